@@ -1,0 +1,73 @@
+#include "NLib/cltCommonLogic.h"
+
+#include <cstring>
+
+#include "NLib/NLog.h"
+
+cltCommonLogic* pclClient = nullptr;
+
+cltCommonLogic::cltCommonLogic() {
+    if (!pclClient) pclClient = this;
+}
+
+cltCommonLogic::~cltCommonLogic() {
+    FreeManagers();
+    if (pclClient == this) pclClient = nullptr;
+}
+
+bool cltCommonLogic::Create() {
+    if (!pclLog) pclLog = Own(new cltLog());
+    return true;
+}
+
+void cltCommonLogic::FreeManagers() {
+    while (!m_owned.empty()) {
+        Owned o = m_owned.back();
+        m_owned.pop_back();
+        o.destroy(o.object);
+    }
+    pclLog = nullptr;
+    pclNameValueTable = nullptr;
+    pclItemManager = nullptr;
+    pclSkillManager = nullptr;
+    pclKindInfoSet = nullptr;
+    pclHorseManager = nullptr;
+    pclSystemNPCManager = nullptr;
+    pclCM = nullptr;
+    pclDiseaseTable = nullptr;
+}
+
+bool cltCommonLogic::IsCountrySwitch(SI32 n) const {
+    if (n < 1 || n > MAX_COUNTRY_SWITCH) return false;
+    return (m_countrySwitch[n / 32] >> (n % 32)) & 1u;
+}
+
+void cltCommonLogic::SetCountrySwitch(SI32 n, bool on) {
+    if (n < 1 || n > MAX_COUNTRY_SWITCH) return;
+    if (on) m_countrySwitch[n / 32] |= 1u << (n % 32);
+    else m_countrySwitch[n / 32] &= ~(1u << (n % 32));
+}
+
+SI32 cltCommonLogic::GetTextColumn() const {
+    if (siProgramMode == PROGRAMMODE_CLIENT && siDevRegion == DEVREGION_KOREA) return 1;
+    switch (uiServiceArea) {
+        case ConstServiceArea_Korea: return 1;
+        case ConstServiceArea_China:
+        case ConstServiceArea_QZTChina: return 2;
+        case ConstServiceArea_Japan: return 3;
+        case ConstServiceArea_English:
+        case ConstServiceArea_USA:
+        case ConstServiceArea_Europe: return 4;
+        case ConstServiceArea_Taiwan: return 5;
+        default: return 0;
+    }
+}
+
+SI32 cltCommonLogic::GetUniqueFromHash(const char* name) const {
+    const SI32* v = FindHashValue(name);
+    return v ? *v : 0;
+}
+
+const SI32* cltCommonLogic::FindHashValue(const char*) const { return nullptr; }
+
+void cltCommonLogic::PlaySoundEffect(SI32, SI32, SI32) {}

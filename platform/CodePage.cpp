@@ -1,0 +1,190 @@
+#include "platform/CodePage.h"
+
+#include <iconv.h>
+
+#include <atomic>
+#include <cerrno>
+#include <cstring>
+#include <vector>
+
+namespace platform {
+namespace {
+
+std::atomic<CodePage> g_codePage{CodePage::CP1252};
+
+// iconv descriptors are not shareable between threads; each thread keeps its own per direction.
+struct Converter {
+    CodePage cp = CodePage::CP1252;
+    std::string from, to;
+    iconv_t cd = reinterpret_cast<iconv_t>(-1);
+    ~Converter() { if (cd != reinterpret_cast<iconv_t>(-1)) iconv_close(cd); }
+    iconv_t Get(const std::string& f, const std::string& t) {
+        if (cd != reinterpret_cast<iconv_t>(-1) && f == from && t == to) {
+            iconv(cd, nullptr, nullptr, nullptr, nullptr);
+            return cd;
+        }
+        if (cd != reinterpret_cast<iconv_t>(-1)) iconv_close(cd);
+        from = f; to = t;
+        cd = iconv_open(t.c_str(), f.c_str());
+        return cd;
+    }
+};
+
+// Converts with a replacement for what the target lacks.
+std::string Convert(const char* fromName, const char* toName, const char* data, size_t len,
+                    const char* replacement, size_t replLen, size_t unitIn) {
+    thread_local Converter conv[4];
+    size_t slot = std::hash<std::string>{}(std::string(fromName) + "|" + toName) % 4;
+    iconv_t cd = conv[slot].Get(fromName, toName);
+    std::string out;
+    if (cd == reinterpret_cast<iconv_t>(-1)) return out;
+    out.reserve(len * 2 + 8);
+    char* in = const_cast<char*>(data);
+    size_t inLeft = len;
+    char buf[1024];
+    while (inLeft > 0) {
+        char* o = buf;
+        size_t oLeft = sizeof buf;
+        size_t r = iconv(cd, &in, &inLeft, &o, &oLeft);
+        out.append(buf, static_cast<size_t>(o - buf));
+        if (r == static_cast<size_t>(-1)) {
+            if (errno == E2BIG) continue;
+            // unmappable or broken input: one replacement per input unit
+            out.append(replacement, replLen);
+            size_t skip = inLeft < unitIn ? inLeft : unitIn;
+            in += skip;
+            inLeft -= skip;
+            iconv(cd, nullptr, nullptr, nullptr, nullptr);
+        }
+    }
+    char* o = buf;
+    size_t oLeft = sizeof buf;
+    iconv(cd, nullptr, nullptr, &o, &oLeft);
+    out.append(buf, static_cast<size_t>(o - buf));
+    return out;
+}
+
+}  // namespace
+
+CodePage CodePageForServiceArea(uint32_t area) {
+    switch (area) {
+        case 1: return CodePage::CP949;
+        case 2: case 64: return CodePage::CP936;
+        case 4: return CodePage::CP932;
+        case 16: return CodePage::CP950;
+        default: return CodePage::CP1252;
+    }
+}
+
+const char* CodePageName(CodePage cp) {
+    switch (cp) {
+        case CodePage::CP949: return "CP949";
+        case CodePage::CP936: return "CP936";
+        case CodePage::CP932: return "CP932";
+        case CodePage::CP950: return "CP950";
+        case CodePage::CP1252: break;
+    }
+    return "CP1252";
+}
+
+void SetCodePage(CodePage cp) { g_codePage.store(cp); }
+CodePage GetCodePage() { return g_codePage.load(); }
+
+bool IsLeadByte(CodePage cp, unsigned char c) {
+    switch (cp) {
+        case CodePage::CP949:
+        case CodePage::CP936:
+        case CodePage::CP950: return c >= 0x81 && c <= 0xFE;
+        case CodePage::CP932: return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC);
+        case CodePage::CP1252: break;
+    }
+    return false;
+}
+
+bool IsLeadByte(unsigned char c) { return IsLeadByte(GetCodePage(), c); }
+
+size_t SafeCutLength(const char* s, size_t len, size_t maxBytes) {
+    if (len <= maxBytes) return len;
+    CodePage cp = GetCodePage();
+    size_t i = 0;
+    while (i < maxBytes) {
+        size_t step = (IsLeadByte(cp, static_cast<unsigned char>(s[i])) && i + 1 < len) ? 2 : 1;
+        if (i + step > maxBytes) break;
+        i += step;
+    }
+    return i;
+}
+
+bool CopyText(char* dst, size_t dstSize, const char* src) {
+    if (!dst || dstSize == 0) return false;
+    if (!src) { dst[0] = 0; return true; }
+    size_t len = std::strlen(src);
+    size_t n = SafeCutLength(src, len, dstSize - 1);
+    std::memmove(dst, src, n);
+    dst[n] = 0;
+    return n == len;
+}
+
+const char* FindChar(const char* s, char c) {
+    if (!s) return nullptr;
+    CodePage cp = GetCodePage();
+    for (; *s; ++s) {
+        if (*s == c) return s;
+        if (IsLeadByte(cp, static_cast<unsigned char>(*s)) && s[1]) ++s;
+    }
+    return c == 0 ? s : nullptr;
+}
+
+const char* FindText(const char* s, const char* what) {
+    if (!s || !what) return nullptr;
+    size_t n = std::strlen(what);
+    if (n == 0) return s;
+    CodePage cp = GetCodePage();
+    for (; *s; ++s) {
+        if (std::strncmp(s, what, n) == 0) return s;
+        if (IsLeadByte(cp, static_cast<unsigned char>(*s)) && s[1]) ++s;
+    }
+    return nullptr;
+}
+
+std::string Utf16ToAnsi(std::u16string_view src) {
+    return Convert("UTF-16LE", CodePageName(GetCodePage()), reinterpret_cast<const char*>(src.data()),
+                   src.size() * 2, "?", 1, 2);
+}
+
+size_t Utf16ToAnsi(const char16_t* src, size_t srcLen, char* dst, size_t dstSize) {
+    if (!dst || dstSize == 0) return 0;
+    dst[0] = 0;
+    if (!src) return 0;
+    size_t n = 0;
+    while (n < srcLen && src[n]) ++n;
+    std::string s = Utf16ToAnsi(std::u16string_view(src, n));
+    size_t cut = SafeCutLength(s.data(), s.size(), dstSize - 1);
+    std::memcpy(dst, s.data(), cut);
+    dst[cut] = 0;
+    return cut;
+}
+
+std::u16string AnsiToUtf16(std::string_view ansi) {
+    std::string bytes = Convert(CodePageName(GetCodePage()), "UTF-16LE", ansi.data(), ansi.size(), "?\0", 2, 1);
+    std::u16string out(bytes.size() / 2, u'\0');
+    std::memcpy(out.data(), bytes.data(), out.size() * 2);
+    return out;
+}
+
+std::string AnsiToUtf8(std::string_view ansi) {
+    return Convert(CodePageName(GetCodePage()), "UTF-8", ansi.data(), ansi.size(), "?", 1, 1);
+}
+
+std::string Utf8ToAnsi(std::string_view utf8) {
+    return Convert("UTF-8", CodePageName(GetCodePage()), utf8.data(), utf8.size(), "?", 1, 1);
+}
+
+std::u16string Utf8ToUtf16(std::string_view utf8) {
+    std::string bytes = Convert("UTF-8", "UTF-16LE", utf8.data(), utf8.size(), "?\0", 2, 1);
+    std::u16string out(bytes.size() / 2, u'\0');
+    std::memcpy(out.data(), bytes.data(), out.size() * 2);
+    return out;
+}
+
+}  // namespace platform

@@ -1,0 +1,67 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "platform/CodePage.h"
+
+namespace {
+struct CodePageScope {
+    explicit CodePageScope(platform::CodePage cp) : old(platform::GetCodePage()) { platform::SetCodePage(cp); }
+    ~CodePageScope() { platform::SetCodePage(old); }
+    platform::CodePage old;
+};
+}  // namespace
+
+TEST(CodePage, ServiceAreasPickTheirCodePages) {
+    using platform::CodePage;
+    struct { uint32_t area; CodePage cp; } cases[] = {
+        {1, CodePage::CP949}, {2, CodePage::CP936}, {4, CodePage::CP932}, {8, CodePage::CP1252},
+        {16, CodePage::CP950}, {32, CodePage::CP1252}, {64, CodePage::CP936}, {128, CodePage::CP1252},
+        {0, CodePage::CP1252}};
+    for (auto c : cases) EXPECT_EQ(platform::CodePageForServiceArea(c.area), c.cp) << c.area;
+}
+
+TEST(CodePage, Utf16CellsBecomeEditionBytes) {
+    struct { platform::CodePage cp; const char16_t* utf16; const char* bytes; } cases[] = {
+        {platform::CodePage::CP949, u"\uD55C\uAE00", "\xC7\xD1\xB1\xDB"},  // Korean "hangul"
+        {platform::CodePage::CP932, u"\u65E5\u672C", "\x93\xFA\x96\x7B"},
+        {platform::CodePage::CP936, u"\u4E2D", "\xD6\xD0"},
+        {platform::CodePage::CP950, u"\u4E2D", "\xA4\xA4"},
+        {platform::CodePage::CP1252, u"caf\u00E9", "caf\xE9"},
+    };
+    for (auto& c : cases) {
+        CodePageScope scope(c.cp);
+        char out[32];
+        size_t n = platform::Utf16ToAnsi(c.utf16, 100, out, sizeof out);
+        EXPECT_STREQ(out, c.bytes);
+        EXPECT_EQ(n, std::strlen(c.bytes));
+        EXPECT_EQ(platform::AnsiToUtf16(c.bytes), std::u16string(c.utf16));
+    }
+}
+
+TEST(CodePage, CutsNeverSplitADoubleByteCharacter) {
+    CodePageScope scope(platform::CodePage::CP949);
+    char out[4];
+    platform::Utf16ToAnsi(u"a\uD55C\uAE00", 3, out, sizeof out);  // 'a' + 2 + 2 bytes into 3 bytes
+    EXPECT_STREQ(out, "a\xC7\xD1");
+    char small[3];
+    EXPECT_FALSE(platform::CopyText(small, sizeof small, "a\xC7\xD1"));
+    EXPECT_STREQ(small, "a");
+    EXPECT_TRUE(platform::IsLeadByte(0xC7));
+    EXPECT_FALSE(platform::IsLeadByte('a'));
+}
+
+TEST(CodePage, UnmappableCharactersBecomeQuestionMarks) {
+    CodePageScope scope(platform::CodePage::CP1252);
+    EXPECT_EQ(platform::Utf16ToAnsi(std::u16string_view(u"a\uD55Cb")), "a?b");
+}
+
+TEST(CodePage, FindSkipsTrailBytes) {
+    CodePageScope scope(platform::CodePage::CP932);
+    // 0x83 0x5C is one character whose trail byte equals '\'
+    const char* s = "\x83\x5C" "a\\b";
+    EXPECT_EQ(platform::FindChar(s, '\\'), s + 3);
+    EXPECT_EQ(platform::FindText(s, "\\b"), s + 3);
+    CodePageScope latin(platform::CodePage::CP1252);
+    EXPECT_EQ(platform::FindChar(s, '\\'), s + 1);
+}

@@ -1,0 +1,56 @@
+#include <gtest/gtest.h>
+
+#include "platform/Paths.h"
+#include "tests/support/GameFolder.h"
+
+using testsupport::TempGameFolder;
+
+TEST(Paths, BackslashesAndCaseResolveToWhatExists) {
+    TempGameFolder dir;
+    dir.Write("textmgr/TEXTMGR.TXT", "abc");
+    EXPECT_EQ(platform::ResolvePath("TextMgr\\TextMgr.txt"), "textmgr/TEXTMGR.TXT");
+    FILE* f = platform::OpenFile("TextMgr\\TextMgr.txt", "rb");
+    ASSERT_NE(f, nullptr);
+    char buf[4] = {};
+    EXPECT_EQ(std::fread(buf, 1, 3, f), 3u);
+    std::fclose(f);
+    EXPECT_STREQ(buf, "abc");
+}
+
+TEST(Paths, MissingPartsKeepTheGivenCase) {
+    TempGameFolder dir;
+    dir.MakeDir("config");
+    EXPECT_EQ(platform::ResolvePath("Config\\New\\File.log"), "config/New/File.log");
+    EXPECT_EQ(platform::ResolvePath("a\\\\b"), "a/b");
+    EXPECT_TRUE(platform::MakeDirectories("Config\\New\\Deep"));
+    EXPECT_TRUE(dir.Exists("config/New/Deep"));
+    EXPECT_FALSE(dir.Exists("Config"));
+}
+
+TEST(Paths, ListingCacheNoticesNewEntries) {
+    TempGameFolder dir;
+    dir.MakeDir("data");
+    EXPECT_FALSE(platform::FileExists("DATA\\x.TXT"));
+    dir.Write("data/X.txt", "1");
+    EXPECT_TRUE(platform::FileExists("DATA\\x.TXT"));
+}
+
+TEST(Paths, MakeDirectoryNeedsItsParent) {
+    TempGameFolder dir;
+    EXPECT_FALSE(platform::MakeDirectory("a\\b"));
+    EXPECT_TRUE(platform::MakeDirectory("a"));
+    EXPECT_TRUE(platform::MakeDirectory("A\\b"));
+    EXPECT_TRUE(dir.Exists("a/b"));
+    EXPECT_FALSE(platform::OpenFile("nofolder\\x.txt", "w"));
+}
+
+TEST(Paths, AtomicWriteReplacesTheFile) {
+    TempGameFolder dir;
+    ASSERT_TRUE(platform::WriteFileAtomic("k.txt", "one", 3));
+    ASSERT_TRUE(platform::WriteFileAtomic("K.TXT", "second", 6));
+    EXPECT_EQ(dir.Read("k.txt"), "second");
+    std::vector<uint8_t> bytes;
+    ASSERT_TRUE(platform::ReadWholeFile("k.txt", bytes));
+    EXPECT_EQ(bytes.size(), 6u);
+    EXPECT_FALSE(platform::ReadWholeFile("k.txt", bytes, 5));
+}
