@@ -35,6 +35,7 @@ void cltCommonLogic::FreeManagers() {
     pclSystemNPCManager = nullptr;
     pclCM = nullptr;
     pclDiseaseTable = nullptr;
+    pclItemLookup = nullptr;
 }
 
 bool cltCommonLogic::IsCountrySwitch(SI32 n) const {

@@ -17,6 +17,7 @@ class cltHorseManager;
 class cltSystemNPCManager;
 class cltCharManager;
 class cltDiseaseTable;
+class cltItemLookup;
 
 enum : SI32 {
     PROGRAMMODE_SERVER = 1,
@@ -98,6 +99,8 @@ public:
     cltSystemNPCManager* pclSystemNPCManager = nullptr;
     cltCharManager* pclCM = nullptr;
     cltDiseaseTable* pclDiseaseTable = nullptr;
+    // The item manager as the records see it (set with the item manager).
+    const cltItemLookup* pclItemLookup = nullptr;
 
 private:
     struct Owned {
