@@ -64,13 +64,27 @@ void ScrambleNCR(const UI8* in, UI8* out, size_t length, UI8 key) {
     }
 }
 
-void DescrambleNCR(const UI8* __restrict in, UI8* __restrict out, size_t length, UI8 key) {
+NCRDescrambler::NCRDescrambler(UI8 key) : m_key(key), m_prev(static_cast<UI8>(key ^ kNCRScramble.seed)) {}
+
+void NCRDescrambler::Run(const UI8* in, UI8* out, size_t length) {
     if (length == 0) return;
-    out[0] = static_cast<UI8>(RotateRight(static_cast<UI8>(in[0] - key)) ^ (key ^ kNCRScramble.seed));
-    // Each plain byte needs only two scrambled ones, so this loop runs in parallel lanes.
-    for (size_t i = 1; i < length; ++i)
-        out[i] = static_cast<UI8>(RotateRight(static_cast<UI8>(in[i] - key)) ^ in[i - 1]);
+    const UI8 key = m_key;
+    out[0] = static_cast<UI8>(RotateRight(static_cast<UI8>(in[0] - key)) ^ m_prev);
+    // Each plain byte needs only two scrambled ones: a block is computed whole from the input and then
+    // stored, so the block loop runs in vector lanes.
+    constexpr size_t kBlock = 32;
+    size_t i = 1;
+    for (; i + kBlock <= length; i += kBlock) {
+        UI8 p[kBlock];
+        for (size_t j = 0; j < kBlock; ++j)
+            p[j] = static_cast<UI8>(RotateRight(static_cast<UI8>(in[i + j] - key)) ^ in[i + j - 1]);
+        std::memcpy(out + i, p, kBlock);
+    }
+    for (; i < length; ++i) out[i] = static_cast<UI8>(RotateRight(static_cast<UI8>(in[i] - key)) ^ in[i - 1]);
+    m_prev = in[length - 1];
 }
+
+void DescrambleNCR(const UI8* in, UI8* out, size_t length, UI8 key) { NCRDescrambler(key).Run(in, out, length); }
 
 bool HasNCRMark(const UI8* bytes, size_t size) {
     return bytes && size >= 3 && bytes[0] == 'N' && bytes[1] == 'C' && bytes[2] == 'R';

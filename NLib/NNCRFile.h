@@ -55,10 +55,22 @@ private:
     UI32 m_size = 0;
 };
 
-// The keyed transform and its inverse; `in` and `out` may not overlap partly (the same buffer is fine
-// for ScrambleNCR, not for DescrambleNCR).
+// The keyed transform and its inverse. For ScrambleNCR `out` may be `in`; for DescrambleNCR it may lie
+// before `in` in the same buffer (a body descrambled over its own header) but not be `in`.
 void ScrambleNCR(const UI8* in, UI8* out, size_t length, UI8 key);
 void DescrambleNCR(const UI8* in, UI8* out, size_t length, UI8 key);
+
+// DescrambleNCR over a body that arrives in parts, in order.
+class NCRDescrambler {
+public:
+    explicit NCRDescrambler(UI8 key);
+    // Same rule for `out` as DescrambleNCR.
+    void Run(const UI8* in, UI8* out, size_t length);
+
+private:
+    UI8 m_key;
+    UI8 m_prev;  // the last scrambled byte seen
+};
 
 // True when the bytes begin with 'N', 'C', 'R'.
 bool HasNCRMark(const UI8* bytes, size_t size);

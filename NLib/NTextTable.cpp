@@ -104,28 +104,37 @@ void ToDouble(char16_t* s, char16_t* e, void* dest, SI32) {
 
 // Backslash + 'r' becomes CR LF on the UTF-16 cell, before conversion: in the double-byte code pages
 // a trail byte may be 0x5C, and a walk over the converted bytes would break such characters.
-void ToText(char16_t* s, char16_t* e, void* dest, SI32 size) {
-    if (size <= 0) return;
-    char* out = static_cast<char*>(dest);
-    bool ascii = true;
-    for (char16_t* p = s; p < e; ++p) {
-        if (*p == u'\\' && p + 1 < e && p[1] == u'r') {
+inline void RewriteLineBreaks(char16_t* p, char16_t* e) {
+    for (; p + 1 < e; ++p)
+        if (p[0] == u'\\' && p[1] == u'r') {
             p[0] = u'\r';
             p[1] = u'\n';
             ++p;
-        } else if (*p >= 0x80) {
-            ascii = false;
         }
+}
+
+void ToText(char16_t* s, char16_t* e, void* dest, SI32 size) {
+    if (size <= 0) return;
+    char* out = static_cast<char*>(dest);
+    // ASCII is the same in every code page the game uses, so such cells are copied as they are; as
+    // soon as the copy is full its bytes are what any conversion would give, cut to fit.
+    const size_t room = static_cast<size_t>(size) - 1;
+    size_t o = 0;
+    for (char16_t* p = s; p < e && o < room; ++p) {
+        char16_t c = *p;
+        if (c >= 0x80) {
+            RewriteLineBreaks(p, e);
+            platform::Utf16ToAnsi(s, static_cast<size_t>(e - s), out, static_cast<size_t>(size));
+            return;
+        }
+        if (c == u'\\' && p + 1 < e && p[1] == u'r') {
+            p[0] = c = u'\r';
+            p[1] = u'\n';
+        }
+        if (c == 0) break;
+        out[o++] = static_cast<char>(c);
     }
-    if (!ascii) {
-        platform::Utf16ToAnsi(s, static_cast<size_t>(e - s), out, static_cast<size_t>(size));
-        return;
-    }
-    // ASCII is the same in every code page the game uses; longer cells are cut to fit.
-    size_t room = static_cast<size_t>(size) - 1;
-    size_t i = 0;
-    for (; i < room && s + i < e && s[i] != 0; ++i) out[i] = static_cast<char>(s[i]);
-    out[i] = 0;
+    out[o] = 0;
 }
 
 void ToWideText(char16_t* s, char16_t* e, void* dest, SI32 size) {
@@ -151,58 +160,101 @@ void TextTableReader::RememberName(const char* fileName) {
     m_szFileName[n] = 0;
 }
 
-char16_t* TextTableReader::Allocate(size_t bytes) {
-    Release();
-    size_t units = bytes / 2;
-    // one unit more for an odd last byte and one zero unit after the end
-    m_text.reset(new char16_t[units + 2]);
-    m_text[units] = 0;
-    m_text[units + 1] = 0;
-    m_cell = m_pos = m_text.get();
-    m_end = m_pos + units;
-    m_bDataFound = false;
-    return m_text.get();
-}
+namespace {
 
-bool TextTableReader::LoadFile(const char* fileName) {
-    if (!fileName) return false;
+enum class FileRead { NotOpened, Failed, Done };
+
+// Reads a whole file into a new text buffer (one zero unit after its end, and room for an odd byte),
+// in parts that the kernel copies while the buffer is still cold, calling onPart(bytes, got) after
+// each one; onPart may refuse the file.
+template <class OnPart>
+FileRead ReadTextFile(const char* fileName, std::unique_ptr<char16_t[]>& text, size_t& bytes, OnPart onPart) {
+    if (!fileName) return FileRead::NotOpened;
     FILE* f = platform::OpenFile(fileName, "rb");
-    if (!f) return false;
-    RememberName(fileName);
+    if (!f) return FileRead::NotOpened;
     long size = -1;
     if (std::fseek(f, 0, SEEK_END) == 0) size = std::ftell(f);
     bool ok = size >= 0 && static_cast<unsigned long>(size) <= std::numeric_limits<UI32>::max() &&
               std::fseek(f, 0, SEEK_SET) == 0;
     if (ok) {
-        char16_t* text = Allocate(static_cast<size_t>(size));
-        size_t want = static_cast<size_t>(size);
-        if (want == 0) std::fgetc(f);  // a folder opens like an empty file; reading it sets the error
-        else ok = std::fread(text, 1, want, f) == want;
+        bytes = static_cast<size_t>(size);
+        text.reset(new char16_t[bytes / 2 + 2]);
+        UI8* raw = reinterpret_cast<UI8*>(text.get());
+        constexpr size_t kPart = 256 * 1024;
+        if (bytes == 0) std::fgetc(f);  // a folder opens like an empty file; reading it sets the error
+        for (size_t got = 0; ok && got < bytes;) {
+            size_t want = bytes - got < kPart ? bytes - got : kPart;
+            size_t n = std::fread(raw + got, 1, want, f);
+            got += n;
+            ok = n == want && onPart(raw, got);
+        }
         ok = ok && !std::ferror(f);
-        if (want & 1) m_end[0] = 0;  // the odd byte is not part of the text
     }
     std::fclose(f);
-    if (!ok) Release();
-    return ok;
+    if (!ok) text.reset();
+    return ok ? FileRead::Done : FileRead::Failed;
+}
+
+}  // namespace
+
+void TextTableReader::TakeText(std::unique_ptr<char16_t[]> text, size_t bytes) {
+    Release();
+    const size_t units = bytes / 2;
+    text[units] = 0;  // also drops an odd last byte
+    text[units + 1] = 0;
+    m_text = std::move(text);
+    m_cell = m_pos = m_text.get();
+    m_end = m_pos + units;
+    m_bDataFound = false;
+}
+
+bool TextTableReader::LoadFile(const char* fileName) {
+    std::unique_ptr<char16_t[]> text;
+    size_t bytes = 0;
+    FileRead r = ReadTextFile(fileName, text, bytes, [](const UI8*, size_t) { return true; });
+    if (r == FileRead::NotOpened) return false;
+    RememberName(fileName);
+    if (r == FileRead::Failed) {
+        Release();
+        return false;
+    }
+    TakeText(std::move(text), bytes);
+    return true;
 }
 
 bool TextTableReader::LoadNCRFile(const char* fileName) {
-    FileBuffer file;
-    if (!file.Load(fileName)) return false;
+    // The body is descrambled over the header part by part, while each part is still in the cache:
+    // no second buffer and no second pass over the whole table.
+    std::unique_ptr<char16_t[]> text;
+    size_t bytes = 0;
+    sNCRHeader h{};
+    bool haveHeader = false;
+    size_t done = 0;  // body bytes descrambled
+    NCRDescrambler descrambler(0);
+    FileRead r = ReadTextFile(fileName, text, bytes, [&](UI8* raw, size_t got) {
+        if (!haveHeader) {
+            if (got < NCR_HEADER_SIZE || !ReadNCRHeader(raw, bytes, true, &h)) return false;
+            haveHeader = true;
+            descrambler = NCRDescrambler(h.uiKey);
+        }
+        size_t ready = got - NCR_HEADER_SIZE;
+        if (ready > h.uiBodyLength) ready = h.uiBodyLength;
+        descrambler.Run(raw + NCR_HEADER_SIZE + done, raw + done, ready - done);
+        done = ready;
+        return true;
+    });
+    if (r == FileRead::NotOpened) return false;
     RememberName(fileName);
-    sNCRHeader h;
-    if (!ReadNCRHeader(file.Data(), file.Size(), true, &h)) return false;
-    char16_t* text = Allocate(h.uiBodyLength);
-    DescrambleNCR(file.Data() + NCR_HEADER_SIZE, reinterpret_cast<UI8*>(text), h.uiBodyLength, h.uiKey);
-    if (h.uiBodyLength & 1) m_end[0] = 0;
+    if (r == FileRead::Failed || !haveHeader) return false;
+    TakeText(std::move(text), h.uiBodyLength);
     return true;
 }
 
 bool TextTableReader::SetBuffer(const void* bytes, size_t length) {
     if (!bytes) length = 0;
-    char16_t* text = Allocate(length);
-    if (length) std::memcpy(text, bytes, length);
-    if (length & 1) m_end[0] = 0;
+    std::unique_ptr<char16_t[]> text(new char16_t[length / 2 + 2]);
+    if (length) std::memcpy(text.get(), bytes, length);
+    TakeText(std::move(text), length);
     return true;
 }
 

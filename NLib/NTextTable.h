@@ -72,7 +72,8 @@ public:
 
 private:
     void RememberName(const char* fileName);
-    char16_t* Allocate(size_t bytes);  // new text of `bytes` bytes; zero after its end
+    // Makes `text` (room for bytes / 2 + 2 units) the table text of `bytes` bytes.
+    void TakeText(std::unique_ptr<char16_t[]> text, size_t bytes);
     char16_t* SkipLine(char16_t* from) const;
     void FillColumn(SI32 index, char16_t* cell, char16_t* cellEnd);
     void ZeroColumn(SI32 index);

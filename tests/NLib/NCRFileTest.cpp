@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -73,6 +74,15 @@ TEST(NCRContainer, DescramblingRestoresEveryKeyAndHidesTheText) {
         DescrambleNCR(scrambled.data(), back.data(), plain.size(), static_cast<UI8>(key));
         ASSERT_EQ(back, plain) << "key " << key;
     }
+    // in parts, and over the bytes before it (a body descrambled over its header)
+    ScrambleNCR(plain.data(), scrambled.data(), plain.size(), 'M');
+    NCRDescrambler parts('M');
+    for (size_t at = 0, step = 1; at < plain.size(); at += step, step = step * 3 % 97 + 1)
+        parts.Run(scrambled.data() + at, back.data() + at, std::min(step, plain.size() - at));
+    EXPECT_EQ(back, plain);
+    std::vector<UI8> image = BuildNCRImage(plain.data(), plain.size());
+    DescrambleNCR(image.data() + NCR_HEADER_SIZE, image.data(), plain.size(), image[12]);
+    EXPECT_TRUE(std::equal(plain.begin(), plain.end(), image.begin()));
     // chained: a run of equal bytes does not scramble to a run
     std::vector<UI8> zeros(16, 0), out(16);
     ScrambleNCR(zeros.data(), out.data(), 16, 'Q');

@@ -269,6 +269,20 @@ TEST(TextTableReader, FailedLoadsLeaveNoRowsOrTheEarlierText) {
     ASSERT_TRUE(r.ReadRow());
     EXPECT_EQ(n, 3);
 
+    // a big body arrives in many parts; bytes after the body and an odd last byte are not text
+    std::string big = "<data>\nt\n";
+    for (int i = 0; i < 20000; ++i) big += std::to_string(i) + "\tsome padding text\n";
+    std::string bigBytes = TableBytes(big) + "Z";
+    std::vector<UI8> image = BuildNCRImage(bigBytes.data(), bigBytes.size());
+    image.insert(image.end(), {'t', 0, 'a', 0, 'i', 0, 'l', 0});
+    dir.Write("Big.txt", image);
+    ASSERT_TRUE(r.LoadNCRFile("Big.txt"));
+    SI32 count = 0, last = -1;
+    while (!r.IsEnd())
+        if (r.ReadRow()) ++count, last = n;
+    EXPECT_EQ(count, 20000);
+    EXPECT_EQ(last, 19999);
+
     EXPECT_FALSE(r.LoadFile("Folder.txt"));
     EXPECT_TRUE(r.IsEnd());
     EXPECT_FALSE(r.ReadRow());
