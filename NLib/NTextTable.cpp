@@ -164,9 +164,9 @@ namespace {
 
 enum class FileRead { NotOpened, Failed, Done };
 
-// Reads a whole file into a new text buffer (one zero unit after its end, and room for an odd byte),
-// in parts that the kernel copies while the buffer is still cold, calling onPart(bytes, got) after
-// each one; onPart may refuse the file.
+// Reads a whole file into a new text buffer (room for an odd byte and a zero unit after the end) in
+// parts, calling onPart(bytes, got) after each, so a caller can work on a part while it is still in
+// the cache; onPart may refuse the file.
 template <class OnPart>
 FileRead ReadTextFile(const char* fileName, std::unique_ptr<char16_t[]>& text, size_t& bytes, OnPart onPart) {
     if (!fileName) return FileRead::NotOpened;
