@@ -54,11 +54,15 @@ void CGraphics::PutSpr(const CSprFile* spr, SI32 x, SI32 y, SI32 frame, bool mir
     if (!data) return;
     const SI32 w = spr->GetXSize(), h = spr->GetYSize();
     if (InsideSprClip(spr, x, y)) {
-        if (mirror) m_device.PutImageMirror(x, y, data, n, w, h);
-        else m_device.PutImage(x, y, data, n, w, h);
+        if (mirror)
+            m_device.PutImageMirror(x, y, data, n, w, h);
+        else
+            m_device.PutImage(x, y, data, n, w, h);
     } else {
-        if (mirror) m_device.PutImageClipMirror(x, y, data, n, w, h);
-        else m_device.PutImageClip(x, y, data, n, w, h);
+        if (mirror)
+            m_device.PutImageClipMirror(x, y, data, n, w, h);
+        else
+            m_device.PutImageClip(x, y, data, n, w, h);
     }
     EndFrame(spr);
 }
@@ -69,11 +73,15 @@ void CGraphics::PutSprAlpha(const CSprFile* spr, SI32 x, SI32 y, SI32 level, SI3
     if (!data) return;
     const SI32 w = spr->GetXSize(), h = spr->GetYSize();
     if (InsideSprClip(spr, x, y)) {
-        if (mirror) m_device.PutImageAlphaMirror(x, y, data, n, w, h, level);
-        else m_device.PutImageAlpha(x, y, data, n, w, h, level);
+        if (mirror)
+            m_device.PutImageAlphaMirror(x, y, data, n, w, h, level);
+        else
+            m_device.PutImageAlpha(x, y, data, n, w, h, level);
     } else {
-        if (mirror) m_device.PutImageAlphaClipMirror(x, y, data, n, w, h, level);
-        else m_device.PutImageAlphaClip(x, y, data, n, w, h, level);
+        if (mirror)
+            m_device.PutImageAlphaClipMirror(x, y, data, n, w, h, level);
+        else
+            m_device.PutImageAlphaClip(x, y, data, n, w, h, level);
     }
     EndFrame(spr);
 }

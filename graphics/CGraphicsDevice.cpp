@@ -42,7 +42,8 @@ void CGraphicsDevice::UnlockSurface(CSurface16* surface) {
 }
 
 UI16 CGraphicsDevice::MakeRGB(UI8 r, UI8 g, UI8 b) const {
-    if (m_pixelFormat == PIXELFORMAT_555) return static_cast<UI16>(((r >> 3) << 10) | ((g >> 3) << 5) | (b >> 3));
+    if (m_pixelFormat == PIXELFORMAT_555)
+        return static_cast<UI16>(((r >> 3) << 10) | ((g >> 3) << 5) | (b >> 3));
     return static_cast<UI16>(((r >> 3) << 11) | ((g >> 2) << 5) | (b >> 3));
 }
 
@@ -146,8 +147,7 @@ void CGraphicsDevice::PutImageAlphaMirror(SI32 x, SI32 y, const UI8* d, size_t n
                                           SI32 level) {
     Blit<true, false>(x, y, d, n, w, h, Alpha{this, std::clamp(level, 0, 16)});
 }
-void CGraphicsDevice::PutImageAlphaClip(SI32 x, SI32 y, const UI8* d, size_t n, SI32 w, SI32 h,
-                                        SI32 level) {
+void CGraphicsDevice::PutImageAlphaClip(SI32 x, SI32 y, const UI8* d, size_t n, SI32 w, SI32 h, SI32 level) {
     Blit<false, true>(x, y, d, n, w, h, Alpha{this, std::clamp(level, 0, 16)});
 }
 void CGraphicsDevice::PutImageAlphaClipMirror(SI32 x, SI32 y, const UI8* d, size_t n, SI32 w, SI32 h,

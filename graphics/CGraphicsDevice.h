@@ -40,7 +40,9 @@ public:
     void AllocPalettes(SI32 count);
     void SetPalette(const UI16* source, SI32 slot);
     void SelectPalette(SI32 slot);
-    void SetSprPalette(const UI16* palette) { if (palette) m_current = palette; }
+    void SetSprPalette(const UI16* palette) {
+        if (palette) m_current = palette;
+    }
     const UI16* GetCurrentPalette() const { return m_current; }
 
     // Sprite-frame blitters: (x, y) is the frame's top-left corner on the locked surface; the

@@ -39,13 +39,13 @@ void ExpectEmpty(const CSprFile& spr) {
 TEST(SprFile, HandMadeBytesMatchTheHeaderLayout) {
     std::vector<UI8> file(SPR_HEADER_SIZE + 4, 0);
     auto put32 = [&](size_t at, UI32 v) { std::memcpy(&file[at], &v, 4); };
-    put32(0, 7);       // version
-    put32(8, 2);       // width
-    put32(12, 2);      // height
-    put32(24, 4);      // data size
-    put32(60, 2);      // frames
-    put32(68, 0);      // frame 0 at 0
-    put32(80, 2);      // frame 1 at 2
+    put32(0, 7);   // version
+    put32(8, 2);   // width
+    put32(12, 2);  // height
+    put32(24, 4);  // data size
+    put32(60, 2);  // frames
+    put32(68, 0);  // frame 0 at 0
+    put32(80, 2);  // frame 1 at 2
     std::memcpy(&file[SPR_HEADER_SIZE], "\xFE\x02\x05\x06", 4);
 
     CSprFile spr;
@@ -199,8 +199,16 @@ TEST(ImageTools, ImageSetBlockLayout) {
     NPRImageSet set;
     ASSERT_TRUE(set.Create(3, 2, 2));
     const auto& b = set.Block();
-    auto u16 = [&](size_t at) { UI16 v; std::memcpy(&v, &b[at], 2); return v; };
-    auto u32 = [&](size_t at) { UI32 v; std::memcpy(&v, &b[at], 4); return v; };
+    auto u16 = [&](size_t at) {
+        UI16 v;
+        std::memcpy(&v, &b[at], 2);
+        return v;
+    };
+    auto u32 = [&](size_t at) {
+        UI32 v;
+        std::memcpy(&v, &b[at], 4);
+        return v;
+    };
     const UI32 frames = 2 * 12 + 2 * 16;  // two 12-byte frames, two table entries
     ASSERT_EQ(b.size(), frames + 1088u);
     EXPECT_EQ(std::string(b.begin(), b.begin() + 4), std::string("NPR\0", 4));

@@ -44,16 +44,16 @@ SprFixture Ramp() {
     f.version = 1;
     f.width = 6;
     f.height = 4;
-    f.frames = {{254, 1, 1, 2, 3, 4, 254, 1,  //
-                 10, 11, 12, 13, 14, 15,      //
-                 254, 2, 22, 23, 254, 2,      //
-                 30, 254, 4, 35}};
+    f.frames = {{254, 1,   1,  2,  3,   4,  254, 1,  //
+                 10,  11,  12, 13, 14,  15,          //
+                 254, 2,   22, 23, 254, 2,           //
+                 30,  254, 4,  35}};
     return f;
 }
 // The ramp decoded by hand: -1 where transparent.
 int RampIndex(int col, int row) {
-    static const int rows[4][6] = {{-1, 1, 2, 3, 4, -1}, {10, 11, 12, 13, 14, 15},
-                                  {-1, -1, 22, 23, -1, -1}, {30, -1, -1, -1, -1, 35}};
+    static const int rows[4][6] = {
+        {-1, 1, 2, 3, 4, -1}, {10, 11, 12, 13, 14, 15}, {-1, -1, 22, 23, -1, -1}, {30, -1, -1, -1, -1, 35}};
     return rows[row][col];
 }
 
@@ -104,8 +104,8 @@ TEST_F(SpriteDrawing, EveryPositionMatchesAPixelByPixelReference) {
                             if (idx >= 0) want = static_cast<UI16>(0x100 + idx);
                         }
                         ASSERT_EQ(Screen().GetPixel(sx, sy), want)
-                            << "frame at " << x << "," << y << " mirror " << mirror << " pixel " << sx
-                            << "," << sy;
+                            << "frame at " << x << "," << y << " mirror " << mirror << " pixel " << sx << ","
+                            << sy;
                     }
                 }
             }
@@ -125,7 +125,6 @@ TEST_F(SpriteDrawing, OwnPaletteOnlyForVersion400) {
     EXPECT_EQ(g_GraphicsDevice.GetCurrentPalette()[1], 0x101);  // slot 0 again afterwards
     g_Graphics.PutSpr(&plain, 0, 5, 0, false);
     EXPECT_EQ(Screen().GetPixel(1, 5), 0x101);
-
 }
 
 TEST_F(SpriteDrawing, FrameOutsideTheDeviceClipButCrossingTheSpriteClipDrawsNothing) {
