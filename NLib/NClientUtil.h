@@ -32,7 +32,7 @@ private:
 
 class cltBeginnerGuide {
 public:
-    static constexpr SI32 kMaxTexts = 1000;  // the count comes from the file
+    static constexpr SI32 kMaxTexts = 1000;   // the count comes from the file
     static constexpr UI32 kInterval = 60001;  // milliseconds between balloons
 
     // A failed load leaves the guide empty.

@@ -72,7 +72,7 @@ TEST(BeginnerGuide, BalloonsComeAMinuteApartFromTheFilledEntriesOnly) {
     std::vector<std::string> shown;
     auto show = [&](const char* t) { shown.push_back(t); };
     platform::ScriptGameRand({1, 0});
-    guide.ShowNext(60000, show);   // not yet a minute since the start
+    guide.ShowNext(60000, show);  // not yet a minute since the start
     guide.ShowNext(60001, show);
     guide.ShowNext(120001, show);  // 60,000 after the last
     guide.ShowNext(120002, show);
@@ -159,9 +159,9 @@ TEST(GameTip, OffersTheEnabledRowsAsTexts) {
 TEST(WindowRegion, RunsOfPixelsOutsideTheKeyBand) {
     const UI32 K = 0xFF00FF;  // magenta key
     const UI32 near = 0xEE11F0, far = 0xDD00FF, w = 0xFFFFFF;
-    const UI32 px[] = {K, w, w, K,     //
+    const UI32 px[] = {K,    w,   w, K,  //
                        near, far, K, w,  //
-                       K, K, K, K};
+                       K,    K,   K, K};
     std::vector<sRegionRect> r;
     for (bool flag : {false, true}) {
         ASSERT_TRUE(MakeRegionFromBitmap(px, 4, 3, K, flag, r));

@@ -75,8 +75,8 @@ TEST_F(HotButtons, PressAndReleaseInside) {
     EXPECT_EQ(set.OnMouseUp(6, 6), 0);
     EXPECT_EQ(a.siState, HOTBUTTON_HOVERED);
     EXPECT_EQ(a.siToggle, 1);
-    EXPECT_EQ(g_log, (std::vector<std::string>{"a enter 1", "a draw 3", "a press 3", "a draw 2", "a release 2",
-                                               "a draw 3"}));
+    EXPECT_EQ(g_log, (std::vector<std::string>{"a enter 1", "a draw 3", "a press 3", "a draw 2",
+                                               "a release 2", "a draw 3"}));
     EXPECT_EQ(window.siHand, 3);
 }
 
