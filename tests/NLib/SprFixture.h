@@ -28,14 +28,13 @@ struct SprFixture {
             data.insert(data.end(), frames[i].begin(), frames[i].end());
         }
         h.uiDataSize = static_cast<UI32>(data.size());
-        std::vector<UI8> out(sizeof h);
+        const bool pal = version == SPR_VERSION_WITH_PALETTE;
+        std::vector<UI8> out(sizeof h + data.size() + (pal ? 2 * SPR_PALETTE_BYTES : 0));
         std::memcpy(out.data(), &h, sizeof h);
-        out.insert(out.end(), data.begin(), data.end());
-        if (version == SPR_VERSION_WITH_PALETTE) {
-            const UI8* a = reinterpret_cast<const UI8*>(palette565);
-            const UI8* b = reinterpret_cast<const UI8*>(palette555);
-            out.insert(out.end(), a, a + sizeof palette565);
-            out.insert(out.end(), b, b + sizeof palette555);
+        if (!data.empty()) std::memcpy(out.data() + sizeof h, data.data(), data.size());
+        if (pal) {
+            std::memcpy(out.data() + sizeof h + data.size(), palette565, SPR_PALETTE_BYTES);
+            std::memcpy(out.data() + sizeof h + data.size() + SPR_PALETTE_BYTES, palette555, SPR_PALETTE_BYTES);
         }
         return out;
     }
