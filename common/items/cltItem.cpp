@@ -1,8 +1,48 @@
 #include "common/items/cltItem.h"
 
+#include <cstdio>
 #include <cstring>
 
+#include "NLib/NLog.h"
+#include "NLib/NTextMgr.h"
+#include "platform/CodePage.h"
 #include "platform/Random.h"
+
+namespace {
+
+// An option text from the text manager is a printf format. It is let through only when each of its
+// conversions fits the argument given for it (an integer, then optionally a character); any other
+// text is shown as it stands.
+void FormatOptionText(char* out, size_t size, const char* format, SI32 value, bool withPercentChar) {
+    const char kinds[2] = {'i', 'c'};
+    const size_t argCount = withPercentChar ? 2 : 1;
+    size_t used = 0;
+    bool ok = format != nullptr;
+    for (const char* p = format; ok && p && *p; ++p) {
+        if (*p != '%') continue;
+        ++p;
+        if (*p == '%') continue;
+        while (*p && std::strchr("-+ #0", *p)) ++p;
+        for (int digits = 0; *p >= '0' && *p <= '9'; ++p)
+            if (++digits > 3) ok = false;
+        if (*p == '.') {
+            ++p;
+            for (int digits = 0; *p >= '0' && *p <= '9'; ++p)
+                if (++digits > 3) ok = false;
+        }
+        char kind = (*p == 'd' || *p == 'i') ? 'i' : (*p == 'c') ? 'c' : 0;
+        if (!kind || used >= argCount || kinds[used] != kind) ok = false;
+        ++used;
+        if (!*p) break;
+    }
+    if (!ok) {
+        platform::CopyText(out, size, format ? format : "");
+        return;
+    }
+    std::snprintf(out, size, format, value, '%');
+}
+
+}  // namespace
 
 void cltItem::Init() { std::memset(this, 0, sizeof(cltItem)); }
 
@@ -98,6 +138,45 @@ SI32 cltItem::Decrease(SI32 num) {
     siItemNum = static_cast<SI16>(siItemNum - num);
     if (siItemNum == 0) Init();
     return siItemNum;
+}
+
+bool cltItem::GetOptionText(char* buffer, SI32 size) const {
+    if (!buffer || size <= 0) return false;
+    buffer[0] = 0;
+    static const SI32 kAbilityTexts[6] = {687, 691, 688, 689, 690, 692};
+    static const SI32 kSkillTexts[13] = {693, 694, 696, 695, 697, 698, 699, 700, 701, 702, 703, 704, 705};
+    for (SI32 which = 0; which < 2; ++which) {
+        const SI32 kind = GetOptionKind(which);
+        if (kind == 0) continue;
+        const SI32 raw = GetOptionValue(which);
+        SI32 textNum = 0;
+        if (kind >= 1 && kind <= 6) textNum = kAbilityTexts[kind - 1];
+        else if (kind >= 7 && kind <= 19) textNum = kSkillTexts[kind - 7];
+        else if (kind == 21) textNum = 707;
+        else if (kind == 22) textNum = 708;
+        else if (kind == 23) textNum = 709;
+        else if (kind == 24) textNum = 710;
+        else if (kind == 25 || kind == 29) textNum = 711;
+        else if (kind == 26) textNum = 712;
+        else if (kind == 27) textNum = 713;
+        else if (kind == 28) textNum = 5679;
+        if (textNum == 0) {
+            ReportError("vdidjf", "f38fdsjf:%d", kind);
+            continue;
+        }
+        char text[256];
+        FormatOptionText(text, sizeof text, GetTxtFromMgr(textNum), kind == 21 ? raw : raw / 10,
+                         kind <= 6);
+        const size_t len = std::strlen(buffer);
+        if (len + 1 < static_cast<size_t>(size))
+            platform::CopyText(buffer + len, static_cast<size_t>(size) - len, text);
+    }
+    return buffer[0] != 0;
+}
+
+const char* cltItem::GetEnchantTypeName(SI32 enchantType) {
+    if (enchantType >= 1 && enchantType <= 8) return GetTxtFromMgr(5902 + enchantType - 1);
+    return GetTxtFromMgr(5910);
 }
 
 SI32 cltItem::GetUniqueGroup() const {
