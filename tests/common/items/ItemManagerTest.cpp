@@ -163,6 +163,23 @@ TEST_F(ItemManagerTest, NamesLookupRefusesNullInAnyCaseAndTakesTheLowerSlot) {
     EXPECT_EQ(m.FindUniqueFromName("Twin"), 3001);
     EXPECT_STREQ(m.GetName(3003), "NONAMEITEM");
     EXPECT_EQ(m.FindUniqueFromName("NONAMEITEM"), 3003);
+
+    // texts are cut within their fields: the second name at 23 characters, the name at 59
+    const std::string second(30, 's'), name(80, 'n');
+    cltItem item;
+    item.InitUnique(3004);
+    m.AddItemInfo(0, 0, name.c_str(), ITEMTYPE_HEAL, 0, nullptr, nullptr, second.c_str(), nullptr,
+                  nullptr, 0, 0, &item, 0, 0, nullptr, false, 0);
+    EXPECT_EQ(std::string(m.pclItemInfo[5]->GetSecondName()), second.substr(0, 23));
+    EXPECT_EQ(std::string(m.GetName(3004)), name.substr(0, 59));
+    EXPECT_EQ(m.pclItemInfo[4]->GetSecondName(), nullptr);
+    // the defaults of a new record
+    const cltItemInfo& info = *m.pclItemInfo[5];
+    EXPECT_EQ(info.siValue6, 1);
+    EXPECT_EQ(info.siTarget, 1);
+    EXPECT_EQ(info.bEquip, 1);
+    EXPECT_EQ(info.siAttackRange, 0);
+    EXPECT_STREQ(info.GetMaterialText(), "");
 }
 
 TEST_F(ItemManagerTest, RegistrationLimitsDuplicatesAndBadUniques) {
