@@ -3,46 +3,12 @@
 #include <cstdio>
 #include <cstring>
 
+#include "NLib/NDataTextFormat.h"
 #include "NLib/NLog.h"
 #include "NLib/NTextMgr.h"
 #include "platform/CodePage.h"
 #include "platform/Random.h"
 
-namespace {
-
-// An option text from the text manager is a printf format. It is let through only when each of its
-// conversions fits the argument given for it (an integer, then optionally a character); any other
-// text is shown as it stands.
-void FormatOptionText(char* out, size_t size, const char* format, SI32 value, bool withPercentChar) {
-    const char kinds[2] = {'i', 'c'};
-    const size_t argCount = withPercentChar ? 2 : 1;
-    size_t used = 0;
-    bool ok = format != nullptr;
-    for (const char* p = format; ok && p && *p; ++p) {
-        if (*p != '%') continue;
-        ++p;
-        if (*p == '%') continue;
-        while (*p && std::strchr("-+ #0", *p)) ++p;
-        for (int digits = 0; *p >= '0' && *p <= '9'; ++p)
-            if (++digits > 3) ok = false;
-        if (*p == '.') {
-            ++p;
-            for (int digits = 0; *p >= '0' && *p <= '9'; ++p)
-                if (++digits > 3) ok = false;
-        }
-        char kind = (*p == 'd' || *p == 'i') ? 'i' : (*p == 'c') ? 'c' : 0;
-        if (!kind || used >= argCount || kinds[used] != kind) ok = false;
-        ++used;
-        if (!*p) break;
-    }
-    if (!ok) {
-        platform::CopyText(out, size, format ? format : "");
-        return;
-    }
-    std::snprintf(out, size, format, value, '%');
-}
-
-}  // namespace
 
 void cltItem::Init() { std::memset(this, 0, sizeof(cltItem)); }
 
@@ -165,8 +131,13 @@ bool cltItem::GetOptionText(char* buffer, SI32 size) const {
             continue;
         }
         char text[256];
-        FormatOptionText(text, sizeof text, GetTxtFromMgr(textNum), kind == 21 ? raw : raw / 10,
-                         kind <= 6);
+        // The option text is a format from the data; one that does not fit its arguments (a number,
+        // then a '%' for the percentage kinds) is shown as it stands.
+        const char* format = GetTxtFromMgr(textNum);
+        const SI32 value = kind == 21 ? raw : raw / 10;
+        const bool filled = kind <= 6 ? FormatDataText(text, sizeof text, format, {value, '%'})
+                                      : FormatDataText(text, sizeof text, format, {value});
+        if (!filled) platform::CopyText(text, sizeof text, format);
         const size_t len = std::strlen(buffer);
         if (len + 1 < static_cast<size_t>(size))
             platform::CopyText(buffer + len, static_cast<size_t>(size) - len, text);

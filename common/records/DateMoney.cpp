@@ -5,7 +5,7 @@
 
 #include "NLib/NString.h"
 #include "NLib/NTextMgr.h"
-#include "common/records/DataTextFormat.h"
+#include "NLib/NDataTextFormat.h"
 
 namespace {
 

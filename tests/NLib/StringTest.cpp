@@ -1,3 +1,4 @@
+#include "tests/support/CodePageScope.h"
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -12,17 +13,9 @@
 #include "tests/support/FixtureWriter.h"
 #include "tests/support/GameFolder.h"
 
+using testsupport::CodePageScope;
+
 using testsupport::TempGameFolder;
-
-namespace {
-
-struct CodePageScope {
-    explicit CodePageScope(platform::CodePage cp) : old(platform::GetCodePage()) { platform::SetCodePage(cp); }
-    ~CodePageScope() { platform::SetCodePage(old); }
-    platform::CodePage old;
-};
-
-}  // namespace
 
 TEST(CopyStringN, CopiesBoundedAndKeepsDoubleByteCharactersWhole) {
     CopyStringN(nullptr, "abc", 4);  // nothing happens

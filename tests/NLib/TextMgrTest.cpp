@@ -1,3 +1,4 @@
+#include "tests/support/CodePageScope.h"
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -11,17 +12,14 @@
 #include "tests/support/FixtureWriter.h"
 #include "tests/support/GameFolder.h"
 
+using testsupport::CodePageScope;
+
 using testsupport::FileForm;
 using testsupport::TempGameFolder;
 using testsupport::TestMainObject;
 
 namespace {
 
-struct CodePageScope {
-    explicit CodePageScope(platform::CodePage cp) : old(platform::GetCodePage()) { platform::SetCodePage(cp); }
-    ~CodePageScope() { platform::SetCodePage(old); }
-    platform::CodePage old;
-};
 
 void WriteTextFiles(FileForm form) {
     testsupport::WriteTableFromFixture("TextMgr\\TextMgr.txt", "textmgr/TextMgr.txt", form);

@@ -1,3 +1,4 @@
+#include "tests/support/CodePageScope.h"
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -7,6 +8,8 @@
 
 #include "NLib/NTextScan.h"
 #include "platform/CodePage.h"
+
+using testsupport::CodePageScope;
 
 namespace {
 
@@ -19,11 +22,6 @@ std::vector<std::string> Tokens(int n) {
 using V = std::vector<std::string>;
 
 // Switches the process code page for one test.
-struct CodePageScope {
-    explicit CodePageScope(platform::CodePage cp) : old(platform::GetCodePage()) { platform::SetCodePage(cp); }
-    ~CodePageScope() { platform::SetCodePage(old); }
-    platform::CodePage old;
-};
 
 }  // namespace
 

@@ -1,16 +1,11 @@
+#include "tests/support/CodePageScope.h"
 #include <gtest/gtest.h>
 
 #include <cstring>
 
 #include "platform/CodePage.h"
 
-namespace {
-struct CodePageScope {
-    explicit CodePageScope(platform::CodePage cp) : old(platform::GetCodePage()) { platform::SetCodePage(cp); }
-    ~CodePageScope() { platform::SetCodePage(old); }
-    platform::CodePage old;
-};
-}  // namespace
+using testsupport::CodePageScope;
 
 TEST(CodePage, ServiceAreasPickTheirCodePages) {
     using platform::CodePage;

@@ -1,9 +1,12 @@
 #pragma once
 // Test doubles for the records: a map-backed item lookup and a code-page scope.
+#include "tests/support/CodePageScope.h"
 #include <map>
 
 #include "common/records/cltItemLookup.h"
 #include "platform/CodePage.h"
+
+using testsupport::CodePageScope;
 
 class FakeItemLookup : public cltItemLookup {
 public:
@@ -19,8 +22,3 @@ private:
 };
 
 // Sets the active code page for one test and restores it.
-struct CodePageScope {
-    explicit CodePageScope(platform::CodePage cp) : old(platform::GetCodePage()) { platform::SetCodePage(cp); }
-    ~CodePageScope() { platform::SetCodePage(old); }
-    platform::CodePage old;
-};

@@ -1,4 +1,4 @@
-#include "common/records/DataTextFormat.h"
+#include "NLib/NDataTextFormat.h"
 
 #include <cstdio>
 #include <cstring>
@@ -79,6 +79,10 @@ bool FormatDataText(char* out, size_t outSize, const char* format, std::initiali
                 result.append(big.data(), static_cast<size_t>(n));
                 continue;
             }
+        } else if (conv == 'c') {
+            if (wide || arg.GetKind() != cltDataTextArg::Kind::Char) return false;
+            spec += 'c';
+            n = std::snprintf(piece, sizeof piece, spec.c_str(), static_cast<int>(arg.GetNumber()));
         } else if (std::strchr("diuxXo", conv)) {
             const auto want = wide ? cltDataTextArg::Kind::Int64 : cltDataTextArg::Kind::Int32;
             if (arg.GetKind() != want) return false;
