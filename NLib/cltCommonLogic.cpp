@@ -3,15 +3,17 @@
 #include <cstring>
 
 #include "NLib/NLog.h"
+#include "NLib/NLuaScript.h"
 
 cltCommonLogic* pclClient = nullptr;
 
-cltCommonLogic::cltCommonLogic() {
+cltCommonLogic::cltCommonLogic() : m_luaScript(std::make_unique<NLuaScript>()) {
     if (!pclClient) pclClient = this;
 }
 
 cltCommonLogic::~cltCommonLogic() {
     FreeManagers();
+    m_luaScript.reset();
     if (pclClient == this) pclClient = nullptr;
 }
 

@@ -17,6 +17,7 @@ class cltHorseManager;
 class cltSystemNPCManager;
 class cltCharManager;
 class cltDiseaseTable;
+class NLuaScript;
 
 enum : SI32 {
     PROGRAMMODE_SERVER = 1,
@@ -76,6 +77,9 @@ public:
     }
     void FreeManagers();
 
+    // The object's own Lua state (standard libraries open), made and closed with the object.
+    NLuaScript* GetLuaScript() const { return m_luaScript.get(); }
+
     SI32 siProgramMode = 0;
     UI32 uiServiceArea = 0;
     SI32 siRunMode = 4;
@@ -105,6 +109,7 @@ private:
         void (*destroy)(void*);
     };
     std::vector<Owned> m_owned;
+    std::unique_ptr<NLuaScript> m_luaScript;
     UI32 m_countrySwitch[MAX_COUNTRY_SWITCH / 32 + 1] = {};
 };
 
