@@ -34,17 +34,17 @@ TEST(MD5, MatchesTheRfc1321TestSuite) {
     for (const auto& c : cases) EXPECT_EQ(Md5(c.text), c.digest) << '"' << c.text << '"';
 }
 
-TEST(MD5, PaddingBoundariesAndPiecewiseUpdatesAgree) {
+TEST(MD5, PaddingBoundariesAndByteByByteUpdatesAgree) {
     // lengths around the 56- and 64-byte edges of the padding, fed whole and byte by byte
     for (size_t len : {55u, 56u, 57u, 63u, 64u, 65u, 119u, 120u, 1000u}) {
         std::string s(len, '\0');
         for (size_t i = 0; i < len; ++i) s[i] = static_cast<char>(i * 7 + 3);
-        NMD5 whole, pieces;
+        NMD5 whole, bytes;
         whole.Update(s.data(), s.size());
-        for (char ch : s) pieces.Update(&ch, 1);
+        for (char ch : s) bytes.Update(&ch, 1);
         UI8 a[16], b[16];
         whole.Final(a);
-        pieces.Final(b);
+        bytes.Final(b);
         EXPECT_EQ(std::memcmp(a, b, 16), 0) << len;
     }
     EXPECT_EQ(Md5(std::string(1000000, 'a')), "7707d6ae4e027c70eea2a935c2296f21");
