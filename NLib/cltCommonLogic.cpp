@@ -5,15 +5,17 @@
 #include "NLib/NLog.h"
 #include "NLib/NTextMgr.h"
 #include "platform/CodePage.h"
+#include "NLib/NLuaScript.h"
 
 cltCommonLogic* pclClient = nullptr;
 
-cltCommonLogic::cltCommonLogic() {
+cltCommonLogic::cltCommonLogic() : m_luaScript(std::make_unique<NLuaScript>()) {
     if (!pclClient) pclClient = this;
 }
 
 cltCommonLogic::~cltCommonLogic() {
     FreeManagers();
+    m_luaScript.reset();
     if (pclClient == this) pclClient = nullptr;
 }
 

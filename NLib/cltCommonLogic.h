@@ -18,6 +18,7 @@ class cltSystemNPCManager;
 class cltCharManager;
 class cltDiseaseTable;
 class cltItemLookup;
+class NLuaScript;
 
 enum : SI32 {
     PROGRAMMODE_SERVER = 1,
@@ -78,6 +79,9 @@ public:
     }
     void FreeManagers();
 
+    // The object's own Lua state (standard libraries open), made and closed with the object.
+    NLuaScript* GetLuaScript() const { return m_luaScript.get(); }
+
     SI32 siProgramMode = 0;
     UI32 uiServiceArea = 0;
     SI32 siRunMode = 4;
@@ -109,6 +113,7 @@ private:
         void (*destroy)(void*);
     };
     std::vector<Owned> m_owned;
+    std::unique_ptr<NLuaScript> m_luaScript;
     UI32 m_countrySwitch[MAX_COUNTRY_SWITCH / 32 + 1] = {};
 };
 

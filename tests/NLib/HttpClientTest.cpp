@@ -1,0 +1,281 @@
+#include <gtest/gtest.h>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "NLib/NHttpClient.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+std::string Response(int status, const std::string& body, const std::string& extra = "") {
+    return "HTTP/1.1 " + std::to_string(status) + " X\r\nContent-Length: " + std::to_string(body.size()) +
+           "\r\nConnection: close\r\n" + extra + "\r\n" + body;
+}
+
+// A one-thread HTTP server on 127.0.0.1 that answers every connection with the same bytes (or
+// holds it open without answering), records each request's head, and stops within a short time.
+class TinyHttpServer {
+public:
+    explicit TinyHttpServer(std::string response, bool stall = false)
+        : m_response(std::move(response)), m_stall(stall) {
+        m_listen = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t len = sizeof a;
+        if (bind(m_listen, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0 || listen(m_listen, 8) != 0 ||
+            getsockname(m_listen, reinterpret_cast<sockaddr*>(&a), &len) != 0)
+            ADD_FAILURE() << "cannot listen";
+        m_port = ntohs(a.sin_port);
+        m_thread = std::thread([this] { Serve(); });
+    }
+    ~TinyHttpServer() {
+        m_stop = true;
+        m_thread.join();
+        close(m_listen);
+    }
+    uint16_t Port() const { return m_port; }
+    std::string Url(const std::string& path) const {
+        return "http://127.0.0.1:" + std::to_string(m_port) + path;
+    }
+    std::vector<std::string> Requests() {
+        std::lock_guard<std::mutex> l(m_lock);
+        return m_requests;
+    }
+
+private:
+    bool WaitReadable(int fd) {
+        const auto end = Clock::now() + std::chrono::seconds(5);
+        while (!m_stop && Clock::now() < end) {
+            pollfd p{fd, POLLIN, 0};
+            if (poll(&p, 1, 20) > 0) return true;
+        }
+        return false;
+    }
+
+    void Serve() {
+        while (!m_stop) {
+            pollfd p{m_listen, POLLIN, 0};
+            if (poll(&p, 1, 20) <= 0) continue;
+            const int c = accept4(m_listen, nullptr, nullptr, SOCK_CLOEXEC);
+            if (c < 0) continue;
+            std::string head;
+            char buf[4096];
+            while (head.find("\r\n\r\n") == std::string::npos && head.size() < 65536 && WaitReadable(c)) {
+                const ssize_t n = recv(c, buf, sizeof buf, 0);
+                if (n <= 0) break;
+                head.append(buf, static_cast<size_t>(n));
+                if (head[0] < 'A' || head[0] > 'Z') break;  // no HTTP request (a TLS hello): answer now
+            }
+            {
+                std::lock_guard<std::mutex> l(m_lock);
+                m_requests.push_back(head);
+            }
+            if (m_stall) {
+                while (!m_stop) usleep(10 * 1000);
+            } else {
+                size_t sent = 0;
+                while (sent < m_response.size()) {
+                    const ssize_t n = send(c, m_response.data() + sent, m_response.size() - sent, MSG_NOSIGNAL);
+                    if (n <= 0) break;
+                    sent += static_cast<size_t>(n);
+                }
+                shutdown(c, SHUT_WR);
+                while (WaitReadable(c) && recv(c, buf, sizeof buf, 0) > 0) {}
+            }
+            close(c);
+        }
+    }
+
+    std::string m_response;
+    bool m_stall;
+    int m_listen = -1;
+    uint16_t m_port = 0;
+    std::atomic<bool> m_stop{false};
+    std::thread m_thread;
+    std::mutex m_lock;
+    std::vector<std::string> m_requests;
+};
+
+bool WaitFinished(const NHttpClient& c) {
+    const auto end = Clock::now() + std::chrono::seconds(10);
+    while (Clock::now() < end) {
+        if (c.IsDone() || c.IsFailed()) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return false;
+}
+
+class HttpClientTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        setenv("no_proxy", "*", 1);  // loopback only, never through a proxy of the machine
+        ASSERT_TRUE(m_client.Open());
+        ASSERT_EQ(m_client.CreateDefaultBuffers(), 0);
+    }
+    NHttpClient m_client;
+};
+
+uint16_t ClosedPort() {
+    const int s = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t len = sizeof a;
+    bind(s, reinterpret_cast<sockaddr*>(&a), sizeof a);
+    getsockname(s, reinterpret_cast<sockaddr*>(&a), &len);
+    close(s);
+    return ntohs(a.sin_port);
+}
+
+}  // namespace
+
+TEST_F(HttpClientTest, AGetGathersTheBodyAndSendsTheUserAgent) {
+    TinyHttpServer server(Response(200, "hello world"));
+    ASSERT_TRUE(m_client.Request(server.Url("/history/view.asp?id=ab%20c&x=1")));
+    ASSERT_TRUE(WaitFinished(m_client));
+    ASSERT_TRUE(m_client.IsDone());
+    EXPECT_FALSE(m_client.IsFailed());
+    EXPECT_EQ(m_client.GetStatusCode(), 200);
+    EXPECT_STREQ(m_client.GetResponse(), "hello world");
+    EXPECT_EQ(m_client.GetReceivedLength(), 12u);
+    EXPECT_FALSE(m_client.IsTruncated());
+    EXPECT_FALSE(m_client.IsSecureRequest());
+    const auto requests = server.Requests();
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].rfind("GET /history/view.asp?id=ab%20c&x=1 HTTP/1.1\r\n", 0), 0u) << requests[0];
+    EXPECT_NE(requests[0].find("\r\nUser-Agent: Vardun Http\r\n"), std::string::npos);
+    EXPECT_NE(requests[0].find("\r\nHost: 127.0.0.1:" + std::to_string(server.Port()) + "\r\n"),
+              std::string::npos);
+
+    // the same session serves the next request, and a page with an error status is still a page
+    TinyHttpServer missing(Response(404, "not here"));
+    ASSERT_TRUE(m_client.Request(missing.Url("/gone")));
+    ASSERT_TRUE(WaitFinished(m_client));
+    ASSERT_TRUE(m_client.IsDone());
+    EXPECT_EQ(m_client.GetStatusCode(), 404);
+    EXPECT_STREQ(m_client.GetResponse(), "not here");
+}
+
+TEST_F(HttpClientTest, ALongBodyIsCutToTheBufferAndMarkedTruncated) {
+    std::string body(100000, 0);
+    for (size_t i = 0; i < body.size(); ++i) body[i] = static_cast<char>('a' + i % 26);
+    TinyHttpServer server(Response(200, body));
+    ASSERT_TRUE(m_client.Request(server.Url("/big")));
+    ASSERT_TRUE(WaitFinished(m_client));
+    ASSERT_TRUE(m_client.IsDone());
+    EXPECT_EQ(m_client.GetReceivedLength(), 81950u);
+    EXPECT_EQ(std::strlen(m_client.GetResponse()), 81949u);
+    EXPECT_EQ(std::memcmp(m_client.GetResponse(), body.data(), 81949), 0);
+    EXPECT_TRUE(m_client.IsTruncated());
+
+    // a body of exactly capacity - 1 bytes fits whole
+    TinyHttpServer exact(Response(200, body.substr(0, 81949)));
+    ASSERT_TRUE(m_client.Request(exact.Url("/exact")));
+    ASSERT_TRUE(WaitFinished(m_client));
+    ASSERT_TRUE(m_client.IsDone());
+    EXPECT_EQ(m_client.GetReceivedLength(), 81950u);
+    EXPECT_FALSE(m_client.IsTruncated());
+}
+
+TEST_F(HttpClientTest, AnEmptyBodyAndSmallReadChunks) {
+    TinyHttpServer empty(Response(200, ""));
+    ASSERT_TRUE(m_client.Request(empty.Url("/")));
+    ASSERT_TRUE(WaitFinished(m_client));
+    ASSERT_TRUE(m_client.IsDone());
+    EXPECT_EQ(m_client.GetReceivedLength(), 1u);
+    EXPECT_STREQ(m_client.GetResponse(), "");
+
+    ASSERT_EQ(m_client.CreateBuffers(7, 40), 0);
+    const std::string body = "0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJ";  // 46 bytes
+    TinyHttpServer server(Response(200, body));
+    ASSERT_TRUE(m_client.Request(server.Url("/chunks")));
+    ASSERT_TRUE(WaitFinished(m_client));
+    ASSERT_TRUE(m_client.IsDone());
+    EXPECT_EQ(std::string(m_client.GetResponse()), body.substr(0, 39));
+    EXPECT_TRUE(m_client.IsTruncated());
+}
+
+TEST_F(HttpClientTest, FailuresAreVisibleAndTheClientStaysUsable) {
+    ASSERT_TRUE(m_client.Request("http://127.0.0.1:" + std::to_string(ClosedPort()) + "/x"));
+    ASSERT_TRUE(WaitFinished(m_client));
+    EXPECT_TRUE(m_client.IsFailed());
+    EXPECT_FALSE(m_client.IsDone());
+
+    // https against a plain server: the secure request fails its handshake
+    TinyHttpServer plain(Response(200, "plain"));
+    ASSERT_TRUE(m_client.Request("https://127.0.0.1:" + std::to_string(plain.Port()) + "/"));
+    EXPECT_TRUE(m_client.IsSecureRequest());
+    ASSERT_TRUE(WaitFinished(m_client));
+    EXPECT_TRUE(m_client.IsFailed());
+
+    for (const std::string& url : std::vector<std::string>{"ftp://127.0.0.1/x", "http://:80/", "127.0.0.1/x", "",
+                                  "http://" + std::string(256, 'h') + "/", "http://a b/"}) {
+        EXPECT_FALSE(m_client.Request(url)) << url;
+        EXPECT_TRUE(m_client.IsFailed());
+    }
+
+    ASSERT_TRUE(m_client.Request(plain.Url("/again")));
+    ASSERT_TRUE(WaitFinished(m_client));
+    EXPECT_TRUE(m_client.IsDone());
+    EXPECT_STREQ(m_client.GetResponse(), "plain");
+
+    NHttpClient unopened;
+    EXPECT_EQ(unopened.CreateDefaultBuffers(), 0);
+    EXPECT_FALSE(unopened.Request(plain.Url("/")));
+    NHttpClient noBuffers;
+    ASSERT_TRUE(noBuffers.Open());
+    EXPECT_FALSE(noBuffers.Request(plain.Url("/")));
+    EXPECT_EQ(noBuffers.CreateBuffers(0, 10), -1);
+    EXPECT_FALSE(noBuffers.Request(plain.Url("/")));
+    EXPECT_STREQ(noBuffers.GetResponse(), "");
+}
+
+TEST_F(HttpClientTest, RedirectsAreFollowed) {
+    TinyHttpServer target(Response(200, "moved here"));
+    TinyHttpServer first(Response(302, "", "Location: " + target.Url("/new") + "\r\n"));
+    ASSERT_TRUE(m_client.Request(first.Url("/old")));
+    ASSERT_TRUE(WaitFinished(m_client));
+    ASSERT_TRUE(m_client.IsDone());
+    EXPECT_EQ(m_client.GetStatusCode(), 200);
+    EXPECT_STREQ(m_client.GetResponse(), "moved here");
+    ASSERT_EQ(target.Requests().size(), 1u);
+    EXPECT_EQ(target.Requests()[0].rfind("GET /new HTTP/1.1", 0), 0u);
+}
+
+TEST_F(HttpClientTest, ReleasingDuringARequestStopsItAtOnce) {
+    TinyHttpServer server("", /*stall=*/true);
+    {
+        NHttpClient client;
+        ASSERT_TRUE(client.Open());
+        ASSERT_EQ(client.CreateDefaultBuffers(), 0);
+        ASSERT_TRUE(client.Request(server.Url("/slow")));
+        const auto end = Clock::now() + std::chrono::seconds(5);
+        while (server.Requests().empty() && Clock::now() < end) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        ASSERT_EQ(server.Requests().size(), 1u);
+        const auto start = Clock::now();
+        client.Release();
+        EXPECT_LT(Clock::now() - start, std::chrono::seconds(2));
+        EXPECT_FALSE(client.IsDone());
+    }
+}
+
+TEST(HttpClient, ApiNames) {
+    const char* names[] = {"Unknown function", "API_RECEIVE_RESPONSE", "API_QUERY_DATA_AVAILABLE",
+                           "API_READ_DATA", "API_WRITE_DATA", "API_SEND_REQUEST", "Unknown function"};
+    for (SI32 i = 0; i <= 6; ++i) EXPECT_STREQ(NHttpClient::ApiName(i), names[i]) << i;
+}
