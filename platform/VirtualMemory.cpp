@@ -1,0 +1,31 @@
+#include "platform/VirtualMemory.h"
+
+#include <sys/mman.h>
+#include <unistd.h>
+
+namespace platform {
+
+size_t PageSize() {
+    static const size_t size = [] {
+        long n = sysconf(_SC_PAGESIZE);
+        return n > 0 ? static_cast<size_t>(n) : size_t{4096};
+    }();
+    return size;
+}
+
+void* ReserveMemory(size_t size) {
+    if (size == 0) return nullptr;
+    void* p = mmap(nullptr, size, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+    return p == MAP_FAILED ? nullptr : p;
+}
+
+bool CommitMemory(void* address, size_t size) {
+    if (!address) return false;
+    return size == 0 || mprotect(address, size, PROT_READ | PROT_WRITE) == 0;
+}
+
+void ReleaseMemory(void* base, size_t size) {
+    if (base && size) munmap(base, size);
+}
+
+}  // namespace platform
