@@ -180,19 +180,19 @@ int ScanFieldsWith(const char* separator, const char* text, const char* format, 
     const size_t sepLen = std::strlen(separator);
     if (buf.find(separator) == std::string::npos) return 0;
 
-    // Pieces between occurrences; a piece longer than the field limit ends the list there.
-    std::vector<std::string> pieces;
+    // Fields between occurrences; one longer than the field limit ends the list there.
+    std::vector<std::string> fields;
     size_t pos = 0;
     while (true) {
         size_t hit = buf.find(separator, pos);
         size_t stop = hit == std::string::npos ? buf.size() : hit;
         if (stop - pos > kScanFieldMaxLength) break;
-        pieces.push_back(buf.substr(pos, stop - pos));
+        fields.push_back(buf.substr(pos, stop - pos));
         if (hit == std::string::npos) break;
         pos = hit + sepLen;
     }
     std::vector<const char*> tokens;
-    for (const std::string& s : pieces) tokens.push_back(s.c_str());
+    for (const std::string& s : fields) tokens.push_back(s.c_str());
     return Convert(tokens, format, dests, count);
 }
 

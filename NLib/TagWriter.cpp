@@ -5,7 +5,7 @@
 
 #include "NLib/NFileUtil.h"
 
-// Each piece is formatted in a 512-byte scratch first (cut at 511 bytes), then appended whole or not at all.
+// Each tag is formatted in a 512-byte scratch first (cut at 511 bytes), then appended whole or not at all.
 
 TagWriter::TagWriter(size_t capacity) : m_buf(capacity > 0 ? capacity : 1, '\0') {}
 
@@ -14,10 +14,10 @@ void TagWriter::Clear() {
     m_buf[0] = 0;
 }
 
-bool TagWriter::Append(const char* piece) {
-    size_t n = std::strlen(piece);
+bool TagWriter::Append(const char* tag) {
+    size_t n = std::strlen(tag);
     if (n >= m_buf.size() - m_len) return false;
-    std::memcpy(m_buf.data() + m_len, piece, n + 1);
+    std::memcpy(m_buf.data() + m_len, tag, n + 1);
     m_len += n;
     return true;
 }

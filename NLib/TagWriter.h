@@ -1,5 +1,5 @@
 #pragma once
-// The tag text of the record dumps ("<name>value</name>") in a buffer of fixed capacity. A piece that
+// The tag text of the record dumps ("<name>value</name>") in a buffer of fixed capacity. A tag that
 // would not fit is refused whole: the call answers false and the text stays as it was.
 #include <cstddef>
 #include <vector>
@@ -23,7 +23,7 @@ public:
     void Clear();
 
 private:
-    bool Append(const char* piece);
+    bool Append(const char* tag);
 
     std::vector<char> m_buf;
     size_t m_len = 0;

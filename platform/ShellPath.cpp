@@ -302,22 +302,22 @@ void PathRemoveBlanksA(char* path) {
 
 bool PathRemoveFileSpecA(char* path) {
     if (!path) return false;
-    char* spec = path;
+    char* cut = path;
     char* p = path;
-    if (*p == '\\') spec = ++p;  // a root "\" or the "\\" of a UNC name
-    if (*p == '\\') spec = ++p;
+    if (*p == '\\') cut = ++p;  // a root "\" or the "\\" of a UNC name
+    if (*p == '\\') cut = ++p;
     while (*p) {
         if (*p == '\\') {
-            spec = p;
+            cut = p;
         } else if (*p == ':') {
-            spec = ++p;  // keep the drive, and its '\'
-            if (*p == '\\') ++spec;
+            cut = ++p;  // keep the drive, and its '\'
+            if (*p == '\\') ++cut;
             if (!*p) break;
         }
         p = Next(p);
     }
-    if (!*spec) return false;
-    *spec = 0;
+    if (!*cut) return false;
+    *cut = 0;
     return true;
 }
 
