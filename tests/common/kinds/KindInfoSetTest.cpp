@@ -75,9 +75,7 @@ protected:
             ++spritesLoaded;
             return std::make_shared<std::string>(name);
         };
-        testsupport::WriteTableFromFixture("TextMgr\\TextMgr.txt", "kinds/TextMgr.txt");
-        g_clTextMgr.Init();
-        ASSERT_TRUE(g_clTextMgr.LoadFile("TextMgr\\TextMgr.txt", 1));
+        testsupport::WriteTableFromFixture("Texts\\KindTexts.txt", "kinds/TextMgr.txt");
     }
     void TearDown() override {
         cltKindServices& s = KindServices();
@@ -99,6 +97,9 @@ protected:
         main.reset();
         main = std::make_unique<TestMainObject>(PROGRAMMODE_CLIENT, area);
         main->SetCountrySwitch(Switch_Summon_Separate, summonSeparate);
+        // the texts of every area in one column
+        g_clTextMgr.Init();
+        EXPECT_TRUE(g_clTextMgr.LoadFile("Texts\\KindTexts.txt", 1));
         cltItemManager* items = CreateItemManager(main.get(), nullptr);
         itemtest::Register(*items, {5110, ITEMTYPE_HEAL, "Apple"});
         itemtest::Register(*items, {5120, ITEMTYPE_HEAL, "Pear"});
