@@ -1,0 +1,122 @@
+#include "common/items/cltItemInfo.h"
+
+#include <cstdlib>
+#include <cstring>
+
+#include "common/items/cltItemManager.h"
+#include "platform/CodePage.h"
+
+cltItemInfo::cltItemInfo(SI32 imageIndex, SI32 value1, const char* name, SI32 type, SI32 weight,
+                         const cltItemMakeInfo* make, const cltItemConditionInfo* condition,
+                         const char* secondName, const char* materialText, const char* toolText,
+                         SI32 productionCount, SI32 soundType, const cltItem* defaultItem,
+                         SI32 value2, SI32 value3, const cltItemRandomOption* randomOptions,
+                         bool market, SI32 /*unused*/)
+    : siType(type),
+      siImageIndex(imageIndex),
+      siValue1(value1),
+      siWeight(weight),
+      siSoundType(soundType),
+      siValue2(value2),
+      siValue3(value3),
+      bMarket(market ? 1 : 0),
+      siProductionCount(productionCount) {
+    if (make) sMake = *make;
+    if (condition) sCondition = *condition;
+    platform::CopyText(szName, sizeof szName, name ? name : "NONAMEITEM");
+    if (secondName) platform::CopyText(szSecondName, sizeof szSecondName, secondName);
+    if (materialText) strMaterialText = materialText;
+    if (toolText) strToolText = toolText;
+    if (defaultItem) clItem = *defaultItem;
+    else clItem.Init();
+    if (randomOptions)
+        for (SI32 i = 0; i < MAX_ITEM_RANDOM_OPTION; ++i) clRandomOption[i] = randomOptions[i];
+}
+
+namespace {
+
+// One number token of a material or tool term; longer tokens make the term unreadable.
+struct Token {
+    static constexpr size_t kMax = 127;
+    char text[kMax + 1] = {};
+    size_t len = 0;
+    bool overflow = false;
+
+    void Clear() {
+        text[0] = 0;
+        len = 0;
+        overflow = false;
+    }
+    void Append(char c) {
+        if (len >= kMax) {
+            overflow = true;
+            return;
+        }
+        text[len++] = c;
+        text[len] = 0;
+    }
+    // Decimal with the C library's rules; -1 for anything that cannot be a unique or a count.
+    long Value() const {
+        if (overflow) return -1;
+        return std::strtol(text, nullptr, 10);
+    }
+};
+
+// Walks "unique(count)+unique(count)..." and hands each readable term to store. Returns false when a
+// term's unique reads "NULL".
+template <class Store>
+bool ParseTerms(const char* text, Store store) {
+    Token unique, count;
+    bool inCount = false;
+    for (const char* p = text; p && *p; ++p) {
+        char c = *p;
+        if (c == ' ') continue;
+        if (c == '+') {
+            unique.Clear();
+            count.Clear();
+            inCount = false;
+        } else if (c == '(') {
+            inCount = true;
+        } else if (c == ')') {
+            if (!unique.overflow && std::strcmp(unique.text, "NULL") == 0) return false;
+            if (!unique.overflow && !count.overflow) store(unique.Value(), count.Value());
+            count.Clear();
+        } else if (inCount) {
+            count.Append(c);
+        } else {
+            unique.Append(c);
+        }
+    }
+    return true;
+}
+
+bool IsUsableTerm(const cltItemManager* manager, long unique, long count) {
+    if (unique < 1 || unique >= MAX_ITEM_UNIQUE) return false;
+    if (count < 1 || count > 9999) return false;
+    return manager && manager->GetItemRef(static_cast<SI32>(unique)) > 0;
+}
+
+}  // namespace
+
+bool cltItemInfo::SetMaterial(const cltItemManager* manager) {
+    return ParseTerms(strMaterialText.c_str(), [&](long unique, long count) {
+        if (!IsUsableTerm(manager, unique, count)) return;
+        for (cltItemMaterial& m : clMaterial) {
+            if (m.siUnique != 0) continue;
+            m.siUnique = static_cast<SI32>(unique);
+            m.siNum = static_cast<SI32>(count);
+            return;
+        }
+    });
+}
+
+bool cltItemInfo::SetTool(const cltItemManager* manager) {
+    return ParseTerms(strToolText.c_str(), [&](long unique, long count) {
+        if (!IsUsableTerm(manager, unique, count)) return;
+        for (SI32& tool : siToolUnique) {
+            if (tool != 0) continue;
+            tool = static_cast<SI32>(unique);
+            return;
+        }
+    });
+}

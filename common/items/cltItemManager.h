@@ -1,0 +1,165 @@
+#pragma once
+// The one object that knows every item: the item types, up to 1,499 item information records reached
+// through a table of item uniques, the learned price tables, the daily statistics, the reference price
+// and the NPC rate. The main object owns exactly one, in its client or its server form.
+#include <memory>
+
+#include "NLib/AtbNameTable.h"
+#include "NLib/NDataTypes.h"
+#include "common/items/cltItem.h"
+#include "common/items/cltItemInfo.h"
+#include "common/items/cltItemPrice.h"
+#include "common/items/cltItemType.h"
+#include "common/records/cltItemLookup.h"
+#include "platform/SystemTime.h"
+
+class cltCommonLogic;
+class cltSetItemInfo;
+
+// Bits of an item information's attribute word.
+enum : UI32 {
+    ITEMINFOATB_CANUSEITEM = 0x4,
+    ITEMINFOATB_ITEMMALL = 0x20,
+    ITEMINFOATB_NOTDAILYQUEST = 0x40,
+    ITEMINFOATB_NOTWENNYOLDMAN = 0x80,
+    ITEMINFOATB_NOTTRADE = 0x100,
+    CANUSEITEM_TYPE_EAST = 0x200,
+    CANUSEITEM_TYPE_WEST = 0x400,
+    ITEMINFOATB_FIRSTACTION = 0x1000,
+    ITEMINFOATB_SPECIAL_JAPAN = 0x2000,
+    ITEMINFOATB_SPECIAL_GLOBAL = 0x4000,
+    ITEMINFOATB_SPECIAL_KOREA = 0x8000,
+    ITEMINFOATB_WENNYOLDMAN_MATERIAL = 0x10000,
+    ITEMINFOATB_NOTSELL = 0x20000,
+    ITEMINFOATB_CRYSTAL_REMOVE = 0x100000,
+    ITEMINFOATB_CRYSTAL_SLOT_CREATE = 0x200000,
+    ITEMINFOATB_RARE_SUMMONDOLL = 0x400000,
+    ITEMINFOATB_NOTSHOW_MARKETCONFITIONS = 0x800000,
+};
+
+constexpr SI32 Switch_WENNYBOXCHECKLEVEL = 13;
+constexpr SI32 Switch_WENNYBOXDisable = 39;
+constexpr SI32 Switch_NewMarket = 156;
+
+constexpr SI32 MAX_ITEM_STATISTIC_COLUMN = 16;
+constexpr SI32 MAX_ENCHANT_STATISTIC_BLOCK = 9;
+constexpr SI32 MAX_ENCHANT_STATISTIC_LEVEL = 10;
+constexpr SI32 MAX_DAILY_PRICE_HISTORY = 9;
+
+// The price and statistics block, saved and restored whole.
+struct cltItemStatisticBlock {
+    SI64 siReferencePrice;
+    SI32 siNPCPriceRate;  // percent, 0 until first computed
+    UI8 bNPCRateComputed;
+    UI8 uiReserved[3];
+    SI32 siItemStatistic[MAX_ITEM_STATISTIC_COLUMN][MAX_ITEMINFO_NUMBER];
+};
+static_assert(sizeof(cltItemStatisticBlock) == 96016);
+static_assert(offsetof(cltItemStatisticBlock, siItemStatistic) == 16);
+
+// One logged price of a daily price history.
+struct cltDailyItemPrice {
+    SI16 siUnique;
+    SI64 siPrice;
+};
+
+// The item pictures lie in seven global image files of these frame counts.
+constexpr SI32 ITEM_GIMG_FIRST_FILE = 155;
+constexpr SI32 ITEM_GIMG_FILE_NUMBER = 7;
+constexpr SI32 ITEM_GIMG_FRAMES[ITEM_GIMG_FILE_NUMBER] = {200, 191, 210, 210, 200, 200, 200};
+
+class cltItemManager : public cltItemLookup {
+public:
+    cltItemManager();
+    ~cltItemManager() override;
+    cltItemManager(const cltItemManager&) = delete;
+    cltItemManager& operator=(const cltItemManager&) = delete;
+
+    // The operations the two forms give their own bodies.
+    virtual bool MakeDropItem(SI32 unused, SI32 bonusPercent, const void* dropTable, cltItem* out);
+    virtual SI32 GetBmpImageIndex(const char* path);
+    virtual SI32 GetExplain(const cltItem* item, char* output, SI32 reserved, bool noWarning,
+                            bool colour, SI32 kind, bool withWeight);
+    virtual void LoadItemImageBigList();
+    virtual void LoadItemImageList();
+    virtual const char* GetImageName(SI32 imageIndex);
+    virtual void* LoadBmpFile(void* deviceContext, const char* path);
+    virtual void* LoadImageBmp(void* deviceContext, SI32 imageIndex);
+    virtual SI32 FindImageIndex(const char* name);
+    virtual void PlayEffect(SI32 effect);
+    virtual void PlayItemSound(SI32 itemUnique, SI32 action);
+
+    // Item types.
+    SI32 SetItemType(SI32 itemType, SI64 atb, SI64 equipAtb, const char* code, const char* name);
+    void InitItemTypes();
+    const cltItemType* GetItemTypeInfo(SI32 itemType) const;
+    SI32 FindItemTypeFromName(const char* name) const;
+    SI32 FindItemTypeFromCode(const char* code) const;
+
+    // Registration: returns the slot used, -1 when the 1,499 slots are taken.
+    SI32 AddItemInfo(SI32 imageIndex, SI32 value1, const char* name, SI32 type, SI32 weight,
+                     const cltItemMakeInfo* make, const cltItemConditionInfo* condition,
+                     const char* secondName, const char* materialText, const char* toolText,
+                     SI32 productionCount, SI32 soundType, const cltItem* defaultItem, SI32 value2,
+                     SI32 value3, const cltItemRandomOption* randomOptions, bool market, SI32 unused);
+    SI32 GetItemInfoCount() const { return siItemInfoNum; }
+
+    // Lookups: an unknown or out-of-range unique answers 0, false or null and is never reported.
+    SI32 GetItemRef(SI32 itemUnique) const;
+    cltItemInfo* GetItemInfo(SI32 itemUnique) const;
+    const char* GetName(SI32 itemUnique) const;
+    SI32 GetItemType(SI32 itemUnique) const;
+    SI32 GetItemValue2(SI32 itemUnique) const;
+    SI32 GetItemValue8(SI32 itemUnique) const;
+    SI64 GetItemAtb(SI32 itemUnique) const;
+    bool IsItemInfoAtb(SI32 itemUnique, UI32 mask) const;
+    bool IsObjectItem(SI32 itemUnique) const;
+    bool CanTrade(SI32 itemUnique) const;
+    bool CanPile(SI32 itemUnique) const;
+    bool HasMaterial(SI32 itemUnique) const;
+    SI32 IsMarketItem(SI32 itemUnique) const;
+    bool IsWeaponOrArmour(SI32 itemUnique) const;
+    bool CanHaveCrystal(SI32 itemUnique) const;
+    SI32 GetUniqueForKind(SI32 kind) const;
+    SI32 FindUniqueFromName(const char* name) const;
+    bool GetItemGImgNum(SI32 itemUnique, SI32& file, SI32& frame) const;
+    UI8 GetUseKind(SI32 itemUnique) const;
+    UI8 GetEquipKind(SI32 itemUnique) const;
+    // "Item\<folder>\<name>.bmp" through the form's bitmap index.
+    SI32 GetItemImageIndex(const char* folder, const char* imageName);
+
+    // The records' view of the manager.
+    bool IsRegisteredItem(SI32 itemUnique) const override { return GetItemRef(itemUnique) > 0; }
+    SI32 GetScrollFunction(SI32 itemUnique) const override;
+
+    // Prices.
+    void CreatePriceTables();
+    cltItemPriceEntry* GetItemPrice(SI32 itemUnique);
+    cltItemPriceEntry* GetItemPrice2(SI32 itemUnique);
+    SI32 SetItemPrice(SI32 itemUnique, SI64 price, SI32 count, bool force);
+    SI32 SetItemPrice2(SI32 itemUnique, SI64 price, SI32 count, bool force);
+    SI64 GetSystemBuyPrice(SI32 itemUnique) const;
+    SI16 GetDismantleResult(const cltItem* item, SI16* percent);
+    bool RollItemChance(const cltItem* item);
+
+    // Members, in the order of the manager's record.
+    cltItemType* pclItemTypeInfo[MAX_ITEMTYPE_NUMBER];
+    cltItemInfo* pclItemInfo[MAX_ITEMINFO_NUMBER];
+    cltItemPriceTable* pclItemPrice = nullptr;
+    cltItemPriceTable* pclItemPrice2 = nullptr;
+    cltItemStatisticBlock clStatistic;
+    UI8 bFirstNPCRate = 0;
+    SI32 siEnchantStatistic[MAX_ENCHANT_STATISTIC_BLOCK][MAX_ENCHANT_STATISTIC_LEVEL * MAX_ITEMINFO_NUMBER];
+    std::unique_ptr<std::unique_ptr<cltDailyItemPrice>[]> pclDailyPrice[MAX_DAILY_PRICE_HISTORY];
+    platform::SYSTEMTIME stDailyPriceDate = {};
+    AtbNameTable clItemInfoAtb;
+    SI16 siItemRef[MAX_ITEM_UNIQUE];
+    SI32 siItemInfoNum = 0;
+    bool bCanMakeRareItem = true;
+    SI32 siLastRareItemClock = 0;
+    cltSetItemInfo* pclSetItemInfo = nullptr;  // the server form's own
+};
+
+// Builds the main object's item manager (the server form in program mode 1, the client form
+// otherwise), hands it to the main object and makes it the records' item lookup.
+cltItemManager* CreateItemManager(cltCommonLogic* main, void* mainWindow);

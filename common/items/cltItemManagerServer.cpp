@@ -1,0 +1,12 @@
+#include "common/items/cltItemManagerServer.h"
+
+#include "common/items/cltSetItemInfo.h"
+
+cltItemManagerServer::cltItemManagerServer(SI32 /*programMode*/) {
+    pclSetItemInfo = new cltSetItemInfo();
+}
+
+cltItemManagerServer::~cltItemManagerServer() {
+    delete pclSetItemInfo;
+    pclSetItemInfo = nullptr;
+}

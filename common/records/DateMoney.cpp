@@ -1,0 +1,176 @@
+#include "common/records/DateMoney.h"
+
+#include <cstdint>
+#include <limits>
+
+#include "NLib/NString.h"
+#include "NLib/NTextMgr.h"
+#include "common/records/DataTextFormat.h"
+
+namespace {
+
+// Adds without the 64-bit overflow that would wrap a huge amount below the cap.
+SI64 SaturatingAdd(SI64 a, SI64 b) {
+    SI64 r;
+    if (__builtin_add_overflow(a, b, &r)) return b > 0 ? std::numeric_limits<SI64>::max() : std::numeric_limits<SI64>::min();
+    return r;
+}
+
+SI64 SaturatingSub(SI64 a, SI64 b) {
+    SI64 r;
+    if (__builtin_sub_overflow(a, b, &r)) return b < 0 ? std::numeric_limits<SI64>::max() : std::numeric_limits<SI64>::min();
+    return r;
+}
+
+SI64 Cap(SI64 v) { return v > cltMoney::kMaxMoney ? cltMoney::kMaxMoney : v; }
+
+}  // namespace
+
+void cltDate::Set(SI32 year, SI32 month, SI32 day, SI32 hour, SI32 minute) {
+    UI32 w = (static_cast<UI32>(year) & 0xFFu) | ((static_cast<UI32>(month) & 0xFu) << 8) |
+             ((static_cast<UI32>(day) & 0x3Fu) << 12) | ((static_cast<UI32>(hour) & 0x1Fu) << 18) |
+             ((static_cast<UI32>(minute) & 0x3Fu) << 23);
+    MakeFromWord(w);
+}
+
+bool cltDate::GetDateText(char* buffer, SI32 size) const {
+    if (!buffer || size < 1) return false;
+    return FormatDataText(buffer, static_cast<size_t>(size), GetTxtFromMgr(3808),
+                          {static_cast<SI32>(uiYear), static_cast<SI32>(uiMonth), static_cast<SI32>(uiDay),
+                           static_cast<SI32>(uiHour)});
+}
+
+void cltMoney::Increase(const cltMoney* other) {
+    if (!other) return;
+    itMoney = Cap(SaturatingAdd(itMoney, other->itMoney));
+}
+
+void cltMoney::Decrease(const cltMoney* other) {
+    if (!other) return;
+    itMoney = itMoney >= other->itMoney ? SaturatingSub(itMoney, other->itMoney) : 0;
+}
+
+SI64 cltMoney::Percent(const cltMoney* other) const {
+    if (!other || itMoney == 0) return 0;
+    // Wide arithmetic: other × 100 overflows 64 bits for amounts above 92 quadrillion.
+    __int128 r = static_cast<__int128>(other->itMoney) * 100 / itMoney;
+    if (r > std::numeric_limits<SI64>::max()) return std::numeric_limits<SI64>::max();
+    if (r < std::numeric_limits<SI64>::min()) return std::numeric_limits<SI64>::min();
+    return static_cast<SI64>(r);
+}
+
+void cltMoney::SetSum(const cltMoney* a, const cltMoney* b) {
+    if (!a || !b) return;
+    itMoney = Cap(SaturatingAdd(a->itMoney, b->itMoney));
+}
+
+void cltMoney::SetDifference(const cltMoney* a, const cltMoney* b) {
+    if (!a || !b) return;
+    itMoney = b->itMoney > a->itMoney ? 0 : SaturatingSub(a->itMoney, b->itMoney);
+}
+
+bool cltFee::SetFeeRate(SI32 rate) {
+    if (rate >= 10 && rate <= 100) {
+        siFeeRate = rate;
+        return true;
+    }
+    siFeeRate = rate < 10 ? 10 : 100;
+    return false;
+}
+
+bool cltFee::SetFeeRate2(SI32 rate) {
+    if (rate >= 50 && rate <= 150) {
+        siFeeRate = rate;
+        return true;
+    }
+    siFeeRate = rate < 50 ? 50 : 150;
+    return false;
+}
+
+bool cltFee::SetMinFee(SI64 fee) {
+    if (fee < 0 || fee > 100000) return false;
+    siMinFee = fee;
+    return true;
+}
+
+bool cltFee::SetMaxFee(SI64 fee) {
+    if (fee < 0 || fee > 100000 || fee < siMinFee) return false;
+    siMaxFee = fee;
+    return true;
+}
+
+bool cltFee::SetMinFee2(SI64 fee) {
+    if (fee < 500 || fee > 150000) return false;
+    siMinFee = fee;
+    return true;
+}
+
+bool cltFee::SetMaxFee2(SI64 fee) {
+    if (fee < 500 || fee > 150000) return false;
+    siMaxFee = fee;
+    return true;
+}
+
+void cltFee::Copy(const cltFee* other) {
+    if (!other) return;
+    *this = *other;
+    if (siFeeRate <= 0) siFeeRate = 1;
+}
+
+SI64 cltFee::CalcFee(SI64 amount, SI32 unit) {
+    double fee;
+    if (unit == 1000) {
+        if (siFeeRate < 10) siFeeRate = 10;
+        fee = (siFeeRate * 0.001) * static_cast<double>(amount);
+    } else if (unit == 100) {
+        if (siFeeRate < 1) siFeeRate = 1;
+        fee = (siFeeRate * 0.01) * static_cast<double>(amount);
+    } else {
+        return 0;
+    }
+    if (!(fee > 0.0)) return 0;
+    // A product beyond the 64-bit range cannot be converted; such a fee is the largest amount.
+    if (fee >= 9.2e18) return std::numeric_limits<SI64>::max();
+    return static_cast<SI64>(fee);
+}
+
+void cltRentContract::Set(SI64 fee, SI32 period, const cltDate* date) {
+    siRentFee = fee;
+    siRentPeriod = period;
+    if (date) clDate = *date;
+}
+
+bool cltRentContract::IsValid() const {
+    return siRentFee >= 0 && siRentFee <= 1000000 && siRentPeriod >= 1 && siRentPeriod <= 9;
+}
+
+bool cltRentContract::IsSame(const cltRentContract* other) const {
+    return other && siRentFee == other->siRentFee && siRentPeriod == other->siRentPeriod &&
+           clDate.GetWord() == other->clDate.GetWord();
+}
+
+bool cltRentContract::IsEnd(const cltDate* today) const {
+    if (!today) return false;
+    SI64 endYear = static_cast<SI64>(clDate.uiYear) + siRentPeriod;
+    SI64 year = today->uiYear;
+    if (endYear < year) return true;
+    if (endYear > year) return false;
+    if (today->uiMonth > clDate.uiMonth) return true;
+    if (today->uiMonth < clDate.uiMonth) return false;
+    return today->uiDay >= clDate.uiDay;
+}
+
+void cltRentContract::GetText(char* buffer, SI32 size) const {
+    if (!buffer || size < 1) return;
+    auto append = [&](const char* piece) {
+        SI32 used = static_cast<SI32>(::strnlen(buffer, static_cast<size_t>(size)));
+        if (used < size) CopyStringN(buffer + used, piece, size - used);
+    };
+    char text[1024];
+    FormatDataText(text, sizeof text, GetTxtFromMgr(3510), {siRentFee, siRentPeriod});
+    append(text);
+    char date[128];
+    if (!clDate.GetDateText(date, sizeof date)) date[0] = 0;
+    FormatDataText(text, sizeof text, GetTxtFromMgr(3511), {static_cast<const char*>(date)});
+    append(text);
+}
