@@ -89,8 +89,10 @@ public:
     bool Build(SI32 bucketCount, SI32 entryCount, SI32 keyWidth, TextHash hash = NHashTextPositional)
         requires(kText)
     {
-        Destroy();
-        if (keyWidth < 2 || keyWidth > 4096) return false;
+        if (keyWidth < 2 || keyWidth > 4096) {
+            Destroy();
+            return false;
+        }
         // each key slot follows its entry, so a lookup reads one place rather than two
         size_t stride = (sizeof(Entry) + static_cast<size_t>(keyWidth) + kLine - 1) / kLine * kLine;
         if (!BuildCommon(bucketCount, entryCount, stride)) return false;
@@ -106,6 +108,7 @@ public:
         m_buckets.reset();
         m_entries.reset();
         m_bucketCount = m_entryCount = 0;
+        m_stride = 0;
         m_keyWidth = 0;
         m_pool = List{};
     }
@@ -183,6 +186,17 @@ private:
     };
 
     bool BuildCommon(SI32 bucketCount, SI32 entryCount, size_t stride) {
+        if (m_entries && bucketCount == m_bucketCount && entryCount == m_entryCount && stride == m_stride) {
+            // built again in the same shape: the blocks stay, every entry goes back to the pool cleared
+            for (SI32 b = 0; b < m_bucketCount; ++b) {
+                while (Entry* e = m_buckets[b].TakeFirst()) {
+                    if constexpr (kText) std::memset(e->key, 0, stride - sizeof(Entry));
+                    e->value = Value{};
+                    m_pool.Append(e);
+                }
+            }
+            return true;
+        }
         Destroy();
         if (bucketCount <= 0 || entryCount <= 0) return false;
         size_t bytes = static_cast<size_t>(entryCount) * stride;
@@ -191,6 +205,8 @@ private:
         m_buckets.reset(new List[static_cast<size_t>(bucketCount)]);
         m_entryCount = entryCount;
         m_bucketCount = bucketCount;
+        m_modMagic = ~UI64{0} / static_cast<UI32>(bucketCount) + 1;
+        m_stride = stride;
         for (SI32 i = 0; i < entryCount; ++i) {
             std::byte* place = m_entries.get() + static_cast<size_t>(i) * stride;
             Entry* e = new (place) Entry{};
@@ -209,11 +225,18 @@ private:
             size_t len = 0;
             while (len < limit && key[len]) ++len;
             p.len = len;
-            p.bucket = m_hash(key, p.len) % static_cast<UI32>(m_bucketCount);
+            p.bucket = BucketIndex(m_hash(key, p.len));
         } else {
-            p.bucket = m_hash(key) % static_cast<UI32>(m_bucketCount);
+            p.bucket = BucketIndex(m_hash(key));
         }
         return true;
+    }
+
+    // hash mod bucket count without a division (Lemire's remainder by multiplication; exact for
+    // 32-bit numbers)
+    UI32 BucketIndex(UI32 hash) const {
+        UI64 low = m_modMagic * hash;
+        return static_cast<UI32>((static_cast<unsigned __int128>(low) * static_cast<UI32>(m_bucketCount)) >> 64);
     }
 
     static bool SameBytes(const char* a, const char* b, size_t n) {
@@ -238,8 +261,10 @@ private:
     List m_pool;
     std::unique_ptr<List[]> m_buckets;
     SI32 m_bucketCount = 0;
+    UI64 m_modMagic = 0;
     std::conditional_t<kText, TextHash, IntHash> m_hash = nullptr;
     SI32 m_keyWidth = 0;
+    size_t m_stride = 0;
 };
 
 // The client's cache of names by id: up to 1,000 names in 20-byte slots.

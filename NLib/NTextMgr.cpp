@@ -1,11 +1,10 @@
 #include "NLib/NTextMgr.h"
 
 #include <cstring>
-#include <vector>
 
 #include "NLib/NLog.h"
+#include "NLib/NNCRFile.h"
 #include "platform/CodePage.h"
-#include "platform/Paths.h"
 
 cltTextMgr g_clTextMgr;
 cltTextMgr g_clItemTextMgr;
@@ -44,31 +43,41 @@ void cltTextMgr::Init() {
 }
 
 bool cltTextMgr::LoadFile(const char* fileName, SI32 column) {
-    if (!fileName) return false;
-    std::vector<uint8_t> bytes;
-    if (!platform::ReadWholeFile(fileName, bytes)) return false;
-    return LoadFromMemory(bytes.data(), bytes.size(), column);
+    FileBuffer file;
+    if (!file.Load(fileName)) return false;
+    return LoadFromMemory(file.Data(), file.Size(), column);
 }
 
 bool cltTextMgr::LoadNCRFile(const char* fileName, SI32 column) {
-    (void)fileName;
-    (void)column;
-    return false;
+    FileBuffer file;
+    if (!file.Load(fileName)) return false;
+    sNCRHeader header;
+    if (!ReadNCRHeader(file.Data(), file.Size(), true, &header)) return false;
+    size_t units = header.uiBodyLength / 2;
+    std::unique_ptr<char16_t[]> text(new char16_t[units + 1]);
+    DescrambleNCR(file.Data() + NCR_HEADER_SIZE, reinterpret_cast<UI8*>(text.get()), units * 2, header.uiKey);
+    text[units] = 0;
+    Parse(text.get(), units, column);
+    return true;
 }
 
 bool cltTextMgr::LoadFromMemory(const void* data, size_t size, SI32 column) {
     if (!data && size > 0) return false;
-    if (!m_pool || !m_keys.IsBuilt()) Init();
-
     // the whole text, rounded down to whole code units and terminated with a zero unit
     size_t units = size / 2;
     std::unique_ptr<char16_t[]> text(new char16_t[units + 1]);
     if (units > 0) std::memcpy(text.get(), data, units * 2);
     text[units] = 0;
-    if (column < 1) return true;  // no language column: nothing to take
+    Parse(text.get(), units, column);
+    return true;
+}
 
-    char16_t* const end = text.get() + units;
-    char16_t* p = text.get();
+void cltTextMgr::Parse(char16_t* text, size_t units, SI32 column) {
+    if (!m_pool || !m_keys.IsBuilt()) Init();
+    if (column < 1) return;  // no language column: nothing to take
+
+    char16_t* const end = text + units;
+    char16_t* p = text;
     if (p < end && *p == 0xFEFF) ++p;  // a byte-order mark is no part of the first key
     char16_t* cell = p;
     SI32 index = 0;
@@ -96,7 +105,6 @@ bool cltTextMgr::LoadFromMemory(const void* data, size_t size, SI32 column) {
             ++p;
         }
     }
-    return true;
 }
 
 void cltTextMgr::StoreText(const char* key, char16_t* cell, size_t len) {

@@ -38,6 +38,7 @@ public:
     SI32 TextCount() const { return m_keys.UsedCount(); }
 
 private:
+    void Parse(char16_t* text, size_t units, SI32 column);  // in place
     void StoreText(const char* key, char16_t* cell, size_t len);
 
     std::unique_ptr<char[]> m_pool;

@@ -3,6 +3,8 @@
 #include <cstring>
 
 #include "NLib/NLog.h"
+#include "NLib/NTextMgr.h"
+#include "platform/CodePage.h"
 
 cltCommonLogic* pclClient = nullptr;
 
@@ -17,6 +19,21 @@ cltCommonLogic::~cltCommonLogic() {
 
 bool cltCommonLogic::Create() {
     if (!pclLog) pclLog = Own(new cltLog());
+
+    // texts in memory are in the edition's code page, so it is set before any text is converted
+    platform::SetCodePage(platform::CodePageForServiceArea(uiServiceArea));
+    g_clTextMgr.Init();
+    g_clItemTextMgr.Init();
+    const SI32 column = GetTextColumn();
+    const bool container = IsWhereServiceArea(255);
+    auto load = [&](cltTextMgr& mgr, const char* file) {
+        if (container) mgr.LoadNCRFile(file, column);
+        else mgr.LoadFile(file, column);
+    };
+    // a missing file leaves its texts absent; each lookup of one reports it
+    load(g_clTextMgr, "TextMgr\\TextMgr.txt");
+    load(g_clTextMgr, "TextMgr\\TextMgr2.txt");
+    load(g_clItemTextMgr, "TextMgr\\ItemTextMgr.txt");
     return true;
 }
 

@@ -56,7 +56,8 @@ public:
     cltCommonLogic(const cltCommonLogic&) = delete;
     cltCommonLogic& operator=(const cltCommonLogic&) = delete;
 
-    // Builds the managers; the base builds the log writer.
+    // Builds the managers; the base builds the log writer, sets the edition's code page and loads the
+    // main and item texts.
     virtual bool Create();
 
     bool IsWhereServiceArea(UI32 mask) const { return (uiServiceArea & mask) != 0; }

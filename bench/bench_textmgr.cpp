@@ -129,7 +129,7 @@ void BM_GetTxtFromMgr(benchmark::State& state) {
         static_cast<double>(g_allocations.load() - before) / static_cast<double>(state.iterations());
     state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(BM_GetTxtFromMgr);
+BENCHMARK(BM_GetTxtFromMgr)->Repetitions(5)->ReportAggregatesOnly(true);
 
 void BM_UnorderedMapLookup(benchmark::State& state) {
     Fixture& f = Data();
@@ -145,7 +145,7 @@ void BM_UnorderedMapLookup(benchmark::State& state) {
         static_cast<double>(g_allocations.load() - before) / static_cast<double>(state.iterations());
     state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(BM_UnorderedMapLookup);
+BENCHMARK(BM_UnorderedMapLookup)->Repetitions(5)->ReportAggregatesOnly(true);
 
 // Insert, find and remove on built tables of both flavours; every allocation after Build counts.
 void BM_NHashTableAfterBuild(benchmark::State& state) {
@@ -198,10 +198,12 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
 
+    // medians of five runs each, as the machine may be shared
     bool ok = true;
-    if (reporter.ns.count("BM_GetTxtFromMgr") && reporter.ns.count("BM_UnorderedMapLookup")) {
-        double ratio = reporter.ns["BM_UnorderedMapLookup"] / reporter.ns["BM_GetTxtFromMgr"];
-        double allocs = reporter.counters["BM_GetTxtFromMgr/allocs_per_lookup"];
+    const std::string mgr = "BM_GetTxtFromMgr/repeats:5_", map = "BM_UnorderedMapLookup/repeats:5_";
+    if (reporter.ns.count(mgr + "median") && reporter.ns.count(map + "median")) {
+        double ratio = reporter.ns[map + "median"] / reporter.ns[mgr + "median"];
+        double allocs = reporter.counters[mgr + "mean/allocs_per_lookup"];
         bool met = ratio >= 0.8 && allocs == 0;
         ok = ok && met;
         std::printf("GetTxtFromMgr lookup rate: %.2fx the map's (target >= 0.80x), %.3f allocations per lookup: %s\n",
