@@ -168,6 +168,7 @@ TEST(SkillTable, EverySkillAsRegisteredWithoutAndWithTheArtifactSwitch) {
     for (bool artifact : {false, true}) {
         SCOPED_TRACE(artifact);
         TestMainObject main(PROGRAMMODE_CLIENT);
+        folder.LoadTexts();
         main.SetCountrySwitch(93, artifact);
         cltSkillManager m;
         EXPECT_TRUE(m.Init());
@@ -179,6 +180,7 @@ TEST(SkillTable, EverySkillAsRegisteredWithoutAndWithTheArtifactSwitch) {
 TEST(SkillTable, TypesTakeTheirSlotsAndNamesComeFromTheTexts) {
     SkillFolder folder;
     TestMainObject main(PROGRAMMODE_CLIENT);
+    folder.LoadTexts();
     cltSkillManager m;
     m.Init();
     const char* codes[] = {nullptr, "SKILLTYPE_WEAR", "SKILLTYPE_MAKEWEAPON", "SKILLTYPE_ACCESSARY",
@@ -250,6 +252,7 @@ TEST(SkillTable, DataFileNames) {
 TEST(SkillTable, Queries) {
     SkillFolder folder;
     TestMainObject main(PROGRAMMODE_CLIENT);
+    folder.LoadTexts();
     cltSkillManager m;
     m.Init();
     EXPECT_EQ(m.GetMaxBaseLevel(23), 20);
@@ -283,6 +286,7 @@ TEST(SkillLimitInfo, LevelRecordsFromTheFixturePlainAndInTheContainer) {
         SCOPED_TRACE(form == FileForm::Plain ? "plain" : "container");
         SkillFolder folder(skilltest::kAllFiles, form);
         TestMainObject main(PROGRAMMODE_CLIENT, form == FileForm::Plain ? 0u : UI32{ConstServiceArea_Korea});
+        folder.LoadTexts();
         cltSkillManager m;
         ASSERT_TRUE(m.Init());
         EXPECT_EQ(TakeReports(), std::vector<std::string>{});
@@ -336,6 +340,7 @@ TEST(SkillLimitInfo, MissingFilesAreReportedByTheirLoaders) {
     {
         SkillFolder folder(0);
         TestMainObject main(PROGRAMMODE_CLIENT);
+        folder.LoadTexts();
         cltSkillManager m;
         EXPECT_FALSE(m.Init());
         EXPECT_EQ(TakeReports(), (std::vector<std::string>{"Error|WeaponSkillMaster Load Error",
@@ -349,6 +354,7 @@ TEST(SkillLimitInfo, MissingFilesAreReportedByTheirLoaders) {
         // A service area reads the container only: a plain file there counts as missing.
         SkillFolder folder(skilltest::kAllFiles, FileForm::Plain);
         TestMainObject main(PROGRAMMODE_MAPEDIT, ConstServiceArea_USA);
+        folder.LoadTexts();
         cltSkillManager m;
         EXPECT_FALSE(m.Init());
         EXPECT_EQ(TakeReports(), (std::vector<std::string>{"Error|WeaponSkillMaster Load Error",
@@ -358,6 +364,7 @@ TEST(SkillLimitInfo, MissingFilesAreReportedByTheirLoaders) {
         // The server shows no box for the two tables.
         SkillFolder folder(skilltest::kLevelUpExp);
         TestMainObject main(PROGRAMMODE_SERVER);
+        folder.LoadTexts();
         cltSkillManager m;
         EXPECT_FALSE(m.Init());
         EXPECT_EQ(TakeReports(), std::vector<std::string>{});
@@ -367,6 +374,7 @@ TEST(SkillLimitInfo, MissingFilesAreReportedByTheirLoaders) {
 TEST(SkillLimitInfo, LearnConditionTexts) {
     SkillFolder folder;
     TestMainObject main(PROGRAMMODE_CLIENT);
+    folder.LoadTexts();
     cltSkillManager m;
     ASSERT_TRUE(m.Init());
     char text[256];

@@ -74,6 +74,7 @@ TEST(WeaponSkillMaster, LoadsTheFixturePlainAndInTheContainer) {
         SCOPED_TRACE(form == FileForm::Plain ? "plain" : "container");
         SkillFolder folder(skilltest::kMaster, form);
         TestMainObject main(PROGRAMMODE_CLIENT, form == FileForm::Plain ? 0u : UI32{ConstServiceArea_Japan});
+        folder.LoadTexts();
         cltWeaponSkillMaster master;
         ASSERT_TRUE(master.Load());
         EXPECT_EQ(TakeReports(), std::vector<std::string>{});
@@ -106,6 +107,7 @@ TEST(WeaponSkillMaster, AMissingFileIsShownOutsideTheServerAndLeavesTheTableEmpt
     SkillFolder folder(0);
     for (SI32 mode : {PROGRAMMODE_CLIENT, PROGRAMMODE_MAPEDIT, PROGRAMMODE_SERVER}) {
         TestMainObject main(mode);
+        folder.LoadTexts();
         cltWeaponSkillMaster master;
         master.Set(MASTERWEAPON_SWORD, 1, 1, 1);
         master.Clear();
@@ -138,6 +140,7 @@ TEST(WeaponSkillMaster, ReachedMasterType) {
 TEST(WeaponSkillMaster, Texts) {
     SkillFolder folder(0);
     TestMainObject main(PROGRAMMODE_CLIENT);
+    folder.LoadTexts();
     cltWeaponSkillMaster master;
     master.Set(MASTERWEAPON_BOW, 40, SKILLMASTER_ATTACKRANGE, 2);
     master.Set(MASTERWEAPON_STAFF, 30, SKILLMASTER_MAGICALATTACK, 125);
