@@ -5,9 +5,11 @@
 #include <memory>
 
 #include "NLib/NDataTypes.h"
+#include "common/records/cltPSkillInfo.h"  // MAX_SKILL_NUMBER: slots 0..119, skills 1..119
 #include "common/records/cltWeaponSkillMaster.h"
 
-constexpr SI32 MAX_SKILL_NUMBER = 120;       // slots 0..119; skills are numbered 1..119
+class cltCharTable;
+
 constexpr SI32 MAX_SKILLTYPE_NUMBER = 15;    // slots 1..14
 constexpr SI32 MAX_WEAPONSKILL_LEVEL = 5;    // fight skills have levels 1..5
 constexpr SI32 SKILL_TEXT_SIZE = 64;
@@ -202,9 +204,10 @@ public:
     SI32 GetWeaponSkillValue(SI32 skill, SI32 level) const;
     bool GetSkillPointCost(SI32 skill, SI32 level, SI32* points) const;
 
-    // The learning rules read the person record of a character id through the character table.
-    bool CanLearnFightSkill(SI32 skill, SI32 level, SI32 person) const;
-    bool CanLearnMixedSkill(SI32 skill, SI32 level, SI32 person) const;
+    // Whether the character `person` may learn `level` of a skill now; its level and skills are read
+    // from its person record in the character table.
+    bool CanLearnFightSkill(cltCharTable* chars, SI32 skill, SI32 level, SI32 person) const;
+    bool CanLearnMixedSkill(cltCharTable* chars, SI32 skill, SI32 level, SI32 person) const;
     // The conditions of learning a level, at most 255 characters, into a buffer of 256 bytes.
     bool GetLearnConditionText(SI32 skill, SI32 level, char* buffer) const;
 
