@@ -2,7 +2,6 @@
 
 #include <cstdio>
 #include <cstring>
-#include <new>
 
 #include "NLib/NString.h"
 #include "NLib/NTextMgr.h"
