@@ -1,0 +1,297 @@
+#include "NLib/NSectorGrid.h"
+
+#include <algorithm>
+
+// ---- slot queue ----
+
+void NSectorSlotQueue::PushBack(NSectorSlot* slot) {
+    std::lock_guard<std::mutex> lock(m_lock);
+    slot->pNext = nullptr;
+    slot->pPrev = m_tail;
+    if (m_tail)
+        m_tail->pNext = slot;
+    else
+        m_head = slot;
+    m_tail = slot;
+    ++m_count;
+}
+
+NSectorSlot* NSectorSlotQueue::PopFront() {
+    std::lock_guard<std::mutex> lock(m_lock);
+    NSectorSlot* slot = m_head;
+    if (!slot) return nullptr;
+    m_head = slot->pNext;
+    if (m_head)
+        m_head->pPrev = nullptr;
+    else
+        m_tail = nullptr;
+    slot->pPrev = slot->pNext = nullptr;
+    --m_count;
+    return slot;
+}
+
+void NSectorSlotQueue::Remove(NSectorSlot* slot) {
+    std::lock_guard<std::mutex> lock(m_lock);
+    if (slot->pPrev)
+        slot->pPrev->pNext = slot->pNext;
+    else
+        m_head = slot->pNext;
+    if (slot->pNext)
+        slot->pNext->pPrev = slot->pPrev;
+    else
+        m_tail = slot->pPrev;
+    slot->pPrev = slot->pNext = nullptr;
+    --m_count;
+}
+
+SI32 NSectorSlotQueue::Count() const {
+    std::lock_guard<std::mutex> lock(m_lock);
+    return m_count;
+}
+
+void NSectorSlotQueue::Clear() {
+    std::lock_guard<std::mutex> lock(m_lock);
+    m_head = m_tail = nullptr;
+    m_count = 0;
+}
+
+// ---- sector manager ----
+
+cltSectorManager::~cltSectorManager() { Destroy(); }
+
+bool cltSectorManager::Create(SI32 slotCount, SI32 cellWidth, SI32 cellHeight) {
+    Destroy();
+    if (slotCount < 0 || slotCount > 65536 || cellWidth <= 0 || cellHeight <= 0) return false;
+    m_slots.resize(slotCount);
+    for (SI32 i = 0; i < slotCount; ++i) {
+        m_slots[i].uiIndex = static_cast<UI16>(i);
+        m_free.PushBack(&m_slots[i]);
+    }
+    m_cellWidth = cellWidth;
+    m_cellHeight = cellHeight;
+    return true;
+}
+
+void cltSectorManager::Destroy() {
+    m_free.Clear();
+    m_slots.clear();
+    m_used = 0;
+    m_cellWidth = m_cellHeight = 0;
+}
+
+NSectorSlot* cltSectorManager::TakeFreeSlot() {
+    NSectorSlot* slot = m_free.PopFront();
+    if (!slot || slot->bInUse) return nullptr;
+    slot->bInUse = true;
+    ++m_used;
+    return slot;
+}
+
+void cltSectorManager::GiveBackSlot(NSectorSlot* slot) {
+    if (!slot || !slot->bInUse) return;
+    slot->bInUse = false;
+    slot->pclUser = nullptr;
+    --m_used;
+    m_free.PushBack(slot);
+}
+
+NSectorSlot* cltSectorManager::GetSlot(SI32 index) {
+    return index >= 0 && index < GetSlotCount() ? &m_slots[index] : nullptr;
+}
+
+// ---- cell ----
+
+NSectorCell::NSectorCell(NSectorGrid* grid, cltSectorManager* manager, SI32 index)
+    : m_manager(manager), m_grid(grid), m_index(index) {}
+
+bool NSectorCell::AddUser(NSectorUser* user) {
+    if (!user || user->pclSectorCell || !m_manager) return false;
+    NSectorSlot* slot = m_manager->TakeFreeSlot();
+    if (!slot) return false;
+    AttachUser(slot, user);
+    return true;
+}
+
+void NSectorCell::AttachUser(NSectorSlot* slot, NSectorUser* user) {
+    slot->pclUser = user;
+    m_users.PushBack(slot);
+    user->pclSectorGrid = m_grid;
+    user->pclSectorCell = this;
+    user->siSectorSlot = slot->uiIndex;
+    if (user->HasSession()) ++m_sessionUsers;
+}
+
+void NSectorCell::RemoveUser(NSectorUser* user) {
+    if (!user || user->pclSectorCell != this || !m_manager) return;
+    NSectorSlot* slot = m_manager->GetSlot(user->siSectorSlot);
+    if (!slot || slot->pclUser != user) return;
+    m_users.Remove(slot);
+    m_manager->GiveBackSlot(slot);
+    user->pclSectorGrid = nullptr;
+    user->pclSectorCell = nullptr;
+    user->siSectorSlot = -1;
+    if (user->HasSession()) --m_sessionUsers;
+}
+
+void NSectorCell::SendToUsers(const void* msg) { SendToUsersExcept(nullptr, msg); }
+
+void NSectorCell::SendToUsersExcept(NSectorUser* except, const void* msg) {
+    if (!msg) return;
+    m_users.ForEach([&](NSectorUser* u) {
+        if (u != except && u->HasSession()) u->SendSectorMsg(msg);
+    });
+}
+
+void NSectorCell::SendToNeighbourhood(const void* msg) { SendToNeighbourhoodExcept(nullptr, msg); }
+
+void NSectorCell::SendToNeighbourhoodExcept(NSectorUser* except, const void* msg) {
+    for (SI32 i = 0; i < siNeighbourCount; ++i) pclNeighbours[i]->SendToUsersExcept(except, msg);
+}
+
+bool NSectorCell::HasSessionsNearby() const {
+    for (SI32 i = 0; i < siNeighbourCount; ++i)
+        if (pclNeighbours[i]->GetSessionUserCount() > 0) return true;
+    return false;
+}
+
+// ---- grid ----
+
+NSectorGrid::~NSectorGrid() { Free(); }
+
+void NSectorGrid::Free() {
+    // Users still standing in a cell must not keep pointers into freed cells.
+    for (auto& cell : m_cells) {
+        std::vector<NSectorUser*> users;
+        cell->ForEachUser([&](NSectorUser* u) { users.push_back(u); });
+        for (NSectorUser* u : users) cell->RemoveUser(u);
+    }
+    m_cells.clear();
+    m_tiles.clear();
+    m_side = m_columns = m_rows = 0;
+    siLeftCellCount = siEnteredCellCount = 0;
+}
+
+bool NSectorGrid::Build(SI32 mapWidth, SI32 mapHeight) {
+    Free();
+    if (!m_manager) return false;
+    const SI32 cw = m_manager->GetCellWidth(), ch = m_manager->GetCellHeight();
+    const SI32 side = std::max(mapWidth, mapHeight);
+    if (cw <= 0 || ch <= 0 || mapWidth <= 0 || mapHeight <= 0 || side > kMaxSide) return false;
+
+    m_side = side;
+    m_columns = (side + cw - 1) / cw;
+    m_rows = (side + ch - 1) / ch;
+    const SI32 count = m_columns * m_rows;
+    const size_t room = 2 * static_cast<size_t>(cw + 1) * (ch + 1);
+    m_cells.reserve(count);
+    for (SI32 i = 0; i < count; ++i) {
+        m_cells.push_back(std::make_unique<NSectorCell>(this, m_manager, i));
+        m_cells.back()->Tiles.reserve(room);
+    }
+    for (SI32 i = 0; i < count; ++i) {
+        NSectorCell& cell = *m_cells[i];
+        const SI32 column = i % m_columns, row = i / m_columns;
+        for (SI32 r = row - 1; r <= row + 1; ++r) {
+            for (SI32 c = column - 1; c <= column + 1; ++c) {
+                if (r < 0 || r >= m_rows || c < 0 || c >= m_columns) continue;
+                cell.pclNeighbours[cell.siNeighbourCount++] = m_cells[r * m_columns + c].get();
+            }
+        }
+    }
+    m_tiles.resize(static_cast<size_t>(side) * side);
+    for (SI32 y = 0; y < side; ++y) {
+        for (SI32 x = 0; x < side; ++x) {
+            NSectorTile& tile = m_tiles[static_cast<size_t>(y) * side + x];
+            tile = {static_cast<UI16>(x), static_cast<UI16>(y), 0};
+            if (NSectorCell* cell = CellAt(x, y)) cell->Tiles.push_back(&tile);
+        }
+    }
+    return true;
+}
+
+NSectorCell* NSectorGrid::CellAt(SI32 x, SI32 y) const {
+    // The formula alone would wrap a tile beyond the side into a cell of another row.
+    if (x < 0 || y < 0 || x >= m_side || y >= m_side) return nullptr;
+    const SI32 column = (m_side + x - y - 1) / (2 * m_manager->GetCellWidth());
+    const SI32 row = (x + y) / (2 * m_manager->GetCellHeight());
+    if (column >= m_columns || row >= m_rows) return nullptr;
+    return m_cells[static_cast<size_t>(row) * m_columns + column].get();
+}
+
+NSectorCell* NSectorGrid::GetCell(SI32 index) const {
+    return index >= 0 && index < GetCellCount() ? m_cells[index].get() : nullptr;
+}
+
+NSectorTile* NSectorGrid::GetTile(SI32 x, SI32 y) {
+    if (x < 0 || y < 0 || x >= m_side || y >= m_side) return nullptr;
+    return &m_tiles[static_cast<size_t>(y) * m_side + x];
+}
+
+void NSectorGrid::Difference(const NSectorCell* from, const NSectorCell* to) {
+    auto contains = [](const NSectorCell* cell, const NSectorCell* n) {
+        if (!cell) return false;
+        for (SI32 i = 0; i < cell->siNeighbourCount; ++i)
+            if (cell->pclNeighbours[i] == n) return true;
+        return false;
+    };
+    siLeftCellCount = siEnteredCellCount = 0;
+    if (from) {
+        for (SI32 i = 0; i < from->siNeighbourCount; ++i)
+            if (!contains(to, from->pclNeighbours[i]))
+                pclLeftCells[siLeftCellCount++] = from->pclNeighbours[i];
+    }
+    if (to) {
+        for (SI32 i = 0; i < to->siNeighbourCount; ++i)
+            if (!contains(from, to->pclNeighbours[i]))
+                pclEnteredCells[siEnteredCellCount++] = to->pclNeighbours[i];
+    }
+}
+
+void NSectorGrid::Move(SI32 x, SI32 y, NSectorUser* user, void* arg) {
+    if (!user) return;
+    NSectorCell* to = CellAt(x, y);
+    if (!to) return;
+    NSectorCell* from = user->pclSectorCell;
+    if (from == to) {
+        NotifyMove(user);
+        return;
+    }
+    if (from) from->RemoveUser(user);
+    // The node is reserved before anyone is told of the entry: without one the user enters nothing,
+    // and a mover only hears of the cells it left.
+    NSectorSlot* slot = m_manager ? m_manager->TakeFreeSlot() : nullptr;
+    Difference(from, slot ? to : nullptr);
+    if (from) NotifyLeave(user);
+    if (!slot) return;
+    NotifyEnterUsers(user);
+    NotifyEnterTiles(user);
+    NotifyEnter(user, arg);
+    to->AttachUser(slot, user);
+    if (from) NotifyMove(user);
+}
+
+void NSectorGrid::Place(SI32 x, SI32 y, NSectorUser* user, void* arg) {
+    if (!user) return;
+    if (NSectorCell* from = user->pclSectorCell) {
+        Difference(from, nullptr);
+        NotifyLeave(user);
+        from->RemoveUser(user);
+    }
+    Move(x, y, user, arg);
+}
+
+bool NSectorGrid::SetTileMarker(SI32 x, SI32 y, UI16 value) {
+    NSectorTile* tile = GetTile(x, y);
+    if (!tile || tile->uiMarker != 0) return false;
+    tile->uiMarker = value;
+    NotifyTileSet(tile);
+    return true;
+}
+
+bool NSectorGrid::ClearTileMarker(SI32 x, SI32 y) {
+    NSectorTile* tile = GetTile(x, y);
+    if (!tile || tile->uiMarker == 0) return false;
+    NotifyTileCleared(tile);
+    tile->uiMarker = 0;
+    return true;
+}

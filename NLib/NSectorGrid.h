@@ -1,0 +1,198 @@
+#pragma once
+// The sector grid: one map divided into diamond-shaped cells of the isometric tile grid, so that a
+// message about a character reaches only the users in the cells around it. A grid works out which
+// neighbouring cells a move leaves and enters and tells a derived grid through its Notify
+// operations; it also keeps a 16-bit marker per tile and reports each change the same way.
+// The map's sector manager owns the shared table of slot nodes that the cells take users' places
+// from. Only the server side uses the grids.
+#include <atomic>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+#include "NLib/NDataTypes.h"
+
+class NSectorGrid;
+class NSectorCell;
+
+// What a grid needs of a user standing in it; the network library's session user carries it.
+class NSectorUser {
+public:
+    virtual ~NSectorUser() = default;
+    // True while a network session is paired with the user.
+    virtual bool HasSession() const = 0;
+    // Writes a whole framed message into the user's send ring.
+    virtual void SendSectorMsg(const void* msg) = 0;
+
+    NSectorGrid* pclSectorGrid = nullptr;
+    NSectorCell* pclSectorCell = nullptr;
+    SI32 siSectorSlot = -1;  // -1 while in no cell
+};
+
+// One user's place in one cell.
+struct NSectorSlot {
+    UI16 uiIndex = 0;
+    NSectorSlot* pPrev = nullptr;
+    NSectorSlot* pNext = nullptr;
+    bool bInUse = false;
+    NSectorUser* pclUser = nullptr;
+};
+
+// A locked FIFO of slot nodes, linked through the nodes themselves.
+class NSectorSlotQueue {
+public:
+    void PushBack(NSectorSlot* slot);
+    NSectorSlot* PopFront();
+    // The caller guarantees that the slot is in this queue.
+    void Remove(NSectorSlot* slot);
+    SI32 Count() const;
+    void Clear();
+    // Calls f(user) for each slot's user under the queue's lock.
+    template <class F>
+    void ForEach(F&& f) const {
+        std::lock_guard<std::mutex> lock(m_lock);
+        for (NSectorSlot* s = m_head; s; s = s->pNext) f(s->pclUser);
+    }
+
+private:
+    mutable std::mutex m_lock;
+    NSectorSlot* m_head = nullptr;
+    NSectorSlot* m_tail = nullptr;
+    SI32 m_count = 0;
+};
+
+// The sector manager of one map, as far as its grids need it: the cell size in tiles and the shared
+// table of slot nodes.
+class cltSectorManager {
+public:
+    cltSectorManager() = default;
+    ~cltSectorManager();
+    cltSectorManager(const cltSectorManager&) = delete;
+    cltSectorManager& operator=(const cltSectorManager&) = delete;
+
+    // Makes slotCount nodes (at most 65,536), numbered from 0, all free. Grids built on the manager
+    // must be destroyed before it is created again or destroyed.
+    bool Create(SI32 slotCount, SI32 cellWidth, SI32 cellHeight);
+    void Destroy();
+
+    SI32 GetCellWidth() const { return m_cellWidth; }
+    SI32 GetCellHeight() const { return m_cellHeight; }
+    SI32 GetSlotCount() const { return static_cast<SI32>(m_slots.size()); }
+    SI32 GetUsedSlotCount() const { return m_used.load(); }
+
+    // A free node marked in use, or null when none is free (or the next one is still marked in
+    // use, which only a damaged table has).
+    NSectorSlot* TakeFreeSlot();
+    void GiveBackSlot(NSectorSlot* slot);
+    NSectorSlot* GetSlot(SI32 index);
+
+private:
+    std::vector<NSectorSlot> m_slots;
+    NSectorSlotQueue m_free;
+    std::atomic<SI32> m_used{0};
+    SI32 m_cellWidth = 0;
+    SI32 m_cellHeight = 0;
+};
+
+struct NSectorTile {
+    UI16 uiX;
+    UI16 uiY;
+    UI16 uiMarker;  // 0 = none
+};
+
+constexpr SI32 NSECTOR_MAX_NEIGHBOURS = 9;
+
+class NSectorCell {
+public:
+    NSectorCell(NSectorGrid* grid, cltSectorManager* manager, SI32 index);
+
+    // Takes a free node from the manager and puts the user in this cell; false when no node is
+    // free or the user already stands in a cell.
+    bool AddUser(NSectorUser* user);
+    // Puts the user in this cell on a node the caller already took from the manager.
+    void AttachUser(NSectorSlot* slot, NSectorUser* user);
+    // Takes the user out, when it stands in this cell.
+    void RemoveUser(NSectorUser* user);
+
+    void SendToUsers(const void* msg);
+    void SendToUsersExcept(NSectorUser* except, const void* msg);
+    void SendToNeighbourhood(const void* msg);
+    void SendToNeighbourhoodExcept(NSectorUser* except, const void* msg);
+    bool HasSessionsNearby() const;
+    template <class F>
+    void ForEachUser(F&& f) const {
+        m_users.ForEach(f);
+    }
+
+    SI32 GetIndex() const { return m_index; }
+    NSectorGrid* GetGrid() const { return m_grid; }
+    SI32 GetUserCount() const { return m_users.Count(); }
+    SI32 GetSessionUserCount() const { return m_sessionUsers.load(); }
+
+    NSectorCell* pclNeighbours[NSECTOR_MAX_NEIGHBOURS] = {};
+    SI32 siNeighbourCount = 0;
+    std::vector<NSectorTile*> Tiles;  // room for 2 x (cell width + 1) x (cell height + 1)
+
+private:
+    friend class NSectorGrid;
+    NSectorSlotQueue m_users;
+    cltSectorManager* m_manager;
+    NSectorGrid* m_grid;
+    SI32 m_index;
+    std::atomic<SI32> m_sessionUsers{0};
+};
+
+class NSectorGrid {
+public:
+    // Tile coordinates are 16-bit in the tile table; maps are far smaller than this.
+    static constexpr SI32 kMaxSide = 4096;
+
+    explicit NSectorGrid(cltSectorManager* manager) : m_manager(manager) {}
+    virtual ~NSectorGrid();
+    NSectorGrid(const NSectorGrid&) = delete;
+    NSectorGrid& operator=(const NSectorGrid&) = delete;
+
+    virtual void NotifyEnter(NSectorUser* user, void* arg) { (void)user, (void)arg; }
+    virtual void NotifyLeave(NSectorUser* user) { (void)user; }
+    virtual void NotifyMove(NSectorUser* user) { (void)user; }
+    virtual void NotifyTileSet(NSectorTile* tile) { (void)tile; }
+    virtual void NotifyTileCleared(NSectorTile* tile) { (void)tile; }
+    virtual void NotifyEnterUsers(NSectorUser* user) { (void)user; }
+    virtual void NotifyEnterTiles(NSectorUser* user) { (void)user; }
+
+    // A square grid of side max(width, height); users still in the old cells are taken out
+    // without notices. False (and no cells) for a size outside 1..kMaxSide or no cell size.
+    bool Build(SI32 mapWidth, SI32 mapHeight);
+    NSectorCell* CellAt(SI32 x, SI32 y) const;
+    void Move(SI32 x, SI32 y, NSectorUser* user, void* arg);
+    void Place(SI32 x, SI32 y, NSectorUser* user, void* arg);
+    bool SetTileMarker(SI32 x, SI32 y, UI16 value);
+    bool ClearTileMarker(SI32 x, SI32 y);
+    NSectorTile* GetTile(SI32 x, SI32 y);
+
+    SI32 GetSide() const { return m_side; }
+    SI32 GetColumns() const { return m_columns; }
+    SI32 GetRows() const { return m_rows; }
+    SI32 GetCellCount() const { return static_cast<SI32>(m_cells.size()); }
+    NSectorCell* GetCell(SI32 index) const;
+
+    // The cells the last move left and entered, for the Notify operations.
+    NSectorCell* pclLeftCells[NSECTOR_MAX_NEIGHBOURS] = {};
+    SI32 siLeftCellCount = 0;
+    NSectorCell* pclEnteredCells[NSECTOR_MAX_NEIGHBOURS] = {};
+    SI32 siEnteredCellCount = 0;
+
+protected:
+    cltSectorManager* Manager() const { return m_manager; }
+
+private:
+    void Difference(const NSectorCell* from, const NSectorCell* to);
+    void Free();
+
+    cltSectorManager* m_manager;
+    std::vector<std::unique_ptr<NSectorCell>> m_cells;
+    SI32 m_side = 0;
+    SI32 m_columns = 0;
+    SI32 m_rows = 0;
+    std::vector<NSectorTile> m_tiles;
+};

@@ -1,0 +1,216 @@
+// Texts by number against a plain std::unordered_map<std::string, std::string>, and the hash tables'
+// promise of no allocation after Build. Every operator new of the process is counted.
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <new>
+#include <random>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "NLib/NHashTable.h"
+#include "NLib/NTextMgr.h"
+#include "platform/CodePage.h"
+#include "platform/ErrorSink.h"
+
+namespace {
+std::atomic<size_t> g_allocations{0};
+}
+
+// The replacements pair malloc with free; GCC cannot see that through inlined new-expressions.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+#endif
+
+void* operator new(size_t n) {
+    g_allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(n ? n : 1)) return p;
+    throw std::bad_alloc();
+}
+void* operator new[](size_t n) { return operator new(n); }
+void* operator new(size_t n, std::align_val_t a) {
+    g_allocations.fetch_add(1, std::memory_order_relaxed);
+    size_t align = static_cast<size_t>(a);
+    if (void* p = std::aligned_alloc(align, (n + align - 1) / align * align)) return p;
+    throw std::bad_alloc();
+}
+void* operator new[](size_t n, std::align_val_t a) { return operator new(n, a); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, size_t) noexcept { std::free(p); }
+void operator delete[](void* p, size_t) noexcept { std::free(p); }
+void operator delete(void* p, std::align_val_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::align_val_t) noexcept { std::free(p); }
+void operator delete(void* p, size_t, std::align_val_t) noexcept { std::free(p); }
+void operator delete[](void* p, size_t, std::align_val_t) noexcept { std::free(p); }
+
+namespace {
+
+constexpr int kRows = 30000;
+constexpr int kLookups = 4096;
+constexpr int kColumn = 4;  // English
+
+// A 30,000-row text file: key, then five language columns, UTF-16LE with TAB and CR LF.
+std::u16string MakeTextFile() {
+    std::u16string out;
+    out.reserve(static_cast<size_t>(kRows) * 120);
+    auto add = [&](const std::string& ascii) { out.append(ascii.begin(), ascii.end()); };
+    for (int key = 1; key <= kRows; ++key) {
+        add(std::to_string(key));
+        for (int lang = 1; lang <= 5; ++lang) {
+            out += u'\t';
+            if (lang == 1) out += u"\uD14C\uC2A4\uD2B8 ";  // Korean letters
+            else if (lang == 3) out += u"\u30C6\u30B9\u30C8 ";
+            add("text " + std::to_string(key) + " in language " + std::to_string(lang));
+        }
+        out += u"\r\n";
+    }
+    return out;
+}
+
+struct Fixture {
+    std::vector<int> keys;  // random keys among the texts the manager holds
+    std::unordered_map<std::string, std::string> map;
+    std::filesystem::path dir;
+
+    Fixture() {
+        platform::SetErrorEcho(false);
+        dir = std::filesystem::temp_directory_path() / ("vardun-bench-textmgr-" + std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
+        std::filesystem::create_directories(dir);
+        std::u16string text = MakeTextFile();
+        std::filesystem::path file = dir / "TextMgr.txt";
+        std::ofstream(file, std::ios::binary)
+            .write(reinterpret_cast<const char*>(text.data()), static_cast<std::streamsize>(text.size() * 2));
+
+        g_clTextMgr.Init();
+        if (!g_clTextMgr.LoadFile(file.string().c_str(), kColumn)) std::abort();
+
+        // the baseline holds exactly the texts the manager holds
+        for (int key = 1; key <= kRows; ++key) {
+            std::string k = std::to_string(key);
+            if (const char* t = g_clTextMgr.GetText(k.c_str())) map.emplace(k, t);
+        }
+        std::mt19937 rng(7);
+        std::uniform_int_distribution<int> pick(1, kRows);
+        while (keys.size() < static_cast<size_t>(kLookups)) {
+            int k = pick(rng);
+            if (map.count(std::to_string(k))) keys.push_back(k);
+        }
+        std::printf("text manager: %d texts, %zu pool bytes used\n", g_clTextMgr.TextCount(),
+                    g_clTextMgr.PoolUsed());
+    }
+    ~Fixture() {
+        std::error_code ec;
+        std::filesystem::remove_all(dir, ec);
+    }
+};
+
+Fixture& Data() {
+    static Fixture f;
+    return f;
+}
+
+void BM_GetTxtFromMgr(benchmark::State& state) {
+    Fixture& f = Data();
+    size_t i = 0;
+    size_t before = g_allocations.load();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(GetTxtFromMgr(f.keys[i]));
+        i = (i + 1) & (kLookups - 1);
+    }
+    state.counters["allocs_per_lookup"] =
+        static_cast<double>(g_allocations.load() - before) / static_cast<double>(state.iterations());
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_GetTxtFromMgr);
+
+void BM_UnorderedMapLookup(benchmark::State& state) {
+    Fixture& f = Data();
+    size_t i = 0;
+    size_t before = g_allocations.load();
+    for (auto _ : state) {
+        std::string key = std::to_string(f.keys[i]);
+        auto it = f.map.find(key);
+        benchmark::DoNotOptimize(it == f.map.end() ? "NULL" : it->second.c_str());
+        i = (i + 1) & (kLookups - 1);
+    }
+    state.counters["allocs_per_lookup"] =
+        static_cast<double>(g_allocations.load() - before) / static_cast<double>(state.iterations());
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_UnorderedMapLookup);
+
+// Insert, find and remove on built tables of both flavours; every allocation after Build counts.
+void BM_NHashTableAfterBuild(benchmark::State& state) {
+    NHashTable<SI32, SI32> ints;
+    NHashTable<const char*, SI32> texts;
+    ints.Build(500, 1000);
+    texts.Build(2000, 5000, 64);
+    char names[1000][16];
+    for (int i = 0; i < 1000; ++i) std::snprintf(names[i], sizeof names[i], "KIND_%d", i);
+    size_t before = g_allocations.load();
+    for (auto _ : state) {
+        for (int i = 0; i < 1000; ++i) {
+            ints.Insert(i * 7, i);
+            texts.Insert(names[i], i);
+        }
+        SI32 v = 0;
+        for (int i = 0; i < 1000; ++i) {
+            ints.Find(i * 7, &v);
+            texts.Find(names[i], &v);
+        }
+        benchmark::DoNotOptimize(v);
+        for (int i = 0; i < 1000; ++i) {
+            ints.Remove(i * 7);
+            texts.Remove(names[i]);
+        }
+    }
+    state.counters["allocs_after_build"] = static_cast<double>(g_allocations.load() - before);
+}
+BENCHMARK(BM_NHashTableAfterBuild);
+
+// Keeps the figures the verdict needs.
+class VerdictReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& r : runs) {
+            std::string name = r.benchmark_name();
+            ns[name] = r.GetAdjustedRealTime();
+            for (const auto& [counter, value] : r.counters) counters[name + "/" + counter] = value;
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+    std::map<std::string, double> ns, counters;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    VerdictReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+
+    bool ok = true;
+    if (reporter.ns.count("BM_GetTxtFromMgr") && reporter.ns.count("BM_UnorderedMapLookup")) {
+        double ratio = reporter.ns["BM_UnorderedMapLookup"] / reporter.ns["BM_GetTxtFromMgr"];
+        double allocs = reporter.counters["BM_GetTxtFromMgr/allocs_per_lookup"];
+        bool met = ratio >= 0.8 && allocs == 0;
+        ok = ok && met;
+        std::printf("GetTxtFromMgr lookup rate: %.2fx the map's (target >= 0.80x), %.3f allocations per lookup: %s\n",
+                    ratio, allocs, met ? "target met" : "TARGET MISSED");
+    }
+    if (reporter.counters.count("BM_NHashTableAfterBuild/allocs_after_build")) {
+        double allocs = reporter.counters["BM_NHashTableAfterBuild/allocs_after_build"];
+        ok = ok && allocs == 0;
+        std::printf("hash tables: %.0f allocations after Build: %s\n", allocs, allocs == 0 ? "target met" : "TARGET MISSED");
+    }
+    return ok ? 0 : 1;
+}

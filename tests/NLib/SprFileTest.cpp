@@ -1,0 +1,244 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "NLib/NSprFile.h"
+#include "tests/NLib/SprFixture.h"
+#include "tests/support/GameFolder.h"
+
+using testsupport::PatchSpr;
+using testsupport::SprFixture;
+using testsupport::TempGameFolder;
+
+namespace {
+
+SprFixture TwoFrames(UI32 version) {
+    SprFixture f;
+    f.version = version;
+    f.width = 10;
+    f.height = 2;
+    f.frames = {{3, 254, 8, 7, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, {254, 10, 254, 10}};
+    for (int i = 0; i < 256; ++i) {
+        f.palette565[i] = static_cast<UI16>(0x1000 + i);
+        f.palette555[i] = static_cast<UI16>(0x2000 + i);
+    }
+    return f;
+}
+
+void ExpectEmpty(const CSprFile& spr) {
+    EXPECT_EQ(spr.Image, nullptr);
+    sSprHeader zero{};
+    EXPECT_EQ(std::memcmp(&spr.Header, &zero, sizeof zero), 0);
+    for (UI16 p : spr.Palette) ASSERT_EQ(p, 0);
+}
+
+}  // namespace
+
+TEST(SprFile, HandMadeBytesMatchTheHeaderLayout) {
+    std::vector<UI8> file(SPR_HEADER_SIZE + 4, 0);
+    auto put32 = [&](size_t at, UI32 v) { std::memcpy(&file[at], &v, 4); };
+    put32(0, 7);   // version
+    put32(8, 2);   // width
+    put32(12, 2);  // height
+    put32(24, 4);  // data size
+    put32(60, 2);  // frames
+    put32(68, 0);  // frame 0 at 0
+    put32(80, 2);  // frame 1 at 2
+    std::memcpy(&file[SPR_HEADER_SIZE], "\xFE\x02\x05\x06", 4);
+
+    CSprFile spr;
+    ASSERT_TRUE(spr.LoadFromMemory(file.data(), file.size(), PIXELFORMAT_565));
+    EXPECT_EQ(spr.Header.uiVersion, 7u);
+    EXPECT_EQ(spr.GetXSize(), 2);
+    EXPECT_EQ(spr.GetYSize(), 2);
+    EXPECT_EQ(spr.GetFrameNum(), 2);
+    size_t left = 0;
+    const UI8* f1 = spr.GetFrameData(1, &left);
+    ASSERT_NE(f1, nullptr);
+    EXPECT_EQ(left, 2u);
+    EXPECT_EQ(f1[0], 5);
+    EXPECT_EQ(spr.GetFrameData(2, &left), nullptr);
+    EXPECT_EQ(left, 0u);
+
+    // the test writer produces the same bytes
+    SprFixture w;
+    w.version = 7;
+    w.width = w.height = 2;
+    w.frames = {{254, 2}, {5, 6}};
+    EXPECT_EQ(w.Bytes(), file);
+}
+
+TEST(SprFile, Version400TakesThePaletteOfThePixelFormat) {
+    auto bytes = TwoFrames(SPR_VERSION_WITH_PALETTE).Bytes();
+    CSprFile spr;
+    ASSERT_TRUE(spr.LoadFromMemory(bytes.data(), bytes.size(), PIXELFORMAT_565));
+    EXPECT_EQ(spr.Palette[0], 0x1000);
+    EXPECT_EQ(spr.Palette[255], 0x10FF);
+    ASSERT_TRUE(spr.LoadFromMemory(bytes.data(), bytes.size(), PIXELFORMAT_555));
+    EXPECT_EQ(spr.Palette[0], 0x2000);
+    EXPECT_EQ(spr.Palette[255], 0x20FF);
+    EXPECT_EQ(spr.Header.uiDataSize, 18u);
+    EXPECT_EQ(std::memcmp(spr.Image, bytes.data() + SPR_HEADER_SIZE, 18), 0);
+
+    TempGameFolder dir;
+    dir.Write("GImg/Two.SPR", bytes);
+    for (SI32 format : {PIXELFORMAT_565, PIXELFORMAT_555}) {
+        CSprFile f;
+        ASSERT_TRUE(f.LoadFile("gimg\\two.spr", format));
+        EXPECT_EQ(f.Palette[7], format == PIXELFORMAT_555 ? 0x2007 : 0x1007);
+        EXPECT_EQ(std::memcmp(&f.Header, bytes.data(), SPR_HEADER_SIZE), 0);
+        EXPECT_EQ(std::memcmp(f.Image, bytes.data() + SPR_HEADER_SIZE, 18), 0);
+    }
+}
+
+TEST(SprFile, OtherVersionsIgnoreBytesAfterTheImage) {
+    auto bytes = TwoFrames(1).Bytes();
+    bytes.resize(bytes.size() + 1024, 0xAB);
+    TempGameFolder dir;
+    dir.Write("a.spr", bytes);
+    CSprFile mem, file;
+    ASSERT_TRUE(mem.LoadFromMemory(bytes.data(), bytes.size(), PIXELFORMAT_555));
+    ASSERT_TRUE(file.LoadFile("a.spr", PIXELFORMAT_555));
+    for (int i = 0; i < 256; ++i) {
+        ASSERT_EQ(mem.Palette[i], 0);
+        ASSERT_EQ(file.Palette[i], 0);
+    }
+}
+
+TEST(SprFile, MalformedFilesAreRefusedAndLeaveAnEmptySprite) {
+    const auto good = TwoFrames(SPR_VERSION_WITH_PALETTE).Bytes();
+    struct Case {
+        const char* what;
+        std::vector<UI8> bytes;
+        SI32 format = PIXELFORMAT_565;
+    };
+    auto patched = [&](size_t at, SI32 v) {
+        auto b = good;
+        PatchSpr(b, at, v);
+        return b;
+    };
+    std::vector<Case> cases = {
+        {"shorter than the header", std::vector<UI8>(good.begin(), good.begin() + 3000)},
+        {"cut inside the image", std::vector<UI8>(good.begin(), good.begin() + SPR_HEADER_SIZE + 10)},
+        {"without its palettes", std::vector<UI8>(good.begin(), good.begin() + SPR_HEADER_SIZE + 18)},
+        {"without the second palette", std::vector<UI8>(good.begin(), good.end() - 1), PIXELFORMAT_555},
+        {"256 frames", patched(60, 256)},
+        {"negative frame count", patched(60, -1)},
+        {"zero width", patched(8, 0)},
+        {"negative height", patched(12, -3)},
+        {"huge width", patched(8, SPR_MAX_SIDE + 1)},
+        {"frame offset at the end of the data", patched(68 + 12, 18)},
+        {"negative frame offset", patched(68, -1)},
+        {"image size beyond the file", patched(24, 0x7FFFFFF0)},
+    };
+
+    TempGameFolder dir;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto loaded = TwoFrames(1).Bytes();
+        CSprFile spr;
+        ASSERT_TRUE(spr.LoadFromMemory(loaded.data(), loaded.size(), PIXELFORMAT_565));
+        // copied to a buffer of exactly its size, so AddressSanitizer sees any over-read
+        std::vector<UI8> exact(c.bytes);
+        EXPECT_FALSE(spr.LoadFromMemory(exact.data(), exact.size(), c.format));
+        ExpectEmpty(spr);
+        dir.Write("bad.spr", c.bytes);
+        ASSERT_TRUE(spr.LoadFromMemory(loaded.data(), loaded.size(), PIXELFORMAT_565));
+        EXPECT_FALSE(spr.LoadFile("bad.spr", c.format));
+        ExpectEmpty(spr);
+    }
+    CSprFile spr;
+    EXPECT_FALSE(spr.LoadFromMemory(nullptr, 5000, PIXELFORMAT_565));
+    EXPECT_FALSE(spr.LoadFile("missing.spr", PIXELFORMAT_565));
+    ExpectEmpty(spr);
+}
+
+TEST(SprFile, RowDecodingCountsPixelsAndStopsAtTheEndOfTheData) {
+    const UI16 pal[256] = {0, 0, 0, 0x3333, 0, 0, 0, 0x7777};
+    std::vector<UI16> surface(4 * 12, 0xEEEE);  // pitch 12 pixels
+    const UI8 row[] = {3, 254, 8, 7};
+    DecodeSprRows(row, sizeof row, surface.data(), 24, pal, 2, 1, 10, 1);
+    std::vector<UI16> expect(12, 0xEEEE);
+    expect[1] = 0x3333;
+    expect[10] = 0x7777;
+    EXPECT_EQ(std::vector<UI16>(surface.begin() + 12, surface.begin() + 24), expect);
+    EXPECT_EQ(std::vector<UI16>(surface.begin(), surface.begin() + 12), std::vector<UI16>(12, 0xEEEE));
+
+    // a transparent run longer than the row ends it; the next byte starts the next row
+    std::vector<std::pair<SI32, UI8>> seen;
+    const UI8 runs[] = {1, 254, 200, 2, 254};
+    NSprRowReader reader(runs, sizeof runs, 4);
+    auto record = [&](SI32 c, UI8 v) { seen.push_back({c, v}); };
+    EXPECT_TRUE(reader.NextRow(record));
+    EXPECT_FALSE(reader.NextRow(record));  // a 254 without its count ends the data
+    EXPECT_FALSE(reader.NextRow(record));
+    EXPECT_EQ(seen, (std::vector<std::pair<SI32, UI8>>{{0, 1}, {0, 2}}));
+}
+
+TEST(PaletteFile, SixBitEntriesBecomeDeviceColours) {
+    TempGameFolder dir;
+    std::string pal(768, '\0');
+    pal[0] = 63, pal[1] = 63, pal[2] = 63;  // white
+    pal[3] = 10, pal[4] = 21, pal[5] = 33;
+    dir.Write("pal/Test.pal", pal);
+    UI16 out[256];
+    ASSERT_TRUE(ReadPaletteFile(out, "PAL\\test.pal", PIXELFORMAT_565));
+    EXPECT_EQ(out[0], 0xFFFF);
+    EXPECT_EQ(out[1], (5 << 11) | (21 << 5) | 16);
+    ASSERT_TRUE(ReadPaletteFile(out, "pal/Test.pal", PIXELFORMAT_555));
+    EXPECT_EQ(out[0], 0x7FFF);
+    EXPECT_EQ(out[1], (5 << 10) | (10 << 5) | 16);
+    dir.Write("pal/Short.pal", pal.substr(0, 767));
+    EXPECT_FALSE(ReadPaletteFile(out, "pal/Short.pal", PIXELFORMAT_565));
+    EXPECT_EQ(RGBTo565(255, 128, 8), (31 << 11) | (32 << 5) | 1);
+}
+
+TEST(ImageTools, ImageSetBlockLayout) {
+    NPRImageSet set;
+    ASSERT_TRUE(set.Create(3, 2, 2));
+    const auto& b = set.Block();
+    auto u16 = [&](size_t at) {
+        UI16 v;
+        std::memcpy(&v, &b[at], 2);
+        return v;
+    };
+    auto u32 = [&](size_t at) {
+        UI32 v;
+        std::memcpy(&v, &b[at], 4);
+        return v;
+    };
+    const UI32 frames = 2 * 12 + 2 * 16;  // two 12-byte frames, two table entries
+    ASSERT_EQ(b.size(), frames + 1088u);
+    EXPECT_EQ(std::string(b.begin(), b.begin() + 4), std::string("NPR\0", 4));
+    EXPECT_EQ(u16(4), 100);
+    EXPECT_EQ(u32(8), b.size());
+    EXPECT_EQ(u16(12), 3);
+    EXPECT_EQ(u16(14), 2);
+    EXPECT_EQ(u16(20), 2);
+    EXPECT_EQ(u16(22), 256);
+    EXPECT_EQ(u32(24), 64u);
+    EXPECT_EQ(u32(28), 96u);
+    EXPECT_EQ(u32(32), 120u);
+    EXPECT_EQ(u32(36), 632u);
+    EXPECT_EQ(u32(64 + 16), 12u);  // second frame's offset
+    EXPECT_EQ(u32(64 + 16 + 4), 12u);
+    EXPECT_EQ(u16(64 + 16 + 12), 3);
+    EXPECT_EQ(u16(64 + 16 + 14), 2);
+    EXPECT_EQ(set.Frame(1), set.Frame(0) + 12);
+    EXPECT_EQ(set.Frame(2), nullptr);
+    EXPECT_FALSE(set.Create(0, 2, 2));
+}
+
+TEST(ImageTools, DibSurfaceStartsGreenAndDrawsClipped) {
+    NDibSurface dib;
+    ASSERT_TRUE(dib.Create(30, 20));
+    EXPECT_EQ(dib.GetPixels()[399], NDibSurface::kGreenMask);
+    EXPECT_EQ(dib.GetPixels()[400], 0);
+    dib.GetPixels()[5 * 30 + 5] = 0x1234;
+    std::vector<UI16> dest(10 * 10, 0xFFFF);
+    dib.Draw(dest.data(), 20, 10, 10, -5, -5);
+    EXPECT_EQ(dest[0], 0x1234);
+    EXPECT_EQ(dest[99], 0);
+}
