@@ -81,12 +81,12 @@ bool NRecvBuffer::Commit(UI32 count) {
         m_unparsed -= length;
         ++found;
     }
-    m_count += found;
+    m_count = m_count + found;
     return true;
 }
 
 UI8* NRecvBuffer::GetMsg() {
-    if (m_count.load() == 0) return nullptr;
+    if (m_count == 0) return nullptr;
     std::lock_guard guard(m_lock);
     if (m_handedOut) return &m_storage[m_read];
     if (m_read == m_end - 1) {
@@ -106,10 +106,10 @@ UI8* NRecvBuffer::GetMsg() {
 }
 
 bool NRecvBuffer::PopMsg() {
-    if (!m_handedOut.load()) return false;
+    if (!m_handedOut) return false;
     std::lock_guard guard(m_lock);
     if (!m_handedOut) return false;
-    --m_count;
+    m_count = m_count - 1;
     m_read += m_handedLength;
     if (m_read == m_end) m_read = m_start;
     m_handedOut = false;
@@ -163,25 +163,27 @@ bool NSendBuffer::Write(const void* msg) {
         m_lastPart1 = m_lastPart2 = 0;
     }
     m_lastLength = length;
-    m_pending += length;
+    m_pending = m_pending + length;
     return true;
 }
 
 bool NSendBuffer::GetSendBlock(const UI8** block, UI32* length) {
-    std::lock_guard guard(m_lock);
     *length = 0;
+    if (m_pending == 0) return false;  // the common idle answer, without the lock
+    std::lock_guard guard(m_lock);
     if (!m_ready || m_pending == 0) return false;
     *block = &m_storage[m_read];
-    *length = m_read < m_write ? m_pending.load() : m_size - m_read;
+    *length = m_read < m_write ? UI32(m_pending) : m_size - m_read;
     m_ready = false;
     return true;
 }
 
 void NSendBuffer::Consume(UI32 count) {
     std::lock_guard guard(m_lock);
-    if (count > m_pending) count = m_pending;
+    UI32 pending = m_pending;
+    if (count > pending) count = pending;
     m_read += count;
     if (m_read >= m_size) m_read -= m_size;
-    m_pending -= count;
+    m_pending = pending - count;
     m_ready = true;
 }

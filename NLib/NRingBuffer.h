@@ -10,6 +10,22 @@
 
 class NPacketCoder;
 
+// A value written only under its ring's lock and also read without it: plain ordered stores, as
+// writers never race one another.
+template <class T>
+class NRingValue {
+public:
+    explicit NRingValue(T v) : m_v(v) {}
+    operator T() const { return m_v.load(std::memory_order_acquire); }
+    NRingValue& operator=(T v) {
+        m_v.store(v, std::memory_order_release);
+        return *this;
+    }
+
+private:
+    std::atomic<T> m_v;
+};
+
 // One producer (the network thread: GetFreeBlock, fill, Commit) and one consumer (the owner:
 // GetMsg, PopMsg). A message that wraps past the ring end is moved into the head room in front of
 // the ring when it is handed out, so GetMsg always gives a contiguous message.
@@ -36,7 +52,7 @@ public:
     // Drops the message GetMsg handed out; false when none was.
     bool PopMsg();
 
-    UI32 GetMsgCount() const { return m_count.load(); }
+    UI32 GetMsgCount() const { return m_count; }
     UI32 GetRingSize() const { return m_ringSize; }
 
 private:
@@ -53,8 +69,8 @@ private:
     UI32 m_blockLeft = 0;  // what is left of the block GetFreeBlock offered
     UI32 m_unparsed = 0;   // bytes after the last complete message
     UI32 m_handedLength = 0;
-    std::atomic<UI32> m_count{0};
-    std::atomic<bool> m_handedOut{false};
+    NRingValue<UI32> m_count{0};
+    NRingValue<bool> m_handedOut{false};
     std::mutex m_lock;
     bool m_byteOrder = false;
 };
@@ -81,8 +97,8 @@ public:
     // A send of that many bytes finished (at most what is pending).
     void Consume(UI32 count);
 
-    bool IsReady() const { return m_ready.load(); }
-    UI32 GetPending() const { return m_pending.load(); }
+    bool IsReady() const { return m_ready; }
+    UI32 GetPending() const { return m_pending; }
     UI32 GetSize() const { return m_size; }
 
 private:
@@ -90,8 +106,8 @@ private:
     UI32 m_size = 0;
     UI32 m_read = 0;
     UI32 m_write = 0;
-    std::atomic<UI32> m_pending{0};
-    std::atomic<bool> m_ready{true};
+    NRingValue<UI32> m_pending{0};
+    NRingValue<bool> m_ready{true};
     std::mutex m_lock;
     UI32 m_lastLength = 0;
     UI32 m_lastPart1 = 0;

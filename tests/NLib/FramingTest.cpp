@@ -359,6 +359,25 @@ TEST(RecvBuffer, PopWithoutGetFailsAndAFullRingOffersNoRoom) {
     EXPECT_EQ(room, 100u);
 }
 
+TEST(RecvBuffer, TheByteOrderFlagReadsNetworkOrderSizesCountingEightMore) {
+    NRecvBuffer recv;
+    recv.Create(64, true);
+    NSendBuffer send;
+    send.Create(nullptr, 64, true, false);
+    Bytes m(12, 0xAB);
+    m[0] = 0x00;
+    m[1] = 0x04;  // 4 + 8 = 12 bytes
+    ASSERT_TRUE(send.Write(m.data()));
+    EXPECT_EQ(send.GetPending(), 12u);
+    ASSERT_TRUE(Feed(recv, m, 5));
+    UI8* got = recv.GetMsg();
+    ASSERT_NE(got, nullptr);
+    EXPECT_EQ(memcmp(got, m.data(), 12), 0);
+    EXPECT_TRUE(recv.PopMsg());
+    const UI8 tooBig[2] = {0xFF, 0xFF};  // 65,535 + 8
+    EXPECT_FALSE(Feed(recv, tooBig, 2, 2));
+}
+
 TEST(SendBuffer, AWriteFillingTheFreeSpaceFitsAndOneByteMoreLeavesRingAndCoderAlone) {
     NPacketCoder coder;
     coder.SetKey(kCoderBStartKey.uiKeyA, kCoderBStartKey.uiKeyB);
