@@ -1,5 +1,7 @@
 #include "NLib/NServerFrame.h"
 
+#include <algorithm>
+
 #include "platform/Clock.h"
 
 NServerFrame::NServerFrame() : m_listener(std::make_unique<NListener>()), m_iocp(std::make_unique<NIocpServer>()) {
@@ -34,8 +36,11 @@ void NServerFrame::Run() {
     // Deadlines follow a fixed grid from the start: frames that fall behind run back to back.
     UI32 deadline = platform::GetMilliseconds() + period;
     while (m_running) {
-        if (static_cast<SI32>(platform::GetMilliseconds() - deadline) < 0) {
-            platform::SleepMs(kIdleSleepMs);
+        // Before the deadline the thread sleeps until it, at most 10 ms at a time, so that a frame
+        // starts on its grid rather than up to 10 ms late.
+        const SI32 ahead = static_cast<SI32>(deadline - platform::GetMilliseconds());
+        if (ahead > 0) {
+            platform::SleepMs(std::min(static_cast<UI32>(ahead), kIdleSleepMs));
             continue;
         }
         DoFrame();

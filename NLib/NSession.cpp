@@ -108,6 +108,9 @@ bool NSession::Attach(platform::SocketHandle socket, const platform::SockAddrV4&
     m_attachTime = platform::GetMilliseconds();
     if (m_state != SESSION_STATE_NONE) return false;
     m_socket = socket;
+    // Messages are whole when they are written: holding back a short one for coalescing only
+    // waits for the peer's delayed acknowledgement.
+    platform::SetNoDelay(socket);
     m_peer = peer;
     char dotted[kTextSize];
     platform::FormatDottedV4(peer.addr, dotted, sizeof dotted);

@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <netdb.h>
 #include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -85,6 +86,11 @@ bool SetLingerReset(SocketHandle s) {
     l.l_onoff = 1;
     l.l_linger = 0;
     return setsockopt(s, SOL_SOCKET, SO_LINGER, &l, sizeof l) == 0;
+}
+
+bool SetNoDelay(SocketHandle s) {
+    int on = 1;
+    return setsockopt(s, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on) == 0;
 }
 
 ConnectStatus ConnectStep(SocketHandle s, const SockAddrV4& peer) {

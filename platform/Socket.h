@@ -30,6 +30,8 @@ bool CloseSocketHandle(SocketHandle s);
 bool SetBlocking(SocketHandle s, bool blocking);
 // Lingering on with a time of zero: closing the socket resets the connection.
 bool SetLingerReset(SocketHandle s);
+// Segments go out as soon as they are written (no coalescing of small writes).
+bool SetNoDelay(SocketHandle s);
 
 enum class ConnectStatus {
     Connected,  // the link is up (also when it already was)

@@ -30,7 +30,7 @@ struct ServerOptions {
     bool coded = true;
     UI16 compressThreshold = 200;
     SI32 workers = 2;
-    SI32 frameRate = 100;
+    SI32 frameRate = 1000;  // a frame every millisecond: the echo waits at most that long
 };
 
 class EchoServer : public NServerFrame {

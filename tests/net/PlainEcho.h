@@ -36,6 +36,7 @@ public:
 
     // One framed message each way per loop; ends when the peer goes.
     static void Serve(platform::SocketHandle s) {
+        platform::SetNoDelay(s);  // as the library's links
         std::vector<UI8> m(65536);
         while (platform::RecvAll(s, m.data(), 5)) {
             const UI16 size = GetPacketSize(m.data());
