@@ -23,7 +23,7 @@ bool NServerFrame::Start() {
 }
 
 void NServerFrame::Stop() {
-    if (m_running.exchange(false) && m_thread.joinable()) m_thread.join();
+    m_running = false;
     if (m_thread.joinable()) m_thread.join();
     m_listener->Stop();
     m_iocp->Stop();

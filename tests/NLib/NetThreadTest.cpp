@@ -239,14 +239,16 @@ TEST(Listener, PausedListenerClosesNewLinksAndAcceptsAgainAfterOpen) {
     listener.Pause();
     ASSERT_TRUE(WaitFor([&] { return listener.GetListenState() == LISTEN_STATE_PAUSED; }));
     const UI16 port = listener.GetBoundPort();
-    ASSERT_NE(port, 0);
+    ASSERT_NE(port, 0);  // paused, the socket stays open
     NSessionPoolCore& core = *pool.GetCore();
 
+    // The link is accepted and reset at once: the dial sees the reset, or connects and then it.
     platform::ConnectStatus st;
     platform::SocketHandle refused = Dial(port, &st);
-    EXPECT_EQ(st, platform::ConnectStatus::Connected);
-    EXPECT_TRUE(SeesClose(refused));
+    EXPECT_TRUE(refused == platform::kNoSocket || SeesClose(refused));
+    platform::SleepMs(20);
     EXPECT_EQ(core.GetNewQueue()->GetCount(), 0);
+    EXPECT_EQ(core.GetFreeQueue()->GetCount(), 4);
 
     listener.Open();
     ASSERT_TRUE(WaitFor([&] { return listener.GetListenState() == LISTEN_STATE_ACCEPTING; }));
@@ -261,7 +263,7 @@ TEST(Listener, PausedListenerClosesNewLinksAndAcceptsAgainAfterOpen) {
     // With no free session left a new link is closed at once.
     for (int i = 1; i < 4; ++i) core.TakeByIndex(i);
     platform::SocketHandle c2 = Dial(port);
-    EXPECT_TRUE(SeesClose(c2));
+    EXPECT_TRUE(c2 == platform::kNoSocket || SeesClose(c2));
 
     listener.Close();
     ASSERT_TRUE(WaitFor([&] { return listener.GetListenState() == LISTEN_STATE_CLOSED; }));
