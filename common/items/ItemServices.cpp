@@ -1,5 +1,6 @@
 #include "common/items/ItemServices.h"
 
+#include "NLib/NPacket.h"
 #include "common/items/cltItem.h"
 
 bool cltItemServices::MinisterDismantleBonus(SI16& bonus) const {
@@ -14,6 +15,24 @@ bool cltItemServices::ItemRemainDays(const cltItem* item, SI32& days) const {
     if (GetItemRemainDays(*item, days)) return true;
     days = 0;
     return false;
+}
+
+bool cltItemServices::SendDBMessage(SI32 sessionIndex, const void* packet) const {
+    if (!packet) return false;
+    const size_t size = GetPacketSize(packet);
+    if (size < kPacketHeaderSize || size >= MAX_DBMSG_SIZE) return false;
+    return SendDBMsg && SendDBMsg(sessionIndex, packet, size);
+}
+
+bool cltItemServices::MarketPrice(SI32 itemUnique, SI64& price, SI32& count) const {
+    price = 0;
+    count = 0;
+    if (!GetItemMarketPrice || !GetItemMarketPrice(itemUnique, price, count) || count < 0) {
+        price = 0;
+        count = 0;
+        return false;
+    }
+    return true;
 }
 
 cltItemServices& ItemServices() {

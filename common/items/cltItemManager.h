@@ -158,6 +158,78 @@ public:
     bool bCanMakeRareItem = true;
     SI32 siLastRareItemClock = 0;
     cltSetItemInfo* pclSetItemInfo = nullptr;  // the server form's own
+
+    // ---- Economy: daily item statistics, enchant statistics, random pickers, the NPC price step ----
+    // Bodies in cltItemStatistics.cpp, cltEnchantStatistics.cpp, cltItemPickers.cpp and
+    // cltNpcPriceRate.cpp. Main thread only.
+
+    // The daily counters, one column each; a unique outside 1..29,999 or unregistered changes nothing.
+    void AddItemStatTradeNum(SI32 itemUnique, SI32 amount);
+    void AddItemStatUseNum(SI32 itemUnique, SI32 amount);
+    void AddItemStatMakeNum(SI32 itemUnique, SI32 amount);
+    void AddItemStatTuneNum(SI32 itemUnique, SI32 amount);
+    void AddItemStatFromTuneNum(SI32 itemUnique, SI32 amount);
+    void AddItemStatMonNum(SI32 itemUnique, SI32 amount);
+    void AddItemStatEquipNum(SI32 itemUnique, SI32 amount);
+    void AddItemStatQuest(SI32 itemUnique, SI32 amount);
+    void AddItemStatItemMall(SI32 itemUnique, SI32 amount);
+    void AddItemStatProductionNum(SI32 itemUnique, SI32 amount);
+    void AddItemStatTradeIncome(SI32 itemUnique, SI32 amount);
+    void AddItemStatTradeExport(SI32 itemUnique, SI32 amount);
+    void AddItemStatForeignMerchant(SI32 itemUnique, SI32 amount);
+    void AddItemStatBookBox(SI32 itemUnique, SI32 amount);
+    void AddItemStatElixirEquip(SI32 itemUnique, SI32 amount);
+    void AddItemStatMagicalNostrum(SI32 itemUnique, SI32 amount);
+    SI32 GetItemStat(SI32 column, SI32 itemUnique) const;
+    // Restores on the first call, clears the counters on a new day, writes the day's log and the backup.
+    void WriteItemStatistics(const platform::SYSTEMTIME& now);
+    // Clears the counters, then takes them (and the rate-computed flag) from a backup of that date;
+    // the reference price and the NPC rate of memory stay. False when the file is not taken.
+    bool RestoreItemStatistics(const char* path, const platform::SYSTEMTIME& date);
+    bool RestoreItemStatisticsFrom(const UI8* bytes, size_t size, const platform::SYSTEMTIME& date);
+    bool WriteItemStatisticsLog(const platform::SYSTEMTIME& date);
+    bool WriteItemStatisticsBackup(const char* path, const platform::SYSTEMTIME& date);
+    void ClearItemStatistics();
+
+    // One enchant material entry of an attempt; an attempt carries MAX_ENCHANT_MATERIAL_USE of them.
+    struct cltEnchantMaterialUse {
+        SI32 siPos;
+        SI32 siUnique;
+        SI32 siNum;
+    };
+    static_assert(sizeof(cltEnchantMaterialUse) == 12);
+    static constexpr SI32 MAX_ENCHANT_MATERIAL_USE = 4;
+    // One enchant attempt at the level before it, with the 4 material entries used (may be null).
+    void AddEnchantResult(SI32 itemUnique, SI32 level, const cltEnchantMaterialUse* materials, SI32 result);
+    SI32 GetEnchantStat(SI32 block, SI32 level, SI32 itemUnique) const;
+    void SaveEnchantStatistics(bool loaded, const platform::SYSTEMTIME& time);
+    bool WriteEnchantLogs(const platform::SYSTEMTIME& time);
+    bool WriteEnchantBackup(const char* path, const platform::SYSTEMTIME& time);
+    // The counters are replaced only by a whole backup of that date; false otherwise.
+    bool ReadEnchantBackup(const char* path, const platform::SYSTEMTIME& time);
+    bool ReadEnchantBackupFrom(const UI8* bytes, size_t size, const platform::SYSTEMTIME& time);
+    void ClearEnchantStatistics();
+
+    // Random pickers; each answers false (or 0, or null) when no item qualifies.
+    bool GetRandomItemByMoney(SI64 money, SI32* itemUnique, SI32* count, SI64* total);
+    bool GetRandomQuestItem(SI32* itemUnique, SI32* count, SI64* total);
+    bool GetRandomMadeEquip(SI32* itemUnique, SI32* count);
+    bool GetRandomMaterial(SI32 count, SI32 level, SI32* itemUnique, SI64* money, SI32* number);
+    bool GetRandomMerchantItem(SI32* itemUnique, SI64* buyPrice, SI32* count);
+    SI32 GetRandomElementItem() const;
+    SI32 GetRandomTuneItem() const;
+    const char* GetRandomItemName() const;
+
+    // The server's price step, called on every pass of its loop with the local time.
+    void UpdateNpcPrices(const platform::SYSTEMTIME& now);
+    static SI32 GetNPCRateForReferencePrice(SI64 referencePrice);
+
+    bool bItemStatisticsStarted = false;  // the first statistics write has restored the backup
+    SI32 siItemStatisticsDay = 0;         // day of month the counters belong to
+    SI32 siEnchantStatisticsDay = 0;      // day of month the enchant counters belong to; 0 before the first save
+    bool bNPCRateClockSet = false;        // the price step's hour gate has its first clock
+    UI32 uiNPCRateHourClock = 0;          // main object's clock at the last hourly pass
+    bool bNPCRateSet = false;             // the NPC rate has been computed in this run
 };
 
 // Builds the main object's item manager (the server form in program mode 1, the client form

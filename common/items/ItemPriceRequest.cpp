@@ -1,0 +1,14 @@
+#include "common/items/ItemPriceRequest.h"
+
+#include <cstring>
+
+sItemPriceRequest::sItemPriceRequest(SI32 itemUnique, UI32 priceLow, SI32 priceHigh, double average, SI32 weight,
+                                     const char* name) {
+    clHeader.uiSize = sizeof *this;
+    clHeader.uiType = DBMSG_REQUEST_SETITEMPRICE;
+    siItemUnique = itemUnique;
+    siPrice = static_cast<SI64>((static_cast<UI64>(static_cast<UI32>(priceHigh)) << 32) | priceLow);
+    fAverage = average;
+    siWeight = weight;
+    if (name) std::strncpy(szItemName, name, sizeof szItemName);
+}

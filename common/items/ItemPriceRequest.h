@@ -1,0 +1,38 @@
+#pragma once
+// The request that stores an item's learned price at the database manager (message 1412).
+#include <cstddef>
+#include <type_traits>
+
+#include "NLib/NDataTypes.h"
+#include "NLib/NPacket.h"
+
+constexpr UI16 DBMSG_REQUEST_SETITEMPRICE = 1412;
+constexpr size_t ITEM_PRICE_REQUEST_NAME_SIZE = 64;
+
+struct sItemPriceRequest {
+    // The price comes as its two 32-bit halves; the name is copied with at most 64 characters and is
+    // not terminated when it fills the field.
+    sItemPriceRequest(SI32 itemUnique, UI32 priceLow, SI32 priceHigh, double average, SI32 weight,
+                      const char* name);
+
+    SI64 GetPrice() const { return siPrice; }
+
+    // Every byte is a field, so a built request carries no stray bytes.
+    sPacketHeader clHeader = {};
+    UI8 uiReserved5[3] = {};
+    SI32 siItemUnique = 0;
+    UI8 uiReserved12[4] = {};
+    SI64 siPrice = 0;
+    double fAverage = 0;
+    SI32 siWeight = 0;
+    char szItemName[ITEM_PRICE_REQUEST_NAME_SIZE] = {};
+    UI8 uiReserved100[4] = {};
+};
+static_assert(sizeof(sItemPriceRequest) == 104);
+static_assert(std::is_trivially_copyable_v<sItemPriceRequest>);
+static_assert(offsetof(sItemPriceRequest, siItemUnique) == 8);
+static_assert(offsetof(sItemPriceRequest, siPrice) == 16);
+static_assert(offsetof(sItemPriceRequest, fAverage) == 24);
+static_assert(offsetof(sItemPriceRequest, siWeight) == 32);
+static_assert(offsetof(sItemPriceRequest, szItemName) == 36);
+static_assert(offsetof(sItemPriceRequest, uiReserved100) == 100);
