@@ -140,7 +140,7 @@ UI32 cltItemFileRow::TypeValueWord(SI32 word) const {
     if (!m_layout) return 0;
     for (SI32 i = 0; i < m_columnCount; ++i) {
         const cltItemColumn& c = m_layout->columns[i];
-        if (c.field != IFLD_TYPEBITS || c.word != word || c.width > 0) continue;
+        if (c.field != IFLD_TYPEBITS || c.word != word || c.width > 0 || c.first >= 32) continue;
         value |= (static_cast<UI32>(m_int[i]) & Mask(c.bits)) << c.first;
     }
     return value;

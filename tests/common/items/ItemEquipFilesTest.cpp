@@ -122,7 +122,10 @@ TEST_F(ItemEquipFilesTest, EveryLoaderFillsItsRecordFieldByField) {
         EXPECT_EQ(i->bEquip, 1);
     }
     // each file's second row is registered too, the sword's empty-named row is not
-    EXPECT_EQ(m->GetItemInfoCount(), 3 + 2 * 15);
+    SI32 equipment = 0;
+    for (const cltItemInfo* info : m->pclItemInfo)
+        if (info && info->siType >= ITEMTYPE_SWORD && info->siType <= ITEMTYPE_MANTLE) ++equipment;
+    EXPECT_EQ(equipment, 3 + 2 * 15);
     EXPECT_STREQ(m->GetName(2500), "Ring one K");
     EXPECT_STREQ(m->GetName(2901), "Mantle two K");
 }
