@@ -112,6 +112,7 @@ cltItemManager::~cltItemManager() {
     pclItemPrice = nullptr;
     delete pclItemPrice2;
     pclItemPrice2 = nullptr;
+    DeleteSetItemStepInfo();
     for (cltItemInfo*& i : pclItemInfo) {
         delete i;
         i = nullptr;

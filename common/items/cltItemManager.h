@@ -16,7 +16,11 @@
 #include "platform/SystemTime.h"
 
 class cltCommonLogic;
+class cltDiseaseTable;
+class cltItemFileRow;
 class cltSetItemInfo;
+class cltSetItemStepInfo;
+struct cltItemFileLayout;
 
 // Bits of an item information's attribute word.
 enum : UI32 {
@@ -92,6 +96,67 @@ public:
     virtual void PlayEffect(SI32 effect);
     virtual void PlayItemSound(SI32 itemUnique, SI32 action);
 
+    // Start-up: image lists, item types, the data files of the service area, material and tool
+    // lists, price tables and (with the set-item switch) the set-item step table.
+    void Init();
+    // Curing items to diseases, after the quest files: by the disease name text, then by the code
+    // text, which overwrites (also with 0 when the code is unknown).
+    void SetDiseaseByName(const cltDiseaseTable* diseases);
+    void SetDiseaseByCode(const cltDiseaseTable* diseases);
+
+    // Item-type data files: the files of the main object's service area, in their order.
+    void LoadItemTypeFiles();
+    // Reads one file with a layout (the folder word and type index override the layout's when
+    // given); a file that cannot be read is reported under the loader's name and skipped.
+    void LoadItemTypeFile(const char* fileName, const cltItemFileLayout& layout,
+                          const char* folder = nullptr, SI32 type = 0);
+    // Registers one row the common way; 0 for a skipped row, -1 when no slot is free, else the slot.
+    SI32 AddItemFromRow(const cltItemFileRow& row, const cltItemFileLayout& layout, const char* folder,
+                        SI32 type);
+
+    // One loader per file layout.
+    void AddSwordItem(const char* fileName);
+    void AddSpearItem(const char* fileName);
+    void AddStaffItem(const char* fileName);
+    void AddAxeItem(const char* fileName);
+    void AddBowItem(const char* fileName);
+    void AddGunItem(const char* fileName);
+    void AddArmourItem(const char* fileName);
+    void AddHelmetItem(const char* fileName);
+    void AddBeltItem(const char* fileName);
+    void AddNeckItem(const char* fileName);
+    void AddShoesItem(const char* fileName);
+    void AddRingItem(const char* fileName);
+    void AddDressItem(const char* fileName);
+    void AddHatItem(const char* fileName);
+    void AddBagItem(const char* fileName);
+    void AddMantleItem(const char* fileName);
+    void AddHealItem(const char* fileName);
+    void AddFoodItem(const char* fileName);
+    void AddSeaFoodItem(const char* fileName);
+    void AddBookItem(const char* fileName);
+    void AddDollItem(const char* fileName);
+    void AddTicketItem(const char* fileName);
+    void AddScrollItem(const char* fileName);
+    void AddMineral(const char* fileName);
+    void AddAnimalItem(const char* fileName);
+    void AddItem(const char* fileName, const char* folder, SI32 type);  // tree and cloth
+    void AddPaperItem(const char* fileName);
+    void AddEtcItem(const char* fileName, const char* folder, SI32 type);
+    void AddIronItem(const char* fileName);
+    void AddDishItem(const char* fileName);
+    void AddFishingRodItem(const char* fileName);
+    void AddQuestItem(const char* fileName);
+    void AddCrystalItem(const char* fileName);
+    void AddCompositionManterial(const char* fileName, const char* folder, SI32 type);
+    void AddEventitem(const char* fileName, const char* folder, SI32 type);
+    void AddBox(const char* fileName, const char* folder, SI32 type);
+    void AddPremium(const char* fileName, const char* folder, SI32 type);
+
+    // The set-item step table: created zeroed and loaded from its file; freed with the manager.
+    void CreateSetItemStepInfo();
+    void DeleteSetItemStepInfo();
+
     // Item types.
     SI32 SetItemType(SI32 itemType, SI64 atb, SI64 equipAtb, const char* code, const char* name);
     void InitItemTypes();
@@ -156,6 +221,7 @@ public:
     cltItemInfo* pclItemInfo[MAX_ITEMINFO_NUMBER];
     cltItemPriceTable* pclItemPrice = nullptr;
     cltItemPriceTable* pclItemPrice2 = nullptr;
+    cltSetItemStepInfo* pclSetItemStepInfo = nullptr;  // only with the set-item switch
     cltItemStatisticBlock clStatistic;
     UI8 bFirstNPCRate = 0;
     SI32 siEnchantStatistic[MAX_ENCHANT_STATISTIC_BLOCK][MAX_ENCHANT_STATISTIC_LEVEL * MAX_ITEMINFO_NUMBER];
