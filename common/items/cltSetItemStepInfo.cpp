@@ -5,6 +5,7 @@
 #include "NLib/NLog.h"
 #include "NLib/NTextTable.h"
 #include "NLib/cltCommonLogic.h"
+#include "common/items/cltItemManager.h"
 #include "platform/Random.h"
 
 namespace {
@@ -109,4 +110,17 @@ SI32 cltSetItemStepInfo::GetStep7Image(const cltCharSetItemState& character, SI3
     const sCharSetItem* slot = SlotOf(character, setSlot);
     if (!slot || slot->siStep <= 6) return -1;
     return ImageOf(slot->siSetNum, 278, 280, 279);
+}
+
+// ---- the item manager's table ----------------------------------------------------------------------
+
+void cltItemManager::CreateSetItemStepInfo() {
+    DeleteSetItemStepInfo();
+    pclSetItemStepInfo = new cltSetItemStepInfo();
+    pclSetItemStepInfo->LoadSetItemStepInfo();
+}
+
+void cltItemManager::DeleteSetItemStepInfo() {
+    delete pclSetItemStepInfo;
+    pclSetItemStepInfo = nullptr;
 }
