@@ -140,7 +140,7 @@ UI32 cltItemFileRow::TypeValueWord(SI32 word) const {
     if (!m_layout) return 0;
     for (SI32 i = 0; i < m_columnCount; ++i) {
         const cltItemColumn& c = m_layout->columns[i];
-        if (c.field != IFLD_TYPEBITS || c.word != word || c.width > 0) continue;
+        if (c.field != IFLD_TYPEBITS || c.word != word || c.width > 0 || c.first >= 32) continue;
         value |= (static_cast<UI32>(m_int[i]) & Mask(c.bits)) << c.first;
     }
     return value;
@@ -171,10 +171,8 @@ void cltItemManager::LoadItemTypeFile(const char* fileName, const cltItemFileLay
                                       const char* folder, SI32 type) {
     char title[128];
     std::snprintf(title, sizeof title, "%s()", layout.loader ? layout.loader : "");
-    cltItemFileRow row;
-    const bool bound = row.Bind(layout);
-    assert(bound && "an item file layout has more columns than the reader binds");
-    if (!bound) return;
+    assert(layout.columns.size() <= static_cast<size_t>(cltItemFileRow::kMaxColumns) &&
+           "an item file layout has more columns than the reader binds");
 
     TextTableReader table;
     const bool container = pclClient && (pclClient->IsWhereServiceArea(255) || pclClient->IsWhereServiceArea(2));
@@ -184,6 +182,13 @@ void cltItemManager::LoadItemTypeFile(const char* fileName, const cltItemFileLay
         return;
     }
 
+    ReadItemTypeTable(table, layout, folder, type);
+}
+
+void cltItemManager::ReadItemTypeTable(TextTableReader& table, const cltItemFileLayout& layout,
+                                       const char* folder, SI32 type) {
+    cltItemFileRow row;
+    if (!row.Bind(layout)) return;
     TextTableColumn columns[cltItemFileRow::kMaxColumns + 1] = {};
     SI32 n = 0;
     for (const cltItemColumn& c : layout.columns) {

@@ -21,6 +21,7 @@ class cltItemFileRow;
 class cltSetItemInfo;
 class cltSetItemStepInfo;
 struct cltItemFileLayout;
+class TextTableReader;
 
 // Bits of an item information's attribute word.
 enum : UI32 {
@@ -45,6 +46,7 @@ enum : UI32 {
 
 constexpr SI32 Switch_WENNYBOXCHECKLEVEL = 13;
 constexpr SI32 Switch_WENNYBOXDisable = 39;
+constexpr SI32 Switch_Set_Item_Add = 153;
 constexpr SI32 Switch_NewMarket = 156;
 
 constexpr SI32 MAX_ITEM_STATISTIC_COLUMN = 16;
@@ -110,6 +112,9 @@ public:
     // given); a file that cannot be read is reported under the loader's name and skipped.
     void LoadItemTypeFile(const char* fileName, const cltItemFileLayout& layout,
                           const char* folder = nullptr, SI32 type = 0);
+    // The rows of a table already loaded.
+    void ReadItemTypeTable(TextTableReader& table, const cltItemFileLayout& layout, const char* folder,
+                           SI32 type);
     // Registers one row the common way; 0 for a skipped row, -1 when no slot is free, else the slot.
     SI32 AddItemFromRow(const cltItemFileRow& row, const cltItemFileLayout& layout, const char* folder,
                         SI32 type);
@@ -236,5 +241,6 @@ public:
 };
 
 // Builds the main object's item manager (the server form in program mode 1, the client form
-// otherwise), hands it to the main object and makes it the records' item lookup.
+// otherwise), hands it to the main object and makes it the records' item lookup. The create step
+// runs its load sequence (Init) right after.
 cltItemManager* CreateItemManager(cltCommonLogic* main, void* mainWindow);
