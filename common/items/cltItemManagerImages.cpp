@@ -1,7 +1,6 @@
 // Item pictures and sounds: the client's image lists, bitmaps and item sounds, and the picture paths
 // every form answers.
-#include <cctype>
-#include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -62,7 +61,6 @@ bool ReadTwoNumbers(std::string_view line, SI32& first, SI32& second) {
     SI32* out[2] = {&first, &second};
     for (SI32* o : out) {
         char* end = nullptr;
-        errno = 0;
         long v = std::strtol(p, &end, 10);
         if (end == p) return false;
         if (v > INT32_MAX) v = INT32_MAX;

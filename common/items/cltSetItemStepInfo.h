@@ -6,8 +6,6 @@
 
 #include "NLib/NDataTypes.h"
 
-constexpr SI32 Switch_Set_Item_Add = 153;
-
 constexpr SI32 MAX_SETITEM_STEP_VALUE = 29;
 constexpr SI32 MAX_SETITEM_NUMBER = 12;
 constexpr SI32 SETITEM_FIRST_STEP = 4;

@@ -9,6 +9,7 @@
 #include "common/items/cltItemBitmap.h"
 #include "common/items/cltItemManagerClient.h"
 #include "common/items/cltItemManagerServer.h"
+#include "tests/common/items/ItemFolderTestSupport.h"
 #include "tests/common/items/ItemTestSupport.h"
 #include "tests/support/FixtureWriter.h"
 #include "tests/support/GameFolder.h"
@@ -21,17 +22,24 @@ namespace {
 
 constexpr const char* kHeader = "h1\nh2\nh3\nh4\nh5\nh6\n";
 
-// A main object whose name table and sound player the test sees.
-class SoundMainObject : public TestMainObject {
+// A name table of the test's own.
+class NameLookup : public cltNameValueLookup {
 public:
-    SoundMainObject() : TestMainObject(PROGRAMMODE_CLIENT) {}
-    const SI32* FindHashValue(const char* name) const override {
+    const SI32* FindValueAddress(const char* name) const override {
         auto it = names.find(name);
         return it == names.end() ? nullptr : &it->second;
     }
+    std::map<std::string, SI32> names;
+};
+
+// A main object whose name table and sound player the test sees.
+class SoundMainObject : public TestMainObject {
+public:
+    SoundMainObject() : TestMainObject(PROGRAMMODE_CLIENT) { pclNameValueLookup = &lookup; }
     void PlaySoundEffect(SI32 effect, SI32 x, SI32 y) override { played.push_back({effect, x + y}); }
 
-    std::map<std::string, SI32> names;
+    NameLookup lookup;
+    std::map<std::string, SI32>& names = lookup.names;
     std::vector<std::pair<SI32, SI32>> played;  // effect, x + y
 };
 
@@ -349,4 +357,35 @@ TEST_F(ItemImagesTest, LoadBmpFileAndLoadImageBmpReadTheGameFolder) {
 
     cltItemManagerServer server(PROGRAMMODE_SERVER);
     EXPECT_EQ(server.LoadBmpFile("Item/FOOD/Apple.bmp"), nullptr);
+}
+
+namespace {
+class ItemImagesFolderTest : public itemtest::ItemFolderTest {};
+}  // namespace
+
+TEST_F(ItemImagesFolderTest, TheStartUpReadsBothListsOfTheFixtureFolder) {
+    Start(ConstServiceArea_Korea);
+    cltItemManager* m = CreateItemManager(main.get(), nullptr);
+    m->Init();
+    for (const std::string& r : Reports()) EXPECT_EQ(r.find("LoadError"), std::string::npos) << r;
+
+    // icons come from the image list
+    const SI32 herb = testsupport::ItemFixtureImageIndex("Item\\HEAL\\herb01.bmp");
+    ASSERT_GT(herb, 0);
+    EXPECT_EQ(m->GetItemInfo(5000)->siImageIndex, herb);
+    EXPECT_STREQ(m->GetImageName(herb), "Item\\HEAL\\herb01.bmp");
+
+    // position p of the big list holds p + 1
+    std::string path;
+    SI32 frame = 0;
+    ASSERT_TRUE(m->GetBigImage(251, path, frame));
+    EXPECT_EQ(path, "GImg/ITEMIMGBIG1.SPR");
+    EXPECT_EQ(frame, 250);
+    EXPECT_FALSE(m->GetBigImage(testsupport::kItemFixtureBigImageCount + 1, path, frame));
+
+    auto bmp = m->LoadImageBmp(0);
+    ASSERT_NE(bmp, nullptr);
+    EXPECT_EQ(bmp->GetWidth(), 2);
+    EXPECT_EQ(Pixels(*bmp), (std::vector<UI16>{kRed, kWhite, kBlue, kGreen}));
+    EXPECT_EQ(m->LoadBmpFile(testsupport::kItemFixtureTruncatedBmpPath), nullptr);
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "common/items/cltDiseaseTable.h"
 #include "common/items/cltItemFileBinder.h"
 #include "common/items/cltItemManagerClient.h"
 #include "common/items/cltScrollWords.h"
@@ -413,4 +414,28 @@ TEST(ScrollWords, TablesAreExactAndCaseSensitive) {
         EXPECT_EQ(GetScrollFunctionCode(c.word), c.function) << (c.word ? c.word : "null");
         EXPECT_EQ(GetScrollTargetMask(c.word), c.target) << (c.word ? c.word : "null");
     }
+}
+
+TEST_F(ItemOtherFilesTest, TheStartUpReadsTheseFilesParsesTheirListsAndBindsCuringItems) {
+    Start(ConstServiceArea_Korea);
+    cltItemManager* m = CreateItemManager(main.get(), nullptr);
+    m->Init();
+    for (const std::string& r : Reports()) EXPECT_EQ(r.find("LoadError"), std::string::npos) << r;
+    for (const Expected& e : ExpectedRows()) {
+        ASSERT_NE(m->GetItemInfo(e.unique), nullptr) << e.name;
+        EXPECT_NE(m->GetItemPrice(e.unique), nullptr) << e.name;
+        EXPECT_NE(m->GetItemPrice2(e.unique), nullptr) << e.name;
+    }
+    const cltItemInfo* herb = m->GetItemInfo(5000);
+    EXPECT_EQ(herb->clMaterial[0].siUnique, 6100);
+    EXPECT_EQ(herb->clMaterial[0].siNum, 2);
+    EXPECT_EQ(herb->siToolUnique[0], 6200);
+    EXPECT_EQ(m->GetItemInfo(6400)->clMaterial[0].siUnique, 6000);
+
+    cltDiseaseTable diseases;
+    m->SetDiseaseByName(&diseases);
+    m->SetDiseaseByCode(&diseases);
+    EXPECT_EQ(m->GetItemInfo(5000)->siDiseaseUnique, 700);
+    EXPECT_EQ(m->GetItemInfo(5020)->siDiseaseUnique, 1100);
+    EXPECT_EQ(m->GetItemInfo(5010)->siDiseaseUnique, 0);
 }

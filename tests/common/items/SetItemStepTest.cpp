@@ -4,6 +4,8 @@
 
 #include "common/items/cltSetItemStepInfo.h"
 #include "platform/Random.h"
+#include "common/items/cltItemManager.h"
+#include "tests/common/items/ItemFolderTestSupport.h"
 #include "tests/common/items/ItemTestSupport.h"
 #include "tests/support/FixtureWriter.h"
 #include "tests/support/GameFolder.h"
@@ -163,4 +165,30 @@ TEST_F(SetItemStepTest, SetImagesBySetAndStep) {
         EXPECT_EQ(info.GetStep7Image(slot2, 2), c.step7);
     }
     EXPECT_EQ(info.GetSetImage(Wearing(1, 4), 3), -1);
+}
+
+namespace {
+class SetItemStepStartupTest : public itemtest::ItemFolderTest {};
+}  // namespace
+
+TEST_F(SetItemStepStartupTest, TheStartUpBuildsTheTableOnlyUnderItsSwitch) {
+    Start(ConstServiceArea_Korea);
+    main->SetCountrySwitch(Switch_Set_Item_Add, true);
+    cltItemManager* m = CreateItemManager(main.get(), nullptr);
+    m->Init();
+    ASSERT_NE(m->pclSetItemStepInfo, nullptr);
+    const cltSetItemStepInfo& steps = *m->pclSetItemStepInfo;
+    EXPECT_EQ(steps.GetStep(Wearing(1, 5), 1).siValue[0], 150);
+    EXPECT_EQ(steps.GetStep(Wearing(0, 0, 2, 7), 2).siValue[28], 298);
+    EXPECT_EQ(steps.GetStep(Wearing(3, 4), 1).siValue[0], 0);   // the fixture fills two sets
+    EXPECT_EQ(steps.GetValue(Wearing(2, 6), 19, 1), 100);       // a chance of 100 always passes
+    EXPECT_EQ(steps.GetValue(Wearing(2, 6), 20, 1), 0);
+    EXPECT_EQ(steps.GetStep7Image(Wearing(12, 7), 1), 279);
+    EXPECT_EQ(steps.GetStep7Image(Wearing(12, 6), 1), -1);
+    EXPECT_EQ(steps.GetStep6Image(Wearing(12, 6), 1), 272);
+
+    MakeMain(ConstServiceArea_English);
+    cltItemManager* off = CreateItemManager(main.get(), nullptr);
+    off->Init();
+    EXPECT_EQ(off->pclSetItemStepInfo, nullptr);
 }
