@@ -3,10 +3,12 @@
 // through a table of item uniques, the learned price tables, the daily statistics, the reference price
 // and the NPC rate. The main object owns exactly one, in its client or its server form.
 #include <memory>
+#include <string>
 
 #include "NLib/AtbNameTable.h"
 #include "NLib/NDataTypes.h"
 #include "common/items/cltItem.h"
+#include "common/items/cltItemBitmap.h"
 #include "common/items/cltItemInfo.h"
 #include "common/items/cltItemPrice.h"
 #include "common/items/cltItemType.h"
@@ -89,8 +91,9 @@ public:
     virtual void LoadItemImageBigList();
     virtual void LoadItemImageList();
     virtual const char* GetImageName(SI32 imageIndex);
-    virtual void* LoadBmpFile(void* deviceContext, const char* path);
-    virtual void* LoadImageBmp(void* deviceContext, SI32 imageIndex);
+    // The caller owns the bitmap; the surfaces' pixel format stands in for a device context.
+    virtual std::unique_ptr<cltItemBitmap> LoadBmpFile(const char* path);
+    virtual std::unique_ptr<cltItemBitmap> LoadImageBmp(SI32 imageIndex);
     virtual SI32 FindImageIndex(const char* name);
     virtual void PlayEffect(SI32 effect);
     virtual void PlayItemSound(SI32 itemUnique, SI32 action);
@@ -195,6 +198,12 @@ public:
     bool GetItemGImgNum(SI32 itemUnique, SI32& file, SI32& frame) const;
     UI8 GetUseKind(SI32 itemUnique) const;
     UI8 GetEquipKind(SI32 itemUnique) const;
+    // The sprite file and frame of an item's large picture; false (path empty, frame -1) when the
+    // number is in no position of the client's big image list.
+    bool GetBigImage(SI32 bigImageNumber, std::string& path, SI32& frame) const;
+    // The sprite file and frame of an 80x80 or a 90x20 interface picture.
+    void GetImageC80Path(SI32 number, char* path, SI32 size, SI32& frame) const;
+    void GetImage90x20Path(SI32 number, char* path, SI32 size, SI32& frame) const;
     // "Item\<folder>\<name>.bmp" through the form's bitmap index.
     SI32 GetItemImageIndex(const char* folder, const char* imageName);
 
