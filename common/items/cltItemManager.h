@@ -7,6 +7,7 @@
 
 #include "NLib/AtbNameTable.h"
 #include "NLib/NDataTypes.h"
+#include "NLib/cltCommonLogic.h"
 #include "common/items/cltItem.h"
 #include "common/items/cltItemBitmap.h"
 #include "common/items/cltItemInfo.h"
@@ -44,10 +45,6 @@ enum : UI32 {
     ITEMINFOATB_NOTSHOW_MARKETCONFITIONS = 0x800000,
 };
 
-constexpr SI32 Switch_WENNYBOXCHECKLEVEL = 13;
-constexpr SI32 Switch_WENNYBOXDisable = 39;
-constexpr SI32 Switch_Set_Item_Add = 153;
-constexpr SI32 Switch_NewMarket = 156;
 
 constexpr SI32 MAX_ITEM_STATISTIC_COLUMN = 16;
 constexpr SI32 MAX_ENCHANT_STATISTIC_BLOCK = 9;

@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr SI32 Switch_ManufactureRevitalize = 7;
 
 struct WordValue {
     const char* word;
