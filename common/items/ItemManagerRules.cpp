@@ -1,5 +1,7 @@
 #include "common/items/ItemManagerRules.h"
 
+#include "common/items/cltSetItemStepInfo.h"
+
 #include <climits>
 #include <cstdio>
 #include <cstring>
@@ -174,8 +176,11 @@ SI32 GetUpgradeSkillLevel(const cltItemManager* manager, const cltPItemInfo* equ
     count(weaponPos);
 
     if (Switch(Switch_Set_Item_Add) && skill >= 16 && skill <= 21 && valid && chars->GetSetState(charId).siFirstSetId > 0) {
-        sum += ItemRuleServices().SetItemStepValue(charId, SETSTEP_WEAPONSKILL_VALUE, 1);
-        sum += ItemRuleServices().SetItemStepValue(charId, SETSTEP_WEAPONSKILL_VALUE, 2);
+        if (const cltSetItemStepInfo* steps = manager->pclSetItemStepInfo) {
+            const cltCharSetItemState worn = ToSetItemState(chars->GetSetState(charId));
+            sum += steps->GetValue(worn, SETSTEP_WEAPONSKILL_VALUE, 1);
+            sum += steps->GetValue(worn, SETSTEP_WEAPONSKILL_VALUE, 2);
+        }
     }
     return sum + crystal;
 }

@@ -5,6 +5,7 @@
 #include <type_traits>
 
 #include "NLib/NDataTypes.h"
+#include "common/records/cltCharTable.h"
 
 constexpr SI32 MAX_SETITEM_STEP_VALUE = 29;
 constexpr SI32 MAX_SETITEM_NUMBER = 12;
@@ -30,6 +31,10 @@ static_assert(sizeof(sCharSetItem) == 4);
 struct cltCharSetItemState {
     sCharSetItem clSlot[2];
 };
+
+inline cltCharSetItemState ToSetItemState(const cltCharSetState& s) {
+    return cltCharSetItemState{{{s.siSet[0], s.siStep[0]}, {s.siSet[1], s.siStep[1]}}};
+}
 
 class cltSetItemStepInfo {
 public:

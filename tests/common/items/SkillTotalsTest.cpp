@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "common/items/cltSetItemStepInfo.h"
+
 #include <cstring>
 #include <string>
 #include <vector>
@@ -141,16 +143,27 @@ TEST_F(SkillTotalsTest, EquipmentBonusOverTheWornPositionsAndTheActiveWeapon) {
 }
 
 TEST_F(SkillTotalsTest, SetBonusOfTheWeaponSkillsUnderItsSwitch) {
-    ItemRuleServices().GetSetItemStepValue = [](SI32 charId, SI32 value, SI32 slot) {
-        return charId == 5 && value == 16 ? slot * 10 : 0;
-    };
-    chars.Add(5).set.siFirstSetId = 3;
+    // set 3 at step 5 in slot 1 and set 2 at step 4 in slot 2; value 16 is the weapon-skill bonus
+    m.pclSetItemStepInfo = new cltSetItemStepInfo();
+    m.pclSetItemStepInfo->clStep[4 * 3 + 5 - SETITEM_FIRST_STEP].siValue[16] = 10;
+    m.pclSetItemStepInfo->clStep[4 * 2 + 4 - SETITEM_FIRST_STEP].siValue[16] = 20;
+    itemops::FakeCharacter& c = chars.Add(5);
+    c.set.siFirstSetId = 3;
+    c.set.siSet[0] = 3;
+    c.set.siStep[0] = 5;
+    c.set.siSet[1] = 2;
+    c.set.siStep[1] = 4;
     EXPECT_EQ(GetUpgradeSkillLevel(&m, &items, SKILL_USEBOW1, &chars, 5), 0);  // switch off
     main.SetCountrySwitch(153, true);
     EXPECT_EQ(GetUpgradeSkillLevel(&m, &items, SKILL_USEBOW1, &chars, 5), 10 + 20);
     EXPECT_EQ(GetUpgradeSkillLevel(&m, &items, SKILL_USESTAFF1, &chars, 5), 30);
+    m.DeleteSetItemStepInfo();
+    EXPECT_EQ(GetUpgradeSkillLevel(&m, &items, SKILL_USESTAFF1, &chars, 5), 0);  // no table: no bonus
+    m.CreateSetItemStepInfo();
     EXPECT_EQ(GetUpgradeSkillLevel(&m, &items, SKILL_SUMMON, &chars, 5), 0);  // no weapon skill
     EXPECT_EQ(GetUpgradeSkillLevel(&m, &items, SKILL_USEBOW1, &chars, 6), 0);  // no such character
+    m.pclSetItemStepInfo->clStep[4 * 3 + 5 - SETITEM_FIRST_STEP].siValue[16] = 10;
+    m.pclSetItemStepInfo->clStep[4 * 2 + 4 - SETITEM_FIRST_STEP].siValue[16] = 20;
     chars.At(5).set.siFirstSetId = 0;
     EXPECT_EQ(GetUpgradeSkillLevel(&m, &items, SKILL_USEBOW1, &chars, 5), 0);
 }
