@@ -550,6 +550,8 @@ TEST_F(RulesTest, EnchantParametersFollowTheLevelTable) {
 
         m.GetEnchantParam(it, &p, 0, true, false);
         EXPECT_EQ(p.siStoneNum, c.current >= 1 ? c.stones : 0) << c.current;
+        EXPECT_FLOAT_EQ(p.fSuccessRate, c.success) << c.current;
+        EXPECT_EQ(p.siElementNum, c.elements) << c.current;
         if (c.current >= 1) {
             EXPECT_EQ(p.siStoneUnique, ENCHANT_STONE_UNIQUE);
             EXPECT_FLOAT_EQ(p.fRate2, 0.0f);
