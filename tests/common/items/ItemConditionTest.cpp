@@ -73,6 +73,7 @@ TEST_F(ItemConditionTest, ReasonsOfTheFirstUnmetRequirement) {
         std::function<void()> change;
         SI32 reason;
     };
+    cltItemConditionInfo& cond = Info(GUARDED).sCondition;
     const Case cases[] = {
         {"skill", [&] { person->clCharSkill.clSkill[SKILL_MAKEHELMET].uiLevel = 4; }, 1},
         {"level", [&] { person->clIP.clCommon.siLevel = 9; }, 2},
@@ -82,11 +83,11 @@ TEST_F(ItemConditionTest, ReasonsOfTheFirstUnmetRequirement) {
         {"vit", [&] { ba.SetVit(13); }, 6},
         {"hnd", [&] { ba.SetHnd(14); }, 7},
         {"luk under switch 157", [&] { main.SetCountrySwitch(157, true); }, 7},
-        {"odd kind", [&] { Info(GUARDED).sCondition.bForOddKind = 0; }, 8},
-        {"the hero kind is odd", [&] { person->clBI.SetKind(KIND_HERO1); Info(GUARDED).sCondition.bForOddKind = 0; }, 8},
-        {"even kind", [&] { person->clBI.SetKind(4); Info(GUARDED).sCondition.bForEvenKind = 0; }, 9},
-        {"the hero kind is never even", [&] { person->clBI.SetKind(KIND_HERO1); Info(GUARDED).sCondition.bForEvenKind = 0; }, 0},
-        {"other kinds are neither", [&] { person->clBI.SetKind(9); Info(GUARDED).sCondition.bForOddKind = 0; Info(GUARDED).sCondition.bForEvenKind = 0; }, 0},
+        {"odd kind", [&] { cond.bForOddKind = 0; }, 8},
+        {"the hero kind is odd", [&] { person->clBI.SetKind(KIND_HERO1); cond.bForOddKind = 0; }, 8},
+        {"even kind", [&] { person->clBI.SetKind(4); cond.bForEvenKind = 0; }, 9},
+        {"the hero kind is never even", [&] { person->clBI.SetKind(KIND_HERO1); cond.bForEvenKind = 0; }, 0},
+        {"other kinds are neither", [&] { person->clBI.SetKind(9); cond.bForOddKind = cond.bForEvenKind = 0; }, 0},
         {"fame", [&] { person->clIP.siFameLevel = 1; }, 10},
         {"two unmet: the first counts", [&] { person->clIP.siFameLevel = 1; ba.SetDex(0); }, 4},
     };
