@@ -191,7 +191,7 @@ SI32 cltItemManager::GetRandomRate(SI32 base, bool high, SI32 luck) {
     const SI32 bands = luck % 1000;
     const SI32 extra = luck / 5000;
     SI32 s = 10000 - 100 * bands - extra;
-    if (Switch(Switch_RandomRateSpread)) s = (100 - extra - bands) * 100;
+    if (Switch(Switch_ManufactureRevitalize)) s = (100 - extra - bands) * 100;
     if (s < 4000) s = 4000;
 
     const SI32 g = Rand() % (2 * s + 1);

@@ -37,8 +37,6 @@ constexpr SI32 ENCHANT_STONE_UNIQUE = 5370;
 constexpr SI32 ENCHANT_BONUS_UNIQUE = 13606;
 constexpr SI32 ENCHANT_BONUS2_UNIQUE = 13607;
 
-constexpr SI32 Switch_HealthAddChange = 105;
-constexpr SI32 Switch_ManufactureInfluenceLuck = 157;
 
 // What the next enchant step takes and how likely it succeeds.
 struct cltEnchantParam {

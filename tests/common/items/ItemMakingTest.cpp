@@ -86,7 +86,7 @@ TEST_F(RandomRateTest, NineOrMoreBandsMoveTheBoundariesTowardTheCentre) {
 TEST_F(RandomRateTest, TheSpreadSwitchTakesExtraLuckAsWholeHundreds) {
     // luck 5,000: no bands, extra 1. Plain spread 9,999; with the switch 9,900.
     Check({5000, false, 100, {19800, 9}, 134});  // o = 9,801: the lower tail
-    main.SetCountrySwitch(Switch_RandomRateSpread, true);
+    main.SetCountrySwitch(Switch_ManufactureRevitalize, true);
     Check({5000, false, 100, {19800, 9}, 244});  // o = s: the far end
 }
 
