@@ -61,7 +61,7 @@ constexpr SI32 MAX_COUNTRY_SWITCH = 160;
 
 // The country switches that have names, by number (Data\CountrySwitch.txt).
 enum : SI32 {
-    Switch_ManufactureRevitalize = 7,
+    Switch_ManufactureRevitalize = 7,  // also the luck and spread of random item making
     Switch_WENNYBOXCHECKLEVEL = 13,
     Switch_StatusBug = 29,
     Switch_WENNYBOXDisable = 39,
