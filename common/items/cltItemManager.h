@@ -15,6 +15,7 @@
 
 class cltCommonLogic;
 class cltSetItemInfo;
+struct cltPersonHashRecord;
 
 // Bits of an item information's attribute word.
 enum : UI32 {
@@ -67,6 +68,19 @@ struct cltDailyItemPrice {
 constexpr SI32 ITEM_GIMG_FIRST_FILE = 155;
 constexpr SI32 ITEM_GIMG_FILE_NUMBER = 7;
 constexpr SI32 ITEM_GIMG_FRAMES[ITEM_GIMG_FILE_NUMBER] = {200, 191, 210, 210, 200, 200, 200};
+
+// Buffers of the explanation texts.
+constexpr SI32 CRYSTAL_ABILITY_TEXT_SIZE = 50;
+constexpr SI32 EXPLAIN_OUTPUT_SIZE = 512;
+constexpr SI32 EXPLAIN_BODY_SIZE = 1024;
+constexpr SI32 EXPLAIN_NAME_SIZE = 128;
+
+// One row of the list of items a material goes into.
+struct cltItemUsedInRow {
+    char szName[60];
+    char szCount[20];  // decimal
+};
+static_assert(sizeof(cltItemUsedInRow) == 80);
 
 class cltItemManager : public cltItemLookup {
 public:
@@ -141,6 +155,20 @@ public:
     SI64 GetSystemBuyPrice(SI32 itemUnique) const;
     SI16 GetDismantleResult(const cltItem* item, SI16* percent);
     bool RollItemChance(const cltItem* item);
+
+    // --- Explanation texts of the item dialogs (the client form builds the full explanation). ---
+    // "%s+%d" (or "%s+%d%" for the percentage codes) with the ability's name, into 50 bytes.
+    static void GetCrystalAbilityText(SI32 abilityCode, SI32 value, char* output);
+    // The lines of a crystal without ability: required level and the two slot texts.
+    void GetCrystalSlotText(SI32 level, char* output, SI32 size) const;
+    // The items whose making takes the unique as material or tool; count in: room, out: rows.
+    bool GetUsedInList(SI32 itemUnique, cltItemUsedInRow* rows, SI32& count) const;
+    // The explanation of a crystal's default record into 512 bytes; false for other types.
+    bool GetCrystalExplain(SI32 itemUnique, char* output) const;
+    // The client's cached name or record of a person; an unknown person is asked of the server
+    // (one 9-byte request) and answers false. False outside the client.
+    bool GetPersonName(SI32 personId, char* output, SI32 size) const;
+    bool GetPersonRecord(SI32 personId, cltPersonHashRecord* output) const;
 
     // Members, in the order of the manager's record.
     cltItemType* pclItemTypeInfo[MAX_ITEMTYPE_NUMBER];
