@@ -1,16 +1,19 @@
 #pragma once
-// What the client item manager asks of the client core: its two caches of persons by id and its
-// send operation (cltClient::SendMsg). The client installs its own; until then there are no caches
-// (every person is unknown) and nothing can be sent.
+// What the client item manager asks of the client core: its character table (the own character is
+// id 1), its two caches of persons by id and its send operation (cltClient::SendMsg). The client
+// installs its own; until then there are no characters and no caches (every person is unknown) and
+// nothing can be sent.
 #include <cstddef>
 #include <functional>
 
 #include "NLib/NDataTypes.h"
 
+class cltCharTable;
 class cltNameHashTable;
 class cltPersonHashTable;
 
 struct cltItemClientServices {
+    cltCharTable* pclCharTable = nullptr;
     const cltNameHashTable* pclNameHash = nullptr;
     const cltPersonHashTable* pclPersonHash = nullptr;
     // Hands a whole message record (header first) to the game-server link; false when nothing was sent.

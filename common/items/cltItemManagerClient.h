@@ -17,6 +17,7 @@ public:
     void* LoadImageBmp(void* deviceContext, SI32 imageIndex) override;
     SI32 FindImageIndex(const char* name) override;
 
+
     char szImageName[MAX_ITEMIMAGE_NUMBER][ITEMIMAGE_NAME_SIZE];
     SI16 siBigImageNum[MAX_ITEMIMAGE_NUMBER];
 };

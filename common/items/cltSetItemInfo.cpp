@@ -8,12 +8,19 @@
 #include "NLib/cltCommonLogic.h"
 #include "common/items/ItemServices.h"
 #include "common/items/cltItem.h"
+#include "common/records/cltCharTable.h"
+#include "common/records/cltPersonInfo.h"
 
 namespace {
 
 constexpr SI32 kSwitchPeriodItems = 6;
 constexpr SI32 kRing1 = 4;
 constexpr SI32 kRing2 = 5;
+
+const cltItem* ItemsOf(cltCharTable* chars, SI32 charId) {
+    cltPersonInfo* person = chars ? chars->GetPersonInfo(charId) : nullptr;
+    return person ? person->clCharItem.clItem : nullptr;
+}
 
 }  // namespace
 
@@ -94,16 +101,17 @@ SI32 cltSetItemInfo::FindSet(const cltItem* items) const {
     return 0;
 }
 
-bool cltSetItemInfo::CountPartialSet(SI32 record, const cltSetItemWearer& character, SI32& matched) const {
+bool cltSetItemInfo::CountPartialSet(SI32 record, cltCharTable* chars, SI32 charId, SI32& matched) const {
     matched = 0;
     const sSetItem* set = GetSetItem(record);
-    if (!set || !character.pclItems) return false;
+    const cltItem* items = ItemsOf(chars, charId);
+    if (!set || !items) return false;
 
     SI32 count = 0;
     for (SI32 p = 0; p < MAX_SETITEM_POSITION; ++p) {
         const SI16 want = set->siUnique[p];
-        if (want == 0 || character.pclItems[p].siUnique != want) continue;
-        if (!PeriodAllows(character.pclItems[p])) return false;
+        if (want == 0 || items[p].siUnique != want) continue;
+        if (!PeriodAllows(items[p])) return false;
         ++count;
     }
     if (count < SETITEM_PARTIAL_MIN) return false;
@@ -111,13 +119,16 @@ bool cltSetItemInfo::CountPartialSet(SI32 record, const cltSetItemWearer& charac
     return true;
 }
 
-SI32 cltSetItemInfo::FindSetOfPerson(const cltSetItemWearer& character, SI32& matched, SI32 mode) const {
+SI32 cltSetItemInfo::FindSetOfPerson(cltCharTable* chars, SI32 charId, SI32& matched, SI32 mode) const {
     matched = 0;
-    if (mode == 2 && character.siCurrentSetNum <= 0) return 0;
+    const cltItem* items = ItemsOf(chars, charId);
+    if (!items) return 0;
+    const SI32 current = chars->GetSetState(charId).siCurrentSet;
+    if (mode == 2 && current <= 0) return 0;
     for (SI32 b = 0; b < siCount; ++b) {
-        if (mode == 2 && character.siCurrentSetNum == b + 1) continue;
-        const bool holds = IsPartialSetRecord(b) ? CountPartialSet(b, character, matched)
-                                                 : IsSetEquipped(b, character.pclItems);
+        if (mode == 2 && current == b + 1) continue;
+        const bool holds = IsPartialSetRecord(b) ? CountPartialSet(b, chars, charId, matched)
+                                                 : IsSetEquipped(b, items);
         if (holds) return b + 1;
     }
     return 0;

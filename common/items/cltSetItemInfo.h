@@ -9,6 +9,7 @@
 #include "NLib/NDataTypes.h"
 
 class cltItem;
+class cltCharTable;
 
 constexpr SI32 MAX_SETITEM_POSITION = 13;   // equipment positions 0..12
 constexpr SI32 MAX_SETITEM_INFO_NUMBER = 1000;  // the most records the first row may announce
@@ -22,13 +23,6 @@ struct sSetItem {
 static_assert(sizeof(sSetItem) == 28);
 static_assert(offsetof(sSetItem, siUnique) == 2);
 static_assert(std::is_trivially_copyable_v<sSetItem>);
-
-// What the set tests read of a character: its 80 item slots (0..14 the equipment) and the number of
-// the set it wears now (0 or less: none).
-struct cltSetItemWearer {
-    const cltItem* pclItems;
-    SI32 siCurrentSetNum;
-};
 
 class cltSetItemInfo {
 public:
@@ -44,12 +38,13 @@ public:
     bool IsSetEquipped(SI32 record, const cltItem* items) const;
     // The set number (record + 1) of the first record whose full-set test holds; 0 when none.
     SI32 FindSet(const cltItem* items) const;
-    // Partial-set test: holds with four or more matching pieces; matched is their count, else 0.
-    bool CountPartialSet(SI32 record, const cltSetItemWearer& character, SI32& matched) const;
+    // Partial-set test on the character's equipment: holds with four or more matching pieces;
+    // matched is their count, else 0. False for a character that is not valid.
+    bool CountPartialSet(SI32 record, cltCharTable* chars, SI32 charId, SI32& matched) const;
     // The set number of the first set the character wears (partial records by the partial test,
     // the others by the full test); with mode 2 the character's current set is skipped, and a
     // character without one gives 0.
-    SI32 FindSetOfPerson(const cltSetItemWearer& character, SI32& matched, SI32 mode) const;
+    SI32 FindSetOfPerson(cltCharTable* chars, SI32 charId, SI32& matched, SI32 mode) const;
 
     const sSetItem* GetSetItem(SI32 record) const {
         return record >= 0 && record < siCount ? &pclSetItem[record] : nullptr;
