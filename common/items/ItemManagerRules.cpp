@@ -222,8 +222,8 @@ bool GetItemConditionTextFor(const cltItemConditionInfo* condition, char* text, 
                              cltCharTable* chars, SI32 charId) {
     if (!condition) return false;
     ConditionHolder h;
-    if (!GetHolder(*condition, chars, charId, false, h)) return WriteConditionText(condition, text, skillName, skill, nullptr);
-    return WriteConditionText(condition, text, skillName, skill, &h);
+    const bool known = GetHolder(*condition, chars, charId, false, h);
+    return WriteConditionText(condition, text, skillName, skill, known ? &h : nullptr);
 }
 
 // --- Equipment positions ---

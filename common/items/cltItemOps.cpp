@@ -38,7 +38,9 @@ bool TypeHasAtb(const cltItemManager* m, SI32 type, SI64 mask) {
     return t && t->IsAtb(mask);
 }
 
-bool IsWeaponLike(SI32 type) { return In(type, ITEMTYPE_SWORD, ITEMTYPE_STAFF) || type == ITEMTYPE_EXTRA1 || type == ITEMTYPE_EXTRA2; }
+bool IsWeaponLike(SI32 type) {
+    return In(type, ITEMTYPE_SWORD, ITEMTYPE_STAFF) || type == ITEMTYPE_EXTRA1 || type == ITEMTYPE_EXTRA2;
+}
 bool TakesDurability(SI32 type) {
     return In(type, ITEMTYPE_SWORD, ITEMTYPE_MANTLE) || In(type, ITEMTYPE_PAPER, ITEMTYPE_FISHINGROD) ||
            type == ITEMTYPE_EXTRA1 || type == ITEMTYPE_EXTRA2;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "common/items/ItemManagerRules.h"
 #include "common/items/ItemRuleServices.h"
 #include "common/items/ItemServices.h"
 #include "tests/common/items/ItemOpsTestSupport.h"
@@ -481,10 +482,43 @@ TEST_F(ItemOpsTest, UsePeriodTests) {
     EXPECT_TRUE(shoes.CanExtendPeriod(&m));
 }
 
+TEST_F(ItemOpsTest, PeriodValidityAsksTheCalendarOfTheProgram) {
+    cltItem started = OfType(ITEMTYPE_HAT);
+    started.uiDateUseDay = 30;
+    started.SetUseDate(2010, 5, 6);
+    cltItem fresh = OfType(ITEMTYPE_HAT);
+    fresh.uiDateUseDay = 30;
+    // without a calendar an item that has not started keeps its whole period
+    EXPECT_TRUE(IsPeriodValid(&m, &fresh));
+    EXPECT_FALSE(IsPeriodValid(&m, &started));
+    const cltItem empty = Item(0);
+    EXPECT_FALSE(IsPeriodValid(&m, &empty));
+
+    SI32 clientDays = -1, serverDays = 3;
+    ItemRuleServices().GetClientItemRemainDays = [&](const cltItem&, SI32& days) {
+        days = clientDays;
+        return true;
+    };
+    ItemServices().GetItemRemainDays = [&](const cltItem&, SI32& days) {
+        days = serverDays;
+        return true;
+    };
+    EXPECT_FALSE(IsPeriodValid(&m, &started));  // the client's calendar: -1
+    clientDays = 0;
+    EXPECT_TRUE(IsPeriodValid(&m, &started));
+    main.siProgramMode = PROGRAMMODE_SERVER;
+    clientDays = -1;
+    EXPECT_TRUE(IsPeriodValid(&m, &started));  // the server's: 3
+    serverDays = -2;
+    EXPECT_FALSE(IsPeriodValid(&m, &fresh));
+    main.siProgramMode = PROGRAMMODE_CLIENT;
+}
+
 TEST_F(ItemOpsTest, NamesWithRareSuffixesAndCounts) {
     cltItem sword = OfType(ITEMTYPE_SWORD, 3);
     char buffer[64];
-    const char* full[8] = {"Type1", "Type1[Great]", "Type1[Rare]", "Type1", "Type1", "Type1[Fine]", "Type1[Legend]", "Type1"};
+    const char* full[8] = {"Type1",       "Type1[Great]", "Type1[Rare]",   "Type1",
+                           "Type1",       "Type1[Fine]",  "Type1[Legend]", "Type1"};
     const char* withNum[8] = {"Type1 x3", "Type1[Great] x3", "Type1[Rare] x3", "Type1[Fine] x3",
                               "Type1[Fine] x3", "Type1[Fine] x3", "Type1[Legend] x3", "Type1[Fine] x3"};
     for (SI32 grade = 0; grade < 8; ++grade) {
@@ -582,7 +616,9 @@ TEST_F(ItemOpsTest, TradeMerchantRulesOverTheSwitchesAndTheEvent) {
     Info(UniqueOfType(ITEMTYPE_SWORD)).sCondition.siLevel = 10;
     ItemServices().IsRareGachaItem = [](SI32 u) { return u == 2004; };
     bool chuseok = false;
-    ItemRuleServices().IsEventTime = [&](const char* name) { return chuseok && std::strcmp(name, "Chuseok_Monster_Appear") == 0; };
+    ItemRuleServices().IsEventTime = [&](const char* name) {
+        return chuseok && std::strcmp(name, "Chuseok_Monster_Appear") == 0;
+    };
 
     auto dated = [](cltItem it) {
         it.uiDateYear = 9;
