@@ -267,6 +267,71 @@ public:
     SI32 siItemInfoNum = 0;
     bool bCanMakeRareItem = true;
     SI32 siLastRareItemClock = 0;
+
+    // --- Random item making (cltItemMaking.cpp) and the making and enchanting rules
+    // (cltItemRules.cpp). Forward-named types: cltCharTable, cltPersonInfo, cltPItemInfo,
+    // cltBasicAbility (records) and cltEnchantParam (cltItemRules.h).
+
+    // A rate in percent around base; high lets it reach 280 instead of 250; luck shapes the spread.
+    static SI32 GetRandomRate(SI32 base, bool high, SI32 luck);
+    // Copies the unique's default item and, with a rate above 0, rolls its values and its rare grade
+    // (written to *grade, which the caller initialises). rate1..rate3 and dayRate are used when they
+    // lie in 1..500; bonus (1/100,000) raises at most one rate; days above 0 gives an object a period.
+    bool MakeRandItem(SI32 unique, cltItem* item, SI32 rate, SI32 luck, SI16* grade, SI32 rate1 = 0,
+                      SI32 rate2 = 0, SI32 rate3 = 0, SI32 dayRate = 0, SI32 bonus = 0, SI32 days = 0);
+    // Turns a made object item into a strong one: kind 0 at random, 1 damage or armour, 2 magic.
+    bool MakeRareItem(cltItem* item, SI32 kind);
+    // Rolls one of the crystal's options into it; the value set, 0 when none was chosen.
+    SI32 MakeCrystalAbility(cltItem* crystal);
+    // Quality rank 0..499 on the cross-server market, and the item of a rank (1, or 0 on failure).
+    SI32 GetTradeServerObjectRank(const cltItem* item) const;
+    SI32 MakeTradeServerObjectForRank(cltItem* item, SI32 unique, SI32 count, SI32 rank, SI32 rareGrade,
+                                      SI32 enchantType, SI32 enchantLevel);
+    static SI32 GetTradeRankRate(SI32 rank);  // the rank table; 0 outside 0..499
+    // The element (results[0]) and powder (results[1]) given back for dismantling the source, a unique
+    // with a class byte 0..8; the person's artifact skill scales the counts.
+    bool MakeRestoreItem(SI32 sourceUnique, SI32 sourceClass, cltItem* results,
+                         const class cltPersonInfo* person);
+
+    // 100..125 for making the unique (0 unknown); levels receives the levels over the required one
+    // plus 1,000 times the hand part.
+    SI32 GetMakeRate(SI32 unique, class cltCharTable* chars, SI32 charId, SI32* levels);
+    // The makeable items of the offered list: {unique, number} pairs, at most 100; false when none.
+    // Without a character every item is tried.
+    bool GetMakeableList(class cltCharTable* chars, SI32 charId, const class cltPItemInfo* items,
+                         const struct cltBasicAbility* ability, SI32 listCount, const cltItem* list,
+                         SI32* count, std::unique_ptr<cltItemMaterial[]>& pairs, bool skipTools);
+    SI32 GetMakeExp(SI64 totalPrice, SI32 level) const;
+    SI32 GetMakeExp2(SI64 totalPrice, SI32 level) const;
+    // Items of the type that have materials and a price, with the minister's price; up to capacity.
+    bool GetNPCSellList(SI32 type, SI32* uniques, SI64* prices, SI32* count, SI32 capacity);
+    SI64 GetUseDateCost(const cltItem* item);
+    SI32 GetPriceGrade10(SI32 unique);
+    SI32 GetPriceGrade30(SI32 unique);
+    bool CanApplyScroll(SI32 scrollUnique, SI32 itemUnique) const;
+    // reason: 1 at the maximum, 2 the scroll does not fit, 3 no free option; value the maximum.
+    bool ApplyScroll(cltItem* item, SI32 scrollUnique, SI32* reason, SI32* value, SI32* kind);
+    void GetEnchantParam(cltItem item, struct cltEnchantParam* param, SI32 bonusCount, bool useStones,
+                         bool secondBonus) const;
+    bool CheckEnchantSkill(cltItem item, class cltCharTable* chars, SI32 charId) const;
+    static SI32 GetLevelValue(SI32 level);
+    // Fills an empty array with the 14 farming items; false when it already holds them.
+    static bool GetFarmingItemList(SI32* count, std::unique_ptr<SI32[]>& array);
+    // Adds what dismantling the unique gives, at percent of each material, into 20 items.
+    bool GetDisassembleMaterials(SI32 percent, SI32 unique, cltItem* items) const;
+    void MakeProfitRanking(bool rebuild);
+
+    // The item ranking of the profit ranking.
+    static constexpr SI32 MAX_ITEM_RANKING = 50;
+    struct cltItemRanking {
+        SI32 siUnique;
+        SI32 siUnused;
+        SI64 siPrice;
+        SI64 siProfit;
+        SI64 siMaterialPrice[MAX_MATERIAL_NUMBER];
+    };
+    static_assert(sizeof(cltItemRanking) == 104);
+    cltItemRanking clItemRanking[MAX_ITEM_RANKING] = {};
     cltSetItemInfo* pclSetItemInfo = nullptr;  // the server form's own
 
 private:
