@@ -17,6 +17,10 @@ public:
     void* LoadImageBmp(void* deviceContext, SI32 imageIndex) override;
     SI32 FindImageIndex(const char* name) override;
 
+    // The explanation text of an item into 512 bytes; 1 when built (cltItemManagerExplain.cpp).
+    SI32 GetExplain(const cltItem* item, char* output, SI32 reserved, bool noWarning, bool colour, SI32 kind,
+                    bool withWeight) override;
+
 
     char szImageName[MAX_ITEMIMAGE_NUMBER][ITEMIMAGE_NAME_SIZE];
     SI16 siBigImageNum[MAX_ITEMIMAGE_NUMBER];

@@ -295,6 +295,29 @@ bool cltItemManager::CanUpgradeToRare(const cltItem* item) const {
     return info && info->siValue4 <= 0;
 }
 
+bool cltItemManager::UpgradeToRare(cltItem* item, bool force, SI32 rareKind) {
+    if (!CanUpgradeToRare(item)) return false;
+    const cltItemInfo* info = GetItemInfo(item->siUnique);
+    if (!info) return false;
+    const UI32 maximum = info->clItem.GetMaxDurabilityBits();
+    switch (item->GetRareGrade()) {
+        case 0:
+            if (!force && platform::GameRand() % 7 != 0) return false;
+            item->SetMaxDurabilityBits(maximum);
+            item->SetDurabilityBits(maximum);
+            item->SetRareGrade(2);
+            return true;
+        case 2:
+            if (!force && platform::GameRand() % 10 != 0) return false;
+            item->SetMaxDurabilityBits(maximum);
+            item->SetDurabilityBits(maximum);
+            MakeRareItem(item, rareKind);  // whatever it answers
+            item->SetRareGrade(1);
+            return true;
+        default: return false;
+    }
+}
+
 bool cltItemManager::UpgradeArmour(cltItem item, SI32* text, SI32* value, cltItem* result, SI32* reason) const {
     const cltItemInfo* info = GetItemInfo(item.siUnique);
     if (!info || info->siValue4 > 0 || !text || !value || !result || !reason) return false;
