@@ -19,7 +19,6 @@
 namespace {
 
 constexpr SI32 Switch_ManufactureInfluenceLuck = 157;
-constexpr SI32 Switch_Set_Item_Add = 153;
 constexpr SI32 QUEST_CLEAR_SKILL_HELP = 161;  // a running quest of this kind lifts a skill requirement to 10
 constexpr SI32 SPECIALSTATE_ALLSKILLS = 4;
 constexpr SI32 SETSTEP_WEAPONSKILL_VALUE = 16;

@@ -3,10 +3,12 @@
 // through a table of item uniques, the learned price tables, the daily statistics, the reference price
 // and the NPC rate. The main object owns exactly one, in its client or its server form.
 #include <memory>
+#include <string>
 
 #include "NLib/AtbNameTable.h"
 #include "NLib/NDataTypes.h"
 #include "common/items/cltItem.h"
+#include "common/items/cltItemBitmap.h"
 #include "common/items/cltItemInfo.h"
 #include "common/items/cltItemPrice.h"
 #include "common/items/cltItemType.h"
@@ -14,6 +16,8 @@
 #include "platform/SystemTime.h"
 
 class cltCommonLogic;
+class cltDiseaseTable;
+class cltItemFileRow;
 class cltSetItemInfo;
 struct cltPersonHashRecord;
 struct sSummon;
@@ -21,6 +25,9 @@ class cltCharTable;
 class cltKindInfo;
 class cltPSkillInfo;
 class cltPItemInfo;
+class cltSetItemStepInfo;
+struct cltItemFileLayout;
+class TextTableReader;
 
 // Bits of an item information's attribute word.
 enum : UI32 {
@@ -45,6 +52,7 @@ enum : UI32 {
 
 constexpr SI32 Switch_WENNYBOXCHECKLEVEL = 13;
 constexpr SI32 Switch_WENNYBOXDisable = 39;
+constexpr SI32 Switch_Set_Item_Add = 153;
 constexpr SI32 Switch_NewMarket = 156;
 
 constexpr SI32 MAX_ITEM_STATISTIC_COLUMN = 16;
@@ -106,11 +114,76 @@ public:
     virtual void LoadItemImageBigList();
     virtual void LoadItemImageList();
     virtual const char* GetImageName(SI32 imageIndex);
-    virtual void* LoadBmpFile(void* deviceContext, const char* path);
-    virtual void* LoadImageBmp(void* deviceContext, SI32 imageIndex);
+    // The caller owns the bitmap; the surfaces' pixel format stands in for a device context.
+    virtual std::unique_ptr<cltItemBitmap> LoadBmpFile(const char* path);
+    virtual std::unique_ptr<cltItemBitmap> LoadImageBmp(SI32 imageIndex);
     virtual SI32 FindImageIndex(const char* name);
     virtual void PlayEffect(SI32 effect);
     virtual void PlayItemSound(SI32 itemUnique, SI32 action);
+
+    // Start-up: image lists, item types, the data files of the service area, material and tool
+    // lists, price tables and (with the set-item switch) the set-item step table.
+    void Init();
+    // Curing items to diseases, after the quest files: by the disease name text, then by the code
+    // text, which overwrites (also with 0 when the code is unknown).
+    void SetDiseaseByName(const cltDiseaseTable* diseases);
+    void SetDiseaseByCode(const cltDiseaseTable* diseases);
+
+    // Item-type data files: the files of the main object's service area, in their order.
+    void LoadItemTypeFiles();
+    // Reads one file with a layout (the folder word and type index override the layout's when
+    // given); a file that cannot be read is reported under the loader's name and skipped.
+    void LoadItemTypeFile(const char* fileName, const cltItemFileLayout& layout,
+                          const char* folder = nullptr, SI32 type = 0);
+    // The rows of a table already loaded.
+    void ReadItemTypeTable(TextTableReader& table, const cltItemFileLayout& layout, const char* folder,
+                           SI32 type);
+    // Registers one row the common way; 0 for a skipped row, -1 when no slot is free, else the slot.
+    SI32 AddItemFromRow(const cltItemFileRow& row, const cltItemFileLayout& layout, const char* folder,
+                        SI32 type);
+
+    // One loader per file layout.
+    void AddSwordItem(const char* fileName);
+    void AddSpearItem(const char* fileName);
+    void AddStaffItem(const char* fileName);
+    void AddAxeItem(const char* fileName);
+    void AddBowItem(const char* fileName);
+    void AddGunItem(const char* fileName);
+    void AddArmourItem(const char* fileName);
+    void AddHelmetItem(const char* fileName);
+    void AddBeltItem(const char* fileName);
+    void AddNeckItem(const char* fileName);
+    void AddShoesItem(const char* fileName);
+    void AddRingItem(const char* fileName);
+    void AddDressItem(const char* fileName);
+    void AddHatItem(const char* fileName);
+    void AddBagItem(const char* fileName);
+    void AddMantleItem(const char* fileName);
+    void AddHealItem(const char* fileName);
+    void AddFoodItem(const char* fileName);
+    void AddSeaFoodItem(const char* fileName);
+    void AddBookItem(const char* fileName);
+    void AddDollItem(const char* fileName);
+    void AddTicketItem(const char* fileName);
+    void AddScrollItem(const char* fileName);
+    void AddMineral(const char* fileName);
+    void AddAnimalItem(const char* fileName);
+    void AddItem(const char* fileName, const char* folder, SI32 type);  // tree and cloth
+    void AddPaperItem(const char* fileName);
+    void AddEtcItem(const char* fileName, const char* folder, SI32 type);
+    void AddIronItem(const char* fileName);
+    void AddDishItem(const char* fileName);
+    void AddFishingRodItem(const char* fileName);
+    void AddQuestItem(const char* fileName);
+    void AddCrystalItem(const char* fileName);
+    void AddCompositionManterial(const char* fileName, const char* folder, SI32 type);
+    void AddEventitem(const char* fileName, const char* folder, SI32 type);
+    void AddBox(const char* fileName, const char* folder, SI32 type);
+    void AddPremium(const char* fileName, const char* folder, SI32 type);
+
+    // The set-item step table: created zeroed and loaded from its file; freed with the manager.
+    void CreateSetItemStepInfo();
+    void DeleteSetItemStepInfo();
 
     // Item types.
     SI32 SetItemType(SI32 itemType, SI64 atb, SI64 equipAtb, const char* code, const char* name);
@@ -148,6 +221,12 @@ public:
     bool GetItemGImgNum(SI32 itemUnique, SI32& file, SI32& frame) const;
     UI8 GetUseKind(SI32 itemUnique) const;
     UI8 GetEquipKind(SI32 itemUnique) const;
+    // The sprite file and frame of an item's large picture; false (path empty, frame -1) when the
+    // number is in no position of the client's big image list.
+    bool GetBigImage(SI32 bigImageNumber, std::string& path, SI32& frame) const;
+    // The sprite file and frame of an 80x80 or a 90x20 interface picture.
+    void GetImageC80Path(SI32 number, char* path, SI32 size, SI32& frame) const;
+    void GetImage90x20Path(SI32 number, char* path, SI32 size, SI32& frame) const;
     // "Item\<folder>\<name>.bmp" through the form's bitmap index.
     SI32 GetItemImageIndex(const char* folder, const char* imageName);
 
@@ -257,6 +336,7 @@ public:
     cltItemInfo* pclItemInfo[MAX_ITEMINFO_NUMBER];
     cltItemPriceTable* pclItemPrice = nullptr;
     cltItemPriceTable* pclItemPrice2 = nullptr;
+    cltSetItemStepInfo* pclSetItemStepInfo = nullptr;  // only with the set-item switch
     cltItemStatisticBlock clStatistic;
     UI8 bFirstNPCRate = 0;
     SI32 siEnchantStatistic[MAX_ENCHANT_STATISTIC_BLOCK][MAX_ENCHANT_STATISTIC_LEVEL * MAX_ITEMINFO_NUMBER];
@@ -347,5 +427,6 @@ private:
 };
 
 // Builds the main object's item manager (the server form in program mode 1, the client form
-// otherwise), hands it to the main object and makes it the records' item lookup.
+// otherwise), hands it to the main object and makes it the records' item lookup. The create step
+// runs its load sequence (Init) right after.
 cltItemManager* CreateItemManager(cltCommonLogic* main, void* mainWindow);
