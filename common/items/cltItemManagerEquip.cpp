@@ -20,7 +20,6 @@ namespace {
 constexpr SI32 kWornPositions[] = {eHelmet, eArmor, eNecklace, eRing1, eRing2, eBelt, eShoes, eCloak, eHat, eDress};
 
 constexpr SI32 kSwitchSummonSeparate = 122;
-constexpr SI32 kSummonKindOffset = 400;
 
 enum class Combine { None, Sum, Highest };
 
@@ -233,8 +232,8 @@ bool cltItemManager::CanSummonEquip(cltCharTable* chars, SI32 personCharId, SI32
     const cltKindInfoSet* kinds = pclClient ? pclClient->pclKindInfoSet : nullptr;
     if (!kinds) return false;
     const bool separate = pclClient->IsCountrySwitch(kSwitchSummonSeparate);
-    const cltKindInfo* kind = separate ? kinds->GetKindInfo(summon->siKind + kSummonKindOffset)
-                                       : kinds->GetKindInfo(summon->siKind);
+    // With separate summon forms the form of the kind (slot 400 + kind) decides.
+    const cltKindInfo* kind = separate ? kinds->GetSummonKindInfo(summon->siKind) : kinds->GetKindInfo(summon->siKind);
     if (!kind) return false;
     const SI32 weaponClass = GetSummonEquipClass(*kind);
     if (weaponClass == 0) return false;

@@ -32,7 +32,10 @@ void cltSetItemInfo::LoadSetItemInfo() {
         ReportError("LoadSetItemInfo()", "LoadError:[%s]", kFileName);
         return;
     }
+    LoadFromTable(table);
+}
 
+void cltSetItemInfo::LoadFromTable(TextTableReader& table) {
     SI32 first = 0;
     char name[128] = {};
     SI32 uniques[MAX_SETITEM_POSITION] = {};

@@ -10,6 +10,7 @@
 
 class cltItem;
 class cltCharTable;
+class TextTableReader;
 
 constexpr SI32 MAX_SETITEM_POSITION = 13;   // equipment positions 0..12
 constexpr SI32 MAX_SETITEM_INFO_NUMBER = 1000;  // the most records the first row may announce
@@ -30,6 +31,8 @@ public:
 
     // Reads the file; a file that cannot be read is reported and leaves no records.
     void LoadSetItemInfo();
+    // The rows of a table already read; the records held before are dropped.
+    void LoadFromTable(TextTableReader& table);
 
     // Set numbers 1 and 9..12 are partial sets, every other number a full set.
     static bool IsPartialSetRecord(SI32 record) { return record == 0 || (record >= 8 && record <= 11); }
