@@ -498,7 +498,8 @@ SI32 cltItemManagerClient::GetExplain(const cltItem* item, char* output, SI32 /*
 
     // 13. The header.
     char fullName[EXPLAIN_NAME_SIZE] = {};
-    if (!item->GetFullName(this, fullName, sizeof fullName)) return 1;
+    // No name, no explanation: the output is left as it was and the failure is told.
+    if (!item->GetFullName(this, fullName, sizeof fullName)) return 0;
     const cltItemType* typeInfo = GetItemTypeInfo(type);
     const char* typeName = typeInfo ? typeInfo->GetName() : "";
     if (item->CanPile(this)) {
