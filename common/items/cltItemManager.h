@@ -314,6 +314,12 @@ public:
     bool UpgradeToRare(cltItem* item, bool force, SI32 rareKind);
     bool UpgradeArmour(cltItem item, SI32* text, SI32* value, cltItem* result, SI32* reason) const;
 
+    // The object-item request check of the server's handler: refuses every request, so that
+    // request is never answered.
+    bool CheckObjectItemRequest(SI32 /*personId*/, const cltItem* /*item*/, SI32 /*source*/, cltItem* /*out*/) const {
+        return false;
+    }
+
     // --- Explanation texts of the item dialogs (the client form builds the full explanation). ---
     // "%s+%d" (or "%s+%d%" for the percentage codes) with the ability's name, into 50 bytes.
     static void GetCrystalAbilityText(SI32 abilityCode, SI32 value, char* output);

@@ -136,6 +136,12 @@ TEST_F(EquipTotalsTest, OnlyPositionsTwoAndEightCanBeTheWeapon) {
     EXPECT_EQ(m.GetTotalStr(Eq(), eWeapon2, &chars, kWearer), 6);
     EXPECT_EQ(m.GetMinDamageAt(Eq(), eWeapon1), 15);
     EXPECT_EQ(m.GetMinDamageAt(Eq(), eBag1), 0);
+    EXPECT_EQ(m.GetMinDamageAt(Eq(), MAX_SHAPE_ITEM), 0);
+    RequireLevel(SWORD, 50);
+    EXPECT_EQ(m.GetMinDamageAtForWearer(Eq(), eWeapon1, &chars, kWearer), 0);
+    EXPECT_EQ(m.GetMinDamageAnyAt(Eq(), eWeapon1), 15);
+    Expire({SWORD});
+    EXPECT_EQ(m.GetMinDamageAnyAt(Eq(), eWeapon1), 0);
 }
 
 TEST_F(EquipTotalsTest, CodesWithoutAnAccessorAnswerZeroAndKeepTheSideValue) {

@@ -328,5 +328,9 @@ TEST(ServerDropItemTest, TheDrawnCountReplacesTheMadeOne) {
     cltKindInfo unknown(values);
     ASSERT_TRUE(unknown.AddDropEntry(4444, 10000, 2, 2));  // a unique that cannot be made
     EXPECT_FALSE(server.MakeDropItem(0, 0, &unknown, &item));
+    // The client form has no drop items; the object-item request check refuses in both forms.
+    cltItemManagerClient client(nullptr, PROGRAMMODE_CLIENT);
+    EXPECT_FALSE(client.MakeDropItem(0, 0, &kind, &item));
+    EXPECT_FALSE(server.CheckObjectItemRequest(1, &item, 0, &item));
     platform::TakeRecordedErrors();
 }
