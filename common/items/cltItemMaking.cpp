@@ -39,7 +39,7 @@ void ReportUnknownTrade(const char* format, SI32 unique) {
     char text[256];
     std::snprintf(text, sizeof text, format, unique);
     if (IsServerMode())
-        ReportError(text, "Error");
+        ReportError("Error", "%s", text);
     else
         platform::ShowError(text, "Error");
 }
