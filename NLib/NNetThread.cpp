@@ -117,8 +117,12 @@ void NIocpServer::Stop() {
 }
 
 void NIocpServer::ManagerRun() {
+    // A send that finished within the pass while more is pending (the rest of a ring that wraps)
+    // makes the next pass come at once, as a send finishing on a worker does.
+    bool again = false;
     for (;;) {
-        if (m_wake.Wait(kManagerPassMs)) m_wake.Drain();
+        if (again || m_wake.Wait(kManagerPassMs)) m_wake.Drain();
+        again = false;
         const bool stopping = !m_running;
         const UI32 now = platform::GetMilliseconds();
         m_heartbeat = now;
@@ -137,9 +141,12 @@ void NIocpServer::ManagerRun() {
             case SESSION_STATE_ATTACHED:
                 s->Establish(&m_port);
                 break;
-            case SESSION_STATE_ESTABLISHED:
-                if (s->StartSend(&m_port) == NIoStep::Failed) s->SetState(SESSION_STATE_CLOSING);
+            case SESSION_STATE_ESTABLISHED: {
+                const NIoStep step = s->StartSend(&m_port);
+                if (step == NIoStep::Failed) s->SetState(SESSION_STATE_CLOSING);
+                if (step == NIoStep::Finished && s->GetSendBuffer()->GetPending() > 0) again = true;
                 break;
+            }
             case SESSION_STATE_CLOSING:
                 s->SetState(SESSION_STATE_NONE);
                 m_pool->Retire(s);

@@ -1,6 +1,7 @@
 #include "NLib/NServerFrame.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include "platform/Clock.h"
 
@@ -39,8 +40,14 @@ void NServerFrame::Run() {
         // Before the deadline the thread sleeps until it, at most 10 ms at a time, so that a frame
         // starts on its grid rather than up to 10 ms late.
         const SI32 ahead = static_cast<SI32>(deadline - platform::GetMilliseconds());
-        if (ahead > 0) {
-            platform::SleepMs(std::min(static_cast<UI32>(ahead), kIdleSleepMs));
+        if (ahead > 1) {
+            platform::SleepMs(std::min(static_cast<UI32>(ahead - 1), kIdleSleepMs));
+            continue;
+        }
+        if (ahead == 1) {
+            // The tick counts whole milliseconds, so a sleep of one would wake up to a whole
+            // millisecond late; within the last one the thread looks again at short intervals.
+            std::this_thread::sleep_for(std::chrono::microseconds(kLastTickSliceUs));
             continue;
         }
         DoFrame();

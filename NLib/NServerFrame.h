@@ -12,7 +12,8 @@
 class NServerFrame {
 public:
     static constexpr SI32 kDefaultFrameRate = 20;
-    static constexpr UI32 kIdleSleepMs = 10;  // the longest sleep before a deadline
+    static constexpr UI32 kIdleSleepMs = 10;        // the longest sleep before a deadline
+    static constexpr UI32 kLastTickSliceUs = 100;  // the sleep within the deadline's last millisecond
 
     NServerFrame();
     // Stops the threads before freeing the listener, the workers and the pool. A derived object

@@ -2,19 +2,21 @@
 // epoll workers) in a child process and the echo client (pool of two sessions, connection
 // thread) here, against a plain framed echo over blocking sockets in the same child.
 //
-// Streaming: batches of messages with at most 250,000 bytes in flight (a receive ring that fills
-// closes its link, so the client keeps below its ring); the baseline streams without a limit,
-// a writer thread sending while the main thread reads. Round trip: one message at a time.
+// Streaming: batches of messages, in both a writer thread sending while the main thread reads.
+// A receive ring that fills closes its link, so the library's client keeps no more messages in
+// flight than its 300,000-byte ring holds even were each echo as long as LZF can make it (29 of
+// 10,000 bytes, 290 of 1,000); the baseline streams without a limit. Round trip: one message at a
+// time.
 // Counters: msg/s and MB/s (message bytes one way), p50_ms and p99_ms, x_plain (throughput over
 // the baseline's for the same size) and p50_limit_ms (10 ms plus twice the baseline's p50).
 // Every echo is checked against what was sent; a lost, changed or reordered one stops the run.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
-#include <deque>
 #include <map>
 #include <string>
 #include <thread>
@@ -30,7 +32,6 @@ namespace {
 UI16 g_codedPort = 0, g_plainPort = 0, g_baselinePort = 0;
 std::map<int, double> g_baselineRate;  // messages per second, by message size
 std::map<int, double> g_baselineP50;   // milliseconds, by message size
-constexpr size_t kWindow = 250000;
 
 using Clock = std::chrono::steady_clock;
 
@@ -55,32 +56,61 @@ bool Open(echo::EchoClient& client, UI16 port, benchmark::State& state) {
     return false;
 }
 
-// Sends count messages of the size with at most kWindow bytes in flight; false on a bad echo.
+// Messages of the size that may be in flight: the client's receive ring holds them all, unread,
+// even were each echo compressed to LZF's longest form (1 byte more per 32).
+int StreamWindow(int size) {
+    const size_t longest = static_cast<size_t>(size) + static_cast<size_t>(size) / 32 + 1;
+    return static_cast<int>((echo::EchoClient::kRingSize - 1) / longest);
+}
+
+// Streams count messages of the size as the baseline does, a writer thread coding and sending
+// while this thread reads and checks, with at most StreamWindow messages sent and not yet taken
+// out of the receive ring; false on a bad echo.
 bool StreamBatch(echo::EchoClient& client, UI32& seq, int size, int count) {
-    std::vector<UI8> msg(size);
-    std::deque<UI32> inFlight;
-    int sent = 0, back = 0;
+    const UI32 first = seq;
+    const int window = StreamWindow(size);
+    std::atomic<int> popped{0};
+    std::atomic<bool> stop{false};
+    std::thread writer([&] {
+        std::vector<UI8> msg(size);
+        int sent = 0;
+        bool made = false;
+        while (sent < count && !stop) {
+            if (sent - popped.load() >= window) {
+                std::this_thread::yield();
+                continue;
+            }
+            if (!made) echo::MakeEchoMsg(first + sent, static_cast<UI16>(size), msg.data());
+            made = true;
+            if (client.SendMsg(msg.data()) != 1) {
+                std::this_thread::yield();
+                continue;
+            }
+            made = false;
+            ++sent;
+        }
+    });
+    int checked = 0;
     bool bad = false;
     auto onMsg = [&](const UI8* m) {
-        if (inFlight.empty() || !echo::IsEchoMsg(m, inFlight.front(), static_cast<UI16>(size))) {
+        popped.store(checked);  // every earlier message has left the ring; this one leaves after
+        if (bad || checked >= count || !echo::IsEchoMsg(m, first + checked, static_cast<UI16>(size))) {
             bad = true;
             return;
         }
-        inFlight.pop_front();
-        ++back;
+        ++checked;
     };
     const auto start = Clock::now();
-    while (back < count && !bad && Seconds(start) < 60) {
-        while (sent < count && (inFlight.size() + 1) * size <= kWindow) {
-            echo::MakeEchoMsg(seq, static_cast<UI16>(size), msg.data());
-            if (client.SendMsg(msg.data()) != 1) break;
-            inFlight.push_back(seq++);
-            ++sent;
-        }
+    while (checked < count && !bad && Seconds(start) < 60) {
+        const int before = checked;
         client.Pump(onMsg);
-        std::this_thread::yield();
+        popped.store(checked);
+        if (checked == before) std::this_thread::yield();
     }
-    return !bad && back == count;
+    stop = true;
+    writer.join();
+    seq = first + static_cast<UI32>(count);
+    return !bad && checked == count;
 }
 
 void LibraryStream(benchmark::State& state, UI16 port, bool coded) {

@@ -20,6 +20,12 @@ class cltCommonLogic;
 class cltDiseaseTable;
 class cltItemFileRow;
 class cltSetItemInfo;
+struct cltPersonHashRecord;
+struct sSummon;
+class cltCharTable;
+class cltKindInfo;
+class cltPSkillInfo;
+class cltPItemInfo;
 class cltSetItemStepInfo;
 struct cltItemFileLayout;
 class TextTableReader;
@@ -72,6 +78,23 @@ struct cltDailyItemPrice {
 constexpr SI32 ITEM_GIMG_FIRST_FILE = 155;
 constexpr SI32 ITEM_GIMG_FILE_NUMBER = 7;
 constexpr SI32 ITEM_GIMG_FRAMES[ITEM_GIMG_FILE_NUMBER] = {200, 191, 210, 210, 200, 200, 200};
+
+// Reasons of the summon equipment test beside the use-condition codes.
+constexpr SI32 SUMMONEQUIP_LEVEL = 15;
+constexpr SI32 SUMMONEQUIP_WRONGWEAPON = 16;
+
+// Buffers of the explanation texts.
+constexpr SI32 CRYSTAL_ABILITY_TEXT_SIZE = 50;
+constexpr SI32 EXPLAIN_OUTPUT_SIZE = 512;
+constexpr SI32 EXPLAIN_BODY_SIZE = 1024;
+constexpr SI32 EXPLAIN_NAME_SIZE = 128;
+
+// One row of the list of items a material goes into.
+struct cltItemUsedInRow {
+    char szName[60];
+    char szCount[20];  // decimal
+};
+static_assert(sizeof(cltItemUsedInRow) == 80);
 
 class cltItemManager : public cltItemLookup {
 public:
@@ -217,6 +240,99 @@ public:
     SI64 GetSystemBuyPrice(SI32 itemUnique) const;
     SI16 GetDismantleResult(const cltItem* item, SI16* percent);
     bool RollItemChance(const cltItem* item);
+
+    // --- Equipment totals over a person's (or a summon's) 15 equipment records. ---
+    // The worn positions 0, 1, 3, 4, 5, 6, 7, 9, 11, 12 and the active weapon position (2 or 8; any
+    // other value counts no weapon); an item counts when present, usable (its period runs) and
+    // wearable by the character (its use condition). Sum codes add up; highest codes and the crystal
+    // side value keep the largest single item's value.
+    SI32 GetEquipTotal(const cltItem* equipment, SI32 weaponPos, cltCharTable* chars, SI32 charId, SI32 code,
+                       SI32& side) const;
+    SI32 GetTotalStr(const cltItem* e, SI32 w, cltCharTable* c, SI32 id) const { return GetTotalWithSide(e, w, c, id, 1); }
+    SI32 GetTotalDex(const cltItem* e, SI32 w, cltCharTable* c, SI32 id) const { return GetTotalWithSide(e, w, c, id, 2); }
+    SI32 GetTotalMag(const cltItem* e, SI32 w, cltCharTable* c, SI32 id) const { return GetTotalWithSide(e, w, c, id, 3); }
+    SI32 GetTotalVit(const cltItem* e, SI32 w, cltCharTable* c, SI32 id) const { return GetTotalWithSide(e, w, c, id, 4); }
+    SI32 GetTotalLuk(const cltItem* e, SI32 w, cltCharTable* c, SI32 id) const { return GetTotalWithSide(e, w, c, id, 5); }
+    SI32 GetTotalHnd(const cltItem* e, SI32 w, cltCharTable* c, SI32 id) const { return GetTotalWithSide(e, w, c, id, 6); }
+    SI32 GetTotalWis(const cltItem* e, SI32 w, cltCharTable* c, SI32 id) const { return GetTotalWithSide(e, w, c, id, 39); }
+    // The total; the side value goes to the caller.
+    SI32 GetTotalMinDamage(const cltItem* e, SI32 w, cltCharTable* c, SI32 id, SI32& side) const {
+        return GetEquipTotal(e, w, c, id, 63, side);
+    }
+    SI32 GetTotalMaxDamage(const cltItem* e, SI32 w, cltCharTable* c, SI32 id, SI32& side) const {
+        return GetEquipTotal(e, w, c, id, 64, side);
+    }
+    SI32 GetTotalArmourAC(const cltItem* e, SI32 w, cltCharTable* c, SI32 id, SI32& side) const {
+        return GetEquipTotal(e, w, c, id, 46, side);
+    }
+    SI32 GetTotalBonus47(const cltItem* e, SI32 w, cltCharTable* c, SI32 id, SI32& side) const {
+        return GetEquipTotal(e, w, c, id, 47, side);
+    }
+    // The side value alone, for the crystal-only codes 42-45, 48-58, 65, 66 and 78.
+    template <SI32 Code>
+    SI32 GetTotalBonus(const cltItem* e, SI32 w, cltCharTable* c, SI32 id) const {
+        static_assert((Code >= 42 && Code <= 45) || (Code >= 48 && Code <= 58) || Code == 65 || Code == 66 ||
+                      Code == 78);
+        return GetSideOnly(e, w, c, id, Code);
+    }
+    // The older ability sums (with Switch_StatusBug): every usable item, no condition, no side value.
+    SI32 SumEquipStr(const cltItem* e, SI32 w) const { return SumEquipAbility(e, w, 1); }
+    SI32 SumEquipDex(const cltItem* e, SI32 w) const { return SumEquipAbility(e, w, 2); }
+    SI32 SumEquipMag(const cltItem* e, SI32 w) const { return SumEquipAbility(e, w, 3); }
+    SI32 SumEquipVit(const cltItem* e, SI32 w) const { return SumEquipAbility(e, w, 4); }
+    SI32 SumEquipLuk(const cltItem* e, SI32 w) const { return SumEquipAbility(e, w, 5); }
+    SI32 SumEquipHnd(const cltItem* e, SI32 w) const { return SumEquipAbility(e, w, 6); }
+    SI32 GetTotalSecondArmourValue(const cltItem* equipment) const;
+    SI32 GetTotalAC(const cltItem* equipment, cltCharTable* chars, SI32 charId) const;
+    SI32 GetTotalACAny(const cltItem* equipment) const;
+    SI32 GetTotalEnchantAC(const cltItem* equipment, cltCharTable* chars, SI32 charId) const;
+    SI32 GetTotalElementAC(const cltItem* equipment, SI32 element) const;
+    // In the client the own character's active weapon (read from chars) counts too.
+    SI32 GetTotalWeaponEnchantLevel(const cltItem* equipment, SI32 element, cltCharTable* chars = nullptr) const;
+    // Base damage of the item at one position (side values dropped).
+    SI32 GetMinDamageAt(const cltItem* e, SI32 pos) const { return DamageAt(e, pos, false, true, false, nullptr, 0); }
+    SI32 GetMaxDamageAt(const cltItem* e, SI32 pos) const { return DamageAt(e, pos, true, true, false, nullptr, 0); }
+    SI32 GetMinDamageAtForWearer(const cltItem* e, SI32 pos, cltCharTable* c, SI32 id) const {
+        return DamageAt(e, pos, false, true, true, c, id);
+    }
+    SI32 GetMaxDamageAtForWearer(const cltItem* e, SI32 pos, cltCharTable* c, SI32 id) const {
+        return DamageAt(e, pos, true, true, true, c, id);
+    }
+    SI32 GetMinDamageAnyAt(const cltItem* e, SI32 pos) const { return DamageAt(e, pos, false, false, false, nullptr, 0); }
+    SI32 GetMaxDamageAnyAt(const cltItem* e, SI32 pos) const { return DamageAt(e, pos, true, false, false, nullptr, 0); }
+    // Whether the person's summon may wear the item; reason 16 (wrong weapon class), 15 (level) or
+    // the use condition's code. The item record is not read: the unique decides.
+    bool CanSummonEquip(cltCharTable* chars, SI32 personCharId, SI32 itemUnique, const sSummon* summon,
+                        const cltItem* item, SI32* reason) const;
+    // The equipment class of a summon kind (0: wears nothing, 1: close weapons, 2: ranged weapons).
+    static SI32 GetSummonEquipClass(const cltKindInfo& kind);
+    // Upgrade rules of a single item (no caller in the game).
+    bool CanUpgradeToRare(const cltItem* item) const;
+    bool UpgradeToRare(cltItem* item, bool force, SI32 rareKind);
+    bool UpgradeArmour(cltItem item, SI32* text, SI32* value, cltItem* result, SI32* reason) const;
+
+    // The object-item request check of the server's handler: refuses every request, so that
+    // request is never answered.
+    bool CheckObjectItemRequest(SI32 /*personId*/, const cltItem* /*item*/, SI32 /*source*/, cltItem* /*out*/) const {
+        return false;
+    }
+
+    // --- Explanation texts of the item dialogs (the client form builds the full explanation). ---
+    // "%s+%d" (or "%s+%d%" for the percentage codes) with the ability's name, into 50 bytes.
+    static void GetCrystalAbilityText(SI32 abilityCode, SI32 value, char* output);
+    // The lines of a crystal without ability: required level and the two slot texts.
+    void GetCrystalSlotText(SI32 level, char* output, SI32 size) const;
+    // The items whose making takes the unique as material or tool; count in: room, out: rows.
+    bool GetUsedInList(SI32 itemUnique, cltItemUsedInRow* rows, SI32& count) const;
+    // The making lines of an item for a person (skills and item slots); copied when size is above 0.
+    bool GetMakeInfoText(SI32 itemUnique, const cltPSkillInfo* skills, const cltPItemInfo* items, char* output,
+                         SI32 size) const;
+    // The explanation of a crystal's default record into 512 bytes; false for other types.
+    bool GetCrystalExplain(SI32 itemUnique, char* output) const;
+    // The client's cached name or record of a person; an unknown person is asked of the server
+    // (one 9-byte request) and answers false. False outside the client.
+    bool GetPersonName(SI32 personId, char* output, SI32 size) const;
+    bool GetPersonRecord(SI32 personId, cltPersonHashRecord* output) const;
 
     // Members, in the order of the manager's record.
     cltItemType* pclItemTypeInfo[MAX_ITEMTYPE_NUMBER];
@@ -372,6 +488,17 @@ public:
     bool bNPCRateClockSet = false;        // the price step's hour gate has its first clock
     UI32 uiNPCRateHourClock = 0;          // main object's clock at the last hourly pass
     bool bNPCRateSet = false;             // the NPC rate has been computed in this run
+
+private:
+    // Equipment totals.
+    bool IsUsable(const cltItem& item) const;
+    bool IsWearable(const cltItem& item, cltCharTable* chars, SI32 charId) const;
+    bool Counts(const cltItem& item, cltCharTable* chars, SI32 charId) const;
+    SI32 GetTotalWithSide(const cltItem* e, SI32 w, cltCharTable* c, SI32 id, SI32 code) const;
+    SI32 GetSideOnly(const cltItem* e, SI32 w, cltCharTable* c, SI32 id, SI32 code) const;
+    SI32 SumEquipAbility(const cltItem* e, SI32 w, SI32 code) const;
+    SI32 DamageAt(const cltItem* e, SI32 pos, bool maximum, bool needPresent, bool needWearable, cltCharTable* c,
+                  SI32 id) const;
 };
 
 // Builds the main object's item manager (the server form in program mode 1, the client form

@@ -4,6 +4,7 @@
 
 cltItemManagerServer::cltItemManagerServer(SI32 /*programMode*/) {
     pclSetItemInfo = new cltSetItemInfo();
+    pclSetItemInfo->LoadSetItemInfo();
 }
 
 cltItemManagerServer::~cltItemManagerServer() {

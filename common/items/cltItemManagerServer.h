@@ -7,4 +7,8 @@ public:
     // The program mode is not kept.
     explicit cltItemManagerServer(SI32 programMode);
     ~cltItemManagerServer() override;
+
+    // One reward item from a kind's drop table (a cltKindInfo) with the bonus; the first value is
+    // handed on unused (cltItemManagerServerDrop.cpp).
+    bool MakeDropItem(SI32 unused, SI32 bonusPercent, const void* dropTable, cltItem* out) override;
 };

@@ -95,6 +95,16 @@ public:
     // when it is 1 or more).
     bool HasMaterials(const cltItemManager* manager, SI32 unique, SI32 multiplier) const;
 
+    // Equipment totals: the summed values of the options of kind 4, 5 or 6 of the item at a position
+    // (0 when its type lacks attribute 0x80, 0x100 or 0x2000); free room in a section 1..5; whether the
+    // item at a position is not a crystal carrying an ability.
+    SI32 GetOptionKind4Value(const cltItemManager* manager, SI32 pos) const;
+    SI32 GetOptionKind5Value(const cltItemManager* manager, SI32 pos) const;
+    SI32 GetOptionKind6Value(const cltItemManager* manager, SI32 pos) const;
+    bool HasEmptySlots(SI32 section, SI32 count) const;
+    bool IsNotAbilityCrystalAt(const cltItemManager* manager, SI32 pos) const;
+    SI32 GetOptionKindValue(const cltItemManager* manager, SI32 pos, SI32 kind, SI64 typeAtb) const;
+
     cltItem clItem[MAX_ITEM_PER_PERSON];
 };
 

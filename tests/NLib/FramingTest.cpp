@@ -165,6 +165,47 @@ TEST(PacketCoder, SizesOfThreeOrLessAreCopiedButAdvanceTheKeys) {
     EXPECT_EQ(c.GetKeyA(), 1);
 }
 
+// The coder works through whole blocks of bytes where it can; every size, key and start must
+// still give exactly the byte rule's output, coded in place or into another buffer.
+TEST(PacketCoder, CodesEverySizeExactlyAsTheByteRuleInPlaceOrNot) {
+    auto byteRule = [](const Bytes& m, UI8 a, UI8 b) {
+        Bytes out = m;
+        out[2] = UI8(m.back() + a);
+        UI8 x = a, y = b;
+        for (size_t i = 3; i < m.size(); ++i) {
+            x ^= m[i];
+            out[i] = UI8(x + y);
+            y = UI8(y + m[i]);
+        }
+        return out;
+    };
+    Rng rng(11);
+    std::vector<UI16> sizes;
+    for (UI16 n = 4; n <= 70; ++n) sizes.push_back(n);
+    for (UI16 n : {UI16(1000), UI16(9999), UI16(10311), UI16(64992)}) sizes.push_back(n);
+    for (UI16 n : sizes) {
+        Bytes m(n);
+        FillRandom(m.data(), n, rng);
+        SetPacketSize(m.data(), n);
+        const UI8 ka = UI8(rng()), kb = UI8(rng());
+        NPacketCoder apart, inPlace, rx;
+        apart.SetKey(ka, kb);
+        inPlace.SetKey(ka, kb);
+        rx.SetKey(ka, kb);
+        const Bytes want = byteRule(m, UI8(ka + 1), UI8(kb + 1));
+        Bytes out(n + 16, 0x5A);
+        apart.Encode(m.data(), out.data());
+        EXPECT_EQ(Bytes(out.begin(), out.begin() + n), want) << n;
+        EXPECT_EQ(out[n], 0x5A) << n;  // nothing written past the message
+        Bytes same = m;
+        inPlace.Encode(same.data(), same.data());
+        EXPECT_EQ(same, want) << n;
+        Bytes back(n);
+        ASSERT_TRUE(rx.Decode(want.data(), back.data())) << n;
+        EXPECT_EQ(memcmp(back.data() + 3, m.data() + 3, n - 3u), 0) << n;
+    }
+}
+
 TEST(LzfRule, ClientAndServerCompressOnlyWhenTheRuleSays) {
     Rng rng(5);
     struct Case {

@@ -29,7 +29,7 @@ public:
     }
     std::atomic<int> connects{0};
     std::atomic<int> disconnects{0};
-    bool bKeyReady = false;
+    std::atomic<bool> bKeyReady{false};  // read by a sending thread too
     UI8 firstMsg[16] = {};
     UI16 firstSize = 0;
 };
@@ -107,7 +107,8 @@ public:
     }
 
     // 1 when the message was handed to the link's send ring; 0, and nothing sent, without an
-    // established link, before the key message, or while the ring has no room for it.
+    // established link, before the key message, or while the ring has no room for it. One thread
+    // may send while another pumps: sending uses coder A and its own buffers only.
     SI32 SendMsg(const UI8* msg) {
         if (!Usable() || !KeyReady()) return 0;
         const UI8* out = msg;
@@ -117,8 +118,7 @@ public:
             NSendBuffer* ring = Link()->GetSendBuffer();
             // Tested before coding: a message coded and then refused would put the coders out of step.
             if (ring->GetSize() - ring->GetPending() < size) return 0;
-            std::memcpy(m_work, packed, size);
-            Link()->GetCoderA().Encode(m_work, m_work);
+            Link()->GetCoderA().Encode(packed, m_work);
             out = m_work;
         }
         if (!Link()->GetSendBuffer()->Write(out)) return 0;

@@ -12,6 +12,7 @@
 
 #include "NLib/NPacket.h"
 #include "NLib/NServerFrame.h"
+#include "platform/Clock.h"
 #include "tests/net/EchoMessages.h"
 
 namespace echo {
@@ -67,6 +68,11 @@ public:
             s->GetCoderA().SetKey(key[9], key[10]);
             user->bKeySent = true;
         }
+        // A coded echo takes tens of microseconds a message, so a long frame hands what it has
+        // written to the sender as it goes rather than all at its end (a send in flight goes on
+        // with the rest by itself).
+        const UI64 wakeEvery = platform::PerfFrequency() / 1000000 * kWakeEveryUs;
+        UI64 lastWake = platform::PerfCounter();
         while (UI8* m = in->GetMsg()) {
             // The echo waits in the receive ring until the send ring has room for it.
             const UI32 need = std::max<UI32>(GetPacketSize(m), kPacketHeaderSize + kLzfPackCapacity);
@@ -83,8 +89,15 @@ public:
             out->Write(plain);
             in->PopMsg();
             ++echoed;
+            const UI64 now = platform::PerfCounter();
+            if (now - lastWake >= wakeEvery && out->IsReady()) {
+                GetIocp().Wake();
+                lastWake = now;
+            }
         }
     }
+
+    static constexpr UI64 kWakeEveryUs = 200;
 
     std::atomic<UI64> echoed{0};
     std::atomic<UI32> decodeFailures{0};

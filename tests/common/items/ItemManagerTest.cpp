@@ -9,6 +9,7 @@
 #include "common/items/cltItemManagerServer.h"
 #include "common/items/cltSetItemInfo.h"
 #include "tests/common/items/ItemTestSupport.h"
+#include "tests/support/FixtureWriter.h"
 #include "tests/support/GameFolder.h"
 
 using itemtest::ItemRow;
@@ -23,6 +24,8 @@ class ItemManagerTest : public ::testing::Test {
 protected:
     void SetUp() override {
         platform::SetErrorEcho(false);
+        // The server form reads its set-item file at construction.
+        testsupport::WriteTable("Item/Data/SetItemInfo.txt", "<data>\nid\tname\n");
         platform::TakeRecordedErrors();
     }
     void TearDown() override { platform::TakeRecordedErrors(); }
