@@ -55,6 +55,7 @@ void cltCommonLogic::FreeManagers() {
     pclCM = nullptr;
     pclDiseaseTable = nullptr;
     pclItemLookup = nullptr;
+    pclNameValueLookup = nullptr;
 }
 
 bool cltCommonLogic::IsCountrySwitch(SI32 n) const {
@@ -88,6 +89,8 @@ SI32 cltCommonLogic::GetUniqueFromHash(const char* name) const {
     return v ? *v : 0;
 }
 
-const SI32* cltCommonLogic::FindHashValue(const char*) const { return nullptr; }
+const SI32* cltCommonLogic::FindHashValue(const char* name) const {
+    return pclNameValueLookup ? pclNameValueLookup->FindValueAddress(name) : nullptr;
+}
 
 void cltCommonLogic::PlaySoundEffect(SI32, SI32, SI32) {}

@@ -20,6 +20,15 @@ class cltDiseaseTable;
 class cltItemLookup;
 class NLuaScript;
 
+// What the main object asks of its name table; the table's own library implements it, so the base
+// needs no link to it.
+class cltNameValueLookup {
+public:
+    virtual ~cltNameValueLookup() = default;
+    // The address of the value registered under the name, null when none.
+    virtual const SI32* FindValueAddress(const char* name) const = 0;
+};
+
 enum : SI32 {
     PROGRAMMODE_SERVER = 1,
     PROGRAMMODE_CLIENT = 2,
@@ -106,6 +115,8 @@ public:
     cltDiseaseTable* pclDiseaseTable = nullptr;
     // The item manager as the records see it (set with the item manager).
     const cltItemLookup* pclItemLookup = nullptr;
+    // The name table as the main object's lookups see it (set with the name table).
+    const cltNameValueLookup* pclNameValueLookup = nullptr;
 
 private:
     struct Owned {

@@ -1,0 +1,149 @@
+#pragma once
+// Numbers behind the constant names that the kind tables use. The names themselves reach the data
+// through the name table (ANITYPE_, TRANSPARENT_MODE_, DEFENCEATB_, MAPINDEX_) or through the kind
+// loader's own attribute tables (ATB_, SERVICEAREA_ATB_, BLOCK_).
+#include "NLib/NDataTypes.h"
+
+constexpr SI32 MAX_KINDINFO_NUMBER = 400;  // kinds 1..399; slot 0 holds rows of unknown names
+constexpr SI32 Switch_Summon_Separate = 122;
+
+enum : SI32 {
+    ANITYPE_ATTACK = 1,
+    ANITYPE_DYING = 2,
+    ANITYPE_HEAL = 3,
+    ANITYPE_MOVE = 4,
+    ANITYPE_WAIT0 = 5,
+    ANITYPE_WAIT1 = 6,
+    ANITYPE_EXP = 7,
+    ANITYPE_HIT = 8,
+    ANITYPE_MAGIC = 9,
+    ANITYPE_FISH = 10,
+    ANITYPE_FARM = 11,
+    ANITYPE_ATTACKSHADOW = 12,
+    ANITYPE_ATTACK1 = 13,
+    ANITYPE_ATTACK2 = 14,
+    ANITYPE_MAGICSHADOW = 15,
+    ANITYPE_DYINGSHADOW = 16,
+    ANITYPE_MOVESHADOW = 17,
+    ANITYPE_WAIT0SHADOW = 18,
+    ANITYPE_WAIT1SHADOW = 19,
+    ANITYPE_HITSHADOW = 20,
+    ANITYPE_MINE = 21,
+    ANITYPE_ATTACKSHADOW1 = 22,
+    ANITYPE_SITDOWN = 23,
+    ANITYPE_CRY = 27,
+    ANITYPE_VERYCRY = 28,
+    ANITYPE_PLAY = 29,
+    ANITYPE_SMILE = 30,
+    ANITYPE_SURPRISE = 31,
+    ANITYPE_ANGRY = 32,
+    ANITYPE_CATANGRY = 33,
+    ANITYPE_GOOD = 34,
+    ANITYPE_SIT = 35,
+    ANITYPE_HAND = 36,
+    ANITYPE_FEATHER = 37,
+    ANITYPE_SLEEP = 38,
+    ANITYPE_EAT = 39,
+    ANITYPE_EMIT = 40,
+    ANITYPE_ROUDOLPHCRY = 41,
+    ANITYPE_ROUDOLPHDANCE = 42,
+    ANITYPE_ROUDOLPHSMILE = 43,
+    ANITYPE_ROUDOLPHSUPRISE = 44,
+};
+
+enum : SI32 {
+    TRANSPARENT_MODE_NORMAL = 1,
+    TRANSPARENT_MODE_OLDTRANS = 2,
+    TRANSPARENT_MODE_HALFTRANS = 3,
+    TRANSPARENT_MODE_SCREEN = 4,
+    TRANSPARENT_MODE_MULTIPLY = 5,
+    TRANSPARENT_MODE_ADD = 6,
+    TRANSPARENT_MODE_ALPHA = 7,
+};
+
+enum : SI32 {
+    DEFENCEATB_HUMAN = 1,
+    DEFENCEATB_SWORD = 2,
+    DEFENCEATB_ARMOUR = 3,
+    DEFENCEATB_HORSE = 4,
+    DEFENCEATB_STONE = 6,
+};
+
+enum : SI32 {
+    MAPINDEX_MAINFIELD = 0,
+    MAPINDEX_BEGINNER1 = 108,
+    MAPINDEX_PALACE = 158,
+    MAPINDEX_MASTERWORLD = 329,
+};
+
+// Kind attributes: one bit each.
+enum : UI32 {
+    ATB_MOVE = 0x1,
+    ATB_HERO = 0x2,
+    ATB_ATTACK = 0x4,
+    ATB_SUMMONSTAMINASTATIC = 0x8,
+    ATB_WEAKENEMYNOATTACK = 0x10,
+    ATB_FISH = 0x20,
+    ATB_NOJJIM = 0x40,
+    ATB_DAILYQUEST2 = 0x80,
+    ATB_HORSE = 0x100,
+    ATB_SYSTEMNPC = 0x200,
+    ATB_SELFBOMB = 0x400,
+    ATB_WAITSELFBOMB = 0x800,
+    ATB_NONPCLIST = 0x1000,
+    ATB_COWORK = 0x2000,
+    ATB_MONSTER = 0x4000,
+    ATB_GOD = 0x8000,
+    ATB_DEFAULTGOD = 0x10000,
+    ATB_DEFAULTCASTLE = 0x20000,
+    ATB_DAILYQUEST = 0x40000,
+    ATB_WARMONSTER = 0x80000,
+    ATB_EVENTXBOX = 0x100000,
+    ATB_CLONE = 0x200000,
+    ATB_DEFAULTSUMMON = 0x400000,
+    ATB_HIREABLE = 0x800000,
+    ATB_BOSS = 0x1000000,
+    ATB_FARM = 0x2000000,
+    ATB_DAMAGELIMIT = 0x4000000,
+    ATB_MINE = 0x8000000,
+    ATB_NOHEALTHBAR = 0x10000000,
+    ATB_NOICE = 0x20000000,
+    ATB_TRANSFORM = 0x40000000,
+    ATB_EVENT = 0x80000000,
+};
+
+enum : UI32 {
+    SERVICEAREA_ATB_KOREA = 1,
+    SERVICEAREA_ATB_CHINA = 2,
+    SERVICEAREA_ATB_JAPAN = 4,
+    SERVICEAREA_ATB_ENGLISH = 8,
+    SERVICEAREA_ATB_TAIWAN = 16,
+    SERVICEAREA_ATB_USA = 32,
+    SERVICEAREA_ATB_QZTCHINA = 64,
+    SERVICEAREA_ATB_EUROPE = 128,
+};
+
+// Ground a kind may not enter.
+enum : UI32 {
+    BLOCK_NONE = 1,
+    BLOCK_DEEPWATER = 2,
+    BLOCK_SHALLOWWATER = 4,
+    BLOCK_NORMAL = 8,
+    BLOCK_LAND = 16,
+    BLOCK_CUSTOM = 32,
+    BLOCK_EVENT1 = 64,
+    BLOCK_EVENT2 = 128,
+    BLOCK_EVENT3 = 256,
+    BLOCK_EVENT4 = 512,
+    BLOCK_EVENT5 = 1024,
+    BLOCK_EVENT6 = 2048,
+    BLOCK_EVENT7 = 8192,  // no name has 4,096
+};
+
+class AtbNameTable;
+
+// The kind loader's own attribute tables: the ATB_ names (all 32 bits), the SERVICEAREA_ATB_ names and
+// the BLOCK_ names. These names never enter the global name table.
+void RegisterKindAtbNames(AtbNameTable& table);
+void RegisterServiceAreaAtbNames(AtbNameTable& table);
+void RegisterBlockNames(AtbNameTable& table);

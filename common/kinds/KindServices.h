@@ -1,0 +1,41 @@
+#pragma once
+// What the kind loader asks of other subsystems: the magic kinds and the attack types by name, and
+// the loading of a kind's sprite files. Combat, the game systems and the graphics install their own
+// answers; until then the name tables are empty (every name unknown) and no sprite is loaded.
+#include <functional>
+#include <memory>
+
+#include "NLib/NDataTypes.h"
+
+// A settable table of names by number; numbers outside first..last are never stored.
+class cltKindNameList {
+public:
+    static constexpr size_t kNameSize = 64;
+
+    cltKindNameList(SI32 first, SI32 last);
+    // False for a number outside the range; a null name clears the entry.
+    bool Set(SI32 number, const char* name);
+    void Clear();
+    // The number of the first entry whose name equals the text (with case); -1 when none.
+    SI32 Find(const char* name) const;
+
+private:
+    SI32 m_first;
+    SI32 m_last;
+    std::unique_ptr<char[][kNameSize]> m_names;
+};
+
+struct cltKindServices {
+    // The magic kinds 1..114 of the magic manager.
+    cltKindNameList clMagicKinds{1, 114};
+    // The main object's attack-type table: the ATTACKTYPE_ names 0..98.
+    cltKindNameList clAttackTypes{0, 98};
+    // Loads a kind's sprite file (the name as the data give it); null when it cannot be loaded.
+    std::function<std::shared_ptr<void>(const char* fileName)> LoadCharSprite;
+
+    SI32 FindMagicKind(const char* name) const { return clMagicKinds.Find(name); }
+    SI32 FindAttackType(const char* name) const { return clAttackTypes.Find(name); }
+};
+
+// The one set the kind loader asks.
+cltKindServices& KindServices();

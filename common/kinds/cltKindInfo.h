@@ -1,0 +1,223 @@
+#pragma once
+// One character kind: names, attribute words, size and blocking ground, sounds, drawing layout,
+// animations, chat lines, attack data, abilities, drop and boss-item lists, summon and capture data.
+// Built by the kind loader from one KindInfo_Create row, completed by the other kind tables and the
+// per-area files, then only read (the kill statistics aside).
+#include <cstddef>
+#include <memory>
+#include <type_traits>
+
+#include "NLib/NDataTypes.h"
+#include "common/kinds/cltCharAnimationManager.h"
+
+constexpr SI32 MAX_KIND_DROP_ENTRY = 5;
+constexpr SI32 MAX_KIND_BOSSITEM = 30;
+constexpr SI32 MAX_KIND_CHAT_LINE = 5;
+constexpr SI32 MAX_KIND_ATTACK_ANI = 5;
+constexpr SI32 MAX_KIND_DROP_COUNT = 20;   // largest count of one drop
+constexpr SI32 MAX_KIND_DROP_PART = 100;   // characters of one part of a drop text
+constexpr SI32 KIND_DISPLAYNAME_SIZE = 50;
+constexpr SI32 KIND_CODE_SIZE = 50;
+
+// The "test" name of a kind whose display-name text number is 0 (code page 949 bytes).
+inline constexpr char KIND_TEST_NAME[] = "\xC5\xD7\xBD\xBA\xC6\xAE";
+
+// The seven abilities of a kind (the order of the person's basic ability).
+struct cltKindAbility {
+    SI32 siStr;
+    SI32 siDex;
+    SI32 siVit;
+    SI32 siMag;
+    SI32 siHnd;
+    SI32 siLuk;
+    SI32 siWis;
+};
+
+struct cltKindDropEntry {
+    SI32 siItemUnique;  // 0: free
+    SI32 siRate;        // per 10,000
+    SI32 siMaxNum;
+    SI32 siMinNum;
+
+    bool operator==(const cltKindDropEntry&) const = default;
+};
+
+struct cltKindBossItem {
+    SI16 siItemUnique;
+    SI16 siRate;  // per 10,000
+};
+
+struct cltKindBossItemList {
+    SI32 siCount;
+    cltKindBossItem clItem[MAX_KIND_BOSSITEM];
+};
+
+// General chat lines (KindInfo_Chat type 0).
+struct cltKindChatList {
+    SI32 siCount = 0;
+    std::unique_ptr<char[]> pszText[MAX_KIND_CHAT_LINE];
+};
+
+// Map chat lines: type 2 and type 1, shown only on the one map of their condition.
+struct cltKindMapChatList {
+    SI32 siCount2 = 0;
+    SI32 siCount1 = 0;
+    std::unique_ptr<char[]> pszText2[MAX_KIND_CHAT_LINE];
+    std::unique_ptr<char[]> pszText1[MAX_KIND_CHAT_LINE];
+    SI32 siMapIndex = 0;  // 0: not yet set
+};
+
+// The values of one KindInfo_Create row that a record is built from.
+struct cltKindCreateValues {
+    const char* pszDisplayName = nullptr;
+    const char* pszCode = nullptr;
+    SI32 siGroupValue = 0;
+    SI64 siPrice = 0;
+    SI32 siRateValue = 0;
+    SI32 siValueA = 0;
+    SI32 siSize = 0;
+    SI32 siBlock = 0;
+    UI32 uiAtb = 0;
+    UI32 uiServiceAreaAtb = 0;
+    SI32 siKindValueB = 0;
+    SI16 siKindValueC = 0;
+    SI32 siCreateValueD = 0;
+    SI32 siLayout[5] = {};
+    SI16 siLayoutMode = 0;
+    UI8 bNoFootImage = 0;
+    SI32 siSound[7] = {};
+};
+
+// One listing line of the drop dialogs; the lines follow one another without gaps.
+struct sKindDropListing {
+    char szName[60];
+    char szCountText[20];
+    char szRateText[15];
+
+    void Clear() {
+        szName[0] = 0;
+        szCountText[0] = 0;
+        szRateText[0] = 0;
+    }
+};
+static_assert(sizeof(sKindDropListing) == 95);
+static_assert(offsetof(sKindDropListing, szCountText) == 60);
+static_assert(offsetof(sKindDropListing, szRateText) == 80);
+static_assert(std::is_trivially_copyable_v<sKindDropListing>);
+
+enum : SI32 {
+    KIND_SOUND_HIT = 0,
+    KIND_SOUND_ATTACK = 1,
+    KIND_SOUND_ATTACK2 = 2,
+    KIND_SOUND_DYING = 3,
+    KIND_SOUND_SELECT1 = 4,  // three selection sounds
+};
+
+class cltKindInfo {
+public:
+    explicit cltKindInfo(const cltKindCreateValues& values);
+    ~cltKindInfo() = default;
+    cltKindInfo(const cltKindInfo&) = delete;
+    cltKindInfo& operator=(const cltKindInfo&) = delete;
+
+    const char* GetName() const { return szName; }
+    const char* GetCode() const { return szCode; }
+    bool IsAtb(UI32 mask) const { return (uiAtb & mask) != 0; }
+    bool IsServiceAreaAtb(UI32 mask) const { return (uiServiceAreaAtb & mask) != 0; }
+
+    // Boss items: 30 at most; further entries are ignored (false).
+    bool AddBossItem(SI16 itemUnique, SI16 rate);
+    // r = rand() mod 10,000 against the running sum of the rates; the item comes with count 1.
+    bool RollBossItem(SI32* itemUnique, SI32* count) const;
+
+    // Chat lines: at most five per list; a map line for another map than the list's is ignored.
+    // False when the line is not kept (allocation failures are reported).
+    bool AddChatLine(const char* text);
+    bool AddMapChatLine(SI32 type, SI32 mapIndex, const char* text);
+    const char* GetChatText() const;
+    const char* GetMapChatText(SI32 mapIndex) const;   // type 2
+    const char* GetMapChatText2(SI32 mapIndex) const;  // type 1
+
+    // Attack animations: the first five recorded; each attack plays one at random.
+    bool AddAttackAnimation(SI32 aniType);
+    SI32 PickAttackAnimation() const;
+    // A selection sound: one of the three at random among as many as are set; 0 for none.
+    SI32 PickSelectSound() const;
+
+    SI32 GetLayoutValue() const { return siLayout[0]; }
+    SI32 GetHitBoxBottom() const { return siLayout[2]; }
+    SI32 GetHitBoxWidth() const { return siLayout[3]; }
+    SI32 GetHitBoxHeight() const { return siLayout[4]; }
+
+    SI32 GetAttackType() const { return siAttackData[0]; }
+    SI32 GetAttackRange() const { return siAttackData[1]; }
+    SI32 GetAttackData3() const { return siAttackData[2]; }
+    SI32 GetAttackData4() const { return siAttackData[3]; }
+    SI32 GetAttackData5() const { return siAttackData[4]; }
+
+    // Drops: "5110(300-1:3)+5120(50)"; false when an entry names "NULL" or a part runs over 100
+    // characters (the entries before stay). Entries naming no item are reported and dropped.
+    bool ParseDropText(const char* text);
+    // Stores the entry in the first free of the five places; the counts are held within
+    // 1 <= smallest <= largest <= 20 as the drop text does. False when all five are used.
+    bool AddDropEntry(SI32 itemUnique, SI32 rate, SI32 maxNum, SI32 minNum);
+    // The rates raised by the bonus per cent, drawn against at least 10,000.
+    bool RollDrop(SI32 bonusPercent, SI32* itemUnique, SI32* count) const;
+    // In hundredths of a per cent.
+    SI32 GetCaptureRate(SI32 skillLevel) const;
+
+    // Fields, in the record's order.
+    char szName[KIND_DISPLAYNAME_SIZE] = {};
+    SI32 siDollItem = 0;
+    char szCode[KIND_CODE_SIZE] = {};
+    SI32 siKillCount = 0;
+    SI32 siLifeSpanTotal = 0;
+    SI32 siGroupValue = 0;
+    cltKindAbility clBA = {};
+    SI16 siStartValue[3] = {};
+    cltKindDropEntry clDrop[MAX_KIND_DROP_ENTRY] = {};
+    SI32 siAttackData[5] = {};  // attack type, range, data 3 to 5
+    SI32 siLayout[5] = {};      // columns 23 to 27
+    SI16 siLayoutMode = 0;      // drawing mode (TRANSPARENT_MODE_)
+    UI8 bNoFootImage = 0;
+    UI8 uiAlpha = 0;
+    SI32 siSound[7] = {};
+    SI64 siPrice = 0;
+    SI32 siRateValue = 0;
+    cltKindBossItemList clBossItem = {};
+    SI32 siValueA = 0;
+    SI32 siSize = 0;
+    SI32 siBlock = 0;
+    SI32 siAttackValue2 = 0;
+    SI32 siAttackValue3 = 0;
+    UI32 uiAtb = 0;
+    UI32 uiServiceAreaAtb = 0;
+    SI32 siKindValueB = 0;
+    SI16 siKindValueC = 0;
+    SI16 siBaseLevel = 0;
+    SI32 siAttackValue4 = 0;
+    SI32 siMagicKind = 0;
+    SI32 siSkillLevel = 0;
+    SI32 siCreateValueD = 0;
+    SI32 siEtcValue1 = 0;
+    SI32 siSummonRank = 0;
+    SI32 siEtcItem1 = 0;
+    SI32 siEtcItem2 = 0;
+    SI32 siEvolveLevel = 0;
+    SI16 siEtcValue6 = 0;
+    SI16 siWorkType = 0;
+    SI32 siWorkValue = 0;
+    SI32 siNoEvolve = 0;
+    SI32 siEtcValue7 = 0;
+    SI32 siEtcValue8 = 0;
+    SI16 siEtcValue9 = 0;
+    SI32 siAttackAni[MAX_KIND_ATTACK_ANI] = {};
+    SI32 siAttackAniCount = 0;
+    cltCharAnimationManager clCharAniManager;
+    std::unique_ptr<cltKindChatList> pclChat;
+    std::unique_ptr<cltKindMapChatList> pclMapChat;
+    SI32 siMoreEtcValue[9] = {};
+    SI32 siCaptureMinLevel = 0;
+    SI32 siCaptureBaseRate = 0;
+    SI32 siCaptureRatePerLevel = 0;
+};
