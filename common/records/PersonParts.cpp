@@ -1,0 +1,158 @@
+#include "common/records/PersonParts.h"
+
+#include <cstring>
+
+#include "NLib/TagWriter.h"
+#include "platform/Random.h"
+
+namespace {
+constexpr SI32 kOrganMin = -100;
+constexpr SI32 kOrganMax = 100;
+
+SI64 Clamp(SI64 v, SI64 lo, SI64 hi) { return v < lo ? lo : (v > hi ? hi : v); }
+}  // namespace
+
+void cltHealthInfo::Init() {
+    ZeroRecord(this);
+    uiHealthPoint = 100;
+}
+
+SI8* cltHealthInfo::Organ(SI32 n) {
+    switch (n) {
+        case 1: return &siInnerOrg1;
+        case 2: return &siInnerOrg2;
+        case 3: return &siInnerOrg3;
+        case 4: return &siInnerOrg4;
+        default: return nullptr;
+    }
+}
+
+SI32 cltHealthInfo::GetOrgan(SI32 n) const {
+    const SI8* organ = const_cast<cltHealthInfo*>(this)->Organ(n);
+    return organ ? *organ : 0;
+}
+
+SI32 cltHealthInfo::AddOrgan(SI32 n, SI32 amount) {
+    SI8* organ = Organ(n);
+    if (!organ) return 0;
+    *organ = static_cast<SI8>(Clamp(static_cast<SI64>(*organ) + amount, kOrganMin, kOrganMax));
+    return *organ;
+}
+
+bool cltHealthInfo::ChangeOrgan(SI32 n, SI32 amount, SI32 level, bool noResist) {
+    SI8* organ = Organ(n);
+    if (!organ) return false;
+    SI64 limit = level / 2 + 25;
+    bool resist = (platform::GameRand() & 1) != 0 && !noResist;
+    SI32 before = *organ;
+    if (before < 0 && resist) return false;
+    SI64 v = Clamp(static_cast<SI64>(before) - amount, kOrganMin, kOrganMax);
+    if (v > limit) v = limit;
+    if (v < -limit) v = -limit;
+    *organ = static_cast<SI8>(v);
+    return *organ != before;
+}
+
+void cltHealthInfo::Dump(TagWriter* writer) const {
+    if (!writer) return;
+    writer->OpenTag("HealthInfo");
+    writer->AddInt("hungry", siHungry);
+    writer->AddInt("innerorg1", siInnerOrg1);
+    writer->AddInt("innerorg2", siInnerOrg2);
+    writer->AddInt("innerorg3", siInnerOrg3);
+    writer->AddInt("innerorg4", siInnerOrg4);
+    writer->AddInt("org1disease", uiOrg1Disease);
+    writer->AddInt("org2disease", uiOrg2Disease);
+    writer->AddInt("org3disease", uiOrg3Disease);
+    writer->AddInt("org4disease", uiOrg4Disease);
+    writer->AddInt("healthpoint", uiHealthPoint);
+    writer->CloseTag("HealthInfo");
+}
+
+// ---- daily quests ----
+
+namespace {
+template <class Q>
+void SetCommon(Q& q, SI32 v1, SI32 v2, SI32 v3, SI32 w1, SI32 w2, SI32 w3, SI32 w4, SI16 shortValue, SI32 last) {
+    q.siValue[0] = v1;
+    q.siValue[1] = v2;
+    q.siValue[2] = v3;
+    q.siValue2[0] = w1;
+    q.siValue2[1] = w2;
+    q.siValue2[2] = w3;
+    q.siValue2[3] = w4;
+    q.siShort2 = shortValue;
+    q.siLast = last;
+}
+
+template <class Q>
+bool SameCommon(const Q& a, const Q& b) {
+    return a.siValue[2] == b.siValue[2] && std::memcmp(a.siValue2, b.siValue2, sizeof a.siValue2) == 0 &&
+           a.siShort2 == b.siShort2;
+}
+}  // namespace
+
+void sDailyQuestInfo::Set(SI16 s1, SI16 s2, SI16 s3, SI16 s4, SI32 v1, SI32 v2, SI32 v3, SI32 w1, SI32 w2, SI32 w3,
+                          SI32 w4, SI16 shortValue, SI32 last) {
+    siShort[0] = s1;
+    siShort[1] = s2;
+    siShort[2] = s3;
+    siShort[3] = s4;
+    SetCommon(*this, v1, v2, v3, w1, w2, w3, w4, shortValue, last);
+}
+
+bool sDailyQuestInfo::IsSame(const sDailyQuestInfo* other) const {
+    return other && std::memcmp(siShort, other->siShort, sizeof siShort) == 0 && SameCommon(*this, *other);
+}
+
+void sDailyQuest2Info::Set(SI16 s1, SI16 s2, SI16 s3, SI16 s4, SI32 v1, SI32 v2, SI32 v3, SI32 w1, SI32 w2,
+                           SI32 w3, SI32 w4, SI16 shortValue, SI32 last, UI8 byteValue) {
+    siShort[0] = s1;
+    siShort[1] = s2;
+    siShort[2] = s3;
+    siShort[3] = s4;
+    SetCommon(*this, v1, v2, v3, w1, w2, w3, w4, shortValue, last);
+    uiByte = byteValue;
+}
+
+bool sDailyQuest2Info::IsSame(const sDailyQuest2Info* other) const {
+    return other && std::memcmp(siShort, other->siShort, sizeof siShort) == 0 && SameCommon(*this, *other);
+}
+
+void sDailyQuest3Info::Set(SI32 lead1, SI32 lead2, SI32 v1, SI32 v2, SI32 v3, SI32 w1, SI32 w2, SI32 w3, SI32 w4,
+                           SI16 shortValue, SI32 last, UI8 byteValue) {
+    siLead[0] = lead1;
+    siLead[1] = lead2;
+    SetCommon(*this, v1, v2, v3, w1, w2, w3, w4, shortValue, last);
+    uiByte = byteValue;
+}
+
+bool sDailyQuest3Info::IsSame(const sDailyQuest3Info* other) const {
+    return other && siLead[0] == other->siLead[0] && siLead[1] == other->siLead[1] && SameCommon(*this, *other);
+}
+
+// ---- holdings ----
+
+void cltItemMallBox::Init() {
+    ZeroRecord(this);
+    for (cltItem& item : clItem) item.Init();
+}
+
+void cltStockOrder::Init() {
+    siValue1 = siValue2 = 0;
+    std::memset(siValue, 0, sizeof siValue);
+    uiByte = 0;
+    std::memset(uiPad, 0, sizeof uiPad);
+    clItem.Init();
+    std::memset(uiTail, 0, sizeof uiTail);
+}
+
+void cltStockOrder::Reset() {
+    std::memset(static_cast<void*>(&clItem), 0, sizeof clItem);
+    Init();
+}
+
+void cltMarketAccount::Init() {
+    for (cltMoney& price : clPrice) price.Set(SI64{0});
+    for (cltItem& item : clItem) item.Init();
+}

@@ -1,0 +1,26 @@
+#include "common/records/cltPersonInfo.h"
+
+void cltPersonInfo::Init() {
+    // Zero first: the parts below set their own starting values, the rest (the item-mall box's
+    // trailing values, the world money, every padding byte) stays zero.
+    ZeroRecord(this);
+    clBI.Init();
+    clIP.Init();
+    clCharSkill.Init();
+    for (cltItem& item : clCharItem.clItem) item.Init();
+    clCharRank.Init();
+    clItemMall.Init();
+    clStockAccount.Init();
+    for (cltStockOrder& order : clStockOrder) order.Init();
+    clMarketAccount.Init();
+    for (cltRentHouse& house : clRentHouse) house.Clear();
+    clHealthInfo.Init();
+    clHorseInfo.Init();
+    clQuestInfo.Init();
+    clNameValue.Clear();
+    clDailyQuest.Clear();
+    clDailyQuest2.Clear();
+    clDailyQuest3.Clear();
+    clSummonInfo.Clear();
+    clBlock68.Init();
+}
