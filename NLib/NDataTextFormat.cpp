@@ -79,6 +79,10 @@ bool FormatDataText(char* out, size_t outSize, const char* format, std::initiali
                 result.append(big.data(), static_cast<size_t>(n));
                 continue;
             }
+        } else if (std::strchr("fFeEgG", conv)) {
+            if (wide || arg.GetKind() != cltDataTextArg::Kind::Double) return false;
+            spec += conv;
+            n = std::snprintf(piece, sizeof piece, spec.c_str(), arg.GetDouble());
         } else if (conv == 'c') {
             if (wide || arg.GetKind() != cltDataTextArg::Kind::Char) return false;
             spec += 'c';

@@ -125,6 +125,17 @@ bool CopyText(char* dst, size_t dstSize, const char* src) {
     return n == len;
 }
 
+bool EqualNoCaseAscii(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+        unsigned char x = static_cast<unsigned char>(a[i]), y = static_cast<unsigned char>(b[i]);
+        if (x >= 'A' && x <= 'Z') x = static_cast<unsigned char>(x + 32);
+        if (y >= 'A' && y <= 'Z') y = static_cast<unsigned char>(y + 32);
+        if (x != y) return false;
+    }
+    return true;
+}
+
 const char* FindChar(const char* s, char c) {
     if (!s) return nullptr;
     CodePage cp = GetCodePage();

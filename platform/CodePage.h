@@ -35,6 +35,8 @@ std::u16string Utf8ToUtf16(std::string_view utf8);
 size_t SafeCutLength(const char* s, size_t len, size_t maxBytes);
 // Bounded, lead-byte-aware copy: at most dstSize - 1 bytes, terminated; true when nothing was cut.
 bool CopyText(char* dst, size_t dstSize, const char* src);
+// Equal when they differ only in the case of ASCII letters (file and key names).
+bool EqualNoCaseAscii(std::string_view a, std::string_view b);
 // strchr that never matches a trail byte.
 const char* FindChar(const char* s, char c);
 // strstr that only matches at character starts.

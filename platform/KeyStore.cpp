@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "platform/Paths.h"
+#include "platform/CodePage.h"
 
 namespace platform {
 namespace {
@@ -29,17 +30,6 @@ std::string EscapePart(std::string_view part) {
         }
     }
     return out;
-}
-
-bool SameName(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i) {
-        unsigned char x = static_cast<unsigned char>(a[i]), y = static_cast<unsigned char>(b[i]);
-        if (x >= 'A' && x <= 'Z') x = static_cast<unsigned char>(x + 32);
-        if (y >= 'A' && y <= 'Z') y = static_cast<unsigned char>(y + 32);
-        if (x != y) return false;
-    }
-    return true;
 }
 
 // Names and data on a line: backslash, tab, line end, carriage return and NUL are escaped.
@@ -220,7 +210,7 @@ bool StoreKey::Read(std::string_view name, KeyValueType& type, std::vector<uint8
     std::vector<Value> values;
     if (!LoadValues(m_folder, values)) return false;
     for (const Value& v : values) {
-        if (!SameName(v.name, name)) continue;
+        if (!EqualNoCaseAscii(v.name, name)) continue;
         type = v.type;
         data.assign(v.data.begin(), v.data.end());
         return true;
@@ -237,7 +227,7 @@ bool StoreKey::Write(std::string_view name, KeyValueType type, const void* data,
             size ? std::string(static_cast<const char*>(data), size) : std::string()};
     bool replaced = false;
     for (Value& old : values) {
-        if (SameName(old.name, name)) {
+        if (EqualNoCaseAscii(old.name, name)) {
             old.type = type;
             old.data = v.data;
             replaced = true;

@@ -10,6 +10,8 @@
 #include <mutex>
 #include <unordered_map>
 
+#include "platform/CodePage.h"
+
 namespace platform {
 namespace {
 
@@ -23,17 +25,6 @@ std::unordered_map<std::string, DirListing> g_cache;
 
 bool SameTime(const struct timespec& a, const struct timespec& b) {
     return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
-}
-
-bool EqualNoCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i) {
-        unsigned char x = static_cast<unsigned char>(a[i]), y = static_cast<unsigned char>(b[i]);
-        if (x >= 'A' && x <= 'Z') x = static_cast<unsigned char>(x + 32);
-        if (y >= 'A' && y <= 'Z') y = static_cast<unsigned char>(y + 32);
-        if (x != y) return false;
-    }
-    return true;
 }
 
 // The real name of `part` inside `dir`, or empty when nothing matches.
@@ -57,7 +48,7 @@ std::string FindInDir(const std::string& dir, std::string_view part) {
         it = g_cache.insert_or_assign(dir, std::move(listing)).first;
     }
     for (const std::string& n : it->second.names)
-        if (EqualNoCase(n, part)) return n;
+        if (EqualNoCaseAscii(n, part)) return n;
     return {};
 }
 

@@ -9,7 +9,7 @@
 #include "NLib/NTextTable.h"
 #include "NLib/cltCommonLogic.h"
 #include "common/items/cltItemManager.h"
-#include "common/kinds/KindTextFormat.h"
+#include "NLib/NDataTextFormat.h"
 #include "common/kinds/cltNameValueTable.h"
 #include "platform/CodePage.h"
 
@@ -257,7 +257,7 @@ bool cltKindInfoSet::GetDropList(SI32 kind, sKindDropListing* out, SI32& count) 
         sKindDropListing& rec = out[count++];
         rec.Clear();
         platform::CopyText(rec.szName, sizeof rec.szName, name);
-        FormatKindText(rec.szCountText, sizeof rec.szCountText, GetTxtFromMgr(2798), {e.siMinNum, e.siMaxNum});
+        FormatDataText(rec.szCountText, sizeof rec.szCountText, GetTxtFromMgr(2798), {e.siMinNum, e.siMaxNum});
         char rate[64];
         std::snprintf(rate, sizeof rate, "(%6.2f%%)", e.siRate * 0.01);
         platform::CopyText(rec.szRateText, sizeof rec.szRateText, rate);
@@ -279,7 +279,7 @@ bool cltKindInfoSet::GetDroppingKinds(SI32 itemUnique, sKindDropListing* out, SI
             if (china && percent < 1.0) percent = 1.0;
             sKindDropListing& rec = out[count++];
             platform::CopyText(rec.szName, sizeof rec.szName, k->GetName());
-            FormatKindText(rec.szCountText, sizeof rec.szCountText, GetTxtFromMgr(2800),
+            FormatDataText(rec.szCountText, sizeof rec.szCountText, GetTxtFromMgr(2800),
                            {e.siMinNum, e.siMaxNum, percent});
             break;
         }

@@ -60,3 +60,31 @@ TEST(DataTextFormat, CutsOnACharacterBoundary) {
     ASSERT_TRUE(FormatDataText(big, sizeof big, "%s!", {longText.c_str()}));
     EXPECT_EQ(std::string(big), std::string(2047, 'q'));
 }
+
+TEST(DataTextFormat, DoublesForTheDropTexts) {
+    struct Case {
+        const char* format;
+        bool ok;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"%d-%d (%.2f%%)", true, "2-5 (12.50%)"},
+        {"%ld~%I32d %6.1f", true, "2~5   12.5"},
+        {"count %d", true, "count 2"},  // arguments beyond the conversions are not used
+        {"%s-%d", false, ""},
+        {"%d-%d %d", false, ""},  // the third argument is a double
+        {"%I64d", false, ""},
+        {"%d %d %f %d", false, ""},  // too few arguments
+        {"%1234d", false, ""},
+        {"%d%", false, ""},
+        {"%n", false, ""},
+    };
+    for (const Case& c : cases) {
+        char out[64] = "junk";
+        EXPECT_EQ(FormatDataText(out, sizeof out, c.format, {SI32(2), SI32(5), 12.5}), c.ok) << c.format;
+        EXPECT_STREQ(out, c.text) << c.format;
+    }
+    char small[6];
+    EXPECT_TRUE(FormatDataText(small, sizeof small, "%d-%d", {12345, 678}));
+    EXPECT_STREQ(small, "12345");
+}

@@ -10,24 +10,14 @@
 #include "NLib/NRegistry.h"
 #include "NLib/cltCommonLogic.h"
 #include "tests/support/GameFolder.h"
+#include "tests/support/ScopedEnv.h"
 
 namespace {
 
 class RegistryTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        const char* old = std::getenv("XDG_CONFIG_HOME");
-        m_hadOld = old != nullptr;
-        if (old) m_old = old;
-        setenv("XDG_CONFIG_HOME", m_dir.Path().c_str(), 1);
-    }
-    void TearDown() override {
-        if (m_hadOld) setenv("XDG_CONFIG_HOME", m_old.c_str(), 1);
-        else unsetenv("XDG_CONFIG_HOME");
-    }
     testsupport::TempGameFolder m_dir;
-    bool m_hadOld = false;
-    std::string m_old;
+    testsupport::ScopedEnv m_config{"XDG_CONFIG_HOME", m_dir.Path()};
 };
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "common/kinds/KindTextFormat.h"
+#include "NLib/NDataTextFormat.h"
 #include "common/kinds/cltKindInfo.h"
 #include "common/kinds/cltNameValueTable.h"
 
@@ -23,8 +23,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     kind.RollDrop(static_cast<SI32>(size) - 100, &item, &count);
 
     char out[20];
-    FormatKindText(out, sizeof out, s, {SI32(3), SI32(-7), 0.25});
-    FormatKindText(out, sizeof out, s, {});
+    FormatDataText(out, sizeof out, s, {SI32(3), SI32(-7), 0.25});
+    FormatDataText(out, sizeof out, s, {});
 
     static cltNameValueTable table;
     SI32 v = 0;

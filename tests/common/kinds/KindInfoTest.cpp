@@ -5,7 +5,6 @@
 
 #include "common/items/cltItemManager.h"
 #include "common/kinds/KindConstants.h"
-#include "common/kinds/KindTextFormat.h"
 #include "common/kinds/cltKindInfo.h"
 #include "platform/Random.h"
 #include "tests/common/items/ItemTestSupport.h"
@@ -212,30 +211,3 @@ TEST_F(KindInfoTest, SelectionSoundsAndAttackAnimations) {
     EXPECT_EQ(k.PickAttackAnimation(), ANITYPE_MAGIC);
 }
 
-TEST(KindTextFormat, ConversionsMustMatchTheirArguments) {
-    struct Case {
-        const char* format;
-        bool ok;
-        const char* text;
-    };
-    const Case cases[] = {
-        {"%d-%d (%.2f%%)", true, "2-5 (12.50%)"},
-        {"%ld~%I32d %6.1f", true, "2~5   12.5"},
-        {"count %d", true, "count 2"},  // arguments beyond the conversions are not used
-        {"%s-%d", false, ""},
-        {"%d-%d %d", false, ""},  // the third argument is a double
-        {"%I64d", false, ""},
-        {"%d %d %f %d", false, ""},  // too few arguments
-        {"%1234d", false, ""},
-        {"%d%", false, ""},
-        {"%n", false, ""},
-    };
-    for (const Case& c : cases) {
-        char out[64] = "junk";
-        EXPECT_EQ(FormatKindText(out, sizeof out, c.format, {SI32(2), SI32(5), 12.5}), c.ok) << c.format;
-        EXPECT_STREQ(out, c.text) << c.format;
-    }
-    char small[6];
-    EXPECT_TRUE(FormatKindText(small, sizeof small, "%d-%d", {12345, 678}));
-    EXPECT_STREQ(small, "12345");
-}
