@@ -10,6 +10,7 @@
 #include "NLib/NTextMgr.h"
 #include "NLib/cltCommonLogic.h"
 #include "common/items/cltItemManager.h"
+#include "common/records/DateMoney.h"
 #include "platform/ErrorSink.h"
 #include "platform/Random.h"
 #include "tests/common/items/ItemTestSupport.h"
