@@ -2,59 +2,6 @@
 
 #include <algorithm>
 
-// ---- slot queue ----
-
-void NSectorSlotQueue::PushBack(NSectorSlot* slot) {
-    std::lock_guard<std::mutex> lock(m_lock);
-    slot->pNext = nullptr;
-    slot->pPrev = m_tail;
-    if (m_tail)
-        m_tail->pNext = slot;
-    else
-        m_head = slot;
-    m_tail = slot;
-    ++m_count;
-}
-
-NSectorSlot* NSectorSlotQueue::PopFront() {
-    std::lock_guard<std::mutex> lock(m_lock);
-    NSectorSlot* slot = m_head;
-    if (!slot) return nullptr;
-    m_head = slot->pNext;
-    if (m_head)
-        m_head->pPrev = nullptr;
-    else
-        m_tail = nullptr;
-    slot->pPrev = slot->pNext = nullptr;
-    --m_count;
-    return slot;
-}
-
-void NSectorSlotQueue::Remove(NSectorSlot* slot) {
-    std::lock_guard<std::mutex> lock(m_lock);
-    if (slot->pPrev)
-        slot->pPrev->pNext = slot->pNext;
-    else
-        m_head = slot->pNext;
-    if (slot->pNext)
-        slot->pNext->pPrev = slot->pPrev;
-    else
-        m_tail = slot->pPrev;
-    slot->pPrev = slot->pNext = nullptr;
-    --m_count;
-}
-
-SI32 NSectorSlotQueue::Count() const {
-    std::lock_guard<std::mutex> lock(m_lock);
-    return m_count;
-}
-
-void NSectorSlotQueue::Clear() {
-    std::lock_guard<std::mutex> lock(m_lock);
-    m_head = m_tail = nullptr;
-    m_count = 0;
-}
-
 // ---- sector manager ----
 
 cltSectorManager::~cltSectorManager() { Destroy(); }
@@ -62,70 +9,61 @@ cltSectorManager::~cltSectorManager() { Destroy(); }
 bool cltSectorManager::Create(SI32 slotCount, SI32 cellWidth, SI32 cellHeight) {
     Destroy();
     if (slotCount < 0 || slotCount > 65536 || cellWidth <= 0 || cellHeight <= 0) return false;
-    m_slots.resize(slotCount);
-    for (SI32 i = 0; i < slotCount; ++i) {
-        m_slots[i].uiIndex = static_cast<UI16>(i);
-        m_free.PushBack(&m_slots[i]);
-    }
+    if (!m_table.Create(slotCount, true)) return false;
     m_cellWidth = cellWidth;
     m_cellHeight = cellHeight;
     return true;
 }
 
 void cltSectorManager::Destroy() {
-    m_free.Clear();
-    m_slots.clear();
+    m_table.Destroy();
     m_used = 0;
     m_cellWidth = m_cellHeight = 0;
 }
 
-NSectorSlot* cltSectorManager::TakeFreeSlot() {
-    NSectorSlot* slot = m_free.PopFront();
-    if (!slot || slot->bInUse) return nullptr;
-    slot->bInUse = true;
-    ++m_used;
+cltSlotNode* cltSectorManager::TakeFreeSlot() {
+    cltSlotNode* slot = m_table.PopFree();
+    if (slot) ++m_used;
     return slot;
 }
 
-void cltSectorManager::GiveBackSlot(NSectorSlot* slot) {
-    if (!slot || !slot->bInUse) return;
-    slot->bInUse = false;
-    slot->pclUser = nullptr;
+void cltSectorManager::GiveBackSlot(cltSlotNode* slot) {
+    if (!slot || !slot->IsInUse()) return;
     --m_used;
-    m_free.PushBack(slot);
+    m_table.PushFree(slot);
 }
 
-NSectorSlot* cltSectorManager::GetSlot(SI32 index) {
-    return index >= 0 && index < GetSlotCount() ? &m_slots[index] : nullptr;
-}
+cltSlotNode* cltSectorManager::GetSlot(SI32 index) { return m_table.GetSlot(index); }
 
 // ---- cell ----
 
 NSectorCell::NSectorCell(NSectorGrid* grid, cltSectorManager* manager, SI32 index)
-    : m_manager(manager), m_grid(grid), m_index(index) {}
+    : m_manager(manager), m_grid(grid), m_index(index) {
+    m_users.Create(0, false);
+}
 
 bool NSectorCell::AddUser(NSectorUser* user) {
     if (!user || user->pclSectorCell || !m_manager) return false;
-    NSectorSlot* slot = m_manager->TakeFreeSlot();
+    cltSlotNode* slot = m_manager->TakeFreeSlot();
     if (!slot) return false;
     AttachUser(slot, user);
     return true;
 }
 
-void NSectorCell::AttachUser(NSectorSlot* slot, NSectorUser* user) {
-    slot->pclUser = user;
-    m_users.PushBack(slot);
+void NSectorCell::AttachUser(cltSlotNode* slot, NSectorUser* user) {
+    slot->pObject = user;
+    m_users.GetUsedQueue()->Push(slot);
     user->pclSectorGrid = m_grid;
     user->pclSectorCell = this;
-    user->siSectorSlot = slot->uiIndex;
+    user->siSectorSlot = slot->GetIndex();
     if (user->HasSession()) ++m_sessionUsers;
 }
 
 void NSectorCell::RemoveUser(NSectorUser* user) {
     if (!user || user->pclSectorCell != this || !m_manager) return;
-    NSectorSlot* slot = m_manager->GetSlot(user->siSectorSlot);
-    if (!slot || slot->pclUser != user) return;
-    m_users.Remove(slot);
+    cltSlotNode* slot = m_manager->GetSlot(user->siSectorSlot);
+    if (!slot || slot->Get<NSectorUser>() != user) return;
+    m_users.GetUsedQueue()->Remove(slot);
     m_manager->GiveBackSlot(slot);
     user->pclSectorGrid = nullptr;
     user->pclSectorCell = nullptr;
@@ -137,7 +75,7 @@ void NSectorCell::SendToUsers(const void* msg) { SendToUsersExcept(nullptr, msg)
 
 void NSectorCell::SendToUsersExcept(NSectorUser* except, const void* msg) {
     if (!msg) return;
-    m_users.ForEach([&](NSectorUser* u) {
+    ForEachUser([&](NSectorUser* u) {
         if (u != except && u->HasSession()) u->SendSectorMsg(msg);
     });
 }
@@ -259,7 +197,7 @@ void NSectorGrid::Move(SI32 x, SI32 y, NSectorUser* user, void* arg) {
     if (from) from->RemoveUser(user);
     // The node is reserved before anyone is told of the entry: without one the user enters nothing,
     // and a mover only hears of the cells it left.
-    NSectorSlot* slot = m_manager ? m_manager->TakeFreeSlot() : nullptr;
+    cltSlotNode* slot = m_manager ? m_manager->TakeFreeSlot() : nullptr;
     Difference(from, slot ? to : nullptr);
     if (from) NotifyLeave(user);
     if (!slot) return;

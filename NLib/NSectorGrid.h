@@ -7,10 +7,10 @@
 // from. Only the server side uses the grids.
 #include <atomic>
 #include <memory>
-#include <mutex>
 #include <vector>
 
 #include "NLib/NDataTypes.h"
+#include "NLib/cltLockedTable.h"
 
 class NSectorGrid;
 class NSectorCell;
@@ -29,38 +29,6 @@ public:
     SI32 siSectorSlot = -1;  // -1 while in no cell
 };
 
-// One user's place in one cell.
-struct NSectorSlot {
-    UI16 uiIndex = 0;
-    NSectorSlot* pPrev = nullptr;
-    NSectorSlot* pNext = nullptr;
-    bool bInUse = false;
-    NSectorUser* pclUser = nullptr;
-};
-
-// A locked FIFO of slot nodes, linked through the nodes themselves.
-class NSectorSlotQueue {
-public:
-    void PushBack(NSectorSlot* slot);
-    NSectorSlot* PopFront();
-    // The caller guarantees that the slot is in this queue.
-    void Remove(NSectorSlot* slot);
-    SI32 Count() const;
-    void Clear();
-    // Calls f(user) for each slot's user under the queue's lock.
-    template <class F>
-    void ForEach(F&& f) const {
-        std::lock_guard<std::mutex> lock(m_lock);
-        for (NSectorSlot* s = m_head; s; s = s->pNext) f(s->pclUser);
-    }
-
-private:
-    mutable std::mutex m_lock;
-    NSectorSlot* m_head = nullptr;
-    NSectorSlot* m_tail = nullptr;
-    SI32 m_count = 0;
-};
-
 // The sector manager of one map, as far as its grids need it: the cell size in tiles and the shared
 // table of slot nodes.
 class cltSectorManager {
@@ -77,18 +45,17 @@ public:
 
     SI32 GetCellWidth() const { return m_cellWidth; }
     SI32 GetCellHeight() const { return m_cellHeight; }
-    SI32 GetSlotCount() const { return static_cast<SI32>(m_slots.size()); }
+    SI32 GetSlotCount() const { return m_table.GetSlotCount(); }
     SI32 GetUsedSlotCount() const { return m_used.load(); }
 
     // A free node marked in use, or null when none is free (or the next one is still marked in
     // use, which only a damaged table has).
-    NSectorSlot* TakeFreeSlot();
-    void GiveBackSlot(NSectorSlot* slot);
-    NSectorSlot* GetSlot(SI32 index);
+    cltSlotNode* TakeFreeSlot();
+    void GiveBackSlot(cltSlotNode* slot);
+    cltSlotNode* GetSlot(SI32 index);
 
 private:
-    std::vector<NSectorSlot> m_slots;
-    NSectorSlotQueue m_free;
+    cltLockedTable m_table;
     std::atomic<SI32> m_used{0};
     SI32 m_cellWidth = 0;
     SI32 m_cellHeight = 0;
@@ -110,7 +77,7 @@ public:
     // free or the user already stands in a cell.
     bool AddUser(NSectorUser* user);
     // Puts the user in this cell on a node the caller already took from the manager.
-    void AttachUser(NSectorSlot* slot, NSectorUser* user);
+    void AttachUser(cltSlotNode* slot, NSectorUser* user);
     // Takes the user out, when it stands in this cell.
     void RemoveUser(NSectorUser* user);
 
@@ -119,14 +86,16 @@ public:
     void SendToNeighbourhood(const void* msg);
     void SendToNeighbourhoodExcept(NSectorUser* except, const void* msg);
     bool HasSessionsNearby() const;
+    // Cells change only on the grid's thread, so walking the in-cell queue needs no lock there.
     template <class F>
     void ForEachUser(F&& f) const {
-        m_users.ForEach(f);
+        for (NPoolElement* e = m_users.GetUsedQueue()->GetFirst(); e; e = e->GetNext())
+            f(static_cast<cltSlotNode*>(e)->Get<NSectorUser>());
     }
 
     SI32 GetIndex() const { return m_index; }
     NSectorGrid* GetGrid() const { return m_grid; }
-    SI32 GetUserCount() const { return m_users.Count(); }
+    SI32 GetUserCount() const { return m_users.GetUsedQueue()->GetCount(); }
     SI32 GetSessionUserCount() const { return m_sessionUsers.load(); }
 
     NSectorCell* pclNeighbours[NSECTOR_MAX_NEIGHBOURS] = {};
@@ -135,7 +104,7 @@ public:
 
 private:
     friend class NSectorGrid;
-    NSectorSlotQueue m_users;
+    cltLockedTable m_users;  // no slots of its own: its in-use queue lists the users in the cell
     cltSectorManager* m_manager;
     NSectorGrid* m_grid;
     SI32 m_index;

@@ -59,6 +59,20 @@ enum : SI32 {
 
 constexpr SI32 MAX_COUNTRY_SWITCH = 160;
 
+// The country switches that have names, by number (Data\CountrySwitch.txt).
+enum : SI32 {
+    Switch_ManufactureRevitalize = 7,  // also the luck and spread of random item making
+    Switch_WENNYBOXCHECKLEVEL = 13,
+    Switch_StatusBug = 29,
+    Switch_WENNYBOXDisable = 39,
+    Switch_Artifact = 93,
+    Switch_HealthAddChange = 105,
+    Switch_Summon_Separate = 122,
+    Switch_Set_Item_Add = 153,
+    Switch_NewMarket = 156,
+    Switch_ManufactureInfluenceLuck = 157,
+};
+
 class cltCommonLogic {
 public:
     cltCommonLogic();

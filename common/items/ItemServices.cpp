@@ -1,10 +1,18 @@
 #include "common/items/ItemServices.h"
 
 #include "common/items/cltItem.h"
+#include "common/items/cltItemInfo.h"
 
 bool cltItemServices::MinisterDismantleBonus(SI16& bonus) const {
     bonus = 0;
     return GetMinisterDismantleBonus && GetMinisterDismantleBonus(bonus);
+}
+
+bool cltItemServices::MinisterRate(SI32& rate) const {
+    rate = 0;
+    if (GetMinisterRate && GetMinisterRate(rate)) return true;
+    rate = 0;
+    return false;
 }
 
 bool cltItemServices::ItemRemainDays(const cltItem* item, SI32& days) const {
@@ -16,7 +24,25 @@ bool cltItemServices::ItemRemainDays(const cltItem* item, SI32& days) const {
     return false;
 }
 
+bool cltItemServices::QuestGoing(SI32 charId, SI32 clearKind, cltQuestGoing& quest) const {
+    quest = cltQuestGoing();
+    if (GetQuestGoing && GetQuestGoing(charId, clearKind, quest)) return true;
+    quest = cltQuestGoing();
+    return false;
+}
+
 cltItemServices& ItemServices() {
     static cltItemServices services;
     return services;
+}
+
+bool GetQuestMakeMaterials(SI32 questItem, SI32 goal, cltItemMaterial* pairs) {
+    if (!pairs) return false;
+    for (SI32 i = 0; i < MAX_MATERIAL_NUMBER; ++i) pairs[i] = cltItemMaterial{0, 0};
+    if (questItem != 25150 || goal != 10) return false;
+    pairs[0] = {5030, 30};
+    pairs[1] = {5020, 8};
+    pairs[2] = {7000, 2};
+    pairs[3] = {6110, 3};
+    return true;
 }

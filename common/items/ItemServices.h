@@ -1,24 +1,82 @@
 #pragma once
-// What the item rules ask of the game server's core (the gacha's rare list, the ministers, the
-// server's calendar). The server core installs its own answers; until then each answers "none".
+// What the item rules ask of the game server's core and of the game systems (the gacha's rare list,
+// the ministers, the server's calendar, the restore lists, the quests a character runs). The owners
+// install their own answers; until then each answers "none".
 #include <functional>
 
 #include "NLib/NDataTypes.h"
 
 class cltItem;
+struct cltItemMaterial;
+
+// The restore lists of dismantling, indexed by an item's required level minus 1.
+constexpr SI32 MAX_ELEMENT_RESTORE_ROW = 200;
+constexpr SI32 MAX_POWDER_RESTORE_ROW = 150;
+constexpr SI32 MAX_ELEMENT_RESTORE_KIND = 3;
+constexpr SI32 MAX_POWDER_RESTORE_KIND = 5;
+
+struct cltElementRestoreRow {
+    SI32 siValue;
+    SI32 siUnique[MAX_ELEMENT_RESTORE_KIND];
+    SI32 siMinNum[MAX_ELEMENT_RESTORE_KIND];
+    SI32 siMaxNum[MAX_ELEMENT_RESTORE_KIND];
+    SI32 siLimit[MAX_ELEMENT_RESTORE_KIND];
+};
+static_assert(sizeof(cltElementRestoreRow) == 52);
+
+struct cltPowderRestoreRow {
+    SI32 siValue;
+    SI32 siUnique[MAX_POWDER_RESTORE_KIND];
+    SI32 siMinNum[MAX_POWDER_RESTORE_KIND];
+    SI32 siMaxNum[MAX_POWDER_RESTORE_KIND];
+    SI32 siLimit[MAX_POWDER_RESTORE_KIND];
+};
+static_assert(sizeof(cltPowderRestoreRow) == 84);
+
+struct cltRestoreLists {
+    cltElementRestoreRow clElement[MAX_ELEMENT_RESTORE_ROW];
+    cltPowderRestoreRow clPowder[MAX_POWDER_RESTORE_ROW];
+};
+static_assert(sizeof(cltRestoreLists) == 23000);
+
+// A running quest as the making rules read it: the item (or value) of its clear condition, its goal
+// and how far the character is.
+struct cltQuestGoing {
+    SI32 siItemUnique = 0;
+    SI32 siGoal = 0;
+    SI32 siCounter = 0;
+};
+
+// Clear-condition kinds of the quests that bring their own make lists.
+constexpr SI32 QUEST_CLEAR_COND_MAKEITEM = 87;
+constexpr SI32 QUEST_CLEAR_COND_MAKELEVELITEM = 191;
 
 struct cltItemServices {
     // Whether the unique is in the gacha's list of rare items.
     std::function<bool(SI32 itemUnique)> IsRareGachaItem;
     // Minister 1's dismantling bonus; false when there is no such minister.
     std::function<bool(SI16& bonus)> GetMinisterDismantleBonus;
+    // Minister 1's rate (percent); false when there is no such minister.
+    std::function<bool(SI32& rate)> GetMinisterRate;
     // The days left of an item's use period on the server's calendar; false (days 0) when unknown.
     std::function<bool(const cltItem& item, SI32& days)> GetItemRemainDays;
+    // The main object's restore lists; null while they are not loaded (they are loaded in the server
+    // only).
+    std::function<const cltRestoreLists*()> GetRestoreLists;
+    // Whether the character runs a quest whose clear condition has the kind, and that quest.
+    std::function<bool(SI32 charId, SI32 clearKind, cltQuestGoing& quest)> GetQuestGoing;
 
     bool IsRareItem(SI32 itemUnique) const { return IsRareGachaItem && IsRareGachaItem(itemUnique); }
     bool MinisterDismantleBonus(SI16& bonus) const;
+    bool MinisterRate(SI32& rate) const;
     bool ItemRemainDays(const cltItem* item, SI32& days) const;
+    const cltRestoreLists* RestoreLists() const { return GetRestoreLists ? GetRestoreLists() : nullptr; }
+    bool QuestGoing(SI32 charId, SI32 clearKind, cltQuestGoing& quest) const;
 };
 
 // The one set the item manager asks.
 cltItemServices& ItemServices();
+
+// The fixed materials of a quest's own make list: ten pairs, true for the quest item 25150 with
+// goal 10 (5030 x 30, 5020 x 8, 7000 x 2, 6110 x 3); false, and the pairs cleared, for any other.
+bool GetQuestMakeMaterials(SI32 questItem, SI32 goal, cltItemMaterial* pairs);

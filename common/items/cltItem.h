@@ -7,6 +7,8 @@
 
 #include "NLib/NDataTypes.h"
 
+class cltItemManager;
+
 constexpr SI32 MAX_ITEM_UNIQUE = 30000;    // uniques 0..29,999; 0 is no item
 constexpr SI32 MAX_ITEM_PILE_NUMBER = 10000;
 constexpr SI32 MAX_CRYSTAL_NUM = 5;
@@ -102,6 +104,98 @@ public:
     void SetTypeBits(SI32 firstBit, SI32 width, UI32 v) { SetField(uiTypeValue, firstBit, width, v); }
     UI8 GetTypeByte(SI32 index) const;
     void SetTypeByte(SI32 index, UI8 v);
+
+    // --- Operations that need to know what kind of item this is (through the item manager). ---
+    // Accessors answer 0 for an empty record, an unregistered unique or a type without the value;
+    // a wrong type is reported with the operation's name as caption (never for an empty record).
+
+    // Stacking.
+    bool CanPile(const cltItemManager* manager) const;
+    bool IsObject(const cltItemManager* manager) const;
+    // Slot merge: an empty record takes a copy; a pileable stack of the same unique takes the count
+    // when the sum stays within 10,000. Anything else is refused and nothing changes.
+    bool AddTo(const cltItemManager* manager, const cltItem* item);
+
+    // Durability, damage, armour class.
+    SI32 SetDurability(const cltItemManager* manager, SI32 value);
+    SI32 GetMaxDurability(const cltItemManager* manager) const;
+    SI32 SetMaxDurability(const cltItemManager* manager, SI32 value);
+    SI32 SetMinDamage(const cltItemManager* manager, SI32 value);
+    SI32 SetMaxDamage(const cltItemManager* manager, SI32 value);
+    SI32 GetAC(const cltItemManager* manager) const;
+    SI32 SetAC(const cltItemManager* manager, SI32 value);
+    // The damage and armour getters add the crystal bonus of their codes to `bonus` (items with
+    // crystal slots only).
+    SI32 GetMinDamage(const cltItemManager* manager, SI32& bonus) const;
+    SI32 GetMaxDamage(const cltItemManager* manager, SI32& bonus) const;
+    SI32 GetArmourAC(const cltItemManager* manager, SI32& bonus) const;
+    SI32 GetSecondArmourValue(const cltItemManager* manager) const;
+    SI32 GetSpeed(const cltItemManager* manager) const;
+    SI32 GetEnchantType(const cltItemManager* manager) const;
+    SI32 GetWeaponEnchantLevel(const cltItemManager* manager) const;
+    // The armour enchant level; a refused type is reported only when asked to.
+    SI32 GetEnchantAC(const cltItemManager* manager, bool report) const;
+    // For an element: the armour bonus of the enchant level (armour types, even element), and the
+    // weapon enchant level (weapon types and rings, odd element); 0 when the element is not the
+    // item's. Both report under the caption of GetEnchantAC.
+    SI32 GetEnchantAC(const cltItemManager* manager, bool report, SI32 element) const;
+    SI32 GetEnchantWeaponLevel(const cltItemManager* manager, bool report, SI32 element) const;
+
+    // Ability bonuses of equipment: the item's own bonus; with crystal slots `crystal` is set to the
+    // crystal value of the ability's code.
+    SI32 GetEquipStr(const cltItemManager* manager, SI32& crystal) const;
+    SI32 GetEquipDex(const cltItemManager* manager, SI32& crystal) const;
+    SI32 GetEquipMag(const cltItemManager* manager, SI32& crystal) const;
+    SI32 GetEquipVit(const cltItemManager* manager, SI32& crystal) const;
+    SI32 GetEquipLuk(const cltItemManager* manager, SI32& crystal) const;
+    SI32 GetEquipHnd(const cltItemManager* manager, SI32& crystal) const;
+    SI32 GetEquipWis(const cltItemManager* manager, SI32& crystal) const;
+    // The crystal-only bonuses (codes 41-45, 47-58, 65, 66 and 78; 65 and 66 count with 41): adds the
+    // crystal value to `out` when the record holds an item with crystal slots. Answers 0.
+    SI32 GetCrystalOnlyBonus(SI32 code, SI32& out) const;
+
+    // Skill bonuses: of the two random options, and of the whole item for one skill.
+    SI32 GetOptionSkillBonus(const cltItemManager* manager, SI32 skill) const;
+    SI32 GetSkillBonus(const cltItemManager* manager, SI32 skill, bool withCrystal) const;
+    // The crystal code that raises a skill; 0 when none does.
+    static SI32 GetSkillCrystalCode(SI32 skill);
+
+    // Wear and repair. Durability 1001 and 1002 mark items that never wear; a durability that would
+    // reach 0 destroys the item (the record is zeroed).
+    bool DecreaseDurability(const cltItemManager* manager, SI32 amount);
+    bool ReduceMaxDurability(const cltItemManager* manager, SI32 amount);
+
+    // Use period.
+    bool IsUseDateUnset(const cltItemManager* manager) const;
+    bool IsUseDateSet(const cltItemManager* manager) const;
+    bool CanExtendPeriod(const cltItemManager* manager) const;
+
+    bool CanSellToTradeMerchant(const cltItemManager* manager) const;
+
+    // Names. GetFullName fails only for an unregistered unique; GetNameWithNum writes nothing when
+    // bit 15 of size is set.
+    SI32 GetType(const cltItemManager* manager) const;
+    const char* GetName(const cltItemManager* manager) const;
+    bool GetFullName(const cltItemManager* manager, char* buffer, SI32 size) const;
+    bool GetNameWithNum(const cltItemManager* manager, char* buffer, SI32 size) const;
+
+    // Information shortcuts: one field of the item's information, 0 or null when unregistered.
+    SI32 GetImageIndex(const cltItemManager* manager) const;
+    // The unit weight, or count times unit weight when total is 1.
+    SI32 GetWeight(const cltItemManager* manager, SI32 total) const;
+    SI32 GetMakeSkill(const cltItemManager* manager) const;
+    SI32 GetRequiredLevel(const cltItemManager* manager) const;
+    const char* GetSecondName(const cltItemManager* manager) const;
+    SI32 GetDiseaseUnique(const cltItemManager* manager) const;
+    // Use values 1..10 of the information; 0 for any other number.
+    SI32 GetUseValue(const cltItemManager* manager, SI32 number) const;
+
+    // Other tests. IsType reports a different type ("cltItem0").
+    bool IsType(const cltItemManager* manager, SI32 type) const;
+    bool IsSealingType(const cltItemManager* manager) const;
+    bool IsWeapon(const cltItemManager* manager) const;
+    // East/west wear rule of the information (pile items always pass, non-object types never).
+    bool CanUseByKind(const cltItemManager* manager, SI32 kind) const;
 
     static UI32 GetField(UI32 word, SI32 firstBit, SI32 width);
     static void SetField(UI32& word, SI32 firstBit, SI32 width, UI32 v);

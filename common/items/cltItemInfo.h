@@ -72,6 +72,22 @@ public:
     bool SetMaterial(const cltItemManager* manager);
     bool SetTool(const cltItemManager* manager);
 
+    // --- Making (cltItemRules.cpp). Forward-named types: cltCharTable, cltPItemInfo, cltBasicAbility.
+    bool NeedsMakeSkill() const { return sMake.siMakeSkill > 0 && sMake.siMakeSkillLevel > 0; }
+    bool CanMake(class cltCharTable* chars, SI32 charId, const class cltPItemInfo* items,
+                 const struct cltBasicAbility* ability) const;
+    // How many makings the offered items allow (times the production count). reason: 1 a material
+    // short (missing names it), 2 a tool missing, 3 a material locked, 4 the item 8109 offered.
+    bool GetMakeCount(SI32 entryCount, const cltItem* materialList, const cltItem* toolList, SI32* number,
+                      SI32* reason, SI32* missing, bool skipTools, bool useOtherList, bool otherListValid,
+                      const cltItemMaterial* otherList) const;
+    // The same over the person's slots at the 28 inventory positions given.
+    bool GetMakeCountFromInventory(SI32 listCount, const class cltPItemInfo* items, const cltItem* toolList,
+                                   SI32* number, SI32* reason, SI32* missing, bool skipTools,
+                                   const SI32* positions, const cltItem* lockedItems, bool checkLocked,
+                                   bool useOtherList, bool otherListValid, const cltItemMaterial* otherList) const;
+    double GetMakeSuccessRate(SI32 skillLevel) const;
+
     SI32 siType = 0;
     SI32 siImageIndex = 0;
     SI32 siValue1 = 0;

@@ -112,6 +112,7 @@ cltItemManager::~cltItemManager() {
     pclItemPrice = nullptr;
     delete pclItemPrice2;
     pclItemPrice2 = nullptr;
+    DeleteSetItemStepInfo();
     for (cltItemInfo*& i : pclItemInfo) {
         delete i;
         i = nullptr;
@@ -130,8 +131,8 @@ SI32 cltItemManager::GetExplain(const cltItem*, char*, SI32, bool, bool, SI32, b
 void cltItemManager::LoadItemImageBigList() {}
 void cltItemManager::LoadItemImageList() {}
 const char* cltItemManager::GetImageName(SI32) { return nullptr; }
-void* cltItemManager::LoadBmpFile(void*, const char*) { return nullptr; }
-void* cltItemManager::LoadImageBmp(void*, SI32) { return nullptr; }
+std::unique_ptr<cltItemBitmap> cltItemManager::LoadBmpFile(const char*) { return nullptr; }
+std::unique_ptr<cltItemBitmap> cltItemManager::LoadImageBmp(SI32) { return nullptr; }
 SI32 cltItemManager::FindImageIndex(const char*) { return -1; }
 void cltItemManager::PlayEffect(SI32) {}
 void cltItemManager::PlayItemSound(SI32, SI32) {}

@@ -29,9 +29,9 @@ const char* cltItemManagerClient::GetImageName(SI32 imageIndex) {
     return szImageName[imageIndex];
 }
 
-void* cltItemManagerClient::LoadImageBmp(void* deviceContext, SI32 imageIndex) {
+std::unique_ptr<cltItemBitmap> cltItemManagerClient::LoadImageBmp(SI32 imageIndex) {
     const char* name = GetImageName(imageIndex);
-    return name ? LoadBmpFile(deviceContext, name) : nullptr;
+    return name ? LoadBmpFile(name) : nullptr;
 }
 
 // The list is filled from its start; the first "NULL" ends it.

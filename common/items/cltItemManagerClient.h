@@ -5,6 +5,14 @@
 
 constexpr SI32 MAX_ITEMIMAGE_NUMBER = 1300;
 constexpr SI32 ITEMIMAGE_NAME_SIZE = 64;
+constexpr SI32 ITEMIMAGE_BIG_PER_FILE = 200;
+
+enum : SI32 {
+    ITEMSOUND_SELECT = 1,
+    ITEMSOUND_USE = 2,
+    ITEMSOUND_REPAIR = 3,
+    ITEMSOUND_MAKE = 4,
+};
 
 class cltItemManagerClient : public cltItemManager {
 public:
@@ -14,8 +22,20 @@ public:
 
     SI32 GetBmpImageIndex(const char* path) override { return FindImageIndex(path); }
     const char* GetImageName(SI32 imageIndex) override;
-    void* LoadImageBmp(void* deviceContext, SI32 imageIndex) override;
+    std::unique_ptr<cltItemBitmap> LoadImageBmp(SI32 imageIndex) override;
+    // Compares without regard to case; neither the name nor the stored names change.
     SI32 FindImageIndex(const char* name) override;
+
+    // Item\ItemImageList.txt and Item\ItemImageBigList.txt, read once before the item-type files.
+    void LoadItemImageList() override;
+    void LoadItemImageBigList() override;
+    // Null when the file cannot be read or its pixel bits do not lie within it.
+    std::unique_ptr<cltItemBitmap> LoadBmpFile(const char* path) override;
+    void PlayEffect(SI32 effect) override;
+    // action 1 select, 2 use, 3 repair, 4 make
+    void PlayItemSound(SI32 itemUnique, SI32 action) override;
+    // The effect name of an item's sound kind and action, null for none.
+    static const char* GetItemSoundName(SI32 soundType, SI32 action);
 
     char szImageName[MAX_ITEMIMAGE_NUMBER][ITEMIMAGE_NAME_SIZE];
     SI16 siBigImageNum[MAX_ITEMIMAGE_NUMBER];

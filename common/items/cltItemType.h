@@ -2,6 +2,7 @@
 // Item types: the 38 registered kinds of item (sword, helmet, food, scroll ...). The type decides the
 // data file, the equipment slot, stacking, durability and the interface lists.
 #include "NLib/NDataTypes.h"
+#include "NLib/cltCommonLogic.h"
 
 constexpr SI32 MAX_ITEMTYPE_NUMBER = 42;  // slots 0..41; 1..38 are registered
 
@@ -61,7 +62,6 @@ constexpr SI64 ITEMEQUIPATB_EQUIP = 0x1;
 constexpr SI64 ITEMEQUIPATB_WEAPON = 0x2;
 constexpr SI64 ITEMEQUIPATB_ARMOUR = 0x4;
 
-constexpr SI32 Switch_Artifact = 93;
 
 class cltItemType {
 public:

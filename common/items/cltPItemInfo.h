@@ -35,11 +35,85 @@ enum : SI32 {
 constexpr SI32 MAX_INVITEM_PER_PERSON = 20;
 constexpr SI32 MAX_ITEM_PER_BAG = 12;
 
+// Sections of the placement operations; section 5 stacks anywhere in 15..78 but places new items in
+// section 1 only.
+enum : SI32 {
+    INVSECTION_PERSON = 1,
+    INVSECTION_HORSE = 2,
+    INVSECTION_BAG1 = 3,
+    INVSECTION_BAG2 = 4,
+    INVSECTION_ALL = 5,
+};
+constexpr SI32 MAX_ADDINV_EXCLUDED = 5;   // positions an earlier item was already given
+constexpr SI32 MAX_ADDINV_MANY = 10;      // items placed together by CanAddInvMany
+constexpr SI32 MAX_ADDINV_ALL = 5;        // items placed one after the other by CanAddInvAll
+
+class cltItemManager;
+
 class cltPItemInfo {
 public:
+    // Whole-array operations.
+    void Init();
+    void Copy(const cltPItemInfo* source);
+    SI32 GetTotalWeight(const cltItemManager* manager) const;
+    SI32 GetTypeInSlot(const cltItemManager* manager, SI32 pos) const;
+
+    // Searches. Ranges: 15..78 (the sections), 0..79 (every slot), 0..14 (the equipment). The Find
+    // forms answer 0 for a unique that is not above 0; every search answers -1 when nothing matches.
+    SI32 GetItemPos(SI32 unique) const;
+    SI32 FindItemPos(SI32 unique) const;
+    SI32 FindItemPosAll(SI32 unique) const;
+    SI32 FindEquipPos(SI32 unique) const;
+    bool IsEquipped(SI32 unique) const;
+    SI32 FindSameItem(const cltItem* item, bool withCount) const;
+    SI32 GetItemNum(SI32 unique) const;
+    bool HasItemInSection2() const;
+    bool HasItemInBags() const;
+    bool IsSameAll(const cltPItemInfo* other, bool withCount) const;
+    // False with the first worn item the equipment check refuses at its own position for the kind.
+    bool CheckEquip(const cltItemManager* manager, SI32 kind, SI32* unique, SI32* pos) const;
+    // The option skill bonus of helmet, armour, hat and dress.
+    SI32 GetEquipOptionSkillBonus(const cltItemManager* manager, SI32 skill) const;
+    bool HasEquipOptionSkillBonus(const cltItemManager* manager, SI32 skill) const;
+    // The first item of section 1 and a copy of it with the period length of its default item.
+    bool TakeFirstMainItem(const cltItemManager* manager, SI32* pos, cltItem* copy) const;
+
+    // Placement. `reserved` is null or 80 flags (a flagged slot counts as taken); `excluded` is null
+    // or five positions that may not be given. Nothing changes.
+    bool CanAddInv(const cltItemManager* manager, SI32 section, const cltItem* item, const bool* reserved,
+                   SI32* pos, cltItem* copyOut, SI32* full, const SI32* excluded) const;
+    // Whether all of ten items (those with a unique above 0) fit at once; never two on one slot.
+    bool CanAddInvMany(const cltItemManager* manager, SI32 section, const cltItem* items, const bool* reserved,
+                       SI32* full) const;
+    // Up to five items in section 5 one after the other; positions[i] receives item i's slot (items
+    // with unique 0 get none). A stack counts what earlier items of the call already put on it.
+    bool CanAddInvAll(const cltItemManager* manager, const cltItem* items, SI32 count, SI32* positions) const;
+    // Stacks the item in 15..78 or copies it into the first empty slot of 15..34; false, and nothing
+    // changed, when neither exists.
+    bool AddInv(const cltItemManager* manager, const cltItem* item);
+    // Whether single slots of 15..79 hold every material of making the item (times the multiplier
+    // when it is 1 or more).
+    bool HasMaterials(const cltItemManager* manager, SI32 unique, SI32 multiplier) const;
+
     cltItem clItem[MAX_ITEM_PER_PERSON];
 };
 
 static_assert(sizeof(cltPItemInfo) == 6720);
 static_assert(std::is_trivially_copyable_v<cltPItemInfo>);
 static_assert(std::is_standard_layout_v<cltPItemInfo>);
+
+// The sum of the counts of 15 consecutive records (an equipment list) for a unique above 0.
+SI32 GetItemNumIn3x5(const cltItem* list, SI32 unique);
+
+// A person's space box: a storage list of 32 records.
+constexpr SI32 MAX_ITEM_SPACE_BOX = 32;
+
+class cltSpaceBox {
+public:
+    // CanAddInv over the 32 records: stacking and the empty search both in 0..31; `reserved` is
+    // null or 32 flags.
+    static bool CanAdd(const cltItem* list, const cltItemManager* manager, const cltItem* item, const bool* reserved,
+                       SI32* pos, cltItem* copyOut, const SI32* excluded);
+    // The number of non-empty records; 0 unless size is 32.
+    static SI32 CountUsed(const cltItem* list, SI32 size);
+};

@@ -3,9 +3,9 @@
 // through the name table (ANITYPE_, TRANSPARENT_MODE_, DEFENCEATB_, MAPINDEX_) or through the kind
 // loader's own attribute tables (ATB_, SERVICEAREA_ATB_, BLOCK_).
 #include "NLib/NDataTypes.h"
+#include "NLib/cltCommonLogic.h"
 
 constexpr SI32 MAX_KINDINFO_NUMBER = 400;  // kinds 1..399; slot 0 holds rows of unknown names
-constexpr SI32 Switch_Summon_Separate = 122;
 
 enum : SI32 {
     ANITYPE_ATTACK = 1,

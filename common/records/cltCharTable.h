@@ -1,12 +1,22 @@
 #pragma once
 // What the records ask of the character table: which ids are in use, a character's person record
-// and its char unique. The character manager implements it; tests use a fake.
+// and its char unique, and the few character fields the item and skill rules read. The character
+// manager implements it; tests use a fake.
 #include "NLib/NDataTypes.h"
 
 class cltPersonInfo;
 
 constexpr SI32 MAX_CHAR_NUMBER = 20000;  // ids 1..19,999
 constexpr SI32 PLAYER_CHAR_ID = 1;       // the client's own character
+
+// The set state of a character: the set it counts as wearing now, the first set it wears, and the
+// {set number, step} pair of each of its two set slots.
+struct cltCharSetState {
+    SI32 siCurrentSet = 0;
+    SI32 siFirstSetId = 0;  // 0 or less: none
+    SI16 siSet[2] = {};
+    SI16 siStep[2] = {};
+};
 
 class cltCharTable {
 public:
@@ -18,7 +28,22 @@ public:
     // The char unique of a valid id, 0 otherwise.
     SI32 GetCharUnique(SI32 id) const { return IsValidCharId(id) ? CharUniqueOf(id) : 0; }
 
+    // The character fields of a valid id; for any other id the neutral answer: weapon position 2,
+    // abilities checked, special state 0, no set.
+    SI16 GetActiveWeaponPos(SI32 id) const { return IsValidCharId(id) ? ActiveWeaponPosOf(id) : 2; }
+    // Clear: an item's ability requirements are not checked for this character.
+    bool IsAbilityCheck(SI32 id) const { return !IsValidCharId(id) || AbilityCheckOf(id); }
+    // Special state 4 lets every skill requirement pass as level 100.
+    UI8 GetSpecialState(SI32 id) const { return IsValidCharId(id) ? SpecialStateOf(id) : 0; }
+    cltCharSetState GetSetState(SI32 id) const { return IsValidCharId(id) ? SetStateOf(id) : cltCharSetState(); }
+
 protected:
+    // Tables that keep no such fields answer the neutral values.
+    virtual SI16 ActiveWeaponPosOf(SI32) const { return 2; }
+    virtual bool AbilityCheckOf(SI32) const { return true; }
+    virtual UI8 SpecialStateOf(SI32) const { return 0; }
+    virtual cltCharSetState SetStateOf(SI32) const { return cltCharSetState(); }
+
     // Called only with ids in 1..19,999.
     virtual bool IsCharInUse(SI32 id) const = 0;
     virtual cltPersonInfo* PersonInfoOf(SI32 id) = 0;

@@ -1,0 +1,61 @@
+#include "NLib/NServerFrame.h"
+
+#include <algorithm>
+
+#include "platform/Clock.h"
+
+NServerFrame::NServerFrame() : m_listener(std::make_unique<NListener>()), m_iocp(std::make_unique<NIocpServer>()) {
+    NetStartup();
+}
+
+NServerFrame::~NServerFrame() {
+    Stop();
+    m_listener.reset();
+    m_iocp.reset();
+    m_pool.Release();
+}
+
+bool NServerFrame::Start() {
+    if (m_running || m_thread.joinable()) return false;
+    m_running = true;
+    m_thread = std::thread([this] { Run(); });
+    return true;
+}
+
+void NServerFrame::Stop() {
+    m_running = false;
+    if (m_thread.joinable()) m_thread.join();
+    m_listener->Stop();
+    m_iocp->Stop();
+}
+
+void NServerFrame::SetFrameRate(SI32 rate) { m_frameRate = rate < 1 ? 1 : (rate > 1000 ? 1000 : rate); }
+
+void NServerFrame::Run() {
+    const UI32 period = 1000u / static_cast<UI32>(m_frameRate);
+    // Deadlines follow a fixed grid from the start: frames that fall behind run back to back.
+    UI32 deadline = platform::GetMilliseconds() + period;
+    while (m_running) {
+        // Before the deadline the thread sleeps until it, at most 10 ms at a time, so that a frame
+        // starts on its grid rather than up to 10 ms late.
+        const SI32 ahead = static_cast<SI32>(deadline - platform::GetMilliseconds());
+        if (ahead > 0) {
+            platform::SleepMs(std::min(static_cast<UI32>(ahead), kIdleSleepMs));
+            continue;
+        }
+        DoFrame();
+        m_pool.Update();
+        bool written = false;
+        if (NSessionPoolCore* core = m_pool.GetCore()) {
+            for (NPoolElement* e = core->GetUsedQueue()->GetFirst(); e; e = e->GetNext()) {
+                auto* s = static_cast<NSession*>(e);
+                if (s->GetState() != SESSION_STATE_ESTABLISHED) continue;
+                DoSession(s);
+                if (s->GetSendBuffer() && s->GetSendBuffer()->GetPending() > 0) written = true;
+            }
+        }
+        // What the frame wrote goes out now rather than at the workers' next pass.
+        if (written) m_iocp->Wake();
+        deadline += period;
+    }
+}

@@ -1,0 +1,261 @@
+// The network library in two processes over 127.0.0.1: the echo server (frame base, listener,
+// epoll workers) in a child process and the echo client (pool of two sessions, connection
+// thread) here, against a plain framed echo over blocking sockets in the same child.
+//
+// Streaming: batches of messages with at most 250,000 bytes in flight (a receive ring that fills
+// closes its link, so the client keeps below its ring); the baseline streams without a limit,
+// a writer thread sending while the main thread reads. Round trip: one message at a time.
+// Counters: msg/s and MB/s (message bytes one way), p50_ms and p99_ms, x_plain (throughput over
+// the baseline's for the same size) and p50_limit_ms (10 ms plus twice the baseline's p50).
+// Every echo is checked against what was sent; a lost, changed or reordered one stops the run.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <deque>
+#include <map>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "tests/net/ChildProcess.h"
+#include "tests/net/EchoClient.h"
+#include "tests/net/EchoMessages.h"
+#include "tests/net/EchoServerProcess.h"
+
+namespace {
+
+UI16 g_codedPort = 0, g_plainPort = 0, g_baselinePort = 0;
+std::map<int, double> g_baselineRate;  // messages per second, by message size
+std::map<int, double> g_baselineP50;   // milliseconds, by message size
+constexpr size_t kWindow = 250000;
+
+using Clock = std::chrono::steady_clock;
+
+double Seconds(Clock::time_point since) { return std::chrono::duration<double>(Clock::now() - since).count(); }
+
+double Percentile(std::vector<double> v, double p) {
+    if (v.empty()) return 0;
+    std::sort(v.begin(), v.end());
+    return v[std::min(v.size() - 1, static_cast<size_t>(p * (v.size() - 1) + 0.5))];
+}
+
+void SetRates(benchmark::State& state, double messages, double bytes, double seconds) {
+    state.counters["msg/s"] = messages / seconds;
+    state.counters["MB/s"] = bytes / seconds / 1e6;
+}
+
+// ---- the library's echo ----
+
+bool Open(echo::EchoClient& client, UI16 port, benchmark::State& state) {
+    if (client.ConnectAndKey("127.0.0.1", port, 5000)) return true;
+    state.SkipWithError("no link to the echo server");
+    return false;
+}
+
+// Sends count messages of the size with at most kWindow bytes in flight; false on a bad echo.
+bool StreamBatch(echo::EchoClient& client, UI32& seq, int size, int count) {
+    std::vector<UI8> msg(size);
+    std::deque<UI32> inFlight;
+    int sent = 0, back = 0;
+    bool bad = false;
+    auto onMsg = [&](const UI8* m) {
+        if (inFlight.empty() || !echo::IsEchoMsg(m, inFlight.front(), static_cast<UI16>(size))) {
+            bad = true;
+            return;
+        }
+        inFlight.pop_front();
+        ++back;
+    };
+    const auto start = Clock::now();
+    while (back < count && !bad && Seconds(start) < 60) {
+        while (sent < count && (inFlight.size() + 1) * size <= kWindow) {
+            echo::MakeEchoMsg(seq, static_cast<UI16>(size), msg.data());
+            if (client.SendMsg(msg.data()) != 1) break;
+            inFlight.push_back(seq++);
+            ++sent;
+        }
+        client.Pump(onMsg);
+        std::this_thread::yield();
+    }
+    return !bad && back == count;
+}
+
+void LibraryStream(benchmark::State& state, UI16 port, bool coded) {
+    const int size = static_cast<int>(state.range(0));
+    const int batch = size >= 10000 ? 300 : 3000;
+    echo::EchoClient client(coded);
+    if (!Open(client, port, state)) return;
+    UI32 seq = 0;
+    double messages = 0;
+    const auto start = Clock::now();
+    for (auto _ : state) {
+        if (!StreamBatch(client, seq, size, batch)) {
+            state.SkipWithError("an echo was lost, changed or out of order");
+            return;
+        }
+        messages += batch;
+    }
+    const double seconds = Seconds(start);
+    SetRates(state, messages, messages * size, seconds);
+    if (g_baselineRate.count(size)) state.counters["x_plain"] = messages / seconds / g_baselineRate[size];
+}
+
+void LibraryRoundTrip(benchmark::State& state, UI16 port, bool coded) {
+    const int size = static_cast<int>(state.range(0));
+    echo::EchoClient client(coded);
+    if (!Open(client, port, state)) return;
+    std::vector<UI8> msg(size);
+    std::vector<double> ms;
+    UI32 seq = 0;
+    for (auto _ : state) {
+        echo::MakeEchoMsg(seq, static_cast<UI16>(size), msg.data());
+        const auto start = Clock::now();
+        bool got = false, bad = false;
+        if (client.SendMsg(msg.data()) != 1) {
+            state.SkipWithError("the link refused a message");
+            return;
+        }
+        while (!got && Seconds(start) < 5) {
+            client.Pump([&](const UI8* m) {
+                got = true;
+                bad = !echo::IsEchoMsg(m, seq, static_cast<UI16>(size));
+            });
+            if (!got) std::this_thread::yield();
+        }
+        if (!got || bad) {
+            state.SkipWithError("an echo was lost or changed");
+            return;
+        }
+        ms.push_back(Seconds(start) * 1000);
+        ++seq;
+    }
+    state.counters["p50_ms"] = Percentile(ms, 0.5);
+    state.counters["p99_ms"] = Percentile(ms, 0.99);
+    if (g_baselineP50.count(size)) state.counters["p50_limit_ms"] = 10 + 2 * g_baselineP50[size];
+}
+
+// ---- the baseline ----
+
+platform::SocketHandle DialBaseline(benchmark::State& state) {
+    platform::SocketHandle s = platform::CreateTcpSocket();
+    platform::SockAddrV4 to;
+    to.family = platform::kFamilyIPv4;
+    to.port = platform::HostToNet16(g_baselinePort);
+    platform::ParseDottedV4("127.0.0.1", &to.addr);
+    if (s == platform::kNoSocket || platform::ConnectStep(s, to) != platform::ConnectStatus::Connected) {
+        platform::CloseSocketHandle(s);
+        state.SkipWithError("no link to the plain echo");
+        return platform::kNoSocket;
+    }
+    platform::SetNoDelay(s);  // as the library's links
+    return s;
+}
+
+void BM_PlainEchoStream(benchmark::State& state) {
+    const int size = static_cast<int>(state.range(0));
+    const int batch = size >= 10000 ? 300 : 3000;
+    platform::SocketHandle s = DialBaseline(state);
+    if (s == platform::kNoSocket) return;
+    UI32 seq = 0;
+    double messages = 0;
+    std::vector<UI8> in(size);
+    const auto start = Clock::now();
+    for (auto _ : state) {
+        const UI32 first = seq;
+        std::thread writer([&] {
+            std::vector<UI8> out(size);
+            for (int i = 0; i < batch; ++i) {
+                echo::MakeEchoMsg(first + i, static_cast<UI16>(size), out.data());
+                if (!platform::SendAll(s, out.data(), out.size())) return;
+            }
+        });
+        bool ok = true;
+        for (int i = 0; i < batch && ok; ++i)
+            ok = platform::RecvAll(s, in.data(), in.size()) && echo::IsEchoMsg(in.data(), first + i, static_cast<UI16>(size));
+        writer.join();
+        if (!ok) {
+            state.SkipWithError("a plain echo was lost or changed");
+            break;
+        }
+        seq += batch;
+        messages += batch;
+    }
+    const double seconds = Seconds(start);
+    SetRates(state, messages, messages * size, seconds);
+    g_baselineRate[size] = messages / seconds;
+    platform::CloseSocketHandle(s);
+}
+
+void BM_PlainEchoRoundTrip(benchmark::State& state) {
+    const int size = static_cast<int>(state.range(0));
+    platform::SocketHandle s = DialBaseline(state);
+    if (s == platform::kNoSocket) return;
+    std::vector<UI8> out(size), in(size);
+    std::vector<double> ms;
+    UI32 seq = 0;
+    for (auto _ : state) {
+        echo::MakeEchoMsg(seq, static_cast<UI16>(size), out.data());
+        const auto start = Clock::now();
+        if (!platform::SendAll(s, out.data(), out.size()) || !platform::RecvAll(s, in.data(), in.size()) ||
+            !echo::IsEchoMsg(in.data(), seq, static_cast<UI16>(size))) {
+            state.SkipWithError("a plain echo was lost or changed");
+            break;
+        }
+        ms.push_back(Seconds(start) * 1000);
+        ++seq;
+    }
+    state.counters["p50_ms"] = Percentile(ms, 0.5);
+    state.counters["p99_ms"] = Percentile(ms, 0.99);
+    g_baselineP50[size] = Percentile(ms, 0.5);
+    platform::CloseSocketHandle(s);
+}
+
+void BM_LibraryEchoStreamPlain(benchmark::State& state) { LibraryStream(state, g_plainPort, false); }
+void BM_LibraryEchoStreamCodedLzf(benchmark::State& state) { LibraryStream(state, g_codedPort, true); }
+void BM_LibraryEchoRoundTripPlain(benchmark::State& state) { LibraryRoundTrip(state, g_plainPort, false); }
+void BM_LibraryEchoRoundTripCodedLzf(benchmark::State& state) { LibraryRoundTrip(state, g_codedPort, true); }
+
+// 100,000 coded and compressed messages of 1,000 bytes, each checked in order.
+void BM_LibraryEchoNoLossOver100k(benchmark::State& state) {
+    echo::EchoClient client(true);
+    if (!Open(client, g_codedPort, state)) return;
+    UI32 seq = 0;
+    for (auto _ : state) {
+        if (!StreamBatch(client, seq, 1000, 100000)) {
+            state.SkipWithError("an echo was lost, changed or out of order");
+            return;
+        }
+    }
+    state.counters["messages"] = seq;
+}
+
+// The baselines run first so that the library's runs can report against them.
+BENCHMARK(BM_PlainEchoStream)->Arg(1000)->Arg(10000)->Iterations(40)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlainEchoRoundTrip)->Arg(1000)->Arg(10000)->Iterations(500)->UseRealTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LibraryEchoStreamPlain)->Arg(1000)->Arg(10000)->Iterations(10)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LibraryEchoStreamCodedLzf)->Arg(1000)->Arg(10000)->Iterations(10)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LibraryEchoRoundTripPlain)->Arg(1000)->Arg(10000)->Iterations(300)->UseRealTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LibraryEchoRoundTripCodedLzf)->Arg(1000)->Arg(10000)->Iterations(300)->UseRealTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LibraryEchoNoLossOver100k)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc > 1 && std::strcmp(argv[1], "--serve") == 0) return echo::RunEchoServerProcess(argc - 1, argv + 1);
+
+    echo::ChildProcess server;
+    std::string line;
+    if (!server.Start("/proc/self/exe", {"--serve", "--all", "--max-seconds", "900"}) || !server.ReadLine(&line, 10000) ||
+        std::sscanf(line.c_str(), "PORT %hu %hu %hu", &g_codedPort, &g_plainPort, &g_baselinePort) != 3) {
+        std::fprintf(stderr, "bench_network: the echo server did not start\n");
+        return 1;
+    }
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    server.Finish();
+    return 0;
+}

@@ -1,0 +1,63 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "client/CommonManagers.h"
+#include "common/items/cltDiseaseTable.h"
+#include "common/items/cltItemManager.h"
+#include "common/items/cltItemManagerServer.h"
+#include "common/kinds/cltKindInfoSet.h"
+#include "common/records/cltSkillManager.h"
+#include "platform/ErrorSink.h"
+#include "tests/support/CodePageScope.h"
+#include "tests/support/GameFolder.h"
+#include "tests/support/ItemFixtureFolder.h"
+
+using testsupport::TempGameFolder;
+using testsupport::TestMainObject;
+
+namespace {
+
+class CommonManagersTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        platform::SetErrorEcho(false);
+        platform::TakeRecordedErrors();
+        testsupport::WriteItemFixtureFolder();
+    }
+    void TearDown() override { platform::TakeRecordedErrors(); }
+
+    TempGameFolder dir;
+    testsupport::CodePageScope codePage{platform::GetCodePage()};
+};
+
+}  // namespace
+
+TEST_F(CommonManagersTest, BuildsEveryManagerOverTheGameFolder) {
+    auto main = std::make_unique<TestMainObject>(PROGRAMMODE_CLIENT, ConstServiceArea_Korea);
+    ASSERT_TRUE(CreateCommonManagers(main.get(), nullptr));
+
+    ASSERT_NE(main->pclNameValueTable, nullptr);
+    ASSERT_NE(main->pclItemManager, nullptr);
+    EXPECT_EQ(main->pclItemLookup, static_cast<const cltItemLookup*>(main->pclItemManager));
+    EXPECT_NE(main->pclKindInfoSet, nullptr);
+    EXPECT_NE(main->pclSkillManager, nullptr);
+    ASSERT_NE(main->pclDiseaseTable, nullptr);
+
+    // the item files were read by the manager's own start-up
+    EXPECT_NE(main->pclItemManager->GetItemInfo(1000), nullptr);
+    // the name table answers through the main object
+    EXPECT_EQ(main->GetUniqueFromHash("no such name"), 0);
+    // curing items are bound once the diseases exist
+    const cltItemInfo* cure = main->pclItemManager->GetItemInfo(5000);
+    ASSERT_NE(cure, nullptr);
+    EXPECT_EQ(cure->siDiseaseUnique, 700);
+}
+
+TEST_F(CommonManagersTest, TheServerModeBuildsTheServerItemManager) {
+    auto main = std::make_unique<TestMainObject>(PROGRAMMODE_SERVER, ConstServiceArea_Korea);
+    ASSERT_TRUE(CreateCommonManagers(main.get(), nullptr));
+    EXPECT_NE(dynamic_cast<cltItemManagerServer*>(main->pclItemManager), nullptr);
+    main.reset();
+    EXPECT_EQ(pclClient, nullptr);
+}

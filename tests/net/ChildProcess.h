@@ -1,0 +1,99 @@
+#pragma once
+// A child process for the two-process network tests and the benchmark: started with a pipe on
+// its standard input (closed when the parent lets go, so the child can stop by itself) and one on
+// its standard output (read line by line, with a time limit).
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <string>
+#include <vector>
+
+namespace echo {
+
+class ChildProcess {
+public:
+    ChildProcess() = default;
+    ~ChildProcess() { Kill(); }
+    ChildProcess(const ChildProcess&) = delete;
+    ChildProcess& operator=(const ChildProcess&) = delete;
+
+    bool Start(const std::string& path, const std::vector<std::string>& args) {
+        int in[2], out[2];
+        if (pipe(in) != 0) return false;
+        if (pipe(out) != 0) {
+            close(in[0]);
+            close(in[1]);
+            return false;
+        }
+        std::vector<std::string> all{path};
+        all.insert(all.end(), args.begin(), args.end());
+        std::vector<char*> argv;
+        for (std::string& a : all) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        m_pid = fork();
+        if (m_pid == 0) {
+            dup2(in[0], 0);
+            dup2(out[1], 1);
+            close(in[0]);
+            close(in[1]);
+            close(out[0]);
+            close(out[1]);
+            execv(path.c_str(), argv.data());
+            _exit(127);
+        }
+        close(in[0]);
+        close(out[1]);
+        m_stdin = in[1];
+        m_stdout = out[0];
+        return m_pid > 0;
+    }
+
+    // The next line of the child's output without its line end; false after ms or at its end.
+    bool ReadLine(std::string* line, int ms) {
+        line->clear();
+        for (int waited = 0; waited <= ms; waited += 10) {
+            pollfd p{m_stdout, POLLIN, 0};
+            if (poll(&p, 1, 10) <= 0) continue;
+            char c;
+            while (read(m_stdout, &c, 1) == 1) {
+                if (c == '\n') return true;
+                *line += c;
+                pollfd q{m_stdout, POLLIN, 0};
+                if (poll(&q, 1, ms) <= 0) return false;
+            }
+            return false;
+        }
+        return false;
+    }
+
+    // Ends the child at once (no clean-up on its side) and reaps it.
+    void Kill() {
+        if (m_pid > 0) {
+            kill(m_pid, SIGKILL);
+            waitpid(m_pid, nullptr, 0);
+            m_pid = -1;
+        }
+        if (m_stdin >= 0) close(m_stdin);
+        if (m_stdout >= 0) close(m_stdout);
+        m_stdin = m_stdout = -1;
+    }
+    // Lets the child end by itself (its input closes) and waits for it; its exit code or -1.
+    int Finish() {
+        if (m_stdin >= 0) close(m_stdin);
+        m_stdin = -1;
+        int status = 0;
+        int code = -1;
+        if (m_pid > 0 && waitpid(m_pid, &status, 0) == m_pid && WIFEXITED(status)) code = WEXITSTATUS(status);
+        m_pid = -1;
+        return code;
+    }
+
+private:
+    pid_t m_pid = -1;
+    int m_stdin = -1;
+    int m_stdout = -1;
+};
+
+}  // namespace echo
