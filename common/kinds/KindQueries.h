@@ -5,7 +5,6 @@
 
 class cltKindInfo;
 
-constexpr SI32 Switch_HealthAddChange = 105;
 constexpr SI32 MAX_SUMMON_TEXT_LENGTH = 0x7FFF;  // the low 15 bits of the summon text's flags
 constexpr UI32 SUMMON_TEXT_NO_ATTRIBUTES = 0x8000;
 

@@ -5,7 +5,7 @@
 
 #include "NLib/NLog.h"
 #include "NLib/cltCommonLogic.h"
-#include "common/records/NPCServices.h"
+#include "common/items/cltItemManager.h"
 
 namespace {
 
@@ -18,9 +18,18 @@ constexpr char kErrorLog[] = "Config\\ErrorLog.log";
 cltLog* Log() { return pclClient ? pclClient->pclLog : nullptr; }
 bool IsServer() { return pclClient && pclClient->siProgramMode == PROGRAMMODE_SERVER; }
 
-SI32 ListCount(const void* uniques, const SI32* prices, SI32 count) {
+SI32 ListCount(const void* uniques, const void* prices, SI32 count) {
     if (!uniques || !prices) return 0;
     return std::clamp(count, 0, MAX_FOREIGN_MERCHANT_ITEM);
+}
+
+// The item manager's list of a buy type, at most 50 items; false when it has none.
+bool GetSellList(SI32 buyType, SI32* uniques, SI64* prices, SI32& count) {
+    count = 0;
+    cltItemManager* items = pclClient ? pclClient->pclItemManager : nullptr;
+    if (!items || !items->GetNPCSellList(buyType, uniques, prices, &count, MAX_FOREIGN_MERCHANT_ITEM)) return false;
+    count = std::clamp(count, 0, MAX_FOREIGN_MERCHANT_ITEM);
+    return true;
 }
 
 }  // namespace
@@ -39,7 +48,7 @@ void sForeignMerchantNPC::CopyBuyInfo(sForeignMerchantBuyInfo* out) const {
     if (out) std::memcpy(out, &clBuyInfo, sizeof clBuyInfo);
 }
 
-void sForeignMerchantNPC::SetList(SI32 buyType, const SI32* uniques, const SI32* prices, SI32 count) {
+void sForeignMerchantNPC::SetList(SI32 buyType, const SI32* uniques, const SI64* prices, SI32 count) {
     const SI32 n = ListCount(uniques, prices, count);
     std::memset(&clBuyInfo, 0, sizeof clBuyInfo);
     clBuyInfo.siMerchantKind = siMerchantKind;
@@ -53,6 +62,13 @@ void sForeignMerchantNPC::SetList(SI32 buyType, const SI32* uniques, const SI32*
     bSet = 1;
 }
 
+void sForeignMerchantNPC::SetList(SI32 buyType, const SI32* uniques, const SI32* prices, SI32 count) {
+    SI64 wide[MAX_FOREIGN_MERCHANT_ITEM] = {};
+    const SI32 n = ListCount(uniques, prices, count);
+    for (SI32 i = 0; i < n; ++i) wide[i] = prices[i];
+    SetList(buyType, uniques, n ? wide : nullptr, n);
+}
+
 void sForeignMerchantNPC::SetList(SI32 buyType, const SI16* uniques, const SI32* prices, SI32 count) {
     SI32 wide[MAX_FOREIGN_MERCHANT_ITEM] = {};
     const SI32 n = ListCount(uniques, prices, count);
@@ -62,9 +78,9 @@ void sForeignMerchantNPC::SetList(SI32 buyType, const SI16* uniques, const SI32*
 
 void sForeignMerchantNPC::RefreshBuyList() {
     if (siMerchantKind <= 0) return;
-    SI32 uniques[MAX_FOREIGN_MERCHANT_ITEM], prices[MAX_FOREIGN_MERCHANT_ITEM], count = 0;
-    if (NPCServices().SellList(siBuyItemType, uniques, prices, count, MAX_FOREIGN_MERCHANT_ITEM))
-        SetList(siBuyItemType, uniques, prices, count);
+    SI32 uniques[MAX_FOREIGN_MERCHANT_ITEM], count = 0;
+    SI64 prices[MAX_FOREIGN_MERCHANT_ITEM];
+    if (GetSellList(siBuyItemType, uniques, prices, count)) SetList(siBuyItemType, uniques, prices, count);
 }
 
 void cltForeignMerchantManager::Init() {
@@ -91,7 +107,7 @@ sForeignMerchantNPC* cltForeignMerchantManager::FindOrTake(SI16 kind, SI32 buyTy
 
 void cltForeignMerchantManager::EnsureMerchant(SI16 kind, SI32 buyType) { FindOrTake(kind, buyType); }
 
-bool cltForeignMerchantManager::Set(SI16 kind, SI32 buyType, const SI32* uniques, const SI32* prices, SI32 count) {
+bool cltForeignMerchantManager::SetWide(SI16 kind, SI32 buyType, const SI32* uniques, const SI64* prices, SI32 count) {
     sForeignMerchantNPC* n = FindOrTake(kind, buyType);
     if (!n) {
         if (cltLog* log = Log())
@@ -103,6 +119,13 @@ bool cltForeignMerchantManager::Set(SI16 kind, SI32 buyType, const SI32* uniques
     }
     n->SetList(buyType, uniques, prices, count);
     return true;
+}
+
+bool cltForeignMerchantManager::Set(SI16 kind, SI32 buyType, const SI32* uniques, const SI32* prices, SI32 count) {
+    SI64 wide[MAX_FOREIGN_MERCHANT_ITEM] = {};
+    const SI32 n = ListCount(uniques, prices, count);
+    for (SI32 i = 0; i < n; ++i) wide[i] = prices[i];
+    return SetWide(kind, buyType, uniques, n ? wide : nullptr, n);
 }
 
 bool cltForeignMerchantManager::Set(SI16 kind, SI32 buyType, const SI16* uniques, const SI32* prices, SI32 count) {
@@ -138,14 +161,13 @@ void cltForeignMerchantManager::RefreshAll(const cltDate* date) {
     if (!date || !pclClient) return;
     if (date->uiYear == 0 && date->uiMonth == 0 && date->uiDay == 0) return;
     if (pclClient->uiFrame % 100 != 0) return;
-    const cltNPCServices& services = NPCServices();
     for (SI32 kind = 0; kind < FOREIGN_MERCHANT_KIND_COUNT; ++kind) {
         const SI32 type = FOREIGN_MERCHANT_BUY_TYPE[kind];
         EnsureMerchant(static_cast<SI16>(kind), type);
-        SI32 uniques[MAX_FOREIGN_MERCHANT_ITEM], prices[MAX_FOREIGN_MERCHANT_ITEM], count = 0;
+        SI32 uniques[MAX_FOREIGN_MERCHANT_ITEM], count = 0;
+        SI64 prices[MAX_FOREIGN_MERCHANT_ITEM];
         // A type without a list keeps what the merchant had.
-        if (services.SellList(type, uniques, prices, count, MAX_FOREIGN_MERCHANT_ITEM))
-            Set(static_cast<SI16>(kind), type, uniques, prices, count);
+        if (GetSellList(type, uniques, prices, count)) SetWide(static_cast<SI16>(kind), type, uniques, prices, count);
     }
 }
 

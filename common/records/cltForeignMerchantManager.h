@@ -43,6 +43,7 @@ public:
     bool IsSet() const { return bSet != 0; }
 
     // Fills the block; the count is held within 0..50 (and 0 without lists).
+    void SetList(SI32 buyType, const SI32* uniques, const SI64* prices, SI32 count);
     void SetList(SI32 buyType, const SI32* uniques, const SI32* prices, SI32 count);
     void SetList(SI32 buyType, const SI16* uniques, const SI32* prices, SI32 count);
     // Asks the item manager for the list of the buy type (merchant numbers above 0 only).
@@ -78,6 +79,8 @@ public:
 private:
     sForeignMerchantNPC* Find(SI16 kind);
     sForeignMerchantNPC* FindOrTake(SI16 kind, SI32 buyType);
+    // The 32-bit form with the item manager's 64-bit prices.
+    bool SetWide(SI16 kind, SI32 buyType, const SI32* uniques, const SI64* prices, SI32 count);
 };
 
 struct sTraderInfo {

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "common/records/NPCServices.h"
 #include "common/records/cltBuyCashItemInfo.h"
 #include "common/records/cltForeignMerchantManager.h"
 #include "tests/common/records/NPCTestSupport.h"
@@ -124,16 +123,16 @@ TEST(ForeignMerchant, AFullTableRefusesAndLogs) {
 
 TEST(ForeignMerchant, RefreshAllSetsEveryMerchantOnTheHundredthFrame) {
     npctest::World world(PROGRAMMODE_SERVER);
-    std::vector<SI32> asked;
-    NPCServices().GetNPCSellList = [&asked](SI32 type, SI32* uniques, SI32* prices, SI32& count, SI32 capacity) {
-        asked.push_back(type);
-        if (type == 39) return false;  // a type without items
-        count = std::min(2, capacity);
-        uniques[0] = type * 100;
-        uniques[1] = type * 100 + 1;
-        prices[0] = prices[1] = type;
-        return true;
-    };
+    // two made items of every buy type but the last; the NPCs pay half the price without a minister
+    std::vector<npctest::PricedItem> items;
+    for (SI32 k = 0; k < 18; ++k) {
+        const SI32 type = FOREIGN_MERCHANT_BUY_TYPE[k];
+        items.push_back({type * 100, "Made", 1000, type});
+        items.push_back({type * 100 + 1, "Made", type == 1 ? 6000000000LL : 1000, type});
+    }
+    world.AddItems(items);
+    for (const npctest::PricedItem& i : items) world.items->GetItemInfo(i.unique)->clMaterial[0] = {5010, 3};
+
     cltForeignMerchantManager m;
     cltDate unset;
     world.main->uiFrame = 200;
@@ -141,31 +140,33 @@ TEST(ForeignMerchant, RefreshAllSetsEveryMerchantOnTheHundredthFrame) {
     world.main->uiFrame = 201;
     cltDate date = Date(3, 2, 1);
     m.RefreshAll(&date);
-    EXPECT_TRUE(asked.empty());
+    EXPECT_EQ(m.GetForeignMerchantNPC(0), nullptr);
 
     world.main->uiFrame = 300;
     m.RefreshAll(&date);
-    EXPECT_EQ(asked, std::vector<SI32>(FOREIGN_MERCHANT_BUY_TYPE, FOREIGN_MERCHANT_BUY_TYPE + 19));
     for (SI16 k = 0; k < 18; ++k) {
+        SCOPED_TRACE(k);
+        const SI32 type = FOREIGN_MERCHANT_BUY_TYPE[k];
         const sForeignMerchantBuyInfo* b = m.GetForeignMerchantNPCInfo(k);
         ASSERT_NE(b, nullptr);
-        EXPECT_EQ(b->siBuyItemType, FOREIGN_MERCHANT_BUY_TYPE[k]);
-        EXPECT_EQ(b->siItemCount, 2);
-        EXPECT_EQ(b->siItemUnique[1], FOREIGN_MERCHANT_BUY_TYPE[k] * 100 + 1);
+        EXPECT_EQ(b->siBuyItemType, type);
+        EXPECT_EQ(Uniques(b), (std::vector<SI16>{static_cast<SI16>(type * 100), static_cast<SI16>(type * 100 + 1)}));
+        EXPECT_EQ(b->siPrice[0], 500);
     }
+    EXPECT_EQ(m.GetForeignMerchantNPCInfo(3)->siPrice[1], 3000000000LL);  // 64-bit prices stay whole
+    // a type without items keeps no list
     EXPECT_FALSE(m.GetForeignMerchantNPC(18)->IsSet());
     EXPECT_EQ(m.GetForeignMerchantNPC(18)->siBuyItemType, 39);
-    EXPECT_EQ(m.GetForeignMerchantNPC(2)->siBuyItemType, 3);
 
     // one merchant's own refresh; merchant 0 never refreshes itself
-    asked.clear();
     sForeignMerchantNPC* n = m.GetForeignMerchantNPC(3);
+    sForeignMerchantNPC* zero = m.GetForeignMerchantNPC(0);
     n->clBuyInfo.siItemCount = 0;
+    zero->clBuyInfo.siItemCount = 0;
     n->RefreshBuyList();
-    m.GetForeignMerchantNPC(0)->RefreshBuyList();
-    EXPECT_EQ(asked, std::vector<SI32>{1});
+    zero->RefreshBuyList();
     EXPECT_EQ(n->clBuyInfo.siItemCount, 2);
-    NPCServices().GetNPCSellList = nullptr;
+    EXPECT_EQ(zero->clBuyInfo.siItemCount, 0);
 }
 
 TEST(Traders, SetAndFind) {
