@@ -52,6 +52,10 @@ void cltCommonLogic::FreeManagers() {
     pclKindInfoSet = nullptr;
     pclHorseManager = nullptr;
     pclSystemNPCManager = nullptr;
+    pclForeignMerchantManager = nullptr;
+    pclTraderManager = nullptr;
+    pclRecommandProductInfo = nullptr;
+    pclBuyCashItemInfo = nullptr;
     pclCM = nullptr;
     pclDiseaseTable = nullptr;
     pclItemLookup = nullptr;

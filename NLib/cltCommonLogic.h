@@ -15,6 +15,10 @@ class cltSkillManager;
 class cltKindInfoSet;
 class cltHorseManager;
 class cltSystemNPCManager;
+class cltForeignMerchantManager;
+class cltTraderManager;
+class cltRecommandProductInfo;
+class cltBuyCashItemInfo;
 class cltCharManager;
 class cltDiseaseTable;
 class cltItemLookup;
@@ -125,6 +129,10 @@ public:
     cltKindInfoSet* pclKindInfoSet = nullptr;
     cltHorseManager* pclHorseManager = nullptr;
     cltSystemNPCManager* pclSystemNPCManager = nullptr;
+    cltForeignMerchantManager* pclForeignMerchantManager = nullptr;
+    cltTraderManager* pclTraderManager = nullptr;
+    cltRecommandProductInfo* pclRecommandProductInfo = nullptr;
+    cltBuyCashItemInfo* pclBuyCashItemInfo = nullptr;
     cltCharManager* pclCM = nullptr;
     cltDiseaseTable* pclDiseaseTable = nullptr;
     // The item manager as the records see it (set with the item manager).

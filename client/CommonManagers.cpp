@@ -5,7 +5,11 @@
 #include "common/items/cltItemManager.h"
 #include "common/kinds/cltKindInfoSet.h"
 #include "common/kinds/cltNameValueTable.h"
+#include "common/records/cltBuyCashItemInfo.h"
+#include "common/records/cltForeignMerchantManager.h"
+#include "common/records/cltHorseManager.h"
 #include "common/records/cltSkillManager.h"
+#include "common/records/cltSystemNPCManager.h"
 
 bool CreateCommonManagers(cltCommonLogic* main, void* mainWindow) {
     if (!main) return false;
@@ -21,6 +25,15 @@ bool CreateCommonManagers(cltCommonLogic* main, void* mainWindow) {
 
     main->pclSkillManager = main->Own(new cltSkillManager());
     main->pclSkillManager->Init();
+
+    CreateHorseManager(main);
+    CreateSystemNPCManager(main);
+    main->pclForeignMerchantManager = main->Own(new cltForeignMerchantManager());
+    main->pclTraderManager = main->Own(new cltTraderManager());
+    main->pclRecommandProductInfo = main->Own(new cltRecommandProductInfo());
+    main->pclRecommandProductInfo->LoadRecommandProductInfo();
+    main->pclBuyCashItemInfo = main->Own(new cltBuyCashItemInfo());
+    main->pclBuyCashItemInfo->LoadBuyCashItemInfo();
 
     main->pclDiseaseTable = main->Own(new cltDiseaseTable());
     items->SetDiseaseByName(main->pclDiseaseTable);

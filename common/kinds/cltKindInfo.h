@@ -166,6 +166,12 @@ public:
     // In hundredths of a per cent.
     SI32 GetCaptureRate(SI32 skillLevel) const;
 
+    // Village gods (kinds with ATB_GOD or ATB_DEFAULTGOD); other kinds answer 0 or false.
+    SI32 GetGodVillageLevel() const;
+    SI64 GetGodPrice() const;
+    SI64 GetGodPrice20() const;
+    bool CanVillageHaveGod(SI32 village) const;
+
     // Fields, in the record's order.
     char szName[KIND_DISPLAYNAME_SIZE] = {};
     SI32 siDollItem = 0;

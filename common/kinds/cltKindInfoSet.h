@@ -83,6 +83,27 @@ public:
     bool GetDropList(SI32 kind, sKindDropListing* out, SI32& count) const;
     bool GetDroppingKinds(SI32 itemUnique, sKindDropListing* out, SI32& count) const;
 
+    // Picks for the daily and group quests (cltKindQueries.cpp). A hunt target's level estimate lies
+    // in level + 1..level + 10; a group hunt's kind is placed in the NPC groups of level - 5..level.
+    bool PickHuntKind(SI32 level, SI32* kind, SI32* count, SI32* rewardValue) const;
+    bool PickGroupHuntKind(SI32 level, SI32* kind, SI32* count, SI32* textNumber, SI32* flag) const;
+    // A kind of 0 on entry is drawn among the area's daily-quest kinds.
+    bool PickDailyQuestKind(SI32* kind, SI32* strength, SI32* level) const;
+    bool PickDailyQuest2Kind(SI32* kind, SI32* levelEstimate, SI32* baseLevel) const;
+    bool HasSummonRank(SI32 rank) const;
+    // The explanation of a kind in the summon and capture dialogs: the low 15 bits of flags are the
+    // buffer's size, SUMMON_TEXT_NO_ATTRIBUTES leaves out the attribute lines.
+    void GetSummonText(SI32 kind, char* out, UI32 flags) const;
+    // Entry of the global image table and frame of a portrait number; false for null outputs and
+    // numbers below 1.
+    bool GetPortraitImage(SI32 number, SI32* imageIndex, SI32* frame) const;
+    bool GetPanelIcon(SI32 number, char* path, SI32 size, SI32* frame) const;
+    // A character of the kind died after `ms` milliseconds in the world.
+    void AddKillStat(SI32 kind, SI32 ms);
+    // Config\PreferenceChar_YYYYMMDD.log: read back on the first call, rewritten on every later one;
+    // 0 when the file cannot be written.
+    SI32 WritePreferenceLog(SI32 year, SI32 month, SI32 day);
+
     // The loaders, in their order within Load.
     void RegisterNames();
     void LoadCreate();

@@ -42,6 +42,12 @@ TEST_F(CommonManagersTest, BuildsEveryManagerOverTheGameFolder) {
     EXPECT_EQ(main->pclItemLookup, static_cast<const cltItemLookup*>(main->pclItemManager));
     EXPECT_NE(main->pclKindInfoSet, nullptr);
     EXPECT_NE(main->pclSkillManager, nullptr);
+    EXPECT_NE(main->pclHorseManager, nullptr);
+    EXPECT_NE(main->pclSystemNPCManager, nullptr);
+    EXPECT_NE(main->pclForeignMerchantManager, nullptr);
+    EXPECT_NE(main->pclTraderManager, nullptr);
+    EXPECT_NE(main->pclRecommandProductInfo, nullptr);
+    EXPECT_NE(main->pclBuyCashItemInfo, nullptr);
     ASSERT_NE(main->pclDiseaseTable, nullptr);
 
     // the item files were read by the manager's own start-up

@@ -1,0 +1,6 @@
+#include "common/kinds/KindQueryServices.h"
+
+cltKindQueryServices& KindQueryServices() {
+    static cltKindQueryServices services;
+    return services;
+}
