@@ -10,7 +10,7 @@
 #include "common/items/cltItem.h"
 #include "common/items/cltItemManager.h"
 #include "common/items/cltPItemInfo.h"
-#include "common/kinds/cltKindInfoSet.h"
+#include "common/records/cltKindInfoSet.h"
 #include "common/records/PSkillInfoOps.h"
 #include "common/records/cltCharTable.h"
 #include "common/records/cltSkillManager.h"

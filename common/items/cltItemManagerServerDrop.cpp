@@ -1,7 +1,7 @@
 // The server's monster drop items: a roll on a kind's drop table, then the drawn unique's default
 // item with the drawn count.
 #include "common/items/cltItemManagerServer.h"
-#include "common/kinds/cltKindInfo.h"
+#include "common/records/cltKindInfo.h"
 
 bool cltItemManagerServer::MakeDropItem(SI32 /*unused*/, SI32 bonusPercent, const void* dropTable, cltItem* out) {
     const auto* kind = static_cast<const cltKindInfo*>(dropTable);

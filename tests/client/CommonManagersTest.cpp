@@ -6,7 +6,7 @@
 #include "common/items/cltDiseaseTable.h"
 #include "common/items/cltItemManager.h"
 #include "common/items/cltItemManagerServer.h"
-#include "common/kinds/cltKindInfoSet.h"
+#include "common/records/cltKindInfoSet.h"
 #include "common/records/cltSkillManager.h"
 #include "platform/ErrorSink.h"
 #include "tests/support/CodePageScope.h"

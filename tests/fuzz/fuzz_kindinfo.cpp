@@ -4,8 +4,8 @@
 #include <string>
 
 #include "NLib/NDataTextFormat.h"
-#include "common/kinds/cltKindInfo.h"
-#include "common/kinds/cltNameValueTable.h"
+#include "common/records/cltKindInfo.h"
+#include "common/records/cltNameValueTable.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);

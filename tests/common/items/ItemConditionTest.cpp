@@ -9,7 +9,7 @@
 
 #include "common/items/ItemManagerRules.h"
 #include "common/items/cltPItemInfo.h"
-#include "common/kinds/cltNameValueTable.h"
+#include "common/records/cltNameValueTable.h"
 #include "tests/common/items/FakeCharacters.h"
 #include "tests/common/items/ItemOpsTestSupport.h"
 

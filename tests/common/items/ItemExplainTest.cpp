@@ -12,7 +12,7 @@
 #include "common/items/ItemRuleServices.h"
 #include "common/items/cltItemManagerClient.h"
 #include "common/items/cltItemManagerServer.h"
-#include "common/kinds/cltKindInfo.h"
+#include "common/records/cltKindInfo.h"
 #include "common/records/cltSkillManager.h"
 #include "tests/common/items/ItemTestSupport.h"
 #include "tests/common/items/TotalsTestSupport.h"

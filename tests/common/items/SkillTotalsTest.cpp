@@ -9,7 +9,7 @@
 #include "common/items/ItemManagerRules.h"
 #include "common/items/SkillTotals.h"
 #include "common/items/cltPItemInfo.h"
-#include "common/kinds/cltKindInfoSet.h"
+#include "common/records/cltKindInfoSet.h"
 #include "common/records/PSkillInfoOps.h"
 #include "common/records/SkillLevelUpExp.h"
 #include "common/records/cltSkillManager.h"

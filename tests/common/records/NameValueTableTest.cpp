@@ -3,9 +3,9 @@
 #include <string>
 
 #include "NLib/AtbNameTable.h"
-#include "common/kinds/KindConstants.h"
-#include "common/kinds/cltNameValueTable.h"
-#include "tests/common/kinds/KindTestSupport.h"
+#include "common/records/KindConstants.h"
+#include "common/records/cltNameValueTable.h"
+#include "tests/common/records/KindTestSupport.h"
 #include "tests/support/GameFolder.h"
 
 using kindtest::TakeReports;

@@ -1,4 +1,4 @@
-#include "common/kinds/cltKindInfoSet.h"
+#include "common/records/cltKindInfoSet.h"
 
 #include <cstdio>
 #include <cstring>
@@ -10,7 +10,7 @@
 #include "NLib/cltCommonLogic.h"
 #include "common/items/cltItemManager.h"
 #include "NLib/NDataTextFormat.h"
-#include "common/kinds/cltNameValueTable.h"
+#include "common/records/cltNameValueTable.h"
 #include "platform/CodePage.h"
 
 namespace {

@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "common/items/cltItemManager.h"
-#include "common/kinds/KindConstants.h"
-#include "common/kinds/cltKindInfo.h"
+#include "common/records/KindConstants.h"
+#include "common/records/cltKindInfo.h"
 #include "platform/Random.h"
 #include "tests/common/items/ItemTestSupport.h"
-#include "tests/common/kinds/KindTestSupport.h"
+#include "tests/common/records/KindTestSupport.h"
 #include "tests/support/GameFolder.h"
 
 using kindtest::TakeReports;

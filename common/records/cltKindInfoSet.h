@@ -6,8 +6,8 @@
 
 #include "NLib/AtbNameTable.h"
 #include "NLib/NDataTypes.h"
-#include "common/kinds/KindConstants.h"
-#include "common/kinds/cltKindInfo.h"
+#include "common/records/KindConstants.h"
+#include "common/records/cltKindInfo.h"
 
 class cltCommonLogic;
 class cltNameValueTable;

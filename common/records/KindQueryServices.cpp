@@ -1,4 +1,4 @@
-#include "common/kinds/KindQueryServices.h"
+#include "common/records/KindQueryServices.h"
 
 cltKindQueryServices& KindQueryServices() {
     static cltKindQueryServices services;

@@ -1,11 +1,11 @@
-#include "common/kinds/cltNameValueTable.h"
+#include "common/records/cltNameValueTable.h"
 
 #include <cstring>
 #include <iterator>
 
 #include "NLib/AtbNameTable.h"
 #include "NLib/NLog.h"
-#include "common/kinds/KindConstants.h"
+#include "common/records/KindConstants.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "common/kinds/KindConstants.h"
-#include "common/kinds/KindServices.h"
-#include "common/kinds/cltCharAnimationManager.h"
-#include "tests/common/kinds/KindTestSupport.h"
+#include "common/records/KindConstants.h"
+#include "common/records/KindServices.h"
+#include "common/records/cltCharAnimationManager.h"
+#include "tests/common/records/KindTestSupport.h"
 #include "tests/support/GameFolder.h"
 
 using kindtest::TakeReports;

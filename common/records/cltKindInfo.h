@@ -8,7 +8,7 @@
 #include <type_traits>
 
 #include "NLib/NDataTypes.h"
-#include "common/kinds/cltCharAnimationManager.h"
+#include "common/records/cltCharAnimationManager.h"
 
 constexpr SI32 MAX_KIND_DROP_ENTRY = 5;
 constexpr SI32 MAX_KIND_BOSSITEM = 30;

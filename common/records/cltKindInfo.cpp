@@ -1,4 +1,4 @@
-#include "common/kinds/cltKindInfo.h"
+#include "common/records/cltKindInfo.h"
 
 #include <algorithm>
 #include <cstring>
@@ -8,7 +8,7 @@
 #include "NLib/NLog.h"
 #include "NLib/cltCommonLogic.h"
 #include "common/items/cltItemManager.h"
-#include "common/kinds/KindConstants.h"
+#include "common/records/KindConstants.h"
 #include "platform/CodePage.h"
 #include "platform/Random.h"
 

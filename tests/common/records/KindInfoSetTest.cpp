@@ -6,12 +6,12 @@
 
 #include "NLib/NTextMgr.h"
 #include "common/items/cltItemManager.h"
-#include "common/kinds/KindServices.h"
-#include "common/kinds/cltKindInfoSet.h"
-#include "common/kinds/cltNameValueTable.h"
+#include "common/records/KindServices.h"
+#include "common/records/cltKindInfoSet.h"
+#include "common/records/cltNameValueTable.h"
 #include "platform/Random.h"
 #include "tests/common/items/ItemTestSupport.h"
-#include "tests/common/kinds/KindTestSupport.h"
+#include "tests/common/records/KindTestSupport.h"
 #include "tests/support/FixtureWriter.h"
 #include "tests/support/GameFolder.h"
 

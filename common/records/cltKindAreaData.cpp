@@ -6,8 +6,8 @@
 #include "NLib/NLog.h"
 #include "NLib/NTextTable.h"
 #include "NLib/cltCommonLogic.h"
-#include "common/kinds/KindServices.h"
-#include "common/kinds/cltKindInfoSet.h"
+#include "common/records/KindServices.h"
+#include "common/records/cltKindInfoSet.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
-#include "common/kinds/cltCharAnimationManager.h"
+#include "common/records/cltCharAnimationManager.h"
 
 #include <cstring>
 #include <new>
 
 #include "NLib/NLog.h"
-#include "common/kinds/KindServices.h"
+#include "common/records/KindServices.h"
 
 SI32 cltCharAnimationManager::Add(SI32 aniType, SI32 directional, const char* fileName, SI32 startFrame,
                                   SI32 frameNum, SI32 stepLimit, SI32 frameDelay, SI32 flags,

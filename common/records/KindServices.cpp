@@ -1,4 +1,4 @@
-#include "common/kinds/KindServices.h"
+#include "common/records/KindServices.h"
 
 #include <cstring>
 
