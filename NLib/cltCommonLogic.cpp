@@ -56,6 +56,8 @@ void cltCommonLogic::FreeManagers() {
     pclTraderManager = nullptr;
     pclRecommandProductInfo = nullptr;
     pclBuyCashItemInfo = nullptr;
+    pclGuildDungeonItemInfo = nullptr;
+    pclEventStructureInfo = nullptr;
     pclCM = nullptr;
     pclDiseaseTable = nullptr;
     pclItemLookup = nullptr;

@@ -19,6 +19,8 @@ class cltForeignMerchantManager;
 class cltTraderManager;
 class cltRecommandProductInfo;
 class cltBuyCashItemInfo;
+class cltGuildDungeonItemInfo;
+class cltEventStructureInfo;
 class cltCharManager;
 class cltDiseaseTable;
 class cltItemLookup;
@@ -133,6 +135,8 @@ public:
     cltTraderManager* pclTraderManager = nullptr;
     cltRecommandProductInfo* pclRecommandProductInfo = nullptr;
     cltBuyCashItemInfo* pclBuyCashItemInfo = nullptr;
+    cltGuildDungeonItemInfo* pclGuildDungeonItemInfo = nullptr;
+    cltEventStructureInfo* pclEventStructureInfo = nullptr;
     cltCharManager* pclCM = nullptr;
     cltDiseaseTable* pclDiseaseTable = nullptr;
     // The item manager as the records see it (set with the item manager).

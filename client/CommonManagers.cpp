@@ -2,6 +2,8 @@
 
 #include "NLib/cltCommonLogic.h"
 #include "common/items/cltDiseaseTable.h"
+#include "common/items/cltEventStructureInfo.h"
+#include "common/items/cltGuildDungeonItemInfo.h"
 #include "common/items/cltItemManager.h"
 #include "common/records/cltKindInfoSet.h"
 #include "common/records/cltNameValueTable.h"
@@ -34,6 +36,8 @@ bool CreateCommonManagers(cltCommonLogic* main, void* mainWindow) {
     main->pclRecommandProductInfo->LoadRecommandProductInfo();
     main->pclBuyCashItemInfo = main->Own(new cltBuyCashItemInfo());
     main->pclBuyCashItemInfo->LoadBuyCashItemInfo();
+    main->pclGuildDungeonItemInfo = main->Own(new cltGuildDungeonItemInfo());
+    main->pclEventStructureInfo = main->Own(new cltEventStructureInfo(items));
 
     main->pclDiseaseTable = main->Own(new cltDiseaseTable());
     items->SetDiseaseByName(main->pclDiseaseTable);

@@ -4,7 +4,9 @@
 class cltCommonLogic;
 
 // Builds, in this order: the name table; the item manager in the program mode's form, loading itself
-// at once; the kind set; the skill manager; the disease table, to which the curing items are then
-// bound. Every manager is owned by the main object. False when a manager could not be made (a table
-// that fails to load is reported by its loader and left empty).
+// at once; the kind set; the skill manager; the horse manager; the system NPC table; the merchant,
+// trader, recommended-product and cash-item tables; the guild-dungeon and event-structure tables;
+// the disease table, to which the curing items are then bound. Every manager is owned by the main
+// object. False when a manager could not be made (a table that fails to load is reported by its
+// loader and left empty).
 bool CreateCommonManagers(cltCommonLogic* main, void* mainWindow);

@@ -48,6 +48,8 @@ TEST_F(CommonManagersTest, BuildsEveryManagerOverTheGameFolder) {
     EXPECT_NE(main->pclTraderManager, nullptr);
     EXPECT_NE(main->pclRecommandProductInfo, nullptr);
     EXPECT_NE(main->pclBuyCashItemInfo, nullptr);
+    EXPECT_NE(main->pclGuildDungeonItemInfo, nullptr);
+    EXPECT_NE(main->pclEventStructureInfo, nullptr);
     ASSERT_NE(main->pclDiseaseTable, nullptr);
 
     // the item files were read by the manager's own start-up
