@@ -10,5 +10,6 @@ sItemPriceRequest::sItemPriceRequest(SI32 itemUnique, UI32 priceLow, SI32 priceH
     siPrice = static_cast<SI64>((static_cast<UI64>(static_cast<UI32>(priceHigh)) << 32) | priceLow);
     fAverage = average;
     siWeight = weight;
-    if (name) std::strncpy(szItemName, name, sizeof szItemName);
+    // The database manager reads the whole 64-byte field, so a name that fills it goes unterminated.
+    if (name) std::memcpy(szItemName, name, strnlen(name, sizeof szItemName));
 }
