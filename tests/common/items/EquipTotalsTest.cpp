@@ -213,6 +213,26 @@ TEST_F(EquipTotalsTest, ArmourClassSums) {
     EXPECT_TRUE(TakeCaptions().empty());
 }
 
+// Only what sits at the hat and dress positions counts, and only heavy armour has a second value.
+TEST_F(EquipTotalsTest, SecondArmourValuesSumTheHatAndDressPositions) {
+    cltItem helmet = MakeItem(HELMET);
+    helmet.SetTypeBits(12, 12, 7);
+    cltItem armour = MakeItem(ARMOUR);
+    armour.SetTypeBits(12, 12, 5);
+    Eq()[eHelmet] = helmet;  // its own position is not asked
+    Eq()[eHat] = helmet;
+    Eq()[eDress] = armour;
+    EXPECT_EQ(m.GetTotalSecondArmourValue(Eq()), 12);
+
+    Expire({ARMOUR});
+    EXPECT_EQ(m.GetTotalSecondArmourValue(Eq()), 7);
+    cltItem hat = MakeItem(HAT);
+    hat.SetTypeBits(12, 12, 9);
+    Eq()[eHat] = hat;
+    EXPECT_EQ(m.GetTotalSecondArmourValue(Eq()), 0);
+    EXPECT_EQ(m.GetTotalSecondArmourValue(nullptr), 0);
+}
+
 // The enchant sum takes the helmet when it is usable or wearable, the element sum only when usable.
 TEST_F(EquipTotalsTest, EnchantSumsPairHelmetWithHat) {
     cltItem helmet = MakeItem(HELMET);

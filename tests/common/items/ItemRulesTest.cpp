@@ -203,6 +203,17 @@ TEST_F(RulesTest, MakingNeedsTheAbilitiesAndTheSkillLevel) {
     EXPECT_TRUE(Info(HELMET).CanMake(&chars, CHAR, nullptr, &ability));  // no skill, no hand needed
     ability.siLuk = 5;
     EXPECT_TRUE(sword.CanMake(&chars, CHAR, nullptr, &ability));
+
+    // A skill without a required level (or a level without a skill) asks for no skill at all.
+    EXPECT_TRUE(sword.NeedsMakeSkill());
+    SetSkill(SKILL_MAKESWORD1, 0);
+    EXPECT_FALSE(sword.CanMake(&chars, CHAR, nullptr, &ability));
+    Info(SWORD).sMake.siMakeSkillLevel = 0;
+    EXPECT_FALSE(sword.NeedsMakeSkill());
+    EXPECT_TRUE(sword.CanMake(&chars, CHAR, nullptr, &ability));
+    Info(SWORD).sMake = {0, 10, 100, 12, 5, 2};
+    EXPECT_FALSE(sword.NeedsMakeSkill());
+    EXPECT_TRUE(sword.CanMake(&chars, CHAR, nullptr, &ability));
 }
 
 TEST_F(RulesTest, MakeableListsHonourSkillsAndTheQuestsOwnLists) {
