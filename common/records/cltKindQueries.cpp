@@ -132,7 +132,8 @@ void ResetPreferenceLogState() { g_preferenceLog = PreferenceLogState(); }
 
 bool cltKindInfoSet::PickHuntKind(SI32 level, SI32* kind, SI32* count, SI32* rewardValue) const {
     std::vector<SI32> candidates;
-    for (SI32 k = 0; k < MAX_KINDINFO_NUMBER; ++k) {
+    // slot 0 holds the rows of unknown kind names and is no kind
+    for (SI32 k = 1; k < MAX_KINDINFO_NUMBER; ++k) {
         const cltKindInfo* info = m_pclKindInfo[k].get();
         if (!info || !IsHuntable(*info)) continue;
         const SI64 e = GetKindLevelEstimate(info);
@@ -205,8 +206,10 @@ bool cltKindInfoSet::PickDailyQuest2Kind(SI32* kind, SI32* levelEstimate, SI32* 
 
 bool cltKindInfoSet::HasSummonRank(SI32 rank) const {
     if (rank < 1 || rank > 1000) return false;
-    for (const auto& k : m_pclKindInfo)
+    for (SI32 kind = 1; kind < MAX_KINDINFO_NUMBER; ++kind) {
+        const cltKindInfo* k = m_pclKindInfo[kind].get();
         if (k && k->siSummonRank == rank && k->siNoEvolve != 1) return true;
+    }
     return false;
 }
 

@@ -407,6 +407,33 @@ TEST_F(KindInfoSetTest, KindQueries) {
     EXPECT_EQ(s.GetWorkTypeSkill(9), 0);
 }
 
+TEST_F(KindInfoSetTest, WalksOverKindsSkipSlotZero) {
+    WriteFolder(FileForm::Container);
+    cltKindInfoSet& s = Load(ConstServiceArea_Korea, false);
+    TakeReports();
+    // slot 0's record (the unknown name's row) made a huntable monster of a summon rank no kind has
+    cltKindInfo* zero = s.GetKindInfo(0);
+    ASSERT_NE(zero, nullptr);
+    zero->uiAtb = ATB_MONSTER | ATB_DEFAULTCASTLE;
+    zero->siSummonRank = 9;
+    zero->AddDropEntry(5120, 100, 1, 1);
+
+    EXPECT_FALSE(s.HasSummonRank(9));
+    EXPECT_EQ(s.GetDefaultCastleKind(), KIND_CASTLE);
+    // the wolf is the only monster: every hunt pick is the wolf, never slot 0
+    platform::SeedGameRand(3);
+    for (int i = 0; i < 20; ++i) {
+        SI32 kind = -1, count = 0, reward = 0;
+        ASSERT_TRUE(s.PickHuntKind(0, &kind, &count, &reward));
+        EXPECT_EQ(kind, KIND_WOLF);
+    }
+    sKindDropListing rec[5];
+    SI32 count = 5;
+    ASSERT_TRUE(s.GetDroppingKinds(5120, rec, count));
+    ASSERT_EQ(count, 1);  // the goblin's only
+    EXPECT_STREQ(rec[0].szName, "Goblin");
+}
+
 TEST_F(KindInfoSetTest, SummonChatCommands) {
     WriteFolder(FileForm::Container);
     cltKindInfoSet& s = Load(ConstServiceArea_Korea, false);
