@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <memory>
+#include <new>
 #include <string>
 
 #include "common/records/PersonLists.h"
@@ -17,6 +18,7 @@ TEST(AccountChannel, SuffixPerEdition) {
         SI32 channel;
     };
     const std::string longId = std::string(31, 'x') + "@RB";  // the suffix lies beyond character 31
+    const std::string cutSuffix = std::string(28, 'x') + "@RB" + std::string(9, 'y');
     const Case cases[] = {
         {ConstServiceArea_Japan, "player@TK", 1},
         {ConstServiceArea_Japan, "player@RB", 2},
@@ -30,6 +32,7 @@ TEST(AccountChannel, SuffixPerEdition) {
         {ConstServiceArea_Japan, nullptr, 0},
         {ConstServiceArea_Japan, longId.c_str(), 0},
         {ConstServiceArea_Japan, "abcdefghijklmnopqrstuvwxyz0@RB", 2},  // 30 characters still fit
+        {ConstServiceArea_Japan, cutSuffix.c_str(), 2},  // 40 characters: the cut leaves "@RB" alone
         {ConstServiceArea_English, "player", 6},
         {ConstServiceArea_English, "player@qz", 7},
         {ConstServiceArea_English, "player@QZ", 6},
@@ -42,6 +45,17 @@ TEST(AccountChannel, SuffixPerEdition) {
         testsupport::TestMainObject main(PROGRAMMODE_CLIENT, c.area);
         EXPECT_EQ(GetAccountChannel(c.account), c.channel) << (c.account ? c.account : "(null)") << " in " << c.area;
     }
+}
+
+TEST(FriendList, BuildingZeroesTheGroupNames) {
+    // Built over memory that still holds an earlier list: no stale group name may show through.
+    alignas(cltFriendList) unsigned char storage[sizeof(cltFriendList)];
+    std::memset(storage, 'S', sizeof storage);
+    cltFriendList* list = new (storage) cltFriendList;
+    for (SI32 g = 0; g < MAX_FRIEND_GROUP; ++g)
+        EXPECT_EQ(std::string(list->szGroupName[g], MAX_FRIEND_GROUPNAME), std::string(MAX_FRIEND_GROUPNAME, '\0')) << g;
+    EXPECT_EQ(list->Count(), 0);
+    list->~cltFriendList();
 }
 
 TEST(FriendList, BuildSetUpdateDeleteCount) {
