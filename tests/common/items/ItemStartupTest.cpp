@@ -2,7 +2,6 @@
 
 #include <cstring>
 #include <filesystem>
-#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -149,16 +148,10 @@ TEST_F(ItemStartupTest, EachAreaReadsItsOwnFilesInItsOrder) {
         auto m = TypedClient();
         m->LoadItemTypeFiles();
         std::vector<std::string> reported = Reports();
-        // loaders not written yet read nothing and say nothing; the order holds among the others
-        std::set<std::string> titles;
-        for (const std::string& r : reported) titles.insert(r.substr(0, r.find("()|")));
+        // every file of the list is tried, each once and in its order
         std::vector<std::string> expected;
-        for (const std::string& w : *c.words)
-            if (titles.count(LoaderOf(w))) expected.push_back(MissingReport(w, c.letter));
+        for (const std::string& w : *c.words) expected.push_back(MissingReport(w, c.letter));
         EXPECT_EQ(reported, expected);
-        if (c.words->empty()) continue;
-        for (const char* own : {"AddSwordItem", "AddBowItem", "AddRingItem", "AddMantleItem"})
-            EXPECT_TRUE(titles.count(own)) << own;
     }
 }
 
