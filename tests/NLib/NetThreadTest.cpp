@@ -291,6 +291,76 @@ TEST(Listener, OpenThatCannotBindStaysClosed) {
     ASSERT_TRUE(WaitFor([&] { return listener.GetListenState() == LISTEN_STATE_CLOSED; }));
 }
 
+TEST(Listener, ABurstOfCommandsIsCarriedOutInOrderAndTheLastOneDecides) {
+    NSessionPool pool = BuildSessionSet<CountingUser>(1, 50000, 50000, false, false);
+    NListener listener;
+    ASSERT_TRUE(listener.Start(&pool, 0));
+    ASSERT_TRUE(listener.SetBindAddress("127.0.0.1"));
+    // More commands than the queue keeps: the oldest go, the latest still decide.
+    for (int i = 0; i < 3 * NListener::kCommandRoom; ++i) i % 2 ? listener.Pause() : listener.Open();
+    listener.Close();
+    listener.Open();
+    listener.Pause();
+    ASSERT_TRUE(WaitFor([&] { return listener.GetListenState() == LISTEN_STATE_PAUSED; }));
+    EXPECT_NE(listener.GetBoundPort(), 0);
+    listener.Pause();
+    listener.Close();
+    ASSERT_TRUE(WaitFor([&] { return listener.GetListenState() == LISTEN_STATE_CLOSED; }));
+    EXPECT_EQ(listener.GetBoundPort(), 0);
+    listener.Stop();
+    EXPECT_FALSE(listener.IsStarted());
+    listener.Open();  // not started: ignored
+    EXPECT_EQ(listener.GetListenState(), LISTEN_STATE_CLOSED);
+}
+
+// Stop must end every worker before it closes the set: the same object then starts again with
+// a new set, and its workers serve the next link.
+TEST(IocpServer, StopJoinsEveryWorkerAndTheServerStartsAgain) {
+    NSessionPool pool = BuildSessionSet<CountingUser>(1, 50000, 50000, false, false);
+    NIocpServer server;
+    server.Stop();  // not running: nothing
+    EXPECT_FALSE(server.Start(&pool, 0));
+    NSessionPool empty;
+    EXPECT_FALSE(server.Start(&empty, 2));
+    TestPeer peer;
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        ASSERT_TRUE(server.Start(&pool, 4));
+        EXPECT_FALSE(server.Start(&pool, 4));
+        EXPECT_TRUE(server.IsRunning());
+        platform::SocketHandle client = Dial(peer.port);
+        ASSERT_NE(client, platform::kNoSocket);
+        ASSERT_TRUE(peer.Accept());
+        NSession* s = pool.AcceptInto(peer.link, Loopback(peer.port));
+        peer.link = platform::kNoSocket;  // the session's now
+        ASSERT_EQ(s, pool.GetSession(0));
+        pool.Update();
+        ASSERT_TRUE(WaitFor([&] { return s->GetState() == SESSION_STATE_ESTABLISHED; }));
+
+        const Bytes out = MakeMsg(3000, 5, UI8(round)), in = MakeMsg(200, 6, UI8(round));
+        ASSERT_TRUE(s->GetSendBuffer()->Write(out.data()));
+        server.Wake();
+        Bytes got(out.size());
+        ASSERT_TRUE(platform::RecvAll(client, got.data(), got.size()));
+        EXPECT_EQ(got, out);
+        ASSERT_TRUE(platform::SendAll(client, in.data(), in.size()));
+        ASSERT_TRUE(WaitFor([&] { return s->GetRecvBuffer()->GetMsgCount() == 1; }));
+        EXPECT_EQ(Drain(s), (std::vector<Bytes>{in}));
+
+        server.Stop();
+        EXPECT_FALSE(server.IsRunning());
+        EXPECT_EQ(s->GetSocket(), platform::kNoSocket);
+        EXPECT_TRUE(SeesClose(client));
+        platform::CloseSocketHandle(client);
+        // The last pass only disconnected it; the owner gives it back.
+        s->SetState(SESSION_STATE_NONE);
+        pool.Retire(s);
+        pool.Update();
+        EXPECT_EQ(UserOf(s)->disconnects, round + 1);
+        EXPECT_EQ(pool.GetCore()->GetFreeQueue()->GetCount(), 1);
+    }
+}
+
 // A server object that echoes every message on the frame thread.
 class EchoFrame : public NServerFrame {
 public:
