@@ -208,6 +208,17 @@ TEST_F(HttpClientTest, AnEmptyBodyAndSmallReadChunks) {
     ASSERT_TRUE(m_client.IsDone());
     EXPECT_EQ(std::string(m_client.GetResponse()), body.substr(0, 39));
     EXPECT_TRUE(m_client.IsTruncated());
+
+    // Clear forgets the answer and the flags, and leaves neither session nor buffers to use
+    m_client.Clear();
+    EXPECT_FALSE(m_client.IsDone());
+    EXPECT_FALSE(m_client.IsFailed());
+    EXPECT_FALSE(m_client.IsTruncated());
+    EXPECT_EQ(m_client.GetReceivedLength(), 0u);
+    EXPECT_EQ(m_client.GetStatusCode(), 0);
+    EXPECT_STREQ(m_client.GetResponse(), "");
+    EXPECT_FALSE(m_client.Request(server.Url("/again")));
+    EXPECT_TRUE(m_client.IsFailed());
 }
 
 TEST_F(HttpClientTest, FailuresAreVisibleAndTheClientStaysUsable) {

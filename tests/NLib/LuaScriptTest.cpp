@@ -239,6 +239,35 @@ TEST(LuaScript, WithoutAStateEveryOperationDoesNothing) {
     EXPECT_FALSE(s.GetArrayString(1, text, sizeof text));
     EXPECT_EQ(i, 7);
     EXPECT_STREQ(text, "abc");
+
+    // the rest of the operations: none may reach for the missing state
+    s.PushNumber(1.5);
+    s.PushBoolean(true);
+    s.GetField(-1, "a");
+    s.GetTable(-1);
+    s.SetTable(-1);
+    s.SetTableNumber("a", 1.5);
+    s.SetTableString("a", "b");
+    s.SetArrayInteger(1, 2);
+    s.SetArrayNumber(1, 2.5);
+    s.Pop(3);
+    EXPECT_EQ(s.GetTop(), 0);
+    EXPECT_FALSE(s.IsNumber(1));
+    EXPECT_FALSE(s.IsString(1));
+    EXPECT_FALSE(s.IsBoolean(1));
+    EXPECT_FALSE(s.ToBoolean(1));
+    double d = 4.5;
+    bool b = true;
+    EXPECT_FALSE(s.GetTableNumber("a", d));
+    EXPECT_FALSE(s.GetTableBoolean("a", b));
+    EXPECT_FALSE(s.GetTableString("a", text, sizeof text));
+    EXPECT_FALSE(s.GetArrayInteger(1, i));
+    EXPECT_FALSE(s.GetArrayNumber(1, d));
+    EXPECT_FALSE(s.GetArrayBoolean(1, b));
+    EXPECT_EQ(d, 4.5);
+    EXPECT_TRUE(b);
+    EXPECT_EQ(i, 7);
+    EXPECT_STREQ(text, "abc");
 }
 
 TEST(LuaScript, DoFileReadsThroughThePathResolver) {
