@@ -62,6 +62,49 @@ TEST(ReportError, ClientModeReachesTheSinkAndNothingHappensWithoutAMainObject) {
     platform::SetErrorEcho(true);
 }
 
+// With a box installed only the client's main thread shows it; a client worker and every other
+// program mode write the line instead, so no thread but the main one ever waits on a box.
+TEST(ReportError, OnlyTheClientsMainThreadShowsAnInstalledBox) {
+    struct Case {
+        SI32 mode;
+        bool worker;
+        int answer;     // what ReportError returns
+        int boxes;      // times the box was shown
+        size_t lines;   // lines in Config/MsgBoxError.log
+    } cases[] = {
+        {PROGRAMMODE_CLIENT, false, 7, 1, 0},
+        {PROGRAMMODE_CLIENT, true, 0, 0, 1},
+        {PROGRAMMODE_SERVER, false, 0, 0, 1},
+        {PROGRAMMODE_MAPEDIT, false, 0, 0, 1},
+        {PROGRAMMODE_MAPEDIT, true, 0, 0, 1},
+    };
+    platform::SetErrorEcho(false);
+    for (const Case& c : cases) {
+        TempGameFolder dir;
+        dir.MakeDir("Config");
+        TestMainObject main(c.mode);
+        int boxes = 0;
+        platform::SetErrorBox([&](const char*, const char*) { ++boxes; return 7; });
+        platform::TakeRecordedErrors();
+        int answer = -1;
+        auto report = [&] { answer = ReportError("Caption", "100%% of %s", "it"); };
+        if (c.worker) std::thread(report).join();
+        else report();
+        platform::SetErrorBox({});
+        platform::TakeRecordedErrors();
+        const std::string what = "mode " + std::to_string(c.mode) + (c.worker ? " worker" : " main");
+        EXPECT_EQ(answer, c.answer) << what;
+        EXPECT_EQ(boxes, c.boxes) << what;
+        std::vector<std::string> lines;
+        if (dir.Exists("Config/MsgBoxError.log")) lines = Lines(dir.Read("Config/MsgBoxError.log"));
+        ASSERT_EQ(lines.size(), c.lines) << what;
+        if (c.lines) {
+            EXPECT_EQ(lines[0].substr(0, lines[0].find(" \t ")), "100% of it") << what;
+        }
+    }
+    platform::SetErrorEcho(true);
+}
+
 TEST(Log, ConcurrentWritersGiveWholeLines) {
     TempGameFolder dir;
     cltLog log;
