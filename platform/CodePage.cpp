@@ -30,12 +30,17 @@ struct Converter {
     }
 };
 
+// The calling thread's descriptor for one direction, reset to its initial state.
+iconv_t GetConverter(const char* fromName, const char* toName) {
+    thread_local Converter conv[4];
+    size_t slot = std::hash<std::string>{}(std::string(fromName) + "|" + toName) % 4;
+    return conv[slot].Get(fromName, toName);
+}
+
 // Converts with a replacement for what the target lacks.
 std::string Convert(const char* fromName, const char* toName, const char* data, size_t len,
                     const char* replacement, size_t replLen, size_t unitIn) {
-    thread_local Converter conv[4];
-    size_t slot = std::hash<std::string>{}(std::string(fromName) + "|" + toName) % 4;
-    iconv_t cd = conv[slot].Get(fromName, toName);
+    iconv_t cd = GetConverter(fromName, toName);
     std::string out;
     if (cd == reinterpret_cast<iconv_t>(-1)) return out;
     out.reserve(len * 2 + 8);
@@ -168,12 +173,35 @@ size_t Utf16ToAnsi(const char16_t* src, size_t srcLen, char* dst, size_t dstSize
     dst[0] = 0;
     if (!src) return 0;
     size_t n = 0;
-    while (n < srcLen && src[n]) ++n;
-    std::string s = Utf16ToAnsi(std::u16string_view(src, n));
-    size_t cut = SafeCutLength(s.data(), s.size(), dstSize - 1);
-    std::memcpy(dst, s.data(), cut);
-    dst[cut] = 0;
-    return cut;
+    bool ascii = true;
+    for (; n < srcLen && src[n]; ++n)
+        if (src[n] >= 0x80) ascii = false;
+    if (ascii) {  // the common cell: every code page keeps ASCII as it is
+        size_t cut = n < dstSize - 1 ? n : dstSize - 1;
+        for (size_t i = 0; i < cut; ++i) dst[i] = static_cast<char>(src[i]);
+        dst[cut] = 0;
+        return cut;
+    }
+    // Straight into the caller's buffer: iconv writes whole characters only, so a cut never splits
+    // a double-byte character.
+    iconv_t cd = GetConverter("UTF-16LE", CodePageName(GetCodePage()));
+    if (cd == reinterpret_cast<iconv_t>(-1)) return 0;
+    char* in = const_cast<char*>(reinterpret_cast<const char*>(src));
+    size_t inLeft = n * 2;
+    char* out = dst;
+    size_t outLeft = dstSize - 1;
+    while (inLeft > 0) {
+        if (iconv(cd, &in, &inLeft, &out, &outLeft) != static_cast<size_t>(-1) || errno == E2BIG) break;
+        if (outLeft == 0) break;
+        *out++ = '?';  // a character the code page lacks, or a broken surrogate
+        --outLeft;
+        size_t skip = inLeft < 2 ? inLeft : 2;
+        in += skip;
+        inLeft -= skip;
+        iconv(cd, nullptr, nullptr, nullptr, nullptr);
+    }
+    *out = 0;
+    return static_cast<size_t>(out - dst);
 }
 
 std::u16string AnsiToUtf16(std::string_view ansi) {

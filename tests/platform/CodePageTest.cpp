@@ -49,6 +49,13 @@ TEST(CodePage, CutsNeverSplitADoubleByteCharacter) {
 TEST(CodePage, UnmappableCharactersBecomeQuestionMarks) {
     CodePageScope scope(platform::CodePage::CP1252);
     EXPECT_EQ(platform::Utf16ToAnsi(std::u16string_view(u"a\uD55Cb")), "a?b");
+    char out[8];
+    EXPECT_EQ(platform::Utf16ToAnsi(u"a\uD55Cb\u00E9", 10, out, sizeof out), 4u);
+    EXPECT_STREQ(out, "a?b\xE9");
+    EXPECT_EQ(platform::Utf16ToAnsi(u"\uD55C\uD55C\uD55C", 10, out, 3), 2u);  // cut to the buffer
+    EXPECT_STREQ(out, "??");
+    EXPECT_EQ(platform::Utf16ToAnsi(u"abc", 2, out, sizeof out), 2u);  // stops at the cell count
+    EXPECT_STREQ(out, "ab");
 }
 
 TEST(CodePage, FindSkipsTrailBytes) {
