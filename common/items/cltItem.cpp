@@ -249,3 +249,15 @@ SI32 GetRepairLoss(SI32 level) {
     SI32 loss = 60 - sum;
     return loss < 2 ? 2 : loss;
 }
+
+UI32 GetColorOfKind(SI32 kind) {
+    struct Rgb {
+        UI8 r, g, b;
+    };
+    static constexpr Rgb kColors[] = {{255, 255, 255}, {250, 70, 70},  {25, 130, 20},   {25, 70, 230},
+                                      {240, 110, 0},   {25, 70, 230},  {255, 0, 0},     {173, 255, 127},
+                                      {255, 202, 5},   {33, 204, 255}, {245, 150, 200}, {183, 39, 191}};
+    if (kind < 2 || kind > 13) return 0;
+    const Rgb& c = kColors[kind - 2];
+    return static_cast<UI32>(c.r) | static_cast<UI32>(c.g) << 8 | static_cast<UI32>(c.b) << 16;
+}

@@ -39,6 +39,10 @@ struct cltCrystalSlot {
 };
 static_assert(sizeof(cltCrystalSlot) == 8);
 static_assert(std::is_trivially_copyable_v<cltCrystalSlot>);
+static_assert(offsetof(cltCrystalSlot, siDurability) == 2);
+static_assert(offsetof(cltCrystalSlot, siValue3) == 4);
+static_assert(offsetof(cltCrystalSlot, uiAbilityCode) == 6);
+static_assert(offsetof(cltCrystalSlot, uiAbilityValue) == 7);
 
 class cltItem {
 public:
@@ -242,3 +246,7 @@ static_assert(offsetof(cltItem, clCrystal) == 44);
 
 // Durability loss of one repair by the repairer's skill level.
 SI32 GetRepairLoss(SI32 level);
+
+// The colour of a colour kind 2..13 as a colour reference (red in the low byte); any other kind,
+// 1 included, is black (0).
+UI32 GetColorOfKind(SI32 kind);

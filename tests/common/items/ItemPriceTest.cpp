@@ -203,3 +203,45 @@ TEST_F(ItemPriceTest, DismantlingGivesEveryCodeOnScriptedDraws) {
     }
     for (int code = 1; code <= 12; ++code) EXPECT_TRUE(seen[code]) << code;
 }
+
+TEST_F(ItemPriceTest, ItemChanceRollByDaysOrPrice) {
+    Register(m, {600, ITEMTYPE_HEAL, "Mall", 0, ITEMINFOATB_ITEMMALL});
+    Register(m, {800, ITEMTYPE_HEAL, "Dear"});
+    Register(m, {900, ITEMTYPE_HEAL, "Plain"});
+    m.CreatePriceTables();
+    m.clStatistic.siReferencePrice = 100;
+    m.SetItemPrice(800, 1500, 10, true);  // 15 x the reference price
+    m.SetItemPrice(900, 1499, 10, true);
+
+    auto roll = [this](SI32 unique, int draw) {
+        cltItem item;
+        item.InitUnique(unique);
+        platform::ScriptGameRand({draw});  // the 1..100 number is draw mod 100 + 1
+        const bool hit = m.RollItemChance(&item);
+        platform::ClearGameRandScript();
+        return hit;
+    };
+    // without the remaining days a mall item never wins
+    EXPECT_FALSE(roll(600, 0));
+
+    SI32 days = 0;
+    ItemServices().GetItemRemainDays = [&days](const cltItem&, SI32& out) {
+        out = days;
+        return true;
+    };
+    struct Case {
+        SI32 unique;
+        SI32 days;
+        SI32 chance;
+    };
+    for (Case c : {Case{600, 0, 34}, Case{600, -3, 34}, Case{600, 1, 36}, Case{600, 10, 54}, Case{600, 30, 94},
+                   Case{600, 40, 94}, Case{800, 0, 3}, Case{900, 0, 2}}) {
+        days = c.days;
+        EXPECT_TRUE(roll(c.unique, c.chance - 1)) << c.unique << " " << c.days;
+        EXPECT_FALSE(roll(c.unique, c.chance)) << c.unique << " " << c.days;
+    }
+    cltItem unknown;
+    unknown.InitUnique(5011);
+    EXPECT_FALSE(m.RollItemChance(&unknown));
+    EXPECT_FALSE(m.RollItemChance(nullptr));
+}

@@ -335,3 +335,13 @@ TEST(ItemRecord, SmallTests) {
     EXPECT_EQ(it.uiDateMonth, 2);
     EXPECT_EQ(it.uiDateDay, 3);
 }
+
+TEST(ItemRecord, ColoursOfTheColourKinds) {
+    const std::pair<SI32, UI32> cases[] = {
+        {2, 0xFFFFFFu}, {3, 0x4646FAu}, {4, 0x148219u},  {5, 0xE64619u},  {6, 0x006EF0u},
+        {7, 0xE64619u}, {8, 0x0000FFu}, {9, 0x7FFFADu},  {10, 0x05CAFFu}, {11, 0xFFCC21u},
+        {12, 0xC896F5u}, {13, 0xBF27B7u}, {1, 0u},       {0, 0u},         {14, 0u},
+        {-5, 0u},
+    };
+    for (auto [kind, colour] : cases) EXPECT_EQ(GetColorOfKind(kind), colour) << kind;
+}

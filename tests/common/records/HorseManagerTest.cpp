@@ -439,3 +439,22 @@ TEST_F(HorseManagerTest, AddHorseFillsTheFirstFreeSlot) {
     EXPECT_FALSE(AddHorse(&info, nullptr, &slot));
     EXPECT_EQ(slot, 4);
 }
+
+TEST_F(HorseManagerTest, AHorseTextThatDoesNotFitItsValuesIsRefused) {
+    // the texts are data: a conversion that does not match its value (a number for the name) or one
+    // that writes to memory gives no text rather than reaching printf
+    for (const char* bad : {"%d (%s, %s)", "%s %n", "%s (%s, %s) age %d, %d days left, %s"}) {
+        SCOPED_TRACE(bad);
+        std::string texts = testsupport::ReadFixture("npcs/TextMgr.txt");
+        const size_t at = texts.find("2897\t");
+        ASSERT_NE(at, std::string::npos);
+        texts.replace(at, texts.find('\n', at) - at, std::string("2897\t") + bad);
+        const std::string bytes = testsupport::TableBytes(texts);
+        g_clTextMgr.Init();
+        ASSERT_TRUE(g_clTextMgr.LoadFromMemory(bytes.data(), bytes.size(), 1));
+        cltHorse h = MakeHorse(1);
+        char out[128] = "old";
+        EXPECT_FALSE(manager.GetHorseText(&h, out, sizeof out));
+        EXPECT_STREQ(out, "");
+    }
+}

@@ -426,6 +426,22 @@ TEST_F(KindQueriesTest, SummonTexts) {
     set->GetSummonText(KIND_GOBLIN, nullptr, 100);
 }
 
+TEST_F(KindQueriesTest, SummonTextsWhoseFormatsDoNotFitTheirValues) {
+    Load();
+    // the summon texts are data: one that asks for other values than the text gives, or more of them,
+    // leaves its part empty instead of reaching printf
+    const std::string texts =
+        "key\tKorea\n1287\tnone\n2792\t%s%s%n\n"
+        "2793\tA%d-%d L%d C%d %.2f%c rank%d evo%d %s/%s +%d items:%d\n"
+        "2794\tA%d-%d L%d C%d %.2f%c %s\n2795\t |%s\n2796\t |weak\n";
+    const std::string bytes = testsupport::TableBytes(texts);
+    g_clTextMgr.Init();
+    ASSERT_TRUE(g_clTextMgr.LoadFromMemory(bytes.data(), bytes.size(), 1));
+    EXPECT_EQ(SummonText(KIND_SLIME), "");                                   // one value too few
+    EXPECT_EQ(SummonText(KIND_IMP), " |weak");                               // %n is never written
+    EXPECT_EQ(SummonText(KIND_GOBLIN, 512 | SUMMON_TEXT_NO_ATTRIBUTES), "");  // a number for the item list
+}
+
 TEST_F(KindQueriesTest, SummonTextsOfTheSummonForms) {
     Load(true);
     EXPECT_EQ(SummonText(KIND_GOBLIN), "A1250-60 L44 C10 7.00% rank2 evo45 Farming/ +9 items:Tonic |no-jjim |f17 |f20 |f19 100%");
