@@ -5,6 +5,7 @@
 
 #include "NLib/NTextTable.h"
 #include "NLib/cltCommonLogic.h"
+#include "common/items/ItemTermParser.h"
 #include "common/items/cltItemManager.h"
 
 cltEventStructureInfo::cltEventStructureInfo(const cltItemManager* manager) : m_pclItemManager(manager) {
@@ -19,62 +20,18 @@ cltEventStructureInfo::~cltEventStructureInfo() {
     }
 }
 
-namespace {
-
-// A number token of a term; one longer than this makes the term unreadable.
-struct Token {
-    static constexpr size_t kMax = 127;
-    char text[kMax + 1] = {};
-    size_t len = 0;
-    bool overflow = false;
-
-    void Clear() { *this = Token(); }
-    void Append(char c) {
-        if (len >= kMax) {
-            overflow = true;
-            return;
-        }
-        text[len++] = c;
-        text[len] = 0;
-    }
-    long Value() const { return overflow ? -1 : std::strtol(text, nullptr, 10); }
-};
-
-}  // namespace
-
 bool cltEventStructureInfo::ParseItemList(const cltItemManager* manager, const char* text, sEventStructure* out) {
     if (!out) return false;
-    Token unique, count;
-    bool inCount = false;
-    for (const char* p = text; p && *p; ++p) {
-        const char c = *p;
-        if (c == ' ') continue;
-        if (c == '+') {
-            unique.Clear();
-            count.Clear();
-            inCount = false;
-        } else if (c == '(') {
-            inCount = true;
-        } else if (c == ')') {
-            if (!unique.overflow && std::strcmp(unique.text, "NULL") == 0) return false;
-            const long u = unique.Value();
-            const long n = count.Value();
-            count.Clear();
-            if (u < 1 || u >= MAX_ITEM_UNIQUE || n < 1 || n > MAX_EVENTSTRUCTURE_ITEM_NUM) continue;
-            if (!manager || manager->GetItemRef(static_cast<SI32>(u)) <= 0) continue;
-            for (sEventStructureItem& item : out->clItem) {
-                if (item.siUnique != 0) continue;
-                item.siUnique = static_cast<SI32>(u);
-                item.siNum = static_cast<SI32>(n);
-                break;
-            }
-        } else if (inCount) {
-            count.Append(c);
-        } else {
-            unique.Append(c);
+    return itemterms::ParseTerms(text, [&](long u, long n) {
+        if (u < 1 || u >= MAX_ITEM_UNIQUE || n < 1 || n > MAX_EVENTSTRUCTURE_ITEM_NUM) return;
+        if (!manager || manager->GetItemRef(static_cast<SI32>(u)) <= 0) return;
+        for (sEventStructureItem& item : out->clItem) {
+            if (item.siUnique != 0) continue;
+            item.siUnique = static_cast<SI32>(u);
+            item.siNum = static_cast<SI32>(n);
+            break;
         }
-    }
-    return true;
+    });
 }
 
 bool cltEventStructureInfo::Load(const char* fileName) {

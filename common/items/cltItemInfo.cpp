@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "common/items/ItemTermParser.h"
 #include "common/items/cltItemManager.h"
 #include "platform/CodePage.h"
 
@@ -35,61 +36,6 @@ cltItemInfo::cltItemInfo(SI32 imageIndex, SI32 value1, const char* name, SI32 ty
 
 namespace {
 
-// One number token of a material or tool term; longer tokens make the term unreadable.
-struct Token {
-    static constexpr size_t kMax = 127;
-    char text[kMax + 1] = {};
-    size_t len = 0;
-    bool overflow = false;
-
-    void Clear() {
-        text[0] = 0;
-        len = 0;
-        overflow = false;
-    }
-    void Append(char c) {
-        if (len >= kMax) {
-            overflow = true;
-            return;
-        }
-        text[len++] = c;
-        text[len] = 0;
-    }
-    // Decimal with the C library's rules; -1 for anything that cannot be a unique or a count.
-    long Value() const {
-        if (overflow) return -1;
-        return std::strtol(text, nullptr, 10);
-    }
-};
-
-// Walks "unique(count)+unique(count)..." and hands each readable term to store. Returns false when a
-// term's unique reads "NULL".
-template <class Store>
-bool ParseTerms(const char* text, Store store) {
-    Token unique, count;
-    bool inCount = false;
-    for (const char* p = text; p && *p; ++p) {
-        char c = *p;
-        if (c == ' ') continue;
-        if (c == '+') {
-            unique.Clear();
-            count.Clear();
-            inCount = false;
-        } else if (c == '(') {
-            inCount = true;
-        } else if (c == ')') {
-            if (!unique.overflow && std::strcmp(unique.text, "NULL") == 0) return false;
-            if (!unique.overflow && !count.overflow) store(unique.Value(), count.Value());
-            count.Clear();
-        } else if (inCount) {
-            count.Append(c);
-        } else {
-            unique.Append(c);
-        }
-    }
-    return true;
-}
-
 bool IsUsableTerm(const cltItemManager* manager, long unique, long count) {
     if (unique < 1 || unique >= MAX_ITEM_UNIQUE) return false;
     if (count < 1 || count > 9999) return false;
@@ -99,7 +45,7 @@ bool IsUsableTerm(const cltItemManager* manager, long unique, long count) {
 }  // namespace
 
 bool cltItemInfo::SetMaterial(const cltItemManager* manager) {
-    return ParseTerms(strMaterialText.c_str(), [&](long unique, long count) {
+    return itemterms::ParseTerms(strMaterialText.c_str(), [&](long unique, long count) {
         if (!IsUsableTerm(manager, unique, count)) return;
         for (cltItemMaterial& m : clMaterial) {
             if (m.siUnique != 0) continue;
@@ -111,7 +57,7 @@ bool cltItemInfo::SetMaterial(const cltItemManager* manager) {
 }
 
 bool cltItemInfo::SetTool(const cltItemManager* manager) {
-    return ParseTerms(strToolText.c_str(), [&](long unique, long count) {
+    return itemterms::ParseTerms(strToolText.c_str(), [&](long unique, long count) {
         if (!IsUsableTerm(manager, unique, count)) return;
         for (SI32& tool : siToolUnique) {
             if (tool != 0) continue;
