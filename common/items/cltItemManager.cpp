@@ -11,6 +11,7 @@
 #include "common/items/cltItemManagerServer.h"
 #include "common/items/cltSetItemInfo.h"
 #include "platform/ErrorSink.h"
+#include "platform/CodePage.h"
 
 namespace {
 
@@ -86,15 +87,6 @@ constexpr TypeRow kTypesAfter[] = {
     {ITEMTYPE_SCROLL, "SCROLL", 2893, 0x208000000LL, 0},
     {ITEMTYPE_QUEST, "QUEST", 6139, 0x200000002LL, 0},
 };
-
-bool EqualsNoCase(const char* a, const char* b) {
-    for (; *a && *b; ++a, ++b) {
-        char x = (*a >= 'A' && *a <= 'Z') ? static_cast<char>(*a - 'A' + 'a') : *a;
-        char y = (*b >= 'A' && *b <= 'Z') ? static_cast<char>(*b - 'A' + 'a') : *b;
-        if (x != y) return false;
-    }
-    return *a == *b;
-}
 
 }  // namespace
 
@@ -295,7 +287,7 @@ SI32 cltItemManager::GetUniqueForKind(SI32 kind) const {
 }
 
 SI32 cltItemManager::FindUniqueFromName(const char* name) const {
-    if (!name || EqualsNoCase(name, "NULL")) return 0;
+    if (!name || platform::EqualNoCaseAscii(name, "NULL")) return 0;
     for (SI32 slot = 1; slot < MAX_ITEMINFO_NUMBER; ++slot) {
         const cltItemInfo* info = pclItemInfo[slot];
         if (info && std::strcmp(info->szName, name) == 0) return info->GetUnique();

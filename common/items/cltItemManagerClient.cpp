@@ -4,18 +4,6 @@
 
 #include "platform/CodePage.h"
 
-namespace {
-
-char Lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
-
-bool EqualsNoCase(const char* a, const char* b) {
-    for (; *a && *b; ++a, ++b)
-        if (Lower(*a) != Lower(*b)) return false;
-    return *a == *b;
-}
-
-}  // namespace
-
 cltItemManagerClient::cltItemManagerClient(void* /*mainWindow*/, SI32 /*programMode*/) {
     pclSetItemInfo = nullptr;
     for (auto& name : szImageName) platform::CopyText(name, sizeof name, "NULL");
@@ -37,9 +25,10 @@ std::unique_ptr<cltItemBitmap> cltItemManagerClient::LoadImageBmp(SI32 imageInde
 // The list is filled from its start; the first "NULL" ends it.
 SI32 cltItemManagerClient::FindImageIndex(const char* name) {
     if (!name) return -1;
+    const std::string_view wanted(name);
     for (SI32 i = 0; i < MAX_ITEMIMAGE_NUMBER; ++i) {
         if (std::strcmp(szImageName[i], "NULL") == 0) break;
-        if (EqualsNoCase(szImageName[i], name)) return i;
+        if (platform::EqualNoCaseAscii(szImageName[i], wanted)) return i;
     }
     return -1;
 }

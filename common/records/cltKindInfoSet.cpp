@@ -34,15 +34,6 @@ const cltItemManager* Items() { return pclClient ? pclClient->pclItemManager : n
 
 bool IsKindNumber(SI32 kind) { return kind >= 1 && kind < MAX_KINDINFO_NUMBER; }
 
-bool EqualsNoCase(const char* a, const char* b) {
-    for (;; ++a, ++b) {
-        char x = (*a >= 'A' && *a <= 'Z') ? static_cast<char>(*a + 32) : *a;
-        char y = (*b >= 'A' && *b <= 'Z') ? static_cast<char>(*b + 32) : *b;
-        if (x != y) return false;
-        if (!x) return true;
-    }
-}
-
 bool IsPhrase(const char* phrase) { return phrase && phrase[0] && std::strcmp(phrase, "NULL") != 0; }
 
 TextTableColumn Int(SI32* v) { return {TEXTTABLE_INT32, v, sizeof(SI32)}; }
@@ -227,7 +218,7 @@ void cltKindInfoSet::InitWorkTypes() {
 SI32 cltKindInfoSet::FindWorkType(const char* code) const {
     if (!code) return 0;
     for (SI32 i = 0; i < clWorkType.siCount && i < MAX_WORK_TYPE; ++i)
-        if (EqualsNoCase(clWorkType.szCode[i], code)) return i;
+        if (platform::EqualNoCaseAscii(clWorkType.szCode[i], code)) return i;
     return 0;
 }
 
