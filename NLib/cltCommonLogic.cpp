@@ -100,3 +100,17 @@ const SI32* cltCommonLogic::FindHashValue(const char* name) const {
 }
 
 void cltCommonLogic::PlaySoundEffect(SI32, SI32, SI32) {}
+
+char GetServiceAreaLetter(UI32 serviceArea) {
+    switch (serviceArea) {
+        case ConstServiceArea_Korea: return 'K';
+        case ConstServiceArea_China:
+        case ConstServiceArea_QZTChina: return 'C';
+        case ConstServiceArea_Japan: return 'J';
+        case ConstServiceArea_English: return 'E';
+        case ConstServiceArea_Taiwan: return 'T';
+        case ConstServiceArea_USA: return 'U';
+        case ConstServiceArea_Europe: return 'G';
+        default: return 0;
+    }
+}

@@ -63,6 +63,10 @@ enum : SI32 {
     DEVREGION_USA = 5,
 };
 
+// The language letter of an edition that picks its data files (K, C for China and QZT-China, J, E,
+// T, U, G); 0 for no single edition.
+char GetServiceAreaLetter(UI32 serviceArea);
+
 constexpr SI32 MAX_COUNTRY_SWITCH = 160;
 
 // The country switches that have names, by number (Data\CountrySwitch.txt).

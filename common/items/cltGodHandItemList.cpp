@@ -6,27 +6,8 @@
 #include "NLib/NTextTable.h"
 #include "NLib/cltCommonLogic.h"
 
-namespace {
-
-char AreaLetter() {
-    if (!pclClient) return 0;
-    switch (pclClient->uiServiceArea) {
-        case ConstServiceArea_Korea: return 'K';
-        case ConstServiceArea_China:
-        case ConstServiceArea_QZTChina: return 'C';
-        case ConstServiceArea_Japan: return 'J';
-        case ConstServiceArea_English: return 'E';
-        case ConstServiceArea_Taiwan: return 'T';
-        case ConstServiceArea_USA: return 'U';
-        case ConstServiceArea_Europe: return 'G';
-        default: return 0;
-    }
-}
-
-}  // namespace
-
 bool cltGodHandItemList::LoadGodHandItemList() {
-    const char letter = AreaLetter();
+    const char letter = GetServiceAreaLetter(pclClient ? pclClient->uiServiceArea : 0);
     std::string path;
     if (letter) path = std::string("ServerData/GodHandItemList") + letter + ".txt";
     return LoadGodHandItemList(path.c_str());

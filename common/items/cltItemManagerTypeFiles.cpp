@@ -70,23 +70,20 @@ void LoadTypeFile(cltItemManager& m, const TypeFile& file, char letter) {
 
 void cltItemManager::LoadItemTypeFiles() {
     if (!pclClient) return;
-    char letter = 0;
+    const char letter = GetServiceAreaLetter(pclClient->uiServiceArea);
+    if (!letter) return;
+    // China stops after the first part; Japan, Taiwan and the USA read the crystal file last.
     enum { Full, CrystalLast, FirstPart } order = Full;
     bool crystal = true;
     switch (pclClient->uiServiceArea) {
-        case ConstServiceArea_Korea: letter = 'K'; break;
-        case ConstServiceArea_English: letter = 'E'; break;
-        case ConstServiceArea_QZTChina: letter = 'C'; break;
-        case ConstServiceArea_Europe: letter = 'G'; break;
-        case ConstServiceArea_China: letter = 'C'; order = FirstPart; break;
-        case ConstServiceArea_Japan: letter = 'J'; order = CrystalLast; break;
-        case ConstServiceArea_Taiwan: letter = 'T'; order = CrystalLast; break;
+        case ConstServiceArea_China: order = FirstPart; break;
+        case ConstServiceArea_Japan:
+        case ConstServiceArea_Taiwan: order = CrystalLast; break;
         case ConstServiceArea_USA:
-            letter = 'U';
             order = CrystalLast;
             crystal = pclClient->IsCountrySwitch(Switch_Artifact);
             break;
-        default: return;
+        default: break;
     }
     for (const TypeFile& f : kTypeFiles) LoadTypeFile(*this, f, letter);
     if (order == FirstPart) return;

@@ -21,7 +21,7 @@ bool OpenTable(TextTableReader& table, const char* fileName) {
 
 // The file of the main object's area; empty for no area.
 void AreaFileName(char* out, size_t size, const char* prefix) {
-    const char letter = GetNPCTableAreaLetter(pclClient ? pclClient->uiServiceArea : 0);
+    const char letter = GetServiceAreaLetter(pclClient ? pclClient->uiServiceArea : 0);
     if (!letter) {
         out[0] = 0;
         return;
@@ -30,20 +30,6 @@ void AreaFileName(char* out, size_t size, const char* prefix) {
 }
 
 }  // namespace
-
-char GetNPCTableAreaLetter(UI32 serviceArea) {
-    switch (serviceArea) {
-        case ConstServiceArea_Korea: return 'K';
-        case ConstServiceArea_China:
-        case ConstServiceArea_QZTChina: return 'C';
-        case ConstServiceArea_Japan: return 'J';
-        case ConstServiceArea_English: return 'E';
-        case ConstServiceArea_Taiwan: return 'T';
-        case ConstServiceArea_USA: return 'U';
-        case ConstServiceArea_Europe: return 'G';
-        default: return 0;
-    }
-}
 
 // ---------------------------------------------------------------------------------------------------
 // Cash items

@@ -8,8 +8,6 @@ constexpr SI32 CASHITEM_CATEGORY_SIZE = 64;
 constexpr SI32 MAX_CASHITEM_BUY_NUMBER = 256;
 constexpr SI32 MAX_RECOMMAND_PRODUCT = 16;
 
-// The data-file letter of a service-area bit (K, C for China and QZT-China, J, E, T, U, G); 0 for none.
-char GetNPCTableAreaLetter(UI32 serviceArea);
 
 class cltBuyCashItemInfo {
 public:

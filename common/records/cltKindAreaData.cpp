@@ -24,7 +24,7 @@ SI32 cltKindInfoSet::KindFromCodeWithRecord(const char* code) const {
 }
 
 void cltKindInfoSet::LoadAreaFiles() {
-    const char letter = GetKindAreaLetter(pclClient ? pclClient->uiServiceArea : 0);
+    const char letter = GetServiceAreaLetter(pclClient ? pclClient->uiServiceArea : 0);
     if (!letter) return;
     char name[64];
     std::snprintf(name, sizeof name, "CharInfo\\CharAttackInfo%c.txt", letter);

@@ -42,20 +42,6 @@ constexpr TextTableColumn kEnd = {TEXTTABLE_END, nullptr, 0};
 
 }  // namespace
 
-char GetKindAreaLetter(UI32 serviceArea) {
-    switch (serviceArea) {
-        case ConstServiceArea_Korea: return 'K';
-        case ConstServiceArea_China:
-        case ConstServiceArea_QZTChina: return 'C';
-        case ConstServiceArea_Japan: return 'J';
-        case ConstServiceArea_English: return 'E';
-        case ConstServiceArea_Taiwan: return 'T';
-        case ConstServiceArea_USA: return 'U';
-        case ConstServiceArea_Europe: return 'G';
-        default: return 0;
-    }
-}
-
 cltKindInfoSet::cltKindInfoSet() {
     RegisterKindAtbNames(m_clKindAtb);
     RegisterServiceAreaAtbNames(m_clServiceAreaAtb);

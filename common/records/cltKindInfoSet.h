@@ -141,8 +141,6 @@ private:
     AtbNameTable m_clBlock;
 };
 
-// The letter of the per-area kind files for a service-area bit; 0 for none.
-char GetKindAreaLetter(UI32 serviceArea);
 
 // Builds the main object's kind set, hands it to the main object and loads it.
 cltKindInfoSet* CreateKindInfoSet(cltCommonLogic* main);

@@ -303,9 +303,9 @@ TEST_F(KindInfoSetTest, MissingFilesAreReportedAndSkipped) {
     // the fixed lists are registered all the same
     EXPECT_EQ(main->GetUniqueFromHash("ConstServiceArea_Taiwan"), 16);
     // an area outside the eight reads no per-area file
-    EXPECT_EQ(GetKindAreaLetter(ConstServiceArea_Korea | ConstServiceArea_Japan), 0);
-    EXPECT_EQ(GetKindAreaLetter(ConstServiceArea_QZTChina), 'C');
-    EXPECT_EQ(GetKindAreaLetter(ConstServiceArea_Europe), 'G');
+    EXPECT_EQ(GetServiceAreaLetter(ConstServiceArea_Korea | ConstServiceArea_Japan), 0);
+    EXPECT_EQ(GetServiceAreaLetter(ConstServiceArea_QZTChina), 'C');
+    EXPECT_EQ(GetServiceAreaLetter(ConstServiceArea_Europe), 'G');
 }
 
 TEST_F(KindInfoSetTest, SummonFormsOnlyWithTheSwitch) {

@@ -281,14 +281,14 @@ TEST(RecommandProducts, LoadsPositiveRowsUpToSixteen) {
 }
 
 TEST(NPCTableLetters, ByServiceArea) {
-    EXPECT_EQ(GetNPCTableAreaLetter(ConstServiceArea_Korea), 'K');
-    EXPECT_EQ(GetNPCTableAreaLetter(ConstServiceArea_China), 'C');
-    EXPECT_EQ(GetNPCTableAreaLetter(ConstServiceArea_QZTChina), 'C');
-    EXPECT_EQ(GetNPCTableAreaLetter(ConstServiceArea_Japan), 'J');
-    EXPECT_EQ(GetNPCTableAreaLetter(ConstServiceArea_English), 'E');
-    EXPECT_EQ(GetNPCTableAreaLetter(ConstServiceArea_Taiwan), 'T');
-    EXPECT_EQ(GetNPCTableAreaLetter(ConstServiceArea_USA), 'U');
-    EXPECT_EQ(GetNPCTableAreaLetter(ConstServiceArea_Europe), 'G');
-    EXPECT_EQ(GetNPCTableAreaLetter(0), 0);
-    EXPECT_EQ(GetNPCTableAreaLetter(3), 0);
+    EXPECT_EQ(GetServiceAreaLetter(ConstServiceArea_Korea), 'K');
+    EXPECT_EQ(GetServiceAreaLetter(ConstServiceArea_China), 'C');
+    EXPECT_EQ(GetServiceAreaLetter(ConstServiceArea_QZTChina), 'C');
+    EXPECT_EQ(GetServiceAreaLetter(ConstServiceArea_Japan), 'J');
+    EXPECT_EQ(GetServiceAreaLetter(ConstServiceArea_English), 'E');
+    EXPECT_EQ(GetServiceAreaLetter(ConstServiceArea_Taiwan), 'T');
+    EXPECT_EQ(GetServiceAreaLetter(ConstServiceArea_USA), 'U');
+    EXPECT_EQ(GetServiceAreaLetter(ConstServiceArea_Europe), 'G');
+    EXPECT_EQ(GetServiceAreaLetter(0), 0);
+    EXPECT_EQ(GetServiceAreaLetter(3), 0);
 }
