@@ -2,6 +2,8 @@
 
 #include <lzf.h>
 
+#include "NLib/NLog.h"
+
 UI32 NLzfCompress(const void* src, UI32 srcLength, void* dst, UI32 dstCapacity) {
     if (!src || !dst || !srcLength || !dstCapacity) return 0;
     return lzf_compress(src, srcLength, dst, dstCapacity);
@@ -51,4 +53,15 @@ const UI8* RestoreMsg(const UI8* msg, UI8* out, UI32 bodyCapacity) {
     SetPacketSize(out, static_cast<UI16>(n + kPacketHeaderSize));
     SetPacketType(out, type & ~kPacketCompressed);
     return out;
+}
+
+cltMsg::cltMsg(UI16 type, UI32 dataSize, const void* data) {
+    if (dataSize > kMsgDataCapacity) {
+        ReportError("cltMsg", "type:%d datasize:%d", static_cast<int>(type), static_cast<int>(dataSize));
+        dataSize = 0;
+    }
+    SetPacketSize(m_bytes, static_cast<UI16>(dataSize + kPacketHeaderSize));
+    m_bytes[2] = 0;
+    SetPacketType(m_bytes, type);
+    if (data && dataSize) memcpy(Data(), data, dataSize);
 }

@@ -70,3 +70,23 @@ template <UI32 N>
 const UI8* RestoreMsg(const UI8* msg, NMsgBuffer<N>& out) {
     return RestoreMsg(msg, out.bytes, N);
 }
+
+// A message record built on the stack before sending: the header and at most 10,999 body bytes.
+constexpr UI32 kMsgDataCapacity = 10999;
+class cltMsg {
+public:
+    // Sets the type and the size (data size + 5) and copies the data when there are any. A body
+    // longer than the record holds is reported ("cltMsg", "type:%d datasize:%d") and left empty.
+    cltMsg(UI16 type, UI32 dataSize, const void* data = nullptr);
+
+    UI16 GetSize() const { return GetPacketSize(m_bytes); }
+    UI16 GetType() const { return GetPacketType(m_bytes); }
+    UI32 GetDataSize() const { return GetSize() - kPacketHeaderSize; }
+    const UI8* Bytes() const { return m_bytes; }
+    UI8* Data() { return m_bytes + kPacketHeaderSize; }
+    const UI8* Data() const { return m_bytes + kPacketHeaderSize; }
+
+private:
+    UI8 m_bytes[kPacketHeaderSize + kMsgDataCapacity];
+};
+static_assert(sizeof(cltMsg) == 11004);

@@ -20,7 +20,7 @@ cltCommonLogic::~cltCommonLogic() {
 }
 
 bool cltCommonLogic::Create() {
-    if (!pclLog) pclLog = Own(new cltLog());
+    if (!pclLog) Install(&cltCommonLogic::pclLog, new cltLog());
 
     // texts in memory are in the edition's code page, so it is set before any text is converted
     platform::SetCodePage(platform::CodePageForServiceArea(uiServiceArea));
@@ -39,30 +39,37 @@ bool cltCommonLogic::Create() {
     return true;
 }
 
+void cltCommonLogic::Keep(void* object, void* slot, void (*destroy)(void*), void (*reset)(void*)) {
+    m_owned.push_back({object, slot, destroy, reset});
+}
+
+void cltCommonLogic::Free(void* slot) {
+    for (auto it = m_owned.begin(); it != m_owned.end(); ++it) {
+        if (it->slot != slot) continue;
+        Owned o = *it;
+        m_owned.erase(it);
+        o.destroy(o.object);
+        if (o.reset) o.reset(o.slot);
+        return;
+    }
+}
+
 void cltCommonLogic::FreeManagers() {
+    for (void* slot : m_freeOrder) Free(slot);
     while (!m_owned.empty()) {
         Owned o = m_owned.back();
         m_owned.pop_back();
         o.destroy(o.object);
+        if (o.reset) o.reset(o.slot);
     }
-    pclLog = nullptr;
-    pclNameValueTable = nullptr;
-    pclItemManager = nullptr;
-    pclSkillManager = nullptr;
-    pclKindInfoSet = nullptr;
-    pclHorseManager = nullptr;
-    pclSystemNPCManager = nullptr;
-    pclForeignMerchantManager = nullptr;
-    pclTraderManager = nullptr;
-    pclRecommandProductInfo = nullptr;
-    pclBuyCashItemInfo = nullptr;
-    pclGuildDungeonItemInfo = nullptr;
-    pclEventStructureInfo = nullptr;
-    pclCM = nullptr;
-    pclDiseaseTable = nullptr;
+#define VARDUN_RESET_MANAGER(type, member) member = nullptr;
+    VARDUN_MANAGERS(VARDUN_RESET_MANAGER)
+#undef VARDUN_RESET_MANAGER
     pclItemLookup = nullptr;
     pclNameValueLookup = nullptr;
 }
+
+SI32 cltCommonLogic::SendMsg(cltMsg&) { return 0; }
 
 bool cltCommonLogic::IsCountrySwitch(SI32 n) const {
     if (n < 1 || n > MAX_COUNTRY_SWITCH) return false;

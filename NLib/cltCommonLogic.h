@@ -7,65 +7,17 @@
 #include <vector>
 
 #include "NLib/NDataTypes.h"
+#include "NLib/MainObjectFwd.h"
+#include "NLib/NameValueLookup.h"
+#include "NLib/ManagerList.h"
+#include "NLib/ServiceArea.h"
 
-class cltLog;
-class cltNameValueTable;
-class cltItemManager;
-class cltSkillManager;
-class cltKindInfoSet;
-class cltHorseManager;
-class cltSystemNPCManager;
-class cltForeignMerchantManager;
-class cltTraderManager;
-class cltRecommandProductInfo;
-class cltBuyCashItemInfo;
-class cltGuildDungeonItemInfo;
-class cltEventStructureInfo;
-class cltCharManager;
-class cltDiseaseTable;
+#define VARDUN_DECLARE_MANAGER_CLASS(type, member) class type;
+VARDUN_MANAGERS(VARDUN_DECLARE_MANAGER_CLASS)
+#undef VARDUN_DECLARE_MANAGER_CLASS
 class cltItemLookup;
+class cltMsg;
 class NLuaScript;
-
-// What the main object asks of its name table; the table's own library implements it, so the base
-// needs no link to it.
-class cltNameValueLookup {
-public:
-    virtual ~cltNameValueLookup() = default;
-    // The address of the value registered under the name, null when none.
-    virtual const SI32* FindValueAddress(const char* name) const = 0;
-};
-
-enum : SI32 {
-    PROGRAMMODE_SERVER = 1,
-    PROGRAMMODE_CLIENT = 2,
-    PROGRAMMODE_MAPEDIT = 3,
-};
-
-// One bit per edition.
-enum : UI32 {
-    ConstServiceArea_Korea = 1,
-    ConstServiceArea_China = 2,
-    ConstServiceArea_Japan = 4,
-    ConstServiceArea_English = 8,
-    ConstServiceArea_Taiwan = 16,
-    ConstServiceArea_USA = 32,
-    ConstServiceArea_QZTChina = 64,
-    ConstServiceArea_Europe = 128,
-};
-
-// Developer region word of Config/master.dat.
-enum : SI32 {
-    DEVREGION_NONE = 0,
-    DEVREGION_KOREA = 1,
-    DEVREGION_JAPAN = 2,
-    DEVREGION_GLOBAL = 3,
-    DEVREGION_TAIWAN = 4,
-    DEVREGION_USA = 5,
-};
-
-// The language letter of an edition that picks its data files (K, C for China and QZT-China, J, E,
-// T, U, G); 0 for no single edition.
-char GetServiceAreaLetter(UI32 serviceArea);
 
 constexpr SI32 MAX_COUNTRY_SWITCH = 160;
 
@@ -104,13 +56,35 @@ public:
     virtual const SI32* FindHashValue(const char* name) const;
     virtual void PlaySoundEffect(SI32 effect, SI32 x, SI32 y);
 
-    // Takes ownership of a manager built by a create step; managers are freed in reverse order.
-    template <class T>
-    T* Own(T* manager) {
-        if (manager) m_owned.push_back({manager, [](void* p) { delete static_cast<T*>(p); }});
+    // Installs a manager: the main object takes ownership and sets the member. A manager already in
+    // that member is freed first. Managers are freed in reverse order of installation, except those
+    // named by SetFreeOrder, which go first and in the order given.
+    template <class T, class U>
+    U* Install(T* cltCommonLogic::*member, U* manager) {
+        T*& slot = this->*member;
+        if (slot) Free(&slot);
+        slot = manager;
+        if (manager) Keep(manager, &slot, [](void* p) { delete static_cast<U*>(p); },
+                          [](void* s) { *static_cast<T**>(s) = nullptr; });
         return manager;
     }
+    // Takes ownership of an object that has no member of its own; freed with the managers.
+    template <class T>
+    T* Own(T* object) {
+        if (object) Keep(object, nullptr, [](void* p) { delete static_cast<T*>(p); }, nullptr);
+        return object;
+    }
+    // The members whose managers are freed first, in this order, by FreeManagers.
+    template <class... T>
+    void SetFreeOrder(T* cltCommonLogic::*... members) {
+        m_freeOrder.clear();
+        (m_freeOrder.push_back(&(this->*members)), ...);
+    }
     void FreeManagers();
+
+    // Slot 10: hands a message record to the game-server link; 1 when it was handed on, 0 when
+    // nothing was sent (the base has no link).
+    virtual SI32 SendMsg(cltMsg& msg);
 
     // The object's own Lua state (standard libraries open), made and closed with the object.
     NLuaScript* GetLuaScript() const { return m_luaScript.get(); }
@@ -128,21 +102,9 @@ public:
     SI16 siRealDay = 0;
     UI8 uiRateSetting = 0;  // byte setting read by the kind set's rate value
 
-    cltLog* pclLog = nullptr;
-    cltNameValueTable* pclNameValueTable = nullptr;
-    cltItemManager* pclItemManager = nullptr;
-    cltSkillManager* pclSkillManager = nullptr;
-    cltKindInfoSet* pclKindInfoSet = nullptr;
-    cltHorseManager* pclHorseManager = nullptr;
-    cltSystemNPCManager* pclSystemNPCManager = nullptr;
-    cltForeignMerchantManager* pclForeignMerchantManager = nullptr;
-    cltTraderManager* pclTraderManager = nullptr;
-    cltRecommandProductInfo* pclRecommandProductInfo = nullptr;
-    cltBuyCashItemInfo* pclBuyCashItemInfo = nullptr;
-    cltGuildDungeonItemInfo* pclGuildDungeonItemInfo = nullptr;
-    cltEventStructureInfo* pclEventStructureInfo = nullptr;
-    cltCharManager* pclCM = nullptr;
-    cltDiseaseTable* pclDiseaseTable = nullptr;
+#define VARDUN_MANAGER_MEMBER(type, member) type* member = nullptr;
+    VARDUN_MANAGERS(VARDUN_MANAGER_MEMBER)
+#undef VARDUN_MANAGER_MEMBER
     // The item manager as the records see it (set with the item manager).
     const cltItemLookup* pclItemLookup = nullptr;
     // The name table as the main object's lookups see it (set with the name table).
@@ -151,11 +113,17 @@ public:
 private:
     struct Owned {
         void* object;
+        void* slot;  // the member holding it, null for an object without one
         void (*destroy)(void*);
+        void (*reset)(void*);
     };
+    void Keep(void* object, void* slot, void (*destroy)(void*), void (*reset)(void*));
+    // Frees the manager held in the member at this address, if the object owns it.
+    void Free(void* slot);
+
     std::vector<Owned> m_owned;
+    std::vector<void*> m_freeOrder;
     std::unique_ptr<NLuaScript> m_luaScript;
     UI32 m_countrySwitch[MAX_COUNTRY_SWITCH / 32 + 1] = {};
 };
 
-extern cltCommonLogic* pclClient;

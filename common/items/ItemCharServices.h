@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "NLib/NDataTypes.h"
+#include "NLib/NHookVisitor.h"
 
 struct sSummon;
 class cltKindInfo;
@@ -19,6 +20,11 @@ struct cltItemCharServices {
 
     SI32 SummonCharId(SI32 personCharId) const { return GetSummonCharId ? GetSummonCharId(personCharId) : 0; }
     void SummonAbility(const sSummon& summon, const cltKindInfo& kind, SI32& str, SI32& dex, SI32& mag) const;
+
+    void VisitHooks(const NHookVisitor& visit) const {
+        visit("GetSummonCharId", static_cast<bool>(GetSummonCharId));
+        visit("CalcSummonAbility", static_cast<bool>(CalcSummonAbility));
+    }
 };
 
 // The one set the item manager asks.

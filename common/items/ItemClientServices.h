@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "NLib/NDataTypes.h"
+#include "NLib/NHookVisitor.h"
 
 class cltCharTable;
 class cltNameHashTable;
@@ -20,6 +21,13 @@ struct cltItemClientServices {
     std::function<bool(const void* message, size_t size)> SendMsg;
 
     bool Send(const void* message, size_t size) const { return SendMsg && message && SendMsg(message, size); }
+
+    void VisitHooks(const NHookVisitor& visit) const {
+        visit("pclCharTable", pclCharTable != nullptr);
+        visit("pclNameHash", pclNameHash != nullptr);
+        visit("pclPersonHash", pclPersonHash != nullptr);
+        visit("SendMsg", static_cast<bool>(SendMsg));
+    }
 };
 
 // The one set the item manager asks.

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "NLib/NDataTypes.h"
+#include "NLib/NHookVisitor.h"
 
 class cltItem;
 
@@ -19,6 +20,12 @@ struct cltItemRuleServices {
     bool EventTime(const char* eventName) const { return IsEventTime && eventName && IsEventTime(eventName); }
     bool QuestGoing(SI32 charId, SI32 clearKind) const { return IsQuestGoing && IsQuestGoing(charId, clearKind); }
     bool ClientItemRemainDays(const cltItem* item, SI32& days) const;
+
+    void VisitHooks(const NHookVisitor& visit) const {
+        visit("IsEventTime", static_cast<bool>(IsEventTime));
+        visit("IsQuestGoing", static_cast<bool>(IsQuestGoing));
+        visit("GetClientItemRemainDays", static_cast<bool>(GetClientItemRemainDays));
+    }
 };
 
 // The one set the item rules ask.

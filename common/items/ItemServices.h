@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "NLib/NDataTypes.h"
+#include "NLib/NHookVisitor.h"
 
 class cltItem;
 class cltNPCItemList;
@@ -91,6 +92,18 @@ struct cltItemServices {
     bool MarketPrice(SI32 itemUnique, SI64& price, SI32& count) const;
     const cltRestoreLists* RestoreLists() const { return GetRestoreLists ? GetRestoreLists() : nullptr; }
     bool QuestGoing(SI32 charId, SI32 clearKind, cltQuestGoing& quest) const;
+
+    void VisitHooks(const NHookVisitor& visit) const {
+        visit("IsRareGachaItem", static_cast<bool>(IsRareGachaItem));
+        visit("GetMinisterDismantleBonus", static_cast<bool>(GetMinisterDismantleBonus));
+        visit("GetMinisterRate", static_cast<bool>(GetMinisterRate));
+        visit("GetItemRemainDays", static_cast<bool>(GetItemRemainDays));
+        visit("SendDBMsg", static_cast<bool>(SendDBMsg));
+        visit("GetItemMarketPrice", static_cast<bool>(GetItemMarketPrice));
+        visit("pclNPCItemList", pclNPCItemList != nullptr);
+        visit("GetRestoreLists", static_cast<bool>(GetRestoreLists));
+        visit("GetQuestGoing", static_cast<bool>(GetQuestGoing));
+    }
 };
 
 // The one set the item manager asks.

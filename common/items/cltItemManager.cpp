@@ -351,7 +351,7 @@ cltItemManager* CreateItemManager(cltCommonLogic* main, void* mainWindow) {
         manager = new cltItemManagerServer(main->siProgramMode);
     else
         manager = new cltItemManagerClient(mainWindow, main->siProgramMode);
-    main->pclItemManager = main->Own(manager);
+    main->Install(&cltCommonLogic::pclItemManager, manager);
     main->pclItemLookup = manager;
     return manager;
 }

@@ -7,7 +7,6 @@
 
 #include "NLib/AtbNameTable.h"
 #include "NLib/NDataTypes.h"
-#include "NLib/cltCommonLogic.h"
 #include "common/items/cltItem.h"
 #include "common/items/cltItemBitmap.h"
 #include "common/items/cltItemInfo.h"

@@ -2,7 +2,6 @@
 // Item types: the 38 registered kinds of item (sword, helmet, food, scroll ...). The type decides the
 // data file, the equipment slot, stacking, durability and the interface lists.
 #include "NLib/NDataTypes.h"
-#include "NLib/cltCommonLogic.h"
 
 constexpr SI32 MAX_ITEMTYPE_NUMBER = 42;  // slots 0..41; 1..38 are registered
 

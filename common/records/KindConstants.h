@@ -3,7 +3,7 @@
 // through the name table (ANITYPE_, TRANSPARENT_MODE_, DEFENCEATB_, MAPINDEX_) or through the kind
 // loader's own attribute tables (ATB_, SERVICEAREA_ATB_, BLOCK_).
 #include "NLib/NDataTypes.h"
-#include "NLib/cltCommonLogic.h"
+#include "NLib/NDataTypes.h"
 
 constexpr SI32 MAX_KINDINFO_NUMBER = 400;  // kinds 1..399; slot 0 holds rows of unknown names
 

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "NLib/NDataTypes.h"
+#include "NLib/NHookVisitor.h"
 
 class cltKindInfo;
 struct cltKindAbility;
@@ -32,6 +33,14 @@ struct cltKindQueryServices {
 
     SI32 PlayerSkillLevel(SI32 skill) const { return GetPlayerSkillLevel ? GetPlayerSkillLevel(skill) : 0; }
     SI32 NPCGroupLevel(SI32 kind) const { return GetNPCGroupLevel ? GetNPCGroupLevel(kind) : 0; }
+
+    void VisitHooks(const NHookVisitor& visit) const {
+        visit("GetPlayerSkillLevel", static_cast<bool>(GetPlayerSkillLevel));
+        visit("GetCharParamAttack", static_cast<bool>(GetCharParamAttack));
+        visit("GetNPCGroupLevel", static_cast<bool>(GetNPCGroupLevel));
+        visit("GetNPCGroupKinds", static_cast<bool>(GetNPCGroupKinds));
+        visit("GetVillageLevel", static_cast<bool>(GetVillageLevel));
+    }
 };
 
 // The one set the kind queries ask.

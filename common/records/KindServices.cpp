@@ -17,6 +17,12 @@ void cltKindNameList::Clear() {
     std::memset(m_names.get(), 0, static_cast<size_t>(m_last - m_first + 1) * kNameSize);
 }
 
+bool cltKindNameList::IsEmpty() const {
+    for (SI32 n = m_first; n <= m_last; ++n)
+        if (m_names[n - m_first][0]) return false;
+    return true;
+}
+
 SI32 cltKindNameList::Find(const char* name) const {
     if (!name || !name[0]) return -1;
     for (SI32 n = m_first; n <= m_last; ++n)

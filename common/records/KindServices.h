@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "NLib/NDataTypes.h"
+#include "NLib/NHookVisitor.h"
 
 // A settable table of names by number; numbers outside first..last are never stored.
 class cltKindNameList {
@@ -16,6 +17,7 @@ public:
     // False for a number outside the range; a null name clears the entry.
     bool Set(SI32 number, const char* name);
     void Clear();
+    bool IsEmpty() const;
     // The number of the first entry whose name equals the text (with case); -1 when none.
     SI32 Find(const char* name) const;
 
@@ -35,6 +37,12 @@ struct cltKindServices {
 
     SI32 FindMagicKind(const char* name) const { return clMagicKinds.Find(name); }
     SI32 FindAttackType(const char* name) const { return clAttackTypes.Find(name); }
+
+    void VisitHooks(const NHookVisitor& visit) const {
+        visit("clMagicKinds", !clMagicKinds.IsEmpty());
+        visit("clAttackTypes", !clAttackTypes.IsEmpty());
+        visit("LoadCharSprite", static_cast<bool>(LoadCharSprite));
+    }
 };
 
 // The one set the kind loader asks.

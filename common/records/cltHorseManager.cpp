@@ -490,8 +490,7 @@ bool cltHorseManager::GetPartText(const cltHorse* horse, SI32 part, char* out, S
 
 cltHorseManager* CreateHorseManager(cltCommonLogic* main) {
     if (!main) return nullptr;
-    cltHorseManager* manager = main->Own(new cltHorseManager());
-    main->pclHorseManager = manager;
+    cltHorseManager* manager = main->Install(&cltCommonLogic::pclHorseManager, new cltHorseManager());
     manager->Init();
     return manager;
 }

@@ -508,8 +508,7 @@ void cltKindInfoSet::LoadSummonChatCommand() {
 cltKindInfoSet* CreateKindInfoSet(cltCommonLogic* main) {
     if (!main) return nullptr;
     if (!main->pclNameValueTable) CreateNameValueTable(main);
-    cltKindInfoSet* set = main->Own(new cltKindInfoSet());
-    main->pclKindInfoSet = set;
+    cltKindInfoSet* set = main->Install(&cltCommonLogic::pclKindInfoSet, new cltKindInfoSet());
     set->Load();
     return set;
 }

@@ -1,5 +1,7 @@
 #include "common/records/cltNameValueTable.h"
 
+#include "NLib/cltCommonLogic.h"
+
 #include <cstring>
 #include <iterator>
 
@@ -138,8 +140,7 @@ void RegisterBlockNames(AtbNameTable& table) { AddAll(table, kBlocks); }
 
 cltNameValueTable* CreateNameValueTable(cltCommonLogic* main) {
     if (!main) return nullptr;
-    cltNameValueTable* table = main->Own(new cltNameValueTable());
-    main->pclNameValueTable = table;
+    cltNameValueTable* table = main->Install(&cltCommonLogic::pclNameValueTable, new cltNameValueTable());
     main->pclNameValueLookup = table;
     return table;
 }

@@ -4,7 +4,8 @@
 // it afterwards. Names compare byte for byte, with case; a name registered again takes the new value.
 #include "NLib/NDataTypes.h"
 #include "NLib/NHashTable.h"
-#include "NLib/cltCommonLogic.h"
+#include "NLib/MainObjectFwd.h"
+#include "NLib/NameValueLookup.h"
 
 class cltNameValueTable final : public cltNameValueLookup {
 public:

@@ -166,8 +166,7 @@ const sSystemNPCInfo* cltSystemNPCManager::GetRecord(SI32 index) const {
 
 cltSystemNPCManager* CreateSystemNPCManager(cltCommonLogic* main) {
     if (!main) return nullptr;
-    cltSystemNPCManager* manager = main->Own(new cltSystemNPCManager());
-    main->pclSystemNPCManager = manager;
+    cltSystemNPCManager* manager = main->Install(&cltCommonLogic::pclSystemNPCManager, new cltSystemNPCManager());
     manager->LoadSystemNPCInfo();
     return manager;
 }

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "client/CommonManagers.h"
+#include "common/logic/CommonManagers.h"
 #include "common/items/cltDiseaseTable.h"
 #include "common/items/cltItemManager.h"
 #include "common/items/cltItemManagerServer.h"

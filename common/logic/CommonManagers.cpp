@@ -1,4 +1,4 @@
-#include "client/CommonManagers.h"
+#include "common/logic/CommonManagers.h"
 
 #include "NLib/cltCommonLogic.h"
 #include "common/items/cltDiseaseTable.h"
@@ -13,33 +13,49 @@
 #include "common/records/cltSkillManager.h"
 #include "common/records/cltSystemNPCManager.h"
 
+cltCreateStepHooks& CreateStepHooks() {
+    static cltCreateStepHooks hooks;
+    return hooks;
+}
+
+namespace {
+void Progress(SI32 step) {
+    if (CreateStepHooks().Progress) CreateStepHooks().Progress(step);
+}
+}  // namespace
+
 bool CreateCommonManagers(cltCommonLogic* main, void* mainWindow) {
     if (!main) return false;
     // Constant names must resolve before any table that names them loads.
     if (!main->pclNameValueTable && !CreateNameValueTable(main)) return false;
 
     // The item manager loads itself before the kinds, whose tables name items.
+    Progress(11);
     cltItemManager* items = CreateItemManager(main, mainWindow);
     if (!items) return false;
     items->Init();
 
+    Progress(14);
     if (!CreateKindInfoSet(main)) return false;
 
-    main->pclSkillManager = main->Own(new cltSkillManager());
+    main->Install(&cltCommonLogic::pclSkillManager, new cltSkillManager());
     main->pclSkillManager->Init();
 
     CreateHorseManager(main);
     CreateSystemNPCManager(main);
-    main->pclForeignMerchantManager = main->Own(new cltForeignMerchantManager());
-    main->pclTraderManager = main->Own(new cltTraderManager());
-    main->pclRecommandProductInfo = main->Own(new cltRecommandProductInfo());
+    main->Install(&cltCommonLogic::pclForeignMerchantManager, new cltForeignMerchantManager());
+    main->Install(&cltCommonLogic::pclTraderManager, new cltTraderManager());
+    main->Install(&cltCommonLogic::pclRecommandProductInfo, new cltRecommandProductInfo());
     main->pclRecommandProductInfo->LoadRecommandProductInfo();
-    main->pclBuyCashItemInfo = main->Own(new cltBuyCashItemInfo());
+    main->Install(&cltCommonLogic::pclBuyCashItemInfo, new cltBuyCashItemInfo());
     main->pclBuyCashItemInfo->LoadBuyCashItemInfo();
-    main->pclGuildDungeonItemInfo = main->Own(new cltGuildDungeonItemInfo());
-    main->pclEventStructureInfo = main->Own(new cltEventStructureInfo(items));
+    main->Install(&cltCommonLogic::pclGuildDungeonItemInfo, new cltGuildDungeonItemInfo());
+    main->Install(&cltCommonLogic::pclEventStructureInfo, new cltEventStructureInfo(items));
 
-    main->pclDiseaseTable = main->Own(new cltDiseaseTable());
+    if (CreateStepHooks().CreateToolWindows) CreateStepHooks().CreateToolWindows(main);
+
+    Progress(28);
+    main->Install(&cltCommonLogic::pclDiseaseTable, new cltDiseaseTable());
     items->SetDiseaseByName(main->pclDiseaseTable);
     items->SetDiseaseByCode(main->pclDiseaseTable);
     return true;

@@ -1,0 +1,107 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <set>
+#include <string>
+
+#include "client/cltClient.h"
+#include "common/items/ItemCharServices.h"
+#include "common/items/ItemClientServices.h"
+#include "common/items/ItemRuleServices.h"
+#include "common/items/ItemServices.h"
+#include "common/logic/CommonManagers.h"
+#include "common/records/KindQueryServices.h"
+#include "common/records/KindServices.h"
+#include "common/records/NPCServices.h"
+#include "platform/ErrorSink.h"
+#include "tests/support/CodePageScope.h"
+#include "tests/support/GameFolder.h"
+#include "tests/support/ItemFixtureFolder.h"
+
+namespace {
+
+// Hooks that stand in for owners not built yet, and the subsystem that will install each. The issue
+// that builds an owner installs its hooks and takes their lines out; the test fails while a line
+// names an installed hook, and when a hook that is not listed is left empty.
+const std::set<std::string> kNotYetOwnedShared = {
+    "ItemServices.IsRareGachaItem",            // game systems: gacha
+    "ItemServices.GetMinisterDismantleBonus",  // game systems: ministries
+    "ItemServices.GetMinisterRate",            // game systems: ministries
+    "ItemServices.GetItemRemainDays",          // server core: calendar
+    "ItemServices.SendDBMsg",                  // server core: database link
+    "ItemServices.GetItemMarketPrice",         // game systems: market
+    "ItemServices.pclNPCItemList",             // server core: create step
+    "ItemServices.GetRestoreLists",            // game systems: restore lists
+    "ItemServices.GetQuestGoing",              // game systems: quests
+    "ItemRuleServices.IsEventTime",            // game systems: timed events
+    "ItemRuleServices.IsQuestGoing",           // game systems: quests
+    "ItemRuleServices.GetClientItemRemainDays",  // client core: item periods
+    "ItemCharServices.GetSummonCharId",        // characters
+    "ItemCharServices.CalcSummonAbility",      // characters: parameters
+    "ItemClientServices.pclCharTable",         // characters: character manager
+    "ItemClientServices.pclNameHash",          // client core: person caches
+    "ItemClientServices.pclPersonHash",        // client core: person caches
+    "KindQueryServices.GetPlayerSkillLevel",   // characters: parameters
+    "KindQueryServices.GetCharParamAttack",    // characters: parameters
+    "KindQueryServices.GetNPCGroupLevel",      // game systems: NPC groups
+    "KindQueryServices.GetNPCGroupKinds",      // game systems: NPC groups
+    "KindQueryServices.GetVillageLevel",       // game systems: villages
+    "KindServices.clMagicKinds",               // combat: magic manager
+    "KindServices.clAttackTypes",              // client core: attack-type table
+    "KindServices.LoadCharSprite",             // graphics: sprites
+    "NPCServices.FindQuestType",               // game systems: quests
+    "CreateStepHooks.Progress",                // client core: loading screen
+    "CreateStepHooks.CreateToolWindows",       // client core: tool windows
+};
+// Only the client installs these.
+const std::set<std::string> kClientOnly = {"ItemClientServices.SendMsg"};
+
+std::set<std::string> Visit(bool installed) {
+    std::set<std::string> out;
+    auto collect = [&](const char* set) {
+        return [&out, set, installed](const char* name, bool isSet) {
+            if (isSet == installed) out.insert(std::string(set) + "." + name);
+        };
+    };
+    ItemServices().VisitHooks(collect("ItemServices"));
+    ItemRuleServices().VisitHooks(collect("ItemRuleServices"));
+    ItemCharServices().VisitHooks(collect("ItemCharServices"));
+    ItemClientServices().VisitHooks(collect("ItemClientServices"));
+    KindQueryServices().VisitHooks(collect("KindQueryServices"));
+    KindServices().VisitHooks(collect("KindServices"));
+    NPCServices().VisitHooks(collect("NPCServices"));
+    CreateStepHooks().VisitHooks(collect("CreateStepHooks"));
+    return out;
+}
+
+class CreateStepHooksTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        platform::SetErrorEcho(false);
+        testsupport::WriteItemFixtureFolder();
+    }
+    void TearDown() override { platform::TakeRecordedErrors(); }
+
+    testsupport::TempGameFolder dir;
+    testsupport::CodePageScope codePage{platform::GetCodePage()};
+};
+
+}  // namespace
+
+TEST_F(CreateStepHooksTest, TheClientInstallsEveryHookItOwns) {
+    auto client = std::make_unique<cltClient>();
+    client->uiServiceArea = ConstServiceArea_Korea;
+    ASSERT_TRUE(client->Create());
+    EXPECT_EQ(Visit(false), kNotYetOwnedShared);
+    client.reset();
+    // nothing points at a freed client
+    EXPECT_EQ(Visit(false).count("ItemClientServices.SendMsg"), 1u);
+}
+
+TEST_F(CreateStepHooksTest, TheServerCreateStepLeavesOnlyTheNotYetOwnedHooksEmpty) {
+    auto server = std::make_unique<testsupport::TestMainObject>(PROGRAMMODE_SERVER, ConstServiceArea_Korea);
+    ASSERT_TRUE(CreateCommonManagers(server.get(), nullptr));
+    std::set<std::string> expected = kNotYetOwnedShared;
+    expected.insert(kClientOnly.begin(), kClientOnly.end());
+    EXPECT_EQ(Visit(false), expected);
+}

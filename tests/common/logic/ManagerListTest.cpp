@@ -1,0 +1,76 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "NLib/NLog.h"
+#include "common/items/cltDiseaseTable.h"
+#include "common/records/cltHorseManager.h"
+#include "common/records/cltSkillManager.h"
+#include "tests/support/GameFolder.h"
+
+namespace {
+
+std::vector<std::string> g_freed;
+
+// Managers that note when they are freed.
+struct SkillProbe : cltSkillManager {
+    explicit SkillProbe(std::string n) : name(std::move(n)) {}
+    ~SkillProbe() { g_freed.push_back(name); }
+    std::string name;
+};
+struct HorseProbe : cltHorseManager {
+    explicit HorseProbe(std::string n) : name(std::move(n)) {}
+    ~HorseProbe() { g_freed.push_back(name); }
+    std::string name;
+};
+struct DiseaseProbe : cltDiseaseTable {
+    explicit DiseaseProbe(std::string n) : name(std::move(n)) {}
+    ~DiseaseProbe() { g_freed.push_back(name); }
+    std::string name;
+};
+
+class Main : public cltCommonLogic {};
+
+}  // namespace
+
+TEST(ManagerList, ManagersAreFreedInReverseOrderOfInstallationAndTheirMembersCleared) {
+    g_freed.clear();
+    {
+        Main main;
+        main.Install(&cltCommonLogic::pclSkillManager, new SkillProbe("skills"));
+        main.Install(&cltCommonLogic::pclHorseManager, new HorseProbe("horses"));
+        auto* diseases = main.Install(&cltCommonLogic::pclDiseaseTable, new DiseaseProbe("diseases"));
+        EXPECT_EQ(main.pclDiseaseTable, diseases);
+        main.FreeManagers();
+        EXPECT_EQ(g_freed, (std::vector<std::string>{"diseases", "horses", "skills"}));
+        EXPECT_EQ(main.pclSkillManager, nullptr);
+        EXPECT_EQ(main.pclHorseManager, nullptr);
+        EXPECT_EQ(main.pclDiseaseTable, nullptr);
+    }
+    // nothing is freed twice by the destructor
+    EXPECT_EQ(g_freed.size(), 3u);
+}
+
+TEST(ManagerList, AnExplicitFreeOrderGoesFirstAndTheRestInReverse) {
+    g_freed.clear();
+    {
+        Main main;
+        main.Install(&cltCommonLogic::pclSkillManager, new SkillProbe("skills"));
+        main.Install(&cltCommonLogic::pclHorseManager, new HorseProbe("horses"));
+        main.Install(&cltCommonLogic::pclDiseaseTable, new DiseaseProbe("diseases"));
+        main.Install(&cltCommonLogic::pclLog, new cltLog());
+        main.SetFreeOrder(&cltCommonLogic::pclSkillManager, &cltCommonLogic::pclDiseaseTable);
+    }
+    EXPECT_EQ(g_freed, (std::vector<std::string>{"skills", "diseases", "horses"}));
+}
+
+TEST(ManagerList, InstallingOverAManagerFreesTheOldOne) {
+    g_freed.clear();
+    Main main;
+    main.Install(&cltCommonLogic::pclSkillManager, new SkillProbe("first"));
+    main.Install(&cltCommonLogic::pclSkillManager, new SkillProbe("second"));
+    EXPECT_EQ(g_freed, (std::vector<std::string>{"first"}));
+    main.FreeManagers();
+    EXPECT_EQ(g_freed, (std::vector<std::string>{"first", "second"}));
+}

@@ -1,0 +1,66 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "tests/support/GameFolder.h"
+#include "tools/includecheck/IncludeCheck.h"
+
+using includecheck::Check;
+using includecheck::Format;
+
+namespace {
+
+std::string Fixture() { return testsupport::FixturePath("includecheck"); }
+
+std::vector<std::string> Lines(const std::vector<includecheck::Problem>& problems) {
+    std::vector<std::string> out;
+    for (const auto& p : problems) out.push_back(Format(p));
+    return out;
+}
+
+}  // namespace
+
+// The fixture tree's records source includes an items header; records does not link items.
+TEST(IncludeCheck, NamesFileAndLineOfAnIncludeUpTheLayers) {
+    const auto problems = Check(Fixture() + "/targets.txt", Fixture());
+    ASSERT_EQ(problems.size(), 1u) << testing::PrintToString(Lines(problems));
+    EXPECT_EQ(problems[0].file, "common/records/Record.cpp");
+    EXPECT_EQ(problems[0].line, 3);
+    EXPECT_NE(problems[0].text.find("common/items/Item.h"), std::string::npos);
+    EXPECT_NE(problems[0].text.find("records does not link"), std::string::npos);
+}
+
+// Each manifest change below is a fault the check must name.
+TEST(IncludeCheck, RefusesLinksUpOrRoundAndSourcesOutsideEveryTarget) {
+    testsupport::TempGameFolder dir;
+    std::filesystem::copy(Fixture() + "/common", dir.Path() + "/common", std::filesystem::copy_options::recursive);
+    std::ifstream in(Fixture() + "/targets.txt");
+    const std::string base((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    struct Case {
+        std::string extra;
+        std::string expected;
+    } cases[] = {
+        {"link records items\n", "links items of a higher layer"},
+        {"link records items\n", "link each other"},
+        {"", "includes \"common/items/Item.h\""},
+    };
+    for (const auto& c : cases) {
+        dir.Write("targets.txt", base + c.extra);
+        const auto lines = Lines(Check(dir.Path() + "/targets.txt", dir.Path()));
+        bool found = false;
+        for (const auto& l : lines) found = found || l.find(c.expected) != std::string::npos;
+        EXPECT_TRUE(found) << c.expected << " in " << testing::PrintToString(lines);
+    }
+
+    // a source that no target builds
+    dir.Write("common/items/Stray.cpp", "int x;\n");
+    dir.Write("targets.txt", base);
+    const auto lines = Lines(Check(dir.Path() + "/targets.txt", dir.Path()));
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "common/items/Stray.cpp: is built by no target"), lines.end())
+        << testing::PrintToString(lines);
+}
+
+TEST(IncludeCheck, AMissingManifestIsAProblem) {
+    EXPECT_EQ(Check(Fixture() + "/none.txt", Fixture()).size(), 1u);
+}

@@ -1,0 +1,212 @@
+#include "tools/includecheck/IncludeCheck.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <set>
+#include <sstream>
+
+namespace fs = std::filesystem;
+
+namespace includecheck {
+namespace {
+
+struct Target {
+    std::string name;
+    std::string folder;
+    std::string mode;
+    std::set<std::string> files;
+    std::vector<std::string> links;
+    int rank = 0;
+};
+
+struct Manifest {
+    std::map<std::string, int> layers;  // folder -> rank
+    std::map<std::string, Target> targets;
+    std::map<std::string, std::string> fileOwner;  // .cpp -> target
+};
+
+bool ReadManifest(const std::string& path, Manifest& m, std::vector<Problem>& problems) {
+    std::ifstream in(path);
+    if (!in) {
+        problems.push_back({path, 0, "cannot read the target manifest"});
+        return false;
+    }
+    std::string line;
+    int n = 0;
+    while (std::getline(in, line)) {
+        ++n;
+        std::istringstream ss(line);
+        std::string kind, a, b, c;
+        ss >> kind >> a >> b >> c;
+        if (kind.empty()) continue;
+        if (kind == "layer") {
+            m.layers[a] = std::atoi(b.c_str());
+        } else if (kind == "target") {
+            Target& t = m.targets[a];
+            t.name = a;
+            t.folder = b;
+            t.mode = c;
+        } else if (kind == "file") {
+            m.targets[a].files.insert(b);
+            m.fileOwner[b] = a;
+        } else if (kind == "link") {
+            m.targets[a].links.push_back(b);
+        } else {
+            problems.push_back({path, n, "unknown manifest entry '" + kind + "'"});
+        }
+    }
+    return true;
+}
+
+// The layer of a path: the longest layer folder that contains it; empty when none.
+std::string LayerOf(const Manifest& m, const std::string& path) {
+    std::string best;
+    for (const auto& [folder, rank] : m.layers) {
+        const std::string prefix = folder + "/";
+        if (path.compare(0, prefix.size(), prefix) == 0 && folder.size() > best.size()) best = folder;
+    }
+    return best;
+}
+
+std::string Dir(const std::string& path) {
+    const auto slash = path.rfind('/');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash);
+}
+
+// The target that owns a header, empty when none.
+std::string OwnerOf(const Manifest& m, const std::string& path) {
+    const auto dot = path.rfind('.');
+    if (dot != std::string::npos) {
+        const std::string stem = path.substr(0, dot);
+        for (const char* ext : {".cpp", ".cc", ".c"}) {
+            auto it = m.fileOwner.find(stem + ext);
+            if (it != m.fileOwner.end()) return it->second;
+        }
+    }
+    auto it = m.fileOwner.find(path);
+    if (it != m.fileOwner.end()) return it->second;
+    const std::string dir = Dir(path);
+    std::string best;
+    size_t bestLen = 0;
+    for (const auto& [name, t] : m.targets) {
+        if (t.mode == "folder" && t.folder == dir) return name;
+        if (t.mode == "tree" && (dir == t.folder || dir.compare(0, t.folder.size() + 1, t.folder + "/") == 0) &&
+            t.folder.size() >= bestLen) {
+            best = name;
+            bestLen = t.folder.size();
+        }
+    }
+    return best;
+}
+
+std::set<std::string> Reach(const Manifest& m, const std::string& from) {
+    std::set<std::string> seen;
+    std::vector<std::string> todo{from};
+    while (!todo.empty()) {
+        std::string t = todo.back();
+        todo.pop_back();
+        if (!seen.insert(t).second) continue;
+        auto it = m.targets.find(t);
+        if (it == m.targets.end()) continue;
+        for (const auto& l : it->second.links) todo.push_back(l);
+    }
+    return seen;
+}
+
+bool IsSource(const fs::path& p) {
+    const std::string e = p.extension().string();
+    return e == ".cpp" || e == ".h" || e == ".hpp" || e == ".cc" || e == ".c";
+}
+
+}  // namespace
+
+std::string Format(const Problem& p) {
+    return p.line > 0 ? p.file + ":" + std::to_string(p.line) + ": " + p.text : p.file + ": " + p.text;
+}
+
+std::vector<Problem> Check(const std::string& manifestPath, const std::string& sourceRoot) {
+    std::vector<Problem> problems;
+    Manifest m;
+    if (!ReadManifest(manifestPath, m, problems)) return problems;
+
+    for (auto& [name, t] : m.targets) {
+        const std::string layer = LayerOf(m, t.folder + "/");
+        t.rank = layer.empty() ? 0 : m.layers[layer];
+        if (layer.empty()) problems.push_back({t.folder, 0, "target " + name + " lies in no layer"});
+    }
+    // Links go down or sideways, never up, and never round.
+    for (const auto& [name, t] : m.targets) {
+        for (const auto& l : t.links) {
+            auto it = m.targets.find(l);
+            if (it == m.targets.end()) continue;
+            if (it->second.rank > t.rank)
+                problems.push_back({t.folder, 0, "target " + name + " links " + l + " of a higher layer"});
+            if (Reach(m, l).count(name))
+                problems.push_back({t.folder, 0, "targets " + name + " and " + l + " link each other"});
+        }
+    }
+
+    const fs::path root(sourceRoot);
+    std::vector<std::string> files;
+    for (const auto& [folder, rank] : m.layers) {
+        const fs::path dir = root / folder;
+        if (!fs::is_directory(dir)) continue;
+        for (const auto& e : fs::recursive_directory_iterator(dir)) {
+            if (e.is_regular_file() && IsSource(e.path()))
+                files.push_back(fs::relative(e.path(), root).generic_string());
+        }
+    }
+    std::sort(files.begin(), files.end());
+    files.erase(std::unique(files.begin(), files.end()), files.end());
+
+    for (const std::string& file : files) {
+        const bool isCpp = fs::path(file).extension() != ".h" && fs::path(file).extension() != ".hpp";
+        const std::string owner = isCpp ? (m.fileOwner.count(file) ? m.fileOwner[file] : "") : OwnerOf(m, file);
+        if (owner.empty()) {
+            problems.push_back({file, 0, isCpp ? "is built by no target" : "belongs to no target"});
+            continue;
+        }
+        const std::set<std::string> reach = Reach(m, owner);
+        std::ifstream in(root / file);
+        std::string line;
+        int n = 0;
+        while (std::getline(in, line)) {
+            ++n;
+            const auto hash = line.find_first_not_of(" \t");
+            if (hash == std::string::npos || line[hash] != '#') continue;
+            std::istringstream ss(line.substr(hash + 1));
+            std::string word, name;
+            ss >> word;
+            if (word != "include") continue;
+            const auto q1 = line.find('"');
+            const auto q2 = q1 == std::string::npos ? q1 : line.find('"', q1 + 1);
+            if (q2 == std::string::npos) continue;
+            name = line.substr(q1 + 1, q2 - q1 - 1);
+            std::string target;
+            if (fs::exists(root / name)) target = fs::path(name).lexically_normal().generic_string();
+            else if (fs::exists(root / Dir(file) / name))
+                target = (fs::path(Dir(file)) / name).lexically_normal().generic_string();
+            else {
+                problems.push_back({file, n, "includes \"" + name + "\", which does not exist"});
+                continue;
+            }
+            if (LayerOf(m, target).empty()) {
+                problems.push_back({file, n, "includes \"" + name + "\", which is outside the product folders"});
+                continue;
+            }
+            const std::string used = OwnerOf(m, target);
+            if (used.empty()) {
+                problems.push_back({file, n, "includes \"" + name + "\", which belongs to no target"});
+            } else if (!reach.count(used)) {
+                problems.push_back({file, n, "includes \"" + name + "\" of target " + used + ", which " + owner +
+                                                 " does not link"});
+            }
+        }
+    }
+    return problems;
+}
+
+}  // namespace includecheck
