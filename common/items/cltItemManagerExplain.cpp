@@ -27,7 +27,6 @@ namespace {
 constexpr SI32 kLineSize = 1024;
 constexpr SI32 kConditionSize = 256;
 constexpr SI32 kCrystalWearFull = 30000;
-constexpr SI32 kSwitchManufactureLuck = 157;
 
 const char* const kRestrict = "<C08>";
 const char* const kHighlight = "<C05>";
@@ -534,7 +533,7 @@ bool cltItemManager::GetMakeInfoText(SI32 itemUnique, const cltPSkillInfo* skill
     }
     if (make.siNeedMag != 0) itemtext::AppendFormat(text, sizeof text, 3527, {make.siNeedMag});
     if (make.siNeedHnd != 0) {
-        const bool luck = pclClient && pclClient->IsCountrySwitch(kSwitchManufactureLuck);
+        const bool luck = pclClient && pclClient->IsCountrySwitch(Switch_ManufactureInfluenceLuck);
         itemtext::AppendFormat(text, sizeof text, luck ? 9861 : 3528, {make.siNeedHnd});
     }
     if (output && size > 0) platform::CopyText(output, static_cast<size_t>(size), text);
