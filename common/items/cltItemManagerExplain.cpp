@@ -2,6 +2,7 @@
 // depends on the type, then the common lines (options, weight, enchantment, period, wear limits,
 // maker, crystal slots). Every wording is a text by number; only the choice of texts, the numbers and
 // the colour tags are made here.
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -361,9 +362,10 @@ void ExplainBuilder::Scroll() {
 
 }  // namespace
 
-SI32 cltItemManagerClient::GetExplain(const cltItem* item, char* output, SI32 /*reserved*/, bool noWarning, bool colour,
-                                      SI32 kind, bool withWeight) {
-    if (!output || !item) return 0;
+SI32 cltItemManagerClient::GetExplain(const cltItem* item, std::span<char> output, SI32 /*reserved*/, bool noWarning,
+                                      bool colour, SI32 kind, bool withWeight) {
+    if (output.empty() || !item) return 0;
+    const size_t outSize = std::min(output.size(), static_cast<size_t>(EXPLAIN_OUTPUT_SIZE));
     const cltItemInfo* info = GetItemInfo(item->siUnique);
     const SI32 type = item->GetType(this);
     if (!info || type == 0) return 0;
@@ -502,7 +504,7 @@ SI32 cltItemManagerClient::GetExplain(const cltItem* item, char* output, SI32 /*
     const cltItemType* typeInfo = GetItemTypeInfo(type);
     const char* typeName = typeInfo ? typeInfo->GetName() : "";
     if (item->CanPile(this)) {
-        itemtext::Format(output, EXPLAIN_OUTPUT_SIZE, 806,
+        itemtext::Format(output.data(), outSize, 806,
                          {fullName, static_cast<SI32>(item->siItemNum), typeName, b.body});
     } else {
         char name[EXPLAIN_NAME_SIZE + 32] = {};
@@ -510,9 +512,9 @@ SI32 cltItemManagerClient::GetExplain(const cltItem* item, char* output, SI32 /*
             std::snprintf(name, sizeof name, "<C13><B1>%s</B></C>", fullName);
         else
             platform::CopyText(name, sizeof name, fullName);
-        itemtext::Format(output, EXPLAIN_OUTPUT_SIZE, 807, {name, typeName, b.body});
+        itemtext::Format(output.data(), outSize, 807, {name, typeName, b.body});
     }
-    output[EXPLAIN_OUTPUT_SIZE - 1] = 0;
+    output[outSize - 1] = 0;
     return 1;
 }
 
