@@ -1,11 +1,20 @@
 #include "NLib/NDate.h"
 
+#include <chrono>
+
 namespace {
 
-constexpr SI64 kDaysPer400Years = 146097;
+using namespace std::chrono;
 
-// Days in the whole years 1 .. y of the proleptic calendar.
-SI64 DaysBeforeYear(SI64 y) { return 365 * y + y / 4 - y / 100 + y / 400; }
+// The calendar repeats every 400 years; the years here go past what std::chrono::year holds, so
+// whole cycles are counted apart and the calendar works within one cycle.
+constexpr SI64 kDaysPer400Years = 146097;
+constexpr sys_days kDayOne = sys_days{year{1} / January / 1};
+
+// Days from 1 January of year 1 to the first of the month, month 1..12, year 0..400.
+SI64 DaysToMonth(SI32 y, SI32 m) {
+    return (sys_days{year{y} / month{static_cast<unsigned>(m)} / 1} - kDayOne).count();
+}
 
 }  // namespace
 
@@ -24,24 +33,29 @@ void NDate::Set(UI16 year, UI8 month, UI8 day) {
 }
 
 SI32 NDate::GetDayNumber() const {
-    SI64 n = DaysBeforeYear(static_cast<SI64>(uiYear) - 1);
-    for (SI32 m = 1; m < uiMonth && m <= 12; ++m) n += DaysInMonth(uiYear, m);
-    return static_cast<SI32>(n + uiDay);
+    SI32 y = uiYear % 400;
+    SI32 m = uiMonth;
+    // Month 0 counts as January; a month past 12 counts all twelve, as January of the next year.
+    if (m < 1) m = 1;
+    if (m > 12) {
+        m = 1;
+        ++y;
+    }
+    SI64 n = uiYear / 400 * kDaysPer400Years + DaysToMonth(y, m) + uiDay;
+    // Year 0, the unset date: the whole years before year 1 count 365 days, not the calendar's 366.
+    if (uiYear == 0) ++n;
+    return static_cast<SI32>(n);
 }
 
 void NDate::SetFromDayNumber(SI64 dayNumber) {
     *this = NDate{};
-    if (dayNumber < 1 || dayNumber > DaysBeforeYear(65535)) return;
-    SI64 d = dayNumber - 1;  // days since 1 January of year 1
-    SI64 year = d / kDaysPer400Years * 400;
-    d %= kDaysPer400Years;
-    SI64 y = d / 365;  // whole years in the cycle, one too many when their leap days pass d
-    if (DaysBeforeYear(y) > d) --y;
-    d -= DaysBeforeYear(y);
-    year += y + 1;
-    SI32 month = 1;
-    while (d >= DaysInMonth(static_cast<SI32>(year), month)) d -= DaysInMonth(static_cast<SI32>(year), month++);
-    Set(static_cast<UI16>(year), static_cast<UI8>(month), static_cast<UI8>(d + 1));
+    static const SI64 kLast = NDate{65535, 12, 31}.GetDayNumber();
+    if (dayNumber < 1 || dayNumber > kLast) return;
+    const SI64 d = dayNumber - 1;  // days since 1 January of year 1
+    const year_month_day ymd{kDayOne + days{d % kDaysPer400Years}};
+    const SI64 year = d / kDaysPer400Years * 400 + static_cast<int>(ymd.year());
+    Set(static_cast<UI16>(year), static_cast<UI8>(static_cast<unsigned>(ymd.month())),
+        static_cast<UI8>(static_cast<unsigned>(ymd.day())));
 }
 
 void NDate::AddDays(SI32 days) { SetFromDayNumber(static_cast<SI64>(GetDayNumber()) + days); }

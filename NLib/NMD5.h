@@ -1,5 +1,7 @@
 #pragma once
 // MD5 (RFC 1321), for the hexadecimal digests that web links and login texts carry.
+#include <nettle/md5.h>
+
 #include <cstddef>
 
 #include "NLib/NDataTypes.h"
@@ -12,13 +14,10 @@ public:
     void Final(UI8 digest[16]);  // the object must be reset before further use
 
 private:
-    void Transform(const UI8 block[64]);
-
-    UI32 m_state[4];
-    UI64 m_bitCount;
-    UI8 m_buffer[64];
+    md5_ctx m_ctx;
 };
 
-// The digest of length bytes as 32 lowercase hexadecimal characters and a NUL; output holds 33
-// bytes. Returns output.
-char* MakeMD5String(const void* data, char* output, size_t length);
+constexpr size_t MD5_STRING_SIZE = 33;  // 32 hexadecimal characters and a NUL
+
+// The digest of length bytes as 32 lowercase hexadecimal characters and a NUL. Returns output.
+char* MakeMD5String(const void* data, char (&output)[MD5_STRING_SIZE], size_t length);

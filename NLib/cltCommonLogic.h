@@ -21,13 +21,20 @@ class NLuaScript;
 
 constexpr SI32 MAX_COUNTRY_SWITCH = 160;
 
-// The country switches that have names, by number (Data\CountrySwitch.txt).
+// The country switches the code reads, by number (Data\CountrySwitch.txt); each has its one name here.
 enum : SI32 {
+    Switch_DateOverItemNoDestroy = 6,
     Switch_ManufactureRevitalize = 7,  // also the luck and spread of random item making
+    Switch_DoNotFailedMakeItem = 9,    // low rates of weapons and armour are taken as they are
+    Switch_NotScailed = 10,
+    Switch_WENNYDISASSEMBLELEVEL = 12,
     Switch_WENNYBOXCHECKLEVEL = 13,
     Switch_StatusBug = 29,
     Switch_WENNYBOXDisable = 39,
+    Switch_WENNYDISASSEMBLEAvata = 40,
+    Switch_ItemmallNotDisassemble = 52,
     Switch_Artifact = 93,
+    Switch_UseDayPlusRevitalize = 102,
     Switch_HealthAddChange = 105,
     Switch_Summon_Separate = 122,
     Switch_Set_Item_Add = 153,

@@ -12,35 +12,40 @@ namespace {
 
 std::atomic<CodePage> g_codePage{CodePage::CP1252};
 
-// iconv descriptors are not shareable between threads; each thread keeps its own per direction.
+// The conversion directions; each has its own cached descriptor.
+enum class Direction { Utf16ToAnsi, AnsiToUtf16, AnsiToUtf8, Utf8ToAnsi, Utf8ToUtf16, Count };
+
+thread_local size_t t_opens = 0;
+
+// iconv descriptors are not shareable between threads; each thread keeps its own per direction,
+// reopened only when the active code page changes.
 struct Converter {
-    CodePage cp = CodePage::CP1252;
     std::string from, to;
     iconv_t cd = reinterpret_cast<iconv_t>(-1);
     ~Converter() { if (cd != reinterpret_cast<iconv_t>(-1)) iconv_close(cd); }
-    iconv_t Get(const std::string& f, const std::string& t) {
-        if (cd != reinterpret_cast<iconv_t>(-1) && f == from && t == to) {
+    iconv_t Get(const char* f, const char* t) {
+        if (cd != reinterpret_cast<iconv_t>(-1) && from == f && to == t) {
             iconv(cd, nullptr, nullptr, nullptr, nullptr);
             return cd;
         }
         if (cd != reinterpret_cast<iconv_t>(-1)) iconv_close(cd);
         from = f; to = t;
-        cd = iconv_open(t.c_str(), f.c_str());
+        cd = iconv_open(t, f);
+        ++t_opens;
         return cd;
     }
 };
 
 // The calling thread's descriptor for one direction, reset to its initial state.
-iconv_t GetConverter(const char* fromName, const char* toName) {
-    thread_local Converter conv[4];
-    size_t slot = std::hash<std::string>{}(std::string(fromName) + "|" + toName) % 4;
-    return conv[slot].Get(fromName, toName);
+iconv_t GetConverter(Direction direction, const char* fromName, const char* toName) {
+    thread_local Converter conv[static_cast<size_t>(Direction::Count)];
+    return conv[static_cast<size_t>(direction)].Get(fromName, toName);
 }
 
 // Converts with a replacement for what the target lacks.
-std::string Convert(const char* fromName, const char* toName, const char* data, size_t len,
-                    const char* replacement, size_t replLen, size_t unitIn) {
-    iconv_t cd = GetConverter(fromName, toName);
+std::string Convert(Direction direction, const char* fromName, const char* toName, const char* data,
+                    size_t len, const char* replacement, size_t replLen, size_t unitIn) {
+    iconv_t cd = GetConverter(direction, fromName, toName);
     std::string out;
     if (cd == reinterpret_cast<iconv_t>(-1)) return out;
     out.reserve(len * 2 + 8);
@@ -70,6 +75,8 @@ std::string Convert(const char* fromName, const char* toName, const char* data, 
 }
 
 }  // namespace
+
+size_t ConverterOpenCount() { return t_opens; }
 
 CodePage CodePageForServiceArea(uint32_t area) {
     switch (area) {
@@ -164,8 +171,8 @@ const char* FindText(const char* s, const char* what) {
 }
 
 std::string Utf16ToAnsi(std::u16string_view src) {
-    return Convert("UTF-16LE", CodePageName(GetCodePage()), reinterpret_cast<const char*>(src.data()),
-                   src.size() * 2, "?", 1, 2);
+    return Convert(Direction::Utf16ToAnsi, "UTF-16LE", CodePageName(GetCodePage()),
+                   reinterpret_cast<const char*>(src.data()), src.size() * 2, "?", 1, 2);
 }
 
 size_t Utf16ToAnsi(const char16_t* src, size_t srcLen, char* dst, size_t dstSize) {
@@ -184,7 +191,7 @@ size_t Utf16ToAnsi(const char16_t* src, size_t srcLen, char* dst, size_t dstSize
     }
     // Straight into the caller's buffer: iconv writes whole characters only, so a cut never splits
     // a double-byte character.
-    iconv_t cd = GetConverter("UTF-16LE", CodePageName(GetCodePage()));
+    iconv_t cd = GetConverter(Direction::Utf16ToAnsi, "UTF-16LE", CodePageName(GetCodePage()));
     if (cd == reinterpret_cast<iconv_t>(-1)) return 0;
     char* in = const_cast<char*>(reinterpret_cast<const char*>(src));
     size_t inLeft = n * 2;
@@ -205,22 +212,24 @@ size_t Utf16ToAnsi(const char16_t* src, size_t srcLen, char* dst, size_t dstSize
 }
 
 std::u16string AnsiToUtf16(std::string_view ansi) {
-    std::string bytes = Convert(CodePageName(GetCodePage()), "UTF-16LE", ansi.data(), ansi.size(), "?\0", 2, 1);
+    std::string bytes =
+        Convert(Direction::AnsiToUtf16, CodePageName(GetCodePage()), "UTF-16LE", ansi.data(), ansi.size(), "?\0", 2, 1);
     std::u16string out(bytes.size() / 2, u'\0');
     std::memcpy(out.data(), bytes.data(), out.size() * 2);
     return out;
 }
 
 std::string AnsiToUtf8(std::string_view ansi) {
-    return Convert(CodePageName(GetCodePage()), "UTF-8", ansi.data(), ansi.size(), "?", 1, 1);
+    return Convert(Direction::AnsiToUtf8, CodePageName(GetCodePage()), "UTF-8", ansi.data(), ansi.size(),
+                   "?", 1, 1);
 }
 
 std::string Utf8ToAnsi(std::string_view utf8) {
-    return Convert("UTF-8", CodePageName(GetCodePage()), utf8.data(), utf8.size(), "?", 1, 1);
+    return Convert(Direction::Utf8ToAnsi, "UTF-8", CodePageName(GetCodePage()), utf8.data(), utf8.size(), "?", 1, 1);
 }
 
 std::u16string Utf8ToUtf16(std::string_view utf8) {
-    std::string bytes = Convert("UTF-8", "UTF-16LE", utf8.data(), utf8.size(), "?\0", 2, 1);
+    std::string bytes = Convert(Direction::Utf8ToUtf16, "UTF-8", "UTF-16LE", utf8.data(), utf8.size(), "?\0", 2, 1);
     std::u16string out(bytes.size() / 2, u'\0');
     std::memcpy(out.data(), bytes.data(), out.size() * 2);
     return out;

@@ -29,6 +29,8 @@ std::u16string AnsiToUtf16(std::string_view ansi);
 std::string AnsiToUtf8(std::string_view ansi);
 std::string Utf8ToAnsi(std::string_view utf8);
 std::u16string Utf8ToUtf16(std::string_view utf8);
+// The converters the calling thread has opened so far (each direction keeps its own).
+size_t ConverterOpenCount();
 
 // The largest length <= maxBytes at which `s` (of length len) may be cut without splitting a
 // double-byte character.

@@ -389,7 +389,7 @@ SI32 GetShoesWeightIfUsable(const cltItemManager* manager, const cltPItemInfo* i
 
 // --- Explanation and making materials ---
 
-SI32 GetExplainByUnique(cltItemManager* manager, SI32 unique, char* buffer) {
+SI32 GetExplainByUnique(cltItemManager* manager, SI32 unique, std::span<char> buffer) {
     const cltItemInfo* info = manager ? manager->GetItemInfo(unique) : nullptr;
     if (!info) return 0;
     return manager->GetExplain(&info->clItem, buffer, 0, true, false, 0, true);

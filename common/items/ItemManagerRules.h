@@ -2,6 +2,8 @@
 // The item manager's rules over items, item slots and characters: the period test, the equipment
 // skill bonus, the use condition, the equipment-position checks, the crystal checks, small equipment
 // sums, the explanation of a unique and the making material rows. Each takes the manager it asks.
+#include <span>
+
 #include "NLib/NDataTypes.h"
 #include "common/items/cltItem.h"
 #include "common/items/cltItemInfo.h"
@@ -89,7 +91,7 @@ SI32 GetShoesWeightIfUsable(const cltItemManager* manager, const cltPItemInfo* i
 
 // The explanation of the unique's default item (colour off, no expiry warning, with the weight); 0 for
 // an unregistered unique.
-SI32 GetExplainByUnique(cltItemManager* manager, SI32 unique, char* buffer);
+SI32 GetExplainByUnique(cltItemManager* manager, SI32 unique, std::span<char> buffer);
 
 // The count of a material (or 0 for a tool) that making the item of `info` needs.
 bool GetMaterialNeed(const cltItemInfo* info, SI32 unique, SI32* count);

@@ -276,7 +276,7 @@ bool cltItemManager::MakeRandItem(SI32 unique, cltItem* item, SI32 rate, SI32 lu
     if (hatOrDress && unique != 23061) SetMallHatOption(item);
 
     RollContext ctx{rate, luck, bCanMakeRareItem,
-                    Switch(Switch_ForcedRate) && rate < 100 && type >= ITEMTYPE_SWORD && type <= ITEMTYPE_SHOES,
+                    Switch(Switch_DoNotFailedMakeItem) && rate < 100 && type >= ITEMTYPE_SWORD && type <= ITEMTYPE_SHOES,
                     grade, BonusCoins(bonus)};
 
     switch (type) {

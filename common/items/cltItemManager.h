@@ -3,6 +3,7 @@
 // through a table of item uniques, the learned price tables, the daily statistics, the reference price
 // and the NPC rate. The main object owns exactly one, in its client or its server form.
 #include <memory>
+#include <span>
 #include <string>
 
 #include "NLib/AtbNameTable.h"
@@ -105,7 +106,8 @@ public:
     // The operations the two forms give their own bodies.
     virtual bool MakeDropItem(SI32 unused, SI32 bonusPercent, const void* dropTable, cltItem* out);
     virtual SI32 GetBmpImageIndex(const char* path);
-    virtual SI32 GetExplain(const cltItem* item, char* output, SI32 reserved, bool noWarning,
+    // The explanation is cut to the output and to EXPLAIN_OUTPUT_SIZE bytes.
+    virtual SI32 GetExplain(const cltItem* item, std::span<char> output, SI32 reserved, bool noWarning,
                             bool colour, SI32 kind, bool withWeight);
     virtual void LoadItemImageBigList();
     virtual void LoadItemImageList();
@@ -317,8 +319,9 @@ public:
     }
 
     // --- Explanation texts of the item dialogs (the client form builds the full explanation). ---
-    // "%s+%d" (or "%s+%d%" for the percentage codes) with the ability's name, into 50 bytes.
-    static void GetCrystalAbilityText(SI32 abilityCode, SI32 value, char* output);
+    // "%s+%d" (or "%s+%d%" for the percentage codes) with the ability's name, cut to the output and
+    // to CRYSTAL_ABILITY_TEXT_SIZE bytes.
+    static void GetCrystalAbilityText(SI32 abilityCode, SI32 value, std::span<char> output);
     // The lines of a crystal without ability: required level and the two slot texts.
     void GetCrystalSlotText(SI32 level, char* output, SI32 size) const;
     // The items whose making takes the unique as material or tool; count in: room, out: rows.
@@ -326,8 +329,9 @@ public:
     // The making lines of an item for a person (skills and item slots); copied when size is above 0.
     bool GetMakeInfoText(SI32 itemUnique, const cltPSkillInfo* skills, const cltPItemInfo* items, char* output,
                          SI32 size) const;
-    // The explanation of a crystal's default record into 512 bytes; false for other types.
-    bool GetCrystalExplain(SI32 itemUnique, char* output) const;
+    // The explanation of a crystal's default record, cut to the output and to EXPLAIN_OUTPUT_SIZE
+    // bytes; false for other types.
+    bool GetCrystalExplain(SI32 itemUnique, std::span<char> output) const;
     // The client's cached name or record of a person; an unknown person is asked of the server
     // (one 9-byte request) and answers false. False outside the client.
     bool GetPersonName(SI32 personId, char* output, SI32 size) const;

@@ -37,9 +37,9 @@ public:
     // The effect name of an item's sound kind and action, null for none.
     static const char* GetItemSoundName(SI32 soundType, SI32 action);
 
-    // The explanation text of an item into 512 bytes; 1 when built (cltItemManagerExplain.cpp).
-    SI32 GetExplain(const cltItem* item, char* output, SI32 reserved, bool noWarning, bool colour, SI32 kind,
-                    bool withWeight) override;
+    // The explanation text of an item, at most 512 bytes; 1 when built (cltItemManagerExplain.cpp).
+    SI32 GetExplain(const cltItem* item, std::span<char> output, SI32 reserved, bool noWarning, bool colour,
+                    SI32 kind, bool withWeight) override;
 
     char szImageName[MAX_ITEMIMAGE_NUMBER][ITEMIMAGE_NAME_SIZE];
     SI16 siBigImageNum[MAX_ITEMIMAGE_NUMBER];

@@ -19,8 +19,6 @@ namespace {
 // Every position below 13 except the two weapon positions and the first bag.
 constexpr SI32 kWornPositions[] = {eHelmet, eArmor, eNecklace, eRing1, eRing2, eBelt, eShoes, eCloak, eHat, eDress};
 
-constexpr SI32 kSwitchSummonSeparate = 122;
-
 enum class Combine { None, Sum, Highest };
 
 Combine CombineOf(SI32 code) {
@@ -231,7 +229,7 @@ bool cltItemManager::CanSummonEquip(cltCharTable* chars, SI32 personCharId, SI32
 
     const cltKindInfoSet* kinds = pclClient ? pclClient->pclKindInfoSet : nullptr;
     if (!kinds) return false;
-    const bool separate = pclClient->IsCountrySwitch(kSwitchSummonSeparate);
+    const bool separate = pclClient->IsCountrySwitch(Switch_Summon_Separate);
     // With separate summon forms the form of the kind (slot 400 + kind) decides.
     const cltKindInfo* kind = separate ? kinds->GetSummonKindInfo(summon->siKind) : kinds->GetKindInfo(summon->siKind);
     if (!kind) return false;

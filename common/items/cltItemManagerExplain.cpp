@@ -2,6 +2,7 @@
 // depends on the type, then the common lines (options, weight, enchantment, period, wear limits,
 // maker, crystal slots). Every wording is a text by number; only the choice of texts, the numbers and
 // the colour tags are made here.
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -27,7 +28,6 @@ namespace {
 constexpr SI32 kLineSize = 1024;
 constexpr SI32 kConditionSize = 256;
 constexpr SI32 kCrystalWearFull = 30000;
-constexpr SI32 kSwitchManufactureLuck = 157;
 
 const char* const kRestrict = "<C08>";
 const char* const kHighlight = "<C05>";
@@ -362,9 +362,10 @@ void ExplainBuilder::Scroll() {
 
 }  // namespace
 
-SI32 cltItemManagerClient::GetExplain(const cltItem* item, char* output, SI32 /*reserved*/, bool noWarning, bool colour,
-                                      SI32 kind, bool withWeight) {
-    if (!output || !item) return 0;
+SI32 cltItemManagerClient::GetExplain(const cltItem* item, std::span<char> output, SI32 /*reserved*/, bool noWarning,
+                                      bool colour, SI32 kind, bool withWeight) {
+    if (output.empty() || !item) return 0;
+    const size_t outSize = std::min(output.size(), static_cast<size_t>(EXPLAIN_OUTPUT_SIZE));
     const cltItemInfo* info = GetItemInfo(item->siUnique);
     const SI32 type = item->GetType(this);
     if (!info || type == 0) return 0;
@@ -503,7 +504,7 @@ SI32 cltItemManagerClient::GetExplain(const cltItem* item, char* output, SI32 /*
     const cltItemType* typeInfo = GetItemTypeInfo(type);
     const char* typeName = typeInfo ? typeInfo->GetName() : "";
     if (item->CanPile(this)) {
-        itemtext::Format(output, EXPLAIN_OUTPUT_SIZE, 806,
+        itemtext::Format(output.data(), outSize, 806,
                          {fullName, static_cast<SI32>(item->siItemNum), typeName, b.body});
     } else {
         char name[EXPLAIN_NAME_SIZE + 32] = {};
@@ -511,9 +512,9 @@ SI32 cltItemManagerClient::GetExplain(const cltItem* item, char* output, SI32 /*
             std::snprintf(name, sizeof name, "<C13><B1>%s</B></C>", fullName);
         else
             platform::CopyText(name, sizeof name, fullName);
-        itemtext::Format(output, EXPLAIN_OUTPUT_SIZE, 807, {name, typeName, b.body});
+        itemtext::Format(output.data(), outSize, 807, {name, typeName, b.body});
     }
-    output[EXPLAIN_OUTPUT_SIZE - 1] = 0;
+    output[outSize - 1] = 0;
     return 1;
 }
 
@@ -534,7 +535,7 @@ bool cltItemManager::GetMakeInfoText(SI32 itemUnique, const cltPSkillInfo* skill
     }
     if (make.siNeedMag != 0) itemtext::AppendFormat(text, sizeof text, 3527, {make.siNeedMag});
     if (make.siNeedHnd != 0) {
-        const bool luck = pclClient && pclClient->IsCountrySwitch(kSwitchManufactureLuck);
+        const bool luck = pclClient && pclClient->IsCountrySwitch(Switch_ManufactureInfluenceLuck);
         itemtext::AppendFormat(text, sizeof text, luck ? 9861 : 3528, {make.siNeedHnd});
     }
     if (output && size > 0) platform::CopyText(output, static_cast<size_t>(size), text);

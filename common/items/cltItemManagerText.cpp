@@ -1,5 +1,6 @@
 // The item manager's smaller text builders of the item dialogs: crystal ability lines, the list of
 // items a material goes into, the crystal explanation and the client's person lookups.
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -45,15 +46,17 @@ bool IsPercentAbility(SI32 code) { return (code >= 40 && code <= 58) || (code >=
 
 }  // namespace
 
-void cltItemManager::GetCrystalAbilityText(SI32 abilityCode, SI32 value, char* output) {
-    if (!output) return;
+void cltItemManager::GetCrystalAbilityText(SI32 abilityCode, SI32 value, std::span<char> output) {
+    if (output.empty()) return;
+    const size_t size = std::min(output.size(), static_cast<size_t>(CRYSTAL_ABILITY_TEXT_SIZE));
+    char* out = output.data();
     const char* name = GetTxtFromMgr(CrystalAbilityTextNumber(abilityCode));
     if (IsPercentAbility(abilityCode))
-        std::snprintf(output, CRYSTAL_ABILITY_TEXT_SIZE, "%s+%d%s", name, value, "%");
+        std::snprintf(out, size, "%s+%d%s", name, value, "%");
     else
-        std::snprintf(output, CRYSTAL_ABILITY_TEXT_SIZE, "%s+%d", name, value);
+        std::snprintf(out, size, "%s+%d", name, value);
     // snprintf may have cut a double-byte character in two.
-    output[platform::SafeCutLength(output, std::strlen(output), CRYSTAL_ABILITY_TEXT_SIZE - 1)] = 0;
+    out[platform::SafeCutLength(out, std::strlen(out), size - 1)] = 0;
 }
 
 void cltItemManager::GetCrystalSlotText(SI32 level, char* output, SI32 size) const {
@@ -94,9 +97,9 @@ bool cltItemManager::GetUsedInList(SI32 itemUnique, cltItemUsedInRow* rows, SI32
     return true;
 }
 
-bool cltItemManager::GetCrystalExplain(SI32 itemUnique, char* output) const {
+bool cltItemManager::GetCrystalExplain(SI32 itemUnique, std::span<char> output) const {
     const cltItemInfo* info = GetItemInfo(itemUnique);
-    if (!info || !output || info->siType != ITEMTYPE_CRYSTAL) return false;
+    if (!info || output.empty() || info->siType != ITEMTYPE_CRYSTAL) return false;
     const cltItem& item = info->clItem;
     const bool remover = (info->uiAtb & ITEMINFOATB_CRYSTAL_REMOVE) != 0;
     const bool slotMaker = (info->uiAtb & ITEMINFOATB_CRYSTAL_SLOT_CREATE) != 0;
@@ -123,7 +126,8 @@ bool cltItemManager::GetCrystalExplain(SI32 itemUnique, char* output) const {
     char name[EXPLAIN_NAME_SIZE] = {};
     if (!item.GetFullName(this, name, sizeof name)) return false;
     const cltItemType* type = GetItemTypeInfo(info->siType);
-    itemtext::Format(output, EXPLAIN_OUTPUT_SIZE, 807, {name, type ? type->GetName() : "", body});
+    itemtext::Format(output.data(), std::min(output.size(), static_cast<size_t>(EXPLAIN_OUTPUT_SIZE)), 807,
+                     {name, type ? type->GetName() : "", body});
     return true;
 }
 

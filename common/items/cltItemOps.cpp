@@ -17,12 +17,6 @@ namespace {
 constexpr SI32 ITEMTYPE_EXTRA1 = 39;  // accepted beside the weapons; no type is registered there
 constexpr SI32 ITEMTYPE_EXTRA2 = 40;
 
-constexpr SI32 kSwitchLowLevelTrade = 10;
-constexpr SI32 kSwitchTradeMinLevel = 12;
-constexpr SI32 kSwitchMallWearTrade = 40;
-constexpr SI32 kSwitchMallNoTrade = 52;
-constexpr SI32 kSwitchExtendWeapons = 102;
-
 bool Switch(SI32 n) { return pclClient && pclClient->IsCountrySwitch(n); }
 
 bool In(SI32 v, SI32 lo, SI32 hi) { return v >= lo && v <= hi; }
@@ -487,7 +481,7 @@ bool cltItem::IsUseDateUnset(const cltItemManager* manager) const {
     const SI32 type = info->siType;
     if (type != 0 && !TypeHasAtb(manager, type, ITEMATB_OBJECT)) return false;
     if (type == ITEMTYPE_CRYSTAL) return false;
-    if (Switch(kSwitchLowLevelTrade) && In(info->sCondition.siLevel, 1, 29)) return false;
+    if (Switch(Switch_NotScailed) && In(info->sCondition.siLevel, 1, 29)) return false;
     return uiDateYear == 0 && uiDateMonth == 0 && uiDateDay == 0;
 }
 
@@ -502,7 +496,7 @@ bool cltItem::IsUseDateSet(const cltItemManager* manager) const {
 bool cltItem::CanExtendPeriod(const cltItemManager* manager) const {
     const cltItemInfo* info = InfoOf(manager, siUnique);
     if (!info || uiDateUseDay == 0) return false;
-    if (Switch(kSwitchExtendWeapons)) return In(info->siType, ITEMTYPE_SWORD, ITEMTYPE_SHOES);
+    if (Switch(Switch_UseDayPlusRevitalize)) return In(info->siType, ITEMTYPE_SWORD, ITEMTYPE_SHOES);
     return GetRareGrade() == 5;
 }
 
@@ -513,17 +507,17 @@ bool cltItem::CanSellToTradeMerchant(const cltItemManager* manager) const {
     if (!info) return false;
     const SI32 level = info->sCondition.siLevel;
     const SI32 type = info->siType;
-    if (level <= 20 && Switch(kSwitchTradeMinLevel)) return false;
+    if (level <= 20 && Switch(Switch_WENNYDISASSEMBLELEVEL)) return false;
 
     const bool mall = (info->uiAtb & ITEMINFOATB_ITEMMALL) != 0;
     if (mall) {
-        if (Switch(kSwitchMallNoTrade)) return false;
+        if (Switch(Switch_ItemmallNotDisassemble)) return false;
     } else {
         if (type == ITEMTYPE_NECK || type == ITEMTYPE_RING || type == ITEMTYPE_MANTLE) return false;
         if (info->uiAtb & ITEMINFOATB_NOTTRADE) return false;
     }
     const bool rare = ItemServices().IsRareItem(siUnique);
-    if (mall && !rare && Switch(kSwitchMallWearTrade) &&
+    if (mall && !rare && Switch(Switch_WENNYDISASSEMBLEAvata) &&
         (type == ITEMTYPE_HAT || type == ITEMTYPE_DRESS || type == ITEMTYPE_MANTLE))
         return false;
 
@@ -541,7 +535,7 @@ bool cltItem::CanSellToTradeMerchant(const cltItemManager* manager) const {
     }
     if (type == ITEMTYPE_CRYSTAL || GetMark() == 1) return false;
 
-    if (TypeHasAtb(manager, type, ITEMATB_OBJECT) && Switch(kSwitchLowLevelTrade) && In(level, 1, 29)) return true;
+    if (TypeHasAtb(manager, type, ITEMATB_OBJECT) && Switch(Switch_NotScailed) && In(level, 1, 29)) return true;
     if (IsUseDateSet(manager)) return true;
     if (mall && !CanPile(manager)) return true;
     if (rare) return true;

@@ -21,7 +21,6 @@ namespace {
 
 bool Switch(SI32 n) { return pclClient && pclClient->IsCountrySwitch(n); }
 
-constexpr SI32 kSwitchHandRule = 7;
 constexpr SI32 kMaxOptionValue = 1000;
 constexpr UI32 kMaxScrollDurability = 1000;
 constexpr UI32 kScrollRepairLimit = 500;
@@ -212,7 +211,7 @@ SI32 cltItemManager::GetMakeRate(SI32 unique, cltCharTable* chars, SI32 charId, 
     if (person) ability = person->clIP.clCommon.clBA;
     const bool luck = Switch(Switch_HealthAddChange);
     SI32 hand;
-    if (Switch(kSwitchHandRule) || luck)
+    if (Switch(Switch_ManufactureRevitalize) || luck)
         hand = luck ? ability.siLuk : ability.siHnd;
     else
         hand = std::max(0, ability.siHnd - info->sMake.siNeedHnd);

@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr SI32 kSwitchPeriodItems = 6;
 constexpr SI32 kRing1 = 4;
 constexpr SI32 kRing2 = 5;
 
@@ -72,7 +71,7 @@ void cltSetItemInfo::LoadFromTable(TextTableReader& table) {
 }
 
 bool cltSetItemInfo::PeriodAllows(const cltItem& item) {
-    if (!pclClient || !pclClient->IsCountrySwitch(kSwitchPeriodItems)) return true;
+    if (!pclClient || !pclClient->IsCountrySwitch(Switch_DateOverItemNoDestroy)) return true;
     if (item.uiDateUseDay == 0) return true;
     if (pclClient->siProgramMode != PROGRAMMODE_SERVER) return false;  // the client never counts it
     SI32 days = 0;

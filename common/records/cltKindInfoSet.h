@@ -3,6 +3,7 @@
 // switch 122 is on), the summon chat commands and the work types. The main object owns one, loads it
 // once in its create step after the item manager and frees it with its managers.
 #include <memory>
+#include <span>
 
 #include "NLib/AtbNameTable.h"
 #include "NLib/NDataTypes.h"
@@ -92,8 +93,9 @@ public:
     bool PickDailyQuest2Kind(SI32* kind, SI32* levelEstimate, SI32* baseLevel) const;
     bool HasSummonRank(SI32 rank) const;
     // The explanation of a kind in the summon and capture dialogs: the low 15 bits of flags are the
-    // buffer's size, SUMMON_TEXT_NO_ATTRIBUTES leaves out the attribute lines.
-    void GetSummonText(SI32 kind, char* out, UI32 flags) const;
+    // length of the text (never more than the output holds), SUMMON_TEXT_NO_ATTRIBUTES leaves out the
+    // attribute lines.
+    void GetSummonText(SI32 kind, std::span<char> out, UI32 flags) const;
     // Entry of the global image table and frame of a portrait number; false for null outputs and
     // numbers below 1.
     bool GetPortraitImage(SI32 number, SI32* imageIndex, SI32* frame) const;

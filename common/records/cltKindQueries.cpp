@@ -242,9 +242,10 @@ bool cltKindInfo::CanVillageHaveGod(SI32 village) const {
 // ---------------------------------------------------------------------------------------------------
 // Summon text
 
-void cltKindInfoSet::GetSummonText(SI32 kind, char* out, UI32 flags) const {
-    const SI32 size = static_cast<SI32>(flags & MAX_SUMMON_TEXT_LENGTH);
-    if (!out || size < 1 || !IsValidKind(kind)) return;
+void cltKindInfoSet::GetSummonText(SI32 kind, std::span<char> output, UI32 flags) const {
+    const SI32 size = static_cast<SI32>(std::min<size_t>(flags & MAX_SUMMON_TEXT_LENGTH, output.size()));
+    char* const out = output.data();
+    if (size < 1 || !IsValidKind(kind)) return;
     out[0] = 0;
     const cltKindInfo& info = *m_pclKindInfo[kind];
     const cltKindQueryServices& services = KindQueryServices();

@@ -1,5 +1,6 @@
 #include "common/records/cltSkillManager.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -410,10 +411,10 @@ SI32 cltSkillManager::GetParentSkill(SI32 skill) const {
     return info ? info->siParentRef : 0;
 }
 
-bool cltSkillManager::GetSkillName(SI32 skill, char* buffer) const {
+bool cltSkillManager::GetSkillName(SI32 skill, std::span<char> buffer) const {
     const cltSkillInfo* info = GetSkillInfo(skill);
-    if (!info || !buffer) return false;
-    CopyStringN(buffer, info->szName, SKILL_TEXT_SIZE);
+    if (!info || buffer.empty()) return false;
+    CopyStringN(buffer.data(), info->szName, static_cast<SI32>(std::min<size_t>(buffer.size(), SKILL_TEXT_SIZE)));
     return true;
 }
 
@@ -466,8 +467,8 @@ bool cltSkillManager::GetSkillPointCost(SI32 skill, SI32 level, SI32* points) co
     return true;
 }
 
-bool cltSkillManager::GetLearnConditionText(SI32 skill, SI32 level, char* buffer) const {
-    if (!buffer || level < 1 || level > MAX_WEAPONSKILL_LEVEL) return false;
+bool cltSkillManager::GetLearnConditionText(SI32 skill, SI32 level, std::span<char> buffer) const {
+    if (buffer.empty() || level < 1 || level > MAX_WEAPONSKILL_LEVEL) return false;
     const cltSkillInfo* info = GetSkillInfo(skill);
     if (!info) return false;
     const SI32 useSkill = GetUseSkillOfWeaponType(info->siWeaponType);
@@ -500,6 +501,6 @@ bool cltSkillManager::GetLearnConditionText(SI32 skill, SI32 level, char* buffer
         text.Append("\r\n");
         text.Append(otherLine.Get());
     }
-    CopyStringN(buffer, text.Get(), 256);
+    CopyStringN(buffer.data(), text.Get(), static_cast<SI32>(std::min<size_t>(buffer.size(), 256)));
     return true;
 }

@@ -3,6 +3,7 @@
 // read from Data\SkillLimitInfo.txt), the weapon-master table and the learning rules. One manager is
 // held by the main object; it is filled once by Init and only read afterwards.
 #include <memory>
+#include <span>
 
 #include "NLib/NDataTypes.h"
 #include "common/records/cltPSkillInfo.h"  // MAX_SKILL_NUMBER: slots 0..119, skills 1..119
@@ -196,8 +197,8 @@ public:
     SI32 GetMaxBaseLevel(SI32 skill) const;
     static SI32 GetMaxSkillLevel();
     SI32 GetParentSkill(SI32 skill) const;
-    // Copies the display name (at most 63 characters) into a buffer of 64 bytes.
-    bool GetSkillName(SI32 skill, char* buffer) const;
+    // Copies the display name (at most 63 characters), cut to the buffer; false for an empty buffer.
+    bool GetSkillName(SI32 skill, std::span<char> buffer) const;
     // Use skill of a skill weapon type (1 -> 16, 2 -> 17, 3 -> 19, 4 -> 21, 5 -> 18, 6 -> 20).
     static SI32 GetUseSkillOfWeaponType(SI32 weapon);
     bool IsSkillKindOK(SI32 skill) const;
@@ -208,8 +209,8 @@ public:
     // from its person record in the character table.
     bool CanLearnFightSkill(cltCharTable* chars, SI32 skill, SI32 level, SI32 person) const;
     bool CanLearnMixedSkill(cltCharTable* chars, SI32 skill, SI32 level, SI32 person) const;
-    // The conditions of learning a level, at most 255 characters, into a buffer of 256 bytes.
-    bool GetLearnConditionText(SI32 skill, SI32 level, char* buffer) const;
+    // The conditions of learning a level, at most 255 characters, cut to the buffer.
+    bool GetLearnConditionText(SI32 skill, SI32 level, std::span<char> buffer) const;
 
     cltWeaponSkillMaster clWeaponSkillMaster;
 

@@ -51,6 +51,28 @@ TEST(NDate, DayNumbersCountFromTheFirstOfJanuaryOfYearOne) {
     EXPECT_EQ(Str(d), "0-0-0");
 }
 
+TEST(NDate, DayNumbersAtTheEdgesOfTheRecord) {
+    struct Case {
+        NDate date;
+        SI32 number;
+    } cases[] = {
+        {D(65535, 12, 31), 23936166},  // the last day the record holds, far past 32767
+        {D(32768, 1, 1), 11967901},
+        {D(2009, 0, 5), 733412},       // month 0 counts as January
+        {D(2009, 13, 1), D(2010, 1, 1).GetDayNumber()},  // a month past 12 as next January
+        {D(2009, 2, 31), D(2009, 3, 3).GetDayNumber()},  // a day past the month runs on
+        {D(0, 0, 0), -365},            // the unset date
+    };
+    for (const Case& c : cases) EXPECT_EQ(c.date.GetDayNumber(), c.number) << Str(c.date);
+    NDate d;
+    d.SetFromDayNumber(23936166);
+    EXPECT_EQ(Str(d), "65535-12-31");
+    d.SetFromDayNumber(11967901);
+    EXPECT_EQ(Str(d), "32768-1-1");
+    d.SetFromDayNumber(23936167);
+    EXPECT_EQ(Str(d), "0-0-0");
+}
+
 TEST(NDate, SetFromDayNumberInvertsEveryDayAndStepsOneDayAtATime) {
     NDate prev;
     prev.SetFromDayNumber(1);

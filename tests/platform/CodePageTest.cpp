@@ -67,3 +67,26 @@ TEST(CodePage, FindSkipsTrailBytes) {
     CodePageScope latin(platform::CodePage::CP1252);
     EXPECT_EQ(platform::FindChar(s, '\\'), s + 1);
 }
+
+TEST(CodePage, AlternatingDirectionsKeepTheirConvertersAndResults) {
+    CodePageScope scope(platform::CodePage::CP949);
+    const char* hangul = "\xC7\xD1\xB1\xDB";
+    const char* utf8 = "\xED\x95\x9C\xEA\xB8\x80";
+    const auto round = [&] {
+        char out[8];
+        EXPECT_EQ(platform::Utf16ToAnsi(u"\uD55C\uAE00", 8, out, sizeof out), 4u);
+        EXPECT_STREQ(out, hangul);
+        EXPECT_EQ(platform::Utf16ToAnsi(std::u16string_view(u"\uD55C\uAE00")), hangul);
+        EXPECT_EQ(platform::AnsiToUtf16(hangul), u"\uD55C\uAE00");
+        EXPECT_EQ(platform::AnsiToUtf8(hangul), utf8);
+        EXPECT_EQ(platform::Utf8ToAnsi(utf8), hangul);
+        EXPECT_EQ(platform::Utf8ToUtf16(utf8), u"\uD55C\uAE00");
+    };
+    round();
+    const size_t opened = platform::ConverterOpenCount();
+    for (int i = 0; i < 3; ++i) round();
+    EXPECT_EQ(platform::ConverterOpenCount(), opened);  // no direction reopened another's converter
+    CodePageScope japan(platform::CodePage::CP932);
+    EXPECT_EQ(platform::AnsiToUtf16("\x93\xFA"), u"\u65E5");  // a new code page opens afresh
+    EXPECT_EQ(platform::ConverterOpenCount(), opened + 1);
+}

@@ -336,10 +336,10 @@ namespace {
 class ExplainingManager : public cltItemManagerClient {
 public:
     ExplainingManager() : cltItemManagerClient(nullptr, PROGRAMMODE_CLIENT) {}
-    SI32 GetExplain(const cltItem* item, char* output, SI32, bool noWarning, bool colour, SI32 kind,
+    SI32 GetExplain(const cltItem* item, std::span<char> output, SI32, bool noWarning, bool colour, SI32 kind,
                     bool withWeight) override {
         explained = *item;
-        std::snprintf(output, 64, "%d %d %d %d", noWarning, colour, kind, withWeight);
+        std::snprintf(output.data(), output.size(), "%d %d %d %d", noWarning, colour, kind, withWeight);
         return 1;
     }
     cltItem explained = {};

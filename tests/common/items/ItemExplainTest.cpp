@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -180,6 +181,24 @@ TEST_F(ItemExplainTest, CrystalItemsShowTheirAbilityOrTheirSpecialUse) {
     EXPECT_FALSE(m.GetCrystalExplain(SWORD, out));
 }
 
+TEST_F(ItemExplainTest, ShortBuffersGetACutNeverAnOverrun) {
+    char out[24];
+    const auto Cut = [&](size_t size, auto write) {
+        std::memset(out, 'Z', sizeof out);
+        write(std::span<char>(out, size));
+        EXPECT_EQ(out[size], 'Z') << size;
+        return std::string(out);
+    };
+    const cltItem sword = Sword(15, 30);
+    EXPECT_EQ(Cut(12, [&](std::span<char> o) { EXPECT_EQ(m.GetExplain(&sword, o, 0, true, false, 0, false), 1); }),
+              "ITEM Blade ");
+    EXPECT_EQ(Cut(6, [&](std::span<char> o) { EXPECT_EQ(GetExplainByUnique(&m, SWORD, o), 1); }), "ITEM ");
+    EXPECT_EQ(Cut(9, [&](std::span<char> o) { EXPECT_TRUE(m.GetCrystalExplain(REMOVER, o)); }), "ITEM Rem");
+    EXPECT_EQ(Cut(4, [&](std::span<char> o) { cltItemManager::GetCrystalAbilityText(CRYSTALABILITY_STR, 3, o); }),
+              "Str");
+    TakeCaptions();
+}
+
 TEST_F(ItemExplainTest, AWeaponWithoutASkillNameHasNoExplanation) {
     char out[EXPLAIN_OUTPUT_SIZE] = "untouched";
     const cltItem bow = MakeItem(BOW);
@@ -189,7 +208,7 @@ TEST_F(ItemExplainTest, AWeaponWithoutASkillNameHasNoExplanation) {
     cltItem unknown = MakeItem(4444);
     EXPECT_EQ(m.GetExplain(&unknown, out, 0, true, false, 0, false), 0);
     cltItem sword = Sword(1, 2);
-    EXPECT_EQ(m.GetExplain(&sword, nullptr, 0, true, false, 0, false), 0);
+    EXPECT_EQ(m.GetExplain(&sword, {}, 0, true, false, 0, false), 0);
     EXPECT_STREQ(out, "untouched");
 }
 

@@ -347,7 +347,7 @@ TEST_F(RandItemTest, TheBonusRaisesTheRateThatItsCoinsPick) {
 }
 
 TEST_F(RandItemTest, ForcedLowRatesAreTakenAsTheyAreWithGradeMinusOne) {
-    main.SetCountrySwitch(Switch_ForcedRate, true);
+    main.SetCountrySwitch(Switch_DoNotFailedMakeItem, true);
     SI16 grade = 0;
     cltItem it = Made(SWORD, 50, &grade, 300);
     EXPECT_EQ(grade, -1);

@@ -423,7 +423,7 @@ TEST_F(KindQueriesTest, SummonTexts) {
     EXPECT_EQ(SummonText(0), "garbage");
     EXPECT_EQ(SummonText(KIND_HERO + 1), "garbage");
     EXPECT_EQ(SummonText(KIND_GOBLIN, SUMMON_TEXT_NO_ATTRIBUTES), "garbage");
-    set->GetSummonText(KIND_GOBLIN, nullptr, 100);
+    set->GetSummonText(KIND_GOBLIN, {}, 100);
 }
 
 TEST_F(KindQueriesTest, SummonTextsWhoseFormatsDoNotFitTheirValues) {

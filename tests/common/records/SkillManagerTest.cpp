@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <span>
 #include <set>
 #include <string>
 #include <vector>
@@ -394,7 +395,25 @@ TEST(SkillLimitInfo, LearnConditionTexts) {
     EXPECT_FALSE(m.GetLearnConditionText(1, 1, text));    // no weapon
     EXPECT_FALSE(m.GetLearnConditionText(16, 1, text));   // a use skill has no level records
     EXPECT_FALSE(m.GetLearnConditionText(120, 1, text));
-    EXPECT_FALSE(m.GetLearnConditionText(36, 1, nullptr));
+    EXPECT_FALSE(m.GetLearnConditionText(36, 1, {}));
     EXPECT_STREQ(text, "untouched");
+    TakeReports();
+}
+
+TEST(SkillLimitInfo, ShortBuffersGetACutNamesAndConditions) {
+    SkillFolder folder;
+    TestMainObject main(PROGRAMMODE_CLIENT);
+    folder.LoadTexts();
+    cltSkillManager m;
+    ASSERT_TRUE(m.Init());
+    char buffer[12];
+    std::memset(buffer, 'Z', sizeof buffer);
+    ASSERT_TRUE(m.GetLearnConditionText(36, 1, std::span<char>(buffer, 9)));
+    EXPECT_STREQ(buffer, "Level 10");
+    EXPECT_EQ(buffer[9], 'Z');
+    std::memset(buffer, 'Z', sizeof buffer);
+    ASSERT_TRUE(m.GetSkillName(3, std::span<char>(buffer, 7)));
+    EXPECT_STREQ(buffer, "Armour");
+    EXPECT_EQ(buffer[7], 'Z');
     TakeReports();
 }
