@@ -3,8 +3,8 @@
 // skill bonus, the use condition, the equipment-position checks, the crystal checks, small equipment
 // sums, the explanation of a unique and the making material rows. Each takes the manager it asks.
 #include "NLib/NDataTypes.h"
-#include "common/items/cltItem.h"
 #include "common/items/cltItemInfo.h"
+#include "common/records/cltItem.h"
 
 class cltItemManager;
 class cltPItemInfo;
