@@ -13,8 +13,8 @@
 #include "common/items/ItemServices.h"
 #include "common/items/SkillTotals.h"
 #include "common/items/cltItemManager.h"
-#include "common/items/cltPItemInfo.h"
 #include "common/records/cltCharTable.h"
+#include "common/records/cltPItemInfo.h"
 #include "common/records/cltPersonInfo.h"
 #include "platform/CodePage.h"
 

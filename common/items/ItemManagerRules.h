@@ -5,8 +5,8 @@
 #include <span>
 
 #include "NLib/NDataTypes.h"
-#include "common/items/cltItem.h"
 #include "common/items/cltItemInfo.h"
+#include "common/records/cltItem.h"
 
 class cltItemManager;
 class cltPItemInfo;

@@ -1,8 +1,8 @@
 #include "common/items/ItemServices.h"
 
 #include "NLib/NPacket.h"
-#include "common/items/cltItem.h"
 #include "common/items/cltItemInfo.h"
+#include "common/records/cltItem.h"
 
 bool cltItemServices::MinisterDismantleBonus(SI16& bonus) const {
     bonus = 0;

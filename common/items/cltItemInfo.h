@@ -5,7 +5,7 @@
 #include <string>
 
 #include "NLib/NDataTypes.h"
-#include "common/items/cltItem.h"
+#include "common/records/cltItem.h"
 
 class cltItemManager;
 

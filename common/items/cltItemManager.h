@@ -8,11 +8,11 @@
 
 #include "NLib/AtbNameTable.h"
 #include "NLib/NDataTypes.h"
-#include "common/items/cltItem.h"
 #include "common/items/cltItemBitmap.h"
 #include "common/items/cltItemInfo.h"
 #include "common/items/cltItemPrice.h"
 #include "common/items/cltItemType.h"
+#include "common/records/cltItem.h"
 #include "common/records/cltItemLookup.h"
 #include "platform/SystemTime.h"
 
@@ -201,11 +201,11 @@ public:
     // Lookups: an unknown or out-of-range unique answers 0, false or null and is never reported.
     SI32 GetItemRef(SI32 itemUnique) const;
     cltItemInfo* GetItemInfo(SI32 itemUnique) const;
-    const char* GetName(SI32 itemUnique) const;
-    SI32 GetItemType(SI32 itemUnique) const;
+    const char* GetName(SI32 itemUnique) const override;
+    SI32 GetItemType(SI32 itemUnique) const override;
     SI32 GetItemValue2(SI32 itemUnique) const;
     SI32 GetItemValue8(SI32 itemUnique) const;
-    SI64 GetItemAtb(SI32 itemUnique) const;
+    SI64 GetItemAtb(SI32 itemUnique) const override;
     bool IsItemInfoAtb(SI32 itemUnique, UI32 mask) const;
     bool IsObjectItem(SI32 itemUnique) const;
     bool CanTrade(SI32 itemUnique) const;
@@ -214,7 +214,7 @@ public:
     SI32 IsMarketItem(SI32 itemUnique) const;
     bool IsWeaponOrArmour(SI32 itemUnique) const;
     bool CanHaveCrystal(SI32 itemUnique) const;
-    SI32 GetUniqueForKind(SI32 kind) const;
+    SI32 GetUniqueForKind(SI32 kind) const override;
     SI32 FindUniqueFromName(const char* name) const;
     bool GetItemGImgNum(SI32 itemUnique, SI32& file, SI32& frame) const;
     UI8 GetUseKind(SI32 itemUnique) const;
@@ -231,6 +231,9 @@ public:
     // The records' view of the manager.
     bool IsRegisteredItem(SI32 itemUnique) const override { return GetItemRef(itemUnique) > 0; }
     SI32 GetScrollFunction(SI32 itemUnique) const override;
+    bool HasItemInfo(SI32 itemUnique) const override { return GetItemInfo(itemUnique) != nullptr; }
+    SI64 GetItemPriceValue(SI32 itemUnique) const override;
+    SI32 GetNPCPriceRate() const override { return clStatistic.siNPCPriceRate; }
 
     // Prices.
     void CreatePriceTables();
@@ -390,7 +393,7 @@ public:
     SI32 GetMakeExp(SI64 totalPrice, SI32 level) const;
     SI32 GetMakeExp2(SI64 totalPrice, SI32 level) const;
     // Items of the type that have materials and a price, with the minister's price; up to capacity.
-    bool GetNPCSellList(SI32 type, SI32* uniques, SI64* prices, SI32* count, SI32 capacity);
+    bool GetNPCSellList(SI32 type, SI32* uniques, SI64* prices, SI32* count, SI32 capacity) const override;
     SI64 GetUseDateCost(const cltItem* item);
     SI32 GetPriceGrade10(SI32 unique);
     SI32 GetPriceGrade30(SI32 unique);

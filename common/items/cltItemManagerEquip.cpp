@@ -7,11 +7,11 @@
 #include "common/items/ItemCharServices.h"
 #include "common/items/ItemManagerRules.h"
 #include "common/items/cltItemManager.h"
-#include "common/items/cltPItemInfo.h"
-#include "common/records/cltKindInfo.h"
-#include "common/records/cltKindInfoSet.h"
 #include "common/records/SummonInfo.h"
 #include "common/records/cltCharTable.h"
+#include "common/records/cltKindInfo.h"
+#include "common/records/cltKindInfoSet.h"
+#include "common/records/cltPItemInfo.h"
 #include "platform/Random.h"
 
 namespace {

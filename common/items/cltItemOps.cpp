@@ -8,8 +8,8 @@
 #include "NLib/cltCommonLogic.h"
 #include "common/items/ItemRuleServices.h"
 #include "common/items/ItemServices.h"
-#include "common/items/cltItem.h"
 #include "common/items/cltItemManager.h"
+#include "common/records/cltItem.h"
 #include "platform/CodePage.h"
 
 namespace {

@@ -101,6 +101,11 @@ cltItemPriceEntry* cltItemManager::GetItemPrice(SI32 itemUnique) {
     return pclItemPrice ? pclItemPrice->GetEntry(itemUnique) : nullptr;
 }
 
+SI64 cltItemManager::GetItemPriceValue(SI32 itemUnique) const {
+    const cltItemPriceEntry* e = pclItemPrice ? pclItemPrice->GetEntry(itemUnique) : nullptr;
+    return e ? e->siPrice : 0;
+}
+
 cltItemPriceEntry* cltItemManager::GetItemPrice2(SI32 itemUnique) {
     return pclItemPrice2 ? pclItemPrice2->GetEntry(itemUnique) : nullptr;
 }

@@ -8,12 +8,12 @@
 #include "NLib/cltCommonLogic.h"
 #include "common/items/ItemServices.h"
 #include "common/items/SkillTotals.h"
-#include "common/items/cltItem.h"
 #include "common/items/cltItemInfo.h"
 #include "common/items/cltItemManager.h"
-#include "common/items/cltPItemInfo.h"
 #include "common/records/BasicRecords.h"
 #include "common/records/cltCharTable.h"
+#include "common/records/cltItem.h"
+#include "common/records/cltPItemInfo.h"
 #include "common/records/cltPersonInfo.h"
 #include "common/records/cltSkillManager.h"
 
@@ -282,7 +282,7 @@ SI32 cltItemManager::GetMakeExp2(SI64 totalPrice, SI32 level) const {
     return static_cast<SI32>(std::min<SI64>(result, std::max(20LL * level, 10LL)));
 }
 
-bool cltItemManager::GetNPCSellList(SI32 type, SI32* uniques, SI64* prices, SI32* count, SI32 capacity) {
+bool cltItemManager::GetNPCSellList(SI32 type, SI32* uniques, SI64* prices, SI32* count, SI32 capacity) const {
     if (count) *count = 0;
     if (!uniques || !prices || !count) return false;
     SI32 rate = 0;
@@ -292,7 +292,7 @@ bool cltItemManager::GetNPCSellList(SI32 type, SI32* uniques, SI64* prices, SI32
     for (SI32 slot = 1; slot < MAX_ITEMINFO_NUMBER && n < capacity; ++slot) {
         const cltItemInfo* info = pclItemInfo[slot];
         if (!info || info->siType != type || !HasMaterial(info->GetUnique())) continue;
-        const cltItemPriceEntry* entry = GetItemPrice(info->GetUnique());
+        const cltItemPriceEntry* entry = pclItemPrice ? pclItemPrice->GetEntry(info->GetUnique()) : nullptr;
         if (!entry) continue;
         const SI64 price = static_cast<SI64>(static_cast<double>(std::max<SI64>(entry->siPrice, 10)) * 0.01 * rate);
         uniques[n] = info->GetUnique();

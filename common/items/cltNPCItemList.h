@@ -3,7 +3,7 @@
 // and the anniversary NPC), whose prices follow the NPC price rate. The main object builds one list;
 // every new NPC rate re-makes its items and prices.
 #include "NLib/NDataTypes.h"
-#include "common/items/cltItem.h"
+#include "common/records/cltItem.h"
 
 class cltItemManager;
 

@@ -7,8 +7,8 @@
 #include "NLib/NTextTable.h"
 #include "NLib/cltCommonLogic.h"
 #include "common/items/ItemServices.h"
-#include "common/items/cltItem.h"
 #include "common/records/cltCharTable.h"
+#include "common/records/cltItem.h"
 #include "common/records/cltPersonInfo.h"
 
 namespace {

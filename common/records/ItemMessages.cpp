@@ -4,7 +4,7 @@
 
 #include "NLib/NLog.h"
 #include "NLib/cltCommonLogic.h"
-#include "common/items/cltPItemInfo.h"
+#include "common/records/cltPItemInfo.h"
 #include "common/records/cltPersonInfo.h"
 
 sPersonItemChange& sPersonItemChange::Set(SI32 pos, SI32 reason, SI32 amount, SI32 exp, const cltItem* item,

@@ -5,8 +5,8 @@
 #include <cstddef>
 
 #include "NLib/NDataTypes.h"
-#include "common/items/cltItem.h"
 #include "common/records/RecordBase.h"
+#include "common/records/cltItem.h"
 
 class cltPersonInfo;
 

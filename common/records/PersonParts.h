@@ -4,9 +4,9 @@
 #include <cstddef>
 
 #include "NLib/NDataTypes.h"
-#include "common/items/cltItem.h"
 #include "common/records/DateMoney.h"
 #include "common/records/RecordBase.h"
+#include "common/records/cltItem.h"
 
 class TagWriter;
 

@@ -1,8 +1,8 @@
 #include "common/records/SummonInfo.h"
 
 #include "NLib/NString.h"
-#include "common/items/cltItemManager.h"
 #include "common/records/RecordText.h"
+#include "common/records/cltItemLookup.h"
 
 void sSummon::Set(SI32 id, SI16 kind, const char* name, UI8 a, UI8 b, UI8 c, SI32 f, SI16 d, SI16 e,
                   const cltPIPInfoCommon* ip, const sShort4* values) {
@@ -165,7 +165,7 @@ SI32 cltSummonInfo::GetEquipUniqueNum(SI32 summon, SI32 unique) const {
     return slot < 0 ? 0 : list->clItem[slot].siItemNum;
 }
 
-SI32 cltSummonInfo::EquipOption(SI32 summon, SI32 slot, const cltItemManager* items, SI32 optionKind) const {
+SI32 cltSummonInfo::EquipOption(SI32 summon, SI32 slot, const cltItemLookup* items, SI32 optionKind) const {
     SI64 atbBit;
     switch (optionKind) {
         case 4: atbBit = 0x80; break;

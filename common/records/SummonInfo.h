@@ -4,12 +4,12 @@
 #include <cstddef>
 
 #include "NLib/NDataTypes.h"
-#include "common/items/cltItem.h"
 #include "common/records/BasicRecords.h"
 #include "common/records/RecordBase.h"
 #include "common/records/TupleRecords.h"
+#include "common/records/cltItem.h"
 
-class cltItemManager;
+class cltItemLookup;
 
 constexpr SI32 MAX_SUMMON_OWN = 3;
 constexpr SI32 MAX_SUMMON_STORED = 7;
@@ -125,7 +125,7 @@ public:
     SI32 GetEquipUniqueNum(SI32 summon, SI32 unique) const;
     // The item's random-option values (tenths) of option kind 4, 5 or 6, when its type carries the
     // attribute bit of that kind (0x80, 0x100, 0x2000); 0 otherwise.
-    SI32 EquipOption(SI32 summon, SI32 slot, const cltItemManager* items, SI32 optionKind) const;
+    SI32 EquipOption(SI32 summon, SI32 slot, const cltItemLookup* items, SI32 optionKind) const;
 
     sSummon clSummon[MAX_SUMMON_OWN];
     cltItemList15 clEquip[MAX_SUMMON_OWN];

@@ -7,7 +7,7 @@
 #include "NLib/NString.h"
 #include "NLib/NTextTable.h"
 #include "NLib/cltCommonLogic.h"
-#include "common/items/cltItemManager.h"
+#include "common/records/cltItemLookup.h"
 
 namespace {
 
@@ -85,7 +85,7 @@ SI32 cltBuyCashItemInfo::GetItemsOfType(SI32 itemType, SI16* uniques, SI16* valu
     if (!uniques || !values) return 0;
     std::memset(uniques, 0, sizeof(SI16) * MAX_CASHITEM_BUY_NUMBER);
     std::memset(values, 0, sizeof(SI16) * MAX_CASHITEM_BUY_NUMBER);
-    const cltItemManager* items = pclClient ? pclClient->pclItemManager : nullptr;
+    const cltItemLookup* items = pclClient ? pclClient->pclItemLookup : nullptr;
     if (itemType <= 0 || !items) return 0;
     SI32 n = 0;
     for (SI32 i = 0; i < MAX_CASHITEM_BUY_NUMBER; ++i) {

@@ -5,7 +5,7 @@
 
 #include "NLib/NLog.h"
 #include "NLib/cltCommonLogic.h"
-#include "common/items/cltItemManager.h"
+#include "common/records/cltItemLookup.h"
 
 namespace {
 
@@ -26,7 +26,7 @@ SI32 ListCount(const void* uniques, const void* prices, SI32 count) {
 // The item manager's list of a buy type, at most 50 items; false when it has none.
 bool GetSellList(SI32 buyType, SI32* uniques, SI64* prices, SI32& count) {
     count = 0;
-    cltItemManager* items = pclClient ? pclClient->pclItemManager : nullptr;
+    const cltItemLookup* items = pclClient ? pclClient->pclItemLookup : nullptr;
     if (!items || !items->GetNPCSellList(buyType, uniques, prices, &count, MAX_FOREIGN_MERCHANT_ITEM)) return false;
     count = std::clamp(count, 0, MAX_FOREIGN_MERCHANT_ITEM);
     return true;

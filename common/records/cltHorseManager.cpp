@@ -11,8 +11,8 @@
 #include "NLib/NString.h"
 #include "NLib/NTextMgr.h"
 #include "NLib/cltCommonLogic.h"
-#include "common/items/cltItemManager.h"
 #include "common/records/FixedText.h"
+#include "common/records/cltItemLookup.h"
 #include "platform/Random.h"
 
 namespace {
@@ -254,8 +254,8 @@ SI32 cltHorseManager::GetRewardAmount(SI32 L) {
 
 bool cltHorseManager::MakeNeed(SI32 priceRate, SI32 skillLevel, cltHorse* horse, SI32 deadlineHour,
                                const cltDate* gameDate) const {
-    if (!HasHorse(horse) || !gameDate || !pclClient || !pclClient->pclItemManager) return false;
-    cltItemManager* items = pclClient->pclItemManager;
+    if (!HasHorse(horse) || !gameDate || !pclClient || !pclClient->pclItemLookup) return false;
+    const cltItemLookup* items = pclClient->pclItemLookup;
     const SI32 type = horse->siHorseType;
 
     const SI32* list = kNeedItemsOther;
@@ -268,12 +268,12 @@ bool cltHorseManager::MakeNeed(SI32 priceRate, SI32 skillLevel, cltHorse* horse,
         listSize = static_cast<SI32>(std::size(kNeedItemsType17));
     }
     const SI32 item = list[platform::GameRand() % listSize];
-    const cltItemPriceEntry* price = items->GetItemInfo(item) ? items->GetItemPrice(item) : nullptr;
-    if (!price || price->siPrice <= 0) return false;
+    const SI64 price = items->HasItemInfo(item) ? items->GetItemPriceValue(item) : 0;
+    if (price <= 0) return false;
 
     const SI64 age = horse->GetAge(gameDate->GetDateVary());
     const SI64 rate = std::min<SI64>(priceRate, 100);
-    const SI64 base = std::clamp<SI64>((age + 15) * 100 * rate / 100 / price->siPrice, 1, 20);
+    const SI64 base = std::clamp<SI64>((age + 15) * 100 * rate / 100 / price, 1, 20);
 
     // Speed first; the other abilities only once the horse runs at 10.00 or more.
     SI32 kinds[13];
@@ -375,7 +375,7 @@ SI32 cltHorseManager::Update(cltCommonLogic* main, cltHorse* horse, SI32 skillLe
         const SI32 years = std::abs(gameDay - horse->clBirthDate.GetDateVary()) / 360;
         SI32 interval = years < 2 ? 17 : years == 2 ? 25 : years == 3 ? 30 : years == 4 ? 40 : years == 5 ? 50 : 60;
         if (flag) interval = interval * 7 / 10;
-        const SI32 rate = main->pclItemManager ? main->pclItemManager->clStatistic.siNPCPriceRate : 0;
+        const SI32 rate = main->pclItemLookup ? main->pclItemLookup->GetNPCPriceRate() : 0;
         if (std::llabs(static_cast<SI64>(gameHour) - horse->siLastNeedHour) >= interval &&
             MakeNeed(rate, skillLevel, horse, gameHour + 3, &gameDate)) {
             horse->siLastNeedHour = gameHour;
@@ -452,7 +452,7 @@ bool cltHorseManager::GetNeedText(const cltHorse* horse, char* out, SI32 size) c
     if (!HasHorse(horse) || !out || size < 1) return false;
     const cltHorseNeed& need = horse->clNeed;
     if (!need.siActive || need.siGivenCount >= need.siNeededCount) return false;
-    const cltItemManager* items = pclClient ? pclClient->pclItemManager : nullptr;
+    const cltItemLookup* items = pclClient ? pclClient->pclItemLookup : nullptr;
     const char* itemName = items ? items->GetName(need.siItemUnique) : nullptr;
     char num[16];
     std::snprintf(num, sizeof num, "%d", need.siNeededCount - need.siGivenCount);

@@ -7,8 +7,9 @@
 
 #include "NLib/NLog.h"
 #include "NLib/cltCommonLogic.h"
-#include "common/items/cltItemManager.h"
 #include "common/records/KindConstants.h"
+#include "common/records/cltItem.h"
+#include "common/records/cltItemLookup.h"
 #include "platform/CodePage.h"
 #include "platform/Random.h"
 
@@ -202,7 +203,7 @@ bool cltKindInfo::ParseDropText(const char* text) {
         } else if (c == ')') {
             if (part[0] == "NULL") return false;
             SI32 unique = TextToInt(part[0].c_str());
-            const cltItemManager* items = pclClient ? pclClient->pclItemManager : nullptr;
+            const cltItemLookup* items = pclClient ? pclClient->pclItemLookup : nullptr;
             if (unique < 0 || unique >= MAX_ITEM_UNIQUE || !items || !items->GetName(unique)) {
                 ReportError("NotProperItem", "text:[%s] name:[%s] itemname:[%s]", text, szName, part[0].c_str());
             } else {

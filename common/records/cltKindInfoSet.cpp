@@ -4,12 +4,12 @@
 #include <cstring>
 #include <new>
 
+#include "NLib/NDataTextFormat.h"
 #include "NLib/NLog.h"
 #include "NLib/NTextMgr.h"
 #include "NLib/NTextTable.h"
 #include "NLib/cltCommonLogic.h"
-#include "common/items/cltItemManager.h"
-#include "NLib/NDataTextFormat.h"
+#include "common/records/cltItemLookup.h"
 #include "common/records/cltNameValueTable.h"
 #include "platform/CodePage.h"
 
@@ -30,7 +30,7 @@ SI32 ResolveName(const char* name) {
     return LookupName(name, v) ? v : 0;
 }
 
-const cltItemManager* Items() { return pclClient ? pclClient->pclItemManager : nullptr; }
+const cltItemLookup* Items() { return pclClient ? pclClient->pclItemLookup : nullptr; }
 
 bool IsKindNumber(SI32 kind) { return kind >= 1 && kind < MAX_KINDINFO_NUMBER; }
 
@@ -225,7 +225,7 @@ bool cltKindInfoSet::GetDropList(SI32 kind, sKindDropListing* out, SI32& count) 
     const SI32 capacity = out ? count : 0;
     count = 0;
     if (!IsValidKind(kind)) return false;
-    const cltItemManager* items = Items();
+    const cltItemLookup* items = Items();
     const cltKindInfo& k = *m_pclKindInfo[kind];
     for (const cltKindDropEntry& e : k.clDrop) {
         if (count >= capacity) break;
@@ -475,7 +475,7 @@ void cltKindInfoSet::LoadSetShadow() {
 }
 
 void cltKindInfoSet::SetDollItems() {
-    const cltItemManager* items = Items();
+    const cltItemLookup* items = Items();
     // slot 0 is no kind: every item that is no doll would answer for it
     for (SI32 k = 1; k < MAX_KINDINFO_NUMBER; ++k)
         if (m_pclKindInfo[k]) m_pclKindInfo[k]->siDollItem = items ? items->GetUniqueForKind(k) : 0;

@@ -14,9 +14,9 @@
 #include "NLib/NString.h"
 #include "NLib/NTextMgr.h"
 #include "NLib/cltCommonLogic.h"
-#include "common/items/cltItemManager.h"
 #include "common/records/KindQueries.h"
 #include "common/records/KindQueryServices.h"
+#include "common/records/cltItemLookup.h"
 #include "common/records/cltKindInfoSet.h"
 #include "common/records/cltSkillManager.h"
 #include "platform/Paths.h"
@@ -274,7 +274,7 @@ void cltKindInfoSet::GetSummonText(SI32 kind, std::span<char> output, UI32 flags
     const SI32 captureMin = info.siCaptureMinLevel;
 
     if (info.siSummonRank > 0) {
-        const cltItemManager* items = pclClient ? pclClient->pclItemManager : nullptr;
+        const cltItemLookup* items = pclClient ? pclClient->pclItemLookup : nullptr;
         auto itemName = [items](SI32 unique) {
             const char* name = items ? items->GetName(unique) : nullptr;
             return name ? name : "";

@@ -4,7 +4,6 @@
 #include <cstddef>
 
 #include "NLib/NDataTypes.h"
-#include "common/items/cltPItemInfo.h"
 #include "common/records/BasicRecords.h"
 #include "common/records/DateMoney.h"
 #include "common/records/HorseRecord.h"
@@ -13,6 +12,7 @@
 #include "common/records/RecordBase.h"
 #include "common/records/SummonInfo.h"
 #include "common/records/TupleRecords.h"
+#include "common/records/cltPItemInfo.h"
 #include "common/records/cltPSkillInfo.h"
 
 class cltPersonInfo {

@@ -8,7 +8,6 @@
 #include "NLib/NTextMgr.h"
 #include "NLib/NTextTable.h"
 #include "NLib/cltCommonLogic.h"
-#include "common/items/cltItemType.h"
 #include "common/records/FixedText.h"
 #include "common/records/SkillLevelUpExp.h"
 #include "platform/ErrorSink.h"

@@ -6,8 +6,8 @@
 #include "NLib/NTextMgr.h"
 #include "NLib/NTextTable.h"
 #include "NLib/cltCommonLogic.h"
-#include "common/items/cltItemType.h"
 #include "common/records/FixedText.h"
+#include "common/records/ItemTypeNumbers.h"
 #include "common/records/cltSkillManager.h"
 #include "platform/ErrorSink.h"
 

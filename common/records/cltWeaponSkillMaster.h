@@ -4,7 +4,7 @@
 //
 // Three weapon numberings meet here and must not be mixed up:
 //   skill weapon types (cltSkillInfo::siWeaponType): 1 sword, 2 spear, 3 axe, 4 staff, 5 bow, 6 gun
-//   item types (ITEMTYPE_, common/items/cltItemType.h): 1 sword, 2 spear, 3 axe, 4 bow, 5 gun, 6 staff
+//   item types (ITEMTYPE_, common/records/ItemTypeNumbers.h): 1 sword, 2 spear, 3 axe, 4 bow, 5 gun, 6 staff
 //   master weapon types (this table):                  1 sword, 2 spear, 3 bow, 4 axe, 5 gun, 6 staff
 #include "NLib/NDataTypes.h"
 

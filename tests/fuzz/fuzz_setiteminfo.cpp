@@ -5,8 +5,8 @@
 #include <cstring>
 
 #include "NLib/NTextTable.h"
-#include "common/items/cltItem.h"
 #include "common/items/cltSetItemInfo.h"
+#include "common/records/cltItem.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     TextTableReader table;

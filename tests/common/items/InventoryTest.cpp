@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "common/items/ItemManagerRules.h"
-#include "common/items/cltPItemInfo.h"
+#include "common/records/cltPItemInfo.h"
 #include "tests/common/items/ItemOpsTestSupport.h"
 
 using itemops::UniqueOfType;

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "common/items/ItemManagerRules.h"
-#include "common/items/cltPItemInfo.h"
 #include "common/records/cltNameValueTable.h"
+#include "common/records/cltPItemInfo.h"
 #include "tests/common/items/FakeCharacters.h"
 #include "tests/common/items/ItemOpsTestSupport.h"
 

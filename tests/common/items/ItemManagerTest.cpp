@@ -156,6 +156,53 @@ TEST_F(ItemManagerTest, RegisteredItemsAnswerEveryLookup) {
     EXPECT_TRUE(TakeCaptions().empty());
 }
 
+TEST_F(ItemManagerTest, TheRecordsViewAnswersAsTheManager) {
+    cltItemManagerClient m(nullptr, PROGRAMMODE_CLIENT);
+    m.SetItemType(ITEMTYPE_SWORD, 0x10091, 0x1003, "SWORD", "Sword");
+    m.SetItemType(ITEMTYPE_DOLL, 0x40000008, 0, "DOLL", "Doll");
+    ASSERT_EQ(Register(m, {5010, ITEMTYPE_HEAL, "Herb", 12}), 1);
+    ASSERT_EQ(Register(m, {1100, ITEMTYPE_SWORD, "Blade", 391, 0, "5010(2)"}), 2);
+    ASSERT_EQ(Register(m, {7000, ITEMTYPE_DOLL, "Doll", 0}), 3);
+    m.pclItemInfo[2]->SetMaterial(&m);
+    m.pclItemInfo[3]->siUseValue8 = 42;
+    const cltItemLookup& lookup = m;
+
+    EXPECT_STREQ(lookup.GetName(1100), "Blade");
+    EXPECT_EQ(lookup.GetItemType(1100), ITEMTYPE_SWORD);
+    EXPECT_EQ(lookup.GetItemAtb(1100), 0x10091);
+    EXPECT_TRUE(lookup.HasItemInfo(5010));
+    EXPECT_EQ(lookup.GetUniqueForKind(42), 7000);
+    EXPECT_EQ(lookup.GetNPCPriceRate(), 0);
+    m.clStatistic.siNPCPriceRate = 85;
+    EXPECT_EQ(lookup.GetNPCPriceRate(), 85);
+
+    // no price tables yet: no price and no sell list
+    SI32 uniques[4] = {}, count = -1;
+    SI64 prices[4] = {};
+    EXPECT_EQ(lookup.GetItemPriceValue(1100), 0);
+    EXPECT_FALSE(lookup.GetNPCSellList(ITEMTYPE_SWORD, uniques, prices, &count, 4));
+    EXPECT_EQ(count, 0);
+    m.CreatePriceTables();
+    m.SetItemPrice(1100, 1000, 1, true);
+    EXPECT_EQ(lookup.GetItemPriceValue(1100), 1000);
+    EXPECT_EQ(lookup.GetItemPriceValue(1100), m.GetItemPrice(1100)->siPrice);
+    // without a minister the rate is held at 50 percent
+    ASSERT_TRUE(lookup.GetNPCSellList(ITEMTYPE_SWORD, uniques, prices, &count, 4));
+    EXPECT_EQ(count, 1);
+    EXPECT_EQ(uniques[0], 1100);
+    EXPECT_EQ(prices[0], 500);
+
+    for (SI32 u : {0, -1, 30000, 5011}) {
+        EXPECT_EQ(lookup.GetName(u), nullptr) << u;
+        EXPECT_EQ(lookup.GetItemType(u), 0) << u;
+        EXPECT_EQ(lookup.GetItemAtb(u), 0) << u;
+        EXPECT_FALSE(lookup.HasItemInfo(u)) << u;
+        EXPECT_EQ(lookup.GetItemPriceValue(u), 0) << u;
+    }
+    EXPECT_EQ(lookup.GetUniqueForKind(43), 0);
+    EXPECT_TRUE(TakeCaptions().empty());
+}
+
 TEST_F(ItemManagerTest, NamesLookupRefusesNullInAnyCaseAndTakesTheLowerSlot) {
     cltItemManagerServer m(PROGRAMMODE_SERVER);
     Register(m, {3000, ITEMTYPE_HEAL, "NULL"});

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "common/items/ItemServices.h"
-#include "common/items/cltPItemInfo.h"
+#include "common/records/cltPItemInfo.h"
 #include "common/records/cltPersonInfo.h"
 #include "common/records/cltSkillManager.h"
 #include "tests/common/items/FakeCharacters.h"

@@ -8,10 +8,10 @@
 
 #include "common/items/ItemManagerRules.h"
 #include "common/items/SkillTotals.h"
-#include "common/items/cltPItemInfo.h"
-#include "common/records/cltKindInfoSet.h"
 #include "common/records/PSkillInfoOps.h"
 #include "common/records/SkillLevelUpExp.h"
+#include "common/records/cltKindInfoSet.h"
+#include "common/records/cltPItemInfo.h"
 #include "common/records/cltSkillManager.h"
 #include "platform/Random.h"
 #include "tests/common/items/FakeCharacters.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "common/items/cltItemType.h"
+#include "common/records/ItemTypeNumbers.h"
 #include "common/records/cltSkillManager.h"
 #include "common/records/cltWeaponSkillMaster.h"
 #include "tests/common/records/SkillsTestSupport.h"

@@ -1,8 +1,9 @@
 #pragma once
-// A person's 80 item slots, kept inside the person record and copied whole.
+// A person's 80 item slots, kept inside the person record and copied whole. The operations that take
+// the item manager are built with it, in the items library.
 #include <type_traits>
 
-#include "common/items/cltItem.h"
+#include "common/records/cltItem.h"
 
 constexpr SI32 MAX_ITEM_PER_PERSON = 80;
 

@@ -6,7 +6,7 @@
 
 #include "common/records/NPCServices.h"
 #include "common/records/cltSystemNPCManager.h"
-#include "tests/common/records/NPCTestSupport.h"
+#include "tests/common/items/NPCTestSupport.h"
 
 using npctest::TakeReports;
 using testsupport::FileForm;

@@ -1,4 +1,4 @@
-#include "common/items/cltItem.h"
+#include "common/records/cltItem.h"
 
 #include <cstdio>
 #include <cstring>

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "common/items/cltItem.h"
-#include "common/items/cltPItemInfo.h"
+#include "common/records/cltItem.h"
+#include "common/records/cltPItemInfo.h"
 #include "platform/Random.h"
 #include "tests/support/GameFolder.h"
 

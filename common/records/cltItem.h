@@ -110,6 +110,7 @@ public:
     void SetTypeByte(SI32 index, UI8 v);
 
     // --- Operations that need to know what kind of item this is (through the item manager). ---
+    // They are built with the item manager, in the items library.
     // Accessors answer 0 for an empty record, an unregistered unique or a type without the value;
     // a wrong type is reported with the operation's name as caption (never for an empty record).
 

@@ -6,7 +6,7 @@
 
 #include "common/records/cltHorseManager.h"
 #include "platform/Random.h"
-#include "tests/common/records/NPCTestSupport.h"
+#include "tests/common/items/NPCTestSupport.h"
 
 using npctest::Date;
 using npctest::TakeReports;
