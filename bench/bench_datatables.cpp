@@ -17,6 +17,7 @@
 #include "NLib/NNCRFile.h"
 #include "NLib/NTextTable.h"
 #include "platform/CodePage.h"
+#include "bench/BenchSmoke.h"
 
 namespace {
 
@@ -201,10 +202,10 @@ void BM_Baseline_Plain(benchmark::State& state) {
 
 // Repetitions run interleaved in random order and the ratios use their medians: a load of this size
 // is dominated by memory and page faults, which drift with whatever else the machine does.
-BENCHMARK(BM_Baseline_Plain)->Unit(benchmark::kMillisecond)->Repetitions(9);
-BENCHMARK(BM_TextTableReader_Plain)->Unit(benchmark::kMillisecond)->Repetitions(9);
-BENCHMARK(BM_TextTableReader_Container)->Unit(benchmark::kMillisecond)->Repetitions(9);
-BENCHMARK(BM_ContainerOverPlain_Paired)->Unit(benchmark::kMillisecond)->MinTime(4);
+BENCHMARK(BM_Baseline_Plain)->Unit(benchmark::kMillisecond)->Repetitions(BenchCount(9, 1));
+BENCHMARK(BM_TextTableReader_Plain)->Unit(benchmark::kMillisecond)->Repetitions(BenchCount(9, 1));
+BENCHMARK(BM_TextTableReader_Container)->Unit(benchmark::kMillisecond)->Repetitions(BenchCount(9, 1));
+BENCHMARK(BM_ContainerOverPlain_Paired)->Unit(benchmark::kMillisecond)->MinTime(BenchCount(4.0, 0.01));
 
 // Prints the ratios the targets are stated in, from the same run.
 class RatioReporter : public benchmark::ConsoleReporter {
@@ -224,7 +225,7 @@ public:
             std::printf("  reader vs baseline: %.2fx faster (target >= 2x) %s\n", base / plain,
                         base / plain >= 2 ? "ok" : "MISSED");
         }
-        if (g_pairedRatio > 0)
+        if (g_pairedRatio > 0 && !BenchSmoke())
             std::printf("paired loads: container over plain %+.1f%% (target <= +10%%) %s\n", (g_pairedRatio - 1) * 100,
                         g_pairedRatio <= 1.10 ? "ok" : "MISSED");
     }

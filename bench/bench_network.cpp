@@ -22,6 +22,7 @@
 #include <thread>
 #include <vector>
 
+#include "bench/BenchSmoke.h"
 #include "tests/net/ChildProcess.h"
 #include "tests/net/EchoClient.h"
 #include "tests/net/EchoMessages.h"
@@ -263,12 +264,12 @@ void BM_LibraryEchoNoLossOver100k(benchmark::State& state) {
 }
 
 // The baselines run first so that the library's runs can report against them.
-BENCHMARK(BM_PlainEchoStream)->Arg(1000)->Arg(10000)->Iterations(40)->UseRealTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PlainEchoRoundTrip)->Arg(1000)->Arg(10000)->Iterations(500)->UseRealTime()->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_LibraryEchoStreamPlain)->Arg(1000)->Arg(10000)->Iterations(10)->UseRealTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_LibraryEchoStreamCodedLzf)->Arg(1000)->Arg(10000)->Iterations(10)->UseRealTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_LibraryEchoRoundTripPlain)->Arg(1000)->Arg(10000)->Iterations(300)->UseRealTime()->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_LibraryEchoRoundTripCodedLzf)->Arg(1000)->Arg(10000)->Iterations(300)->UseRealTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PlainEchoStream)->Arg(1000)->Arg(10000)->Iterations(BenchCount(40, 2))->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlainEchoRoundTrip)->Arg(1000)->Arg(10000)->Iterations(BenchCount(500, 20))->UseRealTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LibraryEchoStreamPlain)->Arg(1000)->Arg(10000)->Iterations(BenchCount(10, 2))->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LibraryEchoStreamCodedLzf)->Arg(1000)->Arg(10000)->Iterations(BenchCount(10, 2))->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LibraryEchoRoundTripPlain)->Arg(1000)->Arg(10000)->Iterations(BenchCount(300, 20))->UseRealTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LibraryEchoRoundTripCodedLzf)->Arg(1000)->Arg(10000)->Iterations(BenchCount(300, 20))->UseRealTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LibraryEchoNoLossOver100k)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

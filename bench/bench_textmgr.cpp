@@ -19,6 +19,7 @@
 #include "NLib/NTextMgr.h"
 #include "platform/CodePage.h"
 #include "platform/ErrorSink.h"
+#include "bench/BenchSmoke.h"
 
 namespace {
 std::atomic<size_t> g_allocations{0};
@@ -129,7 +130,7 @@ void BM_GetTxtFromMgr(benchmark::State& state) {
         static_cast<double>(g_allocations.load() - before) / static_cast<double>(state.iterations());
     state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(BM_GetTxtFromMgr)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_GetTxtFromMgr)->Repetitions(BenchCount(5, 1))->ReportAggregatesOnly(true);
 
 void BM_UnorderedMapLookup(benchmark::State& state) {
     Fixture& f = Data();
@@ -145,7 +146,7 @@ void BM_UnorderedMapLookup(benchmark::State& state) {
         static_cast<double>(g_allocations.load() - before) / static_cast<double>(state.iterations());
     state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(BM_UnorderedMapLookup)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_UnorderedMapLookup)->Repetitions(BenchCount(5, 1))->ReportAggregatesOnly(true);
 
 // Insert, find and remove on built tables of both flavours; every allocation after Build counts.
 void BM_NHashTableAfterBuild(benchmark::State& state) {
@@ -201,6 +202,13 @@ int main(int argc, char** argv) {
     // medians of five runs each, as the machine may be shared
     bool ok = true;
     const std::string mgr = "BM_GetTxtFromMgr/repeats:5_", map = "BM_UnorderedMapLookup/repeats:5_";
+    const std::string once = "BM_GetTxtFromMgr/repeats:1/allocs_per_lookup";
+    if (BenchSmoke() && reporter.counters.count(once)) {
+        // one short run: only the allocations say something
+        double allocs = reporter.counters[once];
+        ok = ok && allocs == 0;
+        std::printf("GetTxtFromMgr: %.3f allocations per lookup: %s\n", allocs, allocs == 0 ? "target met" : "TARGET MISSED");
+    }
     if (reporter.ns.count(mgr + "median") && reporter.ns.count(map + "median")) {
         double ratio = reporter.ns[map + "median"] / reporter.ns[mgr + "median"];
         double allocs = reporter.counters[mgr + "mean/allocs_per_lookup"];

@@ -1,19 +1,66 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds every test under ASan/UBSan and runs them; then the fuzz targets.
+# The project's test command. Installs what is missing, then, stopping at the first step that fails:
+#   1. the unit tests, built with ASan/UBSan (build/test);
+#   2. the libFuzzer targets (clang, build/fuzz): FUZZ_BUDGET seconds of fuzzing shared among them,
+#      at least 10 s each, several at a time;
+#   3. a Release build (build/release): one smoke run of every benchmark, and the link round trip
+#      at its full count, which only an optimised build runs.
+# JOBS (default: the number of cores) caps the build jobs and the fuzz targets run at once.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/install-deps.sh
-JOBS=$(nproc)
+JOBS=${JOBS:-$(nproc)}
+FUZZ_BUDGET=${FUZZ_BUDGET:-240}
+for v in JOBS FUZZ_BUDGET; do
+  case ${!v} in '' | *[!0-9]* | 0) echo "$v must be a positive whole number" >&2; exit 2 ;; esac
+done
 
+step_start=0
+step() { printf '\n==== %s\n' "$1"; step_start=$SECONDS; }
+step_done() { printf '==== %s: %d s\n' "$1" $((SECONDS - step_start)); }
+
+step "unit tests (ASan/UBSan)"
+# The benchmarks are built and run in the Release step.
+cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVARDUN_SANITIZE=ON -DVARDUN_BENCH=OFF >/dev/null
+cmake --build build/test -j "$JOBS"
+ctest --test-dir build/test --output-on-failure -j "$JOBS"
+step_done "unit tests (ASan/UBSan)"
+
+step "fuzz targets"
 if command -v clang++ >/dev/null 2>&1; then
   cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVARDUN_FUZZ=ON \
         -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ >/dev/null
   cmake --build build/fuzz -j "$JOBS"
-  (cd build/fuzz && ctest --output-on-failure -j "$JOBS")
+  targets=$(ctest --test-dir build/fuzz -N -L fuzz | sed -n 's/^Total Tests: *//p')
+  if [ "${targets:-0}" -gt 0 ]; then
+    seconds=$((FUZZ_BUDGET / targets))
+    [ "$seconds" -lt 10 ] && seconds=10
+    parallel=$((JOBS < targets ? JOBS : targets))
+    echo "$targets fuzz targets, $seconds s each, $parallel at a time"
+    FUZZ_SECONDS=$seconds ctest --test-dir build/fuzz -L fuzz --output-on-failure -j "$parallel" \
+      --timeout $((seconds + 120))
+  else
+    echo "no fuzz targets found" >&2
+    exit 1
+  fi
 else
   echo "clang++ not found: fuzz targets skipped"
 fi
+step_done "fuzz targets"
 
-cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVARDUN_SANITIZE=ON >/dev/null
-cmake --build build/test -j "$JOBS"
-cd build/test && ctest --output-on-failure -j "$JOBS"
+step "Release: benchmark smoke runs and the full link round trip"
+cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DVARDUN_TESTS=ON -DVARDUN_BENCH=ON \
+      -DVARDUN_BENCH_SMOKE=ON >/dev/null
+# The test program that holds the round trip, whatever its target is called: the output built from
+# the object of its source file.
+object=$(ninja -C build/release -t targets all | sed -n 's|^\(.*/FramingTest\.cpp\.o\):.*|\1|p')
+program=""
+[ -n "$object" ] && program=$(ninja -C build/release -t query "$object" | sed -n '/^ *outputs:/{n;s/^ *//p;}')
+if [ -z "$program" ] || [ "$(printf '%s\n' "$program" | wc -l)" -ne 1 ]; then
+  echo "cannot find the test program built from tests/NLib/FramingTest.cpp" >&2
+  exit 1
+fi
+cmake --build build/release -j "$JOBS" --target benchmarks "$program"
+ctest --test-dir build/release -L bench --output-on-failure
+"build/release/$program" --gtest_filter='LinkRoundTrip.*' --gtest_brief=1
+step_done "Release: benchmark smoke runs and the full link round trip"

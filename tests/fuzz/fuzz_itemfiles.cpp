@@ -1,11 +1,12 @@
 // Item-type data files fed from bytes: the first byte picks a weapon or equipment loader (through a
-// file, as the loaders read it) or a layout with every kind of column (through the table reader's
-// buffer); the records are dropped after each input.
+// file, as the loaders take only a file name) or a layout with every kind of column (through the
+// table reader's buffer); the records are dropped after each input. The file lives in a folder of its
+// own under the temporary folder, removed at exit.
 #include <stdlib.h>
-#include <unistd.h>
 
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <string>
 
 #include "NLib/NNCRFile.h"
@@ -40,11 +41,22 @@ constexpr Loader kLoaders[] = {
     &cltItemManager::AddMantleItem,
 };
 
+std::string g_folder;
+std::string g_file;
+
+void RemoveFolder() {
+    std::error_code ec;
+    std::filesystem::remove_all(g_folder, ec);
+}
+
 cltItemManagerClient& Manager() {
     static cltItemManagerClient* m = [] {
         platform::SetErrorEcho(false);
-        char dir[] = "/tmp/vardun-fuzz-items-XXXXXX";
-        if (!mkdtemp(dir) || chdir(dir) != 0) abort();
+        std::string dir = (std::filesystem::temp_directory_path() / "vardun-fuzz-items-XXXXXX").string();
+        if (!mkdtemp(dir.data())) abort();
+        g_folder = dir;
+        g_file = dir + "/fuzz.txt";
+        atexit(RemoveFolder);
         auto* manager = new cltItemManagerClient(nullptr, PROGRAMMODE_CLIENT);
         manager->InitItemTypes();
         return manager;
@@ -59,8 +71,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     cltItemManagerClient& m = Manager();
     const size_t pick = data[0];
     if (pick < std::size(kLoaders)) {
-        if (!WriteWholeFile("fuzz.txt", data + 1, size - 1)) return 0;
-        (m.*kLoaders[pick])("fuzz.txt");
+        if (!WriteWholeFile(g_file.c_str(), data + 1, size - 1)) return 0;
+        (m.*kLoaders[pick])(g_file.c_str());
     } else {
         TextTableReader table;
         table.SetBuffer(data + 1, size - 1);

@@ -1,6 +1,6 @@
-// The key store reads value files that any program or person may have written.
+// The key store reads value files that any program or person may have written. It reads only from
+// its folders, so each input is written as the value file of a key under the temporary folder.
 #include <stdlib.h>
-#include <unistd.h>
 
 #include <cstdint>
 #include <cstdio>
@@ -21,11 +21,11 @@ void RemoveFolder() {
 }
 
 bool Setup() {
-    char templ[] = "/tmp/vardun-fuzz-keystore-XXXXXX";
-    if (!mkdtemp(templ)) return false;
+    std::string templ = (std::filesystem::temp_directory_path() / "vardun-fuzz-keystore-XXXXXX").string();
+    if (!mkdtemp(templ.data())) return false;
     g_folder = templ;
     atexit(RemoveFolder);
-    setenv("XDG_CONFIG_HOME", templ, 1);
+    setenv("XDG_CONFIG_HOME", templ.c_str(), 1);
     platform::StoreKey key;
     if (!key.Create(platform::KeyRoot::CurrentUser, "Software\\Fuzz", nullptr)) return false;
     g_file = key.Folder() + "/values.reg";

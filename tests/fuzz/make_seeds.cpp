@@ -1,0 +1,373 @@
+// Writes the starting inputs of one fuzz target: make_fuzz_seeds <fixtures folder> <target> <out folder>.
+// Inputs are the checked-in fixtures turned into the bytes each target reads (tables as UTF-16LE,
+// containers, whole messages, records), with the selector bytes a target takes in front. Fails when a
+// fixture is missing or a target has no inputs, so that no target quietly starts from nothing.
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <set>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "NLib/NNCRFile.h"
+#include "NLib/NPacket.h"
+#include "NLib/NPacketCoder.h"
+#include "NLib/NSprFile.h"
+#include "common/items/cltItem.h"
+#include "platform/CodePage.h"
+#include "platform/KeyStore.h"
+#include "tests/NLib/SprFixture.h"
+
+namespace {
+
+using Bytes = std::vector<UI8>;
+namespace fs = std::filesystem;
+
+fs::path g_fixtures;
+
+std::string ReadFixture(const std::string& name) {
+    std::ifstream in(g_fixtures / name, std::ios::binary);
+    if (!in) throw std::runtime_error("missing fixture " + name);
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+Bytes Raw(const std::string& name) {
+    const std::string s = ReadFixture(name);
+    return Bytes(s.begin(), s.end());
+}
+
+// UTF-8 fixture text -> a UTF-16LE table with CR LF line ends, as the loaders read it.
+Bytes Table(const std::string& name) {
+    const std::string utf8 = ReadFixture(name);
+    std::string crlf;
+    for (size_t i = 0; i < utf8.size(); ++i) {
+        if (utf8[i] == '\n' && (i == 0 || utf8[i - 1] != '\r')) crlf.push_back('\r');
+        crlf.push_back(utf8[i]);
+    }
+    Bytes out;
+    for (char16_t u : platform::Utf8ToUtf16(crlf)) {
+        out.push_back(static_cast<UI8>(u & 0xFF));
+        out.push_back(static_cast<UI8>(u >> 8));
+    }
+    return out;
+}
+
+// Hex pair fixtures: '#' starts a comment, pairs are separated by white space.
+Bytes Hex(const std::string& name) {
+    std::istringstream lines(ReadFixture(name));
+    Bytes out;
+    std::string line;
+    while (std::getline(lines, line)) {
+        std::istringstream words(line.substr(0, line.find('#')));
+        std::string w;
+        while (words >> w) {
+            if (w.size() != 2) throw std::runtime_error("bad hex pair in " + name);
+            out.push_back(static_cast<UI8>(std::stoul(w, nullptr, 16)));
+        }
+    }
+    return out;
+}
+
+// Data lines of a fixture text (after "<data>" and the title line when there is one).
+std::vector<std::string> DataLines(const std::string& name) {
+    std::istringstream lines(ReadFixture(name));
+    std::vector<std::string> all, data;
+    std::string line;
+    bool inData = false, title = false;
+    while (std::getline(lines, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.rfind("<data>", 0) == 0) {
+            inData = title = true;
+            continue;
+        }
+        if (line.rfind("<end>", 0) == 0) break;
+        if (title) {
+            title = false;
+            continue;
+        }
+        if (line.empty() || line[0] == '#') continue;
+        (inData ? data : all).push_back(line);
+    }
+    return data.empty() ? all : data;
+}
+
+std::vector<std::string> Cells(const std::string& line) {
+    std::vector<std::string> out;
+    size_t start = 0;
+    for (;;) {
+        size_t tab = line.find('\t', start);
+        out.push_back(line.substr(start, tab == std::string::npos ? std::string::npos : tab - start));
+        if (tab == std::string::npos) return out;
+        start = tab + 1;
+    }
+}
+
+Bytes Cat(std::initializer_list<Bytes> parts) {
+    Bytes out;
+    for (const Bytes& p : parts) out.insert(out.end(), p.begin(), p.end());
+    return out;
+}
+
+Bytes Text(std::string_view s) { return Bytes(s.begin(), s.end()); }
+
+// ---- inputs the fixtures do not hold as such ----
+
+// An uncompressed bitmap file with a 40-byte info header, rows bottom-up, padded to 4 bytes.
+Bytes Bitmap(UI16 bpp, SI32 width, SI32 height) {
+    const UI32 palette = bpp <= 8 ? (1u << bpp) : 0;
+    const UI32 stride = (static_cast<UI32>(width) * bpp + 31) / 32 * 4;
+    const UI32 offset = 54 + 4 * palette;
+    Bytes b(offset + stride * static_cast<UI32>(height), 0);
+    auto put = [&](size_t at, UI32 v, int n) {
+        for (int i = 0; i < n; ++i) b[at + i] = static_cast<UI8>(v >> (8 * i));
+    };
+    b[0] = 'B';
+    b[1] = 'M';
+    put(2, static_cast<UI32>(b.size()), 4);
+    put(10, offset, 4);
+    put(14, 40, 4);
+    put(18, static_cast<UI32>(width), 4);
+    put(22, static_cast<UI32>(height), 4);
+    put(26, 1, 2);
+    put(28, bpp, 2);
+    put(46, palette, 4);
+    for (UI32 i = 0; i < palette; ++i) put(54 + 4 * i, i * 0x010203u, 4);
+    for (size_t i = offset; i < b.size(); ++i) b[i] = static_cast<UI8>(i * 37);
+    return b;
+}
+
+// The fixture messages, coded with the keys the framing target takes from its second and third byte;
+// the last one also compressed, as the client's rule sends a long record-like body.
+Bytes CodedStream(UI8 keyA, UI8 keyB, bool withCompressed) {
+    std::vector<Bytes> msgs = {Hex("records/msg347.hex"), Hex("records/msg7210.hex"),
+                               Hex("items/economy/itemprice1412.hex")};
+    if (withCompressed) {
+        Bytes big(2000, 0);
+        SetPacketSize(big.data(), static_cast<UI16>(big.size()));
+        SetPacketType(big.data(), 3100);
+        for (size_t i = 5; i < big.size(); ++i) big[i] = static_cast<UI8>((i % 24) < 4 ? i / 24 : i % 24);
+        static NPackBuffer pack;
+        const UI8* packed = PackClientMsg(big.data(), pack);
+        msgs.emplace_back(packed, packed + GetPacketSize(packed));
+    }
+    NPacketCoder coder;
+    coder.SetKey(keyA, keyB);
+    Bytes out;
+    for (const Bytes& m : msgs) {
+        Bytes wire(m.size());
+        coder.Encode(m.data(), wire.data());
+        out.insert(out.end(), wire.begin(), wire.end());
+    }
+    return out;
+}
+
+// A value file as the key store writes it, made in a scratch folder inside `out` and removed again.
+Bytes KeyValueFile(const fs::path& out) {
+    const fs::path scratch = out / ".keystore";
+    setenv("XDG_CONFIG_HOME", scratch.c_str(), 1);
+    platform::StoreKey key;
+    if (!key.Create(platform::KeyRoot::CurrentUser, "Software\\Fuzz", nullptr)) throw std::runtime_error("key store");
+    const UI32 version = 1710;
+    const UI8 blob[] = {0, 1, 2, 0xFE, 0xFF};
+    const char path[] = "C:\\Games\\Vardun";
+    if (!key.Write("VERSION", platform::KeyValueType::Dword, &version, sizeof version) ||
+        !key.Write("PATH", platform::KeyValueType::String, path, sizeof path) ||
+        !key.Write("a", platform::KeyValueType::Binary, blob, sizeof blob))
+        throw std::runtime_error("key store write");
+    std::ifstream in(key.Folder() + "/values.reg", std::ios::binary);
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    const std::string s = ss.str();
+    fs::remove_all(scratch);
+    if (s.empty()) throw std::runtime_error("key store wrote no value file");
+    return Bytes(s.begin(), s.end());
+}
+
+using Seeds = std::vector<std::pair<std::string, Bytes>>;
+
+const std::map<std::string, std::function<Seeds(const fs::path&)>>& Makers() {
+    static const std::map<std::string, std::function<Seeds(const fs::path&)>> makers = {
+        {"fuzz_datatable",
+         [](const fs::path&) {
+             Seeds s;
+             const char* const tables[] = {"NLib/SampleKinds.txt", "items/folder/Sword/data.txt",
+                                           "items/totals/SetItemInfo.txt", "kinds/CharItemInfoK.txt"};
+             UI8 control = 0;
+             for (const char* t : tables) {
+                 const Bytes table = Table(t);
+                 s.push_back({"table", Cat({{control}, table})});
+                 s.push_back({"container", Cat({{static_cast<UI8>(control + 0x18)}, BuildNCRImage(table.data(), table.size())})});
+                 control = static_cast<UI8>(control + 0x21);
+             }
+             return s;
+         }},
+        {"fuzz_datatextformat",
+         [](const fs::path&) {
+             // every text of the fixtures that carries a format
+             std::set<std::string> texts;
+             for (const auto& e : fs::recursive_directory_iterator(g_fixtures)) {
+                 if (!e.is_regular_file() || e.path().extension() != ".txt") continue;
+                 for (const std::string& line : DataLines(fs::relative(e.path(), g_fixtures).string()))
+                     for (const std::string& cell : Cells(line))
+                         if (cell.find('%') != std::string::npos) texts.insert(cell);
+             }
+             Seeds s;
+             for (const std::string& t : texts) s.push_back({"text", Text(t)});
+             return s;
+         }},
+        {"fuzz_framing",
+         [](const fs::path&) {
+             return Seeds{{"ring70001", Cat({{3, 0x10, 0x20, 0x00}, CodedStream(0x10, 0x20, true)})},
+                          {"ring300", Cat({{2, 0xFA, 0x07, 0x45}, CodedStream(0xFA, 0x07, false)})},
+                          {"ring64", Cat({{1, 1, 2, 0x09}, Hex("records/msg347.hex")})}};
+         }},
+        {"fuzz_itembackup",
+         [](const fs::path&) {
+             // whole backups (hundreds of kilobytes) are only copied; the checks are on the header
+             const Bytes header = Hex("items/economy/backup_header.hex");
+             return Seeds{{"statistics", Cat({{0}, header})},
+                          {"enchant", Cat({{1}, header})},
+                          {"bookbox", Cat({{2}, Raw("items/economy/BookBox.txt")})}};
+         }},
+        {"fuzz_itembitmap",
+         [](const fs::path&) {
+             Seeds s;
+             for (UI16 bpp : {1, 4, 8, 16, 24, 32}) s.push_back({"bmp" + std::to_string(bpp), Bitmap(bpp, 5, 3)});
+             // the target's own header from six bytes: depth, palette, width, height, flip, gap
+             Bytes pixels(96);
+             for (size_t i = 0; i < pixels.size(); ++i) pixels[i] = static_cast<UI8>(i * 13);
+             s.push_back({"wrapped8", Cat({{2, 16, 3, 2, 0, 0}, pixels})});
+             s.push_back({"wrapped24", Cat({{4, 0, 4, 3, 1, 2}, pixels})});
+             return s;
+         }},
+        {"fuzz_itemexplain",
+         [](const fs::path&) {
+             const Bytes item = Hex("items/item84.hex");
+             if (item.size() != sizeof(cltItem)) throw std::runtime_error("items/item84.hex is not one item record");
+             return Seeds{{"plain", Cat({item, {0}})}, {"flags", Cat({item, {0x37}})}};
+         }},
+        {"fuzz_itemfiles",
+         [](const fs::path&) {
+             // the target's loaders, in its order, and the folder whose data file each one reads
+             const char* const folders[] = {"Sword", "Spear", "Staff", "Axe",   "Bow",  "Gun", "Armour", "Helmet",
+                                            "Belt",  "Neck",  "Shoes", "Ring", "Dress", "Hat", "Bag",    "Mantle"};
+             Seeds s;
+             UI8 pick = 0;
+             for (const char* f : folders)
+                 s.push_back({f, Cat({{pick++}, Table(std::string("items/folder/") + f + "/data.txt")})});
+             s.push_back({"all-columns", Cat({{200}, Table("items/folder/Heal/data.txt")})});
+             return s;
+         }},
+        {"fuzz_itemmessages",
+         [](const fs::path&) {
+             Seeds s;
+             for (const char* m : {"records/msg7210.hex", "records/msg347.hex"}) {
+                 const Bytes msg = Hex(m);
+                 s.push_back({"body", Bytes(msg.begin() + 5, msg.end())});
+             }
+             return s;
+         }},
+        {"fuzz_keystore", [](const fs::path& out) { return Seeds{{"values", KeyValueFile(out)}}; }},
+        {"fuzz_kindinfo",
+         [](const fs::path&) {
+             Seeds s;
+             for (const std::string& line : DataLines("kinds/CharItemInfoK.txt"))
+                 s.push_back({"drops", Text(Cells(line).back())});
+             for (const std::string& line : DataLines("kinds/KindInfo_BossItem.txt"))
+                 s.push_back({"name", Text(Cells(line).front())});
+             return s;
+         }},
+        {"fuzz_setiteminfo",
+         [](const fs::path&) {
+             return Seeds{{"totals", Table("items/totals/SetItemInfo.txt")},
+                          {"folder", Table("items/folder/SetItemInfo.txt")}};
+         }},
+        {"fuzz_skillexp", [](const fs::path&) { return Seeds{{"table", Raw("skills/SkillLevelUpExp.dat")}}; }},
+        {"fuzz_sprite",
+         [](const fs::path&) {
+             Seeds s;
+             for (UI32 version : {UI32(0), SPR_VERSION_WITH_PALETTE}) {
+                 testsupport::SprFixture f;
+                 f.version = version;
+                 f.width = 10;
+                 f.height = 2;
+                 f.frames = {{3, 254, 8, 7, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, {254, 10, 254, 10}};
+                 for (int i = 0; i < 256; ++i) f.palette565[i] = f.palette555[i] = static_cast<UI16>(i * 0x0101);
+                 s.push_back({"spr" + std::to_string(version), f.Bytes()});
+             }
+             // the target's own header from twelve bytes: version, sizes, frame count, frame offsets
+             s.push_back({"wrapped", Cat({{1, 9, 1, 2, 0, 128, 0, 0, 0, 0, 0, 0},
+                                          {3, 254, 3, 1, 2, 3, 254, 10, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7}})});
+             return s;
+         }},
+        {"fuzz_textmgr",
+         [](const fs::path&) {
+             Seeds s;
+             const char* const files[] = {"textmgr/TextMgr.txt", "textmgr/TextMgr2.txt", "textmgr/ItemTextMgr.txt",
+                                          "kinds/TextMgr.txt"};
+             const UI8 controls[] = {0x04, 0x11, 0x22, 0x33, 0x45};
+             size_t i = 0;
+             for (const char* f : files)
+                 for (size_t k = 0; k < 2; ++k, ++i) s.push_back({"texts", Cat({{controls[i % 5]}, Table(f)})});
+             return s;
+         }},
+        {"fuzz_textscan",
+         [](const fs::path&) {
+             Seeds s;
+             // the first byte picks the target's format; data lines of the fixtures as they come
+             UI8 pick = 0;
+             for (const char* f : {"items/ops/inventory.txt", "kinds/CharItemInfoK.txt"})
+                 for (const std::string& line : DataLines(f)) s.push_back({"line", Cat({{pick++}, Text(line)})});
+             for (auto [format, line] : std::initializer_list<std::pair<UI8, const char*>>{
+                      {0, "12 -34 word"}, {1, "1234567890123 2.5 ff x"}, {2, "a bb ccc dddd"}, {3, "7q"},
+                      {4, "ff,123456789012;-5"}, {0, "1::two::3"}})
+                 s.push_back({"format", Cat({{format}, Text(line)})});
+             return s;
+         }},
+    };
+    return makers;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 4) {
+        std::fprintf(stderr, "usage: make_fuzz_seeds <fixtures folder> <target> <out folder>\n");
+        return 2;
+    }
+    g_fixtures = argv[1];
+    const std::string target = argv[2];
+    const fs::path out = argv[3];
+    const auto found = Makers().find(target);
+    if (found == Makers().end()) {
+        std::fprintf(stderr, "make_fuzz_seeds: no starting inputs for %s\n", target.c_str());
+        return 1;
+    }
+    try {
+        fs::create_directories(out);
+        const Seeds seeds = found->second(out);
+        if (seeds.empty()) throw std::runtime_error("no starting inputs made");
+        size_t n = 0;
+        for (const auto& [label, bytes] : seeds) {
+            char name[32];
+            std::snprintf(name, sizeof name, "%03zu-", n++);
+            std::ofstream file(out / (name + label), std::ios::binary);
+            file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+            if (!file) throw std::runtime_error("cannot write into " + out.string());
+        }
+        std::printf("%s: %zu starting inputs\n", target.c_str(), seeds.size());
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "make_fuzz_seeds %s: %s\n", target.c_str(), e.what());
+        return 1;
+    }
+    return 0;
+}
