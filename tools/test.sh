@@ -51,16 +51,7 @@ step_done "fuzz targets"
 step "Release: benchmark smoke runs and the full link round trip"
 cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DVARDUN_TESTS=ON -DVARDUN_BENCH=ON \
       -DVARDUN_BENCH_SMOKE=ON >/dev/null
-# The test program that holds the round trip, whatever its target is called: the output built from
-# the object of its source file.
-object=$(ninja -C build/release -t targets all | sed -n 's|^\(.*/FramingTest\.cpp\.o\):.*|\1|p')
-program=""
-[ -n "$object" ] && program=$(ninja -C build/release -t query "$object" | sed -n '/^ *outputs:/{n;s/^ *//p;}')
-if [ -z "$program" ] || [ "$(printf '%s\n' "$program" | wc -l)" -ne 1 ]; then
-  echo "cannot find the test program built from tests/NLib/FramingTest.cpp" >&2
-  exit 1
-fi
-cmake --build build/release -j "$JOBS" --target benchmarks "$program"
+cmake --build build/release -j "$JOBS" --target benchmarks tests_nlib
 ctest --test-dir build/release -L bench --output-on-failure
-"build/release/$program" --gtest_filter='LinkRoundTrip.*' --gtest_brief=1
+build/release/tests/tests_nlib --gtest_filter='LinkRoundTrip.*' --gtest_brief=1
 step_done "Release: benchmark smoke runs and the full link round trip"
