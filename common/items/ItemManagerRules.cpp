@@ -58,8 +58,12 @@ SI32 OptionSum(const cltItem& it, SI32 kind) {
 // requirement.
 void AppendLine(char* text, const char* line, bool unmet) {
     char wrapped[256];
-    if (unmet) std::snprintf(wrapped, sizeof wrapped, "%s%s%s", "<C08>", line, "</C>");
-    else platform::CopyText(wrapped, sizeof wrapped, line);
+    // a cut line stays a line: the colour's closing tag may go, the text never runs over
+    if (unmet) {
+        if (std::snprintf(wrapped, sizeof wrapped, "%s%s%s", "<C08>", line, "</C>") < 0) wrapped[0] = 0;
+    } else {
+        platform::CopyText(wrapped, sizeof wrapped, line);
+    }
     const size_t len = strnlen(text, 256);
     if (len + 1 < 256) platform::CopyText(text + len, 256 - len, wrapped);
 }

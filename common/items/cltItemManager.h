@@ -8,6 +8,7 @@
 
 #include "NLib/AtbNameTable.h"
 #include "NLib/NDataTypes.h"
+#include "NLib/ServiceArea.h"
 #include "common/items/cltItemBitmap.h"
 #include "common/items/cltItemInfo.h"
 #include "common/items/cltItemPrice.h"

@@ -10,6 +10,7 @@
 #include "platform/Random.h"
 #include "tests/support/FixtureWriter.h"
 #include "tests/support/GameFolder.h"
+#include "tests/support/TestMainObject.h"
 
 using testsupport::FileForm;
 using testsupport::TempGameFolder;

@@ -9,6 +9,7 @@
 #include "platform/ErrorSink.h"
 #include "platform/SystemTime.h"
 #include "tests/support/GameFolder.h"
+#include "tests/support/TestMainObject.h"
 
 using testsupport::TempGameFolder;
 using testsupport::TestMainObject;

@@ -11,6 +11,7 @@
 #include "platform/ErrorSink.h"
 #include "tests/support/FixtureWriter.h"
 #include "tests/support/GameFolder.h"
+#include "tests/support/TestMainObject.h"
 
 using testsupport::CodePageScope;
 

@@ -13,6 +13,7 @@
 #include "platform/CodePage.h"
 #include "tests/support/FixtureWriter.h"
 #include "tests/support/GameFolder.h"
+#include "tests/support/TestMainObject.h"
 
 using testsupport::FileForm;
 using testsupport::TableBytes;

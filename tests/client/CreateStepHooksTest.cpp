@@ -16,6 +16,7 @@
 #include "platform/ErrorSink.h"
 #include "tests/support/CodePageScope.h"
 #include "tests/support/GameFolder.h"
+#include "tests/support/TestMainObject.h"
 #include "tests/support/ItemFixtureFolder.h"
 
 namespace {

@@ -1,12 +1,10 @@
 #pragma once
-// A temporary game folder that becomes the current directory for the life of the object, and a
-// main object configured for a test.
+// A temporary game folder that becomes the current directory for the life of the object.
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "NLib/cltCommonLogic.h"
 
 namespace testsupport {
 
@@ -28,16 +26,6 @@ public:
 private:
     std::string m_path;
     std::string m_oldCwd;
-};
-
-// A main object for tests: program mode and service area set, log writer created.
-class TestMainObject : public cltCommonLogic {
-public:
-    explicit TestMainObject(SI32 programMode = PROGRAMMODE_MAPEDIT, UI32 serviceArea = 0) {
-        siProgramMode = programMode;
-        uiServiceArea = serviceArea;
-        Create();
-    }
 };
 
 std::string FixturePath(std::string_view name);

@@ -14,6 +14,7 @@
 #include "tests/common/items/TotalsTestSupport.h"
 #include "tests/support/FixtureWriter.h"
 #include "tests/support/GameFolder.h"
+#include "tests/support/TestMainObject.h"
 
 using itemtest::Register;
 using itemtest::TakeCaptions;

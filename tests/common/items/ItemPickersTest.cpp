@@ -6,6 +6,7 @@
 #include "platform/Random.h"
 #include "tests/common/items/ItemTestSupport.h"
 #include "tests/support/GameFolder.h"
+#include "tests/support/TestMainObject.h"
 
 using itemtest::Register;
 using testsupport::TestMainObject;

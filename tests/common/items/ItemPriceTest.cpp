@@ -8,6 +8,7 @@
 #include "platform/Random.h"
 #include "tests/common/items/ItemTestSupport.h"
 #include "tests/support/GameFolder.h"
+#include "tests/support/TestMainObject.h"
 
 using itemtest::ItemRow;
 using itemtest::Register;

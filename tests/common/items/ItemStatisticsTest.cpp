@@ -8,6 +8,7 @@
 #include "tests/common/items/EconomyTestSupport.h"
 #include "tests/common/items/ItemTestSupport.h"
 #include "tests/support/GameFolder.h"
+#include "tests/support/TestMainObject.h"
 
 using economytest::Date;
 using economytest::Get;

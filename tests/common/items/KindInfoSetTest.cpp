@@ -14,6 +14,7 @@
 #include "tests/common/records/KindTestSupport.h"
 #include "tests/support/FixtureWriter.h"
 #include "tests/support/GameFolder.h"
+#include "tests/support/TestMainObject.h"
 
 using kindtest::TakeReports;
 using testsupport::FileForm;

@@ -10,6 +10,7 @@
 #include "tests/common/items/ItemTestSupport.h"
 #include "tests/common/records/KindTestSupport.h"
 #include "tests/support/GameFolder.h"
+#include "tests/support/TestMainObject.h"
 
 using kindtest::TakeReports;
 using testsupport::TempGameFolder;

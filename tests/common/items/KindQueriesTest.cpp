@@ -20,6 +20,7 @@
 #include "tests/common/items/ItemTestSupport.h"
 #include "tests/support/FixtureWriter.h"
 #include "tests/support/GameFolder.h"
+#include "tests/support/TestMainObject.h"
 
 using testsupport::FileForm;
 using testsupport::TempGameFolder;

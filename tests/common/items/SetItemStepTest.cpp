@@ -9,6 +9,7 @@
 #include "tests/common/items/ItemTestSupport.h"
 #include "tests/support/FixtureWriter.h"
 #include "tests/support/GameFolder.h"
+#include "tests/support/TestMainObject.h"
 
 using itemtest::TakeCaptions;
 using testsupport::FileForm;

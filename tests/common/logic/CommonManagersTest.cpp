@@ -11,6 +11,7 @@
 #include "platform/ErrorSink.h"
 #include "tests/support/CodePageScope.h"
 #include "tests/support/GameFolder.h"
+#include "tests/support/TestMainObject.h"
 #include "tests/support/ItemFixtureFolder.h"
 
 using testsupport::TempGameFolder;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "NLib/NLog.h"
+#include "NLib/cltCommonLogic.h"
 #include "common/items/cltDiseaseTable.h"
 #include "common/records/cltHorseManager.h"
 #include "common/records/cltSkillManager.h"

@@ -9,6 +9,7 @@
 #include "common/records/cltCharAnimationManager.h"
 #include "tests/common/records/KindTestSupport.h"
 #include "tests/support/GameFolder.h"
+#include "tests/support/TestMainObject.h"
 
 using kindtest::TakeReports;
 using testsupport::TempGameFolder;

@@ -10,6 +10,7 @@
 #include "common/records/cltPersonInfo.h"
 #include "tests/common/records/PersonTestSupport.h"
 #include "tests/support/GameFolder.h"
+#include "tests/support/TestMainObject.h"
 
 using persontest::Bytes;
 using persontest::FakeCharTable;

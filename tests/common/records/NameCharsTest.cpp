@@ -5,6 +5,7 @@
 #include "common/records/NameChars.h"
 #include "tests/common/records/RecordsTestSupport.h"
 #include "tests/support/GameFolder.h"
+#include "tests/support/TestMainObject.h"
 
 TEST(NameChars, PerEdition) {
     struct {

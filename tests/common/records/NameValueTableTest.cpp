@@ -7,6 +7,7 @@
 #include "common/records/cltNameValueTable.h"
 #include "tests/common/records/KindTestSupport.h"
 #include "tests/support/GameFolder.h"
+#include "tests/support/TestMainObject.h"
 
 using kindtest::TakeReports;
 using testsupport::TempGameFolder;

@@ -8,6 +8,7 @@
 #include "common/records/PersonLists.h"
 #include "tests/common/records/PersonTestSupport.h"
 #include "tests/support/GameFolder.h"
+#include "tests/support/TestMainObject.h"
 
 using persontest::Bytes;
 

@@ -6,6 +6,7 @@
 #include "platform/Random.h"
 #include "tests/common/records/RecordsTestSupport.h"
 #include "tests/support/GameFolder.h"
+#include "tests/support/TestMainObject.h"
 
 namespace {
 struct Entry {

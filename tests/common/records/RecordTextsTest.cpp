@@ -8,6 +8,7 @@
 #include "tests/common/records/RecordsTestSupport.h"
 #include "tests/support/FixtureWriter.h"
 #include "tests/support/GameFolder.h"
+#include "tests/support/TestMainObject.h"
 
 namespace {
 // The main texts of these records in column 1, loaded for one test.

@@ -5,6 +5,7 @@
 
 #include "common/records/SkillLevelUpExp.h"
 #include "tests/common/records/SkillsTestSupport.h"
+#include "tests/support/TestMainObject.h"
 
 using skilltest::SkillFolder;
 using skilltest::TakeReports;

@@ -8,6 +8,7 @@
 #include "common/records/cltSkillManager.h"
 #include "tests/common/records/PersonTestSupport.h"
 #include "tests/common/records/SkillsTestSupport.h"
+#include "tests/support/TestMainObject.h"
 
 using skilltest::SkillFolder;
 using testsupport::TestMainObject;

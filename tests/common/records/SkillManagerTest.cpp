@@ -9,6 +9,7 @@
 #include "common/records/SkillLevelUpExp.h"
 #include "common/records/cltSkillManager.h"
 #include "tests/common/records/SkillsTestSupport.h"
+#include "tests/support/TestMainObject.h"
 
 using skilltest::SkillFolder;
 using skilltest::TakeReports;
