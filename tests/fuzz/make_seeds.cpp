@@ -20,7 +20,7 @@
 #include "NLib/NPacket.h"
 #include "NLib/NPacketCoder.h"
 #include "NLib/NSprFile.h"
-#include "common/items/cltItem.h"
+#include "common/records/cltItem.h"
 #include "platform/CodePage.h"
 #include "platform/KeyStore.h"
 #include "tests/NLib/SprFixture.h"
