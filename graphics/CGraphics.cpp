@@ -24,12 +24,11 @@ SI32 CGraphics::InitGraphics(platform::PresentTarget* target, SI32, CSurface16**
         platform::ShowError("Error", "Display Error");
         return 0;
     }
-    m_target = target;
-    m_backBuffer = m_device.GetBackBuffer();
-    if (backBuffer) *backBuffer = m_backBuffer;
+    CSurface16* surface = m_device.GetBackBuffer();
+    if (backBuffer) *backBuffer = surface;
     // a surface size of 0 took the display size
-    m_screenWidth = m_backBuffer->GetWidth();
-    m_screenHeight = m_backBuffer->GetHeight();
+    m_screenWidth = surface->GetWidth();
+    m_screenHeight = surface->GetHeight();
 
     m_device.BuildTranslucencyTables();
     m_device.BuildBlendTables();
@@ -44,8 +43,6 @@ SI32 CGraphics::InitGraphics(platform::PresentTarget* target, SI32, CSurface16**
 
 bool CGraphics::InitMemory(SI32 width, SI32 height, SI32 pixelFormat) {
     if (!m_device.CreateMemory(width, height, pixelFormat)) return false;
-    m_target = nullptr;
-    m_backBuffer = m_device.GetBackBuffer();
     m_device.BuildTranslucencyTables();
     m_device.BuildBlendTables();
     m_device.BuildColorMaps();

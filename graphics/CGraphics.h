@@ -66,8 +66,6 @@ private:
     bool InsideSprClip(const CSprFile* spr, SI32 x, SI32 y) const;
 
     CGraphicsDevice& m_device;
-    platform::PresentTarget* m_target = nullptr;
-    CSurface16* m_backBuffer = nullptr;
     SI32 m_screenWidth = 0;
     SI32 m_screenHeight = 0;
 };
