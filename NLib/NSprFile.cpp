@@ -128,13 +128,7 @@ bool ReadPaletteFile(UI16 out[256], const char* fileName, SI32 pixelFormat) {
         std::memset(out, 0, 256 * sizeof(UI16));
         return false;
     }
-    for (int i = 0; i < 256; ++i) {
-        UI32 r = rgb[i * 3], g = rgb[i * 3 + 1], b = rgb[i * 3 + 2];
-        if (pixelFormat == PIXELFORMAT_555)
-            out[i] = static_cast<UI16>((((r >> 1) & 31) << 10) | (((g >> 1) & 31) << 5) | ((b >> 1) & 31));
-        else
-            out[i] = static_cast<UI16>((((r >> 1) & 31) << 11) | ((g & 63) << 5) | ((b >> 1) & 31));
-    }
+    for (int i = 0; i < 256; ++i) out[i] = PaletteEntry(rgb[i * 3], rgb[i * 3 + 1], rgb[i * 3 + 2], pixelFormat);
     return true;
 }
 

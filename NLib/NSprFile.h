@@ -121,6 +121,12 @@ private:
 
 // 768-byte palette files: 256 entries of red, green, blue, each 0..63.
 bool ReadPaletteFile(UI16 out[256], const char* fileName, SI32 pixelFormat);
+// One palette colour (6-bit components; higher bits are dropped) as a pixel of the given layout.
+inline UI16 PaletteEntry(UI8 r, UI8 g, UI8 b, SI32 pixelFormat) {
+    const UI32 r6 = r & 63u, g6 = g & 63u, b6 = b & 63u;
+    if (pixelFormat == PIXELFORMAT_555) return static_cast<UI16>(((r6 >> 1) << 10) | ((g6 >> 1) << 5) | (b6 >> 1));
+    return static_cast<UI16>(((r6 >> 1) << 11) | (g6 << 5) | (b6 >> 1));
+}
 inline UI16 RGBTo565(UI8 r, UI8 g, UI8 b) {
     return static_cast<UI16>(((r >> 3) << 11) | ((g >> 2) << 5) | (b >> 3));
 }

@@ -1,13 +1,66 @@
 #include "graphics/CGraphics.h"
 
+#include "platform/ErrorSink.h"
+
 CGraphics g_Graphics(g_GraphicsDevice);
+
+namespace {
+constexpr char kPaletteFile[] = "pal\\Tharnel.pal";
+}
+
+SI32 CGraphics::InitGraphics(platform::PresentTarget* target, SI32, CSurface16** backBuffer, SI32 surfaceWidth,
+                             SI32 surfaceHeight, SI32 fullScreen, SI32 displayWidth, SI32 displayHeight,
+                             SI32 nonExclusive) {
+    if (backBuffer) *backBuffer = nullptr;
+    if (displayWidth == 0 || displayHeight == 0) {
+        displayWidth = surfaceWidth;
+        displayHeight = surfaceHeight;
+    }
+    const SI32 made = fullScreen ? m_device.CreateFullScreen(target, displayWidth, displayHeight, 16, surfaceWidth,
+                                                             surfaceHeight, nonExclusive)
+                                 : m_device.CreateWindowed(target, displayWidth, displayHeight, 16, surfaceWidth,
+                                                           surfaceHeight);
+    if (!made) {
+        platform::ShowError("Error", "Display Error");
+        return 0;
+    }
+    CSurface16* surface = m_device.GetBackBuffer();
+    if (backBuffer) *backBuffer = surface;
+    // a surface size of 0 took the display size
+    m_screenWidth = surface->GetWidth();
+    m_screenHeight = surface->GetHeight();
+
+    m_device.BuildTranslucencyTables();
+    m_device.BuildBlendTables();
+    m_device.BuildColorMaps();
+    m_device.AllocPalettes(1);
+    // Without the palette every sprite lacking its own draws black: say so once, and go on.
+    if (!m_device.LoadPalette(kPaletteFile, 0)) platform::ShowError("Not LoadFromFile pal\\Tharnel.pal", "Error");
+
+    SprClip = {0, 0, m_screenWidth - 1, m_screenHeight - 1};
+    return 1;
+}
 
 bool CGraphics::InitMemory(SI32 width, SI32 height, SI32 pixelFormat) {
     if (!m_device.CreateMemory(width, height, pixelFormat)) return false;
+    m_device.BuildTranslucencyTables();
+    m_device.BuildBlendTables();
+    m_device.BuildColorMaps();
     m_screenWidth = width;
     m_screenHeight = height;
     SprClip = {0, 0, width - 1, height - 1};
     return true;
+}
+
+void CGraphics::Flip(CSurface16* backBuffer, SI32 width, SI32 height, SI32 destX, SI32 destY, SI32 sourceX,
+                     SI32 sourceY, bool waitVerticalBlank, SI32 displayWidth, SI32 displayHeight,
+                     SI32 overlayShown, const sScreenRect* overlay, SI32 nonExclusive) {
+    m_device.Flip(backBuffer, width, height, destX, destY, sourceX, sourceY, waitVerticalBlank, displayWidth,
+                  displayHeight, overlayShown, overlay, nonExclusive);
+}
+
+SI32 CGraphics::SetDisplayModeAgain() const {
+    return m_device.GetWidth() && m_device.GetHeight() && m_device.GetDepth() ? 1 : 0;
 }
 
 void CGraphics::ResetClipArea() {

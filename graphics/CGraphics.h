@@ -2,18 +2,44 @@
 // The drawing interface every subsystem calls: sprite loading and freeing, and sprite drawing onto
 // the device's locked surface. Frames wholly inside the sprite clip rectangle take the unclipped
 // blitters; the others are clipped against the device clip rectangle.
+#include <memory>
+
 #include "NLib/NDataTypes.h"
 #include "NLib/NSprFile.h"
 #include "graphics/CGraphicsDevice.h"
 #include "graphics/Surface16.h"
+#include "platform/PresentTarget.h"
 
 class CGraphics {
 public:
     explicit CGraphics(CGraphicsDevice& device) : m_device(device) {}
 
-    // The headless start-up: the device draws into a memory back buffer of the screen size; the
-    // sprite clip rectangle covers it.
+    // The client's start: the device over the present target, full screen or in a window of the
+    // display size (0 takes the surface size), with a back buffer of the surface size; then the
+    // tables, one palette slot loaded from pal\Tharnel.pal, and the sprite clip over the surface.
+    // The screen mode is not used. 0 after reporting "Display Error" when the device cannot be made.
+    SI32 InitGraphics(platform::PresentTarget* target, SI32 screenMode, CSurface16** backBuffer,
+                      SI32 surfaceWidth, SI32 surfaceHeight, SI32 fullScreen, SI32 displayWidth,
+                      SI32 displayHeight, SI32 nonExclusive);
+    // The headless start: the device draws into a memory back buffer of the screen size, with the
+    // tables built and one zeroed palette slot; the sprite clip rectangle covers it.
     bool InitMemory(SI32 width, SI32 height, SI32 pixelFormat);
+
+    // Shows the frame through the device (see CGraphicsDevice::Flip).
+    void Flip(CSurface16* backBuffer, SI32 width, SI32 height, SI32 destX, SI32 destY, SI32 sourceX,
+              SI32 sourceY, bool waitVerticalBlank, SI32 displayWidth, SI32 displayHeight, SI32 overlayShown,
+              const sScreenRect* overlay, SI32 nonExclusive);
+    // Memory surfaces are never lost and the desktop's mode is never changed, so these change
+    // nothing. SetDisplayModeAgain keeps its condition: 1 when the device has a width, a height and
+    // a depth (a mode to set again, which is the desktop's own), else 0.
+    void RestoreSurfaces() {}
+    void RestoreDisplayMode() {}
+    SI32 SetDisplayModeAgain() const;
+
+    // An off-screen surface without a colour key.
+    SI32 CreateOffScreen(std::unique_ptr<CSurface16>& surface, SI32 width, SI32 height) {
+        return m_device.CreateOffScreen(surface, width, height, false, 0);
+    }
 
     bool LoadSpr(const char* fileName, CSprFile* spr);
     bool LoadSprFromMemory(const void* image, size_t length, CSprFile* spr);

@@ -1,44 +1,163 @@
 #include "graphics/CGraphicsDevice.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <new>
+
+#include "platform/Paths.h"
 
 CGraphicsDevice g_GraphicsDevice;
 
+static_assert(SI32{PIXELFORMAT_565} == SI32{platform::PRESENT_FORMAT_565} &&
+              SI32{PIXELFORMAT_555} == SI32{platform::PRESENT_FORMAT_555});
+
 namespace {
+
 const UI16 kNoPalette[256] = {};
+constexpr SI32 kDrawDepth = 16;
+constexpr size_t kTableEntries = 65536;
+constexpr long kPaletteFileBlock = 768;
+
+std::unique_ptr<UI16[]> NewTable() { return std::unique_ptr<UI16[]>(new (std::nothrow) UI16[kTableEntries]); }
+
+}  // namespace
+
+sOverlayStrips OverlayStrips(SI32 displayWidth, SI32 displayHeight, const sScreenRect* overlay) {
+    sOverlayStrips out;
+    const SI32 w = std::max(displayWidth, 0), h = std::max(displayHeight, 0);
+    auto add = [&](SI32 l, SI32 t, SI32 r, SI32 b) {
+        if (l < r && t < b) out.rect[out.count++] = {l, t, r, b};
+    };
+    if (!overlay) {
+        add(0, 0, w, h);
+        return out;
+    }
+    const SI32 left = std::clamp(overlay->left, 0, w);
+    const SI32 top = std::clamp(overlay->top, 0, h);
+    const SI32 right = std::clamp(overlay->right, left, w);
+    const SI32 bottom = std::clamp(overlay->bottom, top, h);
+    add(0, 0, left, h);
+    add(left, 0, w, top);
+    add(left, bottom, w, h);
+    add(right, top, w, bottom);
+    return out;
+}
+
+bool CGraphicsDevice::BeginCreate(platform::PresentTarget* target, SI32 width, SI32 height, SI32 depth,
+                                  bool fullScreen) {
+    Release();
+    if (!target || depth != kDrawDepth || width <= 0 || height <= 0) return false;
+    if (!target->Open(width, height, fullScreen)) return false;
+    m_target = target;
+    m_depth = depth;
+    return true;
+}
+
+SI32 CGraphicsDevice::FinishCreate(SI32 surfaceWidth, SI32 surfaceHeight, SI32 width, SI32 height,
+                                   SI32 windowed) {
+    if (!m_backBuffer.Create(surfaceWidth, surfaceHeight)) {
+        Release();
+        return 0;
+    }
+    m_width = width;
+    m_height = height;
+    m_windowed = windowed;
+    LockBackBuffer();
+    UnlockBackBuffer();
+    ResetClipArea();
+    return 1;
+}
+
+SI32 CGraphicsDevice::CreateFullScreen(platform::PresentTarget* target, SI32 displayWidth, SI32 displayHeight,
+                                       SI32 depth, SI32 surfaceWidth, SI32 surfaceHeight, SI32 nonExclusive) {
+    if (!BeginCreate(target, displayWidth, displayHeight, depth, true)) return 0;
+    const SI32 format = target->PixelFormat();
+    if (format != PIXELFORMAT_565 && format != PIXELFORMAT_555) {
+        Release();
+        return 0;
+    }
+    m_pixelFormat = format;
+    if (surfaceWidth == 0) surfaceWidth = displayWidth;
+    if (surfaceHeight == 0) surfaceHeight = displayHeight;
+    // exclusive full screen keeps no size, so re-setting the display mode does nothing there
+    return nonExclusive ? FinishCreate(surfaceWidth, surfaceHeight, displayWidth, displayHeight, 0)
+                        : FinishCreate(surfaceWidth, surfaceHeight, 0, 0, 0);
+}
+
+SI32 CGraphicsDevice::CreateWindowed(platform::PresentTarget* target, SI32 windowWidth, SI32 windowHeight,
+                                     SI32 depth, SI32 surfaceWidth, SI32 surfaceHeight) {
+    if (!BeginCreate(target, windowWidth, windowHeight, depth, false)) return 0;
+    m_pixelFormat = PIXELFORMAT_565;  // whatever the desktop uses
+    if (surfaceWidth == 0) surfaceWidth = windowWidth;
+    if (surfaceHeight == 0) surfaceHeight = windowHeight;
+    return FinishCreate(surfaceWidth, surfaceHeight, windowWidth, windowHeight, 1);
+}
+
+SI32 CGraphicsDevice::Create(platform::PresentTarget* target, SI32 width, SI32 height, SI32 depth,
+                             SI32 windowed) {
+    return windowed ? CreateWindowed(target, width, height, depth, width, height)
+                    : CreateFullScreen(target, width, height, depth, width, height, 0);
 }
 
 bool CGraphicsDevice::CreateMemory(SI32 width, SI32 height, SI32 pixelFormat) {
     Release();
     if (pixelFormat != PIXELFORMAT_565 && pixelFormat != PIXELFORMAT_555) return false;
-    if (!m_backBuffer.Create(width, height)) return false;
-    m_width = width;
-    m_height = height;
     m_pixelFormat = pixelFormat;
-    ResetClipArea();
+    m_depth = kDrawDepth;
+    if (!FinishCreate(width, height, width, height, 0)) return false;
     AllocPalettes(1);
     return true;
 }
 
 void CGraphicsDevice::Release() {
+    if (m_target) m_target->Close();
+    m_target = nullptr;
     m_backBuffer.Release();
     m_locked = nullptr;
+    m_surfacePointer = nullptr;
+    m_pitch = 0;
+    m_drawSuppress = 0;
+    m_windowed = 0;
     m_clip = {};
     m_width = m_height = 0;
+    m_depth = 0;
     m_pixelFormat = 0;
     m_palettes.clear();
     m_current = nullptr;
+    for (auto& t : m_translucency) t.reset();
+    for (auto& t : m_colorMaps) t.reset();
 }
 
 SI32 CGraphicsDevice::LockSurface(CSurface16* surface) {
     if (!surface || !surface->GetPixels()) return 0;
     m_locked = surface;
+    m_surfacePointer = surface->GetPixels();
+    m_pitch = surface->GetPitch();
     return 1;
 }
 
 void CGraphicsDevice::UnlockSurface(CSurface16* surface) {
     if (surface && surface == m_locked) m_locked = nullptr;
+}
+
+SI32 CGraphicsDevice::CreateOffScreen(std::unique_ptr<CSurface16>& surface, SI32 width, SI32 height,
+                                      bool useColorKey, UI16 colorKey) {
+    surface.reset();
+    auto made = std::unique_ptr<CSurface16>(new (std::nothrow) CSurface16);
+    if (!made || !made->Create(width, height)) return 0;
+    if (useColorKey) made->SetColorKey(colorKey);
+    surface = std::move(made);
+    return 1;
+}
+
+SI32 CGraphicsDevice::ClearSurface(CSurface16* surface) { return FillSurface(surface, 0); }
+
+SI32 CGraphicsDevice::FillSurface(CSurface16* surface, UI16 color) {
+    if (!surface || !surface->GetPixels()) return 0;
+    surface->Fill(color);
+    return 1;
 }
 
 UI16 CGraphicsDevice::MakeRGB(UI8 r, UI8 g, UI8 b) const {
@@ -47,9 +166,87 @@ UI16 CGraphicsDevice::MakeRGB(UI8 r, UI8 g, UI8 b) const {
     return static_cast<UI16>(((r >> 3) << 11) | ((g >> 2) << 5) | (b >> 3));
 }
 
+void CGraphicsDevice::SplitRGB(UI16 pixel, UI8* r, UI8* g, UI8* b) const {
+    UI8 rr, gg;
+    if (m_pixelFormat == PIXELFORMAT_555) {
+        rr = static_cast<UI8>((pixel >> 7) & 0xF8);
+        gg = static_cast<UI8>((pixel >> 2) & 0xF8);
+    } else {
+        rr = static_cast<UI8>((pixel >> 8) & 0xF8);
+        gg = static_cast<UI8>((pixel >> 3) & 0xFC);
+    }
+    if (r) *r = rr;
+    if (g) *g = gg;
+    if (b) *b = static_cast<UI8>((pixel << 3) & 0xFF);
+}
+
+void CGraphicsDevice::Flip(CSurface16* backBuffer, SI32 width, SI32 height, SI32 destX, SI32 destY,
+                           SI32 sourceX, SI32 sourceY, bool, SI32 displayWidth, SI32 displayHeight,
+                           SI32 overlayShown, const sScreenRect* overlay, SI32 nonExclusive) {
+    if (!backBuffer || !backBuffer->GetPixels() || !m_target) return;
+    platform::PresentCopy copies[4];
+    SI32 count = 0;
+    // One rectangle of the picture from the back buffer, cut to what the back buffer holds.
+    auto add = [&](SI32 x, SI32 y, SI32 w, SI32 h, SI32 sx, SI32 sy) {
+        if (sx < 0) {
+            x -= sx;
+            w += sx;
+            sx = 0;
+        }
+        if (sy < 0) {
+            y -= sy;
+            h += sy;
+            sy = 0;
+        }
+        w = std::min(w, backBuffer->GetWidth() - sx);
+        h = std::min(h, backBuffer->GetHeight() - sy);
+        if (w <= 0 || h <= 0) return;
+        platform::PresentCopy& c = copies[count++];
+        c.pixels = backBuffer->GetPixels() + static_cast<ptrdiff_t>(sy) * (backBuffer->GetPitch() / 2) + sx;
+        c.pitchBytes = backBuffer->GetPitch();
+        c.x = x;
+        c.y = y;
+        c.width = w;
+        c.height = h;
+    };
+    if (m_windowed) {
+        add(destX, destY, width, height, sourceX, sourceY);
+    } else if (nonExclusive || overlayShown != 1 || !overlay) {
+        add(0, 0, displayWidth, displayHeight, sourceX, sourceY);
+    } else {
+        const sOverlayStrips strips = OverlayStrips(displayWidth, displayHeight, overlay);
+        for (SI32 i = 0; i < strips.count; ++i) {
+            const sScreenRect& r = strips.rect[i];
+            add(r.left, r.top, r.right - r.left, r.bottom - r.top, sourceX + r.left, sourceY + r.top);
+        }
+    }
+    m_target->Present(copies, count);
+}
+
 void CGraphicsDevice::AllocPalettes(SI32 count) {
     m_palettes.assign(count > 0 ? count : 0, {});
     m_current = m_palettes.empty() ? nullptr : m_palettes[0].data();
+}
+
+SI32 CGraphicsDevice::LoadPalette(const char* fileName, SI32 firstSlot) {
+    if (m_palettes.empty() || !fileName || firstSlot < 0) return 0;
+    FILE* f = platform::OpenFile(fileName, "rb");
+    if (!f) return 0;
+    long size = -1;
+    if (std::fseek(f, 0, SEEK_END) == 0) size = std::ftell(f);
+    if (size <= 0 || size % kPaletteFileBlock != 0 || std::fseek(f, 0, SEEK_SET) != 0) {
+        std::fclose(f);
+        return 0;
+    }
+    UI8 block[kPaletteFileBlock];
+    const SI32 slots = static_cast<SI32>(m_palettes.size());
+    for (SI32 slot = firstSlot; slot < slots; ++slot) {
+        if (std::fread(block, 1, sizeof block, f) != sizeof block) break;
+        for (int i = 0; i < 256; ++i)
+            m_palettes[slot][i] = PaletteEntry(block[i * 3], block[i * 3 + 1], block[i * 3 + 2], m_pixelFormat);
+    }
+    std::fclose(f);
+    return 1;
 }
 
 void CGraphicsDevice::SetPalette(const UI16* source, SI32 slot) {
@@ -61,6 +258,11 @@ void CGraphicsDevice::SelectPalette(SI32 slot) {
     if (slot >= 0 && slot < static_cast<SI32>(m_palettes.size())) m_current = m_palettes[slot].data();
 }
 
+const UI16* CGraphicsDevice::GetPaletteSlot(SI32 slot) const {
+    if (slot < 0 || slot >= static_cast<SI32>(m_palettes.size())) return nullptr;
+    return m_palettes[slot].data();
+}
+
 UI16 CGraphicsDevice::ScaleLevel(UI16 p, SI32 k) const {
     if (m_pixelFormat == PIXELFORMAT_555) {
         UI32 r = ((p >> 10) & 31) * k / 16, g = ((p >> 5) & 31) * k / 16, b = (p & 31) * k / 16;
@@ -70,10 +272,96 @@ UI16 CGraphicsDevice::ScaleLevel(UI16 p, SI32 k) const {
     return static_cast<UI16>((r << 11) | (g << 5) | b);
 }
 
+void CGraphicsDevice::BuildTranslucencyTables() {
+    for (SI32 k = 0; k < TRANSLUCENCY_LEVELS; ++k) {
+        m_translucency[k] = NewTable();
+        if (!m_translucency[k]) continue;
+        UI16* t = m_translucency[k].get();
+        for (size_t p = 0; p < kTableEntries; ++p) t[p] = ScaleLevel(static_cast<UI16>(p), k);
+    }
+}
+
+void CGraphicsDevice::BuildBlendTables() {
+    std::memset(m_blend, 0, sizeof m_blend);
+    for (SI32 d = 0; d < 32; ++d) {
+        for (SI32 s = 0; s < 32; ++s) {
+            const SI32 hi = std::max(d, s), lo = std::min(d, s);
+            const SI32 rule[9] = {
+                hi,
+                hi + lo * ((32 - hi) / 32),
+                d * 32 / (32 - s),
+                d * (32 - s) / 32,
+                std::abs(d - s),
+                hi + lo * ((31 - hi) / 31),
+                s + d * (31 - s) / 31,
+                d + s,
+                d * s / 31,
+            };
+            for (SI32 t = 0; t < 9; ++t) m_blend[t][d * 32 + s] = static_cast<UI16>(std::clamp(rule[t], 0, 31));
+        }
+    }
+}
+
+void CGraphicsDevice::BuildColorMaps() {
+    const bool f555 = m_pixelFormat == PIXELFORMAT_555;
+    const SI32 redShift = f555 ? 10 : 11, greenShift = f555 ? 5 : 6;
+    auto channels = [&](size_t p, SI32& r, SI32& g, SI32& b) {
+        r = static_cast<SI32>((p >> redShift) & 31);
+        g = static_cast<SI32>((p >> greenShift) & 31);
+        b = static_cast<SI32>(p & 31);
+    };
+    auto pack = [&](SI32 r, SI32 g, SI32 b) {
+        return static_cast<UI16>((std::min(r, 31) << redShift) | (std::min(g, 31) << greenShift) | std::min(b, 31));
+    };
+    for (SI32 m = 0; m < COLOR_MAP_SLOTS; ++m) m_colorMaps[m].reset();
+    for (SI32 m = 0; m < 3; ++m) {
+        m_colorMaps[m] = NewTable();
+        if (!m_colorMaps[m]) continue;
+        UI16* t = m_colorMaps[m].get();
+        for (size_t p = 0; p < kTableEntries; ++p) {
+            SI32 r, g, b;
+            channels(p, r, g, b);
+            if (m == 0)
+                t[p] = pack(17 * r / 10, 17 * g / 10, 17 * b / 10);
+            else if (m == 1)
+                t[p] = pack(f555 ? r >> 3 : r >> 2, g >> 2, b >> 2);  // 5-5-5 darkens red by 8, not 4
+            else
+                t[p] = pack(r / 2, g / 2, 9 * b / 10);
+        }
+    }
+}
+
+const UI16* CGraphicsDevice::GetTranslucencyTable(SI32 level) const {
+    if (level < 0 || level >= TRANSLUCENCY_LEVELS) return nullptr;
+    return m_translucency[level].get();
+}
+
+const UI16* CGraphicsDevice::GetBlendTable(SI32 table) const {
+    if (table < 0 || table >= BLEND_TABLES) return nullptr;
+    return m_blend[table];
+}
+
+const UI16* CGraphicsDevice::GetColorMap(SI32 map) const {
+    if (map < 0 || map >= COLOR_MAP_SLOTS) return nullptr;
+    return m_colorMaps[map].get();
+}
+
+UI16 CGraphicsDevice::BlendPixel(SI32 table, UI16 d, UI16 s) const {
+    const UI16* t = GetBlendTable(table);
+    if (!t) return d;
+    if (m_pixelFormat == PIXELFORMAT_555) {
+        const UI32 r = t[((d >> 10) & 31) * 32 + ((s >> 10) & 31)], g = t[((d >> 5) & 31) * 32 + ((s >> 5) & 31)];
+        return static_cast<UI16>((r << 10) | (g << 5) | t[(d & 31) * 32 + (s & 31)]);
+    }
+    const UI32 r = t[(d >> 11) * 32 + (s >> 11)], g = t[((d >> 6) & 31) * 32 + ((s >> 6) & 31)];
+    return static_cast<UI16>((r << 11) | (g << 6) | t[(d & 31) * 32 + (s & 31)]);
+}
+
 template <bool kMirror, bool kClip, class Op>
 void CGraphicsDevice::Blit(SI32 x, SI32 y, const UI8* data, size_t length, SI32 width, SI32 height, Op op) {
     CSurface16* surface = m_locked;
     if (!surface || !data || width <= 0 || height <= 0) return;
+    if (m_drawSuppress && surface == &m_backBuffer) return;
     const SI32 sw = surface->GetWidth(), sh = surface->GetHeight();
     sClipRect clip{0, 0, sw - 1, sh - 1};
     if constexpr (kClip) {
@@ -118,14 +406,22 @@ namespace {
 struct Copy {
     UI16 operator()(UI16 src, UI16) const { return src; }
 };
+// The two table entries never carry from one channel into the next, so they are simply added.
 struct Alpha {
-    const CGraphicsDevice* device;
-    SI32 level;
-    UI16 operator()(UI16 src, UI16 dst) const {
-        return static_cast<UI16>(device->ScaleLevel(src, level) + device->ScaleLevel(dst, 16 - level));
-    }
+    const UI16* source;
+    const UI16* screen;
+    UI16 operator()(UI16 src, UI16 dst) const { return static_cast<UI16>(source[src] + screen[dst]); }
 };
 }  // namespace
+
+template <bool kMirror, bool kClip>
+void CGraphicsDevice::BlitAlpha(SI32 x, SI32 y, const UI8* d, size_t n, SI32 w, SI32 h, SI32 level) {
+    level = std::clamp(level, 0, 16);
+    const UI16* source = GetTranslucencyTable(level);
+    const UI16* screen = GetTranslucencyTable(16 - level);
+    if (!source || !screen) return;
+    Blit<kMirror, kClip>(x, y, d, n, w, h, Alpha{source, screen});
+}
 
 void CGraphicsDevice::PutImage(SI32 x, SI32 y, const UI8* d, size_t n, SI32 w, SI32 h) {
     Blit<false, false>(x, y, d, n, w, h, Copy{});
@@ -141,16 +437,16 @@ void CGraphicsDevice::PutImageClipMirror(SI32 x, SI32 y, const UI8* d, size_t n,
 }
 
 void CGraphicsDevice::PutImageAlpha(SI32 x, SI32 y, const UI8* d, size_t n, SI32 w, SI32 h, SI32 level) {
-    Blit<false, false>(x, y, d, n, w, h, Alpha{this, std::clamp(level, 0, 16)});
+    BlitAlpha<false, false>(x, y, d, n, w, h, level);
 }
 void CGraphicsDevice::PutImageAlphaMirror(SI32 x, SI32 y, const UI8* d, size_t n, SI32 w, SI32 h,
                                           SI32 level) {
-    Blit<true, false>(x, y, d, n, w, h, Alpha{this, std::clamp(level, 0, 16)});
+    BlitAlpha<true, false>(x, y, d, n, w, h, level);
 }
 void CGraphicsDevice::PutImageAlphaClip(SI32 x, SI32 y, const UI8* d, size_t n, SI32 w, SI32 h, SI32 level) {
-    Blit<false, true>(x, y, d, n, w, h, Alpha{this, std::clamp(level, 0, 16)});
+    BlitAlpha<false, true>(x, y, d, n, w, h, level);
 }
 void CGraphicsDevice::PutImageAlphaClipMirror(SI32 x, SI32 y, const UI8* d, size_t n, SI32 w, SI32 h,
                                               SI32 level) {
-    Blit<true, true>(x, y, d, n, w, h, Alpha{this, std::clamp(level, 0, 16)});
+    BlitAlpha<true, true>(x, y, d, n, w, h, level);
 }

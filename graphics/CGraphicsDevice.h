@@ -1,49 +1,142 @@
 #pragma once
 // The graphics device: the back buffer and the surface the blitters write (the locked surface), the
-// device clip rectangle, the pixel layout and the palettes, and the sprite-frame blitters. Drawing is
-// software into plain 16-bit memory surfaces; presenting them is the window's business.
+// device clip rectangle, the pixel layout, the palettes, the translucency, blend and colour tables,
+// and the sprite-frame blitters. Drawing is software into plain 16-bit memory surfaces; a present
+// target (platform/PresentTarget.h) shows the visible part of the back buffer.
 #include <array>
 #include <cstddef>
+#include <memory>
 #include <vector>
 
 #include "NLib/NDataTypes.h"
 #include "NLib/NSprFile.h"
 #include "graphics/Surface16.h"
+#include "platform/PresentTarget.h"
+
+// A screen rectangle with exclusive right and bottom edges, as window rectangles are given.
+struct sScreenRect {
+    SI32 left = 0;
+    SI32 top = 0;
+    SI32 right = 0;
+    SI32 bottom = 0;
+};
+
+// The parts of a display of width x height that lie outside an overlay window: up to four strips
+// (left, top, bottom, right; empty ones are left out). The overlay is cut to the display first. No
+// overlay gives the whole display.
+struct sOverlayStrips {
+    SI32 count = 0;
+    sScreenRect rect[4];
+};
+sOverlayStrips OverlayStrips(SI32 displayWidth, SI32 displayHeight, const sScreenRect* overlay);
+
+constexpr SI32 TRANSLUCENCY_LEVELS = 17;  // 0..16 sixteenths
+constexpr SI32 BLEND_TABLES = 10;         // 0..8 filled, 9 all zero
+constexpr SI32 COLOR_MAP_SLOTS = 4;       // 0..2 built, 3 empty
+constexpr SI32 BLEND_TABLE_SIZE = 32 * 32;
 
 class CGraphicsDevice {
 public:
+    CGraphicsDevice() = default;
+    CGraphicsDevice(const CGraphicsDevice&) = delete;
+    CGraphicsDevice& operator=(const CGraphicsDevice&) = delete;
+
+    // Full screen over the desktop: the target's picture is the display size and the target chooses
+    // the pixel layout. A surface size of 0 takes the display size. Only depth 16 is drawn. The
+    // device's width and height are the display size with the non-exclusive flag, 0 without it.
+    SI32 CreateFullScreen(platform::PresentTarget* target, SI32 displayWidth, SI32 displayHeight, SI32 depth,
+                          SI32 surfaceWidth, SI32 surfaceHeight, SI32 nonExclusive);
+    // A window of the given size; always drawn in 5-6-5.
+    SI32 CreateWindowed(platform::PresentTarget* target, SI32 windowWidth, SI32 windowHeight, SI32 depth,
+                        SI32 surfaceWidth, SI32 surfaceHeight);
+    // Windowed or exclusive full screen with the surface as large as the display.
+    SI32 Create(platform::PresentTarget* target, SI32 width, SI32 height, SI32 depth, SI32 windowed);
     // A device drawing into a memory back buffer of the given size and pixel format (1 = 5-6-5,
-    // 2 = 5-5-5). Allocates one zeroed palette slot. False for a bad size or format.
+    // 2 = 5-5-5), shown nowhere. Allocates one zeroed palette slot. False for a bad size or format.
     bool CreateMemory(SI32 width, SI32 height, SI32 pixelFormat);
+    // Closes the present target and frees the surfaces, the palettes and the tables. The target is
+    // not owned: the program releases the device before it destroys the target.
     void Release();
 
     SI32 GetPixelFormat() const { return m_pixelFormat; }
     SI32 GetWidth() const { return m_width; }
     SI32 GetHeight() const { return m_height; }
+    SI32 GetDepth() const { return m_depth; }
+    SI32 IsWindowed() const { return m_windowed; }
     CSurface16* GetBackBuffer() { return m_backBuffer.GetPixels() ? &m_backBuffer : nullptr; }
+    platform::PresentTarget* GetPresentTarget() const { return m_target; }
 
-    // The surface that the blitters write; 0 for a null or empty surface (nothing kept).
+    // The surface that the blitters write; 0 for a null or empty surface (nothing kept). A second
+    // lock replaces the first.
     SI32 LockSurface(CSurface16* surface);
     void UnlockSurface(CSurface16* surface);
     SI32 LockBackBuffer() { return LockSurface(&m_backBuffer); }
     void UnlockBackBuffer() { UnlockSurface(&m_backBuffer); }
     CSurface16* GetLockedSurface() const { return m_locked; }
+    // First pixel and bytes per row of the surface locked last (kept after the unlock).
+    UI16* GetSurfacePointer() const { return m_surfacePointer; }
+    SI32 GetPitch() const { return m_pitch; }
+
+    // A 16-bit surface of width x height (1..16384 each), with a colour key when asked. 1 and the
+    // surface, or 0 and no surface.
+    SI32 CreateOffScreen(std::unique_ptr<CSurface16>& surface, SI32 width, SI32 height, bool useColorKey,
+                         UI16 colorKey);
+    // Fill a whole surface (with 0, or with a colour); 0 for a null or empty surface.
+    SI32 ClearSurface(CSurface16* surface);
+    SI32 FillSurface(CSurface16* surface, UI16 color);
 
     void SetClipArea(SI32 left, SI32 top, SI32 right, SI32 bottom) { m_clip = {left, top, right, bottom}; }
     void ResetClipArea() { m_clip = {0, 0, m_width - 1, m_height - 1}; }
     const sClipRect& GetClipArea() const { return m_clip; }
+    bool IsInsideClip(SI32 x1, SI32 y1, SI32 x2, SI32 y2) const {
+        return x1 >= m_clip.left && x2 <= m_clip.right && y1 >= m_clip.top && y2 <= m_clip.bottom;
+    }
 
+    // While nonzero, drawing into the back buffer does nothing (other surfaces still take it).
+    void SetDrawSuppress(SI32 value) { m_drawSuppress = value; }
+    SI32 GetDrawSuppress() const { return m_drawSuppress; }
+
+    // 8-bit channels to a pixel of the device format and back (the low bits come back zero).
     UI16 MakeRGB(UI8 r, UI8 g, UI8 b) const;
+    void SplitRGB(UI16 pixel, UI8* r, UI8* g, UI8* b) const;
+
+    // Shows the frame. Windowed: width x height from (sourceX, sourceY) of the back buffer at
+    // (destX, destY) of the window. Full screen: the display from (sourceX, sourceY); with an overlay
+    // shown (exclusive only) just the strips around it. Nothing without a back buffer or a target,
+    // or while the window is minimised. The frame clock paces frames, so no wait for the vertical
+    // blank is made.
+    void Flip(CSurface16* backBuffer, SI32 width, SI32 height, SI32 destX, SI32 destY, SI32 sourceX,
+              SI32 sourceY, bool waitVerticalBlank, SI32 displayWidth, SI32 displayHeight, SI32 overlayShown,
+              const sScreenRect* overlay, SI32 nonExclusive);
 
     // Palettes: slots of 256 entries in the device layout; the current palette is a slot or a
     // sprite's own palette.
     void AllocPalettes(SI32 count);
+    // Palette file blocks of 768 bytes to slots first, first + 1, ... as far as slots exist. 0 when
+    // no slot is allocated, the file is missing or empty, or its size is not a multiple of 768.
+    SI32 LoadPalette(const char* fileName, SI32 firstSlot);
     void SetPalette(const UI16* source, SI32 slot);
     void SelectPalette(SI32 slot);
     void SetSprPalette(const UI16* palette) {
         if (palette) m_current = palette;
     }
     const UI16* GetCurrentPalette() const { return m_current; }
+    SI32 GetPaletteCount() const { return static_cast<SI32>(m_palettes.size()); }
+    const UI16* GetPaletteSlot(SI32 slot) const;
+
+    // The lookup tables, built for the current pixel format (each builder replaces its tables).
+    void BuildTranslucencyTables();
+    void BuildBlendTables();
+    void BuildColorMaps();
+    // Null out of range, and for translucency tables and colour maps not built. A translucency table
+    // maps a pixel to the pixel scaled by level/16; entry (d * 32 + s) of a blend table combines a
+    // destination and a source channel.
+    const UI16* GetTranslucencyTable(SI32 level) const;
+    const UI16* GetBlendTable(SI32 table) const;
+    const UI16* GetColorMap(SI32 map) const;
+    // A source pixel blended onto a destination pixel, channel by channel, through a blend table
+    // (in 5-6-5 the five high green bits; the lowest green bit comes out 0).
+    UI16 BlendPixel(SI32 table, UI16 destination, UI16 source) const;
 
     // Sprite-frame blitters: (x, y) is the frame's top-left corner on the locked surface; the
     // encoded bytes are read no further than length. The plain forms test nothing per pixel; a frame
@@ -53,7 +146,8 @@ public:
     void PutImageMirror(SI32 x, SI32 y, const UI8* data, size_t length, SI32 width, SI32 height);
     void PutImageClip(SI32 x, SI32 y, const UI8* data, size_t length, SI32 width, SI32 height);
     void PutImageClipMirror(SI32 x, SI32 y, const UI8* data, size_t length, SI32 width, SI32 height);
-    // Translucent at a level of sixteenths (0 keeps the screen, 16 is a plain copy).
+    // Translucent at a level of sixteenths (0 keeps the screen, 16 is a plain copy), through the
+    // translucency tables; nothing is drawn before they are built.
     void PutImageAlpha(SI32 x, SI32 y, const UI8* data, size_t length, SI32 width, SI32 height, SI32 level);
     void PutImageAlphaMirror(SI32 x, SI32 y, const UI8* data, size_t length, SI32 width, SI32 height,
                              SI32 level);
@@ -62,20 +156,35 @@ public:
     void PutImageAlphaClipMirror(SI32 x, SI32 y, const UI8* data, size_t length, SI32 width, SI32 height,
                                  SI32 level);
 
-    // One pixel scaled to level/16 per channel, as the translucency tables hold it; a source at
-    // level k plus a destination at 16 - k never carries between channels.
+    // The rule the translucency tables are built from: one pixel scaled to level/16 per channel. A
+    // source at level k plus a destination at 16 - k never carries between channels.
     UI16 ScaleLevel(UI16 pixel, SI32 level) const;
 
 private:
+    // Clears everything and opens the target; the common first steps of the two creations.
+    bool BeginCreate(platform::PresentTarget* target, SI32 width, SI32 height, SI32 depth, bool fullScreen);
+    // Makes the back buffer and finishes: sizes, windowed flag, one lock, the clip rectangle.
+    SI32 FinishCreate(SI32 surfaceWidth, SI32 surfaceHeight, SI32 width, SI32 height, SI32 windowed);
     template <bool kMirror, bool kClip, class Op>
     void Blit(SI32 x, SI32 y, const UI8* data, size_t length, SI32 width, SI32 height, Op op);
+    template <bool kMirror, bool kClip>
+    void BlitAlpha(SI32 x, SI32 y, const UI8* data, size_t length, SI32 width, SI32 height, SI32 level);
 
     CSurface16 m_backBuffer;
+    platform::PresentTarget* m_target = nullptr;
     CSurface16* m_locked = nullptr;
+    UI16* m_surfacePointer = nullptr;
+    SI32 m_pitch = 0;
+    SI32 m_drawSuppress = 0;
+    SI32 m_windowed = 0;
     sClipRect m_clip;
     SI32 m_width = 0;
     SI32 m_height = 0;
+    SI32 m_depth = 0;
     SI32 m_pixelFormat = 0;
+    std::unique_ptr<UI16[]> m_translucency[TRANSLUCENCY_LEVELS];
+    std::unique_ptr<UI16[]> m_colorMaps[COLOR_MAP_SLOTS];
+    UI16 m_blend[BLEND_TABLES][BLEND_TABLE_SIZE] = {};
     std::vector<std::array<UI16, 256>> m_palettes;
     const UI16* m_current = nullptr;
 };

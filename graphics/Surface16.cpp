@@ -19,6 +19,7 @@ void CSurface16::Release() {
     m_pixels.clear();
     m_pixels.shrink_to_fit();
     m_width = m_height = 0;
+    m_hasColorKey = false;
 }
 
 UI16 CSurface16::GetPixel(SI32 x, SI32 y) const {

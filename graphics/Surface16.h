@@ -31,6 +31,14 @@ public:
     UI16 GetPixel(SI32 x, SI32 y) const;
     void SetPixel(SI32 x, SI32 y, UI16 value);
     void Fill(UI16 value);
+    // The optional colour key: the colour that keyed copies of the surface leave out.
+    void SetColorKey(UI16 key) {
+        m_colorKey = key;
+        m_hasColorKey = true;
+    }
+    void ClearColorKey() { m_hasColorKey = false; }
+    bool HasColorKey() const { return m_hasColorKey; }
+    UI16 GetColorKey() const { return m_colorKey; }
     bool SamePixels(const CSurface16& other) const {
         return m_width == other.m_width && m_height == other.m_height && m_pixels == other.m_pixels;
     }
@@ -39,4 +47,6 @@ private:
     std::vector<UI16> m_pixels;
     SI32 m_width = 0;
     SI32 m_height = 0;
+    UI16 m_colorKey = 0;
+    bool m_hasColorKey = false;
 };
