@@ -16,6 +16,10 @@ void Append(std::vector<uint8_t>& out, const ogg_page& page) {
     out.insert(out.end(), page.body, page.body + page.body_len);
 }
 
+void PutText(std::vector<uint8_t>& out, const char* text) {
+    for (; *text; ++text) out.push_back(static_cast<uint8_t>(*text));
+}
+
 void Put(std::vector<uint8_t>& out, uint32_t v, int bytes) {
     for (int i = 0; i < bytes; ++i) out.push_back(static_cast<uint8_t>(v >> (8 * i)));
 }
@@ -79,9 +83,9 @@ std::vector<uint8_t> EncodeOggTone(int channels, long rate, long frames) {
 std::vector<uint8_t> EncodeWavTone(int channels, long rate, long frames) {
     const uint32_t data = static_cast<uint32_t>(frames * channels * 2);
     std::vector<uint8_t> out;
-    out.insert(out.end(), {'R', 'I', 'F', 'F'});
+    PutText(out, "RIFF");
     Put(out, 36 + data, 4);
-    out.insert(out.end(), {'W', 'A', 'V', 'E', 'f', 'm', 't', ' '});
+    PutText(out, "WAVEfmt ");
     Put(out, 16, 4);
     Put(out, 1, 2);  // PCM
     Put(out, static_cast<uint32_t>(channels), 2);
@@ -89,7 +93,7 @@ std::vector<uint8_t> EncodeWavTone(int channels, long rate, long frames) {
     Put(out, static_cast<uint32_t>(rate * channels * 2), 4);
     Put(out, static_cast<uint32_t>(channels * 2), 2);
     Put(out, 16, 2);
-    out.insert(out.end(), {'d', 'a', 't', 'a'});
+    PutText(out, "data");
     Put(out, data, 4);
     for (long f = 0; f < frames; ++f)
         for (int c = 0; c < channels; ++c)
