@@ -8,6 +8,7 @@ PACKAGES=(
   clang libclang-rt-14-dev
   liblua5.1-0-dev zlib1g-dev libminizip-dev liblzf-dev libcurl4-openssl-dev nettle-dev
   libsdl2-dev libx11-dev xvfb xauth
+  libopenal-dev libalut-dev libvorbis-dev
 )
 
 missing=()

@@ -4,6 +4,7 @@
 #include <set>
 #include <string>
 
+#include "client/ClientMapServices.h"
 #include "client/cltClient.h"
 #include "common/items/ItemCharServices.h"
 #include "common/items/ItemClientServices.h"
@@ -13,6 +14,7 @@
 #include "common/records/KindQueryServices.h"
 #include "common/records/KindServices.h"
 #include "common/records/NPCServices.h"
+#include "graphics/SoundServices.h"
 #include "platform/ErrorSink.h"
 #include "tests/support/CodePageScope.h"
 #include "tests/support/GameFolder.h"
@@ -53,6 +55,14 @@ const std::set<std::string> kNotYetOwnedShared = {
     "NPCServices.FindQuestType",               // game systems: quests
     "CreateStepHooks.Progress",                // client core: loading screen
     "CreateStepHooks.CreateToolWindows",       // client core: tool windows
+    "SoundServices.GetGameStatus",             // client core: game-state machine
+    "ClientMapServices.IsVillageMap",          // world map: map manager (current map)
+    "ClientMapServices.GetMapName",            // world map: map manager (map information)
+    "ClientMapServices.GetMapMusicFile",       // world map: map manager (map information)
+    "ClientMapServices.GetMapFileName",        // world map: map types
+    "ClientMapServices.FindNearVillage",       // game systems: villages
+    "ClientMapServices.GetVillageName",        // game systems: villages
+    "ClientMapServices.GetVillagePosition",    // game systems: villages
 };
 // Only the client installs these.
 const std::set<std::string> kClientOnly = {"ItemClientServices.SendMsg"};
@@ -72,6 +82,8 @@ std::set<std::string> Visit(bool installed) {
     KindServices().VisitHooks(collect("KindServices"));
     NPCServices().VisitHooks(collect("NPCServices"));
     CreateStepHooks().VisitHooks(collect("CreateStepHooks"));
+    SoundServices().VisitHooks(collect("SoundServices"));
+    ClientMapServices().VisitHooks(collect("ClientMapServices"));
     return out;
 }
 

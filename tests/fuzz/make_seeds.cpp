@@ -24,6 +24,7 @@
 #include "platform/CodePage.h"
 #include "platform/KeyStore.h"
 #include "tests/NLib/SprFixture.h"
+#include "tests/platform/OggWriter.h"
 
 namespace {
 
@@ -285,6 +286,12 @@ const std::map<std::string, std::function<Seeds(const fs::path&)>>& Makers() {
              for (const std::string& line : DataLines("kinds/KindInfo_BossItem.txt"))
                  s.push_back({"name", Text(Cells(line).front())});
              return s;
+         }},
+        {"fuzz_oggmusic",
+         [](const fs::path&) {
+             return Seeds{{"mono", testsupport::EncodeOggTone(1, 22050, 2205)},
+                          {"stereo", testsupport::EncodeOggTone(2, 44100, 441)},
+                          {"silence", testsupport::EncodeOggTone(1, 8000, 0)}};
          }},
         {"fuzz_setiteminfo",
          [](const fs::path&) {

@@ -1,0 +1,6 @@
+#include "client/ClientMapServices.h"
+
+cltClientMapServices& ClientMapServices() {
+    static cltClientMapServices services;
+    return services;
+}

@@ -1,0 +1,38 @@
+// The background music chosen when the player enters a map.
+#include "client/ClientMapServices.h"
+#include "client/cltClient.h"
+#include "common/items/ItemRuleServices.h"
+#include "graphics/CSoundDevice.h"
+#include "graphics/CSoundManager.h"
+#include "platform/Random.h"
+
+void cltClient::PlayBackgroundMusic(SI32 mapIndex) {
+    CSoundDevice* device = pclSoundManager ? pclSoundManager->GetDevice() : nullptr;
+    if (!device) return;
+    device->StopMusic();
+
+    const SI32 r = platform::GameRand();
+    const bool christmas = ItemRuleServices().EventTime("ChristmasEvent");
+    const bool even = r % 2 == 0;
+    auto play = [device](const char* file) { device->PlayMusic(file, true, false); };
+
+    const cltClientMapServices& maps = ClientMapServices();
+    if (maps.VillageMap()) {
+        if (christmas) play(even ? "./Music/Music_JingGleBell01.ogg" : "./Music/Music_Carol01.ogg");
+        else play(even ? "./Music/Music_Village02.ogg" : "./Music/Music_Village01.ogg");
+        return;
+    }
+    const char* own = maps.MapMusicFile(mapIndex);
+    if (own && *own) {
+        play(own);
+        return;
+    }
+    if (christmas) {
+        play(even ? "./Music/Music_carol11.ogg" : "./Music/Music_carol12.ogg");
+        return;
+    }
+    static const char* const kMainThemes[3] = {"./Music/Music_Main1.ogg", "./Music/Music_Main2.ogg",
+                                               "./Music/Music_Main3.ogg"};
+    play(kMainThemes[r % 3]);
+    play("./Music/Ambience/Main1.ogg");
+}

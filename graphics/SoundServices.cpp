@@ -1,0 +1,6 @@
+#include "graphics/SoundServices.h"
+
+cltSoundServices& SoundServices() {
+    static cltSoundServices services;
+    return services;
+}
