@@ -256,8 +256,15 @@ TEST_F(ClientPeer, GameMessagesReachSlot18RestoredAndOnlyThoseCompleteWhenThePas
     ASSERT_TRUE(peer.HasLine("DONE"));
 }
 
-TEST_F(ClientPeer, ACorruptedCheckByteClosesTheGameLinkOnceAndTheNoticeShowsOnce) {
-    ASSERT_TRUE(StartPeer(std::string(kGameLogin) + "wait 200\nsend game 100 corrupt z:10\nsend game 101 z:10\n"));
+// A message the client cannot read: a damaged check byte, or a compressed body (bit 15 of type
+// 100) that does not restore.
+class UnreadableGameMessage : public ClientPeer, public ::testing::WithParamInterface<const char*> {};
+INSTANTIATE_TEST_SUITE_P(Kinds, UnreadableGameMessage,
+                         ::testing::Values("send game 100 corrupt z:10", "send game 32868 x:FF0102"),
+                         [](const auto& info) { return info.index == 0 ? "CheckByte" : "CompressedBody"; });
+
+TEST_P(UnreadableGameMessage, ClosesTheGameLinkOnceAndTheNoticeShowsOnce) {
+    ASSERT_TRUE(StartPeer(std::string(kGameLogin) + "wait 200\n" + GetParam() + "\nsend game 101 z:10\n"));
     ASSERT_TRUE(ConnectGame());
     ASSERT_TRUE(KeyGame());
     client->clUserState = cltClient::USERSTATE_GAME_LOGON;
