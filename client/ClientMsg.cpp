@@ -60,7 +60,7 @@ SI32 cltClient::SendFrontMsg(cltMsg& msg) {
     return 1;
 }
 
-bool cltClient::ReceiveGameMessages() {
+bool cltClient::HandleGameMessages() {
     NSession* game = m_pclGameSession;
     if (!game->IsInUse() || game->GetState() != SESSION_STATE_ESTABLISHED) return true;
     NRecvBuffer* in = game->GetRecvBuffer();

@@ -153,5 +153,5 @@ bool cltClient::GameLinkPass() {
         OpenExitConfirmDlg();
         uiLostLinkNoticeShown = 1;
     }
-    return ReceiveGameMessages();
+    return HandleGameMessages();
 }

@@ -146,7 +146,7 @@ public:
 
 private:
     void StopNetLinks();
-    bool ReceiveGameMessages();
+    bool HandleGameMessages();
     void OnGameLogin(const UI8* msg);
 
     NSessionPool m_clNetPool;
