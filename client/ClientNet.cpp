@@ -141,6 +141,7 @@ bool cltClient::FrontLinkPass() {
 bool cltClient::GameLinkPass() {
     NSession* game = m_pclGameSession;
     if (!game) return true;
+    szGameServerIP[kGameServerIPSize - 1] = 0;  // filled by the world choice; at most 15 characters
     if (game->GetState() == SESSION_STATE_NONE && clUserState == USERSTATE_GAME_CONNECTING &&
         m_clNetPool.Connect(kGameLinkIndex, szGameServerIP, uiGameServerPort, nullptr) == game) {
         KeepLocalAddress(game);
