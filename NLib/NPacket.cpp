@@ -56,12 +56,13 @@ const UI8* RestoreMsg(const UI8* msg, UI8* out, UI32 bodyCapacity) {
 }
 
 cltMsg::cltMsg(UI16 type, UI32 dataSize, const void* data) {
-    if (dataSize > kMsgDataCapacity) {
-        ReportError("cltMsg", "type:%d datasize:%d", static_cast<int>(type), static_cast<int>(dataSize));
-        dataSize = 0;
-    }
-    SetPacketSize(m_bytes, static_cast<UI16>(dataSize + kPacketHeaderSize));
     m_bytes[2] = 0;
     SetPacketType(m_bytes, type);
+    if (dataSize > kMsgDataCapacity) {
+        ReportError("cltMsg", "type:%d datasize:%d", static_cast<int>(type), static_cast<int>(dataSize));
+        SetPacketSize(m_bytes, 0);
+        return;
+    }
+    SetPacketSize(m_bytes, static_cast<UI16>(dataSize + kPacketHeaderSize));
     if (data && dataSize) memcpy(Data(), data, dataSize);
 }

@@ -76,12 +76,15 @@ constexpr UI32 kMsgDataCapacity = 10999;
 class cltMsg {
 public:
     // Sets the type and the size (data size + 5) and copies the data when there are any. A body
-    // longer than the record holds is reported ("cltMsg", "type:%d datasize:%d") and left empty.
+    // longer than the record holds is reported ("cltMsg", "type:%d datasize:%d"); the record then
+    // keeps its type, gets no body and the size 0, which no send operation accepts.
     cltMsg(UI16 type, UI32 dataSize, const void* data = nullptr);
 
     UI16 GetSize() const { return GetPacketSize(m_bytes); }
     UI16 GetType() const { return GetPacketType(m_bytes); }
-    UI32 GetDataSize() const { return GetSize() - kPacketHeaderSize; }
+    // False for a refused record (its size is below the header).
+    bool IsValid() const { return GetSize() >= kPacketHeaderSize; }
+    UI32 GetDataSize() const { return IsValid() ? GetSize() - kPacketHeaderSize : 0; }
     const UI8* Bytes() const { return m_bytes; }
     UI8* Data() { return m_bytes + kPacketHeaderSize; }
     const UI8* Data() const { return m_bytes + kPacketHeaderSize; }

@@ -70,6 +70,11 @@ void cltCommonLogic::FreeManagers() {
 }
 
 SI32 cltCommonLogic::SendMsg(cltMsg&) { return 0; }
+void cltCommonLogic::InitNetwork() {}
+bool cltCommonLogic::IsMyId(SI32) const { return false; }
+void cltCommonLogic::NetPass() {}
+void cltCommonLogic::SetupMyChars() {}
+SI32 cltCommonLogic::InBufferMessageOperation(const UI8*, SI32) { return 0; }
 
 bool cltCommonLogic::IsCountrySwitch(SI32 n) const {
     if (n < 1 || n > MAX_COUNTRY_SWITCH) return false;

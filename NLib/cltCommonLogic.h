@@ -93,6 +93,18 @@ public:
     // nothing was sent (the base has no link).
     virtual SI32 SendMsg(cltMsg& msg);
 
+    // ---- The network slots. The base has no links: each does nothing or answers "no". ----
+    // Slot 0: builds the program's links; the create step calls it once, then slot 17.
+    virtual void InitNetwork();
+    // Slot 15: whether the char unique is the player's own character.
+    virtual bool IsMyId(SI32 charUnique) const;
+    // Slot 16: the network step of a loop pass.
+    virtual void NetPass();
+    // Slot 17: binds the links' users to the player's character objects.
+    virtual void SetupMyChars();
+    // Slot 18: dispatches one received message (source 1: the game-server link); 0 when refused.
+    virtual SI32 InBufferMessageOperation(const UI8* msg, SI32 source);
+
     // The object's own Lua state (standard libraries open), made and closed with the object.
     NLuaScript* GetLuaScript() const { return m_luaScript.get(); }
 

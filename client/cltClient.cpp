@@ -1,6 +1,6 @@
 #include "client/cltClient.h"
 
-#include "NLib/NPacket.h"
+#include "NLib/NNetThread.h"
 #include "common/items/ItemClientServices.h"
 #include "common/logic/CommonManagers.h"
 
@@ -9,18 +9,14 @@ cltClient::cltClient() { siProgramMode = PROGRAMMODE_CLIENT; }
 cltClient::~cltClient() {
     // the hooks point at this object
     ItemClientServices().SendMsg = nullptr;
+    StopNetLinks();
     FreeManagers();
 }
 
 bool cltClient::Create() {
     if (!cltCommonLogic::Create()) return false;
-    ItemClientServices().SendMsg = [this](const void* message, size_t size) {
-        if (!message || size < kPacketHeaderSize || size > kPacketHeaderSize + kMsgDataCapacity) return false;
-        cltMsg msg(GetPacketType(message), static_cast<UI32>(size - kPacketHeaderSize),
-                   static_cast<const UI8*>(message) + kPacketHeaderSize);
-        return SendMsg(msg) != 0;
-    };
-    return CreateCommonManagers(this, nullptr);
+    siGameState = GAMESTATE_LOGIN_START;
+    if (!CreateCommonManagers(this, nullptr)) return false;
+    StartNetLinks();
+    return true;
 }
-
-SI32 cltClient::SendMsg(cltMsg&) { return 0; }

@@ -2,17 +2,94 @@
 // The client's main object. What only the client has lives here; the shared game code reaches it
 // through the base's virtual slots or through the small interfaces of the lower layers that Create
 // installs.
+#include <atomic>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "NLib/NPacket.h"
+#include "NLib/NSessionPool.h"
 #include "NLib/cltCommonLogic.h"
+#include "common/records/CharSlotInfo.h"
+
+class NClientNetThread;
 
 class cltClient : public cltCommonLogic {
 public:
     cltClient();
     ~cltClient() override;
 
-    // The base's create step (log, texts), then the client's hooks, then the shared managers.
+    // The base's create step (log, texts), then the client's hooks, then the shared managers (which
+    // end with the links), then the links' connection thread.
     bool Create() override;
 
-    // Slot 10. Nothing is sent until the game-server link exists.
+    // ==== The links to the front server and the game server, and the message path ====
+    // (ClientNet.cpp: links and passes; ClientMsg.cpp: sending and receiving.)
+
+    // The net state (clUserState): what the links are doing on the road of one login.
+    enum : UI32 {
+        USERSTATE_NONE = 0,              // idle; also after a front link lost in 2 to 6
+        USERSTATE_FRONT_CONNECTING = 1,  // a front connection is tried once a second
+        USERSTATE_FRONT_CONNECTED = 2,
+        USERSTATE_LOGIN_OK = 3,
+        USERSTATE_FRONT_ANSWERED = 4,
+        USERSTATE_WORLD_LIST = 5,
+        USERSTATE_GAME_CONNECTING = 6,   // the game link connects; the front link is still stepped
+        USERSTATE_GAME_CONNECTED = 7,    // the front link is closed from here on
+        USERSTATE_GAME_LOGON = 8,        // in game: a lost game link raises the notice once
+    };
+    // The game state: the login and game-state machine's word.
+    enum : SI32 {
+        GAMESTATE_LOGIN_START = 1,
+        GAMESTATE_LOGIN = 2,
+        GAMESTATE_WORLD_LIST_OPEN = 3,
+        GAMESTATE_WORLD_LIST = 4,
+        GAMESTATE_GAME_CONNECT = 5,
+        GAMESTATE_GAME_LOGON = 6,
+        GAMESTATE_CHAR_LIST = 7,
+        GAMESTATE_CHAR_SELECT = 8,
+        GAMESTATE_IN_GAME = 9,
+        GAMESTATE_EXIT = 10,
+    };
+
+    static constexpr SI32 kLinkCount = 2;
+    static constexpr SI32 kGameLinkIndex = 0;   // session 0, user 1
+    static constexpr SI32 kFrontLinkIndex = 1;  // session 1, user 2
+    static constexpr UI32 kLinkRingSize = 300000;
+    static constexpr UI16 kFrontServerPort = 5700;
+    static constexpr UI32 kFrontRetryMs = 1000;
+    static constexpr size_t kAddressTextSize = 20;
+    static constexpr size_t kGameServerIPSize = 16;
+
+    // Slot 0: starts the sockets layer and builds the two links with their users.
+    void InitNetwork() override;
+    // Slot 17: the links' users become the player's characters of ids 1 and 2.
+    void SetupMyChars() override;
+    // Slot 15.
+    bool IsMyId(SI32 charUnique) const override;
+    // Slot 16: the network pass (slot 28).
+    void NetPass() override;
+    // Slot 28: the pool's update, then the front-link pass while the net state is 7 or less and
+    // the game-link pass while it is above 5.
+    virtual void NetworkPass();
+    // Create's step: session 0 is the game link, session 1 the front link, and the connection
+    // thread starts over the pool.
+    void StartNetLinks();
+
+    // ServerIP.dat, plain or in the container: its first word (at most 127 characters) into both
+    // outputs; false when the file cannot be read.
+    bool ReadServerIP(char* host, size_t hostSize, char* copy, size_t copySize) const;
+    // The front link's step of a pass: connection tries in net state 1, one message a pass.
+    bool FrontLinkPass();
+    // The game link's step of a pass: connection and loss, then every message that was complete
+    // when the pass began. False when a message could not be decoded or restored: it is dropped
+    // and the game link closed.
+    bool GameLinkPass();
+
+    // Slot 10: 1 when the message was queued on the game link. 0, and nothing sent, before the
+    // game server's first answer, for a refused record, and when the send ring is full (the link
+    // is then closed: the peer stopped reading). Bodies from 200 bytes of total size up go
+    // compressed when that makes them shorter.
     SI32 SendMsg(cltMsg& msg) override;
 
     // ---- Map music, area names and small services (ClientMusic.cpp, ClientAreaNames.cpp) ----
@@ -27,4 +104,72 @@ public:
     bool GetDirectionText(SI32 x1, SI32 y1, SI32 x2, SI32 y2, char* text, SI32 size);
     // Whether map\<name>\<name>.map of the map's type exists; true for an index above 9,999.
     bool IsMapFileInstalled(SI32 mapIndex);
+
+    // The same on the front link, never compressed.
+    SI32 SendFrontMsg(cltMsg& msg);
+
+    // Slot 18. Refuses a type of 8,209 or more or a total size of 11,006 or more.
+    SI32 InBufferMessageOperation(const UI8* msg, SI32 source) override;
+
+    // The character list: a record goes to the slot its index names (0 to 2; others are dropped).
+    void SetCharListEntry(const sCharSlotInfo& info);
+    void ClearCharListEntry(SI32 slot);
+
+    NSessionPool& GetNetPool() { return m_clNetPool; }
+    NSession* GetGameSession() const { return m_pclGameSession; }
+    NSession* GetFrontSession() const { return m_pclFrontSession; }
+    // What SetupMyChars bound to character id 1 or 2; null otherwise.
+    NSessionUser* GetMyCharBinding(SI32 id) const;
+
+    std::atomic<UI32> clUserState{USERSTATE_NONE};
+    std::atomic<SI32> siGameState{0};
+    UI8 uiFrontCoderReady = 0;  // set once the front server's key message arrived
+    UI8 uiGameCoderReady = 0;   // set by the game server's first answer (type 1)
+    SI32 siMyCharUnique = 0;    // the player's own character, from type 1
+    char szGameServerIP[kGameServerIPSize] = {};  // set with the port by the world choice
+    UI16 uiGameServerPort = 0;
+    UI32 uiLastFrontConnectTry = 0;  // frame time of the last front connection attempt
+    UI8 uiLostLinkNoticeShown = 0;
+    sCharSlotInfo clCharListInfo[MAX_CHAR_SLOT];
+
+    // ==== Stand-ins for owners not built yet; each records what the links asked of it ====
+    // The login dialog's status line (the dialog shows itself and the text).
+    void ShowLoginStatus(SI32 textNumber);
+    // CNoticeWindows::ShowNotice.
+    void ShowNotice(const char* title, const char* text, bool toFront);
+    // The exit-confirm dialog (CNExitConfirmDlg, dialog 21).
+    void OpenExitConfirmDlg();
+    // The front-server protocol: one message of the front link.
+    void OnFrontMsg(const UI8* msg);
+    // The edition's version number.
+    SI32 GetClientVersion() const;
+
+    struct sNotice {
+        std::string title;
+        std::string text;
+        bool toFront;
+    };
+    struct sNetStandInLog {
+        std::vector<SI32> loginStatus;  // text numbers
+        std::vector<sNotice> notices;
+        std::vector<SI32> dialogsOpened;
+        std::vector<std::vector<UI8>> frontMsgs;
+    };
+    sNetStandInLog clNetStandInLog;
+    // ==== end of the stand-ins ====
+
+private:
+    void StopNetLinks();
+    bool HandleGameMessages();
+    void OnGameLogin(const UI8* msg);
+
+    NSessionPool m_clNetPool;
+    std::unique_ptr<NClientNetThread> m_pclNetThread;
+    NSession* m_pclGameSession = nullptr;
+    NSession* m_pclFrontSession = nullptr;
+    NSessionUser* m_pclMyChars[kLinkCount + 1] = {};  // by character id; 0 unused
+    NPackBuffer m_clPackBuffer;                               // compression buffer
+    UI8 m_uiSendWork[kPacketHeaderSize + kLzfPackCapacity];   // coder work buffer
+    UI8 m_uiRecvWork[NPacketCoder::kMaxDecodeSize];           // receive work buffer
+    NClientRestoreBuffer m_clRestoreBuffer;
 };

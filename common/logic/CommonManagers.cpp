@@ -58,5 +58,9 @@ bool CreateCommonManagers(cltCommonLogic* main, void* mainWindow) {
     main->Install(&cltCommonLogic::pclDiseaseTable, new cltDiseaseTable());
     items->SetDiseaseByName(main->pclDiseaseTable);
     items->SetDiseaseByCode(main->pclDiseaseTable);
+
+    // The links come last: the network pass needs the managers built above.
+    main->InitNetwork();
+    main->SetupMyChars();
     return true;
 }

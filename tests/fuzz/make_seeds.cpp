@@ -197,6 +197,17 @@ using Seeds = std::vector<std::pair<std::string, Bytes>>;
 
 const std::map<std::string, std::function<Seeds(const fs::path&)>>& Makers() {
     static const std::map<std::string, std::function<Seeds(const fs::path&)>> makers = {
+        {"fuzz_clientmessages",
+         [](const fs::path&) {
+             // the target's input: the message type (2 bytes), then the body
+             Bytes slot(2168, 0);
+             slot[24] = 1;
+             slot[26] = 7;
+             return Seeds{{"gamelogin", {1, 0, 0xE1, 0x10, 0, 0, 0x5A, 0xC3, 0xCC, 0x01}},
+                          {"charlist", Cat({{3, 0}, slot})},
+                          {"charupdate", Cat({{8, 0}, slot})},
+                          {"chardelete", {10, 0, 0, 0, 2}}};
+         }},
         {"fuzz_datatable",
          [](const fs::path&) {
              Seeds s;

@@ -68,6 +68,25 @@ public:
         return false;
     }
 
+    // A whole line of the child's output when one has arrived (without its line end), else false
+    // at once; a part of a line waits in the buffer for the rest. Not to be mixed with ReadLine.
+    bool PollLine(std::string* line) {
+        for (;;) {
+            const size_t end = m_buffer.find('\n');
+            if (end != std::string::npos) {
+                line->assign(m_buffer, 0, end);
+                m_buffer.erase(0, end + 1);
+                return true;
+            }
+            pollfd p{m_stdout, POLLIN, 0};
+            if (m_stdout < 0 || poll(&p, 1, 0) <= 0) return false;
+            char chunk[65536];
+            const ssize_t n = read(m_stdout, chunk, sizeof chunk);
+            if (n <= 0) return false;
+            m_buffer.append(chunk, static_cast<size_t>(n));
+        }
+    }
+
     // Ends the child at once (no clean-up on its side) and reaps it.
     void Kill() {
         if (m_pid > 0) {
@@ -94,6 +113,7 @@ private:
     pid_t m_pid = -1;
     int m_stdin = -1;
     int m_stdout = -1;
+    std::string m_buffer;  // PollLine's unfinished line
 };
 
 }  // namespace echo

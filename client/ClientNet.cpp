@@ -1,0 +1,158 @@
+// The client's two links: building them, binding their users, the front server's address and
+// the per-pass steps of each link.
+#include <cctype>
+#include <cstring>
+#include <vector>
+
+#include "NLib/NLog.h"
+#include "NLib/NNCRFile.h"
+#include "NLib/NNetThread.h"
+#include "NLib/NTextMgr.h"
+#include "client/cltClient.h"
+#include "common/items/ItemClientServices.h"
+#include "platform/CodePage.h"
+#include "platform/Paths.h"
+
+namespace {
+constexpr size_t kServerIPWordMax = 127;
+constexpr size_t kServerIPFileMax = 64 * 1024;
+
+// The local address of a connected session as dotted text, kept with the session.
+void KeepLocalAddress(NSession* session) {
+    char text[cltClient::kAddressTextSize] = {};
+    if (session->GetLocalAddressText(text, sizeof text)) session->SetAddressText(text);
+}
+}  // namespace
+
+void cltClient::InitNetwork() {
+    if (!NetStartup()) {
+        ReportError("void cltClient::InitNetwork()", "f8j3:%d", -1);
+        return;
+    }
+    StopNetLinks();
+    // Until the client character exists, the users are plain session users.
+    m_clNetPool = BuildSessionSet<NSessionUser>(kLinkCount, kLinkRingSize, kLinkRingSize, false, false);
+    if (m_clNetPool.GetCount() != kLinkCount) return;
+    ItemClientServices().SendMsg = [this](const void* message, size_t size) {
+        if (!message || size < kPacketHeaderSize || size > kPacketHeaderSize + kMsgDataCapacity) return false;
+        cltMsg msg(GetPacketType(message), static_cast<UI32>(size - kPacketHeaderSize),
+                   static_cast<const UI8*>(message) + kPacketHeaderSize);
+        return SendMsg(msg) != 0;
+    };
+}
+
+void cltClient::SetupMyChars() {
+    // Until the character manager exists, the binding is only recorded here.
+    for (SI32 id = 1; id <= kLinkCount; ++id) m_pclMyChars[id] = m_clNetPool.GetUser(id - 1);
+}
+
+NSessionUser* cltClient::GetMyCharBinding(SI32 id) const {
+    return id >= 1 && id <= kLinkCount ? m_pclMyChars[id] : nullptr;
+}
+
+void cltClient::StartNetLinks() {
+    if (m_clNetPool.GetCount() != kLinkCount) return;
+    m_pclGameSession = m_clNetPool.GetSession(kGameLinkIndex);
+    m_pclFrontSession = m_clNetPool.GetSession(kFrontLinkIndex);
+    if (!m_pclNetThread) m_pclNetThread = std::make_unique<NClientNetThread>();
+    if (!m_pclNetThread->IsRunning()) m_pclNetThread->Start(&m_clNetPool);
+}
+
+void cltClient::StopNetLinks() {
+    // The thread walks the pool, so it goes first.
+    m_pclNetThread.reset();
+    m_pclGameSession = nullptr;
+    m_pclFrontSession = nullptr;
+    for (NSessionUser*& user : m_pclMyChars) user = nullptr;
+    m_clNetPool.Release();
+}
+
+bool cltClient::ReadServerIP(char* host, size_t hostSize, char* copy, size_t copySize) const {
+    char text[kServerIPFileMax];
+    switch (LoadSniffedNCRText("ServerIP.dat", text, sizeof text)) {
+        case NCRSniff::Container:
+            break;
+        case NCRSniff::Plain: {
+            std::vector<uint8_t> bytes;
+            if (!platform::ReadWholeFile("ServerIP.dat", bytes, kServerIPFileMax - 1)) return false;
+            std::memcpy(text, bytes.data(), bytes.size());
+            text[bytes.size()] = 0;
+            break;
+        }
+        default:
+            return false;
+    }
+    const char* p = text;
+    while (*p && std::isspace(static_cast<unsigned char>(*p))) ++p;
+    char word[kServerIPWordMax + 1] = {};
+    size_t n = 0;
+    while (p[n] && !std::isspace(static_cast<unsigned char>(p[n])) && n < kServerIPWordMax) ++n;
+    std::memcpy(word, p, n);
+    if (host && hostSize) platform::CopyText(host, hostSize, word);
+    if (copy && copySize) platform::CopyText(copy, copySize, word);
+    return true;
+}
+
+void cltClient::NetPass() { NetworkPass(); }
+
+void cltClient::NetworkPass() {
+    // Nothing before the player's characters are bound to the links.
+    if (!m_pclMyChars[1] || !m_pclGameSession || !m_pclFrontSession) return;
+    m_clNetPool.Update();
+    if (clUserState <= USERSTATE_GAME_CONNECTED) FrontLinkPass();
+    if (clUserState > USERSTATE_WORLD_LIST) GameLinkPass();
+}
+
+bool cltClient::FrontLinkPass() {
+    NSession* front = m_pclFrontSession;
+    if (!front) return true;
+    if (front->GetState() == SESSION_STATE_NONE) {
+        const UI32 state = clUserState;
+        if (state >= USERSTATE_FRONT_CONNECTED && state <= USERSTATE_GAME_CONNECTING) {
+            clUserState = USERSTATE_NONE;  // the link was lost
+        } else if (state == USERSTATE_FRONT_CONNECTING && CurrentClock - uiLastFrontConnectTry > kFrontRetryMs) {
+            uiLastFrontConnectTry = CurrentClock;
+            char host[kServerIPWordMax + 1];
+            char copy[kServerIPWordMax + 1];
+            if (!ReadServerIP(host, sizeof host, copy, sizeof copy)) {
+                ShowLoginStatus(939);
+            } else if (m_clNetPool.Connect(kFrontLinkIndex, host, kFrontServerPort, nullptr) == front) {
+                ShowLoginStatus(926);
+                KeepLocalAddress(front);
+                uiFrontCoderReady = 0;
+                clUserState = USERSTATE_FRONT_CONNECTED;
+            } else {
+                ShowLoginStatus(938);
+            }
+        }
+        return true;
+    }
+    if (front->GetState() == SESSION_STATE_ESTABLISHED) {
+        NRecvBuffer* in = front->GetRecvBuffer();
+        if (const UI8* msg = in->GetMsg()) {
+            OnFrontMsg(msg);
+            in->PopMsg();
+        }
+        if (clUserState >= USERSTATE_GAME_CONNECTED) front->Disconnect();
+    }
+    return true;
+}
+
+bool cltClient::GameLinkPass() {
+    NSession* game = m_pclGameSession;
+    if (!game) return true;
+    szGameServerIP[kGameServerIPSize - 1] = 0;  // filled by the world choice; at most 15 characters
+    if (game->GetState() == SESSION_STATE_NONE && clUserState == USERSTATE_GAME_CONNECTING &&
+        m_clNetPool.Connect(kGameLinkIndex, szGameServerIP, uiGameServerPort, nullptr) == game) {
+        KeepLocalAddress(game);
+        clUserState = USERSTATE_GAME_CONNECTED;
+        uiGameCoderReady = 0;
+    }
+    if (game->GetState() == SESSION_STATE_NONE && clUserState >= USERSTATE_GAME_LOGON && !uiLostLinkNoticeShown &&
+        siGameState != GAMESTATE_LOGIN) {
+        ShowNotice(GetTxtFromMgr(5727), GetTxtFromMgr(5728), true);
+        OpenExitConfirmDlg();
+        uiLostLinkNoticeShown = 1;
+    }
+    return HandleGameMessages();
+}

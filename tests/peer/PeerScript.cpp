@@ -1,0 +1,202 @@
+#include "tests/peer/PeerScript.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <sstream>
+
+#include "tests/net/EchoMessages.h"
+
+namespace peer {
+
+const char* LinkName(Link link) { return link == Link::Front ? "front" : "game"; }
+
+std::string ToHex(const UI8* bytes, size_t n) {
+    static const char digits[] = "0123456789ABCDEF";
+    std::string out(n * 2, '0');
+    for (size_t i = 0; i < n; ++i) {
+        out[2 * i] = digits[bytes[i] >> 4];
+        out[2 * i + 1] = digits[bytes[i] & 15];
+    }
+    return out;
+}
+
+bool FromHex(const std::string& hex, std::vector<UI8>* out) {
+    if (hex.size() % 2) return false;
+    out->clear();
+    for (size_t i = 0; i < hex.size(); i += 2) {
+        char pair[3] = {hex[i], hex[i + 1], 0};
+        char* end = nullptr;
+        const unsigned long v = std::strtoul(pair, &end, 16);
+        if (*end) return false;
+        out->push_back(static_cast<UI8>(v));
+    }
+    return true;
+}
+
+namespace {
+
+bool ParseNumber(const std::string& text, long long* out) {
+    if (text.empty()) return false;
+    char* end = nullptr;
+    *out = std::strtoll(text.c_str(), &end, 0);
+    return *end == 0;
+}
+
+bool ParseLink(const std::string& word, Link* link) {
+    if (word == "front") *link = Link::Front;
+    else if (word == "game") *link = Link::Game;
+    else return false;
+    return true;
+}
+
+template <class T>
+void Append(std::vector<UI8>* out, T v) {
+    const size_t at = out->size();
+    out->resize(at + sizeof v);
+    std::memcpy(out->data() + at, &v, sizeof v);
+}
+
+// One body field; false when it does not parse.
+bool ParseField(const std::string& field, std::vector<BodyPart>* body) {
+    const size_t colon = field.find(':');
+    if (colon == std::string::npos) return false;
+    const std::string key = field.substr(0, colon);
+    const std::string value = field.substr(colon + 1);
+    BodyPart part;
+    long long n = 0;
+    if (key == "x") {
+        if (!FromHex(value, &part.bytes)) return false;
+    } else if (key == "z") {
+        if (!ParseNumber(value, &n) || n < 0 || n > 65000) return false;
+        part.bytes.assign(static_cast<size_t>(n), 0);
+    } else if (key == "b" || key == "w" || key == "d") {
+        if (!ParseNumber(value, &n)) return false;
+        if (key == "b") Append(&part.bytes, static_cast<UI8>(n));
+        else if (key == "w") Append(&part.bytes, static_cast<UI16>(n));
+        else Append(&part.bytes, static_cast<SI32>(n));
+    } else if (key == "s") {
+        const size_t second = value.find(':');
+        if (second == std::string::npos || !ParseNumber(value.substr(0, second), &n) || n < 1 || n > 65000)
+            return false;
+        const std::string text = value.substr(second + 1);
+        if (text.size() >= static_cast<size_t>(n)) return false;
+        part.bytes.assign(static_cast<size_t>(n), 0);
+        std::memcpy(part.bytes.data(), text.data(), text.size());
+    } else if (key == "rand") {
+        const size_t second = value.find(':');
+        long long seed = 1;
+        if (second == std::string::npos || !ParseNumber(value.substr(0, second), &n) || n < 0 || n > 65000 ||
+            !ParseNumber(value.substr(second + 1), &seed))
+            return false;
+        UI64 state = static_cast<UI64>(seed) * 0x9E3779B97F4A7C15ull + 1;
+        part.bytes.resize(static_cast<size_t>(n));
+        for (UI8& byte : part.bytes) byte = static_cast<UI8>(echo::NextRandom(state) >> 56);
+    } else if (key == "worlds") {
+        if (!ParseNumber(value, &n) || n < 0 || n > 100) return false;
+        part.kind = BodyPart::Kind::Worlds;
+        part.worlds = static_cast<UI16>(n);
+    } else {
+        return false;
+    }
+    body->push_back(std::move(part));
+    return true;
+}
+
+// The predicate of an expect step from its size:N and at:OFF:HEX words.
+bool ParseCondition(const std::string& word, std::vector<std::function<bool(const UI8*, UI16)>>* tests,
+                    UI32* limitMs) {
+    long long n = 0;
+    if (word.rfind("size:", 0) == 0) {
+        if (!ParseNumber(word.substr(5), &n)) return false;
+        const UI16 size = static_cast<UI16>(n);
+        tests->push_back([size](const UI8*, UI16 got) { return got == size; });
+        return true;
+    }
+    if (word.rfind("within:", 0) == 0) {
+        if (!ParseNumber(word.substr(7), &n) || n < 0) return false;
+        *limitMs = static_cast<UI32>(n);
+        return true;
+    }
+    if (word.rfind("at:", 0) == 0) {
+        const std::string rest = word.substr(3);
+        const size_t colon = rest.find(':');
+        std::vector<UI8> bytes;
+        if (colon == std::string::npos || !ParseNumber(rest.substr(0, colon), &n) || n < 0 ||
+            !FromHex(rest.substr(colon + 1), &bytes))
+            return false;
+        const size_t at = static_cast<size_t>(n);
+        tests->push_back([at, bytes](const UI8* msg, UI16 size) {
+            return at + bytes.size() <= size && std::memcmp(msg + at, bytes.data(), bytes.size()) == 0;
+        });
+        return true;
+    }
+    return false;
+}
+
+bool ParseLine(const std::string& line, Step* step, std::string* why) {
+    std::istringstream in(line);
+    std::string verb, word;
+    in >> verb;
+    step->text = line;
+    long long n = 0;
+    if (verb == "wait") {
+        step->kind = Step::Kind::Wait;
+        if (!(in >> word) || !ParseNumber(word, &n) || n < 0) return *why = "wait needs a time", false;
+        step->limitMs = static_cast<UI32>(n);
+        return true;
+    }
+    if (!(in >> word) || !ParseLink(word, &step->link)) return *why = "no link", false;
+    if (verb == "drop") {
+        step->kind = Step::Kind::Drop;
+        return true;
+    }
+    if (verb != "send" && verb != "expect") return *why = "unknown step " + verb, false;
+    if (!(in >> word) || !ParseNumber(word, &n) || n < 0 || n > 0xFFFF) return *why = "no type", false;
+    step->type = static_cast<UI16>(n);
+    if (verb == "send") {
+        step->kind = Step::Kind::Send;
+        while (in >> word) {
+            if (word == "packed") step->packed = true;
+            else if (word == "corrupt") step->corrupt = true;
+            else if (word == "raw") step->raw = true;
+            else if (word.rfind("within:", 0) == 0) {
+                if (!ParseNumber(word.substr(7), &n) || n < 0) return *why = "bad " + word, false;
+                step->limitMs = static_cast<UI32>(n);
+            } else if (!ParseField(word, &step->body)) return *why = "bad field " + word, false;
+        }
+        return true;
+    }
+    step->kind = Step::Kind::Expect;
+    std::vector<std::function<bool(const UI8*, UI16)>> tests;
+    while (in >> word)
+        if (!ParseCondition(word, &tests, &step->limitMs)) return *why = "bad condition " + word, false;
+    step->predicate = [tests](const UI8* msg, UI16 size) {
+        for (const auto& t : tests)
+            if (!t(msg, size)) return false;
+        return true;
+    };
+    return true;
+}
+
+}  // namespace
+
+bool ParseScript(const std::string& text, Script* script, std::string* error) {
+    script->clear();
+    std::istringstream in(text);
+    std::string line;
+    for (int number = 1; std::getline(in, line); ++number) {
+        const size_t hash = line.find('#');
+        if (hash != std::string::npos) line.erase(hash);
+        if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
+        Step step;
+        std::string why;
+        if (!ParseLine(line, &step, &why)) {
+            if (error) *error = "line " + std::to_string(number) + ": " + why;
+            return false;
+        }
+        script->push_back(std::move(step));
+    }
+    return true;
+}
+
+}  // namespace peer

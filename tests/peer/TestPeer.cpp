@@ -1,0 +1,249 @@
+#include "tests/peer/TestPeer.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+
+#include "NLib/NWorldList.h"
+#include "platform/Clock.h"
+
+namespace peer {
+
+namespace {
+
+class PeerUser : public NSessionUser {
+public:
+    explicit PeerUser(PeerLink* link) : m_link(link) {}
+    void OnConnect() override { m_link->OnConnect(GetSession()); }
+    void OnDisconnect() override { m_link->OnDisconnect(GetSession()); }
+
+private:
+    PeerLink* m_link;
+};
+
+constexpr SI32 kSessions = 2;  // a reconnect may come before the old link is given back
+constexpr UI32 kRingSize = 400000;
+
+// Milliseconds left until the deadline; 0 once it passed.
+UI32 Left(UI32 deadline) {
+    const SI32 left = static_cast<SI32>(deadline - platform::GetMilliseconds());
+    return left > 0 ? static_cast<UI32>(left) : 0;
+}
+
+}  // namespace
+
+// ---- one link ----
+
+bool PeerLink::Begin(UI16 port) {
+    m_pool = BuildSessionSet(kSessions, kRingSize, kRingSize, false, false,
+                             [this] { return std::unique_ptr<NSessionUser>(new PeerUser(this)); });
+    SetFrameRate(1000);
+    if (!GetIocp().Start(&m_pool, 1)) return false;
+    if (!GetListener().Start(&m_pool, port) || !GetListener().SetBindAddress("127.0.0.1")) return false;
+    GetListener().Open();
+    for (int i = 0; i < 300 && GetListener().GetBoundPort() == 0; ++i) platform::SleepMs(10);
+    return GetListener().GetBoundPort() != 0 && Start();
+}
+
+void PeerLink::OnConnect(NSession* session) {
+    m_current = session;
+    m_owner.Report(std::string("CONNECT ") + LinkName(m_link));
+}
+
+void PeerLink::OnDisconnect(NSession* session) {
+    NSession* expected = session;
+    m_current.compare_exchange_strong(expected, nullptr);
+    m_owner.Report(std::string("CLOSE ") + LinkName(m_link));
+}
+
+void PeerLink::DoSession(NSession* session) {
+    NRecvBuffer* in = session->GetRecvBuffer();
+    while (UI8* msg = in->GetMsg()) {
+        const UI16 wireSize = GetPacketSize(msg);
+        bool decoded;
+        {
+            std::lock_guard lock(m_coderLock);
+            decoded = session->GetCoderA().Decode(msg, m_work);
+        }
+        if (!decoded) {
+            m_owner.Report(std::string("BADCODE ") + LinkName(m_link) + " " + std::to_string(wireSize));
+            in->PopMsg();
+            continue;
+        }
+        m_work[2] = 0;  // the check byte is the coder's, not the message's
+        const UI16 wireType = GetPacketType(m_work);
+        const UI8* plain = RestoreMsg(m_work, m_restore);
+        if (!plain) {
+            m_owner.Report(std::string("BADPACK ") + LinkName(m_link) + " " + std::to_string(wireSize));
+            in->PopMsg();
+            continue;
+        }
+        Received r;
+        r.bytes.assign(plain, plain + GetPacketSize(plain));
+        m_owner.Report(std::string("RECV ") + LinkName(m_link) + " " + std::to_string(wireType) + " " +
+                       std::to_string(wireSize) + " " + ToHex(r.bytes.data(), r.bytes.size()));
+        {
+            std::lock_guard lock(m_queueLock);
+            m_queue.push_back(std::move(r));
+        }
+        m_queueSignal.notify_all();
+        in->PopMsg();
+    }
+}
+
+bool PeerLink::Send(const std::vector<UI8>& msg, bool packed, bool corrupt, bool raw) {
+    NSession* s = m_current.load();
+    if (!s) return false;
+    const UI8* out = packed ? PackServerMsg(msg.data(), 1, m_pack) : msg.data();
+    const UI16 size = GetPacketSize(out);
+    const UI16 type = GetPacketType(out);
+    // The client codes its next message with the keys this one carries.
+    if (m_link == Link::Front && type == kFrontKeyType && size >= 10) {
+        std::lock_guard lock(m_coderLock);
+        s->GetCoderA().SetKey(out[7], out[9]);
+    } else if (m_link == Link::Game && type == kGameKeyType && size >= 11) {
+        std::lock_guard lock(m_coderLock);
+        s->GetCoderA().SetKey(out[9], out[10]);
+    }
+    if (m_link == Link::Game && !raw) {
+        s->GetCoderB().Encode(out, m_sendWork);
+        out = m_sendWork;
+    } else if (corrupt) {
+        std::memcpy(m_sendWork, out, size);
+        out = m_sendWork;
+    }
+    if (corrupt) m_sendWork[2] ^= 0xFF;
+    if (!s->GetSendBuffer()->Write(out)) return false;
+    GetIocp().Wake();
+    return true;
+}
+
+bool PeerLink::Take(const std::function<bool(const std::vector<UI8>&)>& test, UI32 deadline) {
+    std::unique_lock lock(m_queueLock);
+    for (;;) {
+        while (!m_queue.empty()) {
+            Received r = std::move(m_queue.front());
+            m_queue.pop_front();
+            if (test(r.bytes)) return true;
+        }
+        const UI32 left = Left(deadline);
+        if (left == 0 || m_owner.Stopping()) return false;
+        m_queueSignal.wait_for(lock, std::chrono::milliseconds(std::min<UI32>(left, 20)));
+    }
+}
+
+void PeerLink::Wake() { m_queueSignal.notify_all(); }
+
+// ---- the peer ----
+
+bool TestPeer::Begin(UI16 frontPort) {
+    m_front = std::make_unique<PeerLink>(*this, Link::Front);
+    m_game = std::make_unique<PeerLink>(*this, Link::Game);
+    return m_front->Begin(frontPort) && m_game->Begin(0);
+}
+
+UI16 TestPeer::FrontPort() { return m_front ? m_front->Port() : 0; }
+UI16 TestPeer::GamePort() { return m_game ? m_game->Port() : 0; }
+
+void TestPeer::Report(const std::string& line) {
+    std::lock_guard lock(m_outLock);
+    if (m_out) m_out(line);
+}
+
+void TestPeer::Run(Script script) {
+    if (m_runner.joinable()) return;
+    m_runner = std::thread([this, s = std::move(script)] { RunSteps(s); });
+}
+
+void TestPeer::Stop() {
+    m_stopping = true;
+    if (m_front) m_front->Wake();
+    if (m_game) m_game->Wake();
+    if (m_runner.joinable()) m_runner.join();
+    m_front.reset();
+    m_game.reset();
+}
+
+void TestPeer::RunSteps(const Script& script) {
+    for (size_t i = 0; i < script.size() && !m_stopping; ++i) {
+        std::string why;
+        if (!RunStep(script[i], &why)) {
+            Report("FAIL " + std::to_string(i + 1) + " " + why);
+            m_finished = true;
+            return;
+        }
+        Report("STEP " + std::to_string(i + 1) + " OK");
+    }
+    Report("DONE");
+    m_finished = true;
+}
+
+bool TestPeer::BuildMessage(const Step& step, std::vector<UI8>* msg, std::string* why) {
+    msg->assign(kPacketHeaderSize, 0);
+    for (const BodyPart& part : step.body) {
+        if (part.kind == BodyPart::Kind::Bytes) {
+            msg->insert(msg->end(), part.bytes.begin(), part.bytes.end());
+            continue;
+        }
+        const UI16 count = part.worlds;
+        const size_t at = msg->size();
+        msg->resize(at + 2 + count * sizeof(sWorldInfo));
+        std::memcpy(msg->data() + at, &count, 2);
+        for (UI16 i = 0; i < count; ++i) {
+            sWorldInfo w;
+            std::memset(&w, 0, sizeof w);
+            w.uiWorldNo = static_cast<UI16>(i + 1);
+            std::snprintf(w.szName, sizeof w.szName, "World%u", static_cast<unsigned>(i + 1));
+            w.uiWorldKey = i + 1u;
+            std::snprintf(w.szIP, sizeof w.szIP, "127.0.0.1");
+            w.uiPort = GamePort();
+            std::memcpy(msg->data() + at + 2 + i * sizeof w, &w, sizeof w);
+        }
+    }
+    if (msg->size() > kMaxRingMsgSize) return *why = "message too long", false;
+    SetPacketSize(msg->data(), static_cast<UI16>(msg->size()));
+    SetPacketType(msg->data(), step.type);
+    return true;
+}
+
+bool TestPeer::RunStep(const Step& step, std::string* why) {
+    const UI32 deadline = platform::GetMilliseconds() + step.limitMs;
+    switch (step.kind) {
+        case Step::Kind::Wait:
+            while (Left(deadline) > 0 && !m_stopping) platform::SleepMs(std::min<UI32>(Left(deadline), 10));
+            return true;
+        case Step::Kind::Drop: {
+            NSession* s = Get(step.link).Current();
+            if (!s) return *why = "no link", false;
+            s->Disconnect();
+            return true;
+        }
+        case Step::Kind::Send: {
+            std::vector<UI8> msg;
+            if (!BuildMessage(step, &msg, why)) return false;
+            PeerLink& link = Get(step.link);
+            while (!link.Current()) {
+                if (Left(deadline) == 0 || m_stopping) return *why = "no link", false;
+                platform::SleepMs(2);
+            }
+            if (!link.Send(msg, step.packed, step.corrupt, step.raw)) return *why = "not sent", false;
+            return true;
+        }
+        case Step::Kind::Expect: {
+            const UI16 type = step.type;
+            const auto& predicate = step.predicate;
+            const bool found = Get(step.link).Take(
+                [&](const std::vector<UI8>& bytes) {
+                    return GetPacketType(bytes.data()) == type &&
+                           (!predicate || predicate(bytes.data(), static_cast<UI16>(bytes.size())));
+                },
+                deadline);
+            if (!found) return *why = "no message " + std::to_string(type), false;
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace peer

@@ -1,0 +1,110 @@
+#pragma once
+// The scripted test peer: a front server and a game server on 127.0.0.1, built like the echo
+// server of the network tests (the library's server frame, listener and epoll workers), that run
+// a script of steps against the client.
+// - Front link: port 5700 unless told otherwise. Its messages go out uncoded; the client's
+//   requests are decoded with coder A keyed by the two bytes (offsets 7 and 9) of the set-up
+//   message 30000 the peer sent.
+// - Game link: a free port. Its messages are coded with coder B; the client's are decoded with
+//   coder A keyed by the bytes at offsets 9 and 10 of the type-1 message the peer sent.
+// It reports, one line each: "CONNECT link", "CLOSE link", "RECV link wiretype wiresize hex"
+// (each client message decoded and restored; wiretype and wiresize as they came), "BADCODE link
+// size", "STEP n OK", "FAIL n reason" (the script stops there) and "DONE".
+#include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "NLib/NPacket.h"
+#include "NLib/NServerFrame.h"
+#include "tests/peer/PeerScript.h"
+
+namespace peer {
+
+constexpr UI16 kFrontPort = 5700;
+constexpr UI16 kFrontKeyType = 30000;
+constexpr UI16 kGameKeyType = 1;
+
+using Output = std::function<void(const std::string& line)>;
+
+class TestPeer;
+
+// One listening side of the peer and the link it holds.
+class PeerLink : public NServerFrame {
+public:
+    PeerLink(TestPeer& owner, Link link) : m_owner(owner), m_link(link) {}
+    ~PeerLink() override { Stop(); }
+
+    bool Begin(UI16 port);
+    UI16 Port() { return GetListener().GetBoundPort(); }
+    void DoSession(NSession* session) override;
+
+    // The link's current session: the last one that connected and is still up.
+    NSession* Current() const { return m_current.load(); }
+    void OnConnect(NSession* session);
+    void OnDisconnect(NSession* session);
+    // Builds, codes and queues one message; false without a link or when the ring is full.
+    bool Send(const std::vector<UI8>& msg, bool packed, bool corrupt, bool raw);
+
+    struct Received {
+        std::vector<UI8> bytes;  // decoded and restored
+    };
+    // The next message (oldest first) that meets the test, waiting until the deadline; the ones
+    // before it are passed over. False after the deadline.
+    bool Take(const std::function<bool(const std::vector<UI8>&)>& test, UI32 deadlineMs);
+    // Wakes a waiting Take (the peer is stopping).
+    void Wake();
+
+private:
+    TestPeer& m_owner;
+    Link m_link;
+    std::atomic<NSession*> m_current{nullptr};
+    std::mutex m_coderLock;  // coder A: keyed by the script's thread, used by the frame thread
+    std::mutex m_queueLock;
+    std::condition_variable m_queueSignal;
+    std::deque<Received> m_queue;
+    UI8 m_work[65536];
+    NClientRestoreBuffer m_restore;
+    NPackBuffer m_pack;
+    UI8 m_sendWork[65536];
+};
+
+class TestPeer {
+public:
+    explicit TestPeer(Output out) : m_out(std::move(out)) {}
+    ~TestPeer() { Stop(); }
+
+    // Opens both listeners on 127.0.0.1 (the front one on frontPort, 0 for a free one); false
+    // when either cannot be opened.
+    bool Begin(UI16 frontPort = kFrontPort);
+    UI16 FrontPort();
+    UI16 GamePort();
+    // Runs the script on a thread of its own.
+    void Run(Script script);
+    bool Finished() const { return m_finished.load(); }
+    void Stop();
+
+    void Report(const std::string& line);
+    bool Stopping() const { return m_stopping.load(); }
+    PeerLink& Get(Link link) { return link == Link::Front ? *m_front : *m_game; }
+
+private:
+    void RunSteps(const Script& script);
+    bool RunStep(const Step& step, std::string* why);
+    bool BuildMessage(const Step& step, std::vector<UI8>* msg, std::string* why);
+
+    Output m_out;
+    std::mutex m_outLock;
+    std::unique_ptr<PeerLink> m_front;
+    std::unique_ptr<PeerLink> m_game;
+    std::thread m_runner;
+    std::atomic<bool> m_stopping{false};
+    std::atomic<bool> m_finished{false};
+};
+
+}  // namespace peer
