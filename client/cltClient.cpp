@@ -24,3 +24,10 @@ bool cltClient::Create() {
 }
 
 SI32 cltClient::SendMsg(cltMsg&) { return 0; }
+
+// ---- The main window's part ----
+
+void cltClient::OnMouseMove(SI32 x, SI32 y) {
+    siMouseX = x;
+    siMouseY = y;
+}

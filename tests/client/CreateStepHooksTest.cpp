@@ -4,6 +4,7 @@
 #include <set>
 #include <string>
 
+#include "client/MainWindow.h"
 #include "client/cltClient.h"
 #include "common/items/ItemCharServices.h"
 #include "common/items/ItemClientServices.h"
@@ -53,6 +54,19 @@ const std::set<std::string> kNotYetOwnedShared = {
     "NPCServices.FindQuestType",               // game systems: quests
     "CreateStepHooks.Progress",                // client core: loading screen
     "CreateStepHooks.CreateToolWindows",       // client core: tool windows
+    "MainWindowHooks.InterfaceMsgProc",        // interface: interface manager
+    "MainWindowHooks.InterfaceTimer",          // interface: interface manager
+    "MainWindowHooks.ImeOpenStatusChanged",    // interface: interface manager
+    "MainWindowHooks.OpenExitDialog",          // client core: dialog table
+    "MainWindowHooks.IsDeathNoticePending",    // client message handlers: the player's death
+    "MainWindowHooks.OpenDeathNotice",         // client core: dialog table
+    "MainWindowHooks.FocusChatInput",          // client core: dialog table
+    "MainWindowHooks.GetPlayerOrder",          // characters: client character
+    "MainWindowHooks.Paint",                   // client core: frame drawing
+    "MainWindowHooks.IsGraphicsReady",         // graphics: graphics device
+    "MainWindowHooks.RestoreSurfaces",         // graphics: graphics device
+    "MainWindowHooks.RestoreDisplayMode",      // graphics: graphics device
+    "MainWindowHooks.CursorPressed",           // graphics: mouse cursors
 };
 // Only the client installs these.
 const std::set<std::string> kClientOnly = {"ItemClientServices.SendMsg"};
@@ -72,6 +86,7 @@ std::set<std::string> Visit(bool installed) {
     KindServices().VisitHooks(collect("KindServices"));
     NPCServices().VisitHooks(collect("NPCServices"));
     CreateStepHooks().VisitHooks(collect("CreateStepHooks"));
+    MainWindowHooks().VisitHooks(collect("MainWindowHooks"));
     return out;
 }
 
