@@ -39,7 +39,6 @@ public:
         m_input.clear();
     }
     bool IsDestroyed() const override { return m_destroyed; }
-    void SetTitle(const char* title) override { m_title = title ? title : ""; }
     bool IsForeground() const override { return m_foreground; }
     bool IsMinimized() const override { return m_minimized; }
     void Minimize() override { m_minimized = true; }

@@ -52,6 +52,15 @@ SDL_Keycode SdlKeyFromVirtualKey(int vk) {
     return SDLK_UNKNOWN;
 }
 
+// 0 for keys without a virtual key.
+int VirtualKeyFromSdlKey(int sdlKeyCode) {
+    if (sdlKeyCode >= 'a' && sdlKeyCode <= 'z') return sdlKeyCode - 'a' + 'A';
+    if (sdlKeyCode >= '0' && sdlKeyCode <= '9') return sdlKeyCode;
+    for (const KeyPair& k : kKeys)
+        if (k.sdl == sdlKeyCode) return k.vk;
+    return 0;
+}
+
 // SDL must leave SIGINT and SIGTERM to the program.
 bool StartVideo() {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
@@ -88,9 +97,6 @@ public:
         m_pending.clear();
     }
     bool IsDestroyed() const override { return m_window == nullptr; }
-    void SetTitle(const char* title) override {
-        if (m_window) SDL_SetWindowTitle(m_window, AnsiToUtf8(title ? title : "").c_str());
-    }
     bool IsForeground() const override {
         return m_window && (SDL_GetWindowFlags(m_window) & SDL_WINDOW_INPUT_FOCUS);
     }
@@ -241,14 +247,6 @@ private:
 };
 
 }  // namespace
-
-int VirtualKeyFromSdlKey(int sdlKeyCode) {
-    if (sdlKeyCode >= 'a' && sdlKeyCode <= 'z') return sdlKeyCode - 'a' + 'A';
-    if (sdlKeyCode >= '0' && sdlKeyCode <= '9') return sdlKeyCode;
-    for (const KeyPair& k : kKeys)
-        if (k.sdl == sdlKeyCode) return k.vk;
-    return 0;
-}
 
 std::unique_ptr<Window> CreateSdlWindow(const WindowDesc& desc, std::string* error) {
     if (!StartVideo()) {

@@ -18,7 +18,4 @@ std::unique_ptr<Window> CreateSdlWindow(const WindowDesc& desc, std::string* err
 // The desktop's size from SDL; 0 x 0 when SDL's video cannot start.
 DesktopSize SdlDesktopSize();
 
-// The virtual key of an SDL key code; 0 for keys without one.
-int VirtualKeyFromSdlKey(int sdlKeyCode);
-
 }  // namespace platform

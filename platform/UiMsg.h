@@ -136,7 +136,4 @@ constexpr int WheelDelta(uintptr_t wParam) { return static_cast<int16_t>(HiWord(
 // program itself carries less than 16 here (the edit box drops such characters as synthesised).
 intptr_t KeyLParam(int scanCode, bool release, bool alt);
 
-// A readable name of a message code, for logs and test failures ("WM_KEYDOWN"; "0x1234" when unknown).
-const char* UiMsgName(uint32_t code);
-
 }  // namespace platform

@@ -67,7 +67,6 @@ public:
     // procedure (WM_DESTROY) itself, as the window system would do inside this call.
     virtual void Destroy() = 0;
     virtual bool IsDestroyed() const = 0;
-    virtual void SetTitle(const char* title) = 0;  // edition code-page bytes
     virtual bool IsForeground() const = 0;
     virtual bool IsMinimized() const = 0;
     virtual void Minimize() = 0;
