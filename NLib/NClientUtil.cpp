@@ -27,6 +27,8 @@ bool UsesDialogPositions(SI32 screenLayout) { return screenLayout == 2 || screen
 
 // ---- dialog positions ----
 
+cltDialogPosTable g_clDialogPosTable;
+
 const char* cltDialogPosTable::FileName(bool fullScreen) {
     return fullScreen ? "Config/DLGPOS1024Full.dat" : "Config/DLGPOS1024.dat";
 }

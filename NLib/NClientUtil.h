@@ -29,6 +29,8 @@ public:
 private:
     sDialogPos m_entries[MAX_DIALOG_POS];
 };
+// The one table of the client process: start-up loads it for the screen mode, the dialogs read it.
+extern cltDialogPosTable g_clDialogPosTable;
 
 class cltBeginnerGuide {
 public:

@@ -4,6 +4,7 @@
 
 #include "NLib/NLog.h"
 #include "NLib/NTextMgr.h"
+#include "platform/Clock.h"
 #include "platform/CodePage.h"
 #include "NLib/NLuaScript.h"
 
@@ -69,6 +70,11 @@ void cltCommonLogic::FreeManagers() {
     pclNameValueLookup = nullptr;
 }
 
+void cltCommonLogic::PostCreate() { uiStartClock = platform::GetMilliseconds(); }
+
+bool cltCommonLogic::OnCommand(UI16) { return false; }
+void cltCommonLogic::Action() {}
+void cltCommonLogic::PushMouseEvent(const sMouseEvent&) {}
 SI32 cltCommonLogic::SendMsg(cltMsg&) { return 0; }
 void cltCommonLogic::InitNetwork() {}
 bool cltCommonLogic::IsMyId(SI32) const { return false; }

@@ -8,6 +8,7 @@
 
 #include "NLib/NDataTypes.h"
 #include "NLib/MainObjectFwd.h"
+#include "NLib/MouseEvent.h"
 #include "NLib/NameValueLookup.h"
 #include "NLib/ManagerList.h"
 #include "NLib/ServiceArea.h"
@@ -33,6 +34,7 @@ enum : SI32 {
     Switch_WENNYBOXDisable = 39,
     Switch_WENNYDISASSEMBLEAvata = 40,
     Switch_ItemmallNotDisassemble = 52,
+    Switch_ChangeFullScreen = 83,  // full screen without exclusive mode; the Windows keys minimise
     Switch_Artifact = 93,
     Switch_UseDayPlusRevitalize = 102,
     Switch_HealthAddChange = 105,
@@ -89,6 +91,15 @@ public:
     }
     void FreeManagers();
 
+    // Right after Create, before the loop: the start time.
+    void PostCreate();
+
+    // Slot 7: a command id from a menu, a button or an accelerator; true when it was handled.
+    virtual bool OnCommand(UI16 commandId);
+    // Slot 8: the main loop's game-state pass.
+    virtual void Action();
+    // Slot 9: queues a mouse or system-key event from the main window.
+    virtual void PushMouseEvent(const sMouseEvent& event);
     // Slot 10: hands a message record to the game-server link; 1 when it was handed on, 0 when
     // nothing was sent (the base has no link).
     virtual SI32 SendMsg(cltMsg& msg);
@@ -113,6 +124,7 @@ public:
     SI32 siRunMode = 4;
     SI32 siDevRegion = DEVREGION_NONE;
 
+    UI32 uiStartClock = 0;  // milliseconds when the loop was about to start
     UI32 CurrentClock = 0;  // milliseconds of the current loop pass
     UI32 uiFrame = 0;
     UI32 uiGameDate = 0;    // the game calendar word (cltDate)

@@ -20,3 +20,10 @@ bool cltClient::Create() {
     StartNetLinks();
     return true;
 }
+
+// ---- The main window's part ----
+
+void cltClient::OnMouseMove(SI32 x, SI32 y) {
+    siMouseX = x;
+    siMouseY = y;
+}

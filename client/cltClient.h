@@ -14,6 +14,24 @@
 
 class NClientNetThread;
 
+namespace platform {
+class Window;
+}
+
+// Game states of the client (the login road, then the game) ----
+enum : SI32 {
+    GAMESTATE_LOGIN_START = 1,
+    GAMESTATE_LOGIN = 2,
+    GAMESTATE_WORLD_LIST_OPEN = 3,
+    GAMESTATE_WORLD_LIST = 4,
+    GAMESTATE_GAME_CONNECT = 5,
+    GAMESTATE_GAME_LOGON = 6,
+    GAMESTATE_CHAR_LIST = 7,
+    GAMESTATE_CHAR_SELECT = 8,
+    GAMESTATE_IN_GAME = 9,
+    GAMESTATE_EXIT = 10,
+};
+
 class cltClient : public cltCommonLogic {
 public:
     cltClient();
@@ -37,19 +55,6 @@ public:
         USERSTATE_GAME_CONNECTING = 6,   // the game link connects; the front link is still stepped
         USERSTATE_GAME_CONNECTED = 7,    // the front link is closed from here on
         USERSTATE_GAME_LOGON = 8,        // in game: a lost game link raises the notice once
-    };
-    // The game state: the login and game-state machine's word.
-    enum : SI32 {
-        GAMESTATE_LOGIN_START = 1,
-        GAMESTATE_LOGIN = 2,
-        GAMESTATE_WORLD_LIST_OPEN = 3,
-        GAMESTATE_WORLD_LIST = 4,
-        GAMESTATE_GAME_CONNECT = 5,
-        GAMESTATE_GAME_LOGON = 6,
-        GAMESTATE_CHAR_LIST = 7,
-        GAMESTATE_CHAR_SELECT = 8,
-        GAMESTATE_IN_GAME = 9,
-        GAMESTATE_EXIT = 10,
     };
 
     static constexpr SI32 kLinkCount = 2;
@@ -122,7 +127,6 @@ public:
     NSessionUser* GetMyCharBinding(SI32 id) const;
 
     std::atomic<UI32> clUserState{USERSTATE_NONE};
-    std::atomic<SI32> siGameState{0};
     UI8 uiFrontCoderReady = 0;  // set once the front server's key message arrived
     UI8 uiGameCoderReady = 0;   // set by the game server's first answer (type 1)
     SI32 siMyCharUnique = 0;    // the player's own character, from type 1
@@ -157,6 +161,25 @@ public:
     };
     sNetStandInLog clNetStandInLog;
     // ==== end of the stand-ins ====
+
+    // ---- The main window and the loop (client/StartUp, client/MainWindow, client/MainLoop) ----
+    // The game state (GAMESTATE_ below), written with interlocked exchanges: the network thread
+    // may look at it.
+    std::atomic<SI32> siGameState{0};
+    SI32 GetGameState() const { return siGameState.load(); }
+    void SetGameState(SI32 state) { siGameState.store(state); }
+    platform::Window* pclWindow = nullptr;  // the main window; start-up owns it
+    char szClassName[20] = {};              // the window's class name and title
+    // The last pointer position the mouse-move handling stored; mouse events carry it.
+    SI32 siMouseX = 10;
+    SI32 siMouseY = 10;
+    bool bActive = false;  // the window is the active one
+    bool bFirstActivationPassed = false;
+    bool bAttention = false;       // the taskbar entry should flash
+    bool bAttentionBlink = false;  // the flash is inverted now
+    // The mouse-move handling: stores the position.
+    void OnMouseMove(SI32 x, SI32 y);
+    // ---- end of the main window's part ----
 
 private:
     void StopNetLinks();

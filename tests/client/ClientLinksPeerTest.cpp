@@ -268,7 +268,7 @@ TEST_P(UnreadableGameMessage, ClosesTheGameLinkOnceAndTheNoticeShowsOnce) {
     ASSERT_TRUE(ConnectGame());
     ASSERT_TRUE(KeyGame());
     client->clUserState = cltClient::USERSTATE_GAME_LOGON;
-    client->siGameState = cltClient::GAMESTATE_IN_GAME;
+    client->siGameState = GAMESTATE_IN_GAME;
     ASSERT_TRUE(PumpGameUntil([&] { return !client->clNetStandInLog.notices.empty(); }));
     EXPECT_TRUE(PumpGameUntil([&] { return peer.HasLine("CLOSE game"); }));
     for (int i = 0; i < 20; ++i) GamePass();

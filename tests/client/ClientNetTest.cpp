@@ -213,9 +213,9 @@ TEST_F(ClientNet, AGameLinkDownInGameShowsTheNoticeOncePerRun) {
         SI32 gameState;
         size_t notices;
     } cases[] = {
-        {cltClient::USERSTATE_GAME_LOGON, cltClient::GAMESTATE_IN_GAME, 1},
-        {cltClient::USERSTATE_GAME_LOGON, cltClient::GAMESTATE_LOGIN, 0},
-        {cltClient::USERSTATE_GAME_CONNECTED, cltClient::GAMESTATE_IN_GAME, 0},
+        {cltClient::USERSTATE_GAME_LOGON, GAMESTATE_IN_GAME, 1},
+        {cltClient::USERSTATE_GAME_LOGON, GAMESTATE_LOGIN, 0},
+        {cltClient::USERSTATE_GAME_CONNECTED, GAMESTATE_IN_GAME, 0},
     };
     for (const Case& c : cases) {
         cltClient& cl = *client;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "client/ClientMapServices.h"
+#include "client/MainWindow.h"
 #include "client/cltClient.h"
 #include "common/items/ItemCharServices.h"
 #include "common/items/ItemClientServices.h"
@@ -63,6 +64,19 @@ const std::set<std::string> kNotYetOwnedShared = {
     "ClientMapServices.FindNearVillage",       // game systems: villages
     "ClientMapServices.GetVillageName",        // game systems: villages
     "ClientMapServices.GetVillagePosition",    // game systems: villages
+    "MainWindowHooks.InterfaceMsgProc",        // interface: interface manager
+    "MainWindowHooks.InterfaceTimer",          // interface: interface manager
+    "MainWindowHooks.ImeOpenStatusChanged",    // interface: interface manager
+    "MainWindowHooks.OpenExitDialog",          // client core: dialog table
+    "MainWindowHooks.IsDeathNoticePending",    // client message handlers: the player's death
+    "MainWindowHooks.OpenDeathNotice",         // client core: dialog table
+    "MainWindowHooks.FocusChatInput",          // client core: dialog table
+    "MainWindowHooks.GetPlayerOrder",          // characters: client character
+    "MainWindowHooks.Paint",                   // client core: frame drawing
+    "MainWindowHooks.IsGraphicsReady",         // graphics: graphics device
+    "MainWindowHooks.RestoreSurfaces",         // graphics: graphics device
+    "MainWindowHooks.RestoreDisplayMode",      // graphics: graphics device
+    "MainWindowHooks.CursorPressed",           // graphics: mouse cursors
 };
 // Only the client installs these.
 const std::set<std::string> kClientOnly = {"ItemClientServices.SendMsg"};
@@ -84,6 +98,7 @@ std::set<std::string> Visit(bool installed) {
     CreateStepHooks().VisitHooks(collect("CreateStepHooks"));
     SoundServices().VisitHooks(collect("SoundServices"));
     ClientMapServices().VisitHooks(collect("ClientMapServices"));
+    MainWindowHooks().VisitHooks(collect("MainWindowHooks"));
     return out;
 }
 

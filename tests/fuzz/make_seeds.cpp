@@ -309,6 +309,17 @@ const std::map<std::string, std::function<Seeds(const fs::path&)>>& Makers() {
              return Seeds{{"totals", Table("items/totals/SetItemInfo.txt")},
                           {"folder", Table("items/folder/SetItemInfo.txt")}};
          }},
+        {"fuzz_startupfiles",
+         [](const fs::path&) {
+             const std::string settings = "1 1 0 1 1 0 1 0 0 1 0 1 0 2 0 1 4 9 1 0 0 0 1 0 0 0 0 ";
+             const Bytes mode = Text("2 1 1");
+             return Seeds{{"gamemode", Cat({{0}, mode})},
+                          {"gamemode-container", Cat({{0x80}, mode})},
+                          {"servicearea", Cat({{1}, Text("SERVICEAREA_KOREA\r\n")})},
+                          {"version", Cat({{0x82}, Text("1234")})},
+                          {"fullscreen", Cat({{3}, Text("1")})},
+                          {"soundconfig", Cat({{4}, Text(settings)})}};
+         }},
         {"fuzz_skillexp", [](const fs::path&) { return Seeds{{"table", Raw("skills/SkillLevelUpExp.dat")}}; }},
         {"fuzz_sprite",
          [](const fs::path&) {

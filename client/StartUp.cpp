@@ -1,0 +1,171 @@
+#include "client/StartUp.h"
+
+#include <cstdio>
+#include <new>
+#include <string>
+
+#include "NLib/NClientSettings.h"
+#include "NLib/NClientUtil.h"
+#include "NLib/NStartupFiles.h"
+#include "client/MainLoop.h"
+#include "client/MainWindow.h"
+#include "client/cltClient.h"
+#include "platform/CodePage.h"
+#include "platform/ErrorSink.h"
+#include "platform/InstanceGuard.h"
+#include "platform/Paths.h"
+#include "platform/QuitSignals.h"
+#include "platform/SdlWindow.h"
+
+sStartupValues g_clStartupValues;
+
+namespace {
+
+constexpr int kMinDesktopWidth = 1024;
+constexpr int kMinDesktopHeight = 600;
+constexpr int kWindowedWidth = 800;
+constexpr int kWindowedHeight = 600;
+constexpr uintptr_t kBaseTimerId = 1;
+constexpr uint32_t kBaseTimerPeriodMs = 2000;
+
+// The desktop check runs before the text manager is loaded, so its two texts are fixed here.
+constexpr char kSmallDesktopCaption[] = "Screen too small";
+constexpr char kSmallDesktopText[] = "The game needs a screen of at least 1024 x 600 pixels.";
+
+void Fail(const std::string& text) { platform::ReportStartupFailure(text.c_str()); }
+
+// Error reports show in a box of the window while it exists.
+struct ErrorBoxScope {
+    explicit ErrorBoxScope(platform::Window& window) {
+        platform::SetErrorBox([&window](const char* caption, const char* text) {
+            return window.MessageBox(caption, text);
+        });
+    }
+    ~ErrorBoxScope() { platform::SetErrorBox({}); }
+    ErrorBoxScope(const ErrorBoxScope&) = delete;
+    ErrorBoxScope& operator=(const ErrorBoxScope&) = delete;
+};
+
+struct QuitSignalScope {
+    QuitSignalScope() { platform::InstallQuitSignals(); }
+    ~QuitSignalScope() { platform::RestoreQuitSignals(); }
+    QuitSignalScope(const QuitSignalScope&) = delete;
+    QuitSignalScope& operator=(const QuitSignalScope&) = delete;
+};
+
+}  // namespace
+
+const char* GetWindowClassName(UI32 serviceArea, SI32 programMode) {
+    switch (serviceArea) {
+        case ConstServiceArea_Korea: return "\xB9\xD9\xB8\xA3\xB5\xD0 Special";  // code page 949
+        case ConstServiceArea_China: return programMode == PROGRAMMODE_CLIENT ? "Haulmere" : "ZazuvaDezav";
+        case ConstServiceArea_Japan: return "Orlevan";
+        case ConstServiceArea_English:
+        case ConstServiceArea_QZTChina: return "Vardun";
+        case ConstServiceArea_Taiwan: return "Vardun-Taiwan";
+        case ConstServiceArea_USA:
+        case ConstServiceArea_Europe: return "Solmarin";
+        default: return "";
+    }
+}
+
+int RunClientProgram(int, char**, const sStartupOptions& options) {
+    platform::MarkMainThread();
+    QuitSignalScope signals;  // a request during start-up is taken by the loop's first pass
+    g_clClientSettings.Load();
+    sStartupValues& v = g_clStartupValues;
+    v = sStartupValues();
+
+    if (!ReadGameMode(v.siProgramMode, v.siScreenMode, v.siFullScreen, v.siFourth, v.siRunMode)) {
+        Fail("Error: No <GameMode.dat> file");
+        return STARTUP_EXIT_FAILURE;
+    }
+    ReadFullScreen(v.siFullScreen);
+    ReadServiceArea(v.uiServiceArea, v.siFullScreen);
+    // the title and every text from now on are in the edition's code page
+    platform::SetCodePage(platform::CodePageForServiceArea(v.uiServiceArea));
+    platform::CopyText(v.szClassName, sizeof v.szClassName, GetWindowClassName(v.uiServiceArea, v.siProgramMode));
+
+    platform::WindowDesc desc;
+    desc.title = v.szClassName;
+    desc.fullScreen = v.siFullScreen != 0;
+    desc.width = kWindowedWidth;
+    desc.height = kWindowedHeight;
+    std::string error;
+    std::unique_ptr<platform::Window> window =
+        options.createWindow ? options.createWindow(desc, &error) : platform::CreateSdlWindow(desc, &error);
+    if (!window) {
+        Fail("The main window could not be opened: " + error);
+        return STARTUP_EXIT_FAILURE;
+    }
+    ErrorBoxScope errorBox(*window);
+    MainWndProc(*window, platform::UiMsg{platform::WM_CREATE, 0, 0});
+
+    // a developer's machine (Config/master.dat) may run several copies
+    platform::InstanceGuard guard;
+    if (!platform::FileExists("Config/master.dat")) {
+        switch (guard.Acquire(v.szClassName)) {
+            case platform::InstanceGuard::Result::Acquired: break;
+            case platform::InstanceGuard::Result::Taken:
+                std::fprintf(stderr, "Another copy of the game is running; this one ends.\n");
+                return 0;
+            case platform::InstanceGuard::Result::Failed:
+                std::fprintf(stderr, "The single-copy lock %s cannot be taken; starting anyway.\n",
+                             platform::InstanceGuard::LockPath(v.szClassName).c_str());
+                break;
+        }
+    }
+    if (desc.fullScreen) window->Show();
+
+    v.siScreenMode = g_clClientSettings.bLargeScreen ? 2 : 1;
+    const platform::DesktopSize desktop = platform::Desktop::Size();
+    if (desktop.width < kMinDesktopWidth || desktop.height < kMinDesktopHeight) {
+        Fail(std::string(kSmallDesktopCaption) + ": " + kSmallDesktopText);
+        return STARTUP_EXIT_FAILURE;
+    }
+    if (desktop.height == kMinDesktopHeight) v.siScreenMode = 4;
+    g_clDialogPosTable.Load(v.siScreenMode, v.siFullScreen != 0);
+
+    switch (v.siProgramMode) {
+        case PROGRAMMODE_SERVER:
+            window->Show();
+            window->MessageBox("exe", "can't execute mode");
+            return 0;
+        case PROGRAMMODE_CLIENT: break;
+        default:
+            Fail("Program mode " + std::to_string(v.siProgramMode) +
+                 " (the map editor) is not part of this program yet.");
+            return STARTUP_EXIT_FAILURE;
+    }
+
+    cltClient* client = options.createClient ? options.createClient() : new (std::nothrow) cltClient();
+    if (!client) {
+        Fail("fd927jff: ds9f37jf");
+        return STARTUP_EXIT_FAILURE;
+    }
+    client->siProgramMode = PROGRAMMODE_CLIENT;
+    client->uiServiceArea = v.uiServiceArea;
+    client->siRunMode = v.siRunMode;
+    client->pclWindow = window.get();
+    platform::CopyText(client->szClassName, sizeof client->szClassName, v.szClassName);
+    platform::RemoveFile("Config\\ErrorLog.log");  // each run starts a new error log
+
+    client->Create();
+    window->SetTimer(kBaseTimerId, kBaseTimerPeriodMs);
+    client->PostCreate();
+    // the client's own creation places and shows a windowed window once it can draw; until then
+    // start-up shows it
+    if (!window->IsShown()) window->Show();
+
+    const cltAcceleratorTable accelerators = LoadClientAccelerators();
+    platform::MakeDirectory("Config");
+
+    int code = 0;
+    if (options.bStopBeforeLoop) DestroyMainWindow(*window);
+    else code = RunMainLoop(*window, accelerators);
+    if (pclClient) {  // the loop ends only through the window's destruction, which frees it
+        delete pclClient;
+        pclClient = nullptr;
+    }
+    return code;
+}

@@ -1,0 +1,42 @@
+#pragma once
+// The client program's start, in order: the player's options, the start-up files, the window named
+// by the edition, the single-copy guard, the desktop check, the remembered dialog positions, the
+// main object and its creation, then the main loop. Every failure before the main object exists is
+// told on stderr and ends the program with a non-zero code; a second copy ends quietly with 0.
+#include <functional>
+
+#include "NLib/NDataTypes.h"
+#include "platform/Window.h"
+
+class cltClient;
+
+// What start-up read and chose, for the whole process.
+struct sStartupValues {
+    SI32 siProgramMode = 2;  // 1 server (refused), 2 client, others the map editor
+    SI32 siScreenMode = 1;   // 1 800 x 600, 2 1024 x 768, 4 1024 x 600
+    SI32 siFullScreen = 0;
+    SI32 siFourth = 0;       // kept, not interpreted
+    SI32 siRunMode = 4;
+    UI32 uiServiceArea = 0;  // 0 when ServiceArea.txt is missing or its word unknown
+    char szClassName[20] = {};
+};
+extern sStartupValues g_clStartupValues;
+
+struct sStartupOptions {
+    // The window back-end; SDL when empty.
+    platform::WindowFactory createWindow;
+    // Builds the client object; `new cltClient` when empty. Null means it could not be allocated.
+    std::function<cltClient*()> createClient;
+    // Ends after the start-up steps, as a closed window would, instead of running the loop.
+    bool bStopBeforeLoop = false;
+};
+
+enum : int {
+    STARTUP_EXIT_FAILURE = 1,
+};
+
+// The window class name and title of an edition, in its code page; empty for no edition.
+const char* GetWindowClassName(UI32 serviceArea, SI32 programMode);
+
+// The whole program; its exit code. The command line selects nothing.
+int RunClientProgram(int argc, char** argv, const sStartupOptions& options);

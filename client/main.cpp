@@ -1,0 +1,9 @@
+// The game client program.
+#include "client/StartUp.h"
+#include "platform/SdlWindow.h"
+
+int main(int argc, char** argv) {
+    sStartupOptions options;
+    options.createWindow = platform::CreateSdlWindow;
+    return RunClientProgram(argc, argv, options);
+}

@@ -1,0 +1,46 @@
+#include "platform/InstanceGuard.h"
+
+#include <errno.h>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+
+namespace platform {
+
+std::string InstanceGuard::LockPath(const std::string& className) {
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    struct stat st;
+    std::string dir = (runtime && *runtime && stat(runtime, &st) == 0 && S_ISDIR(st.st_mode)) ? runtime : "/tmp";
+    static const char kHex[] = "0123456789abcdef";
+    std::string hex;
+    for (unsigned char c : className) {
+        hex += kHex[c >> 4];
+        hex += kHex[c & 15];
+    }
+    return dir + "/vardun-" + hex + ".lock";
+}
+
+InstanceGuard::Result InstanceGuard::Acquire(const std::string& className) {
+    Release();
+    // never through a link someone else left in a shared folder
+    const int fd = open(LockPath(className).c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (fd < 0) return Result::Failed;
+    if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        const int err = errno;
+        close(fd);
+        return err == EWOULDBLOCK ? Result::Taken : Result::Failed;
+    }
+    m_fd = fd;
+    return Result::Acquired;
+}
+
+void InstanceGuard::Release() {
+    if (m_fd < 0) return;
+    close(m_fd);  // closing the only descriptor drops the lock
+    m_fd = -1;
+}
+
+}  // namespace platform

@@ -1,0 +1,69 @@
+#pragma once
+// A window without a device, for tests and headless runs: input is what the test queues, key states
+// what it sets, and message boxes are recorded instead of shown.
+#include <deque>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/Window.h"
+
+namespace platform {
+
+class NullWindow : public Window {
+public:
+    explicit NullWindow(const WindowDesc& desc = WindowDesc());
+
+    // Input as if from the user, taken by Peek after the posted messages.
+    void QueueInput(const UiMsg& msg) { m_input.push_back(msg); }
+    size_t PendingInput() const { return m_input.size(); }
+    void SetKeyHeld(int virtualKey, bool held);
+    void SetForeground(bool foreground) { m_foreground = foreground; }
+    void SetMinimized(bool minimized) { m_minimized = minimized; }
+
+    struct Box {
+        std::string caption;
+        std::string text;
+    };
+    const std::vector<Box>& Boxes() const { return m_boxes; }
+    // The FlashWindow calls, in order (true = invert).
+    const std::vector<bool>& Flashes() const { return m_flashes; }
+    const std::string& Title() const { return m_title; }
+    bool FullScreen() const { return m_fullScreen; }
+
+    void Show() override { m_shown = true; }
+    bool IsShown() const override { return m_shown; }
+    void Destroy() override {
+        m_destroyed = true;
+        m_shown = false;
+        m_input.clear();
+    }
+    bool IsDestroyed() const override { return m_destroyed; }
+    bool IsForeground() const override { return m_foreground; }
+    bool IsMinimized() const override { return m_minimized; }
+    void Minimize() override { m_minimized = true; }
+    void FlashWindow(bool invert) override { m_flashes.push_back(invert); }
+    bool IsKeyHeld(int virtualKey) const override { return m_held.count(virtualKey) != 0; }
+    int MessageBox(const char* caption, const char* text) override;
+
+protected:
+    bool PollInput(UiMsg& msg) override;
+    void WaitInput(uint32_t timeoutMs) override;
+
+private:
+    std::deque<UiMsg> m_input;
+    std::set<int> m_held;
+    std::vector<Box> m_boxes;
+    std::vector<bool> m_flashes;
+    std::string m_title;
+    bool m_fullScreen = false;
+    bool m_shown = false;
+    bool m_destroyed = false;
+    bool m_foreground = true;
+    bool m_minimized = false;
+};
+
+// A factory of null windows that keeps the last one made, for tests that look at it afterwards.
+WindowFactory NullWindowFactory(NullWindow** made = nullptr);
+
+}  // namespace platform

@@ -1,0 +1,285 @@
+#include "platform/SdlWindow.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <climits>
+#include <deque>
+#include <string>
+
+#include "platform/CodePage.h"
+
+namespace platform {
+namespace {
+
+struct KeyPair {
+    SDL_Keycode sdl;
+    int vk;
+};
+
+// Keys other than letters and digits.
+constexpr KeyPair kKeys[] = {
+    {SDLK_BACKSPACE, VK_BACK},    {SDLK_TAB, VK_TAB},           {SDLK_RETURN, VK_RETURN},
+    {SDLK_KP_ENTER, VK_RETURN},   {SDLK_LSHIFT, VK_SHIFT},      {SDLK_RSHIFT, VK_SHIFT},
+    {SDLK_LCTRL, VK_CONTROL},     {SDLK_RCTRL, VK_CONTROL},     {SDLK_LALT, VK_MENU},
+    {SDLK_RALT, VK_MENU},         {SDLK_PAUSE, VK_PAUSE},       {SDLK_CAPSLOCK, VK_CAPITAL},
+    {SDLK_ESCAPE, VK_ESCAPE},     {SDLK_SPACE, VK_SPACE},       {SDLK_PAGEUP, VK_PRIOR},
+    {SDLK_PAGEDOWN, VK_NEXT},     {SDLK_END, VK_END},           {SDLK_HOME, VK_HOME},
+    {SDLK_LEFT, VK_LEFT},         {SDLK_UP, VK_UP},             {SDLK_RIGHT, VK_RIGHT},
+    {SDLK_DOWN, VK_DOWN},         {SDLK_PRINTSCREEN, VK_SNAPSHOT}, {SDLK_INSERT, VK_INSERT},
+    {SDLK_DELETE, VK_DELETE},     {SDLK_LGUI, VK_LWIN},         {SDLK_RGUI, VK_RWIN},
+    {SDLK_KP_0, VK_NUMPAD0},      {SDLK_KP_1, VK_NUMPAD0 + 1},  {SDLK_KP_2, VK_NUMPAD0 + 2},
+    {SDLK_KP_3, VK_NUMPAD0 + 3},  {SDLK_KP_4, VK_NUMPAD0 + 4},  {SDLK_KP_5, VK_NUMPAD0 + 5},
+    {SDLK_KP_6, VK_NUMPAD0 + 6},  {SDLK_KP_7, VK_NUMPAD0 + 7},  {SDLK_KP_8, VK_NUMPAD0 + 8},
+    {SDLK_KP_9, VK_NUMPAD0 + 9},  {SDLK_KP_MULTIPLY, VK_MULTIPLY}, {SDLK_KP_PLUS, VK_ADD},
+    {SDLK_KP_MINUS, VK_SUBTRACT}, {SDLK_KP_PERIOD, VK_DECIMAL}, {SDLK_KP_DIVIDE, VK_DIVIDE},
+    {SDLK_F1, VK_F1},             {SDLK_F2, VK_F1 + 1},         {SDLK_F3, VK_F1 + 2},
+    {SDLK_F4, VK_F1 + 3},         {SDLK_F5, VK_F1 + 4},         {SDLK_F6, VK_F1 + 5},
+    {SDLK_F7, VK_F1 + 6},         {SDLK_F8, VK_F1 + 7},         {SDLK_F9, VK_F1 + 8},
+    {SDLK_F10, VK_F10},           {SDLK_F11, VK_F11},           {SDLK_F12, VK_F12},
+    {SDLK_NUMLOCKCLEAR, VK_NUMLOCK}, {SDLK_SCROLLLOCK, VK_SCROLL}, {SDLK_SEMICOLON, VK_OEM_1},
+    {SDLK_EQUALS, VK_OEM_PLUS},   {SDLK_COMMA, VK_OEM_COMMA},   {SDLK_MINUS, VK_OEM_MINUS},
+    {SDLK_PERIOD, VK_OEM_PERIOD}, {SDLK_SLASH, VK_OEM_2},       {SDLK_BACKQUOTE, VK_OEM_3},
+    {SDLK_LEFTBRACKET, VK_OEM_4}, {SDLK_BACKSLASH, VK_OEM_5},   {SDLK_RIGHTBRACKET, VK_OEM_6},
+    {SDLK_QUOTE, VK_OEM_7},
+};
+
+SDL_Keycode SdlKeyFromVirtualKey(int vk) {
+    if (vk >= 'A' && vk <= 'Z') return static_cast<SDL_Keycode>(vk - 'A' + 'a');
+    if (vk >= '0' && vk <= '9') return static_cast<SDL_Keycode>(vk);
+    for (const KeyPair& k : kKeys)
+        if (k.vk == vk) return k.sdl;
+    return SDLK_UNKNOWN;
+}
+
+// 0 for keys without a virtual key.
+int VirtualKeyFromSdlKey(int sdlKeyCode) {
+    if (sdlKeyCode >= 'a' && sdlKeyCode <= 'z') return sdlKeyCode - 'a' + 'A';
+    if (sdlKeyCode >= '0' && sdlKeyCode <= '9') return sdlKeyCode;
+    for (const KeyPair& k : kKeys)
+        if (k.sdl == sdlKeyCode) return k.vk;
+    return 0;
+}
+
+// SDL must leave SIGINT and SIGTERM to the program.
+bool StartVideo() {
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+}
+
+uintptr_t ButtonFlags(Uint32 buttons) {
+    uintptr_t flags = 0;
+    if (buttons & SDL_BUTTON_LMASK) flags |= MK_LBUTTON;
+    if (buttons & SDL_BUTTON_RMASK) flags |= MK_RBUTTON;
+    if (buttons & SDL_BUTTON_MMASK) flags |= MK_MBUTTON;
+    const SDL_Keymod mod = SDL_GetModState();
+    if (mod & KMOD_SHIFT) flags |= MK_SHIFT;
+    if (mod & KMOD_CTRL) flags |= MK_CONTROL;
+    return flags;
+}
+
+class SdlWindow final : public Window {
+public:
+    explicit SdlWindow(SDL_Window* window) : m_window(window), m_id(SDL_GetWindowID(window)) { SDL_StartTextInput(); }
+    ~SdlWindow() override {
+        if (m_window) SDL_DestroyWindow(m_window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+
+    void Show() override {
+        if (m_window) SDL_ShowWindow(m_window);
+    }
+    bool IsShown() const override { return m_window && (SDL_GetWindowFlags(m_window) & SDL_WINDOW_SHOWN); }
+    void Destroy() override {
+        if (!m_window) return;
+        SDL_DestroyWindow(m_window);
+        m_window = nullptr;
+        m_pending.clear();
+    }
+    bool IsDestroyed() const override { return m_window == nullptr; }
+    bool IsForeground() const override {
+        return m_window && (SDL_GetWindowFlags(m_window) & SDL_WINDOW_INPUT_FOCUS);
+    }
+    bool IsMinimized() const override { return m_window && (SDL_GetWindowFlags(m_window) & SDL_WINDOW_MINIMIZED); }
+    void Minimize() override {
+        if (m_window) SDL_MinimizeWindow(m_window);
+    }
+    void FlashWindow(bool invert) override {
+        if (m_window) SDL_FlashWindow(m_window, invert ? SDL_FLASH_BRIEFLY : SDL_FLASH_CANCEL);
+    }
+    bool IsKeyHeld(int vk) const override {
+        const SDL_Keymod mod = SDL_GetModState();
+        switch (vk) {
+            case VK_SHIFT: return mod & KMOD_SHIFT;
+            case VK_CONTROL: return mod & KMOD_CTRL;
+            case VK_MENU: return mod & KMOD_ALT;
+            case 1: return SDL_GetMouseState(nullptr, nullptr) & SDL_BUTTON_LMASK;  // the left button
+            case 2: return SDL_GetMouseState(nullptr, nullptr) & SDL_BUTTON_RMASK;  // the right button
+            default: break;
+        }
+        const SDL_Keycode key = SdlKeyFromVirtualKey(vk);
+        if (key == SDLK_UNKNOWN) return false;
+        int count = 0;
+        const Uint8* state = SDL_GetKeyboardState(&count);
+        const SDL_Scancode sc = SDL_GetScancodeFromKey(key);
+        return state && sc > 0 && sc < count && state[sc];
+    }
+    int MessageBox(const char* caption, const char* text) override {
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, AnsiToUtf8(caption ? caption : "").c_str(),
+                                 AnsiToUtf8(text ? text : "").c_str(), m_window);
+        return 1;
+    }
+    SDL_Window* Native() const override { return m_window; }
+
+protected:
+    bool PollInput(UiMsg& msg) override {
+        SDL_Event e;
+        while (m_pending.empty() && SDL_PollEvent(&e)) Translate(e);
+        if (m_pending.empty()) return false;
+        msg = m_pending.front();
+        m_pending.pop_front();
+        return true;
+    }
+    void WaitInput(uint32_t timeoutMs) override {
+        SDL_WaitEventTimeout(nullptr, static_cast<int>(std::min<uint32_t>(timeoutMs, INT_MAX)));
+    }
+
+private:
+    bool Mine(Uint32 windowId) const { return windowId == 0 || windowId == m_id; }
+    void Add(uint32_t code, uintptr_t wParam, intptr_t lParam) { m_pending.push_back(UiMsg{code, wParam, lParam}); }
+
+    void Translate(const SDL_Event& e) {
+        switch (e.type) {
+            case SDL_KEYDOWN:
+            case SDL_KEYUP: {
+                if (!Mine(e.key.windowID)) return;
+                const int vk = VirtualKeyFromSdlKey(e.key.keysym.sym);
+                if (vk == 0) return;
+                const bool alt = (e.key.keysym.mod & KMOD_ALT) != 0;
+                const bool ctrl = (e.key.keysym.mod & KMOD_CTRL) != 0;
+                const bool system = alt || vk == VK_MENU;
+                const int scan = e.key.keysym.scancode;
+                if (e.type == SDL_KEYUP) {
+                    Add(system ? WM_SYSKEYUP : WM_KEYUP, static_cast<uintptr_t>(vk), KeyLParam(scan, true, alt));
+                    return;
+                }
+                intptr_t lParam = KeyLParam(scan, false, alt);
+                if (e.key.repeat) lParam |= intptr_t{1} << 30;
+                Add(system ? WM_SYSKEYDOWN : WM_KEYDOWN, static_cast<uintptr_t>(vk), lParam);
+                if (system) return;
+                int ch = 0;
+                if (ctrl && vk >= 'A' && vk <= 'Z') ch = vk - 'A' + 1;
+                else if (vk == VK_RETURN) ch = ctrl ? 10 : 13;
+                else if (vk == VK_BACK) ch = ctrl ? 127 : 8;
+                else if (vk == VK_TAB) ch = 9;
+                else if (vk == VK_ESCAPE) ch = 27;
+                if (ch) Add(WM_CHAR, static_cast<uintptr_t>(ch), lParam);
+                return;
+            }
+            case SDL_TEXTINPUT: {
+                if (!Mine(e.text.windowID)) return;
+                if (SDL_GetModState() & KMOD_LALT) return;  // Alt+key is a system key, not text
+                const std::string bytes = Utf8ToAnsi(e.text.text);
+                for (unsigned char c : bytes)
+                    if (c) Add(WM_CHAR, c, KeyLParam(0, false, false));
+                return;
+            }
+            case SDL_MOUSEMOTION:
+                if (!Mine(e.motion.windowID)) return;
+                Add(WM_MOUSEMOVE, ButtonFlags(e.motion.state), MakePointLParam(e.motion.x, e.motion.y));
+                return;
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP: {
+                if (!Mine(e.button.windowID)) return;
+                const bool down = e.type == SDL_MOUSEBUTTONDOWN;
+                const bool twice = down && e.button.clicks == 2;
+                uint32_t code = 0;
+                Uint32 mask = 0;
+                switch (e.button.button) {
+                    case SDL_BUTTON_LEFT:
+                        code = twice ? WM_LBUTTONDBLCLK : down ? WM_LBUTTONDOWN : WM_LBUTTONUP;
+                        mask = SDL_BUTTON_LMASK;
+                        break;
+                    case SDL_BUTTON_RIGHT:
+                        code = twice ? WM_RBUTTONDBLCLK : down ? WM_RBUTTONDOWN : WM_RBUTTONUP;
+                        mask = SDL_BUTTON_RMASK;
+                        break;
+                    case SDL_BUTTON_MIDDLE:
+                        code = twice ? WM_MBUTTONDBLCLK : down ? WM_MBUTTONDOWN : WM_MBUTTONUP;
+                        mask = SDL_BUTTON_MMASK;
+                        break;
+                    default: return;
+                }
+                Uint32 buttons = SDL_GetMouseState(nullptr, nullptr);
+                buttons = down ? (buttons | mask) : (buttons & ~mask);
+                Add(code, ButtonFlags(buttons), MakePointLParam(e.button.x, e.button.y));
+                return;
+            }
+            case SDL_MOUSEWHEEL: {
+                if (!Mine(e.wheel.windowID)) return;
+                int notches = e.wheel.y;
+                if (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) notches = -notches;
+                if (notches == 0) return;
+                notches = std::clamp(notches, -(INT16_MAX / WHEEL_DELTA), INT16_MAX / WHEEL_DELTA);
+                int x = 0, y = 0;
+                const Uint32 buttons = SDL_GetMouseState(&x, &y);
+                const auto delta = static_cast<uint16_t>(static_cast<int16_t>(notches * WHEEL_DELTA));
+                Add(WM_MOUSEWHEEL, MakeWParam(static_cast<uint16_t>(ButtonFlags(buttons)), delta),
+                    MakePointLParam(x, y));
+                return;
+            }
+            case SDL_WINDOWEVENT:
+                if (!Mine(e.window.windowID)) return;
+                switch (e.window.event) {
+                    case SDL_WINDOWEVENT_FOCUS_GAINED: Add(WM_ACTIVATEAPP, 1, 0); return;
+                    case SDL_WINDOWEVENT_FOCUS_LOST: Add(WM_ACTIVATEAPP, 0, 0); return;
+                    case SDL_WINDOWEVENT_EXPOSED: Add(WM_PAINT, 0, 0); return;
+                    case SDL_WINDOWEVENT_CLOSE: Add(WM_CLOSE, 0, 0); return;
+                    default: return;
+                }
+            default: return;
+        }
+    }
+
+    SDL_Window* m_window;
+    Uint32 m_id;
+    std::deque<UiMsg> m_pending;
+};
+
+}  // namespace
+
+std::unique_ptr<Window> CreateSdlWindow(const WindowDesc& desc, std::string* error) {
+    if (!StartVideo()) {
+        if (error) *error = SDL_GetError();
+        return nullptr;
+    }
+    Uint32 flags = desc.shown ? SDL_WINDOW_SHOWN : SDL_WINDOW_HIDDEN;
+    int width = desc.width;
+    int height = desc.height;
+    if (desc.fullScreen) {
+        flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+        SDL_DisplayMode mode;
+        if (SDL_GetDesktopDisplayMode(0, &mode) == 0) {
+            width = mode.w;
+            height = mode.h;
+        }
+    }
+    SDL_Window* window = SDL_CreateWindow(AnsiToUtf8(desc.title).c_str(), 0, 0, width, height, flags);
+    if (!window) {
+        if (error) *error = SDL_GetError();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return nullptr;
+    }
+    return std::make_unique<SdlWindow>(window);
+}
+
+DesktopSize SdlDesktopSize() {
+    if (!StartVideo()) return {};
+    DesktopSize size;
+    SDL_DisplayMode mode;
+    if (SDL_GetDesktopDisplayMode(0, &mode) == 0) size = DesktopSize{mode.w, mode.h};
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return size;
+}
+
+}  // namespace platform
