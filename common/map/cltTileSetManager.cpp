@@ -64,6 +64,7 @@ bool cltTileVariantArray::GetVariant(SI32 shape, SI32 k, SI32& image, SI32& fram
 bool ParseTileVariantArray(const char* text, size_t length, cltTileVariantArray& out, bool report) {
     out.pTable.reset();
     out.siSize = 0;
+    out.siCount = 0;
     if (!text) return false;
     const char* const end = text + length;
     const char* p = text;
@@ -82,6 +83,7 @@ bool ParseTileVariantArray(const char* text, size_t length, cltTileVariantArray&
             const SI32 room = n <= cltTileVariantArray::kMaxVariants ? n * 30 + 1 : 2 * cltTileVariantArray::kMaxShapes + 1;
             out.pTable.reset(new UI8[static_cast<size_t>(room)]());
             out.siSize = room;
+            out.siCount = n;
             out.pTable[0] = static_cast<UI8>(n);
             written = 1;
         } else if (lineNo >= 2) {

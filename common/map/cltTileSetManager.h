@@ -39,10 +39,11 @@ struct cltTileVariantArray {
     static constexpr SI32 kMaxShapes = 15;
 
     std::unique_ptr<UI8[]> pTable;
-    SI32 siSize = 0;  // bytes in the table
+    SI32 siSize = 0;   // bytes in the table
+    SI32 siCount = 0;  // n as read (the table's first byte holds only its low byte)
 
     // n, or 0 without a table.
-    SI32 GetVariantCount() const { return pTable ? pTable[0] : 0; }
+    SI32 GetVariantCount() const { return pTable ? siCount : 0; }
     // Variant k of a shape; false outside the table or for a count outside 1..9.
     bool GetVariant(SI32 shape, SI32 k, SI32& image, SI32& frame) const;
 };

@@ -237,6 +237,13 @@ TEST(TileVariantArray, ABadCountTakesTwoNumbersPerLineOrNothing) {
     ASSERT_EQ(reports.size(), 20u);
     EXPECT_EQ(reports[0].caption, "Fd08fff");
     EXPECT_EQ(reports[0].text, "fdsf93kd");
+
+    // the first byte keeps only the low byte of the count; 261 is not read as 5
+    const char wide[] = "t\n261\n1 2\n";
+    ASSERT_TRUE(ParseTileVariantArray(wide, sizeof wide - 1, a, false));
+    EXPECT_EQ(a.GetVariantCount(), 261);
+    EXPECT_EQ(a.pTable[0], 261 & 0xFF);
+    EXPECT_FALSE(a.GetVariant(0, 0, image, frame));
 }
 
 TEST_F(TileSetTest, ASetReadsItsVariantArrayWhenTheFileExists) {
