@@ -105,6 +105,7 @@ void AStarPathFinder::Reset() {
         list->pHead = list->pTail = nullptr;
     }
     m_stack.Clear();
+    std::memset(static_cast<void*>(m_index), 0, sizeof m_index);
     m_startX = m_startY = m_goalX = m_goalY = 0;
     m_lastNode = nullptr;
 }
@@ -113,6 +114,31 @@ float AStarPathFinder::Estimate(SI32 x, SI32 y) const {
     const float dx = static_cast<float>(x - m_goalX);
     const float dy = static_cast<float>(y - m_goalY);
     return std::sqrt(dx * dx + dy * dy);
+}
+
+// A slot taken by another tile passes on to the next.
+UI32 AStarPathFinder::IndexSlot(SI32 x, SI32 y) {
+    const UI32 h = static_cast<UI32>(x) * 0x9E3779B1u ^ static_cast<UI32>(y) * 0x85EBCA77u;
+    return (h ^ (h >> 15)) & (ASTAR_INDEX_SIZE - 1);
+}
+
+void AStarPathFinder::AddToIndex(AStarNode* node) {
+    UI32 slot = IndexSlot(node->x, node->y);
+    while (m_index[slot]) slot = (slot + 1) & (ASTAR_INDEX_SIZE - 1);
+    m_index[slot] = node;
+}
+
+AStarNode* AStarPathFinder::FindTile(SI32 x, SI32 y) const {
+    if (m_linearLookups) {
+        if (AStarNode* n = FindInList(m_open, x, y)) return n;
+        return FindInList(m_closed, x, y);
+    }
+    UI32 slot = IndexSlot(x, y);
+    while (AStarNode* n = m_index[slot]) {
+        if (n->x == x && n->y == y) return n;
+        slot = (slot + 1) & (ASTAR_INDEX_SIZE - 1);
+    }
+    return nullptr;
 }
 
 // Past every node of strictly smaller f: among equal f the newest comes first.
@@ -127,6 +153,7 @@ void AStarPathFinder::InsertOpen(AStarNode* node) {
     if (prev) prev->pNext = node;
     else m_open.pHead = node;
     if (!cur) m_open.pTail = node;
+    node->bOpen = true;
 }
 
 SI32 AStarPathFinder::Step() {
@@ -134,6 +161,7 @@ SI32 AStarPathFinder::Step() {
     if (!node) return -1;
     m_open.pHead = node->pNext;
     if (!m_open.pHead) m_open.pTail = nullptr;
+    node->bOpen = false;
     node->pNext = m_closed.pHead;
     m_closed.pHead = node;
     if (!m_closed.pTail) m_closed.pTail = node;
@@ -151,12 +179,13 @@ bool AStarPathFinder::Expand(AStarNode* node) {
         const SI32 x = node->x + steps[i][0];
         const SI32 y = node->y + steps[i][1];
         if (m_callback && m_callback(x, y, node->x, node->y, m_map)) continue;
-        if (AStarNode* open = FindInList(m_open, x, y)) {
+        AStarNode* known = FindTile(x, y);
+        if (known && known->bOpen) {
             // keeps its place in the open list and is not taken as a child
-            if (g < open->g) Improve(open, node, g);
+            if (g < known->g) Improve(known, node, g);
             continue;
         }
-        if (AStarNode* closed = FindInList(m_closed, x, y)) {
+        if (AStarNode* closed = known) {
             AddChild(node, closed);
             if (g < closed->g) {
                 Improve(closed, node, g);
@@ -171,6 +200,7 @@ bool AStarPathFinder::Expand(AStarNode* node) {
         fresh->h = Estimate(x, y);
         Improve(fresh, node, g);
         InsertOpen(fresh);
+        AddToIndex(fresh);
         AddChild(node, fresh);
     }
     return true;
@@ -271,6 +301,7 @@ bool AStarPathFinder::FindPath(bool straight, SI32 startX, SI32 startY, SI32 goa
     start->h = Estimate(startX, startY);
     start->f = start->h;
     InsertOpen(start);
+    AddToIndex(start);
 
     SI32 result;
     while ((result = Step()) == 0) {

@@ -11,6 +11,8 @@
 constexpr SI32 ASTAR_MAX_NODES = 120;
 constexpr SI32 ASTAR_MAX_STACK = 120;
 constexpr SI32 ASTAR_MAX_STEPS = 10;
+// Slots of the tile index of a search: a power of two, four times the node count.
+constexpr SI32 ASTAR_INDEX_SIZE = 512;
 
 // True: the tile (x, y) may not be entered from (fromX, fromY).
 using AStarBlockedCallback = bool (*)(SI32 x, SI32 y, SI32 fromX, SI32 fromY, void* map);
@@ -34,6 +36,7 @@ struct AStarNode {
     SI32 y;
     AStarNode* pChild[8];
     SI8 siChildCount;
+    bool bOpen;  // in the open list (else in the closed one, once indexed)
 };
 
 struct AStarNodeList {
@@ -76,6 +79,9 @@ public:
 
     void SetCallback(AStarBlockedCallback callback) { m_callback = callback; }
     void SetDiagonal(bool diagonal) { m_diagonal = diagonal; }
+    // Looks tiles up by scanning the open and closed lists instead of the tile index: the reference
+    // the index must answer like (tests compare the two).
+    void SetLinearLookups(bool linear) { m_linearLookups = linear; }
 
     // On entry count is the most steps wanted, 1..10; any other value answers false and touches
     // nothing. On return count is the number of entries written.
@@ -98,6 +104,10 @@ private:
     AStarNode* TakeFromPool();
     void AppendToPool(AStarNode* node);
     void InsertOpen(AStarNode* node);
+    // The node of a tile in the open or closed list, null when it has none.
+    AStarNode* FindTile(SI32 x, SI32 y) const;
+    void AddToIndex(AStarNode* node);
+    static UI32 IndexSlot(SI32 x, SI32 y);
     // 1 goal reached, -1 no path (open list empty or pool dry), 0 go on.
     SI32 Step();
     bool Expand(AStarNode* node);
@@ -123,6 +133,8 @@ private:
     SI32 m_maxSteps = ASTAR_MAX_STEPS;
     bool m_diagonal = true;
     AStarNode* m_nodes;
+    AStarNode* m_index[ASTAR_INDEX_SIZE] = {};
+    bool m_linearLookups = false;
     SI32 m_expanded = 0;
     SI32 m_droppedPropagations = 0;
 };

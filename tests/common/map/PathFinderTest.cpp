@@ -238,3 +238,28 @@ TEST(InsertTopN, KeepsTheBestScoresWithTheOlderOfEqualOnesFirst) {
     EXPECT_FALSE(InsertTopN(zeroIds, zeroScores, zeroThreshold, 9, 0, 2));  // a score of 0 never enters
     EXPECT_FALSE(InsertTopN(zeroIds, zeroScores, zeroThreshold, 9, 3, 0));
 }
+
+// The tile index stands in for scans of the open and closed lists: every answer must be the same.
+TEST(PathFinder, TheTileIndexAnswersLikeTheListScans) {
+    Grid g(96, 96);
+    std::mt19937 rng(2022);
+    for (SI32 y = 0; y < g.height; ++y)
+        for (SI32 x = 0; x < g.width; ++x)
+            if (rng() % 5 == 0) g.Block(x, y);
+    Finder indexed(g), scanned(g);
+    scanned.finder.SetLinearLookups(true);
+    for (int q = 0; q < 10000; ++q) {
+        const SI32 sx = static_cast<SI32>(rng() % 96), sy = static_cast<SI32>(rng() % 96);
+        const SI32 spread = q % 2 ? 40 : 12;  // near goals, and far ones that run the pool dry
+        const SI32 gx = sx + static_cast<SI32>(rng() % (2 * spread + 1)) - spread;
+        const SI32 gy = sy + static_cast<SI32>(rng() % (2 * spread + 1)) - spread;
+        const SI32 max = 1 + q % 10;
+        ASSERT_EQ(indexed.Find(sx, sy, gx, gy, max), scanned.Find(sx, sy, gx, gy, max)) << q;
+        ASSERT_EQ(indexed.count, scanned.count) << q;
+        ASSERT_EQ(indexed.finder.GetExpandedCount(), scanned.finder.GetExpandedCount()) << q;
+        for (SI32 i = 0; i < indexed.count; ++i) {
+            ASSERT_EQ(indexed.path[i].siX, scanned.path[i].siX) << q << " entry " << i;
+            ASSERT_EQ(indexed.path[i].siY, scanned.path[i].siY) << q << " entry " << i;
+        }
+    }
+}
