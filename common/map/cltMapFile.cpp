@@ -68,7 +68,8 @@ bool cltMapCommon::WriteMap(FILE* f) {
     WritePlane(f, m_charLayer.get(), n);
     WritePlane(f, m_collision.get(), n);
     // a layer never allocated is skipped; a tile layer without its bytes stops after its cells
-    for (auto& layer : m_layer) layer->Write(f);
+    for (auto& layer : m_layer)
+        if (layer) layer->Write(f);
     WritePlane(f, m_fieldObject.get(), n);
     WritePlane(f, m_fieldObjectValue.get(), n);
     if (m_terrain) m_terrain->Write(f);
@@ -104,7 +105,7 @@ bool cltMapCommon::ReadMap(FILE* f, const char* name) {
         return false;
     }
     const size_t n = TileCount();
-    if (!m_layer[0]->IsReady() || !m_layer[1]->IsReady()) {
+    if (!m_layer[0] || !m_layer[1] || !m_layer[0]->IsReady() || !m_layer[1]->IsReady()) {
         ReportError(kCaption, "Map too large:%s", NameOf(name));
         return false;
     }

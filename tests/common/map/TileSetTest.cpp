@@ -141,7 +141,11 @@ TEST_F(TileSetTest, BadRowsAreReportedAndKeepZero) {
 
 TEST_F(TileSetTest, MoreThan255RowsFillTheSlotsAndTheRestIsIgnored) {
     std::vector<maptest::TileSetRow> rows;
-    for (SI32 i = 1; i <= 260; ++i) rows.push_back({i % 250 + 1, "TILEATB_BASE", 0, "NULL", "S" + std::to_string(i)});
+    for (SI32 i = 1; i <= 260; ++i) {
+        std::string name = "S";
+        name += std::to_string(i);
+        rows.push_back({i % 250 + 1, "TILEATB_BASE", 0, "NULL", name});
+    }
     maptest::WriteTileSetTable(rows);
     cltTileSetManager m("");
     EXPECT_EQ(m.GetTileSetCount(), 255);
