@@ -1,7 +1,7 @@
 #pragma once
-// What the records ask of the character table: which ids are in use, a character's person record
-// and its char unique, and the few character fields the item and skill rules read. The character
-// manager implements it; tests use a fake.
+// What the records and the map ask of the character table: which ids are in use, a character's
+// person record and its char unique, and the few character fields the item and skill rules and the
+// path test read. The character manager implements it; tests use a fake.
 #include "NLib/NDataTypes.h"
 
 class cltPersonInfo;
@@ -36,6 +36,9 @@ public:
     // Special state 4 lets every skill requirement pass as level 100.
     UI8 GetSpecialState(SI32 id) const { return IsValidCharId(id) ? SpecialStateOf(id) : 0; }
     cltCharSetState GetSetState(SI32 id) const { return IsValidCharId(id) ? SetStateOf(id) : cltCharSetState(); }
+    // The collision bits that stop the character's movement (the map's path test reads them); 0,
+    // nothing stops it, for any other id.
+    UI32 GetBlockMask(SI32 id) const { return IsValidCharId(id) ? BlockMaskOf(id) : 0; }
 
 protected:
     // Tables that keep no such fields answer the neutral values.
@@ -43,6 +46,7 @@ protected:
     virtual bool AbilityCheckOf(SI32) const { return true; }
     virtual UI8 SpecialStateOf(SI32) const { return 0; }
     virtual cltCharSetState SetStateOf(SI32) const { return cltCharSetState(); }
+    virtual UI32 BlockMaskOf(SI32) const { return 0; }
 
     // Called only with ids in 1..19,999.
     virtual bool IsCharInUse(SI32 id) const = 0;

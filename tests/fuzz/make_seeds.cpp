@@ -193,6 +193,35 @@ Bytes KeyValueFile(const fs::path& out) {
     return Bytes(s.begin(), s.end());
 }
 
+// A map file: the 176-byte header (version at 0, width at 140, height at 142, tile sets at 148 and
+// 154), the per-tile blocks, and from version 2 on the terrain block (of the given size).
+Bytes MapFile(UI32 version, SI16 width, SI16 height, bool terrain, SI32 terrainWidth, SI32 terrainHeight) {
+    Bytes b(176, 0);
+    auto put = [&](size_t at, UI32 v, int n) {
+        for (int i = 0; i < n; ++i) b[at + i] = static_cast<UI8>(v >> (8 * i));
+    };
+    put(0, version, 4);
+    put(140, static_cast<UI16>(width), 2);
+    put(142, static_cast<UI16>(height), 2);
+    put(148, 1, 4);
+    put(154, 90, 2);
+    const size_t n = static_cast<size_t>(width) * static_cast<size_t>(height);
+    const size_t perTile[] = {2, 2, 4, 1, 4, 1, 4, 4};
+    for (size_t bytes : perTile)
+        for (size_t i = 0; i < n * bytes; ++i) b.push_back(static_cast<UI8>((i * 29 + bytes) & 0xFF));
+    if (terrain) {
+        Bytes head(8);
+        std::memcpy(head.data(), &terrainWidth, 4);
+        std::memcpy(head.data() + 4, &terrainHeight, 4);
+        b.insert(b.end(), head.begin(), head.end());
+        Bytes names(256 * 64, 0);
+        for (size_t k = 0; k < 256; ++k) std::memcpy(&names[k * 64], k == 1 ? "Forest" : "NULL", k == 1 ? 6 : 4);
+        b.insert(b.end(), names.begin(), names.end());
+        for (SI32 i = 0; i < terrainWidth * terrainHeight; ++i) b.push_back(static_cast<UI8>(i % 3));
+    }
+    return b;
+}
+
 using Seeds = std::vector<std::pair<std::string, Bytes>>;
 
 const std::map<std::string, std::function<Seeds(const fs::path&)>>& Makers() {
@@ -304,6 +333,13 @@ const std::map<std::string, std::function<Seeds(const fs::path&)>>& Makers() {
                           {"stereo", testsupport::EncodeOggTone(2, 44100, 441)},
                           {"silence", testsupport::EncodeOggTone(1, 8000, 0)}};
          }},
+        {"fuzz_mapfile",
+         [](const fs::path&) {
+             return Seeds{{"v1", MapFile(1, 3, 2, false, 0, 0)},
+                          {"v2", MapFile(2, 4, 3, true, 4, 3)},
+                          {"v2-other-terrain", MapFile(2, 4, 3, true, 6, 2)},
+                          {"v2-no-terrain", MapFile(2, 2, 2, false, 0, 0)}};
+         }},
         {"fuzz_setiteminfo",
          [](const fs::path&) {
              return Seeds{{"totals", Table("items/totals/SetItemInfo.txt")},
@@ -337,6 +373,13 @@ const std::map<std::string, std::function<Seeds(const fs::path&)>>& Makers() {
              s.push_back({"wrapped", Cat({{1, 9, 1, 2, 0, 128, 0, 0, 0, 0, 0, 0},
                                           {3, 254, 3, 1, 2, 3, 254, 10, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7}})});
              return s;
+         }},
+        {"fuzz_tilevariants",
+         [](const fs::path&) {
+             return Seeds{{"two", Text("Grass\r\n2\r\n1 2 3 4\r\n5 6 7 300\r\n")},
+                          {"nine", Text("t\n9\n1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18\n")},
+                          {"bad-count", Text("t\n12\n1 2\n3 4\n")},
+                          {"zero", Text("t\n0\n1 2\n")}};
          }},
         {"fuzz_textmgr",
          [](const fs::path&) {

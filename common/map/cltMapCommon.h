@@ -1,0 +1,279 @@
+#pragma once
+// One map of the world: an isometric grid of 80 by 40 pixel tiles owning every per-tile layer (the
+// character on the tile, the collision and attribute word, the field object covering it and its
+// value, an item lying on it, the terrain name, and two tile layers drawn from tile sets). The same
+// class serves the client, the map editor and the server; tiles outside the map are answered quietly
+// (0, null or false), except that collision tests answer blocked there.
+#include <cstddef>
+#include <cstdio>
+#include <memory>
+#include <type_traits>
+
+#include "NLib/NDataTypes.h"
+#include "common/map/AStarPathFinder.h"
+#include "common/map/cltTileLayer.h"
+
+class cltCharTable;
+class cltFieldObjectInfo;
+class cltMapCommon;
+class cltTileSetManager;
+
+constexpr SI32 MAX_MAP_NUMBER = 400;  // the map manager's slots 0..399
+constexpr SI32 MAP_TILE_XSIZE = 80;
+constexpr SI32 MAP_TILE_YSIZE = 40;
+
+// The collision word's bits beyond the kinds' block names (KindConstants.h).
+constexpr UI32 BLOCK_CHAR = 0x1000;       // a character stands on the tile
+constexpr UI32 BLOCK_SOLIDCHAR = 0x4000;  // a character that blocks every other stands on the tile
+// The editor's areas: stored in the file and kept by every rebuild.
+constexpr UI32 BLOCK_EDITOR_BITS = 0x0020 | 0x0040 | 0x0080 | 0x0100 | 0x0200 | 0x0400 | 0x0800 | 0x2000;
+
+// Tile-set uniques the map code names.
+constexpr SI32 TILESET_DEFAULT_GROUND = 1;
+constexpr SI32 TILESET_NO_OVERLAY = 90;  // layer 1: the tile has no overlay
+constexpr SI32 TILESET_FARMLAND = 82;
+// A TILEATB_NODIR set is one picture cut into frames, this many per image file.
+constexpr SI32 TILESET_NODIR_FRAMES = 250;
+
+// The 176-byte head of a map file, kept whole by the map: bytes the map code does not interpret are
+// read and written back unchanged.
+struct sMapHeader {
+    UI32 uiVersion;  // 1 for a map made in memory, 2 for every file written
+    UI8 uiReserved1[136];
+    SI16 siWidth;
+    SI16 siHeight;
+    SI32 siReserved2;  // 0 when a map is created
+    SI32 siTileSet1;   // ground set; 0 builds set 1
+    UI8 uiWeather;     // the editor's weather check box
+    UI8 uiReserved3;
+    SI16 siTileSet2;  // overlay set; 0 builds set 90
+    UI8 uiReserved4[20];
+};
+static_assert(sizeof(sMapHeader) == 176);
+static_assert(offsetof(sMapHeader, siWidth) == 140);
+static_assert(offsetof(sMapHeader, siHeight) == 142);
+static_assert(offsetof(sMapHeader, siReserved2) == 144);
+static_assert(offsetof(sMapHeader, siTileSet1) == 148);
+static_assert(offsetof(sMapHeader, uiWeather) == 152);
+static_assert(offsetof(sMapHeader, siTileSet2) == 154);
+static_assert(std::is_trivially_copyable_v<sMapHeader>);
+
+struct sTileItem {
+    UI16 uiItemUnique;  // 0 = none
+    UI16 uiDropId;
+};
+static_assert(sizeof(sTileItem) == 4);
+static_assert(std::is_trivially_copyable_v<sTileItem>);
+
+constexpr SI32 MAX_TERRAIN_NUMBER = 256;
+constexpr SI32 TERRAIN_NAME_SIZE = 64;
+
+// The terrain names of a map: one index byte per tile (0 = none) and 256 names, "NULL" until set.
+// The sums and counts find a terrain's centre when its name is drawn.
+class cltTerrainInfo {
+public:
+    cltTerrainInfo(cltMapCommon* map, SI32 width, SI32 height);
+    cltTerrainInfo(const cltTerrainInfo&) = delete;
+    cltTerrainInfo& operator=(const cltTerrainInfo&) = delete;
+
+    bool IsReady() const { return m_index != nullptr; }
+    SI32 GetWidth() const { return m_width; }
+    SI32 GetHeight() const { return m_height; }
+    UI8 GetIndex(SI32 x, SI32 y) const;
+    bool SetIndex(SI32 x, SI32 y, UI8 index);
+    // Null outside 0..255.
+    const char* GetName(SI32 index) const;
+    // Cut to 63 bytes and terminated.
+    bool SetName(SI32 index, const char* name);
+
+    // The file block: width, height, the names, the indices.
+    bool Write(FILE* file) const;
+    // The names and indices that follow width and height in the file; every name is terminated.
+    bool ReadNamesAndIndices(FILE* file);
+
+    cltMapCommon* GetMap() const { return m_map; }
+
+    SI32 siSumX[MAX_TERRAIN_NUMBER];
+    SI32 siSumY[MAX_TERRAIN_NUMBER];
+    SI32 siCount[MAX_TERRAIN_NUMBER];
+
+private:
+    cltMapCommon* m_map;
+    SI32 m_width;
+    SI32 m_height;
+    char m_szName[MAX_TERRAIN_NUMBER][TERRAIN_NAME_SIZE];
+    std::unique_ptr<UI8[]> m_index;
+};
+
+// The state of an instance map, held by the instance's parent map on the server.
+struct cltInstanceMapState {
+    SI32 siOwnerKey = 0;
+    UI32 uiStartTime = 0;
+    SI32 siTimeLimit = 0;
+    SI32 siScore = 0;
+    SI16 siGateVariant = -1;
+    SI32 siKeyMonsterId = -1;
+    SI32 siBossId = -1;
+    SI32 siBonusMonsterId[3] = {};
+    SI32 siTargetCount = 0;
+    SI32 siProgress = 0;
+    SI32 siBonusCount = 0;
+    SI32 siWave = 0;
+    SI32 siWaveCursor = 0;
+    char szOwnerName[14] = {};
+};
+
+constexpr SI32 MAX_STRUCTURE_SLOT = 10;
+constexpr SI32 STRUCTURE_SLOT_SIZE = 8;  // a slot covers 8 by 8 tiles from its top-left tile
+struct sStructureSlotPos {
+    SI32 siX;
+    SI32 siY;
+};
+// The slot whose square holds the tile, the highest one when several do; -1 when none does.
+SI32 FindStructureSlot(const sStructureSlotPos* slots, SI32 x, SI32 y);
+
+class cltMapCommon {
+public:
+    cltMapCommon();
+    // A map of width x height tiles, every layer zeroed, both tile layers painted with their set
+    // (0 gives set 1 on the ground and set 90 on the overlay). The tables are borrowed.
+    cltMapCommon(SI32 mapIndex, SI32 mapTypeUnique, SI32 width, SI32 height, SI32 tileSet1, SI32 tileSet2,
+                 cltCharTable* charTable, cltTileSetManager* tileSetManager, cltFieldObjectInfo* fieldObjectInfo);
+    virtual ~cltMapCommon();
+    cltMapCommon(const cltMapCommon&) = delete;
+    cltMapCommon& operator=(const cltMapCommon&) = delete;
+
+    // The map picture (the client map's); the base loads nothing.
+    virtual SI32 LoadImage(SI32 mode, const char* path);
+    // Rebuilds the collision words from the tile sets, the field objects and the editor's areas,
+    // and takes every character off the map.
+    virtual void MakeBlockInfo();
+
+    // ---- geometry
+    bool IsInMap(SI32 x, SI32 y) const { return x >= 0 && x < m_width && y >= 0 && y < m_height; }
+    SI16 GetWidth() const { return static_cast<SI16>(m_width); }
+    SI16 GetHeight() const { return static_cast<SI16>(m_height); }
+    // The tile's reference point in map pixels; false (outputs untouched) outside.
+    bool GetPixelPos(SI32 x, SI32 y, SI32& px, SI32& py) const;
+    // The tile under a map pixel (taken as 16-bit values); the tile is always written, the answer
+    // says whether it lies in the map.
+    bool ScreenToTile(SI32 px, SI32 py, SI32& x, SI32& y) const;
+
+    // ---- collision word
+    UI16 GetCollisionWord(SI32 x, SI32 y) const;
+    // True means blocked: outside the map (coordinates taken as 16-bit), without a collision layer,
+    // or when the word has a bit of the mask.
+    bool GetCollision(SI32 x, SI32 y, UI32 mask) const;
+    SI32 SetCollision(SI32 x, SI32 y, UI32 bits);
+    SI32 ClearCollision(SI32 x, SI32 y, UI32 bits);
+    // Takes a character's marks (BLOCK_CHAR, BLOCK_SOLIDCHAR) off the tile and keeps every other bit:
+    // 0 outside the map, else 1.
+    SI32 ClearCharBits(SI32 x, SI32 y);
+    // The word as the terrain and the objects make it, with the editor's areas of the current word.
+    UI32 GetBlockFlagsAround(SI32 x, SI32 y) const;
+
+    // ---- characters on tiles
+    void SetCharAt(SI32 id, SI32 x, SI32 y);
+    UI16 GetCharAt(SI32 x, SI32 y) const;
+    void ClearCharAt(SI32 x, SI32 y);
+
+    // ---- items on the ground
+    void SetTileItem(SI32 x, SI32 y, SI32 itemUnique, SI32 dropId);
+    sTileItem* GetTileItem(SI32 x, SI32 y);
+
+    // ---- field-object words as stored (packing in the field-object code)
+    UI32 GetFieldObjectWord(SI32 x, SI32 y) const;
+    void SetFieldObjectWord(SI32 x, SI32 y, UI32 word);
+    SI32 GetFieldObjectValue(SI32 x, SI32 y) const;
+    void SetFieldObjectValue(SI32 x, SI32 y, SI32 value);
+
+    // ---- placement tests
+    // The first tile, ring by ring around (x, y) out to range - 1, that the kind may stand on.
+    bool FindEmptyPosNear(SI32 kind, SI32 x, SI32 y, SI32 range, SI32& outX, SI32& outY, bool avoidCharacters) const;
+    bool IsBuildableTile(SI32 x, SI32 y) const;
+    bool IsAreaBuildable(SI16 x, SI16 y, SI16 w, SI16 h, SI16 exceptX, SI16 exceptY) const;
+    bool IsAreaDeepWater(SI16 x, SI16 y, SI16 w, SI16 h, SI16 exceptX, SI16 exceptY) const;
+    // Farmland on the ground layer.
+    bool IsSpecialTerrain(SI32 x, SI32 y) const;
+
+    // ---- other
+    // By the instance kind of this map: 1..3 give 1,800,000 ms, 4 gives 3,600,000, others 0.
+    SI32 GetInstanceTimeLimit() const;
+    static SI32 GetInstanceTimeLimitOfKind(SI32 instanceKind);
+    // The path finder's passability test: outside the map, or a bit of the path owner's block mask
+    // in the collision word.
+    static bool PathBlockedCallback(SI32 x, SI32 y, SI32 fromX, SI32 fromY, void* map);
+    // The village-structure slot (0..9) of map index 1..99 holding the tile, -1 when none.
+    SI32 GetStructureSlotAt(SI32 mapIndex, SI32 x, SI32 y) const;
+    bool GetStructureSlotPos(SI32 mapIndex, SI32 slot, SI32& x, SI32& y) const;
+
+    // ---- map file
+    // Reads the 176-byte head of a file into the caller's header (a short file leaves the caller's
+    // zeros): 1, or 0 when the file cannot be opened.
+    static SI32 ReadMapHeader(const char* path, sMapHeader* header);
+    // Writes the map as version 2 with every layer and the terrain block: 1, or 0 (the old file
+    // unchanged) when it cannot be written.
+    SI32 SaveMap(const char* path);
+    bool WriteMap(FILE* file);
+    // Reads a map file over this map, which was built from the file's header: the header whole, every
+    // layer, and the terrain block when the file has one that fits. False (reported) when the file is
+    // shorter than its header and layers or its size differs from this map's.
+    bool ReadMap(FILE* file, const char* nameForReports);
+
+    // ---- parts
+    sMapHeader& GetHeader() { return m_header; }
+    const sMapHeader& GetHeader() const { return m_header; }
+    SI32 GetMapIndex() const { return m_mapIndex; }
+    SI32 GetMapTypeUnique() const { return m_mapTypeUnique; }
+    cltTileLayer* GetTileLayer(SI32 layer) const { return layer == 0 || layer == 1 ? m_layer[layer].get() : nullptr; }
+    cltTerrainInfo* GetTerrainInfo() const { return m_terrain.get(); }
+    AStarPathFinder* GetPathFinder() const { return m_pathFinder.get(); }
+    cltTileSetManager* GetTileSetManager() const { return m_tileSetManager; }
+    cltFieldObjectInfo* GetFieldObjectInfo() const { return m_fieldObjectInfo; }
+    cltCharTable* GetCharTable() const { return m_charTable; }
+    const SI32* GetRowOffsets() const { return m_rowOffset.get(); }
+
+    SI32 siVillageUnique = 0;  // the village whose map this is; 0 = none
+    SI32 siPathOwnerId = 0;    // the character whose path is searched; the mover sets it
+    // The view rectangle in tiles: the whole map, never changed.
+    SI32 siViewLeft = 0;
+    SI32 siViewTop = 0;
+    SI32 siViewRight = 0;
+    SI32 siViewBottom = 0;
+    cltInstanceMapState clInstance;
+
+protected:
+    // The gates and buildings that the villages, gates and map types put on the map (the rebuild's
+    // step between clearing and re-deriving the words); nothing while those tables do not exist.
+    void PlaceGatesAndBuildings();
+
+private:
+    // -1 outside the map or without the row offsets.
+    SI64 TileIndex(SI32 x, SI32 y) const;
+    SI32 SlotOfTileSet(SI32 unique) const;
+    UI32 TileSetBlockFlags(SI32 unique, bool& water) const;
+    // The structure slots of a map index, null while the map types are not held.
+    const sStructureSlotPos* StructureSlotsOf(SI32 mapIndex) const;
+    SI32 InstanceKind() const;
+    template <class Test>
+    bool IsAreaOf(SI16 x, SI16 y, SI16 w, SI16 h, SI16 exceptX, SI16 exceptY, Test&& test) const;
+    size_t TileCount() const { return static_cast<size_t>(m_width) * static_cast<size_t>(m_height); }
+
+    sMapHeader m_header{};
+    SI32 m_mapTypeUnique = 0;
+    SI32 m_mapIndex = 0;
+    SI32 m_width = 0;
+    SI32 m_height = 0;
+    std::unique_ptr<UI16[]> m_charLayer;
+    std::unique_ptr<UI16[]> m_collision;
+    std::unique_ptr<UI32[]> m_fieldObject;
+    std::unique_ptr<SI32[]> m_fieldObjectValue;
+    std::unique_ptr<sTileItem[]> m_tileItem;
+    std::unique_ptr<cltTerrainInfo> m_terrain;
+    cltTileSetManager* m_tileSetManager = nullptr;
+    cltFieldObjectInfo* m_fieldObjectInfo = nullptr;
+    cltCharTable* m_charTable = nullptr;
+    std::unique_ptr<AStarPathFinder> m_pathFinder;
+    std::unique_ptr<SI32[]> m_rowOffset;
+    std::unique_ptr<cltTileLayer> m_layer[2];
+};
