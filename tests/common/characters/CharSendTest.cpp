@@ -145,3 +145,50 @@ TEST_F(CharSendTest, PassFlagsAreStoredAndAnnouncedWithMessage231) {
     EXPECT_EQ(main->sent[1][9], 16);
     EXPECT_EQ(main->sent[1][13], 3);
 }
+
+TEST_F(CharSendTest, GroupsReachOnlyTheirCharactersWithASession) {
+    Start(PROGRAMMODE_SERVER);
+    struct Member {
+        SI32 id, mapIndex, guild;
+        SI16 channel;
+        bool session;
+    };
+    const Member members[] = {{8500, 5, 40, 1, true}, {8501, 6, 40, 2, true}, {8502, 5, 41, 1, true},
+                              {8503, 5, 40, 1, false}};
+    NSession sessions[4];
+    for (SI32 i = 0; i < 4; ++i) {
+        const Member& m = members[i];
+        sessions[i].CreateBuffers(64, 4096, false, false);
+        sessions[i].SetState(SESSION_STATE_ESTABLISHED);
+        cltCharCommon* c = Place(m.id, m.id, KIND_WOLF, 1, 1, nullptr, 0, 0, m.mapIndex);
+        sPersonGuildInfo& g = c->GetPersonInfo()->clBI.clGuild;
+        g.Set(0, 7, m.guild, "Wolves", 1, 0, 0, 0);
+        static_cast<cltCharServer*>(c)->siChannel = m.channel;
+        if (m.session) c->SetSession(&sessions[i]);
+    }
+    auto receivers = [&](auto send) {
+        cltMsg msg(400, 2, "ok");
+        send(msg);
+        std::vector<SI32> out;
+        for (SI32 i = 0; i < 4; ++i) {
+            const UI8* block;
+            UI32 length;
+            if (sessions[i].GetSendBuffer()->GetSendBlock(&block, &length)) {
+                out.push_back(members[i].id);
+                sessions[i].GetSendBuffer()->Consume(length);
+            }
+        }
+        return out;
+    };
+    using V = std::vector<SI32>;
+    EXPECT_EQ(receivers([&](cltMsg& m) { cm->SendMsgToAllChars(m); }), (V{8500, 8501, 8502}));
+    EXPECT_EQ(receivers([&](cltMsg& m) { cm->SendMsgToMapChars(m, 5); }), (V{8500, 8502}));
+    EXPECT_EQ(receivers([&](cltMsg& m) { cm->SendMsgToChannel(m, 2); }), (V{8501}));
+    EXPECT_EQ(receivers([&](cltMsg& m) { cm->SendMsgToGuild(m, 40, "Wolves"); }), (V{8500, 8501}));
+    EXPECT_EQ(receivers([&](cltMsg& m) { cm->SendMsgToGuild(m, 40, "Wolf"); }), V{});
+    EXPECT_EQ(receivers([&](cltMsg& m) { cm->SendMsgToGuild(m, 40, nullptr); }), V{});
+    map.mapType = 12;
+    EXPECT_EQ(receivers([&](cltMsg& m) { cm->SendMsgToMapTypeChars(m, 12); }), (V{8500, 8501, 8502}));
+    EXPECT_EQ(cm->PersonIdFromName("Someone"), 0);  // person id 0 of the first with a session
+    EXPECT_TRUE(cm->DisconnectPerson(0));
+}
