@@ -17,5 +17,6 @@
     X(cltGuildDungeonItemInfo, pclGuildDungeonItemInfo)      \
     X(cltEventStructureInfo, pclEventStructureInfo)          \
     X(cltCharManager, pclCM)                                 \
+    X(cltMagicManager, pclMagicManager)                      \
     X(cltDiseaseTable, pclDiseaseTable)                      \
     X(CSoundManager, pclSoundManager)

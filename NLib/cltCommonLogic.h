@@ -2,13 +2,16 @@
 // The main object, as the base library and the shared game code see it. Exactly one exists in a
 // process; it is reached through pclClient, null before it exists. The client, the map editor and the
 // game server derive their main objects from it, and the create step builds the game managers.
+#include <atomic>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 #include "NLib/NDataTypes.h"
 #include "NLib/MainObjectFwd.h"
 #include "NLib/MouseEvent.h"
+#include "NLib/NPacket.h"
 #include "NLib/NameValueLookup.h"
 #include "NLib/ManagerList.h"
 #include "NLib/ServiceArea.h"
@@ -34,11 +37,13 @@ enum : SI32 {
     Switch_WENNYBOXDisable = 39,
     Switch_WENNYDISASSEMBLEAvata = 40,
     Switch_ItemmallNotDisassemble = 52,
+    Switch_BlackWarReform = 82,
     Switch_ChangeFullScreen = 83,  // full screen without exclusive mode; the Windows keys minimise
     Switch_Artifact = 93,
     Switch_UseDayPlusRevitalize = 102,
     Switch_HealthAddChange = 105,
     Switch_Summon_Separate = 122,
+    Switch_FourLeaf = 138,
     Switch_Set_Item_Add = 153,
     Switch_NewMarket = 156,
     Switch_ManufactureInfluenceLuck = 157,
@@ -132,6 +137,21 @@ public:
     SI16 siRealMonth = 0;
     SI16 siRealDay = 0;
     UI8 uiRateSetting = 0;  // byte setting read by the kind set's rate value
+    UI8 uiPKSwitch = 0;     // set by the game server; the character table's life step follows it
+
+    // ---- server only, on the base until the server's main object exists ----
+    // The character table's life step while the PK switch is 1 (a GM command changes it).
+    SI32 siServerLifeStep = 30;
+    // The characters' send path: LZF from this total size up (0 = never), the lock around the one
+    // shared compression buffer, and the count of messages queued on sessions.
+    UI16 uiSendCompressThreshold = kClientCompressMinSize;
+    std::mutex clSendLock;
+    NPackBuffer clSendPackBuffer;
+    std::atomic<SI32> siSentMsgCount{0};
+    // The persons of one village standing on its map (cltCharManager::ListResidentsOnVillageMap).
+    static constexpr SI32 kMaxResidents = 3000;
+    SI32 siResidentCount = 0;
+    SI16 siResidentId[kMaxResidents] = {};
 
 #define VARDUN_MANAGER_MEMBER(type, member) type* member = nullptr;
     VARDUN_MANAGERS(VARDUN_MANAGER_MEMBER)

@@ -1,6 +1,10 @@
 #include "common/logic/CommonManagers.h"
 
 #include "NLib/cltCommonLogic.h"
+#include "common/characters/cltCharCommon.h"
+#include "common/characters/cltCharManager.h"
+#include "common/items/ItemCharServices.h"
+#include "common/items/ItemClientServices.h"
 #include "common/items/cltDiseaseTable.h"
 #include "common/items/cltEventStructureInfo.h"
 #include "common/items/cltGuildDungeonItemInfo.h"
@@ -58,6 +62,15 @@ bool CreateCommonManagers(cltCommonLogic* main, void* mainWindow) {
     main->Install(&cltCommonLogic::pclDiseaseTable, new cltDiseaseTable());
     items->SetDiseaseByName(main->pclDiseaseTable);
     items->SetDiseaseByCode(main->pclDiseaseTable);
+
+    // The characters bind the item manager and read the kinds, so they come after both.
+    cltCharManager* chars = main->Install(&cltCommonLogic::pclCM, new cltCharManager(main->siProgramMode));
+    ItemCharServices().GetSummonCharId = [](SI32 personCharId) {
+        cltCharManager* cm = pclClient ? pclClient->pclCM : nullptr;
+        if (!cm || !cm->IsValidCharId(personCharId)) return 0;
+        return cm->GetChar(personCharId)->GetSummonCharId();
+    };
+    if (main->siProgramMode == PROGRAMMODE_CLIENT) ItemClientServices().pclCharTable = chars;
 
     // The links come last: the network pass needs the managers built above.
     main->InitNetwork();

@@ -81,3 +81,9 @@ cltHorse* cltPersonHorseInfo::GetCurrentHorse() {
 const cltHorse* cltPersonHorseInfo::GetCurrentHorse() const {
     return const_cast<cltPersonHorseInfo*>(this)->GetCurrentHorse();
 }
+
+bool cltPersonHorseInfo::HasAnyHorse() const {
+    for (const cltHorse& h : clHorse)
+        if (h.siHorseType != 0) return true;
+    return false;
+}

@@ -98,6 +98,8 @@ public:
     // Null when the current index is outside 0..4.
     cltHorse* GetCurrentHorse();
     const cltHorse* GetCurrentHorse() const;
+    // Any of the five entries holds a horse (a nonzero horse type).
+    bool HasAnyHorse() const;
 };
 VARDUN_WIRE_RECORD(cltPersonHorseInfo, 504);
 static_assert(offsetof(cltPersonHorseInfo, siCurrentHorseIndex) == 2 && offsetof(cltPersonHorseInfo, clHorse) == 4);

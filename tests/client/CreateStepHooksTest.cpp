@@ -7,6 +7,7 @@
 #include "client/ClientMapServices.h"
 #include "client/MainWindow.h"
 #include "client/cltClient.h"
+#include "common/characters/CharServices.h"
 #include "common/items/ItemCharServices.h"
 #include "common/items/ItemClientServices.h"
 #include "common/items/ItemRuleServices.h"
@@ -40,9 +41,7 @@ const std::set<std::string> kNotYetOwnedShared = {
     "ItemRuleServices.IsEventTime",            // game systems: timed events
     "ItemRuleServices.IsQuestGoing",           // game systems: quests
     "ItemRuleServices.GetClientItemRemainDays",  // client core: item periods
-    "ItemCharServices.GetSummonCharId",        // characters
     "ItemCharServices.CalcSummonAbility",      // characters: parameters
-    "ItemClientServices.pclCharTable",         // characters: character manager
     "ItemClientServices.pclNameHash",          // client core: person caches
     "ItemClientServices.pclPersonHash",        // client core: person caches
     "KindQueryServices.GetPlayerSkillLevel",   // characters: parameters
@@ -77,9 +76,26 @@ const std::set<std::string> kNotYetOwnedShared = {
     "MainWindowHooks.RestoreSurfaces",         // graphics: graphics device
     "MainWindowHooks.RestoreDisplayMode",      // graphics: graphics device
     "MainWindowHooks.CursorPressed",           // graphics: mouse cursors
+    "CharServices.SetCollision",               // map: grid
+    "CharServices.ClearCharBits",              // map: grid
+    "CharServices.SetCharAt",                  // map: grid
+    "CharServices.ClearCharAt",                // map: grid
+    "CharServices.GetMapTypeUnique",           // map: grid
+    "CharServices.GetMap",                     // map: map manager
+    "CharServices.MapManagerAction",           // map: map manager
+    "CharServices.GetVillageUnique",           // map: map manager
+    "CharServices.GetMapName",                 // map: map manager
+    "CharServices.SetBullet",                  // combat: bullets
+    "CharServices.IsBlackWarRunning",          // game systems: black-army war
+    "CharServices.GetVillageWorldPos",         // game systems: villages
+    "CharServices.ArenaRevive",                // game systems: match arenas
+    "CharServices.ReleaseGuardSlot",           // characters: guard group spawner
+    "CharServices.FindNameHash",               // server core: login hashes
+    "CharServices.FindPersonHash",             // server core: login hashes
+    "CharServices.GetPointedCharId",           // client core: mouse picking
 };
 // Only the client installs these.
-const std::set<std::string> kClientOnly = {"ItemClientServices.SendMsg"};
+const std::set<std::string> kClientOnly = {"ItemClientServices.SendMsg", "ItemClientServices.pclCharTable"};
 
 std::set<std::string> Visit(bool installed) {
     std::set<std::string> out;
@@ -99,6 +115,7 @@ std::set<std::string> Visit(bool installed) {
     SoundServices().VisitHooks(collect("SoundServices"));
     ClientMapServices().VisitHooks(collect("ClientMapServices"));
     MainWindowHooks().VisitHooks(collect("MainWindowHooks"));
+    CharServices().VisitHooks(collect("CharServices"));
     return out;
 }
 
@@ -124,6 +141,7 @@ TEST_F(CreateStepHooksTest, TheClientInstallsEveryHookItOwns) {
     client.reset();
     // nothing points at a freed client
     EXPECT_EQ(Visit(false).count("ItemClientServices.SendMsg"), 1u);
+    EXPECT_EQ(Visit(false).count("ItemClientServices.pclCharTable"), 1u);
 }
 
 TEST_F(CreateStepHooksTest, TheServerCreateStepLeavesOnlyTheNotYetOwnedHooksEmpty) {

@@ -102,3 +102,11 @@ TEST(PersonHorseInfo, InitAndCurrentHorse) {
     info.siCurrentHorseIndex = -1;
     EXPECT_EQ(info.GetCurrentHorse(), nullptr);
 }
+
+TEST(PersonHorseInfo, AnyHorseLooksAtEveryEntry) {
+    cltPersonHorseInfo info;
+    EXPECT_FALSE(info.HasAnyHorse());
+    info.siCurrentHorseIndex = 0;
+    info.clHorse[4].siHorseType = 3;  // not the current one
+    EXPECT_TRUE(info.HasAnyHorse());
+}

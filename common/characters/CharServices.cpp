@@ -1,0 +1,6 @@
+#include "common/characters/CharServices.h"
+
+cltCharServices& CharServices() {
+    static cltCharServices services;
+    return services;
+}

@@ -1,0 +1,20 @@
+#pragma once
+// The client's character. A bare form until the client character's own Parts are built: it has no
+// set-up of its own, no body box and no name tag.
+#include "common/characters/cltCharCommon.h"
+
+class cltCharClient : public cltCharCommon {
+public:
+    bool AfterOrderStep() override { return false; }
+
+    // The client's part of the set-up, and the body box computed after it.
+    void SetupOnSetCharInfo() {}
+    void CalcBodyBox() {}
+    // Rebuilds the name tag, as seen by another character (null: its own tag).
+    void MakeNameText(const cltCharCommon* other) {
+        (void)other;
+        ++siNameTextCount;
+    }
+
+    SI32 siNameTextCount = 0;
+};

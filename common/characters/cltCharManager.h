@@ -1,0 +1,140 @@
+#pragma once
+// The character table of the world: one slot per id, each holding a character object that the table
+// makes once (client objects for ids 3..449, server objects for 3,000..19,999) and reuses; the lower
+// ids belong to their owners. Adding a character sets up an existing object and marks its id used;
+// deleting marks the id free and empties the object, which stays in its slot.
+#include <memory>
+
+#include "NLib/NDataTypes.h"
+#include "common/characters/cltIDManager.h"
+#include "common/records/cltCharTable.h"
+
+class cltCharClient;
+class cltCharCommon;
+class cltCharServer;
+class cltItem;
+class cltMsg;
+struct sCharIdentity;
+struct sCharStatus;
+
+class cltCharManager : public cltCharTable {
+public:
+    explicit cltCharManager(SI32 programMode);
+    ~cltCharManager() override;
+    cltCharManager(const cltCharManager&) = delete;
+    cltCharManager& operator=(const cltCharManager&) = delete;
+
+    // ---- lookups ----
+    bool IsLiveCharId(SI32 id) const;
+    // The unique-to-id table's entry for 1..19,999, else 0.
+    SI32 CharIdFromUnique(SI32 charUnique) const { return GetCharIdOfUnique(charUnique); }
+    SI32 GetActiveId(SI32 i) const { return m_pclIDManager->GetActiveId(i); }
+    // The object in the slot of an id 1..19,999 (used or not); null for an empty slot or another id.
+    cltCharCommon* GetChar(SI32 id) const;
+    // The object of a valid id in the client (program mode 2) or the server (mode 1); null otherwise.
+    cltCharClient* GetCharClient(SI32 id) const;
+    cltCharServer* GetCharServer(SI32 id) const;
+    SI32 CharIdFromPersonId(SI32 personId) const;
+    SI32 CharIdFromName(const char* name) const;
+    // Client only: the lowest used id whose character has the kind; 0 when none or in the server.
+    SI32 CharIdFromKind(SI32 kind) const;
+    // The person id of the first character with a session whose name is exactly the text.
+    SI32 PersonIdFromName(const char* name) const;
+    cltIDManager* GetIDManager() const { return m_pclIDManager.get(); }
+
+    // An owner's own object for a slot below the first bound (the client's two characters); the
+    // table never deletes it. False for any other id or when the slot is taken.
+    bool SetForeignChar(SI32 id, cltCharCommon* character);
+
+    // ---- adding and deleting ----
+    // The last step of a character's set-up; 1, or 0 (reported) when the id table refuses it.
+    SI32 AddChar(cltCharCommon* character);
+    SI32 DeleteChar(SI32 id);
+    SI32 DeleteNonPersonsOnMap(SI32 mapIndex);
+    SI32 DeleteAllChars();
+
+    // ---- the per-frame pass ----
+    SI32 ActionAll();
+
+    // ---- messages to groups (characters with a session) ----
+    SI32 SendMsgToAllChars(cltMsg& msg);
+    void SendMsgToChannel(cltMsg& msg, SI32 channel);
+    SI32 SendMsgToMapTypeChars(cltMsg& msg, SI32 mapType);
+    void SendMsgToMapChars(cltMsg& msg, SI32 mapIndex);
+    SI32 SendMsgToVillageResidents(cltMsg& msg, SI32 village);
+    void SendMsgToGuild(cltMsg& msg, SI32 guildUnique, const char* guildName);
+
+    // ---- sessions ----
+    void DisconnectAll();
+    bool DisconnectPerson(SI32 personId);
+
+    // ---- searches near a place (distance: the larger of the x and y differences) ----
+    SI32 FindIdleCharNear(SI32 kind, SI32 mapIndex, SI32 x, SI32 y, SI32 useFlag, SI32 village) const;
+    SI32 FindWoundedCharNear(SI32 startId, SI32 mapIndex, SI32 x, SI32 y) const;
+
+    // ---- lists and warps (server) ----
+    void ListResidentsOnVillageMap(SI32 village);
+    void WarpOutOfVillageMap(SI32 mapIndex);
+
+    // ---- rewards (server) ----
+    void GiveItemToChars(SI32 id, SI32 itemUnique, SI32 count, SI32 mode, SI32 reason, SI32 extra, SI32 replyId,
+                         SI32 minLevel, SI32 village);
+    // The item's count is the number to share among the persons on the map.
+    void ShareItemOnMap(const cltItem& item, SI32 mapIndex, SI32 reason);
+    void IncreaseExpByPersonId(SI32 personId, SI64 amount, SI32 reason);
+    void IncreaseFameExpByPersonId(SI32 personId, SI32 amount, SI32 value, SI32 reason);
+
+    // ---- score lists ----
+    // The n best persons, best first, into a zeroed array; false when the scratch scores cannot be
+    // allocated.
+    bool RankWarScores(SI32* ids, SI32 n);
+    bool RankTeamScores(SI32* ids, SI32 n, SI32 team);
+    SI32 ResetWarScores();
+
+    // ---- client passes ----
+    void RemakeAllNameTexts();
+    void DrawNames();
+    void DrawHeadChats();
+    SI32 UpdateAllBlockMasks();
+
+    SI32 GetLifeStep() const { return m_siLifeStep; }
+    void SetLifeStep(SI32 step) { m_siLifeStep = step; }
+    SI32 GetSummonRefreshInterval() const { return m_siSummonRefreshInterval; }
+    SI32 GetFirstBound() const { return m_siFirstBound; }
+
+protected:
+    bool IsCharInUse(SI32 id) const override { return m_pclIDManager->IsUsed(id) && m_pclChar[id] != nullptr; }
+    cltPersonInfo* PersonInfoOf(SI32 id) override;
+    SI32 CharUniqueOf(SI32 id) const override;
+    SI16 ActiveWeaponPosOf(SI32 id) const override;
+    bool AbilityCheckOf(SI32 id) const override;
+    UI8 SpecialStateOf(SI32 id) const override;
+    cltCharSetState SetStateOf(SI32 id) const override;
+
+private:
+    // Characters with a session, walked over the active list.
+    template <class Pick>
+    void SendToPicked(cltMsg& msg, Pick pick);
+    bool RankBy(SI32* ids, SI32 n, SI32 team, bool byTeam);
+    SI32 Distance(const cltCharCommon* c, SI32 x, SI32 y) const;
+
+    SI32 m_siProgramMode;
+    std::unique_ptr<cltIDManager> m_pclIDManager;
+    cltCharCommon* m_pclChar[MAX_ID_ENTRY] = {};
+    UI8 m_uiForeign[MAX_ID_ENTRY];
+    SI32 m_siFirstBound;
+    SI32 m_siSecondSize;
+    SI32 m_siWeaponTally[14] = {};
+    SI32 m_siSummonRefreshInterval;
+    SI32 m_siLifeStep;
+};
+
+// The lower-level placement of the main object: the map of the person record's map index, then the
+// set-up of the object in the id's slot and its spawn clock. The id, or 0 (no map, no table, no
+// object).
+SI32 SetChar(SI32 id, SI32 charUnique, SI32 childSummonUnique, SI32 setupValue, const sCharIdentity* identity,
+             cltPersonInfo* person, const sCharStatus* status);
+
+// The characters' script functions as globals of a Lua state.
+class NLuaScript;
+void RegisterCharScriptFunctions(NLuaScript& script);

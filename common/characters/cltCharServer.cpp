@@ -1,0 +1,93 @@
+#include "common/characters/cltCharServer.h"
+
+#include <cstdarg>
+#include <cstdio>
+
+void cltCharServer::Record(const char* format, ...) {
+    char line[256];
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(line, sizeof line, format, args);
+    va_end(args);
+    clCalls.emplace_back(line);
+}
+
+void cltCharServer::OnConnect() {
+    siLinkValue = -2;
+    bClosing = true;
+    Record("OnConnect");
+}
+
+void cltCharServer::OnDisconnect() { Record("Close %d", static_cast<int>(siLinkValue)); }
+
+void cltCharServer::CalcPixelPos() {
+    clPixelPos.siX = (GetX() - GetY()) * 40;
+    clPixelPos.siY = (GetX() + GetY()) * 20;
+}
+
+SI32 cltCharServer::EnterMapSector() {
+    Record("EnterMapSector");
+    return 1;
+}
+
+void cltCharServer::ClearMoveRequest() {
+    clMoveRequest.Init();
+    siMoveRequestValue = 0;
+}
+
+void cltCharServer::SetMoveRequest(const sWarpInfo& warp, SI32 value) {
+    clMoveRequest.Copy(&warp);
+    siMoveRequestValue = value;
+    Record("SetMoveRequest %d %d %d %d %d", warp.GetWarp() ? 1 : 0, warp.GetMapIndex(), warp.GetX(), warp.GetY(),
+           static_cast<int>(value));
+}
+
+void cltCharServer::SetTableEntry(SI32 index, SI32 value, SI32 value2) {
+    if (index < 0 || index >= 18) return;
+    siTableEntry[index][0] = value;
+    siTableEntry[index][1] = value2;
+    Record("SetTableEntry %d %d %d", static_cast<int>(index), static_cast<int>(value), static_cast<int>(value2));
+}
+
+void cltCharServer::LeaveMapSector() { Record("LeaveMapSector"); }
+
+bool cltCharServer::DyingStep() {
+    Record("DyingStep");
+    return cltCharCommon::DyingStep();
+}
+
+void cltCharServer::GetDrawAnchor(sPixelPos* anchor) {
+    if (anchor) *anchor = clPixelPos;
+}
+
+void cltCharServer::ActionHook() { ++siActionCount; }
+
+void cltCharServer::ReportQuestCondition(SI32 kind) { Record("ReportQuestCondition %d", static_cast<int>(kind)); }
+
+void cltCharServer::SetupOnSetCharInfo() { ++siSetupCount; }
+
+SI32 cltCharServer::GiveRandItem(SI32 unique, SI32 count, SI32 reason, SI32 extra) {
+    Record("GiveRandItem %d %d %d %d", static_cast<int>(unique), static_cast<int>(count), static_cast<int>(reason),
+           static_cast<int>(extra));
+    return siGiveAnswer;
+}
+
+void cltCharServer::IncreaseExp(SI64 amount) { Record("IncreaseExp %lld", static_cast<long long>(amount)); }
+
+void cltCharServer::IncreaseFame(SI32 amount) { Record("IncreaseFame %d", static_cast<int>(amount)); }
+
+void cltCharServer::DeathPenalty(SI32 a, SI32 b) {
+    Record("DeathPenalty %d %d", static_cast<int>(a), static_cast<int>(b));
+}
+
+void cltCharServer::ReviveInPlace(SI32 value) {
+    SetLife(clParam.GetMaxLife());
+    sWarpInfo warp;
+    warp.Set(1, GetMapIndex(), 0, 0, GetX(), GetY(), -1, -1);
+    SetMoveRequest(warp, 3000);
+    Record("ReviveInPlace %d", static_cast<int>(value));
+}
+
+void cltCharServer::ReviveInVillage(SI32 id, SI32 value) {
+    Record("ReviveInVillage %d %d", static_cast<int>(id), static_cast<int>(value));
+}

@@ -1,0 +1,62 @@
+#pragma once
+// The server's character. A recording form until the server characters are built: the server's
+// operations keep what they are given and write one line each into a call log that tests read.
+#include <string>
+#include <vector>
+
+#include "common/characters/cltCharCommon.h"
+
+class cltCharServer : public cltCharCommon {
+public:
+    void OnConnect() override;
+    void OnDisconnect() override;
+    void CalcPixelPos() override;
+    SI32 EnterMapSector() override;
+    void ClearMoveRequest() override;
+    void SetMoveRequest(const sWarpInfo& warp, SI32 value) override;
+    void SetTableEntry(SI32 index, SI32 value, SI32 value2) override;
+    void SetServerValue(SI32 value) override { siServerValue = value; }
+    void SetSpawnClock(UI32 clock) override { uiSpawnClock = clock; }
+    void LeaveMapSector() override;
+    bool DyingStep() override;
+    void GetDrawAnchor(sPixelPos* anchor) override;
+    void SetAvailableMana(SI32 value) override { siAvailableMana = value; }
+    SI32 GetAvailableMana() override { return siAvailableMana; }
+    bool IsServerFlag() override { return true; }
+    bool AfterOrderStep() override { return false; }
+    void ActionHook() override;
+    void ReportQuestCondition(SI32 kind) override;
+
+    // ---- the server character's own operations ----
+    void SetupOnSetCharInfo();
+    // Makes an item and puts it into the inventory; answers siGiveAnswer.
+    SI32 GiveRandItem(SI32 unique, SI32 count, SI32 reason, SI32 extra);
+    void IncreaseExp(SI64 amount);
+    void IncreaseFame(SI32 amount);
+    void DeathPenalty(SI32 a, SI32 b);
+    void ReviveInPlace(SI32 value);
+    void ReviveInVillage(SI32 id, SI32 value);
+
+    SI16 siChannel = 0;         // 0..6, chosen by the client
+    SI16 siSpecialMarker = 0;
+    SI16 siReviveMarker = 0;    // -100 asks for a revive in place
+    SI16 siReviveRecord = 0;    // the first value of the small record cleared by a revive in place
+    SI32 siSpawnVillage = 0;
+    SI32 siSpawnSlot = 0;
+    SI32 siSpawnLeader = 0;
+    SI32 siServerValue = 0;
+    UI32 uiSpawnClock = 0;
+    SI32 siAvailableMana = 10000;
+    SI32 siTableEntry[18][2] = {};
+    sWarpInfo clMoveRequest;
+    SI32 siMoveRequestValue = 0;
+    bool bClosing = false;
+    SI32 siGiveAnswer = 1;
+    SI32 siActionCount = 0;
+    SI32 siSetupCount = 0;
+
+    std::vector<std::string> clCalls;
+
+private:
+    void Record(const char* format, ...);
+};

@@ -1,0 +1,470 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "common/characters/cltCharClient.h"
+#include "common/characters/cltHeroImage.h"
+#include "common/characters/cltMagicManager.h"
+#include "tests/common/characters/CharTestSupport.h"
+
+using namespace chartest;
+
+namespace {
+
+class CharManagerTest : public CharTest {};
+
+sCharIdentity SummonOf(SI32 ownerUnique, SI32 ownerPersonId, SI16 slot = 0) {
+    sCharIdentity who;
+    who.uiIdentity = IDENTITY_SUMMON;
+    who.siSummonIndex = slot;
+    who.siOwnerCharUnique = static_cast<SI16>(ownerUnique);
+    who.siOwnerPersonID = ownerPersonId;
+    return who;
+}
+
+}  // namespace
+
+TEST_F(CharManagerTest, TheTableMakesTheObjectsOfItsMode) {
+    Start(PROGRAMMODE_CLIENT);
+    EXPECT_EQ(cm->GetChar(1), nullptr);
+    EXPECT_EQ(cm->GetChar(2), nullptr);
+    ASSERT_NE(cm->GetChar(3), nullptr);
+    EXPECT_NE(dynamic_cast<cltCharClient*>(cm->GetChar(449)), nullptr);
+    EXPECT_EQ(cm->GetChar(450), nullptr);
+    EXPECT_EQ(cm->GetChar(3)->GetCharManager(), cm);
+    EXPECT_EQ(cm->GetLifeStep(), 5);
+    EXPECT_EQ(cm->GetSummonRefreshInterval(), 500);
+    // the client's own two characters go into ids 1 and 2; the table's own slots are not taken over
+    cltCharClient own;
+    EXPECT_TRUE(cm->SetForeignChar(1, &own));
+    EXPECT_FALSE(cm->SetForeignChar(1, &own));
+    EXPECT_FALSE(cm->SetForeignChar(3, &own));
+    EXPECT_EQ(cm->GetChar(1), &own);
+    Place(1, 100, KIND_HERO);
+    EXPECT_EQ(cm->GetCharClient(1), &own);
+    EXPECT_EQ(cm->GetCharServer(1), nullptr);
+    main->FreeManagers();  // a foreign object is not the table's to delete
+    EXPECT_EQ(own.GetId(), 1);
+}
+
+TEST_F(CharManagerTest, TheServerTableHoldsNonPersonsFrom3000) {
+    main = std::make_unique<RecordingMain>(PROGRAMMODE_SERVER, 0);
+    main->uiPKSwitch = 1;
+    main->siServerLifeStep = 77;
+    cltCharManager server(PROGRAMMODE_SERVER);
+    EXPECT_EQ(server.GetChar(2999), nullptr);
+    EXPECT_NE(dynamic_cast<cltCharServer*>(server.GetChar(3000)), nullptr);
+    EXPECT_NE(server.GetChar(19999), nullptr);
+    EXPECT_EQ(server.GetIDManager()->GetMaxId(), 20000);
+    EXPECT_EQ(server.GetLifeStep(), 77);
+    EXPECT_EQ(server.GetSummonRefreshInterval(), 20000);
+}
+
+TEST_F(CharManagerTest, SetUpRecordsTheUniqueAndAddsTheCharacter) {
+    Start(PROGRAMMODE_CLIENT);
+    cltCharCommon* wolf = Place(60, 9000, KIND_WOLF, 12, 7);
+    EXPECT_EQ(cm->CharIdFromUnique(9000), 60);
+    EXPECT_TRUE(cm->IsValidCharId(60));
+    EXPECT_EQ(cm->GetIDManager()->GetOtherNum(), 1);
+    EXPECT_EQ(wolf->GetOwnKindInfo(), kinds->GetKindInfo(KIND_WOLF));
+    EXPECT_EQ(wolf->GetBlockMask(), BLOCK_DEEPWATER | BLOCK_NORMAL | CHAR_SOLID_BIT);
+    EXPECT_EQ(wolf->GetTileBits(), CHAR_TILE_BIT);
+    EXPECT_EQ(wolf->siAnimation, 5);
+    EXPECT_EQ(wolf->GetDirection(), 1);
+    EXPECT_EQ(wolf->GetCurrentOrder(), ORDER_WAIT);
+    Place(61, 100, KIND_HERO);
+    Place(62, 4000, KIND_WOLF);
+    EXPECT_EQ(cm->GetIDManager()->GetPersonNum(), 1);
+    EXPECT_EQ(cm->GetIDManager()->GetMiddleNum(), 1);
+    EXPECT_EQ(cm->GetIDManager()->GetActiveNum(), 3);
+}
+
+TEST_F(CharManagerTest, SummonsCalledOutComeInAsOut) {
+    Start(PROGRAMMODE_CLIENT);
+    cltCharCommon* c = cm->GetChar(60);
+    cltPersonInfo person;
+    person.clBI.SetKind(KIND_HERO);
+    const UI8 states[3] = {1, 3, 1};
+    for (SI32 i = 0; i < 3; ++i) person.clSummonInfo.clSummon[i].uiValueA = states[i];
+    c->SetCharInfo(60, 100, 0, 0, 1, map.Handle(), nullptr, &person, nullptr);
+    const UI8 expected[3] = {2, 3, 2};
+    for (SI32 i = 0; i < 3; ++i) {
+        EXPECT_EQ(person.clSummonInfo.clSummon[i].uiValueA, expected[i]) << i;
+        EXPECT_EQ(c->GetPersonInfo()->clSummonInfo.clSummon[i].uiValueA, expected[i]) << i;
+    }
+}
+
+TEST_F(CharManagerTest, ASummonUsesItsOwnKindRecordWhenSummonsAreSeparate) {
+    for (bool separate : {false, true}) {
+        Start(PROGRAMMODE_CLIENT, separate);
+        const sCharIdentity who = SummonOf(100, 7);
+        cltCharCommon* dog = Place(60, 9000, KIND_DOG, 1, 1, &who);
+        ASSERT_NE(dog->GetOwnKindInfo(), nullptr);
+        if (separate) {
+            EXPECT_EQ(dog->GetOwnKindInfo(), kinds->GetSummonKindInfo(KIND_DOG));
+            EXPECT_NE(dog->GetOwnKindInfo(), kinds->GetKindInfo(KIND_DOG));
+        } else {
+            EXPECT_EQ(dog->GetOwnKindInfo(), kinds->GetKindInfo(KIND_DOG));
+        }
+        // a non-summon of the kind keeps the kind's own record
+        EXPECT_EQ(Place(61, 9001, KIND_DOG)->GetOwnKindInfo(), kinds->GetKindInfo(KIND_DOG));
+    }
+}
+
+TEST_F(CharManagerTest, ASecondSetUpKeepsThePersonsRecordsAndComposer) {
+    Start(PROGRAMMODE_CLIENT);
+    cltCharCommon* hero = Place(60, 100, KIND_HERO);
+    ASSERT_TRUE(hero->pclPersonList && hero->pclItemStore1 && hero->pclItemStore2 && hero->pclDisplay &&
+                hero->pclLevelRecord && hero->GetPVPLeagueInfo() && hero->pclHeroImage);
+    const void* records[] = {hero->pclPersonList.get(), hero->pclItemStore1.get(), hero->pclItemStore2.get(),
+                             hero->pclDisplay.get(), hero->pclLevelRecord.get(), hero->GetPVPLeagueInfo(),
+                             hero->pclHeroImage.get()};
+    hero->SetPVPWinStreak(4);
+    EXPECT_EQ(hero->pclHeroImage->siProgramMode, PROGRAMMODE_CLIENT);
+    EXPECT_STREQ(hero->pclHeroImage->szCode[0], "KOR01");  // a hero kind gets its parts
+    cm->DeleteChar(60);
+    Place(60, 100, KIND_HERO);
+    const void* again[] = {hero->pclPersonList.get(), hero->pclItemStore1.get(), hero->pclItemStore2.get(),
+                           hero->pclDisplay.get(), hero->pclLevelRecord.get(), hero->GetPVPLeagueInfo(),
+                           hero->pclHeroImage.get()};
+    for (size_t i = 0; i < std::size(records); ++i) EXPECT_EQ(records[i], again[i]) << i;
+    EXPECT_EQ(hero->GetPVPWinStreak(), 0);  // the league record is zeroed at each set-up
+    EXPECT_EQ(hero->pclHeroImage->siSetCount, 2);
+    // a non-person gets a composer but none of the person's records
+    cltCharCommon* wolf = Place(61, 9000, KIND_WOLF);
+    EXPECT_TRUE(wolf->pclHeroImage);
+    EXPECT_FALSE(wolf->pclPersonList || wolf->GetPVPLeagueInfo() || wolf->pclDisplay);
+}
+
+TEST_F(CharManagerTest, ABadIdOrUniqueIsReportedAndLeavesTheUniqueTable) {
+    Start(PROGRAMMODE_CLIENT);
+    SetCharIdOfUnique(9000, 77);
+    cltCharCommon* c = cm->GetChar(60);
+    cltPersonInfo person;
+    person.clBI.SetKind(KIND_WOLF);
+    c->SetCharInfo(20000, 9000, 0, 0, 1, map.Handle(), nullptr, &person, nullptr);
+    c->SetCharInfo(60, 20000, 0, 0, 1, map.Handle(), nullptr, &person, nullptr);
+    const auto reports = TakeReports();
+    // the set-up goes on: the id table then refuses the id as well
+    EXPECT_EQ(reports, (std::vector<std::string>{"fdsf2|Fd2dff:charunique:9000 id:20000", "fd9737495|4398754:0 20000",
+                                                 "fdsf2|Fd2dff:charunique:20000 id:60"}));
+    EXPECT_EQ(cm->CharIdFromUnique(9000), 77);
+}
+
+TEST_F(CharManagerTest, AKindOutsideTheTableEndsTheSetUpAfterTheCopy) {
+    Start(PROGRAMMODE_CLIENT);
+    cltCharCommon* c = Place(60, 9000, KIND_WOLF);
+    const cltKindInfo* before = c->GetOwnKindInfo();
+    cm->DeleteChar(60);
+    Place(60, 9001, 400);
+    EXPECT_EQ(c->GetKind(), 400);
+    EXPECT_EQ(c->GetOwnKindInfo(), before);
+    EXPECT_FALSE(cm->IsValidCharId(60));
+}
+
+TEST_F(CharManagerTest, ANonPersonTakesItsKindsDefaultMagicAndCategory) {
+    Start(PROGRAMMODE_CLIENT);
+    auto* magic = main->Install(&cltCommonLogic::pclMagicManager, new cltMagicManager());
+    cltMagicKindRecord fire = {};
+    fire.uiCategory = 1;
+    ASSERT_TRUE(magic->SetMagicKind(31, fire));
+    kinds->GetKindInfo(KIND_WOLF)->siMagicKind = 31;
+    kinds->GetKindInfo(KIND_HERO)->siMagicKind = 31;
+    cltCharCommon* wolf = Place(60, 9000, KIND_WOLF);
+    EXPECT_EQ(wolf->GetCurrentMagic(), 31);
+    EXPECT_EQ(wolf->GetCurrentMagicClass(), 1);
+    EXPECT_FALSE(wolf->IsMagicBlocked());
+    EXPECT_EQ(Place(61, 100, KIND_HERO)->GetCurrentMagic(), 0);  // persons choose their own
+    EXPECT_EQ(magic->GetMagicKind(115), nullptr);
+    EXPECT_EQ(magic->GetMagicKind(-1), nullptr);
+}
+
+TEST_F(CharManagerTest, AJokerTakesTheNameOfAnotherKindOnItsMap) {
+    Start(PROGRAMMODE_CLIENT);
+    // alone on its map, the joker keeps its name
+    cltCharCommon* joker = Place(60, 9000, KIND_JOKER);
+    EXPECT_STREQ(joker->GetName(), "Someone");
+    // a long kind name is cut to the 19 bytes the name field holds
+    std::strcpy(kinds->GetKindInfo(KIND_WOLF)->szName, "AVeryLongWolfNameOfThirtyChars");
+    Place(61, 9001, KIND_WOLF);
+    Place(62, 9002, KIND_WOLF, 1, 1, nullptr, 0, 0, 6);  // another map
+    cm->DeleteChar(60);
+    joker = Place(60, 9000, KIND_JOKER);
+    EXPECT_STREQ(joker->GetName(), "AVeryLongWolfNameOf");
+    EXPECT_EQ(joker->GetPersonInfo()->clBI.clPerson.szName[MAX_PLAYER_NAME - 1], 0);
+}
+
+TEST_F(CharManagerTest, DeleteRestoresTheCountsAndEmptiesThePerson) {
+    Start(PROGRAMMODE_CLIENT);
+    Place(60, 9000, KIND_WOLF);
+    cltIDManager* ids = cm->GetIDManager();
+    const SI32 active = ids->GetActiveNum(), persons = ids->GetPersonNum();
+    cltCharCommon* hero = Place(61, 100, KIND_HERO, 4, 5);
+    hero->SetLife(50);
+    ASSERT_TRUE(hero->PlaceOnMap());
+    ASSERT_EQ(map.chars[std::make_pair(4, 5)], 61);
+    EXPECT_EQ(cm->DeleteChar(61), 1);
+    EXPECT_EQ(ids->GetActiveNum(), active);
+    EXPECT_EQ(ids->GetPersonNum(), persons);
+    EXPECT_EQ(cm->CharIdFromUnique(100), 0);
+    EXPECT_EQ(hero->GetKind(), 0);
+    EXPECT_EQ(hero->GetLife(), cltPersonInfo().clIP.clCommon.siLife);
+    EXPECT_EQ(map.chars.count({4, 5}), 0u);
+    EXPECT_EQ(map.collision[std::make_pair(4, 5)] & 0x5000u, 0u);
+    EXPECT_EQ(cm->GetChar(61), hero);  // the object stays in its slot
+    EXPECT_EQ(cm->DeleteChar(61), 0);
+}
+
+TEST_F(CharManagerTest, AnIdTableRefusalIsReported) {
+    Start(PROGRAMMODE_CLIENT);
+    Place(60, 9000, KIND_WOLF);
+    EXPECT_EQ(cm->AddChar(cm->GetChar(60)), 0);
+    EXPECT_EQ(TakeReports(), std::vector<std::string>{"fd9737495|4398754:0 60"});
+    EXPECT_EQ(cm->AddChar(nullptr), 0);
+}
+
+TEST_F(CharManagerTest, ActionAllDeletesTheDeadAndStepsEveryOtherOnce) {
+    Start(PROGRAMMODE_SERVER);
+    SI32 mapSteps = 0;
+    std::vector<SI32> released;
+    CharServices().MapManagerAction = [&] { ++mapSteps; };
+    CharServices().ReleaseGuardSlot = [&](SI32 village, SI32, SI32) { released.push_back(village); };
+    for (SI32 id = 8500; id < 8506; ++id) Place(id, id, KIND_WOLF);
+    Server(8501)->siSpawnVillage = 11;
+    Server(8505)->siSpawnVillage = 15;
+    Server(8501)->SetCurrentOrder(ORDER_DEAD);
+    Server(8505)->SetCurrentOrder(ORDER_DEAD);  // the last: nothing moves into its place
+    EXPECT_EQ(cm->ActionAll(), 1);
+    EXPECT_EQ(mapSteps, 1);
+    EXPECT_EQ(released, (std::vector<SI32>{11, 15}));
+    for (SI32 id = 8500; id < 8506; ++id) {
+        auto* s = cm->GetChar(id);
+        auto* server = dynamic_cast<cltCharServer*>(s);
+        EXPECT_EQ(server->siActionCount, 1) << id;
+        const bool dead = id == 8501 || id == 8505;
+        EXPECT_EQ(cm->IsValidCharId(id), !dead) << id;
+        EXPECT_EQ(server->clCalls.size() == 1 && server->clCalls[0] == "LeaveMapSector", dead) << id;
+    }
+    EXPECT_EQ(cm->GetIDManager()->GetActiveNum(), 4);
+}
+
+TEST_F(CharManagerTest, ADeadPlayerWithASessionIsRevivedByItsRule) {
+    Start(PROGRAMMODE_SERVER);
+    NSession session;
+    session.SetState(SESSION_STATE_ESTABLISHED);
+    SI32 arena = 0;
+    CharServices().ArenaRevive = [&](SI32 mapIndex, SI32 personId) { arena = mapIndex * 1000 + personId; };
+    struct Case {
+        SI32 mapIndex, marker;
+        std::vector<std::string> calls;
+        SI32 arena;
+    };
+    const Case cases[] = {
+        {196, 0, {}, 196007},
+        {5, -100, {"SetMoveRequest 1 5 10 10 3000", "ReviveInPlace 1"}, 0},
+        {5, 0, {"DeathPenalty -1 0", "ReviveInVillage 10 1"}, 0},
+    };
+    cltCharServer* person = AddOwnSlot(10);
+    for (const Case& c : cases) {
+        arena = 0;
+        Place(10, 10, KIND_HERO, 10, 10, nullptr, 0, 7, c.mapIndex);
+        person->SetSession(&session);
+        person->clCalls.clear();
+        person->siReviveMarker = static_cast<SI16>(c.marker);
+        person->siReviveRecord = 9;
+        person->SetCurrentOrder(ORDER_DEAD);
+        cm->ActionAll();
+        EXPECT_EQ(person->clCalls, c.calls) << c.mapIndex << " " << c.marker;
+        EXPECT_EQ(arena, c.arena);
+        EXPECT_TRUE(cm->IsValidCharId(10));
+        EXPECT_EQ(person->siReviveMarker, c.mapIndex == 196 ? c.marker : 0);
+        EXPECT_EQ(person->siReviveRecord, c.marker == -100 ? 0 : 9);
+        person->SetSession(nullptr);
+        cm->DeleteChar(10);
+    }
+}
+
+TEST_F(CharManagerTest, ASummonBelongsToItsOwnerOnlyWhileThePersonIdMatches) {
+    Start(PROGRAMMODE_CLIENT);
+    cltCharCommon* owner = Place(60, 100, KIND_HERO, 10, 10, nullptr, 9000, 7);
+    const sCharIdentity who = SummonOf(100, 7);
+    cltCharCommon* dog = Place(61, 9000, KIND_DOG, 11, 10, &who);
+    EXPECT_EQ(owner->GetSummonCharId(), 61);
+    EXPECT_EQ(dog->GetParentCharId(), 60);
+    // handed to another person
+    const sCharIdentity other = SummonOf(100, 8);
+    cm->DeleteChar(61);
+    dog = Place(61, 9000, KIND_DOG, 11, 10, &other);
+    EXPECT_EQ(owner->GetSummonCharId(), 0);
+    EXPECT_EQ(dog->GetParentCharId(), 0);
+    EXPECT_EQ(dog->GetSummonIndex(), 0);
+}
+
+TEST_F(CharManagerTest, ASummonsParametersComeFromItsOwnersSummonRecord) {
+    Start(PROGRAMMODE_CLIENT);
+    cltCharCommon* owner = Place(60, 100, KIND_HERO, 10, 10, nullptr, 9000, 7);
+    sSummon record;
+    record.siKind = KIND_DOG;
+    record.siValueD = 33;
+    owner->GetPersonInfo()->clSummonInfo.SetSummon(1, &record);
+    const sCharIdentity who = SummonOf(100, 7, 1);
+    cltCharCommon* dog = Place(61, 9000, KIND_DOG, 11, 10, &who);
+    const cltCharParamInput& in = dog->clParam.clLastInput;
+    EXPECT_TRUE(in.bSummonRecord);
+    EXPECT_TRUE(in.bKindSource);
+    EXPECT_EQ(in.siSummonValue1, 33);
+    EXPECT_EQ(in.pclEquipment, owner->GetPersonInfo()->clSummonInfo.GetEquipItems(1)->clItem);
+    EXPECT_FALSE(owner->clParam.clLastInput.bKindSource);
+}
+
+TEST_F(CharManagerTest, GiveItemToCharsByMode) {
+    Start(PROGRAMMODE_SERVER);
+    struct Person {
+        SI32 id, level, village;
+        bool connected;
+    };
+    const Person persons[] = {{10, 30, 3, true}, {11, 10, 0, true}, {12, 25, 4, false}};
+    NSession session;
+    session.SetState(SESSION_STATE_ESTABLISHED);
+    for (const Person& p : persons) {
+        cltCharServer* c = AddOwnSlot(p.id);
+        Place(p.id, p.id, KIND_HERO);
+        c->GetPersonInfo()->clIP.clCommon.siLevel = static_cast<SI16>(p.level);
+        c->GetPersonInfo()->clBI.siHomeVillage = static_cast<SI8>(p.village);
+        if (p.connected) c->SetSession(&session);
+    }
+    Place(8500, 8500, KIND_WOLF);
+    struct Case {
+        SI32 mode, minLevel, village;
+        std::vector<SI32> given;
+    };
+    const Case cases[] = {{1, 0, 0, {12}}, {2, 0, 0, {10, 12}}, {3, 0, 0, {10, 11, 12}}, {4, 0, 0, {}},
+                          {5, 11, 0, {10, 12}}, {6, 0, 0, {10}}, {6, 0, 3, {10}}, {6, 0, 4, {}}, {7, 0, 0, {}}};
+    for (const Case& c : cases) {
+        for (const Person& p : persons) Server(p.id)->clCalls.clear();
+        cm->GiveItemToChars(12, 5000, 2, c.mode, 9, 4, 0, c.minLevel, c.village);
+        std::vector<SI32> given;
+        for (const Person& p : persons)
+            if (!Server(p.id)->clCalls.empty()) given.push_back(p.id);
+        EXPECT_EQ(given, c.given) << "mode " << c.mode;
+        if (c.mode == 1) {
+            EXPECT_EQ(Server(12)->clCalls.at(0), "GiveRandItem 5000 2 2 4");
+        }
+        if (c.mode == 3) {
+            EXPECT_EQ(Server(11)->clCalls.at(0), "GiveRandItem 5000 2 9 4");
+        }
+    }
+    for (const Person& p : persons) Server(p.id)->clCalls.clear();
+    cm->GiveItemToChars(12, 0, 2, 3, 9, 4, 0, 0, 0);
+    cm->GiveItemToChars(12, 5000, 0, 3, 9, 4, 0, 0, 0);
+    for (const Person& p : persons) EXPECT_TRUE(Server(p.id)->clCalls.empty());
+}
+
+TEST_F(CharManagerTest, ShareItemOnMapDealsRoundsThenDraws) {
+    auto shares = [&](SI32 persons, SI32 count, std::vector<int> draws) {
+        Start(PROGRAMMODE_SERVER);
+        for (SI32 id = 10; id < 15; ++id) AddOwnSlot(id);
+        for (SI32 id = 10; id < 10 + persons; ++id) Place(id, id, KIND_HERO);
+        if (persons < 5) Place(14, 14, KIND_HERO, 1, 1, nullptr, 0, 0, 8);  // a person on another map
+        platform::ScriptGameRand(draws);
+        cltItem item;
+        item.Init();
+        item.siUnique = 5000;
+        item.siItemNum = static_cast<SI16>(count);
+        cm->ShareItemOnMap(item, 5, 3);
+        std::vector<std::string> out;
+        for (SI32 id = 10; id < 15; ++id) {
+            const auto& calls = static_cast<cltCharServer*>(cm->GetChar(id))->clCalls;
+            out.push_back(calls.empty() ? "-" : calls.at(0));
+        }
+        return out;
+    };
+    // five items, two persons: two rounds, then one draw (1 % 2 = the second person)
+    EXPECT_EQ(shares(2, 5, {1}),
+              (std::vector<std::string>{"GiveRandItem 5000 2 3 0", "GiveRandItem 5000 3 3 0", "-", "-", "-"}));
+    // three items, five persons: three draws, one person drawn twice
+    EXPECT_EQ(shares(5, 3, {2, 7, 4}),
+              (std::vector<std::string>{"-", "-", "GiveRandItem 5000 2 3 0", "-", "GiveRandItem 5000 1 3 0"}));
+    EXPECT_EQ(shares(0, 3, {}), (std::vector<std::string>{"-", "-", "-", "-", "-"}));
+}
+
+TEST_F(CharManagerTest, GainsGoToThePersonHereOrToTheDatabase) {
+    Start(PROGRAMMODE_SERVER);
+    AddOwnSlot(10);
+    Place(10, 10, KIND_HERO, 1, 1, nullptr, 0, 700);
+    CharServices().FindPersonHash = [](SI32 personId, SI32& id) {
+        id = personId == 700 ? 10 : 0;
+        return personId == 700;
+    };
+    std::vector<std::vector<UI8>> sent;
+    ItemServices().SendDBMsg = [&](SI32 session, const void* packet, size_t size) {
+        EXPECT_EQ(session, 0);
+        sent.emplace_back(static_cast<const UI8*>(packet), static_cast<const UI8*>(packet) + size);
+        return true;
+    };
+    cm->IncreaseExpByPersonId(700, 5000000000LL, 3);
+    cm->IncreaseFameExpByPersonId(700, 12, 0, 3);
+    EXPECT_EQ(Server(10)->clCalls, (std::vector<std::string>{"IncreaseExp 5000000000", "IncreaseFame 12"}));
+    EXPECT_TRUE(sent.empty());
+    cm->IncreaseExpByPersonId(800, 250, 6);
+    cm->IncreaseFameExpByPersonId(800, 9, 0, 6);
+    ASSERT_EQ(sent.size(), 2u);
+    // size 20, type 48 or 50, person id at 8, reason at 12, amount at 16
+    const std::vector<UI8> exp = {20, 0, 0, 48, 0, 0, 0, 0, 0x20, 3, 0, 0, 6, 0, 0, 0, 250, 0, 0, 0};
+    EXPECT_EQ(sent[0], exp);
+    EXPECT_EQ(sent[1][3], 50);
+    EXPECT_EQ(sent[1][16], 9);
+}
+
+TEST_F(CharManagerTest, WarScoresRankTheBestPersonsFirst) {
+    Start(PROGRAMMODE_CLIENT);
+    const SI32 other[] = {5, 9, 5, 0, 7};
+    const SI32 black[] = {1, 2, 3, 4, 0};
+    for (SI32 i = 0; i < 5; ++i) {
+        cltCharCommon* c = Place(60 + i, 100 + i, KIND_HERO);
+        c->siWarScore[0] = other[i];
+        c->siBlackWarScore[0] = black[i];
+        c->siTeam = i % 2;
+        c->siTeamScore = 10 + i;
+    }
+    Place(70, 9000, KIND_WOLF)->siWarScore[0] = 100;  // persons are told by id (1..2,999), not char unique
+    SI32 ids[3] = {};
+    EXPECT_TRUE(cm->RankWarScores(ids, 3));
+    EXPECT_EQ(std::vector<SI32>(ids, ids + 3), (std::vector<SI32>{70, 61, 64}));
+    // during the reformed black-army war the black-war counts decide
+    main->SetCountrySwitch(Switch_BlackWarReform, true);
+    CharServices().IsBlackWarRunning = [] { return true; };
+    SI32 black3[3] = {};
+    cm->RankWarScores(black3, 3);
+    EXPECT_EQ(std::vector<SI32>(black3, black3 + 3), (std::vector<SI32>{63, 62, 61}));
+    SI32 team[4] = {};
+    cm->RankTeamScores(team, 4, 1);
+    EXPECT_EQ(std::vector<SI32>(team, team + 4), (std::vector<SI32>{63, 61, 0, 0}));
+}
+
+TEST_F(CharManagerTest, LookupsAnswerZeroOutsideTheirCases) {
+    Start(PROGRAMMODE_CLIENT);
+    Place(60, 9000, KIND_WOLF);
+    Place(61, 9001, KIND_DOG);
+    Place(62, 9002, KIND_WOLF);
+    EXPECT_EQ(cm->CharIdFromKind(KIND_WOLF), 60);
+    EXPECT_EQ(cm->CharIdFromKind(KIND_HORSE), 0);
+    EXPECT_EQ(cm->CharIdFromName("Someone"), 0);  // no name hash yet
+    CharServices().FindNameHash = [](const char* name, SI32& id) {
+        id = 61;
+        return std::strcmp(name, "A twenty char name!!") == 0;
+    };
+    EXPECT_EQ(cm->CharIdFromName("A twenty char name!! and more"), 61);
+    cm->GetChar(60)->SetLife(0);
+    EXPECT_FALSE(cm->IsLiveCharId(60));
+    cm->GetChar(60)->SetLife(1);
+    EXPECT_TRUE(cm->IsLiveCharId(60));
+    EXPECT_EQ(cm->GetCharServer(60), nullptr);
+    EXPECT_EQ(cm->GetChar(0), nullptr);
+    EXPECT_EQ(cm->GetChar(20000), nullptr);
+
+    Start(PROGRAMMODE_SERVER);
+    Place(8500, 8500, KIND_WOLF);
+    EXPECT_EQ(cm->CharIdFromKind(KIND_WOLF), 0);
+    EXPECT_EQ(cm->GetCharClient(8500), nullptr);
+}

@@ -1,0 +1,81 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "NLib/NLuaScript.h"
+#include "tests/common/characters/CharTestSupport.h"
+
+using namespace chartest;
+
+namespace {
+
+class CharScriptTest : public CharTest {
+protected:
+    void Run(SI32 mode) {
+        Start(mode);
+        script = main->GetLuaScript();
+        ASSERT_NE(script, nullptr);
+        RegisterCharScriptFunctions(*script);
+    }
+    // The first result of one line of script, as text.
+    std::string Eval(const std::string& call) {
+        const SI32 top = script->GetTop();
+        if (!script->DoString(("return " + call).c_str())) return "error: " + std::string(script->ToString(-1));
+        std::string out = script->GetTop() > top ? script->ToString(top + 1) : "nothing";
+        script->Pop(script->GetTop() - top);
+        return out;
+    }
+
+    NLuaScript* script = nullptr;
+};
+
+}  // namespace
+
+TEST_F(CharScriptTest, NamesAndIds) {
+    Run(PROGRAMMODE_SERVER);
+    Place(8500, 8500, KIND_WOLF)->SetName("Grey");
+    CharServices().FindNameHash = [](const char* name, SI32& id) {
+        id = 8500;
+        return std::string(name) == "Grey";
+    };
+    EXPECT_EQ(Eval("GetCharIDFromName('Grey')"), "8500");
+    EXPECT_EQ(Eval("GetCharIDFromName('Nobody')"), "0");
+    EXPECT_EQ(Eval("GetCharIDFromName(8500)"), "0");  // a number is no name
+    EXPECT_EQ(Eval("GetCharIDFromName('Grey', 1)"), "0");
+    EXPECT_EQ(Eval("GetCharNameFromID(8500)"), "Grey");
+    EXPECT_EQ(Eval("GetCharNameFromID(8501)"), "");
+    EXPECT_EQ(Eval("GetCharNameFromID('8500')"), "");
+}
+
+TEST_F(CharScriptTest, TheClientKnowsNoServerCharacterNames) {
+    Run(PROGRAMMODE_CLIENT);
+    Place(60, 9000, KIND_WOLF)->SetName("Grey");
+    EXPECT_EQ(Eval("GetCharNameFromID(60)"), "");
+}
+
+TEST_F(CharScriptTest, WarpCharTakesTheMapIndexesThatExist) {
+    Run(PROGRAMMODE_SERVER);
+    cltCharServer* c = static_cast<cltCharServer*>(Place(8500, 8500, KIND_WOLF));
+    EXPECT_TRUE(script->DoString("WarpChar(8500, 400, 3, 4)"));
+    EXPECT_TRUE(script->DoString("WarpChar(8500, -1, 3, 4)"));
+    EXPECT_TRUE(script->DoString("WarpChar(8500, 5, 3)"));
+    EXPECT_TRUE(c->clCalls.empty());
+    EXPECT_TRUE(script->DoString("WarpChar(8500, 399, 3, 4)"));
+    EXPECT_EQ(c->clCalls, std::vector<std::string>{"SetMoveRequest 1 399 3 4 10000"});
+}
+
+TEST_F(CharScriptTest, MoveCharReservesAMoveOrder) {
+    Run(PROGRAMMODE_CLIENT);
+    cltCharCommon* c = Place(60, 9000, KIND_WOLF);
+    EXPECT_TRUE(script->DoString("MoveChar(60, 12, 13)"));
+    EXPECT_EQ(c->clReservedOrder.uiOrder, ORDER_MOVE);
+    EXPECT_EQ(c->clReservedOrder.siPara2, 12);
+    EXPECT_EQ(c->clReservedOrder.siPara3, 13);
+    EXPECT_EQ(c->clReservedOrder.uiHostMode, 0);
+}
+
+TEST_F(CharScriptTest, TheItemCountsAnswerZeroNotTheirLastArgument) {
+    Run(PROGRAMMODE_SERVER);
+    EXPECT_EQ(Eval("GetCharHaveItemNum(7)"), "0");
+    EXPECT_EQ(Eval("GetCharEquipItemNum(8500, 5000)"), "0");
+}

@@ -1,0 +1,151 @@
+#pragma once
+// Helpers of the character tests: a main object whose send slot records, a few kinds loaded from
+// small tables, a fake map behind the map hooks, and the placement of a character.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "NLib/NPacket.h"
+#include "common/characters/CharServices.h"
+#include "common/characters/cltCharCommon.h"
+#include "common/characters/cltCharManager.h"
+#include "common/characters/cltCharServer.h"
+#include "common/characters/cltIDManager.h"
+#include "common/items/ItemServices.h"
+#include "common/records/KindConstants.h"
+#include "common/records/cltKindInfoSet.h"
+#include "common/records/cltNameValueTable.h"
+#include "common/records/cltPersonInfo.h"
+#include "platform/ErrorSink.h"
+#include "platform/Random.h"
+#include "tests/support/FixtureWriter.h"
+#include "tests/support/GameFolder.h"
+#include "tests/support/TestMainObject.h"
+
+namespace chartest {
+
+enum : SI32 { KIND_HERO = 1, KIND_WOLF = 2, KIND_HORSE = 3, KIND_JOKER = 4, KIND_BOMB = 5, KIND_DOG = 6 };
+
+// The client's send slot, recorded.
+class RecordingMain : public testsupport::TestMainObject {
+public:
+    using testsupport::TestMainObject::TestMainObject;
+    SI32 SendMsg(cltMsg& msg) override {
+        sent.emplace_back(msg.Bytes(), msg.Bytes() + msg.GetSize());
+        return 1;
+    }
+    std::vector<std::vector<UI8>> sent;
+};
+
+// One map of the fake: collision words and the character layer by tile.
+struct FakeMap {
+    std::map<std::pair<SI32, SI32>, UI32> collision;
+    std::map<std::pair<SI32, SI32>, SI32> chars;
+    SI32 mapType = 0;
+
+    cltMapCommon* Handle() { return reinterpret_cast<cltMapCommon*>(this); }
+    static FakeMap* From(cltMapCommon* m) { return reinterpret_cast<FakeMap*>(m); }
+    static const FakeMap* From(const cltMapCommon* m) { return reinterpret_cast<const FakeMap*>(m); }
+};
+
+inline void InstallFakeMapHooks() {
+    cltCharServices& s = CharServices();
+    s.SetCollision = [](cltMapCommon* m, SI32 x, SI32 y, UI32 bits) { FakeMap::From(m)->collision[{x, y}] |= bits; };
+    s.ClearCharBits = [](cltMapCommon* m, SI32 x, SI32 y) { FakeMap::From(m)->collision[{x, y}] &= ~0x5000u; };
+    s.SetCharAt = [](cltMapCommon* m, SI32 id, SI32 x, SI32 y) { FakeMap::From(m)->chars[{x, y}] = id; };
+    s.ClearCharAt = [](cltMapCommon* m, SI32 x, SI32 y) { FakeMap::From(m)->chars.erase({x, y}); };
+    s.GetMapTypeUnique = [](const cltMapCommon* m) { return FakeMap::From(m)->mapType; };
+}
+
+class CharTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        platform::SetErrorEcho(false);
+        ResetCharUniqueTable();
+        testsupport::WriteTable("data/kindinfo_Unique.txt",
+                                "<data>\nnumber\tname\n1\tKIND_HERO\n2\tKIND_WOLF\n3\tKIND_HORSE\n4\tKIND_JOKER\n"
+                                "5\tKIND_BOMB\n6\tKIND_DOG\n");
+        testsupport::WriteTable("Data/KindInfo_Create.txt",
+                                "<data>\nkind\tcode\nKIND_HERO\tHERO\t0\t0\t1\nKIND_WOLF\tWOLF\t0\t0\t1\n"
+                                "KIND_HORSE\tHORSE\t0\t0\t1\nKIND_JOKER\tJOKER\t0\t0\t1\n"
+                                "KIND_BOMB\tBOMB\t0\t0\t1\nKIND_DOG\tDOG\t0\t0\t1\n");
+    }
+    void TearDown() override {
+        CharServices() = cltCharServices();
+        ItemServices().SendDBMsg = nullptr;
+        platform::ClearGameRandScript();
+        platform::TakeRecordedErrors();
+    }
+
+    // A main object of the mode with the kinds and a character table; the fake map behind the hooks.
+    void Start(SI32 mode, bool summonSeparate = false) {
+        // one main object at a time: the old one goes first, with the objects placed in its table
+        cm = nullptr;
+        kinds = nullptr;
+        main.reset();
+        owned.clear();
+        ResetCharUniqueTable();
+        main = std::make_unique<RecordingMain>(mode, 0);
+        main->SetCountrySwitch(Switch_Summon_Separate, summonSeparate);
+        CreateNameValueTable(main.get());
+        kinds = CreateKindInfoSet(main.get());
+        ASSERT_NE(kinds, nullptr);
+        ASSERT_NE(kinds->GetKindInfo(KIND_DOG), nullptr);
+        kinds->GetKindInfo(KIND_HERO)->uiAtb = ATB_HERO | ATB_MOVE;
+        kinds->GetKindInfo(KIND_HORSE)->uiAtb = ATB_HORSE;
+        kinds->GetKindInfo(KIND_BOMB)->uiAtb = ATB_SELFBOMB;
+        kinds->GetKindInfo(KIND_WOLF)->siBlock = BLOCK_DEEPWATER | BLOCK_NORMAL;
+        cm = main->Install(&cltCommonLogic::pclCM, new cltCharManager(mode));
+        InstallFakeMapHooks();
+        platform::TakeRecordedErrors();  // the kind tables this fixture leaves out
+    }
+
+    // Sets up the object in the id's slot as a character of the kind on the fake map.
+    cltCharCommon* Place(SI32 id, SI32 charUnique, SI32 kind, SI32 x = 10, SI32 y = 10,
+                         const sCharIdentity* identity = nullptr, SI32 childSummon = 0, SI32 personId = 0,
+                         SI32 mapIndex = 5) {
+        cltCharCommon* c = cm->GetChar(id);
+        if (!c) {
+            ADD_FAILURE() << "no object at id " << id;
+            return nullptr;
+        }
+        auto person = std::make_unique<cltPersonInfo>();
+        person->clBI.SetKind(static_cast<UI16>(kind));
+        person->clBI.SetMapIndex(static_cast<SI16>(mapIndex));
+        person->clBI.SetX(static_cast<SI16>(x));
+        person->clBI.SetY(static_cast<SI16>(y));
+        person->clBI.clPerson.Set(personId, "Someone");
+        c->SetCharInfo(id, charUnique, childSummon, 0, 1, map.Handle(), identity, person.get(), nullptr);
+        return c;
+    }
+
+    cltCharServer* Server(SI32 id) { return cm->GetCharServer(id); }
+
+    // A server object of the test's own in a slot below the first bound (the persons' slots).
+    cltCharServer* AddOwnSlot(SI32 id) {
+        auto c = std::make_unique<cltCharServer>();
+        cltCharServer* p = c.get();
+        EXPECT_TRUE(cm->SetForeignChar(id, p));
+        owned.push_back(std::move(c));
+        return p;
+    }
+
+    testsupport::TempGameFolder dir;
+    std::vector<std::unique_ptr<cltCharCommon>> owned;
+    std::unique_ptr<RecordingMain> main;
+    cltKindInfoSet* kinds = nullptr;
+    cltCharManager* cm = nullptr;
+    FakeMap map;
+};
+
+inline std::vector<std::string> TakeReports() {
+    std::vector<std::string> out;
+    for (auto& r : platform::TakeRecordedErrors()) out.push_back(r.caption + "|" + r.text);
+    return out;
+}
+
+}  // namespace chartest
