@@ -119,8 +119,11 @@ private:
     SI32 m_width;
 };
 
-// 768-byte palette files: 256 entries of red, green, blue, each 0..63.
+// 768-byte palette files: 256 entries of red, green, blue, each 0..63. ReadPaletteBytes converts a
+// file's bytes already in memory; any other size is refused and leaves out alone.
+constexpr size_t PALETTE_FILE_BYTES = 768;
 bool ReadPaletteFile(UI16 out[256], const char* fileName, SI32 pixelFormat);
+bool ReadPaletteBytes(UI16 out[256], const void* data, size_t size, SI32 pixelFormat);
 inline UI16 RGBTo565(UI8 r, UI8 g, UI8 b) {
     return static_cast<UI16>(((r >> 3) << 11) | ((g >> 2) << 5) | (b >> 3));
 }
