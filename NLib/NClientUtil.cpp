@@ -37,15 +37,33 @@ void cltDialogPosTable::Load(SI32 screenLayout, bool fullScreen) {
     if (!UsesDialogPositions(screenLayout)) return;
     FILE* f = platform::OpenFile(FileName(fullScreen), "rb");
     if (!f) return;
-    char line[256];
-    for (SI32 i = 0; i < MAX_DIALOG_POS && std::fgets(line, sizeof line, f); ++i) {
-        int flag = 0, x = 0, y = 0;
-        int n = std::sscanf(line, "%d %d %d", &flag, &x, &y);
-        if (n >= 1) m_entries[i].uiFlag = static_cast<UI16>(flag);
-        if (n >= 2) m_entries[i].siX = x;
-        if (n >= 3) m_entries[i].siY = y;
-    }
+    // Only this much of a file can ever be read: one line of at most kLineBytes - 1 bytes per entry.
+    std::string text(static_cast<size_t>(MAX_DIALOG_POS) * (kLineBytes - 1), '\0');
+    text.resize(std::fread(text.data(), 1, text.size(), f));
     std::fclose(f);
+    LoadText(text.data(), text.size());
+}
+
+void cltDialogPosTable::LoadText(const char* text, size_t size) {
+    if (!text) return;
+    const char* p = text;
+    const char* end = text + size;
+    // A line longer than the line buffer is taken in pieces, each piece an entry of its own.
+    for (SI32 i = 0; i < MAX_DIALOG_POS && p < end; ++i) {
+        char line[kLineBytes];
+        size_t n = 0;
+        while (p < end && n < kLineBytes - 1) {
+            const char c = *p++;
+            line[n++] = c;
+            if (c == '\n') break;
+        }
+        line[n] = 0;
+        int flag = 0, x = 0, y = 0;
+        const int got = std::sscanf(line, "%d %d %d", &flag, &x, &y);
+        if (got >= 1) m_entries[i].uiFlag = static_cast<UI16>(flag);
+        if (got >= 2) m_entries[i].siX = x;
+        if (got >= 3) m_entries[i].siY = y;
+    }
 }
 
 void cltDialogPosTable::Save(SI32 screenLayout, bool fullScreen) const {

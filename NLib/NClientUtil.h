@@ -21,12 +21,15 @@ public:
     // Both act only for the screen layouts 2 and 4; the file is Config/DLGPOS1024Full.dat in full
     // screen, Config/DLGPOS1024.dat otherwise. A missing file or line leaves the entries as they are.
     void Load(SI32 screenLayout, bool fullScreen);
+    // The file's bytes, already read: one entry per line, "%d %d %d" each.
+    void LoadText(const char* text, size_t size);
     void Save(SI32 screenLayout, bool fullScreen) const;
     static const char* FileName(bool fullScreen);
 
     sDialogPos* Get(SI32 index) { return index >= 0 && index < MAX_DIALOG_POS ? &m_entries[index] : nullptr; }
 
 private:
+    static constexpr size_t kLineBytes = 256;
     sDialogPos m_entries[MAX_DIALOG_POS];
 };
 // The one table of the client process: start-up loads it for the screen mode, the dialogs read it.

@@ -301,7 +301,8 @@ class cltPersonHashTable {
 public:
     cltPersonHashTable() = default;
     bool Create(SI32 bucketCount, SI32 capacity);
-    // An id already present gets its record rewritten.
+    // An id already present gets its record rewritten rather than a new one, so that repeated
+    // answers for one id never use up the 1,000 records.
     bool Insert(SI32 id, const cltPersonHashRecord& record);
     bool Find(SI32 id, cltPersonHashRecord* dst) const;
     SI32 UsedRecords() const { return m_siUsed; }

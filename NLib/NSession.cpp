@@ -119,7 +119,7 @@ bool NSession::Attach(platform::SocketHandle socket, const platform::SockAddrV4&
     if (m_recv) m_recv->Reset();
     if (m_send) m_send->Reset();
     ResetIo();
-    m_state = SESSION_STATE_ATTACHED;
+    StoreState(SESSION_STATE_ATTACHED);
     return true;
 }
 
@@ -180,15 +180,22 @@ void NSession::OnDisconnect() {
     if (m_user) m_user->OnDisconnect();
 }
 
+void NSession::StoreState(SI32 state) {
+    m_state = state;
+    if (StateObserver observer = s_stateObserver.load()) observer(this, state);
+}
+
 void NSession::SetState(SI32 state) {
     if (state != SESSION_STATE_CLOSING) {
-        m_state = state;
+        StoreState(state);
         return;
     }
     // A free session never becomes closing, and a late failure of an input that ran before the
     // session was retired cannot mark it again.
     SI32 current = m_state.load();
     while (current != SESSION_STATE_NONE && !m_state.compare_exchange_weak(current, SESSION_STATE_CLOSING)) {}
+    if (current == SESSION_STATE_NONE) return;
+    if (StateObserver observer = s_stateObserver.load()) observer(this, SESSION_STATE_CLOSING);
 }
 
 // ---- input and output ----

@@ -100,6 +100,10 @@ public:
 
     // Interlocked; setting 3 is ignored while the state is 0.
     void SetState(SI32 state);
+    // Tests watch the state word through this: called after every change of any session's state,
+    // on the thread that made it (null: none).
+    using StateObserver = void (*)(NSession* session, SI32 state);
+    static void SetStateObserver(StateObserver observer) { s_stateObserver.store(observer); }
     SI32 GetState() const { return m_state.load(); }
     bool IsConnecting() const { return m_connecting.load(); }
     UI32 GetAttachTime() const { return m_attachTime.load(); }
@@ -152,6 +156,7 @@ private:
         bool bActive = false;  // posted receive or send in flight
     };
 
+    void StoreState(SI32 state);
     NIoStep FinishRecv();
     NIoStep ContinueSend();
     bool PostRecvLocked();
@@ -171,6 +176,7 @@ private:
     char m_peerText[kTextSize] = {};
     UI16 m_port = 0;
     std::atomic<SI32> m_state{SESSION_STATE_NONE};
+    static inline std::atomic<StateObserver> s_stateObserver{nullptr};
     std::atomic<bool> m_connecting{false};
     UI32 m_connectStart = 0;
     std::atomic<UI32> m_lastCloseTime{0};

@@ -110,8 +110,15 @@ const UI8* CSprFile::GetFrameData(SI32 frame, size_t* bytesLeft) const {
     return Image + offset;
 }
 
+bool ReadPaletteBytes(UI16 out[256], const void* data, size_t size, SI32 pixelFormat) {
+    if (!out || !data || size != PALETTE_FILE_BYTES) return false;
+    const UI8* rgb = static_cast<const UI8*>(data);
+    for (int i = 0; i < 256; ++i) out[i] = PaletteEntry(rgb[i * 3], rgb[i * 3 + 1], rgb[i * 3 + 2], pixelFormat);
+    return true;
+}
+
 bool ReadPaletteFile(UI16 out[256], const char* fileName, SI32 pixelFormat) {
-    constexpr long kSize = 768;
+    constexpr long kSize = PALETTE_FILE_BYTES;
     if (!out || !fileName) return false;
     FILE* f = platform::OpenFile(fileName, "rb");
     if (!f) return false;
@@ -128,8 +135,7 @@ bool ReadPaletteFile(UI16 out[256], const char* fileName, SI32 pixelFormat) {
         std::memset(out, 0, 256 * sizeof(UI16));
         return false;
     }
-    for (int i = 0; i < 256; ++i) out[i] = PaletteEntry(rgb[i * 3], rgb[i * 3 + 1], rgb[i * 3 + 2], pixelFormat);
-    return true;
+    return ReadPaletteBytes(out, rgb, sizeof rgb, pixelFormat);
 }
 
 void DecodeSprRows(const UI8* data, size_t length, UI16* origin, SI32 pitchBytes, const UI16* palette,

@@ -119,7 +119,9 @@ private:
     SI32 m_width;
 };
 
-// 768-byte palette files: 256 entries of red, green, blue, each 0..63.
+// 768-byte palette files: 256 entries of red, green, blue, each 0..63. ReadPaletteBytes converts a
+// file's bytes already in memory; any other size is refused and leaves out alone.
+constexpr size_t PALETTE_FILE_BYTES = 768;
 bool ReadPaletteFile(UI16 out[256], const char* fileName, SI32 pixelFormat);
 // One palette colour (6-bit components; higher bits are dropped) as a pixel of the given layout.
 inline UI16 PaletteEntry(UI8 r, UI8 g, UI8 b, SI32 pixelFormat) {
@@ -127,6 +129,8 @@ inline UI16 PaletteEntry(UI8 r, UI8 g, UI8 b, SI32 pixelFormat) {
     if (pixelFormat == PIXELFORMAT_555) return static_cast<UI16>(((r6 >> 1) << 10) | ((g6 >> 1) << 5) | (b6 >> 1));
     return static_cast<UI16>(((r6 >> 1) << 11) | (g6 << 5) | (b6 >> 1));
 }
+
+bool ReadPaletteBytes(UI16 out[256], const void* data, size_t size, SI32 pixelFormat);
 inline UI16 RGBTo565(UI8 r, UI8 g, UI8 b) {
     return static_cast<UI16>(((r >> 3) << 11) | ((g >> 2) << 5) | (b >> 3));
 }

@@ -1,6 +1,6 @@
 // Data tables: a generated 50,000-row x 20-column table (integers, floats, 64-byte texts) read by
 // TextTableReader from a plain file and from the container, against a plain baseline loader that
-// converts the whole file with iconv and splits it into std::string cells.
+// reads the file with one read, converts it whole with iconv and splits it into std::string cells.
 // Targets: the reader at least 2x the baseline's rate; the container adds at most 10% to a plain load
 // (taken from the paired run: separate processes and runs differ by a third on memory placement alone).
 #include <benchmark/benchmark.h>
@@ -9,7 +9,6 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <string>
 #include <vector>
@@ -144,16 +143,28 @@ void BM_ContainerOverPlain_Paired(benchmark::State& state) {
 void BM_TextTableReader_Plain(benchmark::State& state) { LoadWithReader(state, false); }
 void BM_TextTableReader_Container(benchmark::State& state) { LoadWithReader(state, true); }
 
-// The plain way: read the file, convert it whole with iconv (through the platform layer, to the code
+// The plain way: read the file with one read, convert it whole with iconv (through the platform layer, to the code
 // page, which for this text is byte for byte UTF-8), split lines and cells into std::string, and
 // convert with std::stol / std::stod.
 void BM_Baseline_Plain(benchmark::State& state) {
     Row row;
     for (auto _ : state) {
-        std::ifstream in(g_plain, std::ios::binary);
-        std::string raw((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        std::u16string wide(raw.size() / 2, u'\0');
-        std::memcpy(wide.data(), raw.data(), wide.size() * 2);
+        // one plain read of the whole file straight into the wide text
+        std::FILE* f = std::fopen(g_plain.c_str(), "rb");
+        if (!f) {
+            state.SkipWithError("cannot open the table");
+            return;
+        }
+        std::fseek(f, 0, SEEK_END);
+        const long size = std::ftell(f);
+        std::fseek(f, 0, SEEK_SET);
+        std::u16string wide(size > 0 ? static_cast<size_t>(size) / 2 : 0, u'\0');
+        const bool read = std::fread(wide.data(), 2, wide.size(), f) == wide.size();
+        std::fclose(f);
+        if (!read) {
+            state.SkipWithError("cannot read the table");
+            return;
+        }
         std::string text = platform::Utf16ToAnsi(wide);
 
         SI64 sum = 0;

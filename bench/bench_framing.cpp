@@ -1,7 +1,9 @@
 // The client's whole path for one message (LZF rule, coder, send ring, socket-sized chunks,
-// receive ring, decode, restore, pop) against raw liblzf compress + decompress + the coder on the
-// same bytes, in the same run. Counters: path and raw nanoseconds per message, raw/path (target 0.85
-// or more), bare/path (the rings' own cost) and heap allocations per message on the path (must be 0).
+// receive ring, decode, restore, pop) against the same work done with the plain library calls on
+// plain buffers, on the same messages in the same run. Counters: path and plain nanoseconds per
+// message, plain/path (target 0.85 or more) and heap allocations per message on the path (must be 0).
+// The figures: bench_framing --benchmark_repetitions=9 --benchmark_enable_random_interleaving=true
+//   --benchmark_report_aggregates_only=true (the medians' plain/path).
 #include <benchmark/benchmark.h>
 #include <lzf.h>
 
@@ -120,47 +122,47 @@ struct ClientPath {
     }
 };
 
-// The baseline: raw liblzf compress + decompress of the body and the coder over the message.
-struct RawPath {
-    NPacketCoder tx, rx;
-    UI8 packed[kLzfPackCapacity];
-    UI8 unpacked[kClientRestoreCapacity];
-    UI8 wire[65536];
-    UI8 decoded[65536];
-
-    UI32 Run(const UI8* msg) {
-        UI32 body = GetPacketSize(msg) - 5;
-        UI32 n = lzf_compress(msg + 5, body, packed, sizeof packed);
-        UI32 m = n ? lzf_decompress(packed, n, unpacked, sizeof unpacked) : 0;
-        tx.Encode(msg, wire);
-        rx.Decode(wire, decoded);
-        return m + decoded[5];
-    }
-};
-
-// The path's own work without the rings: the rule's choice of what travels (the compressed form
-// only when it is shorter), the coder over that, and the restore. path/bare shows what the rings,
-// their locks and copies cost.
-struct BarePath {
+// The baseline: the same work with the plain library calls and plain buffers. lzf_compress where the
+// path tries LZF (total size 200 or more), the compressed form sent only when it is shorter, the
+// coder once each way, one memcpy into a ring and one out of it (the path's copies into the send
+// ring and from it into the receive ring), and lzf_decompress only for a body that went compressed.
+struct PlainPath {
     NPacketCoder tx, rx;
     UI8 packed[5 + kLzfPackCapacity];
-    UI8 unpacked[kClientRestoreCapacity];
+    UI8 unpacked[5 + kClientRestoreCapacity];
     UI8 wire[65536];
+    UI8 received[65536];
     UI8 decoded[65536];
+    std::unique_ptr<UI8[]> ring{new UI8[kRingSize]};
+    UI32 at = 0;
+
+    PlainPath() {
+        tx.SetKey(0x12, 0x34);
+        rx.SetKey(0x12, 0x34);
+    }
 
     UI32 Run(const UI8* msg) {
-        UI32 body = GetPacketSize(msg) - 5;
-        UI32 n = body >= 195 ? lzf_compress(msg + 5, body, packed + 5, kLzfPackCapacity) : 0;
+        const UI32 size = GetPacketSize(msg);
         const UI8* onWire = msg;
-        if (n && n < body) {
-            memcpy(packed, msg, 5);
-            SetPacketSize(packed, UI16(n + 5));
-            onWire = packed;
+        if (size >= kClientCompressMinSize) {
+            const UI32 n = lzf_compress(msg + 5, size - 5, packed + 5, kLzfPackCapacity);
+            if (n && n < size - 5) {
+                memcpy(packed, msg, 5);
+                SetPacketSize(packed, UI16(n + 5));
+                SetPacketType(packed, GetPacketType(msg) | kPacketCompressed);
+                onWire = packed;
+            }
         }
         tx.Encode(onWire, wire);
-        rx.Decode(wire, decoded);
-        UI32 m = onWire == packed ? lzf_decompress(decoded + 5, n, unpacked, sizeof unpacked) : body;
-        return m + decoded[5];
+        const UI32 length = GetPacketSize(wire);
+        if (at + length > kRingSize) at = 0;
+        memcpy(&ring[at], wire, length);
+        memcpy(received, &ring[at], length);
+        at += length;
+        rx.Decode(received, decoded);
+        if (!(GetPacketType(decoded) & kPacketCompressed)) return length + decoded[5];
+        const UI32 m = lzf_decompress(decoded + 5, length - 5, unpacked + 5, kClientRestoreCapacity);
+        return m + unpacked[5];
     }
 };
 
@@ -170,18 +172,23 @@ void BM_ClientMessagePath(benchmark::State& state) {
     std::vector<std::vector<UI8>> msgs;
     for (int i = 0; i < kMessages; ++i) msgs.push_back(MakeMessage(body, recordLike, UI64(i + 1)));
     auto path = std::make_unique<ClientPath>();
-    auto raw = std::make_unique<RawPath>();
+    auto plain = std::make_unique<PlainPath>();
     for (const auto& m : msgs) {
         const UI8* r = path->Run(m.data());
         if (!r || GetPacketSize(r) != m.size() || memcmp(r + 3, m.data() + 3, m.size() - 3) != 0) {
             state.SkipWithError("the path changed a message");
             return;
         }
+        // both code the same bytes: the coders stay in step with each other
+        plain->Run(m.data());
+        if (memcmp(plain->wire, path->wire, GetPacketSize(path->wire)) != 0) {
+            state.SkipWithError("the baseline sends other bytes than the path");
+            return;
+        }
     }
 
     using Clock = std::chrono::steady_clock;
-    auto bare = std::make_unique<BarePath>();
-    double pathNs = 0, rawNs = 0, bareNs = 0;
+    double pathNs = 0, plainNs = 0;
     UI64 allocations = 0, messages = 0;
     int next = 0;
     for (auto _ : state) {
@@ -190,24 +197,20 @@ void BM_ClientMessagePath(benchmark::State& state) {
         for (int i = 0; i < kBatch; ++i) benchmark::DoNotOptimize(path->Run(msgs[(next + i) % kMessages].data()));
         auto t1 = Clock::now();
         allocations += g_allocations.load() - before;
-        for (int i = 0; i < kBatch; ++i) benchmark::DoNotOptimize(raw->Run(msgs[(next + i) % kMessages].data()));
+        for (int i = 0; i < kBatch; ++i) benchmark::DoNotOptimize(plain->Run(msgs[(next + i) % kMessages].data()));
         auto t2 = Clock::now();
-        for (int i = 0; i < kBatch; ++i) benchmark::DoNotOptimize(bare->Run(msgs[(next + i) % kMessages].data()));
-        auto t3 = Clock::now();
         next = (next + kBatch) % kMessages;
         double p = std::chrono::duration<double>(t1 - t0).count();
         pathNs += p * 1e9;
-        rawNs += std::chrono::duration<double>(t2 - t1).count() * 1e9;
-        bareNs += std::chrono::duration<double>(t3 - t2).count() * 1e9;
+        plainNs += std::chrono::duration<double>(t2 - t1).count() * 1e9;
         messages += kBatch;
         state.SetIterationTime(p);
     }
     state.SetItemsProcessed(int64_t(messages));
     state.SetBytesProcessed(int64_t(messages) * (body + 5));
     state.counters["path_ns"] = pathNs / double(messages);
-    state.counters["raw_ns"] = rawNs / double(messages);
-    state.counters["raw/path"] = pathNs > 0 ? rawNs / pathNs : 0;
-    state.counters["bare/path"] = pathNs > 0 ? bareNs / pathNs : 0;
+    state.counters["plain_ns"] = plainNs / double(messages);
+    state.counters["plain/path"] = pathNs > 0 ? plainNs / pathNs : 0;
     state.counters["allocs/msg"] = double(allocations) / double(messages);
     if (allocations) state.SkipWithError("heap allocation on the message path");
 }

@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # The project's test command. Installs what is missing, then, stopping at the first step that fails:
 #   1. the unit tests, built with ASan/UBSan (build/test);
-#   2. the libFuzzer targets (clang, build/fuzz): FUZZ_BUDGET seconds of fuzzing shared among them,
+#   2. the network and queue suites again under ThreadSanitizer, a small build of those alone
+#      (build/tsan): several flags there are read without their lock by design;
+#   3. the libFuzzer targets (clang, build/fuzz): FUZZ_BUDGET seconds of fuzzing shared among them,
 #      at least 10 s each, several at a time;
-#   3. a Release build (build/release): one smoke run of every benchmark, and the link round trip
+#   4. a Release build (build/release): one smoke run of every benchmark, and the link round trip
 #      at its full count, which only an optimised build runs.
 # JOBS (default: the number of cores) caps the build jobs and the fuzz targets run at once.
 set -euo pipefail
@@ -25,6 +27,12 @@ cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVARDUN_SANITIZE=ON 
 cmake --build build/test -j "$JOBS"
 ctest --test-dir build/test --output-on-failure -j "$JOBS"
 step_done "unit tests (ASan/UBSan)"
+
+step "network and queue suites (ThreadSanitizer)"
+cmake -S . -B build/tsan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVARDUN_TSAN=ON >/dev/null
+cmake --build build/tsan -j "$JOBS" --target tests_nlib_threads tests_net echo_server
+ctest --test-dir build/tsan --output-on-failure -j "$JOBS" --timeout 300
+step_done "network and queue suites (ThreadSanitizer)"
 
 step "fuzz targets"
 if command -v clang++ >/dev/null 2>&1; then

@@ -307,6 +307,101 @@ void cltBasicInfo::Copy(const cltBasicInfo* other) {
     siValue820 = other->siValue820;
 }
 
+namespace {
+
+// A text into a text field, cut to the field (double-byte characters kept whole), the rest of the
+// field zero; null empties it.
+template <size_t N>
+void SetFieldText(char (&dst)[N], const char* src, size_t srcSize) {
+    std::memset(dst, 0, N);
+    if (src) CopyRecordText(dst, N, src, strnlen(src, srcSize));
+}
+template <size_t N>
+void SetFieldText(char (&dst)[N], const char* src) {
+    SetFieldText(dst, src, N);
+}
+
+template <class T, size_t N>
+void SetFieldValues(T (&dst)[N], const T* src) {
+    if (src) std::memcpy(dst, src, sizeof dst);
+}
+
+// The id and the name, read within its field.
+void SetIdName(sPersonIdName& dst, const sPersonIdName* src) {
+    if (!src) return;
+    dst.siPersonID = src->siPersonID;
+    SetFieldText(dst.szName, src->szName, sizeof src->szName);
+}
+
+void SetTeacher(cltTeacherLink& dst, const cltTeacherLink* src) {
+    if (!src) return;
+    dst = *src;
+    std::memset(dst.uiPad, 0, sizeof dst.uiPad);
+    SetFieldText(dst.szName, src->szName, sizeof src->szName);
+    SetFieldText(dst.szText, src->szText, sizeof src->szText);
+}
+
+}  // namespace
+
+void cltBasicInfo::Set(SI32 idNum, const char* accountId, UI8 index, UI8 value25, UI16 kind, SI8 homeVillage,
+                       UI8 grade, const UI8* values30, SI16 mapIndex, SI16 x, SI16 y, SI16 posValue,
+                       const SI32* values40, const SI32* values60, const sPersonIdName* person,
+                       const cltTeacherLink* teacher, const sPersonIdName* recommender, SI16 value180,
+                       const UI8* values182, const cltPremiumPair* premium0, const UI8* values196,
+                       const char* text199, UI8 value215, const char* text216, SI32 countryCode, UI8 showCountry,
+                       UI8 value349, const sPersonGuildInfo* guild, const cltPremiumPair* premiums,
+                       const cltBlock16* block16, const cltBufInfo* buffs, const cltTimeUseInfo* timeUse,
+                       SI32 value652, const SI32* values656, const char* text668, const cltPremiumPair* premiums2,
+                       const cltValueBlock68* block68, const UI8* options, SI32 value788, const sIntPair* pair,
+                       const SI32* values800, UI8 value816, SI32 value820) {
+    // Built apart and then taken whole, so that arguments pointing into this record read as they were.
+    cltBasicInfo r;
+    r.siIDNum = idNum;
+    SetFieldText(r.szAccountID, accountId);
+    r.uiIndex = index;
+    r.uiValue25 = value25;
+    r.uiKind = kind;
+    r.siHomeVillage = homeVillage;
+    r.uiGrade = grade;
+    SetFieldValues(r.uiValue30, values30);
+    r.siMapIndex = mapIndex;
+    r.siX = x;
+    r.siY = y;
+    r.siPosValue = posValue;
+    if (values40) std::memcpy(r.siValue40, values40, 5 * sizeof(SI32));
+    if (values60) std::memcpy(r.siValue40 + 5, values60, 4 * sizeof(SI32));
+    SetIdName(r.clPerson, person);
+    SetTeacher(r.clTeacher, teacher);
+    SetIdName(r.clRecommender, recommender);
+    r.siValue180 = value180;
+    SetFieldValues(r.uiValue182, values182);
+    if (premium0) r.clPremium0 = *premium0;
+    SetFieldValues(r.uiValue196, values196);
+    SetFieldText(r.szText199, text199);
+    r.uiValue215 = value215;
+    SetFieldText(r.szText216, text216);
+    r.siCountryCode = countryCode;
+    r.uiShowCountry = showCountry;
+    r.uiValue349 = value349;
+    r.clGuild.Copy(guild);
+    SetFieldValues(r.clPremium, premiums);
+    if (block16) r.clBlock16 = *block16;
+    r.clBufInfo.Copy(buffs);
+    r.clTimeUse.Copy(timeUse);
+    r.siValue652 = value652;
+    SetFieldValues(r.siValue656, values656);
+    SetFieldText(r.szText668, text668);
+    SetFieldValues(r.clPremium2, premiums2);
+    r.clBlock68.Copy(block68);
+    SetFieldValues(r.uiOption, options);
+    r.siValue788 = value788;
+    r.clPair.Copy(pair);
+    SetFieldValues(r.siValue800, values800);
+    r.uiValue816 = value816;
+    r.siValue820 = value820;
+    std::memcpy(static_cast<void*>(this), &r, sizeof r);
+}
+
 sShort4 cltBasicInfo::GetPos() const {
     sShort4 pos;
     pos.Set(siMapIndex, siX, siY, siPosValue);

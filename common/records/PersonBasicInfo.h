@@ -202,6 +202,20 @@ public:
     void Init();
     // Every field; the 68-byte block stays as it is, the time-use slots keep their numbers.
     void Copy(const cltBasicInfo* other);
+    // Every field from the arguments, in the record's order. A list argument holds as many values as
+    // its field (the count in its name's comment). Texts are cut to their fields; a null text leaves
+    // its field empty, a null record or list leaves its field as Init makes it. Buffs and time-use
+    // slots are taken as their Copy takes them (the slot numbers stay).
+    void Set(SI32 idNum, const char* accountId, UI8 index, UI8 value25, UI16 kind, SI8 homeVillage, UI8 grade,
+             const UI8* values30 /*2*/, SI16 mapIndex, SI16 x, SI16 y, SI16 posValue, const SI32* values40 /*5*/,
+             const SI32* values60 /*4*/, const sPersonIdName* person, const cltTeacherLink* teacher,
+             const sPersonIdName* recommender, SI16 value180, const UI8* values182 /*4*/,
+             const cltPremiumPair* premium0, const UI8* values196 /*3*/, const char* text199, UI8 value215,
+             const char* text216, SI32 countryCode, UI8 showCountry, UI8 value349, const sPersonGuildInfo* guild,
+             const cltPremiumPair* premiums /*5*/, const cltBlock16* block16, const cltBufInfo* buffs,
+             const cltTimeUseInfo* timeUse, SI32 value652, const SI32* values656 /*3*/, const char* text668,
+             const cltPremiumPair* premiums2 /*3*/, const cltValueBlock68* block68, const UI8* options /*7*/,
+             SI32 value788, const sIntPair* pair, const SI32* values800 /*4*/, UI8 value816, SI32 value820);
     void Dump(TagWriter* writer) const;
 
     UI8 GetIndex() const { return uiIndex; }

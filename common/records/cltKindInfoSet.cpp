@@ -221,8 +221,8 @@ SI32 cltKindInfoSet::GetWorkTypeSkill(SI32 index) const {
 // ---------------------------------------------------------------------------------------------------
 // Drop listings
 
-bool cltKindInfoSet::GetDropList(SI32 kind, sKindDropListing* out, SI32& count) const {
-    const SI32 capacity = out ? count : 0;
+bool cltKindInfoSet::GetDropList(SI32 kind, sKindDropListing* out, SI32 capacity, SI32& count) const {
+    if (!out) capacity = 0;
     count = 0;
     if (!IsValidKind(kind)) return false;
     const cltItemLookup* items = Items();

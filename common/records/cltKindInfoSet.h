@@ -79,9 +79,12 @@ public:
     const cltWorkTypeTable& GetWorkTypes() const { return clWorkType; }
 
     // Drop listings for the interface. GetDropList: false (count 0, nothing written) for a kind that
-    // is not valid; otherwise the named drops of the kind, at most `count` records (the capacity on
-    // entry, the number written on return). GetDroppingKinds: the kinds that drop the item, likewise.
-    bool GetDropList(SI32 kind, sKindDropListing* out, SI32& count) const;
+    // is not valid; otherwise the named drops of the kind, at most `capacity` records, their number
+    // in `count`. The room is an argument of its own, not the incoming count, so that a caller that
+    // takes the count for an output only cannot get an empty list by passing 0.
+    // GetDroppingKinds: the kinds that drop the item, at most `count` records (the capacity on
+    // entry, the number written on return).
+    bool GetDropList(SI32 kind, sKindDropListing* out, SI32 capacity, SI32& count) const;
     bool GetDroppingKinds(SI32 itemUnique, sKindDropListing* out, SI32& count) const;
 
     // Picks for the daily and group quests (cltKindQueries.cpp). A hunt target's level estimate lies

@@ -58,6 +58,13 @@ TEST(DialogPosTable, ShortAndMissingLinesKeepWhatTheyDoNotHold) {
     EXPECT_EQ(at(1), (std::vector<SI32>{7, 99, 999}));
     EXPECT_EQ(at(2), (std::vector<SI32>{3, 40, 999}));
     EXPECT_EQ(at(3), (std::vector<SI32>{9, 99, 999}));
+
+    // A line past the 255-byte line buffer goes on as the next entry; the same bytes from memory.
+    const std::string text = "4 5 6" + std::string(250, ' ') + "8 9\n2 3 4\n";
+    t.LoadText(text.data(), text.size());
+    EXPECT_EQ(at(0), (std::vector<SI32>{4, 5, 6}));
+    EXPECT_EQ(at(1), (std::vector<SI32>{8, 9, 999}));
+    EXPECT_EQ(at(2), (std::vector<SI32>{2, 3, 4}));
 }
 
 TEST(BeginnerGuide, BalloonsComeAMinuteApartFromTheFilledEntriesOnly) {

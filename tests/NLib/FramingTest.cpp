@@ -613,7 +613,7 @@ private:
 #define VARDUN_TEST_ASAN 1
 #endif
 #endif
-#if defined(__SANITIZE_ADDRESS__) || defined(VARDUN_TEST_ASAN) || !defined(__OPTIMIZE__)
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__) || defined(VARDUN_TEST_ASAN) || !defined(__OPTIMIZE__)
 constexpr int kRoundTripMessages = 10000;
 #else
 constexpr int kRoundTripMessages = 100000;

@@ -142,6 +142,12 @@ TEST(cltPersonHashTable, RecordsAreCopiedRenewedAndLimited) {
     EXPECT_EQ(out.siValue, 43);
     EXPECT_EQ(std::string(out.szName), std::string(19, 'x'));
 
+    // a thousand answers for one id still leave room for others
+    for (SI32 i = 0; i < 1000; ++i) ASSERT_TRUE(people.Insert(3, r));
+    EXPECT_EQ(people.UsedRecords(), 1);
+    ASSERT_TRUE(people.Insert(4, r));
+    EXPECT_TRUE(people.Find(4, &out));
+
     for (SI32 id = 10; people.UsedRecords() < 1000; ++id) ASSERT_TRUE(people.Insert(id, r));
     EXPECT_FALSE(people.Insert(99999, r));
     EXPECT_FALSE(people.Find(99999, &out));

@@ -3,13 +3,16 @@
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <poll.h>
+#include <signal.h>
 #include <sys/socket.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -141,6 +144,72 @@ uint16_t ClosedPort() {
     close(s);
     return ntohs(a.sin_port);
 }
+
+// A program of the machine run with its output in a pipe; it is ended with SIGALRM after
+// limitSeconds whatever becomes of the test, and killed when the object goes.
+class Program {
+public:
+    Program(std::vector<std::string> args, unsigned limitSeconds) {
+        int out[2];
+        if (pipe(out) != 0) return;
+        std::vector<char*> argv;
+        for (std::string& a : args) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        m_pid = fork();
+        if (m_pid == 0) {
+            alarm(limitSeconds);  // survives the exec
+            dup2(out[1], 1);
+            dup2(out[1], 2);
+            close(out[0]);
+            close(out[1]);
+            execvp(argv[0], argv.data());
+            _exit(127);
+        }
+        close(out[1]);
+        m_out = out[0];
+    }
+    ~Program() {
+        if (m_pid > 0) {
+            kill(m_pid, SIGKILL);
+            waitpid(m_pid, nullptr, 0);
+        }
+        if (m_out >= 0) close(m_out);
+    }
+    // Reads the output until a line starts with `prefix` (its rest returned); false after ms.
+    bool WaitForLine(const std::string& prefix, std::string* rest, int ms) {
+        const auto end = Clock::now() + std::chrono::milliseconds(ms);
+        while (Clock::now() < end) {
+            size_t at = 0;
+            while ((at = m_text.find('\n')) != std::string::npos) {
+                const std::string line = m_text.substr(0, at);
+                m_text.erase(0, at + 1);
+                if (line.rfind(prefix, 0) == 0) {
+                    *rest = line.substr(prefix.size());
+                    return true;
+                }
+            }
+            pollfd p{m_out, POLLIN, 0};
+            if (poll(&p, 1, 20) <= 0) continue;
+            char buf[512];
+            const ssize_t n = read(m_out, buf, sizeof buf);
+            if (n <= 0) return false;
+            m_text.append(buf, static_cast<size_t>(n));
+        }
+        return false;
+    }
+    // Waits for the program to end by itself; its exit code, or -1.
+    int Wait() {
+        int status = 0;
+        const bool ended = m_pid > 0 && waitpid(m_pid, &status, 0) == m_pid;
+        m_pid = -1;
+        return ended && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+private:
+    pid_t m_pid = -1;
+    int m_out = -1;
+    std::string m_text;
+};
 
 }  // namespace
 
@@ -289,4 +358,42 @@ TEST(HttpClient, ApiNames) {
     const char* names[] = {"Unknown function", "API_RECEIVE_RESPONSE", "API_QUERY_DATA_AVAILABLE",
                            "API_READ_DATA", "API_WRITE_DATA", "API_SEND_REQUEST", "Unknown function"};
     for (SI32 i = 0; i <= 6; ++i) EXPECT_STREQ(NHttpClient::ApiName(i), names[i]) << i;
+}
+
+// The server's certificate is its own (self-signed, for 127.0.0.1): no trusted authority vouches
+// for it, so the request must fail rather than read what the server sends.
+TEST_F(HttpClientTest, AServerWhoseCertificateDoesNotVerifyIsRefused) {
+    char folder[] = "/tmp/vardun-tls.XXXXXX";
+    ASSERT_NE(mkdtemp(folder), nullptr);
+    const std::string key = std::string(folder) + "/key.pem", cert = std::string(folder) + "/cert.pem";
+    {
+        Program make({"openssl", "req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:P-256", "-nodes",
+                      "-keyout", key, "-out", cert, "-subj", "/CN=127.0.0.1", "-days", "1", "-addext",
+                      "subjectAltName=IP:127.0.0.1"},
+                     30);
+        ASSERT_EQ(make.Wait(), 0) << "openssl could not make a certificate";
+    }
+    Program server({"openssl", "s_server", "-accept", "127.0.0.1:0", "-cert", cert, "-key", key, "-www",
+                    "-naccept", "1"},
+                   30);
+    std::string address;
+    ASSERT_TRUE(server.WaitForLine("ACCEPT ", &address, 10000)) << "the TLS server did not start";
+    const std::string port = address.substr(address.rfind(':') + 1);
+
+    ASSERT_TRUE(m_client.Request("https://127.0.0.1:" + port + "/"));
+    EXPECT_TRUE(m_client.IsSecureRequest());
+    ASSERT_TRUE(WaitFinished(m_client));
+    EXPECT_TRUE(m_client.IsFailed());
+    EXPECT_FALSE(m_client.IsDone());
+    EXPECT_EQ(m_client.GetStatusCode(), 0);
+    EXPECT_STREQ(m_client.GetResponse(), "");
+    std::filesystem::remove_all(folder);
+
+    // a plain request to a local server still goes through
+    TinyHttpServer plain(Response(200, "plain body"));
+    ASSERT_TRUE(m_client.Request(plain.Url("/page")));
+    ASSERT_TRUE(WaitFinished(m_client));
+    ASSERT_TRUE(m_client.IsDone());
+    EXPECT_EQ(m_client.GetStatusCode(), 200);
+    EXPECT_STREQ(m_client.GetResponse(), "plain body");
 }

@@ -7,6 +7,8 @@
 #include "platform/Clock.h"
 #include "platform/Poller.h"
 #include "platform/Socket.h"
+#include "tests/support/GameFolder.h"
+#include "tests/support/TestMainObject.h"
 
 namespace {
 
@@ -290,6 +292,30 @@ TEST(Session, ConnectAttemptsKeepTheGapAndGiveUpAfterSevenSeconds) {
     EXPECT_TRUE(s->IsConnecting());
     s->Disconnect();
     EXPECT_FALSE(s->IsConnecting());
+}
+
+// Closing runs on the network threads, where no box may show: a failure is logged instead.
+TEST(Session, AFailedCloseOfAConnectAttemptIsLogged) {
+    testsupport::TempGameFolder folder;
+    folder.MakeDir("Config");
+    testsupport::TestMainObject main;
+    FakeClock clock;
+    SilentPeer peer;
+    NSessionPool pool = MakePool();
+    NSession* s = pool.GetSession(0);
+    SI32 error = 0;
+    ASSERT_EQ(pool.Connect(0, "127.0.0.1", peer.port, &error), nullptr);
+    ASSERT_TRUE(s->IsConnecting());
+    EXPECT_FALSE(folder.Exists("Config/ErrorLog.log"));
+
+    // The socket vanishes under the attempt, so it cannot be put back into blocking mode.
+    ASSERT_TRUE(platform::CloseSocketHandle(s->GetSocket()));
+    EXPECT_TRUE(s->Disconnect());
+    EXPECT_FALSE(s->IsConnecting());
+    EXPECT_EQ(s->GetSocket(), platform::kNoSocket);
+    const std::string log = folder.Read("Config/ErrorLog.log");
+    EXPECT_NE(log.find("NSession::CloseSocket"), std::string::npos) << log;
+    EXPECT_NE(log.find("127.0.0.1"), std::string::npos) << log;
 }
 
 TEST(Session, ConnectToAListeningPeerAttachesTheSession) {

@@ -19,6 +19,7 @@
 #include "NLib/NNCRFile.h"
 #include "NLib/NPacket.h"
 #include "NLib/NPacketCoder.h"
+#include "NLib/NShareBuffer.h"
 #include "NLib/NSprFile.h"
 #include "common/records/cltItem.h"
 #include "platform/CodePage.h"
@@ -222,6 +223,30 @@ Bytes MapFile(UI32 version, SI16 width, SI16 height, bool terrain, SI32 terrainW
     return b;
 }
 
+// A shared ring's block as a poster leaves it: the header, then the record slots (two slots' worth
+// of room go to the header), the records numbered from 1.
+Bytes ShareRingBlock(UI32 capacity, UI32 oldest, UI32 next, UI32 count) {
+    sMsgShareHeader h{};
+    std::memcpy(h.szSignature, NMsgShareBuffer::SIGNATURE, sizeof h.szSignature);
+    h.uiCapacity = capacity;
+    h.uiOldest = oldest;
+    h.uiNext = next;
+    h.uiCount = count;
+    Bytes block((capacity + 2) * sizeof(sMsgShareRecord), 0);
+    std::memcpy(block.data(), &h, sizeof h);
+    for (UI32 i = 0; i < capacity; ++i) {
+        const sMsgShareRecord r{static_cast<SI32>(i + 1), 10, 20, 30};
+        std::memcpy(block.data() + sizeof h + i * sizeof r, &r, sizeof r);
+    }
+    return block;
+}
+
+// The ring target's four leading bytes: block size (stored less one), flags, capacity asked.
+Bytes ShareRingInput(size_t blockBytes, UI8 flags, UI8 ask, const Bytes& contents) {
+    const size_t v = blockBytes - 1;
+    return Cat({{static_cast<UI8>(v & 0xFF), static_cast<UI8>(v >> 8), flags, static_cast<UI8>(ask - 1)}, contents});
+}
+
 using Seeds = std::vector<std::pair<std::string, Bytes>>;
 
 const std::map<std::string, std::function<Seeds(const fs::path&)>>& Makers() {
@@ -264,6 +289,11 @@ const std::map<std::string, std::function<Seeds(const fs::path&)>>& Makers() {
              Seeds s;
              for (const std::string& t : texts) s.push_back({"text", Text(t)});
              return s;
+         }},
+        {"fuzz_dialogpos",
+         [](const fs::path&) {
+             return Seeds{{"positions", Raw("NLib/DLGPOS1024.dat")},
+                          {"longline", Text("4 5 6" + std::string(260, ' ') + "8 9\r\n1 2 3\r\n")}};
          }},
         {"fuzz_framing",
          [](const fs::path&) {
@@ -340,6 +370,12 @@ const std::map<std::string, std::function<Seeds(const fs::path&)>>& Makers() {
                           {"v2-other-terrain", MapFile(2, 4, 3, true, 6, 2)},
                           {"v2-no-terrain", MapFile(2, 2, 2, false, 0, 0)}};
          }},
+        {"fuzz_palette",
+         [](const fs::path&) {
+             Bytes pal(PALETTE_FILE_BYTES);
+             for (size_t i = 0; i < pal.size(); ++i) pal[i] = static_cast<UI8>((i / 3 + 21 * (i % 3)) % 64);
+             return Seeds{{"pal", pal}, {"short", Bytes(pal.begin(), pal.end() - 1)}};
+         }},
         {"fuzz_setiteminfo",
          [](const fs::path&) {
              return Seeds{{"totals", Table("items/totals/SetItemInfo.txt")},
@@ -355,6 +391,16 @@ const std::map<std::string, std::function<Seeds(const fs::path&)>>& Makers() {
                           {"version", Cat({{0x82}, Text("1234")})},
                           {"fullscreen", Cat({{3}, Text("1")})},
                           {"soundconfig", Cat({{4}, Text(settings)})}};
+         }},
+        {"fuzz_sharering",
+         [](const fs::path&) {
+             const Bytes ring = ShareRingBlock(4, 1, 4, 3);
+             const Bytes damage = {9, 0, 0, 0, 2, 0, 0, 0, 5, 0, 0, 0, 4, 0, 0, 0};  // capacity 9, index 5
+             return Seeds{{"ring", ShareRingInput(ring.size(), 2, 4, Cat({ring, damage}))},
+                          {"wrapped", ShareRingInput(ring.size(), 0, 2, ShareRingBlock(4, 4, 2, 2))},
+                          {"larger", ShareRingInput(ring.size() + 40, 0, 1, ring)},
+                          {"unsigned", ShareRingInput(ring.size(), 0, 4, Bytes(40, 0))},
+                          {"hostile", ShareRingInput(ring.size(), 1, 4, ShareRingBlock(1000, 999, 1000, 1000))}};
          }},
         {"fuzz_skillexp", [](const fs::path&) { return Seeds{{"table", Raw("skills/SkillLevelUpExp.dat")}}; }},
         {"fuzz_sprite",
@@ -391,6 +437,15 @@ const std::map<std::string, std::function<Seeds(const fs::path&)>>& Makers() {
              for (const char* f : files)
                  for (size_t k = 0; k < 2; ++k, ++i) s.push_back({"texts", Cat({{controls[i % 5]}, Table(f)})});
              return s;
+         }},
+        {"fuzz_worldlist",
+         [](const fs::path&) {
+             // two bytes saying where the list ends, the list message, the status message
+             const Bytes list = Hex("NLib/worldlist1002.hex"), status = Hex("NLib/worldstatus9002.hex");
+             const UI8 lo = static_cast<UI8>(list.size() & 0xFF), hi = static_cast<UI8>(list.size() >> 8);
+             const size_t cut = list.size() - 1;  // one byte short of its two worlds
+             return Seeds{{"list", Cat({{lo, hi}, list, status})},
+                          {"cut", Cat({{static_cast<UI8>(cut & 0xFF), static_cast<UI8>(cut >> 8)}, list, status})}};
          }},
         {"fuzz_textscan",
          [](const fs::path&) {

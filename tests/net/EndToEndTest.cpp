@@ -1,6 +1,7 @@
 // The echo server and the echo client in two processes over 127.0.0.1.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstdlib>
 #include <deque>
 #include <set>
@@ -22,6 +23,25 @@ UI16 StartServer(ChildProcess& server, UI16 port) {
     std::string line;
     if (!server.ReadLine(&line, 10000) || line.rfind("PORT ", 0) != 0) return 0;
     return static_cast<UI16>(std::strtoul(line.c_str() + 5, nullptr, 10));
+}
+
+// What the client's link looked like when its state first became 3 (closing), seen from the
+// network thread that set it.
+struct ClosingWatch {
+    NSessionPool* pool = nullptr;
+    NSession* link = nullptr;
+    std::atomic<int> closings{0};
+    std::atomic<bool> inUse{false};
+    std::atomic<SI32> freeSessions{-1};
+    std::atomic<int> disconnects{-1};
+};
+ClosingWatch g_watch;
+
+void WatchClosing(NSession* s, SI32 state) {
+    if (s != g_watch.link || state != SESSION_STATE_CLOSING || g_watch.closings.fetch_add(1) != 0) return;
+    g_watch.inUse = s->IsInUse();
+    g_watch.freeSessions = g_watch.pool->GetCore()->GetFreeQueue()->GetCount();
+    g_watch.disconnects = static_cast<echo::EchoLink*>(s->GetUser())->disconnects.load();
 }
 
 // Every wait is bounded.
@@ -108,9 +128,17 @@ TEST(EndToEnd, EchoServerAndClientOverLoopback) {
     EXPECT_EQ(client.decodeFailures, 0u);
     EXPECT_EQ(user->connects, 1);
 
-    // The server dies: the link closes, is retired and given back once.
+    // The server dies: the link closes (state 3 while still in use), is retired and given back once.
+    g_watch.pool = &client.Pool();
+    g_watch.link = client.Link();
+    NSession::SetStateObserver(&WatchClosing);
     server.Kill();
     ASSERT_TRUE(PumpUntil(client, [&] { return user->disconnects == 1; }, 5000));
+    NSession::SetStateObserver(nullptr);
+    EXPECT_GE(g_watch.closings.load(), 1);
+    EXPECT_TRUE(g_watch.inUse.load());
+    EXPECT_EQ(g_watch.freeSessions.load(), 1);  // only the other session
+    EXPECT_EQ(g_watch.disconnects.load(), 0);
     EXPECT_FALSE(client.Link()->IsInUse());
     EXPECT_EQ(client.Link()->GetState(), SESSION_STATE_NONE);
     EXPECT_EQ(client.Pool().GetCore()->GetFreeQueue()->GetCount(), 2);

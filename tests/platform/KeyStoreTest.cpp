@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -24,6 +29,36 @@ protected:
 };
 
 std::vector<uint8_t> Bytes(std::string_view s) { return {s.begin(), s.end()}; }
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+// While it lives, no file of the process can grow past `bytes`: a write beyond fails part-way, as
+// on a full disk (SIGXFSZ ignored, so the write reports the error instead of ending the process).
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &m_old);
+        rlimit limit = m_old;
+        limit.rlim_cur = bytes;
+        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        m_set = setrlimit(RLIMIT_FSIZE, &limit) == 0;
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &m_old);
+        std::signal(SIGXFSZ, m_oldHandler);
+    }
+    bool Set() const { return m_set; }
+
+private:
+    rlimit m_old{};
+    void (*m_oldHandler)(int) = SIG_DFL;
+    bool m_set = false;
+};
 
 }  // namespace
 
@@ -122,4 +157,39 @@ TEST_F(KeyStoreTest, DamagedLinesAreSkippedAndAVanishedKeyFails) {
     EXPECT_FALSE(key.Write("Good", KeyValueType::Dword, &v, 4));
     key.Close();
     EXPECT_FALSE(key.Read("Good", t, data));
+}
+
+TEST_F(KeyStoreTest, AWriteThatFailsHalfwayLeavesThePreviousFileWhole) {
+    StoreKey key;
+    ASSERT_TRUE(key.Create(KeyRoot::CurrentUser, "Software\\Tevrak\\Vardun", nullptr));
+    const uint32_t version = 7;
+    const char path[] = "/games/Vardun";
+    ASSERT_TRUE(key.Write("VERSION", KeyValueType::Dword, &version, 4));
+    ASSERT_TRUE(key.Write("PATH", KeyValueType::String, path, sizeof path));
+    const std::string file = key.Folder() + "/values.reg";
+    const std::string before = ReadFile(file);
+    ASSERT_FALSE(before.empty());
+
+    const std::string longer(4000, 'p');
+    {
+        FileSizeLimit limit(before.size() + 16);
+        ASSERT_TRUE(limit.Set());
+        EXPECT_FALSE(key.Write("PATH", KeyValueType::String, longer.c_str(), longer.size() + 1));
+    }
+    EXPECT_EQ(ReadFile(file), before);
+    KeyValueType t;
+    std::vector<uint8_t> data;
+    ASSERT_TRUE(key.Read("PATH", t, data));
+    EXPECT_EQ(data, Bytes(std::string_view(path, sizeof path)));
+    ASSERT_TRUE(key.Read("VERSION", t, data));
+    EXPECT_EQ(data.size(), 4u);
+    // nothing of the failed write is left beside the file
+    int files = 0;
+    for ([[maybe_unused]] auto& e : std::filesystem::directory_iterator(key.Folder())) ++files;
+    EXPECT_EQ(files, 1);
+
+    // and the key takes the write once there is room
+    EXPECT_TRUE(key.Write("PATH", KeyValueType::String, longer.c_str(), longer.size() + 1));
+    ASSERT_TRUE(key.Read("PATH", t, data));
+    EXPECT_EQ(data.size(), longer.size() + 1);
 }

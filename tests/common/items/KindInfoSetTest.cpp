@@ -477,22 +477,24 @@ TEST_F(KindInfoSetTest, DropListings) {
     TakeReports();
 
     sKindDropListing rec[5];
-    SI32 count = 5;
-    ASSERT_TRUE(s.GetDropList(KIND_GOBLIN, rec, count));
+    SI32 count = 0;  // an output only: its value on entry does not matter
+    ASSERT_TRUE(s.GetDropList(KIND_GOBLIN, rec, 5, count));
     ASSERT_EQ(count, 2);
     EXPECT_STREQ(rec[0].szName, "Apple");
     EXPECT_STREQ(rec[0].szCountText, "1-3");
     EXPECT_STREQ(rec[0].szRateText, "(  3.00%)");
     EXPECT_STREQ(rec[1].szName, "Pear");
     EXPECT_STREQ(rec[1].szRateText, "(  0.50%)");
-    count = 1;  // the capacity holds
-    ASSERT_TRUE(s.GetDropList(KIND_GOBLIN, rec, count));
+    count = 7;
+    ASSERT_TRUE(s.GetDropList(KIND_GOBLIN, rec, 1, count));  // the capacity holds
     EXPECT_EQ(count, 1);
-    count = 5;
-    EXPECT_TRUE(s.GetDropList(KIND_CASTLE, rec, count));
+    EXPECT_TRUE(s.GetDropList(KIND_GOBLIN, nullptr, 5, count));
     EXPECT_EQ(count, 0);
     count = 5;
-    EXPECT_FALSE(s.GetDropList(500, rec, count));
+    EXPECT_TRUE(s.GetDropList(KIND_CASTLE, rec, 5, count));
+    EXPECT_EQ(count, 0);
+    count = 5;
+    EXPECT_FALSE(s.GetDropList(500, rec, 5, count));
     EXPECT_EQ(count, 0);
 
     count = 5;

@@ -459,3 +459,178 @@ TEST(PersonParts, StockOrderAndValueBlock) {
     EXPECT_EQ(b.uiHigh, 0xFFFFFFFFu);
     EXPECT_EQ(b.Get64(), -2);
 }
+
+namespace {
+
+// Little-endian values and texts at byte offsets of a hand-made record.
+class RawRecord {
+public:
+    explicit RawRecord(size_t size) : m_bytes(size, 0) {}
+    template <class T>
+    void Put(size_t at, T value) {
+        for (size_t i = 0; i < sizeof value; ++i)
+            m_bytes.at(at + i) = static_cast<unsigned char>(static_cast<UI64>(value) >> (8 * i));
+    }
+    void PutText(size_t at, const std::string& text) {
+        for (size_t i = 0; i < text.size(); ++i) m_bytes.at(at + i) = static_cast<unsigned char>(text[i]);
+    }
+    const std::vector<unsigned char>& Bytes() const { return m_bytes; }
+    // The offsets at which other bytes differ, for the failure message.
+    std::string Differences(const std::vector<unsigned char>& other) const {
+        std::string out;
+        for (size_t i = 0; i < m_bytes.size() && i < other.size(); ++i)
+            if (m_bytes[i] != other[i]) out += " " + std::to_string(i);
+        return out;
+    }
+
+private:
+    std::vector<unsigned char> m_bytes;
+};
+
+cltPremiumPair Premium(UI32 endWord) {
+    cltPremiumPair p;
+    p.Init();
+    cltDate end;
+    end.MakeFromWord(endWord);
+    p.Set(true, &end);
+    return p;
+}
+
+}  // namespace
+
+TEST(BasicInfo, SetFillsEveryFieldInTheRecordsOrder) {
+    const UI8 values30[2] = {0x31, 0x32};
+    const SI32 values40[5] = {40, 41, 42, 43, 44}, values60[4] = {60, 61, 62, -63};
+    sPersonIdName person;
+    person.Set(7001, "Kim");
+    cltTeacherLink teacher;
+    teacher.Init();
+    teacher.siPersonID = 12;
+    std::strcpy(teacher.szName, "Master");
+    std::strcpy(teacher.szText, "hello");
+    teacher.uiValue1 = 3;
+    teacher.uiValue2 = 4;
+    teacher.siValue1 = -5;
+    teacher.siValue2 = 6;
+    sPersonIdName recommender;
+    recommender.Set(7002, "Lee");
+    const UI8 values182[4] = {0x82, 0x83, 0x84, 0x85}, values196[3] = {0x96, 0x97, 0x98};
+    sPersonGuildInfo guild;
+    guild.Set(1, 5, 77, "Hawks", 2, 10, 20, 30);
+    const cltPremiumPair premiums[5] = {Premium(0x101), Premium(0x102), Premium(0x103), Premium(0x104), Premium(0x105)};
+    const cltPremiumPair premiums2[3] = {Premium(0x201), Premium(0x202), Premium(0x203)};
+    cltBlock16 block16{{1, 2, 3}, {4, -5}};
+    cltBufInfo buffs;
+    buffs.SetBuf(1, 21, 5, 2, 777);
+    cltTimeUseInfo timeUse;
+    timeUse.clSlot[1].siRemain = 300;
+    timeUse.clSlot[1].siInUse = 4;
+    timeUse.clSlot[1].uiStartTick = 9000;
+    timeUse.clSlot[2].siSlot = 9;  // the numbers are the record's own
+    const SI32 values656[3] = {656, 657, 658};
+    cltValueBlock68 block68;
+    for (SI32 i = 0; i < 15; ++i) block68.siValue[i] = 100 + i;
+    block68.Set64(0x0102030405060708LL);
+    const UI8 options[7] = {1, 2, 3, 4, 5, 6, 7};
+    sIntPair pair;
+    pair.Set(791, 792);
+    const SI32 values800[4] = {800, 801, 802, 803};
+    const cltPremiumPair premium0 = Premium(0x99);
+
+    auto bi = std::make_unique<cltBasicInfo>();
+    bi->Set(123456, "account1", 2, 0x25, 300, -3, 4, values30, 17, 40, 50, 6, values40, values60, &person, &teacher,
+            &recommender, -180, values182, &premium0, values196, "text199", 0xD7, std::string(200, 't').c_str(), 82,
+            1, 0x5D, &guild, premiums, &block16, &buffs, &timeUse, 652, values656, "twenty", premiums2, &block68,
+            options, 788, &pair, values800, 0x30, -820);
+
+    // The same record written byte by byte at the offsets of the wire layout.
+    RawRecord raw(sizeof(cltBasicInfo));
+    raw.Put<SI32>(0, 123456);
+    raw.PutText(4, "account1");
+    raw.Put<UI8>(24, 2);
+    raw.Put<UI8>(25, 0x25);
+    raw.Put<UI16>(26, 300);
+    raw.Put<SI8>(28, -3);
+    raw.Put<UI8>(29, 4);
+    raw.Put<UI8>(30, 0x31);
+    raw.Put<UI8>(31, 0x32);
+    for (SI32 i = 0; i < 4; ++i) raw.Put<SI16>(32 + 2 * i, SI16(i == 0 ? 17 : i == 1 ? 40 : i == 2 ? 50 : 6));
+    for (SI32 i = 0; i < 5; ++i) raw.Put<SI32>(40 + 4 * i, values40[i]);
+    for (SI32 i = 0; i < 4; ++i) raw.Put<SI32>(60 + 4 * i, values60[i]);
+    raw.Put<SI32>(76, 7001);
+    raw.PutText(80, "Kim");
+    raw.Put<SI32>(100, 12);
+    raw.PutText(104, "Master");
+    raw.PutText(124, "hello");
+    raw.Put<UI8>(144, 3);
+    raw.Put<UI8>(145, 4);
+    raw.Put<SI32>(148, -5);
+    raw.Put<SI32>(152, 6);
+    raw.Put<SI32>(156, 7002);
+    raw.PutText(160, "Lee");
+    raw.Put<SI16>(180, -180);
+    for (SI32 i = 0; i < 4; ++i) raw.Put<UI8>(182 + i, values182[i]);
+    raw.Put<UI8>(188, 1);
+    raw.Put<UI32>(192, 0x99);
+    for (SI32 i = 0; i < 3; ++i) raw.Put<UI8>(196 + i, values196[i]);
+    raw.PutText(199, "text199");
+    raw.Put<UI8>(215, 0xD7);
+    raw.PutText(216, std::string(127, 't'));  // cut to its 128-byte field
+    raw.Put<SI32>(344, 82);
+    raw.Put<UI8>(348, 1);
+    raw.Put<UI8>(349, 0x5D);
+    raw.Put<UI8>(352, 1);
+    raw.Put<SI32>(356, 5);
+    raw.Put<SI32>(360, 77);
+    raw.PutText(364, "Hawks");
+    raw.Put<UI8>(377, 2);
+    for (SI32 i = 0; i < 3; ++i) raw.Put<SI32>(380 + 4 * i, 10 * (i + 1));
+    for (SI32 i = 0; i < 5; ++i) {
+        raw.Put<UI8>(392 + 8 * i, 1);
+        raw.Put<UI32>(396 + 8 * i, 0x101 + i);
+    }
+    for (SI32 i = 0; i < 3; ++i) raw.Put<SI32>(432 + 4 * i, i + 1);
+    raw.Put<SI16>(444, 4);
+    raw.Put<SI16>(446, -5);
+    raw.Put<SI16>(448 + 12, 21);  // buff entry 1: kind, power, type, overtime
+    raw.Put<SI16>(448 + 14, 5);
+    raw.Put<SI16>(448 + 16, 2);
+    raw.Put<SI32>(448 + 20, 777);
+    raw.Put<SI32>(592, 2);          // the active set: two words, bit 21
+    raw.Put<UI32>(596, 1u << 21);
+    for (SI32 i = 0; i < 3; ++i) raw.Put<SI16>(604 + 16 * i, SI16(i));
+    raw.Put<SI32>(620 + 4, 300);
+    raw.Put<SI32>(620 + 8, 4);
+    raw.Put<UI32>(620 + 12, 9000);
+    raw.Put<SI32>(652, 652);
+    for (SI32 i = 0; i < 3; ++i) raw.Put<SI32>(656 + 4 * i, values656[i]);
+    raw.PutText(668, "twenty");
+    for (SI32 i = 0; i < 3; ++i) {
+        raw.Put<UI8>(688 + 8 * i, 1);
+        raw.Put<UI32>(692 + 8 * i, 0x201 + i);
+    }
+    for (SI32 i = 0; i < 15; ++i) raw.Put<SI32>(712 + 4 * i, 100 + i);
+    raw.Put<UI64>(772, 0x0102030405060708ull);  // low half first
+    for (SI32 i = 0; i < 7; ++i) raw.Put<UI8>(780 + i, options[i]);
+    raw.Put<SI32>(788, 788);
+    raw.Put<SI32>(792, 791);
+    raw.Put<SI32>(796, 792);
+    for (SI32 i = 0; i < 4; ++i) raw.Put<SI32>(800 + 4 * i, values800[i]);
+    raw.Put<UI8>(816, 0x30);
+    raw.Put<SI32>(820, -820);
+    EXPECT_TRUE(Bytes(*bi) == raw.Bytes()) << "differing offsets:" << raw.Differences(Bytes(*bi));
+
+    // Null texts, records and lists give the fields as Init makes them; arguments may point into
+    // the record being set.
+    auto plain = std::make_unique<cltBasicInfo>();
+    bi->Set(0, nullptr, 0, 0, 0, 0, 0, nullptr, 0, 0, 0, 0, nullptr, nullptr, nullptr, nullptr, nullptr, 0, nullptr,
+            nullptr, nullptr, nullptr, 0, nullptr, -1, 0, 0, nullptr, nullptr, nullptr, nullptr, nullptr, 1, nullptr,
+            nullptr, nullptr, nullptr, nullptr, 0, nullptr, nullptr, 0, 0);
+    EXPECT_EQ(Bytes(*bi), Bytes(*plain));
+    plain->Set(9, plain->szAccountID, 0, 0, 0, 0, 0, nullptr, 0, 0, 0, 0, nullptr, nullptr, &plain->clPerson,
+               &plain->clTeacher, nullptr, 0, nullptr, nullptr, nullptr, nullptr, 0, nullptr, -1, 0, 0, &plain->clGuild,
+               nullptr, nullptr, &plain->clBufInfo, &plain->clTimeUse, 1, nullptr, nullptr, nullptr,
+               &plain->clBlock68, nullptr, 0, nullptr, nullptr, 0, 0);
+    bi->siIDNum = 9;
+    EXPECT_EQ(Bytes(*plain), Bytes(*bi));
+}
