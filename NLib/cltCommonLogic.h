@@ -33,6 +33,7 @@ enum : SI32 {
     Switch_WENNYBOXDisable = 39,
     Switch_WENNYDISASSEMBLEAvata = 40,
     Switch_ItemmallNotDisassemble = 52,
+    Switch_NewHitEffect = 54,  // the damage-digit images and the newer damage numbers
     Switch_Artifact = 93,
     Switch_UseDayPlusRevitalize = 102,
     Switch_HealthAddChange = 105,
