@@ -17,4 +17,5 @@
     X(cltGuildDungeonItemInfo, pclGuildDungeonItemInfo)      \
     X(cltEventStructureInfo, pclEventStructureInfo)          \
     X(cltCharManager, pclCM)                                 \
-    X(cltDiseaseTable, pclDiseaseTable)
+    X(cltDiseaseTable, pclDiseaseTable)                      \
+    X(CCursorManager, pclCursorManager)

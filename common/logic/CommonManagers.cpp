@@ -12,6 +12,7 @@
 #include "common/records/cltHorseManager.h"
 #include "common/records/cltSkillManager.h"
 #include "common/records/cltSystemNPCManager.h"
+#include "graphics/CursorManager.h"
 
 cltCreateStepHooks& CreateStepHooks() {
     static cltCreateStepHooks hooks;
@@ -58,5 +59,9 @@ bool CreateCommonManagers(cltCommonLogic* main, void* mainWindow) {
     main->Install(&cltCommonLogic::pclDiseaseTable, new cltDiseaseTable());
     items->SetDiseaseByName(main->pclDiseaseTable);
     items->SetDiseaseByCode(main->pclDiseaseTable);
+
+    // the cursors come from the installed cursor device: none with the null one (server, tests)
+    Progress(29);
+    main->Install(&cltCommonLogic::pclCursorManager, new CCursorManager());
     return true;
 }

@@ -27,7 +27,7 @@ cltCreateStepHooks& CreateStepHooks();
 // Builds, in this order: the name table; the item manager in the program mode's form, loading itself
 // at once; the kind set; the skill manager; the horse manager; the system NPC table; the merchant,
 // trader, recommended-product and cash-item tables; the guild-dungeon and event-structure tables;
-// the disease table, to which the curing items are then bound. Every manager is installed on the
-// main object. False when a manager could not be made (a table that fails to load is reported by its
-// loader and left empty).
+// the disease table, to which the curing items are then bound; the mouse-cursor manager. Every
+// manager is installed on the main object. False when a manager could not be made (a table that
+// fails to load is reported by its loader and left empty).
 bool CreateCommonManagers(cltCommonLogic* main, void* mainWindow);
