@@ -188,6 +188,7 @@ public:
     void DrawLine(SI32 x1, SI32 y1, SI32 x2, SI32 y2, UI16 color);
 
 private:
+    // -- run-length images and primitives --
     // The locked surface when drawing into it is allowed now (not suppressed), else null.
     CSurface16* DrawTarget() const;
     // The clip rectangle cut to the locked surface.
