@@ -86,6 +86,22 @@ bool NList::InsertAt(SI32 position, NListNode* node) {
     return true;
 }
 
+void NList::InsertBefore(NListNode* next, NListNode* node) {
+    if (!next) {
+        AddTail(node);
+        return;
+    }
+    NListNode* prev = next->GetPrev();
+    node->SetPrev(prev);
+    node->SetNext(next);
+    next->SetPrev(node);
+    if (prev)
+        prev->SetNext(node);
+    else
+        m_first = node;
+    ++m_count;
+}
+
 NListNode* NList::RemoveHead() {
     NListNode* node = m_first;
     if (node) Remove(node);

@@ -72,6 +72,8 @@ public:
     // 0 = head, count = tail, else the node becomes the one at that position. False, and the node
     // left unlinked, for a position above the count.
     bool InsertAt(SI32 position, NListNode* node);
+    // Links the node immediately before `next`, a member of this list; a null `next` appends.
+    void InsertBefore(NListNode* next, NListNode* node);
     NListNode* RemoveHead();
     NListNode* RemoveTail();
     // The node must be a member of this list.

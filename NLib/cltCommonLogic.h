@@ -37,6 +37,7 @@ enum : SI32 {
     Switch_WENNYBOXDisable = 39,
     Switch_WENNYDISASSEMBLEAvata = 40,
     Switch_ItemmallNotDisassemble = 52,
+    Switch_NewHitEffect = 54,  // the damage-digit images and the newer damage numbers
     Switch_BlackWarReform = 82,
     Switch_ChangeFullScreen = 83,  // full screen without exclusive mode; the Windows keys minimise
     Switch_Artifact = 93,

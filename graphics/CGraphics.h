@@ -59,7 +59,24 @@ public:
 
     CGraphicsDevice& Device() { return m_device; }
 
+    // ---- Run-length images and primitives (graphics/EncBuffer.cpp, graphics/Primitives.cpp) ----
+    // An image (graphics/EncBuffer.h) with its top-left corner at (x, y): the device's plain draw
+    // when it lies wholly inside the device clip rectangle, the clipped draw otherwise. The image is
+    // read no further than lengthBytes.
+    void PutEncBuffer(SI32 x, SI32 y, SI32 width, SI32 height, const UI16* image, size_t lengthBytes, UI16 key);
+    // Translucent: the image weighted by level (0..16), the screen by 16 - level.
+    void PutEncBufferAlpha(SI32 x, SI32 y, SI32 width, SI32 height, const UI16* image, size_t lengthBytes,
+                           SI32 level, UI16 key);
+    // The device's primitives with a palette index (its low 8 bits) translated through the current
+    // palette, which is slot 0 between sprite draws.
+    void FillBox(SI32 x1, SI32 y1, SI32 x2, SI32 y2, SI32 color);
+    void DrawBox(SI32 x1, SI32 y1, SI32 x2, SI32 y2, SI32 color);
+    void DrawLine(SI32 x1, SI32 y1, SI32 x2, SI32 y2, SI32 color);
+
 private:
+    bool EncInsideClip(SI32 x, SI32 y, SI32 width, SI32 height) const;
+    UI16 PaletteColor(SI32 color) const;
+
     // The frame's bytes with the sprite's palette made current; null when nothing is to be drawn.
     const UI8* BeginFrame(const CSprFile* spr, SI32 frame, size_t* length);
     void EndFrame(const CSprFile* spr);

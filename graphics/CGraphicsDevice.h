@@ -160,7 +160,45 @@ public:
     // source at level k plus a destination at 16 - k never carries between channels.
     UI16 ScaleLevel(UI16 pixel, SI32 level) const;
 
+    // ---- Run-length images and primitives (graphics/EncBuffer.cpp, graphics/Primitives.cpp) ----
+    // Encodes the width x height pixels at the top-left of the locked surface into `words`, which
+    // holds capacityBytes (EncBufferCapacity gives enough for any image of the size). Pixels beyond
+    // the locked surface are taken as transparent. Returns the length in bytes, also stored in
+    // *length; 0, and an empty image, without a locked surface, for a size below 1, or when the
+    // image does not fit the capacity (nothing is written past it). The key must not be a count
+    // that a row can produce (0x7111 is far above any width).
+    SI32 MakeEncBuffer(UI16* words, size_t capacityBytes, SI32 width, SI32 height, UI16 key, SI32* length);
+    // Draw a run-length image with its top-left corner at (x, y), reading no further than
+    // lengthBytes. The plain forms are for images wholly inside the clip rectangle and test nothing
+    // per pixel (an image not wholly on the surface is cut to it); the clipped forms write only
+    // inside the device clip rectangle. Translucent: the image weighted by level (0..16), the screen
+    // by 16 - level.
+    void PutEncBuffer(SI32 x, SI32 y, SI32 width, SI32 height, const UI16* image, size_t lengthBytes, UI16 key);
+    void PutEncBufferClip(SI32 x, SI32 y, SI32 width, SI32 height, const UI16* image, size_t lengthBytes,
+                          UI16 key);
+    void PutEncBufferAlpha(SI32 x, SI32 y, SI32 width, SI32 height, const UI16* image, size_t lengthBytes,
+                           SI32 level, UI16 key);
+    void PutEncBufferAlphaClip(SI32 x, SI32 y, SI32 width, SI32 height, const UI16* image, size_t lengthBytes,
+                               SI32 level, UI16 key);
+    // Corners inclusive, a ready pixel of the device format. The box and the outline are cut to the
+    // clip rectangle (the outline loses the edges that lie outside it); a line is drawn only when
+    // both ends lie inside it.
+    void FillBox(SI32 x1, SI32 y1, SI32 x2, SI32 y2, UI16 color);
+    void DrawBox(SI32 x1, SI32 y1, SI32 x2, SI32 y2, UI16 color);
+    void DrawLine(SI32 x1, SI32 y1, SI32 x2, SI32 y2, UI16 color);
+
 private:
+    // -- run-length images and primitives --
+    // The locked surface when drawing into it is allowed now (not suppressed), else null.
+    CSurface16* DrawTarget() const;
+    // The clip rectangle cut to the locked surface.
+    sClipRect ClipOnSurface(const CSurface16& surface, bool useClip) const;
+    template <class Op>
+    void DrawEnc(SI32 x, SI32 y, SI32 width, SI32 height, const UI16* image, size_t lengthBytes, UI16 key,
+                 bool useClip, Op op);
+    void DrawEncAlpha(SI32 x, SI32 y, SI32 width, SI32 height, const UI16* image, size_t lengthBytes, SI32 level,
+                      UI16 key, bool useClip);
+
     // Clears everything and opens the target; the common first steps of the two creations.
     bool BeginCreate(platform::PresentTarget* target, SI32 width, SI32 height, SI32 depth, bool fullScreen);
     // Makes the back buffer and finishes: sizes, windowed flag, one lock, the clip rectangle.

@@ -52,14 +52,30 @@ std::string FindInDir(const std::string& dir, std::string_view part) {
     return {};
 }
 
+// Windows drops the blanks at the end of each path part, and the data relies on it
+// ("GImg\\PVP_WLD.SPR "); a part made only of blanks goes with them.
+void DropTrailingBlanks(std::string& p, size_t partStart) {
+    size_t end = p.size();
+    while (end > partStart && p[end - 1] == ' ') --end;
+    p.resize(end);
+}
+
 std::string Normalise(std::string_view gamePath) {
     std::string p;
     p.reserve(gamePath.size());
+    size_t partStart = 0;
     for (char c : gamePath) {
         if (c == '\\') c = '/';
-        if (c == '/' && !p.empty() && p.back() == '/') continue;
+        if (c == '/') {
+            DropTrailingBlanks(p, partStart);
+            if (!p.empty() && p.back() == '/') continue;
+            p.push_back(c);
+            partStart = p.size();
+            continue;
+        }
         p.push_back(c);
     }
+    DropTrailingBlanks(p, partStart);
     return p;
 }
 

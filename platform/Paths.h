@@ -2,7 +2,8 @@
 // Game paths on Linux: the data name files with backslashes and in any case ("Item\Data\ItemTypeK.txt").
 // Every reader and writer of the project goes through ResolvePath, so the rule lives in one place:
 // '\' becomes '/', each part is matched case-insensitively (ASCII letters) against what exists, and a
-// part that does not exist keeps the case it was given, so that creating it uses that name.
+// part that does not exist keeps the case it was given, so that creating it uses that name. As on
+// Windows, blanks at the end of a part are dropped.
 #include <cstdint>
 #include <cstdio>
 #include <string>

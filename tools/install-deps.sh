@@ -7,7 +7,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   liblua5.1-0-dev zlib1g-dev libminizip-dev liblzf-dev libcurl4-openssl-dev nettle-dev
-  libsdl2-dev libx11-dev xvfb xauth
+  libsdl2-dev libx11-dev libxfixes-dev xvfb xauth
   libopenal-dev libalut-dev libvorbis-dev
   openssl  # the local HTTPS server of the HTTP client test
 )

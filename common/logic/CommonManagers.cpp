@@ -16,6 +16,7 @@
 #include "common/records/cltHorseManager.h"
 #include "common/records/cltSkillManager.h"
 #include "common/records/cltSystemNPCManager.h"
+#include "graphics/CursorManager.h"
 
 cltCreateStepHooks& CreateStepHooks() {
     static cltCreateStepHooks hooks;
@@ -62,6 +63,10 @@ bool CreateCommonManagers(cltCommonLogic* main, void* mainWindow) {
     main->Install(&cltCommonLogic::pclDiseaseTable, new cltDiseaseTable());
     items->SetDiseaseByName(main->pclDiseaseTable);
     items->SetDiseaseByCode(main->pclDiseaseTable);
+
+    // the cursors come from the installed cursor device: none with the null one (server, tests)
+    Progress(29);
+    main->Install(&cltCommonLogic::pclCursorManager, new CCursorManager());
 
     // The characters bind the item manager and read the kinds, so they come after both.
     cltCharManager* chars = main->Install(&cltCommonLogic::pclCM, new cltCharManager(main->siProgramMode));

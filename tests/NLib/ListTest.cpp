@@ -43,6 +43,21 @@ TEST(NList, InsertAtHeadTailAndBetween) {
     delete stray;
 }
 
+TEST(NList, InsertBeforeAMemberOrAtTheEnd) {
+    for (int at = 0; at <= 3; ++at) {
+        NList list;
+        NListNode* nodes[3];
+        for (int i = 0; i < 3; ++i) list.AddTail(nodes[i] = Labelled(char('a' + i)));
+        list.InsertBefore(at < 3 ? nodes[at] : nullptr, Labelled('x'));
+        std::string want = "abc";
+        want.insert(want.begin() + at, 'x');
+        EXPECT_EQ(Labels(list), want);
+    }
+    NList empty;
+    empty.InsertBefore(nullptr, Labelled('x'));
+    EXPECT_EQ(Labels(empty), "x");
+}
+
 TEST(NList, RemoveUnlinksFromAnywhereAndNodesKeepTheirData) {
     NList list;
     for (char l : std::string("abcd")) list.AddTail(Labelled(l));

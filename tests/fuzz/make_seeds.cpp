@@ -26,6 +26,7 @@
 #include "platform/KeyStore.h"
 #include "tests/NLib/SprFixture.h"
 #include "tests/platform/OggWriter.h"
+#include "tests/support/AniFixture.h"
 
 namespace {
 
@@ -261,6 +262,23 @@ const std::map<std::string, std::function<Seeds(const fs::path&)>>& Makers() {
                           {"charlist", Cat({{3, 0}, slot})},
                           {"charupdate", Cat({{8, 0}, slot})},
                           {"chardelete", {10, 0, 0, 0, 2}}};
+         }},
+        {"fuzz_cursor",
+         [](const fs::path&) {
+             using namespace testsupport;
+             Seeds s;
+             AniFixture plain;
+             for (UI32 rgb : {0xFF0000u, 0x00FF00u, 0x0000FFu}) plain.icons.push_back(IconFile(SolidIcon(rgb)));
+             plain.rate = 6;
+             s.push_back({"ani32", plain.Bytes()});
+             AniFixture depths;
+             for (int bits : {1, 4, 8, 24}) depths.icons.push_back(IconFile(SolidIcon(0x2040C0u, bits, 9, 5), bits != 8));
+             depths.sequence = {3, 0, 2, 1, 0};
+             depths.rates = {1, 2, 3, 4, 5};
+             s.push_back({"anidepths", depths.Bytes()});
+             s.push_back({"cur", IconFile(SolidIcon(0x808080u, 32, 6, 6))});
+             s.push_back({"ico", IconFile(SolidIcon(0x101010u, 8, 3, 3), false)});
+             return s;
          }},
         {"fuzz_datatable",
          [](const fs::path&) {

@@ -54,3 +54,17 @@ TEST(Paths, AtomicWriteReplacesTheFile) {
     EXPECT_EQ(bytes.size(), 6u);
     EXPECT_FALSE(platform::ReadWholeFile("k.txt", bytes, 5));
 }
+
+TEST(Paths, BlanksAtTheEndOfAPartAreDropped) {
+    TempGameFolder dir;
+    dir.Write("gimg/PVP_count.SPR", "x");
+    EXPECT_EQ(platform::ResolvePath("GImg\\PVP_count.SPR "), "gimg/PVP_count.SPR");
+    EXPECT_EQ(platform::ResolvePath("GImg  \\PVP_count.SPR"), "gimg/PVP_count.SPR");
+    EXPECT_TRUE(platform::FileExists("GImg\\PVP_COUNT.spr  "));
+    // a part of blanks only goes; blanks before a name stay
+    EXPECT_EQ(platform::ResolvePath("a\\  \\b"), "a/b");
+    EXPECT_EQ(platform::ResolvePath(" a\\b "), " a/b");
+    // a missing part is created without its blanks
+    EXPECT_TRUE(platform::MakeDirectories("Config \\New "));
+    EXPECT_TRUE(dir.Exists("Config/New"));
+}

@@ -8,6 +8,7 @@
 #include "common/items/cltItemManagerServer.h"
 #include "common/records/cltKindInfoSet.h"
 #include "common/records/cltSkillManager.h"
+#include "graphics/CursorManager.h"
 #include "platform/ErrorSink.h"
 #include "tests/support/CodePageScope.h"
 #include "tests/support/GameFolder.h"
@@ -52,6 +53,9 @@ TEST_F(CommonManagersTest, BuildsEveryManagerOverTheGameFolder) {
     EXPECT_NE(main->pclGuildDungeonItemInfo, nullptr);
     EXPECT_NE(main->pclEventStructureInfo, nullptr);
     ASSERT_NE(main->pclDiseaseTable, nullptr);
+    // with the null cursor device the slots stay empty
+    ASSERT_NE(main->pclCursorManager, nullptr);
+    EXPECT_FALSE(main->pclCursorManager->HasCursor(CURSOR_NORMAL));
 
     // the item files were read by the manager's own start-up
     EXPECT_NE(main->pclItemManager->GetItemInfo(1000), nullptr);
