@@ -569,7 +569,7 @@ void CGraphicsDevice::Rotate(SI32 x, SI32 y, const UI8* data, size_t length, SI3
     const SI64 c = static_cast<SI64>(std::cos(radians) * 65536.0);
     const SI64 s = static_cast<SI64>(std::sin(radians) * 65536.0);
     const SI32 hw = width / 2, hh = height / 2;
-    const SI32 cx = x + hw, cy = y + hh;
+    const SI64 cx = SI64{x} + hw, cy = SI64{y} + hh;
 
     // The scaled frame's corners about the centre (16.16), and their bounding box.
     SI64 minX = INT64_MAX, maxX = INT64_MIN, minY = INT64_MAX, maxY = INT64_MIN;

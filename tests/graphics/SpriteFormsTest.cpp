@@ -1,4 +1,4 @@
-// Every blend, colour-map, shade and literal-run drawing call against a pixel-by-pixel reference,
+// Every copy, translucent, blend, colour-map, shade and literal-run drawing call against a pixel-by-pixel reference,
 // at every position around both clip rectangles, in both pixel formats.
 #include <gtest/gtest.h>
 
@@ -57,6 +57,8 @@ std::vector<Form> Forms() {
     auto copy = [](UI16 p, int, UI16) { return p; };
     auto alpha = [](int k) { return [k](UI16 p, int, UI16 d) { return static_cast<UI16>(Scale(p, k) + Scale(d, 16 - k)); }; };
     std::vector<Form> f = {
+        {"Copy", false, true, Area::BySprClip, [](S s, SI32 x, SI32 y, bool m) { g_Graphics.PutSpr(s, x, y, 0, m); }, copy},
+        {"Alpha", false, true, Area::BySprClip, [](S s, SI32 x, SI32 y, bool m) { g_Graphics.PutSprAlpha(s, x, y, 11, 0, m); }, alpha(11)},
         {"Lighten", false, true, Area::BySprClip, [](S s, SI32 x, SI32 y, bool m) { g_Graphics.PutSprLighten(s, x, y, 0, m); }, blend(5)},
         {"Screen", false, true, Area::BySprClip, [](S s, SI32 x, SI32 y, bool m) { g_Graphics.PutSprScreen(s, x, y, 0, m); }, blend(6)},
         {"Add", false, true, Area::BySprClip, [](S s, SI32 x, SI32 y, bool m) { g_Graphics.PutSprAdd(s, x, y, 0, m); }, blend(7)},
