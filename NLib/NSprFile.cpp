@@ -228,3 +228,108 @@ UI8* NPRImageSet::Frame(SI32 index) {
     std::memcpy(&frameOffset, m_block.data() + kHeaderSize + kEntrySize * index, 4);
     return m_block.data() + framesOffset + frameOffset;
 }
+
+namespace {
+constexpr SI32 kRunOnlyLongest = 255;
+constexpr SI32 kLiteralRunLongest = 253;
+
+bool EncodableSize(const UI8* pixels, SI32 width, SI32 height, const std::vector<UI8>* out) {
+    return pixels && out && width > 0 && height > 0 && width <= SPR_MAX_SIDE && height <= SPR_MAX_SIDE;
+}
+}  // namespace
+
+bool EncodeSprRunOnly(const UI8* pixels, SI32 width, SI32 height, UI8 transparent, std::vector<UI8>* out) {
+    if (!EncodableSize(pixels, width, height, out)) return false;
+    const size_t count = static_cast<size_t>(width) * height;
+    for (size_t i = 0; i < count; ++i)
+        if (pixels[i] == SPR_TRANSPARENT_RUN && pixels[i] != transparent) return false;
+    for (SI32 row = 0; row < height; ++row) {
+        const UI8* line = pixels + static_cast<size_t>(row) * width;
+        SI32 run = 0;
+        for (SI32 column = 0; column < width; ++column) {
+            if (line[column] == transparent) {
+                if (++run == kRunOnlyLongest) {
+                    out->insert(out->end(), {SPR_TRANSPARENT_RUN, static_cast<UI8>(run)});
+                    run = 0;
+                }
+                continue;
+            }
+            if (run) out->insert(out->end(), {SPR_TRANSPARENT_RUN, static_cast<UI8>(run)});
+            run = 0;
+            out->push_back(line[column]);
+        }
+        if (run) out->insert(out->end(), {SPR_TRANSPARENT_RUN, static_cast<UI8>(run)});
+    }
+    return true;
+}
+
+bool EncodeSprLiteralRun(const UI8* pixels, SI32 width, SI32 height, UI8 transparent, std::vector<UI8>* out) {
+    if (!EncodableSize(pixels, width, height, out)) return false;
+    for (SI32 row = 0; row < height; ++row) {
+        const UI8* line = pixels + static_cast<size_t>(row) * width;
+        SI32 run = 0;
+        size_t countAt = 0;  // the reserved count byte of the open literal run
+        SI32 literal = 0;
+        auto closeLiteral = [&] {
+            if (literal) (*out)[countAt] = static_cast<UI8>(literal);
+            literal = 0;
+        };
+        for (SI32 column = 0; column < width; ++column) {
+            if (line[column] == transparent) {
+                closeLiteral();
+                if (++run == kLiteralRunLongest) {
+                    out->insert(out->end(), {SPR_TRANSPARENT_RUN, static_cast<UI8>(run)});
+                    run = 0;
+                }
+                continue;
+            }
+            if (run) out->insert(out->end(), {SPR_TRANSPARENT_RUN, static_cast<UI8>(run)});
+            run = 0;
+            if (!literal) {
+                countAt = out->size();
+                out->push_back(0);
+            }
+            out->push_back(line[column]);
+            if (++literal == kLiteralRunLongest) closeLiteral();
+        }
+        closeLiteral();
+        if (run) out->insert(out->end(), {SPR_TRANSPARENT_RUN, static_cast<UI8>(run)});
+    }
+    return true;
+}
+
+bool sSprImage::AddFrame(const UI8* pixels, UI8 transparent) {
+    std::vector<UI8> bytes;
+    const bool ok = encoding ? EncodeSprLiteralRun(pixels, width, height, transparent, &bytes)
+                             : EncodeSprRunOnly(pixels, width, height, transparent, &bytes);
+    if (ok) frames.push_back(std::move(bytes));
+    return ok;
+}
+
+std::vector<UI8> sSprImage::Bytes() const {
+    if (frames.size() > static_cast<size_t>(SPR_MAX_FRAMES)) return {};
+    sSprHeader h{};
+    h.uiVersion = version;
+    h.uiEncoding = encoding;
+    h.siXSize = width;
+    h.siYSize = height;
+    h.siFrameCount = static_cast<SI32>(frames.size());
+    size_t dataSize = 0;
+    for (size_t i = 0; i < frames.size(); ++i) {
+        h.Frames[i].siOffset = static_cast<SI32>(dataSize);
+        dataSize += frames[i].size();
+    }
+    h.uiDataSize = static_cast<UI32>(dataSize);
+    const bool pal = version == SPR_VERSION_WITH_PALETTE;
+    std::vector<UI8> out(sizeof h);
+    std::memcpy(out.data(), &h, sizeof h);
+    out.reserve(sizeof h + dataSize + (pal ? 2 * SPR_PALETTE_BYTES : 0));
+    for (const auto& f : frames) out.insert(out.end(), f.begin(), f.end());
+    if (pal) {
+        const size_t at = out.size();
+        out.resize(at + 2 * SPR_PALETTE_BYTES);
+        std::memcpy(out.data() + at, palette565, SPR_PALETTE_BYTES);
+        std::memcpy(out.data() + at + SPR_PALETTE_BYTES, palette555, SPR_PALETTE_BYTES);
+    }
+    return out;
+}

@@ -3,6 +3,7 @@
 // indexes with runs of transparent pixels, and for version 400 the sprite's own two palettes. The
 // reader checks every count and offset against the bytes it holds, so a damaged file is refused
 // rather than drawn out of bounds. Also the library's small palette and image tools.
+#include <algorithm>
 #include <bit>
 #include <cstddef>
 #include <cstdint>
@@ -86,16 +87,20 @@ private:
     static bool HeaderFits(const sSprHeader& header, size_t bytesAfterHeader);
 };
 
-// Walks the rows of one encoded frame. A 254 byte is followed by a count of transparent pixels;
-// any other byte is one palette index. A run that passes the row's end is cut there, and the walk
-// stops at the end of the data.
-class NSprRowReader {
+// Walks the rows of one encoded frame. A 254 byte is followed by a count of transparent pixels. In
+// the run-only encoding any other byte is one palette index; in the literal-run encoding (kLiteral)
+// any other byte c is followed by c palette indexes. A run that passes the row's end is cut there:
+// a literal's bytes beyond the row are stepped over, never drawn. The walk stops at the end of the
+// data.
+template <bool kLiteral>
+class NSprRowReaderT {
 public:
-    NSprRowReader(const UI8* data, size_t length, SI32 width)
+    NSprRowReaderT(const UI8* data, size_t length, SI32 width)
         : m_p(data), m_end(data + length), m_width(width) {}
 
-    // Decodes the next row, calling put(column, index) for each opaque pixel in column order.
-    // False (the row possibly half decoded) when the data ran out before the row was complete.
+    // Decodes the next row, calling put(column, index) for each opaque pixel in column order, with
+    // 0 <= column < width. False (the row possibly half decoded) when the data ran out before the
+    // row was complete.
     template <class Put>
     bool NextRow(Put&& put) {
         SI32 column = 0;
@@ -105,6 +110,17 @@ public:
             if (v == SPR_TRANSPARENT_RUN) {
                 if (m_p >= m_end) return false;
                 column += *m_p++;
+            } else if constexpr (kLiteral) {
+                const size_t count = v;
+                const size_t held = static_cast<size_t>(m_end - m_p);
+                const size_t inRow = static_cast<size_t>(m_width - column);
+                const size_t drawn = std::min({count, held, inRow});
+                for (size_t i = 0; i < drawn; ++i) put(column++, m_p[i]);
+                if (held < count && held < inRow) {
+                    m_p = m_end;
+                    return false;
+                }
+                m_p += std::min(count, held);
             } else {
                 put(column, v);
                 ++column;
@@ -117,6 +133,33 @@ private:
     const UI8* m_p;
     const UI8* m_end;
     SI32 m_width;
+};
+using NSprRowReader = NSprRowReaderT<false>;
+using NSprLiteralRowReader = NSprRowReaderT<true>;
+
+// The sprite writer. The encoders take height rows of width 8-bit pixels, where the index
+// `transparent` stands for a transparent pixel, and append the encoded frame.
+// Run-only: transparent runs end at 255 pixels and at the row's end. An opaque pixel of index 254
+// cannot be told from the run marker, so such a frame is refused (false, nothing appended).
+bool EncodeSprRunOnly(const UI8* pixels, SI32 width, SI32 height, UI8 transparent, std::vector<UI8>* out);
+// Literal-run: transparent and literal runs end at 253 pixels and at the row's end.
+bool EncodeSprLiteralRun(const UI8* pixels, SI32 width, SI32 height, UI8 transparent, std::vector<UI8>* out);
+
+// A whole sprite file: the header with the frame table, the encoded frames one after another, and
+// for version 400 both palettes. Bytes the reader never reads are written as zero.
+struct sSprImage {
+    UI32 version = 0;
+    UI32 encoding = 0;  // 0 run-only, 1 literal-run
+    SI32 width = 0;
+    SI32 height = 0;
+    std::vector<std::vector<UI8>> frames;  // encoded bytes of each frame
+    UI16 palette565[256] = {};
+    UI16 palette555[256] = {};
+
+    // Encodes width x height pixels with the image's encoding and adds them as the next frame.
+    bool AddFrame(const UI8* pixels, UI8 transparent);
+    // The file's bytes; empty for more than 255 frames, which the frame table cannot hold.
+    std::vector<UI8> Bytes() const;
 };
 
 // 768-byte palette files: 256 entries of red, green, blue, each 0..63. ReadPaletteBytes converts a

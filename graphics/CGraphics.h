@@ -3,12 +3,63 @@
 // the device's locked surface. Frames wholly inside the sprite clip rectangle take the unclipped
 // blitters; the others are clipped against the device clip rectangle.
 #include <memory>
+#include <type_traits>
 
 #include "NLib/NDataTypes.h"
 #include "NLib/NSprFile.h"
 #include "graphics/CGraphicsDevice.h"
 #include "graphics/Surface16.h"
 #include "platform/PresentTarget.h"
+
+// The sprite drawing calls of CGraphics, for a recorder that sees each call as it is made.
+enum class eSprDraw : SI32 {
+    Spr,
+    Alpha,
+    Half,
+    Lighten,
+    Screen,
+    Add,
+    Multiply,
+    ColorTable,
+    Shade,
+    Number,
+    Literal,
+    Scaled,
+    AlphaScaled,
+};
+
+// One drawing call with its arguments. image is the sprite (or, for other image kinds, whatever the
+// call drew); frame is the first digit frame for Number. level: the translucency level (Alpha,
+// AlphaScaled, Literal; 8 for Half), the map (ColorTable), else 0. mode: the literal kind; clip:
+// the literal clip flag; number: the value of Number.
+struct sSprDrawRecord {
+    eSprDraw call = eSprDraw::Spr;
+    const void* image = nullptr;
+    SI32 frame = 0;
+    SI32 x = 0;
+    SI32 y = 0;
+    bool mirror = false;
+    SI32 level = 0;
+    SI32 mode = 0;
+    bool clip = false;
+    SI64 number = 0;
+    float angle = 0;
+    float scale = 1;
+};
+
+// Told of every sprite drawing call before it draws (tests install one; nothing does in the game).
+class ISprDrawRecorder {
+public:
+    virtual ~ISprDrawRecorder() = default;
+    virtual void OnSprDraw(const sSprDrawRecord& record) = 0;
+};
+
+// A point that the opaque-pixel pickers found.
+struct sSprPoint {
+    SI32 x;
+    SI32 y;
+};
+static_assert(sizeof(sSprPoint) == 8 && std::is_trivially_copyable_v<sSprPoint>);
 
 class CGraphics {
 public:
@@ -46,9 +97,51 @@ public:
     // Frees the image data and zeroes the sprite when it holds data; 1 always.
     SI32 FreeSpr(CSprFile* spr);
 
+    // Sprite drawing: (x, y) is the frame's top-left corner on the locked surface. Each call makes
+    // the sprite's own palette current for version 400 (slot 0 otherwise) and leaves slot 0 current.
+    // A frame wholly inside the sprite clip rectangle takes the unclipped blitter, any other the
+    // clipped one. Null sprites, sprites without data and missing frames draw nothing.
     void PutSpr(const CSprFile* spr, SI32 x, SI32 y, SI32 frame, bool mirror);
     // Translucent: the sprite weighted by level (0..16), the screen by 16 - level.
     void PutSprAlpha(const CSprFile* spr, SI32 x, SI32 y, SI32 level, SI32 frame, bool mirror);
+    void PutSprHalf(const CSprFile* spr, SI32 x, SI32 y, SI32 frame, bool mirror);
+    // Blend tables 5 (lighten), 6 (screen), 7 (add) and 8 (multiply).
+    void PutSprLighten(const CSprFile* spr, SI32 x, SI32 y, SI32 frame, bool mirror);
+    void PutSprScreen(const CSprFile* spr, SI32 x, SI32 y, SI32 frame, bool mirror);
+    void PutSprAdd(const CSprFile* spr, SI32 x, SI32 y, SI32 frame, bool mirror);
+    void PutSprMultiply(const CSprFile* spr, SI32 x, SI32 y, SI32 frame, bool mirror);
+    // Through colour map 0 (brighten), 1 (darken) or 2 (blue tint); other maps draw nothing.
+    void PutSprColorTable(const CSprFile* spr, SI32 x, SI32 y, SI32 map, SI32 frame, bool mirror);
+    // A shadow, drawn only when the whole frame lies inside the sprite clip rectangle.
+    void PutSprShade(const CSprFile* spr, SI32 x, SI32 y, SI32 frame);
+    // The decimal digits of number, frame firstDigitFrame + d for digit d, side by side; the x just
+    // right of the last digit. A negative number draws nothing and gives x.
+    SI32 PutSprNumber(const CSprFile* spr, SI32 x, SI32 y, SI32 firstDigitFrame, SI64 number);
+    // A literal-run frame: kind 1 copy, 6 screen, 7 multiply, 8 translucent at the level; other
+    // kinds draw nothing. The clip flag, not the sprite clip, chooses the clipped blitter.
+    void PutSprLiteral(const CSprFile* spr, SI32 x, SI32 y, SI32 kind, bool clip, SI32 frame, SI32 level);
+    // Rotated (angle in degrees) and scaled when the angle is above 0 or the scale is not 1,
+    // otherwise exactly PutSpr (PutSprAlpha).
+    void PutSprScaled(const CSprFile* spr, SI32 x, SI32 y, SI32 frame, bool mirror, float angle, float scale);
+    void PutSprAlphaScaled(const CSprFile* spr, SI32 x, SI32 y, SI32 level, SI32 frame, bool mirror, float angle,
+                           float scale);
+    // The palette index at (x, y) of the frame as drawn (mirrored when asked); 254 where it is
+    // transparent, outside the frame, or for a missing sprite or frame.
+    SI32 TestSprPixel(const CSprFile* spr, SI32 x, SI32 y, SI32 frame, bool mirror) const;
+    // Random opaque pixels of a run-only frame (length bytes at data) drawn at (x, y): each opaque
+    // pixel draws one game random number and is taken, while the list has room, when that number
+    // is 0 modulo 200; the low form takes one in 100 and only from row 116 down. count is the list's
+    // capacity on entry and the number of points on return; mirrored x is counted from the right.
+    static void PickSprPixels(SI32 x, SI32 y, SI32 width, SI32 height, const UI8* data, size_t length,
+                              SI32* count, sSprPoint* points, bool mirror);
+    static void PickSprPixelsLow(SI32 x, SI32 y, SI32 width, SI32 height, const UI8* data, size_t length,
+                                 SI32* count, sSprPoint* points, bool mirror);
+    // No picture format is written here; kept so that callers get their answer.
+    SI32 SavePcx(const char* /*fileName*/) const { return 1; }
+
+    // A recorder told of every sprite drawing call (null for none); not owned.
+    void SetDrawRecorder(ISprDrawRecorder* recorder) { m_recorder = recorder; }
+    ISprDrawRecorder* GetDrawRecorder() const { return m_recorder; }
 
     SI32 GetScreenWidth() const { return m_screenWidth; }
     SI32 GetScreenHeight() const { return m_screenHeight; }
@@ -81,10 +174,20 @@ private:
     const UI8* BeginFrame(const CSprFile* spr, SI32 frame, size_t* length);
     void EndFrame(const CSprFile* spr);
     bool InsideSprClip(const CSprFile* spr, SI32 x, SI32 y) const;
+    void Record(const sSprDrawRecord& record) const {
+        if (m_recorder) m_recorder->OnSprDraw(record);
+    }
+    // The draws behind the calls, without recording (PutSprNumber and the scaled calls use them).
+    void DrawCopy(const CSprFile* spr, SI32 x, SI32 y, SI32 frame, bool mirror);
+    void DrawAlpha(const CSprFile* spr, SI32 x, SI32 y, SI32 level, SI32 frame, bool mirror);
+    void DrawBlend(const CSprFile* spr, SI32 x, SI32 y, SI32 table, SI32 frame, bool mirror);
+    template <class Draw>
+    void WithFrame(const CSprFile* spr, SI32 frame, Draw draw);
 
     CGraphicsDevice& m_device;
     SI32 m_screenWidth = 0;
     SI32 m_screenHeight = 0;
+    ISprDrawRecorder* m_recorder = nullptr;
 };
 
 extern CGraphics g_Graphics;

@@ -1,6 +1,8 @@
 #include "graphics/CGraphicsDevice.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -357,7 +359,7 @@ UI16 CGraphicsDevice::BlendPixel(SI32 table, UI16 d, UI16 s) const {
     return static_cast<UI16>((r << 11) | (g << 6) | t[(d & 31) * 32 + (s & 31)]);
 }
 
-template <bool kMirror, bool kClip, class Op>
+template <bool kMirror, bool kClip, bool kLiteral, class Op>
 void CGraphicsDevice::Blit(SI32 x, SI32 y, const UI8* data, size_t length, SI32 width, SI32 height, Op op) {
     CSurface16* surface = m_locked;
     if (!surface || !data || width <= 0 || height <= 0) return;
@@ -374,14 +376,14 @@ void CGraphicsDevice::Blit(SI32 x, SI32 y, const UI8* data, size_t length, SI32 
     if (x > clip.right || right < clip.left || y > clip.bottom || bottom < clip.top) return;
     const bool whole = x >= clip.left && right <= clip.right && y >= clip.top && bottom <= clip.bottom;
     if (!kClip && !whole) {
-        Blit<kMirror, true>(x, y, data, length, width, height, op);
+        Blit<kMirror, true, kLiteral>(x, y, data, length, width, height, op);
         return;
     }
 
     const UI16* palette = m_current ? m_current : kNoPalette;
     const SI32 pitch = surface->GetPitch() / 2;
     UI16* const pixels = surface->GetPixels();
-    NSprRowReader reader(data, length, width);
+    NSprRowReaderT<kLiteral> reader(data, length, width);
     for (SI32 row = y; row <= bottom && row <= clip.bottom; ++row) {
         UI16* line = pixels + static_cast<ptrdiff_t>(std::max(row, 0)) * pitch;
         bool ok;
@@ -390,12 +392,12 @@ void CGraphicsDevice::Blit(SI32 x, SI32 y, const UI8* data, size_t length, SI32 
         } else if (whole) {
             ok = reader.NextRow([&](SI32 column, UI8 index) {
                 SI32 dx = kMirror ? x + width - 1 - column : x + column;
-                line[dx] = op(palette[index], line[dx]);
+                line[dx] = op(palette[index], index, line[dx]);
             });
         } else {
             ok = reader.NextRow([&](SI32 column, UI8 index) {
                 SI32 dx = kMirror ? x + width - 1 - column : x + column;
-                if (dx >= clip.left && dx <= clip.right) line[dx] = op(palette[index], line[dx]);
+                if (dx >= clip.left && dx <= clip.right) line[dx] = op(palette[index], index, line[dx]);
             });
         }
         if (!ok) return;
@@ -404,49 +406,248 @@ void CGraphicsDevice::Blit(SI32 x, SI32 y, const UI8* data, size_t length, SI32 
 
 namespace {
 struct Copy {
-    UI16 operator()(UI16 src, UI16) const { return src; }
+    UI16 operator()(UI16 src, UI8, UI16) const { return src; }
 };
 // The two table entries never carry from one channel into the next, so they are simply added.
 struct Alpha {
     const UI16* source;
     const UI16* screen;
-    UI16 operator()(UI16 src, UI16 dst) const { return static_cast<UI16>(source[src] + screen[dst]); }
+    UI16 operator()(UI16 src, UI8, UI16 dst) const { return static_cast<UI16>(source[src] + screen[dst]); }
+};
+struct Blend {
+    const UI16* t;
+    bool f555;
+    UI16 operator()(UI16 s, UI8, UI16 d) const {
+        if (f555) {
+            const UI32 r = t[((d >> 10) & 31) * 32 + ((s >> 10) & 31)], g = t[((d >> 5) & 31) * 32 + ((s >> 5) & 31)];
+            return static_cast<UI16>((r << 10) | (g << 5) | t[(d & 31) * 32 + (s & 31)]);
+        }
+        const UI32 r = t[(d >> 11) * 32 + (s >> 11)], g = t[((d >> 6) & 31) * 32 + ((s >> 6) & 31)];
+        return static_cast<UI16>((r << 11) | (g << 6) | t[(d & 31) * 32 + (s & 31)]);
+    }
+};
+struct ColorMap {
+    const UI16* map;
+    UI16 operator()(UI16 src, UI8, UI16) const { return map[src]; }
+};
+struct Shade {
+    const UI16* const* levels;  // the 17 translucency tables
+    UI16 operator()(UI16, UI8 index, UI16 dst) const { return levels[16 - index / 16][dst]; }
 };
 }  // namespace
 
-template <bool kMirror, bool kClip>
+template <bool kMirror, bool kClip, bool kLiteral>
 void CGraphicsDevice::BlitAlpha(SI32 x, SI32 y, const UI8* d, size_t n, SI32 w, SI32 h, SI32 level) {
     level = std::clamp(level, 0, 16);
     const UI16* source = GetTranslucencyTable(level);
     const UI16* screen = GetTranslucencyTable(16 - level);
     if (!source || !screen) return;
-    Blit<kMirror, kClip>(x, y, d, n, w, h, Alpha{source, screen});
+    Blit<kMirror, kClip, kLiteral>(x, y, d, n, w, h, Alpha{source, screen});
+}
+
+template <bool kMirror, bool kClip, bool kLiteral>
+void CGraphicsDevice::BlitBlend(SI32 x, SI32 y, const UI8* d, size_t n, SI32 w, SI32 h, SI32 table) {
+    const UI16* t = GetBlendTable(table);
+    if (!t) return;
+    Blit<kMirror, kClip, kLiteral>(x, y, d, n, w, h, Blend{t, m_pixelFormat == PIXELFORMAT_555});
+}
+
+template <bool kMirror, bool kClip>
+void CGraphicsDevice::BlitColorMap(SI32 x, SI32 y, const UI8* d, size_t n, SI32 w, SI32 h, SI32 map) {
+    const UI16* m = GetColorMap(map);
+    if (!m) return;
+    Blit<kMirror, kClip, false>(x, y, d, n, w, h, ColorMap{m});
 }
 
 void CGraphicsDevice::PutImage(SI32 x, SI32 y, const UI8* d, size_t n, SI32 w, SI32 h) {
-    Blit<false, false>(x, y, d, n, w, h, Copy{});
+    Blit<false, false, false>(x, y, d, n, w, h, Copy{});
 }
 void CGraphicsDevice::PutImageMirror(SI32 x, SI32 y, const UI8* d, size_t n, SI32 w, SI32 h) {
-    Blit<true, false>(x, y, d, n, w, h, Copy{});
+    Blit<true, false, false>(x, y, d, n, w, h, Copy{});
 }
 void CGraphicsDevice::PutImageClip(SI32 x, SI32 y, const UI8* d, size_t n, SI32 w, SI32 h) {
-    Blit<false, true>(x, y, d, n, w, h, Copy{});
+    Blit<false, true, false>(x, y, d, n, w, h, Copy{});
 }
 void CGraphicsDevice::PutImageClipMirror(SI32 x, SI32 y, const UI8* d, size_t n, SI32 w, SI32 h) {
-    Blit<true, true>(x, y, d, n, w, h, Copy{});
+    Blit<true, true, false>(x, y, d, n, w, h, Copy{});
 }
 
 void CGraphicsDevice::PutImageAlpha(SI32 x, SI32 y, const UI8* d, size_t n, SI32 w, SI32 h, SI32 level) {
-    BlitAlpha<false, false>(x, y, d, n, w, h, level);
+    BlitAlpha<false, false, false>(x, y, d, n, w, h, level);
 }
 void CGraphicsDevice::PutImageAlphaMirror(SI32 x, SI32 y, const UI8* d, size_t n, SI32 w, SI32 h,
                                           SI32 level) {
-    BlitAlpha<true, false>(x, y, d, n, w, h, level);
+    BlitAlpha<true, false, false>(x, y, d, n, w, h, level);
 }
 void CGraphicsDevice::PutImageAlphaClip(SI32 x, SI32 y, const UI8* d, size_t n, SI32 w, SI32 h, SI32 level) {
-    BlitAlpha<false, true>(x, y, d, n, w, h, level);
+    BlitAlpha<false, true, false>(x, y, d, n, w, h, level);
 }
 void CGraphicsDevice::PutImageAlphaClipMirror(SI32 x, SI32 y, const UI8* d, size_t n, SI32 w, SI32 h,
                                               SI32 level) {
-    BlitAlpha<true, true>(x, y, d, n, w, h, level);
+    BlitAlpha<true, true, false>(x, y, d, n, w, h, level);
+}
+
+void CGraphicsDevice::PutImageBlend(SI32 x, SI32 y, const UI8* d, size_t n, SI32 w, SI32 h, SI32 table) {
+    BlitBlend<false, false, false>(x, y, d, n, w, h, table);
+}
+void CGraphicsDevice::PutImageBlendMirror(SI32 x, SI32 y, const UI8* d, size_t n, SI32 w, SI32 h,
+                                          SI32 table) {
+    BlitBlend<true, false, false>(x, y, d, n, w, h, table);
+}
+void CGraphicsDevice::PutImageBlendClip(SI32 x, SI32 y, const UI8* d, size_t n, SI32 w, SI32 h, SI32 table) {
+    BlitBlend<false, true, false>(x, y, d, n, w, h, table);
+}
+void CGraphicsDevice::PutImageBlendClipMirror(SI32 x, SI32 y, const UI8* d, size_t n, SI32 w, SI32 h,
+                                              SI32 table) {
+    BlitBlend<true, true, false>(x, y, d, n, w, h, table);
+}
+
+void CGraphicsDevice::PutImageColorMap(SI32 x, SI32 y, const UI8* d, size_t n, SI32 w, SI32 h, SI32 map) {
+    BlitColorMap<false, false>(x, y, d, n, w, h, map);
+}
+void CGraphicsDevice::PutImageColorMapMirror(SI32 x, SI32 y, const UI8* d, size_t n, SI32 w, SI32 h,
+                                             SI32 map) {
+    BlitColorMap<true, false>(x, y, d, n, w, h, map);
+}
+void CGraphicsDevice::PutImageColorMapClip(SI32 x, SI32 y, const UI8* d, size_t n, SI32 w, SI32 h, SI32 map) {
+    BlitColorMap<false, true>(x, y, d, n, w, h, map);
+}
+void CGraphicsDevice::PutImageColorMapClipMirror(SI32 x, SI32 y, const UI8* d, size_t n, SI32 w, SI32 h,
+                                                 SI32 map) {
+    BlitColorMap<true, true>(x, y, d, n, w, h, map);
+}
+
+void CGraphicsDevice::PutImageShade(SI32 x, SI32 y, const UI8* d, size_t n, SI32 w, SI32 h) {
+    const UI16* levels[TRANSLUCENCY_LEVELS];
+    for (SI32 k = 0; k < TRANSLUCENCY_LEVELS; ++k)
+        if (!(levels[k] = GetTranslucencyTable(k))) return;
+    Blit<false, false, false>(x, y, d, n, w, h, Shade{levels});
+}
+
+void CGraphicsDevice::PutLiteral(SI32 x, SI32 y, const UI8* d, size_t n, SI32 w, SI32 h) {
+    Blit<false, false, true>(x, y, d, n, w, h, Copy{});
+}
+void CGraphicsDevice::PutLiteralClip(SI32 x, SI32 y, const UI8* d, size_t n, SI32 w, SI32 h) {
+    Blit<false, true, true>(x, y, d, n, w, h, Copy{});
+}
+void CGraphicsDevice::PutLiteralAlpha(SI32 x, SI32 y, const UI8* d, size_t n, SI32 w, SI32 h, SI32 level) {
+    BlitAlpha<false, false, true>(x, y, d, n, w, h, level);
+}
+void CGraphicsDevice::PutLiteralAlphaClip(SI32 x, SI32 y, const UI8* d, size_t n, SI32 w, SI32 h, SI32 level) {
+    BlitAlpha<false, true, true>(x, y, d, n, w, h, level);
+}
+void CGraphicsDevice::PutLiteralBlend(SI32 x, SI32 y, const UI8* d, size_t n, SI32 w, SI32 h, SI32 table) {
+    BlitBlend<false, false, true>(x, y, d, n, w, h, table);
+}
+void CGraphicsDevice::PutLiteralBlendClip(SI32 x, SI32 y, const UI8* d, size_t n, SI32 w, SI32 h, SI32 table) {
+    BlitBlend<false, true, true>(x, y, d, n, w, h, table);
+}
+
+template <bool kMirror, class Op>
+void CGraphicsDevice::Rotate(SI32 x, SI32 y, const UI8* data, size_t length, SI32 width, SI32 height, float angle,
+                             float scale, Op op) {
+    CSurface16* surface = m_locked;
+    if (!surface || !data || width <= 0 || height <= 0) return;
+    if (width > kRotateBufferWidth || height > kRotateBufferHeight) return;
+    if (!std::isfinite(angle) || !std::isfinite(scale) || !(scale > 0) || !(scale < 32768)) return;
+    const SI64 sc = static_cast<SI64>(scale * 65536.0f);  // 16.16
+    if (sc <= 0) return;
+    if (!m_rotateBuffer) {
+        m_rotateBuffer.reset(new (std::nothrow) UI8[static_cast<size_t>(kRotateBufferWidth) * kRotateBufferHeight]);
+        if (!m_rotateBuffer) return;
+    }
+    UI8* const buffer = m_rotateBuffer.get();
+    for (SI32 row = 0; row < height; ++row)
+        std::memset(buffer + static_cast<size_t>(row) * kRotateBufferWidth, SPR_TRANSPARENT_RUN, width);
+    NSprRowReader reader(data, length, width);
+    for (SI32 row = 0; row < height; ++row) {
+        UI8* line = buffer + static_cast<size_t>(row) * kRotateBufferWidth;
+        if (!reader.NextRow([&](SI32 column, UI8 index) { line[column] = index; })) break;
+    }
+
+    const double radians = -(static_cast<double>(angle) * 0.017453292519943295);
+    const SI64 c = static_cast<SI64>(std::cos(radians) * 65536.0);
+    const SI64 s = static_cast<SI64>(std::sin(radians) * 65536.0);
+    const SI32 hw = width / 2, hh = height / 2;
+    const SI64 cx = SI64{x} + hw, cy = SI64{y} + hh;
+
+    // The scaled frame's corners about the centre (16.16), and their bounding box.
+    SI64 minX = INT64_MAX, maxX = INT64_MIN, minY = INT64_MAX, maxY = INT64_MIN;
+    for (SI32 sx : {-hw, width - hw}) {
+        for (SI32 sy : {-hh, height - hh}) {
+            const SI64 px = ((c * sx - s * sy) * sc) >> 16, py = ((s * sx + c * sy) * sc) >> 16;
+            minX = std::min(minX, px), maxX = std::max(maxX, px);
+            minY = std::min(minY, py), maxY = std::max(maxY, py);
+        }
+    }
+    const SI32 sw = surface->GetWidth(), sh = surface->GetHeight();
+    const SI64 left = std::max<SI64>({cx + (minX >> 16), m_clip.left, 0});
+    const SI64 right = std::min<SI64>({cx + ((maxX + 0xFFFF) >> 16), m_clip.right, sw - 1});
+    const SI64 top = std::max<SI64>({cy + (minY >> 16), m_clip.top, 0});
+    const SI64 bottom = std::min<SI64>({cy + ((maxY + 0xFFFF) >> 16), m_clip.bottom, sh - 1});
+    if (left > right || top > bottom) return;
+
+    // Back from the screen into the frame: the inverse rotation divided by the scale.
+    const SI64 duDx = (c << 16) / sc, duDy = (s << 16) / sc;
+    const SI64 dvDx = -duDy, dvDy = duDx;
+    const UI16* palette = m_current ? m_current : kNoPalette;
+    const SI32 pitch = surface->GetPitch() / 2;
+    UI16* const pixels = surface->GetPixels();
+    for (SI64 py = top; py <= bottom; ++py) {
+        UI16* line = pixels + static_cast<ptrdiff_t>(py) * pitch;
+        SI64 u = (left - cx) * duDx + (py - cy) * duDy + (SI64{hw} << 16);
+        SI64 v = (left - cx) * dvDx + (py - cy) * dvDy + (SI64{hh} << 16);
+        for (SI64 px = left; px <= right; ++px, u += duDx, v += dvDx) {
+            const SI64 col = u >> 16, row = v >> 16;
+            if (col < 0 || col >= width || row < 0 || row >= height) continue;
+            const UI8 index = buffer[row * kRotateBufferWidth + (kMirror ? width - 1 - col : col)];
+            if (index != SPR_TRANSPARENT_RUN) line[px] = op(palette[index], index, line[px]);
+        }
+    }
+}
+
+void CGraphicsDevice::PutImageRotate(SI32 x, SI32 y, const UI8* d, size_t n, SI32 w, SI32 h, float angle,
+                                     float scale) {
+    Rotate<false>(x, y, d, n, w, h, angle, scale, Copy{});
+}
+void CGraphicsDevice::PutImageRotateMirror(SI32 x, SI32 y, const UI8* d, size_t n, SI32 w, SI32 h, float angle,
+                                           float scale) {
+    Rotate<true>(x, y, d, n, w, h, angle, scale, Copy{});
+}
+void CGraphicsDevice::PutImageRotateAlpha(SI32 x, SI32 y, const UI8* d, size_t n, SI32 w, SI32 h, SI32 level,
+                                          float angle, float scale) {
+    level = std::clamp(level, 0, 16);
+    const UI16* source = GetTranslucencyTable(level);
+    const UI16* screen = GetTranslucencyTable(16 - level);
+    if (!source || !screen) return;
+    Rotate<false>(x, y, d, n, w, h, angle, scale, Alpha{source, screen});
+}
+void CGraphicsDevice::PutImageRotateAlphaMirror(SI32 x, SI32 y, const UI8* d, size_t n, SI32 w, SI32 h,
+                                                SI32 level, float angle, float scale) {
+    level = std::clamp(level, 0, 16);
+    const UI16* source = GetTranslucencyTable(level);
+    const UI16* screen = GetTranslucencyTable(16 - level);
+    if (!source || !screen) return;
+    Rotate<true>(x, y, d, n, w, h, angle, scale, Alpha{source, screen});
+}
+
+template <bool kMirror>
+SI32 CGraphicsDevice::TestPixel(SI32 x, SI32 y, const UI8* data, size_t length, SI32 width, SI32 height) const {
+    if (!data || x < 0 || y < 0 || x >= width || y >= height) return SPR_TRANSPARENT_RUN;
+    const SI32 column = kMirror ? width - 1 - x : x;
+    NSprRowReader reader(data, length, width);
+    for (SI32 row = 0; row < y; ++row)
+        if (!reader.NextRow([](SI32, UI8) {})) return SPR_TRANSPARENT_RUN;
+    SI32 found = SPR_TRANSPARENT_RUN;
+    reader.NextRow([&](SI32 c, UI8 index) {
+        if (c == column) found = index;
+    });
+    return found;
+}
+
+SI32 CGraphicsDevice::TestImagePixel(SI32 x, SI32 y, const UI8* d, size_t n, SI32 w, SI32 h) const {
+    return TestPixel<false>(x, y, d, n, w, h);
+}
+SI32 CGraphicsDevice::TestImagePixelMirror(SI32 x, SI32 y, const UI8* d, size_t n, SI32 w, SI32 h) const {
+    return TestPixel<true>(x, y, d, n, w, h);
 }

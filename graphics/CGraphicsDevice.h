@@ -156,6 +156,53 @@ public:
     void PutImageAlphaClipMirror(SI32 x, SI32 y, const UI8* data, size_t length, SI32 width, SI32 height,
                                  SI32 level);
 
+    // Blended through blend table t (5 lighten, 6 screen, 7 add, 8 multiply; 0..9 accepted).
+    void PutImageBlend(SI32 x, SI32 y, const UI8* data, size_t length, SI32 width, SI32 height, SI32 table);
+    void PutImageBlendMirror(SI32 x, SI32 y, const UI8* data, size_t length, SI32 width, SI32 height,
+                             SI32 table);
+    void PutImageBlendClip(SI32 x, SI32 y, const UI8* data, size_t length, SI32 width, SI32 height,
+                           SI32 table);
+    void PutImageBlendClipMirror(SI32 x, SI32 y, const UI8* data, size_t length, SI32 width, SI32 height,
+                                 SI32 table);
+    // Recoloured through colour map 0..2; nothing for a map that is not built.
+    void PutImageColorMap(SI32 x, SI32 y, const UI8* data, size_t length, SI32 width, SI32 height, SI32 map);
+    void PutImageColorMapMirror(SI32 x, SI32 y, const UI8* data, size_t length, SI32 width, SI32 height,
+                                SI32 map);
+    void PutImageColorMapClip(SI32 x, SI32 y, const UI8* data, size_t length, SI32 width, SI32 height,
+                              SI32 map);
+    void PutImageColorMapClipMirror(SI32 x, SI32 y, const UI8* data, size_t length, SI32 width, SI32 height,
+                                    SI32 map);
+    // A shadow: each palette index is a darkness, the screen keeps (16 - index / 16) sixteenths.
+    void PutImageShade(SI32 x, SI32 y, const UI8* data, size_t length, SI32 width, SI32 height);
+
+    // Literal-run frames (never mirrored): copy, translucent at a level, blended through a table.
+    void PutLiteral(SI32 x, SI32 y, const UI8* data, size_t length, SI32 width, SI32 height);
+    void PutLiteralClip(SI32 x, SI32 y, const UI8* data, size_t length, SI32 width, SI32 height);
+    void PutLiteralAlpha(SI32 x, SI32 y, const UI8* data, size_t length, SI32 width, SI32 height, SI32 level);
+    void PutLiteralAlphaClip(SI32 x, SI32 y, const UI8* data, size_t length, SI32 width, SI32 height,
+                             SI32 level);
+    void PutLiteralBlend(SI32 x, SI32 y, const UI8* data, size_t length, SI32 width, SI32 height, SI32 table);
+    void PutLiteralBlendClip(SI32 x, SI32 y, const UI8* data, size_t length, SI32 width, SI32 height,
+                             SI32 table);
+
+    // Rotated by angle degrees about the frame's centre and scaled, clipped to the device clip
+    // rectangle. The frame is expanded into the work buffer first, so frames wider than 1,024 or
+    // higher than 768 are not drawn; nor is anything for a scale that is not a positive finite
+    // number below 32,768 or an angle that is not finite. The draw-suppress flag does not apply.
+    void PutImageRotate(SI32 x, SI32 y, const UI8* data, size_t length, SI32 width, SI32 height, float angle,
+                        float scale);
+    void PutImageRotateMirror(SI32 x, SI32 y, const UI8* data, size_t length, SI32 width, SI32 height,
+                              float angle, float scale);
+    void PutImageRotateAlpha(SI32 x, SI32 y, const UI8* data, size_t length, SI32 width, SI32 height,
+                             SI32 level, float angle, float scale);
+    void PutImageRotateAlphaMirror(SI32 x, SI32 y, const UI8* data, size_t length, SI32 width, SI32 height,
+                                   SI32 level, float angle, float scale);
+
+    // The palette index at column x, row y of a frame as stored, or as drawn mirrored; 254 where it is
+    // transparent, outside the frame, or past the end of the data.
+    SI32 TestImagePixel(SI32 x, SI32 y, const UI8* data, size_t length, SI32 width, SI32 height) const;
+    SI32 TestImagePixelMirror(SI32 x, SI32 y, const UI8* data, size_t length, SI32 width, SI32 height) const;
+
     // The rule the translucency tables are built from: one pixel scaled to level/16 per channel. A
     // source at level k plus a destination at 16 - k never carries between channels.
     UI16 ScaleLevel(UI16 pixel, SI32 level) const;
@@ -187,6 +234,9 @@ public:
     void DrawBox(SI32 x1, SI32 y1, SI32 x2, SI32 y2, UI16 color);
     void DrawLine(SI32 x1, SI32 y1, SI32 x2, SI32 y2, UI16 color);
 
+    static constexpr SI32 kRotateBufferWidth = 1024;
+    static constexpr SI32 kRotateBufferHeight = 768;
+
 private:
     // -- run-length images and primitives --
     // The locked surface when drawing into it is allowed now (not suppressed), else null.
@@ -203,10 +253,21 @@ private:
     bool BeginCreate(platform::PresentTarget* target, SI32 width, SI32 height, SI32 depth, bool fullScreen);
     // Makes the back buffer and finishes: sizes, windowed flag, one lock, the clip rectangle.
     SI32 FinishCreate(SI32 surfaceWidth, SI32 surfaceHeight, SI32 width, SI32 height, SI32 windowed);
-    template <bool kMirror, bool kClip, class Op>
+    // The one frame blitter: decodes the rows (run-only, or literal-run) and writes op(palette
+    // pixel, index, screen pixel) for every opaque pixel that lands on the surface.
+    template <bool kMirror, bool kClip, bool kLiteral, class Op>
     void Blit(SI32 x, SI32 y, const UI8* data, size_t length, SI32 width, SI32 height, Op op);
-    template <bool kMirror, bool kClip>
+    template <bool kMirror, bool kClip, bool kLiteral>
     void BlitAlpha(SI32 x, SI32 y, const UI8* data, size_t length, SI32 width, SI32 height, SI32 level);
+    template <bool kMirror, bool kClip, bool kLiteral>
+    void BlitBlend(SI32 x, SI32 y, const UI8* data, size_t length, SI32 width, SI32 height, SI32 table);
+    template <bool kMirror, bool kClip>
+    void BlitColorMap(SI32 x, SI32 y, const UI8* data, size_t length, SI32 width, SI32 height, SI32 map);
+    template <bool kMirror, class Op>
+    void Rotate(SI32 x, SI32 y, const UI8* data, size_t length, SI32 width, SI32 height, float angle, float scale,
+                Op op);
+    template <bool kMirror>
+    SI32 TestPixel(SI32 x, SI32 y, const UI8* data, size_t length, SI32 width, SI32 height) const;
 
     CSurface16 m_backBuffer;
     platform::PresentTarget* m_target = nullptr;
@@ -225,6 +286,8 @@ private:
     UI16 m_blend[BLEND_TABLES][BLEND_TABLE_SIZE] = {};
     std::vector<std::array<UI16, 256>> m_palettes;
     const UI16* m_current = nullptr;
+    // Palette indexes of the frame being rotated; made on the first rotation and kept.
+    std::unique_ptr<UI8[]> m_rotateBuffer;
 };
 
 extern CGraphicsDevice g_GraphicsDevice;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -175,6 +176,143 @@ TEST(SprFile, RowDecodingCountsPixelsAndStopsAtTheEndOfTheData) {
     EXPECT_FALSE(reader.NextRow(record));  // a 254 without its count ends the data
     EXPECT_FALSE(reader.NextRow(record));
     EXPECT_EQ(seen, (std::vector<std::pair<SI32, UI8>>{{0, 1}, {0, 2}}));
+}
+
+namespace {
+
+// Decodes an encoded frame back to 8-bit rows, transparent pixels as `clear`.
+template <bool kLiteral>
+std::vector<UI8> DecodeRows(const std::vector<UI8>& bytes, SI32 width, SI32 height, UI8 clear) {
+    std::vector<UI8> out(static_cast<size_t>(width) * height, clear);
+    NSprRowReaderT<kLiteral> reader(bytes.data(), bytes.size(), width);
+    for (SI32 row = 0; row < height; ++row)
+        if (!reader.NextRow([&](SI32 c, UI8 v) { out[static_cast<size_t>(row) * width + c] = v; })) break;
+    return out;
+}
+
+}  // namespace
+
+TEST(SprWriter, EncodersWriteRunsAsLongAsEachEncodingAllows) {
+    static constexpr UI8 C = 254;  // transparent
+    struct Case {
+        const char* what;
+        std::vector<UI8> row;
+        std::vector<UI8> runOnly, literal;
+    };
+    auto clear = [](size_t n) { return std::vector<UI8>(n, C); };
+    auto cat = [](std::vector<UI8> a, const std::vector<UI8>& b) {
+        a.insert(a.end(), b.begin(), b.end());
+        return a;
+    };
+    const std::vector<UI8> opaque253(253, 9), opaque254(254, 9);
+    const Case cases[] = {
+        {"mixed", {C, 1, 2, C, C, 3}, {254, 1, 1, 2, 254, 2, 3}, {254, 1, 2, 1, 2, 254, 2, 1, 3}},
+        {"all clear", clear(4), {254, 4}, {254, 4}},
+        {"255 clear", clear(255), {254, 255}, {254, 253, 254, 2}},
+        {"256 clear", clear(256), {254, 255, 254, 1}, {254, 253, 254, 3}},
+        {"253 clear then one", cat(clear(253), {5}), {254, 253, 5}, {254, 253, 1, 5}},
+        {"253 opaque", opaque253, opaque253, cat({253}, opaque253)},
+        {"254 opaque", opaque254, opaque254, cat(cat({253}, opaque253), {1, 9})},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const SI32 w = static_cast<SI32>(c.row.size());
+        std::vector<UI8> run, lit;
+        ASSERT_TRUE(EncodeSprRunOnly(c.row.data(), w, 1, C, &run));
+        ASSERT_TRUE(EncodeSprLiteralRun(c.row.data(), w, 1, C, &lit));
+        EXPECT_EQ(run, c.runOnly);
+        EXPECT_EQ(lit, c.literal);
+    }
+    // a run never passes the end of a row
+    const UI8 two[] = {C, C, C, 4, C, C};
+    std::vector<UI8> out;
+    ASSERT_TRUE(EncodeSprRunOnly(two, 3, 2, C, &out));
+    EXPECT_EQ(out, (std::vector<UI8>{254, 3, 4, 254, 2}));
+    out.clear();
+    ASSERT_TRUE(EncodeSprLiteralRun(two, 3, 2, C, &out));
+    EXPECT_EQ(out, (std::vector<UI8>{254, 3, 1, 4, 254, 2}));
+}
+
+TEST(SprWriter, AnImageDecodesBackUnderBothEncodings) {
+    // rows of 600 pixels: long and short runs of both kinds; 0 is transparent, and index 254 is
+    // opaque in the literal-run encoding (the run-only one cannot hold it)
+    constexpr SI32 W = 600, H = 6;
+    std::vector<UI8> image(W * H);
+    const SI32 lengths[] = {1, 2, 252, 253, 254, 255, 256, 3, 510};
+    for (SI32 row = 0, i = 0; row < H; ++row) {
+        SI32 col = 0;
+        bool clear = row % 2;
+        while (col < W) {
+            SI32 n = std::min(lengths[i++ % 9], W - col);
+            for (SI32 k = 0; k < n; ++k, ++col)
+                image[row * W + col] = clear ? 0 : static_cast<UI8>(1 + (col * 7 + row) % 254);
+            clear = !clear;
+        }
+    }
+    for (UI32 encoding : {1u, 0u}) {  // the literal-run one first, while 254 is in the image
+        SCOPED_TRACE(encoding);
+        if (!encoding) std::replace(image.begin(), image.end(), UI8{254}, UI8{253});
+        sSprImage img;
+        img.version = SPR_VERSION_WITH_PALETTE;
+        img.encoding = encoding;
+        img.width = W;
+        img.height = H / 2;
+        ASSERT_TRUE(img.AddFrame(image.data(), 0));
+        ASSERT_TRUE(img.AddFrame(image.data() + W * H / 2, 0));
+        img.palette555[3] = 0x1234;
+        auto bytes = img.Bytes();
+        CSprFile spr;
+        ASSERT_TRUE(spr.LoadFromMemory(bytes.data(), bytes.size(), PIXELFORMAT_555));
+        EXPECT_EQ(spr.Header.uiEncoding, encoding);
+        EXPECT_EQ(spr.Palette[3], 0x1234);
+        ASSERT_EQ(spr.GetFrameNum(), 2);
+        for (SI32 f = 0; f < 2; ++f) {
+            size_t n = 0;
+            const UI8* data = spr.GetFrameData(f, &n);
+            ASSERT_NE(data, nullptr);
+            // the first frame's bytes end where the second's begin
+            const std::vector<UI8> frame(data, data + (f == 0 ? img.frames[0].size() : n));
+            EXPECT_EQ(frame, img.frames[f]);
+            const std::vector<UI8> want(image.begin() + f * W * H / 2, image.begin() + (f + 1) * W * H / 2);
+            EXPECT_EQ(encoding ? DecodeRows<true>(frame, W, H / 2, 0) : DecodeRows<false>(frame, W, H / 2, 0), want);
+        }
+    }
+}
+
+TEST(SprWriter, RefusesWhatTheFileCannotHold) {
+    const UI8 pixels[] = {1, 254, 3};
+    std::vector<UI8> out;
+    EXPECT_FALSE(EncodeSprRunOnly(pixels, 3, 1, 0, &out));  // an opaque 254 would read as a run
+    EXPECT_TRUE(out.empty());
+    EXPECT_TRUE(EncodeSprLiteralRun(pixels, 3, 1, 0, &out));
+    EXPECT_EQ(out, (std::vector<UI8>{3, 1, 254, 3}));
+    EXPECT_FALSE(EncodeSprRunOnly(pixels, 0, 1, 0, &out));
+    EXPECT_FALSE(EncodeSprLiteralRun(nullptr, 3, 1, 0, &out));
+
+    sSprImage img;
+    img.width = img.height = 1;
+    img.frames.assign(256, {5});
+    EXPECT_TRUE(img.Bytes().empty());
+    img.frames.resize(255);
+    EXPECT_EQ(img.Bytes().size(), SPR_HEADER_SIZE + 255);
+}
+
+TEST(SprFile, LiteralRowsEndAtTheRowAndAtTheData) {
+    std::vector<std::pair<SI32, UI8>> seen;
+    auto record = [&](SI32 c, UI8 v) { seen.push_back({c, v}); };
+    // a literal of 5 in a row of 3: two bytes stepped over, the next row starts after them
+    const UI8 past[] = {5, 1, 2, 3, 4, 5, 254, 1, 2, 6, 7};
+    NSprLiteralRowReader reader(past, sizeof past, 3);
+    EXPECT_TRUE(reader.NextRow(record));
+    EXPECT_TRUE(reader.NextRow(record));
+    EXPECT_FALSE(reader.NextRow(record));
+    EXPECT_EQ(seen, (std::vector<std::pair<SI32, UI8>>{{0, 1}, {1, 2}, {2, 3}, {1, 6}, {2, 7}}));
+    // a literal longer than the data: what is there is drawn, then the walk ends
+    seen.clear();
+    const UI8 cut[] = {9, 1, 2};
+    NSprLiteralRowReader shortReader(cut, sizeof cut, 4);
+    EXPECT_FALSE(shortReader.NextRow(record));
+    EXPECT_EQ(seen, (std::vector<std::pair<SI32, UI8>>{{0, 1}, {1, 2}}));
 }
 
 TEST(PaletteFile, SixBitEntriesBecomeDeviceColours) {

@@ -1,6 +1,6 @@
 #pragma once
-// Writes sprite files for tests: a header, the frames' encoded bytes one after another, and for
-// version 400 the two palettes.
+// Sprite files for tests, written by the project's sprite writer: frames are given either as
+// encoded bytes (frames) or as 8-bit rows (AddPixels, encoded with the fixture's encoding).
 #include <cstring>
 #include <vector>
 
@@ -8,35 +8,11 @@
 
 namespace testsupport {
 
-struct SprFixture {
-    UI32 version = 0;
-    SI32 width = 0;
-    SI32 height = 0;
-    std::vector<std::vector<UI8>> frames;  // encoded bytes of each frame
-    UI16 palette565[256] = {};
-    UI16 palette555[256] = {};
-
-    std::vector<UI8> Bytes() const {
-        sSprHeader h{};
-        h.uiVersion = version;
-        h.siXSize = width;
-        h.siYSize = height;
-        h.siFrameCount = static_cast<SI32>(frames.size());
-        std::vector<UI8> data;
-        for (size_t i = 0; i < frames.size() && i < SPR_MAX_FRAMES; ++i) {
-            h.Frames[i].siOffset = static_cast<SI32>(data.size());
-            data.insert(data.end(), frames[i].begin(), frames[i].end());
-        }
-        h.uiDataSize = static_cast<UI32>(data.size());
-        const bool pal = version == SPR_VERSION_WITH_PALETTE;
-        std::vector<UI8> out(sizeof h + data.size() + (pal ? 2 * SPR_PALETTE_BYTES : 0));
-        std::memcpy(out.data(), &h, sizeof h);
-        if (!data.empty()) std::memcpy(out.data() + sizeof h, data.data(), data.size());
-        if (pal) {
-            std::memcpy(out.data() + sizeof h + data.size(), palette565, SPR_PALETTE_BYTES);
-            std::memcpy(out.data() + sizeof h + data.size() + SPR_PALETTE_BYTES, palette555, SPR_PALETTE_BYTES);
-        }
-        return out;
+struct SprFixture : sSprImage {
+    // width x height pixels, row by row; 254 is transparent unless another index is named.
+    bool AddPixels(const std::vector<UI8>& pixels, UI8 transparent = SPR_TRANSPARENT_RUN) {
+        return pixels.size() == static_cast<size_t>(width) * static_cast<size_t>(height) &&
+               AddFrame(pixels.data(), transparent);
     }
 };
 

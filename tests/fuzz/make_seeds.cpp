@@ -433,9 +433,25 @@ const std::map<std::string, std::function<Seeds(const fs::path&)>>& Makers() {
                  for (int i = 0; i < 256; ++i) f.palette565[i] = f.palette555[i] = static_cast<UI16>(i * 0x0101);
                  s.push_back({"spr" + std::to_string(version), f.Bytes()});
              }
-             // the target's own header from twelve bytes: version, sizes, frame count, frame offsets
+             // both encodings of one picture, written from 8-bit rows by the sprite writer
+             for (UI32 encoding : {0u, 1u}) {
+                 testsupport::SprFixture f;
+                 f.encoding = encoding;
+                 f.width = 12;
+                 f.height = 4;
+                 std::vector<UI8> pixels(48, 254);
+                 for (size_t i = 0; i < pixels.size(); ++i)
+                     if ((i * 5) % 7 < 4) pixels[i] = static_cast<UI8>(16 * (i % 16) + 1);
+                 f.AddPixels(pixels);
+                 f.AddPixels(std::vector<UI8>(48, 200));
+                 s.push_back({"encoding" + std::to_string(encoding), f.Bytes()});
+             }
+             // the target's own header from twelve bytes: version (bit 0) and encoding (bit 1),
+             // sizes, frame count, frame offsets
              s.push_back({"wrapped", Cat({{1, 9, 1, 2, 0, 128, 0, 0, 0, 0, 0, 0},
                                           {3, 254, 3, 1, 2, 3, 254, 10, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7}})});
+             s.push_back({"wrapped_literal", Cat({{2, 9, 1, 2, 0, 128, 0, 0, 0, 0, 0, 0},
+                                                  {2, 1, 2, 254, 3, 4, 9, 9, 9, 9, 254, 9, 5, 1, 2, 3, 4, 5}})});
              return s;
          }},
         {"fuzz_tilevariants",
