@@ -3,12 +3,17 @@
 #include "NLib/NNetThread.h"
 #include "common/items/ItemClientServices.h"
 #include "common/logic/CommonManagers.h"
+#include "graphics/DrawTextServices.h"
 
-cltClient::cltClient() { siProgramMode = PROGRAMMODE_CLIENT; }
+cltClient::cltClient() {
+    siProgramMode = PROGRAMMODE_CLIENT;
+    DrawTextServices().GetMyCharUnique = [this] { return siMyCharUnique; };
+}
 
 cltClient::~cltClient() {
     // the hooks point at this object
     ItemClientServices().SendMsg = nullptr;
+    DrawTextServices().GetMyCharUnique = nullptr;
     StopNetLinks();
     FreeManagers();
 }

@@ -16,6 +16,7 @@
 #include "common/records/KindQueryServices.h"
 #include "common/records/KindServices.h"
 #include "common/records/NPCServices.h"
+#include "graphics/DrawTextServices.h"
 #include "graphics/SoundServices.h"
 #include "platform/ErrorSink.h"
 #include "tests/support/CodePageScope.h"
@@ -56,6 +57,7 @@ const std::set<std::string> kNotYetOwnedShared = {
     "CreateStepHooks.Progress",                // client core: loading screen
     "CreateStepHooks.CreateToolWindows",       // client core: tool windows
     "SoundServices.GetGameStatus",             // client core: game-state machine
+    "DrawTextServices.GetEmoticonEntry",       // combat: emoticon table
     "ClientMapServices.IsVillageMap",          // world map: map manager (current map)
     "ClientMapServices.GetMapName",            // world map: map manager (map information)
     "ClientMapServices.GetMapMusicFile",       // world map: map manager (map information)
@@ -95,7 +97,8 @@ const std::set<std::string> kNotYetOwnedShared = {
     "CharServices.GetPointedCharId",           // client core: mouse picking
 };
 // Only the client installs these.
-const std::set<std::string> kClientOnly = {"ItemClientServices.SendMsg", "ItemClientServices.pclCharTable"};
+const std::set<std::string> kClientOnly = {"ItemClientServices.SendMsg", "ItemClientServices.pclCharTable",
+                                           "DrawTextServices.GetMyCharUnique"};
 
 std::set<std::string> Visit(bool installed) {
     std::set<std::string> out;
@@ -113,6 +116,7 @@ std::set<std::string> Visit(bool installed) {
     NPCServices().VisitHooks(collect("NPCServices"));
     CreateStepHooks().VisitHooks(collect("CreateStepHooks"));
     SoundServices().VisitHooks(collect("SoundServices"));
+    DrawTextServices().VisitHooks(collect("DrawTextServices"));
     ClientMapServices().VisitHooks(collect("ClientMapServices"));
     MainWindowHooks().VisitHooks(collect("MainWindowHooks"));
     CharServices().VisitHooks(collect("CharServices"));
@@ -142,6 +146,7 @@ TEST_F(CreateStepHooksTest, TheClientInstallsEveryHookItOwns) {
     // nothing points at a freed client
     EXPECT_EQ(Visit(false).count("ItemClientServices.SendMsg"), 1u);
     EXPECT_EQ(Visit(false).count("ItemClientServices.pclCharTable"), 1u);
+    EXPECT_EQ(Visit(false).count("DrawTextServices.GetMyCharUnique"), 1u);
 }
 
 TEST_F(CreateStepHooksTest, TheServerCreateStepLeavesOnlyTheNotYetOwnedHooksEmpty) {
