@@ -311,13 +311,12 @@ bool CDrawChatBalloon::RenderTitle(CDrawChatSurface& surface, const char* title,
 
     scratch.Fill(ENCBUFFER_KEY);
     CSurfaceDrawScope scope(*m_graphics, &scratch);
-    const CSprFile* frame = surface.GetSpr(FrameSlot(m_kind));
-    const SI32 tileW = frame ? frame->GetXSize() : 4;
-    const SI32 step = plate ? plate->GetXSize() : 0;
-    if (plate && tileW > 0 && step > 0) {
+    // the plate's columns are counted as the background's, in the plate's own tiles
+    const SI32 tileW = plate ? plate->GetXSize() : 0;
+    if (tileW > 0) {
         const SI32 columns = m_width / tileW + (m_width % tileW == 0 ? 1 : 0);
         for (SI32 c = 0; c <= columns - 2; ++c)
-            m_graphics->PutSpr(plate, c * step, 0, c == 0 ? 0 : c == columns - 2 ? 2 : 1, false);
+            m_graphics->PutSpr(plate, c * tileW, 0, c == 0 ? 0 : c == columns - 2 ? 2 : 1, false);
     }
     Encode(m_plate, DRAWCHAT_WIDTH, DRAWCHAT_TITLE_HEIGHT);
     m_hasTitle = true;
