@@ -48,6 +48,7 @@ enum : uint32_t {
     WM_MOUSEWHEEL = 0x020A,
     WM_IME_NOTIFY = 0x0282,
     WM_USER = 0x0400,
+    WM_APP = 0x8000,
 };
 
 // The IME_NOTIFY word of an open-state change.

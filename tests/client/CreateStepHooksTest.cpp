@@ -17,6 +17,7 @@
 #include "common/records/KindServices.h"
 #include "common/records/NPCServices.h"
 #include "graphics/SoundServices.h"
+#include "graphics/WebPageServices.h"
 #include "platform/ErrorSink.h"
 #include "tests/support/CodePageScope.h"
 #include "tests/support/GameFolder.h"
@@ -56,6 +57,10 @@ const std::set<std::string> kNotYetOwnedShared = {
     "CreateStepHooks.Progress",                // client core: loading screen
     "CreateStepHooks.CreateToolWindows",       // client core: tool windows
     "SoundServices.GetGameStatus",             // client core: game-state machine
+    "WebPageServices.IsFullScreen",            // client core: screen mode
+    "WebPageServices.GetScreenSizeSetting",    // client core: screen mode
+    "WebPageServices.GetDesktopSize",          // client core: screen mode
+    "WebPageServices.ClearRadioPlaying",       // dialogs: internet-radio dialog
     "ClientMapServices.IsVillageMap",          // world map: map manager (current map)
     "ClientMapServices.GetMapName",            // world map: map manager (map information)
     "ClientMapServices.GetMapMusicFile",       // world map: map manager (map information)
@@ -113,6 +118,7 @@ std::set<std::string> Visit(bool installed) {
     NPCServices().VisitHooks(collect("NPCServices"));
     CreateStepHooks().VisitHooks(collect("CreateStepHooks"));
     SoundServices().VisitHooks(collect("SoundServices"));
+    WebPageServices().VisitHooks(collect("WebPageServices"));
     ClientMapServices().VisitHooks(collect("ClientMapServices"));
     MainWindowHooks().VisitHooks(collect("MainWindowHooks"));
     CharServices().VisitHooks(collect("CharServices"));
