@@ -55,7 +55,6 @@ const std::set<std::string> kNotYetOwnedShared = {
     "NPCServices.FindQuestType",               // game systems: quests
     "CreateStepHooks.Progress",                // client core: loading screen
     "CreateStepHooks.CreateToolWindows",       // client core: tool windows
-    "SoundServices.GetGameStatus",             // client core: game-state machine
     "ClientMapServices.IsVillageMap",          // world map: map manager (current map)
     "ClientMapServices.GetMapName",            // world map: map manager (map information)
     "ClientMapServices.GetMapMusicFile",       // world map: map manager (map information)
@@ -95,7 +94,8 @@ const std::set<std::string> kNotYetOwnedShared = {
     "CharServices.GetPointedCharId",           // client core: mouse picking
 };
 // Only the client installs these.
-const std::set<std::string> kClientOnly = {"ItemClientServices.SendMsg", "ItemClientServices.pclCharTable"};
+const std::set<std::string> kClientOnly = {"ItemClientServices.SendMsg", "ItemClientServices.pclCharTable",
+                                           "SoundServices.GetGameStatus"};
 
 std::set<std::string> Visit(bool installed) {
     std::set<std::string> out;
@@ -142,6 +142,7 @@ TEST_F(CreateStepHooksTest, TheClientInstallsEveryHookItOwns) {
     // nothing points at a freed client
     EXPECT_EQ(Visit(false).count("ItemClientServices.SendMsg"), 1u);
     EXPECT_EQ(Visit(false).count("ItemClientServices.pclCharTable"), 1u);
+    EXPECT_EQ(Visit(false).count("SoundServices.GetGameStatus"), 1u);
 }
 
 TEST_F(CreateStepHooksTest, TheServerCreateStepLeavesOnlyTheNotYetOwnedHooksEmpty) {
