@@ -62,7 +62,7 @@ void cltEntryDialogStandIns::MessagePass() {
     if (bCharSelectExists && siScriptedCharSlot >= 0 && siChosenCharSlot < 0) ChooseCharacter(siScriptedCharSlot);
 }
 
-void cltEntryDialogStandIns::ShowNotify(const char* title, const char* text) {
+void cltEntryDialogStandIns::ShowNotifyText(const char* title, const char* text) {
     clNotify.push_back({title ? title : "", text ? text : ""});
 }
 

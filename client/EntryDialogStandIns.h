@@ -39,7 +39,7 @@ public:
     void CreateCharSelect() override;
     bool TakeCharSelectEnter() override;
 
-    void ShowNotify(const char* title, const char* text) override;
+    void ShowNotifyText(const char* title, const char* text) override;
     void ShowAdminNotice(const char* text) override;
 
     bool PanelExists(SI32 index) const override { return m_panels.count(index) != 0; }

@@ -47,8 +47,8 @@ public:
     virtual bool TakeCharSelectEnter() = 0;
 
     // ---- notices ----
-    // The notify box (16) with its title and text.
-    virtual void ShowNotify(const char* title, const char* text) = 0;
+    // The notify box (16) with its title and text (CNNotifyMsgDlg::ShowText).
+    virtual void ShowNotifyText(const char* title, const char* text) = 0;
     // The admin notice (52), built when missing, with its text.
     virtual void ShowAdminNotice(const char* text) = 0;
 

@@ -153,7 +153,7 @@ void cltClient::OnFrontMsg(const UI8* msg) {
 
 void cltClient::OnLoginResult(const UI8* msg) {
     if (Read<SI32>(msg, LOGINRESULT_REFUSED) == -1) {
-        m_pclEntryDialogs->ShowNotify(GetTxtFromMgr(836), GetTxtFromMgr(6264));
+        m_pclEntryDialogs->ShowNotifyText(GetTxtFromMgr(836), GetTxtFromMgr(6264));
         // the login is over: the typed password has no further use
         WipePassword();
         return;

@@ -9,6 +9,7 @@
 #include "NLib/NClientSettings.h"
 #include "NLib/NPacket.h"
 #include "platform/Clock.h"
+#include "platform/NullWindow.h"
 #include "tests/client/ClientLinksFixture.h"
 
 namespace {
@@ -163,6 +164,53 @@ TEST_F(LoginStates, LeavingEndsInStateTenAndResultThreeShowsTheHiddenDialog) {
     EXPECT_EQ(State(), GAMESTATE_EXIT);
 }
 
+TEST_F(LoginStates, PublisherModesSubmitWithoutTheDialogAndPickTheirRequest) {
+    struct Case {
+        SI16 quillmart;
+        UI8 webLogin;
+        const char* name;
+        size_t pending;  // what goes out on the front link
+    } cases[] = {{1, 0, "QuillmartJP", 225}, {0, 1, "WebLogin", 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        client->siQuillmartJPMode = c.quillmart;
+        client->uiWebLoginMode = c.webLogin;
+        client->siLoginInProgress = 0;
+        client->siGameState = GAMESTATE_LOGIN;
+        Dialogs().siLoginResult = 0;
+        Dialogs().clStatus.clear();
+        Pass();
+        EXPECT_EQ(client->clUserState, cltClient::USERSTATE_FRONT_CONNECTING);
+        EXPECT_EQ(Dialogs().strAccountBox, c.name);
+        EXPECT_EQ(Dialogs().strPasswordBox, "password");
+        NSendBuffer* out = client->GetFrontSession()->GetSendBuffer();
+        const size_t before = out->GetPending();
+        client->clUserState = cltClient::USERSTATE_FRONT_CONNECTED;
+        client->uiFrontCoderReady = 1;
+        Pass();
+        EXPECT_EQ(out->GetPending() - before, c.pending);
+        ASSERT_EQ(Dialogs().clStatus.size(), 1u);
+        EXPECT_EQ(Dialogs().clStatus[0].text, "T1039");
+        EXPECT_FALSE(Dialogs().clStatus[0].shown);  // a publisher mode hides the status line's texts
+    }
+    EXPECT_EQ(std::string::npos, dir.Read("Config/ErrorLog.log").find("secret"));
+    EXPECT_NE(std::string::npos, dir.Read("Config/ErrorLog.log").find("sRequest_QuillmartJP_LogIn"));
+    // the web login's own request: account, banner value, eight zero bytes, password
+    const size_t before = client->GetFrontSession()->GetSendBuffer()->GetPending();
+    client->WebLogin();
+    EXPECT_EQ(client->GetFrontSession()->GetSendBuffer()->GetPending() - before, 73u);
+}
+
+TEST_F(LoginStates, StateTenDestroysTheWindowAndWithItTheClient) {
+    platform::NullWindow window;
+    cltClient* raw = client.release();
+    raw->pclWindow = &window;
+    raw->siGameState = GAMESTATE_EXIT;
+    raw->Action();
+    EXPECT_EQ(pclClient, nullptr);
+    EXPECT_TRUE(window.IsDestroyed());
+}
+
 TEST_F(LoginStates, EachFrontRequestGoesOutOncePerSubmitAsTheNetStateMoves) {
     Submit();
     NSendBuffer* out = client->GetFrontSession()->GetSendBuffer();
@@ -190,7 +238,12 @@ TEST_F(LoginStates, EachFrontRequestGoesOutOncePerSubmitAsTheNetStateMoves) {
 
 TEST_F(LoginStates, TheWorldListOpensWithEntriesTheSwitchAndAHiddenDialog) {
     client->siGameState = GAMESTATE_WORLD_LIST_OPEN;
-    Pass();  // no world yet
+    std::vector<UI8> empty(7, 0);
+    SetPacketSize(empty.data(), 7);
+    SetPacketType(empty.data(), 1002);
+    client->OnFrontMsg(empty.data());
+    ASSERT_EQ(client->clUserState, cltClient::USERSTATE_WORLD_LIST);
+    Pass();  // a list without worlds
     EXPECT_EQ(State(), GAMESTATE_WORLD_LIST_OPEN);
     Worlds({World("Ashfall", "10.1.2.3", 6001), World("Brightwater", "123.123.123.1234", 6002)});
     g_clClientSettings.bInterfaceSwitch = false;
