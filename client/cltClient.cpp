@@ -1,21 +1,35 @@
 #include "client/cltClient.h"
 
 #include "NLib/NNetThread.h"
+#include "client/EntryDialogStandIns.h"
 #include "common/items/ItemClientServices.h"
 #include "common/logic/CommonManagers.h"
+#include "graphics/SoundServices.h"
+#include "platform/Clock.h"
 
-cltClient::cltClient() { siProgramMode = PROGRAMMODE_CLIENT; }
+cltClient::cltClient() {
+    siProgramMode = PROGRAMMODE_CLIENT;
+    m_pclEntryDialogs = std::make_unique<cltEntryDialogStandIns>(*this);
+    uiPlayTimeStamp = platform::GetMilliseconds();
+}
 
 cltClient::~cltClient() {
     // the hooks point at this object
     ItemClientServices().SendMsg = nullptr;
-    StopNetLinks();
+    if (m_bOwnsGameStatusHook) SoundServices().GetGameStatus = nullptr;
+    WipePassword();
+    // The links' users are the player's characters in the character manager, so the manager goes
+    // before them; the connection thread, which walks the links, before both.
+    m_pclNetThread.reset();
     FreeManagers();
+    StopNetLinks();
 }
 
 bool cltClient::Create() {
     if (!cltCommonLogic::Create()) return false;
     siGameState = GAMESTATE_LOGIN_START;
+    SoundServices().GetGameStatus = [this] { return GetGameState(); };
+    m_bOwnsGameStatusHook = true;
     if (!CreateCommonManagers(this, nullptr)) return false;
     StartNetLinks();
     return true;

@@ -56,7 +56,6 @@ const std::set<std::string> kNotYetOwnedShared = {
     "NPCServices.FindQuestType",               // game systems: quests
     "CreateStepHooks.Progress",                // client core: loading screen
     "CreateStepHooks.CreateToolWindows",       // client core: tool windows
-    "SoundServices.GetGameStatus",             // client core: game-state machine
     "WebPageServices.IsFullScreen",            // client core: screen mode
     "WebPageServices.GetScreenSizeSetting",    // client core: screen mode
     "WebPageServices.GetDesktopSize",          // client core: screen mode
@@ -100,7 +99,8 @@ const std::set<std::string> kNotYetOwnedShared = {
     "CharServices.GetPointedCharId",           // client core: mouse picking
 };
 // Only the client installs these.
-const std::set<std::string> kClientOnly = {"ItemClientServices.SendMsg", "ItemClientServices.pclCharTable"};
+const std::set<std::string> kClientOnly = {"ItemClientServices.SendMsg", "ItemClientServices.pclCharTable",
+                                           "SoundServices.GetGameStatus"};
 
 std::set<std::string> Visit(bool installed) {
     std::set<std::string> out;
@@ -148,6 +148,7 @@ TEST_F(CreateStepHooksTest, TheClientInstallsEveryHookItOwns) {
     // nothing points at a freed client
     EXPECT_EQ(Visit(false).count("ItemClientServices.SendMsg"), 1u);
     EXPECT_EQ(Visit(false).count("ItemClientServices.pclCharTable"), 1u);
+    EXPECT_EQ(Visit(false).count("SoundServices.GetGameStatus"), 1u);
 }
 
 TEST_F(CreateStepHooksTest, TheServerCreateStepLeavesOnlyTheNotYetOwnedHooksEmpty) {

@@ -280,6 +280,24 @@ const std::map<std::string, std::function<Seeds(const fs::path&)>>& Makers() {
              s.push_back({"ico", IconFile(SolidIcon(0x101010u, 8, 3, 3), false)});
              return s;
          }},
+        {"fuzz_frontmessages",
+         [](const fs::path&) {
+             // the target's input: the net state, the message type (2 bytes), then the body
+             Bytes result(107, 0);
+             result[0] = 4;   // result code 4
+             result[28] = 1;  // block kind 1 at offset 33
+             Bytes refused(107, 0);
+             refused[103] = refused[104] = refused[105] = refused[106] = 0xFF;
+             Bytes world(2 + 428, 0);
+             world[0] = 1;
+             return Seeds{{"key", {2, 0x30, 0x75, 0, 0, 17, 0, 34}},
+                          {"loginresult", Cat({{2, 0xE8, 0x03}, result})},
+                          {"refused", Cat({{2, 0xE8, 0x03}, refused})},
+                          {"worldlist", Cat({{4, 0xEA, 0x03}, world})},
+                          {"worldstatus", {5, 0x2A, 0x23, 1, 0, 1, 0, 2, 0, 3, 0}},
+                          {"weblogin", Cat({{1, 0xEF, 0x03}, Bytes(44, 'a')})},
+                          {"unknown", {1, 0x99, 0x10}}};
+         }},
         {"fuzz_datatable",
          [](const fs::path&) {
              Seeds s;
