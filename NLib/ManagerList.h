@@ -19,4 +19,5 @@
     X(cltCharManager, pclCM)                                 \
     X(cltMagicManager, pclMagicManager)                      \
     X(cltDiseaseTable, pclDiseaseTable)                      \
-    X(CSoundManager, pclSoundManager)
+    X(CSoundManager, pclSoundManager)                        \
+    X(CInterfaceMgr, pclInterfaceMgr)

@@ -1,6 +1,7 @@
 #include "client/cltClient.h"
 
 #include "NLib/NNetThread.h"
+#include "client/ClientInterface.h"
 #include "common/items/ItemClientServices.h"
 #include "common/logic/CommonManagers.h"
 
@@ -9,6 +10,7 @@ cltClient::cltClient() { siProgramMode = PROGRAMMODE_CLIENT; }
 cltClient::~cltClient() {
     // the hooks point at this object
     ItemClientServices().SendMsg = nullptr;
+    ReleaseClientInterface(this);
     StopNetLinks();
     FreeManagers();
 }
@@ -18,6 +20,7 @@ bool cltClient::Create() {
     siGameState = GAMESTATE_LOGIN_START;
     if (!CreateCommonManagers(this, nullptr)) return false;
     StartNetLinks();
+    CreateClientInterface(this);
     return true;
 }
 
