@@ -1,7 +1,7 @@
 #include "interface/CDialogController.h"
 
 #include <algorithm>
-#include <cstdarg>
+#include <cstdint>
 #include <cstdlib>
 
 #include "NLib/NClientSettings.h"

@@ -95,6 +95,12 @@ TEST_F(InterfaceMgrTest, EscapeClicksTheCloseButtonOfAClosableFocusDialog) {
     ASSERT_EQ(mgr->GetFocusDialog(), plain);
     EXPECT_FALSE(Send(WM_KEYDOWN, VK_ESCAPE));
     EXPECT_FALSE(Logged("plain event 0 of 0"));
+
+    // the input method's context message passes on with its long parameter cleared
+    uintptr_t w = 1;
+    intptr_t l = 0x7F;
+    EXPECT_FALSE(mgr->MsgProc(WM_IME_SETCONTEXT, &w, &l));
+    EXPECT_EQ(l, 0);
 }
 
 TEST_F(InterfaceMgrTest, AModalDialogTakesEveryMessageUntilItGoes) {
