@@ -20,4 +20,5 @@
     X(cltMagicManager, pclMagicManager)                      \
     X(cltDiseaseTable, pclDiseaseTable)                      \
     X(CSoundManager, pclSoundManager)                        \
-    X(CCursorManager, pclCursorManager)
+    X(CCursorManager, pclCursorManager)                      \
+    X(CInterfaceMgr, pclInterfaceMgr)

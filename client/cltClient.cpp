@@ -2,6 +2,7 @@
 
 #include "NLib/NNetThread.h"
 #include "client/EntryDialogStandIns.h"
+#include "client/ClientInterface.h"
 #include "common/items/ItemClientServices.h"
 #include "common/logic/CommonManagers.h"
 #include "graphics/SoundServices.h"
@@ -16,6 +17,7 @@ cltClient::cltClient() {
 cltClient::~cltClient() {
     // the hooks point at this object
     ItemClientServices().SendMsg = nullptr;
+    ReleaseClientInterface(this);
     if (m_bOwnsGameStatusHook) SoundServices().GetGameStatus = nullptr;
     WipePassword();
     // The links' users are the player's characters in the character manager, so the manager goes
@@ -32,6 +34,7 @@ bool cltClient::Create() {
     m_bOwnsGameStatusHook = true;
     if (!CreateCommonManagers(this, nullptr)) return false;
     StartNetLinks();
+    CreateClientInterface(this);
     return true;
 }
 

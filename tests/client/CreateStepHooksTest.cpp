@@ -18,6 +18,7 @@
 #include "common/records/NPCServices.h"
 #include "graphics/SoundServices.h"
 #include "graphics/WebPageServices.h"
+#include "interface/InterfaceHooks.h"
 #include "platform/ErrorSink.h"
 #include "tests/support/CodePageScope.h"
 #include "tests/support/GameFolder.h"
@@ -67,9 +68,6 @@ const std::set<std::string> kNotYetOwnedShared = {
     "ClientMapServices.FindNearVillage",       // game systems: villages
     "ClientMapServices.GetVillageName",        // game systems: villages
     "ClientMapServices.GetVillagePosition",    // game systems: villages
-    "MainWindowHooks.InterfaceMsgProc",        // interface: interface manager
-    "MainWindowHooks.InterfaceTimer",          // interface: interface manager
-    "MainWindowHooks.ImeOpenStatusChanged",    // interface: interface manager
     "MainWindowHooks.OpenExitDialog",          // client core: dialog table
     "MainWindowHooks.IsDeathNoticePending",    // client message handlers: the player's death
     "MainWindowHooks.OpenDeathNotice",         // client core: dialog table
@@ -97,10 +95,19 @@ const std::set<std::string> kNotYetOwnedShared = {
     "CharServices.FindNameHash",               // server core: login hashes
     "CharServices.FindPersonHash",             // server core: login hashes
     "CharServices.GetPointedCharId",           // client core: mouse picking
+    "InterfaceHooks.AdjustMouse",              // client core: tool bar
+    "InterfaceHooks.GetScreenYSize",           // client core: screen modes
+    "InterfaceHooks.DestroyInterface",         // client core: dialog table
+    "InterfaceHooks.CreateInterface",          // client core: dialog table
+    "InterfaceHooks.DropOutside",              // menus, panels and inventory: inventory dialog
 };
 // Only the client installs these.
-const std::set<std::string> kClientOnly = {"ItemClientServices.SendMsg", "ItemClientServices.pclCharTable",
-                                           "SoundServices.GetGameStatus"};
+const std::set<std::string> kClientOnly = {
+    "ItemClientServices.SendMsg",          "ItemClientServices.pclCharTable",
+    "MainWindowHooks.InterfaceMsgProc",    "MainWindowHooks.InterfaceTimer",
+    "MainWindowHooks.ImeOpenStatusChanged", "InterfaceHooks.GetCursorPos",
+    "InterfaceHooks.SetMouseCapture",      "SoundServices.GetGameStatus",
+};
 
 std::set<std::string> Visit(bool installed) {
     std::set<std::string> out;
@@ -122,6 +129,7 @@ std::set<std::string> Visit(bool installed) {
     ClientMapServices().VisitHooks(collect("ClientMapServices"));
     MainWindowHooks().VisitHooks(collect("MainWindowHooks"));
     CharServices().VisitHooks(collect("CharServices"));
+    InterfaceHooks().VisitHooks(collect("InterfaceHooks"));
     return out;
 }
 
@@ -146,9 +154,7 @@ TEST_F(CreateStepHooksTest, TheClientInstallsEveryHookItOwns) {
     EXPECT_EQ(Visit(false), kNotYetOwnedShared);
     client.reset();
     // nothing points at a freed client
-    EXPECT_EQ(Visit(false).count("ItemClientServices.SendMsg"), 1u);
-    EXPECT_EQ(Visit(false).count("ItemClientServices.pclCharTable"), 1u);
-    EXPECT_EQ(Visit(false).count("SoundServices.GetGameStatus"), 1u);
+    for (const std::string& hook : kClientOnly) EXPECT_EQ(Visit(false).count(hook), 1u) << hook;
 }
 
 TEST_F(CreateStepHooksTest, TheServerCreateStepLeavesOnlyTheNotYetOwnedHooksEmpty) {
