@@ -18,5 +18,5 @@
     X(cltEventStructureInfo, pclEventStructureInfo)          \
     X(cltCharManager, pclCM)                                 \
     X(cltMagicManager, pclMagicManager)                      \
-    X(cltDiseaseTable, pclDiseaseTable)                      \
+    X(cltDiseaseManager, pclDiseaseManager)                      \
     X(CSoundManager, pclSoundManager)

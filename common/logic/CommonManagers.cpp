@@ -5,7 +5,7 @@
 #include "common/characters/cltCharManager.h"
 #include "common/items/ItemCharServices.h"
 #include "common/items/ItemClientServices.h"
-#include "common/items/cltDiseaseTable.h"
+#include "common/items/cltDiseaseManager.h"
 #include "common/items/cltEventStructureInfo.h"
 #include "common/items/cltGuildDungeonItemInfo.h"
 #include "common/items/cltItemManager.h"
@@ -59,9 +59,9 @@ bool CreateCommonManagers(cltCommonLogic* main, void* mainWindow) {
     if (CreateStepHooks().CreateToolWindows) CreateStepHooks().CreateToolWindows(main);
 
     Progress(28);
-    main->Install(&cltCommonLogic::pclDiseaseTable, new cltDiseaseTable());
-    items->SetDiseaseByName(main->pclDiseaseTable);
-    items->SetDiseaseByCode(main->pclDiseaseTable);
+    main->Install(&cltCommonLogic::pclDiseaseManager, new cltDiseaseManager());
+    items->SetDiseaseByName(main->pclDiseaseManager);
+    items->SetDiseaseByCode(main->pclDiseaseManager);
 
     // The characters bind the item manager and read the kinds, so they come after both.
     cltCharManager* chars = main->Install(&cltCommonLogic::pclCM, new cltCharManager(main->siProgramMode));

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "common/logic/CommonManagers.h"
-#include "common/items/cltDiseaseTable.h"
+#include "common/items/cltDiseaseManager.h"
 #include "common/items/cltItemManager.h"
 #include "common/items/cltItemManagerServer.h"
 #include "common/records/cltKindInfoSet.h"
@@ -51,7 +51,7 @@ TEST_F(CommonManagersTest, BuildsEveryManagerOverTheGameFolder) {
     EXPECT_NE(main->pclBuyCashItemInfo, nullptr);
     EXPECT_NE(main->pclGuildDungeonItemInfo, nullptr);
     EXPECT_NE(main->pclEventStructureInfo, nullptr);
-    ASSERT_NE(main->pclDiseaseTable, nullptr);
+    ASSERT_NE(main->pclDiseaseManager, nullptr);
 
     // the item files were read by the manager's own start-up
     EXPECT_NE(main->pclItemManager->GetItemInfo(1000), nullptr);
