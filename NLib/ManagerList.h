@@ -18,5 +18,6 @@
     X(cltEventStructureInfo, pclEventStructureInfo)          \
     X(cltCharManager, pclCM)                                 \
     X(cltMagicManager, pclMagicManager)                      \
-    X(cltDiseaseManager, pclDiseaseManager)                      \
+    X(cltDiseaseManager, pclDiseaseManager)                  \
+    X(cltOrderBuffer, pclOrderBuffer)                        \
     X(CSoundManager, pclSoundManager)

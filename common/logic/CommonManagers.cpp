@@ -6,6 +6,7 @@
 #include "common/items/ItemCharServices.h"
 #include "common/items/ItemClientServices.h"
 #include "common/items/cltDiseaseManager.h"
+#include "common/records/cltOrderBuffer.h"
 #include "common/items/cltEventStructureInfo.h"
 #include "common/items/cltGuildDungeonItemInfo.h"
 #include "common/items/cltItemManager.h"
@@ -70,7 +71,11 @@ bool CreateCommonManagers(cltCommonLogic* main, void* mainWindow) {
         if (!cm || !cm->IsValidCharId(personCharId)) return 0;
         return cm->GetChar(personCharId)->GetSummonCharId();
     };
-    if (main->siProgramMode == PROGRAMMODE_CLIENT) ItemClientServices().pclCharTable = chars;
+    if (main->siProgramMode == PROGRAMMODE_CLIENT) {
+        ItemClientServices().pclCharTable = chars;
+        // the player's order requests wait here for the client's per-frame send
+        main->Install(&cltCommonLogic::pclOrderBuffer, new cltOrderBuffer());
+    }
 
     // The links come last: the network pass needs the managers built above.
     main->InitNetwork();

@@ -7,6 +7,7 @@
 #include "client/ClientMapServices.h"
 #include "client/MainWindow.h"
 #include "client/cltClient.h"
+#include "common/characters/CharRuleServices.h"
 #include "common/characters/CharServices.h"
 #include "common/items/ItemCharServices.h"
 #include "common/items/ItemClientServices.h"
@@ -93,6 +94,19 @@ const std::set<std::string> kNotYetOwnedShared = {
     "CharServices.FindNameHash",               // server core: login hashes
     "CharServices.FindPersonHash",             // server core: login hashes
     "CharServices.GetPointedCharId",           // client core: mouse picking
+    "CharRuleServices.IsNoWarpIn",             // map: map manager
+    "CharRuleServices.IsPKField",              // map: map manager
+    "CharRuleServices.IsLevelInRange",         // map: map manager
+    "CharRuleServices.IsPersonalShopArea",     // map: map manager
+    "CharRuleServices.IsInstanceMap",          // map: map manager
+    "CharRuleServices.GetInstanceKind",        // map: map manager
+    "CharRuleServices.GetParentMap",           // map: map manager
+    "CharRuleServices.GetVillageTowers",       // game systems: village structures
+    "CharRuleServices.IsWarBetween",           // game systems: villages
+    "CharRuleServices.IsWorldWar",             // game systems: villages
+    "CharRuleServices.IsInSameMatch",          // game systems: match arenas
+    "CharRuleServices.NotifyPartyMove",        // game systems: parties
+    "CharRuleServices.ShowNotice",             // client core: dialog table
 };
 // Only the client installs these.
 const std::set<std::string> kClientOnly = {"ItemClientServices.SendMsg", "ItemClientServices.pclCharTable"};
@@ -116,6 +130,7 @@ std::set<std::string> Visit(bool installed) {
     ClientMapServices().VisitHooks(collect("ClientMapServices"));
     MainWindowHooks().VisitHooks(collect("MainWindowHooks"));
     CharServices().VisitHooks(collect("CharServices"));
+    CharRuleServices().VisitHooks(collect("CharRuleServices"));
     return out;
 }
 

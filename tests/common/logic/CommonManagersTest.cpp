@@ -52,6 +52,7 @@ TEST_F(CommonManagersTest, BuildsEveryManagerOverTheGameFolder) {
     EXPECT_NE(main->pclGuildDungeonItemInfo, nullptr);
     EXPECT_NE(main->pclEventStructureInfo, nullptr);
     ASSERT_NE(main->pclDiseaseManager, nullptr);
+    EXPECT_NE(main->pclOrderBuffer, nullptr);  // the client's order requests
 
     // the item files were read by the manager's own start-up
     EXPECT_NE(main->pclItemManager->GetItemInfo(1000), nullptr);
@@ -67,6 +68,7 @@ TEST_F(CommonManagersTest, TheServerModeBuildsTheServerItemManager) {
     auto main = std::make_unique<TestMainObject>(PROGRAMMODE_SERVER, ConstServiceArea_Korea);
     ASSERT_TRUE(CreateCommonManagers(main.get(), nullptr));
     EXPECT_NE(dynamic_cast<cltItemManagerServer*>(main->pclItemManager), nullptr);
+    EXPECT_EQ(main->pclOrderBuffer, nullptr);
     main.reset();
     EXPECT_EQ(pclClient, nullptr);
 }
