@@ -60,13 +60,13 @@ SI32 HorseCounter(const cltHorse* horse) { return horse ? horse->siShownValue : 
 // ---- the person record's fields of these rules ----
 // The record leaves them unnamed: the free-warp and free-portal flags are bytes 2 and 3 beside the
 // pass flags, the class byte and the extra-summon-slot flag the first two of the three bytes after
-// the first service entry, the warp-limit date and the extra slot's end date the 32-bit values at
-// bytes 652 and 656.
+// the first service entry, the extra slot's end date and the warp-limit date the first two of the
+// three 32-bit values at byte 656.
 
 UI8 cltCharCommon::GetClassByte() const { return pclCI ? pclCI->clBI.uiValue196[0] : 0; }
 UI8 cltCharCommon::GetFreeWarpFlag() const { return pclCI ? pclCI->clBI.uiValue182[2] : 0; }
 UI8 cltCharCommon::GetFreePortalFlag() const { return pclCI ? pclCI->clBI.uiValue182[3] : 0; }
-SI32 cltCharCommon::GetWarpLimitDate() const { return pclCI ? pclCI->clBI.siValue652 : 0; }
+SI32 cltCharCommon::GetWarpLimitDate() const { return pclCI ? pclCI->clBI.siValue656[1] : 0; }
 UI8 cltCharCommon::GetExtraSummonSlotFlag() const { return pclCI ? pclCI->clBI.uiValue196[1] : 0; }
 SI32 cltCharCommon::GetExtraSummonSlotEnd() const { return pclCI ? pclCI->clBI.siValue656[0] : 0; }
 void cltCharCommon::SetClassByte(UI8 v) {
@@ -79,7 +79,7 @@ void cltCharCommon::SetFreePortalFlag(UI8 v) {
     if (pclCI) pclCI->clBI.uiValue182[3] = v;
 }
 void cltCharCommon::SetWarpLimitDate(SI32 day) {
-    if (pclCI) pclCI->clBI.siValue652 = day;
+    if (pclCI) pclCI->clBI.siValue656[1] = day;
 }
 void cltCharCommon::SetExtraSummonSlot(UI8 flag, SI32 endDay) {
     if (!pclCI) return;
