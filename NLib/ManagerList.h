@@ -18,7 +18,8 @@
     X(cltEventStructureInfo, pclEventStructureInfo)          \
     X(cltCharManager, pclCM)                                 \
     X(cltMagicManager, pclMagicManager)                      \
-    X(cltDiseaseTable, pclDiseaseTable)                      \
+    X(cltDiseaseManager, pclDiseaseManager)                  \
+    X(cltOrderBuffer, pclOrderBuffer)                        \
     X(CSoundManager, pclSoundManager)                        \
     X(CCursorManager, pclCursorManager)                      \
     X(CInterfaceMgr, pclInterfaceMgr)

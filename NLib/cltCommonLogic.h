@@ -34,10 +34,12 @@ enum : SI32 {
     Switch_WENNYDISASSEMBLELEVEL = 12,
     Switch_WENNYBOXCHECKLEVEL = 13,
     Switch_StatusBug = 29,
+    Switch_Health = 50,
     Switch_WENNYBOXDisable = 39,
     Switch_WENNYDISASSEMBLEAvata = 40,
     Switch_ItemmallNotDisassemble = 52,
     Switch_NewHitEffect = 54,  // the damage-digit images and the newer damage numbers
+    Switch_Can5Horse = 61,
     Switch_BlackWarReform = 82,
     Switch_ChangeFullScreen = 83,  // full screen without exclusive mode; the Windows keys minimise
     Switch_Artifact = 93,
@@ -45,7 +47,10 @@ enum : SI32 {
     Switch_UseDayPlusRevitalize = 102,
     Switch_HealthAddChange = 105,
     Switch_Summon_Separate = 122,
+    Switch_Server_Event = 124,
     Switch_FourLeaf = 138,
+    Switch_SummonHouse = 139,
+    Switch_HalloweenEvent = 142,
     Switch_Set_Item_Add = 153,
     Switch_NewMarket = 156,
     Switch_ManufactureInfluenceLuck = 157,

@@ -116,6 +116,15 @@ public:
     // Whether map\<name>\<name>.map of the map's type exists; true for an index above 9,999.
     bool IsMapFileInstalled(SI32 mapIndex);
 
+    // ---- The player's order requests (ClientOrders.cpp) ----
+    // Once a frame: the next request of the order-request queue goes out as message 240; a move or an
+    // attack passes the client's order check first. 1 when a request was sent.
+    SI32 SendOrderRequest();
+    // The client's own check of an outgoing move or attack (a recording stand-in until the client
+    // character's rules exist): it keeps the record and lets it go.
+    bool CheckOrderRequest(const sOrder& request);
+    std::vector<sOrder> clCheckedOrderRequests;
+
     // The same on the front link, never compressed.
     SI32 SendFrontMsg(cltMsg& msg);
 

@@ -51,6 +51,8 @@ void MakeIfMissing(std::unique_ptr<T>& p) {
 
 cltCharCommon::cltCharCommon() : pclCI(new (std::nothrow) cltPersonInfo()) {
     clParam.Bind(pclCI.get(), nullptr, pclClient ? pclClient->pclItemManager : nullptr);
+    // the record object is kept for the character's life; set-up copies into it
+    if (pclCI) clHealth.Init(&pclCI->clHealthInfo);
 }
 
 cltCharCommon::~cltCharCommon() = default;
@@ -668,21 +670,6 @@ void cltCharCommon::SendPassFlag(SI32 effectKind, UI8 value) {
     body.Init(siCharUnique, effect);
     cltMsg msg(GAMEMSG_RESPONSE_CHAR_EFFECT, sizeof body, &body);
     SendNetMsg(msg);
-}
-
-// ---- stand-ins of the order Parts ----
-
-SI32 cltCharCommon::CharOrder() {
-    ActionHook();
-    if (clCurrentOrder.uiOrder == ORDER_DEAD) {
-        DeadStep();
-        return 0;
-    }
-    return 1;
-}
-
-void cltCharCommon::OrderMove(SI32 x, SI32 y, SI32 autoFlag) {
-    clReservedOrder.Set(ORDER_MOVE, autoFlag, 0, static_cast<SI16>(x), static_cast<SI16>(y), 0);
 }
 
 void cltCharCommon::UpdateBlockMask() {

@@ -72,8 +72,6 @@ cltCharManager::~cltCharManager() {
 
 // ---- lookups ----
 
-bool cltCharManager::IsLiveCharId(SI32 id) const { return IsValidCharId(id) && m_pclChar[id]->GetLife() > 0; }
-
 cltCharCommon* cltCharManager::GetChar(SI32 id) const {
     return id >= 1 && id < MAX_ID_ENTRY ? m_pclChar[id] : nullptr;
 }
@@ -172,7 +170,7 @@ SI32 cltCharManager::DeleteChar(SI32 id) {
     c->RemoveFromMap();
     if (cltPersonInfo* person = c->GetPersonInfo()) {
         std::unique_ptr<cltPersonInfo> empty(new (std::nothrow) cltPersonInfo());
-        if (empty) std::memcpy(static_cast<void*>(person), empty.get(), sizeof(cltPersonInfo));
+        if (empty) person->CopyFrom(empty.get());
     }
     return m_pclIDManager->DelChar(id);
 }

@@ -24,8 +24,7 @@ public:
     cltCharManager(const cltCharManager&) = delete;
     cltCharManager& operator=(const cltCharManager&) = delete;
 
-    // ---- lookups ----
-    bool IsLiveCharId(SI32 id) const;
+    // ---- lookups (IsLiveCharId: the character table's) ----
     // The unique-to-id table's entry for 1..19,999, else 0.
     SI32 CharIdFromUnique(SI32 charUnique) const { return GetCharIdOfUnique(charUnique); }
     SI32 GetActiveId(SI32 i) const { return m_pclIDManager->GetActiveId(i); }

@@ -5,7 +5,8 @@
 #include "common/characters/cltCharManager.h"
 #include "common/items/ItemCharServices.h"
 #include "common/items/ItemClientServices.h"
-#include "common/items/cltDiseaseTable.h"
+#include "common/items/cltDiseaseManager.h"
+#include "common/records/cltOrderBuffer.h"
 #include "common/items/cltEventStructureInfo.h"
 #include "common/items/cltGuildDungeonItemInfo.h"
 #include "common/items/cltItemManager.h"
@@ -60,9 +61,9 @@ bool CreateCommonManagers(cltCommonLogic* main, void* mainWindow) {
     if (CreateStepHooks().CreateToolWindows) CreateStepHooks().CreateToolWindows(main);
 
     Progress(28);
-    main->Install(&cltCommonLogic::pclDiseaseTable, new cltDiseaseTable());
-    items->SetDiseaseByName(main->pclDiseaseTable);
-    items->SetDiseaseByCode(main->pclDiseaseTable);
+    main->Install(&cltCommonLogic::pclDiseaseManager, new cltDiseaseManager());
+    items->SetDiseaseByName(main->pclDiseaseManager);
+    items->SetDiseaseByCode(main->pclDiseaseManager);
 
     // the cursors come from the installed cursor device: none with the null one (server, tests)
     Progress(29);
@@ -75,7 +76,11 @@ bool CreateCommonManagers(cltCommonLogic* main, void* mainWindow) {
         if (!cm || !cm->IsValidCharId(personCharId)) return 0;
         return cm->GetChar(personCharId)->GetSummonCharId();
     };
-    if (main->siProgramMode == PROGRAMMODE_CLIENT) ItemClientServices().pclCharTable = chars;
+    if (main->siProgramMode == PROGRAMMODE_CLIENT) {
+        ItemClientServices().pclCharTable = chars;
+        // the player's order requests wait here for the client's per-frame send
+        main->Install(&cltCommonLogic::pclOrderBuffer, new cltOrderBuffer());
+    }
 
     // The links come last: the network pass needs the managers built above.
     main->InitNetwork();

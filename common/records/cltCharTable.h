@@ -27,6 +27,8 @@ public:
     cltPersonInfo* GetPersonInfo(SI32 id) { return IsValidCharId(id) ? PersonInfoOf(id) : nullptr; }
     // The char unique of a valid id, 0 otherwise.
     SI32 GetCharUnique(SI32 id) const { return IsValidCharId(id) ? CharUniqueOf(id) : 0; }
+    // A valid id whose person record's life is above 0.
+    bool IsLiveCharId(SI32 id) const;
 
     // The character fields of a valid id; for any other id the neutral answer: weapon position 2,
     // abilities checked, special state 0, no set.

@@ -7,6 +7,7 @@
 #include "client/ClientMapServices.h"
 #include "client/MainWindow.h"
 #include "client/cltClient.h"
+#include "common/characters/CharRuleServices.h"
 #include "common/characters/CharServices.h"
 #include "common/items/ItemCharServices.h"
 #include "common/items/ItemClientServices.h"
@@ -100,6 +101,19 @@ const std::set<std::string> kNotYetOwnedShared = {
     "InterfaceHooks.DestroyInterface",         // client core: dialog table
     "InterfaceHooks.CreateInterface",          // client core: dialog table
     "InterfaceHooks.DropOutside",              // menus, panels and inventory: inventory dialog
+    "CharRuleServices.IsNoWarpIn",             // map: map manager
+    "CharRuleServices.IsPKField",              // map: map manager
+    "CharRuleServices.IsLevelInRange",         // map: map manager
+    "CharRuleServices.IsPersonalShopArea",     // map: map manager
+    "CharRuleServices.IsInstanceMap",          // map: map manager
+    "CharRuleServices.GetInstanceKind",        // map: map manager
+    "CharRuleServices.GetParentMap",           // map: map manager
+    "CharRuleServices.GetVillageTowers",       // game systems: village structures
+    "CharRuleServices.IsWarBetween",           // game systems: villages
+    "CharRuleServices.IsWorldWar",             // game systems: villages
+    "CharRuleServices.IsInSameMatch",          // game systems: match arenas
+    "CharRuleServices.NotifyPartyMove",        // game systems: parties
+    "CharRuleServices.ShowNotice",             // client core: dialog table
 };
 // Only the client installs these.
 const std::set<std::string> kClientOnly = {
@@ -130,6 +144,7 @@ std::set<std::string> Visit(bool installed) {
     MainWindowHooks().VisitHooks(collect("MainWindowHooks"));
     CharServices().VisitHooks(collect("CharServices"));
     InterfaceHooks().VisitHooks(collect("InterfaceHooks"));
+    CharRuleServices().VisitHooks(collect("CharRuleServices"));
     return out;
 }
 

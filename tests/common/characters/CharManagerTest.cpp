@@ -234,9 +234,13 @@ TEST_F(CharManagerTest, ActionAllDeletesTheDeadAndStepsEveryOtherOnce) {
     Server(8505)->siSpawnVillage = 15;
     Server(8501)->SetCurrentOrder(ORDER_DEAD);
     Server(8505)->SetCurrentOrder(ORDER_DEAD);  // the last: nothing moves into its place
-    EXPECT_EQ(cm->ActionAll(), 1);
-    EXPECT_EQ(mapSteps, 1);
-    EXPECT_EQ(released, (std::vector<SI32>{11, 15}));
+    // a server character acts on the frames of its id modulo 6: six passes step each once
+    for (UI32 frame = 0; frame < 6; ++frame) {
+        main->uiFrame = frame;
+        EXPECT_EQ(cm->ActionAll(), 1);
+    }
+    EXPECT_EQ(mapSteps, 6);
+    EXPECT_EQ(released, (std::vector<SI32>{15, 11}));  // 8505 acts on frame 3, 8501 on frame 5
     for (SI32 id = 8500; id < 8506; ++id) {
         auto* s = cm->GetChar(id);
         auto* server = dynamic_cast<cltCharServer*>(s);
@@ -273,6 +277,7 @@ TEST_F(CharManagerTest, ADeadPlayerWithASessionIsRevivedByItsRule) {
         person->siReviveMarker = static_cast<SI16>(c.marker);
         person->siReviveRecord = 9;
         person->SetCurrentOrder(ORDER_DEAD);
+        main->uiFrame = 10;  // id 10 acts on frames 4, 10, 16, ...
         cm->ActionAll();
         EXPECT_EQ(person->clCalls, c.calls) << c.mapIndex << " " << c.marker;
         EXPECT_EQ(arena, c.arena);
