@@ -6,6 +6,7 @@
 
 #include "NLib/cltCommonLogic.h"
 #include "common/map/cltFieldObjectInfo.h"
+#include "common/map/cltMapManager.h"
 #include "common/map/cltTileSetManager.h"
 #include "common/records/KindConstants.h"
 #include "common/records/cltCharTable.h"
@@ -246,11 +247,6 @@ UI32 cltMapCommon::GetBlockFlagsAround(SI32 x, SI32 y) const {
     return flags | (GetCollisionWord(x, y) & BLOCK_EDITOR_BITS);
 }
 
-void cltMapCommon::PlaceGatesAndBuildings() {
-    // Village gates, village buildings and hunting-map gates need the village, gate and map-type
-    // tables; until the map manager holds them there is nothing to place.
-}
-
 void cltMapCommon::MakeBlockInfo() {
     const SI32 ground = m_header.siTileSet1;
     const cltTileSet* groundSet = (ground && m_tileSetManager) ? m_tileSetManager->GetTileSetOfUnique(ground) : nullptr;
@@ -394,8 +390,9 @@ SI32 cltMapCommon::GetInstanceTimeLimitOfKind(SI32 instanceKind) {
     return 0;
 }
 
-// The instance kind is a column of the map manager's map table; without it no map is an instance.
-SI32 cltMapCommon::InstanceKind() const { return 0; }
+SI32 cltMapCommon::InstanceKind() const {
+    return pclClient && pclClient->pclMapManager ? pclClient->pclMapManager->GetInstanceKind(m_mapIndex) : 0;
+}
 
 SI32 cltMapCommon::GetInstanceTimeLimit() const { return GetInstanceTimeLimitOfKind(InstanceKind()); }
 
@@ -407,10 +404,11 @@ bool cltMapCommon::PathBlockedCallback(SI32 x, SI32 y, SI32 fromX, SI32 fromY, v
     return (mask & self->GetCollisionWord(x, y)) != 0;
 }
 
-// The slots come from the map types, which the map manager holds; none are known yet.
 const sStructureSlotPos* cltMapCommon::StructureSlotsOf(SI32 mapIndex) const {
-    (void)mapIndex;
-    return nullptr;
+    const cltMapManager* maps = pclClient ? pclClient->pclMapManager : nullptr;
+    const cltMapCommon* map = maps ? maps->GetMap(mapIndex) : nullptr;
+    const sMapTypeInfo* type = map ? maps->GetMapTypeManager()->GetInfo(map->GetMapTypeUnique()) : nullptr;
+    return type ? type->sStructSite : nullptr;
 }
 
 SI32 cltMapCommon::GetStructureSlotAt(SI32 mapIndex, SI32 x, SI32 y) const {

@@ -38,7 +38,7 @@ protected:
     }
 
     maptest::BlockMaskTable chars;
-    cltFieldObjectInfo objects;
+    cltFieldObjectInfo objects{PROGRAMMODE_CLIENT};
     std::unique_ptr<cltTileSetManager> tiles;
 };
 
