@@ -66,7 +66,8 @@ cltGateManager::cltGateManager() {
 
 void cltGateManager::Load() {
     char file[64];
-    std::snprintf(file, sizeof file, "Data/GateInfo%c.txt", pclClient ? GetServiceAreaLetter(pclClient->uiServiceArea) : 'K');
+    const char letter = pclClient ? GetServiceAreaLetter(pclClient->uiServiceArea) : 0;
+    std::snprintf(file, sizeof file, "Data/GateInfo%c.txt", letter ? letter : 'K');
     TextTableReader table;
     const bool container = pclClient && pclClient->IsWhereServiceArea(255);
     if (!(container ? table.LoadNCRFile(file) : table.LoadFile(file))) {
@@ -156,8 +157,8 @@ cltInstantGateManager::cltInstantGateManager(const cltMapManager* maps) {
 
 void cltInstantGateManager::Load(const cltMapManager* maps) {
     char file[80];
-    std::snprintf(file, sizeof file, "ServerData/InstantMap/InstantMapGateInfo%c.txt",
-                  pclClient ? GetServiceAreaLetter(pclClient->uiServiceArea) : 'K');
+    const char letter = pclClient ? GetServiceAreaLetter(pclClient->uiServiceArea) : 0;
+    std::snprintf(file, sizeof file, "ServerData/InstantMap/InstantMapGateInfo%c.txt", letter ? letter : 'K');
     TextTableReader table;
     if (!table.LoadFile(file)) return;  // the box is not shown by the server, the only reader
     SI32 v[10] = {};
