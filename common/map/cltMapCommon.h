@@ -280,8 +280,8 @@ public:
     cltInstanceMapState clInstance;
 
 protected:
-    // The gates and buildings that the villages, gates and map types put on the map (the rebuild's
-    // step between clearing and re-deriving the words); nothing while those tables do not exist.
+    // The rebuild's step between clearing and re-deriving the words: the village gate and entrance,
+    // the village's buildings and the gate of a village's hunting map (none in the map editor).
     void PlaceGatesAndBuildings();
 
 private:
@@ -289,6 +289,14 @@ private:
     SI64 TileIndex(SI32 x, SI32 y) const;
     SI32 SlotOfTileSet(SI32 unique) const;
     UI32 TileSetBlockFlags(SI32 unique, bool& water) const;
+    // The block flags and the water mark of every painted unique (0..255), for a whole-map pass.
+    struct sSetFlags {
+        UI32 uiFlags[256];
+        UI8 uiWater[256];
+    };
+    void FillSetFlags(sSetFlags& cache) const;
+    // GetBlockFlagsAround of a tile in the map, through the cache when given.
+    UI32 BlockFlagsOf(SI32 x, SI32 y, const sSetFlags* cache) const;
     // The structure slots of a map index, null while the map types are not held.
     const sStructureSlotPos* StructureSlotsOf(SI32 mapIndex) const;
     SI32 InstanceKind() const;

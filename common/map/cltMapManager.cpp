@@ -36,7 +36,12 @@ constexpr UI32 kFreeTileBlock = 0x2E;
 bool IsIndex(SI32 mapIndex) { return mapIndex >= 0 && mapIndex < MAX_MAPINFO_NUMBER; }
 UI8 Flag(SI32 cell) { return cell > 0 ? 1 : 0; }
 
-void Copy(char* dst, size_t size, const char* src) { std::snprintf(dst, size, "%s", src ? src : ""); }
+// Cut to the field and terminated.
+void Copy(char* dst, size_t size, const char* src) {
+    const size_t n = src ? strnlen(src, size - 1) : 0;
+    if (n) std::memcpy(dst, src, n);
+    dst[n] = 0;
+}
 
 }  // namespace
 
