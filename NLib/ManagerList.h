@@ -16,6 +16,11 @@
     X(cltBuyCashItemInfo, pclBuyCashItemInfo)                \
     X(cltGuildDungeonItemInfo, pclGuildDungeonItemInfo)      \
     X(cltEventStructureInfo, pclEventStructureInfo)          \
+    X(cltTileSetManager, pclTileSetManager)                  \
+    X(cltFieldObjectInfo, pclFieldObjectInfo)                \
+    X(cltStrKindSet, pclStrKindSet)                          \
+    X(cltVillageManager, pclVillageManager)                  \
+    X(cltMapManager, pclMapManager)                          \
     X(cltCharManager, pclCM)                                 \
     X(cltMagicManager, pclMagicManager)                      \
     X(cltDiseaseManager, pclDiseaseManager)                  \

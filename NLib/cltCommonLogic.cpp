@@ -68,6 +68,7 @@ void cltCommonLogic::FreeManagers() {
 #undef VARDUN_RESET_MANAGER
     pclItemLookup = nullptr;
     pclNameValueLookup = nullptr;
+    pclCharTable = nullptr;
 }
 
 void cltCommonLogic::PostCreate() { uiStartClock = platform::GetMilliseconds(); }

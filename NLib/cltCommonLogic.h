@@ -19,6 +19,7 @@
 #define VARDUN_DECLARE_MANAGER_CLASS(type, member) class type;
 VARDUN_MANAGERS(VARDUN_DECLARE_MANAGER_CLASS)
 #undef VARDUN_DECLARE_MANAGER_CLASS
+class cltCharTable;
 class cltItemLookup;
 class cltMsg;
 class NLuaScript;
@@ -37,9 +38,11 @@ enum : SI32 {
     Switch_Health = 50,
     Switch_WENNYBOXDisable = 39,
     Switch_WENNYDISASSEMBLEAvata = 40,
+    Switch_FieldObjectPreLoad = 51,  // a map's field-object pictures load with the map
     Switch_ItemmallNotDisassemble = 52,
     Switch_NewHitEffect = 54,  // the damage-digit images and the newer damage numbers
     Switch_Can5Horse = 61,
+    Switch_BasicStructureSet = 78,  // the bank is part of every village and cannot be built
     Switch_BlackWarReform = 82,
     Switch_ChangeFullScreen = 83,  // full screen without exclusive mode; the Windows keys minimise
     Switch_Artifact = 93,
@@ -48,6 +51,7 @@ enum : SI32 {
     Switch_HealthAddChange = 105,
     Switch_Summon_Separate = 122,
     Switch_Server_Event = 124,
+    Switch_Summon_Market = 128,
     Switch_FourLeaf = 138,
     Switch_SummonHouse = 139,
     Switch_HalloweenEvent = 142,
@@ -167,6 +171,8 @@ public:
     const cltItemLookup* pclItemLookup = nullptr;
     // The name table as the main object's lookups see it (set with the name table).
     const cltNameValueLookup* pclNameValueLookup = nullptr;
+    // The character table as the maps see it (set with the character table).
+    cltCharTable* pclCharTable = nullptr;
 
 private:
     struct Owned {

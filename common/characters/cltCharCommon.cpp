@@ -19,6 +19,8 @@
 #include "common/characters/cltMagicManager.h"
 #include "common/items/ItemServices.h"
 #include "common/items/cltItemManager.h"
+#include "common/map/cltMapCommon.h"
+#include "common/map/cltMapManager.h"
 #include "common/records/KindConstants.h"
 #include "common/records/cltKindInfoSet.h"
 #include "common/records/cltPersonInfo.h"
@@ -425,7 +427,7 @@ bool cltCharCommon::IsSystemAccount() const {
 }
 
 SI32 cltCharCommon::GetMapVillageUnique() const {
-    return CharServices().GetVillageUnique ? CharServices().GetVillageUnique(GetMapIndex()) : 0;
+    return pclClient && pclClient->pclMapManager ? pclClient->pclMapManager->GetVillageUnique(GetMapIndex()) : 0;
 }
 
 SI32 cltCharCommon::GetMapNumber200() const {
@@ -524,9 +526,8 @@ void cltCharCommon::SetDirection(SI16 direction) {
 SI32 cltCharCommon::PlaceOnMap() {
     if (!pclMap) return 0;
     if (IsAtb(ATB_HORSE)) return 1;
-    const cltCharServices& s = CharServices();
-    if (s.SetCollision) s.SetCollision(pclMap, GetX(), GetY(), uiTileBits);
-    if (s.SetCharAt) s.SetCharAt(pclMap, siID, GetX(), GetY());
+    pclMap->SetCollision(GetX(), GetY(), uiTileBits);
+    pclMap->SetCharAt(siID, GetX(), GetY());
     siOnMap = 1;
     return 1;
 }
@@ -534,10 +535,9 @@ SI32 cltCharCommon::PlaceOnMap() {
 SI32 cltCharCommon::RemoveFromMap() {
     if (!siOnMap) return 0;
     if (IsAtb(ATB_HORSE)) return 1;
-    const cltCharServices& s = CharServices();
     if (pclMap) {
-        if (s.ClearCharAt) s.ClearCharAt(pclMap, GetX(), GetY());
-        if (s.ClearCharBits) s.ClearCharBits(pclMap, GetX(), GetY());
+        pclMap->ClearCharAt(GetX(), GetY());
+        pclMap->ClearCharBits(GetX(), GetY());
     }
     siOnMap = 0;
     return 1;
@@ -704,7 +704,8 @@ void cltCharCommon::CheckEventItems() {
 
 bool cltCharCommon::MakeDebugText(char (&out)[1024]) const {
     out[0] = 0;
-    const char* mapName = CharServices().GetMapName ? CharServices().GetMapName(GetMapIndex()) : nullptr;
+    const char* mapName =
+        pclClient && pclClient->pclMapManager ? pclClient->pclMapManager->GetMapName(GetMapIndex()) : nullptr;
     if (!mapName || !pclCI) return false;
     const cltBasicAbility& ba = pclCI->clIP.clCommon.clBA;
     return FormatDataText(out, sizeof out, GetTxtFromMgr(2804),

@@ -109,6 +109,7 @@ protected:
     bool AbilityCheckOf(SI32 id) const override;
     UI8 SpecialStateOf(SI32 id) const override;
     cltCharSetState SetStateOf(SI32 id) const override;
+    UI32 BlockMaskOf(SI32 id) const override;
 
 private:
     // Characters with a session, walked over the active list.

@@ -1,5 +1,7 @@
 #include "common/logic/CommonManagers.h"
 
+#include <memory>
+
 #include "NLib/cltCommonLogic.h"
 #include "common/characters/cltCharCommon.h"
 #include "common/characters/cltCharManager.h"
@@ -10,6 +12,12 @@
 #include "common/items/cltEventStructureInfo.h"
 #include "common/items/cltGuildDungeonItemInfo.h"
 #include "common/items/cltItemManager.h"
+#include "common/map/cltFieldObjectInfo.h"
+#include "common/map/cltGateManager.h"
+#include "common/map/cltMapManager.h"
+#include "common/map/cltStrKindSet.h"
+#include "common/map/cltTileSetManager.h"
+#include "common/map/cltVillageManager.h"
 #include "common/records/cltKindInfoSet.h"
 #include "common/records/cltNameValueTable.h"
 #include "common/records/cltBuyCashItemInfo.h"
@@ -69,8 +77,20 @@ bool CreateCommonManagers(cltCommonLogic* main, void* mainWindow) {
     Progress(29);
     main->Install(&cltCommonLogic::pclCursorManager, new CCursorManager());
 
+    // The world map: the tile sets and field objects its maps borrow, the structure kinds and the
+    // villages its village maps are built from, then the map manager with its gate tables. The
+    // characters stand on its maps, so they are installed later and freed first.
+    main->Install(&cltCommonLogic::pclTileSetManager, new cltTileSetManager(nullptr));
+    main->Install(&cltCommonLogic::pclFieldObjectInfo, new cltFieldObjectInfo(main->siProgramMode));
+    main->Install(&cltCommonLogic::pclStrKindSet, new cltStrKindSet())->Build();
+    main->Install(&cltCommonLogic::pclVillageManager, new cltVillageManager());
+    cltMapManager* maps = main->Install(&cltCommonLogic::pclMapManager,
+                                        new cltMapManager(main->siProgramMode, main->uiServiceArea, main->pclVillageManager));
+    maps->SetInstantGateManager(std::make_unique<cltInstantGateManager>(maps));
+
     // The characters bind the item manager and read the kinds, so they come after both.
     cltCharManager* chars = main->Install(&cltCommonLogic::pclCM, new cltCharManager(main->siProgramMode));
+    main->pclCharTable = chars;
     ItemCharServices().GetSummonCharId = [](SI32 personCharId) {
         cltCharManager* cm = pclClient ? pclClient->pclCM : nullptr;
         if (!cm || !cm->IsValidCharId(personCharId)) return 0;

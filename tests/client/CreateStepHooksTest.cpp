@@ -79,15 +79,6 @@ const std::set<std::string> kNotYetOwnedShared = {
     "MainWindowHooks.RestoreSurfaces",         // graphics: graphics device
     "MainWindowHooks.RestoreDisplayMode",      // graphics: graphics device
     "MainWindowHooks.CursorPressed",           // graphics: mouse cursors
-    "CharServices.SetCollision",               // map: grid
-    "CharServices.ClearCharBits",              // map: grid
-    "CharServices.SetCharAt",                  // map: grid
-    "CharServices.ClearCharAt",                // map: grid
-    "CharServices.GetMapTypeUnique",           // map: grid
-    "CharServices.GetMap",                     // map: map manager
-    "CharServices.MapManagerAction",           // map: map manager
-    "CharServices.GetVillageUnique",           // map: map manager
-    "CharServices.GetMapName",                 // map: map manager
     "CharServices.SetBullet",                  // combat: bullets
     "CharServices.IsBlackWarRunning",          // game systems: black-army war
     "CharServices.GetVillageWorldPos",         // game systems: villages

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <set>
 #include <sstream>
@@ -24,6 +25,7 @@
 #include "common/records/cltItem.h"
 #include "platform/CodePage.h"
 #include "platform/KeyStore.h"
+#include "tests/support/ZipWriter.h"
 #include "tests/NLib/SprFixture.h"
 #include "tests/platform/OggWriter.h"
 #include "tests/support/AniFixture.h"
@@ -250,6 +252,15 @@ Bytes ShareRingInput(size_t blockBytes, UI8 flags, UI8 ask, const Bytes& content
 
 using Seeds = std::vector<std::pair<std::string, Bytes>>;
 
+// A zip archive of the entries, through minizip's writer and a scratch file.
+Bytes Zip(const fs::path& scratch, const testsupport::ZipEntries& entries) {
+    if (!testsupport::WriteZip(scratch.string(), entries)) throw std::runtime_error("zip " + scratch.string());
+    std::ifstream in(scratch, std::ios::binary);
+    Bytes b((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    fs::remove(scratch);
+    return b;
+}
+
 const std::map<std::string, std::function<Seeds(const fs::path&)>>& Makers() {
     static const std::map<std::string, std::function<Seeds(const fs::path&)>> makers = {
         {"fuzz_clientmessages",
@@ -471,6 +482,14 @@ const std::map<std::string, std::function<Seeds(const fs::path&)>>& Makers() {
              s.push_back({"wrapped_literal", Cat({{2, 9, 1, 2, 0, 128, 0, 0, 0, 0, 0, 0},
                                                   {2, 1, 2, 254, 3, 4, 9, 9, 9, 9, 254, 9, 5, 1, 2, 3, 4, 5}})});
              return s;
+         }},
+        {"fuzz_fieldobject",
+         [](const fs::path& out) {
+             const std::string info = "a\r\n\r\nTileXsize TileYsize\r\n3 2 1 0 -40 -20 4 2\r\n";
+             return Seeds{{"footprint", Cat({{0}, Text(info)})},
+                          {"wide", Cat({{0}, Text("a\n\nt\n17 2 0 0\n")})},
+                          {"archive", Cat({{1}, Zip(out / "seed.zip", {{"a/a.txt", info}, {"a/a1.mpr", "spr"}})})},
+                          {"stored-names", Cat({{1}, Zip(out / "seed.zip", {{"TREE/TREE.TXT", info}})})}};
          }},
         {"fuzz_tilevariants",
          [](const fs::path&) {

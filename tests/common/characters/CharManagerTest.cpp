@@ -86,7 +86,7 @@ TEST_F(CharManagerTest, SummonsCalledOutComeInAsOut) {
     person.clBI.SetKind(KIND_HERO);
     const UI8 states[3] = {1, 3, 1};
     for (SI32 i = 0; i < 3; ++i) person.clSummonInfo.clSummon[i].uiValueA = states[i];
-    c->SetCharInfo(60, 100, 0, 0, 1, map.Handle(), nullptr, &person, nullptr);
+    c->SetCharInfo(60, 100, 0, 0, 1, map, nullptr, &person, nullptr);
     const UI8 expected[3] = {2, 3, 2};
     for (SI32 i = 0; i < 3; ++i) {
         EXPECT_EQ(person.clSummonInfo.clSummon[i].uiValueA, expected[i]) << i;
@@ -142,8 +142,8 @@ TEST_F(CharManagerTest, ABadIdOrUniqueIsReportedAndLeavesTheUniqueTable) {
     cltCharCommon* c = cm->GetChar(60);
     cltPersonInfo person;
     person.clBI.SetKind(KIND_WOLF);
-    c->SetCharInfo(20000, 9000, 0, 0, 1, map.Handle(), nullptr, &person, nullptr);
-    c->SetCharInfo(60, 20000, 0, 0, 1, map.Handle(), nullptr, &person, nullptr);
+    c->SetCharInfo(20000, 9000, 0, 0, 1, map, nullptr, &person, nullptr);
+    c->SetCharInfo(60, 20000, 0, 0, 1, map, nullptr, &person, nullptr);
     const auto reports = TakeReports();
     // the set-up goes on: the id table then refuses the id as well
     EXPECT_EQ(reports, (std::vector<std::string>{"fdsf2|Fd2dff:charunique:9000 id:20000", "fd9737495|4398754:0 20000",
@@ -202,15 +202,15 @@ TEST_F(CharManagerTest, DeleteRestoresTheCountsAndEmptiesThePerson) {
     cltCharCommon* hero = Place(61, 100, KIND_HERO, 4, 5);
     hero->SetLife(50);
     ASSERT_TRUE(hero->PlaceOnMap());
-    ASSERT_EQ(map.chars[std::make_pair(4, 5)], 61);
+    ASSERT_EQ(map->GetCharAt(4, 5), 61);
     EXPECT_EQ(cm->DeleteChar(61), 1);
     EXPECT_EQ(ids->GetActiveNum(), active);
     EXPECT_EQ(ids->GetPersonNum(), persons);
     EXPECT_EQ(cm->CharIdFromUnique(100), 0);
     EXPECT_EQ(hero->GetKind(), 0);
     EXPECT_EQ(hero->GetLife(), cltPersonInfo().clIP.clCommon.siLife);
-    EXPECT_EQ(map.chars.count({4, 5}), 0u);
-    EXPECT_EQ(map.collision[std::make_pair(4, 5)] & 0x5000u, 0u);
+    EXPECT_EQ(map->GetCharAt(4, 5), 0);
+    EXPECT_EQ(map->GetCollisionWord(4, 5) & 0x5000u, 0u);
     EXPECT_EQ(cm->GetChar(61), hero);  // the object stays in its slot
     EXPECT_EQ(cm->DeleteChar(61), 0);
 }
@@ -225,9 +225,8 @@ TEST_F(CharManagerTest, AnIdTableRefusalIsReported) {
 
 TEST_F(CharManagerTest, ActionAllDeletesTheDeadAndStepsEveryOtherOnce) {
     Start(PROGRAMMODE_SERVER);
-    SI32 mapSteps = 0;
     std::vector<SI32> released;
-    CharServices().MapManagerAction = [&] { ++mapSteps; };
+    main->pclMapManager->AddActionCount(5);
     CharServices().ReleaseGuardSlot = [&](SI32 village, SI32, SI32) { released.push_back(village); };
     for (SI32 id = 8500; id < 8506; ++id) Place(id, id, KIND_WOLF);
     Server(8501)->siSpawnVillage = 11;
@@ -239,7 +238,7 @@ TEST_F(CharManagerTest, ActionAllDeletesTheDeadAndStepsEveryOtherOnce) {
         main->uiFrame = frame;
         EXPECT_EQ(cm->ActionAll(), 1);
     }
-    EXPECT_EQ(mapSteps, 6);
+    EXPECT_EQ(main->pclMapManager->GetMapInfo(5)->siActionCount, 0);  // the map manager's step ran
     EXPECT_EQ(released, (std::vector<SI32>{15, 11}));  // 8505 acts on frame 3, 8501 on frame 5
     for (SI32 id = 8500; id < 8506; ++id) {
         auto* s = cm->GetChar(id);

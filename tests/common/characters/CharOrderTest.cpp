@@ -238,8 +238,8 @@ TEST_F(CharOrderTest, TheServerStepsEachCharacterOnOneFrameInSix) {
 
 TEST_F(CharOrderTest, AMonsterWithNoUserNearbySleeps) {
     Start(PROGRAMMODE_SERVER);
-    cltSectorManager sectors;
-    ASSERT_TRUE(sectors.Create(4, 10, 10));
+    NAreaGrid sectors;
+    ASSERT_TRUE(sectors.Create(1, 100, 100, 10, 10, 0, 0, 4));
     NSectorCell cell(nullptr, &sectors, 0);
     cell.pclNeighbours[0] = &cell;
     cell.siNeighbourCount = 1;

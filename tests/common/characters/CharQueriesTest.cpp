@@ -32,17 +32,18 @@ TEST_F(CharQueriesTest, PlacingMarksTheTileAndHorsesStayOffIt) {
     EXPECT_EQ(wolf->RemoveFromMap(), 0);  // not placed yet
     EXPECT_EQ(wolf->PlaceOnMap(), 1);
     EXPECT_TRUE(wolf->IsOnMap());
-    EXPECT_EQ(map.chars[std::make_pair(3, 4)], 60);
-    EXPECT_EQ(map.collision[std::make_pair(3, 4)], CHAR_TILE_BIT);
+    EXPECT_EQ(map->GetCharAt(3, 4), 60);
+    EXPECT_EQ(map->GetCollisionWord(3, 4), CHAR_TILE_BIT);
     EXPECT_EQ(wolf->RemoveFromMap(), 1);
     EXPECT_FALSE(wolf->IsOnMap());
-    EXPECT_EQ(map.chars.count(std::make_pair(3, 4)), 0u);
+    EXPECT_EQ(map->GetCharAt(3, 4), 0);
+    EXPECT_EQ(map->GetCollisionWord(3, 4), 0);
 
     cltCharCommon* horse = Place(61, 9001, KIND_HORSE, 5, 5);
     EXPECT_EQ(horse->PlaceOnMap(), 1);
     EXPECT_FALSE(horse->IsOnMap());
-    EXPECT_EQ(map.chars.count(std::make_pair(5, 5)), 0u);
-    EXPECT_EQ(map.collision.count(std::make_pair(5, 5)), 0u);
+    EXPECT_EQ(map->GetCharAt(5, 5), 0);
+    EXPECT_EQ(map->GetCollisionWord(5, 5), 0);
 
     cltCharCommon* nowhere = cm->GetChar(62);
     cltPersonInfo person;
@@ -191,10 +192,13 @@ TEST_F(CharQueriesTest, SmallQueries) {
     EXPECT_EQ(c->GetNextMakeValue(3), 4);
     EXPECT_EQ(c->GetNextMakeValue(4), 0);
     EXPECT_EQ(c->GetMapVillageUnique(), 0);
-    CharServices().GetVillageUnique = [](SI32 mapIndex) { return mapIndex == 250 ? 9 : 0; };
+    // the village of the map loaded at the character's map index
+    main->pclMapManager->LoadMapFile(250, 0, "map\\Test\\Test.Map", cm, nullptr, nullptr)->siVillageUnique = 9;
     EXPECT_EQ(c->GetMapVillageUnique(), 9);
-    // the debug line needs a map name
+    // the debug line needs a map name: the map manager has one (empty here) for every map index
     char text[1024];
+    EXPECT_TRUE(c->MakeDebugText(text));
+    main->Install(&cltCommonLogic::pclMapManager, static_cast<cltMapManager*>(nullptr));
     EXPECT_FALSE(c->MakeDebugText(text));
 }
 
