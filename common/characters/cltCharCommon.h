@@ -237,6 +237,8 @@ public:
     void ClearAttackState();
     SI32 GetSummonCharId() const;
     SI32 GetParentCharId() const;
+    // Recomputes the parameters (cltCharParam::Calc) from the person record, or for a summon with a
+    // valid owner from its equipment and levels in the owner's summon list.
     void UpdateParam();
     SI32 GetChildSummonUnique() const { return siChildSummonUnique; }
     void SetChildSummonUnique(SI32 unique) { siChildSummonUnique = static_cast<SI16>(unique); }
@@ -343,6 +345,12 @@ public:
     SI32 siTeamScore = 0;
     SI32 siTeamValue2 = 0;
     SI32 siWarState = 0;  // the person's war state; 3 is reset with the war scores
+    // What the parameters read besides the person record: the disguise list (kind and accumulated
+    // time each), the elixir (none: null) and the kinds of the home village's event statues as the
+    // client knows them.
+    cltTransformInfo clTransform;
+    std::unique_ptr<cltElixirInfo> pclElixir;
+    SI32 siEventKind[4] = {};
 
 protected:
     cltCharManager* pclCM = nullptr;
@@ -368,6 +376,8 @@ protected:
     std::unique_ptr<sPVPLeagueInfo> pclPVPLeague;
 
 private:
+    // Binds the parameters to this character's records and the kind.
+    void BindParam(const cltKindInfo* kind);
     void SendServerMsg(const UI8* msg);
     void SendPassFlag(SI32 effectKind, UI8 value);
 };

@@ -1,6 +1,7 @@
 #include "common/logic/CommonManagers.h"
 
 #include "NLib/cltCommonLogic.h"
+#include "common/characters/CharParamServices.h"
 #include "common/characters/cltCharCommon.h"
 #include "common/characters/cltCharManager.h"
 #include "common/items/ItemCharServices.h"
@@ -71,6 +72,8 @@ bool CreateCommonManagers(cltCommonLogic* main, void* mainWindow) {
         return cm->GetChar(personCharId)->GetSummonCharId();
     };
     if (main->siProgramMode == PROGRAMMODE_CLIENT) ItemClientServices().pclCharTable = chars;
+    // The kind queries and the summon equipment test answer from the character parameters.
+    InstallCharParamAnswers();
 
     // The links come last: the network pass needs the managers built above.
     main->InitNetwork();

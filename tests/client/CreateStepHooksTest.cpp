@@ -7,6 +7,7 @@
 #include "client/ClientMapServices.h"
 #include "client/MainWindow.h"
 #include "client/cltClient.h"
+#include "common/characters/CharParamServices.h"
 #include "common/characters/CharServices.h"
 #include "common/items/ItemCharServices.h"
 #include "common/items/ItemClientServices.h"
@@ -41,11 +42,8 @@ const std::set<std::string> kNotYetOwnedShared = {
     "ItemRuleServices.IsEventTime",            // game systems: timed events
     "ItemRuleServices.IsQuestGoing",           // game systems: quests
     "ItemRuleServices.GetClientItemRemainDays",  // client core: item periods
-    "ItemCharServices.CalcSummonAbility",      // characters: parameters
     "ItemClientServices.pclNameHash",          // client core: person caches
     "ItemClientServices.pclPersonHash",        // client core: person caches
-    "KindQueryServices.GetPlayerSkillLevel",   // characters: parameters
-    "KindQueryServices.GetCharParamAttack",    // characters: parameters
     "KindQueryServices.GetNPCGroupLevel",      // game systems: NPC groups
     "KindQueryServices.GetNPCGroupKinds",      // game systems: NPC groups
     "KindQueryServices.GetVillageLevel",       // game systems: villages
@@ -93,6 +91,12 @@ const std::set<std::string> kNotYetOwnedShared = {
     "CharServices.FindNameHash",               // server core: login hashes
     "CharServices.FindPersonHash",             // server core: login hashes
     "CharServices.GetPointedCharId",           // client core: mouse picking
+    "CharParamServices.HealthAction",          // characters: health
+    "CharParamServices.CanEquipItem",          // characters: item-use rules
+    "CharParamServices.GetGuildStatus",        // game systems: guilds
+    "CharParamServices.HasEventStatue",        // game systems: village structures
+    "CharParamServices.GetNamingQuestPercents",  // game systems: naming quests
+    "CharParamServices.GetBlessLifeBonus",     // combat: blessing magic
 };
 // Only the client installs these.
 const std::set<std::string> kClientOnly = {"ItemClientServices.SendMsg", "ItemClientServices.pclCharTable"};
@@ -116,6 +120,7 @@ std::set<std::string> Visit(bool installed) {
     ClientMapServices().VisitHooks(collect("ClientMapServices"));
     MainWindowHooks().VisitHooks(collect("MainWindowHooks"));
     CharServices().VisitHooks(collect("CharServices"));
+    CharParamServices().VisitHooks(collect("CharParamServices"));
     return out;
 }
 
