@@ -67,21 +67,25 @@ namespace {
 // Reads one level file, plain or a container; false when it cannot be read.
 bool LoadLevelFile(const char* fileName, bool fame) {
     FileBuffer file;
-    if (!file.Load(fileName)) return false;
-    if (!HasNCRMark(file.Data(), file.Size())) {
-        ParseLevelTable(reinterpret_cast<const char*>(file.Data()), file.Size(), fame);
+    return file.Load(fileName) && ParseLevelFile(file.Data(), file.Size(), fame);
+}
+
+}  // namespace
+
+bool ParseLevelFile(const UI8* bytes, size_t size, bool fame) {
+    if (!bytes) return false;
+    if (!HasNCRMark(bytes, size)) {
+        ParseLevelTable(reinterpret_cast<const char*>(bytes), size, fame);
         return true;
     }
     // the body is at most as long as the file that holds it
-    std::unique_ptr<UI8[]> body(new UI8[file.Size() + 1]);
+    std::unique_ptr<UI8[]> body(new UI8[size + 1]);
     UI32 length = 0;
-    if (!DecodeNCRImage(file.Data(), file.Size(), false, body.get(), file.Size(), &length)) return false;
+    if (!DecodeNCRImage(bytes, size, false, body.get(), size, &length)) return false;
     body[length] = 0;
     ParseLevelTable(reinterpret_cast<const char*>(body.get()), length, fame);
     return true;
 }
-
-}  // namespace
 
 void ClearLevelTables() {
     for (cltLevelRow& r : g_clLevelTable) r = cltLevelRow{};
@@ -176,6 +180,12 @@ bool LoadLevelupReward() {
         table.Release();
         return false;
     }
+    ReadLevelupRewards(table);
+    table.Release();
+    return true;
+}
+
+void ReadLevelupRewards(TextTableReader& table) {
     SI32 level = 0, unique = 0, count = 0, announce = 0;
     char text[256];
     const TextTableColumn columns[] = {{TEXTTABLE_INT32, &level, 4},    {TEXTTABLE_INT32, &unique, 4},
@@ -197,8 +207,6 @@ bool LoadLevelupReward() {
         }
         reward.SetSlot(slot, unique, count, static_cast<SI16>(announce));
     }
-    table.Release();
-    return true;
 }
 
 SI32 GetLevelUpReward(SI32 level, SI32* itemUniques, SI32* itemNums, SI16* announces) {

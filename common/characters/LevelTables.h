@@ -7,6 +7,8 @@
 
 #include "NLib/NDataTypes.h"
 
+class TextTableReader;
+
 constexpr SI32 MAX_LEVEL_ROWS = 100;
 constexpr SI32 MAX_LEVELUP_REWARD_SLOTS = 2;
 
@@ -33,7 +35,10 @@ static_assert(sizeof(cltLevelUpReward) == 20);
 // Open Error fd3" for the fame file, caption "Error") and gives 0, the fame table then not read; else 1.
 // Each file is plain text or the scrambled container: five lines of head, then one line a row.
 SI32 LoadLevelTables();
-// The same over a text already in memory (the body of a container or a plain file).
+// The same over what a file held: a plain text or a container, whose body is read; false for a
+// container that is cut short.
+bool ParseLevelFile(const UI8* bytes, size_t size, bool fame);
+// One table's text (the body of a container or a plain file).
 void ParseLevelTable(const char* text, size_t length, bool fame);
 // Zeroes both tables and the rewards, as at program start.
 void ClearLevelTables();
@@ -58,6 +63,8 @@ bool LoadLevelupReward();
 // Level 1..100 with all three outputs: clears the outputs, copies the level's row and gives 1; else 0
 // and nothing is written.
 SI32 GetLevelUpReward(SI32 level, SI32* itemUniques, SI32* itemNums, SI16* announces);
+// The rows of a reward table already loaded.
+void ReadLevelupRewards(TextTableReader& table);
 
 // The start-up step after the main object's Create: the level tables in every program mode, the
 // rewards in the server.
