@@ -589,3 +589,99 @@ TEST_F(CharParamTest, ASummonsOwnerRaisesItsDamageArmourAndStamina) {
     EXPECT_EQ(main->GetSummonStamina(10, KIND_DOG), 345);
     EXPECT_EQ(main->GetSummonStamina(10, KIND_WOLF), 300);
 }
+
+TEST_F(CharParamTest, TheServerRunsTheHealthStepOfAPersonAndSendsWhatChanged) {
+    struct Step {
+        SI32 level;
+        UI32 clock;
+    };
+    std::vector<Step> steps;
+    CharParamServices().HealthAction = [&](cltHealthInfo* record, SI32& lastStep, SI32 level, UI32 clock) {
+        EXPECT_NE(record, nullptr);
+        steps.push_back({level, clock});
+        lastStep = static_cast<SI32>(clock);
+        return clock > 100;
+    };
+    cltCharCommon* c = Person(PROGRAMMODE_SERVER);
+    auto* server = dynamic_cast<cltCharServer*>(c);
+    ASSERT_NE(server, nullptr);
+    c->GetPersonInfo()->clIP.clCommon.siLevel = 33;
+    main->CurrentClock = 100;
+    c->UpdateParam();
+    EXPECT_EQ(server->siTableEntry[10][0], 0);  // nothing changed
+    main->CurrentClock = 200;
+    c->UpdateParam();
+    EXPECT_EQ(server->siTableEntry[10][0], 1);
+    EXPECT_EQ(c->clParam.siHealthLastStep, 200);
+    ASSERT_EQ(steps.size(), 3u);  // the set-up's own calculation ran it too
+    EXPECT_EQ(steps[2].level, 33);
+    // not in the client, not for a record without a person id
+    steps.clear();
+    c = Person(PROGRAMMODE_CLIENT);
+    c->UpdateParam();
+    EXPECT_TRUE(steps.empty());
+}
+
+TEST_F(CharParamTest, AWeaponTheCharacterMayNotWearCountsFourFifths) {
+    cltCharCommon* c = Person(PROGRAMMODE_CLIENT);
+    cltItemManager* items = CreateItemManager(main.get(), nullptr);
+    cltItem sword;
+    sword.InitUnique(1010);
+    cltItemMakeInfo make = {};
+    cltItemConditionInfo condition = {};
+    ASSERT_GT(items->AddItemInfo(0, 0, "Blade", ITEMTYPE_SWORD, 10, &make, &condition, nullptr, "", "", 1, 0, &sword, 0,
+                                 0, nullptr, false, 0),
+              0);
+    cltItemInfo* info = items->GetItemInfo(1010);
+    info->siAttackType = 2;
+    info->siAttackRange = 2;
+    info->siValue11 = 900;
+    // the item manager came after the set-up: the character binds it with the next one
+    c = Place(c->GetId(), 100, KIND_HERO, 10, 10, nullptr, 0, 7);
+    ASSERT_EQ(c->clParam.pclItemManager, items);
+    c->GetPersonInfo()->clIP.clCommon.clBA.Set(0, 0, 0, 0, 0, 0, 0);
+    cltItem& worn = c->GetPersonInfo()->clCharItem.clItem[eWeapon1];
+    worn.InitUnique(1010);
+    worn.uiTypeValue = 50u | (80u << 11);
+    c->UpdateParam();
+    EXPECT_EQ(c->clParam.siAttackType, 2);
+    EXPECT_EQ(c->clParam.siAttackRange, 2);
+    EXPECT_EQ(c->clParam.siAttackInterval, 900);
+    EXPECT_EQ(c->clParam.siWeaponType, ITEMTYPE_SWORD);
+    EXPECT_EQ(c->clParam.siWeaponMinDamage, 50);
+    EXPECT_EQ(c->clParam.siWeaponMaxDamage, 80);
+
+    CharParamServices().CanEquipItem = [](const cltCharCommon&, SI32 pos, const cltItem& item) {
+        return !(pos == eWeapon1 && item.siUnique == 1010);
+    };
+    for (bool plain : {false, true}) {
+        SCOPED_TRACE(plain);
+        main->SetCountrySwitch(Switch_StatusBug, plain);
+        c->UpdateParam();
+        EXPECT_EQ(c->clParam.siWeaponMinDamage, 40);
+        EXPECT_EQ(c->clParam.siWeaponMaxDamage, 64);
+        EXPECT_EQ(c->clParam.siClassicMinDamage, 40);
+    }
+    platform::TakeRecordedErrors();
+}
+
+TEST_F(CharParamTest, EventAttackPercentsByProgramMode) {
+    struct Case {
+        SI32 mode;
+        SI16 buff;
+        SI32 expected;
+    };
+    // the client counts buff 14 twice and never buff 19; the server counts each of them twice
+    const Case cases[] = {{PROGRAMMODE_CLIENT, 14, 20}, {PROGRAMMODE_CLIENT, 19, 0}, {PROGRAMMODE_SERVER, 14, 20},
+                          {PROGRAMMODE_SERVER, 19, 20}, {PROGRAMMODE_CLIENT, 8, 20}, {PROGRAMMODE_SERVER, 31, 10}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(testing::Message() << k.mode << " " << k.buff);
+        cltCharCommon* c = Person(k.mode);
+        kinds->GetKindInfo(KIND_HERO)->siAttackData[2] = kinds->GetKindInfo(KIND_HERO)->siAttackData[3] = 100;
+        c->GetPersonInfo()->clIP.clCommon.clBA.Set(0, 0, 0, 0, 0, 0, 0);
+        AddBuf(c, 0, k.buff, 1);
+        c->UpdateParam();
+        EXPECT_EQ(c->clParam.siEventAttackRate, k.expected);
+        EXPECT_EQ(c->clParam.siClassicMinDamage, 100 + k.expected);
+    }
+}
