@@ -12,6 +12,7 @@
 #include "common/items/cltItemManager.h"
 #include "common/records/KindQueryServices.h"
 #include "common/records/SummonInfo.h"
+#include "common/records/cltHorseManager.h"
 #include "common/records/cltKindInfo.h"
 #include "common/records/cltSkillManager.h"
 #include "tests/common/characters/CharTestSupport.h"
@@ -683,5 +684,39 @@ TEST_F(CharParamTest, EventAttackPercentsByProgramMode) {
         c->UpdateParam();
         EXPECT_EQ(c->clParam.siEventAttackRate, k.expected);
         EXPECT_EQ(c->clParam.siClassicMinDamage, 100 + k.expected);
+    }
+}
+
+TEST_F(CharParamTest, AHorsesPremiumAndPartsCountUntilTheirDayCount) {
+    struct Case {
+        SI32 mode;
+        SI32 todayYear;
+        SI32 strength;
+    };
+    // premium from year 10 for one year and a strength part dated year 10 (+ 360 days): both end on
+    // day 3,960; the client takes any dated part
+    const Case cases[] = {{PROGRAMMODE_SERVER, 10, 5 + 10 + 30}, {PROGRAMMODE_SERVER, 12, 5},
+                          {PROGRAMMODE_CLIENT, 10, 5 + 10 + 30}, {PROGRAMMODE_CLIENT, 12, 5 + 30}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(testing::Message() << k.mode << " " << k.todayYear);
+        cltCharCommon* c = Person(k.mode);
+        main->Install(&cltCommonLogic::pclHorseManager, new cltHorseManager());
+        cltDate today;
+        today.Set(k.todayYear, 6, 1, 0, 0);
+        main->uiGameDate = today.GetWord();
+        cltPersonHorseInfo& horses = c->GetPersonInfo()->clHorseInfo;
+        horses.uiFlag = 1;
+        horses.siCurrentHorseIndex = 1;
+        cltHorse& h = horses.clHorse[1];
+        h.siHorseType = 2;
+        h.siStr = 500;  // hundredths
+        h.clPremiumStartDate.Set(10, 1, 1, 0, 0);
+        h.siPremiumYears = 1;
+        cltDate partDate;
+        partDate.Set(10, 1, 1, 0, 0);
+        h.AddPart(&partDate, 13636);
+        SetAbilities(c, 0, 0, 0, 0, 0, 0, 0);
+        EXPECT_EQ(c->clParam.clHorseBA.siStr, k.strength);
+        EXPECT_EQ(c->clParam.clHorseBA.siDex, k.strength > 35 ? 10 : 0);
     }
 }
