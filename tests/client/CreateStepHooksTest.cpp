@@ -8,6 +8,7 @@
 #include "client/MainWindow.h"
 #include "client/cltClient.h"
 #include "common/characters/CharRuleServices.h"
+#include "common/characters/CharParamServices.h"
 #include "common/characters/CharServices.h"
 #include "common/items/ItemCharServices.h"
 #include "common/items/ItemClientServices.h"
@@ -44,11 +45,8 @@ const std::set<std::string> kNotYetOwnedShared = {
     "ItemRuleServices.IsEventTime",            // game systems: timed events
     "ItemRuleServices.IsQuestGoing",           // game systems: quests
     "ItemRuleServices.GetClientItemRemainDays",  // client core: item periods
-    "ItemCharServices.CalcSummonAbility",      // characters: parameters
     "ItemClientServices.pclNameHash",          // client core: person caches
     "ItemClientServices.pclPersonHash",        // client core: person caches
-    "KindQueryServices.GetPlayerSkillLevel",   // characters: parameters
-    "KindQueryServices.GetCharParamAttack",    // characters: parameters
     "KindQueryServices.GetNPCGroupLevel",      // game systems: NPC groups
     "KindQueryServices.GetNPCGroupKinds",      // game systems: NPC groups
     "KindQueryServices.GetVillageLevel",       // game systems: villages
@@ -105,6 +103,12 @@ const std::set<std::string> kNotYetOwnedShared = {
     "CharRuleServices.IsInSameMatch",          // game systems: match arenas
     "CharRuleServices.NotifyPartyMove",        // game systems: parties
     "CharRuleServices.ShowNotice",             // client core: dialog table
+    "CharParamServices.HealthAction",          // characters: health
+    "CharParamServices.CanEquipItem",          // characters: item-use rules
+    "CharParamServices.GetGuildStatus",        // game systems: guilds
+    "CharParamServices.HasEventStatue",        // game systems: village structures
+    "CharParamServices.GetNamingQuestPercents",  // game systems: naming quests
+    "CharParamServices.GetBlessLifeBonus",     // combat: blessing magic
 };
 // Only the client installs these.
 const std::set<std::string> kClientOnly = {
@@ -136,6 +140,7 @@ std::set<std::string> Visit(bool installed) {
     CharServices().VisitHooks(collect("CharServices"));
     InterfaceHooks().VisitHooks(collect("InterfaceHooks"));
     CharRuleServices().VisitHooks(collect("CharRuleServices"));
+    CharParamServices().VisitHooks(collect("CharParamServices"));
     return out;
 }
 

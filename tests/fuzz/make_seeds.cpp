@@ -410,6 +410,16 @@ const std::map<std::string, std::function<Seeds(const fs::path&)>>& Makers() {
                           {"stereo", testsupport::EncodeOggTone(2, 44100, 441)},
                           {"silence", testsupport::EncodeOggTone(1, 8000, 0)}};
          }},
+        {"fuzz_leveltables",
+         [](const fs::path&) {
+             const Bytes levels = Raw("levels/LevelUpExp.dat");
+             const Bytes fame = Raw("levels/LevelUpFame.dat");
+             return Seeds{{"levels", Cat({{0}, levels})},
+                          {"levels-container", Cat({{0}, BuildNCRImage(levels.data(), levels.size())})},
+                          {"fame", Cat({{1}, fame})},
+                          {"fame-container", Cat({{1}, BuildNCRImage(fame.data(), fame.size())})},
+                          {"rewards", Cat({{2}, Table("levels/LevelUpRewardK.txt")})}};
+         }},
         {"fuzz_mapfile",
          [](const fs::path&) {
              return Seeds{{"v1", MapFile(1, 3, 2, false, 0, 0)},
