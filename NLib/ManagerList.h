@@ -16,8 +16,15 @@
     X(cltBuyCashItemInfo, pclBuyCashItemInfo)                \
     X(cltGuildDungeonItemInfo, pclGuildDungeonItemInfo)      \
     X(cltEventStructureInfo, pclEventStructureInfo)          \
+    X(cltTileSetManager, pclTileSetManager)                  \
+    X(cltFieldObjectInfo, pclFieldObjectInfo)                \
+    X(cltStrKindSet, pclStrKindSet)                          \
+    X(cltVillageManager, pclVillageManager)                  \
+    X(cltMapManager, pclMapManager)                          \
     X(cltCharManager, pclCM)                                 \
     X(cltMagicManager, pclMagicManager)                      \
-    X(cltDiseaseTable, pclDiseaseTable)                      \
+    X(cltDiseaseManager, pclDiseaseManager)                  \
+    X(cltOrderBuffer, pclOrderBuffer)                        \
     X(CSoundManager, pclSoundManager)                        \
-    X(CCursorManager, pclCursorManager)
+    X(CCursorManager, pclCursorManager)                      \
+    X(CInterfaceMgr, pclInterfaceMgr)

@@ -1,28 +1,44 @@
 #include "client/cltClient.h"
 
 #include "NLib/NNetThread.h"
+#include "client/EntryDialogStandIns.h"
+#include "client/ClientInterface.h"
 #include "common/items/ItemClientServices.h"
 #include "common/logic/CommonManagers.h"
 #include "graphics/DrawTextServices.h"
+#include "graphics/SoundServices.h"
+#include "platform/Clock.h"
 
 cltClient::cltClient() {
     siProgramMode = PROGRAMMODE_CLIENT;
-    DrawTextServices().GetMyCharUnique = [this] { return siMyCharUnique; };
+    m_pclEntryDialogs = std::make_unique<cltEntryDialogStandIns>(*this);
+    uiPlayTimeStamp = platform::GetMilliseconds();
+    // the program's main object tells the balloons whose char unique their hide message carries
+    if (pclClient == this) DrawTextServices().GetMyCharUnique = [this] { return siMyCharUnique; };
 }
 
 cltClient::~cltClient() {
     // the hooks point at this object
     ItemClientServices().SendMsg = nullptr;
-    DrawTextServices().GetMyCharUnique = nullptr;
-    StopNetLinks();
+    if (pclClient == this) DrawTextServices().GetMyCharUnique = nullptr;
+    ReleaseClientInterface(this);
+    if (m_bOwnsGameStatusHook) SoundServices().GetGameStatus = nullptr;
+    WipePassword();
+    // The links' users are the player's characters in the character manager, so the manager goes
+    // before them; the connection thread, which walks the links, before both.
+    m_pclNetThread.reset();
     FreeManagers();
+    StopNetLinks();
 }
 
 bool cltClient::Create() {
     if (!cltCommonLogic::Create()) return false;
     siGameState = GAMESTATE_LOGIN_START;
+    SoundServices().GetGameStatus = [this] { return GetGameState(); };
+    m_bOwnsGameStatusHook = true;
     if (!CreateCommonManagers(this, nullptr)) return false;
     StartNetLinks();
+    CreateClientInterface(this);
     return true;
 }
 

@@ -46,8 +46,10 @@ enum : uint32_t {
     WM_MBUTTONUP = 0x0208,
     WM_MBUTTONDBLCLK = 0x0209,
     WM_MOUSEWHEEL = 0x020A,
+    WM_IME_SETCONTEXT = 0x0281,
     WM_IME_NOTIFY = 0x0282,
     WM_USER = 0x0400,
+    WM_APP = 0x8000,
 };
 
 // The IME_NOTIFY word of an open-state change.

@@ -10,6 +10,7 @@ PACKAGES=(
   libsdl2-dev libx11-dev libxfixes-dev xvfb xauth
   libopenal-dev libalut-dev libvorbis-dev
   libfreetype-dev fonts-dejavu-core fonts-noto-cjk
+  libturbojpeg0-dev  # the screenshot writer
   openssl  # the local HTTPS server of the HTTP client test
 )
 

@@ -27,9 +27,10 @@ cltCreateStepHooks& CreateStepHooks();
 // Builds, in this order: the name table; the item manager in the program mode's form, loading itself
 // at once; the kind set; the skill manager; the horse manager; the system NPC table; the merchant,
 // trader, recommended-product and cash-item tables; the guild-dungeon and event-structure tables;
-// the disease table, to which the curing items are then bound; the mouse-cursor manager; the
-// character table, which the items ask for summons (and, in the client, as their character table);
-// then the main object's links (slot 0) and the binding of its own characters to them (slot 17).
-// Every manager is installed on the main object. False when a manager could not be made (a table
-// that fails to load is reported by its loader and left empty).
+// the disease table, to which the curing items are then bound; the mouse-cursor manager; the tile
+// sets, the field objects, the structure kinds, the villages and the map manager with its gate
+// tables; the character table, which the items ask for summons (and, in the client, as their
+// character table); then the main object's links (slot 0) and the binding of its own characters to
+// them (slot 17). Every manager is installed on the main object. False when a manager could not be
+// made (a table that fails to load is reported by its loader and left empty).
 bool CreateCommonManagers(cltCommonLogic* main, void* mainWindow);

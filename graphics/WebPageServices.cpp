@@ -1,0 +1,6 @@
+#include "graphics/WebPageServices.h"
+
+cltWebPageServices& WebPageServices() {
+    static cltWebPageServices services;
+    return services;
+}
