@@ -35,6 +35,7 @@ enum : SI32 {
     Switch_NotScailed = 10,
     Switch_WENNYDISASSEMBLELEVEL = 12,
     Switch_WENNYBOXCHECKLEVEL = 13,
+    Switch_ToolTipAutoLine = 16,  // tagged tooltip lines also break where they reach the box's edge
     Switch_StatusBug = 29,
     Switch_Health = 50,
     Switch_WENNYBOXDisable = 39,

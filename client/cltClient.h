@@ -239,6 +239,14 @@ public:
     virtual bool HasCurrentMap() const { return false; }
     // The play-time notice of the frame drawing.
     void StartPlayTimeNotice();
+    // The drawing screen's size and the status bar's height (the screen modes and the status bar
+    // dialog): values a test sets.
+    SI32 GetScreenXSize() const { return siStandInScreenXSize; }
+    SI32 GetScreenYSize() const { return siStandInScreenYSize; }
+    SI32 GetStatusBarHeight() const { return siStandInStatusBarHeight; }
+    SI32 siStandInScreenXSize = 800;
+    SI32 siStandInScreenYSize = 600;
+    SI32 siStandInStatusBarHeight = 0;
 
     struct sNotice {
         std::string title;

@@ -88,7 +88,7 @@ const std::set<std::string> kNotYetOwnedShared = {
     "CharServices.FindPersonHash",             // server core: login hashes
     "CharServices.GetPointedCharId",           // client core: mouse picking
     "InterfaceHooks.AdjustMouse",              // client core: tool bar
-    "InterfaceHooks.GetScreenYSize",           // client core: screen modes
+    "InterfaceHooks.GetGlobalImage",           // client core: global image table
     "InterfaceHooks.DestroyInterface",         // client core: dialog table
     "InterfaceHooks.CreateInterface",          // client core: dialog table
     "InterfaceHooks.DropOutside",              // menus, panels and inventory: inventory dialog
@@ -117,7 +117,9 @@ const std::set<std::string> kClientOnly = {
     "ItemClientServices.SendMsg",          "ItemClientServices.pclCharTable",
     "MainWindowHooks.InterfaceMsgProc",    "MainWindowHooks.InterfaceTimer",
     "MainWindowHooks.ImeOpenStatusChanged", "InterfaceHooks.GetCursorPos",
-    "InterfaceHooks.SetMouseCapture",      "SoundServices.GetGameStatus",
+    "InterfaceHooks.SetMouseCapture",      "InterfaceHooks.GetScreenXSize",
+    "InterfaceHooks.GetScreenYSize",       "InterfaceHooks.GetStatusBarHeight",
+    "SoundServices.GetGameStatus",
     "DrawTextServices.GetMyCharUnique",
 };
 
