@@ -23,7 +23,9 @@ void CStaticText::SetText(const char* text, SI32 format, sTextExtent* extent) {
         m_bRendered = false;
         return;
     }
-    if (format != TEXTFORMAT_KEEP && static_cast<UI32>(format) == m_uiTextFormat && std::strcmp(text, m_szText) == 0) {
+    // a text hidden by a null one shows again when it is set again
+    if (m_bRendered && format != TEXTFORMAT_KEEP && static_cast<UI32>(format) == m_uiTextFormat &&
+        std::strcmp(text, m_szText) == 0) {
         if (extent) *extent = m_clExtent;
         return;
     }

@@ -27,9 +27,9 @@ public:
     // Kind 3, then the text in the current format.
     void Create(SI16 id, const char* text, const char* imageFile, SI16 imageFrame, bool frameFlag, SI16 pieces,
                 SI16 x, SI16 y, SI16 width, SI16 height, SI16 surfaceWidth, SI16 surfaceHeight);
-    // A null text hides the text (the stored one stays). The same text in the same format renders
-    // nothing and hands back the kept extent; anything else (format -1 always) is kept, cut at 511
-    // bytes, and rendered, the extent measured when one is asked for.
+    // A null text hides the text (the stored one stays). The same text in the same format, while it
+    // is shown, renders nothing and hands back the kept extent; anything else (format -1 always) is
+    // kept, cut at 511 bytes, and rendered, the extent measured when one is asked for.
     void SetText(const char* text, SI32 format, sTextExtent* extent = nullptr);
     using CControllerObj::SetText;
     // Later renders lay the text out in this rectangle.
