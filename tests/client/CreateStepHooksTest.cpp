@@ -90,7 +90,6 @@ const std::set<std::string> kNotYetOwnedShared = {
     "InterfaceHooks.AdjustMouse",              // client core: tool bar
     "InterfaceHooks.GetGlobalImage",           // client core: global image table
     "InterfaceHooks.DestroyInterface",         // client core: dialog table
-    "InterfaceHooks.CreateInterface",          // client core: dialog table
     "InterfaceHooks.DropOutside",              // menus, panels and inventory: inventory dialog
     "CharRuleServices.IsNoWarpIn",             // map: map manager
     "CharRuleServices.IsPKField",              // map: map manager
@@ -121,6 +120,7 @@ const std::set<std::string> kClientOnly = {
     "InterfaceHooks.GetScreenYSize",       "InterfaceHooks.GetStatusBarHeight",
     "SoundServices.GetGameStatus",
     "DrawTextServices.GetMyCharUnique",
+    "InterfaceHooks.CreateInterface",  // the message box's stand-in until the dialog table
 };
 
 std::set<std::string> Visit(bool installed) {
