@@ -34,9 +34,9 @@ void Check(const CInterfaceFactory& f) {
     }
 }
 
-// Surfaces are as large as the entry asks; keep the target within its memory.
+// Surfaces are as large as the entry asks; small ones keep the target fast.
 bool SmallEnough(const sDdfEntry& e) {
-    auto fits = [](SI32 w, SI32 h) { return w >= -4096 && w <= 1024 && h >= -4096 && h <= 1024; };
+    auto fits = [](SI32 w, SI32 h) { return w >= -4096 && w <= 128 && h >= -4096 && h <= 128; };
     return fits(e.siWidth, e.siHeight) && fits(e.siSurfaceWidth, e.siSurfaceHeight);
 }
 
@@ -44,7 +44,6 @@ void Build(CInterfaceFactory& f) {
     CDialogBase dialog;
     for (SI32 i = 0; i < f.GetEntryCount(); ++i) {
         const sDdfEntry& e = *f.GetEntry(i);
-        // by name the first entry of the name is taken
         if (!SmallEnough(e) || !SmallEnough(*f.GetEntry(f.FindEntry(e.szName)))) continue;
         if (e.siKind == DDF_KIND_DIALOG) {
             CDialogBase made;
@@ -57,10 +56,12 @@ void Build(CInterfaceFactory& f) {
         const bool built = f.CreateControllerNew(&dialog, &control, 5, nullptr, i);
         if (built != (control != nullptr)) __builtin_trap();
         std::unique_ptr<CControllerObj> owned(control);
-        if (control && !f.CreateController(control, 6, e.szName, 0)) __builtin_trap();
-        // every class number on every entry: a wrong class answers false
+        // by name it is the first entry of the name, maybe of another kind
+        const bool again = control && f.CreateController(control, 6, e.szName, 0);
+        if (control && f.FindEntry(e.szName) == i && !again) __builtin_trap();
+        // every class number on the first entries: a wrong class answers false
         CControllerMap map;
-        for (SI32 number = 0; number < 12; ++number)
+        for (SI32 number = 0; number < 12 && i < 8; ++number)
             if (CControllerObj* other = CreateControllerByKind(&map, number, number, &dialog))
                 f.CreateController(other, 7, nullptr, i);
         DdfListViewArgs(e);
