@@ -14,7 +14,6 @@ cltClient::~cltClient() {
 }
 
 bool cltClient::Create() {
-    if (!cltCommonLogic::Create()) return false;
     siGameState = GAMESTATE_LOGIN_START;
     if (!CreateCommonManagers(this, nullptr)) return false;
     StartNetLinks();

@@ -37,8 +37,8 @@ public:
     cltClient();
     ~cltClient() override;
 
-    // The base's create step (log, texts), then the client's hooks, then the shared managers (which
-    // end with the links), then the links' connection thread.
+    // The shared create step (log, texts, every manager, ending with the links), then the links'
+    // connection thread.
     bool Create() override;
 
     // ==== The links to the front server and the game server, and the message path ====

@@ -155,6 +155,10 @@ public:
     SI32 GetAttackData4() const { return siAttackData[3]; }
     SI32 GetAttackData5() const { return siAttackData[4]; }
 
+    // The fixed summon stamina of a kind with ATB_SUMMONSTAMINASTATIC; the tables give it no name of
+    // its own, so it is read from etc value 8.
+    SI32 GetFixedSummonStamina() const { return siEtcValue8; }
+
     // Drops: "5110(300-1:3)+5120(50)"; false when an entry names "NULL" or a part runs over 100
     // characters (the entries before stay). Entries naming no item are reported and dropped.
     bool ParseDropText(const char* text);

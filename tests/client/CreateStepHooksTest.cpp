@@ -4,6 +4,7 @@
 #include <set>
 #include <string>
 
+#include "NLib/BaseObjectHooks.h"
 #include "client/ClientMapServices.h"
 #include "client/MainWindow.h"
 #include "client/cltClient.h"
@@ -34,9 +35,7 @@ const std::set<std::string> kNotYetOwnedShared = {
     "ItemServices.GetMinisterDismantleBonus",  // game systems: ministries
     "ItemServices.GetMinisterRate",            // game systems: ministries
     "ItemServices.GetItemRemainDays",          // server core: calendar
-    "ItemServices.SendDBMsg",                  // server core: database link
     "ItemServices.GetItemMarketPrice",         // game systems: market
-    "ItemServices.pclNPCItemList",             // server core: create step
     "ItemServices.GetRestoreLists",            // game systems: restore lists
     "ItemServices.GetQuestGoing",              // game systems: quests
     "ItemRuleServices.IsEventTime",            // game systems: timed events
@@ -98,6 +97,11 @@ const std::set<std::string> kNotYetOwnedShared = {
     "CharServices.FindNameHash",               // server core: login hashes
     "CharServices.FindPersonHash",             // server core: login hashes
     "CharServices.GetPointedCharId",           // client core: mouse picking
+    "BaseObjectHooks.HasCurrentMap",           // world map: map manager (current map)
+    "BaseObjectHooks.ToggleVillageManager",    // world map: villages
+    "BaseObjectHooks.LoadLevelTables",         // characters: level tables
+    "BaseObjectHooks.LoadLevelUpReward",       // characters: level tables
+    "BaseObjectHooks.LoadWorldMaps",           // world map: map manager (map loading)
 };
 // Only the client installs these.
 const std::set<std::string> kClientOnly = {"ItemClientServices.SendMsg", "ItemClientServices.pclCharTable"};
@@ -122,6 +126,7 @@ std::set<std::string> Visit(bool installed) {
     ClientMapServices().VisitHooks(collect("ClientMapServices"));
     MainWindowHooks().VisitHooks(collect("MainWindowHooks"));
     CharServices().VisitHooks(collect("CharServices"));
+    BaseObjectHooks().VisitHooks(collect("BaseObjectHooks"));
     return out;
 }
 
