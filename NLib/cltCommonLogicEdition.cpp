@@ -107,6 +107,7 @@ bool cltCommonLogic::MoveNewLauncher() {
     if (!platform::FileExists(newCopy) || platform::IsDirectory(newCopy)) return false;
     // one rename in the game folder: the launcher is replaced whole or not at all
     if (!platform::RenameFile(newCopy, launcher)) {
+        platform::MakeDirectory("Config");
         cltLog log;
         log.Write("Config\\ErrorLog.log", "The new launcher %s could not replace %s; both are kept", newCopy, launcher);
     }

@@ -6,6 +6,9 @@
 
 cltClient::cltClient() { siProgramMode = PROGRAMMODE_CLIENT; }
 
+cltClient::cltClient(const char* className, void* window, void* instance, UI32 serviceArea, SI32 runMode)
+    : cltCommonLogic(className, window, instance, PROGRAMMODE_CLIENT, serviceArea, runMode) {}
+
 cltClient::~cltClient() {
     // the hooks point at this object
     ItemClientServices().SendMsg = nullptr;

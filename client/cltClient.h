@@ -35,6 +35,8 @@ enum : SI32 {
 class cltClient : public cltCommonLogic {
 public:
     cltClient();
+    // The start of a run (the base's start-up work for the edition); see cltCommonLogic.
+    cltClient(const char* className, void* window, void* instance, UI32 serviceArea, SI32 runMode);
     ~cltClient() override;
 
     // The shared create step (log, texts, every manager, ending with the links), then the links'

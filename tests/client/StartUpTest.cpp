@@ -85,6 +85,7 @@ protected:
 
     testsupport::TempGameFolder dir;
     testsupport::ScopedEnv runtime{"XDG_RUNTIME_DIR", dir.Path()};
+    testsupport::ScopedEnv config{"XDG_CONFIG_HOME", dir.Path() + "/config"};
     testsupport::CodePageScope codePage{platform::GetCodePage()};
     sStartupOptions options;
     SeenWindow window;
