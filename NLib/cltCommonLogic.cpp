@@ -82,7 +82,8 @@ bool cltCommonLogic::Create() {
 }
 
 void cltCommonLogic::CreateLogWriter() {
-    if (!pclLog) Install(&cltCommonLogic::pclLog, new cltLog());
+    if (pclLog) return;
+    Install(&cltCommonLogic::pclLog, new cltLog());
     if (siProgramMode == PROGRAMMODE_SERVER)
         pclLog->Write("Config\\ErrorLog.log", "===GameStart GameMode:%d======", siProgramMode);
 }
