@@ -34,7 +34,12 @@
     X(cltNPCItemList, pclNPCItemList)                           \
     X(cltCharManager, pclCM)                                    \
     X(cltMagicManager, pclMagicManager)                         \
-    X(cltDiseaseTable, pclDiseaseTable)                         \
+    X(cltDiseaseManager, pclDiseaseManager)                     \
+    X(cltTileSetManager, pclTileSetManager)                     \
+    X(cltFieldObjectInfo, pclFieldObjectInfo)                   \
+    X(cltStrKindSet, pclStrKindSet)                             \
+    X(cltVillageManager, pclVillageManager)                     \
+    X(cltMapManager, pclMapManager)                             \
     X(cltBankManager, pclBankManager)                           \
     X(cltStockManager, pclStockManager)                         \
     X(cltCityHallManager, pclCityHallManager)                   \
@@ -85,4 +90,5 @@
     X(cltVoteManager, pclVoteManager)                           \
     X(cltServerEventManager, pclServerEventManager)             \
     X(cltServerRewardTables, pclServerRewardTables)             \
-    X(CSoundManager, pclSoundManager)
+    X(CSoundManager, pclSoundManager)                           \
+    X(CInterfaceMgr, pclInterfaceMgr)

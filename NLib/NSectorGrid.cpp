@@ -2,49 +2,73 @@
 
 #include <algorithm>
 
-// ---- sector manager ----
+// ---- area-of-interest grid ----
 
-cltSectorManager::~cltSectorManager() { Destroy(); }
+NAreaGrid::~NAreaGrid() { Destroy(); }
 
-bool cltSectorManager::Create(SI32 slotCount, SI32 cellWidth, SI32 cellHeight) {
+bool NAreaGrid::Create(SI32 sectionCount, SI32 areaWidth, SI32 areaHeight, SI32 cellWidth, SI32 cellHeight,
+                       SI32 windowColumns, SI32 windowRows, SI32 poolSize, const SectionFactory& make) {
     Destroy();
-    if (slotCount < 0 || slotCount > 65536 || cellWidth <= 0 || cellHeight <= 0) return false;
-    if (!m_table.Create(slotCount, true)) return false;
-    m_cellWidth = cellWidth;
-    m_cellHeight = cellHeight;
+    if (sectionCount < 0 || areaWidth <= 0 || areaHeight <= 0 || cellWidth <= 0 || cellHeight <= 0 ||
+        poolSize < 0 || poolSize > NLockedIndexPool::kMaxSlots)
+        return false;
+    if (!m_pool.Create(poolSize, true)) return false;
+    m_areaWidth = areaWidth;
+    m_areaHeight = areaHeight;
+    m_cellPixelWidth = cellWidth;
+    m_cellPixelHeight = cellHeight;
+    m_columns = areaWidth / cellWidth + (areaWidth % cellWidth ? 1 : 0);
+    m_rows = areaHeight / cellHeight + (areaHeight % cellHeight ? 1 : 0);
+    const bool window = windowColumns != 0 && windowRows != 0;
+    m_windowColumns = window ? windowColumns : m_columns;
+    m_windowRows = window ? windowRows : m_rows;
+    m_sections.reserve(static_cast<size_t>(sectionCount));
+    for (SI32 i = 0; i < sectionCount; ++i) {
+        std::unique_ptr<NSectorGrid> section = make ? make(this, i) : std::make_unique<NSectorGrid>(this);
+        if (!section) {
+            Destroy();
+            return false;
+        }
+        m_sections.push_back(std::move(section));
+    }
     return true;
 }
 
-void cltSectorManager::Destroy() {
-    m_table.Destroy();
+void NAreaGrid::Destroy() {
+    // the sections give their users' nodes back to the pool before it goes
+    m_sections.clear();
+    m_pool.Destroy();
     m_used = 0;
-    m_cellWidth = m_cellHeight = 0;
+    m_areaWidth = m_areaHeight = m_cellPixelWidth = m_cellPixelHeight = 0;
+    m_columns = m_rows = m_windowColumns = m_windowRows = 0;
 }
 
-cltSlotNode* cltSectorManager::TakeFreeSlot() {
-    cltSlotNode* slot = m_table.PopFree();
+NSectorGrid* NAreaGrid::GetSection(SI32 index) const {
+    return index >= 0 && index < GetSectionCount() ? m_sections[static_cast<size_t>(index)].get() : nullptr;
+}
+
+cltSlotNode* NAreaGrid::TakeFreeSlot() {
+    cltSlotNode* slot = m_pool.TakeFree();
     if (slot) ++m_used;
     return slot;
 }
 
-void cltSectorManager::GiveBackSlot(cltSlotNode* slot) {
+void NAreaGrid::GiveBackSlot(cltSlotNode* slot) {
     if (!slot || !slot->IsInUse()) return;
     --m_used;
-    m_table.PushFree(slot);
+    m_pool.Release(slot);
 }
-
-cltSlotNode* cltSectorManager::GetSlot(SI32 index) { return m_table.GetSlot(index); }
 
 // ---- cell ----
 
-NSectorCell::NSectorCell(NSectorGrid* grid, cltSectorManager* manager, SI32 index)
-    : m_manager(manager), m_grid(grid), m_index(index) {
+NSectorCell::NSectorCell(NSectorGrid* grid, NAreaGrid* owner, SI32 index)
+    : m_owner(owner), m_grid(grid), m_index(index) {
     m_users.Create(0, false);
 }
 
 bool NSectorCell::AddUser(NSectorUser* user) {
-    if (!user || user->pclSectorCell || !m_manager) return false;
-    cltSlotNode* slot = m_manager->TakeFreeSlot();
+    if (!user || user->pclSectorCell || !m_owner) return false;
+    cltSlotNode* slot = m_owner->TakeFreeSlot();
     if (!slot) return false;
     AttachUser(slot, user);
     return true;
@@ -60,11 +84,11 @@ void NSectorCell::AttachUser(cltSlotNode* slot, NSectorUser* user) {
 }
 
 void NSectorCell::RemoveUser(NSectorUser* user) {
-    if (!user || user->pclSectorCell != this || !m_manager) return;
-    cltSlotNode* slot = m_manager->GetSlot(user->siSectorSlot);
+    if (!user || user->pclSectorCell != this || !m_owner) return;
+    cltSlotNode* slot = m_owner->GetSlot(user->siSectorSlot);
     if (!slot || slot->Get<NSectorUser>() != user) return;
     m_users.GetUsedQueue()->Remove(slot);
-    m_manager->GiveBackSlot(slot);
+    m_owner->GiveBackSlot(slot);
     user->pclSectorGrid = nullptr;
     user->pclSectorCell = nullptr;
     user->siSectorSlot = -1;
@@ -111,8 +135,8 @@ void NSectorGrid::Free() {
 
 bool NSectorGrid::Build(SI32 mapWidth, SI32 mapHeight) {
     Free();
-    if (!m_manager) return false;
-    const SI32 cw = m_manager->GetCellWidth(), ch = m_manager->GetCellHeight();
+    if (!m_owner) return false;
+    const SI32 cw = m_owner->GetCellWidth(), ch = m_owner->GetCellHeight();
     const SI32 side = std::max(mapWidth, mapHeight);
     if (cw <= 0 || ch <= 0 || mapWidth <= 0 || mapHeight <= 0 || side > kMaxSide) return false;
 
@@ -123,7 +147,7 @@ bool NSectorGrid::Build(SI32 mapWidth, SI32 mapHeight) {
     const size_t room = 2 * static_cast<size_t>(cw + 1) * (ch + 1);
     m_cells.reserve(count);
     for (SI32 i = 0; i < count; ++i) {
-        m_cells.push_back(std::make_unique<NSectorCell>(this, m_manager, i));
+        m_cells.push_back(std::make_unique<NSectorCell>(this, m_owner, i));
         m_cells.back()->Tiles.reserve(room);
     }
     for (SI32 i = 0; i < count; ++i) {
@@ -150,8 +174,8 @@ bool NSectorGrid::Build(SI32 mapWidth, SI32 mapHeight) {
 NSectorCell* NSectorGrid::CellAt(SI32 x, SI32 y) const {
     // The formula alone would wrap a tile beyond the side into a cell of another row.
     if (x < 0 || y < 0 || x >= m_side || y >= m_side) return nullptr;
-    const SI32 column = (m_side + x - y - 1) / (2 * m_manager->GetCellWidth());
-    const SI32 row = (x + y) / (2 * m_manager->GetCellHeight());
+    const SI32 column = (m_side + x - y - 1) / (2 * m_owner->GetCellWidth());
+    const SI32 row = (x + y) / (2 * m_owner->GetCellHeight());
     if (column >= m_columns || row >= m_rows) return nullptr;
     return m_cells[static_cast<size_t>(row) * m_columns + column].get();
 }
@@ -197,7 +221,7 @@ void NSectorGrid::Move(SI32 x, SI32 y, NSectorUser* user, void* arg) {
     if (from) from->RemoveUser(user);
     // The node is reserved before anyone is told of the entry: without one the user enters nothing,
     // and a mover only hears of the cells it left.
-    cltSlotNode* slot = m_manager ? m_manager->TakeFreeSlot() : nullptr;
+    cltSlotNode* slot = m_owner ? m_owner->TakeFreeSlot() : nullptr;
     Difference(from, slot ? to : nullptr);
     if (from) NotifyLeave(user);
     if (!slot) return;

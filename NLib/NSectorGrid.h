@@ -3,14 +3,15 @@
 // message about a character reaches only the users in the cells around it. A grid works out which
 // neighbouring cells a move leaves and enters and tells a derived grid through its Notify
 // operations; it also keeps a 16-bit marker per tile and reports each change the same way.
-// The map's sector manager owns the shared table of slot nodes that the cells take users' places
-// from. Only the server side uses the grids.
+// The server's area-of-interest grid owns one such grid per map index (its sections) and the one pool
+// of slot nodes that every section's cells take users' places from. Only the server side uses them.
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <vector>
 
 #include "NLib/NDataTypes.h"
-#include "NLib/cltLockedTable.h"
+#include "NLib/NLockedIndexPool.h"
 
 class NSectorGrid;
 class NSectorCell;
@@ -29,36 +30,59 @@ public:
     SI32 siSectorSlot = -1;  // -1 while in no cell
 };
 
-// The sector manager of one map, as far as its grids need it: the cell size in tiles and the shared
-// table of slot nodes.
-class cltSectorManager {
+// The area-of-interest grid: an area of screen pixels cut into cells, the sections (one grid per map
+// index, built by the owner's factory so that the server can derive them) and the shared node pool.
+class NAreaGrid {
 public:
-    cltSectorManager() = default;
-    ~cltSectorManager();
-    cltSectorManager(const cltSectorManager&) = delete;
-    cltSectorManager& operator=(const cltSectorManager&) = delete;
+    using SectionFactory = std::function<std::unique_ptr<NSectorGrid>(NAreaGrid* owner, SI32 index)>;
 
-    // Makes slotCount nodes (at most 65,536), numbered from 0, all free. Grids built on the manager
-    // must be destroyed before it is created again or destroyed.
-    bool Create(SI32 slotCount, SI32 cellWidth, SI32 cellHeight);
+    NAreaGrid() = default;
+    ~NAreaGrid();
+    NAreaGrid(const NAreaGrid&) = delete;
+    NAreaGrid& operator=(const NAreaGrid&) = delete;
+
+    // The counts are the area divided by the cell, a remainder adding one; the window is the given
+    // columns and rows when both are non-zero, else the counts. A section's cell is that many tiles
+    // wide and high: the screen cell count stands for the tiles a view spans (a guess; 800 by 600
+    // with cells of 80 by 40 gives cells of 10 by 15 tiles). False (and nothing made) for sizes that
+    // are not positive, more than 65,536 nodes or a factory that makes no section.
+    bool Create(SI32 sectionCount, SI32 areaWidth, SI32 areaHeight, SI32 cellWidth, SI32 cellHeight,
+                SI32 windowColumns, SI32 windowRows, SI32 poolSize, const SectionFactory& make = {});
+    // Destroys the sections first, then the pool.
     void Destroy();
 
-    SI32 GetCellWidth() const { return m_cellWidth; }
-    SI32 GetCellHeight() const { return m_cellHeight; }
-    SI32 GetSlotCount() const { return m_table.GetSlotCount(); }
-    SI32 GetUsedSlotCount() const { return m_used.load(); }
+    SI32 GetSectionCount() const { return static_cast<SI32>(m_sections.size()); }
+    // Null outside 0..count - 1.
+    NSectorGrid* GetSection(SI32 index) const;
+    SI32 GetAreaWidth() const { return m_areaWidth; }
+    SI32 GetAreaHeight() const { return m_areaHeight; }
+    SI32 GetColumns() const { return m_columns; }
+    SI32 GetRows() const { return m_rows; }
+    SI32 GetWindowColumns() const { return m_windowColumns; }
+    SI32 GetWindowRows() const { return m_windowRows; }
+    // A section's cell size in tiles.
+    SI32 GetCellWidth() const { return m_columns; }
+    SI32 GetCellHeight() const { return m_rows; }
 
-    // A free node marked in use, or null when none is free (or the next one is still marked in
-    // use, which only a damaged table has).
+    SI32 GetSlotCount() const { return m_pool.GetCount(); }
+    SI32 GetUsedSlotCount() const { return m_used.load(); }
+    // A free node marked in use, or null when the pool is exhausted.
     cltSlotNode* TakeFreeSlot();
     void GiveBackSlot(cltSlotNode* slot);
-    cltSlotNode* GetSlot(SI32 index);
+    cltSlotNode* GetSlot(SI32 index) const { return m_pool.GetNode(index); }
 
 private:
-    cltLockedTable m_table;
+    std::vector<std::unique_ptr<NSectorGrid>> m_sections;
+    NLockedIndexPool m_pool;
     std::atomic<SI32> m_used{0};
-    SI32 m_cellWidth = 0;
-    SI32 m_cellHeight = 0;
+    SI32 m_areaWidth = 0;
+    SI32 m_areaHeight = 0;
+    SI32 m_cellPixelWidth = 0;
+    SI32 m_cellPixelHeight = 0;
+    SI32 m_columns = 0;
+    SI32 m_rows = 0;
+    SI32 m_windowColumns = 0;
+    SI32 m_windowRows = 0;
 };
 
 struct NSectorTile {
@@ -71,12 +95,12 @@ constexpr SI32 NSECTOR_MAX_NEIGHBOURS = 9;
 
 class NSectorCell {
 public:
-    NSectorCell(NSectorGrid* grid, cltSectorManager* manager, SI32 index);
+    NSectorCell(NSectorGrid* grid, NAreaGrid* owner, SI32 index);
 
-    // Takes a free node from the manager and puts the user in this cell; false when no node is
+    // Takes a free node from the owner and puts the user in this cell; false when no node is
     // free or the user already stands in a cell.
     bool AddUser(NSectorUser* user);
-    // Puts the user in this cell on a node the caller already took from the manager.
+    // Puts the user in this cell on a node the caller already took from the owner.
     void AttachUser(cltSlotNode* slot, NSectorUser* user);
     // Takes the user out, when it stands in this cell.
     void RemoveUser(NSectorUser* user);
@@ -104,8 +128,8 @@ public:
 
 private:
     friend class NSectorGrid;
-    cltLockedTable m_users;  // no slots of its own: its in-use queue lists the users in the cell
-    cltSectorManager* m_manager;
+    NLockedIndexPool m_users;  // no nodes of its own: its used queue lists the users in the cell
+    NAreaGrid* m_owner;
     NSectorGrid* m_grid;
     SI32 m_index;
     std::atomic<SI32> m_sessionUsers{0};
@@ -116,7 +140,7 @@ public:
     // Tile coordinates are 16-bit in the tile table; maps are far smaller than this.
     static constexpr SI32 kMaxSide = 4096;
 
-    explicit NSectorGrid(cltSectorManager* manager) : m_manager(manager) {}
+    explicit NSectorGrid(NAreaGrid* owner) : m_owner(owner) {}
     virtual ~NSectorGrid();
     NSectorGrid(const NSectorGrid&) = delete;
     NSectorGrid& operator=(const NSectorGrid&) = delete;
@@ -152,13 +176,13 @@ public:
     SI32 siEnteredCellCount = 0;
 
 protected:
-    cltSectorManager* Manager() const { return m_manager; }
+    NAreaGrid* Owner() const { return m_owner; }
 
 private:
     void Difference(const NSectorCell* from, const NSectorCell* to);
     void Free();
 
-    cltSectorManager* m_manager;
+    NAreaGrid* m_owner;
     std::vector<std::unique_ptr<NSectorCell>> m_cells;
     SI32 m_side = 0;
     SI32 m_columns = 0;

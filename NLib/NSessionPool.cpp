@@ -170,7 +170,7 @@ NSessionPool BuildSessionSet(SI32 count, UI32 recvSize, UI32 sendSize, bool byte
     NSessionPool pool;
     if (count < 1 || count > NSessionPoolCore::kMaxSessions || !makeUser) return pool;
     pool.m_core = std::make_unique<NSessionPoolCore>();
-    pool.m_slots = std::make_unique<cltLockedTable>();
+    pool.m_slots = std::make_unique<NLockedIndexPool>();
     if (!pool.m_core->Create(count, true) || !pool.m_slots->Create(count, true)) return NSessionPool{};
     pool.m_users.reserve(count);
     NPoolElement* next = pool.m_core->GetFreeQueue()->GetFirst();
@@ -182,7 +182,7 @@ NSessionPool BuildSessionSet(SI32 count, UI32 recvSize, UI32 sendSize, bool byte
         auto* session = static_cast<NSession*>(next);
         next = next->GetNext();
         user->SetUserId(i + 1);
-        cltSlotNode* slot = pool.m_slots->PopFree();
+        cltSlotNode* slot = pool.m_slots->TakeFree();
         session->CreateBuffers(recvSize, sendSize, byteOrder, encode);
         session->SetUser(user);
         user->SetSession(session);

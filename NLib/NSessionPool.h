@@ -14,11 +14,11 @@
 #include <vector>
 
 #include "NLib/NSession.h"
-#include "NLib/cltLockedTable.h"
+#include "NLib/NLockedIndexPool.h"
 
 class NSessionPoolCore {
 public:
-    static constexpr SI32 kMaxSessions = cltLockedTable::kMaxSlots;
+    static constexpr SI32 kMaxSessions = NLockedIndexPool::kMaxSlots;
 
     NSessionPoolCore() = default;
     ~NSessionPoolCore() { Clear(); }
@@ -76,7 +76,7 @@ public:
 
     SI32 GetCount() const { return m_count; }
     NSessionPoolCore* GetCore() const { return m_core.get(); }
-    cltLockedTable* GetSlotTable() const { return m_slots.get(); }
+    NLockedIndexPool* GetSlotTable() const { return m_slots.get(); }
     NSessionUser* GetUser(SI32 index) const;
 
     // Null for an index outside 0..count - 1.
@@ -109,7 +109,7 @@ private:
                                         const std::function<std::unique_ptr<NSessionUser>()>&);
     SI32 m_count = 0;
     std::unique_ptr<NSessionPoolCore> m_core;
-    std::unique_ptr<cltLockedTable> m_slots;
+    std::unique_ptr<NLockedIndexPool> m_slots;
     std::vector<std::unique_ptr<NSessionUser>> m_users;
 };
 

@@ -5,14 +5,15 @@
 #include "NLib/NPacket.h"
 
 namespace {
-// Count of a list or status message, refused above 100 or beyond what the total size holds.
+// Count of a list or status message, refused beyond what the total size holds; of more than 100
+// entries the first 100 are taken and the others ignored.
 bool EntryCount(const UI8* msg, size_t entrySize, SI32* count) {
     UI16 size = GetPacketSize(msg);
     if (size < NWorldList::kListHeaderSize) return false;
     UI16 n;
     memcpy(&n, msg + kPacketHeaderSize, 2);
-    if (n > NWorldList::kMaxWorlds || NWorldList::kListHeaderSize + n * entrySize > size) return false;
-    *count = n;
+    if (NWorldList::kListHeaderSize + n * entrySize > size) return false;
+    *count = n < NWorldList::kMaxWorlds ? n : NWorldList::kMaxWorlds;
     return true;
 }
 
@@ -115,19 +116,14 @@ bool NWorldList::GetStatusById(UI32 id, sWorldStatus* out) const {
 void NWorldList::SetRecord(SI32 position, const sWorldInfo& record) {
     std::lock_guard guard(m_lock);
     if (position < 1 || position > m_count + 1 || position > kMaxWorlds) return;
-    sWorldInfo& w = m_worlds[position - 1];
-    w = record;
-    w.uiWorldNo = static_cast<UI16>(position);
-    w.stStatus.uiPicture = static_cast<UI16>(position);
+    m_worlds[position - 1] = record;
     if (position > m_count) m_count = position;
 }
 
 void NWorldList::SetStatus(SI32 position, const sWorldStatus& status) {
     std::lock_guard guard(m_lock);
     if (position < 1 || position > m_count) return;
-    sWorldStatus& s = m_worlds[position - 1].stStatus;
-    s = status;
-    s.uiPicture = static_cast<UI16>(position);
+    m_worlds[position - 1].stStatus = status;
 }
 
 size_t NWorldList::BuildList(void* out, size_t capacity) const {

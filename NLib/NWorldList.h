@@ -16,7 +16,7 @@ static_assert(sizeof(sWorldStatus) == 6);
 
 // One world, 428 bytes on the wire; the bytes between the named fields are carried unchanged.
 struct sWorldInfo {
-    UI16 uiWorldNo;        // position in the list, from 1
+    UI16 uiWorldNo;        // world number
     char szName[22];       // NUL-terminated when shorter than the field
     UI32 uiWorldKey;       // identifies the world when fresh records arrive
     char szIP[16];         // game server address
@@ -56,8 +56,8 @@ public:
     void Clear();
     SI32 GetCount() const;
 
-    // msg: a whole message of its total size. False, and the table unchanged, for a count above
-    // 100 or more entries than the total size holds.
+    // msg: a whole message of its total size. False, and the table unchanged, for more entries
+    // than the total size holds; of a count above 100 the first 100 are taken.
     bool LoadList(const void* msg);
     bool LoadStatus(const void* msg);
 
@@ -67,10 +67,9 @@ public:
     bool GetStatusByName(const char* name, sWorldStatus* out) const;
     bool GetStatusById(UI32 id, sWorldStatus* out) const;
 
-    // Positions 1..count + 1 (count + 1 appends); the position is written into the record's first
-    // u16 and its status's first u16. Other positions are ignored.
+    // Positions 1..count + 1 (count + 1 appends), the record as given; other positions are ignored.
     void SetRecord(SI32 position, const sWorldInfo& record);
-    // Positions 1..count; the position is written into the status's first u16.
+    // Positions 1..count, the status as given.
     void SetStatus(SI32 position, const sWorldStatus& status);
 
     // Write message 1002 or 9002 (byte 2 is left for the coder); the total size, 0 when the

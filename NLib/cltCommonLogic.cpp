@@ -144,6 +144,7 @@ void cltCommonLogic::SetBaseFreeOrder() {
                  &M::pclKoinoboryManager, &M::pclSantaRaccoonManager, &M::pclBlackWarManager, &M::pclBlackWarInfo,
                  &M::pclServerRecordList, &M::pclNPCGroupManager, &M::pclTimedSlotTable, &M::pclNamingQuestManager,
                  &M::pclQuestManager, &M::pclSmokeManager, &M::pclBulletManager, &M::pclItemManager,
+                 &M::pclTileSetManager, &M::pclFieldObjectInfo, &M::pclVillageManager,
                  // the structure managers
                  &M::pclHuntManager, &M::pclHouseManager, &M::pclMarketManager, &M::pclCityHallManager,
                  &M::pclStockManager, &M::pclBankManager, &M::pclPostOfficeManager, &M::pclHorseMarketManager,
@@ -158,8 +159,9 @@ void cltCommonLogic::SetBaseFreeOrder() {
                        static_cast<void*>(&pclBuyCashItemInfo), static_cast<void*>(&pclVoteRecordPool),
                        static_cast<void*>(&pclBlackWarRecordTable), static_cast<void*>(&pclBlackWarUnitTable),
                        static_cast<void*>(&pclVoteTable), static_cast<void*>(&pclPooledListManager),
-                       static_cast<void*>(&pclAttackTypeInfo), static_cast<void*>(&pclCM),
-                       static_cast<void*>(&pclHorseManager), static_cast<void*>(&pclDiseaseTable),
+                       static_cast<void*>(&pclAttackTypeInfo), static_cast<void*>(&pclMapManager),
+                       static_cast<void*>(&pclCM),
+                       static_cast<void*>(&pclHorseManager), static_cast<void*>(&pclDiseaseManager),
                        static_cast<void*>(&pclKindInfoSet), static_cast<void*>(&pclMagicManager),
                        static_cast<void*>(&pclNPCItemList), static_cast<void*>(&pclHeadChatManager),
                        static_cast<void*>(&pclOrderBuffer), static_cast<void*>(&pclGMInfo),
@@ -190,6 +192,7 @@ void cltCommonLogic::FreeManagers() {
     clGiftTable.Clear();
     pclItemLookup = nullptr;
     pclNameValueLookup = nullptr;
+    pclCharTable = nullptr;
     pclKindStaminaLookup = nullptr;
 }
 

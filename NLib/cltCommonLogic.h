@@ -23,6 +23,7 @@
 VARDUN_MANAGERS(VARDUN_DECLARE_MANAGER_CLASS)
 #undef VARDUN_DECLARE_MANAGER_CLASS
 class CSprFile;
+class cltCharTable;
 class cltItemLookup;
 class cltMsg;
 class NLuaScript;
@@ -126,6 +127,8 @@ public:
     virtual const SI32* FindHashValue(const char* name) const;
     // Whether the map manager holds a current map.
     virtual bool HasCurrentMap() const;
+    // Whether all of the player's own character's data has come in; only the client waits for it.
+    virtual bool IsMyCharDataComplete() const { return true; }
 
     // Right after Create, before the loop: the screen clip, the level tables, the global values, the
     // server's level-up rewards, the start time, and the world's maps in the server and the editor.
@@ -227,6 +230,8 @@ public:
     SI16 siServerNumber = 0;
     UI8 uiWorldFlag = 1;  // 0: dialogs show text 962 instead of acting
     SI32 siTuning[4] = {10000, 72000, 100000, 20};
+    // 0 the village-war flag, then the event flags by number (18 doubles the classic ability damage
+    // of persons).
     static constexpr SI32 kWorldSettingCount = 26;
     UI8 uiWorldSetting[kWorldSettingCount] = {};
     SI16 siWorldValue[2] = {};
@@ -267,6 +272,8 @@ public:
     const cltItemLookup* pclItemLookup = nullptr;
     // The name table as the main object's lookups see it (set with the name table).
     const cltNameValueLookup* pclNameValueLookup = nullptr;
+    // The character table as the maps see it (set with the character table).
+    cltCharTable* pclCharTable = nullptr;
     // The kinds' fixed summon stamina as the summon rules see it (set with the kind set).
     const cltKindStaminaLookup* pclKindStaminaLookup = nullptr;
 

@@ -9,6 +9,8 @@
 #include "NLib/NNetThread.h"
 #include "NLib/NTextMgr.h"
 #include "client/cltClient.h"
+#include "common/characters/cltCharClient.h"
+#include "common/characters/cltCharManager.h"
 #include "common/items/ItemClientServices.h"
 #include "platform/CodePage.h"
 #include "platform/Paths.h"
@@ -30,8 +32,7 @@ void cltClient::InitNetwork() {
         return;
     }
     StopNetLinks();
-    // Until the client character exists, the users are plain session users.
-    m_clNetPool = BuildSessionSet<NSessionUser>(kLinkCount, kLinkRingSize, kLinkRingSize, false, false);
+    m_clNetPool = BuildSessionSet<cltCharClient>(kLinkCount, kLinkRingSize, kLinkRingSize, false, false);
     if (m_clNetPool.GetCount() != kLinkCount) return;
     ItemClientServices().SendMsg = [this](const void* message, size_t size) {
         if (!message || size < kPacketHeaderSize || size > kPacketHeaderSize + kMsgDataCapacity) return false;
@@ -42,12 +43,15 @@ void cltClient::InitNetwork() {
 }
 
 void cltClient::SetupMyChars() {
-    // Until the character manager exists, the binding is only recorded here.
-    for (SI32 id = 1; id <= kLinkCount; ++id) m_pclMyChars[id] = m_clNetPool.GetUser(id - 1);
+    if (!pclCM) return;
+    // an id gets no object when the pool has fewer users
+    for (SI32 id = 1; id <= kLinkCount; ++id)
+        if (auto* character = dynamic_cast<cltCharCommon*>(m_clNetPool.GetUser(id - 1)))
+            pclCM->SetForeignChar(id, character);
 }
 
 NSessionUser* cltClient::GetMyCharBinding(SI32 id) const {
-    return id >= 1 && id <= kLinkCount ? m_pclMyChars[id] : nullptr;
+    return pclCM && id >= 1 && id <= kLinkCount ? pclCM->GetChar(id) : nullptr;
 }
 
 void cltClient::StartNetLinks() {
@@ -63,7 +67,6 @@ void cltClient::StopNetLinks() {
     m_pclNetThread.reset();
     m_pclGameSession = nullptr;
     m_pclFrontSession = nullptr;
-    for (NSessionUser*& user : m_pclMyChars) user = nullptr;
     m_clNetPool.Release();
 }
 
@@ -96,8 +99,7 @@ bool cltClient::ReadServerIP(char* host, size_t hostSize, char* copy, size_t cop
 void cltClient::NetPass() { NetworkPass(); }
 
 void cltClient::NetworkPass() {
-    // Nothing before the player's characters are bound to the links.
-    if (!m_pclMyChars[1] || !m_pclGameSession || !m_pclFrontSession) return;
+    if (!pclCM || !m_pclGameSession || !m_pclFrontSession) return;
     m_clNetPool.Update();
     if (clUserState <= USERSTATE_GAME_CONNECTED) FrontLinkPass();
     if (clUserState > USERSTATE_WORLD_LIST) GameLinkPass();

@@ -1,10 +1,18 @@
 #include "client/cltClient.h"
 
 #include "NLib/NNetThread.h"
+#include "client/EntryDialogStandIns.h"
+#include "client/ClientInterface.h"
 #include "common/items/ItemClientServices.h"
 #include "common/logic/CommonManagers.h"
+#include "graphics/SoundServices.h"
+#include "platform/Clock.h"
 
-cltClient::cltClient() { siProgramMode = PROGRAMMODE_CLIENT; }
+cltClient::cltClient() {
+    siProgramMode = PROGRAMMODE_CLIENT;
+    m_pclEntryDialogs = std::make_unique<cltEntryDialogStandIns>(*this);
+    uiPlayTimeStamp = platform::GetMilliseconds();
+}
 
 cltClient::cltClient(const char* className, void* window, void* instance, UI32 serviceArea, SI32 runMode)
     : cltCommonLogic(className, window, instance, PROGRAMMODE_CLIENT, serviceArea, runMode) {}
@@ -12,14 +20,23 @@ cltClient::cltClient(const char* className, void* window, void* instance, UI32 s
 cltClient::~cltClient() {
     // the hooks point at this object
     ItemClientServices().SendMsg = nullptr;
-    StopNetLinks();
+    ReleaseClientInterface(this);
+    if (m_bOwnsGameStatusHook) SoundServices().GetGameStatus = nullptr;
+    WipePassword();
+    // The links' users are the player's characters in the character manager, so the manager goes
+    // before them; the connection thread, which walks the links, before both.
+    m_pclNetThread.reset();
     FreeManagers();
+    StopNetLinks();
 }
 
 bool cltClient::Create() {
     siGameState = GAMESTATE_LOGIN_START;
+    SoundServices().GetGameStatus = [this] { return GetGameState(); };
+    m_bOwnsGameStatusHook = true;
     if (!CreateCommonManagers(this, nullptr)) return false;
     StartNetLinks();
+    CreateClientInterface(this);
     return true;
 }
 

@@ -3,16 +3,20 @@
 // through the base's virtual slots or through the small interfaces of the lower layers that Create
 // installs.
 #include <atomic>
+#include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "NLib/NPacket.h"
 #include "NLib/NSessionPool.h"
+#include "NLib/NWorldList.h"
 #include "NLib/cltCommonLogic.h"
 #include "common/records/CharSlotInfo.h"
 
 class NClientNetThread;
+class cltEntryDialogs;
 
 namespace platform {
 class Window;
@@ -68,16 +72,19 @@ public:
     static constexpr size_t kAddressTextSize = 20;
     static constexpr size_t kGameServerIPSize = 16;
 
-    // Slot 0: starts the sockets layer and builds the two links with their users.
+    // Slot 0: starts the sockets layer and builds the two links with their users, each a client
+    // character. Called once: the character manager keeps the users bound.
     void InitNetwork() override;
-    // Slot 17: the links' users become the player's characters of ids 1 and 2.
+    // Slot 17: the links' users become the player's characters of ids 1 and 2 in the character
+    // manager; nothing before the manager exists.
     void SetupMyChars() override;
     // Slot 15.
     bool IsMyId(SI32 charUnique) const override;
+    bool IsMyCharDataComplete() const override { return bMyCharDataComplete; }
     // Slot 16: the network pass (slot 28).
     void NetPass() override;
-    // Slot 28: the pool's update, then the front-link pass while the net state is 7 or less and
-    // the game-link pass while it is above 5.
+    // Slot 28: nothing before the character manager exists; then the pool's update, the front-link
+    // pass while the net state is 7 or less and the game-link pass while it is above 5.
     virtual void NetworkPass();
     // Create's step: session 0 is the game link, session 1 the front link, and the connection
     // thread starts over the pool.
@@ -112,6 +119,15 @@ public:
     // Whether map\<name>\<name>.map of the map's type exists; true for an index above 9,999.
     bool IsMapFileInstalled(SI32 mapIndex);
 
+    // ---- The player's order requests (ClientOrders.cpp) ----
+    // Once a frame: the next request of the order-request queue goes out as message 240; a move or an
+    // attack passes the client's order check first. 1 when a request was sent.
+    SI32 SendOrderRequest();
+    // The client's own check of an outgoing move or attack (a recording stand-in until the client
+    // character's rules exist): it keeps the record and lets it go.
+    bool CheckOrderRequest(const sOrder& request);
+    std::vector<sOrder> clCheckedOrderRequests;
+
     // The same on the front link, never compressed.
     SI32 SendFrontMsg(cltMsg& msg);
 
@@ -125,30 +141,98 @@ public:
     NSessionPool& GetNetPool() { return m_clNetPool; }
     NSession* GetGameSession() const { return m_pclGameSession; }
     NSession* GetFrontSession() const { return m_pclFrontSession; }
-    // What SetupMyChars bound to character id 1 or 2; null otherwise.
+    // The character manager's object of id 1 or 2 (the links' users once bound); null otherwise.
     NSessionUser* GetMyCharBinding(SI32 id) const;
 
     std::atomic<UI32> clUserState{USERSTATE_NONE};
     UI8 uiFrontCoderReady = 0;  // set once the front server's key message arrived
     UI8 uiGameCoderReady = 0;   // set by the game server's first answer (type 1)
     SI32 siMyCharUnique = 0;    // the player's own character, from type 1
+    bool bMyCharDataComplete = false;  // all of the own character's data has come in
     char szGameServerIP[kGameServerIPSize] = {};  // set with the port by the world choice
     UI16 uiGameServerPort = 0;
     UI32 uiLastFrontConnectTry = 0;  // frame time of the last front connection attempt
     UI8 uiLostLinkNoticeShown = 0;
     sCharSlotInfo clCharListInfo[MAX_CHAR_SLOT];
 
-    // ==== Stand-ins for owners not built yet; each records what the links asked of it ====
-    // The login dialog's status line (the dialog shows itself and the text).
+    // ==== The login road: the front-server protocol and the game-server logon (FrontProtocol.cpp),
+    // the login and game-state machine (LoginStates.cpp) ====
+    static constexpr size_t kAccountSize = 20;   // 19 characters and the terminator
+    static constexpr size_t kPasswordSize = 20;
+    static constexpr size_t kWorldNameSize = 22;
+    static constexpr UI32 kResubmitWaitMs = 10000;
+    static constexpr UI32 kPlayTimeIntervalMs = 3600000;
+
+    // Slot 8, once a pass: the next queued sound effect, the step of the game state, the play-time
+    // notice (Korean edition, in game) and, before the game, the login screen.
+    void Action() override;
+    // Game state 1: the login dialog again, with text 1036; true.
+    bool ResetLogin();
+    // Game state 2: 1 when the world list may be opened, -1 when the player asked to leave, 0 else.
+    SI32 LoginStep();
+    // Game state 6: 1 once the logon went out (or is not needed), 0 while the game server's first
+    // answer is awaited.
+    SI32 GameLogon();
+
+    // One message of the front link. Answers shorter than their layout are refused and logged once
+    // per type; so is an unknown type.
+    void OnFrontMsg(const UI8* msg);
+    // The hardware address of the adapter owning the front link's local address as twelve upper-case
+    // hex digits, cut to size - 1; empty when no adapter owns it.
+    void GetMacAddressText(char* text, size_t size) const;
+    // Request 7 with the account, the banner value of the web site's cookie and the password.
+    void WebLogin();
+    // The web site's "tkbanner" cookie text; none until the client has a cookie store.
+    std::function<bool(char* cookie, size_t size)> ReadBannerCookie;
+
+    // The login dialog's status line with text n, or with a text.
     void ShowLoginStatus(SI32 textNumber);
+    void ShowLoginStatusText(const char* text);
+    // The client holds both an account and a password, or a publisher login mode is on.
+    bool HoldsLoginCredentials() const;
+    // The world the player entered: the game server's address (at most 15 characters) and port,
+    // the world's name and its whole record.
+    void SetChosenWorld(const sWorldInfo& world);
+    // Zeroes the stored password.
+    void WipePassword();
+
+    cltEntryDialogs& GetEntryDialogs() { return *m_pclEntryDialogs; }
+    // The dialog layer's own; the stand-in until then.
+    void SetEntryDialogs(std::unique_ptr<cltEntryDialogs> dialogs);
+
+    char szAccount[kAccountSize] = {};    // typed, then the front server's spelling
+    char szPassword[kPasswordSize] = {};  // typed; wiped once the logon is queued or the login failed
+    SI32 siAccountNumber = 0;
+    char szLoginWorldName[kAccountSize] = {};  // the login result's second name: a world name
+    bool bWorldListFlag = false;               // the login result's value at offset 31 was 90 or more
+    SI32 siLoginInProgress = 0;                // from a submit until a failure answer
+    UI32 uiLastSubmitTime = 0;
+    UI8 uiLoginSubmitted = 0;
+    UI8 uiLoginSent = 0;
+    UI8 uiRequest2Sent = 0;
+    UI8 uiRequest3Sent = 0;
+    // Publisher login modes: nothing turns them on; kept so that an edition can.
+    SI16 siQuillmartJPMode = 0;
+    UI8 uiUSARolbaneMode = 0;
+    UI8 uiRolbaneMode = 0;
+    UI8 uiWebLoginMode = 0;
+    NWorldList clWorldList;
+    char szSelectedWorldName[kWorldNameSize] = {};
+    sWorldInfo clSelectedWorld = {};
+    // The interface switch as the client copied it on the way to the game server; the logon carries it.
+    UI8 uiInterfaceSwitchCopy = 1;
+    UI32 uiPlayTimeStamp = 0;  // the play-time timer's start
+    // ==== end of the login road ====
+
+    // ==== Stand-ins for owners not built yet; each records what it was asked ====
     // CNoticeWindows::ShowNotice.
     void ShowNotice(const char* title, const char* text, bool toFront);
     // The exit-confirm dialog (CNExitConfirmDlg, dialog 21).
     void OpenExitConfirmDlg();
-    // The front-server protocol: one message of the front link.
-    void OnFrontMsg(const UI8* msg);
     // The edition's version number.
     SI32 GetClientVersion() const;
+    // The play-time notice of the frame drawing.
+    void StartPlayTimeNotice();
 
     struct sNotice {
         std::string title;
@@ -156,10 +240,9 @@ public:
         bool toFront;
     };
     struct sNetStandInLog {
-        std::vector<SI32> loginStatus;  // text numbers
         std::vector<sNotice> notices;
         std::vector<SI32> dialogsOpened;
-        std::vector<std::vector<UI8>> frontMsgs;
+        SI32 playTimeNotices = 0;
     };
     sNetStandInLog clNetStandInLog;
     // ==== end of the stand-ins ====
@@ -187,12 +270,22 @@ private:
     void StopNetLinks();
     bool HandleGameMessages();
     void OnGameLogin(const UI8* msg);
+    // The login road's parts.
+    void OnLoginResult(const UI8* msg);
+    void ShowBlockedLogin(const UI8* msg);
+    void SendLoginRequest();
+    void EnterGame();
+    // A report driven by the front server's data, logged once per distinct text.
+    void LogFrontReport(const char* caption, const char* text);
+
+    std::unique_ptr<cltEntryDialogs> m_pclEntryDialogs;
+    std::set<std::string> m_clFrontReports;
+    bool m_bOwnsGameStatusHook = false;
 
     NSessionPool m_clNetPool;
     std::unique_ptr<NClientNetThread> m_pclNetThread;
     NSession* m_pclGameSession = nullptr;
     NSession* m_pclFrontSession = nullptr;
-    NSessionUser* m_pclMyChars[kLinkCount + 1] = {};  // by character id; 0 unused
     NPackBuffer m_clPackBuffer;                               // compression buffer
     UI8 m_uiSendWork[kPacketHeaderSize + kLzfPackCapacity];   // coder work buffer
     UI8 m_uiRecvWork[NPacketCoder::kMaxDecodeSize];           // receive work buffer

@@ -20,6 +20,11 @@ public:
     void SetKeyHeld(int virtualKey, bool held);
     void SetForeground(bool foreground) { m_foreground = foreground; }
     void SetMinimized(bool minimized) { m_minimized = minimized; }
+    void SetCursorPos(int x, int y) {
+        m_cursorX = x;
+        m_cursorY = y;
+    }
+    bool MouseCaptured() const { return m_captured; }
 
     struct Box {
         std::string caption;
@@ -44,6 +49,12 @@ public:
     void Minimize() override { m_minimized = true; }
     void FlashWindow(bool invert) override { m_flashes.push_back(invert); }
     bool IsKeyHeld(int virtualKey) const override { return m_held.count(virtualKey) != 0; }
+    bool GetCursorPos(int& x, int& y) const override {
+        x = m_cursorX;
+        y = m_cursorY;
+        return !m_destroyed;
+    }
+    void SetMouseCapture(bool capture) override { m_captured = capture; }
     int MessageBox(const char* caption, const char* text) override;
 
 protected:
@@ -61,6 +72,9 @@ private:
     bool m_destroyed = false;
     bool m_foreground = true;
     bool m_minimized = false;
+    bool m_captured = false;
+    int m_cursorX = 0;
+    int m_cursorY = 0;
 };
 
 // A factory of null windows that keeps the last one made, for tests that look at it afterwards.

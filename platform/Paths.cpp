@@ -194,6 +194,27 @@ bool RenameFile(std::string_view from, std::string_view to) {
     return std::rename(ResolvePath(from).c_str(), ResolvePath(to).c_str()) == 0;
 }
 
+bool ListFiles(std::string_view gameFolder, std::string_view suffix, std::vector<std::string>& names, int* error) {
+    names.clear();
+    const std::string dir = ResolvePath(gameFolder);
+    DIR* d = opendir(dir.empty() ? "." : dir.c_str());
+    if (!d) {
+        if (error) *error = errno;
+        return false;
+    }
+    while (dirent* e = readdir(d)) {
+        std::string_view n = e->d_name;
+        if (n.size() < suffix.size() || !EqualNoCaseAscii(n.substr(n.size() - suffix.size()), suffix)) continue;
+        struct stat st;
+        const std::string full = (dir.empty() ? std::string(".") : dir) + "/" + std::string(n);
+        if (stat(full.c_str(), &st) == 0 && S_ISREG(st.st_mode)) names.emplace_back(n);
+    }
+    closedir(d);
+    std::sort(names.begin(), names.end());
+    if (error) *error = 0;
+    return true;
+}
+
 std::string GetExecutablePath() {
     char buf[PATH_MAX];
     ssize_t n = readlink("/proc/self/exe", buf, sizeof buf - 1);

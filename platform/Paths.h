@@ -28,6 +28,10 @@ bool ReadWholeFile(std::string_view gamePath, std::vector<uint8_t>& out, size_t 
 bool WriteFileAtomic(std::string_view gamePath, const void* data, size_t size);
 bool RemoveFile(std::string_view gamePath);
 bool RenameFile(std::string_view from, std::string_view to);
+// The names of the plain files in a folder whose names end in `suffix` (any case), sorted. False with
+// the system's error code in *error (when given) when the folder cannot be listed.
+bool ListFiles(std::string_view gameFolder, std::string_view suffix, std::vector<std::string>& names,
+               int* error = nullptr);
 
 std::string GetExecutablePath();
 std::string GetCurrentDirectory();

@@ -124,6 +124,15 @@ public:
         const SDL_Scancode sc = SDL_GetScancodeFromKey(key);
         return state && sc > 0 && sc < count && state[sc];
     }
+    bool GetCursorPos(int& x, int& y) const override {
+        if (!m_window) return false;
+        SDL_GetMouseState(&x, &y);
+        return true;
+    }
+    void SetMouseCapture(bool capture) override {
+        // refused while the window has no focus; the capture then simply does not hold
+        if (m_window) SDL_CaptureMouse(capture ? SDL_TRUE : SDL_FALSE);
+    }
     int MessageBox(const char* caption, const char* text) override {
         SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, AnsiToUtf8(caption ? caption : "").c_str(),
                                  AnsiToUtf8(text ? text : "").c_str(), m_window);

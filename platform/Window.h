@@ -74,6 +74,11 @@ public:
     virtual void FlashWindow(bool invert) = 0;
     // Whether a virtual key is held now.
     virtual bool IsKeyHeld(int virtualKey) const = 0;
+    // The cursor in the client area's coordinates (outside it while the mouse is captured); false
+    // when it cannot be told.
+    virtual bool GetCursorPos(int& x, int& y) const = 0;
+    // While captured, the mouse's input stays with this window when it leaves the client area.
+    virtual void SetMouseCapture(bool capture) = 0;
     // A modal box with an OK button; returns 1 (OK). Texts are edition code-page bytes.
     virtual int MessageBox(const char* caption, const char* text) = 0;
     // The SDL window for other platform code (the presenter); null for back-ends without one.

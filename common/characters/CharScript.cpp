@@ -3,6 +3,7 @@
 #include "NLib/NLuaScript.h"
 #include "NLib/cltCommonLogic.h"
 #include "common/characters/cltCharCommon.h"
+#include "common/characters/CharOrders.h"
 #include "common/characters/cltCharManager.h"
 #include "common/characters/cltCharServer.h"
 #include "common/records/BasicRecords.h"
@@ -45,7 +46,7 @@ int GetCharNameFromID(lua_State* L) {
 int MoveChar(lua_State* L) {
     if (!Numbers(L, 3) || !Chars()) return 0;
     const SI32 id = Arg(L, 1);
-    if (Chars()->IsValidCharId(id)) Chars()->GetChar(id)->OrderMove(Arg(L, 2), Arg(L, 3), 0);
+    if (Chars()->IsValidCharId(id)) OrderMove(id, Arg(L, 2), Arg(L, 3), 0);
     return 0;
 }
 

@@ -1,8 +1,7 @@
 #pragma once
-// What the characters ask of the map grid, the map manager, combat, the game systems, the server
-// core and the client core. The owners install their own answers; until then no map takes a mark,
-// no map is found, no bullet flies, no war runs, no name or person is known and the mouse points at
-// no character.
+// What the characters ask of combat, the game systems, the server core and the client core. The
+// owners install their own answers; until then no bullet flies, no war runs, no name or person is
+// known and the mouse points at no character.
 #include <functional>
 
 #include "NLib/NDataTypes.h"
@@ -12,26 +11,6 @@ class cltMapCommon;  // a map of the world (the map grid)
 struct sDamageInfo;
 
 struct cltCharServices {
-    // ---- the map grid ----
-    // ORs bits into the collision word of a tile.
-    std::function<void(cltMapCommon* map, SI32 x, SI32 y, UI32 bits)> SetCollision;
-    // Clears the character bits of a tile's collision word.
-    std::function<void(cltMapCommon* map, SI32 x, SI32 y)> ClearCharBits;
-    // Writes an id into, and clears, the character layer of a tile.
-    std::function<void(cltMapCommon* map, SI32 id, SI32 x, SI32 y)> SetCharAt;
-    std::function<void(cltMapCommon* map, SI32 x, SI32 y)> ClearCharAt;
-    // The map type the map was loaded from.
-    std::function<SI32(const cltMapCommon* map)> GetMapTypeUnique;
-
-    // ---- the map manager ----
-    // The map of a map index; null when none is loaded there.
-    std::function<cltMapCommon*(SI32 mapIndex)> GetMap;
-    // The map manager's per-frame step.
-    std::function<void()> MapManagerAction;
-    std::function<SI32(SI32 mapIndex)> GetVillageUnique;
-    // The name of a map index; null when it has none.
-    std::function<const char*(SI32 mapIndex)> GetMapName;
-
     // ---- combat ----
     // Fires a bullet from a tile and pixel point at a target; the bullet's place, 0 when none.
     std::function<SI32(cltMapCommon* map, SI32 bulletKind, SI32 shooterId, SI32 power, SI32 fromX, SI32 fromY,
@@ -59,15 +38,6 @@ struct cltCharServices {
     std::function<SI32()> GetPointedCharId;
 
     void VisitHooks(const NHookVisitor& visit) const {
-        visit("SetCollision", static_cast<bool>(SetCollision));
-        visit("ClearCharBits", static_cast<bool>(ClearCharBits));
-        visit("SetCharAt", static_cast<bool>(SetCharAt));
-        visit("ClearCharAt", static_cast<bool>(ClearCharAt));
-        visit("GetMapTypeUnique", static_cast<bool>(GetMapTypeUnique));
-        visit("GetMap", static_cast<bool>(GetMap));
-        visit("MapManagerAction", static_cast<bool>(MapManagerAction));
-        visit("GetVillageUnique", static_cast<bool>(GetVillageUnique));
-        visit("GetMapName", static_cast<bool>(GetMapName));
         visit("SetBullet", static_cast<bool>(SetBullet));
         visit("IsBlackWarRunning", static_cast<bool>(IsBlackWarRunning));
         visit("GetVillageWorldPos", static_cast<bool>(GetVillageWorldPos));

@@ -16,5 +16,9 @@ public:
         ++siNameTextCount;
     }
 
+    // The client character's own per-frame work, run by the order dispatcher; counted.
+    void ClientAction() { ++siClientActionCount; }
+
     SI32 siNameTextCount = 0;
+    SI32 siClientActionCount = 0;
 };

@@ -19,6 +19,8 @@
 #include "common/characters/cltMagicManager.h"
 #include "common/items/ItemServices.h"
 #include "common/items/cltItemManager.h"
+#include "common/map/cltMapCommon.h"
+#include "common/map/cltMapManager.h"
 #include "common/records/KindConstants.h"
 #include "common/records/cltKindInfoSet.h"
 #include "common/records/cltPersonInfo.h"
@@ -50,7 +52,9 @@ void MakeIfMissing(std::unique_ptr<T>& p) {
 }  // namespace
 
 cltCharCommon::cltCharCommon() : pclCI(new (std::nothrow) cltPersonInfo()) {
-    clParam.Bind(pclCI.get(), nullptr, pclClient ? pclClient->pclItemManager : nullptr);
+    BindParam(nullptr);
+    // the record object is kept for the character's life; set-up copies into it
+    if (pclCI) clHealth.Init(&pclCI->clHealthInfo);
 }
 
 cltCharCommon::~cltCharCommon() = default;
@@ -120,7 +124,7 @@ void cltCharCommon::SetCharInfo(SI32 id, SI32 charUnique, SI32 childSummonUnique
         else record = kinds->GetKindInfo(kind);
     }
     pclKindInfo = record;
-    clParam.Bind(pclCI.get(), record, pclClient ? pclClient->pclItemManager : nullptr);
+    BindParam(record);
     pclMap = map;
 
     // 9.
@@ -279,7 +283,7 @@ bool cltCharCommon::DyingStep() {
     target.clShort3.Set(static_cast<SI16>(GetMapIndex()), GetX(), GetY());
     target.siValue1 = 100;
     if (CharServices().SetBullet)
-        CharServices().SetBullet(pclMap, SELFBOMB_BULLET, siID, clParam.GetTotalAttack() * 2, GetX(), GetY(),
+        CharServices().SetBullet(pclMap, SELFBOMB_BULLET, siID, clParam.GetRandomDamage() * 2, GetX(), GetY(),
                                  clPixelPos.siX, clPixelPos.siY, target, clPixelPos.siX, clPixelPos.siY);
     return false;
 }
@@ -423,7 +427,7 @@ bool cltCharCommon::IsSystemAccount() const {
 }
 
 SI32 cltCharCommon::GetMapVillageUnique() const {
-    return CharServices().GetVillageUnique ? CharServices().GetVillageUnique(GetMapIndex()) : 0;
+    return pclClient && pclClient->pclMapManager ? pclClient->pclMapManager->GetVillageUnique(GetMapIndex()) : 0;
 }
 
 SI32 cltCharCommon::GetMapNumber200() const {
@@ -522,9 +526,8 @@ void cltCharCommon::SetDirection(SI16 direction) {
 SI32 cltCharCommon::PlaceOnMap() {
     if (!pclMap) return 0;
     if (IsAtb(ATB_HORSE)) return 1;
-    const cltCharServices& s = CharServices();
-    if (s.SetCollision) s.SetCollision(pclMap, GetX(), GetY(), uiTileBits);
-    if (s.SetCharAt) s.SetCharAt(pclMap, siID, GetX(), GetY());
+    pclMap->SetCollision(GetX(), GetY(), uiTileBits);
+    pclMap->SetCharAt(siID, GetX(), GetY());
     siOnMap = 1;
     return 1;
 }
@@ -532,10 +535,9 @@ SI32 cltCharCommon::PlaceOnMap() {
 SI32 cltCharCommon::RemoveFromMap() {
     if (!siOnMap) return 0;
     if (IsAtb(ATB_HORSE)) return 1;
-    const cltCharServices& s = CharServices();
     if (pclMap) {
-        if (s.ClearCharAt) s.ClearCharAt(pclMap, GetX(), GetY());
-        if (s.ClearCharBits) s.ClearCharBits(pclMap, GetX(), GetY());
+        pclMap->ClearCharAt(GetX(), GetY());
+        pclMap->ClearCharBits(GetX(), GetY());
     }
     siOnMap = 0;
     return 1;
@@ -567,15 +569,18 @@ SI32 cltCharCommon::GetParentCharId() const {
     return id;
 }
 
+void cltCharCommon::BindParam(const cltKindInfo* kind) {
+    clParam.pclPerson = pclCI.get();
+    clParam.Init(pclClient ? pclClient->pclItemManager : nullptr, pclCI ? &pclCI->clIP : nullptr,
+                 pclCI ? &pclCI->clHealthInfo : nullptr, kind);
+}
+
 void cltCharCommon::UpdateParam() {
     if (!pclCI) return;
-    cltCharParamInput in;
-    in.pclHorses = &pclCI->clHorseInfo;
-    in.pclSkills = &pclCI->clCharSkill;
-    in.pclIdentity = &clIdentity;
-    in.bKindSource = siCharUnique >= MAX_PERSON_NUMBER && siCharUnique < MAX_CHAR_UNIQUE;
-    in.siProgramMode = ProgramMode();
-    in.pclEquipment = pclCI->clCharItem.clItem;
+    const bool notPerson = siCharUnique >= MAX_PERSON_NUMBER && siCharUnique < MAX_CHAR_UNIQUE;
+    const cltItem* equipment = pclCI->clCharItem.clItem;
+    SI16 weaponLevel = 0, armourLevel = 0;
+    // a summon wears its own equipment from its owner's summon list, at the levels of that entry
     const SI32 owner = GetParentCharId();
     if (owner) {
         cltPersonInfo* ownerInfo = pclCM->GetChar(owner)->GetPersonInfo();
@@ -583,13 +588,13 @@ void cltCharCommon::UpdateParam() {
         const sSummon* summon = ownerInfo ? ownerInfo->clSummonInfo.GetSummon(slot) : nullptr;
         const cltItemList15* equip = ownerInfo ? ownerInfo->clSummonInfo.GetEquipItems(slot) : nullptr;
         if (summon && equip) {
-            in.pclEquipment = equip->clItem;
-            in.bSummonRecord = true;
-            in.siSummonValue1 = summon->siValueD;
-            in.siSummonValue2 = summon->siValueE;
+            equipment = equip->clItem;
+            weaponLevel = summon->siValueD;
+            armourLevel = summon->siValueE;
         }
     }
-    clParam.Calc(in);
+    clParam.Calc(this, GetPersonID(), siEquipSlot[0], equipment, &pclCI->clHorseInfo, &pclCI->clHealthInfo,
+                 &pclCI->clCharSkill, &clIdentity, weaponLevel, armourLevel, ProgramMode(), notPerson, false);
 }
 
 // ---- send ----
@@ -670,21 +675,6 @@ void cltCharCommon::SendPassFlag(SI32 effectKind, UI8 value) {
     SendNetMsg(msg);
 }
 
-// ---- stand-ins of the order Parts ----
-
-SI32 cltCharCommon::CharOrder() {
-    ActionHook();
-    if (clCurrentOrder.uiOrder == ORDER_DEAD) {
-        DeadStep();
-        return 0;
-    }
-    return 1;
-}
-
-void cltCharCommon::OrderMove(SI32 x, SI32 y, SI32 autoFlag) {
-    clReservedOrder.Set(ORDER_MOVE, autoFlag, 0, static_cast<SI16>(x), static_cast<SI16>(y), 0);
-}
-
 void cltCharCommon::UpdateBlockMask() {
     uiBlockMask = (pclKindInfo ? static_cast<UI32>(pclKindInfo->siBlock) : 0) | CHAR_SOLID_BIT;
 }
@@ -717,7 +707,8 @@ void cltCharCommon::CheckEventItems() {
 
 bool cltCharCommon::MakeDebugText(char (&out)[1024]) const {
     out[0] = 0;
-    const char* mapName = CharServices().GetMapName ? CharServices().GetMapName(GetMapIndex()) : nullptr;
+    const char* mapName =
+        pclClient && pclClient->pclMapManager ? pclClient->pclMapManager->GetMapName(GetMapIndex()) : nullptr;
     if (!mapName || !pclCI) return false;
     const cltBasicAbility& ba = pclCI->clIP.clCommon.clBA;
     return FormatDataText(out, sizeof out, GetTxtFromMgr(2804),
@@ -725,6 +716,6 @@ bool cltCharCommon::MakeDebugText(char (&out)[1024]) const {
                            static_cast<SI32>(GetY()), static_cast<SI32>(GetCurrentOrder()),
                            static_cast<SI32>(siAttackPhase), GetLife(), clParam.GetMaxLife(), GetMana(),
                            clParam.GetMaxMana(), clParam.GetAttackType(), clParam.GetAttackRange(),
-                           clParam.GetHitRate(), clParam.GetTotalAttack(), GetLevel(), ba.siStr, ba.siDex,
+                           clParam.GetLastHitRate(), clParam.GetRandomDamage(), GetLevel(), ba.siStr, ba.siDex,
                            ba.siVit, ba.siMag, ba.siHnd});
 }

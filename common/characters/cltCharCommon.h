@@ -11,6 +11,7 @@
 #include "common/characters/clAniInfo.h"
 #include "common/characters/cltBlessInfo.h"
 #include "common/characters/cltCharParam.h"
+#include "common/characters/cltHealth.h"
 #include "common/records/BasicRecords.h"
 #include "common/records/CharMakeInfo.h"
 #include "common/records/TupleRecords.h"
@@ -29,14 +30,6 @@ constexpr SI32 MIDDLE_CHARUNIQUE_END = 8500;
 inline bool IsPersonCharUnique(SI32 charUnique) { return charUnique >= 1 && charUnique < MAX_PERSON_NUMBER; }
 inline bool IsPersonId(SI32 id) { return id >= 1 && id < MAX_PERSON_NUMBER; }
 
-// Order kinds the base reads.
-enum : UI8 {
-    ORDER_WAIT = 1,
-    ORDER_MOVE = 4,
-    ORDER_DYING = 7,
-    ORDER_DEAD = 8,
-};
-
 // Tile bits a character sets in the collision word it stands on.
 constexpr UI32 CHAR_TILE_BIT = 0x1000;
 constexpr UI32 CHAR_SOLID_BIT = 0x4000;
@@ -44,6 +37,11 @@ constexpr UI32 CHAR_SOLID_BIT = 0x4000;
 constexpr SI32 MAX_CHAR_ITEM_STORE = 32;
 constexpr SI32 SERVER_RECORD_WORDS = 22;
 constexpr SI32 CHAR_WORK_VALUES = 16;
+constexpr SI32 MAX_VILLAGE_TOWER_ENTRY = 4;
+// The code names of the two event kinds of the couple's transformation items (13612, 13613): no text
+// names them, so they are one pair of names here, to be matched to the kind data.
+constexpr const char* TRANSFORM_COUPLE_KIND_NAME1 = "KIND_EVENTCOUPLE1";
+constexpr const char* TRANSFORM_COUPLE_KIND_NAME2 = "KIND_EVENTCOUPLE2";
 
 struct sPixelPos {
     SI32 siX = 0;
@@ -151,8 +149,8 @@ public:
     SI32 GetLevel() const;
     SI32 GetId() const { return siID; }
     SI32 GetCharUnique() const { return siCharUnique; }
-    UI8 GetCurrentOrder() const { return clCurrentOrder.uiOrder; }
-    void SetCurrentOrder(UI8 order) { clCurrentOrder.uiOrder = order; }
+    UI8 GetCurrentOrder() const { return clCurrentOrder.uiKind; }
+    void SetCurrentOrder(UI8 order) { clCurrentOrder.uiKind = order; }
     SI16 GetAttackPhase() const { return siAttackPhase; }
     sPixelPos GetPixelPos() const { return clPixelPos; }
     void GetPixelPos(SI32* x, SI32* y) const;
@@ -237,6 +235,8 @@ public:
     void ClearAttackState();
     SI32 GetSummonCharId() const;
     SI32 GetParentCharId() const;
+    // Recomputes the parameters (cltCharParam::Calc) from the person record, or for a summon with a
+    // valid owner from its equipment and levels in the owner's summon list.
     void UpdateParam();
     SI32 GetChildSummonUnique() const { return siChildSummonUnique; }
     void SetChildSummonUnique(SI32 unique) { siChildSummonUnique = static_cast<SI16>(unique); }
@@ -253,13 +253,90 @@ public:
     UI8 GetPassFlagA() const;
     UI8 GetPassFlagB() const;
 
-    // ---- orders and steps (stand-ins until the order dispatcher and the action step exist) ----
-    // One step of the character: runs ActionHook; after the dead step of a dead character, 0.
+    // ---- orders ----
+    // Replaces the reserved order unless a real order is reserved and the new one is automatic:
+    // 1 when stored, 0 when refused.
+    SI32 PushOrder(const sCharOrder& order);
+    // One step of the character (once a frame): takes the reserved order when it may, keeps life and
+    // summon state, and runs the step of the current order around the character layer of its map.
+    // 0 when the dead step has run (the table then deletes the character), else 1.
     SI32 CharOrder();
-    // Moves the character toward a tile: the move order becomes the reserved order.
-    void OrderMove(SI32 x, SI32 y, SI32 autoFlag);
+    // Makes the reserved order current when its kind's conditions allow; always 0.
+    SI32 TakeReservedOrder();
+    // True when the character does nothing else in this step.
+    bool IsActionBlocked();
+    void ClearActionTarget();
     // The movement mask from the kind's block word.
     void UpdateBlockMask();
+
+    // ---- item-use, warp and entry rules ----
+    bool CheckUseItem(const cltItem* item, SI32* reason);
+    bool CanUseSummonItem(SI32 itemUnique, SI32* kind, SI32* slot, SI32* reason);
+    bool CanEquipItem(const cltItemManager* items, SI32 pos, const cltItem* item, SI32 extra);
+    bool CanAct();
+    bool CanWarpFree(SI32 village);
+    bool CanWarpToMap(SI32 mapIndex);
+    bool CanWarpToChar(SI32 targetId);
+    bool HasKindWeapon(SI32 kind) const;
+    bool IsStaffDisguise() const;
+    SI32 GetHeldTransformItem() const;
+    // The item that turns a hero into an event kind, and the kind of such an item; 0 for others.
+    static SI32 TransformItemOfKind(SI32 kind);
+    static SI32 KindOfTransformItem(SI32 item);
+
+    // ---- the action step's and the attack rules' parts (least forms until those Parts exist) ----
+    // The goal tile of a move; the path is emptied.
+    bool SetMoveGoal(SI32 x, SI32 y);
+    // 1 when the character stands on its goal (the least form does not walk), else 0.
+    SI32 MoveStep(bool pathFinding);
+    // 0: the attack goes on (-1 and -2 end it).
+    SI32 AttackStep();
+    void ClientIdleStep() {}
+    void MagicStep() {}
+    void FishStep() {}
+    void FarmStep() {}
+    void MineStep() {}
+    void SitStep(SI32 anitype) { (void)anitype; }
+    // True when the one-shot action is over (the least form has no frames: at once).
+    bool ActionStep() { return true; }
+    bool CanFarmAt(SI32 x, SI32 y, SI32* reason);
+    bool CanMineAt(SI32 x, SI32 y, SI32* reason);
+    void SetFarmTarget(SI32 x, SI32 y);
+    void SetMineTarget(SI32 x, SI32 y);
+    // The target is live and not the character itself.
+    bool AttackById(SI32 targetId, bool forced);
+    // Stores the target's place and the forced flag: 1, or 0 for a target that is not alive or the
+    // character itself.
+    SI32 SetAttackTarget(SI32 targetId, bool forced);
+    bool CanCastSelfMagic(SI32 magic);
+    bool CanUseMagicOn(SI32 targetId, SI32 magic, bool forced, SI32* reason);
+    // True while the hit reaction plays.
+    bool PlayHitAnimation() { return false; }
+    // A water tile within two tiles and the direction toward it; the least form finds none.
+    bool FindWaterDirAround(SI32 x, SI32 y, SI32* direction);
+    // The seat item the person sits on; 0 for none.
+    SI32 GetSeatItem() const { return 0; }
+
+    // ---- person record helpers ----
+    SI64 GetBankMoney() const;
+    SI32 CountStockOrders() const;
+    SI32 CountSaleItems() const;
+    bool HasHorse() const;
+
+    // ---- the person record's fields these rules read ----
+    // The record names no bytes for them; these unnamed bytes of the basic part hold them.
+    UI8 GetClassByte() const;
+    UI8 GetFreeWarpFlag() const;
+    UI8 GetFreePortalFlag() const;
+    SI32 GetWarpLimitDate() const;  // a day count, 0 = none
+    UI8 GetExtraSummonSlotFlag() const;
+    SI32 GetExtraSummonSlotEnd() const;  // a day count
+    void SetClassByte(UI8 v);
+    void SetFreeWarpFlag(UI8 v);
+    void SetFreePortalFlag(UI8 v);
+    void SetWarpLimitDate(SI32 day);
+    void SetExtraSummonSlot(UI8 flag, SI32 endDay);
+
     // The server's item checks at a person's set-up (database requests 308 and 310).
     void CheckDatedItems();
     void CheckEventItems();
@@ -343,6 +420,29 @@ public:
     SI32 siTeamScore = 0;
     SI32 siTeamValue2 = 0;
     SI32 siWarState = 0;  // the person's war state; 3 is reset with the war scores
+    // Order state: the life gain waiting to be applied (potions in the server, messages in the
+    // client), the clock of the last summon refresh, the moving flag, the map a move began on, the
+    // move goal, the farm or mine tile and the seat value.
+    SI32 siPendingLifeGain = 0;
+    UI32 uiLastRefreshClock = 0;
+    UI8 uiMoving = 0;
+    SI16 siMoveMapIndex = 0;
+    SI32 siMoveGoalX = 0;
+    SI32 siMoveGoalY = 0;
+    SI32 siWorkTargetX = 0;
+    SI32 siWorkTargetY = 0;
+    SI32 siSeatValue = 0;
+    // The client's tower list of its own village and the portal flag of the character message.
+    SI32 siVillageTower[MAX_VILLAGE_TOWER_ENTRY] = {};
+    UI8 uiPortalFlag = 0;
+    // The health rules over the person record (bound at construction).
+    cltHealth clHealth;
+    // What the parameters read besides the person record: the disguise list (kind and accumulated
+    // time each), the elixir (none: null) and the kinds of the home village's event statues as the
+    // client knows them.
+    cltTransformInfo clTransform;
+    std::unique_ptr<cltElixirInfo> pclElixir;
+    SI32 siEventKind[4] = {};
 
 protected:
     cltCharManager* pclCM = nullptr;
@@ -368,6 +468,8 @@ protected:
     std::unique_ptr<sPVPLeagueInfo> pclPVPLeague;
 
 private:
+    // Binds the parameters to this character's records and the kind.
+    void BindParam(const cltKindInfo* kind);
     void SendServerMsg(const UI8* msg);
     void SendPassFlag(SI32 effectKind, UI8 value);
 };

@@ -8,13 +8,15 @@
 #include "NLib/ServiceArea.h"
 #include "NLib/cltCommonLogic.h"
 #include "common/characters/CharServices.h"
-#include "common/characters/InsertTopN.h"
 #include "common/characters/cltCharClient.h"
 #include "common/characters/cltCharCommon.h"
 #include "common/characters/cltCharServer.h"
 #include "common/items/ItemCharServices.h"
 #include "common/items/ItemClientServices.h"
 #include "common/items/ItemServices.h"
+#include "common/map/AStarPathFinder.h"
+#include "common/map/cltMapCommon.h"
+#include "common/map/cltMapManager.h"
 #include "common/records/cltPersonInfo.h"
 #include "platform/Random.h"
 
@@ -63,6 +65,7 @@ cltCharManager::cltCharManager(SI32 programMode) : m_siProgramMode(programMode) 
 cltCharManager::~cltCharManager() {
     // nothing keeps pointing at a freed table
     if (ItemClientServices().pclCharTable == this) ItemClientServices().pclCharTable = nullptr;
+    if (pclClient && pclClient->pclCharTable == this) pclClient->pclCharTable = nullptr;
     for (SI32 id = m_siFirstBound; id < MAX_ID_ENTRY; ++id) {
         if (m_uiForeign[id] || !m_pclChar[id]) continue;
         delete m_pclChar[id];
@@ -71,8 +74,6 @@ cltCharManager::~cltCharManager() {
 }
 
 // ---- lookups ----
-
-bool cltCharManager::IsLiveCharId(SI32 id) const { return IsValidCharId(id) && m_pclChar[id]->GetLife() > 0; }
 
 cltCharCommon* cltCharManager::GetChar(SI32 id) const {
     return id >= 1 && id < MAX_ID_ENTRY ? m_pclChar[id] : nullptr;
@@ -137,6 +138,8 @@ UI8 cltCharManager::SpecialStateOf(SI32 id) const {
     return static_cast<UI8>(m_pclChar[id]->siWorkBlock[SPECIALSTATE_OFFSET]);
 }
 
+UI32 cltCharManager::BlockMaskOf(SI32 id) const { return m_pclChar[id]->GetBlockMask(); }
+
 cltCharSetState cltCharManager::SetStateOf(SI32 id) const {
     const cltCharCommon* c = m_pclChar[id];
     cltCharSetState s;
@@ -148,6 +151,8 @@ cltCharSetState cltCharManager::SetStateOf(SI32 id) const {
     s.siFirstSetId = c->siSetItem[0];
     return s;
 }
+
+const cltBasicAbility* cltCharManager::TotalAbilityOf(SI32 id) const { return &m_pclChar[id]->clParam.clTotalBA; }
 
 // ---- adding and deleting ----
 
@@ -172,7 +177,7 @@ SI32 cltCharManager::DeleteChar(SI32 id) {
     c->RemoveFromMap();
     if (cltPersonInfo* person = c->GetPersonInfo()) {
         std::unique_ptr<cltPersonInfo> empty(new (std::nothrow) cltPersonInfo());
-        if (empty) std::memcpy(static_cast<void*>(person), empty.get(), sizeof(cltPersonInfo));
+        if (empty) person->CopyFrom(empty.get());
     }
     return m_pclIDManager->DelChar(id);
 }
@@ -206,7 +211,7 @@ SI32 cltCharManager::DeleteAllChars() {
 // ---- the per-frame pass ----
 
 SI32 cltCharManager::ActionAll() {
-    if (CharServices().MapManagerAction) CharServices().MapManagerAction();
+    if (pclClient && pclClient->pclMapManager) pclClient->pclMapManager->ClearActionCounts();
     const bool server = m_siProgramMode == PROGRAMMODE_SERVER;
     for (SI32 p = 0;;) {
         const SI32 id = GetActiveId(p);
@@ -276,8 +281,7 @@ void cltCharManager::SendMsgToChannel(cltMsg& msg, SI32 channel) {
 
 SI32 cltCharManager::SendMsgToMapTypeChars(cltMsg& msg, SI32 mapType) {
     SendToPicked(msg, [mapType](const cltCharCommon& c) {
-        const auto& get = CharServices().GetMapTypeUnique;
-        return c.GetMap() && get && static_cast<SI16>(get(c.GetMap())) == static_cast<SI16>(mapType);
+        return c.GetMap() && static_cast<SI16>(c.GetMap()->GetMapTypeUnique()) == static_cast<SI16>(mapType);
     });
     return 0;
 }
@@ -595,7 +599,7 @@ SI32 SetChar(SI32 id, SI32 charUnique, SI32 childSummonUnique, SI32 setupValue, 
              cltPersonInfo* person, const sCharStatus* status) {
     if (id <= 0 || !person || !pclClient || !pclClient->pclCM) return 0;
     const SI32 mapIndex = person->clBI.GetMapIndex();
-    cltMapCommon* map = CharServices().GetMap ? CharServices().GetMap(mapIndex) : nullptr;
+    cltMapCommon* map = pclClient->pclMapManager ? pclClient->pclMapManager->GetMap(mapIndex) : nullptr;
     cltCharCommon* c = pclClient->pclCM->GetChar(id);
     if (!map || !c) {
         if (pclClient->siProgramMode == PROGRAMMODE_SERVER && pclClient->pclLog)

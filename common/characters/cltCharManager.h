@@ -24,8 +24,7 @@ public:
     cltCharManager(const cltCharManager&) = delete;
     cltCharManager& operator=(const cltCharManager&) = delete;
 
-    // ---- lookups ----
-    bool IsLiveCharId(SI32 id) const;
+    // ---- lookups (IsLiveCharId: the character table's) ----
     // The unique-to-id table's entry for 1..19,999, else 0.
     SI32 CharIdFromUnique(SI32 charUnique) const { return GetCharIdOfUnique(charUnique); }
     SI32 GetActiveId(SI32 i) const { return m_pclIDManager->GetActiveId(i); }
@@ -110,6 +109,9 @@ protected:
     bool AbilityCheckOf(SI32 id) const override;
     UI8 SpecialStateOf(SI32 id) const override;
     cltCharSetState SetStateOf(SI32 id) const override;
+    UI32 BlockMaskOf(SI32 id) const override;
+    // The character's parameters' TotalBA.
+    const cltBasicAbility* TotalAbilityOf(SI32 id) const override;
 
 private:
     // Characters with a session, walked over the active list.

@@ -2,6 +2,11 @@
 
 #include <cstdarg>
 #include <cstdio>
+#include <cstdlib>
+
+#include "NLib/NSession.h"
+#include "NLib/cltCommonLogic.h"
+#include "common/characters/cltCharManager.h"
 
 void cltCharServer::Record(const char* format, ...) {
     char line[256];
@@ -91,3 +96,37 @@ void cltCharServer::ReviveInPlace(SI32 value) {
 void cltCharServer::ReviveInVillage(SI32 id, SI32 value) {
     Record("ReviveInVillage %d %d", static_cast<int>(id), static_cast<int>(value));
 }
+
+bool cltCharServer::CheckIdleTimeout() {
+    if (!IsPersonCharUnique(GetCharUnique()) || !pclClient) return false;
+    const SI64 gap = static_cast<SI64>(pclClient->CurrentClock) - static_cast<SI64>(uiLastActivityClock);
+    if (std::llabs(gap) <= 180000) return false;
+    if (NSession* session = GetSession()) session->Disconnect();
+    Record("IdleTimeout");
+    return true;
+}
+
+void cltCharServer::SendClientMsg(cltMsg& msg, SI32 flag) {
+    clSent.push_back({std::vector<UI8>(msg.Bytes(), msg.Bytes() + msg.GetSize()), flag});
+    Record("SendClientMsg %d %d", static_cast<int>(msg.GetType()), static_cast<int>(flag));
+}
+
+void cltCharServer::SendSectorMsg(cltMsg& msg) {
+    clSent.push_back({std::vector<UI8>(msg.Bytes(), msg.Bytes() + msg.GetSize()), -1});
+    Record("SendSectorMsg %d", static_cast<int>(msg.GetType()));
+}
+
+bool cltCharServer::TakeRecordedAttacker(sCharOrder* out) {
+    if (!out || siRecordedAttacker == 0) return false;
+    const SI32 attacker = siRecordedAttacker;
+    siRecordedAttacker = 0;
+    out->Init();
+    // a character's own orders name their target by id (message 241 alone carries char uniques)
+    if (!pclCM || !pclCM->IsLiveCharId(attacker)) return false;
+    out->Set(ORDER_ATTACK, 0, 0, static_cast<SI16>(attacker), 0, 0);
+    return true;
+}
+
+void cltCharServer::OnMoveGoal(SI32 x, SI32 y) { Record("OnMoveGoal %d %d", static_cast<int>(x), static_cast<int>(y)); }
+
+void cltCharServer::WaitStep() { Record("WaitStep"); }

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "NLib/NPacket.h"
+#include "common/characters/CharRecords.h"
 #include "common/characters/cltCharCommon.h"
 
 class cltCharServer : public cltCharCommon {
@@ -37,6 +39,29 @@ public:
     void ReviveInPlace(SI32 value);
     void ReviveInVillage(SI32 id, SI32 value);
 
+    // ---- what the order dispatcher asks (recording forms) ----
+    // The server character's own per-frame work; counted.
+    void FrameStep() { ++siFrameStepCount; }
+    // The check of the character's connection; counted.
+    void CheckConnection() { ++siConnectionCheckCount; }
+    // A person whose last activity lies more than 180,000 ms from the main clock is disconnected:
+    // true then.
+    bool CheckIdleTimeout();
+    // Sends to the character's client (flag 1 also covers the order notices), and to every user of
+    // its sector and the neighbouring ones: recorded with their bytes.
+    void SendClientMsg(cltMsg& msg, SI32 flag);
+    using NSessionUser::SendSectorMsg;
+    void SendSectorMsg(cltMsg& msg);
+    // The recorded attacker: an attack order against it (auto flag 0), then cleared; false when
+    // none is recorded (or it is no longer live, which also clears it).
+    void SetRecordedAttacker(SI32 id) { siRecordedAttacker = static_cast<SI16>(id); }
+    bool HasRecordedAttacker() const { return siRecordedAttacker != 0; }
+    bool TakeRecordedAttacker(sCharOrder* out);
+    // The check of a move order's goal tile, the idle step and the pull step: recorded.
+    void OnMoveGoal(SI32 x, SI32 y);
+    void WaitStep();
+    void PullStep() { ++siPullStepCount; }
+
     SI16 siChannel = 0;         // 0..6, chosen by the client
     SI16 siSpecialMarker = 0;
     SI16 siReviveMarker = 0;    // -100 asks for a revive in place
@@ -54,6 +79,20 @@ public:
     SI32 siGiveAnswer = 1;
     SI32 siActionCount = 0;
     SI32 siSetupCount = 0;
+    SI32 siFrameStepCount = 0;
+    SI32 siConnectionCheckCount = 0;
+    SI32 siPullStepCount = 0;
+    SI16 siRecordedAttacker = 0;
+    UI32 uiLastActivityClock = 0;
+    UI8 uiSummonLock = 0;
+    // The action timer of CanAct (milliseconds).
+    sIntervalTimer clActionTimer;
+    // The messages given to SendClientMsg (with their flag) and SendSectorMsg, whole.
+    struct SentMsg {
+        std::vector<UI8> bytes;
+        SI32 flag;  // -1: to the sector
+    };
+    std::vector<SentMsg> clSent;
 
     std::vector<std::string> clCalls;
 

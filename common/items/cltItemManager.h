@@ -18,7 +18,7 @@
 #include "platform/SystemTime.h"
 
 class cltCommonLogic;
-class cltDiseaseTable;
+class cltDiseaseManager;
 class cltItemFileRow;
 class cltSetItemInfo;
 struct cltPersonHashRecord;
@@ -125,8 +125,8 @@ public:
     void Init();
     // Curing items to diseases, after the quest files: by the disease name text, then by the code
     // text, which overwrites (also with 0 when the code is unknown).
-    void SetDiseaseByName(const cltDiseaseTable* diseases);
-    void SetDiseaseByCode(const cltDiseaseTable* diseases);
+    void SetDiseaseByName(const cltDiseaseManager* diseases);
+    void SetDiseaseByCode(const cltDiseaseManager* diseases);
 
     // Item-type data files: the files of the main object's service area, in their order.
     void LoadItemTypeFiles();

@@ -2,7 +2,7 @@
 #include <cstring>
 
 #include "NLib/cltCommonLogic.h"
-#include "common/items/cltDiseaseTable.h"
+#include "common/items/cltDiseaseManager.h"
 #include "common/items/cltItemManager.h"
 
 namespace {
@@ -26,14 +26,14 @@ void cltItemManager::Init() {
     if (pclClient && pclClient->IsCountrySwitch(Switch_Set_Item_Add)) CreateSetItemStepInfo();
 }
 
-void cltItemManager::SetDiseaseByName(const cltDiseaseTable* diseases) {
+void cltItemManager::SetDiseaseByName(const cltDiseaseManager* diseases) {
     if (!diseases) return;
     for (cltItemInfo* info : pclItemInfo)
-        if (info && IsNamed(info->szDiseaseName)) info->siDiseaseUnique = diseases->FindByName(info->szDiseaseName);
+        if (info && IsNamed(info->szDiseaseName)) info->siDiseaseUnique = diseases->GetUniqueByName(info->szDiseaseName);
 }
 
-void cltItemManager::SetDiseaseByCode(const cltDiseaseTable* diseases) {
+void cltItemManager::SetDiseaseByCode(const cltDiseaseManager* diseases) {
     if (!diseases) return;
     for (cltItemInfo* info : pclItemInfo)
-        if (info && IsNamed(info->szDiseaseCode)) info->siDiseaseUnique = diseases->FindByCode(info->szDiseaseCode);
+        if (info && IsNamed(info->szDiseaseCode)) info->siDiseaseUnique = diseases->GetUniqueByCode(info->szDiseaseCode);
 }

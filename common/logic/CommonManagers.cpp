@@ -1,22 +1,32 @@
 #include "common/logic/CommonManagers.h"
 
+#include <memory>
+
 #include "NLib/BaseObjectHooks.h"
 #include "NLib/cltCommonLogic.h"
 #include "NLib/cltConfigDat.h"
 #include "NLib/cltGlobalValueTable.h"
+#include "common/characters/CharParamServices.h"
+#include "common/characters/LevelTables.h"
 #include "common/characters/cltCharCommon.h"
 #include "common/characters/cltCharManager.h"
 #include "common/characters/cltMagicManager.h"
 #include "common/items/ItemCharServices.h"
 #include "common/items/ItemClientServices.h"
 #include "common/items/ItemServices.h"
-#include "common/items/cltDiseaseTable.h"
+#include "common/items/cltDiseaseManager.h"
 #include "common/items/cltEventStructureInfo.h"
 #include "common/items/cltGodHandItemList.h"
 #include "common/items/cltGuildDungeonItemInfo.h"
 #include "common/items/cltItemManager.h"
 #include "common/items/cltNPCItemList.h"
 #include "common/logic/StandInManagers.h"
+#include "common/map/cltFieldObjectInfo.h"
+#include "common/map/cltGateManager.h"
+#include "common/map/cltMapManager.h"
+#include "common/map/cltStrKindSet.h"
+#include "common/map/cltTileSetManager.h"
+#include "common/map/cltVillageManager.h"
 #include "common/records/cltBuyCashItemInfo.h"
 #include "common/records/cltForeignMerchantManager.h"
 #include "common/records/cltHorseManager.h"
@@ -95,8 +105,11 @@ bool CreateCommonManagers(cltCommonLogic* main, void* mainWindow) {
     if (!items) return false;
     items->Init();
 
+    // the tile sets and field objects the maps borrow
     Progress(15);
+    main->Install(&M::pclTileSetManager, new cltTileSetManager(nullptr));
     Progress(12);
+    main->Install(&M::pclFieldObjectInfo, new cltFieldObjectInfo(mode));
     Progress(13);
     main->Install(&M::pclSkillManager, new cltSkillManager());
     main->pclSkillManager->Init();
@@ -113,17 +126,20 @@ bool CreateCommonManagers(cltCommonLogic* main, void* mainWindow) {
     npcItems->MakeItems(0);
     ItemServices().pclNPCItemList = npcItems;
     CreateSystemNPCManager(main);
-    main->Install(&M::pclDiseaseTable, new cltDiseaseTable());
+    main->Install(&M::pclDiseaseManager, new cltDiseaseManager());
     CreateHorseManager(main);
 
     // The characters bind the item manager and read the kinds, so they come after both.
     cltCharManager* chars = main->Install(&M::pclCM, new cltCharManager(mode));
+    main->pclCharTable = chars;
     ItemCharServices().GetSummonCharId = [](SI32 personCharId) {
         cltCharManager* cm = pclClient ? pclClient->pclCM : nullptr;
         if (!cm || !cm->IsValidCharId(personCharId)) return 0;
         return cm->GetChar(personCharId)->GetSummonCharId();
     };
     if (mode == PROGRAMMODE_CLIENT) ItemClientServices().pclCharTable = chars;
+    // The kind queries and the summon equipment test answer from the character parameters.
+    InstallCharParamAnswers();
 
     // tool window 4 is the server's command log, open from the start
     if (CreateStepHooks().CreateToolWindows) CreateStepHooks().CreateToolWindows(main);
@@ -151,7 +167,13 @@ bool CreateCommonManagers(cltCommonLogic* main, void* mainWindow) {
     InstallStructure(main, &M::pclGuildManager, chars, 17, kPortraitPostOffice);
     InstallStructure(main, &M::pclNewMarketManager, chars, 18, "Interface/Portrait/Portrait_Market.bmp");
 
+    // the structure kinds and the villages the village maps are built from, then the map manager
+    main->Install(&M::pclStrKindSet, new cltStrKindSet())->Build();
+    main->Install(&M::pclVillageManager, new cltVillageManager());
     Progress(25);
+    cltMapManager* maps = main->Install(&M::pclMapManager, new cltMapManager(mode, main->uiServiceArea, main->pclVillageManager));
+    maps->SetInstantGateManager(std::make_unique<cltInstantGateManager>(maps));
+
     Progress(26);
     main->Install(&M::pclBulletManager, new cltBulletManager(mode));
     main->Install(&M::pclSmokeManager, new cltSmokeManager(mode));
@@ -161,8 +183,8 @@ bool CreateCommonManagers(cltCommonLogic* main, void* mainWindow) {
 
     // the curing items are bound once the quest files are read
     Progress(28);
-    items->SetDiseaseByName(main->pclDiseaseTable);
-    items->SetDiseaseByCode(main->pclDiseaseTable);
+    items->SetDiseaseByName(main->pclDiseaseManager);
+    items->SetDiseaseByCode(main->pclDiseaseManager);
 
     // the cursors come from the installed cursor device: none with the null one (server, tests)
     Progress(29);
@@ -216,6 +238,18 @@ bool CreateCommonManagers(cltCommonLogic* main, void* mainWindow) {
     main->Install(&M::pclVoteManager, new cltVoteManager());
     main->Install(&M::pclServerEventManager, new cltServerEventManager());
     main->Install(&M::pclServerRewardTables, new cltServerRewardTables());
+
+    // what the main object's own steps ask of the levels and the maps
+    BaseObjectHooks().LoadLevelTables = [](cltCommonLogic*) { LoadLevelTables(); };
+    BaseObjectHooks().LoadLevelUpReward = [](cltCommonLogic*) { LoadLevelupReward(); };
+    BaseObjectHooks().HasCurrentMap = [](const cltCommonLogic* owner) {
+        return owner && owner->pclMapManager && owner->pclMapManager->GetCurrentMap();
+    };
+    BaseObjectHooks().LoadWorldMaps = [](cltCommonLogic* owner) {
+        if (!owner || !owner->pclMapManager) return;
+        if (owner->siProgramMode == PROGRAMMODE_SERVER) owner->pclMapManager->LoadAllMaps(owner);
+        else if (owner->siProgramMode == PROGRAMMODE_MAPEDIT) owner->pclMapManager->LoadMapByIndex(owner, 0, 0);
+    };
 
     // the one database send is the main object's
     ItemServices().SendDBMsg = [](SI32 session, const void* packet, size_t size) {

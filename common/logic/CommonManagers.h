@@ -30,8 +30,9 @@ cltCreateStepHooks& CreateStepHooks();
 // vote and slot-group tables; the vote records, black-war tables and PVP league; the item manager
 // in the program mode's form, loading itself at once; the skills, magic and kinds, then the
 // merchant, trader and product tables that name kinds, the NPC item list, the system NPCs, the
-// diseases, the horses and the character table; the tool windows; the structure managers; bullets,
-// smoke and quests; the curing items bound to the diseases; the cursors; the event, gacha and war
+// diseases, the horses and the character table (with the tile sets and field objects of the world
+// map before the skills); the tool windows; the structure managers; the structure kinds and the
+// villages; the map manager with its gate tables; bullets, smoke and quests; the curing items bound to the diseases; the cursors; the event, gacha and war
 // managers; the server's character table; the village-event records and the instance-dungeon
 // manager (only with characters); the fish, mine, cash-item and event tables; the country tables;
 // the god-hand, event-structure and event-time tables; the vote and server-event tables; then the

@@ -6,6 +6,7 @@
 
 #include "NLib/cltCommonLogic.h"
 #include "common/map/cltFieldObjectInfo.h"
+#include "common/map/cltMapManager.h"
 #include "common/map/cltTileSetManager.h"
 #include "common/records/KindConstants.h"
 #include "common/records/cltCharTable.h"
@@ -132,11 +133,7 @@ cltMapCommon::cltMapCommon(SI32 mapIndex, SI32 mapTypeUnique, SI32 width, SI32 h
     const SI32 sets[2] = {tileSet1 ? tileSet1 : TILESET_DEFAULT_GROUND, tileSet2 ? tileSet2 : TILESET_NO_OVERLAY};
     for (SI32 l = 0; l < 2; ++l) {
         const UI32 cell = (static_cast<UI32>(sets[l] & 0xFF) << 24) | (static_cast<UI32>(SlotOfTileSet(sets[l]) & 0xFF) << 16);
-        for (SI32 y = 0; y < m_height; ++y)
-            for (SI32 x = 0; x < m_width; ++x) {
-                m_layer[l]->SetByte(x, y, sets[l]);
-                m_layer[l]->SetWord(x, y, cell);
-            }
+        m_layer[l]->Fill(static_cast<UI8>(sets[l]), cell);
     }
 
     m_terrain = std::make_unique<cltTerrainInfo>(this, m_width, m_height);
@@ -230,10 +227,33 @@ UI32 cltMapCommon::TileSetBlockFlags(SI32 unique, bool& water) const {
 
 UI32 cltMapCommon::GetBlockFlagsAround(SI32 x, SI32 y) const {
     if (!IsInMap(x, y)) return 0;
-    bool water = false;
-    UI32 flags = TileSetBlockFlags(m_layer[0]->GetByte(x, y), water);
+    return BlockFlagsOf(x, y, nullptr);
+}
+
+void cltMapCommon::FillSetFlags(sSetFlags& cache) const {
+    for (SI32 u = 0; u < 256; ++u) {
+        bool water = false;
+        cache.uiFlags[u] = TileSetBlockFlags(u, water);
+        cache.uiWater[u] = water ? 1 : 0;
+    }
+}
+
+UI32 cltMapCommon::BlockFlagsOf(SI32 x, SI32 y, const sSetFlags* cache) const {
+    const SI64 at = TileIndex(x, y);
     // the overlay's painted marks are kept per 2 by 2 block
-    flags |= TileSetBlockFlags(m_layer[1]->GetByte(x / 2 * 2, y / 2 * 2), water);
+    const SI64 block = TileIndex(x / 2 * 2, y / 2 * 2);
+    const UI8* groundBytes = m_layer[0]->GetBytes();
+    const UI8* overBytes = m_layer[1]->GetBytes();
+    const UI8 ground = groundBytes && at >= 0 ? groundBytes[at] : 0;
+    const UI8 over = overBytes && block >= 0 ? overBytes[block] : 0;
+    bool water = false;
+    UI32 flags = 0;
+    if (cache) {
+        flags = cache->uiFlags[ground] | cache->uiFlags[over];
+        water = cache->uiWater[ground] || cache->uiWater[over];
+    } else {
+        flags = TileSetBlockFlags(ground, water) | TileSetBlockFlags(over, water);
+    }
     if (!water) flags |= BLOCK_LAND;
 
     const UI32 object = GetFieldObjectWord(x, y) & kFieldObjectUniqueBits;
@@ -244,11 +264,6 @@ UI32 cltMapCommon::GetBlockFlagsAround(SI32 x, SI32 y) const {
         if (atb & FOATB_BRIDGE) flags &= ~static_cast<UI32>(BLOCK_DEEPWATER | BLOCK_SHALLOWWATER);
     }
     return flags | (GetCollisionWord(x, y) & BLOCK_EDITOR_BITS);
-}
-
-void cltMapCommon::PlaceGatesAndBuildings() {
-    // Village gates, village buildings and hunting-map gates need the village, gate and map-type
-    // tables; until the map manager holds them there is nothing to place.
 }
 
 void cltMapCommon::MakeBlockInfo() {
@@ -266,9 +281,15 @@ void cltMapCommon::MakeBlockInfo() {
             }
     }
     // the slots are bound again: the sets may have been reloaded since the file was written
-    for (auto& layer : m_layer)
-        for (SI32 y = 0; y < m_height; ++y)
-            for (SI32 x = 0; x < m_width; ++x) layer->SetField2(x, y, SlotOfTileSet(layer->GetField3(x, y)));
+    SI32 slotOf[256];
+    for (SI32 u = 0; u < 256; ++u) slotOf[u] = SlotOfTileSet(u);
+    const size_t tiles = TileCount();
+    for (auto& layer : m_layer) {
+        UI32* cells = layer->GetWords();
+        if (!cells) continue;
+        for (size_t i = 0; i < tiles; ++i)
+            cells[i] = (cells[i] & 0xFF00FFFFu) | (static_cast<UI32>(slotOf[cells[i] >> 24] & 0xFF) << 16);
+    }
 
     const size_t n = TileCount();
     for (size_t i = 0; i < n; ++i) {
@@ -278,11 +299,37 @@ void cltMapCommon::MakeBlockInfo() {
 
     if (!pclClient || pclClient->siProgramMode != PROGRAMMODE_MAPEDIT) PlaceGatesAndBuildings();
 
-    for (SI32 y = 0; y < m_height; ++y)
+    sSetFlags cache;
+    FillSetFlags(cache);
+    const UI8* groundSets = m_layer[0]->GetBytes();
+    const UI8* overSets = m_layer[1]->GetBytes();
+    if (!groundSets || !overSets || !m_collision || !m_fieldObject || !m_rowOffset) {
+        for (SI32 y = 0; y < m_height; ++y)
+            for (SI32 x = 0; x < m_width; ++x) {
+                const UI32 flags = BlockFlagsOf(x, y, &cache);
+                if (flags) SetCollision(x, y, flags);
+            }
+        return;
+    }
+    // the same words as BlockFlagsOf gives, straight from the planes
+    for (SI32 y = 0; y < m_height; ++y) {
+        const size_t row = static_cast<size_t>(m_rowOffset[y]);
+        const size_t overRow = static_cast<size_t>(m_rowOffset[y / 2 * 2]);
         for (SI32 x = 0; x < m_width; ++x) {
-            const UI32 flags = GetBlockFlagsAround(x, y);
-            if (flags) SetCollision(x, y, flags);
+            const size_t i = row + static_cast<size_t>(x);
+            const UI8 g = groundSets[i], o = overSets[overRow + static_cast<size_t>(x / 2 * 2)];
+            UI32 flags = cache.uiFlags[g] | cache.uiFlags[o];
+            if (!cache.uiWater[g] && !cache.uiWater[o]) flags |= BLOCK_LAND;
+            if (const UI32 object = m_fieldObject[i] & kFieldObjectUniqueBits) {
+                const SI32 unique = static_cast<SI32>(object);
+                if (!m_fieldObjectInfo || m_fieldObjectInfo->GetTypeIndex(unique) < 0) continue;
+                const SI32 atb = m_fieldObjectInfo->GetAttributes(unique);
+                if (atb & kSolidObjectAtb) flags |= BLOCK_NORMAL;
+                if (atb & FOATB_BRIDGE) flags &= ~static_cast<UI32>(BLOCK_DEEPWATER | BLOCK_SHALLOWWATER);
+            }
+            m_collision[i] = static_cast<UI16>(m_collision[i] | flags);
         }
+    }
 }
 
 // ---- characters, items, field-object words
@@ -394,8 +441,9 @@ SI32 cltMapCommon::GetInstanceTimeLimitOfKind(SI32 instanceKind) {
     return 0;
 }
 
-// The instance kind is a column of the map manager's map table; without it no map is an instance.
-SI32 cltMapCommon::InstanceKind() const { return 0; }
+SI32 cltMapCommon::InstanceKind() const {
+    return pclClient && pclClient->pclMapManager ? pclClient->pclMapManager->GetInstanceKind(m_mapIndex) : 0;
+}
 
 SI32 cltMapCommon::GetInstanceTimeLimit() const { return GetInstanceTimeLimitOfKind(InstanceKind()); }
 
@@ -407,10 +455,11 @@ bool cltMapCommon::PathBlockedCallback(SI32 x, SI32 y, SI32 fromX, SI32 fromY, v
     return (mask & self->GetCollisionWord(x, y)) != 0;
 }
 
-// The slots come from the map types, which the map manager holds; none are known yet.
 const sStructureSlotPos* cltMapCommon::StructureSlotsOf(SI32 mapIndex) const {
-    (void)mapIndex;
-    return nullptr;
+    const cltMapManager* maps = pclClient ? pclClient->pclMapManager : nullptr;
+    const cltMapCommon* map = maps ? maps->GetMap(mapIndex) : nullptr;
+    const sMapTypeInfo* type = map ? maps->GetMapTypeManager()->GetInfo(map->GetMapTypeUnique()) : nullptr;
+    return type ? type->sStructSite : nullptr;
 }
 
 SI32 cltMapCommon::GetStructureSlotAt(SI32 mapIndex, SI32 x, SI32 y) const {

@@ -11,6 +11,7 @@
 
 #include "NLib/NDataTypes.h"
 #include "common/map/AStarPathFinder.h"
+#include "common/map/cltMapTypeManager.h"
 #include "common/map/cltTileLayer.h"
 
 class cltCharTable;
@@ -123,12 +124,6 @@ struct cltInstanceMapState {
     char szOwnerName[14] = {};
 };
 
-constexpr SI32 MAX_STRUCTURE_SLOT = 10;
-constexpr SI32 STRUCTURE_SLOT_SIZE = 8;  // a slot covers 8 by 8 tiles from its top-left tile
-struct sStructureSlotPos {
-    SI32 siX;
-    SI32 siY;
-};
 // The slot whose square holds the tile, the highest one when several do; -1 when none does.
 SI32 FindStructureSlot(const sStructureSlotPos* slots, SI32 x, SI32 y);
 
@@ -181,11 +176,53 @@ public:
     void SetTileItem(SI32 x, SI32 y, SI32 itemUnique, SI32 dropId);
     sTileItem* GetTileItem(SI32 x, SI32 y);
 
-    // ---- field-object words as stored (packing in the field-object code)
+    // ---- field-object words: bits 0..14 the set unique, 15 the anchor (the tile the object was
+    // placed at), 16..19 the animation phase, 20..23 the rows to the object's bottom row and 24..27
+    // the columns to its right column. Each setter changes only its own bits.
     UI32 GetFieldObjectWord(SI32 x, SI32 y) const;
     void SetFieldObjectWord(SI32 x, SI32 y, UI32 word);
     SI32 GetFieldObjectValue(SI32 x, SI32 y) const;
     void SetFieldObjectValue(SI32 x, SI32 y, SI32 value);
+    SI32 GetFieldObjectAt(SI32 x, SI32 y) const;
+    void SetFieldObjectUnique(SI32 x, SI32 y, SI32 unique);
+    bool IsFieldObjectAnchor(SI32 x, SI32 y) const;
+    void SetFieldObjectAnchor(SI32 x, SI32 y, bool on);
+    SI32 GetFieldObjectPhase(SI32 x, SI32 y) const;
+    void SetFieldObjectPhase(SI32 x, SI32 y, SI32 phase);
+    SI32 GetFieldObjectRow(SI32 x, SI32 y) const;
+    void SetFieldObjectRow(SI32 x, SI32 y, SI32 row);
+    SI32 GetFieldObjectColumn(SI32 x, SI32 y) const;
+    void SetFieldObjectColumn(SI32 x, SI32 y, SI32 column);
+
+    // ---- field objects on the map
+    // The tile at which the object covering the tile was placed; false outside, on an empty tile or
+    // for a set the field-object info does not hold.
+    bool GetFieldObjectOrigin(SI32 x, SI32 y, SI32& ox, SI32& oy) const;
+    // Places a set at the tile: 1, or 0 (nothing changed) when the tile is outside, the set unknown
+    // or a covered tile already holds an object. Footprint tiles outside the map are skipped.
+    SI32 PlaceFieldObject(SI32 x, SI32 y, SI32 unique, SI32 value);
+    // The same, but tiles already holding the same set do not refuse it.
+    SI32 PlaceFieldObjectOver(SI32 x, SI32 y, SI32 unique, SI32 value);
+    // Clears the whole object covering the tile (its values stay): 1, or 0 for a tile without a
+    // known object.
+    SI32 RemoveFieldObject(SI32 x, SI32 y);
+    // By set name; a name that names no set is reported.
+    SI32 PlaceFieldObjectByName(SI32 x, SI32 y, const char* name, SI32 value);
+    // A random set of the field-object info's brush of that number.
+    SI32 PlaceBrushObject(SI32 x, SI32 y, SI32 brush);
+    // Places every anchored object again at its tile with value 0, in row order; objects that now
+    // overlap an earlier one are dropped.
+    void RebuildFieldObjects();
+    // Removes every object of the set and shows the count; the count.
+    SI32 DeleteFieldObjectsOfSet(SI32 unique);
+    // The world map's village marks (sets 1..6) and its gate objects.
+    void RemoveVillageMarks();
+    void RemoveGateObjects();
+    void PlaceVillageMarks();
+    // The buildings of the map's village, by its structure sites, the structure kinds and the sites
+    // of the map type.
+    void PlaceVillageStructures();
+    void RemoveStructureObjects(SI32 slot);
 
     // ---- placement tests
     // The first tile, ring by ring around (x, y) out to range - 1, that the kind may stand on.
@@ -243,8 +280,8 @@ public:
     cltInstanceMapState clInstance;
 
 protected:
-    // The gates and buildings that the villages, gates and map types put on the map (the rebuild's
-    // step between clearing and re-deriving the words); nothing while those tables do not exist.
+    // The rebuild's step between clearing and re-deriving the words: the village gate and entrance,
+    // the village's buildings and the gate of a village's hunting map (none in the map editor).
     void PlaceGatesAndBuildings();
 
 private:
@@ -252,9 +289,23 @@ private:
     SI64 TileIndex(SI32 x, SI32 y) const;
     SI32 SlotOfTileSet(SI32 unique) const;
     UI32 TileSetBlockFlags(SI32 unique, bool& water) const;
+    // The block flags and the water mark of every painted unique (0..255), for a whole-map pass.
+    struct sSetFlags {
+        UI32 uiFlags[256];
+        UI8 uiWater[256];
+    };
+    void FillSetFlags(sSetFlags& cache) const;
+    // GetBlockFlagsAround of a tile in the map, through the cache when given.
+    UI32 BlockFlagsOf(SI32 x, SI32 y, const sSetFlags* cache) const;
     // The structure slots of a map index, null while the map types are not held.
     const sStructureSlotPos* StructureSlotsOf(SI32 mapIndex) const;
     SI32 InstanceKind() const;
+    SI32 PlaceFieldObjectAt(SI32 x, SI32 y, SI32 unique, SI32 value, bool over);
+    // The objects of one structure site as its kind and the village's display flag choose them;
+    // false when the map has no such village, site or kind.
+    template <class F>
+    bool ForEachStructurePlacement(SI32 slot, F&& f) const;
+    void SetFieldObjectBits(SI32 x, SI32 y, UI32 mask, UI32 bits);
     template <class Test>
     bool IsAreaOf(SI16 x, SI16 y, SI16 w, SI16 h, SI16 exceptX, SI16 exceptY, Test&& test) const;
     size_t TileCount() const { return static_cast<size_t>(m_width) * static_cast<size_t>(m_height); }

@@ -1,5 +1,7 @@
 #include "common/map/cltTileLayer.h"
 
+#include <algorithm>
+#include <cstring>
 #include <new>
 
 cltTileLayer::cltTileLayer(SI32 width, SI32 height, const SI32* rowTable)
@@ -48,6 +50,12 @@ SI32 cltTileLayer::SetField(SI32 x, SI32 y, SI32 field, SI32 value) {
     const UI32 shift = 8u * static_cast<UI32>(field);
     m_words[i] = (m_words[i] & ~(0xFFu << shift)) | (static_cast<UI32>(value & 0xFF) << shift);
     return 1;
+}
+
+void cltTileLayer::Fill(UI8 byte, UI32 word) {
+    const size_t n = TileCount();
+    if (m_bytes) std::memset(m_bytes.get(), byte, n);
+    if (m_words) std::fill(m_words.get(), m_words.get() + n, word);
 }
 
 bool cltTileLayer::Write(FILE* file) const {

@@ -47,6 +47,12 @@ public:
     SI32 GetWidth() const { return m_width; }
     SI32 GetHeight() const { return m_height; }
 
+    // Every tile gets the byte and the cell.
+    void Fill(UI8 byte, UI32 word);
+    // The planes in row order (row y from y * width), null when missing; for whole-map passes.
+    UI32* GetWords() { return m_words.get(); }
+    const UI8* GetBytes() const { return m_bytes.get(); }
+
 private:
     // -1 outside the layer.
     SI64 IndexOf(SI32 x, SI32 y) const;

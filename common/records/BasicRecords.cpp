@@ -106,32 +106,33 @@ float cltTransformInfo::Rate(SI16 kind) const {
 
 void sCharOrder::Init() {
     ZeroRecord(this);
-    uiOrder = 1;
+    uiKind = ORDER_WAIT;
 }
 
-void sCharOrder::Set(SI32 order, SI32 hostMode, SI32 para1, SI16 para2, SI16 para3, SI16 para4) {
-    Set(order, hostMode, para1, para2, para3, para4, 0);
-}
-
-void sCharOrder::Set(SI32 order, SI32 hostMode, SI32 para1, SI16 para2, SI16 para3, SI16 para4, SI32 para5) {
-    uiOrder = static_cast<UI8>(order);
-    uiHostMode = static_cast<UI8>(hostMode);
-    siPara1 = para1;
-    siPara2 = para2;
-    siPara3 = para3;
-    siPara4 = para4;
-    siPara5 = para5;
+void sCharOrder::Set(SI32 kind, SI32 autoFlag, SI32 place, SI16 target, SI16 valueA, SI16 valueB) {
+    uiKind = static_cast<UI8>(kind);
+    uiAutoFlag = static_cast<UI8>(autoFlag);
+    siPlace = place;
+    siTarget = target;
+    siValueA = valueA;
+    siValueB = valueB;
+    siExtra = 0;
 }
 
 void sCharOrder::Copy(const sCharOrder* other) {
     if (!other) return;
-    uiOrder = other->uiOrder;
-    uiHostMode = other->uiHostMode;
-    siPara1 = other->siPara1;
-    siPara2 = other->siPara2;
-    siPara3 = other->siPara3;
-    siPara4 = other->siPara4;
-    siPara5 = other->siPara5;
+    uiKind = other->uiKind;
+    uiAutoFlag = other->uiAutoFlag;
+    siPlace = other->siPlace;
+    siTarget = other->siTarget;
+    siValueA = other->siValueA;
+    siValueB = other->siValueB;
+    siExtra = other->siExtra;
+}
+
+void sOrder::Init() {
+    ZeroRecord(this);
+    clOrder.uiKind = ORDER_WAIT;
 }
 
 void sOrder::Set(SI32 charUnique, const sCharOrder* order) {

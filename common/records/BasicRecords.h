@@ -170,39 +170,79 @@ static_assert(offsetof(cltTransformInfo, siValue) == 80);
 // Message 8001: header (5) and the whole record.
 static_assert(5 + sizeof(cltTransformInfo) == 89);
 
-// An order for a character; kind 1 is stop.
+// Order kinds (6, 14 and 16 do not exist).
+enum : UI8 {
+    ORDER_WAIT = 1,
+    ORDER_STOP = 2,
+    ORDER_STAND = 3,
+    ORDER_MOVE = 4,
+    ORDER_ATTACK = 5,
+    ORDER_DYING = 7,
+    ORDER_DEAD = 8,
+    ORDER_MAGIC = 9,
+    ORDER_REVIVE = 10,
+    ORDER_STRAIGHTMOVE = 11,
+    ORDER_FISH = 12,
+    ORDER_FARM = 13,
+    ORDER_MINE = 15,
+    ORDER_SIT = 17,
+    ORDER_ATTACK_NOFORCE = 18,
+    ORDER_ACTION = 19,
+};
+
+// A tile as an order's place: x in the low 16 bits, y in the high 16 bits.
+inline SI32 PackOrderPlace(SI32 x, SI32 y) {
+    return static_cast<SI32>(static_cast<UI32>(x) | (static_cast<UI32>(y) << 16));
+}
+inline SI32 OrderPlaceX(SI32 place) { return static_cast<SI16>(static_cast<UI32>(place) & 0xFFFF); }
+inline SI32 OrderPlaceY(SI32 place) { return static_cast<SI16>(static_cast<UI32>(place) >> 16); }
+
+// An order for a character, sent byte for byte in messages 240 and 241. Kind 1 in a character's
+// reserved slot means that no order is reserved.
 struct sCharOrder {
-    UI8 uiOrder;
-    UI8 uiHostMode;
+    UI8 uiKind;
+    UI8 uiAutoFlag;  // 1: raised by the character's own step logic
     UI8 uiPad[2];
-    SI32 siPara1;
-    SI16 siPara2;
-    SI16 siPara3;
-    SI16 siPara4;
+    SI32 siPlace;    // a packed tile, or another 32-bit value of the kind
+    SI16 siTarget;   // an id in a character's own orders, a char unique in message 241
+    SI16 siValueA;   // the magic kind of a magic order
+    SI16 siValueB;   // a flag or extra value (the forced flag of attacks)
     UI8 uiPad2[2];
-    SI32 siPara5;
+    SI32 siExtra;    // 0 after Set; kept by copies
 
     sCharOrder() { Init(); }
+    // Kind 1, not automatic, every value 0.
     void Init();
-    void Set(SI32 order, SI32 hostMode, SI32 para1, SI16 para2, SI16 para3, SI16 para4);
-    void Set(SI32 order, SI32 hostMode, SI32 para1, SI16 para2, SI16 para3, SI16 para4, SI32 para5);
+    void Set(SI32 kind, SI32 autoFlag, SI32 place, SI16 target, SI16 valueA, SI16 valueB);
     void Copy(const sCharOrder* other);
+    bool IsAuto() const { return uiAutoFlag != 0; }
 };
 VARDUN_WIRE_RECORD(sCharOrder, 20);
-static_assert(offsetof(sCharOrder, siPara1) == 4 && offsetof(sCharOrder, siPara2) == 8 &&
-              offsetof(sCharOrder, siPara4) == 12 && offsetof(sCharOrder, siPara5) == 16);
+static_assert(offsetof(sCharOrder, uiAutoFlag) == 1 && offsetof(sCharOrder, siPlace) == 4 &&
+              offsetof(sCharOrder, siTarget) == 8 && offsetof(sCharOrder, siValueA) == 10 &&
+              offsetof(sCharOrder, siValueB) == 12 && offsetof(sCharOrder, siExtra) == 16);
 
-// An order and the character that receives it.
+// An order and the char unique of the character it belongs to.
 struct sOrder {
     sCharOrder clOrder;
     SI32 siCharUnique;
 
     sOrder() { Clear(); }
+    // All 24 bytes zero, then the order's kind 1.
+    void Init();
     void Set(SI32 charUnique, const sCharOrder* order);
+    // All 24 bytes zero (kind 0 marks a free send slot).
     void Clear() { ZeroRecord(this); }
 };
 VARDUN_WIRE_RECORD(sOrder, 24);
 static_assert(offsetof(sOrder, siCharUnique) == 20);
+
+// Message 240 asks the server for an order of the player's character, message 241 tells the clients
+// of an order a character took: the header and an sOrder, 29 bytes.
+constexpr UI16 GAMEMSG_REQUEST_ORDER = 240;
+constexpr UI16 GAMEMSG_RESPONSE_ORDER = 241;
+constexpr SI32 ORDER_MSG_SIZE = 29;
+static_assert(5 + sizeof(sOrder) == ORDER_MSG_SIZE);
 
 // The two scrolls applied to a weapon and their values.
 struct cltScrollPair {

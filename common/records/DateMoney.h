@@ -98,6 +98,13 @@ struct cltFee {
 static_assert(sizeof(cltFee) == 24 && offsetof(cltFee, siMinFee) == 8 && offsetof(cltFee, siMaxFee) == 16);
 static_assert(std::is_trivially_copyable_v<cltFee>);
 
+// A money value as a record stores it: 0 in place of a negative value.
+inline cltMoney ClampMoney(SI64 value) {
+    cltMoney m;
+    m.Set(value < 0 ? SI64{0} : value);
+    return m;
+}
+
 // A house rent contract: fee, period in game years and the contract date.
 struct cltRentContract {
     SI64 siRentFee;

@@ -26,14 +26,15 @@ void cltFixedText<N>::Copy(const char* source) {
 }
 
 template <SI32 N>
-void cltFixedText<N>::Append(const char* source) {
-    if (!source) return;
+const char* cltFixedText<N>::Append(const char* source) {
+    if (!source) return m_text;
     size_t cur = static_cast<size_t>(Length());
     size_t len = std::strlen(source);
     size_t n = platform::SafeCutLength(source, len, N - 1 - cur);
     std::memmove(m_text + cur, source, n);
     m_text[cur + n] = 0;
     m_text[N - 1] = 0;
+    return m_text;
 }
 
 template <SI32 N>

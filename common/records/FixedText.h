@@ -17,8 +17,8 @@ public:
     void Clear() { std::memset(m_text, 0, N); }
     // At most N - 1 bytes of the source; the rest of the buffer is zeroed. A null source changes nothing.
     void Copy(const char* source);
-    // At most N - 1 - Length() bytes of the source. A null source changes nothing.
-    void Append(const char* source);
+    // At most N - 1 - Length() bytes of the source. A null source changes nothing. The text.
+    const char* Append(const char* source);
     SI32 Length() const { return static_cast<SI32>(::strnlen(m_text, N - 1)); }
     // Offset of the first occurrence at or after start; -1 for a null pattern, a start outside
     // 0..Length() or no occurrence.

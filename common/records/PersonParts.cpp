@@ -156,3 +156,52 @@ void cltMarketAccount::Init() {
     for (cltMoney& price : clPrice) price.Set(SI64{0});
     for (cltItem& item : clItem) item.Init();
 }
+
+void sAccountEntryList::Init() {
+    for (cltRentHouse& e : clEntry) {
+        e.Clear();
+        e.clContract.Clear();
+    }
+}
+
+bool sAccountEntryList::Set(SI32 key1, SI32 key2, SI32 key3, const cltRentContract* contract) {
+    if (key1 == 0) return false;
+    cltRentHouse* entry = Find(key2, key1, key3);
+    if (!entry) {
+        const SI32 free = FindFree();
+        if (free < 0) return false;
+        entry = &clEntry[free];
+        entry->siKey1 = key1;
+        entry->siKey2 = key2;
+        entry->siKey3 = key3;
+    }
+    if (contract) entry->clContract.Copy(contract);
+    else entry->clContract.Clear();
+    return true;
+}
+
+bool sAccountEntryList::Remove(SI32 key1, SI32 key2, SI32 key3) {
+    cltRentHouse* entry = Find(key2, key1, key3);
+    if (!entry) return false;
+    entry->Clear();
+    entry->clContract.Clear();
+    return true;
+}
+
+SI32 sAccountEntryList::FindFree() const {
+    for (SI32 i = 0; i < MAX_RENT_HOUSE; ++i)
+        if (clEntry[i].siKey1 == 0) return i;
+    return -1;
+}
+
+const cltRentHouse* sAccountEntryList::Find(SI32 key2, SI32 key1, SI32 key3) const {
+    // a free entry is never found, whatever keys are asked
+    if (key1 == 0) return nullptr;
+    for (const cltRentHouse& e : clEntry)
+        if (e.siKey1 == key1 && e.siKey2 == key2 && e.siKey3 == key3) return &e;
+    return nullptr;
+}
+
+cltRentHouse* sAccountEntryList::Find(SI32 key2, SI32 key1, SI32 key3) {
+    return const_cast<cltRentHouse*>(static_cast<const sAccountEntryList*>(this)->Find(key2, key1, key3));
+}

@@ -237,6 +237,28 @@ static_assert(offsetof(cltRentHouse, clContract) == 16);
 
 constexpr SI32 MAX_RENT_HOUSE = 10;
 
+// Ten keyed entries (the person's rented units): an entry is free while key 1 is 0.
+struct sAccountEntryList {
+    cltRentHouse clEntry[MAX_RENT_HOUSE];
+
+    // Every entry free, its contract cleared.
+    void Init();
+    void Copy(const sAccountEntryList* other) {
+        if (other) std::memcpy(static_cast<void*>(this), other, sizeof *this);
+    }
+    // Replaces the contract of the entry with the three keys, or fills the first free entry; false
+    // when none is free, or for key 1 = 0 (which would make the entry look free).
+    bool Set(SI32 key1, SI32 key2, SI32 key3, const cltRentContract* contract);
+    // Clears the entry with the three keys (keys 0, contract cleared); false when there is none.
+    bool Remove(SI32 key1, SI32 key2, SI32 key3);
+    // The first free entry, -1 when all are used.
+    SI32 FindFree() const;
+    // The entry with the three keys, null when none. The first two come in the order key 2, key 1.
+    const cltRentHouse* Find(SI32 key2, SI32 key1, SI32 key3) const;
+    cltRentHouse* Find(SI32 key2, SI32 key1, SI32 key3);
+};
+VARDUN_WIRE_RECORD(sAccountEntryList, 320);
+
 // The world money held and two amounts of the person's world-money trade.
 struct cltWorldMoneyAccount {
     SI64 siWorldMoney;

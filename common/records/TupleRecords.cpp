@@ -1,5 +1,6 @@
 #include "common/records/TupleRecords.h"
 
+#include "NLib/NPacket.h"
 #include "NLib/NString.h"
 
 void sDamageInfo::Set(SI32 kind, const sShort3* values, SI32 value1, SI32 value2, SI32 value3) {
@@ -73,4 +74,11 @@ void sThreeTexts100::Set(SI16 value1, SI16 value2, const char* text1, const char
     CopyStringN(szText1, text1, sizeof szText1);
     CopyStringN(szText2, text2, sizeof szText2);
     CopyStringN(szText3, text3, sizeof szText3);
+}
+
+void sValueMsg9::Set(UI16 type, SI32 value) {
+    ZeroRecord(this);
+    SetPacketSize(uiBytes, sizeof uiBytes);
+    SetPacketType(uiBytes, type);
+    std::memcpy(uiBytes + 5, &value, sizeof value);
 }

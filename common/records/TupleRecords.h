@@ -298,3 +298,34 @@ struct sThreeTexts100 {
 };
 VARDUN_WIRE_RECORD(sThreeTexts100, 304);
 static_assert(offsetof(sThreeTexts100, szText3) == 204);
+
+// Four 16-bit values and a 32-bit value: the 12-byte body of the quest-condition report (5,702).
+struct sShortQuad {
+    SI16 siValue[4];
+    SI32 siValue5;
+
+    sShortQuad() { ZeroRecord(this); }
+    void Set(SI16 a, SI16 b, SI16 c, SI16 d, SI32 e) {
+        siValue[0] = a;
+        siValue[1] = b;
+        siValue[2] = c;
+        siValue[3] = d;
+        siValue5 = e;
+    }
+};
+VARDUN_WIRE_RECORD(sShortQuad, 12);
+static_assert(offsetof(sShortQuad, siValue5) == 8);
+
+// A nine-byte message: the header (size 9, the type) and one 32-bit value at byte 5.
+struct sValueMsg9 {
+    UI8 uiBytes[9];
+
+    sValueMsg9() { ZeroRecord(this); }
+    void Set(UI16 type, SI32 value);
+    SI32 GetValue() const {
+        SI32 v;
+        std::memcpy(&v, uiBytes + 5, sizeof v);
+        return v;
+    }
+};
+VARDUN_WIRE_RECORD(sValueMsg9, 9);

@@ -1,6 +1,8 @@
 #pragma once
-// The player's orders on their way to the server: up to three wait to be handed on, and the send
-// slots hold what goes out next, one order a frame as message 240 (the 24-byte sOrder as its body).
+// The player's order requests on their way to the server: up to three wait to be moved on, and the
+// store holds what goes out next, one request a frame as message 240 (the 24-byte sOrder as its
+// body). Beside it the builders of the order records the server announces in message 241; those
+// with a target name it by its char unique.
 #include <cstddef>
 
 #include "NLib/NDataTypes.h"
@@ -8,27 +10,41 @@
 
 class cltCharTable;
 
-constexpr SI32 MAX_PENDING_ORDER = 3;
-constexpr SI32 MAX_ORDER_SEND_SLOT = 50;
-constexpr UI16 kMsgOrder = 240;
-static_assert(5 + sizeof(sOrder) == 29);
+constexpr SI32 MAX_ORDER_REQUEST = 3;
+constexpr SI32 MAX_ORDER_STORE = 50;
 
 class cltOrderBuffer {
 public:
     cltOrderBuffer();
 
-    // Builds the order (parameter 1 = x | y << 16, parameter 2 = the target's char unique when its id
-    // is valid, parameters 3 and 4 the values, received by the player's own character) and queues it
-    // while fewer than three wait; a fourth is dropped. Returns 1 either way.
-    SI32 AddOrder(const cltCharTable* chars, SI32 order, SI32 x, SI32 y, SI32 targetId, SI32 value1, SI32 value2);
-    // Moves the first waiting order into a free send slot, then hands out the first occupied slot
-    // and frees it: 1. 0 when every send slot is free (out unchanged) or out is null.
-    SI32 TakeNextOrder(sOrder* out);
-    SI32 GetPendingCount() const { return siPendingCount; }
-    // A slot is free while its order kind is 0.
-    bool IsSendSlotFree(SI32 slot) const;
+    // The request {kind, auto flag 0, place x | y << 16, the char unique of the live character at
+    // targetId (else 0), value A, value B}, for the player's own character (id 1; its char unique
+    // when it is live, else 0). Kept while fewer than three wait; a fourth is dropped. Always 1.
+    SI32 AddRequest(const cltCharTable* chars, SI32 kind, SI32 x, SI32 y, SI32 targetId, SI32 valueA, SI32 valueB);
+    // Moves the oldest waiting request into the lowest free store slot (auto flag 0), then hands out
+    // the lowest used slot and frees it: 1. 0 when the store is empty (out unchanged) or out is null.
+    SI32 TakeNextRequest(sOrder* out);
+    SI32 GetRequestCount() const { return siRequestCount; }
+    // A store slot is free while its kind byte is 0.
+    bool IsStoreSlotFree(SI32 slot) const;
 
-    sOrder clPending[MAX_PENDING_ORDER];
-    SI32 siPendingCount;
-    sOrder clSend[MAX_ORDER_SEND_SLOT];
+    // ---- the builders (false for a null record) ----
+    static bool MakeStandOrder(sCharOrder* rec, SI32 autoFlag);
+    static bool MakeMoveOrder(sCharOrder* rec, SI32 x, SI32 y, SI32 autoFlag);
+    static bool MakeStraightMoveOrder(sCharOrder* rec, SI32 x, SI32 y, SI32 autoFlag);
+    static bool MakeFarmOrder(sCharOrder* rec, SI32 x, SI32 y, SI32 autoFlag);
+    static bool MakeMineOrder(sCharOrder* rec, SI32 x, SI32 y, SI32 autoFlag);
+    static bool MakeSitOrder(sCharOrder* rec, SI32 value, SI32 autoFlag);
+    static bool MakeActionOrder(sCharOrder* rec, SI32 anitype, SI32 autoFlag);
+    static bool MakeFishOrder(sCharOrder* rec, SI32 value, SI32 autoFlag);
+    // These also answer false, leaving the record as it was, when the target id is not live.
+    static bool MakeAttackOrder(const cltCharTable* chars, sCharOrder* rec, SI32 targetId, SI32 autoFlag,
+                                SI32 valueB);
+    static bool MakeAttackNoForceOrder(const cltCharTable* chars, sCharOrder* rec, SI32 targetId, SI32 autoFlag);
+    static bool MakeMagicOrder(const cltCharTable* chars, sCharOrder* rec, SI32 targetId, SI32 magic,
+                               SI32 autoFlag, SI32 valueB);
+
+    sOrder clRequest[MAX_ORDER_REQUEST];
+    SI32 siRequestCount;
+    sOrder clStore[MAX_ORDER_STORE];
 };

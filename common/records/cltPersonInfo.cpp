@@ -13,7 +13,7 @@ void cltPersonInfo::Init() {
     clStockAccount.Init();
     for (cltStockOrder& order : clStockOrder) order.Init();
     clMarketAccount.Init();
-    for (cltRentHouse& house : clRentHouse) house.Clear();
+    clRentHouse.Init();
     clHealthInfo.Init();
     clHorseInfo.Init();
     clQuestInfo.Init();

@@ -20,6 +20,11 @@ public:
     cltPersonInfo() { Init(); }
     // Every part to its starting state; parts and padding not named start at zero.
     void Init();
+    // The whole record. Every part is a plain value, so the copy is the record's bytes (the basic
+    // part's own Copy would keep its 68-byte block, which a reset to an empty record must not).
+    void CopyFrom(const cltPersonInfo* other) {
+        if (other && other != this) std::memcpy(static_cast<void*>(this), other, sizeof *this);
+    }
 
     cltBasicInfo clBI;
     cltPIPInfo clIP;
@@ -35,7 +40,7 @@ public:
     cltStockAccount clStockAccount;
     cltStockOrder clStockOrder[MAX_STOCK_ORDER];
     cltMarketAccount clMarketAccount;
-    cltRentHouse clRentHouse[MAX_RENT_HOUSE];
+    sAccountEntryList clRentHouse;
     cltWorldMoneyAccount clWorldMoney;
     cltHealthInfo clHealthInfo;
     cltPersonHorseInfo clHorseInfo;

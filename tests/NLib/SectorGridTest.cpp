@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <cstring>
 #include <set>
 #include <string>
@@ -115,12 +116,12 @@ std::set<SI32> NeighbourIndexes(const NSectorCell* c) {
 // (99 + x - y) / 20 + 10 * ((x + y) / 20).
 struct GridFixture : ::testing::Test {
     void SetUp() override {
-        ASSERT_TRUE(manager.Create(8, 10, 10));
+        ASSERT_TRUE(manager.Create(0, 10, 10, 1, 1, 0, 0, 8));
         ASSERT_TRUE(grid.Build(100, 60));
     }
     // the users outlive the grid, which takes them out of its cells when it goes
     TestUser a{1}, b{2}, silent{3, false};
-    cltSectorManager manager;
+    NAreaGrid manager;
     RecordingGrid grid{&manager};
 };
 
@@ -296,8 +297,8 @@ TEST_F(GridFixture, TileMarkers) {
 
 TEST(SectorGrid, WithoutAFreeSlotAUserEntersNothing) {
     TestUser a(1), b(2);
-    cltSectorManager manager;
-    ASSERT_TRUE(manager.Create(1, 10, 10));
+    NAreaGrid manager;
+    ASSERT_TRUE(manager.Create(0, 10, 10, 1, 1, 0, 0, 1));
     RecordingGrid grid(&manager);
     ASSERT_TRUE(grid.Build(100, 60));
     grid.Move(50, 50, &a, nullptr);
@@ -320,8 +321,8 @@ TEST(SectorGrid, WithoutAFreeSlotAUserEntersNothing) {
 
 TEST(SectorGrid, RebuildingOrDestroyingTheGridReleasesItsUsers) {
     TestUser a(1), b(2);
-    cltSectorManager manager;
-    ASSERT_TRUE(manager.Create(4, 10, 10));
+    NAreaGrid manager;
+    ASSERT_TRUE(manager.Create(0, 10, 10, 1, 1, 0, 0, 4));
     {
         RecordingGrid grid(&manager);
         ASSERT_TRUE(grid.Build(100, 60));
@@ -346,7 +347,52 @@ TEST(SectorGrid, RebuildingOrDestroyingTheGridReleasesItsUsers) {
     EXPECT_EQ(grid.CellAt(0, 0), nullptr);
     grid.Move(0, 0, &a, nullptr);
     EXPECT_EQ(a.pclSectorCell, nullptr);
-    cltSectorManager noCells;
+    NAreaGrid noCells;
     RecordingGrid bare(&noCells);
     EXPECT_FALSE(bare.Build(10, 10));
+}
+
+TEST(AreaGrid, TheMapManagersSizesGiveTenByFifteenTileCellsAndOneSectionPerMap) {
+    NAreaGrid owner;
+    std::vector<SI32> made;
+    ASSERT_TRUE(owner.Create(400, 800, 600, 80, 40, 0, 0, 20000, [&](NAreaGrid* o, SI32 index) {
+        made.push_back(index);
+        return std::make_unique<RecordingGrid>(o);
+    }));
+    EXPECT_EQ(owner.GetColumns(), 10);
+    EXPECT_EQ(owner.GetRows(), 15);
+    EXPECT_EQ(owner.GetWindowColumns(), 10);
+    EXPECT_EQ(owner.GetWindowRows(), 15);
+    EXPECT_EQ(owner.GetCellWidth(), 10);
+    EXPECT_EQ(owner.GetCellHeight(), 15);
+    EXPECT_EQ(owner.GetSlotCount(), 20000);
+    ASSERT_EQ(owner.GetSectionCount(), 400);
+    EXPECT_EQ(made.size(), 400u);
+    EXPECT_EQ(made.back(), 399);
+    EXPECT_EQ(owner.GetSection(400), nullptr);
+    EXPECT_EQ(owner.GetSection(-1), nullptr);
+
+    // every section takes its users' nodes from the one pool
+    TestUser a(1), b(2);
+    ASSERT_TRUE(owner.GetSection(0)->Build(100, 60));
+    ASSERT_TRUE(owner.GetSection(399)->Build(30, 30));
+    owner.GetSection(0)->Move(50, 50, &a, nullptr);
+    owner.GetSection(399)->Move(5, 5, &b, nullptr);
+    EXPECT_EQ(owner.GetUsedSlotCount(), 2);
+    EXPECT_EQ(owner.GetSection(0)->GetColumns(), 10);  // a side of 100 in cells of 10 tiles
+    owner.Destroy();
+    EXPECT_EQ(a.pclSectorCell, nullptr);
+    EXPECT_EQ(owner.GetSectionCount(), 0);
+
+    // a window is taken only whole; remainders add a cell; bad sizes make nothing
+    ASSERT_TRUE(owner.Create(1, 801, 600, 80, 40, 3, 4, 1));
+    EXPECT_EQ(owner.GetColumns(), 11);
+    EXPECT_EQ(owner.GetWindowColumns(), 3);
+    EXPECT_EQ(owner.GetWindowRows(), 4);
+    ASSERT_TRUE(owner.Create(1, 800, 600, 80, 40, 3, 0, 1));
+    EXPECT_EQ(owner.GetWindowColumns(), 10);
+    EXPECT_FALSE(owner.Create(1, 800, 600, 0, 40, 0, 0, 1));
+    EXPECT_FALSE(owner.Create(1, 800, 600, 80, 40, 0, 0, NLockedIndexPool::kMaxSlots + 1));
+    EXPECT_FALSE(owner.Create(2, 800, 600, 80, 40, 0, 0, 1, [](NAreaGrid*, SI32) { return nullptr; }));
+    EXPECT_EQ(owner.GetSectionCount(), 0);
 }

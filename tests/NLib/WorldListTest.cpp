@@ -124,7 +124,7 @@ TEST(NWorldList, NamesCompareWithinTheirField) {
     ASSERT_TRUE(list.FindByName("Short", &w));
     EXPECT_EQ(w.uiWorldKey, 2u);
     ASSERT_TRUE(list.FindById(1, &w));
-    EXPECT_EQ(w.uiWorldNo, 1);
+    EXPECT_EQ(memcmp(w.szName, "ABCDEFGHIJKLMNOPQRSTUV", 22), 0);
 }
 
 TEST(NWorldList, SetRecordAndSetStatusTakeOnlyPositionsInRange) {
@@ -132,17 +132,21 @@ TEST(NWorldList, SetRecordAndSetStatusTakeOnlyPositionsInRange) {
     list.SetRecord(2, World("Gap", 5));  // count + 2
     EXPECT_EQ(list.GetCount(), 0);
     list.SetRecord(1, World("One", 7));
-    list.SetRecord(1, World("Uno", 8));  // replaces
+    sWorldInfo uno = World("Uno", 8);
+    uno.uiWorldNo = 11;
+    list.SetRecord(1, uno);  // replaces
     EXPECT_EQ(list.GetCount(), 1);
     sWorldInfo w;
     ASSERT_TRUE(list.GetByIndex(1, &w));
     EXPECT_STREQ(w.szName, "Uno");
-    EXPECT_EQ(w.stStatus.uiPicture, 1);  // the position, in both places
+    EXPECT_EQ(w.uiWorldNo, 11);
+    EXPECT_EQ(w.stStatus.uiPicture, 9);  // the record as given: world number and picture kept
     EXPECT_EQ(w.stStatus.uiLoad, 100);
     list.SetStatus(2, {0, 3, 3});
-    list.SetStatus(1, {0, 2, 50});
+    list.SetStatus(1, {4, 2, 50});
     ASSERT_TRUE(list.GetByIndex(1, &w));
-    EXPECT_EQ(w.stStatus.uiPicture, 1);
+    EXPECT_EQ(w.stStatus.uiPicture, 4);
+    EXPECT_EQ(w.stStatus.uiState, 2);
     EXPECT_EQ(w.stStatus.uiLoad, 50);
     list.Clear();
     EXPECT_EQ(list.GetCount(), 0);
@@ -154,7 +158,7 @@ TEST(NWorldList, SetRecordAndSetStatusTakeOnlyPositionsInRange) {
     EXPECT_EQ(out[5] | out[6] << 8, 0);
 }
 
-TEST(NWorldList, HundredWorldsRoundTripAndBadCountsAreRefused) {
+TEST(NWorldList, HundredWorldsRoundTripCountsBeyondTheSizeAreRefusedAndTheFirstHundredKept) {
     NWorldList server;
     for (int i = 1; i <= 100; ++i) {
         sWorldInfo w = World(("World" + std::to_string(i)).c_str(), UI32(1000 + i));
@@ -185,21 +189,37 @@ TEST(NWorldList, HundredWorldsRoundTripAndBadCountsAreRefused) {
     struct Bad {
         UI16 count;
         UI16 size;
-    } bads[] = {{101, UI16(7 + 101 * 6)}, {3, UI16(7 + 2 * 6)}, {0, 6}};
+    } bads[] = {{101, UI16(7 + 100 * 6)}, {3, UI16(7 + 2 * 6)}, {0, 6}};
     for (const Bad& b : bads) {
         Bytes s(700, 0);
         Put16(s, 0, b.size);
         Put16(s, 5, b.count);
         EXPECT_FALSE(client.LoadStatus(s.data())) << b.count;
     }
-    Bytes big(7 + 101 * 428, 0);
-    Put16(big, 0, 0xFFFF);  // the size field cannot hold 101 records anyway
-    Put16(big, 5, 101);
-    EXPECT_FALSE(client.LoadList(big.data()));
     Bytes shortList = ListFixture();
     Put16(shortList, 0, UI16(shortList.size() - 1));
     EXPECT_FALSE(client.LoadList(shortList.data()));
+    Bytes big(7 + 101 * 428, 0);
+    Put16(big, 0, UI16(big.size() - 1));  // one byte short of 101 records
+    Put16(big, 5, 101);
+    EXPECT_FALSE(client.LoadList(big.data()));
     EXPECT_EQ(client.GetCount(), 100);
     ASSERT_TRUE(client.GetStatusByName("World40", &st));
     EXPECT_EQ(st.uiLoad, 999);
+
+    // 101 records that the message holds: the first 100 are kept, the last ignored
+    Put16(big, 0, UI16(big.size()));
+    for (int i = 0; i < 101; ++i) Put32(big, 7 + i * 428 + 24, UI32(5000 + i));
+    ASSERT_TRUE(client.LoadList(big.data()));
+    EXPECT_EQ(client.GetCount(), 100);
+    sWorldInfo w;
+    EXPECT_TRUE(client.FindById(5099, &w));
+    EXPECT_FALSE(client.FindById(5100, &w));
+    Bytes status101(7 + 101 * 6, 0);
+    Put16(status101, 0, UI16(status101.size()));
+    Put16(status101, 5, 101);
+    Put16(status101, 7 + 99 * 6 + 4, 4321);
+    ASSERT_TRUE(client.LoadStatus(status101.data()));
+    ASSERT_TRUE(client.GetStatusById(5099, &st));
+    EXPECT_EQ(st.uiLoad, 4321);
 }

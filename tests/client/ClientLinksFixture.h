@@ -1,13 +1,16 @@
 #pragma once
-// A client with its two links and their thread but without the game managers (no data files are
-// needed), in a temporary game folder holding the texts the links show.
+// A client with its two links and their thread, the character manager they are bound to and no
+// other game manager (no data files are needed), in a temporary game folder holding the texts the
+// links and the login road show: most texts are "T" and their number.
 #include <gtest/gtest.h>
 
 #include <memory>
 
 #include "NLib/ServiceArea.h"
+#include "client/EntryDialogStandIns.h"
 #include "client/QuitRequest.h"
 #include "client/cltClient.h"
+#include "common/characters/cltCharManager.h"
 #include "platform/ErrorSink.h"
 #include "tests/support/CodePageScope.h"
 #include "tests/support/FixtureWriter.h"
@@ -20,21 +23,46 @@ constexpr const char* kClientLinkTexts =
     "818\tOld client\n"
     "819\tclient %d server %d\n"
     "5727\tLink lost\n"
-    "5728\tThe game server closed the link.\n";
+    "5728\tThe game server closed the link.\n"
+    "836\tT836\n"
+    "925\tT925\n"
+    "926\tT926\n"
+    "928\tT928\n"
+    "929\tT929\n"
+    "930\tT930\n"
+    "931\tT931.\n"
+    "932\tuntil %d-%d-%d %d:%d.\n"
+    "933\treason %s.\n"
+    "934\tfor good.\n"
+    "935\tT935\n"
+    "936\tT936\n"
+    "937\terror %d\n"
+    "938\tT938\n"
+    "939\tT939\n"
+    "1036\tT1036\n"
+    "1037\twait %d s\n"
+    "1038\tT1038\n"
+    "1039\tT1039\n"
+    "1040\tT1040\n"
+    "6080\tT6080\n"
+    "6264\tT6264\n";
 
 template <class Client = cltClient>
 class ClientLinksTest : public ::testing::Test {
 protected:
     void SetUp() override {
         platform::SetErrorEcho(false);
+        dir.MakeDir("Config");  // start-up makes it; the logs go there
         WriteTable("TextMgr\\TextMgr.txt", kClientLinkTexts, FileForm::Container);
         client = std::make_unique<Client>();
         client->uiServiceArea = ConstServiceArea_Korea;
         client->cltCommonLogic::Create();  // the log writer and the texts only
+        client->Install(&cltCommonLogic::pclCM, new cltCharManager(PROGRAMMODE_CLIENT));
         client->InitNetwork();
         client->SetupMyChars();
         client->StartNetLinks();
     }
+    cltEntryDialogStandIns& Dialogs() { return static_cast<cltEntryDialogStandIns&>(client->GetEntryDialogs()); }
     void TearDown() override {
         client.reset();
         platform::TakeRecordedErrors();

@@ -116,35 +116,36 @@ TEST_F(ClientPeer, WithoutAFrontServerATryComesMoreThanASecondApartWithText938) 
     for (UI32 t : times) {
         client->CurrentClock = t;
         client->NetPass();
-        shown.push_back(client->clNetStandInLog.loginStatus.size());
+        shown.push_back(Dialogs().ShownStatus().size());
     }
     EXPECT_EQ(shown, (std::vector<size_t>{0, 1, 1, 2}));
-    EXPECT_EQ(client->clNetStandInLog.loginStatus, (std::vector<SI32>{938, 938}));
+    EXPECT_EQ(Dialogs().ShownStatus(), (std::vector<std::string>{"T938", "T938"}));
     EXPECT_EQ(client->clUserState, cltClient::USERSTATE_FRONT_CONNECTING);
 }
 
 TEST_F(ClientPeer, FrontConnectShowsText926AndFrontMessagesComeOneAPass) {
     ASSERT_TRUE(StartPeer(std::string(kFrontKey) + "send front 1006\nsend front 1001\nexpect front 23 size:65\n"));
     ASSERT_TRUE(ConnectFront());
-    EXPECT_EQ(client->clNetStandInLog.loginStatus.back(), 926);
+    EXPECT_EQ(Dialogs().ShownStatus().back(), "T926");
     EXPECT_EQ(client->uiFrontCoderReady, 0);
     EXPECT_STREQ(client->GetFrontSession()->GetAddressText(), "127.0.0.1");
+    cltMsg login(23, 60, Body(60, false).data());
+    EXPECT_EQ(client->SendFrontMsg(login), 0);
 
     NRecvBuffer* in = client->GetFrontSession()->GetRecvBuffer();
     ASSERT_TRUE(peer.PumpUntil([&] { return in->GetMsgCount() == 3; }, nullptr, 3000));
-    const UI16 types[] = {30000, 1006, 1001};
-    for (size_t i = 0; i < 3; ++i) {
-        client->NetPass();
-        ASSERT_EQ(client->clNetStandInLog.frontMsgs.size(), i + 1);
-        EXPECT_EQ(GetPacketType(client->clNetStandInLog.frontMsgs[i].data()), types[i]);
-    }
+    // 30000 keys the front coder with its bytes 7 and 9
+    client->NetPass();
+    EXPECT_EQ(client->uiFrontCoderReady, 1);
+    EXPECT_EQ(client->GetFrontSession()->GetCoderA().GetKeyA(), 17);
+    EXPECT_EQ(client->GetFrontSession()->GetCoderA().GetKeyB(), 34);
+    EXPECT_EQ(in->GetMsgCount(), 2u);
+    client->NetPass();  // 1006: text 925
+    EXPECT_EQ(Dialogs().ShownStatus().back(), "T925");
+    EXPECT_EQ(client->clUserState, cltClient::USERSTATE_FRONT_CONNECTED);
+    client->NetPass();  // 1001: net state 4
+    EXPECT_EQ(client->clUserState, cltClient::USERSTATE_FRONT_ANSWERED);
 
-    // what the front protocol does with 30000: the front coder's keys, then the login request
-    cltMsg login(23, 60, Body(60, false).data());
-    EXPECT_EQ(client->SendFrontMsg(login), 0);
-    const std::vector<UI8>& key = client->clNetStandInLog.frontMsgs[0];
-    client->GetFrontSession()->GetCoderA().SetKey(key[7], key[9]);
-    client->uiFrontCoderReady = 1;
     EXPECT_EQ(client->SendFrontMsg(login), 1);
     ASSERT_TRUE(WaitForLine("STEP 4 OK"));
     const auto got = peer.Received(Link::Front);
@@ -180,14 +181,15 @@ TEST_F(ClientPeer, InNetState6TheFrontLinkIsSteppedWhileTheGameLinkConnects) {
     client->uiGameServerPort = peer.GamePort();
     client->clUserState = cltClient::USERSTATE_GAME_CONNECTING;
     client->NetPass();
-    EXPECT_EQ(client->clNetStandInLog.frontMsgs.size(), 1u);
+    EXPECT_EQ(client->uiFrontCoderReady, 1);  // 30000 handled, 1006 waits
+    EXPECT_EQ(in->GetMsgCount(), 1u);
     NSession* game = client->GetGameSession();
     EXPECT_TRUE(game->IsConnecting() || game->GetState() != SESSION_STATE_NONE);
     ASSERT_TRUE(PumpUntil([&] { return client->clUserState == cltClient::USERSTATE_GAME_CONNECTED; }));
     ASSERT_TRUE(WaitForLine("CONNECT game"));
     // the front link's last message is still handled, then the link is closed
     ASSERT_TRUE(WaitForLine("CLOSE front"));
-    EXPECT_EQ(client->clNetStandInLog.frontMsgs.size(), 2u);
+    EXPECT_EQ(Dialogs().ShownStatus().back(), "T925");
     EXPECT_EQ(client->uiGameCoderReady, 0);
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "NLib/NPacket.h"
+#include "common/characters/cltCharClient.h"
 #include "common/items/ItemClientServices.h"
 #include "tests/client/ClientLinksFixture.h"
 
@@ -53,6 +54,10 @@ TEST_F(ClientNet, InitNetworkBuildsTwoLinksBoundToCharactersOneAndTwo) {
         ASSERT_NE(s->GetUser(), nullptr);
         EXPECT_EQ(s->GetUser()->GetUserId(), i + 1);
         EXPECT_EQ(s->GetUser()->GetSession(), s);
+        // each user is a client character, in the character manager at its id
+        auto* character = dynamic_cast<cltCharClient*>(s->GetUser());
+        ASSERT_NE(character, nullptr);
+        EXPECT_EQ(client->pclCM->GetChar(i + 1), character);
         EXPECT_EQ(client->GetMyCharBinding(i + 1), s->GetUser());
     }
     EXPECT_EQ(client->GetGameSession(), pool.GetSession(0));
@@ -86,28 +91,31 @@ TEST_F(ClientNet, ServerIPIsTheFirstWordOfThePlainOrContainerFile) {
 TEST_F(ClientNet, FrontTriesComeOnlyMoreThanASecondApartAndNeedServerIP) {
     client->clUserState = cltClient::USERSTATE_FRONT_CONNECTING;
     const UI32 times[] = {1000, 1001, 2001, 2002};
-    std::vector<std::vector<SI32>> shown;
+    std::vector<std::vector<std::string>> shown;
     for (UI32 t : times) {
         client->CurrentClock = t;
         client->NetPass();
-        shown.push_back(client->clNetStandInLog.loginStatus);
+        shown.push_back(Dialogs().ShownStatus());
     }
     // ServerIP.dat is missing: each try shows text 939, and none is made at 1,000 or 2,001
-    EXPECT_EQ(shown[0], (std::vector<SI32>{}));
-    EXPECT_EQ(shown[1], (std::vector<SI32>{939}));
-    EXPECT_EQ(shown[2], (std::vector<SI32>{939}));
-    EXPECT_EQ(shown[3], (std::vector<SI32>{939, 939}));
+    using Texts = std::vector<std::string>;
+    EXPECT_EQ(shown[0], Texts{});
+    EXPECT_EQ(shown[1], Texts{"T939"});
+    EXPECT_EQ(shown[2], Texts{"T939"});
+    EXPECT_EQ(shown[3], (Texts{"T939", "T939"}));
     EXPECT_EQ(client->clUserState, cltClient::USERSTATE_FRONT_CONNECTING);
 }
 
-TEST_F(ClientNet, NoNetworkPassBeforeTheCharactersAreBound) {
+TEST_F(ClientNet, NoNetworkPassBeforeTheCharacterManagerExists) {
     cltClient unbound;
     unbound.InitNetwork();
+    unbound.SetupMyChars();
     unbound.StartNetLinks();
+    EXPECT_EQ(unbound.GetMyCharBinding(1), nullptr);
     unbound.clUserState = cltClient::USERSTATE_FRONT_CONNECTING;
     unbound.CurrentClock = 5000;
     unbound.NetPass();
-    EXPECT_TRUE(unbound.clNetStandInLog.loginStatus.empty());
+    EXPECT_TRUE(static_cast<cltEntryDialogStandIns&>(unbound.GetEntryDialogs()).clStatus.empty());
 }
 
 TEST_F(ClientNet, RefusedRecordsAndUnreadyLinksSendNothing) {

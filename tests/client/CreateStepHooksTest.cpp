@@ -8,6 +8,8 @@
 #include "client/ClientMapServices.h"
 #include "client/MainWindow.h"
 #include "client/cltClient.h"
+#include "common/characters/CharRuleServices.h"
+#include "common/characters/CharParamServices.h"
 #include "common/characters/CharServices.h"
 #include "common/items/ItemCharServices.h"
 #include "common/items/ItemClientServices.h"
@@ -19,6 +21,7 @@
 #include "common/records/NPCServices.h"
 #include "graphics/SoundServices.h"
 #include "graphics/WebPageServices.h"
+#include "interface/InterfaceHooks.h"
 #include "platform/ErrorSink.h"
 #include "tests/support/CodePageScope.h"
 #include "tests/support/GameFolder.h"
@@ -41,11 +44,8 @@ const std::set<std::string> kNotYetOwnedShared = {
     "ItemRuleServices.IsEventTime",            // game systems: timed events
     "ItemRuleServices.IsQuestGoing",           // game systems: quests
     "ItemRuleServices.GetClientItemRemainDays",  // client core: item periods
-    "ItemCharServices.CalcSummonAbility",      // characters: parameters
     "ItemClientServices.pclNameHash",          // client core: person caches
     "ItemClientServices.pclPersonHash",        // client core: person caches
-    "KindQueryServices.GetPlayerSkillLevel",   // characters: parameters
-    "KindQueryServices.GetCharParamAttack",    // characters: parameters
     "KindQueryServices.GetNPCGroupLevel",      // game systems: NPC groups
     "KindQueryServices.GetNPCGroupKinds",      // game systems: NPC groups
     "KindQueryServices.GetVillageLevel",       // game systems: villages
@@ -55,7 +55,6 @@ const std::set<std::string> kNotYetOwnedShared = {
     "NPCServices.FindQuestType",               // game systems: quests
     "CreateStepHooks.Progress",                // client core: loading screen
     "CreateStepHooks.CreateToolWindows",       // client core: tool windows
-    "SoundServices.GetGameStatus",             // client core: game-state machine
     "WebPageServices.IsFullScreen",            // client core: screen mode
     "WebPageServices.GetScreenSizeSetting",    // client core: screen mode
     "WebPageServices.GetDesktopSize",          // client core: screen mode
@@ -67,9 +66,6 @@ const std::set<std::string> kNotYetOwnedShared = {
     "ClientMapServices.FindNearVillage",       // game systems: villages
     "ClientMapServices.GetVillageName",        // game systems: villages
     "ClientMapServices.GetVillagePosition",    // game systems: villages
-    "MainWindowHooks.InterfaceMsgProc",        // interface: interface manager
-    "MainWindowHooks.InterfaceTimer",          // interface: interface manager
-    "MainWindowHooks.ImeOpenStatusChanged",    // interface: interface manager
     "MainWindowHooks.OpenExitDialog",          // client core: dialog table
     "MainWindowHooks.IsDeathNoticePending",    // client message handlers: the player's death
     "MainWindowHooks.OpenDeathNotice",         // client core: dialog table
@@ -80,15 +76,6 @@ const std::set<std::string> kNotYetOwnedShared = {
     "MainWindowHooks.RestoreSurfaces",         // graphics: graphics device
     "MainWindowHooks.RestoreDisplayMode",      // graphics: graphics device
     "MainWindowHooks.CursorPressed",           // graphics: mouse cursors
-    "CharServices.SetCollision",               // map: grid
-    "CharServices.ClearCharBits",              // map: grid
-    "CharServices.SetCharAt",                  // map: grid
-    "CharServices.ClearCharAt",                // map: grid
-    "CharServices.GetMapTypeUnique",           // map: grid
-    "CharServices.GetMap",                     // map: map manager
-    "CharServices.MapManagerAction",           // map: map manager
-    "CharServices.GetVillageUnique",           // map: map manager
-    "CharServices.GetMapName",                 // map: map manager
     "CharServices.SetBullet",                  // combat: bullets
     "CharServices.IsBlackWarRunning",          // game systems: black-army war
     "CharServices.GetVillageWorldPos",         // game systems: villages
@@ -97,14 +84,39 @@ const std::set<std::string> kNotYetOwnedShared = {
     "CharServices.FindNameHash",               // server core: login hashes
     "CharServices.FindPersonHash",             // server core: login hashes
     "CharServices.GetPointedCharId",           // client core: mouse picking
-    "BaseObjectHooks.HasCurrentMap",           // world map: map manager (current map)
     "BaseObjectHooks.ToggleVillageManager",    // world map: villages
-    "BaseObjectHooks.LoadLevelTables",         // characters: level tables
-    "BaseObjectHooks.LoadLevelUpReward",       // characters: level tables
-    "BaseObjectHooks.LoadWorldMaps",           // world map: map manager (map loading)
+    "InterfaceHooks.AdjustMouse",              // client core: tool bar
+    "InterfaceHooks.GetScreenYSize",           // client core: screen modes
+    "InterfaceHooks.DestroyInterface",         // client core: dialog table
+    "InterfaceHooks.CreateInterface",          // client core: dialog table
+    "InterfaceHooks.DropOutside",              // menus, panels and inventory: inventory dialog
+    "CharRuleServices.IsNoWarpIn",             // map: map manager
+    "CharRuleServices.IsPKField",              // map: map manager
+    "CharRuleServices.IsLevelInRange",         // map: map manager
+    "CharRuleServices.IsPersonalShopArea",     // map: map manager
+    "CharRuleServices.IsInstanceMap",          // map: map manager
+    "CharRuleServices.GetInstanceKind",        // map: map manager
+    "CharRuleServices.GetParentMap",           // map: map manager
+    "CharRuleServices.GetVillageTowers",       // game systems: village structures
+    "CharRuleServices.IsWarBetween",           // game systems: villages
+    "CharRuleServices.IsWorldWar",             // game systems: villages
+    "CharRuleServices.IsInSameMatch",          // game systems: match arenas
+    "CharRuleServices.NotifyPartyMove",        // game systems: parties
+    "CharRuleServices.ShowNotice",             // client core: dialog table
+    "CharParamServices.HealthAction",          // characters: health
+    "CharParamServices.CanEquipItem",          // characters: item-use rules
+    "CharParamServices.GetGuildStatus",        // game systems: guilds
+    "CharParamServices.HasEventStatue",        // game systems: village structures
+    "CharParamServices.GetNamingQuestPercents",  // game systems: naming quests
+    "CharParamServices.GetBlessLifeBonus",     // combat: blessing magic
 };
 // Only the client installs these.
-const std::set<std::string> kClientOnly = {"ItemClientServices.SendMsg", "ItemClientServices.pclCharTable"};
+const std::set<std::string> kClientOnly = {
+    "ItemClientServices.SendMsg",          "ItemClientServices.pclCharTable",
+    "MainWindowHooks.InterfaceMsgProc",    "MainWindowHooks.InterfaceTimer",
+    "MainWindowHooks.ImeOpenStatusChanged", "InterfaceHooks.GetCursorPos",
+    "InterfaceHooks.SetMouseCapture",      "SoundServices.GetGameStatus",
+};
 
 std::set<std::string> Visit(bool installed) {
     std::set<std::string> out;
@@ -127,6 +139,9 @@ std::set<std::string> Visit(bool installed) {
     MainWindowHooks().VisitHooks(collect("MainWindowHooks"));
     CharServices().VisitHooks(collect("CharServices"));
     BaseObjectHooks().VisitHooks(collect("BaseObjectHooks"));
+    InterfaceHooks().VisitHooks(collect("InterfaceHooks"));
+    CharRuleServices().VisitHooks(collect("CharRuleServices"));
+    CharParamServices().VisitHooks(collect("CharParamServices"));
     return out;
 }
 
@@ -151,8 +166,7 @@ TEST_F(CreateStepHooksTest, TheClientInstallsEveryHookItOwns) {
     EXPECT_EQ(Visit(false), kNotYetOwnedShared);
     client.reset();
     // nothing points at a freed client
-    EXPECT_EQ(Visit(false).count("ItemClientServices.SendMsg"), 1u);
-    EXPECT_EQ(Visit(false).count("ItemClientServices.pclCharTable"), 1u);
+    for (const std::string& hook : kClientOnly) EXPECT_EQ(Visit(false).count(hook), 1u) << hook;
 }
 
 TEST_F(CreateStepHooksTest, TheServerCreateStepLeavesOnlyTheNotYetOwnedHooksEmpty) {

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <set>
 #include <sstream>
@@ -24,6 +25,7 @@
 #include "common/records/cltItem.h"
 #include "platform/CodePage.h"
 #include "platform/KeyStore.h"
+#include "tests/support/ZipWriter.h"
 #include "tests/NLib/SprFixture.h"
 #include "tests/platform/OggWriter.h"
 #include "tests/support/AniFixture.h"
@@ -250,6 +252,15 @@ Bytes ShareRingInput(size_t blockBytes, UI8 flags, UI8 ask, const Bytes& content
 
 using Seeds = std::vector<std::pair<std::string, Bytes>>;
 
+// A zip archive of the entries, through minizip's writer and a scratch file.
+Bytes Zip(const fs::path& scratch, const testsupport::ZipEntries& entries) {
+    if (!testsupport::WriteZip(scratch.string(), entries)) throw std::runtime_error("zip " + scratch.string());
+    std::ifstream in(scratch, std::ios::binary);
+    Bytes b((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    fs::remove(scratch);
+    return b;
+}
+
 const std::map<std::string, std::function<Seeds(const fs::path&)>>& Makers() {
     static const std::map<std::string, std::function<Seeds(const fs::path&)>> makers = {
         {"fuzz_clientmessages",
@@ -279,6 +290,24 @@ const std::map<std::string, std::function<Seeds(const fs::path&)>>& Makers() {
              s.push_back({"cur", IconFile(SolidIcon(0x808080u, 32, 6, 6))});
              s.push_back({"ico", IconFile(SolidIcon(0x101010u, 8, 3, 3), false)});
              return s;
+         }},
+        {"fuzz_frontmessages",
+         [](const fs::path&) {
+             // the target's input: the net state, the message type (2 bytes), then the body
+             Bytes result(107, 0);
+             result[0] = 4;   // result code 4
+             result[28] = 1;  // block kind 1 at offset 33
+             Bytes refused(107, 0);
+             refused[103] = refused[104] = refused[105] = refused[106] = 0xFF;
+             Bytes world(2 + 428, 0);
+             world[0] = 1;
+             return Seeds{{"key", {2, 0x30, 0x75, 0, 0, 17, 0, 34}},
+                          {"loginresult", Cat({{2, 0xE8, 0x03}, result})},
+                          {"refused", Cat({{2, 0xE8, 0x03}, refused})},
+                          {"worldlist", Cat({{4, 0xEA, 0x03}, world})},
+                          {"worldstatus", {5, 0x2A, 0x23, 1, 0, 1, 0, 2, 0, 3, 0}},
+                          {"weblogin", Cat({{1, 0xEF, 0x03}, Bytes(44, 'a')})},
+                          {"unknown", {1, 0x99, 0x10}}};
          }},
         {"fuzz_datatable",
          [](const fs::path&) {
@@ -381,6 +410,16 @@ const std::map<std::string, std::function<Seeds(const fs::path&)>>& Makers() {
                           {"stereo", testsupport::EncodeOggTone(2, 44100, 441)},
                           {"silence", testsupport::EncodeOggTone(1, 8000, 0)}};
          }},
+        {"fuzz_leveltables",
+         [](const fs::path&) {
+             const Bytes levels = Raw("levels/LevelUpExp.dat");
+             const Bytes fame = Raw("levels/LevelUpFame.dat");
+             return Seeds{{"levels", Cat({{0}, levels})},
+                          {"levels-container", Cat({{0}, BuildNCRImage(levels.data(), levels.size())})},
+                          {"fame", Cat({{1}, fame})},
+                          {"fame-container", Cat({{1}, BuildNCRImage(fame.data(), fame.size())})},
+                          {"rewards", Cat({{2}, Table("levels/LevelUpRewardK.txt")})}};
+         }},
         {"fuzz_mapfile",
          [](const fs::path&) {
              return Seeds{{"v1", MapFile(1, 3, 2, false, 0, 0)},
@@ -453,6 +492,14 @@ const std::map<std::string, std::function<Seeds(const fs::path&)>>& Makers() {
              s.push_back({"wrapped_literal", Cat({{2, 9, 1, 2, 0, 128, 0, 0, 0, 0, 0, 0},
                                                   {2, 1, 2, 254, 3, 4, 9, 9, 9, 9, 254, 9, 5, 1, 2, 3, 4, 5}})});
              return s;
+         }},
+        {"fuzz_fieldobject",
+         [](const fs::path& out) {
+             const std::string info = "a\r\n\r\nTileXsize TileYsize\r\n3 2 1 0 -40 -20 4 2\r\n";
+             return Seeds{{"footprint", Cat({{0}, Text(info)})},
+                          {"wide", Cat({{0}, Text("a\n\nt\n17 2 0 0\n")})},
+                          {"archive", Cat({{1}, Zip(out / "seed.zip", {{"a/a.txt", info}, {"a/a1.mpr", "spr"}})})},
+                          {"stored-names", Cat({{1}, Zip(out / "seed.zip", {{"TREE/TREE.TXT", info}})})}};
          }},
         {"fuzz_tilevariants",
          [](const fs::path&) {

@@ -150,6 +150,17 @@ bool ParseLine(const std::string& line, Step* step, std::string* why) {
         step->kind = Step::Kind::Drop;
         return true;
     }
+    if (verb == "connected") {
+        step->kind = Step::Kind::Connected;
+        if (!(in >> word) || !ParseNumber(word, &n) || n < 1) return *why = "connected needs a count", false;
+        step->count = static_cast<UI32>(n);
+        while (in >> word) {
+            if (word.rfind("within:", 0) != 0 || !ParseNumber(word.substr(7), &n) || n < 0)
+                return *why = "bad " + word, false;
+            step->limitMs = static_cast<UI32>(n);
+        }
+        return true;
+    }
     if (verb != "send" && verb != "expect") return *why = "unknown step " + verb, false;
     if (!(in >> word) || !ParseNumber(word, &n) || n < 0 || n > 0xFFFF) return *why = "no type", false;
     step->type = static_cast<UI16>(n);

@@ -6,6 +6,8 @@
 //                        the next message of that type that meets the predicate (others are
 //                        passed over); offsets count from the start of the message
 //   drop LINK            closes the link
+//   connected LINK N [within:MS]
+//                        waits until the link has been connected N times in all
 //   wait MS
 // LINK is front or game. FIELDs build the body in order: x:HEX bytes, z:N zero bytes, b:V u8,
 // w:V u16, d:V i32, s:N:TEXT a text in an N-byte field, rand:N:SEED N bytes that do not compress,
@@ -33,7 +35,7 @@ struct BodyPart {
 };
 
 struct Step {
-    enum class Kind { Send, Expect, Drop, Wait } kind = Kind::Wait;
+    enum class Kind { Send, Expect, Drop, Wait, Connected } kind = Kind::Wait;
     Link link = Link::Front;
     UI16 type = 0;
     std::vector<BodyPart> body;  // Send
@@ -42,7 +44,8 @@ struct Step {
     bool raw = false;
     // Expect: true when the whole decoded message (bit 15 of its type clear) is the one.
     std::function<bool(const UI8* msg, UI16 size)> predicate;
-    UI32 limitMs = 5000;  // Send and Expect; Wait: the time waited
+    UI32 limitMs = 5000;  // Send, Expect and Connected; Wait: the time waited
+    UI32 count = 0;       // Connected
     std::string text;     // the line it came from
 };
 

@@ -17,10 +17,11 @@ TEST(PeerScript, StepsAndFieldsParse) {
                                   "expect front 23 size:65 at:5:6162 within:300   # trailing comment\n"
                                   "drop front\n"
                                   "wait 250\n"
-                                  "send front 1002 worlds:3 rand:5:9\n",
+                                  "send front 1002 worlds:3 rand:5:9\n"
+                                  "connected front 2 within:4000\n",
                                   &script, &error))
         << error;
-    ASSERT_EQ(script.size(), 5u);
+    ASSERT_EQ(script.size(), 6u);
     const peer::Step& send = script[0];
     EXPECT_EQ(send.kind, peer::Step::Kind::Send);
     EXPECT_EQ(send.link, peer::Link::Game);
@@ -48,11 +49,16 @@ TEST(PeerScript, StepsAndFieldsParse) {
     EXPECT_EQ(script[4].body[0].kind, peer::BodyPart::Kind::Worlds);
     EXPECT_EQ(script[4].body[0].worlds, 3);
     EXPECT_EQ(script[4].body[1].bytes.size(), 5u);
+    EXPECT_EQ(script[5].kind, peer::Step::Kind::Connected);
+    EXPECT_EQ(script[5].link, peer::Link::Front);
+    EXPECT_EQ(script[5].count, 2u);
+    EXPECT_EQ(script[5].limitMs, 4000u);
 }
 
 TEST(PeerScript, BadLinesAreRefusedWithTheirNumber) {
     const char* const bad[] = {"send moon 1", "send game", "send game 1 q:1", "expect game 3 at:5:ABC",
-                               "wait", "hop game", "send game 1 s:2:abc", "expect game 2 size:x"};
+                               "wait", "hop game", "send game 1 s:2:abc", "expect game 2 size:x",
+                               "connected game", "connected game 0", "connected game 1 size:5"};
     for (const char* line : bad) {
         peer::Script script;
         std::string error;

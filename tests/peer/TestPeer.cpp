@@ -48,6 +48,7 @@ bool PeerLink::Begin(UI16 port) {
 
 void PeerLink::OnConnect(NSession* session) {
     m_current = session;
+    ++m_connects;
     m_owner.Report(std::string("CONNECT ") + LinkName(m_link));
 }
 
@@ -213,6 +214,14 @@ bool TestPeer::RunStep(const Step& step, std::string* why) {
         case Step::Kind::Wait:
             while (Left(deadline) > 0 && !m_stopping) platform::SleepMs(std::min<UI32>(Left(deadline), 10));
             return true;
+        case Step::Kind::Connected: {
+            PeerLink& link = Get(step.link);
+            while (link.Connects() < step.count || !link.Current()) {
+                if (Left(deadline) == 0 || m_stopping) return *why = "not connected", false;
+                platform::SleepMs(2);
+            }
+            return true;
+        }
         case Step::Kind::Drop: {
             NSession* s = Get(step.link).Current();
             if (!s) return *why = "no link", false;

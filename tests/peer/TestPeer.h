@@ -46,6 +46,8 @@ public:
 
     // The link's current session: the last one that connected and is still up.
     NSession* Current() const { return m_current.load(); }
+    // How many times a client connected to this side.
+    UI32 Connects() const { return m_connects.load(); }
     void OnConnect(NSession* session);
     void OnDisconnect(NSession* session);
     // Builds, codes and queues one message; false without a link or when the ring is full.
@@ -64,6 +66,7 @@ private:
     TestPeer& m_owner;
     Link m_link;
     std::atomic<NSession*> m_current{nullptr};
+    std::atomic<UI32> m_connects{0};
     std::mutex m_coderLock;  // coder A: keyed by the script's thread, used by the frame thread
     std::mutex m_queueLock;
     std::condition_variable m_queueSignal;

@@ -221,6 +221,22 @@ TEST_F(SdlWindowTest, WindowEventsAndPointerMoves) {
     EXPECT_EQ(PointY(all[4].lParam), 5);
 }
 
+TEST_F(SdlWindowTest, TheCursorIsSdlsMousePositionAndTheCaptureIsHarmlessWithoutFocus) {
+    SDL_WarpMouseInWindow(window->Native(), 123, 45);
+    int x = 0, y = 0;
+    ASSERT_TRUE(window->GetCursorPos(x, y));
+    EXPECT_EQ(x, 123);
+    EXPECT_EQ(y, 45);
+    const std::vector<UiMsg> moves = Take(WM_MOUSEMOVE);
+    ASSERT_EQ(moves.size(), 1u);
+    EXPECT_EQ(PointX(moves[0].lParam), 123);
+    window->SetMouseCapture(true);
+    window->SetMouseCapture(false);
+    window->Destroy();
+    EXPECT_FALSE(window->GetCursorPos(x, y));
+    window->SetMouseCapture(true);
+}
+
 TEST_F(SdlWindowTest, ADestroyedWindowStillGivesPostedMessages) {
     window->PostQuit(3);
     Key(SDLK_a, SDL_SCANCODE_A, KMOD_NONE);

@@ -86,7 +86,7 @@ TEST_F(CharManagerTest, SummonsCalledOutComeInAsOut) {
     person.clBI.SetKind(KIND_HERO);
     const UI8 states[3] = {1, 3, 1};
     for (SI32 i = 0; i < 3; ++i) person.clSummonInfo.clSummon[i].uiValueA = states[i];
-    c->SetCharInfo(60, 100, 0, 0, 1, map.Handle(), nullptr, &person, nullptr);
+    c->SetCharInfo(60, 100, 0, 0, 1, map, nullptr, &person, nullptr);
     const UI8 expected[3] = {2, 3, 2};
     for (SI32 i = 0; i < 3; ++i) {
         EXPECT_EQ(person.clSummonInfo.clSummon[i].uiValueA, expected[i]) << i;
@@ -142,8 +142,8 @@ TEST_F(CharManagerTest, ABadIdOrUniqueIsReportedAndLeavesTheUniqueTable) {
     cltCharCommon* c = cm->GetChar(60);
     cltPersonInfo person;
     person.clBI.SetKind(KIND_WOLF);
-    c->SetCharInfo(20000, 9000, 0, 0, 1, map.Handle(), nullptr, &person, nullptr);
-    c->SetCharInfo(60, 20000, 0, 0, 1, map.Handle(), nullptr, &person, nullptr);
+    c->SetCharInfo(20000, 9000, 0, 0, 1, map, nullptr, &person, nullptr);
+    c->SetCharInfo(60, 20000, 0, 0, 1, map, nullptr, &person, nullptr);
     const auto reports = TakeReports();
     // the set-up goes on: the id table then refuses the id as well
     EXPECT_EQ(reports, (std::vector<std::string>{"fdsf2|Fd2dff:charunique:9000 id:20000", "fd9737495|4398754:0 20000",
@@ -202,15 +202,15 @@ TEST_F(CharManagerTest, DeleteRestoresTheCountsAndEmptiesThePerson) {
     cltCharCommon* hero = Place(61, 100, KIND_HERO, 4, 5);
     hero->SetLife(50);
     ASSERT_TRUE(hero->PlaceOnMap());
-    ASSERT_EQ(map.chars[std::make_pair(4, 5)], 61);
+    ASSERT_EQ(map->GetCharAt(4, 5), 61);
     EXPECT_EQ(cm->DeleteChar(61), 1);
     EXPECT_EQ(ids->GetActiveNum(), active);
     EXPECT_EQ(ids->GetPersonNum(), persons);
     EXPECT_EQ(cm->CharIdFromUnique(100), 0);
     EXPECT_EQ(hero->GetKind(), 0);
     EXPECT_EQ(hero->GetLife(), cltPersonInfo().clIP.clCommon.siLife);
-    EXPECT_EQ(map.chars.count({4, 5}), 0u);
-    EXPECT_EQ(map.collision[std::make_pair(4, 5)] & 0x5000u, 0u);
+    EXPECT_EQ(map->GetCharAt(4, 5), 0);
+    EXPECT_EQ(map->GetCollisionWord(4, 5) & 0x5000u, 0u);
     EXPECT_EQ(cm->GetChar(61), hero);  // the object stays in its slot
     EXPECT_EQ(cm->DeleteChar(61), 0);
 }
@@ -225,18 +225,21 @@ TEST_F(CharManagerTest, AnIdTableRefusalIsReported) {
 
 TEST_F(CharManagerTest, ActionAllDeletesTheDeadAndStepsEveryOtherOnce) {
     Start(PROGRAMMODE_SERVER);
-    SI32 mapSteps = 0;
     std::vector<SI32> released;
-    CharServices().MapManagerAction = [&] { ++mapSteps; };
+    main->pclMapManager->AddActionCount(5);
     CharServices().ReleaseGuardSlot = [&](SI32 village, SI32, SI32) { released.push_back(village); };
     for (SI32 id = 8500; id < 8506; ++id) Place(id, id, KIND_WOLF);
     Server(8501)->siSpawnVillage = 11;
     Server(8505)->siSpawnVillage = 15;
     Server(8501)->SetCurrentOrder(ORDER_DEAD);
     Server(8505)->SetCurrentOrder(ORDER_DEAD);  // the last: nothing moves into its place
-    EXPECT_EQ(cm->ActionAll(), 1);
-    EXPECT_EQ(mapSteps, 1);
-    EXPECT_EQ(released, (std::vector<SI32>{11, 15}));
+    // a server character acts on the frames of its id modulo 6: six passes step each once
+    for (UI32 frame = 0; frame < 6; ++frame) {
+        main->uiFrame = frame;
+        EXPECT_EQ(cm->ActionAll(), 1);
+    }
+    EXPECT_EQ(main->pclMapManager->GetMapInfo(5)->siActionCount, 0);  // the map manager's step ran
+    EXPECT_EQ(released, (std::vector<SI32>{15, 11}));  // 8505 acts on frame 3, 8501 on frame 5
     for (SI32 id = 8500; id < 8506; ++id) {
         auto* s = cm->GetChar(id);
         auto* server = dynamic_cast<cltCharServer*>(s);
@@ -273,6 +276,7 @@ TEST_F(CharManagerTest, ADeadPlayerWithASessionIsRevivedByItsRule) {
         person->siReviveMarker = static_cast<SI16>(c.marker);
         person->siReviveRecord = 9;
         person->SetCurrentOrder(ORDER_DEAD);
+        main->uiFrame = 10;  // id 10 acts on frames 4, 10, 16, ...
         cm->ActionAll();
         EXPECT_EQ(person->clCalls, c.calls) << c.mapIndex << " " << c.marker;
         EXPECT_EQ(arena, c.arena);
@@ -302,19 +306,27 @@ TEST_F(CharManagerTest, ASummonBelongsToItsOwnerOnlyWhileThePersonIdMatches) {
 
 TEST_F(CharManagerTest, ASummonsParametersComeFromItsOwnersSummonRecord) {
     Start(PROGRAMMODE_CLIENT);
+    cltKindInfo* dogKind = kinds->GetKindInfo(KIND_DOG);
+    dogKind->siAttackData[2] = dogKind->siAttackData[3] = 240;  // the kind's damage range
     cltCharCommon* owner = Place(60, 100, KIND_HERO, 10, 10, nullptr, 9000, 7);
     sSummon record;
     record.siKind = KIND_DOG;
-    record.siValueD = 33;
+    record.siValueD = 95;
     owner->GetPersonInfo()->clSummonInfo.SetSummon(1, &record);
     const sCharIdentity who = SummonOf(100, 7, 1);
     cltCharCommon* dog = Place(61, 9000, KIND_DOG, 11, 10, &who);
-    const cltCharParamInput& in = dog->clParam.clLastInput;
-    EXPECT_TRUE(in.bSummonRecord);
-    EXPECT_TRUE(in.bKindSource);
-    EXPECT_EQ(in.siSummonValue1, 33);
-    EXPECT_EQ(in.pclEquipment, owner->GetPersonInfo()->clSummonInfo.GetEquipItems(1)->clItem);
-    EXPECT_FALSE(owner->clParam.clLastInput.bKindSource);
+    // ability damage 1 + the kind's 240, then the summon's 10 % and the record's weapon level 95:
+    // (95 - 90) x (240 / 100)
+    EXPECT_EQ(dog->clParam.siWeaponMinDamage, 240);
+    EXPECT_EQ(dog->clParam.siClassicMinDamage, 10 + 241 + 24);
+    // a summon of another person's record takes no level bonus
+    cm->DeleteChar(61);
+    const sCharIdentity stray = SummonOf(100, 8, 1);
+    dog = Place(61, 9000, KIND_DOG, 11, 10, &stray);
+    EXPECT_EQ(dog->clParam.siClassicMinDamage, 241 + 24);
+    // a non-person's luck is not summed under the classic rules
+    EXPECT_EQ(owner->clParam.clTotalBA.siLuk, 5);
+    EXPECT_EQ(dog->clParam.clTotalBA.siLuk, 0);
 }
 
 TEST_F(CharManagerTest, GiveItemToCharsByMode) {

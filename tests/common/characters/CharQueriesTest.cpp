@@ -13,8 +13,8 @@ class CharQueriesTest : public CharTest {};
 TEST_F(CharQueriesTest, ManaAndLifeStayWithinTheirBounds) {
     Start(PROGRAMMODE_CLIENT);
     cltCharCommon* c = Place(60, 9000, KIND_WOLF);
-    c->clParam.siMaxLife = 80;
-    c->clParam.siMaxMana = 40;
+    c->clParam.siClassicMaxLife = 80;
+    c->clParam.siClassicMaxMana = 40;
     c->SetMana(30);
     EXPECT_EQ(c->DecreaseMana(-5), 30);
     EXPECT_EQ(c->DecreaseMana(12), 18);
@@ -32,17 +32,18 @@ TEST_F(CharQueriesTest, PlacingMarksTheTileAndHorsesStayOffIt) {
     EXPECT_EQ(wolf->RemoveFromMap(), 0);  // not placed yet
     EXPECT_EQ(wolf->PlaceOnMap(), 1);
     EXPECT_TRUE(wolf->IsOnMap());
-    EXPECT_EQ(map.chars[std::make_pair(3, 4)], 60);
-    EXPECT_EQ(map.collision[std::make_pair(3, 4)], CHAR_TILE_BIT);
+    EXPECT_EQ(map->GetCharAt(3, 4), 60);
+    EXPECT_EQ(map->GetCollisionWord(3, 4), CHAR_TILE_BIT);
     EXPECT_EQ(wolf->RemoveFromMap(), 1);
     EXPECT_FALSE(wolf->IsOnMap());
-    EXPECT_EQ(map.chars.count(std::make_pair(3, 4)), 0u);
+    EXPECT_EQ(map->GetCharAt(3, 4), 0);
+    EXPECT_EQ(map->GetCollisionWord(3, 4), 0);
 
     cltCharCommon* horse = Place(61, 9001, KIND_HORSE, 5, 5);
     EXPECT_EQ(horse->PlaceOnMap(), 1);
     EXPECT_FALSE(horse->IsOnMap());
-    EXPECT_EQ(map.chars.count(std::make_pair(5, 5)), 0u);
-    EXPECT_EQ(map.collision.count(std::make_pair(5, 5)), 0u);
+    EXPECT_EQ(map->GetCharAt(5, 5), 0);
+    EXPECT_EQ(map->GetCollisionWord(5, 5), 0);
 
     cltCharCommon* nowhere = cm->GetChar(62);
     cltPersonInfo person;
@@ -134,7 +135,7 @@ TEST_F(CharQueriesTest, ASelfBomberFiresOnceFromItsOwnPlace) {
         return 1;
     };
     cltCharCommon* bomb = Place(8500, 8500, KIND_BOMB, 7, 9);
-    bomb->clParam.siTotalAttack = 30;
+    bomb->clParam.siClassicMinDamage = bomb->clParam.siClassicMaxDamage = 30;
     bomb->clAttackTarget.siKind = 8600;
     EXPECT_FALSE(bomb->DyingStep());
     EXPECT_FALSE(bomb->DyingStep());
@@ -191,10 +192,13 @@ TEST_F(CharQueriesTest, SmallQueries) {
     EXPECT_EQ(c->GetNextMakeValue(3), 4);
     EXPECT_EQ(c->GetNextMakeValue(4), 0);
     EXPECT_EQ(c->GetMapVillageUnique(), 0);
-    CharServices().GetVillageUnique = [](SI32 mapIndex) { return mapIndex == 250 ? 9 : 0; };
+    // the village of the map loaded at the character's map index
+    main->pclMapManager->LoadMapFile(250, 0, "map\\Test\\Test.Map", cm, nullptr, nullptr)->siVillageUnique = 9;
     EXPECT_EQ(c->GetMapVillageUnique(), 9);
-    // the debug line needs a map name
+    // the debug line needs a map name: the map manager has one (empty here) for every map index
     char text[1024];
+    EXPECT_TRUE(c->MakeDebugText(text));
+    main->Install(&cltCommonLogic::pclMapManager, static_cast<cltMapManager*>(nullptr));
     EXPECT_FALSE(c->MakeDebugText(text));
 }
 

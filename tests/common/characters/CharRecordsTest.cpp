@@ -3,7 +3,6 @@
 #include <cstring>
 
 #include "common/characters/CharRecords.h"
-#include "common/characters/InsertTopN.h"
 #include "common/records/PersonBasicInfo.h"
 
 TEST(CharRecords, IntervalTimer) {
@@ -131,14 +130,3 @@ TEST(CharRecords, SmallHelpers) {
     EXPECT_STREQ(list.clEntry[99].GetName(), sPersonIdName().GetName());
 }
 
-TEST(CharRecords, InsertTopNKeepsTheBestFirstAndTiesInOrder) {
-    SI32 ids[3] = {}, scores[3] = {}, threshold = 0;
-    EXPECT_TRUE(InsertTopN(ids, scores, threshold, 1, 5, 3));
-    EXPECT_TRUE(InsertTopN(ids, scores, threshold, 2, 9, 3));
-    EXPECT_TRUE(InsertTopN(ids, scores, threshold, 3, 5, 3));
-    EXPECT_TRUE(InsertTopN(ids, scores, threshold, 4, 7, 3));
-    EXPECT_EQ(std::vector<SI32>(ids, ids + 3), (std::vector<SI32>{2, 4, 1}));
-    EXPECT_EQ(threshold, 5);
-    EXPECT_FALSE(InsertTopN(ids, scores, threshold, 5, 4, 3));
-    EXPECT_FALSE(InsertTopN(ids, scores, threshold, 6, 5, 3));  // not above the last
-}

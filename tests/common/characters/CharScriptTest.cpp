@@ -67,11 +67,14 @@ TEST_F(CharScriptTest, WarpCharTakesTheMapIndexesThatExist) {
 TEST_F(CharScriptTest, MoveCharReservesAMoveOrder) {
     Run(PROGRAMMODE_CLIENT);
     cltCharCommon* c = Place(60, 9000, KIND_WOLF);
+    c->SetLife(0);
     EXPECT_TRUE(script->DoString("MoveChar(60, 12, 13)"));
-    EXPECT_EQ(c->clReservedOrder.uiOrder, ORDER_MOVE);
-    EXPECT_EQ(c->clReservedOrder.siPara2, 12);
-    EXPECT_EQ(c->clReservedOrder.siPara3, 13);
-    EXPECT_EQ(c->clReservedOrder.uiHostMode, 0);
+    EXPECT_EQ(c->clReservedOrder.uiKind, ORDER_WAIT);  // a dead character takes no order
+    c->SetLife(10);
+    EXPECT_TRUE(script->DoString("MoveChar(60, 12, 13)"));
+    EXPECT_EQ(c->clReservedOrder.uiKind, ORDER_MOVE);
+    EXPECT_EQ(c->clReservedOrder.siPlace, PackOrderPlace(12, 13));
+    EXPECT_EQ(c->clReservedOrder.uiAutoFlag, 0);
 }
 
 TEST_F(CharScriptTest, TheItemCountsAnswerZeroNotTheirLastArgument) {

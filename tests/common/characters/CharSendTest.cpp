@@ -147,6 +147,7 @@ TEST_F(CharSendTest, PassFlagsAreStoredAndAnnouncedWithMessage231) {
 }
 
 TEST_F(CharSendTest, GroupsReachOnlyTheirCharactersWithASession) {
+    mapType = 12;
     Start(PROGRAMMODE_SERVER);
     struct Member {
         SI32 id, mapIndex, guild;
@@ -187,7 +188,6 @@ TEST_F(CharSendTest, GroupsReachOnlyTheirCharactersWithASession) {
     EXPECT_EQ(receivers([&](cltMsg& m) { cm->SendMsgToGuild(m, 40, "Wolves"); }), (V{8500, 8501}));
     EXPECT_EQ(receivers([&](cltMsg& m) { cm->SendMsgToGuild(m, 40, "Wolf"); }), V{});
     EXPECT_EQ(receivers([&](cltMsg& m) { cm->SendMsgToGuild(m, 40, nullptr); }), V{});
-    map.mapType = 12;
     EXPECT_EQ(receivers([&](cltMsg& m) { cm->SendMsgToMapTypeChars(m, 12); }), (V{8500, 8501, 8502}));
     EXPECT_EQ(cm->PersonIdFromName("Someone"), 0);  // person id 0 of the first with a session
     EXPECT_TRUE(cm->DisconnectPerson(0));

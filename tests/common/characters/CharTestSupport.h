@@ -1,6 +1,7 @@
 #pragma once
 // Helpers of the character tests: a main object whose send slot records, a few kinds loaded from
-// small tables, a fake map behind the map hooks, and the placement of a character.
+// small tables, a map of 40 by 40 tiles at map index 5 held by the map manager, and the placement of
+// a character.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -16,6 +17,9 @@
 #include "common/characters/cltCharServer.h"
 #include "common/characters/cltIDManager.h"
 #include "common/items/ItemServices.h"
+#include "common/map/cltMapClient.h"
+#include "common/map/cltMapCommon.h"
+#include "common/map/cltMapManager.h"
 #include "common/records/KindConstants.h"
 #include "common/records/cltKindInfoSet.h"
 #include "common/records/cltNameValueTable.h"
@@ -41,26 +45,6 @@ public:
     std::vector<std::vector<UI8>> sent;
 };
 
-// One map of the fake: collision words and the character layer by tile.
-struct FakeMap {
-    std::map<std::pair<SI32, SI32>, UI32> collision;
-    std::map<std::pair<SI32, SI32>, SI32> chars;
-    SI32 mapType = 0;
-
-    cltMapCommon* Handle() { return reinterpret_cast<cltMapCommon*>(this); }
-    static FakeMap* From(cltMapCommon* m) { return reinterpret_cast<FakeMap*>(m); }
-    static const FakeMap* From(const cltMapCommon* m) { return reinterpret_cast<const FakeMap*>(m); }
-};
-
-inline void InstallFakeMapHooks() {
-    cltCharServices& s = CharServices();
-    s.SetCollision = [](cltMapCommon* m, SI32 x, SI32 y, UI32 bits) { FakeMap::From(m)->collision[{x, y}] |= bits; };
-    s.ClearCharBits = [](cltMapCommon* m, SI32 x, SI32 y) { FakeMap::From(m)->collision[{x, y}] &= ~0x5000u; };
-    s.SetCharAt = [](cltMapCommon* m, SI32 id, SI32 x, SI32 y) { FakeMap::From(m)->chars[{x, y}] = id; };
-    s.ClearCharAt = [](cltMapCommon* m, SI32 x, SI32 y) { FakeMap::From(m)->chars.erase({x, y}); };
-    s.GetMapTypeUnique = [](const cltMapCommon* m) { return FakeMap::From(m)->mapType; };
-}
-
 class CharTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -81,7 +65,8 @@ protected:
         platform::TakeRecordedErrors();
     }
 
-    // A main object of the mode with the kinds and a character table; the fake map behind the hooks.
+    // A main object of the mode with the kinds, the map manager with the test map, and a character
+    // table.
     void Start(SI32 mode, bool summonSeparate = false) {
         // one main object at a time: the old one goes first, with the objects placed in its table
         cm = nullptr;
@@ -99,12 +84,17 @@ protected:
         kinds->GetKindInfo(KIND_HORSE)->uiAtb = ATB_HORSE;
         kinds->GetKindInfo(KIND_BOMB)->uiAtb = ATB_SELFBOMB;
         kinds->GetKindInfo(KIND_WOLF)->siBlock = BLOCK_DEEPWATER | BLOCK_NORMAL;
+        cltMapManager* maps = main->Install(&cltCommonLogic::pclMapManager, new cltMapManager(mode, 0, nullptr));
         cm = main->Install(&cltCommonLogic::pclCM, new cltCharManager(mode));
-        InstallFakeMapHooks();
-        platform::TakeRecordedErrors();  // the kind tables this fixture leaves out
+        main->pclCharTable = cm;
+        dir.MakeDir("map/Test");
+        cltMapClient(kMapIndex, mapType, 40, 40, 0, 0, nullptr, nullptr, nullptr).SaveMap("map\\Test\\Test.Map");
+        map = maps->LoadMapFile(kMapIndex, mapType, "map\\Test\\Test.Map", cm, nullptr, nullptr);
+        ASSERT_NE(map, nullptr);
+        platform::TakeRecordedErrors();  // the kind and map tables this fixture leaves out
     }
 
-    // Sets up the object in the id's slot as a character of the kind on the fake map.
+    // Sets up the object in the id's slot as a character of the kind on the test map.
     cltCharCommon* Place(SI32 id, SI32 charUnique, SI32 kind, SI32 x = 10, SI32 y = 10,
                          const sCharIdentity* identity = nullptr, SI32 childSummon = 0, SI32 personId = 0,
                          SI32 mapIndex = 5) {
@@ -119,7 +109,7 @@ protected:
         person->clBI.SetX(static_cast<SI16>(x));
         person->clBI.SetY(static_cast<SI16>(y));
         person->clBI.clPerson.Set(personId, "Someone");
-        c->SetCharInfo(id, charUnique, childSummon, 0, 1, map.Handle(), identity, person.get(), nullptr);
+        c->SetCharInfo(id, charUnique, childSummon, 0, 1, map, identity, person.get(), nullptr);
         return c;
     }
 
@@ -139,7 +129,9 @@ protected:
     std::unique_ptr<RecordingMain> main;
     cltKindInfoSet* kinds = nullptr;
     cltCharManager* cm = nullptr;
-    FakeMap map;
+    static constexpr SI32 kMapIndex = 5;
+    SI32 mapType = 0;  // the test map's type, set before Start
+    cltMapCommon* map = nullptr;
 };
 
 inline std::vector<std::string> TakeReports() {

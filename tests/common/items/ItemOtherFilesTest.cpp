@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "common/items/cltDiseaseTable.h"
+#include "common/items/cltDiseaseManager.h"
 #include "common/items/cltItemFileBinder.h"
 #include "common/items/cltItemManagerClient.h"
 #include "common/items/cltScrollWords.h"
@@ -432,7 +432,7 @@ TEST_F(ItemOtherFilesTest, TheStartUpReadsTheseFilesParsesTheirListsAndBindsCuri
     EXPECT_EQ(herb->siToolUnique[0], 6200);
     EXPECT_EQ(m->GetItemInfo(6400)->clMaterial[0].siUnique, 6000);
 
-    cltDiseaseTable diseases;
+    cltDiseaseManager diseases;
     m->SetDiseaseByName(&diseases);
     m->SetDiseaseByCode(&diseases);
     EXPECT_EQ(m->GetItemInfo(5000)->siDiseaseUnique, 700);

@@ -8,7 +8,7 @@
 
 #include "NLib/NTextMgr.h"
 #include "platform/Paths.h"
-#include "common/items/cltDiseaseTable.h"
+#include "common/items/cltDiseaseManager.h"
 #include "common/items/cltItemManagerClient.h"
 #include "tests/common/items/ItemFolderTestSupport.h"
 
@@ -162,10 +162,9 @@ TEST_F(ItemStartupTest, TheLowerCaseDataFolderResolves) {
     EXPECT_NE(m->GetItemInfo(1000), nullptr);
 }
 
-TEST_F(ItemStartupTest, TheDiseaseTableHoldsSixDiseases) {
+TEST_F(ItemStartupTest, TheDiseaseManagerHoldsSixDiseases) {
     Start(ConstServiceArea_English);
-    cltDiseaseTable t;
-    ASSERT_EQ(t.GetCount(), 6);
+    cltDiseaseManager t;
     const struct {
         SI32 unique, organ, first, penalty;
         const char* name;
@@ -184,26 +183,50 @@ TEST_F(ItemStartupTest, TheDiseaseTableHoldsSixDiseases) {
         EXPECT_EQ(d->siFirstLevel, rows[i].first);
         EXPECT_EQ(d->siPenalty, rows[i].penalty);
         EXPECT_STREQ(d->szName, rows[i].name);
-        EXPECT_EQ(t.FindByName(rows[i].name), rows[i].unique);
-        EXPECT_EQ(t.FindByCode(rows[i].code), rows[i].unique);
+        EXPECT_EQ(t.GetUniqueByName(rows[i].name), rows[i].unique);
+        EXPECT_EQ(t.GetUniqueByCode(rows[i].code), rows[i].unique);
     }
-    EXPECT_EQ(t.FindByName("cold"), 0);
-    EXPECT_EQ(t.FindByCode("DISEASE_cold"), 0);
-    EXPECT_EQ(t.FindByCode(""), 0);
-    EXPECT_EQ(t.FindByName(nullptr), 0);
+    EXPECT_EQ(t.GetUniqueByName("cold"), 0);
+    EXPECT_EQ(t.GetUniqueByCode("DISEASE_cold"), 0);
+    EXPECT_EQ(t.GetUniqueByCode(""), 0);
+    EXPECT_EQ(t.GetUniqueByName(nullptr), 0);
     EXPECT_EQ(t.GetInfo(6), nullptr);
     // twenty at most; both texts bounded
     for (SI32 i = 6; i < MAX_DISEASE_NUMBER; ++i)
         EXPECT_TRUE(t.Add(2000 + i, 1, 1, 1, "A name well over thirty-one bytes long", "DISEASE_X"));
     EXPECT_FALSE(t.Add(9999, 1, 1, 1, "late", "DISEASE_LATE"));
-    EXPECT_EQ(t.FindByCode("DISEASE_LATE"), 0);
+    EXPECT_EQ(t.GetUniqueByCode("DISEASE_LATE"), 0);
     EXPECT_EQ(std::strlen(t.GetInfo(6)->szName), 31u);
-    EXPECT_EQ(t.FindByCode("DISEASE_X"), 2006);  // the first of equal codes
+    EXPECT_EQ(t.GetUniqueByCode("DISEASE_X"), 2006);  // the first of equal codes
+}
+
+TEST_F(ItemStartupTest, DiseaseLevelsNameTheirStage) {
+    Start(ConstServiceArea_English);
+    cltDiseaseManager t;
+    const struct {
+        SI32 organ, level, unique;  // 0: no record
+    } cases[] = {
+        {1, 0, 0},   {1, 1, 100},  {1, 9, 100}, {1, 10, 200}, {1, 19, 200}, {1, 20, 300},
+        {1, 120, 300}, {2, 1, 400}, {3, 5, 700}, {4, 1, 1100}, {4, -3, 0},  {5, 10, 0},
+    };
+    for (const auto& c : cases) {
+        const cltDiseaseInfo* d = t.Find(c.organ, c.level);
+        EXPECT_EQ(d ? d->siUnique : 0, c.unique) << c.organ << " " << c.level;
+    }
+    char name[8] = "keep";
+    EXPECT_TRUE(t.GetName(700, name, sizeof name));
+    EXPECT_STREQ(name, "Cold");
+    char code[8];
+    EXPECT_TRUE(t.GetCode(300, code, sizeof code));
+    EXPECT_STREQ(code, "DISEASE");  // cut to the buffer
+    std::strcpy(name, "keep");
+    EXPECT_FALSE(t.GetName(999, name, sizeof name));
+    EXPECT_STREQ(name, "keep");
 }
 
 TEST_F(ItemStartupTest, CuringItemsAreBoundByNameThenByCode) {
     Start(ConstServiceArea_Korea);
-    cltDiseaseTable diseases;
+    cltDiseaseManager diseases;
     auto m = TypedClient();
     struct Row {
         SI32 unique;
@@ -229,7 +252,7 @@ TEST_F(ItemStartupTest, CuringItemsAreBoundByNameThenByCode) {
         std::strcpy(m->pclItemInfo[slot]->szDiseaseCode, r.code);
         m->pclItemInfo[slot]->siDiseaseUnique = -5;
     }
-    EXPECT_EQ(diseases.FindByName("\xBC\xD2\xC8\xAD\xBA\xD2\xB7\xAE"), 100);
+    EXPECT_EQ(diseases.GetUniqueByName("\xBC\xD2\xC8\xAD\xBA\xD2\xB7\xAE"), 100);
     m->SetDiseaseByName(&diseases);
     EXPECT_EQ(m->GetItemInfo(5002)->siDiseaseUnique, 700);
     m->SetDiseaseByCode(&diseases);

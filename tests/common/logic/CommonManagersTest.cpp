@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "common/logic/CommonManagers.h"
-#include "common/items/cltDiseaseTable.h"
+#include "common/items/cltDiseaseManager.h"
 #include "common/items/cltItemManager.h"
 #include "common/items/cltItemManagerServer.h"
 #include "common/records/cltKindInfoSet.h"
@@ -52,7 +52,8 @@ TEST_F(CommonManagersTest, BuildsEveryManagerOverTheGameFolder) {
     EXPECT_NE(main->pclBuyCashItemInfo, nullptr);
     EXPECT_NE(main->pclGuildDungeonItemInfo, nullptr);
     EXPECT_NE(main->pclEventStructureInfo, nullptr);
-    ASSERT_NE(main->pclDiseaseTable, nullptr);
+    ASSERT_NE(main->pclDiseaseManager, nullptr);
+    EXPECT_NE(main->pclOrderBuffer, nullptr);  // the client's order requests
     // with the null cursor device the slots stay empty
     ASSERT_NE(main->pclCursorManager, nullptr);
     EXPECT_FALSE(main->pclCursorManager->HasCursor(CURSOR_NORMAL));
@@ -71,6 +72,7 @@ TEST_F(CommonManagersTest, TheServerModeBuildsTheServerItemManager) {
     auto main = std::make_unique<TestMainObject>(PROGRAMMODE_SERVER, ConstServiceArea_Korea);
     ASSERT_TRUE(CreateCommonManagers(main.get(), nullptr));
     EXPECT_NE(dynamic_cast<cltItemManagerServer*>(main->pclItemManager), nullptr);
+    EXPECT_NE(main->pclOrderBuffer, nullptr);  // built in every mode; only the client sends from it
     main.reset();
     EXPECT_EQ(pclClient, nullptr);
 }

@@ -9,7 +9,7 @@
 #include "NLib/cltConfigDat.h"
 #include "NLib/cltGlobalValueTable.h"
 #include "common/items/ItemServices.h"
-#include "common/items/cltDiseaseTable.h"
+#include "common/items/cltDiseaseManager.h"
 #include "common/items/cltGodHandItemList.h"
 #include "common/items/cltItemManagerClient.h"
 #include "common/items/cltItemManagerServer.h"
@@ -228,7 +228,7 @@ TEST(MainObjectFreeOrder, TheBaseFreesItsManagersInItsFixedOrderAndTheUnnamedOne
     {
         cltCommonLogic main;
         // installed in an order unlike the base's
-        main.Install(&cltCommonLogic::pclDiseaseTable, new Probe<cltDiseaseTable>("diseases"));
+        main.Install(&cltCommonLogic::pclDiseaseManager, new Probe<cltDiseaseManager>("diseases"));
         main.Own(new Probe<cltQuestManager>("unnamed"));
         main.Install(&cltCommonLogic::pclHorseManager, new Probe<cltHorseManager>("horses"));
         main.Install(&cltCommonLogic::pclSkillManager, new Probe<cltSkillManager>("skills"));

@@ -5,7 +5,7 @@
 
 #include "NLib/NLog.h"
 #include "NLib/cltCommonLogic.h"
-#include "common/items/cltDiseaseTable.h"
+#include "common/items/cltDiseaseManager.h"
 #include "common/records/cltHorseManager.h"
 #include "common/records/cltSkillManager.h"
 #include "tests/support/GameFolder.h"
@@ -25,7 +25,7 @@ struct HorseProbe : cltHorseManager {
     ~HorseProbe() { g_freed.push_back(name); }
     std::string name;
 };
-struct DiseaseProbe : cltDiseaseTable {
+struct DiseaseProbe : cltDiseaseManager {
     explicit DiseaseProbe(std::string n) : name(std::move(n)) {}
     ~DiseaseProbe() { g_freed.push_back(name); }
     std::string name;
@@ -42,13 +42,13 @@ TEST(ManagerList, ManagersAreFreedInReverseOrderOfInstallationAndTheirMembersCle
         main.SetFreeOrder();  // no fixed order: what the base's order does not name
         main.Install(&cltCommonLogic::pclSkillManager, new SkillProbe("skills"));
         main.Install(&cltCommonLogic::pclHorseManager, new HorseProbe("horses"));
-        auto* diseases = main.Install(&cltCommonLogic::pclDiseaseTable, new DiseaseProbe("diseases"));
-        EXPECT_EQ(main.pclDiseaseTable, diseases);
+        auto* diseases = main.Install(&cltCommonLogic::pclDiseaseManager, new DiseaseProbe("diseases"));
+        EXPECT_EQ(main.pclDiseaseManager, diseases);
         main.FreeManagers();
         EXPECT_EQ(g_freed, (std::vector<std::string>{"diseases", "horses", "skills"}));
         EXPECT_EQ(main.pclSkillManager, nullptr);
         EXPECT_EQ(main.pclHorseManager, nullptr);
-        EXPECT_EQ(main.pclDiseaseTable, nullptr);
+        EXPECT_EQ(main.pclDiseaseManager, nullptr);
     }
     // nothing is freed twice by the destructor
     EXPECT_EQ(g_freed.size(), 3u);
@@ -60,9 +60,9 @@ TEST(ManagerList, AnExplicitFreeOrderGoesFirstAndTheRestInReverse) {
         Main main;
         main.Install(&cltCommonLogic::pclSkillManager, new SkillProbe("skills"));
         main.Install(&cltCommonLogic::pclHorseManager, new HorseProbe("horses"));
-        main.Install(&cltCommonLogic::pclDiseaseTable, new DiseaseProbe("diseases"));
+        main.Install(&cltCommonLogic::pclDiseaseManager, new DiseaseProbe("diseases"));
         main.Install(&cltCommonLogic::pclLog, new cltLog());
-        main.SetFreeOrder(&cltCommonLogic::pclSkillManager, &cltCommonLogic::pclDiseaseTable);
+        main.SetFreeOrder(&cltCommonLogic::pclSkillManager, &cltCommonLogic::pclDiseaseManager);
     }
     EXPECT_EQ(g_freed, (std::vector<std::string>{"skills", "diseases", "horses"}));
 }

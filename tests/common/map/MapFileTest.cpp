@@ -91,7 +91,7 @@ protected:
     }
 
     maptest::BlockMaskTable chars;
-    cltFieldObjectInfo objects;
+    cltFieldObjectInfo objects{PROGRAMMODE_CLIENT};
     std::unique_ptr<cltTileSetManager> tiles;
 };
 
@@ -254,8 +254,8 @@ TEST_F(MapFileTest, TheKoreanClientLeavesTheTerrainUnreadButTheEditorReadsIt) {
 
 TEST_F(MapFileTest, TheServerBuildsItsOwnFormWithTheAreaGrid) {
     MakeMain(PROGRAMMODE_SERVER);
-    cltSectorManager sectors;
-    ASSERT_TRUE(sectors.Create(16, 10, 15));
+    NAreaGrid sectors;
+    ASSERT_TRUE(sectors.Create(0, 10, 15, 1, 1, 0, 0, 16));
     NSectorGrid grid(&sectors);
     auto map = Load(MapFileBytes().Bytes(), &grid);
     ASSERT_NE(map, nullptr);

@@ -38,7 +38,7 @@ protected:
     }
 
     maptest::BlockMaskTable chars;
-    cltFieldObjectInfo objects;
+    cltFieldObjectInfo objects{PROGRAMMODE_CLIENT};
     std::unique_ptr<cltTileSetManager> tiles;
 };
 
@@ -303,8 +303,8 @@ TEST_F(MapGridTest, ThePathTestReadsThePathOwnersBlockMask) {
 }
 
 TEST_F(MapGridTest, TheServerMapSizesItsAreaGrid) {
-    cltSectorManager sectors;
-    ASSERT_TRUE(sectors.Create(64, 10, 15));
+    NAreaGrid sectors;
+    ASSERT_TRUE(sectors.Create(0, 10, 15, 1, 1, 0, 0, 64));
     NSectorGrid grid(&sectors);
     {
         cltMapServer map(&grid, 3, 0, 40, 25, 0, 0, &chars, tiles.get(), &objects);

@@ -128,18 +128,34 @@ TEST(TransformInfo, Rate) {
 
 TEST(Orders, InitSetAndBytes) {
     sCharOrder o;
-    EXPECT_EQ(o.uiOrder, 1);
-    EXPECT_EQ(o.siPara5, 0);
-    o.Set(2, 1, 0x00100020, 3, 4, 5, 99);
-    o.Set(2, 1, 0x00100020, 3, 4, 5);  // the short form zeroes parameter 5
-    EXPECT_EQ(o.siPara5, 0);
+    EXPECT_EQ(o.uiKind, ORDER_WAIT);
+    EXPECT_EQ(Bytes(o), (std::vector<unsigned char>{1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+    o.siExtra = 99;
+    o.Set(ORDER_MAGIC, 1, PackOrderPlace(0x20, 0x10), 3, 4, 5);  // extra back to 0
+    EXPECT_EQ(o.siExtra, 0);
+    EXPECT_EQ(OrderPlaceX(o.siPlace), 0x20);
+    EXPECT_EQ(OrderPlaceY(o.siPlace), 0x10);
+    EXPECT_EQ(OrderPlaceX(PackOrderPlace(-3, 7)), -3);
     sOrder order;
     order.Set(0x1234, &o);
-    const std::vector<unsigned char> expect = {2, 1, 0, 0, 0x20, 0, 0x10, 0, 3, 0, 4, 0,
+    // kind, auto flag, 2 unwritten, place (x low, y high), target, value A, value B, 2 unwritten,
+    // extra, then the char unique
+    const std::vector<unsigned char> expect = {9, 1, 0, 0, 0x20, 0, 0x10, 0, 3, 0, 4, 0,
                                                5, 0, 0, 0, 0, 0, 0, 0, 0x34, 0x12, 0, 0};
     EXPECT_EQ(Bytes(order), expect);
+    // a copy keeps extra; Init makes the order part a wait
+    sCharOrder withExtra;
+    withExtra.siExtra = 7;
+    sCharOrder copy;
+    copy.Copy(&withExtra);
+    EXPECT_EQ(copy.siExtra, 7);
     order.Clear();
     EXPECT_EQ(Bytes(order), std::vector<unsigned char>(24, 0));
+    order.Init();
+    std::vector<unsigned char> waiting(24, 0);
+    waiting[0] = 1;
+    EXPECT_EQ(Bytes(order), waiting);
+    static_assert(sizeof(sCharOrder) == 20 && sizeof(sOrder) == 24 && ORDER_MSG_SIZE == 29);
 }
 
 TEST(ScrollPair, ValueCountsScrollsOfTheCode) {

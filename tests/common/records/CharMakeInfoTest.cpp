@@ -11,7 +11,7 @@ TEST(CharMakeInfo, InitLeavesOnlyTheStopOrderAndTheGuildGrade) {
     sCharMakeInfo m;
     sCharMakeInfo expect;
     std::memset(static_cast<void*>(&expect), 0, sizeof expect);
-    expect.clOrder.uiOrder = 1;
+    expect.clOrder.uiKind = 1;
     expect.clGuild.uiGrade = 3;
     EXPECT_EQ(Bytes(m), Bytes(expect));
 }
@@ -75,11 +75,11 @@ TEST(CharMakeInfo, AbsentRecordsKeepTheirInitValues) {
     sCharMakeArgs a;
     a.siKind = 3;
     sCharMakeInfo m;
-    m.clOrder.uiOrder = 9;
+    m.clOrder.uiKind = 9;
     m.clGuild.uiGrade = 0;
     m.clEffect.siStatusBit = 4;
     m.Set(a);
-    EXPECT_EQ(m.clOrder.uiOrder, 1);
+    EXPECT_EQ(m.clOrder.uiKind, 1);
     EXPECT_EQ(m.clGuild.uiGrade, 3);
     EXPECT_EQ(m.clGuild.uiStatus, 0);
     EXPECT_EQ(m.clStatus.siStatus, 0);
@@ -102,8 +102,8 @@ TEST(CharMakeInfo, AbsentRecordsKeepTheirInitValues) {
     a.pclBlock68 = &block;
     a.pclRank = &rank;
     m.Set(a);
-    EXPECT_EQ(m.clOrder.uiOrder, 5);
-    EXPECT_EQ(m.clOrder.siPara1, 100);
+    EXPECT_EQ(m.clOrder.uiKind, 5);
+    EXPECT_EQ(m.clOrder.siPlace, 100);
     EXPECT_TRUE(m.clGuild.IsSame(&guild));
     EXPECT_EQ(m.clEffect.siStatusBit, 64);
     EXPECT_EQ(m.clBlock68.Get64(), 1LL << 40);
@@ -123,7 +123,7 @@ TEST(CharMakeInfo, HeadInitKeepsTheBitsNoFieldOwns) {
     EXPECT_EQ(m.uiYMapWord, 0xFC000000u);
     EXPECT_EQ(m.clStatus.uiFlagWord, 0xFFFFFF80u);
     EXPECT_EQ(m.siCharUnique, 0);
-    EXPECT_EQ(m.clOrder.uiOrder, 1);
+    EXPECT_EQ(m.clOrder.uiKind, 1);
 }
 
 TEST(CharMakeInfo, CopyFormsAndThePackedLook) {

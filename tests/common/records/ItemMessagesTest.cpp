@@ -150,58 +150,6 @@ TEST(SummonItemChange, GoldenBytesOfMessage347AndApply) {
     EXPECT_EQ(Bytes(empty.clItem), std::vector<unsigned char>(84, 0));
 }
 
-TEST(OrderBuffer, ConstructedBufferHoldsNothing) {
-    auto buffer = std::make_unique<cltOrderBuffer>();
-    EXPECT_EQ(buffer->GetPendingCount(), 0);
-    for (SI32 s = 0; s < MAX_ORDER_SEND_SLOT; ++s) EXPECT_TRUE(buffer->IsSendSlotFree(s));
-    sOrder out;
-    out.clOrder.uiOrder = 77;
-    EXPECT_EQ(buffer->TakeNextOrder(&out), 0);
-    EXPECT_EQ(out.clOrder.uiOrder, 77);  // left as it was
-}
-
-TEST(OrderBuffer, OrdersQueueAndLeaveOneAFrame) {
-    FakeCharTable chars;
-    chars.Add(PLAYER_CHAR_ID, 1500);
-    chars.Add(300, 2100);
-    auto buffer = std::make_unique<cltOrderBuffer>();
-
-    EXPECT_EQ(buffer->AddOrder(&chars, 2, 100, 200, 300, 7, 8), 1);
-    EXPECT_EQ(buffer->AddOrder(&chars, 3, -1, 5, 20000, 0, 0), 1);  // the target id is out of range
-    EXPECT_EQ(buffer->AddOrder(&chars, 4, 0, 0, 0, 0, 0), 1);
-    EXPECT_EQ(buffer->AddOrder(&chars, 5, 0, 0, 0, 0, 0), 1);  // a fourth is dropped
-    EXPECT_EQ(buffer->GetPendingCount(), 3);
-    EXPECT_EQ(chars.outOfRangeQueries, 0);
-
-    sOrder out;
-    ASSERT_EQ(buffer->TakeNextOrder(&out), 1);
-    EXPECT_EQ(out.clOrder.uiOrder, 2);
-    EXPECT_EQ(out.clOrder.uiHostMode, 0);
-    EXPECT_EQ(out.clOrder.siPara1, 100 | (200 << 16));
-    EXPECT_EQ(out.clOrder.siPara2, 2100);
-    EXPECT_EQ(out.clOrder.siPara3, 7);
-    EXPECT_EQ(out.clOrder.siPara4, 8);
-    EXPECT_EQ(out.siCharUnique, 1500);
-    EXPECT_EQ(buffer->GetPendingCount(), 2);
-    for (SI32 s = 0; s < MAX_ORDER_SEND_SLOT; ++s) EXPECT_TRUE(buffer->IsSendSlotFree(s));
-
-    ASSERT_EQ(buffer->TakeNextOrder(&out), 1);
-    EXPECT_EQ(out.clOrder.uiOrder, 3);
-    EXPECT_EQ(out.clOrder.siPara1, -1);  // x | y << 16 as the bits fall: a negative x fills the high half
-    EXPECT_EQ(out.clOrder.siPara2, 0);
-    ASSERT_EQ(buffer->TakeNextOrder(&out), 1);
-    EXPECT_EQ(out.clOrder.uiOrder, 4);
-    EXPECT_EQ(buffer->TakeNextOrder(&out), 0);
-    EXPECT_EQ(buffer->TakeNextOrder(nullptr), 0);
-
-    // Without the player's own character the receiver is 0.
-    FakeCharTable none;
-    buffer->AddOrder(&none, 6, 1, 1, 1, 0, 0);
-    ASSERT_EQ(buffer->TakeNextOrder(&out), 1);
-    EXPECT_EQ(out.siCharUnique, 0);
-    EXPECT_EQ(out.clOrder.siPara2, 0);
-}
-
 TEST(CharTable, ValidIdsOnly) {
     FakeCharTable chars;
     auto person = std::make_unique<cltPersonInfo>();

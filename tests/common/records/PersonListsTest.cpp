@@ -131,6 +131,6 @@ TEST(ClientPersonInfo, ConstructsEveryPart) {
     EXPECT_STREQ(own->clPerson.clBI.GetName(), "NOPERSONNAME");
     EXPECT_EQ(own->clPerson.clIP.GetLevel(), 1);
     EXPECT_EQ(own->clList2.clItem[31].siUnique, 0);
-    EXPECT_EQ(own->clOrder1.clOrder.uiOrder, 0);
+    EXPECT_EQ(own->clOrder1.clOrder.uiKind, 0);
     EXPECT_EQ(own->siValue[14], 0);
 }

@@ -1,0 +1,9 @@
+#pragma once
+// Lookups over parts of the person record that the character code and its neighbours share.
+#include "NLib/NDataTypes.h"
+
+struct cltMarketAccount;
+
+// True when the unique is above 0, its item information lacks attribute bit 1 and one of the list's
+// eight item slots holds it.
+bool IsItemInSaleList(const cltMarketAccount& list, SI32 unique);

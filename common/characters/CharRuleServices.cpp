@@ -1,0 +1,6 @@
+#include "common/characters/CharRuleServices.h"
+
+cltCharRuleServices& CharRuleServices() {
+    static cltCharRuleServices services;
+    return services;
+}

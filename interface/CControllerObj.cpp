@@ -1,0 +1,132 @@
+#include "interface/CControllerObj.h"
+
+#include "NLib/NLog.h"
+#include "graphics/CGraphicsDevice.h"
+#include "interface/CDialogController.h"
+#include "platform/CodePage.h"
+
+// ---- CControllerSurfaceObj ----
+
+CControllerSurfaceObj::CControllerSurfaceObj() = default;
+CControllerSurfaceObj::~CControllerSurfaceObj() = default;
+
+bool CControllerSurfaceObj::Create(SI16 width, SI16 height) {
+    Release();
+    if (width <= 0 || height <= 0) return false;
+    if (!g_GraphicsDevice.CreateOffScreen(m_pSurface, width, height, true, kInterfaceColorKey)) {
+        m_pSurface.reset();
+        ReportError("CreateOffScreen Error", "CControllerSurfaceObj::Create");
+        return false;
+    }
+    m_siWidth = width;
+    m_siHeight = height;
+    return true;
+}
+
+void CControllerSurfaceObj::Release() {
+    m_pSurface.reset();
+    m_siWidth = 0;
+    m_siHeight = 0;
+}
+
+// ---- CControllerObj ----
+
+CControllerObj::CControllerObj(CDialogController* parent) : m_pParent(parent) {}
+
+CControllerObj::~CControllerObj() {
+    m_pSurface.reset();
+    if (m_pListOwner) m_pListOwner->RemoveController(this);
+}
+
+void CControllerObj::Draw(SI16, SI16, SI16) {}
+
+bool CControllerObj::IsInside(SI16 x, SI16 y) {
+    if (!m_bShow) return false;
+    if (x <= m_siX || x >= m_siX + m_siWidth || y <= m_siY || y >= m_siY + m_siHeight) return false;
+    if (m_bFrameFlag || !m_bPixelHitTest) return true;
+    return IsImagePixelOpaque(static_cast<SI16>(x - m_siX), static_cast<SI16>(y - m_siY));
+}
+
+void CControllerObj::SetFocus(bool focus) { m_bFocus = focus; }
+bool CControllerObj::CharProc(UI32, uintptr_t*, intptr_t*) { return false; }
+bool CControllerObj::KeyProc(UI32, uintptr_t*, intptr_t*) { return false; }
+bool CControllerObj::MouseProc(UI32, SI16, SI16, uintptr_t*, intptr_t*) { return false; }
+void CControllerObj::OnHotKey() {}
+void CControllerObj::Refresh() {}
+void CControllerObj::SetBorder(bool on) { m_bBorder = on; }
+void CControllerObj::SetBackground(bool on) { m_bBackground = on; }
+const char* CControllerObj::GetText() { return nullptr; }
+void* CControllerObj::GetItem(SI16) { return nullptr; }
+void CControllerObj::SetText(const char*) {}
+
+bool CControllerObj::IsImagePixelOpaque(SI16, SI16) const { return true; }
+
+void CControllerObj::MakeSurface() {
+    m_pSurface.reset();
+    auto surface = std::make_unique<CControllerSurfaceObj>();
+    surface->Create(m_siSurfaceWidth, m_siSurfaceHeight);
+    m_pSurface = std::move(surface);
+}
+
+void CControllerObj::Create(SI16 id, SI16 kind, const char* imageFile, SI16 imageFrame, bool frameFlag, SI16 pieces,
+                            SI16 x, SI16 y, SI16 width, SI16 height, SI16 surfaceWidth, SI16 surfaceHeight) {
+    m_siId = id;
+    m_siKind = kind;
+    platform::CopyText(m_szImageFile, sizeof m_szImageFile, imageFile ? imageFile : "");
+    m_siImageFrame = imageFrame;
+    m_bFrameFlag = frameFlag;
+    m_siPieces = pieces;
+    m_siX = x;
+    m_siY = y;
+    m_siWidth = width;
+    m_siHeight = height;
+    m_siSurfaceWidth = surfaceWidth;
+    m_siSurfaceHeight = surfaceHeight;
+    MakeSurface();
+    // a control made again stays where it is in the list
+    if (m_pParent && !m_pListOwner) m_pParent->AddController(this);
+}
+
+void CControllerObj::Show(bool show) {
+    m_bShow = show;
+    if (show) {
+        Refresh();
+        return;
+    }
+    if (m_pParent && m_pParent->m_pMouseOverController == this) {
+        m_bMouseOver = false;
+        m_pParent->m_pMouseOverController = nullptr;
+    }
+}
+
+void CControllerObj::SetPos(SI16 x, SI16 y) {
+    m_siX = x;
+    m_siY = y;
+    Refresh();
+}
+
+void CControllerObj::MoveBy(SI16 dx, SI16 dy) {
+    m_siX = static_cast<SI16>(m_siX + dx);
+    m_siY = static_cast<SI16>(m_siY + dy);
+}
+
+void CControllerObj::SetRect(SI16 x, SI16 y, SI16 width, SI16 height, SI16 surfaceWidth, SI16 surfaceHeight) {
+    m_siX = x;
+    m_siY = y;
+    m_siWidth = width;
+    m_siHeight = height;
+    m_siSurfaceWidth = surfaceWidth;
+    m_siSurfaceHeight = surfaceHeight;
+    MakeSurface();
+    Refresh();
+}
+
+void CControllerObj::SetSurfaceWidth(SI16 width) {
+    m_siSurfaceWidth = width;
+    MakeSurface();
+    Refresh();
+}
+
+void CControllerObj::SetFontName(const char* name) {
+    platform::CopyText(m_szFontName, sizeof m_szFontName, name && *name ? name : "Tahoma");
+}

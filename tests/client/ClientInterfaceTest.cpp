@@ -1,0 +1,129 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "client/ClientInterface.h"
+#include "client/MainWindow.h"
+#include "client/StartUp.h"
+#include "interface/CInterfaceMgr.h"
+#include "interface/InterfaceHooks.h"
+#include "platform/Clock.h"
+#include "platform/NullWindow.h"
+#include "tests/client/RecordingClient.h"
+
+using namespace platform;
+using testsupport::ClientRecord;
+using testsupport::RecordingClient;
+
+namespace {
+
+TEST(ClientScreenArea, FollowsTheScreenMode) {
+    struct Case {
+        SI32 mode;
+        bool fullScreen;
+        sScreenRect screen;
+        sScreenRect inner;
+    };
+    const Case cases[] = {
+        {1, false, {80, 67, 880, 590}, {160, 147, 800, 510}},
+        {4, true, {80, 67, 880, 590}, {160, 147, 800, 510}},
+        {2, false, {80, 40, 1040, 770}, {160, 120, 960, 690}},
+        {2, true, {80, 40, 1104, 810}, {160, 120, 1024, 730}},
+        {3, false, {0, 0, 0, 0}, {0, 0, 0, 0}},
+    };
+    for (const Case& k : cases) {
+        CInterfaceMgr mgr;
+        SetClientScreenArea(mgr, k.mode, k.fullScreen);
+        const sScreenRect& s = mgr.GetScreenArea();
+        const sScreenRect& in = mgr.GetInnerArea();
+        EXPECT_EQ((std::vector<SI32>{s.left, s.top, s.right, s.bottom}),
+                  (std::vector<SI32>{k.screen.left, k.screen.top, k.screen.right, k.screen.bottom}))
+            << k.mode << k.fullScreen;
+        EXPECT_EQ((std::vector<SI32>{in.left, in.top, in.right, in.bottom}),
+                  (std::vector<SI32>{k.inner.left, k.inner.top, k.inner.right, k.inner.bottom}))
+            << k.mode << k.fullScreen;
+    }
+}
+
+class ClosableDialog : public CDialogBase {
+public:
+    ClosableDialog() {
+        CreateDialog(20, DIALOG_KIND_TOP, nullptr, &Callback, "", "", 0, true, 9, 100, 100, 200, 100, true, false,
+                     true, 0);
+    }
+    void Action() override { ++actions; }
+    static void Callback(CDialogController* d, SI32 event, SI32 id, CControllerObj*) {
+        static_cast<ClosableDialog*>(d)->events.push_back(event * 1000 + id);
+    }
+    std::vector<SI32> events;
+    int actions = 0;
+};
+
+class ClientInterfaceTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        MainWindowHooks() = cltMainWindowHooks();
+        InterfaceHooks() = cltInterfaceHooks();
+        g_clStartupValues.siScreenMode = 1;
+        SetFakeClock(50000);
+        client = new RecordingClient(record);
+        client->pclWindow = &window;
+        CreateClientInterface(client);
+        MainWindowHooks().OpenExitDialog = [this] { ++exitDialogs; };
+    }
+    void TearDown() override {
+        delete client;
+        MainWindowHooks() = cltMainWindowHooks();
+        InterfaceHooks() = cltInterfaceHooks();
+        ClearFakeClock();
+    }
+
+    ClientRecord record;
+    RecordingClient* client = nullptr;
+    NullWindow window;
+    int exitDialogs = 0;
+};
+
+TEST_F(ClientInterfaceTest, TheManagerSeesTheWindowsMessagesFirst) {
+    ASSERT_NE(client->pclInterfaceMgr, nullptr);
+    EXPECT_EQ(client->pclInterfaceMgr->GetScreenArea().bottom, 590);
+    auto* dialog = new ClosableDialog();
+    // ESC closes the focus dialog instead of opening the exit dialog
+    MainWndProc(window, UiMsg{WM_KEYDOWN, VK_ESCAPE, 0});
+    EXPECT_EQ(dialog->events, std::vector<SI32>{0});
+    EXPECT_EQ(exitDialogs, 0);
+    dialog->Show(false);
+    MainWndProc(window, UiMsg{WM_KEYDOWN, VK_ESCAPE, 0});
+    EXPECT_EQ(exitDialogs, 1);
+
+    // outside the game the window's timer runs the dialogs' action timers
+    dialog->m_bActionTimer = true;
+    dialog->m_uiLastActionTime = 0;
+    MainWndProc(window, UiMsg{WM_TIMER, 1, 0});
+    EXPECT_EQ(dialog->actions, 1);
+}
+
+TEST_F(ClientInterfaceTest, TheCursorAndTheCaptureAreTheWindows) {
+    auto* dialog = new ClosableDialog();
+    window.SetCursorPos(100 + 50 - 80, 100 + 50 - 40);
+    EXPECT_TRUE(client->pclInterfaceMgr->IsMouseOverDialog());
+    window.SetCursorPos(10, 10);
+    EXPECT_FALSE(client->pclInterfaceMgr->IsMouseOverDialog());
+    client->pclInterfaceMgr->SetImageCapture(static_cast<SI16>(3), 0);
+    EXPECT_TRUE(window.MouseCaptured());
+    client->pclInterfaceMgr->ReleaseImageCapture();
+    EXPECT_FALSE(window.MouseCaptured());
+    (void)dialog;
+}
+
+TEST_F(ClientInterfaceTest, TheHooksGoWithTheClient) {
+    delete client;
+    client = nullptr;
+    EXPECT_FALSE(InterfaceHooks().GetCursorPos);
+    EXPECT_FALSE(InterfaceHooks().SetMouseCapture);
+    EXPECT_FALSE(MainWindowHooks().InterfaceMsgProc);
+    EXPECT_FALSE(MainWindowHooks().InterfaceTimer);
+    EXPECT_FALSE(MainWindowHooks().ImeOpenStatusChanged);
+}
+
+}  // namespace

@@ -1,0 +1,132 @@
+// The road of one login against the scripted peer, windowless: the login dialog's stand-in submits,
+// the front server answers, the world list's stand-in enters the peer's game server, the game server
+// keys the link and sends the character list.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "NLib/NClientSettings.h"
+#include "platform/Clock.h"
+#include "tests/client/ClientLinksFixture.h"
+#include "tests/peer/PeerProcess.h"
+
+namespace {
+
+using peer::Link;
+
+constexpr const char* kFrontKey = "send front 30000 z:2 b:17 z:1 b:34\n";
+// Result code 0 for account number 777 (09030000), spelt "FrontSpelling" by the front server.
+constexpr const char* kLoginOk = "send front 1000 w:0 d:777 s:20:FrontSpelling w:95 z:75 d:0\n";
+constexpr const char* kPlayer = "706C6179657200";        // "player"
+constexpr const char* kSecret = "73656372657400";        // "secret"
+constexpr const char* kSpelling = "46726F6E745370656C6C696E6700";  // "FrontSpelling"
+
+class LoginRoad : public testsupport::ClientLinksTest<> {
+protected:
+    void SetUp() override {
+        m_savedSwitch = g_clClientSettings.bInterfaceSwitch;
+        g_clClientSettings.bInterfaceSwitch = true;
+        ClientLinksTest::SetUp();
+        testsupport::WriteGameFile("ServerIP.dat", "127.0.0.1");
+        client->siGameState = GAMESTATE_LOGIN_START;
+        std::strcpy(Dialogs().szAccount, "player");
+        std::strcpy(Dialogs().szPassword, "secret");
+    }
+    void TearDown() override {
+        ClientLinksTest::TearDown();
+        g_clClientSettings.bInterfaceSwitch = m_savedSwitch;
+    }
+    // One pass of the main loop: the frame time, the network pass, the interface manager's message
+    // pass and the game-state pass; the states seen, each once.
+    void Pass() {
+        client->CurrentClock = platform::GetMilliseconds();
+        client->NetPass();
+        Dialogs().MessagePass();
+        client->Action();
+        Note(gameStates, client->GetGameState());
+        Note(netStates, static_cast<SI32>(client->clUserState.load()));
+    }
+    static void Note(std::vector<SI32>& seen, SI32 state) {
+        if (seen.empty() || seen.back() != state) seen.push_back(state);
+    }
+    bool PumpUntil(const std::function<bool()>& done, UI32 ms = 6000) { return peer.PumpUntil(done, [&] { Pass(); }, ms); }
+    size_t LineIndex(const std::string& prefix) const {
+        const auto& lines = peer.Lines();
+        for (size_t i = 0; i < lines.size(); ++i)
+            if (lines[i].rfind(prefix, 0) == 0) return i;
+        return lines.size();
+    }
+    std::vector<UI16> Types(Link link) const {
+        std::vector<UI16> out;
+        for (const auto& m : peer.Received(link)) out.push_back(m.wireType);
+        return out;
+    }
+
+    peer::PeerProcess peer;
+    std::vector<SI32> gameStates{GAMESTATE_LOGIN_START};
+    std::vector<SI32> netStates{cltClient::USERSTATE_NONE};
+
+private:
+    bool m_savedSwitch = false;
+};
+
+TEST_F(LoginRoad, FromTheLoginDialogToTheCharacterSelect) {
+    const std::string script =
+        std::string(kFrontKey) + "expect front 23 size:65 at:5:" + kPlayer + " at:25:" + kSecret + " at:45:" +
+        std::string(40, '0') + "\n" + kLoginOk +
+        "expect front 2 size:5\n"
+        "send front 1001\n"
+        "expect front 3 size:5\n"
+        "send front 1002 worlds:2\n"
+        "send game 1 d:4321 b:90 b:195 w:460\n"
+        "expect game 2 size:53 at:5:09030000 at:9:" + kSpelling + " at:29:" + kSecret + " at:49:01000000\n"
+        "send game 3 z:24 b:0 z:2143\n"
+        "send game 3 z:24 b:1 z:2143\n"
+        "send game 3 z:24 b:2 z:2143\n";
+    ASSERT_TRUE(peer.Start(VARDUN_PEER_PATH, script));
+    ASSERT_TRUE(PumpUntil([&] { return client->GetGameState() == GAMESTATE_CHAR_SELECT; }))
+        << (peer.Lines().empty() ? "" : peer.Lines().back());
+    ASSERT_TRUE(PumpUntil([&] { return peer.HasLine("DONE") || peer.HasLine("FAIL"); }));
+    EXPECT_TRUE(peer.HasLine("DONE")) << peer.Lines().back();
+
+    EXPECT_EQ(gameStates, (std::vector<SI32>{1, 2, 3, 4, 5, 6, 7, 8}));
+    EXPECT_EQ(netStates, (std::vector<SI32>{0, 1, 2, 3, 4, 5, 6, 7, 8}));
+    EXPECT_EQ(Types(Link::Front), (std::vector<UI16>{23, 2, 3}));
+    EXPECT_EQ(Types(Link::Game), (std::vector<UI16>{2}));
+    // the front link is closed once the game link is up
+    ASSERT_TRUE(PumpUntil([&] { return peer.HasLine("CLOSE front"); }));
+    EXPECT_LT(LineIndex("CONNECT game"), LineIndex("CLOSE front"));
+    EXPECT_EQ(Dialogs().siCharSelectCreated, 1);
+    EXPECT_STREQ(client->szSelectedWorldName, "World1");
+    EXPECT_EQ(std::count(client->szPassword, client->szPassword + sizeof client->szPassword, 0),
+              static_cast<long>(sizeof client->szPassword));
+}
+
+TEST_F(LoginRoad, AFailedLoginSendsNoFurtherRequestUntilThePlayerSubmits) {
+    const std::string script = std::string(kFrontKey) +
+                               "expect front 23 size:65\n"
+                               "send front 1000 w:1 z:105\n"
+                               "connected front 2 within:8000\n"
+                               "send front 30000 z:2 b:5 z:1 b:6\n"
+                               "expect front 23 size:65 at:25:" + kSecret + "\n";
+    ASSERT_TRUE(peer.Start(VARDUN_PEER_PATH, script));
+    ASSERT_TRUE(PumpUntil([&] {
+        const auto shown = Dialogs().ShownStatus();
+        return !shown.empty() && shown.back() == "T928";
+    }));
+    const UI32 start = platform::GetMilliseconds();
+    PumpUntil([&] { return platform::GetMilliseconds() - start >= 300; });
+    EXPECT_EQ(Types(Link::Front), (std::vector<UI16>{23}));
+    EXPECT_EQ(peer.CountLines("CONNECT front"), 1u);
+    EXPECT_EQ(client->GetGameState(), GAMESTATE_LOGIN);
+
+    Dialogs().SubmitLogin();
+    ASSERT_TRUE(PumpUntil([&] { return peer.HasLine("DONE") || peer.HasLine("FAIL"); }, 8000));
+    EXPECT_TRUE(peer.HasLine("DONE")) << peer.Lines().back();
+    EXPECT_EQ(Types(Link::Front), (std::vector<UI16>{23, 23}));
+}
+
+}  // namespace

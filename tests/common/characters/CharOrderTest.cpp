@@ -1,0 +1,312 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "NLib/NSectorGrid.h"
+#include "common/characters/CharOrders.h"
+#include "common/characters/CharRuleServices.h"
+#include "common/characters/cltMagicManager.h"
+#include "common/records/cltOrderBuffer.h"
+#include "tests/common/characters/CharTestSupport.h"
+
+using namespace chartest;
+
+namespace {
+
+class CharOrderTest : public CharTest {
+protected:
+    void TearDown() override {
+        CharRuleServices() = cltCharRuleServices();
+        CharTest::TearDown();
+    }
+    // A live character of the kind at the id (client ids 3..449; char unique 100 is a person).
+    cltCharCommon* Live(SI32 id, SI32 charUnique, SI32 kind, SI32 life = 50) {
+        cltCharCommon* c = Place(id, charUnique, kind);
+        c->SetLife(life);
+        c->clParam.siMaxLife = 100;
+        return c;
+    }
+};
+
+// A user of a sector cell that has a session.
+struct SessionUser : NSectorUser {
+    bool HasSession() const override { return true; }
+    void SendSectorMsg(const void*) override {}
+};
+
+sOrder NoticeOf(const cltCharServer::SentMsg& m) {
+    sOrder o;
+    EXPECT_EQ(m.bytes.size(), static_cast<size_t>(ORDER_MSG_SIZE));
+    if (m.bytes.size() == static_cast<size_t>(ORDER_MSG_SIZE)) std::memcpy(&o, m.bytes.data() + 5, sizeof o);
+    return o;
+}
+
+}  // namespace
+
+TEST_F(CharOrderTest, AnAutomaticOrderNeverReplacesThePlayersOrder) {
+    Start(PROGRAMMODE_CLIENT);
+    cltCharCommon* hero = Live(60, 100, KIND_HERO);
+    EXPECT_EQ(OrderMove(60, 12, 13, 0), 1);
+    EXPECT_EQ(OrderStop(60, 1), 0);  // the player's move waits
+    EXPECT_EQ(hero->clReservedOrder.uiKind, ORDER_MOVE);
+    hero->clReservedOrder.Init();
+    EXPECT_EQ(OrderStop(60, 1), 1);
+    EXPECT_EQ(OrderStand(60, 1), 1);  // an automatic order replaces an automatic one
+    EXPECT_EQ(OrderMove(60, 2, 3, 0), 1);
+    EXPECT_EQ(hero->clReservedOrder.uiKind, ORDER_MOVE);
+    EXPECT_EQ(hero->clReservedOrder.siPlace, PackOrderPlace(2, 3));
+    // nothing for an id that is not live
+    hero->SetLife(0);
+    EXPECT_EQ(OrderStop(60, 0), 0);
+    EXPECT_EQ(OrderStop(61, 0), 0);
+    EXPECT_EQ(OrderAttack(61, 60, 0), 1);  // these answer 1 all the same
+}
+
+TEST_F(CharOrderTest, TheReservedOrderIsTakenWhenTheKindAllowsIt) {
+    Start(PROGRAMMODE_CLIENT);
+    kinds->GetKindInfo(KIND_DOG)->uiAtb = ATB_MOVE;
+    struct Case {
+        const char* what;
+        SI32 kind;       // of the character
+        SI32 status;     // status flag word
+        UI8 busy;
+        UI8 order;       // reserved
+        UI8 current;     // after the step
+        UI8 reserved;    // after the step
+    };
+    const Case cases[] = {
+        {"a move is taken", KIND_HERO, 0, 0, ORDER_MOVE, ORDER_MOVE, ORDER_WAIT},
+        {"a busy character keeps it", KIND_HERO, 0, 1, ORDER_MOVE, ORDER_WAIT, ORDER_MOVE},
+        {"status bit 2 keeps a move", KIND_HERO, 2, 0, ORDER_MOVE, ORDER_WAIT, ORDER_MOVE},
+        {"status bit 512 keeps a move", KIND_HERO, 512, 0, ORDER_MOVE, ORDER_WAIT, ORDER_MOVE},
+        {"status bit 2 takes a stop", KIND_HERO, 2, 0, ORDER_STOP, ORDER_WAIT, ORDER_WAIT},
+        {"status bit 512 takes a stand", KIND_HERO, 512, 0, ORDER_STAND, ORDER_WAIT, ORDER_WAIT},
+        {"no ATB_MOVE drops a move", KIND_WOLF, 0, 0, ORDER_MOVE, ORDER_WAIT, ORDER_WAIT},
+        {"no ATB_FISH keeps a fish order", KIND_DOG, 0, 0, ORDER_FISH, ORDER_WAIT, ORDER_FISH},
+        {"an unknown kind is dropped", KIND_HERO, 0, 0, 16, ORDER_WAIT, ORDER_WAIT},
+        {"a sit is taken", KIND_HERO, 0, 0, ORDER_SIT, ORDER_SIT, ORDER_WAIT},
+        {"a revive ends as a wait", KIND_HERO, 0, 1, ORDER_REVIVE, ORDER_WAIT, ORDER_WAIT},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        cltCharCommon* ch = Live(60, 100, c.kind);
+        ch->clStatus.siStatus = c.status;
+        ch->uiBusy = c.busy;
+        sCharOrder order;
+        order.Set(c.order, 0, PackOrderPlace(12, 13), 0, 0, 0);
+        ASSERT_EQ(ch->PushOrder(order), 1);
+        EXPECT_EQ(ch->CharOrder(), 1);
+        EXPECT_EQ(ch->GetCurrentOrder(), c.current);
+        EXPECT_EQ(ch->clReservedOrder.uiKind, c.reserved);
+        cm->DeleteChar(60);
+    }
+    // the busy character takes its move once the tile step is done
+    cltCharCommon* hero = Live(60, 100, KIND_HERO);
+    hero->uiBusy = 1;
+    OrderMove(60, 12, 13, 0);
+    hero->CharOrder();
+    EXPECT_EQ(hero->GetCurrentOrder(), ORDER_WAIT);
+    hero->uiBusy = 0;
+    hero->CharOrder();
+    EXPECT_EQ(hero->GetCurrentOrder(), ORDER_MOVE);
+    EXPECT_EQ(hero->siMoveGoalX, 12);
+    EXPECT_EQ(hero->siMoveGoalY, 13);
+    EXPECT_EQ(hero->siMoveMapIndex, 5);
+    // the least move step stands on its goal at once: an automatic stop, then a wait
+    hero->SetX(12);
+    hero->SetY(13);
+    hero->CharOrder();
+    EXPECT_EQ(hero->clReservedOrder.uiKind, ORDER_STOP);
+    EXPECT_EQ(hero->clReservedOrder.uiAutoFlag, 1);
+    hero->CharOrder();
+    EXPECT_EQ(hero->GetCurrentOrder(), ORDER_WAIT);
+}
+
+TEST_F(CharOrderTest, LifeZeroTurnsIntoDyingAndTheDeadAreDeleted) {
+    Start(PROGRAMMODE_CLIENT);
+    cltCharCommon* wolf = Live(60, 9000, KIND_WOLF);
+    OrderMove(60, 1, 1, 0);
+    wolf->SetLife(0);
+    cm->ActionAll();
+    EXPECT_EQ(wolf->GetCurrentOrder(), ORDER_DYING);
+    EXPECT_TRUE(cm->IsValidCharId(60));
+    wolf->SetCurrentOrder(ORDER_DEAD);
+    cm->ActionAll();
+    EXPECT_FALSE(cm->IsValidCharId(60));
+}
+
+TEST_F(CharOrderTest, AnUnknownCurrentOrderIsReportedEveryStep) {
+    Start(PROGRAMMODE_CLIENT);
+    cltCharCommon* wolf = Live(60, 9000, KIND_WOLF);
+    wolf->SetCurrentOrder(6);
+    EXPECT_EQ(wolf->CharOrder(), 1);
+    EXPECT_EQ(wolf->CharOrder(), 1);
+    EXPECT_EQ(TakeReports(), (std::vector<std::string>{"CharOrder|No Order kind:2  order:6",
+                                                       "CharOrder|No Order kind:2  order:6"}));
+    EXPECT_EQ(wolf->GetCurrentOrder(), 6);
+}
+
+TEST_F(CharOrderTest, APendingLifeGainNeverLiftsLifeAboveTheMaximum) {
+    Start(PROGRAMMODE_CLIENT);
+    ASSERT_EQ(cm->GetLifeStep(), 5);
+    cltCharCommon* owner = Live(60, 100, KIND_HERO);
+    owner->SetChildSummonUnique(9000);
+    sCharIdentity who;
+    who.uiIdentity = IDENTITY_SUMMON;
+    who.siOwnerCharUnique = 100;
+    who.siOwnerPersonID = owner->GetPersonID();
+    Place(61, 9000, KIND_DOG, 11, 10, &who);
+    cltCharCommon* dog = cm->GetChar(61);
+    dog->SetLife(90);
+    dog->clParam.siMaxLife = 100;  // both rule sets' maximum, kept: no parameter refresh in these steps
+    dog->clParam.siClassicMaxLife = 100;
+    dog->SetNeedRefresh(0);
+    dog->siPendingLifeGain = 12;
+    const SI32 lives[] = {95, 100, 100};
+    const SI32 left[] = {7, 2, 0};
+    for (SI32 i = 0; i < 3; ++i) {
+        dog->CharOrder();
+        EXPECT_EQ(dog->GetLife(), lives[i]) << i;
+        EXPECT_EQ(dog->siPendingLifeGain, left[i]) << i;
+        // the summon's life is mirrored into its owner's summon record
+        EXPECT_EQ(owner->GetPersonInfo()->clSummonInfo.GetSummon(0)->clIP.siLife, lives[i]) << i;
+    }
+}
+
+TEST_F(CharOrderTest, TheParametersAreRefreshedOnTheIntervalOrOnRequest) {
+    Start(PROGRAMMODE_CLIENT);
+    cltCharCommon* wolf = Live(60, 9000, KIND_WOLF);
+    const SI32 before = wolf->clParam.siCalcCount;
+    main->CurrentClock = 400;
+    wolf->CharOrder();
+    EXPECT_EQ(wolf->clParam.siCalcCount, before);
+    main->CurrentClock = 501;
+    wolf->CharOrder();
+    EXPECT_EQ(wolf->clParam.siCalcCount, before + 1);
+    wolf->SetNeedRefresh(1);
+    wolf->CharOrder();
+    EXPECT_EQ(wolf->clParam.siCalcCount, before + 2);
+    EXPECT_EQ(wolf->GetNeedRefresh(), 0);
+}
+
+TEST_F(CharOrderTest, AMagicOrderCarriesTheTargetsId) {
+    Start(PROGRAMMODE_CLIENT);
+    auto* magics = main->Install(&cltCommonLogic::pclMagicManager, new cltMagicManager());
+    cltMagicKindRecord fire = {};
+    magics->SetMagicKind(33, fire);
+    cltCharCommon* hero = Live(60, 100, KIND_HERO);
+    Live(61, 9000, KIND_WOLF, 30);
+    ASSERT_TRUE(OrderMagic(60, 61, 33, 0));
+    EXPECT_EQ(hero->clReservedOrder.uiKind, ORDER_MAGIC);
+    EXPECT_EQ(hero->clReservedOrder.siTarget, 61);  // the id, not the char unique 9000
+    EXPECT_EQ(hero->clReservedOrder.siValueA, 33);
+    hero->CharOrder();
+    EXPECT_EQ(hero->GetCurrentOrder(), ORDER_MAGIC);
+    EXPECT_EQ(hero->clCurrentOrder.siTarget, 61);
+    // a target that is not live empties the reserved slot
+    OrderMove(60, 3, 3, 0);
+    cm->GetChar(61)->SetLife(0);
+    EXPECT_TRUE(OrderMagic(60, 61, 33, 0));
+    EXPECT_EQ(hero->clReservedOrder.uiKind, ORDER_WAIT);
+    EXPECT_FALSE(OrderMagic(62, 60, 33, 0));
+}
+
+TEST_F(CharOrderTest, TheServerStepsEachCharacterOnOneFrameInSix) {
+    Start(PROGRAMMODE_SERVER);
+    cltCharServer* seven = AddOwnSlot(7);
+    cltCharServer* six = AddOwnSlot(6);
+    Place(7, 7, KIND_HERO);
+    Place(6, 6, KIND_HERO);
+    seven->SetLife(10);
+    six->SetLife(10);
+    std::vector<UI32> framesOf7, framesOf6;
+    for (UI32 frame = 0; frame < 14; ++frame) {
+        main->uiFrame = frame;
+        const SI32 a = seven->siActionCount, b = six->siActionCount;
+        seven->CharOrder();
+        six->CharOrder();
+        if (seven->siActionCount != a) framesOf7.push_back(frame);
+        if (six->siActionCount != b) framesOf6.push_back(frame);
+    }
+    EXPECT_EQ(framesOf7, (std::vector<UI32>{1, 7, 13}));
+    EXPECT_EQ(framesOf6, (std::vector<UI32>{0, 6, 12}));
+    EXPECT_EQ(seven->siFrameStepCount, 3);
+    EXPECT_EQ(seven->siConnectionCheckCount, 3);
+    EXPECT_EQ(cm->GetIDManager()->GetAwakeNum(), 2);  // persons are always awake
+}
+
+TEST_F(CharOrderTest, AMonsterWithNoUserNearbySleeps) {
+    Start(PROGRAMMODE_SERVER);
+    NAreaGrid sectors;
+    ASSERT_TRUE(sectors.Create(1, 100, 100, 10, 10, 0, 0, 4));
+    NSectorCell cell(nullptr, &sectors, 0);
+    cell.pclNeighbours[0] = &cell;
+    cell.siNeighbourCount = 1;
+    Place(8500, 8500, KIND_WOLF);
+    cltCharServer* wolf = Server(8500);
+    ASSERT_NE(wolf, nullptr);
+    wolf->SetLife(10);
+    ASSERT_TRUE(cell.AddUser(wolf));
+    main->uiFrame = 4;  // 8500 mod 6
+    SessionUser player;
+
+    wolf->CharOrder();  // nobody around: no step
+    EXPECT_EQ(wolf->siActionCount, 0);
+    EXPECT_EQ(cm->GetIDManager()->GetAwakeNum(), 0);
+    ASSERT_TRUE(cell.AddUser(&player));
+    wolf->CharOrder();
+    EXPECT_EQ(wolf->siActionCount, 1);
+    EXPECT_EQ(wolf->siAwake, 1);
+    EXPECT_EQ(cm->GetIDManager()->GetAwakeNum(), 1);
+    cell.RemoveUser(&player);
+    wolf->CharOrder();
+    EXPECT_EQ(wolf->siActionCount, 1);
+    EXPECT_EQ(wolf->siAwake, 0);
+    EXPECT_EQ(cm->GetIDManager()->GetAwakeNum(), 0);
+    // marker 2 and dead monsters stay awake whatever the sector holds
+    wolf->siSpecialMarker = 2;
+    wolf->CharOrder();
+    EXPECT_EQ(wolf->siActionCount, 2);
+    EXPECT_EQ(cm->GetIDManager()->GetAwakeNum(), 1);
+    cell.RemoveUser(wolf);
+}
+
+TEST_F(CharOrderTest, TheServerAnnouncesTakenOrdersWithCharUniques) {
+    Start(PROGRAMMODE_SERVER);
+    kinds->GetKindInfo(KIND_WOLF)->uiAtb = ATB_MOVE;
+    main->uiFrame = 8500 % 6;
+    Place(8500, 8500, KIND_WOLF);
+    Place(8501, 9100, KIND_WOLF);  // a char unique apart from its id
+    cltCharServer* wolf = Server(8500);
+    ASSERT_NE(wolf, nullptr);
+    wolf->SetLife(10);
+    cm->GetChar(8501)->SetLife(10);
+    OrderMove(8500, 4, 5, 0);
+    wolf->CharOrder();
+    OrderAttack(8500, 8501, 0);
+    wolf->CharOrder();
+    ASSERT_EQ(wolf->clSent.size(), 2u);
+    sOrder move = NoticeOf(wolf->clSent[0]);
+    EXPECT_EQ(move.siCharUnique, 8500);
+    EXPECT_EQ(move.clOrder.uiKind, ORDER_MOVE);
+    EXPECT_EQ(move.clOrder.siPlace, PackOrderPlace(4, 5));
+    EXPECT_EQ(wolf->clSent[0].flag, 1);
+    sOrder attack = NoticeOf(wolf->clSent[1]);
+    EXPECT_EQ(attack.clOrder.uiKind, ORDER_ATTACK);
+    EXPECT_EQ(attack.clOrder.siTarget, 9100);
+    EXPECT_EQ(wolf->clCurrentOrder.siTarget, 8501);  // the character itself works with the id
+    EXPECT_EQ(wolf->GetAttackPhase(), 1);
+    EXPECT_EQ(wolf->clAttackTarget.siKind, 8501);
+    EXPECT_NE(std::find(wolf->clCalls.begin(), wolf->clCalls.end(), "OnMoveGoal 4 5"), wolf->clCalls.end());
+
+    // a stop after an attack on the monster turns into the counter-attack
+    wolf->SetRecordedAttacker(8501);
+    OrderStop(8500, 0);
+    wolf->CharOrder();
+    EXPECT_EQ(wolf->GetCurrentOrder(), ORDER_ATTACK);
+    EXPECT_EQ(wolf->clCurrentOrder.siTarget, 8501);
+    EXPECT_FALSE(wolf->HasRecordedAttacker());
+}

@@ -1,0 +1,245 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "common/characters/CharRuleServices.h"
+#include "common/items/ItemRuleServices.h"
+#include "common/items/cltItemInfo.h"
+#include "common/items/cltItemManagerClient.h"
+#include "common/records/ItemTypeNumbers.h"
+#include "common/records/cltNameValueTable.h"
+#include "tests/common/characters/CharTestSupport.h"
+
+using namespace chartest;
+
+namespace {
+
+class CharRulesTest : public CharTest {
+protected:
+    void TearDown() override {
+        CharRuleServices() = cltCharRuleServices();
+        ItemRuleServices() = cltItemRuleServices();
+        CharTest::TearDown();
+    }
+    void StartWithItems(SI32 mode) {
+        Start(mode);
+        items = main->Install(&cltCommonLogic::pclItemManager, new cltItemManagerClient(nullptr, mode));
+        items->InitItemTypes();
+        platform::TakeRecordedErrors();
+    }
+    // A usable item of the type.
+    cltItemInfo* AddItem(SI32 unique, SI32 type) {
+        cltItem item;
+        item.InitUnique(unique);
+        const SI32 slot = items->AddItemInfo(0, 0, "Item", type, 1, nullptr, nullptr, nullptr, "", "", 1, 0, &item, 0,
+                                             0, nullptr, false, 0);
+        EXPECT_GT(slot, 0);
+        cltItemInfo* info = items->GetItemInfo(unique);
+        if (info) info->uiAtb |= ITEMINFOATB_CANUSEITEM;
+        return info;
+    }
+    cltCharCommon* Hero(SI32 level = 30) {
+        cltCharCommon* c = Place(60, 100, KIND_HERO);
+        c->SetLife(10);
+        c->GetPersonInfo()->clIP.clCommon.siLevel = static_cast<SI16>(level);
+        c->GetPersonInfo()->clHorseInfo.uiFlag = 0;  // not riding
+        return c;
+    }
+    std::pair<bool, SI32> Use(cltCharCommon* c, SI32 unique) {
+        cltItem item;
+        item.InitUnique(unique);
+        SI32 reason = -1;
+        const bool ok = c->CheckUseItem(&item, &reason);
+        return {ok, reason};
+    }
+
+    cltItemManager* items = nullptr;
+};
+
+}  // namespace
+
+TEST_F(CharRulesTest, CheckUseItemGivesTheReasonOfEachType) {
+    StartWithItems(PROGRAMMODE_CLIENT);
+    AddItem(3860, ITEMTYPE_FOOD);
+    AddItem(3000, ITEMTYPE_FOOD)->siValue13 = 1;  // needs a horse that is not type 9
+    AddItem(2000, ITEMTYPE_HEAL)->siHealEffect = 5;
+    AddItem(2001, ITEMTYPE_HEAL)->siHealEffect = 6;
+    AddItem(2002, ITEMTYPE_HEAL)->siHealEffect = 12;
+    AddItem(5500, ITEMTYPE_CRYSTAL);
+    AddItem(7860, ITEMTYPE_TICKET);
+    AddItem(7865, ITEMTYPE_ETC);
+    AddItem(13700, ITEMTYPE_PREMIUM);
+    AddItem(13047, ITEMTYPE_EVENTITEM);
+    AddItem(13049, ITEMTYPE_EVENTITEM);
+    AddItem(24125, ITEMTYPE_QUEST);
+    AddItem(8000, ITEMTYPE_SWORD)->uiAtb = 0;  // not usable
+    cltCharCommon* hero = Hero();
+
+    const struct {
+        SI32 unique;
+        bool ok;
+        SI32 reason;
+    } cases[] = {
+        {0, false, 0},      {8000, false, 7},   {9999, false, 7},  {3000, false, 8}, {2000, false, 15},
+        {2001, false, 16},  {2002, false, 7},   {5500, false, 0},  {7860, true, 0},  {13700, false, 0},
+        {13047, true, 0},   {13049, false, 0},  {24125, false, 0}, {3860, true, 0},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Use(hero, c.unique), std::make_pair(c.ok, c.reason)) << c.unique;
+
+    // a running first timed effect refuses 3860; a horse lets 3000 through
+    hero->GetPersonInfo()->clBI.clTimeUse.clSlot[1].siInUse = 1;
+    EXPECT_EQ(Use(hero, 3860), std::make_pair(false, 14));
+    hero->GetPersonInfo()->clHorseInfo.clHorse[0].siHorseType = 3;
+    hero->GetPersonInfo()->clHorseInfo.siCurrentHorseIndex = 0;
+    EXPECT_EQ(Use(hero, 3000), std::make_pair(true, 0));
+    // over-eaten, the digestive 2000 is allowed
+    hero->GetPersonInfo()->clHealthInfo.siHungry = 300;
+    EXPECT_EQ(Use(hero, 2000), std::make_pair(true, 0));
+    // tickets 7860 and 7865 are refused on the listed maps
+    for (SI32 map : {108, 158, 103, 96, 95}) {
+        hero->GetPersonInfo()->clBI.SetMapIndex(static_cast<SI16>(map));
+        EXPECT_EQ(Use(hero, 7860), std::make_pair(false, 17)) << map;
+        EXPECT_EQ(Use(hero, 7865), std::make_pair(false, 17)) << map;
+    }
+    hero->SetLife(0);
+    EXPECT_EQ(Use(hero, 3860), std::make_pair(false, 1));
+}
+
+TEST_F(CharRulesTest, ASummonDollNeedsLevelTwentyAndAFreePlace) {
+    StartWithItems(PROGRAMMODE_CLIENT);
+    kinds->GetKindInfo(KIND_DOG)->uiAtb = ATB_DEFAULTSUMMON;
+    AddItem(6000, ITEMTYPE_DOLL)->siUseValue8 = KIND_DOG;
+    AddItem(6001, ITEMTYPE_DOLL)->siUseValue8 = KIND_WOLF;  // not a summon kind
+    cltCharCommon* hero = Hero(19);
+    SI32 kind = -5, slot = -5, reason = -5;
+    EXPECT_FALSE(hero->CanUseSummonItem(6000, &kind, &slot, &reason));
+    EXPECT_EQ(reason, 9);
+    EXPECT_EQ(kind, 0);
+    EXPECT_EQ(slot, -1);
+    hero->GetPersonInfo()->clIP.clCommon.siLevel = 20;
+    EXPECT_TRUE(hero->CanUseSummonItem(6000, &kind, &slot, &reason));
+    EXPECT_EQ(kind, KIND_DOG);
+    EXPECT_EQ(slot, 0);
+    EXPECT_EQ(Use(hero, 6000), std::make_pair(true, 0));
+    EXPECT_EQ(Use(hero, 6001), std::make_pair(false, 7));
+
+    // with the summon houses, three summons out: the fourth place is an extra slot
+    main->SetCountrySwitch(Switch_SummonHouse, true);
+    cltDate today;
+    today.Set(10, 3, 4, 0, 0);
+    main->uiGameDate = today.GetWord();
+    cltSummonInfo& summons = hero->GetPersonInfo()->clSummonInfo;
+    for (SI32 i = 0; i < 3; ++i) summons.clStored[i].siSummonID = 100 + i;
+    EXPECT_FALSE(hero->CanUseSummonItem(6000, &kind, &slot, &reason));
+    EXPECT_EQ(reason, 21);
+    hero->SetExtraSummonSlot(1, today.GetDateVary());  // ends today: not after it
+    EXPECT_FALSE(hero->CanUseSummonItem(6000, &kind, &slot, &reason));
+    EXPECT_EQ(reason, 21);
+    EXPECT_EQ(slot, -1);
+    hero->SetExtraSummonSlot(1, today.GetDateVary() + 1);
+    EXPECT_TRUE(hero->CanUseSummonItem(6000, &kind, &slot, &reason));
+    EXPECT_EQ(slot, 3);
+    for (SI32 i = 3; i < MAX_SUMMON_STORED; ++i) summons.clStored[i].siSummonID = 100 + i;
+    EXPECT_FALSE(hero->CanUseSummonItem(6000, &kind, &slot, &reason));
+    EXPECT_EQ(reason, 20);
+}
+
+TEST_F(CharRulesTest, TheTopGameMasterWearsClassAndPassItems) {
+    StartWithItems(PROGRAMMODE_CLIENT);
+    for (SI32 code = 1; code <= 7; ++code) AddItem(1000 + code, ITEMTYPE_SWORD)->sCondition.siReserved = static_cast<SI16>(code);
+    cltCharCommon* hero = Hero();
+    auto wears = [&](SI32 code) {
+        cltItem item;
+        item.InitUnique(1000 + code);
+        return hero->CanEquipItem(items, 3, &item, 0);
+    };
+    for (SI32 code = 1; code <= 7; ++code) EXPECT_FALSE(wears(code)) << code;
+    hero->SetGMLevel(101);
+    const bool top[] = {true, true, true, false, true, false, true};
+    for (SI32 code = 1; code <= 7; ++code) EXPECT_EQ(wears(code), top[code - 1]) << code;
+    hero->SetGMLevel(0);
+    hero->SetClassByte(4);
+    EXPECT_TRUE(wears(3));
+    EXPECT_FALSE(wears(2));
+    hero->SetPassFlagB(1);
+    EXPECT_TRUE(wears(7));
+    // a hat never goes to position 0, a dress never to 1; outside 0..14 anything goes
+    AddItem(1100, ITEMTYPE_HAT);
+    cltItem hat;
+    hat.InitUnique(1100);
+    EXPECT_FALSE(hero->CanEquipItem(items, 0, &hat, 0));
+    EXPECT_TRUE(hero->CanEquipItem(items, 15, &hat, 0));
+}
+
+TEST_F(CharRulesTest, ActingAndEnteringMapsFollowTheGameMasterLevel) {
+    Start(PROGRAMMODE_CLIENT);
+    std::vector<std::string> notices;
+    CharRuleServices().ShowNotice = [&](const char* title, const char* text) {
+        notices.push_back(std::string(title) + "/" + text);
+    };
+    cltCharCommon* hero = Hero();
+    EXPECT_TRUE(hero->CanAct());
+    hero->GetPersonInfo()->clBI.SetMapIndex(329);
+    EXPECT_FALSE(hero->CanAct());
+    EXPECT_FALSE(hero->CanWarpToMap(329));
+    hero->SetGMLevel(100);
+    EXPECT_TRUE(hero->CanAct());
+    EXPECT_TRUE(hero->CanWarpToMap(329));
+    hero->clStatus.siStatus = 32;
+    EXPECT_FALSE(hero->CanAct());
+    EXPECT_EQ(notices.size(), 1u);  // texts 836 and 6034
+    platform::TakeRecordedErrors();
+
+    // an instance map is entered only from an instance map of the same parent (kind 1)
+    CharRuleServices().IsInstanceMap = [](SI32 map) { return map >= 300; };
+    CharRuleServices().GetInstanceKind = [](SI32 map) { return map == 310 ? 2 : 1; };
+    CharRuleServices().GetParentMap = [](SI32 map) { return map / 10; };
+    hero->GetPersonInfo()->clBI.SetMapIndex(5);
+    EXPECT_TRUE(hero->CanWarpToMap(6));
+    EXPECT_FALSE(hero->CanWarpToMap(301));
+    hero->GetPersonInfo()->clBI.SetMapIndex(302);
+    EXPECT_TRUE(hero->CanWarpToMap(301));
+    EXPECT_FALSE(hero->CanWarpToMap(311));
+    EXPECT_FALSE(hero->CanWarpToMap(310));  // kind 2 never
+}
+
+TEST_F(CharRulesTest, AWarpLimitDateBeforeTodayRefusesTheFreeWarpOnBothSides) {
+    for (SI32 mode : {PROGRAMMODE_SERVER, PROGRAMMODE_CLIENT}) {
+        SCOPED_TRACE(mode);
+        Start(mode);
+        cltDate today;
+        today.Set(20, 6, 10, 0, 0);
+        main->uiGameDate = today.GetWord();
+        cltCharCommon* c = mode == PROGRAMMODE_SERVER ? static_cast<cltCharCommon*>(AddOwnSlot(60)) : nullptr;
+        c = Place(60, 100, KIND_HERO);
+        c->SetLife(10);
+        EXPECT_FALSE(c->CanWarpFree(3));
+        c->SetFreePortalFlag(1);
+        EXPECT_TRUE(c->CanWarpFree(3));
+        c->SetWarpLimitDate(today.GetDateVary() - 1);
+        EXPECT_FALSE(c->CanWarpFree(3));
+        c->SetWarpLimitDate(today.GetDateVary() + 1);
+        EXPECT_TRUE(c->CanWarpFree(3));
+        c->SetFreeWarpFlag(1);  // the free-warp flag goes before the date
+        c->SetWarpLimitDate(today.GetDateVary() - 1);
+        EXPECT_TRUE(c->CanWarpFree(3));
+        c->SetFreeWarpFlag(0);
+        c->SetFreePortalFlag(0);
+        c->SetWarpLimitDate(0);
+        c->GetPersonInfo()->clCharItem.clItem[11].siUnique = 23470;
+        EXPECT_TRUE(c->CanWarpFree(3));
+    }
+}
+
+TEST_F(CharRulesTest, TransformItemsMapToTheirKinds) {
+    Start(PROGRAMMODE_CLIENT);
+    ASSERT_TRUE(main->pclNameValueTable->Add("KIND_NINJAMAN", 77));
+    const SI32 ninja = main->GetUniqueFromHash("KIND_NINJAMAN");
+    ASSERT_EQ(ninja, 77);
+    EXPECT_EQ(cltCharCommon::TransformItemOfKind(ninja), 13615);
+    EXPECT_EQ(cltCharCommon::KindOfTransformItem(13615), ninja);
+    EXPECT_EQ(cltCharCommon::KindOfTransformItem(13614), 0);
+    EXPECT_EQ(cltCharCommon::TransformItemOfKind(0), 0);
+}
