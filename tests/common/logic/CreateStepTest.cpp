@@ -8,6 +8,7 @@
 #include "NLib/NTextMgr.h"
 #include "NLib/cltConfigDat.h"
 #include "NLib/cltGlobalValueTable.h"
+#include "common/items/ItemRuleServices.h"
 #include "common/items/ItemServices.h"
 #include "common/items/cltDiseaseManager.h"
 #include "common/items/cltGodHandItemList.h"
@@ -126,6 +127,12 @@ TEST_F(CreateStepTest, CreateRunsItsStepsWithTheLoadingScreensProgressAndEndsWit
     EXPECT_NE(main.pclCountryInfo, nullptr);
     EXPECT_EQ(main.pclJapanCountryInfo, nullptr);
     EXPECT_EQ(main.pclBulletManager->siProgramMode, PROGRAMMODE_CLIENT);
+    // the event-time stand-in asks the item rules' one event-time question
+    EXPECT_FALSE(main.pclEventTimeManager->IsEventTime("ChristmasEvent"));
+    ItemRuleServices().IsEventTime = [](const char* name) { return std::string(name) == "ChristmasEvent"; };
+    EXPECT_TRUE(main.pclEventTimeManager->IsEventTime("ChristmasEvent"));
+    EXPECT_FALSE(main.pclEventTimeManager->IsEventTime("HalloweenEvent"));
+    ItemRuleServices().IsEventTime = nullptr;
 
     // the NPC item list is the item rules' while the main object lives
     ASSERT_NE(main.pclNPCItemList, nullptr);
@@ -171,6 +178,7 @@ TEST_F(CreateStepTest, TheStructureManagersGetTheirKindsAndPortraits) {
     EXPECT_NE(main.pclNPCGroupManager, nullptr);
     EXPECT_FALSE(main.pclNPCGroupManager->IsServerForm());
     EXPECT_NE(dynamic_cast<cltItemManagerClient*>(main.pclItemManager), nullptr);
+    EXPECT_EQ(main.pclCharServerTable, nullptr);
 }
 
 TEST_F(CreateStepTest, TheServerModeBuildsTheServerFormsAndOpensItsCommandLog) {
