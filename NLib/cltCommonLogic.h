@@ -198,7 +198,8 @@ public:
         if (object) Keep(object, nullptr, [](void* p) { delete static_cast<T*>(p); }, nullptr);
         return object;
     }
-    // Tool window n (1 to 10) into its slot, owned; false outside 1..10.
+    // Tool window n (1 to 10) into its slot, owned (a window already there is freed); false, and the
+    // window freed, outside 1..10.
     bool InstallToolWindow(SI32 n, cltToolWindow* window);
     cltToolWindow* GetToolWindow(SI32 n) const { return n >= 1 && n <= MAX_TOOL_WINDOW ? pclToolWindow[n - 1] : nullptr; }
     // The members whose managers are freed first, in this order, by FreeManagers (in place of the
