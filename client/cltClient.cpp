@@ -5,6 +5,7 @@
 #include "client/ClientInterface.h"
 #include "common/items/ItemClientServices.h"
 #include "common/logic/CommonManagers.h"
+#include "graphics/DrawTextServices.h"
 #include "graphics/SoundServices.h"
 #include "platform/Clock.h"
 
@@ -12,6 +13,8 @@ cltClient::cltClient() {
     siProgramMode = PROGRAMMODE_CLIENT;
     m_pclEntryDialogs = std::make_unique<cltEntryDialogStandIns>(*this);
     uiPlayTimeStamp = platform::GetMilliseconds();
+    // the program's main object tells the balloons whose char unique their hide message carries
+    if (pclClient == this) DrawTextServices().GetMyCharUnique = [this] { return siMyCharUnique; };
 }
 
 cltClient::cltClient(const char* className, void* window, void* instance, UI32 serviceArea, SI32 runMode)
@@ -20,6 +23,7 @@ cltClient::cltClient(const char* className, void* window, void* instance, UI32 s
 cltClient::~cltClient() {
     // the hooks point at this object
     ItemClientServices().SendMsg = nullptr;
+    if (pclClient == this) DrawTextServices().GetMyCharUnique = nullptr;
     ReleaseClientInterface(this);
     if (m_bOwnsGameStatusHook) SoundServices().GetGameStatus = nullptr;
     WipePassword();
