@@ -3,14 +3,14 @@
 // names are matched exactly, case included.
 #define VARDUN_COUNTRY_SWITCHES(X) \
     X(Switch_AddCapitalRemove, 1) \
-    X(Switch_ChatBalloonLine, 2) \
+    X(Switch_ChatBalloonLine, 2) /* balloon texts without blanks get blanks where a line would end */ \
     X(Switch_EncryptTxtData, 3) \
     X(Switch_SummonEnolveVillageMoney, 4) \
     X(Switch_EnchantNoSealing, 5) \
     X(Switch_DateOverItemNoDestroy, 6) \
-    X(Switch_ManufactureRevitalize, 7) \
+    X(Switch_ManufactureRevitalize, 7) /* also the luck and spread of random item making */ \
     X(Switch_MakePerfectItem, 8) \
-    X(Switch_DoNotFailedMakeItem, 9) \
+    X(Switch_DoNotFailedMakeItem, 9) /* low rates of weapons and armour are taken as they are */ \
     X(Switch_NotScailed, 10) \
     X(Switch_ShowBuffToolTip, 11) \
     X(Switch_WENNYDISASSEMBLELEVEL, 12) \
@@ -52,10 +52,10 @@
     X(Switch_TeacherLevelReward, 48) \
     X(Switch_KingGuriEvent, 49) \
     X(Switch_Health, 50) \
-    X(Switch_FieldObjectPreLoad, 51) \
+    X(Switch_FieldObjectPreLoad, 51) /* a map's field-object pictures load with the map */ \
     X(Switch_ItemmallNotDisassemble, 52) \
     X(Switch_GodHandItem, 53) \
-    X(Switch_NewHitEffect, 54) \
+    X(Switch_NewHitEffect, 54) /* the damage-digit images and the newer damage numbers */ \
     X(Switch_Fairy, 55) \
     X(Switch_LevelupUpText, 56) \
     X(Switch_BossWildBoar, 57) \
@@ -79,12 +79,12 @@
     X(Switch_SellToForeignMerchant, 75) \
     X(Switch_LevelUpNotice, 76) \
     X(Switch_NewYearEvent, 77) \
-    X(Switch_BasicStructureSet, 78) \
+    X(Switch_BasicStructureSet, 78) /* the bank is part of every village and cannot be built */ \
     X(Switch_VillageWarpTower, 79) \
     X(Switch_RaccoonGoldeggChange, 80) \
     X(Switch_Transform, 81) \
     X(Switch_BlackWarReform, 82) \
-    X(Switch_ChangeFullScreen, 83) \
+    X(Switch_ChangeFullScreen, 83) /* full screen without exclusive mode; the Windows keys minimise */ \
     X(Switch_UseDefaultIME, 84) \
     X(Switch_InstanceDungeonTicket, 85) \
     X(Switch_NONATIALIASED_QUALITY, 86) \
@@ -98,7 +98,7 @@
     X(Switch_FixedPositionFeastEffect, 94) \
     X(Switch_ChatEditFilter, 95) \
     X(Switch_AutoMakeItem, 96) \
-    X(Switch_ClickAndDrop, 97) \
+    X(Switch_ClickAndDrop, 97) /* items are dragged between dialogs instead of picked up */ \
     X(Switch_TutorialVillage, 98) \
     X(Switch_PartyHall, 99) \
     X(Switch_PirateShip, 100) \
