@@ -1,7 +1,28 @@
 #pragma once
 // The client's character. A bare form until the client character's own Parts are built: it has no
-// set-up of its own, no body box and no name tag.
+// set-up of its own, no body box and no name tag; its head-chat balloon records the texts it is given.
+#include <string>
+
 #include "common/characters/cltCharCommon.h"
+
+// The head-chat balloon as the idle step uses it: a recorder of what SetText was given until the
+// balloons are built.
+struct cltHeadChatRecorder {
+    void SetText(const char* text, bool fixed, SI32 kind, SI32 colorVariant, const char* title) {
+        strText = text ? text : "";
+        bFixed = fixed;
+        siKind = kind;
+        siColorVariant = colorVariant;
+        strTitle = title ? title : "";
+        ++siSetCount;
+    }
+    std::string strText;
+    std::string strTitle;
+    bool bFixed = false;
+    SI32 siKind = 0;
+    SI32 siColorVariant = 0;
+    SI32 siSetCount = 0;
+};
 
 class cltCharClient : public cltCharCommon {
 public:
@@ -21,4 +42,11 @@ public:
 
     SI32 siNameTextCount = 0;
     SI32 siClientActionCount = 0;
+
+    // The idle step's state: the main clock and the frame counter when the last ANITYPE_WAIT1
+    // started, and the character this one follows (0: none).
+    UI32 uiWaitClock = 0;
+    UI32 uiWaitStartFrame = 0;
+    SI32 siLeaderId = 0;
+    cltHeadChatRecorder clHeadChat;
 };

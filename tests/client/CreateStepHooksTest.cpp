@@ -102,6 +102,7 @@ const std::set<std::string> kNotYetOwnedShared = {
     "CharRuleServices.IsWorldWar",             // game systems: villages
     "CharRuleServices.IsInSameMatch",          // game systems: match arenas
     "CharRuleServices.NotifyPartyMove",        // game systems: parties
+    "CharRuleServices.HasMine",                // game systems: mines
     "CharRuleServices.ShowNotice",             // client core: dialog table
     "CharParamServices.HealthAction",          // characters: health
     "CharParamServices.CanEquipItem",          // characters: item-use rules
