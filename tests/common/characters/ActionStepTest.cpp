@@ -274,6 +274,7 @@ TEST_F(ActionStepTest, TheServerWarpsACharacterThatANewlyClosedAreaHolds) {
     cltCharServer* inside = static_cast<cltCharServer*>(Dog(8600, 10, 10));
     cltCharServer* outside = static_cast<cltCharServer*>(Dog(8601, 14, 10));
     map->SetCollision(10, 10, BLOCK_EVENT4);
+    map->SetCollision(14, 10, BLOCK_SOLIDCHAR);  // a mark like the one a solid character leaves
     main->uiWorldBlockSwitch[3] = 1;
     cm->UpdateAllBlockMasks();
     EXPECT_TRUE(Has(inside, "SetMoveRequest 1 5 10 10 20"));
@@ -522,6 +523,11 @@ TEST_F(ActionStepTest, WaterIsFoundAroundATileAndTheNearestSpotInRowOrder) {
     EXPECT_TRUE(c->FindFishingSpotNear(&x, &y));
     EXPECT_EQ(x, 21);
     EXPECT_EQ(y, 19);
+    // at the map's edge the water off the map is found, but the spot stays on the map
+    c->MoveToTile(0, 30);
+    EXPECT_TRUE(c->FindFishingSpotNear(&x, &y));
+    EXPECT_EQ(x, 0);
+    EXPECT_EQ(y, 29);
 }
 
 TEST_F(ActionStepTest, TheMagicIsAppliedOnceAtTheHitFrameAndTheCastKeepsTheCharacterBusy) {
