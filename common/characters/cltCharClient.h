@@ -1,28 +1,8 @@
 #pragma once
 // The client's character. A bare form until the client character's own Parts are built: it has no
-// set-up of its own, no body box and no name tag; its head-chat balloon records the texts it is given.
-#include <string>
-
+// set-up of its own, no body box and no name tag.
 #include "common/characters/cltCharCommon.h"
-
-// The head-chat balloon as the idle step uses it: a recorder of what SetText was given until the
-// balloons are built.
-struct cltHeadChatRecorder {
-    void SetText(const char* text, bool fixed, SI32 kind, SI32 colorVariant, const char* title) {
-        strText = text ? text : "";
-        bFixed = fixed;
-        siKind = kind;
-        siColorVariant = colorVariant;
-        strTitle = title ? title : "";
-        ++siSetCount;
-    }
-    std::string strText;
-    std::string strTitle;
-    bool bFixed = false;
-    SI32 siKind = 0;
-    SI32 siColorVariant = 0;
-    SI32 siSetCount = 0;
-};
+#include "graphics/DrawChat.h"
 
 class cltCharClient : public cltCharCommon {
 public:
@@ -48,5 +28,6 @@ public:
     UI32 uiWaitClock = 0;
     UI32 uiWaitStartFrame = 0;
     SI32 siLeaderId = 0;
-    cltHeadChatRecorder clHeadChat;
+    // The speech balloon over the character's head.
+    CDrawChatBalloon clHeadChat;
 };

@@ -87,6 +87,7 @@ const std::set<std::string> kNotYetOwnedShared = {
     "CharServices.FindNameHash",               // server core: login hashes
     "CharServices.FindPersonHash",             // server core: login hashes
     "CharServices.GetPointedCharId",           // client core: mouse picking
+    "CharServices.pclChatSurface",             // client core: the shared balloon surface
     "InterfaceHooks.AdjustMouse",              // client core: tool bar
     "InterfaceHooks.GetScreenYSize",           // client core: screen modes
     "InterfaceHooks.DestroyInterface",         // client core: dialog table

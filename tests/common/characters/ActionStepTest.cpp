@@ -663,19 +663,28 @@ TEST_F(ActionStepTest, TheClientIdleStepWaitsSpeaksAndFollows) {
     EXPECT_EQ(c->uiBusy, 0);
 
     // speech on the frame of the id: general lines off the kind's map, its map's lines on it
+    CDrawChatSurface chatSurface;
+    ASSERT_NE(chatSurface.GetSurface(), nullptr);
+    CharServices().pclChatSurface = &chatSurface;
     dogKind->AddChatLine("Woof");
     main->uiFrame = 461;
     c->ClientWaitStep();
-    EXPECT_EQ(c->clHeadChat.siSetCount, 0);
+    EXPECT_FALSE(c->clHeadChat.IsVisible());
     main->uiFrame = 460;
     c->ClientWaitStep();
-    EXPECT_EQ(c->clHeadChat.strText, "Woof");
-    dogKind->AddMapChatLine(2, 5, "Home");
+    EXPECT_TRUE(c->clHeadChat.IsVisible());
+    EXPECT_TRUE(c->clHeadChat.IsFixed());
+    EXPECT_EQ(c->clHeadChat.GetKind(), 0);
+    const SI32 general = c->clHeadChat.GetWidth();
+    dogKind->AddMapChatLine(2, 5, "At home on map five");
     c->ClientWaitStep();
-    EXPECT_EQ(c->clHeadChat.strText, "Home");
+    const SI32 home = c->clHeadChat.GetWidth();
+    EXPECT_GT(home, general);
     dogKind->pclMapChat->siMapIndex = 7;
     c->ClientWaitStep();
-    EXPECT_EQ(c->clHeadChat.strText, "Woof");
+    EXPECT_EQ(c->clHeadChat.GetWidth(), general);
+    CharServices().pclChatSurface = nullptr;
+    platform::TakeRecordedErrors();  // the balloon sprites this fixture does not ship
     main->uiFrame = 0;
 
     // a follower three tiles from its leader moves beside it
