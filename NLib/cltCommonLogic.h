@@ -235,6 +235,10 @@ public:
     // of persons).
     static constexpr SI32 kWorldSettingCount = 26;
     UI8 uiWorldSetting[kWorldSettingCount] = {};
+    // Set by the game server: at 1, each closes one of the map editor's event areas (Event1..Event7)
+    // to every character that is not exempt from it.
+    static constexpr SI32 kWorldBlockSwitchCount = 7;
+    UI8 uiWorldBlockSwitch[kWorldBlockSwitchCount] = {};
     SI16 siWorldValue[2] = {};
     SI16 siExpiredItemFlag = 0;  // set by the client's item-period check
 

@@ -87,6 +87,7 @@ const std::set<std::string> kNotYetOwnedShared = {
     "CharServices.FindPersonHash",             // server core: login hashes
     "CharServices.GetPointedCharId",           // client core: mouse picking
     "BaseObjectHooks.ToggleVillageManager",    // world map: villages
+    "CharServices.pclChatSurface",             // client core: the shared balloon surface
     "InterfaceHooks.AdjustMouse",              // client core: tool bar
     "InterfaceHooks.GetScreenYSize",           // client core: screen modes
     "InterfaceHooks.DestroyInterface",         // client core: dialog table
@@ -104,6 +105,7 @@ const std::set<std::string> kNotYetOwnedShared = {
     "CharRuleServices.IsWorldWar",             // game systems: villages
     "CharRuleServices.IsInSameMatch",          // game systems: match arenas
     "CharRuleServices.NotifyPartyMove",        // game systems: parties
+    "CharRuleServices.HasMine",                // game systems: mines
     "CharRuleServices.ShowNotice",             // client core: dialog table
     "CharParamServices.HealthAction",          // characters: health
     "CharParamServices.CanEquipItem",          // characters: item-use rules
