@@ -6,6 +6,7 @@
 #include "NLib/NDataTypes.h"
 #include "NLib/NPacket.h"
 #include "common/records/RecordBase.h"
+#include "common/records/TupleRecords.h"
 #include "common/records/cltItem.h"
 #include "platform/SystemTime.h"
 
@@ -20,6 +21,9 @@ constexpr UI16 GAMEMSG_RESPONSE_EVENTITEM_NOTICE = 8072;
 constexpr UI16 GAMEMSG_RESPONSE_SERVEREVENT_INDUNINFO = 8112;
 constexpr UI16 DBMSG_REQUEST_GIVEGIFT = 123;
 constexpr UI16 DBMSG_REQUEST_INSTANCEMAP_RESULT = 8930;
+
+// 1108: four 16-bit values (0, text number, value 1, value 2), the records' sShort4.
+static_assert(kPacketHeaderSize + sizeof(sShort4) == 13);
 
 // 8057: the run of an instance.
 constexpr UI8 INSTANCE_STATUS_RUNNING = 2;
