@@ -281,7 +281,8 @@ TEST_F(InstanceMapTest, FindingAnInstanceToEnter) {
 }
 
 TEST_F(InstanceMapTest, ClaimingStoresTheKeyByKindAndAnnouncesAGuildClaim) {
-    Member(1, GUILD_MAP, "Raccoonhunts");
+    // a name filling the record's 13 bytes, without its terminator
+    std::memcpy(Member(1, GUILD_MAP).clBI.clGuild.szGuildName, "Raccoonhunter", MAX_INSTANCE_OWNER_NAME);
     Member(2, GUILD_MAP, "Otters", 41);
     people.Put(3, KIND_HERO, GUILD_MAP);  // in no guild
     ASSERT_TRUE(maps->ClaimInstance(GUILD_ROOM, 1));
@@ -289,11 +290,11 @@ TEST_F(InstanceMapTest, ClaimingStoresTheKeyByKindAndAnnouncesAGuildClaim) {
     EXPECT_EQ(s.siOwnerKey, kGuild);
     EXPECT_EQ(s.uiStartTime, kStart);
     EXPECT_EQ(s.siTimeLimit, 1800000);
-    EXPECT_STREQ(s.szOwnerName, "Raccoonhunts");
+    EXPECT_STREQ(s.szOwnerName, "Raccoonhunter");
     EXPECT_EQ(calls, std::vector<std::string>{"Start 20"});
     // chat record 118 to the guild: size, id, name length, kind 13, three zeros, the name, then text 7832
     ASSERT_EQ(Receivers(GAMEMSG_RESPONSE_CHAT), std::vector<SI32>{-kGuild});
-    EXPECT_EQ(guildNames, std::vector<std::string>{"Raccoonhunts"});
+    EXPECT_EQ(guildNames, std::vector<std::string>{"Raccoonhunter"});
     const std::string text = "HunterOpened the dungeon";
     const std::vector<UI8> chat = Of(GAMEMSG_RESPONSE_CHAT)[0].body;
     ASSERT_EQ(chat.size(), 20 + text.size() + 1);
