@@ -101,7 +101,7 @@
     X(Switch_ClickAndDrop, 97) /* items are dragged between dialogs instead of picked up */ \
     X(Switch_TutorialVillage, 98) \
     X(Switch_PartyHall, 99) \
-    X(Switch_PirateShip, 100) \
+    X(Switch_PirateShip, 100) /* the pirate-ship gate is put on the world every half hour */ \
     X(Switch_PCRoom, 101) \
     X(Switch_UseDayPlusRevitalize, 102) \
     X(Switch_CharStatusReform, 103) \

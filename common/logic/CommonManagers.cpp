@@ -6,6 +6,7 @@
 #include "NLib/cltCommonLogic.h"
 #include "NLib/cltConfigDat.h"
 #include "NLib/cltGlobalValueTable.h"
+#include "common/characters/CharMapEventAnswers.h"
 #include "common/characters/CharParamServices.h"
 #include "common/characters/LevelTables.h"
 #include "common/characters/cltCharCommon.h"
@@ -140,6 +141,8 @@ bool CreateCommonManagers(cltCommonLogic* main, void* mainWindow) {
     if (mode == PROGRAMMODE_CLIENT) ItemClientServices().pclCharTable = chars;
     // The kind queries and the summon equipment test answer from the character parameters.
     InstallCharParamAnswers();
+    // The instance maps and the event gates send, warp and make their gates through the characters.
+    InstallMapEventAnswers();
 
     // tool window 4 is the server's command log, open from the start
     if (CreateStepHooks().CreateToolWindows) CreateStepHooks().CreateToolWindows(main);

@@ -11,11 +11,13 @@
 #include "common/characters/CharRuleServices.h"
 #include "common/characters/CharParamServices.h"
 #include "common/characters/CharServices.h"
+#include "common/characters/cltCharServer.h"
 #include "common/items/ItemCharServices.h"
 #include "common/items/ItemClientServices.h"
 #include "common/items/ItemRuleServices.h"
 #include "common/items/ItemServices.h"
 #include "common/logic/CommonManagers.h"
+#include "common/map/MapEventServices.h"
 #include "common/records/KindQueryServices.h"
 #include "common/records/KindServices.h"
 #include "common/records/NPCServices.h"
@@ -113,6 +115,21 @@ const std::set<std::string> kNotYetOwnedShared = {
     "CharParamServices.HasEventStatue",        // game systems: village structures
     "CharParamServices.GetNamingQuestPercents",  // game systems: naming quests
     "CharParamServices.GetBlessLifeBonus",     // combat: blessing magic
+    "MapEventServices.GetInstanceCounters",    // server characters: instance counters
+    "MapEventServices.StartInstance",          // server core: instance manager
+    "MapEventServices.ReleaseInstance",        // server core: instance manager
+    "MapEventServices.GetWaveEntryMap",        // server core: instance manager
+    "MapEventServices.GetEventStartTime",      // server core: server event manager
+    "MapEventServices.AddEventQuestProgress",  // server core: server event quest
+    "MapEventServices.ReportEventInstanceResult",  // server core: server event manager
+    "MapEventServices.GetServerValue",         // server core: server settings
+    "MapEventServices.GetPartyMembers",        // game systems: parties
+    "MapEventServices.GetGuildRecord",         // game systems: guilds
+    "MapEventServices.SetGuildRecord",         // game systems: guilds
+    "MapEventServices.FindGuildLeaderName",    // game systems: guilds
+    "ServerCharHooks.CreateNPC",               // server characters: NPC creation
+    "ServerCharHooks.RemoveNPC",               // server characters: NPC removal
+    "ServerCharHooks.WarpToMap",               // server characters: warps
 };
 // Only the client installs these.
 const std::set<std::string> kClientOnly = {
@@ -148,6 +165,8 @@ std::set<std::string> Visit(bool installed) {
     InterfaceHooks().VisitHooks(collect("InterfaceHooks"));
     CharRuleServices().VisitHooks(collect("CharRuleServices"));
     CharParamServices().VisitHooks(collect("CharParamServices"));
+    MapEventServices().VisitHooks(collect("MapEventServices"));
+    ServerCharHooks().VisitHooks(collect("ServerCharHooks"));
     return out;
 }
 
