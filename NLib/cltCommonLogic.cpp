@@ -69,6 +69,7 @@ void cltCommonLogic::FreeManagers() {
     pclItemLookup = nullptr;
     pclNameValueLookup = nullptr;
     pclCharTable = nullptr;
+    pclKindStaminaLookup = nullptr;
 }
 
 void cltCommonLogic::PostCreate() { uiStartClock = platform::GetMilliseconds(); }
@@ -79,6 +80,26 @@ void cltCommonLogic::PushMouseEvent(const sMouseEvent&) {}
 SI32 cltCommonLogic::SendMsg(cltMsg&) { return 0; }
 void cltCommonLogic::InitNetwork() {}
 bool cltCommonLogic::IsMyId(SI32) const { return false; }
+
+SI32 cltCommonLogic::GetSummonAttackRate(SI32 level) const {
+    SI32 rate = level / 3 < 30 ? level / 3 : 30;
+    if (level > 90) rate += level - 90;
+    return rate;
+}
+
+SI32 cltCommonLogic::GetSummonDefenceRate(SI32 level) const {
+    if (level < 50) return 0;
+    SI32 rate = 2 * ((level - 40) / 10);
+    if (rate > 10) rate = 10;
+    if (level > 90) rate += level - 90;
+    return rate;
+}
+
+SI32 cltCommonLogic::GetSummonStamina(SI32 level, SI32 kind) const {
+    SI32 fixed = 0;
+    if (pclKindStaminaLookup && pclKindStaminaLookup->GetFixedSummonStamina(kind, fixed)) return fixed;
+    return level * 10 + 200;
+}
 void cltCommonLogic::NetPass() {}
 void cltCommonLogic::SetupMyChars() {}
 SI32 cltCommonLogic::InBufferMessageOperation(const UI8*, SI32) { return 0; }

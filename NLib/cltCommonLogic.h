@@ -28,6 +28,7 @@ constexpr SI32 MAX_COUNTRY_SWITCH = 160;
 
 // The country switches the code reads, by number (Data\CountrySwitch.txt); each has its one name here.
 enum : SI32 {
+    Switch_ChatBalloonLine = 2,  // balloon texts without blanks get blanks where a line would end
     Switch_DateOverItemNoDestroy = 6,
     Switch_ManufactureRevitalize = 7,  // also the luck and spread of random item making
     Switch_DoNotFailedMakeItem = 9,    // low rates of weapons and armour are taken as they are
@@ -56,6 +57,7 @@ enum : SI32 {
     Switch_SummonHouse = 139,
     Switch_HalloweenEvent = 142,
     Switch_Set_Item_Add = 153,
+    Switch_Elixir = 154,
     Switch_NewMarket = 156,
     Switch_ManufactureInfluenceLuck = 157,
 };
@@ -80,6 +82,13 @@ public:
     // The address of the registered value, null when none.
     virtual const SI32* FindHashValue(const char* name) const;
     virtual void PlaySoundEffect(SI32 effect, SI32 x, SI32 y);
+
+    // The summon bonuses by the owner's summon skill level L: attack min(L / 3, 30) and defence
+    // min(2 x ((L - 40) / 10), 10) from 50 up, each plus L - 90 above 90; the stamina is the kind's
+    // fixed value when it has one (its summon form's with Switch_Summon_Separate), else L x 10 + 200.
+    SI32 GetSummonAttackRate(SI32 level) const;
+    SI32 GetSummonDefenceRate(SI32 level) const;
+    SI32 GetSummonStamina(SI32 level, SI32 kind) const;
 
     // Installs a manager: the main object takes ownership and sets the member. A manager already in
     // that member is freed first. Managers are freed in reverse order of installation, except those
@@ -125,6 +134,8 @@ public:
     virtual void InitNetwork();
     // Slot 15: whether the char unique is the player's own character.
     virtual bool IsMyId(SI32 charUnique) const;
+    // Whether all of the player's own character's data has come in; only the client waits for it.
+    virtual bool IsMyCharDataComplete() const { return true; }
     // Slot 16: the network step of a loop pass.
     virtual void NetPass();
     // Slot 17: binds the links' users to the player's character objects.
@@ -149,6 +160,10 @@ public:
     SI16 siRealDay = 0;
     UI8 uiRateSetting = 0;  // byte setting read by the kind set's rate value
     UI8 uiPKSwitch = 0;     // set by the game server; the character table's life step follows it
+    // The world settings the game server sends: 0 the village-war flag, then the event flags by
+    // number (18 doubles the classic ability damage of persons).
+    static constexpr SI32 kWorldSettingCount = 26;
+    UI8 uiWorldSetting[kWorldSettingCount] = {};
 
     // ---- server only, on the base until the server's main object exists ----
     // The character table's life step while the PK switch is 1 (a GM command changes it).
@@ -173,6 +188,8 @@ public:
     const cltNameValueLookup* pclNameValueLookup = nullptr;
     // The character table as the maps see it (set with the character table).
     cltCharTable* pclCharTable = nullptr;
+    // The kinds' fixed summon stamina as the summon rules see it (set with the kind set).
+    const cltKindStaminaLookup* pclKindStaminaLookup = nullptr;
 
 private:
     struct Owned {

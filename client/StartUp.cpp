@@ -10,6 +10,7 @@
 #include "client/MainLoop.h"
 #include "client/MainWindow.h"
 #include "client/cltClient.h"
+#include "common/characters/LevelTables.h"
 #include "platform/CodePage.h"
 #include "platform/ErrorSink.h"
 #include "platform/InstanceGuard.h"
@@ -151,6 +152,7 @@ int RunClientProgram(int, char**, const sStartupOptions& options) {
     platform::RemoveFile("Config\\ErrorLog.log");  // each run starts a new error log
 
     client->Create();
+    LoadCharacterLevelTables();
     window->SetTimer(kBaseTimerId, kBaseTimerPeriodMs);
     client->PostCreate();
     // the client's own creation places and shows a windowed window once it can draw; until then

@@ -78,6 +78,7 @@ public:
     void SetupMyChars() override;
     // Slot 15.
     bool IsMyId(SI32 charUnique) const override;
+    bool IsMyCharDataComplete() const override { return bMyCharDataComplete; }
     // Slot 16: the network pass (slot 28).
     void NetPass() override;
     // Slot 28: nothing before the character manager exists; then the pool's update, the front-link
@@ -145,6 +146,7 @@ public:
     UI8 uiFrontCoderReady = 0;  // set once the front server's key message arrived
     UI8 uiGameCoderReady = 0;   // set by the game server's first answer (type 1)
     SI32 siMyCharUnique = 0;    // the player's own character, from type 1
+    bool bMyCharDataComplete = false;  // all of the own character's data has come in
     char szGameServerIP[kGameServerIPSize] = {};  // set with the port by the world choice
     UI16 uiGameServerPort = 0;
     UI32 uiLastFrontConnectTry = 0;  // frame time of the last front connection attempt

@@ -52,7 +52,7 @@ void MakeIfMissing(std::unique_ptr<T>& p) {
 }  // namespace
 
 cltCharCommon::cltCharCommon() : pclCI(new (std::nothrow) cltPersonInfo()) {
-    clParam.Bind(pclCI.get(), nullptr, pclClient ? pclClient->pclItemManager : nullptr);
+    BindParam(nullptr);
     // the record object is kept for the character's life; set-up copies into it
     if (pclCI) clHealth.Init(&pclCI->clHealthInfo);
 }
@@ -124,7 +124,7 @@ void cltCharCommon::SetCharInfo(SI32 id, SI32 charUnique, SI32 childSummonUnique
         else record = kinds->GetKindInfo(kind);
     }
     pclKindInfo = record;
-    clParam.Bind(pclCI.get(), record, pclClient ? pclClient->pclItemManager : nullptr);
+    BindParam(record);
     pclMap = map;
 
     // 9.
@@ -283,7 +283,7 @@ bool cltCharCommon::DyingStep() {
     target.clShort3.Set(static_cast<SI16>(GetMapIndex()), GetX(), GetY());
     target.siValue1 = 100;
     if (CharServices().SetBullet)
-        CharServices().SetBullet(pclMap, SELFBOMB_BULLET, siID, clParam.GetTotalAttack() * 2, GetX(), GetY(),
+        CharServices().SetBullet(pclMap, SELFBOMB_BULLET, siID, clParam.GetRandomDamage() * 2, GetX(), GetY(),
                                  clPixelPos.siX, clPixelPos.siY, target, clPixelPos.siX, clPixelPos.siY);
     return false;
 }
@@ -569,15 +569,18 @@ SI32 cltCharCommon::GetParentCharId() const {
     return id;
 }
 
+void cltCharCommon::BindParam(const cltKindInfo* kind) {
+    clParam.pclPerson = pclCI.get();
+    clParam.Init(pclClient ? pclClient->pclItemManager : nullptr, pclCI ? &pclCI->clIP : nullptr,
+                 pclCI ? &pclCI->clHealthInfo : nullptr, kind);
+}
+
 void cltCharCommon::UpdateParam() {
     if (!pclCI) return;
-    cltCharParamInput in;
-    in.pclHorses = &pclCI->clHorseInfo;
-    in.pclSkills = &pclCI->clCharSkill;
-    in.pclIdentity = &clIdentity;
-    in.bKindSource = siCharUnique >= MAX_PERSON_NUMBER && siCharUnique < MAX_CHAR_UNIQUE;
-    in.siProgramMode = ProgramMode();
-    in.pclEquipment = pclCI->clCharItem.clItem;
+    const bool notPerson = siCharUnique >= MAX_PERSON_NUMBER && siCharUnique < MAX_CHAR_UNIQUE;
+    const cltItem* equipment = pclCI->clCharItem.clItem;
+    SI16 weaponLevel = 0, armourLevel = 0;
+    // a summon wears its own equipment from its owner's summon list, at the levels of that entry
     const SI32 owner = GetParentCharId();
     if (owner) {
         cltPersonInfo* ownerInfo = pclCM->GetChar(owner)->GetPersonInfo();
@@ -585,13 +588,13 @@ void cltCharCommon::UpdateParam() {
         const sSummon* summon = ownerInfo ? ownerInfo->clSummonInfo.GetSummon(slot) : nullptr;
         const cltItemList15* equip = ownerInfo ? ownerInfo->clSummonInfo.GetEquipItems(slot) : nullptr;
         if (summon && equip) {
-            in.pclEquipment = equip->clItem;
-            in.bSummonRecord = true;
-            in.siSummonValue1 = summon->siValueD;
-            in.siSummonValue2 = summon->siValueE;
+            equipment = equip->clItem;
+            weaponLevel = summon->siValueD;
+            armourLevel = summon->siValueE;
         }
     }
-    clParam.Calc(in);
+    clParam.Calc(this, GetPersonID(), siEquipSlot[0], equipment, &pclCI->clHorseInfo, &pclCI->clHealthInfo,
+                 &pclCI->clCharSkill, &clIdentity, weaponLevel, armourLevel, ProgramMode(), notPerson, false);
 }
 
 // ---- send ----
@@ -713,6 +716,6 @@ bool cltCharCommon::MakeDebugText(char (&out)[1024]) const {
                            static_cast<SI32>(GetY()), static_cast<SI32>(GetCurrentOrder()),
                            static_cast<SI32>(siAttackPhase), GetLife(), clParam.GetMaxLife(), GetMana(),
                            clParam.GetMaxMana(), clParam.GetAttackType(), clParam.GetAttackRange(),
-                           clParam.GetHitRate(), clParam.GetTotalAttack(), GetLevel(), ba.siStr, ba.siDex,
+                           clParam.GetLastHitRate(), clParam.GetRandomDamage(), GetLevel(), ba.siStr, ba.siDex,
                            ba.siVit, ba.siMag, ba.siHnd});
 }

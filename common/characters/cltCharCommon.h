@@ -235,6 +235,8 @@ public:
     void ClearAttackState();
     SI32 GetSummonCharId() const;
     SI32 GetParentCharId() const;
+    // Recomputes the parameters (cltCharParam::Calc) from the person record, or for a summon with a
+    // valid owner from its equipment and levels in the owner's summon list.
     void UpdateParam();
     SI32 GetChildSummonUnique() const { return siChildSummonUnique; }
     void SetChildSummonUnique(SI32 unique) { siChildSummonUnique = static_cast<SI16>(unique); }
@@ -435,6 +437,12 @@ public:
     UI8 uiPortalFlag = 0;
     // The health rules over the person record (bound at construction).
     cltHealth clHealth;
+    // What the parameters read besides the person record: the disguise list (kind and accumulated
+    // time each), the elixir (none: null) and the kinds of the home village's event statues as the
+    // client knows them.
+    cltTransformInfo clTransform;
+    std::unique_ptr<cltElixirInfo> pclElixir;
+    SI32 siEventKind[4] = {};
 
 protected:
     cltCharManager* pclCM = nullptr;
@@ -460,6 +468,8 @@ protected:
     std::unique_ptr<sPVPLeagueInfo> pclPVPLeague;
 
 private:
+    // Binds the parameters to this character's records and the kind.
+    void BindParam(const cltKindInfo* kind);
     void SendServerMsg(const UI8* msg);
     void SendPassFlag(SI32 effectKind, UI8 value);
 };

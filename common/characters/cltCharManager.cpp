@@ -152,6 +152,8 @@ cltCharSetState cltCharManager::SetStateOf(SI32 id) const {
     return s;
 }
 
+const cltBasicAbility* cltCharManager::TotalAbilityOf(SI32 id) const { return &m_pclChar[id]->clParam.clTotalBA; }
+
 // ---- adding and deleting ----
 
 SI32 cltCharManager::AddChar(cltCharCommon* character) {

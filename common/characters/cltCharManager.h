@@ -110,6 +110,8 @@ protected:
     UI8 SpecialStateOf(SI32 id) const override;
     cltCharSetState SetStateOf(SI32 id) const override;
     UI32 BlockMaskOf(SI32 id) const override;
+    // The character's parameters' TotalBA.
+    const cltBasicAbility* TotalAbilityOf(SI32 id) const override;
 
 private:
     // Characters with a session, walked over the active list.

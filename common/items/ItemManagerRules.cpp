@@ -163,6 +163,11 @@ bool IsPeriodValid(const cltItemManager*, const cltItem* item) {
 
 SI32 GetUpgradeSkillLevel(const cltItemManager* manager, const cltPItemInfo* equipment, SI32 skill,
                           cltCharTable* chars, SI32 charId) {
+    return GetUpgradeSkillLevelOver(manager, equipment ? equipment->clItem : nullptr, skill, chars, charId);
+}
+
+SI32 GetUpgradeSkillLevelOver(const cltItemManager* manager, const cltItem* equipment, SI32 skill,
+                              cltCharTable* chars, SI32 charId) {
     if (!manager || !equipment) return 0;
     const bool valid = chars && chars->IsValidCharId(charId);
     SI32 weaponPos = valid ? static_cast<SI32>(chars->GetActiveWeaponPos(charId)) : static_cast<SI32>(eWeapon1);
@@ -171,7 +176,7 @@ SI32 GetUpgradeSkillLevel(const cltItemManager* manager, const cltPItemInfo* equ
     const SI32 code = cltItem::GetSkillCrystalCode(skill);
     SI32 sum = 0, crystal = 0;
     auto count = [&](SI32 pos) {
-        const cltItem& it = equipment->clItem[pos];
+        const cltItem& it = equipment[pos];
         if (it.siUnique <= 0 || !IsPeriodValid(manager, &it)) return;
         sum += it.GetSkillBonus(manager, skill, false);
         if (it.HasCrystalSlot() && code != 0) crystal += it.GetCrystalAbilityValue(code);

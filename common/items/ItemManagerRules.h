@@ -21,6 +21,9 @@ bool IsPeriodValid(const cltItemManager* manager, const cltItem* item);
 // crystal of each item counts, and the weapon skills get the set bonus under Switch_Set_Item_Add.
 SI32 GetUpgradeSkillLevel(const cltItemManager* manager, const cltPItemInfo* equipment, SI32 skill,
                           cltCharTable* chars, SI32 charId);
+// The same over the first 15 records of an item array (a person's slots or a summon's equipment).
+SI32 GetUpgradeSkillLevelOver(const cltItemManager* manager, const cltItem* equipment, SI32 skill,
+                              cltCharTable* chars, SI32 charId);
 
 // Use-condition reasons, in the order they are tested.
 enum : SI32 {

@@ -53,6 +53,12 @@ SI32 GetTotalSkillLevel(const cltPSkillInfo* pskill, SI32 skill, SI32 kind, SI32
     return GetSkillLevel(pskill, skill) + GetSkillExpLevel(pskill, skill) + EquipmentBonus(items, skill, chars, charId);
 }
 
+SI32 GetTotalSkillLevelOver(const cltPSkillInfo* pskill, SI32 skill, const cltItem* equipment, cltCharTable* chars,
+                            SI32 charId) {
+    const SI32 bonus = equipment ? GetUpgradeSkillLevelOver(ItemManager(), equipment, skill, chars, charId) : 0;
+    return GetSkillLevel(pskill, skill) + GetSkillExpLevel(pskill, skill) + bonus;
+}
+
 SI32 GetParentSkillTotal(const cltPSkillInfo* pskill, SI32 skill, const cltPItemInfo* items) {
     const cltSkillManager* manager = pclClient ? pclClient->pclSkillManager : nullptr;
     const SI32 parent = manager ? manager->GetParentSkill(skill) : 0;

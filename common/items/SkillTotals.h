@@ -15,6 +15,10 @@ class cltSkillManager;
 // for the character (the weapon at position 2 when the id is not valid).
 SI32 GetTotalSkillLevel(const cltPSkillInfo* pskill, SI32 skill, SI32 kind, SI32 value, const cltPItemInfo* items,
                         cltCharTable* chars = nullptr, SI32 charId = 0);
+// The person's own total (kind 0) with the bonus of the first 15 records of an item array (a person's
+// slots or a summon's equipment; none for null).
+SI32 GetTotalSkillLevelOver(const cltPSkillInfo* pskill, SI32 skill, const cltItem* equipment,
+                            cltCharTable* chars = nullptr, SI32 charId = 0);
 // The total of the skill's parent skill; 0 when it has none.
 SI32 GetParentSkillTotal(const cltPSkillInfo* pskill, SI32 skill, const cltPItemInfo* items);
 // The use skill of a weapon's item type and its total; whether the total is above 0. Types that have

@@ -207,8 +207,10 @@ SI32 cltItemManager::GetMakeRate(SI32 unique, cltCharTable* chars, SI32 charId, 
                               : 0;
     const SI32 over = std::max(0, total - info->sMake.siMakeSkillLevel);
 
+    // Hand and luck are the character's totals; a table without parameters gives the record's own.
     cltBasicAbility ability;
-    if (person) ability = person->clIP.clCommon.clBA;
+    if (const cltBasicAbility* total = chars ? chars->GetTotalAbility(charId) : nullptr) ability = *total;
+    else if (person) ability = person->clIP.clCommon.clBA;
     const bool luck = Switch(Switch_HealthAddChange);
     SI32 hand;
     if (Switch(Switch_ManufactureRevitalize) || luck)

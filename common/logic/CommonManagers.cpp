@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "NLib/cltCommonLogic.h"
+#include "common/characters/CharParamServices.h"
 #include "common/characters/cltCharCommon.h"
 #include "common/characters/cltCharManager.h"
 #include "common/items/ItemCharServices.h"
@@ -101,6 +102,8 @@ bool CreateCommonManagers(cltCommonLogic* main, void* mainWindow) {
         // the player's order requests wait here for the client's per-frame send
         main->Install(&cltCommonLogic::pclOrderBuffer, new cltOrderBuffer());
     }
+    // The kind queries and the summon equipment test answer from the character parameters.
+    InstallCharParamAnswers();
 
     // The links come last: the network pass needs the managers built above.
     main->InitNetwork();

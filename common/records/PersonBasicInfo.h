@@ -311,6 +311,22 @@ public:
     SI32 GetLife() const { return clCommon.siLife; }
     SI32 GetMana() const { return clCommon.siMana; }
 
+    // The common part of another record (abilities, level, bonus, life, mana, experience); the fame
+    // level, fame experience and money become 0 and the skill bonus 1. Nothing for null.
+    void SetFromCommon(const cltPIPInfoCommon* common);
+    // "IPInfoCommon" (life, mana, level, bonus, the 64-bit exp); nothing for a null writer.
+    void DumpCommon(TagWriter* writer) const;
+    // "BasicAbility", then DumpCommon, then "IPInfo" (skillbonus, fameexp, famelevel, money).
+    void Dump(TagWriter* writer) const;
+    // The classic damage term of the level.
+    SI32 GetLevelDamageBonus() const;
+    // Adds experience (nothing for an amount of 0 or less; the sum stays within 0..SI64 max); 1 when
+    // the level is below 100 and the experience has reached the level table's threshold of it.
+    SI32 AddExp(SI64 amount);
+    // Adds fame experience (a negative amount changes nothing and answers false); whether the fame
+    // level the new experience gives lies above the current one.
+    bool AddFameExp(SI32 amount);
+
     cltPIPInfoCommon clCommon;
     SI16 siFameLevel;
     SI16 siSkillBonus;
@@ -320,3 +336,6 @@ public:
 VARDUN_WIRE_RECORD(cltPIPInfo, 64);
 static_assert(offsetof(cltPIPInfo, siFameLevel) == 48 && offsetof(cltPIPInfo, siSkillBonus) == 50 &&
               offsetof(cltPIPInfo, siFameExp) == 52 && offsetof(cltPIPInfo, siMoney) == 56);
+
+// Clears the destination's 64 bytes and copies the source's; a null source changes nothing.
+void CopyRecord64(cltPIPInfo* destination, const cltPIPInfo* source);

@@ -5,6 +5,7 @@
 #include "NLib/NDataTypes.h"
 
 class cltPersonInfo;
+struct cltBasicAbility;
 
 constexpr SI32 MAX_CHAR_NUMBER = 20000;  // ids 1..19,999
 constexpr SI32 PLAYER_CHAR_ID = 1;       // the client's own character
@@ -41,6 +42,9 @@ public:
     // The collision bits that stop the character's movement (the map's path test reads them); 0,
     // nothing stops it, for any other id.
     UI32 GetBlockMask(SI32 id) const { return IsValidCharId(id) ? BlockMaskOf(id) : 0; }
+    // The character's total abilities (its parameters); null for any other id and for a table that
+    // keeps no parameters.
+    const cltBasicAbility* GetTotalAbility(SI32 id) const { return IsValidCharId(id) ? TotalAbilityOf(id) : nullptr; }
 
 protected:
     // Tables that keep no such fields answer the neutral values.
@@ -49,6 +53,7 @@ protected:
     virtual UI8 SpecialStateOf(SI32) const { return 0; }
     virtual cltCharSetState SetStateOf(SI32) const { return cltCharSetState(); }
     virtual UI32 BlockMaskOf(SI32) const { return 0; }
+    virtual const cltBasicAbility* TotalAbilityOf(SI32) const { return nullptr; }
 
     // Called only with ids in 1..19,999.
     virtual bool IsCharInUse(SI32 id) const = 0;

@@ -105,6 +105,17 @@ static_assert(offsetof(sKindDropListing, szCountText) == 60);
 static_assert(offsetof(sKindDropListing, szRateText) == 80);
 static_assert(std::is_trivially_copyable_v<sKindDropListing>);
 
+// What the character parameters write for the dialogs of a kind (its last character's values): two
+// display values, the enchant armour of the helmet and hat, the equipment's enchant defence of the
+// elements 1, 3, 5 and 7, and the weapon's enchant element.
+struct cltKindAttackDisplay {
+    SI16 siValueA;
+    SI16 siValueB;
+    SI32 siEnchantArmour;
+    SI32 siEnchantDefence;
+    SI32 siWeaponElement;
+};
+
 enum : SI32 {
     KIND_SOUND_HIT = 0,
     KIND_SOUND_ATTACK = 1,
@@ -154,6 +165,20 @@ public:
     SI32 GetAttackData3() const { return siAttackData[2]; }
     SI32 GetAttackData4() const { return siAttackData[3]; }
     SI32 GetAttackData5() const { return siAttackData[4]; }
+
+    // The values the character parameters take from the kind. The tables name the range and the
+    // attack interval (attack value 2) only; the others are read from the unnamed columns, one
+    // choice each, here: damage range = attack data 3 and 4, armour = attack data 5, critical
+    // value = attack value 3, movement speed = attack value 4, the staff-damage flag = etc value
+    // 9 and the fixed summon stamina = etc value 8.
+    SI32 GetMinDamage() const { return siAttackData[2]; }
+    SI32 GetMaxDamage() const { return siAttackData[3]; }
+    SI32 GetArmour() const { return siAttackData[4]; }
+    SI32 GetAttackInterval() const { return siAttackValue2; }
+    SI32 GetCriticalValue() const { return siAttackValue3; }
+    SI32 GetMoveSpeed() const { return siAttackValue4; }
+    SI32 GetEtcFlag() const { return siEtcValue9; }
+    SI32 GetFixedSummonStamina() const { return siEtcValue8; }
 
     // Drops: "5110(300-1:3)+5120(50)"; false when an entry names "NULL" or a part runs over 100
     // characters (the entries before stay). Entries naming no item are reported and dropped.
@@ -226,4 +251,6 @@ public:
     SI32 siCaptureMinLevel = 0;
     SI32 siCaptureBaseRate = 0;
     SI32 siCaptureRatePerLevel = 0;
+    // Shared by every character of the kind; each classic calculation writes it (the last wins).
+    mutable cltKindAttackDisplay clAttackDisplay = {};
 };

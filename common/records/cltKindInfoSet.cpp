@@ -48,7 +48,18 @@ cltKindInfoSet::cltKindInfoSet() {
     RegisterBlockNames(m_clBlock);
 }
 
-cltKindInfoSet::~cltKindInfoSet() { Destroy(); }
+cltKindInfoSet::~cltKindInfoSet() {
+    if (pclClient && pclClient->pclKindStaminaLookup == this) pclClient->pclKindStaminaLookup = nullptr;
+    Destroy();
+}
+
+bool cltKindInfoSet::GetFixedSummonStamina(SI32 kind, SI32& stamina) const {
+    if (kind < 0 || kind >= MAX_KINDINFO_NUMBER) return false;
+    const cltKindInfo* record = SummonSeparate() ? GetSummonKindInfo(kind) : GetKindInfo(kind);
+    if (!record || !record->IsAtb(ATB_SUMMONSTAMINASTATIC)) return false;
+    stamina = record->GetFixedSummonStamina();
+    return true;
+}
 
 void cltKindInfoSet::Destroy() {
     for (auto& k : m_pclKindInfo) k.reset();
@@ -509,6 +520,7 @@ cltKindInfoSet* CreateKindInfoSet(cltCommonLogic* main) {
     if (!main) return nullptr;
     if (!main->pclNameValueTable) CreateNameValueTable(main);
     cltKindInfoSet* set = main->Install(&cltCommonLogic::pclKindInfoSet, new cltKindInfoSet());
+    main->pclKindStaminaLookup = set;
     set->Load();
     return set;
 }

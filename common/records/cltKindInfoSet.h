@@ -7,6 +7,7 @@
 
 #include "NLib/AtbNameTable.h"
 #include "NLib/NDataTypes.h"
+#include "NLib/NameValueLookup.h"
 #include "common/records/KindConstants.h"
 #include "common/records/cltKindInfo.h"
 
@@ -39,10 +40,10 @@ enum : SI32 {
     WORKTYPE_MINING = 3,
 };
 
-class cltKindInfoSet {
+class cltKindInfoSet : public cltKindStaminaLookup {
 public:
     cltKindInfoSet();
-    ~cltKindInfoSet();
+    ~cltKindInfoSet() override;
     cltKindInfoSet(const cltKindInfoSet&) = delete;
     cltKindInfoSet& operator=(const cltKindInfoSet&) = delete;
 
@@ -55,6 +56,8 @@ public:
     // The records: slot 0 holds the rows of unknown kind names and is never a valid kind.
     cltKindInfo* GetKindInfo(SI32 slot) const;
     cltKindInfo* GetSummonKindInfo(SI32 kind) const;  // the summon form of a kind (slot 400 + kind)
+    // The record with ATB_SUMMONSTAMINASTATIC of the kind (its summon form with separate forms).
+    bool GetFixedSummonStamina(SI32 kind, SI32& stamina) const override;
     const sSummonChatCommand* GetSummonChatCommand(SI32 index) const;
     SI32 GetSummonChatCommandCount() const;
 

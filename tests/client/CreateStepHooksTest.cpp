@@ -8,6 +8,7 @@
 #include "client/MainWindow.h"
 #include "client/cltClient.h"
 #include "common/characters/CharRuleServices.h"
+#include "common/characters/CharParamServices.h"
 #include "common/characters/CharServices.h"
 #include "common/items/ItemCharServices.h"
 #include "common/items/ItemClientServices.h"
@@ -17,6 +18,7 @@
 #include "common/records/KindQueryServices.h"
 #include "common/records/KindServices.h"
 #include "common/records/NPCServices.h"
+#include "graphics/DrawTextServices.h"
 #include "graphics/SoundServices.h"
 #include "graphics/WebPageServices.h"
 #include "interface/InterfaceHooks.h"
@@ -44,11 +46,8 @@ const std::set<std::string> kNotYetOwnedShared = {
     "ItemRuleServices.IsEventTime",            // game systems: timed events
     "ItemRuleServices.IsQuestGoing",           // game systems: quests
     "ItemRuleServices.GetClientItemRemainDays",  // client core: item periods
-    "ItemCharServices.CalcSummonAbility",      // characters: parameters
     "ItemClientServices.pclNameHash",          // client core: person caches
     "ItemClientServices.pclPersonHash",        // client core: person caches
-    "KindQueryServices.GetPlayerSkillLevel",   // characters: parameters
-    "KindQueryServices.GetCharParamAttack",    // characters: parameters
     "KindQueryServices.GetNPCGroupLevel",      // game systems: NPC groups
     "KindQueryServices.GetNPCGroupKinds",      // game systems: NPC groups
     "KindQueryServices.GetVillageLevel",       // game systems: villages
@@ -58,6 +57,7 @@ const std::set<std::string> kNotYetOwnedShared = {
     "NPCServices.FindQuestType",               // game systems: quests
     "CreateStepHooks.Progress",                // client core: loading screen
     "CreateStepHooks.CreateToolWindows",       // client core: tool windows
+    "DrawTextServices.GetEmoticonEntry",       // combat: emoticon table
     "WebPageServices.IsFullScreen",            // client core: screen mode
     "WebPageServices.GetScreenSizeSetting",    // client core: screen mode
     "WebPageServices.GetDesktopSize",          // client core: screen mode
@@ -98,6 +98,12 @@ const std::set<std::string> kNotYetOwnedShared = {
     "CharRuleServices.IsInSameMatch",          // game systems: match arenas
     "CharRuleServices.NotifyPartyMove",        // game systems: parties
     "CharRuleServices.ShowNotice",             // client core: dialog table
+    "CharParamServices.HealthAction",          // characters: health
+    "CharParamServices.CanEquipItem",          // characters: item-use rules
+    "CharParamServices.GetGuildStatus",        // game systems: guilds
+    "CharParamServices.HasEventStatue",        // game systems: village structures
+    "CharParamServices.GetNamingQuestPercents",  // game systems: naming quests
+    "CharParamServices.GetBlessLifeBonus",     // combat: blessing magic
 };
 // Only the client installs these.
 const std::set<std::string> kClientOnly = {
@@ -108,7 +114,7 @@ const std::set<std::string> kClientOnly = {
     "ClientMapServices.IsVillageMap",      "ClientMapServices.GetMapName",
     "ClientMapServices.GetMapMusicFile",   "ClientMapServices.GetMapFileName",
     "ClientMapServices.FindNearVillage",   "ClientMapServices.GetVillageName",
-    "ClientMapServices.GetVillagePosition",
+    "ClientMapServices.GetVillagePosition", "DrawTextServices.GetMyCharUnique",
 };
 
 std::set<std::string> Visit(bool installed) {
@@ -127,12 +133,14 @@ std::set<std::string> Visit(bool installed) {
     NPCServices().VisitHooks(collect("NPCServices"));
     CreateStepHooks().VisitHooks(collect("CreateStepHooks"));
     SoundServices().VisitHooks(collect("SoundServices"));
+    DrawTextServices().VisitHooks(collect("DrawTextServices"));
     WebPageServices().VisitHooks(collect("WebPageServices"));
     ClientMapServices().VisitHooks(collect("ClientMapServices"));
     MainWindowHooks().VisitHooks(collect("MainWindowHooks"));
     CharServices().VisitHooks(collect("CharServices"));
     InterfaceHooks().VisitHooks(collect("InterfaceHooks"));
     CharRuleServices().VisitHooks(collect("CharRuleServices"));
+    CharParamServices().VisitHooks(collect("CharParamServices"));
     return out;
 }
 

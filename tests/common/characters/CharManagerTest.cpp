@@ -306,19 +306,27 @@ TEST_F(CharManagerTest, ASummonBelongsToItsOwnerOnlyWhileThePersonIdMatches) {
 
 TEST_F(CharManagerTest, ASummonsParametersComeFromItsOwnersSummonRecord) {
     Start(PROGRAMMODE_CLIENT);
+    cltKindInfo* dogKind = kinds->GetKindInfo(KIND_DOG);
+    dogKind->siAttackData[2] = dogKind->siAttackData[3] = 240;  // the kind's damage range
     cltCharCommon* owner = Place(60, 100, KIND_HERO, 10, 10, nullptr, 9000, 7);
     sSummon record;
     record.siKind = KIND_DOG;
-    record.siValueD = 33;
+    record.siValueD = 95;
     owner->GetPersonInfo()->clSummonInfo.SetSummon(1, &record);
     const sCharIdentity who = SummonOf(100, 7, 1);
     cltCharCommon* dog = Place(61, 9000, KIND_DOG, 11, 10, &who);
-    const cltCharParamInput& in = dog->clParam.clLastInput;
-    EXPECT_TRUE(in.bSummonRecord);
-    EXPECT_TRUE(in.bKindSource);
-    EXPECT_EQ(in.siSummonValue1, 33);
-    EXPECT_EQ(in.pclEquipment, owner->GetPersonInfo()->clSummonInfo.GetEquipItems(1)->clItem);
-    EXPECT_FALSE(owner->clParam.clLastInput.bKindSource);
+    // ability damage 1 + the kind's 240, then the summon's 10 % and the record's weapon level 95:
+    // (95 - 90) x (240 / 100)
+    EXPECT_EQ(dog->clParam.siWeaponMinDamage, 240);
+    EXPECT_EQ(dog->clParam.siClassicMinDamage, 10 + 241 + 24);
+    // a summon of another person's record takes no level bonus
+    cm->DeleteChar(61);
+    const sCharIdentity stray = SummonOf(100, 8, 1);
+    dog = Place(61, 9000, KIND_DOG, 11, 10, &stray);
+    EXPECT_EQ(dog->clParam.siClassicMinDamage, 241 + 24);
+    // a non-person's luck is not summed under the classic rules
+    EXPECT_EQ(owner->clParam.clTotalBA.siLuk, 5);
+    EXPECT_EQ(dog->clParam.clTotalBA.siLuk, 0);
 }
 
 TEST_F(CharManagerTest, GiveItemToCharsByMode) {

@@ -161,7 +161,9 @@ TEST_F(CharOrderTest, APendingLifeGainNeverLiftsLifeAboveTheMaximum) {
     Place(61, 9000, KIND_DOG, 11, 10, &who);
     cltCharCommon* dog = cm->GetChar(61);
     dog->SetLife(90);
-    dog->clParam.siMaxLife = 100;
+    dog->clParam.siMaxLife = 100;  // both rule sets' maximum, kept: no parameter refresh in these steps
+    dog->clParam.siClassicMaxLife = 100;
+    dog->SetNeedRefresh(0);
     dog->siPendingLifeGain = 12;
     const SI32 lives[] = {95, 100, 100};
     const SI32 left[] = {7, 2, 0};

@@ -13,8 +13,8 @@ class CharQueriesTest : public CharTest {};
 TEST_F(CharQueriesTest, ManaAndLifeStayWithinTheirBounds) {
     Start(PROGRAMMODE_CLIENT);
     cltCharCommon* c = Place(60, 9000, KIND_WOLF);
-    c->clParam.siMaxLife = 80;
-    c->clParam.siMaxMana = 40;
+    c->clParam.siClassicMaxLife = 80;
+    c->clParam.siClassicMaxMana = 40;
     c->SetMana(30);
     EXPECT_EQ(c->DecreaseMana(-5), 30);
     EXPECT_EQ(c->DecreaseMana(12), 18);
@@ -135,7 +135,7 @@ TEST_F(CharQueriesTest, ASelfBomberFiresOnceFromItsOwnPlace) {
         return 1;
     };
     cltCharCommon* bomb = Place(8500, 8500, KIND_BOMB, 7, 9);
-    bomb->clParam.siTotalAttack = 30;
+    bomb->clParam.siClassicMinDamage = bomb->clParam.siClassicMaxDamage = 30;
     bomb->clAttackTarget.siKind = 8600;
     EXPECT_FALSE(bomb->DyingStep());
     EXPECT_FALSE(bomb->DyingStep());
