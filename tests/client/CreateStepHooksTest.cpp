@@ -88,13 +88,6 @@ const std::set<std::string> kNotYetOwnedShared = {
     "InterfaceHooks.DestroyInterface",         // client core: dialog table
     "InterfaceHooks.CreateInterface",          // client core: dialog table
     "InterfaceHooks.DropOutside",              // menus, panels and inventory: inventory dialog
-    "CharRuleServices.IsNoWarpIn",             // map: map manager
-    "CharRuleServices.IsPKField",              // map: map manager
-    "CharRuleServices.IsLevelInRange",         // map: map manager
-    "CharRuleServices.IsPersonalShopArea",     // map: map manager
-    "CharRuleServices.IsInstanceMap",          // map: map manager
-    "CharRuleServices.GetInstanceKind",        // map: map manager
-    "CharRuleServices.GetParentMap",           // map: map manager
     "CharRuleServices.GetVillageTowers",       // game systems: village structures
     "CharRuleServices.IsWarBetween",           // game systems: villages
     "CharRuleServices.IsWorldWar",             // game systems: villages
@@ -102,8 +95,6 @@ const std::set<std::string> kNotYetOwnedShared = {
     "CharRuleServices.NotifyPartyMove",        // game systems: parties
     "CharRuleServices.HasMine",                // game systems: mines
     "CharRuleServices.ShowNotice",             // client core: dialog table
-    "CharParamServices.HealthAction",          // characters: health
-    "CharParamServices.CanEquipItem",          // characters: item-use rules
     "CharParamServices.GetGuildStatus",        // game systems: guilds
     "CharParamServices.HasEventStatue",        // game systems: village structures
     "CharParamServices.GetNamingQuestPercents",  // game systems: naming quests
