@@ -84,7 +84,7 @@ const std::set<std::string> kNotYetOwnedShared = {
     "BaseObjectHooks.ToggleVillageManager",    // world map: villages
     "CharServices.pclChatSurface",             // client core: the shared balloon surface
     "InterfaceHooks.AdjustMouse",              // client core: tool bar
-    "InterfaceHooks.GetScreenYSize",           // client core: screen modes
+    "InterfaceHooks.GetGlobalImage",           // client core: global image table
     "InterfaceHooks.DestroyInterface",         // client core: dialog table
     "InterfaceHooks.CreateInterface",          // client core: dialog table
     "InterfaceHooks.DropOutside",              // menus, panels and inventory: inventory dialog
@@ -120,7 +120,9 @@ const std::set<std::string> kClientOnly = {
     "ItemClientServices.SendMsg",          "ItemClientServices.pclCharTable",
     "MainWindowHooks.InterfaceMsgProc",    "MainWindowHooks.InterfaceTimer",
     "MainWindowHooks.ImeOpenStatusChanged", "InterfaceHooks.GetCursorPos",
-    "InterfaceHooks.SetMouseCapture",      "SoundServices.GetGameStatus",
+    "InterfaceHooks.SetMouseCapture",      "InterfaceHooks.GetScreenXSize",
+    "InterfaceHooks.GetScreenYSize",       "InterfaceHooks.GetStatusBarHeight",
+    "SoundServices.GetGameStatus",
     "ClientMapServices.IsVillageMap",      "ClientMapServices.GetMapName",
     "ClientMapServices.GetMapMusicFile",   "ClientMapServices.GetMapFileName",
     "ClientMapServices.FindNearVillage",   "ClientMapServices.GetVillageName",
