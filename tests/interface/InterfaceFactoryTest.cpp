@@ -300,6 +300,13 @@ TEST_F(FactoryTest, ADialogOpensOnItsRememberedPlaceOnlyWhenAllAgree) {
         EXPECT_EQ(dialog.m_siY, c.x == 200 ? 220 : 40);
         EXPECT_EQ(dialog.m_siRememberPos, c.rememberPos);
     }
+    // a dialog that wants no close button clears the entry's flag before creating
+    f->GetEntry(f->GetEntryIndex("dialog_Fixture"))->bClosable = false;
+    TestDialog plain("plain");
+    ASSERT_TRUE(f->CreateDialog(&plain, 30, "dialog_Fixture", &TestDialog::Callback, false));
+    EXPECT_EQ(plain.GetCloseButton(), nullptr);
+    EXPECT_FALSE(plain.m_bClosable);
+
     // y falls back to 150 like x
     CInterfaceFactory g;
     g.ParseLine("dialog>dialog,d,-3,0,100,100,,100,100,0,1,0,0,,0,,0,0,0,");
