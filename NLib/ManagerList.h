@@ -27,4 +27,5 @@
     X(cltOrderBuffer, pclOrderBuffer)                        \
     X(CSoundManager, pclSoundManager)                        \
     X(CCursorManager, pclCursorManager)                      \
-    X(CInterfaceMgr, pclInterfaceMgr)
+    X(CInterfaceMgr, pclInterfaceMgr)                        \
+    X(cltFatherList, pclFatherList)

@@ -13,6 +13,7 @@
 #include "common/items/cltEventStructureInfo.h"
 #include "common/items/cltGuildDungeonItemInfo.h"
 #include "common/items/cltItemManager.h"
+#include "common/map/cltFatherList.h"
 #include "common/map/cltFieldObjectInfo.h"
 #include "common/map/cltGateManager.h"
 #include "common/map/cltMapManager.h"
@@ -104,6 +105,8 @@ bool CreateCommonManagers(cltCommonLogic* main, void* mainWindow) {
     }
     // The kind queries and the summon equipment test answer from the character parameters.
     InstallCharParamAnswers();
+
+    main->Install(&cltCommonLogic::pclFatherList, new cltFatherList());
 
     // The links come last: the network pass needs the managers built above.
     main->InitNetwork();
