@@ -28,6 +28,7 @@ constexpr SI32 MAX_COUNTRY_SWITCH = 160;
 
 // The country switches the code reads, by number (Data\CountrySwitch.txt); each has its one name here.
 enum : SI32 {
+    Switch_ChatBalloonLine = 2,  // balloon texts without blanks get blanks where a line would end
     Switch_DateOverItemNoDestroy = 6,
     Switch_ManufactureRevitalize = 7,  // also the luck and spread of random item making
     Switch_DoNotFailedMakeItem = 9,    // low rates of weapons and armour are taken as they are

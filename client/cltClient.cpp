@@ -5,6 +5,7 @@
 #include "client/ClientInterface.h"
 #include "common/items/ItemClientServices.h"
 #include "common/logic/CommonManagers.h"
+#include "graphics/DrawTextServices.h"
 #include "graphics/SoundServices.h"
 #include "platform/Clock.h"
 
@@ -12,11 +13,14 @@ cltClient::cltClient() {
     siProgramMode = PROGRAMMODE_CLIENT;
     m_pclEntryDialogs = std::make_unique<cltEntryDialogStandIns>(*this);
     uiPlayTimeStamp = platform::GetMilliseconds();
+    // the program's main object tells the balloons whose char unique their hide message carries
+    if (pclClient == this) DrawTextServices().GetMyCharUnique = [this] { return siMyCharUnique; };
 }
 
 cltClient::~cltClient() {
     // the hooks point at this object
     ItemClientServices().SendMsg = nullptr;
+    if (pclClient == this) DrawTextServices().GetMyCharUnique = nullptr;
     ReleaseClientInterface(this);
     if (m_bOwnsGameStatusHook) SoundServices().GetGameStatus = nullptr;
     WipePassword();

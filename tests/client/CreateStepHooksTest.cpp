@@ -18,6 +18,7 @@
 #include "common/records/KindQueryServices.h"
 #include "common/records/KindServices.h"
 #include "common/records/NPCServices.h"
+#include "graphics/DrawTextServices.h"
 #include "graphics/SoundServices.h"
 #include "graphics/WebPageServices.h"
 #include "interface/InterfaceHooks.h"
@@ -56,6 +57,7 @@ const std::set<std::string> kNotYetOwnedShared = {
     "NPCServices.FindQuestType",               // game systems: quests
     "CreateStepHooks.Progress",                // client core: loading screen
     "CreateStepHooks.CreateToolWindows",       // client core: tool windows
+    "DrawTextServices.GetEmoticonEntry",       // combat: emoticon table
     "WebPageServices.IsFullScreen",            // client core: screen mode
     "WebPageServices.GetScreenSizeSetting",    // client core: screen mode
     "WebPageServices.GetDesktopSize",          // client core: screen mode
@@ -116,6 +118,7 @@ const std::set<std::string> kClientOnly = {
     "MainWindowHooks.InterfaceMsgProc",    "MainWindowHooks.InterfaceTimer",
     "MainWindowHooks.ImeOpenStatusChanged", "InterfaceHooks.GetCursorPos",
     "InterfaceHooks.SetMouseCapture",      "SoundServices.GetGameStatus",
+    "DrawTextServices.GetMyCharUnique",
 };
 
 std::set<std::string> Visit(bool installed) {
@@ -134,6 +137,7 @@ std::set<std::string> Visit(bool installed) {
     NPCServices().VisitHooks(collect("NPCServices"));
     CreateStepHooks().VisitHooks(collect("CreateStepHooks"));
     SoundServices().VisitHooks(collect("SoundServices"));
+    DrawTextServices().VisitHooks(collect("DrawTextServices"));
     WebPageServices().VisitHooks(collect("WebPageServices"));
     ClientMapServices().VisitHooks(collect("ClientMapServices"));
     MainWindowHooks().VisitHooks(collect("MainWindowHooks"));

@@ -15,6 +15,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "NLib/NNCRFile.h"
@@ -527,6 +528,21 @@ const std::map<std::string, std::function<Seeds(const fs::path&)>>& Makers() {
              const size_t cut = list.size() - 1;  // one byte short of its two worlds
              return Seeds{{"list", Cat({{lo, hi}, list, status})},
                           {"cut", Cat({{static_cast<UI8>(cut & 0xFF), static_cast<UI8>(cut >> 8)}, list, status})}};
+         }},
+        {"fuzz_textlayout",
+         [](const fs::path&) {
+             // the target's input: a byte of choices (code page, kind, flags), a byte of rectangle
+             // width, then the text
+             Seeds s;
+             for (auto [choice, width, text] : std::initializer_list<std::tuple<UI8, UI8, const char*>>{
+                      {0x00, 163, "Hello there, traveller!"},
+                      {0x11, 40, "aaaa bbbb\r\ncc\ndd"},
+                      {0x21, 30, "\xB0\xA1\xB3\xAA\xB0\xA1 ab \xB3"},
+                      {0x35, 163, "ab~123cd~1xy~9"},
+                      {0x46, 10, "xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx"},
+                      {0x52, 200, "\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n"}})
+                 s.push_back({"text", Cat({{choice, width}, Text(text)})});
+             return s;
          }},
         {"fuzz_textscan",
          [](const fs::path&) {

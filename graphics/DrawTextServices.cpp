@@ -1,0 +1,6 @@
+#include "graphics/DrawTextServices.h"
+
+cltDrawTextServices& DrawTextServices() {
+    static cltDrawTextServices services;
+    return services;
+}
