@@ -28,4 +28,5 @@
     X(CSoundManager, pclSoundManager)                        \
     X(CCursorManager, pclCursorManager)                      \
     X(CInterfaceMgr, pclInterfaceMgr)                        \
-    X(cltFatherList, pclFatherList)
+    X(cltFatherList, pclFatherList)                          \
+    X(cltScreenMsg, pclHeadChatManager)

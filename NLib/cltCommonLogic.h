@@ -46,10 +46,12 @@ enum : SI32 {
     Switch_BasicStructureSet = 78,  // the bank is part of every village and cannot be built
     Switch_BlackWarReform = 82,
     Switch_ChangeFullScreen = 83,  // full screen without exclusive mode; the Windows keys minimise
+    Switch_NONATIALIASED_QUALITY = 86,  // the text layer always draws without anti-aliasing
     Switch_Artifact = 93,
     Switch_ClickAndDrop = 97,  // items are dragged between dialogs instead of picked up
     Switch_UseDayPlusRevitalize = 102,
     Switch_HealthAddChange = 105,
+    Switch_Notice_Separate = 119,  // personal notices get their own lines
     Switch_Summon_Separate = 122,
     Switch_Server_Event = 124,
     Switch_Summon_Market = 128,
@@ -164,6 +166,11 @@ public:
     // number (18 doubles the classic ability damage of persons).
     static constexpr SI32 kWorldSettingCount = 26;
     UI8 uiWorldSetting[kWorldSettingCount] = {};
+
+    // ---- client only, on the base until the client core sets them ----
+    UI8 uiWatchMode = 0;        // the chat word "watch" toggles it; no screen messages while on
+    SI32 siScreenXSize = 800;   // the screen width in pixels
+    SI32 siTextLanguage = 0;    // the client's text language setting
 
     // ---- server only, on the base until the server's main object exists ----
     // The character table's life step while the PK switch is 1 (a GM command changes it).

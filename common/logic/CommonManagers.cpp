@@ -6,6 +6,7 @@
 #include "common/characters/CharParamServices.h"
 #include "common/characters/cltCharCommon.h"
 #include "common/characters/cltCharManager.h"
+#include "common/characters/cltScreenMsg.h"
 #include "common/items/ItemCharServices.h"
 #include "common/items/ItemClientServices.h"
 #include "common/items/cltDiseaseManager.h"
@@ -107,6 +108,7 @@ bool CreateCommonManagers(cltCommonLogic* main, void* mainWindow) {
     InstallCharParamAnswers();
 
     main->Install(&cltCommonLogic::pclFatherList, new cltFatherList());
+    main->Install(&cltCommonLogic::pclHeadChatManager, new cltScreenMsg());
 
     // The links come last: the network pass needs the managers built above.
     main->InitNetwork();

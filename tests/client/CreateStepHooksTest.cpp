@@ -10,6 +10,7 @@
 #include "common/characters/CharRuleServices.h"
 #include "common/characters/CharParamServices.h"
 #include "common/characters/CharServices.h"
+#include "common/characters/ScreenMsgServices.h"
 #include "common/items/ItemCharServices.h"
 #include "common/items/ItemClientServices.h"
 #include "common/items/ItemRuleServices.h"
@@ -111,6 +112,15 @@ const std::set<std::string> kNotYetOwnedShared = {
     "CharParamServices.HasEventStatue",        // game systems: village structures
     "CharParamServices.GetNamingQuestPercents",  // game systems: naming quests
     "CharParamServices.GetBlessLifeBonus",     // combat: blessing magic
+    "ScreenMsgServices.GetGlobalSpr",          // client core: global image table
+    "ScreenMsgServices.CreateInterface",       // client core: dialog table
+    "ScreenMsgServices.DestroyInterface",      // client core: dialog table
+    "ScreenMsgServices.SetBlackWarRanking",    // dialogs: black-army war dialog
+    "ScreenMsgServices.GetQuestStatusText",    // game systems: quests
+    "ScreenMsgServices.GetQuestNPCKind",       // game systems: quests
+    "ScreenMsgServices.GetQuestClearCond",     // game systems: quests
+    "ScreenMsgServices.IsAllClear",            // game systems: quests
+    "ScreenMsgServices.IsQuestClearCond",      // characters: quest conditions
 };
 // Only the client installs these.
 const std::set<std::string> kClientOnly = {
@@ -145,6 +155,7 @@ std::set<std::string> Visit(bool installed) {
     InterfaceHooks().VisitHooks(collect("InterfaceHooks"));
     CharRuleServices().VisitHooks(collect("CharRuleServices"));
     CharParamServices().VisitHooks(collect("CharParamServices"));
+    ScreenMsgServices().VisitHooks(collect("ScreenMsgServices"));
     return out;
 }
 
