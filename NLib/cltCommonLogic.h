@@ -162,6 +162,10 @@ public:
     SI16 siRealDay = 0;
     UI8 uiRateSetting = 0;  // byte setting read by the kind set's rate value
     UI8 uiPKSwitch = 0;     // set by the game server; the character table's life step follows it
+    // Set by the game server: at 1, each closes one of the map editor's event areas (Event1..Event7)
+    // to every character that is not exempt from it.
+    static constexpr SI32 kWorldBlockSwitchCount = 7;
+    UI8 uiWorldBlockSwitch[kWorldBlockSwitchCount] = {};
     // The world settings the game server sends: 0 the village-war flag, then the event flags by
     // number (18 doubles the classic ability damage of persons).
     static constexpr SI32 kWorldSettingCount = 26;

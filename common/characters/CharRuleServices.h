@@ -2,7 +2,7 @@
 // What the characters' order and use rules ask of the map manager, the game systems and the client
 // core. The owners install their own answers; until then no map refuses a warp, no map is a PK
 // field or an instance, every level is in range, no village has towers or wars, no match or party
-// exists and no notice is shown.
+// exists, no mine is known and no notice is shown.
 #include <functional>
 
 #include "NLib/NDataTypes.h"
@@ -31,6 +31,8 @@ struct cltCharRuleServices {
     std::function<bool(SI32 guild1, SI32 guild2)> IsInSameMatch;
     // Tells a party that a member takes a move order to the tile.
     std::function<void(SI32 partyIndex, SI32 charUnique, SI32 x, SI32 y)> NotifyPartyMove;
+    // The client's list of known mines holds the mine (the field object on a tile).
+    std::function<bool(SI32 mineNumber)> HasMine;
 
     // ---- the client core ----
     // The notice dialog with a title and a body text.
@@ -49,6 +51,7 @@ struct cltCharRuleServices {
         visit("IsWorldWar", static_cast<bool>(IsWorldWar));
         visit("IsInSameMatch", static_cast<bool>(IsInSameMatch));
         visit("NotifyPartyMove", static_cast<bool>(NotifyPartyMove));
+        visit("HasMine", static_cast<bool>(HasMine));
         visit("ShowNotice", static_cast<bool>(ShowNotice));
     }
 };

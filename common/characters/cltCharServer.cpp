@@ -6,6 +6,7 @@
 
 #include "NLib/NSession.h"
 #include "NLib/cltCommonLogic.h"
+#include "common/characters/CharOrders.h"
 #include "common/characters/cltCharManager.h"
 
 void cltCharServer::Record(const char* format, ...) {
@@ -130,3 +131,36 @@ bool cltCharServer::TakeRecordedAttacker(sCharOrder* out) {
 void cltCharServer::OnMoveGoal(SI32 x, SI32 y) { Record("OnMoveGoal %d %d", static_cast<int>(x), static_cast<int>(y)); }
 
 void cltCharServer::WaitStep() { Record("WaitStep"); }
+
+bool cltCharServer::IsCatchTime(bool isPerson) {
+    const UI32 now = pclClient ? pclClient->CurrentClock : 0;
+    Record("IsCatchTime %d", isPerson ? 1 : 0);
+    if (!bCatchTimerStarted) {
+        bCatchTimerStarted = true;
+        uiCatchClock = now;
+        return false;
+    }
+    if (now - uiCatchClock <= 99999) return false;
+    uiCatchClock = now;
+    return true;
+}
+
+bool cltCharServer::UseBait(SI32 baitUnique) {
+    Record("UseBait %d", static_cast<int>(baitUnique));
+    return bUseBaitAnswer;
+}
+
+void cltCharServer::StopFishing() {
+    uiBaitFlag = 0;
+    siBaitUnique = 0;
+    OrderStand(GetId(), 0);
+    Record("StopFishing");
+}
+
+void cltCharServer::FarmWork(bool isPerson) { Record("FarmWork %d", isPerson ? 1 : 0); }
+
+void cltCharServer::MineWork(bool isPerson) { Record("MineWork %d", isPerson ? 1 : 0); }
+
+void cltCharServer::ClearWorkTimer() { Record("ClearWorkTimer"); }
+
+void cltCharServer::FlushItemChanges() { Record("FlushItemChanges"); }

@@ -62,6 +62,21 @@ public:
     void WaitStep();
     void PullStep() { ++siPullStepCount; }
 
+    // ---- what the action step asks (recording forms) ----
+    // The catch timer: the first call starts it and answers false; afterwards true when more than
+    // 99,999 ms have passed since the last try (which restarts it).
+    bool IsCatchTime(bool isPerson);
+    // Uses the bait item for a catch: recorded, answering bUseBaitAnswer.
+    bool UseBait(SI32 baitUnique);
+    // Clears the bait and gives a stand order (auto flag 0); recorded.
+    void StopFishing();
+    // The server's work of a farming or mining swing, and the clearing of its timer: recorded.
+    void FarmWork(bool isPerson);
+    void MineWork(bool isPerson);
+    void ClearWorkTimer();
+    // Flushes the queued item changes so that a new change fits: recorded.
+    void FlushItemChanges();
+
     SI16 siChannel = 0;         // 0..6, chosen by the client
     SI16 siSpecialMarker = 0;
     SI16 siReviveMarker = 0;    // -100 asks for a revive in place
@@ -85,6 +100,12 @@ public:
     SI16 siRecordedAttacker = 0;
     UI32 uiLastActivityClock = 0;
     UI8 uiSummonLock = 0;
+    // Fishing: the bait flag, the bait item and the catch timer (0: not started).
+    UI8 uiBaitFlag = 0;
+    SI32 siBaitUnique = 0;
+    UI32 uiCatchClock = 0;
+    bool bCatchTimerStarted = false;
+    bool bUseBaitAnswer = true;
     // The action timer of CanAct (milliseconds).
     sIntervalTimer clActionTimer;
     // The messages given to SendClientMsg (with their flag) and SendSectorMsg, whole.

@@ -447,6 +447,11 @@ SI32 cltMapCommon::InstanceKind() const {
 
 SI32 cltMapCommon::GetInstanceTimeLimit() const { return GetInstanceTimeLimitOfKind(InstanceKind()); }
 
+void cltMapCommon::SetPathFinder(std::unique_ptr<AStarPathFinder> finder) {
+    m_pathFinder = std::move(finder);
+    if (m_pathFinder) m_pathFinder->SetCallback(&cltMapCommon::PathBlockedCallback);
+}
+
 bool cltMapCommon::PathBlockedCallback(SI32 x, SI32 y, SI32 fromX, SI32 fromY, void* map) {
     (void)fromX, (void)fromY;
     const cltMapCommon* self = static_cast<const cltMapCommon*>(map);

@@ -265,6 +265,8 @@ public:
     cltTileLayer* GetTileLayer(SI32 layer) const { return layer == 0 || layer == 1 ? m_layer[layer].get() : nullptr; }
     cltTerrainInfo* GetTerrainInfo() const { return m_terrain.get(); }
     AStarPathFinder* GetPathFinder() const { return m_pathFinder.get(); }
+    // Puts another finder in (null: the map has none); it searches this map with its callback.
+    void SetPathFinder(std::unique_ptr<AStarPathFinder> finder);
     cltTileSetManager* GetTileSetManager() const { return m_tileSetManager; }
     cltFieldObjectInfo* GetFieldObjectInfo() const { return m_fieldObjectInfo; }
     cltCharTable* GetCharTable() const { return m_charTable; }

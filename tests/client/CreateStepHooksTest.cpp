@@ -88,6 +88,7 @@ const std::set<std::string> kNotYetOwnedShared = {
     "CharServices.FindNameHash",               // server core: login hashes
     "CharServices.FindPersonHash",             // server core: login hashes
     "CharServices.GetPointedCharId",           // client core: mouse picking
+    "CharServices.pclChatSurface",             // client core: the shared balloon surface
     "InterfaceHooks.AdjustMouse",              // client core: tool bar
     "InterfaceHooks.GetScreenYSize",           // client core: screen modes
     "InterfaceHooks.DestroyInterface",         // client core: dialog table
@@ -105,6 +106,7 @@ const std::set<std::string> kNotYetOwnedShared = {
     "CharRuleServices.IsWorldWar",             // game systems: villages
     "CharRuleServices.IsInSameMatch",          // game systems: match arenas
     "CharRuleServices.NotifyPartyMove",        // game systems: parties
+    "CharRuleServices.HasMine",                // game systems: mines
     "CharRuleServices.ShowNotice",             // client core: dialog table
     "CharParamServices.HealthAction",          // characters: health
     "CharParamServices.CanEquipItem",          // characters: item-use rules
