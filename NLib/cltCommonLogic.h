@@ -49,6 +49,7 @@ enum : SI32 {
     Switch_NONATIALIASED_QUALITY = 86,  // the text layer always draws without anti-aliasing
     Switch_Artifact = 93,
     Switch_ClickAndDrop = 97,  // items are dragged between dialogs instead of picked up
+    Switch_PirateShip = 100,  // the pirate-ship gate is put on the world every half hour
     Switch_UseDayPlusRevitalize = 102,
     Switch_HealthAddChange = 105,
     Switch_Notice_Separate = 119,  // personal notices get their own lines

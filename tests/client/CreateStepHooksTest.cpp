@@ -11,11 +11,13 @@
 #include "common/characters/CharParamServices.h"
 #include "common/characters/CharServices.h"
 #include "common/characters/ScreenMsgServices.h"
+#include "common/characters/cltCharServer.h"
 #include "common/items/ItemCharServices.h"
 #include "common/items/ItemClientServices.h"
 #include "common/items/ItemRuleServices.h"
 #include "common/items/ItemServices.h"
 #include "common/logic/CommonManagers.h"
+#include "common/map/MapEventServices.h"
 #include "common/records/KindQueryServices.h"
 #include "common/records/KindServices.h"
 #include "common/records/NPCServices.h"
@@ -123,6 +125,21 @@ const std::set<std::string> kNotYetOwnedShared = {
     "ScreenMsgServices.GetQuestClearCond",     // game systems: quests
     "ScreenMsgServices.IsAllClear",            // game systems: quests
     "ScreenMsgServices.IsQuestClearCond",      // characters: quest conditions
+    "MapEventServices.GetInstanceCounters",    // server characters: instance counters
+    "MapEventServices.StartInstance",          // server core: instance manager
+    "MapEventServices.ReleaseInstance",        // server core: instance manager
+    "MapEventServices.GetWaveEntryMap",        // server core: instance manager
+    "MapEventServices.GetEventStartTime",      // server core: server event manager
+    "MapEventServices.AddEventQuestProgress",  // server core: server event quest
+    "MapEventServices.ReportEventInstanceResult",  // server core: server event manager
+    "MapEventServices.GetServerValue",         // server core: server settings
+    "MapEventServices.GetPartyMembers",        // game systems: parties
+    "MapEventServices.GetGuildRecord",         // game systems: guilds
+    "MapEventServices.SetGuildRecord",         // game systems: guilds
+    "MapEventServices.FindGuildLeaderName",    // game systems: guilds
+    "ServerCharHooks.CreateNPC",               // server characters: NPC creation
+    "ServerCharHooks.RemoveNPC",               // server characters: NPC removal
+    "ServerCharHooks.WarpToMap",               // server characters: warps
 };
 // Only the client installs these.
 const std::set<std::string> kClientOnly = {
@@ -158,6 +175,8 @@ std::set<std::string> Visit(bool installed) {
     CharRuleServices().VisitHooks(collect("CharRuleServices"));
     CharParamServices().VisitHooks(collect("CharParamServices"));
     ScreenMsgServices().VisitHooks(collect("ScreenMsgServices"));
+    MapEventServices().VisitHooks(collect("MapEventServices"));
+    ServerCharHooks().VisitHooks(collect("ServerCharHooks"));
     return out;
 }
 
