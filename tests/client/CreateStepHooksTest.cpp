@@ -65,13 +65,6 @@ const std::set<std::string> kNotYetOwnedShared = {
     "WebPageServices.GetScreenSizeSetting",    // client core: screen mode
     "WebPageServices.GetDesktopSize",          // client core: screen mode
     "WebPageServices.ClearRadioPlaying",       // dialogs: internet-radio dialog
-    "ClientMapServices.IsVillageMap",          // world map: map manager (current map)
-    "ClientMapServices.GetMapName",            // world map: map manager (map information)
-    "ClientMapServices.GetMapMusicFile",       // world map: map manager (map information)
-    "ClientMapServices.GetMapFileName",        // world map: map types
-    "ClientMapServices.FindNearVillage",       // game systems: villages
-    "ClientMapServices.GetVillageName",        // game systems: villages
-    "ClientMapServices.GetVillagePosition",    // game systems: villages
     "MainWindowHooks.OpenExitDialog",          // client core: dialog table
     "MainWindowHooks.IsDeathNoticePending",    // client message handlers: the player's death
     "MainWindowHooks.OpenDeathNotice",         // client core: dialog table
@@ -147,7 +140,10 @@ const std::set<std::string> kClientOnly = {
     "MainWindowHooks.InterfaceMsgProc",    "MainWindowHooks.InterfaceTimer",
     "MainWindowHooks.ImeOpenStatusChanged", "InterfaceHooks.GetCursorPos",
     "InterfaceHooks.SetMouseCapture",      "SoundServices.GetGameStatus",
-    "DrawTextServices.GetMyCharUnique",
+    "ClientMapServices.IsVillageMap",      "ClientMapServices.GetMapName",
+    "ClientMapServices.GetMapMusicFile",   "ClientMapServices.GetMapFileName",
+    "ClientMapServices.FindNearVillage",   "ClientMapServices.GetVillageName",
+    "ClientMapServices.GetVillagePosition", "DrawTextServices.GetMyCharUnique",
 };
 
 std::set<std::string> Visit(bool installed) {
