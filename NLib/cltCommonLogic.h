@@ -257,7 +257,6 @@ public:
     // ---- client only, on the base until the client core sets them ----
     UI8 uiWatchMode = 0;        // the chat word "watch" toggles it; no screen messages while on
     SI32 siScreenXSize = 800;   // the screen width in pixels
-    SI32 siTextLanguage = 0;    // the client's text language setting
 
     // ---- server only, on the base until the server's main object exists ----
     // The character table's life step while the PK switch is 1 (a GM command changes it).

@@ -6,6 +6,11 @@
 #include "NLib/NTextMgr.h"
 #include "common/characters/cltHealth.h"
 #include "common/items/cltDiseaseManager.h"
+#include "common/items/cltItemManager.h"
+#include "common/records/ItemTypeNumbers.h"
+#include "common/records/SkillLevelUpExp.h"
+#include "common/records/cltSkillManager.h"
+#include "platform/ErrorSink.h"
 #include "tests/common/characters/CharTestSupport.h"
 #include "tests/support/CodePageScope.h"
 
@@ -158,4 +163,36 @@ TEST_F(HealthExplainTest, WithoutThePlayersCharacterNothingIsWritten) {
     char untouched[4] = "abc";
     EXPECT_FALSE(health.MakeExplainText(40, untouched, sizeof untouched));
     EXPECT_STREQ(untouched, "abc");
+}
+
+TEST_F(HealthExplainTest, TheWeaponInHandAddsItsMasterBonusLast) {
+    LoadTexts(std::string(kServiceTexts) + "9807\tBow\n9827\tRange +#value#|\n");
+    cltItemManager* items = CreateItemManager(main.get(), nullptr);
+    ASSERT_NE(items, nullptr);
+    cltItem bow;
+    bow.InitUnique(1010);
+    cltItemMakeInfo make = {};
+    cltItemConditionInfo condition = {};
+    ASSERT_GT(items->AddItemInfo(0, 0, "Bow", ITEMTYPE_BOW, 10, &make, &condition, nullptr, "", "", 1, 0, &bow, 0, 0,
+                                 nullptr, false, 0),
+              0);
+    cltSkillManager* skills = main->Install(&cltCommonLogic::pclSkillManager, new cltSkillManager());
+    skills->clWeaponSkillMaster.Set(MASTERWEAPON_BOW, 40, SKILLMASTER_ATTACKRANGE, 2);
+    // level n from 10 n experience
+    std::string table = "h\nh\nh\nh\nh\n";
+    for (SI32 i = 0; i <= 70; ++i) table += std::to_string(i) + "\t" + std::to_string(10 * i) + "\t0\n";
+    g_clSkillExpTable.ParseText(table.c_str(), table.size());
+
+    person->clCharItem.clItem[2].InitUnique(1010);
+    person->clCharSkill.clSkill[SKILL_USEBOW1].siSkillExp = 400;
+    EXPECT_EQ(Explain(), std::string(kHealthy) + "Bow : Range +2|");
+    // below the master level, or with no weapon in the active slot: no weapon line
+    person->clCharSkill.clSkill[SKILL_USEBOW1].siSkillExp = 399;
+    EXPECT_EQ(Explain(), kHealthy);
+    person->clCharSkill.clSkill[SKILL_USEBOW1].siSkillExp = 400;
+    person->clCharItem.clItem[2].Init();
+    EXPECT_EQ(Explain(), kHealthy);
+
+    g_clSkillExpTable.Clear();
+    platform::TakeRecordedErrors();
 }
