@@ -85,17 +85,10 @@ const std::set<std::string> kNotYetOwnedShared = {
     "BaseObjectHooks.ToggleVillageManager",    // world map: villages
     "CharServices.pclChatSurface",             // client core: the shared balloon surface
     "InterfaceHooks.AdjustMouse",              // client core: tool bar
-    "InterfaceHooks.GetScreenYSize",           // client core: screen modes
+    "InterfaceHooks.GetGlobalImage",           // client core: global image table
     "InterfaceHooks.DestroyInterface",         // client core: dialog table
     "InterfaceHooks.CreateInterface",          // client core: dialog table
     "InterfaceHooks.DropOutside",              // menus, panels and inventory: inventory dialog
-    "CharRuleServices.IsNoWarpIn",             // map: map manager
-    "CharRuleServices.IsPKField",              // map: map manager
-    "CharRuleServices.IsLevelInRange",         // map: map manager
-    "CharRuleServices.IsPersonalShopArea",     // map: map manager
-    "CharRuleServices.IsInstanceMap",          // map: map manager
-    "CharRuleServices.GetInstanceKind",        // map: map manager
-    "CharRuleServices.GetParentMap",           // map: map manager
     "CharRuleServices.GetVillageTowers",       // game systems: village structures
     "CharRuleServices.IsWarBetween",           // game systems: villages
     "CharRuleServices.IsWorldWar",             // game systems: villages
@@ -103,8 +96,6 @@ const std::set<std::string> kNotYetOwnedShared = {
     "CharRuleServices.NotifyPartyMove",        // game systems: parties
     "CharRuleServices.HasMine",                // game systems: mines
     "CharRuleServices.ShowNotice",             // client core: dialog table
-    "CharParamServices.HealthAction",          // characters: health
-    "CharParamServices.CanEquipItem",          // characters: item-use rules
     "CharParamServices.GetGuildStatus",        // game systems: guilds
     "CharParamServices.HasEventStatue",        // game systems: village structures
     "CharParamServices.GetNamingQuestPercents",  // game systems: naming quests
@@ -139,7 +130,9 @@ const std::set<std::string> kClientOnly = {
     "ItemClientServices.SendMsg",          "ItemClientServices.pclCharTable",
     "MainWindowHooks.InterfaceMsgProc",    "MainWindowHooks.InterfaceTimer",
     "MainWindowHooks.ImeOpenStatusChanged", "InterfaceHooks.GetCursorPos",
-    "InterfaceHooks.SetMouseCapture",      "SoundServices.GetGameStatus",
+    "InterfaceHooks.SetMouseCapture",      "InterfaceHooks.GetScreenXSize",
+    "InterfaceHooks.GetScreenYSize",       "InterfaceHooks.GetStatusBarHeight",
+    "SoundServices.GetGameStatus",
     "ClientMapServices.IsVillageMap",      "ClientMapServices.GetMapName",
     "ClientMapServices.GetMapMusicFile",   "ClientMapServices.GetMapFileName",
     "ClientMapServices.FindNearVillage",   "ClientMapServices.GetVillageName",
