@@ -66,6 +66,7 @@ void CMsgBoxDlg::Create() {
 }
 
 void CMsgBoxDlg::SetUp(const sMsgBox& request, const UI8* data, SI16 dataLength) {
+    ++m_uiRequests;
     m_clRequest = request;
     if (m_pOkButton && m_pCancelButton) {
         // a two-button box that replaces a one-button one gets both buttons back
@@ -101,6 +102,7 @@ void CMsgBoxDlg::OnEvent(SI32 event, SI32 controlId) {
     if (event != EVENT_BUTTON_CLICKED) return;
     CDialogController* owner = m_clRequest.pOwner;
     CInterfaceMgr* mgr = GetManager();
+    const UI32 requests = m_uiRequests;
     // an owner deleted while the box was open is no longer listed, and gets no answer
     if (owner && mgr && mgr->IsDialogOrChild(owner)) {
         if (controlId == ID_OK)
@@ -108,5 +110,6 @@ void CMsgBoxDlg::OnEvent(SI32 event, SI32 controlId) {
         else if (controlId == ID_CANCEL || controlId == 0)
             owner->RetMsgBox(false, m_clRequest.siMsgNumber, m_uiData, m_siDataLength);
     }
-    DeleteDialog();
+    // an owner that asks again while answering has set this box up anew: it stays for that question
+    if (m_uiRequests == requests) DeleteDialog();
 }

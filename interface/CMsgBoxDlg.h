@@ -60,4 +60,5 @@ private:
     sMsgBox m_clRequest = {};
     UI8 m_uiData[kMsgBoxMaxData + 1] = {};
     SI16 m_siDataLength = 0;
+    UI32 m_uiRequests = 0;  // counts SetUp, so that an answer can tell a new question came meanwhile
 };

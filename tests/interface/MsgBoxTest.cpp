@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -30,8 +31,10 @@ public:
     };
     void RetMsgBox(bool ok, SI16 number, UI8* data, SI16 length) override {
         answers.push_back({ok, number, std::vector<UI8>(data, data + 256), length});
+        if (onAnswer) onAnswer();
     }
     std::vector<Answer> answers;
+    std::function<void()> onAnswer;
 };
 
 class MsgBoxTest : public InterfaceTest {
@@ -204,6 +207,23 @@ TEST_F(MsgBoxTest, ASecondRequestReplacesTheFirstAndAGoneOwnerGetsNoAnswer) {
     Send(WM_CHAR, 13);
     mgr->ProcessDeletes();
     EXPECT_EQ(Box(), nullptr);
+    // an owner that asks again while answering keeps the box, with the new question
+    box = Ask(owner, "Title", "First", MSGBOX_KIND_OKCANCEL, 5);
+    owner->onAnswer = [this] {
+        owner->onAnswer = nullptr;
+        Ask(owner, "Title", "Follow-up", MSGBOX_KIND_OK, 6);
+    };
+    Send(WM_CHAR, 13);
+    mgr->ProcessDeletes();
+    ASSERT_EQ(Box(), box);
+    EXPECT_STREQ(box->GetTextBox()->GetStoredText(), "Follow-up");
+    Send(WM_KEYDOWN, VK_ESCAPE);
+    mgr->ProcessDeletes();
+    EXPECT_EQ(Box(), nullptr);
+    ASSERT_EQ(owner->answers.size(), 2u);
+    EXPECT_EQ(owner->answers[1].number, 6);
+    EXPECT_FALSE(owner->answers[1].ok);
+
     // the answer also reaches a page of a listed dialog
     OwnerDlg page("page");
     page.CreateDialog(30, DIALOG_KIND_CHILD, owner, &TestDialog::Callback, "", "", 0, true, 9, 0, 0, 50, 50, true,
