@@ -72,9 +72,9 @@ protected:
         s.clAttackTypes.Set(1, "ATTACKTYPE_HAND");
         s.clAttackTypes.Set(2, "ATTACKTYPE_SWORD");
         s.clMagicKinds.Set(7, "MAGIC_FIREBALL");
-        s.LoadCharSprite = [this](const char* name) {
+        s.LoadCharSprite = [this](const char*, CSprFile&) {
             ++spritesLoaded;
-            return std::make_shared<std::string>(name);
+            return false;
         };
         testsupport::WriteTableFromFixture("Texts\\KindTexts.txt", "kinds/TextMgr.txt");
     }
@@ -186,7 +186,8 @@ TEST_F(KindInfoSetTest, KindRecordsFromTheContainer) {
     // ANITYPE_ATTACK, a row with column 13 set, and MOVE recorded again by its second row
     EXPECT_EQ(std::vector<SI32>(g->siAttackAni, g->siAttackAni + g->siAttackAniCount),
               (std::vector<SI32>{ANITYPE_ATTACK, ANITYPE_ATTACK1, ANITYPE_MOVE}));
-    EXPECT_EQ(spritesLoaded, 2 + 1 + 1);  // goblin's two files, the wolf's and slot 0's
+    // the files are named at load time and read only when first drawn
+    EXPECT_EQ(spritesLoaded, 0);
 
     // per-area attack data and abilities
     EXPECT_EQ(g->GetAttackType(), 2);
