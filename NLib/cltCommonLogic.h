@@ -48,6 +48,7 @@ enum : SI32 {
     Switch_ChangeFullScreen = 83,  // full screen without exclusive mode; the Windows keys minimise
     Switch_Artifact = 93,
     Switch_ClickAndDrop = 97,  // items are dragged between dialogs instead of picked up
+    Switch_PirateShip = 100,  // the pirate-ship gate is put on the world every half hour
     Switch_UseDayPlusRevitalize = 102,
     Switch_HealthAddChange = 105,
     Switch_Summon_Separate = 122,

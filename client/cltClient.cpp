@@ -3,6 +3,7 @@
 #include "NLib/NNetThread.h"
 #include "client/EntryDialogStandIns.h"
 #include "client/ClientInterface.h"
+#include "client/ClientMapServices.h"
 #include "common/items/ItemClientServices.h"
 #include "common/logic/CommonManagers.h"
 #include "graphics/DrawTextServices.h"
@@ -22,6 +23,7 @@ cltClient::~cltClient() {
     ItemClientServices().SendMsg = nullptr;
     if (pclClient == this) DrawTextServices().GetMyCharUnique = nullptr;
     ReleaseClientInterface(this);
+    ReleaseClientMapServices(this);
     if (m_bOwnsGameStatusHook) SoundServices().GetGameStatus = nullptr;
     WipePassword();
     // The links' users are the player's characters in the character manager, so the manager goes
@@ -39,6 +41,7 @@ bool cltClient::Create() {
     if (!CreateCommonManagers(this, nullptr)) return false;
     StartNetLinks();
     CreateClientInterface(this);
+    InstallClientMapServices(this);
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "NLib/cltCommonLogic.h"
+#include "common/characters/CharMapEventAnswers.h"
 #include "common/characters/CharParamServices.h"
 #include "common/characters/cltCharCommon.h"
 #include "common/characters/cltCharManager.h"
@@ -104,6 +105,8 @@ bool CreateCommonManagers(cltCommonLogic* main, void* mainWindow) {
     }
     // The kind queries and the summon equipment test answer from the character parameters.
     InstallCharParamAnswers();
+    // The instance maps and the event gates send, warp and make their gates through the characters.
+    InstallMapEventAnswers();
 
     // The links come last: the network pass needs the managers built above.
     main->InitNetwork();

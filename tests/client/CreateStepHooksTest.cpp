@@ -10,11 +10,13 @@
 #include "common/characters/CharRuleServices.h"
 #include "common/characters/CharParamServices.h"
 #include "common/characters/CharServices.h"
+#include "common/characters/cltCharServer.h"
 #include "common/items/ItemCharServices.h"
 #include "common/items/ItemClientServices.h"
 #include "common/items/ItemRuleServices.h"
 #include "common/items/ItemServices.h"
 #include "common/logic/CommonManagers.h"
+#include "common/map/MapEventServices.h"
 #include "common/records/KindQueryServices.h"
 #include "common/records/KindServices.h"
 #include "common/records/NPCServices.h"
@@ -62,13 +64,6 @@ const std::set<std::string> kNotYetOwnedShared = {
     "WebPageServices.GetScreenSizeSetting",    // client core: screen mode
     "WebPageServices.GetDesktopSize",          // client core: screen mode
     "WebPageServices.ClearRadioPlaying",       // dialogs: internet-radio dialog
-    "ClientMapServices.IsVillageMap",          // world map: map manager (current map)
-    "ClientMapServices.GetMapName",            // world map: map manager (map information)
-    "ClientMapServices.GetMapMusicFile",       // world map: map manager (map information)
-    "ClientMapServices.GetMapFileName",        // world map: map types
-    "ClientMapServices.FindNearVillage",       // game systems: villages
-    "ClientMapServices.GetVillageName",        // game systems: villages
-    "ClientMapServices.GetVillagePosition",    // game systems: villages
     "MainWindowHooks.OpenExitDialog",          // client core: dialog table
     "MainWindowHooks.IsDeathNoticePending",    // client message handlers: the player's death
     "MainWindowHooks.OpenDeathNotice",         // client core: dialog table
@@ -113,6 +108,21 @@ const std::set<std::string> kNotYetOwnedShared = {
     "CharParamServices.HasEventStatue",        // game systems: village structures
     "CharParamServices.GetNamingQuestPercents",  // game systems: naming quests
     "CharParamServices.GetBlessLifeBonus",     // combat: blessing magic
+    "MapEventServices.GetInstanceCounters",    // server characters: instance counters
+    "MapEventServices.StartInstance",          // server core: instance manager
+    "MapEventServices.ReleaseInstance",        // server core: instance manager
+    "MapEventServices.GetWaveEntryMap",        // server core: instance manager
+    "MapEventServices.GetEventStartTime",      // server core: server event manager
+    "MapEventServices.AddEventQuestProgress",  // server core: server event quest
+    "MapEventServices.ReportEventInstanceResult",  // server core: server event manager
+    "MapEventServices.GetServerValue",         // server core: server settings
+    "MapEventServices.GetPartyMembers",        // game systems: parties
+    "MapEventServices.GetGuildRecord",         // game systems: guilds
+    "MapEventServices.SetGuildRecord",         // game systems: guilds
+    "MapEventServices.FindGuildLeaderName",    // game systems: guilds
+    "ServerCharHooks.CreateNPC",               // server characters: NPC creation
+    "ServerCharHooks.RemoveNPC",               // server characters: NPC removal
+    "ServerCharHooks.WarpToMap",               // server characters: warps
 };
 // Only the client installs these.
 const std::set<std::string> kClientOnly = {
@@ -120,7 +130,10 @@ const std::set<std::string> kClientOnly = {
     "MainWindowHooks.InterfaceMsgProc",    "MainWindowHooks.InterfaceTimer",
     "MainWindowHooks.ImeOpenStatusChanged", "InterfaceHooks.GetCursorPos",
     "InterfaceHooks.SetMouseCapture",      "SoundServices.GetGameStatus",
-    "DrawTextServices.GetMyCharUnique",
+    "ClientMapServices.IsVillageMap",      "ClientMapServices.GetMapName",
+    "ClientMapServices.GetMapMusicFile",   "ClientMapServices.GetMapFileName",
+    "ClientMapServices.FindNearVillage",   "ClientMapServices.GetVillageName",
+    "ClientMapServices.GetVillagePosition", "DrawTextServices.GetMyCharUnique",
 };
 
 std::set<std::string> Visit(bool installed) {
@@ -147,6 +160,8 @@ std::set<std::string> Visit(bool installed) {
     InterfaceHooks().VisitHooks(collect("InterfaceHooks"));
     CharRuleServices().VisitHooks(collect("CharRuleServices"));
     CharParamServices().VisitHooks(collect("CharParamServices"));
+    MapEventServices().VisitHooks(collect("MapEventServices"));
+    ServerCharHooks().VisitHooks(collect("ServerCharHooks"));
     return out;
 }
 
