@@ -18,6 +18,9 @@ cltClient::cltClient() {
     if (pclClient == this) DrawTextServices().GetMyCharUnique = [this] { return siMyCharUnique; };
 }
 
+cltClient::cltClient(const char* className, void* window, void* instance, UI32 serviceArea, SI32 runMode)
+    : cltCommonLogic(className, window, instance, PROGRAMMODE_CLIENT, serviceArea, runMode) {}
+
 cltClient::~cltClient() {
     // the hooks point at this object
     ItemClientServices().SendMsg = nullptr;
@@ -34,7 +37,6 @@ cltClient::~cltClient() {
 }
 
 bool cltClient::Create() {
-    if (!cltCommonLogic::Create()) return false;
     siGameState = GAMESTATE_LOGIN_START;
     SoundServices().GetGameStatus = [this] { return GetGameState(); };
     m_bOwnsGameStatusHook = true;

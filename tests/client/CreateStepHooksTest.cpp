@@ -4,6 +4,7 @@
 #include <set>
 #include <string>
 
+#include "NLib/BaseObjectHooks.h"
 #include "client/ClientMapServices.h"
 #include "client/MainWindow.h"
 #include "client/cltClient.h"
@@ -40,9 +41,7 @@ const std::set<std::string> kNotYetOwnedShared = {
     "ItemServices.GetMinisterDismantleBonus",  // game systems: ministries
     "ItemServices.GetMinisterRate",            // game systems: ministries
     "ItemServices.GetItemRemainDays",          // server core: calendar
-    "ItemServices.SendDBMsg",                  // server core: database link
     "ItemServices.GetItemMarketPrice",         // game systems: market
-    "ItemServices.pclNPCItemList",             // server core: create step
     "ItemServices.GetRestoreLists",            // game systems: restore lists
     "ItemServices.GetQuestGoing",              // game systems: quests
     "ItemRuleServices.IsEventTime",            // game systems: timed events
@@ -82,6 +81,7 @@ const std::set<std::string> kNotYetOwnedShared = {
     "CharServices.FindNameHash",               // server core: login hashes
     "CharServices.FindPersonHash",             // server core: login hashes
     "CharServices.GetPointedCharId",           // client core: mouse picking
+    "BaseObjectHooks.ToggleVillageManager",    // world map: villages
     "CharServices.pclChatSurface",             // client core: the shared balloon surface
     "InterfaceHooks.AdjustMouse",              // client core: tool bar
     "InterfaceHooks.GetScreenYSize",           // client core: screen modes
@@ -157,6 +157,7 @@ std::set<std::string> Visit(bool installed) {
     ClientMapServices().VisitHooks(collect("ClientMapServices"));
     MainWindowHooks().VisitHooks(collect("MainWindowHooks"));
     CharServices().VisitHooks(collect("CharServices"));
+    BaseObjectHooks().VisitHooks(collect("BaseObjectHooks"));
     InterfaceHooks().VisitHooks(collect("InterfaceHooks"));
     CharRuleServices().VisitHooks(collect("CharRuleServices"));
     CharParamServices().VisitHooks(collect("CharParamServices"));
