@@ -186,6 +186,11 @@ public:
     bool IsDefenceAtb(UI32 atb) const { return uiDefenceAtb == atb; }
     // The kind record that drives the looks: the disguise kind's when disguised.
     const cltKindInfo* GetKindInfo() const;
+    // The same, and without a disguise with useTransform the transform kind's when that kind has the
+    // current animation.
+    const cltKindInfo* GetKindInfo(bool useTransform) const;
+    // The person record's riding flag is set.
+    bool IsRiding() const;
     const cltKindInfo* GetOwnKindInfo() const { return pclKindInfo; }
     bool IsSleeping() const;
     bool IsSystemAccount() const;
@@ -326,8 +331,15 @@ public:
     bool SitStep(SI32 anitype);
     // True when the one-shot animation has reached its last frame.
     bool ActionStep();
-    // Makes the animation current with its frame delay and step limit.
+    // Makes the animation current and loads its row, frame delay and step limit; the frame and the
+    // tick counter go on.
     void SetAnimation(SI32 anitype);
+    // The hero-image action row of the current animation (0 for an unknown code, reported).
+    SI16 GetAnimationCode();
+    // The animation plays composed hero images.
+    bool HasHeroLooks(SI32 anitype) const;
+    // Shows the hit reaction while the hit state is set; false when there is nothing to show.
+    bool PlayHitAnimation();
     // The animation a kind record has of the type, null when none.
     static const cltCharAnimation* FindAnimation(const cltKindInfo* kind, SI32 anitype);
 
@@ -341,8 +353,6 @@ public:
     SI32 SetAttackTarget(SI32 targetId, bool forced);
     bool CanCastSelfMagic(SI32 magic);
     bool CanUseMagicOn(SI32 targetId, SI32 magic, bool forced, SI32* reason);
-    // True while the hit reaction plays.
-    bool PlayHitAnimation() { return false; }
     // The seat item the person sits on; 0 for none.
     SI32 GetSeatItem() const { return 0; }
 
@@ -414,6 +424,7 @@ public:
     // The client's drawing and the server's working values.
     SI32 siWorkBlock[CHAR_WORK_VALUES] = {};
     UI8 uiHitState = 0;
+    UI32 uiActionClock = 0;  // the frame counter when the last hit reaction ended
     sCharClaim clClaim;
     SI16 siPartyIndex = 0;
     UI32 uiSetupFrame = 0;

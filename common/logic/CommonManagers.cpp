@@ -28,6 +28,7 @@
 #include "common/map/cltStrKindSet.h"
 #include "common/map/cltTileSetManager.h"
 #include "common/map/cltVillageManager.h"
+#include "common/records/cltAttackTypeInfo.h"
 #include "common/records/cltBuyCashItemInfo.h"
 #include "common/records/cltForeignMerchantManager.h"
 #include "common/records/cltHorseManager.h"

@@ -18,7 +18,6 @@ class cltCharManager;
     };
 VARDUN_EMPTY_STAND_IN(cltGMInfoManager)
 VARDUN_EMPTY_STAND_IN(cltScreenMsg)
-VARDUN_EMPTY_STAND_IN(cltAttackTypeInfo)
 VARDUN_EMPTY_STAND_IN(cltTimedSlotTable)
 VARDUN_EMPTY_STAND_IN(cltPrivateTradeManager)
 VARDUN_EMPTY_STAND_IN(cltPartyManager)

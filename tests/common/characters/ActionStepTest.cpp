@@ -574,6 +574,7 @@ TEST_F(ActionStepTest, ASelfMagicGoesToTheMagicStateAndKind115CastsNothing) {
     auto* magics = main->Install(&cltCommonLogic::pclMagicManager, new cltMagicManager());
     cltMagicKindRecord bless = {};
     bless.uiCategory = MAGIC_CATEGORY_SELF;
+    bless.siDelay = 100;
     magics->SetMagicKind(21, bless);  // MAGIC_STAFF_GAIN: its value 39 changes the parameters
     magics->SetMagicKind(20, bless);  // MAGIC_STAFF_QUICKMANA: value 38
     cltCharCommon* c = Dog(60, 10, 10);
@@ -581,12 +582,12 @@ TEST_F(ActionStepTest, ASelfMagicGoesToTheMagicStateAndKind115CastsNothing) {
     const SI32 calcs = c->clParam.siCalcCount;
     c->clCurrentOrder.Set(ORDER_MAGIC, 0, 0, 60, 20, 0);
     c->CastMagic();
-    EXPECT_EQ(c->clBless.clEntry[0].siMagic, 20);
-    EXPECT_EQ(c->clBless.clEntry[0].siValue[0], 30);
+    EXPECT_EQ(c->clBless.clUnit[0].siKind, 20);
+    EXPECT_EQ(c->clBless.clUnit[0].siLeftDelay, 70);  // shortened by the 30 percent
     EXPECT_EQ(c->clParam.siCalcCount, calcs);
     c->clCurrentOrder.Set(ORDER_MAGIC, 0, 0, 60, 21, 0);
     c->CastMagic();
-    EXPECT_EQ(c->clBless.clEntry[1].siMagic, 21);
+    EXPECT_EQ(c->clBless.clUnit[1].siKind, 21);
     EXPECT_EQ(c->clParam.siCalcCount, calcs + 1);
     EXPECT_TRUE(magics->clCasts.empty());
 

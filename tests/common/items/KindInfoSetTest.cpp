@@ -7,6 +7,7 @@
 #include "NLib/NTextMgr.h"
 #include "common/items/cltItemManager.h"
 #include "common/records/KindServices.h"
+#include "common/records/cltAttackTypeInfo.h"
 #include "common/records/cltKindInfoSet.h"
 #include "common/records/cltNameValueTable.h"
 #include "platform/Random.h"
@@ -69,8 +70,6 @@ protected:
         platform::SetErrorEcho(false);
         platform::TakeRecordedErrors();
         cltKindServices& s = KindServices();
-        s.clAttackTypes.Set(1, "ATTACKTYPE_HAND");
-        s.clAttackTypes.Set(2, "ATTACKTYPE_SWORD");
         s.clMagicKinds.Set(7, "MAGIC_FIREBALL");
         s.LoadCharSprite = [this](const char*, CSprFile&) {
             ++spritesLoaded;
@@ -80,7 +79,6 @@ protected:
     }
     void TearDown() override {
         cltKindServices& s = KindServices();
-        s.clAttackTypes.Clear();
         s.clMagicKinds.Clear();
         s.LoadCharSprite = nullptr;
         g_clTextMgr.Init();
@@ -98,6 +96,9 @@ protected:
         main.reset();
         main = std::make_unique<TestMainObject>(PROGRAMMODE_CLIENT, area);
         main->SetCountrySwitch(Switch_Summon_Separate, summonSeparate);
+        cltAttackTypeInfo* types = main->Install(&cltCommonLogic::pclAttackTypeInfo, new cltAttackTypeInfo());
+        types->Set(1, "ATTACKTYPE_HAND");
+        types->Set(2, "ATTACKTYPE_SWORD");
         // the texts of every area in one column
         g_clTextMgr.Init();
         EXPECT_TRUE(g_clTextMgr.LoadFile("Texts\\KindTexts.txt", 1));
