@@ -253,6 +253,7 @@ public:
     SI16 siRealDay = 0;
     UI8 uiRateSetting = 0;  // byte setting read by the kind set's rate value
     UI8 uiPKSwitch = 0;     // set by the game server; the character table's life step follows it
+    UI8 uiWarSwitch = 0;    // set by the game server while the village war runs
 
     // ---- server only, on the base until the server's main object exists ----
     // The character table's life step while the PK switch is 1 (a GM command changes it).

@@ -2,7 +2,7 @@
 // What the characters' order and use rules ask of the map manager, the game systems and the client
 // core. The owners install their own answers; until then no map refuses a warp, no map is a PK
 // field or an instance, every level is in range, no village has towers or wars, no match or party
-// exists, no mine is known and no notice is shown.
+// exists, no mine is known and no notice is shown; no village guard, party or village event is known.
 #include <functional>
 
 #include "NLib/NDataTypes.h"
@@ -33,6 +33,17 @@ struct cltCharRuleServices {
     std::function<void(SI32 partyIndex, SI32 charUnique, SI32 x, SI32 y)> NotifyPartyMove;
     // The client's list of known mines holds the mine (the field object on a tile).
     std::function<bool(SI32 mineNumber)> HasMine;
+    // The village of the main object's current village-guard record, 0 when none.
+    std::function<SI32()> GetGuardVillage;
+    // The party of the index exists and one of its member entries holds the id.
+    std::function<bool(SI32 id, SI32 partyIndex)> IsPartyMember;
+    // The village where the village event runs (the server's event manager, the client's own
+    // value), 0 when none.
+    std::function<SI32()> GetEventVillage;
+
+    // ---- the social dialogs ----
+    // One of the client's party dialog's member slots is present and holds the person id.
+    std::function<bool(SI32 personId)> PartyDlgHasMember;
 
     // ---- the client core ----
     // The notice dialog with a title and a body text.
@@ -52,6 +63,10 @@ struct cltCharRuleServices {
         visit("IsInSameMatch", static_cast<bool>(IsInSameMatch));
         visit("NotifyPartyMove", static_cast<bool>(NotifyPartyMove));
         visit("HasMine", static_cast<bool>(HasMine));
+        visit("GetGuardVillage", static_cast<bool>(GetGuardVillage));
+        visit("IsPartyMember", static_cast<bool>(IsPartyMember));
+        visit("GetEventVillage", static_cast<bool>(GetEventVillage));
+        visit("PartyDlgHasMember", static_cast<bool>(PartyDlgHasMember));
         visit("ShowNotice", static_cast<bool>(ShowNotice));
     }
 };

@@ -11,8 +11,21 @@ class CDrawChatSurface;
 class cltMapCommon;  // a map of the world (the map grid)
 struct sDamageInfo;
 
+// The attack that lands: attack type, raw power and magic kind (0 for a weapon's strike).
+struct sAttackInfo {
+    SI32 siAttackType;
+    SI32 siPower;
+    SI32 siMagicKind;
+};
+static_assert(sizeof(sAttackInfo) == 12);
+
 struct cltCharServices {
     // ---- combat ----
+    // The server's resolution of a strike (the battle rules): attacker id, attack, reach in tiles,
+    // the aimed record (hit rate at its first value, the target's evasion at its second) and map.
+    std::function<bool(SI32 attackerId, const sAttackInfo& attack, SI16 reach, sDamageInfo& target,
+                       cltMapCommon* map)>
+        HitOperation;
     // Fires a bullet from a tile and pixel point at a target; the bullet's place, 0 when none.
     std::function<SI32(cltMapCommon* map, SI32 bulletKind, SI32 shooterId, SI32 power, SI32 fromX, SI32 fromY,
                        SI32 fromPixelX, SI32 fromPixelY, const sDamageInfo& target, SI32 toPixelX, SI32 toPixelY)>
@@ -41,6 +54,7 @@ struct cltCharServices {
     CDrawChatSurface* pclChatSurface = nullptr;
 
     void VisitHooks(const NHookVisitor& visit) const {
+        visit("HitOperation", static_cast<bool>(HitOperation));
         visit("SetBullet", static_cast<bool>(SetBullet));
         visit("IsBlackWarRunning", static_cast<bool>(IsBlackWarRunning));
         visit("GetVillageWorldPos", static_cast<bool>(GetVillageWorldPos));

@@ -73,6 +73,7 @@ const std::set<std::string> kNotYetOwnedShared = {
     "MainWindowHooks.RestoreSurfaces",         // graphics: graphics device
     "MainWindowHooks.RestoreDisplayMode",      // graphics: graphics device
     "MainWindowHooks.CursorPressed",           // graphics: mouse cursors
+    "CharServices.HitOperation",               // combat: battle rules
     "CharServices.SetBullet",                  // combat: bullets
     "CharServices.IsBlackWarRunning",          // game systems: black-army war
     "CharServices.GetVillageWorldPos",         // game systems: villages
@@ -102,6 +103,10 @@ const std::set<std::string> kNotYetOwnedShared = {
     "CharRuleServices.NotifyPartyMove",        // game systems: parties
     "CharRuleServices.HasMine",                // game systems: mines
     "CharRuleServices.ShowNotice",             // client core: dialog table
+    "CharRuleServices.GetGuardVillage",        // game systems: village guard
+    "CharRuleServices.IsPartyMember",          // game systems: parties
+    "CharRuleServices.GetEventVillage",        // game systems: village events
+    "CharRuleServices.PartyDlgHasMember",      // social dialogs: party dialog
     "CharParamServices.HealthAction",          // characters: health
     "CharParamServices.CanEquipItem",          // characters: item-use rules
     "CharParamServices.GetGuildStatus",        // game systems: guilds
