@@ -38,8 +38,6 @@ struct cltCharServices {
     std::function<bool(SI32 village, SI32& x, SI32& y)> GetVillageWorldPos;
     // The arena of a match map revives a dead person by its own rule.
     std::function<void(SI32 mapIndex, SI32 personId)> ArenaRevive;
-    // Gives a spawned character's slot back to the village guard spawner.
-    std::function<void(SI32 village, SI32 slot, SI32 leader)> ReleaseGuardSlot;
 
     // ---- the server core ----
     // The server's name hash (a name to two numbers, the second the character's id) and person hash
@@ -59,7 +57,6 @@ struct cltCharServices {
         visit("IsBlackWarRunning", static_cast<bool>(IsBlackWarRunning));
         visit("GetVillageWorldPos", static_cast<bool>(GetVillageWorldPos));
         visit("ArenaRevive", static_cast<bool>(ArenaRevive));
-        visit("ReleaseGuardSlot", static_cast<bool>(ReleaseGuardSlot));
         visit("FindNameHash", static_cast<bool>(FindNameHash));
         visit("FindPersonHash", static_cast<bool>(FindPersonHash));
         visit("GetPointedCharId", static_cast<bool>(GetPointedCharId));

@@ -11,6 +11,7 @@
 #include "common/characters/LevelTables.h"
 #include "common/characters/cltCharCommon.h"
 #include "common/characters/cltCharManager.h"
+#include "common/characters/cltGuardSpawner.h"
 #include "common/characters/cltMagicManager.h"
 #include "common/items/ItemCharServices.h"
 #include "common/items/ItemClientServices.h"
@@ -206,6 +207,7 @@ bool CreateCommonManagers(cltCommonLogic* main, void* mainWindow) {
     main->Install(&M::pclRestoreListManager, new cltRestoreListManager());
     main->Install(&M::pclFourLeafManager, new cltFourLeafManager());
     if (server) main->Install(&M::pclCharServerTable, new cltCharServerTable());
+    if (server) main->Install(&M::pclGuardSpawner, new cltGuardSpawner());
 
     Progress(35);
     if (main->pclCM) {

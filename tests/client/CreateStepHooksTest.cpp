@@ -78,7 +78,6 @@ const std::set<std::string> kNotYetOwnedShared = {
     "CharServices.IsBlackWarRunning",          // game systems: black-army war
     "CharServices.GetVillageWorldPos",         // game systems: villages
     "CharServices.ArenaRevive",                // game systems: match arenas
-    "CharServices.ReleaseGuardSlot",           // characters: guard group spawner
     "CharServices.FindNameHash",               // server core: login hashes
     "CharServices.FindPersonHash",             // server core: login hashes
     "CharServices.GetPointedCharId",           // client core: mouse picking
