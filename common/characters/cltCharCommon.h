@@ -44,6 +44,19 @@ constexpr SI32 ATTACKTIMING_WAIT = 0;
 constexpr SI32 ATTACKTIMING_SET = 1;
 constexpr SI32 ATTACKTIMING_SWING = 2;
 
+// A quest's clear condition as the quest manager holds it, and the progress the quest system keeps
+// for a quest type in the person record.
+struct cltQuestClearCond {
+    SI16 siKind = 0;
+    SI32 siPara = 0;   // an item, skill, quest or other unique
+    SI32 siCount = 0;  // the amount needed
+};
+struct cltQuestProgress {
+    SI16 siKind = 0;
+    SI16 siPara = 0;
+    SI16 siCount = 0;
+};
+
 // Tile bits a character sets in the collision word it stands on.
 constexpr UI32 CHAR_TILE_BIT = 0x1000;
 constexpr UI32 CHAR_SOLID_BIT = 0x4000;
@@ -393,6 +406,19 @@ public:
     // The seat item the person sits on; 0 for none.
     SI32 GetSeatItem() const { return 0; }
 
+    // ---- quests ----
+    // Whether the character meets the condition (progress from the type's entry); false for a type
+    // outside 0..42 or no condition.
+    bool IsQuestClearCond(SI32 questType, const cltQuestClearCond* cond);
+    // The uncleared quest of the type with the smallest order number above 0, -1 when none.
+    SI32 GetNextQuest(SI32 questType) const;
+    bool IsQuestCleared(SI32 questUnique) const;
+    // The server's removal of a delivery quest's items (kind 2), lowest bag positions first; true.
+    bool TakeQuestItems(const cltQuestClearCond* cond);
+    // Any of the ten stock-account entries names a village.
+    bool HasStockAccount() const;
+    cltQuestProgress GetQuestProgress(SI32 questType) const;
+
     // ---- person record helpers ----
     SI64 GetBankMoney() const;
     SI32 CountStockOrders() const;
@@ -564,4 +590,5 @@ private:
     void UseAmmo();
     SI32 MagicSkillLevel(SI32 magic, bool withKind) const;
     bool HasSecondMagicCost(const cltMagicKindRecord& record, SI32* reason);
+    SI32 QuestSkillTotal(SI32 skill) const;
 };

@@ -105,6 +105,10 @@ const std::set<std::string> kNotYetOwnedShared = {
     "CharRuleServices.GetGuardVillage",        // game systems: village guard
     "CharRuleServices.IsPartyMember",          // game systems: parties
     "CharRuleServices.GetEventVillage",        // game systems: village events
+    "CharRuleServices.FindQuest",              // game systems: quests
+    "CharRuleServices.GetQuestOrder",          // game systems: quests
+    "CharRuleServices.CheckQuestRecord",       // game systems: quests
+    "CharRuleServices.TestQuestItems",         // items: item manager
     "CharRuleServices.PartyDlgHasMember",      // social dialogs: party dialog
     "CharParamServices.HealthAction",          // characters: health
     "CharParamServices.CanEquipItem",          // characters: item-use rules
