@@ -8,6 +8,7 @@
 #include "NLib/NDataTypes.h"
 #include "NLib/NSession.h"
 #include "common/characters/CharRecords.h"
+#include "common/characters/QuestClearCond.h"
 #include "common/characters/clAniInfo.h"
 #include "common/characters/cltBlessInfo.h"
 #include "common/characters/cltCharParam.h"
@@ -43,19 +44,6 @@ constexpr SI32 SIDE_PK = 32;
 constexpr SI32 ATTACKTIMING_WAIT = 0;
 constexpr SI32 ATTACKTIMING_SET = 1;
 constexpr SI32 ATTACKTIMING_SWING = 2;
-
-// A quest's clear condition as the quest manager holds it, and the progress the quest system keeps
-// for a quest type in the person record.
-struct cltQuestClearCond {
-    SI16 siKind = 0;
-    SI32 siPara = 0;   // an item, skill, quest or other unique
-    SI32 siCount = 0;  // the amount needed
-};
-struct cltQuestProgress {
-    SI16 siKind = 0;
-    SI16 siPara = 0;
-    SI16 siCount = 0;
-};
 
 // Tile bits a character sets in the collision word it stands on.
 constexpr UI32 CHAR_TILE_BIT = 0x1000;

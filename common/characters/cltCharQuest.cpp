@@ -69,7 +69,7 @@ cltQuestProgress cltCharCommon::GetQuestProgress(SI32 questType) const {
     // the type's record: the cleared mask, the current quest and its state, then the progress
     const SI16* v = pclCI->clQuestInfo.clQuest[questType].siValue;
     out.siKind = v[1];
-    out.siPara = v[2];
+    out.siParam = v[2];
     out.siCount = v[3];
     return out;
 }
@@ -96,7 +96,7 @@ bool cltCharCommon::IsQuestClearCond(SI32 questType, const cltQuestClearCond* co
     const cltQuestProgress got = GetQuestProgress(questType);
     const cltQuestProgress* progress = &got;
     const SI32 kind = cond->siKind;
-    const SI32 param = cond->siPara;
+    const SI32 param = cond->siParam;
     const SI32 count = cond->siCount;
     const bool sameKind = progress->siKind == kind;
     auto anySkill = [&](std::initializer_list<SI32> skills, SI32 need) {
@@ -259,10 +259,10 @@ bool cltCharCommon::IsQuestClearCond(SI32 questType, const cltQuestClearCond* co
     if (IsExactProgressKind(kind)) {
         if (kind == 52 && IsSystemAccount()) return true;
         if (kind == 33 && p.clBI.siHomeVillage > 0) return true;
-        if (kind == 19 && progress->siPara == 108 && GetLevel() > 10) return true;
+        if (kind == 19 && progress->siParam == 108 && GetLevel() > 10) return true;
         if (kind == 35 && p.clBI.uiValue349 != 0) return true;
         if (kind == 189 && p.clBI.clRecommender.siPersonID > 0) return true;
-        return progress->siPara == param && progress->siCount == count;
+        return progress->siParam == param && progress->siCount == count;
     }
     if (IsCountReachedKind(kind)) return sameKind && progress->siCount >= count;
     return false;
@@ -298,7 +298,7 @@ bool cltCharCommon::TakeQuestItems(const cltQuestClearCond* cond) {
     SI32 left = cond->siCount;
     for (SI32 pos = BAG_FIRST; pos <= DELIVERY_LAST && left > 0; ++pos) {
         cltItem& item = pclCI->clCharItem.clItem[pos];
-        if (item.siUnique == 0 || item.siUnique != cond->siPara) continue;
+        if (item.siUnique == 0 || item.siUnique != cond->siParam) continue;
         const SI32 take = item.siItemNum < left ? item.siItemNum : left;
         // make room in the change queue, once more when the position empties
         self->FlushItemChanges();

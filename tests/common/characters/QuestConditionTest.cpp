@@ -64,7 +64,7 @@ TEST_F(QuestConditionTest, OneTableOverTheKindsOfTests) {
     };
     for (const Case& k : before) {
         cltQuestClearCond cond;
-        cond.siKind = k.kind, cond.siPara = k.para, cond.siCount = k.count;
+        cond.siKind = k.kind, cond.siParam = k.para, cond.siCount = k.count;
         EXPECT_EQ(c->IsQuestClearCond(type, &cond), k.met) << k.name;
     }
     // count reached, the party, the quest record check and a summon with its value
@@ -84,7 +84,7 @@ TEST_F(QuestConditionTest, OneTableOverTheKindsOfTests) {
     };
     for (const Case& k : after) {
         cltQuestClearCond cond;
-        cond.siKind = k.kind, cond.siPara = k.para, cond.siCount = k.count;
+        cond.siKind = k.kind, cond.siParam = k.para, cond.siCount = k.count;
         EXPECT_EQ(c->IsQuestClearCond(type, &cond), k.met) << k.name;
     }
     cltQuestClearCond any;
@@ -127,7 +127,7 @@ TEST_F(QuestConditionTest, TheNextQuestAndTheClearedOnes) {
     EXPECT_FALSE(c->IsQuestCleared(4305)) << "type 43";
     cltQuestClearCond cleared;
     cleared.siKind = 71;
-    cleared.siPara = 305;
+    cleared.siParam = 305;
     EXPECT_TRUE(c->IsQuestClearCond(0, &cleared));
 }
 
@@ -146,7 +146,7 @@ TEST_F(QuestConditionTest, DeliveredItemsComeFromTheLowestBagPositionsFirst) {
     items[16].siItemNum = 9;
     cltQuestClearCond deliver;
     deliver.siKind = 2;
-    deliver.siPara = 5000;
+    deliver.siParam = 5000;
     deliver.siCount = 5;
     EXPECT_TRUE(c->IsQuestClearCond(0, &deliver));
     EXPECT_TRUE(c->TakeQuestItems(&deliver));
