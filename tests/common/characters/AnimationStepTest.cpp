@@ -155,3 +155,30 @@ TEST_F(AnimationStepTest, AHorseOfType17HoldsItsMovingAndSecondWaitingRows) {
     c->GetFrameNum(0);
     EXPECT_EQ(c->clAni.siAniStep, 1);
 }
+
+TEST_F(AnimationStepTest, TheHitReactionPlaysWhileTheHitStateIsSet) {
+    Start(PROGRAMMODE_CLIENT);
+    cltKindInfo* dog = kinds->GetKindInfo(KIND_DOG);
+    cltCharCommon* c = Place(60, 60, KIND_DOG);
+    c->SetLife(50);
+    EXPECT_FALSE(c->PlayHitAnimation()) << "no hit state";
+    c->SetHitState(1);
+    EXPECT_FALSE(c->PlayHitAnimation()) << "the kind has no hit animation";
+    ASSERT_EQ(dog->clCharAniManager.Add(ANITYPE_HIT, 0, nullptr, 0, 2, 1, 0, 0, 0, 0, 0, 0, 0), 1);
+    c->clAni.siAniStep = 1;
+    c->SetHitState(1);
+    EXPECT_EQ(c->clAni.siAniStep, 0) << "the hit state restarts the animation";
+    c->SetCurrentOrder(ORDER_SIT);
+    main->uiFrame = 77;
+    EXPECT_TRUE(c->PlayHitAnimation());
+    EXPECT_EQ(c->siAnimation, ANITYPE_HIT);
+    EXPECT_EQ(c->uiHitState, 0) << "the new frame ends the reaction";
+    EXPECT_EQ(c->uiActionClock, 77u);
+    EXPECT_EQ(c->clReservedOrder.uiKind, ORDER_STAND) << "a sitting person stands up";
+    // a move goes on through the reaction
+    c->clReservedOrder.Init();
+    c->SetCurrentOrder(ORDER_MOVE);
+    c->SetHitState(1);
+    EXPECT_TRUE(c->PlayHitAnimation());
+    EXPECT_EQ(c->clReservedOrder.uiKind, ORDER_WAIT);
+}

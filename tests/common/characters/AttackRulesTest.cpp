@@ -356,6 +356,10 @@ TEST_F(AttackTest, AForcedAttackOnTheOwnSidePassesAndTheOtherChecks) {
     ASSERT_NE(far, nullptr);
     EXPECT_FALSE(s->AttackById(3, true)) << "another map";
 
+    Server(2)->uiServerFlag = 1;
+    EXPECT_FALSE(s->AttackById(2, true)) << "a server character whose flag byte is set";
+    Server(2)->uiServerFlag = 0;
+
     ASSERT_EQ(s->SetAttackTarget(2, true), 1);
     EXPECT_EQ(s->clAttackTarget.siKind, 2);
     EXPECT_EQ(s->clAttackTarget.siValue3, 1);
@@ -587,6 +591,17 @@ TEST_F(AttackTest, TheIntervalTheRangeAndGivingUp) {
     main->CurrentClock += 1;
     t->SetAttackPhase(1);
     EXPECT_EQ(t->AttackStep(), -2);
+
+    // one chance in ten for each reason, drawn in turn: a shop keeper and buff 9
+    t->SetAttackTarget(1, false);
+    s->uiPersonalShop[0] = s->uiPersonalShop[1] = 1;
+    s->GetPersonInfo()->clBI.clBufInfo.SetBuf(0, 9, 1, 0, 0);
+    t->SetAttackPhase(1);
+    platform::ScriptGameRand({3, 10});
+    EXPECT_EQ(t->AttackStep(), -2) << "the second draw";
+    t->SetAttackPhase(1);
+    platform::ScriptGameRand({3, 11});
+    EXPECT_EQ(t->AttackStep(), 1);
 }
 
 TEST_F(AttackTest, MagicReasons) {
