@@ -102,6 +102,7 @@ SI32 cltClient::InBufferMessageOperation(const UI8* msg, SI32 /*source*/) {
         ReportError("InBufferMessageOperation", "Msg:%d Size:%d", static_cast<int>(type), static_cast<int>(size));
         return 0;
     }
+    uiLastServerAnswer = CurrentClock;  // the frame logic's server-silence warning
     const UI8* body = msg + kPacketHeaderSize;
     const UI32 bodySize = size >= kPacketHeaderSize ? size - kPacketHeaderSize : 0;
     switch (type) {

@@ -1,5 +1,5 @@
-// Stand-ins for what the client does not have yet: the notice windows, the exit-confirm dialog and
-// the play-time notice; and the edition's version number. Each records what it was asked, for the owner
+// Stand-ins for what the client does not have yet: the notice windows and the exit-confirm dialog;
+// and the edition's version number. Each records what it was asked, for the owner
 // that replaces it.
 #include <cstring>
 
@@ -11,8 +11,6 @@ void cltClient::ShowNotice(const char* title, const char* text, bool toFront) {
 }
 
 void cltClient::OpenExitConfirmDlg() { clNetStandInLog.dialogsOpened.push_back(21); }
-
-void cltClient::StartPlayTimeNotice() { ++clNetStandInLog.playTimeNotices; }
 
 // the base's table of editions gives the number
 SI32 cltClient::GetClientVersion() const { return GetServiceAreaVersion(uiServiceArea); }

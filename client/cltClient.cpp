@@ -6,7 +6,9 @@
 #include "client/ClientMapServices.h"
 #include "common/items/ItemClientServices.h"
 #include "common/logic/CommonManagers.h"
+#include "NLib/NClientSettings.h"
 #include "graphics/DrawTextServices.h"
+#include "graphics/PromptTicker.h"
 #include "graphics/SoundServices.h"
 #include "platform/Clock.h"
 
@@ -44,6 +46,9 @@ bool cltClient::Create() {
     StartNetLinks();
     CreateClientInterface(this);
     InstallClientMapServices(this);
+    // the frame's screen objects and the prompt ticker
+    g_PromptMgr.Create();
+    CreateScreenObjects(g_clClientSettings.bFullScreen);
     return true;
 }
 
