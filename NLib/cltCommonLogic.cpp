@@ -1,17 +1,72 @@
 #include "NLib/cltCommonLogic.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <string>
 
+#include "NLib/BaseObjectHooks.h"
 #include "NLib/NLog.h"
+#include "NLib/NLuaScript.h"
+#include "NLib/NStartupFiles.h"
 #include "NLib/NTextMgr.h"
+#include "NLib/cltConfigDat.h"
+#include "NLib/cltGlobalValueTable.h"
 #include "platform/Clock.h"
 #include "platform/CodePage.h"
-#include "NLib/NLuaScript.h"
+#include "platform/ErrorSink.h"
+#include "platform/Paths.h"
 
 cltCommonLogic* pclClient = nullptr;
 
+cltBaseObjectHooks& BaseObjectHooks() {
+    static cltBaseObjectHooks hooks;
+    return hooks;
+}
+
+namespace {
+
+// The folder part of a path, without its last separator; empty when it has none.
+void FolderOf(const std::string& path, char* out, size_t size) {
+    const size_t slash = path.find_last_of('/');
+    platform::CopyText(out, size, slash == std::string::npos ? "" : path.substr(0, slash).c_str());
+}
+
+constexpr char kLauncherUpdatedCaption[] = " warning";
+constexpr char kLauncherUpdatedText[] = "Game file has been updated. Please restart the game.";
+
+}  // namespace
+
 cltCommonLogic::cltCommonLogic() : m_luaScript(std::make_unique<NLuaScript>()) {
     if (!pclClient) pclClient = this;
+    SetBaseFreeOrder();
+}
+
+cltCommonLogic::cltCommonLogic(const char* className, void* window, void* instance, SI32 programMode,
+                               UI32 serviceArea, SI32 runMode)
+    : cltCommonLogic() {
+    // COM is not needed here: the browser host of this system has no COM.
+    uiServiceArea = serviceArea;
+    siProgramMode = programMode;
+    siRunMode = runMode;
+    platform::CopyText(szWindowClassName, sizeof szWindowClassName, className ? className : "");
+    pMainWindow = window;
+    pInstance = instance;
+
+    siVersion = GetServiceAreaVersion(serviceArea);
+    // the current directory (the game folder) stays as the start-up found it
+    FolderOf(platform::GetExecutablePath(), szProgramFolder, sizeof szProgramFolder);
+    WriteRegistryVersion();
+
+    if (MoveNewLauncher() && serviceArea == ConstServiceArea_English) {
+        platform::ShowError(kLauncherUpdatedCaption, kLauncherUpdatedText);
+        std::fflush(nullptr);
+        std::_Exit(1);
+    }
+
+    WriteVersion(siVersion);
+    ReadMasterRegion();
+    LoadSwichCountry();
 }
 
 cltCommonLogic::~cltCommonLogic() {
@@ -21,8 +76,19 @@ cltCommonLogic::~cltCommonLogic() {
 }
 
 bool cltCommonLogic::Create() {
-    if (!pclLog) Install(&cltCommonLogic::pclLog, new cltLog());
+    CreateLogWriter();
+    LoadTexts();
+    return true;
+}
 
+void cltCommonLogic::CreateLogWriter() {
+    if (pclLog) return;
+    Install(&cltCommonLogic::pclLog, new cltLog());
+    if (siProgramMode == PROGRAMMODE_SERVER)
+        pclLog->Write("Config\\ErrorLog.log", "===GameStart GameMode:%d======", siProgramMode);
+}
+
+void cltCommonLogic::LoadTexts() {
     // texts in memory are in the edition's code page, so it is set before any text is converted
     platform::SetCodePage(platform::CodePageForServiceArea(uiServiceArea));
     g_clTextMgr.Init();
@@ -37,8 +103,9 @@ bool cltCommonLogic::Create() {
     load(g_clTextMgr, "TextMgr\\TextMgr.txt");
     load(g_clTextMgr, "TextMgr\\TextMgr2.txt");
     load(g_clItemTextMgr, "TextMgr\\ItemTextMgr.txt");
-    return true;
 }
+
+// ---- Ownership ----
 
 void cltCommonLogic::Keep(void* object, void* slot, void (*destroy)(void*), void (*reset)(void*)) {
     m_owned.push_back({object, slot, destroy, reset});
@@ -55,7 +122,62 @@ void cltCommonLogic::Free(void* slot) {
     }
 }
 
+bool cltCommonLogic::InstallToolWindow(SI32 n, cltToolWindow* window) {
+    if (n < 1 || n > MAX_TOOL_WINDOW) {
+        delete window;
+        return false;
+    }
+    cltToolWindow*& slot = pclToolWindow[n - 1];
+    if (slot) Free(&slot);
+    slot = window;
+    if (window) Keep(window, &slot, [](void* p) { delete static_cast<cltToolWindow*>(p); },
+                     [](void* s) { *static_cast<cltToolWindow**>(s) = nullptr; });
+    return true;
+}
+
+void cltCommonLogic::SetBaseFreeOrder() {
+    using M = cltCommonLogic;
+    SetFreeOrder(&M::pclGodHandItemList, &M::pclEventStructureInfo, &M::pclEventTimeManager, &M::pclJapanCountryInfo,
+                 &M::pclCountryInfo, &M::pclEventRankTable, &M::pclEventCharTable, &M::pclGuildDungeonItemInfo,
+                 &M::pclVillageEventRecords, &M::pclMineWorkList, &M::pclVillageEventManager, &M::pclVillageEventData,
+                 &M::pclMonsterAttackEvent, &M::pclCharServerTable, &M::pclKoinoboryFamilyManager,
+                 &M::pclKoinoboryManager, &M::pclSantaRaccoonManager, &M::pclBlackWarManager, &M::pclBlackWarInfo,
+                 &M::pclServerRecordList, &M::pclNPCGroupManager, &M::pclTimedSlotTable, &M::pclNamingQuestManager,
+                 &M::pclQuestManager, &M::pclSmokeManager, &M::pclBulletManager, &M::pclItemManager,
+                 &M::pclTileSetManager, &M::pclFieldObjectInfo, &M::pclVillageManager,
+                 // the structure managers
+                 &M::pclHuntManager, &M::pclHouseManager, &M::pclMarketManager, &M::pclCityHallManager,
+                 &M::pclStockManager, &M::pclBankManager, &M::pclPostOfficeManager, &M::pclHorseMarketManager,
+                 &M::pclRealEstateMarketManager, &M::pclSummonMarketManager, &M::pclLandManager, &M::pclFeastManager,
+                 &M::pclSummonHeroMarketManager, &M::pclMineManager, &M::pclGuildManager, &M::pclNewMarketManager);
+    for (cltToolWindow*& window : pclToolWindow) m_freeOrder.push_back(&window);
+    for (void* slot : {static_cast<void*>(&pclSkillManager), static_cast<void*>(&pclSystemNPCManager),
+                       static_cast<void*>(&pclTraderManager), static_cast<void*>(&pclMineInfo),
+                       static_cast<void*>(&pclForeignMerchantManager), static_cast<void*>(&pclRecommandProductInfo),
+                       static_cast<void*>(&pclPrivateTradeManager), static_cast<void*>(&pclPartyManager),
+                       static_cast<void*>(&pclFishKindManager), static_cast<void*>(&pclMineItemList),
+                       static_cast<void*>(&pclBuyCashItemInfo), static_cast<void*>(&pclVoteRecordPool),
+                       static_cast<void*>(&pclBlackWarRecordTable), static_cast<void*>(&pclBlackWarUnitTable),
+                       static_cast<void*>(&pclVoteTable), static_cast<void*>(&pclPooledListManager),
+                       static_cast<void*>(&pclAttackTypeInfo), static_cast<void*>(&pclMapManager),
+                       static_cast<void*>(&pclCM),
+                       static_cast<void*>(&pclHorseManager), static_cast<void*>(&pclDiseaseManager),
+                       static_cast<void*>(&pclKindInfoSet), static_cast<void*>(&pclMagicManager),
+                       static_cast<void*>(&pclNPCItemList), static_cast<void*>(&pclHeadChatManager),
+                       static_cast<void*>(&pclOrderBuffer), static_cast<void*>(&pclGMInfo),
+                       static_cast<void*>(&pclConfigDat), static_cast<void*>(&pclLog),
+                       static_cast<void*>(&pclCursorManager), static_cast<void*>(&pclNameValueTable),
+                       static_cast<void*>(&pclGlobalValueTable), static_cast<void*>(&pclGachaManager),
+                       static_cast<void*>(&pclGacha2Manager), static_cast<void*>(&pclRestoreListManager),
+                       static_cast<void*>(&pclFourLeafManager), static_cast<void*>(&pclVoteManager),
+                       static_cast<void*>(&pclServerEventManager), static_cast<void*>(&pclServerRewardTables),
+                       static_cast<void*>(&pclPVPLeagueManager)})
+        m_freeOrder.push_back(slot);
+}
+
 void cltCommonLogic::FreeManagers() {
+    // the record goes back to its file before anything is freed
+    if (pclConfigDat) pclConfigDat->WriteBack();
     for (void* slot : m_freeOrder) Free(slot);
     while (!m_owned.empty()) {
         Owned o = m_owned.back();
@@ -66,91 +188,89 @@ void cltCommonLogic::FreeManagers() {
 #define VARDUN_RESET_MANAGER(type, member) member = nullptr;
     VARDUN_MANAGERS(VARDUN_RESET_MANAGER)
 #undef VARDUN_RESET_MANAGER
+    for (cltToolWindow*& window : pclToolWindow) window = nullptr;
+    clGiftTable.Clear();
     pclItemLookup = nullptr;
     pclNameValueLookup = nullptr;
     pclCharTable = nullptr;
     pclKindStaminaLookup = nullptr;
 }
 
-void cltCommonLogic::PostCreate() { uiStartClock = platform::GetMilliseconds(); }
+// ---- Start and the in-game pass ----
 
+void cltCommonLogic::PostCreate() {
+    cltBaseObjectHooks& hooks = BaseObjectHooks();
+    SetScreenClip();
+    if (hooks.LoadLevelTables) hooks.LoadLevelTables(this);
+    LoadGlobalValues();
+    if (siProgramMode == PROGRAMMODE_SERVER && hooks.LoadLevelUpReward) hooks.LoadLevelUpReward(this);
+    uiStartClock = platform::GetMilliseconds();
+    if ((siProgramMode == PROGRAMMODE_SERVER || siProgramMode == PROGRAMMODE_MAPEDIT) && hooks.LoadWorldMaps)
+        hooks.LoadWorldMaps(this);
+}
+
+void cltCommonLogic::CallGameStep() {
+    if (!HasCurrentMap()) return;
+    if (GameAction() != 1) FrameStep();
+}
+
+bool cltCommonLogic::HasCurrentMap() const {
+    const cltBaseObjectHooks& hooks = BaseObjectHooks();
+    return hooks.HasCurrentMap && hooks.HasCurrentMap(this);
+}
+
+const char* cltCommonLogic::ToggleVillages() {
+    const cltBaseObjectHooks& hooks = BaseObjectHooks();
+    if (!hooks.ToggleVillageManager) return nullptr;
+    const char* text = GetTxtFromMgr(hooks.ToggleVillageManager(this) ? 1434 : 1435);
+    if (siProgramMode != PROGRAMMODE_SERVER) platform::ShowError("Info", text);
+    return text;
+}
+
+const cltInstanceItem* cltCommonLogic::GetInstanceItem(SI32 index) const {
+    if (index < 1 || index > 999 || !pclNPCGroupManager) return nullptr;
+    const cltBaseObjectHooks& hooks = BaseObjectHooks();
+    return hooks.GetInstanceItem ? hooks.GetInstanceItem(this, index) : nullptr;
+}
+
+// ---- The base bodies of the slots ----
+
+void cltCommonLogic::InitNetwork() {}
+CSprFile* cltCommonLogic::GetGlobalSpr(SI32) { return nullptr; }
+bool cltCommonLogic::SendDBMsg(SI32, const void*, size_t) { return false; }
+const char* cltCommonLogic::GetToolbarText(SI32) { return nullptr; }
+void cltCommonLogic::UnusedSlot4(SI32, SI32) {}
+SI32 cltCommonLogic::GetMapOriginX() { return 0; }
+SI32 cltCommonLogic::GetMapOriginY() { return 0; }
 bool cltCommonLogic::OnCommand(UI16) { return false; }
 void cltCommonLogic::Action() {}
 void cltCommonLogic::PushMouseEvent(const sMouseEvent&) {}
 SI32 cltCommonLogic::SendMsg(cltMsg&) { return 0; }
-void cltCommonLogic::InitNetwork() {}
+void cltCommonLogic::SetScreenClip() {}
+SI32 cltCommonLogic::GameAction() { return 0; }
 bool cltCommonLogic::IsMyId(SI32) const { return false; }
-
-SI32 cltCommonLogic::GetSummonAttackRate(SI32 level) const {
-    SI32 rate = level / 3 < 30 ? level / 3 : 30;
-    if (level > 90) rate += level - 90;
-    return rate;
-}
-
-SI32 cltCommonLogic::GetSummonDefenceRate(SI32 level) const {
-    if (level < 50) return 0;
-    SI32 rate = 2 * ((level - 40) / 10);
-    if (rate > 10) rate = 10;
-    if (level > 90) rate += level - 90;
-    return rate;
-}
-
-SI32 cltCommonLogic::GetSummonStamina(SI32 level, SI32 kind) const {
-    SI32 fixed = 0;
-    if (pclKindStaminaLookup && pclKindStaminaLookup->GetFixedSummonStamina(kind, fixed)) return fixed;
-    return level * 10 + 200;
-}
 void cltCommonLogic::NetPass() {}
 void cltCommonLogic::SetupMyChars() {}
 SI32 cltCommonLogic::InBufferMessageOperation(const UI8*, SI32) { return 0; }
+bool cltCommonLogic::ShowCharInfoWindow() { return ToggleToolWindow(1); }
+bool cltCommonLogic::ShowInfoWindow() { return ToggleToolWindow(2); }
+bool cltCommonLogic::ShowProfileWindow() { return ToggleToolWindow(3); }
+bool cltCommonLogic::ShowCommandLogWindow() { return ToggleToolWindow(4); }
+bool cltCommonLogic::ShowCharListWindow() { return ToggleToolWindow(5); }
+SI32 cltCommonLogic::OnCharHook(SI32, SI32) { return 0; }
+SI32 cltCommonLogic::PlaySoundEffect(SI32, SI32, SI32) { return 0; }
+SI16 cltCommonLogic::FrameStep() { return 0; }
 
-bool cltCommonLogic::IsCountrySwitch(SI32 n) const {
-    if (n < 1 || n > MAX_COUNTRY_SWITCH) return false;
-    return (m_countrySwitch[n / 32] >> (n % 32)) & 1u;
-}
-
-void cltCommonLogic::SetCountrySwitch(SI32 n, bool on) {
-    if (n < 1 || n > MAX_COUNTRY_SWITCH) return;
-    if (on) m_countrySwitch[n / 32] |= 1u << (n % 32);
-    else m_countrySwitch[n / 32] &= ~(1u << (n % 32));
-}
-
-SI32 cltCommonLogic::GetTextColumn() const {
-    if (siProgramMode == PROGRAMMODE_CLIENT && siDevRegion == DEVREGION_KOREA) return 1;
-    switch (uiServiceArea) {
-        case ConstServiceArea_Korea: return 1;
-        case ConstServiceArea_China:
-        case ConstServiceArea_QZTChina: return 2;
-        case ConstServiceArea_Japan: return 3;
-        case ConstServiceArea_English:
-        case ConstServiceArea_USA:
-        case ConstServiceArea_Europe: return 4;
-        case ConstServiceArea_Taiwan: return 5;
-        default: return 0;
-    }
-}
-
-SI32 cltCommonLogic::GetUniqueFromHash(const char* name) const {
-    const SI32* v = FindHashValue(name);
-    return v ? *v : 0;
+bool cltCommonLogic::ToggleToolWindow(SI32 n) {
+    cltToolWindow* window = GetToolWindow(n);
+    return window ? window->Toggle() : false;
 }
 
 const SI32* cltCommonLogic::FindHashValue(const char* name) const {
     return pclNameValueLookup ? pclNameValueLookup->FindValueAddress(name) : nullptr;
 }
 
-void cltCommonLogic::PlaySoundEffect(SI32, SI32, SI32) {}
-
-char GetServiceAreaLetter(UI32 serviceArea) {
-    switch (serviceArea) {
-        case ConstServiceArea_Korea: return 'K';
-        case ConstServiceArea_China:
-        case ConstServiceArea_QZTChina: return 'C';
-        case ConstServiceArea_Japan: return 'J';
-        case ConstServiceArea_English: return 'E';
-        case ConstServiceArea_Taiwan: return 'T';
-        case ConstServiceArea_USA: return 'U';
-        case ConstServiceArea_Europe: return 'G';
-        default: return 0;
-    }
+SI32 cltCommonLogic::GetUniqueFromHash(const char* name) const {
+    const SI32* v = FindHashValue(name);
+    return v ? *v : 0;
 }

@@ -14,11 +14,15 @@
 #include "NLib/NPacket.h"
 #include "NLib/NameValueLookup.h"
 #include "NLib/ManagerList.h"
+#include "NLib/CountrySwitches.h"
+#include "NLib/cltGiftTable.h"
 #include "NLib/ServiceArea.h"
+#include "platform/SystemTime.h"
 
 #define VARDUN_DECLARE_MANAGER_CLASS(type, member) class type;
 VARDUN_MANAGERS(VARDUN_DECLARE_MANAGER_CLASS)
 #undef VARDUN_DECLARE_MANAGER_CLASS
+class CSprFile;
 class cltCharTable;
 class cltItemLookup;
 class cltMsg;
@@ -26,74 +30,159 @@ class NLuaScript;
 
 constexpr SI32 MAX_COUNTRY_SWITCH = 160;
 
-// The country switches the code reads, by number (Data\CountrySwitch.txt); each has its one name here.
-enum : SI32 {
-    Switch_ChatBalloonLine = 2,  // balloon texts without blanks get blanks where a line would end
-    Switch_DateOverItemNoDestroy = 6,
-    Switch_ManufactureRevitalize = 7,  // also the luck and spread of random item making
-    Switch_DoNotFailedMakeItem = 9,    // low rates of weapons and armour are taken as they are
-    Switch_NotScailed = 10,
-    Switch_WENNYDISASSEMBLELEVEL = 12,
-    Switch_WENNYBOXCHECKLEVEL = 13,
-    Switch_ToolTipAutoLine = 16,  // tagged tooltip lines also break where they reach the box's edge
-    Switch_StatusBug = 29,
-    Switch_Health = 50,
-    Switch_WENNYBOXDisable = 39,
-    Switch_WENNYDISASSEMBLEAvata = 40,
-    Switch_FieldObjectPreLoad = 51,  // a map's field-object pictures load with the map
-    Switch_ItemmallNotDisassemble = 52,
-    Switch_NewHitEffect = 54,  // the damage-digit images and the newer damage numbers
-    Switch_Can5Horse = 61,
-    Switch_BasicStructureSet = 78,  // the bank is part of every village and cannot be built
-    Switch_BlackWarReform = 82,
-    Switch_ChangeFullScreen = 83,  // full screen without exclusive mode; the Windows keys minimise
-    Switch_Artifact = 93,
-    Switch_ClickAndDrop = 97,  // items are dragged between dialogs instead of picked up
-    Switch_UseDayPlusRevitalize = 102,
-    Switch_HealthAddChange = 105,
-    Switch_Summon_Separate = 122,
-    Switch_Server_Event = 124,
-    Switch_Summon_Market = 128,
-    Switch_FourLeaf = 138,
-    Switch_SummonHouse = 139,
-    Switch_HalloweenEvent = 142,
-    Switch_Set_Item_Add = 153,
-    Switch_Elixir = 154,
-    Switch_NewMarket = 156,
-    Switch_ManufactureInfluenceLuck = 157,
+// The country switches by number (Data\CountrySwitch.txt); each has its one name here.
+#define VARDUN_SWITCH_ENUM(name, number) name = number,
+enum : SI32 { VARDUN_COUNTRY_SWITCHES(VARDUN_SWITCH_ENUM) };
+#undef VARDUN_SWITCH_ENUM
+
+// A debug tool window of the main object (the character info, info, profile, command-log and
+// character-list windows); the main object owns the ten slots.
+class cltToolWindow {
+public:
+    virtual ~cltToolWindow() = default;
+    // Shows a hidden window or hides a shown one; true when it is shown now.
+    virtual bool Toggle() = 0;
 };
+
+// An entry of the instance-dungeon manager's table, as the game systems define it.
+struct cltInstanceItem;
+
+constexpr SI32 MAX_TOOL_WINDOW = 10;
+constexpr size_t kWindowClassNameSize = 260;
+constexpr SI32 kStartupFlagCount = 17;
 
 class cltCommonLogic {
 public:
+    // Only the main object's own state: no registry, no files (tests and objects built in parts).
     cltCommonLogic();
-    virtual ~cltCommonLogic();
+    // The start of a run: the edition's version under its key, the launcher self-update, Version.dat,
+    // Config/master.dat and the country switches. Ends the process with code 1 in the English
+    // edition when a new launcher copy was put in place.
+    cltCommonLogic(const char* className, void* window, void* instance, SI32 programMode, UI32 serviceArea,
+                   SI32 runMode);
     cltCommonLogic(const cltCommonLogic&) = delete;
     cltCommonLogic& operator=(const cltCommonLogic&) = delete;
 
-    // Builds the managers; the base builds the log writer, sets the edition's code page and loads the
-    // main and item texts.
+    // ---- The virtual operations, in slot order ----
+    // Slot 0: builds the program's links; the create step calls it once, then slot 17.
+    virtual void InitNetwork();
+    // Slot 1: a sprite of the global image table; null in the base.
+    virtual CSprFile* GetGlobalSpr(SI32 index);
+    // Slot 2: a whole request (header included, `size` bytes) to a database-manager session; the
+    // base has no database link.
+    virtual bool SendDBMsg(SI32 sessionIndex, const void* packet, size_t size);
+    // Slot 3: the toolbar's text of a command id; null in the base.
+    virtual const char* GetToolbarText(SI32 commandId);
+    // Slot 4: does nothing in every program.
+    virtual void UnusedSlot4(SI32, SI32);
+    // Slots 5 and 6: the map view's origin on the screen.
+    virtual SI32 GetMapOriginX();
+    virtual SI32 GetMapOriginY();
+    // Slot 7: a command id from a menu, a button or an accelerator; true when it was handled.
+    virtual bool OnCommand(UI16 commandId);
+    // Slot 8: the main loop's game-state pass.
+    virtual void Action();
+    // Slot 9: queues a mouse or system-key event from the main window.
+    virtual void PushMouseEvent(const sMouseEvent& event);
+    // Slot 10: hands a message record to the game-server link; 1 when it was handed on, 0 when
+    // nothing was sent (the base has no link).
+    virtual SI32 SendMsg(cltMsg& msg);
+    // Slot 11.
+    virtual ~cltCommonLogic();
+    // Slot 12: the drawing clip of the screen.
+    virtual void SetScreenClip();
+    // Slot 13: builds the managers. The base builds the log writer, sets the edition's code page and
+    // loads the main and item texts; the programs run the shared create step (CreateCommonManagers).
     virtual bool Create();
+    // The create step's parts that the base does: the log writer (the server notes the start in
+    // Config\ErrorLog.log) and the edition's code page with the main and item texts.
+    void CreateLogWriter();
+    void LoadTexts();
+    // Slot 14: the in-game input and request pass; 1 skips the frame step.
+    virtual SI32 GameAction();
+    // Slot 15: whether the char unique is the player's own character.
+    virtual bool IsMyId(SI32 charUnique) const;
+    // Slot 16: the network step of a loop pass.
+    virtual void NetPass();
+    // Slot 17: binds the links' users to the player's character objects.
+    virtual void SetupMyChars();
+    // Slot 18: dispatches one received message (source 1: the game-server link); 0 when refused.
+    virtual SI32 InBufferMessageOperation(const UI8* msg, SI32 source);
+    // Slots 19 to 23 toggle tool windows 1 to 5; true when the window is shown now, false also when
+    // the slot is empty. Window 4 is the server's command log.
+    virtual bool ShowCharInfoWindow();
+    virtual bool ShowInfoWindow();
+    virtual bool ShowProfileWindow();
+    virtual bool ShowCommandLogWindow();
+    virtual bool ShowCharListWindow();
+    // Slot 24: the character step's hook; its result is not used.
+    virtual SI32 OnCharHook(SI32 charId, SI32 flag);
+    // Slot 25: queues a sound effect at a map position.
+    virtual SI32 PlaySoundEffect(SI32 effect, SI32 x, SI32 y);
+    // Slot 26: the frame step.
+    virtual SI16 FrameStep();
+    // ---- end of the slots ----
 
+    // The address of the registered value, null when none.
+    virtual const SI32* FindHashValue(const char* name) const;
+    // Whether the map manager holds a current map.
+    virtual bool HasCurrentMap() const;
+    // Whether all of the player's own character's data has come in; only the client waits for it.
+    virtual bool IsMyCharDataComplete() const { return true; }
+
+    // Right after Create, before the loop: the screen clip, the level tables, the global values, the
+    // server's level-up rewards, the start time, and the world's maps in the server and the editor.
+    void PostCreate();
+    // The in-game pass: with a current map, slot 14 and, unless it answered 1, slot 26.
+    void CallGameStep();
+    // A map-editor command: takes the villages off the map or puts them back; the text of what was
+    // done (shown in a box except in the server), null when there is no village owner.
+    const char* ToggleVillages();
+    // Entry 1 to 999 of the instance-dungeon manager's table; null otherwise.
+    const cltInstanceItem* GetInstanceItem(SI32 index) const;
+
+    // ---- Editions (service area, version, registry, launcher, developer region) ----
     bool IsWhereServiceArea(UI32 mask) const { return (uiServiceArea & mask) != 0; }
+    // "eng" in the English edition, "jpn" in the Japanese one; false otherwise and for a null buffer
+    // or a size below 1.
+    bool GetNationCode(char* buffer, SI32 size) const;
+    // Moves a new launcher copy of the game folder over the launcher; true when a copy was found.
+    bool MoveNewLauncher();
+    // Reads Config/master.dat into the developer region (0 when missing or not a known word).
+    void ReadMasterRegion();
+
+    // ---- Country switches and global values ----
     bool IsCountrySwitch(SI32 n) const;
     void SetCountrySwitch(SI32 n, bool on);
+    // 1 to 160 for a switch name, 0 for any other text.
+    static SI32 SwitchNameToNumber(const char* name);
+    // Data\CountrySwitch.txt into the switches; false (switches unchanged) when it cannot be read.
+    bool LoadSwichCountry();
+    // Data/GlobalValue.dat into the global-value table; always true.
+    bool LoadGlobalValues();
+    // 0 when the table is missing, the name empty or unknown.
+    SI64 GetGlobalValue(const char* name) const;
+
+    // ---- Common rules ----
     SI32 GetTextColumn() const;
     // The number registered under a constant name; 0 when unknown or before the name table exists.
     SI32 GetUniqueFromHash(const char* name) const;
-    // The address of the registered value, null when none.
-    virtual const SI32* FindHashValue(const char* name) const;
-    virtual void PlaySoundEffect(SI32 effect, SI32 x, SI32 y);
-
+    // Minutes of the game calendar (12 months of 30 days, years taken modulo 100).
+    static UI32 SystemTimeToMinutes(const platform::SYSTEMTIME& time);
     // The summon bonuses by the owner's summon skill level L: attack min(L / 3, 30) and defence
     // min(2 x ((L - 40) / 10), 10) from 50 up, each plus L - 90 above 90; the stamina is the kind's
     // fixed value when it has one (its summon form's with Switch_Summon_Separate), else L x 10 + 200.
     SI32 GetSummonAttackRate(SI32 level) const;
     SI32 GetSummonDefenceRate(SI32 level) const;
     SI32 GetSummonStamina(SI32 level, SI32 kind) const;
+    // The recommendation points earned at a level.
+    SI32 GetRecommendPoint(SI32 level) const;
+    // A server name (20 bytes) from a nation code and a server number; "NONE" when unknown.
+    static void GetServerName(const char* nationCode, SI32 number, char* name);
 
     // Installs a manager: the main object takes ownership and sets the member. A manager already in
-    // that member is freed first. Managers are freed in reverse order of installation, except those
-    // named by SetFreeOrder, which go first and in the order given.
+    // that member is freed first. The destructor frees the managers in the base's fixed order;
+    // managers it does not name go afterwards, in reverse order of installation.
     template <class T, class U>
     U* Install(T* cltCommonLogic::*member, U* manager) {
         T*& slot = this->*member;
@@ -109,62 +198,61 @@ public:
         if (object) Keep(object, nullptr, [](void* p) { delete static_cast<T*>(p); }, nullptr);
         return object;
     }
-    // The members whose managers are freed first, in this order, by FreeManagers.
+    // Tool window n (1 to 10) into its slot, owned (a window already there is freed); false, and the
+    // window freed, outside 1..10.
+    bool InstallToolWindow(SI32 n, cltToolWindow* window);
+    cltToolWindow* GetToolWindow(SI32 n) const { return n >= 1 && n <= MAX_TOOL_WINDOW ? pclToolWindow[n - 1] : nullptr; }
+    // The members whose managers are freed first, in this order, by FreeManagers (in place of the
+    // base's order; none gives plain reverse order).
     template <class... T>
     void SetFreeOrder(T* cltCommonLogic::*... members) {
         m_freeOrder.clear();
         (m_freeOrder.push_back(&(this->*members)), ...);
     }
+    // Writes Config.Dat back, then frees every manager, the tool windows and the gift slots.
     void FreeManagers();
-
-    // Right after Create, before the loop: the start time.
-    void PostCreate();
-
-    // Slot 7: a command id from a menu, a button or an accelerator; true when it was handled.
-    virtual bool OnCommand(UI16 commandId);
-    // Slot 8: the main loop's game-state pass.
-    virtual void Action();
-    // Slot 9: queues a mouse or system-key event from the main window.
-    virtual void PushMouseEvent(const sMouseEvent& event);
-    // Slot 10: hands a message record to the game-server link; 1 when it was handed on, 0 when
-    // nothing was sent (the base has no link).
-    virtual SI32 SendMsg(cltMsg& msg);
-
-    // ---- The network slots. The base has no links: each does nothing or answers "no". ----
-    // Slot 0: builds the program's links; the create step calls it once, then slot 17.
-    virtual void InitNetwork();
-    // Slot 15: whether the char unique is the player's own character.
-    virtual bool IsMyId(SI32 charUnique) const;
-    // Whether all of the player's own character's data has come in; only the client waits for it.
-    virtual bool IsMyCharDataComplete() const { return true; }
-    // Slot 16: the network step of a loop pass.
-    virtual void NetPass();
-    // Slot 17: binds the links' users to the player's character objects.
-    virtual void SetupMyChars();
-    // Slot 18: dispatches one received message (source 1: the game-server link); 0 when refused.
-    virtual SI32 InBufferMessageOperation(const UI8* msg, SI32 source);
 
     // The object's own Lua state (standard libraries open), made and closed with the object.
     NLuaScript* GetLuaScript() const { return m_luaScript.get(); }
 
-    SI32 siProgramMode = 0;
+    // ---- Identity and run settings ----
+    char szWindowClassName[kWindowClassNameSize] = {};
+    void* pMainWindow = nullptr;
+    void* pInstance = nullptr;
+    SI32 siVersion = 0;   // the edition's version number
     UI32 uiServiceArea = 0;
     SI32 siRunMode = 4;
+    UI8 uiStartupFlag[kStartupFlagCount] = {};  // the start-up's own flags
     SI32 siDevRegion = DEVREGION_NONE;
+    SI32 siProgramMode = 0;
+    char szProgramFolder[kWindowClassNameSize] = {};  // the folder of the program file
 
+    // ---- World settings (the game server's announcement overwrites them) ----
+    SI16 siServerNumber = 0;
+    UI8 uiWorldFlag = 1;  // 0: dialogs show text 962 instead of acting
+    SI32 siTuning[4] = {10000, 72000, 100000, 20};
+    // 0 the village-war flag, then the event flags by number (18 doubles the classic ability damage
+    // of persons).
+    static constexpr SI32 kWorldSettingCount = 26;
+    UI8 uiWorldSetting[kWorldSettingCount] = {};
+    // Set by the game server: at 1, each closes one of the map editor's event areas (Event1..Event7)
+    // to every character that is not exempt from it.
+    static constexpr SI32 kWorldBlockSwitchCount = 7;
+    UI8 uiWorldBlockSwitch[kWorldBlockSwitchCount] = {};
+    SI16 siWorldValue[2] = {};
+    SI16 siExpiredItemFlag = 0;  // set by the client's item-period check
+
+    // ---- Time ----
     UI32 uiStartClock = 0;  // milliseconds when the loop was about to start
     UI32 CurrentClock = 0;  // milliseconds of the current loop pass
     UI32 uiFrame = 0;
+    SI32 siFrameDelay = 50;  // milliseconds per logic frame
     UI32 uiGameDate = 0;    // the game calendar word (cltDate)
     SI16 siRealYear = 0;
     SI16 siRealMonth = 0;
     SI16 siRealDay = 0;
     UI8 uiRateSetting = 0;  // byte setting read by the kind set's rate value
     UI8 uiPKSwitch = 0;     // set by the game server; the character table's life step follows it
-    // The world settings the game server sends: 0 the village-war flag, then the event flags by
-    // number (18 doubles the classic ability damage of persons).
-    static constexpr SI32 kWorldSettingCount = 26;
-    UI8 uiWorldSetting[kWorldSettingCount] = {};
 
     // ---- server only, on the base until the server's main object exists ----
     // The character table's life step while the PK switch is 1 (a GM command changes it).
@@ -183,6 +271,8 @@ public:
 #define VARDUN_MANAGER_MEMBER(type, member) type* member = nullptr;
     VARDUN_MANAGERS(VARDUN_MANAGER_MEMBER)
 #undef VARDUN_MANAGER_MEMBER
+    cltToolWindow* pclToolWindow[MAX_TOOL_WINDOW] = {};
+    cltGiftTable clGiftTable;
     // The item manager as the records see it (set with the item manager).
     const cltItemLookup* pclItemLookup = nullptr;
     // The name table as the main object's lookups see it (set with the name table).
@@ -202,10 +292,28 @@ private:
     void Keep(void* object, void* slot, void (*destroy)(void*), void (*reset)(void*));
     // Frees the manager held in the member at this address, if the object owns it.
     void Free(void* slot);
+    void SetBaseFreeOrder();
+    // VERSION under the edition's key with the run mode's suffix; nothing outside the table.
+    void WriteRegistryVersion();
+    bool ToggleToolWindow(SI32 n);
 
     std::vector<Owned> m_owned;
     std::vector<void*> m_freeOrder;
     std::unique_ptr<NLuaScript> m_luaScript;
-    UI32 m_countrySwitch[MAX_COUNTRY_SWITCH / 32 + 1] = {};
+    // Six words; switch n is bit n mod 32 of word n div 32.
+    static constexpr SI32 kSwitchWordCount = 6;
+    SI32 m_siSwitchWordCount = kSwitchWordCount;
+    UI32 m_countrySwitch[kSwitchWordCount] = {};
 };
 
+// The edition's version number (100 for an area outside the table).
+SI32 GetServiceAreaVersion(UI32 serviceArea);
+// The edition's own registry key ("Software\..."); empty for an area outside the table.
+const char* GetEditionRegistryKey(UI32 serviceArea);
+// The run mode's key suffix: 1 "_debug", 2 "_test", 3 "_beta", 5 "_inside", any other none.
+const char* GetRunModeKeySuffix(SI32 runMode);
+// The launcher's file name and that of its new copy ("VardunRun.exe", "VardunRun1.exe" and the like).
+const char* GetLauncherFileName(UI32 serviceArea);
+const char* GetNewLauncherFileName(UI32 serviceArea);
+// Game-calendar minutes back into a date (all fields 0 for 0).
+void MinutesToSystemTime(platform::SYSTEMTIME* time, UI32 minutes);

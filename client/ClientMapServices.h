@@ -1,7 +1,8 @@
 #pragma once
-// What the client's map music and area names ask of the map manager and the village table. Their
-// owners install the answers; until then no map is a village map, no map has a name, a music or a
-// file of its own, and no village is near anything.
+// What the client's map music and area names ask of the map manager and the village table. The
+// client installs the answers from its map manager, map types and village table; without them no
+// map is a village map, no map has a name, a music or a file of its own, and no village is near
+// anything.
 #include <functional>
 
 #include "NLib/NDataTypes.h"
@@ -46,3 +47,10 @@ struct cltClientMapServices {
 
 // The one set the client's map services ask.
 cltClientMapServices& ClientMapServices();
+
+class cltCommonLogic;
+// Installs the answers of the main object's map manager and village table, looked up at each call
+// (null or empty while the main object has none). Release takes them out again when this main object
+// installed them.
+void InstallClientMapServices(cltCommonLogic* main);
+void ReleaseClientMapServices(const cltCommonLogic* main);

@@ -205,16 +205,6 @@ void cltClient::EnterGame() {
         if (dialogs.PanelExists(index) && !dialogs.IsPanelShown(index)) dialogs.ShowPanel(index);
 }
 
-void cltClient::CallGameStep() {
-    if (!HasCurrentMap()) return;
-    if (GameAction() != 1) FrameStep();
-}
-
-// The in-game action pass and the frame step are the game screen's; until they exist a pass in the
-// game does nothing.
-SI32 cltClient::GameAction() { return 0; }
-void cltClient::FrameStep() {}
-
 void cltClient::ShowLoginStatus(SI32 textNumber) { ShowLoginStatusText(GetTxtFromMgr(textNumber)); }
 
 void cltClient::ShowLoginStatusText(const char* text) { m_pclEntryDialogs->SetLoginStatus(text); }

@@ -139,7 +139,10 @@ int RunClientProgram(int, char**, const sStartupOptions& options) {
             return STARTUP_EXIT_FAILURE;
     }
 
-    cltClient* client = options.createClient ? options.createClient() : new (std::nothrow) cltClient();
+    platform::RemoveFile("Config\\ErrorLog.log");  // each run starts a new error log
+    cltClient* client = options.createClient
+                            ? options.createClient()
+                            : new (std::nothrow) cltClient(v.szClassName, window.get(), nullptr, v.uiServiceArea, v.siRunMode);
     if (!client) {
         Fail("fd927jff: ds9f37jf");
         return STARTUP_EXIT_FAILURE;
@@ -149,7 +152,6 @@ int RunClientProgram(int, char**, const sStartupOptions& options) {
     client->siRunMode = v.siRunMode;
     client->pclWindow = window.get();
     platform::CopyText(client->szClassName, sizeof client->szClassName, v.szClassName);
-    platform::RemoveFile("Config\\ErrorLog.log");  // each run starts a new error log
 
     client->Create();
     LoadCharacterLevelTables();

@@ -3,6 +3,7 @@
 #include "NLib/NNetThread.h"
 #include "client/EntryDialogStandIns.h"
 #include "client/ClientInterface.h"
+#include "client/ClientMapServices.h"
 #include "common/items/ItemClientServices.h"
 #include "common/logic/CommonManagers.h"
 #include "graphics/DrawTextServices.h"
@@ -17,11 +18,15 @@ cltClient::cltClient() {
     if (pclClient == this) DrawTextServices().GetMyCharUnique = [this] { return siMyCharUnique; };
 }
 
+cltClient::cltClient(const char* className, void* window, void* instance, UI32 serviceArea, SI32 runMode)
+    : cltCommonLogic(className, window, instance, PROGRAMMODE_CLIENT, serviceArea, runMode) {}
+
 cltClient::~cltClient() {
     // the hooks point at this object
     ItemClientServices().SendMsg = nullptr;
     if (pclClient == this) DrawTextServices().GetMyCharUnique = nullptr;
     ReleaseClientInterface(this);
+    ReleaseClientMapServices(this);
     if (m_bOwnsGameStatusHook) SoundServices().GetGameStatus = nullptr;
     WipePassword();
     // The links' users are the player's characters in the character manager, so the manager goes
@@ -32,13 +37,13 @@ cltClient::~cltClient() {
 }
 
 bool cltClient::Create() {
-    if (!cltCommonLogic::Create()) return false;
     siGameState = GAMESTATE_LOGIN_START;
     SoundServices().GetGameStatus = [this] { return GetGameState(); };
     m_bOwnsGameStatusHook = true;
     if (!CreateCommonManagers(this, nullptr)) return false;
     StartNetLinks();
     CreateClientInterface(this);
+    InstallClientMapServices(this);
     return true;
 }
 

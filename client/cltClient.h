@@ -39,10 +39,12 @@ enum : SI32 {
 class cltClient : public cltCommonLogic {
 public:
     cltClient();
+    // The start of a run (the base's start-up work for the edition); see cltCommonLogic.
+    cltClient(const char* className, void* window, void* instance, UI32 serviceArea, SI32 runMode);
     ~cltClient() override;
 
-    // The base's create step (log, texts), then the client's hooks, then the shared managers (which
-    // end with the links), then the links' connection thread.
+    // The shared create step (log, texts, every manager, ending with the links), then the links'
+    // connection thread.
     bool Create() override;
 
     // ==== The links to the front server and the game server, and the message path ====
@@ -171,12 +173,6 @@ public:
     // Game state 6: 1 once the logon went out (or is not needed), 0 while the game server's first
     // answer is awaited.
     SI32 GameLogon();
-    // Game state 9: with a current map, slot 14 and, unless it answered 1, slot 26.
-    void CallGameStep();
-    // Slot 14, the in-game action pass; 1 when the frame step is to be skipped.
-    virtual SI32 GameAction();
-    // Slot 26, the frame step.
-    virtual void FrameStep();
 
     // One message of the front link. Answers shorter than their layout are refused and logged once
     // per type; so is an unknown type.
@@ -235,8 +231,6 @@ public:
     void OpenExitConfirmDlg();
     // The edition's version number.
     SI32 GetClientVersion() const;
-    // The map manager's current map.
-    virtual bool HasCurrentMap() const { return false; }
     // The play-time notice of the frame drawing.
     void StartPlayTimeNotice();
     // The drawing screen's size and the status bar's height (the screen modes and the status bar

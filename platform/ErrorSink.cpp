@@ -12,6 +12,7 @@ std::mutex g_lock;
 ErrorBox g_box;
 std::deque<ErrorRecord> g_records;
 bool g_echo = true;
+DebugSink g_debugSink;
 std::thread::id g_mainThread = std::this_thread::get_id();  // the thread that loads the program
 
 constexpr size_t kMaxRecords = 1000;
@@ -55,6 +56,21 @@ void SetErrorEcho(bool toStderr) {
 void ReportStartupFailure(const char* text) {
     std::fprintf(stderr, "%s\n", text ? text : "");
     std::fflush(stderr);
+}
+
+void SetDebugSink(DebugSink sink) {
+    std::lock_guard<std::mutex> lock(g_lock);
+    g_debugSink = std::move(sink);
+}
+
+void WriteDebugOutput(const char* text) {
+    DebugSink sink;
+    {
+        std::lock_guard<std::mutex> lock(g_lock);
+        if (!g_debugSink) return;
+        sink = g_debugSink;
+    }
+    sink(text ? text : "");
 }
 
 void MarkMainThread() { g_mainThread = std::this_thread::get_id(); }

@@ -26,6 +26,12 @@ void SetErrorEcho(bool toStderr);  // tests turn the stderr copy off
 // A failure before the main object exists: stderr, then the caller ends with a non-zero code.
 void ReportStartupFailure(const char* text);
 
+// The debugger's output: the program's trace lines go to the installed sink; without one (as with no
+// debugger attached) they are dropped.
+using DebugSink = std::function<void(const char* text)>;
+void SetDebugSink(DebugSink sink);
+void WriteDebugOutput(const char* text);
+
 // The thread that calls this first (or again) is the main thread.
 void MarkMainThread();
 bool IsMainThread();

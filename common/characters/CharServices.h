@@ -1,12 +1,13 @@
 #pragma once
 // What the characters ask of combat, the game systems, the server core and the client core. The
 // owners install their own answers; until then no bullet flies, no war runs, no name or person is
-// known and the mouse points at no character.
+// known, the mouse points at no character and no speech balloon shows.
 #include <functional>
 
 #include "NLib/NDataTypes.h"
 #include "NLib/NHookVisitor.h"
 
+class CDrawChatSurface;
 class cltMapCommon;  // a map of the world (the map grid)
 struct sDamageInfo;
 
@@ -36,6 +37,8 @@ struct cltCharServices {
     // ---- the client core ----
     // The id of the character under the mouse cursor, 0 for none.
     std::function<SI32()> GetPointedCharId;
+    // The client's shared scratch surface of the speech balloons; balloons show nothing without it.
+    CDrawChatSurface* pclChatSurface = nullptr;
 
     void VisitHooks(const NHookVisitor& visit) const {
         visit("SetBullet", static_cast<bool>(SetBullet));
@@ -46,6 +49,7 @@ struct cltCharServices {
         visit("FindNameHash", static_cast<bool>(FindNameHash));
         visit("FindPersonHash", static_cast<bool>(FindPersonHash));
         visit("GetPointedCharId", static_cast<bool>(GetPointedCharId));
+        visit("pclChatSurface", pclChatSurface != nullptr);
     }
 };
 

@@ -130,9 +130,11 @@ void cltCharCommon::SetCharInfo(SI32 id, SI32 charUnique, SI32 childSummonUnique
     // 9.
     if (!pclHeroImage) pclHeroImage.reset(new (std::nothrow) cltHeroImage(mode));
 
-    // 10.
+    // 10. (a slot taken over keeps no path or step of the character before)
     clMoveProgress.Clear();
     for (SI32& v : siMoveState) v = 0;
+    clPath.Clear();
+    uiMoveClock = 0;
     siDirection = siDirectionCopy = static_cast<SI16>(direction);
     siWantedDirection = static_cast<SI16>(direction);
     clAttackTarget.Clear();
@@ -210,6 +212,8 @@ void cltCharCommon::SetCharInfo(SI32 id, SI32 charUnique, SI32 childSummonUnique
     // 19. (the order logic resets with the orders cleared above)
     if (status) clStatus.Copy(status);
     else clStatus.Init();
+    // the world blocking switches as they stand, with this character's exemptions
+    UpdateBlockMask();
     uiSetupFrame = pclClient ? pclClient->uiFrame : 0;
 
     // 20.
@@ -311,12 +315,6 @@ void cltCharCommon::ActionHook() {}
 void cltCharCommon::ReportQuestCondition(SI32) {}
 void cltCharCommon::RevealSight() {}
 void cltCharCommon::Reserved() {}
-
-SI32 cltCharCommon::GetFrameNum(SI32) {
-    // the frame stepping of the animation selection is not built yet: one tick, no new frame
-    ++clAni.siTickCount;
-    return 0;
-}
 
 bool cltCharCommon::RideHorse() {
     if (!pclCI || HasDisguise()) return false;
@@ -673,10 +671,6 @@ void cltCharCommon::SendPassFlag(SI32 effectKind, UI8 value) {
     body.Init(siCharUnique, effect);
     cltMsg msg(GAMEMSG_RESPONSE_CHAR_EFFECT, sizeof body, &body);
     SendNetMsg(msg);
-}
-
-void cltCharCommon::UpdateBlockMask() {
-    uiBlockMask = (pclKindInfo ? static_cast<UI32>(pclKindInfo->siBlock) : 0) | CHAR_SOLID_BIT;
 }
 
 void cltCharCommon::CheckDatedItems() {

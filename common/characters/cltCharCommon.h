@@ -17,6 +17,7 @@
 #include "common/records/TupleRecords.h"
 #include "common/records/cltItem.h"
 
+class cltCharAnimation;
 class cltCharManager;
 class cltHeroImage;
 class cltKindInfo;
@@ -266,8 +267,6 @@ public:
     // True when the character does nothing else in this step.
     bool IsActionBlocked();
     void ClearActionTarget();
-    // The movement mask from the kind's block word.
-    void UpdateBlockMask();
 
     // ---- item-use, warp and entry rules ----
     bool CheckUseItem(const cltItem* item, SI32* reason);
@@ -284,25 +283,57 @@ public:
     static SI32 TransformItemOfKind(SI32 kind);
     static SI32 KindOfTransformItem(SI32 item);
 
-    // ---- the action step's and the attack rules' parts (least forms until those Parts exist) ----
-    // The goal tile of a move; the path is emptied.
+    // ---- the action step ----
+    // The steps that the order dispatcher runs for the current order, once per action step.
+    // The move along the path: 0 still moving, 1 the move is over (arrived, blocked or no path), 2 one
+    // tile of the path completed. straight: no path search around obstacles.
+    SI32 MoveStep(bool straight);
+    // The goal clamped to the map; the path is emptied (a step in progress finishes first).
     bool SetMoveGoal(SI32 x, SI32 y);
-    // 1 when the character stands on its goal (the least form does not walk), else 0.
-    SI32 MoveStep(bool pathFinding);
-    // 0: the attack goes on (-1 and -2 end it).
-    SI32 AttackStep();
-    void ClientIdleStep() {}
-    void MagicStep() {}
-    void FishStep() {}
-    void FarmStep() {}
-    void MineStep() {}
-    void SitStep(SI32 anitype) { (void)anitype; }
-    // True when the one-shot action is over (the least form has no frames: at once).
-    bool ActionStep() { return true; }
+    // Puts the character on a tile of its map; nothing outside the map. Always 0.
+    SI32 MoveToTile(SI32 x, SI32 y);
+    // The map's collision test of a tile against the block mask, or against a given mask.
+    bool IsBlockedAt(SI32 x, SI32 y) const;
+    bool IsBlockedAtMask(SI32 x, SI32 y, UI32 mask) const;
+    // The event-area bits of the block mask from the main object's seven world blocking switches and
+    // the character's exemption bits; in the server a character that a newly set bit blocks where it
+    // stands is stopped and warped onto its own tile. Always true.
+    bool UpdateBlockMask();
+    // The client's idle step: the wait animations, the kind's speech and following the leader. 1.
+    SI32 ClientWaitStep();
+    // 1 when the cast animation has ended, else 0; the magic is applied once at the hit frame.
+    SI32 MagicStep();
+    void CastMagic();
+    // False when a summon stops fishing (the server gives it a stand), else true.
+    bool FishStep();
+    // Walk (phase 3), check (1) and work (2); false when the place check fails.
+    bool FarmStep();
+    bool MineStep();
     bool CanFarmAt(SI32 x, SI32 y, SI32* reason);
     bool CanMineAt(SI32 x, SI32 y, SI32* reason);
     void SetFarmTarget(SI32 x, SI32 y);
     void SetMineTarget(SI32 x, SI32 y);
+    // True when a work animation cycle ended.
+    bool FarmWork();
+    bool MineWork();
+    // A water tile within two tiles of (x, y) and the direction toward it (tiles outside the map count
+    // as water).
+    bool FindWaterDirAround(SI32 x, SI32 y, SI32* direction);
+    // The nearest tile within three tiles of the character from which water can be found; the first
+    // of the nearest in row order.
+    bool FindFishingSpotNear(SI32* x, SI32* y);
+    // True when an animation cycle ended.
+    bool SitStep(SI32 anitype);
+    // True when the one-shot animation has reached its last frame.
+    bool ActionStep();
+    // Makes the animation current with its frame delay and step limit.
+    void SetAnimation(SI32 anitype);
+    // The animation a kind record has of the type, null when none.
+    static const cltCharAnimation* FindAnimation(const cltKindInfo* kind, SI32 anitype);
+
+    // ---- the attack rules' parts (least forms until the attack rules exist) ----
+    // 0: the attack goes on (-1 and -2 end it).
+    SI32 AttackStep();
     // The target is live and not the character itself.
     bool AttackById(SI32 targetId, bool forced);
     // Stores the target's place and the forced flag: 1, or 0 for a target that is not alive or the
@@ -312,8 +343,6 @@ public:
     bool CanUseMagicOn(SI32 targetId, SI32 magic, bool forced, SI32* reason);
     // True while the hit reaction plays.
     bool PlayHitAnimation() { return false; }
-    // A water tile within two tiles and the direction toward it; the least form finds none.
-    bool FindWaterDirAround(SI32 x, SI32 y, SI32* direction);
     // The seat item the person sits on; 0 for none.
     SI32 GetSeatItem() const { return 0; }
 
@@ -376,7 +405,7 @@ public:
     SI16 siEquipSlot[3] = {2, 12, 11};
     SI32 siMoveState[8] = {};
     sMoveProgress clMoveProgress;
-    SI16 siMoveTarget[4] = {};
+    SI16 siMoveTarget[4] = {};  // the farm tile (x, y), then the mine tile
     clAniInfo clAni;
     std::unique_ptr<cltHeroImage> pclHeroImage;
     SI16 siHeroPartIndex = -1;
@@ -421,16 +450,17 @@ public:
     SI32 siTeamValue2 = 0;
     SI32 siWarState = 0;  // the person's war state; 3 is reset with the war scores
     // Order state: the life gain waiting to be applied (potions in the server, messages in the
-    // client), the clock of the last summon refresh, the moving flag, the map a move began on, the
-    // move goal, the farm or mine tile and the seat value.
+    // client), the clock of the last summon refresh, the map a move began on, the move goal and the
+    // seat value.
     SI32 siPendingLifeGain = 0;
     UI32 uiLastRefreshClock = 0;
-    UI8 uiMoving = 0;
     SI16 siMoveMapIndex = 0;
     SI32 siMoveGoalX = 0;
     SI32 siMoveGoalY = 0;
-    SI32 siWorkTargetX = 0;
-    SI32 siWorkTargetY = 0;
+    // The tile of the current tile step and the main clock at the last move step.
+    SI32 siNextTileX = 0;
+    SI32 siNextTileY = 0;
+    UI32 uiMoveClock = 0;
     SI32 siSeatValue = 0;
     // The client's tower list of its own village and the portal flag of the character message.
     SI32 siVillageTower[MAX_VILLAGE_TOWER_ENTRY] = {};
@@ -470,6 +500,11 @@ protected:
 private:
     // Binds the parameters to this character's records and the kind.
     void BindParam(const cltKindInfo* kind);
+    // The farm and mine steps' shared parts.
+    bool WorkStep(bool farm);
+    void SetWorkTarget(bool farm, SI32 x, SI32 y);
+    bool CanWorkAt(bool farm, SI32 x, SI32 y, SI32* reason);
+    bool WorkAnimation(bool farm);
     void SendServerMsg(const UI8* msg);
     void SendPassFlag(SI32 effectKind, UI8 value);
 };

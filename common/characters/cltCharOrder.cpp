@@ -24,7 +24,6 @@ bool IsServerMode() { return pclClient && pclClient->siProgramMode == PROGRAMMOD
 
 cltCharManager* Chars() { return pclClient ? pclClient->pclCM : nullptr; }
 
-constexpr SI32 MAGIC_TARGET_SELF = 2;
 constexpr SI32 SIDE_PK = 32;
 constexpr SI32 STATUS_ORDER_LOCK = 2 | 512;  // only stop and stand are taken
 constexpr SI32 QUEST_CONDITION_MAGIC = 75;
@@ -183,7 +182,7 @@ SI32 cltCharCommon::TakeReservedOrder() {
             const SI32 magic = r.siValueA;
             const cltMagicKindRecord* kind = magics && magic > 0 ? magics->GetMagicKind(magic) : nullptr;
             if (!kind) break;
-            const bool selfMagic = kind->uiCategory == MAGIC_TARGET_SELF;
+            const bool selfMagic = kind->uiCategory == MAGIC_CATEGORY_SELF;
             const SI32 target = selfMagic ? siID : r.siTarget;
             const bool forced = r.siValueB > 0;
             SI32 refusal = 0;
@@ -194,6 +193,7 @@ SI32 cltCharCommon::TakeReservedOrder() {
                 self->SetRecordedAttacker(clAttackTarget.siKind);
             const SI32 valueB = r.siValueB;
             take();
+            if (selfMagic) clCurrentOrder.siTarget = siID;  // the cast reads its target from the order
             cltCharCommon* other = !selfMagic && cm && cm->IsValidCharId(target) ? cm->GetChar(target) : nullptr;
             if (other) {
                 SetDirection(static_cast<SI16>(GetDirection8(GetX(), GetY(), other->GetX(), other->GetY())));
@@ -340,7 +340,7 @@ SI32 cltCharCommon::CharOrder() {
         case ORDER_WAIT:
             RemoveFromMap();
             if (self) self->WaitStep();
-            else ClientIdleStep();
+            else ClientWaitStep();
             PlaceOnMap();
             break;
         case ORDER_STOP:
@@ -353,8 +353,9 @@ SI32 cltCharCommon::CharOrder() {
         case ORDER_MOVE:
         case ORDER_STRAIGHTMOVE:
             RemoveFromMap();
-            if (MoveStep(kind == ORDER_MOVE) == 1) OrderStop(siID, 1);
-            uiMoving = GetMoveProgress() != 0 ? 1 : 0;
+            if (MoveStep(kind == ORDER_STRAIGHTMOVE) == 1) OrderStop(siID, 1);
+            // busy in the middle of a tile step: the reserved order waits for the tile
+            uiBusy = GetMoveProgress() != 0 ? 1 : 0;
             PlaceOnMap();
             break;
         case ORDER_ATTACK:
@@ -415,41 +416,9 @@ SI32 cltCharCommon::CharOrder() {
     return 1;
 }
 
-// ---- the action step's and the attack rules' least forms ----
-
-bool cltCharCommon::SetMoveGoal(SI32 x, SI32 y) {
-    siMoveGoalX = x;
-    siMoveGoalY = y;
-    clPath.Clear();
-    return true;
-}
-
-SI32 cltCharCommon::MoveStep(bool pathFinding) {
-    (void)pathFinding;
-    return GetX() == siMoveGoalX && GetY() == siMoveGoalY ? 1 : 0;
-}
+// ---- the attack rules' least forms ----
 
 SI32 cltCharCommon::AttackStep() { return 0; }
-
-bool cltCharCommon::CanFarmAt(SI32, SI32, SI32* reason) {
-    if (reason) *reason = 0;
-    return true;
-}
-
-bool cltCharCommon::CanMineAt(SI32, SI32, SI32* reason) {
-    if (reason) *reason = 0;
-    return true;
-}
-
-void cltCharCommon::SetFarmTarget(SI32 x, SI32 y) {
-    siWorkTargetX = x;
-    siWorkTargetY = y;
-}
-
-void cltCharCommon::SetMineTarget(SI32 x, SI32 y) {
-    siWorkTargetX = x;
-    siWorkTargetY = y;
-}
 
 bool cltCharCommon::AttackById(SI32 targetId, bool) {
     return targetId != siID && pclCM && pclCM->IsLiveCharId(targetId);
@@ -469,9 +438,4 @@ bool cltCharCommon::CanCastSelfMagic(SI32) { return true; }
 bool cltCharCommon::CanUseMagicOn(SI32 targetId, SI32, bool, SI32* reason) {
     if (reason) *reason = 0;
     return pclCM && pclCM->IsLiveCharId(targetId);
-}
-
-bool cltCharCommon::FindWaterDirAround(SI32, SI32, SI32* direction) {
-    if (direction) *direction = 0;
-    return false;
 }

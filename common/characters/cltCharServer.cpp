@@ -6,7 +6,28 @@
 
 #include "NLib/NSession.h"
 #include "NLib/cltCommonLogic.h"
+#include "common/characters/CharOrders.h"
 #include "common/characters/cltCharManager.h"
+
+cltServerCharHooks& ServerCharHooks() {
+    static cltServerCharHooks hooks;
+    return hooks;
+}
+
+SI32 cltCharServer::CreateNPC(SI32 kind, SI32 mapIndex, SI32 x, SI32 y) {
+    const cltServerCharHooks& hooks = ServerCharHooks();
+    return hooks.CreateNPC ? hooks.CreateNPC(kind, mapIndex, x, y) : 0;
+}
+
+void cltCharServer::RemoveNPC() {
+    Record("RemoveNPC");
+    if (ServerCharHooks().RemoveNPC) ServerCharHooks().RemoveNPC(*this);
+}
+
+void cltCharServer::WarpToMap(SI32 value) {
+    Record("WarpToMap %d", static_cast<int>(value));
+    if (ServerCharHooks().WarpToMap) ServerCharHooks().WarpToMap(*this, value);
+}
 
 void cltCharServer::Record(const char* format, ...) {
     char line[256];
@@ -130,3 +151,36 @@ bool cltCharServer::TakeRecordedAttacker(sCharOrder* out) {
 void cltCharServer::OnMoveGoal(SI32 x, SI32 y) { Record("OnMoveGoal %d %d", static_cast<int>(x), static_cast<int>(y)); }
 
 void cltCharServer::WaitStep() { Record("WaitStep"); }
+
+bool cltCharServer::IsCatchTime(bool isPerson) {
+    const UI32 now = pclClient ? pclClient->CurrentClock : 0;
+    Record("IsCatchTime %d", isPerson ? 1 : 0);
+    if (!bCatchTimerStarted) {
+        bCatchTimerStarted = true;
+        uiCatchClock = now;
+        return false;
+    }
+    if (now - uiCatchClock <= 99999) return false;
+    uiCatchClock = now;
+    return true;
+}
+
+bool cltCharServer::UseBait(SI32 baitUnique) {
+    Record("UseBait %d", static_cast<int>(baitUnique));
+    return bUseBaitAnswer;
+}
+
+void cltCharServer::StopFishing() {
+    uiBaitFlag = 0;
+    siBaitUnique = 0;
+    OrderStand(GetId(), 0);
+    Record("StopFishing");
+}
+
+void cltCharServer::FarmWork(bool isPerson) { Record("FarmWork %d", isPerson ? 1 : 0); }
+
+void cltCharServer::MineWork(bool isPerson) { Record("MineWork %d", isPerson ? 1 : 0); }
+
+void cltCharServer::ClearWorkTimer() { Record("ClearWorkTimer"); }
+
+void cltCharServer::FlushItemChanges() { Record("FlushItemChanges"); }

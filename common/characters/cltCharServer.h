@@ -1,12 +1,32 @@
 #pragma once
 // The server's character. A recording form until the server characters are built: the server's
 // operations keep what they are given and write one line each into a call log that tests read.
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "NLib/NHookVisitor.h"
 #include "NLib/NPacket.h"
 #include "common/characters/CharRecords.h"
 #include "common/characters/cltCharCommon.h"
+
+class cltCharServer;
+
+// What the server character asks of the server's own character code: the NPC creation of the
+// event gates, an NPC's removal before its delete and the warp to the warp request. Until the server
+// characters install them no NPC is made, a removal does nothing and a warp is only recorded.
+struct cltServerCharHooks {
+    std::function<SI32(SI32 kind, SI32 mapIndex, SI32 x, SI32 y)> CreateNPC;
+    std::function<void(cltCharServer& npc)> RemoveNPC;
+    std::function<void(cltCharServer& character, SI32 value)> WarpToMap;
+
+    void VisitHooks(const NHookVisitor& visit) const {
+        visit("CreateNPC", static_cast<bool>(CreateNPC));
+        visit("RemoveNPC", static_cast<bool>(RemoveNPC));
+        visit("WarpToMap", static_cast<bool>(WarpToMap));
+    }
+};
+cltServerCharHooks& ServerCharHooks();
 
 class cltCharServer : public cltCharCommon {
 public:
@@ -38,6 +58,12 @@ public:
     void DeathPenalty(SI32 a, SI32 b);
     void ReviveInPlace(SI32 value);
     void ReviveInVillage(SI32 id, SI32 value);
+    // The server's NPC creation: the new character's id, 0 when none was made.
+    static SI32 CreateNPC(SI32 kind, SI32 mapIndex, SI32 x, SI32 y);
+    // An NPC's removal before its delete, and the warp to the warp request set in the character:
+    // recorded, then the installed hooks.
+    void RemoveNPC();
+    void WarpToMap(SI32 value);
 
     // ---- what the order dispatcher asks (recording forms) ----
     // The server character's own per-frame work; counted.
@@ -62,6 +88,21 @@ public:
     void WaitStep();
     void PullStep() { ++siPullStepCount; }
 
+    // ---- what the action step asks (recording forms) ----
+    // The catch timer: the first call starts it and answers false; afterwards true when more than
+    // 99,999 ms have passed since the last try (which restarts it).
+    bool IsCatchTime(bool isPerson);
+    // Uses the bait item for a catch: recorded, answering bUseBaitAnswer.
+    bool UseBait(SI32 baitUnique);
+    // Clears the bait and gives a stand order (auto flag 0); recorded.
+    void StopFishing();
+    // The server's work of a farming or mining swing, and the clearing of its timer: recorded.
+    void FarmWork(bool isPerson);
+    void MineWork(bool isPerson);
+    void ClearWorkTimer();
+    // Flushes the queued item changes so that a new change fits: recorded.
+    void FlushItemChanges();
+
     SI16 siChannel = 0;         // 0..6, chosen by the client
     SI16 siSpecialMarker = 0;
     SI16 siReviveMarker = 0;    // -100 asks for a revive in place
@@ -85,6 +126,12 @@ public:
     SI16 siRecordedAttacker = 0;
     UI32 uiLastActivityClock = 0;
     UI8 uiSummonLock = 0;
+    // Fishing: the bait flag, the bait item and the catch timer (0: not started).
+    UI8 uiBaitFlag = 0;
+    SI32 siBaitUnique = 0;
+    UI32 uiCatchClock = 0;
+    bool bCatchTimerStarted = false;
+    bool bUseBaitAnswer = true;
     // The action timer of CanAct (milliseconds).
     sIntervalTimer clActionTimer;
     // The messages given to SendClientMsg (with their flag) and SendSectorMsg, whole.

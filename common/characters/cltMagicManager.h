@@ -1,40 +1,75 @@
 #pragma once
-// The magic kinds as the characters read them. A least form of the magic manager: the records are
-// settable; the data files, costs and casting come with combat.
-#include <cstring>
+// The magic manager as the characters use it. A least form: it owns the magic kind table (names,
+// types, groups and skills for real; the data rows settable), answers the mana cost with the kind's
+// base cost and records the casts it is given; the magic objects, their pools and the cost and
+// damage rules come with combat.
+#include <cstddef>
+#include <type_traits>
+#include <vector>
 
 #include "NLib/NDataTypes.h"
+#include "common/characters/cltMagicKindInfo.h"
 
-constexpr SI32 MAX_MAGIC_KIND = 115;  // records 0..114; kind 0 is never loaded
+class cltMapCommon;
 
-struct cltMagicKindRecord {
-    char szCode[64];
-    char szName[64];
-    SI16 siListFlag;
-    UI8 uiCategory;  // 2 blessing; 1 and 0 act on a target
-    SI32 siDelay;
-    SI32 siMana;
-    SI32 siMinDamage;
-    SI32 siMaxDamage;
-    SI32 siRange;
-    SI32 siDuration;
-    SI16 siMinSkillLevel;
+// A cast request: the kind, the record's size (20), the caster's and the target's char uniques and
+// the mana spent.
+struct sMagicInfo {
+    SI32 siKind = 0;
+    SI32 siSize = 20;
+    SI32 siCasterUnique = 0;
+    SI32 siTargetUnique = 0;
+    SI32 siValue = 0;
+
+    void Set(SI32 kind, SI32 caster, SI32 target, SI32 value) {
+        siKind = kind;
+        siSize = 20;
+        siCasterUnique = caster;
+        siTargetUnique = target;
+        siValue = value;
+    }
 };
+static_assert(sizeof(sMagicInfo) == 20 && std::is_trivially_copyable_v<sMagicInfo>);
 
 class cltMagicManager {
 public:
-    cltMagicManager() { std::memset(m_clKind, 0, sizeof m_clKind); }
+    cltMagicManager() { m_clKindInfo.RegisterNames(); }
 
+    cltMagicKindInfo* GetMagicKindInfo() { return &m_clKindInfo; }
+    const cltMagicKindInfo* GetMagicKindInfo() const { return &m_clKindInfo; }
     // Null outside 0..114.
-    const cltMagicKindRecord* GetMagicKind(SI32 magic) const {
-        return magic >= 0 && magic < MAX_MAGIC_KIND ? &m_clKind[magic] : nullptr;
+    const cltMagicKindRecord* GetMagicKind(SI32 magic) const { return m_clKindInfo.GetRecord(magic); }
+    bool SetMagicKind(SI32 magic, const cltMagicKindRecord& record) { return m_clKindInfo.SetRecord(magic, record); }
+
+    // The mana a cast costs at a skill level; the least form answers the kind's base cost.
+    struct ManaQuery {
+        SI32 siKind;
+        SI32 siSkillLevel;
+        SI32 siCharId;
+    };
+    SI32 GetMagicMana(SI32 kind, SI32 skillLevel, SI32 charId) {
+        clManaQueries.push_back({kind, skillLevel, charId});
+        const cltMagicKindRecord* r = GetMagicKind(kind);
+        return r ? r->siMana : 0;
     }
-    bool SetMagicKind(SI32 magic, const cltMagicKindRecord& record) {
-        if (magic < 1 || magic >= MAX_MAGIC_KIND) return false;
-        m_clKind[magic] = record;
-        return true;
+
+    // Starts a magic: recorded, answering bCastAnswer.
+    struct CastCall {
+        sMagicInfo clInfo;
+        SI32 siPower;
+        cltMapCommon* pclMap;
+        SI32 siSkillLevel;
+        SI32 siOrganValue;
+    };
+    bool Cast(const sMagicInfo& info, SI32 power, cltMapCommon* map, SI32 skillLevel, SI32 organValue) {
+        clCasts.push_back({info, power, map, skillLevel, organValue});
+        return bCastAnswer;
     }
+
+    std::vector<ManaQuery> clManaQueries;
+    std::vector<CastCall> clCasts;
+    bool bCastAnswer = true;
 
 private:
-    cltMagicKindRecord m_clKind[MAX_MAGIC_KIND];
+    cltMagicKindInfo m_clKindInfo;
 };

@@ -14,6 +14,8 @@ class cltNPCItemList;
 
 // The database manager takes no request of this size or more.
 constexpr size_t MAX_DBMSG_SIZE = 30001;
+// The session index that names the log database's link (the manager's sessions are 0..4).
+constexpr SI32 DB_SESSION_LOG = 5;
 
 struct cltItemMaterial;
 

@@ -2,31 +2,42 @@
 
 #include <memory>
 
+#include "NLib/BaseObjectHooks.h"
 #include "NLib/cltCommonLogic.h"
+#include "NLib/cltConfigDat.h"
+#include "NLib/cltGlobalValueTable.h"
+#include "common/characters/CharMapEventAnswers.h"
 #include "common/characters/CharParamServices.h"
+#include "common/characters/LevelTables.h"
 #include "common/characters/cltCharCommon.h"
 #include "common/characters/cltCharManager.h"
+#include "common/characters/cltMagicManager.h"
 #include "common/items/ItemCharServices.h"
 #include "common/items/ItemClientServices.h"
+#include "common/items/ItemServices.h"
 #include "common/items/cltDiseaseManager.h"
-#include "common/records/cltOrderBuffer.h"
 #include "common/items/cltEventStructureInfo.h"
+#include "common/items/cltGodHandItemList.h"
 #include "common/items/cltGuildDungeonItemInfo.h"
 #include "common/items/cltItemManager.h"
+#include "common/items/cltNPCItemList.h"
+#include "common/logic/StandInManagers.h"
 #include "common/map/cltFieldObjectInfo.h"
 #include "common/map/cltGateManager.h"
 #include "common/map/cltMapManager.h"
 #include "common/map/cltStrKindSet.h"
 #include "common/map/cltTileSetManager.h"
 #include "common/map/cltVillageManager.h"
-#include "common/records/cltKindInfoSet.h"
-#include "common/records/cltNameValueTable.h"
 #include "common/records/cltBuyCashItemInfo.h"
 #include "common/records/cltForeignMerchantManager.h"
 #include "common/records/cltHorseManager.h"
+#include "common/records/cltKindInfoSet.h"
+#include "common/records/cltNameValueTable.h"
+#include "common/records/cltOrderBuffer.h"
 #include "common/records/cltSkillManager.h"
 #include "common/records/cltSystemNPCManager.h"
 #include "graphics/CursorManager.h"
+#include "platform/ErrorSink.h"
 
 cltCreateStepHooks& CreateStepHooks() {
     static cltCreateStepHooks hooks;
@@ -34,15 +45,60 @@ cltCreateStepHooks& CreateStepHooks() {
 }
 
 namespace {
+
 void Progress(SI32 step) {
     if (CreateStepHooks().Progress) CreateStepHooks().Progress(step);
 }
+
+// The item rules' NPC list is the main object's while it lives.
+struct cltMainNPCItemList : cltNPCItemList {
+    ~cltMainNPCItemList() {
+        if (ItemServices().pclNPCItemList == this) ItemServices().pclNPCItemList = nullptr;
+    }
+};
+
+template <class T>
+void InstallStructure(cltCommonLogic* main, T* cltCommonLogic::*member, cltCharManager* chars, SI32 rankType,
+                      const char* portrait) {
+    main->Install(member, new T(chars, main->siProgramMode, rankType, portrait));
+}
+
+constexpr char kPortraitPostOffice[] = "Interface/Portrait/Portrait_PostOffice.bmp";
+
 }  // namespace
 
 bool CreateCommonManagers(cltCommonLogic* main, void* mainWindow) {
     if (!main) return false;
+    using M = cltCommonLogic;
+    const SI32 mode = main->siProgramMode;
+    const bool server = mode == PROGRAMMODE_SERVER;
+
     // Constant names must resolve before any table that names them loads.
     if (!main->pclNameValueTable && !CreateNameValueTable(main)) return false;
+    main->Install(&M::pclGlobalValueTable, new cltGlobalValueTable());
+    Progress(0);
+    main->CreateLogWriter();
+    main->Install(&M::pclConfigDat, new cltConfigDat("Config.Dat"));
+    main->LoadTexts();
+
+    main->Install(&M::pclGMInfo, new cltGMInfoManager());
+    main->Install(&M::pclOrderBuffer, new cltOrderBuffer());
+    main->Install(&M::pclHeadChatManager, new cltScreenMsg());
+    main->Install(&M::pclAttackTypeInfo, new cltAttackTypeInfo());
+
+    Progress(5);
+    main->Install(&M::pclTimedSlotTable, new cltTimedSlotTable());
+    main->Install(&M::pclPrivateTradeManager, new cltPrivateTradeManager());
+    main->Install(&M::pclPartyManager, new cltPartyManager());
+    main->Install(&M::pclPooledListManager, new cltPooledListManager());
+    main->Install(&M::pclVoteTable, new cltVoteTable());
+    main->Install(&M::pclGuildDungeonItemInfo, new cltGuildDungeonItemInfo());
+
+    Progress(10);
+    main->Install(&M::pclVoteRecordPool, new cltVoteRecordPool());
+    main->Install(&M::pclBlackWarRecordTable, new cltBlackWarRecordTable());
+    main->Install(&M::pclBlackWarUnitTable, new cltBlackWarUnitTable());
+    main->Install(&M::pclPVPLeagueManager, new cltPVPLeagueManager());
 
     // The item manager loads itself before the kinds, whose tables name items.
     Progress(11);
@@ -50,63 +106,163 @@ bool CreateCommonManagers(cltCommonLogic* main, void* mainWindow) {
     if (!items) return false;
     items->Init();
 
-    Progress(14);
-    if (!CreateKindInfoSet(main)) return false;
-
-    main->Install(&cltCommonLogic::pclSkillManager, new cltSkillManager());
+    // the tile sets and field objects the maps borrow
+    Progress(15);
+    main->Install(&M::pclTileSetManager, new cltTileSetManager(nullptr));
+    Progress(12);
+    main->Install(&M::pclFieldObjectInfo, new cltFieldObjectInfo(mode));
+    Progress(13);
+    main->Install(&M::pclSkillManager, new cltSkillManager());
     main->pclSkillManager->Init();
-
-    CreateHorseManager(main);
-    CreateSystemNPCManager(main);
-    main->Install(&cltCommonLogic::pclForeignMerchantManager, new cltForeignMerchantManager());
-    main->Install(&cltCommonLogic::pclTraderManager, new cltTraderManager());
-    main->Install(&cltCommonLogic::pclRecommandProductInfo, new cltRecommandProductInfo());
+    Progress(14);
+    main->Install(&M::pclMagicManager, new cltMagicManager());
+    if (!CreateKindInfoSet(main)) return false;
+    // the merchant, trader and product tables read KIND_ names, so they follow the kinds
+    main->Install(&M::pclForeignMerchantManager, new cltForeignMerchantManager());
+    main->Install(&M::pclTraderManager, new cltTraderManager());
+    main->Install(&M::pclRecommandProductInfo, new cltRecommandProductInfo());
     main->pclRecommandProductInfo->LoadRecommandProductInfo();
-    main->Install(&cltCommonLogic::pclBuyCashItemInfo, new cltBuyCashItemInfo());
-    main->pclBuyCashItemInfo->LoadBuyCashItemInfo();
-    main->Install(&cltCommonLogic::pclGuildDungeonItemInfo, new cltGuildDungeonItemInfo());
-    main->Install(&cltCommonLogic::pclEventStructureInfo, new cltEventStructureInfo(items));
-
-    if (CreateStepHooks().CreateToolWindows) CreateStepHooks().CreateToolWindows(main);
-
-    Progress(28);
-    main->Install(&cltCommonLogic::pclDiseaseManager, new cltDiseaseManager());
-    items->SetDiseaseByName(main->pclDiseaseManager);
-    items->SetDiseaseByCode(main->pclDiseaseManager);
-
-    // the cursors come from the installed cursor device: none with the null one (server, tests)
-    Progress(29);
-    main->Install(&cltCommonLogic::pclCursorManager, new CCursorManager());
-
-    // The world map: the tile sets and field objects its maps borrow, the structure kinds and the
-    // villages its village maps are built from, then the map manager with its gate tables. The
-    // characters stand on its maps, so they are installed later and freed first.
-    main->Install(&cltCommonLogic::pclTileSetManager, new cltTileSetManager(nullptr));
-    main->Install(&cltCommonLogic::pclFieldObjectInfo, new cltFieldObjectInfo(main->siProgramMode));
-    main->Install(&cltCommonLogic::pclStrKindSet, new cltStrKindSet())->Build();
-    main->Install(&cltCommonLogic::pclVillageManager, new cltVillageManager());
-    cltMapManager* maps = main->Install(&cltCommonLogic::pclMapManager,
-                                        new cltMapManager(main->siProgramMode, main->uiServiceArea, main->pclVillageManager));
-    maps->SetInstantGateManager(std::make_unique<cltInstantGateManager>(maps));
+    cltNPCItemList* npcItems = main->Install(&M::pclNPCItemList, new cltMainNPCItemList());
+    npcItems->Init(items);
+    npcItems->MakeItems(0);
+    ItemServices().pclNPCItemList = npcItems;
+    CreateSystemNPCManager(main);
+    main->Install(&M::pclDiseaseManager, new cltDiseaseManager());
+    CreateHorseManager(main);
 
     // The characters bind the item manager and read the kinds, so they come after both.
-    cltCharManager* chars = main->Install(&cltCommonLogic::pclCM, new cltCharManager(main->siProgramMode));
+    cltCharManager* chars = main->Install(&M::pclCM, new cltCharManager(mode));
     main->pclCharTable = chars;
     ItemCharServices().GetSummonCharId = [](SI32 personCharId) {
         cltCharManager* cm = pclClient ? pclClient->pclCM : nullptr;
         if (!cm || !cm->IsValidCharId(personCharId)) return 0;
         return cm->GetChar(personCharId)->GetSummonCharId();
     };
-    if (main->siProgramMode == PROGRAMMODE_CLIENT) {
-        ItemClientServices().pclCharTable = chars;
-        // the player's order requests wait here for the client's per-frame send
-        main->Install(&cltCommonLogic::pclOrderBuffer, new cltOrderBuffer());
-    }
+    if (mode == PROGRAMMODE_CLIENT) ItemClientServices().pclCharTable = chars;
     // The kind queries and the summon equipment test answer from the character parameters.
     InstallCharParamAnswers();
+    // The instance maps and the event gates send, warp and make their gates through the characters.
+    InstallMapEventAnswers();
+
+    // tool window 4 is the server's command log, open from the start
+    if (CreateStepHooks().CreateToolWindows) CreateStepHooks().CreateToolWindows(main);
+    if (server) main->ShowCommandLogWindow();
+
+    Progress(20);
+    main->Install(&M::pclBankManager, new cltBankManager(chars, 2, "Interface/Portrait/Portrait_Bank.bmp"));
+    InstallStructure(main, &M::pclStockManager, chars, 3, "Interface/Portrait/Portrait_Stock.bmp");
+    Progress(21);
+    InstallStructure(main, &M::pclCityHallManager, chars, 1, "Interface/Portrait/Portrait_CityHall.bmp");
+    InstallStructure(main, &M::pclMarketManager, chars, 4, "Interface/Portrait/Portrait_Market.bmp");
+    Progress(22);
+    InstallStructure(main, &M::pclHouseManager, chars, 5, "Interface/Portrait/Portrait_House.bmp");
+    InstallStructure(main, &M::pclHuntManager, chars, 6, "Interface/Portrait/Portrait_House.bmp");
+    Progress(23);
+    InstallStructure(main, &M::pclPostOfficeManager, chars, 7, kPortraitPostOffice);
+    Progress(24);
+    InstallStructure(main, &M::pclHorseMarketManager, chars, 9, kPortraitPostOffice);
+    InstallStructure(main, &M::pclRealEstateMarketManager, chars, 10, kPortraitPostOffice);
+    InstallStructure(main, &M::pclSummonMarketManager, chars, 11, kPortraitPostOffice);
+    InstallStructure(main, &M::pclLandManager, chars, 13, kPortraitPostOffice);
+    InstallStructure(main, &M::pclFeastManager, chars, 14, kPortraitPostOffice);
+    InstallStructure(main, &M::pclSummonHeroMarketManager, chars, 15, kPortraitPostOffice);
+    InstallStructure(main, &M::pclMineManager, chars, 16, kPortraitPostOffice);
+    InstallStructure(main, &M::pclGuildManager, chars, 17, kPortraitPostOffice);
+    InstallStructure(main, &M::pclNewMarketManager, chars, 18, "Interface/Portrait/Portrait_Market.bmp");
+
+    // the structure kinds and the villages the village maps are built from, then the map manager
+    main->Install(&M::pclStrKindSet, new cltStrKindSet())->Build();
+    main->Install(&M::pclVillageManager, new cltVillageManager());
+    Progress(25);
+    cltMapManager* maps = main->Install(&M::pclMapManager, new cltMapManager(mode, main->uiServiceArea, main->pclVillageManager));
+    maps->SetInstantGateManager(std::make_unique<cltInstantGateManager>(maps));
+
+    Progress(26);
+    main->Install(&M::pclBulletManager, new cltBulletManager(mode));
+    main->Install(&M::pclSmokeManager, new cltSmokeManager(mode));
+    Progress(27);
+    main->Install(&M::pclQuestManager, new cltQuestManager());
+    main->Install(&M::pclNamingQuestManager, new cltNamingQuestManager());
+
+    // the curing items are bound once the quest files are read
+    Progress(28);
+    items->SetDiseaseByName(main->pclDiseaseManager);
+    items->SetDiseaseByCode(main->pclDiseaseManager);
+
+    // the cursors come from the installed cursor device: none with the null one (server, tests)
+    Progress(29);
+    main->Install(&M::pclCursorManager, new CCursorManager());
+
+    Progress(30);
+    main->Install(&M::pclServerRecordList, new cltServerRecordList());
+    main->Install(&M::pclBlackWarInfo, new cltBlackWarInfo());
+    main->Install(&M::pclBlackWarManager, new cltBlackWarManager());
+    main->Install(&M::pclKoinoboryManager, new cltKoinoboryManager());
+    main->Install(&M::pclSantaRaccoonManager, new cltSantaRaccoonManager());
+    main->Install(&M::pclKoinoboryFamilyManager, new cltKoinoboryFamilyManager());
+    main->Install(&M::pclGachaManager, new cltGachaManager());
+    main->Install(&M::pclGacha2Manager, new cltGacha2Manager());
+    main->Install(&M::pclRestoreListManager, new cltRestoreListManager());
+    main->Install(&M::pclFourLeafManager, new cltFourLeafManager());
+    if (server) main->Install(&M::pclCharServerTable, new cltCharServerTable());
+
+    Progress(35);
+    if (main->pclCM) {
+        cltVillageEventRecords* records = main->Install(&M::pclVillageEventRecords, new cltVillageEventRecords());
+        if (server) records->SetupServer();
+        if (server) main->Install(&M::pclNPCGroupManager, new cltNPCGroupManagerServer(main->pclCM));
+        else main->Install(&M::pclNPCGroupManager, new cltNPCGroupManagerClient(main->pclCM));
+    } else if (!server) {
+        platform::ShowError("2038222", "fd0832");
+    }
+    BaseObjectHooks().GetInstanceItem = [](const cltCommonLogic* owner, SI32 index) -> const cltInstanceItem* {
+        return owner && owner->pclNPCGroupManager ? owner->pclNPCGroupManager->GetInstanceItem(index) : nullptr;
+    };
+
+    main->Install(&M::pclFishKindManager, new cltFishKindManager());
+    main->Install(&M::pclMineItemList, new cltMineItemManager());
+    main->Install(&M::pclBuyCashItemInfo, new cltBuyCashItemInfo());
+    main->pclBuyCashItemInfo->LoadBuyCashItemInfo();
+    main->Install(&M::pclVillageEventManager, new cltVillageEventManager());
+    main->Install(&M::pclVillageEventData, new cltVillageEventData());
+    main->Install(&M::pclMonsterAttackEvent, new cltMonsterAttackEvent());
+    main->Install(&M::pclMineWorkList, new cltMineWorkList());
+    main->Install(&M::pclMineInfo, new cltMineInfo());
+    main->Install(&M::pclEventCharTable, new cltEventCharTable());
+    main->Install(&M::pclEventRankTable, new cltEventRankTable());
+
+    main->Install(&M::pclCountryInfo, new cltCountryInfo(1));
+    if (main->uiServiceArea == ConstServiceArea_Japan) main->Install(&M::pclJapanCountryInfo, new cltCountryInfo(2));
+
+    main->Install(&M::pclGodHandItemList, new cltGodHandItemList());
+    main->Install(&M::pclEventStructureInfo, new cltEventStructureInfo(items));
+    main->Install(&M::pclEventTimeManager, new cltEventTimeManager());
+
+    main->Install(&M::pclVoteManager, new cltVoteManager());
+    main->Install(&M::pclServerEventManager, new cltServerEventManager());
+    main->Install(&M::pclServerRewardTables, new cltServerRewardTables());
+
+    // what the main object's own steps ask of the levels and the maps
+    BaseObjectHooks().LoadLevelTables = [](cltCommonLogic*) { LoadLevelTables(); };
+    BaseObjectHooks().LoadLevelUpReward = [](cltCommonLogic*) { LoadLevelupReward(); };
+    BaseObjectHooks().HasCurrentMap = [](const cltCommonLogic* owner) {
+        return owner && owner->pclMapManager && owner->pclMapManager->GetCurrentMap();
+    };
+    BaseObjectHooks().LoadWorldMaps = [](cltCommonLogic* owner) {
+        if (!owner || !owner->pclMapManager) return;
+        if (owner->siProgramMode == PROGRAMMODE_SERVER) owner->pclMapManager->LoadAllMaps(owner);
+        else if (owner->siProgramMode == PROGRAMMODE_MAPEDIT) owner->pclMapManager->LoadMapByIndex(owner, 0, 0);
+    };
+
+    // the one database send is the main object's
+    ItemServices().SendDBMsg = [](SI32 session, const void* packet, size_t size) {
+        return pclClient && pclClient->SendDBMsg(session, packet, size);
+    };
 
     // The links come last: the network pass needs the managers built above.
     main->InitNetwork();
     main->SetupMyChars();
+    Progress(45);
+    main->clGiftTable.Clear();
     return true;
 }

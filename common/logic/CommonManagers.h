@@ -1,6 +1,6 @@
 #pragma once
 // The main object's create step for the game managers shared by the client, the map editor and the
-// server. The main object's own Create (log writer, text managers) must have run.
+// server.
 #include <functional>
 
 #include "NLib/NDataTypes.h"
@@ -14,7 +14,7 @@ class cltCommonLogic;
 struct cltCreateStepHooks {
     // A step number of the loading screen.
     std::function<void(SI32 step)> Progress;
-    // Builds the debug tool windows (the client's own).
+    // Builds the debug tool windows (the client's own) into the main object's slots.
     std::function<void(cltCommonLogic* main)> CreateToolWindows;
 
     void VisitHooks(const NHookVisitor& visit) const {
@@ -24,13 +24,19 @@ struct cltCreateStepHooks {
 };
 cltCreateStepHooks& CreateStepHooks();
 
-// Builds, in this order: the name table; the item manager in the program mode's form, loading itself
-// at once; the kind set; the skill manager; the horse manager; the system NPC table; the merchant,
-// trader, recommended-product and cash-item tables; the guild-dungeon and event-structure tables;
-// the disease table, to which the curing items are then bound; the mouse-cursor manager; the tile
-// sets, the field objects, the structure kinds, the villages and the map manager with its gate
-// tables; the character table, which the items ask for summons (and, in the client, as their
-// character table); then the main object's links (slot 0) and the binding of its own characters to
-// them (slot 17). Every manager is installed on the main object. False when a manager could not be
+// Builds every manager of the main object once, in this order, with the loading screen's progress
+// 0, 5, 10, 11, 15, 12, 13, 14, 20 to 30, 35 and 45: the name and global-value tables; the log
+// writer; Config.Dat; the texts; the GM, order, head-chat and attack-type tables; the trade, party,
+// vote and slot-group tables; the vote records, black-war tables and PVP league; the item manager
+// in the program mode's form, loading itself at once; the skills, magic and kinds, then the
+// merchant, trader and product tables that name kinds, the NPC item list, the system NPCs, the
+// diseases, the horses and the character table (with the tile sets and field objects of the world
+// map before the skills); the tool windows; the structure managers; the structure kinds and the
+// villages; the map manager with its gate tables; bullets, smoke and quests; the curing items bound to the diseases; the cursors; the event, gacha and war
+// managers; the server's character table; the village-event records and the instance-dungeon
+// manager (only with characters); the fish, mine, cash-item and event tables; the country tables;
+// the god-hand, event-structure and event-time tables; the vote and server-event tables; then the
+// main object's links (slot 0) and the binding of its own characters to them (slot 17). Every
+// manager is installed on the main object. False when the item manager or the kinds could not be
 // made (a table that fails to load is reported by its loader and left empty).
 bool CreateCommonManagers(cltCommonLogic* main, void* mainWindow);

@@ -73,7 +73,7 @@ class AStarPathFinder {
 public:
     // stackEntries: the propagation stack's size (tests shrink it to reach the full stack).
     explicit AStarPathFinder(void* map, SI32 stackEntries = ASTAR_MAX_STACK);
-    ~AStarPathFinder();
+    virtual ~AStarPathFinder();
     AStarPathFinder(const AStarPathFinder&) = delete;
     AStarPathFinder& operator=(const AStarPathFinder&) = delete;
 
@@ -89,7 +89,9 @@ public:
     // the steps toward the searched tile nearest the goal, possibly the start alone (count 1).
     // straight true: the staircase line toward the goal up to the first refused tile; always true,
     // count possibly 0.
-    bool FindPath(bool straight, SI32 startX, SI32 startY, SI32 goalX, SI32 goalY, sAStarPos* path, SI32& count);
+    // Virtual so that a test can watch or answer the searches of the characters' moves.
+    virtual bool FindPath(bool straight, SI32 startX, SI32 startY, SI32 goalX, SI32 goalY, sAStarPos* path,
+                          SI32& count);
     // Only the first step of the search's path (the start when the start is the goal); the start
     // when it lies nearer the goal, in whole tiles of straight-line distance, than that step.
     bool FindFirstStep(SI32 startX, SI32 startY, SI32 goalX, SI32 goalY, SI32& x, SI32& y);

@@ -2,7 +2,6 @@
 
 #include <cstdio>
 #include <cstring>
-#include <new>
 
 #include "NLib/cltCommonLogic.h"
 #include "common/map/cltFieldObjectInfo.h"
@@ -16,10 +15,8 @@
 
 namespace {
 
-template <class T>
-std::unique_ptr<T[]> ZeroedPlane(size_t n) {
-    return n ? std::unique_ptr<T[]>(new (std::nothrow) T[n]()) : nullptr;
-}
+constexpr size_t kPlaneBytesPerTile = 2 * (sizeof(UI32) + sizeof(UI8)) + sizeof(UI32) + sizeof(SI32) + 2 * sizeof(UI16);
+static_assert(alignof(UI32) == 4 && alignof(SI32) == 4 && alignof(UI16) == 2);
 
 constexpr SI32 kSolidObjectAtb = FOATB_VILLAGE | FOATB_TREE | FOATB_MOUNTINE | FOATB_GATE | FOATB_STATUE | FOATB_BUILD;
 constexpr UI32 kFieldObjectUniqueBits = 0x7FFF;
@@ -38,7 +35,7 @@ cltTerrainInfo::cltTerrainInfo(cltMapCommon* map, SI32 width, SI32 height)
     }
     const size_t n = static_cast<size_t>(m_width) * static_cast<size_t>(m_height);
     if (n == 0) return;
-    m_index.reset(new (std::nothrow) UI8[n]());
+    m_index = NewTilePlane<UI8>(n, true);
     if (!m_index && !(pclClient && pclClient->siProgramMode == PROGRAMMODE_SERVER))
         platform::ShowError("Fd3f", "fd89jj");
 }
@@ -101,7 +98,7 @@ cltMapCommon::cltMapCommon() = default;
 
 cltMapCommon::cltMapCommon(SI32 mapIndex, SI32 mapTypeUnique, SI32 width, SI32 height, SI32 tileSet1, SI32 tileSet2,
                            cltCharTable* charTable, cltTileSetManager* tileSetManager,
-                           cltFieldObjectInfo* fieldObjectInfo)
+                           cltFieldObjectInfo* fieldObjectInfo, MapPlanes planes)
     : m_mapTypeUnique(mapTypeUnique),
       m_mapIndex(mapIndex),
       m_tileSetManager(tileSetManager),
@@ -117,21 +114,39 @@ cltMapCommon::cltMapCommon(SI32 mapIndex, SI32 mapTypeUnique, SI32 width, SI32 h
     }
 
     const size_t n = TileCount();
-    m_rowOffset = ZeroedPlane<SI32>(static_cast<size_t>(m_height));
+    m_rowOffset = NewTilePlane<SI32>(static_cast<size_t>(m_height), false);
     if (m_rowOffset)
         for (SI32 y = 0; y < m_height; ++y) m_rowOffset[y] = y * m_width;
-    m_charLayer = ZeroedPlane<UI16>(n);
-    m_collision = ZeroedPlane<UI16>(n);
-    for (auto& layer : m_layer) layer = std::make_unique<cltTileLayer>(m_width, m_height, m_rowOffset.get());
-    m_fieldObject = ZeroedPlane<UI32>(n);
-    m_fieldObjectValue = ZeroedPlane<SI32>(n);
-    m_tileItem = ZeroedPlane<sTileItem>(n);
+    // the file's planes are overwritten whole by the read, so zeroing or painting them is wasted
+    const bool zeroed = planes == MapPlanes::Zeroed;
+    m_planes = NewTilePlane<unsigned char>(n <= SIZE_MAX / kPlaneBytesPerTile ? n * kPlaneBytesPerTile : 0, zeroed);
+    UI32* words[2] = {};
+    UI8* bytes[2] = {};
+    if (m_planes) {
+        // the widest first, so every plane lies on its alignment
+        unsigned char* at = m_planes.get();
+        auto carve = [&at, n]<class T>(T*& plane) {
+            plane = static_cast<T*>(static_cast<void*>(at));
+            at += n * sizeof(T);
+        };
+        carve(words[0]);
+        carve(words[1]);
+        carve(m_fieldObject);
+        carve(m_fieldObjectValue);
+        carve(m_charLayer);
+        carve(m_collision);
+        carve(bytes[0]);
+        carve(bytes[1]);
+    }
+    for (SI32 l = 0; l < 2; ++l)
+        m_layer[l] = std::make_unique<cltTileLayer>(m_width, m_height, m_rowOffset.get(), words[l], bytes[l]);
+    m_tileItem = NewTilePlane<sTileItem>(n, true);
 
     m_pathFinder = std::make_unique<AStarPathFinder>(this);
     m_pathFinder->SetCallback(&cltMapCommon::PathBlockedCallback);
 
     const SI32 sets[2] = {tileSet1 ? tileSet1 : TILESET_DEFAULT_GROUND, tileSet2 ? tileSet2 : TILESET_NO_OVERLAY};
-    for (SI32 l = 0; l < 2; ++l) {
+    for (SI32 l = 0; zeroed && l < 2; ++l) {
         const UI32 cell = (static_cast<UI32>(sets[l] & 0xFF) << 24) | (static_cast<UI32>(SlotOfTileSet(sets[l]) & 0xFF) << 16);
         m_layer[l]->Fill(static_cast<UI8>(sets[l]), cell);
     }
@@ -231,10 +246,12 @@ UI32 cltMapCommon::GetBlockFlagsAround(SI32 x, SI32 y) const {
 }
 
 void cltMapCommon::FillSetFlags(sSetFlags& cache) const {
+    static_assert((BLOCK_NORMAL | BLOCK_SHALLOWWATER | BLOCK_DEEPWATER) < kSetWater);
     for (SI32 u = 0; u < 256; ++u) {
         bool water = false;
         cache.uiFlags[u] = TileSetBlockFlags(u, water);
         cache.uiWater[u] = water ? 1 : 0;
+        cache.uiBits[u] = cache.uiFlags[u] | (water ? kSetWater : 0);
     }
 }
 
@@ -281,54 +298,96 @@ void cltMapCommon::MakeBlockInfo() {
             }
     }
     // the slots are bound again: the sets may have been reloaded since the file was written
-    SI32 slotOf[256];
-    for (SI32 u = 0; u < 256; ++u) slotOf[u] = SlotOfTileSet(u);
-    const size_t tiles = TileCount();
+    UI32 slotBits[256];
+    for (SI32 u = 0; u < 256; ++u) slotBits[u] = static_cast<UI32>(SlotOfTileSet(u) & 0xFF) << 16;
+    const size_t n = TileCount();
     for (auto& layer : m_layer) {
         UI32* cells = layer->GetWords();
         if (!cells) continue;
-        for (size_t i = 0; i < tiles; ++i)
-            cells[i] = (cells[i] & 0xFF00FFFFu) | (static_cast<UI32>(slotOf[cells[i] >> 24] & 0xFF) << 16);
+        for (size_t i = 0; i < n; ++i) cells[i] = (cells[i] & 0xFF00FFFFu) | slotBits[cells[i] >> 24];
     }
+    if (m_charLayer) std::memset(m_charLayer, 0, n * sizeof(UI16));
 
-    const size_t n = TileCount();
-    for (size_t i = 0; i < n; ++i) {
-        if (m_charLayer) m_charLayer[i] = 0;
-        if (m_collision) m_collision[i] = static_cast<UI16>(m_collision[i] & BLOCK_EDITOR_BITS);
-    }
+    const bool fromPlanes = HasBlockPlanes();
+    // only the editor's areas stay; the pass over the planes below keeps them as it goes
+    if (m_collision && !fromPlanes)
+        for (size_t i = 0; i < n; ++i) m_collision[i] = static_cast<UI16>(m_collision[i] & BLOCK_EDITOR_BITS);
 
     if (!pclClient || pclClient->siProgramMode != PROGRAMMODE_MAPEDIT) PlaceGatesAndBuildings();
 
     sSetFlags cache;
     FillSetFlags(cache);
-    const UI8* groundSets = m_layer[0]->GetBytes();
-    const UI8* overSets = m_layer[1]->GetBytes();
-    if (!groundSets || !overSets || !m_collision || !m_fieldObject || !m_rowOffset) {
-        for (SI32 y = 0; y < m_height; ++y)
-            for (SI32 x = 0; x < m_width; ++x) {
-                const UI32 flags = BlockFlagsOf(x, y, &cache);
-                if (flags) SetCollision(x, y, flags);
-            }
+    if (fromPlanes) {
+        AddBlockFlags(0, 0, m_width, m_height, BLOCK_EDITOR_BITS, cache);
         return;
     }
-    // the same words as BlockFlagsOf gives, straight from the planes
-    for (SI32 y = 0; y < m_height; ++y) {
-        const size_t row = static_cast<size_t>(m_rowOffset[y]);
-        const size_t overRow = static_cast<size_t>(m_rowOffset[y / 2 * 2]);
+    for (SI32 y = 0; y < m_height; ++y)
         for (SI32 x = 0; x < m_width; ++x) {
-            const size_t i = row + static_cast<size_t>(x);
-            const UI8 g = groundSets[i], o = overSets[overRow + static_cast<size_t>(x / 2 * 2)];
-            UI32 flags = cache.uiFlags[g] | cache.uiFlags[o];
-            if (!cache.uiWater[g] && !cache.uiWater[o]) flags |= BLOCK_LAND;
-            if (const UI32 object = m_fieldObject[i] & kFieldObjectUniqueBits) {
-                const SI32 unique = static_cast<SI32>(object);
-                if (!m_fieldObjectInfo || m_fieldObjectInfo->GetTypeIndex(unique) < 0) continue;
-                const SI32 atb = m_fieldObjectInfo->GetAttributes(unique);
-                if (atb & kSolidObjectAtb) flags |= BLOCK_NORMAL;
-                if (atb & FOATB_BRIDGE) flags &= ~static_cast<UI32>(BLOCK_DEEPWATER | BLOCK_SHALLOWWATER);
-            }
-            m_collision[i] = static_cast<UI16>(m_collision[i] | flags);
+            const UI32 flags = BlockFlagsOf(x, y, &cache);
+            if (flags) SetCollision(x, y, flags);
         }
+}
+
+bool cltMapCommon::HasBlockPlanes() const {
+    return m_layer[0] && m_layer[1] && m_layer[0]->GetBytes() && m_layer[1]->GetBytes() && m_collision &&
+           m_fieldObject && m_rowOffset;
+}
+
+void cltMapCommon::AddBlockFlags(SI32 left, SI32 top, SI32 right, SI32 bottom, UI32 keep, const sSetFlags& cache) {
+    left = left < 0 ? 0 : left;
+    top = top < 0 ? 0 : top;
+    right = right > m_width ? m_width : right;
+    bottom = bottom > m_height ? m_height : bottom;
+    const UI8* groundSets = m_layer[0]->GetBytes();
+    const UI8* overSets = m_layer[1]->GetBytes();
+    const UI32* setBits = cache.uiBits;
+    // an object covers runs of tiles, so its set's answer is kept until another set is met
+    SI32 lastUnique = 0, lastAtb = 0;
+    bool lastKnown = false;
+    auto withObject = [&](UI32 flags, UI32 object) {
+        const SI32 unique = static_cast<SI32>(object);
+        if (unique != lastUnique) {
+            lastUnique = unique;
+            lastKnown = m_fieldObjectInfo && m_fieldObjectInfo->GetTypeIndex(unique) >= 0;
+            lastAtb = lastKnown ? m_fieldObjectInfo->GetAttributes(unique) : 0;
+        }
+        if (!lastKnown) return 0u;
+        if (lastAtb & kSolidObjectAtb) flags |= BLOCK_NORMAL;
+        if (lastAtb & FOATB_BRIDGE) flags &= ~static_cast<UI32>(BLOCK_DEEPWATER | BLOCK_SHALLOWWATER);
+        return flags;
+    };
+    // the two sets' flags, and the land bit when neither is water
+    auto flagsOf = [](UI32 sets) { return (sets & 0xFFFFu) | ((~sets >> 12) & static_cast<UI32>(BLOCK_LAND)); };
+    static_assert(kSetWater >> 12 == BLOCK_LAND);
+    for (SI32 y = top; y < bottom; ++y) {
+        const size_t row = static_cast<size_t>(m_rowOffset[y]);
+        // the overlay's painted marks are kept per 2 by 2 block
+        const UI8* over = overSets + static_cast<size_t>(m_rowOffset[y / 2 * 2]);
+        const UI8* ground = groundSets + row;
+        const UI32* objects = m_fieldObject + row;
+        UI16* words = m_collision + row;
+        auto tile = [&](SI32 x, UI32 overBits) {
+            UI32 flags = flagsOf(setBits[ground[x]] | overBits);
+            if (const UI32 object = objects[x] & kFieldObjectUniqueBits) flags = withObject(flags, object);
+            words[x] = static_cast<UI16>((words[x] & keep) | flags);
+        };
+        SI32 x = left;
+        if ((x & 1) && x < right) {
+            tile(x, setBits[over[x - 1]]);
+            ++x;
+        }
+        // two columns share an overlay byte; most pairs hold no object
+        for (; x + 1 < right; x += 2) {
+            const UI32 overBits = setBits[over[x]];
+            if ((objects[x] | objects[x + 1]) & kFieldObjectUniqueBits) {
+                tile(x, overBits);
+                tile(x + 1, overBits);
+                continue;
+            }
+            words[x] = static_cast<UI16>((words[x] & keep) | flagsOf(setBits[ground[x]] | overBits));
+            words[x + 1] = static_cast<UI16>((words[x + 1] & keep) | flagsOf(setBits[ground[x + 1]] | overBits));
+        }
+        if (x < right) tile(x, setBits[over[x]]);
     }
 }
 
@@ -446,6 +505,11 @@ SI32 cltMapCommon::InstanceKind() const {
 }
 
 SI32 cltMapCommon::GetInstanceTimeLimit() const { return GetInstanceTimeLimitOfKind(InstanceKind()); }
+
+void cltMapCommon::SetPathFinder(std::unique_ptr<AStarPathFinder> finder) {
+    m_pathFinder = std::move(finder);
+    if (m_pathFinder) m_pathFinder->SetCallback(&cltMapCommon::PathBlockedCallback);
+}
 
 bool cltMapCommon::PathBlockedCallback(SI32 x, SI32 y, SI32 fromX, SI32 fromY, void* map) {
     (void)fromX, (void)fromY;

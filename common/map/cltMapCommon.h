@@ -16,6 +16,7 @@
 
 class cltCharTable;
 class cltFieldObjectInfo;
+class cltGateManager;
 class cltMapCommon;
 class cltTileSetManager;
 
@@ -103,7 +104,7 @@ private:
     SI32 m_width;
     SI32 m_height;
     char m_szName[MAX_TERRAIN_NUMBER][TERRAIN_NAME_SIZE];
-    std::unique_ptr<UI8[]> m_index;
+    TilePlane<UI8> m_index;
 };
 
 // The state of an instance map, held by the instance's parent map on the server.
@@ -127,13 +128,18 @@ struct cltInstanceMapState {
 // The slot whose square holds the tile, the highest one when several do; -1 when none does.
 SI32 FindStructureSlot(const sStructureSlotPos* slots, SI32 x, SI32 y);
 
+// How a new map's per-tile planes start: zeroed (and the tile layers painted), or, for a map that a
+// file read fills at once (ReadMap), the planes the file holds left unset.
+enum class MapPlanes { Zeroed, ForFile };
+
 class cltMapCommon {
 public:
     cltMapCommon();
     // A map of width x height tiles, every layer zeroed, both tile layers painted with their set
     // (0 gives set 1 on the ground and set 90 on the overlay). The tables are borrowed.
     cltMapCommon(SI32 mapIndex, SI32 mapTypeUnique, SI32 width, SI32 height, SI32 tileSet1, SI32 tileSet2,
-                 cltCharTable* charTable, cltTileSetManager* tileSetManager, cltFieldObjectInfo* fieldObjectInfo);
+                 cltCharTable* charTable, cltTileSetManager* tileSetManager, cltFieldObjectInfo* fieldObjectInfo,
+                 MapPlanes planes = MapPlanes::Zeroed);
     virtual ~cltMapCommon();
     cltMapCommon(const cltMapCommon&) = delete;
     cltMapCommon& operator=(const cltMapCommon&) = delete;
@@ -223,6 +229,9 @@ public:
     // of the map type.
     void PlaceVillageStructures();
     void RemoveStructureObjects(SI32 slot);
+    // Every gate of the table standing on this map's index goes onto the map (over objects of its
+    // own set), and the block flags of the 20 by 20 tiles around it are added to their words.
+    void PlaceStandingGates(const cltGateManager& gates);
 
     // ---- placement tests
     // The first tile, ring by ring around (x, y) out to range - 1, that the kind may stand on.
@@ -265,6 +274,8 @@ public:
     cltTileLayer* GetTileLayer(SI32 layer) const { return layer == 0 || layer == 1 ? m_layer[layer].get() : nullptr; }
     cltTerrainInfo* GetTerrainInfo() const { return m_terrain.get(); }
     AStarPathFinder* GetPathFinder() const { return m_pathFinder.get(); }
+    // Puts another finder in (null: the map has none); it searches this map with its callback.
+    void SetPathFinder(std::unique_ptr<AStarPathFinder> finder);
     cltTileSetManager* GetTileSetManager() const { return m_tileSetManager; }
     cltFieldObjectInfo* GetFieldObjectInfo() const { return m_fieldObjectInfo; }
     cltCharTable* GetCharTable() const { return m_charTable; }
@@ -293,10 +304,18 @@ private:
     struct sSetFlags {
         UI32 uiFlags[256];
         UI8 uiWater[256];
+        UI32 uiBits[256];  // the flags with kSetWater for a water set
     };
+    static constexpr UI32 kSetWater = 0x10000;  // above the word's 16 bits
     void FillSetFlags(sSetFlags& cache) const;
     // GetBlockFlagsAround of a tile in the map, through the cache when given.
     UI32 BlockFlagsOf(SI32 x, SI32 y, const sSetFlags* cache) const;
+    // The planes that AddBlockFlags reads and writes are all there.
+    bool HasBlockPlanes() const;
+    // For the tiles of columns left..right-1 and rows top..bottom-1 that lie in the map: each word
+    // keeps its bits of `keep` and gets the flags BlockFlagsOf gives (none where the tile's object is
+    // one the info does not hold), straight from the planes.
+    void AddBlockFlags(SI32 left, SI32 top, SI32 right, SI32 bottom, UI32 keep, const sSetFlags& cache);
     // The structure slots of a map index, null while the map types are not held.
     const sStructureSlotPos* StructureSlotsOf(SI32 mapIndex) const;
     SI32 InstanceKind() const;
@@ -315,16 +334,20 @@ private:
     SI32 m_mapIndex = 0;
     SI32 m_width = 0;
     SI32 m_height = 0;
-    std::unique_ptr<UI16[]> m_charLayer;
-    std::unique_ptr<UI16[]> m_collision;
-    std::unique_ptr<UI32[]> m_fieldObject;
-    std::unique_ptr<SI32[]> m_fieldObjectValue;
-    std::unique_ptr<sTileItem[]> m_tileItem;
+    // The planes the map file holds, in one block (one allocation for the whole map): the tile
+    // layers' words, the field-object words and values, the characters, the collision words and
+    // the tile layers' bytes; all null when it could not be allocated.
+    TilePlane<unsigned char> m_planes;
+    UI16* m_charLayer = nullptr;
+    UI16* m_collision = nullptr;
+    UI32* m_fieldObject = nullptr;
+    SI32* m_fieldObjectValue = nullptr;
+    TilePlane<sTileItem> m_tileItem;
     std::unique_ptr<cltTerrainInfo> m_terrain;
     cltTileSetManager* m_tileSetManager = nullptr;
     cltFieldObjectInfo* m_fieldObjectInfo = nullptr;
     cltCharTable* m_charTable = nullptr;
     std::unique_ptr<AStarPathFinder> m_pathFinder;
-    std::unique_ptr<SI32[]> m_rowOffset;
+    TilePlane<SI32> m_rowOffset;
     std::unique_ptr<cltTileLayer> m_layer[2];
 };

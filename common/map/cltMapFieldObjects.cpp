@@ -158,8 +158,8 @@ void cltMapCommon::RebuildFieldObjects() {
         for (SI32 x = 0; x < m_width; ++x)
             if (GetFieldObjectAt(x, y) && IsFieldObjectAnchor(x, y)) anchors.push_back({x, y, GetFieldObjectAt(x, y)});
     const size_t n = TileCount();
-    if (m_fieldObject) std::memset(m_fieldObject.get(), 0, n * sizeof(UI32));
-    if (m_fieldObjectValue) std::memset(m_fieldObjectValue.get(), 0, n * sizeof(SI32));
+    if (m_fieldObject) std::memset(m_fieldObject, 0, n * sizeof(UI32));
+    if (m_fieldObjectValue) std::memset(m_fieldObjectValue, 0, n * sizeof(SI32));
     for (const Placed& p : anchors) PlaceFieldObject(p.x, p.y, p.unique, 0);
 }
 
@@ -282,5 +282,28 @@ void cltMapCommon::PlaceGatesAndBuildings() {
             gates->SetGate(&gate);
             PlaceFieldObject(gx, gy, object, m_mapIndex);
         }
+    }
+}
+
+void cltMapCommon::PlaceStandingGates(const cltGateManager& gates) {
+    sSetFlags cache;
+    bool cached = false;
+    for (SI32 g = 0; g < MAX_GATE_NUMBER; ++g) {
+        const sGateInfo* gate = gates.GetGate(g);
+        if (!gate || gate->siObjectUnique == 0 || gate->siMapIndex != m_mapIndex) continue;
+        PlaceFieldObjectOver(gate->siX, gate->siY, gate->siObjectUnique, gate->siUnique);
+        // the tile sets stay as they are while the gates go on, so their flags are read once
+        if (!cached) FillSetFlags(cache);
+        cached = true;
+        if (HasBlockPlanes()) {
+            AddBlockFlags(gate->siX - 10, gate->siY - 10, gate->siX + 10, gate->siY + 10, 0xFFFF, cache);
+            continue;
+        }
+        for (SI32 y = gate->siY - 10; y < gate->siY + 10; ++y)
+            for (SI32 x = gate->siX - 10; x < gate->siX + 10; ++x) {
+                if (!IsInMap(x, y)) continue;
+                const UI32 flags = BlockFlagsOf(x, y, &cache);
+                if (flags) SetCollision(x, y, flags);
+            }
     }
 }

@@ -65,13 +65,13 @@ bool cltMapCommon::WriteMap(FILE* f) {
     if (!f) return false;
     const size_t n = TileCount();
     std::fwrite(&m_header, sizeof m_header, 1, f);
-    WritePlane(f, m_charLayer.get(), n);
-    WritePlane(f, m_collision.get(), n);
+    WritePlane(f, m_charLayer, n);
+    WritePlane(f, m_collision, n);
     // a layer never allocated is skipped; a tile layer without its bytes stops after its cells
     for (auto& layer : m_layer)
         if (layer) layer->Write(f);
-    WritePlane(f, m_fieldObject.get(), n);
-    WritePlane(f, m_fieldObjectValue.get(), n);
+    WritePlane(f, m_fieldObject, n);
+    WritePlane(f, m_fieldObjectValue, n);
     if (m_terrain) m_terrain->Write(f);
     return std::ferror(f) == 0;
 }
@@ -110,8 +110,8 @@ bool cltMapCommon::ReadMap(FILE* f, const char* name) {
         return false;
     }
     m_header = header;
-    if (!ReadPlane(f, m_charLayer.get(), n) || !ReadPlane(f, m_collision.get(), n) || !m_layer[0]->Read(f) ||
-        !m_layer[1]->Read(f) || !ReadPlane(f, m_fieldObject.get(), n) || !ReadPlane(f, m_fieldObjectValue.get(), n)) {
+    if (!ReadPlane(f, m_charLayer, n) || !ReadPlane(f, m_collision, n) || !m_layer[0]->Read(f) ||
+        !m_layer[1]->Read(f) || !ReadPlane(f, m_fieldObject, n) || !ReadPlane(f, m_fieldObjectValue, n)) {
         ReportError(kCaption, "Map too large:%s", NameOf(name));
         return false;
     }
@@ -146,13 +146,14 @@ cltMapCommon* CreateMapFromStream(SI32 mapIndex, SI32 mapTypeUnique, FILE* f, co
         ReportError(kCaption, "Map file cut short:%s", NameOf(name));
         return nullptr;
     }
+    // ReadMap fills every plane of the file or the map is dropped, so they start unset
     cltMapCommon* map = nullptr;
     if (pclClient && pclClient->siProgramMode == PROGRAMMODE_SERVER)
         map = new cltMapServer(areaGrid, mapIndex, mapTypeUnique, header.siWidth, header.siHeight, header.siTileSet1,
-                               header.siTileSet2, charTable, tileSetManager, fieldObjectInfo);
+                               header.siTileSet2, charTable, tileSetManager, fieldObjectInfo, MapPlanes::ForFile);
     else
         map = new cltMapClient(mapIndex, mapTypeUnique, header.siWidth, header.siHeight, header.siTileSet1,
-                               header.siTileSet2, charTable, tileSetManager, fieldObjectInfo);
+                               header.siTileSet2, charTable, tileSetManager, fieldObjectInfo, MapPlanes::ForFile);
     if (!map->ReadMap(f, name)) {
         delete map;
         return nullptr;

@@ -327,16 +327,7 @@ bool cltMapManager::ReloadMapObjects(SI32 mapIndex) {
     cltMapCommon* map = GetMap(mapIndex);
     if (!map) return false;
     map->MakeBlockInfo();
-    for (SI32 g = 0; g < MAX_GATE_NUMBER; ++g) {
-        const sGateInfo* gate = m_gates->GetGate(g);
-        if (!gate || gate->siObjectUnique == 0 || gate->siMapIndex != mapIndex) continue;
-        map->PlaceFieldObjectOver(gate->siX, gate->siY, gate->siObjectUnique, gate->siUnique);
-        for (SI32 y = gate->siY - 10; y < gate->siY + 10; ++y)
-            for (SI32 x = gate->siX - 10; x < gate->siX + 10; ++x) {
-                const UI32 flags = map->GetBlockFlagsAround(x, y);
-                if (flags) map->SetCollision(x, y, flags);
-            }
-    }
+    map->PlaceStandingGates(*m_gates);
     return true;
 }
 

@@ -11,6 +11,8 @@
 
 class NAreaGrid;
 class cltCharTable;
+class cltMsg;
+struct cltInstanceMapState;
 class cltFieldObjectInfo;
 class cltGateManager;
 class cltInstantGateManager;
@@ -22,6 +24,8 @@ class cltVillageManager;
 constexpr SI32 MAX_CLONE_GROUP = 10;
 constexpr SI32 MAX_CLONE_MAP = 10;
 constexpr SI32 MAX_MAPINFO_NUMBER = 400;
+constexpr SI32 MAX_INSTANCE_OWNER_NAME = 13;  // the guild name an instance of kind 1 keeps
+constexpr SI32 MAX_INSTANCE_PARTY_MEMBER = 6;
 
 struct sMapInfo {
     char szMapName[32];
@@ -147,6 +151,38 @@ public:
     void SetInstantGateManager(std::unique_ptr<cltInstantGateManager> gates);
     NAreaGrid* GetAreaGrid() const { return m_areaGrid.get(); }
 
+    // ---- instance maps and the timed map events (server only) ----
+    // The instance's state lives in its parent map's object; instance kinds: 1 a guild, 2 a party
+    // (the pirate ship), 3 a home village, 4 anybody (waves). Ids are character ids.
+    // Every 10,000 ms of the main clock: the pirate-ship gate, the Santa gate and the step of every
+    // instance map. The server's loop calls it once per pass.
+    void EventStep();
+    // The map index to enter: the instance the entrant's key already holds (-1 when it is full),
+    // else the free parent or the first free clone; 0 when none is free or the key is 0.
+    SI32 FindInstanceMap(SI32 mapIndex, SI32 charId);
+    // True when the entrant's key now holds, or already held, the instance.
+    bool ClaimInstance(SI32 mapIndex, SI32 charId);
+    void ResetInstance(SI32 mapIndex);
+    // The gates of the instance's variant onto the instance's maps.
+    void PlaceInstanceGates(SI32 mapIndex);
+    // Warps every person of the instance out; the last person handled, 0 when none.
+    void EvacuateInstance(SI32 mapIndex, SI32& lastCharId);
+    void SendToInstance(SI32 parentMap, cltMsg& msg);
+    // Message 8112 to every character on the map.
+    void SendInstanceStatus(SI32 mapIndex);
+    // The party's members whose character exists with the member's person id.
+    SI32 GetPartyMembersOnline(SI32 partyUnique, SI32 (&ids)[MAX_INSTANCE_PARTY_MEMBER]);
+    void SendToPartyOnPirateShip(SI32 partyUnique, cltMsg& msg);
+    void GivePirateShipReward(SI32 partyUnique);
+    // The steps of EventStep, by instance kind (each on the map's parent) and for the two gates.
+    void InstanceStep1(SI32 mapIndex);
+    void PirateShipStep(SI32 mapIndex);
+    void WaveStep(SI32 mapIndex);
+    void PirateShipGateStep(SI32 minute);
+    void SantaGateStep(bool eventOn);
+    // The parent map object's state, null while the map is not loaded.
+    cltInstanceMapState* GetInstanceState(SI32 mapIndex);
+
     // The timed map events' state.
     bool bEventTimerOn = false;
     UI32 uiEventTimerStart = 0;
@@ -158,6 +194,11 @@ private:
     sMapInfo* Info(SI32 mapIndex);
     const sMapInfo* Info(SI32 mapIndex) const;
     SI32 CountOnMap(SI32 mapIndex, bool livingOnly) const;
+    // The entrant's key under the instance kind (the guild name too for kind 1); 0 when none.
+    SI32 GetOwnerKey(SI32 kind, SI32 mapIndex, SI32 charId, const char** guildName) const;
+    static bool IsHeldBy(const cltInstanceMapState& state, SI32 kind, SI32 key, const char* guildName);
+    void SendGatesOpened(SI32 parent, SI32 variant);
+    SI32 FindWaveEntry(SI32 mapIndex, SI32 cursor) const;
 
     sMapInfo m_info[MAX_MAPINFO_NUMBER];
     sCloneGroup m_clone[MAX_CLONE_GROUP];

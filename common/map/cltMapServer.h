@@ -9,7 +9,7 @@ class cltMapServer : public cltMapCommon {
 public:
     cltMapServer(NSectorGrid* areaGrid, SI32 mapIndex, SI32 mapTypeUnique, SI32 width, SI32 height, SI32 tileSet1,
                  SI32 tileSet2, cltCharTable* charTable, cltTileSetManager* tileSetManager,
-                 cltFieldObjectInfo* fieldObjectInfo);
+                 cltFieldObjectInfo* fieldObjectInfo, MapPlanes planes = MapPlanes::Zeroed);
 
     NSectorGrid* GetAreaGrid() const { return m_areaGrid; }
 

@@ -2,13 +2,22 @@
 
 #include <algorithm>
 #include <cstring>
-#include <new>
 
 cltTileLayer::cltTileLayer(SI32 width, SI32 height, const SI32* rowTable)
-    : m_rowTable(rowTable), m_width(width > 0 && height > 0 ? width : 0), m_height(width > 0 && height > 0 ? height : 0) {
+    : cltTileLayer(width, height, rowTable, nullptr, nullptr) {
+    m_ownWords = NewTilePlane<UI32>(TileCount(), true);
+    m_ownBytes = NewTilePlane<UI8>(TileCount(), true);
+    m_words = m_ownWords.get();
+    m_bytes = m_ownBytes.get();
+}
+
+cltTileLayer::cltTileLayer(SI32 width, SI32 height, const SI32* rowTable, UI32* words, UI8* bytes)
+    : m_rowTable(rowTable),
+      m_width(width > 0 && height > 0 ? width : 0),
+      m_height(width > 0 && height > 0 ? height : 0) {
     if (TileCount() == 0) return;
-    m_words.reset(new (std::nothrow) UI32[TileCount()]());
-    m_bytes.reset(new (std::nothrow) UI8[TileCount()]());
+    m_words = words;
+    m_bytes = bytes;
 }
 
 SI64 cltTileLayer::IndexOf(SI32 x, SI32 y) const {
@@ -54,20 +63,20 @@ SI32 cltTileLayer::SetField(SI32 x, SI32 y, SI32 field, SI32 value) {
 
 void cltTileLayer::Fill(UI8 byte, UI32 word) {
     const size_t n = TileCount();
-    if (m_bytes) std::memset(m_bytes.get(), byte, n);
-    if (m_words) std::fill(m_words.get(), m_words.get() + n, word);
+    if (m_bytes) std::memset(m_bytes, byte, n);
+    if (m_words) std::fill(m_words, m_words + n, word);
 }
 
 bool cltTileLayer::Write(FILE* file) const {
     if (!file || !m_words) return false;
     const size_t n = TileCount();
-    if (std::fwrite(m_words.get(), sizeof(UI32), n, file) != n) return false;
+    if (std::fwrite(m_words, sizeof(UI32), n, file) != n) return false;
     if (!m_bytes) return false;
-    return std::fwrite(m_bytes.get(), 1, n, file) == n;
+    return std::fwrite(m_bytes, 1, n, file) == n;
 }
 
 bool cltTileLayer::Read(FILE* file) {
     if (!file || !IsReady()) return false;
     const size_t n = TileCount();
-    return std::fread(m_words.get(), sizeof(UI32), n, file) == n && std::fread(m_bytes.get(), 1, n, file) == n;
+    return std::fread(m_words, sizeof(UI32), n, file) == n && std::fread(m_bytes, 1, n, file) == n;
 }

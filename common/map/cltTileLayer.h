@@ -4,18 +4,40 @@
 // form (the word plane, 4 bytes per tile in index order, then the byte plane), which is part of the
 // map file.
 #include <bit>
+#include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
+#include <type_traits>
 
 #include "NLib/NDataTypes.h"
 
 static_assert(std::endian::native == std::endian::little, "tile layers are written as they lie in memory");
 
+// A per-tile plane of a map. Zeroed planes come from calloc, so the pages of a large one are not
+// touched until a tile is written; a plane that a file read fills whole is left unset.
+struct sTilePlaneFree {
+    void operator()(void* p) const { std::free(p); }
+};
+template <class T>
+using TilePlane = std::unique_ptr<T[], sTilePlaneFree>;
+
+// Null for n == 0 or when it cannot be allocated.
+template <class T>
+TilePlane<T> NewTilePlane(size_t n, bool zeroed) {
+    static_assert(std::is_trivially_copyable_v<T> && std::is_trivially_default_constructible_v<T>);
+    if (n == 0 || n > SIZE_MAX / sizeof(T)) return nullptr;
+    return TilePlane<T>(static_cast<T*>(zeroed ? std::calloc(n, sizeof(T)) : std::malloc(n * sizeof(T))));
+}
+
 class cltTileLayer {
 public:
     // The row table belongs to the map: tile (x, y) lies at rowTable[y] + x. Both planes start zeroed;
-    // a plane that cannot be allocated stays missing (IsReady false).
+    // when they cannot be allocated they stay missing (IsReady false).
     cltTileLayer(SI32 width, SI32 height, const SI32* rowTable);
+    // Over planes the caller owns and keeps for the layer's life (width x height words and bytes,
+    // as they are); a null plane is missing.
+    cltTileLayer(SI32 width, SI32 height, const SI32* rowTable, UI32* words, UI8* bytes);
     ~cltTileLayer() = default;
     cltTileLayer(const cltTileLayer&) = delete;
     cltTileLayer& operator=(const cltTileLayer&) = delete;
@@ -50,8 +72,8 @@ public:
     // Every tile gets the byte and the cell.
     void Fill(UI8 byte, UI32 word);
     // The planes in row order (row y from y * width), null when missing; for whole-map passes.
-    UI32* GetWords() { return m_words.get(); }
-    const UI8* GetBytes() const { return m_bytes.get(); }
+    UI32* GetWords() { return m_words; }
+    const UI8* GetBytes() const { return m_bytes; }
 
 private:
     // -1 outside the layer.
@@ -63,6 +85,9 @@ private:
     const SI32* m_rowTable;
     SI32 m_width;
     SI32 m_height;
-    std::unique_ptr<UI32[]> m_words;
-    std::unique_ptr<UI8[]> m_bytes;
+    // the planes, when the layer holds its own
+    TilePlane<UI32> m_ownWords;
+    TilePlane<UI8> m_ownBytes;
+    UI32* m_words = nullptr;
+    UI8* m_bytes = nullptr;
 };

@@ -30,6 +30,24 @@ const char* cltVillageManager::GetName(SI32 unique) const {
     return v && v->szName[0] ? v->szName : nullptr;
 }
 
+SI32 cltVillageManager::FindNearVillage(SI32 x, SI32 y) const {
+    SI64 best = 10000;
+    SI32 found = 0;
+    for (SI32 v = 1; v < MAX_VILLAGE_NUMBER; ++v) {
+        const cltVillageInfo* info = m_village[v].get();
+        if (!info) continue;
+        SI64 dx = static_cast<SI64>(x) - info->siPosX, dy = static_cast<SI64>(y) - info->siPosY;
+        dx = dx < 0 ? -dx : dx;
+        dy = dy < 0 ? -dy : dy;
+        const SI64 d = dx > dy ? dx : dy;
+        if (d < best) {
+            best = d;
+            found = v;
+        }
+    }
+    return found;
+}
+
 bool cltVillageManager::IsWarBetween(SI32 a, SI32 b) const {
     const cltVillageInfo* va = GetVillage(a);
     const cltVillageInfo* vb = GetVillage(b);

@@ -34,6 +34,9 @@ public:
 
     // The name, null when the village does not exist or has none.
     const char* GetName(SI32 unique) const;
+    // The village nearest to a world-map position by the larger of the two axis distances (below
+    // 10,000), the lower unique on a tie; 0 when none.
+    SI32 FindNearVillage(SI32 x, SI32 y) const;
     // Both 1..99: true when either village's war target is the other.
     bool IsWarBetween(SI32 a, SI32 b) const;
     // The village is at war while the village-war time runs.

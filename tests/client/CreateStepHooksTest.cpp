@@ -4,17 +4,20 @@
 #include <set>
 #include <string>
 
+#include "NLib/BaseObjectHooks.h"
 #include "client/ClientMapServices.h"
 #include "client/MainWindow.h"
 #include "client/cltClient.h"
 #include "common/characters/CharRuleServices.h"
 #include "common/characters/CharParamServices.h"
 #include "common/characters/CharServices.h"
+#include "common/characters/cltCharServer.h"
 #include "common/items/ItemCharServices.h"
 #include "common/items/ItemClientServices.h"
 #include "common/items/ItemRuleServices.h"
 #include "common/items/ItemServices.h"
 #include "common/logic/CommonManagers.h"
+#include "common/map/MapEventServices.h"
 #include "common/records/KindQueryServices.h"
 #include "common/records/KindServices.h"
 #include "common/records/NPCServices.h"
@@ -38,9 +41,7 @@ const std::set<std::string> kNotYetOwnedShared = {
     "ItemServices.GetMinisterDismantleBonus",  // game systems: ministries
     "ItemServices.GetMinisterRate",            // game systems: ministries
     "ItemServices.GetItemRemainDays",          // server core: calendar
-    "ItemServices.SendDBMsg",                  // server core: database link
     "ItemServices.GetItemMarketPrice",         // game systems: market
-    "ItemServices.pclNPCItemList",             // server core: create step
     "ItemServices.GetRestoreLists",            // game systems: restore lists
     "ItemServices.GetQuestGoing",              // game systems: quests
     "ItemRuleServices.IsEventTime",            // game systems: timed events
@@ -62,13 +63,6 @@ const std::set<std::string> kNotYetOwnedShared = {
     "WebPageServices.GetScreenSizeSetting",    // client core: screen mode
     "WebPageServices.GetDesktopSize",          // client core: screen mode
     "WebPageServices.ClearRadioPlaying",       // dialogs: internet-radio dialog
-    "ClientMapServices.IsVillageMap",          // world map: map manager (current map)
-    "ClientMapServices.GetMapName",            // world map: map manager (map information)
-    "ClientMapServices.GetMapMusicFile",       // world map: map manager (map information)
-    "ClientMapServices.GetMapFileName",        // world map: map types
-    "ClientMapServices.FindNearVillage",       // game systems: villages
-    "ClientMapServices.GetVillageName",        // game systems: villages
-    "ClientMapServices.GetVillagePosition",    // game systems: villages
     "MainWindowHooks.OpenExitDialog",          // client core: dialog table
     "MainWindowHooks.IsDeathNoticePending",    // client message handlers: the player's death
     "MainWindowHooks.OpenDeathNotice",         // client core: dialog table
@@ -87,30 +81,39 @@ const std::set<std::string> kNotYetOwnedShared = {
     "CharServices.FindNameHash",               // server core: login hashes
     "CharServices.FindPersonHash",             // server core: login hashes
     "CharServices.GetPointedCharId",           // client core: mouse picking
+    "BaseObjectHooks.ToggleVillageManager",    // world map: villages
+    "CharServices.pclChatSurface",             // client core: the shared balloon surface
     "InterfaceHooks.AdjustMouse",              // client core: tool bar
     "InterfaceHooks.GetGlobalImage",           // client core: global image table
     "InterfaceHooks.DestroyInterface",         // client core: dialog table
     "InterfaceHooks.CreateInterface",          // client core: dialog table
     "InterfaceHooks.DropOutside",              // menus, panels and inventory: inventory dialog
-    "CharRuleServices.IsNoWarpIn",             // map: map manager
-    "CharRuleServices.IsPKField",              // map: map manager
-    "CharRuleServices.IsLevelInRange",         // map: map manager
-    "CharRuleServices.IsPersonalShopArea",     // map: map manager
-    "CharRuleServices.IsInstanceMap",          // map: map manager
-    "CharRuleServices.GetInstanceKind",        // map: map manager
-    "CharRuleServices.GetParentMap",           // map: map manager
     "CharRuleServices.GetVillageTowers",       // game systems: village structures
     "CharRuleServices.IsWarBetween",           // game systems: villages
     "CharRuleServices.IsWorldWar",             // game systems: villages
     "CharRuleServices.IsInSameMatch",          // game systems: match arenas
     "CharRuleServices.NotifyPartyMove",        // game systems: parties
+    "CharRuleServices.HasMine",                // game systems: mines
     "CharRuleServices.ShowNotice",             // client core: dialog table
-    "CharParamServices.HealthAction",          // characters: health
-    "CharParamServices.CanEquipItem",          // characters: item-use rules
     "CharParamServices.GetGuildStatus",        // game systems: guilds
     "CharParamServices.HasEventStatue",        // game systems: village structures
     "CharParamServices.GetNamingQuestPercents",  // game systems: naming quests
     "CharParamServices.GetBlessLifeBonus",     // combat: blessing magic
+    "MapEventServices.GetInstanceCounters",    // server characters: instance counters
+    "MapEventServices.StartInstance",          // server core: instance manager
+    "MapEventServices.ReleaseInstance",        // server core: instance manager
+    "MapEventServices.GetWaveEntryMap",        // server core: instance manager
+    "MapEventServices.GetEventStartTime",      // server core: server event manager
+    "MapEventServices.AddEventQuestProgress",  // server core: server event quest
+    "MapEventServices.ReportEventInstanceResult",  // server core: server event manager
+    "MapEventServices.GetServerValue",         // server core: server settings
+    "MapEventServices.GetPartyMembers",        // game systems: parties
+    "MapEventServices.GetGuildRecord",         // game systems: guilds
+    "MapEventServices.SetGuildRecord",         // game systems: guilds
+    "MapEventServices.FindGuildLeaderName",    // game systems: guilds
+    "ServerCharHooks.CreateNPC",               // server characters: NPC creation
+    "ServerCharHooks.RemoveNPC",               // server characters: NPC removal
+    "ServerCharHooks.WarpToMap",               // server characters: warps
 };
 // Only the client installs these.
 const std::set<std::string> kClientOnly = {
@@ -120,7 +123,10 @@ const std::set<std::string> kClientOnly = {
     "InterfaceHooks.SetMouseCapture",      "InterfaceHooks.GetScreenXSize",
     "InterfaceHooks.GetScreenYSize",       "InterfaceHooks.GetStatusBarHeight",
     "SoundServices.GetGameStatus",
-    "DrawTextServices.GetMyCharUnique",
+    "ClientMapServices.IsVillageMap",      "ClientMapServices.GetMapName",
+    "ClientMapServices.GetMapMusicFile",   "ClientMapServices.GetMapFileName",
+    "ClientMapServices.FindNearVillage",   "ClientMapServices.GetVillageName",
+    "ClientMapServices.GetVillagePosition", "DrawTextServices.GetMyCharUnique",
 };
 
 std::set<std::string> Visit(bool installed) {
@@ -144,9 +150,12 @@ std::set<std::string> Visit(bool installed) {
     ClientMapServices().VisitHooks(collect("ClientMapServices"));
     MainWindowHooks().VisitHooks(collect("MainWindowHooks"));
     CharServices().VisitHooks(collect("CharServices"));
+    BaseObjectHooks().VisitHooks(collect("BaseObjectHooks"));
     InterfaceHooks().VisitHooks(collect("InterfaceHooks"));
     CharRuleServices().VisitHooks(collect("CharRuleServices"));
     CharParamServices().VisitHooks(collect("CharParamServices"));
+    MapEventServices().VisitHooks(collect("MapEventServices"));
+    ServerCharHooks().VisitHooks(collect("ServerCharHooks"));
     return out;
 }
 

@@ -25,7 +25,10 @@ public:
         calls.push_back("GameAction");
         return actionAnswer;
     }
-    void FrameStep() override { calls.push_back("FrameStep"); }
+    SI16 FrameStep() override {
+        calls.push_back("FrameStep");
+        return 0;
+    }
     bool hasMap = false;
     SI32 actionAnswer = 0;
     std::vector<std::string> calls;

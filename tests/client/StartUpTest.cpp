@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "client/MainWindow.h"
+#include "NLib/NStartupFiles.h"
 #include "client/StartUp.h"
 #include "client/cltClient.h"
 #include "platform/ErrorSink.h"
@@ -85,6 +86,7 @@ protected:
 
     testsupport::TempGameFolder dir;
     testsupport::ScopedEnv runtime{"XDG_RUNTIME_DIR", dir.Path()};
+    testsupport::ScopedEnv config{"XDG_CONFIG_HOME", dir.Path() + "/config"};
     testsupport::CodePageScope codePage{platform::GetCodePage()};
     sStartupOptions options;
     SeenWindow window;
@@ -108,6 +110,8 @@ TEST_F(StartUpTest, TheClientStartsAndItsWindowClosesCleanly) {
     EXPECT_EQ(g_clStartupValues.uiServiceArea, ConstServiceArea_English);
     EXPECT_EQ(g_clStartupValues.siScreenMode, 2);  // the large screen is the default
     EXPECT_TRUE(err.empty()) << err;
+    // the client object was made with the run's identity: the edition's version went out
+    EXPECT_EQ(ReadVersion(), 357);
 }
 
 TEST_F(StartUpTest, TheClientObjectGetsTheRunsIdentityAndIsCreated) {

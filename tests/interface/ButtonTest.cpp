@@ -112,6 +112,32 @@ TEST_F(ButtonTest, StaticTextDrawsItsStripOverTheSurfaceAndItsTextByDrawMode) {
     }
 }
 
+TEST_F(ButtonTest, BackgroundBoxLiesUnderTheTextOnlyWithItsFlags) {
+    CStaticText st(d);
+    st.Create(1, "", "", 0, false, 0, 10, 10, 20, 10, 20, 10);
+    const UI16 border = Pixel565(InterfaceRGB(115, 130, 175)), fill = Pixel565(InterfaceRGB(250, 250, 255));
+    struct Case {
+        bool border, background;
+        UI16 corner, inside;
+    };
+    const Case cases[] = {
+        {false, false, kScreen, kScreen},
+        {false, true, fill, fill},  // no outline without the border flag
+        {true, false, border, Pixel565(5)},
+        {true, true, border, fill},
+    };
+    for (const Case& k : cases) {
+        st.SetBorder(k.border);
+        st.SetBackground(k.background);
+        st.Refresh();
+        auto s = Unpack(st.GetTextImage(), 20, 10);
+        for (auto [x, y] : {std::pair{0, 0}, std::pair{19, 0}, std::pair{0, 9}, std::pair{19, 9}})
+            EXPECT_EQ(s->GetPixel(x, y), k.corner) << k.border << k.background << " " << x << "," << y;
+        EXPECT_EQ(s->GetPixel(1, 1), k.inside) << k.border << k.background;
+        EXPECT_EQ(s->GetPixel(10, 5), k.inside) << k.border << k.background;
+    }
+}
+
 // ---- Buttons ----
 
 TEST_F(ButtonTest, ButtonFramesFollowTheState) {

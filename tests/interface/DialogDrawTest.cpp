@@ -261,6 +261,27 @@ TEST_F(DialogDrawTest, ManagerDrawsBackToFrontFadingWhileTheFadeInRuns) {
     platform::ClearFakeClock();
 }
 
+TEST_F(DialogDrawTest, TheCloseButtonIsAButtonThatDrawsItsStatesAndClicksControlZero) {
+    constexpr char kCloseSheet[] = "NInterface/Button/Button_16X15_00_000.Spr";
+    dir.Write(kCloseSheet, TileSheet(60, 16, 15));
+    TestDialog* d = TestDialog::Make("d", 5, 100, 100, 100, 80, true);
+    const void* sheet = mgr->GetSprCache().GetSpr(kCloseSheet);
+    auto drawn = [&] {
+        testsupport::RecordingGraphics rec;
+        d->DrawDialog(0, 0);
+        const std::vector<sSprDrawRecord> r = rec.OfImage(sheet);
+        return r.size() == 1 ? std::vector<SI32>{r[0].x, r[0].y, r[0].frame} : std::vector<SI32>{};
+    };
+    EXPECT_EQ(drawn(), (std::vector<SI32>{180, 102, 56}));  // one frame at (width - 20, 2)
+    Mouse(platform::WM_MOUSEMOVE, 185, 108);
+    EXPECT_EQ(drawn(), (std::vector<SI32>{180, 102, 58}));  // over
+    Mouse(platform::WM_LBUTTONDOWN, 185, 108);
+    EXPECT_EQ(drawn(), (std::vector<SI32>{180, 102, 57}));  // pressed
+    Log().clear();
+    Mouse(platform::WM_LBUTTONUP, 185, 108);
+    EXPECT_EQ(Log(), (std::vector<std::string>{"d event 0 of 0"}));
+}
+
 // ---- The title ----
 
 // The bounding box of the pixels of one colour on the screen: left, top, right, bottom (inclusive).

@@ -100,6 +100,18 @@ inline std::vector<ReadChar> ReadLine(const CSurface16& s, int y, int x0, int x1
     }
     return out;
 }
+// The same for the characters of one ink colour only (over lines and boxes of other colours).
+inline std::vector<ReadChar> ReadInk(const CSurface16& s, int y, int x0, int x1, UI16 ink) {
+    std::vector<ReadChar> out;
+    for (int x = x0; x < x1 && x < s.GetWidth(); ++x) {
+        if (s.GetPixel(x, y) != ink) continue;
+        unsigned code = 0;
+        for (int k = 0; k < 8; ++k)
+            if (s.GetPixel(x, y + 1 + k) == ink) code |= 1u << k;
+        out.push_back({x, static_cast<char>(code), ink});
+    }
+    return out;
+}
 inline std::string TextOf(const std::vector<ReadChar>& chars) {
     std::string s;
     for (const ReadChar& c : chars) s += c.code;

@@ -37,7 +37,10 @@ public:
 class SoundMainObject : public TestMainObject {
 public:
     SoundMainObject() : TestMainObject(PROGRAMMODE_CLIENT) { pclNameValueLookup = &lookup; }
-    void PlaySoundEffect(SI32 effect, SI32 x, SI32 y) override { played.push_back({effect, x + y}); }
+    SI32 PlaySoundEffect(SI32 effect, SI32 x, SI32 y) override {
+        played.push_back({effect, x + y});
+        return 0;
+    }
 
     NameLookup lookup;
     std::map<std::string, SI32>& names = lookup.names;

@@ -72,7 +72,7 @@ TEST_F(CommonManagersTest, TheServerModeBuildsTheServerItemManager) {
     auto main = std::make_unique<TestMainObject>(PROGRAMMODE_SERVER, ConstServiceArea_Korea);
     ASSERT_TRUE(CreateCommonManagers(main.get(), nullptr));
     EXPECT_NE(dynamic_cast<cltItemManagerServer*>(main->pclItemManager), nullptr);
-    EXPECT_EQ(main->pclOrderBuffer, nullptr);
+    EXPECT_NE(main->pclOrderBuffer, nullptr);  // built in every mode; only the client sends from it
     main.reset();
     EXPECT_EQ(pclClient, nullptr);
 }

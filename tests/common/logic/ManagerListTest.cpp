@@ -39,6 +39,7 @@ TEST(ManagerList, ManagersAreFreedInReverseOrderOfInstallationAndTheirMembersCle
     g_freed.clear();
     {
         Main main;
+        main.SetFreeOrder();  // no fixed order: what the base's order does not name
         main.Install(&cltCommonLogic::pclSkillManager, new SkillProbe("skills"));
         main.Install(&cltCommonLogic::pclHorseManager, new HorseProbe("horses"));
         auto* diseases = main.Install(&cltCommonLogic::pclDiseaseManager, new DiseaseProbe("diseases"));

@@ -1,13 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <random>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "NLib/NSprFile.h"
 #include "common/map/cltFieldObjectInfo.h"
+#include "common/map/cltGateManager.h"
 #include "common/map/cltMapClient.h"
+#include "common/map/cltMapFile.h"
 #include "common/records/KindConstants.h"
 #include "common/records/cltNameValueTable.h"
 #include "tests/NLib/SprFixture.h"
@@ -307,4 +310,87 @@ TEST_F(FieldObjectTest, BrushesInTheEditor) {
     EXPECT_EQ(sFieldObjectBrush().PickRandom(), 0);
     platform::ClearGameRandScript();
     EXPECT_EQ(Make(PROGRAMMODE_SERVER)->GetBrushCount(), 0);
+}
+
+// The whole-map rebuild and the gates' rebuild work straight from the planes; every word must be
+// what the per-tile answer (GetBlockFlagsAround) makes of the loaded file, on odd sizes, with every
+// kind of set, unknown objects, bridges and gates over the edges.
+TEST_F(FieldObjectTest, RebuiltBlockWordsAreThoseOfThePerTileAnswer) {
+    WriteSets({{30, "FO_TREE", "Block"}, {31, "FO_LATER", "Dot"}, {32, "FO_BRIDGE", "Bridge"}, {33, "FO_GATE", "Gate"}});
+    WriteLoose("Block", "3 2 0 0 0 0 1 1", 0);
+    WriteLoose("Dot", "1 1 0 0 0 0 1 1", 0);
+    WriteLoose("Bridge", "2 1 0 0 0 0 1 1", 0);
+    WriteLoose("Gate", "3 2 1 1 0 0 1 1", 0);
+    auto info = Make(PROGRAMMODE_CLIENT);
+    maptest::WriteStandardTileSets();
+    cltTileSetManager tiles("");
+    maptest::BlockMaskTable chars;
+    dir.MakeDir("map/Mixed");
+    const char* path = "map\\Mixed\\Mixed.Map";
+    for (SI32 seed = 1; seed <= 3; ++seed) {
+        std::mt19937 random(static_cast<unsigned>(seed));
+        const SI32 w = 20 + seed * 7, h = 13 + seed * 5;
+        {
+            cltMapClient made(2, 0, w, h, 1, 0, &chars, &tiles, info.get());
+            const UI8 sets[] = {0, 1, 3, 4, 5, 82, 90, 7, 200};
+            for (SI32 y = 0; y < h; ++y)
+                for (SI32 x = 0; x < w; ++x) {
+                    for (SI32 l = 0; l < 2; ++l) {
+                        made.GetTileLayer(l)->SetByte(x, y, sets[random() % 9]);
+                        made.GetTileLayer(l)->SetWord(x, y, (UI32{sets[random() % 9]} << 24) | (random() & 0xFFFFFF));
+                    }
+                    made.SetCollision(x, y, random() & 0xFFFF);
+                    made.SetCharAt(static_cast<SI32>(random() % 50), x, y);
+                }
+            for (SI32 k = 0; k < w * h / 8; ++k)
+                made.PlaceFieldObject(static_cast<SI32>(random() % w), static_cast<SI32>(random() % h),
+                                      30 + static_cast<SI32>(random() % 4), 0);
+            for (SI32 k = 0; k < 10; ++k)  // a set the info does not hold
+                made.SetFieldObjectWord(static_cast<SI32>(random() % w), static_cast<SI32>(random() % h), 9999);
+            ASSERT_EQ(made.SaveMap(path), 1);
+        }
+        cltGateManager gates;
+        for (SI32 g = 1; g <= 12; ++g) {
+            sGateInfo gate{};
+            gate.Set(g, "G", g % 3 ? 33 : 32, 0, 0, g % 4 ? 2 : 5, static_cast<SI32>(random() % (w + 10)) - 5,
+                     static_cast<SI32>(random() % (h + 10)) - 5, 2, 5, 5, 0);
+            gates.SetGate(&gate);
+        }
+
+        // the expected words, tile by tile: the editor's areas, then the per-tile flags
+        std::unique_ptr<cltMapCommon> expected(CreateMapFromFile(2, 0, path, &chars, &tiles, info.get(), nullptr));
+        std::unique_ptr<cltMapCommon> map(CreateMapFromFile(2, 0, path, &chars, &tiles, info.get(), nullptr));
+        ASSERT_TRUE(expected && map);
+        auto addFlags = [&](SI32 left, SI32 top, SI32 right, SI32 bottom) {
+            for (SI32 y = top; y < bottom; ++y)
+                for (SI32 x = left; x < right; ++x)
+                    if (const UI32 flags = expected->GetBlockFlagsAround(x, y)) expected->SetCollision(x, y, flags);
+        };
+        for (SI32 y = 0; y < h; ++y)
+            for (SI32 x = 0; x < w; ++x) expected->ClearCollision(x, y, 0xFFFF & ~BLOCK_EDITOR_BITS);
+        addFlags(0, 0, w, h);
+        map->MakeBlockInfo();
+        for (SI32 y = 0; y < h; ++y)
+            for (SI32 x = 0; x < w; ++x) {
+                ASSERT_EQ(map->GetCollisionWord(x, y), expected->GetCollisionWord(x, y)) << seed << ": " << x << "," << y;
+                ASSERT_EQ(map->GetCharAt(x, y), 0);
+                const UI32 before = expected->GetTileLayer(1)->GetWord(x, y);
+                const SI32 slot = tiles.FindSlot(static_cast<SI32>(before >> 24));
+                EXPECT_EQ(map->GetTileLayer(1)->GetWord(x, y),
+                          (before & 0xFF00FFFFu) | (static_cast<UI32>(slot < 0 ? TILESET_NO_SLOT : slot) & 0xFF) << 16);
+            }
+
+        for (SI32 g = 1; g <= 12; ++g) {
+            const sGateInfo* gate = gates.GetGate(g);
+            if (gate->siMapIndex != 2) continue;
+            expected->PlaceFieldObjectOver(gate->siX, gate->siY, gate->siObjectUnique, gate->siUnique);
+            addFlags(gate->siX - 10, gate->siY - 10, gate->siX + 10, gate->siY + 10);
+        }
+        map->PlaceStandingGates(gates);
+        for (SI32 y = 0; y < h; ++y)
+            for (SI32 x = 0; x < w; ++x) {
+                ASSERT_EQ(map->GetCollisionWord(x, y), expected->GetCollisionWord(x, y)) << seed << ": " << x << "," << y;
+                ASSERT_EQ(map->GetFieldObjectAt(x, y), expected->GetFieldObjectAt(x, y));
+            }
+    }
 }

@@ -1,0 +1,97 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "NLib/NSession.h"
+#include "common/characters/CharMapEventAnswers.h"
+#include "common/map/MapEventServices.h"
+#include "common/records/BasicRecords.h"
+#include "tests/common/characters/CharTestSupport.h"
+
+using namespace chartest;
+
+namespace {
+
+class CharMapEventAnswersTest : public CharTest {
+protected:
+    void TearDown() override {
+        MapEventServices() = cltMapEventServices();
+        ServerCharHooks() = cltServerCharHooks();
+        CharTest::TearDown();
+    }
+    static bool Has(const cltCharServer* c, const std::string& call) {
+        for (const std::string& line : c->clCalls)
+            if (line == call) return true;
+        return false;
+    }
+};
+
+}  // namespace
+
+TEST_F(CharMapEventAnswersTest, WarpsPartiesAndSendsReachTheCharacters) {
+    dir.MakeDir("Config");
+    Start(PROGRAMMODE_SERVER);
+    InstallMapEventAnswers();
+    const cltMapEventServices& hooks = MapEventServices();
+    cltCharServer* c = static_cast<cltCharServer*>(Place(3000, 3000, KIND_WOLF));
+    ASSERT_NE(c, nullptr);
+
+    std::vector<SI32> warped;
+    ServerCharHooks().WarpToMap = [&](cltCharServer& who, SI32 value) { warped = {who.GetId(), value}; };
+    sWarpInfo warp;
+    warp.Set(1, 0, 0, 0, 32, 42, -1, -1);
+    hooks.WarpChar(3000, warp);
+    EXPECT_TRUE(Has(c, "SetMoveRequest 1 0 32 42 3000"));
+    EXPECT_TRUE(Has(c, "WarpToMap 0"));
+    EXPECT_EQ(warped, (std::vector<SI32>{3000, 0}));
+    hooks.ClearWarpRequest(3000);
+    EXPECT_FALSE(c->clMoveRequest.GetWarp());
+    hooks.WarpChar(3999, warp);  // no such character: nothing
+
+    c->siPartyIndex = 7;
+    EXPECT_EQ(hooks.GetPartyUnique(3000), 7);
+    EXPECT_EQ(hooks.GetPartyUnique(3999), 0);
+
+    NSession session;
+    session.CreateBuffers(64, 4096, false, false);
+    session.SetState(SESSION_STATE_ESTABLISHED);
+    c->SetSession(&session);
+    cltMsg msg(400, 2, "ok");
+    hooks.SendToChar(3000, msg);
+    hooks.SendToAllChars(msg);
+    const UI8* block = nullptr;
+    UI32 length = 0;
+    ASSERT_TRUE(session.GetSendBuffer()->GetSendBlock(&block, &length));
+    EXPECT_EQ(length, 2u * 7u);
+    c->SetSession(nullptr);
+}
+
+TEST_F(CharMapEventAnswersTest, TheEventGatesAreMadeAndRemovedThroughTheServerCharacter) {
+    Start(PROGRAMMODE_SERVER);
+    InstallMapEventAnswers();
+    const cltMapEventServices& hooks = MapEventServices();
+    // no NPC creation yet: nothing is made
+    EXPECT_EQ(hooks.CreateNPC(KIND_DOG, 0, 160, 160), 0);
+    std::vector<SI32> asked;
+    ServerCharHooks().CreateNPC = [&](SI32 kind, SI32 m, SI32 x, SI32 y) {
+        asked = {kind, m, x, y};
+        return 3001;
+    };
+    EXPECT_EQ(hooks.CreateNPC(KIND_DOG, 0, 160, 160), 3001);
+    EXPECT_EQ(asked, (std::vector<SI32>{KIND_DOG, 0, 160, 160}));
+
+    cltCharServer* gate = static_cast<cltCharServer*>(Place(3001, 3001, KIND_DOG));
+    ASSERT_NE(gate, nullptr);
+    SI32 removals = 0;
+    ServerCharHooks().RemoveNPC = [&](cltCharServer& npc) {
+        EXPECT_TRUE(cm->IsValidCharId(npc.GetId()));  // before the delete
+        ++removals;
+    };
+    EXPECT_TRUE(hooks.RemoveNPC(3001));
+    EXPECT_TRUE(Has(gate, "RemoveNPC"));
+    EXPECT_EQ(removals, 1);
+    EXPECT_FALSE(cm->IsValidCharId(3001));
+    EXPECT_FALSE(hooks.RemoveNPC(3001));
+    EXPECT_EQ(removals, 1);
+}

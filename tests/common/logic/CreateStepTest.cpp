@@ -1,0 +1,356 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "NLib/BaseObjectHooks.h"
+#include "NLib/NTextMgr.h"
+#include "NLib/cltConfigDat.h"
+#include "NLib/cltGlobalValueTable.h"
+#include "common/items/ItemRuleServices.h"
+#include "common/items/ItemServices.h"
+#include "common/items/cltDiseaseManager.h"
+#include "common/items/cltGodHandItemList.h"
+#include "common/items/cltItemManagerClient.h"
+#include "common/items/cltItemManagerServer.h"
+#include "common/items/cltNPCItemList.h"
+#include "common/logic/CommonManagers.h"
+#include "common/logic/StandInManagers.h"
+#include "common/records/cltHorseManager.h"
+#include "common/records/cltSkillManager.h"
+#include "platform/ErrorSink.h"
+#include "tests/support/CodePageScope.h"
+#include "tests/support/FixtureWriter.h"
+#include "tests/support/GameFolder.h"
+#include "tests/support/ItemFixtureFolder.h"
+#include "tests/support/TestMainObject.h"
+
+using testsupport::TestMainObject;
+
+namespace {
+
+class CreateStepTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        platform::SetErrorEcho(false);
+        platform::TakeRecordedErrors();
+        testsupport::ItemFixtureOptions options;
+        options.letters = "KEJ";
+        testsupport::WriteItemFixtureFolder(options);
+        CreateStepHooks().Progress = [this](SI32 step) { progress.push_back(step); };
+    }
+    void TearDown() override {
+        CreateStepHooks() = cltCreateStepHooks{};
+        BaseObjectHooks() = cltBaseObjectHooks{};
+        platform::TakeRecordedErrors();
+    }
+
+    std::vector<SI32> progress;
+    testsupport::TempGameFolder dir;
+    testsupport::CodePageScope codePage{platform::GetCodePage()};
+};
+
+// A main object whose slots note what the create step and the in-game pass call.
+class RecordingMain : public TestMainObject {
+public:
+    RecordingMain(SI32 mode, UI32 area) : TestMainObject(mode, area) {}
+    void InitNetwork() override { calls.push_back("InitNetwork"); }
+    void SetupMyChars() override { calls.push_back("SetupMyChars"); }
+    SI32 GameAction() override {
+        calls.push_back("GameAction");
+        return gameActionAnswer;
+    }
+    SI16 FrameStep() override {
+        calls.push_back("FrameStep");
+        return 0;
+    }
+    void SetScreenClip() override { calls.push_back("SetScreenClip"); }
+    bool SendDBMsg(SI32 session, const void*, size_t size) override {
+        calls.push_back("SendDBMsg " + std::to_string(session) + " " + std::to_string(size));
+        return true;
+    }
+    std::vector<std::string> calls;
+    SI32 gameActionAnswer = 0;
+};
+
+// A tool window that counts its toggles.
+class CountingWindow : public cltToolWindow {
+public:
+    explicit CountingWindow(std::vector<std::string>* freed = nullptr, std::string name = {})
+        : m_freed(freed), m_name(std::move(name)) {}
+    ~CountingWindow() override {
+        if (m_freed) m_freed->push_back(m_name);
+    }
+    bool Toggle() override {
+        shown = !shown;
+        ++toggles;
+        return shown;
+    }
+    bool shown = false;
+    SI32 toggles = 0;
+
+private:
+    std::vector<std::string>* m_freed;
+    std::string m_name;
+};
+
+}  // namespace
+
+TEST_F(CreateStepTest, CreateRunsItsStepsWithTheLoadingScreensProgressAndEndsWithTheLinks) {
+    RecordingMain main(PROGRAMMODE_CLIENT, ConstServiceArea_Korea);
+    ASSERT_TRUE(CreateCommonManagers(&main, nullptr));
+    EXPECT_EQ(progress, (std::vector<SI32>{0, 5, 10, 11, 15, 12, 13, 14, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29,
+                                           30, 35, 45}));
+    EXPECT_EQ(main.calls, (std::vector<std::string>{"InitNetwork", "SetupMyChars"}));
+
+    // every manager the step names is there (those of the world map come with its own issue)
+    EXPECT_NE(main.pclGlobalValueTable, nullptr);
+    EXPECT_NE(main.pclConfigDat, nullptr);
+    EXPECT_NE(main.pclGMInfo, nullptr);
+    EXPECT_NE(main.pclOrderBuffer, nullptr);
+    EXPECT_NE(main.pclHeadChatManager, nullptr);
+    EXPECT_NE(main.pclMagicManager, nullptr);
+    EXPECT_NE(main.pclPVPLeagueManager, nullptr);
+    EXPECT_NE(main.pclBulletManager, nullptr);
+    EXPECT_NE(main.pclQuestManager, nullptr);
+    EXPECT_NE(main.pclGodHandItemList, nullptr);
+    EXPECT_NE(main.pclEventTimeManager, nullptr);
+    EXPECT_NE(main.pclServerRewardTables, nullptr);
+    EXPECT_NE(main.pclVillageEventRecords, nullptr);
+    EXPECT_FALSE(main.pclVillageEventRecords->bServerSetup);
+    EXPECT_EQ(main.pclCharServerTable, nullptr);
+    ASSERT_NE(main.pclNPCGroupManager, nullptr);
+    EXPECT_FALSE(main.pclNPCGroupManager->IsServerForm());
+    EXPECT_EQ(main.pclNPCGroupManager->pclCM, main.pclCM);
+    EXPECT_NE(dynamic_cast<cltItemManagerClient*>(main.pclItemManager), nullptr);
+    EXPECT_NE(main.pclCountryInfo, nullptr);
+    EXPECT_EQ(main.pclJapanCountryInfo, nullptr);
+    EXPECT_EQ(main.pclBulletManager->siProgramMode, PROGRAMMODE_CLIENT);
+    // the event-time stand-in asks the item rules' one event-time question
+    EXPECT_FALSE(main.pclEventTimeManager->IsEventTime("ChristmasEvent"));
+    ItemRuleServices().IsEventTime = [](const char* name) { return std::string(name) == "ChristmasEvent"; };
+    EXPECT_TRUE(main.pclEventTimeManager->IsEventTime("ChristmasEvent"));
+    EXPECT_FALSE(main.pclEventTimeManager->IsEventTime("HalloweenEvent"));
+    ItemRuleServices().IsEventTime = nullptr;
+
+    // the NPC item list is the item rules' while the main object lives
+    ASSERT_NE(main.pclNPCItemList, nullptr);
+    EXPECT_EQ(ItemServices().pclNPCItemList, main.pclNPCItemList);
+    EXPECT_EQ(main.pclNPCItemList->pclItemManager, main.pclItemManager);
+    main.FreeManagers();
+    EXPECT_EQ(ItemServices().pclNPCItemList, nullptr);
+}
+
+TEST_F(CreateStepTest, TheStructureManagersGetTheirKindsAndPortraits) {
+    TestMainObject main(PROGRAMMODE_MAPEDIT, ConstServiceArea_Korea);
+    ASSERT_TRUE(CreateCommonManagers(&main, nullptr));
+    struct Case {
+        const cltStructureManagerStandIn* manager;
+        SI32 rankType;
+        const char* portrait;
+    };
+    const Case cases[] = {
+        {main.pclBankManager, 2, "Interface/Portrait/Portrait_Bank.bmp"},
+        {main.pclStockManager, 3, "Interface/Portrait/Portrait_Stock.bmp"},
+        {main.pclCityHallManager, 1, "Interface/Portrait/Portrait_CityHall.bmp"},
+        {main.pclMarketManager, 4, "Interface/Portrait/Portrait_Market.bmp"},
+        {main.pclHouseManager, 5, "Interface/Portrait/Portrait_House.bmp"},
+        {main.pclHuntManager, 6, "Interface/Portrait/Portrait_House.bmp"},
+        {main.pclPostOfficeManager, 7, "Interface/Portrait/Portrait_PostOffice.bmp"},
+        {main.pclHorseMarketManager, 9, "Interface/Portrait/Portrait_PostOffice.bmp"},
+        {main.pclRealEstateMarketManager, 10, "Interface/Portrait/Portrait_PostOffice.bmp"},
+        {main.pclSummonMarketManager, 11, "Interface/Portrait/Portrait_PostOffice.bmp"},
+        {main.pclLandManager, 13, "Interface/Portrait/Portrait_PostOffice.bmp"},
+        {main.pclFeastManager, 14, "Interface/Portrait/Portrait_PostOffice.bmp"},
+        {main.pclSummonHeroMarketManager, 15, "Interface/Portrait/Portrait_PostOffice.bmp"},
+        {main.pclMineManager, 16, "Interface/Portrait/Portrait_PostOffice.bmp"},
+        {main.pclGuildManager, 17, "Interface/Portrait/Portrait_PostOffice.bmp"},
+        {main.pclNewMarketManager, 18, "Interface/Portrait/Portrait_Market.bmp"},
+    };
+    for (const Case& c : cases) {
+        ASSERT_NE(c.manager, nullptr) << c.rankType;
+        EXPECT_EQ(c.manager->siRankType, c.rankType);
+        EXPECT_EQ(c.manager->strPortrait, c.portrait) << c.rankType;
+        EXPECT_EQ(c.manager->pclCM, main.pclCM);
+        EXPECT_EQ(c.manager->siProgramMode, c.rankType == 2 ? 0 : PROGRAMMODE_MAPEDIT) << c.rankType;
+    }
+    EXPECT_NE(main.pclNPCGroupManager, nullptr);
+    EXPECT_FALSE(main.pclNPCGroupManager->IsServerForm());
+    EXPECT_NE(dynamic_cast<cltItemManagerClient*>(main.pclItemManager), nullptr);
+    EXPECT_EQ(main.pclCharServerTable, nullptr);
+}
+
+TEST_F(CreateStepTest, TheServerModeBuildsTheServerFormsAndOpensItsCommandLog) {
+    dir.MakeDir("Config");
+    TestMainObject main(PROGRAMMODE_SERVER, ConstServiceArea_Korea);
+    auto* log = new CountingWindow();
+    CreateStepHooks().CreateToolWindows = [log](cltCommonLogic* m) { m->InstallToolWindow(4, log); };
+    ASSERT_TRUE(CreateCommonManagers(&main, nullptr));
+    EXPECT_NE(dynamic_cast<cltItemManagerServer*>(main.pclItemManager), nullptr);
+    EXPECT_NE(main.pclCharServerTable, nullptr);
+    ASSERT_NE(main.pclNPCGroupManager, nullptr);
+    EXPECT_TRUE(main.pclNPCGroupManager->IsServerForm());
+    EXPECT_TRUE(main.pclVillageEventRecords->bServerSetup);
+    EXPECT_EQ(log->toggles, 1);
+    EXPECT_TRUE(log->shown);
+    // the server notes its start in the error log, once
+    const std::string errorLog = dir.Read("Config/ErrorLog.log");
+    EXPECT_NE(errorLog.find("===GameStart GameMode:1======"), std::string::npos);
+    EXPECT_EQ(errorLog.find("GameStart"), errorLog.rfind("GameStart"));
+}
+
+TEST_F(CreateStepTest, OnlyTheJapaneseEditionBuildsTheSecondCountryTable) {
+    TestMainObject japan(PROGRAMMODE_CLIENT, ConstServiceArea_Japan);
+    ASSERT_TRUE(CreateCommonManagers(&japan, nullptr));
+    ASSERT_NE(japan.pclCountryInfo, nullptr);
+    ASSERT_NE(japan.pclJapanCountryInfo, nullptr);
+    EXPECT_EQ(japan.pclCountryInfo->siTable, 1);
+    EXPECT_EQ(japan.pclJapanCountryInfo->siTable, 2);
+}
+
+TEST_F(CreateStepTest, TheDatabaseSendOfTheItemRulesIsTheMainObjectsSlot) {
+    RecordingMain main(PROGRAMMODE_SERVER, ConstServiceArea_Korea);
+    ASSERT_TRUE(CreateCommonManagers(&main, nullptr));
+    UI8 packet[9] = {9, 0, 0, 1, 0};
+    EXPECT_TRUE(ItemServices().SendDBMessage(3, packet));
+    EXPECT_EQ(main.calls.back(), "SendDBMsg 3 9");
+}
+
+namespace {
+
+std::vector<std::string> g_freed;
+
+template <class Base>
+struct Probe : Base {
+    template <class... A>
+    explicit Probe(std::string n, A... args) : Base(args...), name(std::move(n)) {}
+    ~Probe() { g_freed.push_back(name); }
+    std::string name;
+};
+
+}  // namespace
+
+TEST(MainObjectFreeOrder, TheBaseFreesItsManagersInItsFixedOrderAndTheUnnamedOnesLast) {
+    g_freed.clear();
+    {
+        cltCommonLogic main;
+        // installed in an order unlike the base's
+        main.Install(&cltCommonLogic::pclDiseaseManager, new Probe<cltDiseaseManager>("diseases"));
+        main.Own(new Probe<cltQuestManager>("unnamed"));
+        main.Install(&cltCommonLogic::pclHorseManager, new Probe<cltHorseManager>("horses"));
+        main.Install(&cltCommonLogic::pclSkillManager, new Probe<cltSkillManager>("skills"));
+        main.InstallToolWindow(2, new CountingWindow(&g_freed, "window 2"));
+        main.Install(&cltCommonLogic::pclHuntManager,
+                     new Probe<cltHuntManager>("hunt", nullptr, 1, 6, "Interface/Portrait/Portrait_House.bmp"));
+        main.Install(&cltCommonLogic::pclBankManager, new Probe<cltBankManager>("bank", nullptr, 2, "x"));
+        main.Install(&cltCommonLogic::pclQuestManager, new Probe<cltQuestManager>("quests"));
+        main.Install(&cltCommonLogic::pclGodHandItemList, new Probe<cltGodHandItemList>("god hand"));
+        main.Install(&cltCommonLogic::pclPVPLeagueManager, new Probe<cltPVPLeagueManager>("pvp league"));
+        main.Install(&cltCommonLogic::pclGachaManager, new Probe<cltGachaManager>("gacha"));
+    }
+    EXPECT_EQ(g_freed, (std::vector<std::string>{"god hand", "quests", "hunt", "bank", "window 2", "skills", "horses",
+                                                 "diseases", "gacha", "pvp league", "unnamed"}));
+}
+
+TEST(MainObjectFreeOrder, ConfigDatIsWrittenBackWhenTheManagersAreFreed) {
+    testsupport::TempGameFolder dir;
+    {
+        cltCommonLogic main;
+        cltConfigDat* config = main.Install(&cltCommonLogic::pclConfigDat, new cltConfigDat("Config.Dat"));
+        EXPECT_FALSE(config->WasRead());
+        EXPECT_EQ(config->clRecord.siValue[0], 10);
+        EXPECT_EQ(config->clRecord.siValue[1], 2);
+        EXPECT_EQ(config->clRecord.siValue[2], 80);
+        config->clRecord.siValue[1] = 7;
+    }
+    const std::string bytes = dir.Read("Config.Dat");
+    ASSERT_EQ(bytes.size(), 312u);
+    EXPECT_EQ(bytes.substr(0, 11), std::string("Config.Dat\0", 11));
+    cltConfigDat again("Config.Dat");
+    EXPECT_TRUE(again.WasRead());
+    EXPECT_EQ(again.clRecord.siValue[1], 7);
+    // a file of another size is not taken
+    dir.Write("Config.Dat", std::string(100, 'x'));
+    cltConfigDat shortFile("Config.Dat");
+    EXPECT_FALSE(shortFile.WasRead());
+    EXPECT_EQ(shortFile.clRecord.siValue[0], 10);
+}
+
+TEST_F(CreateStepTest, PostCreateRunsItsStepsByProgramMode) {
+    for (SI32 mode : {PROGRAMMODE_SERVER, PROGRAMMODE_CLIENT, PROGRAMMODE_MAPEDIT}) {
+        SCOPED_TRACE(mode);
+        std::vector<std::string> steps;
+        BaseObjectHooks().LoadLevelTables = [&](cltCommonLogic*) { steps.push_back("levels"); };
+        BaseObjectHooks().LoadLevelUpReward = [&](cltCommonLogic*) { steps.push_back("rewards"); };
+        BaseObjectHooks().LoadWorldMaps = [&](cltCommonLogic*) { steps.push_back("maps"); };
+        testsupport::WriteTable("Data/GlobalValue.dat", "<data>\nname\tvalue\nGV_FeeLimit\t12\n<end>\n",
+                                testsupport::FileForm::Container);
+        RecordingMain main(mode, ConstServiceArea_Korea);
+        main.Install(&cltCommonLogic::pclGlobalValueTable, new cltGlobalValueTable());
+        main.PostCreate();
+        EXPECT_EQ(main.calls, std::vector<std::string>{"SetScreenClip"});
+        EXPECT_EQ(main.GetGlobalValue("GV_FeeLimit"), 12);
+        if (mode == PROGRAMMODE_SERVER) EXPECT_EQ(steps, (std::vector<std::string>{"levels", "rewards", "maps"}));
+        else if (mode == PROGRAMMODE_MAPEDIT) EXPECT_EQ(steps, (std::vector<std::string>{"levels", "maps"}));
+        else EXPECT_EQ(steps, std::vector<std::string>{"levels"});
+    }
+}
+
+TEST_F(CreateStepTest, TheInGamePassRunsOnlyWithACurrentMapAndSkipsTheFrameStepOnAnswer1) {
+    RecordingMain main(PROGRAMMODE_CLIENT, ConstServiceArea_Korea);
+    main.CallGameStep();
+    EXPECT_TRUE(main.calls.empty());
+    bool hasMap = true;
+    BaseObjectHooks().HasCurrentMap = [&](const cltCommonLogic*) { return hasMap; };
+    main.CallGameStep();
+    EXPECT_EQ(main.calls, (std::vector<std::string>{"GameAction", "FrameStep"}));
+    main.calls.clear();
+    main.gameActionAnswer = 1;
+    main.CallGameStep();
+    EXPECT_EQ(main.calls, std::vector<std::string>{"GameAction"});
+    main.calls.clear();
+    hasMap = false;
+    main.CallGameStep();
+    EXPECT_TRUE(main.calls.empty());
+}
+
+TEST_F(CreateStepTest, ToggleVillagesTellsWhatWasDoneInABoxExceptInTheServer) {
+    testsupport::WriteTable("TextMgr\\TextMgr.txt", "<data>\nnum\tK\n1434\tvillages off\n1435\tvillages on\n<end>\n",
+                            testsupport::FileForm::Container);
+    TestMainObject editor(PROGRAMMODE_MAPEDIT, ConstServiceArea_Korea);
+    EXPECT_EQ(editor.ToggleVillages(), nullptr);  // nothing owns the villages yet
+    bool villages = true;
+    BaseObjectHooks().ToggleVillageManager = [&](cltCommonLogic*) {
+        villages = !villages;
+        return !villages;
+    };
+    EXPECT_STREQ(editor.ToggleVillages(), "villages off");
+    EXPECT_STREQ(editor.ToggleVillages(), "villages on");
+    const auto boxes = platform::TakeRecordedErrors();
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(boxes[0].caption, "Info");
+    EXPECT_EQ(boxes[0].text, "villages off");
+    EXPECT_EQ(boxes[1].text, "villages on");
+
+    editor.siProgramMode = PROGRAMMODE_SERVER;
+    EXPECT_STREQ(editor.ToggleVillages(), "villages off");
+    EXPECT_TRUE(platform::TakeRecordedErrors().empty());
+}
+
+TEST_F(CreateStepTest, ToolWindowSlotsToggleTheirWindowsAndInstanceItemsNeedTheManager) {
+    TestMainObject main(PROGRAMMODE_CLIENT, ConstServiceArea_Korea);
+    EXPECT_FALSE(main.ShowCharInfoWindow());  // an empty slot
+    auto* window = new CountingWindow();
+    ASSERT_TRUE(main.InstallToolWindow(5, window));
+    EXPECT_FALSE(main.InstallToolWindow(11, new CountingWindow()));
+    EXPECT_TRUE(main.ShowCharListWindow());
+    EXPECT_FALSE(main.ShowCharListWindow());
+    EXPECT_EQ(window->toggles, 2);
+    EXPECT_FALSE(main.ShowInfoWindow());
+
+    EXPECT_EQ(main.GetInstanceItem(1), nullptr);
+    ASSERT_TRUE(CreateCommonManagers(&main, nullptr));
+    ASSERT_NE(main.pclNPCGroupManager, nullptr);
+    for (SI32 index : {0, 1, 999, 1000, -1}) EXPECT_EQ(main.GetInstanceItem(index), nullptr) << index;
+}
