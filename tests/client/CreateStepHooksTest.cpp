@@ -11,6 +11,7 @@
 #include "common/characters/CharRuleServices.h"
 #include "common/characters/CharParamServices.h"
 #include "common/characters/CharServices.h"
+#include "common/characters/ScreenMsgServices.h"
 #include "common/characters/cltCharServer.h"
 #include "common/items/ItemCharServices.h"
 #include "common/items/ItemClientServices.h"
@@ -99,6 +100,15 @@ const std::set<std::string> kNotYetOwnedShared = {
     "CharParamServices.HasEventStatue",        // game systems: village structures
     "CharParamServices.GetNamingQuestPercents",  // game systems: naming quests
     "CharParamServices.GetBlessLifeBonus",     // combat: blessing magic
+    "ScreenMsgServices.GetGlobalSpr",          // client core: global image table
+    "ScreenMsgServices.CreateInterface",       // client core: dialog table
+    "ScreenMsgServices.DestroyInterface",      // client core: dialog table
+    "ScreenMsgServices.SetBlackWarRanking",    // dialogs: black-army war dialog
+    "ScreenMsgServices.GetQuestStatusText",    // game systems: quests
+    "ScreenMsgServices.GetQuestNPCKind",       // game systems: quests
+    "ScreenMsgServices.GetQuestClearCond",     // game systems: quests
+    "ScreenMsgServices.IsAllClear",            // game systems: quests
+    "ScreenMsgServices.IsQuestClearCond",      // characters: quest conditions
     "MapEventServices.GetInstanceCounters",    // server characters: instance counters
     "MapEventServices.StartInstance",          // server core: instance manager
     "MapEventServices.ReleaseInstance",        // server core: instance manager
@@ -154,6 +164,7 @@ std::set<std::string> Visit(bool installed) {
     InterfaceHooks().VisitHooks(collect("InterfaceHooks"));
     CharRuleServices().VisitHooks(collect("CharRuleServices"));
     CharParamServices().VisitHooks(collect("CharParamServices"));
+    ScreenMsgServices().VisitHooks(collect("ScreenMsgServices"));
     MapEventServices().VisitHooks(collect("MapEventServices"));
     ServerCharHooks().VisitHooks(collect("ServerCharHooks"));
     return out;
