@@ -53,6 +53,7 @@ protected:
             ASSERT_EQ(l.AddItem(&r), i);
         }
     }
+    using DrawTest::Mouse;
     bool Mouse(CControllerObj& c, UI32 message, SI16 x, SI16 y, uintptr_t wParam = 0) {
         intptr_t lParam = 0;
         return c.MouseProc(message, x, y, &wParam, &lParam);
@@ -294,6 +295,40 @@ TEST_F(ListBoxTest, AClickOnTheHeaderSelectsNoRow) {
     EXPECT_TRUE(Mouse(l, WM_LBUTTONUP, 30, kTop + 14 + 14 + 1));
     EXPECT_EQ(l.m_siSelectedRow, 1);
     EXPECT_EQ(l.VisibleRowTop(1), kTop + 14 + 14);
+}
+
+TEST_F(ListBoxTest, TheBarTakesTheFocusWhileItsThumbIsDraggedThroughTheDialog) {
+    CListBox& l = MakeList(100, 140);
+    Fill(l, 20);
+    l.Refresh();
+    const CScrollBar* bar = l.GetScrollBar();
+    ASSERT_EQ(bar->m_rcThumb.top, kTop + 15);  // 54 pixels of a 108-pixel track
+    ASSERT_EQ(bar->m_rcThumb.bottom, kTop + 15 + 54);
+    // back-buffer points: the dialog is at (100, 50)
+    EXPECT_TRUE(Mouse(WM_LBUTTONDOWN, 100 + 100, 50 + kTop + 20));
+    EXPECT_EQ(d->m_pFocusController, bar);
+    EXPECT_TRUE(Mouse(WM_MOUSEMOVE, 100 + 300, 50 + 500));
+    EXPECT_EQ(l.GetScrollPos(), 10);
+    EXPECT_EQ(Rows14(l, 1), std::vector<std::string>{"k"});  // rendered again from row 10
+    EXPECT_TRUE(Mouse(WM_LBUTTONUP, 100 + 300, 50 + 500));
+    EXPECT_FALSE(CScrollBar::IsThumbDragging());
+    // a row clicked afterwards takes the focus back
+    EXPECT_TRUE(Mouse(WM_LBUTTONDOWN, 100 + 30, 50 + kTop + 2 * 14 + 5));
+    EXPECT_EQ(d->m_pFocusController, &l);
+    EXPECT_TRUE(Mouse(WM_LBUTTONUP, 100 + 30, 50 + kTop + 2 * 14 + 5));
+    EXPECT_EQ(l.m_siSelectedRow, 12);
+    EXPECT_EQ(Events(), (std::vector<std::string>{"d event 34 of 1", "d event 24 of 3"}));
+}
+
+TEST_F(ListBoxTest, HeightByRowsCountsTheHeaderAndAtMostTheRowsThereAre) {
+    CListBox& l = MakeList(100, 140, 14, true);
+    Fill(l, 2);
+    l.SetHeightByRows(5, false);
+    EXPECT_EQ(l.m_siHeight, 14 + 2 * 14);
+    EXPECT_EQ(l.m_siSurfaceHeight, 14 + 2 * 14);
+    l.SetHeightByRows(5, true);
+    EXPECT_EQ(l.m_siHeight, 14 + 5 * 14);
+    EXPECT_EQ(l.GetScrollBar()->m_siHeight, 140);  // the bar stays as it was
 }
 
 TEST_F(ListBoxTest, ACellTextStartsRightOfItsIcon) {
