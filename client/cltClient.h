@@ -233,6 +233,9 @@ public:
     SI32 GetClientVersion() const;
     // The play-time notice of the frame drawing.
     void StartPlayTimeNotice();
+    // The dialog table's factory: index 0 builds the message box (unless one is listed), which
+    // CInterfaceMgr::ShowMsgBox asks for; every other index builds nothing.
+    void CreateInterface(SI16 index, bool keep = false);
     // The drawing screen's size and the status bar's height (the screen modes and the status bar
     // dialog): values a test sets.
     SI32 GetScreenXSize() const { return siStandInScreenXSize; }
