@@ -1,5 +1,7 @@
 #include "interface/CListView.h"
 
+#include <cstdint>
+
 #include "NLib/cltCommonLogic.h"
 #include "graphics/CGraphics.h"
 #include "graphics/Surface16.h"
@@ -138,7 +140,8 @@ SI32 CListView::CellAt(SI32 x, SI32 y) const {
     const SI32 row = CellIndex(y - m_siY, pitchY);
     const SI32 column = CellIndex(x - m_siX, pitchX);
     if (row < 0 || column < 0) return -1;
-    return column + m_siColumns * (row + m_pScrollBar->GetPos());
+    const SI64 n = column + static_cast<SI64>(m_siColumns) * (row + m_pScrollBar->GetPos());
+    return n > INT16_MAX ? INT16_MAX : static_cast<SI32>(n);  // slots are 16-bit
 }
 
 SI16 CListView::HitTest(SI16 x, SI16 y) {
@@ -191,7 +194,7 @@ void CListView::UpdateScroll() {
         m_pScrollBar->Show(false);
         return;
     }
-    if (m_siColumns * page * m_siSavedPos >= rows - 1) m_pScrollBar->SetPos(m_siSavedPos);
+    if (static_cast<SI64>(m_siColumns) * page * m_siSavedPos >= rows - 1) m_pScrollBar->SetPos(m_siSavedPos);
     m_pScrollBar->Show(true);
 }
 
