@@ -233,6 +233,14 @@ public:
     SI32 GetClientVersion() const;
     // The play-time notice of the frame drawing.
     void StartPlayTimeNotice();
+    // The drawing screen's size and the status bar's height (the screen modes and the status bar
+    // dialog): values a test sets.
+    SI32 GetScreenXSize() const { return siStandInScreenXSize; }
+    SI32 GetScreenYSize() const { return siStandInScreenYSize; }
+    SI32 GetStatusBarHeight() const { return siStandInStatusBarHeight; }
+    SI32 siStandInScreenXSize = 800;
+    SI32 siStandInScreenYSize = 600;
+    SI32 siStandInStatusBarHeight = 0;
 
     struct sNotice {
         std::string title;

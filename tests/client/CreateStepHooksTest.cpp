@@ -11,6 +11,7 @@
 #include "common/characters/CharRuleServices.h"
 #include "common/characters/CharParamServices.h"
 #include "common/characters/CharServices.h"
+#include "common/characters/ScreenMsgServices.h"
 #include "common/characters/cltCharServer.h"
 #include "common/items/ItemCharServices.h"
 #include "common/items/ItemClientServices.h"
@@ -84,17 +85,10 @@ const std::set<std::string> kNotYetOwnedShared = {
     "BaseObjectHooks.ToggleVillageManager",    // world map: villages
     "CharServices.pclChatSurface",             // client core: the shared balloon surface
     "InterfaceHooks.AdjustMouse",              // client core: tool bar
-    "InterfaceHooks.GetScreenYSize",           // client core: screen modes
+    "InterfaceHooks.GetGlobalImage",           // client core: global image table
     "InterfaceHooks.DestroyInterface",         // client core: dialog table
     "InterfaceHooks.CreateInterface",          // client core: dialog table
     "InterfaceHooks.DropOutside",              // menus, panels and inventory: inventory dialog
-    "CharRuleServices.IsNoWarpIn",             // map: map manager
-    "CharRuleServices.IsPKField",              // map: map manager
-    "CharRuleServices.IsLevelInRange",         // map: map manager
-    "CharRuleServices.IsPersonalShopArea",     // map: map manager
-    "CharRuleServices.IsInstanceMap",          // map: map manager
-    "CharRuleServices.GetInstanceKind",        // map: map manager
-    "CharRuleServices.GetParentMap",           // map: map manager
     "CharRuleServices.GetVillageTowers",       // game systems: village structures
     "CharRuleServices.IsWarBetween",           // game systems: villages
     "CharRuleServices.IsWorldWar",             // game systems: villages
@@ -102,12 +96,19 @@ const std::set<std::string> kNotYetOwnedShared = {
     "CharRuleServices.NotifyPartyMove",        // game systems: parties
     "CharRuleServices.HasMine",                // game systems: mines
     "CharRuleServices.ShowNotice",             // client core: dialog table
-    "CharParamServices.HealthAction",          // characters: health
-    "CharParamServices.CanEquipItem",          // characters: item-use rules
     "CharParamServices.GetGuildStatus",        // game systems: guilds
     "CharParamServices.HasEventStatue",        // game systems: village structures
     "CharParamServices.GetNamingQuestPercents",  // game systems: naming quests
     "CharParamServices.GetBlessLifeBonus",     // combat: blessing magic
+    "ScreenMsgServices.GetGlobalSpr",          // client core: global image table
+    "ScreenMsgServices.CreateInterface",       // client core: dialog table
+    "ScreenMsgServices.DestroyInterface",      // client core: dialog table
+    "ScreenMsgServices.SetBlackWarRanking",    // dialogs: black-army war dialog
+    "ScreenMsgServices.GetQuestStatusText",    // game systems: quests
+    "ScreenMsgServices.GetQuestNPCKind",       // game systems: quests
+    "ScreenMsgServices.GetQuestClearCond",     // game systems: quests
+    "ScreenMsgServices.IsAllClear",            // game systems: quests
+    "ScreenMsgServices.IsQuestClearCond",      // characters: quest conditions
     "MapEventServices.GetInstanceCounters",    // server characters: instance counters
     "MapEventServices.StartInstance",          // server core: instance manager
     "MapEventServices.ReleaseInstance",        // server core: instance manager
@@ -129,7 +130,9 @@ const std::set<std::string> kClientOnly = {
     "ItemClientServices.SendMsg",          "ItemClientServices.pclCharTable",
     "MainWindowHooks.InterfaceMsgProc",    "MainWindowHooks.InterfaceTimer",
     "MainWindowHooks.ImeOpenStatusChanged", "InterfaceHooks.GetCursorPos",
-    "InterfaceHooks.SetMouseCapture",      "SoundServices.GetGameStatus",
+    "InterfaceHooks.SetMouseCapture",      "InterfaceHooks.GetScreenXSize",
+    "InterfaceHooks.GetScreenYSize",       "InterfaceHooks.GetStatusBarHeight",
+    "SoundServices.GetGameStatus",
     "ClientMapServices.IsVillageMap",      "ClientMapServices.GetMapName",
     "ClientMapServices.GetMapMusicFile",   "ClientMapServices.GetMapFileName",
     "ClientMapServices.FindNearVillage",   "ClientMapServices.GetVillageName",
@@ -161,6 +164,7 @@ std::set<std::string> Visit(bool installed) {
     InterfaceHooks().VisitHooks(collect("InterfaceHooks"));
     CharRuleServices().VisitHooks(collect("CharRuleServices"));
     CharParamServices().VisitHooks(collect("CharParamServices"));
+    ScreenMsgServices().VisitHooks(collect("ScreenMsgServices"));
     MapEventServices().VisitHooks(collect("MapEventServices"));
     ServerCharHooks().VisitHooks(collect("ServerCharHooks"));
     return out;
