@@ -193,27 +193,37 @@ void CHeroSprCache::ExpireUnused() {
     }
 }
 
+void CHeroSprCache::IndexArchive(NZipArchive& zip, ArchiveIndex& out) {
+    out.clear();
+    zip.ForEachEntry([&](const char* name, const NZipEntryPos& pos) {
+        char upper[NZipArchive::kMaxNameSize];
+        std::snprintf(upper, sizeof upper, "%s", name);
+        HeroUpperCase(upper);
+        out.emplace(upper, pos);  // the first of equal names stays
+        return true;
+    });
+}
+
+bool CHeroSprCache::ReadIndexedEntry(NZipArchive& zip, const ArchiveIndex& index, const char* name, NZipBuffer& out,
+                                     bool* found) {
+    const auto at = index.find(std::string_view(name ? name : ""));
+    if (found) *found = at != index.end();
+    return at != index.end() && zip.GoToEntry(at->second) && zip.ReadCurrent(out);
+}
+
 CHeroSprCache::eArchiveRead CHeroSprCache::ReadArchiveEntry(const char* archive, const char* entry,
                                                             NZipBuffer& out) {
     NZipArchive zip;
-    auto found = m_archives.find(std::string_view(archive));
-    if (found == m_archives.end()) {
-        // the directory is walked once; later misses go straight to their entry
+    auto indexed = m_archives.find(std::string_view(archive));
+    if (indexed == m_archives.end()) {
         if (!zip.Open(archive)) return eArchiveRead::NoEntry;
         ArchiveIndex entries;
-        zip.ForEachEntry([&](const char* name, const NZipEntryPos& pos) {
-            char upper[NZipArchive::kMaxNameSize];
-            std::snprintf(upper, sizeof upper, "%s", name);
-            HeroUpperCase(upper);
-            entries.emplace(upper, pos);  // the first of equal names stays
-            return true;
-        });
-        found = m_archives.emplace(archive, std::move(entries)).first;
+        IndexArchive(zip, entries);
+        indexed = m_archives.emplace(archive, std::move(entries)).first;
     } else if (!zip.Open(archive)) {
         return eArchiveRead::NoEntry;
     }
-    const auto at = found->second.find(std::string_view(entry));
-    if (at == found->second.end()) return eArchiveRead::NoEntry;
-    if (!zip.GoToEntry(at->second) || !zip.ReadCurrent(out)) return eArchiveRead::Failed;
-    return eArchiveRead::Read;
+    bool found = false;
+    if (ReadIndexedEntry(zip, indexed->second, entry, out, &found)) return eArchiveRead::Read;
+    return found ? eArchiveRead::Failed : eArchiveRead::NoEntry;
 }

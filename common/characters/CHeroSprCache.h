@@ -61,6 +61,15 @@ public:
     // Gives back every entry not drawn for more than 1,200 frames.
     void ExpireUnused();
 
+    // An archive's entries by upper-cased name, the first of equal names kept: its directory is
+    // walked once, and later misses go straight to their entry.
+    using ArchiveIndex = std::map<std::string, NZipEntryPos, std::less<>>;
+    static void IndexArchive(NZipArchive& zip, ArchiveIndex& out);
+    // The indexed entry of an upper-cased name read whole; false when there is none or it cannot be
+    // read (too large, damaged or short).
+    static bool ReadIndexedEntry(NZipArchive& zip, const ArchiveIndex& index, const char* name, NZipBuffer& out,
+                                 bool* found);
+
     // Sprite files read so far (archive entries and loose files), for tests and measurements.
     UI32 GetReadCount() const { return m_readCount; }
     SI32 GetIndexSize() const { return static_cast<SI32>(m_index.size()); }
@@ -75,9 +84,6 @@ private:
     // The entry of an archive, found through the archive's directory (indexed on first use): NoEntry
     // when there is no such archive or entry, Failed when the entry could not be read.
     eArchiveRead ReadArchiveEntry(const char* archive, const char* entry, NZipBuffer& out);
-
-    // An archive's entries by upper-cased name, the first of equal names kept.
-    using ArchiveIndex = std::map<std::string, NZipEntryPos, std::less<>>;
 
     CGraphics& m_graphics;
     // Keys view the path held by their entry.
