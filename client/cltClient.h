@@ -151,6 +151,8 @@ public:
     bool bMyCharDataComplete = false;  // all of the own character's data has come in
     char szGameServerIP[kGameServerIPSize] = {};  // set with the port by the world choice
     UI16 uiGameServerPort = 0;
+    // The front server's port; tests point it at their own peer.
+    UI16 uiFrontServerPort = kFrontServerPort;
     UI32 uiLastFrontConnectTry = 0;  // frame time of the last front connection attempt
     UI8 uiLostLinkNoticeShown = 0;
     sCharSlotInfo clCharListInfo[MAX_CHAR_SLOT];
@@ -233,6 +235,9 @@ public:
     SI32 GetClientVersion() const;
     // The play-time notice of the frame drawing.
     void StartPlayTimeNotice();
+    // The dialog table's factory: index 0 builds the message box (unless one is listed), which
+    // CInterfaceMgr::ShowMsgBox asks for; every other index builds nothing.
+    void CreateInterface(SI16 index, bool keep = false);
     // The drawing screen's size and the status bar's height (the screen modes and the status bar
     // dialog): values a test sets.
     SI32 GetScreenXSize() const { return siStandInScreenXSize; }

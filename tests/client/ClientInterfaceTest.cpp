@@ -6,6 +6,7 @@
 #include "client/MainWindow.h"
 #include "client/StartUp.h"
 #include "interface/CInterfaceMgr.h"
+#include "interface/CMsgBoxDlg.h"
 #include "interface/InterfaceHooks.h"
 #include "platform/Clock.h"
 #include "platform/NullWindow.h"
@@ -116,9 +117,33 @@ TEST_F(ClientInterfaceTest, TheCursorAndTheCaptureAreTheWindows) {
     (void)dialog;
 }
 
+TEST_F(ClientInterfaceTest, AMessageBoxIsTheDialogTablesIndexZero) {
+    client->siStandInScreenXSize = 1024;
+    client->siStandInScreenYSize = 768;
+    auto* owner = new ClosableDialog();
+    sMsgBox request{};
+    request.Set(owner, "Title", "Question", 1, 7);
+    CInterfaceMgr* mgr = client->pclInterfaceMgr;
+    mgr->ShowMsgBox(&request, nullptr, 0);
+    auto* box = dynamic_cast<CMsgBoxDlg*>(mgr->GetFront());
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->m_siX, (1024 - 280) / 2 + 40);
+    EXPECT_EQ(box->m_siY, (768 - 120) / 2);
+    // one box at a time; no other index builds anything yet
+    client->CreateInterface(0);
+    client->CreateInterface(11);
+    mgr->ShowMsgBox(&request, nullptr, 0);
+    int boxes = 0;
+    for (CDialogController* d = mgr->GetFront(); d; d = d->GetNextDialog()) boxes += d->m_siDialogId == 0;
+    EXPECT_EQ(boxes, 1);
+    EXPECT_EQ(box->GetNextDialog(), owner);
+    EXPECT_EQ(owner->GetNextDialog(), nullptr);
+}
+
 TEST_F(ClientInterfaceTest, TheHooksGoWithTheClient) {
     delete client;
     client = nullptr;
+    EXPECT_FALSE(InterfaceHooks().CreateInterface);
     EXPECT_FALSE(InterfaceHooks().GetCursorPos);
     EXPECT_FALSE(InterfaceHooks().SetMouseCapture);
     EXPECT_FALSE(MainWindowHooks().InterfaceMsgProc);

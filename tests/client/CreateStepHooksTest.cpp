@@ -87,7 +87,6 @@ const std::set<std::string> kNotYetOwnedShared = {
     "InterfaceHooks.AdjustMouse",              // client core: tool bar
     "InterfaceHooks.GetGlobalImage",           // client core: global image table
     "InterfaceHooks.DestroyInterface",         // client core: dialog table
-    "InterfaceHooks.CreateInterface",          // client core: dialog table
     "InterfaceHooks.DropOutside",              // menus, panels and inventory: inventory dialog
     "CharRuleServices.GetVillageTowers",       // game systems: village structures
     "CharRuleServices.IsWarBetween",           // game systems: villages
@@ -137,6 +136,7 @@ const std::set<std::string> kClientOnly = {
     "ClientMapServices.GetMapMusicFile",   "ClientMapServices.GetMapFileName",
     "ClientMapServices.FindNearVillage",   "ClientMapServices.GetVillageName",
     "ClientMapServices.GetVillagePosition", "DrawTextServices.GetMyCharUnique",
+    "InterfaceHooks.CreateInterface",  // the message box's stand-in until the dialog table
 };
 
 std::set<std::string> Visit(bool installed) {
