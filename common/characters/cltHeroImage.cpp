@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 #include <initializer_list>
+#include <new>
 
 #include "NLib/NLog.h"
 #include "NLib/cltCommonLogic.h"
@@ -209,7 +210,7 @@ bool cltHeroImage::Prepare(SI16* action, SI8 direction, SI16 frame, SI32* row) {
     cltMinList* mins = Mins();
     if (!parts || !mins || !Cache() || direction < 0 || direction > 7) return false;
 
-    // 1. the weapon's stance, then riding (an action the table does not hold is refused before and
+    // the weapon's stance, then riding (an action the table does not hold is refused before and
     // after it)
     SI16 a = *action;
     if (!parts->GetActionCode(a)) return false;
@@ -221,7 +222,7 @@ bool cltHeroImage::Prepare(SI16* action, SI8 direction, SI16 frame, SI32* row) {
     const sHeroActionCode* code = parts->GetActionCode(a);
     if (!code) return false;
 
-    // 2. the layer file of the body base and action
+    // the layer file of the body base and action
     char name[MIN_NAME_SIZE];
     Join(name, sizeof name, {szBaseCode, code->szCode});
     const sMinRecord* record = mins->FindByName(name);
@@ -232,13 +233,12 @@ bool cltHeroImage::Prepare(SI16* action, SI8 direction, SI16 frame, SI32* row) {
         return false;
     }
 
-    // 3.
     siFrameNum = static_cast<SI8>(record->siFrameNum);
     siImageNumber = static_cast<SI8>(record->siImageNumber);
     std::memcpy(siLayer, record->siLayer, sizeof siLayer);
     bMirror = 0;
 
-    // 4. directions 5 to 7 are rows 3 to 1 mirrored
+    // directions 5 to 7 are rows 3 to 1 mirrored
     const SI8 rows = static_cast<SI8>(record->siRowCount);
     SI32 d = direction;
     if (rows < 2 && rows - 1 < d) d = 0;
@@ -250,14 +250,14 @@ bool cltHeroImage::Prepare(SI16* action, SI8 direction, SI16 frame, SI32* row) {
     }
     *row = r;
 
-    // 5. a frame past the row's last wraps to the row's first
+    // a frame past the row's last wraps to the row's first
     siFirstFrame = static_cast<SI16>(r * siFrameNum);
     siEndFrame = static_cast<SI16>(siFirstFrame + siFrameNum);
     siFrame = static_cast<SI16>(siFirstFrame + frame);
     if (siFrame > siEndFrame - 1) siFrame = siFirstFrame;
 
-    // 6.
-    if (!m_paths) m_paths.reset(new char[MIN_ROWS][MIN_LAYERS][HEROIMAGE_PATH_SIZE]());
+    if (!m_paths) m_paths.reset(new (std::nothrow) char[MIN_ROWS][MIN_LAYERS][HEROIMAGE_PATH_SIZE]());
+    if (!m_paths) return false;
     for (char* path : m_paths[r]) path[0] = 0;
     return true;
 }
