@@ -75,6 +75,7 @@
     X(cltRestoreListManager, pclRestoreListManager)             \
     X(cltFourLeafManager, pclFourLeafManager)                   \
     X(cltCharServerTable, pclCharServerTable)                   \
+    X(cltGuardSpawner, pclGuardSpawner)                         \
     X(cltVillageEventRecords, pclVillageEventRecords)           \
     X(cltNPCGroupManager, pclNPCGroupManager)                   \
     X(cltFishKindManager, pclFishKindManager)                   \
