@@ -60,11 +60,6 @@ SI32 Smaller(SI32 a, SI32 b) { return a < b ? a : b; }
 
 }  // namespace
 
-cltHeroAniRows& HeroAniRows() {
-    static cltHeroAniRows rows;
-    return rows;
-}
-
 const cltKindInfo* cltCharCommon::GetKindInfo(bool useTransform) const {
     if (HasDisguise()) {
         if (const cltKindInfo* k = KindRecord(uiDisguiseKind)) return k;
@@ -136,9 +131,8 @@ void cltCharCommon::SetAnimation(SI32 anitype) {
     SI32 stepLimit = 0;
     if (HasHeroLooks(anitype)) {
         siAnimationRow = GetAnimationCode();
-        const cltHeroAniRows& rows = HeroAniRows();
-        delay = rows.GetFrameDelay(siAnimationRow, GetKind());
-        const SI32 last = rows.GetFrameCount(siAnimationRow) - 1;
+        delay = pclHeroImage ? pclHeroImage->GetActionDelay(siAnimationRow, GetKind()) : 0;
+        const SI32 last = (pclHeroImage ? pclHeroImage->GetActionFrameNum(siAnimationRow) : 0) - 1;
         if (anitype == ANITYPE_ATTACK || anitype == ANITYPE_ATTACK1 || anitype == ANITYPE_MAGIC) {
             if (!IsRiding()) stepLimit = Smaller(last, 4);
             else stepLimit = Smaller(last, IsLongRidingSwing(GetAttackType()) ? 6 : 3);
@@ -168,7 +162,7 @@ void cltCharCommon::SetAnimation(SI32 anitype) {
 SI32 cltCharCommon::GetFrameNum(SI32 flags) {
     SI32 frames = 0;
     if (HasHeroLooks(siAnimation)) {
-        frames = HeroAniRows().GetFrameCount(siAnimationRow);
+        frames = pclHeroImage ? pclHeroImage->GetActionFrameNum(siAnimationRow) : 0;
     } else {
         const cltKindInfo* kind = siAnimation == ANITYPE_SLEEP ? pclKindInfo : GetKindInfo(true);
         frames = kind ? kind->clCharAniManager.GetFrameNum(siAnimation) : 0;
