@@ -1,6 +1,7 @@
 // The animation of a character: which row of animation data the asked animation plays and at what
 // speed, and the frame step once per game frame. Hero kinds play the rows of the composed hero
 // images, named by action codes; every other kind plays its own animation set.
+#include <cstdio>
 #include <cstring>
 
 #include "NLib/NLog.h"
@@ -116,9 +117,8 @@ SI16 cltCharCommon::GetAnimationCode() {
             else if ((uiPersonalShop[0] && uiPersonalShop[1]) || uiShopSearch) base = "SOP";
         }
     }
-    char code[8] = {};
-    std::strncat(code, base, 5);
-    std::strncat(code, IsRiding() ? "R" : "U", 1);
+    char code[8];
+    std::snprintf(code, sizeof code, "%.5s%c", base, IsRiding() ? 'R' : 'U');
     for (const ActionCode& a : kActionCodes)
         if (std::strcmp(a.code, code) == 0) return a.row;
     ReportError("fdih2d", "fd9uj4:[%s]", code);
