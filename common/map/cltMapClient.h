@@ -2,6 +2,8 @@
 // The client's and the map editor's form of a map. The view, fog, drawing state and the map picture
 // come with the client map; until then it is the base with the drawing passes the client's frame
 // calls, each a stand-in that draws nothing.
+#include <cstddef>
+
 #include "common/map/cltMapCommon.h"
 
 class CHoverTextList;
@@ -9,6 +11,20 @@ class CSurface16;
 namespace platform {
 class TextCanvas;
 }
+
+// What the hero drawing hands over for the sparkles of an enchanted part: the drawn frame's bytes,
+// the frame's size, where it was drawn, mirrored or not, the enchant flags and the special flag.
+struct sSparkleRequest {
+    const UI8* pFrame = nullptr;
+    size_t uiFrameBytes = 0;
+    SI32 siWidth = 0;
+    SI32 siHeight = 0;
+    SI32 siX = 0;
+    SI32 siY = 0;
+    bool bMirror = false;
+    SI32 siFlags = 0;
+    bool bSpecial = false;
+};
 
 // Where the view stands: its origin in map pixels and the screen offset of that origin.
 struct sMapViewOrigin {
@@ -21,6 +37,17 @@ struct sMapViewOrigin {
 class cltMapClient : public cltMapCommon {
 public:
     using cltMapCommon::cltMapCommon;
+
+    static constexpr UI32 kSparkleRecords = 64;
+    // Until the client map makes the sparkles, the requests are recorded: the last kSparkleRecords
+    // of them, and their total count.
+    void SpawnSparkles(const UI8* frame, size_t frameBytes, SI32 width, SI32 height, SI32 x, SI32 y, bool mirror,
+                       SI32 flags, bool special) {
+        clSparkles[uiSparkleCount % kSparkleRecords] = {frame, frameBytes, width, height, x, y, mirror, flags, special};
+        ++uiSparkleCount;
+    }
+    sSparkleRequest clSparkles[kSparkleRecords];
+    UI32 uiSparkleCount = 0;
 
     // ---- The drawing passes of a frame (stand-ins until the map drawing exists) ----
     // Brings the terrain surface up to date for the view; 0 when it cannot be locked.
