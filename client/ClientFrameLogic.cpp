@@ -8,6 +8,7 @@
 #include "client/ClientMapServices.h"
 #include "client/FrameServices.h"
 #include "client/cltClient.h"
+#include "common/characters/CHeroSprCache.h"
 #include "common/characters/CharServices.h"
 #include "common/characters/cltCharClient.h"
 #include "common/characters/cltCharManager.h"
@@ -192,7 +193,7 @@ SI32 cltClient::FrameLogic() {
             Call(hooks.SetMiniMapText, static_cast<const char*>(text));
     }
     // 15.
-    if (Every(now, clFrame.uiLastHeroTidy, kHeroTidyMs)) Call(hooks.TidyHeroImages);
+    if (Every(now, clFrame.uiLastHeroTidy, kHeroTidyMs) && pclHeroSprCache) pclHeroSprCache->ExpireUnused();
     // 16. the quest target of kind 19
     sQuestTarget target;
     if (tick % 10 == 0 && me && hooks.GetQuestTarget && hooks.GetQuestTarget(&target)) {

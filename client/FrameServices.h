@@ -63,8 +63,6 @@ struct cltFrameServices {
     std::function<bool()> IsHealthValueLow;
     // The player's open quest of kind 19 with a target.
     std::function<bool(sQuestTarget* out)> GetQuestTarget;
-    // The hero-image cache drops the images unused for a while.
-    std::function<void()> TidyHeroImages;
     // The player character is told of an event.
     std::function<void(SI32 event)> TellPlayerEvent;
     // The id of the player's horse character while it stands on the map (not ridden); 0 otherwise.
@@ -103,7 +101,6 @@ struct cltFrameServices {
         VARDUN_FRAME_HOOK(IsCarryFull);
         VARDUN_FRAME_HOOK(IsHealthValueLow);
         VARDUN_FRAME_HOOK(GetQuestTarget);
-        VARDUN_FRAME_HOOK(TidyHeroImages);
         VARDUN_FRAME_HOOK(TellPlayerEvent);
         VARDUN_FRAME_HOOK(GetHorseCharId);
         VARDUN_FRAME_HOOK(SetMiniMapText);

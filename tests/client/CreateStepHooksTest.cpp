@@ -153,7 +153,6 @@ const std::set<std::string> kNotYetOwnedShared = {
     "FrameServices.IsCarryFull",            // characters: client character
     "FrameServices.IsHealthValueLow",       // characters: health
     "FrameServices.GetQuestTarget",         // game systems: quests
-    "FrameServices.TidyHeroImages",         // characters: hero-image cache
     "FrameServices.TellPlayerEvent",        // characters: client character
     "FrameServices.GetHorseCharId",         // characters: client character
     "FrameServices.SetMiniMapText",         // client core: dialog table

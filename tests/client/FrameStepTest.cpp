@@ -68,6 +68,9 @@ struct Sent {
 };
 
 class FrameTest : public ::testing::Test {
+public:
+    SI32 me_map = 12;
+
 protected:
     static constexpr SI32 kMap = 197;
 
@@ -457,4 +460,40 @@ TEST_F(FrameTest, ACompletedWebCheckSendsOneForYesAndNotOnAHundredthTick) {
         std::memcpy(&flag, sent[0].body.data(), 4);
         EXPECT_EQ(flag, c.flag) << c.answer;
     }
+}
+
+TEST_F(FrameTest, TheLogicsStepsRunInTheirOrder) {
+    RecordingChar* me = AddChar(1, 5);
+    SetLevel(me, 8);
+    client->uiServiceArea = ConstServiceArea_China;
+    auto hook = [this](const char* name) { return [this, name](auto...) { log.push_back(name); }; };
+    FrameServices().StepBeginnerGuide = hook("2 BeginnerGuide");
+    FrameServices().StepDurability = hook("4 Durability");
+    FrameServices().StepAmbience = hook("6 Ambience");
+    FrameServices().RunHandlerTask = hook("7 HandlerTask");
+    FrameServices().GetHealthWarnings = [this](SI32) -> UI32 { return log.push_back("10 Health"), 0; };
+    FrameServices().TellPlayerEvent = hook("11 PlayerEvent");
+    FrameServices().SetMiniMapText = hook("14 MiniMap");
+    FrameServices().GetQuestTarget = [this](sQuestTarget* t) {
+        log.push_back("16 QuestTarget");
+        t->siMapIndex = me_map;
+        t->siValue[0] = 11;
+        return true;
+    };
+    FrameServices().StepFeastEffects = hook("20 Feast");
+    me->Person().clBI.SetMapIndex(static_cast<SI16>(me_map));
+    client->CurrentClock = 4000 * 50;  // a tick every period of these steps falls on
+    client->uiFrame = 7;
+    ASSERT_EQ(client->FrameLogic(), 1);
+    EXPECT_EQ(log, (Log{"2 BeginnerGuide", "4 Durability", "6 Ambience", "7 HandlerTask", "10 Health", "11 PlayerEvent", "14 MiniMap",
+                        "16 QuestTarget", "20 Feast"}));
+    // the keep-alive before the quest target's request 5702: kind 19 and the target's values
+    ASSERT_EQ(record.sent.size(), 2u);
+    EXPECT_EQ(GetPacketType(record.sent[0].data()), 100);
+    ASSERT_EQ(record.sent[1].size(), 15u);
+    EXPECT_EQ(GetPacketType(record.sent[1].data()), 5702);
+    SI16 body[5];
+    std::memcpy(body, record.sent[1].data() + 5, sizeof body);
+    EXPECT_EQ(body[0], 19);
+    EXPECT_EQ(body[1], 11);
 }
