@@ -7,6 +7,7 @@
 #include "NLib/NClientSettings.h"
 #include "NLib/NClientUtil.h"
 #include "NLib/NStartupFiles.h"
+#include "client/LoadingWindow.h"
 #include "client/MainLoop.h"
 #include "client/MainWindow.h"
 #include "client/cltClient.h"
@@ -45,6 +46,11 @@ struct ErrorBoxScope {
     ~ErrorBoxScope() { platform::SetErrorBox({}); }
     ErrorBoxScope(const ErrorBoxScope&) = delete;
     ErrorBoxScope& operator=(const ErrorBoxScope&) = delete;
+};
+
+// The loading window lives for one run of the program.
+struct LoadingWindowScope {
+    ~LoadingWindowScope() { g_LoadingWindow.Reset(); }
 };
 
 struct QuitSignalScope {
@@ -101,6 +107,7 @@ int RunClientProgram(int, char**, const sStartupOptions& options) {
     }
     ErrorBoxScope errorBox(*window);
     MainWndProc(*window, platform::UiMsg{platform::WM_CREATE, 0, 0});
+    if (options.onWindowCreated) options.onWindowCreated(*window);
 
     // a developer's machine (Config/master.dat) may run several copies
     platform::InstanceGuard guard;
@@ -140,6 +147,12 @@ int RunClientProgram(int, char**, const sStartupOptions& options) {
     }
 
     platform::RemoveFile("Config\\ErrorLog.log");  // each run starts a new error log
+    // the loading window shows while the client object builds its managers
+    LoadingWindowScope loadingWindow;
+    g_LoadingWindow.Reset();
+    g_LoadingWindow.createWindow = options.createWindow ? options.createWindow : platform::WindowFactory(platform::CreateSdlWindow);
+    g_LoadingWindow.createPresentTarget = [](platform::Window& w) { return MakeClientPresentTarget(&w); };
+    g_LoadingWindow.Create(nullptr, window.get(), v.siProgramMode, 0, v.uiServiceArea, v.siFullScreen != 0);
     cltClient* client = options.createClient
                             ? options.createClient()
                             : new (std::nothrow) cltClient(v.szClassName, window.get(), nullptr, v.uiServiceArea, v.siRunMode);
@@ -151,6 +164,7 @@ int RunClientProgram(int, char**, const sStartupOptions& options) {
     client->uiServiceArea = v.uiServiceArea;
     client->siRunMode = v.siRunMode;
     client->pclWindow = window.get();
+    client->siScreenMode = v.siScreenMode;
     platform::CopyText(client->szClassName, sizeof client->szClassName, v.szClassName);
 
     client->Create();

@@ -10,6 +10,8 @@
 #include "NLib/NPacketCoder.h"
 #include "common/items/cltItemManager.h"
 #include "platform/Socket.h"
+#include "client/DialogStandIns.h"
+#include "client/NoticeWindows.h"
 #include "tests/client/ClientLinksFixture.h"
 #include "tests/peer/PeerProcess.h"
 #include "tests/support/ItemFixtureFolder.h"
@@ -271,15 +273,17 @@ TEST_P(UnreadableGameMessage, ClosesTheGameLinkOnceAndTheNoticeShowsOnce) {
     ASSERT_TRUE(KeyGame());
     client->clUserState = cltClient::USERSTATE_GAME_LOGON;
     client->siGameState = GAMESTATE_IN_GAME;
-    ASSERT_TRUE(PumpGameUntil([&] { return !client->clNetStandInLog.notices.empty(); }));
+    g_NoticeWindows.Reset();
+    ASSERT_TRUE(PumpGameUntil([&] { return g_NoticeWindows.siShowCountA > 0; }));
     EXPECT_TRUE(PumpGameUntil([&] { return peer.HasLine("CLOSE game"); }));
     for (int i = 0; i < 20; ++i) GamePass();
     EXPECT_EQ(gameFailures, 1);
     EXPECT_FALSE(client->Saw(100));
     EXPECT_FALSE(client->Saw(101));
-    ASSERT_EQ(client->clNetStandInLog.notices.size(), 1u);
-    EXPECT_EQ(client->clNetStandInLog.notices[0].title, "Link lost");
-    EXPECT_EQ(client->clNetStandInLog.dialogsOpened, std::vector<SI32>{21});
+    ASSERT_EQ(g_NoticeWindows.siShowCountA, 1);
+    EXPECT_EQ(g_NoticeWindows.strCaptionA, "Link lost");
+    ASSERT_NE(client->GetDialog(21), nullptr);
+    EXPECT_EQ(static_cast<cltStandInDlg*>(client->GetDialog(21))->siCreateCalls, 1);
     EXPECT_EQ(client->clUserState, cltClient::USERSTATE_GAME_LOGON);
 }
 

@@ -1,0 +1,146 @@
+#include "client/DialogStandIns.h"
+
+#include <cstring>
+
+#include "NLib/NTextMgr.h"
+#include "client/DialogTable.h"
+
+namespace {
+
+constexpr SI16 kStandInX = 100;
+constexpr SI16 kStandInY = 100;
+constexpr SI16 kBagViewTextBase = 6349;  // texts 6349 to 6351 title the bag views 238 to 240
+
+template <class T, SI16 kIndex = 0>
+CDialogBase* ConstructAt() {
+    if constexpr (kIndex == 0) return new T();
+    else return new T(kIndex);
+}
+
+template <SI16 kIndex>
+void RegisterPlain(cltDialogClasses& classes) {
+    classes.Set(kIndex, {&ConstructAt<cltStandInDlg, kIndex>, nullptr, nullptr});
+}
+
+template <SI16 kIndex>
+void RegisterLetter(cltDialogClasses& classes) {
+    classes.Set(kIndex, {&ConstructAt<cltLetterStandIn, kIndex>, nullptr, [](CDialogBase* d, SI16) {
+                             static_cast<cltLetterStandIn*>(d)->ShowMinimiseButton(true);
+                         }});
+}
+
+template <SI16 kIndex>
+void RegisterInventory(cltDialogClasses& classes) {
+    classes.Set(kIndex, {&ConstructAt<cltInventoryStandIn, kIndex>, nullptr, [](CDialogBase* d, SI16 index) {
+                             static_cast<cltInventoryStandIn*>(d)->SetupSubWindow(index);
+                         }});
+}
+
+template <SI16 kIndex>
+void RegisterWhisper(cltDialogClasses& classes) {
+    classes.Set(kIndex, {&ConstructAt<cltPrivateChatStandIn, kIndex>, [](CDialogBase* d, SI16 index) {
+                             static_cast<cltPrivateChatStandIn*>(d)->Create(index);
+                         },
+                         nullptr});
+}
+
+template <SI16... kIndexes>
+void RegisterWhispers(cltDialogClasses& classes, std::integer_sequence<SI16, kIndexes...>) {
+    (RegisterWhisper<static_cast<SI16>(139 + kIndexes)>(classes), ...);
+}
+
+CDialogBase* ConstructEmpty() { return new CDialogBase(); }
+
+}  // namespace
+
+void RegisterClientDialogClasses(cltDialogClasses& classes) {
+    // dialogs whose Create is the base's empty one
+    for (SI16 index : {44, 105, 136, 196}) classes.Set(index, {&ConstructEmpty, nullptr, nullptr});
+
+    classes.Set(13, {&ConstructAt<cltStatusBarStandIn>, nullptr, nullptr});
+    classes.Set(32, {&ConstructAt<cltSoundOnOffStandIn>, nullptr, nullptr});
+    RegisterPlain<16>(classes);
+    RegisterPlain<21>(classes);
+    RegisterPlain<22>(classes);
+    RegisterPlain<30>(classes);
+    RegisterPlain<42>(classes);
+    RegisterPlain<47>(classes);
+    RegisterPlain<49>(classes);
+    RegisterLetter<97>(classes);
+    RegisterLetter<160>(classes);
+    RegisterWhispers(classes, std::make_integer_sequence<SI16, 10>{});
+    classes.Set(150, {[]() -> CDialogBase* { return new cltErrorPrintStandIn(150); }, nullptr, nullptr});
+    classes.Set(151, {[]() -> CDialogBase* { return new cltErrorPrintStandIn(151); }, nullptr, nullptr});
+    RegisterInventory<197>(classes);
+    RegisterInventory<238>(classes);
+    RegisterInventory<239>(classes);
+    RegisterInventory<240>(classes);
+}
+
+// ---- cltStandInDlg ----
+
+cltStandInDlg::cltStandInDlg(SI16 index, SI16 width, SI16 height)
+    : m_siIndex(index), m_siStandInWidth(width), m_siStandInHeight(height) {}
+
+void cltStandInDlg::Create() {
+    ++siCreateCalls;
+    if (!m_bCreated) Build(m_siIndex);
+}
+
+void cltStandInDlg::Build(SI16 id) {
+    const char* name = GetDialogRow(m_siIndex).className;
+    CreateDialog(id, DIALOG_KIND_TOP, nullptr, nullptr, name ? name : "", "", 0, true, 9, kStandInX, kStandInY,
+                 m_siStandInWidth, m_siStandInHeight, true, true, false, 0);
+}
+
+// ---- cltLetterStandIn ----
+
+cltLetterStandIn::~cltLetterStandIn() {
+    // the control leaves the dialog's list before the dialog goes
+    m_pMinimise.reset();
+}
+
+void cltLetterStandIn::Create() {
+    ++siCreateCalls;
+    if (m_bCreated) return;
+    Build(m_siIndex);
+    m_pMinimise = std::make_unique<CControllerObj>(this);
+    m_pMinimise->Create(kMinimiseButtonId, CONTROLLER_KIND_BUTTON, "", 0, true, 9, 160, 2, 16, 16, 16, 16);
+    m_pMinimise->Show(false);
+}
+
+void cltLetterStandIn::ShowMinimiseButton(bool show) {
+    if (m_pMinimise) m_pMinimise->Show(show);
+}
+
+// ---- cltInventoryStandIn ----
+
+void cltInventoryStandIn::Create() {
+    ++siCreateCalls;
+    if (!m_bCreated) Build(197);
+}
+
+void cltInventoryStandIn::SetupSubWindow(SI16 index) {
+    if (index < 238 || index > 240) return;
+    m_siDialogId = index;
+    CDialogController::SetTitle(GetTxtFromMgr(kBagViewTextBase + index - 238), m_uiTitleColor, m_siTitleFontHeight, 0, 0);
+}
+
+// ---- cltPrivateChatStandIn ----
+
+void cltPrivateChatStandIn::Create(SI16 index) {
+    ++siCreateCalls;
+    if (m_bCreated) {
+        DeleteDialog();
+        return;
+    }
+    m_siIndex = index;
+    Build(index);
+}
+
+// ---- cltErrorPrintStandIn ----
+
+void cltErrorPrintStandIn::SetTitle(const char* text) {
+    if (!text || std::strlen(text) >= kMaxTitle) return;
+    CDialogController::SetTitle(text, InterfaceRGB(80, 100, 135), 13, 0, 0);
+}
