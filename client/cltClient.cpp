@@ -131,8 +131,9 @@ void cltClient::FreeClientObjects() {
     }
     if (pclInterfaceMgr) Install(&cltCommonLogic::pclInterfaceMgr, static_cast<CInterfaceMgr*>(nullptr));
     pclGlobalImage.reset();
+    g_WebPageDlg.Destroy();
     if (szFontPath[0]) {
-        RemoveFont(szFontPath, szFontPath);
+        RemoveFont(szFontPath, kFontFace);
         szFontPath[0] = 0;
     }
     if (m_bCreated) g_clDialogPosTable.Save(siScreenMode, g_clClientSettings.bFullScreen);
@@ -148,7 +149,7 @@ bool cltClient::Create() {
     // 1. the resolution kind of the screen mode
     SetResolutionFromScreenMode(siScreenMode, fullScreen);
     // 2. the shipped interface font
-    if (InstallFont(kFontPath, kFontPath)) platform::CopyText(szFontPath, sizeof szFontPath, kFontPath);
+    if (InstallFont(kFontPath, kFontFace)) platform::CopyText(szFontPath, sizeof szFontPath, kFontPath);
     // 3. the older tool bar
     if (siProgramMode == PROGRAMMODE_MAPEDIT || !g_clClientSettings.bInterfaceSwitch) CreateToolbar();
     // 4. the graphics

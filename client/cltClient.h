@@ -187,6 +187,7 @@ public:
     std::unique_ptr<cltLevelUpText> pclLevelUpText;
     std::unique_ptr<cltPersonInfo> pclPersonInfoCopy;  // the player's record for the dialogs
     static constexpr char kFontPath[] = "Font/MSGOTHIC.TTC";
+    static constexpr char kFontFace[] = "MSGOTHIC";  // the face it is known by
     char szFontPath[64] = {};  // set once the font was added
     UI32 uiPlayTimeNoticeMs = 0;
     SI32 siPlayTimeNoticePos = 0;
