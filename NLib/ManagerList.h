@@ -91,4 +91,5 @@
     X(cltServerEventManager, pclServerEventManager)             \
     X(cltServerRewardTables, pclServerRewardTables)             \
     X(CSoundManager, pclSoundManager)                           \
-    X(CInterfaceMgr, pclInterfaceMgr)
+    X(CInterfaceMgr, pclInterfaceMgr)                           \
+    X(cltFatherList, pclFatherList)

@@ -254,6 +254,10 @@ public:
     UI8 uiRateSetting = 0;  // byte setting read by the kind set's rate value
     UI8 uiPKSwitch = 0;     // set by the game server; the character table's life step follows it
 
+    // ---- client only, on the base until the client core sets them ----
+    UI8 uiWatchMode = 0;        // the chat word "watch" toggles it; no screen messages while on
+    SI32 siScreenXSize = 800;   // the screen width in pixels
+
     // ---- server only, on the base until the server's main object exists ----
     // The character table's life step while the PK switch is 1 (a GM command changes it).
     SI32 siServerLifeStep = 30;

@@ -5,11 +5,13 @@
 #include "client/MainWindow.h"
 #include "client/cltClient.h"
 #include "common/characters/CharServices.h"
+#include "common/characters/ScreenMsgServices.h"
 #include "common/items/ItemClientServices.h"
 #include "common/logic/CommonManagers.h"
 #include "graphics/CGraphics.h"
 #include "graphics/CGraphicsDevice.h"
 #include "graphics/WebPageServices.h"
+#include "interface/CDialogController.h"
 #include "interface/InterfaceHooks.h"
 #include "platform/Window.h"
 
@@ -24,7 +26,7 @@ void InstallClientHooks(cltClient* client) {
     cltInterfaceHooks& ui = InterfaceHooks();
     // the tool bar has no window here, so points need no correction
     ui.AdjustMouse = [](SI32&, SI32&) {};
-    ui.GetScreenYSize = [client] { return client->GetScreenYSize(); };
+    ui.GetGlobalImage = [client](SI32 index) { return client->GetGlobalSpr(index); };
     ui.CreateInterface = [client](SI16 index) { client->CreateInterface(index, false); };
     ui.DestroyInterface = [client](CDialogController* dialog) { client->DestroyInterface(dialog); };
 
@@ -38,6 +40,11 @@ void InstallClientHooks(cltClient* client) {
     };
 
     CreateStepHooks().Progress = [client](SI32 step) { client->Step(step); };
+
+    cltScreenMsgServices& screen = ScreenMsgServices();
+    screen.GetGlobalSpr = [client](SI32 index) { return client->GetGlobalSpr(index); };
+    screen.CreateInterface = [client](SI32 index) { client->CreateInterface(static_cast<SI16>(index), false); };
+    screen.DestroyInterface = [client](SI32 index) { client->DestroyInterface(client->GetDialog(index)); };
 
     cltMainWindowHooks& window = MainWindowHooks();
     window.OpenExitDialog = [client] { client->CreateInterface(kExitDialog, false); };
@@ -59,7 +66,7 @@ void ReleaseClientHooks(const cltClient* client) {
     g_pclHooksFor = nullptr;
     cltInterfaceHooks& ui = InterfaceHooks();
     ui.AdjustMouse = nullptr;
-    ui.GetScreenYSize = nullptr;
+    ui.GetGlobalImage = nullptr;
     ui.CreateInterface = nullptr;
     ui.DestroyInterface = nullptr;
     cltWebPageServices& web = WebPageServices();
@@ -67,6 +74,10 @@ void ReleaseClientHooks(const cltClient* client) {
     web.GetScreenSizeSetting = nullptr;
     web.GetDesktopSize = nullptr;
     CreateStepHooks().Progress = nullptr;
+    cltScreenMsgServices& screen = ScreenMsgServices();
+    screen.GetGlobalSpr = nullptr;
+    screen.CreateInterface = nullptr;
+    screen.DestroyInterface = nullptr;
     cltMainWindowHooks& window = MainWindowHooks();
     window.OpenExitDialog = nullptr;
     window.Paint = nullptr;

@@ -37,6 +37,9 @@ void CreateClientInterface(cltClient* client) {
     hooks.SetMouseCapture = [client](bool capture) {
         if (client->pclWindow) client->pclWindow->SetMouseCapture(capture);
     };
+    hooks.GetScreenXSize = [client] { return client->GetScreenXSize(); };
+    hooks.GetScreenYSize = [client] { return client->GetScreenYSize(); };
+    hooks.GetStatusBarHeight = [client] { return client->GetStatusBarHeight(); };
 
     cltMainWindowHooks& window = MainWindowHooks();
     window.InterfaceMsgProc = [client](const platform::UiMsg& msg) {
@@ -59,6 +62,9 @@ void ReleaseClientInterface(const cltClient* client) {
     cltInterfaceHooks& hooks = InterfaceHooks();
     hooks.GetCursorPos = nullptr;
     hooks.SetMouseCapture = nullptr;
+    hooks.GetScreenXSize = nullptr;
+    hooks.GetScreenYSize = nullptr;
+    hooks.GetStatusBarHeight = nullptr;
     cltMainWindowHooks& window = MainWindowHooks();
     window.InterfaceMsgProc = nullptr;
     window.InterfaceTimer = nullptr;

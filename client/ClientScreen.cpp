@@ -269,7 +269,10 @@ void cltClient::PresentInterface() {
     DumpPresentedOnce(*this, *back, view.right, view.bottom);
 }
 
-void cltClient::DrawInterface(CSurface16*) {}
+void cltClient::DrawInterface(CSurface16* backBuffer) {
+    if (CInterfaceMgr* mgr = pclInterfaceMgr)
+        mgr->Draw(backBuffer, static_cast<SI16>(siMapOriginX), static_cast<SI16>(siMapOriginY));
+}
 
 void cltClient::DrawLoginScreen() {
     CSurface16* back = pclBackBuffer;

@@ -1,9 +1,12 @@
 #include "interface/CControllerObj.h"
 
 #include "NLib/NLog.h"
+#include "graphics/CGraphics.h"
 #include "graphics/CGraphicsDevice.h"
 #include "interface/CDialogController.h"
+#include "interface/InterfaceDraw.h"
 #include "platform/CodePage.h"
+#include "platform/TextCanvas.h"
 
 // ---- CControllerSurfaceObj ----
 
@@ -59,7 +62,23 @@ const char* CControllerObj::GetText() { return nullptr; }
 void* CControllerObj::GetItem(SI16) { return nullptr; }
 void CControllerObj::SetText(const char*) {}
 
-bool CControllerObj::IsImagePixelOpaque(SI16, SI16) const { return true; }
+bool CControllerObj::IsImagePixelOpaque(SI16 x, SI16 y) const {
+    const CSprFile* spr = GetInterfaceSpr(m_pParent, m_szImageFile);
+    return g_Graphics.TestSprPixel(spr, x, y, m_siImageFrame, false) != SPR_TRANSPARENT_RUN;
+}
+
+void CControllerObj::Enable(bool enable) {
+    m_bEnable = enable;
+    m_uiTextColor = enable ? kEnabledTextColor : kDisabledTextColor;
+    Refresh();
+}
+
+void CControllerObj::PaintBox(platform::TextCanvas& canvas, SI32 x, SI32 y, SI32 width, SI32 height) const {
+    if (!m_bBorder && !m_bBackground) return;
+    canvas.SetBrush(m_bBackground ? m_uiBackgroundColor : 5);
+    canvas.SetPen(m_uiBorderColor, m_bBorder ? 1 : 0);
+    canvas.RoundRect(x, y, x + width, y + height, 1, 1);
+}
 
 void CControllerObj::MakeSurface() {
     m_pSurface.reset();

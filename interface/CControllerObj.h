@@ -10,6 +10,9 @@
 
 class CDialogController;
 class CSurface16;
+namespace platform {
+class TextCanvas;
+}
 
 // Control kinds (CControllerObj::m_siKind).
 enum : SI16 {
@@ -68,6 +71,8 @@ enum : SI32 {
 
 constexpr size_t kInterfaceNameSize = 260;  // file, font and title names: 259 bytes at most
 constexpr UI16 kInterfaceColorKey = 0x7111;  // interface surfaces start filled with it
+constexpr UI32 kEnabledTextColor = 0x553C32;
+constexpr UI32 kDisabledTextColor = 0xA0A0A0;
 
 // An RGB colour as the window system packs it (red in the low byte).
 constexpr UI32 InterfaceRGB(UI8 r, UI8 g, UI8 b) {
@@ -137,6 +142,12 @@ public:
     void SetSurfaceWidth(SI16 width);  // new surface, Refresh
     // An empty or missing name gives "Tahoma".
     void SetFontName(const char* name);
+    // The enabled flag and the text colour (0x553C32 enabled, 0xA0A0A0 disabled), then Refresh.
+    void Enable(bool enable);
+    // The background box on a canvas over the control's surface: with the border or the background
+    // flag, a rectangle from (x, y) to (x + width, y + height) filled with the background colour (5
+    // with only the border), outlined one pixel in the border colour when the border flag is set.
+    void PaintBox(platform::TextCanvas& canvas, SI32 x, SI32 y, SI32 width, SI32 height) const;
 
     bool IsShown() const { return m_bShow; }
     bool IsEnabled() const { return m_bEnable; }
@@ -181,8 +192,7 @@ public:
     bool m_bPixelHitTest = false;
 
 protected:
-    // Whether the image is opaque at a point of the control. Every point counts as opaque until
-    // sprites are looked up through the interface sprite cache.
+    // Whether the image frame is opaque at a point of the control (a missing sprite is not).
     bool IsImagePixelOpaque(SI16 x, SI16 y) const;
     void MakeSurface();
 
@@ -190,6 +200,14 @@ private:
     friend class CDialogController;
     std::unique_ptr<CControllerSurfaceObj> m_pSurface;
     CDialogController* m_pListOwner = nullptr;
+};
+
+// What a combo box offers its dialog: the open list, drawn after every control of the dialog so that
+// it covers them (dialog origin ox, oy).
+class CComboListDrawer {
+public:
+    virtual ~CComboListDrawer() = default;
+    virtual void DrawComboList(SI16 ox, SI16 oy) = 0;
 };
 
 // What a radio button offers its dialog's group operations.

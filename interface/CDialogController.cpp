@@ -7,7 +7,9 @@
 #include "NLib/NClientSettings.h"
 #include "NLib/NClientUtil.h"
 #include "NLib/NLog.h"
+#include "interface/CButton.h"
 #include "interface/CInterfaceMgr.h"
+#include "interface/InterfaceDraw.h"
 #include "interface/InterfaceHooks.h"
 #include "platform/Clock.h"
 #include "platform/CodePage.h"
@@ -160,15 +162,6 @@ CControllerObj* CDialogController::GetController(SI16 id) const {
     for (CControllerObj* c = FirstController(); c; c = NextController(c))
         if (c->m_siId == id) return c;
     return nullptr;
-}
-
-void CDialogController::SetTitle(const char* text, UI32 color, SI16 fontHeight, SI16 offsetX, SI16 offsetY) {
-    m_bTitleReady = false;
-    m_siTitleX = offsetX;
-    m_siTitleY = offsetY;
-    m_uiTitleColor = color;
-    m_siTitleFontHeight = fontHeight;
-    CopyText(m_szTitle, sizeof m_szTitle, text ? text : "");
 }
 
 void CDialogController::SetTopMost(bool topMost) {
@@ -397,9 +390,8 @@ void CDialogBase::CreateDialog(SI16 id, SI16 kind, CDialogController* parent, Di
     CDialogController::Create(id, kind, parent, callback, title, frameSprite, frameImage, frameFlag, pieces, x, y,
                               width, height, movable, spare, closable);
     if (closable) {
-        // a plain control of the button kind stands in for the button class
-        if (!m_pCloseButton) m_pCloseButton = std::make_unique<CControllerObj>(this);
-        m_pCloseButton->Create(0, CONTROLLER_KIND_BUTTON, kCloseButtonImage, kCloseButtonFrame, false, 0,
+        if (!m_pCloseButton) m_pCloseButton = std::make_unique<CButton>(this);
+        m_pCloseButton->Create(0, "", kCloseButtonImage, kCloseButtonFrame, false, 0,
                                static_cast<SI16>(width - kCloseButtonRight), kCloseButtonTop, kCloseButtonWidth,
                                kCloseButtonHeight, kCloseButtonWidth, kCloseButtonHeight);
     }

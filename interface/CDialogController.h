@@ -12,7 +12,9 @@
 #include "NLib/NList.h"
 #include "interface/CControllerObj.h"
 
+class CButton;
 class CDialogController;
+class CInterfaceImage;
 class CInterfaceMgr;
 class CSurface16;
 struct sDragItem;
@@ -26,6 +28,7 @@ enum : SI16 {
 };
 
 constexpr SI32 kMaxChildDialogs = 15;
+constexpr SI16 kDialogTitleHeight = 20;  // the title image is the dialog's width by this
 
 class CDialogController : public NNodePool {
 public:
@@ -69,7 +72,9 @@ public:
     // Calls the callback with (this, event, the control's id, the control); the flag is ignored.
     void Notify(SI32 event, SI32 flag, CControllerObj* control);
     CControllerObj* GetController(SI16 id) const;
-    // Stores the title; an empty or missing text clears it.
+    // Renders the title (one line, vertically centred, in (3, 1, width - 1, 19) of a surface the
+    // dialog's width by 20) into its image; an empty or missing text clears it. Drawn at the
+    // dialog's corner plus the offset plus 3 pixels across.
     void SetTitle(const char* text, UI32 color, SI16 fontHeight, SI16 offsetX, SI16 offsetY);
     void SetTopMost(bool topMost);
     void SetModal(bool modal);
@@ -91,6 +96,15 @@ public:
     bool MsgProc(UI32 message, uintptr_t* wParam, intptr_t* lParam, bool covered);
     // Runs Action (and every child's) once the interval has passed.
     void ActionTick(UI32 now);
+    // Onto the locked surface; x, y: the parent's absolute position (the view origin for a top-level
+    // dialog). The frame, the title, the visible children, DrawBack, the visible controls from the
+    // last created to the first, DrawFront, and for a top-level dialog the open combo lists.
+    void DrawDialog(SI16 x, SI16 y);
+    // While the dialog fades in (percent 0 to 100): the frame, the title, the children and the
+    // controls translucent, without DrawBack, DrawFront and the combo lists.
+    void DrawDialogFading(SI16 x, SI16 y, SI32 percent);
+    // The open lists of the combo boxes of the visible children (first) and of this dialog.
+    void DrawComboLists(SI16 x, SI16 y);
     // The first control in creation order whose hit test takes the dialog point.
     CControllerObj* ControllerAt(SI16 x, SI16 y) const;
     // The same, then in the visible children with the point made relative to each.
@@ -107,6 +121,10 @@ public:
     }
     CDialogController* GetParent() const { return m_pParent; }
     bool IsShown() const { return m_bShow; }
+    // The manager this dialog is listed in, else the main object's (null before one exists).
+    CInterfaceMgr* GetManager() const { return Manager(); }
+    const CInterfaceImage* GetTitleImage() const { return m_pTitleImage.get(); }
+    CControllerSurfaceObj* GetTitleSurface() const { return m_pTitleSurface.get(); }
     // The next dialog toward the back, and the previous toward the front, in the manager's list.
     CDialogController* GetNextDialog() const { return m_pNext; }
     CDialogController* GetPrevDialog() const { return m_pPrev; }
@@ -165,6 +183,14 @@ private:
     void SetMouseOver(CControllerObj* control);
     void RadioGroup(SI32 group, SI16 exceptId, bool notify);
     void RegisterChild(CDialogController* child);
+    // The background: sliced at a level, or one frame in a draw mode at a level.
+    void DrawFrame(SI16 x, SI16 y, SI16 slicedLevel, SI16 singleMode, SI16 singleLevel);
+    void DrawTitle(SI16 x, SI16 y);
+    void DrawOwnComboLists(SI16 ox, SI16 oy);
+
+    std::unique_ptr<CInterfaceImage> m_pTitleImage;
+    std::unique_ptr<CControllerSurfaceObj> m_pTitleSurface;
+    SI16 m_siTitleImageWidth = 0;  // the width the title image was encoded with
 
     CDialogController* m_pPrev = nullptr;  // toward the front
     CDialogController* m_pNext = nullptr;  // toward the back
@@ -197,10 +223,10 @@ public:
     // The rectangle, the title for the new width, the close button at (width - 20, 2).
     void SetRect(SI16 x, SI16 y, SI16 width, SI16 height);
 
-    CControllerObj* GetCloseButton() const { return m_pCloseButton.get(); }
+    CButton* GetCloseButton() const { return m_pCloseButton.get(); }
 
     SI32 m_siRememberPos = 0;
 
 private:
-    std::unique_ptr<CControllerObj> m_pCloseButton;
+    std::unique_ptr<CButton> m_pCloseButton;
 };

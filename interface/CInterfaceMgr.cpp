@@ -6,6 +6,7 @@
 
 #include "NLib/cltCommonLogic.h"
 #include "common/records/cltPItemInfo.h"
+#include "interface/CToolTip.h"
 #include "interface/InterfaceHooks.h"
 #include "platform/CodePage.h"
 #include "platform/UiMsg.h"
@@ -19,7 +20,6 @@ constexpr SI32 kKeepInside = 10;       // pixels of a dialog that stay inside th
 constexpr SI32 kTopLimit = 35;         // a dialog above this needs room at the top
 constexpr SI32 kBottomBar = 24;        // the bottom of the drawing screen kept free
 constexpr SI32 kSnapDistance = 5;      // closer than this to an edge snaps to it
-constexpr SI32 kDefaultScreenYSize = 600;
 constexpr SI16 kMsgBoxDialogId = 0;
 
 bool IsMouseMessage(UI32 message) { return message >= WM_MOUSEMOVE && message <= WM_MOUSEWHEEL; }
@@ -40,7 +40,11 @@ void sMsgBox::Set(CDialogController* owner, const char* title, const char* text,
     siMsgNumber = msgNumber;
 }
 
-CInterfaceMgr::CInterfaceMgr() { SetFaceName(nullptr); }
+CInterfaceMgr::CInterfaceMgr() : m_pToolTip(std::make_unique<CToolTip>(this)) {
+    SetFaceName(nullptr);
+    m_pToolTip->Create(kToolTipSurfaceWidth, kToolTipSurfaceHeight);
+    m_clWorkSurface.Create(kWorkSurfaceWidth, kWorkSurfaceHeight);
+}
 
 CInterfaceMgr::~CInterfaceMgr() {
     m_pDragItem.reset();
@@ -257,8 +261,7 @@ bool CInterfaceMgr::FitsOnScreen(SI32 x, SI32 y, SI32 width, SI32 height) const 
     const sScreenRect& in = m_rcInner;
     if (x + width - kKeepInside < in.left || x + kKeepInside > in.right) return false;
     if (y < kTopLimit && y - kKeepInside < in.top) return false;
-    const cltInterfaceHooks& hooks = InterfaceHooks();
-    const SI32 screenHeight = hooks.GetScreenYSize ? hooks.GetScreenYSize() : kDefaultScreenYSize;
+    const SI32 screenHeight = InterfaceScreenYSize();
     if (y + height > screenHeight - kBottomBar && y > in.bottom) return false;
     if (height > s.bottom - in.bottom) return y <= in.bottom;
     return y + height <= s.bottom;
@@ -420,6 +423,7 @@ void CInterfaceMgr::Action(UI32 now) {
         if (m_uiListChanges != changes && !IsDialog(d)) continue;
         if (d->m_bActionTimer) d->ActionTick(now);
     }
+    m_clSprCache.DropStale();
 }
 
 void CInterfaceMgr::UpdateImeStatus() {}

@@ -13,7 +13,11 @@
 #include "NLib/NDataTypes.h"
 #include "common/records/cltItem.h"
 #include "graphics/CGraphicsDevice.h"
+#include "graphics/SprCache.h"
 #include "interface/CDialogController.h"
+#include "interface/InterfaceDraw.h"
+
+class CToolTip;
 
 // The item being dragged (country switch 97).
 struct sDragItem {
@@ -55,6 +59,32 @@ public:
 
 // The dialog ids of the inventory and its three bag views, whose items may be dropped outside.
 constexpr SI16 kInventoryDialogId = 197;
+
+// The input method's candidate list as the system hands it over (its fixed part; the offsets of the
+// strings follow it there).
+struct sImeCandidateList {
+    UI32 uiSize;
+    UI32 uiStyle;
+    UI32 uiCount;
+    UI32 uiSelection;
+    UI32 uiPageStart;
+    UI32 uiPageSize;
+};
+static_assert(std::is_trivially_copyable_v<sImeCandidateList> && sizeof(sImeCandidateList) == 24);
+
+// One formatted candidate of the edit box's page: its text and the text's length.
+constexpr size_t kCandidateTextSize = 260;
+struct sCandidateEntry {
+    char szText[kCandidateTextSize];
+    SI32 siLength;
+};
+static_assert(std::is_trivially_copyable_v<sCandidateEntry> && sizeof(sCandidateEntry) == 264);
+
+constexpr SI32 kCandidatePageSize = 9;        // candidates a page shows
+constexpr SI32 kWorkSurfaceWidth = 800;       // the candidate window is rendered on it
+constexpr SI32 kWorkSurfaceHeight = 600;
+constexpr SI16 kToolTipSurfaceWidth = 260;
+constexpr SI16 kToolTipSurfaceHeight = 500;
 
 class CInterfaceMgr {
 public:
@@ -115,7 +145,8 @@ public:
     // ---- Input ----
     // True when the interface used the message (the game then does not see it).
     bool MsgProc(UI32 message, uintptr_t* wParam, intptr_t* lParam);
-    // Each listed dialog with its action timer on gets ActionTick.
+    // Each listed dialog with its action timer on gets ActionTick; then the sprite cache drops the
+    // sprites not asked for lately.
     void Action(UI32 now);
     // The input method's open state: no input method reports one here, so it stays 0.
     void UpdateImeStatus();
@@ -143,6 +174,22 @@ public:
     void EndDrag();
     sDragItem* GetDragItem() const { return m_pDragItem.get(); }
 
+    // ---- Drawing ----
+    // The dialogs from the back to the front onto the surface (x, y: the view origin), each locked
+    // apart and fading in while its fade-in time runs, each then given DrawAfter; then the dragged
+    // item or the captured picture and the tooltip beside the cursor, then the candidate window.
+    void Draw(CSurface16* surface, SI16 x, SI16 y);
+    // Renders the input method's candidate page into the candidate image: a vertical list of the
+    // page's candidates with a "page/pages " footer, or a horizontal one. Nothing for an empty list.
+    void SetCandidateWindow(const sImeCandidateList* list, SI32 pageStart, bool vertical,
+                            const sCandidateEntry* entries, SI32 fontHeight, SI32 fontWidth, SI32 fontWeight,
+                            const char* faceName, UI32 textColor);
+    CSprCache& GetSprCache() { return m_clSprCache; }
+    CToolTip* GetToolTip() const { return m_pToolTip.get(); }
+    const CInterfaceImage& GetCandidateImage() const { return m_clCandidateImage; }
+    SI32 GetCandidateWidth() const { return m_siCandidateWidth; }
+    SI32 GetCandidateHeight() const { return m_siCandidateHeight; }
+
     // ---- Message boxes ----
     // The message box (dialog id 0, built through the client's dialog table when missing) shows the
     // request. Nothing without a request or an owner.
@@ -150,7 +197,14 @@ public:
 
     // ---- Fields ----
     SI32 m_siToolTipClaimed = 0;  // the first control of a routing pass has set the tooltip text
-    bool m_bToolTipWanted = false;
+    bool m_bToolTipWanted = false;  // a control under the mouse wants the tooltip this frame
+    // The candidate window: shown and placed by the edit box on every frame its list is open (the
+    // anchor, the composition's height below it and the target clause's x offset).
+    bool m_bCandidateShown = false;
+    SI32 m_siCandidateAnchorX = 0;
+    SI32 m_siCandidateAnchorY = 0;
+    SI32 m_siCandidateLineHeight = 0;
+    SI32 m_siCandidateClauseX = 0;
 
 private:
     friend class CDialogController;
@@ -165,6 +219,8 @@ private:
     bool RouteToDialogs(UI32 message, uintptr_t* wParam, intptr_t* lParam);
     bool ManagerMouse(CDialogController* dialog, UI32 message, bool& covered);
     void CursorPoint(SI32& x, SI32& y) const;
+    void DrawCursorPictures(SI32 x, SI32 y);
+    void DrawCandidateWindow();
 
     CDialogController* m_pFront = nullptr;
     CDialogController* m_pBack = nullptr;
@@ -183,6 +239,12 @@ private:
     bool m_bModalActive = false;
     SI32 m_siImeOpen = 0;
     std::unique_ptr<sDragItem> m_pDragItem;
+    CSprCache m_clSprCache;
+    std::unique_ptr<CToolTip> m_pToolTip;
+    CControllerSurfaceObj m_clWorkSurface;
+    CInterfaceImage m_clCandidateImage;
+    SI32 m_siCandidateWidth = 0;
+    SI32 m_siCandidateHeight = 0;
     UI32 m_uiListChanges = 0;  // counts changes of the list, so a routing pass knows to check
 };
 

@@ -6,7 +6,10 @@ void cltInterfaceHooks::VisitHooks(const NHookVisitor& visit) const {
     visit("GetCursorPos", static_cast<bool>(GetCursorPos));
     visit("SetMouseCapture", static_cast<bool>(SetMouseCapture));
     visit("AdjustMouse", static_cast<bool>(AdjustMouse));
+    visit("GetScreenXSize", static_cast<bool>(GetScreenXSize));
     visit("GetScreenYSize", static_cast<bool>(GetScreenYSize));
+    visit("GetStatusBarHeight", static_cast<bool>(GetStatusBarHeight));
+    visit("GetGlobalImage", static_cast<bool>(GetGlobalImage));
     visit("DestroyInterface", static_cast<bool>(DestroyInterface));
     visit("CreateInterface", static_cast<bool>(CreateInterface));
     visit("DropOutside", static_cast<bool>(DropOutside));
@@ -35,4 +38,24 @@ void GetInterfacePoint(intptr_t lParam, SI32& x, SI32& y) {
 void SetInterfaceCapture(bool capture) {
     const cltInterfaceHooks& hooks = InterfaceHooks();
     if (hooks.SetMouseCapture) hooks.SetMouseCapture(capture);
+}
+
+SI32 InterfaceScreenXSize() {
+    const cltInterfaceHooks& hooks = InterfaceHooks();
+    return hooks.GetScreenXSize ? hooks.GetScreenXSize() : 800;
+}
+
+SI32 InterfaceScreenYSize() {
+    const cltInterfaceHooks& hooks = InterfaceHooks();
+    return hooks.GetScreenYSize ? hooks.GetScreenYSize() : 600;
+}
+
+SI32 InterfaceStatusBarHeight() {
+    const cltInterfaceHooks& hooks = InterfaceHooks();
+    return hooks.GetStatusBarHeight ? hooks.GetStatusBarHeight() : 0;
+}
+
+CSprFile* InterfaceGlobalImage(SI32 index) {
+    const cltInterfaceHooks& hooks = InterfaceHooks();
+    return hooks.GetGlobalImage ? hooks.GetGlobalImage(index) : nullptr;
 }

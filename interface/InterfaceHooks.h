@@ -1,13 +1,14 @@
 #pragma once
 // What the interface toolkit asks of the client above it: the main window's cursor and mouse
-// capture, the client's correction of window points, the screen size, its dialog table and the
-// inventory dialog. Each hook left empty gives the neutral answer written at it.
+// capture, the client's correction of window points, the drawing screen's size and its status bar,
+// its global image table, its dialog table and the inventory dialog. Each hook left empty gives the neutral answer written at it.
 #include <functional>
 
 #include "NLib/NDataTypes.h"
 #include "NLib/NHookVisitor.h"
 
 class CDialogController;
+class CSprFile;
 class cltItem;
 
 struct cltInterfaceHooks {
@@ -17,8 +18,13 @@ struct cltInterfaceHooks {
     std::function<void(bool capture)> SetMouseCapture;
     // The client's correction of a client point for its tool bar. Empty: unchanged.
     std::function<void(SI32& x, SI32& y)> AdjustMouse;
-    // The drawing screen's height in pixels. Empty: 600.
+    // The drawing screen's width and height in pixels. Empty: 800 and 600.
+    std::function<SI32()> GetScreenXSize;
     std::function<SI32()> GetScreenYSize;
+    // The height of the status bar at the bottom of the screen, 0 while it is not counted. Empty: 0.
+    std::function<SI32()> GetStatusBarHeight;
+    // A sprite of the client's global image table (0 to 301), null for none. Empty: null.
+    std::function<CSprFile*(SI32 index)> GetGlobalImage;
     // Deletes a dialog of the client's dialog table and empties its slot. Empty: the dialog is
     // deleted through its destructor.
     std::function<void(CDialogController* dialog)> DestroyInterface;
@@ -42,3 +48,8 @@ void GetInterfaceCursor(SI32& x, SI32& y);
 void GetInterfacePoint(intptr_t lParam, SI32& x, SI32& y);
 // Takes or gives back the main window's mouse.
 void SetInterfaceCapture(bool capture);
+// The hooks' answers, or their neutral ones.
+SI32 InterfaceScreenXSize();
+SI32 InterfaceScreenYSize();
+SI32 InterfaceStatusBarHeight();
+CSprFile* InterfaceGlobalImage(SI32 index);

@@ -1,30 +1,18 @@
 #pragma once
-// What the character parameters ask of owners that are not built yet: the health step and the
-// wear test of the characters' own rules, the guilds, the villages' event statues and the naming
-// quests of the game systems, and the blessing magic of combat. Until each owner installs its
-// answer no health step runs, every item may be worn, no guild, statue or naming record is found
-// and no blessing adds life.
+// What the character parameters ask of owners that are not built yet: the guilds, the villages'
+// event statues and the naming quests of the game systems, and the blessing magic of combat. Until
+// each owner installs its answer no guild, statue or naming record is found and no blessing adds
+// life.
 #include <functional>
 
 #include "NLib/NDataTypes.h"
 #include "NLib/NHookVisitor.h"
 
 class cltCharCommon;
-class cltHealthInfo;
-class cltItem;
 
 constexpr SI32 GUILD_STATUS_VALUES = 6;
 
 struct cltCharParamServices {
-    // ---- the characters' health ----
-    // The health object's step on the record at the level and the main clock; lastStep is the
-    // object's time of its last step. True when the step ran and changed something.
-    std::function<bool(cltHealthInfo* record, SI32& lastStep, SI32 level, UI32 clock)> HealthAction;
-
-    // ---- the characters' item rules ----
-    // Whether the character may wear the item at the equipment position.
-    std::function<bool(const cltCharCommon& character, SI32 pos, const cltItem& item)> CanEquipItem;
-
     // ---- the game systems ----
     // The six status values of a guild (slot order str, dex, vit, mag, hnd, luk); false when the
     // guild is not found.
@@ -39,12 +27,6 @@ struct cltCharParamServices {
     // The life bonus of the character's running blessing.
     std::function<SI32(const cltCharCommon& character)> GetBlessLifeBonus;
 
-    bool Health(cltHealthInfo* record, SI32& lastStep, SI32 level, UI32 clock) const {
-        return HealthAction && HealthAction(record, lastStep, level, clock);
-    }
-    bool MayWear(const cltCharCommon& character, SI32 pos, const cltItem& item) const {
-        return !CanEquipItem || CanEquipItem(character, pos, item);
-    }
     bool GuildStatus(SI32 guildUnique, SI32 (&status)[GUILD_STATUS_VALUES]) const {
         return GetGuildStatus && GetGuildStatus(guildUnique, status);
     }
@@ -57,8 +39,6 @@ struct cltCharParamServices {
     }
 
     void VisitHooks(const NHookVisitor& visit) const {
-        visit("HealthAction", static_cast<bool>(HealthAction));
-        visit("CanEquipItem", static_cast<bool>(CanEquipItem));
         visit("GetGuildStatus", static_cast<bool>(GetGuildStatus));
         visit("HasEventStatue", static_cast<bool>(HasEventStatue));
         visit("GetNamingQuestPercents", static_cast<bool>(GetNamingQuestPercents));

@@ -1,7 +1,6 @@
 #pragma once
-// What the characters' order and use rules ask of the map manager, the game systems and the client
-// core. The owners install their own answers; until then no map refuses a warp, no map is a PK
-// field or an instance, every level is in range, no village has towers or wars, no match or party
+// What the characters' order and use rules ask of the game systems and the client core. The owners
+// install their own answers; until then no village has towers or wars, no match or party
 // exists, no mine is known and no notice is shown.
 #include <functional>
 
@@ -11,15 +10,6 @@
 constexpr SI32 MAX_VILLAGE_TOWER = 4;
 
 struct cltCharRuleServices {
-    // ---- the map manager ----
-    std::function<bool(SI32 mapIndex)> IsNoWarpIn;
-    std::function<bool(SI32 mapIndex)> IsPKField;
-    std::function<bool(SI32 mapIndex, SI32 level)> IsLevelInRange;
-    std::function<bool(SI32 mapIndex)> IsPersonalShopArea;
-    std::function<bool(SI32 mapIndex)> IsInstanceMap;
-    std::function<SI32(SI32 mapIndex)> GetInstanceKind;
-    std::function<SI32(SI32 mapIndex)> GetParentMap;
-
     // ---- the game systems ----
     // The four tower kinds of a village's structure unit; false when the village has none.
     std::function<bool(SI32 village, SI32 (&kinds)[MAX_VILLAGE_TOWER])> GetVillageTowers;
@@ -39,13 +29,6 @@ struct cltCharRuleServices {
     std::function<void(const char* title, const char* text)> ShowNotice;
 
     void VisitHooks(const NHookVisitor& visit) const {
-        visit("IsNoWarpIn", static_cast<bool>(IsNoWarpIn));
-        visit("IsPKField", static_cast<bool>(IsPKField));
-        visit("IsLevelInRange", static_cast<bool>(IsLevelInRange));
-        visit("IsPersonalShopArea", static_cast<bool>(IsPersonalShopArea));
-        visit("IsInstanceMap", static_cast<bool>(IsInstanceMap));
-        visit("GetInstanceKind", static_cast<bool>(GetInstanceKind));
-        visit("GetParentMap", static_cast<bool>(GetParentMap));
         visit("GetVillageTowers", static_cast<bool>(GetVillageTowers));
         visit("IsWarBetween", static_cast<bool>(IsWarBetween));
         visit("IsWorldWar", static_cast<bool>(IsWorldWar));

@@ -76,8 +76,7 @@ void cltCharParam::ClearDerived() {
     const cltKindInfo* kind = pclKindInfo;
     cltPersonInfo* person = pclPerson;
     cltItemManager* items = pclItemManager;
-    cltHealthInfo* health = pclHealthInfo;
-    const SI32 lastStep = siHealthLastStep;
+    const cltHealth health = clHealth;
     const cltBasicAbility keep[] = {clBaseBA, clHorseBA, clGuildBA, clHealthBA, clSetItemBA,
                                     clWeaponMasterBA, clBuffBA, clElixirBA, clEventBA};
     SI32 rates[6];
@@ -88,8 +87,7 @@ void cltCharParam::ClearDerived() {
     pclKindInfo = kind;
     pclPerson = person;
     pclItemManager = items;
-    pclHealthInfo = health;
-    siHealthLastStep = lastStep;
+    clHealth = health;
     std::memcpy(siHealthRate, rates, sizeof rates);
     clBaseBA = keep[0];
     clHorseBA = keep[1];
@@ -107,7 +105,7 @@ void cltCharParam::Init(cltItemManager* items, cltPIPInfo* ip, cltHealthInfo* he
     pclIP = ip;
     pclKindInfo = kind;
     pclAttackDisplay = kind ? &kind->clAttackDisplay : nullptr;
-    pclHealthInfo = health;
+    clHealth.Init(health);
     // every derived value, the stamps, EquipBA, TotalBA, the disguise layer and rate, the flag and
     // the packed record go back to their start; the other layers stay
     ClearDerived();
@@ -159,8 +157,7 @@ SI32 cltCharParam::Calc(cltCharCommon* character, SI32 personId, SI16 weaponSlot
 
     // 3. the health step (the server character sends the change through table entry 10)
     if (programMode == PROGRAMMODE_SERVER && !notPerson && personId != 0 && health &&
-        CharParamServices().Health(pclHealthInfo, siHealthLastStep, a.siLevel,
-                                   pclClient ? pclClient->CurrentClock : 0) &&
+        clHealth.Action(a.siLevel, pclClient ? static_cast<SI32>(pclClient->CurrentClock) : 0) &&
         character)
         character->SetTableEntry(10, 1, 0);
 
@@ -760,7 +757,7 @@ bool cltCharParam::ItemCounts(const CalcArgs& a, SI32 pos, bool wear) const {
 bool cltCharParam::CannotWear(const CalcArgs& a, SI32 pos) const {
     if (!a.pclChar || !a.pclEquip || pos < 0 || pos >= MAX_SHAPE_ITEM) return false;
     const cltItem& item = a.pclEquip[pos];
-    return item.siUnique != 0 && !CharParamServices().MayWear(*a.pclChar, pos, item);
+    return item.siUnique != 0 && !a.pclChar->CanEquipItem(pclItemManager, pos, &item, 0);
 }
 
 bool cltCharParam::RidesHorseType18(const cltCharCommon* character, const cltPersonHorseInfo* horses) const {

@@ -9,6 +9,7 @@
 #include "NLib/NDataTypes.h"
 #include "common/records/BasicRecords.h"
 #include "common/records/CharMakeInfo.h"
+#include "common/characters/cltHealth.h"
 
 class cltCharCommon;
 class cltCharTable;
@@ -132,8 +133,7 @@ public:
     SI32 siDisguiseRate = 0;  // 0..100
     SI32 siReserved = 0;
     // The health object: the record it is bound to and the main clock at its last step.
-    cltHealthInfo* pclHealthInfo = nullptr;
-    SI32 siHealthLastStep = 0;
+    cltHealth clHealth;
 
     // ---- the rate rules ----
     SI16 siMinDamage = 0;

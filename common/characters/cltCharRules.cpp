@@ -15,6 +15,7 @@
 #include "common/items/ItemServices.h"
 #include "common/items/cltItemInfo.h"
 #include "common/items/cltItemManager.h"
+#include "common/map/cltMapManager.h"
 #include "common/records/ItemTypeNumbers.h"
 #include "common/records/KindConstants.h"
 #include "common/records/PSkillInfoOps.h"
@@ -36,9 +37,11 @@ SI32 Today() {
     return date.GetDateVary();
 }
 
-bool IsInstance(SI32 map) { return Rules().IsInstanceMap && Rules().IsInstanceMap(map); }
-SI32 ParentOf(SI32 map) { return Rules().GetParentMap ? Rules().GetParentMap(map) : map; }
-bool LevelInRange(SI32 map, SI32 level) { return !Rules().IsLevelInRange || Rules().IsLevelInRange(map, level); }
+// Without a map manager no map refuses a warp and none is an instance.
+const cltMapManager* Maps() { return pclClient ? pclClient->pclMapManager : nullptr; }
+bool IsInstance(SI32 map) { return Maps() && Maps()->IsInstanceMap(map); }
+SI32 ParentOf(SI32 map) { return Maps() ? Maps()->GetParentMap(map) : map; }
+bool LevelInRange(SI32 map, SI32 level) { return !Maps() || Maps()->IsLevelInRange(map, level); }
 
 constexpr SI32 STATUS_CANNOT_FIGHT = 32;
 constexpr SI32 MAP_GM_ONLY = 329;
@@ -361,16 +364,17 @@ bool cltCharCommon::CanWarpToMap(SI32 mapIndex) {
     const SI32 here = GetMapIndex();
     if (IsServerMode()) {
         if (On(Switch_Server_Event) && IsServerEventMap(mapIndex)) return false;
-        if (Rules().IsNoWarpIn && Rules().IsNoWarpIn(mapIndex)) return false;
+        const cltMapManager* maps = Maps();
+        if (maps && maps->IsNoWarpIn(mapIndex)) return false;
         if (mapIndex == 108 && GetLevel() > 10) return false;
-        if (pclClient->uiPKSwitch != 1 && Rules().IsPKField && Rules().IsPKField(mapIndex)) return false;
+        if (pclClient->uiPKSwitch != 1 && maps && maps->IsPKField(mapIndex)) return false;
         if (!LevelInRange(mapIndex, GetLevel())) return false;
-        const auto& shopArea = Rules().IsPersonalShopArea;
-        if (uiPersonalShop[0] && shopArea && shopArea(here) && !shopArea(mapIndex)) return false;
+        if (uiPersonalShop[0] && maps && maps->IsPersonalShopArea(here) && !maps->IsPersonalShopArea(mapIndex))
+            return false;
     }
     if (!IsInstance(mapIndex)) return true;
     if (!IsInstance(here)) return false;
-    const SI32 kind = Rules().GetInstanceKind ? Rules().GetInstanceKind(mapIndex) : 0;
+    const SI32 kind = Maps()->GetInstanceKind(mapIndex);
     if (kind == 1) return ParentOf(mapIndex) == ParentOf(here);
     return kind != 2 && kind != 4;
 }

@@ -44,6 +44,11 @@ public:
     // Lowers the first organ whose current disease has the unique by one level (+10 to that organ
     // while it is below 10; no disease left at the new level means level 0); false when none has it.
     bool CureDisease(SI32 unique);
+    // The status window's health text: hunger and organs from this record, then the services, buffs
+    // and premiums of the player's own character (id 1) with their end dates and the weapon-master
+    // bonus in hand, cut to the buffer (nothing copied for a negative size). False, the buffer
+    // untouched, without a valid character 1.
+    bool MakeExplainText(SI32 level, char* buffer, SI16 size) const;
 
     SI32 siLastStepClock = 0;
 

@@ -12,6 +12,7 @@
 #include "common/characters/cltCharCommon.h"
 #include "common/characters/cltCharManager.h"
 #include "common/characters/cltMagicManager.h"
+#include "common/characters/cltScreenMsg.h"
 #include "common/items/ItemCharServices.h"
 #include "common/items/ItemClientServices.h"
 #include "common/items/ItemServices.h"
@@ -22,6 +23,7 @@
 #include "common/items/cltItemManager.h"
 #include "common/items/cltNPCItemList.h"
 #include "common/logic/StandInManagers.h"
+#include "common/map/cltFatherList.h"
 #include "common/map/cltFieldObjectInfo.h"
 #include "common/map/cltGateManager.h"
 #include "common/map/cltMapManager.h"
@@ -176,6 +178,7 @@ bool CreateCommonManagers(cltCommonLogic* main, void* mainWindow) {
     Progress(25);
     cltMapManager* maps = main->Install(&M::pclMapManager, new cltMapManager(mode, main->uiServiceArea, main->pclVillageManager));
     maps->SetInstantGateManager(std::make_unique<cltInstantGateManager>(maps));
+    main->Install(&M::pclFatherList, new cltFatherList());
 
     Progress(26);
     main->Install(&M::pclBulletManager, new cltBulletManager(mode));

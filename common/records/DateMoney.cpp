@@ -33,6 +33,19 @@ void cltDate::Set(SI32 year, SI32 month, SI32 day, SI32 hour, SI32 minute) {
     MakeFromWord(w);
 }
 
+void cltDate::SetFromDays(SI32 days) {
+    const UI32 kept = GetWord() & 0xE0000000u;
+    const SI32 inYear = days % 360;
+    Set(days / 360, inYear / 30 + 1, inYear % 30 + 1, 0, 0);
+    MakeFromWord(GetWord() | kept);
+}
+
+void cltDate::SetFromHourCount(SI32 hours) {
+    const UI32 kept = GetWord() & 0xE0000000u;
+    Set(hours / 8640, hours % 8640 / 720 + 1, hours % 720 / 24 + 1, hours % 24, 0);
+    MakeFromWord(GetWord() | kept);
+}
+
 bool cltDate::GetDateText(char* buffer, SI32 size) const {
     if (!buffer || size < 1) return false;
     return FormatDataText(buffer, static_cast<size_t>(size), GetTxtFromMgr(3808),

@@ -15,7 +15,7 @@ struct cltDate {
     UI32 uiDay : 6;     // bits 12-17
     UI32 uiHour : 5;    // bits 18-22
     UI32 uiMinute : 6;  // bits 23-28
-    UI32 uiZero : 3;    // bits 29-31, always 0 after Set
+    UI32 uiZero : 3;    // bits 29-31, always 0 after Set, kept by SetFromDays and SetFromHourCount
 
     cltDate() { MakeFromWord(0); }
 
@@ -33,6 +33,17 @@ struct cltDate {
     SI32 GetDateVary() const {
         return static_cast<SI32>(uiYear) * 360 + static_cast<SI32>(uiMonth) * 30 + static_cast<SI32>(uiDay) - 31;
     }
+    // Hours since the calendar's start: year × 8,640 + month × 720 + day × 24 + hour − 744.
+    SI32 GetHourCount() const {
+        return static_cast<SI32>(uiYear) * 8640 + static_cast<SI32>(uiMonth) * 720 + static_cast<SI32>(uiDay) * 24 +
+               static_cast<SI32>(uiHour) - 744;
+    }
+    // The date of a day count (the inverse of GetDateVary) at hour 0; bits 18-28 cleared, bits 29-31
+    // kept.
+    void SetFromDays(SI32 days);
+    // The date and hour of an hour count (the inverse of GetHourCount); bits 23-28 cleared, bits
+    // 29-31 kept.
+    void SetFromHourCount(SI32 hours);
     // Text 3808 filled with year, month, day and hour, cut to the buffer. False (nothing written)
     // for a null buffer or a size below 1.
     bool GetDateText(char* buffer, SI32 size) const;

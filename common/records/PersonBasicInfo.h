@@ -88,6 +88,13 @@ struct stBuf {
     SI16 siType;
     UI8 uiPad[2];
     SI32 siOverTime;  // end time, a count of game hours
+
+    void Set(SI16 kind, SI16 power, SI32 overTime, SI16 type) {
+        siKind = kind;
+        siPower = power;
+        siOverTime = overTime;
+        siType = type;
+    }
 };
 VARDUN_WIRE_RECORD(stBuf, 12);
 static_assert(offsetof(stBuf, siType) == 4 && offsetof(stBuf, siOverTime) == 8);

@@ -11,6 +11,7 @@
 #include "common/characters/CharRuleServices.h"
 #include "common/characters/CharParamServices.h"
 #include "common/characters/CharServices.h"
+#include "common/characters/ScreenMsgServices.h"
 #include "common/characters/cltCharServer.h"
 #include "common/items/ItemCharServices.h"
 #include "common/items/ItemClientServices.h"
@@ -72,13 +73,6 @@ const std::set<std::string> kNotYetOwnedShared = {
     "CharServices.GetPointedCharId",           // client core: mouse picking
     "BaseObjectHooks.ToggleVillageManager",    // world map: villages
     "InterfaceHooks.DropOutside",              // menus, panels and inventory: inventory dialog
-    "CharRuleServices.IsNoWarpIn",             // map: map manager
-    "CharRuleServices.IsPKField",              // map: map manager
-    "CharRuleServices.IsLevelInRange",         // map: map manager
-    "CharRuleServices.IsPersonalShopArea",     // map: map manager
-    "CharRuleServices.IsInstanceMap",          // map: map manager
-    "CharRuleServices.GetInstanceKind",        // map: map manager
-    "CharRuleServices.GetParentMap",           // map: map manager
     "CharRuleServices.GetVillageTowers",       // game systems: village structures
     "CharRuleServices.IsWarBetween",           // game systems: villages
     "CharRuleServices.IsWorldWar",             // game systems: villages
@@ -86,12 +80,16 @@ const std::set<std::string> kNotYetOwnedShared = {
     "CharRuleServices.NotifyPartyMove",        // game systems: parties
     "CharRuleServices.HasMine",                // game systems: mines
     "CharRuleServices.ShowNotice",             // client core: dialog table
-    "CharParamServices.HealthAction",          // characters: health
-    "CharParamServices.CanEquipItem",          // characters: item-use rules
     "CharParamServices.GetGuildStatus",        // game systems: guilds
     "CharParamServices.HasEventStatue",        // game systems: village structures
     "CharParamServices.GetNamingQuestPercents",  // game systems: naming quests
     "CharParamServices.GetBlessLifeBonus",     // combat: blessing magic
+    "ScreenMsgServices.SetBlackWarRanking",    // dialogs: black-army war dialog
+    "ScreenMsgServices.GetQuestStatusText",    // game systems: quests
+    "ScreenMsgServices.GetQuestNPCKind",       // game systems: quests
+    "ScreenMsgServices.GetQuestClearCond",     // game systems: quests
+    "ScreenMsgServices.IsAllClear",            // game systems: quests
+    "ScreenMsgServices.IsQuestClearCond",      // characters: quest conditions
     "MapEventServices.GetInstanceCounters",    // server characters: instance counters
     "MapEventServices.StartInstance",          // server core: instance manager
     "MapEventServices.ReleaseInstance",        // server core: instance manager
@@ -113,7 +111,9 @@ const std::set<std::string> kClientOnly = {
     "ItemClientServices.SendMsg",          "ItemClientServices.pclCharTable",
     "MainWindowHooks.InterfaceMsgProc",    "MainWindowHooks.InterfaceTimer",
     "MainWindowHooks.ImeOpenStatusChanged", "InterfaceHooks.GetCursorPos",
-    "InterfaceHooks.SetMouseCapture",      "SoundServices.GetGameStatus",
+    "InterfaceHooks.SetMouseCapture",      "InterfaceHooks.GetScreenXSize",
+    "InterfaceHooks.GetScreenYSize",       "InterfaceHooks.GetStatusBarHeight",
+    "SoundServices.GetGameStatus",
     "ClientMapServices.IsVillageMap",      "ClientMapServices.GetMapName",
     "ClientMapServices.GetMapMusicFile",   "ClientMapServices.GetMapFileName",
     "ClientMapServices.FindNearVillage",   "ClientMapServices.GetVillageName",
@@ -124,8 +124,10 @@ const std::set<std::string> kClientOnly = {
     "MainWindowHooks.OpenExitDialog",      "MainWindowHooks.Paint",
     "MainWindowHooks.IsGraphicsReady",     "MainWindowHooks.RestoreSurfaces",
     "MainWindowHooks.RestoreDisplayMode",  "CharServices.pclChatSurface",
-    "InterfaceHooks.AdjustMouse",          "InterfaceHooks.GetScreenYSize",
+    "InterfaceHooks.AdjustMouse",          "InterfaceHooks.GetGlobalImage",
     "InterfaceHooks.DestroyInterface",     "InterfaceHooks.CreateInterface",
+    "ScreenMsgServices.CreateInterface",   "ScreenMsgServices.DestroyInterface",
+    "ScreenMsgServices.GetGlobalSpr",
 };
 
 std::set<std::string> Visit(bool installed) {
@@ -153,6 +155,7 @@ std::set<std::string> Visit(bool installed) {
     InterfaceHooks().VisitHooks(collect("InterfaceHooks"));
     CharRuleServices().VisitHooks(collect("CharRuleServices"));
     CharParamServices().VisitHooks(collect("CharParamServices"));
+    ScreenMsgServices().VisitHooks(collect("ScreenMsgServices"));
     MapEventServices().VisitHooks(collect("MapEventServices"));
     ServerCharHooks().VisitHooks(collect("ServerCharHooks"));
     return out;

@@ -38,19 +38,24 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::vector<UI8> status = Message(data + split, size - split, MSG_WORLD_STATUS);
 
     NWorldList worlds;
-    const UI16 n = Count(list);
-    const bool fits = list.size() >= NWorldList::kListHeaderSize && n <= NWorldList::kMaxWorlds &&
+    UI16 n = Count(list);
+    // A longer list than the table holds keeps its first hundred.
+    const bool fits = list.size() >= NWorldList::kListHeaderSize &&
                       NWorldList::kListHeaderSize + size_t(n) * sizeof(sWorldInfo) <= list.size();
     if (worlds.LoadList(list.data()) != fits) __builtin_trap();
     if (!fits) {
         if (worlds.GetCount() != 0) __builtin_trap();
         return 0;
     }
-    if (worlds.GetCount() != n) __builtin_trap();
+    const UI16 full = n;
+    if (n > NWorldList::kMaxWorlds) n = NWorldList::kMaxWorlds;
+    if (worlds.GetCount() != n || full < n) __builtin_trap();
     std::vector<UI8> built(NWorldList::kMaxListMsgSize);
     const size_t total = worlds.BuildList(built.data(), built.size());
     if (total != NWorldList::kListHeaderSize + size_t(n) * sizeof(sWorldInfo) ||
-        std::memcmp(built.data() + kPacketHeaderSize, list.data() + kPacketHeaderSize, total - kPacketHeaderSize) != 0)
+        Count(std::vector<UI8>(built.begin(), built.begin() + total)) != n ||
+        std::memcmp(built.data() + NWorldList::kListHeaderSize, list.data() + NWorldList::kListHeaderSize,
+                    total - NWorldList::kListHeaderSize) != 0)
         __builtin_trap();
 
     // Lookups by position, name and key stay within the table; names need not be terminated.
@@ -69,7 +74,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     // Statuses rewrite the worlds in list order, as far as both go.
     const UI16 k = Count(status);
-    const bool statusFits = status.size() >= NWorldList::kListHeaderSize && k <= NWorldList::kMaxWorlds &&
+    const bool statusFits = status.size() >= NWorldList::kListHeaderSize &&
                             NWorldList::kListHeaderSize + size_t(k) * sizeof(sWorldStatus) <= status.size();
     if (worlds.LoadStatus(status.data()) != statusFits) __builtin_trap();
     for (SI32 i = 1; i <= n; ++i) {

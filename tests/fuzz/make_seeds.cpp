@@ -544,6 +544,19 @@ const std::map<std::string, std::function<Seeds(const fs::path&)>>& Makers() {
                  s.push_back({"text", Cat({{choice, width}, Text(text)})});
              return s;
          }},
+        {"fuzz_screenmsg",
+         [](const fs::path&) {
+             // a byte of choices (code page, switch 119, origin), then notice lines one a line
+             Seeds s;
+             for (auto [choice, text] : std::initializer_list<std::pair<UI8, const char*>>{
+                      {0x00, "one <C05>two</C> three\nab<xcd\nab</xyz"},
+                      {0x14, "ab<C\nab</\n<\n<c9"},
+                      {0x21, "\xB0\xA1<C12>\xB0\xA1</c>\xB3\nline\nline\nline"},
+                      {0x46, "<C01><C02><C03></C></C>x\n\n\n\n\n\n\n\n\n\n\n\n"}})
+                 s.push_back({"lines", Cat({{choice}, Text(text)})});
+             s.push_back({"long", Cat({{0x07}, Text(std::string(300, 'w') + "<C" + "\n" + std::string(255, '<'))})});
+             return s;
+         }},
         {"fuzz_textscan",
          [](const fs::path&) {
              Seeds s;

@@ -28,16 +28,6 @@ TEST_F(ControllerTest, HitTestLeavesAllFourEdgesOutsideAndNeverHitsAHiddenContro
     EXPECT_EQ(d->ControllerAt(20, 30), nullptr);
 }
 
-TEST_F(ControllerTest, PixelTestOnlyMattersWithoutTheFrameFlag) {
-    TestDialog* d = TestDialog::Make("d", 5, 100, 100, 200, 200);
-    TestControl* c = d->AddControl("c", 1, CONTROLLER_KIND_BUTTON, 10, 20, 30, 40);
-    c->m_bPixelHitTest = true;
-    EXPECT_TRUE(c->IsInside(20, 30));
-    c->m_bFrameFlag = false;
-    EXPECT_TRUE(c->IsInside(20, 30));  // without a sprite cache every pixel counts as opaque
-    EXPECT_FALSE(c->IsInside(10, 30));
-}
-
 TEST_F(ControllerTest, ControlsKeepCreationOrderAndTheFirstCreatedIsHitFirst) {
     TestDialog* d = TestDialog::Make("d", 5, 100, 100, 200, 200);
     TestControl* a = d->AddControl("a", 1, CONTROLLER_KIND_BUTTON, 0, 0, 50, 50);

@@ -598,35 +598,30 @@ TEST_F(CharParamTest, ASummonsOwnerRaisesItsDamageArmourAndStamina) {
 }
 
 TEST_F(CharParamTest, TheServerRunsTheHealthStepOfAPersonAndSendsWhatChanged) {
-    struct Step {
-        SI32 level;
-        UI32 clock;
-    };
-    std::vector<Step> steps;
-    CharParamServices().HealthAction = [&](cltHealthInfo* record, SI32& lastStep, SI32 level, UI32 clock) {
-        EXPECT_NE(record, nullptr);
-        steps.push_back({level, clock});
-        lastStep = static_cast<SI32>(clock);
-        return clock > 100;
-    };
     cltCharCommon* c = Person(PROGRAMMODE_SERVER);
     auto* server = dynamic_cast<cltCharServer*>(c);
     ASSERT_NE(server, nullptr);
-    c->GetPersonInfo()->clIP.clCommon.siLevel = 33;
+    c->GetPersonInfo()->clIP.clCommon.siLevel = 10;
+    cltHealthInfo& health = c->GetPersonInfo()->clHealthInfo;
+    health.siInnerOrg2 = -5;  // an organ below zero without a disease recovers one a step
     main->CurrentClock = 100;
     c->UpdateParam();
-    EXPECT_EQ(server->siTableEntry[10][0], 0);  // nothing changed
-    main->CurrentClock = 200;
+    EXPECT_EQ(server->siTableEntry[10][0], 0);  // within a minute of the start: no step
+    EXPECT_EQ(health.siInnerOrg2, -5);
+    main->CurrentClock = 70000;
     c->UpdateParam();
     EXPECT_EQ(server->siTableEntry[10][0], 1);
-    EXPECT_EQ(c->clParam.siHealthLastStep, 200);
-    ASSERT_EQ(steps.size(), 3u);  // the set-up's own calculation ran it too
-    EXPECT_EQ(steps[2].level, 33);
-    // not in the client, not for a record without a person id
-    steps.clear();
-    c = Person(PROGRAMMODE_CLIENT);
+    EXPECT_EQ(health.siInnerOrg2, -4);
+    EXPECT_EQ(c->clParam.clHealth.siLastStepClock, 70000);
+    main->CurrentClock = 80000;  // the next step waits for the minute
     c->UpdateParam();
-    EXPECT_TRUE(steps.empty());
+    EXPECT_EQ(health.siInnerOrg2, -4);
+    // not in the client
+    c = Person(PROGRAMMODE_CLIENT);
+    c->GetPersonInfo()->clHealthInfo.siInnerOrg2 = -5;
+    main->CurrentClock = 200000;
+    c->UpdateParam();
+    EXPECT_EQ(c->GetPersonInfo()->clHealthInfo.siInnerOrg2, -5);
 }
 
 TEST_F(CharParamTest, AWeaponTheCharacterMayNotWearCountsFourFifths) {
@@ -658,9 +653,7 @@ TEST_F(CharParamTest, AWeaponTheCharacterMayNotWearCountsFourFifths) {
     EXPECT_EQ(c->clParam.siWeaponMinDamage, 50);
     EXPECT_EQ(c->clParam.siWeaponMaxDamage, 80);
 
-    CharParamServices().CanEquipItem = [](const cltCharCommon&, SI32 pos, const cltItem& item) {
-        return !(pos == eWeapon1 && item.siUnique == 1010);
-    };
+    info->sCondition.siReserved = 4;  // only a game master of level 2 may wear it
     for (bool plain : {false, true}) {
         SCOPED_TRACE(plain);
         main->SetCountrySwitch(Switch_StatusBug, plain);

@@ -193,9 +193,12 @@ TEST_F(CharRulesTest, ActingAndEnteringMapsFollowTheGameMasterLevel) {
     platform::TakeRecordedErrors();
 
     // an instance map is entered only from an instance map of the same parent (kind 1)
-    CharRuleServices().IsInstanceMap = [](SI32 map) { return map >= 300; };
-    CharRuleServices().GetInstanceKind = [](SI32 map) { return map == 310 ? 2 : 1; };
-    CharRuleServices().GetParentMap = [](SI32 map) { return map / 10; };
+    for (SI32 map : {301, 302, 310, 311}) {
+        sMapInfoColumns columns = {};
+        columns.siParent = map / 10;
+        columns.siInstanceKind = map == 310 ? 2 : 1;
+        main->pclMapManager->SetMapInfo(map, columns);
+    }
     hero->GetPersonInfo()->clBI.SetMapIndex(5);
     EXPECT_TRUE(hero->CanWarpToMap(6));
     EXPECT_FALSE(hero->CanWarpToMap(301));
@@ -203,6 +206,37 @@ TEST_F(CharRulesTest, ActingAndEnteringMapsFollowTheGameMasterLevel) {
     EXPECT_TRUE(hero->CanWarpToMap(301));
     EXPECT_FALSE(hero->CanWarpToMap(311));
     EXPECT_FALSE(hero->CanWarpToMap(310));  // kind 2 never
+}
+
+TEST_F(CharRulesTest, TheServerRefusesWarpsByTheMapInformation) {
+    Start(PROGRAMMODE_SERVER);
+    AddOwnSlot(60);
+    cltCharCommon* hero = Hero(30);
+    auto map = [&](SI32 index, auto&& set) {
+        sMapInfoColumns columns = {};
+        columns.siMaxLevel = 100;
+        set(columns);
+        main->pclMapManager->SetMapInfo(index, columns);
+    };
+    map(5, [](sMapInfoColumns& c) { c.siShopArea = 1; });
+    map(6, [](sMapInfoColumns&) {});
+    map(7, [](sMapInfoColumns& c) { c.siNoWarpIn = 1; });
+    map(8, [](sMapInfoColumns& c) { c.siPKField = 1; });
+    map(9, [](sMapInfoColumns& c) { c.siMinLevel = 40; });
+    map(11, [](sMapInfoColumns& c) { c.siShopArea = 1; });
+    hero->GetPersonInfo()->clBI.SetMapIndex(5);
+    EXPECT_TRUE(hero->CanWarpToMap(6));
+    EXPECT_FALSE(hero->CanWarpToMap(7));
+    EXPECT_FALSE(hero->CanWarpToMap(9));   // below the map's level range
+    EXPECT_FALSE(hero->CanWarpToMap(12));  // no map information: no level range
+    main->uiPKSwitch = 0;
+    EXPECT_FALSE(hero->CanWarpToMap(8));
+    main->uiPKSwitch = 1;
+    EXPECT_TRUE(hero->CanWarpToMap(8));
+    // an open personal shop stays within the shop areas
+    hero->uiPersonalShop[0] = 1;
+    EXPECT_FALSE(hero->CanWarpToMap(6));
+    EXPECT_TRUE(hero->CanWarpToMap(11));
 }
 
 TEST_F(CharRulesTest, AWarpLimitDateBeforeTodayRefusesTheFreeWarpOnBothSides) {

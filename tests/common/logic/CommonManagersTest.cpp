@@ -54,6 +54,8 @@ TEST_F(CommonManagersTest, BuildsEveryManagerOverTheGameFolder) {
     EXPECT_NE(main->pclEventStructureInfo, nullptr);
     ASSERT_NE(main->pclDiseaseManager, nullptr);
     EXPECT_NE(main->pclOrderBuffer, nullptr);  // the client's order requests
+    EXPECT_NE(main->pclHeadChatManager, nullptr);  // the screen messages, in every mode
+    EXPECT_NE(main->pclFatherList, nullptr);
     // with the null cursor device the slots stay empty
     ASSERT_NE(main->pclCursorManager, nullptr);
     EXPECT_FALSE(main->pclCursorManager->HasCursor(CURSOR_NORMAL));
@@ -73,6 +75,8 @@ TEST_F(CommonManagersTest, TheServerModeBuildsTheServerItemManager) {
     ASSERT_TRUE(CreateCommonManagers(main.get(), nullptr));
     EXPECT_NE(dynamic_cast<cltItemManagerServer*>(main->pclItemManager), nullptr);
     EXPECT_NE(main->pclOrderBuffer, nullptr);  // built in every mode; only the client sends from it
+    EXPECT_NE(main->pclHeadChatManager, nullptr);
+    EXPECT_NE(main->pclFatherList, nullptr);
     main.reset();
     EXPECT_EQ(pclClient, nullptr);
 }

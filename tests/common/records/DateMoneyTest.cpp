@@ -48,6 +48,45 @@ TEST(Date, DayCount) {
     }
 }
 
+// The day count and the hour count are read back by the setters that build a date from them.
+TEST(Date, DayAndHourCountsRoundTrip) {
+    struct {
+        SI32 days, y, mo, d;
+    } days[] = {{0, 0, 1, 1}, {359, 0, 12, 30}, {360, 1, 1, 1}, {92159, 255, 12, 30}, {29, 0, 1, 30}, {30, 0, 2, 1}};
+    for (auto& c : days) {
+        cltDate d;
+        d.Set(3, 4, 5, 6, 7);
+        d.MakeFromWord(d.GetWord() | 0xA0000000u);  // bits 29-31 belong to someone else
+        d.SetFromDays(c.days);
+        EXPECT_EQ(d.uiYear, static_cast<UI32>(c.y)) << c.days;
+        EXPECT_EQ(d.uiMonth, static_cast<UI32>(c.mo)) << c.days;
+        EXPECT_EQ(d.uiDay, static_cast<UI32>(c.d)) << c.days;
+        EXPECT_EQ(d.uiHour, 0u);
+        EXPECT_EQ(d.uiMinute, 0u);
+        EXPECT_EQ(d.GetWord() >> 29, 5u);
+        EXPECT_EQ(d.GetDateVary(), c.days);
+    }
+
+    cltDate start;
+    start.Set(0, 1, 1, 0, 0);
+    EXPECT_EQ(start.GetHourCount(), 0);
+    for (SI32 hours : {0, 23, 24, 719, 720, 8639, 8640, 123457, 255 * 8640 + 8639}) {
+        cltDate d;
+        d.Set(9, 9, 9, 9, 63);  // minutes set: bits 23-28 are cleared
+        d.MakeFromWord(d.GetWord() | 0xE0000000u);
+        d.SetFromHourCount(hours);
+        EXPECT_EQ(d.GetHourCount(), hours);
+        EXPECT_EQ(d.uiMinute, 0u) << hours;
+        EXPECT_EQ(d.GetWord() >> 29, 7u) << hours;
+    }
+    cltDate d;
+    d.SetFromHourCount(8640 + 2 * 720 + 3 * 24 + 5);
+    EXPECT_EQ(d.uiYear, 1u);
+    EXPECT_EQ(d.uiMonth, 3u);
+    EXPECT_EQ(d.uiDay, 4u);
+    EXPECT_EQ(d.uiHour, 5u);
+}
+
 TEST(Money, AdditionsAreCappedWithoutOverflow) {
     constexpr SI64 kMax = std::numeric_limits<SI64>::max();
     struct {

@@ -1,0 +1,6 @@
+#include "common/characters/ScreenMsgServices.h"
+
+cltScreenMsgServices& ScreenMsgServices() {
+    static cltScreenMsgServices services;
+    return services;
+}

@@ -1,0 +1,73 @@
+#pragma once
+// What the screen messages ask of owners above the characters: the global images of the client
+// core and its dialog table, the black-army war dialog, the quest manager and the characters' quest
+// conditions. Until each owner installs its answer no image is drawn, no dialog opens, no quest
+// shows progress and no condition is met.
+#include <functional>
+
+#include "NLib/NDataTypes.h"
+#include "NLib/NHookVisitor.h"
+
+class CSprFile;
+class cltPersonInfo;
+class cltPersonQuestInfo;
+
+constexpr SI32 DIALOG_BLACKWAR_REFORM_RUN = 302;
+constexpr SI32 SCREENMSG_RANK_LINES = 5;
+constexpr SI32 SCREENMSG_RANK_TEXT = 128;
+
+// A quest's clear condition as the quest manager holds it.
+struct cltQuestClearCond {
+    SI16 siKind = 0;
+    SI32 siParam = 0;
+    SI32 siCount = 0;
+};
+
+struct cltScreenMsgServices {
+    // ---- the client core ----
+    // Global image n of the client's table, loaded on first use; null when missing.
+    std::function<CSprFile*(SI32 index)> GetGlobalSpr;
+    // Builds the dialog of the index into the dialog table when it is not there; closes it.
+    std::function<void(SI32 index)> CreateInterface;
+    std::function<void(SI32 index)> DestroyInterface;
+
+    // ---- the dialogs: the black-army war dialog (302) ----
+    std::function<void(const char* title, const char (&first)[SCREENMSG_RANK_LINES][SCREENMSG_RANK_TEXT],
+                       const char (&second)[SCREENMSG_RANK_LINES][SCREENMSG_RANK_TEXT])>
+        SetBlackWarRanking;
+
+    // ---- the game systems: quests ----
+    // The player's progress text of the current quest of a type; false when none was written.
+    std::function<bool(SI32 questType, SI32 questUnique, char* buffer, SI32 size)> GetQuestStatusText;
+    // The kind of the NPC that gives quests of the type, 0 when none.
+    std::function<SI32(SI32 questType)> GetQuestNPCKind;
+    // The clear condition of the player's current quest of a type (the person's own special quest
+    // record for types 0, 20 and 41, else the quest table's record) and the quest type that record
+    // names; false when there is no record.
+    std::function<bool(const cltPersonInfo& person, SI32 questType, SI32 questUnique, cltQuestClearCond& cond,
+                       SI32& recordType)>
+        GetQuestClearCond;
+    // Whether every quest of the type is cleared in the person's quest progress.
+    std::function<bool(const cltPersonQuestInfo& progress, SI32 questType)> IsAllClear;
+
+    // ---- the characters: quest conditions ----
+    // Whether the player's character meets the condition of its quest of the type.
+    std::function<bool(SI32 questType, const cltQuestClearCond& cond)> IsQuestClearCond;
+
+    CSprFile* GlobalSpr(SI32 index) const { return GetGlobalSpr ? GetGlobalSpr(index) : nullptr; }
+
+    void VisitHooks(const NHookVisitor& visit) const {
+        visit("GetGlobalSpr", static_cast<bool>(GetGlobalSpr));
+        visit("CreateInterface", static_cast<bool>(CreateInterface));
+        visit("DestroyInterface", static_cast<bool>(DestroyInterface));
+        visit("SetBlackWarRanking", static_cast<bool>(SetBlackWarRanking));
+        visit("GetQuestStatusText", static_cast<bool>(GetQuestStatusText));
+        visit("GetQuestNPCKind", static_cast<bool>(GetQuestNPCKind));
+        visit("GetQuestClearCond", static_cast<bool>(GetQuestClearCond));
+        visit("IsAllClear", static_cast<bool>(IsAllClear));
+        visit("IsQuestClearCond", static_cast<bool>(IsQuestClearCond));
+    }
+};
+
+// The one set the screen messages ask.
+cltScreenMsgServices& ScreenMsgServices();
