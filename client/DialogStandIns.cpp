@@ -4,11 +4,19 @@
 
 #include "NLib/NTextMgr.h"
 #include "client/DialogTable.h"
+#include "graphics/CGraphics.h"
+#include "graphics/CGraphicsDevice.h"
 
 namespace {
 
+// Stand-ins open in a grid by index, so that several shown at once stay apart.
 constexpr SI16 kStandInX = 100;
 constexpr SI16 kStandInY = 100;
+constexpr SI16 kGridColumns = 4;
+constexpr SI16 kGridRows = 5;
+constexpr SI16 kGridWidth = 220;
+constexpr SI16 kGridHeight = 120;
+constexpr SI16 kTitleHeight = 20;
 constexpr SI16 kBagViewTextBase = 6349;  // texts 6349 to 6351 title the bag views 238 to 240
 
 template <class T, SI16 kIndex = 0>
@@ -89,8 +97,20 @@ void cltStandInDlg::Create() {
 
 void cltStandInDlg::Build(SI16 id) {
     const char* name = GetDialogRow(m_siIndex).className;
-    CreateDialog(id, DIALOG_KIND_TOP, nullptr, nullptr, name ? name : "", "", 0, true, 9, kStandInX, kStandInY,
-                 m_siStandInWidth, m_siStandInHeight, true, true, false, 0);
+    const SI16 x = static_cast<SI16>(kStandInX + m_siIndex % kGridColumns * kGridWidth);
+    const SI16 y = static_cast<SI16>(kStandInY + m_siIndex / kGridColumns % kGridRows * kGridHeight);
+    CreateDialog(id, DIALOG_KIND_TOP, nullptr, nullptr, name ? name : "", "", 0, true, 9, x, y, m_siStandInWidth,
+                 m_siStandInHeight, true, true, false, 0);
+}
+
+void cltStandInDlg::DrawBack(SI16 x, SI16 y) {
+    // a plain panel under the title, so that the stand-in is seen
+    CGraphicsDevice& device = g_Graphics.Device();
+    const SI32 left = x + m_siX, top = y + m_siY + kTitleHeight;
+    const SI32 right = left + m_siWidth - 1, bottom = y + m_siY + m_siHeight - 1;
+    if (bottom <= top) return;
+    device.FillBox(left, top, right, bottom, device.MakeRGB(40, 48, 72));
+    device.DrawBox(left, top, right, bottom, device.MakeRGB(115, 130, 175));
 }
 
 // ---- cltLetterStandIn ----

@@ -17,11 +17,13 @@ class cltDialogClasses;
 // Registers the client's own dialog classes: the empty dialogs and the stand-ins.
 void RegisterClientDialogClasses(cltDialogClasses& classes);
 
-// A frame of 200 x 100 at (100, 100) that builds once; later Creates only count.
+// A panel of 200 x 100 with the class's name as its title, placed by its index, that builds once;
+// later Creates only count.
 class cltStandInDlg : public CDialogBase {
 public:
     explicit cltStandInDlg(SI16 index, SI16 width = 200, SI16 height = 100);
     void Create() override;
+    void DrawBack(SI16 x, SI16 y) override;
 
     SI16 GetIndex() const { return m_siIndex; }
     SI32 siCreateCalls = 0;

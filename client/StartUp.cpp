@@ -1,6 +1,7 @@
 #include "client/StartUp.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <new>
 #include <string>
 
@@ -40,6 +41,8 @@ void Fail(const std::string& text) { platform::ReportStartupFailure(text.c_str()
 struct ErrorBoxScope {
     explicit ErrorBoxScope(platform::Window& window) {
         platform::SetErrorBox([&window](const char* caption, const char* text) {
+            // a developer's trace also has every box on stderr
+            if (std::getenv("VARDUN_TRACE")) std::fprintf(stderr, "[%s] %s\n", caption, text);
             return window.MessageBox(caption, text);
         });
     }
