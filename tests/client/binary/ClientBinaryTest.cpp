@@ -15,6 +15,7 @@
 
 #include "platform/Clock.h"
 #include "tests/peer/PeerProcess.h"
+#include "tests/support/FixtureWriter.h"
 #include "tests/support/GameFolder.h"
 #include "tests/support/SampleGameFolder.h"
 
@@ -28,22 +29,6 @@ constexpr int kViewWidth = 960;  // screen mode 2 windowed: the 1,120 x 800 surf
 constexpr int kViewHeight = 720;
 constexpr UI32 kStateLimitMs = 60000;
 constexpr UI32 kEndLimitMs = 10000;
-
-// The road of one login as far as the character select.
-constexpr const char* kScript =
-    "connected front 1 within:60000\n"
-    "send front 30000 z:2 b:17 z:1 b:34\n"
-    "expect front 23 size:65\n"
-    "send front 1000 w:0 d:777 s:20:Player w:95 z:75 d:0\n"
-    "expect front 2 size:5\n"
-    "send front 1001\n"
-    "expect front 3 size:5\n"
-    "send front 1002 worlds:2\n"
-    "send game 1 d:4321 b:90 b:195 w:100\n"
-    "expect game 2 size:53\n"
-    "send game 3 z:24 b:0 z:2143\n"
-    "send game 3 z:24 b:1 z:2143\n"
-    "send game 3 z:24 b:2 z:2143\n";
 
 // The client as a child process in the current folder, with a few variables of its own.
 class ClientProcess {
@@ -167,7 +152,8 @@ TEST(ClientBinary, ReachesTheCharacterSelectShowsItsViewAndEndsOnSigterm) {
     const std::string dump = dir.Path() + "/presented.ppm";
 
     peer::PeerProcess peer;
-    ASSERT_TRUE(peer.Start(VARDUN_PEER_PATH, kScript, 5700, 100));
+    // the sample run's script: the road of one login as far as the character select
+    ASSERT_TRUE(peer.Start(VARDUN_PEER_PATH, testsupport::ReadFixture("client/SampleLogin.peer"), 5700, 100));
     ClientProcess client;
     ASSERT_TRUE(client.Start(VARDUN_CLIENT_PATH, {"VARDUN_DUMP_PRESENTED=" + dump, "ALSOFT_DRIVERS=null",
                                                   "ASAN_OPTIONS=detect_leaks=0"}));
