@@ -72,6 +72,7 @@
     X(cltRestoreListManager, pclRestoreListManager)             \
     X(cltFourLeafManager, pclFourLeafManager)                   \
     X(cltCharServerTable, pclCharServerTable)                   \
+    X(cltGuardSpawner, pclGuardSpawner)                         \
     X(cltVillageEventRecords, pclVillageEventRecords)           \
     X(cltNPCGroupManager, pclNPCGroupManager)                   \
     X(cltFishKindManager, pclFishKindManager)                   \

@@ -253,6 +253,7 @@ public:
     SI16 siRealDay = 0;
     UI8 uiRateSetting = 0;  // byte setting read by the kind set's rate value
     UI8 uiPKSwitch = 0;     // set by the game server; the character table's life step follows it
+    UI8 uiWarSwitch = 0;    // set by the game server while the village war runs
 
     // ---- client only, on the base until the client core sets them ----
     UI8 uiWatchMode = 0;        // the chat word "watch" toggles it; no screen messages while on

@@ -118,7 +118,7 @@ bool cltClient::FrontLinkPass() {
             char copy[kServerIPWordMax + 1];
             if (!ReadServerIP(host, sizeof host, copy, sizeof copy)) {
                 ShowLoginStatus(939);
-            } else if (m_clNetPool.Connect(kFrontLinkIndex, host, kFrontServerPort, nullptr) == front) {
+            } else if (m_clNetPool.Connect(kFrontLinkIndex, host, uiFrontServerPort, nullptr) == front) {
                 ShowLoginStatus(926);
                 KeepLocalAddress(front);
                 uiFrontCoderReady = 0;

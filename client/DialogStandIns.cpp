@@ -5,6 +5,8 @@
 #include "NLib/NTextMgr.h"
 #include "client/DialogTable.h"
 #include "graphics/CGraphics.h"
+#include "interface/CMsgBoxDlg.h"
+#include "interface/CPopupListDlg.h"
 #include "graphics/CGraphicsDevice.h"
 
 namespace {
@@ -58,10 +60,18 @@ void RegisterWhispers(cltDialogClasses& classes, std::integer_sequence<SI16, kIn
 }
 
 CDialogBase* ConstructEmpty() { return new CDialogBase(); }
+CDialogBase* ConstructMsgBox() { return new CMsgBoxDlg(); }
+CDialogBase* ConstructPopupList() { return new CPopupListDlg(); }
 
 }  // namespace
 
 void RegisterClientDialogClasses(cltDialogClasses& classes) {
+    // the toolkit's own
+    for (SI16 index = 0; index <= 10; ++index) classes.Set(index, {&ConstructMsgBox, nullptr, nullptr});
+    classes.Set(115, {&ConstructMsgBox, nullptr, nullptr});
+    classes.Set(217, {&ConstructMsgBox, nullptr, nullptr});
+    classes.Set(11, {&ConstructPopupList, nullptr, nullptr});
+
     // dialogs whose Create is the base's empty one
     for (SI16 index : {44, 105, 136, 196}) classes.Set(index, {&ConstructEmpty, nullptr, nullptr});
 

@@ -5,7 +5,8 @@
 // DialogClasses().Set. Rows with a stand-in: 13 status bar, 16 notify box, 21 exit confirm, 22 exit,
 // 30 party, 32 sound options, 42 world list, 47 login, 49 character select, 97 and 160 letters,
 // 139 to 148 whisper windows, 150 and 151 error prints, 197 and 238 to 240 inventories. The empty
-// dialogs 44, 105, 136 and 196 are the dialog base itself, whose Create does nothing.
+// dialogs 44, 105, 136 and 196 are the dialog base itself, whose Create does nothing; the message
+// boxes (0 to 10, 115, 217) and the popup list (11) are the toolkit's own.
 #include <memory>
 #include <string>
 

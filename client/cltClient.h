@@ -339,6 +339,8 @@ public:
     bool bMyCharDataComplete = false;  // all of the own character's data has come in
     char szGameServerIP[kGameServerIPSize] = {};  // set with the port by the world choice
     UI16 uiGameServerPort = 0;
+    // The front server's port; tests point it at their own peer.
+    UI16 uiFrontServerPort = kFrontServerPort;
     UI32 uiLastFrontConnectTry = 0;  // frame time of the last front connection attempt
     UI8 uiLostLinkNoticeShown = 0;
     sCharSlotInfo clCharListInfo[MAX_CHAR_SLOT];

@@ -293,6 +293,12 @@ bool CInterfaceMgr::MsgProc(UI32 message, uintptr_t* wParam, intptr_t* lParam) {
                 if (message == WM_LBUTTONUP && lParam) GetInterfacePoint(*lParam, m_siLastMouseX, m_siLastMouseY);
                 return true;
             }
+            // ESC clicks a closable modal dialog's close button, as it does the focus dialog's
+            // (the message box answers it), instead of reaching the game
+            if (message == WM_KEYDOWN && wParam && *wParam == VK_ESCAPE && modal->m_bClosable) {
+                if (CControllerObj* close = modal->GetController(0)) modal->Notify(EVENT_BUTTON_CLICKED, 1, close);
+                return true;
+            }
             if (message == WM_MOUSEMOVE || (message >= WM_LBUTTONDOWN && message <= WM_MBUTTONDBLCLK)) {
                 if (lParam) GetInterfacePoint(*lParam, m_siLastMouseX, m_siLastMouseY);
                 // a move still reaches the game; a click beside the modal dialog is swallowed

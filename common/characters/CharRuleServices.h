@@ -1,7 +1,8 @@
 #pragma once
 // What the characters' order and use rules ask of the game systems and the client core. The owners
 // install their own answers; until then no village has towers or wars, no match or party
-// exists, no mine is known and no notice is shown.
+// exists, no mine is known, no notice is shown and no village guard, party, village event or
+// quest is known.
 #include <functional>
 
 #include "NLib/NDataTypes.h"
@@ -23,6 +24,27 @@ struct cltCharRuleServices {
     std::function<void(SI32 partyIndex, SI32 charUnique, SI32 x, SI32 y)> NotifyPartyMove;
     // The client's list of known mines holds the mine (the field object on a tile).
     std::function<bool(SI32 mineNumber)> HasMine;
+    // The village of the main object's current village-guard record, 0 when none.
+    std::function<SI32()> GetGuardVillage;
+    // The party of the index exists and one of its member entries holds the id.
+    std::function<bool(SI32 id, SI32 partyIndex)> IsPartyMember;
+    // The village where the village event runs (the server's event manager, the client's own
+    // value), 0 when none.
+    std::function<SI32()> GetEventVillage;
+
+    // The quest manager: a quest's type and index; the order number of a type's quest (0: none);
+    // the quest type's own check of the quest record named by a condition's parameter.
+    std::function<bool(SI32 questUnique, SI32& type, SI32& index)> FindQuest;
+    std::function<SI32(SI32 type, SI32 index)> GetQuestOrder;
+    std::function<bool(SI32 charId, SI32 parameter)> CheckQuestRecord;
+
+    // ---- the items ----
+    // The item manager's test of the person's items for a quest's parameter and count.
+    std::function<bool(SI32 charId, SI32 parameter, SI32 count)> TestQuestItems;
+
+    // ---- the social dialogs ----
+    // One of the client's party dialog's member slots is present and holds the person id.
+    std::function<bool(SI32 personId)> PartyDlgHasMember;
 
     // ---- the client core ----
     // The notice dialog with a title and a body text.
@@ -35,6 +57,14 @@ struct cltCharRuleServices {
         visit("IsInSameMatch", static_cast<bool>(IsInSameMatch));
         visit("NotifyPartyMove", static_cast<bool>(NotifyPartyMove));
         visit("HasMine", static_cast<bool>(HasMine));
+        visit("GetGuardVillage", static_cast<bool>(GetGuardVillage));
+        visit("IsPartyMember", static_cast<bool>(IsPartyMember));
+        visit("GetEventVillage", static_cast<bool>(GetEventVillage));
+        visit("FindQuest", static_cast<bool>(FindQuest));
+        visit("GetQuestOrder", static_cast<bool>(GetQuestOrder));
+        visit("CheckQuestRecord", static_cast<bool>(CheckQuestRecord));
+        visit("TestQuestItems", static_cast<bool>(TestQuestItems));
+        visit("PartyDlgHasMember", static_cast<bool>(PartyDlgHasMember));
         visit("ShowNotice", static_cast<bool>(ShowNotice));
     }
 };

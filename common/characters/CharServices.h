@@ -11,8 +11,21 @@ class CDrawChatSurface;
 class cltMapCommon;  // a map of the world (the map grid)
 struct sDamageInfo;
 
+// The attack that lands: attack type, raw power and magic kind (0 for a weapon's strike).
+struct sAttackInfo {
+    SI32 siAttackType;
+    SI32 siPower;
+    SI32 siMagicKind;
+};
+static_assert(sizeof(sAttackInfo) == 12);
+
 struct cltCharServices {
     // ---- combat ----
+    // The server's resolution of a strike (the battle rules): attacker id, attack, reach in tiles,
+    // the aimed record (hit rate at its first value, the target's evasion at its second) and map.
+    std::function<bool(SI32 attackerId, const sAttackInfo& attack, SI16 reach, sDamageInfo& target,
+                       cltMapCommon* map)>
+        HitOperation;
     // Fires a bullet from a tile and pixel point at a target; the bullet's place, 0 when none.
     std::function<SI32(cltMapCommon* map, SI32 bulletKind, SI32 shooterId, SI32 power, SI32 fromX, SI32 fromY,
                        SI32 fromPixelX, SI32 fromPixelY, const sDamageInfo& target, SI32 toPixelX, SI32 toPixelY)>
@@ -25,8 +38,6 @@ struct cltCharServices {
     std::function<bool(SI32 village, SI32& x, SI32& y)> GetVillageWorldPos;
     // The arena of a match map revives a dead person by its own rule.
     std::function<void(SI32 mapIndex, SI32 personId)> ArenaRevive;
-    // Gives a spawned character's slot back to the village guard spawner.
-    std::function<void(SI32 village, SI32 slot, SI32 leader)> ReleaseGuardSlot;
 
     // ---- the server core ----
     // The server's name hash (a name to two numbers, the second the character's id) and person hash
@@ -41,11 +52,11 @@ struct cltCharServices {
     CDrawChatSurface* pclChatSurface = nullptr;
 
     void VisitHooks(const NHookVisitor& visit) const {
+        visit("HitOperation", static_cast<bool>(HitOperation));
         visit("SetBullet", static_cast<bool>(SetBullet));
         visit("IsBlackWarRunning", static_cast<bool>(IsBlackWarRunning));
         visit("GetVillageWorldPos", static_cast<bool>(GetVillageWorldPos));
         visit("ArenaRevive", static_cast<bool>(ArenaRevive));
-        visit("ReleaseGuardSlot", static_cast<bool>(ReleaseGuardSlot));
         visit("FindNameHash", static_cast<bool>(FindNameHash));
         visit("FindPersonHash", static_cast<bool>(FindPersonHash));
         visit("GetPointedCharId", static_cast<bool>(GetPointedCharId));

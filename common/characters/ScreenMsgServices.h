@@ -1,12 +1,13 @@
 #pragma once
 // What the screen messages ask of owners above the characters: the global images of the client
 // core and its dialog table, the black-army war dialog, the quest manager and the characters' quest
-// conditions. Until each owner installs its answer no image is drawn, no dialog opens, no quest
-// shows progress and no condition is met.
+// conditions. Until each owner installs its answer no image is drawn, no dialog opens and no quest
+// shows progress.
 #include <functional>
 
 #include "NLib/NDataTypes.h"
 #include "NLib/NHookVisitor.h"
+#include "common/characters/QuestClearCond.h"
 
 class CSprFile;
 class cltPersonInfo;
@@ -16,12 +17,6 @@ constexpr SI32 DIALOG_BLACKWAR_REFORM_RUN = 302;
 constexpr SI32 SCREENMSG_RANK_LINES = 5;
 constexpr SI32 SCREENMSG_RANK_TEXT = 128;
 
-// A quest's clear condition as the quest manager holds it.
-struct cltQuestClearCond {
-    SI16 siKind = 0;
-    SI32 siParam = 0;
-    SI32 siCount = 0;
-};
 
 struct cltScreenMsgServices {
     // ---- the client core ----
@@ -50,10 +45,6 @@ struct cltScreenMsgServices {
     // Whether every quest of the type is cleared in the person's quest progress.
     std::function<bool(const cltPersonQuestInfo& progress, SI32 questType)> IsAllClear;
 
-    // ---- the characters: quest conditions ----
-    // Whether the player's character meets the condition of its quest of the type.
-    std::function<bool(SI32 questType, const cltQuestClearCond& cond)> IsQuestClearCond;
-
     CSprFile* GlobalSpr(SI32 index) const { return GetGlobalSpr ? GetGlobalSpr(index) : nullptr; }
 
     void VisitHooks(const NHookVisitor& visit) const {
@@ -65,7 +56,6 @@ struct cltScreenMsgServices {
         visit("GetQuestNPCKind", static_cast<bool>(GetQuestNPCKind));
         visit("GetQuestClearCond", static_cast<bool>(GetQuestClearCond));
         visit("IsAllClear", static_cast<bool>(IsAllClear));
-        visit("IsQuestClearCond", static_cast<bool>(IsQuestClearCond));
     }
 };
 

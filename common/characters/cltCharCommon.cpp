@@ -335,7 +335,7 @@ void cltCharCommon::SetHitState(SI32 value) {
     uiHitState = static_cast<UI8>(value);
     const cltKindInfo* looks = GetKindInfo();
     if (value == 1 && looks && looks->clCharAniManager.GetAnimation(ANITYPE_HIT)) {
-        clAni.Clear();
+        clAni.Restart();
         clAni.uiRestartClock = pclClient ? pclClient->CurrentClock : 0;
     }
 }

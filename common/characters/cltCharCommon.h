@@ -8,6 +8,7 @@
 #include "NLib/NDataTypes.h"
 #include "NLib/NSession.h"
 #include "common/characters/CharRecords.h"
+#include "common/characters/QuestClearCond.h"
 #include "common/characters/clAniInfo.h"
 #include "common/characters/cltBlessInfo.h"
 #include "common/characters/cltCharParam.h"
@@ -24,12 +25,25 @@ class cltKindInfo;
 class cltMapCommon;
 class cltMsg;
 class cltPersonInfo;
+struct cltMagicKindRecord;
 
 // Char uniques 1..2,999 are persons; the others are split at 8,500.
 constexpr SI32 MAX_PERSON_NUMBER = 3000;
 constexpr SI32 MIDDLE_CHARUNIQUE_END = 8500;
 inline bool IsPersonCharUnique(SI32 charUnique) { return charUnique >= 1 && charUnique < MAX_PERSON_NUMBER; }
 inline bool IsPersonId(SI32 id) { return id >= 1 && id < MAX_PERSON_NUMBER; }
+
+// The side bits of the status record's side word.
+constexpr SI32 SIDE_A = 1;
+constexpr SI32 SIDE_B = 2;
+constexpr SI32 SIDE_VILLAGEWAR = 4;
+constexpr SI32 SIDE_GUARD = 8;
+constexpr SI32 SIDE_PK = 32;
+// The attack timing words: the attack wait, the clock when the attack was set and the clock of the
+// last swing (milliseconds).
+constexpr SI32 ATTACKTIMING_WAIT = 0;
+constexpr SI32 ATTACKTIMING_SET = 1;
+constexpr SI32 ATTACKTIMING_SWING = 2;
 
 // Tile bits a character sets in the collision word it stands on.
 constexpr UI32 CHAR_TILE_BIT = 0x1000;
@@ -153,6 +167,7 @@ public:
     UI8 GetCurrentOrder() const { return clCurrentOrder.uiKind; }
     void SetCurrentOrder(UI8 order) { clCurrentOrder.uiKind = order; }
     SI16 GetAttackPhase() const { return siAttackPhase; }
+    void SetAttackPhase(SI16 phase) { siAttackPhase = phase; }
     sPixelPos GetPixelPos() const { return clPixelPos; }
     void GetPixelPos(SI32* x, SI32* y) const;
     SI32 GetPixelX() const { return clPixelPos.siX; }
@@ -186,6 +201,11 @@ public:
     bool IsDefenceAtb(UI32 atb) const { return uiDefenceAtb == atb; }
     // The kind record that drives the looks: the disguise kind's when disguised.
     const cltKindInfo* GetKindInfo() const;
+    // The same, and without a disguise with useTransform the transform kind's when that kind has the
+    // current animation.
+    const cltKindInfo* GetKindInfo(bool useTransform) const;
+    // The person record's riding flag is set.
+    bool IsRiding() const;
     const cltKindInfo* GetOwnKindInfo() const { return pclKindInfo; }
     bool IsSleeping() const;
     bool IsSystemAccount() const;
@@ -326,25 +346,66 @@ public:
     bool SitStep(SI32 anitype);
     // True when the one-shot animation has reached its last frame.
     bool ActionStep();
-    // Makes the animation current with its frame delay and step limit.
+    // Makes the animation current and loads its row, frame delay and step limit; the frame and the
+    // tick counter go on.
     void SetAnimation(SI32 anitype);
+    // The hero-image action row of the current animation (0 for an unknown code, reported).
+    SI16 GetAnimationCode();
+    // The animation plays composed hero images.
+    bool HasHeroLooks(SI32 anitype) const;
+    // Shows the hit reaction while the hit state is set; false when there is nothing to show.
+    bool PlayHitAnimation();
     // The animation a kind record has of the type, null when none.
     static const cltCharAnimation* FindAnimation(const cltKindInfo* kind, SI32 anitype);
 
-    // ---- the attack rules' parts (least forms until the attack rules exist) ----
-    // 0: the attack goes on (-1 and -2 end it).
-    SI32 AttackStep();
-    // The target is live and not the character itself.
+    // ---- the attack rules ----
+    // Whether this character may attack the target under the normal rules (not forced).
+    bool IsEnemy(SI32 targetId);
+    // Both on PK fields at level 50 or above.
+    bool IsPKTarget(SI32 targetId);
+    // Whether an attack on the record may go on (the record's flag 1 skips the enemy test).
+    bool CanAttackTarget(const sDamageInfo* record);
+    // The record of the target's place tested with CanAttackTarget.
     bool AttackById(SI32 targetId, bool forced);
-    // Stores the target's place and the forced flag: 1, or 0 for a target that is not alive or the
-    // character itself.
+    // Stores the target's place and the forced flag, with the 5,000 ms attack wait from now: 1, or 0
+    // for a target that is not alive or the character itself.
     SI32 SetAttackTarget(SI32 targetId, bool forced);
-    bool CanCastSelfMagic(SI32 magic);
-    bool CanUseMagicOn(SI32 targetId, SI32 magic, bool forced, SI32* reason);
-    // True while the hit reaction plays.
-    bool PlayHitAnimation() { return false; }
+    // 0 when a swing started, 1 while the attack interval runs.
+    SI32 StartSwing();
+    // True when the swing animation has ended.
+    bool SwingStep();
+    // The strike at the step limit, once a swing; true when the swing may go on.
+    bool Strike();
+    // 1 go on, -1 the attack is invalid, -2 the attacker gives up.
+    SI32 AttackStep();
+    // The target within range, both characters' sizes counted.
+    bool IsInAttackRange(SI32 targetId, SI32 range) const;
+    bool IsWithinDistance(SI32 targetId, SI32 distance) const;
+    // True for the bow and gun types, with the ammunition found (0 when none).
+    bool GetAmmoItem(SI32* unique) const;
+    bool GetSummonAmmoItem(SI32 slot, SI32* unique) const;
+    // The attack range, with a person's range blessing.
+    SI32 GetReach() const;
+    // Reasons: 1 too little mana, 2 out of range, 3 second requirement (or the blessing slots), 4 the
+    // skill level too low.
+    bool HasMagicCost(SI32 magic, SI32* reason);
+    bool CanUseMagicOn(SI32 targetId, SI32 magic, bool pk, SI32* reason);
+    bool CanCastSelfMagic(SI32 magic, SI32* reason = nullptr);
     // The seat item the person sits on; 0 for none.
     SI32 GetSeatItem() const { return 0; }
+
+    // ---- quests ----
+    // Whether the character meets the condition (progress from the type's entry); false for a type
+    // outside 0..42 or no condition.
+    bool IsQuestClearCond(SI32 questType, const cltQuestClearCond* cond);
+    // The uncleared quest of the type with the smallest order number above 0, -1 when none.
+    SI32 GetNextQuest(SI32 questType) const;
+    bool IsQuestCleared(SI32 questUnique) const;
+    // The server's removal of a delivery quest's items (kind 2), lowest bag positions first; true.
+    bool TakeQuestItems(const cltQuestClearCond* cond);
+    // Any of the ten stock-account entries names a village.
+    bool HasStockAccount() const;
+    cltQuestProgress GetQuestProgress(SI32 questType) const;
 
     // ---- person record helpers ----
     SI64 GetBankMoney() const;
@@ -414,6 +475,7 @@ public:
     // The client's drawing and the server's working values.
     SI32 siWorkBlock[CHAR_WORK_VALUES] = {};
     UI8 uiHitState = 0;
+    UI32 uiActionClock = 0;  // the frame counter when the last hit reaction ended
     sCharClaim clClaim;
     SI16 siPartyIndex = 0;
     UI32 uiSetupFrame = 0;
@@ -433,6 +495,8 @@ public:
     // Two pairs {set type, set step}; a pair counts for type 1..12 at step 4..7.
     SI16 siSetItem[4] = {};
     UI8 uiShopSearch = 0;
+    // The timed hide state (set by the server characters; no record of the person data holds it).
+    UI8 uiTimedHide = 0;
     char szNameText1[21] = {};
     char szNameText2[258] = {};
     cltBlessInfo clBless;
@@ -507,4 +571,12 @@ private:
     bool WorkAnimation(bool farm);
     void SendServerMsg(const UI8* msg);
     void SendPassFlag(SI32 effectKind, UI8 value);
+    // The attack rules' shared parts.
+    bool PassesCommonFightRules(const cltCharCommon& target) const;
+    cltCharCommon* ValidOther(SI32 id) const;
+    bool FindAmmo(const cltItem* list, SI32* unique) const;
+    void UseAmmo();
+    SI32 MagicSkillLevel(SI32 magic, bool withKind) const;
+    bool HasSecondMagicCost(const cltMagicKindRecord& record, SI32* reason);
+    SI32 QuestSkillTotal(SI32 skill) const;
 };

@@ -11,6 +11,7 @@
 #include "common/characters/cltCharClient.h"
 #include "common/characters/cltCharCommon.h"
 #include "common/characters/cltCharServer.h"
+#include "common/characters/cltGuardSpawner.h"
 #include "common/items/ItemCharServices.h"
 #include "common/items/ItemClientServices.h"
 #include "common/items/ItemServices.h"
@@ -227,8 +228,9 @@ SI32 cltCharManager::ActionAll() {
         }
         if (!c->IsConnected()) {
             if (server) {
-                if (auto* s = dynamic_cast<cltCharServer*>(c); s && CharServices().ReleaseGuardSlot)
-                    CharServices().ReleaseGuardSlot(s->siSpawnVillage, s->siSpawnSlot, s->siSpawnLeader);
+                cltGuardSpawner* guards = pclClient ? pclClient->pclGuardSpawner : nullptr;
+                if (auto* s = dynamic_cast<cltCharServer*>(c); s && guards)
+                    guards->Release(s->siSpawnVillage, s->siSpawnSlot, s->siSpawnLeader != 0);
             }
             c->LeaveMapSector();
             if (DeleteChar(id)) continue;  // the last active id is now at p and is stepped next

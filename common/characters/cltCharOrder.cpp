@@ -24,7 +24,6 @@ bool IsServerMode() { return pclClient && pclClient->siProgramMode == PROGRAMMOD
 
 cltCharManager* Chars() { return pclClient ? pclClient->pclCM : nullptr; }
 
-constexpr SI32 SIDE_PK = 32;
 constexpr SI32 STATUS_ORDER_LOCK = 2 | 512;  // only stop and stand are taken
 constexpr SI32 QUEST_CONDITION_MAGIC = 75;
 
@@ -414,28 +413,4 @@ SI32 cltCharCommon::CharOrder() {
     CalcPixelPos();
     AfterOrderStep();
     return 1;
-}
-
-// ---- the attack rules' least forms ----
-
-SI32 cltCharCommon::AttackStep() { return 0; }
-
-bool cltCharCommon::AttackById(SI32 targetId, bool) {
-    return targetId != siID && pclCM && pclCM->IsLiveCharId(targetId);
-}
-
-SI32 cltCharCommon::SetAttackTarget(SI32 targetId, bool forced) {
-    if (targetId == siID || !pclCM || !pclCM->IsLiveCharId(targetId)) return 0;
-    const cltCharCommon* target = pclCM->GetChar(targetId);
-    sShort3 place;
-    place.Set(static_cast<SI16>(target->GetMapIndex()), target->GetX(), target->GetY());
-    clAttackTarget.Set(targetId, &place, 0, 0, forced ? 1 : 0);
-    return 1;
-}
-
-bool cltCharCommon::CanCastSelfMagic(SI32) { return true; }
-
-bool cltCharCommon::CanUseMagicOn(SI32 targetId, SI32, bool, SI32* reason) {
-    if (reason) *reason = 0;
-    return pclCM && pclCM->IsLiveCharId(targetId);
 }

@@ -92,6 +92,10 @@ public:
     SI32 GetHitRateShown(bool magic);
     SI32 GetDodgeRate(const cltCharCommon* attacker, bool magic);
     SI32 GetDodgeRateShown(bool magic);
+    // The set-item value of a code summed over both set slots, or of one slot 1..2
+    // (Switch_Set_Item_Add, a set worn).
+    SI32 SetItemValue(const cltCharCommon* character, SI32 code) const;
+    SI32 SetItemValue(const cltCharCommon* character, SI32 code, SI32 slot) const;
 
     // The server character's timed bonuses (percent, start on the main clock) and fixed speed.
     void SetTimedAttackBonus(SI32 percent, SI32 start) {
@@ -296,9 +300,6 @@ private:
     // The weapon-master value of a code for the weapon item type at the person's experience level of
     // its use skill.
     SI32 WeaponMasterValue(const CalcArgs& a, SI32 code) const;
-    // The set-item value of a code summed over both set slots (Switch_Set_Item_Add, a set worn).
-    SI32 SetItemValue(const cltCharCommon* character, SI32 code) const;
-    SI32 SetItemValue(const cltCharCommon* character, SI32 code, SI32 slot) const;
     // The critical rate of a weapon-use skill level e, before the item bonus.
     static SI32 CriticalOfSkillLevel(SI32 e);
     // The use skill of an attack type for the critical rate (0 for other types).

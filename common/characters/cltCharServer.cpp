@@ -184,3 +184,19 @@ void cltCharServer::MineWork(bool isPerson) { Record("MineWork %d", isPerson ? 1
 void cltCharServer::ClearWorkTimer() { Record("ClearWorkTimer"); }
 
 void cltCharServer::FlushItemChanges() { Record("FlushItemChanges"); }
+
+bool cltCharServer::TryMonsterAction() {
+    Record("TryMonsterAction");
+    return bMonsterActionAnswer;
+}
+
+void cltCharServer::UseItem(SI32 pos, cltItem& item) {
+    Record("UseItem %d %d", static_cast<int>(item.siUnique), static_cast<int>(pos));
+    item.Decrease(1);
+}
+
+void cltCharServer::WearWeapon() { Record("WearWeapon"); }
+
+void cltCharServer::WearSummonWeapon() { Record("WearSummonWeapon"); }
+
+void cltCharServer::SelfBomb() { Record("SelfBomb"); }

@@ -44,8 +44,11 @@ public:
     void GetDrawAnchor(sPixelPos* anchor) override;
     void SetAvailableMana(SI32 value) override { siAvailableMana = value; }
     SI32 GetAvailableMana() override { return siAvailableMana; }
-    bool IsServerFlag() override { return true; }
+    // The server character's flag byte is 1 (a target the attack rules refuse).
+    bool IsServerFlag() override { return uiServerFlag == 1; }
     bool AfterOrderStep() override { return false; }
+    // Recorded; answers bMonsterActionAnswer.
+    bool TryMonsterAction() override;
     void ActionHook() override;
     void ReportQuestCondition(SI32 kind) override;
 
@@ -103,6 +106,15 @@ public:
     // Flushes the queued item changes so that a new change fits: recorded.
     void FlushItemChanges();
 
+    // ---- what the attack step asks (recording forms) ----
+    // Uses up one of the item at a position (of the inventory or of a summon's equipment): recorded,
+    // and the item lowered by one.
+    void UseItem(SI32 pos, cltItem& item);
+    void WearWeapon();
+    void WearSummonWeapon();
+    void SelfBomb();
+    bool bMonsterActionAnswer = false;
+
     SI16 siChannel = 0;         // 0..6, chosen by the client
     SI16 siSpecialMarker = 0;
     SI16 siReviveMarker = 0;    // -100 asks for a revive in place
@@ -126,6 +138,7 @@ public:
     SI16 siRecordedAttacker = 0;
     UI32 uiLastActivityClock = 0;
     UI8 uiSummonLock = 0;
+    UI8 uiServerFlag = 0;  // the flag byte that IsServerFlag and quest condition 27 read
     // Fishing: the bait flag, the bait item and the catch timer (0: not started).
     UI8 uiBaitFlag = 0;
     SI32 siBaitUnique = 0;

@@ -29,3 +29,18 @@ private:
         if (src) std::strncat(dst, src, sizeof dst - 1);
     }
 };
+
+// The hero-image tables' frame count of an action row (0..28) and frame delay of a row for a hero
+// kind. Settable until the hero-image tables are read: every row has 0 frames and delay 0.
+constexpr SI32 HERO_ACTION_ROWS = 29;
+struct cltHeroAniRows {
+    SI32 siFrameCount[HERO_ACTION_ROWS] = {};
+    SI32 siFrameDelay[HERO_ACTION_ROWS] = {};
+
+    SI32 GetFrameCount(SI32 row) const { return row >= 0 && row < HERO_ACTION_ROWS ? siFrameCount[row] : 0; }
+    SI32 GetFrameDelay(SI32 row, SI32 kind) const {
+        (void)kind;
+        return row >= 0 && row < HERO_ACTION_ROWS ? siFrameDelay[row] : 0;
+    }
+};
+cltHeroAniRows& HeroAniRows();

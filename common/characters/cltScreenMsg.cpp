@@ -495,8 +495,8 @@ void cltScreenMsg::StepQuests(UI32 now) {
 
         cltQuestClearCond cond;
         SI32 recordType = 0;
-        if (s.GetQuestClearCond && s.GetQuestClearCond(person, i, unique, cond, recordType) && s.IsQuestClearCond &&
-            s.IsQuestClearCond(i, cond)) {
+        if (s.GetQuestClearCond && s.GetQuestClearCond(person, i, unique, cond, recordType) &&
+            player->IsQuestClearCond(i, &cond)) {
             if (!m_uiQuestComplete[i]) AppendText(line, GetTxtFromMgr(6141));
             else std::memcpy(line, m_szQuestPrev[i], sizeof line);
             m_uiQuestComplete[i] = 1;

@@ -11,6 +11,7 @@
 #include "common/characters/LevelTables.h"
 #include "common/characters/cltCharCommon.h"
 #include "common/characters/cltCharManager.h"
+#include "common/characters/cltGuardSpawner.h"
 #include "common/characters/cltMagicManager.h"
 #include "common/characters/cltScreenMsg.h"
 #include "common/items/ItemCharServices.h"
@@ -30,6 +31,7 @@
 #include "common/map/cltStrKindSet.h"
 #include "common/map/cltTileSetManager.h"
 #include "common/map/cltVillageManager.h"
+#include "common/records/cltAttackTypeInfo.h"
 #include "common/records/cltBuyCashItemInfo.h"
 #include "common/records/cltForeignMerchantManager.h"
 #include "common/records/cltHorseManager.h"
@@ -208,6 +210,7 @@ bool CreateCommonManagers(cltCommonLogic* main, void* mainWindow) {
     main->Install(&M::pclRestoreListManager, new cltRestoreListManager());
     main->Install(&M::pclFourLeafManager, new cltFourLeafManager());
     if (server) main->Install(&M::pclCharServerTable, new cltCharServerTable());
+    if (server) main->Install(&M::pclGuardSpawner, new cltGuardSpawner());
 
     Progress(35);
     if (main->pclCM) {

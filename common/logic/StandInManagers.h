@@ -17,7 +17,6 @@ class cltCharManager;
         name() = default;           \
     };
 VARDUN_EMPTY_STAND_IN(cltGMInfoManager)
-VARDUN_EMPTY_STAND_IN(cltAttackTypeInfo)
 VARDUN_EMPTY_STAND_IN(cltTimedSlotTable)
 VARDUN_EMPTY_STAND_IN(cltPrivateTradeManager)
 VARDUN_EMPTY_STAND_IN(cltPartyManager)

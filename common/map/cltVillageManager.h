@@ -21,7 +21,7 @@ public:
     SI32 siNamePlateX = 0;
     SI32 siNamePlateY = 0;
     char szName[32] = {};
-    SI32 siWarTarget = 0;  // the village this one has declared war on, 0 none
+    SI32 siWarTarget = 0;  // the village this one is at war with, 0 none (not a mere declaration)
 };
 
 class cltVillageManager {

@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "NLib/cltCommonLogic.h"
+#include "common/records/cltAttackTypeInfo.h"
 #include "platform/CodePage.h"
 
 cltKindNameList::cltKindNameList(SI32 first, SI32 last)
@@ -33,4 +35,14 @@ SI32 cltKindNameList::Find(const char* name) const {
 cltKindServices& KindServices() {
     static cltKindServices services;
     return services;
+}
+
+SI32 cltKindServices::FindAttackType(const char* name) const {
+    const cltAttackTypeInfo* types = pclClient ? pclClient->pclAttackTypeInfo : nullptr;
+    return types ? types->Find(name) : -1;
+}
+
+bool cltKindServices::HasAttackTypes() {
+    const cltAttackTypeInfo* types = pclClient ? pclClient->pclAttackTypeInfo : nullptr;
+    return types && !types->IsEmpty();
 }

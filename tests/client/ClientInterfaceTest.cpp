@@ -2,10 +2,12 @@
 
 #include <vector>
 
+#include "client/ClientHooks.h"
 #include "client/ClientInterface.h"
 #include "client/MainWindow.h"
 #include "client/StartUp.h"
 #include "interface/CInterfaceMgr.h"
+#include "interface/CMsgBoxDlg.h"
 #include "interface/InterfaceHooks.h"
 #include "platform/Clock.h"
 #include "platform/NullWindow.h"
@@ -69,6 +71,7 @@ protected:
         client = new RecordingClient(record);
         client->pclWindow = &window;
         CreateClientInterface(client);
+        InstallClientHooks(client);
         MainWindowHooks().OpenExitDialog = [this] { ++exitDialogs; };
     }
     void TearDown() override {
@@ -116,9 +119,33 @@ TEST_F(ClientInterfaceTest, TheCursorAndTheCaptureAreTheWindows) {
     (void)dialog;
 }
 
+TEST_F(ClientInterfaceTest, AMessageBoxIsTheDialogTablesIndexZero) {
+    client->siExtraWidth = 1024 - cltClient::kBaseViewWidth;  // the screen mode's extras
+    client->siExtraHeight = 768 - cltClient::kBaseViewHeight;
+    auto* owner = new ClosableDialog();
+    sMsgBox request{};
+    request.Set(owner, "Title", "Question", 1, 7);
+    CInterfaceMgr* mgr = client->pclInterfaceMgr;
+    mgr->ShowMsgBox(&request, nullptr, 0);
+    auto* box = dynamic_cast<CMsgBoxDlg*>(mgr->GetFront());
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->m_siX, (1024 - 280) / 2 + 40);
+    EXPECT_EQ(box->m_siY, (768 - 120) / 2);
+    EXPECT_EQ(client->GetDialog(0), box);
+    // one box at a time
+    client->CreateInterface(0, false);
+    mgr->ShowMsgBox(&request, nullptr, 0);
+    int boxes = 0;
+    for (CDialogController* d = mgr->GetFront(); d; d = d->GetNextDialog()) boxes += d->m_siDialogId == 0;
+    EXPECT_EQ(boxes, 1);
+    EXPECT_EQ(box->GetNextDialog(), owner);
+    EXPECT_EQ(owner->GetNextDialog(), nullptr);
+}
+
 TEST_F(ClientInterfaceTest, TheHooksGoWithTheClient) {
     delete client;
     client = nullptr;
+    EXPECT_FALSE(InterfaceHooks().CreateInterface);
     EXPECT_FALSE(InterfaceHooks().GetCursorPos);
     EXPECT_FALSE(InterfaceHooks().SetMouseCapture);
     EXPECT_FALSE(MainWindowHooks().InterfaceMsgProc);

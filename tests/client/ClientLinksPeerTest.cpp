@@ -66,7 +66,12 @@ template <class Base>
 class PeerTest : public Base {
 protected:
     cltClient& Client() { return *this->client; }
-    bool StartPeer(const std::string& script) { return peer.Start(VARDUN_PEER_PATH, script); }
+    // The peer on free ports; the client's front link goes to the peer's.
+    bool StartPeer(const std::string& script) {
+        if (!peer.Start(VARDUN_PEER_PATH, script, 0)) return false;
+        Client().uiFrontServerPort = peer.FrontPort();
+        return true;
+    }
     // One network pass, the frame time moved on by ms.
     void Pass(UI32 ms = 1) {
         Client().CurrentClock += ms;
@@ -112,6 +117,7 @@ using ClientPeer = PeerTest<testsupport::ClientLinksTest<RecordingClient>>;
 
 TEST_F(ClientPeer, WithoutAFrontServerATryComesMoreThanASecondApartWithText938) {
     testsupport::WriteGameFile("ServerIP.dat", "127.0.0.1");
+    client->uiFrontServerPort = 1;  // nothing listens there
     client->clUserState = cltClient::USERSTATE_FRONT_CONNECTING;
     const UI32 times[] = {1000, 1001, 2001, 2002};
     std::vector<size_t> shown;
@@ -332,7 +338,8 @@ TEST_F(ClientPeer, AFullSendRingRefusesTheMessageAndClosesTheLink) {
     for (const Link link : {Link::Game, Link::Front}) {
         SCOPED_TRACE(peer::LinkName(link));
         DeafServer deaf;
-        ASSERT_TRUE(deaf.Open(link == Link::Game ? 0 : 5700));
+        ASSERT_TRUE(deaf.Open(0));
+        client->uiFrontServerPort = deaf.Port();
         NSession* session = link == Link::Game ? client->GetGameSession() : client->GetFrontSession();
         if (link == Link::Game) {
             ASSERT_TRUE(ConnectGame(deaf.Port()));

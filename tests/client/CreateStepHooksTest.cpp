@@ -63,11 +63,11 @@ const std::set<std::string> kNotYetOwnedShared = {
     "MainWindowHooks.FocusChatInput",          // social dialogs: the chat window's input line
     "MainWindowHooks.GetPlayerOrder",          // characters: client character
     "MainWindowHooks.CursorPressed",           // graphics: mouse cursors
+    "CharServices.HitOperation",               // combat: battle rules
     "CharServices.SetBullet",                  // combat: bullets
     "CharServices.IsBlackWarRunning",          // game systems: black-army war
     "CharServices.GetVillageWorldPos",         // game systems: villages
     "CharServices.ArenaRevive",                // game systems: match arenas
-    "CharServices.ReleaseGuardSlot",           // characters: guard group spawner
     "CharServices.FindNameHash",               // server core: login hashes
     "CharServices.FindPersonHash",             // server core: login hashes
     "CharServices.GetPointedCharId",           // client core: mouse picking
@@ -80,6 +80,14 @@ const std::set<std::string> kNotYetOwnedShared = {
     "CharRuleServices.NotifyPartyMove",        // game systems: parties
     "CharRuleServices.HasMine",                // game systems: mines
     "CharRuleServices.ShowNotice",             // client core: dialog table
+    "CharRuleServices.GetGuardVillage",        // game systems: village guard
+    "CharRuleServices.IsPartyMember",          // game systems: parties
+    "CharRuleServices.GetEventVillage",        // game systems: village events
+    "CharRuleServices.FindQuest",              // game systems: quests
+    "CharRuleServices.GetQuestOrder",          // game systems: quests
+    "CharRuleServices.CheckQuestRecord",       // game systems: quests
+    "CharRuleServices.TestQuestItems",         // items: item manager
+    "CharRuleServices.PartyDlgHasMember",      // social dialogs: party dialog
     "CharParamServices.GetGuildStatus",        // game systems: guilds
     "CharParamServices.HasEventStatue",        // game systems: village structures
     "CharParamServices.GetNamingQuestPercents",  // game systems: naming quests
@@ -89,7 +97,6 @@ const std::set<std::string> kNotYetOwnedShared = {
     "ScreenMsgServices.GetQuestNPCKind",       // game systems: quests
     "ScreenMsgServices.GetQuestClearCond",     // game systems: quests
     "ScreenMsgServices.IsAllClear",            // game systems: quests
-    "ScreenMsgServices.IsQuestClearCond",      // characters: quest conditions
     "MapEventServices.GetInstanceCounters",    // server characters: instance counters
     "MapEventServices.StartInstance",          // server core: instance manager
     "MapEventServices.ReleaseInstance",        // server core: instance manager

@@ -65,6 +65,13 @@ protected:
         return out;
     }
 
+    // The peer on free ports; the client's front link goes to the peer's.
+    bool StartPeer(const std::string& script) {
+        if (!peer.Start(VARDUN_PEER_PATH, script, 0)) return false;
+        client->uiFrontServerPort = peer.FrontPort();
+        return true;
+    }
+
     peer::PeerProcess peer;
     std::vector<SI32> gameStates{GAMESTATE_LOGIN_START};
     std::vector<SI32> netStates{cltClient::USERSTATE_NONE};
@@ -86,7 +93,7 @@ TEST_F(LoginRoad, FromTheLoginDialogToTheCharacterSelect) {
         "send game 3 z:24 b:0 z:2143\n"
         "send game 3 z:24 b:1 z:2143\n"
         "send game 3 z:24 b:2 z:2143\n";
-    ASSERT_TRUE(peer.Start(VARDUN_PEER_PATH, script));
+    ASSERT_TRUE(StartPeer(script));
     ASSERT_TRUE(PumpUntil([&] { return client->GetGameState() == GAMESTATE_CHAR_SELECT; }))
         << (peer.Lines().empty() ? "" : peer.Lines().back());
     ASSERT_TRUE(PumpUntil([&] { return peer.HasLine("DONE") || peer.HasLine("FAIL"); }));
@@ -112,7 +119,7 @@ TEST_F(LoginRoad, AFailedLoginSendsNoFurtherRequestUntilThePlayerSubmits) {
                                "connected front 2 within:8000\n"
                                "send front 30000 z:2 b:5 z:1 b:6\n"
                                "expect front 23 size:65 at:25:" + kSecret + "\n";
-    ASSERT_TRUE(peer.Start(VARDUN_PEER_PATH, script));
+    ASSERT_TRUE(StartPeer(script));
     ASSERT_TRUE(PumpUntil([&] {
         const auto shown = Dialogs().ShownStatus();
         return !shown.empty() && shown.back() == "T928";

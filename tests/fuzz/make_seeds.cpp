@@ -395,6 +395,15 @@ const std::map<std::string, std::function<Seeds(const fs::path&)>>& Makers() {
              }
              return s;
          }},
+        {"fuzz_layout",
+         [](const fs::path&) {
+             // the fixture layout, and lines at the limits: a 5,000-byte line, 101 entries, no last line end
+             const Bytes fixture = Raw("interface/DLG_Fixture.ddf");
+             std::string limits = "button>button,Long," + std::string(4090, 'x') + ",7,\r\n";
+             for (int i = 0; i < 101; ++i) limits += "statictext>statictext;s" + std::to_string(i) + ";1;2;3;4;;\n";
+             limits += "button>button,tail,";
+             return Seeds{{"fixture", fixture}, {"fixture-odd", Cat({{1}, fixture})}, {"limits", Text(limits)}};
+         }},
         {"fuzz_keystore", [](const fs::path& out) { return Seeds{{"values", KeyValueFile(out)}}; }},
         {"fuzz_kindinfo",
          [](const fs::path&) {

@@ -119,8 +119,10 @@ TEST_F(InterfaceMgrTest, AModalDialogTakesEveryMessageUntilItGoes) {
     EXPECT_EQ(mgr->GetFocusDialog(), modal);
     EXPECT_FALSE(Logged("other setfocus"));
     EXPECT_EQ(mgr->GetLastMouseX(), 450 - 80);
-    // a key the dialog does not use reaches the game; a move updates the last position
+    // a key the dialog does not use reaches the game (ESC too, the dialog not being closable); a move
+    // updates the last position
     EXPECT_FALSE(Send(WM_KEYDOWN, 'A'));
+    EXPECT_FALSE(Send(WM_KEYDOWN, VK_ESCAPE));
     EXPECT_FALSE(Mouse(WM_MOUSEMOVE, 300, 200));
     EXPECT_EQ(mgr->GetLastMouseX(), 300 - 80);
     EXPECT_EQ(mgr->GetLastMouseY(), 200 - 40);

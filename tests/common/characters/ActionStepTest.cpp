@@ -535,15 +535,21 @@ TEST_F(ActionStepTest, TheMagicIsAppliedOnceAtTheHitFrameAndTheCastKeepsTheChara
         StartMode(mode);
         const bool server = mode == PROGRAMMODE_SERVER;
         AddAni(kinds->GetKindInfo(KIND_DOG), ANITYPE_MAGIC, 4, 2);
+        // two dogs of opposed sides that may fight, within the magic's range
+        AddAni(kinds->GetKindInfo(KIND_DOG), ANITYPE_ATTACK, 4, 2);
+        kinds->GetKindInfo(KIND_DOG)->uiAtb |= ATB_ATTACK;
         auto* magics = main->Install(&cltCommonLogic::pclMagicManager, new cltMagicManager());
         cltMagicKindRecord fire = {};
         fire.uiCategory = 1;
         fire.siMana = 30;
+        fire.siRange = 5;
         ASSERT_TRUE(magics->SetMagicKind(13, fire));
         const SI32 casterId = server ? 8600 : 60;
         cltCharCommon* caster = Dog(casterId, 10, 10);
         caster->SetMana(100);
-        Dog(casterId + 1, 14, 10);
+        caster->clParam.siAttackType = 5;  // a staff for the staff magic
+        caster->clStatus.siValue1 = SIDE_A;
+        Dog(casterId + 1, 14, 10)->clStatus.siValue1 = SIDE_B;
         ASSERT_TRUE(OrderMagic(casterId, casterId + 1, 13, 0));
         const SI32 busy[] = {1, 1, 1, 0};
         for (SI32 f = 0; f < 4; ++f) {
@@ -563,7 +569,8 @@ TEST_F(ActionStepTest, TheMagicIsAppliedOnceAtTheHitFrameAndTheCastKeepsTheChara
         EXPECT_EQ(cast.clInfo.siValue, server ? 30 : 0);
         EXPECT_EQ(cast.pclMap, map);
         EXPECT_EQ(caster->GetMana(), server ? 70 : 100);
-        EXPECT_EQ(magics->clManaQueries.size(), server ? 1u : 0u);
+        // the server prices the cast at the order's check, at the cast's check and for the cast itself
+        EXPECT_EQ(magics->clManaQueries.size(), server ? 3u : 0u);
         Frame(caster, 50);  // the pushed stop is taken with the cycle ended
         EXPECT_EQ(caster->GetCurrentOrder(), ORDER_WAIT);
     }
@@ -574,19 +581,21 @@ TEST_F(ActionStepTest, ASelfMagicGoesToTheMagicStateAndKind115CastsNothing) {
     auto* magics = main->Install(&cltCommonLogic::pclMagicManager, new cltMagicManager());
     cltMagicKindRecord bless = {};
     bless.uiCategory = MAGIC_CATEGORY_SELF;
+    bless.siDelay = 100;
     magics->SetMagicKind(21, bless);  // MAGIC_STAFF_GAIN: its value 39 changes the parameters
     magics->SetMagicKind(20, bless);  // MAGIC_STAFF_QUICKMANA: value 38
     cltCharCommon* c = Dog(60, 10, 10);
     c->clParam.siMagicDelayRate = 30;
+    c->clParam.siAttackType = 5;  // a staff: the staff blessings suit it
     const SI32 calcs = c->clParam.siCalcCount;
     c->clCurrentOrder.Set(ORDER_MAGIC, 0, 0, 60, 20, 0);
     c->CastMagic();
-    EXPECT_EQ(c->clBless.clEntry[0].siMagic, 20);
-    EXPECT_EQ(c->clBless.clEntry[0].siValue[0], 30);
+    EXPECT_EQ(c->clBless.clUnit[0].siKind, 20);
+    EXPECT_EQ(c->clBless.clUnit[0].siLeftDelay, 70);  // shortened by the 30 percent
     EXPECT_EQ(c->clParam.siCalcCount, calcs);
     c->clCurrentOrder.Set(ORDER_MAGIC, 0, 0, 60, 21, 0);
     c->CastMagic();
-    EXPECT_EQ(c->clBless.clEntry[1].siMagic, 21);
+    EXPECT_EQ(c->clBless.clUnit[1].siKind, 21);
     EXPECT_EQ(c->clParam.siCalcCount, calcs + 1);
     EXPECT_TRUE(magics->clCasts.empty());
 
@@ -622,12 +631,22 @@ TEST_F(ActionStepTest, TheServersCastStrainsAPersonsOrganAndMarksItsTables) {
     p->SetMana(50);
     p->GetPersonInfo()->clIP.clCommon.siLevel = 40;
     p->GetPersonInfo()->clCharSkill.clSkill[21].uiLevel = 7;  // the staff group's skill
-    Dog(8601, 14, 10);
+    // a staff-bearing person and a dog of the opposed side within the magic's range
+    fire.siRange = 5;
+    magics->SetMagicKind(13, fire);
+    for (SI32 k : {KIND_HERO, KIND_DOG}) {
+        kinds->GetKindInfo(k)->uiAtb |= ATB_ATTACK;
+        AddAni(kinds->GetKindInfo(k), ANITYPE_ATTACK, 4, 2);
+    }
+    p->clParam.siAttackType = 5;
+    p->clStatus.siValue1 = SIDE_A;
+    Dog(8601, 14, 10)->clStatus.siValue1 = SIDE_B;
     p->clCurrentOrder.Set(ORDER_MAGIC, 0, 0, 8601, 13, 0);
     platform::ScriptGameRand({0});  // no resistance
     p->CastMagic();
-    ASSERT_EQ(magics->clManaQueries.size(), 1u);
-    EXPECT_EQ(magics->clManaQueries[0].siSkillLevel, 7);
+    // priced by the cast's check and by the cast
+    ASSERT_EQ(magics->clManaQueries.size(), 2u);
+    EXPECT_EQ(magics->clManaQueries[1].siSkillLevel, 7);
     EXPECT_EQ(magics->clCasts[0].siSkillLevel, 7);
     EXPECT_EQ(p->GetMana(), 40);
     EXPECT_EQ(p->siAvailableMana, 0);

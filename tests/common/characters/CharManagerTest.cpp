@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <utility>
 
 #include "common/characters/cltCharClient.h"
 #include "common/characters/cltHeroImage.h"
 #include "common/characters/cltMagicManager.h"
+#include "common/characters/cltGuardSpawner.h"
 #include "tests/common/characters/CharTestSupport.h"
 
 using namespace chartest;
@@ -225,12 +227,24 @@ TEST_F(CharManagerTest, AnIdTableRefusalIsReported) {
 
 TEST_F(CharManagerTest, ActionAllDeletesTheDeadAndStepsEveryOtherOnce) {
     Start(PROGRAMMODE_SERVER);
-    std::vector<SI32> released;
     main->pclMapManager->AddActionCount(5);
-    CharServices().ReleaseGuardSlot = [&](SI32 village, SI32, SI32) { released.push_back(village); };
+    // the guard groups 11 and 15 each made of one of the dead
+    SI32 give = 0;  // the one character each spawn makes
+    auto* guards = main->Install(&cltCommonLogic::pclGuardSpawner,
+                                 new cltGuardSpawner([&](SI32, SI32, SI32, SI32, SI32, const sCharStatus&) {
+                                     return std::exchange(give, 0);
+                                 }));
     for (SI32 id = 8500; id < 8506; ++id) Place(id, id, KIND_WOLF);
-    Server(8501)->siSpawnVillage = 11;
-    Server(8505)->siSpawnVillage = 15;
+    for (SI32 group : {11, 15}) {
+        give = group == 11 ? 8501 : 8505;
+        const SI32 kindList[5] = {KIND_WOLF}, levels[5] = {1}, weights[5] = {1};
+        ASSERT_TRUE(guards->Configure(group, 5, 20, 20, 1, kindList, levels, weights));
+        platform::ScriptGameRand({0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+        guards->Spawn(group);
+    }
+    ASSERT_EQ(guards->GetMembers(11).siMember[0], 8501);
+    ASSERT_EQ(guards->GetMembers(15).siMember[0], 8505);
+    ASSERT_EQ(Server(8501)->siSpawnVillage, 11);
     Server(8501)->SetCurrentOrder(ORDER_DEAD);
     Server(8505)->SetCurrentOrder(ORDER_DEAD);  // the last: nothing moves into its place
     // a server character acts on the frames of its id modulo 6: six passes step each once
@@ -239,7 +253,9 @@ TEST_F(CharManagerTest, ActionAllDeletesTheDeadAndStepsEveryOtherOnce) {
         EXPECT_EQ(cm->ActionAll(), 1);
     }
     EXPECT_EQ(main->pclMapManager->GetMapInfo(5)->siActionCount, 0);  // the map manager's step ran
-    EXPECT_EQ(released, (std::vector<SI32>{15, 11}));  // 8505 acts on frame 3, 8501 on frame 5
+    // the dead gave their slots back
+    EXPECT_EQ(guards->GetMembers(11).siMember[0], 0);
+    EXPECT_EQ(guards->GetMembers(15).siMember[0], 0);
     for (SI32 id = 8500; id < 8506; ++id) {
         auto* s = cm->GetChar(id);
         auto* server = dynamic_cast<cltCharServer*>(s);

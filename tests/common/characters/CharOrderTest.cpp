@@ -29,6 +29,16 @@ protected:
         c->clParam.siMaxLife = 100;
         return c;
     }
+    // Two characters that may fight: kinds with the attack attribute and animation, opposed sides.
+    void MakeFoes(cltCharCommon* a, cltCharCommon* b) {
+        for (const cltCharCommon* c : {a, b}) {
+            cltKindInfo* kind = kinds->GetKindInfo(c->GetKind());
+            kind->uiAtb |= ATB_ATTACK;
+            kind->clCharAniManager.Add(ANITYPE_ATTACK, 0, nullptr, 0, 4, 2, 0, 0, 0, 0, 0, 0, 0);
+        }
+        a->clStatus.siValue1 = SIDE_A;
+        b->clStatus.siValue1 = SIDE_B;
+    }
 };
 
 // A user of a sector cell that has a session.
@@ -196,22 +206,23 @@ TEST_F(CharOrderTest, AMagicOrderCarriesTheTargetsId) {
     Start(PROGRAMMODE_CLIENT);
     auto* magics = main->Install(&cltCommonLogic::pclMagicManager, new cltMagicManager());
     cltMagicKindRecord fire = {};
-    magics->SetMagicKind(33, fire);
+    magics->SetMagicKind(2, fire);
     cltCharCommon* hero = Live(60, 100, KIND_HERO);
-    Live(61, 9000, KIND_WOLF, 30);
-    ASSERT_TRUE(OrderMagic(60, 61, 33, 0));
+    MakeFoes(hero, Live(61, 9000, KIND_WOLF, 30));
+    hero->clParam.siAttackType = 2;  // a sword for the sword magic (kind 2)
+    ASSERT_TRUE(OrderMagic(60, 61, 2, 0));
     EXPECT_EQ(hero->clReservedOrder.uiKind, ORDER_MAGIC);
     EXPECT_EQ(hero->clReservedOrder.siTarget, 61);  // the id, not the char unique 9000
-    EXPECT_EQ(hero->clReservedOrder.siValueA, 33);
+    EXPECT_EQ(hero->clReservedOrder.siValueA, 2);
     hero->CharOrder();
     EXPECT_EQ(hero->GetCurrentOrder(), ORDER_MAGIC);
     EXPECT_EQ(hero->clCurrentOrder.siTarget, 61);
     // a target that is not live empties the reserved slot
     OrderMove(60, 3, 3, 0);
     cm->GetChar(61)->SetLife(0);
-    EXPECT_TRUE(OrderMagic(60, 61, 33, 0));
+    EXPECT_TRUE(OrderMagic(60, 61, 2, 0));
     EXPECT_EQ(hero->clReservedOrder.uiKind, ORDER_WAIT);
-    EXPECT_FALSE(OrderMagic(62, 60, 33, 0));
+    EXPECT_FALSE(OrderMagic(62, 60, 2, 0));
 }
 
 TEST_F(CharOrderTest, TheServerStepsEachCharacterOnOneFrameInSix) {
@@ -284,6 +295,7 @@ TEST_F(CharOrderTest, TheServerAnnouncesTakenOrdersWithCharUniques) {
     ASSERT_NE(wolf, nullptr);
     wolf->SetLife(10);
     cm->GetChar(8501)->SetLife(10);
+    MakeFoes(wolf, cm->GetChar(8501));
     OrderMove(8500, 4, 5, 0);
     wolf->CharOrder();
     OrderAttack(8500, 8501, 0);
@@ -298,7 +310,7 @@ TEST_F(CharOrderTest, TheServerAnnouncesTakenOrdersWithCharUniques) {
     EXPECT_EQ(attack.clOrder.uiKind, ORDER_ATTACK);
     EXPECT_EQ(attack.clOrder.siTarget, 9100);
     EXPECT_EQ(wolf->clCurrentOrder.siTarget, 8501);  // the character itself works with the id
-    EXPECT_EQ(wolf->GetAttackPhase(), 1);
+    EXPECT_EQ(wolf->GetAttackPhase(), 2);  // on its target's tile: the first swing starts at once
     EXPECT_EQ(wolf->clAttackTarget.siKind, 8501);
     EXPECT_NE(std::find(wolf->clCalls.begin(), wolf->clCalls.end(), "OnMoveGoal 4 5"), wolf->clCalls.end());
 

@@ -499,19 +499,15 @@ TEST_F(ScreenMsgTest, AMetQuestGoalAddsText6141AndAllClearedHidesTheLine) {
         std::snprintf(buffer, static_cast<size_t>(size), "Go");
         return true;
     };
-    ScreenMsgServices().GetQuestClearCond = [](const cltPersonInfo&, SI32 type, SI32 unique, cltQuestClearCond& cond,
-                                               SI32& recordType) {
-        cond.siKind = 116;
+    bool met = true;
+    bool allClear = false;
+    // the player's own quest rules decide: kind 116 always passes, kind 0 never
+    ScreenMsgServices().GetQuestClearCond = [&](const cltPersonInfo&, SI32 type, SI32 unique, cltQuestClearCond& cond,
+                                                SI32& recordType) {
+        cond.siKind = met ? 116 : 0;
         cond.siCount = unique;
         recordType = type + 10;
         return true;
-    };
-    bool met = true;
-    bool allClear = false;
-    ScreenMsgServices().IsQuestClearCond = [&](SI32 type, const cltQuestClearCond& cond) {
-        EXPECT_EQ(type, 2);
-        EXPECT_EQ(cond.siCount, 4);
-        return met;
     };
     ScreenMsgServices().IsAllClear = [&](const cltPersonQuestInfo&, SI32 type) {
         EXPECT_EQ(type, 12);

@@ -7,6 +7,7 @@
 #include "NLib/NTextMgr.h"
 #include "common/items/cltItemManager.h"
 #include "common/records/KindServices.h"
+#include "common/records/cltAttackTypeInfo.h"
 #include "common/records/cltKindInfoSet.h"
 #include "common/records/cltNameValueTable.h"
 #include "platform/Random.h"
@@ -69,18 +70,15 @@ protected:
         platform::SetErrorEcho(false);
         platform::TakeRecordedErrors();
         cltKindServices& s = KindServices();
-        s.clAttackTypes.Set(1, "ATTACKTYPE_HAND");
-        s.clAttackTypes.Set(2, "ATTACKTYPE_SWORD");
         s.clMagicKinds.Set(7, "MAGIC_FIREBALL");
-        s.LoadCharSprite = [this](const char* name) {
+        s.LoadCharSprite = [this](const char*, CSprFile&) {
             ++spritesLoaded;
-            return std::make_shared<std::string>(name);
+            return false;
         };
         testsupport::WriteTableFromFixture("Texts\\KindTexts.txt", "kinds/TextMgr.txt");
     }
     void TearDown() override {
         cltKindServices& s = KindServices();
-        s.clAttackTypes.Clear();
         s.clMagicKinds.Clear();
         s.LoadCharSprite = nullptr;
         g_clTextMgr.Init();
@@ -98,6 +96,9 @@ protected:
         main.reset();
         main = std::make_unique<TestMainObject>(PROGRAMMODE_CLIENT, area);
         main->SetCountrySwitch(Switch_Summon_Separate, summonSeparate);
+        cltAttackTypeInfo* types = main->Install(&cltCommonLogic::pclAttackTypeInfo, new cltAttackTypeInfo());
+        types->Set(1, "ATTACKTYPE_HAND");
+        types->Set(2, "ATTACKTYPE_SWORD");
         // the texts of every area in one column
         g_clTextMgr.Init();
         EXPECT_TRUE(g_clTextMgr.LoadFile("Texts\\KindTexts.txt", 1));
@@ -186,7 +187,8 @@ TEST_F(KindInfoSetTest, KindRecordsFromTheContainer) {
     // ANITYPE_ATTACK, a row with column 13 set, and MOVE recorded again by its second row
     EXPECT_EQ(std::vector<SI32>(g->siAttackAni, g->siAttackAni + g->siAttackAniCount),
               (std::vector<SI32>{ANITYPE_ATTACK, ANITYPE_ATTACK1, ANITYPE_MOVE}));
-    EXPECT_EQ(spritesLoaded, 2 + 1 + 1);  // goblin's two files, the wolf's and slot 0's
+    // the files are named at load time and read only when first drawn
+    EXPECT_EQ(spritesLoaded, 0);
 
     // per-area attack data and abilities
     EXPECT_EQ(g->GetAttackType(), 2);

@@ -12,6 +12,7 @@
 #include "common/records/KindQueries.h"
 #include "common/records/KindQueryServices.h"
 #include "common/records/KindServices.h"
+#include "common/records/cltAttackTypeInfo.h"
 #include "common/records/cltKindInfoSet.h"
 #include "common/records/cltNameValueTable.h"
 #include "common/records/cltSkillManager.h"
@@ -158,7 +159,6 @@ class KindQueriesTest : public ::testing::Test {
 protected:
     void SetUp() override {
         platform::SetErrorEcho(false);
-        KindServices().clAttackTypes.Set(1, "ATTACKTYPE_HAND");
         cltKindQueryServices& q = KindQueryServices();
         q.GetPlayerSkillLevel = [](SI32 skill) { return skill == SKILL_CAPTURE ? 40 : 0; };
         // str + 100 per level, and dex + hnd, so the hand ability's start value shows
@@ -180,7 +180,6 @@ protected:
         ResetPreferenceLogState();
     }
     void TearDown() override {
-        KindServices().clAttackTypes.Clear();
         KindQueryServices() = cltKindQueryServices();
         set = nullptr;
         main.reset();
@@ -195,6 +194,7 @@ protected:
         main.reset();
         main = std::make_unique<TestMainObject>(mode, ConstServiceArea_Korea);
         main->SetCountrySwitch(Switch_Summon_Separate, summonSeparate);
+        main->Install(&cltCommonLogic::pclAttackTypeInfo, new cltAttackTypeInfo())->Set(1, "ATTACKTYPE_HAND");
         g_clTextMgr.Init();
         EXPECT_TRUE(g_clTextMgr.LoadFile("Texts\\KindQueryTexts.txt", 1));
         cltItemManager* items = CreateItemManager(main.get(), nullptr);

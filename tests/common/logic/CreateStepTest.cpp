@@ -120,6 +120,7 @@ TEST_F(CreateStepTest, CreateRunsItsStepsWithTheLoadingScreensProgressAndEndsWit
     EXPECT_NE(main.pclVillageEventRecords, nullptr);
     EXPECT_FALSE(main.pclVillageEventRecords->bServerSetup);
     EXPECT_EQ(main.pclCharServerTable, nullptr);
+    EXPECT_EQ(main.pclGuardSpawner, nullptr);
     ASSERT_NE(main.pclNPCGroupManager, nullptr);
     EXPECT_FALSE(main.pclNPCGroupManager->IsServerForm());
     EXPECT_EQ(main.pclNPCGroupManager->pclCM, main.pclCM);
@@ -179,6 +180,7 @@ TEST_F(CreateStepTest, TheStructureManagersGetTheirKindsAndPortraits) {
     EXPECT_FALSE(main.pclNPCGroupManager->IsServerForm());
     EXPECT_NE(dynamic_cast<cltItemManagerClient*>(main.pclItemManager), nullptr);
     EXPECT_EQ(main.pclCharServerTable, nullptr);
+    EXPECT_EQ(main.pclGuardSpawner, nullptr);
 }
 
 TEST_F(CreateStepTest, TheServerModeBuildsTheServerFormsAndOpensItsCommandLog) {
@@ -189,6 +191,7 @@ TEST_F(CreateStepTest, TheServerModeBuildsTheServerFormsAndOpensItsCommandLog) {
     ASSERT_TRUE(CreateCommonManagers(&main, nullptr));
     EXPECT_NE(dynamic_cast<cltItemManagerServer*>(main.pclItemManager), nullptr);
     EXPECT_NE(main.pclCharServerTable, nullptr);
+    EXPECT_NE(main.pclGuardSpawner, nullptr);
     ASSERT_NE(main.pclNPCGroupManager, nullptr);
     EXPECT_TRUE(main.pclNPCGroupManager->IsServerForm());
     EXPECT_TRUE(main.pclVillageEventRecords->bServerSetup);

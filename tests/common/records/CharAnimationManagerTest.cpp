@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 #include <vector>
 
+#include "NLib/NSprFile.h"
 #include "common/records/KindConstants.h"
 #include "common/records/KindServices.h"
 #include "common/records/cltCharAnimationManager.h"
@@ -17,23 +17,46 @@ using testsupport::TestMainObject;
 
 namespace {
 
+// A sprite of w x h pixels with two empty frames.
+std::vector<UI8> SpriteBytes(SI32 w, SI32 h) {
+    sSprImage image;
+    image.width = w;
+    image.height = h;
+    std::vector<UI8> pixels(static_cast<size_t>(w * h), SPR_TRANSPARENT_RUN);
+    image.AddFrame(pixels.data(), SPR_TRANSPARENT_RUN);
+    image.AddFrame(pixels.data(), SPR_TRANSPARENT_RUN);
+    return image.Bytes();
+}
+
 class CharAnimationManagerTest : public ::testing::Test {
 protected:
     void SetUp() override {
         platform::SetErrorEcho(false);
         platform::TakeRecordedErrors();
-        KindServices().LoadCharSprite = [this](const char* name) {
+        KindServices().LoadCharSprite = [this](const char* name, CSprFile& sprite) {
             loaded.push_back(name);
-            return std::make_shared<std::string>(name);
+            const std::vector<UI8> bytes = SpriteBytes(6, 4);
+            return sprite.LoadFromMemory(bytes.data(), bytes.size(), PIXELFORMAT_565);
         };
     }
     void TearDown() override {
+        m.Free();
         KindServices().LoadCharSprite = nullptr;
         platform::TakeRecordedErrors();
     }
 
-    SI32 AddSimple(SI32 type, const char* file) {
-        return m.Add(type, 1, file, 0, 4, 2, 1, 2, -1, 0, 0, 0, -1);
+    SI32 AddSimple(SI32 type, const char* file) { return m.Add(type, 1, file, 0, 4, 2, 1, 2, -1, 0, 0, 0, -1); }
+    // One directional animation of the layout.
+    void AddLayout(SI32 type, SI32 start, SI32 frames, UI32 flags, SI32 light = -1, SI32 second = 0,
+                   SI32 secondBase = -1) {
+        ASSERT_EQ(m.Add(type, 1, "body.spr", start, frames, 2, 1, static_cast<SI32>(flags), light, 0, 0, second,
+                        secondBase),
+                  1);
+    }
+    cltCharDrawImage Draw(SI32 type, SI32 direction, SI32 step, UI32 time = 0) {
+        cltCharDrawImage out;
+        EXPECT_EQ(m.DecideDrawImg(type, direction, step, nullptr, time, &out), 1);
+        return out;
     }
 
     TempGameFolder dir;
@@ -62,10 +85,13 @@ TEST_F(CharAnimationManagerTest, OneAnimationPerTypeWithTheRowsValues) {
     EXPECT_EQ(a->siSecondAni, ANITYPE_HIT);
     EXPECT_EQ(a->siSecondFrameBase, 40);
     EXPECT_EQ(a->siFileSlot, 0);
+    EXPECT_EQ(a->pclManager, &m);
+    EXPECT_EQ(a->pclImage, m.GetImage(0));
     EXPECT_STREQ(m.GetFileName(0), "move.spr");
-    // the refused row loaded nothing
-    EXPECT_EQ(loaded, std::vector<std::string>{"move.spr"});
-    EXPECT_EQ(*static_cast<std::string*>(m.GetAnimationImage(ANITYPE_MOVE)), "move.spr");
+    // the image object exists, empty, until the animation is first drawn
+    ASSERT_NE(m.GetImage(0), nullptr);
+    EXPECT_FALSE(m.GetImage(0)->IsLoaded());
+    EXPECT_TRUE(loaded.empty());
 
     // types outside the 50 places are refused
     EXPECT_EQ(AddSimple(50, "x.spr"), 0);
@@ -78,7 +104,7 @@ TEST_F(CharAnimationManagerTest, OneAnimationPerTypeWithTheRowsValues) {
 TEST_F(CharAnimationManagerTest, AtMostSixDistinctFilesShared) {
     const char* files[] = {"a.spr", "b.spr", "c.spr", "d.spr", "e.spr", "f.spr"};
     for (SI32 i = 0; i < 6; ++i) ASSERT_EQ(AddSimple(i + 1, files[i]), 1);
-    // an animation of a file already held shares its slot and loads nothing
+    // an animation of a file already held shares its slot
     ASSERT_EQ(AddSimple(ANITYPE_HIT, "c.spr"), 1);
     EXPECT_EQ(m.GetAnimation(ANITYPE_HIT)->siFileSlot, 2);
     EXPECT_EQ(m.GetAnimationImage(ANITYPE_HIT), m.GetImage(2));
@@ -88,10 +114,20 @@ TEST_F(CharAnimationManagerTest, AtMostSixDistinctFilesShared) {
     EXPECT_EQ(m.GetAnimation(ANITYPE_MAGIC)->siFileSlot, -1);
     EXPECT_EQ(m.GetAnimationImage(ANITYPE_MAGIC), nullptr);
     EXPECT_EQ(m.GetFileCount(), 6);
-    EXPECT_EQ(loaded.size(), 6u);
     // names compare byte for byte
     EXPECT_EQ(AddSimple(ANITYPE_FISH, "A.spr"), 1);
     EXPECT_EQ(TakeReports(), std::vector<std::string>{"vcecxd|Vdfsd:A.spr"});
+    // an empty file name takes no slot
+    ASSERT_EQ(AddSimple(ANITYPE_SITDOWN, ""), 1);
+    EXPECT_EQ(m.GetAnimation(ANITYPE_SITDOWN)->siFileSlot, -1);
+
+    // each use of an animation without image is reported with its slot -1
+    cltCharDrawImage out;
+    EXPECT_EQ(m.DecideDrawImg(ANITYPE_MAGIC, 1, 0, nullptr, 0, &out), 1);
+    EXPECT_EQ(out.pclImage, nullptr);
+    EXPECT_EQ(m.GetImageXsize(ANITYPE_MAGIC, 0), 0);
+    EXPECT_EQ(TakeReports(), (std::vector<std::string>{"cltCharAnimation::Load|13975:anitype:9 ref:-1",
+                                                       "cltCharAnimation::Load|13975:anitype:9 ref:-1"}));
 
     m.Free();
     EXPECT_EQ(m.GetAnimationCount(), 0);
@@ -99,24 +135,120 @@ TEST_F(CharAnimationManagerTest, AtMostSixDistinctFilesShared) {
     EXPECT_EQ(m.GetImage(0), nullptr);
 }
 
-TEST_F(CharAnimationManagerTest, WithoutALoaderFilesAreNamedButNotLoaded) {
-    KindServices().LoadCharSprite = nullptr;
-    ASSERT_EQ(AddSimple(ANITYPE_WAIT0, "wait.spr"), 1);
-    EXPECT_EQ(m.GetAnimation(ANITYPE_WAIT0)->siFileSlot, 0);
-    EXPECT_EQ(m.GetImage(0), nullptr);
-    // an empty file name takes no slot
-    ASSERT_EQ(AddSimple(ANITYPE_WAIT1, ""), 1);
-    EXPECT_EQ(m.GetAnimation(ANITYPE_WAIT1)->siFileSlot, -1);
-    EXPECT_TRUE(TakeReports().empty());
+TEST_F(CharAnimationManagerTest, AFileIsReadOnceAtTheFirstDrawOrMeasure) {
+    const SI64 before = GetLoadedCharImageBytes();
+    AddLayout(ANITYPE_MOVE, 0, 4, 0);
+    AddLayout(ANITYPE_WAIT0, 8, 4, 0);
+    EXPECT_TRUE(loaded.empty());
+    EXPECT_EQ(m.GetImageYsize(ANITYPE_WAIT0, 100), 4);
+    EXPECT_EQ(loaded, std::vector<std::string>{"body.spr"});
+    const cltCharDrawImage out = Draw(ANITYPE_MOVE, 1, 0, 200);
+    EXPECT_EQ(out.pclImage, m.GetImage(0));
+    EXPECT_EQ(m.GetImageXsize(ANITYPE_MOVE, 300), 6);
+    EXPECT_EQ(loaded.size(), 1u);  // one file, read once
+    const SI64 size = m.GetImage(0)->Header.uiDataSize;
+    EXPECT_GT(size, 0);
+    EXPECT_EQ(GetLoadedCharImageBytes(), before + size);
+    EXPECT_EQ(m.GetAnimation(ANITYPE_MOVE)->uiLastUse, 300u);
+    EXPECT_EQ(m.GetAnimation(ANITYPE_WAIT0)->uiLastUse, 100u);
+
+    // kept while any animation was used within five minutes, then given back and read again
+    EXPECT_FALSE(m.FreeOldImages(100 + CHARANI_IMAGE_KEEP_MS));
+    EXPECT_TRUE(m.GetImage(0)->IsLoaded());
+    EXPECT_TRUE(m.FreeOldImages(300 + CHARANI_IMAGE_KEEP_MS));
+    EXPECT_FALSE(m.GetImage(0)->IsLoaded());
+    EXPECT_EQ(GetLoadedCharImageBytes(), before);
+    EXPECT_FALSE(m.FreeOldImages(900000));  // nothing loaded
+    Draw(ANITYPE_MOVE, 1, 0, 1000);
+    EXPECT_EQ(loaded.size(), 2u);
+    m.Free();
+    EXPECT_EQ(GetLoadedCharImageBytes(), before);
+
+    // the kind lacks the type: reported, outputs untouched
+    cltCharDrawImage untouched;
+    untouched.siFrame = 77;
+    EXPECT_EQ(m.DecideDrawImg(ANITYPE_HIT, 4, 3, nullptr, 0, &untouched), 0);
+    EXPECT_EQ(untouched.siFrame, 77);
+    EXPECT_EQ(m.GetImageXsize(ANITYPE_HIT, 0), 0);
+    EXPECT_EQ(TakeReports(), std::vector<std::string>{"cltCharAnimationManager::DecideDrawImg|8 4 3"});
+}
+
+TEST_F(CharAnimationManagerTest, DrawnFrameAndMirrorByLayout) {
+    AddLayout(ANITYPE_MOVE, 16, 8, 0);                                  // five blocks
+    AddLayout(ANITYPE_WAIT0, 0, 4, CHARANI_FLAG_NINEBLOCK);             // nine blocks
+    AddLayout(ANITYPE_WAIT1, 10, 4, CHARANI_FLAG_ONEBLOCK);             // one block
+    AddLayout(ANITYPE_HIT, 0, 6, CHARANI_FLAG_STILL);                   // still, five blocks
+    AddLayout(ANITYPE_DYING, 3, 0, 0);                                  // no frames
+    ASSERT_EQ(m.Add(ANITYPE_FISH, 0, "body.spr", 5, 4, 0, 1, 0, -1, 0, 0, 0, -1), 1);  // not directional
+    const struct {
+        SI32 type, direction, step, frame;
+        bool mirror;
+    } cases[] = {
+        {ANITYPE_MOVE, 4, 3, 43, false},    {ANITYPE_MOVE, 16, 3, 43, true},   {ANITYPE_MOVE, 1000, 3, 0, false},
+        {ANITYPE_MOVE, 65, 11, 19, false},  // the step wraps by the frame count
+        {ANITYPE_WAIT0, 1003, 5, 29, true}, {ANITYPE_WAIT0, 20, 5, 33, false}, {ANITYPE_WAIT0, 2, 5, 1, false},
+        {ANITYPE_WAIT1, 20, 2, 12, false},  {ANITYPE_WAIT1, 80, 2, 12, true},  {ANITYPE_WAIT1, 1001, 2, 0, false},
+        {ANITYPE_HIT, 4, 5, 18, false},     {ANITYPE_HIT, 65, 3, 0, false},    {ANITYPE_HIT, 16, 2, 18, true},
+        {ANITYPE_DYING, 4, 7, 3, false},    {ANITYPE_FISH, 16, 2, 7, false},
+    };
+    for (const auto& c : cases) {
+        const cltCharDrawImage out = Draw(c.type, c.direction, c.step);
+        EXPECT_EQ(out.siFrame, c.frame) << c.type << " " << c.direction << " " << c.step;
+        EXPECT_EQ(out.bMirror, c.mirror) << c.type << " " << c.direction << " " << c.step;
+    }
+}
+
+TEST_F(CharAnimationManagerTest, LightAndSecondFramesFollowTheDrawnFrame) {
+    AddLayout(ANITYPE_MOVE, 16, 8, 0, 100, ANITYPE_HIT, 200);
+    AddLayout(ANITYPE_WAIT0, 16, 8, 0, -1, ANITYPE_HIT, -1);
+    cltCharDrawImage out = Draw(ANITYPE_MOVE, 4, 3);
+    EXPECT_EQ(out.siLightFrame, 100 + 43 - 16);
+    EXPECT_EQ(out.siSecondAni, ANITYPE_HIT);
+    EXPECT_EQ(out.siSecondFrame, 200 + 43 - 16);
+    out = Draw(ANITYPE_WAIT0, 4, 3);
+    EXPECT_EQ(out.siLightFrame, -1);
+    EXPECT_EQ(out.siSecondAni, 0);
+    EXPECT_EQ(out.siSecondFrame, -1);
+    // without the second outputs they stay as they were
+    cltCharDrawImage keep;
+    keep.siSecondAni = 9;
+    ASSERT_EQ(m.DecideDrawImg(ANITYPE_MOVE, 4, 3, nullptr, 0, &keep, false), 1);
+    EXPECT_EQ(keep.siSecondAni, 9);
+}
+
+TEST_F(CharAnimationManagerTest, QueriesOfTheAnimations) {
+    EXPECT_EQ(m.GetFirstAniIndex(), -1);
+    ASSERT_EQ(m.Add(0, 0, "z.spr", 0, 3, 1, 2, 0, -1, 0, 0, 0, -1), 1);
+    ASSERT_EQ(m.Add(ANITYPE_MOVE, 1, "z.spr", 0, 6, 5, 3, 0, -1, 0, 0, 0, -1), 1);
+    ASSERT_EQ(m.Add(ANITYPE_HIT, 0, "z.spr", 0, 6, 0, 1, CHARANI_FLAG_STILL, -1, 0, 0, 0, -1), 1);
+    ASSERT_EQ(m.Add(ANITYPE_DYING, 0, "z.spr", 0, 0, 0, 1, CHARANI_FLAG_STILL, -1, 0, 0, 0, -1), 1);
+    EXPECT_EQ(m.GetFirstAniIndex(), 0);
+    EXPECT_EQ(m.GetAniIndex(0), -1);  // type 0 never counts
+    EXPECT_EQ(m.GetAniIndex(ANITYPE_MOVE), ANITYPE_MOVE);
+    EXPECT_EQ(m.GetAniIndex(ANITYPE_WAIT0), -1);
+    EXPECT_EQ(m.GetFrameNum(ANITYPE_MOVE), 6);
+    EXPECT_EQ(m.GetFrameNum(ANITYPE_HIT), 1);
+    EXPECT_EQ(m.GetFrameNum(ANITYPE_DYING), 0);
+    EXPECT_EQ(m.GetFrameNum(ANITYPE_WAIT0), 0);
+    EXPECT_EQ(m.GetFrameDelay(ANITYPE_MOVE), 3);
+    EXPECT_EQ(m.GetStepLimit(ANITYPE_MOVE), 5);
+    EXPECT_TRUE(m.IsDirectional(ANITYPE_MOVE));
+    EXPECT_FALSE(m.IsDirectional(ANITYPE_HIT));
+    EXPECT_FALSE(m.IsDirectional(ANITYPE_WAIT0));
 }
 
 TEST_F(CharAnimationManagerTest, ShadowOffsetsOfAnExistingAnimation) {
     ASSERT_EQ(AddSimple(ANITYPE_DYING, "die.spr"), 1);
     EXPECT_EQ(m.SetShadowIndentXY(ANITYPE_DYING, -3, 7), 1);
-    EXPECT_EQ(m.GetAnimation(ANITYPE_DYING)->siShadowIndentX, -3);
-    EXPECT_EQ(m.GetAnimation(ANITYPE_DYING)->siShadowIndentY, 7);
+    SI32 x = 0, y = 0;
+    m.GetShadowIndentXY(ANITYPE_DYING, &x, &y);
+    EXPECT_EQ(x, -3);
+    EXPECT_EQ(y, 7);
     EXPECT_EQ(m.SetShadowIndentXY(ANITYPE_MOVE, 1, 1), 0);
     EXPECT_EQ(m.SetShadowIndentXY(99, 1, 1), 0);
+    m.GetShadowIndentXY(ANITYPE_MOVE, &x, &y);
+    EXPECT_EQ(x, -3);
     EXPECT_EQ(TakeReports(), (std::vector<std::string>{"cltCharAnimationManager::SetShadowIndentXY|4",
-                                                       "cltCharAnimationManager::SetShadowIndentXY|99"}));
+                                                       "cltCharAnimationManager::SetShadowIndentXY|99",
+                                                       "cltCharAnimationManager::GetShadowIndentXY|4"}));
 }

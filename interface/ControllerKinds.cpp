@@ -1,0 +1,130 @@
+#include "interface/ControllerKinds.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "NLib/NTextMgr.h"
+#include "NLib/ServiceArea.h"
+#include "NLib/cltCommonLogic.h"
+#include "interface/CButton.h"
+#include "interface/CCheckBox.h"
+#include "interface/CImageStatic.h"
+#include "interface/CInterfaceFactory.h"
+#include "interface/CStaticText.h"
+
+namespace {
+
+SI16 ToSI16(SI32 v) { return static_cast<SI16>(std::clamp<SI32>(v, INT16_MIN, INT16_MAX)); }
+
+template <class T>
+CControllerObj* Allocate(CDialogController* parent) {
+    return new T(parent);
+}
+
+// A text that names a text number becomes that text of the text manager in the given format.
+void ReplaceTextNumber(CStaticText& control, const char* text, UI32 format) {
+    if (const SI32 number = DdfTextNumber(text)) control.SetText(GetTxtFromMgr(number), static_cast<SI32>(format));
+}
+
+bool CreateButton(CControllerObj* control, SI16 id, const sDdfEntry& e) {
+    auto* button = dynamic_cast<CButton*>(control);
+    if (!button) return false;
+    const sDdfImageArgs a = DdfImageArgs(e);
+    button->Create(id, e.szText, a.pszFile, a.siFrame, a.bFrameFlag, a.siPieces, a.siX, a.siY, a.siWidth, a.siHeight,
+                   a.siSurfaceWidth, a.siSurfaceHeight);
+    ReplaceTextNumber(*button, e.szText, BUTTON_FORMAT);
+    return true;
+}
+
+bool CreateStaticText(CControllerObj* control, SI16 id, const sDdfEntry& e) {
+    auto* text = dynamic_cast<CStaticText*>(control);
+    if (!text) return false;
+    const sDdfImageArgs a = DdfImageArgs(e);
+    text->Create(id, e.szText, a.pszFile, a.siFrame, a.bFrameFlag, a.siPieces, a.siX, a.siY, a.siWidth, a.siHeight,
+                 a.siSurfaceWidth, a.siSurfaceHeight);
+    ReplaceTextNumber(*text, e.szText, DdfTextNumberFormat());
+    return true;
+}
+
+bool CreateImageStatic(CControllerObj* control, SI16 id, const sDdfEntry& e) {
+    auto* image = dynamic_cast<CImageStatic*>(control);
+    if (!image) return false;
+    const sDdfImageArgs a = DdfImageArgs(e);
+    image->Create(id, a.pszFile, a.siFrame, a.bFrameFlag, a.siPieces, a.siX, a.siY, a.siWidth, a.siHeight,
+                  a.siSurfaceWidth, a.siSurfaceHeight);
+    return true;
+}
+
+bool CreateCheckBox(CControllerObj* control, SI16 id, const sDdfEntry& e) {
+    auto* box = dynamic_cast<CCheckBox*>(control);
+    if (!box) return false;
+    const sDdfImageArgs a = DdfImageArgs(e);
+    box->Create(id, e.szText, a.pszFile, a.siFrame, a.bFrameFlag, a.siPieces, a.siX, a.siY, a.siWidth, a.siHeight,
+                a.siSurfaceWidth, a.siSurfaceHeight);
+    ReplaceTextNumber(*box, e.szText, DdfTextNumberFormat());
+    return true;
+}
+
+bool CreateRadioButton(CControllerObj* control, SI16 id, const sDdfEntry& e) {
+    auto* radio = dynamic_cast<CRadioButton*>(control);
+    if (!radio) return false;
+    const sDdfImageArgs a = DdfImageArgs(e);
+    radio->Create(id, e.szText, a.pszFile, a.siFrame, a.bFrameFlag, a.siPieces, a.siX, a.siY, a.siWidth, a.siHeight,
+                  a.siSurfaceWidth, a.siSurfaceHeight, e.siGroup);
+    ReplaceTextNumber(*radio, e.szText, DdfTextNumberFormat());
+    return true;
+}
+
+bool CreateOutLine(CControllerObj* control, SI16 id, const sDdfEntry& e) {
+    auto* outline = dynamic_cast<COutLine*>(control);
+    if (!outline) return false;
+    const sDdfImageArgs a = DdfImageArgs(e);
+    outline->Create(id, e.szText, a.pszFile, a.siFrame, a.bFrameFlag, a.siPieces, a.siX, a.siY, a.siWidth,
+                    a.siHeight, a.siSurfaceWidth, a.siSurfaceHeight);
+    return true;
+}
+
+// One row per control class. Class numbers: 0 button, 1 static text, 2 combo box, 3 image static,
+// 4 tree, 5 outline, 6 list view, 7 radio button, 8 list box, 9 chat view, 10 check box, 11 edit box.
+const sControllerClass kControllerClasses[] = {
+    {DDF_KIND_BUTTON, 0, &Allocate<CButton>, &CreateButton},
+    {DDF_KIND_STATICTEXT, 1, &Allocate<CStaticText>, &CreateStaticText},
+    {DDF_KIND_IMAGESTATIC, 3, &Allocate<CImageStatic>, &CreateImageStatic},
+    {DDF_KIND_OUTLINE, 5, &Allocate<COutLine>, &CreateOutLine},
+    {DDF_KIND_RADIOBUTTON, 7, &Allocate<CRadioButton>, &CreateRadioButton},
+    {DDF_KIND_CHECKBOX, 10, &Allocate<CCheckBox>, &CreateCheckBox},
+};
+
+}  // namespace
+
+const sControllerClass* FindControllerClassByKind(SI32 entryKind) {
+    for (const sControllerClass& c : kControllerClasses)
+        if (c.siEntryKind == entryKind) return &c;
+    return nullptr;
+}
+
+const sControllerClass* FindControllerClassByNumber(SI32 classNumber) {
+    for (const sControllerClass& c : kControllerClasses)
+        if (c.siClassNumber == classNumber) return &c;
+    return nullptr;
+}
+
+sDdfImageArgs DdfImageArgs(const sDdfEntry& e) {
+    return {e.szImageFile,    ToSI16(e.siImageFrame), e.bFrameFlag,         ToSI16(e.siPieces),
+            ToSI16(e.siX),    ToSI16(e.siY),          ToSI16(e.siWidth),    ToSI16(e.siHeight),
+            ToSI16(e.siSurfaceWidth), ToSI16(e.siSurfaceHeight)};
+}
+
+std::array<SI32, 11> DdfListViewArgs(const sDdfEntry& e) {
+    return {e.siViewGrid[0], e.siViewGrid[1], e.siViewGrid[2], e.siViewGrid[3],   e.siViewGrid[4],  e.siViewGrid[5],
+            e.bViewFlag[0],  e.bViewFlag[1],  e.bViewFlag[2],  e.siViewNumber[0], e.siViewNumber[1]};
+}
+
+std::array<SI32, 8> DdfChatEditArgs(const sDdfEntry& e) {
+    return {e.siLineHeight, e.bAutoScroll, e.siLeftMargin, e.siTopMargin, -1, -1, 0, 0};
+}
+
+UI32 DdfTextNumberFormat() {
+    const bool japan = pclClient && pclClient->uiServiceArea == ConstServiceArea_Japan;
+    return japan ? 37u : 36u;
+}
