@@ -5,6 +5,7 @@
 #include "NLib/NTextMgr.h"
 #include "client/DialogTable.h"
 #include "graphics/CGraphics.h"
+#include "interface/CInterfaceFactory.h"
 #include "interface/CMsgBoxDlg.h"
 #include "interface/CPopupListDlg.h"
 #include "graphics/CGraphicsDevice.h"
@@ -30,6 +31,17 @@ CDialogBase* ConstructAt() {
 template <SI16 kIndex>
 void RegisterPlain(cltDialogClasses& classes) {
     classes.Set(kIndex, {&ConstructAt<cltStandInDlg, kIndex>, nullptr, nullptr});
+}
+
+// The layouts of the login road's dialogs.
+constexpr const char* kLoginLayout = "NInterface/Data/DLG_NLogin.ddf";
+constexpr const char* kWorldListLayout = "NInterface/Data/DLG_NSelectWorldList.ddf";
+constexpr const char* kCharSelectLayout = "NInterface/Data/DLG_NSelectChar_1024x600.ddf";
+
+template <SI16 kIndex>
+CDialogBase* ConstructWithLayout() {
+    const char* layout = kIndex == 47 ? kLoginLayout : kIndex == 42 ? kWorldListLayout : kCharSelectLayout;
+    return new cltLayoutStandInDlg(kIndex, layout);
 }
 
 template <SI16 kIndex>
@@ -81,9 +93,9 @@ void RegisterClientDialogClasses(cltDialogClasses& classes) {
     RegisterPlain<21>(classes);
     RegisterPlain<22>(classes);
     RegisterPlain<30>(classes);
-    RegisterPlain<42>(classes);
-    RegisterPlain<47>(classes);
-    RegisterPlain<49>(classes);
+    classes.Set(42, {&ConstructWithLayout<42>, nullptr, nullptr});
+    classes.Set(47, {&ConstructWithLayout<47>, nullptr, nullptr});
+    classes.Set(49, {&ConstructWithLayout<49>, nullptr, nullptr});
     RegisterLetter<97>(classes);
     RegisterLetter<160>(classes);
     RegisterWhispers(classes, std::make_integer_sequence<SI16, 10>{});
@@ -121,6 +133,33 @@ void cltStandInDlg::DrawBack(SI16 x, SI16 y) {
     if (bottom <= top) return;
     device.FillBox(left, top, right, bottom, device.MakeRGB(40, 48, 72));
     device.DrawBox(left, top, right, bottom, device.MakeRGB(115, 130, 175));
+}
+
+// ---- cltLayoutStandInDlg ----
+
+cltLayoutStandInDlg::~cltLayoutStandInDlg() {
+    // the controls leave the dialog's list before the dialog goes
+    m_controls.clear();
+}
+
+void cltLayoutStandInDlg::Create() {
+    ++siCreateCalls;
+    if (m_bCreated) return;
+    CInterfaceFactory factory;
+    SI32 dialogEntry = -1;
+    if (factory.LoadFile(m_pszLayout))
+        for (SI32 i = 0; i < factory.GetEntryCount() && dialogEntry < 0; ++i)
+            if (factory.GetEntry(i)->siKind == DDF_KIND_DIALOG) dialogEntry = i;
+    if (dialogEntry < 0 || !factory.CreateDialog(this, m_siIndex, factory.GetEntry(dialogEntry)->szName, nullptr, true)) {
+        Build(m_siIndex);
+        return;
+    }
+    for (SI32 i = dialogEntry + 1; i < factory.GetEntryCount(); ++i) {
+        if (factory.GetEntry(i)->siKind == DDF_KIND_DIALOG) break;  // the next dialog's entries
+        CControllerObj* control = nullptr;
+        factory.CreateControllerNew(this, &control, static_cast<SI16>(i), nullptr, i);
+        if (control) m_controls.emplace_back(control);
+    }
 }
 
 // ---- cltLetterStandIn ----

@@ -9,6 +9,7 @@
 // boxes (0 to 10, 115, 217) and the popup list (11) are the toolkit's own.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "NLib/NDataTypes.h"
 #include "interface/CDialogController.h"
@@ -36,6 +37,22 @@ protected:
     SI16 m_siIndex;
     SI16 m_siStandInWidth;
     SI16 m_siStandInHeight;
+};
+
+// The login (47), world list (42) and character select (49): built from their layout files when
+// the game folder has them (the first dialog entry and every control entry after it), otherwise the
+// plain panel.
+class cltLayoutStandInDlg : public cltStandInDlg {
+public:
+    cltLayoutStandInDlg(SI16 index, const char* layoutFile) : cltStandInDlg(index), m_pszLayout(layoutFile) {}
+    ~cltLayoutStandInDlg() override;
+    void Create() override;
+    const char* GetLayoutFile() const { return m_pszLayout; }
+    SI32 GetControlCount() const { return static_cast<SI32>(m_controls.size()); }
+
+private:
+    const char* m_pszLayout;
+    std::vector<std::unique_ptr<CControllerObj>> m_controls;
 };
 
 // CNStatusBarDlg (13): a bar whose height the client's status-bar height reads.

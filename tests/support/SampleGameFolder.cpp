@@ -75,6 +75,9 @@ void WriteSampleGameFolder() {
     WriteGameFile("SkillLevelUpExp.dat", ReadFixture("skills/SkillLevelUpExp.dat"));
     WriteGameFile("LevelUpExp.dat", ReadFixture("levels/LevelUpExp.dat"));
     WriteGameFile("LevelUpFame.dat", ReadFixture("levels/LevelUpFame.dat"));
+    // the layouts of the login, the world list and the character select
+    for (const char* layout : {"DLG_NLogin.ddf", "DLG_NSelectWorldList.ddf", "DLG_NSelectChar_1024x600.ddf"})
+        WriteGameFile(std::string("NInterface/Data/") + layout, ReadFixture(std::string("client/") + layout));
     const std::string sprite = SmallSprite();
     for (const char* name : kBalloonSprites) WriteGameFile(name, sprite);
 }
