@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "NLib/NPacketCoder.h"
+#include "common/characters/cltCharCommon.h"
+#include "common/characters/cltCharManager.h"
 #include "common/items/cltItemManager.h"
 #include "platform/Socket.h"
 #include "client/DialogStandIns.h"
@@ -393,6 +395,24 @@ TEST_F(ClientWithManagers, TheItemManagersNameRequestReachesTheGameServer) {
     ASSERT_TRUE(KeyGame());
     char name[32];
     EXPECT_FALSE(client->pclItemManager->GetPersonName(777, name, sizeof name));
+    EXPECT_TRUE(WaitForLine("STEP 2 OK"));
+}
+
+}  // namespace
+
+namespace {
+
+// The client's characters have no session of their own: their send goes through the main object's
+// game link.
+TEST_F(ClientWithManagers, AClientCharactersSendReachesTheGameServer) {
+    ASSERT_TRUE(StartPeer(std::string(kGameLogin) + "expect game 7231 size:13 at:5:01000000\n"));
+    ASSERT_TRUE(ConnectGame());
+    ASSERT_TRUE(KeyGame());
+    cltCharCommon* player = client->pclCM->GetChar(1);
+    ASSERT_NE(player, nullptr);
+    const UI8 body[8] = {1, 0, 0, 0, 0, 0, 0, 0};
+    cltMsg msg(7231, sizeof body, body);
+    player->SendNetMsg(msg);
     EXPECT_TRUE(WaitForLine("STEP 2 OK"));
 }
 
