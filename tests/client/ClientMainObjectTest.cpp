@@ -2,6 +2,7 @@
 // screen modes and the small settings files.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -261,6 +262,13 @@ TEST_F(ClientMainObjectTest, CreateRunsInOrderWithTheLoadingStepsTo105) {
     EXPECT_NE(client->GetDialog(47), nullptr);
     EXPECT_NE(client->GetDialog(32), nullptr);  // the player's character exists once the links are bound
     EXPECT_FALSE(client->IsDialogShown(13));
+    // the screen clip puts the chosen world and the version into the status bar
+    std::strcpy(client->szSelectedWorldName, "World1");
+    client->SetScreenClip();
+    auto* bar = dynamic_cast<cltStatusBarStandIn*>(client->GetDialog(13));
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->strVersionText, "[World1_v." + std::to_string(client->GetClientVersion()) + "]");
+    EXPECT_EQ(g_GraphicsDevice.GetClipArea().right, client->siScreenWidth - 1);
 }
 
 TEST_F(ClientMainObjectTest, WithoutTheInterfaceSwitchTheOlderWindowsAreBuilt) {
