@@ -1,7 +1,9 @@
 // The client's own tasks of one logic frame and its timed notices.
 #include <cstring>
 
+#include "NLib/NClientUtil.h"
 #include "NLib/NDataTextFormat.h"
+#include "graphics/FixedSprites.h"
 #include "NLib/NPacket.h"
 #include "NLib/NString.h"
 #include "NLib/NTextMgr.h"
@@ -92,7 +94,10 @@ SI32 cltClient::FrameLogic() {
     // 2. beginner hints
     if (level <= 10) {
         if (china) {
-            Call(hooks.StepBeginnerGuide);
+            if (pclBeginnerGuide && me)
+                pclBeginnerGuide->ShowNext(now, [me](const char* text) {
+                    me->clHeadChat.SetText(CharServices().pclChatSurface, text, false, 3, 0, nullptr);
+                });
         } else {
             if (tick % 800 == 0 && me && me->GetLife() < me->clParam.GetMaxLife() / 2) PostNotice(GetTxtFromMgr(TEXT_LOW_LIFE));
             if (tick % 2000 == 0 && me && level < 10 && me->GetMapIndex() != kMapNoBeginnerHint)
@@ -103,7 +108,7 @@ SI32 cltClient::FrameLogic() {
     for (bool flag : bHintFlag)
         if (flag && tick % 1000 == 0) PostChatLine(GetTxtFromMgr(TEXT_CLIENT_HINT));
     // 4.
-    Call(hooks.StepDurability);
+    if (pclDurabilityDisplay) pclDurabilityDisplay->Step();
     map->StepBackgroundSound(uiFrame);
     // 5. keep-alive
     if (me && now - clFrame.uiLastKeepAlive > kKeepAliveMs) {

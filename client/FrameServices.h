@@ -73,9 +73,6 @@ struct cltFrameServices {
     std::function<void(bool flag)> SetItemMallFlag;
     std::function<void()> EnsureCoolTimeDialog;
     std::function<bool()> IsEntryDialogShown;
-    // The client's drawing members: the durability display's blink, the beginner guide (China).
-    std::function<void()> StepDurability;
-    std::function<void()> StepBeginnerGuide;
 
     void VisitHooks(const NHookVisitor& visit) const {
 #define VARDUN_FRAME_HOOK(name) visit(#name, static_cast<bool>(name))
@@ -107,8 +104,6 @@ struct cltFrameServices {
         VARDUN_FRAME_HOOK(SetItemMallFlag);
         VARDUN_FRAME_HOOK(EnsureCoolTimeDialog);
         VARDUN_FRAME_HOOK(IsEntryDialogShown);
-        VARDUN_FRAME_HOOK(StepDurability);
-        VARDUN_FRAME_HOOK(StepBeginnerGuide);
 #undef VARDUN_FRAME_HOOK
     }
 };

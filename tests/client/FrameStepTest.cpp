@@ -467,8 +467,6 @@ TEST_F(FrameTest, TheLogicsStepsRunInTheirOrder) {
     SetLevel(me, 8);
     client->uiServiceArea = ConstServiceArea_China;
     auto hook = [this](const char* name) { return [this, name](auto...) { log.push_back(name); }; };
-    FrameServices().StepBeginnerGuide = hook("2 BeginnerGuide");
-    FrameServices().StepDurability = hook("4 Durability");
     FrameServices().StepAmbience = hook("6 Ambience");
     FrameServices().RunHandlerTask = hook("7 HandlerTask");
     FrameServices().GetHealthWarnings = [this](SI32) -> UI32 { return log.push_back("10 Health"), 0; };
@@ -485,7 +483,7 @@ TEST_F(FrameTest, TheLogicsStepsRunInTheirOrder) {
     client->CurrentClock = 4000 * 50;  // a tick every period of these steps falls on
     client->uiFrame = 7;
     ASSERT_EQ(client->FrameLogic(), 1);
-    EXPECT_EQ(log, (Log{"2 BeginnerGuide", "4 Durability", "6 Ambience", "7 HandlerTask", "10 Health", "11 PlayerEvent", "14 MiniMap",
+    EXPECT_EQ(log, (Log{"6 Ambience", "7 HandlerTask", "10 Health", "11 PlayerEvent", "14 MiniMap",
                         "16 QuestTarget", "20 Feast"}));
     // the keep-alive before the quest target's request 5702: kind 19 and the target's values
     ASSERT_EQ(record.sent.size(), 2u);
