@@ -5,6 +5,7 @@
 #include <string>
 
 #include "NLib/BaseObjectHooks.h"
+#include "client/ClientCommandServices.h"
 #include "client/ClientMapServices.h"
 #include "client/FrameServices.h"
 #include "client/MainWindow.h"
@@ -141,6 +142,22 @@ const std::set<std::string> kNotYetOwnedShared = {
     "FrameServices.SetItemMallFlag",        // client core: dialog table
     "FrameServices.EnsureCoolTimeDialog",   // client core: dialog table
     "FrameServices.IsEntryDialogShown",     // client core: dialog table
+    "ClientCommandServices.GetRestrictionByte",  // characters: client character
+    "ClientCommandServices.GetSecondChatByte",   // characters: client character
+    "ClientCommandServices.GetSwapFlag",         // characters: client character
+    "ClientCommandServices.GetMuteEnd",          // characters: client character
+    "ClientCommandServices.GetChatChannel",      // records: person record
+    "ClientCommandServices.CheckWeaponSkill",    // records: person skills
+    "ClientCommandServices.GetServerTime",       // client message handlers: server time
+    "ClientCommandServices.IsQuestGoing",        // game systems: quests
+    "ClientCommandServices.FilterText",          // interface: bad-word filter
+    "ClientCommandServices.HasBadWord",          // interface: bad-word filter
+    "ClientCommandServices.OpenCharStatus",      // client core: client utilities
+    "ClientCommandServices.ToggleRideHorse",     // client core: client utilities
+    "ClientCommandServices.WriteDataDump",       // client core: client utilities
+    "ClientCommandServices.IsWebItemMallInUse",  // item mall dialogs: web item mall
+    "ClientCommandServices.ForEachHuntGroundOfKind",  // game systems: NPC groups
+    "ClientCommandServices.GetMapMonsters",      // world map: map monster entries
 };
 // Only the client installs these.
 const std::set<std::string> kClientOnly = {
@@ -195,6 +212,7 @@ std::set<std::string> Visit(bool installed) {
     MapEventServices().VisitHooks(collect("MapEventServices"));
     ServerCharHooks().VisitHooks(collect("ServerCharHooks"));
     FrameServices().VisitHooks(collect("FrameServices"));
+    ClientCommandServices().VisitHooks(collect("ClientCommandServices"));
     return out;
 }
 

@@ -1,0 +1,70 @@
+#pragma once
+// What the chat input, the accelerator commands and the dialog action pump ask of owners that are
+// not built yet: the client character's chat and item-use state, the person record's chat channel,
+// the server's clock, the person's weapon skills, the quests, the bad-word filter and the client's
+// utility operations. Each hook left empty gives the neutral answer written at it.
+#include <functional>
+
+#include "NLib/NDataTypes.h"
+#include "NLib/NHookVisitor.h"
+#include "platform/SystemTime.h"
+
+class cltItem;
+class cltPersonInfo;
+
+struct cltClientCommandServices {
+    // ---- characters: client character ----
+    // The character's restriction bytes 0 to 2 (0 and 1 set forbid fighting, 0 also whole-server
+    // chat, 2 above 0 the special item uses). Empty: 0.
+    std::function<UI8(SI32 id, SI32 index)> GetRestrictionByte;
+    // The second chat byte (1 refuses whole-server chat). Empty: 0.
+    std::function<UI8(SI32 id)> GetSecondChatByte;
+    // The weapon-swap flag (1 while a swap is under way). Empty: 0.
+    std::function<UI8(SI32 id)> GetSwapFlag;
+    // The chat mute: true with the time it ends while the player is muted. Empty: not muted.
+    std::function<bool(SI32 id, platform::SYSTEMTIME* end)> GetMuteEnd;
+
+    // ---- records: person record ----
+    // The chat channel byte (1 allows chat modes 3 and 9). Empty: 0.
+    std::function<UI8(const cltPersonInfo& person)> GetChatChannel;
+    // The weapon-skill test of weapon slot 2 or 8: false with the skill the refusal names. Empty:
+    // allowed.
+    std::function<bool(const cltPersonInfo& person, SI32 slot, const cltItem& item, SI32* skill)> CheckWeaponSkill;
+
+    // ---- client message handlers: the server's clock ----
+    // The client's current server time. Empty: the local time.
+    std::function<void(platform::SYSTEMTIME* now)> GetServerTime;
+
+    // ---- game systems: quests ----
+    // A going quest of the player whose clear condition is of the kind. Empty: none.
+    std::function<bool(SI32 clearKind, SI32* questType, SI32* questUnique, SI32* para1, SI32* para2)> IsQuestGoing;
+
+    // ---- interface: bad-word filter ----
+    // Masks the bad words in place; false when no word list is loaded. Empty: false.
+    std::function<bool(char* text)> FilterText;
+    // The masked copy holds a '*'. Empty: false.
+    std::function<bool(const char* text)> HasBadWord;
+
+    // ---- client core: client utilities ----
+    // The character status dialog opened, and the quest report of kind 5. Empty: nothing.
+    std::function<void()> OpenCharStatus;
+    // Gets on or off the current horse. Empty: nothing.
+    std::function<void()> ToggleRideHorse;
+    // One of the debug dumps "makenpcdata", "makemonsterdata", "makemonsteritemdata",
+    // "itemmaterial" and "makeitemmakedata". Empty: nothing written.
+    std::function<void(const char* command)> WriteDataDump;
+    // The web item mall is in use. Empty: false.
+    std::function<bool()> IsWebItemMallInUse;
+
+    // ---- game systems: hunting grounds and map monsters (the GM data dumps) ----
+    // Every hunting ground that lists the kind, with its three 50-character texts. Empty: none.
+    std::function<void(SI32 kind, const std::function<void(const char*, const char*, const char*)>& each)>
+        ForEachHuntGroundOfKind;
+    // The map's 25 monster entries (kind and count). Empty: none.
+    std::function<void(SI32 mapIndex, SI32 (&kinds)[25], SI32 (&counts)[25])> GetMapMonsters;
+
+    void VisitHooks(const NHookVisitor& visit) const;
+};
+
+// The one set the chat input, the commands and the pump ask.
+cltClientCommandServices& ClientCommandServices();
