@@ -57,14 +57,13 @@ protected:
         g_clClientSettings = sClientSettings();
         g_clClientSettings.bInterfaceSwitch = true;
         WriteTexts();
-        testsupport::WriteTable("data/SoundInfo_Unique.txt",
-                                "<data>\nnumber\tname\n" + std::to_string(kFailureSound) + "\tSOUND_EFFECT_FAILURE\n");
         client = std::make_unique<ActionClient>();
         client->siProgramMode = PROGRAMMODE_CLIENT;
         client->siDevRegion = DEVREGION_KOREA;  // the first text column
         client->CreateLogWriter();
         client->LoadTexts();
         CreateNameValueTable(client.get());
+        client->pclNameValueTable->Add("SOUND_EFFECT_FAILURE", kFailureSound);
         items = client->Install(&cltCommonLogic::pclItemManager, new cltItemManagerClient(nullptr, PROGRAMMODE_CLIENT));
         items->InitItemTypes();
         maps = client->Install(&cltCommonLogic::pclMapManager, new cltMapManager(PROGRAMMODE_CLIENT, 0, nullptr));

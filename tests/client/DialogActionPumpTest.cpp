@@ -1,0 +1,421 @@
+// The dialog action pump: the order of its sources, the checks and refusals of the actions, and the
+// bytes of every request it sends.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "client/DialogActionPump.h"
+#include "common/items/cltItemManager.h"
+#include "common/records/ItemTypeNumbers.h"
+#include "common/records/SummonInfo.h"
+#include "tests/client/ActionFixture.h"
+
+using testsupport::Bytes;
+using testsupport::Message;
+
+namespace {
+
+constexpr SI32 kSword = 1001;  // a one-handed weapon
+constexpr SI32 kFood = 3001;
+constexpr SI32 kDoll = 3002;
+constexpr SI32 kCrystal = 3003;
+constexpr SI32 kScroll = 3004;
+constexpr SI32 kArmour = 1002;
+
+sItemAction ItemAction(SI16 code, SI32 value, const cltItem* item = nullptr, SI32 v8 = 0, SI32 v12 = 0) {
+    sItemAction a = {};
+    a.siCode = code;
+    a.siValue = value;
+    a.siValue8 = v8;
+    a.siValue12 = v12;
+    if (item) std::memcpy(a.uiItem, item, sizeof a.uiItem);
+    return a;
+}
+SI32 UniqueAt(SI32 unique, SI32 pos) { return (unique & 0xFFFF) | (pos << 16); }
+
+sPrivateTradeAction Trade(SI16 code) {
+    sPrivateTradeAction a = {};
+    a.siCode = code;
+    a.siSize = sizeof a;
+    a.siPartner = 0x01020304;
+    a.siTradeB = 0x1111;
+    a.siTradeC = 0x2222;
+    a.siPosition = 33;
+    a.siValueE = 0x0505;
+    a.siValueF = 0x0A0B0C0D;
+    a.siValueG = -2;
+    for (size_t i = 0; i < sizeof a.uiItem; ++i) a.uiItem[i] = static_cast<UI8>(i);
+    a.siCount = 9;
+    return a;
+}
+
+class PumpTest : public testsupport::ActionFixture {
+protected:
+    void SetUp() override {
+        ActionFixture::SetUp();
+        AddItem(kSword, ITEMTYPE_SWORD);
+        AddItem(kArmour, ITEMTYPE_ARMOUR);
+        AddItem(kFood, ITEMTYPE_FOOD)->uiAtb |= ITEMINFOATB_CANUSEITEM;
+        AddItem(kDoll, ITEMTYPE_DOLL);
+        AddItem(kCrystal, ITEMTYPE_CRYSTAL);
+        AddItem(kScroll, ITEMTYPE_SCROLL)->siUseValue6 = 10;
+        sword.InitUnique(kSword);
+        platform::TakeRecordedErrors();
+    }
+    void Pump() { RunDialogActionPump(client.get()); }
+    cltInventoryActionStandIn* Inventory(SI16 index = 197) { return Dlg<cltInventoryActionStandIn>(index); }
+    cltEquipActionStandIn* Equipment() { return Dlg<cltEquipActionStandIn>(198); }
+    void Kill() { Person().clIP.clCommon.siLife = 0; }
+    // The one message sent by a pass, as bytes.
+    std::vector<UI8> OneSent() {
+        EXPECT_EQ(client->sent.size(), 1u);
+        std::vector<UI8> out = client->sent.empty() ? std::vector<UI8>{} : client->sent.front();
+        client->sent.clear();
+        return out;
+    }
+
+    cltItem sword;
+};
+
+}  // namespace
+
+// ---- the sources and their order ----
+
+TEST_F(PumpTest, EachInventoryGivesOneActionAPassAndTheFirstWithOneWins) {
+    Inventory(197)->QueueOperation(ItemAction(ITEMACTION_USEINPLACE, UniqueAt(kSword, 20), &sword));
+    Inventory(197)->QueueOperation(ItemAction(ITEMACTION_USEINPLACE, UniqueAt(kSword, 21), &sword));
+    Inventory(238)->QueueOperation(ItemAction(ITEMACTION_USEINPLACE, UniqueAt(kSword, 22), &sword));
+    const auto pass = [this] {
+        Pump();
+        SI32 v = -1;
+        if (client->sent.size() == 1) std::memcpy(&v, client->sent[0].data() + 5, 4);
+        client->sent.clear();
+        return v >> 16;
+    };
+    EXPECT_EQ(pass(), 20);
+    EXPECT_EQ(pass(), 21);
+    EXPECT_EQ(pass(), 22);  // 238 waited while 197 had one
+    EXPECT_EQ(pass(), -1);
+}
+
+TEST_F(PumpTest, ADeadPlayerLosesTheActionsOfTheHouseNPCTradeMerchantInventoryAndEquipment) {
+    Kill();
+    Dlg<cltHouseActionStandIn>(185)->clQueue.Push(HOUSEACTION_1514, 1, 2, 3, 4, nullptr);
+    SI32 values[24] = {NPCTRADEACTION_5200};
+    Dlg<cltNPCTradeActionStandIn>(104)->clQueue.Push(values);
+    Dlg<cltMerchantActionStandIn>(60)->QueueCommand({MERCHANTACTION_SELL, 16, 1, 20, 3, 4, 5});
+    Inventory(239)->QueueOperation(ItemAction(ITEMACTION_USEINPLACE, UniqueAt(kSword, 20), &sword));
+    Equipment()->QueueRequest(ItemAction(ITEMACTION_USEINPLACE, UniqueAt(kSword, 20), &sword));
+    Dlg<cltPrivateTradeActionStandIn>(116)->QueueRequest(Trade(5000));  // not a gated source
+    Pump();
+    EXPECT_EQ(SentTypes(), (std::vector<UI16>{5404}));
+    EXPECT_EQ(Dlg<cltHouseActionStandIn>(185)->clQueue.GetCount(), 0);
+    EXPECT_EQ(Dlg<cltNPCTradeActionStandIn>(104)->clQueue.GetCount(), 0);
+    EXPECT_EQ(Dlg<cltMerchantActionStandIn>(60)->clQueue.GetCount(), 0);
+    EXPECT_EQ(Inventory(239)->clQueue.GetCount(), 0);
+    EXPECT_EQ(Equipment()->clQueue.GetCount(), 0);
+}
+
+TEST_F(PumpTest, PartyChatAndNPCTradeWaitForTheInterfaceSwitchAndWhispersAreEmptied) {
+    Dlg<cltPartyActionStandIn>(30)->QueueChatLine("hello party");
+    Dlg<cltChatActionStandIn>(195)->QueueRequest(CHATACTION_MODE11, "eleven");  // built with the switch on
+    SI32 values[24] = {NPCTRADEACTION_5202};
+    Dlg<cltNPCTradeActionStandIn>(104)->clQueue.Push(values);
+    g_clClientSettings.bInterfaceSwitch = false;
+    client->pclPrivateChatSendQueue->Push(7, "Friend", "first");
+    client->pclPrivateChatSendQueue->Push(8, "Other", "second");
+    Pump();
+    EXPECT_EQ(SentTypes(), (std::vector<UI16>{119, 119}));
+    client->sent.clear();
+    g_clClientSettings.bInterfaceSwitch = true;
+    Pump();
+    EXPECT_EQ(SentTypes(), (std::vector<UI16>{117, 117, 5202}));
+    UI16 mode0, mode1;
+    std::memcpy(&mode0, client->sent[0].data() + 7, 2);
+    std::memcpy(&mode1, client->sent[1].data() + 7, 2);
+    EXPECT_EQ(mode0, 10);  // the party line
+    EXPECT_EQ(mode1, 11);
+}
+
+// ---- chat actions ----
+
+TEST_F(PumpTest, WatchToggledAtLevelOneHundredAndSentAsChatBelow) {
+    auto* chat = Dlg<cltChatActionStandIn>(195);
+    SetLevel(100);
+    chat->QueueRequest(CHATACTION_NORMAL, "/watch");
+    Pump();
+    EXPECT_TRUE(client->sent.empty());
+    EXPECT_TRUE(client->bWatchMode);
+    EXPECT_EQ(client->uiWatchMode, 1);
+    chat->QueueRequest(CHATACTION_NORMAL, "/watch");
+    Pump();
+    EXPECT_FALSE(client->bWatchMode);
+    EXPECT_EQ(client->uiWatchMode, 0);
+
+    SetLevel(99);
+    chat->QueueRequest(CHATACTION_NORMAL, "/watch");
+    Pump();
+    EXPECT_FALSE(client->bWatchMode);
+    ASSERT_EQ(SentTypes(), (std::vector<UI16>{117}));
+    EXPECT_STREQ(reinterpret_cast<const char*>(client->sent[0].data() + 13), "/watch");
+}
+
+TEST_F(PumpTest, QuestViewerOpensAtLevelOneHundredAndOneAndTheLineStillGoesOut) {
+    SetLevel(101);
+    Dlg<cltChatActionStandIn>(195)->QueueRequest(CHATACTION_NORMAL, "/questviewer now");
+    Pump();
+    EXPECT_NE(client->GetDialog(91), nullptr);
+    EXPECT_EQ(SentTypes(), (std::vector<UI16>{117}));
+}
+
+TEST_F(PumpTest, ChatChannelsRefuseWithTheirTextsAndTheFailureSound) {
+    auto* chat = Dlg<cltChatActionStandIn>(195);
+    UI8 channel = 0, restricted = 0, secondChat = 0;
+    ClientCommandServices().GetChatChannel = [&](const cltPersonInfo&) { return channel; };
+    ClientCommandServices().GetRestrictionByte = [&](SI32, SI32 i) { return i == 0 ? restricted : UI8{0}; };
+    ClientCommandServices().GetSecondChatByte = [&](SI32) { return secondChat; };
+    struct Case {
+        SI16 code;
+        std::function<void()> arrange;
+        const char* refusal;  // null: sent in the mode
+        UI16 mode;
+    } cases[] = {
+        {CHATACTION_CHANNEL3, [] {}, "t1043/t1044", 0},
+        {CHATACTION_CHANNEL3, [&] { channel = 1; }, nullptr, 3},
+        {CHATACTION_CHANNEL9, [&] { channel = 0; }, "t1049/t1044", 0},
+        {CHATACTION_CHANNEL9, [&] { channel = 1; }, nullptr, 9},
+        {CHATACTION_WHOLESERVER, [&] { SetLevel(19); }, "t1045/from level 20", 0},
+        {CHATACTION_WHOLESERVER, [&] { SetLevel(20), restricted = 1; }, "t1045/t1046", 0},
+        {CHATACTION_WHOLESERVER, [&] { restricted = 0, g_clClientSettings.bChatBlock = true; }, "t1045/t1047", 0},
+        {CHATACTION_WHOLESERVER, [&] { g_clClientSettings.bChatBlock = false, secondChat = 1; }, "t1045/t8278", 0},
+        {CHATACTION_WHOLESERVER, [&] { secondChat = 0; }, nullptr, 4},
+        {CHATACTION_VILLAGE, [] {}, "t1041/t1042", 0},
+        {CHATACTION_VILLAGE, [&] { Person().clBI.siHomeVillage = 3; }, nullptr, 5},
+        {CHATACTION_PARTY, [] {}, "t5584/t5585", 0},
+        {CHATACTION_PARTY, [&] { Dlg<cltPartyActionStandIn>(30)->siMember[4] = 100; }, nullptr, 10},
+        {CHATACTION_MODE11, [] {}, nullptr, 11},
+        {CHATACTION_GUILD, [&] { Person().clBI.clGuild.uiStatus = 3, Person().clBI.clGuild.uiGrade = 1; },
+         "t5556/t5557", 0},
+        {CHATACTION_GUILD, [&] { Person().clBI.clGuild.uiStatus = 1, Person().clBI.clGuild.uiGrade = 0; },
+         "t5556/t5557", 0},
+        {CHATACTION_GUILD, [&] { Person().clBI.clGuild.uiGrade = 2; }, nullptr, 13},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(&c - cases));
+        c.arrange();
+        client->sent.clear();
+        client->sounds.clear();
+        if (auto* n = Notify()) n->clTexts.clear();
+        chat->QueueRequest(c.code, "words");
+        Pump();
+        if (c.refusal) {
+            EXPECT_TRUE(client->sent.empty()) << c.code;
+            EXPECT_EQ(Notices(), (std::vector<std::string>{c.refusal})) << c.code;
+            EXPECT_EQ(client->sounds, (std::vector<SI32>{kFailureSound})) << c.code;
+        } else {
+            ASSERT_EQ(SentTypes(), (std::vector<UI16>{117})) << c.code;
+            UI16 mode;
+            std::memcpy(&mode, client->sent[0].data() + 7, 2);
+            EXPECT_EQ(mode, c.mode) << c.code;
+        }
+    }
+}
+
+TEST_F(PumpTest, TheMegaphoneLineGoesToTheChatWindowsQuestion) {
+    auto* chat = Dlg<cltChatActionStandIn>(195);
+    Person().clCharItem.clItem[40].InitUnique(24047);
+    chat->QueueRequest(CHATACTION_MODE12, "loud");
+    Pump();
+    EXPECT_TRUE(client->sent.empty());
+    EXPECT_EQ(chat->clMegaphoneTexts, (std::vector<std::string>{"loud"}));
+}
+
+TEST_F(PumpTest, UnknownActionCodesAreReportedPerSource) {
+    Dlg<cltChatActionStandIn>(195)->QueueRequest(26999, "x");
+    Dlg<cltHouseActionStandIn>(185)->clQueue.Push(26999, 0, 0, 0, 0, nullptr);
+    SI32 values[24] = {25999};
+    Dlg<cltNPCTradeActionStandIn>(104)->clQueue.Push(values);
+    Dlg<cltMerchantActionStandIn>(60)->QueueCommand({21000, 16, 0, 0, 0, 0, 0});
+    Inventory()->QueueOperation(ItemAction(20004, 0));
+    Equipment()->QueueRequest(ItemAction(ITEMACTION_REPAIRSEAL, 20));  // the page has no repair-seal
+    Dlg<cltPrivateTradeActionStandIn>(116)->QueueRequest(Trade(5100));  // ignored
+    Pump();
+    EXPECT_TRUE(client->sent.empty());
+    std::vector<std::string> reports;
+    for (const auto& e : platform::TakeRecordedErrors()) reports.push_back(e.caption + " " + e.text);
+    EXPECT_EQ(reports, (std::vector<std::string>{"a0874 vc94:26999", "fds98n vcu3:26999", "fdk9jfdc vc09873:25999",
+                                                 "235dg sdg43:21000", "fds8y fd9j:20004", "fds8y fd9j:20002"}));
+}
+
+// ---- item actions ----
+
+TEST_F(PumpTest, ADropOnABlockedTileShowsTextTenFiftySevenAndKeepsTheLatch) {
+    map->SetCollision(5, 5, 2);
+    Inventory()->QueueOperation(ItemAction(ITEMACTION_DROP, 20, &sword));
+    Pump();
+    EXPECT_TRUE(client->sent.empty());
+    EXPECT_TRUE(client->bDropLatch);
+    EXPECT_EQ(HeadTexts(), (std::vector<std::string>{"t1057"}));
+
+    // outside the map the collision test fails too
+    me->SetX(40);
+    client->bDropLatch = false;
+    Inventory()->QueueOperation(ItemAction(ITEMACTION_DROP, 20, &sword));
+    Pump();
+    EXPECT_TRUE(client->sent.empty());
+    EXPECT_TRUE(client->bDropLatch);
+    EXPECT_EQ(HeadTexts(), (std::vector<std::string>{"t1057", "t1056", "t1057"}));
+}
+
+TEST_F(PumpTest, ADropWithSwitch126HandsTheItemToTheDestroyDialog) {
+    client->SetCountrySwitch(Switch_DestroyDropItem, true);
+    Inventory()->QueueOperation(ItemAction(ITEMACTION_DROP, 20, &sword));
+    Pump();
+    EXPECT_TRUE(client->sent.empty());
+    auto* destroy = dynamic_cast<cltDestroyItemStandIn*>(client->GetDialog(342));
+    ASSERT_NE(destroy, nullptr);
+    EXPECT_EQ(destroy->siPosition, 20);
+    EXPECT_EQ(std::memcmp(destroy->uiItem, &sword, 84), 0);
+    // the equipment page never asks
+    Equipment()->QueueRequest(ItemAction(ITEMACTION_DROP, 20, &sword));
+    Pump();
+    EXPECT_EQ(SentTypes(), (std::vector<UI16>{307}));
+}
+
+TEST_F(PumpTest, RefusedUsesShowTheirReasonsText) {
+    cltItem plain;
+    plain.InitUnique(kSword);  // no use flag: reason 7
+    Inventory()->QueueOperation(ItemAction(ITEMACTION_USE, 20, &plain));
+    Pump();
+    EXPECT_EQ(HeadTexts(), (std::vector<std::string>{"t1086"}));
+    client->SetCountrySwitch(Switch_Notice_Separate, true);
+    Inventory()->QueueOperation(ItemAction(ITEMACTION_USE, 20, &plain));
+    Pump();
+    EXPECT_EQ(HeadTexts().size(), 1u);
+    ASSERT_EQ(client->pclHeadChatManager->GetPersonalCount(), 1);
+    EXPECT_STREQ(client->pclHeadChatManager->GetPersonalMsg(0), "t1086");
+    EXPECT_TRUE(client->sent.empty());
+
+    // reason 0 (no item) has a notice only on the equipment page
+    Inventory()->QueueOperation(ItemAction(ITEMACTION_USE, 20, nullptr));
+    Pump();
+    EXPECT_TRUE(Notices().empty());
+    Equipment()->QueueRequest(ItemAction(ITEMACTION_USE, 20, nullptr));
+    Pump();
+    EXPECT_EQ(Notices(), (std::vector<std::string>{"t1078/t1079"}));
+}
+
+TEST_F(PumpTest, TheFailureReporterShowsEachReason) {
+    const std::vector<std::string> expected = {
+        "head t1062", "head t1063", "head t1064", "head t1065", "head t1066", "head t1067", "head t1068",
+        "head t1069", "head t1070", "head t1072", "t1074/level 90 first", "t1074/level 90 first", "head t1071",
+        "t1074/t8641", "head t8646", "t1074/t8653", "t1074/t1075"};
+    std::vector<std::string> shown;
+    for (SI32 reason = 1; reason <= 17; ++reason) {
+        const SI32 heads = client->pclHeadChatManager->GetMsgCount();
+        const size_t notices = Notices().size();
+        client->ShowItemUseFailure(reason);
+        if (client->pclHeadChatManager->GetMsgCount() > heads)
+            shown.push_back(std::string("head ") + client->pclHeadChatManager->GetMsg(heads));
+        else if (Notices().size() > notices) shown.push_back(Notices().back());
+        if (client->pclHeadChatManager->GetMsgCount() >= 9)
+            while (client->pclHeadChatManager->GetMsgCount()) client->pclHeadChatManager->DelFirstMsg();
+    }
+    EXPECT_EQ(shown, expected);
+}
+
+TEST_F(PumpTest, RepairSealRefusesUpToSixtyAndSendsAbove) {
+    AddItem(1003, ITEMTYPE_ARMOUR);
+    items->pclItemTypeInfo[ITEMTYPE_ARMOUR]->siatb |= 0x20000000;  // a sealing type
+    cltItem armour;
+    armour.InitUnique(1003);
+    armour.SetMaxDurabilityBits(60);
+    armour.SetDurabilityBits(50);
+    Inventory()->QueueOperation(ItemAction(ITEMACTION_REPAIRSEAL, 21, &armour));
+    Pump();
+    EXPECT_TRUE(client->sent.empty());
+    EXPECT_EQ(Notices(), (std::vector<std::string>{"t1058/more than 60"}));
+    EXPECT_EQ(client->sounds, (std::vector<SI32>{kFailureSound}));
+
+    armour.SetMaxDurabilityBits(61);
+    Inventory()->QueueOperation(ItemAction(ITEMACTION_REPAIRSEAL, 21, &armour));
+    Pump();
+    EXPECT_EQ(OneSent(), Message(7214, Bytes().Put(SI32{21}).Raw(&armour, 84)));
+    EXPECT_EQ(Message(7214, Bytes().Put(SI32{21}).Raw(&armour, 84)).size(), 93u);
+
+    armour.SetDurabilityBits(61);  // already whole
+    Inventory()->QueueOperation(ItemAction(ITEMACTION_REPAIRSEAL, 21, &armour));
+    Pump();
+    EXPECT_EQ(Notices().back(), "t1058/t1060");
+    Inventory()->QueueOperation(ItemAction(ITEMACTION_REPAIRSEAL, 21, &sword));  // not a sealing type
+    Pump();
+    EXPECT_EQ(Notices().back(), "t1058/t1059");
+    EXPECT_TRUE(client->sent.empty());
+}
+
+TEST_F(PumpTest, ApplyAndSpecialUseRefusals) {
+    cltItem worn = sword;
+    worn.SetDurabilityBits(10);
+    struct Case {
+        sItemAction action;
+        bool page;
+        const char* notice;
+    } cases[] = {
+        {ItemAction(ITEMACTION_APPLY, 20, &worn, 30, kSword), false, "t1052/t1053"},  // not a material
+        {ItemAction(ITEMACTION_APPLY, 20, nullptr, 30, 5555), false, "t1052/t1053"},  // unknown material
+        {ItemAction(ITEMACTION_APPLY, 20, &worn, 30, kScroll), false, "t1052/t1055"},  // 10 is not above 10
+    };
+    for (const Case& c : cases) {
+        (c.page ? Equipment()->clQueue : Inventory()->clQueue).Push(c.action);
+        Pump();
+        EXPECT_EQ(Notices().back(), c.notice);
+    }
+    cltItem food;
+    food.InitUnique(kFood);  // a pile type: no lowest type bit
+    Inventory()->QueueOperation(ItemAction(ITEMACTION_APPLY, 20, &food, 30, kScroll));
+    Pump();
+    EXPECT_EQ(Notices().back(), "t1052/t1054");
+    // the equipment page checks and sends nothing
+    worn.SetDurabilityBits(11);
+    Equipment()->QueueRequest(ItemAction(ITEMACTION_APPLY, 20, &worn, 30, kScroll));
+    Pump();
+    EXPECT_TRUE(client->sent.empty());
+
+    ClientCommandServices().GetRestrictionByte = [](SI32, SI32 i) { return i == 2 ? UI8{1} : UI8{0}; };
+    Inventory()->QueueOperation(ItemAction(ITEMACTION_SPECIALUSE, kFood, nullptr, 4));
+    Pump();
+    Inventory()->QueueOperation(ItemAction(ITEMACTION_SPECIALUSE2, kFood, nullptr, 4));
+    Pump();
+    EXPECT_EQ(Notices(), (std::vector<std::string>{"t1052/t1053", "t1052/t1053", "t1052/t1055", "t1052/t1054",
+                                                   "t5893/t8416", "t5893/t8415"}));
+    EXPECT_TRUE(client->sent.empty());
+}
+
+TEST_F(PumpTest, TheWeaponSlotsNeedNoPersonalShopAndTheWeaponSkill) {
+    SI32 refusedSkill = 0;
+    ClientCommandServices().CheckWeaponSkill = [&](const cltPersonInfo&, SI32, const cltItem&, SI32* skill) {
+        *skill = refusedSkill;
+        return refusedSkill == 0;
+    };
+    client->CreateInterface(109, false);
+    Inventory()->QueueOperation(ItemAction(ITEMACTION_EQUIP, UniqueAt(kSword, 2), &sword));
+    Pump();
+    EXPECT_EQ(Notices(), (std::vector<std::string>{"t1074/t7215"}));
+    // the equipment page has no shop check
+    Equipment()->QueueRequest(ItemAction(ITEMACTION_EQUIP, UniqueAt(kSword, 2), &sword));
+    Pump();
+    EXPECT_EQ(SentTypes(), (std::vector<UI16>{303}));
+    client->sent.clear();
+    client->DestroyInterface(client->GetDialog(109));
+    refusedSkill = 4;
+    Inventory()->QueueOperation(ItemAction(ITEMACTION_USEINPLACE, UniqueAt(kSword, 8), &sword));
+    Pump();
+    EXPECT_EQ(Notices().back(), "t1076/skill ");  // no skill table: an empty name
+    // an item that does not fit the position is dropped
+    Inventory()->QueueOperation(ItemAction(ITEMACTION_EQUIP, UniqueAt(kSword, 0), &sword));
+    Pump();
+    EXPECT_TRUE(client->sent.empty());
+    EXPECT_EQ(Notices().size(), 2u);
+}
