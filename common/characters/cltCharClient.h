@@ -100,6 +100,20 @@ constexpr size_t RANKMARK_CAPACITY = 1200000;
 constexpr UI16 RANKMARK_KEY = 0x7111;
 constexpr SI32 RANKMARK_HELMET_ITEM = 23470;  // a title helmet of any type: mark 0
 
+// What the composed hero is drawn with: the action row, hero direction, frame and place, the enchant
+// colour codes of the weapon, helmet, armour and mantle, the premium flag and the horse's values.
+struct sHeroDrawArgs {
+    SI16 siAction = 0;
+    SI8 siDirection = 0;
+    SI16 siFrame = 0;
+    SI16 siX = 0;
+    SI16 siY = 0;
+    SI32 siColour[4] = {};
+    UI8 uiPremium = 0;
+    SI32 siHorseValue[3] = {};
+    SI16 siHorseType = 0;
+};
+
 class cltCharClient : public cltCharCommon {
 public:
     cltCharClient();
@@ -164,6 +178,8 @@ public:
     bool Draw();
     bool DrawBody();
     bool DrawHero();
+    // The hero's drawing arguments as they stand (DrawHero has lowered a type-17 rider already).
+    sHeroDrawArgs GetHeroDrawArgs() const;
     void CalcDrawPos();
     void UpdateDrawImg();
     void DrawMakeItemBar(CSurface16* surface, SI32 x, SI32 y);

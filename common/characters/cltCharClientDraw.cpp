@@ -523,8 +523,9 @@ SI32 cltCharClient::GetHeroDirection(SI32 direction) {
     }
 }
 
-bool cltCharClient::DrawHero() {
-    if (!pclCI) return false;
+sHeroDrawArgs cltCharClient::GetHeroDrawArgs() const {
+    sHeroDrawArgs args;
+    if (!pclCI) return args;
     const cltItem* items = pclCI->clCharItem.clItem;
     const bool newYear = ItemRuleServices().EventTime(kNewYearEvent);
 
@@ -550,38 +551,47 @@ bool cltCharClient::DrawHero() {
         return items[other];
     };
     const SI32 areaFlag = pclClient && pclClient->IsWhereServiceArea(4) ? 1 : 0;
-    const SI32 weaponColour = colour(items[siEquipSlot[0] == 8 ? 8 : 2], clShown.uiWord[SHOWN_WEAPON], true, false, 0);
     const SI32 helmetChoice = siEquipSlot[2] == 0 ? 0 : 11;
     const SI32 armourChoice = siEquipSlot[1] == 1 ? 1 : 12;
-    const SI32 helmetColour = colour(shownSlot(helmetChoice, helmetChoice == 11 ? 0 : 11),
-                                     clShown.uiWord[SHOWN_HELMET], false, true, areaFlag);
-    const SI32 armourColour = colour(shownSlot(armourChoice, armourChoice == 12 ? 1 : 12),
-                                     clShown.uiWord[SHOWN_ARMOUR], false, true, areaFlag);
-    const SI32 mantleColour = colour(items[9], clShown.uiWord[SHOWN_MANTLE], false, false, 0);
+    args.siColour[0] = colour(items[siEquipSlot[0] == 8 ? 8 : 2], clShown.uiWord[SHOWN_WEAPON], true, false, 0);
+    args.siColour[1] = colour(shownSlot(helmetChoice, helmetChoice == 11 ? 0 : 11), clShown.uiWord[SHOWN_HELMET],
+                              false, true, areaFlag);
+    args.siColour[2] = colour(shownSlot(armourChoice, armourChoice == 12 ? 1 : 12), clShown.uiWord[SHOWN_ARMOUR],
+                              false, true, areaFlag);
+    args.siColour[3] = colour(items[9], clShown.uiWord[SHOWN_MANTLE], false, false, 0);
 
-    // 2. to 4. the horse
+    // 2. and 4. the horse
     const bool riding = IsRiding();
     const cltHorse* horse = pclCI->clHorseInfo.GetCurrentHorse();
-    bool premium = false;
     if (riding && horse && horse->siPartsInUse > 0 && pclClient && pclClient->pclHorseManager) {
         cltDate today;
         today.MakeFromWord(pclClient->uiGameDate);
-        premium = today.GetDateVary() < pclClient->pclHorseManager->GetPremiumEndDay(horse);
+        args.uiPremium = today.GetDateVary() < pclClient->pclHorseManager->GetPremiumEndDay(horse) ? 1 : 0;
     }
-    if (riding && horse && horse->siHorseType == 17) siDrawY += 13;
-    SI32 horseValues[3] = {};
-    SI32 horseType = 0;
     if (riding && horse) {
-        for (SI32 i = 0; i < 3; ++i) horseValues[i] = horse->clPart[i].siItemUnique;
-        horseType = horse->siHorseType;
+        for (SI32 i = 0; i < 3; ++i) args.siHorseValue[i] = horse->clPart[i].siItemUnique;
+        args.siHorseType = horse->siHorseType;
     }
+    args.siAction = siAnimationRow;
+    args.siDirection = static_cast<SI8>(GetHeroDirection(siDirection));
+    args.siFrame = static_cast<SI16>(clAni.siAniStep);
+    args.siX = static_cast<SI16>(siDrawX);
+    args.siY = static_cast<SI16>(siDrawY);
+    return args;
+}
+
+bool cltCharClient::DrawHero() {
+    if (!pclCI) return false;
+    // 3. a rider of horse type 17 sits lower; the rest of Draw uses the changed place
+    const cltHorse* horse = pclCI->clHorseInfo.GetCurrentHorse();
+    if (IsRiding() && horse && horse->siHorseType == 17) siDrawY += 13;
 
     // 5.
+    const sHeroDrawArgs a = GetHeroDrawArgs();
     if (pclHeroImage)
-        pclHeroImage->Draw(siAnimationRow, static_cast<SI8>(GetHeroDirection(siDirection)),
-                           static_cast<SI16>(clAni.siAniStep), static_cast<SI16>(siDrawX), static_cast<SI16>(siDrawY),
-                           weaponColour, helmetColour, armourColour, mantleColour, premium ? 1 : 0, horseValues[0],
-                           horseValues[1], horseValues[2], static_cast<SI16>(horseType));
+        pclHeroImage->Draw(a.siAction, a.siDirection, a.siFrame, a.siX, a.siY, a.siColour[0], a.siColour[1],
+                           a.siColour[2], a.siColour[3], a.uiPremium, a.siHorseValue[0], a.siHorseValue[1],
+                           a.siHorseValue[2], a.siHorseType);
 
     // 6. and 7.
     if ((siAnimationRow == 9 || siAnimationRow == 19) && clAni.siAniStep > 10) uiSpecialPose = 0;

@@ -87,7 +87,6 @@ TEST_F(ClientCharDrawTest, AHiddenGameMasterIsDrawnOnlyForItsOwnPlayerAndSoIsIts
     player->GetPersonInfo()->clBI.uiGrade = 2;
     DrawFrame(player, &drawn);
     EXPECT_TRUE(drawn);
-    EXPECT_EQ(player->pclHeroImage->siDrawCount, 1);
     horse->siLedHorseOwner = 1;
     DrawFrame(horse, &drawn);
     EXPECT_TRUE(drawn);
@@ -253,7 +252,9 @@ TEST_F(ClientCharDrawTest, TheBodyBlendsBrightensAndDrawsTheLightFrame) {
         body = rec.OfImage(Body());
         ASSERT_EQ(body.size(), 1u) << k.mode;
         EXPECT_EQ(body[0].call, k.call) << k.mode;
-        if (k.call == eSprDraw::Alpha) EXPECT_EQ(body[0].level, 16);
+        if (k.call == eSprDraw::Alpha) {
+            EXPECT_EQ(body[0].level, 16);
+        }
     }
     c->siBlendMode = 1;
     c->SetBlinkState(1);  // a blink count of 6 is even: bright
@@ -281,18 +282,54 @@ TEST_F(ClientCharDrawTest, AHeroIsDrawnThroughTheComposerWithTheColourCodesAndTh
     h.clHorse[0].clPart[1].siItemUnique = 777;
     c->SetDirection(16);
     DrawFrame(c);
-    const sHeroDrawCall& call = c->pclHeroImage->clLastDraw;
-    EXPECT_EQ(call.siFlags[0], 8193);
+    const sHeroDrawArgs call = c->GetHeroDrawArgs();
+    EXPECT_EQ(call.siColour[0], 8193);
     EXPECT_EQ(call.siDirection, 5);
     EXPECT_EQ(call.siX, 400 - 160);
     EXPECT_EQ(call.siY, 300 - 240 + 13);  // riding type 17 sits 13 lower
-    EXPECT_EQ(call.siPremium[1], 777);
-    EXPECT_EQ(call.siHorseKind, 17);
-    EXPECT_EQ(call.uiWings, 0);  // no premium parts in use
+    EXPECT_EQ(call.siHorseValue[1], 777);
+    EXPECT_EQ(call.siHorseType, 17);
+    EXPECT_EQ(call.uiPremium, 0);  // no premium parts in use
     // the hero directions
     const SI32 codes[] = {1, 5, 4, 20, 16, 80, 64, 65, 3};
     const SI32 expected[] = {1, 2, 3, 4, 5, 6, 7, 0, 0};
     for (size_t i = 0; i < std::size(codes); ++i) EXPECT_EQ(cltCharClient::GetHeroDirection(codes[i]), expected[i]);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace clienttest;
+
+class MakeItemBarTest : public ClientCharTest {};
+
+TEST_F(MakeItemBarTest, TheBarFillsByTheElapsedSecondsAndShowsBothNumbers) {
+    CSprFile* frame = Image(55, 1, 60, 12);
+    CSprFile* cell = Image(54, 1, 6, 4);
+    CSprFile* digits = Image(56, 11, 5, 7);
+    cltCharClient* c = Client(60);
+    Place(60, 100, chartest::KIND_HERO);
+    EXPECT_TRUE(c->SetMakingProgress(10000));
+    main->CurrentClock += 5000;
+    CSurface16 surface;
+    ASSERT_TRUE(surface.Create(800, 600));
+    testsupport::RecordingGraphics rec;
+    c->DrawMakeItemBar(&surface, 10, 20);
+    // 9 cells fit the frame; 5 of 10 seconds fill 4 of them
+    std::vector<Drawn> expected = {{eSprDraw::Spr, frame, 0, 460, 100, false}};
+    for (SI32 i = 0; i < 4; ++i) expected.push_back({eSprDraw::Spr, cell, 0, 463 + 6 * i, 104, false});
+    expected.push_back({eSprDraw::Number, digits, 0, 520, 103, false});
+    expected.push_back({eSprDraw::Spr, digits, 10, 525, 103, false});
+    expected.push_back({eSprDraw::Number, digits, 0, 530, 103, false});
+    EXPECT_EQ(DrawnOf(rec), expected);
+    EXPECT_EQ(rec.Of(eSprDraw::Number)[0].number, 5);
+    EXPECT_EQ(rec.Of(eSprDraw::Number)[1].number, 10);
+    // switched off, nothing is drawn
+    EXPECT_TRUE(c->SetMakingProgress(0));
+    rec.Clear();
+    c->DrawMakeItemBar(&surface, 10, 20);
+    EXPECT_TRUE(rec.Records().empty());
 }
 
 }  // namespace

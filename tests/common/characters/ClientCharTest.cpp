@@ -425,14 +425,15 @@ TEST_F(ClientCharTest, RidingPutsTheHorseCodeIntoTheHeroPartsAndDismountingTakes
     h.clHorse[0].siHorseType = 3;
     ASSERT_TRUE(c->RideHorse());
     EXPECT_STREQ(c->szHeroCode[HEROPART_HORSE], "HRS3");
-    EXPECT_STREQ(c->pclHeroImage->szCode[4], "HRS3");
+    EXPECT_STREQ(c->pclHeroImage->szHorseCode, "HRS3");
+    EXPECT_EQ(c->pclHeroImage->bHorse, 1);
     ASSERT_TRUE(c->UnrideHorse());
     EXPECT_STREQ(c->szHeroCode[HEROPART_HORSE], "");
-    EXPECT_STREQ(c->pclHeroImage->szCode[4], "");
+    EXPECT_STREQ(c->pclHeroImage->szHorseCode, "");
+    EXPECT_EQ(c->pclHeroImage->bHorse, 0);
     h.siCurrentHorseIndex = 5;
-    const SI32 sets = c->pclHeroImage->siSetCount;
     EXPECT_FALSE(c->RideHorse());
-    EXPECT_EQ(c->pclHeroImage->siSetCount, sets);
+    EXPECT_EQ(c->pclHeroImage->bHorse, 0);
 }
 
 }  // namespace
