@@ -68,7 +68,6 @@ SI32 (*cltCharClient::s_pfnCreateOffScreen)(std::unique_ptr<CSurface16>&, SI32, 
 
 bool cltCharClient::MakeNameText(const cltCharCommon* other) {
     const cltCharCommon* c = other ? other : this;
-    const cltKindInfo* kind = c->GetOwnKindInfo();
     const SI32 kindNumber = c->GetKind();
     // 1. names through the name table
     if (c->IsAtb(ATB_HORSE)) return false;
@@ -187,7 +186,6 @@ bool cltCharClient::MakeNameText(const cltCharCommon* other) {
 
     // 9. the style flag and the GM state travel with the tag but do not change its picture
     const SI32 style = !person || p->clBI.uiValue25 != 0 ? 1 : 0;
-    (void)kind;
     if (pclNameTag)
         pclNameTag->Render(s.pclNameSurface, szNameText, leftMark, leftFrame, style, gm, guildFrame, guildMark,
                            emblemFrame, emblem);
