@@ -4,6 +4,7 @@
 #include "client/EntryDialogStandIns.h"
 #include "client/ClientInterface.h"
 #include "client/ClientMapServices.h"
+#include "client/GameInput.h"
 #include "common/items/ItemClientServices.h"
 #include "common/logic/CommonManagers.h"
 #include "graphics/DrawTextServices.h"
@@ -28,6 +29,8 @@ cltClient::~cltClient() {
     ReleaseClientInterface(this);
     ReleaseClientMapServices(this);
     if (m_bOwnsGameStatusHook) SoundServices().GetGameStatus = nullptr;
+    // the pass's dialogs and the mouse object before the interface and the characters
+    m_pclGameInput.reset();
     WipePassword();
     // The links' users are the player's characters in the character manager, so the manager goes
     // before them; the connection thread, which walks the links, before both.
