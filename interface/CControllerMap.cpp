@@ -3,6 +3,8 @@
 #include "interface/CButton.h"
 #include "interface/CCheckBox.h"
 #include "interface/CImageStatic.h"
+#include "interface/CListBox.h"
+#include "interface/CListView.h"
 #include "interface/CStaticText.h"
 #include "interface/ControllerKinds.h"
 
@@ -35,6 +37,8 @@ CImageStatic* CControllerMap::GetImageStatic(SI32 id) const { return Get<CImageS
 COutLine* CControllerMap::GetOutLine(SI32 id) const { return Get<COutLine>(id); }
 CRadioButton* CControllerMap::GetRadioButton(SI32 id) const { return Get<CRadioButton>(id); }
 CCheckBox* CControllerMap::GetCheckBox(SI32 id) const { return Get<CCheckBox>(id); }
+CListView* CControllerMap::GetListView(SI32 id) const { return Get<CListView>(id); }
+CListBox* CControllerMap::GetListBox(SI32 id) const { return Get<CListBox>(id); }
 
 CControllerObj* CreateControllerByKind(CControllerMap* map, SI32 classNumber, SI32 id, CDialogController* parent) {
     const sControllerClass* c = FindControllerClassByNumber(classNumber);

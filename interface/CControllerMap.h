@@ -12,6 +12,8 @@ class CButton;
 class CCheckBox;
 class CDialogController;
 class CImageStatic;
+class CListBox;
+class CListView;
 class COutLine;
 class CRadioButton;
 class CStaticText;
@@ -41,6 +43,8 @@ public:
     COutLine* GetOutLine(SI32 id) const;
     CRadioButton* GetRadioButton(SI32 id) const;
     CCheckBox* GetCheckBox(SI32 id) const;
+    CListView* GetListView(SI32 id) const;
+    CListBox* GetListBox(SI32 id) const;
 
 private:
     std::map<SI32, std::unique_ptr<CControllerObj>> m_controls;

@@ -10,6 +10,8 @@
 #include "interface/CCheckBox.h"
 #include "interface/CImageStatic.h"
 #include "interface/CInterfaceFactory.h"
+#include "interface/CListBox.h"
+#include "interface/CListView.h"
 #include "interface/CStaticText.h"
 
 namespace {
@@ -84,6 +86,28 @@ bool CreateOutLine(CControllerObj* control, SI16 id, const sDdfEntry& e) {
     return true;
 }
 
+bool CreateListBox(CControllerObj* control, SI16 id, const sDdfEntry& e) {
+    auto* list = dynamic_cast<CListBox*>(control);
+    if (!list) return false;
+    const sDdfImageArgs a = DdfImageArgs(e);
+    // grid lines on, no cell tooltips, no row gap
+    list->Create(id, a.pszFile, a.siFrame, a.bFrameFlag, a.siPieces, a.siX, a.siY, a.siWidth, a.siHeight,
+                 a.siSurfaceWidth, a.siSurfaceHeight, e.bListFlag1, e.bListFlag2, e.bHeader, true,
+                 ToSI16(e.siRowHeight), false, 0);
+    return true;
+}
+
+bool CreateListView(CControllerObj* control, SI16 id, const sDdfEntry& e) {
+    auto* view = dynamic_cast<CListView*>(control);
+    if (!view) return false;
+    const sDdfImageArgs a = DdfImageArgs(e);
+    const std::array<SI32, 11> v = DdfListViewArgs(e);
+    view->Create(id, a.pszFile, a.siFrame, a.bFrameFlag, a.siPieces, a.siX, a.siY, a.siWidth, a.siHeight,
+                 a.siSurfaceWidth, a.siSurfaceHeight, ToSI16(v[0]), ToSI16(v[1]), ToSI16(v[2]), ToSI16(v[3]),
+                 ToSI16(v[4]), ToSI16(v[5]), v[6] != 0, v[7] != 0, v[8] != 0, v[9], v[10]);
+    return true;
+}
+
 // One row per control class. Class numbers: 0 button, 1 static text, 2 combo box, 3 image static,
 // 4 tree, 5 outline, 6 list view, 7 radio button, 8 list box, 9 chat view, 10 check box, 11 edit box.
 const sControllerClass kControllerClasses[] = {
@@ -91,7 +115,9 @@ const sControllerClass kControllerClasses[] = {
     {DDF_KIND_STATICTEXT, 1, &Allocate<CStaticText>, &CreateStaticText},
     {DDF_KIND_IMAGESTATIC, 3, &Allocate<CImageStatic>, &CreateImageStatic},
     {DDF_KIND_OUTLINE, 5, &Allocate<COutLine>, &CreateOutLine},
+    {DDF_KIND_LISTVIEW, 6, &Allocate<CListView>, &CreateListView},
     {DDF_KIND_RADIOBUTTON, 7, &Allocate<CRadioButton>, &CreateRadioButton},
+    {DDF_KIND_LISTBOX, 8, &Allocate<CListBox>, &CreateListBox},
     {DDF_KIND_CHECKBOX, 10, &Allocate<CCheckBox>, &CreateCheckBox},
 };
 

@@ -14,6 +14,8 @@
 #include "interface/CControllerMap.h"
 #include "interface/CImageStatic.h"
 #include "interface/CInterfaceFactory.h"
+#include "interface/CListBox.h"
+#include "interface/CListView.h"
 #include "interface/CStaticText.h"
 #include "interface/ControllerKinds.h"
 #include "tests/interface/InterfaceFixture.h"
@@ -226,6 +228,8 @@ TEST_F(FactoryTest, TheFixtureBuildsADialogAndEachControl) {
         {"checkbox_Option", CONTROLLER_KIND_CHECKBOX, typeid(CCheckBox), 12},
         {"radiobutton_First", CONTROLLER_KIND_RADIOBUTTON, typeid(CRadioButton), 12},
         {"outline_Group", CONTROLLER_KIND_OUTLINE, typeid(COutLine), 0},
+        {"listview_Items", CONTROLLER_KIND_LISTVIEW, typeid(CListView), 0},
+        {"listbox_Rows", CONTROLLER_KIND_LISTBOX, typeid(CListBox), 0},
     };
     SI16 id = 10;
     std::vector<std::unique_ptr<CControllerObj>> made;
@@ -274,6 +278,32 @@ TEST_F(FactoryTest, TheFixtureBuildsADialogAndEachControl) {
     EXPECT_EQ(DdfChatEditArgs(*f->GetEntry(f->FindEntry("chatedit_Log"))),
               (std::array<SI32, 8>{14, 1, 3, 4, -1, -1, 0, 0}));
     made.clear();
+}
+
+TEST_F(FactoryTest, TheListsTakeTheirLayoutValues) {
+    auto f = Fixture();
+    TestDialog* dialog = TestDialog::Make("lists", 30, 100, 100, 300, 300);
+    CListBox list(dialog);
+    ASSERT_TRUE(f->CreateController(&list, 4, "listbox_Rows", 0));
+    EXPECT_TRUE(list.m_bFlag1);
+    EXPECT_FALSE(list.m_bFlag2);
+    EXPECT_EQ(list.GetRowHeight(), 16);
+    EXPECT_TRUE(list.m_bHeader);
+    EXPECT_TRUE(list.m_bGrid);
+    EXPECT_FALSE(list.m_bCellToolTips);
+    EXPECT_EQ(list.m_siRowGap, 0);
+    EXPECT_EQ(list.GetScrollBar()->GetPage(), (60 - 14) / 16);
+    CListView view(dialog);
+    ASSERT_TRUE(f->CreateController(&view, 5, "listview_Items", 0));
+    EXPECT_EQ((std::array<SI32, 6>{view.m_siLeftMargin, view.m_siTopMargin, view.m_siGapX, view.m_siGapY,
+                                   view.m_siCellWidth, view.m_siCellHeight}),
+              (std::array<SI32, 6>{21, 22, 23, 24, 25, 26}));
+    EXPECT_TRUE(view.m_bFixedSlots);
+    EXPECT_FALSE(view.m_bShowCounts);
+    EXPECT_TRUE(view.m_bToolTips);
+    EXPECT_EQ(view.m_siSpare1, 11);
+    EXPECT_EQ(view.m_siSpare2, 12);
+    EXPECT_EQ(view.GetColumns(), 200 / (23 + 25));
 }
 
 TEST_F(FactoryTest, ADialogOpensOnItsRememberedPlaceOnlyWhenAllAgree) {
@@ -334,10 +364,10 @@ TEST_F(FactoryTest, TheControllerMapOwnsItsControlsByClass) {
         const std::type_info* type;  // null: no class registered yet
     };
     const Case cases[] = {
-        {0, &typeid(CButton)},       {1, &typeid(CStaticText)}, {2, nullptr},
-        {3, &typeid(CImageStatic)},  {4, nullptr},               {5, &typeid(COutLine)},
-        {6, nullptr},                {7, &typeid(CRadioButton)}, {8, nullptr},
-        {9, nullptr},                {10, &typeid(CCheckBox)},   {11, nullptr},
+        {0, &typeid(CButton)},       {1, &typeid(CStaticText)},  {2, nullptr},
+        {3, &typeid(CImageStatic)},  {4, nullptr},                {5, &typeid(COutLine)},
+        {6, &typeid(CListView)},     {7, &typeid(CRadioButton)},  {8, &typeid(CListBox)},
+        {9, nullptr},                {10, &typeid(CCheckBox)},    {11, nullptr},
         {-1, nullptr},               {12, nullptr},
     };
     CControllerMap map;
@@ -352,7 +382,7 @@ TEST_F(FactoryTest, TheControllerMapOwnsItsControlsByClass) {
         EXPECT_EQ(control->GetParent(), dialog);
         EXPECT_EQ(map.FindController(100 + c.number), control);
     }
-    EXPECT_EQ(map.Size(), 6u);
+    EXPECT_EQ(map.Size(), 8u);
 
     // the typed look-ups answer only for their class (a check box is a button too)
     EXPECT_NE(map.GetButton(100), nullptr);
@@ -362,6 +392,9 @@ TEST_F(FactoryTest, TheControllerMapOwnsItsControlsByClass) {
     EXPECT_NE(map.GetOutLine(105), nullptr);
     EXPECT_NE(map.GetRadioButton(107), nullptr);
     EXPECT_NE(map.GetCheckBox(110), nullptr);
+    EXPECT_NE(map.GetListView(106), nullptr);
+    EXPECT_NE(map.GetListBox(108), nullptr);
+    EXPECT_EQ(map.GetListBox(106), nullptr);
     EXPECT_NE(map.GetButton(110), nullptr);
     EXPECT_EQ(map.GetCheckBox(100), nullptr);
     EXPECT_EQ(map.GetButton(999), nullptr);
