@@ -8,6 +8,7 @@
 #include "client/WorldDialogStandIns.h"
 #include "client/WorldInputServices.h"
 #include "client/cltClient.h"
+#include "common/characters/CharServices.h"
 #include "common/characters/cltCharCommon.h"
 #include "common/characters/cltCharManager.h"
 #include "common/map/cltMapCommon.h"
@@ -75,6 +76,16 @@ SI32 cltClient::GameAction() { return GetGameInput().Pass(); }
 cltGameInput& cltClient::GetGameInput() {
     if (!m_pclGameInput) m_pclGameInput = std::make_unique<cltGameInput>(this);
     return *m_pclGameInput;
+}
+
+void InstallWorldInput(cltClient* client) {
+    cltGameInput& input = client->GetGameInput();
+    CharServices().GetPointedCharId = [&input] { return input.GetMouse().siHoverCharId; };
+}
+
+void ReleaseWorldInput(cltClient*) {
+    // the answer reads this client's mouse object
+    CharServices().GetPointedCharId = nullptr;
 }
 
 cltCharCommon* cltGameInput::Player() const {

@@ -30,6 +30,7 @@ cltClient::~cltClient() {
     ReleaseClientMapServices(this);
     if (m_bOwnsGameStatusHook) SoundServices().GetGameStatus = nullptr;
     // the pass's dialogs and the mouse object before the interface and the characters
+    ReleaseWorldInput(this);
     m_pclGameInput.reset();
     WipePassword();
     // The links' users are the player's characters in the character manager, so the manager goes
@@ -47,6 +48,7 @@ bool cltClient::Create() {
     StartNetLinks();
     CreateClientInterface(this);
     InstallClientMapServices(this);
+    InstallWorldInput(this);
     return true;
 }
 

@@ -7,6 +7,7 @@
 #include "NLib/BaseObjectHooks.h"
 #include "client/ClientMapServices.h"
 #include "client/MainWindow.h"
+#include "client/WorldInputServices.h"
 #include "client/cltClient.h"
 #include "common/characters/CharRuleServices.h"
 #include "common/characters/CharParamServices.h"
@@ -81,7 +82,6 @@ const std::set<std::string> kNotYetOwnedShared = {
     "CharServices.ArenaRevive",                // game systems: match arenas
     "CharServices.FindNameHash",               // server core: login hashes
     "CharServices.FindPersonHash",             // server core: login hashes
-    "CharServices.GetPointedCharId",           // client core: mouse picking
     "BaseObjectHooks.ToggleVillageManager",    // world map: villages
     "CharServices.pclChatSurface",             // client core: the shared balloon surface
     "InterfaceHooks.AdjustMouse",              // client core: tool bar
@@ -130,6 +130,27 @@ const std::set<std::string> kNotYetOwnedShared = {
     "ServerCharHooks.CreateNPC",               // server characters: NPC creation
     "ServerCharHooks.RemoveNPC",               // server characters: NPC removal
     "ServerCharHooks.WarpToMap",               // server characters: warps
+    "WorldInputServices.HitTestChar",          // characters: client character
+    "WorldInputServices.SetHoverMark",         // characters: client character
+    "WorldInputServices.SetBlinkState",        // characters: client character
+    "WorldInputServices.GetRestrictionByte",   // characters: client character
+    "WorldInputServices.GetCommandedSummonSlot",  // characters: client character
+    "WorldInputServices.GetEventFlag",         // characters: client character
+    "WorldInputServices.IsSkippedByPicking",   // characters: client character
+    "WorldInputServices.IsHoverHidden",        // characters: client character
+    "WorldInputServices.HasQuestBit",          // characters: client character
+    "WorldInputServices.IsQuestGoing",         // game systems: quests
+    "WorldInputServices.HasChristmasQuestCounter",  // game systems: quests
+    "WorldInputServices.GetPersonEventValue",  // game records: person record
+    "WorldInputServices.GetOwnKindOutlawValue",  // game records: kinds
+    "WorldInputServices.SetNpcTalkFlag",       // game systems: quests
+    "WorldInputServices.GetViewOrigin",        // world map: client map
+    "WorldInputServices.HitStructureImage",    // world map: client map drawing
+    "WorldInputServices.GetStructureName",     // world map: client map drawing
+    "WorldInputServices.StartMoveMarker",      // client core: frame drawing
+    "WorldInputServices.GetStructureValue",    // game systems: villages
+    "WorldInputServices.IsStatusBarLinkSet",   // dialogs: status bar
+    "WorldInputServices.SetStructureBalloon",  // graphics: screen notices
 };
 // Only the client installs these.
 const std::set<std::string> kClientOnly = {
@@ -144,6 +165,7 @@ const std::set<std::string> kClientOnly = {
     "ClientMapServices.FindNearVillage",   "ClientMapServices.GetVillageName",
     "ClientMapServices.GetVillagePosition", "DrawTextServices.GetMyCharUnique",
     "InterfaceHooks.CreateInterface",  // the message box's stand-in until the dialog table
+    "CharServices.GetPointedCharId",   // the mouse object's hovered character
 };
 
 std::set<std::string> Visit(bool installed) {
@@ -174,6 +196,7 @@ std::set<std::string> Visit(bool installed) {
     ScreenMsgServices().VisitHooks(collect("ScreenMsgServices"));
     MapEventServices().VisitHooks(collect("MapEventServices"));
     ServerCharHooks().VisitHooks(collect("ServerCharHooks"));
+    WorldInputServices().VisitHooks(collect("WorldInputServices"));
     return out;
 }
 
