@@ -33,6 +33,9 @@
 #include "common/records/cltPersonInfo.h"
 #include "graphics/CursorManager.h"
 #include "graphics/HoverText.h"
+#include "interface/CDialogController.h"
+#include "interface/CInterfaceMgr.h"
+#include "interface/InterfaceHooks.h"
 #include "platform/ErrorSink.h"
 #include "platform/NullWindow.h"
 #include "tests/support/FixtureWriter.h"
@@ -450,6 +453,35 @@ TEST_F(WorldInputTest, HoverClassificationOfCharactersAndTileContents) {
     EXPECT_EQ(HoverFlags, 0u);
 }
 
+TEST_F(WorldInputTest, OverAShownDialogTheHoverIsExactlyGround) {
+    auto* mgr = client->Install(&cltCommonLogic::pclInterfaceMgr, new CInterfaceMgr());
+    mgr->SetScreenArea(80, 67, 880, 590);
+    InterfaceHooks().GetCursorPos = [](SI32& x, SI32& y) {
+        x = 150;
+        y = 150;
+        return true;
+    };
+    auto dialog = std::make_unique<CDialogBase>();
+    dialog->CreateDialog(5, DIALOG_KIND_TOP, nullptr, nullptr, "", "", 0, true, 9, 200, 150, 100, 100, true, false,
+                         false, 0);
+    ASSERT_TRUE(mgr->IsMouseOverDialog());
+    PlaceEnemy(10, 11, 11);
+    input->GetMouse().siMouseTileX = 10;
+    input->GetMouse().siMouseTileY = 10;
+    input->GetMouse().siHoverCharId = 10;
+    input->GetMouse().siItemUnique = 5;
+    client->pclCursorManager->SetCursorIndex(CURSOR_GRAB);
+    input->ClassifyHover();
+    EXPECT_EQ(HoverFlags, UI32(HOVER_GROUND));
+    EXPECT_EQ(client->pclCursorManager->GetCursorIndex(), CURSOR_NORMAL);
+    WorldInputServices().IsStatusBarLinkSet = [] { return true; };
+    input->ClassifyHover();
+    EXPECT_EQ(HoverFlags, UI32(HOVER_GROUND));
+    EXPECT_EQ(client->pclCursorManager->GetCursorIndex(), CURSOR_HTML);
+    dialog.reset();
+    InterfaceHooks() = cltInterfaceHooks();
+}
+
 // ---- the action pass ----
 
 TEST_F(WorldInputTest, AClickOfTheFirstPassDoesNothingAndItsFlagIsCleared) {
@@ -740,6 +772,7 @@ TEST_F(WorldInputTest, ARightClickWithABlessingOrdersTheMagicOnThePlayer) {
     record.uiCategory = 2;
     ASSERT_TRUE(magics->SetMagicKind(20, record));
     me->SetCurrentMagic(20, 2);
+    me->clParam.siAttackType = 5;  // a staff, as the magic's group asks
     input->GetMouse().siMouseTileX = 12;
     input->GetMouse().siMouseTileY = 13;
     SI32 reason = -1;
@@ -752,7 +785,7 @@ TEST_F(WorldInputTest, ARightClickWithABlessingOrdersTheMagicOnThePlayer) {
         EXPECT_EQ(input->clPendingOrder.siPara1, 20);
         EXPECT_EQ(input->clPendingOrder.siX, 12);
     } else {
-        EXPECT_EQ(input->clPendingOrder.siOrder, 0) << "reason " << reason;
+        ADD_FAILURE() << "the blessing cannot be cast, reason " << reason;
     }
     // a magic of target kind 0 starts nothing
     input->clPendingOrder = sPendingOrder();
