@@ -17,6 +17,7 @@
 #include "common/records/cltPersonInfo.h"
 #include "graphics/CGraphicsDevice.h"
 #include "graphics/CursorManager.h"
+#include "graphics/HoverText.h"
 #include "interface/CInterfaceMgr.h"
 #include "interface/CMsgBoxDlg.h"
 #include "interface/InterfaceHooks.h"
@@ -46,10 +47,13 @@ const char* HorseMoveSound(SI32 horseType) {
 }  // namespace
 
 void GetWorldViewRect(cltClient* client, sScreenRect* rect) {
-    rect->left = kInterfaceOffsetX;
-    rect->top = kInterfaceOffsetY;
-    rect->right = kInterfaceOffsetX + client->GetScreenXSize() - 1;
-    rect->bottom = kInterfaceOffsetY + client->GetScreenYSize() - 1;
+    // the visible area, inside the drawing surface's border
+    sScreenRect view;
+    client->GetViewRect(&view);
+    rect->left = cltClient::kViewMarginX + view.left;
+    rect->top = cltClient::kViewMarginY + view.top;
+    rect->right = cltClient::kViewMarginX + view.right - 1;
+    rect->bottom = cltClient::kViewMarginY + view.bottom - 1;
 }
 
 bool IsPointInWorldView(cltClient* client, const cltMapCommon*, SI32 x, SI32 y) {
@@ -80,6 +84,7 @@ cltGameInput& cltClient::GetGameInput() {
 
 void InstallWorldInput(cltClient* client) {
     cltGameInput& input = client->GetGameInput();
+    input.GetMouse().SetHoverTextList(client->pclHoverTextList.get());
     CharServices().GetPointedCharId = [&input] { return input.GetMouse().siHoverCharId; };
 }
 
@@ -116,7 +121,7 @@ SI32 cltGameInput::Pass() {
     client->MapEditorMouseAction();
 
     sMouseEvent event;
-    const bool taken = PopWorldMouseEvent(client, &event);
+    const bool taken = client->PopMouseEvent(&event);
     if (taken) {
         uiMouseMapX = static_cast<UI16>(client->GetMapOriginX() + event.siX + kInterfaceOffsetX);
         uiMouseMapY = static_cast<UI16>(client->GetMapOriginY() + event.siY + kInterfaceOffsetY);
@@ -254,7 +259,7 @@ bool cltGameInput::GatheringBlocks() {
     if (!uiStopGatheringAsked) {
         sMsgBox box = {};
         box.Set(dialog, GetTxtFromMgr(kStopTitleText), GetTxtFromMgr(kStopText), MSGBOX_KIND_OKCANCEL, 1);
-        PushWorldMsgBox(m_pclClient, &box, nullptr, 0);
+        m_pclClient->PushMsgBox(&box, nullptr, 0);
         uiStopGatheringAsked = 1;
     }
     if (order == PLAYER_ORDER_FISHING)

@@ -4,14 +4,8 @@
 // the mouse and sets the cursor, hands a finished click to its handler, turns the pending order the
 // click made into an entry of the order buffer (with the move marker and the move sound) and clears
 // the consumed click flags. Keys are not read here, only whether Shift and Ctrl are held.
-#include <map>
-#include <memory>
-#include <vector>
-
-#include "NLib/MouseEvent.h"
 #include "NLib/NDataTypes.h"
 #include "client/MouseObject.h"
-#include "interface/CInterfaceMgr.h"
 
 class cltClient;
 class cltCharCommon;
@@ -104,16 +98,6 @@ public:
     bool bDropLatch = false;         // set by the drop action; no move until the left release is used
     UI8 uiServerOption = 0;          // the game server's option byte (message 106): 1 lets Ctrl force
     SI16 siEventVillage = 0;         // the event village (messages 7704 and 7705)
-
-    // Until the client's dialog table and mouse-event queue: the dialogs built, the message boxes
-    // asked for and the queued events.
-    struct sShownMsgBox {
-        sMsgBox clBox;
-        std::vector<UI8> clData;
-    };
-    std::map<SI16, std::unique_ptr<CDialogBase>> clDialogs;
-    std::vector<sShownMsgBox> clMsgBoxes;
-    std::vector<sMouseEvent> clMouseEvents;
 
 private:
     cltCharCommon* Player() const;

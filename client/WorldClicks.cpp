@@ -274,7 +274,7 @@ void cltGameInput::OnLeftClickGroundOrFriend(SI32 id) {
                 box.Set(notify, GetTxtFromMgr(10096), GetTxtFromMgr(10097), MSGBOX_KIND_OKCANCEL, 0);
             else
                 box.Set(notify, GetTxtFromMgr(7203), GetTxtFromMgr(7204), MSGBOX_KIND_OK, 10);
-            PushWorldMsgBox(client, &box, bytes, sizeof bytes);
+            client->PushMsgBox(&box, bytes, sizeof bytes);
             return;
         }
         cltCharCommon* me = Player();
@@ -499,7 +499,7 @@ bool cltGameInput::OnLeftClickNPC(SI32 id) {
         if (auto* notify = GetWorldDialogAs<cltNotifyMsgStandIn>(client, DLG_NOTIFYMSG)) {
             sMsgBox box = {};
             box.Set(notify, GetTxtFromMgr(4045), GetTxtFromMgr(8929), MSGBOX_KIND_OKCANCEL, 20);
-            PushWorldMsgBox(client, &box, nullptr, 0);
+            client->PushMsgBox(&box, nullptr, 0);
         }
     } else if (is("KIND_POLLINGGATE")) {
         SendRequest(GAMEMSG_REQUEST_POLLINGGATE, nullptr, 0);

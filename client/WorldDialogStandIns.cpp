@@ -1,7 +1,9 @@
 #include "client/WorldDialogStandIns.h"
 
 #include <cstring>
+#include <utility>
 
+#include "client/DialogTable.h"
 #include "client/GameInput.h"
 #include "client/cltClient.h"
 #include "common/characters/cltCharCommon.h"
@@ -18,15 +20,8 @@ constexpr SI16 kMsgSantaGate = 20;
 constexpr SI16 kMsgStopGathering = 1;
 }  // namespace
 
-void cltWorldStandInDlg::Create() {
-    ++siCreateCalls;
-    Show(true);
-}
-
-void cltCharListStandIn::Create() {
-    cltWorldStandInDlg::Create();
-    m_siHeight = kHeight;
-}
+// The client of the process (the dialogs are the client's).
+cltClient* WorldClient() { return dynamic_cast<cltClient*>(pclClient); }
 
 void cltCharListStandIn::AddEntry(SI32 id, SI32 kind, SI32 value, const char* name) {
     if (static_cast<SI32>(clEntries.size()) >= kMaxEntries) return;
@@ -44,26 +39,28 @@ void cltNotifyMsgStandIn::ShowText(const char* title, const char* text) {
 }
 
 void cltNotifyMsgStandIn::RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 dataLength) {
-    if (!ok || !m_pclClient) return;
+    cltClient* client = WorldClient();
+    if (!ok || !client) return;
     if (msgNumber == kMsgGateConfirm && data && dataLength == 16) {
         SI32 order[4];
         std::memcpy(order, data, sizeof order);
-        if (m_pclClient->pclOrderBuffer)
-            m_pclClient->pclOrderBuffer->AddRequest(m_pclClient->pclCM, order[0], order[1], order[2], order[3], 0, 0);
-        m_pclClient->GetGameInput().clPendingOrder = sPendingOrder();
+        if (client->pclOrderBuffer)
+            client->pclOrderBuffer->AddRequest(client->pclCM, order[0], order[1], order[2], order[3], 0, 0);
+        client->GetGameInput().clPendingOrder = sPendingOrder();
     } else if (msgNumber == kMsgSantaGate) {
         cltMsg msg(GAMEMSG_REQUEST_SANTAGATE, 0);
-        m_pclClient->SendMsg(msg);
+        client->SendMsg(msg);
     }
     (void)kMsgGateNotice;  // a plain notice: nothing to do
 }
 
 void cltGatheringStandIn::RetMsgBox(bool ok, SI16 msgNumber, UI8*, SI16) {
-    if (msgNumber != kMsgStopGathering || !m_pclClient) return;
-    cltGameInput& input = m_pclClient->GetGameInput();
+    cltClient* client = WorldClient();
+    if (msgNumber != kMsgStopGathering || !client) return;
+    cltGameInput& input = client->GetGameInput();
     if (ok) {
         uiStopConfirmed = 1;
-        cltCharManager* cm = m_pclClient->pclCM;
+        cltCharManager* cm = client->pclCM;
         if (cm && cm->IsValidCharId(1)) cm->GetChar(1)->SetCurrentOrder(WORLD_ORDER_STOP);
         input.clPendingOrder.siOrder = WORLD_ORDER_STOP;
     }
@@ -73,7 +70,8 @@ void cltGatheringStandIn::RetMsgBox(bool ok, SI16 msgNumber, UI8*, SI16) {
 void cltGatheringStandIn::SetMineTile(SI32 x, SI32 y) {
     siTileX = x;
     siTileY = y;
-    if (m_pclClient && !m_pclClient->IsCountrySwitch(Switch_FishFarmMineChange)) uiStopConfirmed = 0;
+    cltClient* client = WorldClient();
+    if (client && !client->IsCountrySwitch(Switch_FishFarmMineChange)) uiStopConfirmed = 0;
 }
 
 void cltNPCDialogStandIn::Open(SI32 kind, SI32 charUnique, const char* text1, const char* text2,
@@ -97,62 +95,57 @@ cltMofuMofuListStandIn::~cltMofuMofuListStandIn() = default;
 
 namespace {
 
-CDialogBase* MakeWorldStandIn(cltClient* client, SI16 index) {
-    switch (index) {
-        case DLG_CHARLIST: return new cltCharListStandIn();
-        case DLG_CHARMENU: return new cltCharMenuStandIn();
-        case DLG_NOTIFYMSG: return new cltNotifyMsgStandIn(client);
-        case DLG_NOTICEBOX: return new cltNoticeBoxStandIn();
-        case DLG_MINING:
-        case DLG_FARMING:
-        case DLG_FISHING: return new cltGatheringStandIn(index, client);
-        case DLG_NEWQUEST: return new cltNewQuestStandIn();
-        case DLG_NQUEST: return new cltQuestStandIn();
-        case DLG_FOREIGN_MERCHANT:
-        case DLG_TRADE_MERCHANT:
-        case DLG_NPCMENU:
-        case DLG_NPCTRADE1: return new cltNPCDialogStandIn(index);
-        case DLG_MOFUMOFU_LIST: return new cltMofuMofuListStandIn();
-        default: return new cltWorldStandInDlg(index);
-    }
+template <class T>
+CDialogBase* Construct() {
+    return new T();
+}
+template <SI16 kIndex>
+CDialogBase* ConstructPlain() {
+    return new cltWorldStandInDlg(kIndex);
+}
+template <class T, SI16 kIndex>
+CDialogBase* ConstructAt() {
+    return new T(kIndex);
+}
+template <SI16... kIndexes>
+void RegisterPlain(cltDialogClasses& classes, std::integer_sequence<SI16, kIndexes...>) {
+    (classes.Set(kIndexes, {&ConstructPlain<kIndexes>, nullptr, nullptr}), ...);
 }
 
 }  // namespace
 
-CDialogBase* GetWorldDialog(cltClient* client, SI16 index) {
-    if (!client) return nullptr;
-    auto& table = client->GetGameInput().clDialogs;
-    auto it = table.find(index);
-    return it == table.end() ? nullptr : it->second.get();
+void RegisterWorldDialogClasses(cltDialogClasses& classes) {
+    // every dialog the clicks only open
+    RegisterPlain(classes, std::integer_sequence<SI16, 59, 63, 64, 73, 74, 76, 77, 83, 90, 111, 125, 129, 133, 152,
+                                                 163, 169, 170, 171, 172, 173, 174, 176, 177, 178, 179, 180, 181, 182,
+                                                 183, 225, 230, 237, 241, 269, 280, 283, 284, 292, 293, 298, 305, 310,
+                                                 314, 326, 333, 335, 357, 363, 378, 381, 384>{});
+    classes.Set(DLG_CHARLIST, {&Construct<cltCharListStandIn>, nullptr, nullptr});
+    classes.Set(DLG_CHARMENU, {&Construct<cltCharMenuStandIn>, nullptr, nullptr});
+    classes.Set(DLG_NOTIFYMSG, {&Construct<cltNotifyMsgStandIn>, nullptr, nullptr});
+    classes.Set(DLG_NOTICEBOX, {&Construct<cltNoticeBoxStandIn>, nullptr, nullptr});
+    classes.Set(DLG_MINING, {&ConstructAt<cltGatheringStandIn, DLG_MINING>, nullptr, nullptr});
+    classes.Set(DLG_FARMING, {&ConstructAt<cltGatheringStandIn, DLG_FARMING>, nullptr, nullptr});
+    classes.Set(DLG_FISHING, {&ConstructAt<cltGatheringStandIn, DLG_FISHING>, nullptr, nullptr});
+    classes.Set(DLG_NEWQUEST, {&Construct<cltNewQuestStandIn>, nullptr, nullptr});
+    classes.Set(DLG_NQUEST, {&Construct<cltQuestStandIn>, nullptr, nullptr});
+    for (SI16 index : {DLG_FOREIGN_MERCHANT, DLG_TRADE_MERCHANT, DLG_NPCMENU, DLG_NPCTRADE1})
+        classes.Set(index, {index == DLG_FOREIGN_MERCHANT ? &ConstructAt<cltNPCDialogStandIn, DLG_FOREIGN_MERCHANT>
+                            : index == DLG_TRADE_MERCHANT ? &ConstructAt<cltNPCDialogStandIn, DLG_TRADE_MERCHANT>
+                            : index == DLG_NPCMENU        ? &ConstructAt<cltNPCDialogStandIn, DLG_NPCMENU>
+                                                          : &ConstructAt<cltNPCDialogStandIn, DLG_NPCTRADE1>,
+                            nullptr, nullptr});
+    classes.Set(DLG_MOFUMOFU_LIST, {&Construct<cltMofuMofuListStandIn>, nullptr, nullptr});
 }
 
+CDialogBase* GetWorldDialog(cltClient* client, SI16 index) { return client ? client->GetDialog(index) : nullptr; }
+
 void OpenWorldDialog(cltClient* client, SI16 index) {
-    if (!client) return;
-    auto& table = client->GetGameInput().clDialogs;
-    std::unique_ptr<CDialogBase>& slot = table[index];
-    if (!slot) slot.reset(MakeWorldStandIn(client, index));
-    // the NPC quest dialog builds once: a later Create returns at once
-    if (index == DLG_NEWQUEST && static_cast<cltWorldStandInDlg*>(slot.get())->siCreateCalls > 0) return;
-    slot->Create();
+    if (client) client->CreateInterface(index, false);
 }
 
 void DestroyWorldDialog(cltClient* client, SI16 index) {
-    if (!client) return;
-    client->GetGameInput().clDialogs.erase(index);
-}
-
-void PushWorldMsgBox(cltClient* client, const sMsgBox* box, const UI8* data, SI32 length) {
-    if (!client || !box) return;
-    client->GetGameInput().clMsgBoxes.push_back({*box, std::vector<UI8>(data, data + (data ? length : 0))});
-}
-
-bool PopWorldMouseEvent(cltClient* client, sMouseEvent* event) {
-    if (!client) return false;
-    auto& queue = client->GetGameInput().clMouseEvents;
-    if (queue.empty()) return false;
-    *event = queue.front();
-    queue.erase(queue.begin());
-    return true;
+    if (client) client->DestroyInterface(client->GetDialog(index));
 }
 
 void RunDialogActionPump(cltClient*) {}

@@ -7,9 +7,11 @@
 #include <vector>
 
 #include "NLib/NDataTypes.h"
+#include "client/DialogStandIns.h"
 #include "interface/CDialogController.h"
 
 class cltClient;
+class cltDialogClasses;
 
 // Dialog indexes the world input uses.
 enum : SI16 {
@@ -29,16 +31,13 @@ enum : SI16 {
     DLG_MOFUMOFU_LIST = 276,
 };
 
-// Any dialog the clicks open: it counts its Creates and is shown by them.
-class cltWorldStandInDlg : public CDialogBase {
-public:
-    explicit cltWorldStandInDlg(SI16 index) : m_siIndex(index) {}
-    void Create() override;
-    SI16 GetIndex() const { return m_siIndex; }
-    SI32 siCreateCalls = 0;
+// Registers the stand-ins, and a plain stand-in for every other index the world input opens.
+void RegisterWorldDialogClasses(cltDialogClasses& classes);
 
-protected:
-    SI16 m_siIndex;
+// Any dialog the clicks open: the client's plain stand-in, built once, counting its Creates.
+class cltWorldStandInDlg : public cltStandInDlg {
+public:
+    using cltStandInDlg::cltStandInDlg;
 };
 
 // CNCharListDlg (219): the persons under the mouse.
@@ -52,8 +51,8 @@ public:
     };
     static constexpr SI32 kMaxEntries = 7;
     static constexpr SI16 kHeight = 170;
-    cltCharListStandIn() : cltWorldStandInDlg(DLG_CHARLIST) {}
-    void Create() override;
+    static constexpr SI16 kWidth = 120;
+    cltCharListStandIn() : cltWorldStandInDlg(DLG_CHARLIST, kWidth, kHeight) {}
     void Clear() { clEntries.clear(); }
     // An eighth entry is ignored.
     void AddEntry(SI32 id, SI32 kind, SI32 value, const char* name);
@@ -84,7 +83,7 @@ public:
 // Santa gate).
 class cltNotifyMsgStandIn : public cltWorldStandInDlg {
 public:
-    explicit cltNotifyMsgStandIn(cltClient* client) : cltWorldStandInDlg(DLG_NOTIFYMSG), m_pclClient(client) {}
+    cltNotifyMsgStandIn() : cltWorldStandInDlg(DLG_NOTIFYMSG) {}
     // The notice: the text under the title.
     void ShowText(const char* title, const char* text);
     // Message 0 answered yes with 16 bytes {order, x, y, target} pushes that order and clears the
@@ -94,9 +93,6 @@ public:
         std::string title, text;
     };
     std::vector<sText> clTexts;
-
-private:
-    cltClient* m_pclClient;
 };
 
 // CNNoticeBoxDlg (192): the notice or confirm box of a kind.
@@ -111,7 +107,7 @@ public:
 // byte the in-game pass reads, and the answer to the stop-gathering question (message 1).
 class cltGatheringStandIn : public cltWorldStandInDlg {
 public:
-    cltGatheringStandIn(SI16 index, cltClient* client) : cltWorldStandInDlg(index), m_pclClient(client) {}
+    explicit cltGatheringStandIn(SI16 index) : cltWorldStandInDlg(index) {}
     // Yes: stop confirmed, the player's current order and the client's pending order become 2; yes or
     // no: the client's stop-gathering question byte is cleared.
     void RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 dataLength) override;
@@ -121,9 +117,6 @@ public:
     UI8 uiStopConfirmed = 0;
     SI32 siTileX = -1;
     SI32 siTileY = -1;
-
-private:
-    cltClient* m_pclClient;
 };
 
 // CNNewQuestDlg (89): the NPC quest dialog. Its Create returns at once once built.

@@ -36,6 +36,7 @@
 #include "interface/CDialogController.h"
 #include "interface/CInterfaceMgr.h"
 #include "interface/InterfaceHooks.h"
+#include "interface/CMsgBoxDlg.h"
 #include "platform/ErrorSink.h"
 #include "platform/NullWindow.h"
 #include "tests/support/FixtureWriter.h"
@@ -136,6 +137,10 @@ protected:
         ASSERT_NE(map, nullptr);
         ASSERT_TRUE(maps->SetCurrentMap(kMapIndex));
         client->pclWindow = &window;
+        client->siScreenWidth = 800 + 2 * cltClient::kViewMarginX;
+        client->siScreenHeight = 600 + 2 * cltClient::kViewMarginY;
+        client->Install(&cltCommonLogic::pclInterfaceMgr, new CInterfaceMgr());
+        InterfaceHooks().CreateInterface = [this](SI16 index) { client->CreateInterface(index, false); };
         me = new cltCharClient();
         ownMe.reset(me);
         ASSERT_TRUE(cm->SetForeignChar(1, me));
@@ -158,6 +163,7 @@ protected:
     }
     void TearDown() override {
         WorldInputServices() = cltWorldInputServices();
+        InterfaceHooks() = cltInterfaceHooks();
         platform::SetDebugSink(nullptr);
         input = nullptr;
         client.reset();
@@ -198,7 +204,7 @@ protected:
         MouseClickState.siLeftReleased = left;
         MouseClickState.siRightReleased = right;
         MouseClickState.siDoubleClickReleased = dbl;
-        input->clMouseEvents.push_back(Event());
+        client->PushMouseEvent(Event());
         input->Pass();
     }
     // A click after a first pass that enables clicks.
@@ -233,6 +239,12 @@ protected:
         me->clStatus.siValue1 = SIDE_B;
         return c;
     }
+    // The message box on screen (dialog 0), null when none.
+    CMsgBoxDlg* Box() const { return dynamic_cast<CMsgBoxDlg*>(client->GetDialog(0)); }
+    std::vector<UI8> BoxData() const {
+        return std::vector<UI8>(Box()->GetData(), Box()->GetData() + Box()->GetDataLength());
+    }
+    void CloseBox() { client->DestroyInterface(client->GetDialog(0)); }
     cltNotifyMsgStandIn* Notify() {
         OpenWorldDialog(client.get(), DLG_NOTIFYMSG);
         return GetWorldDialogAs<cltNotifyMsgStandIn>(client.get(), DLG_NOTIFYMSG);
@@ -266,7 +278,7 @@ TEST_F(WorldInputTest, TheMouseTileFollowsTheViewAndTheEvent) {
     MouseClickState = sMouseClickState();
     sMouseEvent e = Event();
     e.siX = 900;
-    input->clMouseEvents.push_back(e);
+    client->PushMouseEvent(e);
     input->Pass();
     EXPECT_EQ(input->GetMouse().siMouseTileX, -1);
     EXPECT_EQ(HoverFlags, 0u);
@@ -454,7 +466,7 @@ TEST_F(WorldInputTest, HoverClassificationOfCharactersAndTileContents) {
 }
 
 TEST_F(WorldInputTest, OverAShownDialogTheHoverIsExactlyGround) {
-    auto* mgr = client->Install(&cltCommonLogic::pclInterfaceMgr, new CInterfaceMgr());
+    CInterfaceMgr* mgr = client->pclInterfaceMgr;
     mgr->SetScreenArea(80, 67, 880, 590);
     InterfaceHooks().GetCursorPos = [](SI32& x, SI32& y) {
         x = 150;
@@ -479,7 +491,6 @@ TEST_F(WorldInputTest, OverAShownDialogTheHoverIsExactlyGround) {
     EXPECT_EQ(HoverFlags, UI32(HOVER_GROUND));
     EXPECT_EQ(client->pclCursorManager->GetCursorIndex(), CURSOR_HTML);
     dialog.reset();
-    InterfaceHooks() = cltInterfaceHooks();
 }
 
 // ---- the action pass ----
@@ -546,16 +557,17 @@ TEST_F(WorldInputTest, AWorkingMiningDialogAsksOnceAndHoldsTheOrderUntilTheAnswe
     mining->siWorkCount = 1;
     me->SetCurrentOrder(PLAYER_ORDER_MINING);
     Click(true);
-    ASSERT_EQ(input->clMsgBoxes.size(), 1u);
-    EXPECT_EQ(input->clMsgBoxes[0].clBox.pOwner, mining);
-    EXPECT_STREQ(input->clMsgBoxes[0].clBox.szTitle, "t1937");
-    EXPECT_STREQ(input->clMsgBoxes[0].clBox.szText, "t5745");
-    EXPECT_EQ(input->clMsgBoxes[0].clBox.siKind, 1);
-    EXPECT_EQ(input->clMsgBoxes[0].clBox.siMsgNumber, 1);
-    EXPECT_TRUE(input->clMsgBoxes[0].clData.empty());
+    ASSERT_NE(Box(), nullptr);
+    EXPECT_EQ(Box()->GetRequest().pOwner, mining);
+    EXPECT_STREQ(Box()->GetRequest().szTitle, "t1937");
+    EXPECT_STREQ(Box()->GetRequest().szText, "t5745");
+    EXPECT_EQ(Box()->GetRequest().siKind, 1);
+    EXPECT_EQ(Box()->GetRequest().siMsgNumber, 1);
+    EXPECT_EQ(Box()->GetDataLength(), 0);
     EXPECT_TRUE(TakeOrders().empty());
+    CloseBox();
     Click(true);
-    EXPECT_EQ(input->clMsgBoxes.size(), 1u);
+    EXPECT_EQ(Box(), nullptr);  // not asked again
     EXPECT_TRUE(TakeOrders().empty());
 
     mining->RetMsgBox(true, 1, nullptr, 0);
@@ -666,21 +678,23 @@ TEST_F(WorldInputTest, GatesConfirmWithReturnDataExceptInTheMapEditor) {
     input->GetMouse().siSpecialObjectIndex = 7;
     HoverFlags = HOVER_GROUND;
     input->OnLeftClick();
-    ASSERT_EQ(input->clMsgBoxes.size(), 1u);
-    const auto& box = input->clMsgBoxes[0];
-    EXPECT_STREQ(box.clBox.szTitle, "t7203");
-    EXPECT_EQ(box.clBox.siKind, 0);
-    EXPECT_EQ(box.clBox.siMsgNumber, 10);
-    EXPECT_EQ(box.clData, Bytes({4, 0, 0, 0, 10, 0, 0, 0, 10, 0, 0, 0, 0, 0, 0, 0}));
+    ASSERT_NE(Box(), nullptr);
+    EXPECT_EQ(Box()->GetRequest().pOwner, Notify());
+    EXPECT_STREQ(Box()->GetRequest().szTitle, "t7203");
+    EXPECT_EQ(Box()->GetRequest().siKind, 0);
+    EXPECT_EQ(Box()->GetRequest().siMsgNumber, 10);
+    EXPECT_EQ(BoxData(), Bytes({4, 0, 0, 0, 10, 0, 0, 0, 10, 0, 0, 0, 0, 0, 0, 0}));
     EXPECT_EQ(input->clPendingOrder.siOrder, 0);
     // with the server's option byte the box asks, and a yes sends the order of the data
+    CloseBox();
     input->uiServerOption = 1;
     input->OnLeftClick();
-    ASSERT_EQ(input->clMsgBoxes.size(), 2u);
-    EXPECT_STREQ(input->clMsgBoxes[1].clBox.szTitle, "t10096");
-    EXPECT_EQ(input->clMsgBoxes[1].clBox.siKind, 1);
-    EXPECT_EQ(input->clMsgBoxes[1].clBox.siMsgNumber, 0);
-    std::vector<UI8> data = input->clMsgBoxes[1].clData;
+    ASSERT_NE(Box(), nullptr);
+    EXPECT_STREQ(Box()->GetRequest().szTitle, "t10096");
+    EXPECT_EQ(Box()->GetRequest().siKind, 1);
+    EXPECT_EQ(Box()->GetRequest().siMsgNumber, 0);
+    std::vector<UI8> data = BoxData();
+    CloseBox();
     Notify()->RetMsgBox(true, 0, data.data(), static_cast<SI16>(data.size()));
     auto orders = TakeOrders();
     ASSERT_EQ(orders.size(), 1u);
@@ -689,7 +703,7 @@ TEST_F(WorldInputTest, GatesConfirmWithReturnDataExceptInTheMapEditor) {
 
     client->siProgramMode = PROGRAMMODE_MAPEDIT;
     input->OnLeftClick();
-    EXPECT_EQ(input->clMsgBoxes.size(), 2u);
+    EXPECT_EQ(Box(), nullptr);
     EXPECT_EQ(input->clPendingOrder.siOrder, WORLD_ORDER_MOVE);
 }
 
