@@ -17,7 +17,6 @@
 #include "common/records/cltPersonInfo.h"
 #include "graphics/CGraphicsDevice.h"
 #include "graphics/CursorManager.h"
-#include "graphics/HoverText.h"
 #include "interface/CInterfaceMgr.h"
 #include "interface/CMsgBoxDlg.h"
 #include "interface/InterfaceHooks.h"
@@ -84,7 +83,6 @@ cltGameInput& cltClient::GetGameInput() {
 
 void InstallWorldInput(cltClient* client) {
     cltGameInput& input = client->GetGameInput();
-    input.GetMouse().SetHoverTextList(client->pclHoverTextList.get());
     CharServices().GetPointedCharId = [&input] { return input.GetMouse().siHoverCharId; };
 }
 

@@ -170,7 +170,8 @@ SI32 cltMouseObject::GetPlainObjectUnderMouse(cltMapCommon* map) {
 }
 
 void cltMouseObject::ShowText(const char* text) {
-    if (m_pclHoverTexts && text && *text) m_pclHoverTexts->Show(text, siMouseX, siMouseY);
+    CHoverTextList* list = m_pclHoverTexts ? m_pclHoverTexts : pclClient ? pclClient->pclHoverTextList.get() : nullptr;
+    if (list && text && *text) list->Show(text, siMouseX, siMouseY);
 }
 
 void cltMouseObject::UpdateHover(cltMapCommon* map, SI32 screenX, SI32 screenY) {

@@ -46,7 +46,7 @@ public:
     // The text shown for a field-object number of a tile (text number), 0 for the others.
     static SI32 FieldObjectTextNumber(SI32 number);
 
-    // The hover texts go here; none are shown without it.
+    // The hover texts go here (the client's list when none is given).
     void SetHoverTextList(CHoverTextList* list) { m_pclHoverTexts = list; }
 
     cltClient* pclClient;

@@ -193,7 +193,6 @@ bool cltClient::Create() {
     Step(50);
     PaintBlack();
     CreateClientObjects();
-    InstallWorldInput(this);
 
     // 19. the window in front, and the interface drawn once
     if (pclWindow) {
@@ -211,7 +210,9 @@ void cltClient::CreateClientObjects() {
     Step(51);
     platform::CopyText(szProgramFolder, sizeof szProgramFolder, platform::GetCurrentDirectory().c_str());
     Step(53);
-    // 9. (the mouse object and the whisper windows' chat log come with their subsystems)
+    // 9. the mouse object with the in-game pass (the whisper windows' chat log comes with its
+    // subsystem)
+    InstallWorldInput(this);
     Step(54);
     // 10.
     Install(&cltCommonLogic::pclSoundManager, new CSoundManager(this));

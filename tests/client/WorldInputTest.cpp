@@ -25,6 +25,7 @@
 #include "common/map/cltGateManager.h"
 #include "common/map/cltMapClient.h"
 #include "common/map/cltMapManager.h"
+#include "common/map/cltMapTypeManager.h"
 #include "common/records/KindConstants.h"
 #include "common/records/cltCharAnimationManager.h"
 #include "common/records/cltKindInfoSet.h"
@@ -57,6 +58,7 @@ const char* const kSounds[] = {"SOUND_EFFECT_HERO_MOVING", "SOUND_EFFECT_HORSE_M
                                "SOUND_EFFECT_ITEM_PICKUP", "SOUND_EFFECT_OPEN_HORSE"};
 constexpr SI32 kFirstSound = 500;
 constexpr SI32 kMapIndex = 5;
+constexpr SI32 kMapType = 20;
 
 // The client's send and sound slots, recorded.
 class WorldClient : public cltClient {
@@ -131,9 +133,14 @@ protected:
         client->Install(&cltCommonLogic::pclOrderBuffer, new cltOrderBuffer());
         client->Install(&cltCommonLogic::pclHeadChatManager, new cltScreenMsg());
         client->Install(&cltCommonLogic::pclCursorManager, new CCursorManager());
+        // a map type whose first village site covers tiles 8..15
+        sStructureSlotPos sites[MAX_STRUCTURE_SLOT] = {{8, 8}};
+        sMapTypeValues values;
+        values.pSites = sites;
+        ASSERT_TRUE(maps->GetMapTypeManager()->AddMapType(kMapType, values));
         dir.MakeDir("map/Test");
-        cltMapClient(kMapIndex, 0, 40, 40, 0, 0, nullptr, nullptr, nullptr).SaveMap("map\\Test\\Test.Map");
-        map = maps->LoadMapFile(kMapIndex, 0, "map\\Test\\Test.Map", cm, nullptr, nullptr);
+        cltMapClient(kMapIndex, kMapType, 40, 40, 0, 0, nullptr, nullptr, nullptr).SaveMap("map\\Test\\Test.Map");
+        map = maps->LoadMapFile(kMapIndex, kMapType, "map\\Test\\Test.Map", cm, nullptr, nullptr);
         ASSERT_NE(map, nullptr);
         ASSERT_TRUE(maps->SetCurrentMap(kMapIndex));
         client->pclWindow = &window;
@@ -503,21 +510,33 @@ TEST_F(WorldInputTest, AClickOfTheFirstPassDoesNothingAndItsFlagIsCleared) {
     ASSERT_EQ(TakeOrders().size(), 1u);
 }
 
-TEST_F(WorldInputTest, LeftAndRightInOnePassRunOnlyTheLeftAndDoubleRunsBeforeLeft) {
+TEST_F(WorldInputTest, LeftAndRightReleasesInOnePassRunOnlyTheLeftClick) {
     Click(true, true);
     auto orders = TakeOrders();
     ASSERT_EQ(orders.size(), 1u);
     EXPECT_EQ(orders[0].clOrder.uiKind, WORLD_ORDER_MOVE);
     EXPECT_EQ(MouseClickState.siRightReleased, 0);
+}
 
-    // a double click and a left release on a structure: the double click opens, the left one is
-    // used too (its drop latch is cleared)
-    WorldInputServices().GetStructureValue = [](SI32, SI32) { return 999; };
-    input->GetMouse().siStructureValue = 999;
-    HoverFlags = HOVER_STRUCTURE;
+TEST_F(WorldInputTest, AStructureUnderTheMouseIsNamedAndADoubleClickWithALeftReleaseRunsBoth) {
+    map->siVillageUnique = 3;
+    WorldInputServices().GetStructureValue = [](SI32 village, SI32 slot) { return village == 3 && slot == 0 ? 10 : 0; };
+    WorldInputServices().HitStructureImage = [](const cltMapCommon*, SI32, SI32, SI32) { return true; };
+    WorldInputServices().GetStructureName = [](const cltMapCommon*, SI32) { return "Bank"; };
+    me->GetPersonInfo()->clIP.clCommon.siLevel = 9;
+    Pass();
+    EXPECT_EQ(input->GetMouse().siStructureValue, 10);
+    EXPECT_EQ(HoverFlags, UI32(HOVER_STRUCTURE));
+    EXPECT_GE(labels.Find("Bankt1119"), 0);  // below level 10 the hint follows the name
     input->bDropLatch = true;
-    input->OnDoubleClick();
-    EXPECT_EQ(HeadTexts().back(), "NotProperStructureUnique:999");
+    Pass(true, false, true);
+    EXPECT_TRUE(Has(169));                              // the double click's
+    EXPECT_EQ(MouseClickState.siLeftReleased, 0);        // the left one was used too
+    EXPECT_EQ(MouseClickState.siDoubleClickReleased, 0);
+    EXPECT_FALSE(input->bDropLatch);
+    Aim(20, 20);  // off the site
+    Pass();
+    EXPECT_EQ(input->GetMouse().siStructureValue, 0);
 }
 
 TEST_F(WorldInputTest, MoveSoundsComeAtMostEveryFiveSecondsAndNeverForTheSummonsMove) {
