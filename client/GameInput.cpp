@@ -286,8 +286,7 @@ void cltGameInput::PendingOrderStep() {
         if (map) {
             SI32 px = 0, py = 0;
             WorldViewToMapPixel(client, map, uiMouseMapX, uiMouseMapY, px, py);
-            const cltWorldInputServices& hooks = WorldInputServices();
-            if (hooks.StartMoveMarker) hooks.StartMoveMarker(px, py);
+            client->StartMoveMarker(px, py);
         }
         const UI32 now = client->CurrentClock;
         const UI32 gap = now > LastMoveSoundTime ? now - LastMoveSoundTime : LastMoveSoundTime - now;

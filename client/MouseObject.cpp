@@ -26,7 +26,6 @@ UI32 MouseRememberTime = 0;
 namespace {
 
 constexpr UI16 GAMEMSG_REQUEST_PERSONNAME = 243;
-constexpr UI16 GAMEMSG_REQUEST_STRUCTUREINFO = 1148;
 constexpr SI32 kLowLevelText = 1119;  // appended to a structure's name below level 10
 constexpr SI32 kLowLevel = 10;
 constexpr SI32 kFieldObjectTypePlain = 0;
@@ -222,10 +221,9 @@ void cltMouseObject::UpdateHover(cltMapCommon* map, SI32 screenX, SI32 screenY) 
         }
     }
 
-    // a plain field object feeds the structure balloon; a new nonzero value is asked for
+    // a plain field object feeds the structure balloon, which asks for a new nonzero value (1148)
     siPlainObjectValue = GetPlainObjectUnderMouse(map);
-    if (hooks.SetStructureBalloon && hooks.SetStructureBalloon(siPlainObjectValue) && siPlainObjectValue != 0)
-        SendValue(pclClient, GAMEMSG_REQUEST_STRUCTUREINFO, siPlainObjectValue);
+    if (pclClient) pclClient->PointStructure(siPlainObjectValue, siMouseX, siMouseY);
 
     // a gate's name
     siSpecialObjectIndex = GetSpecialObjectUnderMouse(map);

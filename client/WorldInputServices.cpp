@@ -23,8 +23,6 @@ void cltWorldInputServices::VisitHooks(const NHookVisitor& visit) const {
     visit("GetViewOrigin", static_cast<bool>(GetViewOrigin));
     visit("HitStructureImage", static_cast<bool>(HitStructureImage));
     visit("GetStructureName", static_cast<bool>(GetStructureName));
-    visit("StartMoveMarker", static_cast<bool>(StartMoveMarker));
     visit("GetStructureValue", static_cast<bool>(GetStructureValue));
     visit("IsStatusBarLinkSet", static_cast<bool>(IsStatusBarLinkSet));
-    visit("SetStructureBalloon", static_cast<bool>(SetStructureBalloon));
 }

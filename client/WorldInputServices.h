@@ -53,8 +53,6 @@ struct cltWorldInputServices {
     std::function<bool(const cltMapCommon* map, SI32 slot, SI32 x, SI32 y)> HitStructureImage;
     // The display name of the structure image set of a village slot. Empty: null.
     std::function<const char*(const cltMapCommon* map, SI32 slot)> GetStructureName;
-    // Starts the move-target marker at a map pixel. Empty: nothing.
-    std::function<void(SI32 x, SI32 y)> StartMoveMarker;
 
     // ---- game systems: villages ----
     // The structure value of a village's slot. Empty: 0.
@@ -63,10 +61,6 @@ struct cltWorldInputServices {
     // ---- dialogs: the status bar ----
     // The status bar's link byte is set (the mouse is over a web link). Empty: false.
     std::function<bool()> IsStatusBarLinkSet;
-
-    // ---- graphics: screen notices ----
-    // The structure-info balloon takes the value; true when it changed. Empty: false.
-    std::function<bool(SI32 value)> SetStructureBalloon;
 
     void VisitHooks(const NHookVisitor& visit) const;
 };

@@ -548,6 +548,9 @@ TEST_F(WorldInputTest, MoveSoundsComeAtMostEveryFiveSecondsAndNeverForTheSummons
     client->CurrentClock = 16000;
     Click(true);
     EXPECT_EQ(client->sounds, (std::vector<SI32>{Sound("SOUND_EFFECT_HERO_MOVING"), Sound("SOUND_EFFECT_HERO_MOVING")}));
+    EXPECT_TRUE(client->clFrame.bMoveMarker);  // at the clicked point's map pixel
+    EXPECT_EQ(client->clFrame.siMoveMarkerX, 0);
+    EXPECT_EQ(client->clFrame.siMoveMarkerY, 420);
     client->sounds.clear();
     client->CurrentClock = 30000;
     input->clPendingOrder.siOrder = WORLD_ORDER_SUMMON_MOVE;
