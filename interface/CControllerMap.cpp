@@ -2,6 +2,7 @@
 
 #include "interface/CButton.h"
 #include "interface/CCheckBox.h"
+#include "interface/CEditBox.h"
 #include "interface/CImageStatic.h"
 #include "interface/CListBox.h"
 #include "interface/CListView.h"
@@ -39,6 +40,7 @@ CRadioButton* CControllerMap::GetRadioButton(SI32 id) const { return Get<CRadioB
 CCheckBox* CControllerMap::GetCheckBox(SI32 id) const { return Get<CCheckBox>(id); }
 CListView* CControllerMap::GetListView(SI32 id) const { return Get<CListView>(id); }
 CListBox* CControllerMap::GetListBox(SI32 id) const { return Get<CListBox>(id); }
+CEditBox* CControllerMap::GetEditBox(SI32 id) const { return Get<CEditBox>(id); }
 
 CControllerObj* CreateControllerByKind(CControllerMap* map, SI32 classNumber, SI32 id, CDialogController* parent) {
     const sControllerClass* c = FindControllerClassByNumber(classNumber);

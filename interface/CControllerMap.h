@@ -11,6 +11,7 @@
 class CButton;
 class CCheckBox;
 class CDialogController;
+class CEditBox;
 class CImageStatic;
 class CListBox;
 class CListView;
@@ -45,6 +46,7 @@ public:
     CCheckBox* GetCheckBox(SI32 id) const;
     CListView* GetListView(SI32 id) const;
     CListBox* GetListBox(SI32 id) const;
+    CEditBox* GetEditBox(SI32 id) const;
 
 private:
     std::map<SI32, std::unique_ptr<CControllerObj>> m_controls;

@@ -85,6 +85,7 @@ const std::set<std::string> kNotYetOwnedShared = {
     "BaseObjectHooks.ToggleVillageManager",    // world map: villages
     "CharServices.pclChatSurface",             // client core: the shared balloon surface
     "InterfaceHooks.AdjustMouse",              // client core: tool bar
+    "InterfaceHooks.GetViewOrigin",            // client main object: map-view origin (slots 5 and 6)
     "InterfaceHooks.GetGlobalImage",           // client core: global image table
     "InterfaceHooks.DestroyInterface",         // client core: dialog table
     "InterfaceHooks.DropOutside",              // menus, panels and inventory: inventory dialog
