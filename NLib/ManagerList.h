@@ -32,6 +32,9 @@
     X(cltGuildDungeonItemInfo, pclGuildDungeonItemInfo)         \
     X(cltEventStructureInfo, pclEventStructureInfo)             \
     X(cltNPCItemList, pclNPCItemList)                           \
+    X(cltHeroPartTable, pclHeroPartTable)                       \
+    X(cltMinList, pclMinList)                                   \
+    X(CHeroSprCache, pclHeroSprCache)                           \
     X(cltCharManager, pclCM)                                    \
     X(cltMagicManager, pclMagicManager)                         \
     X(cltDiseaseManager, pclDiseaseManager)                     \

@@ -87,6 +87,37 @@ bool NZipArchive::FindEntry(const char* name) {
     return false;
 }
 
+bool NZipArchive::ForEachEntry(const std::function<bool(const char*, const NZipEntryPos&)>& visit) {
+    if (!m_zip) return false;
+    unzFile zip = static_cast<unzFile>(m_zip);
+    unz_global_info64 global;
+    if (unzGetGlobalInfo64(zip, &global) != UNZ_OK) return false;
+    if (global.number_entry == 0) return true;
+    char entry[kMaxNameSize];
+    int err = unzGoToFirstFile(zip);
+    for (; err == UNZ_OK; err = unzGoToNextFile(zip)) {
+        unz_file_info64 info;
+        unz64_file_pos at;
+        if (unzGetCurrentFileInfo64(zip, &info, entry, sizeof entry, nullptr, 0, nullptr, 0) != UNZ_OK ||
+            unzGetFilePos64(zip, &at) != UNZ_OK)
+            return false;
+        entry[sizeof entry - 1] = 0;
+        NZipEntryPos pos;
+        pos.uiDirectoryOffset = at.pos_in_zip_directory;
+        pos.uiEntryNumber = at.num_of_file;
+        if (!visit(entry, pos)) return true;
+    }
+    return err == UNZ_END_OF_LIST_OF_FILE;
+}
+
+bool NZipArchive::GoToEntry(const NZipEntryPos& pos) {
+    if (!m_zip) return false;
+    unz64_file_pos at;
+    at.pos_in_zip_directory = pos.uiDirectoryOffset;
+    at.num_of_file = pos.uiEntryNumber;
+    return unzGoToFilePos64(static_cast<unzFile>(m_zip), &at) == UNZ_OK;
+}
+
 bool NZipArchive::ReadCurrent(NZipBuffer& out, size_t padding) {
     out.pData.reset();
     out.size = 0;

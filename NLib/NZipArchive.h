@@ -3,9 +3,16 @@
 // .mz archives and the hero images' .sz archives are read this way. Entry names compare without
 // regard to ASCII case.
 #include <cstddef>
+#include <functional>
 #include <memory>
 
 #include "NLib/NDataTypes.h"
+
+// Where an entry's record lies in the archive's directory, for going back to it without a walk.
+struct NZipEntryPos {
+    UI64 uiDirectoryOffset = 0;
+    UI64 uiEntryNumber = 0;
+};
 
 // The bytes of one entry: `size` bytes as stored in the archive, followed by the zeroed padding the
 // reader asked for.
@@ -34,6 +41,12 @@ public:
 
     // Walks the entries from the first until one is named `name` (any case) and makes it current.
     bool FindEntry(const char* name);
+    // Walks every entry in archive order, handing each one's name (cut to kMaxNameSize - 1 bytes) and
+    // position to visit; a visit answering false ends the walk. False when the directory cannot be
+    // read to its end (the entries visited so far stand).
+    bool ForEachEntry(const std::function<bool(const char* name, const NZipEntryPos& pos)>& visit);
+    // Makes the entry at a position that ForEachEntry gave for this archive current.
+    bool GoToEntry(const NZipEntryPos& pos);
     // Reads the current entry whole. False, with an empty buffer, when its stated size is above the
     // cap (reported), the buffer cannot be had, the entry cannot be opened or fewer bytes than stated
     // could be read (a damaged entry).

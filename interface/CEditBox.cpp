@@ -564,9 +564,9 @@ sEditPoint CEditBox::DialogOrigin() const {
 TextInputRect CEditBox::CaretInputRect() const {
     const sEditPoint d = DialogOrigin();
     if (Switch(Switch_UseDefaultIME)) {
-        // where the system's composition window goes
-        SI32 vx = 0, vy = 0;
-        InterfaceViewOrigin(vx, vy);
+        // where the system's composition window goes: from the client's view origin (slots 5 and 6)
+        const SI32 vx = pclClient ? pclClient->GetMapOriginX() : 0;
+        const SI32 vy = pclClient ? pclClient->GetMapOriginY() : 0;
         return {d.x + m_siX + m_siLeftMargin + std::max<SI16>(m_siCaretX, 0) + vx - 40, d.y + m_siY + vy - 40, 1,
                 m_siLineHeight};
     }

@@ -6,7 +6,6 @@ void cltInterfaceHooks::VisitHooks(const NHookVisitor& visit) const {
     visit("GetCursorPos", static_cast<bool>(GetCursorPos));
     visit("SetMouseCapture", static_cast<bool>(SetMouseCapture));
     visit("AdjustMouse", static_cast<bool>(AdjustMouse));
-    visit("GetViewOrigin", static_cast<bool>(GetViewOrigin));
     visit("GetScreenXSize", static_cast<bool>(GetScreenXSize));
     visit("GetScreenYSize", static_cast<bool>(GetScreenYSize));
     visit("GetStatusBarHeight", static_cast<bool>(GetStatusBarHeight));
@@ -39,12 +38,6 @@ void GetInterfacePoint(intptr_t lParam, SI32& x, SI32& y) {
 void SetInterfaceCapture(bool capture) {
     const cltInterfaceHooks& hooks = InterfaceHooks();
     if (hooks.SetMouseCapture) hooks.SetMouseCapture(capture);
-}
-
-void InterfaceViewOrigin(SI32& x, SI32& y) {
-    x = y = 0;
-    const cltInterfaceHooks& hooks = InterfaceHooks();
-    if (hooks.GetViewOrigin) hooks.GetViewOrigin(x, y);
 }
 
 SI32 InterfaceScreenXSize() {

@@ -18,9 +18,6 @@ struct cltInterfaceHooks {
     std::function<void(bool capture)> SetMouseCapture;
     // The client's correction of a client point for its tool bar. Empty: unchanged.
     std::function<void(SI32& x, SI32& y)> AdjustMouse;
-    // The client's map-view origin (its slots 5 and 6), where the input method's composition window
-    // is placed from. Empty: (0, 0).
-    std::function<void(SI32& x, SI32& y)> GetViewOrigin;
     // The drawing screen's width and height in pixels. Empty: 800 and 600.
     std::function<SI32()> GetScreenXSize;
     std::function<SI32()> GetScreenYSize;
@@ -52,7 +49,6 @@ void GetInterfacePoint(intptr_t lParam, SI32& x, SI32& y);
 // Takes or gives back the main window's mouse.
 void SetInterfaceCapture(bool capture);
 // The hooks' answers, or their neutral ones.
-void InterfaceViewOrigin(SI32& x, SI32& y);
 SI32 InterfaceScreenXSize();
 SI32 InterfaceScreenYSize();
 SI32 InterfaceStatusBarHeight();

@@ -1,6 +1,7 @@
 // The animation of a character: which row of animation data the asked animation plays and at what
 // speed, and the frame step once per game frame. Hero kinds play the rows of the composed hero
 // images, named by action codes; every other kind plays its own animation set.
+#include <cstdio>
 #include <cstring>
 
 #include "NLib/NLog.h"
@@ -60,11 +61,6 @@ SI32 Smaller(SI32 a, SI32 b) { return a < b ? a : b; }
 
 }  // namespace
 
-cltHeroAniRows& HeroAniRows() {
-    static cltHeroAniRows rows;
-    return rows;
-}
-
 const cltKindInfo* cltCharCommon::GetKindInfo(bool useTransform) const {
     if (HasDisguise()) {
         if (const cltKindInfo* k = KindRecord(uiDisguiseKind)) return k;
@@ -121,9 +117,8 @@ SI16 cltCharCommon::GetAnimationCode() {
             else if ((uiPersonalShop[0] && uiPersonalShop[1]) || uiShopSearch) base = "SOP";
         }
     }
-    char code[8] = {};
-    std::strncat(code, base, 5);
-    std::strncat(code, IsRiding() ? "R" : "U", 1);
+    char code[8];
+    std::snprintf(code, sizeof code, "%.5s%c", base, IsRiding() ? 'R' : 'U');
     for (const ActionCode& a : kActionCodes)
         if (std::strcmp(a.code, code) == 0) return a.row;
     ReportError("fdih2d", "fd9uj4:[%s]", code);
@@ -136,9 +131,8 @@ void cltCharCommon::SetAnimation(SI32 anitype) {
     SI32 stepLimit = 0;
     if (HasHeroLooks(anitype)) {
         siAnimationRow = GetAnimationCode();
-        const cltHeroAniRows& rows = HeroAniRows();
-        delay = rows.GetFrameDelay(siAnimationRow, GetKind());
-        const SI32 last = rows.GetFrameCount(siAnimationRow) - 1;
+        delay = pclHeroImage ? pclHeroImage->GetActionDelay(siAnimationRow, GetKind()) : 0;
+        const SI32 last = (pclHeroImage ? pclHeroImage->GetActionFrameNum(siAnimationRow) : 0) - 1;
         if (anitype == ANITYPE_ATTACK || anitype == ANITYPE_ATTACK1 || anitype == ANITYPE_MAGIC) {
             if (!IsRiding()) stepLimit = Smaller(last, 4);
             else stepLimit = Smaller(last, IsLongRidingSwing(GetAttackType()) ? 6 : 3);
@@ -168,7 +162,7 @@ void cltCharCommon::SetAnimation(SI32 anitype) {
 SI32 cltCharCommon::GetFrameNum(SI32 flags) {
     SI32 frames = 0;
     if (HasHeroLooks(siAnimation)) {
-        frames = HeroAniRows().GetFrameCount(siAnimationRow);
+        frames = pclHeroImage ? pclHeroImage->GetActionFrameNum(siAnimationRow) : 0;
     } else {
         const cltKindInfo* kind = siAnimation == ANITYPE_SLEEP ? pclKindInfo : GetKindInfo(true);
         frames = kind ? kind->clCharAniManager.GetFrameNum(siAnimation) : 0;

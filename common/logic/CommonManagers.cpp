@@ -12,6 +12,7 @@
 #include "common/characters/cltCharCommon.h"
 #include "common/characters/cltCharManager.h"
 #include "common/characters/cltGuardSpawner.h"
+#include "common/characters/cltHeroImage.h"
 #include "common/characters/cltMagicManager.h"
 #include "common/characters/cltScreenMsg.h"
 #include "common/items/ItemCharServices.h"
@@ -82,6 +83,9 @@ bool CreateCommonManagers(cltCommonLogic* main, void* mainWindow) {
     main->Install(&M::pclGlobalValueTable, new cltGlobalValueTable());
     Progress(0);
     main->CreateLogWriter();
+    // the hero images' tables, layer files and cache: their loaders report by program mode, so they
+    // come right after the main object (and its log writer)
+    CreateHeroImageObjects(main);
     main->Install(&M::pclConfigDat, new cltConfigDat("Config.Dat"));
     main->LoadTexts();
 

@@ -26,7 +26,7 @@ cltCreateStepHooks& CreateStepHooks();
 
 // Builds every manager of the main object once, in this order, with the loading screen's progress
 // 0, 5, 10, 11, 15, 12, 13, 14, 20 to 30, 35 and 45: the name and global-value tables; the log
-// writer; Config.Dat; the texts; the GM, order, head-chat and attack-type tables; the trade, party,
+// writer; the hero images' part tables, layer files and cache; Config.Dat; the texts; the GM, order, head-chat and attack-type tables; the trade, party,
 // vote and slot-group tables; the vote records, black-war tables and PVP league; the item manager
 // in the program mode's form, loading itself at once; the skills, magic and kinds, then the
 // merchant, trader and product tables that name kinds, the NPC item list, the system NPCs, the

@@ -48,8 +48,6 @@ const std::set<std::string> kNotYetOwnedShared = {
     "ItemRuleServices.IsEventTime",            // game systems: timed events
     "ItemRuleServices.IsQuestGoing",           // game systems: quests
     "ItemRuleServices.GetClientItemRemainDays",  // client core: item periods
-    "ItemClientServices.pclNameHash",          // client core: person caches
-    "ItemClientServices.pclPersonHash",        // client core: person caches
     "KindQueryServices.GetNPCGroupLevel",      // game systems: NPC groups
     "KindQueryServices.GetNPCGroupKinds",      // game systems: NPC groups
     "KindQueryServices.GetVillageLevel",       // game systems: villages
@@ -57,22 +55,13 @@ const std::set<std::string> kNotYetOwnedShared = {
     "KindServices.clAttackTypes",              // client core: attack-type table
     "KindServices.LoadCharSprite",             // graphics: sprites
     "NPCServices.FindQuestType",               // game systems: quests
-    "CreateStepHooks.Progress",                // client core: loading screen
     "CreateStepHooks.CreateToolWindows",       // client core: tool windows
     "DrawTextServices.GetEmoticonEntry",       // combat: emoticon table
-    "WebPageServices.IsFullScreen",            // client core: screen mode
-    "WebPageServices.GetScreenSizeSetting",    // client core: screen mode
-    "WebPageServices.GetDesktopSize",          // client core: screen mode
     "WebPageServices.ClearRadioPlaying",       // dialogs: internet-radio dialog
-    "MainWindowHooks.OpenExitDialog",          // client core: dialog table
     "MainWindowHooks.IsDeathNoticePending",    // client message handlers: the player's death
-    "MainWindowHooks.OpenDeathNotice",         // client core: dialog table
-    "MainWindowHooks.FocusChatInput",          // client core: dialog table
+    "MainWindowHooks.OpenDeathNotice",         // menus, panels and inventory: the notice box's Open
+    "MainWindowHooks.FocusChatInput",          // social dialogs: the chat window's input line
     "MainWindowHooks.GetPlayerOrder",          // characters: client character
-    "MainWindowHooks.Paint",                   // client core: frame drawing
-    "MainWindowHooks.IsGraphicsReady",         // graphics: graphics device
-    "MainWindowHooks.RestoreSurfaces",         // graphics: graphics device
-    "MainWindowHooks.RestoreDisplayMode",      // graphics: graphics device
     "MainWindowHooks.CursorPressed",           // graphics: mouse cursors
     "CharServices.HitOperation",               // combat: battle rules
     "CharServices.SetBullet",                  // combat: bullets
@@ -83,11 +72,6 @@ const std::set<std::string> kNotYetOwnedShared = {
     "CharServices.FindPersonHash",             // server core: login hashes
     "CharServices.GetPointedCharId",           // client core: mouse picking
     "BaseObjectHooks.ToggleVillageManager",    // world map: villages
-    "CharServices.pclChatSurface",             // client core: the shared balloon surface
-    "InterfaceHooks.AdjustMouse",              // client core: tool bar
-    "InterfaceHooks.GetViewOrigin",            // client main object: map-view origin (slots 5 and 6)
-    "InterfaceHooks.GetGlobalImage",           // client core: global image table
-    "InterfaceHooks.DestroyInterface",         // client core: dialog table
     "InterfaceHooks.DropOutside",              // menus, panels and inventory: inventory dialog
     "CharRuleServices.GetVillageTowers",       // game systems: village structures
     "CharRuleServices.IsWarBetween",           // game systems: villages
@@ -108,9 +92,6 @@ const std::set<std::string> kNotYetOwnedShared = {
     "CharParamServices.HasEventStatue",        // game systems: village structures
     "CharParamServices.GetNamingQuestPercents",  // game systems: naming quests
     "CharParamServices.GetBlessLifeBonus",     // combat: blessing magic
-    "ScreenMsgServices.GetGlobalSpr",          // client core: global image table
-    "ScreenMsgServices.CreateInterface",       // client core: dialog table
-    "ScreenMsgServices.DestroyInterface",      // client core: dialog table
     "ScreenMsgServices.SetBlackWarRanking",    // dialogs: black-army war dialog
     "ScreenMsgServices.GetQuestStatusText",    // game systems: quests
     "ScreenMsgServices.GetQuestNPCKind",       // game systems: quests
@@ -144,7 +125,16 @@ const std::set<std::string> kClientOnly = {
     "ClientMapServices.GetMapMusicFile",   "ClientMapServices.GetMapFileName",
     "ClientMapServices.FindNearVillage",   "ClientMapServices.GetVillageName",
     "ClientMapServices.GetVillagePosition", "DrawTextServices.GetMyCharUnique",
-    "InterfaceHooks.CreateInterface",  // the message box's stand-in until the dialog table
+    "ItemClientServices.pclNameHash",      "ItemClientServices.pclPersonHash",
+    "CreateStepHooks.Progress",            "WebPageServices.IsFullScreen",
+    "WebPageServices.GetScreenSizeSetting", "WebPageServices.GetDesktopSize",
+    "MainWindowHooks.OpenExitDialog",      "MainWindowHooks.Paint",
+    "MainWindowHooks.IsGraphicsReady",     "MainWindowHooks.RestoreSurfaces",
+    "MainWindowHooks.RestoreDisplayMode",  "CharServices.pclChatSurface",
+    "InterfaceHooks.AdjustMouse",          "InterfaceHooks.GetGlobalImage",
+    "InterfaceHooks.DestroyInterface",     "InterfaceHooks.CreateInterface",
+    "ScreenMsgServices.CreateInterface",   "ScreenMsgServices.DestroyInterface",
+    "ScreenMsgServices.GetGlobalSpr",
 };
 
 std::set<std::string> Visit(bool installed) {

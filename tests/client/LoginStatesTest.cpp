@@ -300,7 +300,7 @@ TEST_F(LoginStates, TheCharacterSelectComesWithAllThreeSlotsAndAChoiceEntersTheG
     auto slot = [&](UI8 index) {
         sCharSlotInfo info;
         info.clBI.SetIndex(index);
-        client->SetCharListEntry(info);
+        client->SetCharListEntry(&info);
     };
     slot(1);
     Pass();

@@ -511,6 +511,26 @@ const std::map<std::string, std::function<Seeds(const fs::path&)>>& Makers() {
                           {"archive", Cat({{1}, Zip(out / "seed.zip", {{"a/a.txt", info}, {"a/a1.mpr", "spr"}})})},
                           {"stored-names", Cat({{1}, Zip(out / "seed.zip", {{"TREE/TREE.TXT", info}})})}};
          }},
+        {"fuzz_heroimage",
+         [](const fs::path& out) {
+             // selector 0 action codes, 1 to 4 helmet, weapon, mantle and horse rows, 5 a .Min file,
+             // 6 a .sz archive of sprites with lower-case names
+             testsupport::SprFixture spr;
+             spr.width = 4;
+             spr.height = 2;
+             for (int i = 0; i < 3; ++i) spr.AddPixels(std::vector<UI8>(8, static_cast<UI8>(i + 1)));
+             const Bytes sprite = spr.Bytes();
+             const std::string image(sprite.begin(), sprite.end());
+             return Seeds{
+                 {"actions", Cat({{0}, Text("ACTION CODE TABLE 3\r\nN C NAME F V5 V6\r\n0 1HSU Swing 8 0 0\r\n"
+                                            "1 2HTU Thrust 10 0 0\r\n2 HITU Hit 6 1 2\r\n")})},
+                 {"helmets", Cat({{1}, Text("HELMET PART TABLE 2\r\nNAME CODE NUM\r\nBare KOR01 1\r\nCap HEL01 2\r\n")})},
+                 {"weapons", Cat({{2}, Text("WEAPON PART TABLE 2\r\nN C S C2 N2\r\nBare KOR01 0 NONE 0\r\n"
+                                            "Bow BOW01 3 NONE 0\r\n")})},
+                 {"min", Cat({{5}, Text("LETTER K 1\r\nIMAGE W 0\r\nFRAME 4\r\nVALUE 0\r\nDELAY 3\r\nROWS 2\r\n"
+                                        "0 7 2 1 3 5 4 6 8\r\n1 2 1 3 0 0 0 0 9\r\n")})},
+                 {"archive", Cat({{6}, Zip(out / "seed.sz", {{"kor01hedtp11hsu.spr", image}, {"KOR01TORTP11HSU.SPR", image}})})}};
+         }},
         {"fuzz_tilevariants",
          [](const fs::path&) {
              return Seeds{{"two", Text("Grass\r\n2\r\n1 2 3 4\r\n5 6 7 300\r\n")},

@@ -543,11 +543,7 @@ TEST_F(EditBoxTest, TheCandidatePageShowsNineFromThePageOfTheSelection) {
 
 TEST_F(EditBoxTest, WithTheSystemsWindowsTheInputRectangleGoesToTheCompositionWindow) {
     main.SetCountrySwitch(Switch_UseDefaultIME, true);
-    SI32 vx = 32, vy = 16;
-    InterfaceHooks().GetViewOrigin = [&](SI32& x, SI32& y) {
-        x = vx;
-        y = vy;
-    };
+    const SI32 vx = main.GetMapOriginX(), vy = main.GetMapOriginY();  // the client's view origin
     CEditBox& b = Make(false);
     d->SetFocusController(&b);
     keys.rects.clear();

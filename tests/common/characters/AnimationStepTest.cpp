@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "common/characters/cltHeroImage.h"
+#include "common/characters/cltHeroPartTable.h"
 #include "tests/common/characters/CharTestSupport.h"
 
 using namespace chartest;
@@ -12,10 +13,17 @@ namespace {
 
 class AnimationStepTest : public CharTest {
 protected:
-    void TearDown() override {
-        HeroAniRows() = cltHeroAniRows();
-        CharTest::TearDown();
+    // The hero action codes' frame count of a row (every other row has 0), as the program's part
+    // table reads them.
+    void HeroFrames(SI32 row, SI32 frames) {
+        heroFrames[row] = frames;
+        std::string text = "ACTION CODE TABLE 29\nNUM CODE NAME FRAME V5 V6\n";
+        for (SI32 i = 0; i < 29; ++i)
+            text += std::to_string(i) + " C" + std::to_string(i) + " n " + std::to_string(heroFrames[i]) + " 0 0\n";
+        auto* table = main->Install(&cltCommonLogic::pclHeroPartTable, new cltHeroPartTable());
+        ASSERT_TRUE(table->ReadActionCodes(text.data(), text.size()));
     }
+    SI32 heroFrames[29] = {};
     // A live character of the kind drawn from hero images.
     cltCharCommon* Hero(SI32 id, SI32 kind) {
         kinds->GetKindInfo(kind)->uiAtb |= ATB_HERO;
@@ -53,7 +61,8 @@ TEST_F(AnimationStepTest, TheHeroStepLimitFollowsRidingAndTheAttackType) {
         {10, true, 53, 6}, {10, false, 53, 4}, {10, true, 2, 3}, {3, true, 53, 2}, {3, false, 53, 2}, {3, true, 2, 2},
     };
     for (const Case& k : cases) {
-        HeroAniRows().siFrameCount[0] = HeroAniRows().siFrameCount[10] = k.frames;  // "1HSU" and "1HSR"
+        HeroFrames(0, k.frames);  // "1HSU"
+        HeroFrames(10, k.frames);  // "1HSR"
         Ride(c, k.riding);
         c->clParam.siAttackType = k.attackType;
         c->SetAnimation(ANITYPE_ATTACK);
@@ -61,7 +70,7 @@ TEST_F(AnimationStepTest, TheHeroStepLimitFollowsRidingAndTheAttackType) {
         EXPECT_EQ(c->clAni.siStepLimit, k.limit) << k.frames << " " << k.riding << " " << k.attackType;
     }
     // any other animation may step up to its last frame
-    HeroAniRows().siFrameCount[5] = 7;  // "MOVU"
+    HeroFrames(5, 7);  // "MOVU"
     Ride(c, false);
     c->SetAnimation(ANITYPE_MOVE);
     EXPECT_EQ(c->clAni.siStepLimit, 6);
@@ -135,9 +144,9 @@ TEST_F(AnimationStepTest, TheDelayDoublesAtFortyFramesAndTheLastFrameCanBeHeld) 
 TEST_F(AnimationStepTest, AHorseOfType17HoldsItsMovingAndSecondWaitingRows) {
     Start(PROGRAMMODE_CLIENT);
     cltCharCommon* c = Hero(60, KIND_DOG);
-    HeroAniRows().siFrameCount[15] = 4;  // "MOVR"
-    HeroAniRows().siFrameCount[17] = 4;  // "WT2R"
-    HeroAniRows().siFrameCount[16] = 4;  // "WT1R"
+    HeroFrames(15, 4);  // "MOVR"
+    HeroFrames(17, 4);  // "WT2R"
+    HeroFrames(16, 4);  // "WT1R"
     Ride(c, true, 17);
     for (SI32 ani : {ANITYPE_MOVE, ANITYPE_WAIT1}) {
         c->clAni.Restart();

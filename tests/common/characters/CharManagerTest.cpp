@@ -122,8 +122,9 @@ TEST_F(CharManagerTest, ASecondSetUpKeepsThePersonsRecordsAndComposer) {
                              hero->pclDisplay.get(), hero->pclLevelRecord.get(), hero->GetPVPLeagueInfo(),
                              hero->pclHeroImage.get()};
     hero->SetPVPWinStreak(4);
-    EXPECT_EQ(hero->pclHeroImage->siProgramMode, PROGRAMMODE_CLIENT);
-    EXPECT_STREQ(hero->pclHeroImage->szCode[0], "KOR01");  // a hero kind gets its parts
+    EXPECT_EQ(hero->pclHeroImage->uiProgramMode, PROGRAMMODE_CLIENT);
+    EXPECT_STREQ(hero->pclHeroImage->szHelmetCode, "KOR01");  // a hero kind gets its parts
+    hero->pclHeroImage->SetParts(KIND_HERO, "HEL07", "DRE19", "BOW02");
     cm->DeleteChar(60);
     Place(60, 100, KIND_HERO);
     const void* again[] = {hero->pclPersonList.get(), hero->pclItemStore1.get(), hero->pclItemStore2.get(),
@@ -131,7 +132,10 @@ TEST_F(CharManagerTest, ASecondSetUpKeepsThePersonsRecordsAndComposer) {
                            hero->pclHeroImage.get()};
     for (size_t i = 0; i < std::size(records); ++i) EXPECT_EQ(records[i], again[i]) << i;
     EXPECT_EQ(hero->GetPVPWinStreak(), 0);  // the league record is zeroed at each set-up
-    EXPECT_EQ(hero->pclHeroImage->siSetCount, 2);
+    // the second set-up gives the bare parts again
+    EXPECT_STREQ(hero->pclHeroImage->szHelmetCode, "KOR01");
+    EXPECT_STREQ(hero->pclHeroImage->szArmourCode, "KOR01");
+    EXPECT_STREQ(hero->pclHeroImage->szWeaponCode, "KOR01");
     // a non-person gets a composer but none of the person's records
     cltCharCommon* wolf = Place(61, 9000, KIND_WOLF);
     EXPECT_TRUE(wolf->pclHeroImage);

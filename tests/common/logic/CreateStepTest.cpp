@@ -106,6 +106,9 @@ TEST_F(CreateStepTest, CreateRunsItsStepsWithTheLoadingScreensProgressAndEndsWit
 
     // every manager the step names is there (those of the world map come with its own issue)
     EXPECT_NE(main.pclGlobalValueTable, nullptr);
+    EXPECT_NE(main.pclHeroPartTable, nullptr);
+    EXPECT_NE(main.pclMinList, nullptr);
+    EXPECT_NE(main.pclHeroSprCache, nullptr);
     EXPECT_NE(main.pclConfigDat, nullptr);
     EXPECT_NE(main.pclGMInfo, nullptr);
     EXPECT_NE(main.pclOrderBuffer, nullptr);
@@ -201,6 +204,12 @@ TEST_F(CreateStepTest, TheServerModeBuildsTheServerFormsAndOpensItsCommandLog) {
     const std::string errorLog = dir.Read("Config/ErrorLog.log");
     EXPECT_NE(errorLog.find("===GameStart GameMode:1======"), std::string::npos);
     EXPECT_EQ(errorLog.find("GameStart"), errorLog.rfind("GameStart"));
+    // the hero tables are read knowing the mode: the server logs only the helmet and action-code
+    // tables missing
+    const std::string boxLog = dir.Read("Config/MsgBoxError.log");
+    EXPECT_NE(boxLog.find("Load Helmet.txt Error"), std::string::npos);
+    EXPECT_NE(boxLog.find("Load ActionCode.txt Error"), std::string::npos);
+    EXPECT_EQ(boxLog.find("Load Weapon.txt Error"), std::string::npos);
 }
 
 TEST_F(CreateStepTest, OnlyTheJapaneseEditionBuildsTheSecondCountryTable) {
