@@ -642,8 +642,8 @@ bool CEditBox::CharProc(UI32 message, uintptr_t* wParam, intptr_t* lParam) {
     if (!IsUsable()) return false;
     if (message != WM_CHAR) return ImeProc(message, wParam, lParam);
     if (!wParam) return true;
-    // keyboard input carries its scan code here: a message made by the program inserts nothing
-    if (lParam && *lParam < 16) return true;
+    // keyboard input carries its scan code here: a character the program made itself inserts nothing
+    const bool synthesised = lParam && *lParam < 16;
     const uintptr_t c = *wParam;
     switch (c) {
         case 3: Copy(); return true;
@@ -655,16 +655,18 @@ bool CEditBox::CharProc(UI32 message, uintptr_t* wParam, intptr_t* lParam) {
             return true;
         case 8: Backspace(); return true;
         case 13:
-            if (m_bMultiLine) TypeCharacter("\r\n");
+            if (m_bMultiLine && !synthesised) TypeCharacter("\r\n");
             return true;
-        case 10: TypeCharacter("\n"); return true;
+        case 10:
+            if (!synthesised) TypeCharacter("\n");
+            return true;
         case 0:
             DeleteSelection();
             if (m_pParent) m_pParent->Notify(EVENT_EDITBOX_CHANGE, 1, this);
             return true;
         default: break;
     }
-    if (c < 30 || c > 255) return true;
+    if (c < 30 || c > 255 || synthesised) return true;
     const char bytes[2] = {static_cast<char>(c), '\0'};
     TypeCharacter(bytes);
     return true;

@@ -305,6 +305,13 @@ TEST_F(EditBoxTest, ClicksAndShiftKeysSelect) {
     EXPECT_EQ(b.PosFromXY(150, kMargin), 3);
     EXPECT_EQ(b.PosFromXY(150, kMargin + kLine), 8);
 
+    // a drag ended by anything that drops the selection gives the mouse back
+    Mouse(b, WM_LBUTTONDOWN, kMargin + 1, kMargin);
+    ASSERT_TRUE(b.IsMouseSelecting());
+    b.Refresh();
+    EXPECT_FALSE(b.IsMouseSelecting());
+    EXPECT_EQ(captures, (std::vector<bool>{true, false, true, false, true, false}));
+
     // a drag selects from the press to the release
     Mouse(b, WM_LBUTTONDOWN, kMargin + 1, kMargin);
     Mouse(b, WM_MOUSEMOVE, kMargin + 2 * kCodeAdvance + 1, kMargin);
