@@ -95,6 +95,7 @@ SI32 cltClient::InBufferMessageOperation(const UI8* msg, SI32 /*source*/) {
         ReportError("InBufferMessageOperation", "Msg:%d Size:%d", static_cast<int>(type), static_cast<int>(size));
         return 0;
     }
+    uiLastServerAnswer = CurrentClock;  // the frame logic's server-silence warning
     if (ClientMsgHandler handler = pHandler[type]) handler(this, msg);
     return 1;
 }

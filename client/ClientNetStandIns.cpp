@@ -1,6 +1,5 @@
 // What the client core's network and login parts ask of others: the notice window, the exit-confirm
-// dialog, the play-time notice (a recording stand-in until the frame drawing's notices exist) and
-// the edition's version number.
+// dialog and the edition's version number.
 #include "NLib/ServiceArea.h"
 #include "client/NoticeWindows.h"
 #include "client/cltClient.h"
@@ -15,7 +14,6 @@ void cltClient::ShowNotice(const char* title, const char* text, bool toFront) {
 
 void cltClient::OpenExitConfirmDlg() { CreateInterface(kExitConfirmDialog, false); }
 
-void cltClient::StartPlayTimeNotice() { ++clNetStandInLog.playTimeNotices; }
 
 // the base's table of editions gives the number
 SI32 cltClient::GetClientVersion() const { return GetServiceAreaVersion(uiServiceArea); }

@@ -259,13 +259,9 @@ bool cltClient::PopMouseEvent(sMouseEvent* event) {
 void cltClient::PresentInterface() {
     CSurface16* back = pclBackBuffer;
     if (!back || !g_GraphicsDevice.GetBackBuffer()) return;
-    DrawInterface(back);
+    DrawInterfaceAndPresent();
     sScreenRect view;
     GetViewRect(&view);
-    const bool fullScreen = FullScreen();
-    g_Graphics.Flip(back, view.right, view.bottom, 0, 0, kViewMarginX + siMapOriginX, kViewMarginY + siMapOriginY,
-                    false, g_GraphicsDevice.GetWidth(), g_GraphicsDevice.GetHeight(), 0, nullptr,
-                    fullScreen && IsCountrySwitch(Switch_ChangeFullScreen) ? 1 : 0);
     DumpPresentedOnce(*this, *back, view.right, view.bottom);
 }
 
@@ -279,7 +275,7 @@ void cltClient::DrawLoginScreen() {
     if (!back || !g_GraphicsDevice.LockBackBuffer()) return;
     g_GraphicsDevice.UnlockBackBuffer();
     g_GraphicsDevice.ClearSurface(back);
-    // the login background comes with the screen texts; the interface and the frame follow
+    if (m_pclScreenObjects) m_pclScreenObjects->clLoginBackground.Draw(back, siMapOriginX, siMapOriginY);
     PresentInterface();
 }
 

@@ -34,6 +34,8 @@
 #include "graphics/FontCache.h"
 #include "graphics/GlobalImages.h"
 #include "graphics/HoverText.h"
+#include "graphics/PromptTicker.h"
+#include "NLib/NClientSettings.h"
 #include "graphics/SoundServices.h"
 #include "graphics/cltVillageMark.h"
 #include "interface/CDialogController.h"
@@ -50,7 +52,6 @@ namespace {
 constexpr SI32 kHashBuckets = 500;
 constexpr SI32 kHashEntries = 1000;
 constexpr SI32 kMapDrawOrderEntries = 500;
-constexpr UI32 kPlayTimeNoticeMs = 3000;
 constexpr UI32 kSecondTimerMs = 10000;
 constexpr SI32 kDurabilityX = 80;
 constexpr SI32 kDurabilityY = 100;
@@ -84,7 +85,6 @@ void cltClient::InitClient() {
     uiInterfaceSwitchCopy = 1;
     siMouseX = siMouseY = 10;
     uiPlayTimeStamp = platform::GetMilliseconds();
-    uiPlayTimeNoticeMs = kPlayTimeNoticeMs;
     uiSecondTimerMs = kSecondTimerMs;
 }
 
@@ -255,8 +255,9 @@ void cltClient::CreateClientObjects() {
     }
     Step(82);
 
-    // 15. (the prompt ticker, the panel, the sprite and text holder, the screen notices, the web
-    // answer check, the black-army war display and the feast effects come with their subsystems)
+    // 15. (the panel, the black-army war display and the feast effects come with their subsystems;
+    // the login background of step 14 is built with the screen notices)
+    g_PromptMgr.Create();
     pclDurabilityDisplay = std::make_unique<CDurabilityDisplay>(kDurabilityX, kDurabilityY);
     Step(85);
     pclMapDrawOrder = std::make_unique<CDrawOrderList>(kMapDrawOrderEntries);
@@ -279,6 +280,7 @@ void cltClient::CreateClientObjects() {
         *y = siMapOriginY;
     };
     pclScreenShot = std::make_unique<CScreenShot>(&g_GraphicsDevice, std::move(view));
+    CreateScreenObjects(g_clClientSettings.bFullScreen);
     Step(105);
 
     // 16. the edition's texts

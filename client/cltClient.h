@@ -13,6 +13,7 @@
 #include "NLib/NSessionPool.h"
 #include "NLib/NWorldList.h"
 #include "NLib/cltCommonLogic.h"
+#include "client/ClientFrame.h"
 #include "client/DialogTable.h"
 #include "common/records/CharSlotInfo.h"
 #include "graphics/CGraphicsDevice.h"
@@ -29,6 +30,7 @@ class CDrawOrderList;
 class CDrawChatSurface;
 class CDrawCharNameSurface;
 class CHoverTextList;
+class cltMapClient;
 class CScreenShot;
 class CSurface16;
 class CSprFile;
@@ -189,8 +191,6 @@ public:
     static constexpr char kFontPath[] = "Font/MSGOTHIC.TTC";
     static constexpr char kFontFace[] = "MSGOTHIC";  // the face it is known by
     char szFontPath[64] = {};  // set once the font was added
-    UI32 uiPlayTimeNoticeMs = 0;
-    SI32 siPlayTimeNoticePos = 0;
     UI32 uiSecondTimerMs = 0;
     // The loading window's steps as Create reported them (for the record of its order).
     std::vector<SI32> clCreateSteps;
@@ -421,14 +421,64 @@ public:
     void OpenExitConfirmDlg();
     // The edition's version number.
     SI32 GetClientVersion() const;
-    // The play-time notice of the frame drawing: a recording stand-in until the screen notices exist.
-    void StartPlayTimeNotice();
-
-    struct sNetStandInLog {
-        SI32 playTimeNotices = 0;
-    };
-    sNetStandInLog clNetStandInLog;
     // ==== end of the stand-ins ====
+
+    // ==== The frame step, the frame clock and the scene (ClientFrame.cpp), the per-frame client
+    // logic and its timed notices (ClientFrameLogic.cpp) ====
+    // Slot 26: the logic of the frame drawn last (once a current map exists in program mode 2),
+    // then the gate; answers the gate's answer.
+    SI16 FrameStep() override;
+    // 1 when a frame was drawn (the next queued order sent, the fog refreshed every 2 s on a fog map).
+    SI32 FrameGate();
+    // 1 when a frame was due and has been drawn; sleeps 10 ms when the next one is 15 ms or more
+    // ahead; a backlog of more than ten frame delays is dropped (0, nothing drawn).
+    SI32 FrameClock();
+    void DrawFrame();
+    bool DrawScene();
+    bool DrawOverlays();
+    // The interface, the play-time notice and the present; also for WM_PAINT and the login screen.
+    void DrawInterfaceAndPresent();
+    // Shows the visible part of the surface: from (80 + origin x, 40 + origin y), the screen less
+    // (160, 80).
+    void Present(CSurface16* surface, bool originChanged);
+    // The play-time notice for 3,000 ms at its position kind (0 top, 1 lower).
+    void StartPlayTimeNotice(SI32 positionKind = 0);
+    // The move-target marker at a map pixel point: 13 frames of global image 14.
+    void StartMoveMarker(SI32 mapX, SI32 mapY);
+    // The structure under the mouse: the balloon follows it, and a change to a structure asks the
+    // server for its text (request 1148). True when it changed.
+    bool PointStructure(SI32 value, SI32 x, SI32 y);
+    // 0 without a current map, else 1: the client's tasks of one logic frame.
+    SI32 FrameLogic();
+    // The current horse's unmet need, then the text, in the balloon of the horse on the map or the
+    // player's own.
+    void ShowOwnBalloon(const char* text);
+    // A notice: the personal line with switch 119, else a head-chat line; a chat line is always the
+    // latter.
+    void PostNotice(const char* text);
+    void PostChatLine(const char* text);
+    // The current map as the client's form; null without one.
+    cltMapClient* GetCurrentMapClient() const;
+    // Built by Create (the drawing screen's size): the notices, the balloon, the strip, the login
+    // background and the web check.
+    void CreateScreenObjects(bool fullScreen);
+    cltScreenObjects* GetScreenObjects() const { return m_pclScreenObjects.get(); }
+    // The terrain surface the map keeps up to date: the client's keyed off-screen surface.
+    CSurface16* GetTerrainSurface() const { return pclBackScreen.get(); }
+    CHoverTextList* GetHoverTextList() const { return pclHoverTextList.get(); }
+
+    cltFrameState clFrame;
+    // Replaced by tests; the clock's sleep.
+    std::function<void(UI32 ms)> FrameSleep;
+    // Set by game handlers: global image 21 drawn with frame (number - 1) while the flag is 1.
+    SI32 siImage21Flag = 0;
+    SI32 siImage21Number = 0;
+    SI32 siHourCounter = 0;                 // the play-time notice's frame: 1 above 17
+    bool bHintFlag[2] = {};                 // each set flag shows chat line 944 every 1,000 ticks
+    UI32 uiLastServerAnswer = 0;            // the frame time of the last message from the game server
+    UI8 uiServerWatch = 0;                  // 1: text 945 joins the server-failure warning
+    bool bFirstLogin = false;               // the player's first login
+    // ==== end of the frame ====
 
     // ---- The main window and the loop (client/StartUp, client/MainWindow, client/MainLoop) ----
     // The game state (GAMESTATE_ below), written with interlocked exchanges: the network thread
@@ -476,6 +526,7 @@ private:
     sMouseEvent clMouseEvents[kMaxMouseEvents] = {};
     SI32 siMouseEventCount = 0;
     std::unique_ptr<cltEntryDialogs> m_pclEntryDialogs;
+    std::unique_ptr<cltScreenObjects> m_pclScreenObjects;
     std::set<std::string> m_clFrontReports;
     bool m_bOwnsGameStatusHook = false;
 

@@ -97,7 +97,7 @@ TEST_F(ClientMainObjectTest, TheConstructorFillsEveryHandlerSlotAndSetsTheDefaul
     EXPECT_EQ(client.siMouseX, 10);
     EXPECT_EQ(client.siMouseY, 10);
     EXPECT_EQ(client.uiInterfaceSwitchCopy, 1);
-    EXPECT_EQ(client.uiPlayTimeNoticeMs, 3000u);
+    EXPECT_FALSE(client.clFrame.bPlayTimeShown);
     EXPECT_EQ(client.uiSecondTimerMs, 10000u);
     EXPECT_EQ(client.clUserState, cltClient::USERSTATE_NONE);
 }

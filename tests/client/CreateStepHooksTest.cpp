@@ -6,6 +6,7 @@
 
 #include "NLib/BaseObjectHooks.h"
 #include "client/ClientMapServices.h"
+#include "client/FrameServices.h"
 #include "client/MainWindow.h"
 #include "client/cltClient.h"
 #include "common/characters/CharRuleServices.h"
@@ -112,6 +113,34 @@ const std::set<std::string> kNotYetOwnedShared = {
     "ServerCharHooks.CreateNPC",               // server characters: NPC creation
     "ServerCharHooks.RemoveNPC",               // server characters: NPC removal
     "ServerCharHooks.WarpToMap",               // server characters: warps
+    "FrameServices.StepEffects",            // combat: bullets, smoke and magic
+    "FrameServices.StepVillages",           // game systems: villages
+    "FrameServices.ClearFogAroundChars",    // characters: client character
+    "FrameServices.UpdateCamera",           // client core: client utilities
+    "FrameServices.FollowPlayerOrigin",     // client core: mouse object
+    "FrameServices.StepAmbience",           // combat: map ambience
+    "FrameServices.DrawAmbience",           // combat: map ambience
+    "FrameServices.DrawPanel",              // menus, panels and inventory: panel object
+    "FrameServices.PanelNeedsRedraw",       // menus, panels and inventory: panel object
+    "FrameServices.DrawBlackWarEvent",      // game systems: black-army war
+    "FrameServices.DrawBlackWarDisplay",    // game systems: black-army war
+    "FrameServices.DrawGuildWarDisplay",    // game systems: guild war
+    "FrameServices.DrawPlayerOverlay",      // characters: client character
+    "FrameServices.GetEventOverlay",        // characters: client character
+    "FrameServices.StepFeastEffects",       // village structure dialogs: feast effects
+    "FrameServices.DrawFeastEffects",       // village structure dialogs: feast effects
+    "FrameServices.DrawQuestGuide",         // game systems: quests
+    "FrameServices.RunHandlerTask",         // client message handlers
+    "FrameServices.GetHealthWarnings",      // characters: health
+    "FrameServices.IsCarryFull",            // characters: client character
+    "FrameServices.IsHealthValueLow",       // characters: health
+    "FrameServices.GetQuestTarget",         // game systems: quests
+    "FrameServices.TellPlayerEvent",        // characters: client character
+    "FrameServices.GetHorseCharId",         // characters: client character
+    "FrameServices.SetMiniMapText",         // client core: dialog table
+    "FrameServices.SetItemMallFlag",        // client core: dialog table
+    "FrameServices.EnsureCoolTimeDialog",   // client core: dialog table
+    "FrameServices.IsEntryDialogShown",     // client core: dialog table
 };
 // Only the client installs these.
 const std::set<std::string> kClientOnly = {
@@ -165,6 +194,7 @@ std::set<std::string> Visit(bool installed) {
     ScreenMsgServices().VisitHooks(collect("ScreenMsgServices"));
     MapEventServices().VisitHooks(collect("MapEventServices"));
     ServerCharHooks().VisitHooks(collect("ServerCharHooks"));
+    FrameServices().VisitHooks(collect("FrameServices"));
     return out;
 }
 
