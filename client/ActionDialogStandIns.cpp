@@ -41,7 +41,6 @@ void RegisterActionDialogClasses(cltDialogClasses& classes) {
     // the dialogs the commands and the pump only open, toggle or look for
     RegisterPlain(classes, std::integer_sequence<SI16, 28, 29, 33, 34, 43, 91, 109, 110, 131, 135, 191, 199, 247, 267,
                                                  275, 295, 304, 346, 351, 356, 376>{});
-    classes.Set(16, {&Construct<cltNotifyTextStandIn>, nullptr, nullptr});
     classes.Set(27, {&Construct<cltMagicInfoStandIn>, nullptr, nullptr});
     classes.Set(30, {&Construct<cltPartyActionStandIn>, nullptr, nullptr});
     classes.Set(60, {&Construct<cltMerchantActionStandIn>, nullptr, nullptr});
@@ -71,11 +70,6 @@ SI32 CPrivateChatSendQueue::Push(SI16 partner, const char* name, const char* tex
     platform::CopyText(line.szName, sizeof line.szName, name ? name : "");
     platform::CopyText(line.szText, sizeof line.szText, text ? text : "");
     return m_queue.Push(line);
-}
-
-void cltNotifyTextStandIn::ShowText(const char* title, const char* text) {
-    clTexts.push_back({title ? title : "", text ? text : ""});
-    Show(true);
 }
 
 bool cltPartyActionStandIn::PopChatLine(char* text, size_t size) {

@@ -11,6 +11,7 @@
 #include "client/DialogActionPump.h"
 #include "client/DialogStandIns.h"
 #include "client/RecordQueues.h"
+#include "client/WorldDialogStandIns.h"
 
 class cltDialogClasses;
 
@@ -35,17 +36,6 @@ public:
 
 private:
     cltActionQueue<sWhisperLine> m_queue;
-};
-
-// CNNotifyMsgDlg (16): a text under a title.
-class cltNotifyTextStandIn : public cltStandInDlg {
-public:
-    cltNotifyTextStandIn() : cltStandInDlg(16) {}
-    void ShowText(const char* title, const char* text);
-    struct sText {
-        std::string title, text;
-    };
-    std::vector<sText> clTexts;
 };
 
 // CNPartyDlg (30): pending party chat lines and six member slots.
@@ -112,14 +102,12 @@ public:
     CRecordQueue120 clQueue;
 };
 
-// CNNPCTrade1Dlg (104).
-class cltNPCTradeActionStandIn : public cltStandInDlg {
+// CNNPCTrade1Dlg (104): the NPC the clicks tell it of, and its queue.
+class cltNPCTradeActionStandIn : public cltNPCDialogStandIn {
 public:
-    cltNPCTradeActionStandIn() : cltStandInDlg(104) {}
+    cltNPCTradeActionStandIn() : cltNPCDialogStandIn(DLG_NPCTRADE1) {}
     bool PopRequest(void* record) { return clQueue.Pop(record); }
-    void SetNPC(SI32 charUnique) { siNPCUnique = charUnique; }
     CRecordQueue96 clQueue;
-    SI32 siNPCUnique = 0;
 };
 
 // CNPrivateTradeDlg (116) and CNPrivateRepairDlg (121).
@@ -142,15 +130,13 @@ public:
     SI32 siPartnerId = 0;
 };
 
-// CNForeignMerchantNormal2Dlg (60).
-class cltMerchantActionStandIn : public cltStandInDlg {
+// CNForeignMerchantNormal2Dlg (60): the NPC the clicks tell it of, and its queue.
+class cltMerchantActionStandIn : public cltNPCDialogStandIn {
 public:
-    cltMerchantActionStandIn() : cltStandInDlg(60) {}
+    cltMerchantActionStandIn() : cltNPCDialogStandIn(DLG_FOREIGN_MERCHANT) {}
     SI32 QueueCommand(const sMerchantAction& action) { return clQueue.Push(action); }
     bool TakeQueuedCommand(sMerchantAction* action) { return clQueue.Pop(action); }
-    void SetNPC(SI32 charUnique) { siNPCUnique = charUnique; }
     cltActionQueue<sMerchantAction> clQueue;
-    SI32 siNPCUnique = 0;
 };
 
 // CNMagicInfoDlg (27): the quick slot chosen by Ctrl and a digit.

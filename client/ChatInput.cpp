@@ -68,7 +68,7 @@ cltCharClient* Player(const cltClient& client) {
 
 void ShowNotify(cltClient& client, SI32 title, const char* text) {
     if (!client.GetDialog(16)) client.CreateInterface(16, false);
-    if (auto* notify = dynamic_cast<cltNotifyTextStandIn*>(client.GetDialog(16)))
+    if (auto* notify = dynamic_cast<cltNotifyMsgStandIn*>(client.GetDialog(16)))
         notify->ShowText(GetTxtFromMgr(title), text);
 }
 

@@ -2,14 +2,12 @@
 
 void cltClientCommandServices::VisitHooks(const NHookVisitor& visit) const {
 #define VARDUN_COMMAND_HOOK(name) visit(#name, static_cast<bool>(name))
-    VARDUN_COMMAND_HOOK(GetRestrictionByte);
     VARDUN_COMMAND_HOOK(GetSecondChatByte);
     VARDUN_COMMAND_HOOK(GetSwapFlag);
     VARDUN_COMMAND_HOOK(GetMuteEnd);
     VARDUN_COMMAND_HOOK(GetChatChannel);
     VARDUN_COMMAND_HOOK(CheckWeaponSkill);
     VARDUN_COMMAND_HOOK(GetServerTime);
-    VARDUN_COMMAND_HOOK(IsQuestGoing);
     VARDUN_COMMAND_HOOK(FilterText);
     VARDUN_COMMAND_HOOK(HasBadWord);
     VARDUN_COMMAND_HOOK(OpenCharStatus);

@@ -1,8 +1,8 @@
 #pragma once
 // What the chat input, the accelerator commands and the dialog action pump ask of owners that are
-// not built yet: the client character's chat and item-use state, the person record's chat channel,
-// the server's clock, the person's weapon skills, the quests, the bad-word filter and the client's
-// utility operations. Each hook left empty gives the neutral answer written at it.
+// not built yet: the client character's chat state, the person record's chat channel, the server's
+// clock, the person's weapon skills, the bad-word filter and the client's utility operations (the
+// restriction bytes and the quests are asked through WorldInputServices). Each hook left empty gives the neutral answer written at it.
 #include <functional>
 
 #include "NLib/NDataTypes.h"
@@ -13,10 +13,7 @@ class cltItem;
 class cltPersonInfo;
 
 struct cltClientCommandServices {
-    // ---- characters: client character ----
-    // The character's restriction bytes 0 to 2 (0 and 1 set forbid fighting, 0 also whole-server
-    // chat, 2 above 0 the special item uses). Empty: 0.
-    std::function<UI8(SI32 id, SI32 index)> GetRestrictionByte;
+    // ---- characters: client character (its restriction bytes are the world input's hook) ----
     // The second chat byte (1 refuses whole-server chat). Empty: 0.
     std::function<UI8(SI32 id)> GetSecondChatByte;
     // The weapon-swap flag (1 while a swap is under way). Empty: 0.
@@ -34,10 +31,6 @@ struct cltClientCommandServices {
     // ---- client message handlers: the server's clock ----
     // The client's current server time. Empty: the local time.
     std::function<void(platform::SYSTEMTIME* now)> GetServerTime;
-
-    // ---- game systems: quests ----
-    // A going quest of the player whose clear condition is of the kind. Empty: none.
-    std::function<bool(SI32 clearKind, SI32* questType, SI32* questUnique, SI32* para1, SI32* para2)> IsQuestGoing;
 
     // ---- interface: bad-word filter ----
     // Masks the bad words in place; false when no word list is loaded. Empty: false.

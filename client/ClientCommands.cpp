@@ -163,7 +163,7 @@ void ItemMall(cltClient& client) {
     char text[512];
     if (!FormatDataText(text, sizeof text, GetTxtFromMgr(kTextNoItemMall), {client.szSelectedWorldName})) return;
     Open(client, 16);
-    if (auto* notify = Dialog<cltNotifyTextStandIn>(client, 16)) notify->ShowText("ItemMall", text);
+    if (auto* notify = Dialog<cltNotifyMsgStandIn>(client, 16)) notify->ShowText("ItemMall", text);
 }
 
 }  // namespace

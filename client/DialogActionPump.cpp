@@ -13,6 +13,8 @@
 #include "client/ActionDialogStandIns.h"
 #include "client/ClientCommandServices.h"
 #include "client/ClientFrame.h"
+#include "client/GameInput.h"
+#include "client/WorldInputServices.h"
 #include "client/cltClient.h"
 #include "common/characters/cltCharClient.h"
 #include "common/characters/cltCharManager.h"
@@ -172,7 +174,7 @@ private:
     }
     void Notice(SI32 title, const char* text) {
         if (!c.GetDialog(16)) c.CreateInterface(16, false);
-        if (auto* notify = Dialog<cltNotifyTextStandIn>(16)) notify->ShowText(GetTxtFromMgr(title), text);
+        if (auto* notify = Dialog<cltNotifyMsgStandIn>(16)) notify->ShowText(GetTxtFromMgr(title), text);
     }
     void Notice(SI32 title, SI32 text) { Notice(title, GetTxtFromMgr(text)); }
     void Notice(SI32 title, SI32 text, const cltDataTextArg& arg) {
@@ -286,7 +288,8 @@ void cltPump::ChatAction(const sChatAction& a) {
             else Fail(1049, 1044);
             return;
         case CHATACTION_WHOLESERVER: {
-            const UI8 restricted = hooks.GetRestrictionByte ? hooks.GetRestrictionByte(kPlayerId, 0) : 0;
+            const auto& restriction = WorldInputServices().GetRestrictionByte;
+            const UI8 restricted = restriction ? restriction(kPlayerId, 0) : 0;
             const UI8 secondChat = hooks.GetSecondChatByte ? hooks.GetSecondChatByte(kPlayerId) : 0;
             if (level < kWholeServerChatLevel) Fail(1045, 1048, cltDataTextArg(kWholeServerChatLevel));
             else if (restricted == 1) Fail(1045, 1046);
@@ -442,10 +445,10 @@ void cltPump::Merchant() {
     cltBody body;
     body.Put(a.siP).Put(a.siPosition).Put(a.siR).Put(a.siS).Put(a.siT).Put(rare).Zero(2);
     Send(MSG_MERCHANT_SELL, body);
-    const auto& going = ClientCommandServices().IsQuestGoing;
+    const auto& going = WorldInputServices().IsQuestGoing;
     SI32 type = 0, unique = 0, para1 = 0, para2 = 0;
     constexpr SI32 kSellQuest = 25;
-    if (going && going(kSellQuest, &type, &unique, &para1, &para2) && para1 == a.siS) {
+    if (going && going(kPlayerId, kSellQuest, &type, &unique, &para1, &para2) && para1 == a.siS) {
         cltBody quest;
         quest.Put(static_cast<UI16>(type)).Put(static_cast<UI16>(unique)).Put(static_cast<UI16>(kSellQuest));
         quest.Put(static_cast<UI16>(para1)).Put(static_cast<UI16>(para2));
@@ -624,7 +627,7 @@ void cltPump::RepairSeal(const sItemAction& a) {
 }
 
 void cltPump::Drop(const sItemAction& a, bool page) {
-    c.bDropLatch = true;
+    c.GetGameInput().bDropLatch = true;
     const cltMapCommon* map = c.pclMapManager ? c.pclMapManager->GetCurrentMap() : nullptr;
     const SI32 x = me->GetX(), y = me->GetY();
     if (!map || !map->IsInMap(x, y)) HeadText(1056);
@@ -644,7 +647,7 @@ void cltPump::Drop(const sItemAction& a, bool page) {
 }
 
 void cltPump::SpecialUse(const sItemAction& a, bool second) {
-    const auto& restriction = ClientCommandServices().GetRestrictionByte;
+    const auto& restriction = WorldInputServices().GetRestrictionByte;
     if (restriction && restriction(kPlayerId, 2) > 0) {
         Notice(5893, second ? 8415 : 8416);
         return;
@@ -728,7 +731,7 @@ void cltClient::ShowItemUseFailure(SI32 reason) {
     };
     auto notice = [this](SI32 title, const char* text) {
         if (!GetDialog(16)) CreateInterface(16, false);
-        if (auto* notify = dynamic_cast<cltNotifyTextStandIn*>(GetDialog(16))) notify->ShowText(GetTxtFromMgr(title), text);
+        if (auto* notify = dynamic_cast<cltNotifyMsgStandIn*>(GetDialog(16))) notify->ShowText(GetTxtFromMgr(title), text);
     };
     if (reason >= 1 && reason <= 9) head(1062 + reason - 1);
     else if (reason == 10) head(1072);

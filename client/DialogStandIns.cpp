@@ -1,5 +1,6 @@
 #include "client/DialogStandIns.h"
 #include "client/ActionDialogStandIns.h"
+#include "client/WorldDialogStandIns.h"
 
 #include <cstring>
 
@@ -106,6 +107,8 @@ void RegisterClientDialogClasses(cltDialogClasses& classes) {
     RegisterInventory<238>(classes);
     RegisterInventory<239>(classes);
     RegisterInventory<240>(classes);
+    // the dialogs the clicks on the world open and talk to
+    RegisterWorldDialogClasses(classes);
     // the dialogs whose queued actions the pump takes, and those the commands talk to
     RegisterActionDialogClasses(classes);
 }

@@ -20,6 +20,7 @@
 
 class NClientNetThread;
 class cltEntryDialogs;
+class cltGameInput;
 class cltClient;
 class CDialogBase;
 class CDialogController;
@@ -531,11 +532,17 @@ public:
     std::unique_ptr<CPrivateChatSendQueue> pclPrivateChatSendQueue;
     SI32 siWeaponSwapMark = 0;  // 2 once a weapon swap was asked for
     SI32 siPupilLevelLimit = 0;  // sent by the game server
-    // Set by the drop action: no move until the left release is used (the in-game pass's, until it
-    // exists).
-    bool bDropLatch = false;
+
+    // ---- The in-game action pass and the clicks on the world (GameInput.cpp, WorldClicks.cpp) ----
+    // Slot 14: one pass of the in-game input; always 0.
+    SI32 GameAction() override;
+    // Slot 27: the map editor's mouse editing; nothing in the client.
+    virtual void MapEditorMouseAction() {}
+    // The pass's state and the mouse object; made on first use.
+    cltGameInput& GetGameInput();
 
 private:
+    std::unique_ptr<cltGameInput> m_pclGameInput;
     void StopNetLinks();
     bool HandleGameMessages();
     // The login road's parts.

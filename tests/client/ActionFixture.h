@@ -15,6 +15,7 @@
 #include "NLib/NTextMgr.h"
 #include "client/ActionDialogStandIns.h"
 #include "client/ClientCommandServices.h"
+#include "client/WorldInputServices.h"
 #include "client/cltClient.h"
 #include "common/characters/cltCharClient.h"
 #include "common/characters/cltCharManager.h"
@@ -87,10 +88,13 @@ protected:
         person.clIP.clCommon.siLife = 100;
         me->SetCharInfo(1, 100, 0, 0, 1, map, nullptr, &person, nullptr);
         cm->GetIDManager()->AddChar(1, 1, true, false);
+        client->sent.clear();  // the player's own set-up requests
+        client->sounds.clear();
         platform::TakeRecordedErrors();
     }
     void TearDown() override {
         ClientCommandServices() = cltClientCommandServices();
+        WorldInputServices() = cltWorldInputServices();
         client.reset();
         ownMe.reset();
         g_clClientSettings = sClientSettings();
@@ -138,7 +142,7 @@ protected:
         if (!client->GetDialog(index)) client->CreateInterface(index, false);
         return dynamic_cast<T*>(client->GetDialog(index));
     }
-    cltNotifyTextStandIn* Notify() { return dynamic_cast<cltNotifyTextStandIn*>(client->GetDialog(16)); }
+    cltNotifyMsgStandIn* Notify() { return dynamic_cast<cltNotifyMsgStandIn*>(client->GetDialog(16)); }
     // The notices shown, as "title/text".
     std::vector<std::string> Notices() {
         std::vector<std::string> out;

@@ -9,9 +9,11 @@
 #include "client/ClientMapServices.h"
 #include "client/FrameServices.h"
 #include "client/MainWindow.h"
+#include "client/WorldInputServices.h"
 #include "client/cltClient.h"
 #include "common/characters/CharRuleServices.h"
 #include "common/characters/CharParamServices.h"
+#include "common/characters/CharClientServices.h"
 #include "common/characters/CharServices.h"
 #include "common/characters/ScreenMsgServices.h"
 #include "common/characters/cltCharServer.h"
@@ -55,7 +57,6 @@ const std::set<std::string> kNotYetOwnedShared = {
     "KindQueryServices.GetVillageLevel",       // game systems: villages
     "KindServices.clMagicKinds",               // combat: magic manager
     "KindServices.clAttackTypes",              // client core: attack-type table
-    "KindServices.LoadCharSprite",             // graphics: sprites
     "NPCServices.FindQuestType",               // game systems: quests
     "CreateStepHooks.CreateToolWindows",       // client core: tool windows
     "DrawTextServices.GetEmoticonEntry",       // combat: emoticon table
@@ -72,7 +73,6 @@ const std::set<std::string> kNotYetOwnedShared = {
     "CharServices.ArenaRevive",                // game systems: match arenas
     "CharServices.FindNameHash",               // server core: login hashes
     "CharServices.FindPersonHash",             // server core: login hashes
-    "CharServices.GetPointedCharId",           // client core: mouse picking
     "BaseObjectHooks.ToggleVillageManager",    // world map: villages
     "InterfaceHooks.DropOutside",              // menus, panels and inventory: inventory dialog
     "CharRuleServices.GetVillageTowers",       // game systems: village structures
@@ -114,6 +114,48 @@ const std::set<std::string> kNotYetOwnedShared = {
     "ServerCharHooks.CreateNPC",               // server characters: NPC creation
     "ServerCharHooks.RemoveNPC",               // server characters: NPC removal
     "ServerCharHooks.WarpToMap",               // server characters: warps
+    "CharClientServices.IsHideOwnChar",           // client core: options
+    "CharClientServices.GetInspectedCharUnique",  // client core: character-inspection tool
+    "CharClientServices.SetQuitClock",            // client core: main loop
+    "CharClientServices.GetScreenMode",           // client core: screen modes
+    "CharClientServices.GetTextLanguage",         // client core: text language
+    "CharClientServices.GetTextFontFace",         // client core: fonts
+    "CharClientServices.HasInterface",            // client core: dialog table
+    "CharClientServices.CreateInterface",         // client core: dialog table
+    "CharClientServices.DestroyInterface",        // client core: dialog table
+    "CharClientServices.pclNameSurface",          // client core: the shared name-tag surface
+    "CharClientServices.PartyDlgIsMember",        // social dialogs: party dialog
+    "CharClientServices.AddSeenNpc",              // menus, panels and inventory: minimap
+    "CharClientServices.GetRankNameText",         // game systems: village posts
+    "CharClientServices.GetNamingTitle",          // game systems: naming quests
+    "CharClientServices.GetMarkSpr",              // game systems: village marks
+    "CharClientServices.DrawQuestGuide",          // game systems: quests
+    "CharClientServices.FindGoingQuest",          // game systems: quests
+    "CharClientServices.SetSmoke",                // combat: smoke
+    "CharClientServices.ExpireMagicState",        // combat: magic state
+    "CharClientServices.DrawMagicState",          // combat: magic state
+    "CharClientServices.GetSetItemImage",         // items: set items
+    "CharClientServices.GetItemHeroCode",         // items: item information
+    "CharClientServices.UpdateWeaponSkill",       // items: weapon skills
+    "WorldInputServices.HitTestChar",          // characters: client character
+    "WorldInputServices.SetHoverMark",         // characters: client character
+    "WorldInputServices.SetBlinkState",        // characters: client character
+    "WorldInputServices.GetRestrictionByte",   // characters: client character
+    "WorldInputServices.GetCommandedSummonSlot",  // characters: client character
+    "WorldInputServices.GetEventFlag",         // characters: client character
+    "WorldInputServices.IsSkippedByPicking",   // characters: client character
+    "WorldInputServices.IsHoverHidden",        // characters: client character
+    "WorldInputServices.HasQuestBit",          // characters: client character
+    "WorldInputServices.IsQuestGoing",         // game systems: quests
+    "WorldInputServices.HasChristmasQuestCounter",  // game systems: quests
+    "WorldInputServices.GetPersonEventValue",  // game records: person record
+    "WorldInputServices.GetOwnKindOutlawValue",  // game records: kinds
+    "WorldInputServices.SetNpcTalkFlag",       // game systems: quests
+    "WorldInputServices.GetViewOrigin",        // world map: client map
+    "WorldInputServices.HitStructureImage",    // world map: client map drawing
+    "WorldInputServices.GetStructureName",     // world map: client map drawing
+    "WorldInputServices.GetStructureValue",    // game systems: villages
+    "WorldInputServices.IsStatusBarLinkSet",   // dialogs: status bar
     "FrameServices.StepEffects",            // combat: bullets, smoke and magic
     "FrameServices.StepVillages",           // game systems: villages
     "FrameServices.ClearFogAroundChars",    // characters: client character
@@ -142,14 +184,12 @@ const std::set<std::string> kNotYetOwnedShared = {
     "FrameServices.SetItemMallFlag",        // client core: dialog table
     "FrameServices.EnsureCoolTimeDialog",   // client core: dialog table
     "FrameServices.IsEntryDialogShown",     // client core: dialog table
-    "ClientCommandServices.GetRestrictionByte",  // characters: client character
     "ClientCommandServices.GetSecondChatByte",   // characters: client character
     "ClientCommandServices.GetSwapFlag",         // characters: client character
     "ClientCommandServices.GetMuteEnd",          // characters: client character
     "ClientCommandServices.GetChatChannel",      // records: person record
     "ClientCommandServices.CheckWeaponSkill",    // records: person skills
     "ClientCommandServices.GetServerTime",       // client message handlers: server time
-    "ClientCommandServices.IsQuestGoing",        // game systems: quests
     "ClientCommandServices.FilterText",          // interface: bad-word filter
     "ClientCommandServices.HasBadWord",          // interface: bad-word filter
     "ClientCommandServices.OpenCharStatus",      // client core: client utilities
@@ -180,7 +220,7 @@ const std::set<std::string> kClientOnly = {
     "InterfaceHooks.AdjustMouse",          "InterfaceHooks.GetGlobalImage",
     "InterfaceHooks.DestroyInterface",     "InterfaceHooks.CreateInterface",
     "ScreenMsgServices.CreateInterface",   "ScreenMsgServices.DestroyInterface",
-    "ScreenMsgServices.GetGlobalSpr",
+    "ScreenMsgServices.GetGlobalSpr",      "CharServices.GetPointedCharId",
 };
 
 std::set<std::string> Visit(bool installed) {
@@ -211,6 +251,8 @@ std::set<std::string> Visit(bool installed) {
     ScreenMsgServices().VisitHooks(collect("ScreenMsgServices"));
     MapEventServices().VisitHooks(collect("MapEventServices"));
     ServerCharHooks().VisitHooks(collect("ServerCharHooks"));
+    CharClientServices().VisitHooks(collect("CharClientServices"));
+    WorldInputServices().VisitHooks(collect("WorldInputServices"));
     FrameServices().VisitHooks(collect("FrameServices"));
     ClientCommandServices().VisitHooks(collect("ClientCommandServices"));
     return out;

@@ -10,6 +10,8 @@
 #include "common/items/cltItemManager.h"
 #include "common/records/ItemTypeNumbers.h"
 #include "common/records/SummonInfo.h"
+#include "client/GameInput.h"
+#include "client/WorldInputServices.h"
 #include "tests/client/ActionFixture.h"
 
 using testsupport::Bytes;
@@ -174,7 +176,7 @@ TEST_F(PumpTest, ChatChannelsRefuseWithTheirTextsAndTheFailureSound) {
     auto* chat = Dlg<cltChatActionStandIn>(195);
     UI8 channel = 0, restricted = 0, secondChat = 0;
     ClientCommandServices().GetChatChannel = [&](const cltPersonInfo&) { return channel; };
-    ClientCommandServices().GetRestrictionByte = [&](SI32, SI32 i) { return i == 0 ? restricted : UI8{0}; };
+    WorldInputServices().GetRestrictionByte = [&](SI32, SI32 i) { return i == 0 ? restricted : UI8{0}; };
     ClientCommandServices().GetSecondChatByte = [&](SI32) { return secondChat; };
     struct Case {
         SI16 code;
@@ -256,16 +258,16 @@ TEST_F(PumpTest, ADropOnABlockedTileShowsTextTenFiftySevenAndKeepsTheLatch) {
     Inventory()->QueueOperation(ItemAction(ITEMACTION_DROP, 20, &sword));
     Pump();
     EXPECT_TRUE(client->sent.empty());
-    EXPECT_TRUE(client->bDropLatch);
+    EXPECT_TRUE(client->GetGameInput().bDropLatch);
     EXPECT_EQ(HeadTexts(), (std::vector<std::string>{"t1057"}));
 
     // outside the map the collision test fails too
     me->SetX(40);
-    client->bDropLatch = false;
+    client->GetGameInput().bDropLatch = false;
     Inventory()->QueueOperation(ItemAction(ITEMACTION_DROP, 20, &sword));
     Pump();
     EXPECT_TRUE(client->sent.empty());
-    EXPECT_TRUE(client->bDropLatch);
+    EXPECT_TRUE(client->GetGameInput().bDropLatch);
     EXPECT_EQ(HeadTexts(), (std::vector<std::string>{"t1057", "t1056", "t1057"}));
 }
 
@@ -383,7 +385,7 @@ TEST_F(PumpTest, ApplyAndSpecialUseRefusals) {
     Pump();
     EXPECT_TRUE(client->sent.empty());
 
-    ClientCommandServices().GetRestrictionByte = [](SI32, SI32 i) { return i == 2 ? UI8{1} : UI8{0}; };
+    WorldInputServices().GetRestrictionByte = [](SI32, SI32 i) { return i == 2 ? UI8{1} : UI8{0}; };
     Inventory()->QueueOperation(ItemAction(ITEMACTION_SPECIALUSE, kFood, nullptr, 4));
     Pump();
     Inventory()->QueueOperation(ItemAction(ITEMACTION_SPECIALUSE2, kFood, nullptr, 4));
