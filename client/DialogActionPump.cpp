@@ -417,7 +417,8 @@ void cltPump::PrivateTrade(const sPrivateTradeAction& a, bool enchantOnly) {
             body.Put(at32(12)).Put(at32(16));
             break;
         case 5007:
-            if (!person || !person->clHorseInfo.GetCurrentHorse()) return;
+            if (const cltHorse* horse = person ? person->clHorseInfo.GetCurrentHorse() : nullptr; !horse || horse->siHorseType <= 0)
+                return;
             type = 5418;
             body.Put(at32(12));
             break;

@@ -97,6 +97,7 @@ protected:
         WorldInputServices() = cltWorldInputServices();
         client.reset();
         ownMe.reset();
+        ownOthers.clear();
         g_clClientSettings = sClientSettings();
         platform::TakeRecordedErrors();
     }
@@ -165,6 +166,7 @@ protected:
     testsupport::TempGameFolder dir;
     std::unique_ptr<ActionClient> client;
     std::unique_ptr<cltCharClient> ownMe;
+    std::vector<std::unique_ptr<cltCharClient>> ownOthers;  // further characters of the manager
     cltCharClient* me = nullptr;
     cltItemManager* items = nullptr;
     cltMapManager* maps = nullptr;

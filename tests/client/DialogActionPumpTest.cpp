@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "client/DialogActionPump.h"
+#include "common/items/ItemCharServices.h"
 #include "common/items/cltItemManager.h"
+#include "common/records/cltKindInfoSet.h"
 #include "common/records/ItemTypeNumbers.h"
 #include "common/records/SummonInfo.h"
 #include "client/GameInput.h"
@@ -57,7 +59,8 @@ class PumpTest : public testsupport::ActionFixture {
 protected:
     void SetUp() override {
         ActionFixture::SetUp();
-        AddItem(kSword, ITEMTYPE_SWORD);
+        cltItemInfo* swordInfo = AddItem(kSword, ITEMTYPE_SWORD);
+        swordInfo->sCondition.bForOddKind = swordInfo->sCondition.bForEvenKind = 1;  // any wearer
         AddItem(kArmour, ITEMTYPE_ARMOUR);
         AddItem(kFood, ITEMTYPE_FOOD)->uiAtb |= ITEMINFOATB_CANUSEITEM;
         AddItem(kDoll, ITEMTYPE_DOLL);
@@ -420,4 +423,180 @@ TEST_F(PumpTest, TheWeaponSlotsNeedNoPersonalShopAndTheWeaponSkill) {
     Pump();
     EXPECT_TRUE(client->sent.empty());
     EXPECT_EQ(Notices().size(), 2u);
+}
+
+// ---- the bytes of every request ----
+
+TEST_F(PumpTest, GoldenBytesOfEveryRequest) {
+    // the summon of slot 0 wears close weapons
+    std::string kinds = "<data>\nnumber\tname\n1\tKIND_HERO\n2\tKIND_WOLF\n";
+    testsupport::WriteTable("data/kindinfo_Unique.txt", kinds);
+    testsupport::WriteTable("Data/KindInfo_Create.txt", "<data>\nkind\tcode\nKIND_HERO\tK1\t0\t0\t1\nKIND_WOLF\tK2\t0\t0\t1\n");
+    cltKindInfoSet* kindSet = CreateKindInfoSet(client.get());
+    ASSERT_NE(kindSet, nullptr);
+    kindSet->GetKindInfo(2)->siEtcValue6 = 1;
+    sSummon* summon = Person().clSummonInfo.GetSummon(0);
+    summon->uiValueA = 1;
+    summon->siKind = 2;
+    summon->siValueD = 50;
+    ownOthers.push_back(std::make_unique<cltCharClient>());
+    cltCharClient& pet = *ownOthers.back();
+    ASSERT_TRUE(cm->SetForeignChar(2, &pet));
+    cltPersonInfo petPerson;
+    pet.SetCharInfo(2, 101, 0, 0, 1, map, nullptr, &petPerson, nullptr);
+    cm->GetIDManager()->AddChar(2, 1, true, false);
+    ItemCharServices().GetSummonCharId = [](SI32) { return 2; };
+    client->sent.clear();
+
+    cltItem food, enchanted = sword, sealed = sword, item20 = sword, withRare;
+    food.InitUnique(kFood);
+    enchanted.uiDateYear = 9, enchanted.uiDateMonth = 12, enchanted.uiDateDay = 25;
+    withRare.InitUnique(kArmour);
+    withRare.SetRareGrade(5);
+    withRare.SetDurabilityBits(3);
+    Person().clCharItem.clItem[20] = withRare;
+    item20.SetDurabilityBits(30);
+    Dlg<cltEnchantOtherActionStandIn>(206)->siPartnerId = 0x00070006;
+    const sPrivateTradeAction t = [] { return Trade(0); }();
+    const SI32 v = UniqueAt(kSword, 2);
+
+    struct Row {
+        const char* name;
+        std::function<void()> queue;
+        UI16 type;
+        Bytes body;
+        size_t size;
+    };
+    auto inv = [this](sItemAction a) { return [this, a] { Inventory()->QueueOperation(a); }; };
+    auto page = [this](sItemAction a) { return [this, a] { Equipment()->QueueRequest(a); }; };
+    auto selector = [this](SI16 s) { Equipment()->siSummonSelector = s; };
+    auto trade = [this](SI16 code, SI16 index = 116) {
+        return [this, code, index] {
+            sPrivateTradeAction a = Trade(code);
+            if (index == 206) Dlg<cltEnchantOtherActionStandIn>(206)->QueueRequest(a);
+            else Dlg<cltPrivateTradeActionStandIn>(index)->QueueRequest(a);
+        };
+    };
+    auto abc = [&t] { return Bytes().Put(t.siPartner).Put(t.siTradeB).Put(t.siTradeC); };
+    UI8 house[120] = {};
+    Row rows[] = {
+        {"whisper", [this] { client->pclPrivateChatSendQueue->Push(-3, "Friend", "hello there"); }, 119,
+         [] {
+             char name[20] = "Friend", text[100] = "hello there";
+             return Bytes().Put(SI16{-3}).Raw(name, 20).Raw(text, 100);
+         }(),
+         127},
+        {"equip", inv(ItemAction(ITEMACTION_EQUIP, v, &sword)), 303, Bytes().Put(v), 9},
+        {"summon equip", [&, this] { selector(0), inv(ItemAction(ITEMACTION_EQUIP, v, &sword))(); }, 345,
+         Bytes().Put(UI8{0}).Zero(1).Put(SI16{kSword}).Put(SI16{2}), 11},
+        {"summon unequip", page(ItemAction(ITEMACTION_EQUIP, UniqueAt(kSword, 30), &sword)), 346,
+         Bytes().Put(UI8{0}).Zero(1).Put(SI16{kSword}).Put(SI16{30}), 11},
+        {"use", [&, this] { selector(-1), inv(ItemAction(ITEMACTION_USE, 21, &food))(); }, 306,
+         Bytes().Put(SI16{21}).Zero(2).Put(SI32{kFood}), 13},
+        {"drop", inv(ItemAction(ITEMACTION_DROP, 22, &sword)), 307, Bytes().Put(SI32{22}).Raw(&sword, 84), 93},
+        {"drop enchanted", inv(ItemAction(ITEMACTION_DROP, 22, &enchanted)), 7312,
+         Bytes().Put(SI32{22}).Raw(&enchanted, 84), 93},
+        {"special use", inv(ItemAction(ITEMACTION_SPECIALUSE, kFood, nullptr, 0x1234)), 300,
+         Bytes().Put(SI16{kFood}).Put(SI16{0x1234}).Zero(2).Put(UI8{3}).Zero(1), 13},
+        {"special use 2", inv(ItemAction(ITEMACTION_SPECIALUSE2, kDoll, nullptr, 0x1234)), 304,
+         Bytes().Put(SI16{kDoll}).Put(SI16{0x1234}).Put(SI16{6}).Put(UI8{101}).Zero(1), 13},
+        {"use in place", inv(ItemAction(ITEMACTION_USEINPLACE, UniqueAt(kSword, 20), &sword)), 305,
+         Bytes().Put(UniqueAt(kSword, 20)), 9},
+        {"apply", inv(ItemAction(ITEMACTION_APPLY, 25, &item20, 20, kScroll)), 310,
+         Bytes().Put(SI16{25}).Put(SI16{kScroll}).Put(SI16{20}).Zero(2).Raw(&item20, 84), 97},
+        {"unseal", [&, this] {
+             items->pclItemInfo[items->GetItemRef(kSword)]->siType = ITEMTYPE_SWORD;
+             inv(ItemAction(ITEMACTION_UNSEAL, 23, &sealed))();
+         },
+         7223, Bytes().Put(SI32{23}).Raw(&sealed, 84), 93},
+        {"5404", trade(5000), 5404, abc(), 13},
+        {"5404 enchant", trade(5000, 206), 5404, abc(), 13},
+        {"5406", trade(5001, 121), 5406, abc().Put(t.siPosition).Zero(2).Raw(t.uiItem, 84).Put(t.siCount), 105},
+        {"5408", trade(5002), 5408, abc().Put(t.siPosition).Put(t.siValueE), 17},
+        {"5410", trade(5003), 5410, abc().Put(t.siPosition).Zero(2).Raw(t.uiItem, 84), 101},
+        {"5412", trade(5004), 5412, abc().Put(t.siValueF).Put(t.siValueG), 21},
+        {"5414", trade(5005), 5414, abc().Put(SI32{t.siPosition | t.siValueE << 16}).Put(t.siValueF), 21},
+        {"5416", trade(5006), 5416, abc().Put(SI32{t.siPosition | t.siValueE << 16}).Put(t.siValueF), 21},
+        {"5420", trade(5050), 5420, abc().Put(SI32{t.siPosition | t.siValueE << 16}), 17},
+        {"5422", trade(5055), 5422, abc(), 13},
+        {"5300", [this] { Dlg<cltMerchantActionStandIn>(60)->QueueCommand({MERCHANTACTION_SELL, 16, 1, 20, 3, 4, -5}); },
+         5300, Bytes().Put(SI16{1}).Put(SI16{20}).Put(SI16{3}).Put(SI16{4}).Put(SI32{-5}).Put(UI16{5}).Zero(2), 21},
+        {"1514", [this] { Dlg<cltHouseActionStandIn>(185)->clQueue.Push(HOUSEACTION_1514, 1, 2, 3, 4, nullptr); }, 1514,
+         [&] {
+             SI16 code = HOUSEACTION_1514;
+             SI32 values[] = {1, 2, 3, 4};
+             std::memcpy(house, &code, 2);
+             std::memcpy(house + 4, values, 16);
+             return Bytes().Raw(house, 120);
+         }(),
+         125},
+        {"1515", [this] { Dlg<cltHouseActionStandIn>(185)->clQueue.Push(HOUSEACTION_1515, 1, 2, 3, 4, nullptr); }, 1515,
+         [&] {
+             SI16 code = HOUSEACTION_1515;
+             std::memcpy(house, &code, 2);
+             return Bytes().Raw(house, 120);
+         }(),
+         125},
+        {"5001", [this] { Dlg<cltHouseActionStandIn>(185)->clQueue.Push(HOUSEACTION_RENT, 11, 22, 33, 44, nullptr); },
+         5001, Bytes().Put(SI32{33}).Put(SI32{1}).Put(SI32{44}).Zero(4).Zero(16), 37},
+        {"1516", [this] { Dlg<cltHouseActionStandIn>(185)->clQueue.Push(HOUSEACTION_1516, 0x10001, 2, -3, 4, nullptr); },
+         1516, Bytes().Put(SI16{1}).Put(SI16{2}).Put(SI16{-3}).Put(SI16{4}), 13},
+        {"5200", [this] {
+             SI32 values[24] = {NPCTRADEACTION_5200, 7};
+             values[23] = -1;
+             Dlg<cltNPCTradeActionStandIn>(104)->clQueue.Push(values);
+         },
+         5200,
+         [] {
+             SI32 values[24] = {NPCTRADEACTION_5200, 7};
+             values[23] = -1;
+             return Bytes().Raw(values, 96);
+         }(),
+         101},
+        {"5202", [this] {
+             SI32 values[24] = {NPCTRADEACTION_5202};
+             Dlg<cltNPCTradeActionStandIn>(104)->clQueue.Push(values);
+         },
+         5202, [] {
+             SI32 values[24] = {NPCTRADEACTION_5202};
+             return Bytes().Raw(values, 96);
+         }(),
+         101},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        row.queue();
+        Pump();
+        EXPECT_EQ(OneSent(), Message(row.type, row.body));
+        EXPECT_EQ(row.body.v.size() + 5, row.size);
+        EXPECT_TRUE(Notices().empty());
+        EXPECT_EQ(HeadTexts(), std::vector<std::string>{});
+    }
+    ItemCharServices() = cltItemCharServices();
+}
+
+TEST_F(PumpTest, TheHorseTradeNeedsAHorseAndTheSaleReportsItsQuest) {
+    Dlg<cltPrivateTradeActionStandIn>(116)->QueueRequest(Trade(5007));
+    Pump();
+    EXPECT_TRUE(client->sent.empty());
+    Person().clHorseInfo.siCurrentHorseIndex = 0;
+    Person().clHorseInfo.clHorse[0].siHorseType = 3;
+    Dlg<cltPrivateTradeActionStandIn>(116)->QueueRequest(Trade(5007));
+    Pump();
+    sPrivateTradeAction t = Trade(5007);
+    EXPECT_EQ(OneSent(), Message(5418, Bytes().Put(t.siPartner).Put(t.siTradeB).Put(t.siTradeC).Put(SI32{33 | 0x0505 << 16})));
+
+    WorldInputServices().IsQuestGoing = [](SI32, SI32 kind, SI32* type, SI32* unique, SI32* p1, SI32* p2) {
+        if (kind != 25) return false;
+        *type = 3, *unique = 40, *p1 = 4, *p2 = 9;
+        return true;
+    };
+    Dlg<cltMerchantActionStandIn>(60)->QueueCommand({MERCHANTACTION_SELL, 16, 1, 20, 3, 4, 5});
+    Dlg<cltMerchantActionStandIn>(60)->QueueCommand({MERCHANTACTION_SELL, 16, 1, 20, 3, 6, 5});
+    Pump();
+    ASSERT_EQ(SentTypes(), (std::vector<UI16>{5300, 5702}));
+    EXPECT_EQ(client->sent[1], Message(5702, Bytes().Put(UI16{3}).Put(UI16{40}).Put(UI16{25}).Put(UI16{4}).Put(UI16{9})));
+    client->sent.clear();
+    Pump();  // S = 6 is not the quest's parameter
+    EXPECT_EQ(SentTypes(), (std::vector<UI16>{5300}));
 }
