@@ -156,6 +156,8 @@ public:
           level(me ? me->GetLevel() : 0) {}
 
     void Run();
+    // The refusal of a use by the reason of the character's check.
+    void UseRefusal(SI32 reason, bool equipmentPage);
 
 private:
     bool PlayerAlive() const { return me && person && me->GetLife() > 0; }
@@ -566,35 +568,7 @@ void cltPump::Use(const sItemAction& a, bool page) {
     cltItem item = RecordItem(a);
     SI32 reason = 0;
     if (!me->CheckUseItem(&item, &reason)) {
-        if (reason == 0) {
-            if (page) Notice(1078, 1079);
-        } else if (page && ((reason >= 15 && reason <= 19) || (reason >= 22 && reason <= 24))) {
-            ReportError("fds83nfd", "F334fdf:%d", static_cast<int>(reason));
-        } else if (reason >= 1 && reason <= 6) {
-            Notice(1078, 1080 + reason - 1);
-        } else if (reason == 7) {
-            if (c.IsCountrySwitch(Switch_Notice_Separate) && c.pclHeadChatManager)
-                c.pclHeadChatManager->SetPersonalMsg(GetTxtFromMgr(1086));
-            else HeadText(1086);
-        } else if (reason >= 8 && reason <= 12) {
-            Notice(1078, 1087 + reason - 8);
-        } else {
-            switch (reason) {
-                case 13: Notice(1078, 5568); break;
-                case 14: Notice(5608, 5609); break;
-                case 15: Notice(1078, 6048); break;
-                case 16: Notice(1078, 6050); break;
-                case 17: HeadText(6451); break;
-                case 18: Notice(1618, 7202); break;
-                case 19: Notice(1078, 7208); break;
-                case 20: Notice(449, 8772); break;
-                case 21: Notice(449, 8773); break;
-                case 22: HeadText(9830); break;
-                case 23: HeadText(9831); break;
-                case 24: HeadText(9851); break;
-                default: ReportError("fds83nfd", "F334fdf:%d", static_cast<int>(reason)); break;
-            }
-        }
+        UseRefusal(reason, page);
         return;
     }
     ItemSound(item.siUnique, ITEMSOUND_USE);
@@ -603,6 +577,38 @@ void cltPump::Use(const sItemAction& a, bool page) {
     cltBody body;
     body.Put(static_cast<SI16>(pos)).Zero(2).Put(static_cast<SI32>(item.siUnique));
     Send(MSG_USEITEM, body);
+}
+
+void cltPump::UseRefusal(SI32 reason, bool page) {
+    if (reason == 0) {
+        if (page) Notice(1078, 1079);
+    } else if (page && ((reason >= 15 && reason <= 19) || (reason >= 22 && reason <= 24))) {
+        ReportError("fds83nfd", "F334fdf:%d", static_cast<int>(reason));
+    } else if (reason >= 1 && reason <= 6) {
+        Notice(1078, 1080 + reason - 1);
+    } else if (reason == 7) {
+        if (c.IsCountrySwitch(Switch_Notice_Separate) && c.pclHeadChatManager)
+            c.pclHeadChatManager->SetPersonalMsg(GetTxtFromMgr(1086));
+        else HeadText(1086);
+    } else if (reason >= 8 && reason <= 12) {
+        Notice(1078, 1087 + reason - 8);
+    } else {
+        switch (reason) {
+            case 13: Notice(1078, 5568); break;
+            case 14: Notice(5608, 5609); break;
+            case 15: Notice(1078, 6048); break;
+            case 16: Notice(1078, 6050); break;
+            case 17: HeadText(6451); break;
+            case 18: Notice(1618, 7202); break;
+            case 19: Notice(1078, 7208); break;
+            case 20: Notice(449, 8772); break;
+            case 21: Notice(449, 8773); break;
+            case 22: HeadText(9830); break;
+            case 23: HeadText(9831); break;
+            case 24: HeadText(9851); break;
+            default: ReportError("fds83nfd", "F334fdf:%d", static_cast<int>(reason)); break;
+        }
+    }
 }
 
 void cltPump::RepairSeal(const sItemAction& a) {
@@ -724,6 +730,10 @@ void cltPump::Unseal(const sItemAction& a) {
 void RunDialogActionPump(cltClient* client) {
     if (!client) return;
     cltPump(*client).Run();
+}
+
+void ShowItemUseRefusal(cltClient* client, SI32 reason, bool equipmentPage) {
+    if (client) cltPump(*client).UseRefusal(reason, equipmentPage);
 }
 
 void cltClient::ShowItemUseFailure(SI32 reason) {

@@ -124,3 +124,5 @@ constexpr size_t kHouseActionSize = 120;
 
 // One pass of the pump.
 void RunDialogActionPump(cltClient* client);
+// What a use refused by the character's check shows (the inventory's table, or the equipment page's).
+void ShowItemUseRefusal(cltClient* client, SI32 reason, bool equipmentPage);

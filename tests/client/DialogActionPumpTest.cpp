@@ -600,3 +600,29 @@ TEST_F(PumpTest, TheHorseTradeNeedsAHorseAndTheSaleReportsItsQuest) {
     Pump();  // S = 6 is not the quest's parameter
     EXPECT_EQ(SentTypes(), (std::vector<UI16>{5300}));
 }
+
+TEST_F(PumpTest, EveryUseRefusalReasonShowsItsTextOnEachSource) {
+    // what each reason shows from the inventory; "report" is an error report
+    const char* const inventory[] = {
+        "",            "t1078/t1080", "t1078/t1081", "t1078/t1082", "t1078/t1083", "t1078/t1084", "t1078/t1085",
+        "head t1086",  "t1078/t1087", "t1078/t1088", "t1078/t1089", "t1078/t1090", "t1078/t1091", "t1078/t5568",
+        "t5608/t5609", "t1078/t6048", "t1078/t6050", "head t6451",  "t1618/t7202", "t1078/t7208", "t449/t8772",
+        "t449/t8773",  "head t9830",  "head t9831",  "head t9851",  "report"};
+    auto shown = [this](SI32 reason, bool page) {
+        const SI32 heads = client->pclHeadChatManager->GetMsgCount();
+        const size_t notices = Notices().size();
+        ShowItemUseRefusal(client.get(), reason, page);
+        std::string out;
+        if (client->pclHeadChatManager->GetMsgCount() > heads)
+            out = std::string("head ") + client->pclHeadChatManager->GetMsg(heads);
+        else if (Notices().size() > notices) out = Notices().back();
+        else if (!platform::TakeRecordedErrors().empty()) out = "report";
+        while (client->pclHeadChatManager->GetMsgCount() > 5) client->pclHeadChatManager->DelFirstMsg();
+        return out;
+    };
+    for (SI32 reason = 0; reason <= 25; ++reason) {
+        EXPECT_EQ(shown(reason, false), inventory[reason]) << reason;
+        const bool reported = (reason >= 15 && reason <= 19) || reason >= 22;
+        EXPECT_EQ(shown(reason, true), reason == 0 ? "t1078/t1079" : reported ? "report" : inventory[reason]) << reason;
+    }
+}
