@@ -504,11 +504,7 @@ TEST_F(PumpTest, GoldenBytesOfEveryRequest) {
          Bytes().Put(UniqueAt(kSword, 20)), 9},
         {"apply", inv(ItemAction(ITEMACTION_APPLY, 25, &item20, 20, kScroll)), 310,
          Bytes().Put(SI16{25}).Put(SI16{kScroll}).Put(SI16{20}).Zero(2).Raw(&item20, 84), 97},
-        {"unseal", [&, this] {
-             items->pclItemInfo[items->GetItemRef(kSword)]->siType = ITEMTYPE_SWORD;
-             inv(ItemAction(ITEMACTION_UNSEAL, 23, &sealed))();
-         },
-         7223, Bytes().Put(SI32{23}).Raw(&sealed, 84), 93},
+        {"unseal", inv(ItemAction(ITEMACTION_UNSEAL, 23, &sealed)), 7223, Bytes().Put(SI32{23}).Raw(&sealed, 84), 93},
         {"5404", trade(5000), 5404, abc(), 13},
         {"5404 enchant", trade(5000, 206), 5404, abc(), 13},
         {"5406", trade(5001, 121), 5406, abc().Put(t.siPosition).Zero(2).Raw(t.uiItem, 84).Put(t.siCount), 105},
@@ -625,4 +621,14 @@ TEST_F(PumpTest, EveryUseRefusalReasonShowsItsTextOnEachSource) {
         const bool reported = (reason >= 15 && reason <= 19) || reason >= 22;
         EXPECT_EQ(shown(reason, true), reason == 0 ? "t1078/t1079" : reported ? "report" : inventory[reason]) << reason;
     }
+}
+
+TEST_F(PumpTest, UnsealingAnActivatedItemOnlyPlaysTheFailureSound) {
+    cltItem activated = sword;
+    activated.uiDateYear = 9, activated.uiDateMonth = 1, activated.uiDateDay = 2;
+    Inventory()->QueueOperation(ItemAction(ITEMACTION_UNSEAL, 23, &activated));
+    Pump();
+    EXPECT_TRUE(client->sent.empty());
+    EXPECT_EQ(client->sounds, (std::vector<SI32>{kFailureSound}));
+    EXPECT_TRUE(Notices().empty());
 }
