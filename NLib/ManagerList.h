@@ -92,6 +92,7 @@
     X(cltGodHandItemList, pclGodHandItemList)                   \
     X(cltEventTimeManager, pclEventTimeManager)                 \
     X(cltVoteManager, pclVoteManager)                           \
+    X(CWordFilter, pclWordFilter)                               \
     X(cltServerEventManager, pclServerEventManager)             \
     X(cltServerRewardTables, pclServerRewardTables)             \
     X(CSoundManager, pclSoundManager)                           \
