@@ -61,6 +61,7 @@
     X(cltNewMarketManager, pclNewMarketManager)                 \
     X(cltBulletManager, pclBulletManager)                       \
     X(cltSmokeManager, pclSmokeManager)                         \
+    X(cltEmoticonInfo, pclEmoticonInfo)                         \
     X(cltQuestManager, pclQuestManager)                         \
     X(cltNamingQuestManager, pclNamingQuestManager)             \
     X(CCursorManager, pclCursorManager)                         \

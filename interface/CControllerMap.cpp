@@ -1,6 +1,7 @@
 #include "interface/CControllerMap.h"
 
 #include "interface/CButton.h"
+#include "interface/CChatEdit.h"
 #include "interface/CCheckBox.h"
 #include "interface/CImageStatic.h"
 #include "interface/CListBox.h"
@@ -39,6 +40,7 @@ CRadioButton* CControllerMap::GetRadioButton(SI32 id) const { return Get<CRadioB
 CCheckBox* CControllerMap::GetCheckBox(SI32 id) const { return Get<CCheckBox>(id); }
 CListView* CControllerMap::GetListView(SI32 id) const { return Get<CListView>(id); }
 CListBox* CControllerMap::GetListBox(SI32 id) const { return Get<CListBox>(id); }
+CChatEdit* CControllerMap::GetChatEdit(SI32 id) const { return Get<CChatEdit>(id); }
 
 CControllerObj* CreateControllerByKind(CControllerMap* map, SI32 classNumber, SI32 id, CDialogController* parent) {
     const sControllerClass* c = FindControllerClassByNumber(classNumber);

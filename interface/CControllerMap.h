@@ -9,6 +9,7 @@
 #include "interface/CControllerObj.h"
 
 class CButton;
+class CChatEdit;
 class CCheckBox;
 class CDialogController;
 class CImageStatic;
@@ -45,6 +46,7 @@ public:
     CCheckBox* GetCheckBox(SI32 id) const;
     CListView* GetListView(SI32 id) const;
     CListBox* GetListBox(SI32 id) const;
+    CChatEdit* GetChatEdit(SI32 id) const;
 
 private:
     std::map<SI32, std::unique_ptr<CControllerObj>> m_controls;

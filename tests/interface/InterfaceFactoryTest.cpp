@@ -10,6 +10,7 @@
 #include "NLib/NClientUtil.h"
 #include "NLib/NTextMgr.h"
 #include "interface/CButton.h"
+#include "interface/CChatEdit.h"
 #include "interface/CCheckBox.h"
 #include "interface/CControllerMap.h"
 #include "interface/CImageStatic.h"
@@ -230,6 +231,7 @@ TEST_F(FactoryTest, TheFixtureBuildsADialogAndEachControl) {
         {"outline_Group", CONTROLLER_KIND_OUTLINE, typeid(COutLine), 0},
         {"listview_Items", CONTROLLER_KIND_LISTVIEW, typeid(CListView), 0},
         {"listbox_Rows", CONTROLLER_KIND_LISTBOX, typeid(CListBox), 0},
+        {"chatedit_Log", CONTROLLER_KIND_CHATEDIT, typeid(CChatEdit), 0},
     };
     SI16 id = 10;
     std::vector<std::unique_ptr<CControllerObj>> made;
@@ -304,6 +306,13 @@ TEST_F(FactoryTest, TheListsTakeTheirLayoutValues) {
     EXPECT_EQ(view.m_siSpare1, 11);
     EXPECT_EQ(view.m_siSpare2, 12);
     EXPECT_EQ(view.GetColumns(), 200 / (23 + 25));
+    CChatEdit chat(dialog);
+    ASSERT_TRUE(f->CreateController(&chat, 6, "chatedit_Log", 0));
+    EXPECT_EQ((std::array<SI32, 5>{chat.m_siLineHeight, chat.m_bAutoScroll, chat.m_siLeftMargin, chat.m_siTopMargin,
+                                   chat.GetTextWidth()}),
+              (std::array<SI32, 5>{14, 1, 3, 4, 200 - 3 - 18}));
+    EXPECT_EQ(chat.GetScrollBar()->m_siX, 10 + 200 - 19);
+    EXPECT_EQ(chat.GetScrollBar()->m_siHeight, 60 - 2 * 4);
 }
 
 TEST_F(FactoryTest, ADialogOpensOnItsRememberedPlaceOnlyWhenAllAgree) {
@@ -367,7 +376,7 @@ TEST_F(FactoryTest, TheControllerMapOwnsItsControlsByClass) {
         {0, &typeid(CButton)},       {1, &typeid(CStaticText)},  {2, nullptr},
         {3, &typeid(CImageStatic)},  {4, nullptr},                {5, &typeid(COutLine)},
         {6, &typeid(CListView)},     {7, &typeid(CRadioButton)},  {8, &typeid(CListBox)},
-        {9, nullptr},                {10, &typeid(CCheckBox)},    {11, nullptr},
+        {9, &typeid(CChatEdit)},     {10, &typeid(CCheckBox)},    {11, nullptr},
         {-1, nullptr},               {12, nullptr},
     };
     CControllerMap map;
@@ -382,7 +391,7 @@ TEST_F(FactoryTest, TheControllerMapOwnsItsControlsByClass) {
         EXPECT_EQ(control->GetParent(), dialog);
         EXPECT_EQ(map.FindController(100 + c.number), control);
     }
-    EXPECT_EQ(map.Size(), 8u);
+    EXPECT_EQ(map.Size(), 9u);
 
     // the typed look-ups answer only for their class (a check box is a button too)
     EXPECT_NE(map.GetButton(100), nullptr);
@@ -395,6 +404,8 @@ TEST_F(FactoryTest, TheControllerMapOwnsItsControlsByClass) {
     EXPECT_NE(map.GetListView(106), nullptr);
     EXPECT_NE(map.GetListBox(108), nullptr);
     EXPECT_EQ(map.GetListBox(106), nullptr);
+    EXPECT_NE(map.GetChatEdit(109), nullptr);
+    EXPECT_EQ(map.GetChatEdit(108), nullptr);
     EXPECT_NE(map.GetButton(110), nullptr);
     EXPECT_EQ(map.GetCheckBox(100), nullptr);
     EXPECT_EQ(map.GetButton(999), nullptr);
