@@ -3,10 +3,12 @@
 #include "interface/CButton.h"
 #include "interface/CChatEdit.h"
 #include "interface/CCheckBox.h"
+#include "interface/CComboBox.h"
 #include "interface/CImageStatic.h"
 #include "interface/CListBox.h"
 #include "interface/CListView.h"
 #include "interface/CStaticText.h"
+#include "interface/CTree.h"
 #include "interface/ControllerKinds.h"
 
 CControllerMap::CControllerMap() = default;
@@ -41,6 +43,8 @@ CCheckBox* CControllerMap::GetCheckBox(SI32 id) const { return Get<CCheckBox>(id
 CListView* CControllerMap::GetListView(SI32 id) const { return Get<CListView>(id); }
 CListBox* CControllerMap::GetListBox(SI32 id) const { return Get<CListBox>(id); }
 CChatEdit* CControllerMap::GetChatEdit(SI32 id) const { return Get<CChatEdit>(id); }
+CComboBox* CControllerMap::GetComboBox(SI32 id) const { return Get<CComboBox>(id); }
+CTree* CControllerMap::GetTree(SI32 id) const { return Get<CTree>(id); }
 
 CControllerObj* CreateControllerByKind(CControllerMap* map, SI32 classNumber, SI32 id, CDialogController* parent) {
     const sControllerClass* c = FindControllerClassByNumber(classNumber);

@@ -11,6 +11,7 @@
 class CButton;
 class CChatEdit;
 class CCheckBox;
+class CComboBox;
 class CDialogController;
 class CImageStatic;
 class CListBox;
@@ -18,6 +19,7 @@ class CListView;
 class COutLine;
 class CRadioButton;
 class CStaticText;
+class CTree;
 
 class CControllerMap {
 public:
@@ -47,6 +49,8 @@ public:
     CListView* GetListView(SI32 id) const;
     CListBox* GetListBox(SI32 id) const;
     CChatEdit* GetChatEdit(SI32 id) const;
+    CComboBox* GetComboBox(SI32 id) const;
+    CTree* GetTree(SI32 id) const;
 
 private:
     std::map<SI32, std::unique_ptr<CControllerObj>> m_controls;

@@ -38,6 +38,24 @@ public:
 
     void Show() override { m_shown = true; }
     bool IsShown() const override { return m_shown; }
+    void Hide() override { m_shown = false; }
+    void SetClientSize(int width, int height) override {
+        m_width = width;
+        m_height = height;
+    }
+    bool GetClientSize(int& width, int& height) const override {
+        width = m_width;
+        height = m_height;
+        return !m_destroyed;
+    }
+    void SetPosition(int x, int y) override {
+        m_x = x;
+        m_y = y;
+    }
+    void Focus() override { m_focused = true; }
+    int X() const { return m_x; }
+    int Y() const { return m_y; }
+    bool Focused() const { return m_focused; }
     void Destroy() override {
         m_destroyed = true;
         m_shown = false;
@@ -75,6 +93,11 @@ private:
     bool m_captured = false;
     int m_cursorX = 0;
     int m_cursorY = 0;
+    int m_width = 0;
+    int m_height = 0;
+    int m_x = 0;
+    int m_y = 0;
+    bool m_focused = false;
 };
 
 // A factory of null windows that keeps the last one made, for tests that look at it afterwards.

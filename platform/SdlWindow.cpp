@@ -90,6 +90,23 @@ public:
         if (m_window) SDL_ShowWindow(m_window);
     }
     bool IsShown() const override { return m_window && (SDL_GetWindowFlags(m_window) & SDL_WINDOW_SHOWN); }
+    void Hide() override {
+        if (m_window) SDL_HideWindow(m_window);
+    }
+    void SetClientSize(int width, int height) override {
+        if (m_window) SDL_SetWindowSize(m_window, width, height);
+    }
+    bool GetClientSize(int& width, int& height) const override {
+        if (!m_window) return false;
+        SDL_GetWindowSize(m_window, &width, &height);
+        return true;
+    }
+    void SetPosition(int x, int y) override {
+        if (m_window) SDL_SetWindowPosition(m_window, x, y);
+    }
+    void Focus() override {
+        if (m_window) SDL_RaiseWindow(m_window);
+    }
     void Destroy() override {
         if (!m_window) return;
         SDL_DestroyWindow(m_window);

@@ -63,6 +63,13 @@ public:
 
     virtual void Show() = 0;
     virtual bool IsShown() const = 0;
+    virtual void Hide() = 0;
+    // The client area of a windowed window: its size, and its top-left corner on the desktop.
+    virtual void SetClientSize(int width, int height) = 0;
+    virtual bool GetClientSize(int& width, int& height) const = 0;
+    virtual void SetPosition(int x, int y) = 0;
+    // Raises the window and gives it the keyboard focus.
+    virtual void Focus() = 0;
     // Closes the native window; posted messages can still be taken. The caller tells its window
     // procedure (WM_DESTROY) itself, as the window system would do inside this call.
     virtual void Destroy() = 0;

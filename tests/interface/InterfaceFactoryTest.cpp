@@ -12,12 +12,14 @@
 #include "interface/CButton.h"
 #include "interface/CChatEdit.h"
 #include "interface/CCheckBox.h"
+#include "interface/CComboBox.h"
 #include "interface/CControllerMap.h"
 #include "interface/CImageStatic.h"
 #include "interface/CInterfaceFactory.h"
 #include "interface/CListBox.h"
 #include "interface/CListView.h"
 #include "interface/CStaticText.h"
+#include "interface/CTree.h"
 #include "interface/ControllerKinds.h"
 #include "tests/interface/InterfaceFixture.h"
 #include "tests/support/FixtureWriter.h"
@@ -232,6 +234,7 @@ TEST_F(FactoryTest, TheFixtureBuildsADialogAndEachControl) {
         {"listview_Items", CONTROLLER_KIND_LISTVIEW, typeid(CListView), 0},
         {"listbox_Rows", CONTROLLER_KIND_LISTBOX, typeid(CListBox), 0},
         {"chatedit_Log", CONTROLLER_KIND_CHATEDIT, typeid(CChatEdit), 0},
+        {"combobox_Kind", CONTROLLER_KIND_COMBOBOX, typeid(CComboBox), 0},
     };
     SI16 id = 10;
     std::vector<std::unique_ptr<CControllerObj>> made;
@@ -307,12 +310,29 @@ TEST_F(FactoryTest, TheListsTakeTheirLayoutValues) {
     EXPECT_EQ(view.m_siSpare2, 12);
     EXPECT_EQ(view.GetColumns(), 200 / (23 + 25));
     CChatEdit chat(dialog);
-    ASSERT_TRUE(f->CreateController(&chat, 6, "chatedit_Log", 0));
+    ASSERT_TRUE(f->CreateController(&chat, 8, "chatedit_Log", 0));
     EXPECT_EQ((std::array<SI32, 5>{chat.m_siLineHeight, chat.m_bAutoScroll, chat.m_siLeftMargin, chat.m_siTopMargin,
                                    chat.GetTextWidth()}),
               (std::array<SI32, 5>{14, 1, 3, 4, 200 - 3 - 18}));
     EXPECT_EQ(chat.GetScrollBar()->m_siX, 10 + 200 - 19);
     EXPECT_EQ(chat.GetScrollBar()->m_siHeight, 60 - 2 * 4);
+
+    // the combo box: field 16 is the list height, 14 more pixels of surface, a top margin of 1
+    EXPECT_FALSE(dialog->m_bHasComboBox);
+    CComboBox combo(dialog);
+    ASSERT_TRUE(f->CreateController(&combo, 6, "combobox_Kind", 0));
+    EXPECT_TRUE(dialog->m_bHasComboBox);
+    EXPECT_EQ(combo.m_siListHeight, 70);
+    EXPECT_EQ(combo.m_siSurfaceHeight, 70 + 14);  // the layout's 40 is raised
+    EXPECT_EQ(combo.m_siListTopMargin, 1);
+    EXPECT_EQ(combo.m_uiTextFormat, COMBOBOX_FORMAT);
+    const CScrollBar& bar = *combo.GetScrollBar();
+    EXPECT_EQ((std::array<SI32, 4>{bar.m_siX, bar.m_siY, bar.m_siWidth, bar.m_siHeight}),
+              (std::array<SI32, 4>{10 + 120 - 19, 150 + 20, 18, 70}));
+    EXPECT_EQ(bar.GetPage(), 5);
+    // a tree has no layout entry: no keyword makes one
+    CTree tree(dialog);
+    EXPECT_FALSE(f->CreateController(&tree, 7, "combobox_Kind", 0));
 }
 
 TEST_F(FactoryTest, ADialogOpensOnItsRememberedPlaceOnlyWhenAllAgree) {
@@ -373,8 +393,8 @@ TEST_F(FactoryTest, TheControllerMapOwnsItsControlsByClass) {
         const std::type_info* type;  // null: no class registered yet
     };
     const Case cases[] = {
-        {0, &typeid(CButton)},       {1, &typeid(CStaticText)},  {2, nullptr},
-        {3, &typeid(CImageStatic)},  {4, nullptr},                {5, &typeid(COutLine)},
+        {0, &typeid(CButton)},       {1, &typeid(CStaticText)},  {2, &typeid(CComboBox)},
+        {3, &typeid(CImageStatic)},  {4, &typeid(CTree)},         {5, &typeid(COutLine)},
         {6, &typeid(CListView)},     {7, &typeid(CRadioButton)},  {8, &typeid(CListBox)},
         {9, &typeid(CChatEdit)},     {10, &typeid(CCheckBox)},    {11, nullptr},
         {-1, nullptr},               {12, nullptr},
@@ -391,7 +411,7 @@ TEST_F(FactoryTest, TheControllerMapOwnsItsControlsByClass) {
         EXPECT_EQ(control->GetParent(), dialog);
         EXPECT_EQ(map.FindController(100 + c.number), control);
     }
-    EXPECT_EQ(map.Size(), 9u);
+    EXPECT_EQ(map.Size(), 11u);
 
     // the typed look-ups answer only for their class (a check box is a button too)
     EXPECT_NE(map.GetButton(100), nullptr);
@@ -406,6 +426,10 @@ TEST_F(FactoryTest, TheControllerMapOwnsItsControlsByClass) {
     EXPECT_EQ(map.GetListBox(106), nullptr);
     EXPECT_NE(map.GetChatEdit(109), nullptr);
     EXPECT_EQ(map.GetChatEdit(108), nullptr);
+    EXPECT_NE(map.GetComboBox(102), nullptr);
+    EXPECT_NE(map.GetButton(102), nullptr);  // a combo box is a button too
+    EXPECT_NE(map.GetTree(104), nullptr);
+    EXPECT_EQ(map.GetTree(102), nullptr);
     EXPECT_NE(map.GetButton(110), nullptr);
     EXPECT_EQ(map.GetCheckBox(100), nullptr);
     EXPECT_EQ(map.GetButton(999), nullptr);
