@@ -148,6 +148,11 @@ void CChatEdit::UpdateScrollBar() {
     if (m_bShow && m_bAutoScroll) m_pScrollBar->SetPos(total - page);
 }
 
+void CChatEdit::SetLineKindFilter(SI32 kind) {
+    m_siLineKindFilter = kind;
+    UpdateScrollBar();
+}
+
 void CChatEdit::Relayout() {
     m_siTextWidth = static_cast<SI16>(m_siWidth - m_siLeftMargin - kChatEditBarWidth);
     if (CSurface16* surface = GetSurfaceObj() ? GetSurfaceObj()->GetSurface() : nullptr) {

@@ -72,9 +72,9 @@ public:
     void UpdateScrollBar();
     // Every record's rows counted again for the current size, the bar updated, then rendered.
     void Relayout();
-    // 0 (the default) shows every record; above 0 only those whose key equals it. Takes effect at
-    // the next rendering or relayout.
-    void SetLineKindFilter(SI32 kind) { m_siLineKindFilter = kind; }
+    // 0 (the default) shows every record; above 0 only those whose key equals it. The bar then
+    // counts the rows of the shown records (UpdateScrollBar).
+    void SetLineKindFilter(SI32 kind);
     SI32 GetLineKindFilter() const { return m_siLineKindFilter; }
 
     // The row ends of a display text (the last byte of each row) into ends (64 at most); the number

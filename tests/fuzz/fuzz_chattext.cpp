@@ -42,7 +42,9 @@ struct World {
         for (int f = 0; f < 6; ++f) image.AddFrame(pixels.data(), SPR_TRANSPARENT_RUN);
         const std::vector<UI8> bytes = image.Bytes();
         g_Graphics.LoadSprFromMemory(bytes.data(), bytes.size(), &smile);
-        InterfaceHooks().GetGlobalImage = [this](SI32 index) { return index == kChatEditEmoticonImage ? &smile : nullptr; };
+        InterfaceHooks().GetGlobalImage = [this](SI32 index) {
+            return index == kChatEditEmoticonImage ? &smile : nullptr;
+        };
         // the word lists are files of a folder of the target's own, below the runner's TMPDIR
         namespace fs = std::filesystem;
         const fs::path folder =

@@ -322,19 +322,23 @@ TEST_F(ChatEditTest, TheLineKindFilterShowsOneKindAndRelayoutRecountsTheRows) {
     view->Refresh();
     EXPECT_EQ(TextAt(kBottomRow), "party");
     EXPECT_EQ(TextAt(kBottomRow - kLine), "");
+    EXPECT_EQ(view->GetScrollBar()->m_siMax, 1);  // the bar counts what is shown
+    Add("", "other", 12540);
+    EXPECT_EQ(view->GetScrollBar()->m_siMax, 1);
+    EXPECT_EQ(TextAt(kBottomRow), "party");
     view->SetLineKindFilter(0);
     view->Refresh();
-    EXPECT_EQ(TextAt(kBottomRow), "guild");
-    EXPECT_EQ(TextAt(kBottomRow - kLine), "party");
+    EXPECT_EQ(TextAt(kBottomRow), "other");
+    EXPECT_EQ(TextAt(kBottomRow - 2 * kLine), "party");
 
     // narrower: "[] : " and 20 characters no longer fit one row
     Add("", std::string(20, 'n').c_str());
-    EXPECT_EQ(view->GetLine(2).siLineCount, 1);
+    EXPECT_EQ(view->GetLine(3).siLineCount, 1);
     view->SetRect(10, 10, 120, kViewH, 120, kViewH);
     view->Relayout();
     EXPECT_EQ(view->GetTextWidth(), 120 - kLeft - 18);
-    EXPECT_EQ(view->GetLine(2).siLineCount, 2);
+    EXPECT_EQ(view->GetLine(3).siLineCount, 2);
     EXPECT_EQ(view->GetLine(0).siLineCount, 1);
-    EXPECT_EQ(view->GetScrollBar()->m_siMax, 4);
+    EXPECT_EQ(view->GetScrollBar()->m_siMax, 5);
     EXPECT_EQ(view->GetScrollBar()->m_siX, 10 + 120 - 18 - 1);
 }
