@@ -13,6 +13,7 @@ class CChatEdit;
 class CCheckBox;
 class CComboBox;
 class CDialogController;
+class CEditBox;
 class CImageStatic;
 class CListBox;
 class CListView;
@@ -49,6 +50,7 @@ public:
     CListView* GetListView(SI32 id) const;
     CListBox* GetListBox(SI32 id) const;
     CChatEdit* GetChatEdit(SI32 id) const;
+    CEditBox* GetEditBox(SI32 id) const;
     CComboBox* GetComboBox(SI32 id) const;
     CTree* GetTree(SI32 id) const;
 
