@@ -26,6 +26,7 @@
 #include "common/records/cltKindInfoSet.h"
 #include "common/records/cltPersonInfo.h"
 #include "graphics/CWebPageDlg.h"
+#include "interface/CWordFilter.h"
 #include "platform/CodePage.h"
 #include "platform/Paths.h"
 
@@ -178,9 +179,9 @@ SI32 cltClient::SendChat(SI32 mode, const char* text, SI32 extra) {
 
     // 2.
     if (!slash || level < kFilterBelowLevel) {
-        if (hooks.FilterText) hooks.FilterText(line);
+        if (pclWordFilter) pclWordFilter->Filter(line);
         if (!slash) {
-            if (level < kFilterBelowLevel && hooks.HasBadWord && hooks.HasBadWord(line)) {
+            if (level < kFilterBelowLevel && pclWordFilter && pclWordFilter->HasBadWord(line)) {
                 ShowNotify(*this, TEXT_BADWORD_TITLE, GetTxtFromMgr(TEXT_BADWORD));
                 return 0;
             }

@@ -8,8 +8,6 @@ void cltClientCommandServices::VisitHooks(const NHookVisitor& visit) const {
     VARDUN_COMMAND_HOOK(GetChatChannel);
     VARDUN_COMMAND_HOOK(CheckWeaponSkill);
     VARDUN_COMMAND_HOOK(GetServerTime);
-    VARDUN_COMMAND_HOOK(FilterText);
-    VARDUN_COMMAND_HOOK(HasBadWord);
     VARDUN_COMMAND_HOOK(OpenCharStatus);
     VARDUN_COMMAND_HOOK(ToggleRideHorse);
     VARDUN_COMMAND_HOOK(WriteDataDump);

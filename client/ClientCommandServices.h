@@ -1,7 +1,7 @@
 #pragma once
 // What the chat input, the accelerator commands and the dialog action pump ask of owners that are
 // not built yet: the client character's chat state, the person record's chat channel, the server's
-// clock, the person's weapon skills, the bad-word filter and the client's utility operations (the
+// clock, the person's weapon skills and the client's utility operations (the
 // restriction bytes and the quests are asked through WorldInputServices). Each hook left empty gives the neutral answer written at it.
 #include <functional>
 
@@ -31,12 +31,6 @@ struct cltClientCommandServices {
     // ---- client message handlers: the server's clock ----
     // The client's current server time. Empty: the local time.
     std::function<void(platform::SYSTEMTIME* now)> GetServerTime;
-
-    // ---- interface: bad-word filter ----
-    // Masks the bad words in place; false when no word list is loaded. Empty: false.
-    std::function<bool(char* text)> FilterText;
-    // The masked copy holds a '*'. Empty: false.
-    std::function<bool(const char* text)> HasBadWord;
 
     // ---- client core: client utilities ----
     // The character status dialog opened, and the quest report of kind 5. Empty: nothing.

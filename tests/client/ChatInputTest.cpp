@@ -12,6 +12,7 @@
 #include "common/items/cltItemManager.h"
 #include "common/records/ItemTypeNumbers.h"
 #include "graphics/CWebPageDlg.h"
+#include "interface/CWordFilter.h"
 #include "platform/Paths.h"
 #include "platform/UrlOpener.h"
 #include "tests/client/ActionFixture.h"
@@ -26,11 +27,10 @@ protected:
     void SetUp() override {
         ActionFixture::SetUp();
         // the filter masks "bad"
-        ClientCommandServices().FilterText = [](char* text) {
-            for (char* p = std::strstr(text, "bad"); p; p = std::strstr(p, "bad")) std::memcpy(p, "***", 3);
-            return true;
-        };
-        ClientCommandServices().HasBadWord = [](const char* text) { return std::strchr(text, '*') != nullptr; };
+        testsupport::WriteTable(kBadWordFile, "<data>\nword\nbad\n");
+        testsupport::WriteTable(kAllowedWordFile, "<data>\nword\n");
+        client->Install(&cltCommonLogic::pclWordFilter, new CWordFilter())->Load(kBadWordFile, kAllowedWordFile);
+        ASSERT_EQ(client->pclWordFilter->GetBadWordCount(), 1);
     }
     // The chat requests sent: mode and text.
     std::vector<std::string> Chats() const {

@@ -190,8 +190,6 @@ const std::set<std::string> kNotYetOwnedShared = {
     "ClientCommandServices.GetChatChannel",      // records: person record
     "ClientCommandServices.CheckWeaponSkill",    // records: person skills
     "ClientCommandServices.GetServerTime",       // client message handlers: server time
-    "ClientCommandServices.FilterText",          // interface: bad-word filter
-    "ClientCommandServices.HasBadWord",          // interface: bad-word filter
     "ClientCommandServices.OpenCharStatus",      // client core: client utilities
     "ClientCommandServices.ToggleRideHorse",     // client core: client utilities
     "ClientCommandServices.WriteDataDump",       // client core: client utilities
