@@ -117,7 +117,7 @@ bool WriteMonsterPositions(const cltClient& client) {
     for (SI32 kind = 1; kinds && each && kind < MAX_KINDINFO_NUMBER; ++kind) {
         const cltKindInfo* info = kinds->GetKindInfo(kind);
         if (!info || !info->IsAtb(ATB_MONSTER)) continue;
-        if (!info->IsServiceAreaAtb(client.uiServiceArea)) continue;
+        if (client.uiServiceArea && !info->IsServiceAreaAtb(client.uiServiceArea)) continue;  // the area bits share the editions' values
         each(kind, [&](const char* a, const char* b, const char* c) {
             std::fprintf(f, "%d\t%s\t%s\t%s\t%s\n", static_cast<int>(kind), info->GetName(), a ? a : "", b ? b : "",
                          c ? c : "");

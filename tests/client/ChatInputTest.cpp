@@ -10,6 +10,8 @@
 
 #include "NLib/NTimeUtil.h"
 #include "common/items/cltItemManager.h"
+#include "common/records/KindConstants.h"
+#include "common/records/cltKindInfoSet.h"
 #include "common/records/ItemTypeNumbers.h"
 #include "graphics/CWebPageDlg.h"
 #include "interface/CWordFilter.h"
@@ -159,6 +161,39 @@ TEST_F(ChatInputTest, ExecFileSendsEachLineInModeOne) {
     client->SendChatFile("execfile missing.txt");
     client->SendChatFile("execfile");
     client->SendChatFile(nullptr);
+    EXPECT_TRUE(client->sent.empty());
+}
+
+TEST_F(ChatInputTest, TheMonsterDumpsListHuntingGroundsAndTheMonstersOfDungeonMaps) {
+    testsupport::WriteTable("data/kindinfo_Unique.txt", "<data>\nnumber\tname\n1\tKIND_HERO\n2\tKIND_WOLF\n");
+    testsupport::WriteTable("Data/KindInfo_Create.txt",
+                            "<data>\nkind\tcode\nKIND_HERO\tHero\t0\t0\t1\nKIND_WOLF\tWolf\t0\t0\t1\n");
+    cltKindInfoSet* kinds = CreateKindInfoSet(client.get());
+    ASSERT_NE(kinds, nullptr);
+    kinds->GetKindInfo(2)->uiAtb |= ATB_MONSTER;
+    ClientCommandServices().ForEachHuntGroundOfKind = [](SI32 kind, const auto& each) {
+        if (kind == 2) each("north", "field", "day"), each("south", "cave", "night");
+        if (kind == 1) each("never", "a", "monster");
+    };
+    SetLevel(100);
+    EXPECT_EQ(client->SendChat(1, "/makemonposdata"), 1);
+    const std::string name = kinds->GetKindInfo(2)->GetName();
+    EXPECT_EQ(ReadFile("makemonposdata.txt"), "2\t" + name + "\tnorth\tfield\tday\n2\t" + name + "\tsouth\tcave\tnight\n");
+
+    testsupport::WriteTable("Data/HuntmapInfo.txt", "<data>\nnumber\tname\tmap\n1\tForest\t10\n2\t\t10\n",
+                            testsupport::FileForm::Container);
+    sMapInfoColumns columns{};
+    columns.siParent = 10;
+    maps->SetMapInfo(11, columns);
+    ClientCommandServices().GetMapMonsters = [](SI32 map, SI32 (&kind)[25], SI32 (&count)[25]) {
+        if (map != 11) return;
+        kind[0] = 2, count[0] = 5;
+        kind[1] = 2, count[1] = 0;  // no count: left out
+    };
+    EXPECT_EQ(client->SendChat(1, "/makedungeondata"), 1);
+    const char* mapName = maps->GetMapName(11);
+    EXPECT_EQ(ReadFile("makedungeondata.txt"),
+              "1\tForest\t10\t" + std::string(mapName ? mapName : "") + "\t2\t" + name + "\n");
     EXPECT_TRUE(client->sent.empty());
 }
 
