@@ -115,17 +115,16 @@ class cltBody {
 public:
     template <class T>
     cltBody& Put(T value) {
-        std::memcpy(m_bytes + m_size, &value, sizeof value);
-        m_size += sizeof value;
-        return *this;
+        return Bytes(&value, sizeof value);
     }
     cltBody& Bytes(const void* bytes, size_t n) {
+        if (n > sizeof m_bytes - m_size) return *this;  // no body here comes near the capacity
         std::memcpy(m_bytes + m_size, bytes, n);
         m_size += n;
         return *this;
     }
     cltBody& Zero(size_t n) {
-        m_size += n;
+        if (n <= sizeof m_bytes - m_size) m_size += n;
         return *this;
     }
     const UI8* Data() const { return m_bytes; }
