@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "NLib/NLog.h"
 #include "NLib/cltCommonLogic.h"
 #include "common/map/MapClientServices.h"
 #include "common/map/MapDrawClip.h"
@@ -212,7 +211,9 @@ SI32 cltMapClient::CaptureMap() {
     const std::string path = std::string(name, length > 4 ? length - 4 : 0) + ".bmp";
     // a picture that cannot be written is reported, and no success is announced
     if (!WriteBmp24(path.c_str(), *result, device)) {
-        ReportError("Error", "Map capture not written:%s", path.c_str());
+        char text[400];
+        std::snprintf(text, sizeof text, "Map capture not written:%s", path.c_str());
+        platform::ShowError("Error", text);
         return 0;
     }
     platform::ShowError("Information", kCaptureDone);

@@ -48,6 +48,11 @@ static_assert(std::is_trivially_copyable_v<sMapDrawEntry>);
 constexpr SI32 MAPDRAW_FIELDOBJECT = 1;
 constexpr SI32 MAPDRAW_CHAR = 2;
 
+// The terrain surface's pixels after the view centre moved by one tile (dx and dy each -1, 0 or 1,
+// not both 0): every tile's picture moves 40 (dy - dx) pixels across and 20 (-dx - dy) rows down,
+// and what comes in is 0.
+void ShiftTerrainSurface(CSurface16& surface, SI32 dx, SI32 dy);
+
 class cltMapClient : public cltMapCommon {
 public:
     // The base map, and in client mode the fog layer (all unseen when the map index's information
@@ -131,6 +136,9 @@ public:
     // buffer, then their labels.
     void DrawTerrainNumbers(platform::TextCanvas& dc);
     void DrawTerrainNames(CSurface16* surface, CHoverTextList* labels);
+    // The frame's terrain-name step: both of the above, except in the English edition outside the
+    // map editor.
+    void DrawTerrainNamePass(platform::TextCanvas& dc, CSurface16* surface, CHoverTextList* labels);
     void DrawCollisionOverlay();
     // A field object with its bottom at the tile's centre (sx, sy); mode 0 takes the set's own.
     void DrawFieldObject(SI32 x, SI32 y, SI32 sx, SI32 sy, SI32 unique, SI32 mode);
@@ -160,7 +168,6 @@ private:
     SI32 FogMask(SI32 x, SI32 y, UI8 threshold) const;
     // The view centre in screen pixels.
     void ViewCentre(SI32& cx, SI32& cy) const;
-    void ShiftTerrain(CSurface16& surface, SI32 dx, SI32 dy);
     void DrawTerrainTiles(SI32 cx, SI32 cy, SI32 moveX, SI32 moveY, SI32 width, SI32 height);
     void DrawEditorMarks();
     void DrawVillageMarks(SI32 x, SI32 y, SI32 sx, SI32 sy);

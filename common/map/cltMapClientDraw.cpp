@@ -76,7 +76,7 @@ SI32 cltMapClient::UpdateTerrain() {
     const SI32 dx = cx - siLastViewX, dy = cy - siLastViewY;
     const SI32 r = MapScreen().siViewRadius;
     if ((dx || dy) && std::abs(dx) <= 1 && std::abs(dy) <= 1) {
-        ShiftTerrain(*surface, dx, dy);
+        ShiftTerrainSurface(*surface, dx, dy);
         DrawTerrainTiles(cx, cy, dx, dy, width, height);
     } else if (bFullRedraw) {
         if (cx < r || cx > GetWidth() - r || cy < r || cy > GetHeight() - r) device.ClearSurface(surface);
@@ -92,9 +92,9 @@ SI32 cltMapClient::UpdateTerrain() {
     return 1;
 }
 
-// A move of the centre by (dx, dy) moves every tile by 40 (dy - dx) pixels across and
-// 20 (-dx - dy) rows down: rows are copied in the order that never reads one already overwritten.
-void cltMapClient::ShiftTerrain(CSurface16& surface, SI32 dx, SI32 dy) {
+// Rows are copied in the order that never reads one already overwritten.
+void ShiftTerrainSurface(CSurface16& surface, SI32 dx, SI32 dy) {
+    if (dx < -1 || dx > 1 || dy < -1 || dy > 1 || (!dx && !dy) || !surface.GetPixels()) return;
     const SI32 width = surface.GetWidth(), height = surface.GetHeight();
     const SI32 rows = -20 * (dx + dy), cols = -40 * (dx - dy);
     UI16* pixels = surface.GetPixels();
@@ -434,4 +434,10 @@ void cltMapClient::DrawTerrainNames(CSurface16* surface, CHoverTextList* labels)
             labels->Refresh(slot, sx, sy);
     }
     labels->DrawAll(surface);
+}
+
+void cltMapClient::DrawTerrainNamePass(platform::TextCanvas& dc, CSurface16* surface, CHoverTextList* labels) {
+    if (pclClient && pclClient->IsWhereServiceArea(ConstServiceArea_English) && !InEditor()) return;
+    DrawTerrainNumbers(dc);
+    DrawTerrainNames(surface, labels);
 }
