@@ -4,23 +4,12 @@
 #include "client/StartUp.h"
 #include "client/cltClient.h"
 #include "interface/CInterfaceMgr.h"
-#include "interface/CMsgBoxDlg.h"
 #include "interface/InterfaceHooks.h"
 #include "platform/Window.h"
 
 namespace {
 const cltClient* g_pclInstalledFor = nullptr;  // the client the hooks point at
 }  // namespace
-
-void cltClient::CreateInterface(SI16 index, bool keep) {
-    if (index != kMsgBoxDialogId || !pclInterfaceMgr) return;
-    for (CDialogController* d = pclInterfaceMgr->GetFront(); d; d = d->GetNextDialog())
-        if (d->m_siDialogId == kMsgBoxDialogId) return;
-    // the manager's list owns it until the dialog table exists
-    auto* box = new CMsgBoxDlg();
-    box->Create();
-    box->m_bKeepOnCloseAll = keep;
-}
 
 void SetClientScreenArea(CInterfaceMgr& mgr, SI32 screenMode, bool fullScreen) {
     if (screenMode == 2) mgr.SetScreenArea(80, 40, fullScreen ? 1104 : 1040, fullScreen ? 810 : 770);
@@ -51,7 +40,6 @@ void CreateClientInterface(cltClient* client) {
     hooks.GetScreenXSize = [client] { return client->GetScreenXSize(); };
     hooks.GetScreenYSize = [client] { return client->GetScreenYSize(); };
     hooks.GetStatusBarHeight = [client] { return client->GetStatusBarHeight(); };
-    hooks.CreateInterface = [client](SI16 index) { client->CreateInterface(index); };
 
     cltMainWindowHooks& window = MainWindowHooks();
     window.InterfaceMsgProc = [client](const platform::UiMsg& msg) {
@@ -77,7 +65,6 @@ void ReleaseClientInterface(const cltClient* client) {
     hooks.GetScreenXSize = nullptr;
     hooks.GetScreenYSize = nullptr;
     hooks.GetStatusBarHeight = nullptr;
-    hooks.CreateInterface = nullptr;
     cltMainWindowHooks& window = MainWindowHooks();
     window.InterfaceMsgProc = nullptr;
     window.InterfaceTimer = nullptr;

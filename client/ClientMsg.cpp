@@ -13,13 +13,7 @@
 #include "client/cltClient.h"
 
 namespace {
-constexpr UI16 GAMEMSG_RESPONSE_GAMELOGIN = 1;
-constexpr UI16 GAMEMSG_RESPONSE_CHARLISTENTRY = 3;
-constexpr UI16 GAMEMSG_RESPONSE_CHARLISTUPDATE = 8;
-constexpr UI16 GAMEMSG_RESPONSE_CHARLISTDELETE = 10;
-constexpr UI16 kClientMsgTypeCount = 8209;
 constexpr UI16 kMaxDispatchSize = 11006;
-constexpr UI16 kGameLoginSize = 13;  // char unique, two key bytes, the server's version
 
 // A developer trace: the debugger's channel stands in as stderr, and only when asked for.
 void DebugTrace(const char* format, ...) NLIB_PRINTF(1, 2);
@@ -92,8 +86,7 @@ bool cltClient::HandleGameMessages() {
 
 bool cltClient::IsMyId(SI32 charUnique) const { return charUnique != 0 && charUnique == siMyCharUnique; }
 
-// Until the handler table exists, only the game server's first answer and the character list are
-// handled here; every other type is taken and dropped.
+// Slot 18: the handler of the message's type.
 SI32 cltClient::InBufferMessageOperation(const UI8* msg, SI32 /*source*/) {
     if (!msg) return 0;
     const UI16 type = GetPacketType(msg);
@@ -102,26 +95,8 @@ SI32 cltClient::InBufferMessageOperation(const UI8* msg, SI32 /*source*/) {
         ReportError("InBufferMessageOperation", "Msg:%d Size:%d", static_cast<int>(type), static_cast<int>(size));
         return 0;
     }
-    const UI8* body = msg + kPacketHeaderSize;
-    const UI32 bodySize = size >= kPacketHeaderSize ? size - kPacketHeaderSize : 0;
-    switch (type) {
-        case GAMEMSG_RESPONSE_GAMELOGIN:
-            if (size >= kGameLoginSize) OnGameLogin(msg);
-            break;
-        case GAMEMSG_RESPONSE_CHARLISTENTRY:
-        case GAMEMSG_RESPONSE_CHARLISTUPDATE:
-            if (bodySize >= sizeof(sCharSlotInfo)) {
-                sCharSlotInfo info;
-                std::memcpy(static_cast<void*>(&info), body, sizeof info);
-                SetCharListEntry(info);
-            }
-            break;
-        case GAMEMSG_RESPONSE_CHARLISTDELETE:
-            if (bodySize >= 3) ClearCharListEntry(body[2]);
-            break;
-        default:
-            break;
-    }
+    uiLastServerAnswer = CurrentClock;  // the frame logic's server-silence warning
+    if (ClientMsgHandler handler = pHandler[type]) handler(this, msg);
     return 1;
 }
 
@@ -140,12 +115,15 @@ void cltClient::OnGameLogin(const UI8* msg) {
     }
 }
 
-void cltClient::SetCharListEntry(const sCharSlotInfo& info) {
-    const UI8 slot = info.GetSlotIndex();
-    if (slot >= MAX_CHAR_SLOT) return;
-    std::memcpy(static_cast<void*>(&clCharListInfo[slot]), &info, sizeof info);
+SI32 cltClient::SetCharListEntry(const sCharSlotInfo* info) {
+    if (!info) return 0;
+    const UI8 slot = info->GetSlotIndex();
+    if (slot < MAX_CHAR_SLOT) std::memcpy(static_cast<void*>(&clCharListInfo[slot]), info, sizeof *info);
+    return 1;
 }
 
-void cltClient::ClearCharListEntry(SI32 slot) {
+SI32 cltClient::ClearCharListEntry(const UI8* body) {
+    const SI32 slot = body ? static_cast<SI8>(body[2]) : -1;
     if (slot >= 0 && slot < MAX_CHAR_SLOT) clCharListInfo[slot].Init();
+    return 1;
 }

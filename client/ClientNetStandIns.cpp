@@ -1,18 +1,19 @@
-// Stand-ins for what the client does not have yet: the notice windows, the exit-confirm dialog and
-// the play-time notice; and the edition's version number. Each records what it was asked, for the owner
-// that replaces it.
-#include <cstring>
-
+// What the client core's network and login parts ask of others: the notice window, the exit-confirm
+// dialog and the edition's version number.
 #include "NLib/ServiceArea.h"
+#include "client/NoticeWindows.h"
 #include "client/cltClient.h"
 
+namespace {
+constexpr SI16 kExitConfirmDialog = 21;
+}  // namespace
+
 void cltClient::ShowNotice(const char* title, const char* text, bool toFront) {
-    clNetStandInLog.notices.push_back({title ? title : "", text ? text : "", toFront});
+    g_NoticeWindows.ShowNotice(toFront, title, "%s", text ? text : "");
 }
 
-void cltClient::OpenExitConfirmDlg() { clNetStandInLog.dialogsOpened.push_back(21); }
+void cltClient::OpenExitConfirmDlg() { CreateInterface(kExitConfirmDialog, false); }
 
-void cltClient::StartPlayTimeNotice() { ++clNetStandInLog.playTimeNotices; }
 
 // the base's table of editions gives the number
 SI32 cltClient::GetClientVersion() const { return GetServiceAreaVersion(uiServiceArea); }

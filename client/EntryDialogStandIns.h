@@ -8,6 +8,8 @@
 // - Character select (49): its enter flag is never set; the scripted choice queues its own deletion,
 //   which the next message pass carries out (the interface manager's deletion pass).
 // - Notify (16), admin notice (52), opening banner (244) and the panels record what they were given.
+// The login, world-list, character-select and notify states also show in the client's dialog table,
+// whose stand-in dialogs for 47, 42, 49 and 16 are built, shown, hidden and deleted with them.
 #include <map>
 #include <string>
 #include <vector>
@@ -21,7 +23,7 @@ public:
     explicit cltEntryDialogStandIns(cltClient& client) : m_client(client) {}
 
     void ShowLogin() override;
-    void HideLogin() override { bLoginShown = false; }
+    void HideLogin() override;
     bool IsLoginShown() const override { return bLoginShown; }
     void SetLoginStatus(const char* text) override;
     SI32 TakeLoginResult() override;
@@ -96,6 +98,9 @@ public:
     std::vector<std::string> ShownStatus() const;
 
 private:
+    // The stand-in dialog of the client's table that shows the state: built and shown, or hidden.
+    void ShowTableDialog(SI16 index, bool show);
+
     cltClient& m_client;
     std::map<SI32, bool> m_panels;  // index -> shown
 };

@@ -12,6 +12,7 @@
 #include "client/MainWindow.h"
 #include "client/cltClient.h"
 #include "graphics/CSoundManager.h"
+#include "graphics/CursorManager.h"
 #include "platform/Clock.h"
 #include "platform/CodePage.h"
 
@@ -29,8 +30,9 @@ void cltClient::SetEntryDialogs(std::unique_ptr<cltEntryDialogs> dialogs) {
 }
 
 void cltClient::Action() {
-    // 1. the oldest queued sound effect (no map is current before the map manager exists)
-    if (pclSoundManager) pclSoundManager->PlayNextEffect(nullptr);
+    // 1. the oldest queued sound effect; the cursor's frames move on
+    SoundStep();
+    if (pclCursorManager) pclCursorManager->Step();
 
     // 2. the step of the game state
     cltEntryDialogs& dialogs = *m_pclEntryDialogs;
@@ -104,8 +106,9 @@ void cltClient::Action() {
         StartPlayTimeNotice();
     }
 
-    // 4. Before the game the login screen is drawn here: its background and the interface come with
-    // the graphics device and the interface manager; until then nothing is drawn.
+    // 4. before the game, the login screen
+    const SI32 state = GetGameState();
+    if (state >= GAMESTATE_LOGIN_START && state <= GAMESTATE_CHAR_SELECT) DrawLoginScreen();
 }
 
 bool cltClient::ResetLogin() {

@@ -1,12 +1,14 @@
 #include "client/StartUp.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <new>
 #include <string>
 
 #include "NLib/NClientSettings.h"
 #include "NLib/NClientUtil.h"
 #include "NLib/NStartupFiles.h"
+#include "client/LoadingWindow.h"
 #include "client/MainLoop.h"
 #include "client/MainWindow.h"
 #include "client/cltClient.h"
@@ -39,12 +41,19 @@ void Fail(const std::string& text) { platform::ReportStartupFailure(text.c_str()
 struct ErrorBoxScope {
     explicit ErrorBoxScope(platform::Window& window) {
         platform::SetErrorBox([&window](const char* caption, const char* text) {
+            // a developer's trace also has every box on stderr
+            if (std::getenv("VARDUN_TRACE")) std::fprintf(stderr, "[%s] %s\n", caption, text);
             return window.MessageBox(caption, text);
         });
     }
     ~ErrorBoxScope() { platform::SetErrorBox({}); }
     ErrorBoxScope(const ErrorBoxScope&) = delete;
     ErrorBoxScope& operator=(const ErrorBoxScope&) = delete;
+};
+
+// The loading window lives for one run of the program.
+struct LoadingWindowScope {
+    ~LoadingWindowScope() { g_LoadingWindow.Reset(); }
 };
 
 struct QuitSignalScope {
@@ -101,6 +110,7 @@ int RunClientProgram(int, char**, const sStartupOptions& options) {
     }
     ErrorBoxScope errorBox(*window);
     MainWndProc(*window, platform::UiMsg{platform::WM_CREATE, 0, 0});
+    if (options.onWindowCreated) options.onWindowCreated(*window);
 
     // a developer's machine (Config/master.dat) may run several copies
     platform::InstanceGuard guard;
@@ -140,6 +150,12 @@ int RunClientProgram(int, char**, const sStartupOptions& options) {
     }
 
     platform::RemoveFile("Config\\ErrorLog.log");  // each run starts a new error log
+    // the loading window shows while the client object builds its managers
+    LoadingWindowScope loadingWindow;
+    g_LoadingWindow.Reset();
+    g_LoadingWindow.createWindow = options.createWindow ? options.createWindow : platform::WindowFactory(platform::CreateSdlWindow);
+    g_LoadingWindow.createPresentTarget = [](platform::Window& w) { return MakeClientPresentTarget(&w); };
+    g_LoadingWindow.Create(nullptr, window.get(), v.siProgramMode, 0, v.uiServiceArea, v.siFullScreen != 0);
     cltClient* client = options.createClient
                             ? options.createClient()
                             : new (std::nothrow) cltClient(v.szClassName, window.get(), nullptr, v.uiServiceArea, v.siRunMode);
@@ -151,6 +167,7 @@ int RunClientProgram(int, char**, const sStartupOptions& options) {
     client->uiServiceArea = v.uiServiceArea;
     client->siRunMode = v.siRunMode;
     client->pclWindow = window.get();
+    client->siScreenMode = v.siScreenMode;
     platform::CopyText(client->szClassName, sizeof client->szClassName, v.szClassName);
 
     client->Create();

@@ -29,6 +29,8 @@ struct sStartupOptions {
     std::function<cltClient*()> createClient;
     // Ends after the start-up steps, as a closed window would, instead of running the loop.
     bool bStopBeforeLoop = false;
+    // Told of the main window once it exists (the program installs its SDL cursors there).
+    std::function<void(platform::Window& window)> onWindowCreated;
 };
 
 enum : int {

@@ -13,14 +13,56 @@
 #include "NLib/NSessionPool.h"
 #include "NLib/NWorldList.h"
 #include "NLib/cltCommonLogic.h"
+#include "client/ClientFrame.h"
+#include "client/DialogTable.h"
 #include "common/records/CharSlotInfo.h"
+#include "graphics/CGraphicsDevice.h"
 
 class NClientNetThread;
 class cltEntryDialogs;
+class cltGameInput;
+class cltClient;
+class CDialogBase;
+class CDialogController;
+class CGlobalImage;
+class CLogoSprite;
+class CDurabilityDisplay;
+class CDrawOrderList;
+class CDrawChatSurface;
+class CDrawCharNameSurface;
+class CHoverTextList;
+class cltMapClient;
+class CScreenShot;
+class CSurface16;
+class CSprFile;
+class cltNameHashTable;
+class cltPersonHashTable;
+class cltBeginnerGuide;
+class cltVillageMark;
+class cltGameTip;
+class cltLevelUpText;
+class cltPersonInfo;
+class CClientToolbar;
+class CDelCharConfirmWindow;
+struct sMsgBox;
 
 namespace platform {
 class Window;
+class PresentTarget;
 }
+
+// One handler of a received game message (the whole message, header first).
+using ClientMsgHandler = void (*)(cltClient* client, const UI8* msg);
+constexpr SI32 kClientMsgTypeCount = 8209;
+constexpr SI32 kMaxMouseEvents = 50;
+
+// Resolution kinds of the screen: what start-up's screen mode turns into.
+enum : SI32 {
+    RESOLUTION_800X600 = 2,
+    RESOLUTION_1024X768 = 3,
+    RESOLUTION_1280X1024 = 4,
+    RESOLUTION_1024X600 = 5,
+};
 
 // Game states of the client (the login road, then the game) ----
 enum : SI32 {
@@ -36,16 +78,158 @@ enum : SI32 {
     GAMESTATE_EXIT = 10,
 };
 
+// The present target of a window: the SDL presenter, or a null one for a window without a device.
+std::unique_ptr<platform::PresentTarget> MakeClientPresentTarget(platform::Window* window);
+
 class cltClient : public cltCommonLogic {
 public:
     cltClient();
     // The start of a run (the base's start-up work for the edition); see cltCommonLogic.
     cltClient(const char* className, void* window, void* instance, UI32 serviceArea, SI32 runMode);
+    // Frees the client's own objects and every dialog of the table, takes the shipped font out,
+    // writes the dialog positions, then frees the managers and last the links.
     ~cltClient() override;
 
-    // The shared create step (log, texts, every manager, ending with the links), then the links'
-    // connection thread.
+    // Slot 13, in order: the resolution kind, the font, the tool bar (map editor or interface switch
+    // off), the graphics, the window's place, game state 1, the loading window and the shared create
+    // step, then the client's own objects with the loading window's steps 46 to 105, the interface
+    // manager, the shipped fonts, the tile-shape rows and the start-up dialogs; last the window is
+    // shown and the interface drawn once. False when the shared create step fails.
     bool Create() override;
+
+    // ==== The screen, the window and the drawing members (ClientScreen.cpp) ====
+    static constexpr SI32 kBaseViewWidth = 880;
+    static constexpr SI32 kBaseViewHeight = 640;
+    // The back buffer's margin around the visible area.
+    static constexpr SI32 kViewMarginX = 80;
+    static constexpr SI32 kViewMarginY = 40;
+
+    // Create's first step: the resolution kind and the extra width and height of a screen mode
+    // (2: 1024 x 768, 3: 1280 x 1024, 4: 1024 x 600, any other 800 x 600).
+    void SetResolutionFromScreenMode(SI32 screenMode, bool fullScreen);
+    // The graphics device for the resolution kind: 0 for the kind without a device (4) and, after
+    // the report "fd92kf"/"Fd3:%d", for a kind outside the table. Windowed, the main window is hidden
+    // until Create shows it.
+    SI32 SetupScreenMode();
+    SI32 GetScreenXSize() const { return kBaseViewWidth + siExtraWidth; }
+    SI32 GetScreenYSize() const { return kBaseViewHeight + siExtraHeight; }
+    // The visible area: the drawing surface less its margins; 1.
+    SI32 GetViewRect(sScreenRect* rect) const;
+    // The pointer moved to (x, y) of the client area: kept, and outside the game the cursor's map
+    // point follows it; in the game a plain move is queued.
+    void SetMousePos(SI32 x, SI32 y);
+    SI32 GetCursorMapX() const { return siCursorMapX; }
+    SI32 GetCursorMapY() const { return siCursorMapY; }
+    // Once: the tool bar of the program mode; 0 when it existed already.
+    SI32 CreateToolbar();
+    // Slot 3: the tooltip of the tool-bar button with the command id; null without.
+    const char* GetToolbarText(SI32 commandId) override;
+    // The main window's client area, black.
+    void PaintBlack();
+    // The leading transparent run and the opaque run of each of the first 40 rows of global image
+    // 102's first frame.
+    void BuildTileShapeRows();
+    static constexpr SI32 kTileShapeRows = 40;
+    SI32 siTileShapeSkip[kTileShapeRows] = {};
+    SI32 siTileShapeRun[kTileShapeRows] = {};
+    // The once-a-pass sound step: the oldest queued effect, heard from the current map's view
+    // origin (none before a map is current).
+    void SoundStep();
+    // Slot 12: the version text, then the drawing clip over the whole surface.
+    void SetScreenClip() override;
+    // Slots 5 and 6.
+    SI32 GetMapOriginX() override { return siMapOriginX; }
+    SI32 GetMapOriginY() override { return siMapOriginY; }
+    // Slot 1: the global image of the index; null outside the table or before it is loaded.
+    CSprFile* GetGlobalSpr(SI32 index) override;
+    // Slot 25: the effect queued at the map tile through the sound manager; 0 without it.
+    SI32 PlaySoundEffect(SI32 effect, SI32 x, SI32 y) override;
+    // Slot 9: at most 50 events wait; a plain move merges into a plain move queued last.
+    void PushMouseEvent(const sMouseEvent& event) override;
+    // The in-game pass takes the oldest event; false when none waits.
+    bool PopMouseEvent(sMouseEvent* event);
+    SI32 GetMouseEventCount() const { return siMouseEventCount; }
+    const sMouseEvent& GetMouseEvent(SI32 i) const { return clMouseEvents[i]; }
+    // Draws the interface over the back buffer and presents the visible area (the frame drawing's
+    // least part, until the scene is drawn).
+    void PresentInterface();
+    void DrawInterface(CSurface16* backBuffer);
+    // Game states 1 to 8: the back buffer cleared, then the interface and the frame.
+    void DrawLoginScreen();
+
+    SI32 siScreenMode = 1;  // start-up's choice
+    SI32 siResolutionKind = RESOLUTION_800X600;
+    SI32 siExtraWidth = 0;
+    SI32 siExtraHeight = 0;
+    SI32 siScreenWidth = 0;   // the drawing surface, set by SetupScreenMode
+    SI32 siScreenHeight = 0;
+    SI32 siMapDrawRadius = 0;
+    sClipRect clScreenClip;
+    SI32 siMapOriginX = 0;  // the view's pixel offset inside its origin tile
+    SI32 siMapOriginY = 0;
+    SI32 siCursorMapX = 0;
+    SI32 siCursorMapY = 0;
+    CSurface16* pclBackBuffer = nullptr;  // the device's back buffer, which the frame is drawn into
+    std::unique_ptr<CSurface16> pclBackScreen;  // the keyed off-screen surface of the surface size
+    std::unique_ptr<platform::PresentTarget> pclPresentTarget;
+    std::unique_ptr<CClientToolbar> pclToolbar;
+    std::unique_ptr<CDelCharConfirmWindow> pclDelCharConfirmWindow;
+    std::unique_ptr<CGlobalImage> pclGlobalImage;
+    std::unique_ptr<CLogoSprite> pclLogoSprite;
+    std::unique_ptr<CDurabilityDisplay> pclDurabilityDisplay;
+    std::unique_ptr<CDrawOrderList> pclMapDrawOrder;
+    std::unique_ptr<CDrawChatSurface> pclChatSurface;
+    std::unique_ptr<CDrawCharNameSurface> pclNameSurface;
+    std::unique_ptr<CHoverTextList> pclHoverTextList;
+    std::unique_ptr<CScreenShot> pclScreenShot;
+    std::unique_ptr<cltNameHashTable> pclNameHash;
+    std::unique_ptr<cltPersonHashTable> pclPersonHash;
+    std::unique_ptr<cltBeginnerGuide> pclBeginnerGuide;  // China only
+    std::unique_ptr<cltVillageMark> pclVillageMark;      // country switch 56
+    std::unique_ptr<cltGameTip> pclGameTip;              // country switch 147
+    std::unique_ptr<cltLevelUpText> pclLevelUpText;
+    std::unique_ptr<cltPersonInfo> pclPersonInfoCopy;  // the player's record for the dialogs
+    static constexpr char kFontPath[] = "Font/MSGOTHIC.TTC";
+    static constexpr char kFontFace[] = "MSGOTHIC";  // the face it is known by
+    char szFontPath[64] = {};  // set once the font was added
+    UI32 uiSecondTimerMs = 0;
+    // The loading window's steps as Create reported them (for the record of its order).
+    std::vector<SI32> clCreateSteps;
+
+    // ==== The dialog table and its factory (ClientDialogs.cpp) ====
+    // Builds the dialog of the index on first use, calls its Create and sets its keep flag, then the
+    // row's own step. Out-of-range and empty rows, rows without a registered class and rows whose
+    // gate is closed do nothing. Whisper windows: a new window into an empty slot, Create(index)
+    // again for a built one (which closes it).
+    void CreateInterface(SI16 index, bool keep);
+    // Deletes the dialog of the first slot that holds it and empties the slot (its position
+    // remembered, the interface manager's focus dropped when it had it); nothing for a dialog the
+    // table does not hold.
+    void DestroyInterface(CDialogController* dialog);
+    // The dialog of the index; null when not built.
+    CDialogBase* GetDialog(SI32 index) const { return index >= 0 && index < MAX_DIALOG ? m_pclDialog[index] : nullptr; }
+    // The 114 dialogs built up front, each kept on closing all.
+    void CreateStartupDialogs();
+    // "[%s_v.%d]" (the chosen world and the client version) into the status bar, when it exists.
+    void UpdateVersionText();
+    // Built and shown.
+    bool IsDialogShown(SI32 index) const;
+    // The status bar's height with the interface switch on and the bar built; else 0.
+    SI32 GetStatusBarHeight() const;
+    // A message box of the toolkit, for a request and return data shorter than 256 bytes.
+    void PushMsgBox(const sMsgBox* box, const UI8* data, SI32 length);
+
+    // ==== Settings files and the character list (ClientScreen.cpp) ====
+    // Config/framerate.dat: 20 or 40; any other number and a missing file give 20.
+    static SI32 ReadFrameRate();
+    // Config/language.dat: 2, or 1 for anything else and a missing file.
+    static SI32 ReadLanguage();
+    SI32 siSelectedCharSlot = -1;
+    // A game master's watch mode (a chat command): the first notice window stays quiet.
+    bool bWatchMode = false;
+
+    // ==== The game-message handlers (ClientHandlers.cpp) ====
+    ClientMsgHandler pHandler[kClientMsgTypeCount] = {};
 
     // ==== The links to the front server and the game server, and the message path ====
     // (ClientNet.cpp: links and passes; ClientMsg.cpp: sending and receiving.)
@@ -131,12 +315,17 @@ public:
     // The same on the front link, never compressed.
     SI32 SendFrontMsg(cltMsg& msg);
 
-    // Slot 18. Refuses a type of 8,209 or more or a total size of 11,006 or more.
+    // Slot 18. Refuses a type of 8,209 or more or a total size of 11,006 or more; others go to
+    // their handler.
     SI32 InBufferMessageOperation(const UI8* msg, SI32 source) override;
+    // Message 1: the player's char unique, the game link's keys, and the version check.
+    void OnGameLogin(const UI8* msg);
 
-    // The character list: a record goes to the slot its index names (0 to 2; others are dropped).
-    void SetCharListEntry(const sCharSlotInfo& info);
-    void ClearCharListEntry(SI32 slot);
+    // The character list: a record goes to the slot its index names (0 to 2; others are dropped);
+    // 0 for no record, else 1.
+    SI32 SetCharListEntry(const sCharSlotInfo* info);
+    // The delete answer's body names the slot in its third byte (signed); 1.
+    SI32 ClearCharListEntry(const UI8* body);
 
     NSessionPool& GetNetPool() { return m_clNetPool; }
     NSession* GetGameSession() const { return m_pclGameSession; }
@@ -226,39 +415,71 @@ public:
     UI32 uiPlayTimeStamp = 0;  // the play-time timer's start
     // ==== end of the login road ====
 
-    // ==== Stand-ins for owners not built yet; each records what it was asked ====
-    // CNoticeWindows::ShowNotice.
+    // ==== What the network and login parts ask of others ====
+    // A notice in the first notice window (CNoticeWindows::ShowNotice, the text taken as it is).
     void ShowNotice(const char* title, const char* text, bool toFront);
     // The exit-confirm dialog (CNExitConfirmDlg, dialog 21).
     void OpenExitConfirmDlg();
     // The edition's version number.
     SI32 GetClientVersion() const;
-    // The play-time notice of the frame drawing.
-    void StartPlayTimeNotice();
-    // The dialog table's factory: index 0 builds the message box (unless one is listed), which
-    // CInterfaceMgr::ShowMsgBox asks for; every other index builds nothing.
-    void CreateInterface(SI16 index, bool keep = false);
-    // The drawing screen's size and the status bar's height (the screen modes and the status bar
-    // dialog): values a test sets.
-    SI32 GetScreenXSize() const { return siStandInScreenXSize; }
-    SI32 GetScreenYSize() const { return siStandInScreenYSize; }
-    SI32 GetStatusBarHeight() const { return siStandInStatusBarHeight; }
-    SI32 siStandInScreenXSize = 800;
-    SI32 siStandInScreenYSize = 600;
-    SI32 siStandInStatusBarHeight = 0;
-
-    struct sNotice {
-        std::string title;
-        std::string text;
-        bool toFront;
-    };
-    struct sNetStandInLog {
-        std::vector<sNotice> notices;
-        std::vector<SI32> dialogsOpened;
-        SI32 playTimeNotices = 0;
-    };
-    sNetStandInLog clNetStandInLog;
     // ==== end of the stand-ins ====
+
+    // ==== The frame step, the frame clock and the scene (ClientFrame.cpp), the per-frame client
+    // logic and its timed notices (ClientFrameLogic.cpp) ====
+    // Slot 26: the logic of the frame drawn last (once a current map exists in program mode 2),
+    // then the gate; answers the gate's answer.
+    SI16 FrameStep() override;
+    // 1 when a frame was drawn (the next queued order sent, the fog refreshed every 2 s on a fog map).
+    SI32 FrameGate();
+    // 1 when a frame was due and has been drawn; sleeps 10 ms when the next one is 15 ms or more
+    // ahead; a backlog of more than ten frame delays is dropped (0, nothing drawn).
+    SI32 FrameClock();
+    void DrawFrame();
+    bool DrawScene();
+    bool DrawOverlays();
+    // The interface, the play-time notice and the present; also for WM_PAINT and the login screen.
+    void DrawInterfaceAndPresent();
+    // Shows the visible part of the surface: from (80 + origin x, 40 + origin y), the screen less
+    // (160, 80).
+    void Present(CSurface16* surface, bool originChanged);
+    // The play-time notice for 3,000 ms at its position kind (0 top, 1 lower).
+    void StartPlayTimeNotice(SI32 positionKind = 0);
+    // The move-target marker at a map pixel point: 13 frames of global image 14.
+    void StartMoveMarker(SI32 mapX, SI32 mapY);
+    // The structure under the mouse: the balloon follows it, and a change to a structure asks the
+    // server for its text (request 1148). True when it changed.
+    bool PointStructure(SI32 value, SI32 x, SI32 y);
+    // 0 without a current map, else 1: the client's tasks of one logic frame.
+    SI32 FrameLogic();
+    // The current horse's unmet need, then the text, in the balloon of the horse on the map or the
+    // player's own.
+    void ShowOwnBalloon(const char* text);
+    // A notice: the personal line with switch 119, else a head-chat line; a chat line is always the
+    // latter.
+    void PostNotice(const char* text);
+    void PostChatLine(const char* text);
+    // The current map as the client's form; null without one.
+    cltMapClient* GetCurrentMapClient() const;
+    // Built by Create (the drawing screen's size): the notices, the balloon, the strip, the login
+    // background and the web check.
+    void CreateScreenObjects(bool fullScreen);
+    cltScreenObjects* GetScreenObjects() const { return m_pclScreenObjects.get(); }
+    // The terrain surface the map keeps up to date: the client's keyed off-screen surface.
+    CSurface16* GetTerrainSurface() const { return pclBackScreen.get(); }
+    CHoverTextList* GetHoverTextList() const { return pclHoverTextList.get(); }
+
+    cltFrameState clFrame;
+    // Replaced by tests; the clock's sleep.
+    std::function<void(UI32 ms)> FrameSleep;
+    // Set by game handlers: global image 21 drawn with frame (number - 1) while the flag is 1.
+    SI32 siImage21Flag = 0;
+    SI32 siImage21Number = 0;
+    SI32 siHourCounter = 0;                 // the play-time notice's frame: 1 above 17
+    bool bHintFlag[2] = {};                 // each set flag shows chat line 944 every 1,000 ticks
+    UI32 uiLastServerAnswer = 0;            // the frame time of the last message from the game server
+    UI8 uiServerWatch = 0;                  // 1: text 945 joins the server-failure warning
+    bool bFirstLogin = false;               // the player's first login
+    // ==== end of the frame ====
 
     // ---- The main window and the loop (client/StartUp, client/MainWindow, client/MainLoop) ----
     // The game state (GAMESTATE_ below), written with interlocked exchanges: the network thread
@@ -275,14 +496,22 @@ public:
     bool bFirstActivationPassed = false;
     bool bAttention = false;       // the taskbar entry should flash
     bool bAttentionBlink = false;  // the flash is inverted now
-    // The mouse-move handling: stores the position.
+    // The mouse-move handling (SetMousePos).
     void OnMouseMove(SI32 x, SI32 y);
     // ---- end of the main window's part ----
 
+    // ---- The in-game action pass and the clicks on the world (GameInput.cpp, WorldClicks.cpp) ----
+    // Slot 14: one pass of the in-game input; always 0.
+    SI32 GameAction() override;
+    // Slot 27: the map editor's mouse editing; nothing in the client.
+    virtual void MapEditorMouseAction() {}
+    // The pass's state and the mouse object; made on first use.
+    cltGameInput& GetGameInput();
+
 private:
+    std::unique_ptr<cltGameInput> m_pclGameInput;
     void StopNetLinks();
     bool HandleGameMessages();
-    void OnGameLogin(const UI8* msg);
     // The login road's parts.
     void OnLoginResult(const UI8* msg);
     void ShowBlockedLogin(const UI8* msg);
@@ -291,7 +520,23 @@ private:
     // A report driven by the front server's data, logged once per distinct text.
     void LogFrontReport(const char* caption, const char* text);
 
+    // The constructor's steps both forms share.
+    void InitClient();
+    // Create's steps after the shared create step.
+    void CreateClientObjects();
+public:
+    // One step of the loading window's progress, kept in clCreateSteps.
+    void Step(SI32 progress);
+
+private:
+    void FreeClientObjects();
+
+    bool m_bCreated = false;  // Create ran: the destructor writes the dialog positions
+    CDialogBase* m_pclDialog[MAX_DIALOG] = {};
+    sMouseEvent clMouseEvents[kMaxMouseEvents] = {};
+    SI32 siMouseEventCount = 0;
     std::unique_ptr<cltEntryDialogs> m_pclEntryDialogs;
+    std::unique_ptr<cltScreenObjects> m_pclScreenObjects;
     std::set<std::string> m_clFrontReports;
     bool m_bOwnsGameStatusHook = false;
 

@@ -1,11 +1,22 @@
 // The game client program.
 #include "client/ClientMedia.h"
+#include "client/ClientSound.h"
+#include "client/ClientText.h"
 #include "client/StartUp.h"
+#include "platform/Cursor.h"
+#include "platform/CursorSdl.h"
 #include "platform/SdlWindow.h"
 
 int main(int argc, char** argv) {
     InstallClientMediaOutputs();
+    InstallClientAudio();
+    InstallClientText();
+    static platform::SdlCursorDevice cursors;
     sStartupOptions options;
     options.createWindow = platform::CreateSdlWindow;
-    return RunClientProgram(argc, argv, options);
+    // the cursors need SDL's video, which the window starts
+    options.onWindowCreated = [](platform::Window&) { platform::SetCursorDevice(&cursors); };
+    const int code = RunClientProgram(argc, argv, options);
+    platform::SetCursorDevice(nullptr);
+    return code;
 }

@@ -10,13 +10,16 @@
 
 class CButton;
 class CCheckBox;
+class CComboBox;
 class CDialogController;
+class CEditBox;
 class CImageStatic;
 class CListBox;
 class CListView;
 class COutLine;
 class CRadioButton;
 class CStaticText;
+class CTree;
 
 class CControllerMap {
 public:
@@ -45,6 +48,9 @@ public:
     CCheckBox* GetCheckBox(SI32 id) const;
     CListView* GetListView(SI32 id) const;
     CListBox* GetListBox(SI32 id) const;
+    CEditBox* GetEditBox(SI32 id) const;
+    CComboBox* GetComboBox(SI32 id) const;
+    CTree* GetTree(SI32 id) const;
 
 private:
     std::map<SI32, std::unique_ptr<CControllerObj>> m_controls;

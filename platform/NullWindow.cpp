@@ -7,7 +7,8 @@
 namespace platform {
 
 NullWindow::NullWindow(const WindowDesc& desc)
-    : m_title(desc.title), m_fullScreen(desc.fullScreen), m_shown(desc.shown) {}
+    : m_title(desc.title), m_fullScreen(desc.fullScreen), m_shown(desc.shown), m_width(desc.width),
+      m_height(desc.height) {}
 
 void NullWindow::SetKeyHeld(int virtualKey, bool held) {
     if (held) m_held.insert(virtualKey);

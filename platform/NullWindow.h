@@ -1,6 +1,6 @@
 #pragma once
 // A window without a device, for tests and headless runs: input is what the test queues, key states
-// what it sets, and message boxes are recorded instead of shown.
+// what it sets, and text-input calls and message boxes are recorded instead of done.
 #include <deque>
 #include <set>
 #include <string>
@@ -25,6 +25,12 @@ public:
         m_cursorY = y;
     }
     bool MouseCaptured() const { return m_captured; }
+    // The text-input calls, in order.
+    struct TextInputCall {
+        bool start;  // StartTextInput, else SetTextInputRect
+        TextInputRect rect;
+    };
+    const std::vector<TextInputCall>& TextInputCalls() const { return m_textInput; }
 
     struct Box {
         std::string caption;
@@ -38,6 +44,24 @@ public:
 
     void Show() override { m_shown = true; }
     bool IsShown() const override { return m_shown; }
+    void Hide() override { m_shown = false; }
+    void SetClientSize(int width, int height) override {
+        m_width = width;
+        m_height = height;
+    }
+    bool GetClientSize(int& width, int& height) const override {
+        width = m_width;
+        height = m_height;
+        return !m_destroyed;
+    }
+    void SetPosition(int x, int y) override {
+        m_x = x;
+        m_y = y;
+    }
+    void Focus() override { m_focused = true; }
+    int X() const { return m_x; }
+    int Y() const { return m_y; }
+    bool Focused() const { return m_focused; }
     void Destroy() override {
         m_destroyed = true;
         m_shown = false;
@@ -55,6 +79,8 @@ public:
         return !m_destroyed;
     }
     void SetMouseCapture(bool capture) override { m_captured = capture; }
+    void StartTextInput(const TextInputRect& rect) override { m_textInput.push_back({true, rect}); }
+    void SetTextInputRect(const TextInputRect& rect) override { m_textInput.push_back({false, rect}); }
     int MessageBox(const char* caption, const char* text) override;
 
 protected:
@@ -66,6 +92,7 @@ private:
     std::set<int> m_held;
     std::vector<Box> m_boxes;
     std::vector<bool> m_flashes;
+    std::vector<TextInputCall> m_textInput;
     std::string m_title;
     bool m_fullScreen = false;
     bool m_shown = false;
@@ -75,6 +102,11 @@ private:
     bool m_captured = false;
     int m_cursorX = 0;
     int m_cursorY = 0;
+    int m_width = 0;
+    int m_height = 0;
+    int m_x = 0;
+    int m_y = 0;
+    bool m_focused = false;
 };
 
 // A factory of null windows that keeps the last one made, for tests that look at it afterwards.

@@ -1,11 +1,45 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the programs and runs the game client.
+# Builds the game client and runs it.
+#   bash tools/run.sh GAMEFOLDER   the client in that game folder, against the servers its ServerIP.dat names
+#   bash tools/run.sh              the client in the sample game folder (written once into the build
+#                                  folder), against the test peer on loopback as front and game server
+# JOBS (default: the number of cores) caps the build jobs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash tools/install-deps.sh
-cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVARDUN_TESTS=OFF >/dev/null
-cmake --build build/release -j "$(nproc)"
-if [ -x build/release/client/Vardun ]; then
-  exec build/release/client/Vardun "$@"
+root=$(pwd)
+
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+  echo "No display (neither DISPLAY nor WAYLAND_DISPLAY is set): the client needs a window." >&2
+  echo "Without a desktop, run it under a virtual X server: xvfb-run -a bash tools/run.sh" >&2
+  exit 2
 fi
-echo "Everything is built; no runnable program exists yet (the game client arrives with the client core)."
+
+bash tools/install-deps.sh
+build=build/run
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVARDUN_TESTS=ON -DVARDUN_BENCH=OFF >/dev/null
+cmake --build "$build" -j "${JOBS:-$(nproc)}" --target Vardun vardun_peer vardun_sample_folder
+client="$root/$build/client/Vardun"
+
+if [ $# -ge 1 ]; then
+  cd "$1"
+  exec "$client"
+fi
+
+sample="$root/$build/sample-game"
+[ -f "$sample/GameMode.dat" ] || "$root/$build/tests/vardun_sample_folder" "$sample"
+cd "$sample"
+# The peer runs while its input stays open, on the front server's port 5700 of 127.0.0.1.
+coproc PEER { exec "$root/$build/tests/vardun_peer" --script "$root/tests/fixtures/client/SampleLogin.peer" \
+  --front-port 5700 --max-seconds 86400; }
+peer_pid=$PEER_PID
+trap 'kill "$peer_pid" 2>/dev/null; wait "$peer_pid" 2>/dev/null || true' EXIT
+read -r -t 10 ports <&"${PEER[0]}" || { echo "The test peer did not start." >&2; exit 1; }
+case $ports in
+  PORT*) ;;
+  *) echo "The test peer could not listen on port 5700: $ports" >&2; exit 1 ;;
+esac
+set +e
+"$client"
+code=$?
+set -e
+exit $code

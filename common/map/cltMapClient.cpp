@@ -269,7 +269,7 @@ SI32 cltMapClient::GetFogFrame(SI32 x, SI32 y) const {
     return mask ? kFogEdgeTable[mask] : -1;
 }
 
-bool cltMapClient::DrawFog(CSurface16* surface) {
+bool cltMapClient::DrawFogOn(CSurface16* surface) {
     const CSprFile* image = pclClient ? pclClient->GetGlobalSpr(FOG_IMAGE) : nullptr;
     if (!image || !image->IsLoaded()) return false;
     if (!m_fog || !surface || !surface->GetPixels()) return true;
@@ -298,6 +298,16 @@ bool cltMapClient::DrawFog(CSurface16* surface) {
             }
         }
     return true;
+}
+
+void cltMapClient::DrawFog() { DrawFogOn(g_Graphics.Device().GetLockedSurface()); }
+
+sMapViewOrigin cltMapClient::GetViewOrigin() const {
+    sMapViewOrigin origin;
+    origin.mapX = (siViewX - siViewY) * (MAP_TILE_XSIZE / 2);
+    origin.mapY = (siViewX + siViewY) * (MAP_TILE_YSIZE / 2);
+    ViewCentre(origin.screenX, origin.screenY);
+    return origin;
 }
 
 // ---- sound and sparkles

@@ -48,6 +48,15 @@ static_assert(std::is_trivially_copyable_v<sMapDrawEntry>);
 constexpr SI32 MAPDRAW_FIELDOBJECT = 1;
 constexpr SI32 MAPDRAW_CHAR = 2;
 
+// Where the view stands: its centre tile's map pixel position and the screen point it is drawn at,
+// so that a map pixel p shows at p - map + screen.
+struct sMapViewOrigin {
+    SI32 mapX = 0;
+    SI32 mapY = 0;
+    SI32 screenX = 0;
+    SI32 screenY = 0;
+};
+
 // The terrain surface's pixels after the view centre moved by one tile (dx and dy each -1, 0 or 1,
 // not both 0): every tile's picture moves 40 (dy - dx) pixels across and 20 (-dx - dy) rows down,
 // and what comes in is 0.
@@ -110,8 +119,8 @@ public:
     void DimView();
     // The fog frame of a tile, -1 for none.
     SI32 GetFogFrame(SI32 x, SI32 y) const;
-    // The fog over the locked surface around the view; false when the fog image is missing.
-    bool DrawFog(CSurface16* surface);
+    // The fog over the surface (locked) around the view; false when the fog image is missing.
+    bool DrawFogOn(CSurface16* surface);
 
     // Bit 0x02 of the collision word.
     bool IsPassableBit2(SI32 x, SI32 y) const { return (GetCollisionWord(x, y) & 0x02) == 0; }
@@ -126,22 +135,34 @@ public:
     // ---- drawing (MapScreen gives the terrain surface, the view rectangle and the radius)
     // The terrain surface for the view centre: shifted for a one-tile move with the exposed strip
     // redrawn, redrawn whole when the full-redraw flag is set. 0 when the surface cannot be locked.
-    SI32 UpdateTerrain();
+    virtual SI32 UpdateTerrain();
     // Draws one tile's picture with its centre at (sx, sy); 0 when nothing was drawn.
     SI32 DrawTile(SI32 sx, SI32 sy, SI32 x, SI32 y);
     // Characters, field objects, ground items, effects and the editor's marks onto the locked back
     // buffer. 1.
-    SI32 DrawScene();
+    virtual SI32 DrawScene();
     // The terrain names' centres (and, in the map editor, the numbers) through a canvas of the back
     // buffer, then their labels.
-    void DrawTerrainNumbers(platform::TextCanvas& dc);
-    void DrawTerrainNames(CSurface16* surface, CHoverTextList* labels);
+    virtual void DrawTerrainNumbers(platform::TextCanvas& dc);
+    virtual void DrawTerrainNames(CSurface16* surface, CHoverTextList* labels);
     // The frame's terrain-name step: both of the above, except in the English edition outside the
     // map editor.
     void DrawTerrainNamePass(platform::TextCanvas& dc, CSurface16* surface, CHoverTextList* labels);
     void DrawCollisionOverlay();
     // A field object with its bottom at the tile's centre (sx, sy); mode 0 takes the set's own.
     void DrawFieldObject(SI32 x, SI32 y, SI32 sx, SI32 sy, SI32 unique, SI32 mode);
+
+    // ---- the client frame's entry points
+    // The fog over the locked surface.
+    virtual void DrawFog();
+    virtual sMapViewOrigin GetViewOrigin() const;
+    // The fog's periodic dimming (DimView).
+    virtual void RefogView() { DimView(); }
+    // The background sound's step of a frame (PlayBackSound, which reads the frame counter).
+    virtual void StepBackgroundSound(UI32 frame) {
+        (void)frame;
+        PlayBackSound();
+    }
 
     // The map editor's capture: the whole map reduced into "<map file>.bmp". 1 when a picture was
     // written.

@@ -259,9 +259,7 @@ cltMapCommon* cltMapManager::LoadMapFile(SI32 mapIndex, SI32 mapTypeUnique, cons
     cltMapCommon* map = CreateMapFromFile(mapIndex, mapTypeUnique, path, charTable, tileSetManager, fieldObjectInfo,
                                           section);
     if (!map) return nullptr;
-    if (m_map[mapIndex] == m_currentMap && m_currentMap) m_currentMap = nullptr;
-    delete m_map[mapIndex];
-    m_map[mapIndex] = map;
+    SetMap(mapIndex, map);
 
     if (fieldObjectInfo && pclClient && pclClient->IsCountrySwitch(Switch_FieldObjectPreLoad)) {
         fieldObjectInfo->FreeOldImages(0);
@@ -337,6 +335,17 @@ void cltMapManager::DeleteAllMaps() {
         map = nullptr;
     }
     m_currentMap = nullptr;
+}
+
+bool cltMapManager::SetMap(SI32 mapIndex, cltMapCommon* map) {
+    if (!IsIndex(mapIndex)) {
+        delete map;
+        return false;
+    }
+    if (m_map[mapIndex] == m_currentMap && m_currentMap) m_currentMap = nullptr;
+    delete m_map[mapIndex];
+    m_map[mapIndex] = map;
+    return true;
 }
 
 bool cltMapManager::SetCurrentMap(SI32 mapIndex) {

@@ -92,6 +92,9 @@ public:
     // Rebuilds the map's block words and puts the gates standing on it onto it.
     bool ReloadMapObjects(SI32 mapIndex);
     void DeleteAllMaps();
+    // A map made elsewhere into the index's slot (owned; an earlier map there is freed); false, and
+    // the map freed, for an index outside 0..399.
+    bool SetMap(SI32 mapIndex, cltMapCommon* map);
     bool SetCurrentMap(SI32 mapIndex);
     cltMapCommon* GetCurrentMap() const { return m_currentMap; }
     SI32 GetCurrentMapIndex() const { return m_currentMapIndex; }

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "client/ClientHooks.h"
 #include "client/ClientInterface.h"
 #include "client/MainWindow.h"
 #include "client/StartUp.h"
@@ -70,6 +71,7 @@ protected:
         client = new RecordingClient(record);
         client->pclWindow = &window;
         CreateClientInterface(client);
+        InstallClientHooks(client);
         MainWindowHooks().OpenExitDialog = [this] { ++exitDialogs; };
     }
     void TearDown() override {
@@ -118,8 +120,8 @@ TEST_F(ClientInterfaceTest, TheCursorAndTheCaptureAreTheWindows) {
 }
 
 TEST_F(ClientInterfaceTest, AMessageBoxIsTheDialogTablesIndexZero) {
-    client->siStandInScreenXSize = 1024;
-    client->siStandInScreenYSize = 768;
+    client->siExtraWidth = 1024 - cltClient::kBaseViewWidth;  // the screen mode's extras
+    client->siExtraHeight = 768 - cltClient::kBaseViewHeight;
     auto* owner = new ClosableDialog();
     sMsgBox request{};
     request.Set(owner, "Title", "Question", 1, 7);
@@ -129,9 +131,9 @@ TEST_F(ClientInterfaceTest, AMessageBoxIsTheDialogTablesIndexZero) {
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->m_siX, (1024 - 280) / 2 + 40);
     EXPECT_EQ(box->m_siY, (768 - 120) / 2);
-    // one box at a time; no other index builds anything yet
-    client->CreateInterface(0);
-    client->CreateInterface(11);
+    EXPECT_EQ(client->GetDialog(0), box);
+    // one box at a time
+    client->CreateInterface(0, false);
     mgr->ShowMsgBox(&request, nullptr, 0);
     int boxes = 0;
     for (CDialogController* d = mgr->GetFront(); d; d = d->GetNextDialog()) boxes += d->m_siDialogId == 0;

@@ -8,8 +8,12 @@
 #include <vector>
 
 #include "NLib/NPacketCoder.h"
+#include "common/characters/cltCharCommon.h"
+#include "common/characters/cltCharManager.h"
 #include "common/items/cltItemManager.h"
 #include "platform/Socket.h"
+#include "client/DialogStandIns.h"
+#include "client/NoticeWindows.h"
 #include "tests/client/ClientLinksFixture.h"
 #include "tests/peer/PeerProcess.h"
 #include "tests/support/ItemFixtureFolder.h"
@@ -277,15 +281,17 @@ TEST_P(UnreadableGameMessage, ClosesTheGameLinkOnceAndTheNoticeShowsOnce) {
     ASSERT_TRUE(KeyGame());
     client->clUserState = cltClient::USERSTATE_GAME_LOGON;
     client->siGameState = GAMESTATE_IN_GAME;
-    ASSERT_TRUE(PumpGameUntil([&] { return !client->clNetStandInLog.notices.empty(); }));
+    g_NoticeWindows.Reset();
+    ASSERT_TRUE(PumpGameUntil([&] { return g_NoticeWindows.siShowCountA > 0; }));
     EXPECT_TRUE(PumpGameUntil([&] { return peer.HasLine("CLOSE game"); }));
     for (int i = 0; i < 20; ++i) GamePass();
     EXPECT_EQ(gameFailures, 1);
     EXPECT_FALSE(client->Saw(100));
     EXPECT_FALSE(client->Saw(101));
-    ASSERT_EQ(client->clNetStandInLog.notices.size(), 1u);
-    EXPECT_EQ(client->clNetStandInLog.notices[0].title, "Link lost");
-    EXPECT_EQ(client->clNetStandInLog.dialogsOpened, std::vector<SI32>{21});
+    ASSERT_EQ(g_NoticeWindows.siShowCountA, 1);
+    EXPECT_EQ(g_NoticeWindows.strCaptionA, "Link lost");
+    ASSERT_NE(client->GetDialog(21), nullptr);
+    EXPECT_EQ(static_cast<cltStandInDlg*>(client->GetDialog(21))->siCreateCalls, 1);
     EXPECT_EQ(client->clUserState, cltClient::USERSTATE_GAME_LOGON);
 }
 
@@ -389,6 +395,24 @@ TEST_F(ClientWithManagers, TheItemManagersNameRequestReachesTheGameServer) {
     ASSERT_TRUE(KeyGame());
     char name[32];
     EXPECT_FALSE(client->pclItemManager->GetPersonName(777, name, sizeof name));
+    EXPECT_TRUE(WaitForLine("STEP 2 OK"));
+}
+
+}  // namespace
+
+namespace {
+
+// The client's characters have no session of their own: their send goes through the main object's
+// game link.
+TEST_F(ClientWithManagers, AClientCharactersSendReachesTheGameServer) {
+    ASSERT_TRUE(StartPeer(std::string(kGameLogin) + "expect game 7231 size:13 at:5:01000000\n"));
+    ASSERT_TRUE(ConnectGame());
+    ASSERT_TRUE(KeyGame());
+    cltCharCommon* player = client->pclCM->GetChar(1);
+    ASSERT_NE(player, nullptr);
+    const UI8 body[8] = {1, 0, 0, 0, 0, 0, 0, 0};
+    cltMsg msg(7231, sizeof body, body);
+    player->SendNetMsg(msg);
     EXPECT_TRUE(WaitForLine("STEP 2 OK"));
 }
 

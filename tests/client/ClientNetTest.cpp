@@ -9,6 +9,8 @@
 #include "NLib/NPacket.h"
 #include "common/characters/cltCharClient.h"
 #include "common/items/ItemClientServices.h"
+#include "client/DialogStandIns.h"
+#include "client/NoticeWindows.h"
 #include "tests/client/ClientLinksFixture.h"
 
 namespace {
@@ -227,17 +229,19 @@ TEST_F(ClientNet, AGameLinkDownInGameShowsTheNoticeOncePerRun) {
     };
     for (const Case& c : cases) {
         cltClient& cl = *client;
-        cl.clNetStandInLog = {};
+        g_NoticeWindows.Reset();
+        cl.DestroyInterface(cl.GetDialog(21));
         cl.uiLostLinkNoticeShown = 0;
         cl.clUserState = c.netState;
         cl.siGameState = c.gameState;
         for (int pass = 0; pass < 3; ++pass) cl.NetPass();
-        ASSERT_EQ(cl.clNetStandInLog.notices.size(), c.notices) << c.netState << " " << c.gameState;
-        EXPECT_EQ(cl.clNetStandInLog.dialogsOpened, std::vector<SI32>(c.notices, 21));
+        ASSERT_EQ(static_cast<size_t>(g_NoticeWindows.siShowCountA), c.notices) << c.netState << " " << c.gameState;
+        auto* exitConfirm = static_cast<cltStandInDlg*>(cl.GetDialog(21));
+        EXPECT_EQ(exitConfirm ? static_cast<size_t>(exitConfirm->siCreateCalls) : 0u, c.notices);
         if (!c.notices) continue;
-        EXPECT_EQ(cl.clNetStandInLog.notices[0].title, "Link lost");
-        EXPECT_EQ(cl.clNetStandInLog.notices[0].text, "The game server closed the link.");
-        EXPECT_TRUE(cl.clNetStandInLog.notices[0].toFront);
+        EXPECT_EQ(g_NoticeWindows.strCaptionA, "Link lost");
+        EXPECT_EQ(g_NoticeWindows.strEditA, "The game server closed the link.");
+        EXPECT_TRUE(g_NoticeWindows.bBroughtToFront);
     }
 }
 

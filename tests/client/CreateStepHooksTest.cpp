@@ -6,7 +6,9 @@
 
 #include "NLib/BaseObjectHooks.h"
 #include "client/ClientMapServices.h"
+#include "client/FrameServices.h"
 #include "client/MainWindow.h"
+#include "client/WorldInputServices.h"
 #include "client/cltClient.h"
 #include "common/characters/CharRuleServices.h"
 #include "common/characters/CharParamServices.h"
@@ -49,8 +51,6 @@ const std::set<std::string> kNotYetOwnedShared = {
     "ItemRuleServices.IsEventTime",            // game systems: timed events
     "ItemRuleServices.IsQuestGoing",           // game systems: quests
     "ItemRuleServices.GetClientItemRemainDays",  // client core: item periods
-    "ItemClientServices.pclNameHash",          // client core: person caches
-    "ItemClientServices.pclPersonHash",        // client core: person caches
     "KindQueryServices.GetNPCGroupLevel",      // game systems: NPC groups
     "KindQueryServices.GetNPCGroupKinds",      // game systems: NPC groups
     "KindQueryServices.GetVillageLevel",       // game systems: villages
@@ -58,22 +58,13 @@ const std::set<std::string> kNotYetOwnedShared = {
     "KindServices.clAttackTypes",              // client core: attack-type table
     "KindServices.LoadCharSprite",             // graphics: sprites
     "NPCServices.FindQuestType",               // game systems: quests
-    "CreateStepHooks.Progress",                // client core: loading screen
     "CreateStepHooks.CreateToolWindows",       // client core: tool windows
     "DrawTextServices.GetEmoticonEntry",       // combat: emoticon table
-    "WebPageServices.IsFullScreen",            // client core: screen mode
-    "WebPageServices.GetScreenSizeSetting",    // client core: screen mode
-    "WebPageServices.GetDesktopSize",          // client core: screen mode
     "WebPageServices.ClearRadioPlaying",       // dialogs: internet-radio dialog
-    "MainWindowHooks.OpenExitDialog",          // client core: dialog table
     "MainWindowHooks.IsDeathNoticePending",    // client message handlers: the player's death
-    "MainWindowHooks.OpenDeathNotice",         // client core: dialog table
-    "MainWindowHooks.FocusChatInput",          // client core: dialog table
+    "MainWindowHooks.OpenDeathNotice",         // menus, panels and inventory: the notice box's Open
+    "MainWindowHooks.FocusChatInput",          // social dialogs: the chat window's input line
     "MainWindowHooks.GetPlayerOrder",          // characters: client character
-    "MainWindowHooks.Paint",                   // client core: frame drawing
-    "MainWindowHooks.IsGraphicsReady",         // graphics: graphics device
-    "MainWindowHooks.RestoreSurfaces",         // graphics: graphics device
-    "MainWindowHooks.RestoreDisplayMode",      // graphics: graphics device
     "MainWindowHooks.CursorPressed",           // graphics: mouse cursors
     "CharServices.HitOperation",               // combat: battle rules
     "CharServices.SetBullet",                  // combat: bullets
@@ -82,12 +73,7 @@ const std::set<std::string> kNotYetOwnedShared = {
     "CharServices.ArenaRevive",                // game systems: match arenas
     "CharServices.FindNameHash",               // server core: login hashes
     "CharServices.FindPersonHash",             // server core: login hashes
-    "CharServices.GetPointedCharId",           // client core: mouse picking
     "BaseObjectHooks.ToggleVillageManager",    // world map: villages
-    "CharServices.pclChatSurface",             // client core: the shared balloon surface
-    "InterfaceHooks.AdjustMouse",              // client core: tool bar
-    "InterfaceHooks.GetGlobalImage",           // client core: global image table
-    "InterfaceHooks.DestroyInterface",         // client core: dialog table
     "InterfaceHooks.DropOutside",              // menus, panels and inventory: inventory dialog
     "CharRuleServices.GetVillageTowers",       // game systems: village structures
     "CharRuleServices.IsWarBetween",           // game systems: villages
@@ -108,9 +94,6 @@ const std::set<std::string> kNotYetOwnedShared = {
     "CharParamServices.HasEventStatue",        // game systems: village structures
     "CharParamServices.GetNamingQuestPercents",  // game systems: naming quests
     "CharParamServices.GetBlessLifeBonus",     // combat: blessing magic
-    "ScreenMsgServices.GetGlobalSpr",          // client core: global image table
-    "ScreenMsgServices.CreateInterface",       // client core: dialog table
-    "ScreenMsgServices.DestroyInterface",      // client core: dialog table
     "ScreenMsgServices.SetBlackWarRanking",    // dialogs: black-army war dialog
     "ScreenMsgServices.GetQuestStatusText",    // game systems: quests
     "ScreenMsgServices.GetQuestNPCKind",       // game systems: quests
@@ -142,6 +125,53 @@ const std::set<std::string> kNotYetOwnedShared = {
     "ServerCharHooks.CreateNPC",               // server characters: NPC creation
     "ServerCharHooks.RemoveNPC",               // server characters: NPC removal
     "ServerCharHooks.WarpToMap",               // server characters: warps
+    "WorldInputServices.HitTestChar",          // characters: client character
+    "WorldInputServices.SetHoverMark",         // characters: client character
+    "WorldInputServices.SetBlinkState",        // characters: client character
+    "WorldInputServices.GetRestrictionByte",   // characters: client character
+    "WorldInputServices.GetCommandedSummonSlot",  // characters: client character
+    "WorldInputServices.GetEventFlag",         // characters: client character
+    "WorldInputServices.IsSkippedByPicking",   // characters: client character
+    "WorldInputServices.IsHoverHidden",        // characters: client character
+    "WorldInputServices.HasQuestBit",          // characters: client character
+    "WorldInputServices.IsQuestGoing",         // game systems: quests
+    "WorldInputServices.HasChristmasQuestCounter",  // game systems: quests
+    "WorldInputServices.GetPersonEventValue",  // game records: person record
+    "WorldInputServices.GetOwnKindOutlawValue",  // game records: kinds
+    "WorldInputServices.SetNpcTalkFlag",       // game systems: quests
+    "WorldInputServices.GetViewOrigin",        // world map: client map
+    "WorldInputServices.HitStructureImage",    // world map: client map drawing
+    "WorldInputServices.GetStructureName",     // world map: client map drawing
+    "WorldInputServices.GetStructureValue",    // game systems: villages
+    "WorldInputServices.IsStatusBarLinkSet",   // dialogs: status bar
+    "FrameServices.StepEffects",            // combat: bullets, smoke and magic
+    "FrameServices.StepVillages",           // game systems: villages
+    "FrameServices.ClearFogAroundChars",    // characters: client character
+    "FrameServices.UpdateCamera",           // client core: client utilities
+    "FrameServices.FollowPlayerOrigin",     // client core: mouse object
+    "FrameServices.StepAmbience",           // combat: map ambience
+    "FrameServices.DrawAmbience",           // combat: map ambience
+    "FrameServices.DrawPanel",              // menus, panels and inventory: panel object
+    "FrameServices.PanelNeedsRedraw",       // menus, panels and inventory: panel object
+    "FrameServices.DrawBlackWarEvent",      // game systems: black-army war
+    "FrameServices.DrawBlackWarDisplay",    // game systems: black-army war
+    "FrameServices.DrawGuildWarDisplay",    // game systems: guild war
+    "FrameServices.DrawPlayerOverlay",      // characters: client character
+    "FrameServices.GetEventOverlay",        // characters: client character
+    "FrameServices.StepFeastEffects",       // village structure dialogs: feast effects
+    "FrameServices.DrawFeastEffects",       // village structure dialogs: feast effects
+    "FrameServices.DrawQuestGuide",         // game systems: quests
+    "FrameServices.RunHandlerTask",         // client message handlers
+    "FrameServices.GetHealthWarnings",      // characters: health
+    "FrameServices.IsCarryFull",            // characters: client character
+    "FrameServices.IsHealthValueLow",       // characters: health
+    "FrameServices.GetQuestTarget",         // game systems: quests
+    "FrameServices.TellPlayerEvent",        // characters: client character
+    "FrameServices.GetHorseCharId",         // characters: client character
+    "FrameServices.SetMiniMapText",         // client core: dialog table
+    "FrameServices.SetItemMallFlag",        // client core: dialog table
+    "FrameServices.EnsureCoolTimeDialog",   // client core: dialog table
+    "FrameServices.IsEntryDialogShown",     // client core: dialog table
 };
 // Only the client installs these.
 const std::set<std::string> kClientOnly = {
@@ -155,7 +185,16 @@ const std::set<std::string> kClientOnly = {
     "ClientMapServices.GetMapMusicFile",   "ClientMapServices.GetMapFileName",
     "ClientMapServices.FindNearVillage",   "ClientMapServices.GetVillageName",
     "ClientMapServices.GetVillagePosition", "DrawTextServices.GetMyCharUnique",
-    "InterfaceHooks.CreateInterface",  // the message box's stand-in until the dialog table
+    "ItemClientServices.pclNameHash",      "ItemClientServices.pclPersonHash",
+    "CreateStepHooks.Progress",            "WebPageServices.IsFullScreen",
+    "WebPageServices.GetScreenSizeSetting", "WebPageServices.GetDesktopSize",
+    "MainWindowHooks.OpenExitDialog",      "MainWindowHooks.Paint",
+    "MainWindowHooks.IsGraphicsReady",     "MainWindowHooks.RestoreSurfaces",
+    "MainWindowHooks.RestoreDisplayMode",  "CharServices.pclChatSurface",
+    "InterfaceHooks.AdjustMouse",          "InterfaceHooks.GetGlobalImage",
+    "InterfaceHooks.DestroyInterface",     "InterfaceHooks.CreateInterface",
+    "ScreenMsgServices.CreateInterface",   "ScreenMsgServices.DestroyInterface",
+    "ScreenMsgServices.GetGlobalSpr",      "CharServices.GetPointedCharId",
 };
 
 std::set<std::string> Visit(bool installed) {
@@ -187,6 +226,8 @@ std::set<std::string> Visit(bool installed) {
     MapEventServices().VisitHooks(collect("MapEventServices"));
     MapClientServices().VisitHooks(collect("MapClientServices"));
     ServerCharHooks().VisitHooks(collect("ServerCharHooks"));
+    WorldInputServices().VisitHooks(collect("WorldInputServices"));
+    FrameServices().VisitHooks(collect("FrameServices"));
     return out;
 }
 

@@ -300,7 +300,7 @@ TEST_F(LoginStates, TheCharacterSelectComesWithAllThreeSlotsAndAChoiceEntersTheG
     auto slot = [&](UI8 index) {
         sCharSlotInfo info;
         info.clBI.SetIndex(index);
-        client->SetCharListEntry(info);
+        client->SetCharListEntry(&info);
     };
     slot(1);
     Pass();
@@ -362,11 +362,11 @@ TEST_F(LoginStates, InGameTheStepsRunWithAMapAndThePlayTimeNoticeIsHourlyInKorea
     for (const Case& c : cases) {
         client->uiServiceArea = c.area;
         client->uiPlayTimeStamp = kStart;
-        client->clNetStandInLog.playTimeNotices = 0;
+        client->clFrame.bPlayTimeShown = false;
         client->CurrentClock = kStart + c.after;
         Pass();
         Pass();
-        EXPECT_EQ(client->clNetStandInLog.playTimeNotices, c.notices) << c.area << " " << c.after;
+        EXPECT_EQ(client->clFrame.bPlayTimeShown ? 1 : 0, c.notices) << c.area << " " << c.after;
     }
     EXPECT_EQ(client->uiPlayTimeStamp, kStart);  // the English edition leaves the timer alone
 }

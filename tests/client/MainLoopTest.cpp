@@ -195,11 +195,14 @@ TEST_F(MainLoopTest, TheClickStateFollowsADoubleClickAndTheRightButton) {
     EXPECT_EQ(MouseClickState.siRightDown, 0);
     EXPECT_EQ(MouseClickState.siRightReleased, 1);
 
-    ASSERT_EQ(record.events.size(), 6u);
-    EXPECT_EQ(record.events[2].siDouble, 1);
-    EXPECT_EQ(record.events[4].siRight, 1);
-    EXPECT_EQ(record.events[5].siRight, 0);
-    EXPECT_EQ(record.events[5].siX, 30);
+    // in game the move itself is queued first, as a plain move
+    ASSERT_EQ(record.events.size(), 7u);
+    EXPECT_EQ(record.events[0].uiMoved, 1);
+    EXPECT_EQ(record.events[0].siLeft, -1);
+    EXPECT_EQ(record.events[3].siDouble, 1);
+    EXPECT_EQ(record.events[5].siRight, 1);
+    EXPECT_EQ(record.events[6].siRight, 0);
+    EXPECT_EQ(record.events[6].siX, 30);
 }
 
 TEST_F(MainLoopTest, InsertInGameSendsThePoseRequest) {

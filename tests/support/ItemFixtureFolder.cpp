@@ -91,13 +91,14 @@ std::string ItemFixtureBmp(bool truncated) {
     return bmp;
 }
 
-void WriteItemFixtureFolder(const ItemFixtureOptions& options) {
+void WriteItemFixtureFolder(const ItemFixtureOptions& options, const std::string& extraItemTexts) {
     const FileForm form = options.form;
 
     WriteTableFromFixture("TextMgr/TextMgr.txt", std::string(kFolder) + "TextMgr.txt", form);
 
     std::string itemTexts = kTextHeader;
     for (const char* word : kItemTypeWords) Append(itemTexts, OptionalFixture(WordSource(word, "text.txt")));
+    Append(itemTexts, extraItemTexts);
     WriteTable("TextMgr/ItemTextMgr.txt", itemTexts, form);
 
     for (const char* word : kItemTypeWords) {

@@ -43,7 +43,8 @@ struct ItemFixtureOptions {
 // "Item/Data/ItemType<word><letter>.txt".
 std::string ItemTypeFilePath(std::string_view word, char letter);
 
-void WriteItemFixtureFolder(const ItemFixtureOptions& options = {});
+// extraItemTexts: rows added at the end of TextMgr/ItemTextMgr.txt.
+void WriteItemFixtureFolder(const ItemFixtureOptions& options = {}, const std::string& extraItemTexts = {});
 
 // The image list entries in order, and the position of one (-1 when absent; letter case counts).
 std::vector<std::string> ItemFixtureImageNames();

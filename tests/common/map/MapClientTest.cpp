@@ -160,12 +160,12 @@ TEST_F(MapClientTest, AMapWithoutFogOfWarIsAllVisibleAndDrawsNoFog) {
     before.Fill(0x1234);
     testsupport::RecordingGraphics record;
     ASSERT_TRUE(g_Graphics.Device().LockBackBuffer());
-    EXPECT_TRUE(map->DrawFog(back));
+    EXPECT_TRUE(map->DrawFogOn(back));
     EXPECT_TRUE(record.Records().empty());
     EXPECT_TRUE(back->SamePixels(before));
     // the fog picture is needed
     client->images.clear();
-    EXPECT_FALSE(map->DrawFog(back));
+    EXPECT_FALSE(map->DrawFogOn(back));
     // outside client mode there is no fog layer
     UseMain(PROGRAMMODE_MAPEDIT);
     EXPECT_FALSE(Map(20, 20)->HasFogLayer());
@@ -260,7 +260,7 @@ TEST_F(MapClientTest, DrawFogShadesSeenEdgesAndBlacksOutUnseenTiles) {
     back->Fill(0xFFFF);
     ASSERT_TRUE(g_Graphics.Device().LockBackBuffer());
     testsupport::RecordingGraphics record;
-    EXPECT_TRUE(map->DrawFog(back));
+    EXPECT_TRUE(map->DrawFogOn(back));
     // the visible tile (every neighbour seen or unseen: mask 255) and the seen one (unseen all round
     // but the visible tile: mask 251) draw their frames at (sx - 40, sy - 20)
     const auto shades = record.Of(eSprDraw::Shade);

@@ -1,0 +1,90 @@
+#include "client/ClientHooks.h"
+
+#include "NLib/NClientSettings.h"
+#include "client/LoadingWindow.h"
+#include "client/MainWindow.h"
+#include "client/cltClient.h"
+#include "common/characters/CharServices.h"
+#include "common/characters/ScreenMsgServices.h"
+#include "common/items/ItemClientServices.h"
+#include "common/logic/CommonManagers.h"
+#include "graphics/CGraphics.h"
+#include "graphics/CGraphicsDevice.h"
+#include "graphics/WebPageServices.h"
+#include "interface/CDialogController.h"
+#include "interface/InterfaceHooks.h"
+#include "platform/Window.h"
+
+namespace {
+const cltClient* g_pclHooksFor = nullptr;  // the client the hooks point at
+constexpr SI16 kExitDialog = 22;
+}  // namespace
+
+void InstallClientHooks(cltClient* client) {
+    g_pclHooksFor = client;
+
+    cltInterfaceHooks& ui = InterfaceHooks();
+    // the tool bar has no window here, so points need no correction
+    ui.AdjustMouse = [](SI32&, SI32&) {};
+    ui.GetGlobalImage = [client](SI32 index) { return client->GetGlobalSpr(index); };
+    ui.CreateInterface = [client](SI16 index) { client->CreateInterface(index, false); };
+    ui.DestroyInterface = [client](CDialogController* dialog) { client->DestroyInterface(dialog); };
+
+    cltWebPageServices& web = WebPageServices();
+    web.IsFullScreen = [] { return g_clClientSettings.bFullScreen; };
+    web.GetScreenSizeSetting = [client] { return client->siResolutionKind; };
+    web.GetDesktopSize = [](SI32* width, SI32* height) {
+        const platform::DesktopSize desktop = platform::Desktop::Size();
+        *width = desktop.width;
+        *height = desktop.height;
+    };
+
+    CreateStepHooks().Progress = [client](SI32 step) { client->Step(step); };
+
+    cltScreenMsgServices& screen = ScreenMsgServices();
+    screen.GetGlobalSpr = [client](SI32 index) { return client->GetGlobalSpr(index); };
+    screen.CreateInterface = [client](SI32 index) { client->CreateInterface(static_cast<SI16>(index), false); };
+    screen.DestroyInterface = [client](SI32 index) { client->DestroyInterface(client->GetDialog(index)); };
+
+    cltMainWindowHooks& window = MainWindowHooks();
+    window.OpenExitDialog = [client] { client->CreateInterface(kExitDialog, false); };
+    window.Paint = [client] { client->PresentInterface(); };
+    window.IsGraphicsReady = [] { return g_GraphicsDevice.GetBackBuffer() != nullptr; };
+    window.RestoreSurfaces = [](bool setDisplayModeAgain) {
+        if (setDisplayModeAgain) g_Graphics.SetDisplayModeAgain();
+        g_Graphics.RestoreSurfaces();
+    };
+    window.RestoreDisplayMode = [] { g_Graphics.RestoreDisplayMode(); };
+}
+
+void InstallClientChatSurface(cltClient* client) {
+    if (client == g_pclHooksFor) CharServices().pclChatSurface = client->pclChatSurface.get();
+}
+
+void ReleaseClientHooks(const cltClient* client) {
+    if (!client || client != g_pclHooksFor) return;
+    g_pclHooksFor = nullptr;
+    cltInterfaceHooks& ui = InterfaceHooks();
+    ui.AdjustMouse = nullptr;
+    ui.GetGlobalImage = nullptr;
+    ui.CreateInterface = nullptr;
+    ui.DestroyInterface = nullptr;
+    cltWebPageServices& web = WebPageServices();
+    web.IsFullScreen = nullptr;
+    web.GetScreenSizeSetting = nullptr;
+    web.GetDesktopSize = nullptr;
+    CreateStepHooks().Progress = nullptr;
+    cltScreenMsgServices& screen = ScreenMsgServices();
+    screen.GetGlobalSpr = nullptr;
+    screen.CreateInterface = nullptr;
+    screen.DestroyInterface = nullptr;
+    cltMainWindowHooks& window = MainWindowHooks();
+    window.OpenExitDialog = nullptr;
+    window.Paint = nullptr;
+    window.IsGraphicsReady = nullptr;
+    window.RestoreSurfaces = nullptr;
+    window.RestoreDisplayMode = nullptr;
+    ItemClientServices().pclNameHash = nullptr;
+    ItemClientServices().pclPersonHash = nullptr;
+    CharServices().pclChatSurface = nullptr;
+}

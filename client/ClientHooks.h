@@ -1,0 +1,12 @@
+#pragma once
+// What the client installs into the lower layers' hook sets once it is created: the dialog table for
+// the toolkit and the window procedure, the screen for the web page window and the toolkit, the
+// loading window's progress for the shared create step, the graphics device for the window
+// procedure, and its person caches and balloon surface for the items and the characters.
+class cltClient;
+
+void InstallClientHooks(cltClient* client);
+// The shared balloon surface, once it is built.
+void InstallClientChatSurface(cltClient* client);
+// Takes them out again when this client installed them.
+void ReleaseClientHooks(const cltClient* client);

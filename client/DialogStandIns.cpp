@@ -1,0 +1,218 @@
+#include "client/DialogStandIns.h"
+#include "client/WorldDialogStandIns.h"
+
+#include <cstring>
+
+#include "NLib/NTextMgr.h"
+#include "client/DialogTable.h"
+#include "graphics/CGraphics.h"
+#include "interface/CInterfaceFactory.h"
+#include "interface/CMsgBoxDlg.h"
+#include "interface/CPopupListDlg.h"
+#include "graphics/CGraphicsDevice.h"
+
+namespace {
+
+// Stand-ins open in a grid by index, so that several shown at once stay apart.
+constexpr SI16 kStandInX = 100;
+constexpr SI16 kStandInY = 100;
+constexpr SI16 kGridColumns = 4;
+constexpr SI16 kGridRows = 5;
+constexpr SI16 kGridWidth = 220;
+constexpr SI16 kGridHeight = 120;
+constexpr SI16 kTitleHeight = 20;
+constexpr SI16 kBagViewTextBase = 6349;  // texts 6349 to 6351 title the bag views 238 to 240
+
+template <class T, SI16 kIndex = 0>
+CDialogBase* ConstructAt() {
+    if constexpr (kIndex == 0) return new T();
+    else return new T(kIndex);
+}
+
+template <SI16 kIndex>
+void RegisterPlain(cltDialogClasses& classes) {
+    classes.Set(kIndex, {&ConstructAt<cltStandInDlg, kIndex>, nullptr, nullptr});
+}
+
+// The layouts of the login road's dialogs.
+constexpr const char* kLoginLayout = "NInterface/Data/DLG_NLogin.ddf";
+constexpr const char* kWorldListLayout = "NInterface/Data/DLG_NSelectWorldList.ddf";
+constexpr const char* kCharSelectLayout = "NInterface/Data/DLG_NSelectChar_1024x600.ddf";
+
+template <SI16 kIndex>
+CDialogBase* ConstructWithLayout() {
+    const char* layout = kIndex == 47 ? kLoginLayout : kIndex == 42 ? kWorldListLayout : kCharSelectLayout;
+    return new cltLayoutStandInDlg(kIndex, layout);
+}
+
+template <SI16 kIndex>
+void RegisterLetter(cltDialogClasses& classes) {
+    classes.Set(kIndex, {&ConstructAt<cltLetterStandIn, kIndex>, nullptr, [](CDialogBase* d, SI16) {
+                             static_cast<cltLetterStandIn*>(d)->ShowMinimiseButton(true);
+                         }});
+}
+
+template <SI16 kIndex>
+void RegisterInventory(cltDialogClasses& classes) {
+    classes.Set(kIndex, {&ConstructAt<cltInventoryStandIn, kIndex>, nullptr, [](CDialogBase* d, SI16 index) {
+                             static_cast<cltInventoryStandIn*>(d)->SetupSubWindow(index);
+                         }});
+}
+
+template <SI16 kIndex>
+void RegisterWhisper(cltDialogClasses& classes) {
+    classes.Set(kIndex, {&ConstructAt<cltPrivateChatStandIn, kIndex>, [](CDialogBase* d, SI16 index) {
+                             static_cast<cltPrivateChatStandIn*>(d)->Create(index);
+                         },
+                         nullptr});
+}
+
+template <SI16... kIndexes>
+void RegisterWhispers(cltDialogClasses& classes, std::integer_sequence<SI16, kIndexes...>) {
+    (RegisterWhisper<static_cast<SI16>(139 + kIndexes)>(classes), ...);
+}
+
+CDialogBase* ConstructEmpty() { return new CDialogBase(); }
+CDialogBase* ConstructMsgBox() { return new CMsgBoxDlg(); }
+CDialogBase* ConstructPopupList() { return new CPopupListDlg(); }
+
+}  // namespace
+
+void RegisterClientDialogClasses(cltDialogClasses& classes) {
+    // the toolkit's own
+    for (SI16 index = 0; index <= 10; ++index) classes.Set(index, {&ConstructMsgBox, nullptr, nullptr});
+    classes.Set(115, {&ConstructMsgBox, nullptr, nullptr});
+    classes.Set(217, {&ConstructMsgBox, nullptr, nullptr});
+    classes.Set(11, {&ConstructPopupList, nullptr, nullptr});
+
+    // dialogs whose Create is the base's empty one
+    for (SI16 index : {44, 105, 136, 196}) classes.Set(index, {&ConstructEmpty, nullptr, nullptr});
+
+    classes.Set(13, {&ConstructAt<cltStatusBarStandIn>, nullptr, nullptr});
+    classes.Set(32, {&ConstructAt<cltSoundOnOffStandIn>, nullptr, nullptr});
+    RegisterPlain<16>(classes);
+    RegisterPlain<21>(classes);
+    RegisterPlain<22>(classes);
+    RegisterPlain<30>(classes);
+    classes.Set(42, {&ConstructWithLayout<42>, nullptr, nullptr});
+    classes.Set(47, {&ConstructWithLayout<47>, nullptr, nullptr});
+    classes.Set(49, {&ConstructWithLayout<49>, nullptr, nullptr});
+    RegisterLetter<97>(classes);
+    RegisterLetter<160>(classes);
+    RegisterWhispers(classes, std::make_integer_sequence<SI16, 10>{});
+    classes.Set(150, {[]() -> CDialogBase* { return new cltErrorPrintStandIn(150); }, nullptr, nullptr});
+    classes.Set(151, {[]() -> CDialogBase* { return new cltErrorPrintStandIn(151); }, nullptr, nullptr});
+    RegisterInventory<197>(classes);
+    RegisterInventory<238>(classes);
+    RegisterInventory<239>(classes);
+    RegisterInventory<240>(classes);
+    // the dialogs the clicks on the world open and talk to
+    RegisterWorldDialogClasses(classes);
+}
+
+// ---- cltStandInDlg ----
+
+cltStandInDlg::cltStandInDlg(SI16 index, SI16 width, SI16 height)
+    : m_siIndex(index), m_siStandInWidth(width), m_siStandInHeight(height) {}
+
+void cltStandInDlg::Create() {
+    ++siCreateCalls;
+    if (!m_bCreated) Build(m_siIndex);
+}
+
+void cltStandInDlg::Build(SI16 id) {
+    const char* name = GetDialogRow(m_siIndex).className;
+    const SI16 x = static_cast<SI16>(kStandInX + m_siIndex % kGridColumns * kGridWidth);
+    const SI16 y = static_cast<SI16>(kStandInY + m_siIndex / kGridColumns % kGridRows * kGridHeight);
+    CreateDialog(id, DIALOG_KIND_TOP, nullptr, nullptr, name ? name : "", "", 0, true, 9, x, y, m_siStandInWidth,
+                 m_siStandInHeight, true, true, false, 0);
+}
+
+void cltStandInDlg::DrawBack(SI16 x, SI16 y) {
+    // a plain panel under the title, so that the stand-in is seen
+    CGraphicsDevice& device = g_Graphics.Device();
+    const SI32 left = x + m_siX, top = y + m_siY + kTitleHeight;
+    const SI32 right = left + m_siWidth - 1, bottom = y + m_siY + m_siHeight - 1;
+    if (bottom <= top) return;
+    device.FillBox(left, top, right, bottom, device.MakeRGB(40, 48, 72));
+    device.DrawBox(left, top, right, bottom, device.MakeRGB(115, 130, 175));
+}
+
+// ---- cltLayoutStandInDlg ----
+
+cltLayoutStandInDlg::~cltLayoutStandInDlg() {
+    // the controls leave the dialog's list before the dialog goes
+    m_controls.clear();
+}
+
+void cltLayoutStandInDlg::Create() {
+    ++siCreateCalls;
+    if (m_bCreated) return;
+    CInterfaceFactory factory;
+    SI32 dialogEntry = -1;
+    if (factory.LoadFile(m_pszLayout))
+        for (SI32 i = 0; i < factory.GetEntryCount() && dialogEntry < 0; ++i)
+            if (factory.GetEntry(i)->siKind == DDF_KIND_DIALOG) dialogEntry = i;
+    if (dialogEntry < 0 || !factory.CreateDialog(this, m_siIndex, factory.GetEntry(dialogEntry)->szName, nullptr, true)) {
+        Build(m_siIndex);
+        return;
+    }
+    for (SI32 i = dialogEntry + 1; i < factory.GetEntryCount(); ++i) {
+        if (factory.GetEntry(i)->siKind == DDF_KIND_DIALOG) break;  // the next dialog's entries
+        CControllerObj* control = nullptr;
+        factory.CreateControllerNew(this, &control, static_cast<SI16>(i), nullptr, i);
+        if (control) m_controls.emplace_back(control);
+    }
+}
+
+// ---- cltLetterStandIn ----
+
+cltLetterStandIn::~cltLetterStandIn() {
+    // the control leaves the dialog's list before the dialog goes
+    m_pMinimise.reset();
+}
+
+void cltLetterStandIn::Create() {
+    ++siCreateCalls;
+    if (m_bCreated) return;
+    Build(m_siIndex);
+    m_pMinimise = std::make_unique<CControllerObj>(this);
+    m_pMinimise->Create(kMinimiseButtonId, CONTROLLER_KIND_BUTTON, "", 0, true, 9, 160, 2, 16, 16, 16, 16);
+    m_pMinimise->Show(false);
+}
+
+void cltLetterStandIn::ShowMinimiseButton(bool show) {
+    if (m_pMinimise) m_pMinimise->Show(show);
+}
+
+// ---- cltInventoryStandIn ----
+
+void cltInventoryStandIn::Create() {
+    ++siCreateCalls;
+    if (!m_bCreated) Build(197);
+}
+
+void cltInventoryStandIn::SetupSubWindow(SI16 index) {
+    if (index < 238 || index > 240) return;
+    m_siDialogId = index;
+    CDialogController::SetTitle(GetTxtFromMgr(kBagViewTextBase + index - 238), m_uiTitleColor, m_siTitleFontHeight, 0, 0);
+}
+
+// ---- cltPrivateChatStandIn ----
+
+void cltPrivateChatStandIn::Create(SI16 index) {
+    ++siCreateCalls;
+    if (m_bCreated) {
+        DeleteDialog();
+        return;
+    }
+    m_siIndex = index;
+    Build(index);
+}
+
+// ---- cltErrorPrintStandIn ----
+
+void cltErrorPrintStandIn::SetTitle(const char* text) {
+    if (!text || std::strlen(text) >= kMaxTitle) return;
+    CDialogController::SetTitle(text, InterfaceRGB(80, 100, 135), 13, 0, 0);
+}

@@ -1,0 +1,123 @@
+#pragma once
+// Stand-ins for the dialog classes of the dialog layer that the client's own code needs before that
+// layer exists. Each builds itself as an empty top-level frame registered under its index and does
+// the least its callers rely on; the class of the dialog layer replaces it through
+// DialogClasses().Set. Rows with a stand-in: 13 status bar, 16 notify box, 21 exit confirm, 22 exit,
+// 30 party, 32 sound options, 42 world list, 47 login, 49 character select, 97 and 160 letters,
+// 139 to 148 whisper windows, 150 and 151 error prints, 197 and 238 to 240 inventories. The empty
+// dialogs 44, 105, 136 and 196 are the dialog base itself, whose Create does nothing; the message
+// boxes (0 to 10, 115, 217) and the popup list (11) are the toolkit's own.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "NLib/NDataTypes.h"
+#include "interface/CDialogController.h"
+
+class cltDialogClasses;
+
+// Registers the client's own dialog classes: the empty dialogs and the stand-ins.
+void RegisterClientDialogClasses(cltDialogClasses& classes);
+
+// A panel of 200 x 100 with the class's name as its title, placed by its index, that builds once;
+// later Creates only count.
+class cltStandInDlg : public CDialogBase {
+public:
+    explicit cltStandInDlg(SI16 index, SI16 width = 200, SI16 height = 100);
+    void Create() override;
+    void DrawBack(SI16 x, SI16 y) override;
+
+    SI16 GetIndex() const { return m_siIndex; }
+    SI32 siCreateCalls = 0;
+
+protected:
+    // Builds the frame under the id.
+    void Build(SI16 id);
+
+    SI16 m_siIndex;
+    SI16 m_siStandInWidth;
+    SI16 m_siStandInHeight;
+};
+
+// The login (47), world list (42) and character select (49): built from their layout files when
+// the game folder has them (the first dialog entry and every control entry after it), otherwise the
+// plain panel.
+class cltLayoutStandInDlg : public cltStandInDlg {
+public:
+    cltLayoutStandInDlg(SI16 index, const char* layoutFile) : cltStandInDlg(index), m_pszLayout(layoutFile) {}
+    ~cltLayoutStandInDlg() override;
+    void Create() override;
+    const char* GetLayoutFile() const { return m_pszLayout; }
+    SI32 GetControlCount() const { return static_cast<SI32>(m_controls.size()); }
+
+private:
+    const char* m_pszLayout;
+    std::vector<std::unique_ptr<CControllerObj>> m_controls;
+};
+
+// CNStatusBarDlg (13): a bar whose height the client's status-bar height reads.
+class cltStatusBarStandIn : public cltStandInDlg {
+public:
+    static constexpr SI16 kHeight = 26;
+    cltStatusBarStandIn() : cltStandInDlg(13, 800, kHeight) {}
+    std::string strVersionText;  // "[world_v.version]"
+};
+
+// CNLetterDlg (97, 160): its Create builds the minimise button hidden.
+class cltLetterStandIn : public cltStandInDlg {
+public:
+    static constexpr SI16 kMinimiseButtonId = 1;
+    explicit cltLetterStandIn(SI16 index) : cltStandInDlg(index) {}
+    ~cltLetterStandIn() override;
+    void Create() override;
+    // Nothing while the button is not built.
+    void ShowMinimiseButton(bool show);
+    CControllerObj* GetMinimiseButton() const { return m_pMinimise.get(); }
+
+private:
+    std::unique_ptr<CControllerObj> m_pMinimise;
+};
+
+// CNNewInventoryDlg (197, 238 to 240): every one registers as 197; the bag views are re-numbered
+// by their set-up.
+class cltInventoryStandIn : public cltStandInDlg {
+public:
+    explicit cltInventoryStandIn(SI16 index) : cltStandInDlg(index) {}
+    void Create() override;
+    // 238, 239 or 240: the dialog id becomes the index and the title text 6349, 6350 or 6351; any
+    // other index does nothing.
+    void SetupSubWindow(SI16 index);
+};
+
+// CNPrivateChatDlg (139 to 148): the base's Create is empty; Create(index) builds the window under
+// the index, and a window already built queues itself for deletion instead.
+class cltPrivateChatStandIn : public cltStandInDlg {
+public:
+    explicit cltPrivateChatStandIn(SI16 index) : cltStandInDlg(index) {}
+    void Create() override {}
+    void Create(SI16 index);
+};
+
+// CNErrorPrintDlg (150) and CNErrorPrint1Dlg (151): the notices of the interface switch.
+class cltErrorPrintStandIn : public cltStandInDlg {
+public:
+    static constexpr size_t kMaxTitle = 260;
+    explicit cltErrorPrintStandIn(SI16 index) : cltStandInDlg(index, 300, 160) {}
+    // A text of 260 characters or more leaves the title as it is.
+    void SetTitle(const char* text);
+    // What the text control would show.
+    void SetText(const char* text) { strText = text ? text : ""; }
+    std::string strText;
+};
+
+// CNSoundOnOffDlg (32): the options dialog of the game screen; keeps the play time it is given.
+class cltSoundOnOffStandIn : public cltStandInDlg {
+public:
+    cltSoundOnOffStandIn() : cltStandInDlg(32) {}
+    void SetPlayTime(SI32 totalSeconds, SI32 secondCounter) {
+        siPlayTime = totalSeconds;
+        siSecondCounter = secondCounter;
+    }
+    SI32 siPlayTime = -1;
+    SI32 siSecondCounter = -1;
+};

@@ -1,0 +1,6 @@
+#include "client/FrameServices.h"
+
+cltFrameServices& FrameServices() {
+    static cltFrameServices services;
+    return services;
+}

@@ -1,0 +1,325 @@
+// The client main object: its constructor, Create's order, the destructor, the mouse-event queue, the
+// screen modes and the small settings files.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "NLib/NClientSettings.h"
+#include "NLib/NClientUtil.h"
+#include "client/DialogStandIns.h"
+#include "client/LoadingWindow.h"
+#include "client/cltClient.h"
+#include "common/characters/cltCharManager.h"
+#include "common/items/ItemClientServices.h"
+#include "graphics/CGraphicsDevice.h"
+#include "interface/CInterfaceMgr.h"
+#include "graphics/CSoundManager.h"
+#include "platform/ErrorSink.h"
+#include "platform/Paths.h"
+#include "platform/TextCanvas.h"
+#include "tests/NLib/SprFixture.h"
+#include "tests/support/CodePageScope.h"
+#include "tests/support/GameFolder.h"
+#include "tests/support/ItemFixtureFolder.h"
+
+namespace {
+
+class ClientMainObjectTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        platform::SetErrorEcho(false);
+        saved = g_clClientSettings;
+        g_clClientSettings.bInterfaceSwitch = true;
+        g_clClientSettings.bFullScreen = false;
+        g_clDialogPosTable = cltDialogPosTable();
+    }
+    void TearDown() override {
+        g_clClientSettings = saved;
+        g_LoadingWindow.Reset();
+        platform::TakeRecordedErrors();
+    }
+    std::unique_ptr<cltClient> CreatedClient(SI32 screenMode = 2) {
+        testsupport::WriteItemFixtureFolder();
+        auto client = std::make_unique<cltClient>();
+        client->uiServiceArea = ConstServiceArea_Korea;
+        client->siScreenMode = screenMode;
+        EXPECT_TRUE(client->Create());
+        return client;
+    }
+
+    testsupport::TempGameFolder dir;
+    testsupport::CodePageScope codePage{platform::GetCodePage()};
+    sClientSettings saved;
+};
+
+sMouseEvent Move(SI16 x, SI16 y) {
+    sMouseEvent e;
+    e.uiMoved = 1;
+    e.siX = x;
+    e.siY = y;
+    return e;
+}
+
+sMouseEvent Click(SI16 left) {
+    sMouseEvent e;
+    e.siLeft = left;
+    e.siRight = 0;
+    e.siDouble = 0;
+    return e;
+}
+
+TEST_F(ClientMainObjectTest, TheFrameDelayFollowsFramerateDat) {
+    struct Case {
+        const char* file;
+        SI32 delay;
+    } cases[] = {{"40", 25}, {"20", 50}, {"30", 50}, {"abc", 50}, {nullptr, 50}};
+    for (const Case& c : cases) {
+        platform::RemoveFile("Config/framerate.dat");
+        if (c.file) dir.Write("Config/framerate.dat", std::string(c.file) + "\n");
+        cltClient client;
+        EXPECT_EQ(client.siFrameDelay, c.delay) << (c.file ? c.file : "missing");
+    }
+    dir.Write("Config/language.dat", "2\n");
+    EXPECT_EQ(cltClient::ReadLanguage(), 2);
+    dir.Write("Config/language.dat", "3\n");
+    EXPECT_EQ(cltClient::ReadLanguage(), 1);
+    platform::RemoveFile("Config/language.dat");
+    EXPECT_EQ(cltClient::ReadLanguage(), 1);
+}
+
+TEST_F(ClientMainObjectTest, TheConstructorFillsEveryHandlerSlotAndSetsTheDefaults) {
+    cltClient client;
+    for (SI32 type = 0; type < kClientMsgTypeCount; ++type) ASSERT_NE(client.pHandler[type], nullptr) << type;
+    EXPECT_EQ(client.siResolutionKind, RESOLUTION_800X600);
+    EXPECT_EQ(client.siMouseX, 10);
+    EXPECT_EQ(client.siMouseY, 10);
+    EXPECT_EQ(client.uiInterfaceSwitchCopy, 1);
+    EXPECT_FALSE(client.clFrame.bPlayTimeShown);
+    EXPECT_EQ(client.uiSecondTimerMs, 10000u);
+    EXPECT_EQ(client.clUserState, cltClient::USERSTATE_NONE);
+}
+
+TEST_F(ClientMainObjectTest, PlainMovesMergeAndAFullQueueDropsTheNext) {
+    cltClient client;
+    client.PushMouseEvent(Move(1, 1));
+    client.PushMouseEvent(Move(2, 3));
+    ASSERT_EQ(client.GetMouseEventCount(), 1);
+    EXPECT_EQ(client.GetMouseEvent(0).siX, 2);
+    client.PushMouseEvent(Click(1));
+    client.PushMouseEvent(Move(4, 4));  // after a click: a new entry
+    ASSERT_EQ(client.GetMouseEventCount(), 3);
+    EXPECT_EQ(client.GetMouseEvent(2).siX, 4);
+    // a system key is never merged
+    sMouseEvent key;
+    key.siKey = 'Q';
+    client.PushMouseEvent(key);
+    client.PushMouseEvent(Move(5, 5));
+    EXPECT_EQ(client.GetMouseEventCount(), 5);
+
+    while (client.GetMouseEventCount() < kMaxMouseEvents) client.PushMouseEvent(Click(0));
+    client.PushMouseEvent(Click(1));
+    EXPECT_EQ(client.GetMouseEventCount(), kMaxMouseEvents);
+    EXPECT_EQ(client.GetMouseEvent(kMaxMouseEvents - 1).siLeft, 0);
+
+    sMouseEvent out;
+    ASSERT_TRUE(client.PopMouseEvent(&out));
+    EXPECT_EQ(out.siX, 2);  // the oldest, the others move up
+    EXPECT_EQ(client.GetMouseEventCount(), kMaxMouseEvents - 1);
+    EXPECT_EQ(client.GetMouseEvent(0).siLeft, 1);
+}
+
+TEST_F(ClientMainObjectTest, TheMousePositionFollowsTheGameState) {
+    cltClient client;
+    client.siMapOriginX = 3;
+    client.siMapOriginY = 4;
+    client.siGameState = GAMESTATE_CHAR_SELECT;
+    client.SetMousePos(100, 200);
+    EXPECT_EQ(client.GetCursorMapX(), 183);
+    EXPECT_EQ(client.GetCursorMapY(), 244);
+    EXPECT_EQ(client.GetMouseEventCount(), 0);
+    client.siGameState = GAMESTATE_IN_GAME;
+    client.SetMousePos(7, 8);
+    ASSERT_EQ(client.GetMouseEventCount(), 1);
+    EXPECT_EQ(client.GetMouseEvent(0).uiMoved, 1);
+    EXPECT_EQ(client.GetMouseEvent(0).siLeft, -1);
+    EXPECT_EQ(client.GetCursorMapX(), 183);  // unchanged in game
+}
+
+TEST_F(ClientMainObjectTest, ScreenModesGiveTheResolutionKindAndExtras) {
+    struct Case {
+        SI32 mode;
+        bool fullScreen;
+        SI32 kind, extraW, extraH;
+    } cases[] = {
+        {2, true, RESOLUTION_1024X768, 224, 168},  {2, false, RESOLUTION_1024X768, 160, 120},
+        {3, false, RESOLUTION_1280X1024, 0, 0},    {1, false, RESOLUTION_800X600, 0, 0},
+        {7, true, RESOLUTION_800X600, 0, 0},       {4, true, RESOLUTION_1024X600, 224, 0},
+        {4, false, RESOLUTION_1024X600, 160, -10},
+    };
+    for (const Case& c : cases) {
+        cltClient client;
+        client.SetResolutionFromScreenMode(c.mode, c.fullScreen);
+        EXPECT_EQ(client.siResolutionKind, c.kind) << c.mode;
+        EXPECT_EQ(client.siExtraWidth, c.extraW) << c.mode << c.fullScreen;
+        EXPECT_EQ(client.siExtraHeight, c.extraH) << c.mode << c.fullScreen;
+        EXPECT_EQ(client.GetScreenYSize(), 640 + c.extraH);
+    }
+}
+
+TEST_F(ClientMainObjectTest, TheGraphicsFollowTheResolutionKind) {
+    struct Case {
+        SI32 kind;
+        bool fullScreen;
+        SI32 result, width, height, radius;
+        bool reported;
+    } cases[] = {
+        {RESOLUTION_800X600, true, 1, 960, 680, 14, false},   {RESOLUTION_800X600, false, 1, 960, 680, 14, false},
+        {RESOLUTION_1024X768, true, 1, 1200, 880, 18, false}, {RESOLUTION_1024X768, false, 1, 1120, 800, 18, false},
+        {RESOLUTION_1024X600, false, 1, 1120, 680, 16, false}, {RESOLUTION_1280X1024, true, 0, 1440, 1000, 20, false},
+        {1, false, 0, 0, 0, 0, true},
+    };
+    for (const Case& c : cases) {
+        g_clClientSettings.bFullScreen = c.fullScreen;
+        cltClient client;
+        client.siResolutionKind = c.kind;
+        platform::TakeRecordedErrors();
+        EXPECT_EQ(client.SetupScreenMode(), c.result) << c.kind;
+        EXPECT_EQ(client.siScreenWidth, c.width) << c.kind;
+        EXPECT_EQ(client.siScreenHeight, c.height) << c.kind;
+        EXPECT_EQ(client.siMapDrawRadius, c.radius) << c.kind;
+        const auto errors = platform::TakeRecordedErrors();
+        bool reported = false;
+        for (const auto& e : errors) reported |= e.caption == "fd92kf" && e.text == "Fd3:1";
+        EXPECT_EQ(reported, c.reported) << c.kind;
+        if (!c.result) continue;
+        ASSERT_NE(client.pclBackBuffer, nullptr);
+        EXPECT_EQ(client.pclBackBuffer->GetWidth(), c.width);
+        ASSERT_NE(client.pclBackScreen, nullptr);
+        EXPECT_TRUE(client.pclBackScreen->HasColorKey());
+        // the visible area is the surface less its margins
+        sScreenRect view;
+        EXPECT_EQ(client.GetViewRect(&view), 1);
+        EXPECT_EQ(view.right, c.width - 160);
+        EXPECT_EQ(view.bottom, c.height - 80);
+        client.SetScreenClip();
+        EXPECT_EQ(g_GraphicsDevice.GetClipArea().right, c.width - 1);
+        EXPECT_EQ(g_GraphicsDevice.GetClipArea().bottom, c.height - 1);
+    }
+    // full screen on the 1024 x 768 kind: the display mode of the table
+    g_clClientSettings.bFullScreen = true;
+    cltClient client;
+    client.siResolutionKind = RESOLUTION_1024X768;
+    ASSERT_EQ(client.SetupScreenMode(), 1);
+    EXPECT_EQ(g_GraphicsDevice.GetWidth(), 0);  // exclusive: the device keeps no display size
+    EXPECT_EQ(client.pclBackBuffer->GetWidth(), 1200);
+}
+
+TEST_F(ClientMainObjectTest, TheTileShapeRowsMeasureGlobalImage102) {
+    // a 6-pixel-wide diamond edge over 3 rows: 2 transparent then 2 opaque, 1 then 4, 0 then 6
+    testsupport::SprFixture spr;
+    spr.version = 0;
+    spr.width = 6;
+    spr.height = 3;
+    const std::vector<UI8> pixels = {254, 254, 1, 1, 254, 254, 254, 2, 2, 2, 2, 254, 3, 3, 3, 3, 3, 3};
+    ASSERT_TRUE(spr.AddPixels(pixels));
+    const std::vector<UI8> bytes = spr.Bytes();
+    dir.Write("Gimg/Fog.spr", bytes);
+    auto client = CreatedClient();
+    EXPECT_EQ(client->siTileShapeSkip[0], 2);
+    EXPECT_EQ(client->siTileShapeRun[0], 2);
+    EXPECT_EQ(client->siTileShapeSkip[1], 1);
+    EXPECT_EQ(client->siTileShapeRun[1], 4);
+    EXPECT_EQ(client->siTileShapeSkip[2], 0);
+    EXPECT_EQ(client->siTileShapeRun[2], 6);
+    EXPECT_EQ(client->siTileShapeRun[3], 0);
+}
+
+TEST_F(ClientMainObjectTest, CreateRunsInOrderWithTheLoadingStepsTo105) {
+    auto client = CreatedClient();
+    std::vector<SI32> own;
+    bool past45 = false;
+    for (SI32 step : client->clCreateSteps) {
+        if (step == 45) past45 = true;
+        else if (past45) own.push_back(step);
+    }
+    EXPECT_EQ(own, (std::vector<SI32>{46, 47, 48, 50, 51, 53, 54, 55, 56, 77, 78, 79, 80, 81, 82, 85, 90, 100, 105,
+                                      105}));
+    EXPECT_EQ(client->GetGameState(), GAMESTATE_LOGIN_START);
+    EXPECT_EQ(client->siResolutionKind, RESOLUTION_1024X768);
+    ASSERT_NE(client->pclSoundManager, nullptr);
+    ASSERT_NE(client->pclInterfaceMgr, nullptr);
+    ASSERT_NE(client->pclNameHash, nullptr);
+    EXPECT_EQ(ItemClientServices().pclNameHash, client->pclNameHash.get());
+    EXPECT_EQ(ItemClientServices().pclPersonHash, client->pclPersonHash.get());
+    EXPECT_NE(client->pclLevelUpText, nullptr);
+    EXPECT_EQ(client->pclBeginnerGuide, nullptr);  // China only
+    EXPECT_EQ(client->pclToolbar, nullptr);          // the interface switch is on
+    EXPECT_NE(client->pclScreenShot, nullptr);
+    // the start-up dialogs
+    EXPECT_NE(client->GetDialog(47), nullptr);
+    EXPECT_NE(client->GetDialog(32), nullptr);  // the player's character exists once the links are bound
+    EXPECT_FALSE(client->IsDialogShown(13));
+    // the screen clip puts the chosen world and the version into the status bar
+    std::strcpy(client->szSelectedWorldName, "World1");
+    client->SetScreenClip();
+    auto* bar = dynamic_cast<cltStatusBarStandIn*>(client->GetDialog(13));
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->strVersionText, "[World1_v." + std::to_string(client->GetClientVersion()) + "]");
+    EXPECT_EQ(g_GraphicsDevice.GetClipArea().right, client->siScreenWidth - 1);
+}
+
+TEST_F(ClientMainObjectTest, WithoutTheInterfaceSwitchTheOlderWindowsAreBuilt) {
+    g_clClientSettings.bInterfaceSwitch = false;
+    auto client = CreatedClient();
+    std::vector<SI32> own;
+    bool past45 = false;
+    for (SI32 step : client->clCreateSteps) {
+        if (step == 45) past45 = true;
+        else if (past45) own.push_back(step);
+    }
+    EXPECT_EQ(own, (std::vector<SI32>{46, 47, 48, 50, 51, 53, 54, 55, 56, 57, 70, 73, 74, 75, 77, 78, 79, 80, 81, 82,
+                                      85, 90, 100, 105, 105}));
+    EXPECT_NE(client->pclToolbar, nullptr);
+    EXPECT_NE(client->pclDelCharConfirmWindow, nullptr);
+    EXPECT_STREQ(client->GetToolbarText(11), "\xC0\xFC\xC3\xBC\xC1\xF6\xB5\xB5\r\nALT+W");
+    EXPECT_EQ(client->GetToolbarText(12), nullptr);  // a separator
+    EXPECT_EQ(client->GetToolbarText(999), nullptr);
+    EXPECT_EQ(client->CreateToolbar(), 0);
+    EXPECT_EQ(client->GetStatusBarHeight(), 0);
+}
+
+TEST_F(ClientMainObjectTest, TheDestructorSavesTheDialogPositionsAndTakesTheFontOut) {
+    dir.Write("Font/MSGOTHIC.TTC", std::string("a font"));
+    dir.MakeDir("Config");  // start-up makes it
+    {
+        auto client = CreatedClient(2);
+        EXPECT_TRUE(platform::IsTextFaceKnown(cltClient::kFontFace));
+        g_clDialogPosTable.Get(47)->uiFlag = 1;
+        g_clDialogPosTable.Get(47)->siX = 123;
+        g_clDialogPosTable.Get(47)->siY = 45;
+    }
+    EXPECT_FALSE(platform::IsTextFaceKnown(cltClient::kFontFace));
+    ASSERT_TRUE(dir.Exists("Config/DLGPOS1024.dat"));
+    g_clDialogPosTable = cltDialogPosTable();
+    g_clDialogPosTable.Load(2, false);
+    EXPECT_EQ(g_clDialogPosTable.Get(47)->siX, 123);
+    EXPECT_EQ(g_clDialogPosTable.Get(47)->siY, 45);
+    // every hook it installed is empty again
+    EXPECT_EQ(ItemClientServices().pclNameHash, nullptr);
+}
+
+TEST_F(ClientMainObjectTest, SlotsOneAndTwentyFiveReachTheImagesAndTheSounds) {
+    auto client = CreatedClient();
+    EXPECT_NE(client->GetGlobalSpr(102), nullptr);  // the slot exists, loaded or not
+    EXPECT_EQ(client->GetGlobalSpr(-1), nullptr);
+    EXPECT_EQ(client->PlaySoundEffect(1, 3, 4), 1);
+    EXPECT_EQ(client->PlaySoundEffect(900, 3, 4), 0);
+    EXPECT_EQ(client->pclSoundManager->GetQueueCount(), 1);
+    client->SoundStep();
+    EXPECT_EQ(client->pclSoundManager->GetQueueCount(), 0);
+}
+
+}  // namespace

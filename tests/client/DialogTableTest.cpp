@@ -1,0 +1,239 @@
+// The dialog table and its factory, on the client's stand-in dialogs and an interface manager.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "NLib/NClientSettings.h"
+#include "client/ClientHooks.h"
+#include "client/DialogStandIns.h"
+#include "client/DialogTable.h"
+#include "client/cltClient.h"
+#include "common/characters/cltCharManager.h"
+#include "interface/CInterfaceMgr.h"
+#include "platform/ErrorSink.h"
+#include "tests/support/CodePageScope.h"
+#include "tests/support/GameFolder.h"
+
+namespace {
+
+class DialogTableTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        platform::SetErrorEcho(false);
+        m_savedSwitch = g_clClientSettings.bInterfaceSwitch;
+        g_clClientSettings.bInterfaceSwitch = true;
+        DialogClasses().ResetToDefaults();
+        client = std::make_unique<cltClient>();
+        mgr = client->Install(&cltCommonLogic::pclInterfaceMgr, new CInterfaceMgr());
+        InstallClientHooks(client.get());
+    }
+    void TearDown() override {
+        client.reset();
+        g_clClientSettings.bInterfaceSwitch = m_savedSwitch;
+        DialogClasses().ResetToDefaults();
+        platform::TakeRecordedErrors();
+    }
+    // The player's characters of ids 1 and 2, as the links bind them.
+    void AddOwnCharacter() {
+        client->Install(&cltCommonLogic::pclCM, new cltCharManager(PROGRAMMODE_CLIENT));
+        client->InitNetwork();
+        client->SetupMyChars();
+        ASSERT_NE(client->pclCM->GetChar(1), nullptr);
+    }
+    template <class T = cltStandInDlg>
+    T* Slot(SI32 index) {
+        return dynamic_cast<T*>(client->GetDialog(index));
+    }
+
+    testsupport::TempGameFolder dir;
+    testsupport::CodePageScope codePage{platform::GetCodePage()};
+    std::unique_ptr<cltClient> client;
+    CInterfaceMgr* mgr = nullptr;
+
+private:
+    bool m_savedSwitch = false;
+};
+
+TEST(DialogRows, TheTableNames315ClassesAndLeaves74RowsEmpty) {
+    EXPECT_EQ(CountDialogRows(true), 315);
+    EXPECT_EQ(CountDialogRows(false), 74);
+    EXPECT_STREQ(GetDialogRow(0).className, "CMsgBoxDlg");
+    EXPECT_STREQ(GetDialogRow(388).className, "CNGuildHutmapRequestDlg");
+    EXPECT_EQ(GetDialogRow(389).className, nullptr);
+    EXPECT_EQ(GetDialogRow(-1).className, nullptr);
+    EXPECT_EQ(GetDialogRow(13).gate, eDialogGate::InterfaceSwitch);
+    EXPECT_EQ(GetDialogRow(219).step, eDialogStep::Hide);
+    EXPECT_EQ(GetDialogRow(32).gate, eDialogGate::OwnCharacter);
+    EXPECT_TRUE(GetDialogRow(139).whisper && GetDialogRow(148).whisper && !GetDialogRow(149).whisper);
+}
+
+TEST_F(DialogTableTest, OutOfRangeEmptyAndUnbuiltRowsDoNothing) {
+    for (SI16 index : {389, -1, 14, 194, 92}) {  // 92: a class not built yet
+        client->CreateInterface(index, true);
+        EXPECT_EQ(client->GetDialog(index), nullptr) << index;
+    }
+    EXPECT_EQ(mgr->GetFront(), nullptr);
+}
+
+TEST_F(DialogTableTest, ASecondRequestCallsCreateAgainAndTheLastKeepFlagHolds) {
+    client->CreateInterface(47, true);
+    cltStandInDlg* login = Slot(47);
+    ASSERT_NE(login, nullptr);
+    EXPECT_TRUE(login->m_bKeepOnCloseAll);
+    EXPECT_EQ(login->m_siDialogId, 47);
+    EXPECT_TRUE(mgr->IsDialog(login));
+    client->CreateInterface(47, false);
+    EXPECT_EQ(Slot(47), login);
+    EXPECT_EQ(login->siCreateCalls, 2);
+    EXPECT_FALSE(login->m_bKeepOnCloseAll);
+}
+
+TEST_F(DialogTableTest, TheSoundOptionsWaitForThePlayersCharacter) {
+    client->CreateInterface(32, true);
+    EXPECT_EQ(client->GetDialog(32), nullptr);
+    AddOwnCharacter();
+    client->CreateInterface(32, true);
+    EXPECT_NE(Slot<cltSoundOnOffStandIn>(32), nullptr);
+}
+
+TEST_F(DialogTableTest, TheInterfaceSwitchGatesTheStatusBarWhichIsBuiltHidden) {
+    g_clClientSettings.bInterfaceSwitch = false;
+    client->CreateInterface(13, true);
+    EXPECT_EQ(client->GetDialog(13), nullptr);
+    EXPECT_EQ(client->GetStatusBarHeight(), 0);
+    g_clClientSettings.bInterfaceSwitch = true;
+    client->CreateInterface(13, true);
+    ASSERT_NE(client->GetDialog(13), nullptr);
+    EXPECT_TRUE(client->GetDialog(13)->m_bCreated);
+    EXPECT_FALSE(client->IsDialogShown(13));
+    EXPECT_EQ(client->GetStatusBarHeight(), cltStatusBarStandIn::kHeight);
+}
+
+TEST_F(DialogTableTest, OnlyTheFirstLetterShowsItsMinimiseButton) {
+    client->CreateInterface(97, true);
+    client->CreateInterface(160, true);
+    ASSERT_NE(Slot<cltLetterStandIn>(97), nullptr);
+    ASSERT_NE(Slot<cltLetterStandIn>(160), nullptr);
+    ASSERT_NE(Slot<cltLetterStandIn>(97)->GetMinimiseButton(), nullptr);
+    EXPECT_TRUE(Slot<cltLetterStandIn>(97)->GetMinimiseButton()->IsShown());
+    EXPECT_FALSE(Slot<cltLetterStandIn>(160)->GetMinimiseButton()->IsShown());
+}
+
+TEST_F(DialogTableTest, TheBagViewsAreRenumberedToTheirIndex) {
+    for (SI16 index : {197, 238, 239, 240}) client->CreateInterface(index, true);
+    EXPECT_EQ(client->GetDialog(197)->m_siDialogId, 197);
+    EXPECT_EQ(client->GetDialog(238)->m_siDialogId, 238);
+    EXPECT_EQ(client->GetDialog(240)->m_siDialogId, 240);
+}
+
+TEST_F(DialogTableTest, DestroyingEmptiesTheSlotAndANewRequestBuildsAnew) {
+    client->CreateInterface(30, false);
+    CDialogBase* party = client->GetDialog(30);
+    ASSERT_NE(party, nullptr);
+    client->DestroyInterface(party);
+    EXPECT_EQ(client->GetDialog(30), nullptr);
+    EXPECT_EQ(mgr->GetFront(), nullptr);
+    client->CreateInterface(30, false);
+    ASSERT_NE(Slot(30), nullptr);
+    EXPECT_EQ(Slot(30)->siCreateCalls, 1);
+}
+
+TEST_F(DialogTableTest, DestroyingTheFocusDialogLeavesNoFocus) {
+    client->CreateInterface(30, false);
+    client->CreateInterface(16, false);
+    CDialogBase* party = client->GetDialog(30);
+    mgr->BringToFront(party);
+    ASSERT_EQ(mgr->GetFocusDialog(), party);
+    client->DestroyInterface(party);
+    EXPECT_EQ(mgr->GetFocusDialog(), nullptr);
+    EXPECT_NE(client->GetDialog(16), nullptr);
+}
+
+TEST_F(DialogTableTest, ADialogTheTableDoesNotHoldIsNotDeleted) {
+    CDialogBase outside;
+    client->DestroyInterface(&outside);
+    client->DestroyInterface(nullptr);
+    client->CreateInterface(22, false);
+    cltStandInDlg foreign(22);  // same index, another object
+    client->DestroyInterface(&foreign);
+    EXPECT_NE(client->GetDialog(22), nullptr);
+}
+
+TEST_F(DialogTableTest, ASecondWhisperRequestClosesTheWindowAtTheDeletionPass) {
+    client->CreateInterface(139, true);
+    auto* whisper = Slot<cltPrivateChatStandIn>(139);
+    ASSERT_NE(whisper, nullptr);
+    EXPECT_EQ(whisper->m_siDialogId, 139);
+    EXPECT_TRUE(whisper->m_bCreated);
+    client->CreateInterface(139, true);
+    EXPECT_EQ(Slot<cltPrivateChatStandIn>(139), whisper);  // nothing new is built into a filled slot
+    EXPECT_EQ(mgr->QueuedDeleteCount(), 1u);
+    mgr->ProcessDeletes();
+    EXPECT_EQ(client->GetDialog(139), nullptr);
+}
+
+TEST_F(DialogTableTest, EmptyDialogsAreConstructedButNotBuilt) {
+    for (SI16 index : {44, 105, 136, 196}) {
+        client->CreateInterface(index, true);
+        ASSERT_NE(client->GetDialog(index), nullptr) << index;
+        EXPECT_FALSE(client->GetDialog(index)->m_bCreated) << index;
+        EXPECT_TRUE(client->GetDialog(index)->m_bKeepOnCloseAll) << index;
+    }
+}
+
+TEST_F(DialogTableTest, ALayerAboveReplacesAClass) {
+    static SI32 built = 0;
+    DialogClasses().Set(92, {[]() -> CDialogBase* {
+                                 ++built;
+                                 return new cltStandInDlg(92);
+                             },
+                             nullptr, nullptr});
+    client->CreateInterface(92, true);
+    EXPECT_EQ(built, 1);
+    EXPECT_NE(client->GetDialog(92), nullptr);
+}
+
+TEST_F(DialogTableTest, TheStartUpDialogsAreKeptOnClosingAll) {
+    AddOwnCharacter();
+    client->CreateStartupDialogs();
+    for (SI16 index : {13, 16, 32, 42, 47, 238, 239, 240}) {
+        ASSERT_NE(client->GetDialog(index), nullptr) << index;
+        EXPECT_TRUE(client->GetDialog(index)->m_bKeepOnCloseAll) << index;
+    }
+    EXPECT_EQ(client->GetDialog(49), nullptr);  // not among them
+    mgr->CloseAll();
+    EXPECT_EQ(mgr->QueuedDeleteCount(), 0u);
+    EXPECT_FALSE(client->IsDialogShown(47));
+}
+
+// A message box that records the requests it is shown.
+struct RecordingMsgBox : cltStandInDlg, CMsgBoxTarget {
+    RecordingMsgBox() : cltStandInDlg(0) {}
+    void SetUp(const sMsgBox& request, const UI8*, SI16 dataLength) override {
+        ++shown;
+        lastLength = dataLength;
+        text = request.szText;
+    }
+    static inline SI32 shown = 0;
+    static inline SI16 lastLength = 0;
+    static inline std::string text;
+};
+
+TEST_F(DialogTableTest, MessageBoxesTakeRequestsShorterThan256Bytes) {
+    DialogClasses().Set(0, {[]() -> CDialogBase* { return new RecordingMsgBox(); }, nullptr, nullptr});
+    RecordingMsgBox::shown = 0;
+    sMsgBox box{};
+    cltStandInDlg owner(16);
+    box.Set(&owner, "title", "text", 0, 1);
+    UI8 data[256] = {};
+    client->PushMsgBox(&box, data, 256);
+    client->PushMsgBox(nullptr, data, 10);
+    EXPECT_EQ(RecordingMsgBox::shown, 0);
+    client->PushMsgBox(&box, data, 255);
+    EXPECT_EQ(RecordingMsgBox::shown, 1);
+    EXPECT_EQ(RecordingMsgBox::lastLength, 255);
+    EXPECT_EQ(RecordingMsgBox::text, "text");
+}
+
+}  // namespace

@@ -1,0 +1,199 @@
+// The real program under a virtual X server: the client runs in the sample game folder against the
+// test peer, reaches the character select, shows its visible area in a window of that size, and
+// ends with 0 on SIGTERM. Run as xvfb-run -a -s "-screen 0 1280x1024x24" (CTest does).
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/Clock.h"
+#include "tests/peer/PeerProcess.h"
+#include "tests/support/FixtureWriter.h"
+#include "tests/support/GameFolder.h"
+#include "tests/support/SampleGameFolder.h"
+
+// Xlib last: its macros would clash with the headers above.
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+namespace {
+
+constexpr int kViewWidth = 960;  // screen mode 2 windowed: the 1,120 x 800 surface less its margins
+constexpr int kViewHeight = 720;
+constexpr UI32 kStateLimitMs = 60000;
+constexpr UI32 kEndLimitMs = 10000;
+
+// The client as a child process in the current folder, with a few variables of its own.
+class ClientProcess {
+public:
+    ~ClientProcess() {
+        if (m_pid > 0) {
+            kill(m_pid, SIGKILL);
+            waitpid(m_pid, nullptr, 0);
+        }
+    }
+    bool Start(const std::string& path, const std::vector<std::string>& env) {
+        m_pid = fork();
+        if (m_pid == 0) {
+            for (const std::string& e : env) putenv(const_cast<char*>(e.c_str()));
+            execl(path.c_str(), path.c_str(), static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        return m_pid > 0;
+    }
+    bool Running() {
+        if (m_pid <= 0) return false;
+        int status = 0;
+        if (waitpid(m_pid, &status, WNOHANG) == 0) return true;
+        m_status = status;
+        m_pid = -1;
+        return false;
+    }
+    // SIGTERM, then the exit code once it ends within ms; -1 when it does not (it is then killed).
+    int Terminate(UI32 ms) {
+        if (m_pid <= 0) return -1;
+        kill(m_pid, SIGTERM);
+        const UI32 start = platform::GetMilliseconds();
+        while (platform::GetMilliseconds() - start < ms) {
+            if (!Running()) return WIFEXITED(m_status) ? WEXITSTATUS(m_status) : -1;
+            platform::SleepMs(20);
+        }
+        return -1;
+    }
+
+private:
+    pid_t m_pid = -1;
+    int m_status = 0;
+};
+
+bool FileExists(const std::string& path) { return access(path.c_str(), R_OK) == 0; }
+
+// A binary PPM: width, height and the RGB bytes.
+bool ReadPpm(const std::string& path, int* width, int* height, std::vector<unsigned char>* rgb) {
+    std::ifstream in(path, std::ios::binary);
+    std::string magic;
+    int max = 0;
+    if (!(in >> magic >> *width >> *height >> max) || magic != "P6" || max != 255) return false;
+    in.get();
+    rgb->resize(static_cast<size_t>(*width) * *height * 3);
+    in.read(reinterpret_cast<char*>(rgb->data()), static_cast<std::streamsize>(rgb->size()));
+    return static_cast<size_t>(in.gcount()) == rgb->size();
+}
+
+// The mapped top-level window of that name under the root, 0 when none.
+Window FindWindow(Display* display, Window parent, const char* name) {
+    Window root = 0, up = 0, *children = nullptr;
+    unsigned int count = 0;
+    if (!XQueryTree(display, parent, &root, &up, &children, &count)) return 0;
+    Window found = 0;
+    for (unsigned int i = 0; i < count && !found; ++i) {
+        char* title = nullptr;
+        XWindowAttributes a;
+        if (XFetchName(display, children[i], &title) && title) {
+            if (!std::strcmp(title, name) && XGetWindowAttributes(display, children[i], &a) &&
+                a.map_state == IsViewable)
+                found = children[i];
+            XFree(title);
+        }
+        if (!found) found = FindWindow(display, children[i], name);
+    }
+    if (children) XFree(children);
+    return found;
+}
+
+int Channel(unsigned long pixel, unsigned long mask) {
+    int shift = 0;
+    while (mask && !(mask & 1)) {
+        mask >>= 1;
+        ++shift;
+    }
+    const unsigned long v = (pixel >> shift) & mask;
+    return mask ? static_cast<int>(v * 255 / mask) : 0;
+}
+
+// The first pixel of the window that differs from the dump by more than 4 in a channel; empty when
+// all agree.
+std::string Mismatch(Display* display, Window window, const std::vector<unsigned char>& rgb) {
+    XImage* image = XGetImage(display, window, 0, 0, kViewWidth, kViewHeight, AllPlanes, ZPixmap);
+    if (!image) return "the window cannot be read";
+    std::string out;
+    int wrong = 0;
+    for (int y = 0; y < kViewHeight; ++y) {
+        for (int x = 0; x < kViewWidth; ++x) {
+            const unsigned long px = XGetPixel(image, x, y);
+            const unsigned char* want = &rgb[(static_cast<size_t>(y) * kViewWidth + x) * 3];
+            const int r = Channel(px, image->red_mask), g = Channel(px, image->green_mask),
+                      b = Channel(px, image->blue_mask);
+            if (std::abs(r - want[0]) > 4 || std::abs(g - want[1]) > 4 || std::abs(b - want[2]) > 4) {
+                if (wrong++ == 0) {
+                    std::ostringstream s;
+                    s << "pixel " << x << "," << y << " is " << r << "," << g << "," << b << ", the dump has "
+                      << int(want[0]) << "," << int(want[1]) << "," << int(want[2]);
+                    out = s.str();
+                }
+            }
+        }
+    }
+    XDestroyImage(image);
+    if (wrong) out += " (" + std::to_string(wrong) + " pixels differ)";
+    return out;
+}
+
+TEST(ClientBinary, ReachesTheCharacterSelectShowsItsViewAndEndsOnSigterm) {
+    testsupport::TempGameFolder dir;
+    testsupport::WriteSampleGameFolder();
+    const std::string dump = dir.Path() + "/presented.ppm";
+
+    peer::PeerProcess peer;
+    // the sample run's script: the road of one login as far as the character select
+    ASSERT_TRUE(peer.Start(VARDUN_PEER_PATH, testsupport::ReadFixture("client/SampleLogin.peer"), 5700, 100));
+    ClientProcess client;
+    ASSERT_TRUE(client.Start(VARDUN_CLIENT_PATH, {"VARDUN_DUMP_PRESENTED=" + dump, "ALSOFT_DRIVERS=null",
+                                                  "ASAN_OPTIONS=detect_leaks=0"}));
+
+    // the peer has sent the character list and the client shows the character select (game state 8),
+    // which it tells by writing the dump
+    const bool reached = peer.PumpUntil(
+        [&] { return (peer.HasLine("DONE") && FileExists(dump)) || peer.HasLine("FAIL") || !client.Running(); },
+        nullptr, kStateLimitMs);
+    ASSERT_TRUE(reached) << (peer.Lines().empty() ? "no peer output" : peer.Lines().back());
+    ASSERT_TRUE(peer.HasLine("DONE")) << peer.Lines().back();
+    ASSERT_TRUE(FileExists(dump));
+    int width = 0, height = 0;
+    std::vector<unsigned char> rgb;
+    ASSERT_TRUE(ReadPpm(dump, &width, &height, &rgb));
+    EXPECT_EQ(width, kViewWidth);
+    EXPECT_EQ(height, kViewHeight);
+
+    Display* display = XOpenDisplay(nullptr);
+    ASSERT_NE(display, nullptr);
+    Window window = 0;
+    std::string mismatch = "not compared";
+    const UI32 start = platform::GetMilliseconds();
+    while (platform::GetMilliseconds() - start < 5000) {
+        if (!window) window = FindWindow(display, DefaultRootWindow(display), "Vardun");
+        if (window) {
+            XWindowAttributes a;
+            XGetWindowAttributes(display, window, &a);
+            EXPECT_EQ(a.width, kViewWidth);
+            EXPECT_EQ(a.height, kViewHeight);
+            mismatch = Mismatch(display, window, rgb);
+            if (mismatch.empty()) break;
+        }
+        platform::SleepMs(100);
+    }
+    ASSERT_NE(window, 0u) << "no window named Vardun";
+    EXPECT_EQ(mismatch, "");
+    XCloseDisplay(display);
+
+    EXPECT_EQ(client.Terminate(kEndLimitMs), 0);
+}
+
+}  // namespace

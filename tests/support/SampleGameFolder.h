@@ -1,0 +1,12 @@
+#pragma once
+// The sample game folder the real client runs in: the start-up files of the English edition in
+// windowed screen mode 2 with the front server on 127.0.0.1, the developer's Config/master.dat, the
+// item folder the shared create step needs, the texts of the login road, the palette and the
+// layouts of the login, world-list and character-select dialogs. The
+// client's program check and tools/run.sh write it with this one writer.
+namespace testsupport {
+
+// Into the current folder.
+void WriteSampleGameFolder();
+
+}  // namespace testsupport
