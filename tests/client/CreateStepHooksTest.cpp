@@ -12,6 +12,7 @@
 #include "client/cltClient.h"
 #include "common/characters/CharRuleServices.h"
 #include "common/characters/CharParamServices.h"
+#include "common/characters/CharClientServices.h"
 #include "common/characters/CharServices.h"
 #include "common/characters/ScreenMsgServices.h"
 #include "common/characters/cltCharServer.h"
@@ -56,7 +57,6 @@ const std::set<std::string> kNotYetOwnedShared = {
     "KindQueryServices.GetVillageLevel",       // game systems: villages
     "KindServices.clMagicKinds",               // combat: magic manager
     "KindServices.clAttackTypes",              // client core: attack-type table
-    "KindServices.LoadCharSprite",             // graphics: sprites
     "NPCServices.FindQuestType",               // game systems: quests
     "CreateStepHooks.CreateToolWindows",       // client core: tool windows
     "DrawTextServices.GetEmoticonEntry",       // combat: emoticon table
@@ -111,8 +111,6 @@ const std::set<std::string> kNotYetOwnedShared = {
     "MapEventServices.GetGuildRecord",         // game systems: guilds
     "MapEventServices.SetGuildRecord",         // game systems: guilds
     "MapEventServices.FindGuildLeaderName",    // game systems: guilds
-    "MapClientServices.ForEachActiveChar",     // characters: client character drawing
-    "MapClientServices.DrawChar",              // characters: client character drawing
     "MapClientServices.SetSmoke",              // combat: smoke manager
     "MapClientServices.DrawSmoke",             // combat: smoke manager
     "MapClientServices.DrawBullets",           // combat: bullet manager
@@ -125,6 +123,29 @@ const std::set<std::string> kNotYetOwnedShared = {
     "ServerCharHooks.CreateNPC",               // server characters: NPC creation
     "ServerCharHooks.RemoveNPC",               // server characters: NPC removal
     "ServerCharHooks.WarpToMap",               // server characters: warps
+    "CharClientServices.IsHideOwnChar",           // client core: options
+    "CharClientServices.GetInspectedCharUnique",  // client core: character-inspection tool
+    "CharClientServices.SetQuitClock",            // client core: main loop
+    "CharClientServices.GetScreenMode",           // client core: screen modes
+    "CharClientServices.GetTextLanguage",         // client core: text language
+    "CharClientServices.GetTextFontFace",         // client core: fonts
+    "CharClientServices.HasInterface",            // client core: dialog table
+    "CharClientServices.CreateInterface",         // client core: dialog table
+    "CharClientServices.DestroyInterface",        // client core: dialog table
+    "CharClientServices.pclNameSurface",          // client core: the shared name-tag surface
+    "CharClientServices.PartyDlgIsMember",        // social dialogs: party dialog
+    "CharClientServices.AddSeenNpc",              // menus, panels and inventory: minimap
+    "CharClientServices.GetRankNameText",         // game systems: village posts
+    "CharClientServices.GetNamingTitle",          // game systems: naming quests
+    "CharClientServices.GetMarkSpr",              // game systems: village marks
+    "CharClientServices.DrawQuestGuide",          // game systems: quests
+    "CharClientServices.FindGoingQuest",          // game systems: quests
+    "CharClientServices.SetSmoke",                // combat: smoke
+    "CharClientServices.ExpireMagicState",        // combat: magic state
+    "CharClientServices.DrawMagicState",          // combat: magic state
+    "CharClientServices.GetSetItemImage",         // items: set items
+    "CharClientServices.GetItemHeroCode",         // items: item information
+    "CharClientServices.UpdateWeaponSkill",       // items: weapon skills
     "WorldInputServices.HitTestChar",          // characters: client character
     "WorldInputServices.SetHoverMark",         // characters: client character
     "WorldInputServices.SetBlinkState",        // characters: client character
@@ -226,6 +247,7 @@ std::set<std::string> Visit(bool installed) {
     MapEventServices().VisitHooks(collect("MapEventServices"));
     MapClientServices().VisitHooks(collect("MapClientServices"));
     ServerCharHooks().VisitHooks(collect("ServerCharHooks"));
+    CharClientServices().VisitHooks(collect("CharClientServices"));
     WorldInputServices().VisitHooks(collect("WorldInputServices"));
     FrameServices().VisitHooks(collect("FrameServices"));
     return out;

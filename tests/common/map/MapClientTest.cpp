@@ -66,6 +66,10 @@ TEST_F(MapClientTest, CoordinatesOnATableOfCasesWithRoundTrips) {
         SI32 rx = 0, ry = 0;
         map->MapPixelToScreen(ox, oy, rx, ry);
         EXPECT_EQ(std::make_pair(rx, ry), std::make_pair(sx, sy));
+        // the frame's view origin places map pixels the same way
+        const sMapViewOrigin origin = map->GetViewOrigin();
+        EXPECT_EQ(std::make_pair(ox - origin.mapX + origin.screenX, oy - origin.mapY + origin.screenY),
+                  std::make_pair(sx, sy));
     }
     // outside the map: no screen point, outputs untouched; the view position is still given
     MapScreen().clViewRect = {0, 0, 799, 599};
