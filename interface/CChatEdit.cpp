@@ -7,7 +7,7 @@
 
 #include "NLib/ServiceArea.h"
 #include "NLib/cltCommonLogic.h"
-#include "common/combat/cltEmoticonInfo.h"
+#include "common/records/cltEmoticonInfo.h"
 #include "common/records/cltItem.h"
 #include "graphics/CGraphics.h"
 #include "graphics/Surface16.h"

@@ -13,7 +13,7 @@
 
 #include "NLib/NSprFile.h"
 #include "NLib/cltCommonLogic.h"
-#include "common/combat/cltEmoticonInfo.h"
+#include "common/records/cltEmoticonInfo.h"
 #include "graphics/CGraphics.h"
 #include "interface/CChatEdit.h"
 #include "interface/CWordFilter.h"

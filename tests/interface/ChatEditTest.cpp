@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "NLib/ServiceArea.h"
-#include "common/combat/cltEmoticonInfo.h"
+#include "common/records/cltEmoticonInfo.h"
 #include "common/records/cltItem.h"
 #include "interface/CChatEdit.h"
 #include "interface/CToolTip.h"

@@ -1,4 +1,4 @@
-#include "common/combat/cltEmoticonInfo.h"
+#include "common/records/cltEmoticonInfo.h"
 
 #include <cstring>
 

@@ -2,7 +2,7 @@
 // The client's emoticon table: up to 50 entries, each a chat code (at most 3 characters, typed after
 // "~" in a chat line) and the frames of its animation in the emoticon image. For now a settable
 // table: nothing loads it yet, so until an owner fills it no code matches and no emoticon plays.
-// The main object holds one (pclEmoticonInfo) for the chat view and the emoticon effect.
+// The main object holds one (pclEmoticonInfo) for the chat view and the characters' emoticon effect.
 #include <cstddef>
 
 #include "NLib/NDataTypes.h"
