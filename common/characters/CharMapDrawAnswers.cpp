@@ -4,6 +4,7 @@
 #include "common/characters/cltCharClient.h"
 #include "common/characters/cltCharCommon.h"
 #include "common/characters/cltCharManager.h"
+#include "common/characters/cltScreenMsg.h"
 #include "common/map/MapClientServices.h"
 #include "common/records/BasicRecords.h"
 #include "common/records/CharMakeInfo.h"
@@ -31,6 +32,10 @@ void InstallMapDrawAnswers() {
             scene.bDead = c->GetCurrentOrder() == ORDER_DEAD;
             visit(scene);
         }
+    };
+    // the notice colour of the client's own screen notices, with no shadow
+    hooks.SetMsg = [](const char* text) {
+        if (pclClient && pclClient->pclHeadChatManager) pclClient->pclHeadChatManager->SetMsg(text, nullptr, 0xDCDCDC, 0);
     };
     hooks.DrawChar = [](SI32 id) {
         cltCharManager* cm = pclClient ? pclClient->pclCM : nullptr;

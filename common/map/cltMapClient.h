@@ -168,9 +168,11 @@ public:
     // written.
     SI32 CaptureMap();
 
-    // The view centre of the last terrain update, and the two drawing flags.
-    SI32 siLastViewX = -1;
-    SI32 siLastViewY = -1;
+    // The view centre of the last terrain update (none yet: far off, so that the first update is a
+    // jump), and the two drawing flags.
+    static constexpr SI32 kNoLastView = -100000;
+    SI32 siLastViewX = kNoLastView;
+    SI32 siLastViewY = kNoLastView;
     UI8 bFullRedraw = 1;
     UI8 bCollisionOverlay = 0;
 

@@ -115,7 +115,6 @@ const std::set<std::string> kNotYetOwnedShared = {
     "MapClientServices.DrawSmoke",             // combat: smoke manager
     "MapClientServices.DrawBullets",           // combat: bullet manager
     "MapClientServices.DrawMagic",             // combat: magic manager
-    "MapClientServices.SetMsg",                // characters: screen message layer
     "MapClientServices.SetMiniMapImage",       // menus, panels and inventory: minimap dialog
     "MapClientServices.SetMiniMode",           // menus, panels and inventory: minimap dialog
     "MapClientServices.ClearInterfaceDrawList",  // menus, panels and inventory: interface draw list

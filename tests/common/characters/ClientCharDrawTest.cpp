@@ -7,6 +7,7 @@
 
 #include "common/characters/CharMapDrawAnswers.h"
 #include "common/characters/cltHeroImage.h"
+#include "common/characters/cltScreenMsg.h"
 #include "common/map/MapClientServices.h"
 #include "common/map/cltVillageManager.h"
 #include "common/records/cltNameValueTable.h"
@@ -358,5 +359,10 @@ TEST_F(ClientCharDrawTest, TheClientMapsSceneSeesTheActiveCharactersAndDrawsThem
     EXPECT_EQ(wolf->GetDrawnFrame(), main->uiFrame);
     EXPECT_FALSE(rec.Records().empty());
     MapClientServices().DrawChar(9999);  // no character: nothing
+    // the map's notices go to the screen message layer
+    main->Install(&cltCommonLogic::pclHeadChatManager, new cltScreenMsg());
+    const SI32 before = main->pclHeadChatManager->SetMsg("x", nullptr, 0, 0);
+    MapClientServices().SetMsg("Field Object is Empty:7");
+    EXPECT_EQ(main->pclHeadChatManager->SetMsg("y", nullptr, 0, 0), before + 2);
     MapClientServices() = cltMapClientServices{};
 }

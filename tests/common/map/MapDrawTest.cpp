@@ -152,6 +152,13 @@ TEST_F(MapDrawTest, AJumpWithTheFullRedrawFlagClearLeavesTheSurfaceAndAFlaggedOn
     map->SetViewPos(2, 2);
     ASSERT_EQ(map->UpdateTerrain(), 1);
     EXPECT_EQ(terrain.GetPixel(0, 0), 0);
+    // a new map's first update at (0, 0) is a full redraw, not a shift from (-1, -1)
+    auto other = TerrainMap(60, 60);
+    terrain.Fill(0x7777);
+    other->SetViewPos(0, 0);
+    ASSERT_EQ(other->UpdateTerrain(), 1);
+    EXPECT_EQ(terrain.GetPixel(799, 599), 0);
+    EXPECT_EQ(terrain.GetPixel(400, 300), PaletteIndexPixel(1));
     // no surface, no update
     MapScreen().pclTerrainSurface = nullptr;
     EXPECT_EQ(map->UpdateTerrain(), 0);
