@@ -6,6 +6,7 @@
 #include "NLib/cltCommonLogic.h"
 #include "NLib/cltConfigDat.h"
 #include "NLib/cltGlobalValueTable.h"
+#include "common/characters/CharMapDrawAnswers.h"
 #include "common/characters/CharMapEventAnswers.h"
 #include "common/characters/CharParamServices.h"
 #include "common/characters/LevelTables.h"
@@ -158,6 +159,7 @@ bool CreateCommonManagers(cltCommonLogic* main, void* mainWindow) {
     InstallCharParamAnswers();
     // The instance maps and the event gates send, warp and make their gates through the characters.
     InstallMapEventAnswers();
+    InstallMapDrawAnswers();
 
     // tool window 4 is the server's command log, open from the start
     if (CreateStepHooks().CreateToolWindows) CreateStepHooks().CreateToolWindows(main);
