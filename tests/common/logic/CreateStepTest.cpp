@@ -82,7 +82,7 @@ public:
     ~CountingWindow() override {
         if (m_freed) m_freed->push_back(m_name);
     }
-    bool Toggle() override {
+    bool Toggle(bool) override {
         shown = !shown;
         ++toggles;
         return shown;

@@ -1,0 +1,52 @@
+#pragma once
+// What the client's utility operations ask of owners that are not built yet: the quests, the
+// instance-dungeon manager's NPC groups, the event state, the hint dialog and the bad-word filter.
+// Each empty hook answers "none" (no quest goes, no group, no event, nothing shown, no word list).
+#include <functional>
+
+#include "NLib/NDataTypes.h"
+#include "NLib/NHookVisitor.h"
+
+class cltPersonInfo;
+
+// A going quest of a clear-condition kind: its type and unique and the condition's two parameters.
+struct sGoingQuest {
+    SI16 siQuestType = 0;
+    SI16 siQuestUnique = 0;
+    SI16 siParam1 = 0;
+    SI16 siParam2 = 0;
+};
+
+// One entry of a kind's NPC-group list: three texts of at most 49 characters.
+struct sNPCGroupEntry {
+    char szText[3][50] = {};
+};
+constexpr SI32 kMaxNPCGroupEntries = 100;
+
+struct cltClientUtilServices {
+    // cltPersonQuestInfo::IsQuestGoing: a going quest of the person whose clear condition has the kind.
+    std::function<bool(const cltPersonInfo& person, SI32 clearKind, sGoingQuest* out)> IsQuestGoing;
+    // The kind's NPC-group list of the instance-dungeon manager (at most capacity entries); the count.
+    std::function<SI32(SI32 kind, sNPCGroupEntry* out, SI32 capacity)> GetNPCGroupList;
+    // The client's event-state object: null answer when it does not exist, else its report.
+    std::function<SI32()> GetEventState;
+    // The state of an entry of the person's event record.
+    std::function<SI32(const cltPersonInfo& person, SI32 entry)> GetEventEntryState;
+    // The hint dialog (124) shows the topic.
+    std::function<void(const char* topic)> ShowHintTopic;
+    // A stand-in for the bad-word filter until it is built: masks the text in place; false when no
+    // word list is loaded.
+    std::function<bool(char* text)> FilterText;
+
+    void VisitHooks(const NHookVisitor& visit) const {
+        visit("IsQuestGoing", static_cast<bool>(IsQuestGoing));
+        visit("GetNPCGroupList", static_cast<bool>(GetNPCGroupList));
+        visit("GetEventState", static_cast<bool>(GetEventState));
+        visit("GetEventEntryState", static_cast<bool>(GetEventEntryState));
+        visit("ShowHintTopic", static_cast<bool>(ShowHintTopic));
+        visit("FilterText", static_cast<bool>(FilterText));
+    }
+};
+
+// The one set the utility operations ask.
+cltClientUtilServices& ClientUtilServices();
