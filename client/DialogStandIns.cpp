@@ -1,4 +1,5 @@
 #include "client/DialogStandIns.h"
+#include "client/WorldDialogStandIns.h"
 
 #include <cstring>
 
@@ -105,6 +106,8 @@ void RegisterClientDialogClasses(cltDialogClasses& classes) {
     RegisterInventory<238>(classes);
     RegisterInventory<239>(classes);
     RegisterInventory<240>(classes);
+    // the dialogs the clicks on the world open and talk to
+    RegisterWorldDialogClasses(classes);
 }
 
 // ---- cltStandInDlg ----

@@ -10,6 +10,7 @@
 #include "client/ClientHooks.h"
 #include "client/ClientInterface.h"
 #include "client/ClientMapServices.h"
+#include "client/GameInput.h"
 #include "client/ClientToolbar.h"
 #include "client/DelCharConfirmWindow.h"
 #include "client/EntryDialogStandIns.h"
@@ -96,6 +97,9 @@ cltClient::~cltClient() {
     ReleaseClientInterface(this);
     ReleaseClientMapServices(this);
     if (m_bOwnsGameStatusHook) SoundServices().GetGameStatus = nullptr;
+    // the pass's dialogs and the mouse object before the interface and the characters
+    ReleaseWorldInput(this);
+    m_pclGameInput.reset();
     WipePassword();
     FreeClientObjects();
     // The links' users are the player's characters in the character manager, so the manager goes
@@ -206,7 +210,9 @@ void cltClient::CreateClientObjects() {
     Step(51);
     platform::CopyText(szProgramFolder, sizeof szProgramFolder, platform::GetCurrentDirectory().c_str());
     Step(53);
-    // 9. (the mouse object and the whisper windows' chat log come with their subsystems)
+    // 9. the mouse object with the in-game pass (the whisper windows' chat log comes with its
+    // subsystem)
+    InstallWorldInput(this);
     Step(54);
     // 10.
     Install(&cltCommonLogic::pclSoundManager, new CSoundManager(this));

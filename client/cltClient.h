@@ -21,6 +21,7 @@
 
 class NClientNetThread;
 class cltEntryDialogs;
+class cltGameInput;
 class cltClient;
 class CDialogBase;
 class CDialogController;
@@ -568,7 +569,16 @@ public:
     void OnMouseMove(SI32 x, SI32 y);
     // ---- end of the main window's part ----
 
+    // ---- The in-game action pass and the clicks on the world (GameInput.cpp, WorldClicks.cpp) ----
+    // Slot 14: one pass of the in-game input; always 0.
+    SI32 GameAction() override;
+    // Slot 27: the map editor's mouse editing; nothing in the client.
+    virtual void MapEditorMouseAction() {}
+    // The pass's state and the mouse object; made on first use.
+    cltGameInput& GetGameInput();
+
 private:
+    std::unique_ptr<cltGameInput> m_pclGameInput;
     void StopNetLinks();
     bool HandleGameMessages();
     // The login road's parts.

@@ -2,10 +2,12 @@
 
 #include "interface/CButton.h"
 #include "interface/CCheckBox.h"
+#include "interface/CComboBox.h"
 #include "interface/CImageStatic.h"
 #include "interface/CListBox.h"
 #include "interface/CListView.h"
 #include "interface/CStaticText.h"
+#include "interface/CTree.h"
 #include "interface/ControllerKinds.h"
 
 CControllerMap::CControllerMap() = default;
@@ -39,6 +41,8 @@ CRadioButton* CControllerMap::GetRadioButton(SI32 id) const { return Get<CRadioB
 CCheckBox* CControllerMap::GetCheckBox(SI32 id) const { return Get<CCheckBox>(id); }
 CListView* CControllerMap::GetListView(SI32 id) const { return Get<CListView>(id); }
 CListBox* CControllerMap::GetListBox(SI32 id) const { return Get<CListBox>(id); }
+CComboBox* CControllerMap::GetComboBox(SI32 id) const { return Get<CComboBox>(id); }
+CTree* CControllerMap::GetTree(SI32 id) const { return Get<CTree>(id); }
 
 CControllerObj* CreateControllerByKind(CControllerMap* map, SI32 classNumber, SI32 id, CDialogController* parent) {
     const sControllerClass* c = FindControllerClassByNumber(classNumber);

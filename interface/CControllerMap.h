@@ -10,6 +10,7 @@
 
 class CButton;
 class CCheckBox;
+class CComboBox;
 class CDialogController;
 class CImageStatic;
 class CListBox;
@@ -17,6 +18,7 @@ class CListView;
 class COutLine;
 class CRadioButton;
 class CStaticText;
+class CTree;
 
 class CControllerMap {
 public:
@@ -45,6 +47,8 @@ public:
     CCheckBox* GetCheckBox(SI32 id) const;
     CListView* GetListView(SI32 id) const;
     CListBox* GetListBox(SI32 id) const;
+    CComboBox* GetComboBox(SI32 id) const;
+    CTree* GetTree(SI32 id) const;
 
 private:
     std::map<SI32, std::unique_ptr<CControllerObj>> m_controls;

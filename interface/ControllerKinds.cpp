@@ -8,13 +8,18 @@
 #include "NLib/cltCommonLogic.h"
 #include "interface/CButton.h"
 #include "interface/CCheckBox.h"
+#include "interface/CComboBox.h"
 #include "interface/CImageStatic.h"
 #include "interface/CInterfaceFactory.h"
 #include "interface/CListBox.h"
 #include "interface/CListView.h"
 #include "interface/CStaticText.h"
+#include "interface/CTree.h"
 
 namespace {
+
+// The row of a class that no layout entry builds (only CreateControllerByKind makes one).
+constexpr SI32 kNoEntryKind = -2;
 
 SI16 ToSI16(SI32 v) { return static_cast<SI16>(std::clamp<SI32>(v, INT16_MIN, INT16_MAX)); }
 
@@ -47,6 +52,19 @@ bool CreateStaticText(CControllerObj* control, SI16 id, const sDdfEntry& e) {
     ReplaceTextNumber(*text, e.szText, DdfTextNumberFormat());
     return true;
 }
+
+bool CreateComboBox(CControllerObj* control, SI16 id, const sDdfEntry& e) {
+    auto* combo = dynamic_cast<CComboBox*>(control);
+    if (!combo) return false;
+    const sDdfImageArgs a = DdfImageArgs(e);
+    // the list height from the entry, 14 pixels more of surface, a top margin of 1
+    combo->Create(id, a.pszFile, a.siFrame, a.bFrameFlag, a.siPieces, a.siX, a.siY, a.siWidth, a.siHeight,
+                  a.siSurfaceWidth, a.siSurfaceHeight, ToSI16(e.siComboParam), 14, 1);
+    return true;
+}
+
+// No layout entry makes a tree.
+bool CreateNothing(CControllerObj*, SI16, const sDdfEntry&) { return false; }
 
 bool CreateImageStatic(CControllerObj* control, SI16 id, const sDdfEntry& e) {
     auto* image = dynamic_cast<CImageStatic*>(control);
@@ -113,7 +131,9 @@ bool CreateListView(CControllerObj* control, SI16 id, const sDdfEntry& e) {
 const sControllerClass kControllerClasses[] = {
     {DDF_KIND_BUTTON, 0, &Allocate<CButton>, &CreateButton},
     {DDF_KIND_STATICTEXT, 1, &Allocate<CStaticText>, &CreateStaticText},
+    {DDF_KIND_COMBOBOX, 2, &Allocate<CComboBox>, &CreateComboBox},
     {DDF_KIND_IMAGESTATIC, 3, &Allocate<CImageStatic>, &CreateImageStatic},
+    {kNoEntryKind, 4, &Allocate<CTree>, &CreateNothing},
     {DDF_KIND_OUTLINE, 5, &Allocate<COutLine>, &CreateOutLine},
     {DDF_KIND_LISTVIEW, 6, &Allocate<CListView>, &CreateListView},
     {DDF_KIND_RADIOBUTTON, 7, &Allocate<CRadioButton>, &CreateRadioButton},
@@ -124,6 +144,7 @@ const sControllerClass kControllerClasses[] = {
 }  // namespace
 
 const sControllerClass* FindControllerClassByKind(SI32 entryKind) {
+    if (entryKind < 0) return nullptr;  // an unknown keyword, or a class without entries
     for (const sControllerClass& c : kControllerClasses)
         if (c.siEntryKind == entryKind) return &c;
     return nullptr;

@@ -8,6 +8,7 @@
 #include "client/ClientMapServices.h"
 #include "client/FrameServices.h"
 #include "client/MainWindow.h"
+#include "client/WorldInputServices.h"
 #include "client/cltClient.h"
 #include "common/characters/CharRuleServices.h"
 #include "common/characters/CharParamServices.h"
@@ -71,7 +72,6 @@ const std::set<std::string> kNotYetOwnedShared = {
     "CharServices.ArenaRevive",                // game systems: match arenas
     "CharServices.FindNameHash",               // server core: login hashes
     "CharServices.FindPersonHash",             // server core: login hashes
-    "CharServices.GetPointedCharId",           // client core: mouse picking
     "BaseObjectHooks.ToggleVillageManager",    // world map: villages
     "InterfaceHooks.DropOutside",              // menus, panels and inventory: inventory dialog
     "CharRuleServices.GetVillageTowers",       // game systems: village structures
@@ -113,6 +113,25 @@ const std::set<std::string> kNotYetOwnedShared = {
     "ServerCharHooks.CreateNPC",               // server characters: NPC creation
     "ServerCharHooks.RemoveNPC",               // server characters: NPC removal
     "ServerCharHooks.WarpToMap",               // server characters: warps
+    "WorldInputServices.HitTestChar",          // characters: client character
+    "WorldInputServices.SetHoverMark",         // characters: client character
+    "WorldInputServices.SetBlinkState",        // characters: client character
+    "WorldInputServices.GetRestrictionByte",   // characters: client character
+    "WorldInputServices.GetCommandedSummonSlot",  // characters: client character
+    "WorldInputServices.GetEventFlag",         // characters: client character
+    "WorldInputServices.IsSkippedByPicking",   // characters: client character
+    "WorldInputServices.IsHoverHidden",        // characters: client character
+    "WorldInputServices.HasQuestBit",          // characters: client character
+    "WorldInputServices.IsQuestGoing",         // game systems: quests
+    "WorldInputServices.HasChristmasQuestCounter",  // game systems: quests
+    "WorldInputServices.GetPersonEventValue",  // game records: person record
+    "WorldInputServices.GetOwnKindOutlawValue",  // game records: kinds
+    "WorldInputServices.SetNpcTalkFlag",       // game systems: quests
+    "WorldInputServices.GetViewOrigin",        // world map: client map
+    "WorldInputServices.HitStructureImage",    // world map: client map drawing
+    "WorldInputServices.GetStructureName",     // world map: client map drawing
+    "WorldInputServices.GetStructureValue",    // game systems: villages
+    "WorldInputServices.IsStatusBarLinkSet",   // dialogs: status bar
     "FrameServices.StepEffects",            // combat: bullets, smoke and magic
     "FrameServices.StepVillages",           // game systems: villages
     "FrameServices.ClearFogAroundChars",    // characters: client character
@@ -163,7 +182,7 @@ const std::set<std::string> kClientOnly = {
     "InterfaceHooks.AdjustMouse",          "InterfaceHooks.GetGlobalImage",
     "InterfaceHooks.DestroyInterface",     "InterfaceHooks.CreateInterface",
     "ScreenMsgServices.CreateInterface",   "ScreenMsgServices.DestroyInterface",
-    "ScreenMsgServices.GetGlobalSpr",
+    "ScreenMsgServices.GetGlobalSpr",      "CharServices.GetPointedCharId",
 };
 
 std::set<std::string> Visit(bool installed) {
@@ -194,6 +213,7 @@ std::set<std::string> Visit(bool installed) {
     ScreenMsgServices().VisitHooks(collect("ScreenMsgServices"));
     MapEventServices().VisitHooks(collect("MapEventServices"));
     ServerCharHooks().VisitHooks(collect("ServerCharHooks"));
+    WorldInputServices().VisitHooks(collect("WorldInputServices"));
     FrameServices().VisitHooks(collect("FrameServices"));
     return out;
 }

@@ -34,10 +34,12 @@ void Check(const CInterfaceFactory& f) {
     }
 }
 
-// Surfaces are as large as the entry asks; small ones keep the target fast.
+// Surfaces are as large as the entry asks (a combo box's also holds its list); small ones keep the
+// target fast.
 bool SmallEnough(const sDdfEntry& e) {
     auto fits = [](SI32 w, SI32 h) { return w >= -4096 && w <= 128 && h >= -4096 && h <= 128; };
-    return fits(e.siWidth, e.siHeight) && fits(e.siSurfaceWidth, e.siSurfaceHeight);
+    return fits(e.siWidth, e.siHeight) && fits(e.siSurfaceWidth, e.siSurfaceHeight) &&
+           (e.siKind != DDF_KIND_COMBOBOX || e.siComboParam <= 128);
 }
 
 void Build(CInterfaceFactory& f) {

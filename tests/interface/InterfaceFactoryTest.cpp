@@ -11,12 +11,14 @@
 #include "NLib/NTextMgr.h"
 #include "interface/CButton.h"
 #include "interface/CCheckBox.h"
+#include "interface/CComboBox.h"
 #include "interface/CControllerMap.h"
 #include "interface/CImageStatic.h"
 #include "interface/CInterfaceFactory.h"
 #include "interface/CListBox.h"
 #include "interface/CListView.h"
 #include "interface/CStaticText.h"
+#include "interface/CTree.h"
 #include "interface/ControllerKinds.h"
 #include "tests/interface/InterfaceFixture.h"
 #include "tests/support/FixtureWriter.h"
@@ -230,6 +232,7 @@ TEST_F(FactoryTest, TheFixtureBuildsADialogAndEachControl) {
         {"outline_Group", CONTROLLER_KIND_OUTLINE, typeid(COutLine), 0},
         {"listview_Items", CONTROLLER_KIND_LISTVIEW, typeid(CListView), 0},
         {"listbox_Rows", CONTROLLER_KIND_LISTBOX, typeid(CListBox), 0},
+        {"combobox_Kind", CONTROLLER_KIND_COMBOBOX, typeid(CComboBox), 0},
     };
     SI16 id = 10;
     std::vector<std::unique_ptr<CControllerObj>> made;
@@ -304,6 +307,23 @@ TEST_F(FactoryTest, TheListsTakeTheirLayoutValues) {
     EXPECT_EQ(view.m_siSpare1, 11);
     EXPECT_EQ(view.m_siSpare2, 12);
     EXPECT_EQ(view.GetColumns(), 200 / (23 + 25));
+
+    // the combo box: field 16 is the list height, 14 more pixels of surface, a top margin of 1
+    EXPECT_FALSE(dialog->m_bHasComboBox);
+    CComboBox combo(dialog);
+    ASSERT_TRUE(f->CreateController(&combo, 6, "combobox_Kind", 0));
+    EXPECT_TRUE(dialog->m_bHasComboBox);
+    EXPECT_EQ(combo.m_siListHeight, 70);
+    EXPECT_EQ(combo.m_siSurfaceHeight, 70 + 14);  // the layout's 40 is raised
+    EXPECT_EQ(combo.m_siListTopMargin, 1);
+    EXPECT_EQ(combo.m_uiTextFormat, COMBOBOX_FORMAT);
+    const CScrollBar& bar = *combo.GetScrollBar();
+    EXPECT_EQ((std::array<SI32, 4>{bar.m_siX, bar.m_siY, bar.m_siWidth, bar.m_siHeight}),
+              (std::array<SI32, 4>{10 + 120 - 19, 150 + 20, 18, 70}));
+    EXPECT_EQ(bar.GetPage(), 5);
+    // a tree has no layout entry: no keyword makes one
+    CTree tree(dialog);
+    EXPECT_FALSE(f->CreateController(&tree, 7, "combobox_Kind", 0));
 }
 
 TEST_F(FactoryTest, ADialogOpensOnItsRememberedPlaceOnlyWhenAllAgree) {
@@ -364,8 +384,8 @@ TEST_F(FactoryTest, TheControllerMapOwnsItsControlsByClass) {
         const std::type_info* type;  // null: no class registered yet
     };
     const Case cases[] = {
-        {0, &typeid(CButton)},       {1, &typeid(CStaticText)},  {2, nullptr},
-        {3, &typeid(CImageStatic)},  {4, nullptr},                {5, &typeid(COutLine)},
+        {0, &typeid(CButton)},       {1, &typeid(CStaticText)},  {2, &typeid(CComboBox)},
+        {3, &typeid(CImageStatic)},  {4, &typeid(CTree)},         {5, &typeid(COutLine)},
         {6, &typeid(CListView)},     {7, &typeid(CRadioButton)},  {8, &typeid(CListBox)},
         {9, nullptr},                {10, &typeid(CCheckBox)},    {11, nullptr},
         {-1, nullptr},               {12, nullptr},
@@ -382,7 +402,7 @@ TEST_F(FactoryTest, TheControllerMapOwnsItsControlsByClass) {
         EXPECT_EQ(control->GetParent(), dialog);
         EXPECT_EQ(map.FindController(100 + c.number), control);
     }
-    EXPECT_EQ(map.Size(), 8u);
+    EXPECT_EQ(map.Size(), 10u);
 
     // the typed look-ups answer only for their class (a check box is a button too)
     EXPECT_NE(map.GetButton(100), nullptr);
@@ -395,6 +415,10 @@ TEST_F(FactoryTest, TheControllerMapOwnsItsControlsByClass) {
     EXPECT_NE(map.GetListView(106), nullptr);
     EXPECT_NE(map.GetListBox(108), nullptr);
     EXPECT_EQ(map.GetListBox(106), nullptr);
+    EXPECT_NE(map.GetComboBox(102), nullptr);
+    EXPECT_NE(map.GetButton(102), nullptr);  // a combo box is a button too
+    EXPECT_NE(map.GetTree(104), nullptr);
+    EXPECT_EQ(map.GetTree(102), nullptr);
     EXPECT_NE(map.GetButton(110), nullptr);
     EXPECT_EQ(map.GetCheckBox(100), nullptr);
     EXPECT_EQ(map.GetButton(999), nullptr);

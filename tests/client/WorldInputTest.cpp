@@ -1,0 +1,833 @@
+// The mouse picking, the in-game action pass and the clicks on the world, on a client with small
+// kind and text tables, a 40 x 40 map and scripted image hits.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "NLib/NClientSettings.h"
+#include "NLib/NPacket.h"
+#include "NLib/NTextMgr.h"
+#include "client/GameInput.h"
+#include "client/MainWindow.h"
+#include "client/MouseObject.h"
+#include "client/WorldDialogStandIns.h"
+#include "client/WorldInputServices.h"
+#include "client/cltClient.h"
+#include "common/characters/CharServices.h"
+#include "common/characters/cltCharClient.h"
+#include "common/characters/cltCharManager.h"
+#include "common/characters/cltMagicManager.h"
+#include "common/characters/cltScreenMsg.h"
+#include "common/map/cltGateManager.h"
+#include "common/map/cltMapClient.h"
+#include "common/map/cltMapManager.h"
+#include "common/map/cltMapTypeManager.h"
+#include "common/records/KindConstants.h"
+#include "common/records/cltCharAnimationManager.h"
+#include "common/records/cltKindInfoSet.h"
+#include "common/records/cltNameValueTable.h"
+#include "common/records/cltOrderBuffer.h"
+#include "common/records/cltPersonInfo.h"
+#include "graphics/CursorManager.h"
+#include "graphics/HoverText.h"
+#include "interface/CDialogController.h"
+#include "interface/CInterfaceMgr.h"
+#include "interface/InterfaceHooks.h"
+#include "interface/CMsgBoxDlg.h"
+#include "platform/ErrorSink.h"
+#include "platform/NullWindow.h"
+#include "tests/support/FixtureWriter.h"
+#include "tests/support/GameFolder.h"
+
+namespace {
+
+enum : SI32 {
+    K_HERO = 1, K_WOLF, K_HORSE, K_DAILYQUEST, K_DAILYQUEST2, K_EVENTGATE, K_PIRATESHIP_GATE, K_POLLINGGATE,
+    K_BALLOTBOX, K_SERVERGATE, K_ROBIGATE, K_HALLOWEENPC, K_MERCHANT,
+};
+const char* const kKindNames[] = {
+    nullptr, "KIND_HERO", "KIND_WOLF", "KIND_HORSE", "KIND_DAILYQUEST", "KIND_DAILYQUEST2", "KIND_EVENTGATE",
+    "KIND_PIRATESHIP_GATE", "KIND_POLLINGGATE", "KIND_BALLOTBOX", "KIND_SERVERGATE", "KIND_ROBIGATE",
+    "KIND_HALLOWEENPC", "KIND_CHINAMERCHANT",
+};
+const char* const kSounds[] = {"SOUND_EFFECT_HERO_MOVING", "SOUND_EFFECT_HORSE_MOVE", "SOUND_EFFECT_WOLF_MOVE",
+                               "SOUND_EFFECT_ITEM_PICKUP", "SOUND_EFFECT_OPEN_HORSE"};
+constexpr SI32 kFirstSound = 500;
+constexpr SI32 kMapIndex = 5;
+constexpr SI32 kMapType = 20;
+
+// The client's send and sound slots, recorded.
+class WorldClient : public cltClient {
+public:
+    SI32 SendMsg(cltMsg& msg) override {
+        sent.emplace_back(msg.Bytes(), msg.Bytes() + msg.GetSize());
+        return 1;
+    }
+    SI32 PlaySoundEffect(SI32 effect, SI32, SI32) override {
+        sounds.push_back(effect);
+        return 1;
+    }
+    std::vector<std::vector<UI8>> sent;
+    std::vector<SI32> sounds;
+};
+
+std::vector<UI8> Bytes(std::initializer_list<int> list) {
+    std::vector<UI8> out;
+    for (int b : list) out.push_back(static_cast<UI8>(b));
+    return out;
+}
+
+class WorldInputTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        platform::SetErrorEcho(false);
+        MouseClickState = sMouseClickState();
+        HoverFlags = 0;
+        LastMoveSoundTime = 0;
+        MouseRememberTime = 0;
+        g_clClientSettings = sClientSettings();
+        std::string kinds = "<data>\nnumber\tname\n", create = "<data>\nkind\tcode\n";
+        for (SI32 k = 1; k <= K_MERCHANT; ++k) {
+            kinds += std::to_string(k) + "\t" + kKindNames[k] + "\n";
+            create += std::string(kKindNames[k]) + "\tK" + std::to_string(k) + "\t0\t0\t1\n";
+        }
+        testsupport::WriteTable("data/kindinfo_Unique.txt", kinds);
+        testsupport::WriteTable("Data/KindInfo_Create.txt", create);
+        std::string sounds = "<data>\nnumber\tname\n";
+        for (size_t i = 0; i < std::size(kSounds); ++i)
+            sounds += std::to_string(kFirstSound + i) + "\t" + kSounds[i] + "\n";
+        testsupport::WriteTable("data/SoundInfo_Unique.txt", sounds);
+        std::string texts = "Key\tKorea\tChina\tJapan\tEnglish\tTaiwan\n";
+        auto text = [&texts](int key, const std::string& t) {
+            texts += std::to_string(key) + "\t" + t + "\t" + t + "\t" + t + "\t" + t + "\t" + t + "\n";
+        };
+        for (int key : {1105, 1106, 1107, 1108, 1119, 1120, 1121, 1122, 1123, 1124, 599, 7021, 6998, 7830, 7854,
+                        5598, 512, 1093, 1094, 1937, 5745, 7203, 7204, 10096, 10097, 495, 496, 1092, 6656})
+            text(key, "t" + std::to_string(key));
+        text(6027, "from level %d");
+        text(8073, "level %d first");
+        testsupport::WriteTable("TextMgr\\TextMgr.txt", texts);
+
+        client = std::make_unique<WorldClient>();
+        client->siProgramMode = PROGRAMMODE_CLIENT;
+        client->siDevRegion = DEVREGION_KOREA;  // the first text column
+        client->CreateLogWriter();
+        client->LoadTexts();
+        CreateNameValueTable(client.get());
+        kindSet = CreateKindInfoSet(client.get());
+        ASSERT_NE(kindSet, nullptr);
+        kindSet->GetKindInfo(K_HERO)->uiAtb = ATB_HERO | ATB_MOVE | ATB_ATTACK;
+        ASSERT_EQ(kindSet->GetKindInfo(K_HERO)->clCharAniManager.Add(ANITYPE_ATTACK, 0, nullptr, 0, 2, 1, 0, 0, 0, 0,
+                                                                      0, 0, 0),
+                  1);
+        kindSet->GetKindInfo(K_WOLF)->uiAtb = ATB_MONSTER | ATB_ATTACK;
+        kindSet->GetKindInfo(K_HORSE)->uiAtb = ATB_HORSE;
+        for (SI32 k = K_DAILYQUEST; k <= K_MERCHANT; ++k) kindSet->GetKindInfo(k)->uiAtb = ATB_SYSTEMNPC;
+        maps = client->Install(&cltCommonLogic::pclMapManager, new cltMapManager(PROGRAMMODE_CLIENT, 0, nullptr));
+        cm = client->Install(&cltCommonLogic::pclCM, new cltCharManager(PROGRAMMODE_CLIENT));
+        client->pclCharTable = cm;
+        client->Install(&cltCommonLogic::pclOrderBuffer, new cltOrderBuffer());
+        client->Install(&cltCommonLogic::pclHeadChatManager, new cltScreenMsg());
+        client->Install(&cltCommonLogic::pclCursorManager, new CCursorManager());
+        // a map type whose first village site covers tiles 8..15
+        sStructureSlotPos sites[MAX_STRUCTURE_SLOT] = {{8, 8}};
+        sMapTypeValues values;
+        values.pSites = sites;
+        ASSERT_TRUE(maps->GetMapTypeManager()->AddMapType(kMapType, values));
+        dir.MakeDir("map/Test");
+        cltMapClient(kMapIndex, kMapType, 40, 40, 0, 0, nullptr, nullptr, nullptr).SaveMap("map\\Test\\Test.Map");
+        map = maps->LoadMapFile(kMapIndex, kMapType, "map\\Test\\Test.Map", cm, nullptr, nullptr);
+        ASSERT_NE(map, nullptr);
+        ASSERT_TRUE(maps->SetCurrentMap(kMapIndex));
+        client->pclWindow = &window;
+        client->siScreenWidth = 800 + 2 * cltClient::kViewMarginX;
+        client->siScreenHeight = 600 + 2 * cltClient::kViewMarginY;
+        client->Install(&cltCommonLogic::pclInterfaceMgr, new CInterfaceMgr());
+        InterfaceHooks().CreateInterface = [this](SI16 index) { client->CreateInterface(index, false); };
+        me = new cltCharClient();
+        ownMe.reset(me);
+        ASSERT_TRUE(cm->SetForeignChar(1, me));
+        Place(1, 100, K_HERO, 10, 10, 30);
+        input = &client->GetGameInput();
+        input->GetMouse().SetHoverTextList(&labels);
+
+        WorldInputServices().HitTestChar = [this](cltCharCommon* c, SI32, SI32, SI32* distance) {
+            auto it = hits.find(c->GetId());
+            if (it == hits.end()) return 0;
+            *distance = it->second;
+            return 1;
+        };
+        WorldInputServices().GetViewOrigin = [this](const cltMapCommon*, SI32& x, SI32& y) {
+            x = aimX;
+            y = aimY;
+        };
+        platform::SetDebugSink([this](const char* text) { traces.push_back(text); });
+        platform::TakeRecordedErrors();
+    }
+    void TearDown() override {
+        WorldInputServices() = cltWorldInputServices();
+        InterfaceHooks() = cltInterfaceHooks();
+        platform::SetDebugSink(nullptr);
+        input = nullptr;
+        client.reset();
+        platform::TakeRecordedErrors();
+    }
+
+    cltCharCommon* Place(SI32 id, SI32 unique, SI32 kind, SI32 x, SI32 y, SI32 level = 30, const char* name = "Someone") {
+        cltCharCommon* c = cm->GetChar(id);
+        if (!c) {
+            ADD_FAILURE() << "no object at id " << id;
+            return nullptr;
+        }
+        auto person = std::make_unique<cltPersonInfo>();
+        person->clBI.SetKind(static_cast<UI16>(kind));
+        person->clBI.SetMapIndex(kMapIndex);
+        person->clBI.SetX(static_cast<SI16>(x));
+        person->clBI.SetY(static_cast<SI16>(y));
+        person->clBI.clPerson.Set(0, name);
+        person->clIP.clCommon.siLevel = level;
+        person->clIP.clCommon.siLife = 100;
+        c->SetCharInfo(id, unique, 0, 0, 1, map, nullptr, person.get(), nullptr);
+        return c;
+    }
+
+    // The mouse over a tile: the view is centred on it and the event comes at the view's centre.
+    void Aim(SI32 x, SI32 y) {
+        aimX = x;
+        aimY = y;
+    }
+    sMouseEvent Event() {
+        sMouseEvent e;
+        e.siX = 400;
+        e.siY = 300;
+        return e;
+    }
+    // One pass with an event and the click flags given.
+    void Pass(bool left = false, bool right = false, bool dbl = false) {
+        MouseClickState.siLeftReleased = left;
+        MouseClickState.siRightReleased = right;
+        MouseClickState.siDoubleClickReleased = dbl;
+        client->PushMouseEvent(Event());
+        input->Pass();
+    }
+    // A click after a first pass that enables clicks.
+    void Click(bool left, bool right = false, bool dbl = false) {
+        if (!input->bClickEnabled) Pass();
+        Pass(left, right, dbl);
+    }
+    std::vector<std::vector<UI8>> SentOfType(UI16 type) const {
+        std::vector<std::vector<UI8>> out;
+        for (const auto& m : client->sent)
+            if (m.size() >= 5 && (m[3] | m[4] << 8) == type) out.push_back(m);
+        return out;
+    }
+    std::vector<std::string> HeadTexts() const {
+        std::vector<std::string> out;
+        for (SI32 i = 0; i < client->pclHeadChatManager->GetMsgCount(); ++i)
+            out.push_back(client->pclHeadChatManager->GetMsg(i));
+        return out;
+    }
+    std::vector<sOrder> TakeOrders() {
+        std::vector<sOrder> out;
+        sOrder o;
+        while (client->pclOrderBuffer->TakeNextRequest(&o)) out.push_back(o);
+        return out;
+    }
+    SI32 Sound(const char* name) const { return client->GetUniqueFromHash(name); }
+    bool Has(SI16 index) const { return GetWorldDialog(client.get(), index) != nullptr; }
+    // A monster on the other side from the player's: an enemy.
+    cltCharCommon* PlaceEnemy(SI32 id, SI32 x, SI32 y) {
+        cltCharCommon* c = Place(id, 9000 + id, K_WOLF, x, y);
+        c->clStatus.siValue1 = SIDE_A;
+        me->clStatus.siValue1 = SIDE_B;
+        return c;
+    }
+    // The message box on screen (dialog 0), null when none.
+    CMsgBoxDlg* Box() const { return dynamic_cast<CMsgBoxDlg*>(client->GetDialog(0)); }
+    std::vector<UI8> BoxData() const {
+        return std::vector<UI8>(Box()->GetData(), Box()->GetData() + Box()->GetDataLength());
+    }
+    void CloseBox() { client->DestroyInterface(client->GetDialog(0)); }
+    cltNotifyMsgStandIn* Notify() {
+        OpenWorldDialog(client.get(), DLG_NOTIFYMSG);
+        return GetWorldDialogAs<cltNotifyMsgStandIn>(client.get(), DLG_NOTIFYMSG);
+    }
+
+    testsupport::TempGameFolder dir;
+    platform::NullWindow window;
+    CHoverTextList labels;
+    std::unique_ptr<WorldClient> client;
+    std::unique_ptr<cltCharCommon> ownMe;
+    cltKindInfoSet* kindSet = nullptr;
+    cltMapManager* maps = nullptr;
+    cltCharManager* cm = nullptr;
+    cltMapCommon* map = nullptr;
+    cltCharCommon* me = nullptr;
+    cltGameInput* input = nullptr;
+    std::map<SI32, SI32> hits;  // id -> hit distance
+    SI32 aimX = 10;
+    SI32 aimY = 10;
+    std::vector<std::string> traces;
+};
+
+// ---- picking ----
+
+TEST_F(WorldInputTest, TheMouseTileFollowsTheViewAndTheEvent) {
+    Aim(12, 7);
+    Pass();
+    EXPECT_EQ(input->GetMouse().siMouseTileX, 12);
+    EXPECT_EQ(input->GetMouse().siMouseTileY, 7);
+    // a point outside the view leaves no tile
+    MouseClickState = sMouseClickState();
+    sMouseEvent e = Event();
+    e.siX = 900;
+    client->PushMouseEvent(e);
+    input->Pass();
+    EXPECT_EQ(input->GetMouse().siMouseTileX, -1);
+    EXPECT_EQ(HoverFlags, 0u);
+}
+
+TEST_F(WorldInputTest, OfTwoHitsTheEarlierIsTheCandidateAndTheOverlapListTakesOnlyTheCloseEnough) {
+    struct Case {
+        SI32 laterDistance;
+        size_t listed;
+    } cases[] = {{3, 2}, {5, 2}, {7, 1}};
+    for (const Case& t : cases) {
+        SCOPED_TRACE(t.laterDistance);
+        Place(10, 200, K_HERO, 11, 10);
+        Place(11, 201, K_HERO, 10, 11);
+        hits = {{10, 5}, {11, t.laterDistance}};
+        SI32 candidate = 0, count = 0;
+        input->GetMouse().siMouseTileX = 10;
+        input->GetMouse().siMouseTileY = 10;
+        input->GetMouse().FindCharUnderMouse(map, &candidate, &count);
+        EXPECT_EQ(candidate, 10);
+        EXPECT_EQ(count, static_cast<SI32>(t.listed));
+        auto* list = GetWorldDialogAs<cltCharListStandIn>(client.get(), DLG_CHARLIST);
+        ASSERT_NE(list, nullptr);
+        EXPECT_FALSE(list->IsShown());  // made hidden
+        ASSERT_EQ(list->clEntries.size(), t.listed);
+        EXPECT_EQ(list->clEntries[0].siId, 10);
+        EXPECT_EQ(list->clEntries[0].siValue, 30);  // the level
+        EXPECT_EQ(list->clEntries[0].strName, "Someone");
+    }
+}
+
+TEST_F(WorldInputTest, PickingTriesThreeTilesDiagonallyButNotFourOnOneAxis) {
+    Place(10, 200, K_HERO, 13, 13);
+    Place(11, 201, K_HERO, 14, 10);
+    std::vector<SI32> asked;
+    WorldInputServices().HitTestChar = [&asked](cltCharCommon* c, SI32, SI32, SI32*) {
+        asked.push_back(c->GetId());
+        return 0;
+    };
+    SI32 candidate = 0, count = 0;
+    input->GetMouse().siMouseTileX = 10;
+    input->GetMouse().siMouseTileY = 10;
+    input->GetMouse().FindCharUnderMouse(map, &candidate, &count);
+    EXPECT_EQ(std::count(asked.begin(), asked.end(), 10), 1);
+    EXPECT_EQ(std::count(asked.begin(), asked.end(), 11), 0);
+}
+
+TEST_F(WorldInputTest, ARingHitCloserThanTheBestIsTracedNotShownToThePlayer) {
+    Place(10, 200, K_HERO, 12, 12);   // found by the id pass
+    Place(11, 9001, K_WOLF, 11, 10);  // on ring 1: missed by the id pass, closer on the ring
+    map->SetCharAt(11, 11, 10);
+    SI32 calls = 0;
+    WorldInputServices().HitTestChar = [&calls](cltCharCommon* c, SI32, SI32, SI32* distance) {
+        if (c->GetId() != 10 && c->GetId() != 11) return 0;
+        if (c->GetId() == 11 && calls++ == 0) return 0;
+        *distance = c->GetId() == 10 ? 5 : 2;
+        return 1;
+    };
+    SI32 candidate = 0, count = 0;
+    input->GetMouse().siMouseTileX = 10;
+    input->GetMouse().siMouseTileY = 10;
+    input->GetMouse().FindCharUnderMouse(map, &candidate, &count);
+    EXPECT_EQ(candidate, 11);
+    ASSERT_FALSE(traces.empty());
+    EXPECT_EQ(traces.back(), "id:11 charunique:9001------------");
+    EXPECT_TRUE(HeadTexts().empty());
+}
+
+TEST_F(WorldInputTest, ACharacterStaysHoveredAtMostTwoSecondsAfterTheMouseLeft) {
+    Place(10, 9001, K_WOLF, 11, 11);
+    hits = {{10, 1}};
+    client->CurrentClock = 10000;
+    Pass();
+    EXPECT_EQ(input->GetMouse().siHoverCharId, 10);
+    hits.clear();
+    client->CurrentClock = 11500;
+    Pass();
+    EXPECT_EQ(input->GetMouse().siHoverCharId, 10);  // remembered
+    client->CurrentClock = 12001;
+    Pass();
+    EXPECT_EQ(input->GetMouse().siRememberedCharId, 0);
+    client->CurrentClock = 12050;
+    Pass();
+    EXPECT_EQ(input->GetMouse().siHoverCharId, 0);
+}
+
+TEST_F(WorldInputTest, ANamelessPersonUnderTheMouseIsAskedForOnceHalfASecondPassed) {
+    Place(10, 250, K_HERO, 11, 11, 30, "");
+    hits = {{10, 1}};
+    client->CurrentClock = 1000;
+    Pass();
+    client->CurrentClock = 1500;
+    Pass();
+    EXPECT_TRUE(SentOfType(243).empty());
+    client->CurrentClock = 1501;
+    Pass();
+    ASSERT_EQ(SentOfType(243).size(), 1u);
+    EXPECT_EQ(SentOfType(243)[0], Bytes({9, 0, 0, 243, 0, 250, 0, 0, 0}));
+    client->CurrentClock = 1700;
+    Pass();
+    EXPECT_EQ(SentOfType(243).size(), 1u);
+}
+
+TEST_F(WorldInputTest, GroundItemsAndTheFieldObjectNumbersWithATextAreShownAsHoverTexts) {
+    map->SetTileItem(10, 10, 30000, 4);
+    Pass();
+    EXPECT_EQ(input->GetMouse().siItemUnique, 30000);
+    EXPECT_EQ(input->GetMouse().siItemCount, 4);
+    for (SI32 i = 0; i < HOVERTEXT_SLOTS; ++i) EXPECT_EQ(labels.Get(i), nullptr);  // no name above 29,999
+    map->SetTileItem(10, 10, 0, 0);
+
+    const SI32 numbers[][2] = {{30, 1120}, {31, 1121}, {32, 1122}, {34, 1123}, {35, 1124}, {39, 599},
+                               {301, 7021}, {303, 6998}, {305, 7830}, {307, 7854}, {33, 0}, {300, 0}};
+    for (const auto& n : numbers) {
+        SCOPED_TRACE(n[0]);
+        map->SetFieldObjectUnique(10, 10, n[0]);
+        Pass();
+        EXPECT_EQ(input->GetMouse().siFieldObjectNumber, n[1] ? n[0] : 0);
+        const std::string text = "t" + std::to_string(n[1]);
+        EXPECT_EQ(labels.Find(text.c_str()) >= 0, n[1] != 0);
+    }
+}
+
+// ---- hover classification ----
+
+TEST_F(WorldInputTest, HoverClassificationOfCharactersAndTileContents) {
+    PlaceEnemy(10, 11, 11);
+    Place(11, 3500, K_DAILYQUEST, 11, 11);    // an NPC
+    Place(12, 300, K_HERO, 11, 11);           // a person
+    ASSERT_TRUE(me->IsEnemy(10));
+    std::vector<SI32> marked;
+    WorldInputServices().SetHoverMark = [&marked](SI32 id) { marked.push_back(id); };
+    auto classify = [&](SI32 id) {
+        input->GetMouse().siMouseTileX = 10;
+        input->GetMouse().siMouseTileY = 10;
+        input->GetMouse().siHoverCharId = id;
+        input->ClassifyHover();
+        return std::make_pair(HoverFlags, client->pclCursorManager->GetCursorIndex());
+    };
+    EXPECT_EQ(classify(10), std::make_pair(UI32(HOVER_ENEMY), SI32(CURSOR_ATTACK)));
+    EXPECT_EQ(marked, std::vector<SI32>{10});
+    window.SetKeyHeld(platform::VK_SHIFT, true);
+    EXPECT_EQ(classify(10), std::make_pair(UI32(HOVER_ENEMY), SI32(CURSOR_SPECIAL_ATTACK)));
+    window.SetKeyHeld(platform::VK_SHIFT, false);
+    EXPECT_EQ(classify(11), std::make_pair(UI32(HOVER_NPC), SI32(CURSOR_NPC)));
+    EXPECT_EQ(classify(12), std::make_pair(UI32(HOVER_FRIEND), SI32(CURSOR_NPC)));
+    // Ctrl forces nothing unless the server's option byte is 1 and the forced test passes
+    window.SetKeyHeld(platform::VK_CONTROL, true);
+    client->pclCursorManager->SetCursorIndex(CURSOR_NORMAL);
+    EXPECT_EQ(classify(12), std::make_pair(UI32(0), SI32(CURSOR_NORMAL)));
+    input->uiServerOption = 1;
+    EXPECT_EQ(classify(12).first, 0u);  // not on PK fields
+    window.SetKeyHeld(platform::VK_CONTROL, false);
+
+    // the tile's contents, the first found wins
+    cltMouseObject& m = input->GetMouse();
+    struct Row {
+        const char* what;
+        SI32* field;
+        UI32 flags;
+        SI32 cursor;
+    };
+    SI32 tileFlag = 0;
+    const Row rows[] = {{"structure", &m.siStructureValue, HOVER_STRUCTURE, CURSOR_GATE},
+                        {"item", &m.siItemUnique, HOVER_ITEM, CURSOR_GRAB},
+                        {"gate", &m.siSpecialObjectIndex, HOVER_GROUND, CURSOR_GATE},
+                        {"farm", &tileFlag, HOVER_FARM, CURSOR_FARM},
+                        {"field object", &m.siPlainObjectValue, HOVER_GROUND, CURSOR_GATE},
+                        {"tile NPC", &m.siFieldObjectNumber, HOVER_TILENPC, CURSOR_NPC}};
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        *r.field = 1;
+        m.uiTileFlag = static_cast<UI8>(tileFlag);
+        EXPECT_EQ(classify(0), std::make_pair(r.flags, r.cursor));
+        *r.field = 0;
+        m.uiTileFlag = 0;
+    }
+    EXPECT_EQ(classify(0), std::make_pair(UI32(HOVER_GROUND), SI32(CURSOR_NORMAL)));
+    client->pclCursorManager->SetCursorIndex(CURSOR_CLICK);
+    EXPECT_EQ(classify(0), std::make_pair(UI32(HOVER_GROUND), SI32(CURSOR_CLICK)));
+    // a tile outside the map leaves every flag clear
+    m.siMouseTileX = -1;
+    input->ClassifyHover();
+    EXPECT_EQ(HoverFlags, 0u);
+}
+
+TEST_F(WorldInputTest, OverAShownDialogTheHoverIsExactlyGround) {
+    CInterfaceMgr* mgr = client->pclInterfaceMgr;
+    mgr->SetScreenArea(80, 67, 880, 590);
+    InterfaceHooks().GetCursorPos = [](SI32& x, SI32& y) {
+        x = 150;
+        y = 150;
+        return true;
+    };
+    auto dialog = std::make_unique<CDialogBase>();
+    dialog->CreateDialog(5, DIALOG_KIND_TOP, nullptr, nullptr, "", "", 0, true, 9, 200, 150, 100, 100, true, false,
+                         false, 0);
+    ASSERT_TRUE(mgr->IsMouseOverDialog());
+    PlaceEnemy(10, 11, 11);
+    input->GetMouse().siMouseTileX = 10;
+    input->GetMouse().siMouseTileY = 10;
+    input->GetMouse().siHoverCharId = 10;
+    input->GetMouse().siItemUnique = 5;
+    client->pclCursorManager->SetCursorIndex(CURSOR_GRAB);
+    input->ClassifyHover();
+    EXPECT_EQ(HoverFlags, UI32(HOVER_GROUND));
+    EXPECT_EQ(client->pclCursorManager->GetCursorIndex(), CURSOR_NORMAL);
+    WorldInputServices().IsStatusBarLinkSet = [] { return true; };
+    input->ClassifyHover();
+    EXPECT_EQ(HoverFlags, UI32(HOVER_GROUND));
+    EXPECT_EQ(client->pclCursorManager->GetCursorIndex(), CURSOR_HTML);
+    dialog.reset();
+}
+
+// ---- the action pass ----
+
+TEST_F(WorldInputTest, AClickOfTheFirstPassDoesNothingAndItsFlagIsCleared) {
+    Pass(true);
+    EXPECT_TRUE(TakeOrders().empty());
+    EXPECT_EQ(MouseClickState.siLeftReleased, 0);
+    Pass(true);
+    ASSERT_EQ(TakeOrders().size(), 1u);
+}
+
+TEST_F(WorldInputTest, LeftAndRightReleasesInOnePassRunOnlyTheLeftClick) {
+    Click(true, true);
+    auto orders = TakeOrders();
+    ASSERT_EQ(orders.size(), 1u);
+    EXPECT_EQ(orders[0].clOrder.uiKind, WORLD_ORDER_MOVE);
+    EXPECT_EQ(MouseClickState.siRightReleased, 0);
+}
+
+TEST_F(WorldInputTest, AStructureUnderTheMouseIsNamedAndADoubleClickWithALeftReleaseRunsBoth) {
+    map->siVillageUnique = 3;
+    WorldInputServices().GetStructureValue = [](SI32 village, SI32 slot) { return village == 3 && slot == 0 ? 10 : 0; };
+    WorldInputServices().HitStructureImage = [](const cltMapCommon*, SI32, SI32, SI32) { return true; };
+    WorldInputServices().GetStructureName = [](const cltMapCommon*, SI32) { return "Bank"; };
+    me->GetPersonInfo()->clIP.clCommon.siLevel = 9;
+    Pass();
+    EXPECT_EQ(input->GetMouse().siStructureValue, 10);
+    EXPECT_EQ(HoverFlags, UI32(HOVER_STRUCTURE));
+    EXPECT_GE(labels.Find("Bankt1119"), 0);  // below level 10 the hint follows the name
+    input->bDropLatch = true;
+    Pass(true, false, true);
+    EXPECT_TRUE(Has(169));                              // the double click's
+    EXPECT_EQ(MouseClickState.siLeftReleased, 0);        // the left one was used too
+    EXPECT_EQ(MouseClickState.siDoubleClickReleased, 0);
+    EXPECT_FALSE(input->bDropLatch);
+    Aim(20, 20);  // off the site
+    Pass();
+    EXPECT_EQ(input->GetMouse().siStructureValue, 0);
+}
+
+TEST_F(WorldInputTest, MoveSoundsComeAtMostEveryFiveSecondsAndNeverForTheSummonsMove) {
+    me->GetPersonInfo()->clHorseInfo.uiFlag = 0;
+    client->CurrentClock = 10000;
+    Click(true);
+    client->CurrentClock = 13000;
+    Click(true);
+    client->CurrentClock = 16000;
+    Click(true);
+    EXPECT_EQ(client->sounds, (std::vector<SI32>{Sound("SOUND_EFFECT_HERO_MOVING"), Sound("SOUND_EFFECT_HERO_MOVING")}));
+    EXPECT_TRUE(client->clFrame.bMoveMarker);  // at the clicked point's map pixel
+    EXPECT_EQ(client->clFrame.siMoveMarkerX, 0);
+    EXPECT_EQ(client->clFrame.siMoveMarkerY, 420);
+    client->sounds.clear();
+    client->CurrentClock = 30000;
+    input->clPendingOrder.siOrder = WORLD_ORDER_SUMMON_MOVE;
+    Pass();
+    EXPECT_TRUE(client->sounds.empty());
+}
+
+TEST_F(WorldInputTest, RidingPicksTheMoveSoundByTheHorseKind) {
+    cltPersonHorseInfo& horses = me->GetPersonInfo()->clHorseInfo;
+    horses.uiFlag = 1;
+    horses.siCurrentHorseIndex = 0;
+    const std::pair<SI32, const char*> cases[] = {{7, "SOUND_EFFECT_HORSE_MOVE"}, {16, "SOUND_EFFECT_WOLF_MOVE"}};
+    for (const auto& c : cases) {
+        horses.clHorse[0].siHorseType = static_cast<SI16>(c.first);
+        LastMoveSoundTime = 0;
+        client->sounds.clear();
+        client->CurrentClock = 100000;
+        Click(true);
+        EXPECT_EQ(client->sounds, std::vector<SI32>{Sound(c.second)}) << c.first;
+    }
+}
+
+TEST_F(WorldInputTest, AWorkingMiningDialogAsksOnceAndHoldsTheOrderUntilTheAnswer) {
+    OpenWorldDialog(client.get(), DLG_MINING);
+    auto* mining = GetWorldDialogAs<cltGatheringStandIn>(client.get(), DLG_MINING);
+    mining->siWorkCount = 1;
+    me->SetCurrentOrder(PLAYER_ORDER_MINING);
+    Click(true);
+    ASSERT_NE(Box(), nullptr);
+    EXPECT_EQ(Box()->GetRequest().pOwner, mining);
+    EXPECT_STREQ(Box()->GetRequest().szTitle, "t1937");
+    EXPECT_STREQ(Box()->GetRequest().szText, "t5745");
+    EXPECT_EQ(Box()->GetRequest().siKind, 1);
+    EXPECT_EQ(Box()->GetRequest().siMsgNumber, 1);
+    EXPECT_EQ(Box()->GetDataLength(), 0);
+    EXPECT_TRUE(TakeOrders().empty());
+    CloseBox();
+    Click(true);
+    EXPECT_EQ(Box(), nullptr);  // not asked again
+    EXPECT_TRUE(TakeOrders().empty());
+
+    mining->RetMsgBox(true, 1, nullptr, 0);
+    EXPECT_EQ(input->uiStopGatheringAsked, 0);
+    Pass();
+    auto orders = TakeOrders();
+    ASSERT_EQ(orders.size(), 1u);
+    EXPECT_EQ(orders[0].clOrder.uiKind, WORLD_ORDER_STOP);
+    Click(true);
+    orders = TakeOrders();
+    ASSERT_EQ(orders.size(), 1u);
+    EXPECT_EQ(orders[0].clOrder.uiKind, WORLD_ORDER_MOVE);
+}
+
+// ---- the clicks ----
+
+TEST_F(WorldInputTest, DailyQuestNPCsRefuseBelowTheirLevels) {
+    Notify();
+    Place(10, 3500, K_DAILYQUEST, 11, 11);
+    Place(11, 3501, K_DAILYQUEST2, 11, 11);
+    struct Case {
+        SI32 npc, level;
+        SI16 dialog;
+        bool opened;
+        const char* notice;
+    } cases[] = {{10, 24, 152, false, "from level 25"}, {10, 25, 152, true, nullptr},
+                 {11, 89, 314, false, "level 25 first"}, {11, 90, 314, true, nullptr}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.level);
+        me->GetPersonInfo()->clIP.clCommon.siLevel = c.level;
+        DestroyWorldDialog(client.get(), c.dialog);
+        Notify()->clTexts.clear();
+        input->GetMouse().siHoverCharId = c.npc;
+        HoverFlags = HOVER_NPC;
+        EXPECT_EQ(input->OnLeftClick(), c.opened);
+        EXPECT_EQ(Has(c.dialog), c.opened);
+        if (c.notice) {
+            ASSERT_EQ(Notify()->clTexts.size(), 1u);
+            EXPECT_EQ(Notify()->clTexts[0].text, c.notice);
+            EXPECT_EQ(Notify()->clTexts[0].title, c.npc == 10 ? "t5598" : "t512");
+        }
+    }
+}
+
+TEST_F(WorldInputTest, StructuresOpenByRightClickCloseByASecondAndDoubleClicksNeverClose) {
+    input->GetMouse().siStructureValue = 10;
+    HoverFlags = HOVER_STRUCTURE;
+    input->OnRightClick();
+    EXPECT_TRUE(Has(169));
+    input->OnRightClick();
+    EXPECT_FALSE(Has(169));
+    input->OnDoubleClick();
+    input->OnDoubleClick();
+    EXPECT_TRUE(Has(169));
+    input->GetMouse().siStructureValue = 999;
+    input->OnRightClick();
+    EXPECT_EQ(HeadTexts(), std::vector<std::string>{"NotProperStructureUnique:999"});
+}
+
+TEST_F(WorldInputTest, TheDropLatchKeepsAGroundClickFromMoving) {
+    Pass();
+    input->bDropLatch = true;
+    Pass(true);
+    EXPECT_TRUE(TakeOrders().empty());
+    EXPECT_FALSE(input->bDropLatch);  // the used release clears it
+    Pass(true);
+    EXPECT_EQ(TakeOrders().size(), 1u);
+}
+
+TEST_F(WorldInputTest, ShiftOnAnEnemyWithTheSummonAttackQuestSendsItsProgressAndOrdersTheSummon) {
+    PlaceEnemy(10, 11, 11);
+    hits = {{10, 1}};
+    WorldInputServices().IsQuestGoing = [](SI32, SI32 kind, SI32* type, SI32* unique, SI32* p1, SI32* p2) {
+        if (kind != 131) return false;
+        *type = 3;
+        *unique = 0x1234;
+        *p1 = 7;
+        *p2 = 9;
+        return true;
+    };
+    window.SetKeyHeld(platform::VK_SHIFT, true);
+    Click(true);
+    ASSERT_EQ(SentOfType(5702).size(), 1u);
+    EXPECT_EQ(SentOfType(5702)[0], Bytes({15, 0, 0, 0x46, 0x16, 3, 0, 0x34, 0x12, 131, 0, 7, 0, 9, 0}));
+    auto orders = TakeOrders();
+    ASSERT_EQ(orders.size(), 1u);
+    EXPECT_EQ(orders[0].clOrder.uiKind, WORLD_ORDER_SUMMON_ATTACK);
+    EXPECT_EQ(orders[0].clOrder.siTarget, 9010);
+}
+
+TEST_F(WorldInputTest, WithCurrentOrder17ALeftClickSendsOnlyTheDirectionRequest) {
+    me->SetCurrentOrder(PLAYER_ORDER_DIRECTION);
+    Aim(14, 10);  // straight on in x
+    Click(true);
+    ASSERT_EQ(client->sent.size(), 1u);
+    EXPECT_EQ(client->sent[0], Bytes({13, 0, 0, 0x3F, 0x1C, 1, 0, 0, 0, 64, 0, 0, 0}));
+    EXPECT_TRUE(TakeOrders().empty());
+}
+
+TEST_F(WorldInputTest, GatesConfirmWithReturnDataExceptInTheMapEditor) {
+    Notify();
+    sGateInfo gate = {};
+    gate.Set(7, "Gate", 50, 0, 0, kMapIndex, 10, 10, kMapIndex, 1, 1, 1);
+    ASSERT_TRUE(maps->GetGateManager()->SetGate(&gate));
+    map->SetFieldObjectUnique(10, 10, 0);
+    input->GetMouse().siMouseTileX = 10;
+    input->GetMouse().siMouseTileY = 10;
+    input->GetMouse().siSpecialObjectIndex = 7;
+    HoverFlags = HOVER_GROUND;
+    input->OnLeftClick();
+    ASSERT_NE(Box(), nullptr);
+    EXPECT_EQ(Box()->GetRequest().pOwner, Notify());
+    EXPECT_STREQ(Box()->GetRequest().szTitle, "t7203");
+    EXPECT_EQ(Box()->GetRequest().siKind, 0);
+    EXPECT_EQ(Box()->GetRequest().siMsgNumber, 10);
+    EXPECT_EQ(BoxData(), Bytes({4, 0, 0, 0, 10, 0, 0, 0, 10, 0, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(input->clPendingOrder.siOrder, 0);
+    // with the server's option byte the box asks, and a yes sends the order of the data
+    CloseBox();
+    input->uiServerOption = 1;
+    input->OnLeftClick();
+    ASSERT_NE(Box(), nullptr);
+    EXPECT_STREQ(Box()->GetRequest().szTitle, "t10096");
+    EXPECT_EQ(Box()->GetRequest().siKind, 1);
+    EXPECT_EQ(Box()->GetRequest().siMsgNumber, 0);
+    std::vector<UI8> data = BoxData();
+    CloseBox();
+    Notify()->RetMsgBox(true, 0, data.data(), static_cast<SI16>(data.size()));
+    auto orders = TakeOrders();
+    ASSERT_EQ(orders.size(), 1u);
+    EXPECT_EQ(orders[0].clOrder.uiKind, WORLD_ORDER_MOVE);
+    EXPECT_EQ(input->clPendingOrder.siX, 0);
+
+    client->siProgramMode = PROGRAMMODE_MAPEDIT;
+    input->OnLeftClick();
+    EXPECT_EQ(Box(), nullptr);
+    EXPECT_EQ(input->clPendingOrder.siOrder, WORLD_ORDER_MOVE);
+}
+
+TEST_F(WorldInputTest, RightClickingAGroupOfPersonsOpensTheListBesideTheMouse) {
+    for (SI32 id = 10; id < 13; ++id) Place(id, 300 + id, K_HERO, 11, 11);
+    hits = {{10, 4}, {11, 4}, {12, 4}};
+    Click(false, true);
+    EXPECT_EQ(input->GetMouse().siPersonCount, 3);
+    auto* list = GetWorldDialogAs<cltCharListStandIn>(client.get(), DLG_CHARLIST);
+    ASSERT_NE(list, nullptr);
+    EXPECT_TRUE(list->IsShown());
+    EXPECT_EQ(list->siFillCalls, 1);
+    EXPECT_TRUE(list->bAskedNames);
+    EXPECT_EQ(list->m_siX, 480 - 5);
+    EXPECT_EQ(list->m_siY, 340 - cltCharListStandIn::kHeight);
+    EXPECT_FALSE(Has(DLG_CHARMENU));
+    // one person opens the menu instead
+    DestroyWorldDialog(client.get(), DLG_CHARLIST);
+    hits = {{10, 4}};
+    Click(false, true);
+    auto* menu = GetWorldDialogAs<cltCharMenuStandIn>(client.get(), DLG_CHARMENU);
+    ASSERT_NE(menu, nullptr);
+    ASSERT_EQ(menu->clOpens.size(), 1u);
+    EXPECT_EQ(menu->clOpens[0].siId, 10);
+    EXPECT_EQ(menu->clOpens[0].siCharUnique, 310);
+    EXPECT_EQ(menu->clOpens[0].siX, 470);
+    EXPECT_EQ(menu->clOpens[0].siY, 300);
+}
+
+TEST_F(WorldInputTest, AGroundItemIsPickedUpWithItsSound) {
+    map->SetTileItem(12, 9, 0x0102, 3);
+    Aim(12, 9);
+    Click(true);
+    ASSERT_EQ(SentOfType(308).size(), 1u);
+    EXPECT_EQ(SentOfType(308)[0], Bytes({15, 0, 0, 0x34, 0x01, 2, 1, 3, 0, kMapIndex, 0, 12, 0, 9, 0}));
+    EXPECT_EQ(client->sounds, std::vector<SI32>{Sound("SOUND_EFFECT_ITEM_PICKUP")});
+}
+
+TEST_F(WorldInputTest, NPCRequestsCarryTheirGoldenBytes) {
+    client->SetCountrySwitch(Switch_HalloweenEvent, true);
+    WorldInputServices().GetEventFlag = [](SI32) -> UI8 { return 1; };
+    struct Case {
+        SI32 kind;
+        std::vector<UI8> bytes;
+    } cases[] = {
+        {K_EVENTGATE, Bytes({5, 0, 0, 0xA9, 0x1F})},
+        {K_PIRATESHIP_GATE, Bytes({5, 0, 0, 0x87, 0x1F})},
+        {K_POLLINGGATE, Bytes({5, 0, 0, 0x59, 0x18})},
+        {K_BALLOTBOX, Bytes({5, 0, 0, 0x4C, 0x18})},
+        {K_SERVERGATE, Bytes({5, 0, 0, 0xAF, 0x1F})},
+        {K_ROBIGATE, Bytes({5, 0, 0, 0xAF, 0x1F})},
+        {K_HALLOWEENPC, Bytes({9, 0, 0, 0xE6, 0x1E, 1, 0, 0, 0})},
+    };
+    SI32 id = 10;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        client->sent.clear();
+        Place(id, 3500 + id, c.kind, 11, 11);
+        input->GetMouse().siHoverCharId = id++;
+        HoverFlags = HOVER_NPC;
+        EXPECT_TRUE(input->OnLeftClick());
+        ASSERT_EQ(client->sent.size(), 1u);
+        EXPECT_EQ(client->sent[0], c.bytes);
+    }
+    // tile NPC 305 through the player's character
+    client->sent.clear();
+    input->GetMouse().siFieldObjectNumber = 305;
+    HoverFlags = HOVER_TILENPC;
+    input->OnLeftClick();
+    ASSERT_EQ(client->sent.size(), 1u);
+    EXPECT_EQ(client->sent[0], Bytes({9, 0, 0, 0x77, 0x1F, 0, 0, 0, 0}));
+    input->GetMouse().siFieldObjectNumber = 307;
+    input->OnLeftClick();
+    EXPECT_TRUE(Has(298));
+}
+
+TEST_F(WorldInputTest, ARightClickWithABlessingOrdersTheMagicOnThePlayer) {
+    auto* magics = client->Install(&cltCommonLogic::pclMagicManager, new cltMagicManager());
+    cltMagicKindRecord record = {};
+    record.uiCategory = 2;
+    ASSERT_TRUE(magics->SetMagicKind(20, record));
+    me->SetCurrentMagic(20, 2);
+    me->clParam.siAttackType = 5;  // a staff, as the magic's group asks
+    input->GetMouse().siMouseTileX = 12;
+    input->GetMouse().siMouseTileY = 13;
+    SI32 reason = -1;
+    const bool castable = me->CanCastSelfMagic(20, &reason);
+    HoverFlags = HOVER_GROUND;
+    input->OnRightClick();
+    if (castable) {
+        EXPECT_EQ(input->clPendingOrder.siOrder, WORLD_ORDER_MAGIC);
+        EXPECT_EQ(input->clPendingOrder.siTargetId, 1);
+        EXPECT_EQ(input->clPendingOrder.siPara1, 20);
+        EXPECT_EQ(input->clPendingOrder.siX, 12);
+    } else {
+        ADD_FAILURE() << "the blessing cannot be cast, reason " << reason;
+    }
+    // a magic of target kind 0 starts nothing
+    input->clPendingOrder = sPendingOrder();
+    me->SetCurrentMagic(20, 0);
+    input->OnRightClick();
+    EXPECT_EQ(input->clPendingOrder.siOrder, 0);
+}
+
+}  // namespace
