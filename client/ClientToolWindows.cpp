@@ -183,7 +183,7 @@ void CCharListWindow::Refresh() {
 void CreateClientToolWindows(cltCommonLogic* main) {
     if (!main) return;
     main->InstallToolWindow(1, new CCharInfoWindow(main));
-    main->InstallToolWindow(2, new CInfoWindow(main));
+    main->InstallToolWindow(2, new CIdleToolWindow(main));
     main->InstallToolWindow(3, new CProfileWindow(main));
     if (main->siProgramMode == PROGRAMMODE_SERVER) main->InstallToolWindow(4, new CCommandLogWindow(main));
     main->InstallToolWindow(5, new CCharListWindow(main));

@@ -89,9 +89,9 @@ private:
 };
 
 // Window 2: an idle copy of window 1's resource.
-class CInfoWindow : public CToolWindow {
+class CIdleToolWindow : public CToolWindow {
 public:
-    explicit CInfoWindow(cltCommonLogic* main) : CToolWindow(main, 257, 1000) {}
+    explicit CIdleToolWindow(cltCommonLogic* main) : CToolWindow(main, 257, 1000) {}
 };
 
 // Window 3: the profiler's samples once a second.

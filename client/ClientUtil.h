@@ -18,6 +18,9 @@ struct cltCamera {
     SI32 siTargetY = 0;
     SI32 siSteps = 0;
     bool bReset = false;  // snap to the player on the next frame
+    // The origin tile the camera last gave the map.
+    SI32 siOriginTileX = 0;
+    SI32 siOriginTileY = 0;
 
     // One frame with the player's map pixel position (px, py), its draw offset (ox, oy) and whether
     // it moves; the move of this frame in (dx, dy), the current point not yet moved.
@@ -33,3 +36,10 @@ struct sInterfaceFont {
 };
 static_assert(sizeof(sInterfaceFont) == 260);
 static_assert(std::is_trivially_copyable_v<sInterfaceFont>);
+
+class cltClient;
+// The hooks the utility operations own: the item rules' days left of a dated item, the frame's
+// camera and the create step's tool windows. Create installs them before the shared create step.
+void InstallClientUtilHooks(cltClient* client);
+// Takes them out again when this client installed them.
+void ReleaseClientUtilHooks(const cltClient* client);
