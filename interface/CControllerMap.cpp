@@ -3,6 +3,7 @@
 #include "interface/CButton.h"
 #include "interface/CCheckBox.h"
 #include "interface/CComboBox.h"
+#include "interface/CEditBox.h"
 #include "interface/CImageStatic.h"
 #include "interface/CListBox.h"
 #include "interface/CListView.h"
@@ -41,6 +42,7 @@ CRadioButton* CControllerMap::GetRadioButton(SI32 id) const { return Get<CRadioB
 CCheckBox* CControllerMap::GetCheckBox(SI32 id) const { return Get<CCheckBox>(id); }
 CListView* CControllerMap::GetListView(SI32 id) const { return Get<CListView>(id); }
 CListBox* CControllerMap::GetListBox(SI32 id) const { return Get<CListBox>(id); }
+CEditBox* CControllerMap::GetEditBox(SI32 id) const { return Get<CEditBox>(id); }
 CComboBox* CControllerMap::GetComboBox(SI32 id) const { return Get<CComboBox>(id); }
 CTree* CControllerMap::GetTree(SI32 id) const { return Get<CTree>(id); }
 

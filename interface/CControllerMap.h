@@ -12,6 +12,7 @@ class CButton;
 class CCheckBox;
 class CComboBox;
 class CDialogController;
+class CEditBox;
 class CImageStatic;
 class CListBox;
 class CListView;
@@ -47,6 +48,7 @@ public:
     CCheckBox* GetCheckBox(SI32 id) const;
     CListView* GetListView(SI32 id) const;
     CListBox* GetListBox(SI32 id) const;
+    CEditBox* GetEditBox(SI32 id) const;
     CComboBox* GetComboBox(SI32 id) const;
     CTree* GetTree(SI32 id) const;
 

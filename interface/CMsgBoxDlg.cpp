@@ -4,7 +4,7 @@
 
 #include "NLib/NTextMgr.h"
 #include "interface/CButton.h"
-#include "interface/CStaticText.h"
+#include "interface/CEditBox.h"
 #include "interface/InterfaceHooks.h"
 
 namespace {
@@ -47,13 +47,15 @@ CMsgBoxDlg::~CMsgBoxDlg() {
 
 void CMsgBoxDlg::Create() {
     if (m_bCreated) return;
-    m_pTextBox = std::make_unique<CStaticText>(this);
+    m_pTextBox = std::make_unique<CEditBox>(this);
     m_pOkButton = std::make_unique<CButton>(this);
     m_pCancelButton = std::make_unique<CButton>(this);
 
     CreateDialog(kMsgBoxDialogId, DIALOG_KIND_TOP, nullptr, &StaticCallback, "", kFrameSprite, kFrameImage, true, 9,
                  350, 300, kMsgBoxWidth, kMsgBoxHeight, true, false, true, 1);
-    m_pTextBox->Create(ID_TEXT, "", kTextBoxSprite, 0, true, 9, 9, 21, 260, 60, 260, 60);
+    // read-only and multi-line, as the layout factory makes its boxes
+    m_pTextBox->Create(ID_TEXT, "", kTextBoxSprite, 0, true, 9, 9, 21, 260, 60, 260, 60, true, true, 14, 256, 0, 3, 3,
+                       false);
     m_pOkButton->Create(ID_OK, "OK", kButtonSprite, 0, true, 3, kOkX, kButtonY, kButtonWidth, kButtonHeight,
                         kButtonWidth, kButtonHeight);
     m_pCancelButton->Create(ID_CANCEL, "CANCEL", kButtonSprite, 0, true, 3, kCancelX, kButtonY, kButtonWidth,
@@ -83,7 +85,7 @@ void CMsgBoxDlg::SetUp(const sMsgBox& request, const UI8* data, SI16 dataLength)
         if (captions.cancel) m_pCancelButton->SetText(GetTxtFromMgr(captions.cancel), BUTTON_FORMAT);
     }
     SetTitle(m_clRequest.szTitle, kTitleColor, 13, 0, 0);
-    if (m_pTextBox) m_pTextBox->SetText(m_clRequest.szText, STATICTEXT_FORMAT);
+    if (m_pTextBox) m_pTextBox->SetText(m_clRequest.szText);
 
     std::memset(m_uiData, 0, sizeof m_uiData);
     m_siDataLength = 0;

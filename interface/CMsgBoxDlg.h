@@ -10,7 +10,7 @@
 #include "interface/CInterfaceMgr.h"
 
 class CButton;
-class CStaticText;
+class CEditBox;
 
 enum : SI16 {
     MSGBOX_KIND_OK = 0,
@@ -46,15 +46,15 @@ public:
     const sMsgBox& GetRequest() const { return m_clRequest; }
     const UI8* GetData() const { return m_uiData; }
     SI16 GetDataLength() const { return m_siDataLength; }
-    // Until the edit box exists the text shows in a word-wrapped static text of id 3.
-    CStaticText* GetTextBox() const { return m_pTextBox.get(); }
+    // The text shows in a read-only, multi-line edit box of id 3.
+    CEditBox* GetTextBox() const { return m_pTextBox.get(); }
     CButton* GetOkButton() const { return m_pOkButton.get(); }
     CButton* GetCancelButton() const { return m_pCancelButton.get(); }
 
 private:
     void OnEvent(SI32 event, SI32 controlId);
 
-    std::unique_ptr<CStaticText> m_pTextBox;
+    std::unique_ptr<CEditBox> m_pTextBox;
     std::unique_ptr<CButton> m_pOkButton;
     std::unique_ptr<CButton> m_pCancelButton;
     sMsgBox m_clRequest = {};

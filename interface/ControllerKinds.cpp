@@ -9,6 +9,7 @@
 #include "interface/CButton.h"
 #include "interface/CCheckBox.h"
 #include "interface/CComboBox.h"
+#include "interface/CEditBox.h"
 #include "interface/CImageStatic.h"
 #include "interface/CInterfaceFactory.h"
 #include "interface/CListBox.h"
@@ -104,6 +105,15 @@ bool CreateOutLine(CControllerObj* control, SI16 id, const sDdfEntry& e) {
     return true;
 }
 
+bool CreateEditBox(CControllerObj* control, SI16 id, const sDdfEntry& e) {
+    auto* box = dynamic_cast<CEditBox*>(control);
+    if (!box) return false;
+    const sDdfImageArgs a = DdfImageArgs(e);
+    box->Create(id, e.szText, a.pszFile, a.siFrame, a.bFrameFlag, a.siPieces, a.siX, a.siY, a.siWidth, a.siHeight,
+                a.siSurfaceWidth, a.siSurfaceHeight, e.bMultiLine, e.bReadOnly, 14, 256, 0, 3, 3, false);
+    return true;
+}
+
 bool CreateListBox(CControllerObj* control, SI16 id, const sDdfEntry& e) {
     auto* list = dynamic_cast<CListBox*>(control);
     if (!list) return false;
@@ -139,6 +149,7 @@ const sControllerClass kControllerClasses[] = {
     {DDF_KIND_RADIOBUTTON, 7, &Allocate<CRadioButton>, &CreateRadioButton},
     {DDF_KIND_LISTBOX, 8, &Allocate<CListBox>, &CreateListBox},
     {DDF_KIND_CHECKBOX, 10, &Allocate<CCheckBox>, &CreateCheckBox},
+    {DDF_KIND_EDITBOX, 11, &Allocate<CEditBox>, &CreateEditBox},
 };
 
 }  // namespace

@@ -1,6 +1,6 @@
 #pragma once
 // A window without a device, for tests and headless runs: input is what the test queues, key states
-// what it sets, and message boxes are recorded instead of shown.
+// what it sets, and text-input calls and message boxes are recorded instead of done.
 #include <deque>
 #include <set>
 #include <string>
@@ -25,6 +25,12 @@ public:
         m_cursorY = y;
     }
     bool MouseCaptured() const { return m_captured; }
+    // The text-input calls, in order.
+    struct TextInputCall {
+        bool start;  // StartTextInput, else SetTextInputRect
+        TextInputRect rect;
+    };
+    const std::vector<TextInputCall>& TextInputCalls() const { return m_textInput; }
 
     struct Box {
         std::string caption;
@@ -73,6 +79,8 @@ public:
         return !m_destroyed;
     }
     void SetMouseCapture(bool capture) override { m_captured = capture; }
+    void StartTextInput(const TextInputRect& rect) override { m_textInput.push_back({true, rect}); }
+    void SetTextInputRect(const TextInputRect& rect) override { m_textInput.push_back({false, rect}); }
     int MessageBox(const char* caption, const char* text) override;
 
 protected:
@@ -84,6 +92,7 @@ private:
     std::set<int> m_held;
     std::vector<Box> m_boxes;
     std::vector<bool> m_flashes;
+    std::vector<TextInputCall> m_textInput;
     std::string m_title;
     bool m_fullScreen = false;
     bool m_shown = false;

@@ -6,8 +6,10 @@
 #include <climits>
 #include <deque>
 #include <string>
+#include <vector>
 
 #include "platform/CodePage.h"
+#include "platform/SdlClipboard.h"
 
 namespace platform {
 namespace {
@@ -64,6 +66,8 @@ int VirtualKeyFromSdlKey(int sdlKeyCode) {
 // SDL must leave SIGINT and SIGTERM to the program.
 bool StartVideo() {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    // compositions longer than the plain event's 32 bytes arrive whole
+    SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
     return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
 }
 
@@ -80,8 +84,12 @@ uintptr_t ButtonFlags(Uint32 buttons) {
 
 class SdlWindow final : public Window {
 public:
-    explicit SdlWindow(SDL_Window* window) : m_window(window), m_id(SDL_GetWindowID(window)) { SDL_StartTextInput(); }
+    explicit SdlWindow(SDL_Window* window) : m_window(window), m_id(SDL_GetWindowID(window)) {
+        SDL_StartTextInput();
+        SetClipboard(&m_clipboard);
+    }
     ~SdlWindow() override {
+        if (IsClipboard(&m_clipboard)) SetClipboard(nullptr);
         if (m_window) SDL_DestroyWindow(m_window);
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
     }
@@ -155,6 +163,16 @@ public:
                                  AnsiToUtf8(text ? text : "").c_str(), m_window);
         return 1;
     }
+    void StartTextInput(const TextInputRect& rect) override {
+        if (!m_window) return;
+        if (!SDL_IsTextInputActive()) SDL_StartTextInput();
+        SetTextInputRect(rect);
+    }
+    void SetTextInputRect(const TextInputRect& rect) override {
+        if (!m_window) return;
+        SDL_Rect r{rect.x, rect.y, rect.w, rect.h};
+        SDL_SetTextInputRect(&r);
+    }
     SDL_Window* Native() const override { return m_window; }
 
 protected:
@@ -162,7 +180,9 @@ protected:
         SDL_Event e;
         while (m_pending.empty() && SDL_PollEvent(&e)) Translate(e);
         if (m_pending.empty()) return false;
-        msg = m_pending.front();
+        // the input context tells what this message is about while it is handled
+        ApplyTextEventMsg(m_pending.front());
+        msg = m_pending.front().msg;
         m_pending.pop_front();
         return true;
     }
@@ -172,7 +192,14 @@ protected:
 
 private:
     bool Mine(Uint32 windowId) const { return windowId == 0 || windowId == m_id; }
-    void Add(uint32_t code, uintptr_t wParam, intptr_t lParam) { m_pending.push_back(UiMsg{code, wParam, lParam}); }
+    void Add(uint32_t code, uintptr_t wParam, intptr_t lParam) {
+        TextEventMsg m;
+        m.msg = UiMsg{code, wParam, lParam};
+        m_pending.push_back(std::move(m));
+    }
+    void AddText(std::vector<TextEventMsg>& messages) {
+        for (TextEventMsg& m : messages) m_pending.push_back(std::move(m));
+    }
 
     void Translate(const SDL_Event& e) {
         switch (e.type) {
@@ -205,9 +232,27 @@ private:
             case SDL_TEXTINPUT: {
                 if (!Mine(e.text.windowID)) return;
                 if (SDL_GetModState() & KMOD_LALT) return;  // Alt+key is a system key, not text
-                const std::string bytes = Utf8ToAnsi(e.text.text);
-                for (unsigned char c : bytes)
-                    if (c) Add(WM_CHAR, c, KeyLParam(0, false, false));
+                std::vector<TextEventMsg> out;
+                m_text.Input(e.text.text, out);
+                AddText(out);
+                return;
+            }
+            case SDL_TEXTEDITING: {
+                if (!Mine(e.edit.windowID)) return;
+                std::vector<TextEventMsg> out;
+                m_text.Editing(e.edit.text, e.edit.start, e.edit.length, out);
+                AddText(out);
+                return;
+            }
+            case SDL_TEXTEDITING_EXT: {
+                // SDL hands over the text, the event's reader frees it
+                const bool mine = Mine(e.editExt.windowID);
+                if (mine && e.editExt.text) {
+                    std::vector<TextEventMsg> out;
+                    m_text.Editing(e.editExt.text, e.editExt.start, e.editExt.length, out);
+                    AddText(out);
+                }
+                SDL_free(e.editExt.text);
                 return;
             }
             case SDL_MOUSEMOTION:
@@ -269,7 +314,9 @@ private:
 
     SDL_Window* m_window;
     Uint32 m_id;
-    std::deque<UiMsg> m_pending;
+    std::deque<TextEventMsg> m_pending;
+    TextEventTranslator m_text;
+    SdlClipboard m_clipboard;
 };
 
 }  // namespace

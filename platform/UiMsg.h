@@ -25,6 +25,7 @@ enum : uint32_t {
     WM_ACTIVATEAPP = 0x001C,
     WM_SETCURSOR = 0x0020,
     WM_NOTIFY = 0x004E,
+    WM_INPUTLANGCHANGE = 0x0051,
     WM_KEYDOWN = 0x0100,
     WM_KEYUP = 0x0101,
     WM_CHAR = 0x0102,
@@ -48,12 +49,27 @@ enum : uint32_t {
     WM_MOUSEWHEEL = 0x020A,
     WM_IME_SETCONTEXT = 0x0281,
     WM_IME_NOTIFY = 0x0282,
+    WM_IME_CHAR = 0x0286,
     WM_USER = 0x0400,
     WM_APP = 0x8000,
 };
 
-// The IME_NOTIFY word of an open-state change.
-constexpr uintptr_t IMN_SETOPENSTATUS = 0x0008;
+// The word parameter of WM_IME_NOTIFY.
+enum : uintptr_t {
+    IMN_CHANGECANDIDATE = 0x0003,
+    IMN_CLOSECANDIDATE = 0x0004,
+    IMN_OPENCANDIDATE = 0x0005,
+    IMN_SETCONVERSIONMODE = 0x0006,
+    IMN_SETOPENSTATUS = 0x0008,
+    IMN_PRIVATE = 0x000E,
+};
+// The change flags in the long parameter of WM_IME_COMPOSITION.
+enum : intptr_t {
+    GCS_COMPSTR = 0x0008,
+    GCS_COMPATTR = 0x0010,
+    GCS_RESULTREADSTR = 0x0200,
+    GCS_RESULTSTR = 0x0800,
+};
 
 // Mouse-button flags in the word parameter of mouse messages.
 enum : uintptr_t {

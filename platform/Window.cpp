@@ -47,7 +47,11 @@ uint32_t Timers::MsUntilNext(uint32_t now) const {
     return best;
 }
 
-Window::~Window() = default;
+Window::Window() { SetKeyboardDevice(this); }
+
+Window::~Window() {
+    if (IsKeyboardDevice(this)) SetKeyboardDevice(nullptr);
+}
 
 bool Window::Peek(UiMsg& msg) {
     if (!m_posted.empty()) {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/InputMethod.h"
 #include "platform/UiMsg.h"
 
 struct SDL_Window;
@@ -46,9 +47,11 @@ struct WindowDesc {
     bool shown = false;       // hidden windows are shown later with Show
 };
 
-class Window {
+// A window is the keyboard device from its making to its end (platform/InputMethod.h).
+class Window : public KeyboardDevice {
 public:
-    virtual ~Window();
+    Window();
+    ~Window() override;
 
     // Takes the next message; false when none waits.
     bool Peek(UiMsg& msg);
@@ -80,7 +83,10 @@ public:
     // Draws the user's attention (true) or stops doing so (false), as the taskbar flash does.
     virtual void FlashWindow(bool invert) = 0;
     // Whether a virtual key is held now.
-    virtual bool IsKeyHeld(int virtualKey) const = 0;
+    bool IsKeyHeld(int virtualKey) const override = 0;
+    // Text input and the rectangle (client coordinates) near which the input method shows itself.
+    void StartTextInput(const TextInputRect& rect) override = 0;
+    void SetTextInputRect(const TextInputRect& rect) override = 0;
     // The cursor in the client area's coordinates (outside it while the mouse is captured); false
     // when it cannot be told.
     virtual bool GetCursorPos(int& x, int& y) const = 0;

@@ -1,33 +1,320 @@
 #pragma once
-// The client's character. A bare form until the client character's own Parts are built: it has no
-// set-up of its own, no body box and no name tag.
+// The client's character (program mode 2, and the map editor): where its image stands on the
+// screen, which image and frame it shows, the effects over it, its name tag, speech balloon and rank
+// mark, the timers that send requests to the game server, the die sounds, and the led horse that
+// walks beside a person who owns a horse without riding it. The character table makes 450 of these
+// at start-up; SetCharInfo sets each up again whenever a character is placed in its slot.
+#include <memory>
+
+#include "NLib/NDataTypes.h"
+#include "common/characters/CharEffectStandIns.h"
+#include "common/characters/CharEffects.h"
+#include "common/characters/CharRecords.h"
 #include "common/characters/cltCharCommon.h"
+#include "graphics/DrawCharName.h"
 #include "graphics/DrawChat.h"
+
+class cltMapClient;
+struct cltCharDrawImage;
+
+// The client messages of the character.
+constexpr UI16 GAMEMSG_REQUEST_CHAR_READY = 7220;      // header only
+constexpr UI16 GAMEMSG_REQUEST_CHAR_UNIQUE = 243;      // the char unique
+constexpr UI16 GAMEMSG_REQUEST_CHAR_STATE = 7202;      // a zero word
+constexpr UI16 GAMEMSG_REQUEST_PVP_STEP = 8138;        // sMsgPVPStep
+constexpr UI16 GAMEMSG_REQUEST_QUEST_CLEAR = 5700;     // sMsgQuestClear
+constexpr UI16 GAMEMSG_REQUEST_QUEST_PROGRESS = 5702;  // sMsgQuestProgress
+constexpr UI16 GAMEMSG_REQUEST_SHOP_CLOSE = 7008;      // the player's char unique, 16 bits
+
+struct sMsgPVPStep {
+    SI16 siStep;  // 1 the PVP start, 7 the PVP wait ended
+    UI8 uiPad[2];
+    SI32 siValue;
+};
+static_assert(sizeof(sMsgPVPStep) == 8 && offsetof(sMsgPVPStep, siValue) == 4 &&
+              std::is_trivially_copyable_v<sMsgPVPStep>);
+
+struct sMsgQuestClear {
+    SI16 siQuestType;
+    SI16 siQuestUnique;
+    SI16 siValue;  // 40
+    SI16 siZero;
+};
+static_assert(sizeof(sMsgQuestClear) == 8 && std::is_trivially_copyable_v<sMsgQuestClear>);
+
+struct sMsgQuestProgress {
+    SI16 siQuestType;
+    SI16 siQuestUnique;
+    SI16 siKind;
+    SI16 siParam1;
+    SI16 siParam2;
+};
+static_assert(sizeof(sMsgQuestProgress) == 10 && offsetof(sMsgQuestProgress, siParam2) == 8 &&
+              std::is_trivially_copyable_v<sMsgQuestProgress>);
+
+// The character's working values that the client's message handlers set and its drawing reads
+// (zeroed at each set-up).
+struct sCharClientState {
+    UI32 uiPVPStartClock = 0;  // 0: not running
+    UI32 uiPVPWaitClock = 0;
+    UI8 uiPVPCountdown = 0;
+    UI8 uiPVPResult[3] = {};  // win, lose, draw
+    UI32 uiPVPResultClock = 0;
+    UI8 uiHeart = 0;
+    UI8 uiFourLeaf = 0;
+    UI8 uiShopKind = 0;       // 1: the shop balloon shows the shop note
+    UI8 uiElectionSpeech = 0;
+    SI32 siMasterGrade = 0;
+    UI8 uiBestGuild = 0;
+    UI8 uiSynchro = 0;
+    UI8 uiNoFirstAttack = 0;
+    UI8 uiNoIceAttack = 0;
+    UI8 uiRoulette = 0;
+    UI8 uiElixir = 0;
+    SI32 siFieldPK = 0;
+    UI8 uiDrain = 0;
+    SI32 siDrainCounter = 0;
+    UI8 uiEmblem = 0;  // 1..6 show the emblem
+};
+
+// The items the client knows another character to wear, one word each (weapon, helmet, armour,
+// mantle): the item unique in bits 0-15, the element in bits 16-18, the enchant grade in bits 19-23
+// and the enchant type in bits 24-27. The game server sends them for characters whose item list the
+// client does not hold.
+struct sShownEquipWords {
+    UI32 uiWord[4] = {};
+    static SI32 Item(UI32 w) { return static_cast<SI32>(w & 0xFFFFu); }
+    static SI32 Element(UI32 w) { return static_cast<SI32>((w >> 16) & 0x7u); }
+    static SI32 Grade(UI32 w) { return static_cast<SI32>((w >> 19) & 0x1Fu); }
+    static SI32 Type(UI32 w) { return static_cast<SI32>((w >> 24) & 0xFu); }
+};
+enum : SI32 { SHOWN_WEAPON = 0, SHOWN_HELMET = 1, SHOWN_ARMOUR = 2, SHOWN_MANTLE = 3 };
+
+// The hero part codes, in the hero image's order.
+enum : SI32 { HEROPART_HELMET = 0, HEROPART_ARMOUR, HEROPART_WEAPON, HEROPART_MANTLE, HEROPART_HORSE };
+constexpr SI32 HEROPART_CODE_SIZE = 32;
+
+constexpr SI32 RANKMARK_MAX_WIDTH = 600;
+constexpr SI32 RANKMARK_MAX_HEIGHT = 500;
+constexpr size_t RANKMARK_CAPACITY = 1200000;
+constexpr UI16 RANKMARK_KEY = 0x7111;
+constexpr SI32 RANKMARK_HELMET_ITEM = 23470;  // a title helmet of any type: mark 0
+
+// What the composed hero is drawn with: the action row, hero direction, frame and place, the enchant
+// colour codes of the weapon, helmet, armour and mantle, the premium flag and the horse's values.
+struct sHeroDrawArgs {
+    SI16 siAction = 0;
+    SI8 siDirection = 0;
+    SI16 siFrame = 0;
+    SI16 siX = 0;
+    SI16 siY = 0;
+    SI32 siColour[4] = {};
+    UI8 uiPremium = 0;
+    SI32 siHorseValue[3] = {};
+    SI16 siHorseType = 0;
+};
 
 class cltCharClient : public cltCharCommon {
 public:
+    cltCharClient();
+    ~cltCharClient() override;
+
+    // ---- the overridden virtual operations, in slot order ----
+    void OnConnect() override {}
+    void OnDisconnect() override {}
+    void CalcPixelPos() override;
+    SI32 IsPointInView(SI32 x, SI32 y, SI32* distance) override;
+    void DrawName() override;
+    void DrawHeadChat() override;
+    SI32 GetMoveDrawX() override { return siMoveDrawX; }
+    SI32 GetMoveDrawY() override { return siMoveDrawY; }
+    void UpdateMoveDraw() override;
+    void SetMoveDraw(SI32 x1, SI32 y1, SI32 x2, SI32 y2) override;
+    void SetHitStateCopy(SI32 value) override { uiHitStateCopy = static_cast<UI8>(value); }
+    void StepBossMarkEffect() override;
+    void StepWarpEffect() override;
+    void StartWarpEffect() override;
+    void StepHitEffect() override;
+    void StartHitEffect(SI32 weaponKind) override;
+    void StartLevelUpEffect() override;
+    void StartMVPEffect() override;
+    void StartEnchantEffect(SI32 code) override;
+    void StartQuestReceiveEffect() override;
+    void StartQuestClearEffect() override;
+    void StartSkillUpEffect() override;
+    bool DyingStep() override;
+    void GetDrawAnchor(sPixelPos* anchor) override;
+    bool SetHeroImage(SI32 part, SI32 item) override;
+    void ChangeHeroImage(SI32 horseType, const SI32* premiumValue, SI32 premiumCount) override;
+    void BeforeDelete() override { DeleteChild(); }
+    void DeleteChild() override;
     bool AfterOrderStep() override { return false; }
+    UI32 GetDrawnFrame() override { return uiLastDrawnFrame; }
+    void UpdateClaimMark() override;
+    bool SetMakingProgress(SI32 durationMs) override;
+    void ReportQuestCondition(SI32 kind) override;
+    void RevealSight() override;
+    bool RideHorse() override;
+    bool UnrideHorse() override;
+    void SetHitState(SI32 value) override;
 
-    // The client's part of the set-up, and the body box computed after it.
-    void SetupOnSetCharInfo() {}
-    void CalcBodyBox() {}
-    // Rebuilds the name tag, as seen by another character (null: its own tag).
-    void MakeNameText(const cltCharCommon* other) {
-        (void)other;
-        ++siNameTextCount;
-    }
+    // ---- set-up and the per-frame step ----
+    // The client's part of SetCharInfo.
+    void InitClientChar();
+    // The body box from the display kind, after InitClientChar.
+    void CalcBodyBox();
+    // Run by the order dispatcher once per frame.
+    void ClientAction();
+    // 1 starts a blink of 6 half-periods, 0 stops it.
+    void SetBlinkState(SI32 on);
+    // 1 starts a one-count flash when no blink runs, 0 stops it.
+    void SetFlashState(SI32 on);
+    void StepFlash();
+    // Emoticon 0..49 through the emoticon effect.
+    void SetEmoticon(SI32 number);
 
-    // The client character's own per-frame work, run by the order dispatcher; counted.
-    void ClientAction() { ++siClientActionCount; }
+    // ---- drawing (cltCharClientDraw.cpp) ----
+    // Draws the character on the locked surface; false when it was not drawn.
+    bool Draw();
+    bool DrawBody();
+    bool DrawHero();
+    // The hero's drawing arguments as they stand (DrawHero has lowered a type-17 rider already).
+    sHeroDrawArgs GetHeroDrawArgs() const;
+    void CalcDrawPos();
+    void UpdateDrawImg();
+    void DrawMakeItemBar(CSurface16* surface, SI32 x, SI32 y);
+    static SI32 GetEnchantColor(SI32 element, SI32 type, SI32 grade, SI32 flag);
+    static SI32 GetHeroDirection(SI32 direction);
+    void DrawMasterMark(SI32 grade);
+    void DrawGMMark();
+    void DrawBestGuildMark();
+    void DrawKingEffect();
+    void DrawGodEffect();
+    void DrawSynchroEffect();
+    void DrawGachaSummonEffect();
+    void DrawQuestNpcMark(SI32 state);
+    SI32 GetQuestNpcState(SI32 questType, SI32 entryMode) const;
+    void DrawLifeBar();
 
-    SI32 siNameTextCount = 0;
-    SI32 siClientActionCount = 0;
+    // ---- name tag and rank mark (cltCharNameTag.cpp) ----
+    // Builds the tag text of other (this character when null) into this character's tag; false when
+    // nothing was rebuilt.
+    bool MakeNameText(const cltCharCommon* other);
+    // Rebuilds the rank mark; the mark number, or 0 without one.
+    SI32 MakeRankMarkEncBuffer();
+    void DrawRankMark();
+
+    // ---- the drawing terms ----
+    // The display kind, the own kind while asleep.
+    const cltKindInfo* GetDrawKind() const;
+    SI32 GetCentreX() const { return siDrawX + siImageWidth / 2; }
+    SI32 GetFootLine() const;
+    SI32 GetHeadLine() const;
+    SI32 GetHalfHeadLine() const;
+    // The shown item of an equipment position (the person record's slot, else the shown word).
+    SI32 GetShownItem(SI32 slot, SI32 shownWord) const;
+    bool IsPlayer() const { return siID == 1; }
+
+    // The rank mark's off-screen surface (the device's; tests put in a failing one).
+    static SI32 (*s_pfnCreateOffScreen)(std::unique_ptr<CSurface16>& surface, SI32 width, SI32 height, UI16 key);
+
+    // ---- members ----
+    CSprFile* pclBodyImage = nullptr;  // the animation data's, not owned
+    SI32 siBodyFrame = 0;
+    SI32 siLightFrame = -1;
+    SI32 siSecondAni = 0;
+    SI32 siSecondFrame = -1;
+    SI32 siVisible = 1;
+    SI32 siBodyWidthPercent = 100;
+    SI32 siBodyHeightPercent = 100;
+    UI32 uiLastDrawnFrame = 0;
+    SI16 siBlendMode = 1;
+    SI8 siAlphaLevel = 0;
+    SI32 siImageWidth = 0;
+    SI32 siImageHeight = 0;
+    SI32 siBobOffset = 0;
+    SI32 siBobbing = 0;
+    UI8 uiFlash = 0;
+    UI8 uiBlink = 0;
+    SI32 siBlinkCounter = 0;
+    SI32 siFlashCounter = 0;
+    SI32 siDrawX = 0;
+    SI32 siDrawY = 0;
+    char szHeroCode[5][HEROPART_CODE_SIZE] = {};
+    UI8 uiMirror = 0;
+    SI32 siBodyBox[4] = {};    // left, right, top, foot
+    SI32 siScreenBox[4] = {};  // left, top, right, bottom
+    UI8 uiDeathHandled = 0;
+    UI8 uiDieMusicPlayed = 0;
+    SI32 siMoveDrawX = 0;
+    SI32 siMoveDrawY = 0;
+    SI32 siMovePoint[4] = {};
+    std::unique_ptr<CEffectBossMark> pclBossMark;
+    std::unique_ptr<CEffectWarp> pclWarpEffect;
+    SI16 siShopTextColor = 0;
+    char szShopTitle[256] = {};
+    char szShopNote[21] = {};
+    UI8 uiHitStateCopy = 0;
+    std::unique_ptr<CHitEffect> pclHitEffect;
+    std::unique_ptr<CEffectLevelUp> pclLevelUpEffect;
+    std::unique_ptr<CEffectLoop> pclHeartEffect;
+    std::unique_ptr<CEffectLoop> pclFourLeafEffect;
+    std::unique_ptr<CEffectCushion> pclCushionEffect;
+    std::unique_ptr<CEffectCushion> pclCatCushionEffect;
+    std::unique_ptr<CEffectMVP> pclMVPEffect;
+    std::unique_ptr<CEffectEnchant> pclEnchantEffect;
+    std::unique_ptr<CEffectQuest> pclQuestEffect;
+    std::unique_ptr<CEffectSkillLevelUp> pclSkillUpEffect;
+    std::unique_ptr<CEffectEmoticon> pclEmoticonEffect;
+    std::unique_ptr<CEffectExpCounter> pclExpCounter;
+    std::unique_ptr<CEffectHealCounter> pclHealCounter;
+    std::unique_ptr<CCriticalEffect> pclCriticalEffect;
+    std::unique_ptr<CJimMark> pclJimMark;
+    std::unique_ptr<CPartyMark> pclPartyMark;
+    // The speech balloon over the head: made once, cleared at each set-up.
+    CDrawChatBalloon clHeadChat;
+    // The name tag: made anew at each set-up.
+    std::unique_ptr<CDrawCharName> pclNameTag;
+    SI32 siLedHorseOwner = 0;  // on a led horse: the person it follows
+    SI32 siLedHorse = 0;       // on a person: its led horse
+    SI32 siLastNameFrame = 0;
+    char szNameText[128] = {};
+    UI32 uiSetupClock = 0;
+    UI32 uiHealClock = 0;
+    UI8 uiMakeItemBar = 0;
+    UI32 uiMakeItemStart = 0;
+    UI32 uiMakeItemDuration = 0;
+    sPersonShopData clShopData;
+    SI32 siShopCheckPending = 0;  // set by the personal-shop dialog
+    std::unique_ptr<UI16[]> pclRankMark;
+    size_t uiRankMarkLength = 0;  // bytes encoded
+    SI32 siRankMarkWidth = 0;
+    SI32 siRankMarkHeight = 0;
+    SI32 siSetItemCounter[2] = {};
+
+    // The working values set by the message handlers, and the shown equipment of others.
+    sCharClientState clState;
+    sShownEquipWords clShown;
 
     // The idle step's state: the main clock and the frame counter when the last ANITYPE_WAIT1
     // started, and the character this one follows (0: none).
     UI32 uiWaitClock = 0;
     UI32 uiWaitStartFrame = 0;
     SI32 siLeaderId = 0;
-    // The speech balloon over the character's head.
-    CDrawChatBalloon clHeadChat;
+
+private:
+    // The size of the display kind's first animation of a number 1 or more; false (reported) when
+    // it has none.
+    bool MeasureFirstAnimation(const cltKindInfo* kind);
+    void RecreateEffects();
+    void StepLedHorse();
+    void ReportQuests();
+    void CheckShopMoney();
+    // The walk between two screen points at a percent (0..100) of the way.
+    static void WalkPoint(SI32 x1, SI32 y1, SI32 x2, SI32 y2, SI32 percent, SI32& ox, SI32& oy);
+    // The riding and seated shifts of the marks over the head.
+    SI32 MarkShift() const;
+    // The quest-condition step of the player: one 5700 for each special quest whose clear condition
+    // is met.
+    cltCharClient* Player() const;
 };

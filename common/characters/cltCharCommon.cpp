@@ -167,7 +167,7 @@ void cltCharCommon::SetCharInfo(SI32 id, SI32 charUnique, SI32 childSummonUnique
 
     // 14. the program mode's own set-up
     if (auto* server = dynamic_cast<cltCharServer*>(this)) server->SetupOnSetCharInfo();
-    else if (auto* client = dynamic_cast<cltCharClient*>(this)) client->SetupOnSetCharInfo();
+    else if (auto* client = dynamic_cast<cltCharClient*>(this)) client->InitClientChar();
 
     // 15.
     siAnimation = 5;
@@ -299,7 +299,7 @@ void cltCharCommon::SetAvailableMana(SI32) {}
 SI32 cltCharCommon::GetAvailableMana() { return 10000; }
 void cltCharCommon::AfterLevelUp(SI32, SI32) {}
 bool cltCharCommon::SetHeroImage(SI32, SI32) { return false; }
-void cltCharCommon::ChangeHeroImage(SI32, SI32, SI32) {}
+void cltCharCommon::ChangeHeroImage(SI32, const SI32*, SI32) {}
 bool cltCharCommon::IsServerFlag() { return false; }
 void cltCharCommon::BeforeDelete() {}
 void cltCharCommon::DeleteChild() {}

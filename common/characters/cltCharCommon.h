@@ -124,8 +124,11 @@ public:
     virtual void SetAvailableMana(SI32 value);
     virtual SI32 GetAvailableMana();
     virtual void AfterLevelUp(SI32 oldLevel, SI32 newLevel);
-    virtual bool SetHeroImage(SI32 kind, SI32 value);
-    virtual void ChangeHeroImage(SI32 a, SI32 b, SI32 c);
+    // A hero part (0..14) from an item (0: the one in the shown slot).
+    virtual bool SetHeroImage(SI32 part, SI32 item);
+    // Puts the rider on a horse image (type above 0) or takes it off (0), with the horse's premium
+    // parts value and count (null: none).
+    virtual void ChangeHeroImage(SI32 horseType, const SI32* premiumValue, SI32 premiumCount);
     virtual bool IsServerFlag();
     virtual void BeforeDelete();
     virtual void DeleteChild();
@@ -412,6 +415,9 @@ public:
     SI32 CountStockOrders() const;
     SI32 CountSaleItems() const;
     bool HasHorse() const;
+    // Whether the person record's item list has count empty slots in an area (1 inventory, 2 horse
+    // bag, 3 and 4 the bags, 5 the first of them with room); built with the client character.
+    bool CheckItemNeed(SI32 count, SI32 area) const;
 
     // ---- the person record's fields these rules read ----
     // The record names no bytes for them; these unnamed bytes of the basic part hold them.

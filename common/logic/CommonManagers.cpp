@@ -37,9 +37,11 @@
 #include "common/records/cltBuyCashItemInfo.h"
 #include "common/records/cltForeignMerchantManager.h"
 #include "common/records/cltHorseManager.h"
+#include "common/records/KindServices.h"
 #include "common/records/cltKindInfoSet.h"
 #include "common/records/cltNameValueTable.h"
 #include "common/records/cltOrderBuffer.h"
+#include "graphics/CGraphics.h"
 #include "common/records/cltSkillManager.h"
 #include "common/records/cltSystemNPCManager.h"
 #include "graphics/CursorManager.h"
@@ -139,6 +141,10 @@ bool CreateCommonManagers(cltCommonLogic* main, void* mainWindow) {
     main->Install(&M::pclDiseaseManager, new cltDiseaseManager());
     CreateHorseManager(main);
 
+    // The kinds' animation images are read at their first draw or measure, through the graphics core.
+    KindServices().LoadCharSprite = [](const char* fileName, CSprFile& sprite) {
+        return g_Graphics.LoadSpr(fileName, &sprite);
+    };
     // The characters bind the item manager and read the kinds, so they come after both.
     cltCharManager* chars = main->Install(&M::pclCM, new cltCharManager(mode));
     main->pclCharTable = chars;

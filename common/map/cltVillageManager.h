@@ -22,6 +22,7 @@ public:
     SI32 siNamePlateY = 0;
     char szName[32] = {};
     SI32 siWarTarget = 0;  // the village this one is at war with, 0 none (not a mere declaration)
+    SI32 siMarkNumber = 0;  // the village's mark (cltVillageMark), 0 none
 };
 
 class cltVillageManager {

@@ -13,6 +13,7 @@
 #include "client/cltClient.h"
 #include "common/characters/CharRuleServices.h"
 #include "common/characters/CharParamServices.h"
+#include "common/characters/CharClientServices.h"
 #include "common/characters/CharServices.h"
 #include "common/characters/ScreenMsgServices.h"
 #include "common/characters/cltCharServer.h"
@@ -56,7 +57,6 @@ const std::set<std::string> kNotYetOwnedShared = {
     "KindQueryServices.GetVillageLevel",       // game systems: villages
     "KindServices.clMagicKinds",               // combat: magic manager
     "KindServices.clAttackTypes",              // client core: attack-type table
-    "KindServices.LoadCharSprite",             // graphics: sprites
     "NPCServices.FindQuestType",               // game systems: quests
     "DrawTextServices.GetEmoticonEntry",       // combat: emoticon table
     "WebPageServices.ClearRadioPlaying",       // dialogs: internet-radio dialog
@@ -113,6 +113,29 @@ const std::set<std::string> kNotYetOwnedShared = {
     "ServerCharHooks.CreateNPC",               // server characters: NPC creation
     "ServerCharHooks.RemoveNPC",               // server characters: NPC removal
     "ServerCharHooks.WarpToMap",               // server characters: warps
+    "CharClientServices.IsHideOwnChar",           // client core: options
+    "CharClientServices.GetInspectedCharUnique",  // client core: character-inspection tool
+    "CharClientServices.SetQuitClock",            // client core: main loop
+    "CharClientServices.GetScreenMode",           // client core: screen modes
+    "CharClientServices.GetTextLanguage",         // client core: text language
+    "CharClientServices.GetTextFontFace",         // client core: fonts
+    "CharClientServices.HasInterface",            // client core: dialog table
+    "CharClientServices.CreateInterface",         // client core: dialog table
+    "CharClientServices.DestroyInterface",        // client core: dialog table
+    "CharClientServices.pclNameSurface",          // client core: the shared name-tag surface
+    "CharClientServices.PartyDlgIsMember",        // social dialogs: party dialog
+    "CharClientServices.AddSeenNpc",              // menus, panels and inventory: minimap
+    "CharClientServices.GetRankNameText",         // game systems: village posts
+    "CharClientServices.GetNamingTitle",          // game systems: naming quests
+    "CharClientServices.GetMarkSpr",              // game systems: village marks
+    "CharClientServices.DrawQuestGuide",          // game systems: quests
+    "CharClientServices.FindGoingQuest",          // game systems: quests
+    "CharClientServices.SetSmoke",                // combat: smoke
+    "CharClientServices.ExpireMagicState",        // combat: magic state
+    "CharClientServices.DrawMagicState",          // combat: magic state
+    "CharClientServices.GetSetItemImage",         // items: set items
+    "CharClientServices.GetItemHeroCode",         // items: item information
+    "CharClientServices.UpdateWeaponSkill",       // items: weapon skills
     "WorldInputServices.HitTestChar",          // characters: client character
     "WorldInputServices.SetHoverMark",         // characters: client character
     "WorldInputServices.SetBlinkState",        // characters: client character
@@ -225,6 +248,7 @@ std::set<std::string> Visit(bool installed) {
     ScreenMsgServices().VisitHooks(collect("ScreenMsgServices"));
     MapEventServices().VisitHooks(collect("MapEventServices"));
     ServerCharHooks().VisitHooks(collect("ServerCharHooks"));
+    CharClientServices().VisitHooks(collect("CharClientServices"));
     WorldInputServices().VisitHooks(collect("WorldInputServices"));
     FrameServices().VisitHooks(collect("FrameServices"));
     CharPlacementHooks().VisitHooks(collect("CharPlacementHooks"));

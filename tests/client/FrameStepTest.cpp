@@ -212,12 +212,12 @@ TEST_F(FrameTest, FramesZeroToTwoAndARepeatedCounterAreNotDrawn) {
 
 TEST_F(FrameTest, AFrameIsDrawnInItsOrder) {
     UseMap(kMap, true);
-    AddChar(1, 5);
+    AddChar(1, 5)->siLastNameFrame = -100;  // the person's tag is due
     client->uiFrame = 7;
     client->DrawFrame();
     EXPECT_EQ(log, (Log{"UpdateTerrain", "MapScene", "Fog", "TerrainNumbers", "TerrainNames", "Ambience", "Name 5",
                         "HeadChat 5", "Panel", "BlackWarDisplay", "PlayerOverlay", "GuildWar", "Feast", "QuestGuide"}));
-    EXPECT_EQ(chars[0]->siNameTextCount, 1);
+    EXPECT_EQ(chars[0]->siLastNameFrame, 7);  // the name texts were remade
 }
 
 struct DrawCase {

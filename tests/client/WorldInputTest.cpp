@@ -152,6 +152,7 @@ protected:
         ownMe.reset(me);
         ASSERT_TRUE(cm->SetForeignChar(1, me));
         Place(1, 100, K_HERO, 10, 10, 30);
+        client->sent.clear();  // the player's set-up requests (7220, 243, 7202)
         input = &client->GetGameInput();
         input->GetMouse().SetHoverTextList(&labels);
 
@@ -192,6 +193,7 @@ protected:
         person->clIP.clCommon.siLevel = level;
         person->clIP.clCommon.siLife = 100;
         c->SetCharInfo(id, unique, 0, 0, 1, map, nullptr, person.get(), nullptr);
+        c->SetName(name);  // a person's set-up clears its name: it comes on its own
         return c;
     }
 

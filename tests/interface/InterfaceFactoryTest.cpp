@@ -13,6 +13,7 @@
 #include "interface/CCheckBox.h"
 #include "interface/CComboBox.h"
 #include "interface/CControllerMap.h"
+#include "interface/CEditBox.h"
 #include "interface/CImageStatic.h"
 #include "interface/CInterfaceFactory.h"
 #include "interface/CListBox.h"
@@ -232,6 +233,7 @@ TEST_F(FactoryTest, TheFixtureBuildsADialogAndEachControl) {
         {"outline_Group", CONTROLLER_KIND_OUTLINE, typeid(COutLine), 0},
         {"listview_Items", CONTROLLER_KIND_LISTVIEW, typeid(CListView), 0},
         {"listbox_Rows", CONTROLLER_KIND_LISTBOX, typeid(CListBox), 0},
+        {"editbox_Input", CONTROLLER_KIND_EDITBOX, typeid(CEditBox), 0},
         {"combobox_Kind", CONTROLLER_KIND_COMBOBOX, typeid(CComboBox), 0},
     };
     SI16 id = 10;
@@ -326,6 +328,23 @@ TEST_F(FactoryTest, TheListsTakeTheirLayoutValues) {
     EXPECT_FALSE(f->CreateController(&tree, 7, "combobox_Kind", 0));
 }
 
+TEST_F(FactoryTest, AnEditBoxTakesItsFlagsAndTheFixedValuesAndStartsEmpty) {
+    auto f = Fixture();
+    TestDialog* dialog = TestDialog::Make("edit", 30, 100, 100, 300, 300);
+    CEditBox box(dialog);
+    ASSERT_TRUE(f->CreateController(&box, 4, "editbox_Input", 0));
+    EXPECT_TRUE(box.IsMultiLine());
+    EXPECT_FALSE(box.IsReadOnly());
+    EXPECT_EQ(box.GetCapacity(), 256);
+    EXPECT_EQ(box.GetStyle(), 0);
+    // margins 3 and 3, the bar's 18 pixels off a multi-line box's width
+    EXPECT_EQ(box.GetTextAreaWidth(), 120 - 3 - 18);
+    EXPECT_EQ(box.GetTextAreaHeight(), 40 - 3);
+    EXPECT_EQ(box.GetScrollBar()->GetPage(), 40 / 14);
+    EXPECT_STREQ(box.GetText(), "");  // the layout's text is not shown
+    EXPECT_TRUE(box.GetLines().empty());
+}
+
 TEST_F(FactoryTest, ADialogOpensOnItsRememberedPlaceOnlyWhenAllAgree) {
     // fix windows, a stored place that fits, remember asked for and an id other than 122
     struct Case {
@@ -387,7 +406,7 @@ TEST_F(FactoryTest, TheControllerMapOwnsItsControlsByClass) {
         {0, &typeid(CButton)},       {1, &typeid(CStaticText)},  {2, &typeid(CComboBox)},
         {3, &typeid(CImageStatic)},  {4, &typeid(CTree)},         {5, &typeid(COutLine)},
         {6, &typeid(CListView)},     {7, &typeid(CRadioButton)},  {8, &typeid(CListBox)},
-        {9, nullptr},                {10, &typeid(CCheckBox)},    {11, nullptr},
+        {9, nullptr},                {10, &typeid(CCheckBox)},    {11, &typeid(CEditBox)},
         {-1, nullptr},               {12, nullptr},
     };
     CControllerMap map;
@@ -402,7 +421,7 @@ TEST_F(FactoryTest, TheControllerMapOwnsItsControlsByClass) {
         EXPECT_EQ(control->GetParent(), dialog);
         EXPECT_EQ(map.FindController(100 + c.number), control);
     }
-    EXPECT_EQ(map.Size(), 10u);
+    EXPECT_EQ(map.Size(), 11u);
 
     // the typed look-ups answer only for their class (a check box is a button too)
     EXPECT_NE(map.GetButton(100), nullptr);
@@ -415,6 +434,8 @@ TEST_F(FactoryTest, TheControllerMapOwnsItsControlsByClass) {
     EXPECT_NE(map.GetListView(106), nullptr);
     EXPECT_NE(map.GetListBox(108), nullptr);
     EXPECT_EQ(map.GetListBox(106), nullptr);
+    EXPECT_NE(map.GetEditBox(111), nullptr);
+    EXPECT_EQ(map.GetEditBox(108), nullptr);
     EXPECT_NE(map.GetComboBox(102), nullptr);
     EXPECT_NE(map.GetButton(102), nullptr);  // a combo box is a button too
     EXPECT_NE(map.GetTree(104), nullptr);

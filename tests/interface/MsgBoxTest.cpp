@@ -10,7 +10,7 @@
 #include "interface/CButton.h"
 #include "interface/CMsgBoxDlg.h"
 #include "interface/CPopupListDlg.h"
-#include "interface/CStaticText.h"
+#include "interface/CEditBox.h"
 #include "tests/interface/InterfaceFixture.h"
 #include "tests/support/FixtureWriter.h"
 
@@ -101,6 +101,8 @@ TEST_F(MsgBoxTest, ButtonsFollowTheKindAlsoWhenABoxIsReplaced) {
     EXPECT_EQ(mgr->GetFront(), box);
     EXPECT_TRUE(box->m_bClosable);
     EXPECT_EQ(box->GetTextBox()->m_siId, CMsgBoxDlg::ID_TEXT);
+    EXPECT_TRUE(box->GetTextBox()->IsReadOnly() && box->GetTextBox()->IsMultiLine());
+    EXPECT_STREQ(box->GetTextBox()->GetText(), "One button");
 
     struct Case {
         SI16 kind;
@@ -162,7 +164,7 @@ TEST_F(MsgBoxTest, TitleTextAndDataComeBackWithTheAnswer) {
     CMsgBoxDlg* box = Ask(owner, "", "No title", MSGBOX_KIND_OK, 1);
     EXPECT_STREQ(box->m_szTitle, "");
     EXPECT_EQ(box->GetTitleImage(), nullptr);
-    EXPECT_STREQ(box->GetTextBox()->GetStoredText(), "No title");
+    EXPECT_STREQ(box->GetTextBox()->GetText(), "No title");
 
     // 255 bytes come back whole; no data, too much or a length of 0 give length 0 and zeroes
     std::vector<UI8> data(256);
@@ -194,7 +196,7 @@ TEST_F(MsgBoxTest, ASecondRequestReplacesTheFirstAndAGoneOwnerGetsNoAnswer) {
     CMsgBoxDlg* box = Ask(owner, "First", "First question", MSGBOX_KIND_OK, 1);
     ASSERT_EQ(Ask(second, "Second", "Second question", MSGBOX_KIND_OKCANCEL, 2), box);
     EXPECT_STREQ(box->m_szTitle, "Second");
-    EXPECT_STREQ(box->GetTextBox()->GetStoredText(), "Second question");
+    EXPECT_STREQ(box->GetTextBox()->GetText(), "Second question");
     Send(WM_CHAR, 13);
     EXPECT_TRUE(owner->answers.empty());
     ASSERT_EQ(second->answers.size(), 1u);
@@ -216,7 +218,7 @@ TEST_F(MsgBoxTest, ASecondRequestReplacesTheFirstAndAGoneOwnerGetsNoAnswer) {
     Send(WM_CHAR, 13);
     mgr->ProcessDeletes();
     ASSERT_EQ(Box(), box);
-    EXPECT_STREQ(box->GetTextBox()->GetStoredText(), "Follow-up");
+    EXPECT_STREQ(box->GetTextBox()->GetText(), "Follow-up");
     Send(WM_KEYDOWN, VK_ESCAPE);
     mgr->ProcessDeletes();
     EXPECT_EQ(Box(), nullptr);

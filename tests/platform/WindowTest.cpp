@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "platform/Clock.h"
+#include "platform/Clipboard.h"
 #include "platform/CodePage.h"
+#include "platform/InputMethod.h"
 #include "platform/NullWindow.h"
 #include "platform/QuitSignals.h"
 #include "platform/SdlWindow.h"
@@ -138,21 +140,109 @@ TEST_F(SdlWindowTest, AltMakesSystemKeysWithoutCharacters) {
     EXPECT_EQ(all[2].code, WM_SYSKEYUP);
 }
 
-TEST_F(SdlWindowTest, TypedTextArrivesAsBytesOfTheEditionsCodePage) {
+// What a message handler sees: the message and the input context while it is handled.
+struct Seen {
+    UiMsg msg;
+    std::string composition;
+    std::string attributes;
+    std::string result;
+};
+
+TEST_F(SdlWindowTest, TypedTextGivesOneByteCharactersAndDoubleByteResults) {
     testsupport::CodePageScope korean(CodePage::CP949);
     SDL_Event e = {};
     e.type = SDL_TEXTINPUT;
     e.text.windowID = id;
     SDL_strlcpy(e.text.text, "a\xEB\xB0\x94", sizeof e.text.text);  // "a" and one Hangul syllable
     Push(e);
-    const std::vector<UiMsg> chars = Take(WM_CHAR);
-    const std::string expected = "a" + Utf8ToAnsi("\xEB\xB0\x94");
-    ASSERT_EQ(expected.size(), 3u);
-    ASSERT_EQ(chars.size(), 3u);
-    for (size_t i = 0; i < 3; ++i) {
-        EXPECT_EQ(chars[i].wParam, static_cast<unsigned char>(expected[i]));
-        EXPECT_GE(chars[i].lParam, 16);
+    std::vector<Seen> seen;
+    UiMsg m;
+    while (window->Peek(m)) seen.push_back({m, GetInputContext().composition, "", GetInputContext().result});
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[0].msg.code, WM_CHAR);
+    EXPECT_EQ(seen[0].msg.wParam, static_cast<uintptr_t>('a'));
+    EXPECT_GE(seen[0].msg.lParam, 16);
+    // a double-byte character never arrives as two character bytes
+    EXPECT_EQ(seen[1].msg.code, WM_IME_COMPOSITION);
+    EXPECT_EQ(seen[1].msg.lParam, GCS_RESULTSTR);
+    EXPECT_EQ(seen[1].result, Utf8ToAnsi("\xEB\xB0\x94"));
+    EXPECT_EQ(seen[1].result.size(), 2u);
+}
+
+TEST_F(SdlWindowTest, ACompositionStartsChangesAndEndsWithItsResult) {
+    testsupport::CodePageScope korean(CodePage::CP949);
+    auto editing = [&](const char* utf8, int start, int length) {
+        SDL_Event e = {};
+        e.type = SDL_TEXTEDITING;
+        e.edit.windowID = id;
+        SDL_strlcpy(e.edit.text, utf8, sizeof e.edit.text);
+        e.edit.start = start;
+        e.edit.length = length;
+        Push(e);
+    };
+    editing("\xE3\x85\x8E", 1, 0);  // the jamo h
+    editing("\xED\x95\x98", 1, 0);  // the syllable ha
+    SDL_Event commit = {};
+    commit.type = SDL_TEXTINPUT;
+    commit.text.windowID = id;
+    SDL_strlcpy(commit.text.text, "\xED\x95\x98", sizeof commit.text.text);
+    Push(commit);
+    editing("", 0, 0);  // the input method empties its composition: it has already ended
+    std::vector<Seen> seen;
+    UiMsg m;
+    while (window->Peek(m)) {
+        const InputContext& c = GetInputContext();
+        seen.push_back({m, c.composition, c.attributes, c.result});
     }
+    const std::string jamo = Utf8ToAnsi("\xE3\x85\x8E"), syllable = Utf8ToAnsi("\xED\x95\x98");
+    ASSERT_EQ(seen.size(), 5u);
+    EXPECT_EQ(seen[0].msg.code, WM_IME_STARTCOMPOSITION);
+    EXPECT_EQ(seen[1].msg.code, WM_IME_COMPOSITION);
+    EXPECT_EQ(seen[1].msg.lParam, GCS_COMPSTR | GCS_COMPATTR);
+    EXPECT_EQ(seen[1].composition, jamo);
+    EXPECT_EQ(seen[1].attributes, std::string(jamo.size(), '\0'));
+    EXPECT_EQ(seen[2].msg.code, WM_IME_COMPOSITION);
+    EXPECT_EQ(seen[2].composition, syllable);
+    EXPECT_EQ(seen[3].msg.code, WM_IME_COMPOSITION);
+    EXPECT_EQ(seen[3].msg.lParam, GCS_RESULTSTR);
+    EXPECT_EQ(seen[3].result, syllable);
+    EXPECT_EQ(seen[3].composition, "");
+    EXPECT_EQ(seen[4].msg.code, WM_IME_ENDCOMPOSITION);
+}
+
+TEST_F(SdlWindowTest, TheWindowIsTheKeyboardDeviceAndItsClipboardIsSdlsWhileItIsOpen) {
+    testsupport::CodePageScope korean(CodePage::CP949);
+    EXPECT_TRUE(IsKeyboardDevice(window.get()));
+    GetKeyboardDevice().StartTextInput(TextInputRect{10, 20, 1, 14});
+    GetKeyboardDevice().SetTextInputRect(TextInputRect{30, 20, 1, 14});
+    EXPECT_TRUE(SDL_IsTextInputActive());
+    const std::string hangul = Utf8ToAnsi("\xEB\xB0\x94\xEB\x8B\xA4");
+    ASSERT_TRUE(GetClipboard().SetText(hangul));
+    EXPECT_FALSE(GetMemoryClipboard().HasText());
+    char* utf8 = SDL_GetClipboardText();
+    ASSERT_NE(utf8, nullptr);
+    EXPECT_STREQ(utf8, "\xEB\xB0\x94\xEB\x8B\xA4");
+    SDL_free(utf8);
+    std::string back;
+    ASSERT_TRUE(GetClipboard().GetText(&back));
+    EXPECT_EQ(back, hangul);
+    window.reset();
+    EXPECT_FALSE(GetKeyboardDevice().IsKeyHeld(VK_SHIFT));  // the null device again
+    EXPECT_TRUE(GetClipboard().SetText("x"));
+    EXPECT_TRUE(GetMemoryClipboard().HasText());
+}
+
+TEST(NullWindowTest, RecordsTheTextInputCallsAndIsTheKeyboardDevice) {
+    NullWindow w;
+    ASSERT_TRUE(IsKeyboardDevice(&w));
+    w.SetKeyHeld(VK_SHIFT, true);
+    EXPECT_TRUE(GetKeyboardDevice().IsKeyHeld(VK_SHIFT));
+    GetKeyboardDevice().StartTextInput(TextInputRect{1, 2, 1, 14});
+    GetKeyboardDevice().SetTextInputRect(TextInputRect{8, 2, 1, 14});
+    ASSERT_EQ(w.TextInputCalls().size(), 2u);
+    EXPECT_TRUE(w.TextInputCalls()[0].start);
+    EXPECT_FALSE(w.TextInputCalls()[1].start);
+    EXPECT_EQ(w.TextInputCalls()[1].rect.x, 8);
 }
 
 TEST_F(SdlWindowTest, ASecondClickIsADoubleClick) {

@@ -151,9 +151,11 @@ TEST_F(CharManagerTest, ABadIdOrUniqueIsReportedAndLeavesTheUniqueTable) {
     c->SetCharInfo(20000, 9000, 0, 0, 1, map, nullptr, &person, nullptr);
     c->SetCharInfo(60, 20000, 0, 0, 1, map, nullptr, &person, nullptr);
     const auto reports = TakeReports();
-    // the set-up goes on: the id table then refuses the id as well
-    EXPECT_EQ(reports, (std::vector<std::string>{"fdsf2|Fd2dff:charunique:9000 id:20000", "fd9737495|4398754:0 20000",
-                                                 "fdsf2|Fd2dff:charunique:20000 id:60"}));
+    // the set-up goes on: the id table then refuses the id as well (the test wolf has no animation to
+    // measure, which the client's set-up reports)
+    EXPECT_EQ(reports, (std::vector<std::string>{"fdsf2|Fd2dff:charunique:9000 id:20000", "fd9jfd|fd9jf:NOPERSONNAME",
+                                                 "fd9737495|4398754:0 20000", "fdsf2|Fd2dff:charunique:20000 id:60",
+                                                 "fd9jfd|fd9jf:NOPERSONNAME"}));
     EXPECT_EQ(cm->CharIdFromUnique(9000), 77);
 }
 
@@ -224,6 +226,7 @@ TEST_F(CharManagerTest, DeleteRestoresTheCountsAndEmptiesThePerson) {
 TEST_F(CharManagerTest, AnIdTableRefusalIsReported) {
     Start(PROGRAMMODE_CLIENT);
     Place(60, 9000, KIND_WOLF);
+    TakeReports();  // the client's set-up: the test wolf has no animation to measure
     EXPECT_EQ(cm->AddChar(cm->GetChar(60)), 0);
     EXPECT_EQ(TakeReports(), std::vector<std::string>{"fd9737495|4398754:0 60"});
     EXPECT_EQ(cm->AddChar(nullptr), 0);

@@ -151,6 +151,7 @@ TEST_F(CharOrderTest, LifeZeroTurnsIntoDyingAndTheDeadAreDeleted) {
 TEST_F(CharOrderTest, AnUnknownCurrentOrderIsReportedEveryStep) {
     Start(PROGRAMMODE_CLIENT);
     cltCharCommon* wolf = Live(60, 9000, KIND_WOLF);
+    TakeReports();  // the client's set-up: the test wolf has no animation to measure
     wolf->SetCurrentOrder(6);
     EXPECT_EQ(wolf->CharOrder(), 1);
     EXPECT_EQ(wolf->CharOrder(), 1);

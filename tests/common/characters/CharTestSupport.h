@@ -34,7 +34,7 @@ namespace chartest {
 
 enum : SI32 { KIND_HERO = 1, KIND_WOLF = 2, KIND_HORSE = 3, KIND_JOKER = 4, KIND_BOMB = 5, KIND_DOG = 6 };
 
-// The client's send slot, recorded.
+// The client's send slot, recorded; global images and the player's own char unique set by the test.
 class RecordingMain : public testsupport::TestMainObject {
 public:
     using testsupport::TestMainObject::TestMainObject;
@@ -42,7 +42,14 @@ public:
         sent.emplace_back(msg.Bytes(), msg.Bytes() + msg.GetSize());
         return 1;
     }
+    CSprFile* GetGlobalSpr(SI32 index) override {
+        auto it = images.find(index);
+        return it == images.end() ? nullptr : it->second;
+    }
+    bool IsMyId(SI32 charUnique) const override { return myCharUnique != 0 && charUnique == myCharUnique; }
     std::vector<std::vector<UI8>> sent;
+    std::map<SI32, CSprFile*> images;
+    SI32 myCharUnique = 0;
 };
 
 class CharTest : public ::testing::Test {

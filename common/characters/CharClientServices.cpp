@@ -1,0 +1,6 @@
+#include "common/characters/CharClientServices.h"
+
+cltCharClientServices& CharClientServices() {
+    static cltCharClientServices services;
+    return services;
+}

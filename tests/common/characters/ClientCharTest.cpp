@@ -1,0 +1,439 @@
+// The client character's set-up, its per-frame step and its small state operations.
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "common/characters/cltHeroImage.h"
+#include "common/records/cltPersonInfo.h"
+#include "tests/common/characters/ClientCharTestSupport.h"
+
+namespace {
+
+using namespace clienttest;
+using chartest::KIND_HERO;
+using chartest::KIND_HORSE;
+using chartest::KIND_WOLF;
+
+class ClientCharSetupTest : public ClientCharTest {};
+
+TEST_F(ClientCharSetupTest, ASecondSetupReplacesTheEffectsAndTheTagAndKeepsTheBalloonAndThePartyMark) {
+    cltCharClient* c = Client(60);
+    Place(60, 3100, KIND_WOLF);
+    const void* effects[] = {c->pclBossMark.get(),      c->pclWarpEffect.get(),      c->pclHitEffect.get(),
+                             c->pclLevelUpEffect.get(), c->pclHeartEffect.get(),     c->pclFourLeafEffect.get(),
+                             c->pclCushionEffect.get(), c->pclCatCushionEffect.get(), c->pclMVPEffect.get(),
+                             c->pclEnchantEffect.get(), c->pclQuestEffect.get(),     c->pclSkillUpEffect.get(),
+                             c->pclEmoticonEffect.get(), c->pclExpCounter.get(),     c->pclHealCounter.get(),
+                             c->pclCriticalEffect.get(), c->pclJimMark.get()};
+    const CDrawCharName* tag = c->pclNameTag.get();
+    const CPartyMark* party = c->pclPartyMark.get();
+    std::strcpy(c->szHeroCode[HEROPART_MANTLE], "MANT1");
+    c->clHeadChat.SetText(chat.get(), "hello", true, 0, 0, nullptr);
+    ASSERT_TRUE(c->clHeadChat.IsVisible());
+
+    cm->DeleteChar(60);
+    Place(60, 3101, KIND_WOLF);
+    const void* again[] = {c->pclBossMark.get(),      c->pclWarpEffect.get(),      c->pclHitEffect.get(),
+                           c->pclLevelUpEffect.get(), c->pclHeartEffect.get(),     c->pclFourLeafEffect.get(),
+                           c->pclCushionEffect.get(), c->pclCatCushionEffect.get(), c->pclMVPEffect.get(),
+                           c->pclEnchantEffect.get(), c->pclQuestEffect.get(),     c->pclSkillUpEffect.get(),
+                           c->pclEmoticonEffect.get(), c->pclExpCounter.get(),     c->pclHealCounter.get(),
+                           c->pclCriticalEffect.get(), c->pclJimMark.get()};
+    for (size_t i = 0; i < std::size(effects); ++i) {
+        EXPECT_NE(again[i], nullptr) << i;
+        EXPECT_NE(again[i], effects[i]) << i;
+    }
+    EXPECT_NE(c->pclNameTag.get(), nullptr);
+    EXPECT_NE(c->pclNameTag.get(), tag);
+    EXPECT_EQ(c->pclPartyMark.get(), party);
+    EXPECT_FALSE(c->clHeadChat.IsVisible());  // cleared, the same balloon
+    const char* expected[] = {"KOR01", "KOR01", "KOR01", "", ""};
+    for (SI32 i = 0; i < 5; ++i) EXPECT_STREQ(c->szHeroCode[i], expected[i]) << i;
+    // the wolf's first animation gives the image size, the kind its body box
+    EXPECT_EQ(c->siImageWidth, 40);
+    EXPECT_EQ(c->siImageHeight, 60);
+    EXPECT_EQ(c->siBodyBox[0], 10);
+    EXPECT_EQ(c->siBodyBox[1], 30);
+    EXPECT_EQ(c->siBodyBox[3], 50);
+    EXPECT_EQ(c->siBodyBox[2], 2);
+    EXPECT_TRUE(chartest::TakeReports().empty());
+}
+
+TEST_F(ClientCharSetupTest, ThePlayersSetupSendsItsThreeRequestsThroughTheMainObject) {
+    Place(60, 100, KIND_HERO);  // another person sends nothing
+    EXPECT_TRUE(main->sent.empty());
+    AddPlayer(7);
+    ASSERT_EQ(SentTypes(), (std::vector<SI32>{7220, 243, 7202}));
+    EXPECT_EQ(main->sent[0].size(), 5u);
+    ASSERT_EQ(main->sent[1].size(), 9u);
+    SI32 unique = 0;
+    std::memcpy(&unique, main->sent[1].data() + 5, 4);
+    EXPECT_EQ(unique, 7);
+    ASSERT_EQ(main->sent[2].size(), 9u);
+    SI32 zero = -1;
+    std::memcpy(&zero, main->sent[2].data() + 5, 4);
+    EXPECT_EQ(zero, 0);
+    // the hero takes the composed size
+    EXPECT_EQ(Client(1)->siImageWidth, 320);
+    EXPECT_EQ(Client(1)->siImageHeight, 240);
+}
+
+TEST_F(ClientCharSetupTest, AKindWithoutAnAnimationIsReportedAndKeepsTheSize) {
+    cltCharClient* c = Client(61);
+    Place(61, 3200, KIND_WOLF);
+    cm->DeleteChar(61);
+    Place(61, 3201, chartest::KIND_DOG);
+    EXPECT_EQ(chartest::TakeReports(), (std::vector<std::string>{"fd9jfd|fd9jf:Someone"}));
+    EXPECT_EQ(c->siImageWidth, 40);
+}
+
+// ---- the led horse ----
+
+class LedHorseTest : public ClientCharTest {
+protected:
+    cltCharClient* Rider(SI16 horseType) {
+        cltCharClient* c = Client(60);
+        Place(60, 100, KIND_HERO);
+        cltPersonHorseInfo& h = c->GetPersonInfo()->clHorseInfo;
+        h.uiFlag = 0;
+        h.siCurrentHorseIndex = 0;
+        h.clHorse[0].siHorseType = horseType;
+        return c;
+    }
+};
+
+TEST_F(LedHorseTest, AHorseOwnerWhoDoesNotRideGetsOneLedHorseUntilHeMounts) {
+    cltCharClient* c = Rider(3);
+    c->ClientAction();
+    ASSERT_NE(c->siLedHorse, 0);
+    const SI32 horse = c->siLedHorse;
+    cltCharClient* led = Client(horse);
+    ASSERT_NE(led, nullptr);
+    EXPECT_EQ(led->GetKind(), KIND_HORSE);
+    EXPECT_EQ(led->siLedHorseOwner, 60);
+    EXPECT_EQ(led->GetX(), c->GetX());
+    NextFrame();
+    c->ClientAction();
+    EXPECT_EQ(c->siLedHorse, horse);  // one, not one a frame
+    EXPECT_TRUE(cm->IsValidCharId(horse));
+
+    c->GetPersonInfo()->clHorseInfo.uiFlag = 1;  // mounts
+    NextFrame();
+    c->ClientAction();
+    EXPECT_EQ(c->siLedHorse, 0);
+    EXPECT_FALSE(cm->IsValidCharId(horse));
+    EXPECT_TRUE(main->sent.empty());  // the led horse never sends anything
+}
+
+TEST_F(LedHorseTest, AHorseTypeOfTwentyOrMoreNeverMakesOne) {
+    cltCharClient* c = Rider(20);
+    for (SI32 i = 0; i < 3; ++i) {
+        c->ClientAction();
+        NextFrame();
+    }
+    EXPECT_EQ(c->siLedHorse, 0);
+}
+
+TEST_F(LedHorseTest, DeletingTheOwnerDeletesItsLedHorse) {
+    cltCharClient* c = Rider(3);
+    c->ClientAction();
+    const SI32 horse = c->siLedHorse;
+    ASSERT_NE(horse, 0);
+    cm->DeleteChar(60);
+    EXPECT_FALSE(cm->IsValidCharId(horse));
+}
+
+// ---- the timed requests ----
+
+class ClientActionTest : public ClientCharTest {
+protected:
+    void SetUp() override {
+        ClientCharTest::SetUp();
+        player = AddPlayer(7);
+        player->GetPersonInfo()->clBI.clPerson.siPersonID = 4321;
+        main->sent.clear();
+    }
+    cltCharClient* player = nullptr;
+};
+
+TEST_F(ClientActionTest, ThePVPStartClockSends8138SevenSecondsLater) {
+    cltCharClient* c = Client(60);
+    Place(60, 100, KIND_HERO);
+    c->clState.uiPVPStartClock = main->CurrentClock;
+    main->CurrentClock += 6999;
+    c->ClientAction();
+    EXPECT_TRUE(main->sent.empty());
+    main->CurrentClock += 1;
+    c->ClientAction();
+    const std::vector<UI8>* msg = Sent(8138);
+    ASSERT_NE(msg, nullptr);
+    ASSERT_EQ(msg->size(), 13u);
+    SI16 value = 0;
+    SI32 person = 0;
+    std::memcpy(&value, msg->data() + 5, 2);
+    std::memcpy(&person, msg->data() + 9, 4);
+    EXPECT_EQ(value, 1);
+    EXPECT_EQ(person, 4321);
+    EXPECT_EQ(c->clState.uiPVPStartClock, 0u);
+}
+
+TEST_F(ClientActionTest, ThePVPWaitClockSends8138AfterThreeMinutesWithoutALeagueOpponent) {
+    cltCharClient* c = Client(60);
+    Place(60, 100, KIND_HERO);
+    player->clState.siFieldPK = 9;
+    player->SetPVPMarker(1);  // an opponent: the wait goes on
+    c->clState.uiPVPWaitClock = main->CurrentClock;
+    main->CurrentClock += 180000;
+    c->ClientAction();
+    EXPECT_TRUE(main->sent.empty());
+    player->SetPVPMarker(0);
+    c->ClientAction();
+    const std::vector<UI8>* msg = Sent(8138);
+    ASSERT_NE(msg, nullptr);
+    ASSERT_EQ(msg->size(), 13u);
+    SI16 value = 0;
+    SI32 pk = 0;
+    std::memcpy(&value, msg->data() + 5, 2);
+    std::memcpy(&pk, msg->data() + 9, 4);
+    EXPECT_EQ(value, 7);
+    EXPECT_EQ(pk, 9);
+    EXPECT_EQ(c->clState.uiPVPWaitClock, 0u);
+}
+
+TEST_F(ClientActionTest, QuestReportsRunEveryHundredthFrameForThePlayerOnlyAndReachTheMainObjectsSend) {
+    ScreenMsgServices().GetQuestClearCond = [](const cltPersonInfo&, SI32, SI32, cltQuestClearCond& cond, SI32& type) {
+        cond.siKind = 116;  // always met
+        type = 0;
+        return true;
+    };
+    player->GetPersonInfo()->clQuestInfo.clQuest[20].siCurQuestUnique = 55;
+    cltCharClient* other = Client(60);
+    Place(60, 100, KIND_HERO);
+    other->GetPersonInfo()->clQuestInfo.clQuest[20].siCurQuestUnique = 56;
+
+    main->uiFrame = 1001;
+    player->ClientAction();
+    EXPECT_EQ(Sent(5700), nullptr);
+    main->uiFrame = 1100;
+    other->ClientAction();
+    EXPECT_EQ(Sent(5700), nullptr);
+    player->ClientAction();
+    const std::vector<UI8>* msg = Sent(5700);
+    ASSERT_NE(msg, nullptr);
+    ASSERT_EQ(msg->size(), 13u);
+    SI16 body[4];
+    std::memcpy(body, msg->data() + 5, 8);
+    EXPECT_EQ(body[0], 20);
+    EXPECT_EQ(body[1], 55);
+    EXPECT_EQ(body[2], 40);
+    EXPECT_EQ(body[3], 0);
+    EXPECT_EQ(main->sent.size(), 1u);
+}
+
+TEST_F(ClientActionTest, TheShopMoneyCheckWaitsWhileThePlayerCanPayAndElseClosesTheShop) {
+    g_clTextMgr.Init();
+    const std::string texts = testsupport::TableBytes("5118\tShop\n5119\tNo money\n");
+    ASSERT_TRUE(g_clTextMgr.LoadFromMemory(texts.data(), texts.size(), 1));
+    std::vector<std::string> notices;
+    CharRuleServices().ShowNotice = [&](const char* t, const char* b) { notices.push_back(std::string(t) + "|" + b); };
+    std::vector<SI32> destroyed;
+    CharClientServices().HasInterface = [](SI32 d) { return d == DIALOG_PERSONALSHOP; };
+    CharClientServices().DestroyInterface = [&](SI32 d) { destroyed.push_back(d); };
+
+    player->clShopData.clItem[0].siUnique = 5000;
+    player->clShopData.clItem[0].SetItemNum(3);
+    player->clShopData.siPrice[0] = 1000;
+    player->clShopData.clItem[1].siUnique = 5001;  // no count: not on sale
+    player->clShopData.siPrice[1] = 999999;
+    player->siShopCheckPending = 1;
+    player->GetPersonInfo()->clIP.siMoney = 3000;
+    player->ClientAction();
+    EXPECT_TRUE(notices.empty());
+    EXPECT_EQ(Sent(7008), nullptr);
+    EXPECT_EQ(player->siShopCheckPending, 1);
+
+    player->GetPersonInfo()->clIP.siMoney = 2999;
+    player->ClientAction();
+    EXPECT_EQ(notices, (std::vector<std::string>{"Shop|No money"}));
+    const std::vector<UI8>* msg = Sent(7008);
+    ASSERT_NE(msg, nullptr);
+    ASSERT_EQ(msg->size(), 7u);
+    SI16 unique = 0;
+    std::memcpy(&unique, msg->data() + 5, 2);
+    EXPECT_EQ(unique, 7);
+    EXPECT_EQ(destroyed, (std::vector<SI32>{DIALOG_PERSONALSHOP}));
+    EXPECT_EQ(player->clShopData.clItem[0].siUnique, 0);
+    EXPECT_EQ(player->clShopData.siPrice[0], 0);
+    EXPECT_EQ(player->siShopCheckPending, 0);
+}
+
+TEST_F(ClientActionTest, TheShopSignShowsInTheBalloonWithItsStyle) {
+    cltCharClient* c = Client(60);
+    Place(60, 100, KIND_HERO);
+    c->uiPersonalShop[0] = 1;
+    std::strcpy(c->szShopTitle, "Cheap swords");
+    c->ClientAction();
+    EXPECT_TRUE(c->clHeadChat.IsVisible());
+    EXPECT_EQ(c->clHeadChat.GetKind(), 4);
+    c->clHeadChat.Hide();
+    c->clState.uiShopKind = 1;
+    c->ClientAction();
+    EXPECT_EQ(c->clHeadChat.GetKind(), 5);
+}
+
+// ---- blink, flash and the effects' starts ----
+
+TEST_F(ClientCharTest, ABlinkRestartsAtSixAndAFlashWaitsForItToEnd) {
+    cltCharClient* c = Client(60);
+    Place(60, 3100, KIND_WOLF);
+    c->SetBlinkState(1);
+    main->CurrentClock = 100000;  // an even step of 50 ms
+    c->StepFlash();
+    c->StepFlash();
+    EXPECT_EQ(c->siBlinkCounter, 4);
+    c->SetBlinkState(1);
+    EXPECT_EQ(c->siBlinkCounter, 6);
+    c->SetFlashState(1);
+    EXPECT_EQ(c->uiFlash, 0);
+    main->CurrentClock = 100050;  // odd: nothing counts
+    c->StepFlash();
+    EXPECT_EQ(c->siBlinkCounter, 6);
+    main->CurrentClock = 100100;
+    for (SI32 i = 0; i < 6; ++i) c->StepFlash();
+    EXPECT_EQ(c->uiBlink, 0);
+    c->SetFlashState(1);
+    EXPECT_EQ(c->uiFlash, 1);
+    c->StepFlash();
+    EXPECT_EQ(c->uiFlash, 0);
+    c->SetBlinkState(2);  // other values do nothing
+    EXPECT_EQ(c->uiBlink, 0);
+}
+
+TEST_F(ClientCharTest, EnchantCodesPickTheEffectByHeroKind) {
+    kinds->GetKindInfo(5);  // a kind number only: the rule reads the person's kind
+    cltCharClient* c = Client(60);
+    Place(60, 100, KIND_HERO);
+    struct Case {
+        SI32 kind, code, expected;
+    } cases[] = {{5, 'e', 1}, {5, 'f', 2}, {7, 'e', 1}, {6, 'e', 3}, {8, 'f', 4}, {1, 'e', 9}, {5, 'x', 9}, {6, 0, 0}};
+    for (const Case& k : cases) {
+        c->pclEnchantEffect->Set(9);
+        c->GetPersonInfo()->clBI.SetKind(static_cast<UI16>(k.kind));
+        c->StartEnchantEffect(k.code);
+        EXPECT_EQ(c->pclEnchantEffect->siNumber, k.expected) << k.kind << " " << k.code;
+    }
+}
+
+TEST_F(ClientCharTest, TheHitSparkStartsOnlyForWeaponKindsZeroToTen) {
+    CSprFile* cut = Image(2, 6);
+    CSprFile* axe2 = Image(122, 3);
+    cltCharClient* c = Client(60);
+    Place(60, 3100, KIND_WOLF);
+    c->StartHitEffect(11);
+    EXPECT_TRUE(c->pclHitEffect->IsFinished());
+    c->StartHitEffect(9);
+    EXPECT_EQ(c->pclHitEffect->pclImage, axe2);
+    for (SI32 i = 0; i < 3; ++i) c->StepHitEffect();
+    c->StartHitEffect(0);
+    EXPECT_EQ(c->pclHitEffect->pclImage, cut);
+}
+
+TEST_F(ClientCharTest, TheClaimMarkShowsTheOwnFramesForThePlayerAndItsSummon) {
+    cltCharClient* player = AddPlayer(7);
+    cltCharClient* monster = Client(60);
+    Place(60, 3100, KIND_WOLF);
+    monster->UpdateClaimMark();
+    EXPECT_FALSE(monster->pclJimMark->IsShown());
+    monster->clClaim.siClaimer = 7;
+    monster->UpdateClaimMark();
+    EXPECT_TRUE(monster->pclJimMark->IsShown());
+    EXPECT_EQ(monster->pclJimMark->uiOwnClaim, 1);
+    monster->clClaim.siClaimer = 200;
+    monster->UpdateClaimMark();
+    EXPECT_EQ(monster->pclJimMark->uiOwnClaim, 0);
+    // the player's summon
+    sCharIdentity summon;
+    summon.uiIdentity = IDENTITY_SUMMON;
+    summon.siOwnerCharUnique = 7;
+    summon.siOwnerPersonID = player->GetPersonID();
+    Place(61, 3300, KIND_WOLF, 12, 12, &summon);
+    player->SetChildSummonUnique(3300);
+    monster->clClaim.siClaimer = 3300;
+    monster->UpdateClaimMark();
+    EXPECT_EQ(monster->pclJimMark->uiOwnClaim, 1);
+    // a party member
+    CharClientServices().PartyDlgIsMember = [](SI32 u) { return u == 201; };
+    monster->clClaim.siClaimer = 201;
+    monster->UpdateClaimMark();
+    EXPECT_EQ(monster->pclJimMark->uiOwnClaim, 1);
+}
+
+TEST_F(ClientCharTest, AQuestConditionOfThePlayerGoesOutAs5702) {
+    AddPlayer(7);
+    main->sent.clear();
+    CharClientServices().FindGoingQuest = [](const cltPersonInfo&, SI32 kind, SI32& type, SI32& unique, SI32& p1,
+                                             SI32& p2) {
+        if (kind != 94) return false;
+        type = 3;
+        unique = 31;
+        p1 = 5;
+        p2 = 6;
+        return true;
+    };
+    cltCharClient* c = Client(60);
+    Place(60, 3100, KIND_WOLF);
+    c->ReportQuestCondition(93);
+    EXPECT_TRUE(main->sent.empty());
+    c->ReportQuestCondition(94);
+    ASSERT_EQ(main->sent.size(), 1u);
+    ASSERT_EQ(main->sent[0].size(), 15u);
+    SI16 body[5];
+    std::memcpy(body, main->sent[0].data() + 5, 10);
+    EXPECT_EQ(body[0], 3);
+    EXPECT_EQ(body[1], 31);
+    EXPECT_EQ(body[2], 94);
+    EXPECT_EQ(body[3], 5);
+    EXPECT_EQ(body[4], 6);
+}
+
+TEST_F(ClientCharTest, TheItemNeedCountsEmptySlotsPerArea) {
+    cltCharClient* c = Client(60);
+    Place(60, 100, KIND_HERO);
+    cltItem* items = c->GetPersonInfo()->clCharItem.clItem;
+    for (SI32 i = 15; i <= 34; ++i) {
+        items[i].siUnique = 5000;
+        items[i].SetItemNum(1);
+    }
+    items[34].siUnique = 0;
+    items[34].SetItemNum(0);
+    EXPECT_TRUE(c->CheckItemNeed(1, 1));
+    EXPECT_FALSE(c->CheckItemNeed(2, 1));
+    EXPECT_FALSE(c->CheckItemNeed(2, 5));  // no horse, no bags
+    items[10].siUnique = 6000;             // the first bag's holder
+    EXPECT_TRUE(c->CheckItemNeed(2, 5));
+    EXPECT_TRUE(c->CheckItemNeed(12, 3));
+    EXPECT_FALSE(c->CheckItemNeed(13, 3));
+    EXPECT_FALSE(c->CheckItemNeed(1, 6));
+}
+
+TEST_F(ClientCharTest, RidingPutsTheHorseCodeIntoTheHeroPartsAndDismountingTakesItOff) {
+    cltCharClient* c = Client(60);
+    Place(60, 100, KIND_HERO);
+    cltPersonHorseInfo& h = c->GetPersonInfo()->clHorseInfo;
+    h.uiFlag = 0;
+    h.siCurrentHorseIndex = 0;
+    h.clHorse[0].siHorseType = 3;
+    ASSERT_TRUE(c->RideHorse());
+    EXPECT_STREQ(c->szHeroCode[HEROPART_HORSE], "HRS3");
+    EXPECT_STREQ(c->pclHeroImage->szHorseCode, "HRS3");
+    EXPECT_EQ(c->pclHeroImage->bHorse, 1);
+    ASSERT_TRUE(c->UnrideHorse());
+    EXPECT_STREQ(c->szHeroCode[HEROPART_HORSE], "");
+    EXPECT_STREQ(c->pclHeroImage->szHorseCode, "");
+    EXPECT_EQ(c->pclHeroImage->bHorse, 0);
+    h.siCurrentHorseIndex = 5;
+    EXPECT_FALSE(c->RideHorse());
+    EXPECT_EQ(c->pclHeroImage->bHorse, 0);
+}
+
+}  // namespace
