@@ -6,8 +6,8 @@
 #include "NLib/NTextMgr.h"
 #include "client/ClientUtilServices.h"
 #include "client/EntryDialogs.h"
-#include "client/FrameServices.h"
 #include "client/cltClient.h"
+#include "common/characters/CharClientServices.h"
 #include "common/characters/cltCharClient.h"
 #include "common/characters/cltCharManager.h"
 #include "common/records/cltPersonInfo.h"
@@ -112,11 +112,13 @@ bool cltClient::SendWhisperRequestToName(const char* name, const char* text) {
 
 SI32 cltClient::SendQuestConditionReport() {
     const cltPersonInfo* person = pclCM ? pclCM->GetPersonInfo(PLAYER_CHAR_ID) : nullptr;
-    const cltClientUtilServices& services = ClientUtilServices();
-    sGoingQuest quest;
-    if (!person || !services.IsQuestGoing || !services.IsQuestGoing(*person, kQuestReportKind, &quest)) return 0;
-    const sQuestConditionReport report{quest.siQuestType, quest.siQuestUnique, kQuestReportKind, quest.siParam1,
-                                       quest.siParam2};
+    const cltCharClientServices& services = CharClientServices();
+    SI32 type = 0, unique = 0, param1 = 0, param2 = 0;
+    if (!person || !services.FindGoingQuest ||
+        !services.FindGoingQuest(*person, kQuestReportKind, type, unique, param1, param2))
+        return 0;
+    const sQuestConditionReport report{static_cast<SI16>(type), static_cast<SI16>(unique), kQuestReportKind,
+                                       static_cast<SI16>(param1), static_cast<SI16>(param2)};
     cltMsg msg(GAMEMSG_REQUEST_QUESTCONDITION, sizeof report, &report);
     SendMsg(msg);
     return 0;
@@ -151,9 +153,8 @@ void cltClient::HideHorseBalloons() {
     if (!person) return;
     const cltHorse* horse = person->clHorseInfo.GetCurrentHorse();
     if (!horse || horse->siHorseType <= 0) return;
-    const cltFrameServices& frame = FrameServices();
-    const SI32 horseId = frame.GetHorseCharId ? frame.GetHorseCharId() : 0;
-    if (horseId > 0)
-        if (cltCharClient* mount = pclCM->GetCharClient(horseId)) mount->clHeadChat.Hide();
+    // the horse while it is not ridden stands on the map as a character of its own
+    if (me->siLedHorse > 0)
+        if (cltCharClient* mount = pclCM->GetCharClient(me->siLedHorse)) mount->clHeadChat.Hide();
     me->clHeadChat.Hide();
 }

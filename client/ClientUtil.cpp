@@ -8,6 +8,7 @@
 #include "client/ClientToolWindows.h"
 #include "client/FrameServices.h"
 #include "client/cltClient.h"
+#include "common/characters/cltCharClient.h"
 #include "common/characters/cltCharCommon.h"
 #include "common/characters/cltCharManager.h"
 #include "common/items/ItemRuleServices.h"
@@ -159,6 +160,11 @@ void InstallClientUtilHooks(cltClient* client) {
         return client->GetItemRemainDays(&item, &days) == 1;
     };
     FrameServices().UpdateCamera = [client] { client->UpdateCamera(); };
+    // the player's horse while it stands on the map unridden
+    FrameServices().GetHorseCharId = [client] {
+        const cltCharClient* me = client->pclCM ? client->pclCM->GetCharClient(PLAYER_CHAR_ID) : nullptr;
+        return me ? me->siLedHorse : 0;
+    };
     CreateStepHooks().CreateToolWindows = [](cltCommonLogic* main) { CreateClientToolWindows(main); };
 }
 
@@ -167,5 +173,6 @@ void ReleaseClientUtilHooks(const cltClient* client) {
     g_pclUtilHooksFor = nullptr;
     ItemRuleServices().GetClientItemRemainDays = nullptr;
     FrameServices().UpdateCamera = nullptr;
+    FrameServices().GetHorseCharId = nullptr;
     CreateStepHooks().CreateToolWindows = nullptr;
 }

@@ -1,6 +1,6 @@
 #pragma once
-// What the client's utility operations ask of owners that are not built yet: the quests, the
-// instance-dungeon manager's NPC groups, the event state, the hint dialog and the bad-word filter.
+// What the client's utility operations ask of owners that are not built yet: the instance-dungeon
+// manager's NPC groups, the event state, the hint dialog and the bad-word filter.
 // Each empty hook answers "none" (no quest goes, no group, no event, nothing shown, no word list).
 #include <functional>
 
@@ -9,14 +9,6 @@
 
 class cltPersonInfo;
 
-// A going quest of a clear-condition kind: its type and unique and the condition's two parameters.
-struct sGoingQuest {
-    SI16 siQuestType = 0;
-    SI16 siQuestUnique = 0;
-    SI16 siParam1 = 0;
-    SI16 siParam2 = 0;
-};
-
 // One entry of a kind's NPC-group list: three texts of at most 49 characters.
 struct sNPCGroupEntry {
     char szText[3][50] = {};
@@ -24,8 +16,6 @@ struct sNPCGroupEntry {
 constexpr SI32 kMaxNPCGroupEntries = 100;
 
 struct cltClientUtilServices {
-    // cltPersonQuestInfo::IsQuestGoing: a going quest of the person whose clear condition has the kind.
-    std::function<bool(const cltPersonInfo& person, SI32 clearKind, sGoingQuest* out)> IsQuestGoing;
     // The kind's NPC-group list of the instance-dungeon manager (at most capacity entries); the count.
     std::function<SI32(SI32 kind, sNPCGroupEntry* out, SI32 capacity)> GetNPCGroupList;
     // The client's event-state object: null answer when it does not exist, else its report.
@@ -39,7 +29,6 @@ struct cltClientUtilServices {
     std::function<bool(char* text)> FilterText;
 
     void VisitHooks(const NHookVisitor& visit) const {
-        visit("IsQuestGoing", static_cast<bool>(IsQuestGoing));
         visit("GetNPCGroupList", static_cast<bool>(GetNPCGroupList));
         visit("GetEventState", static_cast<bool>(GetEventState));
         visit("GetEventEntryState", static_cast<bool>(GetEventEntryState));

@@ -17,6 +17,7 @@
 #include "client/DialogStandIns.h"
 #include "client/DialogTable.h"
 #include "client/EntryDialogStandIns.h"
+#include "common/characters/CharClientServices.h"
 #include "common/characters/cltCharClient.h"
 #include "common/characters/cltCharManager.h"
 #include "common/items/ItemRuleServices.h"
@@ -68,6 +69,7 @@ protected:
     void TearDown() override {
         client.reset();
         ClientUtilServices() = cltClientUtilServices();
+        CharClientServices().FindGoingQuest = nullptr;
         platform::TakeRecordedErrors();
     }
 
@@ -79,6 +81,7 @@ protected:
         Me()->SetCharInfo(1, charUnique, 0, 0, 1, nullptr, nullptr, &person, nullptr);
         ASSERT_EQ(Me()->GetLevel(), level);
         ASSERT_EQ(Me()->GetCharUnique(), charUnique);
+        record.sent.clear();  // the set-up's own requests
     }
     cltPersonHorseInfo& Horses() { return Me()->GetPersonInfo()->clHorseInfo; }
     std::vector<UI16> SentTypes() const {
@@ -155,7 +158,8 @@ TEST(Camera, WhileThePlayerWalksItAimsAtTheDrawnPositionAndStopsTenFramesAfter) 
 TEST_F(ClientUtilTest, BelowLevelOneHundredAWhisperNeedsTheWordList) {
     SetPlayer(99, 120);
     EXPECT_FALSE(client->SendWhisperRequest(5, "hello"));
-    EXPECT_TRUE(record.sent.empty());
+    for (const Bytes& m : record.sent) EXPECT_NE(GetPacketType(m.data()), 123);
+    record.sent.clear();
     ASSERT_EQ(Notices().size(), 1u);
     EXPECT_EQ(Notices()[0].title, GetTxtFromMgr(1853));
     EXPECT_EQ(Notices()[0].text, GetTxtFromMgr(1854));
@@ -166,14 +170,15 @@ TEST_F(ClientUtilTest, BelowLevelOneHundredAWhisperNeedsTheWordList) {
         return true;
     };
     ASSERT_TRUE(client->SendWhisperRequestToName("Someone", "a bad word"));
-    ASSERT_EQ(record.sent.size(), 1u);
+    ASSERT_EQ(SentTypes(), std::vector<UI16>{123});
     EXPECT_STREQ(reinterpret_cast<const char*>(record.sent[0].data() + 5 + 26), "a *** word");
 
     // from level 100 the text goes as typed, list or not
     ClientUtilServices().FilterText = nullptr;
     SetPlayer(100, 120);
     ASSERT_TRUE(client->SendWhisperRequest(5, "a bad word"));
-    EXPECT_STREQ(reinterpret_cast<const char*>(record.sent[1].data() + 5 + 26), "a bad word");
+    ASSERT_EQ(SentTypes(), std::vector<UI16>{123});  // the new set-up cleared the record
+    EXPECT_STREQ(reinterpret_cast<const char*>(record.sent[0].data() + 5 + 26), "a bad word");
     EXPECT_EQ(Notices().size(), 1u);
 }
 
@@ -241,9 +246,13 @@ TEST_F(ClientUtilTest, TheNextOrderOfTheBufferGoesOutOncePassUnlessBlocked) {
 
 TEST_F(ClientUtilTest, TheQuestReportCarriesTheGoingQuestOfKindEight) {
     EXPECT_EQ(client->SendQuestConditionReport(), 0);  // no quest goes
-    ClientUtilServices().IsQuestGoing = [](const cltPersonInfo&, SI32 kind, sGoingQuest* out) {
+    CharClientServices().FindGoingQuest = [](const cltPersonInfo&, SI32 kind, SI32& type, SI32& unique, SI32& p1,
+                                             SI32& p2) {
         if (kind != 8) return false;
-        *out = {12, 345, 6, 7};
+        type = 12;
+        unique = 345;
+        p1 = 6;
+        p2 = 7;
         return true;
     };
     EXPECT_EQ(client->SendQuestConditionReport(), 0);
@@ -299,6 +308,14 @@ TEST_F(ClientUtilTest, TheHorseBalloonsHideOnlyWithACurrentHorse) {
     Bytes hide = Header(121, 7);
     Put16(hide, 120);
     EXPECT_EQ(record.sent, std::vector<Bytes>{hide});
+    // the horse standing on the map: its balloon first
+    cltPersonInfo horse;
+    horse.clBI.SetKind(1);
+    client->pclCM->GetChar(10)->SetCharInfo(10, 0, 0, 0, 1, nullptr, nullptr, &horse, nullptr);
+    record.sent.clear();
+    Me()->siLedHorse = 10;
+    client->HideHorseBalloons();
+    EXPECT_EQ(record.sent, (std::vector<Bytes>{hide, hide}));
 }
 
 // ---- Texts, colours and settings ----

@@ -177,7 +177,6 @@ const std::set<std::string> kNotYetOwnedShared = {
     "FrameServices.IsHealthValueLow",       // characters: health
     "FrameServices.GetQuestTarget",         // game systems: quests
     "FrameServices.TellPlayerEvent",        // characters: client character
-    "FrameServices.GetHorseCharId",         // characters: client character
     "FrameServices.SetMiniMapText",         // client core: dialog table
     "FrameServices.SetItemMallFlag",        // client core: dialog table
     "FrameServices.EnsureCoolTimeDialog",   // client core: dialog table
@@ -187,7 +186,6 @@ const std::set<std::string> kNotYetOwnedShared = {
     "CharPlacementHooks.CopyClientValues",     // characters: client character
     "CharPlacementHooks.SetRideRecord",        // characters: riding
     "CharPlacementHooks.SetSummonRecord",      // characters: summons
-    "ClientUtilServices.IsQuestGoing",         // game systems: quests
     "ClientUtilServices.GetNPCGroupList",      // game systems: instance dungeons
     "ClientUtilServices.GetEventState",        // game systems: events
     "ClientUtilServices.GetEventEntryState",   // game systems: events
@@ -216,7 +214,7 @@ const std::set<std::string> kClientOnly = {
     "InterfaceHooks.DestroyInterface",     "InterfaceHooks.CreateInterface",
     "ScreenMsgServices.CreateInterface",   "ScreenMsgServices.DestroyInterface",
     "ScreenMsgServices.GetGlobalSpr",      "CharServices.GetPointedCharId",
-    "ItemRuleServices.GetClientItemRemainDays", "FrameServices.UpdateCamera",
+    "ItemRuleServices.GetClientItemRemainDays", "FrameServices.UpdateCamera", "FrameServices.GetHorseCharId",
     "CreateStepHooks.CreateToolWindows",
 };
 
