@@ -461,3 +461,28 @@ TEST_F(ClientUtilTest, TheEventEntryNeedsTheEventStateAndThePlayersEntry) {
     EXPECT_TRUE(client->IsEventEntryActive(3));
     EXPECT_FALSE(client->IsEventEntryActive(4));
 }
+
+TEST_F(ClientUtilTest, TheInterfaceFontNeedsAFaceName) {
+    CInterfaceMgr* mgr = client->Install(&cltCommonLogic::pclInterfaceMgr, new CInterfaceMgr());
+    const std::string before = mgr->GetFaceName();
+    sInterfaceFont font = {};
+    std::memset(font.szFileName, 'f', sizeof font.szFileName);  // unterminated
+    font.siSize = 12;
+    client->ChangeInterfaceFont(&font, nullptr);
+    EXPECT_EQ(mgr->GetFaceName(), before);
+    EXPECT_EQ(client->clInterfaceFont.siSize, 0);
+    client->ChangeInterfaceFont(&font, "Harrowvale");
+    EXPECT_STREQ(mgr->GetFaceName(), "Harrowvale");
+    EXPECT_EQ(client->clInterfaceFont.siSize, 12);
+    EXPECT_EQ(std::strlen(client->clInterfaceFont.szFileName), 255u);
+}
+
+TEST_F(ClientUtilTest, TheMapViewIsLoadedOnceAndInTheEditorOnlyWithItsFlag) {
+    client->LoadMapViewOnce();
+    EXPECT_TRUE(client->bMapViewLoaded);
+    client->SetMapViewLoaded(false);
+    EXPECT_FALSE(client->bMapViewLoaded);
+    client->siProgramMode = PROGRAMMODE_MAPEDIT;
+    client->LoadMapViewOnce();
+    EXPECT_TRUE(client->bMapViewLoaded);
+}
