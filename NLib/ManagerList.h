@@ -61,6 +61,7 @@
     X(cltNewMarketManager, pclNewMarketManager)                 \
     X(cltBulletManager, pclBulletManager)                       \
     X(cltSmokeManager, pclSmokeManager)                         \
+    X(cltEmoticonInfo, pclEmoticonInfo)                         \
     X(cltQuestManager, pclQuestManager)                         \
     X(cltNamingQuestManager, pclNamingQuestManager)             \
     X(CCursorManager, pclCursorManager)                         \
@@ -93,6 +94,7 @@
     X(cltGodHandItemList, pclGodHandItemList)                   \
     X(cltEventTimeManager, pclEventTimeManager)                 \
     X(cltVoteManager, pclVoteManager)                           \
+    X(CWordFilter, pclWordFilter)                               \
     X(cltServerEventManager, pclServerEventManager)             \
     X(cltServerRewardTables, pclServerRewardTables)             \
     X(CSoundManager, pclSoundManager)                           \

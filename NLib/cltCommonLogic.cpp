@@ -137,8 +137,9 @@ bool cltCommonLogic::InstallToolWindow(SI32 n, cltToolWindow* window) {
 
 void cltCommonLogic::SetBaseFreeOrder() {
     using M = cltCommonLogic;
-    SetFreeOrder(&M::pclGodHandItemList, &M::pclEventStructureInfo, &M::pclEventTimeManager, &M::pclJapanCountryInfo,
-                 &M::pclCountryInfo, &M::pclEventRankTable, &M::pclEventCharTable, &M::pclGuildDungeonItemInfo,
+    SetFreeOrder(&M::pclWordFilter, &M::pclGodHandItemList, &M::pclEventStructureInfo, &M::pclEventTimeManager,
+                 &M::pclJapanCountryInfo, &M::pclCountryInfo, &M::pclEventRankTable, &M::pclEventCharTable,
+                 &M::pclGuildDungeonItemInfo,
                  &M::pclVillageEventRecords, &M::pclMineWorkList, &M::pclVillageEventManager, &M::pclVillageEventData,
                  &M::pclMonsterAttackEvent, &M::pclCharServerTable, &M::pclKoinoboryFamilyManager,
                  &M::pclKoinoboryManager, &M::pclSantaRaccoonManager, &M::pclBlackWarManager, &M::pclBlackWarInfo,

@@ -1,6 +1,7 @@
 #include "interface/CControllerMap.h"
 
 #include "interface/CButton.h"
+#include "interface/CChatEdit.h"
 #include "interface/CCheckBox.h"
 #include "interface/CComboBox.h"
 #include "interface/CEditBox.h"
@@ -42,6 +43,7 @@ CRadioButton* CControllerMap::GetRadioButton(SI32 id) const { return Get<CRadioB
 CCheckBox* CControllerMap::GetCheckBox(SI32 id) const { return Get<CCheckBox>(id); }
 CListView* CControllerMap::GetListView(SI32 id) const { return Get<CListView>(id); }
 CListBox* CControllerMap::GetListBox(SI32 id) const { return Get<CListBox>(id); }
+CChatEdit* CControllerMap::GetChatEdit(SI32 id) const { return Get<CChatEdit>(id); }
 CEditBox* CControllerMap::GetEditBox(SI32 id) const { return Get<CEditBox>(id); }
 CComboBox* CControllerMap::GetComboBox(SI32 id) const { return Get<CComboBox>(id); }
 CTree* CControllerMap::GetTree(SI32 id) const { return Get<CTree>(id); }

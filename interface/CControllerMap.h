@@ -9,6 +9,7 @@
 #include "interface/CControllerObj.h"
 
 class CButton;
+class CChatEdit;
 class CCheckBox;
 class CComboBox;
 class CDialogController;
@@ -48,6 +49,7 @@ public:
     CCheckBox* GetCheckBox(SI32 id) const;
     CListView* GetListView(SI32 id) const;
     CListBox* GetListBox(SI32 id) const;
+    CChatEdit* GetChatEdit(SI32 id) const;
     CEditBox* GetEditBox(SI32 id) const;
     CComboBox* GetComboBox(SI32 id) const;
     CTree* GetTree(SI32 id) const;

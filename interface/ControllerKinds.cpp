@@ -7,6 +7,7 @@
 #include "NLib/ServiceArea.h"
 #include "NLib/cltCommonLogic.h"
 #include "interface/CButton.h"
+#include "interface/CChatEdit.h"
 #include "interface/CCheckBox.h"
 #include "interface/CComboBox.h"
 #include "interface/CEditBox.h"
@@ -136,6 +137,17 @@ bool CreateListView(CControllerObj* control, SI16 id, const sDdfEntry& e) {
     return true;
 }
 
+bool CreateChatEdit(CControllerObj* control, SI16 id, const sDdfEntry& e) {
+    auto* view = dynamic_cast<CChatEdit*>(control);
+    if (!view) return false;
+    const sDdfImageArgs a = DdfImageArgs(e);
+    const std::array<SI32, 8> v = DdfChatEditArgs(e);
+    view->Create(id, e.szText, a.pszFile, a.siFrame, a.bFrameFlag, a.siPieces, a.siX, a.siY, a.siWidth, a.siHeight,
+                 a.siSurfaceWidth, a.siSurfaceHeight, ToSI16(v[0]), v[1] != 0, ToSI16(v[2]), ToSI16(v[3]),
+                 ToSI16(v[4]), ToSI16(v[5]), ToSI16(v[6]), ToSI16(v[7]));
+    return true;
+}
+
 // One row per control class. Class numbers: 0 button, 1 static text, 2 combo box, 3 image static,
 // 4 tree, 5 outline, 6 list view, 7 radio button, 8 list box, 9 chat view, 10 check box, 11 edit box.
 const sControllerClass kControllerClasses[] = {
@@ -148,6 +160,7 @@ const sControllerClass kControllerClasses[] = {
     {DDF_KIND_LISTVIEW, 6, &Allocate<CListView>, &CreateListView},
     {DDF_KIND_RADIOBUTTON, 7, &Allocate<CRadioButton>, &CreateRadioButton},
     {DDF_KIND_LISTBOX, 8, &Allocate<CListBox>, &CreateListBox},
+    {DDF_KIND_CHATEDIT, 9, &Allocate<CChatEdit>, &CreateChatEdit},
     {DDF_KIND_CHECKBOX, 10, &Allocate<CCheckBox>, &CreateCheckBox},
     {DDF_KIND_EDITBOX, 11, &Allocate<CEditBox>, &CreateEditBox},
 };

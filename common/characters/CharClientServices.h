@@ -3,8 +3,8 @@
 // table, the party and minimap dialogs, the game systems' post names, naming titles, village marks
 // and quest guide, combat's smoke and magic state, and the item manager's set-item images. Until an
 // owner installs its answer nothing is hidden, no dialog exists, no text or mark is known and
-// nothing is drawn for it. The emoticon tables and the rank-mark table are plain data, filled by
-// their owner (the client core reads TextMgr\NPCMgr<letter>.txt into the rank marks).
+// nothing is drawn for it. The rank-mark table is plain data, filled by its owner (the client core
+// reads TextMgr\NPCMgr<letter>.txt into the rank marks).
 #include <functional>
 
 #include "NLib/NDataTypes.h"
@@ -16,7 +16,6 @@ class cltCharCommon;
 class cltMapCommon;
 class cltPersonInfo;
 
-constexpr SI32 MAX_EMOTICON_ENTRY = 50;
 constexpr SI32 MAX_RANKMARK_ENTRY = 100;
 constexpr SI32 RANKMARK_TEXT_SIZE = 64;
 
@@ -44,10 +43,6 @@ struct cltCharClientServices {
     std::function<void(SI32 dialog)> DestroyInterface;
     // The client's shared scratch surface of the name tags; tags render nothing without it.
     CDrawCharNameSurface* pclNameSurface = nullptr;
-    // The three emoticon tables: first frame, frame count and a third value per emoticon.
-    SI32 siEmoticonFirst[MAX_EMOTICON_ENTRY] = {};
-    SI32 siEmoticonCount[MAX_EMOTICON_ENTRY] = {};
-    SI32 siEmoticonValue[MAX_EMOTICON_ENTRY] = {};
     sRankMarkEntry clRankMark[MAX_RANKMARK_ENTRY];
 
     // ---- the social dialogs and the minimap ----

@@ -1,4 +1,5 @@
 #include "common/characters/cltCharClient.h"
+#include "common/records/cltEmoticonInfo.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -359,10 +360,11 @@ void cltCharClient::StartSkillUpEffect() {
 }
 
 void cltCharClient::SetEmoticon(SI32 number) {
-    if (!pclEmoticonEffect || number < 0 || number >= MAX_EMOTICON_ENTRY) return;
-    const cltCharClientServices& s = CharClientServices();
-    const SI32 first = s.siEmoticonFirst[number];
-    pclEmoticonEffect->Set(first, first + s.siEmoticonCount[number] - 1, s.siEmoticonValue[number]);
+    const cltEmoticonInfo* table = pclClient ? pclClient->pclEmoticonInfo : nullptr;
+    if (!pclEmoticonEffect || !table || number < 0 || number >= MAX_EMOTICON_NUMBER) return;
+    const SI16 index = static_cast<SI16>(number);
+    const SI32 first = table->GetFirstFrame(index);
+    pclEmoticonEffect->Set(first, first + table->GetFrameCount(index) - 1, table->GetHoldCount(index));
     pclEmoticonEffect->bOn = true;
 }
 

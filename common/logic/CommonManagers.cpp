@@ -45,6 +45,7 @@
 #include "common/records/cltSkillManager.h"
 #include "common/records/cltSystemNPCManager.h"
 #include "graphics/CursorManager.h"
+#include "interface/CWordFilter.h"
 #include "platform/ErrorSink.h"
 
 cltCreateStepHooks& CreateStepHooks() {
@@ -258,6 +259,7 @@ bool CreateCommonManagers(cltCommonLogic* main, void* mainWindow) {
     main->BuildDataFileCheckList();
 
     main->Install(&M::pclVoteManager, new cltVoteManager());
+    main->Install(&M::pclWordFilter, new CWordFilter())->Load(kBadWordFile, kAllowedWordFile);
     main->Install(&M::pclServerEventManager, new cltServerEventManager());
     main->Install(&M::pclServerRewardTables, new cltServerRewardTables());
 

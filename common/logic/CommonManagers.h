@@ -35,7 +35,8 @@ cltCreateStepHooks& CreateStepHooks();
 // villages; the map manager with its gate tables; bullets, smoke and quests; the curing items bound to the diseases; the cursors; the event, gacha and war
 // managers; the server's character table; the village-event records and the instance-dungeon
 // manager (only with characters); the fish, mine, cash-item and event tables; the country tables;
-// the god-hand, event-structure and event-time tables; the vote and server-event tables; then the
+// the god-hand, event-structure and event-time tables; the vote table, the bad-word filter loaded
+// from its two lists, and the server-event tables; then the
 // main object's links (slot 0) and the binding of its own characters to them (slot 17). Every
 // manager is installed on the main object. False when the item manager or the kinds could not be
 // made (a table that fails to load is reported by its loader and left empty).

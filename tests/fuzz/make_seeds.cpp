@@ -573,6 +573,23 @@ const std::map<std::string, std::function<Seeds(const fs::path&)>>& Makers() {
                  s.push_back({"text", Cat({{choice, width}, Text(text)})});
              return s;
          }},
+        {"fuzz_chattext",
+         [](const fs::path&) {
+             // a byte of choices (code page, edition, auto-scroll, line height), a byte of view width,
+             // then the bad words, the allowed words (one a line), the name and the text, 0 between
+             Seeds s;
+             for (auto [choice, width, bad, allowed, name, text] :
+                  std::initializer_list<std::tuple<UI8, UI8, const char*, const char*, const char*, const char*>>{
+                      {0x08, 190, "ABC\nABA", "XABCY", "Bob", "XABCY abc ABABA"},
+                      {0x0D, 120, "**\n*", "", "", "ab~123cd~12 ~9x ***"},
+                      {0x20, 30, "\xB0\x61\nbc", "a\xB0\x61", "\xB0\xA1\xB0\xA1",
+                       "\xB0\xA1\xB0\x61 bc\r\nline\r\n\r\nend"},
+                      {0x3C, 250, "W", "WW\nWWW", "name", "wwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww"}}) {
+                 const std::string parts = std::string(bad) + '\0' + allowed + '\0' + name + '\0' + text;
+                 s.push_back({"chat", Cat({{choice, width}, Text(parts)})});
+             }
+             return s;
+         }},
         {"fuzz_screenmsg",
          [](const fs::path&) {
              // a byte of choices (code page, switch 119, origin), then notice lines one a line

@@ -10,6 +10,7 @@
 #include "NLib/NClientUtil.h"
 #include "NLib/NTextMgr.h"
 #include "interface/CButton.h"
+#include "interface/CChatEdit.h"
 #include "interface/CCheckBox.h"
 #include "interface/CComboBox.h"
 #include "interface/CControllerMap.h"
@@ -233,6 +234,7 @@ TEST_F(FactoryTest, TheFixtureBuildsADialogAndEachControl) {
         {"outline_Group", CONTROLLER_KIND_OUTLINE, typeid(COutLine), 0},
         {"listview_Items", CONTROLLER_KIND_LISTVIEW, typeid(CListView), 0},
         {"listbox_Rows", CONTROLLER_KIND_LISTBOX, typeid(CListBox), 0},
+        {"chatedit_Log", CONTROLLER_KIND_CHATEDIT, typeid(CChatEdit), 0},
         {"editbox_Input", CONTROLLER_KIND_EDITBOX, typeid(CEditBox), 0},
         {"combobox_Kind", CONTROLLER_KIND_COMBOBOX, typeid(CComboBox), 0},
     };
@@ -309,6 +311,13 @@ TEST_F(FactoryTest, TheListsTakeTheirLayoutValues) {
     EXPECT_EQ(view.m_siSpare1, 11);
     EXPECT_EQ(view.m_siSpare2, 12);
     EXPECT_EQ(view.GetColumns(), 200 / (23 + 25));
+    CChatEdit chat(dialog);
+    ASSERT_TRUE(f->CreateController(&chat, 8, "chatedit_Log", 0));
+    EXPECT_EQ((std::array<SI32, 5>{chat.m_siLineHeight, chat.m_bAutoScroll, chat.m_siLeftMargin, chat.m_siTopMargin,
+                                   chat.GetTextWidth()}),
+              (std::array<SI32, 5>{14, 1, 3, 4, 200 - 3 - 18}));
+    EXPECT_EQ(chat.GetScrollBar()->m_siX, 10 + 200 - 19);
+    EXPECT_EQ(chat.GetScrollBar()->m_siHeight, 60 - 2 * 4);
 
     // the combo box: field 16 is the list height, 14 more pixels of surface, a top margin of 1
     EXPECT_FALSE(dialog->m_bHasComboBox);
@@ -406,7 +415,7 @@ TEST_F(FactoryTest, TheControllerMapOwnsItsControlsByClass) {
         {0, &typeid(CButton)},       {1, &typeid(CStaticText)},  {2, &typeid(CComboBox)},
         {3, &typeid(CImageStatic)},  {4, &typeid(CTree)},         {5, &typeid(COutLine)},
         {6, &typeid(CListView)},     {7, &typeid(CRadioButton)},  {8, &typeid(CListBox)},
-        {9, nullptr},                {10, &typeid(CCheckBox)},    {11, &typeid(CEditBox)},
+        {9, &typeid(CChatEdit)},     {10, &typeid(CCheckBox)},    {11, &typeid(CEditBox)},
         {-1, nullptr},               {12, nullptr},
     };
     CControllerMap map;
@@ -421,7 +430,7 @@ TEST_F(FactoryTest, TheControllerMapOwnsItsControlsByClass) {
         EXPECT_EQ(control->GetParent(), dialog);
         EXPECT_EQ(map.FindController(100 + c.number), control);
     }
-    EXPECT_EQ(map.Size(), 11u);
+    EXPECT_EQ(map.Size(), 12u);
 
     // the typed look-ups answer only for their class (a check box is a button too)
     EXPECT_NE(map.GetButton(100), nullptr);
@@ -434,6 +443,8 @@ TEST_F(FactoryTest, TheControllerMapOwnsItsControlsByClass) {
     EXPECT_NE(map.GetListView(106), nullptr);
     EXPECT_NE(map.GetListBox(108), nullptr);
     EXPECT_EQ(map.GetListBox(106), nullptr);
+    EXPECT_NE(map.GetChatEdit(109), nullptr);
+    EXPECT_EQ(map.GetChatEdit(108), nullptr);
     EXPECT_NE(map.GetEditBox(111), nullptr);
     EXPECT_EQ(map.GetEditBox(108), nullptr);
     EXPECT_NE(map.GetComboBox(102), nullptr);

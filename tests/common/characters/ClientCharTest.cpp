@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "common/characters/cltHeroImage.h"
+#include "common/records/cltEmoticonInfo.h"
 #include "common/records/cltPersonInfo.h"
 #include "tests/common/characters/ClientCharTestSupport.h"
 
@@ -57,6 +58,23 @@ TEST_F(ClientCharSetupTest, ASecondSetupReplacesTheEffectsAndTheTagAndKeepsTheBa
     EXPECT_EQ(c->siBodyBox[3], 50);
     EXPECT_EQ(c->siBodyBox[2], 2);
     EXPECT_TRUE(chartest::TakeReports().empty());
+}
+
+TEST_F(ClientCharSetupTest, AnEmoticonPlaysTheFramesOfTheMainObjectsEmoticonTable) {
+    cltCharClient* c = Client(60);
+    Place(60, 3100, KIND_WOLF);
+    c->SetEmoticon(3);  // no table: nothing starts
+    EXPECT_FALSE(c->pclEmoticonEffect->bOn);
+    cltEmoticonInfo* table = main->Install(&cltCommonLogic::pclEmoticonInfo, new cltEmoticonInfo());
+    ASSERT_TRUE(table->SetEntry(3, "ha", 10, 4, 2));
+    c->SetEmoticon(3);
+    EXPECT_TRUE(c->pclEmoticonEffect->bOn);
+    EXPECT_EQ(c->pclEmoticonEffect->siFirst, 10);
+    EXPECT_EQ(c->pclEmoticonEffect->siLast, 13);
+    EXPECT_EQ(c->pclEmoticonEffect->siValue, 2);
+    c->pclEmoticonEffect->bOn = false;
+    c->SetEmoticon(50);  // outside the table
+    EXPECT_FALSE(c->pclEmoticonEffect->bOn);
 }
 
 TEST_F(ClientCharSetupTest, ThePlayersSetupSendsItsThreeRequestsThroughTheMainObject) {

@@ -20,6 +20,7 @@
 #include "common/logic/StandInManagers.h"
 #include "common/records/cltHorseManager.h"
 #include "common/records/cltSkillManager.h"
+#include "interface/CWordFilter.h"
 #include "platform/ErrorSink.h"
 #include "tests/support/CodePageScope.h"
 #include "tests/support/FixtureWriter.h"
@@ -275,6 +276,19 @@ struct Probe : Base {
 
 }  // namespace
 
+TEST_F(CreateStepTest, TheWordFilterIsBuiltAndLoadedFromItsTwoLists) {
+    testsupport::WriteTable("GImg/mirror1.txt", "<data>\nword\nabc\nDEF\n<end>\n", testsupport::FileForm::Container);
+    testsupport::WriteTable("GImg/mirror2.txt", "<data>\nword\nxabcy\n<end>\n", testsupport::FileForm::Container);
+    RecordingMain main(PROGRAMMODE_SERVER, ConstServiceArea_Korea);
+    ASSERT_TRUE(CreateCommonManagers(&main, nullptr));
+    ASSERT_NE(main.pclWordFilter, nullptr);
+    EXPECT_EQ(main.pclWordFilter->GetBadWordCount(), 2);
+    EXPECT_EQ(main.pclWordFilter->GetAllowedWordCount(), 1);
+    char text[] = "abc xabcy def";
+    EXPECT_TRUE(main.pclWordFilter->Filter(text));
+    EXPECT_STREQ(text, "*** xabcy ***");
+}
+
 TEST(MainObjectFreeOrder, TheBaseFreesItsManagersInItsFixedOrderAndTheUnnamedOnesLast) {
     g_freed.clear();
     {
@@ -292,9 +306,10 @@ TEST(MainObjectFreeOrder, TheBaseFreesItsManagersInItsFixedOrderAndTheUnnamedOne
         main.Install(&cltCommonLogic::pclGodHandItemList, new Probe<cltGodHandItemList>("god hand"));
         main.Install(&cltCommonLogic::pclPVPLeagueManager, new Probe<cltPVPLeagueManager>("pvp league"));
         main.Install(&cltCommonLogic::pclGachaManager, new Probe<cltGachaManager>("gacha"));
+        main.Install(&cltCommonLogic::pclWordFilter, new Probe<CWordFilter>("word filter"));
     }
-    EXPECT_EQ(g_freed, (std::vector<std::string>{"god hand", "quests", "hunt", "bank", "window 2", "skills", "horses",
-                                                 "diseases", "gacha", "pvp league", "unnamed"}));
+    EXPECT_EQ(g_freed, (std::vector<std::string>{"word filter", "god hand", "quests", "hunt", "bank", "window 2",
+                                                 "skills", "horses", "diseases", "gacha", "pvp league", "unnamed"}));
 }
 
 TEST(MainObjectFreeOrder, ConfigDatIsWrittenBackWhenTheManagersAreFreed) {
