@@ -11,6 +11,7 @@
 #include "common/characters/cltCharClient.h"
 #include "common/characters/cltCharManager.h"
 #include "common/records/cltPersonInfo.h"
+#include "interface/CWordFilter.h"
 #include "platform/CodePage.h"
 
 cltClientUtilServices& ClientUtilServices() {
@@ -69,8 +70,7 @@ namespace {
 bool CheckWhisperText(cltClient& client, char* text) {
     const cltCharCommon* me = client.pclCM ? client.pclCM->GetChar(PLAYER_CHAR_ID) : nullptr;
     if (me && me->GetLevel() >= kUnfilteredWhisperLevel) return true;
-    const cltClientUtilServices& services = ClientUtilServices();
-    if (services.FilterText && services.FilterText(text)) return true;
+    if (client.pclWordFilter && client.pclWordFilter->Filter(text)) return true;
     client.GetEntryDialogs().ShowNotifyText(GetTxtFromMgr(kWhisperNoticeTitle), GetTxtFromMgr(kWhisperNoticeText));
     return false;
 }

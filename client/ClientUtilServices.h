@@ -1,7 +1,7 @@
 #pragma once
 // What the client's utility operations ask of owners that are not built yet: the instance-dungeon
-// manager's NPC groups, the event state, the hint dialog and the bad-word filter.
-// Each empty hook answers "none" (no quest goes, no group, no event, nothing shown, no word list).
+// manager's NPC groups, the event state and the hint dialog. Each empty hook answers
+// "none" (no group, no event, nothing shown).
 #include <functional>
 
 #include "NLib/NDataTypes.h"
@@ -24,16 +24,12 @@ struct cltClientUtilServices {
     std::function<SI32(const cltPersonInfo& person, SI32 entry)> GetEventEntryState;
     // The hint dialog (124) shows the topic.
     std::function<void(const char* topic)> ShowHintTopic;
-    // A stand-in for the bad-word filter until it is built: masks the text in place; false when no
-    // word list is loaded.
-    std::function<bool(char* text)> FilterText;
 
     void VisitHooks(const NHookVisitor& visit) const {
         visit("GetNPCGroupList", static_cast<bool>(GetNPCGroupList));
         visit("GetEventState", static_cast<bool>(GetEventState));
         visit("GetEventEntryState", static_cast<bool>(GetEventEntryState));
         visit("ShowHintTopic", static_cast<bool>(ShowHintTopic));
-        visit("FilterText", static_cast<bool>(FilterText));
     }
 };
 

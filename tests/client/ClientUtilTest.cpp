@@ -26,6 +26,7 @@
 #include "common/records/cltOrderBuffer.h"
 #include "common/records/cltPersonInfo.h"
 #include "interface/CInterfaceMgr.h"
+#include "interface/CWordFilter.h"
 #include "platform/ErrorSink.h"
 #include "tests/client/RecordingClient.h"
 #include "tests/common/items/ItemTestSupport.h"
@@ -165,16 +166,14 @@ TEST_F(ClientUtilTest, BelowLevelOneHundredAWhisperNeedsTheWordList) {
     EXPECT_EQ(Notices()[0].text, GetTxtFromMgr(1854));
 
     // a word list masks what goes out
-    ClientUtilServices().FilterText = [](char* text) {
-        if (char* bad = std::strstr(text, "bad")) std::memset(bad, '*', 3);
-        return true;
-    };
+    testsupport::WriteTable("GImg/mirror1.txt", "<data>\nword\nBAD\n");
+    testsupport::WriteTable("GImg/mirror2.txt", "<data>\nword\n");
+    client->Install(&cltCommonLogic::pclWordFilter, new CWordFilter())->Load(kBadWordFile, kAllowedWordFile);
     ASSERT_TRUE(client->SendWhisperRequestToName("Someone", "a bad word"));
     ASSERT_EQ(SentTypes(), std::vector<UI16>{123});
     EXPECT_STREQ(reinterpret_cast<const char*>(record.sent[0].data() + 5 + 26), "a *** word");
 
-    // from level 100 the text goes as typed, list or not
-    ClientUtilServices().FilterText = nullptr;
+    // from level 100 the text goes as typed
     SetPlayer(100, 120);
     ASSERT_TRUE(client->SendWhisperRequest(5, "a bad word"));
     ASSERT_EQ(SentTypes(), std::vector<UI16>{123});  // the new set-up cleared the record

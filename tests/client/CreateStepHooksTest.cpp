@@ -190,7 +190,6 @@ const std::set<std::string> kNotYetOwnedShared = {
     "ClientUtilServices.GetEventState",        // game systems: events
     "ClientUtilServices.GetEventEntryState",   // game systems: events
     "ClientUtilServices.ShowHintTopic",        // menus, panels and inventory: hint dialog
-    "ClientUtilServices.FilterText",           // interface: bad-word filter
 };
 // Only the client installs these.
 const std::set<std::string> kClientOnly = {
