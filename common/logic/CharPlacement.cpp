@@ -7,6 +7,7 @@
 #include "NLib/NPacket.h"
 #include "NLib/cltCommonLogic.h"
 #include "common/characters/CharOrders.h"
+#include "common/characters/cltCharClient.h"
 #include "common/characters/cltCharCommon.h"
 #include "common/characters/cltCharManager.h"
 #include "common/records/CharMakeInfo.h"
@@ -140,6 +141,11 @@ SI32 SetChar(cltCommonLogic* main, SI32 id, const sCharMakeInfo* info) {
             own->clBlock68.Copy(&info->clBlock68);
         }
         const bool otherPerson = id != PLAYER_CHAR_ID && IsPersonCharUnique(info->siCharUnique);
+        // another person's look: the four shown equipment words (the player's own comes with its items)
+        if (auto* client = dynamic_cast<cltCharClient*>(c); client && otherPerson) {
+            static_assert(sizeof client->clShown.uiWord == sizeof info->clPacked.clEntry);
+            std::memcpy(client->clShown.uiWord, info->clPacked.clEntry, sizeof client->clShown.uiWord);
+        }
         if (CharPlacementHooks().CopyClientValues) CharPlacementHooks().CopyClientValues(c, *info, otherPerson);
         if (Bit(info->uiWord9, 19)) SendCharUnique16(c, kStatusRequest121);
         if (Bit(info->uiWord9, 20)) SendCharUnique16(c, kStatusRequest7000);

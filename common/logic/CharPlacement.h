@@ -27,8 +27,8 @@ struct cltCharPlacementHooks {
     std::function<void(cltCharCommon* c, const sCharMakeInfo& info)> KeepSetupValues;
     // The values the client character keeps once it is set up (the time stamp, the status flags of
     // the words at 68 and 72, the four values at 106, the values at 246 and 248, the record at 250 and
-    // the byte at 340); a person other than the player also takes its look, the 6-bit value and the
-    // current horse's value (otherPerson).
+    // the byte at 340); a person other than the player (otherPerson) also takes the 6-bit value and
+    // the current horse's value. Its look, the four shown equipment words, is copied by the placement.
     std::function<void(cltCharCommon* c, const sCharMakeInfo& info, bool otherPerson)> CopyClientValues;
     // The riding record (the horse kind in the low byte at 72, the day count at 120, the value at
     // 124) and the summon dates and values (312 to 336), when the description carries them.

@@ -73,9 +73,21 @@ protected:
 
     const cltBasicAbility& Ability(SI32 id) { return cm->GetChar(id)->GetPersonInfo()->clIP.clCommon.clBA; }
 
-    std::vector<std::pair<UI16, size_t>> SentTypes() const {
-        std::vector<std::pair<UI16, size_t>> out;
-        for (const auto& m : main->sent) out.emplace_back(GetPacketType(m.data()), m.size());
+    // The requests about a character's state among what was sent (the client character's own
+    // set-up sends others).
+    std::vector<std::vector<UI8>> StatusRequests() const {
+        std::vector<std::vector<UI8>> out;
+        for (const auto& m : main->sent) {
+            const UI16 type = GetPacketType(m.data());
+            if (type == 121 || type == 7000 || type == 6229 || type == 275) out.push_back(m);
+        }
+        return out;
+    }
+    // The placement's own reports (the client character reports kinds without animations).
+    static std::vector<std::string> PlacementReports() {
+        std::vector<std::string> out;
+        for (const std::string& r : TakeReports())
+            if (r.rfind("CommonLogic-SetChar|", 0) == 0) out.push_back(r);
         return out;
     }
 };
@@ -159,26 +171,38 @@ TEST_F(CharPlacementTest, OnlyOtherPersonsTakeTheirLookAndTheStatusBitsAskTheSer
     };
     sCharMakeInfo person = Info(KIND_PERSON, 100);
     person.clGuild.siGuildUnique = 77;
+    for (SI32 i = 0; i < 4; ++i) person.clPacked.clEntry[i].Set(static_cast<SI16>(1100 + i), 1, 2, 3);
     ASSERT_EQ(SetChar(main.get(), 1, &person), 1);   // the player: never its look
     ASSERT_EQ(SetChar(main.get(), 10, &person), 10);  // another person
     sCharMakeInfo monster = Info(KIND_PLAIN, 3001);
+    monster.clPacked.clEntry[0].Set(1100, 0, 0, 0);
     ASSERT_EQ(SetChar(main.get(), 11, &monster), 11);
     EXPECT_EQ(copied, (std::vector<std::pair<SI32, bool>>{{1, false}, {10, true}, {11, false}}));
+    auto shown = [&](SI32 id, SI32 word) {
+        return sShownEquipWords::Item(dynamic_cast<cltCharClient*>(cm->GetChar(id))->clShown.uiWord[word]);
+    };
+    EXPECT_EQ(shown(1, 0), 0);
+    EXPECT_EQ(shown(10, 0), 1100);
+    EXPECT_EQ(shown(10, 3), 1103);
+    EXPECT_EQ(shown(11, 0), 0);
     EXPECT_EQ(cm->GetChar(10)->GetPersonInfo()->clBI.clGuild.siGuildUnique, 77);
-    EXPECT_TRUE(main->sent.empty());
+    EXPECT_TRUE(StatusRequests().empty());
 
     // bits 19 and 20 at 68, 21 and 18 at 72
     monster.uiWord9 |= (1u << 19) | (1u << 20);
     monster.uiWord10 |= (1u << 21) | (1u << 18);
-    ASSERT_EQ(SetChar(main.get(), 11, &monster), 11);
-    EXPECT_EQ(SentTypes(), (std::vector<std::pair<UI16, size_t>>{{121, 7}, {7000, 7}, {6229, 7}, {275, 9}}));
+    ASSERT_EQ(SetChar(main.get(), 12, &monster), 12);
+    const auto sent = StatusRequests();
+    ASSERT_EQ(sent.size(), 4u);
+    std::vector<std::pair<UI16, size_t>> types;
+    for (const auto& m : sent) types.emplace_back(GetPacketType(m.data()), m.size());
+    EXPECT_EQ(types, (std::vector<std::pair<UI16, size_t>>{{121, 7}, {7000, 7}, {6229, 7}, {275, 9}}));
     SI16 unique16 = 0;
-    std::memcpy(&unique16, main->sent[0].data() + 5, 2);
+    std::memcpy(&unique16, sent[0].data() + 5, 2);
     EXPECT_EQ(unique16, 3001);
     SI32 unique32 = 0;
-    std::memcpy(&unique32, main->sent[3].data() + 5, 4);
+    std::memcpy(&unique32, sent[3].data() + 5, 4);
     EXPECT_EQ(unique32, 3001);
-
 }
 
 TEST_F(CharPlacementTest, TheEquipmentShapesGoToTheCharactersSlots) {
@@ -192,7 +216,7 @@ TEST_F(CharPlacementTest, TheEquipmentShapesGoToTheCharactersSlots) {
     EXPECT_EQ(items.clItem[12].siUnique, 0);
     EXPECT_EQ(items.clItem[9].siUnique, 1300);  // the third shape's own slot
     EXPECT_EQ(items.clItem[11].siUnique, 1400);
-    EXPECT_TRUE(main->sent.empty());
+    EXPECT_EQ(dynamic_cast<cltCharClient*>(cm->GetChar(10))->GetShownItem(2, 0), 1100);
 }
 
 TEST_F(CharPlacementTest, TheInitialOrderIsGivenAndAnUnknownKindIsReportedWithTheCharacterPlaced) {
@@ -203,13 +227,13 @@ TEST_F(CharPlacementTest, TheInitialOrderIsGivenAndAnUnknownKindIsReportedWithTh
     const cltCharCommon* c = cm->GetChar(10);
     EXPECT_EQ(c->clReservedOrder.uiKind, ORDER_MOVE);
     EXPECT_EQ(c->clReservedOrder.siPlace, PackOrderPlace(20, 21));
-    EXPECT_TRUE(TakeReports().empty());
+    EXPECT_TRUE(PlacementReports().empty());
     SI32 id = 11;
     for (SI32 kind : {SI32{ORDER_MAGIC}, SI32{20}}) {
         info.clOrder.Set(kind, 0, 0, 0, 0, 0);
         EXPECT_EQ(SetChar(main.get(), id, &info), id);
         EXPECT_TRUE(cm->IsValidCharId(id++));
-        EXPECT_EQ(TakeReports(), std::vector<std::string>{"CommonLogic-SetChar|order:" + std::to_string(kind)});
+        EXPECT_EQ(PlacementReports(), std::vector<std::string>{"CommonLogic-SetChar|order:" + std::to_string(kind)});
     }
     // an attack only on a live target
     info.clOrder.Set(ORDER_ATTACK, 0, 0, 77, 0, 0);
@@ -320,6 +344,7 @@ TEST_F(CharPlacementTest, TheCheckListGoesOutThroughThePlayersCharacter) {
     EXPECT_TRUE(main->sent.empty());
 
     ASSERT_TRUE(AddPlayer());
+    main->sent.clear();
     SendDataFileCheckList(main.get());
     ASSERT_EQ(main->sent.size(), 1u);
     EXPECT_EQ(main->sent[0].size(), 9u);  // count 0
@@ -358,6 +383,7 @@ TEST_F(CharPlacementTest, AListTooLargeForOneMessageIsReportedAndNotSent) {
         list->Add(name.c_str());
     }
     ASSERT_EQ(list->GetCount(), 81);
+    main->sent.clear();
     SendDataFileCheckList(main.get());
     EXPECT_TRUE(main->sent.empty());
     EXPECT_EQ(TakeReports(), std::vector<std::string>{"cltMsg|type:8063 datasize:11020"});
