@@ -113,8 +113,11 @@ TEST_F(WorldDialogsTest, TheDialogsOfTheWorldLeftBehindAreDeletedInTheirOrder) {
     // the open 152 is asked for again, 300 and 310 are hidden
     EXPECT_EQ(client->GetDialog(152), reopened);
     EXPECT_EQ(reopened->siCreateCalls, creates + 1);
-    for (SI16 index : {300, 310})
-        if (CDialogBase* d = client->GetDialog(index)) EXPECT_FALSE(d->IsShown()) << index;
+    for (SI16 index : {300, 310}) {
+        if (CDialogBase* d = client->GetDialog(index)) {
+            EXPECT_FALSE(d->IsShown()) << index;
+        }
+    }
 
     // a hidden 152 is left as it is
     reopened->Show(false);
