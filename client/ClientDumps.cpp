@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "NLib/NTextMgr.h"
-#include "client/ClientUtilServices.h"
 #include "client/cltClient.h"
 #include "common/items/cltItemInfo.h"
 #include "common/items/cltItemManager.h"
+#include "common/logic/StandInManagers.h"
 #include "common/records/KindConstants.h"
 #include "common/records/cltKindInfo.h"
 #include "common/records/cltKindInfoSet.h"
@@ -90,11 +90,12 @@ const char* ItemNameOf(const cltItemManager* items, SI32 unique) {
 void cltClient::DumpNPCData() {
     DumpFile out("makenpcdata.txt");
     if (!out.f) return;
-    const cltClientUtilServices& services = ClientUtilServices();
     std::vector<sNPCGroupEntry> groups(kMaxNPCGroupEntries);
     ForEachKind(*this, kNPCAtb, 0, [&](SI32 kind, const cltKindInfo& k) {
         std::fprintf(out.f, "%d\t%s\t%s\n", static_cast<int>(kind), k.GetName(), NPCRoleText(*this, kind));
-        const SI32 n = services.GetNPCGroupList ? services.GetNPCGroupList(kind, groups.data(), kMaxNPCGroupEntries) : 0;
+        // the instance-dungeon manager's list of the kind
+        const SI32 n =
+            pclNPCGroupManager ? pclNPCGroupManager->GetNPCGroupList(kind, groups.data(), kMaxNPCGroupEntries) : 0;
         for (SI32 i = 0; i < std::min(n, kMaxNPCGroupEntries); ++i) {
             sNPCGroupEntry& g = groups[static_cast<size_t>(i)];
             for (auto& text : g.szText) text[sizeof text - 1] = 0;

@@ -1,7 +1,6 @@
 #pragma once
-// What the client's utility operations ask of owners that are not built yet: the instance-dungeon
-// manager's NPC groups, the event state and the hint dialog. Each empty hook answers
-// "none" (no group, no event, nothing shown).
+// What the client's utility operations ask of owners that are not built yet: the event state and
+// the hint dialog. Each empty hook answers "none" (no event, nothing shown).
 #include <functional>
 
 #include "NLib/NDataTypes.h"
@@ -9,15 +8,7 @@
 
 class cltPersonInfo;
 
-// One entry of a kind's NPC-group list: three texts of at most 49 characters.
-struct sNPCGroupEntry {
-    char szText[3][50] = {};
-};
-constexpr SI32 kMaxNPCGroupEntries = 100;
-
 struct cltClientUtilServices {
-    // The kind's NPC-group list of the instance-dungeon manager (at most capacity entries); the count.
-    std::function<SI32(SI32 kind, sNPCGroupEntry* out, SI32 capacity)> GetNPCGroupList;
     // The client's event-state object: null answer when it does not exist, else its report.
     std::function<SI32()> GetEventState;
     // The state of an entry of the person's event record.
@@ -26,7 +17,6 @@ struct cltClientUtilServices {
     std::function<void(const char* topic)> ShowHintTopic;
 
     void VisitHooks(const NHookVisitor& visit) const {
-        visit("GetNPCGroupList", static_cast<bool>(GetNPCGroupList));
         visit("GetEventState", static_cast<bool>(GetEventState));
         visit("GetEventEntryState", static_cast<bool>(GetEventEntryState));
         visit("ShowHintTopic", static_cast<bool>(ShowHintTopic));

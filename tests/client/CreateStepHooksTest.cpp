@@ -186,7 +186,6 @@ const std::set<std::string> kNotYetOwnedShared = {
     "CharPlacementHooks.CopyClientValues",     // characters: client character
     "CharPlacementHooks.SetRideRecord",        // characters: riding
     "CharPlacementHooks.SetSummonRecord",      // characters: summons
-    "ClientUtilServices.GetNPCGroupList",      // game systems: instance dungeons
     "ClientUtilServices.GetEventState",        // game systems: events
     "ClientUtilServices.GetEventEntryState",   // game systems: events
     "ClientUtilServices.ShowHintTopic",        // menus, panels and inventory: hint dialog
