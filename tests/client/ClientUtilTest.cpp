@@ -21,6 +21,8 @@
 #include "common/characters/cltCharClient.h"
 #include "common/characters/cltCharManager.h"
 #include "common/items/ItemRuleServices.h"
+#include "common/map/cltMapClient.h"
+#include "common/map/cltMapManager.h"
 #include "common/items/cltItemManagerClient.h"
 #include "common/records/ItemTypeNumbers.h"
 #include "common/records/cltOrderBuffer.h"
@@ -484,4 +486,76 @@ TEST_F(ClientUtilTest, TheMapViewIsLoadedOnceAndInTheEditorOnlyWithItsFlag) {
     client->siProgramMode = PROGRAMMODE_MAPEDIT;
     client->LoadMapViewOnce();
     EXPECT_TRUE(client->bMapViewLoaded);
+}
+
+// ---- The camera on the current map ----
+
+namespace {
+
+class CameraOnMapTest : public ClientUtilTest {
+protected:
+    void SetUp() override {
+        ClientUtilTest::SetUp();
+        maps = client->Install(&cltCommonLogic::pclMapManager, new cltMapManager(PROGRAMMODE_CLIENT, 0, nullptr));
+        sMapInfoColumns c{};
+        c.siMapType = 1;
+        maps->SetMapInfo(kMap, c);
+        map = new cltMapClient(kMap, 1, 40, 40, 0, 0, client->pclCM, nullptr, nullptr);
+        maps->SetMap(kMap, map);
+        maps->SetCurrentMap(kMap);
+        cltPersonInfo person;
+        person.clBI.SetKind(1);
+        person.clBI.SetMapIndex(kMap);
+        person.clBI.SetX(10);
+        person.clBI.SetY(12);
+        Me()->SetCharInfo(1, 120, 0, 0, 1, map, nullptr, &person, nullptr);
+        map->GetPixelPos(10, 12, px, py);
+    }
+    static constexpr SI32 kMap = 5;
+    cltMapManager* maps = nullptr;
+    cltMapClient* map = nullptr;
+    SI32 px = 0, py = 0;
+};
+
+}  // namespace
+
+TEST_F(CameraOnMapTest, TheViewFollowsTheWalkingPlayerInsideItsOriginTile) {
+    EXPECT_EQ(client->UpdateCamera(), 1);
+    client->clCamera.bReset = true;
+    Me()->clCurrentOrder.uiKind = ORDER_MOVE;
+    client->UpdateCamera();  // snapped onto the player
+    EXPECT_EQ(client->clCamera.siCurrentX, px);
+    EXPECT_EQ(client->clCamera.siOriginTileX, 10);
+    EXPECT_EQ(client->clCamera.siOriginTileY, 12);
+    EXPECT_EQ(client->GetMapOriginX(), 0);
+    EXPECT_EQ(client->GetMapOriginY(), 0);
+    // the drawn position runs 30 pixels ahead: a tenth of it this frame
+    Me()->siMoveDrawX = 30;
+    client->UpdateCamera();
+    EXPECT_EQ(client->clCamera.siCurrentX, px + 3);
+    // the tile under the moved point is the origin; the offset is measured from its pixel position
+    SI32 tx = 0, ty = 0, ox = 0, oy = 0;
+    map->ScreenToTile(px + 3, py, tx, ty);
+    map->GetPixelPos(tx, ty, ox, oy);
+    EXPECT_EQ(client->clCamera.siOriginTileX, tx);
+    EXPECT_EQ(client->clCamera.siOriginTileY, ty);
+    EXPECT_EQ(client->GetMapOriginX(), px + 3 - ox);
+    EXPECT_EQ(client->GetMapOriginY(), py - oy);
+}
+
+TEST_F(CameraOnMapTest, TheJapaneseViewSitsOnThePlayersTilePlusItsExtraOffset) {
+    client->uiServiceArea = ConstServiceArea_Japan;
+    EXPECT_EQ(client->UpdateCamera(), 1);
+    EXPECT_EQ(client->clCamera.siOriginTileX, 10);
+    EXPECT_EQ(client->clCamera.siOriginTileY, 12);
+    client->siMapViewExtraX = 2;
+    client->siMapViewExtraY = 3;
+    client->UpdateCamera();
+    EXPECT_EQ(client->clCamera.siOriginTileX, 10);  // the offset needs its flag
+    client->bMapViewExtra = true;
+    client->UpdateCamera();
+    EXPECT_EQ(client->clCamera.siOriginTileX, 12);
+    EXPECT_EQ(client->clCamera.siOriginTileY, 15);
+    maps->SetCurrentMap(6);  // no map: nothing
+    EXPECT_EQ(client->UpdateCamera(), 0);
 }
