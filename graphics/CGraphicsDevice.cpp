@@ -154,6 +154,29 @@ SI32 CGraphicsDevice::CreateOffScreen(std::unique_ptr<CSurface16>& surface, SI32
     return 1;
 }
 
+SI32 CGraphicsDevice::StretchBlit(CSurface16* dest, const sClipRect& destRect, const CSurface16* source,
+                                  const sClipRect& sourceRect) {
+    if (!dest || !source || !dest->GetPixels() || !source->GetPixels()) return 0;
+    const SI64 dw = SI64{destRect.right} - destRect.left + 1, dh = SI64{destRect.bottom} - destRect.top + 1;
+    const SI64 sw = SI64{sourceRect.right} - sourceRect.left + 1, sh = SI64{sourceRect.bottom} - sourceRect.top + 1;
+    if (dw <= 0 || dh <= 0 || sw <= 0 || sh <= 0) return 0;
+    const SI64 x0 = std::max<SI64>(destRect.left, 0), x1 = std::min<SI64>(destRect.right, dest->GetWidth() - 1);
+    const SI64 y0 = std::max<SI64>(destRect.top, 0), y1 = std::min<SI64>(destRect.bottom, dest->GetHeight() - 1);
+    const UI16* from = source->GetPixels();
+    UI16* to = dest->GetPixels();
+    for (SI64 y = y0; y <= y1; ++y) {
+        const SI64 sy = sourceRect.top + (y - destRect.top) * sh / dh;
+        if (sy < 0 || sy >= source->GetHeight()) continue;
+        const UI16* row = from + sy * source->GetWidth();
+        UI16* out = to + y * dest->GetWidth();
+        for (SI64 x = x0; x <= x1; ++x) {
+            const SI64 sx = sourceRect.left + (x - destRect.left) * sw / dw;
+            if (sx >= 0 && sx < source->GetWidth()) out[x] = row[sx];
+        }
+    }
+    return 1;
+}
+
 SI32 CGraphicsDevice::ClearSurface(CSurface16* surface) { return FillSurface(surface, 0); }
 
 SI32 CGraphicsDevice::FillSurface(CSurface16* surface, UI16 color) {

@@ -81,6 +81,12 @@ public:
     // surface, or 0 and no surface.
     SI32 CreateOffScreen(std::unique_ptr<CSurface16>& surface, SI32 width, SI32 height, bool useColorKey,
                          UI16 colorKey);
+    // Copies the source rectangle onto the destination rectangle, stretched or shrunk to it: each
+    // destination pixel takes the source pixel its position maps to (no filtering, so the copy keeps
+    // the pixel format). Rectangles have every edge included; pixels outside either surface are
+    // neither read nor written. 0 for a missing surface or an empty rectangle, else 1.
+    SI32 StretchBlit(CSurface16* dest, const sClipRect& destRect, const CSurface16* source,
+                     const sClipRect& sourceRect);
     // Fill a whole surface (with 0, or with a colour); 0 for a null or empty surface.
     SI32 ClearSurface(CSurface16* surface);
     SI32 FillSurface(CSurface16* surface, UI16 color);

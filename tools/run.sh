@@ -8,13 +8,13 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
 
+# The packages come first, so that xvfb-run is there when the display is missing.
+bash tools/install-deps.sh
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   echo "No display (neither DISPLAY nor WAYLAND_DISPLAY is set): the client needs a window." >&2
   echo "Without a desktop, run it under a virtual X server: xvfb-run -a bash tools/run.sh" >&2
   exit 2
 fi
-
-bash tools/install-deps.sh
 build=build/run
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVARDUN_TESTS=ON -DVARDUN_BENCH=OFF >/dev/null
 cmake --build "$build" -j "${JOBS:-$(nproc)}" --target Vardun vardun_peer vardun_sample_folder

@@ -7,6 +7,7 @@
 #include "NLib/cltConfigDat.h"
 #include "NLib/cltDataFileCheckList.h"
 #include "NLib/cltGlobalValueTable.h"
+#include "common/characters/CharMapDrawAnswers.h"
 #include "common/characters/CharMapEventAnswers.h"
 #include "common/characters/CharParamServices.h"
 #include "common/characters/LevelTables.h"
@@ -159,6 +160,7 @@ bool CreateCommonManagers(cltCommonLogic* main, void* mainWindow) {
     InstallCharParamAnswers();
     // The instance maps and the event gates send, warp and make their gates through the characters.
     InstallMapEventAnswers();
+    InstallMapDrawAnswers();
 
     // tool window 4 is the server's command log, open from the start
     if (CreateStepHooks().CreateToolWindows) CreateStepHooks().CreateToolWindows(main);

@@ -233,6 +233,20 @@ public:
     // own set), and the block flags of the 20 by 20 tiles around it are added to their words.
     void PlaceStandingGates(const cltGateManager& gates);
 
+    // ---- terrain painting (the map editor): the set is recorded per half-cell in the layer's byte
+    // plane, each cell shows the set's variant for the quarters that carry it, and unrelated sets
+    // around get the set's parent as a border. Cells are 2 by 2 tiles (PaintTerrain2) or 4 by 4.
+    // 1, or 0 for a tile outside the map or a layer that is not ready.
+    SI32 PaintTerrain2(SI32 layer, SI32 x, SI32 y, SI32 set) { return PaintTerrain(layer, x, y, set, 2); }
+    SI32 PaintTerrain4(SI32 layer, SI32 x, SI32 y, SI32 set) { return PaintTerrain(layer, x, y, set, 4); }
+    // A random variant of the set for a shape code (1..15); false for a set without variants (a set
+    // listing 0 per line shows its box).
+    bool PickVariant(SI32 set, SI32 code, SI32& image, SI32& frame);
+    // The size by size tiles of the cell of (x, y) show the variant, its frames laid out row by row.
+    void FillCell(SI32 layer, SI32 x, SI32 y, SI32 size, SI32 set, SI32 image, SI32 frame);
+    // The cell shows the set's frame numbered by the tile's index.
+    void SetTileCellLinear(SI32 layer, SI32 x, SI32 y, SI32 set);
+
     // ---- placement tests
     // The first tile, ring by ring around (x, y) out to range - 1, that the kind may stand on.
     bool FindEmptyPosNear(SI32 kind, SI32 x, SI32 y, SI32 range, SI32& outX, SI32& outY, bool avoidCharacters) const;
@@ -296,6 +310,7 @@ protected:
     void PlaceGatesAndBuildings();
 
 private:
+    SI32 PaintTerrain(SI32 layer, SI32 x, SI32 y, SI32 set, SI32 size);
     // -1 outside the map or without the row offsets.
     SI64 TileIndex(SI32 x, SI32 y) const;
     SI32 SlotOfTileSet(SI32 unique) const;

@@ -18,8 +18,15 @@ public:
     SI32 siDisplayFlag = 0;  // the villages listed by the message of type 1170
     SI32 siNoticeFlag = 0;   // set by the messages of types 127 and 128
     cltVillageStrSlots clStrSlots;
+    // The name plate's drawing, until the village system draws it: the last point and a count.
+    void DrawNamePlate(SI32 x, SI32 y) {
+        siNamePlateX = x;
+        siNamePlateY = y;
+        ++siNamePlateDraws;
+    }
     SI32 siNamePlateX = 0;
     SI32 siNamePlateY = 0;
+    SI32 siNamePlateDraws = 0;
     char szName[32] = {};
     SI32 siWarTarget = 0;  // the village this one is at war with, 0 none (not a mere declaration)
     SI32 siMarkNumber = 0;  // the village's mark (cltVillageMark), 0 none

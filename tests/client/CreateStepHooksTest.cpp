@@ -23,6 +23,7 @@
 #include "common/items/ItemServices.h"
 #include "common/logic/CharPlacement.h"
 #include "common/logic/CommonManagers.h"
+#include "common/map/MapClientServices.h"
 #include "common/map/MapEventServices.h"
 #include "common/records/KindQueryServices.h"
 #include "common/records/KindServices.h"
@@ -110,6 +111,14 @@ const std::set<std::string> kNotYetOwnedShared = {
     "MapEventServices.GetGuildRecord",         // game systems: guilds
     "MapEventServices.SetGuildRecord",         // game systems: guilds
     "MapEventServices.FindGuildLeaderName",    // game systems: guilds
+    "MapClientServices.SetSmoke",              // combat: smoke manager
+    "MapClientServices.DrawSmoke",             // combat: smoke manager
+    "MapClientServices.DrawBullets",           // combat: bullet manager
+    "MapClientServices.DrawMagic",             // combat: magic manager
+    "MapClientServices.SetMiniMapImage",       // menus, panels and inventory: minimap dialog
+    "MapClientServices.SetMiniMode",           // menus, panels and inventory: minimap dialog
+    "MapClientServices.ClearInterfaceDrawList",  // menus, panels and inventory: interface draw list
+    "MapClientServices.IsKeyHeld",             // client core: main window
     "ServerCharHooks.CreateNPC",               // server characters: NPC creation
     "ServerCharHooks.RemoveNPC",               // server characters: NPC removal
     "ServerCharHooks.WarpToMap",               // server characters: warps
@@ -243,6 +252,7 @@ std::set<std::string> Visit(bool installed) {
     CharParamServices().VisitHooks(collect("CharParamServices"));
     ScreenMsgServices().VisitHooks(collect("ScreenMsgServices"));
     MapEventServices().VisitHooks(collect("MapEventServices"));
+    MapClientServices().VisitHooks(collect("MapClientServices"));
     ServerCharHooks().VisitHooks(collect("ServerCharHooks"));
     CharClientServices().VisitHooks(collect("CharClientServices"));
     WorldInputServices().VisitHooks(collect("WorldInputServices"));

@@ -2,7 +2,13 @@
 // edges of the timed and status images.
 #include <gtest/gtest.h>
 
+#include <tuple>
+#include <vector>
+
+#include "common/characters/CharMapDrawAnswers.h"
 #include "common/characters/cltHeroImage.h"
+#include "common/characters/cltScreenMsg.h"
+#include "common/map/MapClientServices.h"
 #include "common/map/cltVillageManager.h"
 #include "common/records/cltNameValueTable.h"
 #include "common/records/cltPersonInfo.h"
@@ -333,3 +339,30 @@ TEST_F(MakeItemBarTest, TheBarFillsByTheElapsedSecondsAndShowsBothNumbers) {
 }
 
 }  // namespace
+
+TEST_F(ClientCharDrawTest, TheClientMapsSceneSeesTheActiveCharactersAndDrawsThemThroughTheirDraw) {
+    InstallMapDrawAnswers();
+    cltCharClient* wolf = Wolf();
+    cltCharClient* dead = Wolf(61, 3101);
+    dead->SetCurrentOrder(ORDER_DEAD);
+    std::vector<std::tuple<SI32, SI32, SI32, bool, bool>> seen;
+    MapClientServices().ForEachActiveChar([&](const sMapSceneChar& c) {
+        seen.emplace_back(c.siId, c.siX, c.siY, (c.uiKindAtb & ATB_MONSTER) != 0, c.bDead);
+    });
+    const std::tuple<SI32, SI32, SI32, bool, bool> mine = {60, 10, 10, (kinds->GetKindInfo(KIND_WOLF)->uiAtb & ATB_MONSTER) != 0, false};
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[0], mine);
+    EXPECT_TRUE(std::get<4>(seen[1]));
+    testsupport::RecordingGraphics rec;
+    NextFrame(0);
+    MapClientServices().DrawChar(wolf->GetId());
+    EXPECT_EQ(wolf->GetDrawnFrame(), main->uiFrame);
+    EXPECT_FALSE(rec.Records().empty());
+    MapClientServices().DrawChar(9999);  // no character: nothing
+    // the map's notices go to the screen message layer
+    main->Install(&cltCommonLogic::pclHeadChatManager, new cltScreenMsg());
+    const SI32 before = main->pclHeadChatManager->SetMsg("x", nullptr, 0, 0);
+    MapClientServices().SetMsg("Field Object is Empty:7");
+    EXPECT_EQ(main->pclHeadChatManager->SetMsg("y", nullptr, 0, 0), before + 2);
+    MapClientServices() = cltMapClientServices{};
+}

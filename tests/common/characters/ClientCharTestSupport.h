@@ -13,6 +13,7 @@
 #include "common/characters/ScreenMsgServices.h"
 #include "common/characters/cltCharClient.h"
 #include "common/items/ItemRuleServices.h"
+#include "common/map/MapClientServices.h"
 #include "common/map/cltMapClient.h"
 #include "common/records/KindServices.h"
 #include "common/records/cltHorseManager.h"
@@ -70,11 +71,9 @@ protected:
         Start(PROGRAMMODE_CLIENT);
         view = dynamic_cast<cltMapClient*>(map);
         ASSERT_NE(view, nullptr);
-        // tile (10, 10) is drawn at screen point (400, 300)
-        view->siViewX = 10;
-        view->siViewY = 10;
-        view->siViewCentreX = 400;
-        view->siViewCentreY = 300;
+        // tile (10, 10) is drawn at screen point (400, 300), the centre of the view
+        view->SetViewPos(10, 10);
+        MapScreen().clViewRect = {0, 0, 799, 599};
         main->pclMapManager->SetCurrentMap(kMapIndex);
         main->CurrentClock = 100000;
         main->uiFrame = 1000;

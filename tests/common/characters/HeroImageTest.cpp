@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/characters/CHeroSprCache.h"
@@ -12,10 +13,12 @@
 #include "common/characters/cltCharServer.h"
 #include "common/characters/cltHeroImage.h"
 #include "common/characters/cltHeroPartTable.h"
+#include "common/map/MapClientServices.h"
 #include "common/map/cltMapClient.h"
 #include "common/map/cltMapManager.h"
 #include "graphics/CGraphics.h"
 #include "platform/ErrorSink.h"
+#include "platform/Random.h"
 #include "tests/common/characters/HeroImageFixture.h"
 #include "tests/support/GameFolder.h"
 #include "tests/support/RecordingGraphics.h"
@@ -352,8 +355,17 @@ TEST_F(HeroDraw, AFixtureHeroDrawsItsExactLayersAndEffects) {
     cltMapClient* map = WithMap();
     ASSERT_NE(map, nullptr);
     hero->SetParts(1, "HEL01", "DRE36", "swd01", "MAN01", "HRS01");
+    // the sparkles' smokes: every opaque pixel is taken, and frame 0 is on every period
+    std::vector<std::pair<SI32, cltMapCommon*>> smokes;
+    MapClientServices().SetSmoke = [&smokes](SI32 kind, SI32, SI32, cltMapCommon* on) {
+        smokes.emplace_back(kind, on);
+        return 1;
+    };
+    platform::ScriptGameRand(std::vector<int>(256, 0));
     // weapon flags: sparkle bit 0 and the first water effect; armour flags sparkle too
     hero->Draw(0, 0, 1, 100, 50, 0x5, 0, 0x2, 0, 1, 13635, 13640, 0, 3);
+    platform::ClearGameRandScript();
+    MapClientServices().SetSmoke = nullptr;
     const std::vector<Drawn> expected = {
         Plain("HRS01HRSTP11HSR", 1, 100, 50),
         {"wings 190", eSprDraw::Screen, false, 1, 100, 50},
@@ -367,19 +379,10 @@ TEST_F(HeroDraw, AFixtureHeroDrawsItsExactLayersAndEffects) {
         Screen(enchant, 1, 100, 50),
         Screen(goggles, 1, 100, 50)};
     EXPECT_EQ(Take(), expected);
-    // sparkles for the armour (flags 2) and both weapon layers (flags 5); none for the helmet
-    ASSERT_EQ(map->uiSparkleCount, 3u);
-    const SI32 flags[] = {2, 5, 5};
-    for (UI32 i = 0; i < 3; ++i) {
-        const sSparkleRequest& s = map->clSparkles[i];
-        EXPECT_EQ(s.siFlags, flags[i]);
-        EXPECT_EQ(s.siX, 100);
-        EXPECT_EQ(s.siY, 50);
-        EXPECT_EQ(s.siWidth, 4);
-        EXPECT_EQ(s.siHeight, 4);
-        EXPECT_FALSE(s.bMirror);
-        EXPECT_NE(s.pFrame, nullptr);
-    }
+    // sparkles for the armour (flags 2: smoke 14) and both weapon layers (flags 5: smoke 16); none
+    // for the helmet
+    const std::vector<std::pair<SI32, cltMapCommon*>> sparkles = {{14, map}, {16, map}, {16, map}};
+    EXPECT_EQ(smokes, sparkles);
     // the row's paths are kept until the next draw of the row
     ASSERT_NE(hero->GetImagePaths(), nullptr);
     EXPECT_STREQ(hero->GetImagePaths()[0][1], "CCD\\ImageData\\DRE36TORTP11HSR.Spr");
