@@ -13,6 +13,7 @@
 #include "common/characters/cltCharManager.h"
 #include "common/items/ItemRuleServices.h"
 #include "common/logic/CommonManagers.h"
+#include "common/map/MapClientServices.h"
 #include "common/map/cltMapClient.h"
 #include "common/map/cltMapManager.h"
 #include "graphics/FontCache.h"
@@ -36,24 +37,14 @@ SI32 AxisMove(SI32 current, SI32 target, SI32 n) {
     return 0;
 }
 
-// The current map's view as the camera and the editor's view load set it.
-bool SetMapViewOrigin(cltCamera& camera, cltMapClient* map, SI32 x, SI32 y) {
-    (void)map;
-    const bool changed = camera.siOriginTileX != x || camera.siOriginTileY != y;
+// The current map's view origin; a change marks the map for redraw. The camera keeps what it gave.
+void SetMapViewOrigin(cltCamera& camera, cltMapClient* map, SI32 x, SI32 y) {
     camera.siOriginTileX = x;
     camera.siOriginTileY = y;
-    return changed;
+    if (map->GetViewX() == x && map->GetViewY() == y) return;
+    map->SetViewPos(x, y);
+    map->SetChanged(1);
 }
-void SetMapViewOffset(cltMapClient* map, SI32 x, SI32 y) {
-    (void)map;
-    (void)x;
-    (void)y;
-}
-SI32 FinishMapView(cltMapClient* map) {
-    (void)map;
-    return 1;
-}
-void LoadMapView(cltMapClient* map) { (void)map; }
 
 bool IsWalking(const cltCharCommon& c) {
     const UI8 order = c.GetCurrentOrder();
@@ -95,7 +86,7 @@ SI32 cltClient::UpdateCamera() {
             y += siMapViewExtraY;
         }
         SetMapViewOrigin(clCamera, map, x, y);
-        return FinishMapView(map);
+        return 1;
     }
     // 2.
     SI32 px = 0, py = 0;
@@ -112,10 +103,10 @@ SI32 cltClient::UpdateCamera() {
     map->GetPixelPos(tx, ty, ox, oy);
     siMapOriginX = nx - ox;
     siMapOriginY = ny - oy;
-    SetMapViewOffset(map, siMapOriginX, siMapOriginY);
+    MapScreen().siHorizontalOffset = siMapOriginX;
     // 7.
     SetMapViewOrigin(clCamera, map, tx, ty);
-    return FinishMapView(map);
+    return 1;
 }
 
 // ---- The window, the font, the editor's view load ----
@@ -136,8 +127,9 @@ void cltClient::ChangeInterfaceFont(const sInterfaceFont* font, const char* face
 
 void cltClient::LoadMapViewOnce() {
     if (bMapViewLoaded) return;
+    // the view load of the current map: its terrain drawn whole on the next update
     if (siProgramMode != PROGRAMMODE_MAPEDIT || bEditorLoadFlag)
-        if (cltMapClient* map = GetCurrentMapClient()) LoadMapView(map);
+        if (cltMapClient* map = GetCurrentMapClient()) map->bFullRedraw = 1;
     bMapViewLoaded = true;
 }
 

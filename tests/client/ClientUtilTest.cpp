@@ -21,6 +21,7 @@
 #include "common/characters/cltCharClient.h"
 #include "common/characters/cltCharManager.h"
 #include "common/items/ItemRuleServices.h"
+#include "common/map/MapClientServices.h"
 #include "common/map/cltMapClient.h"
 #include "common/map/cltMapManager.h"
 #include "common/items/cltItemManagerClient.h"
@@ -478,15 +479,6 @@ TEST_F(ClientUtilTest, TheInterfaceFontNeedsAFaceName) {
     EXPECT_EQ(std::strlen(client->clInterfaceFont.szFileName), 255u);
 }
 
-TEST_F(ClientUtilTest, TheMapViewIsLoadedOnceAndInTheEditorOnlyWithItsFlag) {
-    client->LoadMapViewOnce();
-    EXPECT_TRUE(client->bMapViewLoaded);
-    client->SetMapViewLoaded(false);
-    EXPECT_FALSE(client->bMapViewLoaded);
-    client->siProgramMode = PROGRAMMODE_MAPEDIT;
-    client->LoadMapViewOnce();
-    EXPECT_TRUE(client->bMapViewLoaded);
-}
 
 // ---- The camera on the current map ----
 
@@ -541,6 +533,17 @@ TEST_F(CameraOnMapTest, TheViewFollowsTheWalkingPlayerInsideItsOriginTile) {
     EXPECT_EQ(client->clCamera.siOriginTileY, ty);
     EXPECT_EQ(client->GetMapOriginX(), px + 3 - ox);
     EXPECT_EQ(client->GetMapOriginY(), py - oy);
+    // the map's view follows, marked for redraw, with the horizontal offset for its drawing
+    EXPECT_EQ(map->GetViewX(), tx);
+    EXPECT_EQ(map->GetViewY(), ty);
+    EXPECT_EQ(map->GetChanged(), 1);
+    EXPECT_EQ(MapScreen().siHorizontalOffset, px + 3 - ox);
+    map->SetChanged(0);
+    Me()->clCurrentOrder.uiKind = ORDER_STOP;
+    Me()->siMoveDrawX = 0;
+    for (SI32 frame = 0; frame < 12; ++frame) client->UpdateCamera();
+    EXPECT_EQ(client->clCamera.siCurrentX, px + 30);  // nine steps after the stop, then still
+    MapScreen().siHorizontalOffset = 0;
 }
 
 TEST_F(CameraOnMapTest, TheJapaneseViewSitsOnThePlayersTilePlusItsExtraOffset) {
@@ -552,10 +555,36 @@ TEST_F(CameraOnMapTest, TheJapaneseViewSitsOnThePlayersTilePlusItsExtraOffset) {
     client->siMapViewExtraY = 3;
     client->UpdateCamera();
     EXPECT_EQ(client->clCamera.siOriginTileX, 10);  // the offset needs its flag
+    map->SetChanged(0);
     client->bMapViewExtra = true;
     client->UpdateCamera();
     EXPECT_EQ(client->clCamera.siOriginTileX, 12);
     EXPECT_EQ(client->clCamera.siOriginTileY, 15);
+    EXPECT_EQ(map->GetViewX(), 12);
+    EXPECT_EQ(map->GetViewY(), 15);
+    EXPECT_EQ(map->GetChanged(), 1);
+    map->SetChanged(0);
+    client->UpdateCamera();
+    EXPECT_EQ(map->GetChanged(), 0);  // no change, no redraw
     maps->SetCurrentMap(6);  // no map: nothing
     EXPECT_EQ(client->UpdateCamera(), 0);
+}
+
+TEST_F(CameraOnMapTest, TheMapViewIsLoadedOnceAndInTheEditorOnlyWithItsFlag) {
+    map->bFullRedraw = 0;
+    client->LoadMapViewOnce();
+    EXPECT_TRUE(client->bMapViewLoaded);
+    EXPECT_EQ(map->bFullRedraw, 1);
+    map->bFullRedraw = 0;
+    client->LoadMapViewOnce();  // once
+    EXPECT_EQ(map->bFullRedraw, 0);
+    client->SetMapViewLoaded(false);
+    client->siProgramMode = PROGRAMMODE_MAPEDIT;
+    client->LoadMapViewOnce();  // the editor without its load flag: only the guard is set
+    EXPECT_TRUE(client->bMapViewLoaded);
+    EXPECT_EQ(map->bFullRedraw, 0);
+    client->SetMapViewLoaded(false);
+    client->bEditorLoadFlag = true;
+    client->LoadMapViewOnce();
+    EXPECT_EQ(map->bFullRedraw, 1);
 }
