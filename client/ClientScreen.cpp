@@ -1,6 +1,7 @@
 // The client's screen: the resolution kind, the graphics device and the main window's place, the
 // view rectangle, the mouse, the tool bar, the tile-shape rows, the sound step, the presented frame;
 // and the small settings files.
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -15,6 +16,7 @@
 #include "common/map/cltMapClient.h"
 #include "common/characters/cltCharCommon.h"
 #include "common/characters/cltCharManager.h"
+#include "common/map/MapClientServices.h"
 #include "common/map/cltMapManager.h"
 #include "graphics/CGraphics.h"
 #include "graphics/CGraphicsDevice.h"
@@ -176,6 +178,19 @@ void cltClient::PaintBlack() {
     copy.width = width;
     copy.height = height;
     pclPresentTarget->Present(&copy, 1);
+}
+
+void cltClient::ShareMapScreen() {
+    sMapScreen& screen = MapScreen();
+    screen.pclTerrainSurface = GetTerrainSurface();
+    // the game view inside the margins of the drawing surface, every edge included
+    screen.clViewRect = {kViewMarginX, kViewMarginY, siScreenWidth - kViewMarginX - 1, siScreenHeight - kViewMarginY - 1};
+    screen.siViewRadius = siMapDrawRadius;
+    static_assert(kTileShapeRows == MAP_FOG_ROWS);
+    std::copy(std::begin(siTileShapeSkip), std::end(siTileShapeSkip), std::begin(screen.siFogRowSkip));
+    std::copy(std::begin(siTileShapeRun), std::end(siTileShapeRun), std::begin(screen.siFogRowRun));
+    screen.pclDrawOrder = pclMapDrawOrder.get();
+    screen.pclTerrainLabels = GetHoverTextList();
 }
 
 void cltClient::BuildTileShapeRows() {

@@ -21,6 +21,7 @@
 #include "common/characters/cltCharManager.h"
 #include "common/items/ItemClientServices.h"
 #include "common/logic/CommonManagers.h"
+#include "common/map/MapClientServices.h"
 #include "common/records/cltPersonInfo.h"
 #include "graphics/CGraphics.h"
 #include "graphics/CGraphicsDevice.h"
@@ -113,6 +114,7 @@ cltClient::~cltClient() {
 }
 
 void cltClient::FreeClientObjects() {
+    if (MapScreen().pclDrawOrder && MapScreen().pclDrawOrder == pclMapDrawOrder.get()) MapScreen() = sMapScreen();
     pclScreenShot.reset();
     pclHoverTextList.reset();
     pclChatSurface.reset();
@@ -309,6 +311,7 @@ void cltClient::CreateClientObjects() {
     // 18.
     InstallShippedFonts();
     BuildTileShapeRows();
+    ShareMapScreen();
     CreateStartupDialogs();
     Step(105);
 }

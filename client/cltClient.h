@@ -131,6 +131,9 @@ public:
     // The leading transparent run and the opaque run of each of the first 40 rows of global image
     // 102's first frame.
     void BuildTileShapeRows();
+    // Points the client map's drawing state at the client's terrain surface, view, radius, tile
+    // shape rows, draw list and labels.
+    void ShareMapScreen();
     static constexpr SI32 kTileShapeRows = 40;
     SI32 siTileShapeSkip[kTileShapeRows] = {};
     SI32 siTileShapeRun[kTileShapeRows] = {};

@@ -301,8 +301,11 @@ TEST(Listener, ABurstOfCommandsIsCarriedOutInOrderAndTheLastOneDecides) {
     listener.Close();
     listener.Open();
     listener.Pause();
-    ASSERT_TRUE(WaitFor([&] { return listener.GetListenState() == LISTEN_STATE_PAUSED; }));
-    EXPECT_NE(listener.GetBoundPort(), 0);
+    // A paused state seen early may be one of the burst's own; the last commands leave it paused
+    // on a bound socket.
+    ASSERT_TRUE(WaitFor([&] {
+        return listener.GetListenState() == LISTEN_STATE_PAUSED && listener.GetBoundPort() != 0;
+    }));
     listener.Pause();
     listener.Close();
     ASSERT_TRUE(WaitFor([&] { return listener.GetListenState() == LISTEN_STATE_CLOSED; }));

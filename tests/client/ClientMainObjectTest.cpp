@@ -13,6 +13,7 @@
 #include "client/LoadingWindow.h"
 #include "client/cltClient.h"
 #include "common/characters/cltCharManager.h"
+#include "common/map/MapClientServices.h"
 #include "common/items/ItemClientServices.h"
 #include "graphics/CGraphicsDevice.h"
 #include "interface/CInterfaceMgr.h"
@@ -269,6 +270,18 @@ TEST_F(ClientMainObjectTest, CreateRunsInOrderWithTheLoadingStepsTo105) {
     ASSERT_NE(bar, nullptr);
     EXPECT_EQ(bar->strVersionText, "[World1_v." + std::to_string(client->GetClientVersion()) + "]");
     EXPECT_EQ(g_GraphicsDevice.GetClipArea().right, client->siScreenWidth - 1);
+    // the client map draws on the client's terrain surface, inside the view margins
+    const sMapScreen& screen = MapScreen();
+    EXPECT_EQ(screen.pclTerrainSurface, client->GetTerrainSurface());
+    EXPECT_EQ(screen.clViewRect.left, cltClient::kViewMarginX);
+    EXPECT_EQ(screen.clViewRect.bottom, client->siScreenHeight - cltClient::kViewMarginY - 1);
+    EXPECT_EQ(screen.siViewRadius, client->siMapDrawRadius);
+    EXPECT_EQ(screen.siFogRowRun[20], client->siTileShapeRun[20]);
+    EXPECT_EQ(screen.pclDrawOrder, client->pclMapDrawOrder.get());
+    EXPECT_EQ(screen.pclTerrainLabels, client->GetHoverTextList());
+    client.reset();  // the map keeps nothing of a client that is gone
+    EXPECT_EQ(MapScreen().pclTerrainSurface, nullptr);
+    EXPECT_EQ(MapScreen().pclDrawOrder, nullptr);
 }
 
 TEST_F(ClientMainObjectTest, WithoutTheInterfaceSwitchTheOlderWindowsAreBuilt) {
