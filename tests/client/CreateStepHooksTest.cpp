@@ -6,6 +6,7 @@
 
 #include "NLib/BaseObjectHooks.h"
 #include "client/ClientMapServices.h"
+#include "client/ClientUtilServices.h"
 #include "client/FrameServices.h"
 #include "client/MainWindow.h"
 #include "client/WorldInputServices.h"
@@ -20,6 +21,7 @@
 #include "common/items/ItemClientServices.h"
 #include "common/items/ItemRuleServices.h"
 #include "common/items/ItemServices.h"
+#include "common/logic/CharPlacement.h"
 #include "common/logic/CommonManagers.h"
 #include "common/map/MapClientServices.h"
 #include "common/map/MapEventServices.h"
@@ -51,14 +53,12 @@ const std::set<std::string> kNotYetOwnedShared = {
     "ItemServices.GetQuestGoing",              // game systems: quests
     "ItemRuleServices.IsEventTime",            // game systems: timed events
     "ItemRuleServices.IsQuestGoing",           // game systems: quests
-    "ItemRuleServices.GetClientItemRemainDays",  // client core: item periods
     "KindQueryServices.GetNPCGroupLevel",      // game systems: NPC groups
     "KindQueryServices.GetNPCGroupKinds",      // game systems: NPC groups
     "KindQueryServices.GetVillageLevel",       // game systems: villages
     "KindServices.clMagicKinds",               // combat: magic manager
     "KindServices.clAttackTypes",              // client core: attack-type table
     "NPCServices.FindQuestType",               // game systems: quests
-    "CreateStepHooks.CreateToolWindows",       // client core: tool windows
     "DrawTextServices.GetEmoticonEntry",       // combat: emoticon table
     "WebPageServices.ClearRadioPlaying",       // dialogs: internet-radio dialog
     "MainWindowHooks.IsDeathNoticePending",    // client message handlers: the player's death
@@ -167,7 +167,6 @@ const std::set<std::string> kNotYetOwnedShared = {
     "FrameServices.StepEffects",            // combat: bullets, smoke and magic
     "FrameServices.StepVillages",           // game systems: villages
     "FrameServices.ClearFogAroundChars",    // characters: client character
-    "FrameServices.UpdateCamera",           // client core: client utilities
     "FrameServices.FollowPlayerOrigin",     // client core: mouse object
     "FrameServices.StepAmbience",           // combat: map ambience
     "FrameServices.DrawAmbience",           // combat: map ambience
@@ -187,11 +186,18 @@ const std::set<std::string> kNotYetOwnedShared = {
     "FrameServices.IsHealthValueLow",       // characters: health
     "FrameServices.GetQuestTarget",         // game systems: quests
     "FrameServices.TellPlayerEvent",        // characters: client character
-    "FrameServices.GetHorseCharId",         // characters: client character
     "FrameServices.SetMiniMapText",         // client core: dialog table
     "FrameServices.SetItemMallFlag",        // client core: dialog table
     "FrameServices.EnsureCoolTimeDialog",   // client core: dialog table
     "FrameServices.IsEntryDialogShown",     // client core: dialog table
+    "BaseObjectHooks.TakeItemWindowMessage",   // items: the item manager's own windows
+    "CharPlacementHooks.KeepSetupValues",      // characters: character set-up
+    "CharPlacementHooks.CopyClientValues",     // characters: client character
+    "CharPlacementHooks.SetRideRecord",        // characters: riding
+    "CharPlacementHooks.SetSummonRecord",      // characters: summons
+    "ClientUtilServices.GetEventState",        // game systems: events
+    "ClientUtilServices.GetEventEntryState",   // game systems: events
+    "ClientUtilServices.ShowHintTopic",        // menus, panels and inventory: hint dialog
 };
 // Only the client installs these.
 const std::set<std::string> kClientOnly = {
@@ -215,6 +221,8 @@ const std::set<std::string> kClientOnly = {
     "InterfaceHooks.DestroyInterface",     "InterfaceHooks.CreateInterface",
     "ScreenMsgServices.CreateInterface",   "ScreenMsgServices.DestroyInterface",
     "ScreenMsgServices.GetGlobalSpr",      "CharServices.GetPointedCharId",
+    "ItemRuleServices.GetClientItemRemainDays", "FrameServices.UpdateCamera", "FrameServices.GetHorseCharId",
+    "CreateStepHooks.CreateToolWindows",
 };
 
 std::set<std::string> Visit(bool installed) {
@@ -249,6 +257,8 @@ std::set<std::string> Visit(bool installed) {
     CharClientServices().VisitHooks(collect("CharClientServices"));
     WorldInputServices().VisitHooks(collect("WorldInputServices"));
     FrameServices().VisitHooks(collect("FrameServices"));
+    CharPlacementHooks().VisitHooks(collect("CharPlacementHooks"));
+    ClientUtilServices().VisitHooks(collect("ClientUtilServices"));
     return out;
 }
 
