@@ -1,6 +1,7 @@
 #pragma once
 // What the main object's own operations ask of managers above the base library: the map manager's
-// current map and its maps, the villages, the level tables and the instance-dungeon table. Their
+// current map and its maps, the villages, the level tables, the instance-dungeon table and the item
+// manager's windows. Their
 // owners install the answers; until then the base answers "none" and skips the step.
 #include <functional>
 
@@ -24,6 +25,8 @@ struct cltBaseObjectHooks {
     std::function<void(cltCommonLogic* main)> LoadWorldMaps;
     // Entry 1 to 999 of the instance-dungeon manager's table, null when none.
     std::function<const cltInstanceItem*(const cltCommonLogic* main, SI32 index)> GetInstanceItem;
+    // The item manager's own modeless windows: true when one of them took the window message.
+    std::function<bool(const void* message)> TakeItemWindowMessage;
 
     void VisitHooks(const NHookVisitor& visit) const {
         visit("HasCurrentMap", static_cast<bool>(HasCurrentMap));
@@ -32,6 +35,7 @@ struct cltBaseObjectHooks {
         visit("LoadLevelUpReward", static_cast<bool>(LoadLevelUpReward));
         visit("LoadWorldMaps", static_cast<bool>(LoadWorldMaps));
         visit("GetInstanceItem", static_cast<bool>(GetInstanceItem));
+        visit("TakeItemWindowMessage", static_cast<bool>(TakeItemWindowMessage));
     }
 };
 

@@ -75,6 +75,7 @@
     X(cltGacha2Manager, pclGacha2Manager)                       \
     X(cltRestoreListManager, pclRestoreListManager)             \
     X(cltFourLeafManager, pclFourLeafManager)                   \
+    X(cltDataFileCheckList, pclDataFileCheckList)               \
     X(cltCharServerTable, pclCharServerTable)                   \
     X(cltGuardSpawner, pclGuardSpawner)                         \
     X(cltVillageEventRecords, pclVillageEventRecords)           \

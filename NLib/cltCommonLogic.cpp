@@ -170,7 +170,8 @@ void cltCommonLogic::SetBaseFreeOrder() {
                        static_cast<void*>(&pclCursorManager), static_cast<void*>(&pclNameValueTable),
                        static_cast<void*>(&pclGlobalValueTable), static_cast<void*>(&pclGachaManager),
                        static_cast<void*>(&pclGacha2Manager), static_cast<void*>(&pclRestoreListManager),
-                       static_cast<void*>(&pclFourLeafManager), static_cast<void*>(&pclVoteManager),
+                       static_cast<void*>(&pclFourLeafManager), static_cast<void*>(&pclDataFileCheckList),
+                       static_cast<void*>(&pclVoteManager),
                        static_cast<void*>(&pclServerEventManager), static_cast<void*>(&pclServerRewardTables),
                        static_cast<void*>(&pclPVPLeagueManager)})
         m_freeOrder.push_back(slot);
@@ -256,15 +257,27 @@ SI32 cltCommonLogic::InBufferMessageOperation(const UI8*, SI32) { return 0; }
 bool cltCommonLogic::ShowCharInfoWindow() { return ToggleToolWindow(1); }
 bool cltCommonLogic::ShowInfoWindow() { return ToggleToolWindow(2); }
 bool cltCommonLogic::ShowProfileWindow() { return ToggleToolWindow(3); }
-bool cltCommonLogic::ShowCommandLogWindow() { return ToggleToolWindow(4); }
-bool cltCommonLogic::ShowCharListWindow() { return ToggleToolWindow(5); }
+bool cltCommonLogic::ShowCommandLogWindow() {
+    if (siProgramMode != PROGRAMMODE_SERVER) return false;
+    return ToggleToolWindow(4, uiServiceArea != ConstServiceArea_USA);
+}
+bool cltCommonLogic::ShowCharListWindow() {
+    return siProgramMode == PROGRAMMODE_CLIENT && ToggleToolWindow(5);
+}
 SI32 cltCommonLogic::OnCharHook(SI32, SI32) { return 0; }
 SI32 cltCommonLogic::PlaySoundEffect(SI32, SI32, SI32) { return 0; }
 SI16 cltCommonLogic::FrameStep() { return 0; }
 
-bool cltCommonLogic::ToggleToolWindow(SI32 n) {
+bool cltCommonLogic::ToggleToolWindow(SI32 n, bool show) {
     cltToolWindow* window = GetToolWindow(n);
-    return window ? window->Toggle() : false;
+    return window ? window->Toggle(show) : false;
+}
+
+SI32 cltCommonLogic::PreTranslateToolDialogs(const void* message) {
+    if (!pclMapManager) return 0;
+    const cltBaseObjectHooks& hooks = BaseObjectHooks();
+    if (pclItemManager && hooks.TakeItemWindowMessage && hooks.TakeItemWindowMessage(message)) return 1;
+    return 0;
 }
 
 const SI32* cltCommonLogic::FindHashValue(const char* name) const {

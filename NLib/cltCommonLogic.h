@@ -40,8 +40,9 @@ enum : SI32 { VARDUN_COUNTRY_SWITCHES(VARDUN_SWITCH_ENUM) };
 class cltToolWindow {
 public:
     virtual ~cltToolWindow() = default;
-    // Shows a hidden window or hides a shown one; true when it is shown now.
-    virtual bool Toggle() = 0;
+    // Opens a closed window (shown, or hidden when show is false) or closes an open one; true when
+    // it was opened.
+    virtual bool Toggle(bool show) = 0;
 };
 
 // An entry of the instance-dungeon manager's table, as the game systems define it.
@@ -108,8 +109,9 @@ public:
     virtual void SetupMyChars();
     // Slot 18: dispatches one received message (source 1: the game-server link); 0 when refused.
     virtual SI32 InBufferMessageOperation(const UI8* msg, SI32 source);
-    // Slots 19 to 23 toggle tool windows 1 to 5; true when the window is shown now, false also when
-    // the slot is empty. Window 4 is the server's command log.
+    // Slots 19 to 23 toggle tool windows 1 to 5; true when the window was opened, false when it was
+    // closed or the slot is empty. Window 4, the server's command log, only in the server (opened
+    // hidden in the USA edition); window 5, the character list, only in the client.
     virtual bool ShowCharInfoWindow();
     virtual bool ShowInfoWindow();
     virtual bool ShowProfileWindow();
@@ -140,6 +142,19 @@ public:
     const char* ToggleVillages();
     // Entry 1 to 999 of the instance-dungeon manager's table; null otherwise.
     const cltInstanceItem* GetInstanceItem(SI32 index) const;
+    // The main loop's question before a window message is dispatched: 1 when one of the program's
+    // modeless windows took it. 0 without the map manager; the tool windows have no window of their
+    // own, so only the item manager's windows are asked.
+    SI32 PreTranslateToolDialogs(const void* message);
+
+    // ---- Gifts and the data-file check list ----
+    // Slot 0..99 of the gift table (0 days: the item's own default); nothing for another slot.
+    void SetGiftSlot(SI32 slot, SI16 itemUnique, SI16 count, SI16 days);
+    // The gift table cleared and filled for the service area.
+    void FillGiftTable();
+    // The edition's data files into the check list (nothing without the list, or in an edition
+    // without one).
+    void BuildDataFileCheckList();
 
     // ---- Editions (service area, version, registry, launcher, developer region) ----
     bool IsWhereServiceArea(UI32 mask) const { return (uiServiceArea & mask) != 0; }
@@ -300,7 +315,7 @@ private:
     void SetBaseFreeOrder();
     // VERSION under the edition's key with the run mode's suffix; nothing outside the table.
     void WriteRegistryVersion();
-    bool ToggleToolWindow(SI32 n);
+    bool ToggleToolWindow(SI32 n, bool show = true);
 
     std::vector<Owned> m_owned;
     std::vector<void*> m_freeOrder;

@@ -116,7 +116,7 @@ bool WriteMonsterPositions(const cltClient& client) {
     const auto& each = ClientCommandServices().ForEachHuntGroundOfKind;
     for (SI32 kind = 1; kinds && each && kind < MAX_KINDINFO_NUMBER; ++kind) {
         const cltKindInfo* info = kinds->GetKindInfo(kind);
-        if (!info || !info->IsAtb(ATB_MONSTER)) continue;
+        if (!info || !info->IsAtb(ATB_MONSTER) || info->IsAtb(ATB_WARMONSTER)) continue;  // the dumps leave war monsters out
         if (client.uiServiceArea && !info->IsServiceAreaAtb(client.uiServiceArea)) continue;  // the area bits share the editions' values
         each(kind, [&](const char* a, const char* b, const char* c) {
             std::fprintf(f, "%d\t%s\t%s\t%s\t%s\n", static_cast<int>(kind), info->GetName(), a ? a : "", b ? b : "",
@@ -232,9 +232,17 @@ bool cltClient::RunChatCommand(const char* text) {
         WriteDungeonData(*this);
         return true;
     }
-    for (const char* dump : {"makenpcdata", "makemonsterdata", "makemonsteritemdata", "itemmaterial", "makeitemmakedata"}) {
-        if (!is(dump)) continue;
-        if (ClientCommandServices().WriteDataDump) ClientCommandServices().WriteDataDump(dump);
+    const struct {
+        const char* command;
+        void (cltClient::*dump)();
+    } dumps[] = {{"makenpcdata", &cltClient::DumpNPCData},
+                 {"makemonsterdata", &cltClient::DumpMonsterData},
+                 {"makemonsteritemdata", &cltClient::DumpMonsterItemData},
+                 {"itemmaterial", &cltClient::DumpItemMaterialData},
+                 {"makeitemmakedata", &cltClient::DumpItemMakeData}};
+    for (const auto& d : dumps) {
+        if (!is(d.command)) continue;
+        (this->*d.dump)();
         return true;
     }
     if (is("execfile")) {

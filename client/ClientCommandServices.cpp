@@ -8,9 +8,6 @@ void cltClientCommandServices::VisitHooks(const NHookVisitor& visit) const {
     VARDUN_COMMAND_HOOK(GetChatChannel);
     VARDUN_COMMAND_HOOK(CheckWeaponSkill);
     VARDUN_COMMAND_HOOK(GetServerTime);
-    VARDUN_COMMAND_HOOK(OpenCharStatus);
-    VARDUN_COMMAND_HOOK(ToggleRideHorse);
-    VARDUN_COMMAND_HOOK(WriteDataDump);
     VARDUN_COMMAND_HOOK(IsWebItemMallInUse);
     VARDUN_COMMAND_HOOK(ForEachHuntGroundOfKind);
     VARDUN_COMMAND_HOOK(GetMapMonsters);

@@ -1,7 +1,7 @@
 #pragma once
 // What the chat input, the accelerator commands and the dialog action pump ask of owners that are
 // not built yet: the client character's chat state, the person record's chat channel, the server's
-// clock, the person's weapon skills and the client's utility operations (the
+// clock, the person's weapon skills, the web item mall and the data of two GM dumps (the
 // restriction bytes and the quests are asked through WorldInputServices). Each hook left empty gives the neutral answer written at it.
 #include <functional>
 
@@ -32,14 +32,7 @@ struct cltClientCommandServices {
     // The client's current server time. Empty: the local time.
     std::function<void(platform::SYSTEMTIME* now)> GetServerTime;
 
-    // ---- client core: client utilities ----
-    // The character status dialog opened, and the quest report of kind 5. Empty: nothing.
-    std::function<void()> OpenCharStatus;
-    // Gets on or off the current horse. Empty: nothing.
-    std::function<void()> ToggleRideHorse;
-    // One of the debug dumps "makenpcdata", "makemonsterdata", "makemonsteritemdata",
-    // "itemmaterial" and "makeitemmakedata". Empty: nothing written.
-    std::function<void(const char* command)> WriteDataDump;
+    // ---- item mall dialogs ----
     // The web item mall is in use. Empty: false.
     std::function<bool()> IsWebItemMallInUse;
 

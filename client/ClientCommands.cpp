@@ -228,7 +228,7 @@ bool RunAcceleratorCommand(cltClient* client, UI16 id) {
             return true;
         case 40046: {
             const cltCharClient* me = Player(c);
-            if (me && me->GetLife() > 0 && ClientCommandServices().ToggleRideHorse) ClientCommandServices().ToggleRideHorse();
+            if (me && me->GetLife() > 0) c.ToggleRideHorse();
             return true;
         }
         case 40049:
@@ -275,9 +275,7 @@ bool cltClient::OnCommand(UI16 id) {
                 CreateInterface(138, false);
             }
             break;
-        case 13:
-            if (ClientCommandServices().OpenCharStatus) ClientCommandServices().OpenCharStatus();
-            break;
+        case 13: OpenCharStatus(); break;
         case 14: Toggle(*this, 197); break;
         case 15:
             if (inGame) Open(*this, 131);

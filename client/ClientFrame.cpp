@@ -93,7 +93,7 @@ SI16 cltClient::FrameStep() {
 
 SI32 cltClient::FrameGate() {
     if (!HasCurrentMap()) return 0;
-    SendOrderRequest();
+    SendNextOrder();
     if (!FrameClock()) return 0;
     // a 50-ms window every 2 seconds
     if ((CurrentClock / 50) % 40 == 0 && pclMapManager && pclMapManager->IsFogMap(pclMapManager->GetCurrentMapIndex())) {

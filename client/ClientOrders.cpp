@@ -1,19 +1,22 @@
-// The player's order requests on their way to the game server.
+// The player's orders on their way to the game server.
 #include "client/cltClient.h"
+#include "common/logic/CharPlacement.h"
+#include "common/records/cltCharTable.h"
 #include "common/records/cltOrderBuffer.h"
 
-SI32 cltClient::SendOrderRequest() {
-    if (!pclOrderBuffer) return 0;
-    sOrder request;
-    if (!pclOrderBuffer->TakeNextRequest(&request)) return 0;
-    const UI8 kind = request.clOrder.uiKind;
-    if ((kind == ORDER_MOVE || kind == ORDER_ATTACK || kind == ORDER_ATTACK_NOFORCE) && !CheckOrderRequest(request))
-        return 0;
-    cltMsg msg(GAMEMSG_REQUEST_ORDER, sizeof request, &request);
-    return SendMsg(msg) ? 1 : 0;
+SI32 cltClient::SendOrder(const sOrder& order) {
+    const UI8 kind = order.clOrder.uiKind;
+    // the player's character starts at once, before the server's answer
+    if (kind == ORDER_MOVE || kind == ORDER_ATTACK || kind == ORDER_ATTACK_NOFORCE)
+        ApplyOrderLocally(this, &order, PLAYER_CHAR_ID);
+    cltMsg msg(GAMEMSG_REQUEST_ORDER, sizeof order, &order);
+    SendMsg(msg);
+    return 1;
 }
 
-bool cltClient::CheckOrderRequest(const sOrder& request) {
-    clCheckedOrderRequests.push_back(request);
-    return true;
+SI32 cltClient::SendNextOrder() {
+    if (bOrderSendBlock) return 0;
+    sOrder order;
+    if (pclOrderBuffer && pclOrderBuffer->TakeNextRequest(&order)) SendOrder(order);
+    return 1;
 }

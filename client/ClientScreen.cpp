@@ -13,6 +13,7 @@
 #include "client/ClientToolbar.h"
 #include "client/PresentedDump.h"
 #include "client/cltClient.h"
+#include "common/map/cltMapClient.h"
 #include "common/characters/cltCharCommon.h"
 #include "common/characters/cltCharManager.h"
 #include "common/map/MapClientServices.h"
@@ -228,12 +229,10 @@ void cltClient::SoundStep() {
     if (!pclSoundManager) return;
     sSoundViewOrigin origin{};
     const sSoundViewOrigin* current = nullptr;
-    // the camera keeps the view origin on the player's tile
-    if (pclMapManager && pclMapManager->GetCurrentMap()) {
-        if (cltCharCommon* player = pclCM ? pclCM->GetChar(1) : nullptr) {
-            origin = {player->GetX(), player->GetY()};
-            current = &origin;
-        }
+    // the effects are heard from the current map's view origin, which the camera keeps on the player
+    if (const cltMapClient* map = GetCurrentMapClient()) {
+        origin = {map->GetViewX(), map->GetViewY()};
+        current = &origin;
     }
     pclSoundManager->PlayNextEffect(current);
 }

@@ -10,6 +10,7 @@
 #include "client/EntryDialogStandIns.h"
 #include "client/FrontProtocol.h"
 #include "client/MainWindow.h"
+#include "client/ClientToolWindows.h"
 #include "client/cltClient.h"
 #include "graphics/CSoundManager.h"
 #include "graphics/CursorManager.h"
@@ -32,6 +33,7 @@ void cltClient::SetEntryDialogs(std::unique_ptr<cltEntryDialogs> dialogs) {
 void cltClient::Action() {
     // 1. the oldest queued sound effect; the cursor's frames move on
     SoundStep();
+    StepToolWindows(this, CurrentClock);
     if (pclCursorManager) pclCursorManager->Step();
 
     // 2. the step of the game state

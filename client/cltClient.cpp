@@ -97,6 +97,7 @@ cltClient::~cltClient() {
     ItemClientServices().SendMsg = nullptr;
     if (pclClient == this) DrawTextServices().GetMyCharUnique = nullptr;
     ReleaseClientHooks(this);
+    ReleaseClientUtilHooks(this);
     ReleaseClientInterface(this);
     ReleaseClientMapServices(this);
     if (m_bOwnsGameStatusHook) SoundServices().GetGameStatus = nullptr;
@@ -178,6 +179,7 @@ bool cltClient::Create() {
     SoundServices().GetGameStatus = [this] { return GetGameState(); };
     m_bOwnsGameStatusHook = true;
     InstallClientHooks(this);
+    InstallClientUtilHooks(this);
     g_LoadingWindow.lockBackBuffer = [this]() -> CSurface16* {
         return pclBackBuffer && g_GraphicsDevice.LockBackBuffer() ? pclBackBuffer : nullptr;
     };

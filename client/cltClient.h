@@ -13,6 +13,7 @@
 #include "NLib/NSessionPool.h"
 #include "NLib/NWorldList.h"
 #include "NLib/cltCommonLogic.h"
+#include "client/ClientUtil.h"
 #include "client/ClientFrame.h"
 #include "client/DialogTable.h"
 #include "common/records/CharSlotInfo.h"
@@ -46,6 +47,7 @@ class CClientToolbar;
 class CDelCharConfirmWindow;
 class CPrivateChatSendQueue;
 struct sMsgBox;
+class cltItem;
 
 namespace platform {
 class Window;
@@ -307,15 +309,6 @@ public:
     // Whether map\<name>\<name>.map of the map's type exists; true for an index above 9,999.
     bool IsMapFileInstalled(SI32 mapIndex);
 
-    // ---- The player's order requests (ClientOrders.cpp) ----
-    // Once a frame: the next request of the order-request queue goes out as message 240; a move or an
-    // attack passes the client's order check first. 1 when a request was sent.
-    SI32 SendOrderRequest();
-    // The client's own check of an outgoing move or attack (a recording stand-in until the client
-    // character's rules exist): it keeps the record and lets it go.
-    bool CheckOrderRequest(const sOrder& request);
-    std::vector<sOrder> clCheckedOrderRequests;
-
     // The same on the front link, never compressed.
     SI32 SendFrontMsg(cltMsg& msg);
 
@@ -484,6 +477,82 @@ public:
     UI8 uiServerWatch = 0;                  // 1: text 945 joins the server-failure warning
     bool bFirstLogin = false;               // the player's first login
     // ==== end of the frame ====
+
+    // ==== Client utility operations: the camera and the window (ClientUtil.cpp), small requests to
+    // the game server (ClientRequests.cpp), dialogs, texts and settings (ClientTexts.cpp), the data
+    // dumps (ClientDumps.cpp) ====
+    // Once a frame with the current map: the view follows the player (the Japanese edition puts the
+    // origin on the player's tile); 0 without a map or a player, else 1.
+    SI32 UpdateCamera();
+    cltCamera clCamera;  // the reset flag snaps it (the enter-game handler sets it)
+    // The map view's extra offset in tiles (Japanese edition) and its flag.
+    SI32 siMapViewExtraX = 0;
+    SI32 siMapViewExtraY = 0;
+    bool bMapViewExtra = false;
+    // Windowed: the caption flashes while the flag is set (the window's timer clears it in front).
+    void SetFlashWindow(bool flag);
+    // The interface font file and size, and the face the interface manager draws with; nothing for
+    // a null face name.
+    void ChangeInterfaceFont(const sInterfaceFont* font, const char* faceName);
+    sInterfaceFont clInterfaceFont = {};
+    char szInterfaceFace[32] = {};
+    // The map editor's view load of the current map, once (outside the editor always; in the editor
+    // only while its load flag is set).
+    void LoadMapViewOnce();
+    void SetMapViewLoaded(bool loaded) { bMapViewLoaded = loaded; }
+    bool bMapViewLoaded = false;
+    bool bEditorLoadFlag = false;
+
+    // Whispers (message 123): the text of a player below level 100 is masked first, and when no word
+    // list is loaded the notice 1853/1854 is shown and nothing is sent. True when sent.
+    bool SendWhisperRequest(SI32 personId, const char* text);
+    bool SendWhisperRequestToID(SI32 charUnique, const char* text);
+    bool SendWhisperRequestToName(const char* name, const char* text);
+    // An order of the player: moves and attacks (4, 5, 18) are given at once to the player's
+    // character, then message 240 goes out; 1.
+    SI32 SendOrder(const sOrder& order);
+    // Once a pass: the next order of the order buffer; 0 while sending is blocked, else 1.
+    SI32 SendNextOrder();
+    bool bOrderSendBlock = false;
+    // The going quest whose clear condition is of kind 8, as message 5702; 0.
+    SI32 SendQuestConditionReport();
+    // The ride key: off the horse (5502) while riding, else on it (5500) when the current entry holds
+    // a horse.
+    void ToggleRideHorse();
+    // Message 7618 with the value, at most once in 1,000 ms.
+    void SendThrottled7618(SI16 value);
+    bool bSent7618 = false;
+    UI32 uiLast7618Time = 0;
+    // The balloons of the player's horse on the map and of the player (each hide sends 121).
+    void HideHorseBalloons();
+
+    // The help of a topic: the web page (China), nothing (Korea, 1), else the hint dialog (124).
+    SI32 ShowHelpWindow(const char* topic);
+    // The dialogs of the world left behind, deleted in their order; 152 asked for again when open;
+    // 300 and 310 hidden; 335, 363, 378 and 384 deleted.
+    void CloseWorldDialogs();
+    // The character status dialog (92), then the quest condition of kind 5; 0 without the interface
+    // switch, else 1.
+    SI32 OpenCharStatus();
+    // Black below 1,000,000 (and for a negative amount), orange from 1,000,000, red from 1,000,000,000.
+    static UI32 GetColorByMoney(SI64 amount);
+    // The edition's text of a kind 1 to 5 (text 1287 for anything else).
+    const char* GetKindTextByArea(SI32 kind) const;
+    // The name of fame level n from Fame/FameLevelName.txt (line 6 + n) within size bytes.
+    static bool GetFameLevelName(SI32 level, char* name, size_t size);
+    // The days left of a dated item on the client's date; 1, or 0 for no item.
+    SI32 GetItemRemainDays(const cltItem* item, SI32* days);
+    // The event-state object reports 1 and the player's record holds the entry with state 1.
+    bool IsEventEntryActive(SI32 entry) const;
+    // The developer dumps of the GM commands, each into its file in the current folder.
+    void DumpNPCData();
+    void DumpMonsterData();
+    void DumpMonsterItemData();
+    void DumpItemMakeData();
+    void DumpItemMaterialData();
+    // True on one frame in every n seconds: the frame counter a multiple of n x (1,000 / delay).
+    bool IsEveryNSeconds(SI32 n) const;
+    // ==== end of the utility operations ====
 
     // ---- The main window and the loop (client/StartUp, client/MainWindow, client/MainLoop) ----
     // The game state (GAMESTATE_ below), written with interlocked exchanges: the network thread

@@ -5,6 +5,7 @@
 #include "NLib/BaseObjectHooks.h"
 #include "NLib/cltCommonLogic.h"
 #include "NLib/cltConfigDat.h"
+#include "NLib/cltDataFileCheckList.h"
 #include "NLib/cltGlobalValueTable.h"
 #include "common/characters/CharMapDrawAnswers.h"
 #include "common/characters/CharMapEventAnswers.h"
@@ -256,6 +257,8 @@ bool CreateCommonManagers(cltCommonLogic* main, void* mainWindow) {
     main->Install(&M::pclGodHandItemList, new cltGodHandItemList());
     main->Install(&M::pclEventStructureInfo, new cltEventStructureInfo(items));
     main->Install(&M::pclEventTimeManager, new cltEventTimeManager());
+    main->Install(&M::pclDataFileCheckList, new cltDataFileCheckList());
+    main->BuildDataFileCheckList();
 
     main->Install(&M::pclVoteManager, new cltVoteManager());
     main->Install(&M::pclWordFilter, new CWordFilter())->Load(kBadWordFile, kAllowedWordFile);
@@ -283,6 +286,6 @@ bool CreateCommonManagers(cltCommonLogic* main, void* mainWindow) {
     main->InitNetwork();
     main->SetupMyChars();
     Progress(45);
-    main->clGiftTable.Clear();
+    main->FillGiftTable();
     return true;
 }

@@ -74,12 +74,25 @@ public:
 
 // The instance-dungeon manager (the NPC groups) in its server or client form. The stand-in holds no
 // entries.
+// One entry of a kind's NPC-group list: three texts of at most 49 characters.
+struct sNPCGroupEntry {
+    char szText[3][50] = {};
+};
+constexpr SI32 kMaxNPCGroupEntries = 100;
+
 class cltNPCGroupManager {
 public:
     explicit cltNPCGroupManager(cltCharManager* chars) : pclCM(chars) {}
     virtual ~cltNPCGroupManager() = default;
     virtual bool IsServerForm() const = 0;
     const cltInstanceItem* GetInstanceItem(SI32) const { return nullptr; }
+    // The kind's NPC-group list, at most capacity entries; the count (none until the groups exist).
+    SI32 GetNPCGroupList(SI32 kind, sNPCGroupEntry* out, SI32 capacity) const {
+        (void)kind;
+        (void)out;
+        (void)capacity;
+        return 0;
+    }
     cltCharManager* pclCM;
 };
 class cltNPCGroupManagerServer : public cltNPCGroupManager {

@@ -136,14 +136,19 @@ TEST_F(ChatInputTest, SlashCommandsFromLevelOneHundredInModeOne) {
               "1002\tItem\tITEMINFOATB_ITEMMALL\tITEMINFOATB_NOTTRADE\n");
     EXPECT_EQ(client->SendChat(1, "/unknownword"), 1);
     EXPECT_EQ(client->SendChat(3, "/makeitemtradeinfo"), 1);  // only mode 1 runs commands
-    std::vector<std::string> dumps;
-    ClientCommandServices().WriteDataDump = [&dumps](const char* c) { dumps.emplace_back(c); };
-    for (const char* c : {"/makenpcdata", "/makemonsterdata", "/makemonsteritemdata", "/itemmaterial", "/makeitemmakedata"})
-        EXPECT_EQ(client->SendChat(1, c), 1);
-    EXPECT_EQ(dumps, (std::vector<std::string>{"makenpcdata", "makemonsterdata", "makemonsteritemdata",
-                                               "itemmaterial", "makeitemmakedata"}));
+    const struct {
+        const char* command;
+        const char* file;
+    } dumps[] = {{"/makemonsterdata", "makemondata.txt"}, {"/makemonsteritemdata", "makemonitemdata.txt"},
+                 {"/itemmaterial", "MakeItemMaterial.txt"}, {"/makeitemmakedata", "MakeItemMakeData.txt"}};
+    CreateKindInfoSet(client.get());  // the kind dumps walk the kinds
+    for (const auto& d : dumps) {
+        EXPECT_EQ(client->SendChat(1, d.command), 1);
+        EXPECT_TRUE(dir.Exists(d.file)) << d.command;
+    }
     SetLevel(99);
     EXPECT_EQ(client->SendChat(1, "/makenpcdata"), 1);
+    EXPECT_FALSE(dir.Exists("makenpcdata.txt"));
     EXPECT_EQ(Chats(), (std::vector<std::string>{"1 /unknownword", "3 /makeitemtradeinfo", "1 /makenpcdata"}));
 }
 
@@ -171,6 +176,7 @@ TEST_F(ChatInputTest, TheMonsterDumpsListHuntingGroundsAndTheMonstersOfDungeonMa
     cltKindInfoSet* kinds = CreateKindInfoSet(client.get());
     ASSERT_NE(kinds, nullptr);
     kinds->GetKindInfo(2)->uiAtb |= ATB_MONSTER;
+    kinds->GetKindInfo(1)->uiAtb |= ATB_MONSTER | ATB_WARMONSTER;  // left out
     ClientCommandServices().ForEachHuntGroundOfKind = [](SI32 kind, const auto& each) {
         if (kind == 2) each("north", "field", "day"), each("south", "cave", "night");
         if (kind == 1) each("never", "a", "monster");

@@ -7,6 +7,7 @@
 #include "NLib/BaseObjectHooks.h"
 #include "client/ClientCommandServices.h"
 #include "client/ClientMapServices.h"
+#include "client/ClientUtilServices.h"
 #include "client/FrameServices.h"
 #include "client/MainWindow.h"
 #include "client/WorldInputServices.h"
@@ -21,6 +22,7 @@
 #include "common/items/ItemClientServices.h"
 #include "common/items/ItemRuleServices.h"
 #include "common/items/ItemServices.h"
+#include "common/logic/CharPlacement.h"
 #include "common/logic/CommonManagers.h"
 #include "common/map/MapClientServices.h"
 #include "common/map/MapEventServices.h"
@@ -52,14 +54,12 @@ const std::set<std::string> kNotYetOwnedShared = {
     "ItemServices.GetQuestGoing",              // game systems: quests
     "ItemRuleServices.IsEventTime",            // game systems: timed events
     "ItemRuleServices.IsQuestGoing",           // game systems: quests
-    "ItemRuleServices.GetClientItemRemainDays",  // client core: item periods
     "KindQueryServices.GetNPCGroupLevel",      // game systems: NPC groups
     "KindQueryServices.GetNPCGroupKinds",      // game systems: NPC groups
     "KindQueryServices.GetVillageLevel",       // game systems: villages
     "KindServices.clMagicKinds",               // combat: magic manager
     "KindServices.clAttackTypes",              // client core: attack-type table
     "NPCServices.FindQuestType",               // game systems: quests
-    "CreateStepHooks.CreateToolWindows",       // client core: tool windows
     "DrawTextServices.GetEmoticonEntry",       // combat: emoticon table
     "WebPageServices.ClearRadioPlaying",       // dialogs: internet-radio dialog
     "MainWindowHooks.IsDeathNoticePending",    // client message handlers: the player's death
@@ -168,7 +168,6 @@ const std::set<std::string> kNotYetOwnedShared = {
     "FrameServices.StepEffects",            // combat: bullets, smoke and magic
     "FrameServices.StepVillages",           // game systems: villages
     "FrameServices.ClearFogAroundChars",    // characters: client character
-    "FrameServices.UpdateCamera",           // client core: client utilities
     "FrameServices.FollowPlayerOrigin",     // client core: mouse object
     "FrameServices.StepAmbience",           // combat: map ambience
     "FrameServices.DrawAmbience",           // combat: map ambience
@@ -188,7 +187,6 @@ const std::set<std::string> kNotYetOwnedShared = {
     "FrameServices.IsHealthValueLow",       // characters: health
     "FrameServices.GetQuestTarget",         // game systems: quests
     "FrameServices.TellPlayerEvent",        // characters: client character
-    "FrameServices.GetHorseCharId",         // characters: client character
     "FrameServices.SetMiniMapText",         // client core: dialog table
     "FrameServices.SetItemMallFlag",        // client core: dialog table
     "FrameServices.EnsureCoolTimeDialog",   // client core: dialog table
@@ -199,12 +197,17 @@ const std::set<std::string> kNotYetOwnedShared = {
     "ClientCommandServices.GetChatChannel",      // records: person record
     "ClientCommandServices.CheckWeaponSkill",    // records: person skills
     "ClientCommandServices.GetServerTime",       // client message handlers: server time
-    "ClientCommandServices.OpenCharStatus",      // client core: client utilities
-    "ClientCommandServices.ToggleRideHorse",     // client core: client utilities
-    "ClientCommandServices.WriteDataDump",       // client core: client utilities
     "ClientCommandServices.IsWebItemMallInUse",  // item mall dialogs: web item mall
     "ClientCommandServices.ForEachHuntGroundOfKind",  // game systems: NPC groups
     "ClientCommandServices.GetMapMonsters",      // world map: map monster entries
+    "BaseObjectHooks.TakeItemWindowMessage",   // items: the item manager's own windows
+    "CharPlacementHooks.KeepSetupValues",      // characters: character set-up
+    "CharPlacementHooks.CopyClientValues",     // characters: client character
+    "CharPlacementHooks.SetRideRecord",        // characters: riding
+    "CharPlacementHooks.SetSummonRecord",      // characters: summons
+    "ClientUtilServices.GetEventState",        // game systems: events
+    "ClientUtilServices.GetEventEntryState",   // game systems: events
+    "ClientUtilServices.ShowHintTopic",        // menus, panels and inventory: hint dialog
 };
 // Only the client installs these.
 const std::set<std::string> kClientOnly = {
@@ -228,6 +231,8 @@ const std::set<std::string> kClientOnly = {
     "InterfaceHooks.DestroyInterface",     "InterfaceHooks.CreateInterface",
     "ScreenMsgServices.CreateInterface",   "ScreenMsgServices.DestroyInterface",
     "ScreenMsgServices.GetGlobalSpr",      "CharServices.GetPointedCharId",
+    "ItemRuleServices.GetClientItemRemainDays", "FrameServices.UpdateCamera", "FrameServices.GetHorseCharId",
+    "CreateStepHooks.CreateToolWindows",
 };
 
 std::set<std::string> Visit(bool installed) {
@@ -263,6 +268,8 @@ std::set<std::string> Visit(bool installed) {
     WorldInputServices().VisitHooks(collect("WorldInputServices"));
     FrameServices().VisitHooks(collect("FrameServices"));
     ClientCommandServices().VisitHooks(collect("ClientCommandServices"));
+    CharPlacementHooks().VisitHooks(collect("CharPlacementHooks"));
+    ClientUtilServices().VisitHooks(collect("ClientUtilServices"));
     return out;
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "NLib/BaseObjectHooks.h"
+#include "NLib/cltDataFileCheckList.h"
 #include "NLib/NTextMgr.h"
 #include "NLib/cltConfigDat.h"
 #include "NLib/cltGlobalValueTable.h"
@@ -83,7 +84,7 @@ public:
     ~CountingWindow() override {
         if (m_freed) m_freed->push_back(m_name);
     }
-    bool Toggle() override {
+    bool Toggle(bool) override {
         shown = !shown;
         ++toggles;
         return shown;
@@ -211,6 +212,37 @@ TEST_F(CreateStepTest, TheServerModeBuildsTheServerFormsAndOpensItsCommandLog) {
     EXPECT_NE(boxLog.find("Load Helmet.txt Error"), std::string::npos);
     EXPECT_NE(boxLog.find("Load ActionCode.txt Error"), std::string::npos);
     EXPECT_EQ(boxLog.find("Load Weapon.txt Error"), std::string::npos);
+}
+
+TEST_F(CreateStepTest, TheCreateStepFillsTheGiftTableAndBuildsTheCheckList) {
+    dir.Write("Data/BookBox.txt", std::string("books"));
+    TestMainObject main(PROGRAMMODE_CLIENT, ConstServiceArea_Korea);
+    main.SetGiftSlot(50, 1, 1, 0);  // cleared first
+    ASSERT_TRUE(CreateCommonManagers(&main, nullptr));
+    EXPECT_EQ(main.clGiftTable.GetCount(), 7);
+    EXPECT_EQ(main.clGiftTable.Get(50), nullptr);
+    ASSERT_NE(main.clGiftTable.Get(27), nullptr);
+    EXPECT_EQ(main.clGiftTable.Get(27)->siItemUnique, 18170);
+    ASSERT_NE(main.pclDataFileCheckList, nullptr);
+    // the fixture's Korean item files and the one data file written here
+    bool bookBox = false;
+    for (SI32 i = 0; i < main.pclDataFileCheckList->GetCount(); ++i)
+        bookBox = bookBox || std::string(main.pclDataFileCheckList->Get(i)->szPath) == "Data\\BookBox.txt";
+    EXPECT_TRUE(bookBox);
+}
+
+TEST_F(CreateStepTest, OnlyTheItemManagersWindowsTakeWindowMessages) {
+    TestMainObject main(PROGRAMMODE_CLIENT, ConstServiceArea_Korea);
+    const SI32 message = 0;
+    bool asked = false;
+    BaseObjectHooks().TakeItemWindowMessage = [&](const void*) { return asked = true; };
+    EXPECT_EQ(main.PreTranslateToolDialogs(&message), 0);  // no map manager yet
+    EXPECT_FALSE(asked);
+    ASSERT_TRUE(CreateCommonManagers(&main, nullptr));
+    EXPECT_EQ(main.PreTranslateToolDialogs(&message), 1);
+    BaseObjectHooks().TakeItemWindowMessage = [](const void*) { return false; };
+    EXPECT_EQ(main.PreTranslateToolDialogs(&message), 0);
+    BaseObjectHooks().TakeItemWindowMessage = nullptr;
 }
 
 TEST_F(CreateStepTest, OnlyTheJapaneseEditionBuildsTheSecondCountryTable) {

@@ -1,0 +1,163 @@
+// The client's dialog, text and settings operations: help, closing the dialogs of the world left
+// behind, the character status, colours and texts by money and edition, fame level names, the days
+// left of a dated item and the event entries.
+#include <cstdio>
+#include <cstring>
+
+#include "NLib/NClientSettings.h"
+#include "NLib/NDate.h"
+#include "NLib/NTextMgr.h"
+#include "client/ClientUtilServices.h"
+#include "client/CommunityPages.h"
+#include "client/cltClient.h"
+#include "common/characters/cltCharCommon.h"
+#include "common/characters/cltCharManager.h"
+#include "common/items/cltItemManager.h"
+#include "common/records/cltItem.h"
+#include "common/records/cltPersonInfo.h"
+#include "graphics/CWebPageDlg.h"
+#include "interface/CDialogController.h"
+#include "platform/CodePage.h"
+#include "platform/Paths.h"
+
+namespace {
+
+constexpr SI16 kHintDialog = 124;
+constexpr SI16 kCharStatusDialog = 92;
+constexpr SI16 kReopenedDialog = 152;
+constexpr SI32 kHelpWidth = 600;
+constexpr SI32 kHelpHeight = 500;
+constexpr SI32 kCharStatusQuestKind = 5;
+constexpr SI32 kNoKindText = 1287;
+constexpr SI32 kFameHeaderLines = 5;
+constexpr SI32 kLowestRemainDays = -10000;
+
+// The dialogs of the world left behind, deleted in this order.
+constexpr SI16 kWorldDialogs[] = {184, 183, 163, 173, 176, 177, 180, 178, 179, 174, 172, 185, 169,
+                                  182, 171, 248, 170, 104, 103, 101, 62,  59,  314, 326, 102, 61,
+                                  60,  58,  125, 230, 225, 111, 129, 233, 269, 344, 133};
+constexpr SI16 kHiddenDialogs[] = {300, 310};
+constexpr SI16 kLastDeletedDialogs[] = {335, 363, 378, 384};
+
+constexpr UI32 RGB(UI32 r, UI32 g, UI32 b) { return r | (g << 8) | (b << 16); }
+
+}  // namespace
+
+SI32 cltClient::ShowHelpWindow(const char* topic) {
+    if (uiServiceArea == ConstServiceArea_China) {
+        g_WebPageDlg.Open(CommunityHosts().strChinaHelpPage.c_str(), kHelpWidth, kHelpHeight, 0, nullptr);
+        return 1;
+    }
+    if (uiServiceArea == ConstServiceArea_Korea) return 1;
+    if (!GetDialog(kHintDialog)) CreateInterface(kHintDialog, false);
+    CDialogBase* hint = GetDialog(kHintDialog);
+    if (!hint) return 0;
+    if (ClientUtilServices().ShowHintTopic) ClientUtilServices().ShowHintTopic(topic);
+    return 1;
+}
+
+void cltClient::CloseWorldDialogs() {
+    for (SI16 index : kWorldDialogs)
+        if (CDialogBase* dialog = GetDialog(index)) dialog->DeleteDialog();
+    // asked for again, so that it shows the new world
+    if (CDialogBase* dialog = GetDialog(kReopenedDialog); dialog && dialog->IsShown())
+        CreateInterface(kReopenedDialog, false);
+    for (SI16 index : kHiddenDialogs)
+        if (CDialogBase* dialog = GetDialog(index)) dialog->Show(false);
+    for (SI16 index : kLastDeletedDialogs)
+        if (CDialogBase* dialog = GetDialog(index)) dialog->DeleteDialog();
+}
+
+SI32 cltClient::OpenCharStatus() {
+    if (!g_clClientSettings.bInterfaceSwitch) return 0;
+    CDialogBase* status = GetDialog(kCharStatusDialog);
+    if (status && status->IsShown()) {
+        CreateInterface(kCharStatusDialog, false);
+    } else {
+        CreateInterface(kCharStatusDialog, false);
+        if (CDialogBase* built = GetDialog(kCharStatusDialog)) built->Show(true);
+    }
+    if (cltCharCommon* me = pclCM ? pclCM->GetChar(PLAYER_CHAR_ID) : nullptr)
+        me->ReportQuestCondition(kCharStatusQuestKind);
+    return 1;
+}
+
+UI32 cltClient::GetColorByMoney(SI64 amount) {
+    if (amount < 0) return 0;
+    if (amount >= 1000000000) return RGB(250, 20, 20);
+    if (amount >= 1000000) return RGB(255, 115, 0);
+    return 0;
+}
+
+const char* cltClient::GetKindTextByArea(SI32 kind) const {
+    static constexpr SI32 kKorea[5] = {8560, 8561, 8562, 8563, 1287};
+    static constexpr SI32 kJapan[5] = {6090, 6091, 6928, 7110, 7110};
+    static constexpr SI32 kEnglish[5] = {8557, 8558, 1287, 1287, 1287};
+    static constexpr SI32 kUSA[5] = {8558, 8559, 1287, 1287, 1287};
+    if (kind < 1 || kind > 5) return GetTxtFromMgr(kNoKindText);
+    const SI32* row = nullptr;
+    switch (uiServiceArea) {
+        case ConstServiceArea_Korea: row = kKorea; break;
+        case ConstServiceArea_Japan: row = kJapan; break;
+        case ConstServiceArea_English:
+        case ConstServiceArea_Taiwan: row = kEnglish; break;
+        case ConstServiceArea_USA:
+        case ConstServiceArea_QZTChina:
+        case ConstServiceArea_Europe: row = kUSA; break;
+        default: break;
+    }
+    return GetTxtFromMgr(row ? row[kind - 1] : kNoKindText);
+}
+
+bool cltClient::GetFameLevelName(SI32 level, char* name, size_t size) {
+    if (!name || size == 0) return false;
+    FILE* f = platform::OpenFile("Fame/FameLevelName.txt", "r");
+    if (!f) return false;
+    char line[256];
+    bool found = false;
+    for (SI32 n = 1; std::fgets(line, sizeof line, f); ++n) {
+        if (n != kFameHeaderLines + 1 + level) continue;
+        int number = 0;
+        char word[256] = {};
+        if (std::sscanf(line, "%d %255s", &number, word) == 2) {
+            platform::CopyText(name, size, word);
+            found = true;
+        }
+        break;
+    }
+    std::fclose(f);
+    return found;
+}
+
+SI32 cltClient::GetItemRemainDays(const cltItem* item, SI32* days) {
+    SI32 ignored = 0;
+    SI32& out = days ? *days : ignored;
+    // 1.
+    out = 0;
+    if (!item || item->siUnique <= 0) return 0;
+    // 2. a sealed item: its period has not begun
+    if (item->IsUseDateUnset(pclItemManager)) {
+        out = item->uiDateUseDay;
+        return 1;
+    }
+    // 3.
+    if (item->uiDateUseDay == 0) return 1;
+    // 4.
+    NDate made, today;
+    made.Set(static_cast<UI16>(2000 + item->uiDateYear), item->uiDateMonth, item->uiDateDay);
+    today.Set(static_cast<UI16>(siRealYear), static_cast<UI8>(siRealMonth), static_cast<UI8>(siRealDay));
+    out = made.GetDayNumber() + item->uiDateUseDay - today.GetDayNumber();
+    // 5.
+    if (IsCountrySwitch(Switch_DateOverItemNoDestroy)) {
+        if (out < 0) siExpiredItemFlag = 1;
+        if (out < kLowestRemainDays) out = kLowestRemainDays;
+    }
+    return 1;
+}
+
+bool cltClient::IsEventEntryActive(SI32 entry) const {
+    const cltClientUtilServices& services = ClientUtilServices();
+    if (!services.GetEventState || services.GetEventState() != 1 || !services.GetEventEntryState) return false;
+    const cltPersonInfo* person = pclCM ? pclCM->GetPersonInfo(PLAYER_CHAR_ID) : nullptr;
+    return person && services.GetEventEntryState(*person, entry) == 1;
+}

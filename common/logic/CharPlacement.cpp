@@ -1,0 +1,206 @@
+#include "common/logic/CharPlacement.h"
+
+#include <cstring>
+#include <memory>
+
+#include "NLib/NLog.h"
+#include "NLib/NPacket.h"
+#include "NLib/cltCommonLogic.h"
+#include "common/characters/CharOrders.h"
+#include "common/characters/cltCharClient.h"
+#include "common/characters/cltCharCommon.h"
+#include "common/characters/cltCharManager.h"
+#include "common/records/CharMakeInfo.h"
+#include "common/records/cltKindInfo.h"
+#include "common/records/cltKindInfoSet.h"
+#include "common/records/cltPersonInfo.h"
+#include "platform/Random.h"
+
+const sVitalityRange kVitalityRanges[kVitalityRangeCount] = {
+    {"KIND_RACCOON_AGIT", 5, 40},          {"KIND_KINGRACCOON_AGIT", 150, 290},
+    {"KIND_RACCOONLORD_AGIT", 100, 145},   {"KIND_ZORRORACCOON_AGIT", 60, 120},
+    {"KIND_SANTARACCOON_AGIT", 300, 431},  {"KIND_MAGICALRACCOON_AGIT", 30, 100},
+    {"KIND_RACCOONTOWER_AGIT", 350, 450},  {"KIND_MAMARACCOON_AGIT", 1150, 2000},
+    {"KIND_BIGRACCOON_AGIT", 5000, 7000},  {"KIND_KEY_RACCOON", 250, 350},
+    {"KIND_GMONBONUS", 625, 750},
+};
+
+cltCharPlacementHooks& CharPlacementHooks() {
+    static cltCharPlacementHooks hooks;
+    return hooks;
+}
+
+namespace {
+
+// Requests the client sends about a character that comes into view.
+constexpr UI16 kStatusRequest121 = 121;
+constexpr UI16 kStatusRequest7000 = 7000;
+constexpr UI16 kStatusRequest6229 = 6229;
+constexpr UI16 kStatusRequest275 = 275;
+// The equipment place of the third shape.
+constexpr SI32 kThirdShapeSlot = 9;
+
+void SendCharUnique16(cltCharCommon* c, UI16 type) {
+    const SI16 unique = static_cast<SI16>(c->GetCharUnique());
+    cltMsg msg(type, sizeof unique, &unique);
+    c->SendNetMsg(msg);
+}
+
+void SendCharUnique32(cltCharCommon* c, UI16 type) {
+    const SI32 unique = c->GetCharUnique();
+    cltMsg msg(type, sizeof unique, &unique);
+    c->SendNetMsg(msg);
+}
+
+bool Bit(UI32 word, SI32 bit) { return ((word >> bit) & 1u) != 0; }
+
+// Step 9: the initial order by its kind.
+void GiveInitialOrder(cltCommonLogic* main, SI32 id, const sCharOrder& order) {
+    const SI32 x = OrderPlaceX(order.siPlace), y = OrderPlaceY(order.siPlace);
+    const SI32 first = order.uiAutoFlag;
+    const SI32 target = order.siTarget;
+    const bool liveTarget = main->pclCM && main->pclCM->IsLiveCharId(target);
+    switch (order.uiKind) {
+        case ORDER_WAIT:
+        case ORDER_STOP:
+        case ORDER_STAND: OrderStop(id, first); break;
+        case ORDER_MOVE: OrderMove(id, x, y, first); break;
+        case ORDER_ATTACK:
+            if (liveTarget) OrderAttack(id, target, first);
+            break;
+        case ORDER_ATTACK_NOFORCE:
+            if (liveTarget) OrderAttackNoForce(id, target, first);
+            break;
+        case ORDER_DYING: OrderDying(id, first); break;
+        case ORDER_STRAIGHTMOVE: OrderStraightMove(id, x, y, first); break;
+        case ORDER_FARM: OrderFarm(id, x, y, first); break;
+        case ORDER_MINE: OrderMine(id, x, y, first); break;
+        case ORDER_FISH: OrderFish(id, order.siPlace, first); break;
+        case ORDER_SIT: OrderSit(id, order.siPlace, first); break;
+        case ORDER_ACTION: OrderAction(id, x, first); break;
+        default: ReportError("CommonLogic-SetChar", "order:%d", static_cast<int>(order.uiKind)); break;
+    }
+}
+
+}  // namespace
+
+SI32 SetChar(cltCommonLogic* main, SI32 id, const sCharMakeInfo* info) {
+    // 1.
+    if (!main || !info || id <= 0 || !main->pclCM || !main->pclKindInfoSet) return 0;
+    const SI32 kind = info->GetKind();
+    if (kind >= MAX_KINDINFO_NUMBER) return 0;
+    const cltKindInfo* record = main->pclKindInfoSet->GetKindInfo(kind);
+    if (!record) return 0;
+    cltCharCommon* c = main->pclCM->GetChar(id);
+    if (!c) return 0;
+
+    // 2. the person record of the kind
+    auto person = std::make_unique<cltPersonInfo>();
+    std::memset(static_cast<void*>(person.get()), 0, sizeof(cltPersonInfo));
+    person->clBI.SetKind(static_cast<UI16>(kind));
+    person->clBI.SetX(static_cast<SI16>(info->GetX()));
+    person->clBI.SetY(static_cast<SI16>(info->GetY()));
+    person->clBI.SetMapIndex(static_cast<SI16>(info->GetMapIndex()));
+    cltBasicAbility& ba = person->clIP.clCommon.clBA;
+    ba.Set(record->clBA.siStr, record->clBA.siDex, record->clBA.siVit, record->clBA.siMag, record->clBA.siHnd,
+           record->clBA.siLuk, record->clBA.siWis);
+
+    // 3.
+    for (const sVitalityRange& r : kVitalityRanges) {
+        const SI32 k = main->GetUniqueFromHash(r.kindName);
+        if (k == 0 || k != kind) continue;
+        ba.siVit = r.low + platform::GameRand() % (r.high - r.low + 1);
+        break;
+    }
+
+    // 4. a monster made stronger by its level
+    if (!main->IsCountrySwitch(Switch_HealthAddChange)) {
+        const SI32 n = info->uiLevel;
+        ba.siStr += 2 * (n - 1);
+        ba.siDex += n - 1;
+        if (ba.siMag != 0) ba.siMag += n - 1;
+        ba.siVit += n - 1;
+    }
+
+    // 5.
+    if (CharPlacementHooks().KeepSetupValues) CharPlacementHooks().KeepSetupValues(c, *info);
+
+    // 6.
+    const SI32 placed = SetChar(id, info->siCharUnique, info->GetValue9(), static_cast<SI32>(info->GetBits9()),
+                                &info->clIdentity, person.get(), &info->clStatus);
+    if (placed == 0) return 0;
+    const SI32 life = info->GetLife();
+    c->SetLife(life == 0 ? c->clParam.GetMaxLife() : life);
+    c->SetMana(c->clParam.GetMaxMana());
+    c->SetServerValue(info->uiValue14[2]);
+
+    // 7. the client's own values and the requests about the character's state
+    if (main->siProgramMode == PROGRAMMODE_CLIENT) {
+        if (cltPersonInfo* own = c->GetPersonInfo()) {
+            own->clBI.clGuild = info->clGuild;
+            own->clBlock68.Copy(&info->clBlock68);
+        }
+        const bool otherPerson = id != PLAYER_CHAR_ID && IsPersonCharUnique(info->siCharUnique);
+        // another person's look: the four shown equipment words (the player's own comes with its items)
+        if (auto* client = dynamic_cast<cltCharClient*>(c); client && otherPerson) {
+            static_assert(sizeof client->clShown.uiWord == sizeof info->clPacked.clEntry);
+            std::memcpy(client->clShown.uiWord, info->clPacked.clEntry, sizeof client->clShown.uiWord);
+        }
+        if (CharPlacementHooks().CopyClientValues) CharPlacementHooks().CopyClientValues(c, *info, otherPerson);
+        if (Bit(info->uiWord9, 19)) SendCharUnique16(c, kStatusRequest121);
+        if (Bit(info->uiWord9, 20)) SendCharUnique16(c, kStatusRequest7000);
+        if (Bit(info->uiWord10, 21)) SendCharUnique16(c, kStatusRequest6229);
+        if (Bit(info->uiWord10, 18)) SendCharUnique32(c, kStatusRequest275);
+    }
+
+    // 8. the equipment shapes, the riding record and the summon record
+    if (cltPersonInfo* own = c->GetPersonInfo()) {
+        for (SI32 i = 0; i < PACKEDCHAR_ENTRY_COUNT; ++i) {
+            const SI16 unique = info->clPacked.clEntry[i].siValue;
+            if (unique == 0) continue;
+            const SI32 slot = i == 2 ? kThirdShapeSlot : c->siEquipSlot[i == 3 ? 2 : i];
+            if (slot < 0 || slot >= MAX_ITEM_PER_PERSON) continue;
+            cltItem& item = own->clCharItem.clItem[slot];
+            item.Init();
+            item.siUnique = unique;
+            item.siItemNum = 1;
+        }
+    }
+    if (info->uiValue17a == 1 && CharPlacementHooks().SetRideRecord) CharPlacementHooks().SetRideRecord(c, *info);
+    if (info->siValue19[6] > 0 && CharPlacementHooks().SetSummonRecord) CharPlacementHooks().SetSummonRecord(c, *info);
+
+    // 9.
+    GiveInitialOrder(main, id, info->clOrder);
+    return id;
+}
+
+bool SetCharByMakeInfo(cltCommonLogic* main, SI32 id, SI32 charUnique) {
+    sCharMakeArgs args;
+    args.siKind = 9;
+    args.siCharUnique = charUnique;
+    args.siLevel = 1;
+    args.siLife = 1;
+    sCharOrder stop;
+    stop.Set(ORDER_WAIT, 0, 0, 0, 0, 0);
+    args.pclOrder = &stop;
+    sCharMakeInfo info;
+    info.Set(args);
+    SetChar(main, id, &info);
+    return true;
+}
+
+SI32 ApplyOrderLocally(cltCommonLogic* main, const sOrder* order, SI32 id) {
+    // 1.
+    if (!main || !order || !main->pclCM) return 0;
+    cltCharManager* cm = main->pclCM;
+    if (id == 0) id = cm->CharIdFromUnique(order->siCharUnique);
+    // 2.
+    if (order->clOrder.uiKind != ORDER_REVIVE && !cm->IsValidCharId(id)) return 0;
+    cltCharCommon* c = cm->GetChar(id);
+    if (!c) return 0;
+    // 3.
+    sCharOrder given = order->clOrder;
+    given.siTarget = static_cast<SI16>(cm->CharIdFromUnique(order->clOrder.siTarget));
+    c->PushOrder(given);
+    return 1;
+}
