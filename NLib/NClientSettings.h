@@ -40,6 +40,8 @@ struct sClientSettings {
     SI32 siLevel18 = 3;        // 0 to 4
     SI32 siLevel17 = 3;        // 0 to 4
     bool bOption20 = false;
+    // Refuses the whole-server chat; no position of the file names it yet, so it stays off.
+    bool bChatBlock = false;
 
     // Every field to its value before any file is read.
     void SetDefaults();

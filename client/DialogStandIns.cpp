@@ -1,4 +1,5 @@
 #include "client/DialogStandIns.h"
+#include "client/ActionDialogStandIns.h"
 #include "client/WorldDialogStandIns.h"
 
 #include <cstring>
@@ -108,6 +109,8 @@ void RegisterClientDialogClasses(cltDialogClasses& classes) {
     RegisterInventory<240>(classes);
     // the dialogs the clicks on the world open and talk to
     RegisterWorldDialogClasses(classes);
+    // the dialogs whose queued actions the pump takes, and those the commands talk to
+    RegisterActionDialogClasses(classes);
 }
 
 // ---- cltStandInDlg ----

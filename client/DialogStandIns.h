@@ -120,4 +120,5 @@ public:
     }
     SI32 siPlayTime = -1;
     SI32 siSecondCounter = -1;
+    bool bKeyBindingOption = false;  // Alt+1 to Alt+5 run the key binding dialogs
 };

@@ -4,6 +4,7 @@
 
 #include "NLib/NDataTextFormat.h"
 #include "NLib/NTextMgr.h"
+#include "client/DialogActionPump.h"
 #include "client/MainWindow.h"
 #include "client/WorldDialogStandIns.h"
 #include "client/WorldInputServices.h"

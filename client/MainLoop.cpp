@@ -38,8 +38,6 @@ bool cltAcceleratorTable::Translate(Window& window, const UiMsg& msg) const {
     return true;
 }
 
-cltAcceleratorTable LoadClientAccelerators() { return cltAcceleratorTable(); }
-
 std::optional<int> MainLoopPass(Window& window, const cltAcceleratorTable& accelerators) {
     for (int i = 0; i < kMessagesPerPass; ++i) {
         UiMsg msg;

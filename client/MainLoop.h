@@ -44,8 +44,7 @@ private:
     std::vector<sAccelerator> m_entries;
 };
 
-// The client's accelerator table. Its entries are data of the accelerator commands, which are not
-// part of the program yet: until then it is empty.
+// The client's accelerator table (client/ClientCommands.cpp).
 cltAcceleratorTable LoadClientAccelerators();
 
 // One pass; the exit code once the quit message has been taken.

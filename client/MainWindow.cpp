@@ -4,6 +4,7 @@
 
 #include "NLib/NClientSettings.h"
 #include "NLib/NPacket.h"
+#include "client/ClientCommands.h"
 #include "client/cltClient.h"
 #include "platform/Clock.h"
 #include "platform/Window.h"
@@ -222,6 +223,8 @@ intptr_t MainWndProc(Window& window, const UiMsg& msg) {
         case WM_IME_ENDCOMPOSITION:
         case WM_IME_COMPOSITION: return 0;
         case WM_COMMAND:
+            // the client runs its accelerator commands here; any other id reaches slot 7
+            if (client && RunAcceleratorCommand(dynamic_cast<cltClient*>(main), LoWord(msg.wParam))) return 0;
             if (client || InProgramMode(main, PROGRAMMODE_MAPEDIT)) main->OnCommand(LoWord(msg.wParam));
             return 0;
         case WM_TIMER:

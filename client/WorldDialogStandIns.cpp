@@ -147,5 +147,3 @@ void OpenWorldDialog(cltClient* client, SI16 index) {
 void DestroyWorldDialog(cltClient* client, SI16 index) {
     if (client) client->DestroyInterface(client->GetDialog(index));
 }
-
-void RunDialogActionPump(cltClient*) {}

@@ -176,8 +176,6 @@ void PushWorldMsgBox(cltClient* client, const sMsgBox* box, const UI8* data, SI3
 // The oldest queued mouse event; false when none waits.
 struct sMouseEvent;
 bool PopWorldMouseEvent(cltClient* client, sMouseEvent* event);
-// The dialog action pump: the actions the dialogs queued become requests.
-void RunDialogActionPump(cltClient* client);
 
 template <class T>
 T* GetWorldDialogAs(cltClient* client, SI16 index) {

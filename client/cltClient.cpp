@@ -6,6 +6,7 @@
 #include "NLib/NLog.h"
 #include "NLib/NNetThread.h"
 #include "NLib/ServiceArea.h"
+#include "client/ActionDialogStandIns.h"
 #include "client/ClientHandlers.h"
 #include "client/ClientHooks.h"
 #include "client/ClientInterface.h"
@@ -77,6 +78,7 @@ cltClient::cltClient(const char* className, void* window, void* instance, UI32 s
 
 void cltClient::InitClient() {
     m_pclEntryDialogs = std::make_unique<cltEntryDialogStandIns>(*this);
+    pclPrivateChatSendQueue = std::make_unique<CPrivateChatSendQueue>();
     clUserState = USERSTATE_NONE;
     FillClientHandlerTable(this);
     siResolutionKind = RESOLUTION_800X600;
@@ -211,6 +213,7 @@ void cltClient::CreateClientObjects() {
     const bool interfaceSwitch = g_clClientSettings.bInterfaceSwitch;
     // 8.
     pclPersonInfoCopy = std::make_unique<cltPersonInfo>();
+    LoadBillingSettings();
     Step(51);
     platform::CopyText(szProgramFolder, sizeof szProgramFolder, platform::GetCurrentDirectory().c_str());
     Step(53);

@@ -45,6 +45,7 @@ class cltLevelUpText;
 class cltPersonInfo;
 class CClientToolbar;
 class CDelCharConfirmWindow;
+class CPrivateChatSendQueue;
 struct sMsgBox;
 class cltItem;
 
@@ -571,6 +572,38 @@ public:
     // The mouse-move handling (SetMousePos).
     void OnMouseMove(SI32 x, SI32 y);
     // ---- end of the main window's part ----
+
+    // ==== Chat input and chat commands (ChatInput.cpp), the accelerator commands
+    // (ClientCommands.cpp) and the dialog action pump (DialogActionPump.cpp) ====
+    enum : SI32 {
+        CHATMODE_NORMAL = 1,    // the only mode that runs the slash commands
+        CHATMODE_UNMUTED = 8,   // sent without the mute test
+        CHATMODE_PARTY = 10,
+        CHATMODE_MEGAPHONE = 12,
+    };
+    // A typed line (at most 255 characters are taken): filtered, the mute and the megaphone rule
+    // enforced, sent as chat request 117, or run as a slash command from level 100. 1 when it was sent
+    // or handled, 0 when it was refused or empty.
+    SI32 SendChat(SI32 mode, const char* text, SI32 extra = 0);
+    // "execfile <name>": every line of the file as chat of mode 1; nothing for a missing file or name.
+    void SendChatFile(const char* command);
+    // A slash command of a level-100 character (the text with its '/'); false for an unknown word.
+    bool RunChatCommand(const char* text);
+    // The billing page of the Taiwanese edition: its address and shared secret, read by Create from
+    // Config/BillingPage.txt (two lines); without both "showweb" does nothing.
+    void LoadBillingSettings();
+    std::string MakeBillingPageAddress() const;
+    void OpenBillingPage();
+    std::string strBillingAddress;
+    std::string strBillingSecret;
+    // Slot 7: the client's command ids; true.
+    bool OnCommand(UI16 commandId) override;
+    // The item-use failure reporter: a head text or a notice by reason.
+    void ShowItemUseFailure(SI32 reason);
+    // The whisper windows' lines waiting to go out.
+    std::unique_ptr<CPrivateChatSendQueue> pclPrivateChatSendQueue;
+    SI32 siWeaponSwapMark = 0;  // 2 once a weapon swap was asked for
+    SI32 siPupilLevelLimit = 0;  // sent by the game server
 
     // ---- The in-game action pass and the clicks on the world (GameInput.cpp, WorldClicks.cpp) ----
     // Slot 14: one pass of the in-game input; always 0.

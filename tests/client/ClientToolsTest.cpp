@@ -129,8 +129,9 @@ TEST_F(WorldDialogsTest, TheCharacterStatusNeedsTheInterfaceSwitch) {
     g_clClientSettings.bInterfaceSwitch = false;
     EXPECT_EQ(client->OpenCharStatus(), 0);
     g_clClientSettings.bInterfaceSwitch = true;
-    EXPECT_EQ(client->OpenCharStatus(), 1);  // dialog 92 has no class yet: nothing built
-    EXPECT_EQ(client->GetDialog(92), nullptr);
+    EXPECT_EQ(client->OpenCharStatus(), 1);  // the stand-in of dialog 92 is built and shown
+    ASSERT_NE(client->GetDialog(92), nullptr);
+    EXPECT_TRUE(client->GetDialog(92)->IsShown());
 }
 
 // ---- The data dumps ----

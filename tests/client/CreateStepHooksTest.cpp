@@ -5,6 +5,7 @@
 #include <string>
 
 #include "NLib/BaseObjectHooks.h"
+#include "client/ClientCommandServices.h"
 #include "client/ClientMapServices.h"
 #include "client/ClientUtilServices.h"
 #include "client/FrameServices.h"
@@ -190,6 +191,15 @@ const std::set<std::string> kNotYetOwnedShared = {
     "FrameServices.SetItemMallFlag",        // client core: dialog table
     "FrameServices.EnsureCoolTimeDialog",   // client core: dialog table
     "FrameServices.IsEntryDialogShown",     // client core: dialog table
+    "ClientCommandServices.GetSecondChatByte",   // characters: client character
+    "ClientCommandServices.GetSwapFlag",         // characters: client character
+    "ClientCommandServices.GetMuteEnd",          // characters: client character
+    "ClientCommandServices.GetChatChannel",      // records: person record
+    "ClientCommandServices.CheckWeaponSkill",    // records: person skills
+    "ClientCommandServices.GetServerTime",       // client message handlers: server time
+    "ClientCommandServices.IsWebItemMallInUse",  // item mall dialogs: web item mall
+    "ClientCommandServices.ForEachHuntGroundOfKind",  // game systems: NPC groups
+    "ClientCommandServices.GetMapMonsters",      // world map: map monster entries
     "BaseObjectHooks.TakeItemWindowMessage",   // items: the item manager's own windows
     "CharPlacementHooks.KeepSetupValues",      // characters: character set-up
     "CharPlacementHooks.CopyClientValues",     // characters: client character
@@ -257,6 +267,7 @@ std::set<std::string> Visit(bool installed) {
     CharClientServices().VisitHooks(collect("CharClientServices"));
     WorldInputServices().VisitHooks(collect("WorldInputServices"));
     FrameServices().VisitHooks(collect("FrameServices"));
+    ClientCommandServices().VisitHooks(collect("ClientCommandServices"));
     CharPlacementHooks().VisitHooks(collect("CharPlacementHooks"));
     ClientUtilServices().VisitHooks(collect("ClientUtilServices"));
     return out;

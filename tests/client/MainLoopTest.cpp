@@ -55,7 +55,7 @@ protected:
     ClientRecord record;
     RecordingClient* client = nullptr;
     NullWindow window;
-    cltAcceleratorTable accelerators{{{FVIRTKEY | FCONTROL, 'A', 40011}, {FVIRTKEY | FALT, 'Q', 40043}}};
+    cltAcceleratorTable accelerators{{{FVIRTKEY | FCONTROL, 'A', 40077}, {FVIRTKEY | FALT, 'Q', 40099}}};
 };
 
 }  // namespace
@@ -128,19 +128,19 @@ TEST_F(MainLoopTest, AcceleratorsOnlyInGameAndAfterTheFirstFrame) {
         client->SetGameState(c.state);
         window.QueueInput(ctrlA);
         Pass();
-        EXPECT_EQ(Count("Command 40011"), c.translated ? 1u : 0u) << c.frame << " " << c.state;
+        EXPECT_EQ(Count("Command 40077"), c.translated ? 1u : 0u) << c.frame << " " << c.state;
     }
     // the modifiers must be exactly the entry's
     record.calls.clear();
     window.SetKeyHeld(VK_SHIFT, true);
     window.QueueInput(ctrlA);
     Pass();
-    EXPECT_EQ(Count("Command 40011"), 0u);
+    EXPECT_EQ(Count("Command 40077"), 0u);
     window.SetKeyHeld(VK_SHIFT, false);
     window.SetKeyHeld(VK_CONTROL, false);
     window.QueueInput(UiMsg{WM_SYSKEYDOWN, 'Q', 0});
     Pass();
-    EXPECT_EQ(Count("Command 40043"), 1u);
+    EXPECT_EQ(Count("Command 40099"), 1u);
     // a translated key is done: the window procedure does not see it as a system key
     EXPECT_TRUE(record.events.empty());
 }
