@@ -14,6 +14,7 @@
 #include "NLib/ServiceArea.h"
 #include "NLib/cltCommonLogic.h"
 #include "bench/BenchSmoke.h"
+#include "bench/CountingAllocator.h"
 #include "common/characters/cltCharClient.h"
 #include "common/characters/cltCharManager.h"
 #include "common/items/cltItemManager.h"
@@ -21,27 +22,6 @@
 #include "common/records/cltKindInfo.h"
 #include "common/records/cltPersonInfo.h"
 #include "platform/ErrorSink.h"
-
-// Every heap allocation in the process is counted.
-namespace {
-std::atomic<UI64> g_allocations{0};
-void* Allocate(size_t n) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-}  // namespace
-void* operator new(size_t n) { return Allocate(n); }
-void* operator new[](size_t n) { return Allocate(n); }
-void* operator new(size_t n, const std::nothrow_t&) noexcept {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    return std::malloc(n ? n : 1);
-}
-void* operator new[](size_t n, const std::nothrow_t& t) noexcept { return operator new(n, t); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, size_t) noexcept { std::free(p); }
-void operator delete[](void* p, size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -152,14 +132,14 @@ void BM_CharParamCalc(benchmark::State& state) {
     double calcNs = 0, sumNs = 0;
     UI64 allocations = 0, calls = 0;
     for (auto _ : state) {
-        const UI64 before = g_allocations.load();
+        const UI64 before = bench::Allocations();
         auto t0 = Clock::now();
         for (int i = 0; i < kBatch; ++i) {
             ++scene.main->uiFrame;
             scene.hero->UpdateParam();
         }
         auto t1 = Clock::now();
-        allocations += g_allocations.load() - before;
+        allocations += bench::Allocations() - before;
         for (int i = 0; i < kBatch; ++i) benchmark::DoNotOptimize(scene.PlainSum());
         auto t2 = Clock::now();
         calcNs += std::chrono::duration<double>(t1 - t0).count() * 1e9;

@@ -18,28 +18,8 @@
 #include "NLib/ServiceArea.h"
 #include "NLib/cltCommonLogic.h"
 #include "bench/BenchSmoke.h"
+#include "bench/CountingAllocator.h"
 #include "common/characters/cltCharServer.h"
-
-// Every heap allocation in the process is counted.
-namespace {
-std::atomic<UI64> g_allocations{0};
-void* Allocate(size_t n) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-}  // namespace
-void* operator new(size_t n) { return Allocate(n); }
-void* operator new[](size_t n) { return Allocate(n); }
-void* operator new(size_t n, const std::nothrow_t&) noexcept {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    return std::malloc(n ? n : 1);
-}
-void* operator new[](size_t n, const std::nothrow_t& t) noexcept { return operator new(n, t); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, size_t) noexcept { std::free(p); }
-void operator delete[](void* p, size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -132,11 +112,11 @@ void BM_ServerSendNetMsg(benchmark::State& state) {
     UI64 allocations = 0, messages = 0;
     int next = 0;
     for (auto _ : state) {
-        const UI64 before = g_allocations.load();
+        const UI64 before = bench::Allocations();
         auto t0 = Clock::now();
         for (int i = 0; i < kBatch; ++i) character->SendNetMsg(msgs[(next + i) % kMessages].data());
         auto t1 = Clock::now();
-        allocations += g_allocations.load() - before;
+        allocations += bench::Allocations() - before;
         Drain(session->GetSendBuffer());
         auto t2 = Clock::now();
         for (int i = 0; i < kBatch; ++i) benchmark::DoNotOptimize(raw->Run(msgs[(next + i) % kMessages].data()));

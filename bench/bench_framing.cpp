@@ -19,27 +19,7 @@
 #include "NLib/NPacket.h"
 #include "NLib/NPacketCoder.h"
 #include "NLib/NRingBuffer.h"
-
-// Every heap allocation in the process is counted.
-namespace {
-std::atomic<UI64> g_allocations{0};
-void* Allocate(size_t n) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-}  // namespace
-void* operator new(size_t n) { return Allocate(n); }
-void* operator new[](size_t n) { return Allocate(n); }
-void* operator new(size_t n, const std::nothrow_t&) noexcept {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    return std::malloc(n ? n : 1);
-}
-void* operator new[](size_t n, const std::nothrow_t& t) noexcept { return operator new(n, t); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, size_t) noexcept { std::free(p); }
-void operator delete[](void* p, size_t) noexcept { std::free(p); }
+#include "bench/CountingAllocator.h"
 
 namespace {
 
@@ -192,11 +172,11 @@ void BM_ClientMessagePath(benchmark::State& state) {
     UI64 allocations = 0, messages = 0;
     int next = 0;
     for (auto _ : state) {
-        UI64 before = g_allocations.load();
+        UI64 before = bench::Allocations();
         auto t0 = Clock::now();
         for (int i = 0; i < kBatch; ++i) benchmark::DoNotOptimize(path->Run(msgs[(next + i) % kMessages].data()));
         auto t1 = Clock::now();
-        allocations += g_allocations.load() - before;
+        allocations += bench::Allocations() - before;
         for (int i = 0; i < kBatch; ++i) benchmark::DoNotOptimize(plain->Run(msgs[(next + i) % kMessages].data()));
         auto t2 = Clock::now();
         next = (next + kBatch) % kMessages;

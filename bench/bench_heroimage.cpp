@@ -24,33 +24,13 @@
 #include "NLib/NZipArchive.h"
 #include "NLib/cltCommonLogic.h"
 #include "bench/BenchSmoke.h"
+#include "bench/CountingAllocator.h"
 #include "common/characters/CHeroSprCache.h"
 #include "common/characters/cltHeroImage.h"
 #include "graphics/CGraphics.h"
 #include "platform/ErrorSink.h"
 #include "platform/Paths.h"
 #include "tests/support/ZipWriter.h"
-
-// Every heap allocation in the process is counted.
-namespace {
-std::atomic<UI64> g_allocations{0};
-void* Allocate(size_t n) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-}  // namespace
-void* operator new(size_t n) { return Allocate(n); }
-void* operator new[](size_t n) { return Allocate(n); }
-void* operator new(size_t n, const std::nothrow_t&) noexcept {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    return std::malloc(n ? n : 1);
-}
-void* operator new[](size_t n, const std::nothrow_t& t) noexcept { return operator new(n, t); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, size_t) noexcept { std::free(p); }
-void operator delete[](void* p, size_t) noexcept { std::free(p); }
 
 namespace fs = std::filesystem;
 
@@ -247,11 +227,11 @@ void BM_HeroFrame(benchmark::State& state) {
     double frameNs = 0, copyNs = 0, blitNs = 0;
     UI64 allocations = 0, frames = 0;
     for (auto _ : state) {
-        const UI64 before = g_allocations.load();
+        const UI64 before = bench::Allocations();
         auto t0 = Clock::now();
         fx.DrawFrame(0);
         auto t1 = Clock::now();
-        allocations += g_allocations.load() - before;
+        allocations += bench::Allocations() - before;
         std::memcpy(target.data(), source.data(), bytes);
         benchmark::ClobberMemory();
         auto t2 = Clock::now();

@@ -16,30 +16,11 @@
 #include <vector>
 
 #include "bench/BenchSmoke.h"
+#include "bench/CountingAllocator.h"
 #include "common/map/AStarPathFinder.h"
 #include "common/map/cltMapCommon.h"
 #include "common/records/KindConstants.h"
 #include "common/records/cltCharTable.h"
-
-namespace {
-std::atomic<size_t> g_allocations{0};
-void* Allocate(size_t n) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-}  // namespace
-void* operator new(size_t n) { return Allocate(n); }
-void* operator new[](size_t n) { return Allocate(n); }
-void* operator new(size_t n, const std::nothrow_t&) noexcept {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    return std::malloc(n ? n : 1);
-}
-void* operator new[](size_t n, const std::nothrow_t& t) noexcept { return operator new(n, t); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, size_t) noexcept { std::free(p); }
-void operator delete[](void* p, size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -162,13 +143,13 @@ void BM_FindPath(benchmark::State& state, const std::string& name) {
     size_t allocations = 0;
     for (auto _ : state) {
         // the searches of one pass, apart from the framework's own work between passes
-        const size_t before = g_allocations.load(std::memory_order_relaxed);
+        const size_t before = bench::Allocations();
         for (const Query& q : queries) {
             SI32 count = ASTAR_MAX_STEPS;
             benchmark::DoNotOptimize(finder->FindPath(false, q.sx, q.sy, q.gx, q.gy, path, count));
             nodes += finder->GetExpandedCount();
         }
-        allocations += g_allocations.load(std::memory_order_relaxed) - before;
+        allocations += bench::Allocations() - before;
         searches += static_cast<SI64>(queries.size());
     }
     state.counters["nodes_per_pass"] = static_cast<double>(nodes) / static_cast<double>(state.iterations());

@@ -20,37 +20,7 @@
 #include "platform/CodePage.h"
 #include "platform/ErrorSink.h"
 #include "bench/BenchSmoke.h"
-
-namespace {
-std::atomic<size_t> g_allocations{0};
-}
-
-// The replacements pair malloc with free; GCC cannot see that through inlined new-expressions.
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-#endif
-
-void* operator new(size_t n) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](size_t n) { return operator new(n); }
-void* operator new(size_t n, std::align_val_t a) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    size_t align = static_cast<size_t>(a);
-    if (void* p = std::aligned_alloc(align, (n + align - 1) / align * align)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](size_t n, std::align_val_t a) { return operator new(n, a); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, size_t) noexcept { std::free(p); }
-void operator delete[](void* p, size_t) noexcept { std::free(p); }
-void operator delete(void* p, std::align_val_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::align_val_t) noexcept { std::free(p); }
-void operator delete(void* p, size_t, std::align_val_t) noexcept { std::free(p); }
-void operator delete[](void* p, size_t, std::align_val_t) noexcept { std::free(p); }
+#include "bench/CountingAllocator.h"
 
 namespace {
 
@@ -121,13 +91,13 @@ Fixture& Data() {
 void BM_GetTxtFromMgr(benchmark::State& state) {
     Fixture& f = Data();
     size_t i = 0;
-    size_t before = g_allocations.load();
+    size_t before = bench::Allocations();
     for (auto _ : state) {
         benchmark::DoNotOptimize(GetTxtFromMgr(f.keys[i]));
         i = (i + 1) & (kLookups - 1);
     }
     state.counters["allocs_per_lookup"] =
-        static_cast<double>(g_allocations.load() - before) / static_cast<double>(state.iterations());
+        static_cast<double>(bench::Allocations() - before) / static_cast<double>(state.iterations());
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_GetTxtFromMgr)->Repetitions(BenchCount(5, 1))->ReportAggregatesOnly(true);
@@ -135,7 +105,7 @@ BENCHMARK(BM_GetTxtFromMgr)->Repetitions(BenchCount(5, 1))->ReportAggregatesOnly
 void BM_UnorderedMapLookup(benchmark::State& state) {
     Fixture& f = Data();
     size_t i = 0;
-    size_t before = g_allocations.load();
+    size_t before = bench::Allocations();
     for (auto _ : state) {
         std::string key = std::to_string(f.keys[i]);
         auto it = f.map.find(key);
@@ -143,7 +113,7 @@ void BM_UnorderedMapLookup(benchmark::State& state) {
         i = (i + 1) & (kLookups - 1);
     }
     state.counters["allocs_per_lookup"] =
-        static_cast<double>(g_allocations.load() - before) / static_cast<double>(state.iterations());
+        static_cast<double>(bench::Allocations() - before) / static_cast<double>(state.iterations());
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_UnorderedMapLookup)->Repetitions(BenchCount(5, 1))->ReportAggregatesOnly(true);
@@ -156,7 +126,7 @@ void BM_NHashTableAfterBuild(benchmark::State& state) {
     texts.Build(2000, 5000, 64);
     char names[1000][16];
     for (int i = 0; i < 1000; ++i) std::snprintf(names[i], sizeof names[i], "KIND_%d", i);
-    size_t before = g_allocations.load();
+    size_t before = bench::Allocations();
     for (auto _ : state) {
         for (int i = 0; i < 1000; ++i) {
             ints.Insert(i * 7, i);
@@ -173,7 +143,7 @@ void BM_NHashTableAfterBuild(benchmark::State& state) {
             texts.Remove(names[i]);
         }
     }
-    state.counters["allocs_after_build"] = static_cast<double>(g_allocations.load() - before);
+    state.counters["allocs_after_build"] = static_cast<double>(bench::Allocations() - before);
 }
 BENCHMARK(BM_NHashTableAfterBuild);
 
