@@ -10,8 +10,10 @@
 #include "client/WorldInputServices.h"
 #include "client/cltClient.h"
 #include "common/characters/CharServices.h"
+#include "common/characters/cltCharClient.h"
 #include "common/characters/cltCharCommon.h"
 #include "common/characters/cltCharManager.h"
+#include "common/map/cltMapClient.h"
 #include "common/map/cltMapCommon.h"
 #include "common/map/cltMapManager.h"
 #include "common/records/cltOrderBuffer.h"
@@ -66,8 +68,10 @@ void WorldViewToMapPixel(cltClient* client, const cltMapCommon* map, SI32 x, SI3
     sScreenRect r;
     GetWorldViewRect(client, &r);
     SI32 ox = 0, oy = 0;
-    const cltWorldInputServices& hooks = WorldInputServices();
-    if (hooks.GetViewOrigin) hooks.GetViewOrigin(map, ox, oy);
+    if (const auto* view = dynamic_cast<const cltMapClient*>(map)) {
+        ox = view->GetViewX();
+        oy = view->GetViewY();
+    }
     mapX = static_cast<SI16>(x + 40 * (ox - oy) - r.left - (r.right - r.left + 1) / 2);
     mapY = static_cast<SI16>(y + 20 * (ox + oy) - r.top - (r.bottom - r.top + 1) / 2 + 20);
 }
@@ -298,10 +302,8 @@ void cltGameInput::PendingOrderStep() {
     }
 
     cltCharManager* cm = client->pclCM;
-    if (order.siTargetId != 0 && cm && cm->IsLiveCharId(order.siTargetId)) {
-        const cltWorldInputServices& hooks = WorldInputServices();
-        if (hooks.SetBlinkState) hooks.SetBlinkState(order.siTargetId, 1);
-    }
+    if (order.siTargetId != 0 && cm && cm->IsLiveCharId(order.siTargetId))
+        if (auto* target = dynamic_cast<cltCharClient*>(cm->GetChar(order.siTargetId))) target->SetBlinkState(1);
 
     if (!blocked && client->pclOrderBuffer)
         client->pclOrderBuffer->AddRequest(cm, order.siOrder, order.siX, order.siY, order.siTargetId, order.siPara1,

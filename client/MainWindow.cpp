@@ -6,6 +6,8 @@
 #include "NLib/NPacket.h"
 #include "client/ClientCommands.h"
 #include "client/cltClient.h"
+#include "common/characters/cltCharCommon.h"
+#include "common/characters/cltCharManager.h"
 #include "platform/Clock.h"
 #include "platform/Window.h"
 
@@ -22,7 +24,6 @@ void cltMainWindowHooks::VisitHooks(const NHookVisitor& visit) const {
     visit("IsDeathNoticePending", static_cast<bool>(IsDeathNoticePending));
     visit("OpenDeathNotice", static_cast<bool>(OpenDeathNotice));
     visit("FocusChatInput", static_cast<bool>(FocusChatInput));
-    visit("GetPlayerOrder", static_cast<bool>(GetPlayerOrder));
     visit("Paint", static_cast<bool>(Paint));
     visit("IsGraphicsReady", static_cast<bool>(IsGraphicsReady));
     visit("RestoreSurfaces", static_cast<bool>(RestoreSurfaces));
@@ -91,10 +92,11 @@ void OnTimer(Window& window, cltCommonLogic* main) {
 }
 
 void SendPoseRequest(cltCommonLogic* main) {
-    cltMainWindowHooks& hooks = MainWindowHooks();
-    SI32 order = 0;
-    SI32 direction = 0;
-    if (!hooks.GetPlayerOrder || !hooks.GetPlayerOrder(order, direction)) return;
+    cltCharManager* cm = main->pclCM;
+    if (!cm || !cm->IsValidCharId(1)) return;
+    const cltCharCommon* player = cm->GetChar(1);
+    const SI32 order = player->GetCurrentOrder();
+    const SI32 direction = player->GetDirection();
     UI8 body[POSE_REQUEST_SIZE - kPacketHeaderSize] = {};
     body[0] = order != kSeatedOrder ? 1 : 0;  // bytes 1 to 3 stay zero
     std::memcpy(body + 4, &direction, sizeof direction);

@@ -48,8 +48,6 @@ struct cltMainWindowHooks {
     std::function<void()> OpenDeathNotice;
     // The chat window, when it exists, gives the keyboard focus to its input line.
     std::function<void()> FocusChatInput;
-    // The player's character's current order and direction; false without one.
-    std::function<bool(SI32& order, SI32& direction)> GetPlayerOrder;
     // Draws the interface and presents the frame.
     std::function<void()> Paint;
     // The graphics device is ready; activation messages are ignored before.

@@ -8,7 +8,6 @@ cltWorldInputServices& WorldInputServices() {
 void cltWorldInputServices::VisitHooks(const NHookVisitor& visit) const {
     visit("HitTestChar", static_cast<bool>(HitTestChar));
     visit("SetHoverMark", static_cast<bool>(SetHoverMark));
-    visit("SetBlinkState", static_cast<bool>(SetBlinkState));
     visit("GetRestrictionByte", static_cast<bool>(GetRestrictionByte));
     visit("GetCommandedSummonSlot", static_cast<bool>(GetCommandedSummonSlot));
     visit("GetEventFlag", static_cast<bool>(GetEventFlag));
@@ -20,7 +19,6 @@ void cltWorldInputServices::VisitHooks(const NHookVisitor& visit) const {
     visit("GetPersonEventValue", static_cast<bool>(GetPersonEventValue));
     visit("GetOwnKindOutlawValue", static_cast<bool>(GetOwnKindOutlawValue));
     visit("SetNpcTalkFlag", static_cast<bool>(SetNpcTalkFlag));
-    visit("GetViewOrigin", static_cast<bool>(GetViewOrigin));
     visit("HitStructureImage", static_cast<bool>(HitStructureImage));
     visit("GetStructureName", static_cast<bool>(GetStructureName));
     visit("GetStructureValue", static_cast<bool>(GetStructureValue));

@@ -18,8 +18,6 @@ struct cltWorldInputServices {
     std::function<SI32(cltCharCommon* character, SI32 x, SI32 y, SI32* distance)> HitTestChar;
     // Marks the character as hovered for drawing. Empty: nothing.
     std::function<void(SI32 id)> SetHoverMark;
-    // The blink state of the target of a sent order. Empty: nothing.
-    std::function<void(SI32 id, SI32 state)> SetBlinkState;
     // The character's restriction bytes 0 to 2. Empty: 0.
     std::function<UI8(SI32 id, SI32 index)> GetRestrictionByte;
     // The commanded-summon slot; -1 while summon control is off. Empty: -1.
@@ -47,8 +45,6 @@ struct cltWorldInputServices {
     std::function<void(SI32 value)> SetNpcTalkFlag;
 
     // ---- world map: the client map ----
-    // The view-origin tile of the map. Empty: (0, 0).
-    std::function<void(const cltMapCommon* map, SI32& x, SI32& y)> GetViewOrigin;
     // The structure image of a village slot covers the screen point. Empty: false.
     std::function<bool(const cltMapCommon* map, SI32 slot, SI32 x, SI32 y)> HitStructureImage;
     // The display name of the structure image set of a village slot. Empty: null.

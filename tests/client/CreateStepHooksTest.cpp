@@ -65,7 +65,6 @@ const std::set<std::string> kNotYetOwnedShared = {
     "MainWindowHooks.IsDeathNoticePending",    // client message handlers: the player's death
     "MainWindowHooks.OpenDeathNotice",         // menus, panels and inventory: the notice box's Open
     "MainWindowHooks.FocusChatInput",          // social dialogs: the chat window's input line
-    "MainWindowHooks.GetPlayerOrder",          // characters: client character
     "MainWindowHooks.CursorPressed",           // graphics: mouse cursors
     "CharServices.HitOperation",               // combat: battle rules
     "CharServices.SetBullet",                  // combat: bullets
@@ -148,7 +147,6 @@ const std::set<std::string> kNotYetOwnedShared = {
     "CharClientServices.UpdateWeaponSkill",       // items: weapon skills
     "WorldInputServices.HitTestChar",          // characters: client character
     "WorldInputServices.SetHoverMark",         // characters: client character
-    "WorldInputServices.SetBlinkState",        // characters: client character
     "WorldInputServices.GetRestrictionByte",   // characters: client character
     "WorldInputServices.GetCommandedSummonSlot",  // characters: client character
     "WorldInputServices.GetEventFlag",         // characters: client character
@@ -160,7 +158,6 @@ const std::set<std::string> kNotYetOwnedShared = {
     "WorldInputServices.GetPersonEventValue",  // game records: person record
     "WorldInputServices.GetOwnKindOutlawValue",  // game records: kinds
     "WorldInputServices.SetNpcTalkFlag",       // game systems: quests
-    "WorldInputServices.GetViewOrigin",        // world map: client map
     "WorldInputServices.HitStructureImage",    // world map: client map drawing
     "WorldInputServices.GetStructureName",     // world map: client map drawing
     "WorldInputServices.GetStructureValue",    // game systems: villages

@@ -10,6 +10,9 @@
 #include "client/MainLoop.h"
 #include "client/MainWindow.h"
 #include "client/cltClient.h"
+#include "common/characters/cltCharClient.h"
+#include "common/characters/cltCharManager.h"
+#include "common/records/cltPersonInfo.h"
 #include "platform/Clock.h"
 #include "platform/NullWindow.h"
 #include "platform/QuitSignals.h"
@@ -206,14 +209,20 @@ TEST_F(MainLoopTest, TheClickStateFollowsADoubleClickAndTheRightButton) {
 }
 
 TEST_F(MainLoopTest, InsertInGameSendsThePoseRequest) {
-    SI32 order = 17;
-    MainWindowHooks().GetPlayerOrder = [&order](SI32& o, SI32& direction) {
-        o = order;
-        direction = 6;
-        return true;
-    };
+    // without a player character nothing is sent
+    auto* cm = client->Install(&cltCommonLogic::pclCM, new cltCharManager(PROGRAMMODE_CLIENT));
     Send(WM_KEYUP, VK_INSERT);
-    order = 3;
+    EXPECT_TRUE(record.sent.empty());
+
+    cltCharClient& me = *client->Own(new cltCharClient());  // freed after the character manager
+    ASSERT_TRUE(cm->SetForeignChar(1, &me));
+    cltPersonInfo person;
+    person.clBI.SetKind(1);
+    me.SetCharInfo(1, 3001, 0, 0, 1, nullptr, nullptr, &person, nullptr);
+    me.SetDirection(6);
+    me.SetCurrentOrder(17);  // seated
+    Send(WM_KEYUP, VK_INSERT);
+    me.SetCurrentOrder(3);
     Send(WM_KEYUP, VK_INSERT);
     client->SetGameState(GAMESTATE_CHAR_SELECT);
     Send(WM_KEYUP, VK_INSERT);
@@ -223,12 +232,6 @@ TEST_F(MainLoopTest, InsertInGameSendsThePoseRequest) {
     EXPECT_EQ(std::memcmp(record.sent[0].data(), seated, 13), 0);
     EXPECT_EQ(record.sent[1][5], 1);  // standing: the flag is 1
     EXPECT_EQ(GetPacketType(record.sent[1].data()), GAMEMSG_REQUEST_POSE);
-
-    // without a player character nothing is sent
-    client->SetGameState(GAMESTATE_IN_GAME);
-    MainWindowHooks().GetPlayerOrder = nullptr;
-    Send(WM_KEYUP, VK_INSERT);
-    EXPECT_EQ(record.sent.size(), 2u);
 }
 
 TEST_F(MainLoopTest, CloseAndEscapeOpenTheExitDialogOrTheDeathNotice) {

@@ -143,6 +143,7 @@ protected:
         map = maps->LoadMapFile(kMapIndex, kMapType, "map\\Test\\Test.Map", cm, nullptr, nullptr);
         ASSERT_NE(map, nullptr);
         ASSERT_TRUE(maps->SetCurrentMap(kMapIndex));
+        Aim(10, 10);
         client->pclWindow = &window;
         client->siScreenWidth = 800 + 2 * cltClient::kViewMarginX;
         client->siScreenHeight = 600 + 2 * cltClient::kViewMarginY;
@@ -161,10 +162,6 @@ protected:
             if (it == hits.end()) return 0;
             *distance = it->second;
             return 1;
-        };
-        WorldInputServices().GetViewOrigin = [this](const cltMapCommon*, SI32& x, SI32& y) {
-            x = aimX;
-            y = aimY;
         };
         platform::SetDebugSink([this](const char* text) { traces.push_back(text); });
         platform::TakeRecordedErrors();
@@ -199,8 +196,7 @@ protected:
 
     // The mouse over a tile: the view is centred on it and the event comes at the view's centre.
     void Aim(SI32 x, SI32 y) {
-        aimX = x;
-        aimY = y;
+        static_cast<cltMapClient*>(map)->SetViewPos(x, y);
     }
     sMouseEvent Event() {
         sMouseEvent e;
@@ -271,8 +267,6 @@ protected:
     cltCharCommon* me = nullptr;
     cltGameInput* input = nullptr;
     std::map<SI32, SI32> hits;  // id -> hit distance
-    SI32 aimX = 10;
-    SI32 aimY = 10;
     std::vector<std::string> traces;
 };
 
@@ -680,6 +674,7 @@ TEST_F(WorldInputTest, ShiftOnAnEnemyWithTheSummonAttackQuestSendsItsProgressAnd
     ASSERT_EQ(orders.size(), 1u);
     EXPECT_EQ(orders[0].clOrder.uiKind, WORLD_ORDER_SUMMON_ATTACK);
     EXPECT_EQ(orders[0].clOrder.siTarget, 9010);
+    EXPECT_EQ(cm->GetCharClient(10)->uiBlink, 1);  // the target blinks
 }
 
 TEST_F(WorldInputTest, WithCurrentOrder17ALeftClickSendsOnlyTheDirectionRequest) {
