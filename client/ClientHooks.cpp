@@ -2,12 +2,17 @@
 
 #include "NLib/NClientSettings.h"
 #include "client/LoadingWindow.h"
+#include "client/EntryDialogs.h"
 #include "client/MainWindow.h"
+#include "client/QuitRequest.h"
 #include "client/cltClient.h"
+#include "common/characters/CharClientServices.h"
+#include "common/characters/CharRuleServices.h"
 #include "common/characters/CharServices.h"
 #include "common/characters/ScreenMsgServices.h"
 #include "common/items/ItemClientServices.h"
 #include "common/logic/CommonManagers.h"
+#include "common/map/MapClientServices.h"
 #include "graphics/CGraphics.h"
 #include "graphics/CGraphicsDevice.h"
 #include "graphics/WebPageServices.h"
@@ -46,6 +51,17 @@ void InstallClientHooks(cltClient* client) {
     screen.CreateInterface = [client](SI32 index) { client->CreateInterface(static_cast<SI16>(index), false); };
     screen.DestroyInterface = [client](SI32 index) { client->DestroyInterface(client->GetDialog(index)); };
 
+    cltCharClientServices& chars = CharClientServices();
+    chars.SetQuitClock = [](UI32 clock) { QuitRequestTime.store(clock); };
+    chars.GetScreenMode = [client] { return client->siScreenMode; };
+    chars.HasInterface = [client](SI32 index) { return client->GetDialog(index) != nullptr; };
+    chars.CreateInterface = [client](SI32 index) { client->CreateInterface(static_cast<SI16>(index), false); };
+    chars.DestroyInterface = [client](SI32 index) { client->DestroyInterface(client->GetDialog(index)); };
+    CharRuleServices().ShowNotice = [client](const char* title, const char* text) {
+        client->GetEntryDialogs().ShowNotifyText(title, text);
+    };
+    MapClientServices().IsKeyHeld = [client](SI32 key) { return client->pclWindow && client->pclWindow->IsKeyHeld(key); };
+
     cltMainWindowHooks& window = MainWindowHooks();
     window.OpenExitDialog = [client] { client->CreateInterface(kExitDialog, false); };
     window.Paint = [client] { client->PresentInterface(); };
@@ -58,7 +74,9 @@ void InstallClientHooks(cltClient* client) {
 }
 
 void InstallClientChatSurface(cltClient* client) {
-    if (client == g_pclHooksFor) CharServices().pclChatSurface = client->pclChatSurface.get();
+    if (client != g_pclHooksFor) return;
+    CharServices().pclChatSurface = client->pclChatSurface.get();
+    CharClientServices().pclNameSurface = client->pclNameSurface.get();
 }
 
 void ReleaseClientHooks(const cltClient* client) {
@@ -78,6 +96,15 @@ void ReleaseClientHooks(const cltClient* client) {
     screen.GetGlobalSpr = nullptr;
     screen.CreateInterface = nullptr;
     screen.DestroyInterface = nullptr;
+    cltCharClientServices& chars = CharClientServices();
+    chars.SetQuitClock = nullptr;
+    chars.GetScreenMode = nullptr;
+    chars.HasInterface = nullptr;
+    chars.CreateInterface = nullptr;
+    chars.DestroyInterface = nullptr;
+    chars.pclNameSurface = nullptr;
+    CharRuleServices().ShowNotice = nullptr;
+    MapClientServices().IsKeyHeld = nullptr;
     cltMainWindowHooks& window = MainWindowHooks();
     window.OpenExitDialog = nullptr;
     window.Paint = nullptr;

@@ -81,7 +81,6 @@ const std::set<std::string> kNotYetOwnedShared = {
     "CharRuleServices.IsInSameMatch",          // game systems: match arenas
     "CharRuleServices.NotifyPartyMove",        // game systems: parties
     "CharRuleServices.HasMine",                // game systems: mines
-    "CharRuleServices.ShowNotice",             // client core: dialog table
     "CharRuleServices.GetGuardVillage",        // game systems: village guard
     "CharRuleServices.IsPartyMember",          // game systems: parties
     "CharRuleServices.GetEventVillage",        // game systems: village events
@@ -118,20 +117,13 @@ const std::set<std::string> kNotYetOwnedShared = {
     "MapClientServices.SetMiniMapImage",       // menus, panels and inventory: minimap dialog
     "MapClientServices.SetMiniMode",           // menus, panels and inventory: minimap dialog
     "MapClientServices.ClearInterfaceDrawList",  // menus, panels and inventory: interface draw list
-    "MapClientServices.IsKeyHeld",             // client core: main window
     "ServerCharHooks.CreateNPC",               // server characters: NPC creation
     "ServerCharHooks.RemoveNPC",               // server characters: NPC removal
     "ServerCharHooks.WarpToMap",               // server characters: warps
     "CharClientServices.IsHideOwnChar",           // client core: options
     "CharClientServices.GetInspectedCharUnique",  // client core: character-inspection tool
-    "CharClientServices.SetQuitClock",            // client core: main loop
-    "CharClientServices.GetScreenMode",           // client core: screen modes
     "CharClientServices.GetTextLanguage",         // client core: text language
     "CharClientServices.GetTextFontFace",         // client core: fonts
-    "CharClientServices.HasInterface",            // client core: dialog table
-    "CharClientServices.CreateInterface",         // client core: dialog table
-    "CharClientServices.DestroyInterface",        // client core: dialog table
-    "CharClientServices.pclNameSurface",          // client core: the shared name-tag surface
     "CharClientServices.PartyDlgIsMember",        // social dialogs: party dialog
     "CharClientServices.AddSeenNpc",              // menus, panels and inventory: minimap
     "CharClientServices.GetRankNameText",         // game systems: village posts
@@ -230,6 +222,10 @@ const std::set<std::string> kClientOnly = {
     "ScreenMsgServices.GetGlobalSpr",      "CharServices.GetPointedCharId",
     "ItemRuleServices.GetClientItemRemainDays", "FrameServices.UpdateCamera", "FrameServices.GetHorseCharId",
     "CreateStepHooks.CreateToolWindows",
+    "CharClientServices.SetQuitClock",     "CharClientServices.GetScreenMode",
+    "CharClientServices.HasInterface",     "CharClientServices.CreateInterface",
+    "CharClientServices.DestroyInterface", "CharClientServices.pclNameSurface",
+    "CharRuleServices.ShowNotice",         "MapClientServices.IsKeyHeld",
 };
 
 std::set<std::string> Visit(bool installed) {
