@@ -102,10 +102,10 @@ void cltMapClient::ViewCentre(SI32& cx, SI32& cy) const {
 
 bool cltMapClient::TileToScreen(SI32 x, SI32 y, SI32& sx, SI32& sy) const {
     if (!IsInMap(x, y)) return false;
-    SI32 cx, cy;
-    ViewCentre(cx, cy);
-    sx = static_cast<SI16>(cx + 40 * ((x - y) - (siViewX - siViewY)));
-    sy = static_cast<SI16>(cy + 20 * ((x + y) - (siViewX + siViewY)));
+    SI32 vx, vy;
+    TileToViewPos(x, y, vx, vy);
+    sx = static_cast<SI16>(vx);
+    sy = static_cast<SI16>(vy);
     return true;
 }
 
