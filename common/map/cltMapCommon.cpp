@@ -315,17 +315,10 @@ void cltMapCommon::MakeBlockInfo() {
 
     if (!pclClient || pclClient->siProgramMode != PROGRAMMODE_MAPEDIT) PlaceGatesAndBuildings();
 
+    if (!fromPlanes) return;
     sSetFlags cache;
     FillSetFlags(cache);
-    if (fromPlanes) {
-        AddBlockFlags(0, 0, m_width, m_height, BLOCK_EDITOR_BITS, cache);
-        return;
-    }
-    for (SI32 y = 0; y < m_height; ++y)
-        for (SI32 x = 0; x < m_width; ++x) {
-            const UI32 flags = BlockFlagsOf(x, y, &cache);
-            if (flags) SetCollision(x, y, flags);
-        }
+    AddBlockFlags(0, 0, m_width, m_height, BLOCK_EDITOR_BITS, cache);
 }
 
 bool cltMapCommon::HasBlockPlanes() const {

@@ -325,7 +325,8 @@ private:
     void FillSetFlags(sSetFlags& cache) const;
     // GetBlockFlagsAround of a tile in the map, through the cache when given.
     UI32 BlockFlagsOf(SI32 x, SI32 y, const sSetFlags* cache) const;
-    // The planes that AddBlockFlags reads and writes are all there.
+    // The planes that AddBlockFlags reads and writes are all there. They come from one block with
+    // the collision words, so without them no block word can be written.
     bool HasBlockPlanes() const;
     // For the tiles of columns left..right-1 and rows top..bottom-1 that lie in the map: each word
     // keeps its bits of `keep` and gets the flags BlockFlagsOf gives (none where the tile's object is
