@@ -240,22 +240,16 @@ UI32 cltMapCommon::TileSetBlockFlags(SI32 unique, bool& water) const {
     return flags;
 }
 
-UI32 cltMapCommon::GetBlockFlagsAround(SI32 x, SI32 y) const {
-    if (!IsInMap(x, y)) return 0;
-    return BlockFlagsOf(x, y, nullptr);
-}
-
 void cltMapCommon::FillSetFlags(sSetFlags& cache) const {
     static_assert((BLOCK_NORMAL | BLOCK_SHALLOWWATER | BLOCK_DEEPWATER) < kSetWater);
     for (SI32 u = 0; u < 256; ++u) {
         bool water = false;
-        cache.uiFlags[u] = TileSetBlockFlags(u, water);
-        cache.uiWater[u] = water ? 1 : 0;
-        cache.uiBits[u] = cache.uiFlags[u] | (water ? kSetWater : 0);
+        cache.uiBits[u] = TileSetBlockFlags(u, water) | (water ? kSetWater : 0);
     }
 }
 
-UI32 cltMapCommon::BlockFlagsOf(SI32 x, SI32 y, const sSetFlags* cache) const {
+UI32 cltMapCommon::GetBlockFlagsAround(SI32 x, SI32 y) const {
+    if (!IsInMap(x, y)) return 0;
     const SI64 at = TileIndex(x, y);
     // the overlay's painted marks are kept per 2 by 2 block
     const SI64 block = TileIndex(x / 2 * 2, y / 2 * 2);
@@ -264,13 +258,7 @@ UI32 cltMapCommon::BlockFlagsOf(SI32 x, SI32 y, const sSetFlags* cache) const {
     const UI8 ground = groundBytes && at >= 0 ? groundBytes[at] : 0;
     const UI8 over = overBytes && block >= 0 ? overBytes[block] : 0;
     bool water = false;
-    UI32 flags = 0;
-    if (cache) {
-        flags = cache->uiFlags[ground] | cache->uiFlags[over];
-        water = cache->uiWater[ground] || cache->uiWater[over];
-    } else {
-        flags = TileSetBlockFlags(ground, water) | TileSetBlockFlags(over, water);
-    }
+    UI32 flags = TileSetBlockFlags(ground, water) | TileSetBlockFlags(over, water);
     if (!water) flags |= BLOCK_LAND;
 
     const UI32 object = GetFieldObjectWord(x, y) & kFieldObjectUniqueBits;
