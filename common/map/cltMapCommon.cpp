@@ -142,8 +142,7 @@ cltMapCommon::cltMapCommon(SI32 mapIndex, SI32 mapTypeUnique, SI32 width, SI32 h
         m_layer[l] = std::make_unique<cltTileLayer>(m_width, m_height, m_rowOffset.get(), words[l], bytes[l]);
     m_tileItem = NewTilePlane<sTileItem>(n, true);
 
-    m_pathFinder = std::make_unique<AStarPathFinder>(this);
-    m_pathFinder->SetCallback(&cltMapCommon::PathBlockedCallback);
+    SetPathFinder(std::make_unique<AStarPathFinder>(this));
 
     const SI32 sets[2] = {tileSet1 ? tileSet1 : TILESET_DEFAULT_GROUND, tileSet2 ? tileSet2 : TILESET_NO_OVERLAY};
     for (SI32 l = 0; zeroed && l < 2; ++l) {
