@@ -2,18 +2,11 @@
 
 #include <cstring>
 
+#include "common/map/MapInternal.h"
 #include "common/map/cltGateManager.h"
 
-namespace {
-
-// Cut to the field and terminated; the rest of the field stays zero.
-void CopyField(char* dst, size_t size, const char* src) {
-    const size_t n = src ? strnlen(src, size - 1) : 0;
-    if (n) std::memcpy(dst, src, n);
-    dst[n] = 0;
-}
-
-}  // namespace
+// The records are zeroed first, so a copied text's field ends in zeros.
+using mapinternal::CopyField;
 
 void sMsgInstanceRunInfo::Set(SI32 a, SI32 b, UI8 status, SI32 kind) {
     ZeroRecord(this);

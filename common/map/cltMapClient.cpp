@@ -102,10 +102,10 @@ void cltMapClient::ViewCentre(SI32& cx, SI32& cy) const {
 
 bool cltMapClient::TileToScreen(SI32 x, SI32 y, SI32& sx, SI32& sy) const {
     if (!IsInMap(x, y)) return false;
-    SI32 cx, cy;
-    ViewCentre(cx, cy);
-    sx = static_cast<SI16>(cx + 40 * ((x - y) - (siViewX - siViewY)));
-    sy = static_cast<SI16>(cy + 20 * ((x + y) - (siViewX + siViewY)));
+    SI32 vx, vy;
+    TileToViewPos(x, y, vx, vy);
+    sx = static_cast<SI16>(vx);
+    sy = static_cast<SI16>(vy);
     return true;
 }
 
@@ -155,29 +155,16 @@ bool cltMapClient::IsNearView(SI32 x, SI32 y) const {
     return IsInMap(x, y) && x >= siViewX - r && x < siViewX + r && y >= siViewY - r && y < siViewY + r;
 }
 
-SI32 cltMapClient::ScrollRight(SI32 n) {
-    if (siViewX + n >= GetWidth() || siViewX + n < 0) return 0;
-    siViewX += n;
+SI32 cltMapClient::ScrollAxis(SI32& view, SI32 to, SI32 size) {
+    if (to >= size || to < 0) return 0;
+    view = to;
     return 1;
 }
 
-SI32 cltMapClient::ScrollLeft(SI32 n) {
-    if (siViewX - n >= GetWidth() || siViewX - n < 0) return 0;
-    siViewX -= n;
-    return 1;
-}
-
-SI32 cltMapClient::ScrollDown(SI32 n) {
-    if (siViewY + n >= GetHeight() || siViewY + n < 0) return 0;
-    siViewY += n;
-    return 1;
-}
-
-SI32 cltMapClient::ScrollUp(SI32 n) {
-    if (siViewY - n >= GetHeight() || siViewY - n < 0) return 0;
-    siViewY -= n;
-    return 1;
-}
+SI32 cltMapClient::ScrollRight(SI32 n) { return ScrollAxis(siViewX, siViewX + n, GetWidth()); }
+SI32 cltMapClient::ScrollLeft(SI32 n) { return ScrollAxis(siViewX, siViewX - n, GetWidth()); }
+SI32 cltMapClient::ScrollDown(SI32 n) { return ScrollAxis(siViewY, siViewY + n, GetHeight()); }
+SI32 cltMapClient::ScrollUp(SI32 n) { return ScrollAxis(siViewY, siViewY - n, GetHeight()); }
 
 bool cltMapClient::MoveView(SI32 dx, SI32 dy) {
     if (dx > 0) return ScrollRight(dx) != 0;

@@ -185,6 +185,8 @@ public:
     static UI32 s_uiLastBackSoundFrame;
 
 private:
+    // The view's coordinate becomes `to` when it lies in 0..size-1: 1, else 0 and unchanged.
+    static SI32 ScrollAxis(SI32& view, SI32 to, SI32 size);
     bool MoveView(SI32 dx, SI32 dy);
     void SetupParticles();
     // The fog mask of the neighbours whose value is at least the threshold.

@@ -142,8 +142,7 @@ cltMapCommon::cltMapCommon(SI32 mapIndex, SI32 mapTypeUnique, SI32 width, SI32 h
         m_layer[l] = std::make_unique<cltTileLayer>(m_width, m_height, m_rowOffset.get(), words[l], bytes[l]);
     m_tileItem = NewTilePlane<sTileItem>(n, true);
 
-    m_pathFinder = std::make_unique<AStarPathFinder>(this);
-    m_pathFinder->SetCallback(&cltMapCommon::PathBlockedCallback);
+    SetPathFinder(std::make_unique<AStarPathFinder>(this));
 
     const SI32 sets[2] = {tileSet1 ? tileSet1 : TILESET_DEFAULT_GROUND, tileSet2 ? tileSet2 : TILESET_NO_OVERLAY};
     for (SI32 l = 0; zeroed && l < 2; ++l) {
@@ -240,22 +239,16 @@ UI32 cltMapCommon::TileSetBlockFlags(SI32 unique, bool& water) const {
     return flags;
 }
 
-UI32 cltMapCommon::GetBlockFlagsAround(SI32 x, SI32 y) const {
-    if (!IsInMap(x, y)) return 0;
-    return BlockFlagsOf(x, y, nullptr);
-}
-
 void cltMapCommon::FillSetFlags(sSetFlags& cache) const {
     static_assert((BLOCK_NORMAL | BLOCK_SHALLOWWATER | BLOCK_DEEPWATER) < kSetWater);
     for (SI32 u = 0; u < 256; ++u) {
         bool water = false;
-        cache.uiFlags[u] = TileSetBlockFlags(u, water);
-        cache.uiWater[u] = water ? 1 : 0;
-        cache.uiBits[u] = cache.uiFlags[u] | (water ? kSetWater : 0);
+        cache.uiBits[u] = TileSetBlockFlags(u, water) | (water ? kSetWater : 0);
     }
 }
 
-UI32 cltMapCommon::BlockFlagsOf(SI32 x, SI32 y, const sSetFlags* cache) const {
+UI32 cltMapCommon::GetBlockFlagsAround(SI32 x, SI32 y) const {
+    if (!IsInMap(x, y)) return 0;
     const SI64 at = TileIndex(x, y);
     // the overlay's painted marks are kept per 2 by 2 block
     const SI64 block = TileIndex(x / 2 * 2, y / 2 * 2);
@@ -264,13 +257,7 @@ UI32 cltMapCommon::BlockFlagsOf(SI32 x, SI32 y, const sSetFlags* cache) const {
     const UI8 ground = groundBytes && at >= 0 ? groundBytes[at] : 0;
     const UI8 over = overBytes && block >= 0 ? overBytes[block] : 0;
     bool water = false;
-    UI32 flags = 0;
-    if (cache) {
-        flags = cache->uiFlags[ground] | cache->uiFlags[over];
-        water = cache->uiWater[ground] || cache->uiWater[over];
-    } else {
-        flags = TileSetBlockFlags(ground, water) | TileSetBlockFlags(over, water);
-    }
+    UI32 flags = TileSetBlockFlags(ground, water) | TileSetBlockFlags(over, water);
     if (!water) flags |= BLOCK_LAND;
 
     const UI32 object = GetFieldObjectWord(x, y) & kFieldObjectUniqueBits;
@@ -315,17 +302,10 @@ void cltMapCommon::MakeBlockInfo() {
 
     if (!pclClient || pclClient->siProgramMode != PROGRAMMODE_MAPEDIT) PlaceGatesAndBuildings();
 
+    if (!fromPlanes) return;
     sSetFlags cache;
     FillSetFlags(cache);
-    if (fromPlanes) {
-        AddBlockFlags(0, 0, m_width, m_height, BLOCK_EDITOR_BITS, cache);
-        return;
-    }
-    for (SI32 y = 0; y < m_height; ++y)
-        for (SI32 x = 0; x < m_width; ++x) {
-            const UI32 flags = BlockFlagsOf(x, y, &cache);
-            if (flags) SetCollision(x, y, flags);
-        }
+    AddBlockFlags(0, 0, m_width, m_height, BLOCK_EDITOR_BITS, cache);
 }
 
 bool cltMapCommon::HasBlockPlanes() const {

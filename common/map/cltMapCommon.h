@@ -317,19 +317,16 @@ private:
     UI32 TileSetBlockFlags(SI32 unique, bool& water) const;
     // The block flags and the water mark of every painted unique (0..255), for a whole-map pass.
     struct sSetFlags {
-        UI32 uiFlags[256];
-        UI8 uiWater[256];
-        UI32 uiBits[256];  // the flags with kSetWater for a water set
+        UI32 uiBits[256];  // the set's block flags, with kSetWater for a water set
     };
     static constexpr UI32 kSetWater = 0x10000;  // above the word's 16 bits
     void FillSetFlags(sSetFlags& cache) const;
-    // GetBlockFlagsAround of a tile in the map, through the cache when given.
-    UI32 BlockFlagsOf(SI32 x, SI32 y, const sSetFlags* cache) const;
-    // The planes that AddBlockFlags reads and writes are all there.
+    // The planes that AddBlockFlags reads and writes are all there. They come from one block with
+    // the collision words, so without them no block word can be written.
     bool HasBlockPlanes() const;
     // For the tiles of columns left..right-1 and rows top..bottom-1 that lie in the map: each word
-    // keeps its bits of `keep` and gets the flags BlockFlagsOf gives (none where the tile's object is
-    // one the info does not hold), straight from the planes.
+    // keeps its bits of `keep` and gets the terrain and object flags GetBlockFlagsAround gives (none
+    // where the tile's object is one the info does not hold), straight from the planes.
     void AddBlockFlags(SI32 left, SI32 top, SI32 right, SI32 bottom, UI32 keep, const sSetFlags& cache);
     // The structure slots of a map index, null while the map types are not held.
     const sStructureSlotPos* StructureSlotsOf(SI32 mapIndex) const;

@@ -286,24 +286,17 @@ void cltMapCommon::PlaceGatesAndBuildings() {
 }
 
 void cltMapCommon::PlaceStandingGates(const cltGateManager& gates) {
+    const bool planes = HasBlockPlanes();
     sSetFlags cache;
     bool cached = false;
     for (SI32 g = 0; g < MAX_GATE_NUMBER; ++g) {
         const sGateInfo* gate = gates.GetGate(g);
         if (!gate || gate->siObjectUnique == 0 || gate->siMapIndex != m_mapIndex) continue;
         PlaceFieldObjectOver(gate->siX, gate->siY, gate->siObjectUnique, gate->siUnique);
+        if (!planes) continue;
         // the tile sets stay as they are while the gates go on, so their flags are read once
         if (!cached) FillSetFlags(cache);
         cached = true;
-        if (HasBlockPlanes()) {
-            AddBlockFlags(gate->siX - 10, gate->siY - 10, gate->siX + 10, gate->siY + 10, 0xFFFF, cache);
-            continue;
-        }
-        for (SI32 y = gate->siY - 10; y < gate->siY + 10; ++y)
-            for (SI32 x = gate->siX - 10; x < gate->siX + 10; ++x) {
-                if (!IsInMap(x, y)) continue;
-                const UI32 flags = BlockFlagsOf(x, y, &cache);
-                if (flags) SetCollision(x, y, flags);
-            }
+        AddBlockFlags(gate->siX - 10, gate->siY - 10, gate->siX + 10, gate->siY + 10, 0xFFFF, cache);
     }
 }

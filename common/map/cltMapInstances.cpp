@@ -9,6 +9,7 @@
 #include "common/items/ItemServices.h"
 #include "common/items/cltItemManager.h"
 #include "common/map/MapEventMessages.h"
+#include "common/map/MapInternal.h"
 #include "common/map/MapEventServices.h"
 #include "common/map/cltGateManager.h"
 #include "common/map/cltMapCommon.h"
@@ -23,9 +24,12 @@
 
 namespace {
 
+using mapinternal::CopyField;
+using mapinternal::IsMapIndex;
+using mapinternal::kMaxPersonId;
+
 constexpr SI32 kFirstMonsterId = 3000;
 constexpr SI32 kLastMonsterId = 8499;
-constexpr SI32 kMaxPersonId = 3000;  // persons are ids 1..2,999
 constexpr SI32 kMaxGatesSent = 80;
 constexpr SI32 kBonusTimeMs = 300000;
 constexpr SI32 kEvacuationMapIndex = 0;
@@ -39,8 +43,6 @@ constexpr SI32 TEXT_PIRATE_REWARD = 8079;
 constexpr SI32 SERVEREVENT_TYPE_INSTANCEMAPCLEAR = 8;
 constexpr const char* kPirateShipLog = "config/PirateShiplog.log";
 static_assert(MAX_INSTANCE_PARTY_MEMBER == MAX_PARTY_MEMBER);
-
-bool IsIndex(SI32 mapIndex) { return mapIndex >= 0 && mapIndex < MAX_MAPINFO_NUMBER; }
 
 cltCharTable* Chars() { return pclClient ? pclClient->pclCharTable : nullptr; }
 
@@ -70,12 +72,6 @@ bool IsMonsterOfKind(SI32 id, const char* kindName) {
 
 // Set (above 0) and no longer the monster of that kind.
 bool IsBeaten(SI32 id, const char* kindName) { return id > 0 && !IsMonsterOfKind(id, kindName); }
-
-void CopyName(char* dst, size_t size, const char* src) {
-    const size_t n = src ? strnlen(src, size - 1) : 0;
-    std::memset(dst, 0, size);
-    if (n) std::memcpy(dst, src, n);
-}
 
 cltLog* Log() { return pclClient ? pclClient->pclLog : nullptr; }
 
@@ -161,7 +157,7 @@ bool cltMapManager::ClaimInstance(SI32 mapIndex, SI32 charId) {
     state.siTimeLimit = map->GetInstanceTimeLimit();
     if (hooks.StartInstance) hooks.StartInstance(parent);
     if (kind == 1) {
-        CopyName(state.szOwnerName, sizeof state.szOwnerName, guildName);
+        CopyField(state.szOwnerName, sizeof state.szOwnerName, guildName);
         const cltPersonInfo* p = Person(charId);
         sMsgChat chat;
         if (p && chat.Set(charId, p->clBI.GetName(), GetTxtFromMgr(TEXT_GUILD_CLAIM), CHAT_KIND_GUILD_NOTICE)) {
@@ -197,7 +193,7 @@ void cltMapManager::PlaceInstanceGates(SI32 mapIndex) {
 
 void cltMapManager::EvacuateInstance(SI32 mapIndex, SI32& lastCharId) {
     lastCharId = 0;
-    if (m_runMode != PROGRAMMODE_SERVER || !IsIndex(mapIndex)) return;
+    if (m_runMode != PROGRAMMODE_SERVER || !IsMapIndex(mapIndex)) return;
     const SI32 parent = GetParentMap(mapIndex);
     cltCharTable* chars = Chars();
     const cltInstanceMapState* state = GetInstanceState(parent);
@@ -211,7 +207,7 @@ void cltMapManager::EvacuateInstance(SI32 mapIndex, SI32& lastCharId) {
     m_gates->FindGateToMap(kEvacuationGateDest, gateX, gateY);
     for (SI32 id = 1; id < kMaxPersonId; ++id) {
         const cltPersonInfo* p = chars->GetPersonInfo(id);
-        if (!p || !IsIndex(p->clBI.GetMapIndex()) || GetParentMap(p->clBI.GetMapIndex()) != parent) continue;
+        if (!p || !IsMapIndex(p->clBI.GetMapIndex()) || GetParentMap(p->clBI.GetMapIndex()) != parent) continue;
         SI32 toMap = kEvacuationMapIndex, toX = gateX + 2, toY = gateY + 2;
         if (Switch(Switch_Server_Event) && p->clBI.siHomeVillage > 0) {
             const SI32 villageMap = FindVillageMap(p->clBI.siHomeVillage);
@@ -242,7 +238,7 @@ void cltMapManager::SendToInstance(SI32 parentMap, cltMsg& msg) {
     if (m_runMode != PROGRAMMODE_SERVER || !chars || !IsInstanceMap(parentMap)) return;
     for (SI32 id = 1; id < MAX_CHAR_NUMBER; ++id) {
         const cltPersonInfo* p = chars->GetPersonInfo(id);
-        if (p && IsIndex(p->clBI.GetMapIndex()) && GetParentMap(p->clBI.GetMapIndex()) == parentMap)
+        if (p && IsMapIndex(p->clBI.GetMapIndex()) && GetParentMap(p->clBI.GetMapIndex()) == parentMap)
             MapEventServices().Send(id, msg);
     }
 }
@@ -320,7 +316,7 @@ void cltMapManager::GivePirateShipReward(SI32 partyUnique) {
 
     sMsgEventItemNotice notice;
     ZeroRecord(&notice);
-    CopyName(notice.szName, sizeof notice.szName, p->clBI.GetName());
+    CopyField(notice.szName, sizeof notice.szName, p->clBI.GetName());
     notice.siItemUnique = kPirateRewardItem;
     cltMsg msg(GAMEMSG_RESPONSE_EVENTITEM_NOTICE, sizeof notice, &notice);
     MapEventServices().SendAll(msg);
@@ -391,11 +387,11 @@ void cltMapManager::InstanceStep1(SI32 mapIndex) {
         ZeroRecord(&score);
         char leader[MAX_GUILD_LEADER_NAME] = {};
         if (hooks.FindGuildLeaderName && hooks.FindGuildLeaderName(state->siOwnerKey, state->szOwnerName, leader)) {
-            CopyName(score.szGuildName, sizeof score.szGuildName, state->szOwnerName);
+            CopyField(score.szGuildName, sizeof score.szGuildName, state->szOwnerName);
             const cltPersonInfo* p = Person(last);
             score.siMarkValue = p ? p->clBI.clGuild.GetValue(1) : 0;
             score.siRecord = state->siScore;
-            CopyName(score.szLeaderName, sizeof score.szLeaderName, leader);
+            CopyField(score.szLeaderName, sizeof score.szLeaderName, leader);
             cltMsg msg(GAMEMSG_RESPONSE_GUILDDUNGEON_SCORE, sizeof score, &score);
             hooks.SendAll(msg);
         }

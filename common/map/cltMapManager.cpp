@@ -10,6 +10,7 @@
 #include "NLib/NTextMgr.h"
 #include "NLib/NTextTable.h"
 #include "NLib/cltCommonLogic.h"
+#include "common/map/MapInternal.h"
 #include "common/map/cltFieldObjectInfo.h"
 #include "common/map/cltGateManager.h"
 #include "common/map/cltMapCommon.h"
@@ -23,6 +24,10 @@
 
 namespace {
 
+using mapinternal::CopyField;
+using mapinternal::IsMapIndex;
+using mapinternal::kMaxPersonId;
+
 constexpr SI32 kAreaSections = MAX_MAPINFO_NUMBER;
 constexpr SI32 kAreaWidth = 800;
 constexpr SI32 kAreaHeight = 600;
@@ -30,18 +35,9 @@ constexpr SI32 kAreaCellWidth = 80;
 constexpr SI32 kAreaCellHeight = 40;
 constexpr SI32 kAreaPool = 20000;
 constexpr UI32 kEventPeriod = 10000;
-constexpr SI32 kMaxPersonId = 3000;  // persons are ids 1..2,999
 constexpr UI32 kFreeTileBlock = 0x2E;
 
-bool IsIndex(SI32 mapIndex) { return mapIndex >= 0 && mapIndex < MAX_MAPINFO_NUMBER; }
 UI8 Flag(SI32 cell) { return cell > 0 ? 1 : 0; }
-
-// Cut to the field and terminated.
-void Copy(char* dst, size_t size, const char* src) {
-    const size_t n = src ? strnlen(src, size - 1) : 0;
-    if (n) std::memcpy(dst, src, n);
-    dst[n] = 0;
-}
 
 }  // namespace
 
@@ -70,8 +66,8 @@ cltMapManager::~cltMapManager() {
     m_areaGrid.reset();
 }
 
-sMapInfo* cltMapManager::Info(SI32 mapIndex) { return IsIndex(mapIndex) ? &m_info[mapIndex] : nullptr; }
-const sMapInfo* cltMapManager::Info(SI32 mapIndex) const { return IsIndex(mapIndex) ? &m_info[mapIndex] : nullptr; }
+sMapInfo* cltMapManager::Info(SI32 mapIndex) { return IsMapIndex(mapIndex) ? &m_info[mapIndex] : nullptr; }
+const sMapInfo* cltMapManager::Info(SI32 mapIndex) const { return IsMapIndex(mapIndex) ? &m_info[mapIndex] : nullptr; }
 
 void cltMapManager::SetInstantGateManager(std::unique_ptr<cltInstantGateManager> gates) {
     m_instantGates = std::move(gates);
@@ -138,16 +134,16 @@ void cltMapManager::LoadMapInfo(UI32 serviceArea) {
             const SI32 village = v[1];
             if (village != 0) {
                 const char* vname = m_villages ? m_villages->GetName(village) : nullptr;
-                if (vname) Copy(info->szMapName, sizeof info->szMapName, vname);
+                if (vname) CopyField(info->szMapName, sizeof info->szMapName, vname);
             } else if (index >= 201 && index <= 299 && m_villages && m_villages->GetVillage(index - 200)) {
                 char whole[256];
                 const char* vname = m_villages->GetName(index - 200);
                 std::snprintf(whole, sizeof whole, "%s%s", vname ? vname : "", GetTxtFromMgr(1704));
-                Copy(info->szMapName, sizeof info->szMapName, whole);
+                CopyField(info->szMapName, sizeof info->szMapName, whole);
             } else {
-                Copy(info->szMapName, sizeof info->szMapName, text);
+                CopyField(info->szMapName, sizeof info->szMapName, text);
             }
-            Copy(info->szMusicFile, sizeof info->szMusicFile, music);
+            CopyField(info->szMusicFile, sizeof info->szMusicFile, music);
         }
         const sMapInfoColumns c{v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7],
                                 v[8], v[9], v[10], v[11], v[12], v[13], v[14], v[15]};
@@ -159,7 +155,7 @@ void cltMapManager::LoadMapInfo(UI32 serviceArea) {
 // ---- clones ----
 
 void cltMapManager::AddCloneMap(SI32 mother, SI32 clone) {
-    if (!IsIndex(mother) || !IsIndex(clone)) return;
+    if (!IsMapIndex(mother) || !IsMapIndex(clone)) return;
     for (sCloneGroup& g : m_clone) {
         if (g.siMother != mother) continue;
         for (SI32& slot : g.siClone)
@@ -235,7 +231,7 @@ SI32 cltMapManager::CountMapPersons(SI32 mapIndex) const { return CountOnMap(map
 SI32 cltMapManager::CountInstanceChars(SI32 mapIndex) const {
     if (m_runMode != PROGRAMMODE_SERVER) return 0;
     const SI32 parent = GetParentMap(mapIndex);
-    if (!IsIndex(parent) || !IsIndex(mapIndex)) return 0;
+    if (!IsMapIndex(parent) || !IsMapIndex(mapIndex)) return 0;
     SI32 n = 0;
     for (SI32 m = 0; m < MAX_MAPINFO_NUMBER; ++m)
         if (m_info[m].siParentMap == parent) n += CountMapPersons(m);
@@ -254,7 +250,7 @@ void cltMapManager::AddActionCount(SI32 mapIndex) {
 
 cltMapCommon* cltMapManager::LoadMapFile(SI32 mapIndex, SI32 mapTypeUnique, const char* path, cltCharTable* charTable,
                                          cltTileSetManager* tileSetManager, cltFieldObjectInfo* fieldObjectInfo) {
-    if (!IsIndex(mapIndex)) return nullptr;
+    if (!IsMapIndex(mapIndex)) return nullptr;
     NSectorGrid* section = m_areaGrid ? m_areaGrid->GetSection(mapIndex) : nullptr;
     cltMapCommon* map = CreateMapFromFile(mapIndex, mapTypeUnique, path, charTable, tileSetManager, fieldObjectInfo,
                                           section);
@@ -276,7 +272,7 @@ cltMapCommon* cltMapManager::LoadMapFile(SI32 mapIndex, SI32 mapTypeUnique, cons
 
 bool cltMapManager::LoadMap(cltCommonLogic* main, SI32 mapType, SI32 mapIndex, SI32 village) {
     const char* name = m_mapTypes->GetName(mapType);
-    if (!name || !IsIndex(mapIndex)) return false;
+    if (!name || !IsMapIndex(mapIndex)) return false;
     char path[128];
     std::snprintf(path, sizeof path, "map\\%s\\%s.Map", name, name);
     cltTileSetManager* tiles = main ? main->pclTileSetManager : nullptr;
@@ -338,7 +334,7 @@ void cltMapManager::DeleteAllMaps() {
 }
 
 bool cltMapManager::SetMap(SI32 mapIndex, cltMapCommon* map) {
-    if (!IsIndex(mapIndex)) {
+    if (!IsMapIndex(mapIndex)) {
         delete map;
         return false;
     }
@@ -349,7 +345,7 @@ bool cltMapManager::SetMap(SI32 mapIndex, cltMapCommon* map) {
 }
 
 bool cltMapManager::SetCurrentMap(SI32 mapIndex) {
-    if (!IsIndex(mapIndex)) return false;
+    if (!IsMapIndex(mapIndex)) return false;
     m_currentMapIndex = mapIndex;
     m_currentMap = m_map[mapIndex];
     return true;
@@ -357,7 +353,7 @@ bool cltMapManager::SetCurrentMap(SI32 mapIndex) {
 
 // ---- lookups ----
 
-cltMapCommon* cltMapManager::GetMap(SI32 mapIndex) const { return IsIndex(mapIndex) ? m_map[mapIndex] : nullptr; }
+cltMapCommon* cltMapManager::GetMap(SI32 mapIndex) const { return IsMapIndex(mapIndex) ? m_map[mapIndex] : nullptr; }
 const sMapInfo* cltMapManager::GetMapInfo(SI32 mapIndex) const { return Info(mapIndex); }
 const char* cltMapManager::GetMapName(SI32 mapIndex) const {
     const sMapInfo* info = Info(mapIndex);

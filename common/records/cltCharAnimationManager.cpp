@@ -84,7 +84,7 @@ void cltCharAnimation::DecideDrawImg(SI32 direction, SI32 step, UI32 time, cltCh
     const SI32 n = siFrameNum;
     const SI32 s = siStartFrame;
     // a still animation shows the first frame of its block; a count of 0 has no frame to wrap to
-    const SI32 m = (n != 0 && (uiFlags & CHARANI_FLAG_STILL)) ? 1 : n;
+    const SI32 m = GetFrameNum();
     if (m <= 0) step = 0;
     else if (step >= m) step %= m;
 
