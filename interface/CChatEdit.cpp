@@ -385,11 +385,7 @@ void CChatEdit::Draw(SI16 ox, SI16 oy, SI16) {
 
 bool CChatEdit::MouseProc(UI32 message, SI16 x, SI16 y, uintptr_t* wParam, intptr_t* lParam) {
     if (!IsUsable()) return false;
-    if (m_pScrollBar->MouseProc(message, x, y, wParam, lParam)) {
-        // the bar keeps the dialog's focus while it works, so a drag reaches it first
-        if (!m_pScrollBar->m_bFocus && m_pParent) m_pParent->SetFocusController(m_pScrollBar.get());
-        return true;
-    }
+    if (m_pScrollBar->OwnerMouseProc(message, x, y, wParam, lParam)) return true;
     if (message != WM_MOUSEWHEEL || !IsInside(x, y)) return false;
     m_pScrollBar->ScrollBy(-((wParam ? WheelDelta(*wParam) : 0) / WHEEL_DELTA));
     return true;

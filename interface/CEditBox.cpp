@@ -709,10 +709,7 @@ void CEditBox::Paste() {
 
 bool CEditBox::MouseProc(UI32 message, SI16 x, SI16 y, uintptr_t* wParam, intptr_t* lParam) {
     if (!IsUsable()) return false;
-    if (m_pScrollBar->MouseProc(message, x, y, wParam, lParam)) {
-        if (!m_pScrollBar->m_bFocus && m_pParent) m_pParent->SetFocusController(m_pScrollBar.get());
-        return true;
-    }
+    if (m_pScrollBar->OwnerMouseProc(message, x, y, wParam, lParam)) return true;
     const bool inside = IsInside(x, y);
     const SI32 rx = x - m_siX, ry = y - m_siY;
     auto selectTo = [&](SI32 p) {

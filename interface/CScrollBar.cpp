@@ -288,3 +288,9 @@ bool CScrollBar::MouseProc(UI32 message, SI16 x, SI16 y, uintptr_t* wParam, intp
         default: return false;
     }
 }
+
+bool CScrollBar::OwnerMouseProc(UI32 message, SI16 x, SI16 y, uintptr_t* wParam, intptr_t* lParam) {
+    if (!MouseProc(message, x, y, wParam, lParam)) return false;
+    if (!m_bFocus && m_pParent) m_pParent->SetFocusController(this);
+    return true;
+}
