@@ -97,13 +97,10 @@ void CChatEdit::AddLine(sChatEditData* record) {
     if (!record) return;
     if (m_Lines.size() > m_uiMaxLines) m_Lines.pop_front();
     if (CSurface16* surface = GetSurfaceObj() ? GetSurfaceObj()->GetSurface() : nullptr) {
-        char display[kChatEditDisplaySize];
-        const SI32 length = DisplayText(*record, display);
         std::unique_ptr<TextFont> font = MakeFont();
         TextCanvas canvas(InterfaceTextSurface(*surface));
         canvas.SelectFont(font.get());
-        SI32 ends[kChatEditMaxEnds];
-        record->siLineCount = static_cast<SI16>(BreakLines(canvas, display, length, ends));
+        record->siLineCount = CountRows(canvas, *record);
     }
     m_Lines.push_back(*record);
     sChatEditData& kept = m_Lines.back();
@@ -159,18 +156,20 @@ void CChatEdit::Relayout() {
         std::unique_ptr<TextFont> font = MakeFont();
         TextCanvas canvas(InterfaceTextSurface(*surface));
         canvas.SelectFont(font.get());
-        for (sChatEditData& r : m_Lines) {
-            char display[kChatEditDisplaySize];
-            const SI32 length = DisplayText(r, display);
-            SI32 ends[kChatEditMaxEnds];
-            r.siLineCount = static_cast<SI16>(BreakLines(canvas, display, length, ends));
-        }
+        for (sChatEditData& r : m_Lines) r.siLineCount = CountRows(canvas, r);
     }
     UpdateScrollBar();
     Refresh();
 }
 
 // ---- Breaking into rows ----
+
+SI16 CChatEdit::CountRows(TextCanvas& canvas, const sChatEditData& record) const {
+    char display[kChatEditDisplaySize];
+    const SI32 length = DisplayText(record, display);
+    SI32 ends[kChatEditMaxEnds];
+    return static_cast<SI16>(BreakLines(canvas, display, length, ends));
+}
 
 bool CChatEdit::IsWiderThanText(TextCanvas& canvas, const char* text, SI32 length) const {
     if (!text || length <= 0 || !*text) {
@@ -385,11 +384,7 @@ void CChatEdit::Draw(SI16 ox, SI16 oy, SI16) {
 
 bool CChatEdit::MouseProc(UI32 message, SI16 x, SI16 y, uintptr_t* wParam, intptr_t* lParam) {
     if (!IsUsable()) return false;
-    if (m_pScrollBar->MouseProc(message, x, y, wParam, lParam)) {
-        // the bar keeps the dialog's focus while it works, so a drag reaches it first
-        if (!m_pScrollBar->m_bFocus && m_pParent) m_pParent->SetFocusController(m_pScrollBar.get());
-        return true;
-    }
+    if (m_pScrollBar->OwnerMouseProc(message, x, y, wParam, lParam)) return true;
     if (message != WM_MOUSEWHEEL || !IsInside(x, y)) return false;
     m_pScrollBar->ScrollBy(-((wParam ? WheelDelta(*wParam) : 0) / WHEEL_DELTA));
     return true;

@@ -105,6 +105,8 @@ private:
     SI32 TotalRows() const;
     // The record's display text into out; its length.
     static SI32 DisplayText(const sChatEditData& record, char (&out)[kChatEditDisplaySize]);
+    // The display rows of a record, as BreakLines counts them.
+    SI16 CountRows(platform::TextCanvas& canvas, const sChatEditData& record) const;
     // Whether the whole text is at least the text width wide.
     bool IsWiderThanText(platform::TextCanvas& canvas, const char* text, SI32 length) const;
     std::unique_ptr<platform::TextFont> MakeFont() const;

@@ -102,12 +102,6 @@ void CComboBox::ClearSelection() {
     m_siSelected = m_siHover = -1;
 }
 
-void CComboBox::Pick(SI32 index) {
-    SetText(m_pItems[index]->szText, static_cast<SI32>(COMBOBOX_FORMAT));
-    m_siSelected = m_siHover = static_cast<SI16>(index);
-    if (m_pParent) m_pParent->Notify(EVENT_COMBOBOX_SELECTION_CHANGED, 1, this);
-}
-
 // ---- Rendering ----
 
 void CComboBox::Refresh() {
@@ -268,19 +262,14 @@ bool CComboBox::MouseProc(UI32 message, SI16 x, SI16 y, uintptr_t* wParam, intpt
                 return false;
             }
             if (!InList(lx, ly)) {
-                ClearSelection();
-                if (m_pParent) m_pParent->Notify(EVENT_COMBOBOX_SELECTION_CHANGED, 1, this);
+                SetCurSel(-1, true);
                 CloseList();
                 return false;
             }
             const SI32 index = ItemAt(ly);
             m_siHover = ToSI16(index);
-            if (index < 0) {
-                ClearSelection();
-                if (m_pParent) m_pParent->Notify(EVENT_COMBOBOX_SELECTION_CHANGED, 1, this);
-            } else if (Holds(index)) {
-                Pick(index);
-            }
+            if (index < 0) SetCurSel(-1, true);
+            else if (Holds(index)) SetCurSel(static_cast<SI16>(index), true);
             CloseList();
             return true;
         }
@@ -297,7 +286,7 @@ bool CComboBox::MouseProc(UI32 message, SI16 x, SI16 y, uintptr_t* wParam, intpt
             } else if (m_siHover + 1 < m_siItemCount) {
                 next = m_siHover + 1;
             }
-            if (Holds(next)) Pick(next);
+            if (Holds(next)) SetCurSel(static_cast<SI16>(next), true);
             return true;
         }
         default: return false;

@@ -103,8 +103,6 @@ private:
     // The item under a point of the open list (relative to the control), before checking it is held.
     SI32 ItemAt(SI32 ly) const;
     bool InList(SI32 lx, SI32 ly) const;
-    // Shows a held item's text and selects it, or clears the selection; then event 3.
-    void Pick(SI32 index);
     void ClearSelection();
     bool Holds(SI32 index) const { return index >= 0 && index < m_siItemCount && m_pItems[index]; }
 

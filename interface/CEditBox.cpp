@@ -438,7 +438,7 @@ bool CEditBox::GetXYFromPos(SI32 p, sEditPoint* point) {
     const char* t = m_strText.get();
     SI32 x = m_siLeftMargin;
     for (SI32 i = info.siLineStart; i < p && i < m_siLength;) {
-        const SI32 n = IsLeadByte(static_cast<unsigned char>(t[i])) && i + 1 < m_siLength ? 2 : 1;
+        const SI32 n = TextCharBytes(t, i, m_siLength);
         x += measure.Width(t + i, n);
         i += n;
     }
@@ -465,7 +465,7 @@ SI32 CEditBox::PosFromXY(SI32 x, SI32 y) {
     // never past the text, and never between the CR and the LF of a line end
     while (x >= run && p <= info.siLineEnd && p < m_siLength) {
         if (t[p] == '\r' && p + 1 < m_siLength && t[p + 1] == '\n') break;
-        const SI32 n = IsLeadByte(static_cast<unsigned char>(t[p])) && p + 1 < m_siLength ? 2 : 1;
+        const SI32 n = TextCharBytes(t, p, m_siLength);
         run += measure.Width(t + p, n);
         p += n;
     }
@@ -709,10 +709,7 @@ void CEditBox::Paste() {
 
 bool CEditBox::MouseProc(UI32 message, SI16 x, SI16 y, uintptr_t* wParam, intptr_t* lParam) {
     if (!IsUsable()) return false;
-    if (m_pScrollBar->MouseProc(message, x, y, wParam, lParam)) {
-        if (!m_pScrollBar->m_bFocus && m_pParent) m_pParent->SetFocusController(m_pScrollBar.get());
-        return true;
-    }
+    if (m_pScrollBar->OwnerMouseProc(message, x, y, wParam, lParam)) return true;
     const bool inside = IsInside(x, y);
     const SI32 rx = x - m_siX, ry = y - m_siY;
     auto selectTo = [&](SI32 p) {

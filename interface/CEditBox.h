@@ -207,7 +207,6 @@ private:
     void OnCandidateNotify(uintptr_t notification);
     void ShowCandidateList();
     void RenderComposition();
-    void RenderReadingString();
     void DrawIme(SI16 ox, SI16 oy);
     void PlaceCompositionWindow();
     void PlaceCandidateWindow();
@@ -222,12 +221,6 @@ private:
     CInterfaceImage m_clCompositionImage;
     SI16 m_siCompositionWidth = 0;
     SI16 m_siCompositionHeight = 0;
-    char m_szReading[kEditBoxImeTextSize] = {};
-    SI16 m_siReadingLength = 0;
-    bool m_bReadingShown = false;
-    CInterfaceImage m_clReadingImage;
-    SI16 m_siReadingWidth = 0;
-    SI16 m_siReadingHeight = 0;
     bool m_bHasCandidateList = false;
     sImeCandidateList m_clCandidateList = {};
     std::vector<std::string> m_CandidateTexts;

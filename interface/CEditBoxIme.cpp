@@ -76,11 +76,6 @@ void CEditBox::ClearCandidates() {
 
 void CEditBox::ClearImeState() {
     ClearComposition();
-    m_szReading[0] = '\0';
-    m_siReadingLength = 0;
-    m_bReadingShown = false;
-    m_clReadingImage.Free();
-    m_siReadingWidth = m_siReadingHeight = 0;
     ClearCandidates();
 }
 
@@ -166,18 +161,12 @@ void CEditBox::OnComposition(intptr_t flags) {
         m_siClauseEnd = end;
         if (end > start) RenderComposition();
     }
-    if (flags & GCS_RESULTREADSTR) {
-        m_szReading[0] = '\0';
-        m_siReadingLength = 0;
-        m_bReadingShown = false;
-        m_clReadingImage.Free();
-    }
 }
 
 namespace {
 
-// One of the two small images at the caret: the text (width + 5) x 14, centred, with the target
-// clause's mark under the composition's clause.
+// The composition's image at the caret: the text (width + 5) x 14, centred, with the target clause's
+// mark under that clause.
 struct ImeImage {
     SI32 width = 0;
     SI32 clauseX = 0;
@@ -225,31 +214,6 @@ void CEditBox::RenderComposition() {
     m_clCompositionImage.Encode(surface, image.width, kEditBoxImeImageHeight);
 }
 
-void CEditBox::RenderReadingString() {
-    m_clReadingImage.Free();
-    m_siReadingWidth = m_siReadingHeight = 0;
-    CSurface16* surface = GetSurfaceObj() ? GetSurfaceObj()->GetSurface() : nullptr;
-    if (!surface || m_siReadingLength <= 0) return;
-    surface->Fill(kInterfaceColorKey);
-    SI32 width = 0;
-    {
-        std::unique_ptr<TextFont> font = MakeInterfaceFont(m_siFontHeight, m_siFontWidth, m_siFontWeight, m_szFontName);
-        TextCanvas canvas(InterfaceTextSurface(*surface));
-        canvas.SelectFont(font.get());
-        canvas.SetTextColor(m_uiTextColor);
-        canvas.SetBkMode(BK_TRANSPARENT);
-        TextSize size;
-        canvas.GetTextExtentPoint32(m_szReading, m_siReadingLength, &size);
-        width = size.cx + kImeImageExtraWidth;
-        TextRect rect{0, 0, width - 1, kEditBoxImeImageHeight - 1};
-        canvas.DrawText(m_szReading, m_siReadingLength, &rect, kImeTextFormat);
-    }
-    m_siReadingWidth = static_cast<SI16>(width);
-    m_siReadingHeight = kEditBoxImeImageHeight;
-    m_clReadingImage.Allocate(width, kEditBoxImeImageHeight);
-    m_clReadingImage.Encode(surface, width, kEditBoxImeImageHeight);
-}
-
 void CEditBox::DrawIme(SI16 ox, SI16 oy) {
     const SI32 X = ox + m_siX + m_siLeftMargin + m_siCaretX;
     const SI32 Y = oy + m_siY + m_siCaretY;
@@ -266,8 +230,6 @@ void CEditBox::DrawIme(SI16 ox, SI16 oy) {
     };
     if (m_siCompositionLength > 0 && !m_clCompositionImage.IsEmpty() && m_bShow)
         boxed(m_clCompositionImage, X, m_siCompositionWidth, m_siCompositionHeight, 0);
-    if (m_bReadingShown && m_siReadingLength > 0 && !m_clReadingImage.IsEmpty())
-        boxed(m_clReadingImage, X + m_siCompositionWidth, m_siReadingWidth, m_siReadingHeight, 18);
     if (!m_bCandidateOpen) return;
     CInterfaceMgr* mgr = m_pParent ? m_pParent->GetManager() : GetInterfaceMgr();
     if (!mgr) return;

@@ -385,11 +385,7 @@ bool CListBox::KeyProc(UI32 message, uintptr_t* wParam, intptr_t*) {
 bool CListBox::MouseProc(UI32 message, SI16 x, SI16 y, uintptr_t* wParam, intptr_t* lParam) {
     if (!IsUsable()) return false;
     if (message == WM_LBUTTONDOWN && !m_bFocus && m_pParent) m_pParent->SetFocusByMouse(this);
-    if (m_pScrollBar->MouseProc(message, x, y, wParam, lParam)) {
-        // the bar keeps the focus while it works, so a drag reaches it first
-        if (!m_pScrollBar->m_bFocus && m_pParent) m_pParent->SetFocusController(m_pScrollBar.get());
-        return true;
-    }
+    if (m_pScrollBar->OwnerMouseProc(message, x, y, wParam, lParam)) return true;
     const bool inside = IsInside(x, y);
     switch (message) {
         case WM_MOUSEMOVE: {

@@ -79,8 +79,7 @@ void CListView::Clear() {
     m_siSavedPos = m_pScrollBar->GetPos();
     for (auto& item : m_pItems) item.reset();
     m_siItemCount = 0;
-    m_siSelectedSlot = m_siHitSlot = m_siToolTipSlot = -1;
-    UpdateScroll();
+    ClearSelection();
 }
 
 void CListView::ClearSelection() {
@@ -277,8 +276,7 @@ void CListView::Draw(SI16 ox, SI16 oy, SI16) {
 void CListView::SetFocus(bool focus) {
     CControllerObj::SetFocus(focus);
     if (focus) return;
-    m_siSelectedSlot = m_siHitSlot = m_siToolTipSlot = -1;
-    UpdateScroll();
+    ClearSelection();
     CInterfaceMgr* mgr = m_pParent ? m_pParent->GetManager() : GetInterfaceMgr();
     if (CToolTip* tip = mgr ? mgr->GetToolTip() : nullptr) tip->SetText(nullptr, TOOLTIP_STYLE_TAGGED);
 }

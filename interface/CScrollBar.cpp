@@ -263,9 +263,9 @@ bool CScrollBar::MouseProc(UI32 message, SI16 x, SI16 y, uintptr_t* wParam, intp
             if (at + thumb > trackStart + length) at = trackStart + length - thumb;
             if (m_bHorizontal) m_rcThumb = {at, m_rcThumb.top, at + thumb, m_rcThumb.bottom};
             else m_rcThumb = {m_rcThumb.left, at, m_rcThumb.right, at + thumb};
-            // to the nearest line
+            // to the nearest line; a range shrunk to the page since the thumb was laid out has none
             const SI32 lines = (m_siMax - m_siMin) - m_siPage;
-            m_siPos = m_siMin + (at - trackStart + free / (2 * lines)) * lines / free;
+            m_siPos = lines > 0 ? m_siMin + (at - trackStart + free / (2 * lines)) * lines / free : m_siMin;
             Clamp();
             UpdateThumb(true);
             Send(EVENT_SCROLLBAR_POSITION);
@@ -287,4 +287,10 @@ bool CScrollBar::MouseProc(UI32 message, SI16 x, SI16 y, uintptr_t* wParam, intp
             return true;
         default: return false;
     }
+}
+
+bool CScrollBar::OwnerMouseProc(UI32 message, SI16 x, SI16 y, uintptr_t* wParam, intptr_t* lParam) {
+    if (!MouseProc(message, x, y, wParam, lParam)) return false;
+    if (!m_bFocus && m_pParent) m_pParent->SetFocusController(this);
+    return true;
 }

@@ -63,6 +63,9 @@ public:
     void Draw(SI16 x, SI16 y, SI16 spare) override;
     // While the bar is visible, enabled or not.
     bool MouseProc(UI32 message, SI16 x, SI16 y, uintptr_t* wParam, intptr_t* lParam) override;
+    // An owner's forward: MouseProc, and a bar that takes the message takes its dialog's focus too, so
+    // that the rest of a drag reaches it first.
+    bool OwnerMouseProc(UI32 message, SI16 x, SI16 y, uintptr_t* wParam, intptr_t* lParam);
 
     // The one drag of the program: whether a thumb is being dragged, and where it was grabbed.
     static bool IsThumbDragging();

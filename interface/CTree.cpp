@@ -310,12 +310,8 @@ void CTree::Draw(SI16 ox, SI16 oy, SI16) {
 
 bool CTree::MouseProc(UI32 message, SI16 x, SI16 y, uintptr_t* wParam, intptr_t* lParam) {
     if (!IsUsable()) return false;
-    for (CScrollBar* bar : {m_pVScroll.get(), m_pHScroll.get()}) {
-        if (!bar->MouseProc(message, x, y, wParam, lParam)) continue;
-        // the bar keeps the focus while it works, so a drag reaches it first
-        if (!bar->m_bFocus && m_pParent) m_pParent->SetFocusController(bar);
-        return true;
-    }
+    for (CScrollBar* bar : {m_pVScroll.get(), m_pHScroll.get()})
+        if (bar->OwnerMouseProc(message, x, y, wParam, lParam)) return true;
     if (!IsInside(x, y)) return false;
     switch (message) {
         case WM_LBUTTONDOWN:

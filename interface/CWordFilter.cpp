@@ -20,10 +20,7 @@ void UpperAscii(char* s) {
 
 CWordFilter::CWordFilter() = default;
 
-CWordFilter::~CWordFilter() {
-    m_siBadWordCount = 0;
-    m_siAllowedWordCount = 0;
-}
+CWordFilter::~CWordFilter() = default;
 
 void CWordFilter::Load(const char* badWordFile, const char* allowedWordFile) {
     m_pText = std::make_unique<char[]>(kWordFilterTextSize);

@@ -241,6 +241,25 @@ TEST_F(ScrollBarTest, DraggingTheThumbSnapsToLinesAndStopsAtTheTrackEnds) {
     EXPECT_TRUE(Mouse(*bar, WM_LBUTTONUP, 15, 100));
 }
 
+// SetRange leaves the thumb as it was: a drag that goes on after the range shrank to the page (or
+// below it) has no line to snap to and stays at the first.
+TEST_F(ScrollBarTest, ADragGoingOnAfterTheRangeShrankToThePageStaysAtTheFirstLine) {
+    for (SI16 range : {10, 4}) {
+        SCOPED_TRACE(range);
+        HundredLines();
+        bar->SetPos(50);
+        Log().clear();
+        EXPECT_TRUE(Mouse(*bar, WM_LBUTTONDOWN, bar->m_rcThumb.left + 2, bar->m_rcThumb.top + 2));
+        bar->SetRange(0, range);
+        EXPECT_TRUE(Mouse(*bar, WM_MOUSEMOVE, 15, 80));
+        EXPECT_EQ(bar->GetPos(), 0);
+        EXPECT_FALSE(bar->m_bThumbShown);
+        EXPECT_EQ(Events(), std::vector<std::string>{"d event 34 of 1"});
+        EXPECT_TRUE(Mouse(*bar, WM_LBUTTONUP, 15, 80));
+        EXPECT_FALSE(CScrollBar::IsThumbDragging());
+    }
+}
+
 TEST_F(ScrollBarTest, DrawsTrackArrowsAndThumbAtTheirPlaces) {
     dir.Write("NInterface/Scroll/Scroll_18X18_00_203.Spr", TileSheet(9, 18, 18));
     dir.Write("NInterface/Scroll/Scroll_16X4_00_203.Spr", TileSheet(3, 16, 4));
