@@ -56,7 +56,6 @@ constexpr UI8 IDENTITY_VILLAGE_GUARD = 11;
 constexpr UI8 IDENTITY_PARTY_BOUND = 12;
 
 constexpr SI32 MAGIC_HEAL = 39;
-constexpr UI8 MAGIC_TARGET_SELF = 2;
 
 constexpr SI32 AMMO_ARROW = 7850;
 constexpr SI32 AMMO_ARROW_ENDLESS = 13600;
@@ -688,7 +687,7 @@ bool cltCharCommon::CanCastSelfMagic(SI32 magic, SI32* reason) {
     if (!IsPersonCharUnique(siCharUnique)) return false;
     cltMagicManager* magics = pclClient ? pclClient->pclMagicManager : nullptr;
     const cltMagicKindRecord* record = magics ? magics->GetMagicKind(magic) : nullptr;
-    if (!record || record->uiCategory != MAGIC_TARGET_SELF) return false;
+    if (!record || record->uiCategory != MAGIC_CATEGORY_SELF) return false;
     const bool server = IsServer();
     const bool ownSide = server || siID == 1;
     if (ownSide && !clBless.HasRoom(magic)) {
