@@ -176,19 +176,13 @@ bool cltCharCommon::IsEnemy(SI32 targetId) {
         if (mine == 0 || mine != theirs) return false;
         if (tType == IDENTITY_EVENT_SIDE && t->clIdentity.siOwnerPersonID == 0) return false;
         const SI32 eventVillage = Rules().GetEventVillage ? Rules().GetEventVillage() : 0;
-        if (server) {
-            const bool sPerson = IsPersonId(siID), tPerson = IsPersonId(targetId);
-            if ((IsSummon() && tPerson) || (sPerson && t->IsSummon())) return false;
-            if (eventVillage <= 0) return false;
-            if (sPerson && HomeVillage(*this) != eventVillage) return false;
-            if (tPerson && HomeVillage(*t) != eventVillage) return false;
-        } else {
-            const bool sPlayer = siID == 1, tPlayer = targetId == 1;
-            if ((IsSummon() && tPlayer) || (sPlayer && t->IsSummon())) return false;
-            if (eventVillage <= 0) return false;
-            if (sPlayer && HomeVillage(*this) != eventVillage) return false;
-            if (tPlayer && HomeVillage(*t) != eventVillage) return false;
-        }
+        // the server tests its persons, the client only its own player (id 1)
+        const bool sPerson = server ? IsPersonId(siID) : siID == 1;
+        const bool tPerson = server ? IsPersonId(targetId) : targetId == 1;
+        if ((IsSummon() && tPerson) || (sPerson && t->IsSummon())) return false;
+        if (eventVillage <= 0) return false;
+        if (sPerson && HomeVillage(*this) != eventVillage) return false;
+        if (tPerson && HomeVillage(*t) != eventVillage) return false;
         return sType != tType;
     }
     // 7.
