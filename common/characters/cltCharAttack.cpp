@@ -192,19 +192,19 @@ bool cltCharCommon::IsEnemy(SI32 targetId) {
     if ((sType == IDENTITY_EVENT && tType == IDENTITY_PLAIN) || (sType == IDENTITY_PLAIN && tType == IDENTITY_EVENT))
         return false;
     // 9. summons fight as their owners; a running duel decides alone
-    auto ownerOf = [&](cltCharCommon* c) -> cltCharCommon* {
-        if (!c->IsSummon()) return c;
-        const SI32 id = server ? c->GetParentCharId() : pclCM->CharIdFromUnique(c->clIdentity.siOwnerCharUnique);
-        return pclCM->IsValidCharId(id) ? pclCM->GetChar(id) : nullptr;
+    auto ownerIdOf = [&](const cltCharCommon& c, SI32 id) {
+        if (!c.IsSummon()) return id;
+        return server ? c.GetParentCharId() : pclCM->CharIdFromUnique(c.clIdentity.siOwnerCharUnique);
     };
-    const SI32 firstId = IsSummon() ? (server ? GetParentCharId() : pclCM->CharIdFromUnique(clIdentity.siOwnerCharUnique))
-                                    : siID;
-    const SI32 secondId = t->IsSummon() ? (server ? t->GetParentCharId()
-                                                  : pclCM->CharIdFromUnique(t->clIdentity.siOwnerCharUnique))
-                                        : targetId;
+    auto ownerOf = [&](cltCharCommon* c, SI32 ownerId) -> cltCharCommon* {
+        if (!c->IsSummon()) return c;
+        return pclCM->IsValidCharId(ownerId) ? pclCM->GetChar(ownerId) : nullptr;
+    };
+    const SI32 firstId = ownerIdOf(*this, siID);
+    const SI32 secondId = ownerIdOf(*t, targetId);
     if (firstId != secondId && pclCM->IsValidCharId(firstId)) {
-        cltCharCommon* first = ownerOf(this);
-        cltCharCommon* second = ownerOf(t);
+        cltCharCommon* first = ownerOf(this, firstId);
+        cltCharCommon* second = ownerOf(t, secondId);
         if (!first || !second) return false;
         if (first->siPVPOpponent != 0 || second->siPVPOpponent != 0)
             return first->siPVPOpponent == second->siCharUnique;
