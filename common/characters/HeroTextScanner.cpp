@@ -1,8 +1,10 @@
 #include "common/characters/HeroTextScanner.h"
 
+#include "NLib/NTextScan.h"
+
 namespace {
 
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f'; }
+bool IsBlank(char c) { return IsBlankChar(static_cast<unsigned char>(c)); }
 
 }  // namespace
 

@@ -56,7 +56,6 @@ constexpr UI8 IDENTITY_VILLAGE_GUARD = 11;
 constexpr UI8 IDENTITY_PARTY_BOUND = 12;
 
 constexpr SI32 MAGIC_HEAL = 39;
-constexpr UI8 MAGIC_TARGET_SELF = 2;
 
 constexpr SI32 AMMO_ARROW = 7850;
 constexpr SI32 AMMO_ARROW_ENDLESS = 13600;
@@ -177,19 +176,13 @@ bool cltCharCommon::IsEnemy(SI32 targetId) {
         if (mine == 0 || mine != theirs) return false;
         if (tType == IDENTITY_EVENT_SIDE && t->clIdentity.siOwnerPersonID == 0) return false;
         const SI32 eventVillage = Rules().GetEventVillage ? Rules().GetEventVillage() : 0;
-        if (server) {
-            const bool sPerson = IsPersonId(siID), tPerson = IsPersonId(targetId);
-            if ((IsSummon() && tPerson) || (sPerson && t->IsSummon())) return false;
-            if (eventVillage <= 0) return false;
-            if (sPerson && HomeVillage(*this) != eventVillage) return false;
-            if (tPerson && HomeVillage(*t) != eventVillage) return false;
-        } else {
-            const bool sPlayer = siID == 1, tPlayer = targetId == 1;
-            if ((IsSummon() && tPlayer) || (sPlayer && t->IsSummon())) return false;
-            if (eventVillage <= 0) return false;
-            if (sPlayer && HomeVillage(*this) != eventVillage) return false;
-            if (tPlayer && HomeVillage(*t) != eventVillage) return false;
-        }
+        // the server tests its persons, the client only its own player (id 1)
+        const bool sPerson = server ? IsPersonId(siID) : siID == 1;
+        const bool tPerson = server ? IsPersonId(targetId) : targetId == 1;
+        if ((IsSummon() && tPerson) || (sPerson && t->IsSummon())) return false;
+        if (eventVillage <= 0) return false;
+        if (sPerson && HomeVillage(*this) != eventVillage) return false;
+        if (tPerson && HomeVillage(*t) != eventVillage) return false;
         return sType != tType;
     }
     // 7.
@@ -199,19 +192,19 @@ bool cltCharCommon::IsEnemy(SI32 targetId) {
     if ((sType == IDENTITY_EVENT && tType == IDENTITY_PLAIN) || (sType == IDENTITY_PLAIN && tType == IDENTITY_EVENT))
         return false;
     // 9. summons fight as their owners; a running duel decides alone
-    auto ownerOf = [&](cltCharCommon* c) -> cltCharCommon* {
-        if (!c->IsSummon()) return c;
-        const SI32 id = server ? c->GetParentCharId() : pclCM->CharIdFromUnique(c->clIdentity.siOwnerCharUnique);
-        return pclCM->IsValidCharId(id) ? pclCM->GetChar(id) : nullptr;
+    auto ownerIdOf = [&](const cltCharCommon& c, SI32 id) {
+        if (!c.IsSummon()) return id;
+        return server ? c.GetParentCharId() : pclCM->CharIdFromUnique(c.clIdentity.siOwnerCharUnique);
     };
-    const SI32 firstId = IsSummon() ? (server ? GetParentCharId() : pclCM->CharIdFromUnique(clIdentity.siOwnerCharUnique))
-                                    : siID;
-    const SI32 secondId = t->IsSummon() ? (server ? t->GetParentCharId()
-                                                  : pclCM->CharIdFromUnique(t->clIdentity.siOwnerCharUnique))
-                                        : targetId;
+    auto ownerOf = [&](cltCharCommon* c, SI32 ownerId) -> cltCharCommon* {
+        if (!c->IsSummon()) return c;
+        return pclCM->IsValidCharId(ownerId) ? pclCM->GetChar(ownerId) : nullptr;
+    };
+    const SI32 firstId = ownerIdOf(*this, siID);
+    const SI32 secondId = ownerIdOf(*t, targetId);
     if (firstId != secondId && pclCM->IsValidCharId(firstId)) {
-        cltCharCommon* first = ownerOf(this);
-        cltCharCommon* second = ownerOf(t);
+        cltCharCommon* first = ownerOf(this, firstId);
+        cltCharCommon* second = ownerOf(t, secondId);
         if (!first || !second) return false;
         if (first->siPVPOpponent != 0 || second->siPVPOpponent != 0)
             return first->siPVPOpponent == second->siCharUnique;
@@ -688,7 +681,7 @@ bool cltCharCommon::CanCastSelfMagic(SI32 magic, SI32* reason) {
     if (!IsPersonCharUnique(siCharUnique)) return false;
     cltMagicManager* magics = pclClient ? pclClient->pclMagicManager : nullptr;
     const cltMagicKindRecord* record = magics ? magics->GetMagicKind(magic) : nullptr;
-    if (!record || record->uiCategory != MAGIC_TARGET_SELF) return false;
+    if (!record || record->uiCategory != MAGIC_CATEGORY_SELF) return false;
     const bool server = IsServer();
     const bool ownSide = server || siID == 1;
     if (ownSide && !clBless.HasRoom(magic)) {

@@ -139,7 +139,7 @@ public:
     UI32 uiLastActivityClock = 0;
     UI8 uiSummonLock = 0;
     UI8 uiServerFlag = 0;  // the flag byte that IsServerFlag and quest condition 27 read
-    // Fishing: the bait flag, the bait item and the catch timer (0: not started).
+    // Fishing: the bait flag, the bait item, and the catch timer's clock and whether it has started.
     UI8 uiBaitFlag = 0;
     SI32 siBaitUnique = 0;
     UI32 uiCatchClock = 0;

@@ -605,7 +605,7 @@ TEST_F(ActionStepTest, ASelfMagicGoesToTheMagicStateAndKind115CastsNothing) {
     EXPECT_EQ(c->GetCurrentOrder(), ORDER_MAGIC);
     EXPECT_EQ(c->clCurrentOrder.siTarget, 60);
 
-    cltCharCommon* other = Dog(61, 12, 10);
+    Dog(61, 12, 10);
     c->clCurrentOrder.Set(ORDER_MAGIC, 0, 0, 61, 115, 0);
     c->CastMagic();
     EXPECT_TRUE(magics->clCasts.empty());
@@ -613,7 +613,6 @@ TEST_F(ActionStepTest, ASelfMagicGoesToTheMagicStateAndKind115CastsNothing) {
     ASSERT_TRUE(OrderMagic(60, 61, 115, 0));
     c->TakeReservedOrder();
     EXPECT_NE(c->GetCurrentOrder(), ORDER_MAGIC);
-    (void)other;
 }
 
 TEST_F(ActionStepTest, TheServersCastStrainsAPersonsOrganAndMarksItsTables) {
@@ -624,7 +623,6 @@ TEST_F(ActionStepTest, TheServersCastStrainsAPersonsOrganAndMarksItsTables) {
     fire.siMana = 10;
     fire.siOrgan = 2;
     fire.siOrganDamage = 5;
-    magics->SetMagicKind(13, fire);
     cltCharServer* p = AddOwnSlot(100);
     Place(100, 100, KIND_HERO);
     p->SetLife(10);
