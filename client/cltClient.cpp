@@ -38,7 +38,6 @@
 #include "graphics/GlobalImages.h"
 #include "graphics/HoverText.h"
 #include "graphics/PromptTicker.h"
-#include "NLib/NClientSettings.h"
 #include "graphics/SoundServices.h"
 #include "graphics/cltVillageMark.h"
 #include "interface/CDialogController.h"
