@@ -17,9 +17,6 @@
 
 namespace {
 
-constexpr UI32 kNPCAtb = 512;
-constexpr UI32 kMonsterAtb = 0x4000;
-constexpr UI32 kExcludedMonsterAtb = 0x80000;
 constexpr SI32 kMaxDropTexts = 50;
 
 // The file, replaced; closed with the scope. Null when it cannot be made.
@@ -91,7 +88,7 @@ void cltClient::DumpNPCData() {
     DumpFile out("makenpcdata.txt");
     if (!out.f) return;
     std::vector<sNPCGroupEntry> groups(kMaxNPCGroupEntries);
-    ForEachKind(*this, kNPCAtb, 0, [&](SI32 kind, const cltKindInfo& k) {
+    ForEachKind(*this, ATB_SYSTEMNPC, 0, [&](SI32 kind, const cltKindInfo& k) {
         std::fprintf(out.f, "%d\t%s\t%s\n", static_cast<int>(kind), k.GetName(), NPCRoleText(*this, kind));
         // the instance-dungeon manager's list of the kind
         const SI32 n =
@@ -108,7 +105,7 @@ void cltClient::DumpMonsterData() {
     DumpFile out("makemondata.txt");
     if (!out.f) return;
     // the kind table holds no description text yet: the field stays empty
-    ForEachKind(*this, kMonsterAtb, kExcludedMonsterAtb, [&](SI32 kind, const cltKindInfo& k) {
+    ForEachKind(*this, ATB_MONSTER, ATB_WARMONSTER, [&](SI32 kind, const cltKindInfo& k) {
         std::fprintf(out.f, "%d\t%s\t%s\n", static_cast<int>(kind), k.GetName(), "");
     });
 }
@@ -117,7 +114,7 @@ void cltClient::DumpMonsterItemData() {
     DumpFile out("makemonitemdata.txt");
     if (!out.f) return;
     std::vector<sKindDropListing> drops(kMaxDropTexts);
-    ForEachKind(*this, kMonsterAtb, kExcludedMonsterAtb, [&](SI32 kind, const cltKindInfo& k) {
+    ForEachKind(*this, ATB_MONSTER, ATB_WARMONSTER, [&](SI32 kind, const cltKindInfo& k) {
         SI32 count = 0;
         pclKindInfoSet->GetDropList(kind, drops.data(), kMaxDropTexts, count);
         for (SI32 i = 0; i < count; ++i) {

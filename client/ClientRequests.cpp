@@ -22,7 +22,6 @@ cltClientUtilServices& ClientUtilServices() {
 namespace {
 
 constexpr UI16 GAMEMSG_REQUEST_WHISPER = 123;
-constexpr UI16 GAMEMSG_REQUEST_QUESTCONDITION = 5702;
 constexpr UI16 GAMEMSG_REQUEST_RIDEHORSE = 5500;
 constexpr UI16 GAMEMSG_REQUEST_UNRIDEHORSE = 5502;
 constexpr UI16 GAMEMSG_REQUEST_7618 = 7618;
@@ -43,15 +42,6 @@ struct sWhisperRequest {
 static_assert(sizeof(sWhisperRequest) == 284);
 static_assert(offsetof(sWhisperRequest, siCharUnique) == 4 && offsetof(sWhisperRequest, szName) == 6 &&
               offsetof(sWhisperRequest, szText) == 26);
-
-struct sQuestConditionReport {
-    SI16 siQuestType;
-    SI16 siQuestUnique;
-    SI16 siClearKind;
-    SI16 siParam1;
-    SI16 siParam2;
-};
-static_assert(sizeof(sQuestConditionReport) == 10);
 
 // A text cut on a character boundary into a zero-padded field.
 template <size_t N>
@@ -117,9 +107,9 @@ SI32 cltClient::SendQuestConditionReport() {
     if (!person || !services.FindGoingQuest ||
         !services.FindGoingQuest(*person, kQuestReportKind, type, unique, param1, param2))
         return 0;
-    const sQuestConditionReport report{static_cast<SI16>(type), static_cast<SI16>(unique), kQuestReportKind,
-                                       static_cast<SI16>(param1), static_cast<SI16>(param2)};
-    cltMsg msg(GAMEMSG_REQUEST_QUESTCONDITION, sizeof report, &report);
+    const sMsgQuestProgress report{static_cast<SI16>(type), static_cast<SI16>(unique), kQuestReportKind,
+                                   static_cast<SI16>(param1), static_cast<SI16>(param2)};
+    cltMsg msg(GAMEMSG_REQUEST_QUEST_PROGRESS, sizeof report, &report);
     SendMsg(msg);
     return 0;
 }

@@ -70,13 +70,11 @@ void cltClient::CloseWorldDialogs() {
 
 SI32 cltClient::OpenCharStatus() {
     if (!g_clClientSettings.bInterfaceSwitch) return 0;
-    CDialogBase* status = GetDialog(kCharStatusDialog);
-    if (status && status->IsShown()) {
-        CreateInterface(kCharStatusDialog, false);
-    } else {
-        CreateInterface(kCharStatusDialog, false);
+    const CDialogBase* status = GetDialog(kCharStatusDialog);
+    const bool wasShown = status && status->IsShown();
+    CreateInterface(kCharStatusDialog, false);
+    if (!wasShown)
         if (CDialogBase* built = GetDialog(kCharStatusDialog)) built->Show(true);
-    }
     if (cltCharCommon* me = pclCM ? pclCM->GetChar(PLAYER_CHAR_ID) : nullptr)
         me->ReportQuestCondition(kCharStatusQuestKind);
     return 1;

@@ -11,10 +11,10 @@ sCommunityHosts& CommunityHosts() {
 
 namespace {
 
-
 // The formatted address into out; false (out empty) when it does not fit. Hosts and ids are always
 // arguments, never part of the format.
-__attribute__((format(printf, 2, 3))) bool Build(char* out, const char* format, ...) {
+bool Build(char* out, const char* format, ...) NLIB_PRINTF(2, 3);
+bool Build(char* out, const char* format, ...) {
     if (!out) return false;
     va_list args;
     va_start(args, format);

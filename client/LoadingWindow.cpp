@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "NLib/NSprFile.h"
 #include "NLib/ServiceArea.h"
 #include "common/items/cltItemBitmap.h"
 #include "graphics/CGraphics.h"
@@ -18,8 +19,7 @@ constexpr SI32 kScreenWidth = 1024;
 constexpr SI32 kScreenHeight = 768;
 
 UI16 Rgb565(UI32 rgb) {
-    const UI32 r = (rgb >> 16) & 0xFF, g = (rgb >> 8) & 0xFF, b = rgb & 0xFF;
-    return static_cast<UI16>(((r >> 3) << 11) | ((g >> 2) << 5) | (b >> 3));
+    return RGBTo565(static_cast<UI8>(rgb >> 16), static_cast<UI8>(rgb >> 8), static_cast<UI8>(rgb));
 }
 
 }  // namespace

@@ -78,19 +78,22 @@ void CNoticeWindows::ShowNotice(bool bringToFront, const char* title, const char
 }
 
 void CNoticeWindows::ShowNotice2(const char* title, const char* format, ...) {
-    m_szText[0] = 0;
     platform::CopyText(m_szTitle, sizeof m_szTitle, title ? title : "");
     va_list args;
     va_start(args, format);
     FormatCut(m_szText, sizeof m_szText, format, args);
     va_end(args);
-    Log(m_szTitle, m_szText);
+    ShowInB(m_szTitle, m_szText);
+}
+
+void CNoticeWindows::ShowInB(const char* title, const char* text) {
+    Log(title, text);
     if (g_clClientSettings.bInterfaceSwitch) {
-        ShowInDialog(kNotice2Dialog, m_szTitle, m_szText);
+        ShowInDialog(kNotice2Dialog, title, text);
         return;
     }
-    strCaptionB = m_szTitle;
-    strEditB = m_szText;
+    strCaptionB = title;
+    strEditB = text;
     bShownB = true;
     ++siShowCountB;
 }
@@ -106,15 +109,7 @@ void CNoticeWindows::AppendPending(SI32 mode, const char* text, SI32 kind) {
 }
 
 void CNoticeWindows::FlushPending() {
-    Log("", m_szPending);
-    if (g_clClientSettings.bInterfaceSwitch) {
-        ShowInDialog(kNotice2Dialog, "", m_szPending);
-    } else {
-        strCaptionB.clear();
-        strEditB = m_szPending;
-        bShownB = true;
-        ++siShowCountB;
-    }
+    ShowInB("", m_szPending);
     m_szPending[0] = 0;
 }
 

@@ -48,6 +48,8 @@ public:
 
 private:
     void ShowInDialog(SI16 index, const char* title, const char* text);
+    // Logged, then shown in window B (dialog 151 with the interface switch).
+    void ShowInB(const char* title, const char* text);
     void Log(const char* title, const char* text) const;
 
     bool m_bCreated = false;

@@ -38,7 +38,6 @@
 #include "graphics/GlobalImages.h"
 #include "graphics/HoverText.h"
 #include "graphics/PromptTicker.h"
-#include "NLib/NClientSettings.h"
 #include "graphics/SoundServices.h"
 #include "graphics/cltVillageMark.h"
 #include "interface/CDialogController.h"
@@ -66,14 +65,11 @@ bool HasOwnCharacter(const cltClient& client) { return client.pclCM && client.pc
 cltClient::cltClient() {
     siProgramMode = PROGRAMMODE_CLIENT;
     InitClient();
-    // the program's main object tells the balloons whose char unique their hide message carries
-    if (pclClient == this) DrawTextServices().GetMyCharUnique = [this] { return siMyCharUnique; };
 }
 
 cltClient::cltClient(const char* className, void* window, void* instance, UI32 serviceArea, SI32 runMode)
     : cltCommonLogic(className, window, instance, PROGRAMMODE_CLIENT, serviceArea, runMode) {
     InitClient();
-    if (pclClient == this) DrawTextServices().GetMyCharUnique = [this] { return siMyCharUnique; };
 }
 
 void cltClient::InitClient() {
@@ -90,6 +86,8 @@ void cltClient::InitClient() {
     siMouseX = siMouseY = 10;
     uiPlayTimeStamp = platform::GetMilliseconds();
     uiSecondTimerMs = kSecondTimerMs;
+    // the program's main object tells the balloons whose char unique their hide message carries
+    if (pclClient == this) DrawTextServices().GetMyCharUnique = [this] { return siMyCharUnique; };
 }
 
 cltClient::~cltClient() {

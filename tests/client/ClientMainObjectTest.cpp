@@ -56,6 +56,17 @@ protected:
     sClientSettings saved;
 };
 
+// The loading steps Create reported after the shared create step's last one (45).
+std::vector<SI32> OwnSteps(const cltClient& client) {
+    std::vector<SI32> own;
+    bool past45 = false;
+    for (SI32 step : client.clCreateSteps) {
+        if (step == 45) past45 = true;
+        else if (past45) own.push_back(step);
+    }
+    return own;
+}
+
 sMouseEvent Move(SI16 x, SI16 y) {
     sMouseEvent e;
     e.uiMoved = 1;
@@ -240,12 +251,7 @@ TEST_F(ClientMainObjectTest, TheTileShapeRowsMeasureGlobalImage102) {
 
 TEST_F(ClientMainObjectTest, CreateRunsInOrderWithTheLoadingStepsTo105) {
     auto client = CreatedClient();
-    std::vector<SI32> own;
-    bool past45 = false;
-    for (SI32 step : client->clCreateSteps) {
-        if (step == 45) past45 = true;
-        else if (past45) own.push_back(step);
-    }
+    const std::vector<SI32> own = OwnSteps(*client);
     EXPECT_EQ(own, (std::vector<SI32>{46, 47, 48, 50, 51, 53, 54, 55, 56, 77, 78, 79, 80, 81, 82, 85, 90, 100, 105,
                                       105}));
     EXPECT_EQ(client->GetGameState(), GAMESTATE_LOGIN_START);
@@ -287,12 +293,7 @@ TEST_F(ClientMainObjectTest, CreateRunsInOrderWithTheLoadingStepsTo105) {
 TEST_F(ClientMainObjectTest, WithoutTheInterfaceSwitchTheOlderWindowsAreBuilt) {
     g_clClientSettings.bInterfaceSwitch = false;
     auto client = CreatedClient();
-    std::vector<SI32> own;
-    bool past45 = false;
-    for (SI32 step : client->clCreateSteps) {
-        if (step == 45) past45 = true;
-        else if (past45) own.push_back(step);
-    }
+    const std::vector<SI32> own = OwnSteps(*client);
     EXPECT_EQ(own, (std::vector<SI32>{46, 47, 48, 50, 51, 53, 54, 55, 56, 57, 70, 73, 74, 75, 77, 78, 79, 80, 81, 82,
                                       85, 90, 100, 105, 105}));
     EXPECT_NE(client->pclToolbar, nullptr);
