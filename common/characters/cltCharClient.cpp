@@ -599,15 +599,15 @@ bool cltCharClient::SetHeroImage(SI32 part, SI32 item) {
             item = shown >= 0 && shown < MAX_ITEM_PER_PERSON ? items[shown].siUnique : 0;
             if (item == 0 && other >= 0 && other < MAX_ITEM_PER_PERSON) item = items[other].siUnique;
         }
-        CopyCode(szHeroCode[helmet ? HEROPART_HELMET : HEROPART_ARMOUR], heroCode(item, "KOR01"));
+        CopyCode(szHeroCode[helmet ? HEROCODE_HELMET : HEROCODE_ARMOUR], heroCode(item, "KOR01"));
         codeSet = true;
     }
     // 2. weapon of the active slot, mantle
     if ((part == 2 || part == 8) && part == siEquipSlot[0]) {
-        CopyCode(szHeroCode[HEROPART_WEAPON], heroCode(item, "KOR01"));
+        CopyCode(szHeroCode[HEROCODE_WEAPON], heroCode(item, "KOR01"));
         codeSet = true;
     } else if (part == 9) {
-        CopyCode(szHeroCode[HEROPART_MANTLE], heroCode(item, ""));
+        CopyCode(szHeroCode[HEROCODE_MANTLE], heroCode(item, ""));
         codeSet = true;
     }
     // 3.
@@ -622,9 +622,9 @@ bool cltCharClient::SetHeroImage(SI32 part, SI32 item) {
     }
     // 4.
     if (pclHeroImage)
-        pclHeroImage->SetParts(GetKind(), szHeroCode[HEROPART_HELMET], szHeroCode[HEROPART_ARMOUR],
-                               szHeroCode[HEROPART_WEAPON], szHeroCode[HEROPART_MANTLE],
-                               IsRiding() ? szHeroCode[HEROPART_HORSE] : "");
+        pclHeroImage->SetParts(GetKind(), szHeroCode[HEROCODE_HELMET], szHeroCode[HEROCODE_ARMOUR],
+                               szHeroCode[HEROCODE_WEAPON], szHeroCode[HEROCODE_MANTLE],
+                               IsRiding() ? szHeroCode[HEROCODE_HORSE] : "");
     if (part == 2 || part == 8) {
         UpdateParam();
         SetAnimation(siAnimation);
@@ -645,9 +645,9 @@ void cltCharClient::ChangeHeroImage(SI32 horseType, const SI32* premiumValue, SI
         horses.uiFlag = 1;
         const cltHorseTypeInfo* info =
             pclClient && pclClient->pclHorseManager ? pclClient->pclHorseManager->GetHorseTypeInfo(horseType) : nullptr;
-        CopyCode(szHeroCode[HEROPART_HORSE], info ? info->szCode : "");
-        pclHeroImage->SetParts(GetKind(), szHeroCode[HEROPART_HELMET], szHeroCode[HEROPART_ARMOUR],
-                               szHeroCode[HEROPART_WEAPON], szHeroCode[HEROPART_MANTLE], szHeroCode[HEROPART_HORSE]);
+        CopyCode(szHeroCode[HEROCODE_HORSE], info ? info->szCode : "");
+        pclHeroImage->SetParts(GetKind(), szHeroCode[HEROCODE_HELMET], szHeroCode[HEROCODE_ARMOUR],
+                               szHeroCode[HEROCODE_WEAPON], szHeroCode[HEROCODE_MANTLE], szHeroCode[HEROCODE_HORSE]);
         cltHorse* horse = horses.GetCurrentHorse();
         if (premiumValue && premiumCount >= 0 && horse) {
             horse->clPart[0].siItemUnique = *premiumValue;
@@ -655,9 +655,9 @@ void cltCharClient::ChangeHeroImage(SI32 horseType, const SI32* premiumValue, SI
         }
     } else {
         horses.uiFlag = 0;
-        szHeroCode[HEROPART_HORSE][0] = 0;
-        pclHeroImage->SetParts(GetKind(), szHeroCode[HEROPART_HELMET], szHeroCode[HEROPART_ARMOUR],
-                               szHeroCode[HEROPART_WEAPON], szHeroCode[HEROPART_MANTLE], "");
+        szHeroCode[HEROCODE_HORSE][0] = 0;
+        pclHeroImage->SetParts(GetKind(), szHeroCode[HEROCODE_HELMET], szHeroCode[HEROCODE_ARMOUR],
+                               szHeroCode[HEROCODE_WEAPON], szHeroCode[HEROCODE_MANTLE], "");
     }
     SetAnimation(siAnimation);
 }

@@ -90,8 +90,9 @@ struct sShownEquipWords {
 };
 enum : SI32 { SHOWN_WEAPON = 0, SHOWN_HELMET = 1, SHOWN_ARMOUR = 2, SHOWN_MANTLE = 3 };
 
-// The hero part codes, in the hero image's order.
-enum : SI32 { HEROPART_HELMET = 0, HEROPART_ARMOUR, HEROPART_WEAPON, HEROPART_MANTLE, HEROPART_HORSE };
+// The slots of szHeroCode, in the order the hero image takes them (the part tables number theirs
+// apart, as HEROPART_*).
+enum : SI32 { HEROCODE_HELMET = 0, HEROCODE_ARMOUR, HEROCODE_WEAPON, HEROCODE_MANTLE, HEROCODE_HORSE };
 constexpr SI32 HEROPART_CODE_SIZE = 32;
 
 constexpr SI32 RANKMARK_MAX_WIDTH = 600;

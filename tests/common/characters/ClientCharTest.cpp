@@ -28,7 +28,7 @@ TEST_F(ClientCharSetupTest, ASecondSetupReplacesTheEffectsAndTheTagAndKeepsTheBa
                              c->pclCriticalEffect.get(), c->pclJimMark.get()};
     const CDrawCharName* tag = c->pclNameTag.get();
     const CPartyMark* party = c->pclPartyMark.get();
-    std::strcpy(c->szHeroCode[HEROPART_MANTLE], "MANT1");
+    std::strcpy(c->szHeroCode[HEROCODE_MANTLE], "MANT1");
     c->clHeadChat.SetText(chat.get(), "hello", true, 0, 0, nullptr);
     ASSERT_TRUE(c->clHeadChat.IsVisible());
 
@@ -442,11 +442,11 @@ TEST_F(ClientCharTest, RidingPutsTheHorseCodeIntoTheHeroPartsAndDismountingTakes
     h.siCurrentHorseIndex = 0;
     h.clHorse[0].siHorseType = 3;
     ASSERT_TRUE(c->RideHorse());
-    EXPECT_STREQ(c->szHeroCode[HEROPART_HORSE], "HRS3");
+    EXPECT_STREQ(c->szHeroCode[HEROCODE_HORSE], "HRS3");
     EXPECT_STREQ(c->pclHeroImage->szHorseCode, "HRS3");
     EXPECT_EQ(c->pclHeroImage->bHorse, 1);
     ASSERT_TRUE(c->UnrideHorse());
-    EXPECT_STREQ(c->szHeroCode[HEROPART_HORSE], "");
+    EXPECT_STREQ(c->szHeroCode[HEROCODE_HORSE], "");
     EXPECT_STREQ(c->pclHeroImage->szHorseCode, "");
     EXPECT_EQ(c->pclHeroImage->bHorse, 0);
     h.siCurrentHorseIndex = 5;
