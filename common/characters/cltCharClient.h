@@ -309,13 +309,14 @@ private:
     bool MeasureFirstAnimation(const cltKindInfo* kind);
     void RecreateEffects();
     void StepLedHorse();
+    // The quest-condition step of the player: one 5700 for each special quest whose clear condition
+    // is met.
     void ReportQuests();
     void CheckShopMoney();
     // The walk between two screen points at a percent (0..100) of the way.
     static void WalkPoint(SI32 x1, SI32 y1, SI32 x2, SI32 y2, SI32 percent, SI32& ox, SI32& oy);
     // The riding and seated shifts of the marks over the head.
     SI32 MarkShift() const;
-    // The quest-condition step of the player: one 5700 for each special quest whose clear condition
-    // is met.
+    // The player's own character (id 1); null when it is not a client character.
     cltCharClient* Player() const;
 };

@@ -670,7 +670,7 @@ void cltCharClient::DrawQuestNpcMark(SI32 state) {
 }
 
 SI32 cltCharClient::GetQuestNpcState(SI32 questType, SI32 entryMode) const {
-    const cltCharClient* player = pclCM ? dynamic_cast<const cltCharClient*>(pclCM->GetChar(1)) : nullptr;
+    cltCharClient* player = Player();
     cltPersonInfo* person = player ? player->GetPersonInfo() : nullptr;
     if (!person || questType < 0 || questType >= MAX_QUEST_TYPE) return 0;
     const cltQuestRecord& record = person->clQuestInfo.clQuest[questType];
@@ -683,7 +683,7 @@ SI32 cltCharClient::GetQuestNpcState(SI32 questType, SI32 entryMode) const {
     const cltScreenMsgServices& s = ScreenMsgServices();
     if (!s.GetQuestClearCond || !s.GetQuestClearCond(*person, questType, unique, cond, recordType)) return 0;
     if (entryMode == 2 && cond.siKind == 71 && !player->IsQuestCleared(unique)) return 0;
-    return const_cast<cltCharClient*>(player)->IsQuestClearCond(questType, &cond) ? 3 : 2;
+    return player->IsQuestClearCond(questType, &cond) ? 3 : 2;
 }
 
 void cltCharClient::DrawLifeBar() {
