@@ -319,4 +319,9 @@ private:
     SI32 MarkShift() const;
     // The player's own character (id 1); null when it is not a client character.
     cltCharClient* Player() const;
+    // The GM state byte of a character's person record (1 GM, 2 hidden GM, 3 MVP, 5 GM with the king
+    // effect); 0 without one.
+    static SI32 GMStateOf(const cltCharCommon* c);
+    // The rank-mark number of a kind record (-1 none): layout column 24.
+    static SI32 RankMarkNumberOf(const cltKindInfo* kind);
 };

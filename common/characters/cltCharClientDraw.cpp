@@ -91,13 +91,13 @@ Blend BodyBlend(SI32 mode) {
 
 SI32 AlphaLevel(SI32 level) { return level >= 0 && level <= 16 ? level : 16; }
 
-// The GM state byte of a person record (1 GM, 2 hidden GM, 3 MVP, 5 GM with the king effect).
-SI32 GMStateOf(const cltCharCommon* c) { return c && c->GetPersonInfo() ? c->GetPersonInfo()->clBI.uiGrade : 0; }
-
-// The rank-mark number of a kind record (-1 none): layout column 24.
-SI32 RankMarkNumberOf(const cltKindInfo* kind) { return kind ? kind->siLayout[1] : -1; }
-
 }  // namespace
+
+SI32 cltCharClient::GMStateOf(const cltCharCommon* c) {
+    return c && c->GetPersonInfo() ? c->GetPersonInfo()->clBI.uiGrade : 0;
+}
+
+SI32 cltCharClient::RankMarkNumberOf(const cltKindInfo* kind) { return kind ? kind->siLayout[1] : -1; }
 
 SI32 cltCharClient::MarkShift() const {
     SI32 shift = 0;
