@@ -47,6 +47,9 @@ const cltItemManager* Items() { return pclClient ? pclClient->pclItemManager : n
 
 SI32 Sign(SI32 v) { return v > 0 ? 1 : (v < 0 ? -1 : 0); }
 
+// The skill a weapon type trains (0 none).
+SI32 WeaponSkillOfType(SI32 type) { return type == 2 ? 16 : type == 3 ? 17 : type == 4 ? 19 : 0; }
+
 void CopyCode(char (&dst)[HEROPART_CODE_SIZE], const char* src) {
     dst[0] = 0;
     if (src) std::strncat(dst, src, HEROPART_CODE_SIZE - 1);
@@ -615,8 +618,7 @@ bool cltCharClient::SetHeroImage(SI32 part, SI32 item) {
     const SI32 weapon = items[weaponSlot].siUnique;
     const SI32 weaponType = weapon != 0 && Items() ? Items()->GetItemType(weapon) : 0;
     if (IsPlayer() && weapon != 0 && Items() && Items()->HasItemInfo(weapon)) {
-        const SI32 skill = weaponType == 2 ? 16 : weaponType == 3 ? 17 : weaponType == 4 ? 19 : 0;
-        if (s.UpdateWeaponSkill) s.UpdateWeaponSkill(*pclCI, skill);
+        if (s.UpdateWeaponSkill) s.UpdateWeaponSkill(*pclCI, WeaponSkillOfType(weaponType));
     } else if (!codeSet && (IsPlayer() || weaponType < 2 || weaponType > 4 || items[weaponSlot].siEnchantLevel <= 0)) {
         return true;
     }
@@ -637,8 +639,7 @@ void cltCharClient::ChangeHeroImage(SI32 horseType, const SI32* premiumValue, SI
     const cltItem* items = pclCI->clCharItem.clItem;
     const SI32 weapon = items[siEquipSlot[0] == 8 ? 8 : 2].siUnique;
     if (IsPlayer() && weapon != 0 && Items() && Items()->HasItemInfo(weapon) && CharClientServices().UpdateWeaponSkill) {
-        const SI32 type = Items()->GetItemType(weapon);
-        CharClientServices().UpdateWeaponSkill(*pclCI, type == 2 ? 16 : type == 3 ? 17 : type == 4 ? 19 : 0);
+        CharClientServices().UpdateWeaponSkill(*pclCI, WeaponSkillOfType(Items()->GetItemType(weapon)));
     }
     cltPersonHorseInfo& horses = pclCI->clHorseInfo;
     if (horseType > 0) {
