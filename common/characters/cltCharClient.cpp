@@ -47,6 +47,9 @@ const cltItemManager* Items() { return pclClient ? pclClient->pclItemManager : n
 
 SI32 Sign(SI32 v) { return v > 0 ? 1 : (v < 0 ? -1 : 0); }
 
+// The skill a weapon type trains (0 none).
+SI32 WeaponSkillOfType(SI32 type) { return type == 2 ? 16 : type == 3 ? 17 : type == 4 ? 19 : 0; }
+
 void CopyCode(char (&dst)[HEROPART_CODE_SIZE], const char* src) {
     dst[0] = 0;
     if (src) std::strncat(dst, src, HEROPART_CODE_SIZE - 1);
@@ -599,15 +602,15 @@ bool cltCharClient::SetHeroImage(SI32 part, SI32 item) {
             item = shown >= 0 && shown < MAX_ITEM_PER_PERSON ? items[shown].siUnique : 0;
             if (item == 0 && other >= 0 && other < MAX_ITEM_PER_PERSON) item = items[other].siUnique;
         }
-        CopyCode(szHeroCode[helmet ? HEROPART_HELMET : HEROPART_ARMOUR], heroCode(item, "KOR01"));
+        CopyCode(szHeroCode[helmet ? HEROCODE_HELMET : HEROCODE_ARMOUR], heroCode(item, "KOR01"));
         codeSet = true;
     }
     // 2. weapon of the active slot, mantle
     if ((part == 2 || part == 8) && part == siEquipSlot[0]) {
-        CopyCode(szHeroCode[HEROPART_WEAPON], heroCode(item, "KOR01"));
+        CopyCode(szHeroCode[HEROCODE_WEAPON], heroCode(item, "KOR01"));
         codeSet = true;
     } else if (part == 9) {
-        CopyCode(szHeroCode[HEROPART_MANTLE], heroCode(item, ""));
+        CopyCode(szHeroCode[HEROCODE_MANTLE], heroCode(item, ""));
         codeSet = true;
     }
     // 3.
@@ -615,16 +618,15 @@ bool cltCharClient::SetHeroImage(SI32 part, SI32 item) {
     const SI32 weapon = items[weaponSlot].siUnique;
     const SI32 weaponType = weapon != 0 && Items() ? Items()->GetItemType(weapon) : 0;
     if (IsPlayer() && weapon != 0 && Items() && Items()->HasItemInfo(weapon)) {
-        const SI32 skill = weaponType == 2 ? 16 : weaponType == 3 ? 17 : weaponType == 4 ? 19 : 0;
-        if (s.UpdateWeaponSkill) s.UpdateWeaponSkill(*pclCI, skill);
+        if (s.UpdateWeaponSkill) s.UpdateWeaponSkill(*pclCI, WeaponSkillOfType(weaponType));
     } else if (!codeSet && (IsPlayer() || weaponType < 2 || weaponType > 4 || items[weaponSlot].siEnchantLevel <= 0)) {
         return true;
     }
     // 4.
     if (pclHeroImage)
-        pclHeroImage->SetParts(GetKind(), szHeroCode[HEROPART_HELMET], szHeroCode[HEROPART_ARMOUR],
-                               szHeroCode[HEROPART_WEAPON], szHeroCode[HEROPART_MANTLE],
-                               IsRiding() ? szHeroCode[HEROPART_HORSE] : "");
+        pclHeroImage->SetParts(GetKind(), szHeroCode[HEROCODE_HELMET], szHeroCode[HEROCODE_ARMOUR],
+                               szHeroCode[HEROCODE_WEAPON], szHeroCode[HEROCODE_MANTLE],
+                               IsRiding() ? szHeroCode[HEROCODE_HORSE] : "");
     if (part == 2 || part == 8) {
         UpdateParam();
         SetAnimation(siAnimation);
@@ -637,17 +639,16 @@ void cltCharClient::ChangeHeroImage(SI32 horseType, const SI32* premiumValue, SI
     const cltItem* items = pclCI->clCharItem.clItem;
     const SI32 weapon = items[siEquipSlot[0] == 8 ? 8 : 2].siUnique;
     if (IsPlayer() && weapon != 0 && Items() && Items()->HasItemInfo(weapon) && CharClientServices().UpdateWeaponSkill) {
-        const SI32 type = Items()->GetItemType(weapon);
-        CharClientServices().UpdateWeaponSkill(*pclCI, type == 2 ? 16 : type == 3 ? 17 : type == 4 ? 19 : 0);
+        CharClientServices().UpdateWeaponSkill(*pclCI, WeaponSkillOfType(Items()->GetItemType(weapon)));
     }
     cltPersonHorseInfo& horses = pclCI->clHorseInfo;
     if (horseType > 0) {
         horses.uiFlag = 1;
         const cltHorseTypeInfo* info =
             pclClient && pclClient->pclHorseManager ? pclClient->pclHorseManager->GetHorseTypeInfo(horseType) : nullptr;
-        CopyCode(szHeroCode[HEROPART_HORSE], info ? info->szCode : "");
-        pclHeroImage->SetParts(GetKind(), szHeroCode[HEROPART_HELMET], szHeroCode[HEROPART_ARMOUR],
-                               szHeroCode[HEROPART_WEAPON], szHeroCode[HEROPART_MANTLE], szHeroCode[HEROPART_HORSE]);
+        CopyCode(szHeroCode[HEROCODE_HORSE], info ? info->szCode : "");
+        pclHeroImage->SetParts(GetKind(), szHeroCode[HEROCODE_HELMET], szHeroCode[HEROCODE_ARMOUR],
+                               szHeroCode[HEROCODE_WEAPON], szHeroCode[HEROCODE_MANTLE], szHeroCode[HEROCODE_HORSE]);
         cltHorse* horse = horses.GetCurrentHorse();
         if (premiumValue && premiumCount >= 0 && horse) {
             horse->clPart[0].siItemUnique = *premiumValue;
@@ -655,9 +656,9 @@ void cltCharClient::ChangeHeroImage(SI32 horseType, const SI32* premiumValue, SI
         }
     } else {
         horses.uiFlag = 0;
-        szHeroCode[HEROPART_HORSE][0] = 0;
-        pclHeroImage->SetParts(GetKind(), szHeroCode[HEROPART_HELMET], szHeroCode[HEROPART_ARMOUR],
-                               szHeroCode[HEROPART_WEAPON], szHeroCode[HEROPART_MANTLE], "");
+        szHeroCode[HEROCODE_HORSE][0] = 0;
+        pclHeroImage->SetParts(GetKind(), szHeroCode[HEROCODE_HELMET], szHeroCode[HEROCODE_ARMOUR],
+                               szHeroCode[HEROCODE_WEAPON], szHeroCode[HEROCODE_MANTLE], "");
     }
     SetAnimation(siAnimation);
 }

@@ -90,8 +90,9 @@ struct sShownEquipWords {
 };
 enum : SI32 { SHOWN_WEAPON = 0, SHOWN_HELMET = 1, SHOWN_ARMOUR = 2, SHOWN_MANTLE = 3 };
 
-// The hero part codes, in the hero image's order.
-enum : SI32 { HEROPART_HELMET = 0, HEROPART_ARMOUR, HEROPART_WEAPON, HEROPART_MANTLE, HEROPART_HORSE };
+// The slots of szHeroCode, in the order the hero image takes them (the part tables number theirs
+// apart, as HEROPART_*).
+enum : SI32 { HEROCODE_HELMET = 0, HEROCODE_ARMOUR, HEROCODE_WEAPON, HEROCODE_MANTLE, HEROCODE_HORSE };
 constexpr SI32 HEROPART_CODE_SIZE = 32;
 
 constexpr SI32 RANKMARK_MAX_WIDTH = 600;
@@ -308,13 +309,19 @@ private:
     bool MeasureFirstAnimation(const cltKindInfo* kind);
     void RecreateEffects();
     void StepLedHorse();
+    // The quest-condition step of the player: one 5700 for each special quest whose clear condition
+    // is met.
     void ReportQuests();
     void CheckShopMoney();
     // The walk between two screen points at a percent (0..100) of the way.
     static void WalkPoint(SI32 x1, SI32 y1, SI32 x2, SI32 y2, SI32 percent, SI32& ox, SI32& oy);
     // The riding and seated shifts of the marks over the head.
     SI32 MarkShift() const;
-    // The quest-condition step of the player: one 5700 for each special quest whose clear condition
-    // is met.
+    // The player's own character (id 1); null when it is not a client character.
     cltCharClient* Player() const;
+    // The GM state byte of a character's person record (1 GM, 2 hidden GM, 3 MVP, 5 GM with the king
+    // effect); 0 without one.
+    static SI32 GMStateOf(const cltCharCommon* c);
+    // The rank-mark number of a kind record (-1 none): layout column 24.
+    static SI32 RankMarkNumberOf(const cltKindInfo* kind);
 };

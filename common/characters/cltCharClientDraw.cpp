@@ -91,13 +91,13 @@ Blend BodyBlend(SI32 mode) {
 
 SI32 AlphaLevel(SI32 level) { return level >= 0 && level <= 16 ? level : 16; }
 
-// The GM state byte of a person record (1 GM, 2 hidden GM, 3 MVP, 5 GM with the king effect).
-SI32 GMStateOf(const cltCharCommon* c) { return c && c->GetPersonInfo() ? c->GetPersonInfo()->clBI.uiGrade : 0; }
-
-// The rank-mark number of a kind record (-1 none): layout column 24.
-SI32 RankMarkNumberOf(const cltKindInfo* kind) { return kind ? kind->siLayout[1] : -1; }
-
 }  // namespace
+
+SI32 cltCharClient::GMStateOf(const cltCharCommon* c) {
+    return c && c->GetPersonInfo() ? c->GetPersonInfo()->clBI.uiGrade : 0;
+}
+
+SI32 cltCharClient::RankMarkNumberOf(const cltKindInfo* kind) { return kind ? kind->siLayout[1] : -1; }
 
 SI32 cltCharClient::MarkShift() const {
     SI32 shift = 0;
@@ -670,7 +670,7 @@ void cltCharClient::DrawQuestNpcMark(SI32 state) {
 }
 
 SI32 cltCharClient::GetQuestNpcState(SI32 questType, SI32 entryMode) const {
-    const cltCharClient* player = pclCM ? dynamic_cast<const cltCharClient*>(pclCM->GetChar(1)) : nullptr;
+    cltCharClient* player = Player();
     cltPersonInfo* person = player ? player->GetPersonInfo() : nullptr;
     if (!person || questType < 0 || questType >= MAX_QUEST_TYPE) return 0;
     const cltQuestRecord& record = person->clQuestInfo.clQuest[questType];
@@ -683,7 +683,7 @@ SI32 cltCharClient::GetQuestNpcState(SI32 questType, SI32 entryMode) const {
     const cltScreenMsgServices& s = ScreenMsgServices();
     if (!s.GetQuestClearCond || !s.GetQuestClearCond(*person, questType, unique, cond, recordType)) return 0;
     if (entryMode == 2 && cond.siKind == 71 && !player->IsQuestCleared(unique)) return 0;
-    return const_cast<cltCharClient*>(player)->IsQuestClearCond(questType, &cond) ? 3 : 2;
+    return player->IsQuestClearCond(questType, &cond) ? 3 : 2;
 }
 
 void cltCharClient::DrawLifeBar() {

@@ -49,14 +49,10 @@ void Append(char (&line)[kLineSize], const char* format, ...) {
     line[used + keep] = 0;
 }
 
-SI32 GMStateOf(const cltCharCommon* c) { return c && c->GetPersonInfo() ? c->GetPersonInfo()->clBI.uiGrade : 0; }
-
 CSprFile* GlobalSpr(SI32 n) { return pclClient ? pclClient->GetGlobalSpr(n) : nullptr; }
 
 // The guild's mark: its number is the guild record's first value, shown when the second is set.
 bool GuildMarkShown(const sPersonGuildInfo& guild) { return guild.IsMember() && guild.GetValue(2) != 0; }
-
-SI32 RankMarkNumberOf(const cltKindInfo* kind) { return kind ? kind->siLayout[1] : -1; }
 
 SI32 DefaultOffScreen(std::unique_ptr<CSurface16>& surface, SI32 width, SI32 height, UI16 key) {
     return g_Graphics.Device().CreateOffScreen(surface, width, height, true, key);

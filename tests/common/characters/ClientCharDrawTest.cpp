@@ -165,6 +165,31 @@ TEST_F(ClientCharDrawTest, APVPResultAtExactlyFiveSecondsIsNeitherDrawnNorCleare
     EXPECT_EQ(c->clState.uiPVPResultClock, 0u);
 }
 
+TEST_F(ClientCharTest, AQuestNpcsMarkStateFollowsThePlayersQuestOfItsType) {
+    cltCharClient* npc = Client(60);
+    Place(60, 3100, KIND_WOLF);
+    EXPECT_EQ(npc->GetQuestNpcState(3, 0), 0);  // no player
+    cltCharClient* p = AddPlayer(7);
+    SI32 condKind = 116;  // always met
+    ScreenMsgServices().GetQuestClearCond = [&](const cltPersonInfo&, SI32, SI32, cltQuestClearCond& cond,
+                                                SI32& type) {
+        cond.siKind = condKind;
+        type = 3;
+        return true;
+    };
+    EXPECT_EQ(npc->GetQuestNpcState(3, 0), 1);  // none of the type yet: one to give
+    p->GetPersonInfo()->clQuestInfo.clQuest[3].siCurQuestUnique = 31;
+    EXPECT_EQ(npc->GetQuestNpcState(3, 0), 3);
+    condKind = 43;  // never met
+    EXPECT_EQ(npc->GetQuestNpcState(3, 0), 2);
+    EXPECT_EQ(npc->GetQuestNpcState(3, 3), 0);  // entry mode 3 wants the record check
+    CharRuleServices().CheckQuestRecord = [](SI32, SI32) { return true; };
+    EXPECT_EQ(npc->GetQuestNpcState(3, 3), 2);
+    condKind = 71;
+    EXPECT_EQ(npc->GetQuestNpcState(3, 2), 0);  // entry mode 2: quest 31 is not cleared
+    EXPECT_EQ(npc->GetQuestNpcState(MAX_QUEST_TYPE, 0), 0);
+}
+
 TEST_F(ClientCharDrawTest, TheElixirIsMirroredForTheFourLeftwardDirectionsOnly) {
     CSprFile* elixir = Image(299, 10, 20, 10);
     cltCharClient* c = Wolf();

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "common/characters/cltHeroImage.h"
+#include "common/items/cltItemManagerClient.h"
 #include "common/records/cltEmoticonInfo.h"
 #include "common/records/cltPersonInfo.h"
 #include "tests/common/characters/ClientCharTestSupport.h"
@@ -28,7 +29,7 @@ TEST_F(ClientCharSetupTest, ASecondSetupReplacesTheEffectsAndTheTagAndKeepsTheBa
                              c->pclCriticalEffect.get(), c->pclJimMark.get()};
     const CDrawCharName* tag = c->pclNameTag.get();
     const CPartyMark* party = c->pclPartyMark.get();
-    std::strcpy(c->szHeroCode[HEROPART_MANTLE], "MANT1");
+    std::strcpy(c->szHeroCode[HEROCODE_MANTLE], "MANT1");
     c->clHeadChat.SetText(chat.get(), "hello", true, 0, 0, nullptr);
     ASSERT_TRUE(c->clHeadChat.IsVisible());
 
@@ -434,6 +435,49 @@ TEST_F(ClientCharTest, TheItemNeedCountsEmptySlotsPerArea) {
     EXPECT_FALSE(c->CheckItemNeed(1, 6));
 }
 
+TEST_F(ClientCharTest, HeroPartsComeFromTheShownSlotsAndThePlayersWeaponRefreshesItsSkill) {
+    auto* items = main->Install(&cltCommonLogic::pclItemManager, new cltItemManagerClient(nullptr, PROGRAMMODE_CLIENT));
+    items->InitItemTypes();
+    for (auto [unique, type] : {std::pair{5001, 3}, {5002, 7}, {5003, 8}, {5004, 7}}) {
+        cltItem item;
+        item.InitUnique(unique);
+        ASSERT_GT(items->AddItemInfo(0, 0, "Part", type, 1, nullptr, nullptr, nullptr, "", "", 1, 0, &item, 0, 0,
+                                     nullptr, false, 0),
+                  0);
+    }
+    platform::TakeRecordedErrors();
+    CharClientServices().GetItemHeroCode = [](SI32 unique) -> const char* {
+        return unique == 5001 ? "swd01" : unique == 5002 ? "HLM02" : unique == 5004 ? "HLM04" : "";
+    };
+    std::vector<SI32> skills;
+    CharClientServices().UpdateWeaponSkill = [&](cltPersonInfo&, SI32 skill) { skills.push_back(skill); };
+    cltCharClient* p = AddPlayer(7);
+    cltItem* worn = p->GetPersonInfo()->clCharItem.clItem;
+    worn[2].siUnique = 5001;   // the active weapon slot, type 3
+    worn[11].siUnique = 5002;  // the shown helmet slot
+    worn[0].siUnique = 5004;
+    worn[1].siUnique = 5003;   // the shown armour slot (12) is empty: the other one, without a code
+
+    EXPECT_FALSE(p->SetHeroImage(15, 0));
+    // part 0 is not the shown helmet: the shown slot's item wins over the one given
+    ASSERT_TRUE(p->SetHeroImage(0, 5004));
+    EXPECT_STREQ(p->szHeroCode[HEROCODE_HELMET], "HLM02");
+    EXPECT_STREQ(p->pclHeroImage->szHelmetCode, "HLM02");
+    ASSERT_TRUE(p->SetHeroImage(1, 0));
+    EXPECT_STREQ(p->szHeroCode[HEROCODE_ARMOUR], "KOR01");
+    // the weapon code only for the active slot
+    ASSERT_TRUE(p->SetHeroImage(8, 5001));
+    EXPECT_STREQ(p->szHeroCode[HEROCODE_WEAPON], "KOR01");
+    ASSERT_TRUE(p->SetHeroImage(2, 5001));
+    EXPECT_STREQ(p->szHeroCode[HEROCODE_WEAPON], "swd01");
+    EXPECT_STREQ(p->pclHeroImage->szWeaponCode, "SWD01");
+    EXPECT_EQ(skills, (std::vector<SI32>{17, 17, 17, 17}));
+    // riding refreshes it too
+    p->ChangeHeroImage(0, nullptr, 0);
+    EXPECT_EQ(skills.back(), 17);
+    EXPECT_EQ(skills.size(), 5u);
+}
+
 TEST_F(ClientCharTest, RidingPutsTheHorseCodeIntoTheHeroPartsAndDismountingTakesItOff) {
     cltCharClient* c = Client(60);
     Place(60, 100, KIND_HERO);
@@ -442,11 +486,11 @@ TEST_F(ClientCharTest, RidingPutsTheHorseCodeIntoTheHeroPartsAndDismountingTakes
     h.siCurrentHorseIndex = 0;
     h.clHorse[0].siHorseType = 3;
     ASSERT_TRUE(c->RideHorse());
-    EXPECT_STREQ(c->szHeroCode[HEROPART_HORSE], "HRS3");
+    EXPECT_STREQ(c->szHeroCode[HEROCODE_HORSE], "HRS3");
     EXPECT_STREQ(c->pclHeroImage->szHorseCode, "HRS3");
     EXPECT_EQ(c->pclHeroImage->bHorse, 1);
     ASSERT_TRUE(c->UnrideHorse());
-    EXPECT_STREQ(c->szHeroCode[HEROPART_HORSE], "");
+    EXPECT_STREQ(c->szHeroCode[HEROCODE_HORSE], "");
     EXPECT_STREQ(c->pclHeroImage->szHorseCode, "");
     EXPECT_EQ(c->pclHeroImage->bHorse, 0);
     h.siCurrentHorseIndex = 5;
