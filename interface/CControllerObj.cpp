@@ -67,6 +67,17 @@ bool CControllerObj::IsImagePixelOpaque(SI16 x, SI16 y) const {
     return g_Graphics.TestSprPixel(spr, x, y, m_siImageFrame, false) != SPR_TRANSPARENT_RUN;
 }
 
+void CControllerObj::DrawImage(SI16 ox, SI16 oy, bool allowScreen) {
+    const CSprFile* spr = GetInterfaceSpr(m_pParent, m_szImageFile);
+    if (!spr) return;
+    const SI32 x = m_siX + ox, y = m_siY + oy;
+    if (m_bFrameFlag)
+        DrawFrameRect(spr, m_siDrawMode, m_siImageFrame, m_siAlphaLevel, static_cast<SI16>(x), static_cast<SI16>(y),
+                      m_siSurfaceWidth, m_siSurfaceHeight, m_siPieces, true);
+    else
+        PutInterfaceSpr(spr, x, y, m_siImageFrame, m_siDrawMode, m_siAlphaLevel, allowScreen);
+}
+
 void CControllerObj::Enable(bool enable) {
     m_bEnable = enable;
     m_uiTextColor = enable ? kEnabledTextColor : kDisabledTextColor;

@@ -194,6 +194,9 @@ public:
 protected:
     // Whether the image frame is opaque at a point of the control (a missing sprite is not).
     bool IsImagePixelOpaque(SI16 x, SI16 y) const;
+    // The image at the dialog origin (ox, oy): sliced with the frame flag (a horizontal strip over the
+    // surface size), else one frame in the draw mode (mode 2 only where allowed).
+    void DrawImage(SI16 ox, SI16 oy, bool allowScreen);
     void MakeSurface();
 
 private:
