@@ -9,6 +9,7 @@
 #include "NLib/NList.h"
 
 class CDialogController;
+class CInterfaceMgr;
 class CSurface16;
 namespace platform {
 class TextCanvas;
@@ -154,6 +155,8 @@ public:
     // Shown and enabled.
     bool IsUsable() const { return m_bShow && m_bEnable; }
     CDialogController* GetParent() const { return m_pParent; }
+    // The parent's interface manager, else the main object's (null before one exists).
+    CInterfaceMgr* GetManager() const;
     CControllerSurfaceObj* GetSurfaceObj() const { return m_pSurface.get(); }
     // The dialog whose list holds this control, null while in none.
     CDialogController* GetListOwner() const { return m_pListOwner; }

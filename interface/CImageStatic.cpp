@@ -48,7 +48,7 @@ void CImageStatic::Send(SI32 event) {
 }
 
 void CImageStatic::Draw(SI16 ox, SI16 oy, SI16) {
-    CInterfaceMgr* mgr = m_pParent ? m_pParent->GetManager() : GetInterfaceMgr();
+    CInterfaceMgr* mgr = GetManager();
     if (m_bMouseOver && m_bToolTip && m_pToolTipText && m_pToolTipText[0] && mgr) mgr->m_bToolTipWanted = true;
     DrawImage(ox, oy, false);
 }
@@ -59,7 +59,7 @@ bool CImageStatic::MouseProc(UI32 message, SI16 x, SI16 y, uintptr_t* wParam, in
     switch (message) {
         case WM_MOUSEMOVE:
             if (inside && m_bToolTip && m_pToolTipText && m_pToolTipText[0]) {
-                CInterfaceMgr* mgr = m_pParent ? m_pParent->GetManager() : GetInterfaceMgr();
+                CInterfaceMgr* mgr = GetManager();
                 if (CToolTip* tip = mgr ? mgr->GetToolTip() : nullptr)
                     tip->SetText(m_pToolTipText.get(), m_uiToolTipStyle);
             }
