@@ -18,10 +18,6 @@ namespace {
 constexpr uintptr_t kEnterKey = 13;
 constexpr uintptr_t kSpaceKey = 32;
 
-CInterfaceMgr* ManagerOf(const CControllerObj& control) {
-    return control.m_pParent ? control.m_pParent->GetManager() : GetInterfaceMgr();
-}
-
 }  // namespace
 
 // ---- CButton ----
@@ -48,12 +44,12 @@ void CButton::SetToolTip(const char* text) {
 }
 
 void CButton::MarkToolTipWanted() {
-    if (CInterfaceMgr* mgr = ManagerOf(*this)) mgr->m_bToolTipWanted = true;
+    if (CInterfaceMgr* mgr = GetManager()) mgr->m_bToolTipWanted = true;
 }
 
 void CButton::OfferToolTip(SI16 x, SI16 y) {
     if (!HasToolTip() || !IsInside(x, y)) return;
-    if (CInterfaceMgr* mgr = ManagerOf(*this))
+    if (CInterfaceMgr* mgr = GetManager())
         if (CToolTip* tip = mgr->GetToolTip()) tip->SetText(m_pToolTipText.get(), TOOLTIP_STYLE_TAGGED);
 }
 

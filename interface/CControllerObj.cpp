@@ -4,6 +4,7 @@
 #include "graphics/CGraphics.h"
 #include "graphics/CGraphicsDevice.h"
 #include "interface/CDialogController.h"
+#include "interface/CInterfaceMgr.h"
 #include "interface/InterfaceDraw.h"
 #include "platform/CodePage.h"
 #include "platform/TextCanvas.h"
@@ -65,6 +66,21 @@ void CControllerObj::SetText(const char*) {}
 bool CControllerObj::IsImagePixelOpaque(SI16 x, SI16 y) const {
     const CSprFile* spr = GetInterfaceSpr(m_pParent, m_szImageFile);
     return g_Graphics.TestSprPixel(spr, x, y, m_siImageFrame, false) != SPR_TRANSPARENT_RUN;
+}
+
+CInterfaceMgr* CControllerObj::GetManager() const {
+    return m_pParent ? m_pParent->GetManager() : GetInterfaceMgr();
+}
+
+void CControllerObj::DrawImage(SI16 ox, SI16 oy, bool allowScreen) {
+    const CSprFile* spr = GetInterfaceSpr(m_pParent, m_szImageFile);
+    if (!spr) return;
+    const SI32 x = m_siX + ox, y = m_siY + oy;
+    if (m_bFrameFlag)
+        DrawFrameRect(spr, m_siDrawMode, m_siImageFrame, m_siAlphaLevel, static_cast<SI16>(x), static_cast<SI16>(y),
+                      m_siSurfaceWidth, m_siSurfaceHeight, m_siPieces, true);
+    else
+        PutInterfaceSpr(spr, x, y, m_siImageFrame, m_siDrawMode, m_siAlphaLevel, allowScreen);
 }
 
 void CControllerObj::Enable(bool enable) {

@@ -9,6 +9,7 @@
 #include "NLib/NList.h"
 
 class CDialogController;
+class CInterfaceMgr;
 class CSurface16;
 namespace platform {
 class TextCanvas;
@@ -154,6 +155,8 @@ public:
     // Shown and enabled.
     bool IsUsable() const { return m_bShow && m_bEnable; }
     CDialogController* GetParent() const { return m_pParent; }
+    // The parent's interface manager, else the main object's (null before one exists).
+    CInterfaceMgr* GetManager() const;
     CControllerSurfaceObj* GetSurfaceObj() const { return m_pSurface.get(); }
     // The dialog whose list holds this control, null while in none.
     CDialogController* GetListOwner() const { return m_pListOwner; }
@@ -194,6 +197,9 @@ public:
 protected:
     // Whether the image frame is opaque at a point of the control (a missing sprite is not).
     bool IsImagePixelOpaque(SI16 x, SI16 y) const;
+    // The image at the dialog origin (ox, oy): sliced with the frame flag (a horizontal strip over the
+    // surface size), else one frame in the draw mode (mode 2 only where allowed).
+    void DrawImage(SI16 ox, SI16 oy, bool allowScreen);
     void MakeSurface();
 
 private:

@@ -130,7 +130,7 @@ void CDialogController::Create(SI16 id, SI16 kind, CDialogController* parent, Di
     m_bMovable = movable;
     m_bSpare = spare;
     m_bClosable = closable;
-    SetTitle(title, InterfaceRGB(80, 100, 135), 13, 0, 0);
+    SetTitle(title, kDialogTitleColor, kDialogTitleFontHeight, 0, 0);
     m_bCreated = true;
     m_bTopMost = false;
     m_uiOpenTime = GetMilliseconds();

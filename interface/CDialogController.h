@@ -29,6 +29,9 @@ enum : SI16 {
 
 constexpr SI32 kMaxChildDialogs = 15;
 constexpr SI16 kDialogTitleHeight = 20;  // the title image is the dialog's width by this
+// The title's look unless a dialog sets its own.
+constexpr UI32 kDialogTitleColor = InterfaceRGB(80, 100, 135);
+constexpr SI16 kDialogTitleFontHeight = 13;
 
 class CDialogController : public NNodePool {
 public:

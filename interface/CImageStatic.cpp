@@ -48,16 +48,9 @@ void CImageStatic::Send(SI32 event) {
 }
 
 void CImageStatic::Draw(SI16 ox, SI16 oy, SI16) {
-    CInterfaceMgr* mgr = m_pParent ? m_pParent->GetManager() : GetInterfaceMgr();
+    CInterfaceMgr* mgr = GetManager();
     if (m_bMouseOver && m_bToolTip && m_pToolTipText && m_pToolTipText[0] && mgr) mgr->m_bToolTipWanted = true;
-    const CSprFile* spr = GetInterfaceSpr(m_pParent, m_szImageFile);
-    if (!spr) return;
-    const SI32 x = m_siX + ox, y = m_siY + oy;
-    if (m_bFrameFlag)
-        DrawFrameRect(spr, m_siDrawMode, m_siImageFrame, m_siAlphaLevel, static_cast<SI16>(x), static_cast<SI16>(y),
-                      m_siSurfaceWidth, m_siSurfaceHeight, m_siPieces, true);
-    else
-        PutInterfaceSpr(spr, x, y, m_siImageFrame, m_siDrawMode, m_siAlphaLevel, false);
+    DrawImage(ox, oy, false);
 }
 
 bool CImageStatic::MouseProc(UI32 message, SI16 x, SI16 y, uintptr_t* wParam, intptr_t*) {
@@ -66,7 +59,7 @@ bool CImageStatic::MouseProc(UI32 message, SI16 x, SI16 y, uintptr_t* wParam, in
     switch (message) {
         case WM_MOUSEMOVE:
             if (inside && m_bToolTip && m_pToolTipText && m_pToolTipText[0]) {
-                CInterfaceMgr* mgr = m_pParent ? m_pParent->GetManager() : GetInterfaceMgr();
+                CInterfaceMgr* mgr = GetManager();
                 if (CToolTip* tip = mgr ? mgr->GetToolTip() : nullptr)
                     tip->SetText(m_pToolTipText.get(), m_uiToolTipStyle);
             }
@@ -128,14 +121,12 @@ void COutLine::Create(SI16 id, const char*, const char* imageFile, SI16 imageFra
 }
 
 void COutLine::Draw(SI16 ox, SI16 oy, SI16) {
-    const SI32 x = m_siX + ox, y = m_siY + oy, w = m_siWidth, h = m_siHeight;
     if (m_bFrameFlag) {
-        DrawFrameRect(GetInterfaceSpr(m_pParent, m_szImageFile), m_siDrawMode, m_siImageFrame, m_siAlphaLevel,
-                      static_cast<SI16>(x), static_cast<SI16>(y), m_siSurfaceWidth, m_siSurfaceHeight, m_siPieces,
-                      true);
+        DrawImage(ox, oy, false);
         return;
     }
     if (m_siDrawMode != INTERFACE_DRAW_OPAQUE) return;
+    const SI32 x = m_siX + ox, y = m_siY + oy, w = m_siWidth, h = m_siHeight;
     CGraphicsDevice& device = g_Graphics.Device();
     const UI16 dark = device.MakeRGB(115, 130, 175);
     const UI16 light = device.MakeRGB(248, 240, 224);

@@ -16,9 +16,6 @@
 
 namespace {
 
-constexpr UI32 kTitleColor = InterfaceRGB(80, 100, 135);
-constexpr SI16 kTitleFontHeight = 13;
-
 SI16 ToSI16(SI32 v) { return static_cast<SI16>(std::clamp<SI32>(v, INT16_MIN, INT16_MAX)); }
 
 bool IsSeparator(char c) { return c == ',' || c == ';'; }
@@ -261,7 +258,7 @@ bool CInterfaceFactory::CreateDialog(CDialogBase* dialog, SI16 dialogId, const c
                          ToSI16(e->siWidth), ToSI16(e->siHeight), e->bMovable, e->bDialogSpare, e->bClosable,
                          remembered ? 1 : 0);
     if (const SI32 number = DdfTextNumber(e->szText))
-        dialog->SetTitle(GetTxtFromMgr(number), kTitleColor, kTitleFontHeight, 0, 0);
+        dialog->SetTitle(GetTxtFromMgr(number), kDialogTitleColor, kDialogTitleFontHeight, 0, 0);
     return true;
 }
 

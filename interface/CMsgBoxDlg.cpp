@@ -19,7 +19,6 @@ constexpr SI16 kButtonY = 86;
 constexpr SI16 kOkX = 50;
 constexpr SI16 kCancelX = 155;
 constexpr SI16 kCentredX = 103;  // the one button of kind 0
-constexpr UI32 kTitleColor = InterfaceRGB(80, 100, 135);
 
 // The captions of the two buttons by kind; 0 keeps the caption.
 struct sCaptions {
@@ -84,7 +83,7 @@ void CMsgBoxDlg::SetUp(const sMsgBox& request, const UI8* data, SI16 dataLength)
         if (captions.ok) m_pOkButton->SetText(GetTxtFromMgr(captions.ok), BUTTON_FORMAT);
         if (captions.cancel) m_pCancelButton->SetText(GetTxtFromMgr(captions.cancel), BUTTON_FORMAT);
     }
-    SetTitle(m_clRequest.szTitle, kTitleColor, 13, 0, 0);
+    SetTitle(m_clRequest.szTitle, kDialogTitleColor, kDialogTitleFontHeight, 0, 0);
     if (m_pTextBox) m_pTextBox->SetText(m_clRequest.szText);
 
     std::memset(m_uiData, 0, sizeof m_uiData);

@@ -72,17 +72,6 @@ void CStaticText::Render(sTextExtent* extent) {
     m_bRendered = true;
 }
 
-void CStaticText::DrawImage(SI16 ox, SI16 oy) {
-    const CSprFile* spr = GetInterfaceSpr(m_pParent, m_szImageFile);
-    if (!spr) return;
-    const SI32 x = m_siX + ox, y = m_siY + oy;
-    if (m_bFrameFlag)
-        DrawFrameRect(spr, m_siDrawMode, m_siImageFrame, m_siAlphaLevel, static_cast<SI16>(x), static_cast<SI16>(y),
-                      m_siSurfaceWidth, m_siSurfaceHeight, m_siPieces, true);
-    else
-        PutInterfaceSpr(spr, x, y, m_siImageFrame, m_siDrawMode, m_siAlphaLevel, true);
-}
-
 void CStaticText::DrawTextImage(SI32 x, SI32 y) {
     if (!m_bRendered) return;
     if (m_siDrawMode == INTERFACE_DRAW_OPAQUE) m_clTextImage.Draw(x, y, m_siWidth, m_siHeight);
@@ -90,6 +79,6 @@ void CStaticText::DrawTextImage(SI32 x, SI32 y) {
 }
 
 void CStaticText::Draw(SI16 x, SI16 y, SI16) {
-    DrawImage(x, y);
+    DrawImage(x, y, true);
     DrawTextImage(m_siX + x, m_siY + y);
 }

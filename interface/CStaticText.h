@@ -47,9 +47,6 @@ public:
     const sTextExtent& GetTextExtent() const { return m_clExtent; }
 
 protected:
-    // The background: sliced with the frame flag (a horizontal strip over the surface size), else one
-    // frame in the draw mode.
-    void DrawImage(SI16 ox, SI16 oy);
     // The text image at (x, y) in the draw mode (none in mode 2).
     void DrawTextImage(SI32 x, SI32 y);
     // Renders the stored text into the surface and its image; measures it when asked.

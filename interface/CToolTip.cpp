@@ -112,7 +112,6 @@ void CToolTip::RenderPlain() {
         platform::TextRect calc = rect;
         m_siTextHeight = canvas.DrawText(m_szText, -1, &rect, platform::DT_WORDBREAK) + kPlainExtra;
         canvas.DrawText(m_szText, -1, &calc, platform::DT_WORDBREAK | platform::DT_CALCRECT);
-        m_rcText = calc;
         m_siTextWidth = calc.right - calc.left;
     }
     EndRender();

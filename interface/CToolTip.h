@@ -72,7 +72,6 @@ private:
     CInterfaceImage m_clImage;
     SI16 m_siSurfaceWidth = 0;
     SI16 m_siSurfaceHeight = 0;
-    platform::TextRect m_rcText;
     SI32 m_siTextHeight = 0;
     SI32 m_siTextWidth = 0;
 };

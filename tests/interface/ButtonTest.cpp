@@ -29,19 +29,9 @@ protected:
         auto s = Unpack(c.GetTextImage(), c.m_siWidth, c.m_siHeight);
         return ReadLine(*s, y, 0, c.m_siWidth, kScreen);
     }
-    bool Mouse(CControllerObj& c, UI32 message, SI16 x, SI16 y, uintptr_t wParam = 0) {
-        intptr_t lParam = 0;
-        return c.MouseProc(message, x, y, &wParam, &lParam);
-    }
     bool Char(CControllerObj& c, uintptr_t ch, UI32 message = WM_CHAR) {
         intptr_t lParam = 0;
         return c.KeyProc(message, &ch, &lParam);
-    }
-    std::vector<std::string> Events() {
-        std::vector<std::string> out;
-        for (const std::string& l : Log())
-            if (l.find(" event ") != std::string::npos) out.push_back(l);
-        return out;
     }
 
     TestDialog* d = nullptr;

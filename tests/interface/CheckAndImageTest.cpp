@@ -23,16 +23,6 @@ protected:
         d = TestDialog::Make("d", 5, 100, 50, 300, 200);
         Log().clear();
     }
-    bool Mouse(CControllerObj& c, UI32 message, SI16 x, SI16 y, uintptr_t wParam = 0) {
-        intptr_t lParam = 0;
-        return c.MouseProc(message, x, y, &wParam, &lParam);
-    }
-    std::vector<std::string> Events() {
-        std::vector<std::string> out;
-        for (const std::string& l : Log())
-            if (l.find(" event ") != std::string::npos) out.push_back(l);
-        return out;
-    }
     void Click(CControllerObj& c, SI16 x, SI16 y) {
         Mouse(c, WM_LBUTTONDOWN, x, y);
         Mouse(c, WM_LBUTTONUP, x, y);

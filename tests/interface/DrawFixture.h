@@ -139,6 +139,20 @@ protected:
         g_GraphicsDevice.Release();
     }
 
+    using InterfaceTest::Mouse;
+    // A mouse message handed to a control directly, at a point of its dialog.
+    bool Mouse(CControllerObj& c, UI32 message, SI16 x, SI16 y, uintptr_t wParam = 0) {
+        intptr_t lParam = 0;
+        return c.MouseProc(message, x, y, &wParam, &lParam);
+    }
+    // The event lines of the log, in order.
+    std::vector<std::string> Events() {
+        std::vector<std::string> out;
+        for (const std::string& l : Log())
+            if (l.find(" event ") != std::string::npos) out.push_back(l);
+        return out;
+    }
+
     CSurface16& Screen() { return *g_GraphicsDevice.GetBackBuffer(); }
     // The frame of the fixture sheet at a screen pixel, -1 for the screen colour, -2 for anything else.
     int FrameAt(int x, int y) {
