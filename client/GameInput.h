@@ -109,6 +109,9 @@ private:
     bool OnLeftClickNPC(SI32 id);
     // The quest path from step 1, 2 or 3.
     void QuestPath(SI32 kind, SI32 step);
+    // The refusals both clicks on an enemy share: the restriction bytes' notice box and the Santa
+    // raccoon's level band; true when one was shown.
+    bool RefuseEnemyClick(SI32 id);
     void OnLeftClickEnemy(SI32 id);
     void OnLeftClickGroundOrFriend(SI32 id);
     void OnRightClickEnemy(SI32 id);

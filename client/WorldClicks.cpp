@@ -297,21 +297,27 @@ void cltGameInput::OnLeftClickGroundOrFriend(SI32 id) {
     clPendingOrder.siOrder = summonControl ? WORLD_ORDER_SUMMON_MOVE : WORLD_ORDER_MOVE;
 }
 
-void cltGameInput::OnLeftClickEnemy(SI32 id) {
-    cltClient* client = m_pclClient;
-    cltCharCommon* me = Player();
-    cltCharManager* cm = client->pclCM;
+bool cltGameInput::RefuseEnemyClick(SI32 id) {
     const cltWorldInputServices& hooks = WorldInputServices();
     if (hooks.GetRestrictionByte && hooks.GetRestrictionByte(1, 0) && hooks.GetRestrictionByte(1, 1)) {
         NoticeBox(kNoticeBoxForbidden);
-        return;
+        return true;
     }
+    cltCharCommon* me = Player();
+    cltCharManager* cm = m_pclClient->pclCM;
     const cltCharCommon* target = cm ? cm->GetChar(id) : nullptr;
-    const SI32 santa = client->GetUniqueFromHash("KIND_SANTARACCOON_ZIQ");
+    const SI32 santa = m_pclClient->GetUniqueFromHash("KIND_SANTARACCOON_ZIQ");
     if (me && target && santa && target->GetKind() == santa && (me->GetLevel() < 10 || me->GetLevel() > 40)) {
         Notice(512, GetTxtFromMgr(6656));
-        return;
+        return true;
     }
+    return false;
+}
+
+void cltGameInput::OnLeftClickEnemy(SI32 id) {
+    cltCharCommon* me = Player();
+    if (RefuseEnemyClick(id)) return;
+    const cltWorldInputServices& hooks = WorldInputServices();
     clPendingOrder.siX = clMouse.siMouseTileX;
     clPendingOrder.siY = clMouse.siMouseTileY;
     clPendingOrder.siTargetId = id;
@@ -581,20 +587,8 @@ void cltGameInput::SummonMagicOn(SI32 id) {
 }
 
 void cltGameInput::OnRightClickEnemy(SI32 id) {
-    cltClient* client = m_pclClient;
     cltCharCommon* me = Player();
-    cltCharManager* cm = client->pclCM;
-    const cltWorldInputServices& hooks = WorldInputServices();
-    if (hooks.GetRestrictionByte && hooks.GetRestrictionByte(1, 0) && hooks.GetRestrictionByte(1, 1)) {
-        NoticeBox(kNoticeBoxForbidden);
-        return;
-    }
-    const cltCharCommon* target = cm ? cm->GetChar(id) : nullptr;
-    const SI32 santa = client->GetUniqueFromHash("KIND_SANTARACCOON_ZIQ");
-    if (target && santa && target->GetKind() == santa && (me->GetLevel() < 10 || me->GetLevel() > 40)) {
-        Notice(512, GetTxtFromMgr(6656));
-        return;
-    }
+    if (RefuseEnemyClick(id)) return;
     if (IsShiftHeld() || IsSummonControlOn()) {
         SummonMagicOn(id);
         return;
