@@ -119,8 +119,10 @@ private:
     void OnRightClickGround();
     // The summon's magic on the clicked character (order 14).
     void SummonMagicOn(SI32 id);
-    // The player's ground magic (order 9 with the player's own id); false when the test failed,
-    // with its reason shown.
+    // The player's magic on itself (order 9 with the player's own id); when its test fails, the
+    // reason is shown.
+    void CastSelfMagic(SI16 magic);
+    // The head text (and sound) of a failed magic test's reason.
     void ShowMagicReason(SI32 reason);
     // The structure table: the dialog of a structure unique, with the market's level rule; -1 for an
     // unknown unique (the head text is shown), 0 for one that opens nothing now.

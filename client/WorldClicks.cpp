@@ -595,9 +595,9 @@ void cltGameInput::OnRightClickEnemy(SI32 id) {
     }
     const SI16 magic = me->GetCurrentMagic();
     if (magic == 0) return;
-    SI32 reason = 0;
     if (me->GetCurrentMagicClass() == 1) {
         const bool pk = uiServerOption == 1 && IsCtrlHeld();
+        SI32 reason = 0;
         if (me->CanUseMagicOn(id, magic, pk, &reason)) {
             clPendingOrder.siX = clMouse.siMouseTileX;
             clPendingOrder.siY = clMouse.siMouseTileY;
@@ -607,19 +607,10 @@ void cltGameInput::OnRightClickEnemy(SI32 id) {
             clPendingOrder.siPara2 = pk ? 1 : 0;
             return;
         }
+        ShowMagicReason(reason);
     } else if (me->GetCurrentMagicClass() == 2) {
-        if (me->CanCastSelfMagic(magic, &reason)) {
-            clPendingOrder.siX = clMouse.siMouseTileX;
-            clPendingOrder.siY = clMouse.siMouseTileY;
-            clPendingOrder.siTargetId = 1;
-            clPendingOrder.siOrder = WORLD_ORDER_MAGIC;
-            clPendingOrder.siPara1 = magic;
-            return;
-        }
-    } else {
-        return;
+        CastSelfMagic(magic);
     }
-    ShowMagicReason(reason);
 }
 
 void cltGameInput::OnRightClickFriend(SI32 id) {
@@ -654,9 +645,12 @@ void cltGameInput::OnRightClickFriend(SI32 id) {
 void cltGameInput::OnRightClickGround() {
     cltCharCommon* me = Player();
     const SI16 magic = me->GetCurrentMagic();
-    if (magic == 0 || me->GetCurrentMagicClass() != 2) return;
+    if (magic != 0 && me->GetCurrentMagicClass() == 2) CastSelfMagic(magic);
+}
+
+void cltGameInput::CastSelfMagic(SI16 magic) {
     SI32 reason = 0;
-    if (me->CanCastSelfMagic(magic, &reason)) {
+    if (Player()->CanCastSelfMagic(magic, &reason)) {
         clPendingOrder.siX = clMouse.siMouseTileX;
         clPendingOrder.siY = clMouse.siMouseTileY;
         clPendingOrder.siTargetId = 1;
