@@ -12,7 +12,6 @@
 #include "NLib/NTextMgr.h"
 #include "client/ActionDialogStandIns.h"
 #include "client/ClientCommandServices.h"
-#include "client/ClientFrame.h"
 #include "client/GameInput.h"
 #include "client/WorldInputServices.h"
 #include "client/cltClient.h"
@@ -171,7 +170,7 @@ private:
         c.SendMsg(msg);
     }
     void HeadText(SI32 text) {
-        if (c.pclHeadChatManager) c.pclHeadChatManager->SetMsg(GetTxtFromMgr(text), nullptr, kDefaultNoticeColor, 0);
+        if (c.pclHeadChatManager) c.PostChatLine(GetTxtFromMgr(text));
     }
     void Notice(SI32 title, const char* text) {
         if (!c.GetDialog(16)) c.CreateInterface(16, false);
@@ -586,9 +585,7 @@ void cltPump::UseRefusal(SI32 reason, bool page) {
     } else if (reason >= 1 && reason <= 6) {
         Notice(1078, 1080 + reason - 1);
     } else if (reason == 7) {
-        if (c.IsCountrySwitch(Switch_Notice_Separate) && c.pclHeadChatManager)
-            c.pclHeadChatManager->SetPersonalMsg(GetTxtFromMgr(1086));
-        else HeadText(1086);
+        if (c.pclHeadChatManager) c.PostNotice(GetTxtFromMgr(1086));
     } else if (reason >= 8 && reason <= 12) {
         Notice(1078, 1087 + reason - 8);
     } else {
@@ -737,7 +734,7 @@ void ShowItemUseRefusal(cltClient* client, SI32 reason, bool equipmentPage) {
 
 void cltClient::ShowItemUseFailure(SI32 reason) {
     auto head = [this](SI32 text) {
-        if (pclHeadChatManager) pclHeadChatManager->SetMsg(GetTxtFromMgr(text), nullptr, kDefaultNoticeColor, 0);
+        if (pclHeadChatManager) PostChatLine(GetTxtFromMgr(text));
     };
     auto notice = [this](SI32 title, const char* text) {
         if (!GetDialog(16)) CreateInterface(16, false);

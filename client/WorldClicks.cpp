@@ -31,8 +31,6 @@
 
 namespace {
 
-constexpr UI32 kHeadTextColor = 0xDCDCDC;  // RGB(220, 220, 220)
-
 // Requests of the clicks.
 constexpr UI16 GAMEMSG_REQUEST_PICKUPITEM = 308;
 constexpr UI16 GAMEMSG_REQUEST_QUESTPROGRESS = 5702;
@@ -91,9 +89,7 @@ static_assert(sizeof(sDirectionClickBody) == 8 && offsetof(sDirectionClickBody, 
 
 // ---- what the handlers share ----
 
-void cltGameInput::HeadText(const char* text) {
-    if (m_pclClient->pclHeadChatManager && text) m_pclClient->pclHeadChatManager->SetMsg(text, nullptr, kHeadTextColor, 0);
-}
+void cltGameInput::HeadText(const char* text) { m_pclClient->PostChatLine(text); }
 
 void cltGameInput::Notice(SI32 titleText, const char* text) {
     if (auto* notify = GetWorldDialogAs<cltNotifyMsgStandIn>(m_pclClient, DLG_NOTIFYMSG))
