@@ -172,10 +172,7 @@ private:
     void HeadText(SI32 text) {
         if (c.pclHeadChatManager) c.PostChatLine(GetTxtFromMgr(text));
     }
-    void Notice(SI32 title, const char* text) {
-        if (!c.GetDialog(16)) c.CreateInterface(16, false);
-        if (auto* notify = Dialog<cltNotifyMsgStandIn>(16)) notify->ShowText(GetTxtFromMgr(title), text);
-    }
+    void Notice(SI32 title, const char* text) { ShowNotifyText(c, title, text); }
     void Notice(SI32 title, SI32 text) { Notice(title, GetTxtFromMgr(text)); }
     void Notice(SI32 title, SI32 text, const cltDataTextArg& arg) {
         char body[1024];
@@ -736,10 +733,7 @@ void cltClient::ShowItemUseFailure(SI32 reason) {
     auto head = [this](SI32 text) {
         if (pclHeadChatManager) PostChatLine(GetTxtFromMgr(text));
     };
-    auto notice = [this](SI32 title, const char* text) {
-        if (!GetDialog(16)) CreateInterface(16, false);
-        if (auto* notify = dynamic_cast<cltNotifyMsgStandIn*>(GetDialog(16))) notify->ShowText(GetTxtFromMgr(title), text);
-    };
+    auto notice = [this](SI32 title, const char* text) { ShowNotifyText(*this, title, text); };
     if (reason >= 1 && reason <= 9) head(1062 + reason - 1);
     else if (reason == 10) head(1072);
     else if (reason == 13) head(1071);
