@@ -1,5 +1,7 @@
 // The frame step, the frame clock, the drawing order of one frame and the present.
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "NLib/NClientSettings.h"
 #include "NLib/NPacket.h"
@@ -47,10 +49,15 @@ void Call(const F& hook, A... args) {
 }
 
 // A plain copy of the source's pixels to (0, 0) of the target, cut to both.
+// Row by row: this runs on the whole view every frame.
 void CopySurface(const CSurface16& from, CSurface16& to) {
     const SI32 w = std::min(from.GetWidth(), to.GetWidth()), h = std::min(from.GetHeight(), to.GetHeight());
+    const UI16* source = from.GetPixels();
+    UI16* target = to.GetPixels();
+    if (!source || !target || w <= 0) return;
     for (SI32 y = 0; y < h; ++y)
-        for (SI32 x = 0; x < w; ++x) to.SetPixel(x, y, from.GetPixel(x, y));
+        std::memcpy(target + static_cast<size_t>(y) * to.GetWidth(), source + static_cast<size_t>(y) * from.GetWidth(),
+                    static_cast<size_t>(w) * sizeof *source);
 }
 
 // The back buffer locked for a group of sprite drawing; unlocked at the end of the scope.
