@@ -91,17 +91,6 @@ bool IsNotEnchanted(const cltItemManager* items, const cltItem& item) {
 bool IsEnchanted(const cltItemManager* items, const cltItem& item) {
     return items && items->GetItemInfo(item.siUnique) && item.IsObject(items) && DateBytesAll(item, true);
 }
-SI32 GetItemClass(const cltItemManager* items, SI32 unique) {
-    if (unique == 0) return 0;
-    switch (items ? items->GetItemType(unique) : 0) {
-        case ITEMTYPE_FOOD:
-        case ITEMTYPE_SEAFOOD: return 3;
-        case ITEMTYPE_HEAL:
-        case ITEMTYPE_DOLL: return 2;
-        case ITEMTYPE_CRYSTAL: return 101;
-        default: return 1;
-    }
-}
 SI32 GetItemValueByte(const cltItemManager* items, SI32 unique) {
     if (unique == 0) return 0;
     const cltItemInfo* info = items ? items->GetItemInfo(unique) : nullptr;
@@ -660,7 +649,8 @@ void cltPump::SpecialUse(const sItemAction& a, bool second) {
         body.Put(enchant ? Low16(enchant->GetPartnerId()) : SI16{0});
         body.Put(static_cast<UI8>(GetItemValueByte(items, unique))).Zero(1);
     } else {
-        body.Zero(2).Put(static_cast<UI8>(GetItemClass(items, unique))).Zero(1);
+        const UI8 useKind = items ? items->GetUseKind(unique) : static_cast<UI8>(unique != 0);
+        body.Zero(2).Put(useKind).Zero(1);
     }
     Send(second ? MSG_USEITEM_SPECIAL2 : MSG_USEITEM_SPECIAL, body);
     ItemSound(unique, ITEMSOUND_MAKE);
