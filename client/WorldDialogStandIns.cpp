@@ -18,10 +18,10 @@ constexpr SI16 kMsgGateConfirm = 0;
 constexpr SI16 kMsgGateNotice = 10;
 constexpr SI16 kMsgSantaGate = 20;
 constexpr SI16 kMsgStopGathering = 1;
-}  // namespace
 
 // The client of the process (the dialogs are the client's).
 cltClient* WorldClient() { return dynamic_cast<cltClient*>(pclClient); }
+}  // namespace
 
 void cltCharListStandIn::AddEntry(SI32 id, SI32 kind, SI32 value, const char* name) {
     if (static_cast<SI32>(clEntries.size()) >= kMaxEntries) return;
