@@ -40,6 +40,7 @@
 #include "interface/CMsgBoxDlg.h"
 #include "platform/ErrorSink.h"
 #include "platform/NullWindow.h"
+#include "tests/client/ActionClient.h"
 #include "tests/support/FixtureWriter.h"
 #include "tests/support/GameFolder.h"
 
@@ -60,20 +61,7 @@ constexpr SI32 kFirstSound = 500;
 constexpr SI32 kMapIndex = 5;
 constexpr SI32 kMapType = 20;
 
-// The client's send and sound slots, recorded.
-class WorldClient : public cltClient {
-public:
-    SI32 SendMsg(cltMsg& msg) override {
-        sent.emplace_back(msg.Bytes(), msg.Bytes() + msg.GetSize());
-        return 1;
-    }
-    SI32 PlaySoundEffect(SI32 effect, SI32, SI32) override {
-        sounds.push_back(effect);
-        return 1;
-    }
-    std::vector<std::vector<UI8>> sent;
-    std::vector<SI32> sounds;
-};
+using WorldClient = testsupport::ActionClient;
 
 std::vector<UI8> Bytes(std::initializer_list<int> list) {
     std::vector<UI8> out;
