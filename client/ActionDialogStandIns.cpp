@@ -3,7 +3,9 @@
 #include <cstring>
 #include <utility>
 
+#include "NLib/NTextMgr.h"
 #include "client/DialogTable.h"
+#include "client/cltClient.h"
 #include "platform/CodePage.h"
 
 namespace {
@@ -60,6 +62,12 @@ void RegisterActionDialogClasses(cltDialogClasses& classes) {
     RegisterInventory<238>(classes);
     RegisterInventory<239>(classes);
     RegisterInventory<240>(classes);
+}
+
+void ShowNotifyText(cltClient& client, SI32 titleText, const char* text) {
+    if (!client.GetDialog(DLG_NOTIFYMSG)) client.CreateInterface(DLG_NOTIFYMSG, false);
+    if (auto* notify = dynamic_cast<cltNotifyMsgStandIn*>(client.GetDialog(DLG_NOTIFYMSG)))
+        notify->ShowText(GetTxtFromMgr(titleText), text);
 }
 
 SI32 CPrivateChatSendQueue::Push(SI16 partner, const char* name, const char* text) {

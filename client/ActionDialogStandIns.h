@@ -13,10 +13,14 @@
 #include "client/RecordQueues.h"
 #include "client/WorldDialogStandIns.h"
 
+class cltClient;
 class cltDialogClasses;
 
 // Registers the stand-ins below, and plain ones for the other dialogs the commands open or test.
 void RegisterActionDialogClasses(cltDialogClasses& classes);
+
+// The notice dialog (16), built when missing, shows the text under the title's text.
+void ShowNotifyText(cltClient& client, SI32 titleText, const char* text);
 
 // A queue of one record type.
 template <class T>

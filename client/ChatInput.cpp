@@ -67,12 +67,6 @@ cltCharClient* Player(const cltClient& client) {
     return client.pclCM ? client.pclCM->GetCharClient(kPlayerId) : nullptr;
 }
 
-void ShowNotify(cltClient& client, SI32 title, const char* text) {
-    if (!client.GetDialog(16)) client.CreateInterface(16, false);
-    if (auto* notify = dynamic_cast<cltNotifyMsgStandIn*>(client.GetDialog(16)))
-        notify->ShowText(GetTxtFromMgr(title), text);
-}
-
 bool SendChatRequest(cltClient& client, SI32 mode, const char* text, SI32 extra) {
     sChatRequest body = {};
     const size_t length = platform::SafeCutLength(text, std::strlen(text), kChatTextSize - 1);
@@ -182,12 +176,12 @@ SI32 cltClient::SendChat(SI32 mode, const char* text, SI32 extra) {
         if (pclWordFilter) pclWordFilter->Filter(line);
         if (!slash) {
             if (level < kFilterBelowLevel && pclWordFilter && pclWordFilter->HasBadWord(line)) {
-                ShowNotify(*this, TEXT_BADWORD_TITLE, GetTxtFromMgr(TEXT_BADWORD));
+                ShowNotifyText(*this, TEXT_BADWORD_TITLE, GetTxtFromMgr(TEXT_BADWORD));
                 return 0;
             }
             if (mode == CHATMODE_MEGAPHONE) {
                 if (!HoldsItem(person, kMegaphoneItems[0]) && !HoldsItem(person, kMegaphoneItems[1])) {
-                    ShowNotify(*this, TEXT_MEGAPHONE_TITLE, GetTxtFromMgr(TEXT_MEGAPHONE));
+                    ShowNotifyText(*this, TEXT_MEGAPHONE_TITLE, GetTxtFromMgr(TEXT_MEGAPHONE));
                     return 0;
                 }
                 if (auto* chat = dynamic_cast<cltChatActionStandIn*>(GetDialog(195))) chat->AskMegaphone(line);
@@ -217,7 +211,7 @@ SI32 cltClient::SendChat(SI32 mode, const char* text, SI32 extra) {
     Text256 message;
     message.Copy(GetTxtFromMgr(TEXT_MUTE));
     message.Replace("#minute#", std::to_string(minutes).c_str());
-    ShowNotify(*this, TEXT_MUTE_TITLE, message.Get());
+    ShowNotifyText(*this, TEXT_MUTE_TITLE, message.Get());
     return 1;
 }
 

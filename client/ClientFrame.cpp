@@ -1,5 +1,7 @@
 // The frame step, the frame clock, the drawing order of one frame and the present.
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "NLib/NClientSettings.h"
 #include "NLib/NPacket.h"
@@ -41,16 +43,16 @@ constexpr UI32 kNoticeImageMs = 10000;
 constexpr UI32 kServiceAreaMask202 =
     ConstServiceArea_China | ConstServiceArea_English | ConstServiceArea_QZTChina | ConstServiceArea_Europe;
 
-template <class F, class... A>
-void Call(const F& hook, A... args) {
-    if (hook) hook(args...);
-}
-
 // A plain copy of the source's pixels to (0, 0) of the target, cut to both.
+// Row by row: this runs on the whole view every frame.
 void CopySurface(const CSurface16& from, CSurface16& to) {
     const SI32 w = std::min(from.GetWidth(), to.GetWidth()), h = std::min(from.GetHeight(), to.GetHeight());
+    const UI16* source = from.GetPixels();
+    UI16* target = to.GetPixels();
+    if (!source || !target || w <= 0) return;
     for (SI32 y = 0; y < h; ++y)
-        for (SI32 x = 0; x < w; ++x) to.SetPixel(x, y, from.GetPixel(x, y));
+        std::memcpy(target + static_cast<size_t>(y) * to.GetWidth(), source + static_cast<size_t>(y) * from.GetWidth(),
+                    static_cast<size_t>(w) * sizeof *source);
 }
 
 // The back buffer locked for a group of sprite drawing; unlocked at the end of the scope.
@@ -83,8 +85,8 @@ SI16 cltClient::FrameStep() {
         FrameLogic();
         ++uiFrame;
         if (pclCM) pclCM->ActionAll();
-        Call(FrameServices().StepEffects);
-        if (pclVillageManager) Call(FrameServices().StepVillages);
+        CallFrameHook(FrameServices().StepEffects);
+        if (pclVillageManager) CallFrameHook(FrameServices().StepVillages);
     }
     const SI32 drawn = FrameGate();
     if (drawn == 1) clFrame.bFrameDue = true;
@@ -98,7 +100,7 @@ SI32 cltClient::FrameGate() {
     // a 50-ms window every 2 seconds
     if ((CurrentClock / 50) % 40 == 0 && pclMapManager && pclMapManager->IsFogMap(pclMapManager->GetCurrentMapIndex())) {
         if (cltMapClient* map = GetCurrentMapClient()) map->RefogView();
-        Call(FrameServices().ClearFogAroundChars);
+        CallFrameHook(FrameServices().ClearFogAroundChars);
     }
     return 1;
 }
@@ -139,7 +141,7 @@ SI32 cltClient::FrameClock() {
 void cltClient::DrawFrame() {
     if (!HasCurrentMap() || uiFrame < 3 || uiFrame == clFrame.uiLastDrawnFrame) return;
     clFrame.uiLastDrawnFrame = uiFrame;
-    if (siProgramMode == PROGRAMMODE_CLIENT) Call(FrameServices().UpdateCamera);
+    if (siProgramMode == PROGRAMMODE_CLIENT) CallFrameHook(FrameServices().UpdateCamera);
     if (DrawScene() && DrawOverlays()) {
         if (!g_GraphicsDevice.GetDrawSuppress()) DrawInterfaceAndPresent();
         clFrame.bMapDrawn = false;
@@ -168,13 +170,13 @@ bool cltClient::DrawScene() {
         map->DrawTerrainNames(back, GetHoverTextList());
     }
     // 4. the Japanese edition's view follows the player
-    if (IsWhereServiceArea(ConstServiceArea_Japan)) Call(FrameServices().FollowPlayerOrigin);
+    if (IsWhereServiceArea(ConstServiceArea_Japan)) CallFrameHook(FrameServices().FollowPlayerOrigin);
     // 5. damage numbers
     const sMapViewOrigin origin = map->GetViewOrigin();
     g_DamageNumbers.Draw(back, origin.mapX, origin.mapY, origin.screenX, origin.screenY);
     // 6. the ambience layers and the move-target marker
     if (BackBufferLock lock; lock) {
-        Call(FrameServices().DrawAmbience, back);
+        CallFrameHook(FrameServices().DrawAmbience, back);
         if (clFrame.bMoveMarker) {
             if (CSprFile* spr = GetGlobalSpr(GIMG_MOVE_MARKER)) {
                 const SI32 sx = clFrame.siMoveMarkerX - origin.mapX + origin.screenX;
@@ -221,10 +223,10 @@ bool cltClient::DrawOverlays() {
         clFrame.siPanelRandom[0] = platform::GameRand() % 3;
         clFrame.siPanelRandom[1] = platform::GameRand() % 3;
     }
-    Call(hooks.DrawPanel, clFrame.siPanelRandom[0], clFrame.siPanelRandom[1]);
+    CallFrameHook(hooks.DrawPanel, clFrame.siPanelRandom[0], clFrame.siPanelRandom[1]);
     // 3. the item mall's flag and the skill cool-time dialog
-    Call(hooks.SetItemMallFlag, false);
-    Call(hooks.EnsureCoolTimeDialog);
+    CallFrameHook(hooks.SetItemMallFlag, false);
+    CallFrameHook(hooks.EnsureCoolTimeDialog);
     // 4. the older interface: the status strip's tiles and the prompt ticker
     if (!g_clClientSettings.bInterfaceSwitch) {
         if (BackBufferLock lock; lock) {
@@ -240,8 +242,8 @@ bool cltClient::DrawOverlays() {
         BackBufferLock lock;
         // 5. the notice strip and the black-army war objects
         if (m_pclScreenObjects) m_pclScreenObjects->clNoticeStrip.Draw(ox, oy);
-        if (IsWhereServiceArea(kServiceAreaMask202)) Call(hooks.DrawBlackWarEvent, ox, oy);
-        Call(hooks.DrawBlackWarDisplay, ox, oy);
+        if (IsWhereServiceArea(kServiceAreaMask202)) CallFrameHook(hooks.DrawBlackWarEvent, ox, oy);
+        CallFrameHook(hooks.DrawBlackWarDisplay, ox, oy);
         // 6. global image 21
         if (siImage21Flag == 1)
             if (CSprFile* spr = GetGlobalSpr(GIMG_IMAGE21))
@@ -280,7 +282,7 @@ bool cltClient::DrawOverlays() {
             if (ev.siEventState >= 2 && ev.siEventState <= 4 && tree) g_Graphics.PutSpr(tree, baseX - 105, baseY, 0, false);
         }
         // 8. the player character's special overlay
-        Call(hooks.DrawPlayerOverlay);
+        CallFrameHook(hooks.DrawPlayerOverlay);
     }
     // 9. the four screen notices
     if (m_pclScreenObjects) {
@@ -293,7 +295,7 @@ bool cltClient::DrawOverlays() {
     }
     // 10. the guild-war display on maps 195 to 199
     const SI32 mapIndex = pclMapManager ? pclMapManager->GetCurrentMapIndex() : 0;
-    if (mapIndex >= 195 && mapIndex <= 199) Call(hooks.DrawGuildWarDisplay, ox, oy);
+    if (mapIndex >= 195 && mapIndex <= 199) CallFrameHook(hooks.DrawGuildWarDisplay, ox, oy);
     return true;
 }
 
@@ -301,10 +303,10 @@ void cltClient::DrawInterfaceAndPresent() {
     CSurface16* back = g_GraphicsDevice.GetBackBuffer();
     const SI32 ox = GetMapOriginX(), oy = GetMapOriginY();
     if (siProgramMode == PROGRAMMODE_CLIENT) {
-        Call(FrameServices().DrawFeastEffects);
+        CallFrameHook(FrameServices().DrawFeastEffects);
         if (pclInterfaceMgr && back) pclInterfaceMgr->Draw(back, static_cast<SI16>(ox), static_cast<SI16>(oy));
         if (!(FrameServices().IsEntryDialogShown && FrameServices().IsEntryDialogShown()))
-            Call(FrameServices().DrawQuestGuide);
+            CallFrameHook(FrameServices().DrawQuestGuide);
         if (clFrame.bPlayTimeShown) {
             if (platform::GetMilliseconds() - clFrame.uiPlayTimeStart >= kPlayTimeNoticeShowMs) {
                 clFrame.bPlayTimeShown = false;

@@ -57,11 +57,6 @@ constexpr UI16 kMsgKeepAlive = 100;
 constexpr UI16 kMsgQuestTarget = 5702;
 constexpr UI16 kMsgWebAnswer = 1110;
 
-template <class F, class... A>
-void Call(const F& hook, A... args) {
-    if (hook) hook(args...);
-}
-
 bool Every(UI32 now, UI32& stamp, UI32 period) {
     if (now - stamp < period) return false;
     stamp = now;
@@ -117,7 +112,7 @@ SI32 cltClient::FrameLogic() {
         SendMsg(msg);
     }
     // 6.
-    Call(hooks.StepAmbience, tick % 2 == 0);
+    CallFrameHook(hooks.StepAmbience, tick % 2 == 0);
     // 7.
     sPromptView view;
     view.originX = GetMapOriginX();
@@ -125,7 +120,7 @@ SI32 cltClient::FrameLogic() {
     view.mouseX = siMouseX + 80;
     view.mouseY = siMouseY + 40;
     g_PromptMgr.Update(view);
-    Call(hooks.RunHandlerTask);
+    CallFrameHook(hooks.RunHandlerTask);
     g_DamageNumbers.Step();
     // 8. the server has gone quiet
     if (level > 99 && tick % 100 == 0 && now - uiLastServerAnswer > kServerSilenceMs) {
@@ -163,10 +158,10 @@ SI32 cltClient::FrameLogic() {
         if (!china) PostChatLine(GetTxtFromMgr(TEXT_FIRST_LOGIN));
         if (!clFrame.bFirstLoginEventTold) {
             clFrame.bFirstLoginEventTold = true;
-            Call(hooks.TellPlayerEvent, kPlayerEvent);
+            CallFrameHook(hooks.TellPlayerEvent, kPlayerEvent);
         }
     }
-    Call(hooks.TellPlayerEvent, kPlayerEvent);
+    CallFrameHook(hooks.TellPlayerEvent, kPlayerEvent);
     // 12. leases ending within 90 days, every 5 minutes
     if (Every(now, clFrame.uiLastLeaseCheck, kLeaseCheckMs) && me && me->GetPersonInfo()) {
         cltDate today;
@@ -195,7 +190,7 @@ SI32 cltClient::FrameLogic() {
         char text[256];
         if (FormatDataText(text, sizeof text, GetTxtFromMgr(TEXT_MINIMAP_POS),
                            {name ? name : "", static_cast<SI32>(me->GetX()), static_cast<SI32>(me->GetY())}))
-            Call(hooks.SetMiniMapText, static_cast<const char*>(text));
+            CallFrameHook(hooks.SetMiniMapText, static_cast<const char*>(text));
     }
     // 15.
     if (Every(now, clFrame.uiLastHeroTidy, kHeroTidyMs) && pclHeroSprCache) pclHeroSprCache->ExpireUnused();
@@ -230,7 +225,7 @@ SI32 cltClient::FrameLogic() {
         SendMsg(msg);
     }
     // 20.
-    if (tick % 2 == 0) Call(hooks.StepFeastEffects);
+    if (tick % 2 == 0) CallFrameHook(hooks.StepFeastEffects);
     // 21.
     if (pclInterfaceMgr) pclInterfaceMgr->Action(now);
     return 1;

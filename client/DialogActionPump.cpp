@@ -12,7 +12,6 @@
 #include "NLib/NTextMgr.h"
 #include "client/ActionDialogStandIns.h"
 #include "client/ClientCommandServices.h"
-#include "client/ClientFrame.h"
 #include "client/GameInput.h"
 #include "client/WorldInputServices.h"
 #include "client/cltClient.h"
@@ -92,17 +91,6 @@ bool IsNotEnchanted(const cltItemManager* items, const cltItem& item) {
 bool IsEnchanted(const cltItemManager* items, const cltItem& item) {
     return items && items->GetItemInfo(item.siUnique) && item.IsObject(items) && DateBytesAll(item, true);
 }
-SI32 GetItemClass(const cltItemManager* items, SI32 unique) {
-    if (unique == 0) return 0;
-    switch (items ? items->GetItemType(unique) : 0) {
-        case ITEMTYPE_FOOD:
-        case ITEMTYPE_SEAFOOD: return 3;
-        case ITEMTYPE_HEAL:
-        case ITEMTYPE_DOLL: return 2;
-        case ITEMTYPE_CRYSTAL: return 101;
-        default: return 1;
-    }
-}
 SI32 GetItemValueByte(const cltItemManager* items, SI32 unique) {
     if (unique == 0) return 0;
     const cltItemInfo* info = items ? items->GetItemInfo(unique) : nullptr;
@@ -171,12 +159,9 @@ private:
         c.SendMsg(msg);
     }
     void HeadText(SI32 text) {
-        if (c.pclHeadChatManager) c.pclHeadChatManager->SetMsg(GetTxtFromMgr(text), nullptr, kDefaultNoticeColor, 0);
+        if (c.pclHeadChatManager) c.PostChatLine(GetTxtFromMgr(text));
     }
-    void Notice(SI32 title, const char* text) {
-        if (!c.GetDialog(16)) c.CreateInterface(16, false);
-        if (auto* notify = Dialog<cltNotifyMsgStandIn>(16)) notify->ShowText(GetTxtFromMgr(title), text);
-    }
+    void Notice(SI32 title, const char* text) { ShowNotifyText(c, title, text); }
     void Notice(SI32 title, SI32 text) { Notice(title, GetTxtFromMgr(text)); }
     void Notice(SI32 title, SI32 text, const cltDataTextArg& arg) {
         char body[1024];
@@ -586,9 +571,7 @@ void cltPump::UseRefusal(SI32 reason, bool page) {
     } else if (reason >= 1 && reason <= 6) {
         Notice(1078, 1080 + reason - 1);
     } else if (reason == 7) {
-        if (c.IsCountrySwitch(Switch_Notice_Separate) && c.pclHeadChatManager)
-            c.pclHeadChatManager->SetPersonalMsg(GetTxtFromMgr(1086));
-        else HeadText(1086);
+        if (c.pclHeadChatManager) c.PostNotice(GetTxtFromMgr(1086));
     } else if (reason >= 8 && reason <= 12) {
         Notice(1078, 1087 + reason - 8);
     } else {
@@ -666,7 +649,8 @@ void cltPump::SpecialUse(const sItemAction& a, bool second) {
         body.Put(enchant ? Low16(enchant->GetPartnerId()) : SI16{0});
         body.Put(static_cast<UI8>(GetItemValueByte(items, unique))).Zero(1);
     } else {
-        body.Zero(2).Put(static_cast<UI8>(GetItemClass(items, unique))).Zero(1);
+        const UI8 useKind = items ? items->GetUseKind(unique) : static_cast<UI8>(unique != 0);
+        body.Zero(2).Put(useKind).Zero(1);
     }
     Send(second ? MSG_USEITEM_SPECIAL2 : MSG_USEITEM_SPECIAL, body);
     ItemSound(unique, ITEMSOUND_MAKE);
@@ -737,12 +721,9 @@ void ShowItemUseRefusal(cltClient* client, SI32 reason, bool equipmentPage) {
 
 void cltClient::ShowItemUseFailure(SI32 reason) {
     auto head = [this](SI32 text) {
-        if (pclHeadChatManager) pclHeadChatManager->SetMsg(GetTxtFromMgr(text), nullptr, kDefaultNoticeColor, 0);
+        if (pclHeadChatManager) PostChatLine(GetTxtFromMgr(text));
     };
-    auto notice = [this](SI32 title, const char* text) {
-        if (!GetDialog(16)) CreateInterface(16, false);
-        if (auto* notify = dynamic_cast<cltNotifyMsgStandIn*>(GetDialog(16))) notify->ShowText(GetTxtFromMgr(title), text);
-    };
+    auto notice = [this](SI32 title, const char* text) { ShowNotifyText(*this, title, text); };
     if (reason >= 1 && reason <= 9) head(1062 + reason - 1);
     else if (reason == 10) head(1072);
     else if (reason == 13) head(1071);

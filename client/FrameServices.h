@@ -110,3 +110,9 @@ struct cltFrameServices {
 
 // The one set the frame code asks.
 cltFrameServices& FrameServices();
+
+// A hook of the set, run when it is installed.
+template <class F, class... A>
+void CallFrameHook(const F& hook, A... args) {
+    if (hook) hook(args...);
+}

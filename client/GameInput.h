@@ -109,6 +109,9 @@ private:
     bool OnLeftClickNPC(SI32 id);
     // The quest path from step 1, 2 or 3.
     void QuestPath(SI32 kind, SI32 step);
+    // The refusals both clicks on an enemy share: the restriction bytes' notice box and the Santa
+    // raccoon's level band; true when one was shown.
+    bool RefuseEnemyClick(SI32 id);
     void OnLeftClickEnemy(SI32 id);
     void OnLeftClickGroundOrFriend(SI32 id);
     void OnRightClickEnemy(SI32 id);
@@ -116,8 +119,10 @@ private:
     void OnRightClickGround();
     // The summon's magic on the clicked character (order 14).
     void SummonMagicOn(SI32 id);
-    // The player's ground magic (order 9 with the player's own id); false when the test failed,
-    // with its reason shown.
+    // The player's magic on itself (order 9 with the player's own id); when its test fails, the
+    // reason is shown.
+    void CastSelfMagic(SI16 magic);
+    // The head text (and sound) of a failed magic test's reason.
     void ShowMagicReason(SI32 reason);
     // The structure table: the dialog of a structure unique, with the market's level rule; -1 for an
     // unknown unique (the head text is shown), 0 for one that opens nothing now.

@@ -31,8 +31,6 @@
 
 namespace {
 
-constexpr UI32 kHeadTextColor = 0xDCDCDC;  // RGB(220, 220, 220)
-
 // Requests of the clicks.
 constexpr UI16 GAMEMSG_REQUEST_PICKUPITEM = 308;
 constexpr UI16 GAMEMSG_REQUEST_QUESTPROGRESS = 5702;
@@ -91,9 +89,7 @@ static_assert(sizeof(sDirectionClickBody) == 8 && offsetof(sDirectionClickBody, 
 
 // ---- what the handlers share ----
 
-void cltGameInput::HeadText(const char* text) {
-    if (m_pclClient->pclHeadChatManager && text) m_pclClient->pclHeadChatManager->SetMsg(text, nullptr, kHeadTextColor, 0);
-}
+void cltGameInput::HeadText(const char* text) { m_pclClient->PostChatLine(text); }
 
 void cltGameInput::Notice(SI32 titleText, const char* text) {
     if (auto* notify = GetWorldDialogAs<cltNotifyMsgStandIn>(m_pclClient, DLG_NOTIFYMSG))
@@ -297,21 +293,27 @@ void cltGameInput::OnLeftClickGroundOrFriend(SI32 id) {
     clPendingOrder.siOrder = summonControl ? WORLD_ORDER_SUMMON_MOVE : WORLD_ORDER_MOVE;
 }
 
-void cltGameInput::OnLeftClickEnemy(SI32 id) {
-    cltClient* client = m_pclClient;
-    cltCharCommon* me = Player();
-    cltCharManager* cm = client->pclCM;
+bool cltGameInput::RefuseEnemyClick(SI32 id) {
     const cltWorldInputServices& hooks = WorldInputServices();
     if (hooks.GetRestrictionByte && hooks.GetRestrictionByte(1, 0) && hooks.GetRestrictionByte(1, 1)) {
         NoticeBox(kNoticeBoxForbidden);
-        return;
+        return true;
     }
+    cltCharCommon* me = Player();
+    cltCharManager* cm = m_pclClient->pclCM;
     const cltCharCommon* target = cm ? cm->GetChar(id) : nullptr;
-    const SI32 santa = client->GetUniqueFromHash("KIND_SANTARACCOON_ZIQ");
+    const SI32 santa = m_pclClient->GetUniqueFromHash("KIND_SANTARACCOON_ZIQ");
     if (me && target && santa && target->GetKind() == santa && (me->GetLevel() < 10 || me->GetLevel() > 40)) {
         Notice(512, GetTxtFromMgr(6656));
-        return;
+        return true;
     }
+    return false;
+}
+
+void cltGameInput::OnLeftClickEnemy(SI32 id) {
+    cltCharCommon* me = Player();
+    if (RefuseEnemyClick(id)) return;
+    const cltWorldInputServices& hooks = WorldInputServices();
     clPendingOrder.siX = clMouse.siMouseTileX;
     clPendingOrder.siY = clMouse.siMouseTileY;
     clPendingOrder.siTargetId = id;
@@ -581,29 +583,17 @@ void cltGameInput::SummonMagicOn(SI32 id) {
 }
 
 void cltGameInput::OnRightClickEnemy(SI32 id) {
-    cltClient* client = m_pclClient;
     cltCharCommon* me = Player();
-    cltCharManager* cm = client->pclCM;
-    const cltWorldInputServices& hooks = WorldInputServices();
-    if (hooks.GetRestrictionByte && hooks.GetRestrictionByte(1, 0) && hooks.GetRestrictionByte(1, 1)) {
-        NoticeBox(kNoticeBoxForbidden);
-        return;
-    }
-    const cltCharCommon* target = cm ? cm->GetChar(id) : nullptr;
-    const SI32 santa = client->GetUniqueFromHash("KIND_SANTARACCOON_ZIQ");
-    if (target && santa && target->GetKind() == santa && (me->GetLevel() < 10 || me->GetLevel() > 40)) {
-        Notice(512, GetTxtFromMgr(6656));
-        return;
-    }
+    if (RefuseEnemyClick(id)) return;
     if (IsShiftHeld() || IsSummonControlOn()) {
         SummonMagicOn(id);
         return;
     }
     const SI16 magic = me->GetCurrentMagic();
     if (magic == 0) return;
-    SI32 reason = 0;
     if (me->GetCurrentMagicClass() == 1) {
         const bool pk = uiServerOption == 1 && IsCtrlHeld();
+        SI32 reason = 0;
         if (me->CanUseMagicOn(id, magic, pk, &reason)) {
             clPendingOrder.siX = clMouse.siMouseTileX;
             clPendingOrder.siY = clMouse.siMouseTileY;
@@ -613,19 +603,10 @@ void cltGameInput::OnRightClickEnemy(SI32 id) {
             clPendingOrder.siPara2 = pk ? 1 : 0;
             return;
         }
+        ShowMagicReason(reason);
     } else if (me->GetCurrentMagicClass() == 2) {
-        if (me->CanCastSelfMagic(magic, &reason)) {
-            clPendingOrder.siX = clMouse.siMouseTileX;
-            clPendingOrder.siY = clMouse.siMouseTileY;
-            clPendingOrder.siTargetId = 1;
-            clPendingOrder.siOrder = WORLD_ORDER_MAGIC;
-            clPendingOrder.siPara1 = magic;
-            return;
-        }
-    } else {
-        return;
+        CastSelfMagic(magic);
     }
-    ShowMagicReason(reason);
 }
 
 void cltGameInput::OnRightClickFriend(SI32 id) {
@@ -660,9 +641,12 @@ void cltGameInput::OnRightClickFriend(SI32 id) {
 void cltGameInput::OnRightClickGround() {
     cltCharCommon* me = Player();
     const SI16 magic = me->GetCurrentMagic();
-    if (magic == 0 || me->GetCurrentMagicClass() != 2) return;
+    if (magic != 0 && me->GetCurrentMagicClass() == 2) CastSelfMagic(magic);
+}
+
+void cltGameInput::CastSelfMagic(SI16 magic) {
     SI32 reason = 0;
-    if (me->CanCastSelfMagic(magic, &reason)) {
+    if (Player()->CanCastSelfMagic(magic, &reason)) {
         clPendingOrder.siX = clMouse.siMouseTileX;
         clPendingOrder.siY = clMouse.siMouseTileY;
         clPendingOrder.siTargetId = 1;

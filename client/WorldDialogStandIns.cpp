@@ -18,10 +18,10 @@ constexpr SI16 kMsgGateConfirm = 0;
 constexpr SI16 kMsgGateNotice = 10;
 constexpr SI16 kMsgSantaGate = 20;
 constexpr SI16 kMsgStopGathering = 1;
-}  // namespace
 
 // The client of the process (the dialogs are the client's).
 cltClient* WorldClient() { return dynamic_cast<cltClient*>(pclClient); }
+}  // namespace
 
 void cltCharListStandIn::AddEntry(SI32 id, SI32 kind, SI32 value, const char* name) {
     if (static_cast<SI32>(clEntries.size()) >= kMaxEntries) return;
@@ -129,12 +129,10 @@ void RegisterWorldDialogClasses(cltDialogClasses& classes) {
     classes.Set(DLG_FISHING, {&ConstructAt<cltGatheringStandIn, DLG_FISHING>, nullptr, nullptr});
     classes.Set(DLG_NEWQUEST, {&Construct<cltNewQuestStandIn>, nullptr, nullptr});
     classes.Set(DLG_NQUEST, {&Construct<cltQuestStandIn>, nullptr, nullptr});
-    for (SI16 index : {DLG_FOREIGN_MERCHANT, DLG_TRADE_MERCHANT, DLG_NPCMENU, DLG_NPCTRADE1})
-        classes.Set(index, {index == DLG_FOREIGN_MERCHANT ? &ConstructAt<cltNPCDialogStandIn, DLG_FOREIGN_MERCHANT>
-                            : index == DLG_TRADE_MERCHANT ? &ConstructAt<cltNPCDialogStandIn, DLG_TRADE_MERCHANT>
-                            : index == DLG_NPCMENU        ? &ConstructAt<cltNPCDialogStandIn, DLG_NPCMENU>
-                                                          : &ConstructAt<cltNPCDialogStandIn, DLG_NPCTRADE1>,
-                            nullptr, nullptr});
+    classes.Set(DLG_FOREIGN_MERCHANT, {&ConstructAt<cltNPCDialogStandIn, DLG_FOREIGN_MERCHANT>, nullptr, nullptr});
+    classes.Set(DLG_TRADE_MERCHANT, {&ConstructAt<cltNPCDialogStandIn, DLG_TRADE_MERCHANT>, nullptr, nullptr});
+    classes.Set(DLG_NPCMENU, {&ConstructAt<cltNPCDialogStandIn, DLG_NPCMENU>, nullptr, nullptr});
+    classes.Set(DLG_NPCTRADE1, {&ConstructAt<cltNPCDialogStandIn, DLG_NPCTRADE1>, nullptr, nullptr});
     classes.Set(DLG_MOFUMOFU_LIST, {&Construct<cltMofuMofuListStandIn>, nullptr, nullptr});
 }
 

@@ -28,25 +28,11 @@
 #include "common/records/cltPersonInfo.h"
 #include "interface/CInterfaceMgr.h"
 #include "platform/ErrorSink.h"
+#include "tests/client/ActionClient.h"
 #include "tests/support/FixtureWriter.h"
 #include "tests/support/GameFolder.h"
 
 namespace testsupport {
-
-// The client's send and sound slots, recorded.
-class ActionClient : public cltClient {
-public:
-    SI32 SendMsg(cltMsg& msg) override {
-        sent.emplace_back(msg.Bytes(), msg.Bytes() + msg.GetSize());
-        return 1;
-    }
-    SI32 PlaySoundEffect(SI32 effect, SI32, SI32) override {
-        sounds.push_back(effect);
-        return 1;
-    }
-    std::vector<std::vector<UI8>> sent;
-    std::vector<SI32> sounds;
-};
 
 class ActionFixture : public ::testing::Test {
 protected:

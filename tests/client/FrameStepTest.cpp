@@ -24,6 +24,7 @@
 #include "tests/support/GameFolder.h"
 #include "tests/support/TinyHttpServer.h"
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 #include <cstdlib>
@@ -218,6 +219,34 @@ TEST_F(FrameTest, AFrameIsDrawnInItsOrder) {
     EXPECT_EQ(log, (Log{"UpdateTerrain", "MapScene", "Fog", "TerrainNumbers", "TerrainNames", "Ambience", "Name 5",
                         "HeadChat 5", "Panel", "BlackWarDisplay", "PlayerOverlay", "GuildWar", "Feast", "QuestGuide"}));
     EXPECT_EQ(chars[0]->siLastNameFrame, 7);  // the name texts were remade
+}
+
+TEST_F(FrameTest, TheTerrainIsCopiedToTheBackBufferCutToTheSmallerOfTheTwo) {
+    CSurface16* back = g_GraphicsDevice.GetBackBuffer();
+    ASSERT_NE(back, nullptr);  // 1120 x 800
+    const struct {
+        SI32 width, height;
+    } cases[] = {{30, 20}, {1200, 10}, {1200, 900}};
+    for (const auto& t : cases) {
+        SCOPED_TRACE(::testing::Message() << t.width << " x " << t.height);
+        client->pclBackScreen = std::make_unique<CSurface16>(t.width, t.height);
+        for (SI32 y = 0; y < t.height; ++y)
+            for (SI32 x = 0; x < t.width; ++x) client->pclBackScreen->SetPixel(x, y, static_cast<UI16>(x * 7 + y));
+        back->Fill(0xFFFF);
+        ASSERT_TRUE(client->DrawScene());
+        const SI32 w = std::min(t.width, back->GetWidth()), h = std::min(t.height, back->GetHeight());
+        for (SI32 y : {0, h / 2, h - 1}) {
+            for (SI32 x : {0, w / 2, w - 1}) {
+                EXPECT_EQ(back->GetPixel(x, y), static_cast<UI16>(x * 7 + y));
+            }
+        }
+        if (w < back->GetWidth()) {
+            EXPECT_EQ(back->GetPixel(w, 0), 0xFFFF);
+        }
+        if (h < back->GetHeight()) {
+            EXPECT_EQ(back->GetPixel(0, h), 0xFFFF);
+        }
+    }
 }
 
 struct DrawCase {

@@ -40,6 +40,7 @@
 #include "interface/CMsgBoxDlg.h"
 #include "platform/ErrorSink.h"
 #include "platform/NullWindow.h"
+#include "tests/client/ActionClient.h"
 #include "tests/support/FixtureWriter.h"
 #include "tests/support/GameFolder.h"
 
@@ -60,20 +61,7 @@ constexpr SI32 kFirstSound = 500;
 constexpr SI32 kMapIndex = 5;
 constexpr SI32 kMapType = 20;
 
-// The client's send and sound slots, recorded.
-class WorldClient : public cltClient {
-public:
-    SI32 SendMsg(cltMsg& msg) override {
-        sent.emplace_back(msg.Bytes(), msg.Bytes() + msg.GetSize());
-        return 1;
-    }
-    SI32 PlaySoundEffect(SI32 effect, SI32, SI32) override {
-        sounds.push_back(effect);
-        return 1;
-    }
-    std::vector<std::vector<UI8>> sent;
-    std::vector<SI32> sounds;
-};
+using WorldClient = testsupport::ActionClient;
 
 std::vector<UI8> Bytes(std::initializer_list<int> list) {
     std::vector<UI8> out;
@@ -675,6 +663,46 @@ TEST_F(WorldInputTest, ShiftOnAnEnemyWithTheSummonAttackQuestSendsItsProgressAnd
     EXPECT_EQ(orders[0].clOrder.uiKind, WORLD_ORDER_SUMMON_ATTACK);
     EXPECT_EQ(orders[0].clOrder.siTarget, 9010);
     EXPECT_EQ(cm->GetCharClient(10)->uiBlink, 1);  // the target blinks
+}
+
+TEST_F(WorldInputTest, BothClicksOnAnEnemyRefuseForTheRestrictionBytesAndTheSantaRaccoonsLevelBand) {
+    client->pclNameValueTable->Add("KIND_SANTARACCOON_ZIQ", K_WOLF);
+    PlaceEnemy(10, 11, 11);
+    cltNotifyMsgStandIn* notify = Notify();
+    ASSERT_NE(notify, nullptr);
+    struct Case {
+        UI8 secondByte;  // the first restriction byte is always set
+        SI16 level;
+        bool box;
+        bool notice;
+    } cases[] = {{1, 30, true, false}, {1, 5, true, false}, {0, 30, false, false},
+                 {0, 9, false, true},  {0, 41, false, true}, {0, 40, false, false}};
+    for (bool left : {true, false}) {
+        for (const Case& t : cases) {
+            SCOPED_TRACE(::testing::Message() << (left ? "left " : "right ") << int(t.secondByte) << " " << t.level);
+            WorldInputServices().GetRestrictionByte = [&t](SI32 id, SI32 index) -> UI8 {
+                return id == 1 && (index == 0 || (index == 1 && t.secondByte)) ? 1 : 0;
+            };
+            me->GetPersonInfo()->clIP.clCommon.siLevel = t.level;
+            notify->clTexts.clear();
+            if (auto* box = GetWorldDialogAs<cltNoticeBoxStandIn>(client.get(), DLG_NOTICEBOX)) box->clKinds.clear();
+            input->clPendingOrder = sPendingOrder();
+            input->GetMouse().siHoverCharId = 10;
+            HoverFlags = HOVER_ENEMY;
+            if (left) input->OnLeftClick();
+            else input->OnRightClick();
+            auto* box = GetWorldDialogAs<cltNoticeBoxStandIn>(client.get(), DLG_NOTICEBOX);
+            EXPECT_EQ(box ? box->clKinds : std::vector<SI32>{}, t.box ? std::vector<SI32>{4} : std::vector<SI32>{});
+            ASSERT_EQ(notify->clTexts.size(), t.notice ? 1u : 0u);
+            if (t.notice) {
+                EXPECT_EQ(notify->clTexts[0].title + "/" + notify->clTexts[0].text, "t512/t6656");
+            }
+            // a refused left click orders nothing; an accepted one attacks
+            if (left) {
+                EXPECT_EQ(input->clPendingOrder.siOrder, t.box || t.notice ? 0 : WORLD_ORDER_ATTACK);
+            }
+        }
+    }
 }
 
 TEST_F(WorldInputTest, WithCurrentOrder17ALeftClickSendsOnlyTheDirectionRequest) {
