@@ -327,7 +327,6 @@ private:
     std::unique_ptr<NLuaScript> m_luaScript;
     // Six words; switch n is bit n mod 32 of word n div 32.
     static constexpr SI32 kSwitchWordCount = 6;
-    SI32 m_siSwitchWordCount = kSwitchWordCount;
     UI32 m_countrySwitch[kSwitchWordCount] = {};
 };
 
