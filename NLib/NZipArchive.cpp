@@ -75,16 +75,14 @@ void NZipArchive::Close() {
 }
 
 bool NZipArchive::FindEntry(const char* name) {
-    if (!m_zip || !name) return false;
-    unzFile zip = static_cast<unzFile>(m_zip);
-    char entry[kMaxNameSize];
-    for (int err = unzGoToFirstFile(zip); err == UNZ_OK; err = unzGoToNextFile(zip)) {
-        unz_file_info64 info;
-        if (unzGetCurrentFileInfo64(zip, &info, entry, sizeof entry, nullptr, 0, nullptr, 0) != UNZ_OK) return false;
-        entry[sizeof entry - 1] = 0;
-        if (SameNameNoCase(entry, name)) return true;
-    }
-    return false;
+    if (!name) return false;
+    // the walk stops on the entry found, which stays current
+    bool found = false;
+    ForEachEntry([&](const char* entry, const NZipEntryPos&) {
+        found = SameNameNoCase(entry, name);
+        return !found;
+    });
+    return found;
 }
 
 bool NZipArchive::ForEachEntry(const std::function<bool(const char*, const NZipEntryPos&)>& visit) {

@@ -152,29 +152,16 @@ void cltCommonLogic::SetBaseFreeOrder() {
                  &M::pclRealEstateMarketManager, &M::pclSummonMarketManager, &M::pclLandManager, &M::pclFeastManager,
                  &M::pclSummonHeroMarketManager, &M::pclMineManager, &M::pclGuildManager, &M::pclNewMarketManager);
     for (cltToolWindow*& window : pclToolWindow) m_freeOrder.push_back(&window);
-    for (void* slot : {static_cast<void*>(&pclSkillManager), static_cast<void*>(&pclSystemNPCManager),
-                       static_cast<void*>(&pclTraderManager), static_cast<void*>(&pclMineInfo),
-                       static_cast<void*>(&pclForeignMerchantManager), static_cast<void*>(&pclRecommandProductInfo),
-                       static_cast<void*>(&pclPrivateTradeManager), static_cast<void*>(&pclPartyManager),
-                       static_cast<void*>(&pclFishKindManager), static_cast<void*>(&pclMineItemList),
-                       static_cast<void*>(&pclBuyCashItemInfo), static_cast<void*>(&pclVoteRecordPool),
-                       static_cast<void*>(&pclBlackWarRecordTable), static_cast<void*>(&pclBlackWarUnitTable),
-                       static_cast<void*>(&pclVoteTable), static_cast<void*>(&pclPooledListManager),
-                       static_cast<void*>(&pclAttackTypeInfo), static_cast<void*>(&pclMapManager),
-                       static_cast<void*>(&pclCM),
-                       static_cast<void*>(&pclHorseManager), static_cast<void*>(&pclDiseaseManager),
-                       static_cast<void*>(&pclKindInfoSet), static_cast<void*>(&pclMagicManager),
-                       static_cast<void*>(&pclNPCItemList), static_cast<void*>(&pclHeadChatManager),
-                       static_cast<void*>(&pclOrderBuffer), static_cast<void*>(&pclGMInfo),
-                       static_cast<void*>(&pclConfigDat), static_cast<void*>(&pclLog),
-                       static_cast<void*>(&pclCursorManager), static_cast<void*>(&pclNameValueTable),
-                       static_cast<void*>(&pclGlobalValueTable), static_cast<void*>(&pclGachaManager),
-                       static_cast<void*>(&pclGacha2Manager), static_cast<void*>(&pclRestoreListManager),
-                       static_cast<void*>(&pclFourLeafManager), static_cast<void*>(&pclDataFileCheckList),
-                       static_cast<void*>(&pclVoteManager),
-                       static_cast<void*>(&pclServerEventManager), static_cast<void*>(&pclServerRewardTables),
-                       static_cast<void*>(&pclPVPLeagueManager)})
-        m_freeOrder.push_back(slot);
+    AddFreeOrder(&M::pclSkillManager, &M::pclSystemNPCManager, &M::pclTraderManager, &M::pclMineInfo,
+                 &M::pclForeignMerchantManager, &M::pclRecommandProductInfo, &M::pclPrivateTradeManager,
+                 &M::pclPartyManager, &M::pclFishKindManager, &M::pclMineItemList, &M::pclBuyCashItemInfo,
+                 &M::pclVoteRecordPool, &M::pclBlackWarRecordTable, &M::pclBlackWarUnitTable, &M::pclVoteTable,
+                 &M::pclPooledListManager, &M::pclAttackTypeInfo, &M::pclMapManager, &M::pclCM, &M::pclHorseManager,
+                 &M::pclDiseaseManager, &M::pclKindInfoSet, &M::pclMagicManager, &M::pclNPCItemList,
+                 &M::pclHeadChatManager, &M::pclOrderBuffer, &M::pclGMInfo, &M::pclConfigDat, &M::pclLog,
+                 &M::pclCursorManager, &M::pclNameValueTable, &M::pclGlobalValueTable, &M::pclGachaManager,
+                 &M::pclGacha2Manager, &M::pclRestoreListManager, &M::pclFourLeafManager, &M::pclDataFileCheckList,
+                 &M::pclVoteManager, &M::pclServerEventManager, &M::pclServerRewardTables, &M::pclPVPLeagueManager);
 }
 
 void cltCommonLogic::FreeManagers() {

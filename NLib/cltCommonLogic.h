@@ -222,7 +222,7 @@ public:
     template <class... T>
     void SetFreeOrder(T* cltCommonLogic::*... members) {
         m_freeOrder.clear();
-        (m_freeOrder.push_back(&(this->*members)), ...);
+        AddFreeOrder(members...);
     }
     // Writes Config.Dat back, then frees every manager, the tool windows and the gift slots.
     void FreeManagers();
@@ -313,6 +313,11 @@ private:
     // Frees the manager held in the member at this address, if the object owns it.
     void Free(void* slot);
     void SetBaseFreeOrder();
+    // Appends members to the free order.
+    template <class... T>
+    void AddFreeOrder(T* cltCommonLogic::*... members) {
+        (m_freeOrder.push_back(&(this->*members)), ...);
+    }
     // VERSION under the edition's key with the run mode's suffix; nothing outside the table.
     void WriteRegistryVersion();
     bool ToggleToolWindow(SI32 n, bool show = true);
@@ -322,7 +327,6 @@ private:
     std::unique_ptr<NLuaScript> m_luaScript;
     // Six words; switch n is bit n mod 32 of word n div 32.
     static constexpr SI32 kSwitchWordCount = 6;
-    SI32 m_siSwitchWordCount = kSwitchWordCount;
     UI32 m_countrySwitch[kSwitchWordCount] = {};
 };
 

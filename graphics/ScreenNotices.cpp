@@ -124,7 +124,7 @@ void CStructInfoBalloon::Draw(CSurface16* surface, SI32 x, SI32 y) {
         if (previous) m_graphics.Device().LockSurface(previous);
     }
     platform::TextCanvas canvas(TextSurfaceOf(*surface, m_graphics));
-    canvas.SelectFont(g_FontCache.GetFont(13, TahomaEdition() ? platform::kTextFaceTahoma : platform::kTextFaceGulim));
+    canvas.SelectFont(NoticeFont());
     canvas.SetBkMode(platform::BK_TRANSPARENT);
     canvas.SetTextColor(platform::TextRGB(255, 255, 255));
     platform::TextRect rect{left + 10, top + 10, left + 10 + 230, top + 10 + 110};

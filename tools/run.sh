@@ -5,6 +5,11 @@
 #                                  folder), against the test peer on loopback as front and game server
 # JOBS (default: the number of cores) caps the build jobs.
 set -euo pipefail
+# the game folder is taken from where the script was called, before it moves to the source tree
+game=""
+if [ $# -ge 1 ]; then
+  game=$(cd "$1" && pwd) || { echo "No game folder: $1" >&2; exit 2; }
+fi
 cd "$(dirname "$0")/.."
 root=$(pwd)
 
@@ -20,8 +25,8 @@ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVARDUN_TESTS
 cmake --build "$build" -j "${JOBS:-$(nproc)}" --target Vardun vardun_peer vardun_sample_folder
 client="$root/$build/client/Vardun"
 
-if [ $# -ge 1 ]; then
-  cd "$1"
+if [ -n "$game" ]; then
+  cd "$game"
   exec "$client"
 fi
 

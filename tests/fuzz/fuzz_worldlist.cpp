@@ -47,9 +47,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (worlds.GetCount() != 0) __builtin_trap();
         return 0;
     }
-    const UI16 full = n;
     if (n > NWorldList::kMaxWorlds) n = NWorldList::kMaxWorlds;
-    if (worlds.GetCount() != n || full < n) __builtin_trap();
+    if (worlds.GetCount() != n) __builtin_trap();
     std::vector<UI8> built(NWorldList::kMaxListMsgSize);
     const size_t total = worlds.BuildList(built.data(), built.size());
     if (total != NWorldList::kListHeaderSize + size_t(n) * sizeof(sWorldInfo) ||
