@@ -161,7 +161,8 @@ public:
     // "eng" in the English edition, "jpn" in the Japanese one; false otherwise and for a null buffer
     // or a size below 1.
     bool GetNationCode(char* buffer, SI32 size) const;
-    // Moves a new launcher copy of the game folder over the launcher; true when a copy was found.
+    // Moves a new launcher copy of the game folder over the launcher; true when a copy was found and
+    // put in place.
     bool MoveNewLauncher();
     // Reads Config/master.dat into the developer region (0 when missing or not a known word).
     void ReadMasterRegion();

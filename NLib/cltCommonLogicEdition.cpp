@@ -106,10 +106,12 @@ bool cltCommonLogic::MoveNewLauncher() {
     const char* launcher = GetLauncherFileName(uiServiceArea);
     if (!platform::FileExists(newCopy) || platform::IsDirectory(newCopy)) return false;
     // one rename in the game folder: the launcher is replaced whole or not at all
+    // a failed rename is no update: nothing to restart for, and the copy is tried again next start
     if (!platform::RenameFile(newCopy, launcher)) {
         platform::MakeDirectory("Config");
         cltLog log;
         log.Write("Config\\ErrorLog.log", "The new launcher %s could not replace %s; both are kept", newCopy, launcher);
+        return false;
     }
     return true;
 }

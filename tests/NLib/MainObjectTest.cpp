@@ -147,6 +147,15 @@ TEST_F(MainObjectStart, AFailedLauncherRenameKeepsBothFilesAndIsLogged) {
     EXPECT_NE(dir.Read("Config/ErrorLog.log").find("VardunRun1.exe"), std::string::npos);
 }
 
+TEST_F(MainObjectStart, TheEnglishEditionGoesOnWhenItsLauncherCouldNotBeReplaced) {
+    dir.MakeDir("VardunRun.exe/inside");
+    dir.Write("VardunRun1.exe", "new launcher");
+    // no "updated, restart" box and no exit: the update did not happen
+    cltCommonLogic main("Vardun", nullptr, nullptr, PROGRAMMODE_CLIENT, ConstServiceArea_English, 4);
+    EXPECT_EQ(main.siVersion, 357);
+    EXPECT_EQ(dir.Read("VardunRun1.exe"), "new launcher");
+}
+
 TEST_F(MainObjectStart, TheCountrySwitchesAreLoadedFromTheEditionsContainer) {
     testsupport::WriteTable("Data\\CountrySwitch.txt",
                             "<data>\nname\tstate\n"
