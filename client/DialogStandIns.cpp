@@ -217,5 +217,5 @@ void cltPrivateChatStandIn::Create(SI16 index) {
 
 void cltErrorPrintStandIn::SetTitle(const char* text) {
     if (!text || std::strlen(text) >= kMaxTitle) return;
-    CDialogController::SetTitle(text, InterfaceRGB(80, 100, 135), 13, 0, 0);
+    CDialogController::SetTitle(text, kDialogTitleColor, kDialogTitleFontHeight, 0, 0);
 }

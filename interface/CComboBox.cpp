@@ -20,7 +20,6 @@ constexpr SI16 kBarInset = 19;        // the bar's left edge from the box's righ
 constexpr SI16 kPlacedBarInset = 18;  // and as placed beside a rendered list
 constexpr SI32 kTextLeft = 3;
 
-SI16 ToSI16(SI32 v) { return static_cast<SI16>(std::clamp<SI32>(v, INT16_MIN, INT16_MAX)); }
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 // The base of every control of a dialog, the off-screen surface a control renders into, and the
 // event codes that controls send to their dialog. A control is a node of its dialog's control list;
 // the dialog does not own it (the dialog class deletes its controls in its destructor).
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 
@@ -14,6 +15,9 @@ class CSurface16;
 namespace platform {
 class TextCanvas;
 }
+
+// A position or size cut to the 16 bits that controls and dialogs keep.
+inline SI16 ToSI16(SI32 v) { return static_cast<SI16>(std::clamp<SI32>(v, INT16_MIN, INT16_MAX)); }
 
 // Control kinds (CControllerObj::m_siKind).
 enum : SI16 {

@@ -19,7 +19,6 @@ using namespace platform;
 
 namespace {
 
-SI16 ToSI16(SI32 v) { return static_cast<SI16>(std::clamp<SI32>(v, INT16_MIN, INT16_MAX)); }
 
 bool IsKeyMessage(UI32 message) {
     return message == WM_KEYDOWN || message == WM_KEYUP || message == WM_CHAR || message == WM_SYSKEYDOWN ||

@@ -720,7 +720,7 @@ bool CEditBox::MouseProc(UI32 message, SI16 x, SI16 y, uintptr_t* wParam, intptr
     switch (message) {
         case WM_MOUSEMOVE: {
             if (inside && m_bToolTip && m_pToolTipText) {
-                CInterfaceMgr* mgr = m_pParent ? m_pParent->GetManager() : GetInterfaceMgr();
+                CInterfaceMgr* mgr = GetManager();
                 if (CToolTip* tip = mgr ? mgr->GetToolTip() : nullptr)
                     tip->SetText(m_pToolTipText.get(), TOOLTIP_STYLE_TAGGED);
             }
@@ -893,7 +893,7 @@ void CEditBox::Draw(SI16 ox, SI16 oy, SI16) {
     }
     DrawIme(ox, oy);
     if (m_bMouseOver && m_bToolTip) {
-        CInterfaceMgr* mgr = m_pParent ? m_pParent->GetManager() : GetInterfaceMgr();
+        CInterfaceMgr* mgr = GetManager();
         if (mgr) mgr->m_bToolTipWanted = true;
     }
 }

@@ -231,7 +231,7 @@ void CEditBox::DrawIme(SI16 ox, SI16 oy) {
     if (m_siCompositionLength > 0 && !m_clCompositionImage.IsEmpty() && m_bShow)
         boxed(m_clCompositionImage, X, m_siCompositionWidth, m_siCompositionHeight, 0);
     if (!m_bCandidateOpen) return;
-    CInterfaceMgr* mgr = m_pParent ? m_pParent->GetManager() : GetInterfaceMgr();
+    CInterfaceMgr* mgr = GetManager();
     if (!mgr) return;
     mgr->m_bCandidateShown = true;
     if (UseDefaultIme()) return;
@@ -300,7 +300,7 @@ void CEditBox::FormatCandidateEntry(SI32 entry, SI32 indexInPage, const char* te
 }
 
 void CEditBox::ShowCandidateList() {
-    CInterfaceMgr* mgr = m_pParent ? m_pParent->GetManager() : GetInterfaceMgr();
+    CInterfaceMgr* mgr = GetManager();
     if (!mgr || !m_bHasCandidateList) return;
     mgr->SetCandidateWindow(&m_clCandidateList, m_siCandidatePageStart, m_bVerticalCandidates,
                             m_pCandidateEntries.get(), m_siFontHeight, m_siFontWidth, m_siFontWeight,

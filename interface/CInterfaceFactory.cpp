@@ -16,7 +16,6 @@
 
 namespace {
 
-SI16 ToSI16(SI32 v) { return static_cast<SI16>(std::clamp<SI32>(v, INT16_MIN, INT16_MAX)); }
 
 bool IsSeparator(char c) { return c == ',' || c == ';'; }
 

@@ -26,7 +26,6 @@ bool IsMouseMessage(UI32 message) { return message >= WM_MOUSEMOVE && message <=
 
 bool IsInventoryDialog(SI32 id) { return id == kInventoryDialogId || (id >= 238 && id <= 240); }
 
-SI16 ToSI16(SI32 v) { return static_cast<SI16>(std::clamp<SI32>(v, INT16_MIN, INT16_MAX)); }
 
 }  // namespace
 

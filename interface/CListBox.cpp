@@ -369,7 +369,7 @@ void CListBox::Draw(SI16 ox, SI16 oy, SI16) {
     if (m_bHoverHighlight && m_siHoverRow != m_siSelectedRow) DrawHighlight(m_clHover, m_siHoverRow, x, oy);
     if (m_pScrollBar->IsShown()) m_pScrollBar->Draw(ox, oy, 0);
     if (m_bCellToolTips && m_siHoverRow >= 0 && m_bMouseOver) {
-        CInterfaceMgr* mgr = m_pParent ? m_pParent->GetManager() : GetInterfaceMgr();
+        CInterfaceMgr* mgr = GetManager();
         if (mgr) mgr->m_bToolTipWanted = true;
     }
 }
@@ -402,7 +402,7 @@ bool CListBox::MouseProc(UI32 message, SI16 x, SI16 y, uintptr_t* wParam, intptr
                 const SI32 column = ColumnAt(rx);
                 const char* text = column >= 0 ? m_pRows[m_siHoverRow]->szToolTip[column] : nullptr;
                 if (text && *text) {
-                    CInterfaceMgr* mgr = m_pParent ? m_pParent->GetManager() : GetInterfaceMgr();
+                    CInterfaceMgr* mgr = GetManager();
                     if (CToolTip* tip = mgr ? mgr->GetToolTip() : nullptr) tip->SetText(text, TOOLTIP_STYLE_TAGGED);
                 } else {
                     m_siHoverRow = -1;

@@ -266,7 +266,7 @@ void CListView::Draw(SI16 ox, SI16 oy, SI16) {
 
     if (m_pScrollBar->IsShown()) m_pScrollBar->Draw(ox, oy, 0);
     if (m_bMouseOver && m_bToolTips && m_siToolTipSlot != -1) {
-        CInterfaceMgr* mgr = m_pParent ? m_pParent->GetManager() : GetInterfaceMgr();
+        CInterfaceMgr* mgr = GetManager();
         if (mgr) mgr->m_bToolTipWanted = true;
     }
 }
@@ -277,7 +277,7 @@ void CListView::SetFocus(bool focus) {
     CControllerObj::SetFocus(focus);
     if (focus) return;
     ClearSelection();
-    CInterfaceMgr* mgr = m_pParent ? m_pParent->GetManager() : GetInterfaceMgr();
+    CInterfaceMgr* mgr = GetManager();
     if (CToolTip* tip = mgr ? mgr->GetToolTip() : nullptr) tip->SetText(nullptr, TOOLTIP_STYLE_TAGGED);
 }
 
@@ -290,7 +290,7 @@ void CListView::TakeFocus() {
 }
 
 bool CListView::ImageCapture() const {
-    const CInterfaceMgr* mgr = m_pParent ? m_pParent->GetManager() : GetInterfaceMgr();
+    const CInterfaceMgr* mgr = GetManager();
     return mgr && mgr->IsImageCapture();
 }
 
@@ -303,7 +303,7 @@ bool CListView::MouseProc(UI32 message, SI16 x, SI16 y, uintptr_t* wParam, intpt
         TakeFocus();
         return true;
     }
-    CInterfaceMgr* mgr = m_pParent ? m_pParent->GetManager() : GetInterfaceMgr();
+    CInterfaceMgr* mgr = GetManager();
     switch (message) {
         case WM_MOUSEMOVE:
             if (m_bLeftPressed || m_bRightPressed) return false;

@@ -25,7 +25,6 @@ constexpr SI16 kBarInset = 19;  // a bar's edge from the tree's right or bottom 
 constexpr SI16 kSelectFrame = 3;
 constexpr SI16 kSelectLevel = 8;
 
-SI16 ToSI16(SI32 v) { return static_cast<SI16>(std::clamp<SI32>(v, INT16_MIN, INT16_MAX)); }
 
 bool HasIcon(const sTreeNode& n) { return n.siIconKind >= 0 && n.siIconFrame >= 0; }
 

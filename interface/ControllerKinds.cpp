@@ -23,7 +23,6 @@ namespace {
 // The row of a class that no layout entry builds (only CreateControllerByKind makes one).
 constexpr SI32 kNoEntryKind = -2;
 
-SI16 ToSI16(SI32 v) { return static_cast<SI16>(std::clamp<SI32>(v, INT16_MIN, INT16_MAX)); }
 
 template <class T>
 CControllerObj* Allocate(CDialogController* parent) {
