@@ -73,7 +73,7 @@ void InstallClientHooks(cltClient* client) {
     window.RestoreDisplayMode = [] { g_Graphics.RestoreDisplayMode(); };
 }
 
-void InstallClientChatSurface(cltClient* client) {
+void InstallClientSurfaces(cltClient* client) {
     if (client != g_pclHooksFor) return;
     CharServices().pclChatSurface = client->pclChatSurface.get();
     CharClientServices().pclNameSurface = client->pclNameSurface.get();

@@ -6,7 +6,7 @@
 class cltClient;
 
 void InstallClientHooks(cltClient* client);
-// The shared balloon surface, once it is built.
-void InstallClientChatSurface(cltClient* client);
+// The shared balloon and name-tag surfaces, once they are built.
+void InstallClientSurfaces(cltClient* client);
 // Takes them out again when this client installed them.
 void ReleaseClientHooks(const cltClient* client);

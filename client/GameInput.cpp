@@ -303,7 +303,7 @@ void cltGameInput::PendingOrderStep() {
 
     cltCharManager* cm = client->pclCM;
     if (order.siTargetId != 0 && cm && cm->IsLiveCharId(order.siTargetId))
-        if (auto* target = dynamic_cast<cltCharClient*>(cm->GetChar(order.siTargetId))) target->SetBlinkState(1);
+        if (cltCharClient* target = cm->GetCharClient(order.siTargetId)) target->SetBlinkState(1);
 
     if (!blocked && client->pclOrderBuffer)
         client->pclOrderBuffer->AddRequest(cm, order.siOrder, order.siX, order.siY, order.siTargetId, order.siPara1,

@@ -274,7 +274,7 @@ void cltClient::CreateClientObjects() {
     pclMapDrawOrder = std::make_unique<CDrawOrderList>(kMapDrawOrderEntries);
     pclChatSurface = std::make_unique<CDrawChatSurface>(pclGlobalImage.get());
     pclNameSurface = std::make_unique<CDrawCharNameSurface>();
-    InstallClientChatSurface(this);
+    InstallClientSurfaces(this);
     Step(90);
     pclHoverTextList = std::make_unique<CHoverTextList>(pclGlobalImage.get());
     Step(100);
