@@ -53,20 +53,9 @@ protected:
             ASSERT_EQ(l.AddItem(&r), i);
         }
     }
-    using DrawTest::Mouse;
-    bool Mouse(CControllerObj& c, UI32 message, SI16 x, SI16 y, uintptr_t wParam = 0) {
-        intptr_t lParam = 0;
-        return c.MouseProc(message, x, y, &wParam, &lParam);
-    }
     bool Key(CControllerObj& c, uintptr_t key) {
         intptr_t lParam = 0;
         return c.KeyProc(WM_KEYDOWN, &key, &lParam);
-    }
-    std::vector<std::string> Events() {
-        std::vector<std::string> out;
-        for (const std::string& l : Log())
-            if (l.find(" event ") != std::string::npos) out.push_back(l);
-        return out;
     }
     // The rendered content of the list alone.
     std::unique_ptr<CSurface16> Content(const CListBox& l) {

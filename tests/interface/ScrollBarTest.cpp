@@ -32,18 +32,8 @@ protected:
         bar.reset();
         DrawTest::TearDown();
     }
-    bool Mouse(CScrollBar& b, UI32 message, SI16 x, SI16 y, uintptr_t wParam = 0) {
-        intptr_t lParam = 0;
-        return b.MouseProc(message, x, y, &wParam, &lParam);
-    }
     bool Wheel(CScrollBar& b, int delta, SI16 x, SI16 y) {
         return Mouse(b, WM_MOUSEWHEEL, x, y, MakeWParam(0, static_cast<uint16_t>(delta)));
-    }
-    std::vector<std::string> Events() {
-        std::vector<std::string> out;
-        for (const std::string& l : Log())
-            if (l.find(" event ") != std::string::npos) out.push_back(l);
-        return out;
     }
     // A shown bar over 100 lines.
     void HundredLines() {
