@@ -84,6 +84,7 @@ void cltCharCommon::SetCharInfo(SI32 id, SI32 charUnique, SI32 childSummonUnique
     uiBusy = 0;
     siAttackPhase = 0;
     siAttackTiming[0] = 0;
+    uiDyingHandled = 0;  // once per death: a slot's next character dies anew
 
     // 3. summons called out come in as "out"
     if (person)

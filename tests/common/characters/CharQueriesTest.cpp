@@ -152,6 +152,11 @@ TEST_F(CharQueriesTest, ASelfBomberFiresOnceFromItsOwnPlace) {
     // a kind without the attribute fires nothing
     EXPECT_FALSE(Place(8501, 8501, KIND_WOLF)->DyingStep());
     EXPECT_EQ(shots.size(), 1u);
+    // the slot's next bomber fires on its own death
+    ASSERT_EQ(Place(8500, 8502, KIND_BOMB, 3, 4), bomb);
+    EXPECT_FALSE(bomb->DyingStep());
+    ASSERT_EQ(shots.size(), 2u);
+    EXPECT_EQ(shots[1].x, 3);
 }
 
 TEST_F(CharQueriesTest, AHitStampsTheClockOnlyForKindsWithAHitAnimation) {
