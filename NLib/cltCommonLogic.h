@@ -342,3 +342,5 @@ const char* GetLauncherFileName(UI32 serviceArea);
 const char* GetNewLauncherFileName(UI32 serviceArea);
 // Game-calendar minutes back into a date (all fields 0 for 0).
 void MinutesToSystemTime(platform::SYSTEMTIME* time, UI32 minutes);
+// Global image n of the main object; null before it exists or when missing.
+inline CSprFile* GlobalSpr(SI32 index) { return pclClient ? pclClient->GetGlobalSpr(index) : nullptr; }

@@ -9,7 +9,6 @@
 #include "common/characters/CharClientServices.h"
 #include "common/characters/CharRuleServices.h"
 #include "common/characters/CharServices.h"
-#include "common/characters/ScreenMsgServices.h"
 #include "common/items/ItemClientServices.h"
 #include "common/logic/CommonManagers.h"
 #include "common/map/MapClientServices.h"
@@ -46,10 +45,6 @@ void InstallClientHooks(cltClient* client) {
 
     CreateStepHooks().Progress = [client](SI32 step) { client->Step(step); };
 
-    cltScreenMsgServices& screen = ScreenMsgServices();
-    screen.GetGlobalSpr = [client](SI32 index) { return client->GetGlobalSpr(index); };
-    screen.CreateInterface = [client](SI32 index) { client->CreateInterface(static_cast<SI16>(index), false); };
-    screen.DestroyInterface = [client](SI32 index) { client->DestroyInterface(client->GetDialog(index)); };
 
     cltCharClientServices& chars = CharClientServices();
     chars.SetQuitClock = [](UI32 clock) { QuitRequestTime.store(clock); };
@@ -92,10 +87,6 @@ void ReleaseClientHooks(const cltClient* client) {
     web.GetScreenSizeSetting = nullptr;
     web.GetDesktopSize = nullptr;
     CreateStepHooks().Progress = nullptr;
-    cltScreenMsgServices& screen = ScreenMsgServices();
-    screen.GetGlobalSpr = nullptr;
-    screen.CreateInterface = nullptr;
-    screen.DestroyInterface = nullptr;
     cltCharClientServices& chars = CharClientServices();
     chars.SetQuitClock = nullptr;
     chars.GetScreenMode = nullptr;

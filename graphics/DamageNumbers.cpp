@@ -11,7 +11,6 @@ CDamageNumberList g_DamageNumbers;
 
 namespace {
 
-CSprFile* GlobalSpr(SI32 index) { return pclClient ? pclClient->GetGlobalSpr(index) : nullptr; }
 
 }  // namespace
 

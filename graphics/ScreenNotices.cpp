@@ -15,7 +15,6 @@
 
 namespace {
 
-CSprFile* GlobalSpr(SI32 index) { return pclClient ? pclClient->GetGlobalSpr(index) : nullptr; }
 
 bool TahomaEdition() {
     return pclClient &&

@@ -7,7 +7,6 @@
 
 namespace {
 
-CSprFile* GlobalSpr(SI32 n) { return pclClient ? pclClient->GetGlobalSpr(n) : nullptr; }
 
 SI32 FrameCount(const CSprFile* spr) { return spr ? spr->GetFrameNum() : 0; }
 

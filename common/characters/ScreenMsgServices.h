@@ -1,15 +1,13 @@
 #pragma once
-// What the screen messages ask of owners above the characters: the global images of the client
-// core and its dialog table, the black-army war dialog, the quest manager and the characters' quest
-// conditions. Until each owner installs its answer no image is drawn, no dialog opens and no quest
-// shows progress.
+// What the screen messages ask of owners above the characters: the black-army war dialog, the quest
+// manager and the characters' quest conditions (the dialog table is the client character's hook
+// set). Until each owner installs its answer no ranking is passed on and no quest shows progress.
 #include <functional>
 
 #include "NLib/NDataTypes.h"
 #include "NLib/NHookVisitor.h"
 #include "common/characters/QuestClearCond.h"
 
-class CSprFile;
 class cltPersonInfo;
 class cltPersonQuestInfo;
 
@@ -19,13 +17,6 @@ constexpr SI32 SCREENMSG_RANK_TEXT = 128;
 
 
 struct cltScreenMsgServices {
-    // ---- the client core ----
-    // Global image n of the client's table, loaded on first use; null when missing.
-    std::function<CSprFile*(SI32 index)> GetGlobalSpr;
-    // Builds the dialog of the index into the dialog table when it is not there; closes it.
-    std::function<void(SI32 index)> CreateInterface;
-    std::function<void(SI32 index)> DestroyInterface;
-
     // ---- the dialogs: the black-army war dialog (302) ----
     std::function<void(const char* title, const char (&first)[SCREENMSG_RANK_LINES][SCREENMSG_RANK_TEXT],
                        const char (&second)[SCREENMSG_RANK_LINES][SCREENMSG_RANK_TEXT])>
@@ -45,12 +36,7 @@ struct cltScreenMsgServices {
     // Whether every quest of the type is cleared in the person's quest progress.
     std::function<bool(const cltPersonQuestInfo& progress, SI32 questType)> IsAllClear;
 
-    CSprFile* GlobalSpr(SI32 index) const { return GetGlobalSpr ? GetGlobalSpr(index) : nullptr; }
-
     void VisitHooks(const NHookVisitor& visit) const {
-        visit("GetGlobalSpr", static_cast<bool>(GetGlobalSpr));
-        visit("CreateInterface", static_cast<bool>(CreateInterface));
-        visit("DestroyInterface", static_cast<bool>(DestroyInterface));
         visit("SetBlackWarRanking", static_cast<bool>(SetBlackWarRanking));
         visit("GetQuestStatusText", static_cast<bool>(GetQuestStatusText));
         visit("GetQuestNPCKind", static_cast<bool>(GetQuestNPCKind));

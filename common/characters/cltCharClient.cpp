@@ -42,7 +42,6 @@ constexpr const char* kDieMusic = "./Music/Music_HeroDie1.ogg";
 
 UI32 Now() { return pclClient ? pclClient->CurrentClock : 0; }
 UI32 Frame() { return pclClient ? pclClient->uiFrame : 0; }
-CSprFile* GlobalSpr(SI32 n) { return pclClient ? pclClient->GetGlobalSpr(n) : nullptr; }
 const cltItemManager* Items() { return pclClient ? pclClient->pclItemManager : nullptr; }
 
 SI32 Sign(SI32 v) { return v > 0 ? 1 : (v < 0 ? -1 : 0); }

@@ -45,7 +45,6 @@ UI32 Now() { return pclClient ? pclClient->CurrentClock : 0; }
 // |now / n|, the clock taken as signed.
 SI32 NowBy(SI32 n) { return std::abs(static_cast<SI32>(Now()) / n); }
 UI32 Frame() { return pclClient ? pclClient->uiFrame : 0; }
-CSprFile* GlobalSpr(SI32 n) { return pclClient ? pclClient->GetGlobalSpr(n) : nullptr; }
 const cltItemManager* Items() { return pclClient ? pclClient->pclItemManager : nullptr; }
 SI32 ItemType(SI32 unique) { return unique != 0 && Items() ? Items()->GetItemType(unique) : 0; }
 bool Switch(SI32 n) { return pclClient && pclClient->IsCountrySwitch(n); }

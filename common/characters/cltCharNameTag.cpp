@@ -49,7 +49,6 @@ void Append(char (&line)[kLineSize], const char* format, ...) {
     line[used + keep] = 0;
 }
 
-CSprFile* GlobalSpr(SI32 n) { return pclClient ? pclClient->GetGlobalSpr(n) : nullptr; }
 
 // The guild's mark: its number is the guild record's first value, shown when the second is set.
 bool GuildMarkShown(const sPersonGuildInfo& guild) { return guild.IsMember() && guild.GetValue(2) != 0; }

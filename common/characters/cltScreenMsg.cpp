@@ -11,6 +11,7 @@
 #include "NLib/NString.h"
 #include "NLib/NTextMgr.h"
 #include "NLib/cltCommonLogic.h"
+#include "common/characters/CharClientServices.h"
 #include "common/characters/CharServices.h"
 #include "common/characters/cltCharCommon.h"
 #include "common/characters/cltCharManager.h"
@@ -27,6 +28,10 @@
 #include "platform/TextCanvas.h"
 
 namespace {
+
+void CloseRankDialog() {
+    if (CharClientServices().DestroyInterface) CharClientServices().DestroyInterface(DIALOG_BLACKWAR_REFORM_RUN);
+}
 
 constexpr UI32 kSlotColor = 0xDCDCDC;
 constexpr UI32 kPersonalColor = 0xC8C8C8;
@@ -401,15 +406,14 @@ void cltScreenMsg::DrawRanking(platform::TextCanvas& dc, SI32 x, SI32 y) {
     if (!player || IsOnInstanceMap(*player->GetPersonInfo())) return;
     const bool reform = Switch(Switch_BlackWarReform);
     if (m_uiRankTime == 0 || Distance(pclClient->uiFrame, m_uiRankTime) > SCREENMSG_RANK_FRAMES) {
-        if (reform && ScreenMsgServices().DestroyInterface)
-            ScreenMsgServices().DestroyInterface(DIALOG_BLACKWAR_REFORM_RUN);
+        if (reform) CloseRankDialog();
         return;
     }
     m_bRankShown = true;
     if (reform && !IsBlackWarMap(player->GetPersonInfo()->clBI.GetMapIndex())) {
         const cltScreenMsgServices& s = ScreenMsgServices();
         if (CharServices().IsBlackWarRunning && CharServices().IsBlackWarRunning()) {
-            if (s.CreateInterface) s.CreateInterface(DIALOG_BLACKWAR_REFORM_RUN);
+            if (CharClientServices().CreateInterface) CharClientServices().CreateInterface(DIALOG_BLACKWAR_REFORM_RUN);
             if (s.SetBlackWarRanking) s.SetBlackWarRanking(m_szRankTitle, m_szRank1, m_szRank2);
         }
         return;
@@ -427,16 +431,15 @@ void cltScreenMsg::DrawWarPanel(CSurface16* backBuffer, SI32 x, SI32 y) {
     const bool reform = Switch(Switch_BlackWarReform);
     const bool war = CharServices().IsBlackWarRunning && CharServices().IsBlackWarRunning();
     if (reform && war && !IsBlackWarMap(person.clBI.GetMapIndex())) return;
-    if (reform && ScreenMsgServices().DestroyInterface) ScreenMsgServices().DestroyInterface(DIALOG_BLACKWAR_REFORM_RUN);
+    if (reform) CloseRankDialog();
     if (!m_bRankShown) return;
     m_bRankShown = false;
 
     CGraphicsDevice& device = g_Graphics.Device();
     CSurface16* previous = device.GetLockedSurface();
     if (device.LockSurface(backBuffer) != 1) return;
-    const cltScreenMsgServices& s = ScreenMsgServices();
-    const CSprFile* kill = s.GlobalSpr(16);  // GImg\WarKill.Spr
-    const CSprFile* digits = s.GlobalSpr(17);  // GImg\WarKillNum.Spr
+    const CSprFile* kill = GlobalSpr(16);  // GImg\WarKill.Spr
+    const CSprFile* digits = GlobalSpr(17);  // GImg\WarKillNum.Spr
     const SI32* counts = war ? player->siBlackWarScore : player->siWarScore;
     auto score = [&](SI32 px, SI32 frame, SI32 count) {
         if (!kill) return;
@@ -459,7 +462,7 @@ void cltScreenMsg::DrawWarPanel(CSurface16* backBuffer, SI32 x, SI32 y) {
         default: frame = 0; break;
     }
     score(x + 530, frame, counts[1]);
-    if (const CSprFile* ranking = s.GlobalSpr(130))  // GImg\Ranking.Spr
+    if (const CSprFile* ranking = GlobalSpr(130))  // GImg\Ranking.Spr
         for (SI32 i = 0; i < 5; ++i) g_Graphics.PutSpr(ranking, x + 390, y + 90 + 25 * i, i, false);
     device.UnlockSurface(backBuffer);
     if (previous) device.LockSurface(previous);

@@ -257,7 +257,7 @@ SI32 cltMapClient::GetFogFrame(SI32 x, SI32 y) const {
 }
 
 bool cltMapClient::DrawFogOn(CSurface16* surface) {
-    const CSprFile* image = pclClient ? pclClient->GetGlobalSpr(FOG_IMAGE) : nullptr;
+    const CSprFile* image = GlobalSpr(FOG_IMAGE);
     if (!image || !image->IsLoaded()) return false;
     if (!m_fog || !surface || !surface->GetPixels()) return true;
     const sMapScreen& screen = MapScreen();

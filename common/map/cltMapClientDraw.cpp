@@ -27,7 +27,6 @@ namespace {
 bool InEditor() { return pclClient && pclClient->siProgramMode == PROGRAMMODE_MAPEDIT; }
 UI32 Clock() { return pclClient ? pclClient->CurrentClock : 0; }
 UI32 Frame() { return pclClient ? pclClient->uiFrame : 0; }
-CSprFile* GlobalImage(SI32 index) { return pclClient ? pclClient->GetGlobalSpr(index) : nullptr; }
 
 // The overlay's colour of the first editor bit of a word; 0 when none is set.
 SI32 CollisionColour(UI32 word) {
@@ -242,7 +241,7 @@ SI32 cltMapClient::DrawScene() {
 
     // 3. items on the ground
     const cltItemManager* items = pclClient ? pclClient->pclItemManager : nullptr;
-    const CSprFile* itemImage = GlobalImage(GROUND_ITEM_IMAGE);
+    const CSprFile* itemImage = GlobalSpr(GROUND_ITEM_IMAGE);
     for (SI32 y = cy - r; y < cy + r; ++y)
         for (SI32 x = cx - r; x < cx + r; ++x) {
             const sTileItem* item = GetTileItem(x, y);
@@ -283,7 +282,7 @@ void cltMapClient::DrawVillageMarks(SI32 x, SI32 y, SI32 sx, SI32 sy) {
         SI32 image, dx, dy;
     } kMarks[] = {{47, 0, -10}, {48, -40, -20}, {49, 40, -20}, {50, -60, -60}};
     for (const auto& mark : kMarks) {
-        const CSprFile* image = GlobalImage(mark.image);
+        const CSprFile* image = GlobalSpr(mark.image);
         if (!image || image->GetFrameNum() <= 0) continue;
         const SI32 px = sx + mark.dx, py = sy + mark.dy;
         const SI32 frame = static_cast<SI32>((Clock() / 100) % static_cast<UI32>(image->GetFrameNum()));

@@ -9,6 +9,7 @@
 
 #include "NLib/NTextMgr.h"
 #include "common/characters/CharServices.h"
+#include "common/characters/CharClientServices.h"
 #include "common/characters/ScreenMsgServices.h"
 #include "common/characters/cltCharClient.h"
 #include "common/characters/cltScreenMsg.h"
@@ -75,6 +76,7 @@ protected:
     void TearDown() override {
         msg.reset();
         ScreenMsgServices() = cltScreenMsgServices{};
+        CharClientServices() = cltCharClientServices{};
         g_GraphicsDevice.Release();
         g_clTextMgr.Init();
         CharTest::TearDown();
@@ -350,13 +352,11 @@ TEST_F(ScreenMsgTest, TheRankingShowsFor1000FramesAndThenClosesItsDialog) {
     player->siWarScore[1] = 345;
     player->siBlackWarScore[0] = 7;
     std::vector<SI32> destroyed;
-    ScreenMsgServices().DestroyInterface = [&](SI32 index) { destroyed.push_back(index); };
+    CharClientServices().DestroyInterface = [&](SI32 index) { destroyed.push_back(index); };
     auto kill = MakeSprite(8, 30, 20);
     auto digits = MakeSprite(11, 10, 12);
     auto ranking = MakeSprite(5, 40, 20);
-    ScreenMsgServices().GetGlobalSpr = [&](SI32 index) -> CSprFile* {
-        return index == 16 ? kill.get() : index == 17 ? digits.get() : index == 130 ? ranking.get() : nullptr;
-    };
+    main->images = {{16, kill.get()}, {17, digits.get()}, {130, ranking.get()}};
 
     const char names[5][20] = {"Ann", "", "Cy", "", ""};
     const SI32 points[5] = {50, 40, 30, 20, 10};
@@ -420,8 +420,8 @@ TEST_F(ScreenMsgTest, WithSwitch82OutsideTheWarMapsTheRankingGoesToItsDialog) {
     bool war = true;
     CharServices().IsBlackWarRunning = [&] { return war; };
     std::vector<std::string> calls;
-    ScreenMsgServices().CreateInterface = [&](SI32 index) { calls.push_back("create " + std::to_string(index)); };
-    ScreenMsgServices().DestroyInterface = [&](SI32 index) { calls.push_back("destroy " + std::to_string(index)); };
+    CharClientServices().CreateInterface = [&](SI32 index) { calls.push_back("create " + std::to_string(index)); };
+    CharClientServices().DestroyInterface = [&](SI32 index) { calls.push_back("destroy " + std::to_string(index)); };
     ScreenMsgServices().SetBlackWarRanking = [&](const char* title, const char (&first)[5][128],
                                                  const char (&second)[5][128]) {
         calls.push_back(std::string("ranking ") + title + " " + first[0] + " " + second[1]);
