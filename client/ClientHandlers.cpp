@@ -1,57 +1,22 @@
 #include "client/ClientHandlers.h"
 
-#include <cstring>
+#include <algorithm>
 
-#include "NLib/NPacket.h"
-#include "client/DialogStandIns.h"
-#include "client/OptionsWindow.h"
 #include "client/cltClient.h"
 
-namespace {
-
-constexpr UI16 kGameLoginSize = 13;  // char unique, two key bytes, the server's version
-
-UI32 BodySize(const UI8* msg) {
-    const UI16 size = GetPacketSize(msg);
-    return size >= kPacketHeaderSize ? size - kPacketHeaderSize : 0;
+void cltClientHandlerFamilies::Register(ClientHandlerFamily family) {
+    if (family && std::find(m_families.begin(), m_families.end(), family) == m_families.end())
+        m_families.push_back(family);
 }
 
-void OnGameLogin(cltClient* client, const UI8* msg) {
-    if (GetPacketSize(msg) >= kGameLoginSize) client->OnGameLogin(msg);
+cltClientHandlerFamilies& ClientHandlerFamilies() {
+    static cltClientHandlerFamilies families;
+    return families;
 }
-
-void OnCharListEntry(cltClient* client, const UI8* msg) {
-    if (BodySize(msg) < sizeof(sCharSlotInfo)) return;
-    sCharSlotInfo info;
-    std::memcpy(static_cast<void*>(&info), msg + kPacketHeaderSize, sizeof info);
-    client->SetCharListEntry(&info);
-}
-
-void OnCharListDelete(cltClient* client, const UI8* msg) {
-    if (BodySize(msg) >= 3) client->ClearCharListEntry(msg + kPacketHeaderSize);
-}
-
-// Two signed 32-bit values: the total play time in seconds and a second counter. The options
-// dialog takes both; without it the older options window shows the first.
-void OnPlayTime(cltClient* client, const UI8* msg) {
-    if (BodySize(msg) < 8) return;
-    SI32 total = 0;
-    SI32 counter = 0;
-    std::memcpy(&total, msg + kPacketHeaderSize, 4);
-    std::memcpy(&counter, msg + kPacketHeaderSize + 4, 4);
-    if (auto* options = dynamic_cast<cltSoundOnOffStandIn*>(client->GetDialog(32))) options->SetPlayTime(total, counter);
-    else ShowPlayTime(total);
-}
-
-}  // namespace
 
 void DefaultClientHandler(cltClient*, const UI8*) {}
 
 void FillClientHandlerTable(cltClient* client) {
     for (ClientMsgHandler& h : client->pHandler) h = &DefaultClientHandler;
-    client->pHandler[GAMEMSG_RESPONSE_GAMELOGIN] = &OnGameLogin;
-    client->pHandler[GAMEMSG_RESPONSE_CHARLISTENTRY] = &OnCharListEntry;
-    client->pHandler[GAMEMSG_RESPONSE_CHARLISTUPDATE] = &OnCharListEntry;
-    client->pHandler[GAMEMSG_RESPONSE_CHARLISTDELETE] = &OnCharListDelete;
-    client->pHandler[GAMEMSG_RESPONSE_PLAYTIME] = &OnPlayTime;
+    for (ClientHandlerFamily family : ClientHandlerFamilies().Get()) family(client->pHandler);
 }

@@ -15,6 +15,7 @@
 #include "NLib/cltCommonLogic.h"
 #include "client/ClientUtil.h"
 #include "client/ClientFrame.h"
+#include "client/ClientHandlers.h"
 #include "client/DialogTable.h"
 #include "common/records/CharSlotInfo.h"
 #include "graphics/CGraphicsDevice.h"
@@ -54,9 +55,6 @@ class Window;
 class PresentTarget;
 }
 
-// One handler of a received game message (the whole message, header first).
-using ClientMsgHandler = void (*)(cltClient* client, const UI8* msg);
-constexpr SI32 kClientMsgTypeCount = 8209;
 constexpr SI32 kMaxMouseEvents = 50;
 
 // Resolution kinds of the screen: what start-up's screen mode turns into.

@@ -23,7 +23,7 @@ fi
 build=build/run
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVARDUN_TESTS=ON -DVARDUN_BENCH=OFF >/dev/null
 cmake --build "$build" -j "${JOBS:-$(nproc)}" --target Vardun vardun_peer vardun_sample_folder
-client="$root/$build/client/Vardun"
+client="$root/$build/programs/vardun/Vardun"
 
 if [ -n "$game" ]; then
   cd "$game"

@@ -34,7 +34,9 @@ TEST(IncludeCheck, NamesFileAndLineOfAnIncludeUpTheLayers) {
 // Each manifest change below is a fault the check must name.
 TEST(IncludeCheck, RefusesLinksUpOrRoundAndSourcesOutsideEveryTarget) {
     testsupport::TempGameFolder dir;
-    std::filesystem::copy(Fixture() + "/common", dir.Path() + "/common", std::filesystem::copy_options::recursive);
+    for (const char* folder : {"common", "client", "dialogs", "programs"})
+        std::filesystem::copy(Fixture() + "/" + folder, dir.Path() + "/" + folder,
+                              std::filesystem::copy_options::recursive);
     std::ifstream in(Fixture() + "/targets.txt");
     const std::string base((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     struct Case {
@@ -44,6 +46,8 @@ TEST(IncludeCheck, RefusesLinksUpOrRoundAndSourcesOutsideEveryTarget) {
         {"link records items\n", "links items of a higher layer"},
         {"link records items\n", "link each other"},
         {"", "includes \"common/items/Item.h\""},
+        {"link client dialogs_entry\n", "links dialogs_entry of a higher layer"},
+        {"link dialogs_social dialogs_entry\n", "of another family, dialogs/entry"},
     };
     for (const auto& c : cases) {
         dir.Write("targets.txt", base + c.extra);
@@ -63,4 +67,31 @@ TEST(IncludeCheck, RefusesLinksUpOrRoundAndSourcesOutsideEveryTarget) {
 
 TEST(IncludeCheck, AMissingManifestIsAProblem) {
     EXPECT_EQ(Check(Fixture() + "/none.txt", Fixture()).size(), 1u);
+}
+
+// The program root may include every layer; the client core may not include a dialog, and only the
+// base library defines members of the main object's base.
+TEST(IncludeCheck, TheRootReachesTheDialogsTheClientCoreDoesNot) {
+    testsupport::TempGameFolder dir;
+    for (const char* folder : {"common", "client", "dialogs", "programs"})
+        std::filesystem::copy(Fixture() + "/" + folder, dir.Path() + "/" + folder,
+                              std::filesystem::copy_options::recursive);
+    std::filesystem::copy(Fixture() + "/targets.txt", dir.Path() + "/targets.txt");
+    dir.Write("common/records/Record.cpp", "#include \"common/records/Record.h\"\n");
+    auto lines = Lines(Check(dir.Path() + "/targets.txt", dir.Path()));
+    EXPECT_TRUE(lines.empty()) << testing::PrintToString(lines);
+
+    dir.Write("client/Core.cpp",
+              "#include \"client/Core.h\"\n#include \"dialogs/entry/Login.h\"\n\n"
+              "int Core() { return 1; }\n"
+              "bool cltCommonLogic::IsShown() const {\n"
+              "    return cltCommonLogic::Static(1);\n}\n"
+              "SI32 cltCommonLogic::Count(SI32 a,\n"
+              "                           SI32 b);\n");
+    lines = Lines(Check(dir.Path() + "/targets.txt", dir.Path()));
+    EXPECT_EQ(lines, (std::vector<std::string>{
+                         "client/Core.cpp:2: includes \"dialogs/entry/Login.h\" of target dialogs_entry, which "
+                         "client does not link",
+                         "client/Core.cpp:5: defines a member of cltCommonLogic, which only NLib may define",
+                         "client/Core.cpp:8: defines a member of cltCommonLogic, which only NLib may define"}));
 }

@@ -1,6 +1,7 @@
 #include "tools/includecheck/IncludeCheck.h"
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -24,6 +25,7 @@ struct Target {
 
 struct Manifest {
     std::map<std::string, int> layers;  // folder -> rank
+    std::set<std::string> families;     // folders whose subfolders are families of one layer
     std::map<std::string, Target> targets;
     std::map<std::string, std::string> fileOwner;  // .cpp -> target
 };
@@ -44,6 +46,8 @@ bool ReadManifest(const std::string& path, Manifest& m, std::vector<Problem>& pr
         if (kind.empty()) continue;
         if (kind == "layer") {
             m.layers[a] = std::atoi(b.c_str());
+        } else if (kind == "families") {
+            m.families.insert(a);
         } else if (kind == "target") {
             Target& t = m.targets[a];
             t.name = a;
@@ -116,6 +120,38 @@ std::set<std::string> Reach(const Manifest& m, const std::string& from) {
     return seen;
 }
 
+// The family of a folder: its first subfolder under a families folder of the manifest, unless that
+// subfolder is a layer of its own; empty outside every families folder.
+std::string FamilyOf(const Manifest& m, const std::string& folder) {
+    for (const std::string& f : m.families) {
+        const std::string prefix = f + "/";
+        if (folder.compare(0, prefix.size(), prefix) != 0) continue;
+        const auto slash = folder.find('/', prefix.size());
+        const std::string family = folder.substr(0, slash);
+        if (m.layers.count(family)) return "";
+        return family;
+    }
+    return "";
+}
+
+// A definition of a member of the main object's base at namespace scope ("bool cltCommonLogic::X(")
+// outside NLib: the base would then need a higher library at link time, which no include shows.
+bool DefinesBaseMember(const std::string& line) {
+    static const std::string kBase = "cltCommonLogic::";
+    if (line.empty() || line[0] == ' ' || line[0] == '\t' || line[0] == '#' || line[0] == '/') return false;
+    const auto at = line.find(kBase);
+    if (at == std::string::npos) return false;
+    const std::string before = line.substr(0, at);
+    if (before.find_first_of("=(&,<") != std::string::npos) return false;
+    auto i = at + kBase.size();
+    if (i < line.size() && line[i] == '~') ++i;
+    const auto nameStart = i;
+    while (i < line.size() && (std::isalnum(static_cast<unsigned char>(line[i])) || line[i] == '_')) ++i;
+    if (i == nameStart || i >= line.size() || line[i] != '(') return false;
+    const auto last = line.find_last_not_of(" \t");
+    return line[last] != ';';
+}
+
 bool IsSource(const fs::path& p) {
     const std::string e = p.extension().string();
     return e == ".cpp" || e == ".h" || e == ".hpp" || e == ".cc" || e == ".c";
@@ -146,6 +182,10 @@ std::vector<Problem> Check(const std::string& manifestPath, const std::string& s
                 problems.push_back({t.folder, 0, "target " + name + " links " + l + " of a higher layer"});
             if (Reach(m, l).count(name))
                 problems.push_back({t.folder, 0, "targets " + name + " and " + l + " link each other"});
+            const std::string family = FamilyOf(m, t.folder);
+            const std::string other = FamilyOf(m, it->second.folder);
+            if (!family.empty() && !other.empty() && family != other)
+                problems.push_back({t.folder, 0, "target " + name + " of " + family + " links " + l + " of another family, " + other});
         }
     }
 
@@ -173,8 +213,11 @@ std::vector<Problem> Check(const std::string& manifestPath, const std::string& s
         std::ifstream in(root / file);
         std::string line;
         int n = 0;
+        const bool inBaseLibrary = file.compare(0, 5, "NLib/") == 0;
         while (std::getline(in, line)) {
             ++n;
+            if (!inBaseLibrary && DefinesBaseMember(line))
+                problems.push_back({file, n, "defines a member of cltCommonLogic, which only NLib may define"});
             const auto hash = line.find_first_not_of(" \t");
             if (hash == std::string::npos || line[hash] != '#') continue;
             std::istringstream ss(line.substr(hash + 1));

@@ -7,9 +7,12 @@
 //                                    subfolders), files (only the files listed)
 //   file <target> <path>             a source of the target, relative to the source root
 //   link <target> <target>           a declared link
+//   families <folder>                each subfolder of the folder that is no layer of its own is a
+//                                    family: its targets never link another family's
 // A header belongs to the target that builds the .cpp of the same name beside it, otherwise to the
 // target that owns its folder (the nearest one up for trees). A file may include a header of its
-// own target or of a target it links, directly or through its links.
+// own target or of a target it links, directly or through its links. Outside NLib, no file defines a
+// member of cltCommonLogic.
 #include <string>
 #include <vector>
 

@@ -6,8 +6,10 @@
 #include "platform/Cursor.h"
 #include "platform/CursorSdl.h"
 #include "platform/SdlWindow.h"
+#include "programs/vardun/ClientRoot.h"
 
 int main(int argc, char** argv) {
+    RegisterClientProgram();
     InstallClientMediaOutputs();
     InstallClientAudio();
     InstallClientText();
