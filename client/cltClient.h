@@ -67,6 +67,14 @@ enum : SI32 {
     RESOLUTION_1024X600 = 5,
 };
 
+// A resolution kind of the screen-mode table and its drawing surface.
+struct sScreenModeSurface {
+    SI32 kind;
+    SI32 width, height;
+};
+// Every row of the screen-mode table, in its order.
+std::vector<sScreenModeSurface> GetScreenModeSurfaces();
+
 // Game states of the client (the login road, then the game) ----
 enum : SI32 {
     GAMESTATE_LOGIN_START = 1,
