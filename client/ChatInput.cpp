@@ -12,7 +12,8 @@
 #include "NLib/NTextTable.h"
 #include "NLib/NTimeUtil.h"
 #include "NLib/NUrlEncode.h"
-#include "client/ActionDialogStandIns.h"
+#include "client/CommandFaces.h"
+#include "client/DialogActionPump.h"
 #include "client/ClientCommandServices.h"
 #include "client/cltClient.h"
 #include "common/characters/cltCharClient.h"
@@ -184,7 +185,7 @@ SI32 cltClient::SendChat(SI32 mode, const char* text, SI32 extra) {
                     ShowNotifyText(*this, TEXT_MEGAPHONE_TITLE, GetTxtFromMgr(TEXT_MEGAPHONE));
                     return 0;
                 }
-                if (auto* chat = dynamic_cast<cltChatActionStandIn*>(GetDialog(195))) chat->AskMegaphone(line);
+                if (auto* chat = GetDialogFace<cltChatFace>(195)) chat->AskMegaphone(line);
                 return 1;
             }
         }

@@ -9,7 +9,9 @@
 #include "NLib/NDataTextFormat.h"
 #include "NLib/NPacket.h"
 #include "NLib/NTextMgr.h"
-#include "client/ActionDialogStandIns.h"
+#include "client/ActionPumpFaces.h"
+#include "client/CommandFaces.h"
+#include "client/NoticeFaces.h"
 #include "client/ClientCommandServices.h"
 #include "client/cltClient.h"
 #include "common/characters/cltCharClient.h"
@@ -67,9 +69,9 @@ SI32 PlayerLevel(const cltClient& client) {
     return me ? me->GetLevel() : 0;
 }
 
-template <class T>
-T* Dialog(const cltClient& client, SI16 index) {
-    return dynamic_cast<T*>(client.GetDialog(index));
+template <class Face>
+Face* Dialog(const cltClient& client, SI16 index) {
+    return client.GetDialogFace<Face>(index);
 }
 
 // Built through the factory when missing, and shown.
@@ -127,14 +129,14 @@ void TeacherAndPupil(cltClient& client) {
 
 void KeyBinding(cltClient& client, UI16 id) {
     if (!client.IsCountrySwitch(Switch_Mykey) || client.GetDialog(351) || client.GetDialog(275)) return;
-    const auto* sound = Dialog<cltSoundOnOffStandIn>(client, 32);
-    if (!sound || !sound->bKeyBindingOption) return;
+    const auto* sound = Dialog<cltSoundOnOffFace>(client, 32);
+    if (!sound || !sound->IsKeyBindingOptionOn()) return;
     if (!client.GetDialog(355)) {
         client.CreateInterface(355, false);
         if (CDialogBase* keys = client.GetDialog(355)) keys->Show(false);
     }
     if (!client.GetDialog(356)) client.CreateInterface(356, false);
-    if (auto* keys = Dialog<cltMyKeyStandIn>(client, 355)) keys->RunKeyBinding(id);
+    if (auto* keys = Dialog<cltMyKeyFace>(client, 355)) keys->RunKeyBinding(id);
 }
 
 void TakeScreenShot(cltClient& client) {
@@ -163,7 +165,7 @@ void ItemMall(cltClient& client) {
     char text[512];
     if (!FormatDataText(text, sizeof text, GetTxtFromMgr(kTextNoItemMall), {client.szSelectedWorldName})) return;
     Open(client, 16);
-    if (auto* notify = Dialog<cltNotifyMsgStandIn>(client, 16)) notify->ShowText("ItemMall", text);
+    if (auto* notify = Dialog<cltNotifyMsgFace>(client, 16)) notify->ShowText("ItemMall", text);
 }
 
 }  // namespace
@@ -181,12 +183,12 @@ bool RunAcceleratorCommand(cltClient* client, UI16 id) {
     const auto command = [&c](UI16 n) { c.OnCommand(n); };
     const SI32 level = PlayerLevel(c);
     if (id >= ACCEL_USE_SLOT_FIRST && id <= ACCEL_USE_SLOT_LAST) {
-        if (auto* inventory = Dialog<cltInventoryActionStandIn>(c, 197))
+        if (auto* inventory = Dialog<cltNewInventoryFace>(c, 197))
             inventory->UseSlotItem(kFirstUseSlots[id - ACCEL_USE_SLOT_FIRST]);
         return true;
     }
     if ((id >= 40011 && id <= 40012) || (id >= 40014 && id <= 40021)) {
-        if (auto* magic = Dialog<cltMagicInfoStandIn>(c, 27)) magic->SelectQuickSlot(QuickSlotOf(id));
+        if (auto* magic = Dialog<cltMagicInfoFace>(c, 27)) magic->SelectQuickSlot(QuickSlotOf(id));
         return true;
     }
     if (id >= 40052 && id <= 40056) {
@@ -195,7 +197,7 @@ bool RunAcceleratorCommand(cltClient* client, UI16 id) {
     }
     switch (id) {
         case ACCEL_TAB: {
-            auto* chat = Dialog<cltChatActionStandIn>(c, 195);
+            auto* chat = Dialog<cltChatFace>(c, 195);
             if (chat && chat->HasOpenInputLine()) chat->CloseInputLine();
             else WeaponSwap(c);
             return true;
@@ -208,7 +210,7 @@ bool RunAcceleratorCommand(cltClient* client, UI16 id) {
         case 40048: {
             Open(c, 92);
             const SI32 page = id == 40030 ? 2 : kStatusPages[id - 40047];
-            if (auto* status = Dialog<cltCharStatusStandIn>(c, 92)) status->ShowPage(page);
+            if (auto* status = Dialog<cltCharStatusFace>(c, 92)) status->ShowPage(page);
             return true;
         }
         case 40033: command(14); return true;
@@ -242,11 +244,11 @@ bool RunAcceleratorCommand(cltClient* client, UI16 id) {
             if (level >= 100) c.ShowCharInfoWindow();
             return true;
         case 40062:
-            if (auto* equip = Dialog<cltEquipActionStandIn>(c, 198)) equip->KeyAction();
+            if (auto* equip = Dialog<cltCharStatusEquipFace>(c, 198)) equip->KeyAction();
             return true;
         case 40063: command(29); return true;
         case ACCEL_SHIFT_TAB: {
-            auto* chat = Dialog<cltChatActionStandIn>(c, 195);
+            auto* chat = Dialog<cltChatFace>(c, 195);
             if (chat && chat->HasOpenInputLine()) chat->SecondKeyAction();
             return true;
         }
@@ -270,7 +272,7 @@ bool cltClient::OnCommand(UI16 id) {
         case 11:
             if (CDialogBase* map = GetDialog(138)) {
                 if (!map->m_bShow) map->Show(true);
-                if (auto* mini = dynamic_cast<cltMiniMapStandIn*>(map)) mini->SwitchSizeMode();
+                if (auto* mini = GetDialogFace<cltMiniMapFace>(138)) mini->SwitchSizeMode();
             } else {
                 CreateInterface(138, false);
             }
@@ -299,7 +301,7 @@ bool cltClient::OnCommand(UI16 id) {
         case 116:
             if (IsWhereServiceArea(kHintEditions)) {
                 Open(*this, 124);
-                if (auto* hint = dynamic_cast<cltHintStandIn*>(GetDialog(124))) hint->ShowTopic("NULL");
+                if (auto* hint = GetDialogFace<cltHintFace>(124)) hint->ShowTopic("NULL");
             }
             break;
         case 40025: Open(*this, 110); break;

@@ -1,10 +1,15 @@
 // The dialog table's factory and the dialog operations of the main object.
+#include <cxxabi.h>
+
 #include <cstdio>
+#include <cstdlib>
+#include <string>
 
 #include "NLib/NClientSettings.h"
+#include "NLib/NLog.h"
 #include "NLib/cltCommonLogic.h"
-#include "client/DialogStandIns.h"
 #include "client/DialogTable.h"
+#include "client/NoticeFaces.h"
 #include "client/cltClient.h"
 #include "common/characters/cltCharManager.h"
 #include "interface/CDialogController.h"
@@ -85,11 +90,24 @@ void cltClient::CreateStartupDialogs() {
 }
 
 void cltClient::UpdateVersionText() {
-    auto* bar = dynamic_cast<cltStatusBarStandIn*>(GetDialog(13));
+    auto* bar = GetDialogFace<cltStatusBarFace>(13);
     if (!bar) return;
     char text[64];
     std::snprintf(text, sizeof text, "[%s_v.%d]", szSelectedWorldName, static_cast<int>(GetClientVersion()));
-    bar->strVersionText = text;
+    bar->SetVersionText(text);
+}
+
+void cltClient::ReportDialogFaceMismatch(SI32 index, const std::type_info& face) const {
+    for (const auto& [reportedIndex, reportedFace] : m_clFaceMismatches)
+        if (reportedIndex == index && *reportedFace == face) return;
+    m_clFaceMismatches.emplace_back(index, &face);
+    int status = 0;
+    char* readable = abi::__cxa_demangle(face.name(), nullptr, nullptr, &status);
+    const std::string faceName = status == 0 && readable ? readable : face.name();
+    std::free(readable);
+    const char* className = GetDialogRow(index).className;
+    ReportError("Dialog", "dialog %d (%s) has no %s", static_cast<int>(index), className ? className : "no class",
+                faceName.c_str());
 }
 
 bool cltClient::IsDialogShown(SI32 index) const {

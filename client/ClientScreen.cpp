@@ -76,6 +76,12 @@ bool ReadFirstNumber(const char* path, SI32* value) {
 
 }  // namespace
 
+std::vector<sScreenModeSurface> GetScreenModeSurfaces() {
+    std::vector<sScreenModeSurface> out;
+    for (const sScreenModeRow& row : kScreenModes) out.push_back({row.kind, row.surfaceWidth, row.surfaceHeight});
+    return out;
+}
+
 std::unique_ptr<platform::PresentTarget> MakeClientPresentTarget(platform::Window* window) {
     if (window && window->Native()) return std::make_unique<platform::Presenter>(window->Native());
     return std::make_unique<platform::NullPresentTarget>();

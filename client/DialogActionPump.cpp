@@ -10,9 +10,11 @@
 #include "NLib/NLog.h"
 #include "NLib/NPacket.h"
 #include "NLib/NTextMgr.h"
-#include "client/ActionDialogStandIns.h"
+#include "client/ActionPumpFaces.h"
 #include "client/ClientCommandServices.h"
+#include "client/CommandFaces.h"
 #include "client/GameInput.h"
+#include "client/NoticeFaces.h"
 #include "client/WorldInputServices.h"
 #include "client/cltClient.h"
 #include "common/characters/cltCharClient.h"
@@ -28,8 +30,11 @@
 #include "common/records/cltItem.h"
 #include "common/records/cltPersonInfo.h"
 #include "common/records/cltSkillManager.h"
+#include "platform/CodePage.h"
 
 namespace {
+
+constexpr SI16 kNotifyDialog = 16;
 
 constexpr SI32 kPlayerId = 1;
 constexpr size_t kItemSize = 84;
@@ -148,9 +153,9 @@ public:
 
 private:
     bool PlayerAlive() const { return me && person && me->GetLife() > 0; }
-    template <class T>
-    T* Dialog(SI16 index) const {
-        return dynamic_cast<T*>(c.GetDialog(index));
+    template <class Face>
+    Face* Dialog(SI16 index) const {
+        return c.GetDialogFace<Face>(index);
     }
 
     // ---- outputs ----
@@ -219,9 +224,9 @@ void cltPump::Run() {
     House();
     if (interfaceSwitch) NPCTrade();
     sPrivateTradeAction trade;
-    if (auto* d = Dialog<cltPrivateTradeActionStandIn>(116); d && d->PopPendingRequest(&trade)) PrivateTrade(trade, false);
-    if (auto* d = Dialog<cltEnchantOtherActionStandIn>(206); d && d->TakeQueued(&trade)) PrivateTrade(trade, true);
-    if (auto* d = Dialog<cltPrivateTradeActionStandIn>(121); d && d->PopPendingRequest(&trade)) PrivateTrade(trade, false);
+    if (auto* d = Dialog<cltPrivateTradeFace>(116); d && d->PopPendingRequest(&trade)) PrivateTrade(trade, false);
+    if (auto* d = Dialog<cltEnchantOtherFace>(206); d && d->TakeQueued(&trade)) PrivateTrade(trade, true);
+    if (auto* d = Dialog<cltPrivateTradeFace>(121); d && d->PopPendingRequest(&trade)) PrivateTrade(trade, false);
     Merchant();
     Inventory();
     Equipment();
@@ -229,14 +234,14 @@ void cltPump::Run() {
 
 // 1.
 void cltPump::Party() {
-    auto* party = Dialog<cltPartyActionStandIn>(30);
+    auto* party = Dialog<cltPartyFace>(30);
     char line[sChatAction::kTextSize];
     if (party && party->PopChatLine(line, sizeof line)) c.SendChat(cltClient::CHATMODE_PARTY, line);
 }
 
 // 2.
 void cltPump::Chat() {
-    auto* chat = Dialog<cltChatActionStandIn>(195);
+    auto* chat = Dialog<cltChatFace>(195);
     sChatAction action;
     if (!chat || !chat->PopRequest(&action)) return;
     action.szText[sizeof action.szText - 1] = 0;
@@ -289,7 +294,7 @@ void cltPump::ChatAction(const sChatAction& a) {
             else Fail(1041, 1042);
             return;
         case CHATACTION_PARTY: {
-            const auto* party = Dialog<cltPartyActionStandIn>(30);
+            const auto* party = Dialog<cltPartyFace>(30);
             if (party && me && party->IsMember(me->GetCharUnique())) c.SendChat(10, text);
             else Fail(5584, 5585);
             return;
@@ -322,7 +327,7 @@ void cltPump::Whispers() {
 
 // 4.
 void cltPump::House() {
-    auto* house = Dialog<cltHouseActionStandIn>(185);
+    auto* house = Dialog<cltHouseFace>(185);
     UI8 r[kHouseActionSize];
     if (!house || !house->PopRequest(r) || !PlayerAlive()) return;
     auto at32 = [&r](size_t offset) {
@@ -356,7 +361,7 @@ void cltPump::House() {
 
 // 5.
 void cltPump::NPCTrade() {
-    auto* trade = Dialog<cltNPCTradeActionStandIn>(104);
+    auto* trade = Dialog<cltNPCTrade1Face>(104);
     UI8 r[kNPCTradeActionSize];
     if (!trade || !trade->PopRequest(r) || !PlayerAlive()) return;
     SI16 code;
@@ -420,7 +425,7 @@ void cltPump::PrivateTrade(const sPrivateTradeAction& a, bool enchantOnly) {
 
 // 9.
 void cltPump::Merchant() {
-    auto* merchant = Dialog<cltMerchantActionStandIn>(60);
+    auto* merchant = Dialog<cltForeignMerchantFace>(60);
     sMerchantAction a;
     if (!merchant || !merchant->TakeQueuedCommand(&a) || !PlayerAlive()) return;
     if (a.siCode != MERCHANTACTION_SELL) {
@@ -447,7 +452,7 @@ void cltPump::Merchant() {
 void cltPump::Inventory() {
     sItemAction a;
     for (SI16 index : {197, 238, 239, 240}) {
-        auto* inventory = Dialog<cltInventoryActionStandIn>(index);
+        auto* inventory = Dialog<cltNewInventoryFace>(index);
         if (!inventory || !inventory->PopOperation(&a)) continue;
         if (PlayerAlive()) ItemAction(a, false);
         return;
@@ -456,7 +461,7 @@ void cltPump::Inventory() {
 
 // 11.
 void cltPump::Equipment() {
-    auto* equip = Dialog<cltEquipActionStandIn>(198);
+    auto* equip = Dialog<cltCharStatusEquipFace>(198);
     sItemAction a;
     if (!equip || !equip->PopRequest(&a) || !PlayerAlive()) return;
     ItemAction(a, true);
@@ -510,9 +515,9 @@ void cltPump::Equip(const sItemAction& a, bool page) {
     const SI16 unique = item.siUnique;
     const SI32 pos = High16(a.siValue);
     // the equipment page's summon selector picks the wearer (on the page itself for every position)
-    const auto* equipPage = Dialog<cltEquipActionStandIn>(198);
+    const auto* equipPage = Dialog<cltCharStatusEquipFace>(198);
     SI32 selector = -1;
-    if (pos < kEquipSlots || page) selector = equipPage ? equipPage->siSummonSelector : -1;
+    if (pos < kEquipSlots || page) selector = equipPage ? equipPage->GetSummonSelector() : -1;
     if (selector < -1) return;
     const sSummon* summon = selector >= 0 ? person->clSummonInfo.GetSummon(selector) : nullptr;
     const SI32 wearerKind = selector >= 0 ? (summon ? summon->siKind : 0) : me->GetKind();
@@ -627,7 +632,7 @@ void cltPump::Drop(const sItemAction& a, bool page) {
     const cltItem item = RecordItem(a);
     if (!page && c.IsCountrySwitch(Switch_DestroyDropItem)) {
         if (!c.GetDialog(342)) c.CreateInterface(342, false);
-        if (auto* destroy = Dialog<cltDestroyItemStandIn>(342)) destroy->SetItem(a.siValue, a.uiItem);
+        if (auto* destroy = Dialog<cltDestroyItemFace>(342)) destroy->SetItem(a.siValue, a.uiItem);
         return;
     }
     cltBody body;
@@ -645,7 +650,7 @@ void cltPump::SpecialUse(const sItemAction& a, bool second) {
     cltBody body;
     body.Put(unique).Put(Low16(a.siValue8));
     if (second) {
-        const auto* enchant = Dialog<cltEnchantOtherActionStandIn>(206);
+        const auto* enchant = Dialog<cltEnchantOtherFace>(206);
         body.Put(enchant ? Low16(enchant->GetPartnerId()) : SI16{0});
         body.Put(static_cast<UI8>(GetItemValueByte(items, unique))).Zero(1);
     } else {
@@ -713,6 +718,21 @@ void cltPump::Unseal(const sItemAction& a) {
 void RunDialogActionPump(cltClient* client) {
     if (!client) return;
     cltPump(*client).Run();
+}
+
+void ShowNotifyText(cltClient& client, SI32 titleText, const char* text) {
+    if (auto* notify = client.OpenDialogFace<cltNotifyMsgFace>(kNotifyDialog))
+        notify->ShowText(GetTxtFromMgr(titleText), text);
+}
+
+SI32 CPrivateChatSendQueue::Push(SI16 partner, const char* name, const char* text) {
+    sWhisperLine line = {};
+    line.siCode = WHISPERACTION_LINE;
+    line.siSize = static_cast<SI16>(sizeof line);
+    line.siPartner = partner;
+    platform::CopyText(line.szName, sizeof line.szName, name ? name : "");
+    platform::CopyText(line.szText, sizeof line.szText, text ? text : "");
+    return m_queue.Push(line);
 }
 
 void ShowItemUseRefusal(cltClient* client, SI32 reason, bool equipmentPage) {

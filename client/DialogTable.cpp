@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
-#include "client/DialogStandIns.h"
+#include "interface/CDialogController.h"
+#include "interface/CMsgBoxDlg.h"
+#include "interface/CPopupListDlg.h"
 
 namespace {
 
@@ -149,6 +151,20 @@ const std::array<sDialogRow, MAX_DIALOG>& Rows() {
     return rows;
 }
 
+CDialogBase* ConstructEmpty() { return new CDialogBase(); }
+CDialogBase* ConstructMsgBox() { return new CMsgBoxDlg(); }
+CDialogBase* ConstructPopupList() { return new CPopupListDlg(); }
+
+// The client's own classes: the toolkit's dialogs and the rows whose class is the dialog base itself.
+void RegisterClientDialogClasses(cltDialogClasses& classes) {
+    for (SI16 index = 0; index <= 10; ++index) classes.Set(index, {&ConstructMsgBox, nullptr, nullptr});
+    classes.Set(115, {&ConstructMsgBox, nullptr, nullptr});
+    classes.Set(217, {&ConstructMsgBox, nullptr, nullptr});
+    classes.Set(11, {&ConstructPopupList, nullptr, nullptr});
+    // dialogs whose Create is the base's empty one
+    for (SI16 index : {44, 105, 136, 196}) classes.Set(index, {&ConstructEmpty, nullptr, nullptr});
+}
+
 }  // namespace
 
 const sDialogRow& GetDialogRow(SI32 index) {
@@ -173,9 +189,23 @@ const sDialogClass* cltDialogClasses::Get(SI32 index) const {
     return &m_classes[index];
 }
 
+void cltDialogClasses::AddFamily(DialogFamily family) {
+    if (!family || std::find(m_families.begin(), m_families.end(), family) != m_families.end()) return;
+    m_families.push_back(family);
+    family(*this);
+}
+
+void cltDialogClasses::RemoveFamily(DialogFamily family) {
+    const auto it = std::find(m_families.begin(), m_families.end(), family);
+    if (it == m_families.end()) return;
+    m_families.erase(it);
+    ResetToDefaults();
+}
+
 void cltDialogClasses::ResetToDefaults() {
     m_classes.fill(sDialogClass{});
     RegisterClientDialogClasses(*this);
+    for (DialogFamily family : m_families) family(*this);
 }
 
 cltDialogClasses& DialogClasses() {

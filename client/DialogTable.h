@@ -4,10 +4,11 @@
 // first use and opens it again later; cltClient::DestroyInterface deletes it and empties the slot.
 //
 // Every row names its dialog class (74 rows name none and build nothing). The classes live in the
-// layers above the client, which register each one with DialogClasses().Set; a row whose class is
-// not registered builds nothing yet. The client registers its own stand-ins for the few classes the
-// road into the game needs (client/DialogStandIns.h) and the toolkit's own dialogs.
+// dialog families above the client, which the program root registers (cltDialogClasses::AddFamily);
+// a row whose class is not registered builds nothing yet. The client registers only its own: the
+// toolkit's message boxes and popup list, and the rows whose class is the dialog base itself.
 #include <array>
+#include <vector>
 
 #include "NLib/NDataTypes.h"
 
@@ -50,10 +51,16 @@ struct sDialogClass {
     // The class's operation behind the row's step: CNLetterDlg::ShowMinimiseButton(true) or
     // CNNewInventoryDlg::SetupSubWindow(index).
     void (*setUp)(CDialogBase* dialog, SI16 index) = nullptr;
+    // Registered by the stand-ins family in place of the row's own class, until that is built.
+    bool standIn = false;
 };
 
-// The classes registered for the rows. The first use registers the client's own (the toolkit's
-// dialogs and the stand-ins); a layer above replaces them with its classes.
+class cltDialogClasses;
+// A dialog family's registration of its classes.
+using DialogFamily = void (*)(cltDialogClasses& classes);
+
+// The classes registered for the rows. The first use registers the client's own; the families
+// added then register theirs over them, each in the order added.
 class cltDialogClasses {
 public:
     cltDialogClasses();
@@ -61,11 +68,17 @@ public:
     void Set(SI32 index, const sDialogClass& cls);
     // Null for an index without a registered class.
     const sDialogClass* Get(SI32 index) const;
-    // Back to the client's own registrations.
+    // Registers the family's classes now and on every reset; a family added already is not added
+    // twice.
+    void AddFamily(DialogFamily family);
+    // Takes the family out and resets.
+    void RemoveFamily(DialogFamily family);
+    // Back to the client's own registrations and those of the families added, in order.
     void ResetToDefaults();
 
 private:
     std::array<sDialogClass, MAX_DIALOG> m_classes;
+    std::vector<DialogFamily> m_families;
 };
 cltDialogClasses& DialogClasses();
 

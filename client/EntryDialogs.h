@@ -1,12 +1,15 @@
 #pragma once
 // What the login road asks of the dialogs it meets: the login dialog (47), the world list (42), the
 // character select (49), the notify box (16), the admin notice (52), the opening banner (244) and the
-// panels shown on entering the game. The dialogs live in a layer above the client: that layer
-// implements this and installs it with cltClient::SetEntryDialogs; until then the client's stand-in
-// (client/EntryDialogStandIns.h) answers.
+// panels shown on entering the game. The dialogs live in a layer above the client: the program root
+// installs the maker of their implementation (SetEntryDialogsMaker), and each client takes its own
+// from it; without one the client holds the null object below.
 #include <cstddef>
+#include <memory>
 
 #include "NLib/NDataTypes.h"
+
+class cltClient;
 
 class cltEntryDialogs {
 public:
@@ -57,3 +60,35 @@ public:
     virtual bool IsPanelShown(SI32 index) const = 0;
     virtual void ShowPanel(SI32 index) = 0;
 };
+
+// Neutral answers: nothing is shown, exists or was chosen, and the login result is "nothing yet".
+class cltNullEntryDialogs : public cltEntryDialogs {
+public:
+    void ShowLogin() override {}
+    void HideLogin() override {}
+    bool IsLoginShown() const override { return false; }
+    void SetLoginStatus(const char*) override {}
+    SI32 TakeLoginResult() override { return 0; }
+    void GetLoginAccount(char* out) const override;
+    void GetLoginPassword(char* out) const override;
+    void SetLoginAccountBox(const char*) override {}
+    void SetLoginPasswordBox(const char*) override {}
+    bool WorldListExists() const override { return false; }
+    bool IsWorldListShown() const override { return false; }
+    void ShowWorldList() override {}
+    void OpenOpeningBanner() override {}
+    bool CharSelectExists() const override { return false; }
+    void CreateCharSelect() override {}
+    bool TakeCharSelectEnter() override { return false; }
+    void ShowNotifyText(const char*, const char*) override {}
+    void ShowAdminNotice(const char*) override {}
+    bool PanelExists(SI32) const override { return false; }
+    bool IsPanelShown(SI32) const override { return false; }
+    void ShowPanel(SI32) override {}
+};
+
+// What makes a client's entry dialogs; the program root installs it (null removes it).
+using EntryDialogsMaker = std::unique_ptr<cltEntryDialogs> (*)(cltClient& client);
+void SetEntryDialogsMaker(EntryDialogsMaker maker);
+// The installed maker's dialogs for the client, or the null object.
+std::unique_ptr<cltEntryDialogs> MakeEntryDialogs(cltClient& client);

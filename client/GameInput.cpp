@@ -6,7 +6,7 @@
 #include "NLib/NTextMgr.h"
 #include "client/DialogActionPump.h"
 #include "client/MainWindow.h"
-#include "client/WorldDialogStandIns.h"
+#include "client/WorldInputFaces.h"
 #include "client/WorldInputServices.h"
 #include "client/cltClient.h"
 #include "common/characters/CharServices.h"
@@ -246,28 +246,34 @@ bool cltGameInput::GatheringBlocks() {
     cltCharCommon* me = Player();
     if (!me) return false;
     const UI8 order = me->GetCurrentOrder();
-    cltGatheringStandIn* dialog = nullptr;
+    const cltGatheringFace* dialog = nullptr;
+    SI16 index = 0;
     bool working = false;
     if (order == PLAYER_ORDER_MINING) {
-        dialog = GetWorldDialogAs<cltGatheringStandIn>(m_pclClient, DLG_MINING);
-        working = dialog && static_cast<SI16>(dialog->siWorkCount) > 0;
+        index = DLG_MINING;
+        dialog = m_pclClient->GetDialogFace<cltGatheringFace>(index);
+        working = dialog && static_cast<SI16>(dialog->GetWorkCount()) > 0;
     } else if (order == PLAYER_ORDER_FARMING) {
-        dialog = GetWorldDialogAs<cltGatheringStandIn>(m_pclClient, DLG_FARMING);
-        working = dialog && dialog->siWorkCount > 0;
+        index = DLG_FARMING;
+        dialog = m_pclClient->GetDialogFace<cltGatheringFace>(index);
+        working = dialog && dialog->GetWorkCount() > 0;
     } else if (order == PLAYER_ORDER_FISHING) {
-        dialog = GetWorldDialogAs<cltGatheringStandIn>(m_pclClient, DLG_FISHING);
-        working = dialog && dialog->siWorkCount >= 0;
+        index = DLG_FISHING;
+        dialog = m_pclClient->GetDialogFace<cltGatheringFace>(index);
+        working = dialog && dialog->GetWorkCount() >= 0;
     }
     if (!working) return false;
     if (!uiStopGatheringAsked) {
+        // the gathering dialog owns the question and answers it
         sMsgBox box = {};
-        box.Set(dialog, GetTxtFromMgr(kStopTitleText), GetTxtFromMgr(kStopText), MSGBOX_KIND_OKCANCEL, 1);
+        box.Set(m_pclClient->GetDialog(index), GetTxtFromMgr(kStopTitleText), GetTxtFromMgr(kStopText),
+                MSGBOX_KIND_OKCANCEL, 1);
         m_pclClient->PushMsgBox(&box, nullptr, 0);
         uiStopGatheringAsked = 1;
     }
     if (order == PLAYER_ORDER_FISHING)
-        return !(m_pclClient->IsCountrySwitch(Switch_FishFarmMineChange) && dialog->uiStopConfirmed);
-    return !dialog->uiStopConfirmed;
+        return !(m_pclClient->IsCountrySwitch(Switch_FishFarmMineChange) && dialog->IsStopConfirmed());
+    return !dialog->IsStopConfirmed();
 }
 
 void cltGameInput::PlayMoveSound() {

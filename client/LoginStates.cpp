@@ -7,7 +7,7 @@
 #include "NLib/NLog.h"
 #include "NLib/NTextMgr.h"
 #include "NLib/ServiceArea.h"
-#include "client/EntryDialogStandIns.h"
+#include "client/EntryDialogs.h"
 #include "client/FrontProtocol.h"
 #include "client/MainWindow.h"
 #include "client/ClientToolWindows.h"
@@ -27,7 +27,7 @@ constexpr SI32 kGamePanels[] = {13, 193, 194, 195, 277, 279};
 }  // namespace
 
 void cltClient::SetEntryDialogs(std::unique_ptr<cltEntryDialogs> dialogs) {
-    m_pclEntryDialogs = dialogs ? std::move(dialogs) : std::make_unique<cltEntryDialogStandIns>(*this);
+    m_pclEntryDialogs = dialogs ? std::move(dialogs) : MakeEntryDialogs(*this);
 }
 
 void cltClient::Action() {

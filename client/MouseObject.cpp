@@ -6,7 +6,7 @@
 
 #include "NLib/NPacket.h"
 #include "NLib/NTextMgr.h"
-#include "client/WorldDialogStandIns.h"
+#include "client/WorldInputFaces.h"
 #include "client/WorldInputServices.h"
 #include "client/cltClient.h"
 #include "common/characters/cltCharCommon.h"
@@ -86,11 +86,11 @@ void cltMouseObject::FindCharUnderMouse(cltMapCommon* map, SI32* candidate, SI32
     SI32 best = INT_MAX;
 
     // the overlap list exists (hidden when new) and is emptied while nobody reads it
-    cltCharListStandIn* list = GetWorldDialogAs<cltCharListStandIn>(pclClient, DLG_CHARLIST);
+    cltCharListFace* list = pclClient ? pclClient->GetDialogFace<cltCharListFace>(DLG_CHARLIST) : nullptr;
     if (!list) {
         OpenWorldDialog(pclClient, DLG_CHARLIST);
-        list = GetWorldDialogAs<cltCharListStandIn>(pclClient, DLG_CHARLIST);
-        if (list) list->Show(false);
+        list = pclClient ? pclClient->GetDialogFace<cltCharListFace>(DLG_CHARLIST) : nullptr;
+        if (list) pclClient->GetDialog(DLG_CHARLIST)->Show(false);
     }
     if (list && !list->IsBusy()) list->Clear();
 

@@ -7,7 +7,7 @@
 #include "NLib/NClientSettings.h"
 #include "NLib/NString.h"
 #include "NLib/cltCommonLogic.h"
-#include "client/DialogStandIns.h"
+#include "client/NoticeFaces.h"
 #include "client/cltClient.h"
 #include "common/characters/cltCharCommon.h"
 #include "common/characters/cltCharManager.h"
@@ -52,7 +52,7 @@ void CNoticeWindows::ShowInDialog(SI16 index, const char* title, const char* tex
     cltClient* client = Client();
     if (!client) return;
     client->CreateInterface(index, false);
-    auto* dialog = dynamic_cast<cltErrorPrintStandIn*>(client->GetDialog(index));
+    auto* dialog = client->GetDialogFace<cltErrorPrintFace>(index);
     if (!dialog) return;  // not built: the notice goes nowhere
     dialog->SetTitle(title);
     dialog->SetText(text);

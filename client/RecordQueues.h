@@ -43,6 +43,14 @@ protected:
     }
 };
 
+// A queue of one record type.
+template <class T>
+class cltActionQueue : public CFixedRecordQueue<sizeof(T)> {
+public:
+    SI32 Push(const T& record) { return this->PushBytes(&record, sizeof record); }
+    bool Pop(T* record) { return CFixedRecordQueue<sizeof(T)>::Pop(record); }
+};
+
 // The NPC trade dialog's requests: 24 signed 32-bit values (the first holds the action code in its
 // low 16 bits).
 class CRecordQueue96 : public CFixedRecordQueue<96> {

@@ -8,7 +8,9 @@
 #include "NLib/NPacket.h"
 #include "NLib/NTextMgr.h"
 #include "client/GameInput.h"
-#include "client/WorldDialogStandIns.h"
+#include "client/ActionPumpFaces.h"
+#include "client/NoticeFaces.h"
+#include "client/WorldInputFaces.h"
 #include "client/WorldInputServices.h"
 #include "client/cltClient.h"
 #include "common/characters/cltCharCommon.h"
@@ -85,20 +87,39 @@ static_assert(sizeof(sPickUpItemBody) == 10 && std::is_trivially_copyable_v<sPic
 static_assert(sizeof(sQuestProgressBody) == 10 && std::is_trivially_copyable_v<sQuestProgressBody>);
 static_assert(sizeof(sDirectionClickBody) == 8 && offsetof(sDirectionClickBody, siDirection) == 4);
 
+// Opens the dialog (cltClient::CreateInterface) and gives its face.
+template <class Face>
+Face* OpenFace(cltClient* client, SI16 index) {
+    OpenWorldDialog(client, index);
+    return client->GetDialogFace<Face>(index);
+}
+
 }  // namespace
+
+// ---- the dialog table as the world input uses it ----
+
+CDialogBase* GetWorldDialog(cltClient* client, SI16 index) { return client ? client->GetDialog(index) : nullptr; }
+
+void OpenWorldDialog(cltClient* client, SI16 index) {
+    if (client) client->CreateInterface(index, false);
+}
+
+void DestroyWorldDialog(cltClient* client, SI16 index) {
+    if (client) client->DestroyInterface(client->GetDialog(index));
+}
 
 // ---- what the handlers share ----
 
 void cltGameInput::HeadText(const char* text) { m_pclClient->PostChatLine(text); }
 
 void cltGameInput::Notice(SI32 titleText, const char* text) {
-    if (auto* notify = GetWorldDialogAs<cltNotifyMsgStandIn>(m_pclClient, DLG_NOTIFYMSG))
+    if (auto* notify = m_pclClient->GetDialogFace<cltNotifyMsgFace>(DLG_NOTIFYMSG))
         notify->ShowText(GetTxtFromMgr(titleText), text);
 }
 
 void cltGameInput::NoticeBox(SI32 kind) {
     if (!Exists(DLG_NOTICEBOX)) Open(DLG_NOTICEBOX);
-    if (auto* box = GetWorldDialogAs<cltNoticeBoxStandIn>(m_pclClient, DLG_NOTICEBOX)) box->Open(kind);
+    if (auto* box = m_pclClient->GetDialogFace<cltNoticeBoxFace>(DLG_NOTICEBOX)) box->Open(kind);
 }
 
 void cltGameInput::SendRequest(UI16 type, const void* body, UI32 size) {
@@ -216,7 +237,7 @@ bool cltGameInput::OnLeftClick() {
             clPendingOrder.siOrder = WORLD_ORDER_MINE;
             clPendingOrder.siX = tx;
             clPendingOrder.siY = ty;
-            if (auto* mining = GetWorldDialogAs<cltGatheringStandIn>(client, DLG_MINING)) mining->SetMineTile(tx, ty);
+            if (auto* mining = client->GetDialogFace<cltMiningFace>(DLG_MINING)) mining->SetMineTile(tx, ty);
         } else if (reason == 1) {
             HeadText(GetTxtFromMgr(3198));
         } else if (reason == 2) {
@@ -257,7 +278,9 @@ void cltGameInput::OnLeftClickGroundOrFriend(SI32 id) {
     const SI32 gateNumber = clMouse.siSpecialObjectIndex;
     if (client->siProgramMode != PROGRAMMODE_MAPEDIT && gateNumber) {
         const cltGateManager* gates = client->pclMapManager ? client->pclMapManager->GetGateManager() : nullptr;
-        cltNotifyMsgStandIn* notify = GetWorldDialogAs<cltNotifyMsgStandIn>(client, DLG_NOTIFYMSG);
+        // the notify box owns the question and answers it
+        CDialogBase* notify = client->GetDialogFace<cltNotifyMsgFace>(DLG_NOTIFYMSG) ? client->GetDialog(DLG_NOTIFYMSG)
+                                                                                   : nullptr;
         if (gates && gates->IsAskConfirm(gateNumber) && notify) {
             clPendingOrder.siX = tx;
             clPendingOrder.siY = ty;
@@ -338,21 +361,21 @@ void cltGameInput::QuestPath(SI32 kind, SI32 step) {
     cltClient* client = m_pclClient;
     if (step <= 1 && Exists(DLG_NEWQUEST)) Open(DLG_NEWQUEST);
     if (step <= 2) {
-        auto* quest = GetWorldDialogAs<cltQuestStandIn>(client, DLG_NQUEST);
-        if (quest && quest->IsShown()) quest->Close();
+        auto* quest = client->GetDialogFace<cltQuestFace>(DLG_NQUEST);
+        if (quest && client->IsDialogShown(DLG_NQUEST)) quest->Close();
     }
     if (Exists(DLG_NEWQUEST)) {
         Open(DLG_NEWQUEST);
         return;
     }
     Open(DLG_NEWQUEST);
-    auto* dialog = GetWorldDialogAs<cltNewQuestStandIn>(client, DLG_NEWQUEST);
+    auto* dialog = client->GetDialogFace<cltNewQuestFace>(DLG_NEWQUEST);
     if (!dialog) return;
     const cltWorldInputServices& hooks = WorldInputServices();
     if (hooks.SetNpcTalkFlag) hooks.SetNpcTalkFlag(1);
-    dialog->siPage = 0;
+    dialog->SetPage(0);
     dialog->OpenForNPC(kind);
-    dialog->Show(true);
+    client->GetDialog(DLG_NEWQUEST)->Show(true);
 }
 
 bool cltGameInput::OnLeftClickNPC(SI32 id) {
@@ -367,10 +390,6 @@ bool cltGameInput::OnLeftClickNPC(SI32 id) {
         const SI32 number = client->GetUniqueFromHash(name);
         return number != 0 && number == kind;
     };
-    auto openThen = [this, client](SI16 index) -> CDialogBase* {
-        Open(index);
-        return GetWorldDialog(client, index);
-    };
     auto formatted = [](SI32 textNumber, SI32 value, char* out, size_t size) {
         if (!FormatDataText(out, size, GetTxtFromMgr(textNumber), {value})) out[0] = '\0';
         return out;
@@ -378,10 +397,10 @@ bool cltGameInput::OnLeftClickNPC(SI32 id) {
     char text[512];
 
     if (is("KIND_CHINAMERCHANT")) {
-        if (auto* d = dynamic_cast<cltNPCDialogStandIn*>(openThen(DLG_FOREIGN_MERCHANT))) d->SetNPC(npc->GetCharUnique());
+        if (auto* d = OpenFace<cltForeignMerchantFace>(client, DLG_FOREIGN_MERCHANT)) d->SetNPC(npc->GetCharUnique());
     } else if (is("KIND_JAPANTRADER")) {
         if (interfaceSwitch)
-            if (auto* d = dynamic_cast<cltNPCDialogStandIn*>(openThen(DLG_TRADE_MERCHANT))) d->OpenForNPC(id);
+            if (auto* d = OpenFace<cltTradeMerchantFace>(client, DLG_TRADE_MERCHANT)) d->OpenForNPC(id);
     } else if (is("KIND_MERCHANTHORSE")) {
         if (interfaceSwitch) Open(59);
     } else if (is("KIND_DAILYQUEST")) {
@@ -435,7 +454,7 @@ bool cltGameInput::OnLeftClickNPC(SI32 id) {
         if (interfaceSwitch) {
             if (Exists(DLG_NPCTRADE1))
                 DestroyWorldDialog(client, DLG_NPCTRADE1);
-            else if (auto* d = dynamic_cast<cltNPCDialogStandIn*>(openThen(DLG_NPCTRADE1)))
+            else if (auto* d = OpenFace<cltNPCTrade1Face>(client, DLG_NPCTRADE1))
                 d->OpenForNPC(npc->GetCharUnique());
         }
     } else if (is("KIND_WENNYOLDMAN")) {
@@ -467,7 +486,7 @@ bool cltGameInput::OnLeftClickNPC(SI32 id) {
         if (interfaceSwitch) {
             if (Exists(DLG_NPCMENU)) {
                 DestroyWorldDialog(client, DLG_NPCMENU);
-            } else if (auto* d = dynamic_cast<cltNPCDialogStandIn*>(openThen(DLG_NPCMENU))) {
+            } else if (auto* d = OpenFace<cltNPCMenuFace>(client, DLG_NPCMENU)) {
                 d->Open(kind, npc->GetCharUnique(), GetTxtFromMgr(1098), GetTxtFromMgr(1099), GetTxtFromMgr(1097));
             }
         }
@@ -489,7 +508,7 @@ bool cltGameInput::OnLeftClickNPC(SI32 id) {
             NoticeBox(7 + k);
         }
     } else if (is("KIND_ZORRORACCOON_NPC")) {
-        if (auto* d = dynamic_cast<cltMofuMofuListStandIn*>(openThen(DLG_MOFUMOFU_LIST)))
+        if (auto* d = OpenFace<cltMofuMofuListFace>(client, DLG_MOFUMOFU_LIST))
             if (d->GetFirstButton()) d->GetFirstButton()->Enable(false);
     } else if (is("KIND_TITLENPC")) {
         Open(280);
@@ -498,7 +517,8 @@ bool cltGameInput::OnLeftClickNPC(SI32 id) {
     } else if (is("KIND_PIRATESHIP_GATE")) {
         SendRequest(GAMEMSG_REQUEST_PIRATESHIPGATE, nullptr, 0);
     } else if (is("KIND_SANTAGATE")) {
-        if (auto* notify = GetWorldDialogAs<cltNotifyMsgStandIn>(client, DLG_NOTIFYMSG)) {
+        if (client->GetDialogFace<cltNotifyMsgFace>(DLG_NOTIFYMSG)) {
+            CDialogBase* notify = client->GetDialog(DLG_NOTIFYMSG);  // it answers the question
             sMsgBox box = {};
             box.Set(notify, GetTxtFromMgr(4045), GetTxtFromMgr(8929), MSGBOX_KIND_OKCANCEL, 20);
             client->PushMsgBox(&box, nullptr, 0);
@@ -621,18 +641,18 @@ void cltGameInput::OnRightClickFriend(SI32 id) {
     if (!cm || !cm->IsValidCharId(id) || !g_clClientSettings.bUserMenuShown) return;
     if (clMouse.siPersonCount > 1) {
         if (!Exists(DLG_CHARLIST)) Open(DLG_CHARLIST);
-        if (auto* list = GetWorldDialogAs<cltCharListStandIn>(client, DLG_CHARLIST)) {
+        if (auto* list = client->GetDialogFace<cltCharListFace>(DLG_CHARLIST)) {
             list->Fill(true);
-            list->Show(true);
-            list->m_siX = static_cast<SI16>(uiMouseMapX - 5);
-            list->m_siY = static_cast<SI16>(uiMouseMapY - list->m_siHeight);
+            CDialogBase* dialog = client->GetDialog(DLG_CHARLIST);
+            dialog->Show(true);
+            dialog->m_siX = static_cast<SI16>(uiMouseMapX - 5);
+            dialog->m_siY = static_cast<SI16>(uiMouseMapY - dialog->m_siHeight);
         }
         return;
     }
-    auto* list = GetWorldDialogAs<cltCharListStandIn>(client, DLG_CHARLIST);
-    if (list && list->IsShown()) return;
+    if (client->GetDialogFace<cltCharListFace>(DLG_CHARLIST) && client->IsDialogShown(DLG_CHARLIST)) return;
     if (!Exists(DLG_CHARMENU)) Open(DLG_CHARMENU);
-    if (auto* menu = GetWorldDialogAs<cltCharMenuStandIn>(client, DLG_CHARMENU)) {
+    if (auto* menu = client->GetDialogFace<cltCharMenuFace>(DLG_CHARMENU)) {
         const bool restricted = hooks.GetRestrictionByte && hooks.GetRestrictionByte(id, 0);
         menu->Open(id, cm->GetChar(id)->GetCharUnique(), uiMouseMapX - 10, uiMouseMapY - 40, restricted);
     }

@@ -6,7 +6,7 @@
 #include "NLib/NLog.h"
 #include "NLib/NNetThread.h"
 #include "NLib/ServiceArea.h"
-#include "client/ActionDialogStandIns.h"
+#include "client/DialogActionPump.h"
 #include "client/ClientHandlers.h"
 #include "client/ClientHooks.h"
 #include "client/ClientInterface.h"
@@ -14,7 +14,7 @@
 #include "client/GameInput.h"
 #include "client/ClientToolbar.h"
 #include "client/DelCharConfirmWindow.h"
-#include "client/EntryDialogStandIns.h"
+#include "client/EntryDialogs.h"
 #include "client/LoadingWindow.h"
 #include "client/NoticeWindows.h"
 #include "client/OptionsWindow.h"
@@ -73,7 +73,7 @@ cltClient::cltClient(const char* className, void* window, void* instance, UI32 s
 }
 
 void cltClient::InitClient() {
-    m_pclEntryDialogs = std::make_unique<cltEntryDialogStandIns>(*this);
+    m_pclEntryDialogs = MakeEntryDialogs(*this);
     pclPrivateChatSendQueue = std::make_unique<CPrivateChatSendQueue>();
     clUserState = USERSTATE_NONE;
     FillClientHandlerTable(this);

@@ -7,6 +7,8 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <typeinfo>
+#include <utility>
 #include <vector>
 
 #include "NLib/NPacket.h"
@@ -64,6 +66,14 @@ enum : SI32 {
     RESOLUTION_1280X1024 = 4,
     RESOLUTION_1024X600 = 5,
 };
+
+// A resolution kind of the screen-mode table and its drawing surface.
+struct sScreenModeSurface {
+    SI32 kind;
+    SI32 width, height;
+};
+// Every row of the screen-mode table, in its order.
+std::vector<sScreenModeSurface> GetScreenModeSurfaces();
 
 // Game states of the client (the login road, then the game) ----
 enum : SI32 {
@@ -212,6 +222,23 @@ public:
     void DestroyInterface(CDialogController* dialog);
     // The dialog of the index; null when not built.
     CDialogBase* GetDialog(SI32 index) const { return index >= 0 && index < MAX_DIALOG ? m_pclDialog[index] : nullptr; }
+    // The dialog of the index through its face (client/*Faces.h): null when the slot is empty, and
+    // null when the dialog there does not implement the face, which is reported once per index and
+    // face through the error sink.
+    template <class Face>
+    Face* GetDialogFace(SI32 index) const {
+        CDialogBase* dialog = GetDialog(index);
+        if (!dialog) return nullptr;
+        if (Face* face = dynamic_cast<Face*>(dialog)) return face;
+        ReportDialogFaceMismatch(index, typeid(Face));
+        return nullptr;
+    }
+    // The same after building the dialog when the slot is empty (CreateInterface(index, false)).
+    template <class Face>
+    Face* OpenDialogFace(SI16 index) {
+        if (!GetDialog(index)) CreateInterface(index, false);
+        return GetDialogFace<Face>(index);
+    }
     // The 114 dialogs built up front, each kept on closing all.
     void CreateStartupDialogs();
     // "[%s_v.%d]" (the chosen world and the client version) into the status bar, when it exists.
@@ -383,7 +410,8 @@ public:
     void WipePassword();
 
     cltEntryDialogs& GetEntryDialogs() { return *m_pclEntryDialogs; }
-    // The dialog layer's own; the stand-in until then.
+    // The dialog layer's own; null: those of the installed maker (SetEntryDialogsMaker), or the null
+    // object when none is installed.
     void SetEntryDialogs(std::unique_ptr<cltEntryDialogs> dialogs);
 
     char szAccount[kAccountSize] = {};    // typed, then the front server's spelling
@@ -633,12 +661,14 @@ public:
 
 private:
     void FreeClientObjects();
+    void ReportDialogFaceMismatch(SI32 index, const std::type_info& face) const;
 
     bool m_bCreated = false;  // Create ran: the destructor writes the dialog positions
     CDialogBase* m_pclDialog[MAX_DIALOG] = {};
     sMouseEvent clMouseEvents[kMaxMouseEvents] = {};
     SI32 siMouseEventCount = 0;
     std::unique_ptr<cltEntryDialogs> m_pclEntryDialogs;
+    mutable std::vector<std::pair<SI32, const std::type_info*>> m_clFaceMismatches;  // reported once
     std::unique_ptr<cltScreenObjects> m_pclScreenObjects;
     std::set<std::string> m_clFrontReports;
     bool m_bOwnsGameStatusHook = false;

@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "NLib/NPacket.h"
-#include "client/DialogStandIns.h"
+#include "client/CommandFaces.h"
 #include "client/OptionsWindow.h"
 #include "client/cltClient.h"
 
@@ -39,7 +39,7 @@ void OnPlayTime(cltClient* client, const UI8* msg) {
     SI32 counter = 0;
     std::memcpy(&total, msg + kPacketHeaderSize, 4);
     std::memcpy(&counter, msg + kPacketHeaderSize + 4, 4);
-    if (auto* options = dynamic_cast<cltSoundOnOffStandIn*>(client->GetDialog(32))) options->SetPlayTime(total, counter);
+    if (auto* options = client->GetDialogFace<cltSoundOnOffFace>(32)) options->SetPlayTime(total, counter);
     else ShowPlayTime(total);
 }
 

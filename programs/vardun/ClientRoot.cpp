@@ -1,9 +1,17 @@
 #include "programs/vardun/ClientRoot.h"
 
 #include "client/ClientHandlers.h"
+#include "client/DialogTable.h"
+#include "client/EntryDialogs.h"
 #include "client/handlers/LoginHandlers.h"
+#include "dialogs/standins/DialogStandIns.h"
+#include "dialogs/standins/EntryDialogStandIns.h"
 
 void RegisterClientProgram() {
+    // dialog families, in the order their rows are registered: a later family's row replaces an
+    // earlier one's, so the stand-ins come first
+    DialogClasses().AddFamily(&RegisterStandInDialogs);
+    SetEntryDialogsMaker(&MakeEntryDialogStandIns);
     // handler families, in the order their rows are filled
     ClientHandlerFamilies().Register(&FillLoginHandlers);
 }

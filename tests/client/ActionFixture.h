@@ -2,7 +2,7 @@
 // A client in game for the chat input, the accelerator commands and the dialog action pump: every
 // text n of a list reads "t<n>" (a few carry formats), an item manager with the item types and the
 // items a test adds, the player's character (id 1) with its person record on a 20 x 20 map, the head
-// chat, the dialog factory with its stand-ins, and the sent requests and played sounds recorded.
+// chat, the dialog factory with the recording doubles of the dialogs, and the sent requests and played sounds recorded.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -13,7 +13,6 @@
 #include "NLib/NClientSettings.h"
 #include "NLib/NPacket.h"
 #include "NLib/NTextMgr.h"
-#include "client/ActionDialogStandIns.h"
 #include "client/ClientCommandServices.h"
 #include "client/WorldInputServices.h"
 #include "client/cltClient.h"
@@ -31,6 +30,7 @@
 #include "tests/client/ActionClient.h"
 #include "tests/support/FixtureWriter.h"
 #include "tests/support/GameFolder.h"
+#include "tests/support/RecordingDialogs.h"
 
 namespace testsupport {
 
@@ -43,6 +43,7 @@ protected:
         platform::SetErrorEcho(false);
         g_clClientSettings = sClientSettings();
         g_clClientSettings.bInterfaceSwitch = true;
+        RegisterRecordingDialogs();
         WriteTexts();
         client = std::make_unique<ActionClient>();
         client->siProgramMode = PROGRAMMODE_CLIENT;
@@ -85,6 +86,7 @@ protected:
         ownMe.reset();
         ownOthers.clear();
         g_clClientSettings = sClientSettings();
+        DialogClasses().ResetToDefaults();
         platform::TakeRecordedErrors();
     }
 
@@ -129,7 +131,7 @@ protected:
         if (!client->GetDialog(index)) client->CreateInterface(index, false);
         return dynamic_cast<T*>(client->GetDialog(index));
     }
-    cltNotifyMsgStandIn* Notify() { return dynamic_cast<cltNotifyMsgStandIn*>(client->GetDialog(16)); }
+    RecordingNotifyMsg* Notify() { return dynamic_cast<RecordingNotifyMsg*>(client->GetDialog(16)); }
     // The notices shown, as "title/text".
     std::vector<std::string> Notices() {
         std::vector<std::string> out;

@@ -94,7 +94,7 @@ TEST_F(ChatInputTest, TheFilterRunsBelowLevelNinetyOrOnPlainTextAndRefusesBadWor
 }
 
 TEST_F(ChatInputTest, TheMegaphoneNeedsOneOfItsItemsAndAsksTheChatWindow) {
-    auto* chat = Dlg<cltChatActionStandIn>(195);
+    auto* chat = Dlg<testsupport::RecordingChat>(195);
     EXPECT_EQ(client->SendChat(12, "hear me"), 0);
     EXPECT_EQ(Notices(), (std::vector<std::string>{"t1856/t1855"}));
     for (SI32 item : {24045, 24047}) {

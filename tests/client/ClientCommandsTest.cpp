@@ -90,7 +90,7 @@ TEST_F(CommandsTest, TheTableMapsEveryKeyOfTheResource) {
 }
 
 TEST_F(CommandsTest, CtrlThreeSelectsQuickSlotThreeOnlyInGame) {
-    auto* magic = Dlg<cltMagicInfoStandIn>(27);
+    auto* magic = Dlg<testsupport::RecordingMagicInfo>(27);
     Press('3', true);
     Press('0', true);
     EXPECT_EQ(magic->clQuickSlots, (std::vector<SI32>{3, 0}));
@@ -110,7 +110,7 @@ TEST_F(CommandsTest, FTwelveDoesNothingInGame) {
 }
 
 TEST_F(CommandsTest, TabClosesTheChatInputLineOrSwapsTheWeapons) {
-    auto* chat = Dlg<cltChatActionStandIn>(195);
+    auto* chat = Dlg<testsupport::RecordingChat>(195);
     Press(VK_TAB);  // no weapon: nothing
     EXPECT_TRUE(client->sent.empty());
     Person().clCharItem.clItem[8].InitUnique(1001);
@@ -136,10 +136,10 @@ TEST_F(CommandsTest, TabClosesTheChatInputLineOrSwapsTheWeapons) {
 TEST_F(CommandsTest, CommandsOpenToggleAndSendAsTheTablesSay) {
     Command(40004 + 2);  // F3: inventory slot 23
     Command(40030);      // F8: status page 2
-    auto* inventory = Dlg<cltInventoryActionStandIn>(197);
+    auto* inventory = Dlg<testsupport::RecordingInventory>(197);
     Command(40004);
     EXPECT_EQ(inventory->clQuickUses, (std::vector<SI32>{15}));  // 197 was not built for the first
-    EXPECT_EQ(Dlg<cltCharStatusStandIn>(92)->clPages, (std::vector<SI32>{2}));
+    EXPECT_EQ(Dlg<testsupport::RecordingCharStatus>(92)->clPages, (std::vector<SI32>{2}));
     EXPECT_TRUE(client->IsDialogShown(92));
 
     Command(40033);  // command 14 toggles the inventory
@@ -156,7 +156,7 @@ TEST_F(CommandsTest, CommandsOpenToggleAndSendAsTheTablesSay) {
     client->GetDialog(138)->Show(false);
     Command(40038);
     EXPECT_TRUE(client->IsDialogShown(138));
-    EXPECT_EQ(Dlg<cltMiniMapStandIn>(138)->siSizeSwitches, 1);
+    EXPECT_EQ(Dlg<testsupport::RecordingMiniMap>(138)->siSizeSwitches, 1);
 
     Command(107);
     EXPECT_EQ(client->sent.back(), Message(7002, Bytes().Put(SI32{100}).Put(SI32{0})));
@@ -178,7 +178,7 @@ TEST_F(CommandsTest, CommandsOpenToggleAndSendAsTheTablesSay) {
     EXPECT_EQ(client->GetDialog(124), nullptr);  // Korea
     client->uiServiceArea = ConstServiceArea_English;
     Command(40045);
-    EXPECT_EQ(Dlg<cltHintStandIn>(124)->clTopics, (std::vector<std::string>{"NULL"}));
+    EXPECT_EQ(Dlg<testsupport::RecordingHint>(124)->clTopics, (std::vector<std::string>{"NULL"}));
 }
 
 TEST_F(CommandsTest, TeacherAndPupilByEditionAndLevel) {
@@ -204,12 +204,12 @@ TEST_F(CommandsTest, AltDigitsRunTheKeyBindingOnlyWithItsSwitchAndOption) {
     Command(40052);
     EXPECT_EQ(client->GetDialog(355), nullptr);
     client->SetCountrySwitch(Switch_Mykey, true);
-    auto* sound = Dlg<cltSoundOnOffStandIn>(32);
+    auto* sound = Dlg<testsupport::RecordingSoundOnOff>(32);
     Command(40052);
     EXPECT_EQ(client->GetDialog(355), nullptr);
     sound->bKeyBindingOption = true;
     Command(40053);
-    auto* keys = Dlg<cltMyKeyStandIn>(355);
+    auto* keys = Dlg<testsupport::RecordingMyKey>(355);
     ASSERT_NE(keys, nullptr);
     EXPECT_FALSE(keys->m_bShow);  // built hidden
     EXPECT_NE(client->GetDialog(356), nullptr);

@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "NLib/ServiceArea.h"
-#include "client/EntryDialogStandIns.h"
+#include "dialogs/standins/EntryDialogStandIns.h"
 #include "client/QuitRequest.h"
 #include "client/cltClient.h"
 #include "common/characters/cltCharManager.h"
@@ -15,6 +15,7 @@
 #include "tests/support/CodePageScope.h"
 #include "tests/support/FixtureWriter.h"
 #include "tests/support/GameFolder.h"
+#include "tests/support/RecordingDialogs.h"
 
 namespace testsupport {
 
@@ -54,6 +55,7 @@ protected:
         platform::SetErrorEcho(false);
         dir.MakeDir("Config");  // start-up makes it; the logs go there
         WriteTable("TextMgr\\TextMgr.txt", kClientLinkTexts, FileForm::Container);
+        RegisterRecordingPanel<kExitConfirmDialog>();
         client = std::make_unique<Client>();
         client->uiServiceArea = ConstServiceArea_Korea;
         client->cltCommonLogic::Create();  // the log writer and the texts only
@@ -65,9 +67,11 @@ protected:
     cltEntryDialogStandIns& Dialogs() { return static_cast<cltEntryDialogStandIns&>(client->GetEntryDialogs()); }
     void TearDown() override {
         client.reset();
+        DialogClasses().ResetToDefaults();
         platform::TakeRecordedErrors();
         QuitRequestTime = 0;
     }
+    static constexpr SI16 kExitConfirmDialog = 21;
 
     TempGameFolder dir;
     CodePageScope codePage{platform::GetCodePage()};

@@ -12,7 +12,6 @@
 #include "common/characters/cltCharManager.h"
 #include "common/items/cltItemManager.h"
 #include "platform/Socket.h"
-#include "client/DialogStandIns.h"
 #include "client/NoticeWindows.h"
 #include "tests/client/ClientLinksFixture.h"
 #include "tests/peer/PeerProcess.h"
@@ -291,7 +290,8 @@ TEST_P(UnreadableGameMessage, ClosesTheGameLinkOnceAndTheNoticeShowsOnce) {
     ASSERT_EQ(g_NoticeWindows.siShowCountA, 1);
     EXPECT_EQ(g_NoticeWindows.strCaptionA, "Link lost");
     ASSERT_NE(client->GetDialog(21), nullptr);
-    EXPECT_EQ(static_cast<cltStandInDlg*>(client->GetDialog(21))->siCreateCalls, 1);
+    ASSERT_NE(testsupport::DialogAs<testsupport::RecordingPanel>(client.get(), 21), nullptr);
+    EXPECT_EQ(testsupport::DialogAs<testsupport::RecordingPanel>(client.get(), 21)->siCreateCalls, 1);
     EXPECT_EQ(client->clUserState, cltClient::USERSTATE_GAME_LOGON);
 }
 

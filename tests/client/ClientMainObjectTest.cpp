@@ -9,7 +9,6 @@
 
 #include "NLib/NClientSettings.h"
 #include "NLib/NClientUtil.h"
-#include "client/DialogStandIns.h"
 #include "client/LoadingWindow.h"
 #include "client/cltClient.h"
 #include "common/characters/cltCharManager.h"
@@ -25,6 +24,7 @@
 #include "tests/support/CodePageScope.h"
 #include "tests/support/GameFolder.h"
 #include "tests/support/ItemFixtureFolder.h"
+#include "tests/support/RecordingDialogs.h"
 
 namespace {
 
@@ -36,8 +36,10 @@ protected:
         g_clClientSettings.bInterfaceSwitch = true;
         g_clClientSettings.bFullScreen = false;
         g_clDialogPosTable = cltDialogPosTable();
+        testsupport::RegisterRecordingDialogs();
     }
     void TearDown() override {
+        DialogClasses().ResetToDefaults();
         g_clClientSettings = saved;
         g_LoadingWindow.Reset();
         platform::TakeRecordedErrors();
@@ -272,7 +274,7 @@ TEST_F(ClientMainObjectTest, CreateRunsInOrderWithTheLoadingStepsTo105) {
     // the screen clip puts the chosen world and the version into the status bar
     std::strcpy(client->szSelectedWorldName, "World1");
     client->SetScreenClip();
-    auto* bar = dynamic_cast<cltStatusBarStandIn*>(client->GetDialog(13));
+    auto* bar = testsupport::DialogAs<testsupport::RecordingStatusBar>(client.get(), 13);
     ASSERT_NE(bar, nullptr);
     EXPECT_EQ(bar->strVersionText, "[World1_v." + std::to_string(client->GetClientVersion()) + "]");
     EXPECT_EQ(g_GraphicsDevice.GetClipArea().right, client->siScreenWidth - 1);

@@ -9,7 +9,6 @@
 #include "NLib/NPacket.h"
 #include "common/characters/cltCharClient.h"
 #include "common/items/ItemClientServices.h"
-#include "client/DialogStandIns.h"
 #include "client/NoticeWindows.h"
 #include "tests/client/ClientLinksFixture.h"
 
@@ -236,7 +235,7 @@ TEST_F(ClientNet, AGameLinkDownInGameShowsTheNoticeOncePerRun) {
         cl.siGameState = c.gameState;
         for (int pass = 0; pass < 3; ++pass) cl.NetPass();
         ASSERT_EQ(static_cast<size_t>(g_NoticeWindows.siShowCountA), c.notices) << c.netState << " " << c.gameState;
-        auto* exitConfirm = static_cast<cltStandInDlg*>(cl.GetDialog(21));
+        auto* exitConfirm = testsupport::DialogAs<testsupport::RecordingPanel>(&cl, 21);
         EXPECT_EQ(exitConfirm ? static_cast<size_t>(exitConfirm->siCreateCalls) : 0u, c.notices);
         if (!c.notices) continue;
         EXPECT_EQ(g_NoticeWindows.strCaptionA, "Link lost");

@@ -17,7 +17,6 @@
 #include "client/ClientToolWindows.h"
 #include "client/ClientUtilServices.h"
 #include "client/CommunityPages.h"
-#include "client/DialogStandIns.h"
 #include "client/DialogTable.h"
 #include "client/cltClient.h"
 #include "common/characters/cltCharClient.h"
@@ -34,6 +33,7 @@
 #include "tests/support/FixtureWriter.h"
 #include "tests/support/GameFolder.h"
 #include "tests/support/TestMainObject.h"
+#include "tests/support/RecordingDialogs.h"
 
 namespace {
 
@@ -45,9 +45,9 @@ constexpr std::array<SI16, 44> kClosedDialogs = {184, 183, 163, 173, 176, 177, 1
 std::vector<SI16> g_deleted;
 
 // A panel that notes its deletion.
-class NotingDlg : public cltStandInDlg {
+class NotingDlg : public testsupport::RecordingPanel {
 public:
-    explicit NotingDlg(SI16 index) : cltStandInDlg(index) {}
+    explicit NotingDlg(SI16 index) : RecordingPanel(index) {}
     ~NotingDlg() override { g_deleted.push_back(GetIndex()); }
 };
 

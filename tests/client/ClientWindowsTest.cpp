@@ -14,7 +14,6 @@
 #include "client/ClientHandlers.h"
 #include "client/ClientToolbar.h"
 #include "client/DelCharConfirmWindow.h"
-#include "client/DialogStandIns.h"
 #include "client/LoadingWindow.h"
 #include "client/NoticeWindows.h"
 #include "client/OptionsWindow.h"
@@ -33,6 +32,7 @@
 #include "tests/support/FixtureWriter.h"
 #include "tests/support/GameFolder.h"
 #include "tests/support/ItemFixtureFolder.h"
+#include "tests/support/RecordingDialogs.h"
 #include "tests/support/RecordingGraphics.h"
 
 namespace {
@@ -67,6 +67,7 @@ protected:
         g_LoadingWindow.Reset();
         g_NoticeWindows.Reset();
         g_OptionsWindow = COptionsWindow();
+        testsupport::RegisterRecordingDialogs();
         dir.MakeDir("Config");
         testsupport::WriteTable("TextMgr\\TextMgr.txt", kTexts, testsupport::FileForm::Container);
         client = std::make_unique<RecordingClient>(record);
@@ -75,6 +76,7 @@ protected:
     }
     void TearDown() override {
         client.reset();
+        DialogClasses().ResetToDefaults();
         g_LoadingWindow.Reset();
         g_clClientSettings = saved;
         platform::TakeRecordedErrors();
@@ -238,13 +240,13 @@ TEST_F(ClientWindowsTest, WithTheInterfaceSwitchNoticesGoToTheErrorPrintDialogs)
     g_NoticeWindows.ShowNotice2(longTitle.c_str(), "%s", "second");
     EXPECT_FALSE(g_NoticeWindows.bShownA);
     EXPECT_FALSE(g_NoticeWindows.bShownB);
-    auto* first = dynamic_cast<cltErrorPrintStandIn*>(client->GetDialog(150));
-    auto* second = dynamic_cast<cltErrorPrintStandIn*>(client->GetDialog(151));
+    auto* first = testsupport::DialogAs<testsupport::RecordingErrorPrint>(client.get(), 150);
+    auto* second = testsupport::DialogAs<testsupport::RecordingErrorPrint>(client.get(), 151);
     ASSERT_NE(first, nullptr);
     ASSERT_NE(second, nullptr);
-    EXPECT_STREQ(first->m_szTitle, "Short");
+    EXPECT_EQ(first->strTitle, "Short");
     EXPECT_EQ(first->strText, "first");
-    EXPECT_STREQ(second->m_szTitle, "CNErrorPrint1Dlg");  // a title of 260 or more is left as it was
+    EXPECT_EQ(second->strTitle, longTitle);  // the dialog decides what a long title does
     EXPECT_EQ(second->strText, "second");
 }
 
@@ -367,7 +369,7 @@ TEST_F(ClientWindowsTest, ThePlayTimeAnswerGoesToTheOptionsDialogOrTheOlderWindo
     client->CreateInterface(32, true);
     g_OptionsWindow.strPlayTime.clear();
     client->InBufferMessageOperation(answer.Bytes(), 1);
-    auto* options = dynamic_cast<cltSoundOnOffStandIn*>(client->GetDialog(32));
+    auto* options = testsupport::DialogAs<testsupport::RecordingSoundOnOff>(client.get(), 32);
     ASSERT_NE(options, nullptr);
     EXPECT_EQ(options->siPlayTime, 3661);
     EXPECT_EQ(options->siSecondCounter, 9);

@@ -70,8 +70,8 @@ protected:
         platform::TakeRecordedErrors();
     }
     void Pump() { RunDialogActionPump(client.get()); }
-    cltInventoryActionStandIn* Inventory(SI16 index = 197) { return Dlg<cltInventoryActionStandIn>(index); }
-    cltEquipActionStandIn* Equipment() { return Dlg<cltEquipActionStandIn>(198); }
+    testsupport::RecordingInventory* Inventory(SI16 index = 197) { return Dlg<testsupport::RecordingInventory>(index); }
+    testsupport::RecordingEquip* Equipment() { return Dlg<testsupport::RecordingEquip>(198); }
     void Kill() { Person().clIP.clCommon.siLife = 0; }
     // The one message sent by a pass, as bytes.
     std::vector<UI8> OneSent() {
@@ -107,27 +107,27 @@ TEST_F(PumpTest, EachInventoryGivesOneActionAPassAndTheFirstWithOneWins) {
 
 TEST_F(PumpTest, ADeadPlayerLosesTheActionsOfTheHouseNPCTradeMerchantInventoryAndEquipment) {
     Kill();
-    Dlg<cltHouseActionStandIn>(185)->clQueue.Push(HOUSEACTION_1514, 1, 2, 3, 4, nullptr);
+    Dlg<testsupport::RecordingHouse>(185)->clQueue.Push(HOUSEACTION_1514, 1, 2, 3, 4, nullptr);
     SI32 values[24] = {NPCTRADEACTION_5200};
-    Dlg<cltNPCTradeActionStandIn>(104)->clQueue.Push(values);
-    Dlg<cltMerchantActionStandIn>(60)->QueueCommand({MERCHANTACTION_SELL, 16, 1, 20, 3, 4, 5});
+    Dlg<testsupport::RecordingNPCTrade1>(104)->clQueue.Push(values);
+    Dlg<testsupport::RecordingForeignMerchant>(60)->QueueCommand({MERCHANTACTION_SELL, 16, 1, 20, 3, 4, 5});
     Inventory(239)->QueueOperation(ItemAction(ITEMACTION_USEINPLACE, UniqueAt(kSword, 20), &sword));
     Equipment()->QueueRequest(ItemAction(ITEMACTION_USEINPLACE, UniqueAt(kSword, 20), &sword));
-    Dlg<cltPrivateTradeActionStandIn>(116)->QueueRequest(Trade(5000));  // not a gated source
+    Dlg<testsupport::RecordingPrivateTrade>(116)->QueueRequest(Trade(5000));  // not a gated source
     Pump();
     EXPECT_EQ(SentTypes(), (std::vector<UI16>{5404}));
-    EXPECT_EQ(Dlg<cltHouseActionStandIn>(185)->clQueue.GetCount(), 0);
-    EXPECT_EQ(Dlg<cltNPCTradeActionStandIn>(104)->clQueue.GetCount(), 0);
-    EXPECT_EQ(Dlg<cltMerchantActionStandIn>(60)->clQueue.GetCount(), 0);
+    EXPECT_EQ(Dlg<testsupport::RecordingHouse>(185)->clQueue.GetCount(), 0);
+    EXPECT_EQ(Dlg<testsupport::RecordingNPCTrade1>(104)->clQueue.GetCount(), 0);
+    EXPECT_EQ(Dlg<testsupport::RecordingForeignMerchant>(60)->clQueue.GetCount(), 0);
     EXPECT_EQ(Inventory(239)->clQueue.GetCount(), 0);
     EXPECT_EQ(Equipment()->clQueue.GetCount(), 0);
 }
 
 TEST_F(PumpTest, PartyChatAndNPCTradeWaitForTheInterfaceSwitchAndWhispersAreEmptied) {
-    Dlg<cltPartyActionStandIn>(30)->QueueChatLine("hello party");
-    Dlg<cltChatActionStandIn>(195)->QueueRequest(CHATACTION_MODE11, "eleven");  // built with the switch on
+    Dlg<testsupport::RecordingParty>(30)->QueueChatLine("hello party");
+    Dlg<testsupport::RecordingChat>(195)->QueueRequest(CHATACTION_MODE11, "eleven");  // built with the switch on
     SI32 values[24] = {NPCTRADEACTION_5202};
-    Dlg<cltNPCTradeActionStandIn>(104)->clQueue.Push(values);
+    Dlg<testsupport::RecordingNPCTrade1>(104)->clQueue.Push(values);
     g_clClientSettings.bInterfaceSwitch = false;
     client->pclPrivateChatSendQueue->Push(7, "Friend", "first");
     client->pclPrivateChatSendQueue->Push(8, "Other", "second");
@@ -147,7 +147,7 @@ TEST_F(PumpTest, PartyChatAndNPCTradeWaitForTheInterfaceSwitchAndWhispersAreEmpt
 // ---- chat actions ----
 
 TEST_F(PumpTest, WatchToggledAtLevelOneHundredAndSentAsChatBelow) {
-    auto* chat = Dlg<cltChatActionStandIn>(195);
+    auto* chat = Dlg<testsupport::RecordingChat>(195);
     SetLevel(100);
     chat->QueueRequest(CHATACTION_NORMAL, "/watch");
     Pump();
@@ -169,14 +169,14 @@ TEST_F(PumpTest, WatchToggledAtLevelOneHundredAndSentAsChatBelow) {
 
 TEST_F(PumpTest, QuestViewerOpensAtLevelOneHundredAndOneAndTheLineStillGoesOut) {
     SetLevel(101);
-    Dlg<cltChatActionStandIn>(195)->QueueRequest(CHATACTION_NORMAL, "/questviewer now");
+    Dlg<testsupport::RecordingChat>(195)->QueueRequest(CHATACTION_NORMAL, "/questviewer now");
     Pump();
     EXPECT_NE(client->GetDialog(91), nullptr);
     EXPECT_EQ(SentTypes(), (std::vector<UI16>{117}));
 }
 
 TEST_F(PumpTest, ChatChannelsRefuseWithTheirTextsAndTheFailureSound) {
-    auto* chat = Dlg<cltChatActionStandIn>(195);
+    auto* chat = Dlg<testsupport::RecordingChat>(195);
     UI8 channel = 0, restricted = 0, secondChat = 0;
     ClientCommandServices().GetChatChannel = [&](const cltPersonInfo&) { return channel; };
     WorldInputServices().GetRestrictionByte = [&](SI32, SI32 i) { return i == 0 ? restricted : UI8{0}; };
@@ -199,7 +199,7 @@ TEST_F(PumpTest, ChatChannelsRefuseWithTheirTextsAndTheFailureSound) {
         {CHATACTION_VILLAGE, [] {}, "t1041/t1042", 0},
         {CHATACTION_VILLAGE, [&] { Person().clBI.siHomeVillage = 3; }, nullptr, 5},
         {CHATACTION_PARTY, [] {}, "t5584/t5585", 0},
-        {CHATACTION_PARTY, [&] { Dlg<cltPartyActionStandIn>(30)->siMember[4] = 100; }, nullptr, 10},
+        {CHATACTION_PARTY, [&] { Dlg<testsupport::RecordingParty>(30)->siMember[4] = 100; }, nullptr, 10},
         {CHATACTION_MODE11, [] {}, nullptr, 11},
         {CHATACTION_GUILD, [&] { Person().clBI.clGuild.uiStatus = 3, Person().clBI.clGuild.uiGrade = 1; },
          "t5556/t5557", 0},
@@ -229,7 +229,7 @@ TEST_F(PumpTest, ChatChannelsRefuseWithTheirTextsAndTheFailureSound) {
 }
 
 TEST_F(PumpTest, TheMegaphoneLineGoesToTheChatWindowsQuestion) {
-    auto* chat = Dlg<cltChatActionStandIn>(195);
+    auto* chat = Dlg<testsupport::RecordingChat>(195);
     Person().clCharItem.clItem[40].InitUnique(24047);
     chat->QueueRequest(CHATACTION_MODE12, "loud");
     Pump();
@@ -238,14 +238,14 @@ TEST_F(PumpTest, TheMegaphoneLineGoesToTheChatWindowsQuestion) {
 }
 
 TEST_F(PumpTest, UnknownActionCodesAreReportedPerSource) {
-    Dlg<cltChatActionStandIn>(195)->QueueRequest(26999, "x");
-    Dlg<cltHouseActionStandIn>(185)->clQueue.Push(26999, 0, 0, 0, 0, nullptr);
+    Dlg<testsupport::RecordingChat>(195)->QueueRequest(26999, "x");
+    Dlg<testsupport::RecordingHouse>(185)->clQueue.Push(26999, 0, 0, 0, 0, nullptr);
     SI32 values[24] = {25999};
-    Dlg<cltNPCTradeActionStandIn>(104)->clQueue.Push(values);
-    Dlg<cltMerchantActionStandIn>(60)->QueueCommand({21000, 16, 0, 0, 0, 0, 0});
+    Dlg<testsupport::RecordingNPCTrade1>(104)->clQueue.Push(values);
+    Dlg<testsupport::RecordingForeignMerchant>(60)->QueueCommand({21000, 16, 0, 0, 0, 0, 0});
     Inventory()->QueueOperation(ItemAction(20004, 0));
     Equipment()->QueueRequest(ItemAction(ITEMACTION_REPAIRSEAL, 20));  // the page has no repair-seal
-    Dlg<cltPrivateTradeActionStandIn>(116)->QueueRequest(Trade(5100));  // ignored
+    Dlg<testsupport::RecordingPrivateTrade>(116)->QueueRequest(Trade(5100));  // ignored
     Pump();
     EXPECT_TRUE(client->sent.empty());
     std::vector<std::string> reports;
@@ -279,7 +279,7 @@ TEST_F(PumpTest, ADropWithSwitch126HandsTheItemToTheDestroyDialog) {
     Inventory()->QueueOperation(ItemAction(ITEMACTION_DROP, 20, &sword));
     Pump();
     EXPECT_TRUE(client->sent.empty());
-    auto* destroy = dynamic_cast<cltDestroyItemStandIn*>(client->GetDialog(342));
+    auto* destroy = dynamic_cast<testsupport::RecordingDestroyItem*>(client->GetDialog(342));
     ASSERT_NE(destroy, nullptr);
     EXPECT_EQ(destroy->siPosition, 20);
     EXPECT_EQ(std::memcmp(destroy->uiItem, &sword, 84), 0);
@@ -456,7 +456,7 @@ TEST_F(PumpTest, GoldenBytesOfEveryRequest) {
     withRare.SetDurabilityBits(3);
     Person().clCharItem.clItem[20] = withRare;
     item20.SetDurabilityBits(30);
-    Dlg<cltEnchantOtherActionStandIn>(206)->siPartnerId = 0x00070006;
+    Dlg<testsupport::RecordingEnchantOther>(206)->siPartnerId = 0x00070006;
     const sPrivateTradeAction t = [] { return Trade(0); }();
     const SI32 v = UniqueAt(kSword, 2);
 
@@ -473,8 +473,8 @@ TEST_F(PumpTest, GoldenBytesOfEveryRequest) {
     auto trade = [this](SI16 code, SI16 index = 116) {
         return [this, code, index] {
             sPrivateTradeAction a = Trade(code);
-            if (index == 206) Dlg<cltEnchantOtherActionStandIn>(206)->QueueRequest(a);
-            else Dlg<cltPrivateTradeActionStandIn>(index)->QueueRequest(a);
+            if (index == 206) Dlg<testsupport::RecordingEnchantOther>(206)->QueueRequest(a);
+            else Dlg<testsupport::RecordingPrivateTrade>(index)->QueueRequest(a);
         };
     };
     auto abc = [&t] { return Bytes().Put(t.siPartner).Put(t.siTradeB).Put(t.siTradeC); };
@@ -515,9 +515,9 @@ TEST_F(PumpTest, GoldenBytesOfEveryRequest) {
         {"5416", trade(5006), 5416, abc().Put(SI32{t.siPosition | t.siValueE << 16}).Put(t.siValueF), 21},
         {"5420", trade(5050), 5420, abc().Put(SI32{t.siPosition | t.siValueE << 16}), 17},
         {"5422", trade(5055), 5422, abc(), 13},
-        {"5300", [this] { Dlg<cltMerchantActionStandIn>(60)->QueueCommand({MERCHANTACTION_SELL, 16, 1, 20, 3, 4, -5}); },
+        {"5300", [this] { Dlg<testsupport::RecordingForeignMerchant>(60)->QueueCommand({MERCHANTACTION_SELL, 16, 1, 20, 3, 4, -5}); },
          5300, Bytes().Put(SI16{1}).Put(SI16{20}).Put(SI16{3}).Put(SI16{4}).Put(SI32{-5}).Put(UI16{5}).Zero(2), 21},
-        {"1514", [this] { Dlg<cltHouseActionStandIn>(185)->clQueue.Push(HOUSEACTION_1514, 1, 2, 3, 4, nullptr); }, 1514,
+        {"1514", [this] { Dlg<testsupport::RecordingHouse>(185)->clQueue.Push(HOUSEACTION_1514, 1, 2, 3, 4, nullptr); }, 1514,
          [&] {
              SI16 code = HOUSEACTION_1514;
              SI32 values[] = {1, 2, 3, 4};
@@ -526,21 +526,21 @@ TEST_F(PumpTest, GoldenBytesOfEveryRequest) {
              return Bytes().Raw(house, 120);
          }(),
          125},
-        {"1515", [this] { Dlg<cltHouseActionStandIn>(185)->clQueue.Push(HOUSEACTION_1515, 1, 2, 3, 4, nullptr); }, 1515,
+        {"1515", [this] { Dlg<testsupport::RecordingHouse>(185)->clQueue.Push(HOUSEACTION_1515, 1, 2, 3, 4, nullptr); }, 1515,
          [&] {
              SI16 code = HOUSEACTION_1515;
              std::memcpy(house, &code, 2);
              return Bytes().Raw(house, 120);
          }(),
          125},
-        {"5001", [this] { Dlg<cltHouseActionStandIn>(185)->clQueue.Push(HOUSEACTION_RENT, 11, 22, 33, 44, nullptr); },
+        {"5001", [this] { Dlg<testsupport::RecordingHouse>(185)->clQueue.Push(HOUSEACTION_RENT, 11, 22, 33, 44, nullptr); },
          5001, Bytes().Put(SI32{33}).Put(SI32{1}).Put(SI32{44}).Zero(4).Zero(16), 37},
-        {"1516", [this] { Dlg<cltHouseActionStandIn>(185)->clQueue.Push(HOUSEACTION_1516, 0x10001, 2, -3, 4, nullptr); },
+        {"1516", [this] { Dlg<testsupport::RecordingHouse>(185)->clQueue.Push(HOUSEACTION_1516, 0x10001, 2, -3, 4, nullptr); },
          1516, Bytes().Put(SI16{1}).Put(SI16{2}).Put(SI16{-3}).Put(SI16{4}), 13},
         {"5200", [this] {
              SI32 values[24] = {NPCTRADEACTION_5200, 7};
              values[23] = -1;
-             Dlg<cltNPCTradeActionStandIn>(104)->clQueue.Push(values);
+             Dlg<testsupport::RecordingNPCTrade1>(104)->clQueue.Push(values);
          },
          5200,
          [] {
@@ -551,7 +551,7 @@ TEST_F(PumpTest, GoldenBytesOfEveryRequest) {
          101},
         {"5202", [this] {
              SI32 values[24] = {NPCTRADEACTION_5202};
-             Dlg<cltNPCTradeActionStandIn>(104)->clQueue.Push(values);
+             Dlg<testsupport::RecordingNPCTrade1>(104)->clQueue.Push(values);
          },
          5202, [] {
              SI32 values[24] = {NPCTRADEACTION_5202};
@@ -572,12 +572,12 @@ TEST_F(PumpTest, GoldenBytesOfEveryRequest) {
 }
 
 TEST_F(PumpTest, TheHorseTradeNeedsAHorseAndTheSaleReportsItsQuest) {
-    Dlg<cltPrivateTradeActionStandIn>(116)->QueueRequest(Trade(5007));
+    Dlg<testsupport::RecordingPrivateTrade>(116)->QueueRequest(Trade(5007));
     Pump();
     EXPECT_TRUE(client->sent.empty());
     Person().clHorseInfo.siCurrentHorseIndex = 0;
     Person().clHorseInfo.clHorse[0].siHorseType = 3;
-    Dlg<cltPrivateTradeActionStandIn>(116)->QueueRequest(Trade(5007));
+    Dlg<testsupport::RecordingPrivateTrade>(116)->QueueRequest(Trade(5007));
     Pump();
     sPrivateTradeAction t = Trade(5007);
     EXPECT_EQ(OneSent(), Message(5418, Bytes().Put(t.siPartner).Put(t.siTradeB).Put(t.siTradeC).Put(SI32{33 | 0x0505 << 16})));
@@ -587,8 +587,8 @@ TEST_F(PumpTest, TheHorseTradeNeedsAHorseAndTheSaleReportsItsQuest) {
         *type = 3, *unique = 40, *p1 = 4, *p2 = 9;
         return true;
     };
-    Dlg<cltMerchantActionStandIn>(60)->QueueCommand({MERCHANTACTION_SELL, 16, 1, 20, 3, 4, 5});
-    Dlg<cltMerchantActionStandIn>(60)->QueueCommand({MERCHANTACTION_SELL, 16, 1, 20, 3, 6, 5});
+    Dlg<testsupport::RecordingForeignMerchant>(60)->QueueCommand({MERCHANTACTION_SELL, 16, 1, 20, 3, 4, 5});
+    Dlg<testsupport::RecordingForeignMerchant>(60)->QueueCommand({MERCHANTACTION_SELL, 16, 1, 20, 3, 6, 5});
     Pump();
     ASSERT_EQ(SentTypes(), (std::vector<UI16>{5300, 5702}));
     EXPECT_EQ(client->sent[1], Message(5702, Bytes().Put(UI16{3}).Put(UI16{40}).Put(UI16{25}).Put(UI16{4}).Put(UI16{9})));

@@ -1,4 +1,4 @@
-// The dialog table and its factory, on the client's stand-in dialogs and an interface manager.
+// The dialog table and its factory, on recording dialogs and an interface manager.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -6,7 +6,6 @@
 
 #include "NLib/NClientSettings.h"
 #include "client/ClientHooks.h"
-#include "client/DialogStandIns.h"
 #include "client/DialogTable.h"
 #include "client/cltClient.h"
 #include "common/characters/cltCharManager.h"
@@ -14,8 +13,17 @@
 #include "platform/ErrorSink.h"
 #include "tests/support/CodePageScope.h"
 #include "tests/support/GameFolder.h"
+#include "tests/support/RecordingDialogs.h"
 
 namespace {
+
+using testsupport::RecordingPanel;
+
+// A plain recording panel at the index of the row being built.
+template <SI16 kIndex>
+CDialogBase* MakePanelAt() {
+    return new RecordingPanel(kIndex);
+}
 
 class DialogTableTest : public ::testing::Test {
 protected:
@@ -24,6 +32,9 @@ protected:
         m_savedSwitch = g_clClientSettings.bInterfaceSwitch;
         g_clClientSettings.bInterfaceSwitch = true;
         DialogClasses().ResetToDefaults();
+        testsupport::RegisterRecordingDialogs();
+        DialogClasses().Set(22, {&MakePanelAt<22>, nullptr, nullptr});
+        DialogClasses().Set(47, {&MakePanelAt<47>, nullptr, nullptr});
         client = std::make_unique<cltClient>();
         mgr = client->Install(&cltCommonLogic::pclInterfaceMgr, new CInterfaceMgr());
         InstallClientHooks(client.get());
@@ -41,7 +52,7 @@ protected:
         client->SetupMyChars();
         ASSERT_NE(client->pclCM->GetChar(1), nullptr);
     }
-    template <class T = cltStandInDlg>
+    template <class T = RecordingPanel>
     T* Slot(SI32 index) {
         return dynamic_cast<T*>(client->GetDialog(index));
     }
@@ -78,7 +89,7 @@ TEST_F(DialogTableTest, OutOfRangeEmptyAndUnbuiltRowsDoNothing) {
 
 TEST_F(DialogTableTest, ASecondRequestCallsCreateAgainAndTheLastKeepFlagHolds) {
     client->CreateInterface(47, true);
-    cltStandInDlg* login = Slot(47);
+    RecordingPanel* login = Slot(47);
     ASSERT_NE(login, nullptr);
     EXPECT_TRUE(login->m_bKeepOnCloseAll);
     EXPECT_EQ(login->m_siDialogId, 47);
@@ -94,7 +105,7 @@ TEST_F(DialogTableTest, TheSoundOptionsWaitForThePlayersCharacter) {
     EXPECT_EQ(client->GetDialog(32), nullptr);
     AddOwnCharacter();
     client->CreateInterface(32, true);
-    EXPECT_NE(Slot<cltSoundOnOffStandIn>(32), nullptr);
+    EXPECT_NE(Slot<testsupport::RecordingSoundOnOff>(32), nullptr);
 }
 
 TEST_F(DialogTableTest, TheInterfaceSwitchGatesTheStatusBarWhichIsBuiltHidden) {
@@ -107,24 +118,7 @@ TEST_F(DialogTableTest, TheInterfaceSwitchGatesTheStatusBarWhichIsBuiltHidden) {
     ASSERT_NE(client->GetDialog(13), nullptr);
     EXPECT_TRUE(client->GetDialog(13)->m_bCreated);
     EXPECT_FALSE(client->IsDialogShown(13));
-    EXPECT_EQ(client->GetStatusBarHeight(), cltStatusBarStandIn::kHeight);
-}
-
-TEST_F(DialogTableTest, OnlyTheFirstLetterShowsItsMinimiseButton) {
-    client->CreateInterface(97, true);
-    client->CreateInterface(160, true);
-    ASSERT_NE(Slot<cltLetterStandIn>(97), nullptr);
-    ASSERT_NE(Slot<cltLetterStandIn>(160), nullptr);
-    ASSERT_NE(Slot<cltLetterStandIn>(97)->GetMinimiseButton(), nullptr);
-    EXPECT_TRUE(Slot<cltLetterStandIn>(97)->GetMinimiseButton()->IsShown());
-    EXPECT_FALSE(Slot<cltLetterStandIn>(160)->GetMinimiseButton()->IsShown());
-}
-
-TEST_F(DialogTableTest, TheBagViewsAreRenumberedToTheirIndex) {
-    for (SI16 index : {197, 238, 239, 240}) client->CreateInterface(index, true);
-    EXPECT_EQ(client->GetDialog(197)->m_siDialogId, 197);
-    EXPECT_EQ(client->GetDialog(238)->m_siDialogId, 238);
-    EXPECT_EQ(client->GetDialog(240)->m_siDialogId, 240);
+    EXPECT_EQ(client->GetStatusBarHeight(), testsupport::RecordingStatusBar::kHeight);
 }
 
 TEST_F(DialogTableTest, DestroyingEmptiesTheSlotAndANewRequestBuildsAnew) {
@@ -155,22 +149,9 @@ TEST_F(DialogTableTest, ADialogTheTableDoesNotHoldIsNotDeleted) {
     client->DestroyInterface(&outside);
     client->DestroyInterface(nullptr);
     client->CreateInterface(22, false);
-    cltStandInDlg foreign(22);  // same index, another object
+    RecordingPanel foreign(22);  // same index, another object
     client->DestroyInterface(&foreign);
     EXPECT_NE(client->GetDialog(22), nullptr);
-}
-
-TEST_F(DialogTableTest, ASecondWhisperRequestClosesTheWindowAtTheDeletionPass) {
-    client->CreateInterface(139, true);
-    auto* whisper = Slot<cltPrivateChatStandIn>(139);
-    ASSERT_NE(whisper, nullptr);
-    EXPECT_EQ(whisper->m_siDialogId, 139);
-    EXPECT_TRUE(whisper->m_bCreated);
-    client->CreateInterface(139, true);
-    EXPECT_EQ(Slot<cltPrivateChatStandIn>(139), whisper);  // nothing new is built into a filled slot
-    EXPECT_EQ(mgr->QueuedDeleteCount(), 1u);
-    mgr->ProcessDeletes();
-    EXPECT_EQ(client->GetDialog(139), nullptr);
 }
 
 TEST_F(DialogTableTest, EmptyDialogsAreConstructedButNotBuilt) {
@@ -186,7 +167,7 @@ TEST_F(DialogTableTest, ALayerAboveReplacesAClass) {
     static SI32 built = 0;
     DialogClasses().Set(92, {[]() -> CDialogBase* {
                                  ++built;
-                                 return new cltStandInDlg(92);
+                                 return new RecordingPanel(92);
                              },
                              nullptr, nullptr});
     client->CreateInterface(92, true);
@@ -208,8 +189,8 @@ TEST_F(DialogTableTest, TheStartUpDialogsAreKeptOnClosingAll) {
 }
 
 // A message box that records the requests it is shown.
-struct RecordingMsgBox : cltStandInDlg, CMsgBoxTarget {
-    RecordingMsgBox() : cltStandInDlg(0) {}
+struct RecordingMsgBox : RecordingPanel, CMsgBoxTarget {
+    RecordingMsgBox() : RecordingPanel(0) {}
     void SetUp(const sMsgBox& request, const UI8*, SI16 dataLength) override {
         ++shown;
         lastLength = dataLength;
@@ -224,7 +205,7 @@ TEST_F(DialogTableTest, MessageBoxesTakeRequestsShorterThan256Bytes) {
     DialogClasses().Set(0, {[]() -> CDialogBase* { return new RecordingMsgBox(); }, nullptr, nullptr});
     RecordingMsgBox::shown = 0;
     sMsgBox box{};
-    cltStandInDlg owner(16);
+    RecordingPanel owner(16);
     box.Set(&owner, "title", "text", 0, 1);
     UI8 data[256] = {};
     client->PushMsgBox(&box, data, 256);

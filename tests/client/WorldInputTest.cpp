@@ -2,261 +2,11 @@
 // kind and text tables, a 40 x 40 map and scripted image hits.
 #include <gtest/gtest.h>
 
-#include <cstring>
-#include <map>
-#include <memory>
-#include <string>
-#include <vector>
-
-#include "NLib/NClientSettings.h"
-#include "NLib/NPacket.h"
-#include "NLib/NTextMgr.h"
-#include "client/GameInput.h"
-#include "client/MainWindow.h"
-#include "client/MouseObject.h"
-#include "client/WorldDialogStandIns.h"
-#include "client/WorldInputServices.h"
-#include "client/cltClient.h"
-#include "common/characters/CharServices.h"
-#include "common/characters/cltCharClient.h"
-#include "common/characters/cltCharManager.h"
-#include "common/characters/cltMagicManager.h"
-#include "common/characters/cltScreenMsg.h"
-#include "common/map/cltGateManager.h"
-#include "common/map/cltMapClient.h"
-#include "common/map/cltMapManager.h"
-#include "common/map/cltMapTypeManager.h"
-#include "common/records/KindConstants.h"
-#include "common/records/cltCharAnimationManager.h"
-#include "common/records/cltKindInfoSet.h"
-#include "common/records/cltNameValueTable.h"
-#include "common/records/cltOrderBuffer.h"
-#include "common/records/cltPersonInfo.h"
-#include "graphics/CursorManager.h"
-#include "graphics/HoverText.h"
-#include "interface/CDialogController.h"
-#include "interface/CInterfaceMgr.h"
-#include "interface/InterfaceHooks.h"
-#include "interface/CMsgBoxDlg.h"
-#include "platform/ErrorSink.h"
-#include "platform/NullWindow.h"
-#include "tests/client/ActionClient.h"
-#include "tests/support/FixtureWriter.h"
-#include "tests/support/GameFolder.h"
+#include "tests/client/WorldInputFixture.h"
 
 namespace {
 
-enum : SI32 {
-    K_HERO = 1, K_WOLF, K_HORSE, K_DAILYQUEST, K_DAILYQUEST2, K_EVENTGATE, K_PIRATESHIP_GATE, K_POLLINGGATE,
-    K_BALLOTBOX, K_SERVERGATE, K_ROBIGATE, K_HALLOWEENPC, K_MERCHANT,
-};
-const char* const kKindNames[] = {
-    nullptr, "KIND_HERO", "KIND_WOLF", "KIND_HORSE", "KIND_DAILYQUEST", "KIND_DAILYQUEST2", "KIND_EVENTGATE",
-    "KIND_PIRATESHIP_GATE", "KIND_POLLINGGATE", "KIND_BALLOTBOX", "KIND_SERVERGATE", "KIND_ROBIGATE",
-    "KIND_HALLOWEENPC", "KIND_CHINAMERCHANT",
-};
-const char* const kSounds[] = {"SOUND_EFFECT_HERO_MOVING", "SOUND_EFFECT_HORSE_MOVE", "SOUND_EFFECT_WOLF_MOVE",
-                               "SOUND_EFFECT_ITEM_PICKUP", "SOUND_EFFECT_OPEN_HORSE"};
-constexpr SI32 kFirstSound = 500;
-constexpr SI32 kMapIndex = 5;
-constexpr SI32 kMapType = 20;
-
-using WorldClient = testsupport::ActionClient;
-
-std::vector<UI8> Bytes(std::initializer_list<int> list) {
-    std::vector<UI8> out;
-    for (int b : list) out.push_back(static_cast<UI8>(b));
-    return out;
-}
-
-class WorldInputTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        platform::SetErrorEcho(false);
-        MouseClickState = sMouseClickState();
-        HoverFlags = 0;
-        LastMoveSoundTime = 0;
-        MouseRememberTime = 0;
-        g_clClientSettings = sClientSettings();
-        std::string kinds = "<data>\nnumber\tname\n", create = "<data>\nkind\tcode\n";
-        for (SI32 k = 1; k <= K_MERCHANT; ++k) {
-            kinds += std::to_string(k) + "\t" + kKindNames[k] + "\n";
-            create += std::string(kKindNames[k]) + "\tK" + std::to_string(k) + "\t0\t0\t1\n";
-        }
-        testsupport::WriteTable("data/kindinfo_Unique.txt", kinds);
-        testsupport::WriteTable("Data/KindInfo_Create.txt", create);
-        std::string sounds = "<data>\nnumber\tname\n";
-        for (size_t i = 0; i < std::size(kSounds); ++i)
-            sounds += std::to_string(kFirstSound + i) + "\t" + kSounds[i] + "\n";
-        testsupport::WriteTable("data/SoundInfo_Unique.txt", sounds);
-        std::string texts = "Key\tKorea\tChina\tJapan\tEnglish\tTaiwan\n";
-        auto text = [&texts](int key, const std::string& t) {
-            texts += std::to_string(key) + "\t" + t + "\t" + t + "\t" + t + "\t" + t + "\t" + t + "\n";
-        };
-        for (int key : {1105, 1106, 1107, 1108, 1119, 1120, 1121, 1122, 1123, 1124, 599, 7021, 6998, 7830, 7854,
-                        5598, 512, 1093, 1094, 1937, 5745, 7203, 7204, 10096, 10097, 495, 496, 1092, 6656})
-            text(key, "t" + std::to_string(key));
-        text(6027, "from level %d");
-        text(8073, "level %d first");
-        testsupport::WriteTable("TextMgr\\TextMgr.txt", texts);
-
-        client = std::make_unique<WorldClient>();
-        client->siProgramMode = PROGRAMMODE_CLIENT;
-        client->siDevRegion = DEVREGION_KOREA;  // the first text column
-        client->CreateLogWriter();
-        client->LoadTexts();
-        CreateNameValueTable(client.get());
-        kindSet = CreateKindInfoSet(client.get());
-        ASSERT_NE(kindSet, nullptr);
-        kindSet->GetKindInfo(K_HERO)->uiAtb = ATB_HERO | ATB_MOVE | ATB_ATTACK;
-        ASSERT_EQ(kindSet->GetKindInfo(K_HERO)->clCharAniManager.Add(ANITYPE_ATTACK, 0, nullptr, 0, 2, 1, 0, 0, 0, 0,
-                                                                      0, 0, 0),
-                  1);
-        kindSet->GetKindInfo(K_WOLF)->uiAtb = ATB_MONSTER | ATB_ATTACK;
-        kindSet->GetKindInfo(K_HORSE)->uiAtb = ATB_HORSE;
-        for (SI32 k = K_DAILYQUEST; k <= K_MERCHANT; ++k) kindSet->GetKindInfo(k)->uiAtb = ATB_SYSTEMNPC;
-        maps = client->Install(&cltCommonLogic::pclMapManager, new cltMapManager(PROGRAMMODE_CLIENT, 0, nullptr));
-        cm = client->Install(&cltCommonLogic::pclCM, new cltCharManager(PROGRAMMODE_CLIENT));
-        client->pclCharTable = cm;
-        client->Install(&cltCommonLogic::pclOrderBuffer, new cltOrderBuffer());
-        client->Install(&cltCommonLogic::pclHeadChatManager, new cltScreenMsg());
-        client->Install(&cltCommonLogic::pclCursorManager, new CCursorManager());
-        // a map type whose first village site covers tiles 8..15
-        sStructureSlotPos sites[MAX_STRUCTURE_SLOT] = {{8, 8}};
-        sMapTypeValues values;
-        values.pSites = sites;
-        ASSERT_TRUE(maps->GetMapTypeManager()->AddMapType(kMapType, values));
-        dir.MakeDir("map/Test");
-        cltMapClient(kMapIndex, kMapType, 40, 40, 0, 0, nullptr, nullptr, nullptr).SaveMap("map\\Test\\Test.Map");
-        map = maps->LoadMapFile(kMapIndex, kMapType, "map\\Test\\Test.Map", cm, nullptr, nullptr);
-        ASSERT_NE(map, nullptr);
-        ASSERT_TRUE(maps->SetCurrentMap(kMapIndex));
-        Aim(10, 10);
-        client->pclWindow = &window;
-        client->siScreenWidth = 800 + 2 * cltClient::kViewMarginX;
-        client->siScreenHeight = 600 + 2 * cltClient::kViewMarginY;
-        client->Install(&cltCommonLogic::pclInterfaceMgr, new CInterfaceMgr());
-        InterfaceHooks().CreateInterface = [this](SI16 index) { client->CreateInterface(index, false); };
-        me = new cltCharClient();
-        ownMe.reset(me);
-        ASSERT_TRUE(cm->SetForeignChar(1, me));
-        Place(1, 100, K_HERO, 10, 10, 30);
-        client->sent.clear();  // the player's set-up requests (7220, 243, 7202)
-        input = &client->GetGameInput();
-        input->GetMouse().SetHoverTextList(&labels);
-
-        WorldInputServices().HitTestChar = [this](cltCharCommon* c, SI32, SI32, SI32* distance) {
-            auto it = hits.find(c->GetId());
-            if (it == hits.end()) return 0;
-            *distance = it->second;
-            return 1;
-        };
-        platform::SetDebugSink([this](const char* text) { traces.push_back(text); });
-        platform::TakeRecordedErrors();
-    }
-    void TearDown() override {
-        WorldInputServices() = cltWorldInputServices();
-        InterfaceHooks() = cltInterfaceHooks();
-        platform::SetDebugSink(nullptr);
-        input = nullptr;
-        client.reset();
-        platform::TakeRecordedErrors();
-    }
-
-    cltCharCommon* Place(SI32 id, SI32 unique, SI32 kind, SI32 x, SI32 y, SI32 level = 30, const char* name = "Someone") {
-        cltCharCommon* c = cm->GetChar(id);
-        if (!c) {
-            ADD_FAILURE() << "no object at id " << id;
-            return nullptr;
-        }
-        auto person = std::make_unique<cltPersonInfo>();
-        person->clBI.SetKind(static_cast<UI16>(kind));
-        person->clBI.SetMapIndex(kMapIndex);
-        person->clBI.SetX(static_cast<SI16>(x));
-        person->clBI.SetY(static_cast<SI16>(y));
-        person->clBI.clPerson.Set(0, name);
-        person->clIP.clCommon.siLevel = level;
-        person->clIP.clCommon.siLife = 100;
-        c->SetCharInfo(id, unique, 0, 0, 1, map, nullptr, person.get(), nullptr);
-        c->SetName(name);  // a person's set-up clears its name: it comes on its own
-        return c;
-    }
-
-    // The mouse over a tile: the view is centred on it and the event comes at the view's centre.
-    void Aim(SI32 x, SI32 y) {
-        static_cast<cltMapClient*>(map)->SetViewPos(x, y);
-    }
-    sMouseEvent Event() {
-        sMouseEvent e;
-        e.siX = 400;
-        e.siY = 300;
-        return e;
-    }
-    // One pass with an event and the click flags given.
-    void Pass(bool left = false, bool right = false, bool dbl = false) {
-        MouseClickState.siLeftReleased = left;
-        MouseClickState.siRightReleased = right;
-        MouseClickState.siDoubleClickReleased = dbl;
-        client->PushMouseEvent(Event());
-        input->Pass();
-    }
-    // A click after a first pass that enables clicks.
-    void Click(bool left, bool right = false, bool dbl = false) {
-        if (!input->bClickEnabled) Pass();
-        Pass(left, right, dbl);
-    }
-    std::vector<std::vector<UI8>> SentOfType(UI16 type) const {
-        std::vector<std::vector<UI8>> out;
-        for (const auto& m : client->sent)
-            if (m.size() >= 5 && (m[3] | m[4] << 8) == type) out.push_back(m);
-        return out;
-    }
-    std::vector<std::string> HeadTexts() const {
-        std::vector<std::string> out;
-        for (SI32 i = 0; i < client->pclHeadChatManager->GetMsgCount(); ++i)
-            out.push_back(client->pclHeadChatManager->GetMsg(i));
-        return out;
-    }
-    std::vector<sOrder> TakeOrders() {
-        std::vector<sOrder> out;
-        sOrder o;
-        while (client->pclOrderBuffer->TakeNextRequest(&o)) out.push_back(o);
-        return out;
-    }
-    SI32 Sound(const char* name) const { return client->GetUniqueFromHash(name); }
-    bool Has(SI16 index) const { return GetWorldDialog(client.get(), index) != nullptr; }
-    // A monster on the other side from the player's: an enemy.
-    cltCharCommon* PlaceEnemy(SI32 id, SI32 x, SI32 y) {
-        cltCharCommon* c = Place(id, 9000 + id, K_WOLF, x, y);
-        c->clStatus.siValue1 = SIDE_A;
-        me->clStatus.siValue1 = SIDE_B;
-        return c;
-    }
-    // The message box on screen (dialog 0), null when none.
-    CMsgBoxDlg* Box() const { return dynamic_cast<CMsgBoxDlg*>(client->GetDialog(0)); }
-    std::vector<UI8> BoxData() const {
-        return std::vector<UI8>(Box()->GetData(), Box()->GetData() + Box()->GetDataLength());
-    }
-    void CloseBox() { client->DestroyInterface(client->GetDialog(0)); }
-    cltNotifyMsgStandIn* Notify() {
-        OpenWorldDialog(client.get(), DLG_NOTIFYMSG);
-        return GetWorldDialogAs<cltNotifyMsgStandIn>(client.get(), DLG_NOTIFYMSG);
-    }
-
-    testsupport::TempGameFolder dir;
-    platform::NullWindow window;
-    CHoverTextList labels;
-    std::unique_ptr<WorldClient> client;
-    std::unique_ptr<cltCharCommon> ownMe;
-    cltKindInfoSet* kindSet = nullptr;
-    cltMapManager* maps = nullptr;
-    cltCharManager* cm = nullptr;
-    cltMapCommon* map = nullptr;
-    cltCharCommon* me = nullptr;
-    cltGameInput* input = nullptr;
-    std::map<SI32, SI32> hits;  // id -> hit distance
-    std::vector<std::string> traces;
-};
+using namespace worldinputtest;
 
 // ---- picking ----
 
@@ -291,7 +41,7 @@ TEST_F(WorldInputTest, OfTwoHitsTheEarlierIsTheCandidateAndTheOverlapListTakesOn
         input->GetMouse().FindCharUnderMouse(map, &candidate, &count);
         EXPECT_EQ(candidate, 10);
         EXPECT_EQ(count, static_cast<SI32>(t.listed));
-        auto* list = GetWorldDialogAs<cltCharListStandIn>(client.get(), DLG_CHARLIST);
+        auto* list = testsupport::DialogAs<testsupport::RecordingCharList>(client.get(), DLG_CHARLIST);
         ASSERT_NE(list, nullptr);
         EXPECT_FALSE(list->IsShown());  // made hidden
         ASSERT_EQ(list->clEntries.size(), t.listed);
@@ -557,37 +307,6 @@ TEST_F(WorldInputTest, RidingPicksTheMoveSoundByTheHorseKind) {
     }
 }
 
-TEST_F(WorldInputTest, AWorkingMiningDialogAsksOnceAndHoldsTheOrderUntilTheAnswer) {
-    OpenWorldDialog(client.get(), DLG_MINING);
-    auto* mining = GetWorldDialogAs<cltGatheringStandIn>(client.get(), DLG_MINING);
-    mining->siWorkCount = 1;
-    me->SetCurrentOrder(PLAYER_ORDER_MINING);
-    Click(true);
-    ASSERT_NE(Box(), nullptr);
-    EXPECT_EQ(Box()->GetRequest().pOwner, mining);
-    EXPECT_STREQ(Box()->GetRequest().szTitle, "t1937");
-    EXPECT_STREQ(Box()->GetRequest().szText, "t5745");
-    EXPECT_EQ(Box()->GetRequest().siKind, 1);
-    EXPECT_EQ(Box()->GetRequest().siMsgNumber, 1);
-    EXPECT_EQ(Box()->GetDataLength(), 0);
-    EXPECT_TRUE(TakeOrders().empty());
-    CloseBox();
-    Click(true);
-    EXPECT_EQ(Box(), nullptr);  // not asked again
-    EXPECT_TRUE(TakeOrders().empty());
-
-    mining->RetMsgBox(true, 1, nullptr, 0);
-    EXPECT_EQ(input->uiStopGatheringAsked, 0);
-    Pass();
-    auto orders = TakeOrders();
-    ASSERT_EQ(orders.size(), 1u);
-    EXPECT_EQ(orders[0].clOrder.uiKind, WORLD_ORDER_STOP);
-    Click(true);
-    orders = TakeOrders();
-    ASSERT_EQ(orders.size(), 1u);
-    EXPECT_EQ(orders[0].clOrder.uiKind, WORLD_ORDER_MOVE);
-}
-
 // ---- the clicks ----
 
 TEST_F(WorldInputTest, DailyQuestNPCsRefuseBelowTheirLevels) {
@@ -668,7 +387,7 @@ TEST_F(WorldInputTest, ShiftOnAnEnemyWithTheSummonAttackQuestSendsItsProgressAnd
 TEST_F(WorldInputTest, BothClicksOnAnEnemyRefuseForTheRestrictionBytesAndTheSantaRaccoonsLevelBand) {
     client->pclNameValueTable->Add("KIND_SANTARACCOON_ZIQ", K_WOLF);
     PlaceEnemy(10, 11, 11);
-    cltNotifyMsgStandIn* notify = Notify();
+    testsupport::RecordingNotifyMsg* notify = Notify();
     ASSERT_NE(notify, nullptr);
     struct Case {
         UI8 secondByte;  // the first restriction byte is always set
@@ -685,13 +404,13 @@ TEST_F(WorldInputTest, BothClicksOnAnEnemyRefuseForTheRestrictionBytesAndTheSant
             };
             me->GetPersonInfo()->clIP.clCommon.siLevel = t.level;
             notify->clTexts.clear();
-            if (auto* box = GetWorldDialogAs<cltNoticeBoxStandIn>(client.get(), DLG_NOTICEBOX)) box->clKinds.clear();
+            if (auto* box = testsupport::DialogAs<testsupport::RecordingNoticeBox>(client.get(), DLG_NOTICEBOX)) box->clKinds.clear();
             input->clPendingOrder = sPendingOrder();
             input->GetMouse().siHoverCharId = 10;
             HoverFlags = HOVER_ENEMY;
             if (left) input->OnLeftClick();
             else input->OnRightClick();
-            auto* box = GetWorldDialogAs<cltNoticeBoxStandIn>(client.get(), DLG_NOTICEBOX);
+            auto* box = testsupport::DialogAs<testsupport::RecordingNoticeBox>(client.get(), DLG_NOTICEBOX);
             EXPECT_EQ(box ? box->clKinds : std::vector<SI32>{}, t.box ? std::vector<SI32>{4} : std::vector<SI32>{});
             ASSERT_EQ(notify->clTexts.size(), t.notice ? 1u : 0u);
             if (t.notice) {
@@ -714,64 +433,24 @@ TEST_F(WorldInputTest, WithCurrentOrder17ALeftClickSendsOnlyTheDirectionRequest)
     EXPECT_TRUE(TakeOrders().empty());
 }
 
-TEST_F(WorldInputTest, GatesConfirmWithReturnDataExceptInTheMapEditor) {
-    Notify();
-    sGateInfo gate = {};
-    gate.Set(7, "Gate", 50, 0, 0, kMapIndex, 10, 10, kMapIndex, 1, 1, 1);
-    ASSERT_TRUE(maps->GetGateManager()->SetGate(&gate));
-    map->SetFieldObjectUnique(10, 10, 0);
-    input->GetMouse().siMouseTileX = 10;
-    input->GetMouse().siMouseTileY = 10;
-    input->GetMouse().siSpecialObjectIndex = 7;
-    HoverFlags = HOVER_GROUND;
-    input->OnLeftClick();
-    ASSERT_NE(Box(), nullptr);
-    EXPECT_EQ(Box()->GetRequest().pOwner, Notify());
-    EXPECT_STREQ(Box()->GetRequest().szTitle, "t7203");
-    EXPECT_EQ(Box()->GetRequest().siKind, 0);
-    EXPECT_EQ(Box()->GetRequest().siMsgNumber, 10);
-    EXPECT_EQ(BoxData(), Bytes({4, 0, 0, 0, 10, 0, 0, 0, 10, 0, 0, 0, 0, 0, 0, 0}));
-    EXPECT_EQ(input->clPendingOrder.siOrder, 0);
-    // with the server's option byte the box asks, and a yes sends the order of the data
-    CloseBox();
-    input->uiServerOption = 1;
-    input->OnLeftClick();
-    ASSERT_NE(Box(), nullptr);
-    EXPECT_STREQ(Box()->GetRequest().szTitle, "t10096");
-    EXPECT_EQ(Box()->GetRequest().siKind, 1);
-    EXPECT_EQ(Box()->GetRequest().siMsgNumber, 0);
-    std::vector<UI8> data = BoxData();
-    CloseBox();
-    Notify()->RetMsgBox(true, 0, data.data(), static_cast<SI16>(data.size()));
-    auto orders = TakeOrders();
-    ASSERT_EQ(orders.size(), 1u);
-    EXPECT_EQ(orders[0].clOrder.uiKind, WORLD_ORDER_MOVE);
-    EXPECT_EQ(input->clPendingOrder.siX, 0);
-
-    client->siProgramMode = PROGRAMMODE_MAPEDIT;
-    input->OnLeftClick();
-    EXPECT_EQ(Box(), nullptr);
-    EXPECT_EQ(input->clPendingOrder.siOrder, WORLD_ORDER_MOVE);
-}
-
 TEST_F(WorldInputTest, RightClickingAGroupOfPersonsOpensTheListBesideTheMouse) {
     for (SI32 id = 10; id < 13; ++id) Place(id, 300 + id, K_HERO, 11, 11);
     hits = {{10, 4}, {11, 4}, {12, 4}};
     Click(false, true);
     EXPECT_EQ(input->GetMouse().siPersonCount, 3);
-    auto* list = GetWorldDialogAs<cltCharListStandIn>(client.get(), DLG_CHARLIST);
+    auto* list = testsupport::DialogAs<testsupport::RecordingCharList>(client.get(), DLG_CHARLIST);
     ASSERT_NE(list, nullptr);
     EXPECT_TRUE(list->IsShown());
     EXPECT_EQ(list->siFillCalls, 1);
     EXPECT_TRUE(list->bAskedNames);
     EXPECT_EQ(list->m_siX, 480 - 5);
-    EXPECT_EQ(list->m_siY, 340 - cltCharListStandIn::kHeight);
+    EXPECT_EQ(list->m_siY, 340 - testsupport::RecordingCharList::kHeight);
     EXPECT_FALSE(Has(DLG_CHARMENU));
     // one person opens the menu instead
     DestroyWorldDialog(client.get(), DLG_CHARLIST);
     hits = {{10, 4}};
     Click(false, true);
-    auto* menu = GetWorldDialogAs<cltCharMenuStandIn>(client.get(), DLG_CHARMENU);
+    auto* menu = testsupport::DialogAs<testsupport::RecordingCharMenu>(client.get(), DLG_CHARMENU);
     ASSERT_NE(menu, nullptr);
     ASSERT_EQ(menu->clOpens.size(), 1u);
     EXPECT_EQ(menu->clOpens[0].siId, 10);

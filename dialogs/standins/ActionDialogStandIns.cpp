@@ -1,4 +1,4 @@
-#include "client/ActionDialogStandIns.h"
+#include "dialogs/standins/ActionDialogStandIns.h"
 
 #include <cstring>
 #include <utility>
@@ -27,11 +27,11 @@ CDialogBase* ConstructInventory() {
     return new cltInventoryActionStandIn(kIndex);
 }
 template <SI16... kIndexes>
-void RegisterPlain(cltDialogClasses& classes, std::integer_sequence<SI16, kIndexes...>) {
+void RegisterPlain(cltStandInClasses& classes, std::integer_sequence<SI16, kIndexes...>) {
     (classes.Set(kIndexes, {&ConstructPlain<kIndexes>, nullptr, nullptr}), ...);
 }
 template <SI16 kIndex>
-void RegisterInventory(cltDialogClasses& classes) {
+void RegisterInventory(cltStandInClasses& classes) {
     classes.Set(kIndex, {&ConstructInventory<kIndex>, nullptr, [](CDialogBase* d, SI16 index) {
                              static_cast<cltInventoryStandIn*>(d)->SetupSubWindow(index);
                          }});
@@ -39,7 +39,7 @@ void RegisterInventory(cltDialogClasses& classes) {
 
 }  // namespace
 
-void RegisterActionDialogClasses(cltDialogClasses& classes) {
+void RegisterActionDialogClasses(cltStandInClasses& classes) {
     // the dialogs the commands and the pump only open, toggle or look for
     RegisterPlain(classes, std::integer_sequence<SI16, 28, 29, 33, 34, 43, 91, 109, 110, 131, 135, 191, 199, 247, 267,
                                                  275, 295, 304, 346, 351, 356, 376>{});
@@ -64,22 +64,6 @@ void RegisterActionDialogClasses(cltDialogClasses& classes) {
     RegisterInventory<240>(classes);
 }
 
-void ShowNotifyText(cltClient& client, SI32 titleText, const char* text) {
-    if (!client.GetDialog(DLG_NOTIFYMSG)) client.CreateInterface(DLG_NOTIFYMSG, false);
-    if (auto* notify = dynamic_cast<cltNotifyMsgStandIn*>(client.GetDialog(DLG_NOTIFYMSG)))
-        notify->ShowText(GetTxtFromMgr(titleText), text);
-}
-
-SI32 CPrivateChatSendQueue::Push(SI16 partner, const char* name, const char* text) {
-    sWhisperLine line = {};
-    line.siCode = WHISPERACTION_LINE;
-    line.siSize = static_cast<SI16>(sizeof line);
-    line.siPartner = partner;
-    platform::CopyText(line.szName, sizeof line.szName, name ? name : "");
-    platform::CopyText(line.szText, sizeof line.szText, text ? text : "");
-    return m_queue.Push(line);
-}
-
 bool cltPartyActionStandIn::PopChatLine(char* text, size_t size) {
     if (clLines.empty() || !text || size == 0) return false;
     platform::CopyText(text, size, clLines.front().c_str());
@@ -101,7 +85,7 @@ SI32 cltChatActionStandIn::QueueRequest(SI16 code, const char* text) {
     return clQueue.Push(action);
 }
 
-void cltDestroyItemStandIn::SetItem(SI32 position, const UI8 (&item)[84]) {
+void cltDestroyItemStandIn::SetItem(SI32 position, const UI8 (&item)[sItemAction::kItemSize]) {
     siPosition = position;
     std::memcpy(uiItem, item, sizeof uiItem);
     Show(true);

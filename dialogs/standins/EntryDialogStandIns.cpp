@@ -1,4 +1,4 @@
-#include "client/EntryDialogStandIns.h"
+#include "dialogs/standins/EntryDialogStandIns.h"
 
 #include <cstring>
 
@@ -13,6 +13,10 @@ constexpr SI16 kWorldListDialog = 42;
 constexpr SI16 kCharSelectDialog = 49;
 constexpr SI16 kNotifyDialog = 16;
 }  // namespace
+
+std::unique_ptr<cltEntryDialogs> MakeEntryDialogStandIns(cltClient& client) {
+    return std::make_unique<cltEntryDialogStandIns>(client);
+}
 
 void cltEntryDialogStandIns::ShowTableDialog(SI16 index, bool show) {
     if (show) m_client.CreateInterface(index, true);

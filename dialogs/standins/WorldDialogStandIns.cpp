@@ -1,4 +1,4 @@
-#include "client/WorldDialogStandIns.h"
+#include "dialogs/standins/WorldDialogStandIns.h"
 
 #include <cstring>
 #include <utility>
@@ -108,13 +108,13 @@ CDialogBase* ConstructAt() {
     return new T(kIndex);
 }
 template <SI16... kIndexes>
-void RegisterPlain(cltDialogClasses& classes, std::integer_sequence<SI16, kIndexes...>) {
+void RegisterPlain(cltStandInClasses& classes, std::integer_sequence<SI16, kIndexes...>) {
     (classes.Set(kIndexes, {&ConstructPlain<kIndexes>, nullptr, nullptr}), ...);
 }
 
 }  // namespace
 
-void RegisterWorldDialogClasses(cltDialogClasses& classes) {
+void RegisterWorldDialogClasses(cltStandInClasses& classes) {
     // every dialog the clicks only open
     RegisterPlain(classes, std::integer_sequence<SI16, 59, 63, 64, 73, 74, 76, 77, 83, 90, 111, 125, 129, 133, 152,
                                                  163, 169, 170, 171, 172, 173, 174, 176, 177, 178, 179, 180, 181, 182,
@@ -129,19 +129,7 @@ void RegisterWorldDialogClasses(cltDialogClasses& classes) {
     classes.Set(DLG_FISHING, {&ConstructAt<cltGatheringStandIn, DLG_FISHING>, nullptr, nullptr});
     classes.Set(DLG_NEWQUEST, {&Construct<cltNewQuestStandIn>, nullptr, nullptr});
     classes.Set(DLG_NQUEST, {&Construct<cltQuestStandIn>, nullptr, nullptr});
-    classes.Set(DLG_FOREIGN_MERCHANT, {&ConstructAt<cltNPCDialogStandIn, DLG_FOREIGN_MERCHANT>, nullptr, nullptr});
-    classes.Set(DLG_TRADE_MERCHANT, {&ConstructAt<cltNPCDialogStandIn, DLG_TRADE_MERCHANT>, nullptr, nullptr});
-    classes.Set(DLG_NPCMENU, {&ConstructAt<cltNPCDialogStandIn, DLG_NPCMENU>, nullptr, nullptr});
-    classes.Set(DLG_NPCTRADE1, {&ConstructAt<cltNPCDialogStandIn, DLG_NPCTRADE1>, nullptr, nullptr});
+    classes.Set(DLG_TRADE_MERCHANT, {&Construct<cltTradeMerchantStandIn>, nullptr, nullptr});
+    classes.Set(DLG_NPCMENU, {&Construct<cltNPCMenuStandIn>, nullptr, nullptr});
     classes.Set(DLG_MOFUMOFU_LIST, {&Construct<cltMofuMofuListStandIn>, nullptr, nullptr});
-}
-
-CDialogBase* GetWorldDialog(cltClient* client, SI16 index) { return client ? client->GetDialog(index) : nullptr; }
-
-void OpenWorldDialog(cltClient* client, SI16 index) {
-    if (client) client->CreateInterface(index, false);
-}
-
-void DestroyWorldDialog(cltClient* client, SI16 index) {
-    if (client) client->DestroyInterface(client->GetDialog(index));
 }

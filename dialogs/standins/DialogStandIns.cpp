@@ -1,16 +1,16 @@
-#include "client/DialogStandIns.h"
-#include "client/ActionDialogStandIns.h"
-#include "client/WorldDialogStandIns.h"
+#include "dialogs/standins/DialogStandIns.h"
+
+#include <utility>
 
 #include <cstring>
 
 #include "NLib/NTextMgr.h"
 #include "client/DialogTable.h"
 #include "graphics/CGraphics.h"
-#include "interface/CInterfaceFactory.h"
-#include "interface/CMsgBoxDlg.h"
-#include "interface/CPopupListDlg.h"
+#include "dialogs/standins/ActionDialogStandIns.h"
+#include "dialogs/standins/WorldDialogStandIns.h"
 #include "graphics/CGraphicsDevice.h"
+#include "interface/CInterfaceFactory.h"
 
 namespace {
 
@@ -31,7 +31,7 @@ CDialogBase* ConstructAt() {
 }
 
 template <SI16 kIndex>
-void RegisterPlain(cltDialogClasses& classes) {
+void RegisterPlain(cltStandInClasses& classes) {
     classes.Set(kIndex, {&ConstructAt<cltStandInDlg, kIndex>, nullptr, nullptr});
 }
 
@@ -47,21 +47,21 @@ CDialogBase* ConstructWithLayout() {
 }
 
 template <SI16 kIndex>
-void RegisterLetter(cltDialogClasses& classes) {
+void RegisterLetter(cltStandInClasses& classes) {
     classes.Set(kIndex, {&ConstructAt<cltLetterStandIn, kIndex>, nullptr, [](CDialogBase* d, SI16) {
                              static_cast<cltLetterStandIn*>(d)->ShowMinimiseButton(true);
                          }});
 }
 
 template <SI16 kIndex>
-void RegisterInventory(cltDialogClasses& classes) {
+void RegisterInventory(cltStandInClasses& classes) {
     classes.Set(kIndex, {&ConstructAt<cltInventoryStandIn, kIndex>, nullptr, [](CDialogBase* d, SI16 index) {
                              static_cast<cltInventoryStandIn*>(d)->SetupSubWindow(index);
                          }});
 }
 
 template <SI16 kIndex>
-void RegisterWhisper(cltDialogClasses& classes) {
+void RegisterWhisper(cltStandInClasses& classes) {
     classes.Set(kIndex, {&ConstructAt<cltPrivateChatStandIn, kIndex>, [](CDialogBase* d, SI16 index) {
                              static_cast<cltPrivateChatStandIn*>(d)->Create(index);
                          },
@@ -69,26 +69,14 @@ void RegisterWhisper(cltDialogClasses& classes) {
 }
 
 template <SI16... kIndexes>
-void RegisterWhispers(cltDialogClasses& classes, std::integer_sequence<SI16, kIndexes...>) {
+void RegisterWhispers(cltStandInClasses& classes, std::integer_sequence<SI16, kIndexes...>) {
     (RegisterWhisper<static_cast<SI16>(139 + kIndexes)>(classes), ...);
 }
 
-CDialogBase* ConstructEmpty() { return new CDialogBase(); }
-CDialogBase* ConstructMsgBox() { return new CMsgBoxDlg(); }
-CDialogBase* ConstructPopupList() { return new CPopupListDlg(); }
-
 }  // namespace
 
-void RegisterClientDialogClasses(cltDialogClasses& classes) {
-    // the toolkit's own
-    for (SI16 index = 0; index <= 10; ++index) classes.Set(index, {&ConstructMsgBox, nullptr, nullptr});
-    classes.Set(115, {&ConstructMsgBox, nullptr, nullptr});
-    classes.Set(217, {&ConstructMsgBox, nullptr, nullptr});
-    classes.Set(11, {&ConstructPopupList, nullptr, nullptr});
-
-    // dialogs whose Create is the base's empty one
-    for (SI16 index : {44, 105, 136, 196}) classes.Set(index, {&ConstructEmpty, nullptr, nullptr});
-
+void RegisterStandInDialogs(cltDialogClasses& table) {
+    cltStandInClasses classes(table);
     classes.Set(13, {&ConstructAt<cltStatusBarStandIn>, nullptr, nullptr});
     classes.Set(32, {&ConstructAt<cltSoundOnOffStandIn>, nullptr, nullptr});
     RegisterPlain<16>(classes);
@@ -111,6 +99,13 @@ void RegisterClientDialogClasses(cltDialogClasses& classes) {
     RegisterWorldDialogClasses(classes);
     // the dialogs whose queued actions the pump takes, and those the commands talk to
     RegisterActionDialogClasses(classes);
+}
+
+// ---- cltStandInClasses ----
+
+void cltStandInClasses::Set(SI32 index, sDialogClass cls) {
+    cls.standIn = true;
+    m_classes.Set(index, cls);
 }
 
 // ---- cltStandInDlg ----

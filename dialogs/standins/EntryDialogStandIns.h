@@ -1,6 +1,7 @@
 #pragma once
-// Stand-ins for the dialogs of the login road until the dialog layer builds them: each does the least
-// the road needs, as a script says, and records what the client asked of it.
+// Stand-ins for the dialogs of the login road until the entry family builds them: each does the least
+// the road needs, as a script says, and records what the client asked of it. The program root
+// installs MakeEntryDialogStandIns as the client's maker of its entry dialogs.
 // - Login (47): gives result 1 once at the start (and again on SubmitLogin), with the account and
 //   password the test put into it; records every status text, and whether it was shown.
 // - World list (42): when shown it enters the scripted world (position 1 unless set) through
@@ -11,12 +12,16 @@
 // The login, world-list, character-select and notify states also show in the client's dialog table,
 // whose stand-in dialogs for 47, 42, 49 and 16 are built, shown, hidden and deleted with them.
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "client/EntryDialogs.h"
 
 class cltClient;
+
+// The stand-ins of the client (an EntryDialogsMaker).
+std::unique_ptr<cltEntryDialogs> MakeEntryDialogStandIns(cltClient& client);
 
 class cltEntryDialogStandIns : public cltEntryDialogs {
 public:

@@ -1,38 +1,19 @@
 #pragma once
-// Recording stand-ins for the dialogs of the dialog layer that the mouse picking and the clicks on
-// the world open or talk to, until their own classes exist: each keeps what it was asked and does
-// the least its callers rely on. Every other index the clicks open is a plain recording dialog.
+// Stand-ins for the dialogs that the mouse picking and the clicks on the world open or talk to, until
+// their own classes exist: each implements its face, keeps what it was asked and does the least its
+// callers rely on. Every other index the clicks open is a plain stand-in.
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "NLib/NDataTypes.h"
-#include "client/DialogStandIns.h"
+#include "client/NoticeFaces.h"
+#include "client/WorldInputFaces.h"
+#include "dialogs/standins/DialogStandIns.h"
 #include "interface/CDialogController.h"
 
-class cltClient;
-class cltDialogClasses;
-
-// Dialog indexes the world input uses.
-enum : SI16 {
-    DLG_NOTIFYMSG = 16,
-    DLG_NQUEST = 37,
-    DLG_FARMING = 45,
-    DLG_FISHING = 57,
-    DLG_FOREIGN_MERCHANT = 60,
-    DLG_TRADE_MERCHANT = 62,
-    DLG_NEWQUEST = 89,
-    DLG_NPCMENU = 101,
-    DLG_NPCTRADE1 = 104,
-    DLG_MINING = 130,
-    DLG_CHARMENU = 137,
-    DLG_NOTICEBOX = 192,
-    DLG_CHARLIST = 219,
-    DLG_MOFUMOFU_LIST = 276,
-};
-
 // Registers the stand-ins, and a plain stand-in for every other index the world input opens.
-void RegisterWorldDialogClasses(cltDialogClasses& classes);
+void RegisterWorldDialogClasses(cltStandInClasses& classes);
 
 // Any dialog the clicks open: the client's plain stand-in, built once, counting its Creates.
 class cltWorldStandInDlg : public cltStandInDlg {
@@ -41,7 +22,7 @@ public:
 };
 
 // CNCharListDlg (219): the persons under the mouse.
-class cltCharListStandIn : public cltWorldStandInDlg {
+class cltCharListStandIn : public cltWorldStandInDlg, public cltCharListFace {
 public:
     struct sEntry {
         SI32 siId;
@@ -53,25 +34,25 @@ public:
     static constexpr SI16 kHeight = 170;
     static constexpr SI16 kWidth = 120;
     cltCharListStandIn() : cltWorldStandInDlg(DLG_CHARLIST, kWidth, kHeight) {}
-    void Clear() { clEntries.clear(); }
+    void Clear() override { clEntries.clear(); }
     // An eighth entry is ignored.
-    void AddEntry(SI32 id, SI32 kind, SI32 value, const char* name);
-    void Fill(bool askNames) {
+    void AddEntry(SI32 id, SI32 kind, SI32 value, const char* name) override;
+    void Fill(bool askNames) override {
         ++siFillCalls;
         bAskedNames = askNames;
     }
     // Shown, the list is in use: the picking adds nobody then.
-    bool IsBusy() const { return IsShown(); }
+    bool IsBusy() const override { return IsShown(); }
     std::vector<sEntry> clEntries;
     SI32 siFillCalls = 0;
     bool bAskedNames = false;
 };
 
 // CNCharMenuDlg (137): the person menu.
-class cltCharMenuStandIn : public cltWorldStandInDlg {
+class cltCharMenuStandIn : public cltWorldStandInDlg, public cltCharMenuFace {
 public:
     cltCharMenuStandIn() : cltWorldStandInDlg(DLG_CHARMENU) {}
-    void Open(SI32 id, SI32 charUnique, SI32 x, SI32 y, bool restricted);
+    void Open(SI32 id, SI32 charUnique, SI32 x, SI32 y, bool restricted) override;
     struct sOpen {
         SI32 siId, siCharUnique, siX, siY;
         bool bRestricted;
@@ -81,11 +62,11 @@ public:
 
 // CNNotifyMsgDlg (16): notices, and the answers of the boxes it owns (the confirming gate and the
 // Santa gate).
-class cltNotifyMsgStandIn : public cltWorldStandInDlg {
+class cltNotifyMsgStandIn : public cltWorldStandInDlg, public cltNotifyMsgFace {
 public:
     cltNotifyMsgStandIn() : cltWorldStandInDlg(DLG_NOTIFYMSG) {}
     // The notice: the text under the title.
-    void ShowText(const char* title, const char* text);
+    void ShowText(const char* title, const char* text) override;
     // Message 0 answered yes with 16 bytes {order, x, y, target} pushes that order and clears the
     // client's pending order; 20 answered yes sends request 8168; 10 does nothing.
     void RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 dataLength) override;
@@ -96,23 +77,25 @@ public:
 };
 
 // CNNoticeBoxDlg (192): the notice or confirm box of a kind.
-class cltNoticeBoxStandIn : public cltWorldStandInDlg {
+class cltNoticeBoxStandIn : public cltWorldStandInDlg, public cltNoticeBoxFace {
 public:
     cltNoticeBoxStandIn() : cltWorldStandInDlg(DLG_NOTICEBOX) {}
-    void Open(SI32 kind) { clKinds.push_back(kind); }
+    void Open(SI32 kind) override { clKinds.push_back(kind); }
     std::vector<SI32> clKinds;
 };
 
 // CNMiningDlg (130), CNFarmingDlg (45), CNFishingDlg (57): the work count and the stop-confirmed
 // byte the in-game pass reads, and the answer to the stop-gathering question (message 1).
-class cltGatheringStandIn : public cltWorldStandInDlg {
+class cltGatheringStandIn : public cltWorldStandInDlg, public cltMiningFace {
 public:
     explicit cltGatheringStandIn(SI16 index) : cltWorldStandInDlg(index) {}
     // Yes: stop confirmed, the player's current order and the client's pending order become 2; yes or
     // no: the client's stop-gathering question byte is cleared.
     void RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 dataLength) override;
     // The mining dialog's tile; with country switch 113 off the stop-confirmed byte is cleared.
-    void SetMineTile(SI32 x, SI32 y);
+    void SetMineTile(SI32 x, SI32 y) override;
+    SI32 GetWorkCount() const override { return siWorkCount; }
+    bool IsStopConfirmed() const override { return uiStopConfirmed != 0; }
     SI32 siWorkCount = 0;  // 16-bit in the mining dialog
     UI8 uiStopConfirmed = 0;
     SI32 siTileX = -1;
@@ -120,19 +103,20 @@ public:
 };
 
 // CNNewQuestDlg (89): the NPC quest dialog. Its Create returns at once once built.
-class cltNewQuestStandIn : public cltWorldStandInDlg {
+class cltNewQuestStandIn : public cltWorldStandInDlg, public cltNewQuestFace {
 public:
     cltNewQuestStandIn() : cltWorldStandInDlg(DLG_NEWQUEST) {}
-    void OpenForNPC(SI32 kind) { clOpenedFor.push_back(kind); }
+    void SetPage(SI16 page) override { siPage = page; }
+    void OpenForNPC(SI32 kind) override { clOpenedFor.push_back(kind); }
     SI16 siPage = 3;
     std::vector<SI32> clOpenedFor;
 };
 
 // CNQuestDlg (37): Close hides it.
-class cltQuestStandIn : public cltWorldStandInDlg {
+class cltQuestStandIn : public cltWorldStandInDlg, public cltQuestFace {
 public:
     cltQuestStandIn() : cltWorldStandInDlg(DLG_NQUEST) {}
-    void Close() {
+    void Close() override {
         ++siCloseCalls;
         Show(false);
     }
@@ -151,33 +135,30 @@ public:
     std::vector<std::string> clTexts;
 };
 
+// CNTradeMerchantDlg (62).
+class cltTradeMerchantStandIn : public cltNPCDialogStandIn, public cltTradeMerchantFace {
+public:
+    cltTradeMerchantStandIn() : cltNPCDialogStandIn(DLG_TRADE_MERCHANT) {}
+    void OpenForNPC(SI32 id) override { cltNPCDialogStandIn::OpenForNPC(id); }
+};
+
+// CNNPCMenuDlg (101).
+class cltNPCMenuStandIn : public cltNPCDialogStandIn, public cltNPCMenuFace {
+public:
+    cltNPCMenuStandIn() : cltNPCDialogStandIn(DLG_NPCMENU) {}
+    void Open(SI32 kind, SI32 charUnique, const char* text1, const char* text2, const char* greeting) override {
+        cltNPCDialogStandIn::Open(kind, charUnique, text1, text2, greeting);
+    }
+};
+
 // CNMofuMofuListDlg (276): its first button.
-class cltMofuMofuListStandIn : public cltWorldStandInDlg {
+class cltMofuMofuListStandIn : public cltWorldStandInDlg, public cltMofuMofuListFace {
 public:
     cltMofuMofuListStandIn();
     ~cltMofuMofuListStandIn() override;
-    CControllerObj* GetFirstButton() const { return m_pButton.get(); }
+    CControllerObj* GetFirstButton() const override { return m_pButton.get(); }
 
 private:
     std::unique_ptr<CControllerObj> m_pButton;
 };
 
-// ---- The client's dialog table as the world input uses it ----
-// The dialog of the index; null when it is not built.
-CDialogBase* GetWorldDialog(cltClient* client, SI16 index);
-// cltClient::CreateInterface(index, false).
-void OpenWorldDialog(cltClient* client, SI16 index);
-// Deletes the dialog and empties its slot (cltClient::DestroyInterface).
-void DestroyWorldDialog(cltClient* client, SI16 index);
-// A message box through cltClient::PushMsgBox.
-struct sMsgBox;
-void PushWorldMsgBox(cltClient* client, const sMsgBox* box, const UI8* data, SI32 length);
-
-// The oldest queued mouse event; false when none waits.
-struct sMouseEvent;
-bool PopWorldMouseEvent(cltClient* client, sMouseEvent* event);
-
-template <class T>
-T* GetWorldDialogAs(cltClient* client, SI16 index) {
-    return dynamic_cast<T*>(GetWorldDialog(client, index));
-}

@@ -1,23 +1,36 @@
 #pragma once
-// Stand-ins for the dialog classes of the dialog layer that the client's own code needs before that
-// layer exists. Each builds itself as an empty top-level frame registered under its index and does
-// the least its callers rely on; the class of the dialog layer replaces it through
-// DialogClasses().Set. Rows with a stand-in: 13 status bar, 16 notify box, 21 exit confirm, 22 exit,
-// 30 party, 32 sound options, 42 world list, 47 login, 49 character select, 97 and 160 letters,
-// 139 to 148 whisper windows, 150 and 151 error prints, 197 and 238 to 240 inventories. The empty
-// dialogs 44, 105, 136 and 196 are the dialog base itself, whose Create does nothing; the message
-// boxes (0 to 10, 115, 217) and the popup list (11) are the toolkit's own.
+// Stand-ins for the dialog classes that the client's own code needs before their families build
+// them. Each builds itself as an empty top-level frame registered under its index, does the least
+// its callers rely on and implements the face the client core reaches it through; the family that
+// builds the real class registers it over the stand-in's row, and the row here is deleted. Rows
+// with a stand-in: 13 status bar, 16 notify box, 21 exit confirm, 22 exit, 30 party, 32 sound
+// options, 42 world list, 47 login, 49 character select, 97 and 160 letters, 139 to 148 whisper
+// windows, 150 and 151 error prints, 197 and 238 to 240 inventories, and those of
+// dialogs/standins/WorldDialogStandIns.h and ActionDialogStandIns.h.
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "NLib/NDataTypes.h"
+#include "client/CommandFaces.h"
+#include "client/NoticeFaces.h"
 #include "interface/CDialogController.h"
 
 class cltDialogClasses;
+struct sDialogClass;
 
-// Registers the client's own dialog classes: the empty dialogs and the stand-ins.
-void RegisterClientDialogClasses(cltDialogClasses& classes);
+// The stand-ins family: registers every stand-in, each marked as one (sDialogClass::standIn).
+void RegisterStandInDialogs(cltDialogClasses& classes);
+
+// The dialog table as the stand-ins register into it: every row marked as a stand-in's.
+class cltStandInClasses {
+public:
+    explicit cltStandInClasses(cltDialogClasses& classes) : m_classes(classes) {}
+    void Set(SI32 index, sDialogClass cls);
+
+private:
+    cltDialogClasses& m_classes;
+};
 
 // A panel of 200 x 100 with the class's name as its title, placed by its index, that builds once;
 // later Creates only count.
@@ -56,10 +69,11 @@ private:
 };
 
 // CNStatusBarDlg (13): a bar whose height the client's status-bar height reads.
-class cltStatusBarStandIn : public cltStandInDlg {
+class cltStatusBarStandIn : public cltStandInDlg, public cltStatusBarFace {
 public:
     static constexpr SI16 kHeight = 26;
     cltStatusBarStandIn() : cltStandInDlg(13, 800, kHeight) {}
+    void SetVersionText(const char* text) override { strVersionText = text ? text : ""; }
     std::string strVersionText;  // "[world_v.version]"
 };
 
@@ -99,22 +113,23 @@ public:
 };
 
 // CNErrorPrintDlg (150) and CNErrorPrint1Dlg (151): the notices of the interface switch.
-class cltErrorPrintStandIn : public cltStandInDlg {
+class cltErrorPrintStandIn : public cltStandInDlg, public cltErrorPrintFace {
 public:
     static constexpr size_t kMaxTitle = 260;
     explicit cltErrorPrintStandIn(SI16 index) : cltStandInDlg(index, 300, 160) {}
     // A text of 260 characters or more leaves the title as it is.
-    void SetTitle(const char* text);
+    void SetTitle(const char* text) override;
     // What the text control would show.
-    void SetText(const char* text) { strText = text ? text : ""; }
+    void SetText(const char* text) override { strText = text ? text : ""; }
     std::string strText;
 };
 
 // CNSoundOnOffDlg (32): the options dialog of the game screen; keeps the play time it is given.
-class cltSoundOnOffStandIn : public cltStandInDlg {
+class cltSoundOnOffStandIn : public cltStandInDlg, public cltSoundOnOffFace {
 public:
     cltSoundOnOffStandIn() : cltStandInDlg(32) {}
-    void SetPlayTime(SI32 totalSeconds, SI32 secondCounter) {
+    bool IsKeyBindingOptionOn() const override { return bKeyBindingOption; }
+    void SetPlayTime(SI32 totalSeconds, SI32 secondCounter) override {
         siPlayTime = totalSeconds;
         siSecondCounter = secondCounter;
     }

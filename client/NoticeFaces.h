@@ -1,0 +1,29 @@
+#pragma once
+// What the client core asks of the dialogs that show its notices and its status. Each face is
+// implemented by the dialog class named at it (the stand-in until that class is built); the core
+// reaches it through cltClient::GetDialogFace.
+#include "NLib/NDataTypes.h"
+#include "interface/CDialogController.h"
+
+// CNNotifyMsgDlg (16): a notice under a title. The core also makes it the owner of the message boxes
+// the clicks ask (the confirming gate, the Santa gate), so that it answers them.
+class cltNotifyMsgFace {
+public:
+    virtual ~cltNotifyMsgFace() = default;
+    virtual void ShowText(const char* title, const char* text) = 0;
+};
+
+// CNStatusBarDlg (13): the version text "[world_v.version]".
+class cltStatusBarFace {
+public:
+    virtual ~cltStatusBarFace() = default;
+    virtual void SetVersionText(const char* text) = 0;
+};
+
+// CNErrorPrintDlg (150) and CNErrorPrint1Dlg (151): the notices of the interface switch.
+class cltErrorPrintFace {
+public:
+    virtual ~cltErrorPrintFace() = default;
+    virtual void SetTitle(const char* text) = 0;
+    virtual void SetText(const char* text) = 0;
+};

@@ -1,0 +1,131 @@
+// The client core reaches a dialog only through its face: a family registered after the stand-ins
+// replaces a stand-in's row, and the clicks, the action pump, the commands and the notices reach the
+// family's class through the face; a class without the face is reported once and left alone.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "client/ClientCommands.h"
+#include "client/DialogActionPump.h"
+#include "client/DialogTable.h"
+#include "platform/ErrorSink.h"
+#include "tests/client/ActionFixture.h"
+#include "tests/client/WorldInputFixture.h"
+#include "tests/support/RecordingDialogs.h"
+
+namespace {
+
+using testsupport::DialogAs;
+
+template <class T, SI16 kIndex = 0>
+CDialogBase* Make() {
+    if constexpr (kIndex == 0) return new T();
+    else return new T(kIndex);
+}
+
+// A family of the tests: one row of each face group, over the stand-ins.
+void FixtureFamily(cltDialogClasses& classes) {
+    classes.Set(DLG_NOTICEBOX, {&Make<testsupport::RecordingNoticeBox>, nullptr, nullptr});
+    classes.Set(30, {&Make<testsupport::RecordingParty>, nullptr, nullptr});
+    classes.Set(27, {&Make<testsupport::RecordingMagicInfo>, nullptr, nullptr});
+    classes.Set(13, {&Make<testsupport::RecordingStatusBar>, nullptr, nullptr});
+}
+
+// A family whose row 27 holds a dialog without the magic info's face.
+void PlainFamily(cltDialogClasses& classes) { classes.Set(27, {&Make<CDialogBase>, nullptr, nullptr}); }
+
+// The rows as the program registers them, then the family.
+class FamilyScope {
+public:
+    explicit FamilyScope(DialogFamily family) : m_family(family) {
+        DialogClasses().ResetToDefaults();
+        DialogClasses().AddFamily(family);
+    }
+    ~FamilyScope() { DialogClasses().RemoveFamily(m_family); }
+
+private:
+    DialogFamily m_family;
+};
+
+class WorldFamilyTest : public worldinputtest::WorldInputTest {
+protected:
+    bool UsesRecordingDialogs() const override { return false; }
+};
+
+class ActionFamilyTest : public testsupport::ActionFixture {
+protected:
+    void SetUp() override {
+        ActionFixture::SetUp();
+        client->SetGameState(GAMESTATE_IN_GAME);
+        pclClient = client.get();
+    }
+    void TearDown() override {
+        pclClient = nullptr;
+        ActionFixture::TearDown();
+    }
+};
+
+TEST_F(WorldFamilyTest, TheClicksReachAFamilysNoticeBoxThroughItsFace) {
+    ASSERT_TRUE(DialogClasses().Get(DLG_NOTICEBOX)->standIn);
+    FamilyScope family(&FixtureFamily);
+    EXPECT_FALSE(DialogClasses().Get(DLG_NOTICEBOX)->standIn);
+    PlaceEnemy(10, 11, 11);
+    WorldInputServices().GetRestrictionByte = [](SI32 id, SI32 index) -> UI8 { return id == 1 && index <= 1; };
+    input->GetMouse().siHoverCharId = 10;
+    HoverFlags = HOVER_ENEMY;
+    input->OnLeftClick();
+    auto* box = DialogAs<testsupport::RecordingNoticeBox>(client.get(), DLG_NOTICEBOX);
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->clKinds, std::vector<SI32>{4});
+}
+
+TEST_F(ActionFamilyTest, ThePumpReachesAFamilysPartyDialogThroughItsFace) {
+    FamilyScope family(&FixtureFamily);
+    EXPECT_FALSE(DialogClasses().Get(30)->standIn);
+    auto* party = Dlg<testsupport::RecordingParty>(30);
+    ASSERT_NE(party, nullptr);
+    party->QueueChatLine("hello party");
+    RunDialogActionPump(client.get());
+    EXPECT_TRUE(party->clLines.empty());
+    EXPECT_EQ(client->sent.size(), 1u);
+}
+
+TEST_F(ActionFamilyTest, TheCommandsReachAFamilysMagicInfoThroughItsFace) {
+    FamilyScope family(&FixtureFamily);
+    auto* magic = Dlg<testsupport::RecordingMagicInfo>(27);
+    ASSERT_NE(magic, nullptr);
+    EXPECT_TRUE(RunAcceleratorCommand(client.get(), 40012));
+    EXPECT_EQ(magic->clQuickSlots, std::vector<SI32>{2});
+}
+
+TEST_F(ActionFamilyTest, TheStatusTextReachesAFamilysStatusBarThroughItsFace) {
+    FamilyScope family(&FixtureFamily);
+    client->CreateInterface(13, true);
+    std::strcpy(client->szSelectedWorldName, "World1");
+    client->UpdateVersionText();
+    auto* bar = DialogAs<testsupport::RecordingStatusBar>(client.get(), 13);
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->strVersionText, "[World1_v." + std::to_string(client->GetClientVersion()) + "]");
+}
+
+TEST_F(ActionFamilyTest, ADialogWithoutTheFaceIsReportedOnceAndLeftAlone) {
+    FamilyScope family(&PlainFamily);
+    EXPECT_EQ(client->GetDialogFace<cltMagicInfoFace>(27), nullptr);  // an empty slot: nothing to report
+    EXPECT_TRUE(platform::TakeRecordedErrors().empty());
+    client->CreateInterface(27, false);
+    ASSERT_NE(client->GetDialog(27), nullptr);
+    EXPECT_TRUE(RunAcceleratorCommand(client.get(), 40012));
+    EXPECT_TRUE(RunAcceleratorCommand(client.get(), 40014));
+    EXPECT_EQ(client->GetDialogFace<cltMagicInfoFace>(27), nullptr);
+    const std::vector<platform::ErrorRecord> errors = platform::TakeRecordedErrors();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].text.find("27"), std::string::npos);
+    EXPECT_NE(errors[0].text.find("CNMagicInfoDlg"), std::string::npos);
+    EXPECT_NE(errors[0].text.find("cltMagicInfoFace"), std::string::npos);
+    // another face of the same row is a mismatch of its own
+    EXPECT_EQ(client->GetDialogFace<cltHintFace>(27), nullptr);
+    EXPECT_EQ(platform::TakeRecordedErrors().size(), 1u);
+}
+
+}  // namespace

@@ -1,0 +1,117 @@
+// The stand-ins' own behaviour in the client's dialog table: the letters' minimise button, the bag
+// views' numbers, the whisper windows' second request, the error prints' title rule and the status
+// bar's height.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+#include <string>
+
+#include "NLib/NClientSettings.h"
+#include "client/ClientHooks.h"
+#include "client/DialogTable.h"
+#include "client/cltClient.h"
+#include "dialogs/standins/DialogStandIns.h"
+#include "interface/CInterfaceMgr.h"
+#include "platform/ErrorSink.h"
+#include "tests/support/CodePageScope.h"
+#include "tests/support/GameFolder.h"
+
+namespace {
+
+class StandInDialogsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        platform::SetErrorEcho(false);
+        m_savedSwitch = g_clClientSettings.bInterfaceSwitch;
+        g_clClientSettings.bInterfaceSwitch = true;
+        DialogClasses().ResetToDefaults();
+        client = std::make_unique<cltClient>();
+        mgr = client->Install(&cltCommonLogic::pclInterfaceMgr, new CInterfaceMgr());
+        InstallClientHooks(client.get());
+    }
+    void TearDown() override {
+        client.reset();
+        g_clClientSettings.bInterfaceSwitch = m_savedSwitch;
+        DialogClasses().ResetToDefaults();
+        platform::TakeRecordedErrors();
+    }
+    template <class T = cltStandInDlg>
+    T* Slot(SI32 index) {
+        return dynamic_cast<T*>(client->GetDialog(index));
+    }
+
+    testsupport::TempGameFolder dir;
+    testsupport::CodePageScope codePage{platform::GetCodePage()};
+    std::unique_ptr<cltClient> client;
+    CInterfaceMgr* mgr = nullptr;
+
+private:
+    bool m_savedSwitch = false;
+};
+
+TEST_F(StandInDialogsTest, EveryStandInRowIsMarkedAsOne) {
+    for (SI16 index : {13, 16, 30, 42, 47, 49, 97, 139, 150, 197, 219, 342}) {
+        ASSERT_NE(DialogClasses().Get(index), nullptr) << index;
+        EXPECT_TRUE(DialogClasses().Get(index)->standIn) << index;
+    }
+    // the client's own rows are no stand-ins
+    for (SI16 index : {0, 11, 44, 217}) EXPECT_FALSE(DialogClasses().Get(index)->standIn) << index;
+}
+
+TEST_F(StandInDialogsTest, OnlyTheFirstLetterShowsItsMinimiseButton) {
+    client->CreateInterface(97, true);
+    client->CreateInterface(160, true);
+    ASSERT_NE(Slot<cltLetterStandIn>(97), nullptr);
+    ASSERT_NE(Slot<cltLetterStandIn>(160), nullptr);
+    ASSERT_NE(Slot<cltLetterStandIn>(97)->GetMinimiseButton(), nullptr);
+    EXPECT_TRUE(Slot<cltLetterStandIn>(97)->GetMinimiseButton()->IsShown());
+    EXPECT_FALSE(Slot<cltLetterStandIn>(160)->GetMinimiseButton()->IsShown());
+}
+
+TEST_F(StandInDialogsTest, TheBagViewsAreRenumberedToTheirIndex) {
+    for (SI16 index : {197, 238, 239, 240}) client->CreateInterface(index, true);
+    EXPECT_EQ(client->GetDialog(197)->m_siDialogId, 197);
+    EXPECT_EQ(client->GetDialog(238)->m_siDialogId, 238);
+    EXPECT_EQ(client->GetDialog(240)->m_siDialogId, 240);
+}
+
+TEST_F(StandInDialogsTest, ASecondWhisperRequestClosesTheWindowAtTheDeletionPass) {
+    client->CreateInterface(139, true);
+    auto* whisper = Slot<cltPrivateChatStandIn>(139);
+    ASSERT_NE(whisper, nullptr);
+    EXPECT_EQ(whisper->m_siDialogId, 139);
+    EXPECT_TRUE(whisper->m_bCreated);
+    client->CreateInterface(139, true);
+    EXPECT_EQ(Slot<cltPrivateChatStandIn>(139), whisper);  // nothing new is built into a filled slot
+    EXPECT_EQ(mgr->QueuedDeleteCount(), 1u);
+    mgr->ProcessDeletes();
+    EXPECT_EQ(client->GetDialog(139), nullptr);
+}
+
+TEST_F(StandInDialogsTest, TheStatusBarIsAsHighAsItsStandInAndShowsTheVersionText) {
+    client->CreateInterface(13, true);
+    EXPECT_EQ(client->GetStatusBarHeight(), cltStatusBarStandIn::kHeight);
+    std::strcpy(client->szSelectedWorldName, "World1");
+    client->UpdateVersionText();
+    ASSERT_NE(Slot<cltStatusBarStandIn>(13), nullptr);
+    EXPECT_EQ(Slot<cltStatusBarStandIn>(13)->strVersionText,
+              "[World1_v." + std::to_string(client->GetClientVersion()) + "]");
+}
+
+TEST_F(StandInDialogsTest, AnErrorPrintTitleOf260OrMoreIsLeftAsItWas) {
+    client->CreateInterface(150, false);
+    client->CreateInterface(151, false);
+    auto* first = Slot<cltErrorPrintStandIn>(150);
+    auto* second = Slot<cltErrorPrintStandIn>(151);
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    first->SetTitle("Short");
+    second->SetTitle(std::string(300, 't').c_str());
+    EXPECT_STREQ(first->m_szTitle, "Short");
+    EXPECT_STREQ(second->m_szTitle, "CNErrorPrint1Dlg");
+    second->SetTitle(std::string(259, 't').c_str());
+    EXPECT_EQ(std::string(second->m_szTitle), std::string(259, 't'));
+}
+
+}  // namespace

@@ -1,0 +1,461 @@
+#pragma once
+// Recording doubles of the dialogs the client core reaches through its faces (client/*Faces.h): each
+// is a plain panel that implements its face, keeps what it was asked and answers what a test sets.
+// A fixture registers them over the program's rows (RegisterRecordingDialogs) and resets the table
+// afterwards (DialogClasses().ResetToDefaults()). Header only: the support library links no client.
+#include <cstring>
+#include <deque>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "client/ActionPumpFaces.h"
+#include "client/CommandFaces.h"
+#include "client/DialogTable.h"
+#include "client/NoticeFaces.h"
+#include "client/RecordQueues.h"
+#include "client/WorldInputFaces.h"
+#include "client/cltClient.h"
+#include "interface/CButton.h"
+#include "interface/CDialogController.h"
+#include "platform/CodePage.h"
+
+namespace testsupport {
+
+// The dialog of the index as the double or class a test expects; null when it is another.
+template <class T>
+T* DialogAs(const cltClient* client, SI32 index) {
+    return client ? dynamic_cast<T*>(client->GetDialog(index)) : nullptr;
+}
+
+// A panel of the size given that builds once under its index; later Creates only count.
+class RecordingPanel : public CDialogBase {
+public:
+    explicit RecordingPanel(SI16 index, SI16 width = 200, SI16 height = 100)
+        : m_siIndex(index), m_siPanelWidth(width), m_siPanelHeight(height) {}
+    void Create() override {
+        ++siCreateCalls;
+        if (m_bCreated) return;
+        const SI16 x = static_cast<SI16>(100 + m_siIndex % 4 * 220);
+        const SI16 y = static_cast<SI16>(100 + m_siIndex / 4 % 5 * 120);
+        CreateDialog(m_siIndex, DIALOG_KIND_TOP, nullptr, nullptr, "", "", 0, true, 9, x, y, m_siPanelWidth,
+                     m_siPanelHeight, true, true, false, 0);
+    }
+    SI16 GetIndex() const { return m_siIndex; }
+    SI32 siCreateCalls = 0;
+
+protected:
+    SI16 m_siIndex;
+    SI16 m_siPanelWidth;
+    SI16 m_siPanelHeight;
+};
+
+// ---- notices and status ----
+
+class RecordingNotifyMsg : public RecordingPanel, public cltNotifyMsgFace {
+public:
+    RecordingNotifyMsg() : RecordingPanel(DLG_NOTIFYMSG) {}
+    void ShowText(const char* title, const char* text) override {
+        clTexts.push_back({title ? title : "", text ? text : ""});
+        Show(true);
+    }
+    // The answers of the boxes it owns.
+    void RetMsgBox(bool ok, SI16 msgNumber, UI8*, SI16 dataLength) override {
+        clAnswers.push_back({ok, msgNumber, dataLength});
+    }
+    struct sText {
+        std::string title, text;
+    };
+    struct sAnswer {
+        bool ok;
+        SI16 msgNumber;
+        SI16 dataLength;
+    };
+    std::vector<sText> clTexts;
+    std::vector<sAnswer> clAnswers;
+};
+
+class RecordingStatusBar : public RecordingPanel, public cltStatusBarFace {
+public:
+    static constexpr SI16 kHeight = 26;
+    RecordingStatusBar() : RecordingPanel(13, 800, kHeight) {}
+    void SetVersionText(const char* text) override { strVersionText = text ? text : ""; }
+    std::string strVersionText;
+};
+
+class RecordingErrorPrint : public RecordingPanel, public cltErrorPrintFace {
+public:
+    explicit RecordingErrorPrint(SI16 index) : RecordingPanel(index, 300, 160) {}
+    void SetTitle(const char* text) override { strTitle = text ? text : ""; }
+    void SetText(const char* text) override { strText = text ? text : ""; }
+    std::string strTitle;
+    std::string strText;
+};
+
+// ---- the world input's ----
+
+class RecordingCharList : public RecordingPanel, public cltCharListFace {
+public:
+    struct sEntry {
+        SI32 siId;
+        SI32 siKind;
+        SI32 siValue;
+        std::string strName;
+    };
+    static constexpr SI16 kHeight = 170;
+    static constexpr SI16 kWidth = 120;
+    RecordingCharList() : RecordingPanel(DLG_CHARLIST, kWidth, kHeight) {}
+    void Clear() override { clEntries.clear(); }
+    void AddEntry(SI32 id, SI32 kind, SI32 value, const char* name) override {
+        clEntries.push_back({id, kind, value, name ? name : ""});
+    }
+    void Fill(bool askNames) override {
+        ++siFillCalls;
+        bAskedNames = askNames;
+    }
+    bool IsBusy() const override { return IsShown(); }
+    std::vector<sEntry> clEntries;
+    SI32 siFillCalls = 0;
+    bool bAskedNames = false;
+};
+
+class RecordingCharMenu : public RecordingPanel, public cltCharMenuFace {
+public:
+    RecordingCharMenu() : RecordingPanel(DLG_CHARMENU) {}
+    void Open(SI32 id, SI32 charUnique, SI32 x, SI32 y, bool restricted) override {
+        clOpens.push_back({id, charUnique, x, y, restricted});
+        Show(true);
+    }
+    struct sOpen {
+        SI32 siId, siCharUnique, siX, siY;
+        bool bRestricted;
+    };
+    std::vector<sOpen> clOpens;
+};
+
+class RecordingNoticeBox : public RecordingPanel, public cltNoticeBoxFace {
+public:
+    RecordingNoticeBox() : RecordingPanel(DLG_NOTICEBOX) {}
+    void Open(SI32 kind) override { clKinds.push_back(kind); }
+    std::vector<SI32> clKinds;
+};
+
+// The farming (45), fishing (57) and mining (130) dialogs: what a test sets, and the answers.
+class RecordingGathering : public RecordingPanel, public cltMiningFace {
+public:
+    explicit RecordingGathering(SI16 index) : RecordingPanel(index) {}
+    SI32 GetWorkCount() const override { return siWorkCount; }
+    bool IsStopConfirmed() const override { return uiStopConfirmed != 0; }
+    void SetMineTile(SI32 x, SI32 y) override {
+        siTileX = x;
+        siTileY = y;
+    }
+    void RetMsgBox(bool ok, SI16 msgNumber, UI8*, SI16) override { clAnswers.push_back({ok, msgNumber}); }
+    struct sAnswer {
+        bool ok;
+        SI16 msgNumber;
+    };
+    SI32 siWorkCount = 0;
+    UI8 uiStopConfirmed = 0;
+    SI32 siTileX = -1;
+    SI32 siTileY = -1;
+    std::vector<sAnswer> clAnswers;
+};
+
+class RecordingQuest : public RecordingPanel, public cltQuestFace {
+public:
+    RecordingQuest() : RecordingPanel(DLG_NQUEST) {}
+    void Close() override {
+        ++siCloseCalls;
+        Show(false);
+    }
+    SI32 siCloseCalls = 0;
+};
+
+class RecordingNewQuest : public RecordingPanel, public cltNewQuestFace {
+public:
+    RecordingNewQuest() : RecordingPanel(DLG_NEWQUEST) {}
+    void SetPage(SI16 page) override { siPage = page; }
+    void OpenForNPC(SI32 kind) override { clOpenedFor.push_back(kind); }
+    SI16 siPage = 3;
+    std::vector<SI32> clOpenedFor;
+};
+
+// The dialogs told of a clicked NPC record the values and texts in the order given.
+class RecordingNPCPanel : public RecordingPanel {
+public:
+    using RecordingPanel::RecordingPanel;
+    std::vector<SI32> clValues;
+    std::vector<std::string> clTexts;
+};
+
+class RecordingTradeMerchant : public RecordingNPCPanel, public cltTradeMerchantFace {
+public:
+    RecordingTradeMerchant() : RecordingNPCPanel(DLG_TRADE_MERCHANT) {}
+    void OpenForNPC(SI32 id) override { clValues.push_back(id); }
+};
+
+class RecordingNPCMenu : public RecordingNPCPanel, public cltNPCMenuFace {
+public:
+    RecordingNPCMenu() : RecordingNPCPanel(DLG_NPCMENU) {}
+    void Open(SI32 kind, SI32 charUnique, const char* text1, const char* text2, const char* greeting) override {
+        clValues.push_back(kind);
+        clValues.push_back(charUnique);
+        for (const char* t : {text1, text2, greeting}) clTexts.emplace_back(t ? t : "");
+    }
+};
+
+class RecordingMofuMofuList : public RecordingPanel, public cltMofuMofuListFace {
+public:
+    RecordingMofuMofuList() : RecordingPanel(DLG_MOFUMOFU_LIST), m_pButton(std::make_unique<CButton>(this)) {
+        m_pButton->m_siId = 1;
+        AddController(m_pButton.get());
+    }
+    CControllerObj* GetFirstButton() const override { return m_pButton.get(); }
+
+private:
+    std::unique_ptr<CControllerObj> m_pButton;
+};
+
+// ---- the action pump's ----
+
+class RecordingParty : public RecordingPanel, public cltPartyFace {
+public:
+    RecordingParty() : RecordingPanel(30) {}
+    void QueueChatLine(const char* line) { clLines.emplace_back(line ? line : ""); }
+    bool PopChatLine(char* text, size_t size) override {
+        if (clLines.empty() || !text || size == 0) return false;
+        platform::CopyText(text, size, clLines.front().c_str());
+        clLines.pop_front();
+        return true;
+    }
+    bool IsMember(SI32 charUnique) const override {
+        if (charUnique <= 0) return false;
+        for (SI32 member : siMember)
+            if (member == charUnique) return true;
+        return false;
+    }
+    SI32 siMember[6] = {};
+    std::deque<std::string> clLines;
+};
+
+class RecordingChat : public RecordingPanel, public cltChatFace {
+public:
+    RecordingChat() : RecordingPanel(195) {}
+    SI32 QueueRequest(SI16 code, const char* text) {
+        sChatAction action = {};
+        action.siCode = code;
+        platform::CopyText(action.szText, sizeof action.szText, text ? text : "");
+        return clQueue.Push(action);
+    }
+    bool PopRequest(sChatAction* action) override { return clQueue.Pop(action); }
+    bool HasOpenInputLine() const override { return bInputLineOpen; }
+    void CloseInputLine() override {
+        bInputLineOpen = false;
+        ++siCloseCalls;
+    }
+    void SecondKeyAction() override { ++siSecondKeyCalls; }
+    void AskMegaphone(const char* text) override { clMegaphoneTexts.emplace_back(text ? text : ""); }
+    cltActionQueue<sChatAction> clQueue;
+    bool bInputLineOpen = false;
+    SI32 siCloseCalls = 0;
+    SI32 siSecondKeyCalls = 0;
+    std::vector<std::string> clMegaphoneTexts;
+};
+
+class RecordingHouse : public RecordingPanel, public cltHouseFace {
+public:
+    RecordingHouse() : RecordingPanel(185) {}
+    bool PopRequest(void* record) override { return clQueue.Pop(record); }
+    CRecordQueue120 clQueue;
+};
+
+class RecordingNPCTrade1 : public RecordingNPCPanel, public cltNPCTrade1Face {
+public:
+    RecordingNPCTrade1() : RecordingNPCPanel(DLG_NPCTRADE1) {}
+    bool PopRequest(void* record) override { return clQueue.Pop(record); }
+    void OpenForNPC(SI32 charUnique) override { clValues.push_back(charUnique); }
+    CRecordQueue96 clQueue;
+};
+
+class RecordingPrivateTrade : public RecordingPanel, public cltPrivateTradeFace {
+public:
+    explicit RecordingPrivateTrade(SI16 index) : RecordingPanel(index) {}
+    SI32 QueueRequest(const sPrivateTradeAction& action) { return clQueue.Push(action); }
+    bool PopPendingRequest(sPrivateTradeAction* action) override { return clQueue.Pop(action); }
+    cltActionQueue<sPrivateTradeAction> clQueue;
+};
+
+class RecordingEnchantOther : public RecordingPanel, public cltEnchantOtherFace {
+public:
+    RecordingEnchantOther() : RecordingPanel(206) {}
+    SI32 QueueRequest(const sPrivateTradeAction& action) { return clQueue.Push(action); }
+    bool TakeQueued(sPrivateTradeAction* action) override { return clQueue.Pop(action); }
+    SI32 GetPartnerId() const override { return siPartnerId; }
+    cltActionQueue<sPrivateTradeAction> clQueue;
+    SI32 siPartnerId = 0;
+};
+
+class RecordingForeignMerchant : public RecordingNPCPanel, public cltForeignMerchantFace {
+public:
+    RecordingForeignMerchant() : RecordingNPCPanel(DLG_FOREIGN_MERCHANT) {}
+    SI32 QueueCommand(const sMerchantAction& action) { return clQueue.Push(action); }
+    bool TakeQueuedCommand(sMerchantAction* action) override { return clQueue.Pop(action); }
+    void SetNPC(SI32 charUnique) override { clValues.push_back(charUnique); }
+    cltActionQueue<sMerchantAction> clQueue;
+};
+
+class RecordingInventory : public RecordingPanel, public cltNewInventoryFace {
+public:
+    explicit RecordingInventory(SI16 index) : RecordingPanel(index) {}
+    SI32 QueueOperation(const sItemAction& action) { return clQueue.Push(action); }
+    bool PopOperation(sItemAction* action) override { return clQueue.Pop(action); }
+    void UseSlotItem(SI32 slot) override { clQuickUses.push_back(slot); }
+    cltActionQueue<sItemAction> clQueue;
+    std::vector<SI32> clQuickUses;
+};
+
+class RecordingEquip : public RecordingPanel, public cltCharStatusEquipFace {
+public:
+    RecordingEquip() : RecordingPanel(198) {}
+    SI32 QueueRequest(const sItemAction& action) { return clQueue.Push(action); }
+    bool PopRequest(sItemAction* action) override { return clQueue.Pop(action); }
+    SI16 GetSummonSelector() const override { return siSummonSelector; }
+    void KeyAction() override { ++siKeyActions; }
+    cltActionQueue<sItemAction> clQueue;
+    SI16 siSummonSelector = -1;
+    SI32 siKeyActions = 0;
+};
+
+class RecordingDestroyItem : public RecordingPanel, public cltDestroyItemFace {
+public:
+    RecordingDestroyItem() : RecordingPanel(342) {}
+    void SetItem(SI32 position, const UI8 (&item)[sItemAction::kItemSize]) override {
+        siPosition = position;
+        std::memcpy(uiItem, item, sizeof uiItem);
+        Show(true);
+    }
+    SI32 siPosition = -1;
+    UI8 uiItem[sItemAction::kItemSize] = {};
+};
+
+// ---- the commands' and the chat input's ----
+
+class RecordingSoundOnOff : public RecordingPanel, public cltSoundOnOffFace {
+public:
+    RecordingSoundOnOff() : RecordingPanel(32) {}
+    bool IsKeyBindingOptionOn() const override { return bKeyBindingOption; }
+    void SetPlayTime(SI32 totalSeconds, SI32 secondCounter) override {
+        siPlayTime = totalSeconds;
+        siSecondCounter = secondCounter;
+    }
+    SI32 siPlayTime = -1;
+    SI32 siSecondCounter = -1;
+    bool bKeyBindingOption = false;
+};
+
+class RecordingMyKey : public RecordingPanel, public cltMyKeyFace {
+public:
+    RecordingMyKey() : RecordingPanel(355) {}
+    void RunKeyBinding(UI16 commandId) override { clCommands.push_back(commandId); }
+    std::vector<UI16> clCommands;
+};
+
+class RecordingMagicInfo : public RecordingPanel, public cltMagicInfoFace {
+public:
+    RecordingMagicInfo() : RecordingPanel(27) {}
+    void SelectQuickSlot(SI32 slot) override { clQuickSlots.push_back(slot); }
+    std::vector<SI32> clQuickSlots;
+};
+
+class RecordingCharStatus : public RecordingPanel, public cltCharStatusFace {
+public:
+    RecordingCharStatus() : RecordingPanel(92) {}
+    void ShowPage(SI32 page) override { clPages.push_back(page); }
+    std::vector<SI32> clPages;
+};
+
+class RecordingMiniMap : public RecordingPanel, public cltMiniMapFace {
+public:
+    RecordingMiniMap() : RecordingPanel(138) {}
+    void SwitchSizeMode() override { ++siSizeSwitches; }
+    SI32 siSizeSwitches = 0;
+};
+
+class RecordingHint : public RecordingPanel, public cltHintFace {
+public:
+    RecordingHint() : RecordingPanel(124) {}
+    void ShowTopic(const char* topic) override { clTopics.emplace_back(topic ? topic : ""); }
+    std::vector<std::string> clTopics;
+};
+
+// ---- registration ----
+
+namespace recordingdetail {
+template <class T>
+CDialogBase* Make() {
+    return new T();
+}
+template <class T, SI16 kIndex>
+CDialogBase* MakeAt() {
+    return new T(kIndex);
+}
+}  // namespace recordingdetail
+
+// Registers a double for every row the core reaches through a face (the inventories keep their
+// bag-view set-up off: the doubles are not renumbered).
+inline void RegisterRecordingDialogs(cltDialogClasses& classes = DialogClasses()) {
+    using namespace recordingdetail;
+    classes.Set(13, {&Make<RecordingStatusBar>, nullptr, nullptr});
+    classes.Set(DLG_NOTIFYMSG, {&Make<RecordingNotifyMsg>, nullptr, nullptr});
+    classes.Set(150, {&MakeAt<RecordingErrorPrint, 150>, nullptr, nullptr});
+    classes.Set(151, {&MakeAt<RecordingErrorPrint, 151>, nullptr, nullptr});
+    classes.Set(DLG_CHARLIST, {&Make<RecordingCharList>, nullptr, nullptr});
+    classes.Set(DLG_CHARMENU, {&Make<RecordingCharMenu>, nullptr, nullptr});
+    classes.Set(DLG_NOTICEBOX, {&Make<RecordingNoticeBox>, nullptr, nullptr});
+    classes.Set(DLG_FARMING, {&MakeAt<RecordingGathering, DLG_FARMING>, nullptr, nullptr});
+    classes.Set(DLG_FISHING, {&MakeAt<RecordingGathering, DLG_FISHING>, nullptr, nullptr});
+    classes.Set(DLG_MINING, {&MakeAt<RecordingGathering, DLG_MINING>, nullptr, nullptr});
+    classes.Set(DLG_NQUEST, {&Make<RecordingQuest>, nullptr, nullptr});
+    classes.Set(DLG_NEWQUEST, {&Make<RecordingNewQuest>, nullptr, nullptr});
+    classes.Set(DLG_TRADE_MERCHANT, {&Make<RecordingTradeMerchant>, nullptr, nullptr});
+    classes.Set(DLG_NPCMENU, {&Make<RecordingNPCMenu>, nullptr, nullptr});
+    classes.Set(DLG_MOFUMOFU_LIST, {&Make<RecordingMofuMofuList>, nullptr, nullptr});
+    classes.Set(30, {&Make<RecordingParty>, nullptr, nullptr});
+    classes.Set(195, {&Make<RecordingChat>, nullptr, nullptr});
+    classes.Set(185, {&Make<RecordingHouse>, nullptr, nullptr});
+    classes.Set(DLG_NPCTRADE1, {&Make<RecordingNPCTrade1>, nullptr, nullptr});
+    classes.Set(116, {&MakeAt<RecordingPrivateTrade, 116>, nullptr, nullptr});
+    classes.Set(121, {&MakeAt<RecordingPrivateTrade, 121>, nullptr, nullptr});
+    classes.Set(206, {&Make<RecordingEnchantOther>, nullptr, nullptr});
+    classes.Set(DLG_FOREIGN_MERCHANT, {&Make<RecordingForeignMerchant>, nullptr, nullptr});
+    classes.Set(197, {&MakeAt<RecordingInventory, 197>, nullptr, nullptr});
+    classes.Set(238, {&MakeAt<RecordingInventory, 238>, nullptr, nullptr});
+    classes.Set(239, {&MakeAt<RecordingInventory, 239>, nullptr, nullptr});
+    classes.Set(240, {&MakeAt<RecordingInventory, 240>, nullptr, nullptr});
+    classes.Set(198, {&Make<RecordingEquip>, nullptr, nullptr});
+    classes.Set(342, {&Make<RecordingDestroyItem>, nullptr, nullptr});
+    classes.Set(32, {&Make<RecordingSoundOnOff>, nullptr, nullptr});
+    classes.Set(355, {&Make<RecordingMyKey>, nullptr, nullptr});
+    classes.Set(27, {&Make<RecordingMagicInfo>, nullptr, nullptr});
+    classes.Set(92, {&Make<RecordingCharStatus>, nullptr, nullptr});
+    classes.Set(138, {&Make<RecordingMiniMap>, nullptr, nullptr});
+    classes.Set(124, {&Make<RecordingHint>, nullptr, nullptr});
+}
+
+// A plain recording panel for the row (a dialog the core only opens, such as the exit confirm 21).
+template <SI16 kIndex>
+void RegisterRecordingPanel(cltDialogClasses& classes = DialogClasses()) {
+    classes.Set(kIndex, {&recordingdetail::MakeAt<RecordingPanel, kIndex>, nullptr, nullptr});
+}
+
+// Registers the doubles for the life of the object; the table is reset afterwards.
+class RecordingDialogsScope {
+public:
+    RecordingDialogsScope() { RegisterRecordingDialogs(); }
+    ~RecordingDialogsScope() { DialogClasses().ResetToDefaults(); }
+    RecordingDialogsScope(const RecordingDialogsScope&) = delete;
+    RecordingDialogsScope& operator=(const RecordingDialogsScope&) = delete;
+};
+
+}  // namespace testsupport
