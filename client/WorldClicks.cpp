@@ -38,8 +38,6 @@
 
 namespace {
 
-// Requests of the clicks.
-
 constexpr SI32 kSummonAttackQuestKind = 131;
 constexpr SI32 kStatusNoClick = 4;  // an NPC in this status takes no click
 constexpr SI32 kNoticeBoxForbidden = 4;
