@@ -126,18 +126,18 @@ void NWorldList::SetStatus(SI32 position, const sWorldStatus& status) {
     m_worlds[position - 1].stStatus = status;
 }
 
-size_t NWorldList::BuildList(void* out, size_t capacity) const {
+size_t NWorldList::BuildList(UI16 type, void* out, size_t capacity) const {
     std::lock_guard guard(m_lock);
     if (capacity < kListHeaderSize + m_count * sizeof(sWorldInfo)) return 0;
-    size_t total = WriteHeader(out, MSG_WORLD_LIST, m_count, sizeof(sWorldInfo));
+    size_t total = WriteHeader(out, type, m_count, sizeof(sWorldInfo));
     memcpy(static_cast<UI8*>(out) + kListHeaderSize, m_worlds, m_count * sizeof(sWorldInfo));
     return total;
 }
 
-size_t NWorldList::BuildStatus(void* out, size_t capacity) const {
+size_t NWorldList::BuildStatus(UI16 type, void* out, size_t capacity) const {
     std::lock_guard guard(m_lock);
     if (capacity < kListHeaderSize + m_count * sizeof(sWorldStatus)) return 0;
-    size_t total = WriteHeader(out, MSG_WORLD_STATUS, m_count, sizeof(sWorldStatus));
+    size_t total = WriteHeader(out, type, m_count, sizeof(sWorldStatus));
     UI8* p = static_cast<UI8*>(out) + kListHeaderSize;
     for (SI32 i = 0; i < m_count; ++i) memcpy(p + i * sizeof(sWorldStatus), &m_worlds[i].stStatus, sizeof(sWorldStatus));
     return total;

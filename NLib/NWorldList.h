@@ -39,9 +39,6 @@ static_assert(offsetof(sWorldInfo, szName) == 2 && offsetof(sWorldInfo, uiWorldK
               offsetof(sWorldInfo, siCrowd) == 416 && offsetof(sWorldInfo, siInfoB) == 424);
 static_assert(std::is_trivially_copyable_v<sWorldInfo>);
 
-constexpr UI16 MSG_WORLD_LIST = 1002;
-constexpr UI16 MSG_WORLD_STATUS = 9002;
-
 class NWorldList {
 public:
     static constexpr SI32 kMaxWorlds = 100;
@@ -72,10 +69,10 @@ public:
     // Positions 1..count, the status as given.
     void SetStatus(SI32 position, const sWorldStatus& status);
 
-    // Write message 1002 or 9002 (byte 2 is left for the coder); the total size, 0 when the
-    // output is too small.
-    size_t BuildList(void* out, size_t capacity) const;
-    size_t BuildStatus(void* out, size_t capacity) const;
+    // Write the list or the status message with the type the caller's link gives it (byte 2 is left
+    // for the coder); the total size, 0 when the output is too small.
+    size_t BuildList(UI16 type, void* out, size_t capacity) const;
+    size_t BuildStatus(UI16 type, void* out, size_t capacity) const;
 
 private:
     SI32 FindName(const char* name) const;  // index or -1; under the lock

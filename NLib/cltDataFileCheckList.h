@@ -10,7 +10,6 @@
 
 constexpr SI32 MAX_DATAFILE_CHECK = 1000;
 constexpr size_t DATAFILE_CHECK_PATH_SIZE = 128;
-constexpr UI16 GAMEMSG_REQUEST_DATAFILE_CHECKLIST = 8063;
 // The most entries one message 8063 carries: 136 x count must stay below this.
 constexpr SI32 kDataFileCheckBodyLimit = 10993;
 

@@ -22,6 +22,7 @@
 #include "common/items/cltItemManager.h"
 #include "common/map/cltMapCommon.h"
 #include "common/map/cltMapManager.h"
+#include "common/protocol/Msg0100Person.h"
 #include "common/records/FixedText.h"
 #include "common/records/KindConstants.h"
 #include "common/records/cltKindInfoSet.h"
@@ -36,8 +37,7 @@ namespace {
 constexpr SI32 kPlayerId = 1;
 constexpr SI32 kFilterBelowLevel = 90;
 constexpr SI32 kCommandLevel = 100;
-constexpr UI16 kMsgChat = 117;
-constexpr size_t kChatTextSize = 256;  // at most 255 characters and the terminator
+constexpr size_t kChatTextSize = CHAT_REQUEST_TEXT_SIZE;
 constexpr SI32 kMegaphoneItems[] = {24045, 24047};
 constexpr SI64 kTicksPerMinute = 600000000;  // 100-ns ticks
 constexpr char kBillingSettingsFile[] = "Config/BillingPage.txt";
@@ -53,16 +53,6 @@ enum : SI32 {
     TEXT_MUTE_TITLE = 5614,
     TEXT_MUTE = 9626,
 };
-
-// The body of the chat request: only the body size and the header go out.
-struct sChatRequest {
-    UI16 uiSize;  // text length + 9
-    UI16 uiMode;
-    SI32 siExtra;
-    char szText[kChatTextSize];
-};
-static_assert(sizeof(sChatRequest) == 264 && offsetof(sChatRequest, siExtra) == 4 &&
-              offsetof(sChatRequest, szText) == 8);
 
 cltCharClient* Player(const cltClient& client) {
     return client.pclCM ? client.pclCM->GetCharClient(kPlayerId) : nullptr;

@@ -16,6 +16,8 @@
 #include "client/cltClient.h"
 #include "common/characters/cltCharClient.h"
 #include "common/characters/cltCharManager.h"
+#include "common/protocol/Msg0300Items.h"
+#include "common/protocol/Msg7000PersonalShop.h"
 #include "common/records/cltPersonInfo.h"
 #include "graphics/CScreenShot.h"
 #include "platform/Paths.h"
@@ -29,8 +31,6 @@ namespace {
 
 constexpr SI32 kPlayerId = 1;
 constexpr UI8 kKey = FVIRTKEY | FNOINVERT;
-constexpr UI16 kMsgWeaponSwap = 315;
-constexpr UI16 kMsgCommand107 = 7002;
 constexpr UI32 kHintEditions = ConstServiceArea_China | ConstServiceArea_Japan | ConstServiceArea_English |
                                ConstServiceArea_QZTChina | ConstServiceArea_Europe;  // 206
 constexpr SI32 kTextScreenShot = 960;

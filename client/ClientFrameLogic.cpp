@@ -3,6 +3,9 @@
 
 #include "NLib/NClientUtil.h"
 #include "NLib/NDataTextFormat.h"
+#include "common/protocol/Msg0100Person.h"
+#include "common/protocol/Msg1100Village.h"
+#include "common/protocol/Msg5700Quest.h"
 #include "graphics/FixedSprites.h"
 #include "NLib/NPacket.h"
 #include "NLib/NString.h"
@@ -53,9 +56,6 @@ constexpr SI32 kPlayerEvent = 30003;
 constexpr UI32 kFieldObjectRefreshMs = 10000;
 constexpr UI32 kHeroTidyMs = 60000;
 constexpr UI32 kServerSilenceMs = 20000;
-constexpr UI16 kMsgKeepAlive = 100;
-constexpr UI16 kMsgQuestTarget = 5702;
-constexpr UI16 kMsgWebAnswer = 1110;
 
 bool Every(UI32 now, UI32& stamp, UI32 period) {
     if (now - stamp < period) return false;
@@ -202,7 +202,7 @@ SI32 cltClient::FrameLogic() {
                                                                          : mapIndex == target.siMapIndex;
         if (there) {
             SI16 body[5] = {kQuestKindTarget, target.siValue[0], target.siValue[1], target.siValue[2], target.siValue[3]};
-            cltMsg msg(kMsgQuestTarget, sizeof body, body);
+            cltMsg msg(GAMEMSG_REQUEST_QUEST_PROGRESS, sizeof body, body);
             SendMsg(msg);
         }
     }

@@ -9,13 +9,6 @@
 
 class cltClient;
 
-constexpr UI16 GAMEMSG_RESPONSE_GAMELOGIN = 1;
-constexpr UI16 GAMEMSG_RESPONSE_CHARLISTENTRY = 3;
-constexpr UI16 GAMEMSG_RESPONSE_CHARLISTUPDATE = 8;
-constexpr UI16 GAMEMSG_RESPONSE_CHARLISTDELETE = 10;
-constexpr UI16 GAMEMSG_REQUEST_PLAYTIME = 265;
-constexpr UI16 GAMEMSG_RESPONSE_PLAYTIME = 266;
-
 // One handler of a received game message (the whole message, header first).
 using ClientMsgHandler = void (*)(cltClient* client, const UI8* msg);
 constexpr SI32 kClientMsgTypeCount = 8209;

@@ -12,6 +12,7 @@
 #include "common/characters/cltCharClient.h"
 #include "common/characters/cltCharManager.h"
 #include "common/items/ItemClientServices.h"
+#include "common/protocol/Msg7300WarResult.h"
 #include "platform/CodePage.h"
 #include "platform/Paths.h"
 
@@ -24,6 +25,14 @@ void KeepLocalAddress(NSession* session) {
     char text[cltClient::kAddressTextSize] = {};
     if (session->GetLocalAddressText(text, sizeof text)) session->SetAddressText(text);
 }
+
+// The item manager's request of a person's name or record.
+bool SendPersonRequest(cltClient& client, UI16 type, SI32 personId) {
+    UI8 request[PERSON_REQUEST_SIZE];
+    BuildPersonRequest(request, type, personId);
+    cltMsg msg(type, PERSON_REQUEST_SIZE - kPacketHeaderSize, request + kPacketHeaderSize);
+    return client.SendMsg(msg) != 0;
+}
 }  // namespace
 
 void cltClient::InitNetwork() {
@@ -34,11 +43,11 @@ void cltClient::InitNetwork() {
     StopNetLinks();
     m_clNetPool = BuildSessionSet<cltCharClient>(kLinkCount, kLinkRingSize, kLinkRingSize, false, false);
     if (m_clNetPool.GetCount() != kLinkCount) return;
-    ItemClientServices().SendMsg = [this](const void* message, size_t size) {
-        if (!message || size < kPacketHeaderSize || size > kPacketHeaderSize + kMsgDataCapacity) return false;
-        cltMsg msg(GetPacketType(message), static_cast<UI32>(size - kPacketHeaderSize),
-                   static_cast<const UI8*>(message) + kPacketHeaderSize);
-        return SendMsg(msg) != 0;
+    ItemClientServices().RequestPersonName = [this](SI32 personId) {
+        return SendPersonRequest(*this, GAMEMSG_REQUEST_PERSONNAME, personId);
+    };
+    ItemClientServices().RequestPersonRecord = [this](SI32 personId) {
+        return SendPersonRequest(*this, GAMEMSG_REQUEST_PERSONRECORD, personId);
     };
 }
 

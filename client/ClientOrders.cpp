@@ -1,6 +1,7 @@
 // The player's orders on their way to the game server.
 #include "client/cltClient.h"
 #include "common/logic/CharPlacement.h"
+#include "common/protocol/Msg0200Char.h"
 #include "common/records/cltCharTable.h"
 #include "common/records/cltOrderBuffer.h"
 

@@ -10,6 +10,10 @@
 #include "common/characters/CharClientServices.h"
 #include "common/characters/cltCharClient.h"
 #include "common/characters/cltCharManager.h"
+#include "common/protocol/Msg0100Person.h"
+#include "common/protocol/Msg5500Horse.h"
+#include "common/protocol/Msg5700Quest.h"
+#include "common/protocol/Msg7600Country.h"
 #include "common/records/cltPersonInfo.h"
 #include "interface/CWordFilter.h"
 #include "platform/CodePage.h"
@@ -21,27 +25,11 @@ cltClientUtilServices& ClientUtilServices() {
 
 namespace {
 
-constexpr UI16 GAMEMSG_REQUEST_WHISPER = 123;
-constexpr UI16 GAMEMSG_REQUEST_RIDEHORSE = 5500;
-constexpr UI16 GAMEMSG_REQUEST_UNRIDEHORSE = 5502;
-constexpr UI16 GAMEMSG_REQUEST_7618 = 7618;
 constexpr SI32 kUnfilteredWhisperLevel = 100;
 constexpr SI32 kWhisperNoticeTitle = 1853;
 constexpr SI32 kWhisperNoticeText = 1854;
 constexpr SI32 kQuestReportKind = 8;
 constexpr UI32 k7618IntervalMs = 1000;
-
-// Message 123's body.
-struct sWhisperRequest {
-    SI32 siPersonID;
-    SI16 siCharUnique;
-    char szName[20];
-    char szText[256];
-    UI8 uiPad[2];
-};
-static_assert(sizeof(sWhisperRequest) == 284);
-static_assert(offsetof(sWhisperRequest, siCharUnique) == 4 && offsetof(sWhisperRequest, szName) == 6 &&
-              offsetof(sWhisperRequest, szText) == 26);
 
 // A text cut on a character boundary into a zero-padded field.
 template <size_t N>
@@ -73,7 +61,7 @@ bool SendWhisper(cltClient& client, SI32 personId, SI32 charUnique, const char* 
     CopyField(request.szName, name);
     CopyField(request.szText, text);
     if (text && text[0] && !CheckWhisperText(client, request.szText)) return false;
-    cltMsg msg(GAMEMSG_REQUEST_WHISPER, sizeof request, &request);
+    cltMsg msg(GAMEMSG_REQUEST_OPENWHISPER, sizeof request, &request);
     client.SendMsg(msg);
     return true;
 }

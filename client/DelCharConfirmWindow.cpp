@@ -7,6 +7,7 @@
 #include "NLib/NString.h"
 #include "NLib/NTextMgr.h"
 #include "NLib/cltCommonLogic.h"
+#include "common/protocol/Msg0000Welcome.h"
 #include "platform/CodePage.h"
 
 namespace {

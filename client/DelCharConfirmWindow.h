@@ -10,16 +10,6 @@
 
 #include "NLib/NDataTypes.h"
 
-// The deletion request's body: the character slot and the code.
-struct sDeleteCharRequest {
-    UI8 uiSlot;
-    char szCode[12];  // zero-terminated within
-};
-static_assert(sizeof(sDeleteCharRequest) == 13 && offsetof(sDeleteCharRequest, szCode) == 1);
-static_assert(std::is_trivially_copyable_v<sDeleteCharRequest>);
-
-constexpr UI16 GAMEMSG_REQUEST_DELETECHAR = 9;
-
 class CDelCharConfirmWindow {
 public:
     static constexpr size_t kMaxCodeLength = 7;  // the edit's limit

@@ -25,6 +25,16 @@
 #include "common/items/cltItemManager.h"
 #include "common/map/cltMapCommon.h"
 #include "common/map/cltMapManager.h"
+#include "common/protocol/Msg0100Person.h"
+#include "common/protocol/Msg0300Items.h"
+#include "common/protocol/Msg1500House.h"
+#include "common/protocol/Msg5000RealEstate.h"
+#include "common/protocol/Msg5200NPCShop.h"
+#include "common/protocol/Msg5300Merchant.h"
+#include "common/protocol/Msg5400PrivateTrade.h"
+#include "common/protocol/Msg5700Quest.h"
+#include "common/protocol/Msg7200Making.h"
+#include "common/protocol/Msg7300WarResult.h"
 #include "common/records/FixedText.h"
 #include "common/records/ItemTypeNumbers.h"
 #include "common/records/cltItem.h"
@@ -50,31 +60,6 @@ constexpr SI32 kFailureLevelText = 90;  // "#level#" of the level refusals
 
 // Sounds of the item manager's PlayItemSound.
 enum : SI32 { ITEMSOUND_USE = 2, ITEMSOUND_REPAIR = 3, ITEMSOUND_MAKE = 4 };
-
-// The request types.
-enum : UI16 {
-    MSG_WHISPER = 119,
-    MSG_USEITEM_SPECIAL = 300,
-    MSG_EQUIP = 303,
-    MSG_USEITEM_SPECIAL2 = 304,
-    MSG_USEINPLACE = 305,
-    MSG_USEITEM = 306,
-    MSG_DROP = 307,
-    MSG_APPLY = 310,
-    MSG_SUMMON_EQUIP = 345,
-    MSG_SUMMON_UNEQUIP = 346,
-    MSG_HOUSE_1514 = 1514,
-    MSG_HOUSE_1515 = 1515,
-    MSG_HOUSE_1516 = 1516,
-    MSG_HOUSE_RENT = 5001,
-    MSG_NPCTRADE_5200 = 5200,
-    MSG_NPCTRADE_5202 = 5202,
-    MSG_MERCHANT_SELL = 5300,
-    MSG_QUEST_PROGRESS = 5702,
-    MSG_REPAIRSEAL = 7214,
-    MSG_UNSEAL = 7223,
-    MSG_DROP_ENCHANTED = 7312,
-};
 
 // ---- The item rules as the pump reads them (the item layer has no form of them yet) ----
 
@@ -321,7 +306,7 @@ void cltPump::Whispers() {
         line.szText[sizeof line.szText - 1] = 0;
         cltBody body;
         body.Put(line.siPartner).Bytes(line.szName, sizeof line.szName).Bytes(line.szText, sizeof line.szText);
-        Send(MSG_WHISPER, body);
+        Send(GAMEMSG_REQUEST_WHISPER, body);
     }
 }
 
@@ -385,39 +370,39 @@ void cltPump::PrivateTrade(const sPrivateTradeAction& a, bool enchantOnly) {
     };
     UI16 type = 0;
     switch (a.siCode) {
-        case 5000: type = 5404; break;
+        case 5000: type = GAMEMSG_REQUEST_PRIVATETRADE_CANCEL; break;
         case 5001:
-            type = 5406;
+            type = GAMEMSG_REQUEST_PRIVATETRADE_ADDITEM;
             body.Put(a.siPosition).Zero(2).Bytes(a.uiItem, kItemSize).Put(a.siCount);
             break;
         case 5002:
-            type = 5408;
+            type = GAMEMSG_REQUEST_PRIVATETRADE_DELLIST;
             body.Put(a.siPosition).Put(a.siValueE);
             break;
         case 5003:
-            type = 5410;
+            type = GAMEMSG_REQUEST_PRIVATETRADE_DELITEM;
             body.Put(a.siPosition).Zero(2).Bytes(a.uiItem, kItemSize);
             break;
         case 5004:
-            type = 5412;
+            type = GAMEMSG_REQUEST_PRIVATETRADE_SETPRICE;
             body.Put(at32(16)).Put(at32(20));
             break;
         case 5005:
         case 5006:
-            type = a.siCode == 5005 ? 5414 : 5416;
+            type = a.siCode == 5005 ? GAMEMSG_REQUEST_PRIVATETRADE_SETSTOCK : GAMEMSG_REQUEST_PRIVATETRADE_SETHOUSE;
             body.Put(at32(12)).Put(at32(16));
             break;
         case 5007:
             if (const cltHorse* horse = person ? person->clHorseInfo.GetCurrentHorse() : nullptr; !horse || horse->siHorseType <= 0)
                 return;
-            type = 5418;
+            type = GAMEMSG_REQUEST_PRIVATETRADE_SETHORSE;
             body.Put(at32(12));
             break;
         case 5050:
-            type = 5420;
+            type = GAMEMSG_REQUEST_PRIVATETRADE_ACCEPT;
             body.Put(at32(12));
             break;
-        case 5055: type = 5422; break;
+        case 5055: type = GAMEMSG_REQUEST_PRIVATETRADE_CANCELACCEPT; break;
         default: return;  // codes outside the table are ignored
     }
     Send(type, body);
@@ -444,7 +429,7 @@ void cltPump::Merchant() {
         cltBody quest;
         quest.Put(static_cast<UI16>(type)).Put(static_cast<UI16>(unique)).Put(static_cast<UI16>(kSellQuest));
         quest.Put(static_cast<UI16>(para1)).Put(static_cast<UI16>(para2));
-        Send(MSG_QUEST_PROGRESS, quest);
+        Send(GAMEMSG_REQUEST_QUEST_PROGRESS, quest);
     }
 }
 

@@ -11,6 +11,8 @@
 #include "NLib/ServiceArea.h"
 #include "client/EntryDialogs.h"
 #include "client/cltClient.h"
+#include "common/protocol/FrontMsg.h"
+#include "common/protocol/Msg0000Welcome.h"
 #include "platform/CodePage.h"
 #include "platform/NetAdapters.h"
 

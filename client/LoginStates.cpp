@@ -12,6 +12,7 @@
 #include "client/MainWindow.h"
 #include "client/ClientToolWindows.h"
 #include "client/cltClient.h"
+#include "common/protocol/FrontMsg.h"
 #include "graphics/CSoundManager.h"
 #include "graphics/CursorManager.h"
 #include "platform/Clock.h"

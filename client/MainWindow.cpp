@@ -8,6 +8,7 @@
 #include "client/cltClient.h"
 #include "common/characters/cltCharCommon.h"
 #include "common/characters/cltCharManager.h"
+#include "common/protocol/Msg7200Making.h"
 #include "platform/Clock.h"
 #include "platform/Window.h"
 

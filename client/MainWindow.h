@@ -63,10 +63,6 @@ struct cltMainWindowHooks {
 };
 cltMainWindowHooks& MainWindowHooks();
 
-// The pose request: sitting down or getting up where the player stands.
-constexpr UI16 GAMEMSG_REQUEST_POSE = 7231;
-constexpr size_t POSE_REQUEST_SIZE = 13;
-
 // The client's window procedure; 0 for what it handles, otherwise the default handling's answer.
 intptr_t MainWndProc(platform::Window& window, const platform::UiMsg& msg);
 

@@ -16,6 +16,7 @@
 #include "common/map/cltGateManager.h"
 #include "common/map/cltMapCommon.h"
 #include "common/map/cltMapManager.h"
+#include "common/protocol/Msg0200Char.h"
 #include "common/records/KindConstants.h"
 #include "graphics/DrawOrderList.h"
 #include "graphics/HoverText.h"
@@ -25,7 +26,6 @@ UI32 MouseRememberTime = 0;
 
 namespace {
 
-constexpr UI16 GAMEMSG_REQUEST_PERSONNAME = 243;
 constexpr SI32 kLowLevelText = 1119;  // appended to a structure's name below level 10
 constexpr SI32 kLowLevel = 10;
 constexpr SI32 kFieldObjectTypePlain = 0;
@@ -195,7 +195,7 @@ void cltMouseObject::UpdateHover(cltMapCommon* map, SI32 screenX, SI32 screenY) 
         uiHoverStamp = now;
         const cltCharCommon* c = hovered && pclCM ? pclCM->GetChar(hovered) : nullptr;
         if (c && IsPersonCharUnique(c->GetCharUnique()) && c->GetName()[0] == '\0')
-            SendValue(pclClient, GAMEMSG_REQUEST_PERSONNAME, c->GetCharUnique());
+            SendValue(pclClient, GAMEMSG_REQUEST_CHAR_UNIQUE, c->GetCharUnique());
     }
 
     siHoverCharId = hovered;

@@ -12,6 +12,8 @@
 #include "common/characters/cltCharCommon.h"
 #include "common/characters/cltCharManager.h"
 #include "common/map/cltMapManager.h"
+#include "common/protocol/Msg0100Person.h"
+#include "common/protocol/Msg0200Char.h"
 #include "graphics/CSoundDevice.h"
 #include "graphics/CSoundManager.h"
 

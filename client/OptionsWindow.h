@@ -33,15 +33,6 @@ enum : SI32 {
     OPTION_PLAY_TIME = 1092,
 };
 
-// The messages the window sends.
-enum : UI16 {
-    GAMEMSG_REQUEST_REFUSE_WHISPER = 148,
-    GAMEMSG_REQUEST_REFUSE_TRADE = 150,
-    GAMEMSG_REQUEST_REFUSE_PARTY = 152,
-    GAMEMSG_REQUEST_REFUSE_FRIEND = 154,
-    GAMEMSG_REQUEST_SUBTITLE = 160,
-};
-
 class COptionsWindow {
 public:
     // Hidden, with the subtitle box's two items (texts 2387 and 2388).

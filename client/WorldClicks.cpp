@@ -20,6 +20,13 @@
 #include "common/map/cltGateManager.h"
 #include "common/map/cltMapCommon.h"
 #include "common/map/cltMapManager.h"
+#include "common/protocol/Msg0300Items.h"
+#include "common/protocol/Msg5700Quest.h"
+#include "common/protocol/Msg6200Friends.h"
+#include "common/protocol/Msg7200Making.h"
+#include "common/protocol/Msg7900EventQuest.h"
+#include "common/protocol/Msg8000DailyQuest.h"
+#include "common/protocol/Msg8100ServerEvent.h"
 #include "common/records/KindConstants.h"
 #include "common/records/cltSystemNPCManager.h"
 #include "common/records/cltKindInfo.h"
@@ -32,18 +39,6 @@
 #include "NLib/NString.h"
 
 namespace {
-
-// Requests of the clicks.
-constexpr UI16 GAMEMSG_REQUEST_PICKUPITEM = 308;
-constexpr UI16 GAMEMSG_REQUEST_QUESTPROGRESS = 5702;
-constexpr UI16 GAMEMSG_REQUEST_DIRECTIONCLICK = 7231;
-constexpr UI16 GAMEMSG_REQUEST_HALLOWEEN = 7910;
-constexpr UI16 GAMEMSG_REQUEST_TILENPC305 = 8055;
-constexpr UI16 GAMEMSG_REQUEST_EVENTGATE = 8105;
-constexpr UI16 GAMEMSG_REQUEST_PIRATESHIPGATE = 8071;
-constexpr UI16 GAMEMSG_REQUEST_POLLINGGATE = 6233;
-constexpr UI16 GAMEMSG_REQUEST_BALLOTBOX = 6220;
-constexpr UI16 GAMEMSG_REQUEST_SERVERGATE = 8111;
 
 constexpr SI32 kSummonAttackQuestKind = 131;
 constexpr SI32 kStatusNoClick = 4;  // an NPC in this status takes no click
@@ -62,30 +57,6 @@ constexpr SI32 kStructures[][2] = {
 };
 constexpr SI16 kPartyHallDialog = 180;
 
-#pragma pack(push, 1)
-struct sPickUpItemBody {
-    UI16 uiItemUnique;
-    UI16 uiItemCount;
-    UI16 uiMapIndex;
-    UI16 uiX;
-    UI16 uiY;
-};
-struct sQuestProgressBody {
-    UI16 uiQuestType;
-    UI16 uiQuestUnique;
-    UI16 uiClearKind;
-    UI16 uiPara1;
-    UI16 uiPara2;
-};
-struct sDirectionClickBody {
-    UI8 uiOne;
-    UI8 uiZero[3];
-    SI32 siDirection;
-};
-#pragma pack(pop)
-static_assert(sizeof(sPickUpItemBody) == 10 && std::is_trivially_copyable_v<sPickUpItemBody>);
-static_assert(sizeof(sQuestProgressBody) == 10 && std::is_trivially_copyable_v<sQuestProgressBody>);
-static_assert(sizeof(sDirectionClickBody) == 8 && offsetof(sDirectionClickBody, siDirection) == 4);
 
 // Opens the dialog (cltClient::CreateInterface) and gives its face.
 template <class Face>
@@ -189,7 +160,7 @@ bool cltGameInput::OnLeftClick() {
 
     if (me && me->GetCurrentOrder() == PLAYER_ORDER_DIRECTION) {
         sDirectionClickBody body = {1, {0, 0, 0}, GetDirection8(me->GetX(), me->GetY(), tx, ty)};
-        SendRequest(GAMEMSG_REQUEST_DIRECTIONCLICK, &body, sizeof body);
+        SendRequest(GAMEMSG_REQUEST_POSE, &body, sizeof body);
         return true;
     }
 
@@ -347,7 +318,7 @@ void cltGameInput::OnLeftClickEnemy(SI32 id) {
             sQuestProgressBody body = {static_cast<UI16>(type), static_cast<UI16>(unique),
                                        static_cast<UI16>(kSummonAttackQuestKind), static_cast<UI16>(p1),
                                        static_cast<UI16>(p2)};
-            SendRequest(GAMEMSG_REQUEST_QUESTPROGRESS, &body, sizeof body);
+            SendRequest(GAMEMSG_REQUEST_QUEST_PROGRESS, &body, sizeof body);
         }
         return;
     }

@@ -23,6 +23,7 @@
 #include "common/items/ItemClientServices.h"
 #include "common/logic/CommonManagers.h"
 #include "common/map/MapClientServices.h"
+#include "common/protocol/Msg0100Person.h"
 #include "common/records/cltPersonInfo.h"
 #include "graphics/CGraphics.h"
 #include "graphics/CGraphicsDevice.h"
@@ -86,14 +87,20 @@ void cltClient::InitClient() {
     siMouseX = siMouseY = 10;
     uiPlayTimeStamp = platform::GetMilliseconds();
     uiSecondTimerMs = kSecondTimerMs;
-    // the program's main object tells the balloons whose char unique their hide message carries
-    if (pclClient == this) DrawTextServices().GetMyCharUnique = [this] { return siMyCharUnique; };
+    // the program's main object sends the balloons' hide message, with its own char unique
+    if (pclClient == this)
+        DrawTextServices().SendHeadChatHide = [this] {
+            const UI16 unique = static_cast<UI16>(siMyCharUnique);
+            cltMsg msg(GAMEMSG_REQUEST_HIDE_HEADCHAT, sizeof unique, &unique);
+            SendMsg(msg);
+        };
 }
 
 cltClient::~cltClient() {
     // the hooks point at this object
-    ItemClientServices().SendMsg = nullptr;
-    if (pclClient == this) DrawTextServices().GetMyCharUnique = nullptr;
+    ItemClientServices().RequestPersonName = nullptr;
+    ItemClientServices().RequestPersonRecord = nullptr;
+    if (pclClient == this) DrawTextServices().SendHeadChatHide = nullptr;
     ReleaseClientHooks(this);
     ReleaseClientUtilHooks(this);
     ReleaseClientInterface(this);

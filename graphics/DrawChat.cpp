@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "NLib/NLog.h"
-#include "NLib/NPacket.h"
 #include "NLib/cltCommonLogic.h"
 #include "graphics/DrawTextServices.h"
 #include "graphics/EncBuffer.h"
@@ -374,9 +373,7 @@ void CDrawChatBalloon::Hide() {
     m_visible = false;
     m_fixed = false;
     m_category = 0;
-    const UI16 unique = static_cast<UI16>(DrawTextServices().MyCharUnique());
-    cltMsg msg(GAMEMSG_REQUEST_HIDE_HEADCHAT, sizeof unique, &unique);
-    if (pclClient) pclClient->SendMsg(msg);
+    DrawTextServices().HeadChatHidden();
 }
 
 const UI16* CDrawChatBalloon::GetTextImage(SI32* length) const {

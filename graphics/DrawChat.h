@@ -21,7 +21,6 @@ constexpr SI32 DRAWCHAT_KINDS = 7;             // 0..6
 constexpr SI32 DRAWCHAT_SHOW_FRAMES = 150;     // frames a balloon stays before it fades out
 constexpr SI32 DRAWCHAT_MAX_WIDTH = 172;
 constexpr SI32 DRAWCHAT_EMOTICON_IMAGE = 188;  // the global image of the small emoticons
-constexpr UI16 GAMEMSG_REQUEST_HIDE_HEADCHAT = 121;  // body: the player's own char unique, 16 bits
 
 // The shared scratch surface and the balloon sprites: one object of the client.
 class CDrawChatSurface {

@@ -6,6 +6,8 @@
 #include "client/CommandFaces.h"
 #include "client/OptionsWindow.h"
 #include "client/cltClient.h"
+#include "common/protocol/Msg0000Welcome.h"
+#include "common/protocol/Msg0200Char.h"
 
 namespace {
 

@@ -236,24 +236,6 @@ bool sIntervalTimer::CheckAndStamp(UI64 now, bool enabled) {
 
 // ---- messages ----
 
-void sMsgCharItemUpdate::Init(UI16 type, SI32 charId, SI32 personId, SI32 itemPos, const cltItem* item,
-                              SI32 value) {
-    ZeroRecord(this);
-    clHeader.uiSize = sizeof *this;
-    clHeader.uiType = type;
-    siCharId = static_cast<SI16>(charId);
-    siPersonId = personId;
-    siItemPos = itemPos;
-    if (item) clItem = *item;
-    siValue = value;
-}
-
-void sMsgCharStatus::Init(SI16 charUnique, const sEffectValue& effect) {
-    ZeroRecord(this);
-    siCharUnique = charUnique;
-    clEffect.Copy(&effect);
-}
-
 // ---- person list, summons, names, defaults ----
 
 void cltPersonList::Init() {

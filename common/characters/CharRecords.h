@@ -193,51 +193,6 @@ static_assert(offsetof(sPVPLeagueInfo, uiWinStreak) == 8 && offsetof(sPVPLeagueI
               offsetof(sPVPLeagueInfo, uiGradeWins) == 16 && offsetof(sPVPLeagueInfo, uiGradeLosses) == 18 &&
               offsetof(sPVPLeagueInfo, siRecentOpponent) == 20 && offsetof(sPVPLeagueInfo, clLastResult) == 24);
 
-// Database requests 308 (a dated item of the inventory) and 310 (of an item store), 104 bytes.
-constexpr UI16 DBMSG_REQUEST_CHARINFO_UPDATE = 308;
-constexpr UI16 DBMSG_REQUEST_CHARITEMSTORE_UPDATE = 310;
-
-struct sMsgCharItemUpdate {
-    sPacketHeader clHeader;
-    UI8 uiReserved;
-    SI16 siCharId;
-    SI32 siPersonId;
-    SI32 siItemPos;
-    cltItem clItem;
-    SI32 siValue;  // 7 from the inventory check, 1 from the item-store check
-
-    void Init(UI16 type, SI32 charId, SI32 personId, SI32 itemPos, const cltItem* item, SI32 value);
-};
-VARDUN_WIRE_RECORD(sMsgCharItemUpdate, 104);
-static_assert(offsetof(sMsgCharItemUpdate, uiReserved) == 5 && offsetof(sMsgCharItemUpdate, siCharId) == 6 &&
-              offsetof(sMsgCharItemUpdate, siPersonId) == 8 && offsetof(sMsgCharItemUpdate, siItemPos) == 12 &&
-              offsetof(sMsgCharItemUpdate, clItem) == 16 && offsetof(sMsgCharItemUpdate, siValue) == 100);
-
-struct sMsgCharInfoUpdate : sMsgCharItemUpdate {
-    void Init(SI32 charId, SI32 personId, SI32 itemPos, const cltItem* item, SI32 value) {
-        sMsgCharItemUpdate::Init(DBMSG_REQUEST_CHARINFO_UPDATE, charId, personId, itemPos, item, value);
-    }
-};
-struct sMsgCharItemStoreUpdate : sMsgCharItemUpdate {
-    void Init(SI32 charId, SI32 personId, SI32 itemPos, const cltItem* item, SI32 value) {
-        sMsgCharItemUpdate::Init(DBMSG_REQUEST_CHARITEMSTORE_UPDATE, charId, personId, itemPos, item, value);
-    }
-};
-static_assert(sizeof(sMsgCharInfoUpdate) == 104 && sizeof(sMsgCharItemStoreUpdate) == 104);
-
-// Message 231 (a character's effect value): the char unique and an effect record, 29 bytes in all.
-constexpr UI16 GAMEMSG_RESPONSE_CHAR_EFFECT = 231;
-
-struct sMsgCharStatus {
-    SI16 siCharUnique;
-    UI8 uiReserved[2];
-    sEffectValue clEffect;
-
-    void Init(SI16 charUnique, const sEffectValue& effect);
-};
-VARDUN_WIRE_RECORD(sMsgCharStatus, 24);
-static_assert(offsetof(sMsgCharStatus, clEffect) == 4 && kPacketHeaderSize + sizeof(sMsgCharStatus) == 29);
-
 constexpr SI32 MAX_PERSON_LIST = 100;
 
 // A character's person list, filled by the client's message handlers.

@@ -1,4 +1,9 @@
 #include "common/characters/cltCharClient.h"
+#include "common/protocol/Msg0200Char.h"
+#include "common/protocol/Msg5700Quest.h"
+#include "common/protocol/Msg7000PersonalShop.h"
+#include "common/protocol/Msg7200Making.h"
+#include "common/protocol/Msg8100ServerEvent.h"
 #include "common/records/cltEmoticonInfo.h"
 
 #include <algorithm>

@@ -17,41 +17,6 @@
 class cltMapClient;
 struct cltCharDrawImage;
 
-// The client messages of the character.
-constexpr UI16 GAMEMSG_REQUEST_CHAR_READY = 7220;      // header only
-constexpr UI16 GAMEMSG_REQUEST_CHAR_UNIQUE = 243;      // the char unique
-constexpr UI16 GAMEMSG_REQUEST_CHAR_STATE = 7202;      // a zero word
-constexpr UI16 GAMEMSG_REQUEST_PVP_STEP = 8138;        // sMsgPVPStep
-constexpr UI16 GAMEMSG_REQUEST_QUEST_CLEAR = 5700;     // sMsgQuestClear
-constexpr UI16 GAMEMSG_REQUEST_QUEST_PROGRESS = 5702;  // sMsgQuestProgress
-constexpr UI16 GAMEMSG_REQUEST_SHOP_CLOSE = 7008;      // the player's char unique, 16 bits
-
-struct sMsgPVPStep {
-    SI16 siStep;  // 1 the PVP start, 7 the PVP wait ended
-    UI8 uiPad[2];
-    SI32 siValue;
-};
-static_assert(sizeof(sMsgPVPStep) == 8 && offsetof(sMsgPVPStep, siValue) == 4 &&
-              std::is_trivially_copyable_v<sMsgPVPStep>);
-
-struct sMsgQuestClear {
-    SI16 siQuestType;
-    SI16 siQuestUnique;
-    SI16 siValue;  // 40
-    SI16 siZero;
-};
-static_assert(sizeof(sMsgQuestClear) == 8 && std::is_trivially_copyable_v<sMsgQuestClear>);
-
-struct sMsgQuestProgress {
-    SI16 siQuestType;
-    SI16 siQuestUnique;
-    SI16 siKind;
-    SI16 siParam1;
-    SI16 siParam2;
-};
-static_assert(sizeof(sMsgQuestProgress) == 10 && offsetof(sMsgQuestProgress, siParam2) == 8 &&
-              std::is_trivially_copyable_v<sMsgQuestProgress>);
-
 // The character's working values that the client's message handlers set and its drawing reads
 // (zeroed at each set-up).
 struct sCharClientState {

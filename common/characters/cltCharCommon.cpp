@@ -21,6 +21,8 @@
 #include "common/items/cltItemManager.h"
 #include "common/map/cltMapCommon.h"
 #include "common/map/cltMapManager.h"
+#include "common/protocol/DbMsg0300Items.h"
+#include "common/protocol/Msg0200Char.h"
 #include "common/records/KindConstants.h"
 #include "common/records/cltKindInfoSet.h"
 #include "common/records/cltPersonInfo.h"

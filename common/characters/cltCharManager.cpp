@@ -18,6 +18,7 @@
 #include "common/map/AStarPathFinder.h"
 #include "common/map/cltMapCommon.h"
 #include "common/map/cltMapManager.h"
+#include "common/protocol/DbMsg0000Person.h"
 #include "common/records/cltPersonInfo.h"
 #include "platform/Random.h"
 
@@ -495,7 +496,7 @@ void cltCharManager::IncreaseExpByPersonId(SI32 personId, SI64 amount, SI32 reas
         s->IncreaseExp(amount);
         return;
     }
-    SendGainRequest(48, personId, reason, static_cast<SI32>(amount));
+    SendGainRequest(DBMSG_REQUEST_INCREASEEXP, personId, reason, static_cast<SI32>(amount));
 }
 
 void cltCharManager::IncreaseFameExpByPersonId(SI32 personId, SI32 amount, SI32 value, SI32 reason) {
@@ -504,7 +505,7 @@ void cltCharManager::IncreaseFameExpByPersonId(SI32 personId, SI32 amount, SI32 
         s->IncreaseFame(amount);
         return;
     }
-    SendGainRequest(50, personId, reason, amount);
+    SendGainRequest(DBMSG_REQUEST_INCREASEFAMEEXP, personId, reason, amount);
 }
 
 // ---- score lists ----

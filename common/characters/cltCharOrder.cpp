@@ -14,6 +14,7 @@
 #include "common/characters/cltCharServer.h"
 #include "common/characters/cltMagicManager.h"
 #include "common/items/DirectionCodes.h"
+#include "common/protocol/Msg0200Char.h"
 #include "common/records/KindConstants.h"
 #include "common/records/cltOrderBuffer.h"
 #include "common/records/cltPersonInfo.h"

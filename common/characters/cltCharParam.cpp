@@ -18,6 +18,7 @@
 #include "common/items/SkillTotals.h"
 #include "common/items/cltItemManager.h"
 #include "common/items/cltSetItemStepInfo.h"
+#include "common/protocol/Msg0200Char.h"
 #include "common/records/HorseRecord.h"
 #include "common/records/KindConstants.h"
 #include "common/records/PSkillInfoOps.h"

@@ -32,15 +32,6 @@ struct cltElixirInfo {
     SI16 siValue[7] = {};
 };
 
-// The message that tells a client its character's timed bonuses after one of them expired.
-constexpr UI16 GAMEMSG_RESPONSE_CHAR_PAIR = 271;
-struct sMsgCharTimedBonus {
-    SI16 siCharUnique;
-    SI16 siDefenceBonus;
-    SI16 siAttackBonus;
-};
-static_assert(sizeof(sMsgCharTimedBonus) == 6);
-
 constexpr SI32 CHARPARAM_TIMED_BONUS_MS = 10000;  // a timed bonus ends this long after its start
 constexpr SI32 CHARPARAM_CRITICAL_FRAMES = 100;   // the critical rate is recomputed at most this often
 constexpr SI32 CHARPARAM_MAX_CRITICAL = 500;

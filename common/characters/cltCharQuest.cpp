@@ -12,7 +12,7 @@
 #include "common/characters/cltCharServer.h"
 #include "common/items/SkillTotals.h"
 #include "common/items/cltItemManager.h"
-#include "common/records/ItemMessages.h"
+#include "common/protocol/Msg7200Making.h"
 #include "common/records/PSkillInfoOps.h"
 #include "common/records/cltKindInfoSet.h"
 #include "common/records/cltPersonInfo.h"

@@ -9,6 +9,7 @@
 #include "common/characters/cltCharServer.h"
 #include "common/map/cltMapCommon.h"
 #include "common/map/cltMapManager.h"
+#include "common/protocol/Msg0200Char.h"
 #include "common/records/BasicRecords.h"
 #include "common/records/CharMakeInfo.h"
 #include "common/records/cltOrderBuffer.h"

@@ -72,6 +72,8 @@ struct cltItemServices {
     std::function<bool(const cltItem& item, SI32& days)> GetItemRemainDays;
     // Queues a whole request (header included, `size` bytes) on a database-manager session.
     std::function<bool(SI32 sessionIndex, const void* packet, size_t size)> SendDBMsg;
+    // Stores an item's learned price at the database manager (the protocol's price request).
+    std::function<bool(SI32 itemUnique, SI64 price, double average, SI32 weight, const char* name)> SendItemPrice;
     // The market's lowest offer for an item and the number of offers; false while the market data
     // are not loaded.
     std::function<bool(SI32 itemUnique, SI64& price, SI32& count)> GetItemMarketPrice;
@@ -90,6 +92,9 @@ struct cltItemServices {
     // The server's request path to the database manager: the size comes from the packet's header;
     // a missing packet, a size below the header or one of MAX_DBMSG_SIZE bytes or more is refused.
     bool SendDBMessage(SI32 sessionIndex, const void* packet) const;
+    bool ItemPrice(SI32 itemUnique, SI64 price, double average, SI32 weight, const char* name) const {
+        return SendItemPrice && SendItemPrice(itemUnique, price, average, weight, name);
+    }
     // False (price 0, count 0) while no market answers; also for a negative offer count.
     bool MarketPrice(SI32 itemUnique, SI64& price, SI32& count) const;
     const cltRestoreLists* RestoreLists() const { return GetRestoreLists ? GetRestoreLists() : nullptr; }
@@ -101,6 +106,7 @@ struct cltItemServices {
         visit("GetMinisterRate", static_cast<bool>(GetMinisterRate));
         visit("GetItemRemainDays", static_cast<bool>(GetItemRemainDays));
         visit("SendDBMsg", static_cast<bool>(SendDBMsg));
+        visit("SendItemPrice", static_cast<bool>(SendItemPrice));
         visit("GetItemMarketPrice", static_cast<bool>(GetItemMarketPrice));
         visit("pclNPCItemList", pclNPCItemList != nullptr);
         visit("GetRestoreLists", static_cast<bool>(GetRestoreLists));

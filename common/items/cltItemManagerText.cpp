@@ -139,9 +139,7 @@ bool cltItemManager::GetPersonName(SI32 personId, char* output, SI32 size) const
         if (output && size > 0) platform::CopyText(output, static_cast<size_t>(size), name);
         return true;
     }
-    UI8 request[PERSON_REQUEST_SIZE];
-    BuildPersonRequest(request, GAMEMSG_REQUEST_PERSONNAME, personId);
-    client.Send(request, sizeof request);
+    client.PersonName(personId);
     return false;
 }
 
@@ -153,8 +151,6 @@ bool cltItemManager::GetPersonRecord(SI32 personId, cltPersonHashRecord* output)
         if (output) *output = record;
         return true;
     }
-    UI8 request[PERSON_REQUEST_SIZE];
-    BuildPersonRequest(request, GAMEMSG_REQUEST_PERSONRECORD, personId);
-    client.Send(request, sizeof request);
+    client.PersonRecord(personId);
     return false;
 }

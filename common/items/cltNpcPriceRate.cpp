@@ -8,7 +8,6 @@
 #include "NLib/NLog.h"
 #include "NLib/NTextScan.h"
 #include "NLib/cltCommonLogic.h"
-#include "common/items/ItemPriceRequest.h"
 #include "common/items/ItemServices.h"
 #include "common/items/cltItemManager.h"
 #include "common/items/cltNPCItemList.h"
@@ -150,9 +149,6 @@ void cltItemManager::UpdateNpcPrices(const platform::SYSTEMTIME& now) {
             pclClient->pclLog->Write(market > old ? "price1.txt" : "price2.txt", "%" PRId64 "\t%f\t%" PRId64, old,
                                      average, e->siPrice);
 
-        const UI64 price = static_cast<UI64>(e->siPrice);
-        sItemPriceRequest request(unique, static_cast<UI32>(price), static_cast<SI32>(price >> 32), average,
-                                  e->siWeight, info->szName);
-        ItemServices().SendDBMessage(0, &request);
+        ItemServices().ItemPrice(unique, e->siPrice, average, e->siWeight, info->szName);
     }
 }

@@ -10,6 +10,10 @@
 #include "common/characters/cltCharClient.h"
 #include "common/characters/cltCharCommon.h"
 #include "common/characters/cltCharManager.h"
+#include "common/protocol/Msg0100Person.h"
+#include "common/protocol/Msg0200Char.h"
+#include "common/protocol/Msg6200Friends.h"
+#include "common/protocol/Msg7000PersonalShop.h"
 #include "common/records/CharMakeInfo.h"
 #include "common/records/cltKindInfo.h"
 #include "common/records/cltKindInfoSet.h"
@@ -32,11 +36,6 @@ cltCharPlacementHooks& CharPlacementHooks() {
 
 namespace {
 
-// Requests the client sends about a character that comes into view.
-constexpr UI16 kStatusRequest121 = 121;
-constexpr UI16 kStatusRequest7000 = 7000;
-constexpr UI16 kStatusRequest6229 = 6229;
-constexpr UI16 kStatusRequest275 = 275;
 // The equipment place of the third shape.
 constexpr SI32 kThirdShapeSlot = 9;
 
@@ -147,7 +146,7 @@ SI32 SetChar(cltCommonLogic* main, SI32 id, const sCharMakeInfo* info) {
             std::memcpy(client->clShown.uiWord, info->clPacked.clEntry, sizeof client->clShown.uiWord);
         }
         if (CharPlacementHooks().CopyClientValues) CharPlacementHooks().CopyClientValues(c, *info, otherPerson);
-        if (Bit(info->uiWord9, 19)) SendCharUnique16(c, kStatusRequest121);
+        if (Bit(info->uiWord9, 19)) SendCharUnique16(c, GAMEMSG_REQUEST_HIDE_HEADCHAT);
         if (Bit(info->uiWord9, 20)) SendCharUnique16(c, kStatusRequest7000);
         if (Bit(info->uiWord10, 21)) SendCharUnique16(c, kStatusRequest6229);
         if (Bit(info->uiWord10, 18)) SendCharUnique32(c, kStatusRequest275);

@@ -34,6 +34,7 @@
 #include "common/map/cltStrKindSet.h"
 #include "common/map/cltTileSetManager.h"
 #include "common/map/cltVillageManager.h"
+#include "common/protocol/DbMsg1400Market.h"
 #include "common/records/cltAttackTypeInfo.h"
 #include "common/records/cltBuyCashItemInfo.h"
 #include "common/records/cltForeignMerchantManager.h"
@@ -280,6 +281,12 @@ bool CreateCommonManagers(cltCommonLogic* main, void* mainWindow) {
     // the one database send is the main object's
     ItemServices().SendDBMsg = [](SI32 session, const void* packet, size_t size) {
         return pclClient && pclClient->SendDBMsg(session, packet, size);
+    };
+    ItemServices().SendItemPrice = [](SI32 unique, SI64 price, double average, SI32 weight, const char* name) {
+        const UI64 bits = static_cast<UI64>(price);
+        const sItemPriceRequest request(unique, static_cast<UI32>(bits), static_cast<SI32>(bits >> 32), average,
+                                        weight, name);
+        return ItemServices().SendDBMessage(0, &request);
     };
 
     // The links come last: the network pass needs the managers built above.

@@ -11,6 +11,7 @@
 #include "common/characters/cltCharManager.h"
 #include "common/items/cltItemInfo.h"
 #include "common/items/cltItemManager.h"
+#include "common/protocol/Msg8000DailyQuest.h"
 #include "common/records/cltItem.h"
 
 bool MakeGiftItem(cltCommonLogic* main, SI32 slot, cltItem* out) {

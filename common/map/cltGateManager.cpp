@@ -42,21 +42,6 @@ void sGateInfo::Set(SI32 unique, const char* name, SI32 objectUnique, SI32 needI
 
 void sGateInfo::Clear() { std::memset(this, 0, sizeof *this); }
 
-void sInstantGateInfo::Set(SI32 unique, const char* name, SI32 objectUnique, SI32 mapIndex, SI32 x, SI32 y,
-                           SI32 destMapIndex, SI32 destX, SI32 destY) {
-    siUnique = unique;
-    std::snprintf(szName, sizeof szName, "%s", name ? name : "");
-    siObjectUnique = objectUnique;
-    siMapIndex = mapIndex;
-    siX = x;
-    siY = y;
-    siDestMapIndex = destMapIndex;
-    siDestX = destX;
-    siDestY = destY;
-}
-
-void sInstantGateInfo::Clear() { std::memset(this, 0, sizeof *this); }
-
 // ---- the world's gates ----
 
 cltGateManager::cltGateManager() {

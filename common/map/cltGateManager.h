@@ -5,6 +5,7 @@
 #include <type_traits>
 
 #include "NLib/NDataTypes.h"
+#include "common/records/InstantGateInfo.h"
 
 constexpr SI32 MAX_GATE_NUMBER = 800;
 constexpr SI32 INSTANTGATE_FIRST_UNIQUE = 10000;
@@ -34,24 +35,6 @@ struct sGateInfo {
     void Clear();
 };
 static_assert(std::is_trivially_copyable_v<sGateInfo>);
-
-struct sInstantGateInfo {
-    SI32 siUnique;
-    char szName[100];
-    SI32 siObjectUnique;
-    SI32 siMapIndex;
-    SI32 siX;
-    SI32 siY;
-    SI32 siDestMapIndex;
-    SI32 siDestX;
-    SI32 siDestY;
-
-    void Set(SI32 unique, const char* name, SI32 objectUnique, SI32 mapIndex, SI32 x, SI32 y, SI32 destMapIndex,
-             SI32 destX, SI32 destY);
-    void Copy(const sInstantGateInfo& other) { *this = other; }
-    void Clear();
-};
-static_assert(std::is_trivially_copyable_v<sInstantGateInfo>);
 
 class cltGateManager {
 public:

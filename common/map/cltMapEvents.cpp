@@ -2,9 +2,9 @@
 // gate of the Christmas event, and the steps of the running instances, every 10,000 ms.
 #include "NLib/cltCommonLogic.h"
 #include "common/items/ItemRuleServices.h"
-#include "common/map/MapEventMessages.h"
 #include "common/map/MapEventServices.h"
 #include "common/map/cltMapManager.h"
+#include "common/protocol/Msg1100Village.h"
 #include "common/records/TupleRecords.h"
 #include "common/records/cltCharTable.h"
 #include "common/records/cltPersonInfo.h"

@@ -237,13 +237,6 @@ struct sOrder {
 VARDUN_WIRE_RECORD(sOrder, 24);
 static_assert(offsetof(sOrder, siCharUnique) == 20);
 
-// Message 240 asks the server for an order of the player's character, message 241 tells the clients
-// of an order a character took: the header and an sOrder, 29 bytes.
-constexpr UI16 GAMEMSG_REQUEST_ORDER = 240;
-constexpr UI16 GAMEMSG_RESPONSE_ORDER = 241;
-constexpr SI32 ORDER_MSG_SIZE = 29;
-static_assert(5 + sizeof(sOrder) == ORDER_MSG_SIZE);
-
 // The two scrolls applied to a weapon and their values.
 struct cltScrollPair {
     SI16 siUnique1;

@@ -8,12 +8,12 @@
 #include "client/cltClient.h"
 #include "common/characters/cltCharCommon.h"
 #include "common/characters/cltCharManager.h"
+#include "common/protocol/Msg8100ServerEvent.h"
 #include "common/records/cltOrderBuffer.h"
 #include "interface/CButton.h"
 #include "interface/CInterfaceMgr.h"
 
 namespace {
-constexpr UI16 GAMEMSG_REQUEST_SANTAGATE = 8168;
 constexpr SI16 kMsgGateConfirm = 0;
 constexpr SI16 kMsgGateNotice = 10;
 constexpr SI16 kMsgSantaGate = 20;

@@ -83,10 +83,10 @@ TEST(NWorldList, LoadsTheWireFixtureAndBuildsTheSameBytes) {
     EXPECT_EQ(w.siInfoB, 77);
 
     Bytes out(NWorldList::kMaxListMsgSize, 0x99);
-    ASSERT_EQ(list.BuildList(out.data(), out.size()), m.size());
+    ASSERT_EQ(list.BuildList(1002, out.data(), out.size()), m.size());
     out.resize(m.size());
     EXPECT_EQ(out, m);  // byte 2 left alone
-    EXPECT_EQ(list.BuildList(out.data(), m.size() - 1), 0u);
+    EXPECT_EQ(list.BuildList(1002, out.data(), m.size() - 1), 0u);
 }
 
 TEST(NWorldList, StatusMessagesUpdateInListOrder) {
@@ -152,7 +152,7 @@ TEST(NWorldList, SetRecordAndSetStatusTakeOnlyPositionsInRange) {
     EXPECT_EQ(list.GetCount(), 0);
 
     UI8 out[7];
-    ASSERT_EQ(list.BuildList(out, sizeof out), 7u);
+    ASSERT_EQ(list.BuildList(1002, out, sizeof out), 7u);
     EXPECT_EQ(GetPacketSize(out), 7);
     EXPECT_EQ(GetPacketType(out), 1002);
     EXPECT_EQ(out[5] | out[6] << 8, 0);
@@ -168,13 +168,13 @@ TEST(NWorldList, HundredWorldsRoundTripCountsBeyondTheSizeAreRefusedAndTheFirstH
     server.SetRecord(101, World("Over", 1));  // the table is full
     EXPECT_EQ(server.GetCount(), 100);
     Bytes msg(NWorldList::kMaxListMsgSize), status(NWorldList::kMaxStatusMsgSize);
-    ASSERT_EQ(server.BuildList(msg.data(), msg.size()), msg.size());
-    ASSERT_EQ(server.BuildStatus(status.data(), status.size()), status.size());
+    ASSERT_EQ(server.BuildList(1002, msg.data(), msg.size()), msg.size());
+    ASSERT_EQ(server.BuildStatus(9002, status.data(), status.size()), status.size());
 
     NWorldList client;
     ASSERT_TRUE(client.LoadList(msg.data()));
     server.SetStatus(40, {0, 2, 999});
-    ASSERT_EQ(server.BuildStatus(status.data(), status.size()), status.size());
+    ASSERT_EQ(server.BuildStatus(9002, status.data(), status.size()), status.size());
     ASSERT_TRUE(client.LoadStatus(status.data()));
     for (int i = 1; i <= 100; ++i) {
         sWorldInfo a, b;

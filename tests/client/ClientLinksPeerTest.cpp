@@ -390,12 +390,16 @@ protected:
 using ClientWithManagers = PeerTest<WithManagers>;
 
 TEST_F(ClientWithManagers, TheItemManagersNameRequestReachesTheGameServer) {
-    ASSERT_TRUE(StartPeer(std::string(kGameLogin) + "expect game 7310 size:9 at:5:09030000\n"));
+    ASSERT_TRUE(StartPeer(std::string(kGameLogin) + "expect game 7310 size:9 at:5:09030000\n" +
+                          "expect game 7308 size:9 at:5:0A030000\n"));
     ASSERT_TRUE(ConnectGame());
     ASSERT_TRUE(KeyGame());
     char name[32];
     EXPECT_FALSE(client->pclItemManager->GetPersonName(777, name, sizeof name));
     EXPECT_TRUE(WaitForLine("STEP 2 OK"));
+    // the person record's request takes the same form
+    EXPECT_FALSE(client->pclItemManager->GetPersonRecord(778, nullptr));
+    EXPECT_TRUE(WaitForLine("STEP 3 OK"));
 }
 
 }  // namespace

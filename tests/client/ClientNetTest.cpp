@@ -65,7 +65,8 @@ TEST_F(ClientNet, InitNetworkBuildsTwoLinksBoundToCharactersOneAndTwo) {
     EXPECT_EQ(client->GetFrontSession(), pool.GetSession(1));
     EXPECT_EQ(client->GetMyCharBinding(0), nullptr);
     EXPECT_EQ(client->GetMyCharBinding(3), nullptr);
-    EXPECT_TRUE(static_cast<bool>(ItemClientServices().SendMsg));
+    EXPECT_TRUE(static_cast<bool>(ItemClientServices().RequestPersonName));
+    EXPECT_TRUE(static_cast<bool>(ItemClientServices().RequestPersonRecord));
 }
 
 TEST_F(ClientNet, ServerIPIsTheFirstWordOfThePlainOrContainerFile) {

@@ -24,6 +24,7 @@
 #include "common/map/cltMapClient.h"
 #include "common/map/cltMapManager.h"
 #include "common/items/cltItemManagerClient.h"
+#include "common/protocol/Msg0200Char.h"
 #include "common/records/ItemTypeNumbers.h"
 #include "common/records/cltOrderBuffer.h"
 #include "common/records/cltPersonInfo.h"

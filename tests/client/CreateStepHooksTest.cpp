@@ -200,7 +200,8 @@ const std::set<std::string> kNotYetOwnedShared = {
 };
 // Only the client installs these.
 const std::set<std::string> kClientOnly = {
-    "ItemClientServices.SendMsg",          "ItemClientServices.pclCharTable",
+    "ItemClientServices.RequestPersonName", "ItemClientServices.RequestPersonRecord",
+    "ItemClientServices.pclCharTable",
     "MainWindowHooks.InterfaceMsgProc",    "MainWindowHooks.InterfaceTimer",
     "MainWindowHooks.ImeOpenStatusChanged", "InterfaceHooks.GetCursorPos",
     "InterfaceHooks.SetMouseCapture",      "InterfaceHooks.GetScreenXSize",
@@ -209,7 +210,7 @@ const std::set<std::string> kClientOnly = {
     "ClientMapServices.IsVillageMap",      "ClientMapServices.GetMapName",
     "ClientMapServices.GetMapMusicFile",   "ClientMapServices.GetMapFileName",
     "ClientMapServices.FindNearVillage",   "ClientMapServices.GetVillageName",
-    "ClientMapServices.GetVillagePosition", "DrawTextServices.GetMyCharUnique",
+    "ClientMapServices.GetVillagePosition", "DrawTextServices.SendHeadChatHide",
     "ItemClientServices.pclNameHash",      "ItemClientServices.pclPersonHash",
     "CreateStepHooks.Progress",            "WebPageServices.IsFullScreen",
     "WebPageServices.GetScreenSizeSetting", "WebPageServices.GetDesktopSize",

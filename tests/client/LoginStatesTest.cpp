@@ -8,6 +8,7 @@
 
 #include "NLib/NClientSettings.h"
 #include "NLib/NPacket.h"
+#include "common/protocol/FrontMsg.h"
 #include "platform/Clock.h"
 #include "platform/NullWindow.h"
 #include "tests/client/ClientLinksFixture.h"
@@ -67,7 +68,7 @@ protected:
         NWorldList server;
         for (size_t i = 0; i < worlds.size(); ++i) server.SetRecord(static_cast<SI32>(i + 1), worlds[i]);
         std::vector<UI8> msg(NWorldList::kMaxListMsgSize);
-        ASSERT_GT(server.BuildList(msg.data(), msg.size()), 0u);
+        ASSERT_GT(server.BuildList(FRONTMSG_WORLDLIST, msg.data(), msg.size()), 0u);
         ASSERT_TRUE(client->clWorldList.LoadList(msg.data()));
     }
     static sWorldInfo World(const char* name, const char* ip, UI16 port) {

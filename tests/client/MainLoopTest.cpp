@@ -12,6 +12,7 @@
 #include "client/cltClient.h"
 #include "common/characters/cltCharClient.h"
 #include "common/characters/cltCharManager.h"
+#include "common/protocol/Msg7200Making.h"
 #include "common/records/cltPersonInfo.h"
 #include "platform/Clock.h"
 #include "platform/NullWindow.h"

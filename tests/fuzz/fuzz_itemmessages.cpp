@@ -4,7 +4,8 @@
 #include <memory>
 #include <vector>
 
-#include "common/records/ItemMessages.h"
+#include "common/protocol/Msg0300Items.h"
+#include "common/protocol/Msg7200Making.h"
 #include "common/records/cltPersonInfo.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

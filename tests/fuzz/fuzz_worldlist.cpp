@@ -9,6 +9,7 @@
 
 #include "NLib/NPacket.h"
 #include "NLib/NWorldList.h"
+#include "common/protocol/FrontMsg.h"
 
 namespace {
 
@@ -34,8 +35,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     data += 2;
     size -= 2;
     if (split > size) split = size;
-    const std::vector<UI8> list = Message(data, split, MSG_WORLD_LIST);
-    const std::vector<UI8> status = Message(data + split, size - split, MSG_WORLD_STATUS);
+    const std::vector<UI8> list = Message(data, split, FRONTMSG_WORLDLIST);
+    const std::vector<UI8> status = Message(data + split, size - split, FRONTMSG_WORLDSTATUS);
 
     NWorldList worlds;
     UI16 n = Count(list);
@@ -50,7 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (n > NWorldList::kMaxWorlds) n = NWorldList::kMaxWorlds;
     if (worlds.GetCount() != n) __builtin_trap();
     std::vector<UI8> built(NWorldList::kMaxListMsgSize);
-    const size_t total = worlds.BuildList(built.data(), built.size());
+    const size_t total = worlds.BuildList(FRONTMSG_WORLDLIST, built.data(), built.size());
     if (total != NWorldList::kListHeaderSize + size_t(n) * sizeof(sWorldInfo) ||
         Count(std::vector<UI8>(built.begin(), built.begin() + total)) != n ||
         std::memcmp(built.data() + NWorldList::kListHeaderSize, list.data() + NWorldList::kListHeaderSize,
@@ -86,7 +87,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (std::memcmp(&w.stStatus, expected, sizeof w.stStatus) != 0) __builtin_trap();
     }
     std::vector<UI8> out(NWorldList::kMaxStatusMsgSize);
-    if (worlds.BuildStatus(out.data(), out.size()) != NWorldList::kListHeaderSize + size_t(n) * sizeof(sWorldStatus))
+    if (worlds.BuildStatus(FRONTMSG_WORLDSTATUS, out.data(), out.size()) != NWorldList::kListHeaderSize + size_t(n) * sizeof(sWorldStatus))
         __builtin_trap();
     return 0;
 }

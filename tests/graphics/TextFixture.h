@@ -65,7 +65,12 @@ protected:
         ASSERT_TRUE(g_Graphics.InitMemory(kW, kH, PIXELFORMAT_565));
         ASSERT_EQ(g_GraphicsDevice.LockBackBuffer(), 1);
         Screen().Fill(kScreen);
-        DrawTextServices().GetMyCharUnique = [] { return kMyCharUnique; };
+        // the client core's hide message: type 121 with the player's char unique
+        DrawTextServices().SendHeadChatHide = [] {
+            const UI16 unique = kMyCharUnique;
+            cltMsg msg(121, sizeof unique, &unique);
+            if (pclClient) pclClient->SendMsg(msg);
+        };
         const char* frames[] = {"DrawChat", "DrawChat1", "DrawChat2", "DrawChat3", "DrawChat4", "DrawChat5"};
         const char* tails[] = {"Tail", "Tail1", "Tail2", "Tail3", "Tail4", "Tail5"};
         for (const char* f : frames) dir.Write(std::string("Interface/DrawChat/") + f + ".Spr", TileSprite(9, 4, 4));

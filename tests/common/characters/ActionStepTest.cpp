@@ -14,7 +14,7 @@
 #include "common/items/DirectionCodes.h"
 #include "common/items/ItemRuleServices.h"
 #include "common/items/cltItemManagerClient.h"
-#include "common/records/ItemMessages.h"
+#include "common/protocol/Msg7200Making.h"
 #include "common/records/cltSkillManager.h"
 #include "tests/common/characters/CharTestSupport.h"
 

@@ -11,7 +11,8 @@
 #include "common/characters/cltCharClient.h"
 #include "common/characters/cltMagicManager.h"
 #include "common/map/cltVillageManager.h"
-#include "common/records/ItemMessages.h"
+#include "common/protocol/Msg0300Items.h"
+#include "common/protocol/Msg7200Making.h"
 #include "common/records/cltAttackTypeInfo.h"
 #include "tests/common/characters/CharTestSupport.h"
 

@@ -9,6 +9,7 @@
 #include "common/characters/CharOrders.h"
 #include "common/characters/CharRuleServices.h"
 #include "common/characters/cltMagicManager.h"
+#include "common/protocol/Msg0200Char.h"
 #include "common/records/cltOrderBuffer.h"
 #include "tests/common/characters/CharTestSupport.h"
 

@@ -10,6 +10,7 @@
 #include "common/characters/cltCharParam.h"
 #include "common/items/ItemCharServices.h"
 #include "common/items/cltItemManager.h"
+#include "common/protocol/Msg0200Char.h"
 #include "common/records/KindQueryServices.h"
 #include "common/records/SummonInfo.h"
 #include "common/records/cltHorseManager.h"

@@ -83,26 +83,6 @@ TEST(CharRecords, TheShopViewHidesItemsWithoutACount) {
     EXPECT_STREQ(shop.szTitle, "Sale");
 }
 
-TEST(CharRecords, DatedItemRequestsHaveTheirBytes) {
-    cltItem item;
-    item.Init();
-    item.siUnique = 0x1388;
-    item.siItemNum = 2;
-    sMsgCharInfoUpdate r308;
-    r308.Init(0x0C0B, 0x04030201, 17, &item, 7);
-    UI8 b[104];
-    std::memcpy(b, &r308, sizeof b);
-    const UI8 head[] = {104, 0, 0, 0x34, 0x01, 0, 0x0B, 0x0C, 0x01, 0x02, 0x03, 0x04, 17, 0, 0, 0, 0x88, 0x13, 2, 0};
-    EXPECT_EQ(std::memcmp(b, head, sizeof head), 0);
-    EXPECT_EQ(b[100], 7);
-    sMsgCharItemStoreUpdate r310;
-    r310.Init(1, 2, 3, nullptr, 1);
-    std::memcpy(b, &r310, sizeof b);
-    EXPECT_EQ(b[3] | b[4] << 8, 310);
-    EXPECT_EQ(b[16], 0);  // no item: zeroed
-    EXPECT_EQ(b[100], 1);
-}
-
 TEST(CharRecords, SmallHelpers) {
     EXPECT_FALSE(IsMatchMap(194));
     EXPECT_TRUE(IsMatchMap(195));
@@ -129,4 +109,3 @@ TEST(CharRecords, SmallHelpers) {
     cltPersonList list;
     EXPECT_STREQ(list.clEntry[99].GetName(), sPersonIdName().GetName());
 }
-

@@ -5,6 +5,7 @@
 
 #include "common/characters/CharOrders.h"
 #include "common/characters/cltGuardSpawner.h"
+#include "common/protocol/Msg0200Char.h"
 #include "tests/common/characters/CharTestSupport.h"
 
 using namespace chartest;

@@ -4,7 +4,7 @@
 
 #include "NLib/NSession.h"
 #include "common/characters/CharRuleServices.h"
-#include "common/records/ItemMessages.h"
+#include "common/protocol/Msg7200Making.h"
 #include "tests/common/characters/CharTestSupport.h"
 
 using namespace chartest;

@@ -72,11 +72,13 @@ protected:
         cltItemClientServices& client = ItemClientServices();
         client.pclNameHash = &names;
         client.pclPersonHash = &persons;
-        client.SendMsg = [this](const void* msg, size_t size) {
-            Request r = {static_cast<UI16>(size), GetPacketType(msg), 0};
-            EXPECT_EQ(GetPacketSize(msg), size);
-            std::memcpy(&r.personId, static_cast<const UI8*>(msg) + kPacketHeaderSize, sizeof r.personId);
-            sent.push_back(r);
+        // the requests as the client core sends them: the 9-byte 7310 and 7308
+        client.RequestPersonName = [this](SI32 personId) {
+            sent.push_back({9, 7310, personId});
+            return true;
+        };
+        client.RequestPersonRecord = [this](SI32 personId) {
+            sent.push_back({9, 7308, personId});
             return true;
         };
         platform::TakeRecordedErrors();
@@ -262,7 +264,7 @@ TEST_F(ItemExplainTest, PersonLookupsAreTheClientsOnly) {
 
     // No link: the request is dropped and the answer stays false.
     main.siProgramMode = PROGRAMMODE_CLIENT;
-    ItemClientServices().SendMsg = nullptr;
+    ItemClientServices().RequestPersonName = nullptr;
     EXPECT_FALSE(m.GetPersonName(6, name, sizeof name));
 }
 

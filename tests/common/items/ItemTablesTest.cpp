@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "common/items/ItemPriceRequest.h"
 #include "common/items/ItemServices.h"
 #include "common/items/cltBookBox.h"
 #include "common/items/cltEventStructureInfo.h"
@@ -206,22 +205,6 @@ TEST_F(ItemTablesTest, GodHandListsRunTheirSumsAndReportMissingFiles) {
         "LoadGodHandItemList()|LoadError:[]",
     };
     EXPECT_EQ(itemtest::TakeCaptions(), expectedErrors);
-}
-
-TEST_F(ItemTablesTest, PriceRequestMatchesItsBytes) {
-    const sItemPriceRequest request(5055, 0x23456789u, 1, 1234.5, 77, "Golden apple");
-    std::vector<uint8_t> bytes(sizeof request);
-    std::memcpy(bytes.data(), &request, sizeof request);
-    EXPECT_EQ(bytes, economytest::ReadHexFixture("items/economy/itemprice1412.hex"));
-    EXPECT_EQ(request.GetPrice(), 0x123456789LL);
-
-    // A name of 64 characters or more fills the field without a terminator.
-    const std::string longName(70, 'n');
-    const sItemPriceRequest full(1, 0, 0, 0, 0, longName.c_str());
-    EXPECT_EQ(std::string(full.szItemName, sizeof full.szItemName), longName.substr(0, 64));
-    EXPECT_EQ(full.uiReserved100[0], 0);
-    const sItemPriceRequest negative(1, 0xFFFFFFFFu, -1, 0, 0, nullptr);
-    EXPECT_EQ(negative.GetPrice(), -1);
 }
 
 TEST_F(ItemTablesTest, DatabaseRequestsRefuseThirtyThousandAndOneBytes) {

@@ -11,13 +11,18 @@
 #include "common/items/ItemRuleServices.h"
 #include "common/items/ItemServices.h"
 #include "common/items/cltItemManager.h"
-#include "common/map/MapEventMessages.h"
 #include "common/map/MapEventServices.h"
 #include "common/map/cltFieldObjectInfo.h"
 #include "common/map/cltGateManager.h"
 #include "common/map/cltMapClient.h"
 #include "common/map/cltMapManager.h"
 #include "common/map/cltMapTypeManager.h"
+#include "common/protocol/DbMsg0100Gifts.h"
+#include "common/protocol/DbMsg8900Logs.h"
+#include "common/protocol/Msg0100Person.h"
+#include "common/protocol/Msg1100Village.h"
+#include "common/protocol/Msg8000DailyQuest.h"
+#include "common/protocol/Msg8100ServerEvent.h"
 #include "common/records/BasicRecords.h"
 #include "common/records/ItemTypeNumbers.h"
 #include "common/records/TupleRecords.h"
@@ -750,40 +755,4 @@ TEST_F(InstanceMapTest, TheEventStepRunsTheInstancesOnlyInTheServer) {
     EXPECT_FALSE(client->ClaimInstance(GUILD_MAP, 1));
     client->EventStep();
     EXPECT_EQ(Of(GAMEMSG_RESPONSE_INSTANTDUNGEON_RUNINFO).size(), 2u);
-}
-
-TEST_F(InstanceMapTest, MessageBytes) {
-    // 8057: 0, A, B, status, 0, kind
-    sMsgInstanceRunInfo run;
-    run.Set(0x01020304, 5, INSTANCE_STATUS_ENDED, 2);
-    const UI8 runBytes[16] = {0, 0, 0, 0, 4, 3, 2, 1, 5, 0, 0, 0, 3, 0, 2, 0};
-    EXPECT_EQ(std::memcmp(&run, runBytes, 16), 0);
-
-    // 8930: header, 0, 1 (16-bit), key, score, server byte, 3 zeros, elapsed, the date
-    sDBRequest_InstanceMapResult result;
-    const platform::SYSTEMTIME date{2024, 5, 1, 7, 12, 30, 15, 0};
-    result.Init(40, 500, 3, 60000, date);
-    const UI8 resultBytes[40] = {40,  0, 0, 0xE2, 0x22, 0, 1,   0, 40, 0, 0, 0, 0xF4, 1, 0, 0, 3, 0, 0, 0,
-                                 0x60, 0xEA, 0, 0, 0xE8, 7, 5, 0, 1, 0, 7, 0, 12,   0, 30, 0, 15, 0, 0, 0};
-    EXPECT_EQ(std::memcmp(&result, resultBytes, 40), 0);
-
-    // 8112: server value, 2 padding, wave, ms left, monsters left, two counters, score, 4 reserved
-    sMsgServerEventIndunInfo info;
-    ZeroRecord(&info);
-    info.siServerValue = 2;
-    info.siWave = 3;
-    info.siTimeLeft = 0x100;
-    info.siMonstersLeft = 4;
-    info.siCounter[0] = 5;
-    info.siCounter[1] = 6;
-    info.siScore = 7;
-    const UI8 infoBytes[32] = {2, 0, 0, 0, 3, 0, 0, 0, 0, 1, 0, 0, 4, 0, 0, 0,
-                               5, 0, 0, 0, 6, 0, 0, 0, 7, 0, 0, 0, 0, 0, 0, 0};
-    EXPECT_EQ(std::memcmp(&info, infoBytes, 32), 0);
-
-    // 118 cuts nothing of a short text and refuses a name the client would refuse
-    sMsgChat chat;
-    EXPECT_FALSE(chat.Set(1, "ANameOfTwentyLetters", "x", CHAT_KIND_GUILD_NOTICE));
-    ASSERT_TRUE(chat.Set(1, "", "hi", CHAT_KIND_GUILD_NOTICE));
-    EXPECT_EQ(chat.GetBodySize(), 23u);
 }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "common/protocol/Msg0200Char.h"
 #include "common/records/BasicRecords.h"
 #include "common/records/TupleRecords.h"
 #include "tests/common/records/RecordsTestSupport.h"

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "NLib/NPacket.h"
+#include "common/protocol/Msg0200Char.h"
 #include "common/records/cltOrderBuffer.h"
 #include "common/records/cltPersonInfo.h"
 #include "tests/common/records/PersonTestSupport.h"

@@ -22,61 +22,6 @@ std::vector<UI8> BytesOf(const T& record) {
 
 }  // namespace
 
-TEST(SmallRecords, DatabaseRequestsCarryTheirHeaderAndValuesAtTheirOffsets) {
-    sMsgCharValue a;
-    a.Init(1, 0, 7, 0x0102030405060708LL);
-    const std::vector<UI8> wantA = {
-        32, 0, 0, 0x78, 0x04,  0, 0, 0,  // size 32, type 1144, padding
-        1, 0, 0, 0,  0, 0, 0, 0,  7, 0, 0, 0,  0, 0, 0, 0,
-        8, 7, 6, 5, 4, 3, 2, 1};
-    EXPECT_EQ(BytesOf(a), wantA);
-
-    cltMoney before, after;
-    before.Set(1000);
-    after.Set(-2);
-    const SI32 date = 0x11223344;
-    sDBRequest_InOutMoney b;
-    b.Init(9, 1, 24, &date, &before, &after);
-    const std::vector<UI8> wantB = {
-        40, 0, 0, 0x70, 0x04,  0, 0, 0,  // size 40, type 1136
-        9, 0, 0, 0,  1, 0, 0, 0,  24, 0, 0, 0,  0x44, 0x33, 0x22, 0x11,
-        0xE8, 0x03, 0, 0, 0, 0, 0, 0,
-        0xFE, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
-    EXPECT_EQ(BytesOf(b), wantB);
-    // absent values travel as 0
-    b.Init(1, 2, 3, nullptr, nullptr, nullptr);
-    EXPECT_EQ(b.siValue4, 0);
-    EXPECT_EQ(b.clMoney1.itMoney, 0);
-    EXPECT_EQ(b.clMoney2.itMoney, 0);
-}
-
-TEST(SmallRecords, NoticesCutTheirNameAndCopyTheItemOnlyWhenGiven) {
-    cltGameMsgResponse_ItemUseNotice use;
-    use.Init("Longer than nineteen bytes", -5, 3, 77);
-    std::vector<UI8> want(32, 0);
-    std::memcpy(want.data(), "Longer than ninetee", 19);
-    want[20] = 0xFB; want[21] = 0xFF; want[22] = 0xFF; want[23] = 0xFF;
-    want[24] = 3;
-    want[28] = 77;
-    EXPECT_EQ(BytesOf(use), want);
-
-    cltItem item;
-    item.Init();
-    item.siUnique = 5010;
-    cltGameMsgResponse_BigItemNotice big;
-    big.Init("Giver", 12, &item, 0, 17, 0);
-    EXPECT_STREQ(big.szName, "Giver");
-    EXPECT_EQ(big.siPersonID, 12);
-    EXPECT_EQ(big.clItem.siUnique, 5010);
-    EXPECT_EQ(big.siReason, 17);
-    // a second notice without an item zeroes the one before
-    big.Init(nullptr, 13, nullptr, 4, 12, 1);
-    EXPECT_STREQ(big.szName, "");
-    EXPECT_EQ(big.clItem.siUnique, 0);
-    EXPECT_EQ(big.siValue, 4);
-    EXPECT_EQ(big.siValue2, 1);
-}
-
 TEST(SmallRecords, SettersKeepTheirBounds) {
     SI16 amount = 295;
     cltCappedAmount capped{&amount};

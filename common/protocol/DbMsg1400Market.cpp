@@ -1,4 +1,4 @@
-#include "common/items/ItemPriceRequest.h"
+#include "common/protocol/DbMsg1400Market.h"
 
 #include <cstring>
 

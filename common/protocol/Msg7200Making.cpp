@@ -1,4 +1,4 @@
-#include "common/records/ItemMessages.h"
+#include "common/protocol/Msg7200Making.h"
 
 #include <cstring>
 
@@ -37,23 +37,4 @@ bool sPersonItemChange::Apply(cltPersonInfo* person, cltItem* previous) const {
     if (previous) *previous = person->clCharItem.clItem[siPos];
     person->clCharItem.clItem[siPos] = clItem;
     return true;
-}
-
-sSummonItemChange& sSummonItemChange::Set(SI32 summonIndex, SI32 slot, const cltItem* item) {
-    std::memset(static_cast<void*>(&clItem), 0, sizeof clItem);
-    if (item) clItem = *item;
-    uiSummonIndex = static_cast<UI8>(summonIndex & 0xFF);
-    siSlot = static_cast<SI16>(slot);
-    return *this;
-}
-
-bool sSummonItemChange::FromBody(const void* body, size_t size) {
-    if (!body || size != sizeof *this) return false;
-    std::memcpy(static_cast<void*>(this), body, sizeof *this);
-    return true;
-}
-
-bool sSummonItemChange::Apply(cltPersonInfo* person) const {
-    if (!person) return false;
-    return person->clSummonInfo.SetEquipItem(uiSummonIndex, siSlot, &clItem);
 }

@@ -5,7 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "common/records/ItemMessages.h"
+#include "common/protocol/Msg0300Items.h"
+#include "common/protocol/Msg7200Making.h"
 #include "common/records/cltOrderBuffer.h"
 #include "common/records/cltPersonInfo.h"
 #include "tests/common/records/PersonTestSupport.h"

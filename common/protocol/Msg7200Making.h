@@ -1,19 +1,28 @@
 #pragma once
-// The two item notices the game server sends to one player: 7210 (an item at an inventory
-// position, or announced without one) and 347 (an item in a summon's equipment slot). Bodies
-// follow the 5-byte message header; in a message buffer they are copied in and out, never cast.
+// Block 7200: making, level up, the player's item slots, repairs and unsealing, the client's
+// readiness and the pose.
 #include <cstddef>
+#include <type_traits>
 
 #include "NLib/NDataTypes.h"
+#include "NLib/NPacket.h"
 #include "common/records/RecordBase.h"
 #include "common/records/cltItem.h"
 
 class cltPersonInfo;
 
-constexpr size_t MSG_HEADER_SIZE = 5;
-constexpr UI16 kMsgPersonItemChange = 7210;
-constexpr UI16 kMsgSummonItemChange = 347;
+constexpr size_t MSG_HEADER_SIZE = kPacketHeaderSize;
 
+constexpr UI16 GAMEMSG_REQUEST_CHAR_STATE = 7202;  // a zero word
+constexpr UI16 kMsgPersonItemChange = 7210;
+constexpr UI16 MSG_REPAIRSEAL = 7214;
+constexpr UI16 GAMEMSG_REQUEST_CHAR_READY = 7220;  // header only
+constexpr UI16 MSG_UNSEAL = 7223;
+// The pose request: sitting down or getting up where the player stands.
+constexpr UI16 GAMEMSG_REQUEST_POSE = 7231;
+constexpr size_t POSE_REQUEST_SIZE = 13;
+
+// 7210: an item at an inventory position, or announced without one.
 class sPersonItemChange {
 public:
     static constexpr SI16 kAnnounceOnly = -1;
@@ -44,21 +53,14 @@ static_assert(offsetof(sPersonItemChange, siReason) == 2 && offsetof(sPersonItem
               offsetof(sPersonItemChange, siPrice) == 96);
 static_assert(MSG_HEADER_SIZE + sizeof(sPersonItemChange) == 109);
 
-class sSummonItemChange {
-public:
-    sSummonItemChange() { ZeroRecord(this); }
-    // The summon index is kept as its low 8 bits.
-    sSummonItemChange& Set(SI32 summonIndex, SI32 slot, const cltItem* item);
-    bool FromBody(const void* body, size_t size);
-    // Stores the item in the summon's equipment slot; nothing for a summon index above 2, a summon
-    // whose kind is not 1..399 or a slot outside 0..14. True when the slot was written.
-    bool Apply(cltPersonInfo* person) const;
-
-    UI8 uiSummonIndex;
-    UI8 uiPad;
-    SI16 siSlot;
-    cltItem clItem;
+// 7231 from a click on the player's own character: the direction it faces.
+#pragma pack(push, 1)
+struct sDirectionClickBody {
+    UI8 uiOne;
+    UI8 uiZero[3];
+    SI32 siDirection;
 };
-VARDUN_WIRE_RECORD(sSummonItemChange, 88);
-static_assert(offsetof(sSummonItemChange, siSlot) == 2 && offsetof(sSummonItemChange, clItem) == 4);
-static_assert(MSG_HEADER_SIZE + sizeof(sSummonItemChange) == 93);
+#pragma pack(pop)
+static_assert(sizeof(sDirectionClickBody) == 8 && offsetof(sDirectionClickBody, siDirection) == 4);
+static_assert(std::is_trivially_copyable_v<sDirectionClickBody>);
+static_assert(kPacketHeaderSize + sizeof(sDirectionClickBody) == POSE_REQUEST_SIZE);

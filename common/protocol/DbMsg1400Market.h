@@ -1,11 +1,12 @@
 #pragma once
-// The request that stores an item's learned price at the database manager (message 1412).
+// Database-manager block 1400: the market's item prices.
 #include <cstddef>
 #include <type_traits>
 
 #include "NLib/NDataTypes.h"
 #include "NLib/NPacket.h"
 
+// 1412: stores an item's learned price.
 constexpr UI16 DBMSG_REQUEST_SETITEMPRICE = 1412;
 constexpr size_t ITEM_PRICE_REQUEST_NAME_SIZE = 64;
 

@@ -1,0 +1,66 @@
+#pragma once
+// The messages the client exchanges with the front server. Offsets count from the start of a
+// message, its 5-byte header included; texts are zero-terminated in fixed fields.
+#include <cstddef>
+#include <type_traits>
+
+#include "NLib/NDataTypes.h"
+
+// Requests to the front server.
+constexpr UI16 FRONTMSG_REQUEST_LOGIN = 23;
+constexpr UI16 FRONTMSG_REQUEST_LOGIN_NEXT = 2;   // header only
+constexpr UI16 FRONTMSG_REQUEST_WORLDLIST = 3;    // header only
+constexpr UI16 FRONTMSG_REQUEST_WEBLOGIN = 7;
+constexpr UI16 FRONTMSG_REQUEST_QUILLMARTJP_LOGIN = 9;
+// Answers of the front server.
+constexpr UI16 FRONTMSG_KEY = 30000;          // 7 and 9: the two coder key bytes
+constexpr UI16 FRONTMSG_LOGIN_RESULT = 1000;
+constexpr UI16 FRONTMSG_LOGIN_NEXT = 1001;    // header only
+constexpr UI16 FRONTMSG_WORLDLIST = 1002;     // the worlds, NWorldList's list message
+constexpr UI16 FRONTMSG_NOTICE = 1006;        // header only
+constexpr UI16 FRONTMSG_WEBLOGIN = 1007;      // 9: account, 29: password
+constexpr UI16 FRONTMSG_IGNORED = 1008;
+constexpr UI16 FRONTMSG_WORLDSTATUS = 9002;   // the worlds' load figures, NWorldList's status message
+
+constexpr UI16 FRONTMSG_KEY_SIZE = 10;
+constexpr UI16 FRONTMSG_WEBLOGIN_SIZE = 49;
+
+// Login result (1000): offsets of its fields.
+enum : UI16 {
+    LOGINRESULT_CODE = 5,           // u16
+    LOGINRESULT_ACCOUNT_NUMBER = 7, // i32
+    LOGINRESULT_ACCOUNT = 11,       // 20 bytes: the account as the front server spells it
+    LOGINRESULT_WORLD_FLAG = 31,    // i16: 90 or more sets the world-list flag
+    LOGINRESULT_BLOCK_KIND = 33,    // i32: 1 timed, 2 permanent
+    LOGINRESULT_BLOCK_TIME = 37,    // 5 x i32
+    LOGINRESULT_BLOCK_REASON = 57,  // text up to offset 88
+    LOGINRESULT_SECOND_NAME = 88,   // 20 bytes
+    LOGINRESULT_REFUSED = 108,      // i32: -1 marks a refused connection
+    LOGINRESULT_SIZE = 112,
+};
+
+// Bodies (behind the 5-byte header).
+struct sRequest_LogIn {
+    char szAccount[20];
+    char szPassword[20];
+    char szMacAddress[20];
+};
+static_assert(sizeof(sRequest_LogIn) == 60 && offsetof(sRequest_LogIn, szPassword) == 20 &&
+              offsetof(sRequest_LogIn, szMacAddress) == 40 && std::is_trivially_copyable_v<sRequest_LogIn>);
+
+struct sRequest_QuillmartJP_LogIn {
+    char szPublisherText1[100];
+    char szPublisherText2[100];
+    char szMacAddress[20];
+};
+static_assert(sizeof(sRequest_QuillmartJP_LogIn) == 220 && offsetof(sRequest_QuillmartJP_LogIn, szMacAddress) == 200 &&
+              std::is_trivially_copyable_v<sRequest_QuillmartJP_LogIn>);
+
+struct sRequest_WebLogIn {
+    char szAccount[20];
+    char szBanner[20];
+    UI8 uiReserved[8];
+    char szPassword[20];
+};
+static_assert(sizeof(sRequest_WebLogIn) == 68 && offsetof(sRequest_WebLogIn, szBanner) == 20 &&
+              offsetof(sRequest_WebLogIn, szPassword) == 48 && std::is_trivially_copyable_v<sRequest_WebLogIn>);

@@ -1,0 +1,33 @@
+#pragma once
+// Block 0: the game server's welcome, the game login, the character list and its deletions.
+#include <cstddef>
+#include <type_traits>
+
+#include "NLib/NDataTypes.h"
+
+constexpr UI16 GAMEMSG_RESPONSE_GAMELOGIN = 1;
+constexpr UI16 GAMEMSG_REQUEST_GAMELOGIN = 2;  // the first message on the game link
+constexpr UI16 GAMEMSG_RESPONSE_CHARLISTENTRY = 3;   // an sCharSlotInfo
+constexpr UI16 GAMEMSG_RESPONSE_CHARLISTUPDATE = 8;  // an sCharSlotInfo
+constexpr UI16 GAMEMSG_REQUEST_DELETECHAR = 9;
+constexpr UI16 GAMEMSG_RESPONSE_CHARLISTDELETE = 10;
+
+// 2: the account the front server accepted.
+struct sRequest_GameLogIn {
+    SI32 siAccountNumber;
+    char szAccount[20];
+    char szPassword[20];
+    UI8 uiInterface;  // 1 with the dialog interface
+    UI8 uiReserved[3];
+};
+static_assert(sizeof(sRequest_GameLogIn) == 48 && offsetof(sRequest_GameLogIn, szAccount) == 4 &&
+              offsetof(sRequest_GameLogIn, szPassword) == 24 && offsetof(sRequest_GameLogIn, uiInterface) == 44 &&
+              std::is_trivially_copyable_v<sRequest_GameLogIn>);
+
+// 9: the character slot and the code.
+struct sDeleteCharRequest {
+    UI8 uiSlot;
+    char szCode[12];  // zero-terminated within
+};
+static_assert(sizeof(sDeleteCharRequest) == 13 && offsetof(sDeleteCharRequest, szCode) == 1);
+static_assert(std::is_trivially_copyable_v<sDeleteCharRequest>);

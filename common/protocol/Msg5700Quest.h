@@ -1,0 +1,40 @@
+#pragma once
+// Block 5700: quests: their state and the progress of their clear conditions.
+#include <cstddef>
+#include <type_traits>
+
+#include "NLib/NDataTypes.h"
+
+constexpr UI16 GAMEMSG_REQUEST_QUEST_CLEAR = 5700;     // sMsgQuestClear
+constexpr UI16 GAMEMSG_REQUEST_QUEST_PROGRESS = 5702;  // sMsgQuestProgress
+
+struct sMsgQuestClear {
+    SI16 siQuestType;
+    SI16 siQuestUnique;
+    SI16 siValue;  // 40
+    SI16 siZero;
+};
+static_assert(sizeof(sMsgQuestClear) == 8 && std::is_trivially_copyable_v<sMsgQuestClear>);
+
+struct sMsgQuestProgress {
+    SI16 siQuestType;
+    SI16 siQuestUnique;
+    SI16 siKind;
+    SI16 siParam1;
+    SI16 siParam2;
+};
+static_assert(sizeof(sMsgQuestProgress) == 10 && offsetof(sMsgQuestProgress, siParam2) == 8 &&
+              std::is_trivially_copyable_v<sMsgQuestProgress>);
+
+// The same ten bytes as the world clicks fill them.
+#pragma pack(push, 1)
+struct sQuestProgressBody {
+    UI16 uiQuestType;
+    UI16 uiQuestUnique;
+    UI16 uiClearKind;
+    UI16 uiPara1;
+    UI16 uiPara2;
+};
+#pragma pack(pop)
+static_assert(sizeof(sQuestProgressBody) == 10 && std::is_trivially_copyable_v<sQuestProgressBody>);
+static_assert(offsetof(sQuestProgressBody, uiPara2) == offsetof(sMsgQuestProgress, siParam2));
