@@ -5,6 +5,7 @@
 
 #include "NLib/NLog.h"
 #include "NLib/cltCommonLogic.h"
+#include "NLib/cltManagerSet.h"
 #include "common/items/cltDiseaseManager.h"
 #include "common/records/cltHorseManager.h"
 #include "common/records/cltSkillManager.h"
@@ -40,15 +41,15 @@ TEST(ManagerList, ManagersAreFreedInReverseOrderOfInstallationAndTheirMembersCle
     {
         Main main;
         main.SetFreeOrder();  // no fixed order: what the base's order does not name
-        main.Install(&cltCommonLogic::pclSkillManager, new SkillProbe("skills"));
-        main.Install(&cltCommonLogic::pclHorseManager, new HorseProbe("horses"));
-        auto* diseases = main.Install(&cltCommonLogic::pclDiseaseManager, new DiseaseProbe("diseases"));
-        EXPECT_EQ(main.pclDiseaseManager, diseases);
+        main.Install(&cltManagerSet::pclSkillManager, new SkillProbe("skills"));
+        main.Install(&cltManagerSet::pclHorseManager, new HorseProbe("horses"));
+        auto* diseases = main.Install(&cltManagerSet::pclDiseaseManager, new DiseaseProbe("diseases"));
+        EXPECT_EQ(main.Managers().pclDiseaseManager, diseases);
         main.FreeManagers();
         EXPECT_EQ(g_freed, (std::vector<std::string>{"diseases", "horses", "skills"}));
-        EXPECT_EQ(main.pclSkillManager, nullptr);
-        EXPECT_EQ(main.pclHorseManager, nullptr);
-        EXPECT_EQ(main.pclDiseaseManager, nullptr);
+        EXPECT_EQ(main.Managers().pclSkillManager, nullptr);
+        EXPECT_EQ(main.Managers().pclHorseManager, nullptr);
+        EXPECT_EQ(main.Managers().pclDiseaseManager, nullptr);
     }
     // nothing is freed twice by the destructor
     EXPECT_EQ(g_freed.size(), 3u);
@@ -58,11 +59,11 @@ TEST(ManagerList, AnExplicitFreeOrderGoesFirstAndTheRestInReverse) {
     g_freed.clear();
     {
         Main main;
-        main.Install(&cltCommonLogic::pclSkillManager, new SkillProbe("skills"));
-        main.Install(&cltCommonLogic::pclHorseManager, new HorseProbe("horses"));
-        main.Install(&cltCommonLogic::pclDiseaseManager, new DiseaseProbe("diseases"));
-        main.Install(&cltCommonLogic::pclLog, new cltLog());
-        main.SetFreeOrder(&cltCommonLogic::pclSkillManager, &cltCommonLogic::pclDiseaseManager);
+        main.Install(&cltManagerSet::pclSkillManager, new SkillProbe("skills"));
+        main.Install(&cltManagerSet::pclHorseManager, new HorseProbe("horses"));
+        main.Install(&cltManagerSet::pclDiseaseManager, new DiseaseProbe("diseases"));
+        main.Install(&cltManagerSet::pclLog, new cltLog());
+        main.SetFreeOrder(&cltManagerSet::pclSkillManager, &cltManagerSet::pclDiseaseManager);
     }
     EXPECT_EQ(g_freed, (std::vector<std::string>{"skills", "diseases", "horses"}));
 }
@@ -70,8 +71,8 @@ TEST(ManagerList, AnExplicitFreeOrderGoesFirstAndTheRestInReverse) {
 TEST(ManagerList, InstallingOverAManagerFreesTheOldOne) {
     g_freed.clear();
     Main main;
-    main.Install(&cltCommonLogic::pclSkillManager, new SkillProbe("first"));
-    main.Install(&cltCommonLogic::pclSkillManager, new SkillProbe("second"));
+    main.Install(&cltManagerSet::pclSkillManager, new SkillProbe("first"));
+    main.Install(&cltManagerSet::pclSkillManager, new SkillProbe("second"));
     EXPECT_EQ(g_freed, (std::vector<std::string>{"first"}));
     main.FreeManagers();
     EXPECT_EQ(g_freed, (std::vector<std::string>{"first", "second"}));
