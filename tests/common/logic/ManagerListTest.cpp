@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
+#include "NLib/Managers.h"
 #include "NLib/NLog.h"
 #include "NLib/cltCommonLogic.h"
 #include "NLib/cltManagerSet.h"
 #include "common/items/cltDiseaseManager.h"
+#include "common/logic/StandInManagers.h"
 #include "common/records/cltHorseManager.h"
 #include "common/records/cltSkillManager.h"
 #include "tests/support/GameFolder.h"
@@ -76,4 +79,39 @@ TEST(ManagerList, InstallingOverAManagerFreesTheOldOne) {
     EXPECT_EQ(g_freed, (std::vector<std::string>{"first"}));
     main.FreeManagers();
     EXPECT_EQ(g_freed, (std::vector<std::string>{"first", "second"}));
+}
+
+TEST(ManagerList, MainManagerAnswersTheInstalledManagerOfItsMainObject) {
+    EXPECT_EQ(MainManager<cltSkillManager>(), nullptr);  // no main object yet
+    Main main;
+    ASSERT_EQ(pclClient, &main);
+    Main other;
+    EXPECT_EQ(MainManager<cltSkillManager>(), nullptr);  // nothing installed yet
+    auto* skills = main.Install(MainManagerMember<cltSkillManager>(), new cltSkillManager());
+    auto* otherSkills = other.Install(&cltManagerSet::pclSkillManager, new cltSkillManager());
+    EXPECT_EQ(MainManager<cltSkillManager>(), skills);
+    EXPECT_EQ(MainManager<cltSkillManager>(&other), otherSkills);
+    EXPECT_EQ(MainManager<cltSkillManager>(nullptr), nullptr);
+
+    // the class listed twice answers its first member only
+    auto* japan = main.Install(&cltManagerSet::pclJapanCountryInfo, new cltCountryInfo(2));
+    EXPECT_EQ(MainManager<cltCountryInfo>(), nullptr);
+    auto* country = main.Install(MainManagerMember<cltCountryInfo>(), new cltCountryInfo(1));
+    EXPECT_EQ(MainManager<cltCountryInfo>(), country);
+    EXPECT_EQ(main.Managers().pclCountryInfo, country);
+    EXPECT_EQ(main.Managers().pclJapanCountryInfo, japan);
+
+    main.FreeManagers();
+    EXPECT_EQ(MainManager<cltSkillManager>(), nullptr);
+    EXPECT_EQ(MainManager<cltCountryInfo>(), nullptr);
+}
+
+TEST(ManagerList, EveryListedClassAnswersItsFirstMember) {
+    std::set<std::string> seen;
+#define VARDUN_CHECK_FIRST_MEMBER(type, member, ...)                             \
+    if (seen.insert(#type).second) {                                             \
+        EXPECT_EQ(MainManagerMember<type>(), &cltManagerSet::member) << #member; \
+    }
+    VARDUN_MANAGERS(VARDUN_CHECK_FIRST_MEMBER)
+#undef VARDUN_CHECK_FIRST_MEMBER
 }
