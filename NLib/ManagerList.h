@@ -1,7 +1,9 @@
 #pragma once
-// Every manager the main object owns, once: X(class, member). The main object's members, their
-// forward declarations and their reset come from this list. Only cltCommonLogic.h includes it;
-// a header that needs a manager pointer forward-declares the class itself.
+// Every manager the main object owns, once: X(class, member). The manager set's members, their
+// forward declarations, MainManager<T> and its instantiations come from this list; a macro given
+// to it takes (type, member, ...) so that a further column changes no reader. Only the main
+// object's own sources, the create step and the tests of the list include it: everything else
+// reads a manager through NLib/Managers.h.
 #define VARDUN_MANAGERS(X)                                      \
     X(cltLog, pclLog)                                           \
     X(cltNameValueTable, pclNameValueTable)                     \

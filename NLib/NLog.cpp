@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "NLib/Managers.h"
 #include "NLib/cltCommonLogic.h"
 #include "platform/CodePage.h"
 #include "platform/ErrorSink.h"
@@ -35,7 +36,7 @@ int ReportError(const char* caption, const char* format, ...) {
         if (platform::IsMainThread()) return answer;
         // a worker thread never waits on a box: its report goes to the log as well
     }
-    if (main->pclLog) main->pclLog->Write("Config\\MsgBoxError.log", "%s", text);
+    if (MainManager<cltLog>(main)) MainManager<cltLog>(main)->Write("Config\\MsgBoxError.log", "%s", text);
     return 0;
 }
 

@@ -3,9 +3,10 @@
 #include <cctype>
 #include <cstring>
 
+#include "NLib/MainObjectFwd.h"
+#include "NLib/Managers.h"
 #include "NLib/NLog.h"
 #include "NLib/NPacket.h"
-#include "NLib/cltCommonLogic.h"
 #include "platform/Clock.h"
 
 namespace {
@@ -128,8 +129,8 @@ bool NSession::CloseSocket() {
     if (m_connecting) {
         m_connecting = false;
         // Runs on network threads too, so a failure is logged rather than shown.
-        if (!platform::SetBlocking(m_socket, true) && pclClient && pclClient->pclLog)
-            pclClient->pclLog->Write("Config\\ErrorLog.log", "NSession::CloseSocket: blocking mode not restored [%s]",
+        if (!platform::SetBlocking(m_socket, true) && pclClient && MainManager<cltLog>())
+            MainManager<cltLog>()->Write("Config\\ErrorLog.log", "NSession::CloseSocket: blocking mode not restored [%s]",
                                      m_peerText);
     }
     platform::CloseSocketHandle(m_socket);

@@ -10,6 +10,7 @@
 #include "NLib/NLuaScript.h"
 #include "NLib/NStartupFiles.h"
 #include "NLib/NTextMgr.h"
+#include "NLib/cltManagerSet.h"
 #include "NLib/cltConfigDat.h"
 #include "NLib/cltGlobalValueTable.h"
 #include "platform/Clock.h"
@@ -37,7 +38,8 @@ constexpr char kLauncherUpdatedText[] = "Game file has been updated. Please rest
 
 }  // namespace
 
-cltCommonLogic::cltCommonLogic() : m_luaScript(std::make_unique<NLuaScript>()) {
+cltCommonLogic::cltCommonLogic()
+    : m_managers(std::make_unique<cltManagerSet>()), m_luaScript(std::make_unique<NLuaScript>()) {
     if (!pclClient) pclClient = this;
     SetBaseFreeOrder();
 }
@@ -82,10 +84,10 @@ bool cltCommonLogic::Create() {
 }
 
 void cltCommonLogic::CreateLogWriter() {
-    if (pclLog) return;
-    Install(&cltCommonLogic::pclLog, new cltLog());
+    if (Managers().pclLog) return;
+    cltLog* log = Install(&cltManagerSet::pclLog, new cltLog());
     if (siProgramMode == PROGRAMMODE_SERVER)
-        pclLog->Write("Config\\ErrorLog.log", "===GameStart GameMode:%d======", siProgramMode);
+        log->Write("Config\\ErrorLog.log", "===GameStart GameMode:%d======", siProgramMode);
 }
 
 void cltCommonLogic::LoadTexts() {
@@ -136,7 +138,7 @@ bool cltCommonLogic::InstallToolWindow(SI32 n, cltToolWindow* window) {
 }
 
 void cltCommonLogic::SetBaseFreeOrder() {
-    using M = cltCommonLogic;
+    using M = cltManagerSet;
     SetFreeOrder(&M::pclWordFilter, &M::pclGodHandItemList, &M::pclEventStructureInfo, &M::pclEventTimeManager,
                  &M::pclJapanCountryInfo, &M::pclCountryInfo, &M::pclEventRankTable, &M::pclEventCharTable,
                  &M::pclGuildDungeonItemInfo,
@@ -166,7 +168,7 @@ void cltCommonLogic::SetBaseFreeOrder() {
 
 void cltCommonLogic::FreeManagers() {
     // the record goes back to its file before anything is freed
-    if (pclConfigDat) pclConfigDat->WriteBack();
+    if (cltConfigDat* config = Managers().pclConfigDat) config->WriteBack();
     for (void* slot : m_freeOrder) Free(slot);
     while (!m_owned.empty()) {
         Owned o = m_owned.back();
@@ -174,9 +176,7 @@ void cltCommonLogic::FreeManagers() {
         o.destroy(o.object);
         if (o.reset) o.reset(o.slot);
     }
-#define VARDUN_RESET_MANAGER(type, member) member = nullptr;
-    VARDUN_MANAGERS(VARDUN_RESET_MANAGER)
-#undef VARDUN_RESET_MANAGER
+    *m_managers = cltManagerSet{};
     for (cltToolWindow*& window : pclToolWindow) window = nullptr;
     clGiftTable.Clear();
     pclItemLookup = nullptr;
@@ -217,7 +217,7 @@ const char* cltCommonLogic::ToggleVillages() {
 }
 
 const cltInstanceItem* cltCommonLogic::GetInstanceItem(SI32 index) const {
-    if (index < 1 || index > 999 || !pclNPCGroupManager) return nullptr;
+    if (index < 1 || index > 999 || !Managers().pclNPCGroupManager) return nullptr;
     const cltBaseObjectHooks& hooks = BaseObjectHooks();
     return hooks.GetInstanceItem ? hooks.GetInstanceItem(this, index) : nullptr;
 }
@@ -261,9 +261,9 @@ bool cltCommonLogic::ToggleToolWindow(SI32 n, bool show) {
 }
 
 SI32 cltCommonLogic::PreTranslateToolDialogs(const void* message) {
-    if (!pclMapManager) return 0;
+    if (!Managers().pclMapManager) return 0;
     const cltBaseObjectHooks& hooks = BaseObjectHooks();
-    if (pclItemManager && hooks.TakeItemWindowMessage && hooks.TakeItemWindowMessage(message)) return 1;
+    if (Managers().pclItemManager && hooks.TakeItemWindowMessage && hooks.TakeItemWindowMessage(message)) return 1;
     return 0;
 }
 

@@ -13,15 +13,12 @@
 #include "NLib/MouseEvent.h"
 #include "NLib/NPacket.h"
 #include "NLib/NameValueLookup.h"
-#include "NLib/ManagerList.h"
 #include "NLib/CountrySwitches.h"
 #include "NLib/cltGiftTable.h"
 #include "NLib/ServiceArea.h"
 #include "platform/SystemTime.h"
 
-#define VARDUN_DECLARE_MANAGER_CLASS(type, member) class type;
-VARDUN_MANAGERS(VARDUN_DECLARE_MANAGER_CLASS)
-#undef VARDUN_DECLARE_MANAGER_CLASS
+struct cltManagerSet;
 class CSprFile;
 class cltCharTable;
 class cltItemLookup;
@@ -199,9 +196,10 @@ public:
     // Installs a manager: the main object takes ownership and sets the member. A manager already in
     // that member is freed first. The destructor frees the managers in the base's fixed order;
     // managers it does not name go afterwards, in reverse order of installation.
+    // The member is the manager set's (&cltManagerSet::pclItemManager, or MainManagerMember<T>()).
     template <class T, class U>
-    U* Install(T* cltCommonLogic::*member, U* manager) {
-        T*& slot = this->*member;
+    U* Install(T* cltManagerSet::*member, U* manager) {
+        T*& slot = Managers().*member;
         if (slot) Free(&slot);
         slot = manager;
         if (manager) Keep(manager, &slot, [](void* p) { delete static_cast<U*>(p); },
@@ -221,7 +219,7 @@ public:
     // The members whose managers are freed first, in this order, by FreeManagers (in place of the
     // base's order; none gives plain reverse order).
     template <class... T>
-    void SetFreeOrder(T* cltCommonLogic::*... members) {
+    void SetFreeOrder(T* cltManagerSet::*... members) {
         m_freeOrder.clear();
         AddFreeOrder(members...);
     }
@@ -289,9 +287,10 @@ public:
     SI32 siResidentCount = 0;
     SI16 siResidentId[kMaxResidents] = {};
 
-#define VARDUN_MANAGER_MEMBER(type, member) type* member = nullptr;
-    VARDUN_MANAGERS(VARDUN_MANAGER_MEMBER)
-#undef VARDUN_MANAGER_MEMBER
+    // The managers, one member each of the list (NLib/cltManagerSet.h); readers that need no more
+    // than a manager ask MainManager<T> (NLib/Managers.h).
+    cltManagerSet& Managers() { return *m_managers; }
+    const cltManagerSet& Managers() const { return *m_managers; }
     cltToolWindow* pclToolWindow[MAX_TOOL_WINDOW] = {};
     cltGiftTable clGiftTable;
     // The item manager as the records see it (set with the item manager).
@@ -316,13 +315,14 @@ private:
     void SetBaseFreeOrder();
     // Appends members to the free order.
     template <class... T>
-    void AddFreeOrder(T* cltCommonLogic::*... members) {
-        (m_freeOrder.push_back(&(this->*members)), ...);
+    void AddFreeOrder(T* cltManagerSet::*... members) {
+        (m_freeOrder.push_back(&(Managers().*members)), ...);
     }
     // VERSION under the edition's key with the run mode's suffix; nothing outside the table.
     void WriteRegistryVersion();
     bool ToggleToolWindow(SI32 n, bool show = true);
 
+    std::unique_ptr<cltManagerSet> m_managers;
     std::vector<Owned> m_owned;
     std::vector<void*> m_freeOrder;
     std::unique_ptr<NLuaScript> m_luaScript;

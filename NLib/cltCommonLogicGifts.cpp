@@ -1,6 +1,7 @@
 // The main object's gift table by edition, and its data-file check list.
 #include "NLib/cltCommonLogic.h"
 #include "NLib/cltDataFileCheckList.h"
+#include "NLib/cltManagerSet.h"
 
 namespace {
 
@@ -49,8 +50,9 @@ void cltCommonLogic::FillGiftTable() {
 }
 
 void cltCommonLogic::BuildDataFileCheckList() {
-    if (!pclDataFileCheckList) return;
+    cltDataFileCheckList* list = Managers().pclDataFileCheckList;
+    if (!list) return;
     SI32 count = 0;
     const char* const* names = GetDataFileCheckNames(uiServiceArea, &count);
-    for (SI32 i = 0; i < count; ++i) pclDataFileCheckList->Add(names[i]);
+    for (SI32 i = 0; i < count; ++i) list->Add(names[i]);
 }

@@ -5,6 +5,7 @@
 #include "NLib/NTextTable.h"
 #include "NLib/cltCommonLogic.h"
 #include "NLib/cltGlobalValueTable.h"
+#include "NLib/cltManagerSet.h"
 #include "platform/ErrorSink.h"
 
 namespace {
@@ -77,11 +78,12 @@ bool cltCommonLogic::LoadGlobalValues() {
     while (!table.IsEnd()) {
         if (!table.ReadRow()) continue;
         // a name past the pool's 5,000 is dropped
-        if (pclGlobalValueTable) pclGlobalValueTable->Set(name, value);
+        if (cltGlobalValueTable* values = Managers().pclGlobalValueTable) values->Set(name, value);
     }
     return true;
 }
 
 SI64 cltCommonLogic::GetGlobalValue(const char* name) const {
-    return pclGlobalValueTable && name ? pclGlobalValueTable->Get(name) : 0;
+    const cltGlobalValueTable* table = Managers().pclGlobalValueTable;
+    return table && name ? table->Get(name) : 0;
 }

@@ -11,6 +11,7 @@
 #include <memory>
 #include <new>
 
+#include "NLib/Managers.h"
 #include "NLib/ServiceArea.h"
 #include "NLib/cltCommonLogic.h"
 #include "bench/BenchSmoke.h"
@@ -83,7 +84,7 @@ struct Scene {
                 info->siValue9 = 10;
             }
         }
-        chars = main->Install(&cltCommonLogic::pclCM, new cltCharManager(PROGRAMMODE_CLIENT));
+        chars = main->Install(MainManagerMember<cltCharManager>(), new cltCharManager(PROGRAMMODE_CLIENT));
         chars->SetForeignChar(PLAYER_CHAR_ID, hero.get());
         kind.siAttackData[0] = 2;
         kind.siAttackData[2] = 5;

@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "NLib/Managers.h"
 #include "NLib/NSprFile.h"
 #include "NLib/NZipArchive.h"
 #include "NLib/cltCommonLogic.h"
@@ -215,7 +216,7 @@ void BM_HeroFrame(benchmark::State& state) {
     Fixture& fx = Shared();
     // warm the caches, then count the frame's opaque pixels
     for (SI16 f = 0; f < kFramesPerDirection; ++f) fx.DrawFrame(f);
-    const UI32 reads = fx.main->pclHeroSprCache->GetReadCount();
+    const UI32 reads = MainManager<CHeroSprCache>(fx.main)->GetReadCount();
     OpaqueCounter counter;
     g_Graphics.SetDrawRecorder(&counter);
     fx.DrawFrame(0);
@@ -255,9 +256,9 @@ void BM_HeroFrame(benchmark::State& state) {
     state.counters["frame/blit"] = blitNs > 0 ? frameNs / blitNs : 0;
     state.counters["allocs/frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
     state.counters["opaque_px"] = static_cast<double>(counter.pixels);
-    state.counters["images"] = fx.main->pclHeroSprCache->GetIndexSize();
+    state.counters["images"] = MainManager<CHeroSprCache>(fx.main)->GetIndexSize();
     if (allocations != 0) state.SkipWithError("composing the frame allocated");
-    if (fx.main->pclHeroSprCache->GetReadCount() != reads) state.SkipWithError("a warm frame read a file");
+    if (MainManager<CHeroSprCache>(fx.main)->GetReadCount() != reads) state.SkipWithError("a warm frame read a file");
     g_GraphicsDevice.Release();
 }
 BENCHMARK(BM_HeroFrame)->Repetitions(BenchCount(3, 1));

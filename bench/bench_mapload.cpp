@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "NLib/Managers.h"
 #include "bench/BenchSmoke.h"
 #include "NLib/cltCommonLogic.h"
 #include "common/map/cltFieldObjectInfo.h"
@@ -85,11 +86,11 @@ struct Fixture {
         main = std::make_unique<BenchMain>();
         main->Create();
         CreateNameValueTable(main.get());
-        main->Install(&cltCommonLogic::pclFieldObjectInfo, new cltFieldObjectInfo(PROGRAMMODE_CLIENT));
-        maps = main->Install(&cltCommonLogic::pclMapManager, new cltMapManager(PROGRAMMODE_CLIENT, 0, nullptr));
+        main->Install(MainManagerMember<cltFieldObjectInfo>(), new cltFieldObjectInfo(PROGRAMMODE_CLIENT));
+        maps = main->Install(MainManagerMember<cltMapManager>(), new cltMapManager(PROGRAMMODE_CLIENT, 0, nullptr));
 
         std::mt19937 random(7);
-        cltMapClient map(kMapIndex, 0, kSide, kSide, 0, 0, nullptr, nullptr, main->pclFieldObjectInfo);
+        cltMapClient map(kMapIndex, 0, kSide, kSide, 0, 0, nullptr, nullptr, MainManager<cltFieldObjectInfo>(main));
         for (SI32 placed = 0; placed < kObjects;) {
             const SI32 x = static_cast<SI32>(random() % kSide), y = static_cast<SI32>(random() % kSide);
             placed += map.PlaceFieldObject(x, y, 100 + static_cast<SI32>(random() % 6), 0);
@@ -132,7 +133,7 @@ void BM_PlainRead(benchmark::State& state) {
 void BM_LoadMap(benchmark::State& state) {
     Fixture& f = Shared();
     for (auto _ : state) {
-        cltMapCommon* map = f.maps->LoadMapFile(kMapIndex, 0, kPath, nullptr, nullptr, f.main->pclFieldObjectInfo);
+        cltMapCommon* map = f.maps->LoadMapFile(kMapIndex, 0, kPath, nullptr, nullptr, MainManager<cltFieldObjectInfo>(f.main));
         if (!map || !f.maps->ReloadMapObjects(kMapIndex)) state.SkipWithError("load failed");
         benchmark::DoNotOptimize(map);
     }

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "NLib/Managers.h"
 #include "NLib/NDataTextFormat.h"
 #include "NLib/NLog.h"
 #include "NLib/NMD5.h"
@@ -55,7 +56,7 @@ enum : SI32 {
 };
 
 cltCharClient* Player(const cltClient& client) {
-    return client.pclCM ? client.pclCM->GetCharClient(kPlayerId) : nullptr;
+    return MainManager<cltCharManager>(&client) ? MainManager<cltCharManager>(&client)->GetCharClient(kPlayerId) : nullptr;
 }
 
 bool SendChatRequest(cltClient& client, SI32 mode, const char* text, SI32 extra) {
@@ -78,7 +79,7 @@ bool WriteItemTradeInfo(const cltClient& client) {
     FILE* f = platform::OpenFile("itemtradeinfo.txt", "w");
     if (!f) return false;
     std::fputs("ITEMUNIQUE\tNAME\tITEMMALL\tNOTTRADE\n", f);
-    if (const cltItemManager* items = client.pclItemManager) {
+    if (const cltItemManager* items = MainManager<cltItemManager>(&client)) {
         for (const cltItemInfo* info : items->pclItemInfo) {
             if (!info) continue;
             const bool mall = (info->uiAtb & ITEMINFOATB_ITEMMALL) != 0;
@@ -97,7 +98,7 @@ bool WriteItemTradeInfo(const cltClient& client) {
 bool WriteMonsterPositions(const cltClient& client) {
     FILE* f = platform::OpenFile("makemonposdata.txt", "w");
     if (!f) return false;
-    const cltKindInfoSet* kinds = client.pclKindInfoSet;
+    const cltKindInfoSet* kinds = MainManager<cltKindInfoSet>(&client);
     const auto& each = ClientCommandServices().ForEachHuntGroundOfKind;
     for (SI32 kind = 1; kinds && each && kind < MAX_KINDINFO_NUMBER; ++kind) {
         const cltKindInfo* info = kinds->GetKindInfo(kind);
@@ -128,8 +129,8 @@ void WriteDungeonData(const cltClient& client) {
     table.SetColumns(columns);
     FILE* f = platform::OpenFile("makedungeondata.txt", "w");
     if (!f) return;
-    const cltMapManager* maps = client.pclMapManager;
-    const cltKindInfoSet* kinds = client.pclKindInfoSet;
+    const cltMapManager* maps = MainManager<cltMapManager>(&client);
+    const cltKindInfoSet* kinds = MainManager<cltKindInfoSet>(&client);
     const auto& monsters = ClientCommandServices().GetMapMonsters;
     while (!table.IsEnd()) {
         if (!table.ReadRow() || !name[0] || !maps) continue;
@@ -164,9 +165,9 @@ SI32 cltClient::SendChat(SI32 mode, const char* text, SI32 extra) {
 
     // 2.
     if (!slash || level < kFilterBelowLevel) {
-        if (pclWordFilter) pclWordFilter->Filter(line);
+        if (MainManager<CWordFilter>(this)) MainManager<CWordFilter>(this)->Filter(line);
         if (!slash) {
-            if (level < kFilterBelowLevel && pclWordFilter && pclWordFilter->HasBadWord(line)) {
+            if (level < kFilterBelowLevel && MainManager<CWordFilter>(this) && MainManager<CWordFilter>(this)->HasBadWord(line)) {
                 ShowNotifyText(*this, TEXT_BADWORD_TITLE, GetTxtFromMgr(TEXT_BADWORD));
                 return 0;
             }

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "NLib/Managers.h"
 #include "NLib/NClientSettings.h"
 #include "NLib/NDataTextFormat.h"
 #include "NLib/NPacket.h"
@@ -62,7 +63,7 @@ std::vector<sAccelerator> MakeAccelerators() {
 }
 
 cltCharClient* Player(const cltClient& client) {
-    return client.pclCM ? client.pclCM->GetCharClient(kPlayerId) : nullptr;
+    return MainManager<cltCharManager>(&client) ? MainManager<cltCharManager>(&client)->GetCharClient(kPlayerId) : nullptr;
 }
 SI32 PlayerLevel(const cltClient& client) {
     const cltCharClient* me = Player(client);

@@ -5,9 +5,9 @@
 #include <cstdlib>
 #include <string>
 
+#include "NLib/Managers.h"
 #include "NLib/NClientSettings.h"
 #include "NLib/NLog.h"
-#include "NLib/cltCommonLogic.h"
 #include "client/DialogTable.h"
 #include "client/NoticeFaces.h"
 #include "client/cltClient.h"
@@ -34,7 +34,7 @@ bool GateOpen(const cltClient& client, eDialogGate gate) {
     switch (gate) {
         case eDialogGate::None: return true;
         case eDialogGate::InterfaceSwitch: return g_clClientSettings.bInterfaceSwitch;
-        case eDialogGate::OwnCharacter: return client.pclCM && client.pclCM->GetChar(1) != nullptr;
+        case eDialogGate::OwnCharacter: return MainManager<cltCharManager>(&client) && MainManager<cltCharManager>(&client)->GetChar(1) != nullptr;
     }
     return false;
 }
@@ -77,7 +77,7 @@ void cltClient::DestroyInterface(CDialogController* dialog) {
     for (CDialogBase*& slot : m_pclDialog) {
         if (slot != dialog) continue;
         slot->StorePosition();
-        if (CInterfaceMgr* mgr = pclInterfaceMgr; mgr && mgr->GetFocusDialog() == dialog) mgr->ClearFocus();
+        if (CInterfaceMgr* mgr = MainManager<CInterfaceMgr>(this); mgr && mgr->GetFocusDialog() == dialog) mgr->ClearFocus();
         CDialogBase* doomed = slot;
         slot = nullptr;  // a destructor that asks for its own slot finds it empty
         delete doomed;
@@ -122,6 +122,6 @@ SI32 cltClient::GetStatusBarHeight() const {
 }
 
 void cltClient::PushMsgBox(const sMsgBox* box, const UI8* data, SI32 length) {
-    if (!box || length >= kMaxMsgBoxLength || !pclInterfaceMgr) return;
-    pclInterfaceMgr->ShowMsgBox(box, data, static_cast<SI16>(length));
+    if (!box || length >= kMaxMsgBoxLength || !MainManager<CInterfaceMgr>(this)) return;
+    MainManager<CInterfaceMgr>(this)->ShowMsgBox(box, data, static_cast<SI16>(length));
 }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "NLib/Managers.h"
 #include "NLib/NTextMgr.h"
 #include "client/cltClient.h"
 #include "common/items/cltItemInfo.h"
@@ -48,7 +49,7 @@ UI32 AreaAtbOf(UI32 area) {
 // edition's area bit (every kind for an area outside the eight).
 template <class F>
 void ForEachKind(const cltClient& client, UI32 atb, UI32 excluded, F&& visit) {
-    const cltKindInfoSet* kinds = client.pclKindInfoSet;
+    const cltKindInfoSet* kinds = MainManager<cltKindInfoSet>(&client);
     if (!kinds) return;
     const UI32 area = AreaAtbOf(client.uiServiceArea);
     for (SI32 kind = 0; kind < MAX_KINDINFO_NUMBER; ++kind) {
@@ -92,7 +93,7 @@ void cltClient::DumpNPCData() {
         std::fprintf(out.f, "%d\t%s\t%s\n", static_cast<int>(kind), k.GetName(), NPCRoleText(*this, kind));
         // the instance-dungeon manager's list of the kind
         const SI32 n =
-            pclNPCGroupManager ? pclNPCGroupManager->GetNPCGroupList(kind, groups.data(), kMaxNPCGroupEntries) : 0;
+            MainManager<cltNPCGroupManager>(this) ? MainManager<cltNPCGroupManager>(this)->GetNPCGroupList(kind, groups.data(), kMaxNPCGroupEntries) : 0;
         for (SI32 i = 0; i < std::min(n, kMaxNPCGroupEntries); ++i) {
             sNPCGroupEntry& g = groups[static_cast<size_t>(i)];
             for (auto& text : g.szText) text[sizeof text - 1] = 0;
@@ -116,7 +117,7 @@ void cltClient::DumpMonsterItemData() {
     std::vector<sKindDropListing> drops(kMaxDropTexts);
     ForEachKind(*this, ATB_MONSTER, ATB_WARMONSTER, [&](SI32 kind, const cltKindInfo& k) {
         SI32 count = 0;
-        pclKindInfoSet->GetDropList(kind, drops.data(), kMaxDropTexts, count);
+        MainManager<cltKindInfoSet>(this)->GetDropList(kind, drops.data(), kMaxDropTexts, count);
         for (SI32 i = 0; i < count; ++i) {
             const sKindDropListing& d = drops[static_cast<size_t>(i)];
             std::fprintf(out.f, "%d\t%s\t%s\t%s\t%s\n", static_cast<int>(kind), k.GetName(), d.szName, d.szCountText,
@@ -126,7 +127,7 @@ void cltClient::DumpMonsterItemData() {
 }
 
 void cltClient::DumpItemMakeData() {
-    const cltItemManager* items = pclItemManager;
+    const cltItemManager* items = MainManager<cltItemManager>(this);
     if (!items) return;
     DumpFile out("MakeItemMakeData.txt");
     if (!out.f) return;
@@ -143,8 +144,8 @@ void cltClient::DumpItemMakeData() {
         const SI32 u = info->GetUnique();
         // 1. the kinds that drop it
         std::vector<Source> sources;
-        for (SI32 kind = 0; pclKindInfoSet && kind < MAX_KINDINFO_NUMBER; ++kind) {
-            const cltKindInfo* k = pclKindInfoSet->GetKindInfo(kind);
+        for (SI32 kind = 0; MainManager<cltKindInfoSet>(this) && kind < MAX_KINDINFO_NUMBER; ++kind) {
+            const cltKindInfo* k = MainManager<cltKindInfoSet>(this)->GetKindInfo(kind);
             if (!k) continue;
             for (const cltKindDropEntry& d : k->clDrop)
                 if (d.siItemUnique == u && u != 0)
@@ -179,7 +180,7 @@ void cltClient::DumpItemMakeData() {
 }
 
 void cltClient::DumpItemMaterialData() {
-    const cltItemManager* items = pclItemManager;
+    const cltItemManager* items = MainManager<cltItemManager>(this);
     if (!items) return;
     DumpFile out("MakeItemMaterial.txt");
     if (!out.f) return;

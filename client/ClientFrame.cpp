@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "NLib/Managers.h"
 #include "NLib/NClientSettings.h"
 #include "NLib/NPacket.h"
 #include "client/FrameServices.h"
@@ -74,7 +75,7 @@ private:
 }  // namespace
 
 cltMapClient* cltClient::GetCurrentMapClient() const {
-    return pclMapManager ? dynamic_cast<cltMapClient*>(pclMapManager->GetCurrentMap()) : nullptr;
+    return MainManager<cltMapManager>(this) ? dynamic_cast<cltMapClient*>(MainManager<cltMapManager>(this)->GetCurrentMap()) : nullptr;
 }
 
 // ---- The step and the clock ----
@@ -85,9 +86,9 @@ SI16 cltClient::FrameStep() {
         clFrame.bFrameDue = false;
         FrameLogic();
         ++uiFrame;
-        if (pclCM) pclCM->ActionAll();
+        if (MainManager<cltCharManager>(this)) MainManager<cltCharManager>(this)->ActionAll();
         CallFrameHook(FrameServices().StepEffects);
-        if (pclVillageManager) CallFrameHook(FrameServices().StepVillages);
+        if (MainManager<cltVillageManager>(this)) CallFrameHook(FrameServices().StepVillages);
     }
     const SI32 drawn = FrameGate();
     if (drawn == 1) clFrame.bFrameDue = true;
@@ -99,7 +100,7 @@ SI32 cltClient::FrameGate() {
     SendNextOrder();
     if (!FrameClock()) return 0;
     // a 50-ms window every 2 seconds
-    if ((CurrentClock / 50) % 40 == 0 && pclMapManager && pclMapManager->IsFogMap(pclMapManager->GetCurrentMapIndex())) {
+    if ((CurrentClock / 50) % 40 == 0 && MainManager<cltMapManager>(this) && MainManager<cltMapManager>(this)->IsFogMap(MainManager<cltMapManager>(this)->GetCurrentMapIndex())) {
         if (cltMapClient* map = GetCurrentMapClient()) map->RefogView();
         CallFrameHook(FrameServices().ClearFogAroundChars);
     }
@@ -160,7 +161,7 @@ bool cltClient::DrawScene() {
     if (CSurface16* terrain = GetTerrainSurface(); terrain && back) CopySurface(*terrain, *back);
     if (BackBufferLock lock; lock) {
         map->DrawScene();
-        if (client && pclMapManager->IsFogMap(pclMapManager->GetCurrentMapIndex())) map->DrawFog();
+        if (client && MainManager<cltMapManager>(this)->IsFogMap(MainManager<cltMapManager>(this)->GetCurrentMapIndex())) map->DrawFog();
     }
     // 3. the terrain names (the map editor always; no edition but English)
     if (siProgramMode == PROGRAMMODE_MAPEDIT || !IsWhereServiceArea(ConstServiceArea_English)) {
@@ -190,20 +191,20 @@ bool cltClient::DrawScene() {
         }
     }
     // 7. the head-chat lines, lower for each of the first three summon slots in use
-    if (pclHeadChatManager) {
+    if (MainManager<cltScreenMsg>(this)) {
         SI32 k = 0;
-        if (const cltPersonInfo* me = pclCM ? pclCM->GetPersonInfo(1) : nullptr)
+        if (const cltPersonInfo* me = MainManager<cltCharManager>(this) ? MainManager<cltCharManager>(this)->GetPersonInfo(1) : nullptr)
             for (SI32 i = 0; i < 3; ++i)
                 if (!me->clSummonInfo.clSummon[i].IsFree()) k = i + 1;
         const SI32 lineY = 180 + 50 * k - (g_clClientSettings.bInterfaceSwitch ? 0 : 30);
-        pclHeadChatManager->Draw(back, GetMapOriginX(), GetMapOriginY(), 90, lineY);
+        MainManager<cltScreenMsg>(this)->Draw(back, GetMapOriginX(), GetMapOriginY(), 90, lineY);
     }
     // 8. name tags (option 19 hides them) and speech balloons
     const bool hideNames = g_clClientSettings.bOption19;
-    if (pclCM && !hideNames) pclCM->RemakeAllNameTexts();
-    if (BackBufferLock lock; lock && pclCM) {
-        if (!hideNames && client) pclCM->DrawNames();
-        pclCM->DrawHeadChats();
+    if (MainManager<cltCharManager>(this) && !hideNames) MainManager<cltCharManager>(this)->RemakeAllNameTexts();
+    if (BackBufferLock lock; lock && MainManager<cltCharManager>(this)) {
+        if (!hideNames && client) MainManager<cltCharManager>(this)->DrawNames();
+        MainManager<cltCharManager>(this)->DrawHeadChats();
     }
     return true;
 }
@@ -295,7 +296,7 @@ bool cltClient::DrawOverlays() {
         }
     }
     // 10. the guild-war display on maps 195 to 199
-    const SI32 mapIndex = pclMapManager ? pclMapManager->GetCurrentMapIndex() : 0;
+    const SI32 mapIndex = MainManager<cltMapManager>(this) ? MainManager<cltMapManager>(this)->GetCurrentMapIndex() : 0;
     if (mapIndex >= 195 && mapIndex <= 199) CallFrameHook(hooks.DrawGuildWarDisplay, ox, oy);
     return true;
 }
@@ -305,7 +306,7 @@ void cltClient::DrawInterfaceAndPresent() {
     const SI32 ox = GetMapOriginX(), oy = GetMapOriginY();
     if (siProgramMode == PROGRAMMODE_CLIENT) {
         CallFrameHook(FrameServices().DrawFeastEffects);
-        if (pclInterfaceMgr && back) pclInterfaceMgr->Draw(back, static_cast<SI16>(ox), static_cast<SI16>(oy));
+        if (MainManager<CInterfaceMgr>(this) && back) MainManager<CInterfaceMgr>(this)->Draw(back, static_cast<SI16>(ox), static_cast<SI16>(oy));
         if (!(FrameServices().IsEntryDialogShown && FrameServices().IsEntryDialogShown()))
             CallFrameHook(FrameServices().DrawQuestGuide);
         if (clFrame.bPlayTimeShown) {

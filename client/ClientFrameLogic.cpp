@@ -1,6 +1,7 @@
 // The client's own tasks of one logic frame and its timed notices.
 #include <cstring>
 
+#include "NLib/Managers.h"
 #include "NLib/NClientUtil.h"
 #include "NLib/NDataTextFormat.h"
 #include "common/protocol/Msg0100Person.h"
@@ -66,23 +67,23 @@ bool Every(UI32 now, UI32& stamp, UI32 period) {
 }  // namespace
 
 void cltClient::PostNotice(const char* text) {
-    if (!pclHeadChatManager || !text) return;
-    if (IsCountrySwitch(Switch_Notice_Separate)) pclHeadChatManager->SetPersonalMsg(text);
-    else pclHeadChatManager->SetMsg(text, nullptr, kDefaultNoticeColor, 0);
+    if (!MainManager<cltScreenMsg>(this) || !text) return;
+    if (IsCountrySwitch(Switch_Notice_Separate)) MainManager<cltScreenMsg>(this)->SetPersonalMsg(text);
+    else MainManager<cltScreenMsg>(this)->SetMsg(text, nullptr, kDefaultNoticeColor, 0);
 }
 
 void cltClient::PostChatLine(const char* text) {
-    if (pclHeadChatManager && text) pclHeadChatManager->SetMsg(text, nullptr, kDefaultNoticeColor, 0);
+    if (MainManager<cltScreenMsg>(this) && text) MainManager<cltScreenMsg>(this)->SetMsg(text, nullptr, kDefaultNoticeColor, 0);
 }
 
 SI32 cltClient::FrameLogic() {
     // 1.
     cltMapClient* map = GetCurrentMapClient();
-    if (!map || !pclMapManager) return 0;
+    if (!map || !MainManager<cltMapManager>(this)) return 0;
     cltFrameServices& hooks = FrameServices();
     const UI32 now = CurrentClock;
     const UI32 tick = now / 50;
-    cltCharClient* me = pclCM && pclCM->IsValidCharId(kPlayerId) ? pclCM->GetCharClient(kPlayerId) : nullptr;
+    cltCharClient* me = MainManager<cltCharManager>(this) && MainManager<cltCharManager>(this)->IsValidCharId(kPlayerId) ? MainManager<cltCharManager>(this)->GetCharClient(kPlayerId) : nullptr;
     const SI32 level = me ? me->GetLevel() : 0;
     const bool china = IsWhereServiceArea(ConstServiceArea_China);
 
@@ -134,8 +135,8 @@ SI32 cltClient::FrameLogic() {
     }
     // 9.
     if (IsCountrySwitch(Switch_FieldObjectPreLoad) && Every(now, clFrame.uiLastFieldObjectRefresh, kFieldObjectRefreshMs) &&
-        pclFieldObjectInfo)
-        pclFieldObjectInfo->FreeOldImages(uiFrame);
+        MainManager<cltFieldObjectInfo>(this))
+        MainManager<cltFieldObjectInfo>(this)->FreeOldImages(uiFrame);
     // 10. health warnings
     if (tick % 800 == 0 && me) {
         const UI32 bits = hooks.GetHealthWarnings ? hooks.GetHealthWarnings(level) : 0;
@@ -186,14 +187,14 @@ SI32 cltClient::FrameLogic() {
     if (tick % 800 == 0) ShowOwnBalloon(nullptr);
     // 14. the minimap's position line
     if (tick % 10 == 0 && me) {
-        const char* name = pclMapManager->GetMapName(pclMapManager->GetCurrentMapIndex());
+        const char* name = MainManager<cltMapManager>(this)->GetMapName(MainManager<cltMapManager>(this)->GetCurrentMapIndex());
         char text[256];
         if (FormatDataText(text, sizeof text, GetTxtFromMgr(TEXT_MINIMAP_POS),
                            {name ? name : "", static_cast<SI32>(me->GetX()), static_cast<SI32>(me->GetY())}))
             CallFrameHook(hooks.SetMiniMapText, static_cast<const char*>(text));
     }
     // 15.
-    if (Every(now, clFrame.uiLastHeroTidy, kHeroTidyMs) && pclHeroSprCache) pclHeroSprCache->ExpireUnused();
+    if (Every(now, clFrame.uiLastHeroTidy, kHeroTidyMs) && MainManager<CHeroSprCache>(this)) MainManager<CHeroSprCache>(this)->ExpireUnused();
     // 16. the quest target of kind 19
     sQuestTarget target;
     if (tick % 10 == 0 && me && hooks.GetQuestTarget && hooks.GetQuestTarget(&target)) {
@@ -227,17 +228,17 @@ SI32 cltClient::FrameLogic() {
     // 20.
     if (tick % 2 == 0) CallFrameHook(hooks.StepFeastEffects);
     // 21.
-    if (pclInterfaceMgr) pclInterfaceMgr->Action(now);
+    if (MainManager<CInterfaceMgr>(this)) MainManager<CInterfaceMgr>(this)->Action(now);
     return 1;
 }
 
 void cltClient::ShowOwnBalloon(const char* text) {
-    cltCharClient* me = pclCM && pclCM->IsValidCharId(kPlayerId) ? pclCM->GetCharClient(kPlayerId) : nullptr;
+    cltCharClient* me = MainManager<cltCharManager>(this) && MainManager<cltCharManager>(this)->IsValidCharId(kPlayerId) ? MainManager<cltCharManager>(this)->GetCharClient(kPlayerId) : nullptr;
     if (!me || !me->GetPersonInfo()) return;
     const cltHorse* horse = me->GetPersonInfo()->clHorseInfo.GetCurrentHorse();
     if (!horse || horse->siHorseType == 0) return;
     char balloon[1024] = {};
-    if (pclHorseManager) pclHorseManager->GetNeedText(horse, balloon, sizeof balloon);
+    if (MainManager<cltHorseManager>(this)) MainManager<cltHorseManager>(this)->GetNeedText(horse, balloon, sizeof balloon);
     if (text) {
         const size_t used = std::strlen(balloon);
         CopyStringN(balloon + used, text, static_cast<SI32>(sizeof balloon - used));
@@ -245,7 +246,7 @@ void cltClient::ShowOwnBalloon(const char* text) {
     if (!balloon[0]) return;
     cltCharClient* target = me;
     const SI32 horseId = FrameServices().GetHorseCharId ? FrameServices().GetHorseCharId() : 0;
-    if (horseId && pclCM->IsValidCharId(horseId))
-        if (cltCharClient* h = pclCM->GetCharClient(horseId)) target = h;
+    if (horseId && MainManager<cltCharManager>(this)->IsValidCharId(horseId))
+        if (cltCharClient* h = MainManager<cltCharManager>(this)->GetCharClient(horseId)) target = h;
     target->clHeadChat.SetText(CharServices().pclChatSurface, balloon, false, 3, 0, nullptr);
 }

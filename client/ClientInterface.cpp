@@ -1,5 +1,6 @@
 #include "client/ClientInterface.h"
 
+#include "NLib/Managers.h"
 #include "client/MainWindow.h"
 #include "client/StartUp.h"
 #include "client/cltClient.h"
@@ -17,7 +18,7 @@ void SetClientScreenArea(CInterfaceMgr& mgr, SI32 screenMode, bool fullScreen) {
 }
 
 void CreateClientInterface(cltClient* client) {
-    CInterfaceMgr* mgr = client->Install(&cltCommonLogic::pclInterfaceMgr, new CInterfaceMgr());
+    CInterfaceMgr* mgr = client->Install(MainManagerMember<CInterfaceMgr>(), new CInterfaceMgr());
     SetClientScreenArea(*mgr, g_clStartupValues.siScreenMode, g_clStartupValues.siFullScreen != 0);
 
     g_pclInstalledFor = client;
@@ -43,16 +44,16 @@ void CreateClientInterface(cltClient* client) {
 
     cltMainWindowHooks& window = MainWindowHooks();
     window.InterfaceMsgProc = [client](const platform::UiMsg& msg) {
-        CInterfaceMgr* m = client->pclInterfaceMgr;
+        CInterfaceMgr* m = MainManager<CInterfaceMgr>(client);
         if (!m) return false;
         platform::UiMsg copy = msg;
         return m->MsgProc(copy.code, &copy.wParam, &copy.lParam);
     };
     window.InterfaceTimer = [client](UI32 clock) {
-        if (CInterfaceMgr* m = client->pclInterfaceMgr) m->Action(clock);
+        if (CInterfaceMgr* m = MainManager<CInterfaceMgr>(client)) m->Action(clock);
     };
     window.ImeOpenStatusChanged = [client] {
-        if (CInterfaceMgr* m = client->pclInterfaceMgr) m->UpdateImeStatus();
+        if (CInterfaceMgr* m = MainManager<CInterfaceMgr>(client)) m->UpdateImeStatus();
     };
 }
 

@@ -1,6 +1,6 @@
 #include "client/ClientMapServices.h"
 
-#include "NLib/cltCommonLogic.h"
+#include "NLib/Managers.h"
 #include "common/map/cltMapManager.h"
 #include "common/map/cltMapTypeManager.h"
 #include "common/map/cltVillageManager.h"
@@ -20,29 +20,29 @@ void InstallClientMapServices(cltCommonLogic* main) {
     cltClientMapServices& s = ClientMapServices();
     // a village map is one whose map belongs to a village
     s.IsVillageMap = [main] {
-        const cltMapManager* maps = main->pclMapManager;
+        const cltMapManager* maps = MainManager<cltMapManager>(main);
         return maps && maps->GetVillageUnique(maps->GetCurrentMapIndex()) > 0;
     };
     s.GetMapName = [main](SI32 mapIndex) -> const char* {
-        const char* name = main->pclMapManager ? main->pclMapManager->GetMapName(mapIndex) : nullptr;
+        const char* name = MainManager<cltMapManager>(main) ? MainManager<cltMapManager>(main)->GetMapName(mapIndex) : nullptr;
         return name && *name ? name : nullptr;
     };
     s.GetMapMusicFile = [main](SI32 mapIndex) -> const char* {
-        const sMapInfo* info = main->pclMapManager ? main->pclMapManager->GetMapInfo(mapIndex) : nullptr;
+        const sMapInfo* info = MainManager<cltMapManager>(main) ? MainManager<cltMapManager>(main)->GetMapInfo(mapIndex) : nullptr;
         return info ? info->szMusicFile : nullptr;
     };
     s.GetMapFileName = [main](SI32 mapIndex) -> const char* {
-        const cltMapManager* maps = main->pclMapManager;
+        const cltMapManager* maps = MainManager<cltMapManager>(main);
         return maps ? maps->GetMapTypeManager()->GetName(maps->GetMapTypeUnique(mapIndex)) : nullptr;
     };
     s.FindNearVillage = [main](SI32 x, SI32 y) {
-        return main->pclVillageManager ? main->pclVillageManager->FindNearVillage(x, y) : 0;
+        return MainManager<cltVillageManager>(main) ? MainManager<cltVillageManager>(main)->FindNearVillage(x, y) : 0;
     };
     s.GetVillageName = [main](SI32 village) -> const char* {
-        return main->pclVillageManager ? main->pclVillageManager->GetName(village) : nullptr;
+        return MainManager<cltVillageManager>(main) ? MainManager<cltVillageManager>(main)->GetName(village) : nullptr;
     };
     s.GetVillagePosition = [main](SI32 village, SI32& x, SI32& y) {
-        const cltVillageInfo* v = main->pclVillageManager ? main->pclVillageManager->GetVillage(village) : nullptr;
+        const cltVillageInfo* v = MainManager<cltVillageManager>(main) ? MainManager<cltVillageManager>(main)->GetVillage(village) : nullptr;
         if (!v) return false;
         x = v->siPosX;
         y = v->siPosY;

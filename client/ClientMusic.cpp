@@ -1,4 +1,5 @@
 // The background music chosen when the player enters a map.
+#include "NLib/Managers.h"
 #include "client/ClientMapServices.h"
 #include "client/cltClient.h"
 #include "common/items/ItemRuleServices.h"
@@ -7,7 +8,7 @@
 #include "platform/Random.h"
 
 void cltClient::PlayBackgroundMusic(SI32 mapIndex) {
-    CSoundDevice* device = pclSoundManager ? pclSoundManager->GetDevice() : nullptr;
+    CSoundDevice* device = MainManager<CSoundManager>(this) ? MainManager<CSoundManager>(this)->GetDevice() : nullptr;
     if (!device) return;
     device->StopMusic();
 

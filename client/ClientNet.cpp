@@ -4,6 +4,7 @@
 #include <cstring>
 #include <vector>
 
+#include "NLib/Managers.h"
 #include "NLib/NLog.h"
 #include "NLib/NNCRFile.h"
 #include "NLib/NNetThread.h"
@@ -52,15 +53,15 @@ void cltClient::InitNetwork() {
 }
 
 void cltClient::SetupMyChars() {
-    if (!pclCM) return;
+    if (!MainManager<cltCharManager>(this)) return;
     // an id gets no object when the pool has fewer users
     for (SI32 id = 1; id <= kLinkCount; ++id)
         if (auto* character = dynamic_cast<cltCharCommon*>(m_clNetPool.GetUser(id - 1)))
-            pclCM->SetForeignChar(id, character);
+            MainManager<cltCharManager>(this)->SetForeignChar(id, character);
 }
 
 NSessionUser* cltClient::GetMyCharBinding(SI32 id) const {
-    return pclCM && id >= 1 && id <= kLinkCount ? pclCM->GetChar(id) : nullptr;
+    return MainManager<cltCharManager>(this) && id >= 1 && id <= kLinkCount ? MainManager<cltCharManager>(this)->GetChar(id) : nullptr;
 }
 
 void cltClient::StartNetLinks() {
@@ -108,7 +109,7 @@ bool cltClient::ReadServerIP(char* host, size_t hostSize, char* copy, size_t cop
 void cltClient::NetPass() { NetworkPass(); }
 
 void cltClient::NetworkPass() {
-    if (!pclCM || !m_pclGameSession || !m_pclFrontSession) return;
+    if (!MainManager<cltCharManager>(this) || !m_pclGameSession || !m_pclFrontSession) return;
     m_clNetPool.Update();
     if (clUserState <= USERSTATE_GAME_CONNECTED) FrontLinkPass();
     if (clUserState > USERSTATE_WORLD_LIST) GameLinkPass();

@@ -1,4 +1,5 @@
 // The player's orders on their way to the game server.
+#include "NLib/Managers.h"
 #include "client/cltClient.h"
 #include "common/logic/CharPlacement.h"
 #include "common/protocol/Msg0200Char.h"
@@ -18,6 +19,6 @@ SI32 cltClient::SendOrder(const sOrder& order) {
 SI32 cltClient::SendNextOrder() {
     if (bOrderSendBlock) return 0;
     sOrder order;
-    if (pclOrderBuffer && pclOrderBuffer->TakeNextRequest(&order)) SendOrder(order);
+    if (MainManager<cltOrderBuffer>(this) && MainManager<cltOrderBuffer>(this)->TakeNextRequest(&order)) SendOrder(order);
     return 1;
 }

@@ -2,6 +2,7 @@
 // key, the throttled request 7618 and hiding the horse balloons.
 #include <cstring>
 
+#include "NLib/Managers.h"
 #include "NLib/NPacket.h"
 #include "NLib/NTextMgr.h"
 #include "client/ClientUtilServices.h"
@@ -46,9 +47,9 @@ namespace {
 
 // The text masked for a player below level 100; false (nothing to send) when no word list is loaded.
 bool CheckWhisperText(cltClient& client, char* text) {
-    const cltCharCommon* me = client.pclCM ? client.pclCM->GetChar(PLAYER_CHAR_ID) : nullptr;
+    const cltCharCommon* me = MainManager<cltCharManager>(&client) ? MainManager<cltCharManager>(&client)->GetChar(PLAYER_CHAR_ID) : nullptr;
     if (me && me->GetLevel() >= kUnfilteredWhisperLevel) return true;
-    if (client.pclWordFilter && client.pclWordFilter->Filter(text)) return true;
+    if (MainManager<CWordFilter>(&client) && MainManager<CWordFilter>(&client)->Filter(text)) return true;
     client.GetEntryDialogs().ShowNotifyText(GetTxtFromMgr(kWhisperNoticeTitle), GetTxtFromMgr(kWhisperNoticeText));
     return false;
 }
@@ -76,7 +77,7 @@ bool cltClient::SendWhisperRequest(SI32 personId, const char* text) {
 bool cltClient::SendWhisperRequestToID(SI32 charUnique, const char* text) {
     if (charUnique <= 0) return false;
     if (!text || !text[0]) return SendWhisper(*this, 0, charUnique, nullptr, nullptr);
-    const cltCharCommon* me = pclCM ? pclCM->GetChar(PLAYER_CHAR_ID) : nullptr;
+    const cltCharCommon* me = MainManager<cltCharManager>(this) ? MainManager<cltCharManager>(this)->GetChar(PLAYER_CHAR_ID) : nullptr;
     if (me && me->GetCharUnique() == charUnique) return false;
     return SendWhisper(*this, 0, charUnique, nullptr, text);
 }
@@ -89,7 +90,7 @@ bool cltClient::SendWhisperRequestToName(const char* name, const char* text) {
 // ---- The quest report, the ride key, request 7618 ----
 
 SI32 cltClient::SendQuestConditionReport() {
-    const cltPersonInfo* person = pclCM ? pclCM->GetPersonInfo(PLAYER_CHAR_ID) : nullptr;
+    const cltPersonInfo* person = MainManager<cltCharManager>(this) ? MainManager<cltCharManager>(this)->GetPersonInfo(PLAYER_CHAR_ID) : nullptr;
     const cltCharClientServices& services = CharClientServices();
     SI32 type = 0, unique = 0, param1 = 0, param2 = 0;
     if (!person || !services.FindGoingQuest ||
@@ -103,7 +104,7 @@ SI32 cltClient::SendQuestConditionReport() {
 }
 
 void cltClient::ToggleRideHorse() {
-    cltCharCommon* me = pclCM ? pclCM->GetChar(PLAYER_CHAR_ID) : nullptr;
+    cltCharCommon* me = MainManager<cltCharManager>(this) ? MainManager<cltCharManager>(this)->GetChar(PLAYER_CHAR_ID) : nullptr;
     const cltPersonInfo* person = me ? me->GetPersonInfo() : nullptr;
     if (!person) return;
     const cltPersonHorseInfo& horses = person->clHorseInfo;
@@ -126,13 +127,13 @@ void cltClient::SendThrottled7618(SI16 value) {
 }
 
 void cltClient::HideHorseBalloons() {
-    cltCharClient* me = pclCM ? pclCM->GetCharClient(PLAYER_CHAR_ID) : nullptr;
+    cltCharClient* me = MainManager<cltCharManager>(this) ? MainManager<cltCharManager>(this)->GetCharClient(PLAYER_CHAR_ID) : nullptr;
     const cltPersonInfo* person = me ? me->GetPersonInfo() : nullptr;
     if (!person) return;
     const cltHorse* horse = person->clHorseInfo.GetCurrentHorse();
     if (!horse || horse->siHorseType <= 0) return;
     // the horse while it is not ridden stands on the map as a character of its own
     if (me->siLedHorse > 0)
-        if (cltCharClient* mount = pclCM->GetCharClient(me->siLedHorse)) mount->clHeadChat.Hide();
+        if (cltCharClient* mount = MainManager<cltCharManager>(this)->GetCharClient(me->siLedHorse)) mount->clHeadChat.Hide();
     me->clHeadChat.Hide();
 }

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <vector>
 
+#include "NLib/Managers.h"
 #include "NLib/NClientSettings.h"
 #include "NLib/NLog.h"
 #include "NLib/NSprFile.h"
@@ -232,7 +233,7 @@ void cltClient::BuildTileShapeRows() {
 }
 
 void cltClient::SoundStep() {
-    if (!pclSoundManager) return;
+    if (!MainManager<CSoundManager>(this)) return;
     sSoundViewOrigin origin{};
     const sSoundViewOrigin* current = nullptr;
     // the effects are heard from the current map's view origin, which the camera keeps on the player
@@ -240,7 +241,7 @@ void cltClient::SoundStep() {
         origin = {map->GetViewX(), map->GetViewY()};
         current = &origin;
     }
-    pclSoundManager->PlayNextEffect(current);
+    MainManager<CSoundManager>(this)->PlayNextEffect(current);
 }
 
 void cltClient::SetScreenClip() {
@@ -252,7 +253,7 @@ void cltClient::SetScreenClip() {
 CSprFile* cltClient::GetGlobalSpr(SI32 index) { return pclGlobalImage ? pclGlobalImage->GetImage(index) : nullptr; }
 
 SI32 cltClient::PlaySoundEffect(SI32 effect, SI32 x, SI32 y) {
-    return pclSoundManager && pclSoundManager->PushEffect(effect, x, y) ? 1 : 0;
+    return MainManager<CSoundManager>(this) && MainManager<CSoundManager>(this)->PushEffect(effect, x, y) ? 1 : 0;
 }
 
 void cltClient::PushMouseEvent(const sMouseEvent& event) {
@@ -286,7 +287,7 @@ void cltClient::PresentInterface() {
 }
 
 void cltClient::DrawInterface(CSurface16* backBuffer) {
-    if (CInterfaceMgr* mgr = pclInterfaceMgr)
+    if (CInterfaceMgr* mgr = MainManager<CInterfaceMgr>(this))
         mgr->Draw(backBuffer, static_cast<SI16>(siMapOriginX), static_cast<SI16>(siMapOriginY));
 }
 

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "NLib/Managers.h"
 #include "NLib/NClientSettings.h"
 #include "NLib/NDate.h"
 #include "NLib/NTextMgr.h"
@@ -75,7 +76,7 @@ SI32 cltClient::OpenCharStatus() {
     CreateInterface(kCharStatusDialog, false);
     if (!wasShown)
         if (CDialogBase* built = GetDialog(kCharStatusDialog)) built->Show(true);
-    if (cltCharCommon* me = pclCM ? pclCM->GetChar(PLAYER_CHAR_ID) : nullptr)
+    if (cltCharCommon* me = MainManager<cltCharManager>(this) ? MainManager<cltCharManager>(this)->GetChar(PLAYER_CHAR_ID) : nullptr)
         me->ReportQuestCondition(kCharStatusQuestKind);
     return 1;
 }
@@ -134,7 +135,7 @@ SI32 cltClient::GetItemRemainDays(const cltItem* item, SI32* days) {
     out = 0;
     if (!item || item->siUnique <= 0) return 0;
     // 2. a sealed item: its period has not begun
-    if (item->IsUseDateUnset(pclItemManager)) {
+    if (item->IsUseDateUnset(MainManager<cltItemManager>(this))) {
         out = item->uiDateUseDay;
         return 1;
     }
@@ -156,6 +157,6 @@ SI32 cltClient::GetItemRemainDays(const cltItem* item, SI32* days) {
 bool cltClient::IsEventEntryActive(SI32 entry) const {
     const cltClientUtilServices& services = ClientUtilServices();
     if (!services.GetEventState || services.GetEventState() != 1 || !services.GetEventEntryState) return false;
-    const cltPersonInfo* person = pclCM ? pclCM->GetPersonInfo(PLAYER_CHAR_ID) : nullptr;
+    const cltPersonInfo* person = MainManager<cltCharManager>(this) ? MainManager<cltCharManager>(this)->GetPersonInfo(PLAYER_CHAR_ID) : nullptr;
     return person && services.GetEventEntryState(*person, entry) == 1;
 }

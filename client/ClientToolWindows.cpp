@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "NLib/Managers.h"
 #include "NLib/NDataTextFormat.h"
 #include "NLib/NProfiler.h"
 #include "NLib/NTextMgr.h"
@@ -86,7 +87,7 @@ bool CCharInfoWindow::PressButton(SI32 control) {
 
 void CCharInfoWindow::OnTimer() {
     if (m_siCharUnique < 1 || m_siCharUnique > kLastCharUnique || !m_pMain) return;
-    cltCharManager* cm = m_pMain->pclCM;
+    cltCharManager* cm = MainManager<cltCharManager>(m_pMain);
     const SI32 id = cm ? cm->CharIdFromUnique(m_siCharUnique) : 0;
     const cltCharCommon* c = cm && id > 0 ? cm->GetChar(id) : nullptr;
     std::string text;
@@ -95,8 +96,8 @@ void CCharInfoWindow::OnTimer() {
     else if (!c) text = "NO PROPER CHAR";
     const cltMapCommon* map = c ? c->GetMap() : nullptr;
     AppendText(text, 3095, map ? static_cast<SI32>(map->GetBlockFlagsAround(c->GetX(), c->GetY())) : 0);
-    AppendText(text, 3096, m_pMain->pclTileSetManager ? m_pMain->pclTileSetManager->GetTileSetCount() : 0);
-    AppendText(text, 3097, m_pMain->pclFieldObjectInfo ? m_pMain->pclFieldObjectInfo->GetSetCount() : 0);
+    AppendText(text, 3096, MainManager<cltTileSetManager>(m_pMain) ? MainManager<cltTileSetManager>(m_pMain)->GetTileSetCount() : 0);
+    AppendText(text, 3097, MainManager<cltFieldObjectInfo>(m_pMain) ? MainManager<cltFieldObjectInfo>(m_pMain)->GetSetCount() : 0);
     if (text.size() > kInfoTextSize - 1) text.resize(kInfoTextSize - 1);
     m_strInfo = text;
     m_lines = {m_strInfo};
@@ -164,7 +165,7 @@ void CCharListWindow::OnTimer() { Refresh(); }
 
 void CCharListWindow::Refresh() {
     m_lines.clear();
-    cltCharManager* cm = m_pMain ? m_pMain->pclCM : nullptr;
+    cltCharManager* cm = m_pMain ? MainManager<cltCharManager>(m_pMain) : nullptr;
     const cltCharCommon* me = cm ? cm->GetChar(PLAYER_CHAR_ID) : nullptr;
     if (!me || me->GetMapIndex() < 1 || me->GetMapIndex() > kLastMapIndex) return;
     for (SI32 i = 0;; ++i) {

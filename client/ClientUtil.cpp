@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "NLib/Managers.h"
 #include "NLib/NClientSettings.h"
 #include "client/ClientToolWindows.h"
 #include "client/FrameServices.h"
@@ -76,7 +77,7 @@ void cltCamera::Step(SI32 px, SI32 py, SI32 ox, SI32 oy, bool moving, SI32& dx, 
 
 SI32 cltClient::UpdateCamera() {
     cltMapClient* map = GetCurrentMapClient();
-    cltCharCommon* me = pclCM ? pclCM->GetChar(PLAYER_CHAR_ID) : nullptr;
+    cltCharCommon* me = MainManager<cltCharManager>(this) ? MainManager<cltCharManager>(this)->GetChar(PLAYER_CHAR_ID) : nullptr;
     if (!map || !me) return 0;
     // 1. the Japanese edition: the origin is the player's tile
     if (IsWhereServiceArea(ConstServiceArea_Japan)) {
@@ -122,7 +123,7 @@ void cltClient::ChangeInterfaceFont(const sInterfaceFont* font, const char* face
     clInterfaceFont.szFileName[sizeof clInterfaceFont.szFileName - 1] = 0;
     platform::CopyText(szInterfaceFace, sizeof szInterfaceFace, faceName);
     InstallFont(clInterfaceFont.szFileName, szInterfaceFace);
-    if (pclInterfaceMgr) pclInterfaceMgr->SetFaceName(faceName);
+    if (MainManager<CInterfaceMgr>(this)) MainManager<CInterfaceMgr>(this)->SetFaceName(faceName);
 }
 
 void cltClient::LoadMapViewOnce() {
@@ -154,7 +155,7 @@ void InstallClientUtilHooks(cltClient* client) {
     FrameServices().UpdateCamera = [client] { client->UpdateCamera(); };
     // the player's horse while it stands on the map unridden
     FrameServices().GetHorseCharId = [client] {
-        const cltCharClient* me = client->pclCM ? client->pclCM->GetCharClient(PLAYER_CHAR_ID) : nullptr;
+        const cltCharClient* me = MainManager<cltCharManager>(client) ? MainManager<cltCharManager>(client)->GetCharClient(PLAYER_CHAR_ID) : nullptr;
         return me ? me->siLedHorse : 0;
     };
     CreateStepHooks().CreateToolWindows = [](cltCommonLogic* main) { CreateClientToolWindows(main); };

@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "NLib/Managers.h"
 #include "NLib/NClientSettings.h"
 #include "NLib/NDataTextFormat.h"
 #include "NLib/NLog.h"
@@ -127,9 +128,9 @@ class cltPump {
 public:
     explicit cltPump(cltClient& client)
         : c(client),
-          me(client.pclCM ? client.pclCM->GetCharClient(kPlayerId) : nullptr),
+          me(MainManager<cltCharManager>(&client) ? MainManager<cltCharManager>(&client)->GetCharClient(kPlayerId) : nullptr),
           person(me ? me->GetPersonInfo() : nullptr),
-          items(client.pclItemManager),
+          items(MainManager<cltItemManager>(&client)),
           level(me ? me->GetLevel() : 0) {}
 
     void Run();
@@ -149,7 +150,7 @@ private:
         c.SendMsg(msg);
     }
     void HeadText(SI32 text) {
-        if (c.pclHeadChatManager) c.PostChatLine(GetTxtFromMgr(text));
+        if (MainManager<cltScreenMsg>(&c)) c.PostChatLine(GetTxtFromMgr(text));
     }
     void Notice(SI32 title, const char* text) { ShowNotifyText(c, title, text); }
     void Notice(SI32 title, SI32 text) { Notice(title, GetTxtFromMgr(text)); }
@@ -488,7 +489,7 @@ bool cltPump::WeaponChecks(SI32 pos, const cltItem& item, bool shopCheck) {
     SI32 skill = 0;
     if (check && person && !check(*person, pos, item, &skill)) {
         char name[64] = {};
-        if (c.pclSkillManager) c.pclSkillManager->GetSkillName(skill, name);
+        if (MainManager<cltSkillManager>(&c)) MainManager<cltSkillManager>(&c)->GetSkillName(skill, name);
         Notice(1076, 1077, cltDataTextArg(static_cast<const char*>(name)));
         return false;
     }
@@ -510,7 +511,7 @@ void cltPump::Equip(const sItemAction& a, bool page) {
     if (pos < kEquipSlots) {
         SI32 reason = 0;
         if (selector == -1) {
-            if (!CheckCondition(items, unique, c.pclCM, kPlayerId, &reason)) {
+            if (!CheckCondition(items, unique, MainManager<cltCharManager>(&c), kPlayerId, &reason)) {
                 c.ShowItemUseFailure(reason);
                 return;
             }
@@ -520,7 +521,7 @@ void cltPump::Equip(const sItemAction& a, bool page) {
                 c.ShowItemUseFailure(14);
                 return;
             }
-            if (!items || !items->CanSummonEquip(c.pclCM, kPlayerId, unique, summon, &item, &reason)) {
+            if (!items || !items->CanSummonEquip(MainManager<cltCharManager>(&c), kPlayerId, unique, summon, &item, &reason)) {
                 c.ShowItemUseFailure(reason);
                 return;
             }
@@ -561,7 +562,7 @@ void cltPump::UseRefusal(SI32 reason, bool page) {
     } else if (reason >= 1 && reason <= 6) {
         Notice(1078, 1080 + reason - 1);
     } else if (reason == 7) {
-        if (c.pclHeadChatManager) c.PostNotice(GetTxtFromMgr(1086));
+        if (MainManager<cltScreenMsg>(&c)) c.PostNotice(GetTxtFromMgr(1086));
     } else if (reason >= 8 && reason <= 12) {
         Notice(1078, 1087 + reason - 8);
     } else {
@@ -607,7 +608,7 @@ void cltPump::RepairSeal(const sItemAction& a) {
 
 void cltPump::Drop(const sItemAction& a, bool page) {
     c.GetGameInput().bDropLatch = true;
-    const cltMapCommon* map = c.pclMapManager ? c.pclMapManager->GetCurrentMap() : nullptr;
+    const cltMapCommon* map = MainManager<cltMapManager>(&c) ? MainManager<cltMapManager>(&c)->GetCurrentMap() : nullptr;
     const SI32 x = me->GetX(), y = me->GetY();
     if (!map || !map->IsInMap(x, y)) HeadText(1056);
     if (!map || map->GetCollision(x, y, kBlockedTile)) {
@@ -675,7 +676,7 @@ void cltPump::UseInPlace(const sItemAction& a, bool page) {
     const SI32 pos = High16(a.siValue);
     if (!CheckEquipPos(items, &item, pos, me->GetKind())) return;
     SI32 reason = 0;
-    if (pos < kEquipSlots && !CheckCondition(items, unique, c.pclCM, kPlayerId, &reason)) {
+    if (pos < kEquipSlots && !CheckCondition(items, unique, MainManager<cltCharManager>(&c), kPlayerId, &reason)) {
         c.ShowItemUseFailure(reason);
         return;
     }
@@ -726,7 +727,7 @@ void ShowItemUseRefusal(cltClient* client, SI32 reason, bool equipmentPage) {
 
 void cltClient::ShowItemUseFailure(SI32 reason) {
     auto head = [this](SI32 text) {
-        if (pclHeadChatManager) PostChatLine(GetTxtFromMgr(text));
+        if (MainManager<cltScreenMsg>(this)) PostChatLine(GetTxtFromMgr(text));
     };
     auto notice = [this](SI32 title, const char* text) { ShowNotifyText(*this, title, text); };
     if (reason >= 1 && reason <= 9) head(1062 + reason - 1);

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "NLib/Managers.h"
 #include "NLib/NDataTextFormat.h"
 #include "NLib/NLog.h"
 #include "NLib/NTextMgr.h"
@@ -98,7 +99,7 @@ void GetBannerValue(const char* cookie, char* out) {
 void cltClient::LogFrontReport(const char* caption, const char* text) {
     // The front server decides these texts: one line each, never a box per message.
     if (!m_clFrontReports.insert(text).second) return;
-    if (pclLog) pclLog->Write(kFrontReportLog, "%s %s", caption, text);
+    if (MainManager<cltLog>(this)) MainManager<cltLog>(this)->Write(kFrontReportLog, "%s %s", caption, text);
 }
 
 void cltClient::OnFrontMsg(const UI8* msg) {

@@ -2,6 +2,7 @@
 // step, the pending order and the dialog actions.
 #include "client/GameInput.h"
 
+#include "NLib/Managers.h"
 #include "NLib/NDataTextFormat.h"
 #include "NLib/NTextMgr.h"
 #include "client/DialogActionPump.h"
@@ -77,7 +78,7 @@ void WorldViewToMapPixel(cltClient* client, const cltMapCommon* map, SI32 x, SI3
 }
 
 cltGameInput::cltGameInput(cltClient* client)
-    : m_pclClient(client), clMouse(client, client ? client->pclCM : nullptr) {}
+    : m_pclClient(client), clMouse(client, client ? MainManager<cltCharManager>(client) : nullptr) {}
 
 SI32 cltClient::GameAction() { return GetGameInput().Pass(); }
 
@@ -97,7 +98,7 @@ void ReleaseWorldInput(cltClient*) {
 }
 
 cltCharCommon* cltGameInput::Player() const {
-    cltCharManager* cm = m_pclClient->pclCM;
+    cltCharManager* cm = MainManager<cltCharManager>(m_pclClient);
     return cm && cm->IsValidCharId(1) ? cm->GetChar(1) : nullptr;
 }
 
@@ -108,7 +109,7 @@ bool cltGameInput::IsCtrlHeld() const {
 
 bool cltGameInput::IsSummonControlOn() const {
     cltCharCommon* me = Player();
-    cltCharManager* cm = m_pclClient->pclCM;
+    cltCharManager* cm = MainManager<cltCharManager>(m_pclClient);
     if (!me || !cm) return false;
     const cltWorldInputServices& hooks = WorldInputServices();
     const SI32 slot = hooks.GetCommandedSummonSlot ? hooks.GetCommandedSummonSlot(1) : -1;
@@ -130,10 +131,10 @@ SI32 cltGameInput::Pass() {
         uiMouseMapY = static_cast<UI16>(client->GetMapOriginY() + event.siY + kInterfaceOffsetY);
     }
 
-    clMouse.pclCM = client->pclCM;
+    clMouse.pclCM = MainManager<cltCharManager>(client);
     clMouse.siMouseTileX = -1;
     clMouse.siMouseTileY = -1;
-    cltMapCommon* map = client->pclMapManager ? client->pclMapManager->GetCurrentMap() : nullptr;
+    cltMapCommon* map = MainManager<cltMapManager>(client) ? MainManager<cltMapManager>(client)->GetCurrentMap() : nullptr;
     if (map && IsPointInWorldView(client, map, uiMouseMapX, uiMouseMapY)) {
         SI32 px = 0, py = 0;
         WorldViewToMapPixel(client, map, uiMouseMapX, uiMouseMapY, px, py);
@@ -170,23 +171,23 @@ SI32 cltGameInput::Pass() {
 void cltGameInput::ClassifyHover() {
     HoverFlags = 0;
     cltClient* client = m_pclClient;
-    cltMapCommon* map = client->pclMapManager ? client->pclMapManager->GetCurrentMap() : nullptr;
+    cltMapCommon* map = MainManager<cltMapManager>(client) ? MainManager<cltMapManager>(client)->GetCurrentMap() : nullptr;
     const SI32 tx = clMouse.siMouseTileX;
     const SI32 ty = clMouse.siMouseTileY;
     if (!map || !map->IsInMap(tx, ty)) return;
-    CCursorManager* cursors = client->pclCursorManager;
+    CCursorManager* cursors = MainManager<CCursorManager>(client);
     auto cursor = [cursors](SI32 slot) {
         if (cursors) cursors->SetCursorIndex(slot);
     };
 
-    if (client->pclInterfaceMgr && client->pclInterfaceMgr->IsMouseOverDialog()) {
+    if (MainManager<CInterfaceMgr>(client) && MainManager<CInterfaceMgr>(client)->IsMouseOverDialog()) {
         HoverFlags = HOVER_GROUND;
         const cltWorldInputServices& hooks = WorldInputServices();
         cursor(hooks.IsStatusBarLinkSet && hooks.IsStatusBarLinkSet() ? CURSOR_HTML : CURSOR_NORMAL);
         return;
     }
 
-    cltCharManager* cm = client->pclCM;
+    cltCharManager* cm = MainManager<cltCharManager>(client);
     cltCharCommon* me = Player();
     const SI32 id = clMouse.siHoverCharId;
     if (me && cm && cm->IsLiveCharId(id)) {
@@ -293,7 +294,7 @@ void cltGameInput::PendingOrderStep() {
     sPendingOrder& order = clPendingOrder;
 
     if (order.siOrder == WORLD_ORDER_MOVE || order.siOrder == WORLD_ORDER_SUMMON_MOVE) {
-        cltMapCommon* map = client->pclMapManager ? client->pclMapManager->GetCurrentMap() : nullptr;
+        cltMapCommon* map = MainManager<cltMapManager>(client) ? MainManager<cltMapManager>(client)->GetCurrentMap() : nullptr;
         if (map) {
             SI32 px = 0, py = 0;
             WorldViewToMapPixel(client, map, uiMouseMapX, uiMouseMapY, px, py);
@@ -307,12 +308,12 @@ void cltGameInput::PendingOrderStep() {
         }
     }
 
-    cltCharManager* cm = client->pclCM;
+    cltCharManager* cm = MainManager<cltCharManager>(client);
     if (order.siTargetId != 0 && cm && cm->IsLiveCharId(order.siTargetId))
         if (cltCharClient* target = cm->GetCharClient(order.siTargetId)) target->SetBlinkState(1);
 
-    if (!blocked && client->pclOrderBuffer)
-        client->pclOrderBuffer->AddRequest(cm, order.siOrder, order.siX, order.siY, order.siTargetId, order.siPara1,
+    if (!blocked && MainManager<cltOrderBuffer>(client))
+        MainManager<cltOrderBuffer>(client)->AddRequest(cm, order.siOrder, order.siX, order.siY, order.siTargetId, order.siPara1,
                                            order.siPara2);
     order = sPendingOrder();
 }

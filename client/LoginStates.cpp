@@ -2,6 +2,7 @@
 // the character select into the game, one step a pass.
 #include <cstring>
 
+#include "NLib/Managers.h"
 #include "NLib/NClientSettings.h"
 #include "NLib/NDataTextFormat.h"
 #include "NLib/NLog.h"
@@ -35,7 +36,7 @@ void cltClient::Action() {
     // 1. the oldest queued sound effect; the cursor's frames move on
     SoundStep();
     StepToolWindows(this, CurrentClock);
-    if (pclCursorManager) pclCursorManager->Step();
+    if (MainManager<CCursorManager>(this)) MainManager<CCursorManager>(this)->Step();
 
     // 2. the step of the game state
     cltEntryDialogs& dialogs = *m_pclEntryDialogs;
@@ -164,7 +165,7 @@ SI32 cltClient::LoginStep() {
         uiLoginSubmitted = 1;
         uiLoginSent = uiRequest2Sent = uiRequest3Sent = 0;
         clUserState = USERSTATE_FRONT_CONNECTING;
-        if (pclLog) pclLog->Write("Config\\ErrorLog.log", " clUserState.SetState(USERSTATE_FRONT_CONNECTING) ");
+        if (MainManager<cltLog>(this)) MainManager<cltLog>(this)->Write("Config\\ErrorLog.log", " clUserState.SetState(USERSTATE_FRONT_CONNECTING) ");
         return 0;
     }
     // 3. leave
@@ -181,7 +182,7 @@ SI32 cltClient::LoginStep() {
                 GetMacAddressText(body.szMacAddress, sizeof body.szMacAddress);
                 cltMsg msg(FRONTMSG_REQUEST_QUILLMARTJP_LOGIN, sizeof body, &body);
                 SendFrontMsg(msg);
-                if (pclLog) pclLog->Write("Config\\ErrorLog.log", " SendFrontMsg(sRequest_QuillmartJP_LogIn) ");
+                if (MainManager<cltLog>(this)) MainManager<cltLog>(this)->Write("Config\\ErrorLog.log", " SendFrontMsg(sRequest_QuillmartJP_LogIn) ");
             } else if (!uiWebLoginMode) {
                 SendLoginRequest();
             }

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "NLib/Managers.h"
 #include "NLib/NClientSettings.h"
 #include "NLib/NPacket.h"
 #include "client/ClientCommands.h"
@@ -93,7 +94,7 @@ void OnTimer(Window& window, cltCommonLogic* main) {
 }
 
 void SendPoseRequest(cltCommonLogic* main) {
-    cltCharManager* cm = main->pclCM;
+    cltCharManager* cm = MainManager<cltCharManager>(main);
     if (!cm || !cm->IsValidCharId(1)) return;
     const cltCharCommon* player = cm->GetChar(1);
     const SI32 order = player->GetCurrentOrder();

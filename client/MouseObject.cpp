@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "NLib/Managers.h"
 #include "NLib/NPacket.h"
 #include "NLib/NTextMgr.h"
 #include "client/WorldInputFaces.h"
@@ -227,8 +228,8 @@ void cltMouseObject::UpdateHover(cltMapCommon* map, SI32 screenX, SI32 screenY) 
 
     // a gate's name
     siSpecialObjectIndex = GetSpecialObjectUnderMouse(map);
-    if (siSpecialObjectIndex > 0 && siSpecialObjectIndex < MOUSE_GATE_LIMIT && pclClient && pclClient->pclMapManager) {
-        const cltGateManager* gates = pclClient->pclMapManager->GetGateManager();
+    if (siSpecialObjectIndex > 0 && siSpecialObjectIndex < MOUSE_GATE_LIMIT && pclClient && MainManager<cltMapManager>()) {
+        const cltGateManager* gates = MainManager<cltMapManager>()->GetGateManager();
         const sGateInfo* gate = gates ? gates->GetGate(siSpecialObjectIndex) : nullptr;
         if (gate && gate->siObjectUnique) ShowText(gate->szName);
     }
@@ -240,8 +241,8 @@ void cltMouseObject::UpdateHover(cltMapCommon* map, SI32 screenX, SI32 screenY) 
         siItemCount = item->uiDropId;  // the tile's second word: the count lying there
         siItemX = siMouseTileX;
         siItemY = siMouseTileY;
-        if (siItemUnique < MOUSE_MAX_ITEM_NAME && pclClient && pclClient->pclItemManager) {
-            const char* name = pclClient->pclItemManager->GetName(siItemUnique);
+        if (siItemUnique < MOUSE_MAX_ITEM_NAME && pclClient && MainManager<cltItemManager>()) {
+            const char* name = MainManager<cltItemManager>()->GetName(siItemUnique);
             if (name) ShowText(name);
         }
     } else {

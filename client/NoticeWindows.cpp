@@ -4,9 +4,9 @@
 #include <cstdio>
 #include <cstring>
 
+#include "NLib/Managers.h"
 #include "NLib/NClientSettings.h"
 #include "NLib/NString.h"
-#include "NLib/cltCommonLogic.h"
 #include "client/NoticeFaces.h"
 #include "client/cltClient.h"
 #include "common/characters/cltCharCommon.h"
@@ -45,7 +45,7 @@ void CNoticeWindows::Create(void*, void*) {
 }
 
 void CNoticeWindows::Log(const char* title, const char* text) const {
-    if (pclClient && pclClient->pclLog) pclClient->pclLog->Write(kNoticeLog, "Notice [%s] %s", title, text);
+    if (pclClient && MainManager<cltLog>()) MainManager<cltLog>()->Write(kNoticeLog, "Notice [%s] %s", title, text);
 }
 
 void CNoticeWindows::ShowInDialog(SI16 index, const char* title, const char* text) {
@@ -118,8 +118,8 @@ void CNoticeWindows::FlushPending() {
 void CInfoWindow::Create(void*, void*) { m_bCreated = true; }
 
 void CInfoWindow::OnTimer() {
-    if (!pclClient || pclClient->siProgramMode != PROGRAMMODE_CLIENT || !pclClient->pclCM) return;
-    cltCharCommon* player = pclClient->pclCM->GetChar(1);
+    if (!pclClient || pclClient->siProgramMode != PROGRAMMODE_CLIENT || !MainManager<cltCharManager>()) return;
+    cltCharCommon* player = MainManager<cltCharManager>()->GetChar(1);
     if (!player || !player->GetPersonInfo()) return;
     FormatNumberWithCommas(player->GetPersonInfo()->clIP.siMoney, szMoney, sizeof szMoney);
 }

@@ -1,5 +1,6 @@
 #include "client/OptionsWindow.h"
 
+#include "NLib/Managers.h"
 #include "NLib/NClientSettings.h"
 #include "NLib/NDataTextFormat.h"
 #include "NLib/NPacket.h"
@@ -31,7 +32,7 @@ cltClient* Client() { return dynamic_cast<cltClient*>(pclClient); }
 bool InGame(const cltClient* client) { return client && client->GetGameState() == GAMESTATE_IN_GAME; }
 
 cltCharCommon* Player(const cltClient* client) {
-    return client && client->pclCM ? client->pclCM->GetChar(1) : nullptr;
+    return client && MainManager<cltCharManager>(client) ? MainManager<cltCharManager>(client)->GetChar(1) : nullptr;
 }
 
 void SendByte(cltClient* client, UI16 type, bool value) {
@@ -46,7 +47,7 @@ void SendShort(cltClient* client, UI16 type, SI16 value) {
 }
 
 CSoundDevice* Sound(const cltClient* client) {
-    return client && client->pclSoundManager ? client->pclSoundManager->GetDevice() : nullptr;
+    return client && MainManager<CSoundManager>(client) ? MainManager<CSoundManager>(client)->GetDevice() : nullptr;
 }
 
 // Music on: enabled, and in game the map's music starts; off: the music stops.
@@ -57,7 +58,7 @@ void ApplyMusic(cltClient* client, bool on) {
         if (sound) sound->StopMusic();
         return;
     }
-    if (InGame(client) && client->pclMapManager) client->PlayBackgroundMusic(client->pclMapManager->GetCurrentMapIndex());
+    if (InGame(client) && MainManager<cltMapManager>(client)) client->PlayBackgroundMusic(MainManager<cltMapManager>(client)->GetCurrentMapIndex());
 }
 
 }  // namespace

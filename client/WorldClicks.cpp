@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "NLib/Managers.h"
 #include "NLib/NDataTextFormat.h"
 #include "NLib/NPacket.h"
 #include "NLib/NTextMgr.h"
@@ -37,6 +38,8 @@
 #include "interface/CMsgBoxDlg.h"
 #include "NLib/NClientSettings.h"
 #include "NLib/NString.h"
+
+class cltSummonMarketManager;
 
 namespace {
 
@@ -116,7 +119,7 @@ SI32 cltGameInput::StructureDialog(SI32 unique) {
                 return 0;
             }
         }
-        if (unique == kSummonMarketUnique && !m_pclClient->pclSummonMarketManager) return 0;
+        if (unique == kSummonMarketUnique && !MainManager<cltSummonMarketManager>(m_pclClient)) return 0;
         return row[1];
     }
     char text[64];
@@ -144,7 +147,7 @@ bool cltGameInput::OnDoubleClick() {
     const SI32 unique = clMouse.siStructureValue;
     const SI32 dialog = StructureDialog(unique);
     if (dialog > 0 && !Exists(static_cast<SI16>(dialog))) Open(static_cast<SI16>(dialog));
-    if (unique == kSummonMarketUnique && m_pclClient->pclSummonMarketManager) PlaySound("SOUND_EFFECT_OPEN_HORSE");
+    if (unique == kSummonMarketUnique && MainManager<cltSummonMarketManager>(m_pclClient)) PlaySound("SOUND_EFFECT_OPEN_HORSE");
     return true;
 }
 
@@ -152,7 +155,7 @@ bool cltGameInput::OnDoubleClick() {
 
 bool cltGameInput::OnLeftClick() {
     cltClient* client = m_pclClient;
-    cltCharManager* cm = client->pclCM;
+    cltCharManager* cm = MainManager<cltCharManager>(client);
     cltCharCommon* me = Player();
     const SI32 id = clMouse.siHoverCharId;
     const SI32 tx = clMouse.siMouseTileX;
@@ -181,7 +184,7 @@ bool cltGameInput::OnLeftClick() {
         if (me && me->GetLife() > 0) {
             PlaySound("SOUND_EFFECT_ITEM_PICKUP");
             sPickUpItemBody body = {static_cast<UI16>(clMouse.siItemUnique), static_cast<UI16>(clMouse.siItemCount),
-                                    static_cast<UI16>(client->pclMapManager ? client->pclMapManager->GetCurrentMapIndex() : 0),
+                                    static_cast<UI16>(MainManager<cltMapManager>(client) ? MainManager<cltMapManager>(client)->GetCurrentMapIndex() : 0),
                                     static_cast<UI16>(clMouse.siItemX), static_cast<UI16>(clMouse.siItemY)};
             SendRequest(GAMEMSG_REQUEST_PICKUPITEM, &body, sizeof body);
         }
@@ -248,7 +251,7 @@ void cltGameInput::OnLeftClickGroundOrFriend(SI32 id) {
     const bool summonControl = IsSummonControlOn();
     const SI32 gateNumber = clMouse.siSpecialObjectIndex;
     if (client->siProgramMode != PROGRAMMODE_MAPEDIT && gateNumber) {
-        const cltGateManager* gates = client->pclMapManager ? client->pclMapManager->GetGateManager() : nullptr;
+        const cltGateManager* gates = MainManager<cltMapManager>(client) ? MainManager<cltMapManager>(client)->GetGateManager() : nullptr;
         // the notify box owns the question and answers it
         CDialogBase* notify = client->GetDialogFace<cltNotifyMsgFace>(DLG_NOTIFYMSG) ? client->GetDialog(DLG_NOTIFYMSG)
                                                                                    : nullptr;
@@ -294,7 +297,7 @@ bool cltGameInput::RefuseEnemyClick(SI32 id) {
         return true;
     }
     cltCharCommon* me = Player();
-    cltCharManager* cm = m_pclClient->pclCM;
+    cltCharManager* cm = MainManager<cltCharManager>(m_pclClient);
     const cltCharCommon* target = cm ? cm->GetChar(id) : nullptr;
     const SI32 santa = m_pclClient->GetUniqueFromHash("KIND_SANTARACCOON_ZIQ");
     if (me && target && santa && target->GetKind() == santa && (me->GetLevel() < 10 || me->GetLevel() > 40)) {
@@ -351,7 +354,7 @@ void cltGameInput::QuestPath(SI32 kind, SI32 step) {
 
 bool cltGameInput::OnLeftClickNPC(SI32 id) {
     cltClient* client = m_pclClient;
-    cltCharManager* cm = client->pclCM;
+    cltCharManager* cm = MainManager<cltCharManager>(client);
     cltCharCommon* npc = cm->GetChar(id);
     cltCharCommon* me = Player();
     const SI32 kind = npc->GetKind();
@@ -561,7 +564,7 @@ bool cltGameInput::OnRightClick() {
 
 void cltGameInput::SummonMagicOn(SI32 id) {
     cltCharCommon* me = Player();
-    cltCharManager* cm = m_pclClient->pclCM;
+    cltCharManager* cm = MainManager<cltCharManager>(m_pclClient);
     const SI32 summonId = me ? me->GetSummonCharId() : 0;
     cltCharCommon* summon = cm && cm->IsValidCharId(summonId) ? cm->GetChar(summonId) : nullptr;
     if (!summon || summon->GetCurrentMagic() == 0 || summon->GetCurrentMagicClass() != 1) return;
@@ -602,7 +605,7 @@ void cltGameInput::OnRightClickEnemy(SI32 id) {
 
 void cltGameInput::OnRightClickFriend(SI32 id) {
     cltClient* client = m_pclClient;
-    cltCharManager* cm = client->pclCM;
+    cltCharManager* cm = MainManager<cltCharManager>(client);
     const cltWorldInputServices& hooks = WorldInputServices();
     const SI32 slot = hooks.GetCommandedSummonSlot ? hooks.GetCommandedSummonSlot(1) : -1;
     if (slot != -1) {

@@ -1,5 +1,6 @@
 #include "client/cltClient.h"
 
+#include "NLib/Managers.h"
 #include "NLib/NClientSettings.h"
 #include "NLib/NClientUtil.h"
 #include "NLib/NHashTable.h"
@@ -59,7 +60,7 @@ constexpr UI32 kSecondTimerMs = 10000;
 constexpr SI32 kDurabilityX = 80;
 constexpr SI32 kDurabilityY = 100;
 
-bool HasOwnCharacter(const cltClient& client) { return client.pclCM && client.pclCM->GetChar(1) != nullptr; }
+bool HasOwnCharacter(const cltClient& client) { return MainManager<cltCharManager>(&client) && MainManager<cltCharManager>(&client)->GetChar(1) != nullptr; }
 
 }  // namespace
 
@@ -143,7 +144,7 @@ void cltClient::FreeClientObjects() {
         slot = nullptr;
         delete dialog;
     }
-    if (pclInterfaceMgr) Install(&cltCommonLogic::pclInterfaceMgr, static_cast<CInterfaceMgr*>(nullptr));
+    if (MainManager<CInterfaceMgr>(this)) Install(MainManagerMember<CInterfaceMgr>(), static_cast<CInterfaceMgr*>(nullptr));
     pclGlobalImage.reset();
     g_WebPageDlg.Destroy();
     if (szFontPath[0]) {
@@ -227,7 +228,7 @@ void cltClient::CreateClientObjects() {
     InstallWorldInput(this);
     Step(54);
     // 10.
-    Install(&cltCommonLogic::pclSoundManager, new CSoundManager(this));
+    Install(MainManagerMember<CSoundManager>(), new CSoundManager(this));
     Step(55);
     // 11. sessions 0 and 1 become the game and front links, and their thread starts
     StartNetLinks();

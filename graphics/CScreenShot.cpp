@@ -4,6 +4,7 @@
 #include <cstring>
 #include <vector>
 
+#include "NLib/Managers.h"
 #include "NLib/NLog.h"
 #include "NLib/ServiceArea.h"
 #include "NLib/cltCommonLogic.h"
@@ -36,8 +37,8 @@ inline UI8 Expand6(UI32 v) { return static_cast<UI8>((v << 2) | (v >> 4)); }
 CScreenShot::CScreenShot(CGraphicsDevice* device, sScreenShotView view) : m_pclDevice(device), m_view(std::move(view)) {}
 
 void CScreenShot::LogFailure(const char* what) const {
-    if (pclClient && pclClient->pclLog)
-        pclClient->pclLog->Write("Config\\ErrorLog.log", "CScreenShot::Capture: %s [%s]", what, m_szPath);
+    if (pclClient && MainManager<cltLog>())
+        MainManager<cltLog>()->Write("Config\\ErrorLog.log", "CScreenShot::Capture: %s [%s]", what, m_szPath);
 }
 
 bool CScreenShot::MakeFolder(const char* folder) {

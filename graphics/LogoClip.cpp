@@ -1,9 +1,10 @@
 #include "graphics/LogoClip.h"
 
+#include "NLib/MainObjectFwd.h"
+#include "NLib/Managers.h"
 #include "NLib/NLog.h"
-#include "NLib/cltCommonLogic.h"
 
 void PlayLogoClip(const char*) {
-    if (pclClient && pclClient->pclLog)
-        pclClient->pclLog->Write("Config\\ErrorLog.log", "%s", "video clips are not supported");
+    if (pclClient && MainManager<cltLog>())
+        MainManager<cltLog>()->Write("Config\\ErrorLog.log", "%s", "video clips are not supported");
 }

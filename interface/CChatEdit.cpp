@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "NLib/Managers.h"
 #include "NLib/ServiceArea.h"
 #include "NLib/cltCommonLogic.h"
 #include "common/records/cltEmoticonInfo.h"
@@ -235,7 +236,7 @@ bool CChatEdit::DrawRowText(TextCanvas& canvas, SI32 x, SI32 y, const sChatEditD
     canvas.SetTextColor(GetColorOfKind(record.siTextColor));
     const char* text = record.szText;
     const SI32 length = static_cast<SI32>(strnlen(text, sizeof record.szText));
-    const cltEmoticonInfo* table = pclClient ? pclClient->pclEmoticonInfo : nullptr;
+    const cltEmoticonInfo* table = pclClient ? MainManager<cltEmoticonInfo>() : nullptr;
     const bool china = pclClient && pclClient->IsWhereServiceArea(ConstServiceArea_China);
     if (!china || !table || !m_pEmoticonSpr) {
         canvas.TextOut(x, y, text, length);

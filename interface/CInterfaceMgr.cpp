@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "NLib/Managers.h"
 #include "NLib/cltCommonLogic.h"
 #include "common/records/cltPItemInfo.h"
 #include "interface/CToolTip.h"
@@ -29,7 +30,7 @@ bool IsInventoryDialog(SI32 id) { return id == kInventoryDialogId || (id >= 238 
 
 }  // namespace
 
-CInterfaceMgr* GetInterfaceMgr() { return pclClient ? pclClient->pclInterfaceMgr : nullptr; }
+CInterfaceMgr* GetInterfaceMgr() { return pclClient ? MainManager<CInterfaceMgr>() : nullptr; }
 
 void sMsgBox::Set(CDialogController* owner, const char* title, const char* text, SI16 kind, SI16 msgNumber) {
     pOwner = owner;

@@ -3,7 +3,7 @@
 // them in z-order (top-most ones in front), holds the focus dialog and the modal state, routes every
 // window message to the dialogs before the game sees it, drags dialogs, runs their action timers,
 // deletes them when they ask for it, and carries the drag and drop of items between dialogs and the
-// picture that follows the cursor. The client owns it (cltCommonLogic::pclInterfaceMgr). Child
+// picture that follows the cursor. The client owns it (pclInterfaceMgr of its manager set). Child
 // dialogs are not listed: their parents route them. Main thread only.
 #include <cstdint>
 #include <memory>

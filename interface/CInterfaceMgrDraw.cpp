@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "NLib/Managers.h"
 #include "NLib/cltCommonLogic.h"
 #include "common/items/cltItemManager.h"
 #include "graphics/CGraphics.h"
@@ -78,7 +79,7 @@ void CInterfaceMgr::DrawCursorPictures(SI32 x, SI32 y) {
     const SI32 px = x + kPictureOffsetX, py = y + kPictureOffsetY;
     if (pclClient && pclClient->IsCountrySwitch(Switch_ClickAndDrop)) {
         const sDragItem* drag = m_pDragItem.get();
-        const cltItemManager* items = pclClient->pclItemManager;
+        const cltItemManager* items = MainManager<cltItemManager>();
         if (!drag || drag->siKind != DRAGITEM_KIND_ITEM || drag->clItem.siUnique <= 0 || !items) return;
         SI32 file = 0, frame = 0;
         if (items->GetItemGImgNum(drag->clItem.siUnique, file, frame))

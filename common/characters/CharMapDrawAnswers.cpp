@@ -1,5 +1,6 @@
 #include "common/characters/CharMapDrawAnswers.h"
 
+#include "NLib/Managers.h"
 #include "NLib/cltCommonLogic.h"
 #include "common/characters/cltCharClient.h"
 #include "common/characters/cltCharCommon.h"
@@ -14,7 +15,7 @@
 void InstallMapDrawAnswers() {
     cltMapClientServices& hooks = MapClientServices();
     hooks.ForEachActiveChar = [](const std::function<void(const sMapSceneChar&)>& visit) {
-        cltCharManager* cm = pclClient ? pclClient->pclCM : nullptr;
+        cltCharManager* cm = pclClient ? MainManager<cltCharManager>() : nullptr;
         if (!cm) return;
         for (SI32 i = 0;; ++i) {
             const SI32 id = cm->GetActiveId(i);
@@ -25,7 +26,7 @@ void InstallMapDrawAnswers() {
             scene.siId = id;
             scene.siX = c->GetX();
             scene.siY = c->GetY();
-            const cltKindInfo* kind = pclClient->pclKindInfoSet ? pclClient->pclKindInfoSet->GetKindInfo(c->GetKind()) : nullptr;
+            const cltKindInfo* kind = MainManager<cltKindInfoSet>() ? MainManager<cltKindInfoSet>()->GetKindInfo(c->GetKind()) : nullptr;
             scene.uiKindAtb = kind ? kind->uiAtb : 0;
             scene.siIdentityType = c->GetIdentity().uiIdentity;
             scene.bOwnSummon = c->IsSummon() && pclClient->IsMyId(c->GetIdentity().siOwnerCharUnique);
@@ -35,10 +36,10 @@ void InstallMapDrawAnswers() {
     };
     // the notice colour of the client's own screen notices, with no shadow
     hooks.SetMsg = [](const char* text) {
-        if (pclClient && pclClient->pclHeadChatManager) pclClient->pclHeadChatManager->SetMsg(text, nullptr, 0xDCDCDC, 0);
+        if (pclClient && MainManager<cltScreenMsg>()) MainManager<cltScreenMsg>()->SetMsg(text, nullptr, 0xDCDCDC, 0);
     };
     hooks.DrawChar = [](SI32 id) {
-        cltCharManager* cm = pclClient ? pclClient->pclCM : nullptr;
+        cltCharManager* cm = pclClient ? MainManager<cltCharManager>() : nullptr;
         if (cltCharClient* c = cm ? cm->GetCharClient(id) : nullptr) c->Draw();
     };
 }

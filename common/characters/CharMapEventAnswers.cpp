@@ -1,6 +1,7 @@
 #include "common/characters/CharMapEventAnswers.h"
 
-#include "NLib/cltCommonLogic.h"
+#include "NLib/MainObjectFwd.h"
+#include "NLib/Managers.h"
 #include "common/characters/cltCharCommon.h"
 #include "common/characters/cltCharManager.h"
 #include "common/characters/cltCharServer.h"
@@ -9,7 +10,7 @@
 
 namespace {
 
-cltCharManager* Table() { return pclClient ? pclClient->pclCM : nullptr; }
+cltCharManager* Table() { return pclClient ? MainManager<cltCharManager>() : nullptr; }
 
 cltCharCommon* Valid(SI32 id) {
     cltCharManager* cm = Table();

@@ -1,5 +1,6 @@
 #include "common/characters/CharParamServices.h"
 
+#include "NLib/Managers.h"
 #include "NLib/cltCommonLogic.h"
 #include "common/characters/cltCharCommon.h"
 #include "common/characters/cltCharManager.h"
@@ -20,7 +21,7 @@ namespace {
 
 // A bare computation (no character, no equipment) of a record's parameters with a kind.
 void CalcBare(cltCharParam& param, cltPIPInfo& ip, const cltKindInfo& kind) {
-    param.Init(pclClient ? pclClient->pclItemManager : nullptr, &ip, nullptr, &kind);
+    param.Init(pclClient ? MainManager<cltItemManager>() : nullptr, &ip, nullptr, &kind);
     param.Calc(nullptr, 0, eWeapon1, nullptr, nullptr, nullptr, nullptr, nullptr, 0, 0,
                pclClient ? pclClient->siProgramMode : 0, true, false);
 }
@@ -52,7 +53,7 @@ void InstallCharParamAnswers() {
     };
     // The player's total level of a skill, the equipped items included.
     KindQueryServices().GetPlayerSkillLevel = [](SI32 skill) {
-        cltCharManager* cm = pclClient ? pclClient->pclCM : nullptr;
+        cltCharManager* cm = pclClient ? MainManager<cltCharManager>() : nullptr;
         cltPersonInfo* person = cm ? cm->GetPersonInfo(PLAYER_CHAR_ID) : nullptr;
         if (!person) return 0;
         return GetTotalSkillLevel(&person->clCharSkill, skill, 0, 0, &person->clCharItem, cm, PLAYER_CHAR_ID);

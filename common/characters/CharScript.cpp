@@ -1,7 +1,8 @@
 #include <cstring>
 
+#include "NLib/MainObjectFwd.h"
+#include "NLib/Managers.h"
 #include "NLib/NLuaScript.h"
-#include "NLib/cltCommonLogic.h"
 #include "common/characters/cltCharCommon.h"
 #include "common/characters/CharOrders.h"
 #include "common/characters/cltCharManager.h"
@@ -16,7 +17,7 @@ namespace {
 
 constexpr SI32 MAX_MAP_NUMBER = 400;  // map indexes 0..399
 
-cltCharManager* Chars() { return pclClient ? pclClient->pclCM : nullptr; }
+cltCharManager* Chars() { return pclClient ? MainManager<cltCharManager>() : nullptr; }
 
 // Exactly count arguments, each a number (a text Lua could convert does not count).
 bool Numbers(lua_State* L, SI32 count) {

@@ -1,5 +1,6 @@
 #include "common/characters/cltBlessInfo.h"
 
+#include "NLib/Managers.h"
 #include "NLib/cltCommonLogic.h"
 #include "common/characters/cltCharCommon.h"
 #include "common/characters/cltMagicKindInfo.h"
@@ -9,7 +10,7 @@
 
 namespace {
 
-const cltMagicManager* Magics() { return pclClient ? pclClient->pclMagicManager : nullptr; }
+const cltMagicManager* Magics() { return pclClient ? MainManager<cltMagicManager>() : nullptr; }
 
 SI32 TypeOf(SI32 kind) {
     const cltMagicManager* magics = Magics();

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "NLib/Managers.h"
 #include "NLib/NPacket.h"
 #include "NLib/cltCommonLogic.h"
 #include "common/characters/CharOrders.h"
@@ -177,7 +178,7 @@ SI32 cltCharCommon::MoveStep(bool straight) {
             SetMoveDraw(x, y, siNextTileX, siNextTileY);
             SetX(static_cast<SI16>(siNextTileX));
             SetY(static_cast<SI16>(siNextTileY));
-            if (pclClient && pclClient->pclMapManager && pclClient->pclMapManager->IsFogMap(GetMapIndex()))
+            if (pclClient && MainManager<cltMapManager>() && MainManager<cltMapManager>()->IsFogMap(GetMapIndex()))
                 RevealSight();
             SetTableEntry(0, 1, 0);
             EnterMapSector();
@@ -305,7 +306,7 @@ SI32 cltCharCommon::MagicStep() {
 }
 
 void cltCharCommon::CastMagic() {
-    cltMagicManager* magics = pclClient ? pclClient->pclMagicManager : nullptr;
+    cltMagicManager* magics = pclClient ? MainManager<cltMagicManager>() : nullptr;
     const SI32 target = clCurrentOrder.siTarget;
     const SI32 magic = clCurrentOrder.siValueA;
     if (!magics || !pclCM || !pclCM->IsValidCharId(target)) return;
@@ -528,7 +529,7 @@ bool cltCharCommon::CanWorkAt(bool farm, SI32 x, SI32 y, SI32* reason) {
     const cltItem& tool = pclCI->clCharItem.clItem[pos];
     SI32 days = 0;
     if (ItemServices().ItemRemainDays(&tool, days) && days < 0) return false;  // expired: no reason
-    const cltItemManager* items = pclClient ? pclClient->pclItemManager : nullptr;
+    const cltItemManager* items = pclClient ? MainManager<cltItemManager>() : nullptr;
     if (!items || !items->IsItemInfoAtb(tool.siUnique, farm ? ITEMATB_FARMTOOL : ITEMATB_MINETOOL)) {
         if (reason) *reason = WORK_REASON_NO_TOOL;
         return false;

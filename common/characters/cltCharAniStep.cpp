@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "NLib/Managers.h"
 #include "NLib/NLog.h"
 #include "NLib/cltCommonLogic.h"
 #include "common/characters/CharOrders.h"
@@ -18,7 +19,7 @@ namespace {
 bool IsServer() { return pclClient && pclClient->siProgramMode == PROGRAMMODE_SERVER; }
 
 const cltKindInfo* KindRecord(SI32 kind) {
-    const cltKindInfoSet* kinds = pclClient ? pclClient->pclKindInfoSet : nullptr;
+    const cltKindInfoSet* kinds = pclClient ? MainManager<cltKindInfoSet>() : nullptr;
     return kinds && kinds->IsValidKind(kind) ? kinds->GetKindInfo(kind) : nullptr;
 }
 
@@ -169,8 +170,8 @@ SI32 cltCharCommon::GetFrameNum(SI32 flags) {
     }
     if (frames <= 0) {
         frames = 0;
-        if (IsServer() && pclClient->pclLog)
-            pclClient->pclLog->Write("Config\\ErrorLog.log", "GetFrameNum() Kind:%d ani:%d", static_cast<int>(GetKind()),
+        if (IsServer() && MainManager<cltLog>())
+            MainManager<cltLog>()->Write("Config\\ErrorLog.log", "GetFrameNum() Kind:%d ani:%d", static_cast<int>(GetKind()),
                                      static_cast<int>(siAnimation));
     }
 

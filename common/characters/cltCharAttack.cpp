@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "NLib/Managers.h"
 #include "NLib/NTextMgr.h"
 #include "NLib/cltCommonLogic.h"
 #include "common/characters/CharRuleServices.h"
@@ -92,7 +93,7 @@ SI32 Distance(const cltCharCommon& a, const cltCharCommon& b) {
 
 SI32 SizeOf(const cltKindInfo* kind) { return kind ? kind->siSize : 1; }
 
-const cltMapManager* Maps() { return pclClient ? pclClient->pclMapManager : nullptr; }
+const cltMapManager* Maps() { return pclClient ? MainManager<cltMapManager>() : nullptr; }
 bool IsPKField(SI32 map) { return Maps() && Maps()->IsPKField(map); }
 
 SI32 HomeVillage(const cltCharCommon& c) {
@@ -215,7 +216,7 @@ bool cltCharCommon::IsEnemy(SI32 targetId) {
     // 11. village war: the villages' war targets decide
     const SI32 sVillage = HomeVillage(*this);
     const SI32 tVillage = HomeVillage(*t);
-    const cltVillageManager* villages = pclClient ? pclClient->pclVillageManager : nullptr;
+    const cltVillageManager* villages = pclClient ? MainManager<cltVillageManager>() : nullptr;
     if (HasSide(*t, SIDE_VILLAGEWAR) && pclClient && pclClient->uiWarSwitch && sVillage > 0 && tVillage > 0 && villages &&
         villages->IsWarBetween(sVillage, tVillage)) {
         const bool sameVillageMap =
@@ -280,7 +281,7 @@ bool cltCharCommon::CanAttackTarget(const sDamageInfo* record) {
     if (IsClient() && siID != 1 && owner != 1) return true;
     // 8. ammunition
     if (IsSummon()) {
-        const cltKindInfoSet* kinds = pclClient ? pclClient->pclKindInfoSet : nullptr;
+        const cltKindInfoSet* kinds = pclClient ? MainManager<cltKindInfoSet>() : nullptr;
         const cltKindInfo* form = !kinds ? nullptr
                                   : On(Switch_Summon_Separate) ? kinds->GetSummonKindInfo(GetKind())
                                                                : kinds->GetKindInfo(GetKind());
@@ -462,7 +463,7 @@ bool cltCharCommon::Strike() {
         if (!t) return true;
         uiStrikeDone = 1;
         if (looks) play(looks->siSound[KIND_SOUND_ATTACK]);
-        const cltAttackTypeInfo* types = pclClient ? pclClient->pclAttackTypeInfo : nullptr;
+        const cltAttackTypeInfo* types = pclClient ? MainManager<cltAttackTypeInfo>() : nullptr;
         const SI32 bulletType = HasDisguise() && looks ? looks->GetAttackType() : type;
         SI32 bullet = types ? types->GetBulletKind(bulletType) : 0;
         if ((type == 6 || type == 52 || type == 66) && pclKindInfo && pclKindInfo->siMagicKind == 0) {
@@ -617,7 +618,7 @@ SI32 cltCharCommon::MagicSkillLevel(SI32 magic, bool withKind) const {
 }
 
 bool cltCharCommon::HasMagicCost(SI32 magic, SI32* reason) {
-    cltMagicManager* magics = pclClient ? pclClient->pclMagicManager : nullptr;
+    cltMagicManager* magics = pclClient ? MainManager<cltMagicManager>() : nullptr;
     const cltMagicKindRecord* record = magics ? magics->GetMagicKind(magic) : nullptr;
     if (!record) return false;
     // only the server holds the cost against the mana
@@ -644,7 +645,7 @@ bool cltCharCommon::CanUseMagicOn(SI32 targetId, SI32 magic, bool pk, SI32* reas
     const bool server = IsServer();
     cltCharCommon* t = ValidOther(targetId);
     if (!t || (server && t->GetLife() <= 0) || t->GetMapIndex() != GetMapIndex()) return false;
-    cltMagicManager* magics = pclClient ? pclClient->pclMagicManager : nullptr;
+    cltMagicManager* magics = pclClient ? MainManager<cltMagicManager>() : nullptr;
     const cltMagicKindRecord* record = magics ? magics->GetMagicKind(magic) : nullptr;
     if (!record) return false;
     // cost: the second requirement only where the sender checks it
@@ -680,7 +681,7 @@ bool cltCharCommon::CanUseMagicOn(SI32 targetId, SI32 magic, bool pk, SI32* reas
 bool cltCharCommon::CanCastSelfMagic(SI32 magic, SI32* reason) {
     if (reason) *reason = 0;
     if (!IsPersonCharUnique(siCharUnique)) return false;
-    cltMagicManager* magics = pclClient ? pclClient->pclMagicManager : nullptr;
+    cltMagicManager* magics = pclClient ? MainManager<cltMagicManager>() : nullptr;
     const cltMagicKindRecord* record = magics ? magics->GetMagicKind(magic) : nullptr;
     if (!record || record->uiCategory != MAGIC_CATEGORY_SELF) return false;
     const bool server = IsServer();

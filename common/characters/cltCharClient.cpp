@@ -1,4 +1,5 @@
 #include "common/characters/cltCharClient.h"
+#include "NLib/Managers.h"
 #include "common/protocol/Msg0200Char.h"
 #include "common/protocol/Msg5700Quest.h"
 #include "common/protocol/Msg7000PersonalShop.h"
@@ -47,7 +48,7 @@ constexpr const char* kDieMusic = "./Music/Music_HeroDie1.ogg";
 
 UI32 Now() { return pclClient ? pclClient->CurrentClock : 0; }
 UI32 Frame() { return pclClient ? pclClient->uiFrame : 0; }
-const cltItemManager* Items() { return pclClient ? pclClient->pclItemManager : nullptr; }
+const cltItemManager* Items() { return pclClient ? MainManager<cltItemManager>() : nullptr; }
 
 SI32 Sign(SI32 v) { return v > 0 ? 1 : (v < 0 ? -1 : 0); }
 
@@ -367,7 +368,7 @@ void cltCharClient::StartSkillUpEffect() {
 }
 
 void cltCharClient::SetEmoticon(SI32 number) {
-    const cltEmoticonInfo* table = pclClient ? pclClient->pclEmoticonInfo : nullptr;
+    const cltEmoticonInfo* table = pclClient ? MainManager<cltEmoticonInfo>() : nullptr;
     if (!pclEmoticonEffect || !table || number < 0 || number >= MAX_EMOTICON_NUMBER) return;
     const SI16 index = static_cast<SI16>(number);
     const SI32 first = table->GetFirstFrame(index);
@@ -495,7 +496,7 @@ void cltCharClient::StepLedHorse() {
     }
     if (IsRiding() || !horse || horse->siHorseType < 1 || horse->siHorseType > kMaxLedHorseType) return;
     const cltHorseTypeInfo* type =
-        pclClient && pclClient->pclHorseManager ? pclClient->pclHorseManager->GetHorseTypeInfo(horse->siHorseType)
+        pclClient && MainManager<cltHorseManager>() ? MainManager<cltHorseManager>()->GetHorseTypeInfo(horse->siHorseType)
                                                 : nullptr;
     const SI32 id = pclCM->GetIDManager() ? pclCM->GetIDManager()->FindFreeId(3) : 0;
     if (!type || type->siKind <= 0 || id <= 0) return;
@@ -576,9 +577,9 @@ bool cltCharClient::DyingStep() {
     SetAnimation(ANITYPE_DYING);
     if (GetFrameNum(kHoldLastFrame) == 1 && clAni.IsAtLimit() && !uiDieMusicPlayed) {
         uiDieMusicPlayed = 1;
-        if (pclClient && pclClient->IsMyId(siCharUnique) && pclClient->pclSoundManager &&
-            pclClient->pclSoundManager->GetDevice())
-            pclClient->pclSoundManager->GetDevice()->PlayMusic(kDieMusic, false, true);
+        if (pclClient && pclClient->IsMyId(siCharUnique) && MainManager<CSoundManager>() &&
+            MainManager<CSoundManager>()->GetDevice())
+            MainManager<CSoundManager>()->GetDevice()->PlayMusic(kDieMusic, false, true);
         return true;
     }
     return false;
@@ -649,7 +650,7 @@ void cltCharClient::ChangeHeroImage(SI32 horseType, const SI32* premiumValue, SI
     if (horseType > 0) {
         horses.uiFlag = 1;
         const cltHorseTypeInfo* info =
-            pclClient && pclClient->pclHorseManager ? pclClient->pclHorseManager->GetHorseTypeInfo(horseType) : nullptr;
+            pclClient && MainManager<cltHorseManager>() ? MainManager<cltHorseManager>()->GetHorseTypeInfo(horseType) : nullptr;
         CopyCode(szHeroCode[HEROCODE_HORSE], info ? info->szCode : "");
         pclHeroImage->SetParts(GetKind(), szHeroCode[HEROCODE_HELMET], szHeroCode[HEROCODE_ARMOUR],
                                szHeroCode[HEROCODE_WEAPON], szHeroCode[HEROCODE_MANTLE], szHeroCode[HEROCODE_HORSE]);

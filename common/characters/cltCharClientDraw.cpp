@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "NLib/Managers.h"
 #include "NLib/NLog.h"
 #include "NLib/cltCommonLogic.h"
 #include "common/characters/CharClientServices.h"
@@ -45,7 +46,7 @@ UI32 Now() { return pclClient ? pclClient->CurrentClock : 0; }
 // |now / n|, the clock taken as signed.
 SI32 NowBy(SI32 n) { return std::abs(static_cast<SI32>(Now()) / n); }
 UI32 Frame() { return pclClient ? pclClient->uiFrame : 0; }
-const cltItemManager* Items() { return pclClient ? pclClient->pclItemManager : nullptr; }
+const cltItemManager* Items() { return pclClient ? MainManager<cltItemManager>() : nullptr; }
 SI32 ItemType(SI32 unique) { return unique != 0 && Items() ? Items()->GetItemType(unique) : 0; }
 bool Switch(SI32 n) { return pclClient && pclClient->IsCountrySwitch(n); }
 SI32 FramesOf(const CSprFile* s) { return s ? s->GetFrameNum() : 0; }
@@ -150,7 +151,7 @@ bool cltCharClient::Draw() {
     if (siLedHorseOwner != 0 && siLedHorseOwner != 1 && pclCM && pclCM->IsValidCharId(siLedHorseOwner) &&
         GMStateOf(pclCM->GetChar(siLedHorseOwner)) == 2)
         return false;
-    if (!pclClient || !pclClient->pclMapManager || pclClient->pclMapManager->GetCurrentMapIndex() != GetMapIndex())
+    if (!pclClient || !MainManager<cltMapManager>() || MainManager<cltMapManager>()->GetCurrentMapIndex() != GetMapIndex())
         return false;
     if (siVisible == 0) return false;
     if (uiLastDrawnFrame == Frame()) return false;
@@ -298,9 +299,9 @@ bool cltCharClient::Draw() {
     if (RankMarkNumberOf(pclKindInfo) >= 0) DrawRankMark();
 
     // 23. quest NPC
-    if (player && player->GetOwnKindInfo() && player->GetOwnKindInfo()->IsAtb(ATB_HERO) && pclClient->pclSystemNPCManager) {
+    if (player && player->GetOwnKindInfo() && player->GetOwnKindInfo()->IsAtb(ATB_HERO) && MainManager<cltSystemNPCManager>()) {
         sSystemNPCInfo npc;
-        if (pclClient->pclSystemNPCManager->FindByKind(GetKind(), &npc) && npc.siQuestType > 0 &&
+        if (MainManager<cltSystemNPCManager>()->FindByKind(GetKind(), &npc) && npc.siQuestType > 0 &&
             npc.siQuestType < MAX_QUEST_TYPE && player->GetPersonInfo() &&
             !(ScreenMsgServices().IsAllClear &&
               ScreenMsgServices().IsAllClear(player->GetPersonInfo()->clQuestInfo, npc.siQuestType))) {
@@ -326,7 +327,7 @@ bool cltCharClient::Draw() {
     const SI32 castle = pclClient->GetUniqueFromHash("KIND_CASTLE");
     const SI32 home = pclCI ? pclCI->clBI.siHomeVillage : 0;
     if (castle != 0 && GetKind() == castle && pclClient->uiWorldSetting[0] && pclCM && pclCM->IsValidCharId(siID) &&
-        pclClient->pclVillageManager && pclClient->pclVillageManager->IsAtWar(home)) {
+        MainManager<cltVillageManager>() && MainManager<cltVillageManager>()->IsAtWar(home)) {
         const double L = clParam.GetMaxLife();
         const double l = GetLife();
         const SI32 step = NowBy(100);
@@ -562,10 +563,10 @@ sHeroDrawArgs cltCharClient::GetHeroDrawArgs() const {
     // 2. and 4. the horse
     const bool riding = IsRiding();
     const cltHorse* horse = pclCI->clHorseInfo.GetCurrentHorse();
-    if (riding && horse && horse->siPartsInUse > 0 && pclClient && pclClient->pclHorseManager) {
+    if (riding && horse && horse->siPartsInUse > 0 && pclClient && MainManager<cltHorseManager>()) {
         cltDate today;
         today.MakeFromWord(pclClient->uiGameDate);
-        args.uiPremium = today.GetDateVary() < pclClient->pclHorseManager->GetPremiumEndDay(horse) ? 1 : 0;
+        args.uiPremium = today.GetDateVary() < MainManager<cltHorseManager>()->GetPremiumEndDay(horse) ? 1 : 0;
     }
     if (riding && horse) {
         for (SI32 i = 0; i < 3; ++i) args.siHorseValue[i] = horse->clPart[i].siItemUnique;

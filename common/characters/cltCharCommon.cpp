@@ -3,6 +3,7 @@
 #include <cstring>
 #include <new>
 
+#include "NLib/Managers.h"
 #include "NLib/NDataTextFormat.h"
 #include "NLib/NLog.h"
 #include "NLib/NPacket.h"
@@ -39,7 +40,7 @@ constexpr UI32 MAX_SEND_SIZE = 11005;
 SI32 ProgramMode() { return pclClient ? pclClient->siProgramMode : 0; }
 bool IsServer() { return ProgramMode() == PROGRAMMODE_SERVER; }
 
-cltKindInfoSet* Kinds() { return pclClient ? pclClient->pclKindInfoSet : nullptr; }
+cltKindInfoSet* Kinds() { return pclClient ? MainManager<cltKindInfoSet>() : nullptr; }
 
 const cltKindInfo* KindRecord(SI32 kind) {
     cltKindInfoSet* kinds = Kinds();
@@ -147,7 +148,7 @@ void cltCharCommon::SetCharInfo(SI32 id, SI32 charUnique, SI32 childSummonUnique
     uiBlockMask = (record ? static_cast<UI32>(record->siBlock) : 0) | CHAR_SOLID_BIT;
     uiTileBits = CHAR_TILE_BIT;
     sSystemNPCInfo npc;
-    if (pclClient && pclClient->pclSystemNPCManager && pclClient->pclSystemNPCManager->FindByKind(kind, &npc))
+    if (pclClient && MainManager<cltSystemNPCManager>() && MainManager<cltSystemNPCManager>()->FindByKind(kind, &npc))
         uiTileBits |= CHAR_SOLID_BIT;
 
     // 11.
@@ -199,7 +200,7 @@ void cltCharCommon::SetCharInfo(SI32 id, SI32 charUnique, SI32 childSummonUnique
     siCurrentMagic = 0;
     uiCurrentMagicClass = 0;
     if (!isPerson && record && record->siMagicKind > 0) {
-        const cltMagicManager* magic = pclClient ? pclClient->pclMagicManager : nullptr;
+        const cltMagicManager* magic = pclClient ? MainManager<cltMagicManager>() : nullptr;
         const cltMagicKindRecord* m = magic ? magic->GetMagicKind(record->siMagicKind) : nullptr;
         SetCurrentMagic(static_cast<SI16>(record->siMagicKind), m ? m->uiCategory : 0);
     }
@@ -384,7 +385,7 @@ void cltCharCommon::GetPixelPos(SI32* x, SI32* y) const {
 
 SI32 cltCharCommon::GetTotalWeight() const {
     if (!pclCI || !pclClient) return 0;
-    return pclCI->clCharItem.GetTotalWeight(pclClient->pclItemManager);
+    return pclCI->clCharItem.GetTotalWeight(MainManager<cltItemManager>());
 }
 
 void cltCharCommon::SetNextMakeValues(SI16 a, SI16 b, SI16 c, SI16 d) {
@@ -428,7 +429,7 @@ bool cltCharCommon::IsSystemAccount() const {
 }
 
 SI32 cltCharCommon::GetMapVillageUnique() const {
-    return pclClient && pclClient->pclMapManager ? pclClient->pclMapManager->GetVillageUnique(GetMapIndex()) : 0;
+    return pclClient && MainManager<cltMapManager>() ? MainManager<cltMapManager>()->GetVillageUnique(GetMapIndex()) : 0;
 }
 
 SI32 cltCharCommon::GetMapNumber200() const {
@@ -572,7 +573,7 @@ SI32 cltCharCommon::GetParentCharId() const {
 
 void cltCharCommon::BindParam(const cltKindInfo* kind) {
     clParam.pclPerson = pclCI.get();
-    clParam.Init(pclClient ? pclClient->pclItemManager : nullptr, pclCI ? &pclCI->clIP : nullptr,
+    clParam.Init(pclClient ? MainManager<cltItemManager>() : nullptr, pclCI ? &pclCI->clIP : nullptr,
                  pclCI ? &pclCI->clHealthInfo : nullptr, kind);
 }
 
@@ -643,8 +644,8 @@ void cltCharCommon::SendServerMsg(const UI8* msg) {
     }
     if (!queued) {
         // a full ring drops the message; only queued ones are counted
-        if (pclClient->pclLog)
-            pclClient->pclLog->Write("Config\\ErrorLog.log", "SendNetMsg dropped cmd:%d size:%d",
+        if (MainManager<cltLog>())
+            MainManager<cltLog>()->Write("Config\\ErrorLog.log", "SendNetMsg dropped cmd:%d size:%d",
                                      static_cast<int>(type), static_cast<int>(size));
         return;
     }
@@ -705,7 +706,7 @@ void cltCharCommon::CheckEventItems() {
 bool cltCharCommon::MakeDebugText(char (&out)[1024]) const {
     out[0] = 0;
     const char* mapName =
-        pclClient && pclClient->pclMapManager ? pclClient->pclMapManager->GetMapName(GetMapIndex()) : nullptr;
+        pclClient && MainManager<cltMapManager>() ? MainManager<cltMapManager>()->GetMapName(GetMapIndex()) : nullptr;
     if (!mapName || !pclCI) return false;
     const cltBasicAbility& ba = pclCI->clIP.clCommon.clBA;
     return FormatDataText(out, sizeof out, GetTxtFromMgr(2804),

@@ -1,7 +1,8 @@
 // Small counters and lookups over parts of a character's person record.
 #include <cstring>
 
-#include "NLib/cltCommonLogic.h"
+#include "NLib/MainObjectFwd.h"
+#include "NLib/Managers.h"
 #include "common/characters/CharHelpers.h"
 #include "common/characters/cltCharCommon.h"
 #include "common/items/cltItemManager.h"
@@ -33,7 +34,7 @@ bool cltCharCommon::HasHorse() const { return pclCI && pclCI->clHorseInfo.HasAny
 
 bool IsItemInSaleList(const cltMarketAccount& list, SI32 unique) {
     if (unique <= 0) return false;
-    const cltItemManager* items = pclClient ? pclClient->pclItemManager : nullptr;
+    const cltItemManager* items = pclClient ? MainManager<cltItemManager>() : nullptr;
     if (items && items->IsItemInfoAtb(unique, 1)) return false;
     for (const cltItem& item : list.clItem)
         if (item.siUnique == unique) return true;

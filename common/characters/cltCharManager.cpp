@@ -3,6 +3,7 @@
 #include <cstring>
 #include <new>
 
+#include "NLib/Managers.h"
 #include "NLib/NLog.h"
 #include "NLib/NPacket.h"
 #include "NLib/ServiceArea.h"
@@ -213,7 +214,7 @@ SI32 cltCharManager::DeleteAllChars() {
 // ---- the per-frame pass ----
 
 SI32 cltCharManager::ActionAll() {
-    if (pclClient && pclClient->pclMapManager) pclClient->pclMapManager->ClearActionCounts();
+    if (pclClient && MainManager<cltMapManager>()) MainManager<cltMapManager>()->ClearActionCounts();
     const bool server = m_siProgramMode == PROGRAMMODE_SERVER;
     for (SI32 p = 0;;) {
         const SI32 id = GetActiveId(p);
@@ -229,7 +230,7 @@ SI32 cltCharManager::ActionAll() {
         }
         if (!c->IsConnected()) {
             if (server) {
-                cltGuardSpawner* guards = pclClient ? pclClient->pclGuardSpawner : nullptr;
+                cltGuardSpawner* guards = pclClient ? MainManager<cltGuardSpawner>() : nullptr;
                 if (auto* s = dynamic_cast<cltCharServer*>(c); s && guards)
                     guards->Release(s->siSpawnVillage, s->siSpawnSlot, s->siSpawnLeader != 0);
             }
@@ -600,13 +601,13 @@ SI32 cltCharManager::UpdateAllBlockMasks() {
 
 SI32 SetChar(SI32 id, SI32 charUnique, SI32 childSummonUnique, SI32 setupValue, const sCharIdentity* identity,
              cltPersonInfo* person, const sCharStatus* status) {
-    if (id <= 0 || !person || !pclClient || !pclClient->pclCM) return 0;
+    if (id <= 0 || !person || !pclClient || !MainManager<cltCharManager>()) return 0;
     const SI32 mapIndex = person->clBI.GetMapIndex();
-    cltMapCommon* map = pclClient->pclMapManager ? pclClient->pclMapManager->GetMap(mapIndex) : nullptr;
-    cltCharCommon* c = pclClient->pclCM->GetChar(id);
+    cltMapCommon* map = MainManager<cltMapManager>() ? MainManager<cltMapManager>()->GetMap(mapIndex) : nullptr;
+    cltCharCommon* c = MainManager<cltCharManager>()->GetChar(id);
     if (!map || !c) {
-        if (pclClient->siProgramMode == PROGRAMMODE_SERVER && pclClient->pclLog)
-            pclClient->pclLog->Write("Config\\ErrorLog.log", "SetChar() id:%d charunique:%d mapindex:%d",
+        if (pclClient->siProgramMode == PROGRAMMODE_SERVER && MainManager<cltLog>())
+            MainManager<cltLog>()->Write("Config\\ErrorLog.log", "SetChar() id:%d charunique:%d mapindex:%d",
                                      static_cast<int>(id), static_cast<int>(charUnique), static_cast<int>(mapIndex));
         return 0;
     }

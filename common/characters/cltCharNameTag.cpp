@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "NLib/Managers.h"
 #include "NLib/NLog.h"
 #include "NLib/NTextMgr.h"
 #include "NLib/cltCommonLogic.h"
@@ -133,8 +134,8 @@ bool cltCharClient::MakeNameText(const cltCharCommon* other) {
         char line2[kLineSize] = {};
         if (person) {
             if (gm == 2) Append(line2, "[HIDE]");
-            const char* village = gm != 1 && pclClient && pclClient->pclVillageManager
-                                      ? pclClient->pclVillageManager->GetName(p->clBI.siHomeVillage)
+            const char* village = gm != 1 && pclClient && MainManager<cltVillageManager>()
+                                      ? MainManager<cltVillageManager>()->GetName(p->clBI.siHomeVillage)
                                       : nullptr;
             if (village) Append(line2, "%s", village);
         }
@@ -164,8 +165,8 @@ bool cltCharClient::MakeNameText(const cltCharCommon* other) {
     if (gm == 3) {
         leftMark = GlobalSpr(kMVPMarkImage);
     } else if (home >= 1 && home <= 99 && (mapIndex < 195 || mapIndex > 199) && gm != 1 && pclClient &&
-               pclClient->pclVillageManager) {
-        const cltVillageInfo* village = pclClient->pclVillageManager->GetVillage(home);
+               MainManager<cltVillageManager>()) {
+        const cltVillageInfo* village = MainManager<cltVillageManager>()->GetVillage(home);
         if (village && village->siMarkNumber > 0 && s.GetMarkSpr) s.GetMarkSpr(village->siMarkNumber, &leftMark, &leftFrame);
     }
 
@@ -203,7 +204,7 @@ SI32 cltCharClient::MakeRankMarkEncBuffer() {
         } else {
             const SI32 helmet = GetShownItem(11, SHOWN_HELMET);
             if (helmet == 0) return 0;
-            const cltItemManager* items = pclClient ? pclClient->pclItemManager : nullptr;
+            const cltItemManager* items = pclClient ? MainManager<cltItemManager>() : nullptr;
             if (helmet == RANKMARK_HELMET_ITEM) {
                 number = 0;
             } else {

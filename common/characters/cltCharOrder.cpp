@@ -2,6 +2,7 @@
 // and the per-frame dispatcher.
 #include <cstdlib>
 
+#include "NLib/Managers.h"
 #include "NLib/NLog.h"
 #include "NLib/NPacket.h"
 #include "NLib/NSectorGrid.h"
@@ -23,7 +24,7 @@ namespace {
 
 bool IsServerMode() { return pclClient && pclClient->siProgramMode == PROGRAMMODE_SERVER; }
 
-cltCharManager* Chars() { return pclClient ? pclClient->pclCM : nullptr; }
+cltCharManager* Chars() { return pclClient ? MainManager<cltCharManager>() : nullptr; }
 
 constexpr SI32 STATUS_ORDER_LOCK = 2 | 512;  // only stop and stand are taken
 constexpr SI32 QUEST_CONDITION_MAGIC = 75;
@@ -178,7 +179,7 @@ SI32 cltCharCommon::TakeReservedOrder() {
             break;
         }
         case ORDER_MAGIC: {
-            const cltMagicManager* magics = pclClient ? pclClient->pclMagicManager : nullptr;
+            const cltMagicManager* magics = pclClient ? MainManager<cltMagicManager>() : nullptr;
             const SI32 magic = r.siValueA;
             const cltMagicKindRecord* kind = magics && magic > 0 ? magics->GetMagicKind(magic) : nullptr;
             if (!kind) break;

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <initializer_list>
 
+#include "NLib/Managers.h"
 #include "NLib/NPacket.h"
 #include "NLib/cltCommonLogic.h"
 #include "common/characters/CharParamServices.h"
@@ -284,8 +285,8 @@ SI32 cltCharParam::DisguiseEventArmour(const cltCharCommon* character) const {
 }
 
 void cltCharParam::SetDisguiseBA(const cltCharCommon* character) {
-    if (!character || !pclClient || !pclClient->pclKindInfoSet) return;
-    const cltKindInfo* disguise = pclClient->pclKindInfoSet->GetKindInfo(character->uiDisguiseKind);
+    if (!character || !pclClient || !MainManager<cltKindInfoSet>()) return;
+    const cltKindInfo* disguise = MainManager<cltKindInfoSet>()->GetKindInfo(character->uiDisguiseKind);
     if (!disguise) return;
     clDisguiseBA = cltBasicAbility();
     if (character->uiDisguise != 1) return;
@@ -328,7 +329,7 @@ void cltCharParam::SetHorseBA(const cltPersonHorseInfo* horses) {
     clHorseBA.siMag = h->siMag / 100;
     const SI32 mode = MainMode();
     if (mode != PROGRAMMODE_SERVER && mode != PROGRAMMODE_CLIENT) return;
-    const cltHorseManager* horseManager = pclClient->pclHorseManager;
+    const cltHorseManager* horseManager = MainManager<cltHorseManager>();
     const SI32 today = Today();
     if (h->siPremiumYears > 0 && horseManager && horseManager->GetPremiumEndDay(h) > today) {
         clHorseBA.siStr += 10;
@@ -403,12 +404,12 @@ void cltCharParam::SetSetItemBA(const cltCharCommon* character) {
 
 void cltCharParam::SetWeaponMasterBA(const CalcArgs& a, const cltBasicAbility& sums) {
     clWeaponMasterBA = cltBasicAbility();
-    if (!a.bW0 || !pclItemManager || !pclClient || !pclClient->pclSkillManager) return;
+    if (!a.bW0 || !pclItemManager || !pclClient || !MainManager<cltSkillManager>()) return;
     const SI32 type = pclItemManager->GetItemType(a.pclEquip[a.siWeaponSlot].siUnique);
     const SI32 use = GetUseWeaponSkill(type);
     if (use < 1 || use > 119) return;
     const SI32 level = GetSkillExpLevel(a.pclSkills, use);
-    const cltWeaponSkillMaster& master = pclClient->pclSkillManager->clWeaponSkillMaster;
+    const cltWeaponSkillMaster& master = MainManager<cltSkillManager>()->clWeaponSkillMaster;
     struct Code {
         SI32 code;
         SI32 cltBasicAbility::*field;
@@ -575,8 +576,8 @@ SI32 cltCharParam::TotalSkillLevel(const CalcArgs& a, SI32 skill) const {
 }
 
 SI32 cltCharParam::WeaponSkillBonus(const CalcArgs& a, SI32 skill) const {
-    if (skill <= 0 || !a.pclSkills || !pclClient || !pclClient->pclSkillManager) return 0;
-    return pclClient->pclSkillManager->GetWeaponSkillValue(skill, TotalSkillLevel(a, skill));
+    if (skill <= 0 || !a.pclSkills || !pclClient || !MainManager<cltSkillManager>()) return 0;
+    return MainManager<cltSkillManager>()->GetWeaponSkillValue(skill, TotalSkillLevel(a, skill));
 }
 
 SI32 cltCharParam::FramesSinceCritical() const {
@@ -584,10 +585,10 @@ SI32 cltCharParam::FramesSinceCritical() const {
 }
 
 SI32 cltCharParam::WeaponMasterValue(const CalcArgs& a, SI32 code) const {
-    if (!a.pclSkills || !pclClient || !pclClient->pclSkillManager) return 0;
+    if (!a.pclSkills || !pclClient || !MainManager<cltSkillManager>()) return 0;
     const SI32 use = GetUseWeaponSkill(siWeaponType);
     if (use < 1 || use > 119) return 0;
-    return pclClient->pclSkillManager->clWeaponSkillMaster.GetMasterValue(siWeaponType,
+    return MainManager<cltSkillManager>()->clWeaponSkillMaster.GetMasterValue(siWeaponType,
                                                                           GetSkillExpLevel(a.pclSkills, use), code);
 }
 
@@ -815,7 +816,7 @@ SI32 cltCharParam::GetBasePower() const {
 
 SI32 cltCharParam::GetEnchantAttack(SI32 element) const {
     if (!pclItemManager || !pclPerson) return 0;
-    cltCharTable* chars = pclClient ? pclClient->pclCM : nullptr;
+    cltCharTable* chars = pclClient ? MainManager<cltCharManager>() : nullptr;
     return pclItemManager->GetTotalWeaponEnchantLevel(pclPerson->clCharItem.clItem, element, chars);
 }
 

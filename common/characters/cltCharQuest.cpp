@@ -3,6 +3,7 @@
 // whether a quest is cleared, and the removal of the items a delivery quest asks for.
 #include <cstring>
 
+#include "NLib/Managers.h"
 #include "NLib/NPacket.h"
 #include "NLib/cltCommonLogic.h"
 #include "common/characters/CharRuleServices.h"
@@ -21,7 +22,7 @@ namespace {
 
 bool IsServer() { return pclClient && pclClient->siProgramMode == PROGRAMMODE_SERVER; }
 const cltCharRuleServices& Rules() { return CharRuleServices(); }
-const cltItemManager* Items() { return pclClient ? pclClient->pclItemManager : nullptr; }
+const cltItemManager* Items() { return pclClient ? MainManager<cltItemManager>() : nullptr; }
 
 constexpr SI32 MAX_QUEST_PER_TYPE = 32;
 constexpr SI32 QUEST_ORDER_LIMIT = 1000000;
@@ -145,7 +146,7 @@ bool cltCharCommon::IsQuestClearCond(SI32 questType, const cltQuestClearCond* co
         }
         case 51: if (summon(0) && summon(1) && summon(0)->siKind != 0 && summon(1)->siKind != 0) return true; break;
         case 106: {
-            const cltKindInfoSet* kinds = pclClient ? pclClient->pclKindInfoSet : nullptr;
+            const cltKindInfoSet* kinds = pclClient ? MainManager<cltKindInfoSet>() : nullptr;
             if (anySummon([&](const sSummon& s) {
                     const cltKindInfo* k = kinds && IsSummonKindNumber(s.siKind) ? kinds->GetKindInfo(s.siKind) : nullptr;
                     return k && s.uiValueA == 1 && k->siSummonRank >= param;

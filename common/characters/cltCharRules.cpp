@@ -3,6 +3,7 @@
 // server before it carries one out; both run the same rules, branching on the program mode.
 #include <cstring>
 
+#include "NLib/Managers.h"
 #include "NLib/NTextMgr.h"
 #include "NLib/cltCommonLogic.h"
 #include "common/characters/CharRuleServices.h"
@@ -26,7 +27,7 @@
 namespace {
 
 bool IsServerMode() { return pclClient && pclClient->siProgramMode == PROGRAMMODE_SERVER; }
-cltItemManager* Items() { return pclClient ? pclClient->pclItemManager : nullptr; }
+cltItemManager* Items() { return pclClient ? MainManager<cltItemManager>() : nullptr; }
 const cltCharRuleServices& Rules() { return CharRuleServices(); }
 
 bool On(SI32 sw) { return pclClient && pclClient->IsCountrySwitch(sw); }
@@ -38,7 +39,7 @@ SI32 Today() {
 }
 
 // Without a map manager no map refuses a warp and none is an instance.
-const cltMapManager* Maps() { return pclClient ? pclClient->pclMapManager : nullptr; }
+const cltMapManager* Maps() { return pclClient ? MainManager<cltMapManager>() : nullptr; }
 bool IsInstance(SI32 map) { return Maps() && Maps()->IsInstanceMap(map); }
 SI32 ParentOf(SI32 map) { return Maps() ? Maps()->GetParentMap(map) : map; }
 bool LevelInRange(SI32 map, SI32 level) { return !Maps() || Maps()->IsLevelInRange(map, level); }
@@ -167,7 +168,7 @@ bool cltCharCommon::CheckUseItem(const cltItem* item, SI32* reason) {
         }
         case ITEMTYPE_BOOK: {
             const SI32 skill = info->siSkillUnique;
-            const cltSkillManager* skills = pclClient ? pclClient->pclSkillManager : nullptr;
+            const cltSkillManager* skills = pclClient ? MainManager<cltSkillManager>() : nullptr;
             const bool waived = On(Switch_ManufactureRevitalize) && skills && skills->IsSkillKindOK(skill);
             if (person.clIP.siSkillBonus <= 0 && !waived) return refuse(2);
             if (!condition()) return false;
@@ -247,7 +248,7 @@ bool cltCharCommon::CanUseSummonItem(SI32 itemUnique, SI32* kind, SI32* slot, SI
     const cltItemManager* items = Items();
     const cltItemInfo* info = items ? items->GetItemInfo(itemUnique) : nullptr;
     const SI32 doll = info ? info->siUseValue8 : -1;
-    const cltKindInfoSet* kinds = pclClient ? pclClient->pclKindInfoSet : nullptr;
+    const cltKindInfoSet* kinds = pclClient ? MainManager<cltKindInfoSet>() : nullptr;
     const cltKindInfo* dollKind = doll >= 0 && doll < MAX_KINDINFO_NUMBER && kinds ? kinds->GetKindInfo(doll) : nullptr;
     if (!dollKind || !dollKind->IsAtb(ATB_DEFAULTSUMMON)) {
         SetReason(reason, 7);
@@ -401,7 +402,7 @@ bool cltCharCommon::CanWarpToChar(SI32 targetId) {
 // ---- kinds and transformations ----
 
 bool cltCharCommon::HasKindWeapon(SI32 kind) const {
-    const cltKindInfoSet* kinds = pclClient ? pclClient->pclKindInfoSet : nullptr;
+    const cltKindInfoSet* kinds = pclClient ? MainManager<cltKindInfoSet>() : nullptr;
     const cltKindInfo* info = kind >= 0 && kind < MAX_KINDINFO_NUMBER && kinds ? kinds->GetKindInfo(kind) : nullptr;
     if (!info) return false;
     const SI32 cls = info->GetAttackType();

@@ -2,8 +2,8 @@
 
 #include <cstring>
 
+#include "NLib/Managers.h"
 #include "NLib/NPacket.h"
-#include "NLib/cltCommonLogic.h"
 #include "common/characters/CharOrders.h"
 #include "common/characters/cltCharManager.h"
 #include "common/characters/cltCharServer.h"
@@ -19,7 +19,7 @@ namespace {
 
 constexpr SI32 NEAR_RANGE = 10;
 
-cltCharManager* Chars() { return pclClient ? pclClient->pclCM : nullptr; }
+cltCharManager* Chars() { return pclClient ? MainManager<cltCharManager>() : nullptr; }
 
 }  // namespace
 
@@ -71,7 +71,7 @@ void cltGuardSpawner::Spawn(SI32 group) {
     for (const cltGuardChoice& c : r.clChoice)
         if (c.siKind > 0) total += c.siWeight;
     if (total <= 0) return;
-    const cltMapManager* maps = pclClient ? pclClient->pclMapManager : nullptr;
+    const cltMapManager* maps = pclClient ? MainManager<cltMapManager>() : nullptr;
     cltMapCommon* map = maps ? maps->GetMap(r.siMapIndex) : nullptr;
     for (SI32 slot = 0; slot < MAX_GUARD_MEMBER; ++slot) {
         const SI32 roll = platform::GameRand() % total;

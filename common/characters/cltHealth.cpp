@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "NLib/Managers.h"
 #include "NLib/cltCommonLogic.h"
 #include "common/items/cltDiseaseManager.h"
 #include "common/records/PersonParts.h"
@@ -12,7 +13,7 @@ namespace {
 // Every band uses the level clamped to 30..100.
 SI32 BandLevel(SI32 level) { return level < 30 ? 30 : level > 100 ? 100 : level; }
 
-const cltDiseaseManager* Diseases() { return pclClient ? pclClient->pclDiseaseManager : nullptr; }
+const cltDiseaseManager* Diseases() { return pclClient ? MainManager<cltDiseaseManager>() : nullptr; }
 
 const cltDiseaseInfo* DiseaseOf(SI32 organ, SI32 level) {
     const cltDiseaseManager* d = Diseases();

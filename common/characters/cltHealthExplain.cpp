@@ -2,10 +2,11 @@
 #include <cstring>
 #include <initializer_list>
 
+#include "NLib/MainObjectFwd.h"
+#include "NLib/Managers.h"
 #include "NLib/NDataTextFormat.h"
 #include "NLib/NString.h"
 #include "NLib/NTextMgr.h"
-#include "NLib/cltCommonLogic.h"
 #include "common/characters/cltCharCommon.h"
 #include "common/characters/cltCharManager.h"
 #include "common/characters/cltHealth.h"
@@ -92,7 +93,7 @@ SI32 OrganBandText(SI32 organ, SI32 status) {
 }  // namespace
 
 bool cltHealth::MakeExplainText(SI32 level, char* buffer, SI16 size) const {
-    cltCharManager* chars = pclClient ? pclClient->pclCM : nullptr;
+    cltCharManager* chars = pclClient ? MainManager<cltCharManager>() : nullptr;
     if (!chars || !chars->IsValidCharId(PLAYER_CHAR_ID)) return false;
     cltCharCommon* me = chars->GetChar(PLAYER_CHAR_ID);
     const cltPersonInfo* person = me ? me->GetPersonInfo() : nullptr;
@@ -118,7 +119,7 @@ bool cltHealth::MakeExplainText(SI32 level, char* buffer, SI16 size) const {
         text.AppendFormatted(line, GetTxtFromMgr(537), {static_cast<SI32>(pclInfo->siHungry), -band, band});
 
         const SI32 limit = level / 2 + 25 > 100 ? 100 : level / 2 + 25;
-        const cltDiseaseManager* diseases = pclClient->pclDiseaseManager;
+        const cltDiseaseManager* diseases = MainManager<cltDiseaseManager>();
         const UI8 diseaseLevel[MAX_HEALTH_ORGAN] = {pclInfo->uiOrg1Disease, pclInfo->uiOrg2Disease,
                                                     pclInfo->uiOrg3Disease, pclInfo->uiOrg4Disease};
         for (SI32 organ = 1; organ <= MAX_HEALTH_ORGAN; ++organ) {
@@ -201,9 +202,9 @@ bool cltHealth::MakeExplainText(SI32 level, char* buffer, SI16 size) const {
 
     // the weapon-master bonus of the weapon in hand
     const SI16 weaponPos = chars->GetActiveWeaponPos(PLAYER_CHAR_ID);
-    const cltSkillManager* skills = pclClient->pclSkillManager;
+    const cltSkillManager* skills = MainManager<cltSkillManager>();
     if ((weaponPos == 2 || weaponPos == 8) && skills) {
-        const SI32 itemType = person->clCharItem.GetTypeInSlot(pclClient->pclItemManager, weaponPos);
+        const SI32 itemType = person->clCharItem.GetTypeInSlot(MainManager<cltItemManager>(), weaponPos);
         const SI32 skill = GetUseWeaponSkill(itemType);
         if (skill >= 1 && skill <= 119) {
             const SI32 skillLevel = GetSkillExpLevel(&person->clCharSkill, skill);

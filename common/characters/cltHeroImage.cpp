@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <new>
 
+#include "NLib/Managers.h"
 #include "NLib/NLog.h"
 #include "NLib/cltCommonLogic.h"
 #include "common/characters/CHeroSprCache.h"
@@ -37,9 +38,9 @@ constexpr SI32 kWingImageBase = 180;  // global images 190..197 for riding actio
 constexpr SI32 kNoWingsHorseKind = 17;
 constexpr SI32 kOwnCharId = 1;
 
-cltHeroPartTable* Parts() { return pclClient ? pclClient->pclHeroPartTable : nullptr; }
-cltMinList* Mins() { return pclClient ? pclClient->pclMinList : nullptr; }
-CHeroSprCache* Cache() { return pclClient ? pclClient->pclHeroSprCache : nullptr; }
+cltHeroPartTable* Parts() { return pclClient ? MainManager<cltHeroPartTable>() : nullptr; }
+cltMinList* Mins() { return pclClient ? MainManager<cltMinList>() : nullptr; }
+CHeroSprCache* Cache() { return pclClient ? MainManager<CHeroSprCache>() : nullptr; }
 
 // Upper-cased, at most 5 characters.
 void StoreCode(char (&dst)[HEROIMAGE_CODE_SIZE], const char* src) {
@@ -116,12 +117,12 @@ void GetHorsePremiumPath(SI32 group, const char* weaponCode, SI32 item, const ch
 }
 
 cltMapClient* CurrentClientMap() {
-    if (!pclClient || !pclClient->pclMapManager) return nullptr;
-    return dynamic_cast<cltMapClient*>(pclClient->pclMapManager->GetCurrentMap());
+    if (!pclClient || !MainManager<cltMapManager>()) return nullptr;
+    return dynamic_cast<cltMapClient*>(MainManager<cltMapManager>()->GetCurrentMap());
 }
 
 bool OwnShopOpen() {
-    cltCharManager* chars = pclClient ? pclClient->pclCM : nullptr;
+    cltCharManager* chars = pclClient ? MainManager<cltCharManager>() : nullptr;
     const cltCharCommon* own = chars ? chars->GetChar(kOwnCharId) : nullptr;
     return own && own->uiPersonalShop[0] == 1;
 }
@@ -476,7 +477,7 @@ void cltHeroImage::GetHorsePremiumPath2(const char* weaponCode, SI32 item, const
 void CreateHeroImageObjects(cltCommonLogic* main) {
     if (!main) return;
     const SI32 mode = main->siProgramMode;
-    main->Install(&cltCommonLogic::pclHeroPartTable, new cltHeroPartTable(mode));
-    main->Install(&cltCommonLogic::pclMinList, new cltMinList(mode));
-    main->Install(&cltCommonLogic::pclHeroSprCache, new CHeroSprCache());
+    main->Install(MainManagerMember<cltHeroPartTable>(), new cltHeroPartTable(mode));
+    main->Install(MainManagerMember<cltMinList>(), new cltMinList(mode));
+    main->Install(MainManagerMember<CHeroSprCache>(), new CHeroSprCache());
 }

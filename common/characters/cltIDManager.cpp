@@ -2,6 +2,7 @@
 
 #include <new>
 
+#include "NLib/Managers.h"
 #include "NLib/NLog.h"
 #include "NLib/ServiceArea.h"
 #include "NLib/cltCommonLogic.h"
@@ -36,8 +37,8 @@ SI32 cltIDManager::AddChar(SI32 id, SI32 kind, bool person, bool middle) {
     if (m_siActiveCount >= m_siIdCount || id < 0 || id >= m_siIdCount) return -1;
     cltIDEntry& e = m_clEntry[id];
     if (e.siKind != 0) {
-        if (pclClient && pclClient->siProgramMode == PROGRAMMODE_SERVER && pclClient->pclLog)
-            pclClient->pclLog->Write("Config\\ErrorLog.log", "cltIDManager::AddChar  id:%d kind1:%d kind2:%d",
+        if (pclClient && pclClient->siProgramMode == PROGRAMMODE_SERVER && MainManager<cltLog>())
+            MainManager<cltLog>()->Write("Config\\ErrorLog.log", "cltIDManager::AddChar  id:%d kind1:%d kind2:%d",
                                      static_cast<int>(id), static_cast<int>(e.siKind), static_cast<int>(kind));
         return -1;
     }

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "NLib/Managers.h"
 #include "NLib/NDataTextFormat.h"
 #include "NLib/NLog.h"
 #include "NLib/NStartupFiles.h"
@@ -56,14 +57,14 @@ bool Switch(SI32 n) { return pclClient && pclClient->IsCountrySwitch(n); }
 
 // The player's own character (id 1) and its person record; null when it is not in the table.
 cltCharCommon* Player() {
-    cltCharManager* chars = pclClient ? pclClient->pclCM : nullptr;
+    cltCharManager* chars = pclClient ? MainManager<cltCharManager>() : nullptr;
     if (!chars || !chars->IsValidCharId(PLAYER_CHAR_ID)) return nullptr;
     cltCharCommon* c = chars->GetChar(PLAYER_CHAR_ID);
     return c && c->GetPersonInfo() ? c : nullptr;
 }
 
 bool IsOnInstanceMap(const cltPersonInfo& person) {
-    const cltMapManager* maps = pclClient ? pclClient->pclMapManager : nullptr;
+    const cltMapManager* maps = pclClient ? MainManager<cltMapManager>() : nullptr;
     return maps && maps->IsInstanceMap(person.clBI.GetMapIndex());
 }
 
@@ -475,7 +476,7 @@ void cltScreenMsg::StepQuests(UI32 now) {
     if (!player) return;
     const cltPersonInfo& person = *player->GetPersonInfo();
     const cltScreenMsgServices& s = ScreenMsgServices();
-    const cltKindInfoSet* kinds = pclClient->pclKindInfoSet;
+    const cltKindInfoSet* kinds = MainManager<cltKindInfoSet>();
     for (SI32 i = 0; i < SCREENMSG_QUEST_TYPES; ++i) {
         const SI32 unique = person.clQuestInfo.clQuest[i].siCurQuestUnique;
         if (unique == 0) {

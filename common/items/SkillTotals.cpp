@@ -3,9 +3,10 @@
 #include <cstdio>
 #include <cstring>
 
+#include "NLib/MainObjectFwd.h"
+#include "NLib/Managers.h"
 #include "NLib/NDataTextFormat.h"
 #include "NLib/NTextMgr.h"
-#include "NLib/cltCommonLogic.h"
 #include "common/items/ItemManagerRules.h"
 #include "common/items/cltItemManager.h"
 #include "common/records/PSkillInfoOps.h"
@@ -24,12 +25,12 @@ constexpr SI32 kMaxKindSkillTotal = 100;
 constexpr SI32 kLevelTextExtra = 70;  // the experience levels above the bought maximum
 constexpr SI32 TEXT_SKILL_NOT_LEARNED = 674;
 
-const cltItemManager* ItemManager() { return pclClient ? pclClient->pclItemManager : nullptr; }
+const cltItemManager* ItemManager() { return pclClient ? MainManager<cltItemManager>() : nullptr; }
 
 // The kind's own skill value; 0 for a kind outside 1..399 or without a record.
 SI32 KindSkillValue(SI32 kind) {
-    if (kind < 1 || kind >= MAX_KINDINFO_NUMBER || !pclClient || !pclClient->pclKindInfoSet) return 0;
-    const cltKindInfo* info = pclClient->pclKindInfoSet->GetKindInfo(kind);
+    if (kind < 1 || kind >= MAX_KINDINFO_NUMBER || !pclClient || !MainManager<cltKindInfoSet>()) return 0;
+    const cltKindInfo* info = MainManager<cltKindInfoSet>()->GetKindInfo(kind);
     return info ? info->siSkillLevel : 0;
 }
 
@@ -60,7 +61,7 @@ SI32 GetTotalSkillLevelOver(const cltPSkillInfo* pskill, SI32 skill, const cltIt
 }
 
 SI32 GetParentSkillTotal(const cltPSkillInfo* pskill, SI32 skill, const cltPItemInfo* items) {
-    const cltSkillManager* manager = pclClient ? pclClient->pclSkillManager : nullptr;
+    const cltSkillManager* manager = pclClient ? MainManager<cltSkillManager>() : nullptr;
     const SI32 parent = manager ? manager->GetParentSkill(skill) : 0;
     return parent > 0 ? OwnTotal(pskill, parent, items) : 0;
 }

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <new>
 
+#include "NLib/Managers.h"
 #include "NLib/NLog.h"
 #include "NLib/NTextMgr.h"
 #include "NLib/cltCommonLogic.h"
@@ -351,7 +352,7 @@ cltItemManager* CreateItemManager(cltCommonLogic* main, void* mainWindow) {
         manager = new cltItemManagerServer(main->siProgramMode);
     else
         manager = new cltItemManagerClient(mainWindow, main->siProgramMode);
-    main->Install(&cltCommonLogic::pclItemManager, manager);
+    main->Install(MainManagerMember<cltItemManager>(), manager);
     main->pclItemLookup = manager;
     return manager;
 }

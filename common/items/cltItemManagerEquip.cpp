@@ -3,6 +3,7 @@
 // and the upgrade rules of a single item.
 #include <algorithm>
 
+#include "NLib/Managers.h"
 #include "NLib/cltCommonLogic.h"
 #include "common/items/ItemCharServices.h"
 #include "common/items/ItemManagerRules.h"
@@ -227,7 +228,7 @@ bool cltItemManager::CanSummonEquip(cltCharTable* chars, SI32 personCharId, SI32
     const SI32 summonCharId = ItemCharServices().SummonCharId(personCharId);
     if (!chars || !chars->IsValidCharId(summonCharId)) return false;
 
-    const cltKindInfoSet* kinds = pclClient ? pclClient->pclKindInfoSet : nullptr;
+    const cltKindInfoSet* kinds = pclClient ? MainManager<cltKindInfoSet>() : nullptr;
     if (!kinds) return false;
     const bool separate = pclClient->IsCountrySwitch(Switch_Summon_Separate);
     // With separate summon forms the form of the kind (slot 400 + kind) decides.

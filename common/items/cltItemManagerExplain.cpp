@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "NLib/Managers.h"
 #include "NLib/NDate.h"
 #include "NLib/NHashTable.h"
 #include "NLib/NLog.h"
@@ -35,7 +36,7 @@ const char* const kEnchant = "<C13>";
 
 bool SkillName(SI32 skill, char (&name)[SKILL_TEXT_SIZE]) {
     name[0] = 0;
-    const cltSkillManager* skills = pclClient ? pclClient->pclSkillManager : nullptr;
+    const cltSkillManager* skills = pclClient ? MainManager<cltSkillManager>() : nullptr;
     return skills && skills->GetSkillName(skill, name) && name[0] != 0;
 }
 
@@ -215,7 +216,7 @@ bool ExplainBuilder::Section(SI32 type, SI32 weight) {
             const SI32 skill = in.siUseValue1;
             char name[SKILL_TEXT_SIZE];
             if (!SkillName(skill, name)) platform::CopyText(name, sizeof name, "NOSKILLNAME");
-            const cltSkillManager* skills = pclClient ? pclClient->pclSkillManager : nullptr;
+            const cltSkillManager* skills = pclClient ? MainManager<cltSkillManager>() : nullptr;
             if (skills && skills->IsSkillKindOK(skill))
                 Line(3607, {name, in.siUseValue2});
             else
@@ -225,7 +226,7 @@ bool ExplainBuilder::Section(SI32 type, SI32 weight) {
         }
         case ITEMTYPE_CRYSTAL: Crystal(); break;
         case ITEMTYPE_DOLL: {
-            const cltKindInfoSet* kinds = pclClient ? pclClient->pclKindInfoSet : nullptr;
+            const cltKindInfoSet* kinds = pclClient ? MainManager<cltKindInfoSet>() : nullptr;
             const cltKindInfo* doll = kinds ? kinds->GetKindInfo(in.siUseValue8) : nullptr;
             if (doll && doll->IsAtb(ATB_DEFAULTSUMMON)) Line(802, {20});
             break;

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "NLib/Managers.h"
 #include "NLib/NLog.h"
 #include "NLib/NTextScan.h"
 #include "NLib/cltCommonLogic.h"
@@ -145,8 +146,8 @@ void cltItemManager::UpdateNpcPrices(const platform::SYSTEMTIME& now) {
         e->fAverage = average;
         e->siPrice = static_cast<SI64>(average);
 
-        if (unique == kPriceLogUnique && pclClient && pclClient->pclLog)
-            pclClient->pclLog->Write(market > old ? "price1.txt" : "price2.txt", "%" PRId64 "\t%f\t%" PRId64, old,
+        if (unique == kPriceLogUnique && pclClient && MainManager<cltLog>())
+            MainManager<cltLog>()->Write(market > old ? "price1.txt" : "price2.txt", "%" PRId64 "\t%f\t%" PRId64, old,
                                      average, e->siPrice);
 
         ItemServices().ItemPrice(unique, e->siPrice, average, e->siWeight, info->szName);

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <memory>
 
+#include "NLib/Managers.h"
 #include "NLib/NLog.h"
 #include "NLib/NPacket.h"
 #include "NLib/cltCommonLogic.h"
@@ -58,7 +59,7 @@ void GiveInitialOrder(cltCommonLogic* main, SI32 id, const sCharOrder& order) {
     const SI32 x = OrderPlaceX(order.siPlace), y = OrderPlaceY(order.siPlace);
     const SI32 first = order.uiAutoFlag;
     const SI32 target = order.siTarget;
-    const bool liveTarget = main->pclCM && main->pclCM->IsLiveCharId(target);
+    const bool liveTarget = MainManager<cltCharManager>(main) && MainManager<cltCharManager>(main)->IsLiveCharId(target);
     switch (order.uiKind) {
         case ORDER_WAIT:
         case ORDER_STOP:
@@ -85,12 +86,12 @@ void GiveInitialOrder(cltCommonLogic* main, SI32 id, const sCharOrder& order) {
 
 SI32 SetChar(cltCommonLogic* main, SI32 id, const sCharMakeInfo* info) {
     // 1.
-    if (!main || !info || id <= 0 || !main->pclCM || !main->pclKindInfoSet) return 0;
+    if (!main || !info || id <= 0 || !MainManager<cltCharManager>(main) || !MainManager<cltKindInfoSet>(main)) return 0;
     const SI32 kind = info->GetKind();
     if (kind >= MAX_KINDINFO_NUMBER) return 0;
-    const cltKindInfo* record = main->pclKindInfoSet->GetKindInfo(kind);
+    const cltKindInfo* record = MainManager<cltKindInfoSet>(main)->GetKindInfo(kind);
     if (!record) return 0;
-    cltCharCommon* c = main->pclCM->GetChar(id);
+    cltCharCommon* c = MainManager<cltCharManager>(main)->GetChar(id);
     if (!c) return 0;
 
     // 2. the person record of the kind
@@ -190,8 +191,8 @@ bool SetCharByMakeInfo(cltCommonLogic* main, SI32 id, SI32 charUnique) {
 
 SI32 ApplyOrderLocally(cltCommonLogic* main, const sOrder* order, SI32 id) {
     // 1.
-    if (!main || !order || !main->pclCM) return 0;
-    cltCharManager* cm = main->pclCM;
+    if (!main || !order || !MainManager<cltCharManager>(main)) return 0;
+    cltCharManager* cm = MainManager<cltCharManager>(main);
     if (id == 0) id = cm->CharIdFromUnique(order->siCharUnique);
     // 2.
     if (order->clOrder.uiKind != ORDER_REVIVE && !cm->IsValidCharId(id)) return 0;

@@ -7,6 +7,7 @@
 #include "NLib/cltConfigDat.h"
 #include "NLib/cltDataFileCheckList.h"
 #include "NLib/cltGlobalValueTable.h"
+#include "NLib/cltManagerSet.h"
 #include "common/characters/CharMapDrawAnswers.h"
 #include "common/characters/CharMapEventAnswers.h"
 #include "common/characters/CharParamServices.h"
@@ -69,7 +70,7 @@ struct cltMainNPCItemList : cltNPCItemList {
 };
 
 template <class T>
-void InstallStructure(cltCommonLogic* main, T* cltCommonLogic::*member, cltCharManager* chars, SI32 rankType,
+void InstallStructure(cltCommonLogic* main, T* cltManagerSet::*member, cltCharManager* chars, SI32 rankType,
                       const char* portrait) {
     main->Install(member, new T(chars, main->siProgramMode, rankType, portrait));
 }
@@ -80,12 +81,12 @@ constexpr char kPortraitPostOffice[] = "Interface/Portrait/Portrait_PostOffice.b
 
 bool CreateCommonManagers(cltCommonLogic* main, void* mainWindow) {
     if (!main) return false;
-    using M = cltCommonLogic;
+    using M = cltManagerSet;
     const SI32 mode = main->siProgramMode;
     const bool server = mode == PROGRAMMODE_SERVER;
 
     // Constant names must resolve before any table that names them loads.
-    if (!main->pclNameValueTable && !CreateNameValueTable(main)) return false;
+    if (!main->Managers().pclNameValueTable && !CreateNameValueTable(main)) return false;
     main->Install(&M::pclGlobalValueTable, new cltGlobalValueTable());
     Progress(0);
     main->CreateLogWriter();
@@ -127,7 +128,7 @@ bool CreateCommonManagers(cltCommonLogic* main, void* mainWindow) {
     main->Install(&M::pclFieldObjectInfo, new cltFieldObjectInfo(mode));
     Progress(13);
     main->Install(&M::pclSkillManager, new cltSkillManager());
-    main->pclSkillManager->Init();
+    main->Managers().pclSkillManager->Init();
     Progress(14);
     main->Install(&M::pclMagicManager, new cltMagicManager());
     if (!CreateKindInfoSet(main)) return false;
@@ -135,7 +136,7 @@ bool CreateCommonManagers(cltCommonLogic* main, void* mainWindow) {
     main->Install(&M::pclForeignMerchantManager, new cltForeignMerchantManager());
     main->Install(&M::pclTraderManager, new cltTraderManager());
     main->Install(&M::pclRecommandProductInfo, new cltRecommandProductInfo());
-    main->pclRecommandProductInfo->LoadRecommandProductInfo();
+    main->Managers().pclRecommandProductInfo->LoadRecommandProductInfo();
     cltNPCItemList* npcItems = main->Install(&M::pclNPCItemList, new cltMainNPCItemList());
     npcItems->Init(items);
     npcItems->MakeItems(0);
@@ -152,7 +153,7 @@ bool CreateCommonManagers(cltCommonLogic* main, void* mainWindow) {
     cltCharManager* chars = main->Install(&M::pclCM, new cltCharManager(mode));
     main->pclCharTable = chars;
     ItemCharServices().GetSummonCharId = [](SI32 personCharId) {
-        cltCharManager* cm = pclClient ? pclClient->pclCM : nullptr;
+        cltCharManager* cm = pclClient ? pclClient->Managers().pclCM : nullptr;
         if (!cm || !cm->IsValidCharId(personCharId)) return 0;
         return cm->GetChar(personCharId)->GetSummonCharId();
     };
@@ -193,7 +194,7 @@ bool CreateCommonManagers(cltCommonLogic* main, void* mainWindow) {
     main->Install(&M::pclStrKindSet, new cltStrKindSet())->Build();
     main->Install(&M::pclVillageManager, new cltVillageManager());
     Progress(25);
-    cltMapManager* maps = main->Install(&M::pclMapManager, new cltMapManager(mode, main->uiServiceArea, main->pclVillageManager));
+    cltMapManager* maps = main->Install(&M::pclMapManager, new cltMapManager(mode, main->uiServiceArea, main->Managers().pclVillageManager));
     maps->SetInstantGateManager(std::make_unique<cltInstantGateManager>(maps));
     main->Install(&M::pclFatherList, new cltFatherList());
 
@@ -206,8 +207,8 @@ bool CreateCommonManagers(cltCommonLogic* main, void* mainWindow) {
 
     // the curing items are bound once the quest files are read
     Progress(28);
-    items->SetDiseaseByName(main->pclDiseaseManager);
-    items->SetDiseaseByCode(main->pclDiseaseManager);
+    items->SetDiseaseByName(main->Managers().pclDiseaseManager);
+    items->SetDiseaseByCode(main->Managers().pclDiseaseManager);
 
     // the cursors come from the installed cursor device: none with the null one (server, tests)
     Progress(29);
@@ -228,22 +229,22 @@ bool CreateCommonManagers(cltCommonLogic* main, void* mainWindow) {
     if (server) main->Install(&M::pclGuardSpawner, new cltGuardSpawner());
 
     Progress(35);
-    if (main->pclCM) {
+    if (main->Managers().pclCM) {
         cltVillageEventRecords* records = main->Install(&M::pclVillageEventRecords, new cltVillageEventRecords());
         if (server) records->SetupServer();
-        if (server) main->Install(&M::pclNPCGroupManager, new cltNPCGroupManagerServer(main->pclCM));
-        else main->Install(&M::pclNPCGroupManager, new cltNPCGroupManagerClient(main->pclCM));
+        if (server) main->Install(&M::pclNPCGroupManager, new cltNPCGroupManagerServer(main->Managers().pclCM));
+        else main->Install(&M::pclNPCGroupManager, new cltNPCGroupManagerClient(main->Managers().pclCM));
     } else if (!server) {
         platform::ShowError("2038222", "fd0832");
     }
     BaseObjectHooks().GetInstanceItem = [](const cltCommonLogic* owner, SI32 index) -> const cltInstanceItem* {
-        return owner && owner->pclNPCGroupManager ? owner->pclNPCGroupManager->GetInstanceItem(index) : nullptr;
+        return owner && owner->Managers().pclNPCGroupManager ? owner->Managers().pclNPCGroupManager->GetInstanceItem(index) : nullptr;
     };
 
     main->Install(&M::pclFishKindManager, new cltFishKindManager());
     main->Install(&M::pclMineItemList, new cltMineItemManager());
     main->Install(&M::pclBuyCashItemInfo, new cltBuyCashItemInfo());
-    main->pclBuyCashItemInfo->LoadBuyCashItemInfo();
+    main->Managers().pclBuyCashItemInfo->LoadBuyCashItemInfo();
     main->Install(&M::pclVillageEventManager, new cltVillageEventManager());
     main->Install(&M::pclVillageEventData, new cltVillageEventData());
     main->Install(&M::pclMonsterAttackEvent, new cltMonsterAttackEvent());
@@ -270,12 +271,12 @@ bool CreateCommonManagers(cltCommonLogic* main, void* mainWindow) {
     BaseObjectHooks().LoadLevelTables = [](cltCommonLogic*) { LoadLevelTables(); };
     BaseObjectHooks().LoadLevelUpReward = [](cltCommonLogic*) { LoadLevelupReward(); };
     BaseObjectHooks().HasCurrentMap = [](const cltCommonLogic* owner) {
-        return owner && owner->pclMapManager && owner->pclMapManager->GetCurrentMap();
+        return owner && owner->Managers().pclMapManager && owner->Managers().pclMapManager->GetCurrentMap();
     };
     BaseObjectHooks().LoadWorldMaps = [](cltCommonLogic* owner) {
-        if (!owner || !owner->pclMapManager) return;
-        if (owner->siProgramMode == PROGRAMMODE_SERVER) owner->pclMapManager->LoadAllMaps(owner);
-        else if (owner->siProgramMode == PROGRAMMODE_MAPEDIT) owner->pclMapManager->LoadMapByIndex(owner, 0, 0);
+        if (!owner || !owner->Managers().pclMapManager) return;
+        if (owner->siProgramMode == PROGRAMMODE_SERVER) owner->Managers().pclMapManager->LoadAllMaps(owner);
+        else if (owner->siProgramMode == PROGRAMMODE_MAPEDIT) owner->Managers().pclMapManager->LoadMapByIndex(owner, 0, 0);
     };
 
     // the one database send is the main object's

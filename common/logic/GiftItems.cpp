@@ -3,6 +3,7 @@
 #include <cstring>
 #include <vector>
 
+#include "NLib/Managers.h"
 #include "NLib/NLog.h"
 #include "NLib/NPacket.h"
 #include "NLib/cltCommonLogic.h"
@@ -16,11 +17,11 @@
 
 bool MakeGiftItem(cltCommonLogic* main, SI32 slot, cltItem* out) {
     if (out) std::memset(static_cast<void*>(out), 0, sizeof(cltItem));
-    if (!main || !out || !main->pclItemManager) return false;
+    if (!main || !out || !MainManager<cltItemManager>(main)) return false;
     // 1.
     const cltGiftItem* gift = main->clGiftTable.Get(slot);
     if (!gift || gift->siItemUnique < 0 || gift->siItemUnique >= 30000) return false;
-    cltItemManager* items = main->pclItemManager;
+    cltItemManager* items = MainManager<cltItemManager>(main);
     const cltItemInfo* info = items->GetItemInfo(gift->siItemUnique);
     if (!info) return false;
     // 2.
@@ -40,10 +41,10 @@ bool MakeGiftItem(cltCommonLogic* main, SI32 slot, cltItem* out) {
 }
 
 void SendDataFileCheckList(cltCommonLogic* main) {
-    if (!main || !main->pclCM || !main->pclDataFileCheckList) return;
-    cltCharCommon* me = main->pclCM->GetChar(PLAYER_CHAR_ID);
+    if (!main || !MainManager<cltCharManager>(main) || !MainManager<cltDataFileCheckList>(main)) return;
+    cltCharCommon* me = MainManager<cltCharManager>(main)->GetChar(PLAYER_CHAR_ID);
     if (!me) return;
-    const cltDataFileCheckList& list = *main->pclDataFileCheckList;
+    const cltDataFileCheckList& list = *MainManager<cltDataFileCheckList>(main);
     // 1. the staging copy
     std::vector<sDataFileCheck> staged(static_cast<size_t>(list.GetCount()));
     list.CopyEntries(staged.data(), list.GetCount());

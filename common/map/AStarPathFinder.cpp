@@ -3,8 +3,9 @@
 #include <cmath>
 #include <cstring>
 
+#include "NLib/MainObjectFwd.h"
+#include "NLib/Managers.h"
 #include "NLib/NLog.h"
-#include "NLib/cltCommonLogic.h"
 
 namespace {
 
@@ -258,7 +259,7 @@ void AStarPathFinder::WriteFallback(sAStarPos* path, SI32& count) {
     for (const AStarNode* p = best; p->pParent; p = p->pParent) {
         ++steps;
         if (p->pParent == best || steps >= ASTAR_MAX_NODES) {
-            if (pclClient && pclClient->pclLog) pclClient->pclLog->Write("Orvik.txt", "AStar Loop");
+            if (pclClient && MainManager<cltLog>()) MainManager<cltLog>()->Write("Orvik.txt", "AStar Loop");
             break;
         }
     }

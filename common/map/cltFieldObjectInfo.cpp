@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "NLib/AtbNameTable.h"
+#include "NLib/Managers.h"
 #include "NLib/NLog.h"
 #include "NLib/NTextTable.h"
 #include "NLib/NZipArchive.h"
@@ -207,7 +208,7 @@ void cltFieldObjectInfo::LoadTypes() {
     while (!table.IsEnd() && rows.size() < static_cast<size_t>(MAX_FIELDOBJECT_TYPE)) {
         if (!table.ReadRow() || r.name[0] == 0) continue;
         rows.push_back(r);
-        if (pclClient && pclClient->pclNameValueTable) pclClient->pclNameValueTable->Add(r.name, r.unique);
+        if (pclClient && MainManager<cltNameValueTable>()) MainManager<cltNameValueTable>()->Add(r.name, r.unique);
     }
     for (const Row& row : rows) {
         if (!FindName(row.name)) ReportError("Error", "Not Found FieldObjectTypeInfo(%s) In HashTable", row.name);

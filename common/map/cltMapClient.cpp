@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "NLib/Managers.h"
 #include "NLib/cltCommonLogic.h"
 #include "common/map/MapClientServices.h"
 #include "common/map/cltMapManager.h"
@@ -49,7 +50,7 @@ cltMapClient::cltMapClient(SI32 mapIndex, SI32 mapTypeUnique, SI32 width, SI32 h
     const SI32 w = GetWidth(), h = GetHeight();
     const size_t tiles = static_cast<size_t>(w) * static_cast<size_t>(h);
     if (tiles > 0) {
-        const sMapInfo* info = pclClient->pclMapManager ? pclClient->pclMapManager->GetMapInfo(mapIndex) : nullptr;
+        const sMapInfo* info = MainManager<cltMapManager>() ? MainManager<cltMapManager>()->GetMapInfo(mapIndex) : nullptr;
         m_fog = std::make_unique<UI8[]>(tiles);
         std::memset(m_fog.get(), info && info->bFogOfWar ? FOG_UNSEEN : FOG_VISIBLE, tiles);
     }

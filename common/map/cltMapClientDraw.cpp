@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "NLib/Managers.h"
 #include "NLib/cltCommonLogic.h"
 #include "common/items/cltItemManager.h"
 #include "common/map/MapClientServices.h"
@@ -240,7 +241,7 @@ SI32 cltMapClient::DrawScene() {
         }
 
     // 3. items on the ground
-    const cltItemManager* items = pclClient ? pclClient->pclItemManager : nullptr;
+    const cltItemManager* items = pclClient ? MainManager<cltItemManager>() : nullptr;
     const CSprFile* itemImage = GlobalSpr(GROUND_ITEM_IMAGE);
     for (SI32 y = cy - r; y < cy + r; ++y)
         for (SI32 x = cx - r; x < cx + r; ++x) {
@@ -273,7 +274,7 @@ SI32 cltMapClient::DrawScene() {
 }
 
 void cltMapClient::DrawVillageMarks(SI32 x, SI32 y, SI32 sx, SI32 sy) {
-    cltVillageManager* villages = pclClient ? pclClient->pclVillageManager : nullptr;
+    cltVillageManager* villages = pclClient ? MainManager<cltVillageManager>() : nullptr;
     cltVillageInfo* village = villages ? villages->GetVillage(GetFieldObjectValue(x, y)) : nullptr;
     if (!village) return;
     village->DrawNamePlate(sx, sy);

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "NLib/Managers.h"
 #include "NLib/cltCommonLogic.h"
 #include "common/map/cltFieldObjectInfo.h"
 #include "common/map/cltMapManager.h"
@@ -419,7 +420,7 @@ void cltMapCommon::SetFieldObjectValue(SI32 x, SI32 y, SI32 value) {
 bool cltMapCommon::FindEmptyPosNear(SI32 kind, SI32 x, SI32 y, SI32 range, SI32& outX, SI32& outY,
                                     bool avoidCharacters) const {
     if (kind < 1) return false;
-    const cltKindInfo* info = (pclClient && pclClient->pclKindInfoSet) ? pclClient->pclKindInfoSet->GetKindInfo(kind) : nullptr;
+    const cltKindInfo* info = (pclClient && MainManager<cltKindInfoSet>()) ? MainManager<cltKindInfoSet>()->GetKindInfo(kind) : nullptr;
     if (!info) return false;  // a kind without a record has no block mask
     UI32 mask = static_cast<UI32>(info->siBlock) | BLOCK_SOLIDCHAR | BLOCK_EVENT1;
     if (!(info->uiAtb & ATB_EVENTXBOX)) mask |= BLOCK_EVENT2;
@@ -481,7 +482,7 @@ SI32 cltMapCommon::GetInstanceTimeLimitOfKind(SI32 instanceKind) {
 }
 
 SI32 cltMapCommon::InstanceKind() const {
-    return pclClient && pclClient->pclMapManager ? pclClient->pclMapManager->GetInstanceKind(m_mapIndex) : 0;
+    return pclClient && MainManager<cltMapManager>() ? MainManager<cltMapManager>()->GetInstanceKind(m_mapIndex) : 0;
 }
 
 SI32 cltMapCommon::GetInstanceTimeLimit() const { return GetInstanceTimeLimitOfKind(InstanceKind()); }
@@ -500,7 +501,7 @@ bool cltMapCommon::PathBlockedCallback(SI32 x, SI32 y, SI32 fromX, SI32 fromY, v
 }
 
 const sStructureSlotPos* cltMapCommon::StructureSlotsOf(SI32 mapIndex) const {
-    const cltMapManager* maps = pclClient ? pclClient->pclMapManager : nullptr;
+    const cltMapManager* maps = pclClient ? MainManager<cltMapManager>() : nullptr;
     const cltMapCommon* map = maps ? maps->GetMap(mapIndex) : nullptr;
     const sMapTypeInfo* type = map ? maps->GetMapTypeManager()->GetInfo(map->GetMapTypeUnique()) : nullptr;
     return type ? type->sStructSite : nullptr;

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <vector>
 
+#include "NLib/Managers.h"
 #include "NLib/NLog.h"
 #include "NLib/NTextMgr.h"
 #include "NLib/cltCommonLogic.h"
@@ -39,11 +40,11 @@ const char* FindText(SI32 number) {
     return g_clTextMgr.GetText(key);
 }
 
-cltMapManager* Maps() { return pclClient ? pclClient->pclMapManager : nullptr; }
+cltMapManager* Maps() { return pclClient ? MainManager<cltMapManager>() : nullptr; }
 cltVillageManager* Villages() {
     cltMapManager* maps = Maps();
     if (maps && maps->GetVillageManager()) return maps->GetVillageManager();
-    return pclClient ? pclClient->pclVillageManager : nullptr;
+    return pclClient ? MainManager<cltVillageManager>() : nullptr;
 }
 
 }  // namespace
@@ -217,7 +218,7 @@ bool cltMapCommon::ForEachStructurePlacement(SI32 slot, F&& f) const {
     const cltVillageInfo* village = villages ? villages->GetVillage(siVillageUnique) : nullptr;
     const cltMapManager* maps = Maps();
     const sMapTypeInfo* type = maps ? maps->GetMapTypeManager()->GetInfo(m_mapTypeUnique) : nullptr;
-    const cltStrKindSet* kinds = pclClient ? pclClient->pclStrKindSet : nullptr;
+    const cltStrKindSet* kinds = pclClient ? MainManager<cltStrKindSet>() : nullptr;
     if (!village || !type || !kinds) return false;
     const SI32 unique = village->clStrSlots.GetStr(slot);
     const cltStrKindInfo* kind = unique ? kinds->FindInfo(unique) : nullptr;

@@ -2,6 +2,7 @@
 // limited time, their gates, their end, the evacuation and the pirate ship's reward.
 #include <cstring>
 
+#include "NLib/Managers.h"
 #include "NLib/NLog.h"
 #include "NLib/NTextMgr.h"
 #include "NLib/NTimeUtil.h"
@@ -78,7 +79,7 @@ bool IsMonsterOfKind(SI32 id, const char* kindName) {
 // Set (above 0) and no longer the monster of that kind.
 bool IsBeaten(SI32 id, const char* kindName) { return id > 0 && !IsMonsterOfKind(id, kindName); }
 
-cltLog* Log() { return pclClient ? pclClient->pclLog : nullptr; }
+cltLog* Log() { return pclClient ? MainManager<cltLog>() : nullptr; }
 
 }  // namespace
 
@@ -297,14 +298,14 @@ void cltMapManager::GivePirateShipReward(SI32 partyUnique) {
     SI32 ids[MAX_INSTANCE_PARTY_MEMBER];
     const SI32 n = GetPartyMembersOnline(partyUnique, ids);
     // a party with nobody online (party 0 among them) gets nothing
-    if (n <= 0 || !pclClient || !pclClient->pclItemManager) return;
+    if (n <= 0 || !pclClient || !MainManager<cltItemManager>()) return;
     const SI32 winner = ids[platform::GameRand() % n];
     const cltPersonInfo* p = Person(winner);
     if (!p) return;
     cltItem item;
     item.Init();
     SI16 grade = 0;
-    if (!pclClient->pclItemManager->MakeRandItem(kPirateRewardItem, &item, 0, 0, &grade)) return;
+    if (!MainManager<cltItemManager>()->MakeRandItem(kPirateRewardItem, &item, 0, 0, &grade)) return;
     const SI32 personId = p->clBI.clPerson.GetPersonID();
     if (cltLog* log = Log())
         log->Write(kPirateShipLog, "[GiveItem]\tPirateShip\tPersonID:%d\tItemUnique:%d\tItemNum:%d",

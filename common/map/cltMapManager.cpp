@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "NLib/Managers.h"
 #include "NLib/NLog.h"
 #include "NLib/NSectorGrid.h"
 #include "NLib/NTextMgr.h"
@@ -275,7 +276,7 @@ bool cltMapManager::LoadMap(cltCommonLogic* main, SI32 mapType, SI32 mapIndex, S
     if (!name || !IsMapIndex(mapIndex)) return false;
     char path[128];
     std::snprintf(path, sizeof path, "map\\%s\\%s.Map", name, name);
-    cltTileSetManager* tiles = main ? main->pclTileSetManager : nullptr;
+    cltTileSetManager* tiles = main ? MainManager<cltTileSetManager>(main) : nullptr;
     if (m_runMode != PROGRAMMODE_SERVER) {
         sMapHeader header{};
         if (!cltMapCommon::ReadMapHeader(path, &header)) {
@@ -288,7 +289,7 @@ bool cltMapManager::LoadMap(cltCommonLogic* main, SI32 mapType, SI32 mapIndex, S
         }
     }
     cltMapCommon* map = LoadMapFile(mapIndex, mapType, path, main ? main->pclCharTable : nullptr, tiles,
-                                    main ? main->pclFieldObjectInfo : nullptr);
+                                    main ? MainManager<cltFieldObjectInfo>(main) : nullptr);
     if (!map) return false;
     char picture[128];
     std::snprintf(picture, sizeof picture, "map\\%s\\%s.Spr", name, name);

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "NLib/AtbNameTable.h"
+#include "NLib/Managers.h"
 #include "NLib/NTextTable.h"
 #include "NLib/cltCommonLogic.h"
 #include "common/records/cltNameValueTable.h"
@@ -18,7 +19,7 @@ bool LoadTable(TextTableReader& table, const char* file) {
 }
 
 void RegisterName(const char* name, SI32 unique) {
-    if (pclClient && pclClient->pclNameValueTable) pclClient->pclNameValueTable->Add(name, unique);
+    if (pclClient && MainManager<cltNameValueTable>()) MainManager<cltNameValueTable>()->Add(name, unique);
 }
 
 }  // namespace

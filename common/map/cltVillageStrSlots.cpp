@@ -2,7 +2,8 @@
 
 #include <cstring>
 
-#include "NLib/cltCommonLogic.h"
+#include "NLib/MainObjectFwd.h"
+#include "NLib/Managers.h"
 #include "common/map/cltStrKindSet.h"
 
 namespace {
@@ -16,7 +17,7 @@ bool IsRankType(SI32 rankType) { return rankType >= 0 && rankType < MAX_VILLAGE_
 }  // namespace
 
 SI32 cltVillageStrSlots::RankTypeOf(SI32 unique) {
-    const cltStrKindSet* kinds = pclClient ? pclClient->pclStrKindSet : nullptr;
+    const cltStrKindSet* kinds = pclClient ? MainManager<cltStrKindSet>() : nullptr;
     return kinds ? kinds->FindRankType(unique) : 0;
 }
 

@@ -2,8 +2,9 @@
 
 #include <cstring>
 
+#include "NLib/MainObjectFwd.h"
+#include "NLib/Managers.h"
 #include "NLib/NLog.h"
-#include "NLib/cltCommonLogic.h"
 #include "common/records/cltPItemInfo.h"
 #include "common/records/cltPersonInfo.h"
 
@@ -29,8 +30,8 @@ bool sPersonItemChange::Apply(cltPersonInfo* person, cltItem* previous) const {
     if (!person || siPos == kAnnounceOnly) return false;
     if (siPos < 0 || siPos >= MAX_ITEM_PER_PERSON) {
         // A position no slot has: the notice is still shown, the slots stay as they are.
-        if (pclClient && pclClient->pclLog)
-            pclClient->pclLog->Write("Config\\ErrorLog.log", "PersonItemChange: bad position %d (unique %d)",
+        if (pclClient && MainManager<cltLog>())
+            MainManager<cltLog>()->Write("Config\\ErrorLog.log", "PersonItemChange: bad position %d (unique %d)",
                                      siPos, clItem.siUnique);
         return false;
     }

@@ -2,7 +2,8 @@
 
 #include <cstring>
 
-#include "NLib/cltCommonLogic.h"
+#include "NLib/MainObjectFwd.h"
+#include "NLib/Managers.h"
 #include "common/records/cltAttackTypeInfo.h"
 #include "platform/CodePage.h"
 
@@ -38,11 +39,11 @@ cltKindServices& KindServices() {
 }
 
 SI32 cltKindServices::FindAttackType(const char* name) const {
-    const cltAttackTypeInfo* types = pclClient ? pclClient->pclAttackTypeInfo : nullptr;
+    const cltAttackTypeInfo* types = pclClient ? MainManager<cltAttackTypeInfo>() : nullptr;
     return types ? types->Find(name) : -1;
 }
 
 bool cltKindServices::HasAttackTypes() {
-    const cltAttackTypeInfo* types = pclClient ? pclClient->pclAttackTypeInfo : nullptr;
+    const cltAttackTypeInfo* types = pclClient ? MainManager<cltAttackTypeInfo>() : nullptr;
     return types && !types->IsEmpty();
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "NLib/Managers.h"
 #include "NLib/NLog.h"
 #include "NLib/cltCommonLogic.h"
 #include "common/records/cltItemLookup.h"
@@ -15,7 +16,7 @@ namespace {
 constexpr char kMerchantLog[] = "ForeignMerchantLog.txt";
 constexpr char kErrorLog[] = "Config\\ErrorLog.log";
 
-cltLog* Log() { return pclClient ? pclClient->pclLog : nullptr; }
+cltLog* Log() { return pclClient ? MainManager<cltLog>() : nullptr; }
 bool IsServer() { return pclClient && pclClient->siProgramMode == PROGRAMMODE_SERVER; }
 
 SI32 ListCount(const void* uniques, const void* prices, SI32 count) {

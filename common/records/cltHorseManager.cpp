@@ -6,6 +6,7 @@
 #include <cstring>
 #include <limits>
 
+#include "NLib/Managers.h"
 #include "NLib/NDataTextFormat.h"
 #include "NLib/NLog.h"
 #include "NLib/NString.h"
@@ -490,7 +491,7 @@ bool cltHorseManager::GetPartText(const cltHorse* horse, SI32 part, char* out, S
 
 cltHorseManager* CreateHorseManager(cltCommonLogic* main) {
     if (!main) return nullptr;
-    cltHorseManager* manager = main->Install(&cltCommonLogic::pclHorseManager, new cltHorseManager());
+    cltHorseManager* manager = main->Install(MainManagerMember<cltHorseManager>(), new cltHorseManager());
     manager->Init();
     return manager;
 }

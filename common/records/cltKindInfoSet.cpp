@@ -4,6 +4,7 @@
 #include <cstring>
 #include <new>
 
+#include "NLib/Managers.h"
 #include "NLib/NDataTextFormat.h"
 #include "NLib/NLog.h"
 #include "NLib/NTextMgr.h"
@@ -17,7 +18,7 @@ namespace {
 
 constexpr size_t kNameCell = 128;
 
-cltNameValueTable* NameTable() { return pclClient ? pclClient->pclNameValueTable : nullptr; }
+cltNameValueTable* NameTable() { return pclClient ? MainManager<cltNameValueTable>() : nullptr; }
 
 bool LookupName(const char* name, SI32& value) {
     cltNameValueTable* table = NameTable();
@@ -518,8 +519,8 @@ void cltKindInfoSet::LoadSummonChatCommand() {
 
 cltKindInfoSet* CreateKindInfoSet(cltCommonLogic* main) {
     if (!main) return nullptr;
-    if (!main->pclNameValueTable) CreateNameValueTable(main);
-    cltKindInfoSet* set = main->Install(&cltCommonLogic::pclKindInfoSet, new cltKindInfoSet());
+    if (!MainManager<cltNameValueTable>(main)) CreateNameValueTable(main);
+    cltKindInfoSet* set = main->Install(MainManagerMember<cltKindInfoSet>(), new cltKindInfoSet());
     main->pclKindStaminaLookup = set;
     set->Load();
     return set;

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "NLib/Managers.h"
 #include "NLib/NDataTextFormat.h"
 #include "NLib/NString.h"
 #include "NLib/NTextMgr.h"
@@ -288,7 +289,7 @@ void cltKindInfoSet::GetSummonText(SI32 kind, std::span<char> output, UI32 flags
         }
         const char* workName = GetWorkTypeName(values.siWorkType);
         char skillName[SKILL_TEXT_SIZE] = {};
-        const cltSkillManager* skills = pclClient ? pclClient->pclSkillManager : nullptr;
+        const cltSkillManager* skills = pclClient ? MainManager<cltSkillManager>() : nullptr;
         if (skills) skills->GetSkillName(GetWorkTypeSkill(values.siWorkType), skillName);
 
         const SI32 rank = values.siSummonRank;

@@ -1,5 +1,6 @@
 #include "common/records/cltNameValueTable.h"
 
+#include "NLib/Managers.h"
 #include "NLib/cltCommonLogic.h"
 
 #include <cstring>
@@ -140,7 +141,7 @@ void RegisterBlockNames(AtbNameTable& table) { AddAll(table, kBlocks); }
 
 cltNameValueTable* CreateNameValueTable(cltCommonLogic* main) {
     if (!main) return nullptr;
-    cltNameValueTable* table = main->Install(&cltCommonLogic::pclNameValueTable, new cltNameValueTable());
+    cltNameValueTable* table = main->Install(MainManagerMember<cltNameValueTable>(), new cltNameValueTable());
     main->pclNameValueLookup = table;
     return table;
 }

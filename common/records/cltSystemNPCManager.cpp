@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "NLib/Managers.h"
 #include "NLib/NDataTextFormat.h"
 #include "NLib/NLog.h"
 #include "NLib/NString.h"
@@ -166,7 +167,7 @@ const sSystemNPCInfo* cltSystemNPCManager::GetRecord(SI32 index) const {
 
 cltSystemNPCManager* CreateSystemNPCManager(cltCommonLogic* main) {
     if (!main) return nullptr;
-    cltSystemNPCManager* manager = main->Install(&cltCommonLogic::pclSystemNPCManager, new cltSystemNPCManager());
+    cltSystemNPCManager* manager = main->Install(MainManagerMember<cltSystemNPCManager>(), new cltSystemNPCManager());
     manager->LoadSystemNPCInfo();
     return manager;
 }

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <utility>
 
+#include "NLib/Managers.h"
 #include "client/DialogTable.h"
 #include "client/GameInput.h"
 #include "client/cltClient.h"
@@ -44,8 +45,8 @@ void cltNotifyMsgStandIn::RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 dat
     if (msgNumber == kMsgGateConfirm && data && dataLength == 16) {
         SI32 order[4];
         std::memcpy(order, data, sizeof order);
-        if (client->pclOrderBuffer)
-            client->pclOrderBuffer->AddRequest(client->pclCM, order[0], order[1], order[2], order[3], 0, 0);
+        if (MainManager<cltOrderBuffer>(client))
+            MainManager<cltOrderBuffer>(client)->AddRequest(MainManager<cltCharManager>(client), order[0], order[1], order[2], order[3], 0, 0);
         client->GetGameInput().clPendingOrder = sPendingOrder();
     } else if (msgNumber == kMsgSantaGate) {
         cltMsg msg(GAMEMSG_REQUEST_SANTAGATE, 0);
@@ -60,7 +61,7 @@ void cltGatheringStandIn::RetMsgBox(bool ok, SI16 msgNumber, UI8*, SI16) {
     cltGameInput& input = client->GetGameInput();
     if (ok) {
         uiStopConfirmed = 1;
-        cltCharManager* cm = client->pclCM;
+        cltCharManager* cm = MainManager<cltCharManager>(client);
         if (cm && cm->IsValidCharId(1)) cm->GetChar(1)->SetCurrentOrder(WORLD_ORDER_STOP);
         input.clPendingOrder.siOrder = WORLD_ORDER_STOP;
     }

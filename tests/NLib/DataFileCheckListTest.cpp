@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "NLib/Managers.h"
 #include "NLib/NFileChecksum.h"
 #include "NLib/ServiceArea.h"
 #include "NLib/cltDataFileCheckList.h"
@@ -104,13 +105,13 @@ TEST(DataFileCheckList, TheMainObjectListsTheEditionsFilesThatExist) {
 
     {
         testsupport::TestMainObject english(PROGRAMMODE_CLIENT, ConstServiceArea_English);
-        english.Install(&cltCommonLogic::pclDataFileCheckList, new cltDataFileCheckList());
+        english.Install(MainManagerMember<cltDataFileCheckList>(), new cltDataFileCheckList());
         english.BuildDataFileCheckList();
-        ASSERT_EQ(english.pclDataFileCheckList->GetCount(), 68);
-        EXPECT_STREQ(english.pclDataFileCheckList->Get(64)->szPath, "Data\\villageinfoE.txt");
+        ASSERT_EQ(MainManager<cltDataFileCheckList>(&english)->GetCount(), 68);
+        EXPECT_STREQ(MainManager<cltDataFileCheckList>(&english)->Get(64)->szPath, "Data\\villageinfoE.txt");
     }
     testsupport::TestMainObject japan(PROGRAMMODE_CLIENT, ConstServiceArea_Japan);
-    japan.Install(&cltCommonLogic::pclDataFileCheckList, new cltDataFileCheckList());
+    japan.Install(MainManagerMember<cltDataFileCheckList>(), new cltDataFileCheckList());
     japan.BuildDataFileCheckList();
-    EXPECT_EQ(japan.pclDataFileCheckList->GetCount(), 0);
+    EXPECT_EQ(MainManager<cltDataFileCheckList>(&japan)->GetCount(), 0);
 }

@@ -5,6 +5,7 @@
 #include <thread>
 #include <vector>
 
+#include "NLib/Managers.h"
 #include "NLib/NLog.h"
 #include "platform/ErrorSink.h"
 #include "platform/SystemTime.h"
@@ -210,7 +211,7 @@ TEST(MainObject, OwnedManagersAreFreedInReverseOrder) {
         TestMainObject main;
         main.Own(new Probe{&order, 1});
         main.Own(new Probe{&order, 2});
-        EXPECT_NE(main.pclLog, nullptr);
+        EXPECT_NE(MainManager<cltLog>(&main), nullptr);
     }
     EXPECT_EQ(order, (std::vector<int>{2, 1}));
 }

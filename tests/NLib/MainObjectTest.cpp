@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "NLib/Managers.h"
 #include "NLib/NRegistry.h"
 #include "NLib/NStartupFiles.h"
 #include "NLib/cltCommonLogic.h"
@@ -266,7 +267,7 @@ TEST_F(MainObjectStart, GlobalValuesLoadFromTheirFileAndTheLaterRowWins) {
     cltCommonLogic main;
     main.uiServiceArea = ConstServiceArea_Taiwan;
     EXPECT_EQ(main.GetGlobalValue("GV_FeeLimit"), 0);  // no table yet
-    main.Install(&cltCommonLogic::pclGlobalValueTable, new cltGlobalValueTable());
+    main.Install(MainManagerMember<cltGlobalValueTable>(), new cltGlobalValueTable());
     EXPECT_TRUE(main.LoadGlobalValues());
     EXPECT_EQ(main.GetGlobalValue("GV_MarketMoneyLimit"), 20000000000LL);
     EXPECT_EQ(main.GetGlobalValue("GV_FeeLimit"), 7);

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "NLib/Managers.h"
 #include "NLib/NClientSettings.h"
 #include "NLib/NPacket.h"
 #include "NLib/NTextMgr.h"
@@ -51,14 +52,14 @@ protected:
         client->CreateLogWriter();
         client->LoadTexts();
         CreateNameValueTable(client.get());
-        client->pclNameValueTable->Add("SOUND_EFFECT_FAILURE", kFailureSound);
-        items = client->Install(&cltCommonLogic::pclItemManager, new cltItemManagerClient(nullptr, PROGRAMMODE_CLIENT));
+        MainManager<cltNameValueTable>(client)->Add("SOUND_EFFECT_FAILURE", kFailureSound);
+        items = client->Install(MainManagerMember<cltItemManager>(), new cltItemManagerClient(nullptr, PROGRAMMODE_CLIENT));
         items->InitItemTypes();
-        maps = client->Install(&cltCommonLogic::pclMapManager, new cltMapManager(PROGRAMMODE_CLIENT, 0, nullptr));
-        cm = client->Install(&cltCommonLogic::pclCM, new cltCharManager(PROGRAMMODE_CLIENT));
+        maps = client->Install(MainManagerMember<cltMapManager>(), new cltMapManager(PROGRAMMODE_CLIENT, 0, nullptr));
+        cm = client->Install(MainManagerMember<cltCharManager>(), new cltCharManager(PROGRAMMODE_CLIENT));
         client->pclCharTable = cm;
-        client->Install(&cltCommonLogic::pclHeadChatManager, new cltScreenMsg());
-        client->Install(&cltCommonLogic::pclInterfaceMgr, new CInterfaceMgr());
+        client->Install(MainManagerMember<cltScreenMsg>(), new cltScreenMsg());
+        client->Install(MainManagerMember<CInterfaceMgr>(), new CInterfaceMgr());
         map = new cltMapClient(kMapIndex, 1, 20, 20, 0, 0, nullptr, nullptr, nullptr);
         maps->SetMap(kMapIndex, map);
         maps->SetCurrentMap(kMapIndex);
@@ -141,8 +142,8 @@ protected:
     }
     std::vector<std::string> HeadTexts() const {
         std::vector<std::string> out;
-        for (SI32 i = 0; i < client->pclHeadChatManager->GetMsgCount(); ++i)
-            out.emplace_back(client->pclHeadChatManager->GetMsg(i));
+        for (SI32 i = 0; i < MainManager<cltScreenMsg>(client)->GetMsgCount(); ++i)
+            out.emplace_back(MainManager<cltScreenMsg>(client)->GetMsg(i));
         return out;
     }
     std::vector<UI16> SentTypes() const {

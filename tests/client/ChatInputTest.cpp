@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "NLib/Managers.h"
 #include "NLib/NTimeUtil.h"
 #include "common/items/cltItemManager.h"
 #include "common/records/KindConstants.h"
@@ -31,8 +32,8 @@ protected:
         // the filter masks "bad"
         testsupport::WriteTable(kBadWordFile, "<data>\nword\nbad\n");
         testsupport::WriteTable(kAllowedWordFile, "<data>\nword\n");
-        client->Install(&cltCommonLogic::pclWordFilter, new CWordFilter())->Load(kBadWordFile, kAllowedWordFile);
-        ASSERT_EQ(client->pclWordFilter->GetBadWordCount(), 1);
+        client->Install(MainManagerMember<CWordFilter>(), new CWordFilter())->Load(kBadWordFile, kAllowedWordFile);
+        ASSERT_EQ(MainManager<CWordFilter>(client)->GetBadWordCount(), 1);
     }
     // The chat requests sent: mode and text.
     std::vector<std::string> Chats() const {

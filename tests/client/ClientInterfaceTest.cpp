@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "NLib/Managers.h"
 #include "client/ClientHooks.h"
 #include "client/ClientInterface.h"
 #include "client/MainWindow.h"
@@ -88,8 +89,8 @@ protected:
 };
 
 TEST_F(ClientInterfaceTest, TheManagerSeesTheWindowsMessagesFirst) {
-    ASSERT_NE(client->pclInterfaceMgr, nullptr);
-    EXPECT_EQ(client->pclInterfaceMgr->GetScreenArea().bottom, 590);
+    ASSERT_NE(MainManager<CInterfaceMgr>(client), nullptr);
+    EXPECT_EQ(MainManager<CInterfaceMgr>(client)->GetScreenArea().bottom, 590);
     auto* dialog = new ClosableDialog();
     // ESC closes the focus dialog instead of opening the exit dialog
     MainWndProc(window, UiMsg{WM_KEYDOWN, VK_ESCAPE, 0});
@@ -109,12 +110,12 @@ TEST_F(ClientInterfaceTest, TheManagerSeesTheWindowsMessagesFirst) {
 TEST_F(ClientInterfaceTest, TheCursorAndTheCaptureAreTheWindows) {
     auto* dialog = new ClosableDialog();
     window.SetCursorPos(100 + 50 - 80, 100 + 50 - 40);
-    EXPECT_TRUE(client->pclInterfaceMgr->IsMouseOverDialog());
+    EXPECT_TRUE(MainManager<CInterfaceMgr>(client)->IsMouseOverDialog());
     window.SetCursorPos(10, 10);
-    EXPECT_FALSE(client->pclInterfaceMgr->IsMouseOverDialog());
-    client->pclInterfaceMgr->SetImageCapture(static_cast<SI16>(3), 0);
+    EXPECT_FALSE(MainManager<CInterfaceMgr>(client)->IsMouseOverDialog());
+    MainManager<CInterfaceMgr>(client)->SetImageCapture(static_cast<SI16>(3), 0);
     EXPECT_TRUE(window.MouseCaptured());
-    client->pclInterfaceMgr->ReleaseImageCapture();
+    MainManager<CInterfaceMgr>(client)->ReleaseImageCapture();
     EXPECT_FALSE(window.MouseCaptured());
     (void)dialog;
 }
@@ -125,7 +126,7 @@ TEST_F(ClientInterfaceTest, AMessageBoxIsTheDialogTablesIndexZero) {
     auto* owner = new ClosableDialog();
     sMsgBox request{};
     request.Set(owner, "Title", "Question", 1, 7);
-    CInterfaceMgr* mgr = client->pclInterfaceMgr;
+    CInterfaceMgr* mgr = MainManager<CInterfaceMgr>(client);
     mgr->ShowMsgBox(&request, nullptr, 0);
     auto* box = dynamic_cast<CMsgBoxDlg*>(mgr->GetFront());
     ASSERT_NE(box, nullptr);

@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include "NLib/Managers.h"
 #include "NLib/ServiceArea.h"
 #include "dialogs/standins/EntryDialogStandIns.h"
 #include "client/QuitRequest.h"
@@ -59,7 +60,7 @@ protected:
         client = std::make_unique<Client>();
         client->uiServiceArea = ConstServiceArea_Korea;
         client->cltCommonLogic::Create();  // the log writer and the texts only
-        client->Install(&cltCommonLogic::pclCM, new cltCharManager(PROGRAMMODE_CLIENT));
+        client->Install(MainManagerMember<cltCharManager>(), new cltCharManager(PROGRAMMODE_CLIENT));
         client->InitNetwork();
         client->SetupMyChars();
         client->StartNetLinks();

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "NLib/Managers.h"
 #include "NLib/NPacketCoder.h"
 #include "common/characters/cltCharCommon.h"
 #include "common/characters/cltCharManager.h"
@@ -395,10 +396,10 @@ TEST_F(ClientWithManagers, TheItemManagersNameRequestReachesTheGameServer) {
     ASSERT_TRUE(ConnectGame());
     ASSERT_TRUE(KeyGame());
     char name[32];
-    EXPECT_FALSE(client->pclItemManager->GetPersonName(777, name, sizeof name));
+    EXPECT_FALSE(MainManager<cltItemManager>(client)->GetPersonName(777, name, sizeof name));
     EXPECT_TRUE(WaitForLine("STEP 2 OK"));
     // the person record's request takes the same form
-    EXPECT_FALSE(client->pclItemManager->GetPersonRecord(778, nullptr));
+    EXPECT_FALSE(MainManager<cltItemManager>(client)->GetPersonRecord(778, nullptr));
     EXPECT_TRUE(WaitForLine("STEP 3 OK"));
 }
 
@@ -412,7 +413,7 @@ TEST_F(ClientWithManagers, AClientCharactersSendReachesTheGameServer) {
     ASSERT_TRUE(StartPeer(std::string(kGameLogin) + "expect game 7231 size:13 at:5:01000000\n"));
     ASSERT_TRUE(ConnectGame());
     ASSERT_TRUE(KeyGame());
-    cltCharCommon* player = client->pclCM->GetChar(1);
+    cltCharCommon* player = MainManager<cltCharManager>(client)->GetChar(1);
     ASSERT_NE(player, nullptr);
     const UI8 body[8] = {1, 0, 0, 0, 0, 0, 0, 0};
     cltMsg msg(7231, sizeof body, body);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "NLib/Managers.h"
 #include "NLib/NClientSettings.h"
 #include "NLib/NClientUtil.h"
 #include "client/LoadingWindow.h"
@@ -258,8 +259,8 @@ TEST_F(ClientMainObjectTest, CreateRunsInOrderWithTheLoadingStepsTo105) {
                                       105}));
     EXPECT_EQ(client->GetGameState(), GAMESTATE_LOGIN_START);
     EXPECT_EQ(client->siResolutionKind, RESOLUTION_1024X768);
-    ASSERT_NE(client->pclSoundManager, nullptr);
-    ASSERT_NE(client->pclInterfaceMgr, nullptr);
+    ASSERT_NE(MainManager<CSoundManager>(client), nullptr);
+    ASSERT_NE(MainManager<CInterfaceMgr>(client), nullptr);
     ASSERT_NE(client->pclNameHash, nullptr);
     EXPECT_EQ(ItemClientServices().pclNameHash, client->pclNameHash.get());
     EXPECT_EQ(ItemClientServices().pclPersonHash, client->pclPersonHash.get());
@@ -333,9 +334,9 @@ TEST_F(ClientMainObjectTest, SlotsOneAndTwentyFiveReachTheImagesAndTheSounds) {
     EXPECT_EQ(client->GetGlobalSpr(-1), nullptr);
     EXPECT_EQ(client->PlaySoundEffect(1, 3, 4), 1);
     EXPECT_EQ(client->PlaySoundEffect(900, 3, 4), 0);
-    EXPECT_EQ(client->pclSoundManager->GetQueueCount(), 1);
+    EXPECT_EQ(MainManager<CSoundManager>(client)->GetQueueCount(), 1);
     client->SoundStep();
-    EXPECT_EQ(client->pclSoundManager->GetQueueCount(), 0);
+    EXPECT_EQ(MainManager<CSoundManager>(client)->GetQueueCount(), 0);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "NLib/Managers.h"
 #include "client/ClientMapServices.h"
 #include "client/cltClient.h"
 #include "common/map/cltMapClient.h"
@@ -26,7 +27,7 @@ protected:
         platform::SetErrorEcho(false);
         client = std::make_unique<cltClient>();
         client->uiServiceArea = ConstServiceArea_Korea;
-        villages = client->Install(&cltCommonLogic::pclVillageManager, new cltVillageManager());
+        villages = client->Install(MainManagerMember<cltVillageManager>(), new cltVillageManager());
         villages->SetVillage(3, "Hanyang", 10, 10);
         villages->SetVillage(4, "Busan", 30, 10);
 
@@ -48,7 +49,7 @@ protected:
         cltMapClient file(0, 0, 8, 6, 0, 0, nullptr, nullptr, nullptr);
         ASSERT_EQ(file.SaveMap("map\\Field\\Field.Map"), 1);
 
-        maps = client->Install(&cltCommonLogic::pclMapManager,
+        maps = client->Install(MainManagerMember<cltMapManager>(),
                                new cltMapManager(PROGRAMMODE_CLIENT, client->uiServiceArea, villages));
         platform::TakeRecordedErrors();
     }

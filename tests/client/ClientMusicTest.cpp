@@ -5,6 +5,7 @@
 #include <set>
 #include <string>
 
+#include "NLib/Managers.h"
 #include "NLib/NTextMgr.h"
 #include "client/ClientAreaNames.h"
 #include "client/ClientMapServices.h"
@@ -38,7 +39,7 @@ protected:
         audio = recording.get();
         platform::InstallAudio(std::move(recording));
         client = std::make_unique<cltClient>();
-        client->Install(&cltCommonLogic::pclSoundManager, new CSoundManager(client.get()));
+        client->Install(MainManagerMember<CSoundManager>(), new CSoundManager(client.get()));
         platform::TakeRecordedErrors();
     }
     void TearDown() override {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "NLib/Managers.h"
 #include "NLib/NPacket.h"
 #include "common/characters/cltCharClient.h"
 #include "common/items/ItemClientServices.h"
@@ -58,7 +59,7 @@ TEST_F(ClientNet, InitNetworkBuildsTwoLinksBoundToCharactersOneAndTwo) {
         // each user is a client character, in the character manager at its id
         auto* character = dynamic_cast<cltCharClient*>(s->GetUser());
         ASSERT_NE(character, nullptr);
-        EXPECT_EQ(client->pclCM->GetChar(i + 1), character);
+        EXPECT_EQ(MainManager<cltCharManager>(client)->GetChar(i + 1), character);
         EXPECT_EQ(client->GetMyCharBinding(i + 1), s->GetUser());
     }
     EXPECT_EQ(client->GetGameSession(), pool.GetSession(0));

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "NLib/Managers.h"
 #include "NLib/NClientSettings.h"
 #include "NLib/NProfiler.h"
 #include "NLib/NTextMgr.h"
@@ -69,9 +70,9 @@ protected:
         DialogClasses().ResetToDefaults();
         RegisterNoting(std::make_index_sequence<kClosedDialogs.size()>());
         client = std::make_unique<cltClient>();
-        mgr = client->Install(&cltCommonLogic::pclInterfaceMgr, new CInterfaceMgr());
+        mgr = client->Install(MainManagerMember<CInterfaceMgr>(), new CInterfaceMgr());
         InstallClientHooks(client.get());
-        client->Install(&cltCommonLogic::pclCM, new cltCharManager(PROGRAMMODE_CLIENT));
+        client->Install(MainManagerMember<cltCharManager>(), new cltCharManager(PROGRAMMODE_CLIENT));
         client->InitNetwork();
         client->SetupMyChars();
         g_deleted.clear();
@@ -152,7 +153,7 @@ TEST(ClientDumps, MaterialsAndUsesOfTheItems) {
     testsupport::TempGameFolder dir;
     testsupport::TestMainObject none;  // pclClient for the item manager's reports
     cltClient client;
-    auto* items = client.Install(&cltCommonLogic::pclItemManager, new cltItemManagerClient(nullptr, PROGRAMMODE_CLIENT));
+    auto* items = client.Install(MainManagerMember<cltItemManager>(), new cltItemManagerClient(nullptr, PROGRAMMODE_CLIENT));
     items->InitItemTypes();
     itemtest::Register(*items, {5000, ITEMTYPE_MINERAL, "Ore"});
     itemtest::Register(*items, {5001, ITEMTYPE_MINERAL, "Coal"});
@@ -289,7 +290,7 @@ TEST_F(ToolWindowsTest, TheCharacterWindowKeepsItsChoiceAndWritesWhatItShows) {
                             "<data>\nnum\tK\n3095\t atb:%d\n3096\t sets:%d\n3097\t objects:%d\n",
                             testsupport::FileForm::Container);
     testsupport::TestMainObject main(PROGRAMMODE_CLIENT, ConstServiceArea_Korea);
-    main.Install(&cltCommonLogic::pclCM, new cltCharManager(PROGRAMMODE_CLIENT));
+    main.Install(MainManagerMember<cltCharManager>(), new cltCharManager(PROGRAMMODE_CLIENT));
     CreateClientToolWindows(&main);
     auto* window = Window<CCharInfoWindow>(main, 1);
     ASSERT_TRUE(main.ShowCharInfoWindow());
@@ -347,7 +348,7 @@ TEST_F(ToolWindowsTest, TheProfilerWindowWritesARowPerSampleAndResetsOnTheButton
 
 TEST_F(ToolWindowsTest, TheCharacterListShowsTheCharactersOnThePlayersMap) {
     testsupport::TestMainObject main(PROGRAMMODE_CLIENT, ConstServiceArea_Korea);
-    auto* cm = main.Install(&cltCommonLogic::pclCM, new cltCharManager(PROGRAMMODE_CLIENT));
+    auto* cm = main.Install(MainManagerMember<cltCharManager>(), new cltCharManager(PROGRAMMODE_CLIENT));
     std::vector<std::unique_ptr<cltCharClient>> own;
     auto place = [&](SI32 id, SI32 mapIndex, SI16 x, SI16 y, const char* name) {
         if (id == 1) {

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "NLib/Managers.h"
 #include "NLib/NClientSettings.h"
 #include "NLib/NTextMgr.h"
 #include "client/ClientHooks.h"
@@ -64,7 +65,7 @@ protected:
     void SetUp() override {
         platform::SetErrorEcho(false);
         client = std::make_unique<testsupport::RecordingClient>(record);
-        client->Install(&cltCommonLogic::pclCM, new cltCharManager(PROGRAMMODE_CLIENT));
+        client->Install(MainManagerMember<cltCharManager>(), new cltCharManager(PROGRAMMODE_CLIENT));
         client->InitNetwork();
         client->SetupMyChars();
         ASSERT_NE(Me(), nullptr);
@@ -77,7 +78,7 @@ protected:
         platform::TakeRecordedErrors();
     }
 
-    cltCharClient* Me() const { return dynamic_cast<cltCharClient*>(client->pclCM->GetChar(1)); }
+    cltCharClient* Me() const { return dynamic_cast<cltCharClient*>(MainManager<cltCharManager>(client)->GetChar(1)); }
     void SetPlayer(SI16 level, SI32 charUnique) {
         cltPersonInfo person;
         person.clIP.clCommon.siLevel = level;
@@ -171,7 +172,7 @@ TEST_F(ClientUtilTest, BelowLevelOneHundredAWhisperNeedsTheWordList) {
     // a word list masks what goes out
     testsupport::WriteTable("GImg/mirror1.txt", "<data>\nword\nBAD\n");
     testsupport::WriteTable("GImg/mirror2.txt", "<data>\nword\n");
-    client->Install(&cltCommonLogic::pclWordFilter, new CWordFilter())->Load(kBadWordFile, kAllowedWordFile);
+    client->Install(MainManagerMember<CWordFilter>(), new CWordFilter())->Load(kBadWordFile, kAllowedWordFile);
     ASSERT_TRUE(client->SendWhisperRequestToName("Someone", "a bad word"));
     ASSERT_EQ(SentTypes(), std::vector<UI16>{123});
     EXPECT_STREQ(reinterpret_cast<const char*>(record.sent[0].data() + 5 + 26), "a *** word");
@@ -234,8 +235,8 @@ TEST_F(ClientUtilTest, AMoveIsGivenToThePlayerBeforeItGoesOut) {
 }
 
 TEST_F(ClientUtilTest, TheNextOrderOfTheBufferGoesOutOncePassUnlessBlocked) {
-    cltOrderBuffer* queue = client->Install(&cltCommonLogic::pclOrderBuffer, new cltOrderBuffer());
-    queue->AddRequest(client->pclCM, ORDER_MOVE, 3, 4, 0, 0, 0);
+    cltOrderBuffer* queue = client->Install(MainManagerMember<cltOrderBuffer>(), new cltOrderBuffer());
+    queue->AddRequest(MainManager<cltCharManager>(client), ORDER_MOVE, 3, 4, 0, 0, 0);
     client->bOrderSendBlock = true;
     EXPECT_EQ(client->SendNextOrder(), 0);
     EXPECT_TRUE(record.sent.empty());
@@ -313,7 +314,7 @@ TEST_F(ClientUtilTest, TheHorseBalloonsHideOnlyWithACurrentHorse) {
     // the horse standing on the map: its balloon first
     cltPersonInfo horse;
     horse.clBI.SetKind(1);
-    client->pclCM->GetChar(10)->SetCharInfo(10, 0, 0, 0, 1, nullptr, nullptr, &horse, nullptr);
+    MainManager<cltCharManager>(client)->GetChar(10)->SetCharInfo(10, 0, 0, 0, 1, nullptr, nullptr, &horse, nullptr);
     record.sent.clear();
     Me()->siLedHorse = 10;
     client->HideHorseBalloons();
@@ -360,7 +361,7 @@ TEST_F(ClientUtilTest, TheKindTextsByEdition) {
 }
 
 TEST_F(ClientUtilTest, ADatedItemCountsItsDaysOnTheClientsDate) {
-    auto* items = client->Install(&cltCommonLogic::pclItemManager, new cltItemManagerClient(nullptr, PROGRAMMODE_CLIENT));
+    auto* items = client->Install(MainManagerMember<cltItemManager>(), new cltItemManagerClient(nullptr, PROGRAMMODE_CLIENT));
     items->InitItemTypes();
     itemtest::Register(*items, {1100, ITEMTYPE_SWORD, "Blade"});
     platform::TakeRecordedErrors();
@@ -465,7 +466,7 @@ TEST_F(ClientUtilTest, TheEventEntryNeedsTheEventStateAndThePlayersEntry) {
 }
 
 TEST_F(ClientUtilTest, TheInterfaceFontNeedsAFaceName) {
-    CInterfaceMgr* mgr = client->Install(&cltCommonLogic::pclInterfaceMgr, new CInterfaceMgr());
+    CInterfaceMgr* mgr = client->Install(MainManagerMember<CInterfaceMgr>(), new CInterfaceMgr());
     const std::string before = mgr->GetFaceName();
     sInterfaceFont font = {};
     std::memset(font.szFileName, 'f', sizeof font.szFileName);  // unterminated
@@ -488,11 +489,11 @@ class CameraOnMapTest : public ClientUtilTest {
 protected:
     void SetUp() override {
         ClientUtilTest::SetUp();
-        maps = client->Install(&cltCommonLogic::pclMapManager, new cltMapManager(PROGRAMMODE_CLIENT, 0, nullptr));
+        maps = client->Install(MainManagerMember<cltMapManager>(), new cltMapManager(PROGRAMMODE_CLIENT, 0, nullptr));
         sMapInfoColumns c{};
         c.siMapType = 1;
         maps->SetMapInfo(kMap, c);
-        map = new cltMapClient(kMap, 1, 40, 40, 0, 0, client->pclCM, nullptr, nullptr);
+        map = new cltMapClient(kMap, 1, 40, 40, 0, 0, MainManager<cltCharManager>(client), nullptr, nullptr);
         maps->SetMap(kMap, map);
         maps->SetCurrentMap(kMap);
         cltPersonInfo person;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "NLib/Managers.h"
 #include "NLib/NClientSettings.h"
 #include "NLib/NPacket.h"
 #include "NLib/NStartupFiles.h"
@@ -85,7 +86,7 @@ protected:
         platform::TakeRecordedErrors();
     }
     void AddOwnCharacter() {
-        client->Install(&cltCommonLogic::pclCM, new cltCharManager(PROGRAMMODE_CLIENT));
+        client->Install(MainManagerMember<cltCharManager>(), new cltCharManager(PROGRAMMODE_CLIENT));
         client->InitNetwork();
         client->SetupMyChars();
     }
@@ -268,7 +269,7 @@ TEST_F(ClientWindowsTest, PendingTextGoesToTheSecondWindowWhenFlushed) {
 TEST_F(ClientWindowsTest, TheInfoWindowShowsThePlayersMoneyWithCommas) {
     AddOwnCharacter();
     g_InfoWindow.szMoney[0] = 0;
-    client->pclCM->GetChar(1)->GetPersonInfo()->clIP.siMoney = 1234567;
+    MainManager<cltCharManager>(client)->GetChar(1)->GetPersonInfo()->clIP.siMoney = 1234567;
     g_InfoWindow.OnTimer();
     EXPECT_STREQ(g_InfoWindow.szMoney, "1,234,567");
     g_InfoWindow.SetText("status");

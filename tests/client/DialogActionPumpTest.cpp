@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "NLib/Managers.h"
 #include "client/DialogActionPump.h"
 #include "common/items/ItemCharServices.h"
 #include "common/items/cltItemManager.h"
@@ -299,8 +300,8 @@ TEST_F(PumpTest, RefusedUsesShowTheirReasonsText) {
     Inventory()->QueueOperation(ItemAction(ITEMACTION_USE, 20, &plain));
     Pump();
     EXPECT_EQ(HeadTexts().size(), 1u);
-    ASSERT_EQ(client->pclHeadChatManager->GetPersonalCount(), 1);
-    EXPECT_STREQ(client->pclHeadChatManager->GetPersonalMsg(0), "t1086");
+    ASSERT_EQ(MainManager<cltScreenMsg>(client)->GetPersonalCount(), 1);
+    EXPECT_STREQ(MainManager<cltScreenMsg>(client)->GetPersonalMsg(0), "t1086");
     EXPECT_TRUE(client->sent.empty());
 
     // reason 0 (no item) has a notice only on the equipment page
@@ -319,14 +320,14 @@ TEST_F(PumpTest, TheFailureReporterShowsEachReason) {
         "t1074/t8641", "head t8646", "t1074/t8653", "t1074/t1075"};
     std::vector<std::string> shown;
     for (SI32 reason = 1; reason <= 17; ++reason) {
-        const SI32 heads = client->pclHeadChatManager->GetMsgCount();
+        const SI32 heads = MainManager<cltScreenMsg>(client)->GetMsgCount();
         const size_t notices = Notices().size();
         client->ShowItemUseFailure(reason);
-        if (client->pclHeadChatManager->GetMsgCount() > heads)
-            shown.push_back(std::string("head ") + client->pclHeadChatManager->GetMsg(heads));
+        if (MainManager<cltScreenMsg>(client)->GetMsgCount() > heads)
+            shown.push_back(std::string("head ") + MainManager<cltScreenMsg>(client)->GetMsg(heads));
         else if (Notices().size() > notices) shown.push_back(Notices().back());
-        if (client->pclHeadChatManager->GetMsgCount() >= 9)
-            while (client->pclHeadChatManager->GetMsgCount()) client->pclHeadChatManager->DelFirstMsg();
+        if (MainManager<cltScreenMsg>(client)->GetMsgCount() >= 9)
+            while (MainManager<cltScreenMsg>(client)->GetMsgCount()) MainManager<cltScreenMsg>(client)->DelFirstMsg();
     }
     EXPECT_EQ(shown, expected);
 }
@@ -605,15 +606,15 @@ TEST_F(PumpTest, EveryUseRefusalReasonShowsItsTextOnEachSource) {
         "t5608/t5609", "t1078/t6048", "t1078/t6050", "head t6451",  "t1618/t7202", "t1078/t7208", "t449/t8772",
         "t449/t8773",  "head t9830",  "head t9831",  "head t9851",  "report"};
     auto shown = [this](SI32 reason, bool page) {
-        const SI32 heads = client->pclHeadChatManager->GetMsgCount();
+        const SI32 heads = MainManager<cltScreenMsg>(client)->GetMsgCount();
         const size_t notices = Notices().size();
         ShowItemUseRefusal(client.get(), reason, page);
         std::string out;
-        if (client->pclHeadChatManager->GetMsgCount() > heads)
-            out = std::string("head ") + client->pclHeadChatManager->GetMsg(heads);
+        if (MainManager<cltScreenMsg>(client)->GetMsgCount() > heads)
+            out = std::string("head ") + MainManager<cltScreenMsg>(client)->GetMsg(heads);
         else if (Notices().size() > notices) out = Notices().back();
         else if (!platform::TakeRecordedErrors().empty()) out = "report";
-        while (client->pclHeadChatManager->GetMsgCount() > 5) client->pclHeadChatManager->DelFirstMsg();
+        while (MainManager<cltScreenMsg>(client)->GetMsgCount() > 5) MainManager<cltScreenMsg>(client)->DelFirstMsg();
         return out;
     };
     for (SI32 reason = 0; reason <= 25; ++reason) {

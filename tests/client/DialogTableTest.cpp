@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "NLib/Managers.h"
 #include "NLib/NClientSettings.h"
 #include "client/ClientHooks.h"
 #include "client/DialogTable.h"
@@ -36,7 +37,7 @@ protected:
         DialogClasses().Set(22, {&MakePanelAt<22>, nullptr, nullptr});
         DialogClasses().Set(47, {&MakePanelAt<47>, nullptr, nullptr});
         client = std::make_unique<cltClient>();
-        mgr = client->Install(&cltCommonLogic::pclInterfaceMgr, new CInterfaceMgr());
+        mgr = client->Install(MainManagerMember<CInterfaceMgr>(), new CInterfaceMgr());
         InstallClientHooks(client.get());
     }
     void TearDown() override {
@@ -47,10 +48,10 @@ protected:
     }
     // The player's characters of ids 1 and 2, as the links bind them.
     void AddOwnCharacter() {
-        client->Install(&cltCommonLogic::pclCM, new cltCharManager(PROGRAMMODE_CLIENT));
+        client->Install(MainManagerMember<cltCharManager>(), new cltCharManager(PROGRAMMODE_CLIENT));
         client->InitNetwork();
         client->SetupMyChars();
-        ASSERT_NE(client->pclCM->GetChar(1), nullptr);
+        ASSERT_NE(MainManager<cltCharManager>(client)->GetChar(1), nullptr);
     }
     template <class T = RecordingPanel>
     T* Slot(SI32 index) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "NLib/BaseObjectHooks.h"
+#include "NLib/Managers.h"
 #include "NLib/NClientSettings.h"
 #include "client/FrameServices.h"
 #include "common/characters/CharServices.h"
@@ -84,11 +85,11 @@ protected:
         client->uiServiceArea = ConstServiceArea_Korea;
         client->FrameSleep = [this](UI32 ms) { sleeps.push_back(ms); };
         BaseObjectHooks().HasCurrentMap = [](const cltCommonLogic* m) {
-            return m->pclMapManager && m->pclMapManager->GetCurrentMap();
+            return MainManager<cltMapManager>(m) && MainManager<cltMapManager>(m)->GetCurrentMap();
         };
-        maps = client->Install(&cltCommonLogic::pclMapManager, new cltMapManager(4, 0, nullptr));
-        cm = client->Install(&cltCommonLogic::pclCM, new cltCharManager(PROGRAMMODE_CLIENT));
-        client->Install(&cltCommonLogic::pclHeadChatManager, new cltScreenMsg());
+        maps = client->Install(MainManagerMember<cltMapManager>(), new cltMapManager(4, 0, nullptr));
+        cm = client->Install(MainManagerMember<cltCharManager>(), new cltCharManager(PROGRAMMODE_CLIENT));
+        client->Install(MainManagerMember<cltScreenMsg>(), new cltScreenMsg());
         client->CreateScreenObjects(false);
         UseMap(kMap);
         auto hook = [this](const char* name) { return [this, name](auto...) { log.push_back(name); }; };
@@ -393,7 +394,7 @@ TEST_F(FrameTest, LeaseNoticesComeEveryFiveMinutesFromNinetyDaysBefore) {
     later.SetFromDays(1000 + 91 - 360);
     contract.Set(100, 1, &later);
     ASSERT_TRUE(me->Person().clRentHouse.Set(2, 7, 3, &contract));
-    auto notices = [&] { return client->pclHeadChatManager->GetMsgCount(); };
+    auto notices = [&] { return MainManager<cltScreenMsg>(client)->GetMsgCount(); };
     client->CurrentClock = 300000 * 7 + 1;  // not a tick of any other notice
     client->FrameLogic();
     EXPECT_EQ(notices(), 1);
@@ -413,13 +414,13 @@ TEST_F(FrameTest, AtLevelElevenNeitherBeginnerHintShows) {
             SetLevel(me, level);
             me->Person().clIP.clCommon.siLife = 1;  // below half of the maximum: text 941
             me->clParam.siMaxLife = me->clParam.siClassicMaxLife = 100;
-            client->pclHeadChatManager->Init();
+            MainManager<cltScreenMsg>(client)->Init();
             client->CurrentClock = 4000 * 50;  // tick 4,000: both periods, not the 6,000 of text 956
             client->uiFrame = 1;                   // not the first-login frame
             client->clFrame.uiLastLeaseCheck = client->CurrentClock;
             client->FrameLogic();
             const SI32 expected = level == 11 || area == ConstServiceArea_China ? 0 : 2;
-            EXPECT_EQ(client->pclHeadChatManager->GetMsgCount(), expected) << area << " " << level;
+            EXPECT_EQ(MainManager<cltScreenMsg>(client)->GetMsgCount(), expected) << area << " " << level;
         }
     }
 }
@@ -427,13 +428,13 @@ TEST_F(FrameTest, AtLevelElevenNeitherBeginnerHintShows) {
 TEST_F(FrameTest, NoticesFollowSwitch119) {
     client->SetCountrySwitch(Switch_Notice_Separate, true);
     client->PostNotice("personal");
-    EXPECT_EQ(client->pclHeadChatManager->GetPersonalCount(), 1);
-    EXPECT_EQ(client->pclHeadChatManager->GetMsgCount(), 0);
+    EXPECT_EQ(MainManager<cltScreenMsg>(client)->GetPersonalCount(), 1);
+    EXPECT_EQ(MainManager<cltScreenMsg>(client)->GetMsgCount(), 0);
     client->PostChatLine("chat");
-    EXPECT_EQ(client->pclHeadChatManager->GetMsgCount(), 1);
+    EXPECT_EQ(MainManager<cltScreenMsg>(client)->GetMsgCount(), 1);
     client->SetCountrySwitch(Switch_Notice_Separate, false);
     client->PostNotice("line");
-    EXPECT_EQ(client->pclHeadChatManager->GetMsgCount(), 2);
+    EXPECT_EQ(MainManager<cltScreenMsg>(client)->GetMsgCount(), 2);
 }
 
 TEST_F(FrameTest, MovingBetweenStructuresSendsOneRequestPerChange) {

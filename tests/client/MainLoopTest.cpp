@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "NLib/Managers.h"
 #include "NLib/NPacket.h"
 #include "client/MainLoop.h"
 #include "client/MainWindow.h"
@@ -211,7 +212,7 @@ TEST_F(MainLoopTest, TheClickStateFollowsADoubleClickAndTheRightButton) {
 
 TEST_F(MainLoopTest, InsertInGameSendsThePoseRequest) {
     // without a player character nothing is sent
-    auto* cm = client->Install(&cltCommonLogic::pclCM, new cltCharManager(PROGRAMMODE_CLIENT));
+    auto* cm = client->Install(MainManagerMember<cltCharManager>(), new cltCharManager(PROGRAMMODE_CLIENT));
     Send(WM_KEYUP, VK_INSERT);
     EXPECT_TRUE(record.sent.empty());
 

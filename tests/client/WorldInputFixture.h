@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "NLib/Managers.h"
 #include "NLib/NClientSettings.h"
 #include "NLib/NPacket.h"
 #include "NLib/NTextMgr.h"
@@ -119,12 +120,12 @@ protected:
         kindSet->GetKindInfo(K_WOLF)->uiAtb = ATB_MONSTER | ATB_ATTACK;
         kindSet->GetKindInfo(K_HORSE)->uiAtb = ATB_HORSE;
         for (SI32 k = K_DAILYQUEST; k <= K_MERCHANT; ++k) kindSet->GetKindInfo(k)->uiAtb = ATB_SYSTEMNPC;
-        maps = client->Install(&cltCommonLogic::pclMapManager, new cltMapManager(PROGRAMMODE_CLIENT, 0, nullptr));
-        cm = client->Install(&cltCommonLogic::pclCM, new cltCharManager(PROGRAMMODE_CLIENT));
+        maps = client->Install(MainManagerMember<cltMapManager>(), new cltMapManager(PROGRAMMODE_CLIENT, 0, nullptr));
+        cm = client->Install(MainManagerMember<cltCharManager>(), new cltCharManager(PROGRAMMODE_CLIENT));
         client->pclCharTable = cm;
-        client->Install(&cltCommonLogic::pclOrderBuffer, new cltOrderBuffer());
-        client->Install(&cltCommonLogic::pclHeadChatManager, new cltScreenMsg());
-        client->Install(&cltCommonLogic::pclCursorManager, new CCursorManager());
+        client->Install(MainManagerMember<cltOrderBuffer>(), new cltOrderBuffer());
+        client->Install(MainManagerMember<cltScreenMsg>(), new cltScreenMsg());
+        client->Install(MainManagerMember<CCursorManager>(), new CCursorManager());
         // a map type whose first village site covers tiles 8..15
         sStructureSlotPos sites[MAX_STRUCTURE_SLOT] = {{8, 8}};
         sMapTypeValues values;
@@ -139,7 +140,7 @@ protected:
         client->pclWindow = &window;
         client->siScreenWidth = 800 + 2 * cltClient::kViewMarginX;
         client->siScreenHeight = 600 + 2 * cltClient::kViewMarginY;
-        client->Install(&cltCommonLogic::pclInterfaceMgr, new CInterfaceMgr());
+        client->Install(MainManagerMember<CInterfaceMgr>(), new CInterfaceMgr());
         InterfaceHooks().CreateInterface = [this](SI16 index) { client->CreateInterface(index, false); };
         me = new cltCharClient();
         ownMe.reset(me);
@@ -220,14 +221,14 @@ protected:
     }
     std::vector<std::string> HeadTexts() const {
         std::vector<std::string> out;
-        for (SI32 i = 0; i < client->pclHeadChatManager->GetMsgCount(); ++i)
-            out.push_back(client->pclHeadChatManager->GetMsg(i));
+        for (SI32 i = 0; i < MainManager<cltScreenMsg>(client)->GetMsgCount(); ++i)
+            out.push_back(MainManager<cltScreenMsg>(client)->GetMsg(i));
         return out;
     }
     std::vector<sOrder> TakeOrders() {
         std::vector<sOrder> out;
         sOrder o;
-        while (client->pclOrderBuffer->TakeNextRequest(&o)) out.push_back(o);
+        while (MainManager<cltOrderBuffer>(client)->TakeNextRequest(&o)) out.push_back(o);
         return out;
     }
     SI32 Sound(const char* name) const { return client->GetUniqueFromHash(name); }

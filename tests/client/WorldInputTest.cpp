@@ -2,6 +2,7 @@
 // kind and text tables, a 40 x 40 map and scripted image hits.
 #include <gtest/gtest.h>
 
+#include "NLib/Managers.h"
 #include "tests/client/WorldInputFixture.h"
 
 namespace {
@@ -157,7 +158,7 @@ TEST_F(WorldInputTest, HoverClassificationOfCharactersAndTileContents) {
         input->GetMouse().siMouseTileY = 10;
         input->GetMouse().siHoverCharId = id;
         input->ClassifyHover();
-        return std::make_pair(HoverFlags, client->pclCursorManager->GetCursorIndex());
+        return std::make_pair(HoverFlags, MainManager<CCursorManager>(client)->GetCursorIndex());
     };
     EXPECT_EQ(classify(10), std::make_pair(UI32(HOVER_ENEMY), SI32(CURSOR_ATTACK)));
     EXPECT_EQ(marked, std::vector<SI32>{10});
@@ -168,7 +169,7 @@ TEST_F(WorldInputTest, HoverClassificationOfCharactersAndTileContents) {
     EXPECT_EQ(classify(12), std::make_pair(UI32(HOVER_FRIEND), SI32(CURSOR_NPC)));
     // Ctrl forces nothing unless the server's option byte is 1 and the forced test passes
     window.SetKeyHeld(platform::VK_CONTROL, true);
-    client->pclCursorManager->SetCursorIndex(CURSOR_NORMAL);
+    MainManager<CCursorManager>(client)->SetCursorIndex(CURSOR_NORMAL);
     EXPECT_EQ(classify(12), std::make_pair(UI32(0), SI32(CURSOR_NORMAL)));
     input->uiServerOption = 1;
     EXPECT_EQ(classify(12).first, 0u);  // not on PK fields
@@ -198,7 +199,7 @@ TEST_F(WorldInputTest, HoverClassificationOfCharactersAndTileContents) {
         m.uiTileFlag = 0;
     }
     EXPECT_EQ(classify(0), std::make_pair(UI32(HOVER_GROUND), SI32(CURSOR_NORMAL)));
-    client->pclCursorManager->SetCursorIndex(CURSOR_CLICK);
+    MainManager<CCursorManager>(client)->SetCursorIndex(CURSOR_CLICK);
     EXPECT_EQ(classify(0), std::make_pair(UI32(HOVER_GROUND), SI32(CURSOR_CLICK)));
     // a tile outside the map leaves every flag clear
     m.siMouseTileX = -1;
@@ -207,7 +208,7 @@ TEST_F(WorldInputTest, HoverClassificationOfCharactersAndTileContents) {
 }
 
 TEST_F(WorldInputTest, OverAShownDialogTheHoverIsExactlyGround) {
-    CInterfaceMgr* mgr = client->pclInterfaceMgr;
+    CInterfaceMgr* mgr = MainManager<CInterfaceMgr>(client);
     mgr->SetScreenArea(80, 67, 880, 590);
     InterfaceHooks().GetCursorPos = [](SI32& x, SI32& y) {
         x = 150;
@@ -223,14 +224,14 @@ TEST_F(WorldInputTest, OverAShownDialogTheHoverIsExactlyGround) {
     input->GetMouse().siMouseTileY = 10;
     input->GetMouse().siHoverCharId = 10;
     input->GetMouse().siItemUnique = 5;
-    client->pclCursorManager->SetCursorIndex(CURSOR_GRAB);
+    MainManager<CCursorManager>(client)->SetCursorIndex(CURSOR_GRAB);
     input->ClassifyHover();
     EXPECT_EQ(HoverFlags, UI32(HOVER_GROUND));
-    EXPECT_EQ(client->pclCursorManager->GetCursorIndex(), CURSOR_NORMAL);
+    EXPECT_EQ(MainManager<CCursorManager>(client)->GetCursorIndex(), CURSOR_NORMAL);
     WorldInputServices().IsStatusBarLinkSet = [] { return true; };
     input->ClassifyHover();
     EXPECT_EQ(HoverFlags, UI32(HOVER_GROUND));
-    EXPECT_EQ(client->pclCursorManager->GetCursorIndex(), CURSOR_HTML);
+    EXPECT_EQ(MainManager<CCursorManager>(client)->GetCursorIndex(), CURSOR_HTML);
     dialog.reset();
 }
 
@@ -385,7 +386,7 @@ TEST_F(WorldInputTest, ShiftOnAnEnemyWithTheSummonAttackQuestSendsItsProgressAnd
 }
 
 TEST_F(WorldInputTest, BothClicksOnAnEnemyRefuseForTheRestrictionBytesAndTheSantaRaccoonsLevelBand) {
-    client->pclNameValueTable->Add("KIND_SANTARACCOON_ZIQ", K_WOLF);
+    MainManager<cltNameValueTable>(client)->Add("KIND_SANTARACCOON_ZIQ", K_WOLF);
     PlaceEnemy(10, 11, 11);
     testsupport::RecordingNotifyMsg* notify = Notify();
     ASSERT_NE(notify, nullptr);
@@ -507,7 +508,7 @@ TEST_F(WorldInputTest, NPCRequestsCarryTheirGoldenBytes) {
 }
 
 TEST_F(WorldInputTest, ARightClickWithABlessingOrdersTheMagicOnThePlayer) {
-    auto* magics = client->Install(&cltCommonLogic::pclMagicManager, new cltMagicManager());
+    auto* magics = client->Install(MainManagerMember<cltMagicManager>(), new cltMagicManager());
     cltMagicKindRecord record = {};
     record.uiCategory = 2;
     ASSERT_TRUE(magics->SetMagicKind(20, record));

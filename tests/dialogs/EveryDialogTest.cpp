@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "NLib/Managers.h"
 #include "NLib/NClientSettings.h"
 #include "client/ClientHooks.h"
 #include "client/DialogTable.h"
@@ -91,10 +92,10 @@ protected:
         client->siResolutionKind = size.kind;
         client->siScreenWidth = size.width;
         client->siScreenHeight = size.height;
-        client->Install(&cltCommonLogic::pclInterfaceMgr, new CInterfaceMgr());
+        client->Install(MainManagerMember<CInterfaceMgr>(), new CInterfaceMgr());
         InstallClientHooks(client.get());
         // the sound options open only with the player's character
-        client->Install(&cltCommonLogic::pclCM, new cltCharManager(PROGRAMMODE_CLIENT));
+        client->Install(MainManagerMember<cltCharManager>(), new cltCharManager(PROGRAMMODE_CLIENT));
         client->InitNetwork();
         client->SetupMyChars();
     }

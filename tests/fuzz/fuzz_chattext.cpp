@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "NLib/Managers.h"
 #include "NLib/NSprFile.h"
 #include "NLib/cltCommonLogic.h"
 #include "common/records/cltEmoticonInfo.h"
@@ -30,7 +31,7 @@ struct World {
         g_GraphicsDevice.LockBackBuffer();
         main = std::make_unique<cltCommonLogic>();
         main->siProgramMode = PROGRAMMODE_CLIENT;
-        cltEmoticonInfo* table = main->Install(&cltCommonLogic::pclEmoticonInfo, new cltEmoticonInfo());
+        cltEmoticonInfo* table = main->Install(MainManagerMember<cltEmoticonInfo>(), new cltEmoticonInfo());
         table->SetEntry(0, "123", 0, 1, 0);
         table->SetEntry(2, "12", 0, 1, 0);
         table->SetEntry(5, "9", 0, 1, 0);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "NLib/Managers.h"
 #include "NLib/ServiceArea.h"
 #include "common/records/cltEmoticonInfo.h"
 #include "common/records/cltItem.h"
@@ -267,7 +268,7 @@ TEST_F(ChatEditTest, TheChineseEditionShowsEmoticonCodesOfOneRowLines) {
     const std::vector<UI8> sheet = TileSheet(5, 20, 20);
     ASSERT_TRUE(g_Graphics.LoadSprFromMemory(sheet.data(), sheet.size(), &smile));
     InterfaceHooks().GetGlobalImage = [&](SI32 index) { return index == kChatEditEmoticonImage ? &smile : nullptr; };
-    cltEmoticonInfo* table = main.Install(&cltCommonLogic::pclEmoticonInfo, new cltEmoticonInfo());
+    cltEmoticonInfo* table = main.Install(MainManagerMember<cltEmoticonInfo>(), new cltEmoticonInfo());
     table->SetEntry(1, "999", 0, 1, 0);
     table->SetEntry(3, "123", 0, 1, 0);
     table->SetEntry(4, "12", 0, 1, 0);

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "NLib/Managers.h"
 #include "NLib/NClientSettings.h"
 #include "NLib/NClientUtil.h"
 #include "interface/CInterfaceMgr.h"
@@ -125,7 +126,7 @@ protected:
             return true;
         };
         hooks.SetMouseCapture = [this](bool on) { captures.push_back(on); };
-        mgr = main.Install(&cltCommonLogic::pclInterfaceMgr, new CInterfaceMgr());
+        mgr = main.Install(MainManagerMember<CInterfaceMgr>(), new CInterfaceMgr());
         mgr->SetScreenArea(80, 67, 880, 590);  // the 800 x 600 screen
     }
     void TearDown() override {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "NLib/Managers.h"
 #include "common/items/cltItemManagerClient.h"
 #include "interface/CButton.h"
 #include "interface/CInterfaceMgr.h"
@@ -55,7 +56,7 @@ protected:
 };
 
 TEST_F(InterfaceMgrDrawTest, DraggedItemAndCapturedPicturesFollowTheCursor) {
-    auto* items = main.Install(&cltCommonLogic::pclItemManager, new cltItemManagerClient(nullptr, PROGRAMMODE_CLIENT));
+    auto* items = main.Install(MainManagerMember<cltItemManager>(), new cltItemManagerClient(nullptr, PROGRAMMODE_CLIENT));
     items->InitItemTypes();
     cltItem item;
     item.InitUnique(5010);

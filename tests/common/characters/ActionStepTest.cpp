@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "NLib/Managers.h"
 #include "NLib/NSession.h"
 #include "common/characters/CharOrders.h"
 #include "common/characters/CharRuleServices.h"
@@ -352,7 +353,7 @@ TEST_F(ActionStepTest, MiningWithinTwoTilesWorksWithoutWalking) {
 
 TEST_F(ActionStepTest, TheServersWorkChecksGiveTheirReasons) {
     StartMode(PROGRAMMODE_SERVER);
-    auto* items = main->Install(&cltCommonLogic::pclItemManager, new cltItemManagerClient(nullptr, PROGRAMMODE_SERVER));
+    auto* items = main->Install(MainManagerMember<cltItemManager>(), new cltItemManagerClient(nullptr, PROGRAMMODE_SERVER));
     items->InitItemTypes();
     auto addTool = [&](SI32 unique, UI32 atb) {
         cltItem item;
@@ -538,7 +539,7 @@ TEST_F(ActionStepTest, TheMagicIsAppliedOnceAtTheHitFrameAndTheCastKeepsTheChara
         // two dogs of opposed sides that may fight, within the magic's range
         AddAni(kinds->GetKindInfo(KIND_DOG), ANITYPE_ATTACK, 4, 2);
         kinds->GetKindInfo(KIND_DOG)->uiAtb |= ATB_ATTACK;
-        auto* magics = main->Install(&cltCommonLogic::pclMagicManager, new cltMagicManager());
+        auto* magics = main->Install(MainManagerMember<cltMagicManager>(), new cltMagicManager());
         cltMagicKindRecord fire = {};
         fire.uiCategory = 1;
         fire.siMana = 30;
@@ -578,7 +579,7 @@ TEST_F(ActionStepTest, TheMagicIsAppliedOnceAtTheHitFrameAndTheCastKeepsTheChara
 
 TEST_F(ActionStepTest, ASelfMagicGoesToTheMagicStateAndKind115CastsNothing) {
     StartMode(PROGRAMMODE_CLIENT);
-    auto* magics = main->Install(&cltCommonLogic::pclMagicManager, new cltMagicManager());
+    auto* magics = main->Install(MainManagerMember<cltMagicManager>(), new cltMagicManager());
     cltMagicKindRecord bless = {};
     bless.uiCategory = MAGIC_CATEGORY_SELF;
     bless.siDelay = 100;
@@ -617,7 +618,7 @@ TEST_F(ActionStepTest, ASelfMagicGoesToTheMagicStateAndKind115CastsNothing) {
 
 TEST_F(ActionStepTest, TheServersCastStrainsAPersonsOrganAndMarksItsTables) {
     StartMode(PROGRAMMODE_SERVER);
-    auto* magics = main->Install(&cltCommonLogic::pclMagicManager, new cltMagicManager());
+    auto* magics = main->Install(MainManagerMember<cltMagicManager>(), new cltMagicManager());
     cltMagicKindRecord fire = {};
     fire.uiCategory = 1;
     fire.siMana = 10;

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "NLib/Managers.h"
 #include "common/characters/cltHeroImage.h"
 #include "common/characters/cltHeroPartTable.h"
 #include "tests/common/characters/CharTestSupport.h"
@@ -20,7 +21,7 @@ protected:
         std::string text = "ACTION CODE TABLE 29\nNUM CODE NAME FRAME V5 V6\n";
         for (SI32 i = 0; i < 29; ++i)
             text += std::to_string(i) + " C" + std::to_string(i) + " n " + std::to_string(heroFrames[i]) + " 0 0\n";
-        auto* table = main->Install(&cltCommonLogic::pclHeroPartTable, new cltHeroPartTable());
+        auto* table = main->Install(MainManagerMember<cltHeroPartTable>(), new cltHeroPartTable());
         ASSERT_TRUE(table->ReadActionCodes(text.data(), text.size()));
     }
     SI32 heroFrames[29] = {};

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "NLib/Managers.h"
 #include "NLib/NSession.h"
 #include "NLib/NTextMgr.h"
 #include "common/characters/CharRuleServices.h"
@@ -69,14 +70,14 @@ protected:
             kind->clCharAniManager.Add(ANITYPE_ATTACK, 0, nullptr, 0, 4, 2, 0, 0, 0, 0, 0, 0, 0);
         }
         kinds->GetKindInfo(KIND_HERO)->uiAtb &= ~static_cast<UI32>(ATB_HERO);  // drawn from its own rows here
-        types = main->Install(&cltCommonLogic::pclAttackTypeInfo, new cltAttackTypeInfo());
+        types = main->Install(MainManagerMember<cltAttackTypeInfo>(), new cltAttackTypeInfo());
         types->Set(TYPE_SWORD, "ATTACKTYPE_SWORD", 0, 0);
         types->Set(TYPE_STAFF1, "ATTACKTYPE_STAFF1", 31, 0);
         types->Set(TYPE_BOW, "ATTACKTYPE_BOW", 32, ATTACKTYPE_ATB_RANGED);
         types->Set(TYPE_GUN, "ATTACKTYPE_GUN", 33, ATTACKTYPE_ATB_RANGED);
         types->Set(TYPE_STAFF2, "ATTACKTYPE_STAFF2", 34, 0);
-        villages = main->Install(&cltCommonLogic::pclVillageManager, new cltVillageManager());
-        magics = main->Install(&cltCommonLogic::pclMagicManager, new cltMagicManager());
+        villages = main->Install(MainManagerMember<cltVillageManager>(), new cltVillageManager());
+        magics = main->Install(MainManagerMember<cltMagicManager>(), new cltMagicManager());
         CharServices().HitOperation = [this](SI32 id, const sAttackInfo& a, SI16 reach, sDamageInfo& t, cltMapCommon*) {
             hits.push_back({id, a, reach, t});
             return true;
@@ -282,7 +283,7 @@ TEST_F(AttackTest, TheEnemyRulesInTheirOrder) {
              f.main->uiPKSwitch = 1;
              sMapInfoColumns cols = {};
              cols.siPKField = 1;
-             f.main->pclMapManager->SetMapInfo(kMapIndex, cols);
+             MainManager<cltMapManager>(f.main)->SetMapInfo(kMapIndex, cols);
              SetSide(&s, SIDE_PK), SetSide(&t, SIDE_PK);
          },
          true},
@@ -290,7 +291,7 @@ TEST_F(AttackTest, TheEnemyRulesInTheirOrder) {
          [](AttackTest& f, cltCharCommon& s, cltCharCommon& t) {
              sMapInfoColumns cols = {};
              cols.siPKField = 1;
-             f.main->pclMapManager->SetMapInfo(kMapIndex, cols);
+             MainManager<cltMapManager>(f.main)->SetMapInfo(kMapIndex, cols);
              SetSide(&s, SIDE_PK), SetSide(&t, SIDE_PK);
          },
          false},

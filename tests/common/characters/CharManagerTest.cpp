@@ -3,6 +3,7 @@
 #include <cstring>
 #include <utility>
 
+#include "NLib/Managers.h"
 #include "common/characters/cltCharClient.h"
 #include "common/characters/cltHeroImage.h"
 #include "common/characters/cltMagicManager.h"
@@ -172,7 +173,7 @@ TEST_F(CharManagerTest, AKindOutsideTheTableEndsTheSetUpAfterTheCopy) {
 
 TEST_F(CharManagerTest, ANonPersonTakesItsKindsDefaultMagicAndCategory) {
     Start(PROGRAMMODE_CLIENT);
-    auto* magic = main->Install(&cltCommonLogic::pclMagicManager, new cltMagicManager());
+    auto* magic = main->Install(MainManagerMember<cltMagicManager>(), new cltMagicManager());
     cltMagicKindRecord fire = {};
     fire.uiCategory = 1;
     ASSERT_TRUE(magic->SetMagicKind(31, fire));
@@ -234,10 +235,10 @@ TEST_F(CharManagerTest, AnIdTableRefusalIsReported) {
 
 TEST_F(CharManagerTest, ActionAllDeletesTheDeadAndStepsEveryOtherOnce) {
     Start(PROGRAMMODE_SERVER);
-    main->pclMapManager->AddActionCount(5);
+    MainManager<cltMapManager>(main)->AddActionCount(5);
     // the guard groups 11 and 15 each made of one of the dead
     SI32 give = 0;  // the one character each spawn makes
-    auto* guards = main->Install(&cltCommonLogic::pclGuardSpawner,
+    auto* guards = main->Install(MainManagerMember<cltGuardSpawner>(),
                                  new cltGuardSpawner([&](SI32, SI32, SI32, SI32, SI32, const sCharStatus&) {
                                      return std::exchange(give, 0);
                                  }));
@@ -259,7 +260,7 @@ TEST_F(CharManagerTest, ActionAllDeletesTheDeadAndStepsEveryOtherOnce) {
         main->uiFrame = frame;
         EXPECT_EQ(cm->ActionAll(), 1);
     }
-    EXPECT_EQ(main->pclMapManager->GetMapInfo(5)->siActionCount, 0);  // the map manager's step ran
+    EXPECT_EQ(MainManager<cltMapManager>(main)->GetMapInfo(5)->siActionCount, 0);  // the map manager's step ran
     // the dead gave their slots back
     EXPECT_EQ(guards->GetMembers(11).siMember[0], 0);
     EXPECT_EQ(guards->GetMembers(15).siMember[0], 0);

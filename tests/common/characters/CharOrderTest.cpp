@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "NLib/Managers.h"
 #include "NLib/NSectorGrid.h"
 #include "common/characters/CharOrders.h"
 #include "common/characters/CharRuleServices.h"
@@ -206,7 +207,7 @@ TEST_F(CharOrderTest, TheParametersAreRefreshedOnTheIntervalOrOnRequest) {
 
 TEST_F(CharOrderTest, AMagicOrderCarriesTheTargetsId) {
     Start(PROGRAMMODE_CLIENT);
-    auto* magics = main->Install(&cltCommonLogic::pclMagicManager, new cltMagicManager());
+    auto* magics = main->Install(MainManagerMember<cltMagicManager>(), new cltMagicManager());
     cltMagicKindRecord fire = {};
     magics->SetMagicKind(2, fire);
     cltCharCommon* hero = Live(60, 100, KIND_HERO);

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "NLib/Managers.h"
 #include "NLib/NPacket.h"
 #include "NLib/NSession.h"
 #include "common/characters/CharParamServices.h"
@@ -223,8 +224,8 @@ TEST_F(CharParamTest, TheClientsOwnHeroWaitsForItsData) {
     CreateNameValueTable(main.get());
     kinds = CreateKindInfoSet(main.get());
     cltMapManager* maps =
-        main->Install(&cltCommonLogic::pclMapManager, new cltMapManager(PROGRAMMODE_CLIENT, 0, nullptr));
-    cm = main->Install(&cltCommonLogic::pclCM, new cltCharManager(PROGRAMMODE_CLIENT));
+        main->Install(MainManagerMember<cltMapManager>(), new cltMapManager(PROGRAMMODE_CLIENT, 0, nullptr));
+    cm = main->Install(MainManagerMember<cltCharManager>(), new cltCharManager(PROGRAMMODE_CLIENT));
     main->pclCharTable = cm;
     dir.MakeDir("map/Test");
     cltMapClient(kMapIndex, mapType, 40, 40, 0, 0, nullptr, nullptr, nullptr).SaveMap("map\\Test\\Test.Map");
@@ -700,7 +701,7 @@ TEST_F(CharParamTest, AHorsesPremiumAndPartsCountUntilTheirDayCount) {
     for (const Case& k : cases) {
         SCOPED_TRACE(testing::Message() << k.mode << " " << k.todayYear);
         cltCharCommon* c = Person(k.mode);
-        main->Install(&cltCommonLogic::pclHorseManager, new cltHorseManager());
+        main->Install(MainManagerMember<cltHorseManager>(), new cltHorseManager());
         cltDate today;
         today.Set(k.todayYear, 6, 1, 0, 0);
         main->uiGameDate = today.GetWord();

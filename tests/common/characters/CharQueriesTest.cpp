@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "NLib/Managers.h"
 #include "tests/common/characters/CharTestSupport.h"
 
 using namespace chartest;
@@ -198,12 +199,12 @@ TEST_F(CharQueriesTest, SmallQueries) {
     EXPECT_EQ(c->GetNextMakeValue(4), 0);
     EXPECT_EQ(c->GetMapVillageUnique(), 0);
     // the village of the map loaded at the character's map index
-    main->pclMapManager->LoadMapFile(250, 0, "map\\Test\\Test.Map", cm, nullptr, nullptr)->siVillageUnique = 9;
+    MainManager<cltMapManager>(main)->LoadMapFile(250, 0, "map\\Test\\Test.Map", cm, nullptr, nullptr)->siVillageUnique = 9;
     EXPECT_EQ(c->GetMapVillageUnique(), 9);
     // the debug line needs a map name: the map manager has one (empty here) for every map index
     char text[1024];
     EXPECT_TRUE(c->MakeDebugText(text));
-    main->Install(&cltCommonLogic::pclMapManager, static_cast<cltMapManager*>(nullptr));
+    main->Install(MainManagerMember<cltMapManager>(), static_cast<cltMapManager*>(nullptr));
     EXPECT_FALSE(c->MakeDebugText(text));
 }
 

@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "NLib/Managers.h"
 #include "common/characters/CharRuleServices.h"
 #include "common/items/ItemRuleServices.h"
 #include "common/items/cltItemInfo.h"
@@ -25,7 +26,7 @@ protected:
     }
     void StartWithItems(SI32 mode) {
         Start(mode);
-        items = main->Install(&cltCommonLogic::pclItemManager, new cltItemManagerClient(nullptr, mode));
+        items = main->Install(MainManagerMember<cltItemManager>(), new cltItemManagerClient(nullptr, mode));
         items->InitItemTypes();
         platform::TakeRecordedErrors();
     }
@@ -197,7 +198,7 @@ TEST_F(CharRulesTest, ActingAndEnteringMapsFollowTheGameMasterLevel) {
         sMapInfoColumns columns = {};
         columns.siParent = map / 10;
         columns.siInstanceKind = map == 310 ? 2 : 1;
-        main->pclMapManager->SetMapInfo(map, columns);
+        MainManager<cltMapManager>(main)->SetMapInfo(map, columns);
     }
     hero->GetPersonInfo()->clBI.SetMapIndex(5);
     EXPECT_TRUE(hero->CanWarpToMap(6));
@@ -216,7 +217,7 @@ TEST_F(CharRulesTest, TheServerRefusesWarpsByTheMapInformation) {
         sMapInfoColumns columns = {};
         columns.siMaxLevel = 100;
         set(columns);
-        main->pclMapManager->SetMapInfo(index, columns);
+        MainManager<cltMapManager>(main)->SetMapInfo(index, columns);
     };
     map(5, [](sMapInfoColumns& c) { c.siShopArea = 1; });
     map(6, [](sMapInfoColumns&) {});
@@ -269,7 +270,7 @@ TEST_F(CharRulesTest, AWarpLimitDateBeforeTodayRefusesTheFreeWarpOnBothSides) {
 
 TEST_F(CharRulesTest, TransformItemsMapToTheirKinds) {
     Start(PROGRAMMODE_CLIENT);
-    ASSERT_TRUE(main->pclNameValueTable->Add("KIND_NINJAMAN", 77));
+    ASSERT_TRUE(MainManager<cltNameValueTable>(main)->Add("KIND_NINJAMAN", 77));
     const SI32 ninja = main->GetUniqueFromHash("KIND_NINJAMAN");
     ASSERT_EQ(ninja, 77);
     EXPECT_EQ(cltCharCommon::TransformItemOfKind(ninja), 13615);

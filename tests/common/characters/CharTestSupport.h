@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "NLib/Managers.h"
 #include "NLib/NPacket.h"
 #include "common/characters/CharServices.h"
 #include "common/characters/cltCharCommon.h"
@@ -91,8 +92,8 @@ protected:
         kinds->GetKindInfo(KIND_HORSE)->uiAtb = ATB_HORSE;
         kinds->GetKindInfo(KIND_BOMB)->uiAtb = ATB_SELFBOMB;
         kinds->GetKindInfo(KIND_WOLF)->siBlock = BLOCK_DEEPWATER | BLOCK_NORMAL;
-        cltMapManager* maps = main->Install(&cltCommonLogic::pclMapManager, new cltMapManager(mode, 0, nullptr));
-        cm = main->Install(&cltCommonLogic::pclCM, new cltCharManager(mode));
+        cltMapManager* maps = main->Install(MainManagerMember<cltMapManager>(), new cltMapManager(mode, 0, nullptr));
+        cm = main->Install(MainManagerMember<cltCharManager>(), new cltCharManager(mode));
         main->pclCharTable = cm;
         dir.MakeDir("map/Test");
         cltMapClient(kMapIndex, mapType, 40, 40, 0, 0, nullptr, nullptr, nullptr).SaveMap("map\\Test\\Test.Map");

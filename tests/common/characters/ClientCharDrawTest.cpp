@@ -5,6 +5,7 @@
 #include <tuple>
 #include <vector>
 
+#include "NLib/Managers.h"
 #include "common/characters/CharMapDrawAnswers.h"
 #include "common/characters/cltHeroImage.h"
 #include "common/characters/cltScreenMsg.h"
@@ -105,10 +106,10 @@ TEST_F(ClientCharDrawTest, TheEarlyTestsLeaveTheCharacterUndrawn) {
     DrawFrame(c, &drawn);
     EXPECT_FALSE(drawn);
     c->siVisible = 1;
-    main->pclMapManager->SetCurrentMap(6);  // another map in view
+    MainManager<cltMapManager>(main)->SetCurrentMap(6);  // another map in view
     DrawFrame(c, &drawn);
     EXPECT_FALSE(drawn);
-    main->pclMapManager->SetCurrentMap(kMapIndex);
+    MainManager<cltMapManager>(main)->SetCurrentMap(kMapIndex);
     DrawFrame(c, &drawn);
     EXPECT_TRUE(drawn);
     cltCharClient* player = AddPlayer(7);
@@ -227,8 +228,8 @@ TEST_F(ClientCharDrawTest, EnchantColoursByElementTypeAndGradeBand) {
 }
 
 TEST_F(ClientCharDrawTest, ACastleAtHalfLifeBurnsWithImagesFiftyAndFortyNine) {
-    main->pclNameValueTable->Add("KIND_CASTLE", KIND_WOLF);
-    cltVillageManager* villages = main->Install(&cltCommonLogic::pclVillageManager, new cltVillageManager());
+    MainManager<cltNameValueTable>(main)->Add("KIND_CASTLE", KIND_WOLF);
+    cltVillageManager* villages = main->Install(MainManagerMember<cltVillageManager>(), new cltVillageManager());
     villages->SetVillage(3, "North", 0, 0)->siWarTarget = 4;
     villages->SetVillage(4, "South", 0, 0);
     villages->SetWarTime(true);
@@ -385,9 +386,9 @@ TEST_F(ClientCharDrawTest, TheClientMapsSceneSeesTheActiveCharactersAndDrawsThem
     EXPECT_FALSE(rec.Records().empty());
     MapClientServices().DrawChar(9999);  // no character: nothing
     // the map's notices go to the screen message layer
-    main->Install(&cltCommonLogic::pclHeadChatManager, new cltScreenMsg());
-    const SI32 before = main->pclHeadChatManager->SetMsg("x", nullptr, 0, 0);
+    main->Install(MainManagerMember<cltScreenMsg>(), new cltScreenMsg());
+    const SI32 before = MainManager<cltScreenMsg>(main)->SetMsg("x", nullptr, 0, 0);
     MapClientServices().SetMsg("Field Object is Empty:7");
-    EXPECT_EQ(main->pclHeadChatManager->SetMsg("y", nullptr, 0, 0), before + 2);
+    EXPECT_EQ(MainManager<cltScreenMsg>(main)->SetMsg("y", nullptr, 0, 0), before + 2);
     MapClientServices() = cltMapClientServices{};
 }

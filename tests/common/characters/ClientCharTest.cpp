@@ -3,6 +3,7 @@
 
 #include <cstring>
 
+#include "NLib/Managers.h"
 #include "common/characters/cltHeroImage.h"
 #include "common/items/cltItemManagerClient.h"
 #include "common/records/cltEmoticonInfo.h"
@@ -66,7 +67,7 @@ TEST_F(ClientCharSetupTest, AnEmoticonPlaysTheFramesOfTheMainObjectsEmoticonTabl
     Place(60, 3100, KIND_WOLF);
     c->SetEmoticon(3);  // no table: nothing starts
     EXPECT_FALSE(c->pclEmoticonEffect->bOn);
-    cltEmoticonInfo* table = main->Install(&cltCommonLogic::pclEmoticonInfo, new cltEmoticonInfo());
+    cltEmoticonInfo* table = main->Install(MainManagerMember<cltEmoticonInfo>(), new cltEmoticonInfo());
     ASSERT_TRUE(table->SetEntry(3, "ha", 10, 4, 2));
     c->SetEmoticon(3);
     EXPECT_TRUE(c->pclEmoticonEffect->bOn);
@@ -436,7 +437,7 @@ TEST_F(ClientCharTest, TheItemNeedCountsEmptySlotsPerArea) {
 }
 
 TEST_F(ClientCharTest, HeroPartsComeFromTheShownSlotsAndThePlayersWeaponRefreshesItsSkill) {
-    auto* items = main->Install(&cltCommonLogic::pclItemManager, new cltItemManagerClient(nullptr, PROGRAMMODE_CLIENT));
+    auto* items = main->Install(MainManagerMember<cltItemManager>(), new cltItemManagerClient(nullptr, PROGRAMMODE_CLIENT));
     items->InitItemTypes();
     for (auto [unique, type] : {std::pair{5001, 3}, {5002, 7}, {5003, 8}, {5004, 7}}) {
         cltItem item;

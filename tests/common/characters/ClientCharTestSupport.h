@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "NLib/Managers.h"
 #include "NLib/NTextMgr.h"
 #include "common/characters/CharClientServices.h"
 #include "common/characters/CharRuleServices.h"
@@ -74,10 +75,10 @@ protected:
         // tile (10, 10) is drawn at screen point (400, 300), the centre of the view
         view->SetViewPos(10, 10);
         MapScreen().clViewRect = {0, 0, 799, 599};
-        main->pclMapManager->SetCurrentMap(kMapIndex);
+        MainManager<cltMapManager>(main)->SetCurrentMap(kMapIndex);
         main->CurrentClock = 100000;
         main->uiFrame = 1000;
-        horses = main->Install(&cltCommonLogic::pclHorseManager, new cltHorseManager());
+        horses = main->Install(MainManagerMember<cltHorseManager>(), new cltHorseManager());
         ASSERT_TRUE(horses->AddType(3, "HRS3", "Horse", chartest::KIND_HORSE, 0, 0));
 
         // the wolf: one still 40 x 60 animation, feet 10 pixels above its bottom, body 50 % by 80 %

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <vector>
 
+#include "NLib/Managers.h"
 #include "common/characters/CharOrders.h"
 #include "common/characters/cltGuardSpawner.h"
 #include "common/protocol/Msg0200Char.h"
@@ -25,7 +26,7 @@ protected:
             kind->uiAtb |= ATB_ATTACK | ATB_MOVE;
             kind->clCharAniManager.Add(ANITYPE_ATTACK, 0, nullptr, 0, 4, 2, 0, 0, 0, 0, 0, 0, 0);
         }
-        guards = main->Install(&cltCommonLogic::pclGuardSpawner,
+        guards = main->Install(MainManagerMember<cltGuardSpawner>(),
                                new cltGuardSpawner([this](SI32 kind, SI32 mapIndex, SI32 level, SI32 x, SI32 y,
                                                           const sCharStatus&) {
                                    made.push_back({kind, mapIndex, level, x, y});

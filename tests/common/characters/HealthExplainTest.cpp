@@ -3,6 +3,7 @@
 #include <cstring>
 #include <string>
 
+#include "NLib/Managers.h"
 #include "NLib/NTextMgr.h"
 #include "common/characters/cltHealth.h"
 #include "common/items/cltDiseaseManager.h"
@@ -51,7 +52,7 @@ protected:
         CharTest::SetUp();
         Start(PROGRAMMODE_SERVER);
         LoadTexts();  // the main object's start empties the text manager
-        main->Install(&cltCommonLogic::pclDiseaseManager, new cltDiseaseManager());
+        main->Install(MainManagerMember<cltDiseaseManager>(), new cltDiseaseManager());
         AddOwnSlot(PLAYER_CHAR_ID);
         ASSERT_NE(Place(PLAYER_CHAR_ID, 1, chartest::KIND_HERO), nullptr);
         person = cm->GetChar(PLAYER_CHAR_ID)->GetPersonInfo();
@@ -176,7 +177,7 @@ TEST_F(HealthExplainTest, TheWeaponInHandAddsItsMasterBonusLast) {
     ASSERT_GT(items->AddItemInfo(0, 0, "Bow", ITEMTYPE_BOW, 10, &make, &condition, nullptr, "", "", 1, 0, &bow, 0, 0,
                                  nullptr, false, 0),
               0);
-    cltSkillManager* skills = main->Install(&cltCommonLogic::pclSkillManager, new cltSkillManager());
+    cltSkillManager* skills = main->Install(MainManagerMember<cltSkillManager>(), new cltSkillManager());
     skills->clWeaponSkillMaster.Set(MASTERWEAPON_BOW, 40, SKILLMASTER_ATTACKRANGE, 2);
     // level n from 10 n experience
     std::string table = "h\nh\nh\nh\nh\n";

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "NLib/Managers.h"
 #include "common/characters/cltHealth.h"
 #include "common/items/cltDiseaseManager.h"
 #include "common/records/PersonParts.h"
@@ -17,7 +18,7 @@ protected:
     void SetUp() override {
         platform::SetErrorEcho(false);
         main = std::make_unique<testsupport::TestMainObject>(PROGRAMMODE_SERVER, 0);
-        main->Install(&cltCommonLogic::pclDiseaseManager, new cltDiseaseManager());
+        main->Install(MainManagerMember<cltDiseaseManager>(), new cltDiseaseManager());
         main->SetCountrySwitch(Switch_Health, true);
         platform::TakeRecordedErrors();  // the disease names' texts this test does not load
         info.Init();

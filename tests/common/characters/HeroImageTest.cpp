@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "NLib/Managers.h"
 #include "common/characters/CHeroSprCache.h"
 #include "common/characters/cltCharCommon.h"
 #include "common/characters/cltCharManager.h"
@@ -93,14 +94,14 @@ protected:
         const std::vector<UI8> bytes = SpriteBytes(40, 9);
         for (CSprFile& w : main->wings) ASSERT_TRUE(g_Graphics.LoadSprFromMemory(bytes.data(), bytes.size(), &w));
         CreateHeroImageObjects(main.get());
-        ASSERT_NE(main->pclHeroSprCache, nullptr);
+        ASSERT_NE(MainManager<CHeroSprCache>(main), nullptr);
         hero = std::make_unique<cltHeroImage>(mode);
         platform::TakeRecordedErrors();
     }
 
     // The client map in view, for the sparkles.
     cltMapClient* WithMap() {
-        auto* maps = main->Install(&cltCommonLogic::pclMapManager, new cltMapManager(main->siProgramMode, 0, nullptr));
+        auto* maps = main->Install(MainManagerMember<cltMapManager>(), new cltMapManager(main->siProgramMode, 0, nullptr));
         dir.MakeDir("map/Test");
         cltMapClient(5, 0, 40, 40, 0, 0, nullptr, nullptr, nullptr).SaveMap("map\\Test\\Test.Map");
         EXPECT_NE(maps->LoadMapFile(5, 0, "map\\Test\\Test.Map", nullptr, nullptr, nullptr), nullptr);
@@ -114,7 +115,7 @@ protected:
             std::string what = "?";
             for (SI32 i = 0; i < 8; ++i)
                 if (r.image == &main->wings[i]) what = "wings " + std::to_string(190 + i);
-            for (NListNode* n = main->pclHeroSprCache->GetUsedList()->GetFirst(); n; n = n->GetNext()) {
+            for (NListNode* n = MainManager<CHeroSprCache>(main)->GetUsedList()->GetFirst(); n; n = n->GetNext()) {
                 auto* e = static_cast<CHeroSprEntry*>(n);
                 if (r.image == &e->m_SprObj) what = e->szPath;
             }
@@ -239,7 +240,7 @@ TEST_F(HeroDraw, DirectionsMapOntoRowsAndFramesWrapToTheRowsFirst) {
     }
     // a one-row record draws row 0 unmirrored for every direction
     Min("TP1", 5, 5, {{1, 0, 0, 0, 0, 0, 0, 0}});
-    main->pclMinList->LoadAll();
+    MainManager<cltMinList>(main)->LoadAll();
     for (SI8 direction = 0; direction < 8; ++direction) {
         DrawPlain(5, direction, 1);
         const std::vector<Drawn> d = Take();
@@ -250,7 +251,7 @@ TEST_F(HeroDraw, DirectionsMapOntoRowsAndFramesWrapToTheRowsFirst) {
     }
     // two rows: directions still map onto rows 0 to 4, and a row the record lacks draws nothing
     Min("TP1", 6, 6, {{1, 0, 0, 0, 0, 0, 0, 0}, {1, 0, 0, 0, 0, 0, 0, 0}});
-    main->pclMinList->LoadAll();
+    MainManager<cltMinList>(main)->LoadAll();
     DrawPlain(6, 7, 0);
     EXPECT_EQ(Take().size(), 1u);
     DrawPlain(6, 3, 0);
@@ -313,7 +314,7 @@ TEST_F(HeroDraw, WholeFigureImagesDrawOneImageAtTheirOffsets) {
     }
     // an image number above 28 draws nothing
     Min("TP1", 0, 29, FiveRows({1, 0, 0, 0, 0, 0, 0, 0}));
-    main->pclMinList->LoadAll();
+    MainManager<cltMinList>(main)->LoadAll();
     hero->SetParts(1, "KOR01", "KOR01", "KOR01");
     DrawPlain(0);
     EXPECT_TRUE(Take().empty());
@@ -434,7 +435,7 @@ TEST_F(HeroDraw, ThePreviewDrawsTheLayersWithoutEffects) {
         hero->DrawPreview(c.action, 0, 0, 5, 6);
         EXPECT_EQ(Take(), std::vector<Drawn>{Plain(c.file, 0, 5 + c.dx, 6 + c.dy)}) << c.action;
     }
-    auto* chars = main->Install(&cltCommonLogic::pclCM, new cltCharManager(PROGRAMMODE_CLIENT));
+    auto* chars = main->Install(MainManagerMember<cltCharManager>(), new cltCharManager(PROGRAMMODE_CLIENT));
     ownChar = std::make_unique<cltCharServer>();
     ASSERT_TRUE(chars->SetForeignChar(1, ownChar.get()));
     ownChar->uiPersonalShop[0] = 1;

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "NLib/Managers.h"
 #include "common/items/cltItemManagerClient.h"
 #include "common/map/cltVillageManager.h"
 #include "common/records/cltPersonInfo.h"
@@ -28,7 +29,7 @@ protected:
         g_clTextMgr.Init();
         const std::string texts = testsupport::TableBytes("6540\tLeader\n6541\tSecond\n");
         ASSERT_TRUE(g_clTextMgr.LoadFromMemory(texts.data(), texts.size(), 1));
-        villages = main->Install(&cltCommonLogic::pclVillageManager, new cltVillageManager());
+        villages = main->Install(MainManagerMember<cltVillageManager>(), new cltVillageManager());
         villages->SetVillage(3, "North", 0, 0);
     }
     cltCharClient* Person(SI32 id = 60, SI32 unique = 100) {
@@ -129,7 +130,7 @@ TEST_F(NameTagTest, TheGameMastersDebugTextShowsFromLevelHundredUnlessTheOwnChar
 }
 
 TEST_F(NameTagTest, HorsesAndTheGateKindsHaveNoTag) {
-    main->pclNameValueTable->Add("KIND_SANTAGATE", KIND_WOLF);
+    MainManager<cltNameValueTable>(main)->Add("KIND_SANTAGATE", KIND_WOLF);
     cltCharClient* c = Client(60);
     Place(60, 3100, KIND_WOLF);
     pointed = 60;
@@ -145,7 +146,7 @@ class RankMarkTest : public NameTagTest {
 protected:
     void SetUp() override {
         NameTagTest::SetUp();
-        items = main->Install(&cltCommonLogic::pclItemManager, new cltItemManagerClient(nullptr, PROGRAMMODE_CLIENT));
+        items = main->Install(MainManagerMember<cltItemManager>(), new cltItemManagerClient(nullptr, PROGRAMMODE_CLIENT));
         items->InitItemTypes();
         for (auto [unique, type] : {std::pair{23470, 2}, {23471, 2}, {23472, 7}, {23473, 4}, {23474, 1}}) {
             cltItem item;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "NLib/cltManagerSet.h"
 #include "common/items/ItemManagerRules.h"
 #include "common/records/cltNameValueTable.h"
 #include "common/records/cltPItemInfo.h"
@@ -29,7 +30,7 @@ class ItemConditionTest : public itemops::ItemOpsTest {
 protected:
     void SetUp() override {
         ItemOpsTest::SetUp();
-        main.pclItemManager = &m;
+        main.Managers().pclItemManager = &m;
         CreateNameValueTable(&main)->Add("KIND_HERO1", KIND_HERO1);
 
         itemtest::Register(m, {GUARDED, ITEMTYPE_HELMET, "Guarded"});
@@ -46,7 +47,7 @@ protected:
         platform::TakeRecordedErrors();
     }
     void TearDown() override {
-        main.pclItemManager = nullptr;
+        main.Managers().pclItemManager = nullptr;
         ItemOpsTest::TearDown();
     }
 

@@ -8,6 +8,7 @@
 #include "NLib/NHashTable.h"
 #include "NLib/NPacket.h"
 #include "NLib/NTextMgr.h"
+#include "NLib/cltManagerSet.h"
 #include "common/items/ItemClientServices.h"
 #include "common/items/ItemManagerRules.h"
 #include "common/items/ItemRuleServices.h"
@@ -66,7 +67,7 @@ protected:
         Register(m, {REMOVER, ITEMTYPE_CRYSTAL, "Remover", 0, ITEMINFOATB_CRYSTAL_REMOVE});
 
         ASSERT_EQ(skills.AddSkill(16, 1, 0, "SKILL_USESWORD1", "Sword use", 20, 0, 0, 0, 0), 16);
-        main.pclSkillManager = &skills;
+        main.Managers().pclSkillManager = &skills;
         names.Create(500, 1000);
         persons.Create(500, 1000);
         cltItemClientServices& client = ItemClientServices();
@@ -87,7 +88,7 @@ protected:
         g_clTextMgr.Init();
         ItemClientServices() = cltItemClientServices();
         ItemRuleServices() = cltItemRuleServices();
-        main.pclSkillManager = nullptr;
+        main.Managers().pclSkillManager = nullptr;
         platform::TakeRecordedErrors();
     }
 

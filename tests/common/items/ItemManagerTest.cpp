@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "NLib/Managers.h"
 #include "common/items/cltItemManager.h"
 #include "common/items/cltItemManagerClient.h"
 #include "common/items/cltItemManagerServer.h"
@@ -40,7 +41,7 @@ protected:
 TEST_F(ItemManagerTest, BothFormsAreBuiltForTheMainObject) {
     cltItemManager* m = CreateItemManager(&main, nullptr);
     ASSERT_NE(dynamic_cast<cltItemManagerClient*>(m), nullptr);
-    EXPECT_EQ(main.pclItemManager, m);
+    EXPECT_EQ(MainManager<cltItemManager>(&main), m);
     EXPECT_EQ(main.pclItemLookup, static_cast<const cltItemLookup*>(m));
     EXPECT_EQ(m->pclSetItemInfo, nullptr);
     EXPECT_EQ(m->GetItemInfoCount(), 0);
@@ -57,7 +58,7 @@ TEST_F(ItemManagerTest, BothFormsAreBuiltForTheMainObject) {
     ASSERT_NE(dynamic_cast<cltItemManagerServer*>(s), nullptr);
     ASSERT_NE(s->pclSetItemInfo, nullptr);
     EXPECT_EQ(s->pclSetItemInfo->siCount, 0);
-    EXPECT_EQ(server.pclItemManager, s);
+    EXPECT_EQ(MainManager<cltItemManager>(&server), s);
 
     TestMainObject editor(PROGRAMMODE_MAPEDIT);
     EXPECT_NE(dynamic_cast<cltItemManagerClient*>(CreateItemManager(&editor, nullptr)), nullptr);

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "NLib/Managers.h"
 #include "NLib/NTextMgr.h"
 #include "common/items/cltItemManager.h"
 #include "common/records/KindServices.h"
@@ -96,7 +97,7 @@ protected:
         main.reset();
         main = std::make_unique<TestMainObject>(PROGRAMMODE_CLIENT, area);
         main->SetCountrySwitch(Switch_Summon_Separate, summonSeparate);
-        cltAttackTypeInfo* types = main->Install(&cltCommonLogic::pclAttackTypeInfo, new cltAttackTypeInfo());
+        cltAttackTypeInfo* types = main->Install(MainManagerMember<cltAttackTypeInfo>(), new cltAttackTypeInfo());
         types->Set(1, "ATTACKTYPE_HAND");
         types->Set(2, "ATTACKTYPE_SWORD");
         // the texts of every area in one column
@@ -128,7 +129,7 @@ protected:
 TEST_F(KindInfoSetTest, KindRecordsFromTheContainer) {
     WriteFolder(FileForm::Container);
     cltKindInfoSet& s = Load(ConstServiceArea_Korea, false);
-    EXPECT_EQ(main->pclKindInfoSet, &s);
+    EXPECT_EQ(MainManager<cltKindInfoSet>(main), &s);
     EXPECT_EQ(TakeReports(), Concat(kTableReports, kAreaReports));
 
     const cltKindInfo* g = s.GetKindInfo(KIND_GOBLIN);

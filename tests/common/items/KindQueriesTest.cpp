@@ -7,7 +7,9 @@
 #include <tuple>
 #include <vector>
 
+#include "NLib/Managers.h"
 #include "NLib/NTextMgr.h"
+#include "NLib/cltManagerSet.h"
 #include "common/items/cltItemManager.h"
 #include "common/records/KindQueries.h"
 #include "common/records/KindQueryServices.h"
@@ -194,7 +196,7 @@ protected:
         main.reset();
         main = std::make_unique<TestMainObject>(mode, ConstServiceArea_Korea);
         main->SetCountrySwitch(Switch_Summon_Separate, summonSeparate);
-        main->Install(&cltCommonLogic::pclAttackTypeInfo, new cltAttackTypeInfo())->Set(1, "ATTACKTYPE_HAND");
+        main->Install(MainManagerMember<cltAttackTypeInfo>(), new cltAttackTypeInfo())->Set(1, "ATTACKTYPE_HAND");
         g_clTextMgr.Init();
         EXPECT_TRUE(g_clTextMgr.LoadFile("Texts\\KindQueryTexts.txt", 1));
         cltItemManager* items = CreateItemManager(main.get(), nullptr);
@@ -202,7 +204,7 @@ protected:
         itemtest::Register(*items, {5120, ITEMTYPE_HEAL, "Pear"});
         itemtest::Register(*items, {7000, ITEMTYPE_HEAL, "Tonic"});
         cltSkillManager* skills = main->Own(new cltSkillManager());
-        main->pclSkillManager = skills;
+        main->Managers().pclSkillManager = skills;
         skills->AddSkill(SKILL_FISH, 1, 0, "SKILL_FISH", "Fish skill", 100, 0, 0, 0, 0);
         CreateNameValueTable(main.get());
         set = CreateKindInfoSet(main.get());

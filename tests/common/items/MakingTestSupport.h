@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <vector>
 
+#include "NLib/cltManagerSet.h"
 #include "common/items/cltItemMaking.h"
 #include "common/items/cltItemRules.h"
 #include "platform/Clock.h"
@@ -34,11 +35,11 @@ class MakingTest : public itemops::ItemOpsTest {
 protected:
     void SetUp() override {
         ItemOpsTest::SetUp();
-        main.pclItemManager = &m;
+        main.Managers().pclItemManager = &m;
         platform::SetFakeClock(0);
     }
     void TearDown() override {
-        main.pclItemManager = nullptr;
+        main.Managers().pclItemManager = nullptr;
         platform::ClearGameRandScript();
         platform::ClearFakeClock();
         platform::ClearFakeLocalTime();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "NLib/cltManagerSet.h"
 #include "common/items/cltSetItemStepInfo.h"
 
 #include <cstring>
@@ -31,11 +32,11 @@ class SkillTotalsTest : public itemops::ItemOpsTest {
 protected:
     void SetUp() override {
         ItemOpsTest::SetUp();
-        main.pclItemManager = &m;
+        main.Managers().pclItemManager = &m;
         g_clSkillExpTable.ParseText(kExpTable, sizeof kExpTable - 1);
 
         skills.RegisterSkills();
-        main.pclSkillManager = &skills;
+        main.Managers().pclSkillManager = &skills;
 
         testsupport::WriteTable("data/kindinfo_Unique.txt", "Kinds\n<data>\nnumber\tname\n3\tKIND_STRONG\n");
         testsupport::WriteTable("Data/KindInfo_Create.txt", "Kinds\n<data>\nkind\tcode\nKIND_STRONG\tSTRONG\n");
@@ -53,8 +54,8 @@ protected:
         platform::TakeRecordedErrors();
     }
     void TearDown() override {
-        main.pclItemManager = nullptr;
-        main.pclSkillManager = nullptr;
+        main.Managers().pclItemManager = nullptr;
+        main.Managers().pclSkillManager = nullptr;
         g_clSkillExpTable.Clear();
         platform::ClearGameRandScript();
         ItemOpsTest::TearDown();

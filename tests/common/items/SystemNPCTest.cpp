@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "NLib/Managers.h"
 #include "common/records/NPCServices.h"
 #include "common/records/cltSystemNPCManager.h"
 #include "tests/common/items/NPCTestSupport.h"
@@ -49,7 +50,7 @@ protected:
 TEST_F(SystemNPCTest, LoadsRowsAndAnswersQueries) {
     testsupport::WriteTableFromFixture("Data\\SystemNPCInfo.txt", "npcs/SystemNPCInfo.txt", FileForm::Container);
     cltSystemNPCManager* m = CreateSystemNPCManager(world.main.get());
-    ASSERT_EQ(world.main->pclSystemNPCManager, m);
+    ASSERT_EQ(MainManager<cltSystemNPCManager>(world.main), m);
     EXPECT_EQ(TakeReports(), std::vector<std::string>{});
 
     // the row of an unregistered kind was taken over by the next row

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "NLib/Managers.h"
 #include "NLib/cltDataFileCheckList.h"
 #include "common/characters/cltCharClient.h"
 #include "common/logic/CharPlacement.h"
@@ -305,7 +306,7 @@ TEST(GiftTable, EachEditionFillsItsSlots) {
 
 TEST(GiftItems, TheSlotsItemWithItsCountAndPeriod) {
     testsupport::TestMainObject main(PROGRAMMODE_CLIENT, 0);
-    auto* items = main.Install(&cltCommonLogic::pclItemManager, new cltItemManagerClient(nullptr, PROGRAMMODE_CLIENT));
+    auto* items = main.Install(MainManagerMember<cltItemManager>(), new cltItemManagerClient(nullptr, PROGRAMMODE_CLIENT));
     items->InitItemTypes();
     itemtest::Register(*items, {5400, ITEMTYPE_FOOD, "Bread"});
     itemtest::Register(*items, {1100, ITEMTYPE_SWORD, "Blade", 0, 0, "", "", 14});
@@ -339,7 +340,7 @@ TEST(GiftItems, TheSlotsItemWithItsCountAndPeriod) {
 TEST_F(CharPlacementTest, TheCheckListGoesOutThroughThePlayersCharacter) {
     StartWith(PROGRAMMODE_CLIENT);
     SendDataFileCheckList(main.get());  // no list, no player: nothing
-    main->Install(&cltCommonLogic::pclDataFileCheckList, new cltDataFileCheckList());
+    main->Install(MainManagerMember<cltDataFileCheckList>(), new cltDataFileCheckList());
     SendDataFileCheckList(main.get());
     EXPECT_TRUE(main->sent.empty());
 
@@ -376,7 +377,7 @@ TEST_F(CharPlacementTest, TheCheckListGoesOutThroughThePlayersCharacter) {
 TEST_F(CharPlacementTest, AListTooLargeForOneMessageIsReportedAndNotSent) {
     StartWith(PROGRAMMODE_CLIENT);
     ASSERT_TRUE(AddPlayer());
-    auto* list = main->Install(&cltCommonLogic::pclDataFileCheckList, new cltDataFileCheckList());
+    auto* list = main->Install(MainManagerMember<cltDataFileCheckList>(), new cltDataFileCheckList());
     for (SI32 i = 0; i < 81; ++i) {
         const std::string name = "f" + std::to_string(i);
         dir.Write(name, std::string("x"));

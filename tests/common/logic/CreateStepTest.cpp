@@ -9,6 +9,7 @@
 #include "NLib/NTextMgr.h"
 #include "NLib/cltConfigDat.h"
 #include "NLib/cltGlobalValueTable.h"
+#include "NLib/cltManagerSet.h"
 #include "common/items/ItemRuleServices.h"
 #include "common/items/ItemServices.h"
 #include "common/items/cltDiseaseManager.h"
@@ -107,43 +108,43 @@ TEST_F(CreateStepTest, CreateRunsItsStepsWithTheLoadingScreensProgressAndEndsWit
     EXPECT_EQ(main.calls, (std::vector<std::string>{"InitNetwork", "SetupMyChars"}));
 
     // every manager the step names is there (those of the world map come with its own issue)
-    EXPECT_NE(main.pclGlobalValueTable, nullptr);
-    EXPECT_NE(main.pclHeroPartTable, nullptr);
-    EXPECT_NE(main.pclMinList, nullptr);
-    EXPECT_NE(main.pclHeroSprCache, nullptr);
-    EXPECT_NE(main.pclConfigDat, nullptr);
-    EXPECT_NE(main.pclGMInfo, nullptr);
-    EXPECT_NE(main.pclOrderBuffer, nullptr);
-    EXPECT_NE(main.pclHeadChatManager, nullptr);
-    EXPECT_NE(main.pclMagicManager, nullptr);
-    EXPECT_NE(main.pclPVPLeagueManager, nullptr);
-    EXPECT_NE(main.pclBulletManager, nullptr);
-    EXPECT_NE(main.pclQuestManager, nullptr);
-    EXPECT_NE(main.pclGodHandItemList, nullptr);
-    EXPECT_NE(main.pclEventTimeManager, nullptr);
-    EXPECT_NE(main.pclServerRewardTables, nullptr);
-    EXPECT_NE(main.pclVillageEventRecords, nullptr);
-    EXPECT_FALSE(main.pclVillageEventRecords->bServerSetup);
-    EXPECT_EQ(main.pclCharServerTable, nullptr);
-    EXPECT_EQ(main.pclGuardSpawner, nullptr);
-    ASSERT_NE(main.pclNPCGroupManager, nullptr);
-    EXPECT_FALSE(main.pclNPCGroupManager->IsServerForm());
-    EXPECT_EQ(main.pclNPCGroupManager->pclCM, main.pclCM);
-    EXPECT_NE(dynamic_cast<cltItemManagerClient*>(main.pclItemManager), nullptr);
-    EXPECT_NE(main.pclCountryInfo, nullptr);
-    EXPECT_EQ(main.pclJapanCountryInfo, nullptr);
-    EXPECT_EQ(main.pclBulletManager->siProgramMode, PROGRAMMODE_CLIENT);
+    EXPECT_NE(main.Managers().pclGlobalValueTable, nullptr);
+    EXPECT_NE(main.Managers().pclHeroPartTable, nullptr);
+    EXPECT_NE(main.Managers().pclMinList, nullptr);
+    EXPECT_NE(main.Managers().pclHeroSprCache, nullptr);
+    EXPECT_NE(main.Managers().pclConfigDat, nullptr);
+    EXPECT_NE(main.Managers().pclGMInfo, nullptr);
+    EXPECT_NE(main.Managers().pclOrderBuffer, nullptr);
+    EXPECT_NE(main.Managers().pclHeadChatManager, nullptr);
+    EXPECT_NE(main.Managers().pclMagicManager, nullptr);
+    EXPECT_NE(main.Managers().pclPVPLeagueManager, nullptr);
+    EXPECT_NE(main.Managers().pclBulletManager, nullptr);
+    EXPECT_NE(main.Managers().pclQuestManager, nullptr);
+    EXPECT_NE(main.Managers().pclGodHandItemList, nullptr);
+    EXPECT_NE(main.Managers().pclEventTimeManager, nullptr);
+    EXPECT_NE(main.Managers().pclServerRewardTables, nullptr);
+    EXPECT_NE(main.Managers().pclVillageEventRecords, nullptr);
+    EXPECT_FALSE(main.Managers().pclVillageEventRecords->bServerSetup);
+    EXPECT_EQ(main.Managers().pclCharServerTable, nullptr);
+    EXPECT_EQ(main.Managers().pclGuardSpawner, nullptr);
+    ASSERT_NE(main.Managers().pclNPCGroupManager, nullptr);
+    EXPECT_FALSE(main.Managers().pclNPCGroupManager->IsServerForm());
+    EXPECT_EQ(main.Managers().pclNPCGroupManager->pclCM, main.Managers().pclCM);
+    EXPECT_NE(dynamic_cast<cltItemManagerClient*>(main.Managers().pclItemManager), nullptr);
+    EXPECT_NE(main.Managers().pclCountryInfo, nullptr);
+    EXPECT_EQ(main.Managers().pclJapanCountryInfo, nullptr);
+    EXPECT_EQ(main.Managers().pclBulletManager->siProgramMode, PROGRAMMODE_CLIENT);
     // the event-time stand-in asks the item rules' one event-time question
-    EXPECT_FALSE(main.pclEventTimeManager->IsEventTime("ChristmasEvent"));
+    EXPECT_FALSE(main.Managers().pclEventTimeManager->IsEventTime("ChristmasEvent"));
     ItemRuleServices().IsEventTime = [](const char* name) { return std::string(name) == "ChristmasEvent"; };
-    EXPECT_TRUE(main.pclEventTimeManager->IsEventTime("ChristmasEvent"));
-    EXPECT_FALSE(main.pclEventTimeManager->IsEventTime("HalloweenEvent"));
+    EXPECT_TRUE(main.Managers().pclEventTimeManager->IsEventTime("ChristmasEvent"));
+    EXPECT_FALSE(main.Managers().pclEventTimeManager->IsEventTime("HalloweenEvent"));
     ItemRuleServices().IsEventTime = nullptr;
 
     // the NPC item list is the item rules' while the main object lives
-    ASSERT_NE(main.pclNPCItemList, nullptr);
-    EXPECT_EQ(ItemServices().pclNPCItemList, main.pclNPCItemList);
-    EXPECT_EQ(main.pclNPCItemList->pclItemManager, main.pclItemManager);
+    ASSERT_NE(main.Managers().pclNPCItemList, nullptr);
+    EXPECT_EQ(ItemServices().pclNPCItemList, main.Managers().pclNPCItemList);
+    EXPECT_EQ(main.Managers().pclNPCItemList->pclItemManager, main.Managers().pclItemManager);
     main.FreeManagers();
     EXPECT_EQ(ItemServices().pclNPCItemList, nullptr);
 }
@@ -157,35 +158,35 @@ TEST_F(CreateStepTest, TheStructureManagersGetTheirKindsAndPortraits) {
         const char* portrait;
     };
     const Case cases[] = {
-        {main.pclBankManager, 2, "Interface/Portrait/Portrait_Bank.bmp"},
-        {main.pclStockManager, 3, "Interface/Portrait/Portrait_Stock.bmp"},
-        {main.pclCityHallManager, 1, "Interface/Portrait/Portrait_CityHall.bmp"},
-        {main.pclMarketManager, 4, "Interface/Portrait/Portrait_Market.bmp"},
-        {main.pclHouseManager, 5, "Interface/Portrait/Portrait_House.bmp"},
-        {main.pclHuntManager, 6, "Interface/Portrait/Portrait_House.bmp"},
-        {main.pclPostOfficeManager, 7, "Interface/Portrait/Portrait_PostOffice.bmp"},
-        {main.pclHorseMarketManager, 9, "Interface/Portrait/Portrait_PostOffice.bmp"},
-        {main.pclRealEstateMarketManager, 10, "Interface/Portrait/Portrait_PostOffice.bmp"},
-        {main.pclSummonMarketManager, 11, "Interface/Portrait/Portrait_PostOffice.bmp"},
-        {main.pclLandManager, 13, "Interface/Portrait/Portrait_PostOffice.bmp"},
-        {main.pclFeastManager, 14, "Interface/Portrait/Portrait_PostOffice.bmp"},
-        {main.pclSummonHeroMarketManager, 15, "Interface/Portrait/Portrait_PostOffice.bmp"},
-        {main.pclMineManager, 16, "Interface/Portrait/Portrait_PostOffice.bmp"},
-        {main.pclGuildManager, 17, "Interface/Portrait/Portrait_PostOffice.bmp"},
-        {main.pclNewMarketManager, 18, "Interface/Portrait/Portrait_Market.bmp"},
+        {main.Managers().pclBankManager, 2, "Interface/Portrait/Portrait_Bank.bmp"},
+        {main.Managers().pclStockManager, 3, "Interface/Portrait/Portrait_Stock.bmp"},
+        {main.Managers().pclCityHallManager, 1, "Interface/Portrait/Portrait_CityHall.bmp"},
+        {main.Managers().pclMarketManager, 4, "Interface/Portrait/Portrait_Market.bmp"},
+        {main.Managers().pclHouseManager, 5, "Interface/Portrait/Portrait_House.bmp"},
+        {main.Managers().pclHuntManager, 6, "Interface/Portrait/Portrait_House.bmp"},
+        {main.Managers().pclPostOfficeManager, 7, "Interface/Portrait/Portrait_PostOffice.bmp"},
+        {main.Managers().pclHorseMarketManager, 9, "Interface/Portrait/Portrait_PostOffice.bmp"},
+        {main.Managers().pclRealEstateMarketManager, 10, "Interface/Portrait/Portrait_PostOffice.bmp"},
+        {main.Managers().pclSummonMarketManager, 11, "Interface/Portrait/Portrait_PostOffice.bmp"},
+        {main.Managers().pclLandManager, 13, "Interface/Portrait/Portrait_PostOffice.bmp"},
+        {main.Managers().pclFeastManager, 14, "Interface/Portrait/Portrait_PostOffice.bmp"},
+        {main.Managers().pclSummonHeroMarketManager, 15, "Interface/Portrait/Portrait_PostOffice.bmp"},
+        {main.Managers().pclMineManager, 16, "Interface/Portrait/Portrait_PostOffice.bmp"},
+        {main.Managers().pclGuildManager, 17, "Interface/Portrait/Portrait_PostOffice.bmp"},
+        {main.Managers().pclNewMarketManager, 18, "Interface/Portrait/Portrait_Market.bmp"},
     };
     for (const Case& c : cases) {
         ASSERT_NE(c.manager, nullptr) << c.rankType;
         EXPECT_EQ(c.manager->siRankType, c.rankType);
         EXPECT_EQ(c.manager->strPortrait, c.portrait) << c.rankType;
-        EXPECT_EQ(c.manager->pclCM, main.pclCM);
+        EXPECT_EQ(c.manager->pclCM, main.Managers().pclCM);
         EXPECT_EQ(c.manager->siProgramMode, c.rankType == 2 ? 0 : PROGRAMMODE_MAPEDIT) << c.rankType;
     }
-    EXPECT_NE(main.pclNPCGroupManager, nullptr);
-    EXPECT_FALSE(main.pclNPCGroupManager->IsServerForm());
-    EXPECT_NE(dynamic_cast<cltItemManagerClient*>(main.pclItemManager), nullptr);
-    EXPECT_EQ(main.pclCharServerTable, nullptr);
-    EXPECT_EQ(main.pclGuardSpawner, nullptr);
+    EXPECT_NE(main.Managers().pclNPCGroupManager, nullptr);
+    EXPECT_FALSE(main.Managers().pclNPCGroupManager->IsServerForm());
+    EXPECT_NE(dynamic_cast<cltItemManagerClient*>(main.Managers().pclItemManager), nullptr);
+    EXPECT_EQ(main.Managers().pclCharServerTable, nullptr);
+    EXPECT_EQ(main.Managers().pclGuardSpawner, nullptr);
 }
 
 TEST_F(CreateStepTest, TheServerModeBuildsTheServerFormsAndOpensItsCommandLog) {
@@ -194,12 +195,12 @@ TEST_F(CreateStepTest, TheServerModeBuildsTheServerFormsAndOpensItsCommandLog) {
     auto* log = new CountingWindow();
     CreateStepHooks().CreateToolWindows = [log](cltCommonLogic* m) { m->InstallToolWindow(4, log); };
     ASSERT_TRUE(CreateCommonManagers(&main, nullptr));
-    EXPECT_NE(dynamic_cast<cltItemManagerServer*>(main.pclItemManager), nullptr);
-    EXPECT_NE(main.pclCharServerTable, nullptr);
-    EXPECT_NE(main.pclGuardSpawner, nullptr);
-    ASSERT_NE(main.pclNPCGroupManager, nullptr);
-    EXPECT_TRUE(main.pclNPCGroupManager->IsServerForm());
-    EXPECT_TRUE(main.pclVillageEventRecords->bServerSetup);
+    EXPECT_NE(dynamic_cast<cltItemManagerServer*>(main.Managers().pclItemManager), nullptr);
+    EXPECT_NE(main.Managers().pclCharServerTable, nullptr);
+    EXPECT_NE(main.Managers().pclGuardSpawner, nullptr);
+    ASSERT_NE(main.Managers().pclNPCGroupManager, nullptr);
+    EXPECT_TRUE(main.Managers().pclNPCGroupManager->IsServerForm());
+    EXPECT_TRUE(main.Managers().pclVillageEventRecords->bServerSetup);
     EXPECT_EQ(log->toggles, 1);
     EXPECT_TRUE(log->shown);
     // the server notes its start in the error log, once
@@ -223,11 +224,11 @@ TEST_F(CreateStepTest, TheCreateStepFillsTheGiftTableAndBuildsTheCheckList) {
     EXPECT_EQ(main.clGiftTable.Get(50), nullptr);
     ASSERT_NE(main.clGiftTable.Get(27), nullptr);
     EXPECT_EQ(main.clGiftTable.Get(27)->siItemUnique, 18170);
-    ASSERT_NE(main.pclDataFileCheckList, nullptr);
+    ASSERT_NE(main.Managers().pclDataFileCheckList, nullptr);
     // the fixture's Korean item files and the one data file written here
     bool bookBox = false;
-    for (SI32 i = 0; i < main.pclDataFileCheckList->GetCount(); ++i)
-        bookBox = bookBox || std::string(main.pclDataFileCheckList->Get(i)->szPath) == "Data\\BookBox.txt";
+    for (SI32 i = 0; i < main.Managers().pclDataFileCheckList->GetCount(); ++i)
+        bookBox = bookBox || std::string(main.Managers().pclDataFileCheckList->Get(i)->szPath) == "Data\\BookBox.txt";
     EXPECT_TRUE(bookBox);
 }
 
@@ -248,10 +249,10 @@ TEST_F(CreateStepTest, OnlyTheItemManagersWindowsTakeWindowMessages) {
 TEST_F(CreateStepTest, OnlyTheJapaneseEditionBuildsTheSecondCountryTable) {
     TestMainObject japan(PROGRAMMODE_CLIENT, ConstServiceArea_Japan);
     ASSERT_TRUE(CreateCommonManagers(&japan, nullptr));
-    ASSERT_NE(japan.pclCountryInfo, nullptr);
-    ASSERT_NE(japan.pclJapanCountryInfo, nullptr);
-    EXPECT_EQ(japan.pclCountryInfo->siTable, 1);
-    EXPECT_EQ(japan.pclJapanCountryInfo->siTable, 2);
+    ASSERT_NE(japan.Managers().pclCountryInfo, nullptr);
+    ASSERT_NE(japan.Managers().pclJapanCountryInfo, nullptr);
+    EXPECT_EQ(japan.Managers().pclCountryInfo->siTable, 1);
+    EXPECT_EQ(japan.Managers().pclJapanCountryInfo->siTable, 2);
 }
 
 TEST_F(CreateStepTest, TheDatabaseSendOfTheItemRulesIsTheMainObjectsSlot) {
@@ -284,11 +285,11 @@ TEST_F(CreateStepTest, TheWordFilterIsBuiltAndLoadedFromItsTwoLists) {
     testsupport::WriteTable("GImg/mirror2.txt", "<data>\nword\nxabcy\n<end>\n", testsupport::FileForm::Container);
     RecordingMain main(PROGRAMMODE_SERVER, ConstServiceArea_Korea);
     ASSERT_TRUE(CreateCommonManagers(&main, nullptr));
-    ASSERT_NE(main.pclWordFilter, nullptr);
-    EXPECT_EQ(main.pclWordFilter->GetBadWordCount(), 2);
-    EXPECT_EQ(main.pclWordFilter->GetAllowedWordCount(), 1);
+    ASSERT_NE(main.Managers().pclWordFilter, nullptr);
+    EXPECT_EQ(main.Managers().pclWordFilter->GetBadWordCount(), 2);
+    EXPECT_EQ(main.Managers().pclWordFilter->GetAllowedWordCount(), 1);
     char text[] = "abc xabcy def";
-    EXPECT_TRUE(main.pclWordFilter->Filter(text));
+    EXPECT_TRUE(main.Managers().pclWordFilter->Filter(text));
     EXPECT_STREQ(text, "*** xabcy ***");
 }
 
@@ -297,19 +298,19 @@ TEST(MainObjectFreeOrder, TheBaseFreesItsManagersInItsFixedOrderAndTheUnnamedOne
     {
         cltCommonLogic main;
         // installed in an order unlike the base's
-        main.Install(&cltCommonLogic::pclDiseaseManager, new Probe<cltDiseaseManager>("diseases"));
+        main.Install(&cltManagerSet::pclDiseaseManager, new Probe<cltDiseaseManager>("diseases"));
         main.Own(new Probe<cltQuestManager>("unnamed"));
-        main.Install(&cltCommonLogic::pclHorseManager, new Probe<cltHorseManager>("horses"));
-        main.Install(&cltCommonLogic::pclSkillManager, new Probe<cltSkillManager>("skills"));
+        main.Install(&cltManagerSet::pclHorseManager, new Probe<cltHorseManager>("horses"));
+        main.Install(&cltManagerSet::pclSkillManager, new Probe<cltSkillManager>("skills"));
         main.InstallToolWindow(2, new CountingWindow(&g_freed, "window 2"));
-        main.Install(&cltCommonLogic::pclHuntManager,
+        main.Install(&cltManagerSet::pclHuntManager,
                      new Probe<cltHuntManager>("hunt", nullptr, 1, 6, "Interface/Portrait/Portrait_House.bmp"));
-        main.Install(&cltCommonLogic::pclBankManager, new Probe<cltBankManager>("bank", nullptr, 2, "x"));
-        main.Install(&cltCommonLogic::pclQuestManager, new Probe<cltQuestManager>("quests"));
-        main.Install(&cltCommonLogic::pclGodHandItemList, new Probe<cltGodHandItemList>("god hand"));
-        main.Install(&cltCommonLogic::pclPVPLeagueManager, new Probe<cltPVPLeagueManager>("pvp league"));
-        main.Install(&cltCommonLogic::pclGachaManager, new Probe<cltGachaManager>("gacha"));
-        main.Install(&cltCommonLogic::pclWordFilter, new Probe<CWordFilter>("word filter"));
+        main.Install(&cltManagerSet::pclBankManager, new Probe<cltBankManager>("bank", nullptr, 2, "x"));
+        main.Install(&cltManagerSet::pclQuestManager, new Probe<cltQuestManager>("quests"));
+        main.Install(&cltManagerSet::pclGodHandItemList, new Probe<cltGodHandItemList>("god hand"));
+        main.Install(&cltManagerSet::pclPVPLeagueManager, new Probe<cltPVPLeagueManager>("pvp league"));
+        main.Install(&cltManagerSet::pclGachaManager, new Probe<cltGachaManager>("gacha"));
+        main.Install(&cltManagerSet::pclWordFilter, new Probe<CWordFilter>("word filter"));
     }
     EXPECT_EQ(g_freed, (std::vector<std::string>{"word filter", "god hand", "quests", "hunt", "bank", "window 2",
                                                  "skills", "horses", "diseases", "gacha", "pvp league", "unnamed"}));
@@ -319,7 +320,7 @@ TEST(MainObjectFreeOrder, ConfigDatIsWrittenBackWhenTheManagersAreFreed) {
     testsupport::TempGameFolder dir;
     {
         cltCommonLogic main;
-        cltConfigDat* config = main.Install(&cltCommonLogic::pclConfigDat, new cltConfigDat("Config.Dat"));
+        cltConfigDat* config = main.Install(&cltManagerSet::pclConfigDat, new cltConfigDat("Config.Dat"));
         EXPECT_FALSE(config->WasRead());
         EXPECT_EQ(config->clRecord.siValue[0], 10);
         EXPECT_EQ(config->clRecord.siValue[1], 2);
@@ -349,7 +350,7 @@ TEST_F(CreateStepTest, PostCreateRunsItsStepsByProgramMode) {
         testsupport::WriteTable("Data/GlobalValue.dat", "<data>\nname\tvalue\nGV_FeeLimit\t12\n<end>\n",
                                 testsupport::FileForm::Container);
         RecordingMain main(mode, ConstServiceArea_Korea);
-        main.Install(&cltCommonLogic::pclGlobalValueTable, new cltGlobalValueTable());
+        main.Install(&cltManagerSet::pclGlobalValueTable, new cltGlobalValueTable());
         main.PostCreate();
         EXPECT_EQ(main.calls, std::vector<std::string>{"SetScreenClip"});
         EXPECT_EQ(main.GetGlobalValue("GV_FeeLimit"), 12);
@@ -413,6 +414,6 @@ TEST_F(CreateStepTest, ToolWindowSlotsToggleTheirWindowsAndInstanceItemsNeedTheM
 
     EXPECT_EQ(main.GetInstanceItem(1), nullptr);
     ASSERT_TRUE(CreateCommonManagers(&main, nullptr));
-    ASSERT_NE(main.pclNPCGroupManager, nullptr);
+    ASSERT_NE(main.Managers().pclNPCGroupManager, nullptr);
     for (SI32 index : {0, 1, 999, 1000, -1}) EXPECT_EQ(main.GetInstanceItem(index), nullptr) << index;
 }

@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
+#include "NLib/Managers.h"
 #include "NLib/NLog.h"
 #include "NLib/cltCommonLogic.h"
+#include "NLib/cltManagerSet.h"
 #include "common/items/cltDiseaseManager.h"
+#include "common/logic/StandInManagers.h"
 #include "common/records/cltHorseManager.h"
 #include "common/records/cltSkillManager.h"
 #include "tests/support/GameFolder.h"
@@ -40,15 +44,15 @@ TEST(ManagerList, ManagersAreFreedInReverseOrderOfInstallationAndTheirMembersCle
     {
         Main main;
         main.SetFreeOrder();  // no fixed order: what the base's order does not name
-        main.Install(&cltCommonLogic::pclSkillManager, new SkillProbe("skills"));
-        main.Install(&cltCommonLogic::pclHorseManager, new HorseProbe("horses"));
-        auto* diseases = main.Install(&cltCommonLogic::pclDiseaseManager, new DiseaseProbe("diseases"));
-        EXPECT_EQ(main.pclDiseaseManager, diseases);
+        main.Install(&cltManagerSet::pclSkillManager, new SkillProbe("skills"));
+        main.Install(&cltManagerSet::pclHorseManager, new HorseProbe("horses"));
+        auto* diseases = main.Install(&cltManagerSet::pclDiseaseManager, new DiseaseProbe("diseases"));
+        EXPECT_EQ(main.Managers().pclDiseaseManager, diseases);
         main.FreeManagers();
         EXPECT_EQ(g_freed, (std::vector<std::string>{"diseases", "horses", "skills"}));
-        EXPECT_EQ(main.pclSkillManager, nullptr);
-        EXPECT_EQ(main.pclHorseManager, nullptr);
-        EXPECT_EQ(main.pclDiseaseManager, nullptr);
+        EXPECT_EQ(main.Managers().pclSkillManager, nullptr);
+        EXPECT_EQ(main.Managers().pclHorseManager, nullptr);
+        EXPECT_EQ(main.Managers().pclDiseaseManager, nullptr);
     }
     // nothing is freed twice by the destructor
     EXPECT_EQ(g_freed.size(), 3u);
@@ -58,11 +62,11 @@ TEST(ManagerList, AnExplicitFreeOrderGoesFirstAndTheRestInReverse) {
     g_freed.clear();
     {
         Main main;
-        main.Install(&cltCommonLogic::pclSkillManager, new SkillProbe("skills"));
-        main.Install(&cltCommonLogic::pclHorseManager, new HorseProbe("horses"));
-        main.Install(&cltCommonLogic::pclDiseaseManager, new DiseaseProbe("diseases"));
-        main.Install(&cltCommonLogic::pclLog, new cltLog());
-        main.SetFreeOrder(&cltCommonLogic::pclSkillManager, &cltCommonLogic::pclDiseaseManager);
+        main.Install(&cltManagerSet::pclSkillManager, new SkillProbe("skills"));
+        main.Install(&cltManagerSet::pclHorseManager, new HorseProbe("horses"));
+        main.Install(&cltManagerSet::pclDiseaseManager, new DiseaseProbe("diseases"));
+        main.Install(&cltManagerSet::pclLog, new cltLog());
+        main.SetFreeOrder(&cltManagerSet::pclSkillManager, &cltManagerSet::pclDiseaseManager);
     }
     EXPECT_EQ(g_freed, (std::vector<std::string>{"skills", "diseases", "horses"}));
 }
@@ -70,9 +74,44 @@ TEST(ManagerList, AnExplicitFreeOrderGoesFirstAndTheRestInReverse) {
 TEST(ManagerList, InstallingOverAManagerFreesTheOldOne) {
     g_freed.clear();
     Main main;
-    main.Install(&cltCommonLogic::pclSkillManager, new SkillProbe("first"));
-    main.Install(&cltCommonLogic::pclSkillManager, new SkillProbe("second"));
+    main.Install(&cltManagerSet::pclSkillManager, new SkillProbe("first"));
+    main.Install(&cltManagerSet::pclSkillManager, new SkillProbe("second"));
     EXPECT_EQ(g_freed, (std::vector<std::string>{"first"}));
     main.FreeManagers();
     EXPECT_EQ(g_freed, (std::vector<std::string>{"first", "second"}));
+}
+
+TEST(ManagerList, MainManagerAnswersTheInstalledManagerOfItsMainObject) {
+    EXPECT_EQ(MainManager<cltSkillManager>(), nullptr);  // no main object yet
+    Main main;
+    ASSERT_EQ(pclClient, &main);
+    Main other;
+    EXPECT_EQ(MainManager<cltSkillManager>(), nullptr);  // nothing installed yet
+    auto* skills = main.Install(MainManagerMember<cltSkillManager>(), new cltSkillManager());
+    auto* otherSkills = other.Install(&cltManagerSet::pclSkillManager, new cltSkillManager());
+    EXPECT_EQ(MainManager<cltSkillManager>(), skills);
+    EXPECT_EQ(MainManager<cltSkillManager>(&other), otherSkills);
+    EXPECT_EQ(MainManager<cltSkillManager>(nullptr), nullptr);
+
+    // the class listed twice answers its first member only
+    auto* japan = main.Install(&cltManagerSet::pclJapanCountryInfo, new cltCountryInfo(2));
+    EXPECT_EQ(MainManager<cltCountryInfo>(), nullptr);
+    auto* country = main.Install(MainManagerMember<cltCountryInfo>(), new cltCountryInfo(1));
+    EXPECT_EQ(MainManager<cltCountryInfo>(), country);
+    EXPECT_EQ(main.Managers().pclCountryInfo, country);
+    EXPECT_EQ(main.Managers().pclJapanCountryInfo, japan);
+
+    main.FreeManagers();
+    EXPECT_EQ(MainManager<cltSkillManager>(), nullptr);
+    EXPECT_EQ(MainManager<cltCountryInfo>(), nullptr);
+}
+
+TEST(ManagerList, EveryListedClassAnswersItsFirstMember) {
+    std::set<std::string> seen;
+#define VARDUN_CHECK_FIRST_MEMBER(type, member, ...)                             \
+    if (seen.insert(#type).second) {                                             \
+        EXPECT_EQ(MainManagerMember<type>(), &cltManagerSet::member) << #member; \
+    }
+    VARDUN_MANAGERS(VARDUN_CHECK_FIRST_MEMBER)
+#undef VARDUN_CHECK_FIRST_MEMBER
 }

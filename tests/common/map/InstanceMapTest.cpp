@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "NLib/Managers.h"
 #include "NLib/NPacket.h"
+#include "NLib/cltManagerSet.h"
 #include "common/items/ItemRuleServices.h"
 #include "common/items/ItemServices.h"
 #include "common/items/cltItemManager.h"
@@ -115,10 +117,10 @@ protected:
         const std::pair<const char*, SI32> kinds[] = {
             {"KIND_KEY_RACCOON", KIND_KEY}, {"KIND_BIGRACCOON_AGIT", KIND_BOSS}, {"KIND_PTIMEBONUS", KIND_BONUS},
             {"KIND_PIRATEMASTER", KIND_MASTER}, {"KIND_PIRATESHIP_GATE", KIND_PGATE}, {"KIND_SANTAGATE", KIND_SANTA}};
-        for (const auto& [name, value] : kinds) main->pclNameValueTable->Add(name, value);
+        for (const auto& [name, value] : kinds) MainManager<cltNameValueTable>(main)->Add(name, value);
         main->pclCharTable = &people;
-        fieldObjects = main->Install(&cltCommonLogic::pclFieldObjectInfo, new cltFieldObjectInfo(PROGRAMMODE_SERVER));
-        maps = main->Install(&cltCommonLogic::pclMapManager,
+        fieldObjects = main->Install(MainManagerMember<cltFieldObjectInfo>(), new cltFieldObjectInfo(PROGRAMMODE_SERVER));
+        maps = main->Install(MainManagerMember<cltMapManager>(),
                              new cltMapManager(PROGRAMMODE_SERVER, ConstServiceArea_Korea, nullptr));
         maptest::TakeReports();  // no map information file, no village table
 
@@ -152,7 +154,7 @@ protected:
         ItemRuleServices() = cltItemRuleServices();
         platform::ClearGameRandScript();
         platform::ClearFakeLocalTime();
-        if (main) main->pclItemManager = nullptr;
+        if (main) main->Managers().pclItemManager = nullptr;
         MapTest::TearDown();
     }
 
@@ -551,7 +553,7 @@ TEST_F(InstanceMapTest, AClearedShipRewardsOneOnlineMember) {
     ASSERT_GT(items.AddItemInfo(0, 0, "Chest", ITEMTYPE_BOX, 1, &make, &condition, nullptr, "", "", 1, 0, &box, 0, 0,
                                 nullptr, false, 0),
               0);
-    main->pclItemManager = &items;
+    main->Managers().pclItemManager = &items;
     people.Put(1, KIND_HERO, SHIP, "Sailor", 101);
     people.Put(2, KIND_HERO, SHIP_DECK, "Mate", 102);
     people.Put(3, KIND_HERO, FIELD, "Stranger", 999);  // the member entry names another person
@@ -587,7 +589,7 @@ TEST_F(InstanceMapTest, AClearedShipRewardsOneOnlineMember) {
 
 TEST_F(InstanceMapTest, NoMemberOnlineNothingIsGiven) {
     cltItemManager items;
-    main->pclItemManager = &items;
+    main->Managers().pclItemManager = &items;
     people.Put(1, KIND_HERO, SHIP, "Sailor", 101);  // in party 0
     members[0] = {{true, 500, 9}};                   // nobody of it online
     ASSERT_TRUE(maps->ClaimInstance(SHIP, 1) == false);

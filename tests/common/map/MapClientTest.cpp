@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "NLib/Managers.h"
 #include "common/map/MapClientServices.h"
 #include "common/map/cltMapClient.h"
 #include "common/map/cltMapManager.h"
@@ -176,11 +177,11 @@ TEST_F(MapClientTest, AMapWithoutFogOfWarIsAllVisibleAndDrawsNoFog) {
 }
 
 TEST_F(MapClientTest, RevealingAndDimmingTheFog) {
-    main->Install(&cltCommonLogic::pclMapManager, new cltMapManager(PROGRAMMODE_CLIENT, 0, nullptr));
+    main->Install(MainManagerMember<cltMapManager>(), new cltMapManager(PROGRAMMODE_CLIENT, 0, nullptr));
     sMapInfoColumns columns{};
     columns.siMapType = 1;
     columns.siFog = 1;
-    main->pclMapManager->SetMapInfo(3, columns);
+    MainManager<cltMapManager>(main)->SetMapInfo(3, columns);
     platform::TakeRecordedErrors();
     auto map = Map(20, 20, 3);
     for (SI32 y = 0; y < 20; ++y)

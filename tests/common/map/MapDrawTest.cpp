@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "NLib/Managers.h"
 #include "common/map/MapClientServices.h"
 #include "common/map/cltFieldObjectInfo.h"
 #include "common/map/cltMapClient.h"
@@ -323,7 +324,7 @@ TEST_F(MapDrawTest, DrawModesAndTranslucencyWhetherClippedOrNot) {
 TEST_F(MapDrawTest, AVillageMarkDrawsItsPlateAndWhileFlaggedTheFourAnimatedImages) {
     auto info = Objects();
     auto map = TerrainMap(60, 60, info.get());
-    auto* villages = main->Install(&cltCommonLogic::pclVillageManager, new cltVillageManager());
+    auto* villages = main->Install(MainManagerMember<cltVillageManager>(), new cltVillageManager());
     cltVillageInfo* village = villages->SetVillage(3, "Town", 0, 0);
     map->SetViewPos(30, 30);
     ASSERT_EQ(map->PlaceFieldObject(30, 30, kVillage, 3), 1);

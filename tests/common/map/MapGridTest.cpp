@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "NLib/Managers.h"
 #include "NLib/NSectorGrid.h"
 #include "common/map/cltFieldObjectInfo.h"
 #include "common/map/cltMapClient.h"
@@ -230,10 +231,10 @@ TEST_F(MapGridTest, EventTwoStopsPlacementUnlessTheKindIsAnEventBox) {
     SI32 x, y;
     MakeWalker(0);
     EXPECT_FALSE(map->FindEmptyPosNear(KIND_WALKER, 1, 1, 1, x, y, false));
-    main->pclKindInfoSet->GetKindInfo(KIND_WALKER)->uiAtb = ATB_EVENTXBOX;
+    MainManager<cltKindInfoSet>(main)->GetKindInfo(KIND_WALKER)->uiAtb = ATB_EVENTXBOX;
     EXPECT_TRUE(map->FindEmptyPosNear(KIND_WALKER, 1, 1, 1, x, y, false));
     // the kind's own mask counts too
-    main->pclKindInfoSet->GetKindInfo(KIND_WALKER)->siBlock = BLOCK_EVENT2;
+    MainManager<cltKindInfoSet>(main)->GetKindInfo(KIND_WALKER)->siBlock = BLOCK_EVENT2;
     EXPECT_FALSE(map->FindEmptyPosNear(KIND_WALKER, 1, 1, 1, x, y, false));
 }
 

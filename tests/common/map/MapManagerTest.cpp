@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "NLib/Managers.h"
 #include "NLib/NSectorGrid.h"
 #include "NLib/NTextMgr.h"
 #include "common/map/cltFieldObjectInfo.h"
@@ -61,7 +62,7 @@ protected:
     void Start(SI32 mode) {
         MakeMain(mode, ConstServiceArea_Korea);
         CreateNameValueTable(main.get());
-        villages = main->Install(&cltCommonLogic::pclVillageManager, new cltVillageManager());
+        villages = main->Install(MainManagerMember<cltVillageManager>(), new cltVillageManager());
         villages->SetVillage(50, "Oak", 12, 13);
         villages->SetVillage(60, "Elm", 2, 3);
         main->pclCharTable = &persons;
@@ -85,7 +86,7 @@ protected:
         ASSERT_EQ(map.SaveMap(("map\\" + name + "\\" + name + ".Map").c_str()), 1);
     }
     cltMapManager* Maps() {
-        cltMapManager* m = main->Install(&cltCommonLogic::pclMapManager,
+        cltMapManager* m = main->Install(MainManagerMember<cltMapManager>(),
                                          new cltMapManager(main->siProgramMode, main->uiServiceArea, villages));
         reports = maptest::TakeReports();
         return m;
@@ -135,7 +136,7 @@ TEST_F(MapManagerTest, MapInformationNamesLevelsAndFlags) {
     testsupport::WriteGameFile("Data/MapInfoK.txt", "", kForm);
     Start(PROGRAMMODE_SERVER);
     EXPECT_EQ(Maps()->FindMapByName("Cave"), -1);  // the server: loaded maps only
-    main->Install(&cltCommonLogic::pclMapManager, static_cast<cltMapManager*>(nullptr));
+    main->Install(MainManagerMember<cltMapManager>(), static_cast<cltMapManager*>(nullptr));
     platform::RemoveFile("Data/MapInfoK.txt");
     Maps();
     EXPECT_EQ(dir.Read("Config/MsgBoxError.log").rfind("Error \t", 0), 0u);
@@ -334,7 +335,7 @@ TEST_F(MapManagerTest, LoadMapPutsTheGatesOnTheMapAndBuildsCollision) {
     testsupport::WriteTable("Data/FieldObjectSetInfo.txt",
                             "s\n<data>\nu\ttype\tx\tname\tmode\tlevel\tc6\tarchive\n900\tFO_GATE\t0\tDoor\t1\t1\t0\t\n", kForm);
     dir.Write("FieldObject/Door/Door.txt", "Door\n\nTileXsize\n2 2 0 0 0 0 1 1\n");
-    main->Install(&cltCommonLogic::pclFieldObjectInfo, new cltFieldObjectInfo(PROGRAMMODE_CLIENT));
+    main->Install(MainManagerMember<cltFieldObjectInfo>(), new cltFieldObjectInfo(PROGRAMMODE_CLIENT));
     testsupport::WriteTable("Data/GateInfoK.txt",
                             "g\n<data>\nu\tname\tobj\titem\tnum\tmap\tx\ty\tdest\tdx\tdy\tconfirm\n"
                             "3\t10\t900\t0\t0\t7\t4\t5\t2\t6\t7\t1\n", kForm);

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "NLib/Managers.h"
 #include "common/map/cltMapTypeManager.h"
 #include "common/map/cltStrKindSet.h"
 #include "common/map/cltVillageManager.h"
@@ -152,7 +153,7 @@ TEST_F(MapTypesTest, StructureKindsByEditionAndSwitches) {
 
 TEST_F(MapTypesTest, VillageStructureSites) {
     Edition(ConstServiceArea_Korea);
-    main->Install(&cltCommonLogic::pclStrKindSet, new cltStrKindSet())->Build();
+    main->Install(MainManagerMember<cltStrKindSet>(), new cltStrKindSet())->Build();
     cltVillageStrSlots sites;
     sites.Init();
     EXPECT_TRUE(sites.Add(60, 3));

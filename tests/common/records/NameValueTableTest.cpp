@@ -3,6 +3,7 @@
 #include <string>
 
 #include "NLib/AtbNameTable.h"
+#include "NLib/Managers.h"
 #include "common/records/KindConstants.h"
 #include "common/records/cltNameValueTable.h"
 #include "tests/common/records/KindTestSupport.h"
@@ -102,7 +103,7 @@ TEST_F(NameValueTableTest, FixedListsAndTheMainObjectsLookup) {
     EXPECT_EQ(main.GetUniqueFromHash("ConstServiceArea_Taiwan"), 0);  // no table yet
     cltNameValueTable* global = CreateNameValueTable(&main);
     ASSERT_NE(global, nullptr);
-    EXPECT_EQ(main.pclNameValueTable, global);
+    EXPECT_EQ(MainManager<cltNameValueTable>(&main), global);
     RegisterFixedNames(*global);
 
     struct Case {

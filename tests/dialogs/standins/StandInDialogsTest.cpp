@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "NLib/Managers.h"
 #include "NLib/NClientSettings.h"
 #include "client/ClientHooks.h"
 #include "client/DialogTable.h"
@@ -27,7 +28,7 @@ protected:
         g_clClientSettings.bInterfaceSwitch = true;
         DialogClasses().ResetToDefaults();
         client = std::make_unique<cltClient>();
-        mgr = client->Install(&cltCommonLogic::pclInterfaceMgr, new CInterfaceMgr());
+        mgr = client->Install(MainManagerMember<CInterfaceMgr>(), new CInterfaceMgr());
         InstallClientHooks(client.get());
     }
     void TearDown() override {
