@@ -9,7 +9,7 @@
 #include "NLib/NDate.h"
 #include "NLib/NTextMgr.h"
 #include "client/ClientUtilServices.h"
-#include "client/CommunityPages.h"
+#include "client/dialogtable/CommunityPages.h"
 #include "client/cltClient.h"
 #include "common/characters/cltCharCommon.h"
 #include "common/characters/cltCharManager.h"

@@ -6,8 +6,8 @@
 
 #include "NLib/Managers.h"
 #include "NLib/NClientSettings.h"
-#include "client/ClientToolWindows.h"
-#include "client/FrameServices.h"
+#include "client/dialogtable/ClientToolWindows.h"
+#include "client/frame/FrameServices.h"
 #include "client/cltClient.h"
 #include "common/characters/cltCharClient.h"
 #include "common/characters/cltCharCommon.h"

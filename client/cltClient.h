@@ -16,9 +16,9 @@
 #include "NLib/NWorldList.h"
 #include "NLib/cltCommonLogic.h"
 #include "client/ClientUtil.h"
-#include "client/ClientFrame.h"
-#include "client/ClientHandlers.h"
-#include "client/DialogTable.h"
+#include "client/frame/ClientFrame.h"
+#include "client/net/ClientHandlers.h"
+#include "client/dialogtable/DialogTable.h"
 #include "common/records/CharSlotInfo.h"
 #include "graphics/CGraphicsDevice.h"
 

@@ -3,8 +3,8 @@
 #include <cstring>
 
 #include "NLib/NPacket.h"
-#include "client/CommandFaces.h"
-#include "client/OptionsWindow.h"
+#include "client/dialogtable/CommandFaces.h"
+#include "client/dialogtable/OptionsWindow.h"
 #include "client/cltClient.h"
 #include "common/protocol/Msg0000Welcome.h"
 #include "common/protocol/Msg0200Char.h"

@@ -1,6 +1,6 @@
 #pragma once
 // The handlers of the game server's first answers: the game login (1), the character list (3, 8,
 // 10) and the play time (266).
-#include "client/ClientHandlers.h"
+#include "client/net/ClientHandlers.h"
 
 void FillLoginHandlers(ClientMsgHandler* table);

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "NLib/NTextMgr.h"
-#include "client/DialogTable.h"
+#include "client/dialogtable/DialogTable.h"
 #include "client/cltClient.h"
 #include "platform/CodePage.h"
 

@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "NLib/NDataTypes.h"
-#include "client/ActionPumpFaces.h"
-#include "client/CommandFaces.h"
-#include "client/DialogActionPump.h"
-#include "client/RecordQueues.h"
+#include "client/dialogtable/ActionPumpFaces.h"
+#include "client/dialogtable/CommandFaces.h"
+#include "client/requests/DialogActionPump.h"
+#include "client/requests/RecordQueues.h"
 #include "dialogs/standins/DialogStandIns.h"
 #include "dialogs/standins/WorldDialogStandIns.h"
 

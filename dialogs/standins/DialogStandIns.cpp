@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "NLib/NTextMgr.h"
-#include "client/DialogTable.h"
+#include "client/dialogtable/DialogTable.h"
 #include "graphics/CGraphics.h"
 #include "dialogs/standins/ActionDialogStandIns.h"
 #include "dialogs/standins/WorldDialogStandIns.h"

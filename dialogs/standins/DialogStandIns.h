@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "NLib/NDataTypes.h"
-#include "client/CommandFaces.h"
-#include "client/NoticeFaces.h"
+#include "client/dialogtable/CommandFaces.h"
+#include "client/dialogtable/NoticeFaces.h"
 #include "interface/CDialogController.h"
 
 class cltDialogClasses;

@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "client/EntryDialogs.h"
+#include "client/dialogtable/EntryDialogs.h"
 
 class cltClient;
 

@@ -4,8 +4,8 @@
 #include <utility>
 
 #include "NLib/Managers.h"
-#include "client/DialogTable.h"
-#include "client/GameInput.h"
+#include "client/dialogtable/DialogTable.h"
+#include "client/input/GameInput.h"
 #include "client/cltClient.h"
 #include "common/characters/cltCharCommon.h"
 #include "common/characters/cltCharManager.h"

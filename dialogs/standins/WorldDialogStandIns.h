@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "NLib/NDataTypes.h"
-#include "client/NoticeFaces.h"
-#include "client/WorldInputFaces.h"
+#include "client/dialogtable/NoticeFaces.h"
+#include "client/input/WorldInputFaces.h"
 #include "dialogs/standins/DialogStandIns.h"
 #include "interface/CDialogController.h"
 

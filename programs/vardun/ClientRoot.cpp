@@ -1,8 +1,8 @@
 #include "programs/vardun/ClientRoot.h"
 
-#include "client/ClientHandlers.h"
-#include "client/DialogTable.h"
-#include "client/EntryDialogs.h"
+#include "client/net/ClientHandlers.h"
+#include "client/dialogtable/DialogTable.h"
+#include "client/dialogtable/EntryDialogs.h"
 #include "client/handlers/LoginHandlers.h"
 #include "dialogs/standins/DialogStandIns.h"
 #include "dialogs/standins/EntryDialogStandIns.h"

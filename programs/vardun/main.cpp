@@ -1,7 +1,7 @@
 // The game client program.
-#include "client/ClientMedia.h"
-#include "client/ClientSound.h"
-#include "client/ClientText.h"
+#include "client/media/ClientMedia.h"
+#include "client/media/ClientSound.h"
+#include "client/media/ClientText.h"
 #include "client/StartUp.h"
 #include "platform/Cursor.h"
 #include "platform/CursorSdl.h"

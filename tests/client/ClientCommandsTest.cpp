@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "client/ClientCommands.h"
-#include "client/MainLoop.h"
-#include "client/MainWindow.h"
+#include "client/input/ClientCommands.h"
+#include "client/frame/MainLoop.h"
+#include "client/frame/MainWindow.h"
 #include "graphics/CGraphicsDevice.h"
 #include "graphics/CScreenShot.h"
 #include "platform/JpegWriter.h"

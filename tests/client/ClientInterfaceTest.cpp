@@ -4,8 +4,8 @@
 
 #include "NLib/Managers.h"
 #include "client/ClientHooks.h"
-#include "client/ClientInterface.h"
-#include "client/MainWindow.h"
+#include "client/dialogtable/ClientInterface.h"
+#include "client/frame/MainWindow.h"
 #include "client/StartUp.h"
 #include "interface/CInterfaceMgr.h"
 #include "interface/CMsgBoxDlg.h"

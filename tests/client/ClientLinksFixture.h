@@ -9,7 +9,7 @@
 #include "NLib/Managers.h"
 #include "NLib/ServiceArea.h"
 #include "dialogs/standins/EntryDialogStandIns.h"
-#include "client/QuitRequest.h"
+#include "client/frame/QuitRequest.h"
 #include "client/cltClient.h"
 #include "common/characters/cltCharManager.h"
 #include "platform/ErrorSink.h"

@@ -13,7 +13,7 @@
 #include "common/characters/cltCharManager.h"
 #include "common/items/cltItemManager.h"
 #include "platform/Socket.h"
-#include "client/NoticeWindows.h"
+#include "client/dialogtable/NoticeWindows.h"
 #include "tests/client/ClientLinksFixture.h"
 #include "tests/peer/PeerProcess.h"
 #include "tests/support/ItemFixtureFolder.h"

@@ -10,7 +10,7 @@
 #include "NLib/Managers.h"
 #include "NLib/NClientSettings.h"
 #include "NLib/NClientUtil.h"
-#include "client/LoadingWindow.h"
+#include "client/frame/LoadingWindow.h"
 #include "client/cltClient.h"
 #include "common/characters/cltCharManager.h"
 #include "common/map/MapClientServices.h"

@@ -9,7 +9,7 @@
 #include "NLib/NTextMgr.h"
 #include "client/ClientAreaNames.h"
 #include "client/ClientMapServices.h"
-#include "client/ClientSound.h"
+#include "client/media/ClientSound.h"
 #include "client/cltClient.h"
 #include "common/items/ItemRuleServices.h"
 #include "graphics/CSoundManager.h"

@@ -10,7 +10,7 @@
 #include "NLib/NPacket.h"
 #include "common/characters/cltCharClient.h"
 #include "common/items/ItemClientServices.h"
-#include "client/NoticeWindows.h"
+#include "client/dialogtable/NoticeWindows.h"
 #include "tests/client/ClientLinksFixture.h"
 
 namespace {

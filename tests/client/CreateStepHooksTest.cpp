@@ -5,12 +5,12 @@
 #include <string>
 
 #include "NLib/BaseObjectHooks.h"
-#include "client/ClientCommandServices.h"
+#include "client/input/ClientCommandServices.h"
 #include "client/ClientMapServices.h"
 #include "client/ClientUtilServices.h"
-#include "client/FrameServices.h"
-#include "client/MainWindow.h"
-#include "client/WorldInputServices.h"
+#include "client/frame/FrameServices.h"
+#include "client/frame/MainWindow.h"
+#include "client/input/WorldInputServices.h"
 #include "client/cltClient.h"
 #include "common/characters/CharRuleServices.h"
 #include "common/characters/CharParamServices.h"

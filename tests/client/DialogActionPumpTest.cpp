@@ -7,14 +7,14 @@
 #include <vector>
 
 #include "NLib/Managers.h"
-#include "client/DialogActionPump.h"
+#include "client/requests/DialogActionPump.h"
 #include "common/items/ItemCharServices.h"
 #include "common/items/cltItemManager.h"
 #include "common/records/cltKindInfoSet.h"
 #include "common/records/ItemTypeNumbers.h"
 #include "common/records/SummonInfo.h"
-#include "client/GameInput.h"
-#include "client/WorldInputServices.h"
+#include "client/input/GameInput.h"
+#include "client/input/WorldInputServices.h"
 #include "tests/client/ActionFixture.h"
 
 using testsupport::Bytes;

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "client/ClientCommands.h"
-#include "client/DialogActionPump.h"
-#include "client/DialogTable.h"
+#include "client/input/ClientCommands.h"
+#include "client/requests/DialogActionPump.h"
+#include "client/dialogtable/DialogTable.h"
 #include "platform/ErrorSink.h"
 #include "tests/client/ActionFixture.h"
 #include "tests/client/WorldInputFixture.h"

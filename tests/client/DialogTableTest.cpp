@@ -7,7 +7,7 @@
 #include "NLib/Managers.h"
 #include "NLib/NClientSettings.h"
 #include "client/ClientHooks.h"
-#include "client/DialogTable.h"
+#include "client/dialogtable/DialogTable.h"
 #include "client/cltClient.h"
 #include "common/characters/cltCharManager.h"
 #include "interface/CInterfaceMgr.h"

@@ -9,7 +9,7 @@
 #include "NLib/BaseObjectHooks.h"
 #include "NLib/Managers.h"
 #include "NLib/NClientSettings.h"
-#include "client/FrameServices.h"
+#include "client/frame/FrameServices.h"
 #include "common/characters/CharServices.h"
 #include "common/characters/cltCharClient.h"
 #include "common/characters/cltCharManager.h"

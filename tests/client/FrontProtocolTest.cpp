@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "NLib/NPacket.h"
-#include "client/FrontProtocol.h"
+#include "client/net/FrontProtocol.h"
 #include "platform/NetAdapters.h"
 #include "tests/client/ClientLinksFixture.h"
 

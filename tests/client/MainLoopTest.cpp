@@ -8,8 +8,8 @@
 
 #include "NLib/Managers.h"
 #include "NLib/NPacket.h"
-#include "client/MainLoop.h"
-#include "client/MainWindow.h"
+#include "client/frame/MainLoop.h"
+#include "client/frame/MainWindow.h"
 #include "client/cltClient.h"
 #include "common/characters/cltCharClient.h"
 #include "common/characters/cltCharManager.h"

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <string>
 
-#include "client/RecordQueues.h"
+#include "client/requests/RecordQueues.h"
 #include "platform/CodePage.h"
 #include "tests/support/CodePageScope.h"
 

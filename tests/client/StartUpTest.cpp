@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "client/MainWindow.h"
+#include "client/frame/MainWindow.h"
 #include "NLib/NStartupFiles.h"
 #include "client/StartUp.h"
 #include "client/cltClient.h"

@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "client/ActionPumpFaces.h"
-#include "client/CommandFaces.h"
-#include "client/DialogTable.h"
-#include "client/NoticeFaces.h"
-#include "client/RecordQueues.h"
-#include "client/WorldInputFaces.h"
+#include "client/dialogtable/ActionPumpFaces.h"
+#include "client/dialogtable/CommandFaces.h"
+#include "client/dialogtable/DialogTable.h"
+#include "client/dialogtable/NoticeFaces.h"
+#include "client/requests/RecordQueues.h"
+#include "client/input/WorldInputFaces.h"
 #include "client/cltClient.h"
 #include "interface/CButton.h"
 #include "interface/CDialogController.h"

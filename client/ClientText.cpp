@@ -1,7 +1,0 @@
-#include "client/ClientText.h"
-
-#include <memory>
-
-#include "platform/TextFreeType.h"
-
-void InstallClientText() { platform::InstallTextBackend(std::make_unique<platform::FreeTypeText>()); }

@@ -1,3 +1,0 @@
-#include "client/QuitRequest.h"
-
-std::atomic<UI32> QuitRequestTime{0};

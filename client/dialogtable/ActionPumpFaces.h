@@ -1,0 +1,83 @@
+#pragma once
+// What the dialog action pump takes from the dialogs whose actions it sends: each face is implemented
+// by the dialog class named at it (the stand-in until that class is built); the core reaches it
+// through cltClient::GetDialogFace. The queues hold the records of client/DialogActionPump.h. Where
+// the clicks or the commands call the same dialog, its face holds their operations too. The chat
+// window is in client/CommandFaces.h.
+#include <cstddef>
+
+#include "NLib/NDataTypes.h"
+#include "client/requests/DialogActionPump.h"
+#include "interface/CDialogController.h"
+
+// CNPartyDlg (30): pending party chat lines and the members.
+class cltPartyFace {
+public:
+    virtual ~cltPartyFace() = default;
+    // The oldest line, cut to size - 1 bytes; false when none is pending.
+    virtual bool PopChatLine(char* text, size_t size) = 0;
+    virtual bool IsMember(SI32 charUnique) const = 0;
+};
+
+// CNHouseUserInfoBaseDlg (185): records of kHouseActionSize bytes.
+class cltHouseFace {
+public:
+    virtual ~cltHouseFace() = default;
+    virtual bool PopRequest(void* record) = 0;
+};
+
+// CNNPCTrade1Dlg (104): records of kNPCTradeActionSize bytes, and the NPC the clicks tell it of.
+class cltNPCTrade1Face {
+public:
+    virtual ~cltNPCTrade1Face() = default;
+    virtual bool PopRequest(void* record) = 0;
+    virtual void OpenForNPC(SI32 charUnique) = 0;
+};
+
+// CNPrivateTradeDlg (116) and CNPrivateRepairDlg (121).
+class cltPrivateTradeFace {
+public:
+    virtual ~cltPrivateTradeFace() = default;
+    virtual bool PopPendingRequest(sPrivateTradeAction* action) = 0;
+};
+
+// CNNewEnchantOtherDlg (206): its queue and the partner of the deal.
+class cltEnchantOtherFace {
+public:
+    virtual ~cltEnchantOtherFace() = default;
+    virtual bool TakeQueued(sPrivateTradeAction* action) = 0;
+    virtual SI32 GetPartnerId() const = 0;
+};
+
+// CNForeignMerchantNormal2Dlg (60): its queue, and the NPC the clicks tell it of.
+class cltForeignMerchantFace {
+public:
+    virtual ~cltForeignMerchantFace() = default;
+    virtual bool TakeQueuedCommand(sMerchantAction* action) = 0;
+    virtual void SetNPC(SI32 charUnique) = 0;
+};
+
+// CNNewInventoryDlg (197, 238 to 240): each its own queue; the commands' quick use of a slot.
+class cltNewInventoryFace {
+public:
+    virtual ~cltNewInventoryFace() = default;
+    virtual bool PopOperation(sItemAction* action) = 0;
+    virtual void UseSlotItem(SI32 slot) = 0;
+};
+
+// CNCharStatusEquipDlg (198): the equipment page's queue, its summon selector and its key action.
+class cltCharStatusEquipFace {
+public:
+    virtual ~cltCharStatusEquipFace() = default;
+    virtual bool PopRequest(sItemAction* action) = 0;
+    // -1 the player's own equipment, 0 to 2 a summon's.
+    virtual SI16 GetSummonSelector() const = 0;
+    virtual void KeyAction() = 0;
+};
+
+// CNDestroyItemDlg (342): the item to confirm.
+class cltDestroyItemFace {
+public:
+    virtual ~cltDestroyItemFace() = default;
+    virtual void SetItem(SI32 position, const UI8 (&item)[sItemAction::kItemSize]) = 0;
+};

@@ -1,0 +1,64 @@
+#pragma once
+// What the accelerator commands and the chat input ask of the dialogs they talk to: each face is
+// implemented by the dialog class named at it (the stand-in until that class is built); the core
+// reaches it through cltClient::GetDialogFace.
+#include "NLib/NDataTypes.h"
+#include "client/requests/DialogActionPump.h"
+#include "interface/CDialogController.h"
+
+// CNChatDlg (195): the chat window's queued actions (the action pump), its input line (the commands)
+// and the megaphone question (the chat input).
+class cltChatFace {
+public:
+    virtual ~cltChatFace() = default;
+    virtual bool PopRequest(sChatAction* action) = 0;
+    virtual bool HasOpenInputLine() const = 0;
+    virtual void CloseInputLine() = 0;
+    virtual void SecondKeyAction() = 0;
+    // The megaphone line waits for the player's confirmation.
+    virtual void AskMegaphone(const char* text) = 0;
+};
+
+// CNSoundOnOffDlg (32): the options dialog of the game screen.
+class cltSoundOnOffFace {
+public:
+    virtual ~cltSoundOnOffFace() = default;
+    // Alt+1 to Alt+5 run the key binding dialogs.
+    virtual bool IsKeyBindingOptionOn() const = 0;
+    virtual void SetPlayTime(SI32 totalSeconds, SI32 secondCounter) = 0;
+};
+
+// CNMyKeyDlg (355): the key binding of Alt+1 to Alt+5.
+class cltMyKeyFace {
+public:
+    virtual ~cltMyKeyFace() = default;
+    virtual void RunKeyBinding(UI16 commandId) = 0;
+};
+
+// CNMagicInfoDlg (27): the quick slot chosen by Ctrl and a digit.
+class cltMagicInfoFace {
+public:
+    virtual ~cltMagicInfoFace() = default;
+    virtual void SelectQuickSlot(SI32 slot) = 0;
+};
+
+// CNCharStatusDlg (92): the page it shows.
+class cltCharStatusFace {
+public:
+    virtual ~cltCharStatusFace() = default;
+    virtual void ShowPage(SI32 page) = 0;
+};
+
+// CNMiniMapDlg (138): its size mode.
+class cltMiniMapFace {
+public:
+    virtual ~cltMiniMapFace() = default;
+    virtual void SwitchSizeMode() = 0;
+};
+
+// CNHintDlg (124): a help topic by name.
+class cltHintFace {
+public:
+    virtual ~cltHintFace() = default;
+    virtual void ShowTopic(const char* topic) = 0;
+};

@@ -1,0 +1,252 @@
+// The client's own tasks of one logic frame and its timed notices.
+#include <cstring>
+
+#include "NLib/Managers.h"
+#include "NLib/NClientUtil.h"
+#include "NLib/NDataTextFormat.h"
+#include "common/protocol/Msg0100Person.h"
+#include "common/protocol/Msg1100Village.h"
+#include "common/protocol/Msg5700Quest.h"
+#include "graphics/FixedSprites.h"
+#include "NLib/NPacket.h"
+#include "NLib/NString.h"
+#include "NLib/NTextMgr.h"
+#include "client/ClientMapServices.h"
+#include "client/frame/FrameServices.h"
+#include "client/cltClient.h"
+#include "common/characters/CHeroSprCache.h"
+#include "common/characters/CharServices.h"
+#include "common/characters/cltCharClient.h"
+#include "common/characters/cltCharManager.h"
+#include "common/characters/cltScreenMsg.h"
+#include "common/map/cltFieldObjectInfo.h"
+#include "common/map/cltMapClient.h"
+#include "common/map/cltMapManager.h"
+#include "common/records/cltHorseManager.h"
+#include "common/records/cltPersonInfo.h"
+#include "graphics/DamageNumbers.h"
+#include "graphics/PromptTicker.h"
+#include "interface/CInterfaceMgr.h"
+
+namespace {
+
+// Texts of the timed notices.
+enum : SI32 {
+    TEXT_LOW_LIFE = 941,
+    TEXT_BEGINNER_HINT = 942,
+    TEXT_CLIENT_HINT = 944,
+    TEXT_SERVER_WATCH = 945,
+    TEXT_SERVER_FAIL = 946,
+    TEXT_TOO_FULL = 947,
+    TEXT_ORGAN_WARNING = 533,
+    TEXT_HUNGRY = 948,
+    TEXT_VERY_HUNGRY = 949,
+    TEXT_CARRY_FULL = 950,
+    TEXT_HEALTH_LOW = 951,
+    TEXT_FIRST_LOGIN = 952,
+    TEXT_LEASE_HOUSE = 953,
+    TEXT_LEASE_KIND2 = 954,
+    TEXT_LEASE_KIND3 = 3240,
+    TEXT_MINIMAP_POS = 955,
+    TEXT_LEVEL_HINT = 956,
+};
+constexpr SI32 kPlayerId = 1;
+constexpr SI32 kMapNoBeginnerHint = 108;
+constexpr SI32 kQuestKindTarget = 19;
+constexpr SI32 kPlayerEvent = 30003;
+constexpr UI32 kFieldObjectRefreshMs = 10000;
+constexpr UI32 kHeroTidyMs = 60000;
+constexpr UI32 kServerSilenceMs = 20000;
+
+bool Every(UI32 now, UI32& stamp, UI32 period) {
+    if (now - stamp < period) return false;
+    stamp = now;
+    return true;
+}
+
+}  // namespace
+
+void cltClient::PostNotice(const char* text) {
+    if (!MainManager<cltScreenMsg>(this) || !text) return;
+    if (IsCountrySwitch(Switch_Notice_Separate)) MainManager<cltScreenMsg>(this)->SetPersonalMsg(text);
+    else MainManager<cltScreenMsg>(this)->SetMsg(text, nullptr, kDefaultNoticeColor, 0);
+}
+
+void cltClient::PostChatLine(const char* text) {
+    if (MainManager<cltScreenMsg>(this) && text) MainManager<cltScreenMsg>(this)->SetMsg(text, nullptr, kDefaultNoticeColor, 0);
+}
+
+SI32 cltClient::FrameLogic() {
+    // 1.
+    cltMapClient* map = GetCurrentMapClient();
+    if (!map || !MainManager<cltMapManager>(this)) return 0;
+    cltFrameServices& hooks = FrameServices();
+    const UI32 now = CurrentClock;
+    const UI32 tick = now / 50;
+    cltCharClient* me = MainManager<cltCharManager>(this) && MainManager<cltCharManager>(this)->IsValidCharId(kPlayerId) ? MainManager<cltCharManager>(this)->GetCharClient(kPlayerId) : nullptr;
+    const SI32 level = me ? me->GetLevel() : 0;
+    const bool china = IsWhereServiceArea(ConstServiceArea_China);
+
+    // 2. beginner hints
+    if (level <= 10) {
+        if (china) {
+            if (pclBeginnerGuide && me)
+                pclBeginnerGuide->ShowNext(now, [me](const char* text) {
+                    me->clHeadChat.SetText(CharServices().pclChatSurface, text, false, 3, 0, nullptr);
+                });
+        } else {
+            if (tick % 800 == 0 && me && me->GetLife() < me->clParam.GetMaxLife() / 2) PostNotice(GetTxtFromMgr(TEXT_LOW_LIFE));
+            if (tick % 2000 == 0 && me && level < 10 && me->GetMapIndex() != kMapNoBeginnerHint)
+                PostNotice(GetTxtFromMgr(TEXT_BEGINNER_HINT));
+        }
+    }
+    // 3.
+    for (bool flag : bHintFlag)
+        if (flag && tick % 1000 == 0) PostChatLine(GetTxtFromMgr(TEXT_CLIENT_HINT));
+    // 4.
+    if (pclDurabilityDisplay) pclDurabilityDisplay->Step();
+    map->StepBackgroundSound(uiFrame);
+    // 5. keep-alive
+    if (me && now - clFrame.uiLastKeepAlive > kKeepAliveMs) {
+        clFrame.uiLastKeepAlive = now;
+        cltMsg msg(kMsgKeepAlive, 0);
+        SendMsg(msg);
+    }
+    // 6.
+    CallFrameHook(hooks.StepAmbience, tick % 2 == 0);
+    // 7.
+    sPromptView view;
+    view.originX = GetMapOriginX();
+    view.originY = GetMapOriginY();
+    view.mouseX = siMouseX + 80;
+    view.mouseY = siMouseY + 40;
+    g_PromptMgr.Update(view);
+    CallFrameHook(hooks.RunHandlerTask);
+    g_DamageNumbers.Step();
+    // 8. the server has gone quiet
+    if (level > 99 && tick % 100 == 0 && now - uiLastServerAnswer > kServerSilenceMs) {
+        const SI32 sound = GetUniqueFromHash("SOUND_EFFECT_SERVERFAIL");
+        if (uiServerWatch == 1) {
+            PlaySoundEffect(sound, 0, 0);
+            PostChatLine(GetTxtFromMgr(TEXT_SERVER_WATCH));
+        }
+        PlaySoundEffect(sound, 0, 0);
+        PostChatLine(GetTxtFromMgr(TEXT_SERVER_FAIL));
+    }
+    // 9.
+    if (IsCountrySwitch(Switch_FieldObjectPreLoad) && Every(now, clFrame.uiLastFieldObjectRefresh, kFieldObjectRefreshMs) &&
+        MainManager<cltFieldObjectInfo>(this))
+        MainManager<cltFieldObjectInfo>(this)->FreeOldImages(uiFrame);
+    // 10. health warnings
+    if (tick % 800 == 0 && me) {
+        const UI32 bits = hooks.GetHealthWarnings ? hooks.GetHealthWarnings(level) : 0;
+        const SI32 hungry = GetUniqueFromHash("SOUND_EFFECT_HUNGRY_WARNING");
+        if (bits & 0x3) PostNotice(GetTxtFromMgr(TEXT_TOO_FULL));
+        if (bits & 0x4) PostNotice(GetTxtFromMgr(TEXT_ORGAN_WARNING));
+        if (bits & 0x40) {
+            PostNotice(GetTxtFromMgr(TEXT_HUNGRY));
+            PlaySoundEffect(hungry, 0, 0);
+        }
+        if (bits & 0x180) {
+            PostNotice(GetTxtFromMgr(TEXT_VERY_HUNGRY));
+            PlaySoundEffect(hungry, 0, 0);
+        }
+        if (!china && hooks.IsCarryFull && hooks.IsCarryFull()) PostNotice(GetTxtFromMgr(TEXT_CARRY_FULL));
+        if (hooks.IsHealthValueLow && hooks.IsHealthValueLow()) PostNotice(GetTxtFromMgr(TEXT_HEALTH_LOW));
+    }
+    // 11. the first login
+    if (uiFrame % 1200 == 0 && level < 5 && bFirstLogin) {
+        if (!china) PostChatLine(GetTxtFromMgr(TEXT_FIRST_LOGIN));
+        if (!clFrame.bFirstLoginEventTold) {
+            clFrame.bFirstLoginEventTold = true;
+            CallFrameHook(hooks.TellPlayerEvent, kPlayerEvent);
+        }
+    }
+    CallFrameHook(hooks.TellPlayerEvent, kPlayerEvent);
+    // 12. leases ending within 90 days, every 5 minutes
+    if (Every(now, clFrame.uiLastLeaseCheck, kLeaseCheckMs) && me && me->GetPersonInfo()) {
+        cltDate today;
+        today.MakeFromWord(uiGameDate);
+        for (const cltRentHouse& e : me->GetPersonInfo()->clRentHouse.clEntry) {
+            const SI32 kind = e.siKey1;
+            if (kind < 1 || kind > 3) continue;
+            const SI32 left = e.clContract.clDate.GetDateVary() + e.clContract.siRentPeriod * 360 - today.GetDateVary();
+            if (left > kLeaseNoticeDays) continue;
+            const char* village = ClientMapServices().VillageName(e.siKey2);
+            char index[16], month[16], text[512];
+            std::snprintf(index, sizeof index, "%d", e.siKey3 + 1);
+            std::snprintf(month, sizeof month, "%d", left / 30);
+            const SI32 number = kind == 1 ? TEXT_LEASE_HOUSE : kind == 2 ? TEXT_LEASE_KIND2 : TEXT_LEASE_KIND3;
+            FillTextTemplate(text, sizeof text, GetTxtFromMgr(number), "village", village ? village : "",
+                             kind == 3 ? "index" : "num", static_cast<const char*>(index), "month",
+                             static_cast<const char*>(month));
+            PostNotice(text);
+        }
+    }
+    // 13. the horse's unmet need
+    if (tick % 800 == 0) ShowOwnBalloon(nullptr);
+    // 14. the minimap's position line
+    if (tick % 10 == 0 && me) {
+        const char* name = MainManager<cltMapManager>(this)->GetMapName(MainManager<cltMapManager>(this)->GetCurrentMapIndex());
+        char text[256];
+        if (FormatDataText(text, sizeof text, GetTxtFromMgr(TEXT_MINIMAP_POS),
+                           {name ? name : "", static_cast<SI32>(me->GetX()), static_cast<SI32>(me->GetY())}))
+            CallFrameHook(hooks.SetMiniMapText, static_cast<const char*>(text));
+    }
+    // 15.
+    if (Every(now, clFrame.uiLastHeroTidy, kHeroTidyMs) && MainManager<CHeroSprCache>(this)) MainManager<CHeroSprCache>(this)->ExpireUnused();
+    // 16. the quest target of kind 19
+    sQuestTarget target;
+    if (tick % 10 == 0 && me && hooks.GetQuestTarget && hooks.GetQuestTarget(&target)) {
+        const SI32 mapIndex = me->GetMapIndex();
+        const bool there = IsCountrySwitch(Switch_NoCheckMapIndex_Quest) ? mapIndex >= 1 && mapIndex <= 42
+                                                                         : mapIndex == target.siMapIndex;
+        if (there) {
+            SI16 body[5] = {kQuestKindTarget, target.siValue[0], target.siValue[1], target.siValue[2], target.siValue[3]};
+            cltMsg msg(GAMEMSG_REQUEST_QUEST_PROGRESS, sizeof body, body);
+            SendMsg(msg);
+        }
+    }
+    // 17.
+    if (tick % 6000 == 0 && level >= 6 && level <= 9 && !china) {
+        char text[512];
+        if (FormatDataText(text, sizeof text, GetTxtFromMgr(TEXT_LEVEL_HINT), {10, 30, 10, 30})) PostNotice(text);
+    }
+    // 18. the screen notices
+    if (m_pclScreenObjects) {
+        m_pclScreenObjects->clFriendLogin.Step();
+        m_pclScreenObjects->clVillageWar.Step();
+        m_pclScreenObjects->clNewYear.Step();
+        m_pclScreenObjects->clResidentLogin.Step();
+    }
+    // 19. the web answer
+    if (tick % 100 != 0 && m_pclScreenObjects && m_pclScreenObjects->clWebAnswerCheck.Poll()) {
+        const SI32 body = m_pclScreenObjects->clWebAnswerCheck.GetResult() ? 1 : 0;
+        cltMsg msg(kMsgWebAnswer, sizeof body, &body);
+        SendMsg(msg);
+    }
+    // 20.
+    if (tick % 2 == 0) CallFrameHook(hooks.StepFeastEffects);
+    // 21.
+    if (MainManager<CInterfaceMgr>(this)) MainManager<CInterfaceMgr>(this)->Action(now);
+    return 1;
+}
+
+void cltClient::ShowOwnBalloon(const char* text) {
+    cltCharClient* me = MainManager<cltCharManager>(this) && MainManager<cltCharManager>(this)->IsValidCharId(kPlayerId) ? MainManager<cltCharManager>(this)->GetCharClient(kPlayerId) : nullptr;
+    if (!me || !me->GetPersonInfo()) return;
+    const cltHorse* horse = me->GetPersonInfo()->clHorseInfo.GetCurrentHorse();
+    if (!horse || horse->siHorseType == 0) return;
+    char balloon[1024] = {};
+    if (MainManager<cltHorseManager>(this)) MainManager<cltHorseManager>(this)->GetNeedText(horse, balloon, sizeof balloon);
+    if (text) {
+        const size_t used = std::strlen(balloon);
+        CopyStringN(balloon + used, text, static_cast<SI32>(sizeof balloon - used));
+    }
+    if (!balloon[0]) return;
+    cltCharClient* target = me;
+    const SI32 horseId = FrameServices().GetHorseCharId ? FrameServices().GetHorseCharId() : 0;
+    if (horseId && MainManager<cltCharManager>(this)->IsValidCharId(horseId))
+        if (cltCharClient* h = MainManager<cltCharManager>(this)->GetCharClient(horseId)) target = h;
+    target->clHeadChat.SetText(CharServices().pclChatSurface, balloon, false, 3, 0, nullptr);
+}

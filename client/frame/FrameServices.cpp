@@ -1,0 +1,6 @@
+#include "client/frame/FrameServices.h"
+
+cltFrameServices& FrameServices() {
+    static cltFrameServices services;
+    return services;
+}

@@ -1,0 +1,3 @@
+#include "client/frame/QuitRequest.h"
+
+std::atomic<UI32> QuitRequestTime{0};

@@ -1,0 +1,652 @@
+// The three handlers of a finished click on the game world: they read the hover flags and the mouse
+// object of the same pass and open a dialog, send a request, tell the player something or fill the
+// pending order.
+#include <cstdio>
+#include <cstring>
+
+#include "NLib/Managers.h"
+#include "NLib/NDataTextFormat.h"
+#include "NLib/NPacket.h"
+#include "NLib/NTextMgr.h"
+#include "client/input/GameInput.h"
+#include "client/dialogtable/ActionPumpFaces.h"
+#include "client/dialogtable/NoticeFaces.h"
+#include "client/input/WorldInputFaces.h"
+#include "client/input/WorldInputServices.h"
+#include "client/cltClient.h"
+#include "common/characters/cltCharCommon.h"
+#include "common/characters/cltCharManager.h"
+#include "common/characters/cltScreenMsg.h"
+#include "common/items/DirectionCodes.h"
+#include "common/map/cltGateManager.h"
+#include "common/map/cltMapCommon.h"
+#include "common/map/cltMapManager.h"
+#include "common/protocol/Msg0300Items.h"
+#include "common/protocol/Msg5700Quest.h"
+#include "common/protocol/Msg6200Friends.h"
+#include "common/protocol/Msg7200Making.h"
+#include "common/protocol/Msg7900EventQuest.h"
+#include "common/protocol/Msg8000DailyQuest.h"
+#include "common/protocol/Msg8100ServerEvent.h"
+#include "common/records/KindConstants.h"
+#include "common/records/cltSystemNPCManager.h"
+#include "common/records/cltKindInfo.h"
+#include "common/records/cltKindInfoSet.h"
+#include "common/records/cltPersonInfo.h"
+#include "interface/CControllerObj.h"
+#include "interface/CInterfaceMgr.h"
+#include "interface/CMsgBoxDlg.h"
+#include "NLib/NClientSettings.h"
+#include "NLib/NString.h"
+
+class cltSummonMarketManager;
+
+namespace {
+
+constexpr SI32 kSummonAttackQuestKind = 131;
+constexpr SI32 kStatusNoClick = 4;  // an NPC in this status takes no click
+constexpr SI32 kNoticeBoxForbidden = 4;
+constexpr SI32 kSummonMarketUnique = 110;
+
+// The code names of the NPC kinds the kind data names after historical persons; matched to the data.
+constexpr const char* kOutlawKind2 = "KIND_OUTLAW2";
+constexpr const char* kCourtLadyKind = "KIND_COURTLADY";
+constexpr const char* kScientistKind = "KIND_SCIENTIST";
+
+// The structure table: structure unique -> dialog.
+constexpr SI32 kStructures[][2] = {
+    {1, 163},   {10, 169},  {20, 170},  {40, 171},  {50, 172},  {60, 174},  {70, 173},  {90, 176},
+    {100, 177}, {110, 178}, {130, 181}, {140, 180}, {150, 179}, {160, 182}, {170, 183}, {180, 384},
+};
+constexpr SI16 kPartyHallDialog = 180;
+
+
+// Opens the dialog (cltClient::CreateInterface) and gives its face.
+template <class Face>
+Face* OpenFace(cltClient* client, SI16 index) {
+    OpenWorldDialog(client, index);
+    return client->GetDialogFace<Face>(index);
+}
+
+}  // namespace
+
+// ---- the dialog table as the world input uses it ----
+
+CDialogBase* GetWorldDialog(cltClient* client, SI16 index) { return client ? client->GetDialog(index) : nullptr; }
+
+void OpenWorldDialog(cltClient* client, SI16 index) {
+    if (client) client->CreateInterface(index, false);
+}
+
+void DestroyWorldDialog(cltClient* client, SI16 index) {
+    if (client) client->DestroyInterface(client->GetDialog(index));
+}
+
+// ---- what the handlers share ----
+
+void cltGameInput::HeadText(const char* text) { m_pclClient->PostChatLine(text); }
+
+void cltGameInput::Notice(SI32 titleText, const char* text) {
+    if (auto* notify = m_pclClient->GetDialogFace<cltNotifyMsgFace>(DLG_NOTIFYMSG))
+        notify->ShowText(GetTxtFromMgr(titleText), text);
+}
+
+void cltGameInput::NoticeBox(SI32 kind) {
+    if (!Exists(DLG_NOTICEBOX)) Open(DLG_NOTICEBOX);
+    if (auto* box = m_pclClient->GetDialogFace<cltNoticeBoxFace>(DLG_NOTICEBOX)) box->Open(kind);
+}
+
+void cltGameInput::SendRequest(UI16 type, const void* body, UI32 size) {
+    cltMsg msg(type, size, body);
+    m_pclClient->SendMsg(msg);
+}
+
+void cltGameInput::PlaySound(const char* name) {
+    const SI32 number = m_pclClient->GetUniqueFromHash(name);
+    if (number) m_pclClient->PlaySoundEffect(number, 0, 0);
+}
+
+void cltGameInput::Open(SI16 index) { OpenWorldDialog(m_pclClient, index); }
+bool cltGameInput::Exists(SI16 index) const { return GetWorldDialog(m_pclClient, index) != nullptr; }
+
+SI32 cltGameInput::StructureDialog(SI32 unique) {
+    for (const auto& row : kStructures) {
+        if (row[0] != unique) continue;
+        if (unique == 40) {
+            cltCharCommon* me = Player();
+            if (!me || me->GetLevel() < 3) {
+                Notice(1093, GetTxtFromMgr(1094));
+                return 0;
+            }
+        }
+        if (unique == kSummonMarketUnique && !MainManager<cltSummonMarketManager>(m_pclClient)) return 0;
+        return row[1];
+    }
+    char text[64];
+    std::snprintf(text, sizeof text, "NotProperStructureUnique:%d", static_cast<int>(unique));
+    HeadText(text);
+    return -1;
+}
+
+void cltGameInput::ShowMagicReason(SI32 reason) {
+    switch (reason) {
+        case 1:
+            HeadText(GetTxtFromMgr(495));
+            PlaySound("SOUND_EFFECT_NO_MANA");
+            break;
+        case 2: HeadText(GetTxtFromMgr(496)); break;
+        case 4: HeadText(GetTxtFromMgr(1092)); break;
+        default: break;
+    }
+}
+
+// ---- the double click ----
+
+bool cltGameInput::OnDoubleClick() {
+    if (!(HoverFlags & HOVER_STRUCTURE)) return true;
+    const SI32 unique = clMouse.siStructureValue;
+    const SI32 dialog = StructureDialog(unique);
+    if (dialog > 0 && !Exists(static_cast<SI16>(dialog))) Open(static_cast<SI16>(dialog));
+    if (unique == kSummonMarketUnique && MainManager<cltSummonMarketManager>(m_pclClient)) PlaySound("SOUND_EFFECT_OPEN_HORSE");
+    return true;
+}
+
+// ---- the left click ----
+
+bool cltGameInput::OnLeftClick() {
+    cltClient* client = m_pclClient;
+    cltCharManager* cm = MainManager<cltCharManager>(client);
+    cltCharCommon* me = Player();
+    const SI32 id = clMouse.siHoverCharId;
+    const SI32 tx = clMouse.siMouseTileX;
+    const SI32 ty = clMouse.siMouseTileY;
+
+    if (me && me->GetCurrentOrder() == PLAYER_ORDER_DIRECTION) {
+        sDirectionClickBody body = {1, {0, 0, 0}, GetDirection8(me->GetX(), me->GetY(), tx, ty)};
+        SendRequest(GAMEMSG_REQUEST_POSE, &body, sizeof body);
+        return true;
+    }
+
+    if (HoverFlags & HOVER_NPC) {
+        if (cm && cm->IsValidCharId(id)) {
+            cltCharCommon* npc = cm->GetChar(id);
+            if (npc && !(npc->clStatus.siStatus & kStatusNoClick)) {
+                const cltKindInfo* kind = npc->GetOwnKindInfo();
+                const SI32 sound = kind ? kind->PickSelectSound() : 0;
+                if (sound > 0) client->PlaySoundEffect(sound, 0, 0);
+                return OnLeftClickNPC(id);
+            }
+        }
+        return false;
+    }
+
+    if (HoverFlags & HOVER_ITEM) {
+        if (me && me->GetLife() > 0) {
+            PlaySound("SOUND_EFFECT_ITEM_PICKUP");
+            sPickUpItemBody body = {static_cast<UI16>(clMouse.siItemUnique), static_cast<UI16>(clMouse.siItemCount),
+                                    static_cast<UI16>(MainManager<cltMapManager>(client) ? MainManager<cltMapManager>(client)->GetCurrentMapIndex() : 0),
+                                    static_cast<UI16>(clMouse.siItemX), static_cast<UI16>(clMouse.siItemY)};
+            SendRequest(GAMEMSG_REQUEST_PICKUPITEM, &body, sizeof body);
+        }
+        return true;
+    }
+
+    if (HoverFlags & HOVER_FARM) {
+        SI32 reason = 0;
+        if (me && me->CanFarmAt(tx, ty, &reason)) {
+            clPendingOrder.siOrder = WORLD_ORDER_FARM;
+            clPendingOrder.siX = tx;
+            clPendingOrder.siY = ty;
+        } else if (reason == 1) {
+            HeadText(GetTxtFromMgr(1105));
+        } else if (reason == 2) {
+            HeadText(GetTxtFromMgr(1106));
+        }
+        return true;
+    }
+
+    if (HoverFlags & HOVER_MINE) {
+        SI32 reason = 0;
+        if (me && me->CanMineAt(tx, ty, &reason)) {
+            clPendingOrder.siOrder = WORLD_ORDER_MINE;
+            clPendingOrder.siX = tx;
+            clPendingOrder.siY = ty;
+            if (auto* mining = client->GetDialogFace<cltMiningFace>(DLG_MINING)) mining->SetMineTile(tx, ty);
+        } else if (reason == 1) {
+            HeadText(GetTxtFromMgr(3198));
+        } else if (reason == 2) {
+            HeadText(GetTxtFromMgr(3199));
+        }
+        return true;
+    }
+
+    if (HoverFlags & (HOVER_GROUND | HOVER_FRIEND)) {
+        OnLeftClickGroundOrFriend(id);
+        return true;
+    }
+
+    if (HoverFlags & HOVER_ENEMY) {
+        OnLeftClickEnemy(id);
+        return true;
+    }
+
+    if (HoverFlags & HOVER_TILENPC) {
+        if (clMouse.siFieldObjectNumber == 305) {
+            SI32 zero = 0;
+            cltMsg msg(GAMEMSG_REQUEST_TILENPC305, sizeof zero, &zero);
+            if (me) me->SendNetMsg(msg);
+        } else if (clMouse.siFieldObjectNumber == 307) {
+            Open(298);
+        }
+        return true;
+    }
+    return true;
+}
+
+void cltGameInput::OnLeftClickGroundOrFriend(SI32 id) {
+    cltClient* client = m_pclClient;
+    if (bDropLatch) return;
+    const SI32 tx = clMouse.siMouseTileX;
+    const SI32 ty = clMouse.siMouseTileY;
+    const bool summonControl = IsSummonControlOn();
+    const SI32 gateNumber = clMouse.siSpecialObjectIndex;
+    if (client->siProgramMode != PROGRAMMODE_MAPEDIT && gateNumber) {
+        const cltGateManager* gates = MainManager<cltMapManager>(client) ? MainManager<cltMapManager>(client)->GetGateManager() : nullptr;
+        // the notify box owns the question and answers it
+        CDialogBase* notify = client->GetDialogFace<cltNotifyMsgFace>(DLG_NOTIFYMSG) ? client->GetDialog(DLG_NOTIFYMSG)
+                                                                                   : nullptr;
+        if (gates && gates->IsAskConfirm(gateNumber) && notify) {
+            clPendingOrder.siX = tx;
+            clPendingOrder.siY = ty;
+            clPendingOrder.siTargetId = id;
+            const SI32 data[4] = {summonControl ? WORLD_ORDER_SUMMON_MOVE : WORLD_ORDER_MOVE, tx, ty, id};
+            UI8 bytes[sizeof data];
+            std::memcpy(bytes, data, sizeof data);
+            sMsgBox box = {};
+            if (uiServerOption == 1)
+                box.Set(notify, GetTxtFromMgr(10096), GetTxtFromMgr(10097), MSGBOX_KIND_OKCANCEL, 0);
+            else
+                box.Set(notify, GetTxtFromMgr(7203), GetTxtFromMgr(7204), MSGBOX_KIND_OK, 10);
+            client->PushMsgBox(&box, bytes, sizeof bytes);
+            return;
+        }
+        cltCharCommon* me = Player();
+        const cltWorldInputServices& hooks = WorldInputServices();
+        const bool hasQuest = hooks.HasQuestBit && (hooks.HasQuestBit(1, 30005) || hooks.HasQuestBit(1, 30006));
+        if (me && !hasQuest && me->GetMapIndex() == 158 && me->GetLevel() < 10) {
+            Notice(1107, GetTxtFromMgr(1108));
+            return;
+        }
+        if (summonControl) return;
+        const sGateInfo* gate = gates ? gates->GetGate(gateNumber) : nullptr;
+        if (gateNumber <= 9999 && gate && gate->siObjectUnique && !client->IsMapFileInstalled(gate->siDestMapIndex)) {
+            if (!Exists(241)) Open(241);
+            return;
+        }
+    }
+    clPendingOrder.siX = tx;
+    clPendingOrder.siY = ty;
+    clPendingOrder.siTargetId = id;
+    clPendingOrder.siOrder = summonControl ? WORLD_ORDER_SUMMON_MOVE : WORLD_ORDER_MOVE;
+}
+
+bool cltGameInput::RefuseEnemyClick(SI32 id) {
+    const cltWorldInputServices& hooks = WorldInputServices();
+    if (hooks.GetRestrictionByte && hooks.GetRestrictionByte(1, 0) && hooks.GetRestrictionByte(1, 1)) {
+        NoticeBox(kNoticeBoxForbidden);
+        return true;
+    }
+    cltCharCommon* me = Player();
+    cltCharManager* cm = MainManager<cltCharManager>(m_pclClient);
+    const cltCharCommon* target = cm ? cm->GetChar(id) : nullptr;
+    const SI32 santa = m_pclClient->GetUniqueFromHash("KIND_SANTARACCOON_ZIQ");
+    if (me && target && santa && target->GetKind() == santa && (me->GetLevel() < 10 || me->GetLevel() > 40)) {
+        Notice(512, GetTxtFromMgr(6656));
+        return true;
+    }
+    return false;
+}
+
+void cltGameInput::OnLeftClickEnemy(SI32 id) {
+    cltCharCommon* me = Player();
+    if (RefuseEnemyClick(id)) return;
+    const cltWorldInputServices& hooks = WorldInputServices();
+    clPendingOrder.siX = clMouse.siMouseTileX;
+    clPendingOrder.siY = clMouse.siMouseTileY;
+    clPendingOrder.siTargetId = id;
+    if (IsShiftHeld() || IsSummonControlOn()) {
+        clPendingOrder.siOrder = WORLD_ORDER_SUMMON_ATTACK;
+        SI32 type = 0, unique = 0, p1 = 0, p2 = 0;
+        if (hooks.IsQuestGoing && hooks.IsQuestGoing(1, kSummonAttackQuestKind, &type, &unique, &p1, &p2)) {
+            sQuestProgressBody body = {static_cast<UI16>(type), static_cast<UI16>(unique),
+                                       static_cast<UI16>(kSummonAttackQuestKind), static_cast<UI16>(p1),
+                                       static_cast<UI16>(p2)};
+            SendRequest(GAMEMSG_REQUEST_QUEST_PROGRESS, &body, sizeof body);
+        }
+        return;
+    }
+    clPendingOrder.siOrder = WORLD_ORDER_ATTACK;
+    const bool forced = me && me->IsPKTarget(id);
+    if (IsCtrlHeld()) clPendingOrder.siPara2 = uiServerOption == 1 && forced ? 1 : 0;
+    else clPendingOrder.siPara2 = forced ? 1 : 0;
+}
+
+void cltGameInput::QuestPath(SI32 kind, SI32 step) {
+    cltClient* client = m_pclClient;
+    if (step <= 1 && Exists(DLG_NEWQUEST)) Open(DLG_NEWQUEST);
+    if (step <= 2) {
+        auto* quest = client->GetDialogFace<cltQuestFace>(DLG_NQUEST);
+        if (quest && client->IsDialogShown(DLG_NQUEST)) quest->Close();
+    }
+    if (Exists(DLG_NEWQUEST)) {
+        Open(DLG_NEWQUEST);
+        return;
+    }
+    Open(DLG_NEWQUEST);
+    auto* dialog = client->GetDialogFace<cltNewQuestFace>(DLG_NEWQUEST);
+    if (!dialog) return;
+    const cltWorldInputServices& hooks = WorldInputServices();
+    if (hooks.SetNpcTalkFlag) hooks.SetNpcTalkFlag(1);
+    dialog->SetPage(0);
+    dialog->OpenForNPC(kind);
+    client->GetDialog(DLG_NEWQUEST)->Show(true);
+}
+
+bool cltGameInput::OnLeftClickNPC(SI32 id) {
+    cltClient* client = m_pclClient;
+    cltCharManager* cm = MainManager<cltCharManager>(client);
+    cltCharCommon* npc = cm->GetChar(id);
+    cltCharCommon* me = Player();
+    const SI32 kind = npc->GetKind();
+    const SI32 level = me ? me->GetLevel() : 0;
+    const bool interfaceSwitch = g_clClientSettings.bInterfaceSwitch;
+    auto is = [client, kind](const char* name) {
+        const SI32 number = client->GetUniqueFromHash(name);
+        return number != 0 && number == kind;
+    };
+    auto formatted = [](SI32 textNumber, SI32 value, char* out, size_t size) {
+        if (!FormatDataText(out, size, GetTxtFromMgr(textNumber), {value})) out[0] = '\0';
+        return out;
+    };
+    char text[512];
+
+    if (is("KIND_CHINAMERCHANT")) {
+        if (auto* d = OpenFace<cltForeignMerchantFace>(client, DLG_FOREIGN_MERCHANT)) d->SetNPC(npc->GetCharUnique());
+    } else if (is("KIND_JAPANTRADER")) {
+        if (interfaceSwitch)
+            if (auto* d = OpenFace<cltTradeMerchantFace>(client, DLG_TRADE_MERCHANT)) d->OpenForNPC(id);
+    } else if (is("KIND_MERCHANTHORSE")) {
+        if (interfaceSwitch) Open(59);
+    } else if (is("KIND_DAILYQUEST")) {
+        if (level < 25) {
+            Notice(5598, formatted(6027, 25, text, sizeof text));
+            return false;
+        }
+        Open(152);
+    } else if (is("KIND_DAILYQUEST2")) {
+        if (level < 90) {
+            // the text is filled with 25 though the rule is level 90, as the data expects
+            Notice(512, formatted(8073, 25, text, sizeof text));
+            return false;
+        }
+        Open(314);
+    } else if (is("KIND_DAILYQUEST3")) {
+        Open(326);
+    } else if (is("KIND_KINDBLOOM_NPC1") || is("KIND_KINDBLOOM_NPC2") || is("KIND_KINDBLOOM_NPC3")) {
+        Open(283);
+    } else if (is("KIND_CHRISTMASTREE")) {
+    } else if (is("KIND_CHRISTMASTREEBASE")) {
+        Open(292);
+    } else if (is("KIND_CHRISTMASTREE1")) {
+        Open(335);
+    } else if (is("KIND_ROULETTESTATUEBASE")) {
+        if (client->IsCountrySwitch(Switch_Hero_Bronze_Statue)) Open(292);
+    } else if (is("KIND_ROULETTESTATUE")) {
+        if (client->IsCountrySwitch(Switch_Hero_Bronze_Statue)) Open(335);
+    } else if (is("KIND_HALLOWEENBASE")) {
+        if (client->IsCountrySwitch(Switch_HalloweenEvent)) Open(292);
+    } else if (is("KIND_HALLOWEEN")) {
+        if (client->IsCountrySwitch(Switch_HalloweenEvent)) Open(363);
+    } else if (is("KIND_HALLOWEENPC")) {
+        if (client->IsCountrySwitch(Switch_HalloweenEvent) && me) {
+            const cltWorldInputServices& hooks = WorldInputServices();
+            const UI8 flag = hooks.GetEventFlag ? hooks.GetEventFlag(1) : 0;
+            const cltPersonInfo* person = me->GetPersonInfo();
+            const bool buff = person && person->clBI.clBufInfo.IsHave(30);
+            if (flag != 1 && !buff) {
+                Notice(8880, GetTxtFromMgr(8877));
+            } else if ((hooks.GetPersonEventValue ? hooks.GetPersonEventValue(1) : 0) == 0) {
+                SI32 one = 1;
+                SendRequest(GAMEMSG_REQUEST_HALLOWEEN, &one, sizeof one);
+            }
+        }
+    } else if (is("KIND_EVENTGATE")) {
+        SendRequest(GAMEMSG_REQUEST_EVENTGATE, nullptr, 0);
+    } else if (is("KIND_REVISENPC")) {
+        Open(333);
+    } else if (is("KIND_WAITINGWOMAN") || is("KIND_MAGICALRACCOON_NPC") || is("KIND_ANNIVERSARY")) {
+        if (interfaceSwitch) {
+            if (Exists(DLG_NPCTRADE1))
+                DestroyWorldDialog(client, DLG_NPCTRADE1);
+            else if (auto* d = OpenFace<cltNPCTrade1Face>(client, DLG_NPCTRADE1))
+                d->OpenForNPC(npc->GetCharUnique());
+        }
+    } else if (is("KIND_WENNYOLDMAN")) {
+        if (interfaceSwitch && !Exists(111)) Open(111);
+    } else if (is("KIND_BATTLEZONE")) {
+        Open(129);
+    } else if (is("KIND_CHINATRADER")) {
+        Open(client->IsCountrySwitch(Switch_Trade_Renewal) ? 357 : 225);
+    } else if (is("KIND_RUSSIATRADER")) {
+        Open(230);
+    } else if (is("KIND_RECOMMENDER")) {
+        Open(237);
+    } else if (is("KIND_GUYAJA")) {
+        Open(269);
+    } else if (is(SYSTEMNPC_OUTLAW_KIND_NAME)) {
+        const cltWorldInputServices& hooks = WorldInputServices();
+        const SI32 value = hooks.GetOwnKindOutlawValue ? hooks.GetOwnKindOutlawValue(1) : 0;
+        if (client->uiServiceArea != ConstServiceArea_China && value == 2) return false;
+        QuestPath(kind, 3);
+    } else if (is("KIND_MUDANG")) {
+        if (interfaceSwitch) Open(125);
+    } else if (is("KIND_ARTIFACTNPC")) {
+        if (!Exists(305)) Open(305);
+        QuestPath(kind, 3);
+    } else if (is("KIND_PARTYNPC")) {
+        if (Exists(310)) DestroyWorldDialog(client, 310);
+        else Open(310);
+    } else if (is("KIND_INVESTMENT")) {
+        if (interfaceSwitch) {
+            if (Exists(DLG_NPCMENU)) {
+                DestroyWorldDialog(client, DLG_NPCMENU);
+            } else if (auto* d = OpenFace<cltNPCMenuFace>(client, DLG_NPCMENU)) {
+                d->Open(kind, npc->GetCharUnique(), GetTxtFromMgr(1098), GetTxtFromMgr(1099), GetTxtFromMgr(1097));
+            }
+        }
+    } else if (is("KIND_WAITINGMAN2")) {
+        QuestPath(kind, 3);
+    } else if (is("KIND_SUMMONMERCHANT")) {
+        Open(90);
+    } else if (is("KIND_MERCHANTPOTTER")) {
+        if (interfaceSwitch) Open(63);
+    } else if (is("KIND_ALEX")) {
+        Open(133);
+    } else if (is("KIND_RACCOONLORD_NPC1") || is("KIND_RACCOONLORD_NPC2") || is("KIND_RACCOONLORD_NPC3")) {
+        const SI32 k = kind - client->GetUniqueFromHash("KIND_RACCOONLORD_NPC1");
+        cltMapCommon* map = me ? me->GetMap() : nullptr;
+        const cltPersonInfo* person = me ? me->GetPersonInfo() : nullptr;
+        if (map && (map->GetBlockFlagsAround(me->GetX(), me->GetY()) & (0x200 | 0x400 | 0x800))) {
+            NoticeBox(10 + k);
+        } else if (person && siEventVillage > 0 && siEventVillage == person->clBI.siHomeVillage) {
+            NoticeBox(7 + k);
+        }
+    } else if (is("KIND_ZORRORACCOON_NPC")) {
+        if (auto* d = OpenFace<cltMofuMofuListFace>(client, DLG_MOFUMOFU_LIST))
+            if (d->GetFirstButton()) d->GetFirstButton()->Enable(false);
+    } else if (is("KIND_TITLENPC")) {
+        Open(280);
+    } else if (is("KIND_REWARD")) {
+        Open(284);
+    } else if (is("KIND_PIRATESHIP_GATE")) {
+        SendRequest(GAMEMSG_REQUEST_PIRATESHIPGATE, nullptr, 0);
+    } else if (is("KIND_SANTAGATE")) {
+        if (client->GetDialogFace<cltNotifyMsgFace>(DLG_NOTIFYMSG)) {
+            CDialogBase* notify = client->GetDialog(DLG_NOTIFYMSG);  // it answers the question
+            sMsgBox box = {};
+            box.Set(notify, GetTxtFromMgr(4045), GetTxtFromMgr(8929), MSGBOX_KIND_OKCANCEL, 20);
+            client->PushMsgBox(&box, nullptr, 0);
+        }
+    } else if (is("KIND_POLLINGGATE")) {
+        SendRequest(GAMEMSG_REQUEST_POLLINGGATE, nullptr, 0);
+    } else if (is("KIND_BALLOTBOX")) {
+        SendRequest(GAMEMSG_REQUEST_BALLOTBOX, nullptr, 0);
+    } else if (is("KIND_SERVERGATE") || is("KIND_ROBIGATE")) {
+        SendRequest(GAMEMSG_REQUEST_SERVERGATE, nullptr, 0);
+    } else if (!npc->GetOwnKindInfo() || !npc->GetOwnKindInfo()->IsAtb(ATB_SYSTEMNPC)) {
+        return false;
+    } else if (is("KIND_ROYALGUARD") || is("KIND_WAITINGMAN") || is("KIND_BONGSAMI") || is("KIND_BONG") ||
+               is("KIND_BONGTAGI") || is("KIND_BONGDAL") || is("KIND_BONGSUNI") || is(kCourtLadyKind) ||
+               is(kOutlawKind2) || is(kScientistKind)) {
+        QuestPath(kind, 2);
+    } else if (is("KIND_RUDOLPH")) {
+        const cltWorldInputServices& hooks = WorldInputServices();
+        if (!(hooks.HasChristmasQuestCounter && hooks.HasChristmasQuestCounter(1))) Open(293);
+        else QuestPath(kind, 1);
+    } else if (is("KIND_KADOMACH") || is("KIND_RETURNTOWER") || is("KIND_HINADOLL")) {
+        return false;
+    } else if (is("KIND_NEWYEARTREEBASE")) {
+        Open(292);
+    } else if (is("KIND_NEWYEARTREE")) {
+        Open(378);
+    } else if (is("KIND_ELIXIRNPC")) {
+        Open(381);
+    } else {
+        QuestPath(kind, 1);
+    }
+    return true;
+}
+
+// ---- the right click ----
+
+bool cltGameInput::OnRightClick() {
+    cltCharCommon* me = Player();
+    if (!me) return false;
+    const SI32 id = clMouse.siHoverCharId;
+    if (HoverFlags & HOVER_ENEMY) {
+        OnRightClickEnemy(id);
+    } else if (HoverFlags & HOVER_FRIEND) {
+        OnRightClickFriend(id);
+    } else if (HoverFlags & HOVER_STRUCTURE) {
+        const SI32 dialog = StructureDialog(clMouse.siStructureValue);
+        if (dialog > 0) {
+            if (Exists(static_cast<SI16>(dialog)) && dialog != kPartyHallDialog)
+                DestroyWorldDialog(m_pclClient, static_cast<SI16>(dialog));
+            else
+                Open(static_cast<SI16>(dialog));
+        }
+    } else if (HoverFlags & HOVER_TILENPC) {
+        const bool interfaceSwitch = g_clClientSettings.bInterfaceSwitch;
+        switch (clMouse.siFieldObjectNumber) {
+            case 30: Open(73); break;
+            case 31: Open(76); break;
+            case 32: Open(83); break;
+            case 34: if (interfaceSwitch) Open(64); break;
+            case 35: if (interfaceSwitch) Open(74); break;
+            case 39: if (interfaceSwitch) Open(77); break;
+            default: break;
+        }
+    } else if (HoverFlags & HOVER_GROUND) {
+        OnRightClickGround();
+    }
+    return true;
+}
+
+void cltGameInput::SummonMagicOn(SI32 id) {
+    cltCharCommon* me = Player();
+    cltCharManager* cm = MainManager<cltCharManager>(m_pclClient);
+    const SI32 summonId = me ? me->GetSummonCharId() : 0;
+    cltCharCommon* summon = cm && cm->IsValidCharId(summonId) ? cm->GetChar(summonId) : nullptr;
+    if (!summon || summon->GetCurrentMagic() == 0 || summon->GetCurrentMagicClass() != 1) return;
+    clPendingOrder.siX = clMouse.siMouseTileX;
+    clPendingOrder.siY = clMouse.siMouseTileY;
+    clPendingOrder.siTargetId = id;
+    clPendingOrder.siOrder = WORLD_ORDER_SUMMON_MAGIC;
+    clPendingOrder.siPara1 = summon->GetCurrentMagic();
+    clPendingOrder.siPara2 = 0;
+}
+
+void cltGameInput::OnRightClickEnemy(SI32 id) {
+    cltCharCommon* me = Player();
+    if (RefuseEnemyClick(id)) return;
+    if (IsShiftHeld() || IsSummonControlOn()) {
+        SummonMagicOn(id);
+        return;
+    }
+    const SI16 magic = me->GetCurrentMagic();
+    if (magic == 0) return;
+    if (me->GetCurrentMagicClass() == 1) {
+        const bool pk = uiServerOption == 1 && IsCtrlHeld();
+        SI32 reason = 0;
+        if (me->CanUseMagicOn(id, magic, pk, &reason)) {
+            clPendingOrder.siX = clMouse.siMouseTileX;
+            clPendingOrder.siY = clMouse.siMouseTileY;
+            clPendingOrder.siTargetId = id;
+            clPendingOrder.siOrder = WORLD_ORDER_MAGIC;
+            clPendingOrder.siPara1 = magic;
+            clPendingOrder.siPara2 = pk ? 1 : 0;
+            return;
+        }
+        ShowMagicReason(reason);
+    } else if (me->GetCurrentMagicClass() == 2) {
+        CastSelfMagic(magic);
+    }
+}
+
+void cltGameInput::OnRightClickFriend(SI32 id) {
+    cltClient* client = m_pclClient;
+    cltCharManager* cm = MainManager<cltCharManager>(client);
+    const cltWorldInputServices& hooks = WorldInputServices();
+    const SI32 slot = hooks.GetCommandedSummonSlot ? hooks.GetCommandedSummonSlot(1) : -1;
+    if (slot != -1) {
+        SummonMagicOn(id);
+        return;
+    }
+    if (!cm || !cm->IsValidCharId(id) || !g_clClientSettings.bUserMenuShown) return;
+    if (clMouse.siPersonCount > 1) {
+        if (!Exists(DLG_CHARLIST)) Open(DLG_CHARLIST);
+        if (auto* list = client->GetDialogFace<cltCharListFace>(DLG_CHARLIST)) {
+            list->Fill(true);
+            CDialogBase* dialog = client->GetDialog(DLG_CHARLIST);
+            dialog->Show(true);
+            dialog->m_siX = static_cast<SI16>(uiMouseMapX - 5);
+            dialog->m_siY = static_cast<SI16>(uiMouseMapY - dialog->m_siHeight);
+        }
+        return;
+    }
+    if (client->GetDialogFace<cltCharListFace>(DLG_CHARLIST) && client->IsDialogShown(DLG_CHARLIST)) return;
+    if (!Exists(DLG_CHARMENU)) Open(DLG_CHARMENU);
+    if (auto* menu = client->GetDialogFace<cltCharMenuFace>(DLG_CHARMENU)) {
+        const bool restricted = hooks.GetRestrictionByte && hooks.GetRestrictionByte(id, 0);
+        menu->Open(id, cm->GetChar(id)->GetCharUnique(), uiMouseMapX - 10, uiMouseMapY - 40, restricted);
+    }
+}
+
+void cltGameInput::OnRightClickGround() {
+    cltCharCommon* me = Player();
+    const SI16 magic = me->GetCurrentMagic();
+    if (magic != 0 && me->GetCurrentMagicClass() == 2) CastSelfMagic(magic);
+}
+
+void cltGameInput::CastSelfMagic(SI16 magic) {
+    SI32 reason = 0;
+    if (Player()->CanCastSelfMagic(magic, &reason)) {
+        clPendingOrder.siX = clMouse.siMouseTileX;
+        clPendingOrder.siY = clMouse.siMouseTileY;
+        clPendingOrder.siTargetId = 1;
+        clPendingOrder.siOrder = WORLD_ORDER_MAGIC;
+        clPendingOrder.siPara1 = magic;
+        return;
+    }
+    ShowMagicReason(reason);
+}
