@@ -1,8 +1,7 @@
 #include "dialogs/standins/DialogStandIns.h"
 
-#include <utility>
-
 #include <cstring>
+#include <utility>
 
 #include "NLib/NTextMgr.h"
 #include "client/dialogtable/DialogTable.h"
@@ -24,17 +23,6 @@ constexpr SI16 kGridHeight = 120;
 constexpr SI16 kTitleHeight = 20;
 constexpr SI16 kBagViewTextBase = 6349;  // texts 6349 to 6351 title the bag views 238 to 240
 
-template <class T, SI16 kIndex = 0>
-CDialogBase* ConstructAt() {
-    if constexpr (kIndex == 0) return new T();
-    else return new T(kIndex);
-}
-
-template <SI16 kIndex>
-void RegisterPlain(cltStandInClasses& classes) {
-    classes.Set(kIndex, {&ConstructAt<cltStandInDlg, kIndex>, nullptr, nullptr});
-}
-
 // The layouts of the login road's dialogs.
 constexpr const char* kLoginLayout = "NInterface/Data/DLG_NLogin.ddf";
 constexpr const char* kWorldListLayout = "NInterface/Data/DLG_NSelectWorldList.ddf";
@@ -46,58 +34,37 @@ CDialogBase* ConstructWithLayout() {
     return new cltLayoutStandInDlg(kIndex, layout);
 }
 
-template <SI16 kIndex>
-void RegisterLetter(cltStandInClasses& classes) {
-    classes.Set(kIndex, {&ConstructAt<cltLetterStandIn, kIndex>, nullptr, [](CDialogBase* d, SI16) {
-                             static_cast<cltLetterStandIn*>(d)->ShowMinimiseButton(true);
-                         }});
-}
-
-template <SI16 kIndex>
-void RegisterInventory(cltStandInClasses& classes) {
-    classes.Set(kIndex, {&ConstructAt<cltInventoryStandIn, kIndex>, nullptr, [](CDialogBase* d, SI16 index) {
-                             static_cast<cltInventoryStandIn*>(d)->SetupSubWindow(index);
-                         }});
-}
-
-template <SI16 kIndex>
-void RegisterWhisper(cltStandInClasses& classes) {
-    classes.Set(kIndex, {&ConstructAt<cltPrivateChatStandIn, kIndex>, [](CDialogBase* d, SI16 index) {
-                             static_cast<cltPrivateChatStandIn*>(d)->Create(index);
-                         },
-                         nullptr});
-}
+void ShowLetterMinimise(CDialogBase* dialog, SI16) { static_cast<cltLetterStandIn*>(dialog)->ShowMinimiseButton(true); }
+void SetupBagView(CDialogBase* dialog, SI16 index) { static_cast<cltInventoryStandIn*>(dialog)->SetupSubWindow(index); }
+void CreateWhisper(CDialogBase* dialog, SI16 index) { static_cast<cltPrivateChatStandIn*>(dialog)->Create(index); }
 
 template <SI16... kIndexes>
 void RegisterWhispers(cltStandInClasses& classes, std::integer_sequence<SI16, kIndexes...>) {
-    (RegisterWhisper<static_cast<SI16>(139 + kIndexes)>(classes), ...);
+    (classes.AddAt<cltPrivateChatStandIn, static_cast<SI16>(139 + kIndexes)>(&CreateWhisper), ...);
 }
 
 }  // namespace
 
 void RegisterStandInDialogs(cltDialogClasses& table) {
     cltStandInClasses classes(table);
-    classes.Set(13, {&ConstructAt<cltStatusBarStandIn>, nullptr, nullptr});
-    classes.Set(32, {&ConstructAt<cltSoundOnOffStandIn>, nullptr, nullptr});
-    RegisterPlain<16>(classes);
-    RegisterPlain<21>(classes);
-    RegisterPlain<22>(classes);
-    RegisterPlain<30>(classes);
+    classes.Add<cltStatusBarStandIn>(13);
+    classes.Add<cltSoundOnOffStandIn>(32);
+    classes.AddPlain(std::integer_sequence<SI16, 21, 22>{});
     classes.Set(42, {&ConstructWithLayout<42>, nullptr, nullptr});
     classes.Set(47, {&ConstructWithLayout<47>, nullptr, nullptr});
     classes.Set(49, {&ConstructWithLayout<49>, nullptr, nullptr});
-    RegisterLetter<97>(classes);
-    RegisterLetter<160>(classes);
+    classes.AddAt<cltLetterStandIn, 97>(nullptr, &ShowLetterMinimise);
+    classes.AddAt<cltLetterStandIn, 160>(nullptr, &ShowLetterMinimise);
     RegisterWhispers(classes, std::make_integer_sequence<SI16, 10>{});
-    classes.Set(150, {[]() -> CDialogBase* { return new cltErrorPrintStandIn(150); }, nullptr, nullptr});
-    classes.Set(151, {[]() -> CDialogBase* { return new cltErrorPrintStandIn(151); }, nullptr, nullptr});
-    RegisterInventory<197>(classes);
-    RegisterInventory<238>(classes);
-    RegisterInventory<239>(classes);
-    RegisterInventory<240>(classes);
-    // the dialogs the clicks on the world open and talk to
+    classes.AddAt<cltErrorPrintStandIn, 150>();
+    classes.AddAt<cltErrorPrintStandIn, 151>();
+    classes.AddAt<cltInventoryStandIn, 197>(nullptr, &SetupBagView);
+    classes.AddAt<cltInventoryStandIn, 238>(nullptr, &SetupBagView);
+    classes.AddAt<cltInventoryStandIn, 239>(nullptr, &SetupBagView);
+    classes.AddAt<cltInventoryStandIn, 240>(nullptr, &SetupBagView);
+    // the dialogs the clicks on the world open and talk to, the notify box among them
     RegisterWorldDialogClasses(classes);
-    // the dialogs whose queued actions the pump takes, and those the commands talk to
+    // the dialogs the pump and the commands talk to, the party among them
     RegisterActionDialogClasses(classes);
 }
 
@@ -114,7 +81,6 @@ cltStandInDlg::cltStandInDlg(SI16 index, SI16 width, SI16 height)
     : m_siIndex(index), m_siStandInWidth(width), m_siStandInHeight(height) {}
 
 void cltStandInDlg::Create() {
-    ++siCreateCalls;
     if (!m_bCreated) Build(m_siIndex);
 }
 
@@ -144,7 +110,6 @@ cltLayoutStandInDlg::~cltLayoutStandInDlg() {
 }
 
 void cltLayoutStandInDlg::Create() {
-    ++siCreateCalls;
     if (m_bCreated) return;
     CInterfaceFactory factory;
     SI32 dialogEntry = -1;
@@ -171,7 +136,6 @@ cltLetterStandIn::~cltLetterStandIn() {
 }
 
 void cltLetterStandIn::Create() {
-    ++siCreateCalls;
     if (m_bCreated) return;
     Build(m_siIndex);
     m_pMinimise = std::make_unique<CControllerObj>(this);
@@ -186,7 +150,6 @@ void cltLetterStandIn::ShowMinimiseButton(bool show) {
 // ---- cltInventoryStandIn ----
 
 void cltInventoryStandIn::Create() {
-    ++siCreateCalls;
     if (!m_bCreated) Build(197);
 }
 
@@ -199,7 +162,6 @@ void cltInventoryStandIn::SetupSubWindow(SI16 index) {
 // ---- cltPrivateChatStandIn ----
 
 void cltPrivateChatStandIn::Create(SI16 index) {
-    ++siCreateCalls;
     if (m_bCreated) {
         DeleteDialog();
         return;

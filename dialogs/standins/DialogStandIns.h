@@ -1,39 +1,27 @@
 #pragma once
 // Stand-ins for the dialog classes that the client's own code needs before their families build
 // them. Each builds itself as an empty top-level frame registered under its index, does the least
-// its callers rely on and implements the face the client core reaches it through; the family that
-// builds the real class registers it over the stand-in's row, and the row here is deleted. Rows
-// with a stand-in: 13 status bar, 16 notify box, 21 exit confirm, 22 exit, 30 party, 32 sound
+// its callers rely on and implements the face the client core reaches it through with the neutral
+// answer; the family that builds the real class registers it over the stand-in's row, and the row
+// here is deleted. Rows with a stand-in here: 13 status bar, 21 exit confirm, 22 exit, 32 sound
 // options, 42 world list, 47 login, 49 character select, 97 and 160 letters, 139 to 148 whisper
-// windows, 150 and 151 error prints, 197 and 238 to 240 inventories, and those of
+// windows, 150 and 151 error prints, 197 and 238 to 240 inventories; the others are those of
 // dialogs/standins/WorldDialogStandIns.h and ActionDialogStandIns.h.
 #include <memory>
-#include <string>
+#include <utility>
 #include <vector>
 
 #include "NLib/NDataTypes.h"
+#include "client/dialogtable/ActionPumpFaces.h"
 #include "client/dialogtable/CommandFaces.h"
+#include "client/dialogtable/DialogTable.h"
 #include "client/dialogtable/NoticeFaces.h"
 #include "interface/CDialogController.h"
-
-class cltDialogClasses;
-struct sDialogClass;
 
 // The stand-ins family: registers every stand-in, each marked as one (sDialogClass::standIn).
 void RegisterStandInDialogs(cltDialogClasses& classes);
 
-// The dialog table as the stand-ins register into it: every row marked as a stand-in's.
-class cltStandInClasses {
-public:
-    explicit cltStandInClasses(cltDialogClasses& classes) : m_classes(classes) {}
-    void Set(SI32 index, sDialogClass cls);
-
-private:
-    cltDialogClasses& m_classes;
-};
-
-// A panel of 200 x 100 with the class's name as its title, placed by its index, that builds once;
-// later Creates only count.
+// A panel of 200 x 100 with the class's name as its title, placed by its index, that builds once.
 class cltStandInDlg : public CDialogBase {
 public:
     explicit cltStandInDlg(SI16 index, SI16 width = 200, SI16 height = 100);
@@ -41,7 +29,6 @@ public:
     void DrawBack(SI16 x, SI16 y) override;
 
     SI16 GetIndex() const { return m_siIndex; }
-    SI32 siCreateCalls = 0;
 
 protected:
     // Builds the frame under the id.
@@ -50,6 +37,31 @@ protected:
     SI16 m_siIndex;
     SI16 m_siStandInWidth;
     SI16 m_siStandInHeight;
+};
+
+// The dialog table as the stand-ins register into it: every row marked as a stand-in's.
+class cltStandInClasses {
+public:
+    explicit cltStandInClasses(cltDialogClasses& classes) : m_classes(classes) {}
+    void Set(SI32 index, sDialogClass cls);
+    // T() at the index, with no operation behind the row's step.
+    template <class T>
+    void Add(SI32 index) {
+        Set(index, {[]() -> CDialogBase* { return new T(); }, nullptr, nullptr});
+    }
+    // T(kIndex) at kIndex, with the class's operations behind the row's Create and step, if any.
+    template <class T, SI16 kIndex>
+    void AddAt(void (*createIndexed)(CDialogBase*, SI16) = nullptr, void (*setUp)(CDialogBase*, SI16) = nullptr) {
+        Set(kIndex, {[]() -> CDialogBase* { return new T(kIndex); }, createIndexed, setUp});
+    }
+    // A plain panel at each index.
+    template <SI16... kIndexes>
+    void AddPlain(std::integer_sequence<SI16, kIndexes...>) {
+        (AddAt<cltStandInDlg, kIndexes>(), ...);
+    }
+
+private:
+    cltDialogClasses& m_classes;
 };
 
 // The login (47), world list (42) and character select (49): built from their layout files when
@@ -68,13 +80,12 @@ private:
     std::vector<std::unique_ptr<CControllerObj>> m_controls;
 };
 
-// CNStatusBarDlg (13): a bar whose height the client's status-bar height reads.
+// CNStatusBarDlg (13): a bar whose height the client's status-bar height reads; it draws no text.
 class cltStatusBarStandIn : public cltStandInDlg, public cltStatusBarFace {
 public:
     static constexpr SI16 kHeight = 26;
     cltStatusBarStandIn() : cltStandInDlg(13, 800, kHeight) {}
-    void SetVersionText(const char* text) override { strVersionText = text ? text : ""; }
-    std::string strVersionText;  // "[world_v.version]"
+    void SetVersionText(const char*) override {}
 };
 
 // CNLetterDlg (97, 160): its Create builds the minimise button hidden.
@@ -92,15 +103,17 @@ private:
     std::unique_ptr<CControllerObj> m_pMinimise;
 };
 
-// CNNewInventoryDlg (197, 238 to 240): every one registers as 197; the bag views are re-numbered
-// by their set-up.
-class cltInventoryStandIn : public cltStandInDlg {
+// CNNewInventoryDlg (197, 238 to 240): every one builds as 197; the bag views are re-numbered by
+// their set-up. No operation is pending.
+class cltInventoryStandIn : public cltStandInDlg, public cltNewInventoryFace {
 public:
     explicit cltInventoryStandIn(SI16 index) : cltStandInDlg(index) {}
     void Create() override;
     // 238, 239 or 240: the dialog id becomes the index and the title text 6349, 6350 or 6351; any
     // other index does nothing.
     void SetupSubWindow(SI16 index);
+    bool PopOperation(sItemAction*) override { return false; }
+    void UseSlotItem(SI32) override {}
 };
 
 // CNPrivateChatDlg (139 to 148): the base's Create is empty; Create(index) builds the window under
@@ -112,28 +125,21 @@ public:
     void Create(SI16 index);
 };
 
-// CNErrorPrintDlg (150) and CNErrorPrint1Dlg (151): the notices of the interface switch.
+// CNErrorPrintDlg (150) and CNErrorPrint1Dlg (151): the notices of the interface switch. The panel
+// has no text control: only the title shows.
 class cltErrorPrintStandIn : public cltStandInDlg, public cltErrorPrintFace {
 public:
     static constexpr size_t kMaxTitle = 260;
     explicit cltErrorPrintStandIn(SI16 index) : cltStandInDlg(index, 300, 160) {}
     // A text of 260 characters or more leaves the title as it is.
     void SetTitle(const char* text) override;
-    // What the text control would show.
-    void SetText(const char* text) override { strText = text ? text : ""; }
-    std::string strText;
+    void SetText(const char*) override {}
 };
 
-// CNSoundOnOffDlg (32): the options dialog of the game screen; keeps the play time it is given.
+// CNSoundOnOffDlg (32): the options dialog of the game screen; the key binding option is off.
 class cltSoundOnOffStandIn : public cltStandInDlg, public cltSoundOnOffFace {
 public:
     cltSoundOnOffStandIn() : cltStandInDlg(32) {}
-    bool IsKeyBindingOptionOn() const override { return bKeyBindingOption; }
-    void SetPlayTime(SI32 totalSeconds, SI32 secondCounter) override {
-        siPlayTime = totalSeconds;
-        siSecondCounter = secondCounter;
-    }
-    SI32 siPlayTime = -1;
-    SI32 siSecondCounter = -1;
-    bool bKeyBindingOption = false;  // Alt+1 to Alt+5 run the key binding dialogs
+    bool IsKeyBindingOptionOn() const override { return false; }
+    void SetPlayTime(SI32, SI32) override {}
 };

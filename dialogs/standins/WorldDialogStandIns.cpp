@@ -24,21 +24,6 @@ constexpr SI16 kMsgStopGathering = 1;
 cltClient* WorldClient() { return dynamic_cast<cltClient*>(pclClient); }
 }  // namespace
 
-void cltCharListStandIn::AddEntry(SI32 id, SI32 kind, SI32 value, const char* name) {
-    if (static_cast<SI32>(clEntries.size()) >= kMaxEntries) return;
-    clEntries.push_back({id, kind, value, name ? name : ""});
-}
-
-void cltCharMenuStandIn::Open(SI32 id, SI32 charUnique, SI32 x, SI32 y, bool restricted) {
-    clOpens.push_back({id, charUnique, x, y, restricted});
-    Show(true);
-}
-
-void cltNotifyMsgStandIn::ShowText(const char* title, const char* text) {
-    clTexts.push_back({title ? title : "", text ? text : ""});
-    Show(true);
-}
-
 void cltNotifyMsgStandIn::RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 dataLength) {
     cltClient* client = WorldClient();
     if (!ok || !client) return;
@@ -60,7 +45,7 @@ void cltGatheringStandIn::RetMsgBox(bool ok, SI16 msgNumber, UI8*, SI16) {
     if (msgNumber != kMsgStopGathering || !client) return;
     cltGameInput& input = client->GetGameInput();
     if (ok) {
-        uiStopConfirmed = 1;
+        m_bStopConfirmed = true;
         cltCharManager* cm = MainManager<cltCharManager>(client);
         if (cm && cm->IsValidCharId(1)) cm->GetChar(1)->SetCurrentOrder(WORLD_ORDER_STOP);
         input.clPendingOrder.siOrder = WORLD_ORDER_STOP;
@@ -68,24 +53,13 @@ void cltGatheringStandIn::RetMsgBox(bool ok, SI16 msgNumber, UI8*, SI16) {
     input.uiStopGatheringAsked = 0;
 }
 
-void cltGatheringStandIn::SetMineTile(SI32 x, SI32 y) {
-    siTileX = x;
-    siTileY = y;
+void cltGatheringStandIn::SetMineTile(SI32, SI32) {
     cltClient* client = WorldClient();
-    if (client && !client->IsCountrySwitch(Switch_FishFarmMineChange)) uiStopConfirmed = 0;
-}
-
-void cltNPCDialogStandIn::Open(SI32 kind, SI32 charUnique, const char* text1, const char* text2,
-                               const char* greeting) {
-    clValues.push_back(kind);
-    clValues.push_back(charUnique);
-    clTexts.push_back(text1 ? text1 : "");
-    clTexts.push_back(text2 ? text2 : "");
-    clTexts.push_back(greeting ? greeting : "");
+    if (client && !client->IsCountrySwitch(Switch_FishFarmMineChange)) m_bStopConfirmed = false;
 }
 
 cltMofuMofuListStandIn::cltMofuMofuListStandIn()
-    : cltWorldStandInDlg(DLG_MOFUMOFU_LIST), m_pButton(std::make_unique<CButton>(this)) {
+    : cltStandInDlg(DLG_MOFUMOFU_LIST), m_pButton(std::make_unique<CButton>(this)) {
     m_pButton->m_siId = 1;
     AddController(m_pButton.get());
 }
@@ -94,43 +68,22 @@ cltMofuMofuListStandIn::~cltMofuMofuListStandIn() = default;
 
 // ---- The dialog table as the world input uses it ----
 
-namespace {
-
-template <class T>
-CDialogBase* Construct() {
-    return new T();
-}
-template <SI16 kIndex>
-CDialogBase* ConstructPlain() {
-    return new cltWorldStandInDlg(kIndex);
-}
-template <class T, SI16 kIndex>
-CDialogBase* ConstructAt() {
-    return new T(kIndex);
-}
-template <SI16... kIndexes>
-void RegisterPlain(cltStandInClasses& classes, std::integer_sequence<SI16, kIndexes...>) {
-    (classes.Set(kIndexes, {&ConstructPlain<kIndexes>, nullptr, nullptr}), ...);
-}
-
-}  // namespace
-
 void RegisterWorldDialogClasses(cltStandInClasses& classes) {
     // every dialog the clicks only open
-    RegisterPlain(classes, std::integer_sequence<SI16, 59, 63, 64, 73, 74, 76, 77, 83, 90, 111, 125, 129, 133, 152,
-                                                 163, 169, 170, 171, 172, 173, 174, 176, 177, 178, 179, 180, 181, 182,
-                                                 183, 225, 230, 237, 241, 269, 280, 283, 284, 292, 293, 298, 305, 310,
-                                                 314, 326, 333, 335, 357, 363, 378, 381, 384>{});
-    classes.Set(DLG_CHARLIST, {&Construct<cltCharListStandIn>, nullptr, nullptr});
-    classes.Set(DLG_CHARMENU, {&Construct<cltCharMenuStandIn>, nullptr, nullptr});
-    classes.Set(DLG_NOTIFYMSG, {&Construct<cltNotifyMsgStandIn>, nullptr, nullptr});
-    classes.Set(DLG_NOTICEBOX, {&Construct<cltNoticeBoxStandIn>, nullptr, nullptr});
-    classes.Set(DLG_MINING, {&ConstructAt<cltGatheringStandIn, DLG_MINING>, nullptr, nullptr});
-    classes.Set(DLG_FARMING, {&ConstructAt<cltGatheringStandIn, DLG_FARMING>, nullptr, nullptr});
-    classes.Set(DLG_FISHING, {&ConstructAt<cltGatheringStandIn, DLG_FISHING>, nullptr, nullptr});
-    classes.Set(DLG_NEWQUEST, {&Construct<cltNewQuestStandIn>, nullptr, nullptr});
-    classes.Set(DLG_NQUEST, {&Construct<cltQuestStandIn>, nullptr, nullptr});
-    classes.Set(DLG_TRADE_MERCHANT, {&Construct<cltTradeMerchantStandIn>, nullptr, nullptr});
-    classes.Set(DLG_NPCMENU, {&Construct<cltNPCMenuStandIn>, nullptr, nullptr});
-    classes.Set(DLG_MOFUMOFU_LIST, {&Construct<cltMofuMofuListStandIn>, nullptr, nullptr});
+    classes.AddPlain(std::integer_sequence<SI16, 59, 63, 64, 73, 74, 76, 77, 83, 90, 111, 125, 129, 133, 152, 163,
+                                           169, 170, 171, 172, 173, 174, 176, 177, 178, 179, 180, 181, 182, 183, 225,
+                                           230, 237, 241, 269, 280, 283, 284, 292, 293, 298, 305, 310, 314, 326, 333,
+                                           335, 357, 363, 378, 381, 384>{});
+    classes.Add<cltCharListStandIn>(DLG_CHARLIST);
+    classes.Add<cltCharMenuStandIn>(DLG_CHARMENU);
+    classes.Add<cltNotifyMsgStandIn>(DLG_NOTIFYMSG);
+    classes.Add<cltNoticeBoxStandIn>(DLG_NOTICEBOX);
+    classes.AddAt<cltGatheringStandIn, DLG_MINING>();
+    classes.AddAt<cltGatheringStandIn, DLG_FARMING>();
+    classes.AddAt<cltGatheringStandIn, DLG_FISHING>();
+    classes.Add<cltNewQuestStandIn>(DLG_NEWQUEST);
+    classes.Add<cltQuestStandIn>(DLG_NQUEST);
+    classes.Add<cltTradeMerchantStandIn>(DLG_TRADE_MERCHANT);
+    classes.Add<cltNPCMenuStandIn>(DLG_NPCMENU);
+    classes.Add<cltMofuMofuListStandIn>(DLG_MOFUMOFU_LIST);
 }

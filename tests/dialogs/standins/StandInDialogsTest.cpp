@@ -90,14 +90,17 @@ TEST_F(StandInDialogsTest, ASecondWhisperRequestClosesTheWindowAtTheDeletionPass
     EXPECT_EQ(client->GetDialog(139), nullptr);
 }
 
-TEST_F(StandInDialogsTest, TheStatusBarIsAsHighAsItsStandInAndShowsTheVersionText) {
+// The text itself is the core's (tests/client/DialogFacesTest.cpp checks it at the recording bar).
+TEST_F(StandInDialogsTest, TheStatusBarIsAsHighAsItsStandInAndTakesTheVersionTextThroughItsFace) {
     client->CreateInterface(13, true);
     EXPECT_EQ(client->GetStatusBarHeight(), cltStatusBarStandIn::kHeight);
     std::strcpy(client->szSelectedWorldName, "World1");
+    platform::TakeRecordedErrors();
     client->UpdateVersionText();
     ASSERT_NE(Slot<cltStatusBarStandIn>(13), nullptr);
-    EXPECT_EQ(Slot<cltStatusBarStandIn>(13)->strVersionText,
-              "[World1_v." + std::to_string(client->GetClientVersion()) + "]");
+    EXPECT_NE(client->GetDialogFace<cltStatusBarFace>(13), nullptr);
+    EXPECT_TRUE(platform::TakeRecordedErrors().empty());  // no "has no Face" report
+    EXPECT_STREQ(client->GetDialog(13)->m_szTitle, "CNStatusBarDlg");  // the bar draws no text
 }
 
 TEST_F(StandInDialogsTest, AnErrorPrintTitleOf260OrMoreIsLeftAsItWas) {

@@ -2,6 +2,7 @@
 // stop-gathering question, the notify box's to the confirming gate.
 #include <gtest/gtest.h>
 
+#include "client/dialogtable/DialogTable.h"
 #include "dialogs/standins/WorldDialogStandIns.h"
 #include "tests/client/WorldInputFixture.h"
 
@@ -14,10 +15,19 @@ protected:
     bool UsesRecordingDialogs() const override { return false; }
 };
 
+// The stand-in counts no work; the mining dialog at work is the stand-in with one unit counted, so
+// that the question is asked and the stand-in's own answer is the one under test.
+class WorkingMiningStandIn : public cltGatheringStandIn {
+public:
+    WorkingMiningStandIn() : cltGatheringStandIn(DLG_MINING) {}
+    SI32 GetWorkCount() const override { return 1; }
+};
+
 TEST_F(StandInWorldTest, AWorkingMiningDialogAsksOnceAndHoldsTheOrderUntilTheAnswer) {
+    DialogClasses().Set(DLG_MINING, {[]() -> CDialogBase* { return new WorkingMiningStandIn(); }, nullptr, nullptr});
     OpenWorldDialog(client.get(), DLG_MINING);
-    auto* mining = testsupport::DialogAs<cltGatheringStandIn>(client.get(), DLG_MINING);
-    mining->siWorkCount = 1;
+    auto* mining = testsupport::DialogAs<WorkingMiningStandIn>(client.get(), DLG_MINING);
+    ASSERT_NE(mining, nullptr);
     me->SetCurrentOrder(PLAYER_ORDER_MINING);
     Click(true);
     ASSERT_NE(Box(), nullptr);
