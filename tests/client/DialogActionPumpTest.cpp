@@ -633,3 +633,17 @@ TEST_F(PumpTest, UnsealingAnActivatedItemOnlyPlaysTheFailureSound) {
     EXPECT_EQ(client->sounds, (std::vector<SI32>{kFailureSound}));
     EXPECT_TRUE(Notices().empty());
 }
+
+TEST_F(PumpTest, AStackableItemWithAUseDayIsNeitherSealedNorActivated) {
+    cltItem food;
+    food.InitUseDay(kFood, 30);  // no longer piles, but its type is no object type
+    Inventory()->QueueOperation(ItemAction(ITEMACTION_UNSEAL, 23, &food));
+    Pump();
+    EXPECT_TRUE(client->sent.empty());
+    EXPECT_EQ(client->sounds, (std::vector<SI32>{kFailureSound}));
+
+    food.uiDateYear = 9, food.uiDateMonth = 1, food.uiDateDay = 2;
+    Inventory()->QueueOperation(ItemAction(ITEMACTION_DROP, 22, &food));
+    Pump();
+    EXPECT_EQ(SentTypes(), (std::vector<UI16>{307}));
+}
