@@ -220,7 +220,6 @@ void cltPump::ChatAction(const sChatAction& a) {
                 const size_t n = std::strcspn(word, " ");
                 if (n == 5 && std::strncmp(word, "watch", 5) == 0 && level >= 100) {
                     c.bWatchMode = !c.bWatchMode;
-                    c.uiWatchMode = c.bWatchMode ? 1 : 0;
                     return;
                 }
                 if (n == 11 && std::strncmp(word, "questviewer", 11) == 0 && level >= 101 && !c.GetDialog(91))

@@ -154,11 +154,11 @@ TEST_F(PumpTest, WatchToggledAtLevelOneHundredAndSentAsChatBelow) {
     Pump();
     EXPECT_TRUE(client->sent.empty());
     EXPECT_TRUE(client->bWatchMode);
-    EXPECT_EQ(client->uiWatchMode, 1);
+    EXPECT_TRUE(static_cast<const cltCommonLogic*>(client.get())->IsWatchMode());  // as the screen messages ask
     chat->QueueRequest(CHATACTION_NORMAL, "/watch");
     Pump();
     EXPECT_FALSE(client->bWatchMode);
-    EXPECT_EQ(client->uiWatchMode, 0);
+    EXPECT_FALSE(client->IsWatchMode());
 
     SetLevel(99);
     chat->QueueRequest(CHATACTION_NORMAL, "/watch");
