@@ -128,6 +128,10 @@ public:
     virtual bool HasCurrentMap() const;
     // Whether all of the player's own character's data has come in; only the client waits for it.
     virtual bool IsMyCharDataComplete() const { return true; }
+    // A game master's watch mode, which quiets the screen messages; only the client has one.
+    virtual bool IsWatchMode() const { return false; }
+    // The drawing screen's width in pixels; only the client has a screen.
+    virtual SI32 GetScreenXSize() const { return 800; }
 
     // Right after Create, before the loop: the screen clip, the level tables, the global values, the
     // server's level-up rewards, the start time, and the world's maps in the server and the editor.
@@ -268,10 +272,6 @@ public:
     UI8 uiRateSetting = 0;  // byte setting read by the kind set's rate value
     UI8 uiPKSwitch = 0;     // set by the game server; the character table's life step follows it
     UI8 uiWarSwitch = 0;    // set by the game server while the village war runs
-
-    // ---- client only, on the base until the client core sets them ----
-    UI8 uiWatchMode = 0;        // the chat word "watch" toggles it; no screen messages while on
-    SI32 siScreenXSize = 800;   // the screen width in pixels
 
     // ---- server only, on the base until the server's main object exists ----
     // The character table's life step while the PK switch is 1 (a GM command changes it).

@@ -122,7 +122,7 @@ public:
     // the report "fd92kf"/"Fd3:%d", for a kind outside the table. Windowed, the main window is hidden
     // until Create shows it.
     SI32 SetupScreenMode();
-    SI32 GetScreenXSize() const { return kBaseViewWidth + siExtraWidth; }
+    SI32 GetScreenXSize() const override { return kBaseViewWidth + siExtraWidth; }
     SI32 GetScreenYSize() const { return kBaseViewHeight + siExtraHeight; }
     // The visible area: the drawing surface less its margins; 1.
     SI32 GetViewRect(sScreenRect* rect) const;
@@ -258,6 +258,7 @@ public:
     SI32 siSelectedCharSlot = -1;
     // A game master's watch mode (a chat command): the first notice window stays quiet.
     bool bWatchMode = false;
+    bool IsWatchMode() const override { return bWatchMode; }
 
     // ==== The game-message handlers (ClientHandlers.cpp) ====
     ClientMsgHandler pHandler[kClientMsgTypeCount] = {};

@@ -102,7 +102,7 @@ SI32 cltClient::FrameGate() {
     // a 50-ms window every 2 seconds
     if ((CurrentClock / 50) % 40 == 0 && MainManager<cltMapManager>(this) && MainManager<cltMapManager>(this)->IsFogMap(MainManager<cltMapManager>(this)->GetCurrentMapIndex())) {
         if (cltMapClient* map = GetCurrentMapClient()) map->RefogView();
-        CallFrameHook(FrameServices().ClearFogAroundChars);
+        if (MainManager<cltCharManager>(this)) MainManager<cltCharManager>(this)->RevealAllSight();
     }
     return 1;
 }

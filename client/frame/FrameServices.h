@@ -28,8 +28,6 @@ struct cltFrameServices {
     // The per-frame steps of the bullets, the smoke and the magic, and of the villages.
     std::function<void()> StepEffects;
     std::function<void()> StepVillages;
-    // Every character clears the fog of war around itself, the player's first.
-    std::function<void()> ClearFogAroundChars;
     // The map view follows the player.
     std::function<void()> UpdateCamera;
     // The Japanese edition: the player's position becomes the view origin and the mouse's reference.
@@ -78,7 +76,6 @@ struct cltFrameServices {
 #define VARDUN_FRAME_HOOK(name) visit(#name, static_cast<bool>(name))
         VARDUN_FRAME_HOOK(StepEffects);
         VARDUN_FRAME_HOOK(StepVillages);
-        VARDUN_FRAME_HOOK(ClearFogAroundChars);
         VARDUN_FRAME_HOOK(UpdateCamera);
         VARDUN_FRAME_HOOK(FollowPlayerOrigin);
         VARDUN_FRAME_HOOK(StepAmbience);

@@ -62,33 +62,6 @@ constexpr SI32 kFailureLevelText = 90;  // "#level#" of the level refusals
 // Sounds of the item manager's PlayItemSound.
 enum : SI32 { ITEMSOUND_USE = 2, ITEMSOUND_REPAIR = 3, ITEMSOUND_MAKE = 4 };
 
-// ---- The item rules as the pump reads them (the item layer has no form of them yet) ----
-
-bool DateBytesAll(const cltItem& item, bool set) {
-    return set ? item.uiDateYear && item.uiDateMonth && item.uiDateDay
-               : !item.uiDateYear && !item.uiDateMonth && !item.uiDateDay;
-}
-// A sealed item: an object item other than a crystal whose three date bytes are all 0; with
-// Switch_NotScailed an item whose required level is 1 to 29 is never sealed.
-bool IsNotEnchanted(const cltItemManager* items, const cltItem& item) {
-    if (!items || item.siUnique <= 0 || !item.IsObject(items) || item.GetType(items) == ITEMTYPE_CRYSTAL) return false;
-    if (pclClient && pclClient->IsCountrySwitch(Switch_NotScailed)) {
-        const SI32 level = item.GetRequiredLevel(items);
-        if (level >= 1 && level <= 29) return false;
-    }
-    return DateBytesAll(item, false);
-}
-// An activated item: a known object item whose three date bytes are all set.
-bool IsEnchanted(const cltItemManager* items, const cltItem& item) {
-    return items && items->GetItemInfo(item.siUnique) && item.IsObject(items) && DateBytesAll(item, true);
-}
-SI32 GetItemValueByte(const cltItemManager* items, SI32 unique) {
-    if (unique == 0) return 0;
-    const cltItemInfo* info = items ? items->GetItemInfo(unique) : nullptr;
-    const SI32 v = info ? info->siValue1 : 0;
-    return (v >= 7 && v <= 12) || (v >= 14 && v <= 16) ? 102 : 101;
-}
-
 // A request body written field by field, little-endian, unset bytes zero.
 class cltBody {
 public:
@@ -247,7 +220,6 @@ void cltPump::ChatAction(const sChatAction& a) {
                 const size_t n = std::strcspn(word, " ");
                 if (n == 5 && std::strncmp(word, "watch", 5) == 0 && level >= 100) {
                     c.bWatchMode = !c.bWatchMode;
-                    c.uiWatchMode = c.bWatchMode ? 1 : 0;
                     return;
                 }
                 if (n == 11 && std::strncmp(word, "questviewer", 11) == 0 && level >= 101 && !c.GetDialog(91))
@@ -623,7 +595,7 @@ void cltPump::Drop(const sItemAction& a, bool page) {
     }
     cltBody body;
     body.Put(a.siValue).Bytes(a.uiItem, kItemSize);
-    Send(IsEnchanted(items, item) ? MSG_DROP_ENCHANTED : MSG_DROP, body);
+    Send(item.IsEnchanted(items) ? MSG_DROP_ENCHANTED : MSG_DROP, body);
 }
 
 void cltPump::SpecialUse(const sItemAction& a, bool second) {
@@ -638,7 +610,7 @@ void cltPump::SpecialUse(const sItemAction& a, bool second) {
     if (second) {
         const auto* enchant = Dialog<cltEnchantOtherFace>(206);
         body.Put(enchant ? Low16(enchant->GetPartnerId()) : SI16{0});
-        body.Put(static_cast<UI8>(GetItemValueByte(items, unique))).Zero(1);
+        body.Put(items ? items->GetItemValueByte(unique) : static_cast<UI8>(unique != 0 ? 101 : 0)).Zero(1);
     } else {
         const UI8 useKind = items ? items->GetUseKind(unique) : static_cast<UI8>(unique != 0);
         body.Zero(2).Put(useKind).Zero(1);
@@ -689,7 +661,7 @@ void cltPump::UseInPlace(const sItemAction& a, bool page) {
 void cltPump::Unseal(const sItemAction& a) {
     const cltItem item = RecordItem(a);
     if (item.siUnique <= 0) return;
-    if (!IsNotEnchanted(items, item)) {
+    if (!item.IsNotEnchanted(items)) {
         FailureSound();
         return;
     }

@@ -8,6 +8,7 @@
 #include "common/characters/cltCharManager.h"
 #include "common/characters/cltCharServer.h"
 #include "common/records/BasicRecords.h"
+#include "common/records/cltPersonInfo.h"
 
 extern "C" {
 #include <lua.h>
@@ -62,9 +63,22 @@ int WarpChar(lua_State* L) {
     return 0;
 }
 
-// Not built yet: the count is 0.
-int ItemNumStub(lua_State* L) {
-    lua_pushinteger(L, 0);
+// The item record of the character at the first argument, when the call is (id, item unique).
+const cltPItemInfo* ItemsOf(lua_State* L) {
+    if (!Numbers(L, 2) || !Chars()) return nullptr;
+    const cltPersonInfo* person = Chars()->GetPersonInfo(Arg(L, 1));
+    return person ? &person->clCharItem : nullptr;
+}
+
+int GetCharHaveItemNum(lua_State* L) {
+    const cltPItemInfo* items = ItemsOf(L);
+    lua_pushinteger(L, items ? items->GetItemNum(Arg(L, 2)) : 0);
+    return 1;
+}
+
+int GetCharEquipItemNum(lua_State* L) {
+    const cltPItemInfo* items = ItemsOf(L);
+    lua_pushinteger(L, items ? GetItemNumIn3x5(items->clItem, Arg(L, 2)) : 0);
     return 1;
 }
 
@@ -75,6 +89,6 @@ void RegisterCharScriptFunctions(NLuaScript& script) {
     script.RegisterFunction(GetCharNameFromID, "GetCharNameFromID");
     script.RegisterFunction(MoveChar, "MoveChar");
     script.RegisterFunction(WarpChar, "WarpChar");
-    script.RegisterFunction(ItemNumStub, "GetCharHaveItemNum");
-    script.RegisterFunction(ItemNumStub, "GetCharEquipItemNum");
+    script.RegisterFunction(GetCharHaveItemNum, "GetCharHaveItemNum");
+    script.RegisterFunction(GetCharEquipItemNum, "GetCharEquipItemNum");
 }

@@ -721,8 +721,17 @@ void cltCharClient::ReportQuestCondition(SI32 kind) {
     SendToMain(GAMEMSG_REQUEST_QUEST_PROGRESS, &body, sizeof body);
 }
 
-// The map's sight cells are the client map's; until it exists there is nothing to mark.
-void cltCharClient::RevealSight() {}
+// Until the sight rays are walked, the player's own tile and the ring around it become visible,
+// so the ring beyond is seen.
+void cltCharClient::RevealSight() {
+    if (!IsPlayer()) return;
+    auto* map = dynamic_cast<cltMapClient*>(pclMap);
+    if (!map) return;
+    const SI32 x = GetX(), y = GetY();
+    for (SI32 dy = -1; dy <= 1; ++dy)
+        for (SI32 dx = -1; dx <= 1; ++dx)
+            if (map->IsInMap(x + dx, y + dy)) map->RevealTile(x + dx, y + dy, 0);
+}
 
 // ---- items ----
 

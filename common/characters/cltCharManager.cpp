@@ -565,6 +565,15 @@ void cltCharManager::RemakeAllNameTexts() {
     }
 }
 
+void cltCharManager::RevealAllSight() {
+    if (IsValidCharId(1)) m_pclChar[1]->RevealSight();
+    for (SI32 i = 0;; ++i) {
+        const SI32 id = GetActiveId(i);
+        if (id == 0) return;
+        if (id != 1 && IsValidCharId(id)) m_pclChar[id]->RevealSight();
+    }
+}
+
 void cltCharManager::DrawNames() {
     if (m_siProgramMode != PROGRAMMODE_CLIENT || !pclClient) return;
     const SI32 pointed = CharServices().GetPointedCharId ? CharServices().GetPointedCharId() : 0;

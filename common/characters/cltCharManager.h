@@ -92,6 +92,8 @@ public:
 
     // ---- client passes ----
     void RemakeAllNameTexts();
+    // Every character in use reveals the fog around itself, the player's character first.
+    void RevealAllSight();
     void DrawNames();
     void DrawHeadChats();
     SI32 UpdateAllBlockMasks();

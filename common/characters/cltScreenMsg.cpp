@@ -341,7 +341,7 @@ void cltScreenMsg::DrawColorText(platform::TextCanvas& dc, SI32 x, SI32 y, const
 
 void cltScreenMsg::Draw(CSurface16* backBuffer, SI32 x, SI32 y, SI32 lineX, SI32 lineY) {
     if (!pclClient) return;
-    if (pclClient->siProgramMode == PROGRAMMODE_CLIENT && pclClient->uiWatchMode) return;
+    if (pclClient->siProgramMode == PROGRAMMODE_CLIENT && pclClient->IsWatchMode()) return;
 
     // lines leave one at a time, 200 frames apart, counted from the last post
     if (m_siMsgTimer > 0 && --m_siMsgTimer == 0) {
@@ -356,7 +356,7 @@ void cltScreenMsg::Draw(CSurface16* backBuffer, SI32 x, SI32 y, SI32 lineX, SI32
 
     if (backBuffer && backBuffer->GetPixels()) {
         const UI32 now = Now();
-        const SI32 W = pclClient->siScreenXSize;
+        const SI32 W = pclClient->GetScreenXSize();
         platform::TextCanvas dc(TextSurfaceOf(*backBuffer));
         dc.SelectFont(m_pclFont.get());
         dc.SetBkMode(platform::BK_TRANSPARENT);
@@ -520,7 +520,7 @@ void cltScreenMsg::StepQuests(UI32 now) {
 }
 
 void cltScreenMsg::DrawQuests(platform::TextCanvas& dc, SI32 x, SI32 y) {
-    const SI32 cx = pclClient->siScreenXSize / 2 + x;
+    const SI32 cx = pclClient->GetScreenXSize() / 2 + x;
     SI32 k = 0;
     for (SI32 i = 0; i < SCREENMSG_QUEST_TYPES; ++i) {
         const char* text = m_szQuestDisplay[i];

@@ -326,6 +326,13 @@ UI8 cltItemManager::GetUseKind(SI32 itemUnique) const {
     }
 }
 
+UI8 cltItemManager::GetItemValueByte(SI32 itemUnique) const {
+    if (itemUnique == 0) return 0;
+    const cltItemInfo* info = GetItemInfo(itemUnique);
+    const SI32 v = info ? info->siValue1 : 0;
+    return (v >= 7 && v <= 12) || (v >= 14 && v <= 16) ? 102 : 101;
+}
+
 UI8 cltItemManager::GetEquipKind(SI32 itemUnique) const {
     if (itemUnique == 0) return 0;
     SI32 type = GetItemType(itemUnique);

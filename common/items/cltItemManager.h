@@ -220,6 +220,9 @@ public:
     bool GetItemGImgNum(SI32 itemUnique, SI32& file, SI32& frame) const;
     UI8 GetUseKind(SI32 itemUnique) const;
     UI8 GetEquipKind(SI32 itemUnique) const;
+    // The value byte of the second special use: 0 for unique 0; 102 when the information's first
+    // value is 7 to 12 or 14 to 16, else 101 (an unknown unique included).
+    UI8 GetItemValueByte(SI32 itemUnique) const;
     // The sprite file and frame of an item's large picture; false (path empty, frame -1) when the
     // number is in no position of the client's big image list.
     bool GetBigImage(SI32 bigImageNumber, std::string& path, SI32& frame) const;

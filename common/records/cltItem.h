@@ -170,9 +170,14 @@ public:
     bool DecreaseDurability(const cltItemManager* manager, SI32 amount);
     bool ReduceMaxDurability(const cltItemManager* manager, SI32 amount);
 
-    // Use period.
+    // Use period. Whether an item is an object item follows from its type's object attribute (type
+    // 0 counts as one), so a stackable item that has a use-day is neither unset nor set.
     bool IsUseDateUnset(const cltItemManager* manager) const;
     bool IsUseDateSet(const cltItemManager* manager) const;
+    // A sealed item must be unsealed before it is worn or used as a tool; an activated one has its
+    // start date. They are the use-date tests under the names the trade and inventory rules use.
+    bool IsNotEnchanted(const cltItemManager* manager) const { return IsUseDateUnset(manager); }
+    bool IsEnchanted(const cltItemManager* manager) const { return IsUseDateSet(manager); }
     bool CanExtendPeriod(const cltItemManager* manager) const;
 
     bool CanSellToTradeMerchant(const cltItemManager* manager) const;

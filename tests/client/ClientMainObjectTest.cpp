@@ -181,6 +181,9 @@ TEST_F(ClientMainObjectTest, ScreenModesGiveTheResolutionKindAndExtras) {
         EXPECT_EQ(client.siExtraWidth, c.extraW) << c.mode << c.fullScreen;
         EXPECT_EQ(client.siExtraHeight, c.extraH) << c.mode << c.fullScreen;
         EXPECT_EQ(client.GetScreenYSize(), 640 + c.extraH);
+        // the shared layers (the screen messages) see the same width through the main object
+        const cltCommonLogic& main = client;
+        EXPECT_EQ(main.GetScreenXSize(), 880 + c.extraW);
     }
 }
 

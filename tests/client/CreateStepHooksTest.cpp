@@ -156,7 +156,6 @@ const std::set<std::string> kNotYetOwnedShared = {
     "WorldInputServices.IsStatusBarLinkSet",   // dialogs: status bar
     "FrameServices.StepEffects",            // combat: bullets, smoke and magic
     "FrameServices.StepVillages",           // game systems: villages
-    "FrameServices.ClearFogAroundChars",    // characters: client character
     "FrameServices.FollowPlayerOrigin",     // client core: mouse object
     "FrameServices.StepAmbience",           // combat: map ambience
     "FrameServices.DrawAmbience",           // combat: map ambience

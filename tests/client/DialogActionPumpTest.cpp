@@ -154,11 +154,11 @@ TEST_F(PumpTest, WatchToggledAtLevelOneHundredAndSentAsChatBelow) {
     Pump();
     EXPECT_TRUE(client->sent.empty());
     EXPECT_TRUE(client->bWatchMode);
-    EXPECT_EQ(client->uiWatchMode, 1);
+    EXPECT_TRUE(static_cast<const cltCommonLogic*>(client.get())->IsWatchMode());  // as the screen messages ask
     chat->QueueRequest(CHATACTION_NORMAL, "/watch");
     Pump();
     EXPECT_FALSE(client->bWatchMode);
-    EXPECT_EQ(client->uiWatchMode, 0);
+    EXPECT_FALSE(client->IsWatchMode());
 
     SetLevel(99);
     chat->QueueRequest(CHATACTION_NORMAL, "/watch");
@@ -632,4 +632,18 @@ TEST_F(PumpTest, UnsealingAnActivatedItemOnlyPlaysTheFailureSound) {
     EXPECT_TRUE(client->sent.empty());
     EXPECT_EQ(client->sounds, (std::vector<SI32>{kFailureSound}));
     EXPECT_TRUE(Notices().empty());
+}
+
+TEST_F(PumpTest, AStackableItemWithAUseDayIsNeitherSealedNorActivated) {
+    cltItem food;
+    food.InitUseDay(kFood, 30);  // no longer piles, but its type is no object type
+    Inventory()->QueueOperation(ItemAction(ITEMACTION_UNSEAL, 23, &food));
+    Pump();
+    EXPECT_TRUE(client->sent.empty());
+    EXPECT_EQ(client->sounds, (std::vector<SI32>{kFailureSound}));
+
+    food.uiDateYear = 9, food.uiDateMonth = 1, food.uiDateDay = 2;
+    Inventory()->QueueOperation(ItemAction(ITEMACTION_DROP, 22, &food));
+    Pump();
+    EXPECT_EQ(SentTypes(), (std::vector<UI16>{307}));
 }

@@ -59,6 +59,12 @@ public:
     void DrawHeadChat() override { m_log.push_back("HeadChat " + std::to_string(siCharUnique)); }
     UI32 GetDrawnFrame() override { return pclClient ? pclClient->uiFrame : 0; }
     cltPersonInfo& Person() { return *pclCI; }
+    void Place(SI16 id, cltMapCommon* map, SI16 x, SI16 y) {
+        siID = id;
+        pclMap = map;
+        SetX(x);
+        SetY(y);
+    }
 
 private:
     Log& m_log;
@@ -100,7 +106,6 @@ protected:
         FrameServices().DrawGuildWarDisplay = hook("GuildWar");
         FrameServices().DrawFeastEffects = hook("Feast");
         FrameServices().DrawQuestGuide = hook("QuestGuide");
-        FrameServices().ClearFogAroundChars = hook("ClearFog");
         platform::TakeRecordedErrors();
     }
     void TearDown() override {
@@ -208,6 +213,49 @@ TEST_F(FrameTest, FramesZeroToTwoAndARepeatedCounterAreNotDrawn) {
     log.clear();
     client->DrawFrame();
     EXPECT_TRUE(log.empty());
+}
+
+// ---- The fog of war ----
+
+TEST_F(FrameTest, EveryTwoSecondsOnAFogMapThePlayersTileRingIsRevealedAndNothingElse) {
+    // The real client map, which dims the view before the characters reveal.
+    sMapInfoColumns c{};
+    c.siMapType = 1;
+    c.siFog = 1;
+    maps->SetMapInfo(kMap, c);
+    auto* map = new cltMapClient(kMap, 1, 20, 20, 0, 0, nullptr, nullptr, nullptr);
+    maps->SetMap(kMap, map);
+    maps->SetCurrentMap(kMap);
+    map->SetFog(10, 10, FOG_VISIBLE);  // in view: dimmed to seen
+    AddChar(1, 5)->Place(1, map, 5, 5);
+    AddChar(2, 6)->Place(2, map, 15, 15);  // the other user object clears nothing yet
+
+    client->CurrentClock = 2050;  // outside the two-second window
+    ASSERT_EQ(client->FrameGate(), 1);
+    EXPECT_EQ(map->GetFog(5, 5), FOG_UNSEEN);
+    EXPECT_EQ(map->GetFog(10, 10), FOG_VISIBLE);
+
+    client->CurrentClock = 4000;
+    platform::AdvanceFakeClock(50);
+    ASSERT_EQ(client->FrameGate(), 1);
+    for (SI32 y = 0; y < 20; ++y) {
+        for (SI32 x = 0; x < 20; ++x) {
+            const SI32 d = std::max(std::abs(x - 5), std::abs(y - 5));
+            const UI8 want = d <= 1 ? FOG_VISIBLE : d == 2 || (x == 10 && y == 10) ? FOG_SEEN : FOG_UNSEEN;
+            EXPECT_EQ(map->GetFog(x, y), want) << x << ", " << y;
+        }
+    }
+}
+
+TEST_F(FrameTest, OnAMapWithoutFogTheFrameRevealsNothing) {
+    AddChar(1, 5)->Place(1, maps->GetCurrentMap(), 5, 5);
+    auto* map = client->GetCurrentMapClient();
+    ASSERT_NE(map, nullptr);
+    map->SetFog(5, 5, FOG_UNSEEN);  // a marker the reveal would clear
+    client->CurrentClock = 4000;
+    ASSERT_EQ(client->FrameGate(), 1);
+    EXPECT_EQ(map->GetFog(5, 5), FOG_UNSEEN);
+    EXPECT_TRUE(std::find(log.begin(), log.end(), "Refog") == log.end());
 }
 
 // ---- The drawing order ----

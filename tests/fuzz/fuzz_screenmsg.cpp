@@ -16,13 +16,18 @@
 
 namespace {
 
+// A client-mode main object whose screen is as wide as the fuzzed back buffer.
+class NarrowMain : public cltCommonLogic {
+public:
+    SI32 GetScreenXSize() const override { return 240; }
+};
+
 struct World {
     World() {
         platform::SetErrorEcho(false);
         g_Graphics.InitMemory(240, 160, PIXELFORMAT_565);
-        main = std::make_unique<cltCommonLogic>();
+        main = std::make_unique<NarrowMain>();
         main->siProgramMode = PROGRAMMODE_CLIENT;
-        main->siScreenXSize = 240;
         layer = std::make_unique<cltScreenMsg>();
         platform::TakeRecordedErrors();
     }

@@ -77,8 +77,33 @@ TEST_F(CharScriptTest, MoveCharReservesAMoveOrder) {
     EXPECT_EQ(c->clReservedOrder.uiAutoFlag, 0);
 }
 
-TEST_F(CharScriptTest, TheItemCountsAnswerZeroNotTheirLastArgument) {
+TEST_F(CharScriptTest, TheItemCountsAddUpThePersonsInventoryAndEquipmentApart) {
     Run(PROGRAMMODE_SERVER);
-    EXPECT_EQ(Eval("GetCharHaveItemNum(7)"), "0");
-    EXPECT_EQ(Eval("GetCharEquipItemNum(8500, 5000)"), "0");
+    cltCharCommon* c = Place(8500, 8500, KIND_WOLF);
+    cltItem* items = c->GetPersonInfo()->clCharItem.clItem;
+    auto put = [&](SI32 pos, SI32 unique, SI32 count) {
+        items[pos].siUnique = unique;
+        items[pos].siItemNum = count;
+    };
+    put(eRing1, 5000, 1);
+    put(eRing2, 5000, 1);
+    put(PERSONITEM_INV0, 5000, 3);
+    put(PERSONITEM_BAG_SUB0, 5000, 4);
+    put(PERSONITEM_LAST, 5000, 50);  // outside every section
+    put(eWeapon1, 7000, 1);
+    const struct {
+        const char* call;
+        const char* count;
+    } cases[] = {
+        {"GetCharHaveItemNum(8500, 5000)", "7"},
+        {"GetCharEquipItemNum(8500, 5000)", "2"},
+        {"GetCharHaveItemNum(8500, 7000)", "0"},
+        {"GetCharEquipItemNum(8500, 7000)", "1"},
+        {"GetCharHaveItemNum(8500, 0)", "0"},
+        {"GetCharHaveItemNum(8501, 5000)", "0"},   // no character there
+        {"GetCharHaveItemNum(8500)", "0"},         // the arguments do not fit
+        {"GetCharEquipItemNum('8500', 5000)", "0"},
+        {"GetCharEquipItemNum(8500, 5000, 1)", "0"},
+    };
+    for (const auto& t : cases) EXPECT_EQ(Eval(t.call), t.count) << t.call;
 }

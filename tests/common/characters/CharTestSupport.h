@@ -48,9 +48,13 @@ public:
         return it == images.end() ? nullptr : it->second;
     }
     bool IsMyId(SI32 charUnique) const override { return myCharUnique != 0 && charUnique == myCharUnique; }
+    bool IsWatchMode() const override { return watchMode; }
+    SI32 GetScreenXSize() const override { return screenXSize; }
     std::vector<std::vector<UI8>> sent;
     std::map<SI32, CSprFile*> images;
     SI32 myCharUnique = 0;
+    bool watchMode = false;
+    SI32 screenXSize = 800;
 };
 
 class CharTest : public ::testing::Test {

@@ -66,7 +66,7 @@ protected:
         const std::string bytes = testsupport::TableBytes(kTexts);
         g_clTextMgr.Init();
         ASSERT_TRUE(g_clTextMgr.LoadFromMemory(bytes.data(), bytes.size(), 1));
-        main->siScreenXSize = 1024;
+        main->screenXSize = 1024;
         main->CurrentClock = 1000;
         main->uiFrame = 10;
         ASSERT_TRUE(g_Graphics.InitMemory(kW, kH, PIXELFORMAT_565));
@@ -164,7 +164,7 @@ TEST_F(ScreenMsgTest, LinesLeaveOneEvery200FramesAfterTheLastPost) {
 
     // the watch mode stops everything
     msg->SetMsg("z", nullptr, 0xDCDCDC, 0);
-    main->uiWatchMode = 1;
+    main->watchMode = true;
     Frames(300);
     EXPECT_EQ(msg->GetMsgTimer(), 200);
 }

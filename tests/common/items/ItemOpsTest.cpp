@@ -482,6 +482,54 @@ TEST_F(ItemOpsTest, UsePeriodTests) {
     EXPECT_TRUE(shoes.CanExtendPeriod(&m));
 }
 
+TEST_F(ItemOpsTest, SealedAndActivatedFollowTheTypeForStackableAndObjectItemsAlike) {
+    const struct {
+        const char* name;
+        SI32 type;
+        SI32 useDays;
+        bool dated;
+        bool sealed, activated;
+    } cases[] = {
+        {"object", ITEMTYPE_SWORD, 0, false, true, false},
+        {"object, dated", ITEMTYPE_SWORD, 0, true, false, true},
+        {"object with a use-day", ITEMTYPE_SWORD, 30, false, true, false},
+        {"object with a use-day, dated", ITEMTYPE_SWORD, 30, true, false, true},
+        {"stackable", ITEMTYPE_FOOD, 0, false, false, false},
+        {"stackable, dated", ITEMTYPE_FOOD, 0, true, false, false},
+        {"stackable with a use-day", ITEMTYPE_FOOD, 30, false, false, false},
+        {"stackable with a use-day, dated", ITEMTYPE_FOOD, 30, true, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        cltItem item = OfType(c.type);
+        item.uiDateUseDay = static_cast<UI16>(c.useDays);
+        if (c.dated) item.uiDateYear = 9, item.uiDateMonth = 1, item.uiDateDay = 2;
+        EXPECT_EQ(item.IsNotEnchanted(&m), c.sealed);
+        EXPECT_EQ(item.IsEnchanted(&m), c.activated);
+        EXPECT_EQ(item.IsUseDateUnset(&m), c.sealed);
+        EXPECT_EQ(item.IsUseDateSet(&m), c.activated);
+    }
+    // a use-day stops the stack, which does not make its type an object type
+    cltItem periodFood = OfType(ITEMTYPE_FOOD);
+    periodFood.uiDateUseDay = 30;
+    EXPECT_TRUE(periodFood.IsObject(&m));
+    EXPECT_FALSE(periodFood.IsNotEnchanted(&m));
+}
+
+TEST_F(ItemOpsTest, TheValueByteOfTheSecondSpecialUse) {
+    const SI32 unique = UniqueOfType(ITEMTYPE_DOLL);
+    const struct {
+        SI32 value1;
+        UI8 byte;
+    } cases[] = {{0, 101}, {6, 101}, {7, 102}, {12, 102}, {13, 101}, {14, 102}, {16, 102}, {17, 101}};
+    for (const auto& c : cases) {
+        Info(unique).siValue1 = c.value1;
+        EXPECT_EQ(m.GetItemValueByte(unique), c.byte) << c.value1;
+    }
+    EXPECT_EQ(m.GetItemValueByte(0), 0);
+    EXPECT_EQ(m.GetItemValueByte(29999), 101);  // unknown
+}
+
 TEST_F(ItemOpsTest, PeriodValidityAsksTheCalendarOfTheProgram) {
     cltItem started = OfType(ITEMTYPE_HAT);
     started.uiDateUseDay = 30;
