@@ -131,7 +131,7 @@ void CToolTip::RenderTagged() {
 
         const char* text = m_szText;
         const SI32 length = static_cast<SI32>(std::strlen(text));
-        const bool autoLine = pclClient && pclClient->IsCountrySwitch(Switch_ToolTipAutoLine);
+        const bool autoLine = Switch(Switch_ToolTipAutoLine);
         const SI32 lineLimit = m_siSurfaceWidth - 5;
         SI32 penX = kPenStart, penY = kPenStart, widest = 0, lineWidth = 0, runStart = 0;
 

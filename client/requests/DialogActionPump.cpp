@@ -72,7 +72,7 @@ bool DateBytesAll(const cltItem& item, bool set) {
 // Switch_NotScailed an item whose required level is 1 to 29 is never sealed.
 bool IsNotEnchanted(const cltItemManager* items, const cltItem& item) {
     if (!items || item.siUnique <= 0 || !item.IsObject(items) || item.GetType(items) == ITEMTYPE_CRYSTAL) return false;
-    if (pclClient && pclClient->IsCountrySwitch(Switch_NotScailed)) {
+    if (Switch(Switch_NotScailed)) {
         const SI32 level = item.GetRequiredLevel(items);
         if (level >= 1 && level <= 29) return false;
     }

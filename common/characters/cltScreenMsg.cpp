@@ -53,8 +53,6 @@ void DebugTrace(const char* text) {
 
 UI32 Now() { return pclClient ? pclClient->CurrentClock : 0; }
 
-bool Switch(SI32 n) { return pclClient && pclClient->IsCountrySwitch(n); }
-
 // The player's own character (id 1) and its person record; null when it is not in the table.
 cltCharCommon* Player() {
     cltCharManager* chars = pclClient ? MainManager<cltCharManager>() : nullptr;
