@@ -13,6 +13,7 @@
 #include "interface/CInterfaceMgr.h"
 #include "interface/InterfaceHooks.h"
 #include "platform/CodePage.h"
+#include "platform/Terminal.h"
 
 namespace {
 
@@ -45,7 +46,7 @@ void TextTagTrace(const char* line) {
         return;
     }
     static const bool on = std::getenv("VARDUN_TRACE") != nullptr;
-    if (on) std::fputs(line, stderr);
+    if (on) platform::WriteToTerminal(stderr, line);
 }
 
 CToolTip::CToolTip(CInterfaceMgr* owner) : m_pOwner(owner) {}
