@@ -134,6 +134,25 @@ TEST_F(EditBoxTest, HardLinesAndTheCaretAroundTheirEnds) {
     EXPECT_EQ(Rendered(b, kMargin + 2 * kLine), "d");
 }
 
+// In the Korean edition a row that begins with a CR is left blank, an empty hard line's row among
+// them; elsewhere such a row is drawn (the CR itself leaves no ink).
+TEST_F(EditBoxTest, ARowThatBeginsWithACrIsBlankInTheKoreanEditionOnly) {
+    const struct {
+        UI32 area;
+        const char* row;
+    } cases[] = {{ConstServiceArea_Korea, ""}, {ConstServiceArea_English, "xy"}, {ConstServiceArea_Japan, "xy"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.area);
+        main.uiServiceArea = c.area;
+        CEditBox& b = Make(true);
+        b.SetText("abc\r\n\r\n\rxy");
+        ASSERT_EQ(b.GetLines(), (Lines{{0, 2}, {5, 5}, {7, 9}}));
+        EXPECT_EQ(Rendered(b, kMargin), "abc");
+        EXPECT_EQ(Rendered(b, kMargin + kLine), "");
+        EXPECT_EQ(Rendered(b, kMargin + 2 * kLine), c.row);
+    }
+}
+
 TEST_F(EditBoxTest, EnterInASingleLineBoxReportsTheTextAndEmptiesTheBox) {
     CEditBox& b = Make(false);
     std::string seen;
