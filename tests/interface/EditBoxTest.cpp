@@ -534,7 +534,7 @@ TEST_F(EditBoxTest, TheCandidatePageShowsNineFromThePageOfTheSelection) {
     c.candidates.pageSize = 9;
     c.candidates.selection = 12;
     c.candidates.pageStart = 0;
-    for (int i = 1; i <= 25; ++i) c.candidates.candidates.push_back("w" + std::to_string(i));
+    for (int i = 1; i <= 25; ++i) c.candidates.candidates.push_back(std::string("w").append(std::to_string(i)));
     EXPECT_TRUE(Ime(b, WM_IME_NOTIFY, IMN_OPENCANDIDATE));
     ASSERT_TRUE(b.IsCandidateOpen());
     EXPECT_EQ(b.GetCandidatePageStart(), 9);
