@@ -31,6 +31,8 @@ constexpr SI32 MAX_COUNTRY_SWITCH = 160;
 #define VARDUN_SWITCH_ENUM(name, number) name = number,
 enum : SI32 { VARDUN_COUNTRY_SWITCHES(VARDUN_SWITCH_ENUM) };
 #undef VARDUN_SWITCH_ENUM
+// Country switch n of the main object pclClient points at; off without a main object.
+bool Switch(SI32 n);
 
 // A debug tool window of the main object (the character info, info, profile, command-log and
 // character-list windows); the main object owns the ten slots.

@@ -30,6 +30,8 @@ bool cltCommonLogic::IsCountrySwitch(SI32 n) const {
     return (m_countrySwitch[n / 32] >> (n % 32)) & 1u;
 }
 
+bool Switch(SI32 n) { return pclClient && pclClient->IsCountrySwitch(n); }
+
 void cltCommonLogic::SetCountrySwitch(SI32 n, bool on) {
     if (n < 1 || n > MAX_COUNTRY_SWITCH) return;
     if (on) m_countrySwitch[n / 32] |= 1u << (n % 32);

@@ -19,6 +19,7 @@
 #include "platform/Paths.h"
 #include "platform/QuitSignals.h"
 #include "platform/SdlWindow.h"
+#include "platform/Terminal.h"
 
 sStartupValues g_clStartupValues;
 
@@ -42,7 +43,7 @@ struct ErrorBoxScope {
     explicit ErrorBoxScope(platform::Window& window) {
         platform::SetErrorBox([&window](const char* caption, const char* text) {
             // a developer's trace also has every box on stderr
-            if (std::getenv("VARDUN_TRACE")) std::fprintf(stderr, "[%s] %s\n", caption, text);
+            if (std::getenv("VARDUN_TRACE")) platform::PrintToTerminal(stderr, "[%s] %s\n", caption, text);
             return window.MessageBox(caption, text);
         });
     }

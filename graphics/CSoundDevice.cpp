@@ -3,8 +3,10 @@
 #include <cstdio>
 #include <cstring>
 
+#include "platform/CodePage.h"
 #include "platform/ErrorSink.h"
 #include "platform/Paths.h"
+#include "platform/Terminal.h"
 
 namespace {
 
@@ -14,7 +16,7 @@ constexpr char kInitErrorText[] =
 
 }  // namespace
 
-CSoundDevice::CSoundDevice() : CSoundDevice(platform::GetAudio()) {}
+CSoundDevice::CSoundDevice() : CSoundDevice(platform::OpenInstalledAudio()) {}
 
 CSoundDevice::CSoundDevice(platform::Audio& audio) : m_audio(audio) {
     for (auto& m : m_music) m = std::make_unique<CSoundMusic>(m_audio);
@@ -33,7 +35,8 @@ bool CSoundDevice::Init() {
     m_audio.Open();
     for (auto& m : m_music) m->Create();
     if (!SetupListener()) {
-        std::fputs(kInitErrorText, stdout);
+        // the null back-end is sound turned off, told when it took the device's place
+        if (!platform::IsNullAudio(m_audio)) platform::WriteToTerminal(stdout, kInitErrorText, platform::CodePage::CP949);
         return false;
     }
     return true;

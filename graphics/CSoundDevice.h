@@ -15,7 +15,8 @@ public:
     static constexpr SI32 kEffectSourceCount = 20;
     static constexpr SI32 kMusicSlotCount = 2;
 
-    // On the installed output back-end, which must outlive the device.
+    // On the installed output back-end, which must outlive the device; without an output device,
+    // on the null back-end put in its place.
     CSoundDevice();
     explicit CSoundDevice(platform::Audio& audio);
     ~CSoundDevice();

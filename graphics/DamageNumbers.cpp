@@ -36,7 +36,7 @@ CDamageNumber::CDamageNumber(SI32 mapX, SI32 mapY, SI32 value, SI32 kind, bool m
 }
 
 SI32 CDamageNumberList::Add(SI32 mapX, SI32 mapY, SI32 value, SI32 kind, bool miss, bool dodge, UI8 side) {
-    const bool newLook = pclClient && pclClient->IsCountrySwitch(Switch_NewHitEffect);
+    const bool newLook = Switch(Switch_NewHitEffect);
     CDamageNumber& e = m_entries.emplace_back(mapX, mapY, value, kind, miss, dodge, side, newLook);
     m_graphics.Device().CreateOffScreen(e.pclSurface, DAMAGENUMBER_SURFACE_SIZE, DAMAGENUMBER_SURFACE_SIZE, true,
                                         ENCBUFFER_KEY);

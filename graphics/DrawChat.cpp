@@ -195,7 +195,7 @@ void CDrawChatBalloon::SetText(CDrawChatSurface* surface, const char* text, bool
     canvas.SelectFont(font);
 
     std::string shown = text ? text : "";
-    if (pclClient && pclClient->IsCountrySwitch(Switch_ChatBalloonLine)) {
+    if (Switch(Switch_ChatBalloonLine)) {
         platform::TextSize size;
         canvas.GetTextExtentPoint32(shown.c_str(), static_cast<int>(shown.size()), &size);
         if (size.cx >= kLineBreakWidth + 1) shown = BreakLongRuns(canvas, shown.c_str());

@@ -39,8 +39,6 @@ constexpr SI32 kToolTipSize = 260;
 bool IsSpace(unsigned char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f'; }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-bool Switch(SI32 n) { return pclClient && pclClient->IsCountrySwitch(n); }
-
 SI32 TagWeight(char digit) {
     static constexpr SI32 kWeights[] = {400, 600, 700, 800, 900};
     return kWeights[digit - '0'];

@@ -27,7 +27,7 @@ namespace {
 constexpr SI32 kImeImageExtraWidth = 5;
 constexpr UI32 kImeTextFormat = DT_SINGLELINE | DT_VCENTER | DT_CENTER;
 
-bool UseDefaultIme() { return pclClient && pclClient->IsCountrySwitch(Switch_UseDefaultIME); }
+bool UseDefaultIme() { return Switch(Switch_UseDefaultIME); }
 
 // The keyboard layout last seen; 0 before any.
 UI32 g_uiLastInputLocale = 0;

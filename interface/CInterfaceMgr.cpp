@@ -321,7 +321,7 @@ bool CInterfaceMgr::MsgProc(UI32 message, uintptr_t* wParam, intptr_t* lParam) {
         *lParam = 0;  // the system draws no input-method windows of its own
     }
 
-    if (m_pDragItem && pclClient && pclClient->IsCountrySwitch(Switch_ClickAndDrop) && DragAndDrop(message))
+    if (m_pDragItem && Switch(Switch_ClickAndDrop) && DragAndDrop(message))
         return true;
 
     return RouteToDialogs(message, wParam, lParam);

@@ -77,7 +77,7 @@ void CInterfaceMgr::Draw(CSurface16* surface, SI16 x, SI16 y) {
 
 void CInterfaceMgr::DrawCursorPictures(SI32 x, SI32 y) {
     const SI32 px = x + kPictureOffsetX, py = y + kPictureOffsetY;
-    if (pclClient && pclClient->IsCountrySwitch(Switch_ClickAndDrop)) {
+    if (Switch(Switch_ClickAndDrop)) {
         const sDragItem* drag = m_pDragItem.get();
         const cltItemManager* items = MainManager<cltItemManager>();
         if (!drag || drag->siKind != DRAGITEM_KIND_ITEM || drag->clItem.siUnique <= 0 || !items) return;

@@ -340,7 +340,7 @@ bool CListView::MouseProc(UI32 message, SI16 x, SI16 y, uintptr_t* wParam, intpt
                 return true;
             }
             const SI16 slot = HitTest(x, y);
-            if (pclClient && pclClient->IsCountrySwitch(Switch_ClickAndDrop)) {
+            if (Switch(Switch_ClickAndDrop)) {
                 if (sDragItem* drag = mgr ? mgr->GetDragItem() : nullptr) {
                     drag->siTargetDialogId = m_pParent ? m_pParent->m_siDialogId : 0;
                     drag->siTargetControlId = m_siId;

@@ -13,6 +13,7 @@
 #include "interface/CInterfaceMgr.h"
 #include "interface/InterfaceHooks.h"
 #include "platform/CodePage.h"
+#include "platform/Terminal.h"
 
 namespace {
 
@@ -45,7 +46,7 @@ void TextTagTrace(const char* line) {
         return;
     }
     static const bool on = std::getenv("VARDUN_TRACE") != nullptr;
-    if (on) std::fputs(line, stderr);
+    if (on) platform::WriteToTerminal(stderr, line);
 }
 
 CToolTip::CToolTip(CInterfaceMgr* owner) : m_pOwner(owner) {}
@@ -131,7 +132,7 @@ void CToolTip::RenderTagged() {
 
         const char* text = m_szText;
         const SI32 length = static_cast<SI32>(std::strlen(text));
-        const bool autoLine = pclClient && pclClient->IsCountrySwitch(Switch_ToolTipAutoLine);
+        const bool autoLine = Switch(Switch_ToolTipAutoLine);
         const SI32 lineLimit = m_siSurfaceWidth - 5;
         SI32 penX = kPenStart, penY = kPenStart, widest = 0, lineWidth = 0, runStart = 0;
 

@@ -1,6 +1,9 @@
 #include "platform/Audio.h"
 
 #include <cmath>
+#include <cstdio>
+
+#include "platform/Terminal.h"
 
 namespace platform {
 namespace {
@@ -51,6 +54,16 @@ void InstallAudio(std::unique_ptr<Audio> audio) {
 }
 
 std::unique_ptr<Audio> MakeNullAudio() { return std::make_unique<NullAudio>(); }
+
+bool IsNullAudio(const Audio& audio) { return dynamic_cast<const NullAudio*>(&audio) != nullptr; }
+
+Audio& OpenInstalledAudio() {
+    Audio& audio = GetAudio();
+    if (IsNullAudio(audio) || audio.Open()) return audio;
+    WriteToTerminal(stderr, "No sound device: sound is off\n");
+    InstallAudio(nullptr);
+    return GetAudio();
+}
 
 float MusicVolumeToGain(int32_t volume) {
     if (volume >= 0) return 1.0f;

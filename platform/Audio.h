@@ -78,6 +78,11 @@ Audio& GetAudio();
 // the one replaced.
 void InstallAudio(std::unique_ptr<Audio> audio);
 std::unique_ptr<Audio> MakeNullAudio();
+bool IsNullAudio(const Audio& audio);
+// The installed back-end, opened. When it opens no output device, the terminal is told in one line
+// ("No sound device: sound is off") and the null back-end takes its place; the null back-end itself
+// is sound turned off and says nothing.
+Audio& OpenInstalledAudio();
 
 // A music volume in hundredths of a decibel (0 full, -10,000 silent) as an output gain: 10^(v/2000).
 float MusicVolumeToGain(int32_t volume);

@@ -13,7 +13,7 @@ namespace {
 std::atomic<CodePage> g_codePage{CodePage::CP1252};
 
 // The conversion directions; each has its own cached descriptor.
-enum class Direction { Utf16ToAnsi, AnsiToUtf16, AnsiToUtf8, Utf8ToAnsi, Utf8ToUtf16, Count };
+enum class Direction { Utf16ToAnsi, AnsiToUtf16, AnsiToUtf8, Utf8ToAnsi, Utf8ToUtf16, AnsiToOther, Count };
 
 thread_local size_t t_opens = 0;
 
@@ -42,9 +42,11 @@ iconv_t GetConverter(Direction direction, const char* fromName, const char* toNa
     return conv[static_cast<size_t>(direction)].Get(fromName, toName);
 }
 
-// Converts with a replacement for what the target lacks.
+// Converts with a replacement for what the target lacks. With a source code page, a character the
+// target lacks is skipped whole: a lead byte takes its trail byte with it.
 std::string Convert(Direction direction, const char* fromName, const char* toName, const char* data,
-                    size_t len, const char* replacement, size_t replLen, size_t unitIn) {
+                    size_t len, const char* replacement, size_t replLen, size_t unitIn,
+                    const CodePage* source = nullptr) {
     iconv_t cd = GetConverter(direction, fromName, toName);
     std::string out;
     if (cd == reinterpret_cast<iconv_t>(-1)) return out;
@@ -62,6 +64,9 @@ std::string Convert(Direction direction, const char* fromName, const char* toNam
             // unmappable or broken input: one replacement per input unit
             out.append(replacement, replLen);
             size_t skip = inLeft < unitIn ? inLeft : unitIn;
+            if (source && inLeft >= 2 && IsLeadByte(*source, static_cast<unsigned char>(in[0])) &&
+                static_cast<unsigned char>(in[1]) >= 0x40)
+                skip = 2;
             in += skip;
             inLeft -= skip;
             iconv(cd, nullptr, nullptr, nullptr, nullptr);
@@ -233,6 +238,11 @@ std::u16string Utf8ToUtf16(std::string_view utf8) {
     std::u16string out(bytes.size() / 2, u'\0');
     std::memcpy(out.data(), bytes.data(), out.size() * 2);
     return out;
+}
+
+std::string ConvertFromCodePage(std::string_view text, CodePage from, const char* to) {
+    return Convert(Direction::AnsiToOther, CodePageName(from), to ? to : "", text.data(), text.size(), "?", 1, 1,
+                   &from);
 }
 
 }  // namespace platform

@@ -29,6 +29,9 @@ std::u16string AnsiToUtf16(std::string_view ansi);
 std::string AnsiToUtf8(std::string_view ansi);
 std::string Utf8ToAnsi(std::string_view utf8);
 std::u16string Utf8ToUtf16(std::string_view utf8);
+// Text of code page `from` in the encoding `to` names (an iconv name). A character `to` lacks, or a
+// broken byte, becomes '?', one for each; empty when iconv knows no such encoding.
+std::string ConvertFromCodePage(std::string_view text, CodePage from, const char* to);
 // The converters the calling thread has opened so far (each direction keeps its own).
 size_t ConverterOpenCount();
 

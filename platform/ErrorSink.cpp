@@ -5,6 +5,8 @@
 #include <mutex>
 #include <thread>
 
+#include "platform/Terminal.h"
+
 namespace platform {
 namespace {
 
@@ -34,7 +36,7 @@ int ShowError(const char* caption, const char* text) {
         else {
             if (g_records.size() >= kMaxRecords) g_records.pop_front();
             g_records.push_back({caption, text});
-            if (g_echo) std::fprintf(stderr, "[%s] %s\n", caption, text);
+            if (g_echo) WriteToTerminal(stderr, std::string("[") + caption + "] " + text + "\n");
             return 1;
         }
     }
@@ -54,8 +56,7 @@ void SetErrorEcho(bool toStderr) {
 }
 
 void ReportStartupFailure(const char* text) {
-    std::fprintf(stderr, "%s\n", text ? text : "");
-    std::fflush(stderr);
+    WriteToTerminal(stderr, std::string(text ? text : "") + "\n");
 }
 
 void SetDebugSink(DebugSink sink) {

@@ -43,7 +43,7 @@ bool SplitHttpUrl(std::string_view url, HttpUrlParts& parts) {
         const long n = port.empty() ? 0 : std::strtol(port.c_str(), nullptr, 10);
         out.path = UrlPart(u, CURLUPART_PATH);
         const std::string query = UrlPart(u, CURLUPART_QUERY);
-        if (out.path.empty()) out.path = "/";
+        if (out.path.empty()) out.path.push_back('/');
         if (!query.empty()) out.path += "?" + query;
         ok = (scheme == "http" || out.secure) && !out.host.empty() &&
              out.host.size() <= kMaxHostBytes && n > 0 && n <= 65535;

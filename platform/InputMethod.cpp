@@ -23,7 +23,7 @@ void ForEachCharacter(std::string_view utf8, Visit visit) {
         std::string ansi = Utf8ToAnsi(utf8.substr(i, n));
         // one character of the code page, or the question mark of one it lacks
         const bool one = ansi.size() == 1 || (ansi.size() == 2 && IsLeadByte(static_cast<unsigned char>(ansi[0])));
-        if (!one) ansi = "?";
+        if (!one) ansi.assign(1, '?');
         if (ansi != std::string(1, '\0')) visit(ansi);
         i += n;
     }

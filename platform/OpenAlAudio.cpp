@@ -1,13 +1,17 @@
 #include "platform/OpenAlAudio.h"
 
 #include <AL/al.h>
+#include <AL/alc.h>
 #include <AL/alut.h>
+#include <alsa/asoundlib.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "platform/OggVorbisDecode.h"
 #include "platform/Paths.h"
+#include "platform/Terminal.h"
 
 namespace platform {
 namespace {
@@ -16,16 +20,48 @@ bool Failed() { return alGetError() != AL_NO_ERROR; }
 
 ALuint AlName(AudioHandle h) { return static_cast<ALuint>(h); }
 
+void Quiet(const char*, int, const char*, int, const char*, ...) {}
+
+// ALSA writes a dozen lines of its own to stderr while it looks for a card that is not there;
+// OpenAL's back-end finds out just the same.
+struct AlsaQuiet {
+    AlsaQuiet() { snd_lib_error_set_handler(&Quiet); }
+    ~AlsaQuiet() { snd_lib_error_set_handler(nullptr); }
+    AlsaQuiet(const AlsaQuiet&) = delete;
+    AlsaQuiet& operator=(const AlsaQuiet&) = delete;
+};
+
 }  // namespace
 
 OpenAlAudio::~OpenAlAudio() { Close(); }
 
 bool OpenAlAudio::Open() {
     if (m_open) return true;
-    if (!alutInit(nullptr, nullptr)) {
-        std::printf("alutInit error %s\n", alutGetErrorString(alutGetError()));
+    // OpenAL Soft reads its log level once, at its first call; the caller tells of a missing device
+    // itself, so the library stays quiet unless the user asked otherwise
+    setenv("ALSOFT_LOGLEVEL", "0", 0);
+    ALCdevice* device = nullptr;
+    {
+        AlsaQuiet quiet;
+        device = alcOpenDevice(m_deviceName.empty() ? nullptr : m_deviceName.c_str());
+    }
+    if (!device) return false;
+    ALCcontext* context = alcCreateContext(device, nullptr);
+    if (!context || !alcMakeContextCurrent(context)) {
+        if (context) alcDestroyContext(context);
+        alcCloseDevice(device);
         return false;
     }
+    // ALUT only loads the WAV files: the device and context are ours
+    if (!alutInitWithoutContext(nullptr, nullptr)) {
+        PrintToTerminal(stdout, "alutInit error %s\n", alutGetErrorString(alutGetError()));
+        alcMakeContextCurrent(nullptr);
+        alcDestroyContext(context);
+        alcCloseDevice(device);
+        return false;
+    }
+    m_device = device;
+    m_context = context;
     m_open = true;
     return true;
 }
@@ -54,6 +90,10 @@ void OpenAlAudio::Close() {
     m_effectSources.clear();
     m_effectBuffers.clear();
     alutExit();
+    alcMakeContextCurrent(nullptr);
+    alcDestroyContext(static_cast<ALCcontext*>(m_context));
+    alcCloseDevice(static_cast<ALCdevice*>(m_device));
+    m_context = m_device = nullptr;
     m_open = false;
 }
 
@@ -79,7 +119,7 @@ bool OpenAlAudio::LoadEffect(const char* file, AudioHandle* source, AudioHandle*
     const std::string path = ResolvePath(file);
     ALuint b = alutCreateBufferFromFile(path.c_str());
     if (b == AL_NONE) {
-        std::printf("alutLoadWAVFile error %s\n", file);
+        PrintToTerminal(stdout, "alutLoadWAVFile error %s\n", file);
         alGetError();
         return false;
     }
@@ -91,7 +131,7 @@ bool OpenAlAudio::LoadEffect(const char* file, AudioHandle* source, AudioHandle*
     }
     alSourcei(s, AL_BUFFER, static_cast<ALint>(b));
     if (Failed()) {
-        std::printf("alSourcei AL_BUFFER 0 error\n");
+        PrintToTerminal(stdout, "alSourcei AL_BUFFER 0 error\n");
         alDeleteSources(1, &s);
         alDeleteBuffers(1, &b);
         return false;
@@ -122,11 +162,11 @@ void OpenAlAudio::PlayEffect(AudioHandle source, bool loop, float x, float level
     const ALuint s = AlName(source);
     alGetError();
     alSourceStop(s);
-    if (Failed()) std::printf("alSourceStop error 1 \n");
+    if (Failed()) PrintToTerminal(stdout, "alSourceStop error 1 \n");
     alSourcei(s, AL_LOOPING, loop ? AL_TRUE : AL_FALSE);
     const ALfloat position[3] = {x, 0.0f, 1.0f};
     alSourcefv(s, AL_POSITION, position);
-    if (ALenum e = alGetError(); e != AL_NO_ERROR) std::printf("alSourcefv 0 AL_POSITION : %d\n", e);
+    if (ALenum e = alGetError(); e != AL_NO_ERROR) PrintToTerminal(stdout, "alSourcefv 0 AL_POSITION : %d\n", e);
     alSourcef(s, AL_REFERENCE_DISTANCE, level);
     alSourcePlay(s);
     alGetError();

@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <string>
 
 #include "platform/Audio.h"
 
@@ -11,7 +12,8 @@ namespace platform {
 
 class OpenAlAudio final : public Audio {
 public:
-    OpenAlAudio() = default;
+    // The default output device, or the one OpenAL knows by that name.
+    explicit OpenAlAudio(std::string deviceName = {}) : m_deviceName(std::move(deviceName)) {}
     ~OpenAlAudio() override;
     OpenAlAudio(const OpenAlAudio&) = delete;
     OpenAlAudio& operator=(const OpenAlAudio&) = delete;
@@ -46,6 +48,9 @@ private:
     bool IsSource(AudioHandle source) const { return m_open && m_effectSources.count(source); }
     bool IsVoice(AudioHandle voice) const { return m_open && m_voices.count(voice); }
 
+    std::string m_deviceName;
+    void* m_device = nullptr;   // ALCdevice: no device header here
+    void* m_context = nullptr;  // ALCcontext
     bool m_open = false;
     size_t m_musicLimit = kMaxMusicBytes;
     std::set<AudioHandle> m_effectSources;

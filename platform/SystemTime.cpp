@@ -3,27 +3,19 @@
 #include <sys/time.h>
 #include <time.h>
 
+#include <chrono>
 #include <mutex>
 
 namespace platform {
 namespace {
 
+namespace chr = std::chrono;
+
 std::mutex g_lock;
 bool g_fake = false;
 SYSTEMTIME g_fakeTime{};
 
-bool IsLeap(int y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
-int MonthDays(int y, int m) {
-    static const int kDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    return m == 2 && IsLeap(y) ? 29 : kDays[m - 1];
-}
-// Days since 1 January 1601.
-int64_t DaysFrom1601(int y, int m, int d) {
-    int64_t p = y - 1601;
-    int64_t days = 365 * p + p / 4 - p / 100 + p / 400;
-    for (int i = 1; i < m; ++i) days += MonthDays(y, i);
-    return days + d - 1;
-}
+constexpr chr::sys_days kFileTimeEpoch{chr::year{1601} / chr::January / 1};
 
 constexpr uint64_t kTicksPerSecond = 10000000ull;
 constexpr uint64_t kTicksPerDay = kTicksPerSecond * 86400ull;
@@ -65,11 +57,14 @@ void ClearFakeLocalTime() {
 bool SystemTimeToFileTime(const SYSTEMTIME* in, FILETIME* out) {
     if (!in || !out) return false;
     const SYSTEMTIME& t = *in;
-    if (t.wYear < 1601 || t.wYear > 30827 || t.wMonth < 1 || t.wMonth > 12 || t.wDay < 1 ||
-        t.wDay > MonthDays(t.wYear, t.wMonth) || t.wHour > 23 || t.wMinute > 59 || t.wSecond > 59 ||
-        t.wMilliseconds > 999)
+    // month and day are checked before they become chrono values, which keep only a byte of them
+    if (t.wYear < 1601 || t.wYear > 30827 || t.wMonth < 1 || t.wMonth > 12 || t.wDay < 1 || t.wDay > 31 ||
+        t.wHour > 23 || t.wMinute > 59 || t.wSecond > 59 || t.wMilliseconds > 999)
         return false;
-    uint64_t ticks = static_cast<uint64_t>(DaysFrom1601(t.wYear, t.wMonth, t.wDay)) * kTicksPerDay;
+    const chr::year_month_day date{chr::year{t.wYear}, chr::month{t.wMonth}, chr::day{t.wDay}};
+    if (!date.ok()) return false;
+    const auto days = static_cast<uint64_t>((chr::sys_days{date} - kFileTimeEpoch).count());
+    uint64_t ticks = days * kTicksPerDay;
     ticks += (static_cast<uint64_t>(t.wHour) * 3600 + t.wMinute * 60u + t.wSecond) * kTicksPerSecond;
     ticks += static_cast<uint64_t>(t.wMilliseconds) * 10000u;
     *out = TicksToFileTime(ticks);
@@ -78,26 +73,17 @@ bool SystemTimeToFileTime(const SYSTEMTIME* in, FILETIME* out) {
 
 bool FileTimeToSystemTime(const FILETIME* in, SYSTEMTIME* out) {
     if (!in || !out) return false;
-    uint64_t ticks = FileTimeToTicks(*in);
+    const uint64_t ticks = FileTimeToTicks(*in);
     if (ticks >= 0x8000000000000000ull) return false;
-    int64_t days = static_cast<int64_t>(ticks / kTicksPerDay);
-    uint64_t rest = ticks % kTicksPerDay;
+    const chr::sys_days day = kFileTimeEpoch + chr::days{static_cast<int64_t>(ticks / kTicksPerDay)};
+    const chr::year_month_day date{day};
+    const uint64_t rest = ticks % kTicksPerDay;
+    const uint64_t secs = rest / kTicksPerSecond;
     SYSTEMTIME t{};
-    t.wDayOfWeek = static_cast<uint16_t>((days + 1) % 7);  // 1 January 1601 was a Monday
-    int y = 1601 + static_cast<int>(days / 146097) * 400;
-    days %= 146097;
-    while (true) {
-        int len = IsLeap(y) ? 366 : 365;
-        if (days < len) break;
-        days -= len;
-        ++y;
-    }
-    int m = 1;
-    while (days >= MonthDays(y, m)) { days -= MonthDays(y, m); ++m; }
-    t.wYear = static_cast<uint16_t>(y);
-    t.wMonth = static_cast<uint16_t>(m);
-    t.wDay = static_cast<uint16_t>(days + 1);
-    uint64_t secs = rest / kTicksPerSecond;
+    t.wYear = static_cast<uint16_t>(static_cast<int>(date.year()));
+    t.wMonth = static_cast<uint16_t>(static_cast<unsigned>(date.month()));
+    t.wDayOfWeek = static_cast<uint16_t>(chr::weekday{day}.c_encoding());
+    t.wDay = static_cast<uint16_t>(static_cast<unsigned>(date.day()));
     t.wHour = static_cast<uint16_t>(secs / 3600);
     t.wMinute = static_cast<uint16_t>(secs / 60 % 60);
     t.wSecond = static_cast<uint16_t>(secs % 60);

@@ -8,7 +8,7 @@ PACKAGES=(
   clang libclang-rt-14-dev
   liblua5.1-0-dev zlib1g-dev libminizip-dev liblzf-dev libcurl4-openssl-dev nettle-dev
   libsdl2-dev libx11-dev libxfixes-dev xvfb xauth
-  libopenal-dev libalut-dev libvorbis-dev
+  libopenal-dev libalut-dev libvorbis-dev libasound2-dev
   libfreetype-dev fonts-dejavu-core fonts-noto-cjk
   libturbojpeg0-dev  # the screenshot writer
   openssl  # the local HTTPS server of the HTTP client test

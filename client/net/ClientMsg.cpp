@@ -11,6 +11,7 @@
 #include "NLib/NTextMgr.h"
 #include "client/frame/QuitRequest.h"
 #include "client/cltClient.h"
+#include "platform/Terminal.h"
 
 namespace {
 constexpr UI16 kMaxDispatchSize = 11006;
@@ -22,7 +23,7 @@ void DebugTrace(const char* format, ...) {
     if (!on) return;
     va_list args;
     va_start(args, format);
-    std::vfprintf(stderr, format, args);
+    platform::VPrintToTerminal(stderr, format, args);
     va_end(args);
 }
 

@@ -100,7 +100,7 @@ void sPersonShopData::GetText(const cltItemManager* items, char (&out)[SHOP_TEXT
         }
     } else if (siShopMode == 3) {
         const bool crlf = pclClient && pclClient->IsWhereServiceArea(136);
-        const bool luck = pclClient && pclClient->IsCountrySwitch(Switch_ManufactureInfluenceLuck);
+        const bool luck = Switch(Switch_ManufactureInfluenceLuck);
         const char* format = GetTxtFromMgr(luck ? 9864 : 3512);
         for (SI32 i = 0; i < MAX_SHOP_ITEM; ++i) {
             if (clItem[i].siUnique == 0 || !items) continue;

@@ -32,7 +32,6 @@ namespace {
 
 bool IsServer() { return pclClient && pclClient->siProgramMode == PROGRAMMODE_SERVER; }
 bool IsClient() { return pclClient && pclClient->siProgramMode == PROGRAMMODE_CLIENT; }
-bool On(SI32 sw) { return pclClient && pclClient->IsCountrySwitch(sw); }
 SI32 HashOf(const char* name) { return pclClient ? pclClient->GetUniqueFromHash(name) : 0; }
 UI32 Now() { return pclClient ? pclClient->CurrentClock : 0; }
 const cltCharRuleServices& Rules() { return CharRuleServices(); }
@@ -283,7 +282,7 @@ bool cltCharCommon::CanAttackTarget(const sDamageInfo* record) {
     if (IsSummon()) {
         const cltKindInfoSet* kinds = pclClient ? MainManager<cltKindInfoSet>() : nullptr;
         const cltKindInfo* form = !kinds ? nullptr
-                                  : On(Switch_Summon_Separate) ? kinds->GetSummonKindInfo(GetKind())
+                                  : Switch(Switch_Summon_Separate) ? kinds->GetSummonKindInfo(GetKind())
                                                                : kinds->GetKindInfo(GetKind());
         if (!form || cltItemManager::GetSummonEquipClass(*form) == 0) return true;
     }
@@ -424,12 +423,12 @@ bool cltCharCommon::Strike() {
         SI32 hitRate = clParam.GetHitRate(t, false);
         if (person) hitRate += clBless.GetHitRateBonus(this) * (hitRate / 100);
         clAttackTarget.siValue1 = hitRate;
-        clAttackTarget.siValue2 = On(Switch_HealthAddChange) ? t->clParam.GetDodgeRate(this, false) : 0;
+        clAttackTarget.siValue2 = Switch(Switch_HealthAddChange) ? t->clParam.GetDodgeRate(this, false) : 0;
     } else {
         clAttackTarget.siValue1 = 0;
         clAttackTarget.siValue2 = 0;
     }
-    if (On(Switch_Set_Item_Add) && siSetItem[0] != 0)
+    if (Switch(Switch_Set_Item_Add) && siSetItem[0] != 0)
         power += power / 100 * (clParam.SetItemValue(this, 15, 1) + clParam.SetItemValue(this, 15, 2));
 
     const SI32 type = GetAttackType();

@@ -55,9 +55,13 @@ SI32 Sign(SI32 v) { return v > 0 ? 1 : (v < 0 ? -1 : 0); }
 // The skill a weapon type trains (0 none).
 SI32 WeaponSkillOfType(SI32 type) { return type == 2 ? 16 : type == 3 ? 17 : type == 4 ? 19 : 0; }
 
+// src, cut to what the code holds.
 void CopyCode(char (&dst)[HEROPART_CODE_SIZE], const char* src) {
-    dst[0] = 0;
-    if (src) std::strncat(dst, src, HEROPART_CODE_SIZE - 1);
+    size_t n = 0;
+    if (src)
+        while (n < HEROPART_CODE_SIZE - 1 && src[n]) ++n;
+    if (n > 0) std::memcpy(dst, src, n);
+    dst[n] = 0;
 }
 
 void Send(cltCharCommon& from, UI16 type, const void* body, SI32 size) {

@@ -48,7 +48,6 @@ SI32 NowBy(SI32 n) { return std::abs(static_cast<SI32>(Now()) / n); }
 UI32 Frame() { return pclClient ? pclClient->uiFrame : 0; }
 const cltItemManager* Items() { return pclClient ? MainManager<cltItemManager>() : nullptr; }
 SI32 ItemType(SI32 unique) { return unique != 0 && Items() ? Items()->GetItemType(unique) : 0; }
-bool Switch(SI32 n) { return pclClient && pclClient->IsCountrySwitch(n); }
 SI32 FramesOf(const CSprFile* s) { return s ? s->GetFrameNum() : 0; }
 SI32 FrameMod(SI32 v, const CSprFile* s) { return FramesOf(s) > 0 ? v % FramesOf(s) : 0; }
 

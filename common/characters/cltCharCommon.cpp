@@ -124,7 +124,7 @@ void cltCharCommon::SetCharInfo(SI32 id, SI32 charUnique, SI32 childSummonUnique
     cltKindInfoSet* kinds = Kinds();
     const cltKindInfo* record = nullptr;
     if (kinds) {
-        if (pclClient->IsCountrySwitch(Switch_Summon_Separate) && IsSummon()) record = kinds->GetSummonKindInfo(kind);
+        if (Switch(Switch_Summon_Separate) && IsSummon()) record = kinds->GetSummonKindInfo(kind);
         else record = kinds->GetKindInfo(kind);
     }
     pclKindInfo = record;
@@ -230,7 +230,7 @@ void cltCharCommon::SetCharInfo(SI32 id, SI32 charUnique, SI32 childSummonUnique
     // 22.
     if (isPerson && mode == PROGRAMMODE_SERVER) {
         CheckDatedItems();
-        if (pclClient->IsCountrySwitch(Switch_FourLeaf)) CheckEventItems();
+        if (Switch(Switch_FourLeaf)) CheckEventItems();
     }
 
     // 23.

@@ -515,7 +515,7 @@ bool cltCharManager::RankBy(SI32* ids, SI32 n, SI32 team, bool byTeam) {
     if (!ids || n <= 0) return true;
     std::unique_ptr<SI32[]> scores(new (std::nothrow) SI32[n]());
     if (!scores) return false;
-    const bool blackWar = pclClient && pclClient->IsCountrySwitch(Switch_BlackWarReform) &&
+    const bool blackWar = Switch(Switch_BlackWarReform) &&
                           CharServices().IsBlackWarRunning && CharServices().IsBlackWarRunning();
     SI32 threshold = 0;
     for (SI32 i = 0;; ++i) {

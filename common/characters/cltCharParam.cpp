@@ -34,7 +34,6 @@
 namespace {
 
 SI32 MainMode() { return pclClient ? pclClient->siProgramMode : 0; }
-bool Switch(SI32 n) { return pclClient && pclClient->IsCountrySwitch(n); }
 SI32 Lookup(const char* name) { return pclClient ? pclClient->GetUniqueFromHash(name) : 0; }
 
 const cltBufInfo* BuffsOf(const cltCharCommon* c) {

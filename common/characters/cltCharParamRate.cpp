@@ -17,7 +17,6 @@
 
 namespace {
 
-bool Switch(SI32 n) { return pclClient && pclClient->IsCountrySwitch(n); }
 SI32 Percent(SI32 v, SI32 p) { return static_cast<SI32>(static_cast<SI64>(v) * p / 100); }
 SI32 Trunc(double v) { return static_cast<SI32>(v); }
 SI32 AtLeast0(SI32 v) { return v < 0 ? 0 : v; }

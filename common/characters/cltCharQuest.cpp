@@ -195,7 +195,7 @@ bool cltCharCommon::IsQuestClearCond(SI32 questType, const cltQuestClearCond* co
             break;
         case 167: {
             const cltBasicAbility& total = clParam.clTotalBA;
-            const bool rate = pclClient && pclClient->IsCountrySwitch(Switch_HealthAddChange);
+            const bool rate = Switch(Switch_HealthAddChange);
             SI32 v = 0;
             switch (param) {
                 case 1: v = total.siStr; break;

@@ -30,7 +30,6 @@ bool IsServerMode() { return pclClient && pclClient->siProgramMode == PROGRAMMOD
 cltItemManager* Items() { return pclClient ? MainManager<cltItemManager>() : nullptr; }
 const cltCharRuleServices& Rules() { return CharRuleServices(); }
 
-bool On(SI32 sw) { return pclClient && pclClient->IsCountrySwitch(sw); }
 SI32 HashOf(const char* name) { return pclClient ? pclClient->GetUniqueFromHash(name) : 0; }
 SI32 Today() {
     cltDate date;
@@ -169,7 +168,7 @@ bool cltCharCommon::CheckUseItem(const cltItem* item, SI32* reason) {
         case ITEMTYPE_BOOK: {
             const SI32 skill = info->siSkillUnique;
             const cltSkillManager* skills = pclClient ? MainManager<cltSkillManager>() : nullptr;
-            const bool waived = On(Switch_ManufactureRevitalize) && skills && skills->IsSkillKindOK(skill);
+            const bool waived = Switch(Switch_ManufactureRevitalize) && skills && skills->IsSkillKindOK(skill);
             if (person.clIP.siSkillBonus <= 0 && !waived) return refuse(2);
             if (!condition()) return false;
             const SI32 maximum = skills ? skills->GetMaxBaseLevel(skill) : 0;
@@ -184,7 +183,7 @@ bool cltCharCommon::CheckUseItem(const cltItem* item, SI32* reason) {
             return CanUseSummonItem(unique, &kind, &slot, reason);
         }
         case ITEMTYPE_ANIMAL:
-            if (!On(Switch_Can5Horse) && person.clHorseInfo.HasAnyHorse()) return false;
+            if (!Switch(Switch_Can5Horse) && person.clHorseInfo.HasAnyHorse()) return false;
             if (person.clHorseInfo.uiFlag == 1) return refuse(19);  // riding
             if (cltSlotList::FindEmptySlot(person.clHorseInfo) < 0) return refuse(18);
             return condition();
@@ -215,7 +214,7 @@ bool cltCharCommon::CheckUseItem(const cltItem* item, SI32* reason) {
                 case 13048:
                     return !buffs.IsHave(29);
                 case 13050:
-                    return On(Switch_HalloweenEvent) && ItemRuleServices().EventTime("HalloweenEvent");
+                    return Switch(Switch_HalloweenEvent) && ItemRuleServices().EventTime("HalloweenEvent");
                 default:
                     return false;
             }
@@ -259,7 +258,7 @@ bool cltCharCommon::CanUseSummonItem(SI32 itemUnique, SI32* kind, SI32* slot, SI
         return false;
     }
     SI32 place = -1;
-    if (On(Switch_SummonHouse)) {
+    if (Switch(Switch_SummonHouse)) {
         if (!pclCI->clSummonInfo.FindEmptyPlace(&place)) {
             SetReason(reason, 20);
             return false;
@@ -364,7 +363,7 @@ bool cltCharCommon::CanWarpToMap(SI32 mapIndex) {
     if (siGMLevel < GM_LEVEL_MASTER && mapIndex == MAP_GM_ONLY) return false;
     const SI32 here = GetMapIndex();
     if (IsServerMode()) {
-        if (On(Switch_Server_Event) && IsServerEventMap(mapIndex)) return false;
+        if (Switch(Switch_Server_Event) && IsServerEventMap(mapIndex)) return false;
         const cltMapManager* maps = Maps();
         if (maps && maps->IsNoWarpIn(mapIndex)) return false;
         if (mapIndex == 108 && GetLevel() > 10) return false;

@@ -99,7 +99,7 @@ bool cltHealth::Action(SI32 level, SI32 now) {
         }
     }
 
-    const bool healthRules = pclClient && pclClient->IsCountrySwitch(Switch_Health);
+    const bool healthRules = Switch(Switch_Health);
     if (level < (healthRules ? 30 : 20)) return changed;
 
     const SI32 cap = level / 2 < 50 ? level / 2 : 50;

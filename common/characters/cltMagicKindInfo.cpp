@@ -88,7 +88,7 @@ void cltMagicKindInfo::RegisterNames() {
         const sFixedName& n = kFirstNames[kind - 1];
         if (n.code) SetName(kind, n.code, n.type);
     }
-    const bool on = pclClient && pclClient->IsCountrySwitch(Switch_HealthAddChange);
+    const bool on = Switch(Switch_HealthAddChange);
     const sFixedName* staff = on ? kStaffOn : kStaffOff;
     for (SI32 i = 0; i < 4; ++i) SetName(16 + i, staff[i].code, staff[i].type);
     for (SI32 kind = 60; kind <= MAGIC_KIND_LAST; ++kind) {

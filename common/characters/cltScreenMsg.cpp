@@ -26,6 +26,7 @@
 #include "graphics/SurfaceText.h"
 #include "graphics/TextWidth.h"
 #include "platform/CodePage.h"
+#include "platform/Terminal.h"
 #include "platform/TextCanvas.h"
 
 namespace {
@@ -48,12 +49,10 @@ constexpr UI32 kSlotDuration[SCREENSLOT_COUNT] = {30000, 15000, 10000, 10000, 10
 // The debugger's channel of the game's text commands: stderr, and only when asked for.
 void DebugTrace(const char* text) {
     static const bool on = std::getenv("VARDUN_TRACE") != nullptr;
-    if (on) std::fputs(text, stderr);
+    if (on) platform::WriteToTerminal(stderr, text);
 }
 
 UI32 Now() { return pclClient ? pclClient->CurrentClock : 0; }
-
-bool Switch(SI32 n) { return pclClient && pclClient->IsCountrySwitch(n); }
 
 // The player's own character (id 1) and its person record; null when it is not in the table.
 cltCharCommon* Player() {

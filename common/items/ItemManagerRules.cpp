@@ -28,8 +28,6 @@ constexpr SI64 ITEMATB_OPTION2 = 32;  // types whose worn items sum option kind 
 // The worn positions that count for bonuses: every position below 13 but the weapons and the first bag.
 constexpr SI32 kWornPositions[] = {eHelmet, eArmor, eNecklace, eRing1, eRing2, eBelt, eShoes, eCloak, eHat, eDress};
 
-bool Switch(SI32 n) { return pclClient && pclClient->IsCountrySwitch(n); }
-
 SI32 HeroKind() { return pclClient ? pclClient->GetUniqueFromHash("KIND_HERO1") : 0; }
 
 bool IsOddKind(SI32 kind) {

@@ -21,7 +21,6 @@
 
 namespace {
 
-bool Switch(SI32 n) { return pclClient && pclClient->IsCountrySwitch(n); }
 bool IsServerMode() { return pclClient && pclClient->siProgramMode == PROGRAMMODE_SERVER; }
 bool IsChina() { return pclClient && pclClient->IsWhereServiceArea(ConstServiceArea_China); }
 

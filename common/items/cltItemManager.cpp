@@ -147,7 +147,7 @@ SI32 cltItemManager::SetItemType(SI32 itemType, SI64 atb, SI64 equipAtb, const c
 
 void cltItemManager::InitItemTypes() {
     for (const TypeRow& r : kTypesBefore) SetItemType(r.type, r.atb, r.equipAtb, r.code, GetTxtFromMgr(r.textNum));
-    const bool artifact = pclClient && pclClient->IsCountrySwitch(Switch_Artifact);
+    const bool artifact = Switch(Switch_Artifact);
     SetItemType(ITEMTYPE_CRYSTAL, artifact ? 0x10000000000LL : 0x10200000001LL, 0, "ATIFACTCRYSTAL",
                 GetTxtFromMgr(8062));
     SetItemType(ITEMTYPE_COMPOSITIONMATERIAL, artifact ? 0x20000000000LL : 0x20200000000LL, 0,

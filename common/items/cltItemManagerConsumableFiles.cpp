@@ -199,7 +199,7 @@ void cltItemManager::AddSeaFoodItem(const char* fileName) { LoadItemTypeFile(fil
 
 void cltItemManager::AddBookItem(const char* fileName) {
     // asked once per load: the two layouts are not interchangeable
-    const bool withLevel = pclClient && pclClient->IsCountrySwitch(Switch_ManufactureRevitalize);
+    const bool withLevel = Switch(Switch_ManufactureRevitalize);
     LoadItemTypeFile(fileName, withLevel ? kBookLevel : kBook);
 }
 

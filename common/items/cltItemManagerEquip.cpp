@@ -230,7 +230,7 @@ bool cltItemManager::CanSummonEquip(cltCharTable* chars, SI32 personCharId, SI32
 
     const cltKindInfoSet* kinds = pclClient ? MainManager<cltKindInfoSet>() : nullptr;
     if (!kinds) return false;
-    const bool separate = pclClient->IsCountrySwitch(Switch_Summon_Separate);
+    const bool separate = Switch(Switch_Summon_Separate);
     // With separate summon forms the form of the kind (slot 400 + kind) decides.
     const cltKindInfo* kind = separate ? kinds->GetSummonKindInfo(summon->siKind) : kinds->GetKindInfo(summon->siKind);
     if (!kind) return false;

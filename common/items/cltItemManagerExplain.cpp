@@ -536,7 +536,7 @@ bool cltItemManager::GetMakeInfoText(SI32 itemUnique, const cltPSkillInfo* skill
     }
     if (make.siNeedMag != 0) itemtext::AppendFormat(text, sizeof text, 3527, {make.siNeedMag});
     if (make.siNeedHnd != 0) {
-        const bool luck = pclClient && pclClient->IsCountrySwitch(Switch_ManufactureInfluenceLuck);
+        const bool luck = Switch(Switch_ManufactureInfluenceLuck);
         itemtext::AppendFormat(text, sizeof text, luck ? 9861 : 3528, {make.siNeedHnd});
     }
     if (output && size > 0) platform::CopyText(output, static_cast<size_t>(size), text);

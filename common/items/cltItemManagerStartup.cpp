@@ -23,7 +23,7 @@ void cltItemManager::Init() {
         info->SetTool(this);
     }
     CreatePriceTables();
-    if (pclClient && pclClient->IsCountrySwitch(Switch_Set_Item_Add)) CreateSetItemStepInfo();
+    if (Switch(Switch_Set_Item_Add)) CreateSetItemStepInfo();
 }
 
 void cltItemManager::SetDiseaseByName(const cltDiseaseManager* diseases) {

@@ -81,7 +81,7 @@ void cltItemManager::LoadItemTypeFiles() {
         case ConstServiceArea_Taiwan: order = CrystalLast; break;
         case ConstServiceArea_USA:
             order = CrystalLast;
-            crystal = pclClient->IsCountrySwitch(Switch_Artifact);
+            crystal = Switch(Switch_Artifact);
             break;
         default: break;
     }

@@ -17,8 +17,6 @@ namespace {
 constexpr SI32 ITEMTYPE_EXTRA1 = 39;  // accepted beside the weapons; no type is registered there
 constexpr SI32 ITEMTYPE_EXTRA2 = 40;
 
-bool Switch(SI32 n) { return pclClient && pclClient->IsCountrySwitch(n); }
-
 bool In(SI32 v, SI32 lo, SI32 hi) { return v >= lo && v <= hi; }
 
 const cltItemInfo* InfoOf(const cltItemManager* m, SI32 unique) {

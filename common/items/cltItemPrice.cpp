@@ -135,8 +135,6 @@ namespace {
 
 SI32 Rand1To100() { return platform::GameRand() % 100 + 1; }
 
-bool Switch(SI32 n) { return pclClient && pclClient->IsCountrySwitch(n); }
-
 }  // namespace
 
 SI16 cltItemManager::GetDismantleResult(const cltItem* item, SI16* percent) {

@@ -19,8 +19,6 @@
 
 namespace {
 
-bool Switch(SI32 n) { return pclClient && pclClient->IsCountrySwitch(n); }
-
 constexpr SI32 kMaxOptionValue = 1000;
 constexpr UI32 kMaxScrollDurability = 1000;
 constexpr UI32 kScrollRepairLimit = 500;

@@ -41,8 +41,6 @@ void WriteLastNpcRate(SI32 rate) {
     platform::WriteFileAtomic(kLastRatePath, text, static_cast<size_t>(n));
 }
 
-bool Switch(SI32 n) { return pclClient && pclClient->IsCountrySwitch(n); }
-
 }  // namespace
 
 SI32 cltItemManager::GetNPCRateForReferencePrice(SI64 r) {

@@ -71,7 +71,7 @@ void cltSetItemInfo::LoadFromTable(TextTableReader& table) {
 }
 
 bool cltSetItemInfo::PeriodAllows(const cltItem& item) {
-    if (!pclClient || !pclClient->IsCountrySwitch(Switch_DateOverItemNoDestroy)) return true;
+    if (!Switch(Switch_DateOverItemNoDestroy)) return true;
     if (item.uiDateUseDay == 0) return true;
     if (pclClient->siProgramMode != PROGRAMMODE_SERVER) return false;  // the client never counts it
     SI32 days = 0;

@@ -405,7 +405,7 @@ CSprFile* cltFieldObjectInfo::GetImage(sFieldObjectSet* set, UI32 frame) {
 }
 
 void cltFieldObjectInfo::FreeOldImages(UI32 frame) {
-    const bool preload = pclClient && pclClient->IsCountrySwitch(Switch_FieldObjectPreLoad);
+    const bool preload = Switch(Switch_FieldObjectPreLoad);
     for (SI32 slot = 0; slot < MAX_FIELDOBJECT_IMAGE; ++slot) {
         if (!m_image[slot].IsLoaded()) continue;
         const SI64 age = static_cast<SI64>(frame) - static_cast<SI64>(m_slotTick[slot]);

@@ -51,7 +51,7 @@ void cltMapManager::EventStep() {
     if (now - uiEventTimerStart < uiEventTimerPeriod) return;
     uiEventTimerStart = now;
 
-    if (pclClient->IsCountrySwitch(Switch_PirateShip)) {
+    if (Switch(Switch_PirateShip)) {
         platform::SYSTEMTIME local{};
         platform::GetLocalTime(&local);
         PirateShipGateStep(local.wMinute);

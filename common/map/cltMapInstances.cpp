@@ -65,8 +65,6 @@ UI32 ClockGap(UI32 a, UI32 b) {
     return d > 0x80000000u ? 0u - d : d;
 }
 
-bool Switch(SI32 n) { return pclClient && pclClient->IsCountrySwitch(n); }
-
 // A character that still stands for the monster of the named kind: a valid monster id whose person
 // record has that kind.
 bool IsMonsterOfKind(SI32 id, const char* kindName) {

@@ -258,7 +258,7 @@ cltMapCommon* cltMapManager::LoadMapFile(SI32 mapIndex, SI32 mapTypeUnique, cons
     if (!map) return nullptr;
     SetMap(mapIndex, map);
 
-    if (fieldObjectInfo && pclClient && pclClient->IsCountrySwitch(Switch_FieldObjectPreLoad)) {
+    if (fieldObjectInfo && Switch(Switch_FieldObjectPreLoad)) {
         fieldObjectInfo->FreeOldImages(0);
         for (SI32 x = 0; x < map->GetWidth(); ++x)
             for (SI32 y = 0; y < map->GetHeight(); ++y) {

@@ -134,8 +134,6 @@ SI32 GroupOf() {
     return GROUP_OTHER;
 }
 
-bool Switch(SI32 n) { return pclClient && pclClient->IsCountrySwitch(n); }
-
 }  // namespace
 
 void cltStrPlacementList::Add(SI32 dx, SI32 dy, SI32 setUnique, UI8 flag) {

@@ -69,7 +69,7 @@ void cltKindInfoSet::Destroy() {
 }
 
 bool cltKindInfoSet::SummonSeparate() const {
-    return pclClient && pclClient->IsCountrySwitch(Switch_Summon_Separate);
+    return Switch(Switch_Summon_Separate);
 }
 
 bool cltKindInfoSet::OpenTable(TextTableReader& table, const char* fileName) const {

@@ -268,7 +268,7 @@ void cltKindInfoSet::GetSummonText(SI32 kind, std::span<char> output, UI32 flags
     ability.siWis = values.clBA.siWis;
     cltKindAttackValues attack;
     if (services.GetCharParamAttack) attack = services.GetCharParamAttack(kind, values, level, ability);
-    const bool secondPair = pclClient && pclClient->IsCountrySwitch(Switch_HealthAddChange);
+    const bool secondPair = Switch(Switch_HealthAddChange);
     const SI32 a1 = secondPair ? attack.siSecond[0] : attack.siFirst[0];
     const SI32 a2 = secondPair ? attack.siSecond[1] : attack.siFirst[1];
     const SI32 baseLevel = values.siBaseLevel;

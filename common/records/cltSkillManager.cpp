@@ -311,7 +311,7 @@ void cltSkillManager::RegisterSkills() {
                  r.explanation, r.weapon);
     };
     for (const SkillRow& r : kSkills) add(r);
-    if (pclClient && pclClient->IsCountrySwitch(Switch_Artifact)) add(kArtifactSkill);
+    if (Switch(Switch_Artifact)) add(kArtifactSkill);
 
     for (const MixedSkill& m : MixedSkills().skills) {
         const SkillRow& c = *m.copied;

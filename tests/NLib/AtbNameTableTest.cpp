@@ -30,7 +30,7 @@ TEST(AtbNameTable, HoldsThirtyTwoNamesOfAtMost63Characters) {
     AtbNameTable t;
     std::string longName(70, 'L');
     ASSERT_TRUE(t.Add(longName.c_str(), 2));
-    for (int i = 1; i < 32; ++i) ASSERT_TRUE(t.Add(("N" + std::to_string(i)).c_str(), 1u << (i % 32))) << i;
+    for (int i = 1; i < 32; ++i) ASSERT_TRUE(t.Add(std::string("N").append(std::to_string(i)).c_str(), 1u << (i % 32))) << i;
     EXPECT_FALSE(t.Add("N32", 1));
     EXPECT_FALSE(t.Add(nullptr, 1));
     EXPECT_EQ(t.GetCount(), 32);

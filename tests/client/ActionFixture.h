@@ -101,9 +101,9 @@ protected:
                         1057, 1058, 1059, 1060, 1074, 1075, 1076, 1078, 1079, 1086, 1618, 1853, 1854, 1855, 1856,
                         449, 5556, 5557, 5568, 5584, 5585, 5608, 5609, 5614, 5893, 6048, 6050, 6451, 7202,
                         7208, 7215, 8278, 8415, 8416, 8641, 8646, 8653, 8772, 8773, 9830, 9831, 9851})
-            text(key, "t" + std::to_string(key));
-        for (int key = 1062; key <= 1072; ++key) text(key, "t" + std::to_string(key));
-        for (int key = 1080; key <= 1091; ++key) text(key, "t" + std::to_string(key));
+            text(key, std::string("t").append(std::to_string(key)));
+        for (int key = 1062; key <= 1072; ++key) text(key, std::string("t").append(std::to_string(key)));
+        for (int key = 1080; key <= 1091; ++key) text(key, std::string("t").append(std::to_string(key)));
         text(1048, "from level %d");
         text(1051, "rent from %d");
         text(1061, "more than %d");
@@ -174,8 +174,9 @@ struct Bytes {
         return *this;
     }
     Bytes& Raw(const void* p, size_t n) {
-        const auto* b = static_cast<const UI8*>(p);
-        v.insert(v.end(), b, b + n);
+        const size_t at = v.size();
+        v.resize(at + n);
+        if (n > 0) std::memcpy(v.data() + at, p, n);
         return *this;
     }
     Bytes& Zero(size_t n) {

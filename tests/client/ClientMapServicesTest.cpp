@@ -33,7 +33,7 @@ protected:
 
         testsupport::WriteTable("Data/MapTypeInfo.txt", "t\n<data>\nu\tn\tf\n40\tMAPTYPE_FIELD\tField\n", kForm);
         std::string info = "maps\n<data>\n";
-        for (SI32 i = 0; i < 19; ++i) info += "c" + std::to_string(i) + (i < 18 ? "\t" : "\n");
+        for (SI32 i = 0; i < 19; ++i) info.append("c").append(std::to_string(i)).append(i < 18 ? "\t" : "\n");
         auto row = [&info](SI32 index, SI32 village, const char* music) {
             info += std::to_string(index) + "\tignored\t40\t" + std::to_string(village);
             for (SI32 c = 0; c < 14; ++c) info += "\t0";

@@ -139,7 +139,7 @@ TEST_F(WorldInputTest, GroundItemsAndTheFieldObjectNumbersWithATextAreShownAsHov
         map->SetFieldObjectUnique(10, 10, n[0]);
         Pass();
         EXPECT_EQ(input->GetMouse().siFieldObjectNumber, n[1] ? n[0] : 0);
-        const std::string text = "t" + std::to_string(n[1]);
+        const std::string text = std::string("t").append(std::to_string(n[1]));
         EXPECT_EQ(labels.Find(text.c_str()) >= 0, n[1] != 0);
     }
 }

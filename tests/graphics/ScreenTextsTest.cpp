@@ -229,7 +229,7 @@ TEST_F(PromptTest, ARepeatedPromptYieldsTheStripToOthersBetweenCrossings) {
 }
 
 TEST_F(PromptTest, AtMostFortyOnePromptsAreHeld) {
-    for (int i = 0; i < 41; ++i) ASSERT_TRUE(ticker.AddPrompt(("p" + std::to_string(i)).c_str(), "", 1, 0));
+    for (int i = 0; i < 41; ++i) ASSERT_TRUE(ticker.AddPrompt(std::string("p").append(std::to_string(i)).c_str(), "", 1, 0));
     EXPECT_FALSE(ticker.AddPrompt("one more", "", 1, 0));
     EXPECT_EQ(ticker.GetCount(), 41);
 }

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 #include "graphics/CSoundDevice.h"
 #include "graphics/CSoundMusic.h"
 #include "platform/ErrorSink.h"
 #include "platform/RecordingAudio.h"
+#include "platform/Terminal.h"
 #include "tests/support/GameFolder.h"
 
 using platform::MusicLoad;
@@ -253,10 +255,14 @@ TEST(SoundDevice, InitFailsWhenTheListenerCannotBeSetUp) {
     RecordingAudio audio;
     audio.listenerResult = false;
     CSoundDevice device(audio);
+    // the Korean report, as a UTF-8 terminal shows it
+    platform::SetTerminalEncoding("UTF-8");
     testing::internal::CaptureStdout();
     EXPECT_FALSE(device.Init());
     EXPECT_EQ(testing::internal::GetCapturedStdout(),
-              "\xbb\xe7\xbf\xee\xb5\xe5 \xc0\xe5\xc4\xa1 \xc3\xca\xb1\xe2\xc8\xad \xbf\xa1\xb7\xaf\n");
+              "\xec\x82\xac\xec\x9a\xb4\xeb\x93\x9c \xec\x9e\xa5\xec\xb9\x98 \xec\xb4\x88\xea\xb8\xb0\xed\x99\x94 "
+              "\xec\x97\x90\xeb\x9f\xac\n");
+    platform::SetTerminalEncoding(nullptr);
     EXPECT_TRUE(device.GetMusic(0).IsReady());
 
     RecordingAudio none;
@@ -267,6 +273,25 @@ TEST(SoundDevice, InitFailsWhenTheListenerCannotBeSetUp) {
     testing::internal::GetCapturedStdout();
     EXPECT_FALSE(silent.GetMusic(0).IsReady());
     EXPECT_FALSE(silent.PlayMusic("anything.ogg", true, false));
+}
+
+// The installed back-end without an output device: one line on stderr, and the device plays through
+// the null back-end without its own report.
+TEST(SoundDevice, WithoutAnOutputDeviceTheDefaultDeviceSaysSoOnceAndPlaysThroughTheNullBackEnd) {
+    auto none = std::make_unique<RecordingAudio>();
+    none->openResult = false;
+    platform::InstallAudio(std::move(none));
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    {
+        CSoundDevice device;
+        EXPECT_FALSE(device.Init());
+        EXPECT_TRUE(platform::IsNullAudio(platform::GetAudio()));
+        EXPECT_FALSE(device.PlayMusic("anything.ogg", true, false));
+    }
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "No sound device: sound is off\n");
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    platform::InstallAudio(nullptr);
 }
 
 TEST(SoundDevice, DestructionFreesEverySourceAndVoiceAndClosesTheOutput) {

@@ -200,7 +200,7 @@ TEST_F(ChatEditTest, AutoScrollFollowsEveryOverflowingLineAndOffKeepsThePosition
         SCOPED_TRACE(autoScroll);
         MakeView(200, autoScroll);
         for (int i = 1; i <= 8; ++i) {
-            Add("", ("m" + std::to_string(i)).c_str());
+            Add("", std::string("m").append(std::to_string(i)).c_str());
             const SI32 page = view->GetScrollBar()->GetPage();
             EXPECT_EQ(view->GetScrollBar()->m_siMax, i);
             EXPECT_EQ(view->GetScrollBar()->IsShown(), i > page);
@@ -214,7 +214,7 @@ TEST_F(ChatEditTest, AutoScrollFollowsEveryOverflowingLineAndOffKeepsThePosition
 TEST_F(ChatEditTest, ScrolledUpThreeStepsTheThreeNewestRecordsAreLeftOut) {
     MakeView(200);
     const std::string wide = std::string(30, 'w');
-    for (int i = 1; i <= 10; ++i) Add("", i >= 8 ? wide.c_str() : ("r" + std::to_string(i)).c_str());
+    for (int i = 1; i <= 10; ++i) Add("", i >= 8 ? wide.c_str() : std::string("r").append(std::to_string(i)).c_str());
     CScrollBar* bar = view->GetScrollBar();
     ASSERT_EQ(bar->m_siMax, 7 + 3 * 2);  // the three newest take two rows each
     bar->SetPos(bar->GetPos() - 3);

@@ -134,6 +134,25 @@ TEST_F(EditBoxTest, HardLinesAndTheCaretAroundTheirEnds) {
     EXPECT_EQ(Rendered(b, kMargin + 2 * kLine), "d");
 }
 
+// In the Korean edition a row that begins with a CR is left blank, an empty hard line's row among
+// them; elsewhere such a row is drawn (the CR itself leaves no ink).
+TEST_F(EditBoxTest, ARowThatBeginsWithACrIsBlankInTheKoreanEditionOnly) {
+    const struct {
+        UI32 area;
+        const char* row;
+    } cases[] = {{ConstServiceArea_Korea, ""}, {ConstServiceArea_English, "xy"}, {ConstServiceArea_Japan, "xy"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.area);
+        main.uiServiceArea = c.area;
+        CEditBox& b = Make(true);
+        b.SetText("abc\r\n\r\n\rxy");
+        ASSERT_EQ(b.GetLines(), (Lines{{0, 2}, {5, 5}, {7, 9}}));
+        EXPECT_EQ(Rendered(b, kMargin), "abc");
+        EXPECT_EQ(Rendered(b, kMargin + kLine), "");
+        EXPECT_EQ(Rendered(b, kMargin + 2 * kLine), c.row);
+    }
+}
+
 TEST_F(EditBoxTest, EnterInASingleLineBoxReportsTheTextAndEmptiesTheBox) {
     CEditBox& b = Make(false);
     std::string seen;
@@ -515,7 +534,7 @@ TEST_F(EditBoxTest, TheCandidatePageShowsNineFromThePageOfTheSelection) {
     c.candidates.pageSize = 9;
     c.candidates.selection = 12;
     c.candidates.pageStart = 0;
-    for (int i = 1; i <= 25; ++i) c.candidates.candidates.push_back("w" + std::to_string(i));
+    for (int i = 1; i <= 25; ++i) c.candidates.candidates.push_back(std::string("w").append(std::to_string(i)));
     EXPECT_TRUE(Ime(b, WM_IME_NOTIFY, IMN_OPENCANDIDATE));
     ASSERT_TRUE(b.IsCandidateOpen());
     EXPECT_EQ(b.GetCandidatePageStart(), 9);

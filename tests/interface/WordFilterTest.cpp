@@ -112,10 +112,10 @@ TEST_F(WordFilterTest, OnlyTheFirst1023BytesAreFiltered) {
 
 TEST_F(WordFilterTest, WordsPastTheLimitsAreDropped) {
     std::string many;
-    for (SI32 i = 0; i <= kWordFilterMaxWords; ++i) many += "W" + std::to_string(i) + "\n";
+    for (SI32 i = 0; i <= kWordFilterMaxWords; ++i) many.append("W").append(std::to_string(i)).append("\n");
     Load(many, "KEPT\n");
     EXPECT_EQ(filter.GetBadWordCount(), kWordFilterMaxWords);
-    EXPECT_STREQ(filter.GetBadWord(kWordFilterMaxWords - 1), ("W" + std::to_string(kWordFilterMaxWords - 1)).c_str());
+    EXPECT_STREQ(filter.GetBadWord(kWordFilterMaxWords - 1), std::string("W").append(std::to_string(kWordFilterMaxWords - 1)).c_str());
     EXPECT_EQ(filter.GetAllowedWordCount(), 1);
 
     // 4,800 words of 63 bytes fill the text exactly: the next, and every allowed word, are dropped

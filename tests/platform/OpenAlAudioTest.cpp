@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
+#include <functional>
+#include <memory>
 #include <string>
 #include <thread>
 
 #include "platform/Audio.h"
 #include "platform/OggVorbisDecode.h"
 #include "platform/OpenAlAudio.h"
+#include "platform/RecordingAudio.h"
 #include "tests/platform/OggWriter.h"
 #include "tests/support/GameFolder.h"
 #include "tests/support/ScopedEnv.h"
@@ -32,6 +36,57 @@ TEST(MusicVolume, HundredthsOfADecibelBecomeAGain) {
         float gain;
     } cases[] = {{0, 1.0f}, {500, 1.0f}, {-1000, 0.3162f}, {-2000, 0.1f}, {-2500, 0.0562f}, {-10000, 0.0f}};
     for (const auto& c : cases) EXPECT_NEAR(platform::MusicVolumeToGain(c.volume), c.gain, 1e-4f) << c.volume;
+}
+
+// A back-end that opens no device gives way to the null one, told in one line; one that opens, and
+// the null one (sound turned off), stay and say nothing.
+TEST_F(OpenAlAudioTest, WithoutADeviceTheNullBackEndTakesOverWithOneLine) {
+    const struct {
+        const char* what;
+        std::function<std::unique_ptr<platform::Audio>()> make;
+        bool opens;
+    } cases[] = {
+        {"an unopenable OpenAL device", [] { return std::make_unique<platform::OpenAlAudio>("no such device"); }, false},
+        {"a double that cannot open",
+         [] {
+             auto a = std::make_unique<platform::RecordingAudio>();
+             a->openResult = false;
+             return a;
+         },
+         false},
+        {"the default OpenAL device", [] { return std::make_unique<platform::OpenAlAudio>(); }, true},
+        {"the null back-end", [] { return platform::MakeNullAudio(); }, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::unique_ptr<platform::Audio> audio = c.make();
+        const bool wasNull = platform::IsNullAudio(*audio);
+        platform::Audio* const installed = audio.get();
+        platform::InstallAudio(std::move(audio));
+        testing::internal::CaptureStderr();
+        platform::Audio& opened = platform::OpenInstalledAudio();
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(&opened, &platform::GetAudio());
+        EXPECT_EQ(&opened == installed, c.opens || wasNull);
+        EXPECT_EQ(platform::IsNullAudio(opened), !c.opens);
+        EXPECT_EQ(said, c.opens || wasNull ? "" : "No sound device: sound is off\n");
+        platform::InstallAudio(nullptr);
+    }
+}
+
+// OpenAL Soft's own log stays quiet unless the user set its level.
+TEST_F(OpenAlAudioTest, TheLibrarysLogLevelIsSetOnlyWhenTheUserSetNone) {
+    unsetenv("ALSOFT_LOGLEVEL");
+    {
+        platform::OpenAlAudio audio;
+        EXPECT_TRUE(audio.Open());
+    }
+    ASSERT_NE(std::getenv("ALSOFT_LOGLEVEL"), nullptr);
+    EXPECT_STREQ(std::getenv("ALSOFT_LOGLEVEL"), "0");
+    testsupport::ScopedEnv user("ALSOFT_LOGLEVEL", "3");
+    platform::OpenAlAudio audio;
+    EXPECT_TRUE(audio.Open());
+    EXPECT_STREQ(std::getenv("ALSOFT_LOGLEVEL"), "3");
 }
 
 TEST_F(OpenAlAudioTest, AOneSecondMonoOggDecodesWholePlaysAndStops) {

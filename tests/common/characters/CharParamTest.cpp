@@ -342,6 +342,24 @@ TEST_F(CharParamTest, DefenceHitAndDodgeRatesCompareTheLevels) {
     EXPECT_EQ(p.GetDodgeRate(target, false), 600);
 }
 
+// At a defence of -700 the rate's divisor is 0: the quotient counts as 0 and the rate is the lowest.
+TEST_F(CharParamTest, ADefenceOfMinus700GivesTheLowestRate) {
+    cltCharCommon* c = Person(PROGRAMMODE_CLIENT, 10, true);
+    cltCharCommon* target = Place(11, 101, KIND_HERO);
+    c->GetPersonInfo()->clIP.clCommon.siLevel = 50;
+    target->GetPersonInfo()->clIP.clCommon.siLevel = 50;
+    cltCharParam& p = c->clParam;
+    for (const bool magic : {false, true}) {
+        SCOPED_TRACE(magic ? "magic" : "physical");
+        p.siDefence = p.siMagDefence = 700;
+        (magic ? p.siMagDefence : p.siDefence) = -700;
+        EXPECT_EQ(p.GetDefenceRate(target, magic), 1000);
+        EXPECT_EQ(magic ? p.siMagDefenceRate : p.siDefenceRate, 1000);
+        EXPECT_EQ(p.GetDefenceRateShown(magic), 1000);
+        EXPECT_EQ(p.GetDefenceRateShown(!magic), 5000);  // the other kind keeps its own
+    }
+}
+
 TEST_F(CharParamTest, TheClassicHitChance) {
     cltCharCommon* c = Person(PROGRAMMODE_CLIENT);
     cltCharCommon* target = Place(11, 101, KIND_HERO);

@@ -1,6 +1,7 @@
 // The client character's set-up, its per-frame step and its small state operations.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstring>
 
 #include "NLib/Managers.h"
@@ -285,6 +286,35 @@ TEST_F(ClientActionTest, TheShopMoneyCheckWaitsWhileThePlayerCanPayAndElseCloses
     EXPECT_EQ(player->clShopData.clItem[0].siUnique, 0);
     EXPECT_EQ(player->clShopData.siPrice[0], 0);
     EXPECT_EQ(player->siShopCheckPending, 0);
+}
+
+// A price list whose total passes 64 bits, in one line or in the sum, can never be paid: the shop closes
+// however much money the player has, instead of taking a wrapped total.
+TEST_F(ClientActionTest, AShopTotalBeyond64BitsClosesTheShop) {
+    constexpr SI64 kHalf = INT64_MAX / 2 + 1;  // two of them pass INT64_MAX
+    const struct {
+        const char* what;
+        SI32 count0;
+        SI64 price0;
+        SI32 count1;
+        SI64 price1;
+    } cases[] = {{"one line", 3, kHalf, 0, 0}, {"the sum", 1, kHalf, 1, kHalf}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        main->sent.clear();
+        player->clShopData.clItem[0].siUnique = 5000;
+        player->clShopData.clItem[0].SetItemNum(c.count0);
+        player->clShopData.siPrice[0] = c.price0;
+        player->clShopData.clItem[1].siUnique = 5001;
+        player->clShopData.clItem[1].SetItemNum(c.count1);
+        player->clShopData.siPrice[1] = c.price1;
+        player->siShopCheckPending = 1;
+        player->GetPersonInfo()->clIP.siMoney = INT64_MAX - 1;
+        player->ClientAction();
+        EXPECT_NE(Sent(7008), nullptr);
+        EXPECT_EQ(player->siShopCheckPending, 0);
+        EXPECT_EQ(player->clShopData.siPrice[0], 0);
+    }
 }
 
 TEST_F(ClientActionTest, TheShopSignShowsInTheBalloonWithItsStyle) {

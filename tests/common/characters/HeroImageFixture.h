@@ -95,7 +95,7 @@ inline std::string MinText(const MinSpec& m) {
     SI32 n = 0;
     for (const LayerRow& row : m.rows) {
         t += std::to_string(n++);
-        for (SI32 i = 0; i < 7; ++i) t += " " + std::to_string(row[i]);
+        for (SI32 i = 0; i < 7; ++i) t.append(" ").append(std::to_string(row[i]));
         t += " 9\r\n";
     }
     return t;

@@ -60,7 +60,7 @@ std::string Table(const std::string& rows) {
 std::string Row(SI32 first, const std::vector<SI32>& uniques = {}) {
     std::string row = std::to_string(first) + "\tname";
     for (SI32 i = 0; i < MAX_SETITEM_POSITION; ++i)
-        row += "\t" + std::to_string(i < static_cast<SI32>(uniques.size()) ? uniques[i] : 0);
+        row.append("\t").append(std::to_string(i < static_cast<SI32>(uniques.size()) ? uniques[i] : 0));
     return row + "\n";
 }
 

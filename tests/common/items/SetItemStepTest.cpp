@@ -25,7 +25,7 @@ std::string StepTable(SI32 rows) {
     text += "\n";
     for (SI32 n = 0; n < rows; ++n) {
         text += "row" + std::to_string(n);
-        for (SI32 k = 0; k < MAX_SETITEM_STEP_VALUE; ++k) text += "\t" + std::to_string(n * 100 + k);
+        for (SI32 k = 0; k < MAX_SETITEM_STEP_VALUE; ++k) text.append("\t").append(std::to_string(n * 100 + k));
         text += "\n";
     }
     return text;

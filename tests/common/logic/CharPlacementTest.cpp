@@ -379,7 +379,7 @@ TEST_F(CharPlacementTest, AListTooLargeForOneMessageIsReportedAndNotSent) {
     ASSERT_TRUE(AddPlayer());
     auto* list = main->Install(MainManagerMember<cltDataFileCheckList>(), new cltDataFileCheckList());
     for (SI32 i = 0; i < 81; ++i) {
-        const std::string name = "f" + std::to_string(i);
+        const std::string name = std::string("f").append(std::to_string(i));
         dir.Write(name, std::string("x"));
         list->Add(name.c_str());
     }

@@ -136,7 +136,7 @@ TEST_F(FatherListTest, ReceivedEntries) {
     r.Set(&person, 1, "t");
     EXPECT_FALSE(list->AddReceived(&r));
     for (SI32 i = 1; i <= MAX_FATHER_LIST; ++i) {
-        person.Set(i, ("T" + std::to_string(i)).c_str());
+        person.Set(i, std::string("T").append(std::to_string(i)).c_str());
         r.Set(&person, 1, "t");
         ASSERT_TRUE(list->AddReceived(&r)) << i;
         ASSERT_FALSE(list->AddReceived(&r)) << i;  // already present

@@ -174,8 +174,8 @@ TEST_F(FieldObjectTest, FootprintsComeFromTheArchiveWithoutCaseOrFromTheLooseFil
 TEST_F(FieldObjectTest, TheCacheDropsTheLeastRecentlyUsedAndFreesOldUnpinnedPictures) {
     std::vector<SetRow> rows;
     for (SI32 i = 1; i <= 101; ++i) {
-        rows.push_back({i, "FO_TREE", "S" + std::to_string(i)});
-        WriteLoose("S" + std::to_string(i), "1 1 0 0 0 0 1 1", 4);
+        rows.push_back({i, "FO_TREE", std::string("S").append(std::to_string(i))});
+        WriteLoose(std::string("S").append(std::to_string(i)), "1 1 0 0 0 0 1 1", 4);
     }
     WriteSets(rows);
     auto info = Make();

@@ -69,12 +69,12 @@ protected:
     }
     void WriteMapInfo(const std::vector<Row>& rows, const std::string& names) {
         std::string text = "maps\n<data>\n";
-        for (SI32 i = 0; i < 19; ++i) text += "c" + std::to_string(i) + (i < 18 ? "\t" : "\n");
+        for (SI32 i = 0; i < 19; ++i) text.append("c").append(std::to_string(i)).append(i < 18 ? "\t" : "\n");
         for (const Row& r : rows) {
             const SI32 cells[16] = {r.type, r.village, r.parent, r.minLevel, r.maxLevel, 1, 0, -3, 1, 1,
                                     r.instance, 0, 1, r.mother, r.capacity, 1};
             text += std::to_string(r.index) + "\tignored";
-            for (SI32 c : cells) text += "\t" + std::to_string(c);
+            for (SI32 c : cells) text.append("\t").append(std::to_string(c));
             text += "\tmusic" + std::to_string(r.index) + ".ogg\n";
         }
         testsupport::WriteTable("Data/MapInfoK.txt", text, kForm);

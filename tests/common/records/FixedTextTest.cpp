@@ -51,7 +51,7 @@ TEST(FixedText, CutsNeverSplitADoubleByteCharacter) {
     EXPECT_EQ(std::string(t.Mid(0, 3).Get()), kHan);
 
     Text128 big;
-    big.Copy(("a" + Repeat(kHan, 70)).c_str());
+    big.Copy(std::string("a").append(Repeat(kHan, 70)).c_str());
     EXPECT_EQ(big.Length(), 127);
     big.Copy(Repeat(kHan, 70).c_str());
     EXPECT_EQ(big.Length(), 126);
@@ -84,8 +84,8 @@ TEST(FixedText, ReplaceCutsALongResult) {
 
     CodePageScope cp(platform::CodePage::CP949);
     t.Copy("#x#");
-    t.Replace("#x#", ("a" + Repeat(kHan, 16)).c_str());
-    EXPECT_EQ(std::string(t.Get()), "a" + Repeat(kHan, 15));
+    t.Replace("#x#", std::string("a").append(Repeat(kHan, 16)).c_str());
+    EXPECT_EQ(std::string(t.Get()), std::string("a").append(Repeat(kHan, 15)));
 }
 
 TEST(FixedText, MidCases) {

@@ -479,7 +479,7 @@ public:
     std::string Differences(const std::vector<unsigned char>& other) const {
         std::string out;
         for (size_t i = 0; i < m_bytes.size() && i < other.size(); ++i)
-            if (m_bytes[i] != other[i]) out += " " + std::to_string(i);
+            if (m_bytes[i] != other[i]) out.append(" ").append(std::to_string(i));
         return out;
     }
 
