@@ -66,7 +66,6 @@ const std::set<std::string> kNotYetOwnedShared = {
     "MainWindowHooks.OpenDeathNotice",         // menus, panels and inventory: the notice box's Open
     "MainWindowHooks.FocusChatInput",          // social dialogs: the chat window's input line
     "MainWindowHooks.CursorPressed",           // graphics: mouse cursors
-    "CharServices.HitOperation",               // combat: battle rules
     "CharServices.SetBullet",                  // combat: bullets
     "CharServices.IsBlackWarRunning",          // game systems: black-army war
     "CharServices.GetVillageWorldPos",         // game systems: villages
