@@ -66,7 +66,7 @@
     X(cltBulletManager, pclBulletManager)                       \
     X(cltSmokeManager, pclSmokeManager)                         \
     X(cltEmoticonInfo, pclEmoticonInfo)                         \
-    X(cltQuestManager, pclQuestManager)                         \
+    X(cltQuestManager, pclQuestManager, cltQuestQueries)        \
     X(cltNamingQuestManager, pclNamingQuestManager)             \
     X(CCursorManager, pclCursorManager)                         \
     X(cltServerRecordList, pclServerRecordList)                 \

@@ -1,6 +1,7 @@
 #include "common/services/ServiceList.h"
 
 #include "NLib/Services.h"
+#include "common/services/QuestQueries.h"
 
 namespace {
 

@@ -4,7 +4,8 @@
 // null object and is listed there.
 #include <cstddef>
 
-#define VARDUN_SERVICES(X)
+#define VARDUN_SERVICES(X) \
+    X(cltQuestQueries, "game systems: quests (the quest manager)")
 
 // One interface of the list: its class name, its owner and whether its slot is filled.
 struct sServiceEntry {

@@ -28,7 +28,7 @@
 #include "common/map/MapEventServices.h"
 #include "common/records/KindQueryServices.h"
 #include "common/records/KindServices.h"
-#include "common/records/NPCServices.h"
+#include "common/services/ServiceList.h"
 #include "graphics/DrawTextServices.h"
 #include "graphics/SoundServices.h"
 #include "graphics/WebPageServices.h"
@@ -41,6 +41,25 @@
 
 namespace {
 
+// Not yet owned: the service interfaces whose slots the null objects answer, and the stub methods
+// that report themselves through NotBuilt. Each line names its owner and the old hooks it replaces;
+// the issue that builds an owner implements what replaced them and takes the line out.
+const std::set<std::string> kNotYetOwned = {
+    // game systems: quests (the quest manager is a stand-in; the null object answers); was
+    // NPCServices.FindQuestType, ItemServices.GetQuestGoing, ItemRuleServices.IsQuestGoing,
+    // CharClientServices.FindGoingQuest, CharRuleServices.FindQuest, CharRuleServices.GetQuestOrder,
+    // CharRuleServices.CheckQuestRecord, ScreenMsgServices.GetQuestStatusText,
+    // ScreenMsgServices.GetQuestNPCKind, ScreenMsgServices.GetQuestClearCond,
+    // ScreenMsgServices.IsAllClear, CharClientServices.DrawQuestGuide
+    "cltQuestQueries",
+    "cltQuestManager::IsQuestGoing",              // game systems: quests; was WorldInputServices.IsQuestGoing
+    "cltQuestManager::HasChristmasQuestCounter",  // game systems: quests; was WorldInputServices.HasChristmasQuestCounter
+    "cltQuestManager::SetNpcTalkFlag",            // game systems: quests; was WorldInputServices.SetNpcTalkFlag
+    "cltQuestManager::DrawGuide",                 // game systems: quests; was FrameServices.DrawQuestGuide
+    "cltQuestManager::GetQuestTarget",            // game systems: quests; was FrameServices.GetQuestTarget
+    "cltGameLogic::HitOperation",                 // combat: battle rules; was CharServices.HitOperation
+};
+
 // Hooks that stand in for owners not built yet, and the subsystem that will install each. The issue
 // that builds an owner installs its hooks and takes their lines out; the test fails while a line
 // names an installed hook, and when a hook that is not listed is left empty.
@@ -51,15 +70,12 @@ const std::set<std::string> kNotYetOwnedShared = {
     "ItemServices.GetItemRemainDays",          // server core: calendar
     "ItemServices.GetItemMarketPrice",         // game systems: market
     "ItemServices.GetRestoreLists",            // game systems: restore lists
-    "ItemServices.GetQuestGoing",              // game systems: quests
     "ItemRuleServices.IsEventTime",            // game systems: timed events
-    "ItemRuleServices.IsQuestGoing",           // game systems: quests
     "KindQueryServices.GetNPCGroupLevel",      // game systems: NPC groups
     "KindQueryServices.GetNPCGroupKinds",      // game systems: NPC groups
     "KindQueryServices.GetVillageLevel",       // game systems: villages
     "KindServices.clMagicKinds",               // combat: magic manager
     "KindServices.clAttackTypes",              // client core: attack-type table
-    "NPCServices.FindQuestType",               // game systems: quests
     "DrawTextServices.GetEmoticonEntry",       // combat: emoticon table
     "WebPageServices.ClearRadioPlaying",       // dialogs: internet-radio dialog
     "MainWindowHooks.IsDeathNoticePending",    // client message handlers: the player's death
@@ -83,9 +99,6 @@ const std::set<std::string> kNotYetOwnedShared = {
     "CharRuleServices.GetGuardVillage",        // game systems: village guard
     "CharRuleServices.IsPartyMember",          // game systems: parties
     "CharRuleServices.GetEventVillage",        // game systems: village events
-    "CharRuleServices.FindQuest",              // game systems: quests
-    "CharRuleServices.GetQuestOrder",          // game systems: quests
-    "CharRuleServices.CheckQuestRecord",       // game systems: quests
     "CharRuleServices.TestQuestItems",         // items: item manager
     "CharRuleServices.PartyDlgHasMember",      // social dialogs: party dialog
     "CharParamServices.GetGuildStatus",        // game systems: guilds
@@ -93,10 +106,6 @@ const std::set<std::string> kNotYetOwnedShared = {
     "CharParamServices.GetNamingQuestPercents",  // game systems: naming quests
     "CharParamServices.GetBlessLifeBonus",     // combat: blessing magic
     "ScreenMsgServices.SetBlackWarRanking",    // dialogs: black-army war dialog
-    "ScreenMsgServices.GetQuestStatusText",    // game systems: quests
-    "ScreenMsgServices.GetQuestNPCKind",       // game systems: quests
-    "ScreenMsgServices.GetQuestClearCond",     // game systems: quests
-    "ScreenMsgServices.IsAllClear",            // game systems: quests
     "MapEventServices.GetInstanceCounters",    // server characters: instance counters
     "MapEventServices.StartInstance",          // server core: instance manager
     "MapEventServices.ReleaseInstance",        // server core: instance manager
@@ -128,8 +137,6 @@ const std::set<std::string> kNotYetOwnedShared = {
     "CharClientServices.GetRankNameText",         // game systems: village posts
     "CharClientServices.GetNamingTitle",          // game systems: naming quests
     "CharClientServices.GetMarkSpr",              // game systems: village marks
-    "CharClientServices.DrawQuestGuide",          // game systems: quests
-    "CharClientServices.FindGoingQuest",          // game systems: quests
     "CharClientServices.SetSmoke",                // combat: smoke
     "CharClientServices.ExpireMagicState",        // combat: magic state
     "CharClientServices.DrawMagicState",          // combat: magic state
@@ -144,11 +151,8 @@ const std::set<std::string> kNotYetOwnedShared = {
     "WorldInputServices.IsSkippedByPicking",   // characters: client character
     "WorldInputServices.IsHoverHidden",        // characters: client character
     "WorldInputServices.HasQuestBit",          // characters: client character
-    "WorldInputServices.IsQuestGoing",         // game systems: quests
-    "WorldInputServices.HasChristmasQuestCounter",  // game systems: quests
     "WorldInputServices.GetPersonEventValue",  // game records: person record
     "WorldInputServices.GetOwnKindOutlawValue",  // game records: kinds
-    "WorldInputServices.SetNpcTalkFlag",       // game systems: quests
     "WorldInputServices.HitStructureImage",    // world map: client map drawing
     "WorldInputServices.GetStructureName",     // world map: client map drawing
     "WorldInputServices.GetStructureValue",    // game systems: villages
@@ -168,12 +172,10 @@ const std::set<std::string> kNotYetOwnedShared = {
     "FrameServices.GetEventOverlay",        // characters: client character
     "FrameServices.StepFeastEffects",       // village structure dialogs: feast effects
     "FrameServices.DrawFeastEffects",       // village structure dialogs: feast effects
-    "FrameServices.DrawQuestGuide",         // game systems: quests
     "FrameServices.RunHandlerTask",         // client message handlers
     "FrameServices.GetHealthWarnings",      // characters: health
     "FrameServices.IsCarryFull",            // characters: client character
     "FrameServices.IsHealthValueLow",       // characters: health
-    "FrameServices.GetQuestTarget",         // game systems: quests
     "FrameServices.TellPlayerEvent",        // characters: client character
     "FrameServices.SetMiniMapText",         // client core: dialog table
     "FrameServices.SetItemMallFlag",        // client core: dialog table
@@ -240,7 +242,6 @@ std::set<std::string> Visit(bool installed) {
     ItemClientServices().VisitHooks(collect("ItemClientServices"));
     KindQueryServices().VisitHooks(collect("KindQueryServices"));
     KindServices().VisitHooks(collect("KindServices"));
-    NPCServices().VisitHooks(collect("NPCServices"));
     CreateStepHooks().VisitHooks(collect("CreateStepHooks"));
     SoundServices().VisitHooks(collect("SoundServices"));
     DrawTextServices().VisitHooks(collect("DrawTextServices"));
@@ -265,6 +266,24 @@ std::set<std::string> Visit(bool installed) {
     return out;
 }
 
+// The interfaces of the service list whose slot is empty, and those the not-yet-owned list names.
+std::set<std::string> UnownedServices() {
+    std::set<std::string> out;
+    size_t count = 0;
+    const sServiceEntry* entries = ServiceEntries(&count);
+    for (size_t i = 0; i < count; ++i)
+        if (!entries[i].Installed()) out.insert(entries[i].szInterface);
+    return out;
+}
+std::set<std::string> ListedServices() {
+    std::set<std::string> out;
+    size_t count = 0;
+    const sServiceEntry* entries = ServiceEntries(&count);
+    for (size_t i = 0; i < count; ++i)
+        if (kNotYetOwned.count(entries[i].szInterface)) out.insert(entries[i].szInterface);
+    return out;
+}
+
 class CreateStepHooksTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -284,6 +303,7 @@ TEST_F(CreateStepHooksTest, TheClientInstallsEveryHookItOwns) {
     client->uiServiceArea = ConstServiceArea_Korea;
     ASSERT_TRUE(client->Create());
     EXPECT_EQ(Visit(false), kNotYetOwnedShared);
+    EXPECT_EQ(UnownedServices(), ListedServices());
     client.reset();
     // nothing points at a freed client
     for (const std::string& hook : kClientOnly) EXPECT_EQ(Visit(false).count(hook), 1u) << hook;
@@ -295,4 +315,5 @@ TEST_F(CreateStepHooksTest, TheServerCreateStepLeavesOnlyTheNotYetOwnedHooksEmpt
     std::set<std::string> expected = kNotYetOwnedShared;
     expected.insert(kClientOnly.begin(), kClientOnly.end());
     EXPECT_EQ(Visit(false), expected);
+    EXPECT_EQ(UnownedServices(), ListedServices());
 }

@@ -5,6 +5,7 @@
 #include "NLib/NLuaScript.h"
 #include "NLib/NotBuilt.h"
 #include "common/characters/cltCharManager.h"
+#include "tests/support/GameFolder.h"
 #include "tests/support/TestServerObject.h"
 
 extern "C" {
@@ -26,6 +27,7 @@ lua_CFunction Global(NLuaScript& script, const char* name) {
 }  // namespace
 
 TEST(GameLogicTest, RegisterLuaFunctionsBindsTheSixCharacterOperations) {
+    testsupport::TempGameFolder dir;
     testsupport::TestServerObject main;
     NLuaScript* script = main.GetLuaScript();
     ASSERT_NE(script, nullptr);
@@ -49,6 +51,7 @@ TEST(GameLogicTest, RegisterLuaFunctionsBindsTheSixCharacterOperations) {
 }
 
 TEST(GameLogicTest, HitOperationWaitsForTheBattleRules) {
+    testsupport::TempGameFolder dir;
     testsupport::TestServerObject main;
     ClearNotBuiltReached();
     EXPECT_FALSE(main.HitOperation(1, nullptr, 1, nullptr, nullptr));
