@@ -1,10 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "NLib/BaseObjectHooks.h"
+#include "NLib/NotBuilt.h"
 #include "client/input/ClientCommandServices.h"
 #include "client/ClientMapServices.h"
 #include "client/ClientUtilServices.h"
@@ -36,7 +43,8 @@
 #include "platform/ErrorSink.h"
 #include "tests/support/CodePageScope.h"
 #include "tests/support/GameFolder.h"
-#include "tests/support/TestMainObject.h"
+#include "tests/support/FakeQuestQueries.h"
+#include "tests/support/TestServerObject.h"
 #include "tests/support/ItemFixtureFolder.h"
 
 namespace {
@@ -266,22 +274,78 @@ std::set<std::string> Visit(bool installed) {
     return out;
 }
 
-// The interfaces of the service list whose slot is empty, and those the not-yet-owned list names.
-std::set<std::string> UnownedServices() {
+// ---- The not-yet-owned check ----
+
+// What is owned in a program mode: each interface of the service list with whether its slot is
+// filled, the NotBuilt names the product sources hold and the ones reached at run time.
+struct sOwnership {
+    std::vector<std::pair<std::string, bool>> services;
+    std::set<std::string> stubs;
+    std::set<std::string> reached;
+};
+
+// Every NotBuilt("...") name in the product sources (the test, tool and benchmark folders and the
+// build folders are no product); read once per test program.
+std::set<std::string> ScanStubs(const std::filesystem::path& root) {
+    namespace fs = std::filesystem;
+    static const std::string call = "NotBuilt(\"";
     std::set<std::string> out;
-    size_t count = 0;
-    const sServiceEntry* entries = ServiceEntries(&count);
-    for (size_t i = 0; i < count; ++i)
-        if (!entries[i].Installed()) out.insert(entries[i].szInterface);
+    for (auto it = fs::recursive_directory_iterator(root); it != fs::recursive_directory_iterator(); ++it) {
+        const std::string name = it->path().filename().string();
+        if (it->is_directory()) {
+            if (it.depth() == 0 && (name == "tests" || name == "tools" || name == "bench" || name[0] == '.' ||
+                                    name.rfind("build", 0) == 0))
+                it.disable_recursion_pending();
+            continue;
+        }
+        const std::string ext = it->path().extension().string();
+        if (ext != ".cpp" && ext != ".h") continue;
+        std::ifstream in(it->path());
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        for (size_t at = text.find(call); at != std::string::npos; at = text.find(call, at + 1)) {
+            if (at > 0 && (std::isalnum(static_cast<unsigned char>(text[at - 1])) || text[at - 1] == '_')) continue;
+            const size_t first = at + call.size();
+            const size_t last = text.find('"', first);
+            if (last != std::string::npos && text.compare(last, 2, "\")") == 0) out.insert(text.substr(first, last - first));
+        }
+    }
     return out;
 }
-std::set<std::string> ListedServices() {
-    std::set<std::string> out;
+
+const std::set<std::string>& SourceStubs() {
+    static const std::set<std::string> stubs = ScanStubs(VARDUN_SOURCE_ROOT);
+    return stubs;
+}
+
+sOwnership CurrentOwnership() {
+    sOwnership state;
     size_t count = 0;
     const sServiceEntry* entries = ServiceEntries(&count);
-    for (size_t i = 0; i < count; ++i)
-        if (kNotYetOwned.count(entries[i].szInterface)) out.insert(entries[i].szInterface);
-    return out;
+    for (size_t i = 0; i < count; ++i) state.services.emplace_back(entries[i].szInterface, entries[i].Installed());
+    state.stubs = SourceStubs();
+    state.reached = NotBuiltReached();
+    return state;
+}
+
+// The problems of a state against the list: an owned entry still listed, an unowned one not listed,
+// a stub reached that the sources do not hold, a listed name that is neither.
+std::vector<std::string> NotYetOwnedProblems(const sOwnership& state, const std::set<std::string>& listed) {
+    std::vector<std::string> problems;
+    std::set<std::string> known;
+    for (const auto& [name, installed] : state.services) {
+        known.insert(name);
+        if (installed && listed.count(name)) problems.push_back(name + " is owned: take its line out");
+        if (!installed && !listed.count(name)) problems.push_back(name + " answers with its null object but is not listed");
+    }
+    for (const std::string& name : state.stubs) {
+        known.insert(name);
+        if (!listed.count(name)) problems.push_back(name + " is a NotBuilt stub but is not listed");
+    }
+    for (const std::string& name : state.reached)
+        if (!state.stubs.count(name)) problems.push_back(name + " was reached but no product source holds its stub");
+    for (const std::string& name : listed)
+        if (!known.count(name)) problems.push_back(name + " is listed but is neither an unowned interface nor a stub: owned?");
+    return problems;
 }
 
 class CreateStepHooksTest : public ::testing::Test {
@@ -289,6 +353,7 @@ protected:
     void SetUp() override {
         platform::SetErrorEcho(false);
         testsupport::WriteItemFixtureFolder();
+        ClearNotBuiltReached();
     }
     void TearDown() override { platform::TakeRecordedErrors(); }
 
@@ -298,22 +363,76 @@ protected:
 
 }  // namespace
 
+// Per program mode: the client, and the server as the tests stand its main object in. The map
+// editor builds no main object of its own yet, so its mode has no check until it does.
 TEST_F(CreateStepHooksTest, TheClientInstallsEveryHookItOwns) {
     auto client = std::make_unique<cltClient>();
     client->uiServiceArea = ConstServiceArea_Korea;
     ASSERT_TRUE(client->Create());
     EXPECT_EQ(Visit(false), kNotYetOwnedShared);
-    EXPECT_EQ(UnownedServices(), ListedServices());
+    // a short run: two frames of the frame logic and of the interface drawing
+    for (SI32 frame = 1; frame <= 2; ++frame) {
+        client->CurrentClock = 4000 * 50 * static_cast<UI32>(frame);
+        client->uiFrame = static_cast<UI32>(frame);
+        client->FrameLogic();
+        client->DrawInterfaceAndPresent();
+    }
+    EXPECT_EQ(NotYetOwnedProblems(CurrentOwnership(), kNotYetOwned), std::vector<std::string>{});
+    EXPECT_TRUE(NotBuiltReached().count("cltQuestManager::DrawGuide"));
     client.reset();
     // nothing points at a freed client
     for (const std::string& hook : kClientOnly) EXPECT_EQ(Visit(false).count(hook), 1u) << hook;
 }
 
 TEST_F(CreateStepHooksTest, TheServerCreateStepLeavesOnlyTheNotYetOwnedHooksEmpty) {
-    auto server = std::make_unique<testsupport::TestMainObject>(PROGRAMMODE_SERVER, ConstServiceArea_Korea);
+    auto server = std::make_unique<testsupport::TestServerObject>(ConstServiceArea_Korea);
     ASSERT_TRUE(CreateCommonManagers(server.get(), nullptr));
     std::set<std::string> expected = kNotYetOwnedShared;
     expected.insert(kClientOnly.begin(), kClientOnly.end());
     EXPECT_EQ(Visit(false), expected);
-    EXPECT_EQ(UnownedServices(), ListedServices());
+    // a short run: the script functions and a strike that lands on nobody
+    EXPECT_TRUE(server->RegisterLuaFunctions());
+    server->HitOperation(1, nullptr, 1, nullptr, nullptr);
+    EXPECT_EQ(NotYetOwnedProblems(CurrentOwnership(), kNotYetOwned), std::vector<std::string>{});
+    EXPECT_TRUE(NotBuiltReached().count("cltGameLogic::HitOperation"));
+}
+
+TEST_F(CreateStepHooksTest, TheCheckFailsWhenAnOwnedInterfaceGoesOrAListedOneIsInstalled) {
+    auto server = std::make_unique<testsupport::TestServerObject>(ConstServiceArea_Korea);
+    ASSERT_TRUE(CreateCommonManagers(server.get(), nullptr));
+    ASSERT_EQ(NotYetOwnedProblems(CurrentOwnership(), kNotYetOwned), std::vector<std::string>{});
+
+    // a listed interface installed
+    auto quests = std::make_unique<testsupport::FakeQuestQueries>();
+    EXPECT_EQ(NotYetOwnedProblems(CurrentOwnership(), kNotYetOwned),
+              std::vector<std::string>{"cltQuestQueries is owned: take its line out"});
+    // as the owner's issue leaves it: installed and its line out
+    std::set<std::string> owned = kNotYetOwned;
+    owned.erase("cltQuestQueries");
+    EXPECT_EQ(NotYetOwnedProblems(CurrentOwnership(), owned), std::vector<std::string>{});
+    // then the owned interface taken out
+    quests.reset();
+    EXPECT_EQ(NotYetOwnedProblems(CurrentOwnership(), owned),
+              std::vector<std::string>{"cltQuestQueries answers with its null object but is not listed"});
+}
+
+TEST_F(CreateStepHooksTest, TheCheckFailsWhenAListedStubIsOwnedOrAnUnlistedOneExistsOrIsReached) {
+    const sOwnership real = CurrentOwnership();
+    ASSERT_TRUE(real.stubs.count("cltQuestManager::DrawGuide"));
+    ASSERT_EQ(NotYetOwnedProblems(real, kNotYetOwned), std::vector<std::string>{});
+
+    sOwnership owned = real;  // the stub's body built: its literal is gone from the sources
+    owned.stubs.erase("cltQuestManager::DrawGuide");
+    EXPECT_EQ(NotYetOwnedProblems(owned, kNotYetOwned),
+              std::vector<std::string>{"cltQuestManager::DrawGuide is listed but is neither an unowned interface nor a stub: owned?"});
+
+    sOwnership unlisted = real;  // a new stub without its line
+    unlisted.stubs.insert("cltVillageManager::IsWorldWar");
+    EXPECT_EQ(NotYetOwnedProblems(unlisted, kNotYetOwned),
+              std::vector<std::string>{"cltVillageManager::IsWorldWar is a NotBuilt stub but is not listed"});
+
+    sOwnership reached = real;  // a name reached that no source holds
+    reached.reached.insert("cltNowhere::Method");
+    EXPECT_EQ(NotYetOwnedProblems(reached, kNotYetOwned),
+              std::vector<std::string>{"cltNowhere::Method was reached but no product source holds its stub"});
 }
