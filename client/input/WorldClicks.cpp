@@ -45,9 +45,6 @@ class cltSummonMarketManager;
 namespace {
 
 constexpr SI32 kSummonAttackQuestKind = 131;
-
-// The client's quest manager; null before the create step builds it.
-cltQuestManager* Quests(const cltClient* client) { return MainManager<cltQuestManager>(client); }
 constexpr SI32 kStatusNoClick = 4;  // an NPC in this status takes no click
 constexpr SI32 kNoticeBoxForbidden = 4;
 constexpr SI32 kSummonMarketUnique = 110;
@@ -64,6 +61,9 @@ constexpr SI32 kStructures[][2] = {
 };
 constexpr SI16 kPartyHallDialog = 180;
 
+
+// The client's quest manager; null before the create step builds it.
+cltQuestManager* Quests(const cltClient* client) { return MainManager<cltQuestManager>(client); }
 
 // Opens the dialog (cltClient::CreateInterface) and gives its face.
 template <class Face>

@@ -18,7 +18,6 @@
 #include "common/characters/cltCharServer.h"
 #include "common/characters/cltMagicManager.h"
 #include "common/items/DirectionCodes.h"
-#include "common/items/ItemRuleServices.h"
 #include "common/items/ItemServices.h"
 #include "common/items/SkillTotals.h"
 #include "common/items/cltItemManager.h"

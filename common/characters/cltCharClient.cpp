@@ -20,7 +20,6 @@
 #include "common/characters/CharClientServices.h"
 #include "common/characters/CharRuleServices.h"
 #include "common/characters/CharServices.h"
-#include "common/characters/ScreenMsgServices.h"
 #include "common/characters/cltCharManager.h"
 #include "common/characters/cltHeroImage.h"
 #include "common/characters/cltIDManager.h"

@@ -14,7 +14,6 @@
 #include "common/characters/cltSlotList.h"
 #include "common/items/ItemManagerRules.h"
 #include "common/items/ItemRuleServices.h"
-#include "common/items/ItemServices.h"
 #include "common/items/cltItemInfo.h"
 #include "common/items/cltItemManager.h"
 #include "common/map/cltMapManager.h"
