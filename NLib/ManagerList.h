@@ -1,7 +1,9 @@
 #pragma once
-// Every manager the main object owns, once: X(class, member). The manager set's members, their
-// forward declarations, MainManager<T> and its instantiations come from this list; a macro given
-// to it takes (type, member, ...) so that a further column changes no reader. Only the main
+// Every manager the main object owns, once: X(class, member) or, for a manager that answers a
+// service interface of common/services, X(class, member, interface). The manager set's members,
+// their forward declarations, MainManager<T> and its instantiations come from this list; a macro
+// given to it takes (type, member, ...) so that a further column changes no reader. The create
+// step checks that a row's interface is the one its class names. Only the main
 // object's own sources, the create step and the tests of the list include it: everything else
 // reads a manager through NLib/Managers.h.
 #define VARDUN_MANAGERS(X)                                      \
@@ -64,7 +66,7 @@
     X(cltBulletManager, pclBulletManager)                       \
     X(cltSmokeManager, pclSmokeManager)                         \
     X(cltEmoticonInfo, pclEmoticonInfo)                         \
-    X(cltQuestManager, pclQuestManager)                         \
+    X(cltQuestManager, pclQuestManager, cltQuestQueries)        \
     X(cltNamingQuestManager, pclNamingQuestManager)             \
     X(CCursorManager, pclCursorManager)                         \
     X(cltServerRecordList, pclServerRecordList)                 \

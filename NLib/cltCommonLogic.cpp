@@ -254,6 +254,8 @@ bool cltCommonLogic::ShowCharListWindow() {
 SI32 cltCommonLogic::OnCharHook(SI32, SI32) { return 0; }
 SI32 cltCommonLogic::PlaySoundEffect(SI32, SI32, SI32) { return 0; }
 SI16 cltCommonLogic::FrameStep() { return 0; }
+bool cltCommonLogic::HitOperation(SI32, const sAttackInfo*, SI16, sDamageInfo*, cltMapCommon*) { return false; }
+bool cltCommonLogic::RegisterLuaFunctions() { return false; }
 
 bool cltCommonLogic::ToggleToolWindow(SI32 n, bool show) {
     cltToolWindow* window = GetToolWindow(n);

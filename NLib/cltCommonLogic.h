@@ -16,6 +16,7 @@
 #include "NLib/CountrySwitches.h"
 #include "NLib/cltGiftTable.h"
 #include "NLib/ServiceArea.h"
+#include "NLib/Services.h"
 #include "platform/SystemTime.h"
 
 struct cltManagerSet;
@@ -24,6 +25,9 @@ class cltCharTable;
 class cltItemLookup;
 class cltMsg;
 class NLuaScript;
+class cltMapCommon;
+struct sAttackInfo;
+struct sDamageInfo;
 
 constexpr SI32 MAX_COUNTRY_SWITCH = 160;
 
@@ -124,6 +128,16 @@ public:
     virtual SI16 FrameStep();
     // ---- end of the slots ----
 
+    // ---- Game operations: neutral here, overridden once in the game-logic class ----
+    // The landing of an attack (the battle rules): the attacker id, the attack, its reach in tiles,
+    // the aimed record and the attacker's map; true when it was resolved against its targets. The
+    // base resolves nothing and answers false.
+    virtual bool HitOperation(SI32 attackerId, const sAttackInfo* attack, SI16 range, sDamageInfo* target,
+                              cltMapCommon* map);
+    // The characters' script functions as globals of the object's Lua state; true when registered.
+    // The base registers nothing and answers false.
+    virtual bool RegisterLuaFunctions();
+
     // The address of the registered value, null when none.
     virtual const SI32* FindHashValue(const char* name) const;
     // Whether the map manager holds a current map.
@@ -203,13 +217,23 @@ public:
     // that member is freed first. The destructor frees the managers in the base's fixed order;
     // managers it does not name go afterwards, in reverse order of installation.
     // The member is the manager set's (&cltManagerSet::pclItemManager, or MainManagerMember<T>()).
+    // A manager that implements its class's service interface fills that slot while it is the main
+    // object's (pclClient's), and empties it when it is freed.
     template <class T, class U>
     U* Install(T* cltManagerSet::*member, U* manager) {
         T*& slot = Managers().*member;
         if (slot) Free(&slot);
         slot = manager;
-        if (manager) Keep(manager, &slot, [](void* p) { delete static_cast<U*>(p); },
-                          [](void* s) { *static_cast<T**>(s) = nullptr; });
+        if (manager) {
+            Keep(manager, &slot,
+                 [](void* p) {
+                     U* m = static_cast<U*>(p);
+                     ReleaseManagerService<T>(m);
+                     delete m;
+                 },
+                 [](void* s) { *static_cast<T**>(s) = nullptr; });
+            if (pclClient == this) InstallManagerService<T>(manager);
+        }
         return manager;
     }
     // Takes ownership of an object that has no member of its own; freed with the managers.

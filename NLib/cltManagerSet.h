@@ -3,7 +3,7 @@
 // main object owns one set; it holds the managers that Install gave it and frees them itself.
 #include "NLib/ManagerList.h"
 
-#define VARDUN_DECLARE_MANAGER_CLASS(type, member, ...) class type;
+#define VARDUN_DECLARE_MANAGER_CLASS(type, member, ...) class type; __VA_OPT__(class __VA_ARGS__;)
 VARDUN_MANAGERS(VARDUN_DECLARE_MANAGER_CLASS)
 #undef VARDUN_DECLARE_MANAGER_CLASS
 

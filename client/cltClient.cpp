@@ -70,7 +70,7 @@ cltClient::cltClient() {
 }
 
 cltClient::cltClient(const char* className, void* window, void* instance, UI32 serviceArea, SI32 runMode)
-    : cltCommonLogic(className, window, instance, PROGRAMMODE_CLIENT, serviceArea, runMode) {
+    : cltGameLogic(className, window, instance, PROGRAMMODE_CLIENT, serviceArea, runMode) {
     InitClient();
 }
 

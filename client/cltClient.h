@@ -19,6 +19,7 @@
 #include "client/frame/ClientFrame.h"
 #include "client/net/ClientHandlers.h"
 #include "client/dialogtable/DialogTable.h"
+#include "common/logic/cltGameLogic.h"
 #include "common/records/CharSlotInfo.h"
 #include "graphics/CGraphicsDevice.h"
 
@@ -92,7 +93,7 @@ enum : SI32 {
 // The present target of a window: the SDL presenter, or a null one for a window without a device.
 std::unique_ptr<platform::PresentTarget> MakeClientPresentTarget(platform::Window* window);
 
-class cltClient : public cltCommonLogic {
+class cltClient : public cltGameLogic {
 public:
     cltClient();
     // The start of a run (the base's start-up work for the edition); see cltCommonLogic.

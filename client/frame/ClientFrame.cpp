@@ -11,6 +11,7 @@
 #include "common/characters/cltCharClient.h"
 #include "common/characters/cltCharManager.h"
 #include "common/characters/cltScreenMsg.h"
+#include "common/logic/StandInManagers.h"
 #include "common/map/cltMapClient.h"
 #include "common/map/cltMapManager.h"
 #include "common/protocol/Msg1100Village.h"
@@ -308,7 +309,7 @@ void cltClient::DrawInterfaceAndPresent() {
         CallFrameHook(FrameServices().DrawFeastEffects);
         if (MainManager<CInterfaceMgr>(this) && back) MainManager<CInterfaceMgr>(this)->Draw(back, static_cast<SI16>(ox), static_cast<SI16>(oy));
         if (!(FrameServices().IsEntryDialogShown && FrameServices().IsEntryDialogShown()))
-            CallFrameHook(FrameServices().DrawQuestGuide);
+            if (cltQuestManager* quests = MainManager<cltQuestManager>(this)) quests->DrawGuide();
         if (clFrame.bPlayTimeShown) {
             if (platform::GetMilliseconds() - clFrame.uiPlayTimeStart >= kPlayTimeNoticeShowMs) {
                 clFrame.bPlayTimeShown = false;

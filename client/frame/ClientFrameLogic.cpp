@@ -4,6 +4,7 @@
 #include "NLib/Managers.h"
 #include "NLib/NClientUtil.h"
 #include "NLib/NDataTextFormat.h"
+#include "common/logic/StandInManagers.h"
 #include "common/protocol/Msg0100Person.h"
 #include "common/protocol/Msg1100Village.h"
 #include "common/protocol/Msg5700Quest.h"
@@ -196,8 +197,9 @@ SI32 cltClient::FrameLogic() {
     // 15.
     if (Every(now, clFrame.uiLastHeroTidy, kHeroTidyMs) && MainManager<CHeroSprCache>(this)) MainManager<CHeroSprCache>(this)->ExpireUnused();
     // 16. the quest target of kind 19
-    sQuestTarget target;
-    if (tick % 10 == 0 && me && hooks.GetQuestTarget && hooks.GetQuestTarget(&target)) {
+    cltQuestTarget target;
+    cltQuestManager* quests = MainManager<cltQuestManager>(this);
+    if (tick % 10 == 0 && me && quests && quests->GetQuestTarget(&target)) {
         const SI32 mapIndex = me->GetMapIndex();
         const bool there = IsCountrySwitch(Switch_NoCheckMapIndex_Quest) ? mapIndex >= 1 && mapIndex <= 42
                                                                          : mapIndex == target.siMapIndex;

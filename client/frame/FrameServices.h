@@ -18,12 +18,6 @@ struct sFrameEventOverlay {
     SI32 siEventState = 0;
 };
 
-// The open quest of kind 19 that has a target: its map and its four values in the record's order.
-struct sQuestTarget {
-    SI32 siMapIndex = 0;
-    SI16 siValue[4] = {};
-};
-
 struct cltFrameServices {
     // The per-frame steps of the bullets, the smoke and the magic, and of the villages.
     std::function<void()> StepEffects;
@@ -50,8 +44,6 @@ struct cltFrameServices {
     // The party hall's feast effects.
     std::function<void()> StepFeastEffects;
     std::function<void()> DrawFeastEffects;
-    // The quest manager's guide marker.
-    std::function<void()> DrawQuestGuide;
     // One task of the game-message handlers.
     std::function<void()> RunHandlerTask;
     // The warning bits of the player's health record at a level; whether the player carries all it
@@ -59,8 +51,6 @@ struct cltFrameServices {
     std::function<UI32(SI32 level)> GetHealthWarnings;
     std::function<bool()> IsCarryFull;
     std::function<bool()> IsHealthValueLow;
-    // The player's open quest of kind 19 with a target.
-    std::function<bool(sQuestTarget* out)> GetQuestTarget;
     // The player character is told of an event.
     std::function<void(SI32 event)> TellPlayerEvent;
     // The id of the player's horse character while it stands on the map (not ridden); 0 otherwise.
@@ -89,12 +79,10 @@ struct cltFrameServices {
         VARDUN_FRAME_HOOK(GetEventOverlay);
         VARDUN_FRAME_HOOK(StepFeastEffects);
         VARDUN_FRAME_HOOK(DrawFeastEffects);
-        VARDUN_FRAME_HOOK(DrawQuestGuide);
         VARDUN_FRAME_HOOK(RunHandlerTask);
         VARDUN_FRAME_HOOK(GetHealthWarnings);
         VARDUN_FRAME_HOOK(IsCarryFull);
         VARDUN_FRAME_HOOK(IsHealthValueLow);
-        VARDUN_FRAME_HOOK(GetQuestTarget);
         VARDUN_FRAME_HOOK(TellPlayerEvent);
         VARDUN_FRAME_HOOK(GetHorseCharId);
         VARDUN_FRAME_HOOK(SetMiniMapText);

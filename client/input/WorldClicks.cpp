@@ -18,6 +18,7 @@
 #include "common/characters/cltCharManager.h"
 #include "common/characters/cltScreenMsg.h"
 #include "common/items/DirectionCodes.h"
+#include "common/logic/StandInManagers.h"
 #include "common/map/cltGateManager.h"
 #include "common/map/cltMapCommon.h"
 #include "common/map/cltMapManager.h"
@@ -60,6 +61,9 @@ constexpr SI32 kStructures[][2] = {
 };
 constexpr SI16 kPartyHallDialog = 180;
 
+
+// The client's quest manager; null before the create step builds it.
+cltQuestManager* Quests(const cltClient* client) { return MainManager<cltQuestManager>(client); }
 
 // Opens the dialog (cltClient::CreateInterface) and gives its face.
 template <class Face>
@@ -310,17 +314,17 @@ bool cltGameInput::RefuseEnemyClick(SI32 id) {
 void cltGameInput::OnLeftClickEnemy(SI32 id) {
     cltCharCommon* me = Player();
     if (RefuseEnemyClick(id)) return;
-    const cltWorldInputServices& hooks = WorldInputServices();
     clPendingOrder.siX = clMouse.siMouseTileX;
     clPendingOrder.siY = clMouse.siMouseTileY;
     clPendingOrder.siTargetId = id;
     if (IsShiftHeld() || IsSummonControlOn()) {
         clPendingOrder.siOrder = WORLD_ORDER_SUMMON_ATTACK;
-        SI32 type = 0, unique = 0, p1 = 0, p2 = 0;
-        if (hooks.IsQuestGoing && hooks.IsQuestGoing(1, kSummonAttackQuestKind, &type, &unique, &p1, &p2)) {
-            sQuestProgressBody body = {static_cast<UI16>(type), static_cast<UI16>(unique),
-                                       static_cast<UI16>(kSummonAttackQuestKind), static_cast<UI16>(p1),
-                                       static_cast<UI16>(p2)};
+        cltQuestGoing going;
+        if (cltQuestManager* quests = Quests(m_pclClient);
+            quests && quests->IsQuestGoing(1, kSummonAttackQuestKind, &going)) {
+            sQuestProgressBody body = {static_cast<UI16>(going.siQuestType), static_cast<UI16>(going.siQuestUnique),
+                                       static_cast<UI16>(kSummonAttackQuestKind), static_cast<UI16>(going.siPara1),
+                                       static_cast<UI16>(going.siPara2)};
             SendRequest(GAMEMSG_REQUEST_QUEST_PROGRESS, &body, sizeof body);
         }
         return;
@@ -345,8 +349,7 @@ void cltGameInput::QuestPath(SI32 kind, SI32 step) {
     Open(DLG_NEWQUEST);
     auto* dialog = client->GetDialogFace<cltNewQuestFace>(DLG_NEWQUEST);
     if (!dialog) return;
-    const cltWorldInputServices& hooks = WorldInputServices();
-    if (hooks.SetNpcTalkFlag) hooks.SetNpcTalkFlag(1);
+    if (cltQuestManager* quests = Quests(client)) quests->SetNpcTalkFlag(1);
     dialog->SetPage(0);
     dialog->OpenForNPC(kind);
     client->GetDialog(DLG_NEWQUEST)->Show(true);
@@ -510,8 +513,8 @@ bool cltGameInput::OnLeftClickNPC(SI32 id) {
                is(kOutlawKind2) || is(kScientistKind)) {
         QuestPath(kind, 2);
     } else if (is("KIND_RUDOLPH")) {
-        const cltWorldInputServices& hooks = WorldInputServices();
-        if (!(hooks.HasChristmasQuestCounter && hooks.HasChristmasQuestCounter(1))) Open(293);
+        cltQuestManager* quests = Quests(client);
+        if (!(quests && quests->HasChristmasQuestCounter(1))) Open(293);
         else QuestPath(kind, 1);
     } else if (is("KIND_KADOMACH") || is("KIND_RETURNTOWER") || is("KIND_HINADOLL")) {
         return false;

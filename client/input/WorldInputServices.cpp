@@ -14,11 +14,8 @@ void cltWorldInputServices::VisitHooks(const NHookVisitor& visit) const {
     visit("IsSkippedByPicking", static_cast<bool>(IsSkippedByPicking));
     visit("IsHoverHidden", static_cast<bool>(IsHoverHidden));
     visit("HasQuestBit", static_cast<bool>(HasQuestBit));
-    visit("IsQuestGoing", static_cast<bool>(IsQuestGoing));
-    visit("HasChristmasQuestCounter", static_cast<bool>(HasChristmasQuestCounter));
     visit("GetPersonEventValue", static_cast<bool>(GetPersonEventValue));
     visit("GetOwnKindOutlawValue", static_cast<bool>(GetOwnKindOutlawValue));
-    visit("SetNpcTalkFlag", static_cast<bool>(SetNpcTalkFlag));
     visit("HitStructureImage", static_cast<bool>(HitStructureImage));
     visit("GetStructureName", static_cast<bool>(GetStructureName));
     visit("GetStructureValue", static_cast<bool>(GetStructureValue));

@@ -1,8 +1,8 @@
 #pragma once
 // What the mouse picking, the in-game action pass and the clicks on the world ask of owners that
-// are not built yet: the client character's state and hit test, the quests, the
-// client map's view and structure images, the villages' structures, the structure balloon and the
-// move-target marker. Each hook left empty gives the neutral answer written at it.
+// are not built yet: the client character's state and hit test, the client map's view and
+// structure images, the villages' structures, the structure balloon and the move-target marker (the
+// quests are the quest manager's own calls). Each hook left empty gives the neutral answer written at it.
 #include <functional>
 
 #include "NLib/NDataTypes.h"
@@ -31,18 +31,11 @@ struct cltWorldInputServices {
     // The person's bit of the quest is set. Empty: false.
     std::function<bool(SI32 id, SI32 questUnique)> HasQuestBit;
 
-    // ---- game systems: quests and person records ----
-    // A going quest of the person whose clear condition is of the kind. Empty: none.
-    std::function<bool(SI32 id, SI32 clearKind, SI32* questType, SI32* questUnique, SI32* para1, SI32* para2)>
-        IsQuestGoing;
-    // One of the person's three Christmas-quest slots holds a positive counter. Empty: false.
-    std::function<bool(SI32 id)> HasChristmasQuestCounter;
+    // ---- game systems: person records ----
     // The person record's event value. Empty: 0.
     std::function<SI32(SI32 id)> GetPersonEventValue;
     // The 32-bit field of the person's own kind record that the outlaw NPC reads. Empty: 0.
     std::function<SI32(SI32 id)> GetOwnKindOutlawValue;
-    // The quest manager's NPC-talk flag. Empty: nothing.
-    std::function<void(SI32 value)> SetNpcTalkFlag;
 
     // ---- world map: the client map ----
     // The structure image of a village slot covers the screen point. Empty: false.

@@ -8,9 +8,9 @@
 #include "client/ClientUtilServices.h"
 #include "client/dialogtable/EntryDialogs.h"
 #include "client/cltClient.h"
-#include "common/characters/CharClientServices.h"
 #include "common/characters/cltCharClient.h"
 #include "common/characters/cltCharManager.h"
+#include "common/logic/StandInManagers.h"
 #include "common/protocol/Msg0100Person.h"
 #include "common/protocol/Msg5500Horse.h"
 #include "common/protocol/Msg5700Quest.h"
@@ -91,13 +91,12 @@ bool cltClient::SendWhisperRequestToName(const char* name, const char* text) {
 
 SI32 cltClient::SendQuestConditionReport() {
     const cltPersonInfo* person = MainManager<cltCharManager>(this) ? MainManager<cltCharManager>(this)->GetPersonInfo(PLAYER_CHAR_ID) : nullptr;
-    const cltCharClientServices& services = CharClientServices();
-    SI32 type = 0, unique = 0, param1 = 0, param2 = 0;
-    if (!person || !services.FindGoingQuest ||
-        !services.FindGoingQuest(*person, kQuestReportKind, type, unique, param1, param2))
-        return 0;
-    const sMsgQuestProgress report{static_cast<SI16>(type), static_cast<SI16>(unique), kQuestReportKind,
-                                   static_cast<SI16>(param1), static_cast<SI16>(param2)};
+    cltQuestManager* quests = MainManager<cltQuestManager>(this);
+    cltQuestGoing going;
+    if (!person || !quests || !quests->IsQuestGoing(PLAYER_CHAR_ID, kQuestReportKind, &going)) return 0;
+    const sMsgQuestProgress report{static_cast<SI16>(going.siQuestType), static_cast<SI16>(going.siQuestUnique),
+                                   kQuestReportKind, static_cast<SI16>(going.siPara1),
+                                   static_cast<SI16>(going.siPara2)};
     cltMsg msg(GAMEMSG_REQUEST_QUEST_PROGRESS, sizeof report, &report);
     SendMsg(msg);
     return 0;

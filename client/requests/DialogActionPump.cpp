@@ -24,6 +24,7 @@
 #include "common/items/ItemManagerRules.h"
 #include "common/items/cltItemInfo.h"
 #include "common/items/cltItemManager.h"
+#include "common/logic/StandInManagers.h"
 #include "common/map/cltMapCommon.h"
 #include "common/map/cltMapManager.h"
 #include "common/protocol/Msg0100Person.h"
@@ -395,13 +396,14 @@ void cltPump::Merchant() {
     cltBody body;
     body.Put(a.siP).Put(a.siPosition).Put(a.siR).Put(a.siS).Put(a.siT).Put(rare).Zero(2);
     Send(MSG_MERCHANT_SELL, body);
-    const auto& going = WorldInputServices().IsQuestGoing;
-    SI32 type = 0, unique = 0, para1 = 0, para2 = 0;
+    cltQuestManager* quests = MainManager<cltQuestManager>(&c);
+    cltQuestGoing going;
     constexpr SI32 kSellQuest = 25;
-    if (going && going(kPlayerId, kSellQuest, &type, &unique, &para1, &para2) && para1 == a.siS) {
+    if (quests && quests->IsQuestGoing(kPlayerId, kSellQuest, &going) && going.siPara1 == a.siS) {
         cltBody quest;
-        quest.Put(static_cast<UI16>(type)).Put(static_cast<UI16>(unique)).Put(static_cast<UI16>(kSellQuest));
-        quest.Put(static_cast<UI16>(para1)).Put(static_cast<UI16>(para2));
+        quest.Put(static_cast<UI16>(going.siQuestType)).Put(static_cast<UI16>(going.siQuestUnique));
+        quest.Put(static_cast<UI16>(kSellQuest));
+        quest.Put(static_cast<UI16>(going.siPara1)).Put(static_cast<UI16>(going.siPara2));
         Send(GAMEMSG_REQUEST_QUEST_PROGRESS, quest);
     }
 }

@@ -1,7 +1,7 @@
 #pragma once
 // What the client character asks of the owners above it: the client core's settings and dialog
-// table, the party and minimap dialogs, the game systems' post names, naming titles, village marks
-// and quest guide, combat's smoke and magic state, and the item manager's set-item images. Until an
+// table, the party and minimap dialogs, the game systems' post names, naming titles and village
+// marks, combat's smoke and magic state, and the item manager's set-item images. Until an
 // owner installs its answer nothing is hidden, no dialog exists, no text or mark is known and
 // nothing is drawn for it. The rank-mark table is plain data, filled by its owner (the client core
 // reads TextMgr\NPCMgr<letter>.txt into the rank marks).
@@ -57,12 +57,6 @@ struct cltCharClientServices {
     std::function<const char*(SI32 type, SI32 level)> GetNamingTitle;
     // The image and frame of a village or guild mark; false when none.
     std::function<bool(SI32 mark, CSprFile** image, SI32* frame)> GetMarkSpr;
-    std::function<void(SI32 x, SI32 y)> DrawQuestGuide;
-    // A quest in progress whose clear condition has the kind: its type, unique and the condition's
-    // two parameters; false when none.
-    std::function<bool(const cltPersonInfo& person, SI32 clearKind, SI32& type, SI32& unique, SI32& param1,
-                       SI32& param2)>
-        FindGoingQuest;
 
     // ---- combat ----
     std::function<void(SI32 smokeKind, SI32 x, SI32 y, cltMapCommon* map)> SetSmoke;
@@ -95,8 +89,6 @@ struct cltCharClientServices {
         visit("GetRankNameText", static_cast<bool>(GetRankNameText));
         visit("GetNamingTitle", static_cast<bool>(GetNamingTitle));
         visit("GetMarkSpr", static_cast<bool>(GetMarkSpr));
-        visit("DrawQuestGuide", static_cast<bool>(DrawQuestGuide));
-        visit("FindGoingQuest", static_cast<bool>(FindGoingQuest));
         visit("SetSmoke", static_cast<bool>(SetSmoke));
         visit("ExpireMagicState", static_cast<bool>(ExpireMagicState));
         visit("DrawMagicState", static_cast<bool>(DrawMagicState));

@@ -1,8 +1,8 @@
 #pragma once
 // What the characters' order and use rules ask of the game systems and the client core. The owners
 // install their own answers; until then no village has towers or wars, no match or party
-// exists, no mine is known, no notice is shown and no village guard, party, village event or
-// quest is known.
+// exists, no mine is known, no notice is shown and no village guard, party or village event is
+// known.
 #include <functional>
 
 #include "NLib/NDataTypes.h"
@@ -32,12 +32,6 @@ struct cltCharRuleServices {
     // value), 0 when none.
     std::function<SI32()> GetEventVillage;
 
-    // The quest manager: a quest's type and index; the order number of a type's quest (0: none);
-    // the quest type's own check of the quest record named by a condition's parameter.
-    std::function<bool(SI32 questUnique, SI32& type, SI32& index)> FindQuest;
-    std::function<SI32(SI32 type, SI32 index)> GetQuestOrder;
-    std::function<bool(SI32 charId, SI32 parameter)> CheckQuestRecord;
-
     // ---- the items ----
     // The item manager's test of the person's items for a quest's parameter and count.
     std::function<bool(SI32 charId, SI32 parameter, SI32 count)> TestQuestItems;
@@ -60,9 +54,6 @@ struct cltCharRuleServices {
         visit("GetGuardVillage", static_cast<bool>(GetGuardVillage));
         visit("IsPartyMember", static_cast<bool>(IsPartyMember));
         visit("GetEventVillage", static_cast<bool>(GetEventVillage));
-        visit("FindQuest", static_cast<bool>(FindQuest));
-        visit("GetQuestOrder", static_cast<bool>(GetQuestOrder));
-        visit("CheckQuestRecord", static_cast<bool>(CheckQuestRecord));
         visit("TestQuestItems", static_cast<bool>(TestQuestItems));
         visit("PartyDlgHasMember", static_cast<bool>(PartyDlgHasMember));
         visit("ShowNotice", static_cast<bool>(ShowNotice));

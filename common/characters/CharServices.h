@@ -21,11 +21,6 @@ static_assert(sizeof(sAttackInfo) == 12);
 
 struct cltCharServices {
     // ---- combat ----
-    // The server's resolution of a strike (the battle rules): attacker id, attack, reach in tiles,
-    // the aimed record (hit rate at its first value, the target's evasion at its second) and map.
-    std::function<bool(SI32 attackerId, const sAttackInfo& attack, SI16 reach, sDamageInfo& target,
-                       cltMapCommon* map)>
-        HitOperation;
     // Fires a bullet from a tile and pixel point at a target; the bullet's place, 0 when none.
     std::function<SI32(cltMapCommon* map, SI32 bulletKind, SI32 shooterId, SI32 power, SI32 fromX, SI32 fromY,
                        SI32 fromPixelX, SI32 fromPixelY, const sDamageInfo& target, SI32 toPixelX, SI32 toPixelY)>
@@ -52,7 +47,6 @@ struct cltCharServices {
     CDrawChatSurface* pclChatSurface = nullptr;
 
     void VisitHooks(const NHookVisitor& visit) const {
-        visit("HitOperation", static_cast<bool>(HitOperation));
         visit("SetBullet", static_cast<bool>(SetBullet));
         visit("IsBlackWarRunning", static_cast<bool>(IsBlackWarRunning));
         visit("GetVillageWorldPos", static_cast<bool>(GetVillageWorldPos));

@@ -7,6 +7,7 @@
 
 #include "NLib/Managers.h"
 #include "NLib/NPacket.h"
+#include "NLib/Services.h"
 #include "NLib/cltCommonLogic.h"
 #include "common/characters/CharOrders.h"
 #include "common/characters/CharRuleServices.h"
@@ -17,7 +18,6 @@
 #include "common/characters/cltCharServer.h"
 #include "common/characters/cltMagicManager.h"
 #include "common/items/DirectionCodes.h"
-#include "common/items/ItemRuleServices.h"
 #include "common/items/ItemServices.h"
 #include "common/items/SkillTotals.h"
 #include "common/items/cltItemManager.h"
@@ -29,6 +29,7 @@
 #include "common/records/cltKindInfoSet.h"
 #include "common/records/cltPersonInfo.h"
 #include "common/records/cltSkillManager.h"
+#include "common/services/QuestQueries.h"
 #include "platform/ErrorSink.h"
 #include "platform/Random.h"
 
@@ -516,7 +517,7 @@ bool cltCharCommon::CanWorkAt(bool farm, SI32 x, SI32 y, SI32* reason) {
         const SI32 total =
             pclCI ? GetTotalSkillLevel(&pclCI->clCharSkill, skill, 0, 0, &pclCI->clCharItem, pclCM, siID) : 0;
         const SI32 quest = farm ? QUEST_CLEAR_FARMNOSKILL : QUEST_CLEAR_MINENOSKILL;
-        if (total <= 0 && !ItemRuleServices().QuestGoing(siID, quest)) {
+        if (total <= 0 && !MainService<cltQuestQueries>().IsQuestGoing(siID, quest, nullptr)) {
             if (reason) *reason = WORK_REASON_NO_SKILL;
             return false;
         }

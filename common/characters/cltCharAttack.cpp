@@ -452,9 +452,9 @@ bool cltCharCommon::Strike() {
             const SI32 second = looks->siSound[KIND_SOUND_ATTACK2];
             play(siAttackMotion == ANITYPE_ATTACK || second <= 0 ? looks->siSound[KIND_SOUND_ATTACK] : second);
         }
-        if (server && CharServices().HitOperation) {
+        if (server && pclClient) {
             sAttackInfo attack{type, power, 0};
-            CharServices().HitOperation(siID, attack, static_cast<SI16>(GetReach()), clAttackTarget, pclMap);
+            pclClient->HitOperation(siID, &attack, static_cast<SI16>(GetReach()), &clAttackTarget, pclMap);
         }
         return true;
     }

@@ -1,4 +1,6 @@
 #include "common/characters/cltCharClient.h"
+#include "common/characters/QuestClearCond.h"
+#include "NLib/Services.h"
 #include "NLib/Managers.h"
 #include "common/protocol/Msg0200Char.h"
 #include "common/protocol/Msg5700Quest.h"
@@ -18,7 +20,6 @@
 #include "common/characters/CharClientServices.h"
 #include "common/characters/CharRuleServices.h"
 #include "common/characters/CharServices.h"
-#include "common/characters/ScreenMsgServices.h"
 #include "common/characters/cltCharManager.h"
 #include "common/characters/cltHeroImage.h"
 #include "common/characters/cltIDManager.h"
@@ -28,6 +29,7 @@
 #include "common/records/cltHorseManager.h"
 #include "common/records/cltKindInfoSet.h"
 #include "common/records/cltPersonInfo.h"
+#include "common/services/QuestQueries.h"
 #include "graphics/CSoundDevice.h"
 #include "graphics/CSoundManager.h"
 
@@ -520,14 +522,14 @@ void cltCharClient::StepLedHorse() {
 }
 
 void cltCharClient::ReportQuests() {
-    const cltScreenMsgServices& s = ScreenMsgServices();
-    if (!pclCI || !s.GetQuestClearCond) return;
+    if (!pclCI) return;
+    cltQuestQueries& quests = MainService<cltQuestQueries>();
     for (SI32 type : kSpecialQuestTypes) {
         const SI32 unique = pclCI->clQuestInfo.clQuest[type].siCurQuestUnique;
         if (unique == 0) continue;
         cltQuestClearCond cond;
         SI32 recordType = 0;
-        if (!s.GetQuestClearCond(*pclCI, type, unique, cond, recordType) || !IsQuestClearCond(type, &cond)) continue;
+        if (!quests.GetQuestClearCond(*pclCI, type, unique, cond, recordType) || !IsQuestClearCond(type, &cond)) continue;
         sMsgQuestClear body{static_cast<SI16>(type), static_cast<SI16>(unique), 40, 0};
         Send(*this, GAMEMSG_REQUEST_QUEST_CLEAR, &body, sizeof body);
     }
@@ -716,12 +718,11 @@ void cltCharClient::UpdateClaimMark() {
 
 void cltCharClient::ReportQuestCondition(SI32 kind) {
     const cltCharClient* player = Player();
-    const cltCharClientServices& s = CharClientServices();
-    if (!player || !player->GetPersonInfo() || !s.FindGoingQuest) return;
-    SI32 type = 0, unique = 0, p1 = 0, p2 = 0;
-    if (!s.FindGoingQuest(*player->GetPersonInfo(), kind, type, unique, p1, p2)) return;
-    sMsgQuestProgress body{static_cast<SI16>(type), static_cast<SI16>(unique), static_cast<SI16>(kind),
-                           static_cast<SI16>(p1), static_cast<SI16>(p2)};
+    if (!player || !player->GetPersonInfo()) return;
+    cltQuestGoing going;
+    if (!MainService<cltQuestQueries>().IsQuestGoing(player->GetId(), kind, &going)) return;
+    sMsgQuestProgress body{static_cast<SI16>(going.siQuestType), static_cast<SI16>(going.siQuestUnique),
+                           static_cast<SI16>(kind), static_cast<SI16>(going.siPara1), static_cast<SI16>(going.siPara2)};
     SendToMain(GAMEMSG_REQUEST_QUEST_PROGRESS, &body, sizeof body);
 }
 

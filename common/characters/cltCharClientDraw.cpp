@@ -6,11 +6,11 @@
 
 #include "NLib/Managers.h"
 #include "NLib/NLog.h"
+#include "NLib/Services.h"
 #include "NLib/cltCommonLogic.h"
 #include "common/characters/CharClientServices.h"
-#include "common/characters/CharRuleServices.h"
 #include "common/characters/CharServices.h"
-#include "common/characters/ScreenMsgServices.h"
+#include "common/characters/QuestClearCond.h"
 #include "common/characters/cltCharClient.h"
 #include "common/characters/cltCharManager.h"
 #include "common/characters/cltHeroImage.h"
@@ -24,6 +24,7 @@
 #include "common/records/cltKindInfoSet.h"
 #include "common/records/cltPersonInfo.h"
 #include "common/records/cltSystemNPCManager.h"
+#include "common/services/QuestQueries.h"
 #include "graphics/CGraphics.h"
 
 namespace {
@@ -302,8 +303,7 @@ bool cltCharClient::Draw() {
         sSystemNPCInfo npc;
         if (MainManager<cltSystemNPCManager>()->FindByKind(GetKind(), &npc) && npc.siQuestType > 0 &&
             npc.siQuestType < MAX_QUEST_TYPE && player->GetPersonInfo() &&
-            !(ScreenMsgServices().IsAllClear &&
-              ScreenMsgServices().IsAllClear(player->GetPersonInfo()->clQuestInfo, npc.siQuestType))) {
+            !MainService<cltQuestQueries>().IsAllClear(player->GetPersonInfo()->clQuestInfo, npc.siQuestType)) {
             DrawQuestNpcMark(GetQuestNpcState(npc.siQuestType, npc.siValue8));
             if (s.AddSeenNpc) s.AddSeenNpc(GetKind(), GetMapIndex(), GetX(), GetY());
         }
@@ -417,7 +417,7 @@ bool cltCharClient::Draw() {
                          (GetLife() > 0 && siCharUnique >= MAX_PERSON_NUMBER && siCharUnique < MAX_CHAR_UNIQUE &&
                           claimedByPlayer) ||
                          identity == 1 || identity == 2 || identity == 3 || identity == 5 || identity == 9;
-    if (IsPlayer() && s.DrawQuestGuide) s.DrawQuestGuide(cx + 3, foot + 145);
+    if (IsPlayer()) MainService<cltQuestQueries>().DrawQuestGuide(cx + 3, foot + 145);
     if (lifeBar && GetLife() > 0 && !(kind && kind->IsAtb(ATB_NOHEALTHBAR))) DrawLifeBar();
 
     // 35.
@@ -673,14 +673,14 @@ SI32 cltCharClient::GetQuestNpcState(SI32 questType, SI32 entryMode) const {
     cltPersonInfo* person = player ? player->GetPersonInfo() : nullptr;
     if (!person || questType < 0 || questType >= MAX_QUEST_TYPE) return 0;
     const cltQuestRecord& record = person->clQuestInfo.clQuest[questType];
-    if (entryMode == 3 && !(CharRuleServices().CheckQuestRecord && CharRuleServices().CheckQuestRecord(1, questType)))
+    cltQuestQueries& quests = MainService<cltQuestQueries>();
+    if (entryMode == 3 && !quests.CheckQuestRecord(1, questType))
         return 0;
     const SI32 unique = record.siCurQuestUnique;
     if (unique == 0) return 1;
     cltQuestClearCond cond;
     SI32 recordType = 0;
-    const cltScreenMsgServices& s = ScreenMsgServices();
-    if (!s.GetQuestClearCond || !s.GetQuestClearCond(*person, questType, unique, cond, recordType)) return 0;
+    if (!quests.GetQuestClearCond(*person, questType, unique, cond, recordType)) return 0;
     if (entryMode == 2 && cond.siKind == 71 && !player->IsQuestCleared(unique)) return 0;
     return player->IsQuestClearCond(questType, &cond) ? 3 : 2;
 }

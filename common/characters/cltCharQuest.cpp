@@ -5,6 +5,7 @@
 
 #include "NLib/Managers.h"
 #include "NLib/NPacket.h"
+#include "NLib/Services.h"
 #include "NLib/cltCommonLogic.h"
 #include "common/characters/CharRuleServices.h"
 #include "common/characters/cltCharClient.h"
@@ -17,6 +18,7 @@
 #include "common/records/PSkillInfoOps.h"
 #include "common/records/cltKindInfoSet.h"
 #include "common/records/cltPersonInfo.h"
+#include "common/services/QuestQueries.h"
 
 namespace {
 
@@ -177,7 +179,7 @@ bool cltCharCommon::IsQuestClearCond(SI32 questType, const cltQuestClearCond* co
         }
         case 2:
         case 88: if (p.clCharItem.GetItemNum(param) >= count) return true; break;
-        case 20: return Rules().CheckQuestRecord && Rules().CheckQuestRecord(siID, param);
+        case 20: return MainService<cltQuestQueries>().CheckQuestRecord(siID, param);
         case 71: return IsQuestCleared(param);
         case 27:
             if (IsServer()) {
@@ -270,13 +272,14 @@ bool cltCharCommon::IsQuestClearCond(SI32 questType, const cltQuestClearCond* co
 }
 
 SI32 cltCharCommon::GetNextQuest(SI32 questType) const {
-    if (!IsQuestType(questType) || !pclCI || !Rules().GetQuestOrder) return -1;
+    if (!IsQuestType(questType) || !pclCI) return -1;
+    cltQuestQueries& quests = MainService<cltQuestQueries>();
     const UI32 cleared = static_cast<UI32>(pclCI->clQuestInfo.clQuest[questType].siValue1);
     SI32 best = -1;
     SI32 bestOrder = QUEST_ORDER_LIMIT;
     for (SI32 i = 0; i < MAX_QUEST_PER_TYPE; ++i) {
         if (cleared & (1u << i)) continue;
-        const SI32 order = Rules().GetQuestOrder(questType, i);
+        const SI32 order = quests.GetQuestOrder(questType, i);
         if (order > 0 && order < bestOrder) {
             bestOrder = order;
             best = i;
@@ -287,7 +290,7 @@ SI32 cltCharCommon::GetNextQuest(SI32 questType) const {
 
 bool cltCharCommon::IsQuestCleared(SI32 questUnique) const {
     SI32 type = -1, index = -1;
-    if (!pclCI || !Rules().FindQuest || !Rules().FindQuest(questUnique, type, index)) return false;
+    if (!pclCI || !MainService<cltQuestQueries>().FindQuest(questUnique, type, index)) return false;
     if (!IsQuestType(type) || index < 0 || index >= MAX_QUEST_PER_TYPE) return false;
     return (static_cast<UI32>(pclCI->clQuestInfo.clQuest[type].siValue1) & (1u << index)) != 0;
 }

@@ -5,6 +5,7 @@
 
 #include "NLib/Managers.h"
 #include "NLib/NTextMgr.h"
+#include "NLib/Services.h"
 #include "NLib/cltCommonLogic.h"
 #include "common/characters/CharRuleServices.h"
 #include "common/characters/cltCharCommon.h"
@@ -13,7 +14,6 @@
 #include "common/characters/cltSlotList.h"
 #include "common/items/ItemManagerRules.h"
 #include "common/items/ItemRuleServices.h"
-#include "common/items/ItemServices.h"
 #include "common/items/cltItemInfo.h"
 #include "common/items/cltItemManager.h"
 #include "common/map/cltMapManager.h"
@@ -23,6 +23,7 @@
 #include "common/records/cltKindInfoSet.h"
 #include "common/records/cltPersonInfo.h"
 #include "common/records/cltSkillManager.h"
+#include "common/services/QuestQueries.h"
 
 namespace {
 
@@ -223,7 +224,8 @@ bool cltCharCommon::CheckUseItem(const cltItem* item, SI32* reason) {
             const SI32 master = HashOf("KIND_QUESTEMPERORMASTER");
             if (master == 0) return false;
             cltQuestGoing quest;
-            if (!ItemServices().QuestGoing(siID, 175, quest) || quest.siItemUnique != master) return refuse(3);
+            if (!MainService<cltQuestQueries>().IsQuestGoing(siID, 175, &quest) || quest.siItemUnique != master)
+                return refuse(3);
             return true;
         }
         default:
@@ -339,7 +341,7 @@ bool cltCharCommon::CanWarpFree(SI32 village) {
     if (buffs.IsHave(7) && buffs.IsHave(8)) return true;
     if (GetFreePortalFlag() || uiPortalFlag) return true;
     if (GetHeldTransformItem() > 0 && GetCurrentOrder() == ORDER_SIT && village == 158) return true;
-    if (village == 158 && ItemRuleServices().QuestGoing(siID, 94)) {
+    if (village == 158 && MainService<cltQuestQueries>().IsQuestGoing(siID, 94, nullptr)) {
         ReportQuestCondition(94);
         return true;
     }

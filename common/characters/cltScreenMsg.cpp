@@ -1,4 +1,6 @@
 #include "common/characters/cltScreenMsg.h"
+#include "common/characters/QuestClearCond.h"
+#include "NLib/Services.h"
 
 #include <cstdarg>
 #include <cstdio>
@@ -21,6 +23,7 @@
 #include "common/records/cltItem.h"
 #include "common/records/cltKindInfoSet.h"
 #include "common/records/cltPersonInfo.h"
+#include "common/services/QuestQueries.h"
 #include "graphics/CGraphics.h"
 #include "graphics/FontCharSet.h"
 #include "graphics/SurfaceText.h"
@@ -474,7 +477,7 @@ void cltScreenMsg::StepQuests(UI32 now) {
     cltCharCommon* player = Player();
     if (!player) return;
     const cltPersonInfo& person = *player->GetPersonInfo();
-    const cltScreenMsgServices& s = ScreenMsgServices();
+    cltQuestQueries& quests = MainService<cltQuestQueries>();
     const cltKindInfoSet* kinds = MainManager<cltKindInfoSet>();
     for (SI32 i = 0; i < SCREENMSG_QUEST_TYPES; ++i) {
         const SI32 unique = person.clQuestInfo.clQuest[i].siCurQuestUnique;
@@ -483,11 +486,11 @@ void cltScreenMsg::StepQuests(UI32 now) {
             continue;
         }
         char progress[1024];
-        if (!s.GetQuestStatusText || !s.GetQuestStatusText(i, unique, progress, sizeof progress)) continue;
+        if (!quests.GetQuestStatusText(i, unique, progress, sizeof progress)) continue;
         progress[sizeof progress - 1] = 0;
 
         char line[SCREENMSG_TEXT] = {};
-        const SI32 npc = s.GetQuestNPCKind ? s.GetQuestNPCKind(i) : 0;
+        const SI32 npc = quests.GetQuestNPCKind(i);
         const char* npcName = npc && kinds ? kinds->GetName(npc) : nullptr;
         if (npcName) {
             char head[SCREENMSG_TEXT];
@@ -498,12 +501,12 @@ void cltScreenMsg::StepQuests(UI32 now) {
 
         cltQuestClearCond cond;
         SI32 recordType = 0;
-        if (s.GetQuestClearCond && s.GetQuestClearCond(person, i, unique, cond, recordType) &&
+        if (quests.GetQuestClearCond(person, i, unique, cond, recordType) &&
             player->IsQuestClearCond(i, &cond)) {
             if (!m_uiQuestComplete[i]) AppendText(line, GetTxtFromMgr(6141));
             else std::memcpy(line, m_szQuestPrev[i], sizeof line);
             m_uiQuestComplete[i] = 1;
-            if (s.IsAllClear && s.IsAllClear(person.clQuestInfo, recordType)) line[0] = 0;
+            if (quests.IsAllClear(person.clQuestInfo, recordType)) line[0] = 0;
         }
 
         if (std::strcmp(line, m_szQuestPrev[i]) != 0) {

@@ -1,4 +1,5 @@
 #include "common/items/ItemManagerRules.h"
+#include "NLib/Services.h"
 
 #include "common/items/cltSetItemStepInfo.h"
 
@@ -16,6 +17,7 @@
 #include "common/records/cltCharTable.h"
 #include "common/records/cltPItemInfo.h"
 #include "common/records/cltPersonInfo.h"
+#include "common/services/QuestQueries.h"
 #include "platform/CodePage.h"
 
 namespace {
@@ -123,7 +125,8 @@ bool GetHolder(const cltItemConditionInfo& c, cltCharTable* chars, SI32 charId, 
     SI32 skillLevel = 0;
     if (c.siSkillUnique != 0)
         skillLevel = GetTotalSkillLevel(&person->clCharSkill, c.siSkillUnique, 0, 0, &person->clCharItem, chars, charId);
-    if ((c.siSkillUnique == 0 || skillLevel <= 9) && ItemRuleServices().QuestGoing(charId, QUEST_CLEAR_SKILL_HELP))
+    if ((c.siSkillUnique == 0 || skillLevel <= 9) &&
+        MainService<cltQuestQueries>().IsQuestGoing(charId, QUEST_CLEAR_SKILL_HELP, nullptr))
         skillLevel = 10;
     if (chars->GetSpecialState(charId) == SPECIALSTATE_ALLSKILLS) skillLevel = 100;
 

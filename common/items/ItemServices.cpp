@@ -43,12 +43,6 @@ bool cltItemServices::MarketPrice(SI32 itemUnique, SI64& price, SI32& count) con
     return true;
 }
 
-bool cltItemServices::QuestGoing(SI32 charId, SI32 clearKind, cltQuestGoing& quest) const {
-    quest = cltQuestGoing();
-    if (GetQuestGoing && GetQuestGoing(charId, clearKind, quest)) return true;
-    quest = cltQuestGoing();
-    return false;
-}
 
 cltItemServices& ItemServices() {
     static cltItemServices services;

@@ -1,7 +1,7 @@
 #pragma once
 // What the item rules ask of the game server's core and of the game systems (the gacha's rare list,
-// the ministers, the server's calendar, the restore lists, the quests a character runs, the
-// database link, the market) and of the main object's start-up. The owners install their own
+// the ministers, the server's calendar, the restore lists, the database link, the market) and of the
+// main object's start-up. The owners install their own
 // answers; until then each answers "none".
 #include <cstddef>
 #include <functional>
@@ -49,14 +49,6 @@ struct cltRestoreLists {
 };
 static_assert(sizeof(cltRestoreLists) == 23000);
 
-// A running quest as the making rules read it: the item (or value) of its clear condition, its goal
-// and how far the character is.
-struct cltQuestGoing {
-    SI32 siItemUnique = 0;
-    SI32 siGoal = 0;
-    SI32 siCounter = 0;
-};
-
 // Clear-condition kinds of the quests that bring their own make lists.
 constexpr SI32 QUEST_CLEAR_COND_MAKEITEM = 87;
 constexpr SI32 QUEST_CLEAR_COND_MAKELEVELITEM = 191;
@@ -82,8 +74,6 @@ struct cltItemServices {
     // The main object's restore lists; null while they are not loaded (they are loaded in the server
     // only).
     std::function<const cltRestoreLists*()> GetRestoreLists;
-    // Whether the character runs a quest whose clear condition has the kind, and that quest.
-    std::function<bool(SI32 charId, SI32 clearKind, cltQuestGoing& quest)> GetQuestGoing;
 
     bool IsRareItem(SI32 itemUnique) const { return IsRareGachaItem && IsRareGachaItem(itemUnique); }
     bool MinisterDismantleBonus(SI16& bonus) const;
@@ -98,7 +88,6 @@ struct cltItemServices {
     // False (price 0, count 0) while no market answers; also for a negative offer count.
     bool MarketPrice(SI32 itemUnique, SI64& price, SI32& count) const;
     const cltRestoreLists* RestoreLists() const { return GetRestoreLists ? GetRestoreLists() : nullptr; }
-    bool QuestGoing(SI32 charId, SI32 clearKind, cltQuestGoing& quest) const;
 
     void VisitHooks(const NHookVisitor& visit) const {
         visit("IsRareGachaItem", static_cast<bool>(IsRareGachaItem));
@@ -110,7 +99,6 @@ struct cltItemServices {
         visit("GetItemMarketPrice", static_cast<bool>(GetItemMarketPrice));
         visit("pclNPCItemList", pclNPCItemList != nullptr);
         visit("GetRestoreLists", static_cast<bool>(GetRestoreLists));
-        visit("GetQuestGoing", static_cast<bool>(GetQuestGoing));
     }
 };
 

@@ -1,6 +1,7 @@
 // The making, enchanting, scroll and dismantling rules shared by the client's dialogs and the
 // server's requests.
 #include "common/items/cltItemRules.h"
+#include "NLib/Services.h"
 
 #include <algorithm>
 #include <cstring>
@@ -16,6 +17,7 @@
 #include "common/records/cltPItemInfo.h"
 #include "common/records/cltPersonInfo.h"
 #include "common/records/cltSkillManager.h"
+#include "common/services/QuestQueries.h"
 
 namespace {
 
@@ -230,9 +232,10 @@ bool cltItemManager::GetMakeableList(cltCharTable* chars, SI32 charId, const clt
     cltQuestGoing makeQuest, levelQuest;
     bool hasMakeQuest = false, hasLevelQuest = false;
     if (pclClient && pclClient->siProgramMode == PROGRAMMODE_CLIENT) {
-        hasMakeQuest = ItemServices().QuestGoing(PLAYER_CHAR_ID, QUEST_CLEAR_COND_MAKEITEM, makeQuest) &&
+        cltQuestQueries& quests = MainService<cltQuestQueries>();
+        hasMakeQuest = quests.IsQuestGoing(PLAYER_CHAR_ID, QUEST_CLEAR_COND_MAKEITEM, &makeQuest) &&
                        makeQuest.siCounter < makeQuest.siGoal;
-        hasLevelQuest = ItemServices().QuestGoing(PLAYER_CHAR_ID, QUEST_CLEAR_COND_MAKELEVELITEM, levelQuest);
+        hasLevelQuest = quests.IsQuestGoing(PLAYER_CHAR_ID, QUEST_CLEAR_COND_MAKELEVELITEM, &levelQuest);
     }
 
     cltItemMaterial found[MAX_MAKEABLE_ITEM];

@@ -1,6 +1,7 @@
 #include "common/logic/CommonManagers.h"
 
 #include <memory>
+#include <type_traits>
 
 #include "NLib/BaseObjectHooks.h"
 #include "NLib/cltCommonLogic.h"
@@ -76,6 +77,16 @@ void InstallStructure(cltCommonLogic* main, T* cltManagerSet::*member, cltCharMa
 }
 
 constexpr char kPortraitPostOffice[] = "Interface/Portrait/Portrait_PostOffice.bmp";
+
+// Row by row: the list's third column is the interface the manager's class names (`using
+// ServiceInterface`), and a row without one names a class without one.
+#define VARDUN_FIRST_COLUMN(first, ...) first
+#define VARDUN_CHECK_SERVICE_COLUMN(type, member, ...)                                                  \
+    static_assert(std::is_same_v<ServiceInterfaceOf<type>, VARDUN_FIRST_COLUMN(__VA_ARGS__ __VA_OPT__(, ) void)>, \
+                  #member ": the manager list's interface differs from the one its class names");
+VARDUN_MANAGERS(VARDUN_CHECK_SERVICE_COLUMN)
+#undef VARDUN_CHECK_SERVICE_COLUMN
+#undef VARDUN_FIRST_COLUMN
 
 }  // namespace
 

@@ -5,8 +5,10 @@
 #include <string>
 
 #include "NLib/NDataTypes.h"
+#include "NLib/NotBuilt.h"
 #include "NLib/cltCommonLogic.h"
 #include "common/items/ItemRuleServices.h"
+#include "common/services/QuestQueries.h"
 
 class cltCharManager;
 
@@ -26,7 +28,6 @@ VARDUN_EMPTY_STAND_IN(cltVoteRecordPool)
 VARDUN_EMPTY_STAND_IN(cltBlackWarRecordTable)
 VARDUN_EMPTY_STAND_IN(cltBlackWarUnitTable)
 VARDUN_EMPTY_STAND_IN(cltPVPLeagueManager)
-VARDUN_EMPTY_STAND_IN(cltQuestManager)
 VARDUN_EMPTY_STAND_IN(cltNamingQuestManager)
 VARDUN_EMPTY_STAND_IN(cltServerRecordList)
 VARDUN_EMPTY_STAND_IN(cltBlackWarInfo)
@@ -52,6 +53,43 @@ VARDUN_EMPTY_STAND_IN(cltVoteManager)
 VARDUN_EMPTY_STAND_IN(cltServerEventManager)
 VARDUN_EMPTY_STAND_IN(cltServerRewardTables)
 #undef VARDUN_EMPTY_STAND_IN
+
+// The quest manager. It answers the layers below it through cltQuestQueries once it is built (until
+// then the null object does); what the client asks of it directly reports itself not built and
+// answers "none".
+class cltQuestManager {
+public:
+    using ServiceInterface = cltQuestQueries;
+    virtual ~cltQuestManager() = default;
+    // Whether the character runs a quest whose clear condition has the kind; going (which may be
+    // null) holds that quest, and is cleared when none runs.
+    virtual bool IsQuestGoing(SI32 charId, SI32 clearKind, cltQuestGoing* going) {
+        (void)charId;
+        (void)clearKind;
+        NotBuilt("cltQuestManager::IsQuestGoing");
+        if (going) *going = cltQuestGoing();
+        return false;
+    }
+    // One of the person's three Christmas-quest slots holds a positive counter.
+    virtual bool HasChristmasQuestCounter(SI32 charId) {
+        (void)charId;
+        NotBuilt("cltQuestManager::HasChristmasQuestCounter");
+        return false;
+    }
+    // The NPC-talk flag.
+    virtual void SetNpcTalkFlag(SI32 value) {
+        (void)value;
+        NotBuilt("cltQuestManager::SetNpcTalkFlag");
+    }
+    // The guide marker of the frame.
+    virtual void DrawGuide() { NotBuilt("cltQuestManager::DrawGuide"); }
+    // The player's open quest of kind 19 with a target.
+    virtual bool GetQuestTarget(cltQuestTarget* target) {
+        (void)target;
+        NotBuilt("cltQuestManager::GetQuestTarget");
+        return false;
+    }
+};
 
 // Combat: the bullet and smoke managers by program mode.
 class cltBulletManager {

@@ -9,9 +9,17 @@
 #include "NLib/NTextMgr.h"
 #include "NLib/NTextTable.h"
 #include "NLib/cltCommonLogic.h"
-#include "common/records/NPCServices.h"
+#include "NLib/Services.h"
+#include "common/services/QuestQueries.h"
 
 namespace {
+
+// The quest type a table names; -1 for none, an unknown name or an answer outside 0..42.
+SI32 QuestTypeOf(cltQuestQueries& quests, const char* name) {
+    if (!name) return -1;
+    const SI32 type = quests.FindQuestType(name);
+    return type >= 0 && type <= 42 ? type : -1;
+}
 
 // Records of kind 0 are free (a row of an unknown kind name lands in one and the next row takes it
 // over), so no query answers them.
@@ -89,13 +97,13 @@ bool cltSystemNPCManager::LoadSystemNPCInfo() {
                                     {TEXTTABLE_INT32, &v11, 4},
                                     {TEXTTABLE_END, nullptr, 0}};
     table.SetColumns(cols);
-    const cltNPCServices& services = NPCServices();
+    cltQuestQueries& quests = MainService<cltQuestQueries>();
     while (!table.IsEnd()) {
         if (!table.ReadRow()) continue;
         sSystemNPCInfo info;
         info.Clear();
         info.siKind = pclClient ? pclClient->GetUniqueFromHash(kindName) : 0;
-        info.siQuestType = static_cast<SI16>(services.QuestType(questName));
+        info.siQuestType = static_cast<SI16>(QuestTypeOf(quests, questName));
         info.siExplainText = explain;
         info.siCategory = GetSystemNPCCategory(category);
         info.siPlaceText = place;

@@ -35,6 +35,7 @@
 #include "tests/client/RecordingClient.h"
 #include "tests/common/items/ItemTestSupport.h"
 #include "tests/support/CodePageScope.h"
+#include "tests/support/FakeQuestManager.h"
 #include "tests/support/FixtureWriter.h"
 #include "tests/support/GameFolder.h"
 
@@ -74,7 +75,6 @@ protected:
     void TearDown() override {
         client.reset();
         ClientUtilServices() = cltClientUtilServices();
-        CharClientServices().FindGoingQuest = nullptr;
         platform::TakeRecordedErrors();
     }
 
@@ -249,13 +249,12 @@ TEST_F(ClientUtilTest, TheNextOrderOfTheBufferGoesOutOncePassUnlessBlocked) {
 
 TEST_F(ClientUtilTest, TheQuestReportCarriesTheGoingQuestOfKindEight) {
     EXPECT_EQ(client->SendQuestConditionReport(), 0);  // no quest goes
-    CharClientServices().FindGoingQuest = [](const cltPersonInfo&, SI32 kind, SI32& type, SI32& unique, SI32& p1,
-                                             SI32& p2) {
-        if (kind != 8) return false;
-        type = 12;
-        unique = 345;
-        p1 = 6;
-        p2 = 7;
+    testsupport::InstallFakeQuestManager(*client)->isQuestGoing = [](SI32 id, SI32 kind, cltQuestGoing* going) {
+        if (id != 1 || kind != 8) return false;
+        going->siQuestType = 12;
+        going->siQuestUnique = 345;
+        going->siPara1 = 6;
+        going->siPara2 = 7;
         return true;
     };
     EXPECT_EQ(client->SendQuestConditionReport(), 0);

@@ -1,10 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "NLib/BaseObjectHooks.h"
+#include "NLib/NotBuilt.h"
 #include "client/input/ClientCommandServices.h"
 #include "client/ClientMapServices.h"
 #include "client/ClientUtilServices.h"
@@ -28,7 +35,7 @@
 #include "common/map/MapEventServices.h"
 #include "common/records/KindQueryServices.h"
 #include "common/records/KindServices.h"
-#include "common/records/NPCServices.h"
+#include "common/services/ServiceList.h"
 #include "graphics/DrawTextServices.h"
 #include "graphics/SoundServices.h"
 #include "graphics/WebPageServices.h"
@@ -36,10 +43,30 @@
 #include "platform/ErrorSink.h"
 #include "tests/support/CodePageScope.h"
 #include "tests/support/GameFolder.h"
-#include "tests/support/TestMainObject.h"
+#include "tests/support/FakeQuestQueries.h"
+#include "tests/support/TestServerObject.h"
 #include "tests/support/ItemFixtureFolder.h"
 
 namespace {
+
+// Not yet owned: the service interfaces whose slots the null objects answer, and the stub methods
+// that report themselves through NotBuilt. Each line names its owner and the old hooks it replaces;
+// the issue that builds an owner implements what replaced them and takes the line out.
+const std::set<std::string> kNotYetOwned = {
+    // game systems: quests (the quest manager is a stand-in; the null object answers); was
+    // NPCServices.FindQuestType, ItemServices.GetQuestGoing, ItemRuleServices.IsQuestGoing,
+    // CharClientServices.FindGoingQuest, CharRuleServices.FindQuest, CharRuleServices.GetQuestOrder,
+    // CharRuleServices.CheckQuestRecord, ScreenMsgServices.GetQuestStatusText,
+    // ScreenMsgServices.GetQuestNPCKind, ScreenMsgServices.GetQuestClearCond,
+    // ScreenMsgServices.IsAllClear, CharClientServices.DrawQuestGuide
+    "cltQuestQueries",
+    "cltQuestManager::IsQuestGoing",              // game systems: quests; was WorldInputServices.IsQuestGoing
+    "cltQuestManager::HasChristmasQuestCounter",  // game systems: quests; was WorldInputServices.HasChristmasQuestCounter
+    "cltQuestManager::SetNpcTalkFlag",            // game systems: quests; was WorldInputServices.SetNpcTalkFlag
+    "cltQuestManager::DrawGuide",                 // game systems: quests; was FrameServices.DrawQuestGuide
+    "cltQuestManager::GetQuestTarget",            // game systems: quests; was FrameServices.GetQuestTarget
+    "cltGameLogic::HitOperation",                 // combat: battle rules; was CharServices.HitOperation
+};
 
 // Hooks that stand in for owners not built yet, and the subsystem that will install each. The issue
 // that builds an owner installs its hooks and takes their lines out; the test fails while a line
@@ -51,22 +78,18 @@ const std::set<std::string> kNotYetOwnedShared = {
     "ItemServices.GetItemRemainDays",          // server core: calendar
     "ItemServices.GetItemMarketPrice",         // game systems: market
     "ItemServices.GetRestoreLists",            // game systems: restore lists
-    "ItemServices.GetQuestGoing",              // game systems: quests
     "ItemRuleServices.IsEventTime",            // game systems: timed events
-    "ItemRuleServices.IsQuestGoing",           // game systems: quests
     "KindQueryServices.GetNPCGroupLevel",      // game systems: NPC groups
     "KindQueryServices.GetNPCGroupKinds",      // game systems: NPC groups
     "KindQueryServices.GetVillageLevel",       // game systems: villages
     "KindServices.clMagicKinds",               // combat: magic manager
     "KindServices.clAttackTypes",              // client core: attack-type table
-    "NPCServices.FindQuestType",               // game systems: quests
     "DrawTextServices.GetEmoticonEntry",       // combat: emoticon table
     "WebPageServices.ClearRadioPlaying",       // dialogs: internet-radio dialog
     "MainWindowHooks.IsDeathNoticePending",    // client message handlers: the player's death
     "MainWindowHooks.OpenDeathNotice",         // menus, panels and inventory: the notice box's Open
     "MainWindowHooks.FocusChatInput",          // social dialogs: the chat window's input line
     "MainWindowHooks.CursorPressed",           // graphics: mouse cursors
-    "CharServices.HitOperation",               // combat: battle rules
     "CharServices.SetBullet",                  // combat: bullets
     "CharServices.IsBlackWarRunning",          // game systems: black-army war
     "CharServices.GetVillageWorldPos",         // game systems: villages
@@ -84,9 +107,6 @@ const std::set<std::string> kNotYetOwnedShared = {
     "CharRuleServices.GetGuardVillage",        // game systems: village guard
     "CharRuleServices.IsPartyMember",          // game systems: parties
     "CharRuleServices.GetEventVillage",        // game systems: village events
-    "CharRuleServices.FindQuest",              // game systems: quests
-    "CharRuleServices.GetQuestOrder",          // game systems: quests
-    "CharRuleServices.CheckQuestRecord",       // game systems: quests
     "CharRuleServices.TestQuestItems",         // items: item manager
     "CharRuleServices.PartyDlgHasMember",      // social dialogs: party dialog
     "CharParamServices.GetGuildStatus",        // game systems: guilds
@@ -94,10 +114,6 @@ const std::set<std::string> kNotYetOwnedShared = {
     "CharParamServices.GetNamingQuestPercents",  // game systems: naming quests
     "CharParamServices.GetBlessLifeBonus",     // combat: blessing magic
     "ScreenMsgServices.SetBlackWarRanking",    // dialogs: black-army war dialog
-    "ScreenMsgServices.GetQuestStatusText",    // game systems: quests
-    "ScreenMsgServices.GetQuestNPCKind",       // game systems: quests
-    "ScreenMsgServices.GetQuestClearCond",     // game systems: quests
-    "ScreenMsgServices.IsAllClear",            // game systems: quests
     "MapEventServices.GetInstanceCounters",    // server characters: instance counters
     "MapEventServices.StartInstance",          // server core: instance manager
     "MapEventServices.ReleaseInstance",        // server core: instance manager
@@ -129,8 +145,6 @@ const std::set<std::string> kNotYetOwnedShared = {
     "CharClientServices.GetRankNameText",         // game systems: village posts
     "CharClientServices.GetNamingTitle",          // game systems: naming quests
     "CharClientServices.GetMarkSpr",              // game systems: village marks
-    "CharClientServices.DrawQuestGuide",          // game systems: quests
-    "CharClientServices.FindGoingQuest",          // game systems: quests
     "CharClientServices.SetSmoke",                // combat: smoke
     "CharClientServices.ExpireMagicState",        // combat: magic state
     "CharClientServices.DrawMagicState",          // combat: magic state
@@ -145,11 +159,8 @@ const std::set<std::string> kNotYetOwnedShared = {
     "WorldInputServices.IsSkippedByPicking",   // characters: client character
     "WorldInputServices.IsHoverHidden",        // characters: client character
     "WorldInputServices.HasQuestBit",          // characters: client character
-    "WorldInputServices.IsQuestGoing",         // game systems: quests
-    "WorldInputServices.HasChristmasQuestCounter",  // game systems: quests
     "WorldInputServices.GetPersonEventValue",  // game records: person record
     "WorldInputServices.GetOwnKindOutlawValue",  // game records: kinds
-    "WorldInputServices.SetNpcTalkFlag",       // game systems: quests
     "WorldInputServices.HitStructureImage",    // world map: client map drawing
     "WorldInputServices.GetStructureName",     // world map: client map drawing
     "WorldInputServices.GetStructureValue",    // game systems: villages
@@ -168,12 +179,10 @@ const std::set<std::string> kNotYetOwnedShared = {
     "FrameServices.GetEventOverlay",        // characters: client character
     "FrameServices.StepFeastEffects",       // village structure dialogs: feast effects
     "FrameServices.DrawFeastEffects",       // village structure dialogs: feast effects
-    "FrameServices.DrawQuestGuide",         // game systems: quests
     "FrameServices.RunHandlerTask",         // client message handlers
     "FrameServices.GetHealthWarnings",      // characters: health
     "FrameServices.IsCarryFull",            // characters: client character
     "FrameServices.IsHealthValueLow",       // characters: health
-    "FrameServices.GetQuestTarget",         // game systems: quests
     "FrameServices.TellPlayerEvent",        // characters: client character
     "FrameServices.SetMiniMapText",         // client core: dialog table
     "FrameServices.SetItemMallFlag",        // client core: dialog table
@@ -240,7 +249,6 @@ std::set<std::string> Visit(bool installed) {
     ItemClientServices().VisitHooks(collect("ItemClientServices"));
     KindQueryServices().VisitHooks(collect("KindQueryServices"));
     KindServices().VisitHooks(collect("KindServices"));
-    NPCServices().VisitHooks(collect("NPCServices"));
     CreateStepHooks().VisitHooks(collect("CreateStepHooks"));
     SoundServices().VisitHooks(collect("SoundServices"));
     DrawTextServices().VisitHooks(collect("DrawTextServices"));
@@ -265,11 +273,86 @@ std::set<std::string> Visit(bool installed) {
     return out;
 }
 
+// ---- The not-yet-owned check ----
+
+// What is owned in a program mode: each interface of the service list with whether its slot is
+// filled, the NotBuilt names the product sources hold and the ones reached at run time.
+struct sOwnership {
+    std::vector<std::pair<std::string, bool>> services;
+    std::set<std::string> stubs;
+    std::set<std::string> reached;
+};
+
+// Every NotBuilt("...") name in the product sources (the test, tool and benchmark folders and the
+// build folders are no product); read once per test program.
+std::set<std::string> ScanStubs(const std::filesystem::path& root) {
+    namespace fs = std::filesystem;
+    static const std::string call = "NotBuilt(\"";
+    std::set<std::string> out;
+    for (auto it = fs::recursive_directory_iterator(root); it != fs::recursive_directory_iterator(); ++it) {
+        const std::string name = it->path().filename().string();
+        if (it->is_directory()) {
+            if (it.depth() == 0 && (name == "tests" || name == "tools" || name == "bench" || name[0] == '.' ||
+                                    name.rfind("build", 0) == 0))
+                it.disable_recursion_pending();
+            continue;
+        }
+        const std::string ext = it->path().extension().string();
+        if (ext != ".cpp" && ext != ".h") continue;
+        std::ifstream in(it->path());
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        for (size_t at = text.find(call); at != std::string::npos; at = text.find(call, at + 1)) {
+            if (at > 0 && (std::isalnum(static_cast<unsigned char>(text[at - 1])) || text[at - 1] == '_')) continue;
+            const size_t first = at + call.size();
+            const size_t last = text.find('"', first);
+            if (last != std::string::npos && text.compare(last, 2, "\")") == 0) out.insert(text.substr(first, last - first));
+        }
+    }
+    return out;
+}
+
+const std::set<std::string>& SourceStubs() {
+    static const std::set<std::string> stubs = ScanStubs(VARDUN_SOURCE_ROOT);
+    return stubs;
+}
+
+sOwnership CurrentOwnership() {
+    sOwnership state;
+    size_t count = 0;
+    const sServiceEntry* entries = ServiceEntries(&count);
+    for (size_t i = 0; i < count; ++i) state.services.emplace_back(entries[i].szInterface, entries[i].Installed());
+    state.stubs = SourceStubs();
+    state.reached = NotBuiltReached();
+    return state;
+}
+
+// The problems of a state against the list: an owned entry still listed, an unowned one not listed,
+// a stub reached that the sources do not hold, a listed name that is neither.
+std::vector<std::string> NotYetOwnedProblems(const sOwnership& state, const std::set<std::string>& listed) {
+    std::vector<std::string> problems;
+    std::set<std::string> known;
+    for (const auto& [name, installed] : state.services) {
+        known.insert(name);
+        if (installed && listed.count(name)) problems.push_back(name + " is owned: take its line out");
+        if (!installed && !listed.count(name)) problems.push_back(name + " answers with its null object but is not listed");
+    }
+    for (const std::string& name : state.stubs) {
+        known.insert(name);
+        if (!listed.count(name)) problems.push_back(name + " is a NotBuilt stub but is not listed");
+    }
+    for (const std::string& name : state.reached)
+        if (!state.stubs.count(name)) problems.push_back(name + " was reached but no product source holds its stub");
+    for (const std::string& name : listed)
+        if (!known.count(name)) problems.push_back(name + " is listed but is neither an unowned interface nor a stub: owned?");
+    return problems;
+}
+
 class CreateStepHooksTest : public ::testing::Test {
 protected:
     void SetUp() override {
         platform::SetErrorEcho(false);
         testsupport::WriteItemFixtureFolder();
+        ClearNotBuiltReached();
     }
     void TearDown() override { platform::TakeRecordedErrors(); }
 
@@ -279,20 +362,76 @@ protected:
 
 }  // namespace
 
+// Per program mode: the client, and the server as the tests stand its main object in. The map
+// editor builds no main object of its own yet, so its mode has no check until it does.
 TEST_F(CreateStepHooksTest, TheClientInstallsEveryHookItOwns) {
     auto client = std::make_unique<cltClient>();
     client->uiServiceArea = ConstServiceArea_Korea;
     ASSERT_TRUE(client->Create());
     EXPECT_EQ(Visit(false), kNotYetOwnedShared);
+    // a short run: two frames of the frame logic and of the interface drawing
+    for (SI32 frame = 1; frame <= 2; ++frame) {
+        client->CurrentClock = 4000 * 50 * static_cast<UI32>(frame);
+        client->uiFrame = static_cast<UI32>(frame);
+        client->FrameLogic();
+        client->DrawInterfaceAndPresent();
+    }
+    EXPECT_EQ(NotYetOwnedProblems(CurrentOwnership(), kNotYetOwned), std::vector<std::string>{});
+    EXPECT_TRUE(NotBuiltReached().count("cltQuestManager::DrawGuide"));
     client.reset();
     // nothing points at a freed client
     for (const std::string& hook : kClientOnly) EXPECT_EQ(Visit(false).count(hook), 1u) << hook;
 }
 
 TEST_F(CreateStepHooksTest, TheServerCreateStepLeavesOnlyTheNotYetOwnedHooksEmpty) {
-    auto server = std::make_unique<testsupport::TestMainObject>(PROGRAMMODE_SERVER, ConstServiceArea_Korea);
+    auto server = std::make_unique<testsupport::TestServerObject>(ConstServiceArea_Korea);
     ASSERT_TRUE(CreateCommonManagers(server.get(), nullptr));
     std::set<std::string> expected = kNotYetOwnedShared;
     expected.insert(kClientOnly.begin(), kClientOnly.end());
     EXPECT_EQ(Visit(false), expected);
+    // a short run: the script functions and a strike that lands on nobody
+    EXPECT_TRUE(server->RegisterLuaFunctions());
+    server->HitOperation(1, nullptr, 1, nullptr, nullptr);
+    EXPECT_EQ(NotYetOwnedProblems(CurrentOwnership(), kNotYetOwned), std::vector<std::string>{});
+    EXPECT_TRUE(NotBuiltReached().count("cltGameLogic::HitOperation"));
+}
+
+TEST_F(CreateStepHooksTest, TheCheckFailsWhenAnOwnedInterfaceGoesOrAListedOneIsInstalled) {
+    auto server = std::make_unique<testsupport::TestServerObject>(ConstServiceArea_Korea);
+    ASSERT_TRUE(CreateCommonManagers(server.get(), nullptr));
+    ASSERT_EQ(NotYetOwnedProblems(CurrentOwnership(), kNotYetOwned), std::vector<std::string>{});
+
+    // a listed interface installed
+    auto quests = std::make_unique<testsupport::FakeQuestQueries>();
+    EXPECT_EQ(NotYetOwnedProblems(CurrentOwnership(), kNotYetOwned),
+              std::vector<std::string>{"cltQuestQueries is owned: take its line out"});
+    // as the owner's issue leaves it: installed and its line out
+    std::set<std::string> owned = kNotYetOwned;
+    owned.erase("cltQuestQueries");
+    EXPECT_EQ(NotYetOwnedProblems(CurrentOwnership(), owned), std::vector<std::string>{});
+    // then the owned interface taken out
+    quests.reset();
+    EXPECT_EQ(NotYetOwnedProblems(CurrentOwnership(), owned),
+              std::vector<std::string>{"cltQuestQueries answers with its null object but is not listed"});
+}
+
+TEST_F(CreateStepHooksTest, TheCheckFailsWhenAListedStubIsOwnedOrAnUnlistedOneExistsOrIsReached) {
+    const sOwnership real = CurrentOwnership();
+    ASSERT_TRUE(real.stubs.count("cltQuestManager::DrawGuide"));
+    ASSERT_EQ(NotYetOwnedProblems(real, kNotYetOwned), std::vector<std::string>{});
+
+    sOwnership owned = real;  // the stub's body built: its literal is gone from the sources
+    owned.stubs.erase("cltQuestManager::DrawGuide");
+    EXPECT_EQ(NotYetOwnedProblems(owned, kNotYetOwned),
+              std::vector<std::string>{"cltQuestManager::DrawGuide is listed but is neither an unowned interface nor a stub: owned?"});
+
+    sOwnership unlisted = real;  // a new stub without its line
+    unlisted.stubs.insert("cltVillageManager::IsWorldWar");
+    EXPECT_EQ(NotYetOwnedProblems(unlisted, kNotYetOwned),
+              std::vector<std::string>{"cltVillageManager::IsWorldWar is a NotBuilt stub but is not listed"});
+
+    sOwnership reached = real;  // a name reached that no source holds
+    reached.reached.insert("cltNowhere::Method");
+    EXPECT_EQ(NotYetOwnedProblems(reached, kNotYetOwned),
+              std::vector<std::string>{"cltNowhere::Method was reached but no product source holds its stub"});
 }

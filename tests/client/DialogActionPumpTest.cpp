@@ -16,6 +16,7 @@
 #include "client/input/GameInput.h"
 #include "client/input/WorldInputServices.h"
 #include "tests/client/ActionFixture.h"
+#include "tests/support/FakeQuestManager.h"
 
 using testsupport::Bytes;
 using testsupport::Message;
@@ -583,9 +584,9 @@ TEST_F(PumpTest, TheHorseTradeNeedsAHorseAndTheSaleReportsItsQuest) {
     sPrivateTradeAction t = Trade(5007);
     EXPECT_EQ(OneSent(), Message(5418, Bytes().Put(t.siPartner).Put(t.siTradeB).Put(t.siTradeC).Put(SI32{33 | 0x0505 << 16})));
 
-    WorldInputServices().IsQuestGoing = [](SI32, SI32 kind, SI32* type, SI32* unique, SI32* p1, SI32* p2) {
+    testsupport::InstallFakeQuestManager(*client)->isQuestGoing = [](SI32, SI32 kind, cltQuestGoing* going) {
         if (kind != 25) return false;
-        *type = 3, *unique = 40, *p1 = 4, *p2 = 9;
+        going->siQuestType = 3, going->siQuestUnique = 40, going->siPara1 = 4, going->siPara2 = 9;
         return true;
     };
     Dlg<testsupport::RecordingForeignMerchant>(60)->QueueCommand({MERCHANTACTION_SELL, 16, 1, 20, 3, 4, 5});

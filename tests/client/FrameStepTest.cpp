@@ -22,6 +22,7 @@
 #include "platform/ErrorSink.h"
 #include "tests/client/RecordingClient.h"
 #include "tests/support/CodePageScope.h"
+#include "tests/support/FakeQuestManager.h"
 #include "tests/support/GameFolder.h"
 #include "tests/support/TinyHttpServer.h"
 
@@ -105,7 +106,7 @@ protected:
         FrameServices().DrawPlayerOverlay = hook("PlayerOverlay");
         FrameServices().DrawGuildWarDisplay = hook("GuildWar");
         FrameServices().DrawFeastEffects = hook("Feast");
-        FrameServices().DrawQuestGuide = hook("QuestGuide");
+        testsupport::InstallFakeQuestManager(*client)->drawGuide = hook("QuestGuide");
         platform::TakeRecordedErrors();
     }
     void TearDown() override {
@@ -550,7 +551,7 @@ TEST_F(FrameTest, TheLogicsStepsRunInTheirOrder) {
     FrameServices().GetHealthWarnings = [this](SI32) -> UI32 { return log.push_back("10 Health"), 0; };
     FrameServices().TellPlayerEvent = hook("11 PlayerEvent");
     FrameServices().SetMiniMapText = hook("14 MiniMap");
-    FrameServices().GetQuestTarget = [this](sQuestTarget* t) {
+    testsupport::InstallFakeQuestManager(*client)->getQuestTarget = [this](cltQuestTarget* t) {
         log.push_back("16 QuestTarget");
         t->siMapIndex = me_map;
         t->siValue[0] = 11;

@@ -4,6 +4,7 @@
 
 #include "NLib/Managers.h"
 #include "tests/client/WorldInputFixture.h"
+#include "tests/support/FakeQuestManager.h"
 
 namespace {
 
@@ -366,12 +367,12 @@ TEST_F(WorldInputTest, TheDropLatchKeepsAGroundClickFromMoving) {
 TEST_F(WorldInputTest, ShiftOnAnEnemyWithTheSummonAttackQuestSendsItsProgressAndOrdersTheSummon) {
     PlaceEnemy(10, 11, 11);
     hits = {{10, 1}};
-    WorldInputServices().IsQuestGoing = [](SI32, SI32 kind, SI32* type, SI32* unique, SI32* p1, SI32* p2) {
+    testsupport::InstallFakeQuestManager(*client)->isQuestGoing = [](SI32, SI32 kind, cltQuestGoing* going) {
         if (kind != 131) return false;
-        *type = 3;
-        *unique = 0x1234;
-        *p1 = 7;
-        *p2 = 9;
+        going->siQuestType = 3;
+        going->siQuestUnique = 0x1234;
+        going->siPara1 = 7;
+        going->siPara2 = 9;
         return true;
     };
     window.SetKeyHeld(platform::VK_SHIFT, true);

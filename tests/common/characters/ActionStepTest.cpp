@@ -18,6 +18,7 @@
 #include "common/protocol/Msg7200Making.h"
 #include "common/records/cltSkillManager.h"
 #include "tests/common/characters/CharTestSupport.h"
+#include "tests/support/FakeQuestQueries.h"
 
 using namespace chartest;
 
@@ -372,7 +373,8 @@ TEST_F(ActionStepTest, TheServersWorkChecksGiveTheirReasons) {
     cltCharCommon* p = Place(100, 100, KIND_HERO);
     cltPersonInfo* person = p->GetPersonInfo();
     SI32 quest = 0;
-    ItemRuleServices().IsQuestGoing = [&](SI32, SI32 kind) { return kind == quest; };
+    testsupport::FakeQuestQueries quests;
+    quests.isQuestGoing = [&](SI32, SI32 kind, cltQuestGoing*) { return kind == quest; };
     SI32 days = 0;
     bool dated = false;
     ItemServices().GetItemRemainDays = [&](const cltItem&, SI32& d) {

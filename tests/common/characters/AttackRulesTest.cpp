@@ -78,7 +78,7 @@ protected:
         types->Set(TYPE_STAFF2, "ATTACKTYPE_STAFF2", 34, 0);
         villages = main->Install(MainManagerMember<cltVillageManager>(), new cltVillageManager());
         magics = main->Install(MainManagerMember<cltMagicManager>(), new cltMagicManager());
-        CharServices().HitOperation = [this](SI32 id, const sAttackInfo& a, SI16 reach, sDamageInfo& t, cltMapCommon*) {
+        main->onHit = [this](SI32 id, const sAttackInfo& a, SI16 reach, sDamageInfo& t, cltMapCommon*) {
             hits.push_back({id, a, reach, t});
             return true;
         };

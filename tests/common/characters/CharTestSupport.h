@@ -4,6 +4,7 @@
 // a character.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -50,6 +51,12 @@ public:
     bool IsMyId(SI32 charUnique) const override { return myCharUnique != 0 && charUnique == myCharUnique; }
     bool IsWatchMode() const override { return watchMode; }
     SI32 GetScreenXSize() const override { return screenXSize; }
+    // The battle rules' entry; answers false without a recorder.
+    bool HitOperation(SI32 attackerId, const sAttackInfo* attack, SI16 range, sDamageInfo* target,
+                      cltMapCommon* map) override {
+        return onHit && onHit(attackerId, *attack, range, *target, map);
+    }
+    std::function<bool(SI32, const sAttackInfo&, SI16, sDamageInfo&, cltMapCommon*)> onHit;
     std::vector<std::vector<UI8>> sent;
     std::map<SI32, CSprFile*> images;
     SI32 myCharUnique = 0;

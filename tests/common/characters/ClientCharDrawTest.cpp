@@ -14,6 +14,7 @@
 #include "common/records/cltNameValueTable.h"
 #include "common/records/cltPersonInfo.h"
 #include "tests/common/characters/ClientCharTestSupport.h"
+#include "tests/support/FakeQuestQueries.h"
 
 namespace {
 
@@ -172,8 +173,8 @@ TEST_F(ClientCharTest, AQuestNpcsMarkStateFollowsThePlayersQuestOfItsType) {
     EXPECT_EQ(npc->GetQuestNpcState(3, 0), 0);  // no player
     cltCharClient* p = AddPlayer(7);
     SI32 condKind = 116;  // always met
-    ScreenMsgServices().GetQuestClearCond = [&](const cltPersonInfo&, SI32, SI32, cltQuestClearCond& cond,
-                                                SI32& type) {
+    testsupport::FakeQuestQueries quests;
+    quests.getQuestClearCond = [&](const cltPersonInfo&, SI32, SI32, cltQuestClearCond& cond, SI32& type) {
         cond.siKind = condKind;
         type = 3;
         return true;
@@ -184,7 +185,7 @@ TEST_F(ClientCharTest, AQuestNpcsMarkStateFollowsThePlayersQuestOfItsType) {
     condKind = 43;  // never met
     EXPECT_EQ(npc->GetQuestNpcState(3, 0), 2);
     EXPECT_EQ(npc->GetQuestNpcState(3, 3), 0);  // entry mode 3 wants the record check
-    CharRuleServices().CheckQuestRecord = [](SI32, SI32) { return true; };
+    quests.checkQuestRecord = [](SI32, SI32) { return true; };
     EXPECT_EQ(npc->GetQuestNpcState(3, 3), 2);
     condKind = 71;
     EXPECT_EQ(npc->GetQuestNpcState(3, 2), 0);  // entry mode 2: quest 31 is not cleared

@@ -10,6 +10,7 @@
 #include "common/records/cltEmoticonInfo.h"
 #include "common/records/cltPersonInfo.h"
 #include "tests/common/characters/ClientCharTestSupport.h"
+#include "tests/support/FakeQuestQueries.h"
 
 namespace {
 
@@ -222,7 +223,8 @@ TEST_F(ClientActionTest, ThePVPWaitClockSends8138AfterThreeMinutesWithoutALeague
 }
 
 TEST_F(ClientActionTest, QuestReportsRunEveryHundredthFrameForThePlayerOnlyAndReachTheMainObjectsSend) {
-    ScreenMsgServices().GetQuestClearCond = [](const cltPersonInfo&, SI32, SI32, cltQuestClearCond& cond, SI32& type) {
+    testsupport::FakeQuestQueries quests;
+    quests.getQuestClearCond = [](const cltPersonInfo&, SI32, SI32, cltQuestClearCond& cond, SI32& type) {
         cond.siKind = 116;  // always met
         type = 0;
         return true;
@@ -421,13 +423,13 @@ TEST_F(ClientCharTest, TheClaimMarkShowsTheOwnFramesForThePlayerAndItsSummon) {
 TEST_F(ClientCharTest, AQuestConditionOfThePlayerGoesOutAs5702) {
     AddPlayer(7);
     main->sent.clear();
-    CharClientServices().FindGoingQuest = [](const cltPersonInfo&, SI32 kind, SI32& type, SI32& unique, SI32& p1,
-                                             SI32& p2) {
-        if (kind != 94) return false;
-        type = 3;
-        unique = 31;
-        p1 = 5;
-        p2 = 6;
+    testsupport::FakeQuestQueries quests;
+    quests.isQuestGoing = [](SI32 id, SI32 kind, cltQuestGoing* going) {
+        if (id != 1 || kind != 94) return false;
+        going->siQuestType = 3;
+        going->siQuestUnique = 31;
+        going->siPara1 = 5;
+        going->siPara2 = 6;
         return true;
     };
     cltCharClient* c = Client(60);

@@ -6,6 +6,7 @@
 #include "common/characters/CharRuleServices.h"
 #include "common/protocol/Msg7200Making.h"
 #include "tests/common/characters/CharTestSupport.h"
+#include "tests/support/FakeQuestQueries.h"
 
 using namespace chartest;
 
@@ -70,7 +71,8 @@ TEST_F(QuestConditionTest, OneTableOverTheKindsOfTests) {
     // count reached, the party, the quest record check and a summon with its value
     SetProgress(c, type, 3, 0, 4);
     c->siPartyIndex = 2;
-    CharRuleServices().CheckQuestRecord = [](SI32, SI32 parameter) { return parameter == 9; };
+    testsupport::FakeQuestQueries quests;
+    quests.checkQuestRecord = [](SI32, SI32 parameter) { return parameter == 9; };
     sSummon* s = p.clSummonInfo.GetSummon(1);
     s->siKind = KIND_DOG;
     const SI16 value = 3;
@@ -105,7 +107,8 @@ TEST_F(QuestConditionTest, OneTableOverTheKindsOfTests) {
 TEST_F(QuestConditionTest, TheNextQuestAndTheClearedOnes) {
     cltCharCommon* c = Person(PROGRAMMODE_CLIENT);
     EXPECT_EQ(c->GetNextQuest(3), -1) << "no quest manager";
-    CharRuleServices().GetQuestOrder = [](SI32 type, SI32 index) {
+    testsupport::FakeQuestQueries quests;
+    quests.getQuestOrder = [](SI32 type, SI32 index) {
         if (type != 3) return 0;
         const SI32 orders[6] = {0, 7, 5, 5, 1000000, 3};
         return index < 6 ? orders[index] : 0;
@@ -117,7 +120,7 @@ TEST_F(QuestConditionTest, TheNextQuestAndTheClearedOnes) {
     EXPECT_EQ(c->GetNextQuest(3), -1) << "an order of 1,000,000 does not count";
     EXPECT_EQ(c->GetNextQuest(43), -1);
 
-    CharRuleServices().FindQuest = [](SI32 unique, SI32& type, SI32& index) {
+    quests.findQuest = [](SI32 unique, SI32& type, SI32& index) {
         type = unique / 100;
         index = unique % 100;
         return unique > 0;

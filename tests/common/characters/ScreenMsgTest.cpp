@@ -19,6 +19,7 @@
 #include "tests/NLib/SprFixture.h"
 #include "tests/common/characters/CharTestSupport.h"
 #include "tests/support/CodePageScope.h"
+#include "tests/support/FakeQuestQueries.h"
 #include "tests/support/RecordingGraphics.h"
 
 namespace {
@@ -452,13 +453,14 @@ TEST_F(ScreenMsgTest, AnUnchangedQuestLineShowsForSixSecondsThenHidesUntilItChan
     player->GetPersonInfo()->clQuestInfo.clQuest[3].siCurQuestUnique = 7;
     player->GetPersonInfo()->clQuestInfo.clQuest[5].siCurQuestUnique = 9;
     std::string progress = "Kill 3";
-    ScreenMsgServices().GetQuestStatusText = [&](SI32 type, SI32 unique, char* buffer, SI32 size) {
+    testsupport::FakeQuestQueries quests;
+    quests.getQuestStatusText = [&](SI32 type, SI32 unique, char* buffer, SI32 size) {
         if (type == 5) return false;  // no text: the entry stays as it is
         EXPECT_EQ(unique, 7);
         std::snprintf(buffer, static_cast<size_t>(size), "%s", progress.c_str());
         return true;
     };
-    ScreenMsgServices().GetQuestNPCKind = [](SI32 type) { return type == 3 ? chartest::KIND_WOLF : 0; };
+    quests.getQuestNPCKind = [](SI32 type) { return type == 3 ? chartest::KIND_WOLF : 0; };
     const char* name = kinds->GetName(chartest::KIND_WOLF);
     ASSERT_NE(name, nullptr);
     const std::string shown = std::string("[") + name + "]Kill 3";
@@ -495,21 +497,22 @@ TEST_F(ScreenMsgTest, AnUnchangedQuestLineShowsForSixSecondsThenHidesUntilItChan
 TEST_F(ScreenMsgTest, AMetQuestGoalAddsText6141AndAllClearedHidesTheLine) {
     cltCharClient* player = AddPlayer();
     player->GetPersonInfo()->clQuestInfo.clQuest[2].siCurQuestUnique = 4;
-    ScreenMsgServices().GetQuestStatusText = [](SI32, SI32, char* buffer, SI32 size) {
+    testsupport::FakeQuestQueries quests;
+    quests.getQuestStatusText = [](SI32, SI32, char* buffer, SI32 size) {
         std::snprintf(buffer, static_cast<size_t>(size), "Go");
         return true;
     };
     bool met = true;
     bool allClear = false;
     // the player's own quest rules decide: kind 116 always passes, kind 0 never
-    ScreenMsgServices().GetQuestClearCond = [&](const cltPersonInfo&, SI32 type, SI32 unique, cltQuestClearCond& cond,
-                                                SI32& recordType) {
+    quests.getQuestClearCond = [&](const cltPersonInfo&, SI32 type, SI32 unique, cltQuestClearCond& cond,
+                                   SI32& recordType) {
         cond.siKind = met ? 116 : 0;
         cond.siCount = unique;
         recordType = type + 10;
         return true;
     };
-    ScreenMsgServices().IsAllClear = [&](const cltPersonQuestInfo&, SI32 type) {
+    quests.isAllClear = [&](const cltPersonQuestInfo&, SI32 type) {
         EXPECT_EQ(type, 12);
         return allClear;
     };

@@ -3,6 +3,7 @@
 #include <climits>
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "common/records/cltPItemInfo.h"
 #include "tests/common/items/FakeCharacters.h"
 #include "tests/common/items/ItemOpsTestSupport.h"
+#include "tests/support/FakeQuestQueries.h"
 
 using itemops::UniqueOfType;
 using itemtest::TakeCaptions;
@@ -129,7 +131,8 @@ TEST_F(ItemConditionTest, AbilityFlagQuestAndSpecialState) {
     Info(GUARDED).sCondition.siSkillLevel = 10;
     EXPECT_EQ(Reason(), 1);
     SI32 askedKind = 0;
-    ItemRuleServices().IsQuestGoing = [&](SI32 id, SI32 kind) {
+    auto quests = std::make_unique<testsupport::FakeQuestQueries>();
+    quests->isQuestGoing = [&](SI32 id, SI32 kind, cltQuestGoing*) {
         askedKind = kind;
         return id == HERO && kind == 161;
     };
@@ -137,7 +140,7 @@ TEST_F(ItemConditionTest, AbilityFlagQuestAndSpecialState) {
     EXPECT_EQ(askedKind, 161);
     Info(GUARDED).sCondition.siSkillLevel = 11;
     EXPECT_EQ(Reason(), 1);
-    ItemRuleServices().IsQuestGoing = nullptr;
+    quests.reset();
 
     // special state 4 passes every skill requirement up to 100
     chars.At(HERO).specialState = 4;

@@ -10,6 +10,7 @@
 #include "common/records/cltSkillManager.h"
 #include "tests/common/items/FakeCharacters.h"
 #include "tests/common/items/MakingTestSupport.h"
+#include "tests/support/FakeQuestQueries.h"
 
 using namespace making;
 
@@ -243,10 +244,11 @@ TEST_F(RulesTest, MakeableListsHonourSkillsAndTheQuestsOwnLists) {
     quest.siGoal = 10;
     quest.siCounter = 3;
     SI32 askedFor = 0;
-    ItemServices().GetQuestGoing = [&](SI32 id, SI32 kind, cltQuestGoing& q) {
+    testsupport::FakeQuestQueries quests;
+    quests.isQuestGoing = [&](SI32 id, SI32 kind, cltQuestGoing* q) {
         askedFor = id;
         if (kind != QUEST_CLEAR_COND_MAKEITEM) return false;
-        q = quest;
+        *q = quest;
         return true;
     };
     ASSERT_TRUE(m.GetMakeableList(&chars, CHAR, nullptr, &ability, 2, offered.data(), &count, pairs, false));
@@ -260,7 +262,9 @@ TEST_F(RulesTest, MakeableListsHonourSkillsAndTheQuestsOwnLists) {
     Add(25150, ITEMTYPE_QUEST);
     Info(25150).clMaterial[0] = {IRON_ORE, 1};
     Info(25150).sMake = {SKILL_MAKESWORD1, 50, 0, 0, 0, 0};
-    quest = {25150, 10, 0};
+    quest.siItemUnique = 25150;
+    quest.siGoal = 10;
+    quest.siCounter = 0;
     m.GetMakeableList(&chars, CHAR, nullptr, &ability, 2, offered.data(), &count, pairs, false);
     EXPECT_EQ(count, 1);  // the helmet only: the quest's list is not offered
     const auto questOffer = List({{5030, 60}, {5020, 16}, {7000, 4}, {6110, 6}});
@@ -270,9 +274,10 @@ TEST_F(RulesTest, MakeableListsHonourSkillsAndTheQuestsOwnLists) {
     EXPECT_EQ(pairs[1].siNum, 2);
 
     // A level quest names the required level.
-    ItemServices().GetQuestGoing = [](SI32, SI32 kind, cltQuestGoing& q) {
+    quests.isQuestGoing = [](SI32, SI32 kind, cltQuestGoing* q) {
         if (kind != QUEST_CLEAR_COND_MAKELEVELITEM) return false;
-        q = {30, 1, 0};
+        q->siItemUnique = 30;
+        q->siGoal = 1;
         return true;
     };
     Info(HELMET).sMake = {SKILL_MAKEHELMET1, 90, 0, 0, 0, 0};

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "NLib/Managers.h"
-#include "common/records/NPCServices.h"
+#include "tests/support/FakeQuestQueries.h"
 #include "common/records/cltSystemNPCManager.h"
 #include "tests/common/items/NPCTestSupport.h"
 
@@ -27,14 +27,15 @@ protected:
                                                                           {"KIND_INVESTMENT", KIND_INVESTMENT},
                                                                           {SYSTEMNPC_OUTLAW_KIND_NAME, KIND_OUTLAW}})
             world.names.Add(name, kind);
-        NPCServices().FindQuestType = [](const char* name) {
+        quests.findQuestType = [](const char* name) {
             static const std::map<std::string, SI32> types = {
                 {"QUEST_TYPE_SPECIAL", 0}, {"QUEST_TYPE_BATTLE1", 1}, {"QUEST_TYPE_MAKEHEAL1", 2}};
             auto it = types.find(name);
             return it == types.end() ? -1 : it->second;
         };
     }
-    void TearDown() override { NPCServices().FindQuestType = nullptr; }
+
+    testsupport::FakeQuestQueries quests;
 
     static std::vector<SI32> Kinds(const sSystemNPCInfo* list, SI32 n) {
         std::vector<SI32> out;
