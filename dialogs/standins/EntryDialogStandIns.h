@@ -1,20 +1,19 @@
 #pragma once
 // Stand-ins for the dialogs of the login road until the entry family builds them: each does the least
-// the road needs, as a script says, and records what the client asked of it. The program root
-// installs MakeEntryDialogStandIns as the client's maker of its entry dialogs.
-// - Login (47): gives result 1 once at the start (and again on SubmitLogin), with the account and
-//   password the test put into it; records every status text, and whether it was shown.
-// - World list (42): when shown it enters the scripted world (position 1 unless set) through
-//   cltClient::SetChosenWorld and hides itself; with no such world it stays shown.
-// - Character select (49): its enter flag is never set; the scripted choice queues its own deletion,
-//   which the next message pass carries out (the interface manager's deletion pass).
-// - Notify (16), admin notice (52), opening banner (244) and the panels record what they were given.
+// the road needs. The program root installs MakeEntryDialogStandIns as the client's maker of its
+// entry dialogs.
+// - Login (47): gives result 1 once, at the start, so that the road submits without a click. Its
+//   account and password boxes hold the text they were given (at most 19 characters), and that is
+//   what the player typed. A status text shows it unless the client holds the login's credentials.
+// - World list (42): when shown it enters the first world of the client's list through
+//   cltClient::SetChosenWorld and hides itself; with no world it stays shown.
+// - Character select (49): built when asked; its enter flag is never set.
+// - Notify (16) and admin notice (52) show the last texts they were given; the opening banner (244)
+//   and the game screen's panels are not there.
 // The login, world-list, character-select and notify states also show in the client's dialog table,
-// whose stand-in dialogs for 47, 42, 49 and 16 are built, shown, hidden and deleted with them.
-#include <map>
+// whose stand-in dialogs for 47, 42, 49 and 16 are built, shown and hidden with them.
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "client/dialogtable/EntryDialogs.h"
 
@@ -29,83 +28,46 @@ public:
 
     void ShowLogin() override;
     void HideLogin() override;
-    bool IsLoginShown() const override { return bLoginShown; }
+    bool IsLoginShown() const override { return m_bLoginShown; }
     void SetLoginStatus(const char* text) override;
     SI32 TakeLoginResult() override;
     void GetLoginAccount(char* out) const override;
     void GetLoginPassword(char* out) const override;
-    void SetLoginAccountBox(const char* text) override { strAccountBox = text ? text : ""; }
-    void SetLoginPasswordBox(const char* text) override { strPasswordBox = text ? text : ""; }
+    void SetLoginAccountBox(const char* text) override;
+    void SetLoginPasswordBox(const char* text) override;
 
-    bool WorldListExists() const override { return bWorldListExists; }
-    bool IsWorldListShown() const override { return bWorldListShown; }
+    bool WorldListExists() const override { return true; }
+    bool IsWorldListShown() const override { return m_bWorldListShown; }
     void ShowWorldList() override;
-    void OpenOpeningBanner() override { ++siBannerOpened; }
+    void OpenOpeningBanner() override {}
 
-    bool CharSelectExists() const override { return bCharSelectExists; }
+    bool CharSelectExists() const override { return m_bCharSelectExists; }
     void CreateCharSelect() override;
-    bool TakeCharSelectEnter() override;
+    bool TakeCharSelectEnter() override { return false; }
 
     void ShowNotifyText(const char* title, const char* text) override;
-    void ShowAdminNotice(const char* text) override;
+    void ShowAdminNotice(const char* text) override { m_strAdminNotice = text ? text : ""; }
+    // What the notify box and the admin notice show.
+    const std::string& GetNotifyTitle() const { return m_strNotifyTitle; }
+    const std::string& GetNotifyText() const { return m_strNotifyText; }
+    const std::string& GetAdminNoticeText() const { return m_strAdminNotice; }
 
-    bool PanelExists(SI32 index) const override { return m_panels.count(index) != 0; }
-    bool IsPanelShown(SI32 index) const override;
-    void ShowPanel(SI32 index) override;
-
-    // ---- the script ----
-    // The player presses the login button again.
-    void SubmitLogin() { siLoginResult = 1; }
-    // The player picks a character: the dialog queues its own deletion.
-    void ChooseCharacter(SI32 slot);
-    // The interface manager's message pass: the queued deletions, then a scripted choice of a
-    // character select that exists.
-    void MessagePass();
-    // A panel of the game screen, built and shown or hidden.
-    void AddPanel(SI32 index, bool shown) { m_panels[index] = shown; }
-
-    struct sStatus {
-        std::string text;
-        bool shown;  // false: the dialog ignored it
-    };
-    struct sNotify {
-        std::string title;
-        std::string text;
-    };
-
-    // Login dialog
-    bool bLoginShown = false;
-    SI32 siLoginResult = 1;
-    char szAccount[kLoginTextSize] = {};   // what the player "typed"
-    char szPassword[kLoginTextSize] = {};
-    std::string strAccountBox;
-    std::string strPasswordBox;
-    std::vector<sStatus> clStatus;
-    SI32 siLoginShows = 0;  // ShowLogin calls
-    // World list
-    bool bWorldListExists = true;
-    bool bWorldListShown = false;
-    SI32 siScriptedWorld = 1;  // position in the client's world list
-    SI32 siWorldListShows = 0;
-    SI32 siBannerOpened = 0;
-    // Character select
-    bool bCharSelectExists = false;
-    SI32 siCharSelectCreated = 0;
-    SI32 siScriptedCharSlot = -1;  // chosen at the next message pass while the dialog exists
-    SI32 siChosenCharSlot = -1;
-    bool bCharSelectDeleteQueued = false;
-    // Notices
-    std::vector<sNotify> clNotify;
-    bool bAdminNoticeExists = false;
-    std::vector<std::string> clAdminNotice;
-
-    // The status texts that were shown, in order.
-    std::vector<std::string> ShownStatus() const;
+    bool PanelExists(SI32) const override { return false; }
+    bool IsPanelShown(SI32) const override { return false; }
+    void ShowPanel(SI32) override {}
 
 private:
     // The stand-in dialog of the client's table that shows the state: built and shown, or hidden.
     void ShowTableDialog(SI16 index, bool show);
 
     cltClient& m_client;
-    std::map<SI32, bool> m_panels;  // index -> shown
+    bool m_bLoginShown = false;
+    SI32 m_siLoginResult = 1;  // the submit at the start
+    char m_szAccountBox[kLoginTextSize] = {};
+    char m_szPasswordBox[kLoginTextSize] = {};
+    bool m_bWorldListShown = false;
+    bool m_bCharSelectExists = false;
+    std::string m_strNotifyTitle;
+    std::string m_strNotifyText;
+    std::string m_strAdminNotice;
 };

@@ -1,14 +1,14 @@
 #pragma once
 // A client with its two links and their thread, the character manager they are bound to and no
 // other game manager (no data files are needed), in a temporary game folder holding the texts the
-// links and the login road show: most texts are "T" and their number.
+// links and the login road show: most texts are "T" and their number. Its entry dialogs are the
+// recording double, alone or over the program's stand-ins (OverProgramEntryDialogs).
 #include <gtest/gtest.h>
 
 #include <memory>
 
 #include "NLib/Managers.h"
 #include "NLib/ServiceArea.h"
-#include "dialogs/standins/EntryDialogStandIns.h"
 #include "client/frame/QuitRequest.h"
 #include "client/cltClient.h"
 #include "common/characters/cltCharManager.h"
@@ -17,6 +17,7 @@
 #include "tests/support/FixtureWriter.h"
 #include "tests/support/GameFolder.h"
 #include "tests/support/RecordingDialogs.h"
+#include "tests/support/RecordingEntryDialogs.h"
 
 namespace testsupport {
 
@@ -58,6 +59,8 @@ protected:
         WriteTable("TextMgr\\TextMgr.txt", kClientLinkTexts, FileForm::Container);
         RegisterRecordingPanel<kExitConfirmDialog>();
         client = std::make_unique<Client>();
+        m_pEntryDialogs = OverProgramEntryDialogs() ? &InstallRecordingOverEntryDialogs(*client)
+                                                    : &InstallRecordingEntryDialogs(*client);
         client->uiServiceArea = ConstServiceArea_Korea;
         client->cltCommonLogic::Create();  // the log writer and the texts only
         client->Install(MainManagerMember<cltCharManager>(), new cltCharManager(PROGRAMMODE_CLIENT));
@@ -65,7 +68,9 @@ protected:
         client->SetupMyChars();
         client->StartNetLinks();
     }
-    cltEntryDialogStandIns& Dialogs() { return static_cast<cltEntryDialogStandIns&>(client->GetEntryDialogs()); }
+    // True for the real road: the double records over the stand-ins the program root installs.
+    virtual bool OverProgramEntryDialogs() const { return false; }
+    RecordingEntryDialogs& Dialogs() { return *m_pEntryDialogs; }
     void TearDown() override {
         client.reset();
         DialogClasses().ResetToDefaults();
@@ -77,6 +82,9 @@ protected:
     TempGameFolder dir;
     CodePageScope codePage{platform::GetCodePage()};
     std::unique_ptr<Client> client;
+
+private:
+    RecordingEntryDialogs* m_pEntryDialogs = nullptr;  // the client's
 };
 
 }  // namespace testsupport

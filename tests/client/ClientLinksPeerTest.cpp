@@ -113,7 +113,11 @@ protected:
     int gameFailures = 0;
 };
 
-using ClientPeer = PeerTest<testsupport::ClientLinksTest<RecordingClient>>;
+// The links as the program runs them: the recording double over the program's stand-ins.
+class ClientPeer : public PeerTest<testsupport::ClientLinksTest<RecordingClient>> {
+protected:
+    bool OverProgramEntryDialogs() const override { return true; }
+};
 
 // ---- the front link ----
 

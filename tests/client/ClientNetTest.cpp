@@ -111,6 +111,7 @@ TEST_F(ClientNet, FrontTriesComeOnlyMoreThanASecondApartAndNeedServerIP) {
 
 TEST_F(ClientNet, NoNetworkPassBeforeTheCharacterManagerExists) {
     cltClient unbound;
+    testsupport::RecordingEntryDialogs& dialogs = testsupport::InstallRecordingEntryDialogs(unbound);
     unbound.InitNetwork();
     unbound.SetupMyChars();
     unbound.StartNetLinks();
@@ -118,7 +119,7 @@ TEST_F(ClientNet, NoNetworkPassBeforeTheCharacterManagerExists) {
     unbound.clUserState = cltClient::USERSTATE_FRONT_CONNECTING;
     unbound.CurrentClock = 5000;
     unbound.NetPass();
-    EXPECT_TRUE(static_cast<cltEntryDialogStandIns&>(unbound.GetEntryDialogs()).clStatus.empty());
+    EXPECT_TRUE(dialogs.clStatus.empty());
 }
 
 TEST_F(ClientNet, RefusedRecordsAndUnreadyLinksSendNothing) {

@@ -16,7 +16,6 @@
 #include "client/ClientUtilServices.h"
 #include "client/dialogtable/CommunityPages.h"
 #include "client/dialogtable/DialogTable.h"
-#include "dialogs/standins/EntryDialogStandIns.h"
 #include "common/characters/CharClientServices.h"
 #include "common/characters/cltCharClient.h"
 #include "common/characters/cltCharManager.h"
@@ -38,6 +37,7 @@
 #include "tests/support/FakeQuestManager.h"
 #include "tests/support/FixtureWriter.h"
 #include "tests/support/GameFolder.h"
+#include "tests/support/RecordingEntryDialogs.h"
 
 namespace {
 
@@ -66,6 +66,7 @@ protected:
     void SetUp() override {
         platform::SetErrorEcho(false);
         client = std::make_unique<testsupport::RecordingClient>(record);
+        entryDialogs = &testsupport::InstallRecordingEntryDialogs(*client);
         client->Install(MainManagerMember<cltCharManager>(), new cltCharManager(PROGRAMMODE_CLIENT));
         client->InitNetwork();
         client->SetupMyChars();
@@ -94,14 +95,13 @@ protected:
         for (const auto& m : record.sent) out.push_back(GetPacketType(m.data()));
         return out;
     }
-    const std::vector<cltEntryDialogStandIns::sNotify>& Notices() {
-        return static_cast<cltEntryDialogStandIns&>(client->GetEntryDialogs()).clNotify;
-    }
+    const std::vector<testsupport::RecordingEntryDialogs::sNotify>& Notices() { return entryDialogs->clNotify; }
 
     testsupport::TempGameFolder dir;
     testsupport::CodePageScope codePage{platform::GetCodePage()};
     testsupport::ClientRecord record;
     std::unique_ptr<testsupport::RecordingClient> client;
+    testsupport::RecordingEntryDialogs* entryDialogs = nullptr;  // the client's
 };
 
 }  // namespace

@@ -1,6 +1,7 @@
-// The road of one login against the scripted peer, windowless: the login dialog's stand-in submits,
-// the front server answers, the world list's stand-in enters the peer's game server, the game server
-// keys the link and sends the character list.
+// The road of one login against the scripted peer, windowless, through the program's stand-ins (with
+// the recording double over them): the login dialog's stand-in submits what its boxes hold, the front
+// server answers, the world list's stand-in enters the peer's game server, the game server keys the
+// link and sends the character list.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -32,13 +33,15 @@ protected:
         ClientLinksTest::SetUp();
         testsupport::WriteGameFile("ServerIP.dat", "127.0.0.1");
         client->siGameState = GAMESTATE_LOGIN_START;
-        std::strcpy(Dialogs().szAccount, "player");
-        std::strcpy(Dialogs().szPassword, "secret");
+        // what the player types
+        Dialogs().SetLoginAccountBox("player");
+        Dialogs().SetLoginPasswordBox("secret");
     }
     void TearDown() override {
         ClientLinksTest::TearDown();
         g_clClientSettings.bInterfaceSwitch = m_savedSwitch;
     }
+    bool OverProgramEntryDialogs() const override { return true; }
     // One pass of the main loop: the frame time, the network pass, the interface manager's message
     // pass and the game-state pass; the states seen, each once.
     void Pass() {
@@ -107,6 +110,7 @@ TEST_F(LoginRoad, FromTheLoginDialogToTheCharacterSelect) {
     ASSERT_TRUE(PumpUntil([&] { return peer.HasLine("CLOSE front"); }));
     EXPECT_LT(LineIndex("CONNECT game"), LineIndex("CLOSE front"));
     EXPECT_EQ(Dialogs().siCharSelectCreated, 1);
+    EXPECT_NE(client->GetDialog(49), nullptr);  // the stand-in's, in the client's table
     EXPECT_STREQ(client->szSelectedWorldName, "World1");
     EXPECT_EQ(std::count(client->szPassword, client->szPassword + sizeof client->szPassword, 0),
               static_cast<long>(sizeof client->szPassword));

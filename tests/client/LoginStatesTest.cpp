@@ -1,4 +1,4 @@
-// The game-state machine without servers: the dialogs are the client's stand-ins, the front link's
+// The game-state machine without servers: the dialogs are the recording double, the front link's
 // answers are handed to the client directly and the clock is the fake one.
 #include <gtest/gtest.h>
 
@@ -261,7 +261,7 @@ TEST_F(LoginStates, TheWorldListOpensWithEntriesTheSwitchAndAHiddenDialog) {
     EXPECT_EQ(State(), GAMESTATE_WORLD_LIST_OPEN);
     EXPECT_EQ(Dialogs().siWorldListShows, 0);
 
-    // the stand-in enters its scripted world and hides itself
+    // the list enters its scripted world and hides itself
     Dialogs().bWorldListShown = false;
     Dialogs().siScriptedWorld = 2;
     Pass();
