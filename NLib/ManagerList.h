@@ -17,7 +17,7 @@
     X(cltAttackTypeInfo, pclAttackTypeInfo)                     \
     X(cltTimedSlotTable, pclTimedSlotTable)                     \
     X(cltPrivateTradeManager, pclPrivateTradeManager)           \
-    X(cltPartyManager, pclPartyManager)                         \
+    X(cltPartyManager, pclPartyManager, cltPartyQueries)        \
     X(cltPooledListManager, pclPooledListManager)               \
     X(cltVoteTable, pclVoteTable)                               \
     X(cltVoteRecordPool, pclVoteRecordPool)                     \
@@ -49,8 +49,8 @@
     X(cltMapManager, pclMapManager)                             \
     X(cltBankManager, pclBankManager)                           \
     X(cltStockManager, pclStockManager)                         \
-    X(cltCityHallManager, pclCityHallManager)                   \
-    X(cltMarketManager, pclMarketManager)                       \
+    X(cltCityHallManager, pclCityHallManager, cltVillageQueries) \
+    X(cltMarketManager, pclMarketManager, cltMarketQueries)     \
     X(cltHouseManager, pclHouseManager)                         \
     X(cltHuntManager, pclHuntManager)                           \
     X(cltPostOfficeManager, pclPostOfficeManager)               \
@@ -61,29 +61,29 @@
     X(cltFeastManager, pclFeastManager)                         \
     X(cltSummonHeroMarketManager, pclSummonHeroMarketManager)   \
     X(cltMineManager, pclMineManager)                           \
-    X(cltGuildManager, pclGuildManager)                         \
+    X(cltGuildManager, pclGuildManager, cltGuildQueries)        \
     X(cltNewMarketManager, pclNewMarketManager)                 \
     X(cltBulletManager, pclBulletManager)                       \
     X(cltSmokeManager, pclSmokeManager)                         \
     X(cltEmoticonInfo, pclEmoticonInfo)                         \
     X(cltQuestManager, pclQuestManager, cltQuestQueries)        \
-    X(cltNamingQuestManager, pclNamingQuestManager)             \
+    X(cltNamingQuestManager, pclNamingQuestManager, cltNamingQuestQueries) \
     X(CCursorManager, pclCursorManager)                         \
     X(cltServerRecordList, pclServerRecordList)                 \
     X(cltBlackWarInfo, pclBlackWarInfo)                         \
-    X(cltBlackWarManager, pclBlackWarManager)                   \
+    X(cltBlackWarManager, pclBlackWarManager, cltBlackWarQueries) \
     X(cltKoinoboryManager, pclKoinoboryManager)                 \
     X(cltSantaRaccoonManager, pclSantaRaccoonManager)           \
     X(cltKoinoboryFamilyManager, pclKoinoboryFamilyManager)     \
-    X(cltGachaManager, pclGachaManager)                         \
+    X(cltGachaManager, pclGachaManager, cltGachaQueries)        \
     X(cltGacha2Manager, pclGacha2Manager)                       \
-    X(cltRestoreListManager, pclRestoreListManager)             \
+    X(cltRestoreListManager, pclRestoreListManager, cltRestoreListQueries) \
     X(cltFourLeafManager, pclFourLeafManager)                   \
     X(cltDataFileCheckList, pclDataFileCheckList)               \
     X(cltCharServerTable, pclCharServerTable)                   \
     X(cltGuardSpawner, pclGuardSpawner)                         \
     X(cltVillageEventRecords, pclVillageEventRecords)           \
-    X(cltNPCGroupManager, pclNPCGroupManager)                   \
+    X(cltNPCGroupManager, pclNPCGroupManager, cltNPCGroupQueries) \
     X(cltFishKindManager, pclFishKindManager)                   \
     X(cltMineItemManager, pclMineItemList)                      \
     X(cltVillageEventManager, pclVillageEventManager)           \
@@ -96,10 +96,10 @@
     X(cltCountryInfo, pclCountryInfo)                           \
     X(cltCountryInfo, pclJapanCountryInfo)                      \
     X(cltGodHandItemList, pclGodHandItemList)                   \
-    X(cltEventTimeManager, pclEventTimeManager)                 \
+    X(cltEventTimeManager, pclEventTimeManager, cltEventTimeQueries) \
     X(cltVoteManager, pclVoteManager)                           \
     X(CWordFilter, pclWordFilter)                               \
-    X(cltServerEventManager, pclServerEventManager)             \
+    X(cltServerEventManager, pclServerEventManager, cltServerEventQueries) \
     X(cltServerRewardTables, pclServerRewardTables)             \
     X(CSoundManager, pclSoundManager)                           \
     X(CInterfaceMgr, pclInterfaceMgr)                           \

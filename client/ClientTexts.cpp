@@ -14,6 +14,7 @@
 #include "common/characters/cltCharCommon.h"
 #include "common/characters/cltCharManager.h"
 #include "common/items/cltItemManager.h"
+#include "common/logic/StandInManagers.h"
 #include "common/records/cltItem.h"
 #include "common/records/cltPersonInfo.h"
 #include "graphics/CWebPageDlg.h"
@@ -156,7 +157,8 @@ SI32 cltClient::GetItemRemainDays(const cltItem* item, SI32* days) {
 
 bool cltClient::IsEventEntryActive(SI32 entry) const {
     const cltClientUtilServices& services = ClientUtilServices();
-    if (!services.GetEventState || services.GetEventState() != 1 || !services.GetEventEntryState) return false;
+    cltEventTimeManager* events = MainManager<cltEventTimeManager>(this);
+    if (!events || events->GetEventState() != 1 || !services.GetEventEntryState) return false;
     const cltPersonInfo* person = MainManager<cltCharManager>(this) ? MainManager<cltCharManager>(this)->GetPersonInfo(PLAYER_CHAR_ID) : nullptr;
     return person && services.GetEventEntryState(*person, entry) == 1;
 }

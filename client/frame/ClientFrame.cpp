@@ -89,7 +89,8 @@ SI16 cltClient::FrameStep() {
         ++uiFrame;
         if (MainManager<cltCharManager>(this)) MainManager<cltCharManager>(this)->ActionAll();
         CallFrameHook(FrameServices().StepEffects);
-        if (MainManager<cltVillageManager>(this)) CallFrameHook(FrameServices().StepVillages);
+        cltCityHallManager* villages = MainManager<cltCityHallManager>(this);
+        if (villages && MainManager<cltVillageManager>(this)) villages->Action();
     }
     const SI32 drawn = FrameGate();
     if (drawn == 1) clFrame.bFrameDue = true;
@@ -245,8 +246,10 @@ bool cltClient::DrawOverlays() {
         BackBufferLock lock;
         // 5. the notice strip and the black-army war objects
         if (m_pclScreenObjects) m_pclScreenObjects->clNoticeStrip.Draw(ox, oy);
-        if (IsWhereServiceArea(kServiceAreaMask202)) CallFrameHook(hooks.DrawBlackWarEvent, ox, oy);
-        CallFrameHook(hooks.DrawBlackWarDisplay, ox, oy);
+        if (cltBlackWarManager* war = MainManager<cltBlackWarManager>(this)) {
+            if (IsWhereServiceArea(kServiceAreaMask202)) war->DrawEvent(ox, oy);
+            war->DrawDisplay(ox, oy);
+        }
         // 6. global image 21
         if (siImage21Flag == 1)
             if (CSprFile* spr = GetGlobalSpr(GIMG_IMAGE21))
@@ -298,7 +301,8 @@ bool cltClient::DrawOverlays() {
     }
     // 10. the guild-war display on maps 195 to 199
     const SI32 mapIndex = MainManager<cltMapManager>(this) ? MainManager<cltMapManager>(this)->GetCurrentMapIndex() : 0;
-    if (mapIndex >= 195 && mapIndex <= 199) CallFrameHook(hooks.DrawGuildWarDisplay, ox, oy);
+    if (mapIndex >= 195 && mapIndex <= 199)
+        if (cltGuildManager* guilds = MainManager<cltGuildManager>(this)) guilds->DrawWarDisplay(ox, oy);
     return true;
 }
 
@@ -306,7 +310,7 @@ void cltClient::DrawInterfaceAndPresent() {
     CSurface16* back = g_GraphicsDevice.GetBackBuffer();
     const SI32 ox = GetMapOriginX(), oy = GetMapOriginY();
     if (siProgramMode == PROGRAMMODE_CLIENT) {
-        CallFrameHook(FrameServices().DrawFeastEffects);
+        if (cltFeastManager* feast = MainManager<cltFeastManager>(this)) feast->DrawEffects();
         if (MainManager<CInterfaceMgr>(this) && back) MainManager<CInterfaceMgr>(this)->Draw(back, static_cast<SI16>(ox), static_cast<SI16>(oy));
         if (!(FrameServices().IsEntryDialogShown && FrameServices().IsEntryDialogShown()))
             if (cltQuestManager* quests = MainManager<cltQuestManager>(this)) quests->DrawGuide();

@@ -228,7 +228,8 @@ SI32 cltClient::FrameLogic() {
         SendMsg(msg);
     }
     // 20.
-    if (tick % 2 == 0) CallFrameHook(hooks.StepFeastEffects);
+    if (tick % 2 == 0)
+        if (cltFeastManager* feast = MainManager<cltFeastManager>(this)) feast->StepEffects();
     // 21.
     if (MainManager<CInterfaceMgr>(this)) MainManager<CInterfaceMgr>(this)->Action(now);
     return 1;

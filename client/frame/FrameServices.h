@@ -19,9 +19,8 @@ struct sFrameEventOverlay {
 };
 
 struct cltFrameServices {
-    // The per-frame steps of the bullets, the smoke and the magic, and of the villages.
+    // The per-frame steps of the bullets, the smoke and the magic.
     std::function<void()> StepEffects;
-    std::function<void()> StepVillages;
     // The map view follows the player.
     std::function<void()> UpdateCamera;
     // The Japanese edition: the player's position becomes the view origin and the mouse's reference.
@@ -33,17 +32,9 @@ struct cltFrameServices {
     std::function<void(SI32 r1, SI32 r2)> DrawPanel;
     // Whether the panel asks for new random values.
     std::function<bool()> PanelNeedsRedraw;
-    // The black-army war: the event object (its editions), the display, the information of maps 195
-    // to 199; the guild-war display.
-    std::function<void(SI32 x, SI32 y)> DrawBlackWarEvent;
-    std::function<void(SI32 x, SI32 y)> DrawBlackWarDisplay;
-    std::function<void(SI32 x, SI32 y)> DrawGuildWarDisplay;
     // The player character's special overlay.
     std::function<void()> DrawPlayerOverlay;
     std::function<bool(sFrameEventOverlay* out)> GetEventOverlay;
-    // The party hall's feast effects.
-    std::function<void()> StepFeastEffects;
-    std::function<void()> DrawFeastEffects;
     // One task of the game-message handlers.
     std::function<void()> RunHandlerTask;
     // The warning bits of the player's health record at a level; whether the player carries all it
@@ -65,20 +56,14 @@ struct cltFrameServices {
     void VisitHooks(const NHookVisitor& visit) const {
 #define VARDUN_FRAME_HOOK(name) visit(#name, static_cast<bool>(name))
         VARDUN_FRAME_HOOK(StepEffects);
-        VARDUN_FRAME_HOOK(StepVillages);
         VARDUN_FRAME_HOOK(UpdateCamera);
         VARDUN_FRAME_HOOK(FollowPlayerOrigin);
         VARDUN_FRAME_HOOK(StepAmbience);
         VARDUN_FRAME_HOOK(DrawAmbience);
         VARDUN_FRAME_HOOK(DrawPanel);
         VARDUN_FRAME_HOOK(PanelNeedsRedraw);
-        VARDUN_FRAME_HOOK(DrawBlackWarEvent);
-        VARDUN_FRAME_HOOK(DrawBlackWarDisplay);
-        VARDUN_FRAME_HOOK(DrawGuildWarDisplay);
         VARDUN_FRAME_HOOK(DrawPlayerOverlay);
         VARDUN_FRAME_HOOK(GetEventOverlay);
-        VARDUN_FRAME_HOOK(StepFeastEffects);
-        VARDUN_FRAME_HOOK(DrawFeastEffects);
         VARDUN_FRAME_HOOK(RunHandlerTask);
         VARDUN_FRAME_HOOK(GetHealthWarnings);
         VARDUN_FRAME_HOOK(IsCarryFull);

@@ -1,8 +1,10 @@
 // Chat input: the filter, the mute, the megaphone rule, the chat request and the slash commands of
 // characters of level 100 or more.
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "NLib/Managers.h"
 #include "NLib/NDataTextFormat.h"
@@ -21,6 +23,7 @@
 #include "common/characters/cltCharManager.h"
 #include "common/items/cltItemInfo.h"
 #include "common/items/cltItemManager.h"
+#include "common/logic/StandInManagers.h"
 #include "common/map/cltMapCommon.h"
 #include "common/map/cltMapManager.h"
 #include "common/protocol/Msg0100Person.h"
@@ -99,15 +102,20 @@ bool WriteMonsterPositions(const cltClient& client) {
     FILE* f = platform::OpenFile("makemonposdata.txt", "w");
     if (!f) return false;
     const cltKindInfoSet* kinds = MainManager<cltKindInfoSet>(&client);
-    const auto& each = ClientCommandServices().ForEachHuntGroundOfKind;
-    for (SI32 kind = 1; kinds && each && kind < MAX_KINDINFO_NUMBER; ++kind) {
+    const cltNPCGroupManager* groups = MainManager<cltNPCGroupManager>(&client);
+    std::vector<sNPCGroupEntry> grounds(kMaxNPCGroupEntries);
+    for (SI32 kind = 1; kinds && groups && kind < MAX_KINDINFO_NUMBER; ++kind) {
         const cltKindInfo* info = kinds->GetKindInfo(kind);
         if (!info || !info->IsAtb(ATB_MONSTER) || info->IsAtb(ATB_WARMONSTER)) continue;  // the dumps leave war monsters out
         if (client.uiServiceArea && !info->IsServiceAreaAtb(client.uiServiceArea)) continue;  // the area bits share the editions' values
-        each(kind, [&](const char* a, const char* b, const char* c) {
-            std::fprintf(f, "%d\t%s\t%s\t%s\t%s\n", static_cast<int>(kind), info->GetName(), a ? a : "", b ? b : "",
-                         c ? c : "");
-        });
+        const SI32 n =
+            std::clamp(groups->GetNPCGroupList(kind, grounds.data(), kMaxNPCGroupEntries), 0, kMaxNPCGroupEntries);
+        for (SI32 i = 0; i < n; ++i) {
+            sNPCGroupEntry& g = grounds[static_cast<size_t>(i)];
+            for (auto& text : g.szText) text[sizeof text - 1] = 0;
+            std::fprintf(f, "%d\t%s\t%s\t%s\t%s\n", static_cast<int>(kind), info->GetName(), g.szText[0], g.szText[1],
+                         g.szText[2]);
+        }
     }
     std::fclose(f);
     return true;

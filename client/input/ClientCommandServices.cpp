@@ -9,7 +9,6 @@ void cltClientCommandServices::VisitHooks(const NHookVisitor& visit) const {
     VARDUN_COMMAND_HOOK(CheckWeaponSkill);
     VARDUN_COMMAND_HOOK(GetServerTime);
     VARDUN_COMMAND_HOOK(IsWebItemMallInUse);
-    VARDUN_COMMAND_HOOK(ForEachHuntGroundOfKind);
     VARDUN_COMMAND_HOOK(GetMapMonsters);
 #undef VARDUN_COMMAND_HOOK
 }

@@ -36,10 +36,8 @@ struct cltClientCommandServices {
     // The web item mall is in use. Empty: false.
     std::function<bool()> IsWebItemMallInUse;
 
-    // ---- game systems: hunting grounds and map monsters (the GM data dumps) ----
-    // Every hunting ground that lists the kind, with its three 50-character texts. Empty: none.
-    std::function<void(SI32 kind, const std::function<void(const char*, const char*, const char*)>& each)>
-        ForEachHuntGroundOfKind;
+    // ---- game systems: map monsters (the GM data dumps; the hunting grounds are the NPC-group
+    // manager's own call) ----
     // The map's 25 monster entries (kind and count). Empty: none.
     std::function<void(SI32 mapIndex, SI32 (&kinds)[25], SI32 (&counts)[25])> GetMapMonsters;
 

@@ -13,6 +13,7 @@
 #include "common/characters/cltCharCommon.h"
 #include "common/characters/cltCharManager.h"
 #include "common/items/cltItemManager.h"
+#include "common/logic/StandInManagers.h"
 #include "common/map/cltFieldObjectInfo.h"
 #include "common/map/cltGateManager.h"
 #include "common/map/cltMapCommon.h"
@@ -149,7 +150,8 @@ SI32 cltMouseObject::GetStructureUnderMouse(cltMapCommon* map) {
     const SI32 slot = map->GetStructureSlotAt(map->GetMapIndex(), siMouseTileX, siMouseTileY);
     if (slot < 0) return 0;
     const cltWorldInputServices& hooks = WorldInputServices();
-    const SI32 value = hooks.GetStructureValue ? hooks.GetStructureValue(map->siVillageUnique, slot) : 0;
+    cltCityHallManager* villages = pclClient ? MainManager<cltCityHallManager>(pclClient) : nullptr;
+    const SI32 value = villages ? villages->GetStructureValue(map->siVillageUnique, slot) : 0;
     if (value == 0) return 0;
     if (!hooks.HitStructureImage || !hooks.HitStructureImage(map, slot, siMouseX, siMouseY)) return 0;
     return value;

@@ -18,6 +18,5 @@ void cltWorldInputServices::VisitHooks(const NHookVisitor& visit) const {
     visit("GetOwnKindOutlawValue", static_cast<bool>(GetOwnKindOutlawValue));
     visit("HitStructureImage", static_cast<bool>(HitStructureImage));
     visit("GetStructureName", static_cast<bool>(GetStructureName));
-    visit("GetStructureValue", static_cast<bool>(GetStructureValue));
     visit("IsStatusBarLinkSet", static_cast<bool>(IsStatusBarLinkSet));
 }

@@ -1,8 +1,8 @@
 #pragma once
 // What the mouse picking, the in-game action pass and the clicks on the world ask of owners that
 // are not built yet: the client character's state and hit test, the client map's view and
-// structure images, the villages' structures, the structure balloon and the move-target marker (the
-// quests are the quest manager's own calls). Each hook left empty gives the neutral answer written at it.
+// structure images, the structure balloon and the move-target marker (the quests and the villages'
+// structures are their managers' own calls). Each hook left empty gives the neutral answer written at it.
 #include <functional>
 
 #include "NLib/NDataTypes.h"
@@ -42,10 +42,6 @@ struct cltWorldInputServices {
     std::function<bool(const cltMapCommon* map, SI32 slot, SI32 x, SI32 y)> HitStructureImage;
     // The display name of the structure image set of a village slot. Empty: null.
     std::function<const char*(const cltMapCommon* map, SI32 slot)> GetStructureName;
-
-    // ---- game systems: villages ----
-    // The structure value of a village's slot. Empty: 0.
-    std::function<SI32(SI32 village, SI32 slot)> GetStructureValue;
 
     // ---- dialogs: the status bar ----
     // The status bar's link byte is set (the mouse is over a web link). Empty: false.

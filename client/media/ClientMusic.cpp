@@ -2,7 +2,7 @@
 #include "NLib/Managers.h"
 #include "client/ClientMapServices.h"
 #include "client/cltClient.h"
-#include "common/items/ItemRuleServices.h"
+#include "common/logic/StandInManagers.h"
 #include "graphics/CSoundDevice.h"
 #include "graphics/CSoundManager.h"
 #include "platform/Random.h"
@@ -13,7 +13,8 @@ void cltClient::PlayBackgroundMusic(SI32 mapIndex) {
     device->StopMusic();
 
     const SI32 r = platform::GameRand();
-    const bool christmas = ItemRuleServices().EventTime("ChristmasEvent");
+    cltEventTimeManager* events = MainManager<cltEventTimeManager>(this);
+    const bool christmas = events && events->IsEventTime("ChristmasEvent");
     const bool even = r % 2 == 0;
     auto play = [device](const char* file) { device->PlayMusic(file, true, false); };
 

@@ -1,7 +1,8 @@
 #pragma once
 // What the client character asks of the owners above it: the client core's settings and dialog
-// table, the party and minimap dialogs, the game systems' post names, naming titles and village
-// marks, combat's smoke and magic state, and the item manager's set-item images. Until an
+// table, the minimap dialog, combat's smoke and magic state, and the item manager's set-item images
+// (the party, the post names, naming titles and village marks are asked through their service
+// interfaces). Until an
 // owner installs its answer nothing is hidden, no dialog exists, no text or mark is known and
 // nothing is drawn for it. The rank-mark table is plain data, filled by its owner (the client core
 // reads TextMgr\NPCMgr<letter>.txt into the rank marks).
@@ -11,7 +12,6 @@
 #include "NLib/NHookVisitor.h"
 
 class CDrawCharNameSurface;
-class CSprFile;
 class cltCharCommon;
 class cltMapCommon;
 class cltPersonInfo;
@@ -45,18 +45,8 @@ struct cltCharClientServices {
     CDrawCharNameSurface* pclNameSurface = nullptr;
     sRankMarkEntry clRankMark[MAX_RANKMARK_ENTRY];
 
-    // ---- the social dialogs and the minimap ----
-    // The party dialog exists and holds the char unique among its members.
-    std::function<bool(SI32 charUnique)> PartyDlgIsMember;
+    // ---- the minimap ----
     std::function<void(SI32 kind, SI32 mapIndex, SI32 x, SI32 y)> AddSeenNpc;
-
-    // ---- the game systems ----
-    // The name of a post (kinds 1..7) for name tags; false when none.
-    std::function<bool(SI32 postKind, char* buffer, SI32 size)> GetRankNameText;
-    // The title text of a naming quest's type and level; null when none.
-    std::function<const char*(SI32 type, SI32 level)> GetNamingTitle;
-    // The image and frame of a village or guild mark; false when none.
-    std::function<bool(SI32 mark, CSprFile** image, SI32* frame)> GetMarkSpr;
 
     // ---- combat ----
     std::function<void(SI32 smokeKind, SI32 x, SI32 y, cltMapCommon* map)> SetSmoke;
@@ -84,11 +74,7 @@ struct cltCharClientServices {
         visit("CreateInterface", static_cast<bool>(CreateInterface));
         visit("DestroyInterface", static_cast<bool>(DestroyInterface));
         visit("pclNameSurface", pclNameSurface != nullptr);
-        visit("PartyDlgIsMember", static_cast<bool>(PartyDlgIsMember));
         visit("AddSeenNpc", static_cast<bool>(AddSeenNpc));
-        visit("GetRankNameText", static_cast<bool>(GetRankNameText));
-        visit("GetNamingTitle", static_cast<bool>(GetNamingTitle));
-        visit("GetMarkSpr", static_cast<bool>(GetMarkSpr));
         visit("SetSmoke", static_cast<bool>(SetSmoke));
         visit("ExpireMagicState", static_cast<bool>(ExpireMagicState));
         visit("DrawMagicState", static_cast<bool>(DrawMagicState));

@@ -1,7 +1,8 @@
 #pragma once
-// What the characters ask of combat, the game systems, the server core and the client core. The
-// owners install their own answers; until then no bullet flies, no war runs, no name or person is
-// known, the mouse points at no character and no speech balloon shows.
+// What the characters ask of combat, the villages, the server core and the client core (the
+// black-army war and the arenas are asked through their service interfaces). The owners install
+// their own answers; until then no bullet flies, no village is found, no name or person is known,
+// the mouse points at no character and no speech balloon shows.
 #include <functional>
 
 #include "NLib/NDataTypes.h"
@@ -27,12 +28,8 @@ struct cltCharServices {
         SetBullet;
 
     // ---- game systems ----
-    // The black-army war's state flag is 1.
-    std::function<bool()> IsBlackWarRunning;
     // A village's position on the world map (map 0); false when the village does not exist.
     std::function<bool(SI32 village, SI32& x, SI32& y)> GetVillageWorldPos;
-    // The arena of a match map revives a dead person by its own rule.
-    std::function<void(SI32 mapIndex, SI32 personId)> ArenaRevive;
 
     // ---- the server core ----
     // The server's name hash (a name to two numbers, the second the character's id) and person hash
@@ -48,9 +45,7 @@ struct cltCharServices {
 
     void VisitHooks(const NHookVisitor& visit) const {
         visit("SetBullet", static_cast<bool>(SetBullet));
-        visit("IsBlackWarRunning", static_cast<bool>(IsBlackWarRunning));
         visit("GetVillageWorldPos", static_cast<bool>(GetVillageWorldPos));
-        visit("ArenaRevive", static_cast<bool>(ArenaRevive));
         visit("FindNameHash", static_cast<bool>(FindNameHash));
         visit("FindPersonHash", static_cast<bool>(FindPersonHash));
         visit("GetPointedCharId", static_cast<bool>(GetPointedCharId));

@@ -10,7 +10,6 @@
 #include "NLib/Services.h"
 #include "NLib/cltCommonLogic.h"
 #include "common/characters/CharOrders.h"
-#include "common/characters/CharRuleServices.h"
 #include "common/characters/CharServices.h"
 #include "common/characters/cltCharClient.h"
 #include "common/characters/cltCharCommon.h"
@@ -30,6 +29,7 @@
 #include "common/records/cltPersonInfo.h"
 #include "common/records/cltSkillManager.h"
 #include "common/services/QuestQueries.h"
+#include "common/services/VillageQueries.h"
 #include "platform/ErrorSink.h"
 #include "platform/Random.h"
 
@@ -507,8 +507,7 @@ bool cltCharCommon::CanWorkAt(bool farm, SI32 x, SI32 y, SI32* reason) {
     } else if (!server) {
         // the client knows a mine by the field object on the tile
         const SI32 mine = pclMap->GetFieldObjectAt(x, y);
-        const cltCharRuleServices& rules = CharRuleServices();
-        return mine > 0 && rules.HasMine && rules.HasMine(mine);
+        return mine > 0 && MainService<cltVillageQueries>().HasMine(mine);
     }
     if (!server || IsSummon()) return true;
 

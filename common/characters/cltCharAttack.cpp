@@ -6,6 +6,7 @@
 
 #include "NLib/Managers.h"
 #include "NLib/NTextMgr.h"
+#include "NLib/Services.h"
 #include "NLib/cltCommonLogic.h"
 #include "common/characters/CharRuleServices.h"
 #include "common/characters/CharServices.h"
@@ -26,6 +27,9 @@
 #include "common/records/cltAttackTypeInfo.h"
 #include "common/records/cltKindInfoSet.h"
 #include "common/records/cltPersonInfo.h"
+#include "common/services/PartyQueries.h"
+#include "common/services/ServerEventQueries.h"
+#include "common/services/VillageQueries.h"
 #include "platform/Random.h"
 
 namespace {
@@ -141,7 +145,7 @@ bool cltCharCommon::IsEnemy(SI32 targetId) {
 
     // 3. a village guard fights only for the guard record's village
     if (tType == IDENTITY_VILLAGE_GUARD && (!server || serverPersonOnMonster)) {
-        const SI32 guardVillage = Rules().GetGuardVillage ? Rules().GetGuardVillage() : 0;
+        const SI32 guardVillage = MainService<cltVillageQueries>().GetGuardVillage();
         if (HomeVillage(*this) != guardVillage) return false;
     }
     // 4. a party-bound target is its person's and its party's
@@ -149,10 +153,10 @@ bool cltCharCommon::IsEnemy(SI32 targetId) {
         const SI32 boundPerson = PartyBoundPersonId(t->clIdentity);
         if (boundPerson != GetPersonID()) {
             if (serverPersonOnMonster) {
-                if (!(Rules().IsPartyMember && Rules().IsPartyMember(boundPerson, siPartyIndex))) return false;
+                if (!MainService<cltPartyQueries>().IsPartyMember(boundPerson, siPartyIndex)) return false;
             } else if (!server) {
                 const SI32 owner = t->clIdentity.siOwnerPersonID;
-                if (!(Rules().PartyDlgHasMember && Rules().PartyDlgHasMember(owner))) return false;
+                if (!MainService<cltPartyQueries>().IsMyPartyMemberPresent(owner)) return false;
             }
         }
     }
@@ -176,7 +180,7 @@ bool cltCharCommon::IsEnemy(SI32 targetId) {
         const UI32 theirs = t->pclMap->GetCollisionWord(t->GetX(), t->GetY()) & EVENT_AREA_BITS;
         if (mine == 0 || mine != theirs) return false;
         if (tType == IDENTITY_EVENT_SIDE && t->clIdentity.siOwnerPersonID == 0) return false;
-        const SI32 eventVillage = Rules().GetEventVillage ? Rules().GetEventVillage() : 0;
+        const SI32 eventVillage = MainService<cltServerEventQueries>().GetEventVillage();
         // the server tests its persons, the client only its own player (id 1)
         const bool sPerson = server ? IsPersonId(siID) : siID == 1;
         const bool tPerson = server ? IsPersonId(targetId) : targetId == 1;

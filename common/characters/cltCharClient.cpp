@@ -29,6 +29,7 @@
 #include "common/records/cltHorseManager.h"
 #include "common/records/cltKindInfoSet.h"
 #include "common/records/cltPersonInfo.h"
+#include "common/services/PartyQueries.h"
 #include "common/services/QuestQueries.h"
 #include "graphics/CSoundDevice.h"
 #include "graphics/CSoundManager.h"
@@ -712,7 +713,7 @@ void cltCharClient::UpdateClaimMark() {
         const cltCharCommon* c = pclCM->IsValidCharId(id) ? pclCM->GetChar(id) : nullptr;
         own = c && c->IsSummon() && c->GetParentCharId() == 1;
     }
-    if (!own && CharClientServices().PartyDlgIsMember) own = CharClientServices().PartyDlgIsMember(claimer);
+    if (!own) own = MainService<cltPartyQueries>().IsMyPartyMember(claimer);
     pclJimMark->Set(true, own ? 1 : 0);
 }
 

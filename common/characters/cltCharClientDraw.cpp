@@ -14,7 +14,6 @@
 #include "common/characters/cltCharClient.h"
 #include "common/characters/cltCharManager.h"
 #include "common/characters/cltHeroImage.h"
-#include "common/items/ItemRuleServices.h"
 #include "common/items/cltItemManager.h"
 #include "common/map/cltMapClient.h"
 #include "common/map/cltMapManager.h"
@@ -24,6 +23,8 @@
 #include "common/records/cltKindInfoSet.h"
 #include "common/records/cltPersonInfo.h"
 #include "common/records/cltSystemNPCManager.h"
+#include "common/services/EventTimeQueries.h"
+#include "common/services/PartyQueries.h"
 #include "common/services/QuestQueries.h"
 #include "graphics/CGraphics.h"
 
@@ -310,7 +311,7 @@ bool cltCharClient::Draw() {
     }
 
     // 24. party member
-    if (pclPartyMark && s.PartyDlgIsMember && s.PartyDlgIsMember(siCharUnique)) {
+    if (pclPartyMark && MainService<cltPartyQueries>().IsMyPartyMember(siCharUnique)) {
         const CSprFile* mark = GlobalSpr(57);
         if (mark) {
             const SI32 y = GetCurrentOrder() == ORDER_SIT ? foot - 12 : foot - 30;
@@ -495,7 +496,7 @@ SI32 cltCharClient::GetEnchantColor(SI32 element, SI32 type, SI32 grade, SI32 fl
     SI32 color = 0;
     if (element == 1) color = 2;
     else if (element == 2) color = 1;
-    else if (element == 7 && ItemRuleServices().EventTime(kNewYearEvent))
+    else if (element == 7 && MainService<cltEventTimeQueries>().IsEventTime(kNewYearEvent))
         color = pclClient && pclClient->IsWhereServiceArea(4) && flag == 1 ? 1 : 2;
     if (grade < 2) return color;
     const SI32 band = grade <= 6 ? 0 : grade <= 9 ? 1 : 2;
@@ -526,7 +527,7 @@ sHeroDrawArgs cltCharClient::GetHeroDrawArgs() const {
     sHeroDrawArgs args;
     if (!pclCI) return args;
     const cltItem* items = pclCI->clCharItem.clItem;
-    const bool newYear = ItemRuleServices().EventTime(kNewYearEvent);
+    const bool newYear = MainService<cltEventTimeQueries>().IsEventTime(kNewYearEvent);
 
     // 1. the colour codes of the four visible parts
     auto colour = [&](const cltItem& item, UI32 word, bool newYearWeapon, bool newYearAtb, SI32 flag) {

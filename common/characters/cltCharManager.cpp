@@ -7,6 +7,7 @@
 #include "NLib/NLog.h"
 #include "NLib/NPacket.h"
 #include "NLib/ServiceArea.h"
+#include "NLib/Services.h"
 #include "NLib/cltCommonLogic.h"
 #include "common/characters/CharServices.h"
 #include "common/characters/cltCharClient.h"
@@ -21,6 +22,8 @@
 #include "common/map/cltMapManager.h"
 #include "common/protocol/DbMsg0000Person.h"
 #include "common/records/cltPersonInfo.h"
+#include "common/services/BlackWarQueries.h"
+#include "common/services/GuildQueries.h"
 #include "platform/Random.h"
 
 namespace {
@@ -243,7 +246,7 @@ SI32 cltCharManager::ActionAll() {
         auto* s = server && IsPersonId(id) ? dynamic_cast<cltCharServer*>(c) : nullptr;
         if (s) {
             if (IsMatchMap(s->GetMapIndex())) {
-                if (CharServices().ArenaRevive) CharServices().ArenaRevive(s->GetMapIndex(), s->GetPersonID());
+                MainService<cltGuildQueries>().ArenaRevive(s->GetMapIndex(), s->GetPersonID());
             } else if (s->siReviveMarker == -100) {
                 s->ReviveInPlace(1);
                 s->siReviveMarker = 0;
@@ -515,8 +518,7 @@ bool cltCharManager::RankBy(SI32* ids, SI32 n, SI32 team, bool byTeam) {
     if (!ids || n <= 0) return true;
     std::unique_ptr<SI32[]> scores(new (std::nothrow) SI32[n]());
     if (!scores) return false;
-    const bool blackWar = Switch(Switch_BlackWarReform) &&
-                          CharServices().IsBlackWarRunning && CharServices().IsBlackWarRunning();
+    const bool blackWar = Switch(Switch_BlackWarReform) && MainService<cltBlackWarQueries>().IsBlackWarRunning();
     SI32 threshold = 0;
     for (SI32 i = 0;; ++i) {
         const SI32 id = GetActiveId(i);

@@ -8,6 +8,7 @@
 #include "NLib/Managers.h"
 #include "NLib/NLog.h"
 #include "NLib/NTextMgr.h"
+#include "NLib/Services.h"
 #include "NLib/cltCommonLogic.h"
 #include "common/characters/CharClientServices.h"
 #include "common/characters/CharServices.h"
@@ -19,6 +20,8 @@
 #include "common/records/KindConstants.h"
 #include "common/records/cltKindInfoSet.h"
 #include "common/records/cltPersonInfo.h"
+#include "common/services/NamingQuestQueries.h"
+#include "common/services/VillageQueries.h"
 #include "graphics/CGraphics.h"
 #include "graphics/FontCharSet.h"
 #include "graphics/SurfaceText.h"
@@ -122,14 +125,16 @@ bool cltCharClient::MakeNameText(const cltCharCommon* other) {
         if (name && *name) Append(line1, "[%s]", name);
         if (gmDebug)
             Append(line1, "(%d)%d", static_cast<int>(c->GetCharUnique()), static_cast<int>(c->clParam.GetBasePower()));
-        const char* title = s.GetNamingTitle ? s.GetNamingTitle(p->clBI.clPair.siFirst, p->clBI.clPair.siSecond) : nullptr;
-        if (title) Append(line1, "\r%s", title);
+        cltNamingLevelInfo naming;
+        if (MainService<cltNamingQuestQueries>().GetLevelInfo(p->clBI.clPair.siFirst, p->clBI.clPair.siSecond, &naming) &&
+            naming.szTitle)
+            Append(line1, "\r%s", naming.szTitle);
     } else {
         // 5. a post, the home village, the name and the guild line
         const UI8 postKind = p->clBI.uiValue30[0];
         if (postKind != 0 || p->clBI.uiValue30[1] != 0) {
             char post[kLineSize] = {};
-            if (s.GetRankNameText && s.GetRankNameText(postKind, post, sizeof post)) Append(line1, "%s", post);
+            if (MainService<cltVillageQueries>().GetRankNameText(postKind, post, sizeof post)) Append(line1, "%s", post);
         }
         char line2[kLineSize] = {};
         if (person) {
@@ -152,7 +157,7 @@ bool cltCharClient::MakeNameText(const cltCharCommon* other) {
     }
     CSprFile* guildMark = nullptr;
     SI32 guildFrame = 0;
-    if (GuildMarkShown(guild) && s.GetMarkSpr) s.GetMarkSpr(guild.GetValue(1), &guildMark, &guildFrame);
+    if (GuildMarkShown(guild)) MainService<cltVillageQueries>().GetMarkSpr(guild.GetValue(1), &guildMark, &guildFrame);
 
     // 6.
     platform::CopyText(szNameText, sizeof szNameText, line1);
@@ -167,7 +172,8 @@ bool cltCharClient::MakeNameText(const cltCharCommon* other) {
     } else if (home >= 1 && home <= 99 && (mapIndex < 195 || mapIndex > 199) && gm != 1 && pclClient &&
                MainManager<cltVillageManager>()) {
         const cltVillageInfo* village = MainManager<cltVillageManager>()->GetVillage(home);
-        if (village && village->siMarkNumber > 0 && s.GetMarkSpr) s.GetMarkSpr(village->siMarkNumber, &leftMark, &leftFrame);
+        if (village && village->siMarkNumber > 0)
+            MainService<cltVillageQueries>().GetMarkSpr(village->siMarkNumber, &leftMark, &leftFrame);
     }
 
     // 8. the emblem

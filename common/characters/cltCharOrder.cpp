@@ -6,9 +6,9 @@
 #include "NLib/NLog.h"
 #include "NLib/NPacket.h"
 #include "NLib/NSectorGrid.h"
+#include "NLib/Services.h"
 #include "NLib/cltCommonLogic.h"
 #include "common/characters/CharOrders.h"
-#include "common/characters/CharRuleServices.h"
 #include "common/characters/cltCharClient.h"
 #include "common/characters/cltCharCommon.h"
 #include "common/characters/cltCharManager.h"
@@ -19,6 +19,7 @@
 #include "common/records/KindConstants.h"
 #include "common/records/cltOrderBuffer.h"
 #include "common/records/cltPersonInfo.h"
+#include "common/services/PartyQueries.h"
 
 namespace {
 
@@ -155,8 +156,8 @@ SI32 cltCharCommon::TakeReservedOrder() {
                      rec, false);
             if (self && !straight) {
                 self->OnMoveGoal(x, y);
-                if (siPartyIndex > 0 && CharRuleServices().NotifyPartyMove)
-                    CharRuleServices().NotifyPartyMove(siPartyIndex, siCharUnique, x, y);
+                if (siPartyIndex > 0)
+                    MainService<cltPartyQueries>().NotifyPartyMove(siPartyIndex, siCharUnique, x, y);
             }
             break;
         }

@@ -9,6 +9,7 @@
 
 #include "NLib/Managers.h"
 #include "NLib/NPacket.h"
+#include "NLib/Services.h"
 #include "NLib/cltCommonLogic.h"
 #include "common/characters/CharParamServices.h"
 #include "common/characters/LevelTables.h"
@@ -30,6 +31,9 @@
 #include "common/records/cltSkillManager.h"
 #include "common/records/cltWeaponSkillMaster.h"
 #include "common/records/ItemTypeNumbers.h"
+#include "common/services/GuildQueries.h"
+#include "common/services/NamingQuestQueries.h"
+#include "common/services/VillageQueries.h"
 
 namespace {
 
@@ -367,7 +371,7 @@ void cltCharParam::SetGuildBA(const cltCharCommon* character) {
     const sPersonGuildInfo& guild = character->GetPersonInfo()->clBI.clGuild;
     if (!guild.IsMember()) return;
     SI32 status[GUILD_STATUS_VALUES] = {};
-    if (!CharParamServices().GuildStatus(guild.siGuildUnique, status)) return;
+    if (!MainService<cltGuildQueries>().GetGuildStatus(guild.siGuildUnique, status)) return;
     // the guild's status values in slot order; wisdom takes none
     clGuildBA.Set(status[0], status[1], status[2], status[3], status[4], status[5], 0);
 }
@@ -465,7 +469,7 @@ void cltCharParam::SetEventBA(const cltCharCommon* character) {
         const cltPersonInfo* p = character->GetPersonInfo();
         const SI32 village = p ? p->clBI.siHomeVillage : 0;
         found = IsPersonCharUnique(character->GetCharUnique()) && village > 0 &&
-                CharParamServices().EventStatue(village, doll);
+                MainService<cltVillageQueries>().HasEventStatue(village, doll);
     } else if (mode == PROGRAMMODE_CLIENT) {
         for (SI32 k : character->siEventKind) found = found || k == doll;
     }
@@ -637,7 +641,7 @@ SI32 VillageStatuePercent(const cltCharCommon& c) {
                                              "KIND_HINADOLL",      "KIND_CHRISTMASTREE1", "KIND_ROULETTESTATUE"};
     for (const char* name : kNames) {
         const SI32 kind = Lookup(name);
-        if (kind != 0 && CharParamServices().EventStatue(village, kind)) return 10;
+        if (kind != 0 && MainService<cltVillageQueries>().HasEventStatue(village, kind)) return 10;
     }
     return 0;
 }
@@ -697,9 +701,9 @@ bool cltCharParam::QuestPercent(const cltCharCommon& c, bool attack, SI32& perce
         percent = 0;
         return false;
     }
-    SI32 attackPercent = 0, defencePercent = 0;
-    if (!CharParamServices().NamingQuestPercents(type, level, attackPercent, defencePercent)) return false;
-    percent = attack ? attackPercent : defencePercent;
+    cltNamingLevelInfo info;
+    if (!MainService<cltNamingQuestQueries>().GetLevelInfo(type, level, &info)) return false;
+    percent = attack ? info.siAttackPercent : info.siDefencePercent;
     return true;
 }
 

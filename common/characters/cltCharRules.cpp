@@ -13,7 +13,6 @@
 #include "common/characters/cltCharServer.h"
 #include "common/characters/cltSlotList.h"
 #include "common/items/ItemManagerRules.h"
-#include "common/items/ItemRuleServices.h"
 #include "common/items/cltItemInfo.h"
 #include "common/items/cltItemManager.h"
 #include "common/map/cltMapManager.h"
@@ -23,7 +22,10 @@
 #include "common/records/cltKindInfoSet.h"
 #include "common/records/cltPersonInfo.h"
 #include "common/records/cltSkillManager.h"
+#include "common/services/EventTimeQueries.h"
+#include "common/services/GuildQueries.h"
 #include "common/services/QuestQueries.h"
+#include "common/services/VillageQueries.h"
 
 namespace {
 
@@ -215,7 +217,8 @@ bool cltCharCommon::CheckUseItem(const cltItem* item, SI32* reason) {
                 case 13048:
                     return !buffs.IsHave(29);
                 case 13050:
-                    return Switch(Switch_HalloweenEvent) && ItemRuleServices().EventTime("HalloweenEvent");
+                    return Switch(Switch_HalloweenEvent) &&
+                           MainService<cltEventTimeQueries>().IsEventTime("HalloweenEvent");
                 default:
                     return false;
             }
@@ -350,7 +353,7 @@ bool cltCharCommon::CanWarpFree(SI32 village) {
     if (pclCI->clBI.siHomeVillage != village) return false;
     SI32 towers[MAX_VILLAGE_TOWER] = {};
     if (IsServerMode()) {
-        if (!Rules().GetVillageTowers || !Rules().GetVillageTowers(village, towers)) return false;
+        if (!MainService<cltVillageQueries>().GetVillageTowers(village, towers)) return false;
     } else {
         for (SI32 i = 0; i < MAX_VILLAGE_TOWER; ++i) towers[i] = siVillageTower[i];
     }
@@ -391,9 +394,9 @@ bool cltCharCommon::CanWarpToChar(SI32 targetId) {
     if (IsMatchMap(map)) {
         const SI32 theirGuild = theirs->clBI.clGuild.siGuildUnique;
         const SI32 myGuild = mine->clBI.clGuild.siGuildUnique;
-        if (!Rules().IsInSameMatch || !Rules().IsInSameMatch(theirGuild, myGuild)) return false;
+        if (!MainService<cltGuildQueries>().IsInSameMatch(theirGuild, myGuild)) return false;
     }
-    if (Rules().IsWorldWar && Rules().IsWorldWar() && Rules().IsWarBetween &&
+    if (MainService<cltVillageQueries>().IsWorldWar() && Rules().IsWarBetween &&
         Rules().IsWarBetween(mine->clBI.siHomeVillage, theirs->clBI.siHomeVillage))
         return false;
     if (IsInstance(map) && (!IsInstance(GetMapIndex()) || ParentOf(map) != ParentOf(GetMapIndex()))) return false;

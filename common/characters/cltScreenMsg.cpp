@@ -15,7 +15,6 @@
 #include "NLib/NTextMgr.h"
 #include "NLib/cltCommonLogic.h"
 #include "common/characters/CharClientServices.h"
-#include "common/characters/CharServices.h"
 #include "common/characters/cltCharCommon.h"
 #include "common/characters/cltCharManager.h"
 #include "common/map/cltMapManager.h"
@@ -23,6 +22,8 @@
 #include "common/records/cltItem.h"
 #include "common/records/cltKindInfoSet.h"
 #include "common/records/cltPersonInfo.h"
+#include "common/services/BlackWarQueries.h"
+#include "common/services/ClientCore.h"
 #include "common/services/QuestQueries.h"
 #include "graphics/CGraphics.h"
 #include "graphics/FontCharSet.h"
@@ -224,8 +225,7 @@ void cltScreenMsg::SetBlackWarRank(const char* title, const char (*names)[20], c
 void cltScreenMsg::SetBlackWarRank2(const char* title, const char (*names1)[20], const SI32* points1,
                                     const char (*names2)[20], const SI32* points2) {
     SetBlackWarRank(title, names1, points1);
-    if (Switch(Switch_BlackWarReform) && CharServices().IsBlackWarRunning && CharServices().IsBlackWarRunning() &&
-        names2)
+    if (Switch(Switch_BlackWarReform) && MainService<cltBlackWarQueries>().IsBlackWarRunning() && names2)
         FillRankColumn(m_szRank2, names2, points2);
 }
 
@@ -414,10 +414,12 @@ void cltScreenMsg::DrawRanking(platform::TextCanvas& dc, SI32 x, SI32 y) {
     }
     m_bRankShown = true;
     if (reform && !IsBlackWarMap(player->GetPersonInfo()->clBI.GetMapIndex())) {
-        const cltScreenMsgServices& s = ScreenMsgServices();
-        if (CharServices().IsBlackWarRunning && CharServices().IsBlackWarRunning()) {
+        cltBlackWarQueries& war = MainService<cltBlackWarQueries>();
+        if (war.IsBlackWarRunning()) {
             if (CharClientServices().CreateInterface) CharClientServices().CreateInterface(DIALOG_BLACKWAR_REFORM_RUN);
-            if (s.SetBlackWarRanking) s.SetBlackWarRanking(m_szRankTitle, m_szRank1, m_szRank2);
+            // the manager keeps the ranking; its dialog reads it back when it redraws
+            war.SetRanking(m_szRankTitle, m_szRank1, m_szRank2);
+            MainService<cltClientCore>().MarkDialogDirty(DIALOG_BLACKWAR_REFORM_RUN);
         }
         return;
     }
@@ -432,7 +434,7 @@ void cltScreenMsg::DrawWarPanel(CSurface16* backBuffer, SI32 x, SI32 y) {
     const cltPersonInfo& person = *player->GetPersonInfo();
     if (IsOnInstanceMap(person)) return;
     const bool reform = Switch(Switch_BlackWarReform);
-    const bool war = CharServices().IsBlackWarRunning && CharServices().IsBlackWarRunning();
+    const bool war = MainService<cltBlackWarQueries>().IsBlackWarRunning();
     if (reform && war && !IsBlackWarMap(person.clBI.GetMapIndex())) return;
     if (reform) CloseRankDialog();
     if (!m_bRankShown) return;

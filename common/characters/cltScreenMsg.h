@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "NLib/NDataTypes.h"
-#include "common/characters/ScreenMsgServices.h"
+#include "common/services/BlackWarQueries.h"
 
 class CSurface16;
 struct sShortPair;
@@ -22,6 +22,10 @@ constexpr SI32 SCREENMSG_TIMER = 200;         // frames a line stays after the l
 constexpr SI32 SCREENMSG_QUEST_TYPES = 43;
 constexpr SI32 SCREENMSG_QUEST_HOLD = 6000;   // ms an unchanged quest line stays
 constexpr SI32 SCREENMSG_RANK_FRAMES = 1000;  // frames the ranking stays after it was set
+// The ranking's columns, as the black-war manager keeps them, and the war dialog that shows them.
+constexpr SI32 SCREENMSG_RANK_LINES = BLACKWAR_RANK_LINES;
+constexpr SI32 SCREENMSG_RANK_TEXT = BLACKWAR_RANK_TEXT;
+constexpr SI32 DIALOG_BLACKWAR_REFORM_RUN = 302;
 
 // The timed slots, in the order the layer keeps them.
 enum eScreenSlot : SI32 {

@@ -4,18 +4,6 @@
 #include "common/items/cltItemInfo.h"
 #include "common/records/cltItem.h"
 
-bool cltItemServices::MinisterDismantleBonus(SI16& bonus) const {
-    bonus = 0;
-    return GetMinisterDismantleBonus && GetMinisterDismantleBonus(bonus);
-}
-
-bool cltItemServices::MinisterRate(SI32& rate) const {
-    rate = 0;
-    if (GetMinisterRate && GetMinisterRate(rate)) return true;
-    rate = 0;
-    return false;
-}
-
 bool cltItemServices::ItemRemainDays(const cltItem* item, SI32& days) const {
     days = 0;
     if (!item || item->siUnique == 0) return false;
@@ -30,17 +18,6 @@ bool cltItemServices::SendDBMessage(SI32 sessionIndex, const void* packet) const
     const size_t size = GetPacketSize(packet);
     if (size < kPacketHeaderSize || size >= MAX_DBMSG_SIZE) return false;
     return SendDBMsg && SendDBMsg(sessionIndex, packet, size);
-}
-
-bool cltItemServices::MarketPrice(SI32 itemUnique, SI64& price, SI32& count) const {
-    price = 0;
-    count = 0;
-    if (!GetItemMarketPrice || !GetItemMarketPrice(itemUnique, price, count) || count < 0) {
-        price = 0;
-        count = 0;
-        return false;
-    }
-    return true;
 }
 
 

@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "NLib/NLog.h"
+#include "NLib/Services.h"
 #include "NLib/cltCommonLogic.h"
 #include "common/items/ItemServices.h"
 #include "common/items/SkillTotals.h"
@@ -14,6 +15,8 @@
 #include "common/records/cltItem.h"
 #include "common/records/cltPersonInfo.h"
 #include "common/records/cltSkillManager.h"
+#include "common/services/GachaQueries.h"
+#include "common/services/RestoreListQueries.h"
 #include "platform/Clock.h"
 #include "platform/ErrorSink.h"
 #include "platform/Random.h"
@@ -268,7 +271,7 @@ bool cltItemManager::MakeRandItem(SI32 unique, cltItem* item, SI32 rate, SI32 lu
     if (rate == 0 && type != ITEMTYPE_CRYSTAL) {
         if (days <= 0 && type != ITEMTYPE_NECK) item->uiDateUseDay = 0;
         if (mall && hatOrDress) SetMallHatOption(item);
-        if (ItemServices().IsRareItem(unique)) MakeGachaRare(item, unique);
+        if (MainService<cltGachaQueries>().IsRareItem(unique)) MakeGachaRare(item, unique);
         return true;
     }
 
@@ -597,7 +600,7 @@ bool cltItemManager::MakeRestoreItem(SI32 sourceUnique, SI32 sourceClass, cltIte
     results[0].Init();
     results[1].Init();
     const cltItemInfo* info = GetItemInfo(sourceUnique);
-    const cltRestoreLists* lists = ItemServices().RestoreLists();
+    const cltRestoreLists* lists = MainService<cltRestoreListQueries>().GetRestoreLists();
     const SI32 powderColumn = PowderColumn(sourceClass);
     if (!info || !lists || powderColumn < 0) return false;
     const SI32 level = info->sCondition.siLevel;

@@ -5,11 +5,14 @@
 #include "NLib/NDataTextFormat.h"
 #include "NLib/NLog.h"
 #include "NLib/NTextMgr.h"
+#include "NLib/Services.h"
 #include "NLib/cltCommonLogic.h"
 #include "common/items/ItemRuleServices.h"
 #include "common/items/ItemServices.h"
 #include "common/items/cltItemManager.h"
 #include "common/records/cltItem.h"
+#include "common/services/EventTimeQueries.h"
+#include "common/services/GachaQueries.h"
 #include "platform/CodePage.h"
 
 namespace {
@@ -514,7 +517,7 @@ bool cltItem::CanSellToTradeMerchant(const cltItemManager* manager) const {
         if (type == ITEMTYPE_NECK || type == ITEMTYPE_RING || type == ITEMTYPE_MANTLE) return false;
         if (info->uiAtb & ITEMINFOATB_NOTTRADE) return false;
     }
-    const bool rare = ItemServices().IsRareItem(siUnique);
+    const bool rare = MainService<cltGachaQueries>().IsRareItem(siUnique);
     if (mall && !rare && Switch(Switch_WENNYDISASSEMBLEAvata) &&
         (type == ITEMTYPE_HAT || type == ITEMTYPE_DRESS || type == ITEMTYPE_MANTLE))
         return false;
@@ -527,7 +530,7 @@ bool cltItem::CanSellToTradeMerchant(const cltItemManager* manager) const {
         case 13048:
         case 23114:
         case 23496:
-            if (!ItemRuleServices().EventTime("Chuseok_Monster_Appear")) return false;
+            if (!MainService<cltEventTimeQueries>().IsEventTime("Chuseok_Monster_Appear")) return false;
             break;
         default: break;
     }

@@ -2,9 +2,12 @@
 
 #include <cstring>
 
+#include "NLib/Services.h"
 #include "NLib/cltCommonLogic.h"
 #include "common/items/ItemServices.h"
 #include "common/items/cltItemManager.h"
+#include "common/services/GachaQueries.h"
+#include "common/services/MinisterQueries.h"
 #include "platform/Random.h"
 
 cltItemPriceTable::cltItemPriceTable(cltItemManager* manager) : pclItemManager(manager) {
@@ -142,7 +145,7 @@ SI16 cltItemManager::GetDismantleResult(const cltItem* item, SI16* percent) {
     const SI32 unique = item->siUnique;
     const cltItemInfo* info = GetItemInfo(unique);
 
-    if (ItemServices().IsRareItem(unique)) return 10;
+    if (MainService<cltGachaQueries>().IsRareItem(unique)) return 10;
     if (unique >= 13006 && unique <= 13014) return 11;
     if (unique >= 13016 && unique <= 13020) return 12;
 
@@ -180,7 +183,7 @@ SI16 cltItemManager::GetDismantleResult(const cltItem* item, SI16* percent) {
     SI32 p = *percent + add + r2 % 10;
     if (pclClient && pclClient->siProgramMode == PROGRAMMODE_SERVER) {
         SI16 bonus = 0;
-        if (ItemServices().MinisterDismantleBonus(bonus)) p += bonus;
+        if (MainService<cltMinisterQueries>().GetDismantleBonus(bonus)) p += bonus;
     }
     *percent = static_cast<SI16>(p);
     if (p < 50) return 1;

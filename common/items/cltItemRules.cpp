@@ -17,6 +17,7 @@
 #include "common/records/cltPItemInfo.h"
 #include "common/records/cltPersonInfo.h"
 #include "common/records/cltSkillManager.h"
+#include "common/services/MinisterQueries.h"
 #include "common/services/QuestQueries.h"
 
 namespace {
@@ -289,7 +290,7 @@ bool cltItemManager::GetNPCSellList(SI32 type, SI32* uniques, SI64* prices, SI32
     if (count) *count = 0;
     if (!uniques || !prices || !count) return false;
     SI32 rate = 0;
-    ItemServices().MinisterRate(rate);
+    if (!MainService<cltMinisterQueries>().GetRate(rate)) rate = 0;
     rate = std::clamp(rate, 50, 75);
     SI32 n = 0;
     for (SI32 slot = 1; slot < MAX_ITEMINFO_NUMBER && n < capacity; ++slot) {

@@ -8,10 +8,12 @@
 #include "NLib/Managers.h"
 #include "NLib/NLog.h"
 #include "NLib/NTextScan.h"
+#include "NLib/Services.h"
 #include "NLib/cltCommonLogic.h"
 #include "common/items/ItemServices.h"
 #include "common/items/cltItemManager.h"
 #include "common/items/cltNPCItemList.h"
+#include "common/services/MarketQueries.h"
 #include "platform/Paths.h"
 
 namespace {
@@ -128,7 +130,8 @@ void cltItemManager::UpdateNpcPrices(const platform::SYSTEMTIME& now) {
 
         SI64 market = 0;
         SI32 offers = 0;
-        if (!ItemServices().MarketPrice(unique, market, offers) || offers == 0) continue;
+        // a negative offer count is no answer
+        if (!MainService<cltMarketQueries>().GetItemMarketPrice(unique, market, offers) || offers <= 0) continue;
         cltItemPriceEntry* e = GetItemPrice(unique);
         if (!e) continue;
         if (market < 20) market = 20;

@@ -7,8 +7,18 @@
 #include "NLib/NDataTypes.h"
 #include "NLib/NotBuilt.h"
 #include "NLib/cltCommonLogic.h"
-#include "common/items/ItemRuleServices.h"
+#include "common/services/BlackWarQueries.h"
+#include "common/services/EventTimeQueries.h"
+#include "common/services/GachaQueries.h"
+#include "common/services/GuildQueries.h"
+#include "common/services/MarketQueries.h"
+#include "common/services/NPCGroupQueries.h"
+#include "common/services/NamingQuestQueries.h"
+#include "common/services/PartyQueries.h"
 #include "common/services/QuestQueries.h"
+#include "common/services/RestoreListQueries.h"
+#include "common/services/ServerEventQueries.h"
+#include "common/services/VillageQueries.h"
 
 class cltCharManager;
 
@@ -21,23 +31,18 @@ class cltCharManager;
 VARDUN_EMPTY_STAND_IN(cltGMInfoManager)
 VARDUN_EMPTY_STAND_IN(cltTimedSlotTable)
 VARDUN_EMPTY_STAND_IN(cltPrivateTradeManager)
-VARDUN_EMPTY_STAND_IN(cltPartyManager)
 VARDUN_EMPTY_STAND_IN(cltPooledListManager)
 VARDUN_EMPTY_STAND_IN(cltVoteTable)
 VARDUN_EMPTY_STAND_IN(cltVoteRecordPool)
 VARDUN_EMPTY_STAND_IN(cltBlackWarRecordTable)
 VARDUN_EMPTY_STAND_IN(cltBlackWarUnitTable)
 VARDUN_EMPTY_STAND_IN(cltPVPLeagueManager)
-VARDUN_EMPTY_STAND_IN(cltNamingQuestManager)
 VARDUN_EMPTY_STAND_IN(cltServerRecordList)
 VARDUN_EMPTY_STAND_IN(cltBlackWarInfo)
-VARDUN_EMPTY_STAND_IN(cltBlackWarManager)
 VARDUN_EMPTY_STAND_IN(cltKoinoboryManager)
 VARDUN_EMPTY_STAND_IN(cltSantaRaccoonManager)
 VARDUN_EMPTY_STAND_IN(cltKoinoboryFamilyManager)
-VARDUN_EMPTY_STAND_IN(cltGachaManager)
 VARDUN_EMPTY_STAND_IN(cltGacha2Manager)
-VARDUN_EMPTY_STAND_IN(cltRestoreListManager)
 VARDUN_EMPTY_STAND_IN(cltFourLeafManager)
 VARDUN_EMPTY_STAND_IN(cltCharServerTable)
 VARDUN_EMPTY_STAND_IN(cltFishKindManager)
@@ -50,9 +55,44 @@ VARDUN_EMPTY_STAND_IN(cltMineInfo)
 VARDUN_EMPTY_STAND_IN(cltEventCharTable)
 VARDUN_EMPTY_STAND_IN(cltEventRankTable)
 VARDUN_EMPTY_STAND_IN(cltVoteManager)
-VARDUN_EMPTY_STAND_IN(cltServerEventManager)
 VARDUN_EMPTY_STAND_IN(cltServerRewardTables)
 #undef VARDUN_EMPTY_STAND_IN
+
+// Without arguments, naming the interface the manager will answer the layers below it through
+// (until then the null object does).
+#define VARDUN_ANSWERING_STAND_IN(name, interface) \
+    class name {                                   \
+    public:                                        \
+        using ServiceInterface = interface;        \
+        name() = default;                          \
+        virtual ~name() = default;                 \
+    };
+VARDUN_ANSWERING_STAND_IN(cltPartyManager, cltPartyQueries)
+VARDUN_ANSWERING_STAND_IN(cltNamingQuestManager, cltNamingQuestQueries)
+VARDUN_ANSWERING_STAND_IN(cltGachaManager, cltGachaQueries)
+VARDUN_ANSWERING_STAND_IN(cltRestoreListManager, cltRestoreListQueries)
+VARDUN_ANSWERING_STAND_IN(cltServerEventManager, cltServerEventQueries)
+#undef VARDUN_ANSWERING_STAND_IN
+
+// The black-army war manager. It answers the layers below it through cltBlackWarQueries once it is
+// built; what the client's frame asks of it directly reports itself not built and draws nothing.
+class cltBlackWarManager {
+public:
+    using ServiceInterface = cltBlackWarQueries;
+    virtual ~cltBlackWarManager() = default;
+    // The war's event objects over the map at the map origin.
+    virtual void DrawEvent(SI32 x, SI32 y) {
+        (void)x;
+        (void)y;
+        NotBuilt("cltBlackWarManager::DrawEvent");
+    }
+    // The war's score display at the map origin.
+    virtual void DrawDisplay(SI32 x, SI32 y) {
+        (void)x;
+        (void)y;
+        NotBuilt("cltBlackWarManager::DrawDisplay");
+    }
+};
 
 // The quest manager. It answers the layers below it through cltQuestQueries once it is built (until
 // then the null object does); what the client asks of it directly reports itself not built and
@@ -120,15 +160,18 @@ constexpr SI32 kMaxNPCGroupEntries = 100;
 
 class cltNPCGroupManager {
 public:
+    using ServiceInterface = cltNPCGroupQueries;
     explicit cltNPCGroupManager(cltCharManager* chars) : pclCM(chars) {}
     virtual ~cltNPCGroupManager() = default;
     virtual bool IsServerForm() const = 0;
     const cltInstanceItem* GetInstanceItem(SI32) const { return nullptr; }
-    // The kind's NPC-group list, at most capacity entries; the count (none until the groups exist).
-    SI32 GetNPCGroupList(SI32 kind, sNPCGroupEntry* out, SI32 capacity) const {
+    // The kind's NPC-group list (the hunting grounds that list it), at most capacity entries; the
+    // count.
+    virtual SI32 GetNPCGroupList(SI32 kind, sNPCGroupEntry* out, SI32 capacity) const {
         (void)kind;
         (void)out;
         (void)capacity;
+        NotBuilt("cltNPCGroupManager::GetNPCGroupList");
         return 0;
     }
     cltCharManager* pclCM;
@@ -151,10 +194,23 @@ public:
     SI32 siTable;
 };
 
-// The timed events; until they exist the one event-time question is the item rules' hook.
+// The timed events. The manager answers the layers below it through cltEventTimeQueries once it is
+// built; what the client asks of it directly reports itself not built and answers "none".
 class cltEventTimeManager {
 public:
-    bool IsEventTime(const char* eventName) const { return ItemRuleServices().EventTime(eventName); }
+    using ServiceInterface = cltEventTimeQueries;
+    virtual ~cltEventTimeManager() = default;
+    // Whether the named event runs now.
+    virtual bool IsEventTime(const char* eventName) {
+        (void)eventName;
+        NotBuilt("cltEventTimeManager::IsEventTime");
+        return false;
+    }
+    // The client's event state (1: an event with entries runs); 0 none.
+    virtual SI32 GetEventState() {
+        NotBuilt("cltEventTimeManager::GetEventState");
+        return 0;
+    }
 };
 
 // The structure managers: (characters, program mode, structure kind, portrait file); the bank is
@@ -180,8 +236,6 @@ public:
         using cltStructureManagerStandIn::cltStructureManagerStandIn; \
     };
 VARDUN_STRUCTURE_STAND_IN(cltStockManager)
-VARDUN_STRUCTURE_STAND_IN(cltCityHallManager)
-VARDUN_STRUCTURE_STAND_IN(cltMarketManager)
 VARDUN_STRUCTURE_STAND_IN(cltHouseManager)
 VARDUN_STRUCTURE_STAND_IN(cltHuntManager)
 VARDUN_STRUCTURE_STAND_IN(cltPostOfficeManager)
@@ -189,9 +243,50 @@ VARDUN_STRUCTURE_STAND_IN(cltHorseMarketManager)
 VARDUN_STRUCTURE_STAND_IN(cltRealEstateMarketManager)
 VARDUN_STRUCTURE_STAND_IN(cltSummonMarketManager)
 VARDUN_STRUCTURE_STAND_IN(cltLandManager)
-VARDUN_STRUCTURE_STAND_IN(cltFeastManager)
 VARDUN_STRUCTURE_STAND_IN(cltSummonHeroMarketManager)
 VARDUN_STRUCTURE_STAND_IN(cltMineManager)
-VARDUN_STRUCTURE_STAND_IN(cltGuildManager)
 VARDUN_STRUCTURE_STAND_IN(cltNewMarketManager)
 #undef VARDUN_STRUCTURE_STAND_IN
+
+// The city hall: the villages' structure units. It answers the layers below it through
+// cltVillageQueries once it is built; what the client asks of it directly reports itself not built.
+class cltCityHallManager : public cltStructureManagerStandIn {
+public:
+    using ServiceInterface = cltVillageQueries;
+    using cltStructureManagerStandIn::cltStructureManagerStandIn;
+    // The villages' per-frame step.
+    virtual void Action() { NotBuilt("cltCityHallManager::Action"); }
+    // The value of a village's structure slot (its structure kind); 0 none.
+    virtual SI32 GetStructureValue(SI32 village, SI32 slot) {
+        (void)village;
+        (void)slot;
+        NotBuilt("cltCityHallManager::GetStructureValue");
+        return 0;
+    }
+};
+// The market; it answers the items through cltMarketQueries once it is built.
+class cltMarketManager : public cltStructureManagerStandIn {
+public:
+    using ServiceInterface = cltMarketQueries;
+    using cltStructureManagerStandIn::cltStructureManagerStandIn;
+};
+// The party hall: its feast effects.
+class cltFeastManager : public cltStructureManagerStandIn {
+public:
+    using cltStructureManagerStandIn::cltStructureManagerStandIn;
+    virtual void StepEffects() { NotBuilt("cltFeastManager::StepEffects"); }
+    virtual void DrawEffects() { NotBuilt("cltFeastManager::DrawEffects"); }
+};
+// The guilds, with the matches and arenas. It answers the layers below it through cltGuildQueries
+// once it is built; what the client's frame asks of it directly reports itself not built.
+class cltGuildManager : public cltStructureManagerStandIn {
+public:
+    using ServiceInterface = cltGuildQueries;
+    using cltStructureManagerStandIn::cltStructureManagerStandIn;
+    // The guild war's display at the map origin.
+    virtual void DrawWarDisplay(SI32 x, SI32 y) {
+        (void)x;
+        (void)y;
+        NotBuilt("cltGuildManager::DrawWarDisplay");
+    }
+};

@@ -1,13 +1,14 @@
 // The server's timed map events: the pirate-ship gate put on the world every half hour, the Santa
 // gate of the Christmas event, and the steps of the running instances, every 10,000 ms.
 #include "NLib/cltCommonLogic.h"
-#include "common/items/ItemRuleServices.h"
+#include "NLib/Services.h"
 #include "common/map/MapEventServices.h"
 #include "common/map/cltMapManager.h"
 #include "common/protocol/Msg1100Village.h"
 #include "common/records/TupleRecords.h"
 #include "common/records/cltCharTable.h"
 #include "common/records/cltPersonInfo.h"
+#include "common/services/EventTimeQueries.h"
 #include "platform/Random.h"
 #include "platform/SystemTime.h"
 
@@ -56,7 +57,7 @@ void cltMapManager::EventStep() {
         platform::GetLocalTime(&local);
         PirateShipGateStep(local.wMinute);
     }
-    SantaGateStep(ItemRuleServices().EventTime("ChristmasEvent"));
+    SantaGateStep(MainService<cltEventTimeQueries>().IsEventTime("ChristmasEvent"));
 
     for (SI32 m = 0; m < MAX_MAPINFO_NUMBER; ++m) {
         switch (m_info[m].siInstanceKind) {

@@ -6,6 +6,7 @@
 #include "NLib/NLog.h"
 #include "NLib/NTextMgr.h"
 #include "NLib/NTimeUtil.h"
+#include "NLib/Services.h"
 #include "NLib/cltCommonLogic.h"
 #include "common/items/ItemServices.h"
 #include "common/items/cltItemManager.h"
@@ -25,6 +26,9 @@
 #include "common/records/TupleRecords.h"
 #include "common/records/cltCharTable.h"
 #include "common/records/cltPersonInfo.h"
+#include "common/services/GuildQueries.h"
+#include "common/services/PartyQueries.h"
+#include "common/services/ServerEventQueries.h"
 #include "platform/Random.h"
 #include "platform/SystemTime.h"
 
@@ -156,7 +160,7 @@ bool cltMapManager::ClaimInstance(SI32 mapIndex, SI32 charId) {
     state.siOwnerKey = key;
     UI32 start = 0;
     const cltMapEventServices& hooks = MapEventServices();
-    if (Switch(Switch_Server_Event) && kind == 4 && hooks.GetEventStartTime) start = hooks.GetEventStartTime(mapIndex);
+    if (Switch(Switch_Server_Event) && kind == 4) start = MainService<cltServerEventQueries>().GetEventStartTime(mapIndex);
     state.uiStartTime = start ? start : Now();
     state.siTimeLimit = map->GetInstanceTimeLimit();
     if (hooks.StartInstance) hooks.StartInstance(parent);
@@ -205,7 +209,7 @@ void cltMapManager::EvacuateInstance(SI32 mapIndex, SI32& lastCharId) {
     const cltMapEventServices& hooks = MapEventServices();
     const bool endedNotice = GetInstanceKind(parent) == 1;
     sMsgInstanceRunInfo ended;
-    ended.Set(state->siScore, hooks.GuildRecord(parent), INSTANCE_STATUS_ENDED, 1);
+    ended.Set(state->siScore, MainService<cltGuildQueries>().GetGuildRecord(parent), INSTANCE_STATUS_ENDED, 1);
 
     SI32 gateX = 0, gateY = 0;
     m_gates->FindGateToMap(kEvacuationGateDest, gateX, gateY);
@@ -273,7 +277,7 @@ void cltMapManager::SendInstanceStatus(SI32 mapIndex) {
 SI32 cltMapManager::GetPartyMembersOnline(SI32 partyUnique, SI32 (&ids)[MAX_INSTANCE_PARTY_MEMBER]) {
     for (SI32& id : ids) id = 0;
     cltPartyMemberEntry members[MAX_PARTY_MEMBER];
-    if (!MapEventServices().PartyMembers(partyUnique, members)) return 0;
+    if (!MainService<cltPartyQueries>().GetPartyMembers(partyUnique, members)) return 0;
     SI32 n = 0;
     for (const cltPartyMemberEntry& m : members) {
         if (!m.bInUse) continue;
@@ -367,7 +371,7 @@ void cltMapManager::InstanceStep1(SI32 mapIndex) {
 
     const bool ended = IsBeaten(state->siBossId, "KIND_BIGRACCOON_AGIT") ||
                        static_cast<SI64>(ClockGap(state->uiStartTime, Now())) >= state->siTimeLimit;
-    const SI32 record = hooks.GuildRecord(parent);
+    const SI32 record = MainService<cltGuildQueries>().GetGuildRecord(parent);
     if (!ended) {
         sMsgInstanceRunInfo run;
         run.Set(state->siScore, record, INSTANCE_STATUS_RUNNING, 1);
@@ -386,11 +390,11 @@ void cltMapManager::InstanceStep1(SI32 mapIndex) {
     ItemServices().SendDBMessage(DB_SESSION_LOG, &result);
 
     if (state->siScore > record) {
-        if (hooks.SetGuildRecord) hooks.SetGuildRecord(parent, state->siScore);
+        MainService<cltGuildQueries>().SetGuildRecord(parent, state->siScore);
         sMsgGuildDungeonScore score;
         ZeroRecord(&score);
         char leader[MAX_GUILD_LEADER_NAME] = {};
-        if (hooks.FindGuildLeaderName && hooks.FindGuildLeaderName(state->siOwnerKey, state->szOwnerName, leader)) {
+        if (MainService<cltGuildQueries>().FindGuildLeaderName(state->siOwnerKey, state->szOwnerName, leader)) {
             CopyField(score.szGuildName, sizeof score.szGuildName, state->szOwnerName);
             const cltPersonInfo* p = Person(last);
             score.siMarkValue = p ? p->clBI.clGuild.GetValue(1) : 0;
@@ -402,8 +406,8 @@ void cltMapManager::InstanceStep1(SI32 mapIndex) {
     }
     ResetInstance(parent);
     if (hooks.ReleaseInstance) hooks.ReleaseInstance(parent);
-    if (Switch(Switch_Server_Event) && hooks.AddEventQuestProgress)
-        hooks.AddEventQuestProgress(SERVEREVENT_TYPE_INSTANCEMAPCLEAR, 1, 1);
+    if (Switch(Switch_Server_Event))
+        MainService<cltServerEventQueries>().AddEventQuestProgress(SERVEREVENT_TYPE_INSTANCEMAPCLEAR, 1, 1);
 }
 
 void cltMapManager::PirateShipStep(SI32 mapIndex) {
@@ -436,8 +440,8 @@ void cltMapManager::PirateShipStep(SI32 mapIndex) {
     if (state->siProgress >= state->siTargetCount && party >= 0 && party <= kMaxRewardParty) {
         if (cltLog* log = Log()) log->Write(kPirateShipLog, "[CLEAR]\tPirateShip");
         GivePirateShipReward(party);
-        if (Switch(Switch_Server_Event) && hooks.AddEventQuestProgress)
-            hooks.AddEventQuestProgress(SERVEREVENT_TYPE_INSTANCEMAPCLEAR, 2, 1);
+        if (Switch(Switch_Server_Event))
+            MainService<cltServerEventQueries>().AddEventQuestProgress(SERVEREVENT_TYPE_INSTANCEMAPCLEAR, 2, 1);
     }
     ResetInstance(parent);
     if (hooks.ReleaseInstance) hooks.ReleaseInstance(parent);
@@ -470,8 +474,7 @@ void cltMapManager::WaveStep(SI32 mapIndex) {
         SendInstanceStatus(parent);
         return;
     }
-    if (Switch(Switch_Server_Event) && hooks.ReportEventInstanceResult)
-        hooks.ReportEventInstanceResult(mapIndex - 357, *state);
+    if (Switch(Switch_Server_Event)) MainService<cltServerEventQueries>().ReportEventInstanceResult(mapIndex - 357, *state);
     SI32 last = 0;
     EvacuateInstance(parent, last);
     ResetInstance(parent);

@@ -1,8 +1,8 @@
 #pragma once
-// What the kind queries ask of the characters and the game systems: the player's skill level, the
-// attack values of the character parameters, the NPC-group table and the villages' structure units.
-// Those subsystems install their answers; until then the player has no skill, the attack values are
-// 0, no kind belongs to an NPC group and no village has a structure unit.
+// What the kind queries ask of the characters: the player's skill level and the attack values of the
+// character parameters (the NPC-group table and the villages' structure units are asked through
+// their service interfaces). The characters install their answers; until then the player has no
+// skill and the attack values are 0.
 #include <functional>
 
 #include "NLib/NDataTypes.h"
@@ -24,22 +24,12 @@ struct cltKindQueryServices {
     // The character parameters of a kind at a level, computed from the ability record and the record.
     std::function<cltKindAttackValues(SI32 kind, const cltKindInfo& record, SI32 level, const cltKindAbility& ability)>
         GetCharParamAttack;
-    // The NPC-group table: the level of a kind (0 when it is in no group), and the distinct kinds of
-    // the groups whose level lies in low..high (at most `capacity`, their number returned).
-    std::function<SI32(SI32 kind)> GetNPCGroupLevel;
-    std::function<SI32(SI32 low, SI32 high, SI32* kinds, SI32 capacity)> GetNPCGroupKinds;
-    // The village level held by a village's structure unit; false when the village has no unit.
-    std::function<bool(SI32 village, SI32& villageLevel)> GetVillageLevel;
 
     SI32 PlayerSkillLevel(SI32 skill) const { return GetPlayerSkillLevel ? GetPlayerSkillLevel(skill) : 0; }
-    SI32 NPCGroupLevel(SI32 kind) const { return GetNPCGroupLevel ? GetNPCGroupLevel(kind) : 0; }
 
     void VisitHooks(const NHookVisitor& visit) const {
         visit("GetPlayerSkillLevel", static_cast<bool>(GetPlayerSkillLevel));
         visit("GetCharParamAttack", static_cast<bool>(GetCharParamAttack));
-        visit("GetNPCGroupLevel", static_cast<bool>(GetNPCGroupLevel));
-        visit("GetNPCGroupKinds", static_cast<bool>(GetNPCGroupKinds));
-        visit("GetVillageLevel", static_cast<bool>(GetVillageLevel));
     }
 };
 

@@ -14,12 +14,15 @@
 #include "NLib/NDataTextFormat.h"
 #include "NLib/NString.h"
 #include "NLib/NTextMgr.h"
+#include "NLib/Services.h"
 #include "NLib/cltCommonLogic.h"
 #include "common/records/KindQueries.h"
 #include "common/records/KindQueryServices.h"
 #include "common/records/cltItemLookup.h"
 #include "common/records/cltKindInfoSet.h"
 #include "common/records/cltSkillManager.h"
+#include "common/services/NPCGroupQueries.h"
+#include "common/services/VillageQueries.h"
 #include "platform/Paths.h"
 #include "platform/Random.h"
 
@@ -150,10 +153,9 @@ bool cltKindInfoSet::PickHuntKind(SI32 level, SI32* kind, SI32* count, SI32* rew
 }
 
 bool cltKindInfoSet::PickGroupHuntKind(SI32 level, SI32* kind, SI32* count, SI32* textNumber, SI32* flag) const {
-    const cltKindQueryServices& services = KindQueryServices();
-    if (!services.GetNPCGroupKinds) return false;
     SI32 kinds[kMaxGroupKinds] = {};
-    const SI32 found = std::clamp(services.GetNPCGroupKinds(level - 5, level, kinds, kMaxGroupKinds), 0, kMaxGroupKinds);
+    const SI32 listed = MainService<cltNPCGroupQueries>().GetNPCGroupKinds(level - 5, level, kinds, kMaxGroupKinds);
+    const SI32 found = std::clamp(listed, 0, kMaxGroupKinds);
     std::vector<SI32> candidates;
     for (SI32 i = 0; i < found; ++i)
         if (IsKindNumber(kinds[i]) && m_pclKindInfo[kinds[i]] && IsHuntable(*m_pclKindInfo[kinds[i]]))
@@ -234,9 +236,8 @@ bool cltKindInfo::CanVillageHaveGod(SI32 village) const {
     if (!ServesThisArea(*this)) return false;
     if (IsAtb(ATB_DEFAULTGOD)) return true;
     if (!IsAtb(ATB_GOD)) return false;
-    const cltKindQueryServices& services = KindQueryServices();
     SI32 villageLevel = 0;
-    if (!services.GetVillageLevel || !services.GetVillageLevel(village, villageLevel)) return false;
+    if (!MainService<cltVillageQueries>().GetVillageLevel(village, villageLevel)) return false;
     return villageLevel >= GetGodVillageLevel();
 }
 
@@ -257,7 +258,7 @@ void cltKindInfoSet::GetSummonText(SI32 kind, std::span<char> output, UI32 flags
     const double percent = static_cast<float>(info.GetCaptureRate(captureLevel)) * 0.01f;
     SI32 level = 1;
     if (pclClient && pclClient->siProgramMode == PROGRAMMODE_CLIENT)
-        level = std::max(services.NPCGroupLevel(kind), 1);
+        level = std::max(MainService<cltNPCGroupQueries>().GetNPCGroupLevel(kind), 1);
 
     cltKindAbility ability = {};
     ability.siStr = values.clBA.siStr;

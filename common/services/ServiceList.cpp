@@ -1,7 +1,19 @@
 #include "common/services/ServiceList.h"
 
 #include "NLib/Services.h"
+#include "common/services/BlackWarQueries.h"
+#include "common/services/EventTimeQueries.h"
+#include "common/services/GachaQueries.h"
+#include "common/services/GuildQueries.h"
+#include "common/services/MarketQueries.h"
+#include "common/services/MinisterQueries.h"
+#include "common/services/NPCGroupQueries.h"
+#include "common/services/NamingQuestQueries.h"
+#include "common/services/PartyQueries.h"
 #include "common/services/QuestQueries.h"
+#include "common/services/RestoreListQueries.h"
+#include "common/services/ServerEventQueries.h"
+#include "common/services/VillageQueries.h"
 
 namespace {
 

@@ -5,6 +5,18 @@
 #include <cstddef>
 
 #define VARDUN_SERVICES(X) \
+    X(cltNamingQuestQueries, "game systems: naming quests (the naming-quest manager)") \
+    X(cltVillageQueries, "game systems: villages' structures, posts and marks (the city-hall manager)") \
+    X(cltBlackWarQueries, "game systems: black-army war (the black-war manager)") \
+    X(cltPartyQueries, "game systems: parties (the party manager)") \
+    X(cltGuildQueries, "game systems: guilds, matches and arenas (the guild manager)") \
+    X(cltEventTimeQueries, "game systems: timed events (the event-time manager)") \
+    X(cltServerEventQueries, "game systems: server events (the server-event manager)") \
+    X(cltNPCGroupQueries, "game systems: NPC groups (the NPC-group manager)") \
+    X(cltGachaQueries, "game systems: gacha (the gacha manager)") \
+    X(cltMinisterQueries, "game systems: ministries (the server's minister table)") \
+    X(cltMarketQueries, "game systems: market (the market manager)") \
+    X(cltRestoreListQueries, "game systems: restore lists (the restore-list manager)") \
     X(cltQuestQueries, "game systems: quests (the quest manager)")
 
 // One interface of the list: its class name, its owner and whether its slot is filled.

@@ -19,6 +19,7 @@
 #include "platform/Paths.h"
 #include "platform/UrlOpener.h"
 #include "tests/client/ActionFixture.h"
+#include "tests/support/FakeGameSystemManagers.h"
 
 using testsupport::Bytes;
 using testsupport::Message;
@@ -178,9 +179,19 @@ TEST_F(ChatInputTest, TheMonsterDumpsListHuntingGroundsAndTheMonstersOfDungeonMa
     ASSERT_NE(kinds, nullptr);
     kinds->GetKindInfo(2)->uiAtb |= ATB_MONSTER;
     kinds->GetKindInfo(1)->uiAtb |= ATB_MONSTER | ATB_WARMONSTER;  // left out
-    ClientCommandServices().ForEachHuntGroundOfKind = [](SI32 kind, const auto& each) {
-        if (kind == 2) each("north", "field", "day"), each("south", "cave", "night");
-        if (kind == 1) each("never", "a", "monster");
+    using Grounds = std::vector<std::vector<std::string>>;
+    auto* groups = testsupport::InstallFakeNPCGroupManager(*client);
+    groups->getNPCGroupList = [](SI32 kind, sNPCGroupEntry* out, SI32 capacity) {
+        const Grounds grounds = kind == 2   ? Grounds{{"north", "field", "day"}, {"south", "cave", "night"}}
+                                : kind == 1 ? Grounds{{"never", "a", "monster"}}
+                                            : Grounds{};
+        SI32 n = 0;
+        for (const auto& g : grounds) {
+            if (n >= capacity) break;
+            for (size_t i = 0; i < 3; ++i) std::snprintf(out[n].szText[i], sizeof out[n].szText[i], "%s", g[i].c_str());
+            ++n;
+        }
+        return n;
     };
     SetLevel(100);
     EXPECT_EQ(client->SendChat(1, "/makemonposdata"), 1);

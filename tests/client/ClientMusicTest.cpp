@@ -11,13 +11,13 @@
 #include "client/ClientMapServices.h"
 #include "client/media/ClientSound.h"
 #include "client/cltClient.h"
-#include "common/items/ItemRuleServices.h"
 #include "graphics/CSoundManager.h"
 #include "platform/Audio.h"
 #include "platform/ErrorSink.h"
 #include "platform/Paths.h"
 #include "platform/Random.h"
 #include "platform/RecordingAudio.h"
+#include "tests/support/FakeGameSystemManagers.h"
 #include "tests/support/FixtureWriter.h"
 #include "tests/support/GameFolder.h"
 #include "tests/support/ScopedEnv.h"
@@ -46,7 +46,6 @@ protected:
         client.reset();
         platform::InstallAudio(nullptr);
         ClientMapServices() = cltClientMapServices{};
-        ItemRuleServices().IsEventTime = nullptr;
         platform::ClearGameRandScript();
         platform::TakeRecordedErrors();
     }
@@ -94,7 +93,7 @@ TEST_F(ClientServicesTest, TheMusicOfAMapFollowsItsKindTheChristmasEventAndTheDr
     };
     for (const Case& c : cases) {
         std::string asked;
-        ItemRuleServices().IsEventTime = [&](const char* name) {
+        testsupport::InstallFakeEventTimeManager(*client)->isEventTime = [&](const char* name) {
             asked = name;
             return c.christmas;
         };

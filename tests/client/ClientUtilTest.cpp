@@ -34,6 +34,7 @@
 #include "tests/client/RecordingClient.h"
 #include "tests/common/items/ItemTestSupport.h"
 #include "tests/support/CodePageScope.h"
+#include "tests/support/FakeGameSystemManagers.h"
 #include "tests/support/FakeQuestManager.h"
 #include "tests/support/FixtureWriter.h"
 #include "tests/support/GameFolder.h"
@@ -456,7 +457,7 @@ TEST_F(ClientUtilTest, EveryNSecondsFollowsTheFrameDelay) {
 TEST_F(ClientUtilTest, TheEventEntryNeedsTheEventStateAndThePlayersEntry) {
     EXPECT_FALSE(client->IsEventEntryActive(3));
     SI32 state = 0;
-    ClientUtilServices().GetEventState = [&] { return state; };
+    testsupport::InstallFakeEventTimeManager(*client)->getEventState = [&] { return state; };
     ClientUtilServices().GetEventEntryState = [](const cltPersonInfo&, SI32 entry) { return entry == 3 ? 1 : 0; };
     EXPECT_FALSE(client->IsEventEntryActive(3));
     state = 1;

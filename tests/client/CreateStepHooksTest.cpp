@@ -23,7 +23,6 @@
 #include "common/characters/CharParamServices.h"
 #include "common/characters/CharClientServices.h"
 #include "common/characters/CharServices.h"
-#include "common/characters/ScreenMsgServices.h"
 #include "common/characters/cltCharServer.h"
 #include "common/items/ItemCharServices.h"
 #include "common/items/ItemClientServices.h"
@@ -65,6 +64,42 @@ const std::set<std::string> kNotYetOwned = {
     "cltQuestManager::SetNpcTalkFlag",            // game systems: quests; was WorldInputServices.SetNpcTalkFlag
     "cltQuestManager::DrawGuide",                 // game systems: quests; was FrameServices.DrawQuestGuide
     "cltQuestManager::GetQuestTarget",            // game systems: quests; was FrameServices.GetQuestTarget
+    "cltNamingQuestQueries",  // game systems: naming quests; was CharParamServices.GetNamingQuestPercents, CharClientServices.GetNamingTitle
+    // game systems: villages' structures, posts and marks (the city-hall manager); was
+    // KindQueryServices.GetVillageLevel, CharRuleServices.GetVillageTowers, CharRuleServices.IsWorldWar,
+    // CharRuleServices.HasMine, CharRuleServices.GetGuardVillage, CharParamServices.HasEventStatue,
+    // CharClientServices.GetRankNameText, CharClientServices.GetMarkSpr
+    "cltVillageQueries",
+    "cltCityHallManager::Action",             // game systems: villages; was FrameServices.StepVillages
+    "cltCityHallManager::GetStructureValue",  // game systems: villages; was WorldInputServices.GetStructureValue
+    "cltFeastManager::StepEffects",           // game systems: feast effects; was FrameServices.StepFeastEffects
+    "cltFeastManager::DrawEffects",           // game systems: feast effects; was FrameServices.DrawFeastEffects
+    "cltBlackWarQueries",  // game systems: black-army war; was CharServices.IsBlackWarRunning, ScreenMsgServices.SetBlackWarRanking
+    "cltBlackWarManager::DrawEvent",          // game systems: black-army war; was FrameServices.DrawBlackWarEvent
+    "cltBlackWarManager::DrawDisplay",        // game systems: black-army war; was FrameServices.DrawBlackWarDisplay
+    "cltGuildManager::DrawWarDisplay",        // game systems: guild war; was FrameServices.DrawGuildWarDisplay
+    // game systems: parties; was MapEventServices.GetPartyMembers, CharRuleServices.NotifyPartyMove,
+    // CharRuleServices.IsPartyMember, CharRuleServices.PartyDlgHasMember, CharClientServices.PartyDlgIsMember
+    "cltPartyQueries",
+    // game systems: guilds, matches and arenas; was MapEventServices.GetGuildRecord,
+    // MapEventServices.SetGuildRecord, MapEventServices.FindGuildLeaderName, CharServices.ArenaRevive,
+    // CharRuleServices.IsInSameMatch, CharParamServices.GetGuildStatus
+    "cltGuildQueries",
+    "cltEventTimeQueries",                    // game systems: timed events; was ItemRuleServices.IsEventTime
+    "cltEventTimeManager::IsEventTime",       // game systems: timed events; was ItemRuleServices.IsEventTime (the client's music)
+    "cltEventTimeManager::GetEventState",     // game systems: events; was ClientUtilServices.GetEventState
+    // game systems: server events; was MapEventServices.GetEventStartTime,
+    // MapEventServices.AddEventQuestProgress, MapEventServices.ReportEventInstanceResult,
+    // CharRuleServices.GetEventVillage
+    "cltServerEventQueries",
+    "cltNPCGroupQueries",  // game systems: NPC groups; was KindQueryServices.GetNPCGroupLevel, KindQueryServices.GetNPCGroupKinds
+    "cltNPCGroupManager::GetNPCGroupList",    // game systems: NPC groups; was ClientCommandServices.ForEachHuntGroundOfKind
+    "cltGachaQueries",                        // game systems: gacha; was ItemServices.IsRareGachaItem
+    // game systems: ministries (the server's minister table); was ItemServices.GetMinisterDismantleBonus,
+    // ItemServices.GetMinisterRate
+    "cltMinisterQueries",
+    "cltMarketQueries",                       // game systems: market; was ItemServices.GetItemMarketPrice
+    "cltRestoreListQueries",                  // game systems: restore lists; was ItemServices.GetRestoreLists
     "cltGameLogic::HitOperation",                 // combat: battle rules; was CharServices.HitOperation
 };
 
@@ -72,16 +107,7 @@ const std::set<std::string> kNotYetOwned = {
 // that builds an owner installs its hooks and takes their lines out; the test fails while a line
 // names an installed hook, and when a hook that is not listed is left empty.
 const std::set<std::string> kNotYetOwnedShared = {
-    "ItemServices.IsRareGachaItem",            // game systems: gacha
-    "ItemServices.GetMinisterDismantleBonus",  // game systems: ministries
-    "ItemServices.GetMinisterRate",            // game systems: ministries
     "ItemServices.GetItemRemainDays",          // server core: calendar
-    "ItemServices.GetItemMarketPrice",         // game systems: market
-    "ItemServices.GetRestoreLists",            // game systems: restore lists
-    "ItemRuleServices.IsEventTime",            // game systems: timed events
-    "KindQueryServices.GetNPCGroupLevel",      // game systems: NPC groups
-    "KindQueryServices.GetNPCGroupKinds",      // game systems: NPC groups
-    "KindQueryServices.GetVillageLevel",       // game systems: villages
     "KindServices.clMagicKinds",               // combat: magic manager
     "KindServices.clAttackTypes",              // client core: attack-type table
     "DrawTextServices.GetEmoticonEntry",       // combat: emoticon table
@@ -91,41 +117,19 @@ const std::set<std::string> kNotYetOwnedShared = {
     "MainWindowHooks.FocusChatInput",          // social dialogs: the chat window's input line
     "MainWindowHooks.CursorPressed",           // graphics: mouse cursors
     "CharServices.SetBullet",                  // combat: bullets
-    "CharServices.IsBlackWarRunning",          // game systems: black-army war
     "CharServices.GetVillageWorldPos",         // game systems: villages
-    "CharServices.ArenaRevive",                // game systems: match arenas
     "CharServices.FindNameHash",               // server core: login hashes
     "CharServices.FindPersonHash",             // server core: login hashes
     "BaseObjectHooks.ToggleVillageManager",    // world map: villages
     "InterfaceHooks.DropOutside",              // menus, panels and inventory: inventory dialog
-    "CharRuleServices.GetVillageTowers",       // game systems: village structures
     "CharRuleServices.IsWarBetween",           // game systems: villages
-    "CharRuleServices.IsWorldWar",             // game systems: villages
-    "CharRuleServices.IsInSameMatch",          // game systems: match arenas
-    "CharRuleServices.NotifyPartyMove",        // game systems: parties
-    "CharRuleServices.HasMine",                // game systems: mines
-    "CharRuleServices.GetGuardVillage",        // game systems: village guard
-    "CharRuleServices.IsPartyMember",          // game systems: parties
-    "CharRuleServices.GetEventVillage",        // game systems: village events
     "CharRuleServices.TestQuestItems",         // items: item manager
-    "CharRuleServices.PartyDlgHasMember",      // social dialogs: party dialog
-    "CharParamServices.GetGuildStatus",        // game systems: guilds
-    "CharParamServices.HasEventStatue",        // game systems: village structures
-    "CharParamServices.GetNamingQuestPercents",  // game systems: naming quests
     "CharParamServices.GetBlessLifeBonus",     // combat: blessing magic
-    "ScreenMsgServices.SetBlackWarRanking",    // dialogs: black-army war dialog
     "MapEventServices.GetInstanceCounters",    // server characters: instance counters
     "MapEventServices.StartInstance",          // server core: instance manager
     "MapEventServices.ReleaseInstance",        // server core: instance manager
     "MapEventServices.GetWaveEntryMap",        // server core: instance manager
-    "MapEventServices.GetEventStartTime",      // server core: server event manager
-    "MapEventServices.AddEventQuestProgress",  // server core: server event quest
-    "MapEventServices.ReportEventInstanceResult",  // server core: server event manager
     "MapEventServices.GetServerValue",         // server core: server settings
-    "MapEventServices.GetPartyMembers",        // game systems: parties
-    "MapEventServices.GetGuildRecord",         // game systems: guilds
-    "MapEventServices.SetGuildRecord",         // game systems: guilds
-    "MapEventServices.FindGuildLeaderName",    // game systems: guilds
     "MapClientServices.SetSmoke",              // combat: smoke manager
     "MapClientServices.DrawSmoke",             // combat: smoke manager
     "MapClientServices.DrawBullets",           // combat: bullet manager
@@ -140,11 +144,7 @@ const std::set<std::string> kNotYetOwnedShared = {
     "CharClientServices.GetInspectedCharUnique",  // client core: character-inspection tool
     "CharClientServices.GetTextLanguage",         // client core: text language
     "CharClientServices.GetTextFontFace",         // client core: fonts
-    "CharClientServices.PartyDlgIsMember",        // social dialogs: party dialog
     "CharClientServices.AddSeenNpc",              // menus, panels and inventory: minimap
-    "CharClientServices.GetRankNameText",         // game systems: village posts
-    "CharClientServices.GetNamingTitle",          // game systems: naming quests
-    "CharClientServices.GetMarkSpr",              // game systems: village marks
     "CharClientServices.SetSmoke",                // combat: smoke
     "CharClientServices.ExpireMagicState",        // combat: magic state
     "CharClientServices.DrawMagicState",          // combat: magic state
@@ -163,22 +163,15 @@ const std::set<std::string> kNotYetOwnedShared = {
     "WorldInputServices.GetOwnKindOutlawValue",  // game records: kinds
     "WorldInputServices.HitStructureImage",    // world map: client map drawing
     "WorldInputServices.GetStructureName",     // world map: client map drawing
-    "WorldInputServices.GetStructureValue",    // game systems: villages
     "WorldInputServices.IsStatusBarLinkSet",   // dialogs: status bar
     "FrameServices.StepEffects",            // combat: bullets, smoke and magic
-    "FrameServices.StepVillages",           // game systems: villages
     "FrameServices.FollowPlayerOrigin",     // client core: mouse object
     "FrameServices.StepAmbience",           // combat: map ambience
     "FrameServices.DrawAmbience",           // combat: map ambience
     "FrameServices.DrawPanel",              // menus, panels and inventory: panel object
     "FrameServices.PanelNeedsRedraw",       // menus, panels and inventory: panel object
-    "FrameServices.DrawBlackWarEvent",      // game systems: black-army war
-    "FrameServices.DrawBlackWarDisplay",    // game systems: black-army war
-    "FrameServices.DrawGuildWarDisplay",    // game systems: guild war
     "FrameServices.DrawPlayerOverlay",      // characters: client character
     "FrameServices.GetEventOverlay",        // characters: client character
-    "FrameServices.StepFeastEffects",       // village structure dialogs: feast effects
-    "FrameServices.DrawFeastEffects",       // village structure dialogs: feast effects
     "FrameServices.RunHandlerTask",         // client message handlers
     "FrameServices.GetHealthWarnings",      // characters: health
     "FrameServices.IsCarryFull",            // characters: client character
@@ -195,14 +188,12 @@ const std::set<std::string> kNotYetOwnedShared = {
     "ClientCommandServices.CheckWeaponSkill",    // records: person skills
     "ClientCommandServices.GetServerTime",       // client message handlers: server time
     "ClientCommandServices.IsWebItemMallInUse",  // item mall dialogs: web item mall
-    "ClientCommandServices.ForEachHuntGroundOfKind",  // game systems: NPC groups
     "ClientCommandServices.GetMapMonsters",      // world map: map monster entries
     "BaseObjectHooks.TakeItemWindowMessage",   // items: the item manager's own windows
     "CharPlacementHooks.KeepSetupValues",      // characters: character set-up
     "CharPlacementHooks.CopyClientValues",     // characters: client character
     "CharPlacementHooks.SetRideRecord",        // characters: riding
     "CharPlacementHooks.SetSummonRecord",      // characters: summons
-    "ClientUtilServices.GetEventState",        // game systems: events
     "ClientUtilServices.GetEventEntryState",   // game systems: events
     "ClientUtilServices.ShowHintTopic",        // menus, panels and inventory: hint dialog
 };
@@ -260,7 +251,6 @@ std::set<std::string> Visit(bool installed) {
     InterfaceHooks().VisitHooks(collect("InterfaceHooks"));
     CharRuleServices().VisitHooks(collect("CharRuleServices"));
     CharParamServices().VisitHooks(collect("CharParamServices"));
-    ScreenMsgServices().VisitHooks(collect("ScreenMsgServices"));
     MapEventServices().VisitHooks(collect("MapEventServices"));
     MapClientServices().VisitHooks(collect("MapClientServices"));
     ServerCharHooks().VisitHooks(collect("ServerCharHooks"));

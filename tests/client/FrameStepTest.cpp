@@ -22,6 +22,7 @@
 #include "platform/ErrorSink.h"
 #include "tests/client/RecordingClient.h"
 #include "tests/support/CodePageScope.h"
+#include "tests/support/FakeGameSystemManagers.h"
 #include "tests/support/FakeQuestManager.h"
 #include "tests/support/GameFolder.h"
 #include "tests/support/TinyHttpServer.h"
@@ -102,10 +103,11 @@ protected:
         auto hook = [this](const char* name) { return [this, name](auto...) { log.push_back(name); }; };
         FrameServices().DrawAmbience = hook("Ambience");
         FrameServices().DrawPanel = hook("Panel");
-        FrameServices().DrawBlackWarDisplay = hook("BlackWarDisplay");
+        testsupport::InstallFakeBlackWarManager(*client)->drawDisplay = hook("BlackWarDisplay");
         FrameServices().DrawPlayerOverlay = hook("PlayerOverlay");
-        FrameServices().DrawGuildWarDisplay = hook("GuildWar");
-        FrameServices().DrawFeastEffects = hook("Feast");
+        testsupport::InstallFakeGuildManager(*client)->drawWarDisplay = hook("GuildWar");
+        feast = testsupport::InstallFakeFeastManager(*client);
+        feast->drawEffects = hook("Feast");
         testsupport::InstallFakeQuestManager(*client)->drawGuide = hook("QuestGuide");
         platform::TakeRecordedErrors();
     }
@@ -148,6 +150,7 @@ protected:
     cltCharManager* cm = nullptr;
     std::vector<UI32> sleeps;
     Log log;
+    testsupport::FakeFeastManager* feast = nullptr;
 };
 
 }  // namespace
@@ -557,7 +560,7 @@ TEST_F(FrameTest, TheLogicsStepsRunInTheirOrder) {
         t->siValue[0] = 11;
         return true;
     };
-    FrameServices().StepFeastEffects = hook("20 Feast");
+    feast->stepEffects = hook("20 Feast");
     me->Person().clBI.SetMapIndex(static_cast<SI16>(me_map));
     client->CurrentClock = 4000 * 50;  // a tick every period of these steps falls on
     client->uiFrame = 7;

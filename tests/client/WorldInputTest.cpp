@@ -4,6 +4,7 @@
 
 #include "NLib/Managers.h"
 #include "tests/client/WorldInputFixture.h"
+#include "tests/support/FakeGameSystemManagers.h"
 #include "tests/support/FakeQuestManager.h"
 
 namespace {
@@ -256,7 +257,9 @@ TEST_F(WorldInputTest, LeftAndRightReleasesInOnePassRunOnlyTheLeftClick) {
 
 TEST_F(WorldInputTest, AStructureUnderTheMouseIsNamedAndADoubleClickWithALeftReleaseRunsBoth) {
     map->siVillageUnique = 3;
-    WorldInputServices().GetStructureValue = [](SI32 village, SI32 slot) { return village == 3 && slot == 0 ? 10 : 0; };
+    testsupport::InstallFakeCityHallManager(*client)->getStructureValue = [](SI32 village, SI32 slot) {
+        return village == 3 && slot == 0 ? 10 : 0;
+    };
     WorldInputServices().HitStructureImage = [](const cltMapCommon*, SI32, SI32, SI32) { return true; };
     WorldInputServices().GetStructureName = [](const cltMapCommon*, SI32) { return "Bank"; };
     me->GetPersonInfo()->clIP.clCommon.siLevel = 9;

@@ -19,6 +19,7 @@
 #include "common/records/cltSkillManager.h"
 #include "tests/common/characters/CharTestSupport.h"
 #include "tests/support/FakeQuestQueries.h"
+#include "tests/support/FakeVillageQueries.h"
 
 using namespace chartest;
 
@@ -326,7 +327,8 @@ TEST_F(ActionStepTest, MiningWithinTwoTilesWorksWithoutWalking) {
     AddAni(kinds->GetKindInfo(KIND_DOG), ANITYPE_MINE, 2, 1);
     map->SetFieldObjectUnique(12, 12, 77);
     map->SetFieldObjectUnique(20, 20, 78);
-    CharRuleServices().HasMine = [](SI32 mine) { return mine == 77; };
+    testsupport::FakeVillageQueries villages;
+    villages.hasMine = [](SI32 mine) { return mine == 77; };
     cltCharCommon* c = Dog(60, 10, 10);
     SI32 reason = -1;
     EXPECT_FALSE(c->CanMineAt(20, 20, &reason));  // a field object the mine list does not know

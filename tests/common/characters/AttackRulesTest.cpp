@@ -16,6 +16,9 @@
 #include "common/protocol/Msg7200Making.h"
 #include "common/records/cltAttackTypeInfo.h"
 #include "tests/common/characters/CharTestSupport.h"
+#include "tests/support/FakeEventQueries.h"
+#include "tests/support/FakeSocialQueries.h"
+#include "tests/support/FakeVillageQueries.h"
 
 using namespace chartest;
 
@@ -41,6 +44,13 @@ public:
     // The table cases arrange through these.
     using CharTest::kinds;
     using CharTest::main;
+    // The game systems' answers the cases set; each case starts from none.
+    struct Answers {
+        testsupport::FakeVillageQueries villages;
+        testsupport::FakePartyQueries parties;
+        testsupport::FakeServerEventQueries events;
+    };
+    std::unique_ptr<Answers> answers = std::make_unique<Answers>();
 
 protected:
     void SetUp() override {
@@ -56,6 +66,7 @@ protected:
     }
     void TearDown() override {
         CharRuleServices() = cltCharRuleServices();
+        answers.reset();
         CharTest::TearDown();
     }
 
@@ -176,7 +187,7 @@ TEST_F(AttackTest, TheEnemyRulesInTheirOrder) {
              guard.uiIdentity = 11;
              f.Reidentify(&t, guard);
              SetSide(&s, SIDE_A), SetSide(&t, SIDE_B);
-             CharRuleServices().GetGuardVillage = [] { return 4; };
+             f.answers->villages.getGuardVillage = [] { return 4; };
          },
          false, 8500},
         {"the guard's village", PROGRAMMODE_SERVER,
@@ -186,7 +197,7 @@ TEST_F(AttackTest, TheEnemyRulesInTheirOrder) {
              guard.uiIdentity = 11;
              f.Reidentify(&t, guard);
              SetSide(&s, SIDE_A), SetSide(&t, SIDE_B);
-             CharRuleServices().GetGuardVillage = [] { return 4; };
+             f.answers->villages.getGuardVillage = [] { return 4; };
          },
          true, 8500},
         {"a party-bound monster of another person outside the party", PROGRAMMODE_SERVER,
@@ -198,7 +209,7 @@ TEST_F(AttackTest, TheEnemyRulesInTheirOrder) {
              std::memcpy(reinterpret_cast<UI8*>(&bound) + 2, &other, sizeof other);
              f.Reidentify(&t, bound);
              SetSide(&s, SIDE_A), SetSide(&t, SIDE_B);
-             CharRuleServices().IsPartyMember = [](SI32 id, SI32) { return id == 778; };
+             f.answers->parties.isPartyMember = [](SI32 id, SI32) { return id == 778; };
          },
          false, 8500},
         {"a party-bound monster of a party member", PROGRAMMODE_SERVER,
@@ -210,7 +221,7 @@ TEST_F(AttackTest, TheEnemyRulesInTheirOrder) {
              std::memcpy(reinterpret_cast<UI8*>(&bound) + 2, &other, sizeof other);
              f.Reidentify(&t, bound);
              SetSide(&s, SIDE_A), SetSide(&t, SIDE_B);
-             CharRuleServices().IsPartyMember = [](SI32 id, SI32) { return id == 778; };
+             f.answers->parties.isPartyMember = [](SI32 id, SI32) { return id == 778; };
          },
          true, 8500},
         {"the client asks its party dialog for the owner person", PROGRAMMODE_CLIENT,
@@ -221,7 +232,7 @@ TEST_F(AttackTest, TheEnemyRulesInTheirOrder) {
              bound.siOwnerPersonID = 55;
              f.Reidentify(&t, bound);
              SetSide(&s, SIDE_A), SetSide(&t, SIDE_B);
-             CharRuleServices().PartyDlgHasMember = [](SI32 person) { return person == 56; };
+             f.answers->parties.isMyPartyMemberPresent = [](SI32 person) { return person == 56; };
          },
          false},
         {"a duel decides alone", PROGRAMMODE_SERVER,
@@ -298,6 +309,8 @@ TEST_F(AttackTest, TheEnemyRulesInTheirOrder) {
     };
     for (const Case& c : cases) {
         CharRuleServices() = cltCharRuleServices();
+        answers.reset();
+        answers = std::make_unique<Answers>();
         StartMode(c.mode);
         // persons 1 and 2 (the client's own ids stand in for the server's persons)
         cltCharCommon* s = Char(1, KIND_HERO, 10, 10);
@@ -322,7 +335,7 @@ TEST_F(AttackTest, EventMonstersAndTheVillageEventMap) {
 
     // map 103: the event areas, then the identity types decide, whatever the sides
     StartMode(PROGRAMMODE_SERVER);
-    CharRuleServices().GetEventVillage = [] { return 7; };
+    answers->events.getEventVillage = [] { return 7; };
     sCharIdentity one, two;
     one.uiIdentity = 7, two.uiIdentity = 8;
     cltCharCommon* a = Char(1, KIND_HERO, 10, 10, 30, &one, 103);

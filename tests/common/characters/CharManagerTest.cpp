@@ -9,6 +9,8 @@
 #include "common/characters/cltMagicManager.h"
 #include "common/characters/cltGuardSpawner.h"
 #include "tests/common/characters/CharTestSupport.h"
+#include "tests/support/FakeBlackWarQueries.h"
+#include "tests/support/FakeSocialQueries.h"
 
 using namespace chartest;
 
@@ -280,7 +282,8 @@ TEST_F(CharManagerTest, ADeadPlayerWithASessionIsRevivedByItsRule) {
     NSession session;
     session.SetState(SESSION_STATE_ESTABLISHED);
     SI32 arena = 0;
-    CharServices().ArenaRevive = [&](SI32 mapIndex, SI32 personId) { arena = mapIndex * 1000 + personId; };
+    testsupport::FakeGuildQueries guilds;
+    guilds.arenaRevive = [&](SI32 mapIndex, SI32 personId) { arena = mapIndex * 1000 + personId; };
     struct Case {
         SI32 mapIndex, marker;
         std::vector<std::string> calls;
@@ -469,7 +472,8 @@ TEST_F(CharManagerTest, WarScoresRankTheBestPersonsFirst) {
     EXPECT_EQ(std::vector<SI32>(ids, ids + 3), (std::vector<SI32>{70, 61, 64}));
     // during the reformed black-army war the black-war counts decide
     main->SetCountrySwitch(Switch_BlackWarReform, true);
-    CharServices().IsBlackWarRunning = [] { return true; };
+    testsupport::FakeBlackWarQueries war;
+    war.bRunning = true;
     SI32 black3[3] = {};
     cm->RankWarScores(black3, 3);
     EXPECT_EQ(std::vector<SI32>(black3, black3 + 3), (std::vector<SI32>{63, 62, 61}));

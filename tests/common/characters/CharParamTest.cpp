@@ -18,6 +18,7 @@
 #include "common/records/cltKindInfo.h"
 #include "common/records/cltSkillManager.h"
 #include "tests/common/characters/CharTestSupport.h"
+#include "tests/support/FakeSocialQueries.h"
 
 using namespace chartest;
 
@@ -246,7 +247,8 @@ TEST_F(CharParamTest, TheClientsOwnHeroWaitsForItsData) {
 }
 
 TEST_F(CharParamTest, TheServerAddsTheGuildsStatusValuesAndNothingToWisdom) {
-    CharParamServices().GetGuildStatus = [](SI32 guild, SI32 (&status)[GUILD_STATUS_VALUES]) {
+    testsupport::FakeGuildQueries guilds;
+    guilds.getGuildStatus = [](SI32 guild, SI32 (&status)[GUILD_STATUS_VALUES]) {
         for (SI32 i = 0; i < GUILD_STATUS_VALUES; ++i) status[i] = i + 1;
         return guild == 44;
     };

@@ -14,6 +14,7 @@
 #include "common/records/cltNameValueTable.h"
 #include "common/records/cltPersonInfo.h"
 #include "tests/common/characters/ClientCharTestSupport.h"
+#include "tests/support/FakeEventQueries.h"
 #include "tests/support/FakeQuestQueries.h"
 
 namespace {
@@ -221,7 +222,8 @@ TEST_F(ClientCharDrawTest, EnchantColoursByElementTypeAndGradeBand) {
     for (const Case& k : cases)
         EXPECT_EQ(cltCharClient::GetEnchantColor(k.element, k.type, k.grade, k.flag), k.expected)
             << k.element << " " << k.type << " " << k.grade;
-    ItemRuleServices().IsEventTime = [](const char* name) { return std::string(name) == "NewYearEvent"; };
+    testsupport::FakeEventTimeQueries events;
+    events.isEventTime = [](const char* name) { return std::string(name) == "NewYearEvent"; };
     EXPECT_EQ(cltCharClient::GetEnchantColor(7, 0, 0, 1), 2);
     main->uiServiceArea = 4;
     EXPECT_EQ(cltCharClient::GetEnchantColor(7, 0, 0, 1), 1);

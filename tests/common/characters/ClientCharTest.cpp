@@ -11,6 +11,7 @@
 #include "common/records/cltPersonInfo.h"
 #include "tests/common/characters/ClientCharTestSupport.h"
 #include "tests/support/FakeQuestQueries.h"
+#include "tests/support/FakeSocialQueries.h"
 
 namespace {
 
@@ -414,7 +415,8 @@ TEST_F(ClientCharTest, TheClaimMarkShowsTheOwnFramesForThePlayerAndItsSummon) {
     monster->UpdateClaimMark();
     EXPECT_EQ(monster->pclJimMark->uiOwnClaim, 1);
     // a party member
-    CharClientServices().PartyDlgIsMember = [](SI32 u) { return u == 201; };
+    testsupport::FakePartyQueries parties;
+    parties.isMyPartyMember = [](SI32 u) { return u == 201; };
     monster->clClaim.siClaimer = 201;
     monster->UpdateClaimMark();
     EXPECT_EQ(monster->pclJimMark->uiOwnClaim, 1);

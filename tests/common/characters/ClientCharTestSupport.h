@@ -11,7 +11,6 @@
 #include "NLib/NTextMgr.h"
 #include "common/characters/CharClientServices.h"
 #include "common/characters/CharRuleServices.h"
-#include "common/characters/ScreenMsgServices.h"
 #include "common/characters/cltCharClient.h"
 #include "common/items/ItemRuleServices.h"
 #include "common/map/MapClientServices.h"
@@ -104,7 +103,6 @@ protected:
         KindServices().LoadCharSprite = nullptr;
         CharClientServices() = cltCharClientServices();
         CharRuleServices() = cltCharRuleServices();
-        ScreenMsgServices() = cltScreenMsgServices();
         ItemRuleServices() = cltItemRuleServices();
         cltCharClient::s_pfnCreateOffScreen = savedOffScreen;
         CharTest::TearDown();

@@ -11,6 +11,7 @@
 #include "graphics/DrawCharName.h"
 #include "platform/TextCanvas.h"
 #include "tests/common/characters/ClientCharTestSupport.h"
+#include "tests/support/FakeNamingQuestQueries.h"
 
 namespace {
 
@@ -105,7 +106,11 @@ TEST_F(NameTagTest, TheTagTextsOfPersons) {
     ASSERT_TRUE(c->MakeNameText(nullptr));
     EXPECT_STREQ(c->szNameText, "Lv12 \r\nNorth[Ann]\r\nWolves Leader");
     // a naming title takes the place of the post, village and guild lines
-    CharClientServices().GetNamingTitle = [](SI32 type, SI32 level) { return type == 2 && level == 3 ? "Hunter" : nullptr; };
+    testsupport::FakeNamingQuestQueries naming;
+    naming.getLevelInfo = [](SI32 type, SI32 level, cltNamingLevelInfo* info) {
+        info->szTitle = "Hunter";
+        return type == 2 && level == 3;
+    };
     p.clBI.clPair.Set(2, 3);
     main->uiFrame += 40;
     ASSERT_TRUE(c->MakeNameText(nullptr));

@@ -8,23 +8,47 @@
 #include <vector>
 
 #include "NLib/NTextMgr.h"
-#include "common/characters/CharServices.h"
 #include "common/characters/CharClientServices.h"
-#include "common/characters/ScreenMsgServices.h"
 #include "common/characters/cltCharClient.h"
 #include "common/characters/cltScreenMsg.h"
 #include "common/records/TupleRecords.h"
+#include "common/services/BlackWarQueries.h"
+#include "common/services/ClientCore.h"
 #include "graphics/CGraphics.h"
 #include "platform/TextCanvas.h"
 #include "tests/NLib/SprFixture.h"
 #include "tests/common/characters/CharTestSupport.h"
 #include "tests/support/CodePageScope.h"
 #include "tests/support/FakeQuestQueries.h"
+#include "tests/support/FakeService.h"
 #include "tests/support/RecordingGraphics.h"
 
 namespace {
 
 using chartest::CharTest;
+
+// The black-war manager and the client core as the ranking reaches them: each call goes to one log.
+class RecordingBlackWar : public testsupport::FakeService<cltBlackWarQueries> {
+public:
+    explicit RecordingBlackWar(std::vector<std::string>& log) : m_log(log) {}
+    bool bRunning = false;
+    bool IsBlackWarRunning() override { return bRunning; }
+    void SetRanking(const char* title, const char (&first)[BLACKWAR_RANK_LINES][BLACKWAR_RANK_TEXT],
+                    const char (&second)[BLACKWAR_RANK_LINES][BLACKWAR_RANK_TEXT]) override {
+        m_log.push_back(std::string("ranking ") + title + " " + first[0] + " " + second[1]);
+    }
+
+private:
+    std::vector<std::string>& m_log;
+};
+class RecordingClientCore : public testsupport::FakeService<cltClientCore> {
+public:
+    explicit RecordingClientCore(std::vector<std::string>& log) : m_log(log) {}
+    void MarkDialogDirty(SI32 index) override { m_log.push_back("dirty " + std::to_string(index)); }
+
+private:
+    std::vector<std::string>& m_log;
+};
 
 constexpr SI32 kW = 1200;
 constexpr SI32 kH = 800;
@@ -76,7 +100,6 @@ protected:
     }
     void TearDown() override {
         msg.reset();
-        ScreenMsgServices() = cltScreenMsgServices{};
         CharClientServices() = cltCharClientServices{};
         g_GraphicsDevice.Release();
         g_clTextMgr.Init();
@@ -418,15 +441,12 @@ TEST_F(ScreenMsgTest, TheRankingShowsFor1000FramesAndThenClosesItsDialog) {
 TEST_F(ScreenMsgTest, WithSwitch82OutsideTheWarMapsTheRankingGoesToItsDialog) {
     AddPlayer();
     main->SetCountrySwitch(Switch_BlackWarReform, true);
-    bool war = true;
-    CharServices().IsBlackWarRunning = [&] { return war; };
     std::vector<std::string> calls;
+    RecordingBlackWar war(calls);
+    RecordingClientCore core(calls);
+    war.bRunning = true;
     CharClientServices().CreateInterface = [&](SI32 index) { calls.push_back("create " + std::to_string(index)); };
     CharClientServices().DestroyInterface = [&](SI32 index) { calls.push_back("destroy " + std::to_string(index)); };
-    ScreenMsgServices().SetBlackWarRanking = [&](const char* title, const char (&first)[5][128],
-                                                 const char (&second)[5][128]) {
-        calls.push_back(std::string("ranking ") + title + " " + first[0] + " " + second[1]);
-    };
     const char names1[5][20] = {"A"};
     const char names2[5][20] = {"", "B"};
     const SI32 points1[5] = {1};
@@ -435,11 +455,12 @@ TEST_F(ScreenMsgTest, WithSwitch82OutsideTheWarMapsTheRankingGoesToItsDialog) {
     msg->SetBlackWarRank2("W", names1, points1, names2, points2);
     EXPECT_STREQ(msg->GetRankLine(1, 1), "B (2P)");
     Draw();
-    EXPECT_EQ(calls, (std::vector<std::string>{"create 302", "ranking W A (1P) B (2P)"}));
+    // the manager keeps the ranking and the dialog is told to read it back
+    EXPECT_EQ(calls, (std::vector<std::string>{"create 302", "ranking W A (1P) B (2P)", "dirty 302"}));
     EXPECT_TRUE(InkOf(0xB4B4B4).Empty());
 
     // without the war, the second column is left as it was
-    war = false;
+    war.bRunning = false;
     const char other[5][20] = {"", "C"};
     msg->SetBlackWarRank2("W", names1, points1, other, points2);
     EXPECT_STREQ(msg->GetRankLine(1, 1), "B (2P)");

@@ -7,6 +7,7 @@
 #include "common/records/cltPersonInfo.h"
 #include "common/records/cltSkillManager.h"
 #include "tests/common/items/MakingTestSupport.h"
+#include "tests/support/FakeSystemQueries.h"
 #include "tests/support/FixtureWriter.h"
 
 using namespace making;
@@ -268,7 +269,8 @@ TEST_F(RandItemTest, PeriodsStayWithinOneAndThreeHundredSixtyDays) {
 TEST_F(RandItemTest, RareGachaItemsGetRolledOptionsWithoutARate) {
     Add(23115, ITEMTYPE_HAT, ITEMINFOATB_ITEMMALL);
     Info(HAT).uiAtb = ITEMINFOATB_ITEMMALL;
-    ItemServices().IsRareGachaItem = [](SI32 u) { return u == HAT || u == 23115; };
+    testsupport::FakeGachaQueries gacha;
+    gacha.isRareItem = [](SI32 u) { return u == HAT || u == 23115; };
 
     Script({2, 4, 5});
     SI16 grade = 0;
@@ -564,7 +566,7 @@ protected:
         e = {0, {5350, 5355, 5360}, {1, 2, 3}, {1, 4, 3}, {100, 50, 10}};
         cltPowderRestoreRow& p = lists->clPowder[4];
         p = {0, {6000, 6001, 6002, 6003, 6004}, {1, 1, 1, 1, 1}, {1, 1, 1, 1, 1}, {0, 0, 40, 0, 0}};
-        ItemServices().GetRestoreLists = [this] { return lists.get(); };
+        restores.getRestoreLists = [this] { return lists.get(); };
         person = std::make_unique<cltPersonInfo>();
     }
 
@@ -573,6 +575,7 @@ protected:
         person->clCharSkill.clSkill[SKILL_ARTIFACT].uiLevel = static_cast<UI8>(level);
     }
 
+    testsupport::FakeRestoreListQueries restores;
     std::unique_ptr<cltRestoreLists> lists;
     std::unique_ptr<cltPersonInfo> person;
     cltItem results[2];
@@ -639,7 +642,7 @@ TEST_F(RestoreTest, PowderClassesAndRowsOutsideTheListsFail) {
     EXPECT_FALSE(m.MakeRestoreItem(HELMET, 1, results, person.get()));
     Info(HELMET).sCondition.siLevel = 5;
     EXPECT_FALSE(m.MakeRestoreItem(77, 1, results, person.get()));
-    ItemServices().GetRestoreLists = nullptr;
+    restores.getRestoreLists = nullptr;
     EXPECT_FALSE(m.MakeRestoreItem(HELMET, 1, results, person.get()));
     EXPECT_EQ(results[0].siUnique, 0);
 }

@@ -10,6 +10,8 @@
 #include "common/items/ItemRuleServices.h"
 #include "common/items/ItemServices.h"
 #include "tests/common/items/ItemOpsTestSupport.h"
+#include "tests/support/FakeEventQueries.h"
+#include "tests/support/FakeSystemQueries.h"
 
 using itemops::ItemOpsTest;
 using itemops::UniqueOfType;
@@ -662,9 +664,11 @@ TEST_F(ItemOpsTest, TradeMerchantRulesOverTheSwitchesAndTheEvent) {
     for (SI32 u : {2000, 2001, 2002, 2003, 2004, 13010, 13015, 13047, 13600, 17160})
         m.GetItemInfo(u)->sCondition.siLevel = 40;
     Info(UniqueOfType(ITEMTYPE_SWORD)).sCondition.siLevel = 10;
-    ItemServices().IsRareGachaItem = [](SI32 u) { return u == 2004; };
+    testsupport::FakeGachaQueries gacha;
+    gacha.isRareItem = [](SI32 u) { return u == 2004; };
     bool chuseok = false;
-    ItemRuleServices().IsEventTime = [&](const char* name) {
+    testsupport::FakeEventTimeQueries events;
+    events.isEventTime = [&](const char* name) {
         return chuseok && std::strcmp(name, "Chuseok_Monster_Appear") == 0;
     };
 

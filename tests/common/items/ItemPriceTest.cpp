@@ -7,6 +7,7 @@
 #include "common/items/cltItemManagerServer.h"
 #include "platform/Random.h"
 #include "tests/common/items/ItemTestSupport.h"
+#include "tests/support/FakeSystemQueries.h"
 #include "tests/support/GameFolder.h"
 #include "tests/support/TestMainObject.h"
 
@@ -147,12 +148,14 @@ TEST_F(ItemPriceTest, DismantlingGivesEveryCodeOnScriptedDraws) {
     m.CreatePriceTables();
     m.SetItemPrice(800, 1600, 10, true);  // ratio 160: grade 5
     m.SetItemPrice(900, 1000, 10, true);  // ratio 100: grade 1
-    ItemServices().IsRareGachaItem = [](SI32 u) { return u == 500; };
+    testsupport::FakeGachaQueries gacha;
+    gacha.isRareItem = [](SI32 u) { return u == 500; };
     ItemServices().GetItemRemainDays = [](const cltItem&, SI32& days) {
         days = 50;  // t = 60
         return true;
     };
-    ItemServices().GetMinisterDismantleBonus = [](SI16& bonus) {
+    testsupport::FakeMinisterQueries ministers;
+    ministers.getDismantleBonus = [](SI16& bonus) {
         bonus = 25;
         return true;
     };

@@ -11,6 +11,7 @@
 #include "tests/common/items/FakeCharacters.h"
 #include "tests/common/items/MakingTestSupport.h"
 #include "tests/support/FakeQuestQueries.h"
+#include "tests/support/FakeSystemQueries.h"
 
 using namespace making;
 
@@ -334,7 +335,8 @@ TEST_F(RulesTest, NpcSellListsUseTheMinistersRate) {
     EXPECT_EQ(prices[1], 5);    // a price below 10 counts as 10
 
     SI32 ministerRate = 60;
-    ItemServices().GetMinisterRate = [&](SI32& r) {
+    testsupport::FakeMinisterQueries ministers;
+    ministers.getRate = [&](SI32& r) {
         r = ministerRate;
         return true;
     };

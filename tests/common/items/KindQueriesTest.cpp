@@ -21,6 +21,8 @@
 #include "platform/ErrorSink.h"
 #include "platform/Random.h"
 #include "tests/common/items/ItemTestSupport.h"
+#include "tests/support/FakeSystemQueries.h"
+#include "tests/support/FakeVillageQueries.h"
 #include "tests/support/FixtureWriter.h"
 #include "tests/support/GameFolder.h"
 #include "tests/support/TestMainObject.h"
@@ -159,6 +161,9 @@ void WriteKindFolder(const std::vector<KindRow>& rows) {
 
 class KindQueriesTest : public ::testing::Test {
 protected:
+    testsupport::FakeNPCGroupQueries groups;
+    testsupport::FakeVillageQueries villages;
+
     void SetUp() override {
         platform::SetErrorEcho(false);
         cltKindQueryServices& q = KindQueryServices();
@@ -172,8 +177,8 @@ protected:
             v.siSecond[1] = 2;
             return v;
         };
-        q.GetNPCGroupLevel = [](SI32 kind) { return kind == KIND_GOBLIN ? 12 : 0; };
-        q.GetVillageLevel = [](SI32 village, SI32& level) {
+        groups.getNPCGroupLevel = [](SI32 kind) { return kind == KIND_GOBLIN ? 12 : 0; };
+        villages.getVillageLevel = [](SI32 village, SI32& level) {
             if (village == 1) level = 150;
             if (village == 2) level = 149;
             return village == 1 || village == 2;
@@ -275,7 +280,7 @@ TEST_F(KindQueriesTest, GroupHuntPicksFromTheNPCGroups) {
     SI32 kind = 0, count = 0, text = 0, flag = 0;
     EXPECT_FALSE(s.PickGroupHuntKind(20, &kind, &count, &text, &flag));  // no group table yet
     SI32 low = 0, high = 0;
-    KindQueryServices().GetNPCGroupKinds = [&](SI32 lo, SI32 hi, SI32* kinds, SI32 capacity) {
+    groups.getNPCGroupKinds = [&](SI32 lo, SI32 hi, SI32* kinds, SI32 capacity) {
         low = lo;
         high = hi;
         const SI32 list[] = {KIND_WOLF, KIND_KING, KIND_DEER, 0, 500, KIND_BAT, KIND_NOTGOD};
@@ -292,7 +297,7 @@ TEST_F(KindQueriesTest, GroupHuntPicksFromTheNPCGroups) {
     EXPECT_EQ(count, 23);
     EXPECT_EQ(text, 2770);
     EXPECT_EQ(flag, 1);
-    KindQueryServices().GetNPCGroupKinds = [](SI32, SI32, SI32* kinds, SI32) {
+    groups.getNPCGroupKinds = [](SI32, SI32, SI32* kinds, SI32) {
         kinds[0] = KIND_KING;
         return 1;
     };

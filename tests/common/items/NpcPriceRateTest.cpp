@@ -12,6 +12,7 @@
 #include "platform/Clock.h"
 #include "tests/common/items/EconomyTestSupport.h"
 #include "tests/common/items/ItemTestSupport.h"
+#include "tests/support/FakeSystemQueries.h"
 #include "tests/support/GameFolder.h"
 #include "tests/support/TestMainObject.h"
 
@@ -55,7 +56,7 @@ protected:
             sent.emplace_back(unique, static_cast<UI32>(bits), static_cast<SI32>(bits >> 32), average, weight, name);
             return true;
         };
-        ItemServices().GetItemMarketPrice = [this](SI32 unique, SI64& price, SI32& count) {
+        marketQueries.getItemMarketPrice = [this](SI32 unique, SI64& price, SI32& count) {
             auto it = market.find(unique);
             if (it == market.end()) return false;
             price = it->second.price;
@@ -92,6 +93,7 @@ protected:
     cltItemManagerServer m{PROGRAMMODE_SERVER};
     std::vector<sItemPriceRequest> sent;
     std::map<SI32, Offer> market;
+    testsupport::FakeMarketQueries marketQueries;
 };
 
 }  // namespace

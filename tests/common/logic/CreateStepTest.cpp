@@ -2,15 +2,17 @@
 
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "NLib/BaseObjectHooks.h"
+#include "NLib/NotBuilt.h"
+#include "NLib/Services.h"
 #include "NLib/cltDataFileCheckList.h"
 #include "NLib/NTextMgr.h"
 #include "NLib/cltConfigDat.h"
 #include "NLib/cltGlobalValueTable.h"
 #include "NLib/cltManagerSet.h"
-#include "common/items/ItemRuleServices.h"
 #include "common/items/ItemServices.h"
 #include "common/items/cltDiseaseManager.h"
 #include "common/items/cltGodHandItemList.h"
@@ -21,6 +23,7 @@
 #include "common/logic/StandInManagers.h"
 #include "common/records/cltHorseManager.h"
 #include "common/records/cltSkillManager.h"
+#include "common/services/EventTimeQueries.h"
 #include "interface/CWordFilter.h"
 #include "platform/ErrorSink.h"
 #include "tests/support/CodePageScope.h"
@@ -134,12 +137,14 @@ TEST_F(CreateStepTest, CreateRunsItsStepsWithTheLoadingScreensProgressAndEndsWit
     EXPECT_NE(main.Managers().pclCountryInfo, nullptr);
     EXPECT_EQ(main.Managers().pclJapanCountryInfo, nullptr);
     EXPECT_EQ(main.Managers().pclBulletManager->siProgramMode, PROGRAMMODE_CLIENT);
-    // the event-time stand-in asks the item rules' one event-time question
+    // the event-time stand-in names its interface but leaves the slot to the null object, and its
+    // own question reports itself not built and answers "no event"
+    static_assert(std::is_same_v<ServiceInterfaceOf<cltEventTimeManager>, cltEventTimeQueries>);
+    EXPECT_EQ(InstalledService<cltEventTimeQueries>(), nullptr);
+    EXPECT_FALSE(MainService<cltEventTimeQueries>().IsEventTime("ChristmasEvent"));
+    ClearNotBuiltReached();
     EXPECT_FALSE(main.Managers().pclEventTimeManager->IsEventTime("ChristmasEvent"));
-    ItemRuleServices().IsEventTime = [](const char* name) { return std::string(name) == "ChristmasEvent"; };
-    EXPECT_TRUE(main.Managers().pclEventTimeManager->IsEventTime("ChristmasEvent"));
-    EXPECT_FALSE(main.Managers().pclEventTimeManager->IsEventTime("HalloweenEvent"));
-    ItemRuleServices().IsEventTime = nullptr;
+    EXPECT_TRUE(NotBuiltReached().count("cltEventTimeManager::IsEventTime"));
 
     // the NPC item list is the item rules' while the main object lives
     ASSERT_NE(main.Managers().pclNPCItemList, nullptr);

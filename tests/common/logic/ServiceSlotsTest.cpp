@@ -3,6 +3,7 @@
 #include "NLib/Managers.h"
 #include "NLib/Services.h"
 #include "common/logic/StandInManagers.h"
+#include "common/services/NPCGroupQueries.h"
 #include "common/services/QuestQueries.h"
 #include "tests/support/GameFolder.h"
 #include "tests/support/TestServerObject.h"
@@ -22,6 +23,15 @@ public:
     bool GetQuestClearCond(const cltPersonInfo&, SI32, SI32, cltQuestClearCond&, SI32&) override { return false; }
     bool IsAllClear(const cltPersonQuestInfo&, SI32) override { return false; }
     void DrawQuestGuide(SI32, SI32) override {}
+};
+
+// The NPC groups' server form as it will answer the kind records: the row's class is the common
+// base, the form built is what implements the interface.
+class cltAnsweringNPCGroups : public cltNPCGroupManagerServer, public cltNPCGroupQueries {
+public:
+    using cltNPCGroupManagerServer::cltNPCGroupManagerServer;
+    SI32 GetNPCGroupLevel(SI32 kind) override { return kind == 5 ? 30 : 0; }
+    SI32 GetNPCGroupKinds(SI32, SI32, SI32*, SI32) override { return 0; }
 };
 
 }  // namespace
@@ -55,4 +65,19 @@ TEST(ServiceSlotsTest, AnotherMainObjectsManagerLeavesTheSlotAlone) {
     ASSERT_EQ(pclClient, &main);
     other.Install(MainManagerMember<cltQuestManager>(), new cltAnsweringQuestManager());
     EXPECT_EQ(InstalledService<cltQuestQueries>(), nullptr);
+}
+
+TEST(ServiceSlotsTest, AFormOfTheRowsClassThatImplementsTheInterfaceFillsTheSlot) {
+    testsupport::TempGameFolder dir;
+    testsupport::TestServerObject main;
+    const auto groups = MainManagerMember<cltNPCGroupManager>();
+    main.Install(groups, new cltNPCGroupManagerServer(nullptr));  // the stand-in's form names the interface only
+    EXPECT_EQ(InstalledService<cltNPCGroupQueries>(), nullptr);
+    EXPECT_EQ(MainService<cltNPCGroupQueries>().GetNPCGroupLevel(5), 0);
+
+    auto* owner = main.Install(groups, new cltAnsweringNPCGroups(nullptr));
+    EXPECT_EQ(InstalledService<cltNPCGroupQueries>(), static_cast<cltNPCGroupQueries*>(owner));
+    EXPECT_EQ(MainService<cltNPCGroupQueries>().GetNPCGroupLevel(5), 30);
+    main.FreeManagers();
+    EXPECT_EQ(InstalledService<cltNPCGroupQueries>(), nullptr);
 }

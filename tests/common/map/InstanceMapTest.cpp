@@ -33,6 +33,8 @@
 #include "platform/Random.h"
 #include "platform/SystemTime.h"
 #include "tests/common/map/MapTestSupport.h"
+#include "tests/support/FakeEventQueries.h"
+#include "tests/support/FakeSocialQueries.h"
 
 namespace {
 
@@ -191,13 +193,13 @@ protected:
         h.GetPartyUnique = [this](SI32 id) { return party.count(id) ? party[id] : 0; };
         h.StartInstance = [this](SI32 m) { calls.push_back("Start " + std::to_string(m)); };
         h.ReleaseInstance = [this](SI32 m) { calls.push_back("Release " + std::to_string(m)); };
-        h.GetPartyMembers = [this](SI32 p, cltPartyMemberEntry(&out)[MAX_PARTY_MEMBER]) {
+        parties.getPartyMembers = [this](SI32 p, cltPartyMemberEntry(&out)[MAX_PARTY_MEMBER]) {
             if (!members.count(p)) return false;
             for (size_t i = 0; i < members[p].size() && i < MAX_PARTY_MEMBER; ++i) out[i] = members[p][i];
             return true;
         };
-        h.GetGuildRecord = [this](SI32) { return guildRecord; };
-        h.SetGuildRecord = [this](SI32 m, SI32 r) {
+        guilds.getGuildRecord = [this](SI32) { return guildRecord; };
+        guilds.setGuildRecord = [this](SI32 m, SI32 r) {
             guildRecord = r;
             calls.push_back("Record " + std::to_string(m) + " " + std::to_string(r));
         };
@@ -246,6 +248,11 @@ protected:
     std::map<SI32, SI32> party;
     std::map<SI32, std::vector<cltPartyMemberEntry>> members;
     SI32 guildRecord = 0;
+    // the game systems the instances ask
+    testsupport::FakePartyQueries parties;
+    testsupport::FakeGuildQueries guilds;
+    testsupport::FakeServerEventQueries serverEvents;
+    testsupport::FakeEventTimeQueries events;
 };
 
 }  // namespace
@@ -324,7 +331,7 @@ TEST_F(InstanceMapTest, ClaimingStoresTheKeyByKindAndAnnouncesAGuildClaim) {
     EXPECT_EQ(State(WAVE_MAP).siTimeLimit, 3600000);
     maps->ResetInstance(WAVE_MAP);
     main->SetCountrySwitch(Switch_Server_Event, true);
-    MapEventServices().GetEventStartTime = [](SI32 m) { return m == WAVE_MAP ? 5555u : 0u; };
+    serverEvents.getEventStartTime = [](SI32 m) { return m == WAVE_MAP ? 5555u : 0u; };
     ASSERT_TRUE(maps->ClaimInstance(WAVE_MAP, 3));
     EXPECT_EQ(State(WAVE_MAP).uiStartTime, 5555u);
 }
@@ -436,10 +443,10 @@ TEST_F(InstanceMapTest, TheBossEndsTheRunEvacuatesRecordsAndReleases) {
     State(GUILD_MAP).siScore = 500;
     guildRecord = 100;
     std::vector<SI32> progress;
-    MapEventServices().AddEventQuestProgress = [&](SI32 type, SI32 value, SI32 amount) {
+    serverEvents.addEventQuestProgress = [&](SI32 type, SI32 value, SI32 amount) {
         progress = {type, value, amount};
     };
-    MapEventServices().FindGuildLeaderName = [](SI32 guild, const char* name, char(&leader)[MAX_GUILD_LEADER_NAME]) {
+    guilds.findGuildLeaderName = [](SI32 guild, const char* name, char(&leader)[MAX_GUILD_LEADER_NAME]) {
         if (guild != kGuild || std::strcmp(name, "Raccoons") != 0) return false;
         std::strcpy(leader, "Chief");
         return true;
@@ -617,7 +624,7 @@ TEST_F(InstanceMapTest, WavesFollowTheEntriesAndTheStatusGoesOutWhileTimeRemains
         b = 7;
     };
     std::vector<SI32> reported;
-    MapEventServices().ReportEventInstanceResult = [&](SI32 index, const cltInstanceMapState& s) {
+    serverEvents.reportEventInstanceResult = [&](SI32 index, const cltInstanceMapState& s) {
         reported = {index, s.siWave};
     };
     ASSERT_TRUE(maps->ClaimInstance(WAVE_MAP, 2));
@@ -675,7 +682,7 @@ TEST_F(InstanceMapTest, ThePirateShipGateFollowsTheMinuteAndTheSantaGateTheEvent
         return true;
     };
     bool christmas = false;
-    ItemRuleServices().IsEventTime = [&](const char* name) { return christmas && std::strcmp(name, "ChristmasEvent") == 0; };
+    events.isEventTime = [&](const char* name) { return christmas && std::strcmp(name, "ChristmasEvent") == 0; };
     UI32 clock = maps->uiEventTimerStart;
     auto pass = [&](SI32 minute) {
         platform::SYSTEMTIME t{2024, 12, 0, 24, 18, static_cast<uint16_t>(minute), 0, 0};

@@ -1,6 +1,0 @@
-#include "common/characters/ScreenMsgServices.h"
-
-cltScreenMsgServices& ScreenMsgServices() {
-    static cltScreenMsgServices services;
-    return services;
-}

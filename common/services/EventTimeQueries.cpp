@@ -1,0 +1,6 @@
+#include "common/services/EventTimeQueries.h"
+
+cltEventTimeQueries& cltEventTimeQueries::Null() {
+    static cltNullEventTimeQueries null;
+    return null;
+}

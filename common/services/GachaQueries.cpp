@@ -1,0 +1,6 @@
+#include "common/services/GachaQueries.h"
+
+cltGachaQueries& cltGachaQueries::Null() {
+    static cltNullGachaQueries null;
+    return null;
+}

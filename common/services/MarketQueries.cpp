@@ -1,0 +1,6 @@
+#include "common/services/MarketQueries.h"
+
+cltMarketQueries& cltMarketQueries::Null() {
+    static cltNullMarketQueries null;
+    return null;
+}

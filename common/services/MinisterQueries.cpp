@@ -1,0 +1,6 @@
+#include "common/services/MinisterQueries.h"
+
+cltMinisterQueries& cltMinisterQueries::Null() {
+    static cltNullMinisterQueries null;
+    return null;
+}

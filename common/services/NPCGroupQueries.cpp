@@ -1,0 +1,6 @@
+#include "common/services/NPCGroupQueries.h"
+
+cltNPCGroupQueries& cltNPCGroupQueries::Null() {
+    static cltNullNPCGroupQueries null;
+    return null;
+}

@@ -1,0 +1,42 @@
+#pragma once
+// What the map and the characters ask of the party manager: a party's members, a member's move, a
+// member test, and the client's own party. The game layers ask the manager, never the party
+// dialog. Until the manager is built the null object answers: no party exists, nobody is a member.
+#include "NLib/NDataTypes.h"
+
+constexpr SI32 MAX_PARTY_MEMBER = 6;
+
+// One member entry of a party.
+struct cltPartyMemberEntry {
+    bool bInUse = false;
+    SI32 siPersonID = 0;
+    SI32 siCharId = 0;
+};
+
+class cltPartyQueries {
+public:
+    virtual ~cltPartyQueries() = default;
+
+    // The six member entries of a party; false when the party does not exist.
+    virtual bool GetPartyMembers(SI32 partyUnique, cltPartyMemberEntry (&members)[MAX_PARTY_MEMBER]) = 0;
+    // A member of the party takes a move order to the tile.
+    virtual void NotifyPartyMove(SI32 partyIndex, SI32 charUnique, SI32 x, SI32 y) = 0;
+    // The party of the index exists and one of its member entries holds the id.
+    virtual bool IsPartyMember(SI32 id, SI32 partyIndex) = 0;
+    // The client's own party holds the char unique among its members.
+    virtual bool IsMyPartyMember(SI32 charUnique) = 0;
+    // One of the client's own party's member slots is marked present and holds the id.
+    virtual bool IsMyPartyMemberPresent(SI32 id) = 0;
+
+    // The neutral answers, while no party manager implements this.
+    static cltPartyQueries& Null();
+};
+
+class cltNullPartyQueries final : public cltPartyQueries {
+public:
+    bool GetPartyMembers(SI32, cltPartyMemberEntry (&members)[MAX_PARTY_MEMBER]) override;
+    void NotifyPartyMove(SI32, SI32, SI32, SI32) override {}
+    bool IsPartyMember(SI32, SI32) override { return false; }
+    bool IsMyPartyMember(SI32) override { return false; }
+    bool IsMyPartyMemberPresent(SI32) override { return false; }
+};

@@ -1,0 +1,6 @@
+#include "common/services/ServerEventQueries.h"
+
+cltServerEventQueries& cltServerEventQueries::Null() {
+    static cltNullServerEventQueries null;
+    return null;
+}

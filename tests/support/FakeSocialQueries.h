@@ -1,0 +1,62 @@
+#pragma once
+// The party and guild managers' answers for tests: each question a test sets is answered by it,
+// every other one by the null object. Each fills its slot while it lives.
+#include <functional>
+
+#include "common/services/GuildQueries.h"
+#include "common/services/PartyQueries.h"
+#include "tests/support/FakeService.h"
+
+namespace testsupport {
+
+class FakePartyQueries : public FakeService<cltPartyQueries> {
+public:
+    std::function<bool(SI32, cltPartyMemberEntry (&)[MAX_PARTY_MEMBER])> getPartyMembers;
+    std::function<void(SI32, SI32, SI32, SI32)> notifyPartyMove;
+    std::function<bool(SI32, SI32)> isPartyMember;
+    std::function<bool(SI32)> isMyPartyMember;
+    std::function<bool(SI32)> isMyPartyMemberPresent;
+
+    bool GetPartyMembers(SI32 party, cltPartyMemberEntry (&members)[MAX_PARTY_MEMBER]) override {
+        return getPartyMembers ? getPartyMembers(party, members) : Null().GetPartyMembers(party, members);
+    }
+    void NotifyPartyMove(SI32 party, SI32 unique, SI32 x, SI32 y) override {
+        if (notifyPartyMove) notifyPartyMove(party, unique, x, y);
+    }
+    bool IsPartyMember(SI32 id, SI32 party) override {
+        return isPartyMember ? isPartyMember(id, party) : Null().IsPartyMember(id, party);
+    }
+    bool IsMyPartyMember(SI32 unique) override {
+        return isMyPartyMember ? isMyPartyMember(unique) : Null().IsMyPartyMember(unique);
+    }
+    bool IsMyPartyMemberPresent(SI32 id) override {
+        return isMyPartyMemberPresent ? isMyPartyMemberPresent(id) : Null().IsMyPartyMemberPresent(id);
+    }
+};
+
+class FakeGuildQueries : public FakeService<cltGuildQueries> {
+public:
+    std::function<SI32(SI32)> getGuildRecord;
+    std::function<void(SI32, SI32)> setGuildRecord;
+    std::function<bool(SI32, const char*, char (&)[MAX_GUILD_LEADER_NAME])> findGuildLeaderName;
+    std::function<void(SI32, SI32)> arenaRevive;
+    std::function<bool(SI32, SI32)> isInSameMatch;
+    std::function<bool(SI32, SI32 (&)[GUILD_STATUS_VALUES])> getGuildStatus;
+
+    SI32 GetGuildRecord(SI32 parent) override { return getGuildRecord ? getGuildRecord(parent) : Null().GetGuildRecord(parent); }
+    void SetGuildRecord(SI32 parent, SI32 record) override {
+        if (setGuildRecord) setGuildRecord(parent, record);
+    }
+    bool FindGuildLeaderName(SI32 guild, const char* name, char (&leader)[MAX_GUILD_LEADER_NAME]) override {
+        return findGuildLeaderName ? findGuildLeaderName(guild, name, leader) : Null().FindGuildLeaderName(guild, name, leader);
+    }
+    void ArenaRevive(SI32 mapIndex, SI32 personId) override {
+        if (arenaRevive) arenaRevive(mapIndex, personId);
+    }
+    bool IsInSameMatch(SI32 a, SI32 b) override { return isInSameMatch ? isInSameMatch(a, b) : Null().IsInSameMatch(a, b); }
+    bool GetGuildStatus(SI32 guild, SI32 (&status)[GUILD_STATUS_VALUES]) override {
+        return getGuildStatus ? getGuildStatus(guild, status) : Null().GetGuildStatus(guild, status);
+    }
+};
+
+}  // namespace testsupport

@@ -1,0 +1,66 @@
+#pragma once
+// The answers of the NPC groups, the gacha, the ministries, the market and the restore lists for
+// tests: each question a test sets is answered by it, every other one by the null object. Each fills
+// its slot while it lives.
+#include <functional>
+
+#include "common/services/GachaQueries.h"
+#include "common/services/MarketQueries.h"
+#include "common/services/MinisterQueries.h"
+#include "common/services/NPCGroupQueries.h"
+#include "common/services/RestoreListQueries.h"
+#include "tests/support/FakeService.h"
+
+namespace testsupport {
+
+class FakeNPCGroupQueries : public FakeService<cltNPCGroupQueries> {
+public:
+    std::function<SI32(SI32)> getNPCGroupLevel;
+    std::function<SI32(SI32, SI32, SI32*, SI32)> getNPCGroupKinds;
+
+    SI32 GetNPCGroupLevel(SI32 kind) override {
+        return getNPCGroupLevel ? getNPCGroupLevel(kind) : Null().GetNPCGroupLevel(kind);
+    }
+    SI32 GetNPCGroupKinds(SI32 low, SI32 high, SI32* kinds, SI32 capacity) override {
+        return getNPCGroupKinds ? getNPCGroupKinds(low, high, kinds, capacity)
+                                : Null().GetNPCGroupKinds(low, high, kinds, capacity);
+    }
+};
+
+class FakeGachaQueries : public FakeService<cltGachaQueries> {
+public:
+    std::function<bool(SI32)> isRareItem;
+
+    bool IsRareItem(SI32 unique) override { return isRareItem ? isRareItem(unique) : Null().IsRareItem(unique); }
+};
+
+class FakeMinisterQueries : public FakeService<cltMinisterQueries> {
+public:
+    std::function<bool(SI16&)> getDismantleBonus;
+    std::function<bool(SI32&)> getRate;
+
+    bool GetDismantleBonus(SI16& bonus) override {
+        return getDismantleBonus ? getDismantleBonus(bonus) : Null().GetDismantleBonus(bonus);
+    }
+    bool GetRate(SI32& rate) override { return getRate ? getRate(rate) : Null().GetRate(rate); }
+};
+
+class FakeMarketQueries : public FakeService<cltMarketQueries> {
+public:
+    std::function<bool(SI32, SI64&, SI32&)> getItemMarketPrice;
+
+    bool GetItemMarketPrice(SI32 unique, SI64& price, SI32& count) override {
+        return getItemMarketPrice ? getItemMarketPrice(unique, price, count) : Null().GetItemMarketPrice(unique, price, count);
+    }
+};
+
+class FakeRestoreListQueries : public FakeService<cltRestoreListQueries> {
+public:
+    std::function<const cltRestoreLists*()> getRestoreLists;
+
+    const cltRestoreLists* GetRestoreLists() override {
+        return getRestoreLists ? getRestoreLists() : Null().GetRestoreLists();
+    }
+};
+
+}  // namespace testsupport
