@@ -1,6 +1,6 @@
 #pragma once
 // What the characters' order and use rules ask of the game systems and the client core. The owners
-// install their own answers; until then no village has towers or wars, no match or party
+// install their own answers; until then no village has towers, no world war runs, no match or party
 // exists, no mine is known, no notice is shown and no village guard, party or village event is
 // known.
 #include <functional>
@@ -14,8 +14,6 @@ struct cltCharRuleServices {
     // ---- the game systems ----
     // The four tower kinds of a village's structure unit; false when the village has none.
     std::function<bool(SI32 village, SI32 (&kinds)[MAX_VILLAGE_TOWER])> GetVillageTowers;
-    // Either village has declared war on the other.
-    std::function<bool(SI32 village1, SI32 village2)> IsWarBetween;
     // The world war switch is on.
     std::function<bool()> IsWorldWar;
     // One entry of the five-entry match list holds both guilds (as its first or second guild).
@@ -32,10 +30,6 @@ struct cltCharRuleServices {
     // value), 0 when none.
     std::function<SI32()> GetEventVillage;
 
-    // ---- the items ----
-    // The item manager's test of the person's items for a quest's parameter and count.
-    std::function<bool(SI32 charId, SI32 parameter, SI32 count)> TestQuestItems;
-
     // ---- the social dialogs ----
     // One of the client's party dialog's member slots is present and holds the person id.
     std::function<bool(SI32 personId)> PartyDlgHasMember;
@@ -46,7 +40,6 @@ struct cltCharRuleServices {
 
     void VisitHooks(const NHookVisitor& visit) const {
         visit("GetVillageTowers", static_cast<bool>(GetVillageTowers));
-        visit("IsWarBetween", static_cast<bool>(IsWarBetween));
         visit("IsWorldWar", static_cast<bool>(IsWorldWar));
         visit("IsInSameMatch", static_cast<bool>(IsInSameMatch));
         visit("NotifyPartyMove", static_cast<bool>(NotifyPartyMove));
@@ -54,7 +47,6 @@ struct cltCharRuleServices {
         visit("GetGuardVillage", static_cast<bool>(GetGuardVillage));
         visit("IsPartyMember", static_cast<bool>(IsPartyMember));
         visit("GetEventVillage", static_cast<bool>(GetEventVillage));
-        visit("TestQuestItems", static_cast<bool>(TestQuestItems));
         visit("PartyDlgHasMember", static_cast<bool>(PartyDlgHasMember));
         visit("ShowNotice", static_cast<bool>(ShowNotice));
     }

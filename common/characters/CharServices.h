@@ -29,8 +29,6 @@ struct cltCharServices {
     // ---- game systems ----
     // The black-army war's state flag is 1.
     std::function<bool()> IsBlackWarRunning;
-    // A village's position on the world map (map 0); false when the village does not exist.
-    std::function<bool(SI32 village, SI32& x, SI32& y)> GetVillageWorldPos;
     // The arena of a match map revives a dead person by its own rule.
     std::function<void(SI32 mapIndex, SI32 personId)> ArenaRevive;
 
@@ -49,7 +47,6 @@ struct cltCharServices {
     void VisitHooks(const NHookVisitor& visit) const {
         visit("SetBullet", static_cast<bool>(SetBullet));
         visit("IsBlackWarRunning", static_cast<bool>(IsBlackWarRunning));
-        visit("GetVillageWorldPos", static_cast<bool>(GetVillageWorldPos));
         visit("ArenaRevive", static_cast<bool>(ArenaRevive));
         visit("FindNameHash", static_cast<bool>(FindNameHash));
         visit("FindPersonHash", static_cast<bool>(FindPersonHash));

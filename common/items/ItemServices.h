@@ -10,7 +10,6 @@
 #include "NLib/NHookVisitor.h"
 
 class cltItem;
-class cltNPCItemList;
 
 // The database manager takes no request of this size or more.
 constexpr size_t MAX_DBMSG_SIZE = 30001;
@@ -69,8 +68,6 @@ struct cltItemServices {
     // The market's lowest offer for an item and the number of offers; false while the market data
     // are not loaded.
     std::function<bool(SI32 itemUnique, SI64& price, SI32& count)> GetItemMarketPrice;
-    // The main object's NPC item list, re-priced with every new NPC rate; null until it is built.
-    cltNPCItemList* pclNPCItemList = nullptr;
     // The main object's restore lists; null while they are not loaded (they are loaded in the server
     // only).
     std::function<const cltRestoreLists*()> GetRestoreLists;
@@ -97,7 +94,6 @@ struct cltItemServices {
         visit("SendDBMsg", static_cast<bool>(SendDBMsg));
         visit("SendItemPrice", static_cast<bool>(SendItemPrice));
         visit("GetItemMarketPrice", static_cast<bool>(GetItemMarketPrice));
-        visit("pclNPCItemList", pclNPCItemList != nullptr);
         visit("GetRestoreLists", static_cast<bool>(GetRestoreLists));
     }
 };

@@ -1,6 +1,6 @@
 #pragma once
-// What the instance maps and the timed map events ask of the characters, the server core and the
-// game systems. The characters install their answers with the create step; the other owners have
+// What the instance maps and the timed map events ask of the server characters, the server core and
+// the game systems (the characters themselves answer through cltCharacterServices). The owners have
 // not been built, so until they install theirs no instance manager, party, guild record, event table
 // or server value is known: a start or release does nothing, a party has no members, a record is 0.
 #include <functional>
@@ -8,9 +8,7 @@
 #include "NLib/NDataTypes.h"
 #include "NLib/NHookVisitor.h"
 
-class cltMsg;
 struct cltInstanceMapState;
-struct sWarpInfo;
 
 constexpr SI32 MAX_PARTY_MEMBER = 6;
 constexpr SI32 MAX_INSTANCE_WAVE = 1000;
@@ -24,21 +22,6 @@ struct cltPartyMemberEntry {
 };
 
 struct cltMapEventServices {
-    // ---- the characters ----
-    // SendNetMsg of a valid character; everybody with a session; the members of a guild.
-    std::function<void(SI32 id, cltMsg& msg)> SendToChar;
-    std::function<void(cltMsg& msg)> SendToAllChars;
-    std::function<void(cltMsg& msg, SI32 guildUnique, const char* guildName)> SendToGuild;
-    // Sets the warp request (3000) and carries it out; for a dead character the request is cleared.
-    std::function<void(SI32 id, const sWarpInfo& warp)> WarpChar;
-    std::function<void(SI32 id)> ClearWarpRequest;
-    // The party unique of a valid character, 0 when none.
-    std::function<SI32(SI32 id)> GetPartyUnique;
-    // The server's NPC creation: the new character's id, 0 when none was made.
-    std::function<SI32(SI32 kind, SI32 mapIndex, SI32 x, SI32 y)> CreateNPC;
-    // The character's removal operation, then its delete; true when the delete succeeded.
-    std::function<bool(SI32 id)> RemoveNPC;
-
     // ---- the server characters ----
     // The two instance counters of a person.
     std::function<void(SI32 id, SI32& first, SI32& second)> GetInstanceCounters;
@@ -68,13 +51,6 @@ struct cltMapEventServices {
         FindGuildLeaderName;
 
     // Neutral answers while an owner is missing.
-    void Send(SI32 id, cltMsg& msg) const {
-        if (SendToChar) SendToChar(id, msg);
-    }
-    void SendAll(cltMsg& msg) const {
-        if (SendToAllChars) SendToAllChars(msg);
-    }
-    SI32 PartyUnique(SI32 id) const { return GetPartyUnique ? GetPartyUnique(id) : 0; }
     SI32 WaveEntryMap(SI32 entry) const {
         return GetWaveEntryMap && entry >= 0 && entry < MAX_INSTANCE_WAVE ? GetWaveEntryMap(entry) : 0;
     }
@@ -83,14 +59,6 @@ struct cltMapEventServices {
     bool PartyMembers(SI32 partyUnique, cltPartyMemberEntry (&members)[MAX_PARTY_MEMBER]) const;
 
     void VisitHooks(const NHookVisitor& visit) const {
-        visit("SendToChar", static_cast<bool>(SendToChar));
-        visit("SendToAllChars", static_cast<bool>(SendToAllChars));
-        visit("SendToGuild", static_cast<bool>(SendToGuild));
-        visit("WarpChar", static_cast<bool>(WarpChar));
-        visit("ClearWarpRequest", static_cast<bool>(ClearWarpRequest));
-        visit("GetPartyUnique", static_cast<bool>(GetPartyUnique));
-        visit("CreateNPC", static_cast<bool>(CreateNPC));
-        visit("RemoveNPC", static_cast<bool>(RemoveNPC));
         visit("GetInstanceCounters", static_cast<bool>(GetInstanceCounters));
         visit("StartInstance", static_cast<bool>(StartInstance));
         visit("ReleaseInstance", static_cast<bool>(ReleaseInstance));

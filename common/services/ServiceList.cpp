@@ -2,6 +2,7 @@
 
 #include "NLib/Services.h"
 #include "common/services/QuestQueries.h"
+#include "common/services/CharacterServices.h"
 
 namespace {
 

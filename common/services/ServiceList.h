@@ -5,7 +5,8 @@
 #include <cstddef>
 
 #define VARDUN_SERVICES(X) \
-    X(cltQuestQueries, "game systems: quests (the quest manager)")
+    X(cltQuestQueries, "game systems: quests (the quest manager)") \
+    X(cltCharacterServices, "characters: the character manager")
 
 // One interface of the list: its class name, its owner and whether its slot is filled.
 struct sServiceEntry {

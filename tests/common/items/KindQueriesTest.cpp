@@ -21,6 +21,7 @@
 #include "platform/ErrorSink.h"
 #include "platform/Random.h"
 #include "tests/common/items/ItemTestSupport.h"
+#include "tests/support/FakeCharacterServices.h"
 #include "tests/support/FixtureWriter.h"
 #include "tests/support/GameFolder.h"
 #include "tests/support/TestMainObject.h"
@@ -162,9 +163,9 @@ protected:
     void SetUp() override {
         platform::SetErrorEcho(false);
         cltKindQueryServices& q = KindQueryServices();
-        q.GetPlayerSkillLevel = [](SI32 skill) { return skill == SKILL_CAPTURE ? 40 : 0; };
+        characters.getPlayerSkillLevel = [](SI32 skill) { return skill == SKILL_CAPTURE ? 40 : 0; };
         // str + 100 per level, and dex + hnd, so the hand ability's start value shows
-        q.GetCharParamAttack = [](SI32, const cltKindInfo&, SI32 level, const cltKindAbility& a) {
+        characters.getCharParamAttack = [](SI32, const cltKindInfo&, SI32 level, const cltKindAbility& a) {
             cltKindAttackValues v;
             v.siFirst[0] = a.siStr + 100 * level;
             v.siFirst[1] = a.siDex + a.siHnd;
@@ -219,6 +220,7 @@ protected:
     }
 
     TempGameFolder dir;
+    testsupport::FakeCharacterServices characters;
     std::unique_ptr<TestMainObject> main;
     cltKindInfoSet* set = nullptr;
 };
