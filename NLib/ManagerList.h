@@ -39,7 +39,7 @@
     X(cltHeroPartTable, pclHeroPartTable)                       \
     X(cltMinList, pclMinList)                                   \
     X(CHeroSprCache, pclHeroSprCache)                           \
-    X(cltCharManager, pclCM)                                    \
+    X(cltCharManager, pclCM, cltCharacterServices)              \
     X(cltMagicManager, pclMagicManager)                         \
     X(cltDiseaseManager, pclDiseaseManager)                     \
     X(cltTileSetManager, pclTileSetManager)                     \

@@ -1,8 +1,8 @@
 #pragma once
 // What the client character asks of the owners above it: the client core's settings and dialog
-// table, the minimap dialog, combat's smoke and magic state, and the item manager's set-item images
-// (the party, the post names, naming titles and village marks are asked through their service
-// interfaces). Until an
+// table, the minimap dialog and combat's smoke and magic state (the party, the post names, naming
+// titles and village marks are asked through their service interfaces; the set-item images of the
+// item manager directly). Until an
 // owner installs its answer nothing is hidden, no dialog exists, no text or mark is known and
 // nothing is drawn for it. The rank-mark table is plain data, filled by its owner (the client core
 // reads TextMgr\NPCMgr<letter>.txt into the rank marks).
@@ -14,7 +14,6 @@
 class CDrawCharNameSurface;
 class cltCharCommon;
 class cltMapCommon;
-class cltPersonInfo;
 
 constexpr SI32 MAX_RANKMARK_ENTRY = 100;
 constexpr SI32 RANKMARK_TEXT_SIZE = 64;
@@ -54,15 +53,6 @@ struct cltCharClientServices {
     std::function<void(cltCharCommon& character)> ExpireMagicState;
     std::function<void(cltCharCommon& character, SI32 x, SI32 y)> DrawMagicState;
 
-    // ---- the items ----
-    // The global image of a set-item slot (1 or 2) for a character: which 0 the aura, 1 and 2 the
-    // two effects over a hero; 0 when none.
-    std::function<SI32(SI32 charId, SI32 setSlot, SI32 which)> GetSetItemImage;
-    // The hero-image code of an item; null when it has none.
-    std::function<const char*(SI32 itemUnique)> GetItemHeroCode;
-    // Refreshes the weapon skill value of the person's equipment for a skill (0 none).
-    std::function<void(cltPersonInfo& person, SI32 skill)> UpdateWeaponSkill;
-
     void VisitHooks(const NHookVisitor& visit) const {
         visit("IsHideOwnChar", static_cast<bool>(IsHideOwnChar));
         visit("GetInspectedCharUnique", static_cast<bool>(GetInspectedCharUnique));
@@ -78,9 +68,6 @@ struct cltCharClientServices {
         visit("SetSmoke", static_cast<bool>(SetSmoke));
         visit("ExpireMagicState", static_cast<bool>(ExpireMagicState));
         visit("DrawMagicState", static_cast<bool>(DrawMagicState));
-        visit("GetSetItemImage", static_cast<bool>(GetSetItemImage));
-        visit("GetItemHeroCode", static_cast<bool>(GetItemHeroCode));
-        visit("UpdateWeaponSkill", static_cast<bool>(UpdateWeaponSkill));
     }
 
     bool HideOwnChar() const { return IsHideOwnChar && IsHideOwnChar(); }

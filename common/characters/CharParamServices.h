@@ -25,8 +25,3 @@ struct cltCharParamServices {
 
 // The one set the parameters ask.
 cltCharParamServices& CharParamServices();
-
-// Installs the parameters' own answers into the hook sets of the lower layers: the kind queries'
-// attack values and the player's skill level, and the summon parameters of the item manager's
-// summon equipment test. The shared create step calls it once the character table exists.
-void InstallCharParamAnswers();

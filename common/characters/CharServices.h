@@ -1,8 +1,8 @@
 #pragma once
-// What the characters ask of combat, the villages, the server core and the client core (the
-// black-army war and the arenas are asked through their service interfaces). The owners install
-// their own answers; until then no bullet flies, no village is found, no name or person is known,
-// the mouse points at no character and no speech balloon shows.
+// What the characters ask of combat, the server core and the client core (the black-army war and
+// the arenas are asked through their service interfaces, the villages directly). The owners install
+// their own answers; until then no bullet flies, no name or person is known, the mouse points at no
+// character and no speech balloon shows.
 #include <functional>
 
 #include "NLib/NDataTypes.h"
@@ -27,10 +27,6 @@ struct cltCharServices {
                        SI32 fromPixelX, SI32 fromPixelY, const sDamageInfo& target, SI32 toPixelX, SI32 toPixelY)>
         SetBullet;
 
-    // ---- game systems ----
-    // A village's position on the world map (map 0); false when the village does not exist.
-    std::function<bool(SI32 village, SI32& x, SI32& y)> GetVillageWorldPos;
-
     // ---- the server core ----
     // The server's name hash (a name to two numbers, the second the character's id) and person hash
     // (a person id to an id), filled as persons log in.
@@ -45,7 +41,6 @@ struct cltCharServices {
 
     void VisitHooks(const NHookVisitor& visit) const {
         visit("SetBullet", static_cast<bool>(SetBullet));
-        visit("GetVillageWorldPos", static_cast<bool>(GetVillageWorldPos));
         visit("FindNameHash", static_cast<bool>(FindNameHash));
         visit("FindPersonHash", static_cast<bool>(FindPersonHash));
         visit("GetPointedCharId", static_cast<bool>(GetPointedCharId));

@@ -596,11 +596,9 @@ bool cltCharClient::DyingStep() {
 
 bool cltCharClient::SetHeroImage(SI32 part, SI32 item) {
     if (part < 0 || part > 14 || !pclCI) return false;
-    const cltCharClientServices& s = CharClientServices();
     auto heroCode = [&](SI32 unique, const char* fallback) {
-        const char* code = unique != 0 && Items() && Items()->HasItemInfo(unique) && s.GetItemHeroCode
-                               ? s.GetItemHeroCode(unique)
-                               : nullptr;
+        const char* code =
+            unique != 0 && Items() && Items()->HasItemInfo(unique) ? Items()->GetItemHeroCode(unique) : nullptr;
         return code && *code ? code : fallback;
     };
     const cltItem* items = pclCI->clCharItem.clItem;
@@ -630,7 +628,7 @@ bool cltCharClient::SetHeroImage(SI32 part, SI32 item) {
     const SI32 weapon = items[weaponSlot].siUnique;
     const SI32 weaponType = weapon != 0 && Items() ? Items()->GetItemType(weapon) : 0;
     if (IsPlayer() && weapon != 0 && Items() && Items()->HasItemInfo(weapon)) {
-        if (s.UpdateWeaponSkill) s.UpdateWeaponSkill(*pclCI, WeaponSkillOfType(weaponType));
+        Items()->UpdateWeaponSkill(*pclCI, WeaponSkillOfType(weaponType));
     } else if (!codeSet && (IsPlayer() || weaponType < 2 || weaponType > 4 || items[weaponSlot].siEnchantLevel <= 0)) {
         return true;
     }
@@ -650,9 +648,8 @@ void cltCharClient::ChangeHeroImage(SI32 horseType, const SI32* premiumValue, SI
     if (!pclHeroImage || !pclCI) return;
     const cltItem* items = pclCI->clCharItem.clItem;
     const SI32 weapon = items[siEquipSlot[0] == 8 ? 8 : 2].siUnique;
-    if (IsPlayer() && weapon != 0 && Items() && Items()->HasItemInfo(weapon) && CharClientServices().UpdateWeaponSkill) {
-        CharClientServices().UpdateWeaponSkill(*pclCI, WeaponSkillOfType(Items()->GetItemType(weapon)));
-    }
+    if (IsPlayer() && weapon != 0 && Items() && Items()->HasItemInfo(weapon))
+        Items()->UpdateWeaponSkill(*pclCI, WeaponSkillOfType(Items()->GetItemType(weapon)));
     cltPersonHorseInfo& horses = pclCI->clHorseInfo;
     if (horseType > 0) {
         horses.uiFlag = 1;

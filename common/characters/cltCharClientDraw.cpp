@@ -172,10 +172,12 @@ bool cltCharClient::Draw() {
     const SI32 gm = GMStateOf(this);
 
     // 3. set-item auras
-    if (Switch(Switch_Set_Item_Add) && s.GetSetItemImage) {
+    if (Switch(Switch_Set_Item_Add) && Items()) {
         for (SI32 slot = 1; slot <= 2; ++slot) {
             if (siSetItem[(slot - 1) * 2] == 0) continue;
-            const CSprFile* aura = GlobalSpr(s.GetSetItemImage(siID, slot, 0));
+            const SI32 image = Items()->GetSetItemImage(siID, slot, 0);
+            if (image < 0) continue;
+            const CSprFile* aura = GlobalSpr(image);
             Centred(aura, cx, halfHead + 33, static_cast<SI32>(((Frame() + siID) / 3) % 30), Blend::Screen);
             Centred(aura, cx, halfHead + 33, static_cast<SI32>(((siID + NowBy(50)) / 3) % 30), Blend::Screen);
         }
@@ -477,13 +479,14 @@ bool cltCharClient::DrawBody() {
     }
 
     // set-item effects
-    const cltCharClientServices& s = CharClientServices();
-    if (Switch(Switch_Set_Item_Add) && kind && s.GetSetItemImage) {
+    if (Switch(Switch_Set_Item_Add) && kind && Items()) {
         const SI32 halfHead = GetHalfHeadLine();
         for (SI32 slot = 1; slot <= 2; ++slot) {
             if (siSetItem[(slot - 1) * 2] == 0) continue;
             for (SI32 which = 1; which <= 2; ++which) {
-                const CSprFile* image = GlobalSpr(s.GetSetItemImage(siID, slot, which));
+                const SI32 number = Items()->GetSetItemImage(siID, slot, which);
+                if (number < 0) continue;
+                const CSprFile* image = GlobalSpr(number);
                 Centred(image, GetCentreX(), halfHead + 33, static_cast<SI32>(((siID + Frame()) / 3) % 30), Blend::Screen);
                 Centred(image, GetCentreX(), halfHead + 33, ((siID + NowBy(50)) / 3) % 30, Blend::Screen);
             }
@@ -609,10 +612,13 @@ bool cltCharClient::DrawHero() {
         }
     };
     if (Switch(Switch_Set_Item_Add)) {
-        const cltCharClientServices& s = CharClientServices();
-        for (SI32 slot = 1; slot <= 2 && s.GetSetItemImage; ++slot)
-            if (siSetItem[(slot - 1) * 2] != 0)
-                effects(GlobalSpr(s.GetSetItemImage(siID, slot, 1)), GlobalSpr(s.GetSetItemImage(siID, slot, 2)));
+        // an image number below 0 is none
+        auto image = [this](SI32 slot, SI32 which) {
+            const SI32 number = Items()->GetSetItemImage(siID, slot, which);
+            return number < 0 ? nullptr : GlobalSpr(number);
+        };
+        for (SI32 slot = 1; slot <= 2 && Items(); ++slot)
+            if (siSetItem[(slot - 1) * 2] != 0) effects(image(slot, 1), image(slot, 2));
     } else {
         const SI32 set = siSetItem[0];
         if (set == 1) effects(GlobalSpr(277), GlobalSpr(278));

@@ -9,6 +9,7 @@
 #include "NLib/NPacket.h"
 #include "NLib/NString.h"
 #include "NLib/NTextMgr.h"
+#include "NLib/NotBuilt.h"
 #include "NLib/ServiceArea.h"
 #include "NLib/cltCommonLogic.h"
 #include "common/characters/CharServices.h"
@@ -717,3 +718,10 @@ bool cltCharCommon::MakeDebugText(char (&out)[1024]) const {
                            clParam.GetLastHitRate(), clParam.GetRandomDamage(), GetLevel(), ba.siStr, ba.siDex,
                            ba.siVit, ba.siMag, ba.siHnd});
 }
+
+// ---- the description's values the character keeps ----
+
+void cltCharCommon::KeepSetupValues(const sCharMakeInfo&) { NotBuilt("cltCharCommon::KeepSetupValues"); }
+void cltCharCommon::CopyClientValues(const sCharMakeInfo&, bool) { NotBuilt("cltCharCommon::CopyClientValues"); }
+void cltCharCommon::SetRideRecord(const sCharMakeInfo&) { NotBuilt("cltCharCommon::SetRideRecord"); }
+void cltCharCommon::SetSummonRecord(const sCharMakeInfo&) { NotBuilt("cltCharCommon::SetSummonRecord"); }

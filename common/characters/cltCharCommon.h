@@ -25,6 +25,7 @@ class cltKindInfo;
 class cltMapCommon;
 class cltMsg;
 class cltPersonInfo;
+class sCharMakeInfo;
 struct cltMagicKindRecord;
 
 // Char uniques 1..2,999 are persons; the others are split at 8,500.
@@ -149,6 +150,20 @@ public:
     virtual bool RideHorse();
     virtual bool UnrideHorse();
     virtual void SetHitState(SI32 value);
+    // The values of a character description (sCharMakeInfo) that the character keeps, handed over by
+    // the main object's placement; the character names no fields for them yet, so each reports
+    // itself and keeps nothing. Before the set-up: the three setting values (at 242, 244 and 245)
+    // and the status bit (bit 20 at 72).
+    virtual void KeepSetupValues(const sCharMakeInfo& info);
+    // The client's own values once set up (the time stamp, the status flags of the words at 68 and
+    // 72, the four values at 106, the values at 246 and 248, the record at 250 and the byte at 340); a
+    // person other than the player (otherPerson) also takes the 6-bit value and the current horse's
+    // value.
+    virtual void CopyClientValues(const sCharMakeInfo& info, bool otherPerson);
+    // The riding record (the horse kind in the low byte at 72, the day count at 120, the value at
+    // 124) and the summon dates and values (312 to 336), when the description carries them.
+    virtual void SetRideRecord(const sCharMakeInfo& info);
+    virtual void SetSummonRecord(const sCharMakeInfo& info);
 
     // ---- queries and small state operations ----
     SI16 GetX() const;

@@ -14,12 +14,11 @@
 #include "common/characters/cltCharCommon.h"
 #include "common/characters/cltCharServer.h"
 #include "common/characters/cltGuardSpawner.h"
-#include "common/items/ItemCharServices.h"
-#include "common/items/ItemClientServices.h"
 #include "common/items/ItemServices.h"
 #include "common/map/AStarPathFinder.h"
 #include "common/map/cltMapCommon.h"
 #include "common/map/cltMapManager.h"
+#include "common/map/cltVillageManager.h"
 #include "common/protocol/DbMsg0000Person.h"
 #include "common/records/cltPersonInfo.h"
 #include "common/services/BlackWarQueries.h"
@@ -70,7 +69,6 @@ cltCharManager::cltCharManager(SI32 programMode) : m_siProgramMode(programMode) 
 
 cltCharManager::~cltCharManager() {
     // nothing keeps pointing at a freed table
-    if (ItemClientServices().pclCharTable == this) ItemClientServices().pclCharTable = nullptr;
     if (pclClient && pclClient->pclCharTable == this) pclClient->pclCharTable = nullptr;
     for (SI32 id = m_siFirstBound; id < MAX_ID_ENTRY; ++id) {
         if (m_uiForeign[id] || !m_pclChar[id]) continue;
@@ -410,8 +408,10 @@ void cltCharManager::ListResidentsOnVillageMap(SI32 village) {
 
 void cltCharManager::WarpOutOfVillageMap(SI32 mapIndex) {
     if (mapIndex < 1 || mapIndex > 99) return;
-    SI32 vx = 0, vy = 0;
-    if (!CharServices().GetVillageWorldPos || !CharServices().GetVillageWorldPos(mapIndex, vx, vy)) return;
+    const cltVillageManager* villages = pclClient ? MainManager<cltVillageManager>() : nullptr;
+    const cltVillageInfo* village = villages ? villages->GetVillage(mapIndex) : nullptr;
+    if (!village) return;
+    const SI32 vx = village->siPosX, vy = village->siPosY;
     for (SI32 i = 0;; ++i) {
         const SI32 id = GetActiveId(i);
         if (id == 0) return;

@@ -2,12 +2,15 @@
 // The character table of the world: one slot per id, each holding a character object that the table
 // makes once (client objects for ids 3..449, server objects for 3,000..19,999) and reuses; the lower
 // ids belong to their owners. Adding a character sets up an existing object and marks its id used;
-// deleting marks the id free and empties the object, which stays in its slot.
+// deleting marks the id free and empties the object, which stays in its slot. It answers the layers
+// below the characters through cltCharacterServices.
+#include <functional>
 #include <memory>
 
 #include "NLib/NDataTypes.h"
 #include "common/characters/cltIDManager.h"
 #include "common/records/cltCharTable.h"
+#include "common/services/CharacterServices.h"
 
 class cltCharClient;
 class cltCharCommon;
@@ -17,8 +20,10 @@ class cltMsg;
 struct sCharIdentity;
 struct sCharStatus;
 
-class cltCharManager : public cltCharTable {
+class cltCharManager : public cltCharTable, public cltCharacterServices {
 public:
+    using ServiceInterface = cltCharacterServices;
+
     explicit cltCharManager(SI32 programMode);
     ~cltCharManager() override;
     cltCharManager(const cltCharManager&) = delete;
@@ -97,6 +102,24 @@ public:
     void DrawNames();
     void DrawHeadChats();
     SI32 UpdateAllBlockMasks();
+
+    // ---- what the layers below ask (cltCharacterServices) ----
+    SI32 GetPlayerSkillLevel(SI32 skill) override;
+    cltKindAttackValues GetCharParamAttack(SI32 kind, const cltKindInfo& record, SI32 level,
+                                           const cltKindAbility& ability) override;
+    SI32 GetSummonCharId(SI32 personCharId) override;
+    void CalcSummonAbility(const sSummon& summon, const cltKindInfo& kind, SI32& str, SI32& dex, SI32& mag) override;
+    void SendToChar(SI32 id, cltMsg& msg) override;
+    void SendToAllChars(cltMsg& msg) override;
+    void SendToGuild(cltMsg& msg, SI32 guildUnique, const char* guildName) override;
+    void WarpChar(SI32 id, const sWarpInfo& warp) override;
+    void ClearWarpRequest(SI32 id) override;
+    SI32 GetPartyUnique(SI32 id) override;
+    SI32 CreateNPC(SI32 kind, SI32 mapIndex, SI32 x, SI32 y) override;
+    bool RemoveNPC(SI32 id) override;
+    void ForEachActiveChar(const std::function<void(const sMapSceneChar&)>& visit) override;
+    void DrawChar(SI32 id) override;
+    void SetScreenMsg(const char* text) override;
 
     SI32 GetLifeStep() const { return m_siLifeStep; }
     void SetLifeStep(SI32 step) { m_siLifeStep = step; }

@@ -7,7 +7,6 @@
 #include "NLib/NPacket.h"
 #include "NLib/Services.h"
 #include "NLib/cltCommonLogic.h"
-#include "common/characters/CharRuleServices.h"
 #include "common/characters/cltCharClient.h"
 #include "common/characters/cltCharCommon.h"
 #include "common/characters/cltCharManager.h"
@@ -23,7 +22,6 @@
 namespace {
 
 bool IsServer() { return pclClient && pclClient->siProgramMode == PROGRAMMODE_SERVER; }
-const cltCharRuleServices& Rules() { return CharRuleServices(); }
 const cltItemManager* Items() { return pclClient ? MainManager<cltItemManager>() : nullptr; }
 
 constexpr SI32 MAX_QUEST_PER_TYPE = 32;
@@ -239,7 +237,7 @@ bool cltCharCommon::IsQuestClearCond(SI32 questType, const cltQuestClearCond* co
             break;
         }
         case 185:
-            if (sameKind && Rules().TestQuestItems && Rules().TestQuestItems(siID, param, count)) return true;
+            if (sameKind && Items() && Items()->TestQuestItems(siID, param, count)) return true;
             break;
         case 171: if (sameKind && (p.siValue25 > 0 || p.clBI.siValue180 > 0)) return true; break;
         case 190:

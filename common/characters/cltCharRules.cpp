@@ -16,6 +16,7 @@
 #include "common/items/cltItemInfo.h"
 #include "common/items/cltItemManager.h"
 #include "common/map/cltMapManager.h"
+#include "common/map/cltVillageManager.h"
 #include "common/records/ItemTypeNumbers.h"
 #include "common/records/KindConstants.h"
 #include "common/records/PSkillInfoOps.h"
@@ -396,8 +397,9 @@ bool cltCharCommon::CanWarpToChar(SI32 targetId) {
         const SI32 myGuild = mine->clBI.clGuild.siGuildUnique;
         if (!MainService<cltGuildQueries>().IsInSameMatch(theirGuild, myGuild)) return false;
     }
-    if (MainService<cltVillageQueries>().IsWorldWar() && Rules().IsWarBetween &&
-        Rules().IsWarBetween(mine->clBI.siHomeVillage, theirs->clBI.siHomeVillage))
+    const cltVillageManager* villages = pclClient ? MainManager<cltVillageManager>() : nullptr;
+    if (MainService<cltVillageQueries>().IsWorldWar() && villages &&
+        villages->IsWarBetween(mine->clBI.siHomeVillage, theirs->clBI.siHomeVillage))
         return false;
     if (IsInstance(map) && (!IsInstance(GetMapIndex()) || ParentOf(map) != ParentOf(GetMapIndex()))) return false;
     return LevelInRange(map, GetLevel());

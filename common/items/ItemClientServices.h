@@ -1,20 +1,17 @@
 #pragma once
-// What the client item manager asks of the client core: its character table (the own character is
-// id 1), its two caches of persons by id and the requests of a person's name and record. The client
-// installs its own; until then there are no characters and no caches (every person is unknown) and
-// nothing can be sent.
+// What the client item manager asks of the client core: its two caches of persons by id and the
+// requests of a person's name and record. The client installs its own; until then there are no
+// caches (every person is unknown) and nothing can be sent.
 #include <cstddef>
 #include <functional>
 
 #include "NLib/NDataTypes.h"
 #include "NLib/NHookVisitor.h"
 
-class cltCharTable;
 class cltNameHashTable;
 class cltPersonHashTable;
 
 struct cltItemClientServices {
-    cltCharTable* pclCharTable = nullptr;
     const cltNameHashTable* pclNameHash = nullptr;
     const cltPersonHashTable* pclPersonHash = nullptr;
     // Ask the game server for a person's name or record; false when nothing was sent.
@@ -25,7 +22,6 @@ struct cltItemClientServices {
     bool PersonRecord(SI32 personId) const { return RequestPersonRecord && RequestPersonRecord(personId); }
 
     void VisitHooks(const NHookVisitor& visit) const {
-        visit("pclCharTable", pclCharTable != nullptr);
         visit("pclNameHash", pclNameHash != nullptr);
         visit("pclPersonHash", pclPersonHash != nullptr);
         visit("RequestPersonName", static_cast<bool>(RequestPersonName));

@@ -1,8 +1,8 @@
 #pragma once
-// What the item rules ask of the game server's core (the server's calendar, the database link) and
-// of the main object's start-up (its NPC item list); the gacha's rare list, the ministers, the
-// restore lists and the market are asked through their service interfaces. The owners install their
-// own answers; until then each answers "none".
+// What the item rules ask of the game server's core (the server's calendar, the database link); the
+// gacha's rare list, the ministers, the restore lists and the market are asked through their service
+// interfaces, the NPC item list directly. The owners install their own answers; until then each
+// answers "none".
 #include <cstddef>
 #include <functional>
 
@@ -10,7 +10,6 @@
 #include "NLib/NHookVisitor.h"
 
 class cltItem;
-class cltNPCItemList;
 
 // The database manager takes no request of this size or more.
 constexpr size_t MAX_DBMSG_SIZE = 30001;
@@ -60,8 +59,6 @@ struct cltItemServices {
     std::function<bool(SI32 sessionIndex, const void* packet, size_t size)> SendDBMsg;
     // Stores an item's learned price at the database manager (the protocol's price request).
     std::function<bool(SI32 itemUnique, SI64 price, double average, SI32 weight, const char* name)> SendItemPrice;
-    // The main object's NPC item list, re-priced with every new NPC rate; null until it is built.
-    cltNPCItemList* pclNPCItemList = nullptr;
 
     bool ItemRemainDays(const cltItem* item, SI32& days) const;
     // The server's request path to the database manager: the size comes from the packet's header;
@@ -75,7 +72,6 @@ struct cltItemServices {
         visit("GetItemRemainDays", static_cast<bool>(GetItemRemainDays));
         visit("SendDBMsg", static_cast<bool>(SendDBMsg));
         visit("SendItemPrice", static_cast<bool>(SendItemPrice));
-        visit("pclNPCItemList", pclNPCItemList != nullptr);
     }
 };
 

@@ -27,6 +27,7 @@ class cltCharTable;
 class cltKindInfo;
 class cltPSkillInfo;
 class cltPItemInfo;
+class cltPersonInfo;
 class cltSetItemStepInfo;
 struct cltItemFileLayout;
 class TextTableReader;
@@ -491,6 +492,18 @@ public:
     // The server's price step, called on every pass of its loop with the local time.
     void UpdateNpcPrices(const platform::SYSTEMTIME& now);
     static SI32 GetNPCRateForReferencePrice(SI64 referencePrice);
+
+    // What the characters ask of the items that is not built yet: each reports itself and answers
+    // neutrally.
+    // The test of the person's items for a quest's parameter and count (clear condition 185); false.
+    virtual bool TestQuestItems(SI32 charId, SI32 parameter, SI32 count) const;
+    // The global image of a character's set-item slot (1 or 2): which 0 the aura, 1 and 2 the two
+    // effects over a hero; -1 for none.
+    virtual SI32 GetSetItemImage(SI32 charId, SI32 setSlot, SI32 which) const;
+    // The hero-image code of an item; null when it has none.
+    virtual const char* GetItemHeroCode(SI32 itemUnique) const;
+    // Refreshes the weapon skill value of the person's equipment for a skill (0 none).
+    virtual void UpdateWeaponSkill(cltPersonInfo& person, SI32 skill) const;
 
     bool bItemStatisticsStarted = false;  // the first statistics write has restored the backup
     SI32 siItemStatisticsDay = 0;         // day of month the counters belong to

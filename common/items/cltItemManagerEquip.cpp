@@ -4,8 +4,8 @@
 #include <algorithm>
 
 #include "NLib/Managers.h"
+#include "NLib/Services.h"
 #include "NLib/cltCommonLogic.h"
-#include "common/items/ItemCharServices.h"
 #include "common/items/ItemManagerRules.h"
 #include "common/items/cltItemManager.h"
 #include "common/records/SummonInfo.h"
@@ -13,6 +13,7 @@
 #include "common/records/cltKindInfo.h"
 #include "common/records/cltKindInfoSet.h"
 #include "common/records/cltPItemInfo.h"
+#include "common/services/CharacterServices.h"
 #include "platform/Random.h"
 
 namespace {
@@ -225,7 +226,7 @@ bool cltItemManager::CanSummonEquip(cltCharTable* chars, SI32 personCharId, SI32
     const cltItemInfo* info = GetItemInfo(itemUnique);
     if (!info) return false;
 
-    const SI32 summonCharId = ItemCharServices().SummonCharId(personCharId);
+    const SI32 summonCharId = MainService<cltCharacterServices>().GetSummonCharId(personCharId);
     if (!chars || !chars->IsValidCharId(summonCharId)) return false;
 
     const cltKindInfoSet* kinds = pclClient ? MainManager<cltKindInfoSet>() : nullptr;
@@ -269,9 +270,9 @@ bool cltItemManager::CanSummonEquip(cltCharTable* chars, SI32 personCharId, SI32
         default: break;
     }
 
-    SI32 str = 0, dex = 0, mag = 0;
-    ItemCharServices().SummonAbility(*summon, *kind, str, dex, mag);
     const cltBasicAbility& own = summon->clIP.clBA;
+    SI32 str = own.siStr, dex = own.siDex, mag = own.siMag;
+    MainService<cltCharacterServices>().CalcSummonAbility(*summon, *kind, str, dex, mag);
     // A summon has no skills and no fame: a requirement of either is not met.
     return CheckItemCondition(&info->sCondition, summon->siKind, summon->clIP.siLevel, str, dex, mag, own.siVit,
                               own.siHnd, 0, 0, reason);

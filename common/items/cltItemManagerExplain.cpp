@@ -12,7 +12,6 @@
 #include "NLib/NLog.h"
 #include "NLib/NTextMgr.h"
 #include "NLib/cltCommonLogic.h"
-#include "common/items/ItemClientServices.h"
 #include "common/items/ItemExplainText.h"
 #include "common/items/ItemManagerRules.h"
 #include "common/items/SkillTotals.h"
@@ -70,9 +69,9 @@ public:
     // The use condition of the information (compared with the own character when colour is on).
     void Condition(const char* skillName, SI32 skill) {
         char text[kConditionSize] = {};
-        const cltItemClientServices& client = ItemClientServices();
         if (colour)
-            GetItemConditionTextFor(&in.sCondition, text, skillName, skill, client.pclCharTable, PLAYER_CHAR_ID);
+            GetItemConditionTextFor(&in.sCondition, text, skillName, skill, pclClient ? pclClient->pclCharTable : nullptr,
+                                    PLAYER_CHAR_ID);
         else
             GetItemConditionText(&in.sCondition, text, skillName, skill);
         Append(text);

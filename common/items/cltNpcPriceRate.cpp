@@ -104,7 +104,7 @@ void cltItemManager::UpdateNpcPrices(const platform::SYSTEMTIME& now) {
             }
         }
         clStatistic.siNPCPriceRate = rate;
-        if (ItemServices().pclNPCItemList) ItemServices().pclNPCItemList->MakeItems(rate);
+        if (cltNPCItemList* list = pclClient ? MainManager<cltNPCItemList>() : nullptr) list->MakeItems(rate);
     }
 
     const bool marketPass = hourly || !bNPCRateSet;

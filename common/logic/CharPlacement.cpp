@@ -30,11 +30,6 @@ const sVitalityRange kVitalityRanges[kVitalityRangeCount] = {
     {"KIND_GMONBONUS", 625, 750},
 };
 
-cltCharPlacementHooks& CharPlacementHooks() {
-    static cltCharPlacementHooks hooks;
-    return hooks;
-}
-
 namespace {
 
 // The equipment place of the third shape.
@@ -123,7 +118,7 @@ SI32 SetChar(cltCommonLogic* main, SI32 id, const sCharMakeInfo* info) {
     }
 
     // 5.
-    if (CharPlacementHooks().KeepSetupValues) CharPlacementHooks().KeepSetupValues(c, *info);
+    c->KeepSetupValues(*info);
 
     // 6.
     const SI32 placed = SetChar(id, info->siCharUnique, info->GetValue9(), static_cast<SI32>(info->GetBits9()),
@@ -146,7 +141,7 @@ SI32 SetChar(cltCommonLogic* main, SI32 id, const sCharMakeInfo* info) {
             static_assert(sizeof client->clShown.uiWord == sizeof info->clPacked.clEntry);
             std::memcpy(client->clShown.uiWord, info->clPacked.clEntry, sizeof client->clShown.uiWord);
         }
-        if (CharPlacementHooks().CopyClientValues) CharPlacementHooks().CopyClientValues(c, *info, otherPerson);
+        c->CopyClientValues(*info, otherPerson);
         if (Bit(info->uiWord9, 19)) SendCharUnique16(c, GAMEMSG_REQUEST_HIDE_HEADCHAT);
         if (Bit(info->uiWord9, 20)) SendCharUnique16(c, kStatusRequest7000);
         if (Bit(info->uiWord10, 21)) SendCharUnique16(c, kStatusRequest6229);
@@ -166,8 +161,8 @@ SI32 SetChar(cltCommonLogic* main, SI32 id, const sCharMakeInfo* info) {
             item.siItemNum = 1;
         }
     }
-    if (info->uiValue17a == 1 && CharPlacementHooks().SetRideRecord) CharPlacementHooks().SetRideRecord(c, *info);
-    if (info->siValue19[6] > 0 && CharPlacementHooks().SetSummonRecord) CharPlacementHooks().SetSummonRecord(c, *info);
+    if (info->uiValue17a == 1) c->SetRideRecord(*info);
+    if (info->siValue19[6] > 0) c->SetSummonRecord(*info);
 
     // 9.
     GiveInitialOrder(main, id, info->clOrder);

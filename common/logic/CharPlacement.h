@@ -1,14 +1,10 @@
 #pragma once
-// Placing a character from its description, giving an order at once on this side, and the hooks for
-// the description's values that only the character's owner knows where to keep. These are the main
-// object's operations that need the characters; they take the main object first.
-#include <functional>
-
+// Placing a character from its description and giving an order at once on this side; the
+// description's values that only the character knows where to keep go to the character itself.
+// These are the main object's operations that need the characters; they take the main object first.
 #include "NLib/NDataTypes.h"
-#include "NLib/NHookVisitor.h"
 
 class cltCommonLogic;
-class cltCharCommon;
 class sCharMakeInfo;
 struct sOrder;
 
@@ -20,29 +16,6 @@ struct sVitalityRange {
 };
 constexpr SI32 kVitalityRangeCount = 11;
 extern const sVitalityRange kVitalityRanges[kVitalityRangeCount];
-
-struct cltCharPlacementHooks {
-    // The three setting values (at 242, 244 and 245) and the status bit (bit 20 at 72), kept by the
-    // character before its set-up.
-    std::function<void(cltCharCommon* c, const sCharMakeInfo& info)> KeepSetupValues;
-    // The values the client character keeps once it is set up (the time stamp, the status flags of
-    // the words at 68 and 72, the four values at 106, the values at 246 and 248, the record at 250 and
-    // the byte at 340); a person other than the player (otherPerson) also takes the 6-bit value and
-    // the current horse's value. Its look, the four shown equipment words, is copied by the placement.
-    std::function<void(cltCharCommon* c, const sCharMakeInfo& info, bool otherPerson)> CopyClientValues;
-    // The riding record (the horse kind in the low byte at 72, the day count at 120, the value at
-    // 124) and the summon dates and values (312 to 336), when the description carries them.
-    std::function<void(cltCharCommon* c, const sCharMakeInfo& info)> SetRideRecord;
-    std::function<void(cltCharCommon* c, const sCharMakeInfo& info)> SetSummonRecord;
-
-    void VisitHooks(const NHookVisitor& visit) const {
-        visit("KeepSetupValues", static_cast<bool>(KeepSetupValues));
-        visit("CopyClientValues", static_cast<bool>(CopyClientValues));
-        visit("SetRideRecord", static_cast<bool>(SetRideRecord));
-        visit("SetSummonRecord", static_cast<bool>(SetSummonRecord));
-    }
-};
-cltCharPlacementHooks& CharPlacementHooks();
 
 // Places the described character in the id's slot: the person record from the kind (vitality drawn
 // for the listed monsters, abilities raised by the level unless Switch_HealthAddChange), the set-up

@@ -9,9 +9,6 @@
 #include "NLib/cltDataFileCheckList.h"
 #include "NLib/cltGlobalValueTable.h"
 #include "NLib/cltManagerSet.h"
-#include "common/characters/CharMapDrawAnswers.h"
-#include "common/characters/CharMapEventAnswers.h"
-#include "common/characters/CharParamServices.h"
 #include "common/characters/LevelTables.h"
 #include "common/characters/cltCharCommon.h"
 #include "common/characters/cltCharManager.h"
@@ -19,8 +16,6 @@
 #include "common/characters/cltHeroImage.h"
 #include "common/characters/cltMagicManager.h"
 #include "common/characters/cltScreenMsg.h"
-#include "common/items/ItemCharServices.h"
-#include "common/items/ItemClientServices.h"
 #include "common/items/ItemServices.h"
 #include "common/items/cltDiseaseManager.h"
 #include "common/items/cltEventStructureInfo.h"
@@ -41,11 +36,9 @@
 #include "common/records/cltBuyCashItemInfo.h"
 #include "common/records/cltForeignMerchantManager.h"
 #include "common/records/cltHorseManager.h"
-#include "common/records/KindServices.h"
 #include "common/records/cltKindInfoSet.h"
 #include "common/records/cltNameValueTable.h"
 #include "common/records/cltOrderBuffer.h"
-#include "graphics/CGraphics.h"
 #include "common/records/cltSkillManager.h"
 #include "common/records/cltSystemNPCManager.h"
 #include "graphics/CursorManager.h"
@@ -62,13 +55,6 @@ namespace {
 void Progress(SI32 step) {
     if (CreateStepHooks().Progress) CreateStepHooks().Progress(step);
 }
-
-// The item rules' NPC list is the main object's while it lives.
-struct cltMainNPCItemList : cltNPCItemList {
-    ~cltMainNPCItemList() {
-        if (ItemServices().pclNPCItemList == this) ItemServices().pclNPCItemList = nullptr;
-    }
-};
 
 template <class T>
 void InstallStructure(cltCommonLogic* main, T* cltManagerSet::*member, cltCharManager* chars, SI32 rankType,
@@ -148,32 +134,16 @@ bool CreateCommonManagers(cltCommonLogic* main, void* mainWindow) {
     main->Install(&M::pclTraderManager, new cltTraderManager());
     main->Install(&M::pclRecommandProductInfo, new cltRecommandProductInfo());
     main->Managers().pclRecommandProductInfo->LoadRecommandProductInfo();
-    cltNPCItemList* npcItems = main->Install(&M::pclNPCItemList, new cltMainNPCItemList());
+    cltNPCItemList* npcItems = main->Install(&M::pclNPCItemList, new cltNPCItemList());
     npcItems->Init(items);
     npcItems->MakeItems(0);
-    ItemServices().pclNPCItemList = npcItems;
     CreateSystemNPCManager(main);
     main->Install(&M::pclDiseaseManager, new cltDiseaseManager());
     CreateHorseManager(main);
 
-    // The kinds' animation images are read at their first draw or measure, through the graphics core.
-    KindServices().LoadCharSprite = [](const char* fileName, CSprFile& sprite) {
-        return g_Graphics.LoadSpr(fileName, &sprite);
-    };
     // The characters bind the item manager and read the kinds, so they come after both.
     cltCharManager* chars = main->Install(&M::pclCM, new cltCharManager(mode));
     main->pclCharTable = chars;
-    ItemCharServices().GetSummonCharId = [](SI32 personCharId) {
-        cltCharManager* cm = pclClient ? pclClient->Managers().pclCM : nullptr;
-        if (!cm || !cm->IsValidCharId(personCharId)) return 0;
-        return cm->GetChar(personCharId)->GetSummonCharId();
-    };
-    if (mode == PROGRAMMODE_CLIENT) ItemClientServices().pclCharTable = chars;
-    // The kind queries and the summon equipment test answer from the character parameters.
-    InstallCharParamAnswers();
-    // The instance maps and the event gates send, warp and make their gates through the characters.
-    InstallMapEventAnswers();
-    InstallMapDrawAnswers();
 
     // tool window 4 is the server's command log, open from the start
     if (CreateStepHooks().CreateToolWindows) CreateStepHooks().CreateToolWindows(main);

@@ -1,7 +1,7 @@
 #pragma once
-// What the client map asks of the layers above it (the characters, combat and effects, the screen
-// message layer, the minimap and the interface) and of the client core, and the client's drawing
-// state that the map reads. The owners install their hooks; until then a hook answers neutrally
+// What the client map asks of the layers above it (combat and effects, the minimap and the
+// interface; the characters answer through cltCharacterServices) and of the client core, and the
+// client's drawing state that the map reads. The owners install their hooks; until then a hook answers neutrally
 // (nothing drawn, no smoke, no key held). The plain state is the client core's and is filled by it;
 // tests set it directly.
 #include <functional>
@@ -15,24 +15,7 @@ class CHoverTextList;
 class cltMapCommon;
 class cltMapClient;
 
-// One active character as the scene drawing sees it.
-struct sMapSceneChar {
-    SI32 siId = 0;
-    SI32 siX = 0;
-    SI32 siY = 0;
-    UI32 uiKindAtb = 0;        // the ATB_ bits of its kind
-    SI32 siIdentityType = 0;   // 4: a summon
-    bool bOwnSummon = false;   // a summon of the player's own character
-    bool bDead = false;        // its current order is ORDER_DEAD
-};
-
 struct cltMapClientServices {
-    // ---- the characters ----
-    // Every active character, in the order of the character manager's active list.
-    std::function<void(const std::function<void(const sMapSceneChar&)>& visit)> ForEachActiveChar;
-    // The client character's drawing (cltCharClient::Draw).
-    std::function<void(SI32 id)> DrawChar;
-
     // ---- combat and effects ----
     // cltSmokeManager::SetSmoke (kind, map x, map y, map): the smoke's slot, 0 when none was made.
     std::function<SI32(SI32 kind, SI32 x, SI32 y, cltMapCommon* map)> SetSmoke;
@@ -40,9 +23,6 @@ struct cltMapClientServices {
     std::function<void()> DrawSmoke;
     std::function<void()> DrawBullets;
     std::function<void()> DrawMagic;
-
-    // ---- the screen message layer ----
-    std::function<void(const char* text)> SetMsg;
 
     // ---- menus and panels ----
     // The minimap dialog (dialog 138): made when it is missing and shown, then handed the map picture
@@ -64,13 +44,10 @@ struct cltMapClientServices {
     }
 
     void VisitHooks(const NHookVisitor& visit) const {
-        visit("ForEachActiveChar", static_cast<bool>(ForEachActiveChar));
-        visit("DrawChar", static_cast<bool>(DrawChar));
         visit("SetSmoke", static_cast<bool>(SetSmoke));
         visit("DrawSmoke", static_cast<bool>(DrawSmoke));
         visit("DrawBullets", static_cast<bool>(DrawBullets));
         visit("DrawMagic", static_cast<bool>(DrawMagic));
-        visit("SetMsg", static_cast<bool>(SetMsg));
         visit("SetMiniMapImage", static_cast<bool>(SetMiniMapImage));
         visit("SetMiniMode", static_cast<bool>(SetMiniMode));
         visit("ClearInterfaceDrawList", static_cast<bool>(ClearInterfaceDrawList));

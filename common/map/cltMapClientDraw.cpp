@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "NLib/Managers.h"
+#include "NLib/Services.h"
 #include "NLib/cltCommonLogic.h"
 #include "common/items/cltItemManager.h"
 #include "common/map/MapClientServices.h"
@@ -17,6 +18,7 @@
 #include "common/records/CharMakeInfo.h"
 #include "common/records/KindConstants.h"
 #include "common/records/cltCharTable.h"
+#include "common/services/CharacterServices.h"
 #include "graphics/CGraphics.h"
 #include "graphics/DrawOrderList.h"
 #include "graphics/FontCache.h"
@@ -187,12 +189,13 @@ SI32 cltMapClient::DrawScene() {
     const bool editor = InEditor();
 
     // what the list cannot take is drawn at once, so nothing is lost
-    auto draw = [this, &hooks](const sMapDrawEntry& e) {
+    cltCharacterServices& chars = MainService<cltCharacterServices>();
+    auto draw = [this, &chars](const sMapDrawEntry& e) {
         if (e.siKind == MAPDRAW_FIELDOBJECT) {
             DrawFieldObject(e.siX, e.siY, e.siScreenX, e.siScreenY, e.siValue, 0);
             if (e.siTypeUnique == 0) DrawVillageMarks(e.siX, e.siY, e.siScreenX, e.siScreenY);
-        } else if (e.siKind == MAPDRAW_CHAR && hooks.DrawChar) {
-            hooks.DrawChar(e.siValue);
+        } else if (e.siKind == MAPDRAW_CHAR) {
+            chars.DrawChar(e.siValue);
         }
     };
     auto add = [order, &draw](SI32 x, SI32 y, SI32 w, SI32 h, const sMapDrawEntry& e) {
@@ -203,20 +206,19 @@ SI32 cltMapClient::DrawScene() {
     };
 
     // 1. characters
-    if (hooks.ForEachActiveChar)
-        hooks.ForEachActiveChar([&](const sMapSceneChar& c) {
-            if (std::max(std::abs(c.siX - cx), std::abs(c.siY - cy)) > MAP_CHAR_DRAW_DISTANCE) return;
-            if (GetFog(c.siX, c.siY) >= FOG_SEEN) return;
-            if (screen.bShowOnlyMonsters && c.siId != PLAYER_CHAR_ID) {
-                if (!(c.uiKindAtb & (ATB_MONSTER | ATB_SYSTEMNPC | ATB_DEFAULTCASTLE))) return;
-                if (c.siIdentityType == IDENTITY_SUMMON && !c.bOwnSummon) return;
-            }
-            if (c.bDead) {
-                if (hooks.DrawChar) hooks.DrawChar(c.siId);
-                return;
-            }
-            add(c.siX, c.siY, 1, 1, {MAPDRAW_CHAR, c.siX, c.siY, 0, 0, c.siId, 0});
-        });
+    chars.ForEachActiveChar([&](const sMapSceneChar& c) {
+        if (std::max(std::abs(c.siX - cx), std::abs(c.siY - cy)) > MAP_CHAR_DRAW_DISTANCE) return;
+        if (GetFog(c.siX, c.siY) >= FOG_SEEN) return;
+        if (screen.bShowOnlyMonsters && c.siId != PLAYER_CHAR_ID) {
+            if (!(c.uiKindAtb & (ATB_MONSTER | ATB_SYSTEMNPC | ATB_DEFAULTCASTLE))) return;
+            if (c.siIdentityType == IDENTITY_SUMMON && !c.bOwnSummon) return;
+        }
+        if (c.bDead) {
+            chars.DrawChar(c.siId);
+            return;
+        }
+        add(c.siX, c.siY, 1, 1, {MAPDRAW_CHAR, c.siX, c.siY, 0, 0, c.siId, 0});
+    });
 
     // 2. field objects, found at their bottom-right tile
     cltFieldObjectInfo* info = GetFieldObjectInfo();
@@ -357,7 +359,7 @@ void cltMapClient::DrawFieldObject(SI32 x, SI32 y, SI32 sx, SI32 sy, SI32 unique
     if (!image->IsLoaded()) {
         char text[64];
         std::snprintf(text, sizeof text, "Field Object is Empty:%d", unique);
-        if (MapClientServices().SetMsg) MapClientServices().SetMsg(text);
+        MainService<cltCharacterServices>().SetScreenMsg(text);
         return;
     }
     const SI32 left = sx - image->GetXSize() / 2 + set->siIndentX;

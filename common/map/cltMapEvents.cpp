@@ -1,13 +1,13 @@
 // The server's timed map events: the pirate-ship gate put on the world every half hour, the Santa
 // gate of the Christmas event, and the steps of the running instances, every 10,000 ms.
-#include "NLib/cltCommonLogic.h"
 #include "NLib/Services.h"
-#include "common/map/MapEventServices.h"
+#include "NLib/cltCommonLogic.h"
 #include "common/map/cltMapManager.h"
 #include "common/protocol/Msg1100Village.h"
 #include "common/records/TupleRecords.h"
 #include "common/records/cltCharTable.h"
 #include "common/records/cltPersonInfo.h"
+#include "common/services/CharacterServices.h"
 #include "common/services/EventTimeQueries.h"
 #include "platform/Random.h"
 #include "platform/SystemTime.h"
@@ -39,9 +39,8 @@ bool IsCharId(SI32 id) {
 // Removes the gate character when the id still names one of the kind; the id is cleared when the
 // delete succeeds.
 void RemoveGate(SI32& id, SI32 kind) {
-    const cltMapEventServices& hooks = MapEventServices();
-    if (!IsCharOfKind(id, kind) || !hooks.RemoveNPC) return;
-    if (hooks.RemoveNPC(id)) id = 0;
+    if (!IsCharOfKind(id, kind)) return;
+    if (MainService<cltCharacterServices>().RemoveNPC(id)) id = 0;
 }
 
 }  // namespace
@@ -71,18 +70,18 @@ void cltMapManager::EventStep() {
 
 void cltMapManager::PirateShipGateStep(SI32 minute) {
     if (!pclClient) return;
-    const cltMapEventServices& hooks = MapEventServices();
+    cltCharacterServices& chars = MainService<cltCharacterServices>();
     const SI32 kind = pclClient->GetUniqueFromHash("KIND_PIRATESHIP_GATE");
     if (minute == 0 || minute == 30) {
-        if (IsCharOfKind(siPirateShipGateId, kind) || kind <= 0 || !hooks.CreateNPC) return;
+        if (IsCharOfKind(siPirateShipGateId, kind) || kind <= 0) return;
         const sTile tile = kPirateShipGateTile[platform::GameRand() % 12];
-        const SI32 id = hooks.CreateNPC(kind, kEventGateMap, tile.x, tile.y);
+        const SI32 id = chars.CreateNPC(kind, kEventGateMap, tile.x, tile.y);
         if (id <= 0) return;
         siPirateShipGateId = id;
         sShort4 notice;
         notice.Set(0, TEXT_PIRATESHIP_GATE, static_cast<SI16>(tile.x), static_cast<SI16>(tile.y));
         cltMsg msg(GAMEMSG_RESPONSE_SERVERRESPONSEVALUE, sizeof notice, &notice);
-        hooks.SendAll(msg);
+        chars.SendToAllChars(msg);
     } else if (minute == 10 || minute == 40) {
         RemoveGate(siPirateShipGateId, kind);
     }
@@ -90,13 +89,12 @@ void cltMapManager::PirateShipGateStep(SI32 minute) {
 
 void cltMapManager::SantaGateStep(bool eventOn) {
     if (!pclClient) return;
-    const cltMapEventServices& hooks = MapEventServices();
     const SI32 kind = pclClient->GetUniqueFromHash("KIND_SANTAGATE");
     if (!eventOn) {
         RemoveGate(siSantaGateId, kind);
         return;
     }
-    if (IsCharId(siSantaGateId) || kind <= 0 || !hooks.CreateNPC) return;
-    const SI32 id = hooks.CreateNPC(kind, kEventGateMap, kSantaGateTile.x, kSantaGateTile.y);
+    if (IsCharId(siSantaGateId) || kind <= 0) return;
+    const SI32 id = MainService<cltCharacterServices>().CreateNPC(kind, kEventGateMap, kSantaGateTile.x, kSantaGateTile.y);
     if (id > 0) siSantaGateId = id;
 }

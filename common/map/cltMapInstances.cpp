@@ -26,6 +26,7 @@
 #include "common/records/TupleRecords.h"
 #include "common/records/cltCharTable.h"
 #include "common/records/cltPersonInfo.h"
+#include "common/services/CharacterServices.h"
 #include "common/services/GuildQueries.h"
 #include "common/services/PartyQueries.h"
 #include "common/services/ServerEventQueries.h"
@@ -101,7 +102,7 @@ SI32 cltMapManager::GetOwnerKey(SI32 kind, SI32 mapIndex, SI32 charId, const cha
             if (guildName) *guildName = p->clBI.clGuild.szGuildName;
             return p->clBI.clGuild.siGuildUnique;
         case 2:
-            return MapEventServices().PartyUnique(charId);
+            return MainService<cltCharacterServices>().GetPartyUnique(charId);
         case 3:
             return p->clBI.siHomeVillage;
         default:
@@ -170,7 +171,7 @@ bool cltMapManager::ClaimInstance(SI32 mapIndex, SI32 charId) {
         sMsgChat chat;
         if (p && chat.Set(charId, p->clBI.GetName(), GetTxtFromMgr(TEXT_GUILD_CLAIM), CHAT_KIND_GUILD_NOTICE)) {
             cltMsg msg(GAMEMSG_RESPONSE_CHAT, chat.GetBodySize(), &chat);
-            if (hooks.SendToGuild) hooks.SendToGuild(msg, key, state.szOwnerName);
+            MainService<cltCharacterServices>().SendToGuild(msg, key, state.szOwnerName);
         }
     }
     return true;
@@ -206,7 +207,6 @@ void cltMapManager::EvacuateInstance(SI32 mapIndex, SI32& lastCharId) {
     cltCharTable* chars = Chars();
     const cltInstanceMapState* state = GetInstanceState(parent);
     if (!chars || !IsInstanceMap(parent) || !state) return;
-    const cltMapEventServices& hooks = MapEventServices();
     const bool endedNotice = GetInstanceKind(parent) == 1;
     sMsgInstanceRunInfo ended;
     ended.Set(state->siScore, MainService<cltGuildQueries>().GetGuildRecord(parent), INSTANCE_STATUS_ENDED, 1);
@@ -229,13 +229,13 @@ void cltMapManager::EvacuateInstance(SI32 mapIndex, SI32& lastCharId) {
         sWarpInfo warp;
         warp.Set(1, toMap, 0, 0, toX, toY, -1, -1);
         if (chars->IsLiveCharId(id)) {
-            if (hooks.WarpChar) hooks.WarpChar(id, warp);
-        } else if (hooks.ClearWarpRequest) {
-            hooks.ClearWarpRequest(id);
+            MainService<cltCharacterServices>().WarpChar(id, warp);
+        } else {
+            MainService<cltCharacterServices>().ClearWarpRequest(id);
         }
         if (endedNotice) {
             cltMsg msg(GAMEMSG_RESPONSE_INSTANTDUNGEON_RUNINFO, sizeof ended, &ended);
-            hooks.Send(id, msg);
+            MainService<cltCharacterServices>().SendToChar(id, msg);
         }
         lastCharId = id;
     }
@@ -247,7 +247,7 @@ void cltMapManager::SendToInstance(SI32 parentMap, cltMsg& msg) {
     for (SI32 id = 1; id < MAX_CHAR_NUMBER; ++id) {
         const cltPersonInfo* p = chars->GetPersonInfo(id);
         if (p && IsMapIndex(p->clBI.GetMapIndex()) && GetParentMap(p->clBI.GetMapIndex()) == parentMap)
-            MapEventServices().Send(id, msg);
+            MainService<cltCharacterServices>().SendToChar(id, msg);
     }
 }
 
@@ -270,7 +270,7 @@ void cltMapManager::SendInstanceStatus(SI32 mapIndex) {
         info.siCounter[0] = info.siCounter[1] = 0;
         if (hooks.GetInstanceCounters) hooks.GetInstanceCounters(id, info.siCounter[0], info.siCounter[1]);
         cltMsg msg(GAMEMSG_RESPONSE_SERVEREVENT_INDUNINFO, sizeof info, &info);
-        hooks.Send(id, msg);
+        MainService<cltCharacterServices>().SendToChar(id, msg);
     }
 }
 
@@ -292,7 +292,7 @@ void cltMapManager::SendToPartyOnPirateShip(SI32 partyUnique, cltMsg& msg) {
     const SI32 n = GetPartyMembersOnline(partyUnique, ids);
     for (SI32 i = 0; i < n; ++i) {
         const cltPersonInfo* p = Person(ids[i]);
-        if (p && IsPirateShipMap(p->clBI.GetMapIndex())) MapEventServices().Send(ids[i], msg);
+        if (p && IsPirateShipMap(p->clBI.GetMapIndex())) MainService<cltCharacterServices>().SendToChar(ids[i], msg);
     }
 }
 
@@ -327,7 +327,7 @@ void cltMapManager::GivePirateShipReward(SI32 partyUnique) {
     CopyField(notice.szName, sizeof notice.szName, p->clBI.GetName());
     notice.siItemUnique = kPirateRewardItem;
     cltMsg msg(GAMEMSG_RESPONSE_EVENTITEM_NOTICE, sizeof notice, &notice);
-    MapEventServices().SendAll(msg);
+    MainService<cltCharacterServices>().SendToAllChars(msg);
 }
 
 // ---- the steps of running instances ----
@@ -401,7 +401,7 @@ void cltMapManager::InstanceStep1(SI32 mapIndex) {
             score.siRecord = state->siScore;
             CopyField(score.szLeaderName, sizeof score.szLeaderName, leader);
             cltMsg msg(GAMEMSG_RESPONSE_GUILDDUNGEON_SCORE, sizeof score, &score);
-            hooks.SendAll(msg);
+            MainService<cltCharacterServices>().SendToAllChars(msg);
         }
     }
     ResetInstance(parent);
@@ -436,7 +436,7 @@ void cltMapManager::PirateShipStep(SI32 mapIndex) {
     if (cltLog* log = Log()) log->Write(kPirateShipLog, "[END]\tPirateShip");
     SI32 last = 0;
     EvacuateInstance(parent, last);
-    const SI32 party = hooks.PartyUnique(last);
+    const SI32 party = MainService<cltCharacterServices>().GetPartyUnique(last);
     if (state->siProgress >= state->siTargetCount && party >= 0 && party <= kMaxRewardParty) {
         if (cltLog* log = Log()) log->Write(kPirateShipLog, "[CLEAR]\tPirateShip");
         GivePirateShipReward(party);

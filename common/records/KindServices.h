@@ -1,15 +1,12 @@
 #pragma once
-// What the kind loader asks of other subsystems: the magic kinds and the attack types by name, and
-// the loading of a kind's sprite files. Combat, the game systems and the graphics install their own
-// answers; until then the tables are empty (every name unknown) and no sprite is loaded. The attack
-// types are the main object's one table (pclAttackTypeInfo), filled by its owner.
-#include <functional>
+// What the kind loader asks of other subsystems: the magic kinds and the attack types by name.
+// Combat and the game systems install their own answers; until then the tables are empty (every
+// name unknown). The attack types are the main object's one table (pclAttackTypeInfo), filled by its
+// owner.
 #include <memory>
 
 #include "NLib/NDataTypes.h"
 #include "NLib/NHookVisitor.h"
-
-class CSprFile;
 
 // A settable table of names by number; numbers outside first..last are never stored.
 class cltKindNameList {
@@ -33,9 +30,6 @@ private:
 struct cltKindServices {
     // The magic kinds 1..114 of the magic manager.
     cltKindNameList clMagicKinds{1, 114};
-    // Reads a kind's sprite file (the name as the data give it) into the sprite; false when it cannot
-    // be read.
-    std::function<bool(const char* fileName, CSprFile& sprite)> LoadCharSprite;
 
     SI32 FindMagicKind(const char* name) const { return clMagicKinds.Find(name); }
     // Through the main object's attack-type table; -1 without one.
@@ -47,7 +41,6 @@ struct cltKindServices {
     void VisitHooks(const NHookVisitor& visit) const {
         visit("clMagicKinds", !clMagicKinds.IsEmpty());
         visit("clAttackTypes", HasAttackTypes());
-        visit("LoadCharSprite", static_cast<bool>(LoadCharSprite));
     }
 };
 

@@ -4,7 +4,7 @@
 #include <new>
 
 #include "NLib/NLog.h"
-#include "common/records/KindServices.h"
+#include "graphics/CGraphics.h"
 
 namespace {
 
@@ -74,9 +74,8 @@ void cltCharAnimation::Load(UI32 time) {
     uiLastUse = time;
     if (pclImage->IsLoaded()) return;
     const char* name = pclManager ? pclManager->GetFileName(siFileSlot) : nullptr;
-    const cltKindServices& services = KindServices();
-    if (!name || !services.LoadCharSprite) return;
-    if (services.LoadCharSprite(name, *pclImage) && pclImage->IsLoaded())
+    if (!name) return;
+    if (g_Graphics.LoadSpr(name, pclImage) && pclImage->IsLoaded())
         g_loadedImageBytes += static_cast<SI64>(pclImage->Header.uiDataSize);
 }
 

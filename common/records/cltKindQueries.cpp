@@ -17,10 +17,10 @@
 #include "NLib/Services.h"
 #include "NLib/cltCommonLogic.h"
 #include "common/records/KindQueries.h"
-#include "common/records/KindQueryServices.h"
 #include "common/records/cltItemLookup.h"
 #include "common/records/cltKindInfoSet.h"
 #include "common/records/cltSkillManager.h"
+#include "common/services/CharacterServices.h"
 #include "common/services/NPCGroupQueries.h"
 #include "common/services/VillageQueries.h"
 #include "platform/Paths.h"
@@ -250,11 +250,11 @@ void cltKindInfoSet::GetSummonText(SI32 kind, std::span<char> output, UI32 flags
     if (size < 1 || !IsValidKind(kind)) return;
     out[0] = 0;
     const cltKindInfo& info = *m_pclKindInfo[kind];
-    const cltKindQueryServices& services = KindQueryServices();
     const bool separate = SummonSeparate() && m_pclSummonKindInfo[kind];
     const cltKindInfo& values = separate ? *m_pclSummonKindInfo[kind] : info;
 
-    const SI32 captureLevel = services.PlayerSkillLevel(SKILL_CAPTURE);
+    cltCharacterServices& chars = MainService<cltCharacterServices>();
+    const SI32 captureLevel = chars.GetPlayerSkillLevel(SKILL_CAPTURE);
     const double percent = static_cast<float>(info.GetCaptureRate(captureLevel)) * 0.01f;
     SI32 level = 1;
     if (pclClient && pclClient->siProgramMode == PROGRAMMODE_CLIENT)
@@ -267,8 +267,7 @@ void cltKindInfoSet::GetSummonText(SI32 kind, std::span<char> output, UI32 flags
     ability.siMag = values.clBA.siMag;
     ability.siLuk = values.clBA.siLuk;
     ability.siWis = values.clBA.siWis;
-    cltKindAttackValues attack;
-    if (services.GetCharParamAttack) attack = services.GetCharParamAttack(kind, values, level, ability);
+    const cltKindAttackValues attack = chars.GetCharParamAttack(kind, values, level, ability);
     const bool secondPair = Switch(Switch_HealthAddChange);
     const SI32 a1 = secondPair ? attack.siSecond[0] : attack.siFirst[0];
     const SI32 a2 = secondPair ? attack.siSecond[1] : attack.siFirst[1];

@@ -2,6 +2,7 @@
 
 #include "NLib/Services.h"
 #include "common/services/BlackWarQueries.h"
+#include "common/services/CharacterServices.h"
 #include "common/services/EventTimeQueries.h"
 #include "common/services/GachaQueries.h"
 #include "common/services/GuildQueries.h"

@@ -17,7 +17,8 @@
     X(cltMinisterQueries, "game systems: ministries (the server's minister table)") \
     X(cltMarketQueries, "game systems: market (the market manager)") \
     X(cltRestoreListQueries, "game systems: restore lists (the restore-list manager)") \
-    X(cltQuestQueries, "game systems: quests (the quest manager)")
+    X(cltQuestQueries, "game systems: quests (the quest manager)") \
+    X(cltCharacterServices, "characters: the character manager")
 
 // One interface of the list: its class name, its owner and whether its slot is filled.
 struct sServiceEntry {

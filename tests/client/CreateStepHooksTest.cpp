@@ -24,15 +24,12 @@
 #include "common/characters/CharClientServices.h"
 #include "common/characters/CharServices.h"
 #include "common/characters/cltCharServer.h"
-#include "common/items/ItemCharServices.h"
 #include "common/items/ItemClientServices.h"
 #include "common/items/ItemRuleServices.h"
 #include "common/items/ItemServices.h"
-#include "common/logic/CharPlacement.h"
 #include "common/logic/CommonManagers.h"
 #include "common/map/MapClientServices.h"
 #include "common/map/MapEventServices.h"
-#include "common/records/KindQueryServices.h"
 #include "common/records/KindServices.h"
 #include "common/services/ServiceList.h"
 #include "graphics/DrawTextServices.h"
@@ -101,6 +98,18 @@ const std::set<std::string> kNotYetOwned = {
     "cltMarketQueries",                       // game systems: market; was ItemServices.GetItemMarketPrice
     "cltRestoreListQueries",                  // game systems: restore lists; was ItemServices.GetRestoreLists
     "cltGameLogic::HitOperation",                 // combat: battle rules; was CharServices.HitOperation
+    "cltItemManager::TestQuestItems",             // items: quest item test; was CharRuleServices.TestQuestItems
+    "cltItemManager::GetSetItemImage",            // items: set items; was CharClientServices.GetSetItemImage
+    // the item information names no hero-image code; was CharClientServices.GetItemHeroCode
+    "cltItemInfo hero-image code field (missing)",
+    "cltItemManager::UpdateWeaponSkill",          // items: weapon skills; was CharClientServices.UpdateWeaponSkill
+    // the character names no fields for these description values (the settings at 242, 244 and 245,
+    // bit 20 at 72; the client values at 68, 72, 106, 246, 248, 250 and 340; the riding record at 72,
+    // 120 and 124; the summon values 312 to 336)
+    "cltCharCommon::KeepSetupValues",             // characters: set-up; was CharPlacementHooks.KeepSetupValues
+    "cltCharCommon::CopyClientValues",            // characters: client character; was CharPlacementHooks.CopyClientValues
+    "cltCharCommon::SetRideRecord",               // characters: riding; was CharPlacementHooks.SetRideRecord
+    "cltCharCommon::SetSummonRecord",             // characters: summons; was CharPlacementHooks.SetSummonRecord
 };
 
 // Hooks that stand in for owners not built yet, and the subsystem that will install each. The issue
@@ -117,13 +126,10 @@ const std::set<std::string> kNotYetOwnedShared = {
     "MainWindowHooks.FocusChatInput",          // social dialogs: the chat window's input line
     "MainWindowHooks.CursorPressed",           // graphics: mouse cursors
     "CharServices.SetBullet",                  // combat: bullets
-    "CharServices.GetVillageWorldPos",         // game systems: villages
     "CharServices.FindNameHash",               // server core: login hashes
     "CharServices.FindPersonHash",             // server core: login hashes
     "BaseObjectHooks.ToggleVillageManager",    // world map: villages
     "InterfaceHooks.DropOutside",              // menus, panels and inventory: inventory dialog
-    "CharRuleServices.IsWarBetween",           // game systems: villages
-    "CharRuleServices.TestQuestItems",         // items: item manager
     "CharParamServices.GetBlessLifeBonus",     // combat: blessing magic
     "MapEventServices.GetInstanceCounters",    // server characters: instance counters
     "MapEventServices.StartInstance",          // server core: instance manager
@@ -148,9 +154,6 @@ const std::set<std::string> kNotYetOwnedShared = {
     "CharClientServices.SetSmoke",                // combat: smoke
     "CharClientServices.ExpireMagicState",        // combat: magic state
     "CharClientServices.DrawMagicState",          // combat: magic state
-    "CharClientServices.GetSetItemImage",         // items: set items
-    "CharClientServices.GetItemHeroCode",         // items: item information
-    "CharClientServices.UpdateWeaponSkill",       // items: weapon skills
     "WorldInputServices.HitTestChar",          // characters: client character
     "WorldInputServices.SetHoverMark",         // characters: client character
     "WorldInputServices.GetRestrictionByte",   // characters: client character
@@ -190,17 +193,12 @@ const std::set<std::string> kNotYetOwnedShared = {
     "ClientCommandServices.IsWebItemMallInUse",  // item mall dialogs: web item mall
     "ClientCommandServices.GetMapMonsters",      // world map: map monster entries
     "BaseObjectHooks.TakeItemWindowMessage",   // items: the item manager's own windows
-    "CharPlacementHooks.KeepSetupValues",      // characters: character set-up
-    "CharPlacementHooks.CopyClientValues",     // characters: client character
-    "CharPlacementHooks.SetRideRecord",        // characters: riding
-    "CharPlacementHooks.SetSummonRecord",      // characters: summons
     "ClientUtilServices.GetEventEntryState",   // game systems: events
     "ClientUtilServices.ShowHintTopic",        // menus, panels and inventory: hint dialog
 };
 // Only the client installs these.
 const std::set<std::string> kClientOnly = {
     "ItemClientServices.RequestPersonName", "ItemClientServices.RequestPersonRecord",
-    "ItemClientServices.pclCharTable",
     "MainWindowHooks.InterfaceMsgProc",    "MainWindowHooks.InterfaceTimer",
     "MainWindowHooks.ImeOpenStatusChanged", "InterfaceHooks.GetCursorPos",
     "InterfaceHooks.SetMouseCapture",      "InterfaceHooks.GetScreenXSize",
@@ -236,9 +234,7 @@ std::set<std::string> Visit(bool installed) {
     };
     ItemServices().VisitHooks(collect("ItemServices"));
     ItemRuleServices().VisitHooks(collect("ItemRuleServices"));
-    ItemCharServices().VisitHooks(collect("ItemCharServices"));
     ItemClientServices().VisitHooks(collect("ItemClientServices"));
-    KindQueryServices().VisitHooks(collect("KindQueryServices"));
     KindServices().VisitHooks(collect("KindServices"));
     CreateStepHooks().VisitHooks(collect("CreateStepHooks"));
     SoundServices().VisitHooks(collect("SoundServices"));
@@ -258,7 +254,6 @@ std::set<std::string> Visit(bool installed) {
     WorldInputServices().VisitHooks(collect("WorldInputServices"));
     FrameServices().VisitHooks(collect("FrameServices"));
     ClientCommandServices().VisitHooks(collect("ClientCommandServices"));
-    CharPlacementHooks().VisitHooks(collect("CharPlacementHooks"));
     ClientUtilServices().VisitHooks(collect("ClientUtilServices"));
     return out;
 }
@@ -406,6 +401,9 @@ TEST_F(CreateStepHooksTest, TheCheckFailsWhenAnOwnedInterfaceGoesOrAListedOneIsI
 }
 
 TEST_F(CreateStepHooksTest, TheCheckFailsWhenAListedStubIsOwnedOrAnUnlistedOneExistsOrIsReached) {
+    // the owned interfaces are installed by the managers of a main object
+    auto server = std::make_unique<testsupport::TestServerObject>(ConstServiceArea_Korea);
+    ASSERT_TRUE(CreateCommonManagers(server.get(), nullptr));
     const sOwnership real = CurrentOwnership();
     ASSERT_TRUE(real.stubs.count("cltQuestManager::DrawGuide"));
     ASSERT_EQ(NotYetOwnedProblems(real, kNotYetOwned), std::vector<std::string>{});

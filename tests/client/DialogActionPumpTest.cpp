@@ -8,7 +8,6 @@
 
 #include "NLib/Managers.h"
 #include "client/requests/DialogActionPump.h"
-#include "common/items/ItemCharServices.h"
 #include "common/items/cltItemManager.h"
 #include "common/records/cltKindInfoSet.h"
 #include "common/records/ItemTypeNumbers.h"
@@ -16,6 +15,7 @@
 #include "client/input/GameInput.h"
 #include "client/input/WorldInputServices.h"
 #include "tests/client/ActionFixture.h"
+#include "tests/support/FakeCharacterServices.h"
 #include "tests/support/FakeQuestManager.h"
 
 using testsupport::Bytes;
@@ -447,7 +447,8 @@ TEST_F(PumpTest, GoldenBytesOfEveryRequest) {
     cltPersonInfo petPerson;
     pet.SetCharInfo(2, 101, 0, 0, 1, map, nullptr, &petPerson, nullptr);
     cm->GetIDManager()->AddChar(2, 1, true, false);
-    ItemCharServices().GetSummonCharId = [](SI32) { return 2; };
+    testsupport::FakeCharacterServices characters;
+    characters.getSummonCharId = [](SI32) { return 2; };
     client->sent.clear();
 
     cltItem food, enchanted = sword, sealed = sword, item20 = sword, withRare;
@@ -570,7 +571,6 @@ TEST_F(PumpTest, GoldenBytesOfEveryRequest) {
         EXPECT_TRUE(Notices().empty());
         EXPECT_EQ(HeadTexts(), std::vector<std::string>{});
     }
-    ItemCharServices() = cltItemCharServices();
 }
 
 TEST_F(PumpTest, TheHorseTradeNeedsAHorseAndTheSaleReportsItsQuest) {

@@ -258,7 +258,6 @@ TEST_F(AttackTest, TheEnemyRulesInTheirOrder) {
              f.main->uiWarSwitch = 1;
              f.villages->SetVillage(1, "One", 0, 0);
              f.villages->SetVillage(2, "Two", 0, 0);
-             CharRuleServices().IsWarBetween = [](SI32, SI32) { return true; };
          },
          false},
         {"war targets without the war switch", PROGRAMMODE_SERVER,

@@ -8,6 +8,8 @@
 #include "common/characters/cltHeroImage.h"
 #include "common/characters/cltMagicManager.h"
 #include "common/characters/cltGuardSpawner.h"
+#include "common/map/cltVillageManager.h"
+#include "common/records/cltPersonInfo.h"
 #include "tests/common/characters/CharTestSupport.h"
 #include "tests/support/FakeBlackWarQueries.h"
 #include "tests/support/FakeSocialQueries.h"
@@ -507,4 +509,33 @@ TEST_F(CharManagerTest, LookupsAnswerZeroOutsideTheirCases) {
     Place(8500, 8500, KIND_WOLF);
     EXPECT_EQ(cm->CharIdFromKind(KIND_WOLF), 0);
     EXPECT_EQ(cm->GetCharClient(8500), nullptr);
+}
+
+TEST_F(CharManagerTest, TheVillageMapsPersonsAreSentToTheVillagesWorldPosition) {
+    Start(PROGRAMMODE_SERVER);
+    cltVillageManager* villages = main->Install(MainManagerMember<cltVillageManager>(), new cltVillageManager());
+    villages->SetVillage(kMapIndex, "Five", 120, 140);
+    auto place = [&](cltCharCommon* c, SI32 id, SI32 unique, SI32 kind, SI32 mapIndex) {
+        auto person = std::make_unique<cltPersonInfo>();
+        person->clBI.SetKind(static_cast<UI16>(kind));
+        person->clBI.SetMapIndex(static_cast<SI16>(mapIndex));
+        c->SetCharInfo(id, unique, 0, 0, 1, map, nullptr, person.get(), nullptr);
+    };
+    cltCharServer* home = AddOwnSlot(1);
+    cltCharServer* away = AddOwnSlot(2);
+    place(home, 1, 100, KIND_HERO, kMapIndex);
+    place(away, 2, 101, KIND_HERO, 6);
+    place(cm->GetChar(3000), 3000, 3000, KIND_WOLF, kMapIndex);  // no person: stays
+
+    cm->WarpOutOfVillageMap(100);  // no village map: nothing
+    cm->WarpOutOfVillageMap(7);    // no such village: nothing
+    EXPECT_FALSE(home->clMoveRequest.GetWarp());
+    cm->WarpOutOfVillageMap(kMapIndex);
+    EXPECT_TRUE(home->clMoveRequest.GetWarp());
+    EXPECT_EQ(home->clMoveRequest.GetMapIndex(), 0);
+    EXPECT_EQ(home->clMoveRequest.GetX(), 120);
+    EXPECT_EQ(home->clMoveRequest.GetY(), 140);
+    EXPECT_EQ(home->siMoveRequestValue, 60);
+    EXPECT_FALSE(away->clMoveRequest.GetWarp());
+    EXPECT_FALSE(Server(3000)->clMoveRequest.GetWarp());
 }

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "NLib/NSession.h"
-#include "common/characters/CharMapEventAnswers.h"
-#include "common/map/MapEventServices.h"
+#include "NLib/Services.h"
 #include "common/records/BasicRecords.h"
+#include "common/services/CharacterServices.h"
 #include "tests/common/characters/CharTestSupport.h"
 
 using namespace chartest;
@@ -16,7 +16,6 @@ namespace {
 class CharMapEventAnswersTest : public CharTest {
 protected:
     void TearDown() override {
-        MapEventServices() = cltMapEventServices();
         ServerCharHooks() = cltServerCharHooks();
         CharTest::TearDown();
     }
@@ -32,8 +31,9 @@ protected:
 TEST_F(CharMapEventAnswersTest, WarpsPartiesAndSendsReachTheCharacters) {
     dir.MakeDir("Config");
     Start(PROGRAMMODE_SERVER);
-    InstallMapEventAnswers();
-    const cltMapEventServices& hooks = MapEventServices();
+    // the character manager answers the map events through its slot
+    ASSERT_EQ(InstalledService<cltCharacterServices>(), static_cast<cltCharacterServices*>(cm));
+    cltCharacterServices& hooks = MainService<cltCharacterServices>();
     cltCharServer* c = static_cast<cltCharServer*>(Place(3000, 3000, KIND_WOLF));
     ASSERT_NE(c, nullptr);
 
@@ -69,8 +69,9 @@ TEST_F(CharMapEventAnswersTest, WarpsPartiesAndSendsReachTheCharacters) {
 
 TEST_F(CharMapEventAnswersTest, TheEventGatesAreMadeAndRemovedThroughTheServerCharacter) {
     Start(PROGRAMMODE_SERVER);
-    InstallMapEventAnswers();
-    const cltMapEventServices& hooks = MapEventServices();
+    // the character manager answers the map events through its slot
+    ASSERT_EQ(InstalledService<cltCharacterServices>(), static_cast<cltCharacterServices*>(cm));
+    cltCharacterServices& hooks = MainService<cltCharacterServices>();
     // no NPC creation yet: nothing is made
     EXPECT_EQ(hooks.CreateNPC(KIND_DOG, 0, 160, 160), 0);
     std::vector<SI32> asked;

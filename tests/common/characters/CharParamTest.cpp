@@ -7,16 +7,16 @@
 #include "NLib/Managers.h"
 #include "NLib/NPacket.h"
 #include "NLib/NSession.h"
+#include "NLib/Services.h"
 #include "common/characters/CharParamServices.h"
 #include "common/characters/cltCharParam.h"
-#include "common/items/ItemCharServices.h"
 #include "common/items/cltItemManager.h"
 #include "common/protocol/Msg0200Char.h"
-#include "common/records/KindQueryServices.h"
 #include "common/records/SummonInfo.h"
 #include "common/records/cltHorseManager.h"
 #include "common/records/cltKindInfo.h"
 #include "common/records/cltSkillManager.h"
+#include "common/services/CharacterServices.h"
 #include "tests/common/characters/CharTestSupport.h"
 #include "tests/support/FakeSocialQueries.h"
 
@@ -536,36 +536,35 @@ TEST_F(CharParamTest, InitKeepsThePersonLinkAndClearForgetsEverything) {
     EXPECT_EQ(b.p.Calc(nullptr, 0, 2, nullptr, nullptr, nullptr, nullptr, nullptr, 0, 0, 2, false, false), 0);
 }
 
-// ---- the answers installed for the lower layers ---------------------------------------------------------
+// ---- the character manager's answers for the lower layers ------------------------------------------------
 
 TEST_F(CharParamTest, TheKindQueriesAndTheSummonTestAnswerFromCalc) {
-    InstallCharParamAnswers();
     Start(PROGRAMMODE_CLIENT);
+    ASSERT_EQ(InstalledService<cltCharacterServices>(), static_cast<cltCharacterServices*>(cm));
+    cltCharacterServices& chars = MainService<cltCharacterServices>();
     cltKindInfo kind{cltKindCreateValues{}};
     kind.siAttackData[2] = 10;
     kind.siAttackData[3] = 20;
     cltKindAbility ability = {};
     ability.siStr = 100;
     // classic: level 50's damage term 6, str / 5
-    cltKindAttackValues v = KindQueryServices().GetCharParamAttack(1, kind, 50, ability);
+    cltKindAttackValues v = chars.GetCharParamAttack(1, kind, 50, ability);
     EXPECT_EQ(v.siFirst[0], 6 + 20 + 10);
     EXPECT_EQ(v.siFirst[1], 6 + 20 + 20);
     main->SetCountrySwitch(kRates, true);
     kind.siAttackData[0] = 2;
     kind.siAttackValue2 = 1000;
-    v = KindQueryServices().GetCharParamAttack(1, kind, 50, ability);
+    v = chars.GetCharParamAttack(1, kind, 50, ability);
     EXPECT_EQ(v.siSecond[0], 62 + 10);
     EXPECT_EQ(v.siSecond[1], 62 + 20);
 
     sSummon summon;
     summon.clIP.clBA.Set(31, 32, 33, 34, 35, 36, 37);
     SI32 str = 0, dex = 0, mag = 0;
-    ItemCharServices().SummonAbility(summon, kind, str, dex, mag);
+    chars.CalcSummonAbility(summon, kind, str, dex, mag);
     EXPECT_EQ(str, 31);
     EXPECT_EQ(dex, 32);
     EXPECT_EQ(mag, 34);
-    KindQueryServices() = cltKindQueryServices();
-    ItemCharServices() = cltItemCharServices();
 }
 
 TEST_F(CharParamTest, TheMakeRateReadsTheHandOfTheTotals) {

@@ -6,13 +6,13 @@
 #include <vector>
 
 #include "NLib/Managers.h"
-#include "common/characters/CharMapDrawAnswers.h"
+#include "NLib/Services.h"
 #include "common/characters/cltHeroImage.h"
 #include "common/characters/cltScreenMsg.h"
-#include "common/map/MapClientServices.h"
 #include "common/map/cltVillageManager.h"
 #include "common/records/cltNameValueTable.h"
 #include "common/records/cltPersonInfo.h"
+#include "common/services/CharacterServices.h"
 #include "tests/common/characters/ClientCharTestSupport.h"
 #include "tests/support/FakeEventQueries.h"
 #include "tests/support/FakeQuestQueries.h"
@@ -370,12 +370,14 @@ TEST_F(MakeItemBarTest, TheBarFillsByTheElapsedSecondsAndShowsBothNumbers) {
 }  // namespace
 
 TEST_F(ClientCharDrawTest, TheClientMapsSceneSeesTheActiveCharactersAndDrawsThemThroughTheirDraw) {
-    InstallMapDrawAnswers();
+    // the character manager answers the client map through its slot
+    ASSERT_EQ(InstalledService<cltCharacterServices>(), static_cast<cltCharacterServices*>(cm));
+    cltCharacterServices& scene = MainService<cltCharacterServices>();
     cltCharClient* wolf = Wolf();
     cltCharClient* dead = Wolf(61, 3101);
     dead->SetCurrentOrder(ORDER_DEAD);
     std::vector<std::tuple<SI32, SI32, SI32, bool, bool>> seen;
-    MapClientServices().ForEachActiveChar([&](const sMapSceneChar& c) {
+    scene.ForEachActiveChar([&](const sMapSceneChar& c) {
         seen.emplace_back(c.siId, c.siX, c.siY, (c.uiKindAtb & ATB_MONSTER) != 0, c.bDead);
     });
     const std::tuple<SI32, SI32, SI32, bool, bool> mine = {60, 10, 10, (kinds->GetKindInfo(KIND_WOLF)->uiAtb & ATB_MONSTER) != 0, false};
@@ -384,14 +386,13 @@ TEST_F(ClientCharDrawTest, TheClientMapsSceneSeesTheActiveCharactersAndDrawsThem
     EXPECT_TRUE(std::get<4>(seen[1]));
     testsupport::RecordingGraphics rec;
     NextFrame(0);
-    MapClientServices().DrawChar(wolf->GetId());
+    scene.DrawChar(wolf->GetId());
     EXPECT_EQ(wolf->GetDrawnFrame(), main->uiFrame);
     EXPECT_FALSE(rec.Records().empty());
-    MapClientServices().DrawChar(9999);  // no character: nothing
+    scene.DrawChar(9999);  // no character: nothing
     // the map's notices go to the screen message layer
     main->Install(MainManagerMember<cltScreenMsg>(), new cltScreenMsg());
     const SI32 before = MainManager<cltScreenMsg>(main)->SetMsg("x", nullptr, 0, 0);
-    MapClientServices().SetMsg("Field Object is Empty:7");
+    scene.SetScreenMsg("Field Object is Empty:7");
     EXPECT_EQ(MainManager<cltScreenMsg>(main)->SetMsg("y", nullptr, 0, 0), before + 2);
-    MapClientServices() = cltMapClientServices{};
 }

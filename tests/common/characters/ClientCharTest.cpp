@@ -470,8 +470,23 @@ TEST_F(ClientCharTest, TheItemNeedCountsEmptySlotsPerArea) {
     EXPECT_FALSE(c->CheckItemNeed(1, 6));
 }
 
+namespace {
+
+// The item manager's hero-image codes and weapon skill refresh, as a test sets them.
+class HeroCodeItems : public cltItemManagerClient {
+public:
+    HeroCodeItems() : cltItemManagerClient(nullptr, PROGRAMMODE_CLIENT) {}
+    const char* GetItemHeroCode(SI32 unique) const override {
+        return unique == 5001 ? "swd01" : unique == 5002 ? "HLM02" : unique == 5004 ? "HLM04" : "";
+    }
+    void UpdateWeaponSkill(cltPersonInfo&, SI32 skill) const override { skills.push_back(skill); }
+    mutable std::vector<SI32> skills;
+};
+
+}  // namespace
+
 TEST_F(ClientCharTest, HeroPartsComeFromTheShownSlotsAndThePlayersWeaponRefreshesItsSkill) {
-    auto* items = main->Install(MainManagerMember<cltItemManager>(), new cltItemManagerClient(nullptr, PROGRAMMODE_CLIENT));
+    auto* items = main->Install(MainManagerMember<cltItemManager>(), new HeroCodeItems());
     items->InitItemTypes();
     for (auto [unique, type] : {std::pair{5001, 3}, {5002, 7}, {5003, 8}, {5004, 7}}) {
         cltItem item;
@@ -481,11 +496,7 @@ TEST_F(ClientCharTest, HeroPartsComeFromTheShownSlotsAndThePlayersWeaponRefreshe
                   0);
     }
     platform::TakeRecordedErrors();
-    CharClientServices().GetItemHeroCode = [](SI32 unique) -> const char* {
-        return unique == 5001 ? "swd01" : unique == 5002 ? "HLM02" : unique == 5004 ? "HLM04" : "";
-    };
-    std::vector<SI32> skills;
-    CharClientServices().UpdateWeaponSkill = [&](cltPersonInfo&, SI32 skill) { skills.push_back(skill); };
+    const std::vector<SI32>& skills = items->skills;
     cltCharClient* p = AddPlayer(7);
     cltItem* worn = p->GetPersonInfo()->clCharItem.clItem;
     worn[2].siUnique = 5001;   // the active weapon slot, type 3

@@ -15,7 +15,6 @@
 #include "common/items/ItemRuleServices.h"
 #include "common/map/MapClientServices.h"
 #include "common/map/cltMapClient.h"
-#include "common/records/KindServices.h"
 #include "common/records/cltHorseManager.h"
 #include "tests/NLib/SprFixture.h"
 #include "tests/common/characters/CharTestSupport.h"
@@ -82,9 +81,8 @@ protected:
 
         // the wolf: one still 40 x 60 animation, feet 10 pixels above its bottom, body 50 % by 80 %
         wolfBytes = SpriteBytes(4, 40, 60);
-        KindServices().LoadCharSprite = [this](const char* name, CSprFile& spr) {
-            return std::string(name) == "wolf.spr" && spr.LoadFromMemory(wolfBytes.data(), wolfBytes.size(), PIXELFORMAT_565);
-        };
+        // read through the graphics core at the first draw, from the game folder
+        dir.Write("wolf.spr", wolfBytes);
         cltKindInfo* wolf = kinds->GetKindInfo(chartest::KIND_WOLF);
         wolf->clCharAniManager.Add(ANITYPE_WAIT0, 0, "wolf.spr", 0, 4, 4, 1, 0, -1, 0, 0, 0, -1);
         wolf->siLayout[1] = -1;
@@ -100,7 +98,6 @@ protected:
         platform::TakeRecordedErrors();
     }
     void TearDown() override {
-        KindServices().LoadCharSprite = nullptr;
         CharClientServices() = cltCharClientServices();
         CharRuleServices() = cltCharRuleServices();
         ItemRuleServices() = cltItemRuleServices();

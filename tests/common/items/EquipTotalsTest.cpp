@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "common/items/ItemCharServices.h"
 #include "common/items/ItemRuleServices.h"
 #include "common/items/cltItemManagerClient.h"
 #include "common/records/SummonInfo.h"
@@ -12,6 +11,7 @@
 #include "common/records/cltPItemInfo.h"
 #include "tests/common/items/ItemTestSupport.h"
 #include "tests/common/items/TotalsTestSupport.h"
+#include "tests/support/FakeCharacterServices.h"
 #include "tests/support/FixtureWriter.h"
 #include "tests/support/GameFolder.h"
 #include "tests/support/TestMainObject.h"
@@ -59,7 +59,6 @@ protected:
     }
     void TearDown() override {
         ItemRuleServices() = cltItemRuleServices();
-        ItemCharServices() = cltItemCharServices();
         platform::TakeRecordedErrors();
     }
 
@@ -402,12 +401,13 @@ protected:
         summon.clIP.siLevel = 8;
         summon.clIP.clBA.Set(20, 20, 20, 20, 20, 20, 20);
         chars.Add(kSummonChar);
-        ItemCharServices().GetSummonCharId = [](SI32 person) { return person == kWearer ? kSummonChar : 0; };
+        characters.getSummonCharId = [](SI32 person) { return person == kWearer ? kSummonChar : 0; };
     }
 
     bool Can(SI32 unique, SI32& reason) { return m.CanSummonEquip(&chars, kWearer, unique, &summon, nullptr, &reason); }
 
     static constexpr SI32 kSummonChar = 2;
+    testsupport::FakeCharacterServices characters;
     cltKindInfoSet* kinds = nullptr;
     sSummon summon;
 };
@@ -444,7 +444,7 @@ TEST_F(SummonEquipTest, TheUseConditionTakesTheComputedAbilities) {
     SI32 reason = 0;
     EXPECT_FALSE(Can(SWORD, reason));
     EXPECT_EQ(reason, 3);
-    ItemCharServices().CalcSummonAbility = [](const sSummon&, const cltKindInfo&, SI32& str, SI32& dex, SI32& mag) {
+    characters.calcSummonAbility = [](const sSummon&, const cltKindInfo&, SI32& str, SI32& dex, SI32& mag) {
         str = 60, dex = 1, mag = 1;
     };
     EXPECT_TRUE(Can(SWORD, reason));

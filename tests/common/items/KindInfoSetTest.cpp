@@ -12,6 +12,7 @@
 #include "common/records/cltKindInfoSet.h"
 #include "common/records/cltNameValueTable.h"
 #include "platform/Random.h"
+#include "tests/NLib/SprFixture.h"
 #include "tests/common/items/ItemTestSupport.h"
 #include "tests/common/records/KindTestSupport.h"
 #include "tests/support/FixtureWriter.h"
@@ -72,16 +73,11 @@ protected:
         platform::TakeRecordedErrors();
         cltKindServices& s = KindServices();
         s.clMagicKinds.Set(7, "MAGIC_FIREBALL");
-        s.LoadCharSprite = [this](const char*, CSprFile&) {
-            ++spritesLoaded;
-            return false;
-        };
         testsupport::WriteTableFromFixture("Texts\\KindTexts.txt", "kinds/TextMgr.txt");
     }
     void TearDown() override {
         cltKindServices& s = KindServices();
         s.clMagicKinds.Clear();
-        s.LoadCharSprite = nullptr;
         g_clTextMgr.Init();
         platform::ClearGameRandScript();
         platform::TakeRecordedErrors();
@@ -121,7 +117,6 @@ protected:
     TempGameFolder dir;
     std::unique_ptr<TestMainObject> main;
     cltKindInfoSet* set = nullptr;
-    SI32 spritesLoaded = 0;
 };
 
 }  // namespace
@@ -188,8 +183,14 @@ TEST_F(KindInfoSetTest, KindRecordsFromTheContainer) {
     // ANITYPE_ATTACK, a row with column 13 set, and MOVE recorded again by its second row
     EXPECT_EQ(std::vector<SI32>(g->siAttackAni, g->siAttackAni + g->siAttackAniCount),
               (std::vector<SI32>{ANITYPE_ATTACK, ANITYPE_ATTACK1, ANITYPE_MOVE}));
-    // the files are named at load time and read only when first drawn
-    EXPECT_EQ(spritesLoaded, 0);
+    // the files are named at load time and read only when first drawn, though one is there to read
+    sSprImage sprite;
+    sprite.width = sprite.height = 4;
+    const std::vector<UI8> pixels(16, SPR_TRANSPARENT_RUN);
+    sprite.AddFrame(pixels.data(), SPR_TRANSPARENT_RUN);
+    dir.Write("goblin_move.spr", sprite.Bytes());
+    ASSERT_NE(a.GetImage(0), nullptr);
+    EXPECT_FALSE(a.GetImage(0)->IsLoaded());
 
     // per-area attack data and abilities
     EXPECT_EQ(g->GetAttackType(), 2);

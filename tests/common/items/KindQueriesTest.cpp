@@ -12,7 +12,6 @@
 #include "NLib/cltManagerSet.h"
 #include "common/items/cltItemManager.h"
 #include "common/records/KindQueries.h"
-#include "common/records/KindQueryServices.h"
 #include "common/records/KindServices.h"
 #include "common/records/cltAttackTypeInfo.h"
 #include "common/records/cltKindInfoSet.h"
@@ -21,6 +20,7 @@
 #include "platform/ErrorSink.h"
 #include "platform/Random.h"
 #include "tests/common/items/ItemTestSupport.h"
+#include "tests/support/FakeCharacterServices.h"
 #include "tests/support/FakeSystemQueries.h"
 #include "tests/support/FakeVillageQueries.h"
 #include "tests/support/FixtureWriter.h"
@@ -166,10 +166,9 @@ protected:
 
     void SetUp() override {
         platform::SetErrorEcho(false);
-        cltKindQueryServices& q = KindQueryServices();
-        q.GetPlayerSkillLevel = [](SI32 skill) { return skill == SKILL_CAPTURE ? 40 : 0; };
+        characters.getPlayerSkillLevel = [](SI32 skill) { return skill == SKILL_CAPTURE ? 40 : 0; };
         // str + 100 per level, and dex + hnd, so the hand ability's start value shows
-        q.GetCharParamAttack = [](SI32, const cltKindInfo&, SI32 level, const cltKindAbility& a) {
+        characters.getCharParamAttack = [](SI32, const cltKindInfo&, SI32 level, const cltKindAbility& a) {
             cltKindAttackValues v;
             v.siFirst[0] = a.siStr + 100 * level;
             v.siFirst[1] = a.siDex + a.siHnd;
@@ -187,7 +186,6 @@ protected:
         ResetPreferenceLogState();
     }
     void TearDown() override {
-        KindQueryServices() = cltKindQueryServices();
         set = nullptr;
         main.reset();
         g_clTextMgr.Init();
@@ -224,6 +222,7 @@ protected:
     }
 
     TempGameFolder dir;
+    testsupport::FakeCharacterServices characters;
     std::unique_ptr<TestMainObject> main;
     cltKindInfoSet* set = nullptr;
 };

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "NLib/cltManagerSet.h"
 #include "common/items/ItemServices.h"
 #include "common/items/cltItemManagerServer.h"
 #include "common/items/cltNPCItemList.h"
@@ -380,9 +381,8 @@ TEST_F(NpcPriceTest, NpcItemListLimitsAndReports) {
 TEST_F(NpcPriceTest, ThePriceStepRepricesTheMainObjectsList) {
     Add(3740, ITEMTYPE_HEAL, "Goods");
     Ready();
-    cltNPCItemList list;
+    cltNPCItemList& list = *main.Install(&cltManagerSet::pclNPCItemList, new cltNPCItemList());
     list.Init(&m);
-    ItemServices().pclNPCItemList = &list;
     m.SetItemPrice(3740, 125000, 1, true);
     Pass();
     EXPECT_EQ(m.clStatistic.siNPCPriceRate, 110);

@@ -25,6 +25,22 @@ using chartest::TakeReports;
 
 enum : SI32 { KIND_PERSON = 1, KIND_RACCOON = 7, KIND_PLAIN = 8, KIND_NINE = 9 };
 
+// A client character that notes the description values the placement hands it.
+class RecordingChar : public cltCharClient {
+public:
+    explicit RecordingChar(std::vector<std::string>& calls) : calls(calls) {}
+    void KeepSetupValues(const sCharMakeInfo&) override { calls.push_back(Id() + " keep"); }
+    void CopyClientValues(const sCharMakeInfo&, bool otherPerson) override {
+        calls.push_back(Id() + (otherPerson ? " copy other" : " copy"));
+    }
+    void SetRideRecord(const sCharMakeInfo&) override { calls.push_back(Id() + " ride"); }
+    void SetSummonRecord(const sCharMakeInfo&) override { calls.push_back(Id() + " summon"); }
+
+private:
+    std::string Id() const { return std::to_string(GetId()); }
+    std::vector<std::string>& calls;
+};
+
 class CharPlacementTest : public chartest::CharTest {
 protected:
     void SetUp() override {
@@ -40,10 +56,7 @@ protected:
                                 "KIND_BIGRACCOON_AGIT\tRACCOON\t0\t0\t1\nKIND_PLAIN\tPLAIN\t0\t0\t1\n"
                                 "KIND_NINE\tNINE\t0\t0\t1\n");
     }
-    void TearDown() override {
-        CharPlacementHooks() = cltCharPlacementHooks();
-        chartest::CharTest::TearDown();
-    }
+    void TearDown() override { chartest::CharTest::TearDown(); }
 
     void StartWith(SI32 mode) {
         Start(mode);
@@ -165,20 +178,22 @@ TEST_F(CharPlacementTest, NothingIsPlacedWithoutARecordAKindOrAMap) {
 
 TEST_F(CharPlacementTest, OnlyOtherPersonsTakeTheirLookAndTheStatusBitsAskTheServer) {
     StartWith(PROGRAMMODE_CLIENT);
-    ASSERT_TRUE(AddPlayer());
-    std::vector<std::pair<SI32, bool>> copied;
-    CharPlacementHooks().CopyClientValues = [&](cltCharCommon* c, const sCharMakeInfo&, bool otherPerson) {
-        copied.emplace_back(c->GetId(), otherPerson);
-    };
+    // the two foreign slots hold characters that note what they are handed
+    std::vector<std::string> calls;
+    owned.push_back(std::make_unique<RecordingChar>(calls));
+    ASSERT_TRUE(cm->SetForeignChar(1, owned.back().get()));
+    owned.push_back(std::make_unique<RecordingChar>(calls));
+    ASSERT_TRUE(cm->SetForeignChar(2, owned.back().get()));
     sCharMakeInfo person = Info(KIND_PERSON, 100);
     person.clGuild.siGuildUnique = 77;
     for (SI32 i = 0; i < 4; ++i) person.clPacked.clEntry[i].Set(static_cast<SI16>(1100 + i), 1, 2, 3);
     ASSERT_EQ(SetChar(main.get(), 1, &person), 1);   // the player: never its look
+    ASSERT_EQ(SetChar(main.get(), 2, &person), 2);   // another person
     ASSERT_EQ(SetChar(main.get(), 10, &person), 10);  // another person
     sCharMakeInfo monster = Info(KIND_PLAIN, 3001);
     monster.clPacked.clEntry[0].Set(1100, 0, 0, 0);
     ASSERT_EQ(SetChar(main.get(), 11, &monster), 11);
-    EXPECT_EQ(copied, (std::vector<std::pair<SI32, bool>>{{1, false}, {10, true}, {11, false}}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"0 keep", "1 copy", "0 keep", "2 copy other"}));
     auto shown = [&](SI32 id, SI32 word) {
         return sShownEquipWords::Item(dynamic_cast<cltCharClient*>(cm->GetChar(id))->clShown.uiWord[word]);
     };
@@ -204,6 +219,18 @@ TEST_F(CharPlacementTest, OnlyOtherPersonsTakeTheirLookAndTheStatusBitsAskTheSer
     SI32 unique32 = 0;
     std::memcpy(&unique32, sent[3].data() + 5, 4);
     EXPECT_EQ(unique32, 3001);
+}
+
+TEST_F(CharPlacementTest, TheRideAndSummonRecordsGoToTheCharacterWhenTheDescriptionCarriesThem) {
+    StartWith(PROGRAMMODE_CLIENT);
+    std::vector<std::string> calls;
+    owned.push_back(std::make_unique<RecordingChar>(calls));
+    ASSERT_TRUE(cm->SetForeignChar(2, owned.back().get()));
+    sCharMakeInfo monster = Info(KIND_PLAIN, 3001);
+    monster.uiValue17a = 1;
+    monster.siValue19[6] = 5;
+    ASSERT_EQ(SetChar(main.get(), 2, &monster), 2);
+    EXPECT_EQ(calls, (std::vector<std::string>{"0 keep", "2 copy", "2 ride", "2 summon"}));
 }
 
 TEST_F(CharPlacementTest, TheEquipmentShapesGoToTheCharactersSlots) {

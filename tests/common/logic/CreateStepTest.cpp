@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "NLib/BaseObjectHooks.h"
+#include "NLib/Managers.h"
 #include "NLib/NotBuilt.h"
 #include "NLib/Services.h"
 #include "NLib/cltDataFileCheckList.h"
@@ -146,12 +147,12 @@ TEST_F(CreateStepTest, CreateRunsItsStepsWithTheLoadingScreensProgressAndEndsWit
     EXPECT_FALSE(main.Managers().pclEventTimeManager->IsEventTime("ChristmasEvent"));
     EXPECT_TRUE(NotBuiltReached().count("cltEventTimeManager::IsEventTime"));
 
-    // the NPC item list is the item rules' while the main object lives
+    // the NPC item list is the main object's, bound to its item manager, while the main object lives
     ASSERT_NE(main.Managers().pclNPCItemList, nullptr);
-    EXPECT_EQ(ItemServices().pclNPCItemList, main.Managers().pclNPCItemList);
+    EXPECT_EQ(MainManager<cltNPCItemList>(), main.Managers().pclNPCItemList);
     EXPECT_EQ(main.Managers().pclNPCItemList->pclItemManager, main.Managers().pclItemManager);
     main.FreeManagers();
-    EXPECT_EQ(ItemServices().pclNPCItemList, nullptr);
+    EXPECT_EQ(MainManager<cltNPCItemList>(), nullptr);
 }
 
 TEST_F(CreateStepTest, TheStructureManagersGetTheirKindsAndPortraits) {

@@ -33,6 +33,7 @@
 #include "platform/Random.h"
 #include "platform/SystemTime.h"
 #include "tests/common/map/MapTestSupport.h"
+#include "tests/support/FakeCharacterServices.h"
 #include "tests/support/FakeEventQueries.h"
 #include "tests/support/FakeSocialQueries.h"
 
@@ -181,16 +182,18 @@ protected:
         maps->SetInstantGateManager(std::make_unique<cltInstantGateManager>(maps));
     }
     void InstallRecorders() {
-        cltMapEventServices& h = MapEventServices();
-        h.SendToChar = [this](SI32 id, cltMsg& m) { Record(id, m); };
-        h.SendToAllChars = [this](cltMsg& m) { Record(kToAll, m); };
-        h.SendToGuild = [this](cltMsg& m, SI32 guild, const char* name) {
+        characters.sendToChar = [this](SI32 id, cltMsg& m) { Record(id, m); };
+        characters.sendToAllChars = [this](cltMsg& m) { Record(kToAll, m); };
+        characters.sendToGuild = [this](cltMsg& m, SI32 guild, const char* name) {
             Record(-guild, m);
             guildNames.push_back(name ? name : "");
         };
-        h.WarpChar = [this](SI32 id, const sWarpInfo& w) { warps.push_back({id, w.GetMapIndex(), w.GetX(), w.GetY()}); };
-        h.ClearWarpRequest = [this](SI32 id) { cleared.push_back(id); };
-        h.GetPartyUnique = [this](SI32 id) { return party.count(id) ? party[id] : 0; };
+        characters.warpChar = [this](SI32 id, const sWarpInfo& w) {
+            warps.push_back({id, w.GetMapIndex(), w.GetX(), w.GetY()});
+        };
+        characters.clearWarpRequest = [this](SI32 id) { cleared.push_back(id); };
+        characters.getPartyUnique = [this](SI32 id) { return party.count(id) ? party[id] : 0; };
+        cltMapEventServices& h = MapEventServices();
         h.StartInstance = [this](SI32 m) { calls.push_back("Start " + std::to_string(m)); };
         h.ReleaseInstance = [this](SI32 m) { calls.push_back("Release " + std::to_string(m)); };
         parties.getPartyMembers = [this](SI32 p, cltPartyMemberEntry(&out)[MAX_PARTY_MEMBER]) {
@@ -239,6 +242,7 @@ protected:
     }
 
     People people;
+    testsupport::FakeCharacterServices characters;
     cltMapManager* maps = nullptr;
     cltFieldObjectInfo* fieldObjects = nullptr;
     std::vector<Sent> sent, db;
@@ -671,12 +675,12 @@ TEST_F(InstanceMapTest, ThePirateShipGateFollowsTheMinuteAndTheSantaGateTheEvent
     SI32 next = 5000;
     std::vector<std::vector<SI32>> created;
     std::vector<SI32> removed;
-    MapEventServices().CreateNPC = [&](SI32 kind, SI32 m, SI32 x, SI32 y) {
+    characters.createNPC = [&](SI32 kind, SI32 m, SI32 x, SI32 y) {
         created.push_back({kind, m, x, y});
         people.Put(++next, kind, m);
         return next;
     };
-    MapEventServices().RemoveNPC = [&](SI32 id) {
+    characters.removeNPC = [&](SI32 id) {
         removed.push_back(id);
         people.Remove(id);
         return true;
@@ -741,7 +745,7 @@ TEST_F(InstanceMapTest, ThePirateShipGateFollowsTheMinuteAndTheSantaGateTheEvent
     EXPECT_EQ(maps->siSantaGateId, 0);
 
     // a creation that makes nothing sends nothing
-    MapEventServices().CreateNPC = [](SI32, SI32, SI32, SI32) { return 0; };
+    characters.createNPC = [](SI32, SI32, SI32, SI32) { return 0; };
     main->SetCountrySwitch(Switch_PirateShip, true);
     maps->siPirateShipGateId = 0;
     sent.clear();

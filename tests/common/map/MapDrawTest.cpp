@@ -21,6 +21,7 @@
 #include "graphics/HoverText.h"
 #include "platform/TextCanvas.h"
 #include "tests/common/map/MapClientTestSupport.h"
+#include "tests/support/FakeCharacterServices.h"
 #include "tests/support/RecordingGraphics.h"
 
 namespace {
@@ -222,10 +223,11 @@ TEST_F(MapDrawTest, SceneDrawsDeadCharactersFirstThenTheDrawListsOrder) {
         {10, 30, 31, 0, 0, false, false},  // under the fog
     };
     std::vector<SI32> drawn;
-    MapClientServices().ForEachActiveChar = [&](const std::function<void(const sMapSceneChar&)>& visit) {
+    testsupport::FakeCharacterServices characters;
+    characters.forEachActiveChar = [&](const std::function<void(const sMapSceneChar&)>& visit) {
         for (const auto& c : chars) visit(c);
     };
-    MapClientServices().DrawChar = [&](SI32 id) { drawn.push_back(id); };
+    characters.drawChar = [&](SI32 id) { drawn.push_back(id); };
     std::vector<std::string> steps;
     MapClientServices().ClearInterfaceDrawList = [&] { steps.push_back("interface " + std::to_string(drawn.size())); };
     MapClientServices().DrawSmoke = [&] { steps.push_back("smoke"); };
@@ -262,10 +264,11 @@ TEST_F(MapDrawTest, TheMonsterOptionKeepsThePlayerMonstersNpcsCastlesAndTheOwnSu
         {17, 37, 30, 0, IDENTITY_SUMMON, true, false},     // the player's, but of a plain kind
     };
     std::vector<SI32> drawn;
-    MapClientServices().ForEachActiveChar = [&](const std::function<void(const sMapSceneChar&)>& visit) {
+    testsupport::FakeCharacterServices characters;
+    characters.forEachActiveChar = [&](const std::function<void(const sMapSceneChar&)>& visit) {
         for (const auto& c : chars) visit(c);
     };
-    MapClientServices().DrawChar = [&](SI32 id) { drawn.push_back(id); };
+    characters.drawChar = [&](SI32 id) { drawn.push_back(id); };
     map->DrawScene();
     std::sort(drawn.begin(), drawn.end());
     EXPECT_EQ(drawn, (std::vector<SI32>{1, 11, 13, 14, 16}));

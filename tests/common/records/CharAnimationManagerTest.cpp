@@ -5,7 +5,6 @@
 
 #include "NLib/NSprFile.h"
 #include "common/records/KindConstants.h"
-#include "common/records/KindServices.h"
 #include "common/records/cltCharAnimationManager.h"
 #include "tests/common/records/KindTestSupport.h"
 #include "tests/support/GameFolder.h"
@@ -33,17 +32,14 @@ protected:
     void SetUp() override {
         platform::SetErrorEcho(false);
         platform::TakeRecordedErrors();
-        KindServices().LoadCharSprite = [this](const char* name, CSprFile& sprite) {
-            loaded.push_back(name);
-            const std::vector<UI8> bytes = SpriteBytes(6, 4);
-            return sprite.LoadFromMemory(bytes.data(), bytes.size(), PIXELFORMAT_565);
-        };
+        // the kinds' sprites are read through the graphics core from the game folder
+        dir.Write("body.spr", SpriteBytes(6, 4));
     }
     void TearDown() override {
         m.Free();
-        KindServices().LoadCharSprite = nullptr;
         platform::TakeRecordedErrors();
     }
+    bool Loaded(SI32 slot) const { return m.GetImage(slot) && m.GetImage(slot)->IsLoaded(); }
 
     SI32 AddSimple(SI32 type, const char* file) { return m.Add(type, 1, file, 0, 4, 2, 1, 2, -1, 0, 0, 0, -1); }
     // One directional animation of the layout.
@@ -62,7 +58,6 @@ protected:
     TempGameFolder dir;
     TestMainObject main{PROGRAMMODE_CLIENT};
     cltCharAnimationManager m;
-    std::vector<std::string> loaded;
 };
 
 }  // namespace
@@ -91,7 +86,6 @@ TEST_F(CharAnimationManagerTest, OneAnimationPerTypeWithTheRowsValues) {
     // the image object exists, empty, until the animation is first drawn
     ASSERT_NE(m.GetImage(0), nullptr);
     EXPECT_FALSE(m.GetImage(0)->IsLoaded());
-    EXPECT_TRUE(loaded.empty());
 
     // types outside the 50 places are refused
     EXPECT_EQ(AddSimple(50, "x.spr"), 0);
@@ -139,13 +133,15 @@ TEST_F(CharAnimationManagerTest, AFileIsReadOnceAtTheFirstDrawOrMeasure) {
     const SI64 before = GetLoadedCharImageBytes();
     AddLayout(ANITYPE_MOVE, 0, 4, 0);
     AddLayout(ANITYPE_WAIT0, 8, 4, 0);
-    EXPECT_TRUE(loaded.empty());
+    EXPECT_FALSE(Loaded(0));
     EXPECT_EQ(m.GetImageYsize(ANITYPE_WAIT0, 100), 4);
-    EXPECT_EQ(loaded, std::vector<std::string>{"body.spr"});
+    EXPECT_TRUE(Loaded(0));
+    // one file, read once: the later uses do not read it again
+    const std::vector<UI8> body = SpriteBytes(6, 4);
+    dir.Write("body.spr", std::string_view());
     const cltCharDrawImage out = Draw(ANITYPE_MOVE, 1, 0, 200);
     EXPECT_EQ(out.pclImage, m.GetImage(0));
     EXPECT_EQ(m.GetImageXsize(ANITYPE_MOVE, 300), 6);
-    EXPECT_EQ(loaded.size(), 1u);  // one file, read once
     const SI64 size = m.GetImage(0)->Header.uiDataSize;
     EXPECT_GT(size, 0);
     EXPECT_EQ(GetLoadedCharImageBytes(), before + size);
@@ -159,8 +155,9 @@ TEST_F(CharAnimationManagerTest, AFileIsReadOnceAtTheFirstDrawOrMeasure) {
     EXPECT_FALSE(m.GetImage(0)->IsLoaded());
     EXPECT_EQ(GetLoadedCharImageBytes(), before);
     EXPECT_FALSE(m.FreeOldImages(900000));  // nothing loaded
+    dir.Write("body.spr", body);
     Draw(ANITYPE_MOVE, 1, 0, 1000);
-    EXPECT_EQ(loaded.size(), 2u);
+    EXPECT_TRUE(Loaded(0));
     m.Free();
     EXPECT_EQ(GetLoadedCharImageBytes(), before);
 

@@ -1,6 +1,0 @@
-#include "common/records/KindQueryServices.h"
-
-cltKindQueryServices& KindQueryServices() {
-    static cltKindQueryServices services;
-    return services;
-}

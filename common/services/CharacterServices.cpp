@@ -1,0 +1,6 @@
+#include "common/services/CharacterServices.h"
+
+cltCharacterServices& cltCharacterServices::Null() {
+    static cltNullCharacterServices null;
+    return null;
+}
