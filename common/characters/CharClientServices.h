@@ -1,16 +1,14 @@
 #pragma once
-// What the client character asks of the owners above it: the client core's settings and dialog
-// table, the party and minimap dialogs, the game systems' post names, naming titles and village
-// marks, combat's smoke and magic state, and the item manager's set-item images. Until an
-// owner installs its answer nothing is hidden, no dialog exists, no text or mark is known and
-// nothing is drawn for it. The rank-mark table is plain data, filled by its owner (the client core
+// What the client character asks of the owners above it: the party dialog, the game systems' post
+// names, naming titles and village marks, combat's smoke and magic state, and the item manager's
+// set-item images. Until an owner installs its answer no text or mark is known and nothing is drawn
+// for it. The rank-mark table is plain data, filled by its owner (the client core
 // reads TextMgr\NPCMgr<letter>.txt into the rank marks).
 #include <functional>
 
 #include "NLib/NDataTypes.h"
 #include "NLib/NHookVisitor.h"
 
-class CDrawCharNameSurface;
 class CSprFile;
 class cltCharCommon;
 class cltMapCommon;
@@ -32,23 +30,11 @@ constexpr SI32 DIALOG_PERSONALSHOP = 109;
 
 struct cltCharClientServices {
     // ---- the client core ----
-    std::function<bool()> IsHideOwnChar;           // the hide-own-character option
-    std::function<SI32()> GetInspectedCharUnique;  // chosen in the character-inspection tool, 0 none
-    std::function<void(UI32 clock)> SetQuitClock;  // the main loop closes 2,000 ms after it
-    std::function<SI32()> GetScreenMode;
-    std::function<SI32()> GetTextLanguage;
-    std::function<const char*()> GetTextFontFace;
-    std::function<bool(SI32 dialog)> HasInterface;
-    std::function<void(SI32 dialog)> CreateInterface;
-    std::function<void(SI32 dialog)> DestroyInterface;
-    // The client's shared scratch surface of the name tags; tags render nothing without it.
-    CDrawCharNameSurface* pclNameSurface = nullptr;
     sRankMarkEntry clRankMark[MAX_RANKMARK_ENTRY];
 
-    // ---- the social dialogs and the minimap ----
+    // ---- the social dialogs ----
     // The party dialog exists and holds the char unique among its members.
     std::function<bool(SI32 charUnique)> PartyDlgIsMember;
-    std::function<void(SI32 kind, SI32 mapIndex, SI32 x, SI32 y)> AddSeenNpc;
 
     // ---- the game systems ----
     // The name of a post (kinds 1..7) for name tags; false when none.
@@ -74,18 +60,7 @@ struct cltCharClientServices {
     std::function<void(cltPersonInfo& person, SI32 skill)> UpdateWeaponSkill;
 
     void VisitHooks(const NHookVisitor& visit) const {
-        visit("IsHideOwnChar", static_cast<bool>(IsHideOwnChar));
-        visit("GetInspectedCharUnique", static_cast<bool>(GetInspectedCharUnique));
-        visit("SetQuitClock", static_cast<bool>(SetQuitClock));
-        visit("GetScreenMode", static_cast<bool>(GetScreenMode));
-        visit("GetTextLanguage", static_cast<bool>(GetTextLanguage));
-        visit("GetTextFontFace", static_cast<bool>(GetTextFontFace));
-        visit("HasInterface", static_cast<bool>(HasInterface));
-        visit("CreateInterface", static_cast<bool>(CreateInterface));
-        visit("DestroyInterface", static_cast<bool>(DestroyInterface));
-        visit("pclNameSurface", pclNameSurface != nullptr);
         visit("PartyDlgIsMember", static_cast<bool>(PartyDlgIsMember));
-        visit("AddSeenNpc", static_cast<bool>(AddSeenNpc));
         visit("GetRankNameText", static_cast<bool>(GetRankNameText));
         visit("GetNamingTitle", static_cast<bool>(GetNamingTitle));
         visit("GetMarkSpr", static_cast<bool>(GetMarkSpr));
@@ -96,9 +71,6 @@ struct cltCharClientServices {
         visit("GetItemHeroCode", static_cast<bool>(GetItemHeroCode));
         visit("UpdateWeaponSkill", static_cast<bool>(UpdateWeaponSkill));
     }
-
-    bool HideOwnChar() const { return IsHideOwnChar && IsHideOwnChar(); }
-    bool HasDialog(SI32 dialog) const { return HasInterface && HasInterface(dialog); }
 };
 
 // The one set the client character asks.

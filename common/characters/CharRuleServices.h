@@ -1,8 +1,7 @@
 #pragma once
-// What the characters' order and use rules ask of the game systems and the client core. The owners
-// install their own answers; until then no village has towers or wars, no match or party
-// exists, no mine is known, no notice is shown and no village guard, party or village event is
-// known.
+// What the characters' order and use rules ask of the game systems. The owners install their own
+// answers; until then no village has towers or wars, no match or party exists, no mine is known and
+// no village guard, party or village event is known.
 #include <functional>
 
 #include "NLib/NDataTypes.h"
@@ -40,10 +39,6 @@ struct cltCharRuleServices {
     // One of the client's party dialog's member slots is present and holds the person id.
     std::function<bool(SI32 personId)> PartyDlgHasMember;
 
-    // ---- the client core ----
-    // The notice dialog with a title and a body text.
-    std::function<void(const char* title, const char* text)> ShowNotice;
-
     void VisitHooks(const NHookVisitor& visit) const {
         visit("GetVillageTowers", static_cast<bool>(GetVillageTowers));
         visit("IsWarBetween", static_cast<bool>(IsWarBetween));
@@ -56,7 +51,6 @@ struct cltCharRuleServices {
         visit("GetEventVillage", static_cast<bool>(GetEventVillage));
         visit("TestQuestItems", static_cast<bool>(TestQuestItems));
         visit("PartyDlgHasMember", static_cast<bool>(PartyDlgHasMember));
-        visit("ShowNotice", static_cast<bool>(ShowNotice));
     }
 };
 

@@ -7,6 +7,7 @@
 #include "NLib/Managers.h"
 #include "NLib/NTextMgr.h"
 #include "NLib/cltCommonLogic.h"
+#include "NLib/Services.h"
 #include "common/characters/CharRuleServices.h"
 #include "common/characters/CharServices.h"
 #include "common/characters/cltCharCommon.h"
@@ -26,6 +27,7 @@
 #include "common/records/cltAttackTypeInfo.h"
 #include "common/records/cltKindInfoSet.h"
 #include "common/records/cltPersonInfo.h"
+#include "common/services/ClientCore.h"
 #include "platform/Random.h"
 
 namespace {
@@ -289,8 +291,8 @@ bool cltCharCommon::CanAttackTarget(const sDamageInfo* record) {
     SI32 ammo = 0;
     const bool needsAmmo = IsSummon() ? GetSummonAmmoItem(GetSummonIndex(), &ammo) : GetAmmoItem(&ammo);
     if (!needsAmmo || ammo != 0) return true;
-    if (IsClient() && Rules().ShowNotice)
-        Rules().ShowNotice(GetTxtFromMgr(836), GetTxtFromMgr(IsBowType(GetAttackType()) ? 5835 : 5836));
+    if (IsClient())
+        MainService<cltClientCore>().ShowNotice(GetTxtFromMgr(836), GetTxtFromMgr(IsBowType(GetAttackType()) ? 5835 : 5836));
     return false;
 }
 

@@ -23,6 +23,7 @@
 #include "common/records/cltKindInfoSet.h"
 #include "common/records/cltPersonInfo.h"
 #include "common/records/cltSkillManager.h"
+#include "common/services/ClientCore.h"
 #include "common/services/QuestQueries.h"
 
 namespace {
@@ -316,7 +317,7 @@ bool cltCharCommon::CanAct() {
             if (!self->clActionTimer.CheckAndStamp(pclClient->CurrentClock, true)) return false;
         }
     } else if (clStatus.siStatus & STATUS_CANNOT_FIGHT) {
-        if (Rules().ShowNotice) Rules().ShowNotice(GetTxtFromMgr(836), GetTxtFromMgr(6034));
+        MainService<cltClientCore>().ShowNotice(GetTxtFromMgr(836), GetTxtFromMgr(6034));
         return false;
     }
     return !(siGMLevel < GM_LEVEL_MASTER && GetMapIndex() == MAP_GM_ONLY);

@@ -23,6 +23,7 @@
 #include "common/records/cltItem.h"
 #include "common/records/cltKindInfoSet.h"
 #include "common/records/cltPersonInfo.h"
+#include "common/services/ClientCore.h"
 #include "common/services/QuestQueries.h"
 #include "graphics/CGraphics.h"
 #include "graphics/FontCharSet.h"
@@ -35,7 +36,7 @@
 namespace {
 
 void CloseRankDialog() {
-    if (CharClientServices().DestroyInterface) CharClientServices().DestroyInterface(DIALOG_BLACKWAR_REFORM_RUN);
+    MainService<cltClientCore>().CloseDialog(DIALOG_BLACKWAR_REFORM_RUN);
 }
 
 constexpr UI32 kSlotColor = 0xDCDCDC;
@@ -416,7 +417,7 @@ void cltScreenMsg::DrawRanking(platform::TextCanvas& dc, SI32 x, SI32 y) {
     if (reform && !IsBlackWarMap(player->GetPersonInfo()->clBI.GetMapIndex())) {
         const cltScreenMsgServices& s = ScreenMsgServices();
         if (CharServices().IsBlackWarRunning && CharServices().IsBlackWarRunning()) {
-            if (CharClientServices().CreateInterface) CharClientServices().CreateInterface(DIALOG_BLACKWAR_REFORM_RUN);
+            MainService<cltClientCore>().OpenDialog(DIALOG_BLACKWAR_REFORM_RUN);
             if (s.SetBlackWarRanking) s.SetBlackWarRanking(m_szRankTitle, m_szRank1, m_szRank2);
         }
         return;

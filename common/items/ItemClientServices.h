@@ -1,35 +1,16 @@
 #pragma once
 // What the client item manager asks of the client core: its character table (the own character is
-// id 1), its two caches of persons by id and the requests of a person's name and record. The client
-// installs its own; until then there are no characters and no caches (every person is unknown) and
-// nothing can be sent.
-#include <cstddef>
-#include <functional>
-
+// id 1). The client installs its own; until then there are no characters.
 #include "NLib/NDataTypes.h"
 #include "NLib/NHookVisitor.h"
 
 class cltCharTable;
-class cltNameHashTable;
-class cltPersonHashTable;
 
 struct cltItemClientServices {
     cltCharTable* pclCharTable = nullptr;
-    const cltNameHashTable* pclNameHash = nullptr;
-    const cltPersonHashTable* pclPersonHash = nullptr;
-    // Ask the game server for a person's name or record; false when nothing was sent.
-    std::function<bool(SI32 personId)> RequestPersonName;
-    std::function<bool(SI32 personId)> RequestPersonRecord;
-
-    bool PersonName(SI32 personId) const { return RequestPersonName && RequestPersonName(personId); }
-    bool PersonRecord(SI32 personId) const { return RequestPersonRecord && RequestPersonRecord(personId); }
 
     void VisitHooks(const NHookVisitor& visit) const {
         visit("pclCharTable", pclCharTable != nullptr);
-        visit("pclNameHash", pclNameHash != nullptr);
-        visit("pclPersonHash", pclPersonHash != nullptr);
-        visit("RequestPersonName", static_cast<bool>(RequestPersonName));
-        visit("RequestPersonRecord", static_cast<bool>(RequestPersonRecord));
     }
 };
 

@@ -664,14 +664,6 @@ bool cltItem::CanUseByKind(const cltItemManager* manager, SI32 kind) const {
 
 // --- Services ---
 
-bool cltItemRuleServices::ClientItemRemainDays(const cltItem* item, SI32& days) const {
-    days = 0;
-    if (!item || item->siUnique == 0 || !GetClientItemRemainDays) return false;
-    if (GetClientItemRemainDays(*item, days)) return true;
-    days = 0;
-    return false;
-}
-
 cltItemRuleServices& ItemRuleServices() {
     static cltItemRuleServices services;
     return services;

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "NLib/Managers.h"
+#include "NLib/Services.h"
 #include "NLib/cltCommonLogic.h"
 #include "common/items/cltItemManager.h"
 #include "common/map/MapClientServices.h"
@@ -17,6 +18,7 @@
 #include "common/records/CharMakeInfo.h"
 #include "common/records/KindConstants.h"
 #include "common/records/cltCharTable.h"
+#include "common/services/ClientCore.h"
 #include "graphics/CGraphics.h"
 #include "graphics/DrawOrderList.h"
 #include "graphics/FontCache.h"
@@ -254,7 +256,7 @@ SI32 cltMapClient::DrawScene() {
         }
 
     // 4. and 5. the interface's list, then the draw list in its order
-    cltMapClientServices::Call(hooks.ClearInterfaceDrawList);
+    MainService<cltClientCore>().ClearInterfaceDrawList();
     if (order)
         while (const void* record = order->Pop()) {
             sMapDrawEntry e;

@@ -2,6 +2,8 @@
 
 #include "NLib/Services.h"
 #include "common/services/QuestQueries.h"
+#include "common/services/ClientCore.h"
+#include "graphics/GraphicsHost.h"
 
 namespace {
 

@@ -5,7 +5,9 @@
 #include <cstddef>
 
 #define VARDUN_SERVICES(X) \
-    X(cltQuestQueries, "game systems: quests (the quest manager)")
+    X(cltQuestQueries, "game systems: quests (the quest manager)") \
+    X(cltClientCore, "client core (the client's main object)") \
+    X(CGraphicsHost, "client core: the graphics' host (the client's main object)")
 
 // One interface of the list: its class name, its owner and whether its slot is filled.
 struct sServiceEntry {

@@ -36,10 +36,6 @@
 #include "common/records/KindQueryServices.h"
 #include "common/records/KindServices.h"
 #include "common/services/ServiceList.h"
-#include "graphics/DrawTextServices.h"
-#include "graphics/SoundServices.h"
-#include "graphics/WebPageServices.h"
-#include "interface/InterfaceHooks.h"
 #include "platform/ErrorSink.h"
 #include "tests/support/CodePageScope.h"
 #include "tests/support/GameFolder.h"
@@ -66,7 +62,26 @@ const std::set<std::string> kNotYetOwned = {
     "cltQuestManager::DrawGuide",                 // game systems: quests; was FrameServices.DrawQuestGuide
     "cltQuestManager::GetQuestTarget",            // game systems: quests; was FrameServices.GetQuestTarget
     "cltGameLogic::HitOperation",                 // combat: battle rules; was CharServices.HitOperation
+    "cltClient::ShowMiniMapImage",       // menus, panels and inventory: minimap; was MapClientServices.SetMiniMapImage
+    "cltClient::SetMiniMapMode",         // menus, panels and inventory: minimap; was MapClientServices.SetMiniMode
+    "cltClient::ClearInterfaceDrawList",  // menus, panels and inventory: interface draw list; was MapClientServices.ClearInterfaceDrawList
+    "cltClient::NoteSeenNpc",            // menus, panels and inventory: minimap; was CharClientServices.AddSeenNpc
+    "cltClient::DropItemOutside",        // menus, panels and inventory: inventory dialog; was InterfaceHooks.DropOutside
+    "cltClient::IsHideOwnChar",          // client core: options; was CharClientServices.IsHideOwnChar
+    "cltClient::GetTextFontFace",        // client core: fonts; was CharClientServices.GetTextFontFace
+    "cltClient::GetTextLanguage",        // missing field: the client's text language; was CharClientServices.GetTextLanguage
+    "cltClient::RadioStopped",           // dialogs: internet-radio dialog; was WebPageServices.ClearRadioPlaying
 };
+// The client's own interfaces: the server's main object answers through their null objects.
+const std::set<std::string> kClientServices = {"cltClientCore", "CGraphicsHost"};
+
+// What a check without a client lists (the server's, and one with no main object): the not-yet-owned
+// and the client's interfaces.
+std::set<std::string> NotYetOwnedWithoutClient() {
+    std::set<std::string> listed = kNotYetOwned;
+    listed.insert(kClientServices.begin(), kClientServices.end());
+    return listed;
+}
 
 // Hooks that stand in for owners not built yet, and the subsystem that will install each. The issue
 // that builds an owner installs its hooks and takes their lines out; the test fails while a line
@@ -84,8 +99,6 @@ const std::set<std::string> kNotYetOwnedShared = {
     "KindQueryServices.GetVillageLevel",       // game systems: villages
     "KindServices.clMagicKinds",               // combat: magic manager
     "KindServices.clAttackTypes",              // client core: attack-type table
-    "DrawTextServices.GetEmoticonEntry",       // combat: emoticon table
-    "WebPageServices.ClearRadioPlaying",       // dialogs: internet-radio dialog
     "MainWindowHooks.IsDeathNoticePending",    // client message handlers: the player's death
     "MainWindowHooks.OpenDeathNotice",         // menus, panels and inventory: the notice box's Open
     "MainWindowHooks.FocusChatInput",          // social dialogs: the chat window's input line
@@ -97,7 +110,6 @@ const std::set<std::string> kNotYetOwnedShared = {
     "CharServices.FindNameHash",               // server core: login hashes
     "CharServices.FindPersonHash",             // server core: login hashes
     "BaseObjectHooks.ToggleVillageManager",    // world map: villages
-    "InterfaceHooks.DropOutside",              // menus, panels and inventory: inventory dialog
     "CharRuleServices.GetVillageTowers",       // game systems: village structures
     "CharRuleServices.IsWarBetween",           // game systems: villages
     "CharRuleServices.IsWorldWar",             // game systems: villages
@@ -130,18 +142,10 @@ const std::set<std::string> kNotYetOwnedShared = {
     "MapClientServices.DrawSmoke",             // combat: smoke manager
     "MapClientServices.DrawBullets",           // combat: bullet manager
     "MapClientServices.DrawMagic",             // combat: magic manager
-    "MapClientServices.SetMiniMapImage",       // menus, panels and inventory: minimap dialog
-    "MapClientServices.SetMiniMode",           // menus, panels and inventory: minimap dialog
-    "MapClientServices.ClearInterfaceDrawList",  // menus, panels and inventory: interface draw list
     "ServerCharHooks.CreateNPC",               // server characters: NPC creation
     "ServerCharHooks.RemoveNPC",               // server characters: NPC removal
     "ServerCharHooks.WarpToMap",               // server characters: warps
-    "CharClientServices.IsHideOwnChar",           // client core: options
-    "CharClientServices.GetInspectedCharUnique",  // client core: character-inspection tool
-    "CharClientServices.GetTextLanguage",         // client core: text language
-    "CharClientServices.GetTextFontFace",         // client core: fonts
     "CharClientServices.PartyDlgIsMember",        // social dialogs: party dialog
-    "CharClientServices.AddSeenNpc",              // menus, panels and inventory: minimap
     "CharClientServices.GetRankNameText",         // game systems: village posts
     "CharClientServices.GetNamingTitle",          // game systems: naming quests
     "CharClientServices.GetMarkSpr",              // game systems: village marks
@@ -208,32 +212,19 @@ const std::set<std::string> kNotYetOwnedShared = {
 };
 // Only the client installs these.
 const std::set<std::string> kClientOnly = {
-    "ItemClientServices.RequestPersonName", "ItemClientServices.RequestPersonRecord",
     "ItemClientServices.pclCharTable",
     "MainWindowHooks.InterfaceMsgProc",    "MainWindowHooks.InterfaceTimer",
-    "MainWindowHooks.ImeOpenStatusChanged", "InterfaceHooks.GetCursorPos",
-    "InterfaceHooks.SetMouseCapture",      "InterfaceHooks.GetScreenXSize",
-    "InterfaceHooks.GetScreenYSize",       "InterfaceHooks.GetStatusBarHeight",
-    "SoundServices.GetGameStatus",
+    "MainWindowHooks.ImeOpenStatusChanged",
     "ClientMapServices.IsVillageMap",      "ClientMapServices.GetMapName",
     "ClientMapServices.GetMapMusicFile",   "ClientMapServices.GetMapFileName",
     "ClientMapServices.FindNearVillage",   "ClientMapServices.GetVillageName",
-    "ClientMapServices.GetVillagePosition", "DrawTextServices.SendHeadChatHide",
-    "ItemClientServices.pclNameHash",      "ItemClientServices.pclPersonHash",
-    "CreateStepHooks.Progress",            "WebPageServices.IsFullScreen",
-    "WebPageServices.GetScreenSizeSetting", "WebPageServices.GetDesktopSize",
+    "ClientMapServices.GetVillagePosition",
+    "CreateStepHooks.Progress",
     "MainWindowHooks.OpenExitDialog",      "MainWindowHooks.Paint",
     "MainWindowHooks.IsGraphicsReady",     "MainWindowHooks.RestoreSurfaces",
-    "MainWindowHooks.RestoreDisplayMode",  "CharServices.pclChatSurface",
-    "InterfaceHooks.AdjustMouse",          "InterfaceHooks.GetGlobalImage",
-    "InterfaceHooks.DestroyInterface",     "InterfaceHooks.CreateInterface",
-    "CharServices.GetPointedCharId",
-    "ItemRuleServices.GetClientItemRemainDays", "FrameServices.UpdateCamera", "FrameServices.GetHorseCharId",
+    "MainWindowHooks.RestoreDisplayMode",
+    "FrameServices.UpdateCamera", "FrameServices.GetHorseCharId",
     "CreateStepHooks.CreateToolWindows",
-    "CharClientServices.SetQuitClock",     "CharClientServices.GetScreenMode",
-    "CharClientServices.HasInterface",     "CharClientServices.CreateInterface",
-    "CharClientServices.DestroyInterface", "CharClientServices.pclNameSurface",
-    "CharRuleServices.ShowNotice",         "MapClientServices.IsKeyHeld",
 };
 
 std::set<std::string> Visit(bool installed) {
@@ -250,14 +241,10 @@ std::set<std::string> Visit(bool installed) {
     KindQueryServices().VisitHooks(collect("KindQueryServices"));
     KindServices().VisitHooks(collect("KindServices"));
     CreateStepHooks().VisitHooks(collect("CreateStepHooks"));
-    SoundServices().VisitHooks(collect("SoundServices"));
-    DrawTextServices().VisitHooks(collect("DrawTextServices"));
-    WebPageServices().VisitHooks(collect("WebPageServices"));
     ClientMapServices().VisitHooks(collect("ClientMapServices"));
     MainWindowHooks().VisitHooks(collect("MainWindowHooks"));
     CharServices().VisitHooks(collect("CharServices"));
     BaseObjectHooks().VisitHooks(collect("BaseObjectHooks"));
-    InterfaceHooks().VisitHooks(collect("InterfaceHooks"));
     CharRuleServices().VisitHooks(collect("CharRuleServices"));
     CharParamServices().VisitHooks(collect("CharParamServices"));
     ScreenMsgServices().VisitHooks(collect("ScreenMsgServices"));
@@ -381,6 +368,12 @@ TEST_F(CreateStepHooksTest, TheClientInstallsEveryHookItOwns) {
     client.reset();
     // nothing points at a freed client
     for (const std::string& hook : kClientOnly) EXPECT_EQ(Visit(false).count(hook), 1u) << hook;
+    const sOwnership after = CurrentOwnership();
+    for (const auto& [name, installed] : after.services) {
+        if (kClientServices.count(name)) {
+            EXPECT_FALSE(installed) << name;
+        }
+    }
 }
 
 TEST_F(CreateStepHooksTest, TheServerCreateStepLeavesOnlyTheNotYetOwnedHooksEmpty) {
@@ -392,21 +385,21 @@ TEST_F(CreateStepHooksTest, TheServerCreateStepLeavesOnlyTheNotYetOwnedHooksEmpt
     // a short run: the script functions and a strike that lands on nobody
     EXPECT_TRUE(server->RegisterLuaFunctions());
     server->HitOperation(1, nullptr, 1, nullptr, nullptr);
-    EXPECT_EQ(NotYetOwnedProblems(CurrentOwnership(), kNotYetOwned), std::vector<std::string>{});
+    EXPECT_EQ(NotYetOwnedProblems(CurrentOwnership(), NotYetOwnedWithoutClient()), std::vector<std::string>{});
     EXPECT_TRUE(NotBuiltReached().count("cltGameLogic::HitOperation"));
 }
 
 TEST_F(CreateStepHooksTest, TheCheckFailsWhenAnOwnedInterfaceGoesOrAListedOneIsInstalled) {
     auto server = std::make_unique<testsupport::TestServerObject>(ConstServiceArea_Korea);
     ASSERT_TRUE(CreateCommonManagers(server.get(), nullptr));
-    ASSERT_EQ(NotYetOwnedProblems(CurrentOwnership(), kNotYetOwned), std::vector<std::string>{});
+    ASSERT_EQ(NotYetOwnedProblems(CurrentOwnership(), NotYetOwnedWithoutClient()), std::vector<std::string>{});
 
     // a listed interface installed
     auto quests = std::make_unique<testsupport::FakeQuestQueries>();
-    EXPECT_EQ(NotYetOwnedProblems(CurrentOwnership(), kNotYetOwned),
+    EXPECT_EQ(NotYetOwnedProblems(CurrentOwnership(), NotYetOwnedWithoutClient()),
               std::vector<std::string>{"cltQuestQueries is owned: take its line out"});
     // as the owner's issue leaves it: installed and its line out
-    std::set<std::string> owned = kNotYetOwned;
+    std::set<std::string> owned = NotYetOwnedWithoutClient();
     owned.erase("cltQuestQueries");
     EXPECT_EQ(NotYetOwnedProblems(CurrentOwnership(), owned), std::vector<std::string>{});
     // then the owned interface taken out
@@ -418,20 +411,20 @@ TEST_F(CreateStepHooksTest, TheCheckFailsWhenAnOwnedInterfaceGoesOrAListedOneIsI
 TEST_F(CreateStepHooksTest, TheCheckFailsWhenAListedStubIsOwnedOrAnUnlistedOneExistsOrIsReached) {
     const sOwnership real = CurrentOwnership();
     ASSERT_TRUE(real.stubs.count("cltQuestManager::DrawGuide"));
-    ASSERT_EQ(NotYetOwnedProblems(real, kNotYetOwned), std::vector<std::string>{});
+    ASSERT_EQ(NotYetOwnedProblems(real, NotYetOwnedWithoutClient()), std::vector<std::string>{});
 
     sOwnership owned = real;  // the stub's body built: its literal is gone from the sources
     owned.stubs.erase("cltQuestManager::DrawGuide");
-    EXPECT_EQ(NotYetOwnedProblems(owned, kNotYetOwned),
+    EXPECT_EQ(NotYetOwnedProblems(owned, NotYetOwnedWithoutClient()),
               std::vector<std::string>{"cltQuestManager::DrawGuide is listed but is neither an unowned interface nor a stub: owned?"});
 
     sOwnership unlisted = real;  // a new stub without its line
     unlisted.stubs.insert("cltVillageManager::IsWorldWar");
-    EXPECT_EQ(NotYetOwnedProblems(unlisted, kNotYetOwned),
+    EXPECT_EQ(NotYetOwnedProblems(unlisted, NotYetOwnedWithoutClient()),
               std::vector<std::string>{"cltVillageManager::IsWorldWar is a NotBuilt stub but is not listed"});
 
     sOwnership reached = real;  // a name reached that no source holds
     reached.reached.insert("cltNowhere::Method");
-    EXPECT_EQ(NotYetOwnedProblems(reached, kNotYetOwned),
+    EXPECT_EQ(NotYetOwnedProblems(reached, NotYetOwnedWithoutClient()),
               std::vector<std::string>{"cltNowhere::Method was reached but no product source holds its stub"});
 }

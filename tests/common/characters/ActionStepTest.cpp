@@ -685,7 +685,7 @@ TEST_F(ActionStepTest, TheClientIdleStepWaitsSpeaksAndFollows) {
     // speech on the frame of the id: general lines off the kind's map, its map's lines on it
     CDrawChatSurface chatSurface;
     ASSERT_NE(chatSurface.GetSurface(), nullptr);
-    CharServices().pclChatSurface = &chatSurface;
+    core.pclChatSurface = &chatSurface;
     dogKind->AddChatLine("Woof");
     main->uiFrame = 461;
     c->ClientWaitStep();
@@ -703,7 +703,7 @@ TEST_F(ActionStepTest, TheClientIdleStepWaitsSpeaksAndFollows) {
     dogKind->pclMapChat->siMapIndex = 7;
     c->ClientWaitStep();
     EXPECT_EQ(c->clHeadChat.GetWidth(), general);
-    CharServices().pclChatSurface = nullptr;
+    core.pclChatSurface = nullptr;
     platform::TakeRecordedErrors();  // the balloon sprites this fixture does not ship
     main->uiFrame = 0;
 

@@ -451,7 +451,7 @@ TEST_F(AttackTest, AmmunitionIsFoundUsedUpAndMissedByTheClient) {
     EXPECT_FALSE(archer->GetAmmoItem(&ammo));
     StartMode(PROGRAMMODE_CLIENT);
     std::vector<std::string> notices;
-    CharRuleServices().ShowNotice = [&](const char* title, const char* text) {
+    core.showNotice = [&](const char* title, const char* text) {
         notices.push_back(std::string(title) + "|" + text);
     };
     g_clTextMgr.Init();

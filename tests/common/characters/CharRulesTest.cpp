@@ -177,7 +177,7 @@ TEST_F(CharRulesTest, TheTopGameMasterWearsClassAndPassItems) {
 TEST_F(CharRulesTest, ActingAndEnteringMapsFollowTheGameMasterLevel) {
     Start(PROGRAMMODE_CLIENT);
     std::vector<std::string> notices;
-    CharRuleServices().ShowNotice = [&](const char* title, const char* text) {
+    core.showNotice = [&](const char* title, const char* text) {
         notices.push_back(std::string(title) + "/" + text);
     };
     cltCharCommon* hero = Hero();

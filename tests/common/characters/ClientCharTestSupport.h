@@ -97,7 +97,7 @@ protected:
         kinds->GetKindInfo(chartest::KIND_HORSE)->clCharAniManager.Add(ANITYPE_WAIT0, 0, "wolf.spr", 0, 4, 4, 1, 0, -1,
                                                                         0, 0, 0, -1);
         chat = std::make_unique<CDrawChatSurface>();
-        CharServices().pclChatSurface = chat.get();
+        core.pclChatSurface = chat.get();
         platform::TakeRecordedErrors();
     }
     void TearDown() override {

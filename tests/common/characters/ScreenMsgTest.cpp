@@ -353,7 +353,7 @@ TEST_F(ScreenMsgTest, TheRankingShowsFor1000FramesAndThenClosesItsDialog) {
     player->siWarScore[1] = 345;
     player->siBlackWarScore[0] = 7;
     std::vector<SI32> destroyed;
-    CharClientServices().DestroyInterface = [&](SI32 index) { destroyed.push_back(index); };
+    core.closeDialog = [&](SI32 index) { destroyed.push_back(index); };
     auto kill = MakeSprite(8, 30, 20);
     auto digits = MakeSprite(11, 10, 12);
     auto ranking = MakeSprite(5, 40, 20);
@@ -421,8 +421,8 @@ TEST_F(ScreenMsgTest, WithSwitch82OutsideTheWarMapsTheRankingGoesToItsDialog) {
     bool war = true;
     CharServices().IsBlackWarRunning = [&] { return war; };
     std::vector<std::string> calls;
-    CharClientServices().CreateInterface = [&](SI32 index) { calls.push_back("create " + std::to_string(index)); };
-    CharClientServices().DestroyInterface = [&](SI32 index) { calls.push_back("destroy " + std::to_string(index)); };
+    core.openDialog = [&](SI32 index) { calls.push_back("create " + std::to_string(index)); };
+    core.closeDialog = [&](SI32 index) { calls.push_back("destroy " + std::to_string(index)); };
     ScreenMsgServices().SetBlackWarRanking = [&](const char* title, const char (&first)[5][128],
                                                  const char (&second)[5][128]) {
         calls.push_back(std::string("ranking ") + title + " " + first[0] + " " + second[1]);

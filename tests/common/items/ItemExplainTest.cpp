@@ -18,6 +18,7 @@
 #include "common/records/cltSkillManager.h"
 #include "tests/common/items/ItemTestSupport.h"
 #include "tests/common/items/TotalsTestSupport.h"
+#include "tests/support/FakeClientCore.h"
 #include "tests/support/FixtureWriter.h"
 #include "tests/support/GameFolder.h"
 #include "tests/support/TestMainObject.h"
@@ -70,15 +71,14 @@ protected:
         main.Managers().pclSkillManager = &skills;
         names.Create(500, 1000);
         persons.Create(500, 1000);
-        cltItemClientServices& client = ItemClientServices();
         client.pclNameHash = &names;
         client.pclPersonHash = &persons;
         // the requests as the client core sends them: the 9-byte 7310 and 7308
-        client.RequestPersonName = [this](SI32 personId) {
+        client.requestPersonName = [this](SI32 personId) {
             sent.push_back({9, 7310, personId});
             return true;
         };
-        client.RequestPersonRecord = [this](SI32 personId) {
+        client.requestPersonRecord = [this](SI32 personId) {
             sent.push_back({9, 7308, personId});
             return true;
         };
@@ -109,6 +109,7 @@ protected:
     }
 
     TempGameFolder dir;
+    testsupport::FakeClientCore client;  // the client core's person caches and requests
     TestMainObject main{PROGRAMMODE_CLIENT};
     cltItemManagerClient m{nullptr, PROGRAMMODE_CLIENT};
     cltSkillManager skills;
@@ -265,7 +266,7 @@ TEST_F(ItemExplainTest, PersonLookupsAreTheClientsOnly) {
 
     // No link: the request is dropped and the answer stays false.
     main.siProgramMode = PROGRAMMODE_CLIENT;
-    ItemClientServices().RequestPersonName = nullptr;
+    client.requestPersonName = nullptr;
     EXPECT_FALSE(m.GetPersonName(6, name, sizeof name));
 }
 

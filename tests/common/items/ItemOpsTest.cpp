@@ -543,7 +543,7 @@ TEST_F(ItemOpsTest, PeriodValidityAsksTheCalendarOfTheProgram) {
     EXPECT_FALSE(IsPeriodValid(&m, &empty));
 
     SI32 clientDays = -1, serverDays = 3;
-    ItemRuleServices().GetClientItemRemainDays = [&](const cltItem&, SI32& days) {
+    core.getItemRemainDays = [&](const cltItem&, SI32& days) {
         days = clientDays;
         return true;
     };
