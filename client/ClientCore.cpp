@@ -108,3 +108,16 @@ void cltClient::GetDesktopSize(SI32* width, SI32* height) const {
 }
 
 void cltClient::RadioStopped() { NotBuilt("cltClient::RadioStopped"); }
+
+bool cltClient::GetClientAreaSize(SI32* width, SI32* height) const {
+    int w = 0, h = 0;
+    if (!pclWindow || !pclWindow->GetClientSize(w, h)) return false;
+    *width = w;
+    *height = h;
+    return true;
+}
+
+void cltClient::GetMapViewOrigin(SI32* x, SI32* y) const {
+    *x = siMapOriginX;
+    *y = siMapOriginY;
+}

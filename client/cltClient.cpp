@@ -272,19 +272,7 @@ void cltClient::CreateClientObjects() {
     Step(90);
     pclHoverTextList = std::make_unique<CHoverTextList>(pclGlobalImage.get());
     Step(100);
-    sScreenShotView view;
-    view.GetClientSize = [this](SI32* width, SI32* height) {
-        int w = 0, h = 0;
-        if (!pclWindow || !pclWindow->GetClientSize(w, h)) return false;
-        *width = w;
-        *height = h;
-        return true;
-    };
-    view.GetViewOrigin = [this](SI32* x, SI32* y) {
-        *x = siMapOriginX;
-        *y = siMapOriginY;
-    };
-    pclScreenShot = std::make_unique<CScreenShot>(&g_GraphicsDevice, std::move(view));
+    pclScreenShot = std::make_unique<CScreenShot>(&g_GraphicsDevice);
     CreateScreenObjects(g_clClientSettings.bFullScreen);
     Step(105);
 

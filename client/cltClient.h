@@ -400,7 +400,7 @@ public:
     // Request 7 with the account, the banner value of the web site's cookie and the password.
     void WebLogin();
     // The web site's "tkbanner" cookie text; none until the client has a cookie store.
-    std::function<bool(char* cookie, size_t size)> ReadBannerCookie;
+    bool ReadBannerCookie(char* cookie, size_t size) const;
 
     // The login dialog's status line with text n, or with a text.
     void ShowLoginStatus(SI32 textNumber);
@@ -498,6 +498,9 @@ public:
     SI32 GetScreenSizeSetting() const override { return siResolutionKind; }
     void GetDesktopSize(SI32* width, SI32* height) const override;
     void RadioStopped() override;
+    // The screenshot's main window and map view.
+    bool GetClientAreaSize(SI32* width, SI32* height) const override;
+    void GetMapViewOrigin(SI32* x, SI32* y) const override;
     // ==== end of the client core's answers ====
 
     // ==== The frame step, the frame clock and the scene (ClientFrame.cpp), the per-frame client
@@ -545,7 +548,7 @@ public:
     CHoverTextList* GetHoverTextList() const { return pclHoverTextList.get(); }
 
     cltFrameState clFrame;
-    // Replaced by tests; the clock's sleep.
+    // The clock's sleep; a callback because it is the tests' seam of the clock (empty: the real sleep).
     std::function<void(UI32 ms)> FrameSleep;
     // Set by game handlers: global image 21 drawn with frame (number - 1) while the flag is 1.
     SI32 siImage21Flag = 0;

@@ -1,10 +1,11 @@
 #pragma once
 // What the graphics core (the sound manager, the screen notices, the balloons and the web page
 // window) asks of the client above it: the game state, the balloons' hide message and emoticon
-// codes, the screen it centres on and the internet radio's stop. The graphics lie below the service
+// codes, the screen it centres on, the main window and map view a screenshot captures and the
+// internet radio's stop. The graphics lie below the service
 // interfaces of the game layers, so they keep this one of their own on the same slots; the client
 // implements it and fills the slot. Without a client the null object answers: no game runs, nothing
-// is sent, no code matches, a 0 x 0 windowed desktop.
+// is sent, no code matches, a 0 x 0 windowed desktop and no client area.
 #include "NLib/NDataTypes.h"
 
 constexpr SI32 GAMESTATUS_INGAME = 9;  // the game state in which effects are heard from the player's place
@@ -29,6 +30,10 @@ public:
     virtual void GetDesktopSize(SI32* width, SI32* height) const = 0;
     // The web page window stopped the internet radio: the radio dialog clears its playing flag.
     virtual void RadioStopped() = 0;
+    // The main window's client-area size; false when it cannot be told.
+    virtual bool GetClientAreaSize(SI32* width, SI32* height) const = 0;
+    // The map view's origin in the back buffer's visible area.
+    virtual void GetMapViewOrigin(SI32* x, SI32* y) const = 0;
 
     // The neutral answers, while no client implements this.
     static CGraphicsHost& Null();
@@ -43,4 +48,9 @@ public:
     SI32 GetScreenSizeSetting() const override { return 0; }
     void GetDesktopSize(SI32* width, SI32* height) const override { *width = *height = 0; }
     void RadioStopped() override {}
+    bool GetClientAreaSize(SI32* width, SI32* height) const override {
+        *width = *height = 0;
+        return false;
+    }
+    void GetMapViewOrigin(SI32* x, SI32* y) const override { *x = *y = 0; }
 };

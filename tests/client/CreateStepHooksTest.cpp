@@ -71,6 +71,7 @@ const std::set<std::string> kNotYetOwned = {
     "cltClient::GetTextFontFace",        // client core: fonts; was CharClientServices.GetTextFontFace
     "cltClient::GetTextLanguage",        // missing field: the client's text language; was CharClientServices.GetTextLanguage
     "cltClient::RadioStopped",           // dialogs: internet-radio dialog; was WebPageServices.ClearRadioPlaying
+    "cltClient::ReadBannerCookie",       // client core: the web site's cookie store; was cltClient.ReadBannerCookie
 };
 // The client's own interfaces: the server's main object answers through their null objects.
 const std::set<std::string> kClientServices = {"cltClientCore", "CGraphicsHost"};

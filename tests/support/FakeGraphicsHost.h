@@ -22,6 +22,8 @@ public:
     std::function<SI32()> getScreenSizeSetting;
     std::function<void(SI32*, SI32*)> getDesktopSize;
     std::function<void()> radioStopped;
+    std::function<bool(SI32*, SI32*)> getClientAreaSize;
+    std::function<void(SI32*, SI32*)> getMapViewOrigin;
 
     SI32 GetGameStatus() const override { return getGameStatus ? getGameStatus() : 0; }
     void SendHeadChatHide() override {
@@ -36,6 +38,13 @@ public:
     }
     void RadioStopped() override {
         if (radioStopped) radioStopped();
+    }
+    bool GetClientAreaSize(SI32* width, SI32* height) const override {
+        return getClientAreaSize ? getClientAreaSize(width, height) : Null().GetClientAreaSize(width, height);
+    }
+    void GetMapViewOrigin(SI32* x, SI32* y) const override {
+        *x = *y = 0;
+        if (getMapViewOrigin) getMapViewOrigin(x, y);
     }
 };
 
