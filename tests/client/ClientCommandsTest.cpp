@@ -14,6 +14,7 @@
 #include "platform/JpegWriter.h"
 #include "platform/NullWindow.h"
 #include "platform/Paths.h"
+#include "client/dialogtable/ClientToolWindows.h"
 #include "tests/client/ActionFixture.h"
 #include "tests/support/FakeGraphicsHost.h"
 
@@ -236,6 +237,25 @@ TEST_F(CommandsTest, TheClientAnswersTheScreenShotsViewFromItsWindowAndItsMapOri
     width = height = 5;
     EXPECT_FALSE(host.GetClientAreaSize(&width, &height));
     EXPECT_EQ(width, 5);
+}
+
+TEST_F(CommandsTest, TheClientCoreAnswersTheInspectedCharFromToolWindowOneAndKeepsDirtyMarksPerDialog) {
+    EXPECT_EQ(client->GetInspectedCharUnique(), 0);  // no tool windows
+    CreateClientToolWindows(client.get());
+    auto* window = dynamic_cast<CCharInfoWindow*>(client->GetToolWindow(1));
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(client->GetInspectedCharUnique(), 0);  // nothing chosen
+    window->SetEditText("4321");
+    window->PressButton(CCharInfoWindow::kConfirmButton);
+    EXPECT_EQ(client->GetInspectedCharUnique(), 4321);
+
+    client->MarkDialogDirty(138);
+    client->MarkDialogDirty(-1);          // outside the table: ignored
+    client->MarkDialogDirty(MAX_DIALOG);
+    EXPECT_FALSE(client->TakeDialogDirty(137));
+    EXPECT_TRUE(client->TakeDialogDirty(138));
+    EXPECT_FALSE(client->TakeDialogDirty(138));  // taken once
+    EXPECT_FALSE(client->TakeDialogDirty(MAX_DIALOG));
 }
 
 TEST_F(CommandsTest, TheScreenShotCommandShowsTextNineSixtyOnlyWhenTheFileWasWritten) {
