@@ -1,12 +1,9 @@
 #pragma once
-// What the client installs into the lower layers' hook sets once it is created: the dialog table for
-// the toolkit and the window procedure, the screen for the web page window and the toolkit, the
-// loading window's progress for the shared create step, the graphics device for the window
-// procedure, and its person caches and balloon surface for the items and the characters.
+// What the client installs once it is created: itself as the client core, and into the lower
+// layers' hook sets the dialog table and the graphics device for the window procedure and the
+// loading window's progress for the shared create step.
 class cltClient;
 
 void InstallClientHooks(cltClient* client);
-// The shared balloon and name-tag surfaces, once they are built.
-void InstallClientSurfaces(cltClient* client);
 // Takes them out again when this client installed them.
 void ReleaseClientHooks(const cltClient* client);

@@ -12,7 +12,6 @@
 #include "common/characters/cltCharClient.h"
 #include "common/characters/cltCharCommon.h"
 #include "common/characters/cltCharManager.h"
-#include "common/items/ItemRuleServices.h"
 #include "common/logic/CommonManagers.h"
 #include "common/map/MapClientServices.h"
 #include "common/map/cltMapClient.h"
@@ -149,9 +148,6 @@ const cltClient* g_pclUtilHooksFor = nullptr;
 
 void InstallClientUtilHooks(cltClient* client) {
     g_pclUtilHooksFor = client;
-    ItemRuleServices().GetClientItemRemainDays = [client](const cltItem& item, SI32& days) {
-        return client->GetItemRemainDays(&item, &days) == 1;
-    };
     FrameServices().UpdateCamera = [client] { client->UpdateCamera(); };
     // the player's horse while it stands on the map unridden
     FrameServices().GetHorseCharId = [client] {
@@ -164,7 +160,6 @@ void InstallClientUtilHooks(cltClient* client) {
 void ReleaseClientUtilHooks(const cltClient* client) {
     if (!client || client != g_pclUtilHooksFor) return;
     g_pclUtilHooksFor = nullptr;
-    ItemRuleServices().GetClientItemRemainDays = nullptr;
     FrameServices().UpdateCamera = nullptr;
     FrameServices().GetHorseCharId = nullptr;
     CreateStepHooks().CreateToolWindows = nullptr;

@@ -38,8 +38,8 @@ static_assert(sizeof(sInterfaceFont) == 260);
 static_assert(std::is_trivially_copyable_v<sInterfaceFont>);
 
 class cltClient;
-// The hooks the utility operations own: the item rules' days left of a dated item, the frame's
-// camera and the create step's tool windows. Create installs them before the shared create step.
+// The hooks the utility operations own: the frame's camera and horse and the create step's tool
+// windows. Create installs them before the shared create step.
 void InstallClientUtilHooks(cltClient* client);
 // Takes them out again when this client installed them.
 void ReleaseClientUtilHooks(const cltClient* client);

@@ -22,6 +22,7 @@ struct sStartupValues {
 };
 extern sStartupValues g_clStartupValues;
 
+// The program root's options (callbacks: the program and the tests choose the back-ends).
 struct sStartupOptions {
     // The window back-end; SDL when empty.
     platform::WindowFactory createWindow;

@@ -6,6 +6,7 @@
 #include "NLib/NHashTable.h"
 #include "NLib/NLog.h"
 #include "NLib/NNetThread.h"
+#include "NLib/Services.h"
 #include "NLib/ServiceArea.h"
 #include "client/requests/DialogActionPump.h"
 #include "client/net/ClientHandlers.h"
@@ -21,7 +22,6 @@
 #include "client/dialogtable/OptionsWindow.h"
 #include "client/StartUp.h"
 #include "common/characters/cltCharManager.h"
-#include "common/items/ItemClientServices.h"
 #include "common/logic/CommonManagers.h"
 #include "common/map/MapClientServices.h"
 #include "common/protocol/Msg0100Person.h"
@@ -34,13 +34,11 @@
 #include "graphics/DrawCharName.h"
 #include "graphics/DrawChat.h"
 #include "graphics/DrawOrderList.h"
-#include "graphics/DrawTextServices.h"
 #include "graphics/FixedSprites.h"
 #include "graphics/FontCache.h"
 #include "graphics/GlobalImages.h"
 #include "graphics/HoverText.h"
 #include "graphics/PromptTicker.h"
-#include "graphics/SoundServices.h"
 #include "graphics/cltVillageMark.h"
 #include "interface/CDialogController.h"
 #include "interface/CInterfaceMgr.h"
@@ -88,27 +86,19 @@ void cltClient::InitClient() {
     siMouseX = siMouseY = 10;
     uiPlayTimeStamp = platform::GetMilliseconds();
     uiSecondTimerMs = kSecondTimerMs;
-    // the program's main object sends the balloons' hide message, with its own char unique
-    if (pclClient == this)
-        DrawTextServices().SendHeadChatHide = [this] {
-            const UI16 unique = static_cast<UI16>(siMyCharUnique);
-            cltMsg msg(GAMEMSG_REQUEST_HIDE_HEADCHAT, sizeof unique, &unique);
-            SendMsg(msg);
-        };
+    // the program's main object hosts the graphics from the start (the balloons' hide message)
+    if (pclClient == this) SetService<CGraphicsHost>(this);
 }
 
 cltClient::~cltClient() {
-    // the hooks point at this object
-    ItemClientServices().RequestPersonName = nullptr;
-    ItemClientServices().RequestPersonRecord = nullptr;
-    if (pclClient == this) DrawTextServices().SendHeadChatHide = nullptr;
+    // the slots and the hooks point at this object
+    ClearService<cltClientCore>(this);
+    ClearService<CGraphicsHost>(this);
     ReleaseClientHooks(this);
     ReleaseClientUtilHooks(this);
     ReleaseClientInterface(this);
     ReleaseClientMapServices(this);
-    if (m_bOwnsGameStatusHook) SoundServices().GetGameStatus = nullptr;
     // the pass's dialogs and the mouse object before the interface and the characters
-    ReleaseWorldInput(this);
     m_pclGameInput.reset();
     WipePassword();
     FreeClientObjects();
@@ -182,8 +172,7 @@ bool cltClient::Create() {
     m_bCreated = true;
 
     // 7. the loading window over the shared create step
-    SoundServices().GetGameStatus = [this] { return GetGameState(); };
-    m_bOwnsGameStatusHook = true;
+    SetService<CGraphicsHost>(this);
     InstallClientHooks(this);
     InstallClientUtilHooks(this);
     g_LoadingWindow.lockBackBuffer = [this]() -> CSurface16* {
@@ -240,8 +229,6 @@ void cltClient::CreateClientObjects() {
     pclNameHash->Create(kHashBuckets, kHashEntries);
     pclPersonHash = std::make_unique<cltPersonHashTable>();
     pclPersonHash->Create(kHashBuckets, kHashEntries);
-    ItemClientServices().pclNameHash = pclNameHash.get();
-    ItemClientServices().pclPersonHash = pclPersonHash.get();
 
     // 13. the notice windows and the web page window; the older windows without the switch
     g_NoticeWindows.Create(pInstance, pclWindow);
@@ -282,23 +269,10 @@ void cltClient::CreateClientObjects() {
     pclMapDrawOrder = std::make_unique<CDrawOrderList>(kMapDrawOrderEntries);
     pclChatSurface = std::make_unique<CDrawChatSurface>(pclGlobalImage.get());
     pclNameSurface = std::make_unique<CDrawCharNameSurface>();
-    InstallClientSurfaces(this);
     Step(90);
     pclHoverTextList = std::make_unique<CHoverTextList>(pclGlobalImage.get());
     Step(100);
-    sScreenShotView view;
-    view.GetClientSize = [this](SI32* width, SI32* height) {
-        int w = 0, h = 0;
-        if (!pclWindow || !pclWindow->GetClientSize(w, h)) return false;
-        *width = w;
-        *height = h;
-        return true;
-    };
-    view.GetViewOrigin = [this](SI32* x, SI32* y) {
-        *x = siMapOriginX;
-        *y = siMapOriginY;
-    };
-    pclScreenShot = std::make_unique<CScreenShot>(&g_GraphicsDevice, std::move(view));
+    pclScreenShot = std::make_unique<CScreenShot>(&g_GraphicsDevice);
     CreateScreenObjects(g_clClientSettings.bFullScreen);
     Step(105);
 

@@ -1,7 +1,7 @@
 #pragma once
 // The client's main object. What only the client has lives here; the shared game code reaches it
-// through the base's virtual slots or through the small interfaces of the lower layers that Create
-// installs.
+// through the base's virtual slots, the client core's interface and the graphics' host, whose slots
+// it fills, or through the small interfaces of the lower layers that Create installs.
 #include <atomic>
 #include <functional>
 #include <memory>
@@ -21,7 +21,9 @@
 #include "client/dialogtable/DialogTable.h"
 #include "common/logic/cltGameLogic.h"
 #include "common/records/CharSlotInfo.h"
+#include "common/services/ClientCore.h"
 #include "graphics/CGraphicsDevice.h"
+#include "graphics/GraphicsHost.h"
 
 class NClientNetThread;
 class cltEntryDialogs;
@@ -93,7 +95,7 @@ enum : SI32 {
 // The present target of a window: the SDL presenter, or a null one for a window without a device.
 std::unique_ptr<platform::PresentTarget> MakeClientPresentTarget(platform::Window* window);
 
-class cltClient : public cltGameLogic {
+class cltClient : public cltGameLogic, public cltClientCore, public CGraphicsHost {
 public:
     cltClient();
     // The start of a run (the base's start-up work for the edition); see cltCommonLogic.
@@ -124,7 +126,7 @@ public:
     // until Create shows it.
     SI32 SetupScreenMode();
     SI32 GetScreenXSize() const override { return kBaseViewWidth + siExtraWidth; }
-    SI32 GetScreenYSize() const { return kBaseViewHeight + siExtraHeight; }
+    SI32 GetScreenYSize() const override { return kBaseViewHeight + siExtraHeight; }
     // The visible area: the drawing surface less its margins; 1.
     SI32 GetViewRect(sScreenRect* rect) const;
     // The pointer moved to (x, y) of the client area: kept, and outside the game the cursor's map
@@ -247,7 +249,7 @@ public:
     // Built and shown.
     bool IsDialogShown(SI32 index) const;
     // The status bar's height with the interface switch on and the bar built; else 0.
-    SI32 GetStatusBarHeight() const;
+    SI32 GetStatusBarHeight() const override;
     // A message box of the toolkit, for a request and return data shorter than 256 bytes.
     void PushMsgBox(const sMsgBox* box, const UI8* data, SI32 length);
 
@@ -398,7 +400,7 @@ public:
     // Request 7 with the account, the banner value of the web site's cookie and the password.
     void WebLogin();
     // The web site's "tkbanner" cookie text; none until the client has a cookie store.
-    std::function<bool(char* cookie, size_t size)> ReadBannerCookie;
+    bool ReadBannerCookie(char* cookie, size_t size) const;
 
     // The login dialog's status line with text n, or with a text.
     void ShowLoginStatus(SI32 textNumber);
@@ -449,6 +451,58 @@ public:
     SI32 GetClientVersion() const;
     // ==== end of the stand-ins ====
 
+    // ==== What the client core answers the game layers, the toolkit and the graphics
+    // (ClientCore.cpp); the other answers of both interfaces are declared with their parts ====
+    bool GetItemRemainDays(const cltItem& item, SI32& days) override;
+    const cltNameHashTable* GetNameHash() const override { return pclNameHash.get(); }
+    const cltPersonHashTable* GetPersonHash() const override { return pclPersonHash.get(); }
+    bool RequestPersonName(SI32 personId) override;
+    bool RequestPersonRecord(SI32 personId) override;
+    void ShowMiniMapImage(const char* path, cltMapClient* map, SI32 mapIndex) override;
+    void SetMiniMapMode(SI32 mode) override;
+    void ClearInterfaceDrawList() override;
+    bool IsKeyHeld(SI32 virtualKey) const override;
+    SI32 GetPointedCharId() const override;
+    CDrawChatSurface* GetChatSurface() const override { return pclChatSurface.get(); }
+    CDrawCharNameSurface* GetNameSurface() const override { return pclNameSurface.get(); }
+    // The entry dialogs' notify box (not the notice windows of the three-argument form).
+    void ShowNotice(const char* title, const char* text) override;
+    bool IsHideOwnChar() const override;
+    // Tool window 1's chosen char unique.
+    SI32 GetInspectedCharUnique() const override;
+    void RequestQuit(UI32 clock) override;
+    SI32 GetScreenMode() const override { return siScreenMode; }
+    SI32 GetTextLanguage() const override;
+    const char* GetTextFontFace() const override;
+    void NoteSeenNpc(SI32 kind, SI32 mapIndex, SI32 x, SI32 y) override;
+    bool HasDialog(SI32 index) const override { return GetDialog(index) != nullptr; }
+    void OpenDialog(SI32 index) override { CreateInterface(static_cast<SI16>(index), false); }
+    void CloseDialog(SI32 index) override;
+    // The dialog of the index reads its flag with TakeDialogDirty; indices outside the table are
+    // ignored.
+    void MarkDialogDirty(SI32 index) override;
+    bool TakeDialogDirty(SI32 index);
+    // Without a window: the last point the mouse-move handling kept.
+    bool GetCursorPos(SI32& x, SI32& y) override;
+    void SetMouseCapture(bool capture) override;
+    // The tool bar has no window here, so points need no correction.
+    void AdjustMouse(SI32&, SI32&) override {}
+    // Through the dialog table; a dialog the table does not hold is left alone.
+    bool DeleteDialog(CDialogController* dialog) override;
+    void DropItemOutside(const cltItem& item, SI32 slot) override;
+    SI32 GetGameStatus() const override { return GetGameState(); }
+    // The hide message carries the player's own char unique.
+    void SendHeadChatHide() override;
+    const char* GetEmoticonEntry(SI16 index) const override;
+    bool IsFullScreen() const override;
+    SI32 GetScreenSizeSetting() const override { return siResolutionKind; }
+    void GetDesktopSize(SI32* width, SI32* height) const override;
+    void RadioStopped() override;
+    // The screenshot's main window and map view.
+    bool GetClientAreaSize(SI32* width, SI32* height) const override;
+    void GetMapViewOrigin(SI32* x, SI32* y) const override;
+    // ==== end of the client core's answers ====
+
     // ==== The frame step, the frame clock and the scene (ClientFrame.cpp), the per-frame client
     // logic and its timed notices (ClientFrameLogic.cpp) ====
     // Slot 26: the logic of the frame drawn last (once a current map exists in program mode 2),
@@ -494,7 +548,7 @@ public:
     CHoverTextList* GetHoverTextList() const { return pclHoverTextList.get(); }
 
     cltFrameState clFrame;
-    // Replaced by tests; the clock's sleep.
+    // The clock's sleep; a callback because it is the tests' seam of the clock (empty: the real sleep).
     std::function<void(UI32 ms)> FrameSleep;
     // Set by game handlers: global image 21 drawn with frame (number - 1) while the flag is 1.
     SI32 siImage21Flag = 0;
@@ -673,7 +727,7 @@ private:
     mutable std::vector<std::pair<SI32, const std::type_info*>> m_clFaceMismatches;  // reported once
     std::unique_ptr<cltScreenObjects> m_pclScreenObjects;
     std::set<std::string> m_clFrontReports;
-    bool m_bOwnsGameStatusHook = false;
+    bool m_bDialogDirty[MAX_DIALOG] = {};
 
     NSessionPool m_clNetPool;
     std::unique_ptr<NClientNetThread> m_pclNetThread;

@@ -6,9 +6,11 @@
 
 #include "NLib/Managers.h"
 #include "NLib/NLog.h"
+#include "NLib/Services.h"
 #include "NLib/ServiceArea.h"
 #include "NLib/cltCommonLogic.h"
 #include "graphics/CGraphicsDevice.h"
+#include "graphics/GraphicsHost.h"
 #include "platform/JpegWriter.h"
 #include "platform/Paths.h"
 #include "platform/SystemTime.h"
@@ -34,7 +36,7 @@ inline UI8 Expand6(UI32 v) { return static_cast<UI8>((v << 2) | (v >> 4)); }
 
 }  // namespace
 
-CScreenShot::CScreenShot(CGraphicsDevice* device, sScreenShotView view) : m_pclDevice(device), m_view(std::move(view)) {}
+CScreenShot::CScreenShot(CGraphicsDevice* device) : m_pclDevice(device) {}
 
 void CScreenShot::LogFailure(const char* what) const {
     if (pclClient && MainManager<cltLog>())
@@ -78,7 +80,7 @@ bool CScreenShot::Capture(const char* folder) {
     m_szFolder[0] = m_szFileName[0] = m_szPath[0] = '\0';
     SI32 width = 0;
     SI32 height = 0;
-    if (!m_view.GetClientSize || !m_view.GetClientSize(&width, &height)) width = height = 0;
+    if (!MainService<CGraphicsHost>().GetClientAreaSize(&width, &height)) width = height = 0;
     m_siCaptureWidth = width;
     m_siCaptureHeight = height;
     if (width <= 0 || height <= 0) {
@@ -92,7 +94,7 @@ bool CScreenShot::Capture(const char* folder) {
     const CSurface16* back = m_pclDevice->GetBackBuffer();
     SI32 originX = 0;
     SI32 originY = 0;
-    if (m_view.GetViewOrigin) m_view.GetViewOrigin(&originX, &originY);
+    MainService<CGraphicsHost>().GetMapViewOrigin(&originX, &originY);
     const SI64 left = static_cast<SI64>(kVisibleLeft) + originX;
     const SI64 top = static_cast<SI64>(kVisibleTop) + originY;
     if (left < 0 || top < 0 || left + width > back->GetWidth() || top + height > back->GetHeight()) {

@@ -3,19 +3,11 @@
 // area from (80, 40) plus the map view's origin, saved as a JPEG file (quality 100, 4:1:1 colour
 // subsampling) named by the local time in a folder "Screenshot" beside the game. The file goes
 // through the installed JPEG writer (platform/JpegWriter.h). Main thread only, between frames.
-#include <functional>
+#include <cstddef>
 
 #include "NLib/NDataTypes.h"
 
 class CGraphicsDevice;
-
-// What a capture asks of the client: the main window and the map view.
-struct sScreenShotView {
-    // The main window's client-area size; false when it cannot be told.
-    std::function<bool(SI32* width, SI32* height)> GetClientSize;
-    // The map view's origin; (0, 0) when empty.
-    std::function<void(SI32* x, SI32* y)> GetViewOrigin;
-};
 
 class CScreenShot {
 public:
@@ -27,7 +19,8 @@ public:
     // A name already taken gets "_1" before ".jpg", then "_2", and so on up to this.
     static constexpr SI32 kMaxNameSuffix = 999;
 
-    CScreenShot(CGraphicsDevice* device, sScreenShotView view);
+    // The main window and the map view come from the graphics' host.
+    explicit CScreenShot(CGraphicsDevice* device);
 
     // Takes one screenshot into the folder (null: "Screenshot", or "Screenshot_" when a file holds
     // that name). True only when the file was written; a failure is logged to Config\ErrorLog.log,
@@ -48,7 +41,6 @@ private:
     void LogFailure(const char* what) const;
 
     CGraphicsDevice* m_pclDevice;
-    sScreenShotView m_view;
     SI32 m_siCaptureWidth = 0;
     SI32 m_siCaptureHeight = 0;
     char m_szFolder[kPathSize] = {};

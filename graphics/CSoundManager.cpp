@@ -5,10 +5,11 @@
 #include <cstring>
 
 #include "NLib/NLog.h"
+#include "NLib/Services.h"
 #include "NLib/NTextTable.h"
 #include "NLib/cltCommonLogic.h"
 #include "graphics/CSoundDevice.h"
-#include "graphics/SoundServices.h"
+#include "graphics/GraphicsHost.h"
 #include "platform/CodePage.h"
 #include "platform/Random.h"
 
@@ -74,7 +75,7 @@ void CSoundManager::PlayNextEffect(const sSoundViewOrigin* currentMap) {
     std::memmove(&m_queue[0], &m_queue[1], sizeof(Request) * static_cast<size_t>(m_siQueueCount - 1));
     --m_siQueueCount;
 
-    const bool inGame = SoundServices().GameStatus() == GAMESTATUS_INGAME;
+    const bool inGame = MainService<CGraphicsHost>().GetGameStatus() == GAMESTATUS_INGAME;
     SI32 dx = 0;
     if (inGame && (r.siX || r.siY)) {
         if (!currentMap) return;

@@ -13,6 +13,7 @@
 // A window that can host a browser: where its messages go, and the host record.
 class CWebHostWindow {
 public:
+    // A callback: the window that owns the host receives the browser's messages.
     using PostFn = std::function<void(const platform::UiMsg& msg)>;
     explicit CWebHostWindow(PostFn post = {}) : m_post(std::move(post)) {}
 

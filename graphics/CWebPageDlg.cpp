@@ -1,6 +1,7 @@
 #include "graphics/CWebPageDlg.h"
 
-#include "graphics/WebPageServices.h"
+#include "NLib/Services.h"
+#include "graphics/GraphicsHost.h"
 #include "platform/CodePage.h"
 
 CWebPageDlg g_WebPageDlg;
@@ -9,18 +10,19 @@ void CWebPageDlg::Create() {
     CWebBrowser::Attach(&m_host);
     m_bVisible = false;
     if (m_host.View()) m_host.View()->SetVisible(false);
-    WebPageServices().RadioStopped();
+    MainService<CGraphicsHost>().RadioStopped();
 }
 
 void CWebPageDlg::Destroy() { CWebBrowser::Detach(&m_host); }
 
 void CWebPageDlg::GetScreenSize(SI32* width, SI32* height) {
-    const cltWebPageServices& services = WebPageServices();
-    if (!services.FullScreen()) {
-        services.DesktopSize(width, height);
+    const CGraphicsHost& host = MainService<CGraphicsHost>();
+    if (!host.IsFullScreen()) {
+        *width = *height = 0;
+        host.GetDesktopSize(width, height);
         return;
     }
-    switch (services.ScreenSizeSetting()) {
+    switch (host.GetScreenSizeSetting()) {
         case 2: *width = 800, *height = 600; break;
         case 3: *width = 1024, *height = 768; break;
         case 4: *width = 1280, *height = 1024; break;
@@ -45,7 +47,7 @@ void CWebPageDlg::Open(const char* address, SI32 width, SI32 height, SI32 caller
 void CWebPageDlg::Close() {
     m_bVisible = false;
     if (m_host.View()) m_host.View()->Close();
-    WebPageServices().RadioStopped();
+    MainService<CGraphicsHost>().RadioStopped();
 }
 
 void CWebPageDlg::SetVisible(bool visible) {

@@ -7,8 +7,9 @@
 #include <vector>
 
 #include "NLib/NLog.h"
+#include "NLib/Services.h"
 #include "NLib/cltCommonLogic.h"
-#include "graphics/DrawTextServices.h"
+#include "graphics/GraphicsHost.h"
 #include "graphics/EncBuffer.h"
 #include "graphics/FontCache.h"
 #include "graphics/GlobalImages.h"
@@ -96,7 +97,7 @@ SI32 LayOutWithEmoticons(platform::TextCanvas& canvas, const std::string& text, 
         if (t[i] == '~' && i + 3 < length && std::isdigit(static_cast<unsigned char>(t[i + 1]))) {
             SI32 match = -1;
             for (SI16 k = 0; k < 50 && match < 0; ++k) {
-                const char* entry = DrawTextServices().EmoticonEntry(k);
+                const char* entry = MainService<CGraphicsHost>().GetEmoticonEntry(k);
                 if (entry && std::memcmp(entry, t + i + 1, 3) == 0) match = k;
             }
             if (match >= 0) {
@@ -373,7 +374,7 @@ void CDrawChatBalloon::Hide() {
     m_visible = false;
     m_fixed = false;
     m_category = 0;
-    DrawTextServices().HeadChatHidden();
+    MainService<CGraphicsHost>().SendHeadChatHide();
 }
 
 const UI16* CDrawChatBalloon::GetTextImage(SI32* length) const {

@@ -4,11 +4,12 @@
 
 #include "NLib/NDataTextFormat.h"
 #include "NLib/NLog.h"
+#include "NLib/Services.h"
 #include "NLib/NTextMgr.h"
 #include "NLib/cltCommonLogic.h"
 #include "graphics/EncBuffer.h"
 #include "graphics/FontCache.h"
-#include "graphics/SoundServices.h"
+#include "graphics/GraphicsHost.h"
 #include "graphics/SurfaceText.h"
 #include "platform/CodePage.h"
 #include "platform/TextCanvas.h"
@@ -191,7 +192,7 @@ void CLoginBackground::Load(const char* file) {
 
 void CLoginBackground::Draw(CSurface16* surface, SI32 x, SI32 y) {
     if (pclClient && pclClient->IsWhereServiceArea(ConstServiceArea_Korea)) {
-        const SI32 state = SoundServices().GameStatus();
+        const SI32 state = MainService<CGraphicsHost>().GetGameStatus();
         const char* want = state == 1 || state == 2 ? kGovernmentFile : kLoadingFile;
         if (want != m_file) Load(want);
     }

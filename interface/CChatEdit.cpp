@@ -15,7 +15,7 @@
 #include "graphics/SurfaceText.h"
 #include "interface/CDialogController.h"
 #include "interface/CToolTip.h"
-#include "interface/InterfaceHooks.h"
+#include "interface/InterfaceScreen.h"
 #include "platform/CodePage.h"
 #include "platform/TextCanvas.h"
 #include "platform/UiMsg.h"

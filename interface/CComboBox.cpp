@@ -7,7 +7,7 @@
 #include "graphics/Surface16.h"
 #include "graphics/SurfaceText.h"
 #include "interface/CDialogController.h"
-#include "interface/InterfaceHooks.h"
+#include "interface/InterfaceScreen.h"
 #include "platform/CodePage.h"
 #include "platform/UiMsg.h"
 

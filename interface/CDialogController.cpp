@@ -10,7 +10,7 @@
 #include "interface/CButton.h"
 #include "interface/CInterfaceMgr.h"
 #include "interface/InterfaceDraw.h"
-#include "interface/InterfaceHooks.h"
+#include "interface/InterfaceScreen.h"
 #include "platform/Clock.h"
 #include "platform/CodePage.h"
 #include "platform/UiMsg.h"

@@ -13,7 +13,7 @@
 #include "interface/CDialogController.h"
 #include "interface/CScrollBar.h"
 #include "interface/CToolTip.h"
-#include "interface/InterfaceHooks.h"
+#include "interface/InterfaceScreen.h"
 #include "platform/Clipboard.h"
 #include "platform/CodePage.h"
 #include "platform/InputMethod.h"

@@ -15,7 +15,7 @@
 #include "interface/CDialogController.h"
 #include "interface/CEditBox.h"
 #include "interface/CToolTip.h"
-#include "interface/InterfaceHooks.h"
+#include "interface/InterfaceScreen.h"
 #include "platform/CodePage.h"
 #include "platform/InputMethod.h"
 #include "platform/UiMsg.h"

@@ -5,7 +5,7 @@
 #include "interface/CInterfaceMgr.h"
 #include "interface/CToolTip.h"
 #include "interface/InterfaceDraw.h"
-#include "interface/InterfaceHooks.h"
+#include "interface/InterfaceScreen.h"
 #include "platform/CodePage.h"
 #include "platform/UiMsg.h"
 

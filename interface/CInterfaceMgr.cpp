@@ -5,10 +5,12 @@
 #include <cstdlib>
 
 #include "NLib/Managers.h"
+#include "NLib/Services.h"
 #include "NLib/cltCommonLogic.h"
 #include "common/records/cltPItemInfo.h"
+#include "common/services/ClientCore.h"
 #include "interface/CToolTip.h"
-#include "interface/InterfaceHooks.h"
+#include "interface/InterfaceScreen.h"
 #include "platform/CodePage.h"
 #include "platform/UiMsg.h"
 
@@ -213,9 +215,7 @@ bool CInterfaceMgr::ProcessDeletes() {
         m_deleteQueue.erase(m_deleteQueue.begin());
         if (m_pFocusDialog == dialog) m_pFocusDialog = nullptr;
         if (dialog->m_bModal) m_bModalActive = false;
-        const cltInterfaceHooks& hooks = InterfaceHooks();
-        if (hooks.DestroyInterface) hooks.DestroyInterface(dialog);
-        else delete dialog;
+        if (!MainService<cltClientCore>().DeleteDialog(dialog)) delete dialog;
         deleted = true;
     }
     return deleted;
@@ -345,10 +345,9 @@ bool CInterfaceMgr::DragAndDrop(UI32 message) {
     }
     if (message != WM_LBUTTONUP) return false;
     const sDragItem drag = *m_pDragItem;
-    const cltInterfaceHooks& hooks = InterfaceHooks();
     if (drag.siKind == DRAGITEM_KIND_ITEM && IsInventoryDialog(drag.siSourceDialogId) && drag.siSourceSlot >= 0 &&
-        drag.siSourceSlot < MAX_ITEM_PER_PERSON && hooks.DropOutside)
-        hooks.DropOutside(drag.clItem, drag.siSourceSlot);
+        drag.siSourceSlot < MAX_ITEM_PER_PERSON)
+        MainService<cltClientCore>().DropItemOutside(drag.clItem, drag.siSourceSlot);
     EndDrag();
     return true;
 }
@@ -495,8 +494,7 @@ void CInterfaceMgr::ShowMsgBox(const sMsgBox* request, const UI8* data, SI16 dat
     };
     CDialogController* box = find();
     if (!box) {
-        const cltInterfaceHooks& hooks = InterfaceHooks();
-        if (hooks.CreateInterface) hooks.CreateInterface(kMsgBoxDialogId);
+        MainService<cltClientCore>().OpenDialog(kMsgBoxDialogId);
         box = find();
     }
     if (auto* target = dynamic_cast<CMsgBoxTarget*>(box)) target->SetUp(*request, data, dataLength);

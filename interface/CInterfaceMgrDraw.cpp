@@ -12,7 +12,7 @@
 #include "graphics/CGraphics.h"
 #include "interface/CInterfaceMgr.h"
 #include "interface/CToolTip.h"
-#include "interface/InterfaceHooks.h"
+#include "interface/InterfaceScreen.h"
 #include "platform/Clock.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "interface/CDialogController.h"
 #include "interface/CInterfaceMgr.h"
 #include "interface/CToolTip.h"
-#include "interface/InterfaceHooks.h"
+#include "interface/InterfaceScreen.h"
 #include "platform/CodePage.h"
 #include "platform/UiMsg.h"
 

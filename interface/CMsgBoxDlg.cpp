@@ -5,7 +5,7 @@
 #include "NLib/NTextMgr.h"
 #include "interface/CButton.h"
 #include "interface/CEditBox.h"
-#include "interface/InterfaceHooks.h"
+#include "interface/InterfaceScreen.h"
 
 namespace {
 

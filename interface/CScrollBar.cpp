@@ -2,7 +2,7 @@
 
 #include "interface/CDialogController.h"
 #include "interface/InterfaceDraw.h"
-#include "interface/InterfaceHooks.h"
+#include "interface/InterfaceScreen.h"
 #include "platform/CodePage.h"
 #include "platform/UiMsg.h"
 

@@ -11,7 +11,7 @@
 #include "graphics/CGraphicsDevice.h"
 #include "graphics/SprCache.h"
 #include "interface/CInterfaceMgr.h"
-#include "interface/InterfaceHooks.h"
+#include "interface/InterfaceScreen.h"
 #include "platform/CodePage.h"
 #include "platform/Terminal.h"
 

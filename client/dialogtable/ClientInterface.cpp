@@ -5,7 +5,6 @@
 #include "client/StartUp.h"
 #include "client/cltClient.h"
 #include "interface/CInterfaceMgr.h"
-#include "interface/InterfaceHooks.h"
 #include "platform/Window.h"
 
 namespace {
@@ -22,26 +21,6 @@ void CreateClientInterface(cltClient* client) {
     SetClientScreenArea(*mgr, g_clStartupValues.siScreenMode, g_clStartupValues.siFullScreen != 0);
 
     g_pclInstalledFor = client;
-    cltInterfaceHooks& hooks = InterfaceHooks();
-    hooks.GetCursorPos = [client](SI32& x, SI32& y) {
-        if (!client->pclWindow) {  // no window: the last point the mouse-move handling kept
-            x = client->siMouseX;
-            y = client->siMouseY;
-            return true;
-        }
-        int cx = 0, cy = 0;
-        if (!client->pclWindow->GetCursorPos(cx, cy)) return false;
-        x = cx;
-        y = cy;
-        return true;
-    };
-    hooks.SetMouseCapture = [client](bool capture) {
-        if (client->pclWindow) client->pclWindow->SetMouseCapture(capture);
-    };
-    hooks.GetScreenXSize = [client] { return client->GetScreenXSize(); };
-    hooks.GetScreenYSize = [client] { return client->GetScreenYSize(); };
-    hooks.GetStatusBarHeight = [client] { return client->GetStatusBarHeight(); };
-
     cltMainWindowHooks& window = MainWindowHooks();
     window.InterfaceMsgProc = [client](const platform::UiMsg& msg) {
         CInterfaceMgr* m = MainManager<CInterfaceMgr>(client);
@@ -60,12 +39,6 @@ void CreateClientInterface(cltClient* client) {
 void ReleaseClientInterface(const cltClient* client) {
     if (!client || client != g_pclInstalledFor) return;
     g_pclInstalledFor = nullptr;
-    cltInterfaceHooks& hooks = InterfaceHooks();
-    hooks.GetCursorPos = nullptr;
-    hooks.SetMouseCapture = nullptr;
-    hooks.GetScreenXSize = nullptr;
-    hooks.GetScreenYSize = nullptr;
-    hooks.GetStatusBarHeight = nullptr;
     cltMainWindowHooks& window = MainWindowHooks();
     window.InterfaceMsgProc = nullptr;
     window.InterfaceTimer = nullptr;

@@ -1,7 +1,8 @@
 #pragma once
 // The client's side of the interface toolkit: it builds the interface manager over the screen area
-// of its screen mode, gives the toolkit the main window's cursor and mouse capture and the screen's
-// and the status bar's sizes, and lets the window procedure hand messages, timer ticks and input-method changes to the manager.
+// of its screen mode, and lets the window procedure hand messages, timer ticks and input-method
+// changes to the manager. The toolkit asks the client core for the cursor, the mouse capture and the
+// screen's and the status bar's sizes.
 #include "NLib/NDataTypes.h"
 
 class cltClient;

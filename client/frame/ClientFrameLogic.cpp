@@ -16,7 +16,6 @@
 #include "client/frame/FrameServices.h"
 #include "client/cltClient.h"
 #include "common/characters/CHeroSprCache.h"
-#include "common/characters/CharServices.h"
 #include "common/characters/cltCharClient.h"
 #include "common/characters/cltCharManager.h"
 #include "common/characters/cltScreenMsg.h"
@@ -92,8 +91,8 @@ SI32 cltClient::FrameLogic() {
     if (level <= 10) {
         if (china) {
             if (pclBeginnerGuide && me)
-                pclBeginnerGuide->ShowNext(now, [me](const char* text) {
-                    me->clHeadChat.SetText(CharServices().pclChatSurface, text, false, 3, 0, nullptr);
+                pclBeginnerGuide->ShowNext(now, [this, me](const char* text) {
+                    me->clHeadChat.SetText(pclChatSurface.get(), text, false, 3, 0, nullptr);
                 });
         } else {
             if (tick % 800 == 0 && me && me->GetLife() < me->clParam.GetMaxLife() / 2) PostNotice(GetTxtFromMgr(TEXT_LOW_LIFE));
@@ -251,5 +250,5 @@ void cltClient::ShowOwnBalloon(const char* text) {
     const SI32 horseId = FrameServices().GetHorseCharId ? FrameServices().GetHorseCharId() : 0;
     if (horseId && MainManager<cltCharManager>(this)->IsValidCharId(horseId))
         if (cltCharClient* h = MainManager<cltCharManager>(this)->GetCharClient(horseId)) target = h;
-    target->clHeadChat.SetText(CharServices().pclChatSurface, balloon, false, 3, 0, nullptr);
+    target->clHeadChat.SetText(pclChatSurface.get(), balloon, false, 3, 0, nullptr);
 }

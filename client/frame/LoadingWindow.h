@@ -30,10 +30,11 @@ public:
     CLoadingWindow& operator=(const CLoadingWindow&) = delete;
 
     // How the window is made: its own window and that window's present target. Start-up sets the
-    // SDL ones; empty makes no window.
+    // SDL ones; empty makes no window. Callbacks: the device factories are the tests' seam.
     platform::WindowFactory createWindow;
     std::function<std::unique_ptr<platform::PresentTarget>(platform::Window&)> createPresentTarget;
-    // Full screen: the back buffer locked for drawing (null when there is none), and shown.
+    // Full screen: the back buffer locked for drawing (null when there is none), and shown. Callbacks:
+    // the client sets its device's lock and present, tests a memory device's.
     std::function<CSurface16*()> lockBackBuffer;
     std::function<void()> unlockAndPresent;
 

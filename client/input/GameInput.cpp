@@ -10,7 +10,6 @@
 #include "client/input/WorldInputFaces.h"
 #include "client/input/WorldInputServices.h"
 #include "client/cltClient.h"
-#include "common/characters/CharServices.h"
 #include "common/characters/cltCharClient.h"
 #include "common/characters/cltCharCommon.h"
 #include "common/characters/cltCharManager.h"
@@ -23,7 +22,7 @@
 #include "graphics/CursorManager.h"
 #include "interface/CInterfaceMgr.h"
 #include "interface/CMsgBoxDlg.h"
-#include "interface/InterfaceHooks.h"
+#include "interface/InterfaceScreen.h"
 #include "platform/UiMsg.h"
 #include "platform/Window.h"
 
@@ -87,15 +86,7 @@ cltGameInput& cltClient::GetGameInput() {
     return *m_pclGameInput;
 }
 
-void InstallWorldInput(cltClient* client) {
-    cltGameInput& input = client->GetGameInput();
-    CharServices().GetPointedCharId = [&input] { return input.GetMouse().siHoverCharId; };
-}
-
-void ReleaseWorldInput(cltClient*) {
-    // the answer reads this client's mouse object
-    CharServices().GetPointedCharId = nullptr;
-}
+void InstallWorldInput(cltClient* client) { client->GetGameInput(); }
 
 cltCharCommon* cltGameInput::Player() const {
     cltCharManager* cm = MainManager<cltCharManager>(m_pclClient);

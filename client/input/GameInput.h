@@ -53,10 +53,8 @@ void GetWorldViewRect(cltClient* client, sScreenRect* rect);
 bool IsPointInWorldView(cltClient* client, const cltMapCommon* map, SI32 x, SI32 y);
 void WorldViewToMapPixel(cltClient* client, const cltMapCommon* map, SI32 x, SI32 y, SI32& mapX, SI32& mapY);
 
-// Create's step: the pass's state with its mouse object, and the characters' question of the
-// character under the mouse answered from it; the destructor's release takes the answer back.
+// Create's step: the pass's state with its mouse object (the client core's pointed character).
 void InstallWorldInput(cltClient* client);
-void ReleaseWorldInput(cltClient* client);
 
 struct sPendingOrder {
     SI32 siOrder = 0;  // 0 = none

@@ -12,7 +12,6 @@
 #include "client/cltClient.h"
 #include "common/characters/cltCharClient.h"
 #include "common/characters/cltCharManager.h"
-#include "common/items/ItemClientServices.h"
 #include "common/protocol/Msg7300WarResult.h"
 #include "platform/CodePage.h"
 #include "platform/Paths.h"
@@ -43,13 +42,14 @@ void cltClient::InitNetwork() {
     }
     StopNetLinks();
     m_clNetPool = BuildSessionSet<cltCharClient>(kLinkCount, kLinkRingSize, kLinkRingSize, false, false);
-    if (m_clNetPool.GetCount() != kLinkCount) return;
-    ItemClientServices().RequestPersonName = [this](SI32 personId) {
-        return SendPersonRequest(*this, GAMEMSG_REQUEST_PERSONNAME, personId);
-    };
-    ItemClientServices().RequestPersonRecord = [this](SI32 personId) {
-        return SendPersonRequest(*this, GAMEMSG_REQUEST_PERSONRECORD, personId);
-    };
+}
+
+bool cltClient::RequestPersonName(SI32 personId) {
+    return m_clNetPool.GetCount() == kLinkCount && SendPersonRequest(*this, GAMEMSG_REQUEST_PERSONNAME, personId);
+}
+
+bool cltClient::RequestPersonRecord(SI32 personId) {
+    return m_clNetPool.GetCount() == kLinkCount && SendPersonRequest(*this, GAMEMSG_REQUEST_PERSONRECORD, personId);
 }
 
 void cltClient::SetupMyChars() {

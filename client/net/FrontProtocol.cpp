@@ -9,6 +9,7 @@
 #include "NLib/NDataTextFormat.h"
 #include "NLib/NLog.h"
 #include "NLib/NTextMgr.h"
+#include "NLib/NotBuilt.h"
 #include "NLib/ServiceArea.h"
 #include "client/dialogtable/EntryDialogs.h"
 #include "client/cltClient.h"
@@ -238,9 +239,14 @@ void cltClient::GetMacAddressText(char* text, size_t size) const {
     if (m_pclFrontSession) GetMacAddressTextOfAddress(m_pclFrontSession->GetAddressText(), text, size);
 }
 
+bool cltClient::ReadBannerCookie(char*, size_t) const {
+    NotBuilt("cltClient::ReadBannerCookie");
+    return false;
+}
+
 void cltClient::WebLogin() {
     char cookie[kBannerCookieSize] = {};
-    const bool found = ReadBannerCookie && ReadBannerCookie(cookie, sizeof cookie);
+    const bool found = ReadBannerCookie(cookie, sizeof cookie);
     cookie[sizeof cookie - 1] = 0;
     sRequest_WebLogIn body = {};
     platform::CopyText(body.szAccount, sizeof body.szAccount, szAccount);

@@ -1,9 +1,7 @@
 #pragma once
-// What the client character asks of the owners above it: the client core's settings and dialog
-// table, the minimap dialog and combat's smoke and magic state (the party, the post names, naming
-// titles and village marks are asked through their service interfaces; the set-item images of the
-// item manager directly). Until an
-// owner installs its answer nothing is hidden, no dialog exists, no text or mark is known and
+// What the client character asks of combat above it: the smoke and the magic state (the client
+// core, the party, the post names, naming titles and village marks are asked through their service
+// interfaces; the set-item images of the item manager directly). Until combat installs its answers
 // nothing is drawn for it. The rank-mark table is plain data, filled by its owner (the client core
 // reads TextMgr\NPCMgr<letter>.txt into the rank marks).
 #include <functional>
@@ -11,7 +9,6 @@
 #include "NLib/NDataTypes.h"
 #include "NLib/NHookVisitor.h"
 
-class CDrawCharNameSurface;
 class cltCharCommon;
 class cltMapCommon;
 
@@ -31,21 +28,8 @@ constexpr SI32 DIALOG_PERSONALSHOP = 109;
 
 struct cltCharClientServices {
     // ---- the client core ----
-    std::function<bool()> IsHideOwnChar;           // the hide-own-character option
-    std::function<SI32()> GetInspectedCharUnique;  // chosen in the character-inspection tool, 0 none
-    std::function<void(UI32 clock)> SetQuitClock;  // the main loop closes 2,000 ms after it
-    std::function<SI32()> GetScreenMode;
-    std::function<SI32()> GetTextLanguage;
-    std::function<const char*()> GetTextFontFace;
-    std::function<bool(SI32 dialog)> HasInterface;
-    std::function<void(SI32 dialog)> CreateInterface;
-    std::function<void(SI32 dialog)> DestroyInterface;
-    // The client's shared scratch surface of the name tags; tags render nothing without it.
-    CDrawCharNameSurface* pclNameSurface = nullptr;
     sRankMarkEntry clRankMark[MAX_RANKMARK_ENTRY];
 
-    // ---- the minimap ----
-    std::function<void(SI32 kind, SI32 mapIndex, SI32 x, SI32 y)> AddSeenNpc;
 
     // ---- combat ----
     std::function<void(SI32 smokeKind, SI32 x, SI32 y, cltMapCommon* map)> SetSmoke;
@@ -54,24 +38,10 @@ struct cltCharClientServices {
     std::function<void(cltCharCommon& character, SI32 x, SI32 y)> DrawMagicState;
 
     void VisitHooks(const NHookVisitor& visit) const {
-        visit("IsHideOwnChar", static_cast<bool>(IsHideOwnChar));
-        visit("GetInspectedCharUnique", static_cast<bool>(GetInspectedCharUnique));
-        visit("SetQuitClock", static_cast<bool>(SetQuitClock));
-        visit("GetScreenMode", static_cast<bool>(GetScreenMode));
-        visit("GetTextLanguage", static_cast<bool>(GetTextLanguage));
-        visit("GetTextFontFace", static_cast<bool>(GetTextFontFace));
-        visit("HasInterface", static_cast<bool>(HasInterface));
-        visit("CreateInterface", static_cast<bool>(CreateInterface));
-        visit("DestroyInterface", static_cast<bool>(DestroyInterface));
-        visit("pclNameSurface", pclNameSurface != nullptr);
-        visit("AddSeenNpc", static_cast<bool>(AddSeenNpc));
         visit("SetSmoke", static_cast<bool>(SetSmoke));
         visit("ExpireMagicState", static_cast<bool>(ExpireMagicState));
         visit("DrawMagicState", static_cast<bool>(DrawMagicState));
     }
-
-    bool HideOwnChar() const { return IsHideOwnChar && IsHideOwnChar(); }
-    bool HasDialog(SI32 dialog) const { return HasInterface && HasInterface(dialog); }
 };
 
 // The one set the client character asks.

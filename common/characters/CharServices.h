@@ -1,14 +1,12 @@
 #pragma once
-// What the characters ask of combat, the server core and the client core (the black-army war and
-// the arenas are asked through their service interfaces, the villages directly). The owners install
-// their own answers; until then no bullet flies, no name or person is known, the mouse points at no
-// character and no speech balloon shows.
+// What the characters ask of combat and the server core (the black-army war, the arenas and the
+// client core are asked through their service interfaces, the villages directly). The owners install
+// their own answers; until then no bullet flies and no name or person is known.
 #include <functional>
 
 #include "NLib/NDataTypes.h"
 #include "NLib/NHookVisitor.h"
 
-class CDrawChatSurface;
 class cltMapCommon;  // a map of the world (the map grid)
 struct sDamageInfo;
 
@@ -33,18 +31,10 @@ struct cltCharServices {
     std::function<bool(const char* name, SI32& id)> FindNameHash;
     std::function<bool(SI32 personId, SI32& id)> FindPersonHash;
 
-    // ---- the client core ----
-    // The id of the character under the mouse cursor, 0 for none.
-    std::function<SI32()> GetPointedCharId;
-    // The client's shared scratch surface of the speech balloons; balloons show nothing without it.
-    CDrawChatSurface* pclChatSurface = nullptr;
-
     void VisitHooks(const NHookVisitor& visit) const {
         visit("SetBullet", static_cast<bool>(SetBullet));
         visit("FindNameHash", static_cast<bool>(FindNameHash));
         visit("FindPersonHash", static_cast<bool>(FindPersonHash));
-        visit("GetPointedCharId", static_cast<bool>(GetPointedCharId));
-        visit("pclChatSurface", pclChatSurface != nullptr);
     }
 };
 

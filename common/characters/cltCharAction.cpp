@@ -10,7 +10,6 @@
 #include "NLib/Services.h"
 #include "NLib/cltCommonLogic.h"
 #include "common/characters/CharOrders.h"
-#include "common/characters/CharServices.h"
 #include "common/characters/cltCharClient.h"
 #include "common/characters/cltCharCommon.h"
 #include "common/characters/cltCharManager.h"
@@ -28,6 +27,7 @@
 #include "common/records/cltKindInfoSet.h"
 #include "common/records/cltPersonInfo.h"
 #include "common/records/cltSkillManager.h"
+#include "common/services/ClientCore.h"
 #include "common/services/QuestQueries.h"
 #include "common/services/VillageQueries.h"
 #include "platform/ErrorSink.h"
@@ -270,7 +270,7 @@ SI32 cltCharCommon::ClientWaitStep() {
         // a kind with lines for one map speaks them on that map and its general lines elsewhere
         const char* text = mapChat && mapChat->siMapIndex == mapIndex ? pclKindInfo->GetMapChatText(mapIndex)
                                                                        : pclKindInfo->GetChatText();
-        if (text) self->clHeadChat.SetText(CharServices().pclChatSurface, text, true, 0, 0, nullptr);
+        if (text) self->clHeadChat.SetText(MainService<cltClientCore>().GetChatSurface(), text, true, 0, 0, nullptr);
     }
 
     if (self && self->siLeaderId != 0 && pclCM && pclCM->IsLiveCharId(self->siLeaderId)) {

@@ -8,7 +8,7 @@
 #include "NLib/NTextMgr.h"
 #include "NLib/Services.h"
 #include "NLib/cltCommonLogic.h"
-#include "common/characters/CharRuleServices.h"
+#include "NLib/Services.h"
 #include "common/characters/CharServices.h"
 #include "common/characters/cltCharCommon.h"
 #include "common/characters/cltCharManager.h"
@@ -27,6 +27,7 @@
 #include "common/records/cltAttackTypeInfo.h"
 #include "common/records/cltKindInfoSet.h"
 #include "common/records/cltPersonInfo.h"
+#include "common/services/ClientCore.h"
 #include "common/services/PartyQueries.h"
 #include "common/services/ServerEventQueries.h"
 #include "common/services/VillageQueries.h"
@@ -38,7 +39,6 @@ bool IsServer() { return pclClient && pclClient->siProgramMode == PROGRAMMODE_SE
 bool IsClient() { return pclClient && pclClient->siProgramMode == PROGRAMMODE_CLIENT; }
 SI32 HashOf(const char* name) { return pclClient ? pclClient->GetUniqueFromHash(name) : 0; }
 UI32 Now() { return pclClient ? pclClient->CurrentClock : 0; }
-const cltCharRuleServices& Rules() { return CharRuleServices(); }
 
 constexpr SI32 MONSTER_ID_FIRST = 8500;
 constexpr SI32 MONSTER_ID_LAST = 19999;
@@ -293,8 +293,8 @@ bool cltCharCommon::CanAttackTarget(const sDamageInfo* record) {
     SI32 ammo = 0;
     const bool needsAmmo = IsSummon() ? GetSummonAmmoItem(GetSummonIndex(), &ammo) : GetAmmoItem(&ammo);
     if (!needsAmmo || ammo != 0) return true;
-    if (IsClient() && Rules().ShowNotice)
-        Rules().ShowNotice(GetTxtFromMgr(836), GetTxtFromMgr(IsBowType(GetAttackType()) ? 5835 : 5836));
+    if (IsClient())
+        MainService<cltClientCore>().ShowNotice(GetTxtFromMgr(836), GetTxtFromMgr(IsBowType(GetAttackType()) ? 5835 : 5836));
     return false;
 }
 

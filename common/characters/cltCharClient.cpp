@@ -18,8 +18,6 @@
 #include "NLib/NTextMgr.h"
 #include "NLib/cltCommonLogic.h"
 #include "common/characters/CharClientServices.h"
-#include "common/characters/CharRuleServices.h"
-#include "common/characters/CharServices.h"
 #include "common/characters/cltCharManager.h"
 #include "common/characters/cltHeroImage.h"
 #include "common/characters/cltIDManager.h"
@@ -29,6 +27,7 @@
 #include "common/records/cltHorseManager.h"
 #include "common/records/cltKindInfoSet.h"
 #include "common/records/cltPersonInfo.h"
+#include "common/services/ClientCore.h"
 #include "common/services/PartyQueries.h"
 #include "common/services/QuestQueries.h"
 #include "graphics/CSoundDevice.h"
@@ -462,7 +461,7 @@ void cltCharClient::ClientAction() {
 
     // 5. the balloon, with the shop title or the election speech
     clHeadChat.Step();
-    CDrawChatSurface* chat = CharServices().pclChatSurface;
+    CDrawChatSurface* chat = MainService<cltClientCore>().GetChatSurface();
     if (uiPersonalShop[0] == 1 && !clHeadChat.IsVisible()) {
         if (clState.uiShopKind == 1) clHeadChat.SetText(chat, szShopTitle, true, 5, siShopTextColor, szShopNote);
         else clHeadChat.SetText(chat, szShopTitle, true, 4, siShopTextColor, nullptr);
@@ -479,9 +478,8 @@ void cltCharClient::ClientAction() {
         if (CharClientServices().ExpireMagicState) CharClientServices().ExpireMagicState(*this);
         StepLedHorse();
         if (IsPlayer() && Frame() % kQuestReportFrames == 0) ReportQuests();
-        if (IsPlayer() && GetCurrentOrder() == ORDER_FARM && !CharClientServices().HasDialog(DIALOG_FARMING) &&
-            CharClientServices().CreateInterface)
-            CharClientServices().CreateInterface(DIALOG_FARMING);
+        if (IsPlayer() && GetCurrentOrder() == ORDER_FARM && !MainService<cltClientCore>().HasDialog(DIALOG_FARMING))
+            MainService<cltClientCore>().OpenDialog(DIALOG_FARMING);
     }
 
     // 8.
@@ -550,11 +548,11 @@ void cltCharClient::CheckShopMoney() {
     const cltCharClient* player = Player();
     const SI64 money = player && player->GetPersonInfo() ? player->GetPersonInfo()->clIP.siMoney : 0;
     if (money >= total) return;
-    if (CharRuleServices().ShowNotice) CharRuleServices().ShowNotice(GetTxtFromMgr(5118), GetTxtFromMgr(5119));
+    cltClientCore& core = MainService<cltClientCore>();
+    core.ShowNotice(GetTxtFromMgr(5118), GetTxtFromMgr(5119));
     const SI16 unique = static_cast<SI16>(player ? player->GetCharUnique() : 0);
     SendToMain(GAMEMSG_REQUEST_SHOP_CLOSE, &unique, sizeof unique);
-    const cltCharClientServices& s = CharClientServices();
-    if (s.HasDialog(DIALOG_PERSONALSHOP) && s.DestroyInterface) s.DestroyInterface(DIALOG_PERSONALSHOP);
+    if (core.HasDialog(DIALOG_PERSONALSHOP)) core.CloseDialog(DIALOG_PERSONALSHOP);
     clShopData.Zero();
     siShopCheckPending = 0;
 }
@@ -567,8 +565,8 @@ bool cltCharClient::DyingStep() {
         uiDeathHandled = 1;
         const bool mine = pclClient && pclClient->IsMyId(siCharUnique);
         const cltCharClient* player = Player();
-        if (mine && player && player->GetLevel() < kDieNoticeLevel && CharRuleServices().ShowNotice)
-            CharRuleServices().ShowNotice(GetTxtFromMgr(5612), GetTxtFromMgr(5613));
+        if (mine && player && player->GetLevel() < kDieNoticeLevel)
+            MainService<cltClientCore>().ShowNotice(GetTxtFromMgr(5612), GetTxtFromMgr(5613));
         const cltKindInfo* looks = GetKindInfo();
         if (looks && looks->siSound[3] > 0 && pclClient) pclClient->PlaySoundEffect(looks->siSound[3], GetX(), GetY());
         const SI32 jar = pclClient ? pclClient->GetUniqueFromHash("KIND_JAR") : 0;

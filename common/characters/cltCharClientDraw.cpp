@@ -9,7 +9,6 @@
 #include "NLib/Services.h"
 #include "NLib/cltCommonLogic.h"
 #include "common/characters/CharClientServices.h"
-#include "common/characters/CharServices.h"
 #include "common/characters/QuestClearCond.h"
 #include "common/characters/cltCharClient.h"
 #include "common/characters/cltCharManager.h"
@@ -23,6 +22,7 @@
 #include "common/records/cltKindInfoSet.h"
 #include "common/records/cltPersonInfo.h"
 #include "common/records/cltSystemNPCManager.h"
+#include "common/services/ClientCore.h"
 #include "common/services/EventTimeQueries.h"
 #include "common/services/PartyQueries.h"
 #include "common/services/QuestQueries.h"
@@ -147,7 +147,7 @@ void cltCharClient::UpdateDrawImg() {
 bool cltCharClient::Draw() {
     // 1. the early tests
     const cltCharCommon* player = pclCM ? pclCM->GetChar(1) : nullptr;
-    if (IsPlayer() && CharClientServices().HideOwnChar()) return false;
+    if (IsPlayer() && MainService<cltClientCore>().IsHideOwnChar()) return false;
     if (!IsPlayer() && GMStateOf(this) == 2) return false;
     if (siLedHorseOwner != 0 && siLedHorseOwner != 1 && pclCM && pclCM->IsValidCharId(siLedHorseOwner) &&
         GMStateOf(pclCM->GetChar(siLedHorseOwner)) == 2)
@@ -308,7 +308,7 @@ bool cltCharClient::Draw() {
             npc.siQuestType < MAX_QUEST_TYPE && player->GetPersonInfo() &&
             !MainService<cltQuestQueries>().IsAllClear(player->GetPersonInfo()->clQuestInfo, npc.siQuestType)) {
             DrawQuestNpcMark(GetQuestNpcState(npc.siQuestType, npc.siValue8));
-            if (s.AddSeenNpc) s.AddSeenNpc(GetKind(), GetMapIndex(), GetX(), GetY());
+            MainService<cltClientCore>().NoteSeenNpc(GetKind(), GetMapIndex(), GetX(), GetY());
         }
     }
 
@@ -405,7 +405,7 @@ bool cltCharClient::Draw() {
     }
 
     // 31. inspection boxes
-    const SI32 inspected = s.GetInspectedCharUnique ? s.GetInspectedCharUnique() : 0;
+    const SI32 inspected = MainService<cltClientCore>().GetInspectedCharUnique();
     if (siCharUnique != 0 && siCharUnique == inspected) {
         g_Graphics.DrawBox(siDrawX, siDrawY, siDrawX + siImageWidth - 1, siDrawY + siImageHeight - 1, 10);
         const SI32 bodyWidth = siImageWidth * siBodyWidthPercent / 100;
@@ -438,7 +438,7 @@ bool cltCharClient::DrawBody() {
         (!player || player->GetGMLevel() < 100)) {
         if (pclClient && pclClient->siProgramMode == PROGRAMMODE_CLIENT) {
             ReportError("Error", "Can't Read Important file!!");
-            if (CharClientServices().SetQuitClock) CharClientServices().SetQuitClock(Now() + 1000);
+            MainService<cltClientCore>().RequestQuit(Now() + 1000);
         }
         return false;
     }
@@ -730,8 +730,7 @@ void cltCharClient::DrawMakeItemBar(CSurface16* surface, SI32 x, SI32 y) {
     const SI32 e = std::abs(static_cast<SI32>(Now() - uiMakeItemStart)) / 1000;
     CGraphicsDevice& device = g_Graphics.Device();
     if (!device.LockSurface(surface)) return;
-    const cltCharClientServices& s = CharClientServices();
-    SI32 left = s.GetScreenMode && s.GetScreenMode() != 0 ? 465 : 450;
+    SI32 left = MainService<cltClientCore>().GetScreenMode() != 0 ? 465 : 450;
     SI32 top = 80;
     if (const CSprFile* frame = GlobalSpr(55)) {
         g_Graphics.PutSpr(frame, x + left, y + top, 0, false);

@@ -9,6 +9,7 @@
 #include "NLib/ServiceArea.h"
 #include "NLib/Services.h"
 #include "NLib/cltCommonLogic.h"
+#include "NLib/Services.h"
 #include "common/characters/CharServices.h"
 #include "common/characters/cltCharClient.h"
 #include "common/characters/cltCharCommon.h"
@@ -22,6 +23,7 @@
 #include "common/protocol/DbMsg0000Person.h"
 #include "common/records/cltPersonInfo.h"
 #include "common/services/BlackWarQueries.h"
+#include "common/services/ClientCore.h"
 #include "common/services/GuildQueries.h"
 #include "platform/Random.h"
 
@@ -578,7 +580,7 @@ void cltCharManager::RevealAllSight() {
 
 void cltCharManager::DrawNames() {
     if (m_siProgramMode != PROGRAMMODE_CLIENT || !pclClient) return;
-    const SI32 pointed = CharServices().GetPointedCharId ? CharServices().GetPointedCharId() : 0;
+    const SI32 pointed = MainService<cltClientCore>().GetPointedCharId();
     for (SI32 i = 0;; ++i) {
         const SI32 id = GetActiveId(i);
         if (id == 0) return;

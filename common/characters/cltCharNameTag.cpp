@@ -10,8 +10,8 @@
 #include "NLib/NTextMgr.h"
 #include "NLib/Services.h"
 #include "NLib/cltCommonLogic.h"
+#include "NLib/Services.h"
 #include "common/characters/CharClientServices.h"
-#include "common/characters/CharServices.h"
 #include "common/characters/cltCharClient.h"
 #include "common/characters/cltCharManager.h"
 #include "common/items/cltItemManager.h"
@@ -20,6 +20,7 @@
 #include "common/records/KindConstants.h"
 #include "common/records/cltKindInfoSet.h"
 #include "common/records/cltPersonInfo.h"
+#include "common/services/ClientCore.h"
 #include "common/services/NamingQuestQueries.h"
 #include "common/services/VillageQueries.h"
 #include "graphics/CGraphics.h"
@@ -76,7 +77,7 @@ bool cltCharClient::MakeNameText(const cltCharCommon* other) {
     }
 
     // 2. how often
-    const SI32 pointed = CharServices().GetPointedCharId ? CharServices().GetPointedCharId() : 0;
+    const SI32 pointed = MainService<cltClientCore>().GetPointedCharId();
     const bool underCursor = pointed != 0 && pointed == c->GetId();
     const bool person = IsPersonCharUnique(c->GetCharUnique());
     SI32 limit;
@@ -116,8 +117,7 @@ bool cltCharClient::MakeNameText(const cltCharCommon* other) {
     }
 
     // the game master's debug text
-    const bool gmDebug = player && player->GetGMLevel() >= 100 && !CharClientServices().HideOwnChar();
-    const cltCharClientServices& s = CharClientServices();
+    const bool gmDebug = player && player->GetGMLevel() >= 100 && !MainService<cltClientCore>().IsHideOwnChar();
     const sPersonGuildInfo& guild = p->clBI.clGuild;
 
     if (p->clBI.clPair.siSecond != 0) {
@@ -189,7 +189,7 @@ bool cltCharClient::MakeNameText(const cltCharCommon* other) {
     // 9. the style flag and the GM state travel with the tag but do not change its picture
     const SI32 style = !person || p->clBI.uiValue25 != 0 ? 1 : 0;
     if (pclNameTag)
-        pclNameTag->Render(s.pclNameSurface, szNameText, leftMark, leftFrame, style, gm, guildFrame, guildMark,
+        pclNameTag->Render(MainService<cltClientCore>().GetNameSurface(), szNameText, leftMark, leftFrame, style, gm, guildFrame, guildMark,
                            emblemFrame, emblem);
     return true;
 }
@@ -241,11 +241,12 @@ SI32 cltCharClient::MakeRankMarkEncBuffer() {
     surface->Fill(RANKMARK_KEY);
 
     // 5. the title's size in the client's text face
-    const cltCharClientServices& s = CharClientServices();
     platform::FontDesc measureDesc;
     measureDesc.height = 11;
     measureDesc.charSet = GetFontCharSetFromKeyboard();
-    platform::SetFontFace(measureDesc, s.GetTextFontFace ? s.GetTextFontFace() : platform::kTextFaceTahoma);
+    const cltClientCore& core = MainService<cltClientCore>();
+    const char* face = core.GetTextFontFace();
+    platform::SetFontFace(measureDesc, face ? face : platform::kTextFaceTahoma);
     std::unique_ptr<platform::TextFont> measureFont = platform::GetTextBackend().CreateFont(measureDesc);
     platform::TextCanvas canvas(TextSurfaceOf(*surface));
     canvas.SelectFont(measureFont.get());
@@ -281,7 +282,7 @@ SI32 cltCharClient::MakeRankMarkEncBuffer() {
 
     // 7. the title
     platform::FontDesc drawDesc;
-    const bool dotum = s.GetTextLanguage && s.GetTextLanguage() == 4;
+    const bool dotum = core.GetTextLanguage() == 4;
     drawDesc.height = dotum ? 11 : 13;
     drawDesc.charSet = measureDesc.charSet;
     platform::SetFontFace(drawDesc, dotum ? kFaceDotum : platform::kTextFaceTahoma);

@@ -7,7 +7,6 @@
 #include "NLib/NTextMgr.h"
 #include "NLib/Services.h"
 #include "NLib/cltCommonLogic.h"
-#include "common/characters/CharRuleServices.h"
 #include "common/characters/cltCharCommon.h"
 #include "common/characters/cltCharManager.h"
 #include "common/characters/cltCharServer.h"
@@ -23,6 +22,7 @@
 #include "common/records/cltKindInfoSet.h"
 #include "common/records/cltPersonInfo.h"
 #include "common/records/cltSkillManager.h"
+#include "common/services/ClientCore.h"
 #include "common/services/EventTimeQueries.h"
 #include "common/services/GuildQueries.h"
 #include "common/services/QuestQueries.h"
@@ -32,7 +32,6 @@ namespace {
 
 bool IsServerMode() { return pclClient && pclClient->siProgramMode == PROGRAMMODE_SERVER; }
 cltItemManager* Items() { return pclClient ? MainManager<cltItemManager>() : nullptr; }
-const cltCharRuleServices& Rules() { return CharRuleServices(); }
 
 SI32 HashOf(const char* name) { return pclClient ? pclClient->GetUniqueFromHash(name) : 0; }
 SI32 Today() {
@@ -320,7 +319,7 @@ bool cltCharCommon::CanAct() {
             if (!self->clActionTimer.CheckAndStamp(pclClient->CurrentClock, true)) return false;
         }
     } else if (clStatus.siStatus & STATUS_CANNOT_FIGHT) {
-        if (Rules().ShowNotice) Rules().ShowNotice(GetTxtFromMgr(836), GetTxtFromMgr(6034));
+        MainService<cltClientCore>().ShowNotice(GetTxtFromMgr(836), GetTxtFromMgr(6034));
         return false;
     }
     return !(siGMLevel < GM_LEVEL_MASTER && GetMapIndex() == MAP_GM_ONLY);

@@ -36,7 +36,7 @@
 namespace {
 
 void CloseRankDialog() {
-    if (CharClientServices().DestroyInterface) CharClientServices().DestroyInterface(DIALOG_BLACKWAR_REFORM_RUN);
+    MainService<cltClientCore>().CloseDialog(DIALOG_BLACKWAR_REFORM_RUN);
 }
 
 constexpr UI32 kSlotColor = 0xDCDCDC;
@@ -416,7 +416,7 @@ void cltScreenMsg::DrawRanking(platform::TextCanvas& dc, SI32 x, SI32 y) {
     if (reform && !IsBlackWarMap(player->GetPersonInfo()->clBI.GetMapIndex())) {
         cltBlackWarQueries& war = MainService<cltBlackWarQueries>();
         if (war.IsBlackWarRunning()) {
-            if (CharClientServices().CreateInterface) CharClientServices().CreateInterface(DIALOG_BLACKWAR_REFORM_RUN);
+            MainService<cltClientCore>().OpenDialog(DIALOG_BLACKWAR_REFORM_RUN);
             // the manager keeps the ranking; its dialog reads it back when it redraws
             war.SetRanking(m_szRankTitle, m_szRank1, m_szRank2);
             MainService<cltClientCore>().MarkDialogDirty(DIALOG_BLACKWAR_REFORM_RUN);

@@ -6,10 +6,11 @@
 
 #include "NLib/NHashTable.h"
 #include "NLib/NTextMgr.h"
+#include "NLib/Services.h"
 #include "NLib/cltCommonLogic.h"
-#include "common/items/ItemClientServices.h"
 #include "common/items/ItemExplainText.h"
 #include "common/items/cltItemManager.h"
+#include "common/services/ClientCore.h"
 #include "platform/CodePage.h"
 
 namespace {
@@ -133,24 +134,26 @@ bool cltItemManager::GetCrystalExplain(SI32 itemUnique, std::span<char> output) 
 
 bool cltItemManager::GetPersonName(SI32 personId, char* output, SI32 size) const {
     if (!pclClient || pclClient->siProgramMode != PROGRAMMODE_CLIENT) return false;
-    const cltItemClientServices& client = ItemClientServices();
+    cltClientCore& client = MainService<cltClientCore>();
+    const cltNameHashTable* names = client.GetNameHash();
     char name[256] = {};
-    if (client.pclNameHash && client.pclNameHash->Find(personId, name, sizeof name)) {
+    if (names && names->Find(personId, name, sizeof name)) {
         if (output && size > 0) platform::CopyText(output, static_cast<size_t>(size), name);
         return true;
     }
-    client.PersonName(personId);
+    client.RequestPersonName(personId);
     return false;
 }
 
 bool cltItemManager::GetPersonRecord(SI32 personId, cltPersonHashRecord* output) const {
     if (!pclClient || pclClient->siProgramMode != PROGRAMMODE_CLIENT) return false;
-    const cltItemClientServices& client = ItemClientServices();
+    cltClientCore& client = MainService<cltClientCore>();
+    const cltPersonHashTable* persons = client.GetPersonHash();
     cltPersonHashRecord record = {};
-    if (client.pclPersonHash && client.pclPersonHash->Find(personId, &record)) {
+    if (persons && persons->Find(personId, &record)) {
         if (output) *output = record;
         return true;
     }
-    client.PersonRecord(personId);
+    client.RequestPersonRecord(personId);
     return false;
 }

@@ -7,7 +7,6 @@
 #include "NLib/NTextMgr.h"
 #include "NLib/Services.h"
 #include "NLib/cltCommonLogic.h"
-#include "common/items/ItemRuleServices.h"
 #include "common/items/ItemServices.h"
 #include "common/items/cltItemManager.h"
 #include "common/records/cltItem.h"
@@ -663,19 +662,4 @@ bool cltItem::CanUseByKind(const cltItemManager* manager, SI32 kind) const {
     if (info->uiAtb & CANUSEITEM_TYPE_EAST) return kind == 0 || kind == 5 || kind == 6;
     if (info->uiAtb & CANUSEITEM_TYPE_WEST) return kind == 0 || kind == 7 || kind == 8;
     return true;
-}
-
-// --- Services ---
-
-bool cltItemRuleServices::ClientItemRemainDays(const cltItem* item, SI32& days) const {
-    days = 0;
-    if (!item || item->siUnique == 0 || !GetClientItemRemainDays) return false;
-    if (GetClientItemRemainDays(*item, days)) return true;
-    days = 0;
-    return false;
-}
-
-cltItemRuleServices& ItemRuleServices() {
-    static cltItemRuleServices services;
-    return services;
 }

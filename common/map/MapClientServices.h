@@ -1,9 +1,8 @@
 #pragma once
-// What the client map asks of the layers above it (combat and effects, the minimap and the
-// interface; the characters answer through cltCharacterServices) and of the client core, and the
-// client's drawing state that the map reads. The owners install their hooks; until then a hook answers neutrally
-// (nothing drawn, no smoke, no key held). The plain state is the client core's and is filled by it;
-// tests set it directly.
+// What the client map asks of combat and effects above it (the characters answer through
+// cltCharacterServices, the client core through cltClientCore), and the client's drawing state that
+// the map reads. The owners install their hooks; until then a hook answers neutrally (nothing drawn,
+// no smoke). The plain state is the client core's and is filled by it; tests set it directly.
 #include <functional>
 
 #include "NLib/NDataTypes.h"
@@ -24,21 +23,8 @@ struct cltMapClientServices {
     std::function<void()> DrawBullets;
     std::function<void()> DrawMagic;
 
-    // ---- menus and panels ----
-    // The minimap dialog (dialog 138): made when it is missing and shown, then handed the map picture
-    // (CNMiniMapDlg::SetMapImage); SetMiniMode switches it to its small corner view.
-    std::function<void(const char* path, cltMapClient* map, SI32 mapIndex)> SetMiniMapImage;
-    std::function<void(SI32 mode)> SetMiniMode;
-    // The interface's per-frame draw list (CInterfaceDrawList), emptied before the map's draw list.
-    std::function<void()> ClearInterfaceDrawList;
-
-    // ---- the client core ----
-    // Whether a virtual key (platform/UiMsg.h) is held now: the main window's key state.
-    std::function<bool(SI32 virtualKey)> IsKeyHeld;
-
     // Neutral answers while an owner is missing.
     SI32 Smoke(SI32 kind, SI32 x, SI32 y, cltMapCommon* map) const { return SetSmoke ? SetSmoke(kind, x, y, map) : 0; }
-    bool KeyHeld(SI32 virtualKey) const { return IsKeyHeld && IsKeyHeld(virtualKey); }
     static void Call(const std::function<void()>& hook) {
         if (hook) hook();
     }
@@ -48,10 +34,6 @@ struct cltMapClientServices {
         visit("DrawSmoke", static_cast<bool>(DrawSmoke));
         visit("DrawBullets", static_cast<bool>(DrawBullets));
         visit("DrawMagic", static_cast<bool>(DrawMagic));
-        visit("SetMiniMapImage", static_cast<bool>(SetMiniMapImage));
-        visit("SetMiniMode", static_cast<bool>(SetMiniMode));
-        visit("ClearInterfaceDrawList", static_cast<bool>(ClearInterfaceDrawList));
-        visit("IsKeyHeld", static_cast<bool>(IsKeyHeld));
     }
 };
 

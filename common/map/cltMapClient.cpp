@@ -5,9 +5,11 @@
 #include <cstring>
 
 #include "NLib/Managers.h"
+#include "NLib/Services.h"
 #include "NLib/cltCommonLogic.h"
 #include "common/map/MapClientServices.h"
 #include "common/map/cltMapManager.h"
+#include "common/services/ClientCore.h"
 #include "graphics/CGraphics.h"
 #include "platform/UiMsg.h"
 
@@ -67,9 +69,9 @@ cltMapClient::~cltMapClient() = default;
 SI32 cltMapClient::LoadImage(SI32 mode, const char* path) {
     (void)mode;
     if (!MapScreen().bInterfaceOn || IsProgramMode(PROGRAMMODE_MAPEDIT)) return 1;
-    const cltMapClientServices& hooks = MapClientServices();
-    if (hooks.SetMiniMapImage) hooks.SetMiniMapImage(path, this, GetMapIndex());
-    if (!MapScreen().bFullView && hooks.SetMiniMode) hooks.SetMiniMode(1);
+    cltClientCore& core = MainService<cltClientCore>();
+    core.ShowMiniMapImage(path, this, GetMapIndex());
+    if (!MapScreen().bFullView) core.SetMiniMapMode(1);
     return 1;
 }
 
@@ -175,9 +177,9 @@ bool cltMapClient::MoveView(SI32 dx, SI32 dy) {
 }
 
 void cltMapClient::ScrollByKeys() {
-    const cltMapClientServices& hooks = MapClientServices();
-    const bool up = hooks.KeyHeld(platform::VK_UP), down = hooks.KeyHeld(platform::VK_DOWN);
-    const bool left = hooks.KeyHeld(platform::VK_LEFT), right = hooks.KeyHeld(platform::VK_RIGHT);
+    const cltClientCore& core = MainService<cltClientCore>();
+    const bool up = core.IsKeyHeld(platform::VK_UP), down = core.IsKeyHeld(platform::VK_DOWN);
+    const bool left = core.IsKeyHeld(platform::VK_LEFT), right = core.IsKeyHeld(platform::VK_RIGHT);
     if (up || down || left || right) siChanged = 1;
     const SI32 ox = siViewX, oy = siViewY;
     // The first step along one axis; at the edge a double step along the other. Else the second

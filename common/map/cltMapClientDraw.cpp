@@ -19,6 +19,7 @@
 #include "common/records/KindConstants.h"
 #include "common/records/cltCharTable.h"
 #include "common/services/CharacterServices.h"
+#include "common/services/ClientCore.h"
 #include "graphics/CGraphics.h"
 #include "graphics/DrawOrderList.h"
 #include "graphics/FontCache.h"
@@ -256,7 +257,7 @@ SI32 cltMapClient::DrawScene() {
         }
 
     // 4. and 5. the interface's list, then the draw list in its order
-    cltMapClientServices::Call(hooks.ClearInterfaceDrawList);
+    MainService<cltClientCore>().ClearInterfaceDrawList();
     if (order)
         while (const void* record = order->Pop()) {
             sMapDrawEntry e;

@@ -12,9 +12,11 @@
 #include "common/services/NamingQuestQueries.h"
 #include "common/services/PartyQueries.h"
 #include "common/services/QuestQueries.h"
+#include "common/services/ClientCore.h"
 #include "common/services/RestoreListQueries.h"
 #include "common/services/ServerEventQueries.h"
 #include "common/services/VillageQueries.h"
+#include "graphics/GraphicsHost.h"
 
 namespace {
 

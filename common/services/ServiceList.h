@@ -18,7 +18,9 @@
     X(cltMarketQueries, "game systems: market (the market manager)") \
     X(cltRestoreListQueries, "game systems: restore lists (the restore-list manager)") \
     X(cltQuestQueries, "game systems: quests (the quest manager)") \
-    X(cltCharacterServices, "characters: the character manager")
+    X(cltCharacterServices, "characters: the character manager") \
+    X(cltClientCore, "client core (the client's main object)") \
+    X(CGraphicsHost, "client core: the graphics' host (the client's main object)")
 
 // One interface of the list: its class name, its owner and whether its slot is filled.
 struct sServiceEntry {

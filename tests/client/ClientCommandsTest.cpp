@@ -14,7 +14,9 @@
 #include "platform/JpegWriter.h"
 #include "platform/NullWindow.h"
 #include "platform/Paths.h"
+#include "client/dialogtable/ClientToolWindows.h"
 #include "tests/client/ActionFixture.h"
+#include "tests/support/FakeGraphicsHost.h"
 
 using testsupport::Bytes;
 using testsupport::Message;
@@ -219,12 +221,49 @@ TEST_F(CommandsTest, AltDigitsRunTheKeyBindingOnlyWithItsSwitchAndOption) {
     EXPECT_EQ(keys->clCommands.size(), 1u);
 }
 
+TEST_F(CommandsTest, TheClientAnswersTheScreenShotsViewFromItsWindowAndItsMapOrigin) {
+    window.SetClientSize(320, 200);
+    client->siMapOriginX = 7;
+    client->siMapOriginY = -3;
+    const CGraphicsHost& host = *client;
+    SI32 width = 0, height = 0, x = 0, y = 0;
+    EXPECT_TRUE(host.GetClientAreaSize(&width, &height));
+    EXPECT_EQ(width, 320);
+    EXPECT_EQ(height, 200);
+    host.GetMapViewOrigin(&x, &y);
+    EXPECT_EQ(x, 7);
+    EXPECT_EQ(y, -3);
+    client->pclWindow = nullptr;  // no window: no client area
+    width = height = 5;
+    EXPECT_FALSE(host.GetClientAreaSize(&width, &height));
+    EXPECT_EQ(width, 5);
+}
+
+TEST_F(CommandsTest, TheClientCoreAnswersTheInspectedCharFromToolWindowOneAndKeepsDirtyMarksPerDialog) {
+    EXPECT_EQ(client->GetInspectedCharUnique(), 0);  // no tool windows
+    CreateClientToolWindows(client.get());
+    auto* window = dynamic_cast<CCharInfoWindow*>(client->GetToolWindow(1));
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(client->GetInspectedCharUnique(), 0);  // nothing chosen
+    window->SetEditText("4321");
+    window->PressButton(CCharInfoWindow::kConfirmButton);
+    EXPECT_EQ(client->GetInspectedCharUnique(), 4321);
+
+    client->MarkDialogDirty(138);
+    client->MarkDialogDirty(-1);          // outside the table: ignored
+    client->MarkDialogDirty(MAX_DIALOG);
+    EXPECT_FALSE(client->TakeDialogDirty(137));
+    EXPECT_TRUE(client->TakeDialogDirty(138));
+    EXPECT_FALSE(client->TakeDialogDirty(138));  // taken once
+    EXPECT_FALSE(client->TakeDialogDirty(MAX_DIALOG));
+}
+
 TEST_F(CommandsTest, TheScreenShotCommandShowsTextNineSixtyOnlyWhenTheFileWasWritten) {
     CGraphicsDevice device;
     ASSERT_TRUE(device.CreateMemory(320, 240, PIXELFORMAT_565));
-    sScreenShotView view;
-    view.GetClientSize = [](SI32* w, SI32* h) { return *w = 64, *h = 48, true; };
-    client->pclScreenShot = std::make_unique<CScreenShot>(&device, view);
+    testsupport::FakeGraphicsHost host;
+    host.getClientAreaSize = [](SI32* w, SI32* h) { return *w = 64, *h = 48, true; };
+    client->pclScreenShot = std::make_unique<CScreenShot>(&device);
     platform::SetFakeLocalTime(platform::SYSTEMTIME{2009, 12, 5, 25, 13, 4, 5, 7});
     InstallJpegWriter(std::make_unique<FakeJpegWriter>(false));
     Command(40042);  // command 32

@@ -3,13 +3,14 @@
 #include <vector>
 
 #include "NLib/Managers.h"
+#include "NLib/Services.h"
 #include "client/ClientHooks.h"
 #include "client/dialogtable/ClientInterface.h"
 #include "client/frame/MainWindow.h"
 #include "client/StartUp.h"
 #include "interface/CInterfaceMgr.h"
 #include "interface/CMsgBoxDlg.h"
-#include "interface/InterfaceHooks.h"
+#include "interface/InterfaceScreen.h"
 #include "platform/Clock.h"
 #include "platform/NullWindow.h"
 #include "tests/client/RecordingClient.h"
@@ -66,7 +67,6 @@ class ClientInterfaceTest : public ::testing::Test {
 protected:
     void SetUp() override {
         MainWindowHooks() = cltMainWindowHooks();
-        InterfaceHooks() = cltInterfaceHooks();
         g_clStartupValues.siScreenMode = 1;
         SetFakeClock(50000);
         client = new RecordingClient(record);
@@ -78,7 +78,6 @@ protected:
     void TearDown() override {
         delete client;
         MainWindowHooks() = cltMainWindowHooks();
-        InterfaceHooks() = cltInterfaceHooks();
         ClearFakeClock();
     }
 
@@ -146,9 +145,7 @@ TEST_F(ClientInterfaceTest, AMessageBoxIsTheDialogTablesIndexZero) {
 TEST_F(ClientInterfaceTest, TheHooksGoWithTheClient) {
     delete client;
     client = nullptr;
-    EXPECT_FALSE(InterfaceHooks().CreateInterface);
-    EXPECT_FALSE(InterfaceHooks().GetCursorPos);
-    EXPECT_FALSE(InterfaceHooks().SetMouseCapture);
+    EXPECT_EQ(InstalledService<cltClientCore>(), nullptr);
     EXPECT_FALSE(MainWindowHooks().InterfaceMsgProc);
     EXPECT_FALSE(MainWindowHooks().InterfaceTimer);
     EXPECT_FALSE(MainWindowHooks().ImeOpenStatusChanged);

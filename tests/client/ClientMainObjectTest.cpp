@@ -14,7 +14,7 @@
 #include "client/cltClient.h"
 #include "common/characters/cltCharManager.h"
 #include "common/map/MapClientServices.h"
-#include "common/items/ItemClientServices.h"
+#include "NLib/Services.h"
 #include "graphics/CGraphicsDevice.h"
 #include "interface/CInterfaceMgr.h"
 #include "graphics/CSoundManager.h"
@@ -265,8 +265,9 @@ TEST_F(ClientMainObjectTest, CreateRunsInOrderWithTheLoadingStepsTo105) {
     ASSERT_NE(MainManager<CSoundManager>(client), nullptr);
     ASSERT_NE(MainManager<CInterfaceMgr>(client), nullptr);
     ASSERT_NE(client->pclNameHash, nullptr);
-    EXPECT_EQ(ItemClientServices().pclNameHash, client->pclNameHash.get());
-    EXPECT_EQ(ItemClientServices().pclPersonHash, client->pclPersonHash.get());
+    EXPECT_EQ(MainService<cltClientCore>().GetNameHash(), client->pclNameHash.get());
+    EXPECT_EQ(MainService<cltClientCore>().GetPersonHash(), client->pclPersonHash.get());
+    EXPECT_EQ(&MainService<CGraphicsHost>(), static_cast<CGraphicsHost*>(client.get()));
     EXPECT_NE(client->pclLevelUpText, nullptr);
     EXPECT_EQ(client->pclBeginnerGuide, nullptr);  // China only
     EXPECT_EQ(client->pclToolbar, nullptr);          // the interface switch is on
@@ -327,8 +328,9 @@ TEST_F(ClientMainObjectTest, TheDestructorSavesTheDialogPositionsAndTakesTheFont
     g_clDialogPosTable.Load(2, false);
     EXPECT_EQ(g_clDialogPosTable.Get(47)->siX, 123);
     EXPECT_EQ(g_clDialogPosTable.Get(47)->siY, 45);
-    // every hook it installed is empty again
-    EXPECT_EQ(ItemClientServices().pclNameHash, nullptr);
+    // every slot it filled answers with the null object again
+    EXPECT_EQ(InstalledService<cltClientCore>(), nullptr);
+    EXPECT_EQ(InstalledService<CGraphicsHost>(), nullptr);
 }
 
 TEST_F(ClientMainObjectTest, SlotsOneAndTwentyFiveReachTheImagesAndTheSounds) {

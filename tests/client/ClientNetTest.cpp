@@ -9,7 +9,6 @@
 #include "NLib/Managers.h"
 #include "NLib/NPacket.h"
 #include "common/characters/cltCharClient.h"
-#include "common/items/ItemClientServices.h"
 #include "client/dialogtable/NoticeWindows.h"
 #include "tests/client/ClientLinksFixture.h"
 
@@ -66,8 +65,10 @@ TEST_F(ClientNet, InitNetworkBuildsTwoLinksBoundToCharactersOneAndTwo) {
     EXPECT_EQ(client->GetFrontSession(), pool.GetSession(1));
     EXPECT_EQ(client->GetMyCharBinding(0), nullptr);
     EXPECT_EQ(client->GetMyCharBinding(3), nullptr);
-    EXPECT_TRUE(static_cast<bool>(ItemClientServices().RequestPersonName));
-    EXPECT_TRUE(static_cast<bool>(ItemClientServices().RequestPersonRecord));
+    // the person requests ride the game link, which sends nothing before the game server's first
+    // answer (the peer test sees them arrive)
+    EXPECT_FALSE(client->RequestPersonName(5));
+    EXPECT_FALSE(client->RequestPersonRecord(5));
 }
 
 TEST_F(ClientNet, ServerIPIsTheFirstWordOfThePlainOrContainerFile) {

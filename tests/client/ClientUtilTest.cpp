@@ -12,6 +12,7 @@
 #include "NLib/Managers.h"
 #include "NLib/NClientSettings.h"
 #include "NLib/NTextMgr.h"
+#include "NLib/Services.h"
 #include "client/ClientHooks.h"
 #include "client/ClientUtilServices.h"
 #include "client/dialogtable/CommunityPages.h"
@@ -19,7 +20,6 @@
 #include "common/characters/CharClientServices.h"
 #include "common/characters/cltCharClient.h"
 #include "common/characters/cltCharManager.h"
-#include "common/items/ItemRuleServices.h"
 #include "common/map/MapClientServices.h"
 #include "common/map/cltMapClient.h"
 #include "common/map/cltMapManager.h"
@@ -398,16 +398,17 @@ TEST_F(ClientUtilTest, ADatedItemCountsItsDaysOnTheClientsDate) {
     EXPECT_EQ(client->GetItemRemainDays(&item, &days), 1);
     EXPECT_EQ(days, 0);
     EXPECT_EQ(client->GetItemRemainDays(nullptr, &days), 0);
-    // the item rules ask through the client's hook
-    InstallClientUtilHooks(client.get());
+    // the item rules ask the client core, which the client is once its hooks are installed
+    InstallClientHooks(client.get());
     client->siRealYear = 2024;
     client->siRealMonth = 2;
     client->siRealDay = 29;
     item.uiDateUseDay = 1;
-    EXPECT_TRUE(ItemRuleServices().ClientItemRemainDays(&item, days));
+    EXPECT_TRUE(MainService<cltClientCore>().GetItemRemainDays(item, days));
     EXPECT_EQ(days, 1);
-    ReleaseClientUtilHooks(client.get());
-    EXPECT_FALSE(ItemRuleServices().ClientItemRemainDays(&item, days));
+    ReleaseClientHooks(client.get());
+    EXPECT_FALSE(MainService<cltClientCore>().GetItemRemainDays(item, days));
+    EXPECT_EQ(days, 0);
 }
 
 TEST(ClientTexts, FameLevelNamesComeFromTheirLineOfTheFile) {

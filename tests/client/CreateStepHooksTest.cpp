@@ -19,23 +19,16 @@
 #include "client/frame/MainWindow.h"
 #include "client/input/WorldInputServices.h"
 #include "client/cltClient.h"
-#include "common/characters/CharRuleServices.h"
 #include "common/characters/CharParamServices.h"
 #include "common/characters/CharClientServices.h"
 #include "common/characters/CharServices.h"
 #include "common/characters/cltCharServer.h"
-#include "common/items/ItemClientServices.h"
-#include "common/items/ItemRuleServices.h"
 #include "common/items/ItemServices.h"
 #include "common/logic/CommonManagers.h"
 #include "common/map/MapClientServices.h"
 #include "common/map/MapEventServices.h"
 #include "common/records/KindServices.h"
 #include "common/services/ServiceList.h"
-#include "graphics/DrawTextServices.h"
-#include "graphics/SoundServices.h"
-#include "graphics/WebPageServices.h"
-#include "interface/InterfaceHooks.h"
 #include "platform/ErrorSink.h"
 #include "tests/support/CodePageScope.h"
 #include "tests/support/GameFolder.h"
@@ -110,7 +103,27 @@ const std::set<std::string> kNotYetOwned = {
     "cltCharCommon::CopyClientValues",            // characters: client character; was CharPlacementHooks.CopyClientValues
     "cltCharCommon::SetRideRecord",               // characters: riding; was CharPlacementHooks.SetRideRecord
     "cltCharCommon::SetSummonRecord",             // characters: summons; was CharPlacementHooks.SetSummonRecord
+    "cltClient::ShowMiniMapImage",       // menus, panels and inventory: minimap; was MapClientServices.SetMiniMapImage
+    "cltClient::SetMiniMapMode",         // menus, panels and inventory: minimap; was MapClientServices.SetMiniMode
+    "cltClient::ClearInterfaceDrawList",  // menus, panels and inventory: interface draw list; was MapClientServices.ClearInterfaceDrawList
+    "cltClient::NoteSeenNpc",            // menus, panels and inventory: minimap; was CharClientServices.AddSeenNpc
+    "cltClient::DropItemOutside",        // menus, panels and inventory: inventory dialog; was InterfaceHooks.DropOutside
+    "cltClient::IsHideOwnChar",          // client core: options; was CharClientServices.IsHideOwnChar
+    "cltClient::GetTextFontFace",        // client core: fonts; was CharClientServices.GetTextFontFace
+    "cltClient::GetTextLanguage",        // missing field: the client's text language; was CharClientServices.GetTextLanguage
+    "cltClient::RadioStopped",           // dialogs: internet-radio dialog; was WebPageServices.ClearRadioPlaying
+    "cltClient::ReadBannerCookie",       // client core: the web site's cookie store; was cltClient.ReadBannerCookie
 };
+// The client's own interfaces: the server's main object answers through their null objects.
+const std::set<std::string> kClientServices = {"cltClientCore", "CGraphicsHost"};
+
+// What a check without a client lists (the server's, and one with no main object): the not-yet-owned
+// and the client's interfaces.
+std::set<std::string> NotYetOwnedWithoutClient() {
+    std::set<std::string> listed = kNotYetOwned;
+    listed.insert(kClientServices.begin(), kClientServices.end());
+    return listed;
+}
 
 // Hooks that stand in for owners not built yet, and the subsystem that will install each. The issue
 // that builds an owner installs its hooks and takes their lines out; the test fails while a line
@@ -119,8 +132,6 @@ const std::set<std::string> kNotYetOwnedShared = {
     "ItemServices.GetItemRemainDays",          // server core: calendar
     "KindServices.clMagicKinds",               // combat: magic manager
     "KindServices.clAttackTypes",              // client core: attack-type table
-    "DrawTextServices.GetEmoticonEntry",       // combat: emoticon table
-    "WebPageServices.ClearRadioPlaying",       // dialogs: internet-radio dialog
     "MainWindowHooks.IsDeathNoticePending",    // client message handlers: the player's death
     "MainWindowHooks.OpenDeathNotice",         // menus, panels and inventory: the notice box's Open
     "MainWindowHooks.FocusChatInput",          // social dialogs: the chat window's input line
@@ -129,7 +140,6 @@ const std::set<std::string> kNotYetOwnedShared = {
     "CharServices.FindNameHash",               // server core: login hashes
     "CharServices.FindPersonHash",             // server core: login hashes
     "BaseObjectHooks.ToggleVillageManager",    // world map: villages
-    "InterfaceHooks.DropOutside",              // menus, panels and inventory: inventory dialog
     "CharParamServices.GetBlessLifeBonus",     // combat: blessing magic
     "MapEventServices.GetInstanceCounters",    // server characters: instance counters
     "MapEventServices.StartInstance",          // server core: instance manager
@@ -140,17 +150,9 @@ const std::set<std::string> kNotYetOwnedShared = {
     "MapClientServices.DrawSmoke",             // combat: smoke manager
     "MapClientServices.DrawBullets",           // combat: bullet manager
     "MapClientServices.DrawMagic",             // combat: magic manager
-    "MapClientServices.SetMiniMapImage",       // menus, panels and inventory: minimap dialog
-    "MapClientServices.SetMiniMode",           // menus, panels and inventory: minimap dialog
-    "MapClientServices.ClearInterfaceDrawList",  // menus, panels and inventory: interface draw list
     "ServerCharHooks.CreateNPC",               // server characters: NPC creation
     "ServerCharHooks.RemoveNPC",               // server characters: NPC removal
     "ServerCharHooks.WarpToMap",               // server characters: warps
-    "CharClientServices.IsHideOwnChar",           // client core: options
-    "CharClientServices.GetInspectedCharUnique",  // client core: character-inspection tool
-    "CharClientServices.GetTextLanguage",         // client core: text language
-    "CharClientServices.GetTextFontFace",         // client core: fonts
-    "CharClientServices.AddSeenNpc",              // menus, panels and inventory: minimap
     "CharClientServices.SetSmoke",                // combat: smoke
     "CharClientServices.ExpireMagicState",        // combat: magic state
     "CharClientServices.DrawMagicState",          // combat: magic state
@@ -198,31 +200,18 @@ const std::set<std::string> kNotYetOwnedShared = {
 };
 // Only the client installs these.
 const std::set<std::string> kClientOnly = {
-    "ItemClientServices.RequestPersonName", "ItemClientServices.RequestPersonRecord",
     "MainWindowHooks.InterfaceMsgProc",    "MainWindowHooks.InterfaceTimer",
-    "MainWindowHooks.ImeOpenStatusChanged", "InterfaceHooks.GetCursorPos",
-    "InterfaceHooks.SetMouseCapture",      "InterfaceHooks.GetScreenXSize",
-    "InterfaceHooks.GetScreenYSize",       "InterfaceHooks.GetStatusBarHeight",
-    "SoundServices.GetGameStatus",
+    "MainWindowHooks.ImeOpenStatusChanged",
     "ClientMapServices.IsVillageMap",      "ClientMapServices.GetMapName",
     "ClientMapServices.GetMapMusicFile",   "ClientMapServices.GetMapFileName",
     "ClientMapServices.FindNearVillage",   "ClientMapServices.GetVillageName",
-    "ClientMapServices.GetVillagePosition", "DrawTextServices.SendHeadChatHide",
-    "ItemClientServices.pclNameHash",      "ItemClientServices.pclPersonHash",
-    "CreateStepHooks.Progress",            "WebPageServices.IsFullScreen",
-    "WebPageServices.GetScreenSizeSetting", "WebPageServices.GetDesktopSize",
+    "ClientMapServices.GetVillagePosition",
+    "CreateStepHooks.Progress",
     "MainWindowHooks.OpenExitDialog",      "MainWindowHooks.Paint",
     "MainWindowHooks.IsGraphicsReady",     "MainWindowHooks.RestoreSurfaces",
-    "MainWindowHooks.RestoreDisplayMode",  "CharServices.pclChatSurface",
-    "InterfaceHooks.AdjustMouse",          "InterfaceHooks.GetGlobalImage",
-    "InterfaceHooks.DestroyInterface",     "InterfaceHooks.CreateInterface",
-    "CharServices.GetPointedCharId",
-    "ItemRuleServices.GetClientItemRemainDays", "FrameServices.UpdateCamera", "FrameServices.GetHorseCharId",
+    "MainWindowHooks.RestoreDisplayMode",
+    "FrameServices.UpdateCamera", "FrameServices.GetHorseCharId",
     "CreateStepHooks.CreateToolWindows",
-    "CharClientServices.SetQuitClock",     "CharClientServices.GetScreenMode",
-    "CharClientServices.HasInterface",     "CharClientServices.CreateInterface",
-    "CharClientServices.DestroyInterface", "CharClientServices.pclNameSurface",
-    "CharRuleServices.ShowNotice",         "MapClientServices.IsKeyHeld",
 };
 
 std::set<std::string> Visit(bool installed) {
@@ -233,19 +222,12 @@ std::set<std::string> Visit(bool installed) {
         };
     };
     ItemServices().VisitHooks(collect("ItemServices"));
-    ItemRuleServices().VisitHooks(collect("ItemRuleServices"));
-    ItemClientServices().VisitHooks(collect("ItemClientServices"));
     KindServices().VisitHooks(collect("KindServices"));
     CreateStepHooks().VisitHooks(collect("CreateStepHooks"));
-    SoundServices().VisitHooks(collect("SoundServices"));
-    DrawTextServices().VisitHooks(collect("DrawTextServices"));
-    WebPageServices().VisitHooks(collect("WebPageServices"));
     ClientMapServices().VisitHooks(collect("ClientMapServices"));
     MainWindowHooks().VisitHooks(collect("MainWindowHooks"));
     CharServices().VisitHooks(collect("CharServices"));
     BaseObjectHooks().VisitHooks(collect("BaseObjectHooks"));
-    InterfaceHooks().VisitHooks(collect("InterfaceHooks"));
-    CharRuleServices().VisitHooks(collect("CharRuleServices"));
     CharParamServices().VisitHooks(collect("CharParamServices"));
     MapEventServices().VisitHooks(collect("MapEventServices"));
     MapClientServices().VisitHooks(collect("MapClientServices"));
@@ -366,6 +348,12 @@ TEST_F(CreateStepHooksTest, TheClientInstallsEveryHookItOwns) {
     client.reset();
     // nothing points at a freed client
     for (const std::string& hook : kClientOnly) EXPECT_EQ(Visit(false).count(hook), 1u) << hook;
+    const sOwnership after = CurrentOwnership();
+    for (const auto& [name, installed] : after.services) {
+        if (kClientServices.count(name)) {
+            EXPECT_FALSE(installed) << name;
+        }
+    }
 }
 
 TEST_F(CreateStepHooksTest, TheServerCreateStepLeavesOnlyTheNotYetOwnedHooksEmpty) {
@@ -377,21 +365,21 @@ TEST_F(CreateStepHooksTest, TheServerCreateStepLeavesOnlyTheNotYetOwnedHooksEmpt
     // a short run: the script functions and a strike that lands on nobody
     EXPECT_TRUE(server->RegisterLuaFunctions());
     server->HitOperation(1, nullptr, 1, nullptr, nullptr);
-    EXPECT_EQ(NotYetOwnedProblems(CurrentOwnership(), kNotYetOwned), std::vector<std::string>{});
+    EXPECT_EQ(NotYetOwnedProblems(CurrentOwnership(), NotYetOwnedWithoutClient()), std::vector<std::string>{});
     EXPECT_TRUE(NotBuiltReached().count("cltGameLogic::HitOperation"));
 }
 
 TEST_F(CreateStepHooksTest, TheCheckFailsWhenAnOwnedInterfaceGoesOrAListedOneIsInstalled) {
     auto server = std::make_unique<testsupport::TestServerObject>(ConstServiceArea_Korea);
     ASSERT_TRUE(CreateCommonManagers(server.get(), nullptr));
-    ASSERT_EQ(NotYetOwnedProblems(CurrentOwnership(), kNotYetOwned), std::vector<std::string>{});
+    ASSERT_EQ(NotYetOwnedProblems(CurrentOwnership(), NotYetOwnedWithoutClient()), std::vector<std::string>{});
 
     // a listed interface installed
     auto quests = std::make_unique<testsupport::FakeQuestQueries>();
-    EXPECT_EQ(NotYetOwnedProblems(CurrentOwnership(), kNotYetOwned),
+    EXPECT_EQ(NotYetOwnedProblems(CurrentOwnership(), NotYetOwnedWithoutClient()),
               std::vector<std::string>{"cltQuestQueries is owned: take its line out"});
     // as the owner's issue leaves it: installed and its line out
-    std::set<std::string> owned = kNotYetOwned;
+    std::set<std::string> owned = NotYetOwnedWithoutClient();
     owned.erase("cltQuestQueries");
     EXPECT_EQ(NotYetOwnedProblems(CurrentOwnership(), owned), std::vector<std::string>{});
     // then the owned interface taken out
@@ -406,20 +394,20 @@ TEST_F(CreateStepHooksTest, TheCheckFailsWhenAListedStubIsOwnedOrAnUnlistedOneEx
     ASSERT_TRUE(CreateCommonManagers(server.get(), nullptr));
     const sOwnership real = CurrentOwnership();
     ASSERT_TRUE(real.stubs.count("cltQuestManager::DrawGuide"));
-    ASSERT_EQ(NotYetOwnedProblems(real, kNotYetOwned), std::vector<std::string>{});
+    ASSERT_EQ(NotYetOwnedProblems(real, NotYetOwnedWithoutClient()), std::vector<std::string>{});
 
     sOwnership owned = real;  // the stub's body built: its literal is gone from the sources
     owned.stubs.erase("cltQuestManager::DrawGuide");
-    EXPECT_EQ(NotYetOwnedProblems(owned, kNotYetOwned),
+    EXPECT_EQ(NotYetOwnedProblems(owned, NotYetOwnedWithoutClient()),
               std::vector<std::string>{"cltQuestManager::DrawGuide is listed but is neither an unowned interface nor a stub: owned?"});
 
     sOwnership unlisted = real;  // a new stub without its line
     unlisted.stubs.insert("cltVillageManager::IsWorldWar");
-    EXPECT_EQ(NotYetOwnedProblems(unlisted, kNotYetOwned),
+    EXPECT_EQ(NotYetOwnedProblems(unlisted, NotYetOwnedWithoutClient()),
               std::vector<std::string>{"cltVillageManager::IsWorldWar is a NotBuilt stub but is not listed"});
 
     sOwnership reached = real;  // a name reached that no source holds
     reached.reached.insert("cltNowhere::Method");
-    EXPECT_EQ(NotYetOwnedProblems(reached, kNotYetOwned),
+    EXPECT_EQ(NotYetOwnedProblems(reached, NotYetOwnedWithoutClient()),
               std::vector<std::string>{"cltNowhere::Method was reached but no product source holds its stub"});
 }

@@ -10,7 +10,6 @@
 #include "NLib/Managers.h"
 #include "NLib/NClientSettings.h"
 #include "client/frame/FrameServices.h"
-#include "common/characters/CharServices.h"
 #include "common/characters/cltCharClient.h"
 #include "common/characters/cltCharManager.h"
 #include "common/characters/cltScreenMsg.h"
@@ -22,6 +21,7 @@
 #include "platform/ErrorSink.h"
 #include "tests/client/RecordingClient.h"
 #include "tests/support/CodePageScope.h"
+#include "tests/support/FakeClientCore.h"
 #include "tests/support/FakeGameSystemManagers.h"
 #include "tests/support/FakeQuestManager.h"
 #include "tests/support/GameFolder.h"
@@ -336,7 +336,8 @@ TEST_F(FrameTest, PersonTagsShowAlwaysOthersOnlyUnderTheMouse) {
     AddChar(1, 2999);
     AddChar(2, 3000);
     SI32 pointed = 0;
-    CharServices().GetPointedCharId = [&] { return pointed; };
+    testsupport::FakeClientCore core;  // the mouse object's pointed character
+    core.getPointedCharId = [&] { return pointed; };
     client->uiFrame = 5;
     client->DrawFrame();
     EXPECT_EQ(std::count(log.begin(), log.end(), "Name 2999"), 1);
@@ -346,7 +347,6 @@ TEST_F(FrameTest, PersonTagsShowAlwaysOthersOnlyUnderTheMouse) {
     client->uiFrame = 6;
     client->DrawFrame();
     EXPECT_EQ(std::count(log.begin(), log.end(), "Name 3000"), 1);
-    CharServices().GetPointedCharId = nullptr;
 }
 
 TEST_F(FrameTest, TheMoveMarkerRunsThirteenFrames) {

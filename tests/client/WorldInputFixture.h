@@ -39,11 +39,12 @@
 #include "graphics/HoverText.h"
 #include "interface/CDialogController.h"
 #include "interface/CInterfaceMgr.h"
-#include "interface/InterfaceHooks.h"
+#include "interface/InterfaceScreen.h"
 #include "interface/CMsgBoxDlg.h"
 #include "platform/ErrorSink.h"
 #include "platform/NullWindow.h"
 #include "tests/client/ActionClient.h"
+#include "tests/support/FakeClientCore.h"
 #include "tests/support/FixtureWriter.h"
 #include "tests/support/GameFolder.h"
 #include "tests/support/RecordingDialogs.h"
@@ -141,7 +142,7 @@ protected:
         client->siScreenWidth = 800 + 2 * cltClient::kViewMarginX;
         client->siScreenHeight = 600 + 2 * cltClient::kViewMarginY;
         client->Install(MainManagerMember<CInterfaceMgr>(), new CInterfaceMgr());
-        InterfaceHooks().CreateInterface = [this](SI16 index) { client->CreateInterface(index, false); };
+        core.openDialog = [this](SI32 index) { client->CreateInterface(static_cast<SI16>(index), false); };
         me = new cltCharClient();
         ownMe.reset(me);
         ASSERT_TRUE(cm->SetForeignChar(1, me));
@@ -161,7 +162,7 @@ protected:
     }
     void TearDown() override {
         WorldInputServices() = cltWorldInputServices();
-        InterfaceHooks() = cltInterfaceHooks();
+        core.openDialog = nullptr;
         platform::SetDebugSink(nullptr);
         input = nullptr;
         client.reset();
@@ -257,6 +258,7 @@ protected:
 
     testsupport::TempGameFolder dir;
     platform::NullWindow window;
+    testsupport::FakeClientCore core;  // the toolkit opens dialogs through the client's table
     CHoverTextList labels;
     std::unique_ptr<WorldClient> client;
     std::unique_ptr<cltCharCommon> ownMe;

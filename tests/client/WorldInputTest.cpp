@@ -212,7 +212,7 @@ TEST_F(WorldInputTest, HoverClassificationOfCharactersAndTileContents) {
 TEST_F(WorldInputTest, OverAShownDialogTheHoverIsExactlyGround) {
     CInterfaceMgr* mgr = MainManager<CInterfaceMgr>(client);
     mgr->SetScreenArea(80, 67, 880, 590);
-    InterfaceHooks().GetCursorPos = [](SI32& x, SI32& y) {
+    core.getCursorPos = [](SI32& x, SI32& y) {
         x = 150;
         y = 150;
         return true;

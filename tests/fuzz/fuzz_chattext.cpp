@@ -18,9 +18,9 @@
 #include "graphics/CGraphics.h"
 #include "interface/CChatEdit.h"
 #include "interface/CWordFilter.h"
-#include "interface/InterfaceHooks.h"
 #include "platform/CodePage.h"
 #include "platform/ErrorSink.h"
+#include "tests/support/FakeClientCore.h"
 
 namespace {
 
@@ -43,7 +43,7 @@ struct World {
         for (int f = 0; f < 6; ++f) image.AddFrame(pixels.data(), SPR_TRANSPARENT_RUN);
         const std::vector<UI8> bytes = image.Bytes();
         g_Graphics.LoadSprFromMemory(bytes.data(), bytes.size(), &smile);
-        InterfaceHooks().GetGlobalImage = [this](SI32 index) {
+        core.getGlobalSpr = [this](SI32 index) {
             return index == kChatEditEmoticonImage ? &smile : nullptr;
         };
         // the word lists are files of a folder of the target's own, below the runner's TMPDIR
@@ -54,6 +54,7 @@ struct World {
         fs::current_path(folder);
         platform::TakeRecordedErrors();
     }
+    testsupport::FakeClientCore core;
     std::unique_ptr<cltCommonLogic> main;
     CSprFile smile;
 };

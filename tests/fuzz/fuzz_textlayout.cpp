@@ -12,11 +12,11 @@
 #include "graphics/CGraphics.h"
 #include "graphics/DrawCharName.h"
 #include "graphics/DrawChat.h"
-#include "graphics/DrawTextServices.h"
 #include "graphics/HoverText.h"
 #include "platform/CodePage.h"
 #include "platform/ErrorSink.h"
 #include "platform/TextCanvas.h"
+#include "tests/support/FakeGraphicsHost.h"
 
 namespace {
 
@@ -35,9 +35,10 @@ struct World {
         chat = std::make_unique<CDrawChatSurface>();
         names = std::make_unique<CDrawCharNameSurface>();
         hover = std::make_unique<CHoverTextList>();
-        DrawTextServices().GetEmoticonEntry = [](SI16 index) -> const char* { return index == 3 ? "123" : "45x"; };
+        host.getEmoticonEntry = [](SI16 index) -> const char* { return index == 3 ? "123" : "45x"; };
         platform::TakeRecordedErrors();
     }
+    testsupport::FakeGraphicsHost host;
     std::unique_ptr<Main> main;
     std::unique_ptr<CDrawChatSurface> chat;
     std::unique_ptr<CDrawCharNameSurface> names;

@@ -288,7 +288,7 @@ TEST_F(DrawChatTest, TheChineseEditionShowsEmoticonCodesAsPictures) {
     dir.Write("GIMG/SmallEmo.spr", TileSprite(5, 10, 17));
     CGlobalImage images;
     CDrawChatSurface chinese(&images);
-    DrawTextServices().GetEmoticonEntry = [](SI16 index) -> const char* { return index == 4 ? "123 " : "999 "; };
+    host.getEmoticonEntry = [](SI16 index) -> const char* { return index == 4 ? "123 " : "999 "; };
     testsupport::RecordingGraphics rec;
     // "~123" is code 4; "~1x" and "~12" at the end match nothing and stay text
     balloon.SetText(&chinese, "ab~123cd~1xy", false, 0, 0, nullptr);

@@ -10,6 +10,7 @@
 #include "platform/Paths.h"
 #include "platform/SystemTime.h"
 #include "platform/TurboJpegWriter.h"
+#include "tests/support/FakeGraphicsHost.h"
 #include "tests/support/GameFolder.h"
 #include "tests/support/JpegDecode.h"
 #include "tests/support/TestMainObject.h"
@@ -57,14 +58,17 @@ protected:
                                                static_cast<UI8>(128 + 80 * std::sin((x + y) / 24.0))));
     }
 
-    std::unique_ptr<CScreenShot> Make(SI32 width, SI32 height, SI32 originX = 0, SI32 originY = 0) {
-        sScreenShotView view;
-        view.GetClientSize = [width, height](SI32* w, SI32* h) {
+    // The client area and the map view's origin the host answers from now on.
+    void View(SI32 width, SI32 height, SI32 originX = 0, SI32 originY = 0) {
+        host.getClientAreaSize = [width, height](SI32* w, SI32* h) {
             *w = width, *h = height;
             return true;
         };
-        view.GetViewOrigin = [originX, originY](SI32* x, SI32* y) { *x = originX, *y = originY; };
-        return std::make_unique<CScreenShot>(device.get(), view);
+        host.getMapViewOrigin = [originX, originY](SI32* x, SI32* y) { *x = originX, *y = originY; };
+    }
+    std::unique_ptr<CScreenShot> Make(SI32 width, SI32 height, SI32 originX = 0, SI32 originY = 0) {
+        View(width, height, originX, originY);
+        return std::make_unique<CScreenShot>(device.get());
     }
 
     // PSNR of the decoded file against the back buffer's area from (left, top).
@@ -89,6 +93,7 @@ protected:
     testsupport::TempGameFolder dir;
     std::unique_ptr<testsupport::TestMainObject> main;
     std::unique_ptr<CGraphicsDevice> device;
+    testsupport::FakeGraphicsHost host;
 };
 
 TEST_F(ScreenShotTest, TheFirstCaptureMakesTheFolderAndTheEditionNamesTheFile) {
@@ -173,11 +178,11 @@ TEST_F(ScreenShotTest, AFailedCaptureAnswersFalseAndIsLogged) {
     EXPECT_FALSE(Make(64, 48, -81, 0)->Capture(nullptr));
     // no client area, no device, no back buffer
     EXPECT_FALSE(Make(0, 48)->Capture(nullptr));
-    EXPECT_FALSE(CScreenShot(nullptr, sScreenShotView{}).Capture(nullptr));
+    host.getClientAreaSize = nullptr;  // the host cannot tell it
+    EXPECT_FALSE(CScreenShot(nullptr).Capture(nullptr));
     CGraphicsDevice empty;
-    sScreenShotView view;
-    view.GetClientSize = [](SI32* w, SI32* h) { return *w = 64, *h = 48, true; };
-    EXPECT_FALSE(CScreenShot(&empty, view).Capture(nullptr));
+    View(64, 48);
+    EXPECT_FALSE(CScreenShot(&empty).Capture(nullptr));
     // a folder given that does not exist
     EXPECT_FALSE(shot->Capture("NoSuchFolder"));
     EXPECT_STREQ(shot->GetFileName(), "NoSuchFolder\\Vardun(20091225_130405.007).jpg");

@@ -9,7 +9,7 @@
 #include "graphics/DamageNumbers.h"
 #include "graphics/PromptTicker.h"
 #include "graphics/ScreenNotices.h"
-#include "graphics/SoundServices.h"
+#include "graphics/GraphicsHost.h"
 #include "platform/Clock.h"
 #include "tests/graphics/TextFixture.h"
 #include "tests/support/RecordingGraphics.h"
@@ -49,7 +49,7 @@ protected:
         list.Clear();
         main.reset();
         platform::ClearFakeClock();
-        SoundServices() = cltSoundServices{};
+        host.getGameStatus = nullptr;
         TextTest::TearDown();
     }
     std::unique_ptr<ImageMain> main;
@@ -391,7 +391,7 @@ TEST_F(ScreenTextsTest, TheKoreanLoginBackgroundLoadsOnlyWhenThePictureChanges) 
     dir.Write("GImg/Loading.SPR", TileSprite(1, 8, 8));
     dir.Write("GImg/GovernMentRankBackground.SPR", TileSprite(1, 4, 4));
     SI32 state = 1;
-    SoundServices().GetGameStatus = [&] { return state; };
+    host.getGameStatus = [&] { return state; };
     CLoginBackground back(1024, 768, false, g_Graphics);
     EXPECT_EQ(back.GetOffsetX(), 0);
     EXPECT_EQ(back.GetOffsetY(), -8);

@@ -6,9 +6,10 @@
 
 #include "graphics/CSoundDevice.h"
 #include "graphics/CSoundManager.h"
-#include "graphics/SoundServices.h"
+#include "graphics/GraphicsHost.h"
 #include "platform/ErrorSink.h"
 #include "platform/RecordingAudio.h"
+#include "tests/support/FakeGraphicsHost.h"
 #include "tests/support/FixtureWriter.h"
 #include "tests/support/GameFolder.h"
 #include "tests/support/TestMainObject.h"
@@ -42,7 +43,7 @@ protected:
         manager.reset();
         main.reset();
         platform::InstallAudio(nullptr);
-        SoundServices().GetGameStatus = nullptr;
+        host.getGameStatus = nullptr;
         platform::TakeRecordedErrors();
     }
 
@@ -54,10 +55,11 @@ protected:
         manager = std::make_unique<CSoundManager>(main.get());
     }
     void InGame() {
-        SoundServices().GetGameStatus = [] { return GAMESTATUS_INGAME; };
+        host.getGameStatus = [] { return GAMESTATUS_INGAME; };
     }
 
     testsupport::TempGameFolder dir;
+    testsupport::FakeGraphicsHost host;
     platform::RecordingAudio* audio = nullptr;
     std::unique_ptr<NamedMain> main;
     std::unique_ptr<CSoundManager> manager;
@@ -158,7 +160,7 @@ TEST_F(SoundManagerTest, InGameEffectsAreHeardFromTheViewOriginWithinSeventeenTi
         {500, 7, false, false, true, 0},   {0, 0, true, false, false, 0},    {117, 117, true, false, false, 0},
     };
     for (const Case& c : cases) {
-        SoundServices().GetGameStatus = [&c] { return c.inGame ? GAMESTATUS_INGAME : 3; };
+        host.getGameStatus = [&c] { return c.inGame ? GAMESTATUS_INGAME : 3; };
         audio->EndEffects();
         const size_t before = audio->effectPlays.size();
         ASSERT_TRUE(manager->PushEffect(10, c.x, c.y));

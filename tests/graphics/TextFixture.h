@@ -10,7 +10,7 @@
 
 #include "NLib/NPacket.h"
 #include "graphics/CGraphics.h"
-#include "graphics/DrawTextServices.h"
+#include "graphics/GraphicsHost.h"
 #include "graphics/EncBuffer.h"
 #include "graphics/FontCache.h"
 #include "platform/CodePage.h"
@@ -19,6 +19,7 @@
 #include "platform/TextCanvas.h"
 #include "tests/NLib/SprFixture.h"
 #include "tests/support/CodePageScope.h"
+#include "tests/support/FakeGraphicsHost.h"
 #include "tests/support/GameFolder.h"
 #include "tests/support/TestMainObject.h"
 
@@ -66,7 +67,7 @@ protected:
         ASSERT_EQ(g_GraphicsDevice.LockBackBuffer(), 1);
         Screen().Fill(kScreen);
         // the client core's hide message: type 121 with the player's char unique
-        DrawTextServices().SendHeadChatHide = [] {
+        host.sendHeadChatHide = [] {
             const UI16 unique = kMyCharUnique;
             cltMsg msg(121, sizeof unique, &unique);
             if (pclClient) pclClient->SendMsg(msg);
@@ -78,7 +79,6 @@ protected:
         dir.Write("Interface/DrawChat/MAL.Spr", TileSprite(3, 8, 20));
     }
     void TearDown() override {
-        DrawTextServices() = cltDrawTextServices{};
         g_FontCache.DeleteFonts();
         platform::InstallTextBackend(nullptr);
         platform::ClearGameRandScript();
@@ -102,6 +102,7 @@ protected:
     }
 
     testsupport::TempGameFolder dir;
+    testsupport::FakeGraphicsHost host;
     testsupport::CodePageScope codePage{platform::CodePage::CP949};
 };
 

@@ -11,9 +11,9 @@
 
 #include "graphics/CWebBrowser.h"
 #include "graphics/CWebPageDlg.h"
-#include "graphics/WebPageServices.h"
 #include "platform/UrlOpener.h"
 #include "tests/support/CodePageScope.h"
+#include "tests/support/FakeGraphicsHost.h"
 #include "tests/support/GameFolder.h"
 #include "tests/support/ScopedEnv.h"
 
@@ -29,10 +29,10 @@ protected:
     }
     void TearDown() override {
         platform::InstallUrlOpener(nullptr);
-        WebPageServices() = cltWebPageServices();
     }
 
     testsupport::TempGameFolder dir;
+    testsupport::FakeGraphicsHost host;
     platform::RecordingUrlOpener* opener = nullptr;
 };
 
@@ -125,9 +125,9 @@ TEST_F(WebTest, OpenCentresTheWindowOnTheScreenTheClientRuns) {
         {true, 1, -818 / 2, -600 / 2},  // an unknown setting: a 0 x 0 screen
     };
     for (const Case& c : cases) {
-        WebPageServices().IsFullScreen = [&] { return c.fullScreen; };
-        WebPageServices().GetScreenSizeSetting = [&] { return c.setting; };
-        WebPageServices().GetDesktopSize = [](SI32* w, SI32* h) { *w = 1280, *h = 1024; };
+        host.isFullScreen = [&] { return c.fullScreen; };
+        host.getScreenSizeSetting = [&] { return c.setting; };
+        host.getDesktopSize = [](SI32* w, SI32* h) { *w = 1280, *h = 1024; };
         CWebPageDlg dlg;
         dlg.Create();
         dlg.Open("http://example.com/", 818, 600, CWebPageDlg::CALLER_DEFAULT, nullptr);
@@ -137,7 +137,7 @@ TEST_F(WebTest, OpenCentresTheWindowOnTheScreenTheClientRuns) {
         EXPECT_EQ(dlg.GetRect().height, 600);
     }
     // an odd size rounds as the division does
-    WebPageServices().GetScreenSizeSetting = [] { return 9; };
+    host.getScreenSizeSetting = [] { return 9; };
     CWebPageDlg dlg;
     dlg.Open("http://example.com/", 413, 139, 0, nullptr);
     EXPECT_EQ(dlg.GetRect().x, -413 / 2);
@@ -146,7 +146,7 @@ TEST_F(WebTest, OpenCentresTheWindowOnTheScreenTheClientRuns) {
 
 TEST_F(WebTest, OpenKeepsTheCallersPageAndCloseStopsTheRadio) {
     SI32 radioCleared = 0;
-    WebPageServices().ClearRadioPlaying = [&] { ++radioCleared; };
+    host.radioStopped = [&] { ++radioCleared; };
     CWebPageDlg dlg;
     dlg.Open("http://example.com/early", 600, 500, 0, "early");
     EXPECT_TRUE(opener->opened.empty());  // not created yet: nothing opens

@@ -53,7 +53,7 @@ protected:
     void TearDown() override {
         view.reset();
         SetTextTagTraceSink(nullptr);
-        InterfaceHooks().GetGlobalImage = nullptr;
+        core.getGlobalSpr = nullptr;
         DrawTest::TearDown();
     }
     // A view at (10, 10) in its dialog, width x 100, margins 5, rows of 14 (a page of 6).
@@ -267,7 +267,7 @@ TEST_F(ChatEditTest, TheChineseEditionShowsEmoticonCodesOfOneRowLines) {
     CSprFile smile;
     const std::vector<UI8> sheet = TileSheet(5, 20, 20);
     ASSERT_TRUE(g_Graphics.LoadSprFromMemory(sheet.data(), sheet.size(), &smile));
-    InterfaceHooks().GetGlobalImage = [&](SI32 index) { return index == kChatEditEmoticonImage ? &smile : nullptr; };
+    core.getGlobalSpr = [&](SI32 index) { return index == kChatEditEmoticonImage ? &smile : nullptr; };
     cltEmoticonInfo* table = main.Install(MainManagerMember<cltEmoticonInfo>(), new cltEmoticonInfo());
     table->SetEntry(1, "999", 0, 1, 0);
     table->SetEntry(3, "123", 0, 1, 0);

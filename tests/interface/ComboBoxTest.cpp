@@ -239,8 +239,8 @@ TEST_F(ComboBoxTest, NearTheBottomOfTheScreenTheListDropsUpAndTheHighlightFollow
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.dialogY);
-        InterfaceHooks().GetScreenYSize = [h = c.screenHeight] { return h; };
-        InterfaceHooks().GetStatusBarHeight = [h = c.statusBar] { return h; };
+        core.getScreenYSize = [h = c.screenHeight] { return h; };
+        core.getStatusBarHeight = [h = c.statusBar] { return h; };
         d->m_siY = c.dialogY;
         CComboBox& box = Make(8, 20);
         box.Refresh();
@@ -253,8 +253,8 @@ TEST_F(ComboBoxTest, NearTheBottomOfTheScreenTheListDropsUpAndTheHighlightFollow
 
     // dropped up with a margin of 2 and scrolled by one: hovered item k is highlighted at
     // list top + margin + (k - 1) x 14
-    InterfaceHooks().GetScreenYSize = [] { return 600; };
-    InterfaceHooks().GetStatusBarHeight = nullptr;
+    core.getScreenYSize = [] { return 600; };
+    core.getStatusBarHeight = nullptr;
     d->m_siY = 520;
     CComboBox& box = Make(8, 20, 2);
     d->SetFocusController(nullptr);

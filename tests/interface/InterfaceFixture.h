@@ -12,9 +12,10 @@
 #include "NLib/NClientSettings.h"
 #include "NLib/NClientUtil.h"
 #include "interface/CInterfaceMgr.h"
-#include "interface/InterfaceHooks.h"
+#include "interface/InterfaceScreen.h"
 #include "platform/ErrorSink.h"
 #include "platform/UiMsg.h"
+#include "tests/support/FakeClientCore.h"
 #include "tests/support/TestMainObject.h"
 
 namespace interfacetest {
@@ -118,20 +119,17 @@ protected:
         Log().clear();
         g_clDialogPosTable = cltDialogPosTable();
         g_clClientSettings.bFixWindows = false;
-        cltInterfaceHooks& hooks = InterfaceHooks();
-        hooks = cltInterfaceHooks();
-        hooks.GetCursorPos = [this](SI32& x, SI32& y) {
+        core.getCursorPos = [this](SI32& x, SI32& y) {
             x = cursorX;
             y = cursorY;
             return true;
         };
-        hooks.SetMouseCapture = [this](bool on) { captures.push_back(on); };
+        core.setMouseCapture = [this](bool on) { captures.push_back(on); };
         mgr = main.Install(MainManagerMember<CInterfaceMgr>(), new CInterfaceMgr());
         mgr->SetScreenArea(80, 67, 880, 590);  // the 800 x 600 screen
     }
     void TearDown() override {
         main.FreeManagers();
-        InterfaceHooks() = cltInterfaceHooks();
         g_clDialogPosTable = cltDialogPosTable();
         g_clClientSettings.bFixWindows = false;
         platform::TakeRecordedErrors();
@@ -161,6 +159,8 @@ protected:
         return out;
     }
 
+    // the client core's answers: the cursor the test moves and the recorded capture
+    testsupport::FakeClientCore core;
     testsupport::TestMainObject main{PROGRAMMODE_CLIENT};
     CInterfaceMgr* mgr = nullptr;
     SI32 cursorX = 0;

@@ -35,7 +35,7 @@ protected:
         dir.Write(kToolTipFrame, TileSheet(9, 8, 7));
         dir.Write("NInterface/Test/Picture.Spr", TileSheet(4, 6, 6));
         ASSERT_TRUE(g_Graphics.LoadSprFromMemory(globalBytes.data(), globalBytes.size(), &global));
-        InterfaceHooks().GetGlobalImage = [this](SI32 index) { return index == 156 || index == 12 ? &global : nullptr; };
+        core.getGlobalSpr = [this](SI32 index) { return index == 156 || index == 12 ? &global : nullptr; };
         cursorX = 200;
         cursorY = 150;
     }
@@ -132,7 +132,7 @@ TEST_F(InterfaceMgrDrawTest, CandidateWindowGoesAboveTheAnchorWhenItWouldPassThe
         mgr->m_siCandidateLineHeight = 16;
         mgr->m_siCandidateClauseX = 7;
     };
-    InterfaceHooks().GetStatusBarHeight = [] { return 40; };
+    core.getStatusBarHeight = [] { return 40; };
     struct Case {
         SI32 anchor;
         SI32 top;

@@ -216,11 +216,11 @@ TEST_F(InterfaceMgrTest, FitsOnScreenRules) {
     };
     for (const Case& k : cases) {
         const SI32 height = k.screenHeight;
-        InterfaceHooks().GetScreenYSize = [height] { return height; };
+        core.getScreenYSize = [height] { return height; };
         EXPECT_EQ(mgr->FitsOnScreen(k.x, k.y, k.w, k.h), k.fits) << k.why;
     }
     // without the client the screen is 600 high
-    InterfaceHooks().GetScreenYSize = nullptr;
+    core.getScreenYSize = nullptr;
     EXPECT_FALSE(mgr->FitsOnScreen(300, 511, 200, 70));
 }
 
@@ -282,9 +282,10 @@ TEST_F(InterfaceMgrTest, ADialogDeletedInItsOwnHandlerGoesOnlyAfterItsMsgProc) {
 
 TEST_F(InterfaceMgrTest, EveryQueuedDialogIsDeletedOnceThroughTheClientsTable) {
     std::vector<CDialogController*> destroyed;
-    InterfaceHooks().DestroyInterface = [&destroyed](CDialogController* d) {
+    core.deleteDialog = [&destroyed](CDialogController* d) {
         destroyed.push_back(d);
         delete d;
+        return true;
     };
     std::vector<TestDialog*> dialogs;
     for (int i = 0; i < 130; ++i) dialogs.push_back(TestDialog::Make("d", static_cast<SI16>(i), 100, 100, 50, 50));
@@ -324,7 +325,7 @@ protected:
         main.SetCountrySwitch(Switch_ClickAndDrop, true);
         std::memset(static_cast<void*>(&item), 0, sizeof item);
         item.siUnique = 5010;
-        InterfaceHooks().DropOutside = [this](const cltItem& i, SI32 slot) {
+        core.dropItemOutside = [this](const cltItem& i, SI32 slot) {
             drops.push_back({i.siUnique, slot});
         };
         inventory = TestDialog::Make("inventory", kInventoryDialogId, 100, 100, 200, 200);
@@ -453,7 +454,7 @@ public:
 TEST_F(InterfaceMgrTest, ShowMsgBoxHandsTheRequestToDialogZeroBuiltWhenMissing) {
     TestDialog* owner = TestDialog::Make("owner", 30, 100, 100, 50, 50);
     int built = 0;
-    InterfaceHooks().CreateInterface = [&built](SI16 index) {
+    core.openDialog = [&built](SI16 index) {
         ++built;
         auto* box = new TestMsgBox();
         box->CreateDialog(index, DIALOG_KIND_TOP, nullptr, &TestDialog::Callback, "", "", 0, true, 9, 350, 300, 280,
@@ -506,7 +507,7 @@ TEST_F(InterfaceMgrTest, DialogAtCursorFindsTheFrontMostVisibleDialogAndItsContr
 TEST_F(InterfaceMgrTest, TheClientsCorrectionMovesTheCursorPoint) {
     TestDialog* d = TestDialog::Make("d", 1, 100, 100, 100, 100);
     d->AddControl("c", 1, CONTROLLER_KIND_BUTTON, 10, 10, 50, 50);
-    InterfaceHooks().AdjustMouse = [](SI32&, SI32& y) { y -= 26; };
+    core.adjustMouse = [](SI32&, SI32& y) { y -= 26; };
     Log().clear();
     Mouse(WM_LBUTTONDOWN, 130, 130 + 26);
     EXPECT_TRUE(Logged("c mouse 513 30,30"));

@@ -323,7 +323,7 @@ TEST_F(ListBoxTest, HeightByRowsCountsTheHeaderAndAtMostTheRowsThereAre) {
 TEST_F(ListBoxTest, ACellTextStartsRightOfItsIcon) {
     CSprFile image;
     ASSERT_TRUE(g_Graphics.LoadSprFromMemory(TileSheet(1, 10, 6).data(), TileSheet(1, 10, 6).size(), &image));
-    InterfaceHooks().GetGlobalImage = [&](SI32 index) { return index == 7 ? &image : nullptr; };
+    core.getGlobalSpr = [&](SI32 index) { return index == 7 ? &image : nullptr; };
     list = std::make_unique<CListBox>(d);
     list->Create(3, "", 0, false, 0, kLeft, kTop, 200, 60, 200, 60, false, false, false, false, 20, false, 0);
     list->SetColumn(0, 80, nullptr);

@@ -41,7 +41,7 @@ protected:
             const std::vector<UI8> bytes = TileSheet(3, 6, 6);
             ASSERT_TRUE(g_Graphics.LoadSprFromMemory(bytes.data(), bytes.size(), &images[index]));
         }
-        InterfaceHooks().GetGlobalImage = [this](SI32 index) -> CSprFile* {
+        core.getGlobalSpr = [this](SI32 index) -> CSprFile* {
             auto it = images.find(index);
             return it == images.end() ? nullptr : &it->second;
         };

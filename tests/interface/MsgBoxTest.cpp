@@ -46,12 +46,12 @@ protected:
             testsupport::TableBytes("3887\tYes\n3888\tNo\n3889\tConfirm\n3890\tRefuse\n");
         ASSERT_TRUE(g_clTextMgr.LoadFromMemory(texts.data(), texts.size(), 1));
         // the dialog table's index 0, and a 1,024 x 768 drawing screen
-        InterfaceHooks().CreateInterface = [this](SI16 index) {
+        core.openDialog = [this](SI16 index) {
             ++built;
             if (index == kMsgBoxDialogId) (new CMsgBoxDlg())->Create();
         };
-        InterfaceHooks().GetScreenXSize = [] { return 1024; };
-        InterfaceHooks().GetScreenYSize = [] { return 768; };
+        core.getScreenXSize = [] { return 1024; };
+        core.getScreenYSize = [] { return 768; };
         owner = new OwnerDlg("owner");
         owner->CreateDialog(30, DIALOG_KIND_TOP, nullptr, &TestDialog::Callback, "", "", 0, true, 9, 100, 100, 100,
                             100, true, false, false, 0);

@@ -138,7 +138,7 @@ TEST_F(ToolTipTest, BoxIsTheTextInWholeTilesAndOpensAwayFromTheScreenEdges) {
         EXPECT_EQ(Box(rec), (std::vector<SI32>{125, 125, 125 + k.width, 125 + k.height})) << k.text;
     }
     Set("abc", 0);
-    InterfaceHooks().GetStatusBarHeight = [] { return 40; };
+    core.getStatusBarHeight = [] { return 40; };
     struct Place {
         SI32 x, y, left, top;
     };

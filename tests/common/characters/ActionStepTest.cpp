@@ -9,11 +9,9 @@
 #include "NLib/Managers.h"
 #include "NLib/NSession.h"
 #include "common/characters/CharOrders.h"
-#include "common/characters/CharRuleServices.h"
 #include "common/characters/cltCharClient.h"
 #include "common/characters/cltMagicManager.h"
 #include "common/items/DirectionCodes.h"
-#include "common/items/ItemRuleServices.h"
 #include "common/items/cltItemManagerClient.h"
 #include "common/protocol/Msg7200Making.h"
 #include "common/records/cltSkillManager.h"
@@ -48,8 +46,6 @@ public:
 class ActionStepTest : public CharTest {
 protected:
     void TearDown() override {
-        CharRuleServices() = cltCharRuleServices();
-        ItemRuleServices() = cltItemRuleServices();
         ItemServices().GetItemRemainDays = nullptr;
         platform::SetDebugSink(nullptr);
         CharTest::TearDown();
@@ -687,7 +683,7 @@ TEST_F(ActionStepTest, TheClientIdleStepWaitsSpeaksAndFollows) {
     // speech on the frame of the id: general lines off the kind's map, its map's lines on it
     CDrawChatSurface chatSurface;
     ASSERT_NE(chatSurface.GetSurface(), nullptr);
-    CharServices().pclChatSurface = &chatSurface;
+    core.pclChatSurface = &chatSurface;
     dogKind->AddChatLine("Woof");
     main->uiFrame = 461;
     c->ClientWaitStep();
@@ -705,7 +701,7 @@ TEST_F(ActionStepTest, TheClientIdleStepWaitsSpeaksAndFollows) {
     dogKind->pclMapChat->siMapIndex = 7;
     c->ClientWaitStep();
     EXPECT_EQ(c->clHeadChat.GetWidth(), general);
-    CharServices().pclChatSurface = nullptr;
+    core.pclChatSurface = nullptr;
     platform::TakeRecordedErrors();  // the balloon sprites this fixture does not ship
     main->uiFrame = 0;
 

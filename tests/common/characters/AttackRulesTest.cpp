@@ -8,7 +8,6 @@
 #include "NLib/Managers.h"
 #include "NLib/NSession.h"
 #include "NLib/NTextMgr.h"
-#include "common/characters/CharRuleServices.h"
 #include "common/characters/cltCharClient.h"
 #include "common/characters/cltMagicManager.h"
 #include "common/map/cltVillageManager.h"
@@ -65,7 +64,6 @@ protected:
                                 "KIND_KOINOBORYRED\tKOIRED\t0\t0\t1\nKIND_KOINOBORYYELLOW\tKOIYELLOW\t0\t0\t1\n");
     }
     void TearDown() override {
-        CharRuleServices() = cltCharRuleServices();
         answers.reset();
         CharTest::TearDown();
     }
@@ -307,7 +305,6 @@ TEST_F(AttackTest, TheEnemyRulesInTheirOrder) {
          false},
     };
     for (const Case& c : cases) {
-        CharRuleServices() = cltCharRuleServices();
         answers.reset();
         answers = std::make_unique<Answers>();
         StartMode(c.mode);
@@ -463,7 +460,7 @@ TEST_F(AttackTest, AmmunitionIsFoundUsedUpAndMissedByTheClient) {
     EXPECT_FALSE(archer->GetAmmoItem(&ammo));
     StartMode(PROGRAMMODE_CLIENT);
     std::vector<std::string> notices;
-    CharRuleServices().ShowNotice = [&](const char* title, const char* text) {
+    core.showNotice = [&](const char* title, const char* text) {
         notices.push_back(std::string(title) + "|" + text);
     };
     g_clTextMgr.Init();

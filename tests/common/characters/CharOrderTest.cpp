@@ -8,7 +8,6 @@
 #include "NLib/Managers.h"
 #include "NLib/NSectorGrid.h"
 #include "common/characters/CharOrders.h"
-#include "common/characters/CharRuleServices.h"
 #include "common/characters/cltMagicManager.h"
 #include "common/protocol/Msg0200Char.h"
 #include "common/records/cltOrderBuffer.h"
@@ -21,7 +20,6 @@ namespace {
 class CharOrderTest : public CharTest {
 protected:
     void TearDown() override {
-        CharRuleServices() = cltCharRuleServices();
         CharTest::TearDown();
     }
     // A live character of the kind at the id (client ids 3..449; char unique 100 is a person).

@@ -5,8 +5,6 @@
 #include <vector>
 
 #include "NLib/Managers.h"
-#include "common/characters/CharRuleServices.h"
-#include "common/items/ItemRuleServices.h"
 #include "common/items/cltItemInfo.h"
 #include "common/items/cltItemManagerClient.h"
 #include "common/records/ItemTypeNumbers.h"
@@ -20,8 +18,6 @@ namespace {
 class CharRulesTest : public CharTest {
 protected:
     void TearDown() override {
-        CharRuleServices() = cltCharRuleServices();
-        ItemRuleServices() = cltItemRuleServices();
         CharTest::TearDown();
     }
     void StartWithItems(SI32 mode) {
@@ -177,7 +173,7 @@ TEST_F(CharRulesTest, TheTopGameMasterWearsClassAndPassItems) {
 TEST_F(CharRulesTest, ActingAndEnteringMapsFollowTheGameMasterLevel) {
     Start(PROGRAMMODE_CLIENT);
     std::vector<std::string> notices;
-    CharRuleServices().ShowNotice = [&](const char* title, const char* text) {
+    core.showNotice = [&](const char* title, const char* text) {
         notices.push_back(std::string(title) + "/" + text);
     };
     cltCharCommon* hero = Hero();

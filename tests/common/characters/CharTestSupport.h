@@ -28,6 +28,7 @@
 #include "common/records/cltPersonInfo.h"
 #include "platform/ErrorSink.h"
 #include "platform/Random.h"
+#include "tests/support/FakeClientCore.h"
 #include "tests/support/FixtureWriter.h"
 #include "tests/support/GameFolder.h"
 #include "tests/support/TestMainObject.h"
@@ -144,6 +145,7 @@ protected:
     }
 
     testsupport::TempGameFolder dir;
+    testsupport::FakeClientCore core;  // the client core's answers a test sets
     std::vector<std::unique_ptr<cltCharCommon>> owned;
     std::unique_ptr<RecordingMain> main;
     cltKindInfoSet* kinds = nullptr;

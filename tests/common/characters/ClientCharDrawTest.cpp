@@ -115,7 +115,7 @@ TEST_F(ClientCharDrawTest, TheEarlyTestsLeaveTheCharacterUndrawn) {
     DrawFrame(c, &drawn);
     EXPECT_TRUE(drawn);
     cltCharClient* player = AddPlayer(7);
-    CharClientServices().IsHideOwnChar = [] { return true; };
+    core.isHideOwnChar = [] { return true; };
     DrawFrame(player, &drawn);
     EXPECT_FALSE(drawn);
 }

@@ -259,10 +259,10 @@ TEST_F(ClientActionTest, TheShopMoneyCheckWaitsWhileThePlayerCanPayAndElseCloses
     const std::string texts = testsupport::TableBytes("5118\tShop\n5119\tNo money\n");
     ASSERT_TRUE(g_clTextMgr.LoadFromMemory(texts.data(), texts.size(), 1));
     std::vector<std::string> notices;
-    CharRuleServices().ShowNotice = [&](const char* t, const char* b) { notices.push_back(std::string(t) + "|" + b); };
+    core.showNotice = [&](const char* t, const char* b) { notices.push_back(std::string(t) + "|" + b); };
     std::vector<SI32> destroyed;
-    CharClientServices().HasInterface = [](SI32 d) { return d == DIALOG_PERSONALSHOP; };
-    CharClientServices().DestroyInterface = [&](SI32 d) { destroyed.push_back(d); };
+    core.hasDialog = [](SI32 d) { return d == DIALOG_PERSONALSHOP; };
+    core.closeDialog = [&](SI32 d) { destroyed.push_back(d); };
 
     player->clShopData.clItem[0].siUnique = 5000;
     player->clShopData.clItem[0].SetItemNum(3);

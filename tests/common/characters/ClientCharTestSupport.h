@@ -10,9 +10,7 @@
 #include "NLib/Managers.h"
 #include "NLib/NTextMgr.h"
 #include "common/characters/CharClientServices.h"
-#include "common/characters/CharRuleServices.h"
 #include "common/characters/cltCharClient.h"
-#include "common/items/ItemRuleServices.h"
 #include "common/map/MapClientServices.h"
 #include "common/map/cltMapClient.h"
 #include "common/records/cltHorseManager.h"
@@ -94,13 +92,11 @@ protected:
         kinds->GetKindInfo(chartest::KIND_HORSE)->clCharAniManager.Add(ANITYPE_WAIT0, 0, "wolf.spr", 0, 4, 4, 1, 0, -1,
                                                                         0, 0, 0, -1);
         chat = std::make_unique<CDrawChatSurface>();
-        CharServices().pclChatSurface = chat.get();
+        core.pclChatSurface = chat.get();
         platform::TakeRecordedErrors();
     }
     void TearDown() override {
         CharClientServices() = cltCharClientServices();
-        CharRuleServices() = cltCharRuleServices();
-        ItemRuleServices() = cltItemRuleServices();
         cltCharClient::s_pfnCreateOffScreen = savedOffScreen;
         CharTest::TearDown();
     }

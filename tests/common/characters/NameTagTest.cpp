@@ -25,8 +25,8 @@ protected:
         ClientCharTest::SetUp();
         platform::InstallTextBackend(nullptr);
         names = std::make_unique<CDrawCharNameSurface>();
-        CharClientServices().pclNameSurface = names.get();
-        CharServices().GetPointedCharId = [this] { return pointed; };
+        core.pclNameSurface = names.get();
+        core.getPointedCharId = [this] { return pointed; };
         g_clTextMgr.Init();
         const std::string texts = testsupport::TableBytes("6540\tLeader\n6541\tSecond\n");
         ASSERT_TRUE(g_clTextMgr.LoadFromMemory(texts.data(), texts.size(), 1));
@@ -130,7 +130,7 @@ TEST_F(NameTagTest, TheGameMastersDebugTextShowsFromLevelHundredUnlessTheOwnChar
     EXPECT_EQ(text(), "\r\n[Ann]");
     player->SetGMLevel(100);
     EXPECT_EQ(text(), "\r\n[Ann]" + debug);
-    CharClientServices().IsHideOwnChar = [] { return true; };
+    core.isHideOwnChar = [] { return true; };
     EXPECT_EQ(text(), "\r\n[Ann]");
 }
 

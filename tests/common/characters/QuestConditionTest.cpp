@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "NLib/NSession.h"
-#include "common/characters/CharRuleServices.h"
 #include "common/protocol/Msg7200Making.h"
 #include "tests/common/characters/CharTestSupport.h"
 #include "tests/support/FakeQuestQueries.h"
@@ -15,7 +14,6 @@ namespace {
 class QuestConditionTest : public CharTest {
 protected:
     void TearDown() override {
-        CharRuleServices() = cltCharRuleServices();
         CharTest::TearDown();
     }
     cltCharCommon* Person(SI32 mode) {

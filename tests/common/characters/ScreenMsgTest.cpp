@@ -27,7 +27,7 @@ namespace {
 
 using chartest::CharTest;
 
-// The black-war manager and the client core as the ranking reaches them: each call goes to one log.
+// The black-war manager as the ranking reaches it: each call goes to the test's log.
 class RecordingBlackWar : public testsupport::FakeService<cltBlackWarQueries> {
 public:
     explicit RecordingBlackWar(std::vector<std::string>& log) : m_log(log) {}
@@ -37,14 +37,6 @@ public:
                     const char (&second)[BLACKWAR_RANK_LINES][BLACKWAR_RANK_TEXT]) override {
         m_log.push_back(std::string("ranking ") + title + " " + first[0] + " " + second[1]);
     }
-
-private:
-    std::vector<std::string>& m_log;
-};
-class RecordingClientCore : public testsupport::FakeService<cltClientCore> {
-public:
-    explicit RecordingClientCore(std::vector<std::string>& log) : m_log(log) {}
-    void MarkDialogDirty(SI32 index) override { m_log.push_back("dirty " + std::to_string(index)); }
 
 private:
     std::vector<std::string>& m_log;
@@ -376,7 +368,7 @@ TEST_F(ScreenMsgTest, TheRankingShowsFor1000FramesAndThenClosesItsDialog) {
     player->siWarScore[1] = 345;
     player->siBlackWarScore[0] = 7;
     std::vector<SI32> destroyed;
-    CharClientServices().DestroyInterface = [&](SI32 index) { destroyed.push_back(index); };
+    core.closeDialog = [&](SI32 index) { destroyed.push_back(index); };
     auto kill = MakeSprite(8, 30, 20);
     auto digits = MakeSprite(11, 10, 12);
     auto ranking = MakeSprite(5, 40, 20);
@@ -443,10 +435,10 @@ TEST_F(ScreenMsgTest, WithSwitch82OutsideTheWarMapsTheRankingGoesToItsDialog) {
     main->SetCountrySwitch(Switch_BlackWarReform, true);
     std::vector<std::string> calls;
     RecordingBlackWar war(calls);
-    RecordingClientCore core(calls);
     war.bRunning = true;
-    CharClientServices().CreateInterface = [&](SI32 index) { calls.push_back("create " + std::to_string(index)); };
-    CharClientServices().DestroyInterface = [&](SI32 index) { calls.push_back("destroy " + std::to_string(index)); };
+    core.openDialog = [&](SI32 index) { calls.push_back("create " + std::to_string(index)); };
+    core.closeDialog = [&](SI32 index) { calls.push_back("destroy " + std::to_string(index)); };
+    core.markDialogDirty = [&](SI32 index) { calls.push_back("dirty " + std::to_string(index)); };
     const char names1[5][20] = {"A"};
     const char names2[5][20] = {"", "B"};
     const SI32 points1[5] = {1};

@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "common/items/ItemRuleServices.h"
 #include "common/items/cltItemManagerClient.h"
 #include "common/records/SummonInfo.h"
 #include "common/records/cltKindInfoSet.h"
@@ -12,6 +11,7 @@
 #include "tests/common/items/ItemTestSupport.h"
 #include "tests/common/items/TotalsTestSupport.h"
 #include "tests/support/FakeCharacterServices.h"
+#include "tests/support/FakeClientCore.h"
 #include "tests/support/FixtureWriter.h"
 #include "tests/support/GameFolder.h"
 #include "tests/support/TestMainObject.h"
@@ -58,7 +58,6 @@ protected:
         platform::TakeRecordedErrors();
     }
     void TearDown() override {
-        ItemRuleServices() = cltItemRuleServices();
         platform::TakeRecordedErrors();
     }
 
@@ -77,13 +76,14 @@ protected:
     }
     // Periods of the client's calendar: the listed uniques have run out.
     void Expire(std::vector<SI32> uniques) {
-        ItemRuleServices().GetClientItemRemainDays = [uniques](const cltItem& item, SI32& days) {
+        core.getItemRemainDays = [uniques](const cltItem& item, SI32& days) {
             days = std::find(uniques.begin(), uniques.end(), item.siUnique) != uniques.end() ? -1 : 5;
             return true;
         };
     }
 
     TempGameFolder dir;
+    testsupport::FakeClientCore core;
     TestMainObject main{PROGRAMMODE_CLIENT};
     cltItemManagerClient m{nullptr, PROGRAMMODE_CLIENT};
     totalstest::CharTable chars;

@@ -9,15 +9,14 @@
 #include "NLib/NPacket.h"
 #include "NLib/NTextMgr.h"
 #include "NLib/cltManagerSet.h"
-#include "common/items/ItemClientServices.h"
 #include "common/items/ItemManagerRules.h"
-#include "common/items/ItemRuleServices.h"
 #include "common/items/cltItemManagerClient.h"
 #include "common/items/cltItemManagerServer.h"
 #include "common/records/cltKindInfo.h"
 #include "common/records/cltSkillManager.h"
 #include "tests/common/items/ItemTestSupport.h"
 #include "tests/common/items/TotalsTestSupport.h"
+#include "tests/support/FakeClientCore.h"
 #include "tests/support/FixtureWriter.h"
 #include "tests/support/GameFolder.h"
 #include "tests/support/TestMainObject.h"
@@ -70,15 +69,14 @@ protected:
         main.Managers().pclSkillManager = &skills;
         names.Create(500, 1000);
         persons.Create(500, 1000);
-        cltItemClientServices& client = ItemClientServices();
         client.pclNameHash = &names;
         client.pclPersonHash = &persons;
         // the requests as the client core sends them: the 9-byte 7310 and 7308
-        client.RequestPersonName = [this](SI32 personId) {
+        client.requestPersonName = [this](SI32 personId) {
             sent.push_back({9, 7310, personId});
             return true;
         };
-        client.RequestPersonRecord = [this](SI32 personId) {
+        client.requestPersonRecord = [this](SI32 personId) {
             sent.push_back({9, 7308, personId});
             return true;
         };
@@ -86,8 +84,6 @@ protected:
     }
     void TearDown() override {
         g_clTextMgr.Init();
-        ItemClientServices() = cltItemClientServices();
-        ItemRuleServices() = cltItemRuleServices();
         main.Managers().pclSkillManager = nullptr;
         platform::TakeRecordedErrors();
     }
@@ -109,6 +105,7 @@ protected:
     }
 
     TempGameFolder dir;
+    testsupport::FakeClientCore client;  // the client core's person caches and requests
     TestMainObject main{PROGRAMMODE_CLIENT};
     cltItemManagerClient m{nullptr, PROGRAMMODE_CLIENT};
     cltSkillManager skills;
@@ -265,7 +262,7 @@ TEST_F(ItemExplainTest, PersonLookupsAreTheClientsOnly) {
 
     // No link: the request is dropped and the answer stays false.
     main.siProgramMode = PROGRAMMODE_CLIENT;
-    ItemClientServices().RequestPersonName = nullptr;
+    client.requestPersonName = nullptr;
     EXPECT_FALSE(m.GetPersonName(6, name, sizeof name));
 }
 

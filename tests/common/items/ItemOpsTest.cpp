@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "common/items/ItemManagerRules.h"
-#include "common/items/ItemRuleServices.h"
 #include "common/items/ItemServices.h"
 #include "tests/common/items/ItemOpsTestSupport.h"
 #include "tests/support/FakeEventQueries.h"
@@ -545,7 +544,7 @@ TEST_F(ItemOpsTest, PeriodValidityAsksTheCalendarOfTheProgram) {
     EXPECT_FALSE(IsPeriodValid(&m, &empty));
 
     SI32 clientDays = -1, serverDays = 3;
-    ItemRuleServices().GetClientItemRemainDays = [&](const cltItem&, SI32& days) {
+    core.getItemRemainDays = [&](const cltItem&, SI32& days) {
         days = clientDays;
         return true;
     };

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "NLib/NTextMgr.h"
-#include "common/items/ItemRuleServices.h"
 #include "common/items/ItemServices.h"
 #include "common/items/cltItemManagerClient.h"
 #include "tests/common/items/ItemTestSupport.h"
+#include "tests/support/FakeClientCore.h"
 #include "tests/support/FixtureWriter.h"
 #include "tests/support/GameFolder.h"
 #include "tests/support/TestMainObject.h"
@@ -37,7 +37,6 @@ protected:
     void TearDown() override {
         g_clTextMgr.Init();
         ItemServices() = cltItemServices();
-        ItemRuleServices() = cltItemRuleServices();
         platform::TakeRecordedErrors();
     }
 
@@ -53,6 +52,7 @@ protected:
     static cltItem OfType(SI32 type, SI32 count = 1) { return Item(UniqueOfType(type), count); }
 
     testsupport::TempGameFolder dir;
+    testsupport::FakeClientCore core;  // the client's calendar a test sets
     testsupport::TestMainObject main{PROGRAMMODE_CLIENT};
     cltItemManagerClient m{nullptr, PROGRAMMODE_CLIENT};
 };

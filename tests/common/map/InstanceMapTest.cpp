@@ -10,7 +10,6 @@
 #include "NLib/Managers.h"
 #include "NLib/NPacket.h"
 #include "NLib/cltManagerSet.h"
-#include "common/items/ItemRuleServices.h"
 #include "common/items/ItemServices.h"
 #include "common/items/cltItemManager.h"
 #include "common/map/MapEventServices.h"
@@ -154,7 +153,6 @@ protected:
     void TearDown() override {
         MapEventServices() = cltMapEventServices();
         ItemServices() = cltItemServices();
-        ItemRuleServices() = cltItemRuleServices();
         platform::ClearGameRandScript();
         platform::ClearFakeLocalTime();
         if (main) main->Managers().pclItemManager = nullptr;

@@ -27,7 +27,7 @@ protected:
     // The keys the test double of the window holds.
     void Hold(std::set<SI32> keys) {
         held = std::move(keys);
-        MapClientServices().IsKeyHeld = [this](SI32 key) { return held.count(key) != 0; };
+        core.isKeyHeld = [this](SI32 key) { return held.count(key) != 0; };
     }
     std::set<SI32> held;
 };
@@ -389,10 +389,10 @@ TEST_F(MapClientTest, SparklesFollowTheFlagsPeriodAndMakeTheirSmoke) {
 
 TEST_F(MapClientTest, LoadImageHandsTheMinimapThePicture) {
     std::vector<std::string> calls;
-    MapClientServices().SetMiniMapImage = [&](const char* path, cltMapClient* map, SI32 index) {
+    core.showMiniMapImage = [&](const char* path, cltMapClient* map, SI32 index) {
         calls.push_back(std::string("image ") + path + " " + std::to_string(index) + (map ? "" : " null"));
     };
-    MapClientServices().SetMiniMode = [&](SI32 mode) { calls.push_back("mode " + std::to_string(mode)); };
+    core.setMiniMapMode = [&](SI32 mode) { calls.push_back("mode " + std::to_string(mode)); };
     auto map = Map(10, 10, 7);
     EXPECT_EQ(map->LoadImage(0, "map\\A\\A.Spr"), 1);
     MapScreen().bFullView = true;

@@ -17,6 +17,7 @@
 #include "graphics/CGraphics.h"
 #include "tests/NLib/SprFixture.h"
 #include "tests/common/map/MapTestSupport.h"
+#include "tests/support/FakeClientCore.h"
 
 namespace maptest {
 
@@ -121,6 +122,7 @@ protected:
 
     ClientMain* client = nullptr;
     CSurface16 terrain;
+    testsupport::FakeClientCore core;  // the client core's answers a test sets
 };
 
 }  // namespace maptest

@@ -229,7 +229,7 @@ TEST_F(MapDrawTest, SceneDrawsDeadCharactersFirstThenTheDrawListsOrder) {
     };
     characters.drawChar = [&](SI32 id) { drawn.push_back(id); };
     std::vector<std::string> steps;
-    MapClientServices().ClearInterfaceDrawList = [&] { steps.push_back("interface " + std::to_string(drawn.size())); };
+    core.clearInterfaceDrawList = [&] { steps.push_back("interface " + std::to_string(drawn.size())); };
     MapClientServices().DrawSmoke = [&] { steps.push_back("smoke"); };
     MapClientServices().DrawBullets = [&] { steps.push_back("bullets"); };
     MapClientServices().DrawMagic = [&] { steps.push_back("magic"); };

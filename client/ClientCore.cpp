@@ -1,0 +1,123 @@
+// The client core's answers to the shared game layers, the interface toolkit and the graphics.
+#include "client/cltClient.h"
+
+#include "NLib/Managers.h"
+#include "NLib/NClientSettings.h"
+#include "NLib/NotBuilt.h"
+#include "client/dialogtable/ClientToolWindows.h"
+#include "client/dialogtable/EntryDialogs.h"
+#include "client/frame/QuitRequest.h"
+#include "client/input/GameInput.h"
+#include "common/protocol/Msg0100Person.h"
+#include "common/records/cltEmoticonInfo.h"
+#include "interface/CDialogController.h"
+#include "platform/Window.h"
+
+bool cltClient::GetItemRemainDays(const cltItem& item, SI32& days) { return GetItemRemainDays(&item, &days) == 1; }
+
+void cltClient::ShowMiniMapImage(const char*, cltMapClient*, SI32) { NotBuilt("cltClient::ShowMiniMapImage"); }
+
+void cltClient::SetMiniMapMode(SI32) { NotBuilt("cltClient::SetMiniMapMode"); }
+
+void cltClient::ClearInterfaceDrawList() { NotBuilt("cltClient::ClearInterfaceDrawList"); }
+
+bool cltClient::IsKeyHeld(SI32 virtualKey) const { return pclWindow && pclWindow->IsKeyHeld(virtualKey); }
+
+SI32 cltClient::GetPointedCharId() const { return m_pclGameInput ? m_pclGameInput->GetMouse().siHoverCharId : 0; }
+
+void cltClient::ShowNotice(const char* title, const char* text) { GetEntryDialogs().ShowNotifyText(title, text); }
+
+bool cltClient::IsHideOwnChar() const {
+    NotBuilt("cltClient::IsHideOwnChar");
+    return false;
+}
+
+SI32 cltClient::GetInspectedCharUnique() const {
+    const auto* window = dynamic_cast<const CToolWindow*>(GetToolWindow(1));
+    return window ? window->GetSelectedValue() : 0;
+}
+
+void cltClient::RequestQuit(UI32 clock) { QuitRequestTime.store(clock); }
+
+SI32 cltClient::GetTextLanguage() const {
+    NotBuilt("cltClient::GetTextLanguage");
+    return 0;
+}
+
+const char* cltClient::GetTextFontFace() const {
+    NotBuilt("cltClient::GetTextFontFace");
+    return nullptr;
+}
+
+void cltClient::NoteSeenNpc(SI32, SI32, SI32, SI32) { NotBuilt("cltClient::NoteSeenNpc"); }
+
+void cltClient::CloseDialog(SI32 index) { DestroyInterface(GetDialog(index)); }
+
+void cltClient::MarkDialogDirty(SI32 index) {
+    if (index >= 0 && index < MAX_DIALOG) m_bDialogDirty[index] = true;
+}
+
+bool cltClient::TakeDialogDirty(SI32 index) {
+    if (index < 0 || index >= MAX_DIALOG) return false;
+    const bool dirty = m_bDialogDirty[index];
+    m_bDialogDirty[index] = false;
+    return dirty;
+}
+
+bool cltClient::GetCursorPos(SI32& x, SI32& y) {
+    if (!pclWindow) {
+        x = siMouseX;
+        y = siMouseY;
+        return true;
+    }
+    int cx = 0, cy = 0;
+    if (!pclWindow->GetCursorPos(cx, cy)) return false;
+    x = cx;
+    y = cy;
+    return true;
+}
+
+void cltClient::SetMouseCapture(bool capture) {
+    if (pclWindow) pclWindow->SetMouseCapture(capture);
+}
+
+bool cltClient::DeleteDialog(CDialogController* dialog) {
+    DestroyInterface(dialog);
+    return true;
+}
+
+void cltClient::DropItemOutside(const cltItem&, SI32) { NotBuilt("cltClient::DropItemOutside"); }
+
+void cltClient::SendHeadChatHide() {
+    const UI16 unique = static_cast<UI16>(siMyCharUnique);
+    cltMsg msg(GAMEMSG_REQUEST_HIDE_HEADCHAT, sizeof unique, &unique);
+    SendMsg(msg);
+}
+
+const char* cltClient::GetEmoticonEntry(SI16 index) const {
+    const cltEmoticonInfo* table = MainManager<cltEmoticonInfo>(this);
+    return table ? table->GetEntry(index) : nullptr;
+}
+
+bool cltClient::IsFullScreen() const { return g_clClientSettings.bFullScreen; }
+
+void cltClient::GetDesktopSize(SI32* width, SI32* height) const {
+    const platform::DesktopSize desktop = platform::Desktop::Size();
+    *width = desktop.width;
+    *height = desktop.height;
+}
+
+void cltClient::RadioStopped() { NotBuilt("cltClient::RadioStopped"); }
+
+bool cltClient::GetClientAreaSize(SI32* width, SI32* height) const {
+    int w = 0, h = 0;
+    if (!pclWindow || !pclWindow->GetClientSize(w, h)) return false;
+    *width = w;
+    *height = h;
+    return true;
+}
+
+void cltClient::GetMapViewOrigin(SI32* x, SI32* y) const {
+    *x = siMapOriginX;
+    *y = siMapOriginY;
+}

@@ -1,6 +1,0 @@
-#include "common/characters/CharRuleServices.h"
-
-cltCharRuleServices& CharRuleServices() {
-    static cltCharRuleServices services;
-    return services;
-}

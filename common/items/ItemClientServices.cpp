@@ -1,6 +1,0 @@
-#include "common/items/ItemClientServices.h"
-
-cltItemClientServices& ItemClientServices() {
-    static cltItemClientServices services;
-    return services;
-}

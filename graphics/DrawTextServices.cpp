@@ -1,6 +1,0 @@
-#include "graphics/DrawTextServices.h"
-
-cltDrawTextServices& DrawTextServices() {
-    static cltDrawTextServices services;
-    return services;
-}

@@ -1,0 +1,6 @@
+#include "graphics/GraphicsHost.h"
+
+CGraphicsHost& CGraphicsHost::Null() {
+    static CNullGraphicsHost null;
+    return null;
+}

@@ -1,6 +1,0 @@
-#include "graphics/SoundServices.h"
-
-cltSoundServices& SoundServices() {
-    static cltSoundServices services;
-    return services;
-}

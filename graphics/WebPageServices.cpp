@@ -1,6 +1,0 @@
-#include "graphics/WebPageServices.h"
-
-cltWebPageServices& WebPageServices() {
-    static cltWebPageServices services;
-    return services;
-}
