@@ -12,8 +12,6 @@
 #include "common/items/ItemClientServices.h"
 #include "common/logic/CommonManagers.h"
 #include "common/map/MapClientServices.h"
-#include "graphics/CGraphics.h"
-#include "graphics/CGraphicsDevice.h"
 #include "graphics/WebPageServices.h"
 #include "interface/CDialogController.h"
 #include "interface/InterfaceHooks.h"
@@ -21,7 +19,6 @@
 
 namespace {
 const cltClient* g_pclHooksFor = nullptr;  // the client the hooks point at
-constexpr SI16 kExitDialog = 22;
 }  // namespace
 
 void InstallClientHooks(cltClient* client) {
@@ -56,16 +53,6 @@ void InstallClientHooks(cltClient* client) {
         client->GetEntryDialogs().ShowNotifyText(title, text);
     };
     MapClientServices().IsKeyHeld = [client](SI32 key) { return client->pclWindow && client->pclWindow->IsKeyHeld(key); };
-
-    cltMainWindowHooks& window = MainWindowHooks();
-    window.OpenExitDialog = [client] { client->CreateInterface(kExitDialog, false); };
-    window.Paint = [client] { client->PresentInterface(); };
-    window.IsGraphicsReady = [] { return g_GraphicsDevice.GetBackBuffer() != nullptr; };
-    window.RestoreSurfaces = [](bool setDisplayModeAgain) {
-        if (setDisplayModeAgain) g_Graphics.SetDisplayModeAgain();
-        g_Graphics.RestoreSurfaces();
-    };
-    window.RestoreDisplayMode = [] { g_Graphics.RestoreDisplayMode(); };
 }
 
 void InstallClientSurfaces(cltClient* client) {
@@ -96,12 +83,6 @@ void ReleaseClientHooks(const cltClient* client) {
     chars.pclNameSurface = nullptr;
     CharRuleServices().ShowNotice = nullptr;
     MapClientServices().IsKeyHeld = nullptr;
-    cltMainWindowHooks& window = MainWindowHooks();
-    window.OpenExitDialog = nullptr;
-    window.Paint = nullptr;
-    window.IsGraphicsReady = nullptr;
-    window.RestoreSurfaces = nullptr;
-    window.RestoreDisplayMode = nullptr;
     ItemClientServices().pclNameHash = nullptr;
     ItemClientServices().pclPersonHash = nullptr;
     CharServices().pclChatSurface = nullptr;

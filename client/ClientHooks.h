@@ -1,8 +1,7 @@
 #pragma once
 // What the client installs into the lower layers' hook sets once it is created: the dialog table for
-// the toolkit and the window procedure, the screen for the web page window and the toolkit, the
-// loading window's progress for the shared create step, the graphics device for the window
-// procedure, and its person caches and balloon surface for the items and the characters.
+// the toolkit, the screen for the web page window and the toolkit, the loading window's progress for
+// the shared create step, and its person caches and balloon surface for the items and the characters.
 class cltClient;
 
 void InstallClientHooks(cltClient* client);

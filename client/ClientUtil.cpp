@@ -7,9 +7,7 @@
 #include "NLib/Managers.h"
 #include "NLib/NClientSettings.h"
 #include "client/dialogtable/ClientToolWindows.h"
-#include "client/frame/FrameServices.h"
 #include "client/cltClient.h"
-#include "common/characters/cltCharClient.h"
 #include "common/characters/cltCharCommon.h"
 #include "common/characters/cltCharManager.h"
 #include "common/items/ItemRuleServices.h"
@@ -152,12 +150,6 @@ void InstallClientUtilHooks(cltClient* client) {
     ItemRuleServices().GetClientItemRemainDays = [client](const cltItem& item, SI32& days) {
         return client->GetItemRemainDays(&item, &days) == 1;
     };
-    FrameServices().UpdateCamera = [client] { client->UpdateCamera(); };
-    // the player's horse while it stands on the map unridden
-    FrameServices().GetHorseCharId = [client] {
-        const cltCharClient* me = MainManager<cltCharManager>(client) ? MainManager<cltCharManager>(client)->GetCharClient(PLAYER_CHAR_ID) : nullptr;
-        return me ? me->siLedHorse : 0;
-    };
     CreateStepHooks().CreateToolWindows = [](cltCommonLogic* main) { CreateClientToolWindows(main); };
 }
 
@@ -165,7 +157,5 @@ void ReleaseClientUtilHooks(const cltClient* client) {
     if (!client || client != g_pclUtilHooksFor) return;
     g_pclUtilHooksFor = nullptr;
     ItemRuleServices().GetClientItemRemainDays = nullptr;
-    FrameServices().UpdateCamera = nullptr;
-    FrameServices().GetHorseCharId = nullptr;
     CreateStepHooks().CreateToolWindows = nullptr;
 }

@@ -11,7 +11,6 @@
 #include "client/net/ClientHandlers.h"
 #include "client/ClientHooks.h"
 #include "client/dialogtable/ClientInterface.h"
-#include "client/ClientMapServices.h"
 #include "client/input/GameInput.h"
 #include "client/dialogtable/ClientToolbar.h"
 #include "client/dialogtable/DelCharConfirmWindow.h"
@@ -105,7 +104,6 @@ cltClient::~cltClient() {
     ReleaseClientHooks(this);
     ReleaseClientUtilHooks(this);
     ReleaseClientInterface(this);
-    ReleaseClientMapServices(this);
     if (m_bOwnsGameStatusHook) SoundServices().GetGameStatus = nullptr;
     // the pass's dialogs and the mouse object before the interface and the characters
     ReleaseWorldInput(this);
@@ -197,7 +195,6 @@ bool cltClient::Create() {
     // the base's create step would load them; it cannot reach the client's window
     g_LoadingWindow.LoadSprites(uiServiceArea);
     if (!CreateCommonManagers(this, pclWindow)) return false;
-    InstallClientMapServices(this);
     // (the map ambience comes with the combat effects)
     Step(46);
     Step(47);

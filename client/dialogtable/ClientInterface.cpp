@@ -1,7 +1,6 @@
 #include "client/dialogtable/ClientInterface.h"
 
 #include "NLib/Managers.h"
-#include "client/frame/MainWindow.h"
 #include "client/StartUp.h"
 #include "client/cltClient.h"
 #include "interface/CInterfaceMgr.h"
@@ -41,20 +40,6 @@ void CreateClientInterface(cltClient* client) {
     hooks.GetScreenXSize = [client] { return client->GetScreenXSize(); };
     hooks.GetScreenYSize = [client] { return client->GetScreenYSize(); };
     hooks.GetStatusBarHeight = [client] { return client->GetStatusBarHeight(); };
-
-    cltMainWindowHooks& window = MainWindowHooks();
-    window.InterfaceMsgProc = [client](const platform::UiMsg& msg) {
-        CInterfaceMgr* m = MainManager<CInterfaceMgr>(client);
-        if (!m) return false;
-        platform::UiMsg copy = msg;
-        return m->MsgProc(copy.code, &copy.wParam, &copy.lParam);
-    };
-    window.InterfaceTimer = [client](UI32 clock) {
-        if (CInterfaceMgr* m = MainManager<CInterfaceMgr>(client)) m->Action(clock);
-    };
-    window.ImeOpenStatusChanged = [client] {
-        if (CInterfaceMgr* m = MainManager<CInterfaceMgr>(client)) m->UpdateImeStatus();
-    };
 }
 
 void ReleaseClientInterface(const cltClient* client) {
@@ -66,8 +51,4 @@ void ReleaseClientInterface(const cltClient* client) {
     hooks.GetScreenXSize = nullptr;
     hooks.GetScreenYSize = nullptr;
     hooks.GetStatusBarHeight = nullptr;
-    cltMainWindowHooks& window = MainWindowHooks();
-    window.InterfaceMsgProc = nullptr;
-    window.InterfaceTimer = nullptr;
-    window.ImeOpenStatusChanged = nullptr;
 }

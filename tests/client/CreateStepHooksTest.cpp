@@ -13,10 +13,8 @@
 #include "NLib/BaseObjectHooks.h"
 #include "NLib/NotBuilt.h"
 #include "client/input/ClientCommandServices.h"
-#include "client/ClientMapServices.h"
 #include "client/ClientUtilServices.h"
 #include "client/frame/FrameServices.h"
-#include "client/frame/MainWindow.h"
 #include "client/input/WorldInputServices.h"
 #include "client/cltClient.h"
 #include "common/characters/CharRuleServices.h"
@@ -39,6 +37,7 @@
 #include "graphics/DrawTextServices.h"
 #include "graphics/SoundServices.h"
 #include "graphics/WebPageServices.h"
+#include "interface/CDialogController.h"
 #include "interface/InterfaceHooks.h"
 #include "platform/ErrorSink.h"
 #include "tests/support/CodePageScope.h"
@@ -66,6 +65,45 @@ const std::set<std::string> kNotYetOwned = {
     "cltQuestManager::DrawGuide",                 // game systems: quests; was FrameServices.DrawQuestGuide
     "cltQuestManager::GetQuestTarget",            // game systems: quests; was FrameServices.GetQuestTarget
     "cltGameLogic::HitOperation",                 // combat: battle rules; was CharServices.HitOperation
+    // characters: the client character; missing field: the record names none yet for the value
+    "cltCharClient::GetRestrictionByte",      // missing field: the three restriction bytes; was WorldInputServices.GetRestrictionByte
+    "cltCharClient::GetCommandedSummonSlot",  // missing field: the commanded-summon slot; was WorldInputServices.GetCommandedSummonSlot
+    "cltCharClient::GetEventFlag",            // missing field: the event flag byte; was WorldInputServices.GetEventFlag
+    "cltCharClient::IsSkippedByPicking",      // missing field: the player's 16-bit picking field; was WorldInputServices.IsSkippedByPicking
+    "cltCharClient::IsHoverHidden",           // missing field: the display byte; was WorldInputServices.IsHoverHidden
+    "cltCharClient::HasQuestBit",             // game systems: quests (the person's quest bits); was WorldInputServices.HasQuestBit
+    "cltCharClient::SetHoverMark",            // characters: client character drawing (the hover mark); was WorldInputServices.SetHoverMark
+    "cltCharClient::GetPersonEventValue",     // missing field: the person record's event value; was WorldInputServices.GetPersonEventValue
+    "cltCharClient::GetOwnKindOutlawValue",   // missing field: the kind record's outlaw field; was WorldInputServices.GetOwnKindOutlawValue
+    "cltCharClient::GetEventEntryState",      // missing field: cltPersonInfo's event entries; was ClientUtilServices.GetEventEntryState
+    "cltCharClient::GetSecondChatByte",       // missing field: the second chat byte; was ClientCommandServices.GetSecondChatByte
+    "cltCharClient::GetSwapFlag",             // missing field: the weapon-swap flag; was ClientCommandServices.GetSwapFlag
+    "cltCharClient::GetMuteEnd",              // missing field: the chat mute's end; was ClientCommandServices.GetMuteEnd
+    "cltCharClient::GetChatChannel",          // missing field: cltPersonInfo's chat channel byte; was ClientCommandServices.GetChatChannel
+    "cltCharClient::CheckWeaponSkill",        // records: person skills (the weapon-skill test); was ClientCommandServices.CheckWeaponSkill
+    "cltCharClient::DrawSpecialOverlay",      // characters: client character drawing; was FrameServices.DrawPlayerOverlay
+    "cltCharClient::GetEventOverlay",         // missing field: the person's event flag, kinds and notice; was FrameServices.GetEventOverlay
+    "cltCharClient::GetHealthWarnings",       // missing field: cltHealthInfo's warning bits; was FrameServices.GetHealthWarnings
+    "cltCharClient::IsCarryFull",             // missing field: the carried amount and its limit; was FrameServices.IsCarryFull
+    "cltCharClient::IsHealthValueLow",        // missing field: the health record's value below 100; was FrameServices.IsHealthValueLow
+    "cltCharClient::TellEvent",               // characters: client character events; was FrameServices.TellPlayerEvent
+    "cltClient::IsDeathNoticePending",        // client message handlers: the player's death; was MainWindowHooks.IsDeathNoticePending
+    "cltClient::OpenDeathNotice",             // menus, panels and inventory: the death notice box; was MainWindowHooks.OpenDeathNotice
+    "cltClient::RunHandlerTask",              // client message handlers: the task queue; was FrameServices.RunHandlerTask
+    "cltClient::GetServerTime",               // client message handlers: the server's time; was ClientCommandServices.GetServerTime
+    "cltPanelFace::NeedsRedraw",              // menus, panels and inventory: the in-game panel object; was FrameServices.PanelNeedsRedraw
+    "cltPanelFace::Draw",                     // menus, panels and inventory: the in-game panel object; was FrameServices.DrawPanel
+    "cltWebItemMallFace::IsInUse",            // item mall dialogs: the web item mall; was ClientCommandServices.IsWebItemMallInUse
+    "cltItemMallFace::SetFlag",               // item mall dialogs: CNItemMallDlg (122); was FrameServices.SetItemMallFlag
+    "cltChatFace::FocusInput",                // social dialogs: CNChatDlg's input line; was MainWindowHooks.FocusChatInput
+    "cltMiniMapFace::SetText",                // menus, panels and inventory: CNMiniMapDlg; was FrameServices.SetMiniMapText
+    "cltHintFace::ShowTopic",                 // menus, panels and inventory: CNHintDlg (124); was ClientUtilServices.ShowHintTopic
+    "cltStatusBarFace::IsLinkSet",            // dialogs: CNStatusBarDlg's link byte; was WorldInputServices.IsStatusBarLinkSet
+    "CCursorManager::SetPressed",             // graphics: mouse cursors (the pressed image); was MainWindowHooks.CursorPressed
+    "cltMouseObject::FollowPlayerOrigin",     // client core: mouse object (the Japanese view origin); was FrameServices.FollowPlayerOrigin
+    "cltMapClient::HitStructureImage",        // world map: client map drawing (structure images); was WorldInputServices.HitStructureImage
+    "cltMapClient::GetStructureName",         // world map: client map drawing (structure images); was WorldInputServices.GetStructureName
+    "cltMapManager::GetMapMonsters",          // world map: map monster entries; was ClientCommandServices.GetMapMonsters
 };
 
 // Hooks that stand in for owners not built yet, and the subsystem that will install each. The issue
@@ -86,10 +124,6 @@ const std::set<std::string> kNotYetOwnedShared = {
     "KindServices.clAttackTypes",              // client core: attack-type table
     "DrawTextServices.GetEmoticonEntry",       // combat: emoticon table
     "WebPageServices.ClearRadioPlaying",       // dialogs: internet-radio dialog
-    "MainWindowHooks.IsDeathNoticePending",    // client message handlers: the player's death
-    "MainWindowHooks.OpenDeathNotice",         // menus, panels and inventory: the notice box's Open
-    "MainWindowHooks.FocusChatInput",          // social dialogs: the chat window's input line
-    "MainWindowHooks.CursorPressed",           // graphics: mouse cursors
     "CharServices.SetBullet",                  // combat: bullets
     "CharServices.IsBlackWarRunning",          // game systems: black-army war
     "CharServices.GetVillageWorldPos",         // game systems: villages
@@ -151,84 +185,41 @@ const std::set<std::string> kNotYetOwnedShared = {
     "CharClientServices.GetSetItemImage",         // items: set items
     "CharClientServices.GetItemHeroCode",         // items: item information
     "CharClientServices.UpdateWeaponSkill",       // items: weapon skills
-    "WorldInputServices.HitTestChar",          // characters: client character
-    "WorldInputServices.SetHoverMark",         // characters: client character
-    "WorldInputServices.GetRestrictionByte",   // characters: client character
-    "WorldInputServices.GetCommandedSummonSlot",  // characters: client character
-    "WorldInputServices.GetEventFlag",         // characters: client character
-    "WorldInputServices.IsSkippedByPicking",   // characters: client character
-    "WorldInputServices.IsHoverHidden",        // characters: client character
-    "WorldInputServices.HasQuestBit",          // characters: client character
-    "WorldInputServices.GetPersonEventValue",  // game records: person record
-    "WorldInputServices.GetOwnKindOutlawValue",  // game records: kinds
-    "WorldInputServices.HitStructureImage",    // world map: client map drawing
-    "WorldInputServices.GetStructureName",     // world map: client map drawing
     "WorldInputServices.GetStructureValue",    // game systems: villages
-    "WorldInputServices.IsStatusBarLinkSet",   // dialogs: status bar
     "FrameServices.StepEffects",            // combat: bullets, smoke and magic
     "FrameServices.StepVillages",           // game systems: villages
-    "FrameServices.FollowPlayerOrigin",     // client core: mouse object
     "FrameServices.StepAmbience",           // combat: map ambience
     "FrameServices.DrawAmbience",           // combat: map ambience
-    "FrameServices.DrawPanel",              // menus, panels and inventory: panel object
-    "FrameServices.PanelNeedsRedraw",       // menus, panels and inventory: panel object
     "FrameServices.DrawBlackWarEvent",      // game systems: black-army war
     "FrameServices.DrawBlackWarDisplay",    // game systems: black-army war
     "FrameServices.DrawGuildWarDisplay",    // game systems: guild war
-    "FrameServices.DrawPlayerOverlay",      // characters: client character
-    "FrameServices.GetEventOverlay",        // characters: client character
     "FrameServices.StepFeastEffects",       // village structure dialogs: feast effects
     "FrameServices.DrawFeastEffects",       // village structure dialogs: feast effects
-    "FrameServices.RunHandlerTask",         // client message handlers
-    "FrameServices.GetHealthWarnings",      // characters: health
-    "FrameServices.IsCarryFull",            // characters: client character
-    "FrameServices.IsHealthValueLow",       // characters: health
-    "FrameServices.TellPlayerEvent",        // characters: client character
-    "FrameServices.SetMiniMapText",         // client core: dialog table
-    "FrameServices.SetItemMallFlag",        // client core: dialog table
-    "FrameServices.EnsureCoolTimeDialog",   // client core: dialog table
-    "FrameServices.IsEntryDialogShown",     // client core: dialog table
-    "ClientCommandServices.GetSecondChatByte",   // characters: client character
-    "ClientCommandServices.GetSwapFlag",         // characters: client character
-    "ClientCommandServices.GetMuteEnd",          // characters: client character
-    "ClientCommandServices.GetChatChannel",      // records: person record
-    "ClientCommandServices.CheckWeaponSkill",    // records: person skills
-    "ClientCommandServices.GetServerTime",       // client message handlers: server time
-    "ClientCommandServices.IsWebItemMallInUse",  // item mall dialogs: web item mall
     "ClientCommandServices.ForEachHuntGroundOfKind",  // game systems: NPC groups
-    "ClientCommandServices.GetMapMonsters",      // world map: map monster entries
     "BaseObjectHooks.TakeItemWindowMessage",   // items: the item manager's own windows
     "CharPlacementHooks.KeepSetupValues",      // characters: character set-up
     "CharPlacementHooks.CopyClientValues",     // characters: client character
     "CharPlacementHooks.SetRideRecord",        // characters: riding
     "CharPlacementHooks.SetSummonRecord",      // characters: summons
     "ClientUtilServices.GetEventState",        // game systems: events
-    "ClientUtilServices.GetEventEntryState",   // game systems: events
-    "ClientUtilServices.ShowHintTopic",        // menus, panels and inventory: hint dialog
 };
 // Only the client installs these.
 const std::set<std::string> kClientOnly = {
     "ItemClientServices.RequestPersonName", "ItemClientServices.RequestPersonRecord",
     "ItemClientServices.pclCharTable",
-    "MainWindowHooks.InterfaceMsgProc",    "MainWindowHooks.InterfaceTimer",
-    "MainWindowHooks.ImeOpenStatusChanged", "InterfaceHooks.GetCursorPos",
+    "InterfaceHooks.GetCursorPos",
     "InterfaceHooks.SetMouseCapture",      "InterfaceHooks.GetScreenXSize",
     "InterfaceHooks.GetScreenYSize",       "InterfaceHooks.GetStatusBarHeight",
     "SoundServices.GetGameStatus",
-    "ClientMapServices.IsVillageMap",      "ClientMapServices.GetMapName",
-    "ClientMapServices.GetMapMusicFile",   "ClientMapServices.GetMapFileName",
-    "ClientMapServices.FindNearVillage",   "ClientMapServices.GetVillageName",
-    "ClientMapServices.GetVillagePosition", "DrawTextServices.SendHeadChatHide",
+    "DrawTextServices.SendHeadChatHide",
     "ItemClientServices.pclNameHash",      "ItemClientServices.pclPersonHash",
     "CreateStepHooks.Progress",            "WebPageServices.IsFullScreen",
     "WebPageServices.GetScreenSizeSetting", "WebPageServices.GetDesktopSize",
-    "MainWindowHooks.OpenExitDialog",      "MainWindowHooks.Paint",
-    "MainWindowHooks.IsGraphicsReady",     "MainWindowHooks.RestoreSurfaces",
-    "MainWindowHooks.RestoreDisplayMode",  "CharServices.pclChatSurface",
+    "CharServices.pclChatSurface",
     "InterfaceHooks.AdjustMouse",          "InterfaceHooks.GetGlobalImage",
     "InterfaceHooks.DestroyInterface",     "InterfaceHooks.CreateInterface",
     "CharServices.GetPointedCharId",
-    "ItemRuleServices.GetClientItemRemainDays", "FrameServices.UpdateCamera", "FrameServices.GetHorseCharId",
+    "ItemRuleServices.GetClientItemRemainDays",
     "CreateStepHooks.CreateToolWindows",
     "CharClientServices.SetQuitClock",     "CharClientServices.GetScreenMode",
     "CharClientServices.HasInterface",     "CharClientServices.CreateInterface",
@@ -253,8 +244,6 @@ std::set<std::string> Visit(bool installed) {
     SoundServices().VisitHooks(collect("SoundServices"));
     DrawTextServices().VisitHooks(collect("DrawTextServices"));
     WebPageServices().VisitHooks(collect("WebPageServices"));
-    ClientMapServices().VisitHooks(collect("ClientMapServices"));
-    MainWindowHooks().VisitHooks(collect("MainWindowHooks"));
     CharServices().VisitHooks(collect("CharServices"));
     BaseObjectHooks().VisitHooks(collect("BaseObjectHooks"));
     InterfaceHooks().VisitHooks(collect("InterfaceHooks"));
@@ -369,7 +358,10 @@ TEST_F(CreateStepHooksTest, TheClientInstallsEveryHookItOwns) {
     client->uiServiceArea = ConstServiceArea_Korea;
     ASSERT_TRUE(client->Create());
     EXPECT_EQ(Visit(false), kNotYetOwnedShared);
-    // a short run: two frames of the frame logic and of the interface drawing
+    // a short run: two frames of the frame logic and of the interface drawing, past the entry
+    // dialogs (while one is shown the quest guide is not drawn)
+    for (SI32 index : {47, 49, 42})
+        if (CDialogBase* entry = client->GetDialog(index)) client->DestroyInterface(entry);
     for (SI32 frame = 1; frame <= 2; ++frame) {
         client->CurrentClock = 4000 * 50 * static_cast<UI32>(frame);
         client->uiFrame = static_cast<UI32>(frame);
