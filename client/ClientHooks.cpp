@@ -3,7 +3,6 @@
 #include "NLib/NClientSettings.h"
 #include "client/frame/LoadingWindow.h"
 #include "client/dialogtable/EntryDialogs.h"
-#include "client/frame/MainWindow.h"
 #include "client/frame/QuitRequest.h"
 #include "client/cltClient.h"
 #include "common/characters/CharClientServices.h"

@@ -1,6 +1,5 @@
 #include "graphics/CursorManager.h"
 
-#include "NLib/NotBuilt.h"
 #include "platform/Clock.h"
 
 namespace {
@@ -32,11 +31,6 @@ void CCursorManager::SetCursorIndex(SI32 slot) {
     m_current = slot;
     // an empty slot leaves the cursor on screen as it is
     if (m_cursors[slot]) m_cursors[slot]->Restart(platform::GetMilliseconds());
-}
-
-void CCursorManager::SetPressed(bool pressed) {
-    (void)pressed;
-    NotBuilt("CCursorManager::SetPressed");
 }
 
 void CCursorManager::ApplyCursor() {

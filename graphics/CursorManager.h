@@ -39,9 +39,6 @@ public:
     void ApplyCursor();
     // Once per pass of the main loop: the current cursor's frames move on by the platform clock.
     void Step();
-    // The pressed (true) or released image of the cursor, while a mouse button is down: not built
-    // yet, the cursor stays as it is.
-    void SetPressed(bool pressed);
 
     // Fills a slot from a cursor file (replacing what it held); false, and the slot empty, when the
     // file cannot be loaded.

@@ -120,12 +120,12 @@ void OnMouseButton(cltCommonLogic* main, const UiMsg& msg) {
     switch (msg.code) {
         case WM_LBUTTONDOWN:
             PushEvent(main, msg, 1, 0, 0, 0);
-            if (cursors) cursors->SetPressed(true);
+            if (cursors) cursors->SetCursorIndex(CURSOR_CLICK);
             s.siLeftDown = 1;
             return;
         case WM_LBUTTONUP:
             PushEvent(main, msg, 0, 0, 0, 0);
-            if (cursors) cursors->SetPressed(false);
+            if (cursors) cursors->SetCursorIndex(CURSOR_NORMAL);
             if (s.siDoubleClick) {
                 s.siDoubleClick = 0;
                 s.siDoubleClickReleased = 1;

@@ -17,6 +17,7 @@
 #include "common/records/cltPersonInfo.h"
 #include "graphics/CGraphics.h"
 #include "graphics/CGraphicsDevice.h"
+#include "graphics/CursorManager.h"
 #include "interface/CInterfaceMgr.h"
 #include "platform/Clock.h"
 #include "platform/NullWindow.h"
@@ -194,12 +195,17 @@ TEST_F(MainLoopTest, MouseAndSystemKeyEventsOnlyAfterFrameForty) {
 }
 
 TEST_F(MainLoopTest, TheClickStateFollowsADoubleClickAndTheRightButton) {
+    auto* cursors = new CCursorManager();
+    client->Install(MainManagerMember<CCursorManager>(), cursors);
+    cursors->SetCursorIndex(CURSOR_ATTACK);
     Send(WM_MOUSEMOVE, 0, MakePointLParam(30, 40));
     EXPECT_EQ(client->siMouseX, 30);
     EXPECT_EQ(client->siMouseY, 40);
     client->CurrentClock = 500;
     Send(WM_LBUTTONDOWN);
+    EXPECT_EQ(cursors->GetCursorIndex(), CURSOR_CLICK);  // the button-held cursor while it is down
     Send(WM_LBUTTONUP);
+    EXPECT_EQ(cursors->GetCursorIndex(), CURSOR_NORMAL);
     EXPECT_EQ(MouseClickState.siLeftDown, 0);
     EXPECT_EQ(MouseClickState.siLeftReleased, 1);
     client->CurrentClock = 700;
