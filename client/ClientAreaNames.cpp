@@ -4,7 +4,6 @@
 
 #include "NLib/NTextMgr.h"
 #include "client/ClientAreaNames.h"
-#include "client/ClientMapServices.h"
 #include "client/cltClient.h"
 #include "common/items/DirectionCodes.h"
 #include "platform/CodePage.h"
@@ -41,19 +40,18 @@ SI32 DirectionTextNumber(SI32 x1, SI32 y1, SI32 x2, SI32 y2) {
 SI32 cltClient::GetAreaName(SI32 mapIndex, SI32 x, SI32 y, char* text, SI32 size) {
     if (!text || size <= 0 || (size & 0x8000)) return 0;
     if (mapIndex < 0 || mapIndex >= 400) return 0;
-    const cltClientMapServices& maps = ClientMapServices();
     std::string area;
     if (mapIndex == 0) {
         // the main field: the nearest village and the way from it
-        const SI32 village = maps.NearVillage(x, y);
-        const char* name = village > 0 ? maps.VillageName(village) : nullptr;
+        const SI32 village = FindNearVillage(x, y);
+        const char* name = village > 0 ? GetVillageName(village) : nullptr;
         SI32 vx = 0, vy = 0;
-        if (!name || !maps.VillagePosition(village, vx, vy)) return 0;
+        if (!name || !GetVillagePosition(village, vx, vy)) return 0;
         char direction[kAreaNameSize];
         GetDirectionText(vx, vy, x, y, direction, sizeof direction);
         area = std::string(name) + " " + direction;
     } else {
-        const char* mapName = maps.MapName(mapIndex);
+        const char* mapName = GetMapDisplayName(mapIndex);
         if (!mapName) return 0;
         area = mapName;
         for (SI32 i = 0; i < kAreaKeywordCount; ++i) {
@@ -77,7 +75,7 @@ bool cltClient::GetDirectionText(SI32 x1, SI32 y1, SI32 x2, SI32 y2, char* text,
 
 bool cltClient::IsMapFileInstalled(SI32 mapIndex) {
     if (mapIndex > 9999) return true;
-    const char* name = ClientMapServices().MapFileName(mapIndex);
+    const char* name = GetMapFileName(mapIndex);
     if (!name || !*name) return false;
     const std::string path = std::string("map/") + name + "/" + name + ".map";
     return platform::FileExists(path);

@@ -1,7 +1,6 @@
 #pragma once
-// What the client installs once it is created: itself as the client core, and into the lower
-// layers' hook sets the dialog table and the graphics device for the window procedure and the
-// loading window's progress for the shared create step.
+// What the client installs once it is created: itself as the client core, and the loading window's
+// progress for the shared create step.
 class cltClient;
 
 void InstallClientHooks(cltClient* client);

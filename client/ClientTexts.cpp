@@ -8,9 +8,10 @@
 #include "NLib/NClientSettings.h"
 #include "NLib/NDate.h"
 #include "NLib/NTextMgr.h"
-#include "client/ClientUtilServices.h"
+#include "client/dialogtable/CommandFaces.h"
 #include "client/dialogtable/CommunityPages.h"
 #include "client/cltClient.h"
+#include "common/characters/cltCharClient.h"
 #include "common/characters/cltCharCommon.h"
 #include "common/characters/cltCharManager.h"
 #include "common/items/cltItemManager.h"
@@ -52,9 +53,8 @@ SI32 cltClient::ShowHelpWindow(const char* topic) {
     }
     if (uiServiceArea == ConstServiceArea_Korea) return 1;
     if (!GetDialog(kHintDialog)) CreateInterface(kHintDialog, false);
-    CDialogBase* hint = GetDialog(kHintDialog);
-    if (!hint) return 0;
-    if (ClientUtilServices().ShowHintTopic) ClientUtilServices().ShowHintTopic(topic);
+    if (!GetDialog(kHintDialog)) return 0;
+    if (auto* hint = GetDialogFace<cltHintFace>(kHintDialog)) hint->ShowTopic(topic);
     return 1;
 }
 
@@ -156,9 +156,9 @@ SI32 cltClient::GetItemRemainDays(const cltItem* item, SI32* days) {
 }
 
 bool cltClient::IsEventEntryActive(SI32 entry) const {
-    const cltClientUtilServices& services = ClientUtilServices();
     cltEventTimeManager* events = MainManager<cltEventTimeManager>(this);
-    if (!events || events->GetEventState() != 1 || !services.GetEventEntryState) return false;
-    const cltPersonInfo* person = MainManager<cltCharManager>(this) ? MainManager<cltCharManager>(this)->GetPersonInfo(PLAYER_CHAR_ID) : nullptr;
-    return person && services.GetEventEntryState(*person, entry) == 1;
+    if (!events || events->GetEventState() != 1) return false;
+    const cltCharManager* chars = MainManager<cltCharManager>(this);
+    const cltCharClient* me = chars ? chars->GetCharClient(PLAYER_CHAR_ID) : nullptr;
+    return me && me->GetPersonInfo() && me->GetEventEntryState(entry) == 1;
 }

@@ -7,9 +7,7 @@
 #include "NLib/Managers.h"
 #include "NLib/NClientSettings.h"
 #include "client/dialogtable/ClientToolWindows.h"
-#include "client/frame/FrameServices.h"
 #include "client/cltClient.h"
-#include "common/characters/cltCharClient.h"
 #include "common/characters/cltCharCommon.h"
 #include "common/characters/cltCharManager.h"
 #include "common/logic/CommonManagers.h"
@@ -148,19 +146,11 @@ const cltClient* g_pclUtilHooksFor = nullptr;
 
 void InstallClientUtilHooks(cltClient* client) {
     g_pclUtilHooksFor = client;
-    FrameServices().UpdateCamera = [client] { client->UpdateCamera(); };
-    // the player's horse while it stands on the map unridden
-    FrameServices().GetHorseCharId = [client] {
-        const cltCharClient* me = MainManager<cltCharManager>(client) ? MainManager<cltCharManager>(client)->GetCharClient(PLAYER_CHAR_ID) : nullptr;
-        return me ? me->siLedHorse : 0;
-    };
     CreateStepHooks().CreateToolWindows = [](cltCommonLogic* main) { CreateClientToolWindows(main); };
 }
 
 void ReleaseClientUtilHooks(const cltClient* client) {
     if (!client || client != g_pclUtilHooksFor) return;
     g_pclUtilHooksFor = nullptr;
-    FrameServices().UpdateCamera = nullptr;
-    FrameServices().GetHorseCharId = nullptr;
     CreateStepHooks().CreateToolWindows = nullptr;
 }

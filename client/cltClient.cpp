@@ -12,7 +12,6 @@
 #include "client/net/ClientHandlers.h"
 #include "client/ClientHooks.h"
 #include "client/dialogtable/ClientInterface.h"
-#include "client/ClientMapServices.h"
 #include "client/input/GameInput.h"
 #include "client/dialogtable/ClientToolbar.h"
 #include "client/dialogtable/DelCharConfirmWindow.h"
@@ -97,7 +96,6 @@ cltClient::~cltClient() {
     ReleaseClientHooks(this);
     ReleaseClientUtilHooks(this);
     ReleaseClientInterface(this);
-    ReleaseClientMapServices(this);
     // the pass's dialogs and the mouse object before the interface and the characters
     m_pclGameInput.reset();
     WipePassword();
@@ -186,7 +184,6 @@ bool cltClient::Create() {
     // the base's create step would load them; it cannot reach the client's window
     g_LoadingWindow.LoadSprites(uiServiceArea);
     if (!CreateCommonManagers(this, pclWindow)) return false;
-    InstallClientMapServices(this);
     // (the map ambience comes with the combat effects)
     Step(46);
     Step(47);

@@ -58,6 +58,7 @@ class cltItem;
 namespace platform {
 class Window;
 class PresentTarget;
+struct SYSTEMTIME;
 }
 
 constexpr SI32 kMaxMouseEvents = 50;
@@ -252,6 +253,42 @@ public:
     SI32 GetStatusBarHeight() const override;
     // A message box of the toolkit, for a request and return data shorter than 256 bytes.
     void PushMsgBox(const sMsgBox* box, const UI8* data, SI32 length);
+
+    // ==== What the window procedure, the frame and the input ask of the client (ClientCalls.cpp) ====
+    // The graphics device's surfaces brought back after a reactivation (the display mode set again
+    // first when asked), and the desktop's own display mode given back.
+    virtual void RestoreSurfaces(bool setDisplayModeAgain);
+    virtual void RestoreDisplayMode();
+    // The player's character has no life left and its death notice waits (the handlers set it),
+    // and the notice box for it: not built yet, false and nothing.
+    virtual bool IsDeathNoticePending() const;
+    virtual void OpenDeathNotice();
+    // One task of the game-message handlers' queue: not built yet, nothing.
+    virtual void RunHandlerTask();
+    // The server's time as the handlers last copied it: not built yet, the local time.
+    virtual void GetServerTime(platform::SYSTEMTIME* now) const;
+    // The in-game panel object at (80, 40) has no face yet: it draws nothing and asks for no
+    // redraw. The web item mall has none either: it is not in use.
+    virtual bool PanelNeedsRedraw();
+    virtual void DrawPanel(SI32 random1, SI32 random2);
+    virtual bool IsWebItemMallInUse() const;
+    // The item mall dialog (122) has no class yet, so there is nothing to copy the flag into.
+    virtual void SetItemMallFlag(bool flag);
+    // A login, character-select or world-list dialog is shown.
+    bool IsEntryDialogShown() const;
+    // The id of the player's horse character while it stands on the map unridden; 0 otherwise.
+    SI32 GetHorseCharId() const;
+    // The maps and villages the music, the area names and the lease notices ask: the current map
+    // belongs to a village; a map's display name (null when it has none), its own music file and
+    // the file name of its map type; the village nearest a world-map position (0 when none), a
+    // village's name (null for an empty slot) and its position (false for an empty slot).
+    bool IsVillageMap() const;
+    const char* GetMapDisplayName(SI32 mapIndex) const;
+    const char* GetMapMusicFile(SI32 mapIndex) const;
+    const char* GetMapFileName(SI32 mapIndex) const;
+    SI32 FindNearVillage(SI32 x, SI32 y) const;
+    const char* GetVillageName(SI32 village) const;
+    bool GetVillagePosition(SI32 village, SI32& x, SI32& y) const;
 
     // ==== Settings files and the character list (ClientScreen.cpp) ====
     // Config/framerate.dat: 20 or 40; any other number and a missing file give 20.

@@ -90,7 +90,7 @@ class CInterfaceMgr {
 public:
     CInterfaceMgr();
     // Deletes every dialog still listed.
-    ~CInterfaceMgr();
+    virtual ~CInterfaceMgr();
     CInterfaceMgr(const CInterfaceMgr&) = delete;
     CInterfaceMgr& operator=(const CInterfaceMgr&) = delete;
 
@@ -144,10 +144,10 @@ public:
 
     // ---- Input ----
     // True when the interface used the message (the game then does not see it).
-    bool MsgProc(UI32 message, uintptr_t* wParam, intptr_t* lParam);
+    virtual bool MsgProc(UI32 message, uintptr_t* wParam, intptr_t* lParam);
     // Each listed dialog with its action timer on gets ActionTick; then the sprite cache drops the
     // sprites not asked for lately.
-    void Action(UI32 now);
+    virtual void Action(UI32 now);
     // The input method's open state: no input method reports one here, so it stays 0.
     void UpdateImeStatus();
     SI32 GetImeOpen() const { return m_siImeOpen; }

@@ -1,7 +1,6 @@
 #include "client/dialogtable/ClientInterface.h"
 
 #include "NLib/Managers.h"
-#include "client/frame/MainWindow.h"
 #include "client/StartUp.h"
 #include "client/cltClient.h"
 #include "interface/CInterfaceMgr.h"
@@ -21,26 +20,9 @@ void CreateClientInterface(cltClient* client) {
     SetClientScreenArea(*mgr, g_clStartupValues.siScreenMode, g_clStartupValues.siFullScreen != 0);
 
     g_pclInstalledFor = client;
-    cltMainWindowHooks& window = MainWindowHooks();
-    window.InterfaceMsgProc = [client](const platform::UiMsg& msg) {
-        CInterfaceMgr* m = MainManager<CInterfaceMgr>(client);
-        if (!m) return false;
-        platform::UiMsg copy = msg;
-        return m->MsgProc(copy.code, &copy.wParam, &copy.lParam);
-    };
-    window.InterfaceTimer = [client](UI32 clock) {
-        if (CInterfaceMgr* m = MainManager<CInterfaceMgr>(client)) m->Action(clock);
-    };
-    window.ImeOpenStatusChanged = [client] {
-        if (CInterfaceMgr* m = MainManager<CInterfaceMgr>(client)) m->UpdateImeStatus();
-    };
 }
 
 void ReleaseClientInterface(const cltClient* client) {
     if (!client || client != g_pclInstalledFor) return;
     g_pclInstalledFor = nullptr;
-    cltMainWindowHooks& window = MainWindowHooks();
-    window.InterfaceMsgProc = nullptr;
-    window.InterfaceTimer = nullptr;
-    window.ImeOpenStatusChanged = nullptr;
 }

@@ -6,8 +6,8 @@
 #include "client/requests/DialogActionPump.h"
 #include "interface/CDialogController.h"
 
-// CNChatDlg (195): the chat window's queued actions (the action pump), its input line (the commands)
-// and the megaphone question (the chat input).
+// CNChatDlg (195): the chat window's queued actions (the action pump), its input line (the commands
+// and the window procedure's Enter key) and the megaphone question (the chat input).
 class cltChatFace {
 public:
     virtual ~cltChatFace() = default;
@@ -15,6 +15,8 @@ public:
     virtual bool HasOpenInputLine() const = 0;
     virtual void CloseInputLine() = 0;
     virtual void SecondKeyAction() = 0;
+    // The keyboard focus goes to the input line.
+    virtual void FocusInput() = 0;
     // The megaphone line waits for the player's confirmation.
     virtual void AskMegaphone(const char* text) = 0;
 };
@@ -49,11 +51,12 @@ public:
     virtual void ShowPage(SI32 page) = 0;
 };
 
-// CNMiniMapDlg (138): its size mode.
+// CNMiniMapDlg (138): its size mode and its position line.
 class cltMiniMapFace {
 public:
     virtual ~cltMiniMapFace() = default;
     virtual void SwitchSizeMode() = 0;
+    virtual void SetText(const char* text) = 0;
 };
 
 // CNHintDlg (124): a help topic by name.

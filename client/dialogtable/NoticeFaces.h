@@ -13,11 +13,13 @@ public:
     virtual void ShowText(const char* title, const char* text) = 0;
 };
 
-// CNStatusBarDlg (13): the version text "[world_v.version]".
+// CNStatusBarDlg (13): the version text "[world_v.version]", and its link byte (the mouse is over a
+// web link).
 class cltStatusBarFace {
 public:
     virtual ~cltStatusBarFace() = default;
     virtual void SetVersionText(const char* text) = 0;
+    virtual bool IsLinkSet() const = 0;
 };
 
 // CNErrorPrintDlg (150) and CNErrorPrint1Dlg (151): the notices of the interface switch.

@@ -8,6 +8,8 @@
 #include "NLib/NPacket.h"
 #include "client/frame/FrameServices.h"
 #include "client/cltClient.h"
+#include "client/input/GameInput.h"
+#include "client/input/MouseObject.h"
 #include "common/characters/cltCharClient.h"
 #include "common/characters/cltCharManager.h"
 #include "common/characters/cltScreenMsg.h"
@@ -43,6 +45,7 @@ constexpr SI32 kEventImageOffsets[4] = {286, 234, 182, 130};
 constexpr UI32 kEventPeriodMs = 300000;
 constexpr UI32 kEventShowMs = 60000;
 constexpr UI32 kNoticeImageMs = 10000;
+constexpr SI32 kCoolTimeDialog = 375;
 constexpr UI32 kServiceAreaMask202 =
     ConstServiceArea_China | ConstServiceArea_English | ConstServiceArea_QZTChina | ConstServiceArea_Europe;
 
@@ -145,7 +148,7 @@ SI32 cltClient::FrameClock() {
 void cltClient::DrawFrame() {
     if (!HasCurrentMap() || uiFrame < 3 || uiFrame == clFrame.uiLastDrawnFrame) return;
     clFrame.uiLastDrawnFrame = uiFrame;
-    if (siProgramMode == PROGRAMMODE_CLIENT) CallFrameHook(FrameServices().UpdateCamera);
+    if (siProgramMode == PROGRAMMODE_CLIENT) UpdateCamera();
     if (DrawScene() && DrawOverlays()) {
         if (!g_GraphicsDevice.GetDrawSuppress()) DrawInterfaceAndPresent();
         clFrame.bMapDrawn = false;
@@ -174,7 +177,7 @@ bool cltClient::DrawScene() {
         map->DrawTerrainNames(back, GetHoverTextList());
     }
     // 4. the Japanese edition's view follows the player
-    if (IsWhereServiceArea(ConstServiceArea_Japan)) CallFrameHook(FrameServices().FollowPlayerOrigin);
+    if (IsWhereServiceArea(ConstServiceArea_Japan)) GetGameInput().GetMouse().FollowPlayerOrigin();
     // 5. damage numbers
     const sMapViewOrigin origin = map->GetViewOrigin();
     g_DamageNumbers.Draw(back, origin.mapX, origin.mapY, origin.screenX, origin.screenY);
@@ -221,16 +224,17 @@ bool cltClient::DrawOverlays() {
     const SI32 ox = GetMapOriginX(), oy = GetMapOriginY();
     const SI32 screenW = GetScreenXSize();
     const SI32 baseH = GetScreenYSize();  // 640 plus the extra height
-    cltFrameServices& hooks = FrameServices();
+    cltCharManager* chars = MainManager<cltCharManager>(this);
+    cltCharClient* me = chars && chars->IsValidCharId(PLAYER_CHAR_ID) ? chars->GetCharClient(PLAYER_CHAR_ID) : nullptr;
     // 2. the panel object, with two random values drawn anew on its redraw request
-    if (hooks.PanelNeedsRedraw && hooks.PanelNeedsRedraw()) {
+    if (PanelNeedsRedraw()) {
         clFrame.siPanelRandom[0] = platform::GameRand() % 3;
         clFrame.siPanelRandom[1] = platform::GameRand() % 3;
     }
-    CallFrameHook(hooks.DrawPanel, clFrame.siPanelRandom[0], clFrame.siPanelRandom[1]);
+    DrawPanel(clFrame.siPanelRandom[0], clFrame.siPanelRandom[1]);
     // 3. the item mall's flag and the skill cool-time dialog
-    CallFrameHook(hooks.SetItemMallFlag, false);
-    CallFrameHook(hooks.EnsureCoolTimeDialog);
+    SetItemMallFlag(false);
+    if (!GetDialog(kCoolTimeDialog)) CreateInterface(kCoolTimeDialog, false);
     // 4. the older interface: the status strip's tiles and the prompt ticker
     if (!g_clClientSettings.bInterfaceSwitch) {
         if (BackBufferLock lock; lock) {
@@ -256,8 +260,8 @@ bool cltClient::DrawOverlays() {
                 g_Graphics.PutSpr(spr, ox + screenW - spr->GetXSize() - 165, oy + baseH - spr->GetYSize() - 15,
                                   siImage21Number - 1, false);
         // 7. the event overlay
-        sFrameEventOverlay ev;
-        if (hooks.GetEventOverlay && hooks.GetEventOverlay(&ev)) {
+        sCharEventOverlay ev;
+        if (me && me->GetEventOverlay(&ev)) {
             const bool windowed = !g_clClientSettings.bFullScreen;
             const UI32 now = CurrentClock;
             if (ev.bEventFlag) {
@@ -288,7 +292,7 @@ bool cltClient::DrawOverlays() {
             if (ev.siEventState >= 2 && ev.siEventState <= 4 && tree) g_Graphics.PutSpr(tree, baseX - 105, baseY, 0, false);
         }
         // 8. the player character's special overlay
-        CallFrameHook(hooks.DrawPlayerOverlay);
+        if (me) me->DrawSpecialOverlay();
     }
     // 9. the four screen notices
     if (m_pclScreenObjects) {
@@ -312,7 +316,7 @@ void cltClient::DrawInterfaceAndPresent() {
     if (siProgramMode == PROGRAMMODE_CLIENT) {
         if (cltFeastManager* feast = MainManager<cltFeastManager>(this)) feast->DrawEffects();
         if (MainManager<CInterfaceMgr>(this) && back) MainManager<CInterfaceMgr>(this)->Draw(back, static_cast<SI16>(ox), static_cast<SI16>(oy));
-        if (!(FrameServices().IsEntryDialogShown && FrameServices().IsEntryDialogShown()))
+        if (!IsEntryDialogShown())
             if (cltQuestManager* quests = MainManager<cltQuestManager>(this)) quests->DrawGuide();
         if (clFrame.bPlayTimeShown) {
             if (platform::GetMilliseconds() - clFrame.uiPlayTimeStart >= kPlayTimeNoticeShowMs) {

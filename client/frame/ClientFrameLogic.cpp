@@ -12,7 +12,7 @@
 #include "NLib/NPacket.h"
 #include "NLib/NString.h"
 #include "NLib/NTextMgr.h"
-#include "client/ClientMapServices.h"
+#include "client/dialogtable/CommandFaces.h"
 #include "client/frame/FrameServices.h"
 #include "client/cltClient.h"
 #include "common/characters/CHeroSprCache.h"
@@ -54,6 +54,7 @@ constexpr SI32 kPlayerId = 1;
 constexpr SI32 kMapNoBeginnerHint = 108;
 constexpr SI32 kQuestKindTarget = 19;
 constexpr SI32 kPlayerEvent = 30003;
+constexpr SI32 kMiniMapDialog = 138;
 constexpr UI32 kFieldObjectRefreshMs = 10000;
 constexpr UI32 kHeroTidyMs = 60000;
 constexpr UI32 kServerSilenceMs = 20000;
@@ -121,7 +122,7 @@ SI32 cltClient::FrameLogic() {
     view.mouseX = siMouseX + 80;
     view.mouseY = siMouseY + 40;
     g_PromptMgr.Update(view);
-    CallFrameHook(hooks.RunHandlerTask);
+    RunHandlerTask();
     g_DamageNumbers.Step();
     // 8. the server has gone quiet
     if (level > 99 && tick % 100 == 0 && now - uiLastServerAnswer > kServerSilenceMs) {
@@ -139,7 +140,7 @@ SI32 cltClient::FrameLogic() {
         MainManager<cltFieldObjectInfo>(this)->FreeOldImages(uiFrame);
     // 10. health warnings
     if (tick % 800 == 0 && me) {
-        const UI32 bits = hooks.GetHealthWarnings ? hooks.GetHealthWarnings(level) : 0;
+        const UI32 bits = me->GetHealthWarnings(level);
         const SI32 hungry = GetUniqueFromHash("SOUND_EFFECT_HUNGRY_WARNING");
         if (bits & 0x3) PostNotice(GetTxtFromMgr(TEXT_TOO_FULL));
         if (bits & 0x4) PostNotice(GetTxtFromMgr(TEXT_ORGAN_WARNING));
@@ -151,18 +152,18 @@ SI32 cltClient::FrameLogic() {
             PostNotice(GetTxtFromMgr(TEXT_VERY_HUNGRY));
             PlaySoundEffect(hungry, 0, 0);
         }
-        if (!china && hooks.IsCarryFull && hooks.IsCarryFull()) PostNotice(GetTxtFromMgr(TEXT_CARRY_FULL));
-        if (hooks.IsHealthValueLow && hooks.IsHealthValueLow()) PostNotice(GetTxtFromMgr(TEXT_HEALTH_LOW));
+        if (!china && me->IsCarryFull()) PostNotice(GetTxtFromMgr(TEXT_CARRY_FULL));
+        if (me->IsHealthValueLow()) PostNotice(GetTxtFromMgr(TEXT_HEALTH_LOW));
     }
     // 11. the first login
     if (uiFrame % 1200 == 0 && level < 5 && bFirstLogin) {
         if (!china) PostChatLine(GetTxtFromMgr(TEXT_FIRST_LOGIN));
         if (!clFrame.bFirstLoginEventTold) {
             clFrame.bFirstLoginEventTold = true;
-            CallFrameHook(hooks.TellPlayerEvent, kPlayerEvent);
+            if (me) me->TellEvent(kPlayerEvent);
         }
     }
-    CallFrameHook(hooks.TellPlayerEvent, kPlayerEvent);
+    if (me) me->TellEvent(kPlayerEvent);
     // 12. leases ending within 90 days, every 5 minutes
     if (Every(now, clFrame.uiLastLeaseCheck, kLeaseCheckMs) && me && me->GetPersonInfo()) {
         cltDate today;
@@ -172,7 +173,7 @@ SI32 cltClient::FrameLogic() {
             if (kind < 1 || kind > 3) continue;
             const SI32 left = e.clContract.clDate.GetDateVary() + e.clContract.siRentPeriod * 360 - today.GetDateVary();
             if (left > kLeaseNoticeDays) continue;
-            const char* village = ClientMapServices().VillageName(e.siKey2);
+            const char* village = GetVillageName(e.siKey2);
             char index[16], month[16], text[512];
             std::snprintf(index, sizeof index, "%d", e.siKey3 + 1);
             std::snprintf(month, sizeof month, "%d", left / 30);
@@ -191,7 +192,7 @@ SI32 cltClient::FrameLogic() {
         char text[256];
         if (FormatDataText(text, sizeof text, GetTxtFromMgr(TEXT_MINIMAP_POS),
                            {name ? name : "", static_cast<SI32>(me->GetX()), static_cast<SI32>(me->GetY())}))
-            CallFrameHook(hooks.SetMiniMapText, static_cast<const char*>(text));
+            if (auto* mini = GetDialogFace<cltMiniMapFace>(kMiniMapDialog)) mini->SetText(text);
     }
     // 15.
     if (Every(now, clFrame.uiLastHeroTidy, kHeroTidyMs) && MainManager<CHeroSprCache>(this)) MainManager<CHeroSprCache>(this)->ExpireUnused();
@@ -247,7 +248,7 @@ void cltClient::ShowOwnBalloon(const char* text) {
     }
     if (!balloon[0]) return;
     cltCharClient* target = me;
-    const SI32 horseId = FrameServices().GetHorseCharId ? FrameServices().GetHorseCharId() : 0;
+    const SI32 horseId = GetHorseCharId();
     if (horseId && MainManager<cltCharManager>(this)->IsValidCharId(horseId))
         if (cltCharClient* h = MainManager<cltCharManager>(this)->GetCharClient(horseId)) target = h;
     target->clHeadChat.SetText(pclChatSurface.get(), balloon, false, 3, 0, nullptr);

@@ -5,11 +5,15 @@
 #include "NLib/Managers.h"
 #include "NLib/NClientSettings.h"
 #include "NLib/NPacket.h"
+#include "client/dialogtable/CommandFaces.h"
 #include "client/input/ClientCommands.h"
 #include "client/cltClient.h"
 #include "common/characters/cltCharCommon.h"
 #include "common/characters/cltCharManager.h"
 #include "common/protocol/Msg7200Making.h"
+#include "graphics/CGraphicsDevice.h"
+#include "graphics/CursorManager.h"
+#include "interface/CInterfaceMgr.h"
 #include "platform/Clock.h"
 #include "platform/Window.h"
 
@@ -18,30 +22,12 @@ using namespace platform;
 std::atomic<UI32> QuitRequestTime{0};
 sMouseClickState MouseClickState;
 
-void cltMainWindowHooks::VisitHooks(const NHookVisitor& visit) const {
-    visit("InterfaceMsgProc", static_cast<bool>(InterfaceMsgProc));
-    visit("InterfaceTimer", static_cast<bool>(InterfaceTimer));
-    visit("ImeOpenStatusChanged", static_cast<bool>(ImeOpenStatusChanged));
-    visit("OpenExitDialog", static_cast<bool>(OpenExitDialog));
-    visit("IsDeathNoticePending", static_cast<bool>(IsDeathNoticePending));
-    visit("OpenDeathNotice", static_cast<bool>(OpenDeathNotice));
-    visit("FocusChatInput", static_cast<bool>(FocusChatInput));
-    visit("Paint", static_cast<bool>(Paint));
-    visit("IsGraphicsReady", static_cast<bool>(IsGraphicsReady));
-    visit("RestoreSurfaces", static_cast<bool>(RestoreSurfaces));
-    visit("RestoreDisplayMode", static_cast<bool>(RestoreDisplayMode));
-    visit("CursorPressed", static_cast<bool>(CursorPressed));
-}
-
-cltMainWindowHooks& MainWindowHooks() {
-    static cltMainWindowHooks hooks;
-    return hooks;
-}
-
 namespace {
 
 constexpr SI32 kSeatedOrder = 17;      // the player sits; the pose request then stands up
 constexpr UI32 kInputAfterFrame = 40;  // mouse and system keys are not queued before this frame
+constexpr SI16 kExitDialog = 22;
+constexpr SI32 kChatDialog = 195;
 
 // The default handling of the messages the procedure passes on: nothing to do here.
 intptr_t DefaultProc(const UiMsg&) { return 0; }
@@ -50,12 +36,10 @@ bool InProgramMode(const cltCommonLogic* main, SI32 mode) { return main && main-
 
 void OnCloseRequest(cltCommonLogic* main) {
     if (!InProgramMode(main, PROGRAMMODE_CLIENT)) return;  // the map editor asks its own question
-    cltMainWindowHooks& hooks = MainWindowHooks();
-    if (hooks.IsDeathNoticePending && hooks.IsDeathNoticePending()) {
-        if (hooks.OpenDeathNotice) hooks.OpenDeathNotice();
-    } else if (hooks.OpenExitDialog) {
-        hooks.OpenExitDialog();
-    }
+    auto* client = dynamic_cast<cltClient*>(main);
+    if (!client) return;
+    if (client->IsDeathNoticePending()) client->OpenDeathNotice();
+    else client->CreateInterface(kExitDialog, false);
 }
 
 void OnActivateApp(Window& window, const UiMsg& msg, cltCommonLogic* main) {
@@ -64,9 +48,8 @@ void OnActivateApp(Window& window, const UiMsg& msg, cltCommonLogic* main) {
     if (msg.wParam != 0 && window.IsForeground() && !window.IsMinimized()) {
         client->bActive = true;
         if (InProgramMode(main, PROGRAMMODE_CLIENT) && client->bFirstActivationPassed) {
-            cltMainWindowHooks& hooks = MainWindowHooks();
             const bool again = g_clClientSettings.bFullScreen && client->IsCountrySwitch(Switch_ChangeFullScreen);
-            if (hooks.RestoreSurfaces) hooks.RestoreSurfaces(again);
+            client->RestoreSurfaces(again);
             client->bAttention = false;
             client->bAttentionBlink = false;
         }
@@ -89,8 +72,8 @@ void OnTimer(Window& window, cltCommonLogic* main) {
         }
     }
     const bool inGame = client && client->GetGameState() == GAMESTATE_IN_GAME;
-    cltMainWindowHooks& hooks = MainWindowHooks();
-    if (!inGame && hooks.InterfaceTimer) hooks.InterfaceTimer(GetMilliseconds());
+    if (CInterfaceMgr* mgr = client ? MainManager<CInterfaceMgr>(client) : nullptr; mgr && !inGame)
+        mgr->Action(GetMilliseconds());
 }
 
 void SendPoseRequest(cltCommonLogic* main) {
@@ -132,17 +115,17 @@ bool TakesMouseInput(const cltCommonLogic* main) { return main && main->uiFrame 
 
 void OnMouseButton(cltCommonLogic* main, const UiMsg& msg) {
     if (!TakesMouseInput(main)) return;
-    cltMainWindowHooks& hooks = MainWindowHooks();
+    CCursorManager* cursors = MainManager<CCursorManager>(main);
     sMouseClickState& s = MouseClickState;
     switch (msg.code) {
         case WM_LBUTTONDOWN:
             PushEvent(main, msg, 1, 0, 0, 0);
-            if (hooks.CursorPressed) hooks.CursorPressed(true);
+            if (cursors) cursors->SetCursorIndex(CURSOR_CLICK);
             s.siLeftDown = 1;
             return;
         case WM_LBUTTONUP:
             PushEvent(main, msg, 0, 0, 0, 0);
-            if (hooks.CursorPressed) hooks.CursorPressed(false);
+            if (cursors) cursors->SetCursorIndex(CURSOR_NORMAL);
             if (s.siDoubleClick) {
                 s.siDoubleClick = 0;
                 s.siDoubleClickReleased = 1;
@@ -174,9 +157,13 @@ void OnMouseButton(cltCommonLogic* main, const UiMsg& msg) {
 
 intptr_t MainWndProc(Window& window, const UiMsg& msg) {
     cltCommonLogic* main = pclClient;
-    cltMainWindowHooks& hooks = MainWindowHooks();
     const bool client = InProgramMode(main, PROGRAMMODE_CLIENT);
-    if (client && hooks.InterfaceMsgProc && hooks.InterfaceMsgProc(msg)) return 0;
+    auto* clientMain = dynamic_cast<cltClient*>(main);
+    CInterfaceMgr* mgr = clientMain ? MainManager<CInterfaceMgr>(clientMain) : nullptr;
+    if (client && mgr) {
+        UiMsg copy = msg;
+        if (mgr->MsgProc(copy.code, &copy.wParam, &copy.lParam)) return 0;
+    }
 
     switch (msg.code) {
         case WM_CREATE: return 0;
@@ -188,12 +175,12 @@ intptr_t MainWndProc(Window& window, const UiMsg& msg) {
             window.PostQuit(0);
             return 0;
         case WM_ACTIVATE:
-            if (!hooks.IsGraphicsReady || !hooks.IsGraphicsReady()) return 0;
+            if (!g_GraphicsDevice.GetBackBuffer()) return 0;
             OnActivateApp(window, msg, main);
             return 0;
         case WM_ACTIVATEAPP: OnActivateApp(window, msg, main); return 0;
         case WM_PAINT:
-            if (client && hooks.Paint) hooks.Paint();
+            if (client && clientMain) clientMain->PresentInterface();
             return DefaultProc(msg);
         case WM_CLOSE: OnCloseRequest(main); return 0;
         case WM_ERASEBKGND: return main ? 0 : DefaultProc(msg);
@@ -204,7 +191,7 @@ intptr_t MainWndProc(Window& window, const UiMsg& msg) {
                 case VK_RWIN:
                     if (main && main->IsCountrySwitch(Switch_ChangeFullScreen)) {
                         window.Minimize();
-                        if (hooks.RestoreDisplayMode) hooks.RestoreDisplayMode();
+                        if (clientMain) clientMain->RestoreDisplayMode();
                     }
                     return 0;
                 case VK_F11:
@@ -213,7 +200,8 @@ intptr_t MainWndProc(Window& window, const UiMsg& msg) {
             }
         case WM_KEYUP:
             if (msg.wParam == VK_RETURN && client) {
-                if (hooks.FocusChatInput) hooks.FocusChatInput();
+                if (auto* chat = clientMain ? clientMain->GetDialogFace<cltChatFace>(kChatDialog) : nullptr)
+                    chat->FocusInput();
             } else if (msg.wParam == VK_INSERT && client) {
                 auto* c = dynamic_cast<cltClient*>(main);
                 if (c && c->GetGameState() == GAMESTATE_IN_GAME) SendPoseRequest(main);
@@ -245,7 +233,7 @@ intptr_t MainWndProc(Window& window, const UiMsg& msg) {
         case WM_RBUTTONDOWN:
         case WM_RBUTTONUP: OnMouseButton(main, msg); return 0;
         case WM_IME_NOTIFY:
-            if (msg.wParam == IMN_SETOPENSTATUS && hooks.ImeOpenStatusChanged) hooks.ImeOpenStatusChanged();
+            if (msg.wParam == IMN_SETOPENSTATUS && mgr) mgr->UpdateImeStatus();
             return DefaultProc(msg);
         default: return DefaultProc(msg);
     }

@@ -17,7 +17,6 @@
 #include "NLib/NUrlEncode.h"
 #include "client/dialogtable/CommandFaces.h"
 #include "client/requests/DialogActionPump.h"
-#include "client/input/ClientCommandServices.h"
 #include "client/cltClient.h"
 #include "common/characters/cltCharClient.h"
 #include "common/characters/cltCharManager.h"
@@ -139,13 +138,12 @@ void WriteDungeonData(const cltClient& client) {
     if (!f) return;
     const cltMapManager* maps = MainManager<cltMapManager>(&client);
     const cltKindInfoSet* kinds = MainManager<cltKindInfoSet>(&client);
-    const auto& monsters = ClientCommandServices().GetMapMonsters;
     while (!table.IsEnd()) {
         if (!table.ReadRow() || !name[0] || !maps) continue;
         for (SI32 map = 0; map < MAX_MAP_NUMBER; ++map) {
             if (maps->GetParentMap(map) != mapIndex) continue;
             SI32 kind[25] = {}, count[25] = {};
-            if (monsters) monsters(map, kind, count);
+            maps->GetMapMonsters(map, kind, count);
             for (SI32 i = 0; i < 25; ++i) {
                 if (kind[i] <= 0 || count[i] <= 0) continue;
                 const cltKindInfo* info = kinds ? kinds->GetKindInfo(kind[i]) : nullptr;
@@ -169,7 +167,6 @@ SI32 cltClient::SendChat(SI32 mode, const char* text, SI32 extra) {
     const cltPersonInfo* person = me ? me->GetPersonInfo() : nullptr;
     const SI32 level = me ? me->GetLevel() : 0;
     const bool slash = line[0] == '/';
-    cltClientCommandServices& hooks = ClientCommandServices();
 
     // 2.
     if (!slash || level < kFilterBelowLevel) {
@@ -198,14 +195,13 @@ SI32 cltClient::SendChat(SI32 mode, const char* text, SI32 extra) {
     }
     // 5.
     platform::SYSTEMTIME end = {};
-    if (!me || !hooks.GetMuteEnd || !hooks.GetMuteEnd(kPlayerId, &end)) {
+    if (!me || !me->GetMuteEnd(&end)) {
         SendChatRequest(*this, mode, line, extra);
         return 1;
     }
     // 6.
     platform::SYSTEMTIME now = {};
-    if (hooks.GetServerTime) hooks.GetServerTime(&now);
-    else platform::GetLocalTime(&now);
+    GetServerTime(&now);
     const SI64 minutes = GetTimeDiff(&end, &now) / kTicksPerMinute;
     if (minutes <= 0) return 1;
     Text256 message;

@@ -13,7 +13,6 @@
 #include "client/dialogtable/ActionPumpFaces.h"
 #include "client/dialogtable/CommandFaces.h"
 #include "client/dialogtable/NoticeFaces.h"
-#include "client/input/ClientCommandServices.h"
 #include "client/cltClient.h"
 #include "common/characters/cltCharClient.h"
 #include "common/characters/cltCharManager.h"
@@ -108,8 +107,7 @@ void WeaponSwap(cltClient& client) {
     const cltPersonInfo* person = me ? me->GetPersonInfo() : nullptr;
     if (!person) return;
     const bool armed = person->clCharItem.clItem[2].siUnique > 0 || person->clCharItem.clItem[8].siUnique > 0;
-    const auto& swapFlag = ClientCommandServices().GetSwapFlag;
-    if (!armed || (swapFlag && swapFlag(kPlayerId) == 1)) return;
+    if (!armed || me->GetSwapFlag() == 1) return;
     cltMsg msg(kMsgWeaponSwap, 0);
     client.SendMsg(msg);
     client.siWeaponSwapMark = 2;
@@ -158,8 +156,7 @@ void Command107(cltClient& client) {
 }
 
 void ItemMall(cltClient& client) {
-    const auto& inUse = ClientCommandServices().IsWebItemMallInUse;
-    if (inUse && inUse()) {
+    if (client.IsWebItemMallInUse()) {
         if (g_clClientSettings.bFullScreen && client.pclWindow) client.pclWindow->Minimize();
         return;
     }

@@ -8,7 +8,7 @@
 #include "client/requests/DialogActionPump.h"
 #include "client/frame/MainWindow.h"
 #include "client/input/WorldInputFaces.h"
-#include "client/input/WorldInputServices.h"
+#include "client/dialogtable/NoticeFaces.h"
 #include "client/cltClient.h"
 #include "common/characters/cltCharClient.h"
 #include "common/characters/cltCharCommon.h"
@@ -30,6 +30,8 @@ UI32 HoverFlags = 0;
 UI32 LastMoveSoundTime = 0;
 
 namespace {
+
+constexpr SI32 kStatusBarDialog = 13;
 
 constexpr UI32 kMoveSoundGapMs = 5000;
 constexpr SI32 kStopTitleText = 1937;
@@ -102,8 +104,8 @@ bool cltGameInput::IsSummonControlOn() const {
     cltCharCommon* me = Player();
     cltCharManager* cm = MainManager<cltCharManager>(m_pclClient);
     if (!me || !cm) return false;
-    const cltWorldInputServices& hooks = WorldInputServices();
-    const SI32 slot = hooks.GetCommandedSummonSlot ? hooks.GetCommandedSummonSlot(1) : -1;
+    const cltCharClient* player = cm->GetCharClient(1);
+    const SI32 slot = player ? player->GetCommandedSummonSlot() : -1;
     if (slot == -1) return false;
     const SI32 summon = me->GetSummonCharId();
     if (!cm->IsLiveCharId(summon)) return false;
@@ -173,8 +175,8 @@ void cltGameInput::ClassifyHover() {
 
     if (MainManager<CInterfaceMgr>(client) && MainManager<CInterfaceMgr>(client)->IsMouseOverDialog()) {
         HoverFlags = HOVER_GROUND;
-        const cltWorldInputServices& hooks = WorldInputServices();
-        cursor(hooks.IsStatusBarLinkSet && hooks.IsStatusBarLinkSet() ? CURSOR_HTML : CURSOR_NORMAL);
+        const auto* bar = client->GetDialogFace<cltStatusBarFace>(kStatusBarDialog);
+        cursor(bar && bar->IsLinkSet() ? CURSOR_HTML : CURSOR_NORMAL);
         return;
     }
 
@@ -183,19 +185,21 @@ void cltGameInput::ClassifyHover() {
     const SI32 id = clMouse.siHoverCharId;
     if (me && cm && cm->IsLiveCharId(id)) {
         cltCharCommon* target = cm->GetChar(id);
-        const cltWorldInputServices& hooks = WorldInputServices();
+        auto mark = [cm, id] {
+            if (cltCharClient* hovered = cm->GetCharClient(id)) hovered->SetHoverMark(true);
+        };
         if (me->IsEnemy(id)) {
             HoverFlags |= HOVER_ENEMY;
             if (IsShiftHeld()) {
                 cursor(CURSOR_SPECIAL_ATTACK);
             } else {
-                if (hooks.SetHoverMark) hooks.SetHoverMark(id);
+                mark();
                 cursor(CURSOR_ATTACK);
             }
         } else if (IsCtrlHeld()) {
             if (uiServerOption == 1 && me->IsPKTarget(id)) {
                 HoverFlags |= HOVER_ENEMY;
-                if (hooks.SetHoverMark) hooks.SetHoverMark(id);
+                mark();
                 cursor(CURSOR_ATTACK);
             }
         } else {

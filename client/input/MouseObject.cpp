@@ -7,15 +7,17 @@
 #include "NLib/Managers.h"
 #include "NLib/NPacket.h"
 #include "NLib/NTextMgr.h"
+#include "NLib/NotBuilt.h"
 #include "client/input/WorldInputFaces.h"
-#include "client/input/WorldInputServices.h"
 #include "client/cltClient.h"
+#include "common/characters/cltCharClient.h"
 #include "common/characters/cltCharCommon.h"
 #include "common/characters/cltCharManager.h"
 #include "common/items/cltItemManager.h"
 #include "common/logic/StandInManagers.h"
 #include "common/map/cltFieldObjectInfo.h"
 #include "common/map/cltGateManager.h"
+#include "common/map/cltMapClient.h"
 #include "common/map/cltMapCommon.h"
 #include "common/map/cltMapManager.h"
 #include "common/protocol/Msg0200Char.h"
@@ -76,8 +78,8 @@ bool cltMouseObject::IsPickable(SI32 id, SI32 maxDistance) const {
     const cltCharCommon* c = pclCM->GetChar(id);
     if (!c) return false;
     if (AxisDistance(c->GetX(), c->GetY(), siMouseTileX, siMouseTileY) > maxDistance) return false;
-    const cltWorldInputServices& hooks = WorldInputServices();
-    if (id == 1 && hooks.IsSkippedByPicking && hooks.IsSkippedByPicking(id)) return false;
+    if (const cltCharClient* me = id == 1 ? pclCM->GetCharClient(id) : nullptr; me && me->IsSkippedByPicking())
+        return false;
     if (c->GetLife() <= 0) return false;
     return !c->IsAtb(ATB_HORSE);
 }
@@ -96,11 +98,7 @@ void cltMouseObject::FindCharUnderMouse(cltMapCommon* map, SI32* candidate, SI32
     }
     if (list && !list->IsBusy()) list->Clear();
 
-    const cltWorldInputServices& hooks = WorldInputServices();
-    auto hit = [&](cltCharCommon* c, SI32* distance) -> SI32 {
-        if (hooks.HitTestChar) return hooks.HitTestChar(c, siMouseX, siMouseY, distance);
-        return c->IsPointInView(siMouseX, siMouseY, distance);
-    };
+    auto hit = [&](cltCharCommon* c, SI32* distance) -> SI32 { return c->IsPointInView(siMouseX, siMouseY, distance); };
 
     for (SI32 i = 0; pclCM; ++i) {
         const SI32 id = pclCM->GetActiveId(i);
@@ -149,11 +147,11 @@ SI32 cltMouseObject::GetStructureUnderMouse(cltMapCommon* map) {
     if (!map || map->siVillageUnique <= 0) return 0;
     const SI32 slot = map->GetStructureSlotAt(map->GetMapIndex(), siMouseTileX, siMouseTileY);
     if (slot < 0) return 0;
-    const cltWorldInputServices& hooks = WorldInputServices();
     cltCityHallManager* villages = pclClient ? MainManager<cltCityHallManager>(pclClient) : nullptr;
     const SI32 value = villages ? villages->GetStructureValue(map->siVillageUnique, slot) : 0;
     if (value == 0) return 0;
-    if (!hooks.HitStructureImage || !hooks.HitStructureImage(map, slot, siMouseX, siMouseY)) return 0;
+    const auto* view = dynamic_cast<const cltMapClient*>(map);
+    if (!view || !view->HitStructureImage(slot, siMouseX, siMouseY)) return 0;
     return value;
 }
 
@@ -171,6 +169,8 @@ SI32 cltMouseObject::GetPlainObjectUnderMouse(cltMapCommon* map) {
     return map->GetFieldObjectValue(siMouseTileX, siMouseTileY);
 }
 
+void cltMouseObject::FollowPlayerOrigin() { NotBuilt("cltMouseObject::FollowPlayerOrigin"); }
+
 void cltMouseObject::ShowText(const char* text) {
     CHoverTextList* list = m_pclHoverTexts ? m_pclHoverTexts : pclClient ? pclClient->pclHoverTextList.get() : nullptr;
     if (list && text && *text) list->Show(text, siMouseX, siMouseY);
@@ -181,7 +181,6 @@ void cltMouseObject::UpdateHover(cltMapCommon* map, SI32 screenX, SI32 screenY) 
     siMouseY = screenY;
     if (!map || !map->IsInMap(siMouseTileX, siMouseTileY)) return;
     const UI32 now = pclClient ? pclClient->CurrentClock : 0;
-    const cltWorldInputServices& hooks = WorldInputServices();
 
     SI32 candidate = 0;
     SI32 count = 0;
@@ -191,7 +190,8 @@ void cltMouseObject::UpdateHover(cltMapCommon* map, SI32 screenX, SI32 screenY) 
 
     if (hovered && pclCM) {
         const cltCharCommon* c = pclCM->GetChar(hovered);
-        if (!c || c->IsAtb(ATB_HORSE) || (hooks.IsHoverHidden && hooks.IsHoverHidden(hovered))) hovered = 0;
+        const cltCharClient* shown = pclCM->GetCharClient(hovered);
+        if (!c || c->IsAtb(ATB_HORSE) || (shown && shown->IsHoverHidden())) hovered = 0;
     }
 
     if (now - uiHoverStamp > MOUSE_NAME_REQUEST_MS) {
@@ -214,7 +214,8 @@ void cltMouseObject::UpdateHover(cltMapCommon* map, SI32 screenX, SI32 screenY) 
     siStructureValue = GetStructureUnderMouse(map);
     if (siStructureValue) {
         const SI32 slot = map->GetStructureSlotAt(map->GetMapIndex(), siMouseTileX, siMouseTileY);
-        const char* name = hooks.GetStructureName ? hooks.GetStructureName(map, slot) : nullptr;
+        const auto* view = dynamic_cast<const cltMapClient*>(map);
+        const char* name = view ? view->GetStructureName(slot) : nullptr;
         if (name && *name) {
             char text[HOVERTEXT_TEXT_SIZE * 2];
             const cltCharCommon* me = pclCM ? pclCM->GetChar(1) : nullptr;

@@ -46,6 +46,10 @@ public:
     // The text shown for a field-object number of a tile (text number), 0 for the others.
     static SI32 FieldObjectTextNumber(SI32 number);
 
+    // The Japanese edition's frame: the player's position becomes the view origin and the mouse's
+    // reference. Not built yet: nothing moves.
+    void FollowPlayerOrigin();
+
     // The hover texts go here (the client's list when none is given).
     void SetHoverTextList(CHoverTextList* list) { m_pclHoverTexts = list; }
 

@@ -12,9 +12,9 @@
 #include "client/dialogtable/ActionPumpFaces.h"
 #include "client/dialogtable/NoticeFaces.h"
 #include "client/input/WorldInputFaces.h"
-#include "client/input/WorldInputServices.h"
 #include "client/cltClient.h"
 #include "common/characters/cltCharCommon.h"
+#include "common/characters/cltCharClient.h"
 #include "common/characters/cltCharManager.h"
 #include "common/characters/cltScreenMsg.h"
 #include "common/items/DirectionCodes.h"
@@ -61,6 +61,12 @@ constexpr SI32 kStructures[][2] = {
 };
 constexpr SI16 kPartyHallDialog = 180;
 
+
+// The client character of an id; null for none.
+const cltCharClient* ClientChar(const cltClient* client, SI32 id) {
+    const cltCharManager* cm = MainManager<cltCharManager>(client);
+    return cm ? cm->GetCharClient(id) : nullptr;
+}
 
 // The client's quest manager; null before the create step builds it.
 cltQuestManager* Quests(const cltClient* client) { return MainManager<cltQuestManager>(client); }
@@ -275,8 +281,8 @@ void cltGameInput::OnLeftClickGroundOrFriend(SI32 id) {
             return;
         }
         cltCharCommon* me = Player();
-        const cltWorldInputServices& hooks = WorldInputServices();
-        const bool hasQuest = hooks.HasQuestBit && (hooks.HasQuestBit(1, 30005) || hooks.HasQuestBit(1, 30006));
+        const cltCharClient* player = ClientChar(client, 1);
+        const bool hasQuest = player && (player->HasQuestBit(30005) || player->HasQuestBit(30006));
         if (me && !hasQuest && me->GetMapIndex() == 158 && me->GetLevel() < 10) {
             Notice(1107, GetTxtFromMgr(1108));
             return;
@@ -295,8 +301,8 @@ void cltGameInput::OnLeftClickGroundOrFriend(SI32 id) {
 }
 
 bool cltGameInput::RefuseEnemyClick(SI32 id) {
-    const cltWorldInputServices& hooks = WorldInputServices();
-    if (hooks.GetRestrictionByte && hooks.GetRestrictionByte(1, 0) && hooks.GetRestrictionByte(1, 1)) {
+    const cltCharClient* player = ClientChar(m_pclClient, 1);
+    if (player && player->GetRestrictionByte(0) && player->GetRestrictionByte(1)) {
         NoticeBox(kNoticeBoxForbidden);
         return true;
     }
@@ -412,13 +418,13 @@ bool cltGameInput::OnLeftClickNPC(SI32 id) {
         if (client->IsCountrySwitch(Switch_HalloweenEvent)) Open(363);
     } else if (is("KIND_HALLOWEENPC")) {
         if (client->IsCountrySwitch(Switch_HalloweenEvent) && me) {
-            const cltWorldInputServices& hooks = WorldInputServices();
-            const UI8 flag = hooks.GetEventFlag ? hooks.GetEventFlag(1) : 0;
+            const cltCharClient* player = ClientChar(client, 1);
+            const UI8 flag = player ? player->GetEventFlag() : 0;
             const cltPersonInfo* person = me->GetPersonInfo();
             const bool buff = person && person->clBI.clBufInfo.IsHave(30);
             if (flag != 1 && !buff) {
                 Notice(8880, GetTxtFromMgr(8877));
-            } else if ((hooks.GetPersonEventValue ? hooks.GetPersonEventValue(1) : 0) == 0) {
+            } else if ((player ? player->GetPersonEventValue() : 0) == 0) {
                 SI32 one = 1;
                 SendRequest(GAMEMSG_REQUEST_HALLOWEEN, &one, sizeof one);
             }
@@ -447,8 +453,8 @@ bool cltGameInput::OnLeftClickNPC(SI32 id) {
     } else if (is("KIND_GUYAJA")) {
         Open(269);
     } else if (is(SYSTEMNPC_OUTLAW_KIND_NAME)) {
-        const cltWorldInputServices& hooks = WorldInputServices();
-        const SI32 value = hooks.GetOwnKindOutlawValue ? hooks.GetOwnKindOutlawValue(1) : 0;
+        const cltCharClient* player = ClientChar(client, 1);
+        const SI32 value = player ? player->GetOwnKindOutlawValue() : 0;
         if (client->uiServiceArea != ConstServiceArea_China && value == 2) return false;
         QuestPath(kind, 3);
     } else if (is("KIND_MUDANG")) {
@@ -609,8 +615,8 @@ void cltGameInput::OnRightClickEnemy(SI32 id) {
 void cltGameInput::OnRightClickFriend(SI32 id) {
     cltClient* client = m_pclClient;
     cltCharManager* cm = MainManager<cltCharManager>(client);
-    const cltWorldInputServices& hooks = WorldInputServices();
-    const SI32 slot = hooks.GetCommandedSummonSlot ? hooks.GetCommandedSummonSlot(1) : -1;
+    const cltCharClient* player = ClientChar(client, 1);
+    const SI32 slot = player ? player->GetCommandedSummonSlot() : -1;
     if (slot != -1) {
         SummonMagicOn(id);
         return;
@@ -630,7 +636,8 @@ void cltGameInput::OnRightClickFriend(SI32 id) {
     if (client->GetDialogFace<cltCharListFace>(DLG_CHARLIST) && client->IsDialogShown(DLG_CHARLIST)) return;
     if (!Exists(DLG_CHARMENU)) Open(DLG_CHARMENU);
     if (auto* menu = client->GetDialogFace<cltCharMenuFace>(DLG_CHARMENU)) {
-        const bool restricted = hooks.GetRestrictionByte && hooks.GetRestrictionByte(id, 0);
+        const cltCharClient* target = ClientChar(client, id);
+        const bool restricted = target && target->GetRestrictionByte(0);
         menu->Open(id, cm->GetChar(id)->GetCharUnique(), uiMouseMapX - 10, uiMouseMapY - 40, restricted);
     }
 }

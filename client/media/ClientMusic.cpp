@@ -1,6 +1,5 @@
 // The background music chosen when the player enters a map.
 #include "NLib/Managers.h"
-#include "client/ClientMapServices.h"
 #include "client/cltClient.h"
 #include "common/logic/StandInManagers.h"
 #include "graphics/CSoundDevice.h"
@@ -18,13 +17,12 @@ void cltClient::PlayBackgroundMusic(SI32 mapIndex) {
     const bool even = r % 2 == 0;
     auto play = [device](const char* file) { device->PlayMusic(file, true, false); };
 
-    const cltClientMapServices& maps = ClientMapServices();
-    if (maps.VillageMap()) {
+    if (IsVillageMap()) {
         if (christmas) play(even ? "./Music/Music_JingGleBell01.ogg" : "./Music/Music_Carol01.ogg");
         else play(even ? "./Music/Music_Village02.ogg" : "./Music/Music_Village01.ogg");
         return;
     }
-    const char* own = maps.MapMusicFile(mapIndex);
+    const char* own = GetMapMusicFile(mapIndex);
     if (own && *own) {
         play(own);
         return;

@@ -5,7 +5,6 @@
 #include "NLib/Managers.h"
 #include "NLib/NPacket.h"
 #include "NLib/NTextMgr.h"
-#include "client/ClientUtilServices.h"
 #include "client/dialogtable/EntryDialogs.h"
 #include "client/cltClient.h"
 #include "common/characters/cltCharClient.h"
@@ -18,11 +17,6 @@
 #include "common/records/cltPersonInfo.h"
 #include "interface/CWordFilter.h"
 #include "platform/CodePage.h"
-
-cltClientUtilServices& ClientUtilServices() {
-    static cltClientUtilServices services;
-    return services;
-}
 
 namespace {
 

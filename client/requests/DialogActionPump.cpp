@@ -12,11 +12,9 @@
 #include "NLib/NPacket.h"
 #include "NLib/NTextMgr.h"
 #include "client/dialogtable/ActionPumpFaces.h"
-#include "client/input/ClientCommandServices.h"
 #include "client/dialogtable/CommandFaces.h"
 #include "client/input/GameInput.h"
 #include "client/dialogtable/NoticeFaces.h"
-#include "client/input/WorldInputServices.h"
 #include "client/cltClient.h"
 #include "common/characters/cltCharClient.h"
 #include "common/characters/cltCharManager.h"
@@ -210,8 +208,7 @@ void cltPump::Chat() {
 
 void cltPump::ChatAction(const sChatAction& a) {
     const char* text = a.szText;
-    const cltClientCommandServices& hooks = ClientCommandServices();
-    const UI8 channel = person && hooks.GetChatChannel ? hooks.GetChatChannel(*person) : 0;
+    const UI8 channel = me && person ? me->GetChatChannel() : 0;
     switch (a.siCode) {
         case CHATACTION_NORMAL: {
             // the byte beside the home village opens the commands below level 100
@@ -238,9 +235,8 @@ void cltPump::ChatAction(const sChatAction& a) {
             else Fail(1049, 1044);
             return;
         case CHATACTION_WHOLESERVER: {
-            const auto& restriction = WorldInputServices().GetRestrictionByte;
-            const UI8 restricted = restriction ? restriction(kPlayerId, 0) : 0;
-            const UI8 secondChat = hooks.GetSecondChatByte ? hooks.GetSecondChatByte(kPlayerId) : 0;
+            const UI8 restricted = me ? me->GetRestrictionByte(0) : 0;
+            const UI8 secondChat = me ? me->GetSecondChatByte() : 0;
             if (level < kWholeServerChatLevel) Fail(1045, 1048, cltDataTextArg(kWholeServerChatLevel));
             else if (restricted == 1) Fail(1045, 1046);
             else if (g_clClientSettings.bChatBlock) Fail(1045, 1047);
@@ -459,9 +455,8 @@ bool cltPump::WeaponChecks(SI32 pos, const cltItem& item, bool shopCheck) {
         Notice(1074, 7215);
         return false;
     }
-    const auto& check = ClientCommandServices().CheckWeaponSkill;
     SI32 skill = 0;
-    if (check && person && !check(*person, pos, item, &skill)) {
+    if (me && person && !me->CheckWeaponSkill(pos, item, &skill)) {
         char name[64] = {};
         if (MainManager<cltSkillManager>(&c)) MainManager<cltSkillManager>(&c)->GetSkillName(skill, name);
         Notice(1076, 1077, cltDataTextArg(static_cast<const char*>(name)));
@@ -601,8 +596,7 @@ void cltPump::Drop(const sItemAction& a, bool page) {
 }
 
 void cltPump::SpecialUse(const sItemAction& a, bool second) {
-    const auto& restriction = WorldInputServices().GetRestrictionByte;
-    if (restriction && restriction(kPlayerId, 2) > 0) {
+    if (me && me->GetRestrictionByte(2) > 0) {
         Notice(5893, second ? 8415 : 8416);
         return;
     }

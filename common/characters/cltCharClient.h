@@ -15,7 +15,20 @@
 #include "graphics/DrawChat.h"
 
 class cltMapClient;
+class cltItem;
 struct cltCharDrawImage;
+namespace platform {
+struct SYSTEMTIME;
+}
+
+// The player character's event overlay of the frame drawing.
+struct sCharEventOverlay {
+    bool bEventFlag = false;  // the person record's event flag
+    SI32 siKinds[4] = {};     // the four kind numbers the character keeps
+    UI32 uiNoticeTime = 0;    // ms of the character's notice
+    SI32 siNoticeCount = 0;
+    SI32 siEventState = 0;
+};
 
 // The character's working values that the client's message handlers set and its drawing reads
 // (zeroed at each set-up).
@@ -180,6 +193,51 @@ public:
     // The shown item of an equipment position (the person record's slot, else the shown word).
     SI32 GetShownItem(SI32 slot, SI32 shownWord) const;
     bool IsPlayer() const { return siID == 1; }
+
+    // ---- what the client core reads of the character before its record names the field ----
+    // Each answers neutrally and reports itself through NotBuilt until the field it reads has a name.
+    // The image hit test at a screen point is IsPointInView.
+    // Restriction bytes 0 to 2 (the first and second both set forbid attacking and casting; the
+    // first also refuses whole-server chat; the third above 0 refuses the special item uses): 0.
+    virtual UI8 GetRestrictionByte(SI32 index) const;
+    // The commanded-summon slot; -1 while summon control is off.
+    virtual SI32 GetCommandedSummonSlot() const;
+    virtual UI8 GetEventFlag() const;
+    // The player's 16-bit field that keeps it out of the mouse picking while it is -1: false.
+    virtual bool IsSkippedByPicking() const;
+    // The display byte holds 2: the character is never hovered. False.
+    virtual bool IsHoverHidden() const;
+    // The person's bit of the quest is set (false for a quest the quest manager does not hold).
+    virtual bool HasQuestBit(SI32 questUnique) const;
+    // Marks the character as hovered for drawing.
+    virtual void SetHoverMark(bool on);
+    // The person record's event value, and the 32-bit field of its own kind record that the outlaw
+    // NPC reads: 0.
+    virtual SI32 GetPersonEventValue() const;
+    virtual SI32 GetOwnKindOutlawValue() const;
+    // The state of an entry of the person's event record: 0.
+    virtual SI32 GetEventEntryState(SI32 entry) const;
+    // The second chat byte (1 refuses whole-server chat) and the weapon-swap flag (1 while a swap
+    // is under way): 0.
+    virtual UI8 GetSecondChatByte() const;
+    virtual UI8 GetSwapFlag() const;
+    // The chat mute: true with the time it ends while the player is muted. False.
+    virtual bool GetMuteEnd(platform::SYSTEMTIME* end) const;
+    // The person record's chat channel byte (1 allows chat modes 3 and 9): 0.
+    virtual UI8 GetChatChannel() const;
+    // The weapon-skill test of weapon slot 2 or 8: false with the skill the refusal names. True.
+    virtual bool CheckWeaponSkill(SI32 slot, const cltItem& item, SI32* skill) const;
+    // The frame drawing: the special overlay (nothing) and the event overlay (false: none).
+    virtual void DrawSpecialOverlay();
+    virtual bool GetEventOverlay(sCharEventOverlay* out) const;
+    // The health record's warning bits at a level (bits 0 to 2 and 6 to 8): 0.
+    virtual UI32 GetHealthWarnings(SI32 level) const;
+    // The carried amount has reached its limit: false.
+    virtual bool IsCarryFull() const;
+    // A value of the health record is below 100: false.
+    virtual bool IsHealthValueLow() const;
+    // The character is told of an event: nothing.
+    virtual void TellEvent(SI32 event);
 
     // The rank mark's off-screen surface (the device's; tests put in a failing one).
     static SI32 (*s_pfnCreateOffScreen)(std::unique_ptr<CSurface16>& surface, SI32 width, SI32 height, UI16 key);

@@ -163,6 +163,10 @@ public:
         (void)frame;
         PlayBackSound();
     }
+    // The village structures' images for the mouse picking: whether the image of a village slot
+    // covers the screen point, and the display name of its image set. Not built yet: false, null.
+    virtual bool HitStructureImage(SI32 slot, SI32 x, SI32 y) const;
+    virtual const char* GetStructureName(SI32 slot) const;
 
     // The map editor's capture: the whole map reduced into "<map file>.bmp". 1 when a picture was
     // written.

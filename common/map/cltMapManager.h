@@ -69,7 +69,7 @@ public:
     // also builds its area-of-interest grid. A null village table is reported and the maps go on
     // without village names.
     cltMapManager(SI32 runMode, UI32 serviceArea, cltVillageManager* villages);
-    ~cltMapManager();
+    virtual ~cltMapManager();
     cltMapManager(const cltMapManager&) = delete;
     cltMapManager& operator=(const cltMapManager&) = delete;
 
@@ -115,6 +115,9 @@ public:
     SI32 GetMinLevel(SI32 mapIndex) const;
     SI32 GetMaxLevel(SI32 mapIndex) const;
     SI32 GetParentMap(SI32 mapIndex) const;
+    // The 25 monster entries (kind and count) of a map, for the GM's dungeon dump; the arrays are
+    // left as the caller gave them while the entries are not built.
+    virtual void GetMapMonsters(SI32 mapIndex, SI32 (&kinds)[25], SI32 (&counts)[25]) const;
     SI32 GetMaxUsers(SI32 mapIndex) const;
     bool IsNoWarpIn(SI32 mapIndex) const;
     bool IsJokerNameMap(SI32 mapIndex) const;

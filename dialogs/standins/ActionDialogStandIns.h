@@ -6,6 +6,7 @@
 #include <cstddef>
 
 #include "NLib/NDataTypes.h"
+#include "NLib/NotBuilt.h"
 #include "client/dialogtable/ActionPumpFaces.h"
 #include "client/dialogtable/CommandFaces.h"
 #include "client/input/WorldInputFaces.h"
@@ -30,6 +31,7 @@ public:
     bool HasOpenInputLine() const override { return false; }
     void CloseInputLine() override {}
     void SecondKeyAction() override {}
+    void FocusInput() override { NotBuilt("cltChatFace::FocusInput"); }
     void AskMegaphone(const char*) override {}
 };
 
@@ -99,6 +101,7 @@ class cltMiniMapStandIn : public cltStandInDlg, public cltMiniMapFace {
 public:
     cltMiniMapStandIn() : cltStandInDlg(138) {}
     void SwitchSizeMode() override {}
+    void SetText(const char*) override { NotBuilt("cltMiniMapFace::SetText"); }
 };
 
 // CNMyKeyDlg (355).
@@ -112,7 +115,7 @@ public:
 class cltHintStandIn : public cltStandInDlg, public cltHintFace {
 public:
     cltHintStandIn() : cltStandInDlg(124) {}
-    void ShowTopic(const char*) override {}
+    void ShowTopic(const char*) override { NotBuilt("cltHintFace::ShowTopic"); }
 };
 
 // CNDestroyItemDlg (342): the item to confirm shows it.

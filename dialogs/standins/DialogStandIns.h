@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "NLib/NDataTypes.h"
+#include "NLib/NotBuilt.h"
 #include "client/dialogtable/ActionPumpFaces.h"
 #include "client/dialogtable/CommandFaces.h"
 #include "client/dialogtable/DialogTable.h"
@@ -86,6 +87,10 @@ public:
     static constexpr SI16 kHeight = 26;
     cltStatusBarStandIn() : cltStandInDlg(13, 800, kHeight) {}
     void SetVersionText(const char*) override {}
+    bool IsLinkSet() const override {
+        NotBuilt("cltStatusBarFace::IsLinkSet");
+        return false;
+    }
 };
 
 // CNLetterDlg (97, 160): its Create builds the minimise button hidden.

@@ -1,9 +1,11 @@
 #pragma once
 // A client whose send and sound slots are recorded, for the tests of the in-game input and actions.
+#include <optional>
 #include <vector>
 
 #include "NLib/NPacket.h"
 #include "client/cltClient.h"
+#include "platform/SystemTime.h"
 
 namespace testsupport {
 
@@ -17,8 +19,17 @@ public:
         sounds.push_back(effect);
         return 1;
     }
+    // The server's time and the web item mall, once a test sets them.
+    void GetServerTime(platform::SYSTEMTIME* now) const override {
+        if (serverTime && now) *now = *serverTime;
+        else cltClient::GetServerTime(now);
+    }
+    bool IsWebItemMallInUse() const override { return webItemMallInUse ? *webItemMallInUse : cltClient::IsWebItemMallInUse(); }
+
     std::vector<std::vector<UI8>> sent;  // whole records, header first
     std::vector<SI32> sounds;
+    std::optional<platform::SYSTEMTIME> serverTime;
+    std::optional<bool> webItemMallInUse;
 };
 
 }  // namespace testsupport

@@ -14,8 +14,6 @@
 #include "NLib/NClientSettings.h"
 #include "NLib/NPacket.h"
 #include "NLib/NTextMgr.h"
-#include "client/input/ClientCommandServices.h"
-#include "client/input/WorldInputServices.h"
 #include "client/cltClient.h"
 #include "common/characters/cltCharClient.h"
 #include "common/characters/cltCharManager.h"
@@ -29,6 +27,8 @@
 #include "interface/CInterfaceMgr.h"
 #include "platform/ErrorSink.h"
 #include "tests/client/ActionClient.h"
+#include "tests/support/FakeCharClient.h"
+#include "tests/support/FakeMapManager.h"
 #include "tests/support/FixtureWriter.h"
 #include "tests/support/GameFolder.h"
 #include "tests/support/RecordingDialogs.h"
@@ -55,7 +55,7 @@ protected:
         MainManager<cltNameValueTable>(client)->Add("SOUND_EFFECT_FAILURE", kFailureSound);
         items = client->Install(MainManagerMember<cltItemManager>(), new cltItemManagerClient(nullptr, PROGRAMMODE_CLIENT));
         items->InitItemTypes();
-        maps = client->Install(MainManagerMember<cltMapManager>(), new cltMapManager(PROGRAMMODE_CLIENT, 0, nullptr));
+        maps = client->Install(MainManagerMember<cltMapManager>(), new FakeMapManager(PROGRAMMODE_CLIENT, 0, nullptr));
         cm = client->Install(MainManagerMember<cltCharManager>(), new cltCharManager(PROGRAMMODE_CLIENT));
         client->pclCharTable = cm;
         client->Install(MainManagerMember<cltScreenMsg>(), new cltScreenMsg());
@@ -63,7 +63,7 @@ protected:
         map = new cltMapClient(kMapIndex, 1, 20, 20, 0, 0, nullptr, nullptr, nullptr);
         maps->SetMap(kMapIndex, map);
         maps->SetCurrentMap(kMapIndex);
-        me = new cltCharClient();
+        me = new FakeCharClient();
         ownMe.reset(me);
         EXPECT_TRUE(cm->SetForeignChar(1, me));
         cltPersonInfo person;
@@ -81,8 +81,6 @@ protected:
         platform::TakeRecordedErrors();
     }
     void TearDown() override {
-        ClientCommandServices() = cltClientCommandServices();
-        WorldInputServices() = cltWorldInputServices();
         client.reset();
         ownMe.reset();
         ownOthers.clear();
@@ -154,11 +152,11 @@ protected:
 
     testsupport::TempGameFolder dir;
     std::unique_ptr<ActionClient> client;
-    std::unique_ptr<cltCharClient> ownMe;
+    std::unique_ptr<FakeCharClient> ownMe;
     std::vector<std::unique_ptr<cltCharClient>> ownOthers;  // further characters of the manager
-    cltCharClient* me = nullptr;
+    FakeCharClient* me = nullptr;
     cltItemManager* items = nullptr;
-    cltMapManager* maps = nullptr;
+    FakeMapManager* maps = nullptr;
     cltMapClient* map = nullptr;
     cltCharManager* cm = nullptr;
 };

@@ -58,11 +58,8 @@ protected:
         now.wYear = 2009, now.wMonth = 12, now.wDay = 25, now.wHour = 13;
         platform::SYSTEMTIME end;
         ASSERT_TRUE(AddSecondsToTime(&now, secondsLeft, &end));
-        ClientCommandServices().GetServerTime = [now](platform::SYSTEMTIME* t) { *t = now; };
-        ClientCommandServices().GetMuteEnd = [end](SI32, platform::SYSTEMTIME* t) {
-            *t = end;
-            return true;
-        };
+        client->serverTime = now;
+        me->muteEnd = end;
     }
 };
 
@@ -203,7 +200,7 @@ TEST_F(ChatInputTest, TheMonsterDumpsListHuntingGroundsAndTheMonstersOfDungeonMa
     sMapInfoColumns columns{};
     columns.siParent = 10;
     maps->SetMapInfo(11, columns);
-    ClientCommandServices().GetMapMonsters = [](SI32 map, SI32 (&kind)[25], SI32 (&count)[25]) {
+    maps->mapMonsters = [](SI32 map, SI32 (&kind)[25], SI32 (&count)[25]) {
         if (map != 11) return;
         kind[0] = 2, count[0] = 5;
         kind[1] = 2, count[1] = 0;  // no count: left out

@@ -116,11 +116,10 @@ TEST_F(CommandsTest, TabClosesTheChatInputLineOrSwapsTheWeapons) {
     Press(VK_TAB);  // no weapon: nothing
     EXPECT_TRUE(client->sent.empty());
     Person().clCharItem.clItem[8].InitUnique(1001);
-    UI8 swapFlag = 1;
-    ClientCommandServices().GetSwapFlag = [&](SI32) { return swapFlag; };
+    me->swapFlag = 1;
     Press(VK_TAB);
     EXPECT_TRUE(client->sent.empty());
-    swapFlag = 0;
+    me->swapFlag = 0;
     chat->bInputLineOpen = true;
     Press(VK_TAB);
     EXPECT_EQ(chat->siCloseCalls, 1);
@@ -282,7 +281,7 @@ TEST_F(CommandsTest, TheItemMallCommandNamesTheWorldOrMinimisesTheFullScreen) {
     std::memcpy(client->szSelectedWorldName, "Aster", 6);
     client->OnCommand(110);
     EXPECT_EQ(Notices(), (std::vector<std::string>{"ItemMall/no mall on Aster"}));
-    ClientCommandServices().IsWebItemMallInUse = [] { return true; };
+    client->webItemMallInUse = true;
     g_clClientSettings.bFullScreen = true;
     client->OnCommand(110);
     EXPECT_TRUE(window.IsMinimized());

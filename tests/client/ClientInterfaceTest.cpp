@@ -66,25 +66,23 @@ public:
 class ClientInterfaceTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        MainWindowHooks() = cltMainWindowHooks();
         g_clStartupValues.siScreenMode = 1;
         SetFakeClock(50000);
         client = new RecordingClient(record);
         client->pclWindow = &window;
         CreateClientInterface(client);
         InstallClientHooks(client);
-        MainWindowHooks().OpenExitDialog = [this] { ++exitDialogs; };
     }
     void TearDown() override {
         delete client;
-        MainWindowHooks() = cltMainWindowHooks();
         ClearFakeClock();
     }
 
     ClientRecord record;
     RecordingClient* client = nullptr;
     NullWindow window;
-    int exitDialogs = 0;
+    // The exit dialog (22) the window procedure opens.
+    bool ExitDialogShown() const { return client->IsDialogShown(22); }
 };
 
 TEST_F(ClientInterfaceTest, TheManagerSeesTheWindowsMessagesFirst) {
@@ -94,10 +92,10 @@ TEST_F(ClientInterfaceTest, TheManagerSeesTheWindowsMessagesFirst) {
     // ESC closes the focus dialog instead of opening the exit dialog
     MainWndProc(window, UiMsg{WM_KEYDOWN, VK_ESCAPE, 0});
     EXPECT_EQ(dialog->events, std::vector<SI32>{0});
-    EXPECT_EQ(exitDialogs, 0);
+    EXPECT_FALSE(ExitDialogShown());
     dialog->Show(false);
     MainWndProc(window, UiMsg{WM_KEYDOWN, VK_ESCAPE, 0});
-    EXPECT_EQ(exitDialogs, 1);
+    EXPECT_TRUE(ExitDialogShown());
 
     // outside the game the window's timer runs the dialogs' action timers
     dialog->m_bActionTimer = true;
@@ -146,9 +144,11 @@ TEST_F(ClientInterfaceTest, TheHooksGoWithTheClient) {
     delete client;
     client = nullptr;
     EXPECT_EQ(InstalledService<cltClientCore>(), nullptr);
-    EXPECT_FALSE(MainWindowHooks().InterfaceMsgProc);
-    EXPECT_FALSE(MainWindowHooks().InterfaceTimer);
-    EXPECT_FALSE(MainWindowHooks().ImeOpenStatusChanged);
+    // the window procedure reaches the interface manager through the main object alone
+    ASSERT_EQ(pclClient, nullptr);
+    MainWndProc(window, UiMsg{WM_TIMER, 1, 0});
+    MainWndProc(window, UiMsg{WM_IME_NOTIFY, IMN_SETOPENSTATUS, 0});
+    MainWndProc(window, UiMsg{WM_KEYDOWN, VK_ESCAPE, 0});
 }
 
 }  // namespace

@@ -16,7 +16,6 @@
 #include "NLib/NTextMgr.h"
 #include "client/ClientHooks.h"
 #include "client/dialogtable/ClientToolWindows.h"
-#include "client/ClientUtilServices.h"
 #include "client/dialogtable/CommunityPages.h"
 #include "client/dialogtable/DialogTable.h"
 #include "client/cltClient.h"

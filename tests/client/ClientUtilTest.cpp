@@ -14,11 +14,13 @@
 #include "NLib/NTextMgr.h"
 #include "NLib/Services.h"
 #include "client/ClientHooks.h"
-#include "client/ClientUtilServices.h"
 #include "client/dialogtable/CommunityPages.h"
 #include "client/dialogtable/DialogTable.h"
 #include "common/characters/CharClientServices.h"
 #include "common/characters/cltCharClient.h"
+#include "NLib/NotBuilt.h"
+#include "tests/support/FakeCharClient.h"
+#include "tests/support/RecordingDialogs.h"
 #include "common/characters/cltCharManager.h"
 #include "common/map/MapClientServices.h"
 #include "common/map/cltMapClient.h"
@@ -76,7 +78,6 @@ protected:
     }
     void TearDown() override {
         client.reset();
-        ClientUtilServices() = cltClientUtilServices();
         platform::TakeRecordedErrors();
     }
 
@@ -425,6 +426,18 @@ TEST(ClientTexts, FameLevelNamesComeFromTheirLineOfTheFile) {
     EXPECT_FALSE(cltClient::GetFameLevelName(1, nullptr, 0));
 }
 
+TEST_F(ClientUtilTest, HelpOutsideKoreaAndChinaShowsTheTopicInTheHintDialog) {
+    client->Install(MainManagerMember<CInterfaceMgr>(), new CInterfaceMgr());
+    testsupport::RegisterRecordingDialogs();
+    client->uiServiceArea = ConstServiceArea_Japan;
+    EXPECT_EQ(client->ShowHelpWindow("Quest"), 1);
+    auto* hint = testsupport::DialogAs<testsupport::RecordingHint>(client.get(), 124);
+    ASSERT_NE(hint, nullptr);
+    EXPECT_EQ(hint->clTopics, std::vector<std::string>{"Quest"});
+    client.reset();
+    DialogClasses().ResetToDefaults();
+}
+
 TEST_F(ClientUtilTest, HelpDoesNothingInKoreaAndTheFlashOnlyInAWindow) {
     client->uiServiceArea = ConstServiceArea_Korea;
     EXPECT_EQ(client->ShowHelpWindow("topic"), 1);
@@ -455,15 +468,29 @@ TEST_F(ClientUtilTest, EveryNSecondsFollowsTheFrameDelay) {
     EXPECT_TRUE(client->IsEveryNSeconds(1));
 }
 
-TEST_F(ClientUtilTest, TheEventEntryNeedsTheEventStateAndThePlayersEntry) {
+TEST(ClientEventEntryTest, TheEventEntryNeedsTheEventStateAndThePlayersEntry) {
+    testsupport::FakeCharClient player;  // outlives the character manager, which does not own it
+    testsupport::ClientRecord record;
+    auto client = std::make_unique<testsupport::RecordingClient>(record);
+    auto* cm = client->Install(MainManagerMember<cltCharManager>(), new cltCharManager(PROGRAMMODE_CLIENT));
+    EXPECT_FALSE(client->IsEventEntryActive(3));  // no player
+    ASSERT_TRUE(cm->SetForeignChar(1, &player));
+    cltPersonInfo person;
+    person.clBI.SetKind(1);
+    player.SetCharInfo(1, 120, 0, 0, 1, nullptr, nullptr, &person, nullptr);
     EXPECT_FALSE(client->IsEventEntryActive(3));
     SI32 state = 0;
     testsupport::InstallFakeEventTimeManager(*client)->getEventState = [&] { return state; };
-    ClientUtilServices().GetEventEntryState = [](const cltPersonInfo&, SI32 entry) { return entry == 3 ? 1 : 0; };
+    player.eventEntryState = [](SI32 entry) { return entry == 3 ? 1 : 0; };
     EXPECT_FALSE(client->IsEventEntryActive(3));
     state = 1;
     EXPECT_TRUE(client->IsEventEntryActive(3));
     EXPECT_FALSE(client->IsEventEntryActive(4));
+    player.eventEntryState = nullptr;  // the person record names no such field yet
+    ClearNotBuiltReached();
+    EXPECT_FALSE(client->IsEventEntryActive(3));
+    EXPECT_EQ(NotBuiltReached().count("cltCharClient::GetEventEntryState"), 1u);
+    client.reset();
 }
 
 TEST_F(ClientUtilTest, TheInterfaceFontNeedsAFaceName) {

@@ -12,12 +12,7 @@
 
 #include "NLib/BaseObjectHooks.h"
 #include "NLib/NotBuilt.h"
-#include "client/input/ClientCommandServices.h"
-#include "client/ClientMapServices.h"
-#include "client/ClientUtilServices.h"
 #include "client/frame/FrameServices.h"
-#include "client/frame/MainWindow.h"
-#include "client/input/WorldInputServices.h"
 #include "client/cltClient.h"
 #include "common/characters/CharParamServices.h"
 #include "common/characters/CharClientServices.h"
@@ -29,6 +24,7 @@
 #include "common/map/MapEventServices.h"
 #include "common/records/KindServices.h"
 #include "common/services/ServiceList.h"
+#include "interface/CDialogController.h"
 #include "platform/ErrorSink.h"
 #include "tests/support/CodePageScope.h"
 #include "tests/support/GameFolder.h"
@@ -113,6 +109,44 @@ const std::set<std::string> kNotYetOwned = {
     "cltClient::GetTextLanguage",        // missing field: the client's text language; was CharClientServices.GetTextLanguage
     "cltClient::RadioStopped",           // dialogs: internet-radio dialog; was WebPageServices.ClearRadioPlaying
     "cltClient::ReadBannerCookie",       // client core: the web site's cookie store; was cltClient.ReadBannerCookie
+    // characters: the client character; missing field: the record names none yet for the value
+    "cltCharClient::GetRestrictionByte",      // missing field: the three restriction bytes; was WorldInputServices.GetRestrictionByte
+    "cltCharClient::GetCommandedSummonSlot",  // missing field: the commanded-summon slot; was WorldInputServices.GetCommandedSummonSlot
+    "cltCharClient::GetEventFlag",            // missing field: the event flag byte; was WorldInputServices.GetEventFlag
+    "cltCharClient::IsSkippedByPicking",      // missing field: the player's 16-bit picking field; was WorldInputServices.IsSkippedByPicking
+    "cltCharClient::IsHoverHidden",           // missing field: the display byte; was WorldInputServices.IsHoverHidden
+    "cltCharClient::HasQuestBit",             // game systems: quests (the person's quest bits); was WorldInputServices.HasQuestBit
+    "cltCharClient::SetHoverMark",            // characters: client character drawing (the hover mark); was WorldInputServices.SetHoverMark
+    "cltCharClient::GetPersonEventValue",     // missing field: the person record's event value; was WorldInputServices.GetPersonEventValue
+    "cltCharClient::GetOwnKindOutlawValue",   // missing field: the kind record's outlaw field; was WorldInputServices.GetOwnKindOutlawValue
+    "cltCharClient::GetEventEntryState",      // missing field: cltPersonInfo's event entries; was ClientUtilServices.GetEventEntryState
+    "cltCharClient::GetSecondChatByte",       // missing field: the second chat byte; was ClientCommandServices.GetSecondChatByte
+    "cltCharClient::GetSwapFlag",             // missing field: the weapon-swap flag; was ClientCommandServices.GetSwapFlag
+    "cltCharClient::GetMuteEnd",              // missing field: the chat mute's end; was ClientCommandServices.GetMuteEnd
+    "cltCharClient::GetChatChannel",          // missing field: cltPersonInfo's chat channel byte; was ClientCommandServices.GetChatChannel
+    "cltCharClient::CheckWeaponSkill",        // records: person skills (the weapon-skill test); was ClientCommandServices.CheckWeaponSkill
+    "cltCharClient::DrawSpecialOverlay",      // characters: client character drawing; was FrameServices.DrawPlayerOverlay
+    "cltCharClient::GetEventOverlay",         // missing field: the person's event flag, kinds and notice; was FrameServices.GetEventOverlay
+    "cltCharClient::GetHealthWarnings",       // missing field: cltHealthInfo's warning bits; was FrameServices.GetHealthWarnings
+    "cltCharClient::IsCarryFull",             // missing field: the carried amount and its limit; was FrameServices.IsCarryFull
+    "cltCharClient::IsHealthValueLow",        // missing field: the health record's value below 100; was FrameServices.IsHealthValueLow
+    "cltCharClient::TellEvent",               // characters: client character events; was FrameServices.TellPlayerEvent
+    "cltClient::IsDeathNoticePending",        // client message handlers: the player's death; was MainWindowHooks.IsDeathNoticePending
+    "cltClient::OpenDeathNotice",             // menus, panels and inventory: the death notice box; was MainWindowHooks.OpenDeathNotice
+    "cltClient::RunHandlerTask",              // client message handlers: the task queue; was FrameServices.RunHandlerTask
+    "cltClient::GetServerTime",               // client message handlers: the server's time; was ClientCommandServices.GetServerTime
+    "cltPanelFace::NeedsRedraw",              // menus, panels and inventory: the in-game panel object; was FrameServices.PanelNeedsRedraw
+    "cltPanelFace::Draw",                     // menus, panels and inventory: the in-game panel object; was FrameServices.DrawPanel
+    "cltWebItemMallFace::IsInUse",            // item mall dialogs: the web item mall; was ClientCommandServices.IsWebItemMallInUse
+    "cltItemMallFace::SetFlag",               // item mall dialogs: CNItemMallDlg (122); was FrameServices.SetItemMallFlag
+    "cltChatFace::FocusInput",                // social dialogs: CNChatDlg's input line; was MainWindowHooks.FocusChatInput
+    "cltMiniMapFace::SetText",                // menus, panels and inventory: CNMiniMapDlg; was FrameServices.SetMiniMapText
+    "cltHintFace::ShowTopic",                 // menus, panels and inventory: CNHintDlg (124); was ClientUtilServices.ShowHintTopic
+    "cltStatusBarFace::IsLinkSet",            // dialogs: CNStatusBarDlg's link byte; was WorldInputServices.IsStatusBarLinkSet
+    "cltMouseObject::FollowPlayerOrigin",     // client core: mouse object (the Japanese view origin); was FrameServices.FollowPlayerOrigin
+    "cltMapClient::HitStructureImage",        // world map: client map drawing (structure images); was WorldInputServices.HitStructureImage
+    "cltMapClient::GetStructureName",         // world map: client map drawing (structure images); was WorldInputServices.GetStructureName
+    "cltMapManager::GetMapMonsters",          // world map: map monster entries; was ClientCommandServices.GetMapMonsters
 };
 // The client's own interfaces: the server's main object answers through their null objects.
 const std::set<std::string> kClientServices = {"cltClientCore", "CGraphicsHost"};
@@ -132,10 +166,6 @@ const std::set<std::string> kNotYetOwnedShared = {
     "ItemServices.GetItemRemainDays",          // server core: calendar
     "KindServices.clMagicKinds",               // combat: magic manager
     "KindServices.clAttackTypes",              // client core: attack-type table
-    "MainWindowHooks.IsDeathNoticePending",    // client message handlers: the player's death
-    "MainWindowHooks.OpenDeathNotice",         // menus, panels and inventory: the notice box's Open
-    "MainWindowHooks.FocusChatInput",          // social dialogs: the chat window's input line
-    "MainWindowHooks.CursorPressed",           // graphics: mouse cursors
     "CharServices.SetBullet",                  // combat: bullets
     "CharServices.FindNameHash",               // server core: login hashes
     "CharServices.FindPersonHash",             // server core: login hashes
@@ -156,61 +186,14 @@ const std::set<std::string> kNotYetOwnedShared = {
     "CharClientServices.SetSmoke",                // combat: smoke
     "CharClientServices.ExpireMagicState",        // combat: magic state
     "CharClientServices.DrawMagicState",          // combat: magic state
-    "WorldInputServices.HitTestChar",          // characters: client character
-    "WorldInputServices.SetHoverMark",         // characters: client character
-    "WorldInputServices.GetRestrictionByte",   // characters: client character
-    "WorldInputServices.GetCommandedSummonSlot",  // characters: client character
-    "WorldInputServices.GetEventFlag",         // characters: client character
-    "WorldInputServices.IsSkippedByPicking",   // characters: client character
-    "WorldInputServices.IsHoverHidden",        // characters: client character
-    "WorldInputServices.HasQuestBit",          // characters: client character
-    "WorldInputServices.GetPersonEventValue",  // game records: person record
-    "WorldInputServices.GetOwnKindOutlawValue",  // game records: kinds
-    "WorldInputServices.HitStructureImage",    // world map: client map drawing
-    "WorldInputServices.GetStructureName",     // world map: client map drawing
-    "WorldInputServices.IsStatusBarLinkSet",   // dialogs: status bar
     "FrameServices.StepEffects",            // combat: bullets, smoke and magic
-    "FrameServices.FollowPlayerOrigin",     // client core: mouse object
     "FrameServices.StepAmbience",           // combat: map ambience
     "FrameServices.DrawAmbience",           // combat: map ambience
-    "FrameServices.DrawPanel",              // menus, panels and inventory: panel object
-    "FrameServices.PanelNeedsRedraw",       // menus, panels and inventory: panel object
-    "FrameServices.DrawPlayerOverlay",      // characters: client character
-    "FrameServices.GetEventOverlay",        // characters: client character
-    "FrameServices.RunHandlerTask",         // client message handlers
-    "FrameServices.GetHealthWarnings",      // characters: health
-    "FrameServices.IsCarryFull",            // characters: client character
-    "FrameServices.IsHealthValueLow",       // characters: health
-    "FrameServices.TellPlayerEvent",        // characters: client character
-    "FrameServices.SetMiniMapText",         // client core: dialog table
-    "FrameServices.SetItemMallFlag",        // client core: dialog table
-    "FrameServices.EnsureCoolTimeDialog",   // client core: dialog table
-    "FrameServices.IsEntryDialogShown",     // client core: dialog table
-    "ClientCommandServices.GetSecondChatByte",   // characters: client character
-    "ClientCommandServices.GetSwapFlag",         // characters: client character
-    "ClientCommandServices.GetMuteEnd",          // characters: client character
-    "ClientCommandServices.GetChatChannel",      // records: person record
-    "ClientCommandServices.CheckWeaponSkill",    // records: person skills
-    "ClientCommandServices.GetServerTime",       // client message handlers: server time
-    "ClientCommandServices.IsWebItemMallInUse",  // item mall dialogs: web item mall
-    "ClientCommandServices.GetMapMonsters",      // world map: map monster entries
     "BaseObjectHooks.TakeItemWindowMessage",   // items: the item manager's own windows
-    "ClientUtilServices.GetEventEntryState",   // game systems: events
-    "ClientUtilServices.ShowHintTopic",        // menus, panels and inventory: hint dialog
 };
 // Only the client installs these.
 const std::set<std::string> kClientOnly = {
-    "MainWindowHooks.InterfaceMsgProc",    "MainWindowHooks.InterfaceTimer",
-    "MainWindowHooks.ImeOpenStatusChanged",
-    "ClientMapServices.IsVillageMap",      "ClientMapServices.GetMapName",
-    "ClientMapServices.GetMapMusicFile",   "ClientMapServices.GetMapFileName",
-    "ClientMapServices.FindNearVillage",   "ClientMapServices.GetVillageName",
-    "ClientMapServices.GetVillagePosition",
     "CreateStepHooks.Progress",
-    "MainWindowHooks.OpenExitDialog",      "MainWindowHooks.Paint",
-    "MainWindowHooks.IsGraphicsReady",     "MainWindowHooks.RestoreSurfaces",
-    "MainWindowHooks.RestoreDisplayMode",
-    "FrameServices.UpdateCamera", "FrameServices.GetHorseCharId",
     "CreateStepHooks.CreateToolWindows",
 };
 
@@ -224,8 +207,6 @@ std::set<std::string> Visit(bool installed) {
     ItemServices().VisitHooks(collect("ItemServices"));
     KindServices().VisitHooks(collect("KindServices"));
     CreateStepHooks().VisitHooks(collect("CreateStepHooks"));
-    ClientMapServices().VisitHooks(collect("ClientMapServices"));
-    MainWindowHooks().VisitHooks(collect("MainWindowHooks"));
     CharServices().VisitHooks(collect("CharServices"));
     BaseObjectHooks().VisitHooks(collect("BaseObjectHooks"));
     CharParamServices().VisitHooks(collect("CharParamServices"));
@@ -233,10 +214,7 @@ std::set<std::string> Visit(bool installed) {
     MapClientServices().VisitHooks(collect("MapClientServices"));
     ServerCharHooks().VisitHooks(collect("ServerCharHooks"));
     CharClientServices().VisitHooks(collect("CharClientServices"));
-    WorldInputServices().VisitHooks(collect("WorldInputServices"));
     FrameServices().VisitHooks(collect("FrameServices"));
-    ClientCommandServices().VisitHooks(collect("ClientCommandServices"));
-    ClientUtilServices().VisitHooks(collect("ClientUtilServices"));
     return out;
 }
 
@@ -336,7 +314,10 @@ TEST_F(CreateStepHooksTest, TheClientInstallsEveryHookItOwns) {
     client->uiServiceArea = ConstServiceArea_Korea;
     ASSERT_TRUE(client->Create());
     EXPECT_EQ(Visit(false), kNotYetOwnedShared);
-    // a short run: two frames of the frame logic and of the interface drawing
+    // a short run: two frames of the frame logic and of the interface drawing, past the entry
+    // dialogs (while one is shown the quest guide is not drawn)
+    for (SI32 index : {47, 49, 42})
+        if (CDialogBase* entry = client->GetDialog(index)) client->DestroyInterface(entry);
     for (SI32 frame = 1; frame <= 2; ++frame) {
         client->CurrentClock = 4000 * 50 * static_cast<UI32>(frame);
         client->uiFrame = static_cast<UI32>(frame);

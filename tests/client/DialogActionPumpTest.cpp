@@ -13,7 +13,6 @@
 #include "common/records/ItemTypeNumbers.h"
 #include "common/records/SummonInfo.h"
 #include "client/input/GameInput.h"
-#include "client/input/WorldInputServices.h"
 #include "tests/client/ActionFixture.h"
 #include "tests/support/FakeCharacterServices.h"
 #include "tests/support/FakeQuestManager.h"
@@ -179,10 +178,12 @@ TEST_F(PumpTest, QuestViewerOpensAtLevelOneHundredAndOneAndTheLineStillGoesOut) 
 
 TEST_F(PumpTest, ChatChannelsRefuseWithTheirTextsAndTheFailureSound) {
     auto* chat = Dlg<testsupport::RecordingChat>(195);
-    UI8 channel = 0, restricted = 0, secondChat = 0;
-    ClientCommandServices().GetChatChannel = [&](const cltPersonInfo&) { return channel; };
-    WorldInputServices().GetRestrictionByte = [&](SI32, SI32 i) { return i == 0 ? restricted : UI8{0}; };
-    ClientCommandServices().GetSecondChatByte = [&](SI32) { return secondChat; };
+    me->chatChannel = 0;
+    me->restriction[0] = me->restriction[1] = me->restriction[2] = 0;
+    me->secondChat = 0;
+    UI8& channel = *me->chatChannel;
+    UI8& restricted = *me->restriction[0];
+    UI8& secondChat = *me->secondChat;
     struct Case {
         SI16 code;
         std::function<void()> arrange;
@@ -390,7 +391,8 @@ TEST_F(PumpTest, ApplyAndSpecialUseRefusals) {
     Pump();
     EXPECT_TRUE(client->sent.empty());
 
-    WorldInputServices().GetRestrictionByte = [](SI32, SI32 i) { return i == 2 ? UI8{1} : UI8{0}; };
+    me->restriction[0] = me->restriction[1] = 0;
+    me->restriction[2] = 1;
     Inventory()->QueueOperation(ItemAction(ITEMACTION_SPECIALUSE, kFood, nullptr, 4));
     Pump();
     Inventory()->QueueOperation(ItemAction(ITEMACTION_SPECIALUSE2, kFood, nullptr, 4));
@@ -402,7 +404,7 @@ TEST_F(PumpTest, ApplyAndSpecialUseRefusals) {
 
 TEST_F(PumpTest, TheWeaponSlotsNeedNoPersonalShopAndTheWeaponSkill) {
     SI32 refusedSkill = 0;
-    ClientCommandServices().CheckWeaponSkill = [&](const cltPersonInfo&, SI32, const cltItem&, SI32* skill) {
+    me->checkWeaponSkill = [&](SI32, const cltItem&, SI32* skill) {
         *skill = refusedSkill;
         return refusedSkill == 0;
     };

@@ -71,7 +71,7 @@ TEST_F(WorldFamilyTest, TheClicksReachAFamilysNoticeBoxThroughItsFace) {
     FamilyScope family(&FixtureFamily);
     EXPECT_FALSE(DialogClasses().Get(DLG_NOTICEBOX)->standIn);
     PlaceEnemy(10, 11, 11);
-    WorldInputServices().GetRestrictionByte = [](SI32 id, SI32 index) -> UI8 { return id == 1 && index <= 1; };
+    me->restriction[0] = me->restriction[1] = 1;
     input->GetMouse().siHoverCharId = 10;
     HoverFlags = HOVER_ENEMY;
     input->OnLeftClick();

@@ -19,8 +19,11 @@
 #include "graphics/CGraphics.h"
 #include "platform/Clock.h"
 #include "platform/ErrorSink.h"
+#include "client/dialogtable/DialogTable.h"
 #include "tests/client/RecordingClient.h"
+#include "tests/support/RecordingDialogs.h"
 #include "tests/support/CodePageScope.h"
+#include "tests/support/FakeCharClient.h"
 #include "tests/support/FakeClientCore.h"
 #include "tests/support/FakeGameSystemManagers.h"
 #include "tests/support/FakeQuestManager.h"
@@ -50,9 +53,10 @@ private:
     Log& m_log;
 };
 
-class RecordingChar : public cltCharClient {
+class RecordingChar : public testsupport::FakeCharClient {
 public:
     RecordingChar(SI32 unique, Log& log) : m_log(log) {
+        drawSpecialOverlay = [this] { m_log.push_back("PlayerOverlay"); };
         siCharUnique = static_cast<SI16>(unique);
         pclCI = std::make_unique<cltPersonInfo>();
         pclCI->clIP.clCommon.siLife = 100;
@@ -72,6 +76,30 @@ private:
     Log& m_log;
 };
 
+// The client with the panel object's drawing and the handlers' task logged.
+class FrameClient : public testsupport::RecordingClient {
+public:
+    FrameClient(testsupport::ClientRecord& record, Log& log) : RecordingClient(record), m_log(log) {}
+    void DrawPanel(SI32, SI32) override { m_log.push_back("Panel"); }
+    void RunHandlerTask() override {
+        if (bLogHandlerTask) m_log.push_back("7 HandlerTask");
+    }
+    bool bLogHandlerTask = false;
+
+private:
+    Log& m_log;
+};
+
+// The minimap (138), whose position line is logged.
+Log* g_pMiniMapLog = nullptr;
+class LoggingMiniMap : public testsupport::RecordingMiniMap {
+public:
+    void SetText(const char* text) override {
+        RecordingMiniMap::SetText(text);
+        if (g_pMiniMapLog) g_pMiniMapLog->push_back("14 MiniMap");
+    }
+};
+
 struct Sent {
     UI16 type;
     std::vector<UI8> body;
@@ -89,7 +117,7 @@ protected:
         platform::SetFakeClock(1000000);
         g_clClientSettings.SetDefaults();
         ASSERT_TRUE(g_Graphics.InitMemory(1120, 800, PIXELFORMAT_565));
-        client = std::make_unique<testsupport::RecordingClient>(record);
+        client = std::make_unique<FrameClient>(record, log);
         client->uiServiceArea = ConstServiceArea_Korea;
         client->FrameSleep = [this](UI32 ms) { sleeps.push_back(ms); };
         BaseObjectHooks().HasCurrentMap = [](const cltCommonLogic* m) {
@@ -102,9 +130,7 @@ protected:
         UseMap(kMap);
         auto hook = [this](const char* name) { return [this, name](auto...) { log.push_back(name); }; };
         FrameServices().DrawAmbience = hook("Ambience");
-        FrameServices().DrawPanel = hook("Panel");
         testsupport::InstallFakeBlackWarManager(*client)->drawDisplay = hook("BlackWarDisplay");
-        FrameServices().DrawPlayerOverlay = hook("PlayerOverlay");
         testsupport::InstallFakeGuildManager(*client)->drawWarDisplay = hook("GuildWar");
         feast = testsupport::InstallFakeFeastManager(*client);
         feast->drawEffects = hook("Feast");
@@ -144,7 +170,7 @@ protected:
 
     testsupport::TempGameFolder dir;
     testsupport::ClientRecord record;
-    std::unique_ptr<testsupport::RecordingClient> client;
+    std::unique_ptr<FrameClient> client;
     std::vector<std::unique_ptr<RecordingChar>> chars;
     cltMapManager* maps = nullptr;
     cltCharManager* cm = nullptr;
@@ -550,10 +576,12 @@ TEST_F(FrameTest, TheLogicsStepsRunInTheirOrder) {
     client->uiServiceArea = ConstServiceArea_China;
     auto hook = [this](const char* name) { return [this, name](auto...) { log.push_back(name); }; };
     FrameServices().StepAmbience = hook("6 Ambience");
-    FrameServices().RunHandlerTask = hook("7 HandlerTask");
-    FrameServices().GetHealthWarnings = [this](SI32) -> UI32 { return log.push_back("10 Health"), 0; };
-    FrameServices().TellPlayerEvent = hook("11 PlayerEvent");
-    FrameServices().SetMiniMapText = hook("14 MiniMap");
+    client->bLogHandlerTask = true;
+    me->healthWarnings = [this](SI32) -> UI32 { return log.push_back("10 Health"), 0; };
+    me->tellEvent = [this](SI32 event) { log.push_back("11 PlayerEvent " + std::to_string(event)); };
+    g_pMiniMapLog = &log;
+    DialogClasses().Set(138, {[]() -> CDialogBase* { return new LoggingMiniMap(); }, nullptr, nullptr});
+    client->CreateInterface(138, false);
     testsupport::InstallFakeQuestManager(*client)->getQuestTarget = [this](cltQuestTarget* t) {
         log.push_back("16 QuestTarget");
         t->siMapIndex = me_map;
@@ -565,8 +593,10 @@ TEST_F(FrameTest, TheLogicsStepsRunInTheirOrder) {
     client->CurrentClock = 4000 * 50;  // a tick every period of these steps falls on
     client->uiFrame = 7;
     ASSERT_EQ(client->FrameLogic(), 1);
-    EXPECT_EQ(log, (Log{"6 Ambience", "7 HandlerTask", "10 Health", "11 PlayerEvent", "14 MiniMap",
+    EXPECT_EQ(log, (Log{"6 Ambience", "7 HandlerTask", "10 Health", "11 PlayerEvent 30003", "14 MiniMap",
                         "16 QuestTarget", "20 Feast"}));
+    g_pMiniMapLog = nullptr;
+    DialogClasses().ResetToDefaults();
     // the keep-alive before the quest target's request 5702: kind 19 and the target's values
     ASSERT_EQ(record.sent.size(), 2u);
     EXPECT_EQ(GetPacketType(record.sent[0].data()), 100);

@@ -15,10 +15,15 @@
 #include "common/characters/cltCharManager.h"
 #include "common/protocol/Msg7200Making.h"
 #include "common/records/cltPersonInfo.h"
+#include "graphics/CGraphics.h"
+#include "graphics/CGraphicsDevice.h"
+#include "graphics/CursorManager.h"
+#include "interface/CInterfaceMgr.h"
 #include "platform/Clock.h"
 #include "platform/NullWindow.h"
 #include "platform/QuitSignals.h"
 #include "tests/client/RecordingClient.h"
+#include "tests/support/RecordingDialogs.h"
 
 using namespace platform;
 using testsupport::ClientRecord;
@@ -26,11 +31,22 @@ using testsupport::RecordingClient;
 
 namespace {
 
+// The interface manager's input and timed actions, recorded; it takes the clicks.
+class RecordingInterfaceMgr : public CInterfaceMgr {
+public:
+    bool MsgProc(UI32 message, uintptr_t*, intptr_t*) override {
+        seen.push_back(message);
+        return message == WM_LBUTTONDOWN;
+    }
+    void Action(UI32 now) override { ticks.push_back(now); }
+    std::vector<uint32_t> seen;
+    std::vector<UI32> ticks;
+};
+
 // A recording client in game state 9 past frame 40 on a null window, with a fake clock.
 class MainLoopTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        MainWindowHooks() = cltMainWindowHooks();
         QuitRequestTime.store(0);
         MouseClickState = sMouseClickState();
         SetFakeClock(10000);
@@ -43,7 +59,8 @@ protected:
     void TearDown() override {
         if (pclClient) delete pclClient;
         pclClient = nullptr;
-        MainWindowHooks() = cltMainWindowHooks();
+        DialogClasses().ResetToDefaults();
+        g_GraphicsDevice.Release();
         QuitRequestTime.store(0);
         ClearFakeClock();
     }
@@ -178,12 +195,17 @@ TEST_F(MainLoopTest, MouseAndSystemKeyEventsOnlyAfterFrameForty) {
 }
 
 TEST_F(MainLoopTest, TheClickStateFollowsADoubleClickAndTheRightButton) {
+    auto* cursors = new CCursorManager();
+    client->Install(MainManagerMember<CCursorManager>(), cursors);
+    cursors->SetCursorIndex(CURSOR_ATTACK);
     Send(WM_MOUSEMOVE, 0, MakePointLParam(30, 40));
     EXPECT_EQ(client->siMouseX, 30);
     EXPECT_EQ(client->siMouseY, 40);
     client->CurrentClock = 500;
     Send(WM_LBUTTONDOWN);
+    EXPECT_EQ(cursors->GetCursorIndex(), CURSOR_CLICK);  // the button-held cursor while it is down
     Send(WM_LBUTTONUP);
+    EXPECT_EQ(cursors->GetCursorIndex(), CURSOR_NORMAL);
     EXPECT_EQ(MouseClickState.siLeftDown, 0);
     EXPECT_EQ(MouseClickState.siLeftReleased, 1);
     client->CurrentClock = 700;
@@ -237,40 +259,36 @@ TEST_F(MainLoopTest, InsertInGameSendsThePoseRequest) {
 }
 
 TEST_F(MainLoopTest, CloseAndEscapeOpenTheExitDialogOrTheDeathNotice) {
-    int exitDialogs = 0;
-    int deathNotices = 0;
-    bool dead = false;
-    MainWindowHooks().OpenExitDialog = [&] { ++exitDialogs; };
-    MainWindowHooks().OpenDeathNotice = [&] { ++deathNotices; };
-    MainWindowHooks().IsDeathNoticePending = [&] { return dead; };
+    // the exit dialog counts its Creates
+    DialogClasses().Set(22, {[]() -> CDialogBase* { return new testsupport::RecordingPanel(22); }, nullptr, nullptr});
+    auto exitDialogs = [this] {
+        auto* exit = testsupport::DialogAs<testsupport::RecordingPanel>(client, 22);
+        return exit ? exit->siCreateCalls : 0;
+    };
     Send(WM_CLOSE);
     Send(WM_KEYDOWN, VK_ESCAPE);
     Send(WM_SYSKEYDOWN, VK_ESCAPE);
-    EXPECT_EQ(exitDialogs, 3);
-    dead = true;
+    EXPECT_EQ(exitDialogs(), 3);
+    EXPECT_EQ(Count("OpenDeathNotice"), 0u);
+    record.deathNoticePending = true;
     Send(WM_CLOSE);
-    EXPECT_EQ(deathNotices, 1);
-    EXPECT_EQ(exitDialogs, 3);
+    EXPECT_EQ(Count("OpenDeathNotice"), 1u);
+    EXPECT_EQ(exitDialogs(), 3);
     EXPECT_FALSE(window.IsDestroyed());
     EXPECT_EQ(QuitRequestTime.load(), 0u);
 }
 
 TEST_F(MainLoopTest, TheInterfaceManagerSeesMessagesFirst) {
-    std::vector<uint32_t> seen;
-    MainWindowHooks().InterfaceMsgProc = [&seen](const UiMsg& m) {
-        seen.push_back(m.code);
-        return m.code == WM_LBUTTONDOWN;  // it takes clicks
-    };
+    auto* mgr = client->Install(MainManagerMember<CInterfaceMgr>(), new RecordingInterfaceMgr());
     Send(WM_LBUTTONDOWN);
     Send(WM_RBUTTONDOWN);
-    EXPECT_EQ(seen, (std::vector<uint32_t>{WM_LBUTTONDOWN, WM_RBUTTONDOWN}));
+    EXPECT_EQ(mgr->seen, (std::vector<uint32_t>{WM_LBUTTONDOWN, WM_RBUTTONDOWN}));
     ASSERT_EQ(record.events.size(), 1u);
     EXPECT_EQ(record.events[0].siRight, 1);
 }
 
 TEST_F(MainLoopTest, TheTimerFlashesWhileAttentionIsWantedAndTheWindowIsNotInFront) {
-    std::vector<UI32> interfaceTicks;
-    MainWindowHooks().InterfaceTimer = [&](UI32 clock) { interfaceTicks.push_back(clock); };
+    std::vector<UI32>& interfaceTicks = client->Install(MainManagerMember<CInterfaceMgr>(), new RecordingInterfaceMgr())->ticks;
     window.SetForeground(false);
     client->bAttention = true;
     Send(WM_TIMER, 1);
@@ -287,34 +305,32 @@ TEST_F(MainLoopTest, TheTimerFlashesWhileAttentionIsWantedAndTheWindowIsNotInFro
 }
 
 TEST_F(MainLoopTest, ReactivationRestoresSurfacesAndStopsTheFlashing) {
-    std::vector<bool> restores;
-    MainWindowHooks().RestoreSurfaces = [&](bool again) { restores.push_back(again); };
+    g_GraphicsDevice.Release();
+    auto restores = [this] { return Count("RestoreSurfaces") + Count("RestoreSurfaces again"); };
     Send(WM_ACTIVATEAPP, 1);
     EXPECT_TRUE(client->bActive);
-    EXPECT_TRUE(restores.empty());  // not on the first activation
+    EXPECT_EQ(restores(), 0u);  // not on the first activation
     Send(WM_ACTIVATEAPP, 0);
     EXPECT_FALSE(client->bActive);
     client->bAttention = true;
     Send(WM_ACTIVATEAPP, 1);
-    EXPECT_EQ(restores, (std::vector<bool>{false}));
+    EXPECT_EQ(Count("RestoreSurfaces"), 1u);  // the display mode is not set again when windowed
     EXPECT_FALSE(client->bAttention);
-    // activation messages wait for the graphics device
+    // activation messages wait for the graphics device's back buffer
     Send(WM_ACTIVATE, 1);
-    EXPECT_EQ(restores.size(), 1u);
-    MainWindowHooks().IsGraphicsReady = [] { return true; };
+    EXPECT_EQ(restores(), 1u);
+    ASSERT_TRUE(g_Graphics.InitMemory(800, 600, PIXELFORMAT_565));
     Send(WM_ACTIVATE, 1);
-    EXPECT_EQ(restores.size(), 2u);
+    EXPECT_EQ(restores(), 2u);
 }
 
 TEST_F(MainLoopTest, WindowsKeysMinimiseOnlyWithTheFullScreenSwitch) {
-    int restored = 0;
-    MainWindowHooks().RestoreDisplayMode = [&] { ++restored; };
     Send(WM_KEYDOWN, VK_LWIN);
     EXPECT_FALSE(window.IsMinimized());
     client->SetCountrySwitch(Switch_ChangeFullScreen, true);
     Send(WM_KEYDOWN, VK_RWIN);
     EXPECT_TRUE(window.IsMinimized());
-    EXPECT_EQ(restored, 1);
+    EXPECT_EQ(Count("RestoreDisplayMode"), 1u);
 }
 
 TEST_F(MainLoopTest, DestroyingTheWindowFreesTheMainObjectAndPostsTheQuitMessage) {

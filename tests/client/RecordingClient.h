@@ -15,6 +15,7 @@ struct ClientRecord {
     std::vector<sMouseEvent> events;
     std::vector<std::vector<UI8>> sent;  // whole records, header first
     bool destroyed = false;
+    bool deathNoticePending = false;  // what the client answers
 };
 
 class RecordingClient : public cltClient {
@@ -29,6 +30,10 @@ public:
         m_record.calls.push_back("Command " + std::to_string(id));
         return true;
     }
+    bool IsDeathNoticePending() const override { return m_record.deathNoticePending; }
+    void OpenDeathNotice() override { m_record.calls.push_back("OpenDeathNotice"); }
+    void RestoreSurfaces(bool again) override { m_record.calls.push_back(again ? "RestoreSurfaces again" : "RestoreSurfaces"); }
+    void RestoreDisplayMode() override { m_record.calls.push_back("RestoreDisplayMode"); }
     SI32 SendMsg(cltMsg& msg) override {
         m_record.sent.emplace_back(msg.Bytes(), msg.Bytes() + msg.GetSize());
         return 1;

@@ -18,7 +18,6 @@
 #include "client/frame/MainWindow.h"
 #include "client/input/MouseObject.h"
 #include "client/input/WorldInputFaces.h"
-#include "client/input/WorldInputServices.h"
 #include "client/cltClient.h"
 #include "common/characters/CharServices.h"
 #include "common/characters/cltCharClient.h"
@@ -44,6 +43,7 @@
 #include "platform/ErrorSink.h"
 #include "platform/NullWindow.h"
 #include "tests/client/ActionClient.h"
+#include "tests/support/FakeCharClient.h"
 #include "tests/support/FakeClientCore.h"
 #include "tests/support/FixtureWriter.h"
 #include "tests/support/GameFolder.h"
@@ -67,6 +67,24 @@ constexpr SI32 kMapIndex = 5;
 constexpr SI32 kMapType = 20;
 
 using WorldClient = testsupport::ActionClient;
+
+// A 40 x 40 map of the fixture's type whose village structure images cover every screen point,
+// under the name given.
+class StructureMap : public cltMapClient {
+public:
+    StructureMap(SI32 index, SI32 type, cltCharTable* chars, const char* name)
+        : cltMapClient(index, type, 40, 40, 0, 0, chars, nullptr, nullptr), m_pszName(name) {}
+    bool HitStructureImage(SI32, SI32, SI32) const override { return true; }
+    const char* GetStructureName(SI32) const override { return m_pszName; }
+
+private:
+    const char* m_pszName;
+};
+
+// A character's pixel position, which the image hit test measures from.
+struct PixelPosOf : cltCharCommon {
+    static sPixelPos& Of(cltCharCommon* c) { return c->*(&PixelPosOf::clPixelPos); }
+};
 
 inline std::vector<UI8> Bytes(std::initializer_list<int> list) {
     std::vector<UI8> out;
@@ -143,7 +161,7 @@ protected:
         client->siScreenHeight = 600 + 2 * cltClient::kViewMarginY;
         client->Install(MainManagerMember<CInterfaceMgr>(), new CInterfaceMgr());
         core.openDialog = [this](SI32 index) { client->CreateInterface(static_cast<SI16>(index), false); };
-        me = new cltCharClient();
+        me = new testsupport::FakeCharClient();
         ownMe.reset(me);
         ASSERT_TRUE(cm->SetForeignChar(1, me));
         Place(1, 100, K_HERO, 10, 10, 30);
@@ -151,17 +169,10 @@ protected:
         input = &client->GetGameInput();
         input->GetMouse().SetHoverTextList(&labels);
 
-        WorldInputServices().HitTestChar = [this](cltCharCommon* c, SI32, SI32, SI32* distance) {
-            auto it = hits.find(c->GetId());
-            if (it == hits.end()) return 0;
-            *distance = it->second;
-            return 1;
-        };
         platform::SetDebugSink([this](const char* text) { traces.push_back(text); });
         platform::TakeRecordedErrors();
     }
     void TearDown() override {
-        WorldInputServices() = cltWorldInputServices();
         core.openDialog = nullptr;
         platform::SetDebugSink(nullptr);
         input = nullptr;
@@ -188,9 +199,20 @@ protected:
         person->clIP.clCommon.siLife = 100;
         c->SetCharInfo(id, unique, 0, 0, 1, map, nullptr, person.get(), nullptr);
         c->SetName(name);  // a person's set-up clears its name: it comes on its own
+        ApplyHits();
         return c;
     }
 
+    // The current map becomes a StructureMap of the same village, and the player stands on it again.
+    void UseStructureMap(const char* name) {
+        auto* next = new StructureMap(kMapIndex, kMapType, cm, name);
+        next->siVillageUnique = map->siVillageUnique;
+        ASSERT_TRUE(maps->SetMap(kMapIndex, next));
+        ASSERT_TRUE(maps->SetCurrentMap(kMapIndex));
+        map = next;
+        Place(1, 100, K_HERO, 10, 10, me->GetLevel());
+        Aim(10, 10);
+    }
     // The mouse over a tile: the view is centred on it and the event comes at the view's centre.
     void Aim(SI32 x, SI32 y) {
         static_cast<cltMapClient*>(map)->SetViewPos(x, y);
@@ -207,6 +229,7 @@ protected:
         MouseClickState.siRightReleased = right;
         MouseClickState.siDoubleClickReleased = dbl;
         client->PushMouseEvent(Event());
+        ApplyHits();
         input->Pass();
     }
     // A click after a first pass that enables clicks.
@@ -261,14 +284,43 @@ protected:
     testsupport::FakeClientCore core;  // the toolkit opens dialogs through the client's table
     CHoverTextList labels;
     std::unique_ptr<WorldClient> client;
-    std::unique_ptr<cltCharCommon> ownMe;
+    std::unique_ptr<testsupport::FakeCharClient> ownMe;
     cltKindInfoSet* kindSet = nullptr;
     cltMapManager* maps = nullptr;
     cltCharManager* cm = nullptr;
     cltMapCommon* map = nullptr;
-    cltCharCommon* me = nullptr;
+    testsupport::FakeCharClient* me = nullptr;
     cltGameInput* input = nullptr;
-    std::map<SI32, SI32> hits;  // id -> hit distance
+    // The scripted image hits, id -> distance: a listed character's image covers every screen point,
+    // its distance from the mouse growing with the one given (so their order is kept); the others'
+    // images cover none. Applied on each change, each placing and each pass.
+    struct HitScript {
+        WorldInputTest* test;
+        std::map<SI32, SI32> ids;
+        HitScript& operator=(std::initializer_list<std::pair<const SI32, SI32>> list) {
+            ids = list;
+            test->ApplyHits();
+            return *this;
+        }
+        void clear() {
+            ids.clear();
+            test->ApplyHits();
+        }
+    };
+    HitScript hits{this, {}};
+    void ApplyHits() {
+        for (SI32 id = 1; cm && id < 450; ++id) {
+            cltCharClient* c = cm->GetCharClient(id);
+            if (!c) continue;
+            const auto it = hits.ids.find(id);
+            const bool hit = it != hits.ids.end();
+            const SI32 box[4] = {-30000, -30000, 30000, 30000};
+            for (SI32 i = 0; i < 4; ++i) c->siScreenBox[i] = hit ? box[i] : 0;
+            // far to the right of any mouse point, so the distance is kFar + d - x
+            constexpr SI32 kFar = 5000;
+            if (hit) PixelPosOf::Of(c) = sPixelPos{kFar + it->second, 0};
+        }
+    }
     std::vector<std::string> traces;
 };
 

@@ -57,37 +57,41 @@ TEST_F(WorldInputTest, OfTwoHitsTheEarlierIsTheCandidateAndTheOverlapListTakesOn
 TEST_F(WorldInputTest, PickingTriesThreeTilesDiagonallyButNotFourOnOneAxis) {
     Place(10, 200, K_HERO, 13, 13);
     Place(11, 201, K_HERO, 14, 10);
-    std::vector<SI32> asked;
-    WorldInputServices().HitTestChar = [&asked](cltCharCommon* c, SI32, SI32, SI32*) {
-        asked.push_back(c->GetId());
-        return 0;
-    };
+    hits = {{10, 1}, {11, 1}};  // both images under the mouse: each one tried is listed
     SI32 candidate = 0, count = 0;
     input->GetMouse().siMouseTileX = 10;
     input->GetMouse().siMouseTileY = 10;
     input->GetMouse().FindCharUnderMouse(map, &candidate, &count);
-    EXPECT_EQ(std::count(asked.begin(), asked.end(), 10), 1);
-    EXPECT_EQ(std::count(asked.begin(), asked.end(), 11), 0);
+    EXPECT_EQ(candidate, 10);
+    EXPECT_EQ(count, 1);
+    auto* list = testsupport::DialogAs<testsupport::RecordingCharList>(client.get(), DLG_CHARLIST);
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->clEntries.size(), 1u);
+    EXPECT_EQ(list->clEntries[0].siId, 10);
 }
 
 TEST_F(WorldInputTest, ARingHitCloserThanTheBestIsTracedNotShownToThePlayer) {
-    Place(10, 200, K_HERO, 12, 12);   // found by the id pass
-    Place(11, 9001, K_WOLF, 11, 10);  // on ring 1: missed by the id pass, closer on the ring
-    map->SetCharAt(11, 11, 10);
+    // the second pool character, whose image is missed by the id pass and closer on the ring
+    testsupport::FakeCharClient ring;
+    ASSERT_TRUE(cm->SetForeignChar(2, &ring));
+    cm->GetIDManager()->AddChar(2, K_WOLF, false, false);
+    Place(10, 200, K_HERO, 12, 12);  // found by the id pass
+    Place(2, 9001, K_WOLF, 11, 10);  // on ring 1
+    map->SetCharAt(2, 11, 10);
+    hits = {{10, 5}};
     SI32 calls = 0;
-    WorldInputServices().HitTestChar = [&calls](cltCharCommon* c, SI32, SI32, SI32* distance) {
-        if (c->GetId() != 10 && c->GetId() != 11) return 0;
-        if (c->GetId() == 11 && calls++ == 0) return 0;
-        *distance = c->GetId() == 10 ? 5 : 2;
+    ring.pointInView = [&calls, this](SI32, SI32, SI32* distance) {
+        if (calls++ == 0) return 0;
+        *distance = PixelPosOf::Of(cm->GetChar(10)).siX - input->GetMouse().siMouseX - 3;
         return 1;
     };
     SI32 candidate = 0, count = 0;
     input->GetMouse().siMouseTileX = 10;
     input->GetMouse().siMouseTileY = 10;
     input->GetMouse().FindCharUnderMouse(map, &candidate, &count);
-    EXPECT_EQ(candidate, 11);
+    EXPECT_EQ(candidate, 2);
     ASSERT_FALSE(traces.empty());
-    EXPECT_EQ(traces.back(), "id:11 charunique:9001------------");
+    EXPECT_EQ(traces.back(), "id:2 charunique:9001------------");
     EXPECT_TRUE(HeadTexts().empty());
 }
 
@@ -149,12 +153,13 @@ TEST_F(WorldInputTest, GroundItemsAndTheFieldObjectNumbersWithATextAreShownAsHov
 // ---- hover classification ----
 
 TEST_F(WorldInputTest, HoverClassificationOfCharactersAndTileContents) {
-    PlaceEnemy(10, 11, 11);
+    testsupport::FakeCharClient enemy;  // the second pool character, which keeps its hover marks
+    ASSERT_TRUE(cm->SetForeignChar(2, &enemy));
+    cm->GetIDManager()->AddChar(2, K_WOLF, false, false);
+    PlaceEnemy(2, 11, 11);
     Place(11, 3500, K_DAILYQUEST, 11, 11);    // an NPC
     Place(12, 300, K_HERO, 11, 11);           // a person
-    ASSERT_TRUE(me->IsEnemy(10));
-    std::vector<SI32> marked;
-    WorldInputServices().SetHoverMark = [&marked](SI32 id) { marked.push_back(id); };
+    ASSERT_TRUE(me->IsEnemy(2));
     auto classify = [&](SI32 id) {
         input->GetMouse().siMouseTileX = 10;
         input->GetMouse().siMouseTileY = 10;
@@ -162,10 +167,11 @@ TEST_F(WorldInputTest, HoverClassificationOfCharactersAndTileContents) {
         input->ClassifyHover();
         return std::make_pair(HoverFlags, MainManager<CCursorManager>(client)->GetCursorIndex());
     };
-    EXPECT_EQ(classify(10), std::make_pair(UI32(HOVER_ENEMY), SI32(CURSOR_ATTACK)));
-    EXPECT_EQ(marked, std::vector<SI32>{10});
+    EXPECT_EQ(classify(2), std::make_pair(UI32(HOVER_ENEMY), SI32(CURSOR_ATTACK)));
+    EXPECT_EQ(enemy.hoverMarks, std::vector<bool>{true});
     window.SetKeyHeld(platform::VK_SHIFT, true);
-    EXPECT_EQ(classify(10), std::make_pair(UI32(HOVER_ENEMY), SI32(CURSOR_SPECIAL_ATTACK)));
+    EXPECT_EQ(classify(2), std::make_pair(UI32(HOVER_ENEMY), SI32(CURSOR_SPECIAL_ATTACK)));
+    EXPECT_EQ(enemy.hoverMarks.size(), 1u);  // no mark for the special attack
     window.SetKeyHeld(platform::VK_SHIFT, false);
     EXPECT_EQ(classify(11), std::make_pair(UI32(HOVER_NPC), SI32(CURSOR_NPC)));
     EXPECT_EQ(classify(12), std::make_pair(UI32(HOVER_FRIEND), SI32(CURSOR_NPC)));
@@ -230,7 +236,12 @@ TEST_F(WorldInputTest, OverAShownDialogTheHoverIsExactlyGround) {
     input->ClassifyHover();
     EXPECT_EQ(HoverFlags, UI32(HOVER_GROUND));
     EXPECT_EQ(MainManager<CCursorManager>(client)->GetCursorIndex(), CURSOR_NORMAL);
-    WorldInputServices().IsStatusBarLinkSet = [] { return true; };
+    g_clClientSettings.bInterfaceSwitch = true;  // the status bar is built with the newer interface
+    client->CreateInterface(13, false);          // its link byte set
+    g_clClientSettings.bInterfaceSwitch = false;
+    auto* bar = testsupport::DialogAs<testsupport::RecordingStatusBar>(client.get(), 13);
+    ASSERT_NE(bar, nullptr);
+    bar->bLinkSet = true;
     input->ClassifyHover();
     EXPECT_EQ(HoverFlags, UI32(HOVER_GROUND));
     EXPECT_EQ(MainManager<CCursorManager>(client)->GetCursorIndex(), CURSOR_HTML);
@@ -260,8 +271,7 @@ TEST_F(WorldInputTest, AStructureUnderTheMouseIsNamedAndADoubleClickWithALeftRel
     testsupport::InstallFakeCityHallManager(*client)->getStructureValue = [](SI32 village, SI32 slot) {
         return village == 3 && slot == 0 ? 10 : 0;
     };
-    WorldInputServices().HitStructureImage = [](const cltMapCommon*, SI32, SI32, SI32) { return true; };
-    WorldInputServices().GetStructureName = [](const cltMapCommon*, SI32) { return "Bank"; };
+    UseStructureMap("Bank");
     me->GetPersonInfo()->clIP.clCommon.siLevel = 9;
     Pass();
     EXPECT_EQ(input->GetMouse().siStructureValue, 10);
@@ -404,9 +414,8 @@ TEST_F(WorldInputTest, BothClicksOnAnEnemyRefuseForTheRestrictionBytesAndTheSant
     for (bool left : {true, false}) {
         for (const Case& t : cases) {
             SCOPED_TRACE(::testing::Message() << (left ? "left " : "right ") << int(t.secondByte) << " " << t.level);
-            WorldInputServices().GetRestrictionByte = [&t](SI32 id, SI32 index) -> UI8 {
-                return id == 1 && (index == 0 || (index == 1 && t.secondByte)) ? 1 : 0;
-            };
+            me->restriction[0] = 1;
+            me->restriction[1] = t.secondByte ? 1 : 0;
             me->GetPersonInfo()->clIP.clCommon.siLevel = t.level;
             notify->clTexts.clear();
             if (auto* box = testsupport::DialogAs<testsupport::RecordingNoticeBox>(client.get(), DLG_NOTICEBOX)) box->clKinds.clear();
@@ -475,7 +484,7 @@ TEST_F(WorldInputTest, AGroundItemIsPickedUpWithItsSound) {
 
 TEST_F(WorldInputTest, NPCRequestsCarryTheirGoldenBytes) {
     client->SetCountrySwitch(Switch_HalloweenEvent, true);
-    WorldInputServices().GetEventFlag = [](SI32) -> UI8 { return 1; };
+    me->eventFlag = 1;
     struct Case {
         SI32 kind;
         std::vector<UI8> bytes;

@@ -80,7 +80,9 @@ public:
     static constexpr SI16 kHeight = 26;
     RecordingStatusBar() : RecordingPanel(13, 800, kHeight) {}
     void SetVersionText(const char* text) override { strVersionText = text ? text : ""; }
+    bool IsLinkSet() const override { return bLinkSet; }
     std::string strVersionText;
+    bool bLinkSet = false;
 };
 
 class RecordingErrorPrint : public RecordingPanel, public cltErrorPrintFace {
@@ -255,11 +257,13 @@ public:
         ++siCloseCalls;
     }
     void SecondKeyAction() override { ++siSecondKeyCalls; }
+    void FocusInput() override { ++siFocusCalls; }
     void AskMegaphone(const char* text) override { clMegaphoneTexts.emplace_back(text ? text : ""); }
     cltActionQueue<sChatAction> clQueue;
     bool bInputLineOpen = false;
     SI32 siCloseCalls = 0;
     SI32 siSecondKeyCalls = 0;
+    SI32 siFocusCalls = 0;
     std::vector<std::string> clMegaphoneTexts;
 };
 
@@ -379,7 +383,9 @@ class RecordingMiniMap : public RecordingPanel, public cltMiniMapFace {
 public:
     RecordingMiniMap() : RecordingPanel(138) {}
     void SwitchSizeMode() override { ++siSizeSwitches; }
+    void SetText(const char* text) override { clTexts.emplace_back(text ? text : ""); }
     SI32 siSizeSwitches = 0;
+    std::vector<std::string> clTexts;
 };
 
 class RecordingHint : public RecordingPanel, public cltHintFace {

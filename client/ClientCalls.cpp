@@ -1,0 +1,114 @@
+// What the window procedure, the frame and the input ask of the client's own parts: the graphics
+// device, the entry dialogs, the player's horse, the maps and villages, and the parts not built yet,
+// which answer neutrally and report themselves.
+#include "NLib/Managers.h"
+#include "NLib/NotBuilt.h"
+#include "client/cltClient.h"
+#include "common/characters/cltCharClient.h"
+#include "common/characters/cltCharManager.h"
+#include "common/map/cltMapManager.h"
+#include "common/map/cltMapTypeManager.h"
+#include "common/map/cltVillageManager.h"
+#include "graphics/CGraphics.h"
+#include "platform/SystemTime.h"
+
+namespace {
+constexpr SI32 kEntryDialogs[] = {47, 49, 42};  // the login, the character select, the world list
+}  // namespace
+
+void cltClient::RestoreSurfaces(bool setDisplayModeAgain) {
+    if (setDisplayModeAgain) g_Graphics.SetDisplayModeAgain();
+    g_Graphics.RestoreSurfaces();
+}
+
+void cltClient::RestoreDisplayMode() { g_Graphics.RestoreDisplayMode(); }
+
+bool cltClient::IsDeathNoticePending() const {
+    NotBuilt("cltClient::IsDeathNoticePending");
+    return false;
+}
+
+void cltClient::OpenDeathNotice() { NotBuilt("cltClient::OpenDeathNotice"); }
+
+void cltClient::RunHandlerTask() { NotBuilt("cltClient::RunHandlerTask"); }
+
+void cltClient::GetServerTime(platform::SYSTEMTIME* now) const {
+    NotBuilt("cltClient::GetServerTime");
+    if (now) platform::GetLocalTime(now);
+}
+
+bool cltClient::PanelNeedsRedraw() {
+    NotBuilt("cltPanelFace::NeedsRedraw");
+    return false;
+}
+
+void cltClient::DrawPanel(SI32 random1, SI32 random2) {
+    (void)random1;
+    (void)random2;
+    NotBuilt("cltPanelFace::Draw");
+}
+
+bool cltClient::IsWebItemMallInUse() const {
+    NotBuilt("cltWebItemMallFace::IsInUse");
+    return false;
+}
+
+void cltClient::SetItemMallFlag(bool flag) {
+    (void)flag;
+    NotBuilt("cltItemMallFace::SetFlag");
+}
+
+bool cltClient::IsEntryDialogShown() const {
+    for (SI32 index : kEntryDialogs)
+        if (IsDialogShown(index)) return true;
+    return false;
+}
+
+SI32 cltClient::GetHorseCharId() const {
+    const cltCharManager* chars = MainManager<cltCharManager>(this);
+    const cltCharClient* me = chars ? chars->GetCharClient(PLAYER_CHAR_ID) : nullptr;
+    return me ? me->siLedHorse : 0;
+}
+
+// ---- maps and villages ----
+
+bool cltClient::IsVillageMap() const {
+    const cltMapManager* maps = MainManager<cltMapManager>(this);
+    return maps && maps->GetVillageUnique(maps->GetCurrentMapIndex()) > 0;
+}
+
+const char* cltClient::GetMapDisplayName(SI32 mapIndex) const {
+    const cltMapManager* maps = MainManager<cltMapManager>(this);
+    const char* name = maps ? maps->GetMapName(mapIndex) : nullptr;
+    return name && *name ? name : nullptr;
+}
+
+const char* cltClient::GetMapMusicFile(SI32 mapIndex) const {
+    const cltMapManager* maps = MainManager<cltMapManager>(this);
+    const sMapInfo* info = maps ? maps->GetMapInfo(mapIndex) : nullptr;
+    return info ? info->szMusicFile : nullptr;
+}
+
+const char* cltClient::GetMapFileName(SI32 mapIndex) const {
+    const cltMapManager* maps = MainManager<cltMapManager>(this);
+    return maps ? maps->GetMapTypeManager()->GetName(maps->GetMapTypeUnique(mapIndex)) : nullptr;
+}
+
+SI32 cltClient::FindNearVillage(SI32 x, SI32 y) const {
+    const cltVillageManager* villages = MainManager<cltVillageManager>(this);
+    return villages ? villages->FindNearVillage(x, y) : 0;
+}
+
+const char* cltClient::GetVillageName(SI32 village) const {
+    const cltVillageManager* villages = MainManager<cltVillageManager>(this);
+    return villages ? villages->GetName(village) : nullptr;
+}
+
+bool cltClient::GetVillagePosition(SI32 village, SI32& x, SI32& y) const {
+    const cltVillageManager* villages = MainManager<cltVillageManager>(this);
+    const cltVillageInfo* v = villages ? villages->GetVillage(village) : nullptr;
+    if (!v) return false;
+    x = v->siPosX;
+    y = v->siPosY;
+    return true;
+}

@@ -1,0 +1,116 @@
+// What the client core reads of the client character before its record names the field: each
+// answers neutrally and reports itself.
+#include "NLib/NotBuilt.h"
+#include "common/characters/cltCharClient.h"
+#include "platform/SystemTime.h"
+
+UI8 cltCharClient::GetRestrictionByte(SI32 index) const {
+    (void)index;
+    NotBuilt("cltCharClient::GetRestrictionByte");
+    return 0;
+}
+
+SI32 cltCharClient::GetCommandedSummonSlot() const {
+    NotBuilt("cltCharClient::GetCommandedSummonSlot");
+    return -1;
+}
+
+UI8 cltCharClient::GetEventFlag() const {
+    NotBuilt("cltCharClient::GetEventFlag");
+    return 0;
+}
+
+bool cltCharClient::IsSkippedByPicking() const {
+    NotBuilt("cltCharClient::IsSkippedByPicking");
+    return false;
+}
+
+bool cltCharClient::IsHoverHidden() const {
+    NotBuilt("cltCharClient::IsHoverHidden");
+    return false;
+}
+
+bool cltCharClient::HasQuestBit(SI32 questUnique) const {
+    (void)questUnique;
+    NotBuilt("cltCharClient::HasQuestBit");
+    return false;
+}
+
+void cltCharClient::SetHoverMark(bool on) {
+    (void)on;
+    NotBuilt("cltCharClient::SetHoverMark");
+}
+
+SI32 cltCharClient::GetPersonEventValue() const {
+    NotBuilt("cltCharClient::GetPersonEventValue");
+    return 0;
+}
+
+SI32 cltCharClient::GetOwnKindOutlawValue() const {
+    NotBuilt("cltCharClient::GetOwnKindOutlawValue");
+    return 0;
+}
+
+SI32 cltCharClient::GetEventEntryState(SI32 entry) const {
+    (void)entry;
+    NotBuilt("cltCharClient::GetEventEntryState");
+    return 0;
+}
+
+UI8 cltCharClient::GetSecondChatByte() const {
+    NotBuilt("cltCharClient::GetSecondChatByte");
+    return 0;
+}
+
+UI8 cltCharClient::GetSwapFlag() const {
+    NotBuilt("cltCharClient::GetSwapFlag");
+    return 0;
+}
+
+bool cltCharClient::GetMuteEnd(platform::SYSTEMTIME* end) const {
+    (void)end;
+    NotBuilt("cltCharClient::GetMuteEnd");
+    return false;
+}
+
+UI8 cltCharClient::GetChatChannel() const {
+    NotBuilt("cltCharClient::GetChatChannel");
+    return 0;
+}
+
+bool cltCharClient::CheckWeaponSkill(SI32 slot, const cltItem& item, SI32* skill) const {
+    (void)slot;
+    (void)item;
+    (void)skill;
+    NotBuilt("cltCharClient::CheckWeaponSkill");
+    return true;
+}
+
+void cltCharClient::DrawSpecialOverlay() { NotBuilt("cltCharClient::DrawSpecialOverlay"); }
+
+bool cltCharClient::GetEventOverlay(sCharEventOverlay* out) const {
+    (void)out;
+    NotBuilt("cltCharClient::GetEventOverlay");
+    return false;
+}
+
+UI32 cltCharClient::GetHealthWarnings(SI32 level) const {
+    (void)level;
+    NotBuilt("cltCharClient::GetHealthWarnings");
+    return 0;
+}
+
+bool cltCharClient::IsCarryFull() const {
+    NotBuilt("cltCharClient::IsCarryFull");
+    return false;
+}
+
+bool cltCharClient::IsHealthValueLow() const {
+    NotBuilt("cltCharClient::IsHealthValueLow");
+    return false;
+}
+
+void cltCharClient::TellEvent(SI32 event) {
+    (void)event;
+    NotBuilt("cltCharClient::TellEvent");
+}

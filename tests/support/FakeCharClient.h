@@ -1,0 +1,74 @@
+#pragma once
+// The client character's fields that its record does not name yet, for the client's tests: each
+// value a test sets is answered by it, every other one by the character's own not-built body. A
+// fixture puts it in the character table (cltCharManager::SetForeignChar) where it wants one.
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "common/characters/cltCharClient.h"
+#include "platform/SystemTime.h"
+
+namespace testsupport {
+
+class FakeCharClient : public cltCharClient {
+public:
+    std::optional<UI8> restriction[3];
+    std::optional<SI32> commandedSummonSlot;
+    std::optional<UI8> eventFlag;
+    std::optional<SI32> personEventValue;
+    std::function<SI32(SI32 entry)> eventEntryState;
+    std::optional<UI8> secondChat;
+    std::optional<UI8> swapFlag;
+    std::optional<platform::SYSTEMTIME> muteEnd;  // muted until then
+    std::optional<UI8> chatChannel;
+    std::function<bool(SI32 slot, const cltItem& item, SI32* skill)> checkWeaponSkill;
+    std::function<UI32(SI32 level)> healthWarnings;
+    std::function<void()> drawSpecialOverlay;
+    std::function<void(SI32 event)> tellEvent;
+    std::vector<bool> hoverMarks;  // each SetHoverMark, in order
+    std::function<SI32(SI32 x, SI32 y, SI32* distance)> pointInView;  // the image hit test
+
+    SI32 IsPointInView(SI32 x, SI32 y, SI32* distance) override {
+        return pointInView ? pointInView(x, y, distance) : cltCharClient::IsPointInView(x, y, distance);
+    }
+    UI8 GetRestrictionByte(SI32 index) const override {
+        if (index >= 0 && index < 3 && restriction[index]) return *restriction[index];
+        return cltCharClient::GetRestrictionByte(index);
+    }
+    SI32 GetCommandedSummonSlot() const override {
+        return commandedSummonSlot ? *commandedSummonSlot : cltCharClient::GetCommandedSummonSlot();
+    }
+    UI8 GetEventFlag() const override { return eventFlag ? *eventFlag : cltCharClient::GetEventFlag(); }
+    SI32 GetPersonEventValue() const override {
+        return personEventValue ? *personEventValue : cltCharClient::GetPersonEventValue();
+    }
+    SI32 GetEventEntryState(SI32 entry) const override {
+        return eventEntryState ? eventEntryState(entry) : cltCharClient::GetEventEntryState(entry);
+    }
+    void SetHoverMark(bool on) override { hoverMarks.push_back(on); }
+    UI8 GetSecondChatByte() const override { return secondChat ? *secondChat : cltCharClient::GetSecondChatByte(); }
+    UI8 GetSwapFlag() const override { return swapFlag ? *swapFlag : cltCharClient::GetSwapFlag(); }
+    bool GetMuteEnd(platform::SYSTEMTIME* end) const override {
+        if (!muteEnd) return cltCharClient::GetMuteEnd(end);
+        if (end) *end = *muteEnd;
+        return true;
+    }
+    UI8 GetChatChannel() const override { return chatChannel ? *chatChannel : cltCharClient::GetChatChannel(); }
+    bool CheckWeaponSkill(SI32 slot, const cltItem& item, SI32* skill) const override {
+        return checkWeaponSkill ? checkWeaponSkill(slot, item, skill) : cltCharClient::CheckWeaponSkill(slot, item, skill);
+    }
+    UI32 GetHealthWarnings(SI32 level) const override {
+        return healthWarnings ? healthWarnings(level) : cltCharClient::GetHealthWarnings(level);
+    }
+    void DrawSpecialOverlay() override {
+        if (drawSpecialOverlay) drawSpecialOverlay();
+        else cltCharClient::DrawSpecialOverlay();
+    }
+    void TellEvent(SI32 event) override {
+        if (tellEvent) tellEvent(event);
+        else cltCharClient::TellEvent(event);
+    }
+};
+
+}  // namespace testsupport
