@@ -13,7 +13,6 @@
 #include "common/characters/cltCharCommon.h"
 #include "common/characters/cltCharManager.h"
 #include "common/items/ItemRuleServices.h"
-#include "common/logic/CommonManagers.h"
 #include "common/map/MapClientServices.h"
 #include "common/map/cltMapClient.h"
 #include "common/map/cltMapManager.h"
@@ -141,6 +140,8 @@ bool cltClient::IsEveryNSeconds(SI32 n) const {
     return uiFrame % static_cast<UI32>(n * framesPerSecond) == 0;
 }
 
+void cltClient::CreateToolWindows() { CreateClientToolWindows(this); }
+
 // ---- The hooks these operations own ----
 
 namespace {
@@ -158,7 +159,6 @@ void InstallClientUtilHooks(cltClient* client) {
         const cltCharClient* me = MainManager<cltCharManager>(client) ? MainManager<cltCharManager>(client)->GetCharClient(PLAYER_CHAR_ID) : nullptr;
         return me ? me->siLedHorse : 0;
     };
-    CreateStepHooks().CreateToolWindows = [](cltCommonLogic* main) { CreateClientToolWindows(main); };
 }
 
 void ReleaseClientUtilHooks(const cltClient* client) {
@@ -167,5 +167,4 @@ void ReleaseClientUtilHooks(const cltClient* client) {
     ItemRuleServices().GetClientItemRemainDays = nullptr;
     FrameServices().UpdateCamera = nullptr;
     FrameServices().GetHorseCharId = nullptr;
-    CreateStepHooks().CreateToolWindows = nullptr;
 }

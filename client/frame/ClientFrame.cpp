@@ -10,6 +10,7 @@
 #include "client/cltClient.h"
 #include "common/characters/cltCharClient.h"
 #include "common/characters/cltCharManager.h"
+#include "common/characters/cltMagicManager.h"
 #include "common/characters/cltScreenMsg.h"
 #include "common/logic/StandInManagers.h"
 #include "common/map/cltMapClient.h"
@@ -88,7 +89,9 @@ SI16 cltClient::FrameStep() {
         FrameLogic();
         ++uiFrame;
         if (MainManager<cltCharManager>(this)) MainManager<cltCharManager>(this)->ActionAll();
-        CallFrameHook(FrameServices().StepEffects);
+        if (cltBulletManager* bullets = MainManager<cltBulletManager>(this)) bullets->Action();
+        if (cltSmokeManager* smoke = MainManager<cltSmokeManager>(this)) smoke->Action();
+        if (cltMagicManager* magic = MainManager<cltMagicManager>(this)) magic->Action();
         if (MainManager<cltVillageManager>(this)) CallFrameHook(FrameServices().StepVillages);
     }
     const SI32 drawn = FrameGate();
@@ -179,7 +182,7 @@ bool cltClient::DrawScene() {
     g_DamageNumbers.Draw(back, origin.mapX, origin.mapY, origin.screenX, origin.screenY);
     // 6. the ambience layers and the move-target marker
     if (BackBufferLock lock; lock) {
-        CallFrameHook(FrameServices().DrawAmbience, back);
+        map->DrawAmbience(back);
         if (clFrame.bMoveMarker) {
             if (CSprFile* spr = GetGlobalSpr(GIMG_MOVE_MARKER)) {
                 const SI32 sx = clFrame.siMoveMarkerX - origin.mapX + origin.screenX;

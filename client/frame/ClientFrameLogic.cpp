@@ -114,7 +114,7 @@ SI32 cltClient::FrameLogic() {
         SendMsg(msg);
     }
     // 6.
-    CallFrameHook(hooks.StepAmbience, tick % 2 == 0);
+    map->StepAmbience(tick % 2 == 0);
     // 7.
     sPromptView view;
     view.originX = GetMapOriginX();

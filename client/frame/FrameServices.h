@@ -7,8 +7,6 @@
 #include "NLib/NDataTypes.h"
 #include "NLib/NHookVisitor.h"
 
-class CSurface16;
-
 // The player character's event overlay of the frame drawing.
 struct sFrameEventOverlay {
     bool bEventFlag = false;       // the person record's event flag
@@ -19,16 +17,12 @@ struct sFrameEventOverlay {
 };
 
 struct cltFrameServices {
-    // The per-frame steps of the bullets, the smoke and the magic, and of the villages.
-    std::function<void()> StepEffects;
+    // The per-frame step of the villages.
     std::function<void()> StepVillages;
     // The map view follows the player.
     std::function<void()> UpdateCamera;
     // The Japanese edition: the player's position becomes the view origin and the mouse's reference.
     std::function<void()> FollowPlayerOrigin;
-    // The map's four ambience layers: the first three step every frame, the fourth every other tick.
-    std::function<void(bool fourthToo)> StepAmbience;
-    std::function<void(CSurface16* backBuffer)> DrawAmbience;
     // The panel object at (80, 40) with its two random values.
     std::function<void(SI32 r1, SI32 r2)> DrawPanel;
     // Whether the panel asks for new random values.
@@ -64,12 +58,9 @@ struct cltFrameServices {
 
     void VisitHooks(const NHookVisitor& visit) const {
 #define VARDUN_FRAME_HOOK(name) visit(#name, static_cast<bool>(name))
-        VARDUN_FRAME_HOOK(StepEffects);
         VARDUN_FRAME_HOOK(StepVillages);
         VARDUN_FRAME_HOOK(UpdateCamera);
         VARDUN_FRAME_HOOK(FollowPlayerOrigin);
-        VARDUN_FRAME_HOOK(StepAmbience);
-        VARDUN_FRAME_HOOK(DrawAmbience);
         VARDUN_FRAME_HOOK(DrawPanel);
         VARDUN_FRAME_HOOK(PanelNeedsRedraw);
         VARDUN_FRAME_HOOK(DrawBlackWarEvent);

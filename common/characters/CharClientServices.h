@@ -1,7 +1,7 @@
 #pragma once
 // What the client character asks of the owners above it: the client core's settings and dialog
 // table, the party and minimap dialogs, the game systems' post names, naming titles and village
-// marks, combat's smoke and magic state, and the item manager's set-item images. Until an
+// marks, and the item manager's set-item images. Until an
 // owner installs its answer nothing is hidden, no dialog exists, no text or mark is known and
 // nothing is drawn for it. The rank-mark table is plain data, filled by its owner (the client core
 // reads TextMgr\NPCMgr<letter>.txt into the rank marks).
@@ -12,8 +12,6 @@
 
 class CDrawCharNameSurface;
 class CSprFile;
-class cltCharCommon;
-class cltMapCommon;
 class cltPersonInfo;
 
 constexpr SI32 MAX_RANKMARK_ENTRY = 100;
@@ -58,12 +56,6 @@ struct cltCharClientServices {
     // The image and frame of a village or guild mark; false when none.
     std::function<bool(SI32 mark, CSprFile** image, SI32* frame)> GetMarkSpr;
 
-    // ---- combat ----
-    std::function<void(SI32 smokeKind, SI32 x, SI32 y, cltMapCommon* map)> SetSmoke;
-    // The character's running magic and buff state: drop expired entries, draw the running effects.
-    std::function<void(cltCharCommon& character)> ExpireMagicState;
-    std::function<void(cltCharCommon& character, SI32 x, SI32 y)> DrawMagicState;
-
     // ---- the items ----
     // The global image of a set-item slot (1 or 2) for a character: which 0 the aura, 1 and 2 the
     // two effects over a hero; 0 when none.
@@ -89,9 +81,6 @@ struct cltCharClientServices {
         visit("GetRankNameText", static_cast<bool>(GetRankNameText));
         visit("GetNamingTitle", static_cast<bool>(GetNamingTitle));
         visit("GetMarkSpr", static_cast<bool>(GetMarkSpr));
-        visit("SetSmoke", static_cast<bool>(SetSmoke));
-        visit("ExpireMagicState", static_cast<bool>(ExpireMagicState));
-        visit("DrawMagicState", static_cast<bool>(DrawMagicState));
         visit("GetSetItemImage", static_cast<bool>(GetSetItemImage));
         visit("GetItemHeroCode", static_cast<bool>(GetItemHeroCode));
         visit("UpdateWeaponSkill", static_cast<bool>(UpdateWeaponSkill));

@@ -1,14 +1,11 @@
 #pragma once
 // What the character parameters ask of owners that are not built yet: the guilds, the villages'
-// event statues and the naming quests of the game systems, and the blessing magic of combat. Until
-// each owner installs its answer no guild, statue or naming record is found and no blessing adds
-// life.
+// event statues and the naming quests of the game systems. Until each owner installs its answer no
+// guild, statue or naming record is found.
 #include <functional>
 
 #include "NLib/NDataTypes.h"
 #include "NLib/NHookVisitor.h"
-
-class cltCharCommon;
 
 constexpr SI32 GUILD_STATUS_VALUES = 6;
 
@@ -23,10 +20,6 @@ struct cltCharParamServices {
     // there is no such record.
     std::function<bool(SI32 type, SI32 level, SI32& attack, SI32& defence)> GetNamingQuestPercents;
 
-    // ---- combat ----
-    // The life bonus of the character's running blessing.
-    std::function<SI32(const cltCharCommon& character)> GetBlessLifeBonus;
-
     bool GuildStatus(SI32 guildUnique, SI32 (&status)[GUILD_STATUS_VALUES]) const {
         return GetGuildStatus && GetGuildStatus(guildUnique, status);
     }
@@ -34,15 +27,11 @@ struct cltCharParamServices {
     bool NamingQuestPercents(SI32 type, SI32 level, SI32& attack, SI32& defence) const {
         return GetNamingQuestPercents && GetNamingQuestPercents(type, level, attack, defence);
     }
-    SI32 BlessLifeBonus(const cltCharCommon& character) const {
-        return GetBlessLifeBonus ? GetBlessLifeBonus(character) : 0;
-    }
 
     void VisitHooks(const NHookVisitor& visit) const {
         visit("GetGuildStatus", static_cast<bool>(GetGuildStatus));
         visit("HasEventStatue", static_cast<bool>(HasEventStatue));
         visit("GetNamingQuestPercents", static_cast<bool>(GetNamingQuestPercents));
-        visit("GetBlessLifeBonus", static_cast<bool>(GetBlessLifeBonus));
     }
 };
 

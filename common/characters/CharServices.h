@@ -1,15 +1,12 @@
 #pragma once
-// What the characters ask of combat, the game systems, the server core and the client core. The
-// owners install their own answers; until then no bullet flies, no war runs, no name or person is
-// known, the mouse points at no character and no speech balloon shows.
+// What the characters ask of the game systems and the client core. The owners install their own
+// answers; until then no war runs, the mouse points at no character and no speech balloon shows.
 #include <functional>
 
 #include "NLib/NDataTypes.h"
 #include "NLib/NHookVisitor.h"
 
 class CDrawChatSurface;
-class cltMapCommon;  // a map of the world (the map grid)
-struct sDamageInfo;
 
 // The attack that lands: attack type, raw power and magic kind (0 for a weapon's strike).
 struct sAttackInfo {
@@ -20,12 +17,6 @@ struct sAttackInfo {
 static_assert(sizeof(sAttackInfo) == 12);
 
 struct cltCharServices {
-    // ---- combat ----
-    // Fires a bullet from a tile and pixel point at a target; the bullet's place, 0 when none.
-    std::function<SI32(cltMapCommon* map, SI32 bulletKind, SI32 shooterId, SI32 power, SI32 fromX, SI32 fromY,
-                       SI32 fromPixelX, SI32 fromPixelY, const sDamageInfo& target, SI32 toPixelX, SI32 toPixelY)>
-        SetBullet;
-
     // ---- game systems ----
     // The black-army war's state flag is 1.
     std::function<bool()> IsBlackWarRunning;
@@ -34,12 +25,6 @@ struct cltCharServices {
     // The arena of a match map revives a dead person by its own rule.
     std::function<void(SI32 mapIndex, SI32 personId)> ArenaRevive;
 
-    // ---- the server core ----
-    // The server's name hash (a name to two numbers, the second the character's id) and person hash
-    // (a person id to an id), filled as persons log in.
-    std::function<bool(const char* name, SI32& id)> FindNameHash;
-    std::function<bool(SI32 personId, SI32& id)> FindPersonHash;
-
     // ---- the client core ----
     // The id of the character under the mouse cursor, 0 for none.
     std::function<SI32()> GetPointedCharId;
@@ -47,12 +32,9 @@ struct cltCharServices {
     CDrawChatSurface* pclChatSurface = nullptr;
 
     void VisitHooks(const NHookVisitor& visit) const {
-        visit("SetBullet", static_cast<bool>(SetBullet));
         visit("IsBlackWarRunning", static_cast<bool>(IsBlackWarRunning));
         visit("GetVillageWorldPos", static_cast<bool>(GetVillageWorldPos));
         visit("ArenaRevive", static_cast<bool>(ArenaRevive));
-        visit("FindNameHash", static_cast<bool>(FindNameHash));
-        visit("FindPersonHash", static_cast<bool>(FindPersonHash));
         visit("GetPointedCharId", static_cast<bool>(GetPointedCharId));
         visit("pclChatSurface", pclChatSurface != nullptr);
     }

@@ -6,6 +6,7 @@
 
 #include "NLib/Managers.h"
 #include "NLib/NTextMgr.h"
+#include "NLib/Services.h"
 #include "NLib/cltCommonLogic.h"
 #include "common/characters/CharRuleServices.h"
 #include "common/characters/CharServices.h"
@@ -26,6 +27,7 @@
 #include "common/records/cltAttackTypeInfo.h"
 #include "common/records/cltKindInfoSet.h"
 #include "common/records/cltPersonInfo.h"
+#include "common/services/BulletEffects.h"
 #include "platform/Random.h"
 
 namespace {
@@ -477,11 +479,10 @@ bool cltCharCommon::Strike() {
         }
         const SI32 x = clAttackTarget.clShort3.siSecond;
         const SI32 y = clAttackTarget.clShort3.siThird;
-        if (clAttackTarget.clShort3.siFirst == GetMapIndex() && pclMap && pclMap->IsInMap(x, y) &&
-            CharServices().SetBullet) {
+        if (clAttackTarget.clShort3.siFirst == GetMapIndex() && pclMap && pclMap->IsInMap(x, y)) {
             if (IsSummon() && pclKindInfo && types) bullet = types->GetBulletKind(pclKindInfo->GetAttackType());
-            CharServices().SetBullet(pclMap, bullet, siID, power, GetX(), GetY(), GetPixelX(), GetPixelY(),
-                                     clAttackTarget, t->GetPixelX(), t->GetPixelY());
+            MainService<cltBulletEffects>().SetBullet(pclMap, bullet, siID, power, GetX(), GetY(), GetPixelX(),
+                                                      GetPixelY(), clAttackTarget, t->GetPixelX(), t->GetPixelY());
         }
         return true;
     }

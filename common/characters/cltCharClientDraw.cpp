@@ -14,6 +14,7 @@
 #include "common/characters/cltCharClient.h"
 #include "common/characters/cltCharManager.h"
 #include "common/characters/cltHeroImage.h"
+#include "common/characters/cltMagicManager.h"
 #include "common/items/ItemRuleServices.h"
 #include "common/items/cltItemManager.h"
 #include "common/map/cltMapClient.h"
@@ -421,7 +422,7 @@ bool cltCharClient::Draw() {
     if (lifeBar && GetLife() > 0 && !(kind && kind->IsAtb(ATB_NOHEALTHBAR))) DrawLifeBar();
 
     // 35.
-    if (s.DrawMagicState) s.DrawMagicState(*this, cx, head);
+    if (cltMagicManager* magics = MainManager<cltMagicManager>()) magics->DrawState(*this, cx, head);
     return true;
 }
 

@@ -11,13 +11,13 @@
 #include "NLib/NTextMgr.h"
 #include "NLib/cltCommonLogic.h"
 #include "common/items/ItemRuleServices.h"
-#include "common/items/ItemServices.h"
 #include "common/items/SkillTotals.h"
 #include "common/items/cltItemManager.h"
 #include "common/records/cltCharTable.h"
 #include "common/records/cltPItemInfo.h"
 #include "common/records/cltPersonInfo.h"
 #include "common/services/QuestQueries.h"
+#include "common/services/ServerCore.h"
 #include "platform/CodePage.h"
 
 namespace {
@@ -151,12 +151,13 @@ bool GetHolder(const cltItemConditionInfo& c, cltCharTable* chars, SI32 charId, 
 bool IsPeriodValid(const cltItemManager*, const cltItem* item) {
     if (!item || item->siUnique == 0) return false;
     const bool server = pclClient && pclClient->siProgramMode == PROGRAMMODE_SERVER;
-    const bool answered = server ? static_cast<bool>(ItemServices().GetItemRemainDays)
+    const bool answered = server ? MainService<cltServerCore>().KeepsItemCalendar()
                                  : static_cast<bool>(ItemRuleServices().GetClientItemRemainDays);
     // Before the calendar's owner is there, an item that has not started counts its whole period.
     if (!answered) return item->uiDateYear == 0;
     SI32 days = 0;
-    const bool ok = server ? ItemServices().ItemRemainDays(item, days) : ItemRuleServices().ClientItemRemainDays(item, days);
+    const bool ok = server ? MainService<cltServerCore>().GetItemRemainDays(item, days)
+                           : ItemRuleServices().ClientItemRemainDays(item, days);
     return ok && days >= 0;
 }
 

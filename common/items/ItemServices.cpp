@@ -1,8 +1,6 @@
 #include "common/items/ItemServices.h"
 
-#include "NLib/NPacket.h"
 #include "common/items/cltItemInfo.h"
-#include "common/records/cltItem.h"
 
 bool cltItemServices::MinisterDismantleBonus(SI16& bonus) const {
     bonus = 0;
@@ -14,22 +12,6 @@ bool cltItemServices::MinisterRate(SI32& rate) const {
     if (GetMinisterRate && GetMinisterRate(rate)) return true;
     rate = 0;
     return false;
-}
-
-bool cltItemServices::ItemRemainDays(const cltItem* item, SI32& days) const {
-    days = 0;
-    if (!item || item->siUnique == 0) return false;
-    if (!GetItemRemainDays) return false;
-    if (GetItemRemainDays(*item, days)) return true;
-    days = 0;
-    return false;
-}
-
-bool cltItemServices::SendDBMessage(SI32 sessionIndex, const void* packet) const {
-    if (!packet) return false;
-    const size_t size = GetPacketSize(packet);
-    if (size < kPacketHeaderSize || size >= MAX_DBMSG_SIZE) return false;
-    return SendDBMsg && SendDBMsg(sessionIndex, packet, size);
 }
 
 bool cltItemServices::MarketPrice(SI32 itemUnique, SI64& price, SI32& count) const {

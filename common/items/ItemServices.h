@@ -1,21 +1,13 @@
 #pragma once
-// What the item rules ask of the game server's core and of the game systems (the gacha's rare list,
-// the ministers, the server's calendar, the restore lists, the database link, the market) and of the
-// main object's start-up. The owners install their own
+// What the item rules ask of the game systems (the gacha's rare list, the ministers, the restore
+// lists, the market) and of the main object's start-up. The owners install their own
 // answers; until then each answers "none".
-#include <cstddef>
 #include <functional>
 
 #include "NLib/NDataTypes.h"
 #include "NLib/NHookVisitor.h"
 
-class cltItem;
 class cltNPCItemList;
-
-// The database manager takes no request of this size or more.
-constexpr size_t MAX_DBMSG_SIZE = 30001;
-// The session index that names the log database's link (the manager's sessions are 0..4).
-constexpr SI32 DB_SESSION_LOG = 5;
 
 struct cltItemMaterial;
 
@@ -60,12 +52,6 @@ struct cltItemServices {
     std::function<bool(SI16& bonus)> GetMinisterDismantleBonus;
     // Minister 1's rate (percent); false when there is no such minister.
     std::function<bool(SI32& rate)> GetMinisterRate;
-    // The days left of an item's use period on the server's calendar; false (days 0) when unknown.
-    std::function<bool(const cltItem& item, SI32& days)> GetItemRemainDays;
-    // Queues a whole request (header included, `size` bytes) on a database-manager session.
-    std::function<bool(SI32 sessionIndex, const void* packet, size_t size)> SendDBMsg;
-    // Stores an item's learned price at the database manager (the protocol's price request).
-    std::function<bool(SI32 itemUnique, SI64 price, double average, SI32 weight, const char* name)> SendItemPrice;
     // The market's lowest offer for an item and the number of offers; false while the market data
     // are not loaded.
     std::function<bool(SI32 itemUnique, SI64& price, SI32& count)> GetItemMarketPrice;
@@ -78,13 +64,6 @@ struct cltItemServices {
     bool IsRareItem(SI32 itemUnique) const { return IsRareGachaItem && IsRareGachaItem(itemUnique); }
     bool MinisterDismantleBonus(SI16& bonus) const;
     bool MinisterRate(SI32& rate) const;
-    bool ItemRemainDays(const cltItem* item, SI32& days) const;
-    // The server's request path to the database manager: the size comes from the packet's header;
-    // a missing packet, a size below the header or one of MAX_DBMSG_SIZE bytes or more is refused.
-    bool SendDBMessage(SI32 sessionIndex, const void* packet) const;
-    bool ItemPrice(SI32 itemUnique, SI64 price, double average, SI32 weight, const char* name) const {
-        return SendItemPrice && SendItemPrice(itemUnique, price, average, weight, name);
-    }
     // False (price 0, count 0) while no market answers; also for a negative offer count.
     bool MarketPrice(SI32 itemUnique, SI64& price, SI32& count) const;
     const cltRestoreLists* RestoreLists() const { return GetRestoreLists ? GetRestoreLists() : nullptr; }
@@ -93,9 +72,6 @@ struct cltItemServices {
         visit("IsRareGachaItem", static_cast<bool>(IsRareGachaItem));
         visit("GetMinisterDismantleBonus", static_cast<bool>(GetMinisterDismantleBonus));
         visit("GetMinisterRate", static_cast<bool>(GetMinisterRate));
-        visit("GetItemRemainDays", static_cast<bool>(GetItemRemainDays));
-        visit("SendDBMsg", static_cast<bool>(SendDBMsg));
-        visit("SendItemPrice", static_cast<bool>(SendItemPrice));
         visit("GetItemMarketPrice", static_cast<bool>(GetItemMarketPrice));
         visit("pclNPCItemList", pclNPCItemList != nullptr);
         visit("GetRestoreLists", static_cast<bool>(GetRestoreLists));

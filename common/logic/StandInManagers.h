@@ -8,7 +8,9 @@
 #include "NLib/NotBuilt.h"
 #include "NLib/cltCommonLogic.h"
 #include "common/items/ItemRuleServices.h"
+#include "common/services/BulletEffects.h"
 #include "common/services/QuestQueries.h"
+#include "common/services/SmokeEffects.h"
 
 class cltCharManager;
 
@@ -91,15 +93,23 @@ public:
     }
 };
 
-// Combat: the bullet and smoke managers by program mode.
+// Combat: the bullet and smoke managers by program mode. They answer the characters and the map
+// through their interfaces once they are built (until then the null objects do); their per-frame
+// steps, which the client calls, report themselves not built.
 class cltBulletManager {
 public:
+    using ServiceInterface = cltBulletEffects;
     explicit cltBulletManager(SI32 programMode) : siProgramMode(programMode) {}
+    virtual ~cltBulletManager() = default;
+    virtual void Action() { NotBuilt("cltBulletManager::Action"); }
     SI32 siProgramMode;
 };
 class cltSmokeManager {
 public:
+    using ServiceInterface = cltSmokeEffects;
     explicit cltSmokeManager(SI32 programMode) : siProgramMode(programMode) {}
+    virtual ~cltSmokeManager() = default;
+    virtual void Action() { NotBuilt("cltSmokeManager::Action"); }
     SI32 siProgramMode;
 };
 

@@ -1,8 +1,8 @@
 #pragma once
-// What the client map asks of the layers above it (the characters, combat and effects, the screen
-// message layer, the minimap and the interface) and of the client core, and the client's drawing
-// state that the map reads. The owners install their hooks; until then a hook answers neutrally
-// (nothing drawn, no smoke, no key held). The plain state is the client core's and is filled by it;
+// What the client map asks of the layers above it (the characters, the screen message layer, the
+// minimap and the interface) and of the client core, and the client's drawing state that the map
+// reads. The owners install their hooks; until then a hook answers neutrally (nothing drawn, no key
+// held). The plain state is the client core's and is filled by it;
 // tests set it directly.
 #include <functional>
 
@@ -12,7 +12,6 @@
 
 class CDrawOrderList;
 class CHoverTextList;
-class cltMapCommon;
 class cltMapClient;
 
 // One active character as the scene drawing sees it.
@@ -33,14 +32,6 @@ struct cltMapClientServices {
     // The client character's drawing (cltCharClient::Draw).
     std::function<void(SI32 id)> DrawChar;
 
-    // ---- combat and effects ----
-    // cltSmokeManager::SetSmoke (kind, map x, map y, map): the smoke's slot, 0 when none was made.
-    std::function<SI32(SI32 kind, SI32 x, SI32 y, cltMapCommon* map)> SetSmoke;
-    // The draw operations of the smoke, bullet and magic managers.
-    std::function<void()> DrawSmoke;
-    std::function<void()> DrawBullets;
-    std::function<void()> DrawMagic;
-
     // ---- the screen message layer ----
     std::function<void(const char* text)> SetMsg;
 
@@ -57,7 +48,6 @@ struct cltMapClientServices {
     std::function<bool(SI32 virtualKey)> IsKeyHeld;
 
     // Neutral answers while an owner is missing.
-    SI32 Smoke(SI32 kind, SI32 x, SI32 y, cltMapCommon* map) const { return SetSmoke ? SetSmoke(kind, x, y, map) : 0; }
     bool KeyHeld(SI32 virtualKey) const { return IsKeyHeld && IsKeyHeld(virtualKey); }
     static void Call(const std::function<void()>& hook) {
         if (hook) hook();
@@ -66,10 +56,6 @@ struct cltMapClientServices {
     void VisitHooks(const NHookVisitor& visit) const {
         visit("ForEachActiveChar", static_cast<bool>(ForEachActiveChar));
         visit("DrawChar", static_cast<bool>(DrawChar));
-        visit("SetSmoke", static_cast<bool>(SetSmoke));
-        visit("DrawSmoke", static_cast<bool>(DrawSmoke));
-        visit("DrawBullets", static_cast<bool>(DrawBullets));
-        visit("DrawMagic", static_cast<bool>(DrawMagic));
         visit("SetMsg", static_cast<bool>(SetMsg));
         visit("SetMiniMapImage", static_cast<bool>(SetMiniMapImage));
         visit("SetMiniMode", static_cast<bool>(SetMiniMode));

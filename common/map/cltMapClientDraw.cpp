@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "NLib/Managers.h"
+#include "NLib/Services.h"
 #include "NLib/cltCommonLogic.h"
 #include "common/items/cltItemManager.h"
 #include "common/map/MapClientServices.h"
@@ -17,6 +18,9 @@
 #include "common/records/CharMakeInfo.h"
 #include "common/records/KindConstants.h"
 #include "common/records/cltCharTable.h"
+#include "common/services/BulletEffects.h"
+#include "common/services/MagicEffects.h"
+#include "common/services/SmokeEffects.h"
 #include "graphics/CGraphics.h"
 #include "graphics/DrawOrderList.h"
 #include "graphics/FontCache.h"
@@ -263,9 +267,9 @@ SI32 cltMapClient::DrawScene() {
         }
 
     // 6. effects
-    cltMapClientServices::Call(hooks.DrawSmoke);
-    cltMapClientServices::Call(hooks.DrawBullets);
-    cltMapClientServices::Call(hooks.DrawMagic);
+    MainService<cltSmokeEffects>().Draw();
+    MainService<cltBulletEffects>().Draw();
+    MainService<cltMagicEffects>().Draw();
 
     // 7. and 8.
     if (bCollisionOverlay) DrawCollisionOverlay();

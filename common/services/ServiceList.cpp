@@ -1,7 +1,11 @@
 #include "common/services/ServiceList.h"
 
 #include "NLib/Services.h"
+#include "common/services/BulletEffects.h"
+#include "common/services/MagicEffects.h"
 #include "common/services/QuestQueries.h"
+#include "common/services/ServerCore.h"
+#include "common/services/SmokeEffects.h"
 
 namespace {
 

@@ -5,6 +5,10 @@
 #include <cstddef>
 
 #define VARDUN_SERVICES(X) \
+    X(cltBulletEffects, "combat: bullets (the bullet manager)") \
+    X(cltSmokeEffects, "combat: smoke (the smoke manager)") \
+    X(cltMagicEffects, "combat: magic (the magic manager)") \
+    X(cltServerCore, "server core (the server's main object)") \
     X(cltQuestQueries, "game systems: quests (the quest manager)")
 
 // One interface of the list: its class name, its owner and whether its slot is filled.

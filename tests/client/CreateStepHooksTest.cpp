@@ -10,7 +10,6 @@
 #include <utility>
 #include <vector>
 
-#include "NLib/BaseObjectHooks.h"
 #include "NLib/NotBuilt.h"
 #include "client/input/ClientCommandServices.h"
 #include "client/ClientMapServices.h"
@@ -24,7 +23,6 @@
 #include "common/characters/CharClientServices.h"
 #include "common/characters/CharServices.h"
 #include "common/characters/ScreenMsgServices.h"
-#include "common/characters/cltCharServer.h"
 #include "common/items/ItemCharServices.h"
 #include "common/items/ItemClientServices.h"
 #include "common/items/ItemRuleServices.h"
@@ -66,6 +64,28 @@ const std::set<std::string> kNotYetOwned = {
     "cltQuestManager::DrawGuide",                 // game systems: quests; was FrameServices.DrawQuestGuide
     "cltQuestManager::GetQuestTarget",            // game systems: quests; was FrameServices.GetQuestTarget
     "cltGameLogic::HitOperation",                 // combat: battle rules; was CharServices.HitOperation
+    "cltBulletEffects",  // combat: bullets; was CharServices.SetBullet, MapClientServices.DrawBullets
+    // combat: smoke; was MapClientServices.SetSmoke, MapClientServices.DrawSmoke, CharClientServices.SetSmoke
+    "cltSmokeEffects",
+    "cltMagicEffects",  // combat: magic kinds and drawing; was KindServices.clMagicKinds, MapClientServices.DrawMagic
+    "cltMagicManager::ExpireState",        // combat: magic state; was CharClientServices.ExpireMagicState
+    "cltMagicManager::DrawState",          // combat: magic state; was CharClientServices.DrawMagicState
+    "cltMagicManager::GetBlessLifeBonus",  // combat: blessing magic; was CharParamServices.GetBlessLifeBonus
+    "cltBulletManager::Action",            // combat: bullets; was FrameServices.StepEffects
+    "cltSmokeManager::Action",             // combat: smoke; was FrameServices.StepEffects
+    "cltMagicManager::Action",             // combat: magic; was FrameServices.StepEffects
+    "cltAmbienceSet::Step",                // combat: map ambience; was FrameServices.StepAmbience
+    "cltAmbienceSet::Draw",                // combat: map ambience; was FrameServices.DrawAmbience
+    // server core (the server's main object sets the slot once it is built); was
+    // ItemServices.GetItemRemainDays, MapEventServices.StartInstance, MapEventServices.ReleaseInstance,
+    // MapEventServices.GetWaveEntryMap, MapEventServices.GetServerValue, CharServices.FindNameHash,
+    // CharServices.FindPersonHash
+    "cltServerCore",
+    "cltCharServer::CreateNPC",              // server characters: NPC creation; was ServerCharHooks.CreateNPC
+    "cltCharServer::RemoveNPC",              // server characters: NPC removal; was ServerCharHooks.RemoveNPC
+    "cltCharServer::WarpToMap",              // server characters: warps; was ServerCharHooks.WarpToMap
+    "cltCharManager::GetInstanceCounters",   // server characters: instance counters; was MapEventServices.GetInstanceCounters
+    "cltGameLogic::ToggleVillageManager",    // world map: villages; was BaseObjectHooks.ToggleVillageManager
 };
 
 // Hooks that stand in for owners not built yet, and the subsystem that will install each. The issue
@@ -75,14 +95,12 @@ const std::set<std::string> kNotYetOwnedShared = {
     "ItemServices.IsRareGachaItem",            // game systems: gacha
     "ItemServices.GetMinisterDismantleBonus",  // game systems: ministries
     "ItemServices.GetMinisterRate",            // game systems: ministries
-    "ItemServices.GetItemRemainDays",          // server core: calendar
     "ItemServices.GetItemMarketPrice",         // game systems: market
     "ItemServices.GetRestoreLists",            // game systems: restore lists
     "ItemRuleServices.IsEventTime",            // game systems: timed events
     "KindQueryServices.GetNPCGroupLevel",      // game systems: NPC groups
     "KindQueryServices.GetNPCGroupKinds",      // game systems: NPC groups
     "KindQueryServices.GetVillageLevel",       // game systems: villages
-    "KindServices.clMagicKinds",               // combat: magic manager
     "KindServices.clAttackTypes",              // client core: attack-type table
     "DrawTextServices.GetEmoticonEntry",       // combat: emoticon table
     "WebPageServices.ClearRadioPlaying",       // dialogs: internet-radio dialog
@@ -90,13 +108,9 @@ const std::set<std::string> kNotYetOwnedShared = {
     "MainWindowHooks.OpenDeathNotice",         // menus, panels and inventory: the notice box's Open
     "MainWindowHooks.FocusChatInput",          // social dialogs: the chat window's input line
     "MainWindowHooks.CursorPressed",           // graphics: mouse cursors
-    "CharServices.SetBullet",                  // combat: bullets
     "CharServices.IsBlackWarRunning",          // game systems: black-army war
     "CharServices.GetVillageWorldPos",         // game systems: villages
     "CharServices.ArenaRevive",                // game systems: match arenas
-    "CharServices.FindNameHash",               // server core: login hashes
-    "CharServices.FindPersonHash",             // server core: login hashes
-    "BaseObjectHooks.ToggleVillageManager",    // world map: villages
     "InterfaceHooks.DropOutside",              // menus, panels and inventory: inventory dialog
     "CharRuleServices.GetVillageTowers",       // game systems: village structures
     "CharRuleServices.IsWarBetween",           // game systems: villages
@@ -112,30 +126,17 @@ const std::set<std::string> kNotYetOwnedShared = {
     "CharParamServices.GetGuildStatus",        // game systems: guilds
     "CharParamServices.HasEventStatue",        // game systems: village structures
     "CharParamServices.GetNamingQuestPercents",  // game systems: naming quests
-    "CharParamServices.GetBlessLifeBonus",     // combat: blessing magic
     "ScreenMsgServices.SetBlackWarRanking",    // dialogs: black-army war dialog
-    "MapEventServices.GetInstanceCounters",    // server characters: instance counters
-    "MapEventServices.StartInstance",          // server core: instance manager
-    "MapEventServices.ReleaseInstance",        // server core: instance manager
-    "MapEventServices.GetWaveEntryMap",        // server core: instance manager
     "MapEventServices.GetEventStartTime",      // server core: server event manager
     "MapEventServices.AddEventQuestProgress",  // server core: server event quest
     "MapEventServices.ReportEventInstanceResult",  // server core: server event manager
-    "MapEventServices.GetServerValue",         // server core: server settings
     "MapEventServices.GetPartyMembers",        // game systems: parties
     "MapEventServices.GetGuildRecord",         // game systems: guilds
     "MapEventServices.SetGuildRecord",         // game systems: guilds
     "MapEventServices.FindGuildLeaderName",    // game systems: guilds
-    "MapClientServices.SetSmoke",              // combat: smoke manager
-    "MapClientServices.DrawSmoke",             // combat: smoke manager
-    "MapClientServices.DrawBullets",           // combat: bullet manager
-    "MapClientServices.DrawMagic",             // combat: magic manager
     "MapClientServices.SetMiniMapImage",       // menus, panels and inventory: minimap dialog
     "MapClientServices.SetMiniMode",           // menus, panels and inventory: minimap dialog
     "MapClientServices.ClearInterfaceDrawList",  // menus, panels and inventory: interface draw list
-    "ServerCharHooks.CreateNPC",               // server characters: NPC creation
-    "ServerCharHooks.RemoveNPC",               // server characters: NPC removal
-    "ServerCharHooks.WarpToMap",               // server characters: warps
     "CharClientServices.IsHideOwnChar",           // client core: options
     "CharClientServices.GetInspectedCharUnique",  // client core: character-inspection tool
     "CharClientServices.GetTextLanguage",         // client core: text language
@@ -145,9 +146,6 @@ const std::set<std::string> kNotYetOwnedShared = {
     "CharClientServices.GetRankNameText",         // game systems: village posts
     "CharClientServices.GetNamingTitle",          // game systems: naming quests
     "CharClientServices.GetMarkSpr",              // game systems: village marks
-    "CharClientServices.SetSmoke",                // combat: smoke
-    "CharClientServices.ExpireMagicState",        // combat: magic state
-    "CharClientServices.DrawMagicState",          // combat: magic state
     "CharClientServices.GetSetItemImage",         // items: set items
     "CharClientServices.GetItemHeroCode",         // items: item information
     "CharClientServices.UpdateWeaponSkill",       // items: weapon skills
@@ -165,11 +163,8 @@ const std::set<std::string> kNotYetOwnedShared = {
     "WorldInputServices.GetStructureName",     // world map: client map drawing
     "WorldInputServices.GetStructureValue",    // game systems: villages
     "WorldInputServices.IsStatusBarLinkSet",   // dialogs: status bar
-    "FrameServices.StepEffects",            // combat: bullets, smoke and magic
     "FrameServices.StepVillages",           // game systems: villages
     "FrameServices.FollowPlayerOrigin",     // client core: mouse object
-    "FrameServices.StepAmbience",           // combat: map ambience
-    "FrameServices.DrawAmbience",           // combat: map ambience
     "FrameServices.DrawPanel",              // menus, panels and inventory: panel object
     "FrameServices.PanelNeedsRedraw",       // menus, panels and inventory: panel object
     "FrameServices.DrawBlackWarEvent",      // game systems: black-army war
@@ -197,7 +192,6 @@ const std::set<std::string> kNotYetOwnedShared = {
     "ClientCommandServices.IsWebItemMallInUse",  // item mall dialogs: web item mall
     "ClientCommandServices.ForEachHuntGroundOfKind",  // game systems: NPC groups
     "ClientCommandServices.GetMapMonsters",      // world map: map monster entries
-    "BaseObjectHooks.TakeItemWindowMessage",   // items: the item manager's own windows
     "CharPlacementHooks.KeepSetupValues",      // characters: character set-up
     "CharPlacementHooks.CopyClientValues",     // characters: client character
     "CharPlacementHooks.SetRideRecord",        // characters: riding
@@ -229,7 +223,6 @@ const std::set<std::string> kClientOnly = {
     "InterfaceHooks.DestroyInterface",     "InterfaceHooks.CreateInterface",
     "CharServices.GetPointedCharId",
     "ItemRuleServices.GetClientItemRemainDays", "FrameServices.UpdateCamera", "FrameServices.GetHorseCharId",
-    "CreateStepHooks.CreateToolWindows",
     "CharClientServices.SetQuitClock",     "CharClientServices.GetScreenMode",
     "CharClientServices.HasInterface",     "CharClientServices.CreateInterface",
     "CharClientServices.DestroyInterface", "CharClientServices.pclNameSurface",
@@ -256,14 +249,12 @@ std::set<std::string> Visit(bool installed) {
     ClientMapServices().VisitHooks(collect("ClientMapServices"));
     MainWindowHooks().VisitHooks(collect("MainWindowHooks"));
     CharServices().VisitHooks(collect("CharServices"));
-    BaseObjectHooks().VisitHooks(collect("BaseObjectHooks"));
     InterfaceHooks().VisitHooks(collect("InterfaceHooks"));
     CharRuleServices().VisitHooks(collect("CharRuleServices"));
     CharParamServices().VisitHooks(collect("CharParamServices"));
     ScreenMsgServices().VisitHooks(collect("ScreenMsgServices"));
     MapEventServices().VisitHooks(collect("MapEventServices"));
     MapClientServices().VisitHooks(collect("MapClientServices"));
-    ServerCharHooks().VisitHooks(collect("ServerCharHooks"));
     CharClientServices().VisitHooks(collect("CharClientServices"));
     WorldInputServices().VisitHooks(collect("WorldInputServices"));
     FrameServices().VisitHooks(collect("FrameServices"));

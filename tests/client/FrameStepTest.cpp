@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "NLib/BaseObjectHooks.h"
 #include "NLib/Managers.h"
 #include "NLib/NClientSettings.h"
 #include "client/frame/FrameServices.h"
@@ -44,6 +43,12 @@ public:
     void DrawTerrainNumbers(platform::TextCanvas&) override { m_log.push_back("TerrainNumbers"); }
     void DrawTerrainNames(CSurface16*, CHoverTextList*) override { m_log.push_back("TerrainNames"); }
     void RefogView() override { m_log.push_back("Refog"); }
+    // The ambience layers: their drawing always, their step when a test asks for it.
+    void DrawAmbience(CSurface16*) override { m_log.push_back("Ambience"); }
+    void StepAmbience(bool) override {
+        if (bLogAmbienceStep) m_log.push_back("6 Ambience");
+    }
+    bool bLogAmbienceStep = false;
 
 private:
     Log& m_log;
@@ -91,16 +96,12 @@ protected:
         client = std::make_unique<testsupport::RecordingClient>(record);
         client->uiServiceArea = ConstServiceArea_Korea;
         client->FrameSleep = [this](UI32 ms) { sleeps.push_back(ms); };
-        BaseObjectHooks().HasCurrentMap = [](const cltCommonLogic* m) {
-            return MainManager<cltMapManager>(m) && MainManager<cltMapManager>(m)->GetCurrentMap();
-        };
         maps = client->Install(MainManagerMember<cltMapManager>(), new cltMapManager(4, 0, nullptr));
         cm = client->Install(MainManagerMember<cltCharManager>(), new cltCharManager(PROGRAMMODE_CLIENT));
         client->Install(MainManagerMember<cltScreenMsg>(), new cltScreenMsg());
         client->CreateScreenObjects(false);
         UseMap(kMap);
         auto hook = [this](const char* name) { return [this, name](auto...) { log.push_back(name); }; };
-        FrameServices().DrawAmbience = hook("Ambience");
         FrameServices().DrawPanel = hook("Panel");
         FrameServices().DrawBlackWarDisplay = hook("BlackWarDisplay");
         FrameServices().DrawPlayerOverlay = hook("PlayerOverlay");
@@ -113,7 +114,6 @@ protected:
         client.reset();
         chars.clear();
         FrameServices() = cltFrameServices{};
-        BaseObjectHooks().HasCurrentMap = nullptr;
         g_clClientSettings.SetDefaults();
         g_GraphicsDevice.Release();
         platform::ClearFakeClock();
@@ -546,7 +546,7 @@ TEST_F(FrameTest, TheLogicsStepsRunInTheirOrder) {
     SetLevel(me, 8);
     client->uiServiceArea = ConstServiceArea_China;
     auto hook = [this](const char* name) { return [this, name](auto...) { log.push_back(name); }; };
-    FrameServices().StepAmbience = hook("6 Ambience");
+    static_cast<RecordingMap*>(client->GetCurrentMapClient())->bLogAmbienceStep = true;
     FrameServices().RunHandlerTask = hook("7 HandlerTask");
     FrameServices().GetHealthWarnings = [this](SI32) -> UI32 { return log.push_back("10 Health"), 0; };
     FrameServices().TellPlayerEvent = hook("11 PlayerEvent");

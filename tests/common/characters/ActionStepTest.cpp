@@ -19,6 +19,7 @@
 #include "common/records/cltSkillManager.h"
 #include "tests/common/characters/CharTestSupport.h"
 #include "tests/support/FakeQuestQueries.h"
+#include "tests/support/FakeServerCore.h"
 
 using namespace chartest;
 
@@ -49,7 +50,6 @@ protected:
     void TearDown() override {
         CharRuleServices() = cltCharRuleServices();
         ItemRuleServices() = cltItemRuleServices();
-        ItemServices().GetItemRemainDays = nullptr;
         platform::SetDebugSink(nullptr);
         CharTest::TearDown();
     }
@@ -377,7 +377,8 @@ TEST_F(ActionStepTest, TheServersWorkChecksGiveTheirReasons) {
     quests.isQuestGoing = [&](SI32, SI32 kind, cltQuestGoing*) { return kind == quest; };
     SI32 days = 0;
     bool dated = false;
-    ItemServices().GetItemRemainDays = [&](const cltItem&, SI32& d) {
+    testsupport::FakeServerCore server;
+    server.getItemRemainDays = [&](const cltItem&, SI32& d) {
         d = days;
         return dated;
     };

@@ -79,7 +79,6 @@ protected:
     }
     void TearDown() override {
         CharServices() = cltCharServices();
-        ItemServices().SendDBMsg = nullptr;
         platform::ClearGameRandScript();
         platform::TakeRecordedErrors();
     }

@@ -10,6 +10,7 @@
 #include "common/items/ItemRuleServices.h"
 #include "common/items/ItemServices.h"
 #include "tests/common/items/ItemOpsTestSupport.h"
+#include "tests/support/FakeServerCore.h"
 
 using itemops::ItemOpsTest;
 using itemops::UniqueOfType;
@@ -547,7 +548,8 @@ TEST_F(ItemOpsTest, PeriodValidityAsksTheCalendarOfTheProgram) {
         days = clientDays;
         return true;
     };
-    ItemServices().GetItemRemainDays = [&](const cltItem&, SI32& days) {
+    testsupport::FakeServerCore server;
+    server.getItemRemainDays = [&](const cltItem&, SI32& days) {
         days = serverDays;
         return true;
     };

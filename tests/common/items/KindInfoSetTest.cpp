@@ -14,6 +14,7 @@
 #include "platform/Random.h"
 #include "tests/common/items/ItemTestSupport.h"
 #include "tests/common/records/KindTestSupport.h"
+#include "tests/support/FakeMagicEffects.h"
 #include "tests/support/FixtureWriter.h"
 #include "tests/support/GameFolder.h"
 #include "tests/support/TestMainObject.h"
@@ -71,7 +72,7 @@ protected:
         platform::SetErrorEcho(false);
         platform::TakeRecordedErrors();
         cltKindServices& s = KindServices();
-        s.clMagicKinds.Set(7, "MAGIC_FIREBALL");
+        magics.findMagicKind = [](const char* name) { return name && std::string(name) == "MAGIC_FIREBALL" ? 7 : -1; };
         s.LoadCharSprite = [this](const char*, CSprFile&) {
             ++spritesLoaded;
             return false;
@@ -80,7 +81,6 @@ protected:
     }
     void TearDown() override {
         cltKindServices& s = KindServices();
-        s.clMagicKinds.Clear();
         s.LoadCharSprite = nullptr;
         g_clTextMgr.Init();
         platform::ClearGameRandScript();
@@ -122,6 +122,7 @@ protected:
     std::unique_ptr<TestMainObject> main;
     cltKindInfoSet* set = nullptr;
     SI32 spritesLoaded = 0;
+    testsupport::FakeMagicEffects magics;
 };
 
 }  // namespace
