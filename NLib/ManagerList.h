@@ -40,7 +40,7 @@
     X(cltMinList, pclMinList)                                   \
     X(CHeroSprCache, pclHeroSprCache)                           \
     X(cltCharManager, pclCM, cltCharacterServices)              \
-    X(cltMagicManager, pclMagicManager)                         \
+    X(cltMagicManager, pclMagicManager, cltMagicEffects)        \
     X(cltDiseaseManager, pclDiseaseManager)                     \
     X(cltTileSetManager, pclTileSetManager)                     \
     X(cltFieldObjectInfo, pclFieldObjectInfo)                   \
@@ -63,8 +63,8 @@
     X(cltMineManager, pclMineManager)                           \
     X(cltGuildManager, pclGuildManager, cltGuildQueries)        \
     X(cltNewMarketManager, pclNewMarketManager)                 \
-    X(cltBulletManager, pclBulletManager)                       \
-    X(cltSmokeManager, pclSmokeManager)                         \
+    X(cltBulletManager, pclBulletManager, cltBulletEffects)     \
+    X(cltSmokeManager, pclSmokeManager, cltSmokeEffects)        \
     X(cltEmoticonInfo, pclEmoticonInfo)                         \
     X(cltQuestManager, pclQuestManager, cltQuestQueries)        \
     X(cltNamingQuestManager, pclNamingQuestManager, cltNamingQuestQueries) \

@@ -5,7 +5,6 @@
 #include <cstring>
 #include <string>
 
-#include "NLib/BaseObjectHooks.h"
 #include "NLib/NLog.h"
 #include "NLib/NLuaScript.h"
 #include "NLib/NStartupFiles.h"
@@ -19,11 +18,6 @@
 #include "platform/Paths.h"
 
 cltCommonLogic* pclClient = nullptr;
-
-cltBaseObjectHooks& BaseObjectHooks() {
-    static cltBaseObjectHooks hooks;
-    return hooks;
-}
 
 namespace {
 
@@ -188,14 +182,12 @@ void cltCommonLogic::FreeManagers() {
 // ---- Start and the in-game pass ----
 
 void cltCommonLogic::PostCreate() {
-    cltBaseObjectHooks& hooks = BaseObjectHooks();
     SetScreenClip();
-    if (hooks.LoadLevelTables) hooks.LoadLevelTables(this);
+    LoadLevelTables();
     LoadGlobalValues();
-    if (siProgramMode == PROGRAMMODE_SERVER && hooks.LoadLevelUpReward) hooks.LoadLevelUpReward(this);
+    if (siProgramMode == PROGRAMMODE_SERVER) LoadLevelUpReward();
     uiStartClock = platform::GetMilliseconds();
-    if ((siProgramMode == PROGRAMMODE_SERVER || siProgramMode == PROGRAMMODE_MAPEDIT) && hooks.LoadWorldMaps)
-        hooks.LoadWorldMaps(this);
+    if (siProgramMode == PROGRAMMODE_SERVER || siProgramMode == PROGRAMMODE_MAPEDIT) LoadWorldMaps();
 }
 
 void cltCommonLogic::CallGameStep() {
@@ -203,23 +195,12 @@ void cltCommonLogic::CallGameStep() {
     if (GameAction() != 1) FrameStep();
 }
 
-bool cltCommonLogic::HasCurrentMap() const {
-    const cltBaseObjectHooks& hooks = BaseObjectHooks();
-    return hooks.HasCurrentMap && hooks.HasCurrentMap(this);
-}
-
 const char* cltCommonLogic::ToggleVillages() {
-    const cltBaseObjectHooks& hooks = BaseObjectHooks();
-    if (!hooks.ToggleVillageManager) return nullptr;
-    const char* text = GetTxtFromMgr(hooks.ToggleVillageManager(this) ? 1434 : 1435);
+    bool removed = false;
+    if (!ToggleVillageManager(removed)) return nullptr;
+    const char* text = GetTxtFromMgr(removed ? 1434 : 1435);
     if (siProgramMode != PROGRAMMODE_SERVER) platform::ShowError("Info", text);
     return text;
-}
-
-const cltInstanceItem* cltCommonLogic::GetInstanceItem(SI32 index) const {
-    if (index < 1 || index > 999 || !Managers().pclNPCGroupManager) return nullptr;
-    const cltBaseObjectHooks& hooks = BaseObjectHooks();
-    return hooks.GetInstanceItem ? hooks.GetInstanceItem(this, index) : nullptr;
 }
 
 // ---- The base bodies of the slots ----
@@ -256,6 +237,17 @@ SI32 cltCommonLogic::PlaySoundEffect(SI32, SI32, SI32) { return 0; }
 SI16 cltCommonLogic::FrameStep() { return 0; }
 bool cltCommonLogic::HitOperation(SI32, const sAttackInfo*, SI16, sDamageInfo*, cltMapCommon*) { return false; }
 bool cltCommonLogic::RegisterLuaFunctions() { return false; }
+bool cltCommonLogic::HasCurrentMap() const { return false; }
+bool cltCommonLogic::ToggleVillageManager(bool& removed) {
+    removed = false;
+    return false;
+}
+void cltCommonLogic::LoadLevelTables() {}
+void cltCommonLogic::LoadLevelUpReward() {}
+void cltCommonLogic::LoadWorldMaps() {}
+const cltInstanceItem* cltCommonLogic::GetInstanceItem(SI32) const { return nullptr; }
+bool cltCommonLogic::TakeToolDialogMessage(const void*) { return false; }
+void cltCommonLogic::CreateToolWindows() {}
 
 bool cltCommonLogic::ToggleToolWindow(SI32 n, bool show) {
     cltToolWindow* window = GetToolWindow(n);
@@ -264,8 +256,7 @@ bool cltCommonLogic::ToggleToolWindow(SI32 n, bool show) {
 
 SI32 cltCommonLogic::PreTranslateToolDialogs(const void* message) {
     if (!Managers().pclMapManager) return 0;
-    const cltBaseObjectHooks& hooks = BaseObjectHooks();
-    if (Managers().pclItemManager && hooks.TakeItemWindowMessage && hooks.TakeItemWindowMessage(message)) return 1;
+    if (Managers().pclItemManager && TakeToolDialogMessage(message)) return 1;
     return 0;
 }
 

@@ -137,10 +137,24 @@ public:
     // The characters' script functions as globals of the object's Lua state; true when registered.
     // The base registers nothing and answers false.
     virtual bool RegisterLuaFunctions();
+    // The map editor's village toggle: true when there is a village owner, removed then telling
+    // whether it took the villages off (the current map told they go) or built and loaded them
+    // again (the map told they are back). The base has none: false.
+    virtual bool ToggleVillageManager(bool& removed);
+    // LevelUpExp.dat and LevelUpFame.dat; the server's level-up reward table; every map of the
+    // world in the server, map 0 in the map editor, then the post-load step. The base loads none.
+    virtual void LoadLevelTables();
+    virtual void LoadLevelUpReward();
+    virtual void LoadWorldMaps();
+    // The item manager's own modeless windows: true when one of them took the window message. The
+    // base has none: false.
+    virtual bool TakeToolDialogMessage(const void* message);
+    // The debug tool windows into their slots; only the client has them, the base builds none.
+    virtual void CreateToolWindows();
 
     // The address of the registered value, null when none.
     virtual const SI32* FindHashValue(const char* name) const;
-    // Whether the map manager holds a current map.
+    // Whether the map manager holds a current map; the base has none: false.
     virtual bool HasCurrentMap() const;
     // Whether all of the player's own character's data has come in; only the client waits for it.
     virtual bool IsMyCharDataComplete() const { return true; }
@@ -157,8 +171,8 @@ public:
     // A map-editor command: takes the villages off the map or puts them back; the text of what was
     // done (shown in a box except in the server), null when there is no village owner.
     const char* ToggleVillages();
-    // Entry 1 to 999 of the instance-dungeon manager's table; null otherwise.
-    const cltInstanceItem* GetInstanceItem(SI32 index) const;
+    // Entry 1 to 999 of the instance-dungeon manager's table; null otherwise, and always in the base.
+    virtual const cltInstanceItem* GetInstanceItem(SI32 index) const;
     // The main loop's question before a window message is dispatched: 1 when one of the program's
     // modeless windows took it. 0 without the map manager; the tool windows have no window of their
     // own, so only the item manager's windows are asked.

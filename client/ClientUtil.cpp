@@ -10,7 +10,6 @@
 #include "client/cltClient.h"
 #include "common/characters/cltCharCommon.h"
 #include "common/characters/cltCharManager.h"
-#include "common/logic/CommonManagers.h"
 #include "common/map/MapClientServices.h"
 #include "common/map/cltMapClient.h"
 #include "common/map/cltMapManager.h"
@@ -138,6 +137,8 @@ bool cltClient::IsEveryNSeconds(SI32 n) const {
     return uiFrame % static_cast<UI32>(n * framesPerSecond) == 0;
 }
 
+void cltClient::CreateToolWindows() { CreateClientToolWindows(this); }
+
 // ---- The hooks these operations own ----
 
 namespace {
@@ -146,11 +147,9 @@ const cltClient* g_pclUtilHooksFor = nullptr;
 
 void InstallClientUtilHooks(cltClient* client) {
     g_pclUtilHooksFor = client;
-    CreateStepHooks().CreateToolWindows = [](cltCommonLogic* main) { CreateClientToolWindows(main); };
 }
 
 void ReleaseClientUtilHooks(const cltClient* client) {
     if (!client || client != g_pclUtilHooksFor) return;
     g_pclUtilHooksFor = nullptr;
-    CreateStepHooks().CreateToolWindows = nullptr;
 }

@@ -111,6 +111,8 @@ public:
     // manager, the shipped fonts, the tile-shape rows and the start-up dialogs; last the window is
     // shown and the interface drawn once. False when the shared create step fails.
     bool Create() override;
+    // The create step's debug tool windows: the client's own (ClientUtil.cpp).
+    void CreateToolWindows() override;
 
     // ==== The screen, the window and the drawing members (ClientScreen.cpp) ====
     static constexpr SI32 kBaseViewWidth = 880;

@@ -6,12 +6,12 @@
 #include "NLib/Managers.h"
 #include "NLib/NClientSettings.h"
 #include "NLib/NPacket.h"
-#include "client/frame/FrameServices.h"
 #include "client/cltClient.h"
 #include "client/input/GameInput.h"
 #include "client/input/MouseObject.h"
 #include "common/characters/cltCharClient.h"
 #include "common/characters/cltCharManager.h"
+#include "common/characters/cltMagicManager.h"
 #include "common/characters/cltScreenMsg.h"
 #include "common/logic/StandInManagers.h"
 #include "common/map/cltMapClient.h"
@@ -91,7 +91,9 @@ SI16 cltClient::FrameStep() {
         FrameLogic();
         ++uiFrame;
         if (MainManager<cltCharManager>(this)) MainManager<cltCharManager>(this)->ActionAll();
-        CallFrameHook(FrameServices().StepEffects);
+        if (cltBulletManager* bullets = MainManager<cltBulletManager>(this)) bullets->Action();
+        if (cltSmokeManager* smoke = MainManager<cltSmokeManager>(this)) smoke->Action();
+        if (cltMagicManager* magic = MainManager<cltMagicManager>(this)) magic->Action();
         cltCityHallManager* villages = MainManager<cltCityHallManager>(this);
         if (villages && MainManager<cltVillageManager>(this)) villages->Action();
     }
@@ -183,7 +185,7 @@ bool cltClient::DrawScene() {
     g_DamageNumbers.Draw(back, origin.mapX, origin.mapY, origin.screenX, origin.screenY);
     // 6. the ambience layers and the move-target marker
     if (BackBufferLock lock; lock) {
-        CallFrameHook(FrameServices().DrawAmbience, back);
+        map->DrawAmbience(back);
         if (clFrame.bMoveMarker) {
             if (CSprFile* spr = GetGlobalSpr(GIMG_MOVE_MARKER)) {
                 const SI32 sx = clFrame.siMoveMarkerX - origin.mapX + origin.screenX;

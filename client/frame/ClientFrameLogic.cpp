@@ -13,7 +13,6 @@
 #include "NLib/NString.h"
 #include "NLib/NTextMgr.h"
 #include "client/dialogtable/CommandFaces.h"
-#include "client/frame/FrameServices.h"
 #include "client/cltClient.h"
 #include "common/characters/CHeroSprCache.h"
 #include "common/characters/cltCharClient.h"
@@ -81,7 +80,6 @@ SI32 cltClient::FrameLogic() {
     // 1.
     cltMapClient* map = GetCurrentMapClient();
     if (!map || !MainManager<cltMapManager>(this)) return 0;
-    cltFrameServices& hooks = FrameServices();
     const UI32 now = CurrentClock;
     const UI32 tick = now / 50;
     cltCharClient* me = MainManager<cltCharManager>(this) && MainManager<cltCharManager>(this)->IsValidCharId(kPlayerId) ? MainManager<cltCharManager>(this)->GetCharClient(kPlayerId) : nullptr;
@@ -114,7 +112,7 @@ SI32 cltClient::FrameLogic() {
         SendMsg(msg);
     }
     // 6.
-    CallFrameHook(hooks.StepAmbience, tick % 2 == 0);
+    map->StepAmbience(tick % 2 == 0);
     // 7.
     sPromptView view;
     view.originX = GetMapOriginX();

@@ -1,16 +1,7 @@
 #pragma once
-// What the client character asks of combat above it: the smoke and the magic state (the client
-// core, the party, the post names, naming titles and village marks are asked through their service
-// interfaces; the set-item images of the item manager directly). Until combat installs its answers
-// nothing is drawn for it. The rank-mark table is plain data, filled by its owner (the client core
-// reads TextMgr\NPCMgr<letter>.txt into the rank marks).
-#include <functional>
-
+// The rank-mark table the client character's name tag reads: plain data, filled by its owner (the
+// client core reads TextMgr\NPCMgr<letter>.txt into the rank marks); until then every entry is empty.
 #include "NLib/NDataTypes.h"
-#include "NLib/NHookVisitor.h"
-
-class cltCharCommon;
-class cltMapCommon;
 
 constexpr SI32 MAX_RANKMARK_ENTRY = 100;
 constexpr SI32 RANKMARK_TEXT_SIZE = 64;
@@ -27,22 +18,8 @@ constexpr SI32 DIALOG_FARMING = 45;  // opened while the player's order is 13 (f
 constexpr SI32 DIALOG_PERSONALSHOP = 109;
 
 struct cltCharClientServices {
-    // ---- the client core ----
     sRankMarkEntry clRankMark[MAX_RANKMARK_ENTRY];
-
-
-    // ---- combat ----
-    std::function<void(SI32 smokeKind, SI32 x, SI32 y, cltMapCommon* map)> SetSmoke;
-    // The character's running magic and buff state: drop expired entries, draw the running effects.
-    std::function<void(cltCharCommon& character)> ExpireMagicState;
-    std::function<void(cltCharCommon& character, SI32 x, SI32 y)> DrawMagicState;
-
-    void VisitHooks(const NHookVisitor& visit) const {
-        visit("SetSmoke", static_cast<bool>(SetSmoke));
-        visit("ExpireMagicState", static_cast<bool>(ExpireMagicState));
-        visit("DrawMagicState", static_cast<bool>(DrawMagicState));
-    }
 };
 
-// The one set the client character asks.
+// The one table the client character reads.
 cltCharClientServices& CharClientServices();

@@ -16,7 +16,6 @@
 #include "common/characters/cltCharServer.h"
 #include "common/characters/cltMagicManager.h"
 #include "common/items/DirectionCodes.h"
-#include "common/items/ItemServices.h"
 #include "common/items/SkillTotals.h"
 #include "common/items/cltItemManager.h"
 #include "common/map/cltMapCommon.h"
@@ -29,6 +28,7 @@
 #include "common/records/cltSkillManager.h"
 #include "common/services/ClientCore.h"
 #include "common/services/QuestQueries.h"
+#include "common/services/ServerCore.h"
 #include "common/services/VillageQueries.h"
 #include "platform/ErrorSink.h"
 #include "platform/Random.h"
@@ -528,7 +528,7 @@ bool cltCharCommon::CanWorkAt(bool farm, SI32 x, SI32 y, SI32* reason) {
     }
     const cltItem& tool = pclCI->clCharItem.clItem[pos];
     SI32 days = 0;
-    if (ItemServices().ItemRemainDays(&tool, days) && days < 0) return false;  // expired: no reason
+    if (MainService<cltServerCore>().GetItemRemainDays(&tool, days) && days < 0) return false;  // expired: no reason
     const cltItemManager* items = pclClient ? MainManager<cltItemManager>() : nullptr;
     if (!items || !items->IsItemInfoAtb(tool.siUnique, farm ? ITEMATB_FARMTOOL : ITEMATB_MINETOOL)) {
         if (reason) *reason = WORK_REASON_NO_TOOL;

@@ -9,7 +9,7 @@
 #include "NLib/Services.h"
 #include "NLib/cltCommonLogic.h"
 #include "NLib/Services.h"
-#include "common/characters/CharServices.h"
+#include "common/records/TupleRecords.h"
 #include "common/characters/cltCharCommon.h"
 #include "common/characters/cltCharManager.h"
 #include "common/characters/cltCharServer.h"
@@ -27,6 +27,7 @@
 #include "common/records/cltAttackTypeInfo.h"
 #include "common/records/cltKindInfoSet.h"
 #include "common/records/cltPersonInfo.h"
+#include "common/services/BulletEffects.h"
 #include "common/services/ClientCore.h"
 #include "common/services/PartyQueries.h"
 #include "common/services/ServerEventQueries.h"
@@ -481,11 +482,10 @@ bool cltCharCommon::Strike() {
         }
         const SI32 x = clAttackTarget.clShort3.siSecond;
         const SI32 y = clAttackTarget.clShort3.siThird;
-        if (clAttackTarget.clShort3.siFirst == GetMapIndex() && pclMap && pclMap->IsInMap(x, y) &&
-            CharServices().SetBullet) {
+        if (clAttackTarget.clShort3.siFirst == GetMapIndex() && pclMap && pclMap->IsInMap(x, y)) {
             if (IsSummon() && pclKindInfo && types) bullet = types->GetBulletKind(pclKindInfo->GetAttackType());
-            CharServices().SetBullet(pclMap, bullet, siID, power, GetX(), GetY(), GetPixelX(), GetPixelY(),
-                                     clAttackTarget, t->GetPixelX(), t->GetPixelY());
+            MainService<cltBulletEffects>().SetBullet(pclMap, bullet, siID, power, GetX(), GetY(), GetPixelX(),
+                                                      GetPixelY(), clAttackTarget, t->GetPixelX(), t->GetPixelY());
         }
         return true;
     }

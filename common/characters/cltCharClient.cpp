@@ -21,6 +21,7 @@
 #include "common/characters/cltCharManager.h"
 #include "common/characters/cltHeroImage.h"
 #include "common/characters/cltIDManager.h"
+#include "common/characters/cltMagicManager.h"
 #include "common/items/cltItemManager.h"
 #include "common/map/cltMapClient.h"
 #include "common/records/KindConstants.h"
@@ -30,6 +31,7 @@
 #include "common/services/ClientCore.h"
 #include "common/services/PartyQueries.h"
 #include "common/services/QuestQueries.h"
+#include "common/services/SmokeEffects.h"
 #include "graphics/CSoundDevice.h"
 #include "graphics/CSoundManager.h"
 
@@ -475,7 +477,7 @@ void cltCharClient::ClientAction() {
 
     // 7. persons
     if (IsPersonCharUnique(siCharUnique)) {
-        if (CharClientServices().ExpireMagicState) CharClientServices().ExpireMagicState(*this);
+        if (cltMagicManager* magics = MainManager<cltMagicManager>()) magics->ExpireState(*this);
         StepLedHorse();
         if (IsPlayer() && Frame() % kQuestReportFrames == 0) ReportQuests();
         if (IsPlayer() && GetCurrentOrder() == ORDER_FARM && !MainService<cltClientCore>().HasDialog(DIALOG_FARMING))
@@ -570,9 +572,8 @@ bool cltCharClient::DyingStep() {
         const cltKindInfo* looks = GetKindInfo();
         if (looks && looks->siSound[3] > 0 && pclClient) pclClient->PlaySoundEffect(looks->siSound[3], GetX(), GetY());
         const SI32 jar = pclClient ? pclClient->GetUniqueFromHash("KIND_JAR") : 0;
-        if ((clStatus.uiFlagWord & 0x200000u) && (clStatus.siStatus & 16) && jar != 0 && GetKind() == jar &&
-            CharClientServices().SetSmoke)
-            CharClientServices().SetSmoke(kJarSmoke, clPixelPos.siX, clPixelPos.siY, pclMap);
+        if ((clStatus.uiFlagWord & 0x200000u) && (clStatus.siStatus & 16) && jar != 0 && GetKind() == jar)
+            MainService<cltSmokeEffects>().SetSmoke(kJarSmoke, clPixelPos.siX, clPixelPos.siY, pclMap);
         const cltHorse* horse = pclCI ? pclCI->clHorseInfo.GetCurrentHorse() : nullptr;
         if (IsRiding() && horse && horse->siHorseType == kElephantHorseType && pclClient) {
             const SI32 sound = pclClient->GetUniqueFromHash("SOUND_EFFECT_ELEPHANT_DIE");

@@ -13,6 +13,7 @@
 #include "common/characters/cltCharClient.h"
 #include "common/characters/cltCharManager.h"
 #include "common/characters/cltHeroImage.h"
+#include "common/characters/cltMagicManager.h"
 #include "common/items/cltItemManager.h"
 #include "common/map/cltMapClient.h"
 #include "common/map/cltMapManager.h"
@@ -167,7 +168,6 @@ bool cltCharClient::Draw() {
     const SI32 foot = GetFootLine();
     const SI32 head = GetHeadLine();
     const SI32 halfHead = GetHalfHeadLine();
-    const cltCharClientServices& s = CharClientServices();
     const bool person = IsPersonCharUnique(siCharUnique);
     const SI32 gm = GMStateOf(this);
 
@@ -424,7 +424,7 @@ bool cltCharClient::Draw() {
     if (lifeBar && GetLife() > 0 && !(kind && kind->IsAtb(ATB_NOHEALTHBAR))) DrawLifeBar();
 
     // 35.
-    if (s.DrawMagicState) s.DrawMagicState(*this, cx, head);
+    if (cltMagicManager* magics = MainManager<cltMagicManager>()) magics->DrawState(*this, cx, head);
     return true;
 }
 

@@ -10,16 +10,16 @@
 #include "NLib/NString.h"
 #include "NLib/NTextMgr.h"
 #include "NLib/NotBuilt.h"
+#include "NLib/Services.h"
 #include "NLib/ServiceArea.h"
 #include "NLib/cltCommonLogic.h"
-#include "common/characters/CharServices.h"
 #include "common/characters/cltCharClient.h"
 #include "common/characters/cltCharManager.h"
 #include "common/characters/cltCharServer.h"
 #include "common/characters/cltHeroImage.h"
 #include "common/characters/cltIDManager.h"
 #include "common/characters/cltMagicManager.h"
-#include "common/items/ItemServices.h"
+#include "common/items/DBRequests.h"
 #include "common/items/cltItemManager.h"
 #include "common/map/cltMapCommon.h"
 #include "common/map/cltMapManager.h"
@@ -29,6 +29,8 @@
 #include "common/records/cltKindInfoSet.h"
 #include "common/records/cltPersonInfo.h"
 #include "common/records/cltSystemNPCManager.h"
+#include "common/services/BulletEffects.h"
+#include "common/services/ServerCore.h"
 #include "platform/CodePage.h"
 #include "platform/Random.h"
 
@@ -291,9 +293,9 @@ bool cltCharCommon::DyingStep() {
     target.Copy(&clAttackTarget);
     target.clShort3.Set(static_cast<SI16>(GetMapIndex()), GetX(), GetY());
     target.siValue1 = 100;
-    if (CharServices().SetBullet)
-        CharServices().SetBullet(pclMap, SELFBOMB_BULLET, siID, clParam.GetRandomDamage() * 2, GetX(), GetY(),
-                                 clPixelPos.siX, clPixelPos.siY, target, clPixelPos.siX, clPixelPos.siY);
+    MainService<cltBulletEffects>().SetBullet(pclMap, SELFBOMB_BULLET, siID, clParam.GetRandomDamage() * 2, GetX(),
+                                              GetY(), clPixelPos.siX, clPixelPos.siY, target, clPixelPos.siX,
+                                              clPixelPos.siY);
     return false;
 }
 
@@ -680,23 +682,23 @@ void cltCharCommon::SendPassFlag(SI32 effectKind, UI8 value) {
 
 void cltCharCommon::CheckDatedItems() {
     if (!pclCI) return;
-    const cltItemServices& items = ItemServices();
+    cltServerCore& server = MainService<cltServerCore>();
     for (SI32 pos = 0; pos < MAX_ITEM_PER_PERSON; ++pos) {
         const cltItem& item = pclCI->clCharItem.clItem[pos];
         SI32 days = 0;
-        if (item.siUnique == 0 || !items.ItemRemainDays(&item, days) || days >= 0) continue;
+        if (item.siUnique == 0 || !server.GetItemRemainDays(&item, days) || days >= 0) continue;
         sMsgCharInfoUpdate request;
         request.Init(siID, GetPersonID(), pos, &item, 7);
-        items.SendDBMessage(0, &request);
+        SendDBMessage(0, &request);
     }
     if (!pclItemStore1) return;
     for (SI32 pos = 0; pos < MAX_CHAR_ITEM_STORE; ++pos) {
         const cltItem& item = pclItemStore1->clItem[pos];
         SI32 days = 0;
-        if (item.siUnique == 0 || !items.ItemRemainDays(&item, days) || days >= 0) continue;
+        if (item.siUnique == 0 || !server.GetItemRemainDays(&item, days) || days >= 0) continue;
         sMsgCharItemStoreUpdate request;
         request.Init(siID, GetPersonID(), pos, &item, 1);
-        items.SendDBMessage(0, &request);
+        SendDBMessage(0, &request);
     }
 }
 

@@ -6,15 +6,18 @@
 #include "NLib/Managers.h"
 #include "NLib/NLog.h"
 #include "NLib/NPacket.h"
+#include "NLib/NotBuilt.h"
+#include "NLib/Services.h"
 #include "NLib/ServiceArea.h"
 #include "NLib/Services.h"
 #include "NLib/cltCommonLogic.h"
 #include "NLib/Services.h"
-#include "common/characters/CharServices.h"
+#include "common/records/TupleRecords.h"
 #include "common/characters/cltCharClient.h"
 #include "common/characters/cltCharCommon.h"
 #include "common/characters/cltCharServer.h"
 #include "common/characters/cltGuardSpawner.h"
+#include "common/items/DBRequests.h"
 #include "common/items/ItemServices.h"
 #include "common/map/AStarPathFinder.h"
 #include "common/map/cltMapCommon.h"
@@ -25,6 +28,7 @@
 #include "common/services/BlackWarQueries.h"
 #include "common/services/ClientCore.h"
 #include "common/services/GuildQueries.h"
+#include "common/services/ServerCore.h"
 #include "platform/Random.h"
 
 namespace {
@@ -43,7 +47,7 @@ void SendGainRequest(UI16 type, SI32 personId, SI32 reason, SI32 amount) {
     std::memcpy(msg + 12, &reason16, 2);
     std::memcpy(msg + 16, &amount, 4);
     // a link that cannot take it reports the loss itself
-    ItemServices().SendDBMessage(0, msg);
+    SendDBMessage(0, msg);
 }
 
 }  // namespace
@@ -97,16 +101,21 @@ cltCharServer* cltCharManager::GetCharServer(SI32 id) const {
 
 SI32 cltCharManager::CharIdFromPersonId(SI32 personId) const {
     SI32 id = 0;
-    if (!CharServices().FindPersonHash || !CharServices().FindPersonHash(personId, id)) return 0;
+    if (!MainService<cltServerCore>().FindPersonHash(personId, id)) return 0;
     return IsValidCharId(id) ? id : 0;
 }
 
 SI32 cltCharManager::CharIdFromName(const char* name) const {
-    if (!name || !CharServices().FindNameHash) return 0;
+    if (!name) return 0;
     char key[MAX_PLAYER_NAME + 1] = {};
     std::strncpy(key, name, MAX_PLAYER_NAME);
     SI32 id = 0;
-    return CharServices().FindNameHash(key, id) ? id : 0;
+    return MainService<cltServerCore>().FindNameHash(key, id) ? id : 0;
+}
+
+void cltCharManager::GetInstanceCounters(SI32, SI32& first, SI32& second) const {
+    NotBuilt("cltCharManager::GetInstanceCounters");
+    first = second = 0;
 }
 
 SI32 cltCharManager::CharIdFromKind(SI32 kind) const {

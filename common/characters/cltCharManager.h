@@ -80,6 +80,10 @@ public:
     void ListResidentsOnVillageMap(SI32 village);
     void WarpOutOfVillageMap(SI32 mapIndex);
 
+    // ---- instances (server) ----
+    // The server characters keep no instance counters yet: both 0.
+    void GetInstanceCounters(SI32 id, SI32& first, SI32& second) const override;
+
     // ---- rewards (server) ----
     void GiveItemToChars(SI32 id, SI32 itemUnique, SI32 count, SI32 mode, SI32 reason, SI32 extra, SI32 replyId,
                          SI32 minLevel, SI32 village);

@@ -11,7 +11,6 @@
 #include "NLib/NPacket.h"
 #include "NLib/Services.h"
 #include "NLib/cltCommonLogic.h"
-#include "common/characters/CharParamServices.h"
 #include "common/characters/LevelTables.h"
 #include "common/characters/cltCharCommon.h"
 #include "common/characters/cltCharManager.h"

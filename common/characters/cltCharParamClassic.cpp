@@ -4,10 +4,11 @@
 // stores what it sets at once.
 #include <cstdint>
 
+#include "NLib/Managers.h"
 #include "NLib/cltCommonLogic.h"
-#include "common/characters/CharParamServices.h"
 #include "common/characters/cltCharCommon.h"
 #include "common/characters/cltCharParam.h"
+#include "common/characters/cltMagicManager.h"
 #include "common/items/cltItemManager.h"
 #include "common/records/ItemTypeNumbers.h"
 #include "common/records/cltCharTable.h"
@@ -295,7 +296,8 @@ void cltCharParam::CalcClassicDamage(const CalcArgs& a, bool& expired) {
             siClassicMaxMana = Trunc((SetItemValue(c, 18, 1) + SetItemValue(c, 18, 2)) * siClassicMaxMana * 0.01 +
                                      siClassicMaxMana);
         }
-        if (IsPersonId(c->GetId())) siClassicMaxLife += CharParamServices().BlessLifeBonus(*c);
+        cltMagicManager* magics = MainManager<cltMagicManager>();
+        if (IsPersonId(c->GetId()) && magics) siClassicMaxLife += magics->GetBlessLifeBonus(*c);
         LowerLife(a, siClassicMaxLife);
         SI32 skill = 0, buff = 0;
         if (SummonOwnerBonus(a, 0, skill, buff)) siSummonStamina = pclClient->GetSummonStamina(skill, c->GetKind());

@@ -5,28 +5,24 @@
 #include <cstdlib>
 
 #include "NLib/NSession.h"
+#include "NLib/NotBuilt.h"
 #include "NLib/cltCommonLogic.h"
 #include "common/characters/CharOrders.h"
 #include "common/characters/cltCharManager.h"
 
-cltServerCharHooks& ServerCharHooks() {
-    static cltServerCharHooks hooks;
-    return hooks;
-}
-
-SI32 cltCharServer::CreateNPC(SI32 kind, SI32 mapIndex, SI32 x, SI32 y) {
-    const cltServerCharHooks& hooks = ServerCharHooks();
-    return hooks.CreateNPC ? hooks.CreateNPC(kind, mapIndex, x, y) : 0;
+SI32 cltCharServer::CreateNPC(SI32, SI32, SI32, SI32) {
+    NotBuilt("cltCharServer::CreateNPC");
+    return 0;
 }
 
 void cltCharServer::RemoveNPC() {
     Record("RemoveNPC");
-    if (ServerCharHooks().RemoveNPC) ServerCharHooks().RemoveNPC(*this);
+    NotBuilt("cltCharServer::RemoveNPC");
 }
 
 void cltCharServer::WarpToMap(SI32 value) {
     Record("WarpToMap %d", static_cast<int>(value));
-    if (ServerCharHooks().WarpToMap) ServerCharHooks().WarpToMap(*this, value);
+    NotBuilt("cltCharServer::WarpToMap");
 }
 
 void cltCharServer::Record(const char* format, ...) {

@@ -1,32 +1,12 @@
 #pragma once
 // The server's character. A recording form until the server characters are built: the server's
 // operations keep what they are given and write one line each into a call log that tests read.
-#include <functional>
 #include <string>
 #include <vector>
 
-#include "NLib/NHookVisitor.h"
 #include "NLib/NPacket.h"
 #include "common/characters/CharRecords.h"
 #include "common/characters/cltCharCommon.h"
-
-class cltCharServer;
-
-// What the server character asks of the server's own character code: the NPC creation of the
-// event gates, an NPC's removal before its delete and the warp to the warp request. Until the server
-// characters install them no NPC is made, a removal does nothing and a warp is only recorded.
-struct cltServerCharHooks {
-    std::function<SI32(SI32 kind, SI32 mapIndex, SI32 x, SI32 y)> CreateNPC;
-    std::function<void(cltCharServer& npc)> RemoveNPC;
-    std::function<void(cltCharServer& character, SI32 value)> WarpToMap;
-
-    void VisitHooks(const NHookVisitor& visit) const {
-        visit("CreateNPC", static_cast<bool>(CreateNPC));
-        visit("RemoveNPC", static_cast<bool>(RemoveNPC));
-        visit("WarpToMap", static_cast<bool>(WarpToMap));
-    }
-};
-cltServerCharHooks& ServerCharHooks();
 
 class cltCharServer : public cltCharCommon {
 public:
@@ -61,10 +41,11 @@ public:
     void DeathPenalty(SI32 a, SI32 b);
     void ReviveInPlace(SI32 value);
     void ReviveInVillage(SI32 id, SI32 value);
-    // The server's NPC creation: the new character's id, 0 when none was made.
+    // The server's NPC creation (the event gates): the new character's id, 0 when none was made.
+    // The server characters do not make NPCs yet: none is made.
     static SI32 CreateNPC(SI32 kind, SI32 mapIndex, SI32 x, SI32 y);
     // An NPC's removal before its delete, and the warp to the warp request set in the character:
-    // recorded, then the installed hooks.
+    // recorded; the server characters' own work of each is not built yet.
     void RemoveNPC();
     void WarpToMap(SI32 value);
 

@@ -10,7 +10,6 @@
 #include "NLib/NDataTextFormat.h"
 #include "NLib/NTextMgr.h"
 #include "NLib/cltCommonLogic.h"
-#include "common/items/ItemServices.h"
 #include "common/items/SkillTotals.h"
 #include "common/items/cltItemManager.h"
 #include "common/records/cltCharTable.h"
@@ -18,6 +17,7 @@
 #include "common/records/cltPersonInfo.h"
 #include "common/services/ClientCore.h"
 #include "common/services/QuestQueries.h"
+#include "common/services/ServerCore.h"
 #include "platform/CodePage.h"
 
 namespace {
@@ -154,10 +154,10 @@ bool IsPeriodValid(const cltItemManager*, const cltItem* item) {
     SI32 days = 0;
     // the client's calendar answers false while it is not there
     const bool clientDays = !server && MainService<cltClientCore>().GetItemRemainDays(*item, days);
-    const bool answered = server ? static_cast<bool>(ItemServices().GetItemRemainDays) : clientDays;
+    const bool answered = server ? MainService<cltServerCore>().KeepsItemCalendar() : clientDays;
     // Before the calendar's owner is there, an item that has not started counts its whole period.
     if (!answered) return item->uiDateYear == 0;
-    const bool ok = server ? ItemServices().ItemRemainDays(item, days) : clientDays;
+    const bool ok = server ? MainService<cltServerCore>().GetItemRemainDays(item, days) : clientDays;
     return ok && days >= 0;
 }
 

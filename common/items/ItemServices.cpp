@@ -1,30 +1,7 @@
 #include "common/items/ItemServices.h"
 
-#include "NLib/NPacket.h"
 #include "common/items/cltItemInfo.h"
-#include "common/records/cltItem.h"
 
-bool cltItemServices::ItemRemainDays(const cltItem* item, SI32& days) const {
-    days = 0;
-    if (!item || item->siUnique == 0) return false;
-    if (!GetItemRemainDays) return false;
-    if (GetItemRemainDays(*item, days)) return true;
-    days = 0;
-    return false;
-}
-
-bool cltItemServices::SendDBMessage(SI32 sessionIndex, const void* packet) const {
-    if (!packet) return false;
-    const size_t size = GetPacketSize(packet);
-    if (size < kPacketHeaderSize || size >= MAX_DBMSG_SIZE) return false;
-    return SendDBMsg && SendDBMsg(sessionIndex, packet, size);
-}
-
-
-cltItemServices& ItemServices() {
-    static cltItemServices services;
-    return services;
-}
 
 bool GetQuestMakeMaterials(SI32 questItem, SI32 goal, cltItemMaterial* pairs) {
     if (!pairs) return false;

@@ -118,6 +118,7 @@ cltItemManager::~cltItemManager() {
 }
 
 // Base bodies of the form operations.
+bool cltItemManager::TakeWindowMessage(const void*) { return false; }
 bool cltItemManager::MakeDropItem(SI32, SI32, const void*, cltItem*) { return false; }
 SI32 cltItemManager::GetBmpImageIndex(const char*) { return 0; }
 SI32 cltItemManager::GetExplain(const cltItem*, std::span<char>, SI32, bool, bool, SI32, bool) { return 0; }

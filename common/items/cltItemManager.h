@@ -105,6 +105,9 @@ public:
     cltItemManager(const cltItemManager&) = delete;
     cltItemManager& operator=(const cltItemManager&) = delete;
 
+    // The window messages of the item manager's own modeless windows: true when one of them took the
+    // message. It opens no such window here, so none takes one.
+    virtual bool TakeWindowMessage(const void* message);
     // The operations the two forms give their own bodies.
     virtual bool MakeDropItem(SI32 unused, SI32 bonusPercent, const void* dropTable, cltItem* out);
     virtual SI32 GetBmpImageIndex(const char* path);

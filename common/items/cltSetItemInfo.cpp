@@ -5,11 +5,12 @@
 
 #include "NLib/NLog.h"
 #include "NLib/NTextTable.h"
+#include "NLib/Services.h"
 #include "NLib/cltCommonLogic.h"
-#include "common/items/ItemServices.h"
 #include "common/records/cltCharTable.h"
 #include "common/records/cltItem.h"
 #include "common/records/cltPersonInfo.h"
+#include "common/services/ServerCore.h"
 
 namespace {
 
@@ -75,7 +76,7 @@ bool cltSetItemInfo::PeriodAllows(const cltItem& item) {
     if (item.uiDateUseDay == 0) return true;
     if (pclClient->siProgramMode != PROGRAMMODE_SERVER) return false;  // the client never counts it
     SI32 days = 0;
-    return ItemServices().ItemRemainDays(&item, days) && days >= 0;
+    return MainService<cltServerCore>().GetItemRemainDays(&item, days) && days >= 0;
 }
 
 bool cltSetItemInfo::IsSetEquipped(SI32 record, const cltItem* items) const {

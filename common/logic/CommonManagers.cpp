@@ -3,13 +3,11 @@
 #include <memory>
 #include <type_traits>
 
-#include "NLib/BaseObjectHooks.h"
 #include "NLib/cltCommonLogic.h"
 #include "NLib/cltConfigDat.h"
 #include "NLib/cltDataFileCheckList.h"
 #include "NLib/cltGlobalValueTable.h"
 #include "NLib/cltManagerSet.h"
-#include "common/characters/LevelTables.h"
 #include "common/characters/cltCharCommon.h"
 #include "common/characters/cltCharManager.h"
 #include "common/characters/cltGuardSpawner.h"
@@ -31,7 +29,6 @@
 #include "common/map/cltStrKindSet.h"
 #include "common/map/cltTileSetManager.h"
 #include "common/map/cltVillageManager.h"
-#include "common/protocol/DbMsg1400Market.h"
 #include "common/records/cltAttackTypeInfo.h"
 #include "common/records/cltBuyCashItemInfo.h"
 #include "common/records/cltForeignMerchantManager.h"
@@ -146,7 +143,7 @@ bool CreateCommonManagers(cltCommonLogic* main, void* mainWindow) {
     main->pclCharTable = chars;
 
     // tool window 4 is the server's command log, open from the start
-    if (CreateStepHooks().CreateToolWindows) CreateStepHooks().CreateToolWindows(main);
+    main->CreateToolWindows();
     if (server) main->ShowCommandLogWindow();
 
     Progress(20);
@@ -218,9 +215,6 @@ bool CreateCommonManagers(cltCommonLogic* main, void* mainWindow) {
     } else if (!server) {
         platform::ShowError("2038222", "fd0832");
     }
-    BaseObjectHooks().GetInstanceItem = [](const cltCommonLogic* owner, SI32 index) -> const cltInstanceItem* {
-        return owner && owner->Managers().pclNPCGroupManager ? owner->Managers().pclNPCGroupManager->GetInstanceItem(index) : nullptr;
-    };
 
     main->Install(&M::pclFishKindManager, new cltFishKindManager());
     main->Install(&M::pclMineItemList, new cltMineItemManager());
@@ -247,29 +241,6 @@ bool CreateCommonManagers(cltCommonLogic* main, void* mainWindow) {
     main->Install(&M::pclWordFilter, new CWordFilter())->Load(kBadWordFile, kAllowedWordFile);
     main->Install(&M::pclServerEventManager, new cltServerEventManager());
     main->Install(&M::pclServerRewardTables, new cltServerRewardTables());
-
-    // what the main object's own steps ask of the levels and the maps
-    BaseObjectHooks().LoadLevelTables = [](cltCommonLogic*) { LoadLevelTables(); };
-    BaseObjectHooks().LoadLevelUpReward = [](cltCommonLogic*) { LoadLevelupReward(); };
-    BaseObjectHooks().HasCurrentMap = [](const cltCommonLogic* owner) {
-        return owner && owner->Managers().pclMapManager && owner->Managers().pclMapManager->GetCurrentMap();
-    };
-    BaseObjectHooks().LoadWorldMaps = [](cltCommonLogic* owner) {
-        if (!owner || !owner->Managers().pclMapManager) return;
-        if (owner->siProgramMode == PROGRAMMODE_SERVER) owner->Managers().pclMapManager->LoadAllMaps(owner);
-        else if (owner->siProgramMode == PROGRAMMODE_MAPEDIT) owner->Managers().pclMapManager->LoadMapByIndex(owner, 0, 0);
-    };
-
-    // the one database send is the main object's
-    ItemServices().SendDBMsg = [](SI32 session, const void* packet, size_t size) {
-        return pclClient && pclClient->SendDBMsg(session, packet, size);
-    };
-    ItemServices().SendItemPrice = [](SI32 unique, SI64 price, double average, SI32 weight, const char* name) {
-        const UI64 bits = static_cast<UI64>(price);
-        const sItemPriceRequest request(unique, static_cast<UI32>(bits), static_cast<SI32>(bits >> 32), average,
-                                        weight, name);
-        return ItemServices().SendDBMessage(0, &request);
-    };
 
     // The links come last: the network pass needs the managers built above.
     main->InitNetwork();

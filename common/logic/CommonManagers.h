@@ -8,18 +8,14 @@
 
 class cltCommonLogic;
 
-// What the create step asks of the program that runs it: the loading screen's progress and the
-// debug tool windows belong to the client, which installs them; the server and the tests leave
-// them empty.
+// What the create step asks of the program that runs it: the loading screen's progress belongs to
+// the client, which installs it; the server and the tests leave it empty.
 struct cltCreateStepHooks {
     // A step number of the loading screen.
     std::function<void(SI32 step)> Progress;
-    // Builds the debug tool windows (the client's own) into the main object's slots.
-    std::function<void(cltCommonLogic* main)> CreateToolWindows;
 
     void VisitHooks(const NHookVisitor& visit) const {
         visit("Progress", static_cast<bool>(Progress));
-        visit("CreateToolWindows", static_cast<bool>(CreateToolWindows));
     }
 };
 cltCreateStepHooks& CreateStepHooks();

@@ -8,6 +8,7 @@
 #include "NLib/NotBuilt.h"
 #include "NLib/cltCommonLogic.h"
 #include "common/services/BlackWarQueries.h"
+#include "common/services/BulletEffects.h"
 #include "common/services/EventTimeQueries.h"
 #include "common/services/GachaQueries.h"
 #include "common/services/GuildQueries.h"
@@ -18,6 +19,7 @@
 #include "common/services/QuestQueries.h"
 #include "common/services/RestoreListQueries.h"
 #include "common/services/ServerEventQueries.h"
+#include "common/services/SmokeEffects.h"
 #include "common/services/VillageQueries.h"
 
 class cltCharManager;
@@ -131,15 +133,23 @@ public:
     }
 };
 
-// Combat: the bullet and smoke managers by program mode.
+// Combat: the bullet and smoke managers by program mode. They answer the characters and the map
+// through their interfaces once they are built (until then the null objects do); their per-frame
+// steps, which the client calls, report themselves not built.
 class cltBulletManager {
 public:
+    using ServiceInterface = cltBulletEffects;
     explicit cltBulletManager(SI32 programMode) : siProgramMode(programMode) {}
+    virtual ~cltBulletManager() = default;
+    virtual void Action() { NotBuilt("cltBulletManager::Action"); }
     SI32 siProgramMode;
 };
 class cltSmokeManager {
 public:
+    using ServiceInterface = cltSmokeEffects;
     explicit cltSmokeManager(SI32 programMode) : siProgramMode(programMode) {}
+    virtual ~cltSmokeManager() = default;
+    virtual void Action() { NotBuilt("cltSmokeManager::Action"); }
     SI32 siProgramMode;
 };
 

@@ -1,8 +1,13 @@
 #include "common/logic/cltGameLogic.h"
 
+#include "NLib/Managers.h"
 #include "NLib/NLuaScript.h"
 #include "NLib/NotBuilt.h"
+#include "common/characters/LevelTables.h"
 #include "common/characters/cltCharManager.h"
+#include "common/items/cltItemManager.h"
+#include "common/logic/StandInManagers.h"
+#include "common/map/cltMapManager.h"
 
 // The battle rules belong to combat, which is not built: no attack lands.
 bool cltGameLogic::HitOperation(SI32, const sAttackInfo*, SI16, sDamageInfo*, cltMapCommon*) {
@@ -15,4 +20,37 @@ bool cltGameLogic::RegisterLuaFunctions() {
     if (!script || !script->GetState()) return false;
     RegisterCharScriptFunctions(*script);
     return true;
+}
+
+bool cltGameLogic::HasCurrentMap() const {
+    const cltMapManager* maps = MainManager<cltMapManager>(this);
+    return maps && maps->GetCurrentMap();
+}
+
+bool cltGameLogic::ToggleVillageManager(bool& removed) {
+    NotBuilt("cltGameLogic::ToggleVillageManager");
+    removed = false;
+    return false;
+}
+
+void cltGameLogic::LoadLevelTables() { ::LoadLevelTables(); }
+
+void cltGameLogic::LoadLevelUpReward() { LoadLevelupReward(); }
+
+void cltGameLogic::LoadWorldMaps() {
+    cltMapManager* maps = MainManager<cltMapManager>(this);
+    if (!maps) return;
+    if (siProgramMode == PROGRAMMODE_SERVER) maps->LoadAllMaps(this);
+    else if (siProgramMode == PROGRAMMODE_MAPEDIT) maps->LoadMapByIndex(this, 0, 0);
+}
+
+const cltInstanceItem* cltGameLogic::GetInstanceItem(SI32 index) const {
+    if (index < 1 || index > 999) return nullptr;
+    const cltNPCGroupManager* groups = MainManager<cltNPCGroupManager>(this);
+    return groups ? groups->GetInstanceItem(index) : nullptr;
+}
+
+bool cltGameLogic::TakeToolDialogMessage(const void* message) {
+    cltItemManager* items = MainManager<cltItemManager>(this);
+    return items && items->TakeWindowMessage(message);
 }

@@ -15,4 +15,17 @@ public:
     // GetCharEquipItemNum, in this order, each bound to the character operation of its name; false
     // without a Lua state.
     bool RegisterLuaFunctions() override;
+    // The map manager's current map.
+    bool HasCurrentMap() const override;
+    // The village manager's removal and rebuild belong to the world map's villages, not built yet.
+    bool ToggleVillageManager(bool& removed) override;
+    // The characters' level tables and the server's level-up rewards.
+    void LoadLevelTables() override;
+    void LoadLevelUpReward() override;
+    // The map manager: every map in the server, map 0 in the map editor; nothing in the client.
+    void LoadWorldMaps() override;
+    // The instance-dungeon manager's entry 1 to 999.
+    const cltInstanceItem* GetInstanceItem(SI32 index) const override;
+    // The item manager's own windows.
+    bool TakeToolDialogMessage(const void* message) override;
 };

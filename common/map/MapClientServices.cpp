@@ -1,10 +1,5 @@
 #include "common/map/MapClientServices.h"
 
-cltMapClientServices& MapClientServices() {
-    static cltMapClientServices services;
-    return services;
-}
-
 sMapScreen& MapScreen() {
     static sMapScreen screen;
     return screen;

@@ -1,8 +1,7 @@
 #pragma once
-// What the client map asks of combat and effects above it (the characters answer through
-// cltCharacterServices, the client core through cltClientCore), and the client's drawing state that
-// the map reads. The owners install their hooks; until then a hook answers neutrally (nothing drawn,
-// no smoke). The plain state is the client core's and is filled by it; tests set it directly.
+// The client's drawing state that the client map reads (the characters answer through
+// cltCharacterServices, the client core through cltClientCore, combat through its effect
+// interfaces). The plain state is the client core's and is filled by it; tests set it directly.
 #include <functional>
 
 #include "NLib/NDataTypes.h"
@@ -11,34 +10,8 @@
 
 class CDrawOrderList;
 class CHoverTextList;
-class cltMapCommon;
 class cltMapClient;
 
-struct cltMapClientServices {
-    // ---- combat and effects ----
-    // cltSmokeManager::SetSmoke (kind, map x, map y, map): the smoke's slot, 0 when none was made.
-    std::function<SI32(SI32 kind, SI32 x, SI32 y, cltMapCommon* map)> SetSmoke;
-    // The draw operations of the smoke, bullet and magic managers.
-    std::function<void()> DrawSmoke;
-    std::function<void()> DrawBullets;
-    std::function<void()> DrawMagic;
-
-    // Neutral answers while an owner is missing.
-    SI32 Smoke(SI32 kind, SI32 x, SI32 y, cltMapCommon* map) const { return SetSmoke ? SetSmoke(kind, x, y, map) : 0; }
-    static void Call(const std::function<void()>& hook) {
-        if (hook) hook();
-    }
-
-    void VisitHooks(const NHookVisitor& visit) const {
-        visit("SetSmoke", static_cast<bool>(SetSmoke));
-        visit("DrawSmoke", static_cast<bool>(DrawSmoke));
-        visit("DrawBullets", static_cast<bool>(DrawBullets));
-        visit("DrawMagic", static_cast<bool>(DrawMagic));
-    }
-};
-
-// The one set the client maps ask.
-cltMapClientServices& MapClientServices();
 
 constexpr SI32 MAP_FOG_ROWS = 40;  // rows of the 80 by 40 tile diamond
 

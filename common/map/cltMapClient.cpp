@@ -10,6 +10,7 @@
 #include "common/map/MapClientServices.h"
 #include "common/map/cltMapManager.h"
 #include "common/services/ClientCore.h"
+#include "common/services/SmokeEffects.h"
 #include "graphics/CGraphics.h"
 #include "platform/UiMsg.h"
 
@@ -337,5 +338,5 @@ void cltMapClient::SpawnSparkles(const UI8* frame, size_t frameBytes, SI32 width
     ScreenToMapPixel(point.x, point.y, px, py);
     py -= 10;
     const SI32 kind = special ? 59 : (flags & 1) ? 16 : (flags & 2) ? 14 : 0;
-    if (kind) MapClientServices().Smoke(kind, px, py, this);
+    if (kind) MainService<cltSmokeEffects>().SetSmoke(kind, px, py, this);
 }

@@ -9,6 +9,7 @@
 #include <type_traits>
 
 #include "common/map/MapParticleStandIns.h"
+#include "common/map/cltAmbienceSet.h"
 #include "common/map/cltMapCommon.h"
 #include "graphics/Surface16.h"
 
@@ -185,6 +186,11 @@ public:
     cltMapParticleB* GetParticleC() const { return m_particleC.get(); }
     cltMapParticleD* GetParticleD() const { return m_particleD.get(); }
 
+    // The map's ambience layers: one frame of them (the fourth only when fourthToo is set), and
+    // their drawing over the view of the locked back buffer.
+    virtual void StepAmbience(bool fourthToo) { m_ambience.Step(fourthToo); }
+    virtual void DrawAmbience(CSurface16* backBuffer) { m_ambience.Draw(backBuffer); }
+
     // The frame counter of the last background sound, shared by every map.
     static UI32 s_uiLastBackSoundFrame;
 
@@ -211,4 +217,5 @@ private:
     std::unique_ptr<cltMapParticleB> m_particleB;
     std::unique_ptr<cltMapParticleB> m_particleC;
     std::unique_ptr<cltMapParticleD> m_particleD;
+    cltAmbienceSet m_ambience;
 };

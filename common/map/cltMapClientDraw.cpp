@@ -18,8 +18,11 @@
 #include "common/records/CharMakeInfo.h"
 #include "common/records/KindConstants.h"
 #include "common/records/cltCharTable.h"
+#include "common/services/BulletEffects.h"
 #include "common/services/CharacterServices.h"
 #include "common/services/ClientCore.h"
+#include "common/services/MagicEffects.h"
+#include "common/services/SmokeEffects.h"
 #include "graphics/CGraphics.h"
 #include "graphics/DrawOrderList.h"
 #include "graphics/FontCache.h"
@@ -184,7 +187,6 @@ SI32 cltMapClient::DrawTile(SI32 sx, SI32 sy, SI32 x, SI32 y) {
 
 SI32 cltMapClient::DrawScene() {
     const sMapScreen& screen = MapScreen();
-    const cltMapClientServices& hooks = MapClientServices();
     CDrawOrderList* order = screen.pclDrawOrder;
     const SI32 cx = siViewX, cy = siViewY, r = screen.siViewRadius;
     const bool editor = InEditor();
@@ -266,9 +268,9 @@ SI32 cltMapClient::DrawScene() {
         }
 
     // 6. effects
-    cltMapClientServices::Call(hooks.DrawSmoke);
-    cltMapClientServices::Call(hooks.DrawBullets);
-    cltMapClientServices::Call(hooks.DrawMagic);
+    MainService<cltSmokeEffects>().Draw();
+    MainService<cltBulletEffects>().Draw();
+    MainService<cltMagicEffects>().Draw();
 
     // 7. and 8.
     if (bCollisionOverlay) DrawCollisionOverlay();

@@ -8,10 +8,9 @@
 #include "NLib/NTimeUtil.h"
 #include "NLib/Services.h"
 #include "NLib/cltCommonLogic.h"
-#include "common/items/ItemServices.h"
+#include "common/items/DBRequests.h"
 #include "common/items/cltItemManager.h"
 #include "common/map/MapInternal.h"
-#include "common/map/MapEventServices.h"
 #include "common/map/cltGateManager.h"
 #include "common/map/cltMapCommon.h"
 #include "common/map/cltMapManager.h"
@@ -29,6 +28,7 @@
 #include "common/services/CharacterServices.h"
 #include "common/services/GuildQueries.h"
 #include "common/services/PartyQueries.h"
+#include "common/services/ServerCore.h"
 #include "common/services/ServerEventQueries.h"
 #include "platform/Random.h"
 #include "platform/SystemTime.h"
@@ -160,11 +160,10 @@ bool cltMapManager::ClaimInstance(SI32 mapIndex, SI32 charId) {
 
     state.siOwnerKey = key;
     UI32 start = 0;
-    const cltMapEventServices& hooks = MapEventServices();
     if (Switch(Switch_Server_Event) && kind == 4) start = MainService<cltServerEventQueries>().GetEventStartTime(mapIndex);
     state.uiStartTime = start ? start : Now();
     state.siTimeLimit = map->GetInstanceTimeLimit();
-    if (hooks.StartInstance) hooks.StartInstance(parent);
+    MainService<cltServerCore>().StartInstance(parent);
     if (kind == 1) {
         CopyField(state.szOwnerName, sizeof state.szOwnerName, guildName);
         const cltPersonInfo* p = Person(charId);
@@ -255,11 +254,10 @@ void cltMapManager::SendInstanceStatus(SI32 mapIndex) {
     cltCharTable* chars = Chars();
     const cltInstanceMapState* state = GetInstanceState(mapIndex);
     if (m_runMode != PROGRAMMODE_SERVER || !chars || !state) return;
-    const cltMapEventServices& hooks = MapEventServices();
     const SI64 left = static_cast<SI64>(state->siTimeLimit) - ClockGap(state->uiStartTime, Now());
     sMsgServerEventIndunInfo info;
     ZeroRecord(&info);
-    info.siServerValue = static_cast<SI16>(hooks.ServerValue());
+    info.siServerValue = static_cast<SI16>(MainService<cltServerCore>().GetServerValue());
     info.siWave = state->siWave;
     info.siTimeLeft = left > 0 ? static_cast<SI32>(left) : 0;
     info.siMonstersLeft = state->siTargetCount - state->siProgress;
@@ -268,7 +266,7 @@ void cltMapManager::SendInstanceStatus(SI32 mapIndex) {
         const cltPersonInfo* p = chars->GetPersonInfo(id);
         if (!p || p->clBI.GetMapIndex() != mapIndex) continue;
         info.siCounter[0] = info.siCounter[1] = 0;
-        if (hooks.GetInstanceCounters) hooks.GetInstanceCounters(id, info.siCounter[0], info.siCounter[1]);
+        chars->GetInstanceCounters(id, info.siCounter[0], info.siCounter[1]);
         cltMsg msg(GAMEMSG_RESPONSE_SERVEREVENT_INDUNINFO, sizeof info, &info);
         MainService<cltCharacterServices>().SendToChar(id, msg);
     }
@@ -320,7 +318,7 @@ void cltMapManager::GivePirateShipReward(SI32 partyUnique) {
     gift.Set(date, item, GetTxtFromMgr(TEXT_PIRATE_REWARD));
     sDBRequest_GiveGift request;
     request.Init(GIVEGIFT_KIND_EVENT, personId, winner, gift);
-    ItemServices().SendDBMessage(0, &request);  // a lost request is the link's to log
+    SendDBMessage(0, &request);  // a lost request is the link's to log
 
     sMsgEventItemNotice notice;
     ZeroRecord(&notice);
@@ -355,7 +353,6 @@ void cltMapManager::InstanceStep1(SI32 mapIndex) {
     const SI32 parent = GetParentMap(mapIndex);
     cltInstanceMapState* state = GetInstanceState(parent);
     if (!state || state->uiStartTime == 0) return;
-    const cltMapEventServices& hooks = MapEventServices();
 
     if (state->siGateVariant == -1 && IsBeaten(state->siKeyMonsterId, "KIND_KEY_RACCOON")) {
         // an empty or unloaded gate table has no variant to draw: no gate opens; the table holds
@@ -385,9 +382,9 @@ void cltMapManager::InstanceStep1(SI32 mapIndex) {
     platform::SYSTEMTIME now{};
     platform::GetLocalTime(&now);
     sDBRequest_InstanceMapResult result;
-    result.Init(state->siOwnerKey, state->siScore, hooks.ServerValue(),
+    result.Init(state->siOwnerKey, state->siScore, MainService<cltServerCore>().GetServerValue(),
                 static_cast<SI32>(ClockGap(state->uiStartTime, Now())), now);
-    ItemServices().SendDBMessage(DB_SESSION_LOG, &result);
+    SendDBMessage(DB_SESSION_LOG, &result);
 
     if (state->siScore > record) {
         MainService<cltGuildQueries>().SetGuildRecord(parent, state->siScore);
@@ -405,7 +402,7 @@ void cltMapManager::InstanceStep1(SI32 mapIndex) {
         }
     }
     ResetInstance(parent);
-    if (hooks.ReleaseInstance) hooks.ReleaseInstance(parent);
+    MainService<cltServerCore>().ReleaseInstance(parent);
     if (Switch(Switch_Server_Event))
         MainService<cltServerEventQueries>().AddEventQuestProgress(SERVEREVENT_TYPE_INSTANCEMAPCLEAR, 1, 1);
 }
@@ -414,7 +411,6 @@ void cltMapManager::PirateShipStep(SI32 mapIndex) {
     const SI32 parent = GetParentMap(mapIndex);
     cltInstanceMapState* state = GetInstanceState(parent);
     if (!state || state->uiStartTime == 0) return;
-    const cltMapEventServices& hooks = MapEventServices();
 
     if (state->siGateVariant == -1) {
         SI32 beaten = 0;
@@ -444,15 +440,15 @@ void cltMapManager::PirateShipStep(SI32 mapIndex) {
             MainService<cltServerEventQueries>().AddEventQuestProgress(SERVEREVENT_TYPE_INSTANCEMAPCLEAR, 2, 1);
     }
     ResetInstance(parent);
-    if (hooks.ReleaseInstance) hooks.ReleaseInstance(parent);
+    MainService<cltServerCore>().ReleaseInstance(parent);
 }
 
 SI32 cltMapManager::FindWaveEntry(SI32 mapIndex, SI32 cursor) const {
-    const cltMapEventServices& hooks = MapEventServices();
+    cltServerCore& server = MainService<cltServerCore>();
     const SI32 next = cursor + 1;
-    if (next >= 0 && next < MAX_INSTANCE_WAVE && hooks.WaveEntryMap(next) == mapIndex) return next;
+    if (next >= 0 && next < MAX_INSTANCE_WAVE && server.GetWaveEntryMap(next) == mapIndex) return next;
     for (SI32 e = 0; e < MAX_INSTANCE_WAVE; ++e)
-        if (hooks.WaveEntryMap(e) == mapIndex) return e;
+        if (server.GetWaveEntryMap(e) == mapIndex) return e;
     // no entry names the map: the cursor still moves on, within the list
     return next < 0 ? 0 : next >= MAX_INSTANCE_WAVE ? MAX_INSTANCE_WAVE - 1 : next;
 }
@@ -461,14 +457,13 @@ void cltMapManager::WaveStep(SI32 mapIndex) {
     const SI32 parent = GetParentMap(mapIndex);
     cltInstanceMapState* state = GetInstanceState(parent);
     if (!state || state->uiStartTime == 0) return;
-    const cltMapEventServices& hooks = MapEventServices();
 
     if (state->siProgress >= state->siTargetCount) {
         state->siWaveCursor = FindWaveEntry(mapIndex, state->siWaveCursor);
         state->siTargetCount = 0;
         state->siProgress = 0;
         ++state->siWave;
-        if (hooks.StartInstance) hooks.StartInstance(mapIndex);
+        MainService<cltServerCore>().StartInstance(mapIndex);
     }
     if (static_cast<SI64>(ClockGap(state->uiStartTime, Now())) < state->siTimeLimit) {
         SendInstanceStatus(parent);
@@ -478,5 +473,5 @@ void cltMapManager::WaveStep(SI32 mapIndex) {
     SI32 last = 0;
     EvacuateInstance(parent, last);
     ResetInstance(parent);
-    if (hooks.ReleaseInstance) hooks.ReleaseInstance(parent);
+    MainService<cltServerCore>().ReleaseInstance(parent);
 }

@@ -124,6 +124,14 @@ VARDUN_WIRE_RECORD(sDamageInfo, 24);
 static_assert(offsetof(sDamageInfo, clShort3) == 4 && offsetof(sDamageInfo, siValue1) == 12 &&
               offsetof(sDamageInfo, siValue3) == 20);
 
+// The attack that lands: attack type, raw power and magic kind (0 for a weapon's strike).
+struct sAttackInfo {
+    SI32 siAttackType;
+    SI32 siPower;
+    SI32 siMagicKind;
+};
+static_assert(sizeof(sAttackInfo) == 12);
+
 struct sNameValue50 {
     SI32 siValue1;
     SI32 siValue2;

@@ -45,6 +45,12 @@ public:
     // The character's total abilities (its parameters); null for any other id and for a table that
     // keeps no parameters.
     const cltBasicAbility* GetTotalAbility(SI32 id) const { return IsValidCharId(id) ? TotalAbilityOf(id) : nullptr; }
+    // The two instance counters of a person, which the instance status reports; both 0 for a table
+    // that keeps none.
+    virtual void GetInstanceCounters(SI32 id, SI32& first, SI32& second) const {
+        (void)id;
+        first = second = 0;
+    }
 
 protected:
     // Tables that keep no such fields answer the neutral values.

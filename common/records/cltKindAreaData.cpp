@@ -5,9 +5,11 @@
 
 #include "NLib/NLog.h"
 #include "NLib/NTextTable.h"
+#include "NLib/Services.h"
 #include "NLib/cltCommonLogic.h"
 #include "common/records/KindServices.h"
 #include "common/records/cltKindInfoSet.h"
+#include "common/services/MagicEffects.h"
 
 namespace {
 
@@ -77,7 +79,7 @@ void cltKindInfoSet::LoadAttackFile(const char* fileName, bool summon) {
             ReportError("vc8vjd", "vc8763n:[%s %s]", code, attackTypeName);
             continue;
         }
-        SI32 magic = services.FindMagicKind(magicName);
+        SI32 magic = MainService<cltMagicEffects>().FindMagicKind(magicName);
         k->siAttackData[0] = attackType;
         k->siAttackData[1] = range;
         k->siAttackData[2] = data3;

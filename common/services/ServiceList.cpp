@@ -2,10 +2,12 @@
 
 #include "NLib/Services.h"
 #include "common/services/BlackWarQueries.h"
+#include "common/services/BulletEffects.h"
 #include "common/services/CharacterServices.h"
 #include "common/services/EventTimeQueries.h"
 #include "common/services/GachaQueries.h"
 #include "common/services/GuildQueries.h"
+#include "common/services/MagicEffects.h"
 #include "common/services/MarketQueries.h"
 #include "common/services/MinisterQueries.h"
 #include "common/services/NPCGroupQueries.h"
@@ -14,7 +16,9 @@
 #include "common/services/QuestQueries.h"
 #include "common/services/ClientCore.h"
 #include "common/services/RestoreListQueries.h"
+#include "common/services/ServerCore.h"
 #include "common/services/ServerEventQueries.h"
+#include "common/services/SmokeEffects.h"
 #include "common/services/VillageQueries.h"
 #include "graphics/GraphicsHost.h"
 

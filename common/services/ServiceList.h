@@ -20,7 +20,11 @@
     X(cltQuestQueries, "game systems: quests (the quest manager)") \
     X(cltCharacterServices, "characters: the character manager") \
     X(cltClientCore, "client core (the client's main object)") \
-    X(CGraphicsHost, "client core: the graphics' host (the client's main object)")
+    X(CGraphicsHost, "client core: the graphics' host (the client's main object)") \
+    X(cltBulletEffects, "combat: bullets (the bullet manager)") \
+    X(cltSmokeEffects, "combat: smoke (the smoke manager)") \
+    X(cltMagicEffects, "combat: magic (the magic manager)") \
+    X(cltServerCore, "server core (the server's main object)")
 
 // One interface of the list: its class name, its owner and whether its slot is filled.
 struct sServiceEntry {

@@ -26,7 +26,11 @@ public:
     }
     bool IsWebItemMallInUse() const override { return webItemMallInUse ? *webItemMallInUse : cltClient::IsWebItemMallInUse(); }
 
+    // The main loop's in-game pass (the frame logic with its keep-alive) stays off, so that what a
+    // test sees sent is its input's own; a test that wants the pass turns it on.
+    bool HasCurrentMap() const override { return bInGamePass && cltClient::HasCurrentMap(); }
     std::vector<std::vector<UI8>> sent;  // whole records, header first
+    bool bInGamePass = false;
     std::vector<SI32> sounds;
     std::optional<platform::SYSTEMTIME> serverTime;
     std::optional<bool> webItemMallInUse;

@@ -10,18 +10,13 @@
 #include <utility>
 #include <vector>
 
-#include "NLib/BaseObjectHooks.h"
 #include "NLib/NotBuilt.h"
-#include "client/frame/FrameServices.h"
 #include "client/cltClient.h"
-#include "common/characters/CharParamServices.h"
 #include "common/characters/CharClientServices.h"
-#include "common/characters/CharServices.h"
-#include "common/characters/cltCharServer.h"
+#include "common/records/TupleRecords.h"
 #include "common/items/ItemServices.h"
 #include "common/logic/CommonManagers.h"
 #include "common/map/MapClientServices.h"
-#include "common/map/MapEventServices.h"
 #include "common/records/KindServices.h"
 #include "common/services/ServiceList.h"
 #include "interface/CDialogController.h"
@@ -147,6 +142,28 @@ const std::set<std::string> kNotYetOwned = {
     "cltMapClient::HitStructureImage",        // world map: client map drawing (structure images); was WorldInputServices.HitStructureImage
     "cltMapClient::GetStructureName",         // world map: client map drawing (structure images); was WorldInputServices.GetStructureName
     "cltMapManager::GetMapMonsters",          // world map: map monster entries; was ClientCommandServices.GetMapMonsters
+    "cltBulletEffects",  // combat: bullets; was CharServices.SetBullet, MapClientServices.DrawBullets
+    // combat: smoke; was MapClientServices.SetSmoke, MapClientServices.DrawSmoke, CharClientServices.SetSmoke
+    "cltSmokeEffects",
+    "cltMagicEffects",  // combat: magic kinds and drawing; was KindServices.clMagicKinds, MapClientServices.DrawMagic
+    "cltMagicManager::ExpireState",        // combat: magic state; was CharClientServices.ExpireMagicState
+    "cltMagicManager::DrawState",          // combat: magic state; was CharClientServices.DrawMagicState
+    "cltMagicManager::GetBlessLifeBonus",  // combat: blessing magic; was CharParamServices.GetBlessLifeBonus
+    "cltBulletManager::Action",            // combat: bullets; was FrameServices.StepEffects
+    "cltSmokeManager::Action",             // combat: smoke; was FrameServices.StepEffects
+    "cltMagicManager::Action",             // combat: magic; was FrameServices.StepEffects
+    "cltAmbienceSet::Step",                // combat: map ambience; was FrameServices.StepAmbience
+    "cltAmbienceSet::Draw",                // combat: map ambience; was FrameServices.DrawAmbience
+    // server core (the server's main object sets the slot once it is built); was
+    // ItemServices.GetItemRemainDays, MapEventServices.StartInstance, MapEventServices.ReleaseInstance,
+    // MapEventServices.GetWaveEntryMap, MapEventServices.GetServerValue, CharServices.FindNameHash,
+    // CharServices.FindPersonHash
+    "cltServerCore",
+    "cltCharServer::CreateNPC",              // server characters: NPC creation; was ServerCharHooks.CreateNPC
+    "cltCharServer::RemoveNPC",              // server characters: NPC removal; was ServerCharHooks.RemoveNPC
+    "cltCharServer::WarpToMap",              // server characters: warps; was ServerCharHooks.WarpToMap
+    "cltCharManager::GetInstanceCounters",   // server characters: instance counters; was MapEventServices.GetInstanceCounters
+    "cltGameLogic::ToggleVillageManager",    // world map: villages; was BaseObjectHooks.ToggleVillageManager
 };
 // The client's own interfaces: the server's main object answers through their null objects.
 const std::set<std::string> kClientServices = {"cltClientCore", "CGraphicsHost"};
@@ -163,38 +180,11 @@ std::set<std::string> NotYetOwnedWithoutClient() {
 // that builds an owner installs its hooks and takes their lines out; the test fails while a line
 // names an installed hook, and when a hook that is not listed is left empty.
 const std::set<std::string> kNotYetOwnedShared = {
-    "ItemServices.GetItemRemainDays",          // server core: calendar
-    "KindServices.clMagicKinds",               // combat: magic manager
     "KindServices.clAttackTypes",              // client core: attack-type table
-    "CharServices.SetBullet",                  // combat: bullets
-    "CharServices.FindNameHash",               // server core: login hashes
-    "CharServices.FindPersonHash",             // server core: login hashes
-    "BaseObjectHooks.ToggleVillageManager",    // world map: villages
-    "CharParamServices.GetBlessLifeBonus",     // combat: blessing magic
-    "MapEventServices.GetInstanceCounters",    // server characters: instance counters
-    "MapEventServices.StartInstance",          // server core: instance manager
-    "MapEventServices.ReleaseInstance",        // server core: instance manager
-    "MapEventServices.GetWaveEntryMap",        // server core: instance manager
-    "MapEventServices.GetServerValue",         // server core: server settings
-    "MapClientServices.SetSmoke",              // combat: smoke manager
-    "MapClientServices.DrawSmoke",             // combat: smoke manager
-    "MapClientServices.DrawBullets",           // combat: bullet manager
-    "MapClientServices.DrawMagic",             // combat: magic manager
-    "ServerCharHooks.CreateNPC",               // server characters: NPC creation
-    "ServerCharHooks.RemoveNPC",               // server characters: NPC removal
-    "ServerCharHooks.WarpToMap",               // server characters: warps
-    "CharClientServices.SetSmoke",                // combat: smoke
-    "CharClientServices.ExpireMagicState",        // combat: magic state
-    "CharClientServices.DrawMagicState",          // combat: magic state
-    "FrameServices.StepEffects",            // combat: bullets, smoke and magic
-    "FrameServices.StepAmbience",           // combat: map ambience
-    "FrameServices.DrawAmbience",           // combat: map ambience
-    "BaseObjectHooks.TakeItemWindowMessage",   // items: the item manager's own windows
 };
 // Only the client installs these.
 const std::set<std::string> kClientOnly = {
     "CreateStepHooks.Progress",
-    "CreateStepHooks.CreateToolWindows",
 };
 
 std::set<std::string> Visit(bool installed) {
@@ -204,17 +194,8 @@ std::set<std::string> Visit(bool installed) {
             if (isSet == installed) out.insert(std::string(set) + "." + name);
         };
     };
-    ItemServices().VisitHooks(collect("ItemServices"));
     KindServices().VisitHooks(collect("KindServices"));
     CreateStepHooks().VisitHooks(collect("CreateStepHooks"));
-    CharServices().VisitHooks(collect("CharServices"));
-    BaseObjectHooks().VisitHooks(collect("BaseObjectHooks"));
-    CharParamServices().VisitHooks(collect("CharParamServices"));
-    MapEventServices().VisitHooks(collect("MapEventServices"));
-    MapClientServices().VisitHooks(collect("MapClientServices"));
-    ServerCharHooks().VisitHooks(collect("ServerCharHooks"));
-    CharClientServices().VisitHooks(collect("CharClientServices"));
-    FrameServices().VisitHooks(collect("FrameServices"));
     return out;
 }
 

@@ -6,10 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "NLib/BaseObjectHooks.h"
 #include "NLib/Managers.h"
 #include "NLib/NClientSettings.h"
-#include "client/frame/FrameServices.h"
 #include "common/characters/cltCharClient.h"
 #include "common/characters/cltCharManager.h"
 #include "common/characters/cltScreenMsg.h"
@@ -48,6 +46,12 @@ public:
     void DrawTerrainNumbers(platform::TextCanvas&) override { m_log.push_back("TerrainNumbers"); }
     void DrawTerrainNames(CSurface16*, CHoverTextList*) override { m_log.push_back("TerrainNames"); }
     void RefogView() override { m_log.push_back("Refog"); }
+    // The ambience layers: their drawing always, their step when a test asks for it.
+    void DrawAmbience(CSurface16*) override { m_log.push_back("Ambience"); }
+    void StepAmbience(bool) override {
+        if (bLogAmbienceStep) m_log.push_back("6 Ambience");
+    }
+    bool bLogAmbienceStep = false;
 
 private:
     Log& m_log;
@@ -120,16 +124,12 @@ protected:
         client = std::make_unique<FrameClient>(record, log);
         client->uiServiceArea = ConstServiceArea_Korea;
         client->FrameSleep = [this](UI32 ms) { sleeps.push_back(ms); };
-        BaseObjectHooks().HasCurrentMap = [](const cltCommonLogic* m) {
-            return MainManager<cltMapManager>(m) && MainManager<cltMapManager>(m)->GetCurrentMap();
-        };
         maps = client->Install(MainManagerMember<cltMapManager>(), new cltMapManager(4, 0, nullptr));
         cm = client->Install(MainManagerMember<cltCharManager>(), new cltCharManager(PROGRAMMODE_CLIENT));
         client->Install(MainManagerMember<cltScreenMsg>(), new cltScreenMsg());
         client->CreateScreenObjects(false);
         UseMap(kMap);
         auto hook = [this](const char* name) { return [this, name](auto...) { log.push_back(name); }; };
-        FrameServices().DrawAmbience = hook("Ambience");
         testsupport::InstallFakeBlackWarManager(*client)->drawDisplay = hook("BlackWarDisplay");
         testsupport::InstallFakeGuildManager(*client)->drawWarDisplay = hook("GuildWar");
         feast = testsupport::InstallFakeFeastManager(*client);
@@ -140,8 +140,6 @@ protected:
     void TearDown() override {
         client.reset();
         chars.clear();
-        FrameServices() = cltFrameServices{};
-        BaseObjectHooks().HasCurrentMap = nullptr;
         g_clClientSettings.SetDefaults();
         g_GraphicsDevice.Release();
         platform::ClearFakeClock();
@@ -575,7 +573,7 @@ TEST_F(FrameTest, TheLogicsStepsRunInTheirOrder) {
     SetLevel(me, 8);
     client->uiServiceArea = ConstServiceArea_China;
     auto hook = [this](const char* name) { return [this, name](auto...) { log.push_back(name); }; };
-    FrameServices().StepAmbience = hook("6 Ambience");
+    static_cast<RecordingMap*>(client->GetCurrentMapClient())->bLogAmbienceStep = true;
     client->bLogHandlerTask = true;
     me->healthWarnings = [this](SI32) -> UI32 { return log.push_back("10 Health"), 0; };
     me->tellEvent = [this](SI32 event) { log.push_back("11 PlayerEvent " + std::to_string(event)); };

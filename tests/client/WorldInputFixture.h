@@ -19,7 +19,7 @@
 #include "client/input/MouseObject.h"
 #include "client/input/WorldInputFaces.h"
 #include "client/cltClient.h"
-#include "common/characters/CharServices.h"
+#include "common/records/TupleRecords.h"
 #include "common/characters/cltCharClient.h"
 #include "common/characters/cltCharManager.h"
 #include "common/characters/cltMagicManager.h"

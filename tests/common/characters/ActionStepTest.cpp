@@ -17,6 +17,7 @@
 #include "common/records/cltSkillManager.h"
 #include "tests/common/characters/CharTestSupport.h"
 #include "tests/support/FakeQuestQueries.h"
+#include "tests/support/FakeServerCore.h"
 #include "tests/support/FakeVillageQueries.h"
 
 using namespace chartest;
@@ -46,7 +47,6 @@ public:
 class ActionStepTest : public CharTest {
 protected:
     void TearDown() override {
-        ItemServices().GetItemRemainDays = nullptr;
         platform::SetDebugSink(nullptr);
         CharTest::TearDown();
     }
@@ -375,7 +375,8 @@ TEST_F(ActionStepTest, TheServersWorkChecksGiveTheirReasons) {
     quests.isQuestGoing = [&](SI32, SI32 kind, cltQuestGoing*) { return kind == quest; };
     SI32 days = 0;
     bool dated = false;
-    ItemServices().GetItemRemainDays = [&](const cltItem&, SI32& d) {
+    testsupport::FakeServerCore server;
+    server.getItemRemainDays = [&](const cltItem&, SI32& d) {
         d = days;
         return dated;
     };

@@ -15,6 +15,7 @@
 #include "common/protocol/Msg7200Making.h"
 #include "common/records/cltAttackTypeInfo.h"
 #include "tests/common/characters/CharTestSupport.h"
+#include "tests/support/FakeBulletEffects.h"
 #include "tests/support/FakeEventQueries.h"
 #include "tests/support/FakeSocialQueries.h"
 #include "tests/support/FakeVillageQueries.h"
@@ -91,8 +92,8 @@ protected:
             hits.push_back({id, a, reach, t});
             return true;
         };
-        CharServices().SetBullet = [this](cltMapCommon*, SI32 kind, SI32, SI32 power, SI32, SI32, SI32, SI32,
-                                          const sDamageInfo&, SI32, SI32) {
+        bulletEffects.setBullet = [this](cltMapCommon*, SI32 kind, SI32, SI32 power, SI32, SI32, SI32, SI32,
+                                         const sDamageInfo&, SI32, SI32) {
             bullets.push_back({kind, power});
             return 1;
         };
@@ -135,6 +136,7 @@ protected:
     cltMagicManager* magics = nullptr;
     std::vector<HitCall> hits;
     std::vector<BulletCall> bullets;
+    testsupport::FakeBulletEffects bulletEffects;
 };
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "common/records/cltPersonInfo.h"
 #include "tests/common/characters/CharTestSupport.h"
 #include "tests/support/FakeBlackWarQueries.h"
+#include "tests/support/FakeServerCore.h"
 #include "tests/support/FakeSocialQueries.h"
 
 using namespace chartest;
@@ -433,12 +434,13 @@ TEST_F(CharManagerTest, GainsGoToThePersonHereOrToTheDatabase) {
     Start(PROGRAMMODE_SERVER);
     AddOwnSlot(10);
     Place(10, 10, KIND_HERO, 1, 1, nullptr, 0, 700);
-    CharServices().FindPersonHash = [](SI32 personId, SI32& id) {
+    testsupport::FakeServerCore server;
+    server.findPersonHash = [](SI32 personId, SI32& id) {
         id = personId == 700 ? 10 : 0;
         return personId == 700;
     };
     std::vector<std::vector<UI8>> sent;
-    ItemServices().SendDBMsg = [&](SI32 session, const void* packet, size_t size) {
+    main->onSendDBMsg = [&](SI32 session, const void* packet, size_t size) {
         EXPECT_EQ(session, 0);
         sent.emplace_back(static_cast<const UI8*>(packet), static_cast<const UI8*>(packet) + size);
         return true;
@@ -492,7 +494,8 @@ TEST_F(CharManagerTest, LookupsAnswerZeroOutsideTheirCases) {
     EXPECT_EQ(cm->CharIdFromKind(KIND_WOLF), 60);
     EXPECT_EQ(cm->CharIdFromKind(KIND_HORSE), 0);
     EXPECT_EQ(cm->CharIdFromName("Someone"), 0);  // no name hash yet
-    CharServices().FindNameHash = [](const char* name, SI32& id) {
+    testsupport::FakeServerCore server;
+    server.findNameHash = [](const char* name, SI32& id) {
         id = 61;
         return std::strcmp(name, "A twenty char name!!") == 0;
     };

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "NLib/NSession.h"
+#include "NLib/NotBuilt.h"
 #include "NLib/Services.h"
 #include "common/records/BasicRecords.h"
 #include "common/services/CharacterServices.h"
@@ -16,7 +17,6 @@ namespace {
 class CharMapEventAnswersTest : public CharTest {
 protected:
     void TearDown() override {
-        ServerCharHooks() = cltServerCharHooks();
         CharTest::TearDown();
     }
     static bool Has(const cltCharServer* c, const std::string& call) {
@@ -37,14 +37,14 @@ TEST_F(CharMapEventAnswersTest, WarpsPartiesAndSendsReachTheCharacters) {
     cltCharServer* c = static_cast<cltCharServer*>(Place(3000, 3000, KIND_WOLF));
     ASSERT_NE(c, nullptr);
 
-    std::vector<SI32> warped;
-    ServerCharHooks().WarpToMap = [&](cltCharServer& who, SI32 value) { warped = {who.GetId(), value}; };
+    ClearNotBuiltReached();
     sWarpInfo warp;
     warp.Set(1, 0, 0, 0, 32, 42, -1, -1);
     hooks.WarpChar(3000, warp);
     EXPECT_TRUE(Has(c, "SetMoveRequest 1 0 32 42 3000"));
     EXPECT_TRUE(Has(c, "WarpToMap 0"));
-    EXPECT_EQ(warped, (std::vector<SI32>{3000, 0}));
+    // the server characters' own warp is not built yet: the call reaches its stub
+    EXPECT_EQ(NotBuiltReached().count("cltCharServer::WarpToMap"), 1u);
     hooks.ClearWarpRequest(3000);
     EXPECT_FALSE(c->clMoveRequest.GetWarp());
     hooks.WarpChar(3999, warp);  // no such character: nothing
@@ -72,27 +72,18 @@ TEST_F(CharMapEventAnswersTest, TheEventGatesAreMadeAndRemovedThroughTheServerCh
     // the character manager answers the map events through its slot
     ASSERT_EQ(InstalledService<cltCharacterServices>(), static_cast<cltCharacterServices*>(cm));
     cltCharacterServices& hooks = MainService<cltCharacterServices>();
-    // no NPC creation yet: nothing is made
+    // the server characters make no NPC yet: the creation reaches its stub and nothing is made
+    ClearNotBuiltReached();
     EXPECT_EQ(hooks.CreateNPC(KIND_DOG, 0, 160, 160), 0);
-    std::vector<SI32> asked;
-    ServerCharHooks().CreateNPC = [&](SI32 kind, SI32 m, SI32 x, SI32 y) {
-        asked = {kind, m, x, y};
-        return 3001;
-    };
-    EXPECT_EQ(hooks.CreateNPC(KIND_DOG, 0, 160, 160), 3001);
-    EXPECT_EQ(asked, (std::vector<SI32>{KIND_DOG, 0, 160, 160}));
+    EXPECT_EQ(NotBuiltReached().count("cltCharServer::CreateNPC"), 1u);
 
     cltCharServer* gate = static_cast<cltCharServer*>(Place(3001, 3001, KIND_DOG));
     ASSERT_NE(gate, nullptr);
-    SI32 removals = 0;
-    ServerCharHooks().RemoveNPC = [&](cltCharServer& npc) {
-        EXPECT_TRUE(cm->IsValidCharId(npc.GetId()));  // before the delete
-        ++removals;
-    };
     EXPECT_TRUE(hooks.RemoveNPC(3001));
     EXPECT_TRUE(Has(gate, "RemoveNPC"));
-    EXPECT_EQ(removals, 1);
+    EXPECT_EQ(NotBuiltReached().count("cltCharServer::RemoveNPC"), 1u);
     EXPECT_FALSE(cm->IsValidCharId(3001));
-    EXPECT_FALSE(hooks.RemoveNPC(3001));
-    EXPECT_EQ(removals, 1);
+    ClearNotBuiltReached();
+    EXPECT_FALSE(hooks.RemoveNPC(3001));  // no such character: its removal is not asked
+    EXPECT_TRUE(NotBuiltReached().empty());
 }

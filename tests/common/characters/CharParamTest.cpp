@@ -8,7 +8,6 @@
 #include "NLib/NPacket.h"
 #include "NLib/NSession.h"
 #include "NLib/Services.h"
-#include "common/characters/CharParamServices.h"
 #include "common/characters/cltCharParam.h"
 #include "common/items/cltItemManager.h"
 #include "common/protocol/Msg0200Char.h"
@@ -53,7 +52,6 @@ sCharIdentity Identity(UI8 type, SI16 strength) {
 class CharParamTest : public CharTest {
 protected:
     void TearDown() override {
-        CharParamServices() = cltCharParamServices();
         CharTest::TearDown();
     }
 

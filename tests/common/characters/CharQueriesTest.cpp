@@ -4,6 +4,7 @@
 
 #include "NLib/Managers.h"
 #include "tests/common/characters/CharTestSupport.h"
+#include "tests/support/FakeBulletEffects.h"
 
 using namespace chartest;
 
@@ -130,8 +131,9 @@ TEST_F(CharQueriesTest, ASelfBomberFiresOnceFromItsOwnPlace) {
         sDamageInfo target;
     };
     std::vector<Shot> shots;
-    CharServices().SetBullet = [&](cltMapCommon*, SI32 kind, SI32 shooter, SI32 power, SI32 x, SI32 y, SI32, SI32,
-                                   const sDamageInfo& target, SI32, SI32) {
+    testsupport::FakeBulletEffects bullets;
+    bullets.setBullet = [&](cltMapCommon*, SI32 kind, SI32 shooter, SI32 power, SI32 x, SI32 y, SI32, SI32,
+                            const sDamageInfo& target, SI32, SI32) {
         shots.push_back({kind, shooter, power, x, y, target});
         return 1;
     };

@@ -4,6 +4,7 @@
 
 #include "NLib/NLuaScript.h"
 #include "tests/common/characters/CharTestSupport.h"
+#include "tests/support/FakeServerCore.h"
 
 using namespace chartest;
 
@@ -34,7 +35,8 @@ protected:
 TEST_F(CharScriptTest, NamesAndIds) {
     Run(PROGRAMMODE_SERVER);
     Place(8500, 8500, KIND_WOLF)->SetName("Grey");
-    CharServices().FindNameHash = [](const char* name, SI32& id) {
+    testsupport::FakeServerCore server;
+    server.findNameHash = [](const char* name, SI32& id) {
         id = 8500;
         return std::string(name) == "Grey";
     };

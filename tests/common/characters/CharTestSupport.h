@@ -13,7 +13,7 @@
 
 #include "NLib/Managers.h"
 #include "NLib/NPacket.h"
-#include "common/characters/CharServices.h"
+#include "common/records/TupleRecords.h"
 #include "common/characters/cltCharCommon.h"
 #include "common/characters/cltCharManager.h"
 #include "common/characters/cltCharServer.h"
@@ -79,8 +79,6 @@ protected:
                                 "KIND_BOMB\tBOMB\t0\t0\t1\nKIND_DOG\tDOG\t0\t0\t1\n");
     }
     void TearDown() override {
-        CharServices() = cltCharServices();
-        ItemServices().SendDBMsg = nullptr;
         platform::ClearGameRandScript();
         platform::TakeRecordedErrors();
     }

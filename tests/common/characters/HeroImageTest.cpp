@@ -14,13 +14,13 @@
 #include "common/characters/cltCharServer.h"
 #include "common/characters/cltHeroImage.h"
 #include "common/characters/cltHeroPartTable.h"
-#include "common/map/MapClientServices.h"
 #include "common/map/cltMapClient.h"
 #include "common/map/cltMapManager.h"
 #include "graphics/CGraphics.h"
 #include "platform/ErrorSink.h"
 #include "platform/Random.h"
 #include "tests/common/characters/HeroImageFixture.h"
+#include "tests/support/FakeSmokeEffects.h"
 #include "tests/support/GameFolder.h"
 #include "tests/support/RecordingGraphics.h"
 #include "tests/support/TestMainObject.h"
@@ -358,7 +358,8 @@ TEST_F(HeroDraw, AFixtureHeroDrawsItsExactLayersAndEffects) {
     hero->SetParts(1, "HEL01", "DRE36", "swd01", "MAN01", "HRS01");
     // the sparkles' smokes: every opaque pixel is taken, and frame 0 is on every period
     std::vector<std::pair<SI32, cltMapCommon*>> smokes;
-    MapClientServices().SetSmoke = [&smokes](SI32 kind, SI32, SI32, cltMapCommon* on) {
+    testsupport::FakeSmokeEffects smokeEffects;
+    smokeEffects.setSmoke = [&smokes](SI32 kind, SI32, SI32, cltMapCommon* on) {
         smokes.emplace_back(kind, on);
         return 1;
     };
@@ -366,7 +367,6 @@ TEST_F(HeroDraw, AFixtureHeroDrawsItsExactLayersAndEffects) {
     // weapon flags: sparkle bit 0 and the first water effect; armour flags sparkle too
     hero->Draw(0, 0, 1, 100, 50, 0x5, 0, 0x2, 0, 1, 13635, 13640, 0, 3);
     platform::ClearGameRandScript();
-    MapClientServices().SetSmoke = nullptr;
     const std::vector<Drawn> expected = {
         Plain("HRS01HRSTP11HSR", 1, 100, 50),
         {"wings 190", eSprDraw::Screen, false, 1, 100, 50},

@@ -10,6 +10,7 @@
 #include "common/items/ItemServices.h"
 #include "tests/common/items/ItemOpsTestSupport.h"
 #include "tests/support/FakeEventQueries.h"
+#include "tests/support/FakeServerCore.h"
 #include "tests/support/FakeSystemQueries.h"
 
 using itemops::ItemOpsTest;
@@ -548,7 +549,8 @@ TEST_F(ItemOpsTest, PeriodValidityAsksTheCalendarOfTheProgram) {
         days = clientDays;
         return true;
     };
-    ItemServices().GetItemRemainDays = [&](const cltItem&, SI32& days) {
+    testsupport::FakeServerCore server;
+    server.getItemRemainDays = [&](const cltItem&, SI32& days) {
         days = serverDays;
         return true;
     };

@@ -36,7 +36,6 @@ protected:
     }
     void TearDown() override {
         g_clTextMgr.Init();
-        ItemServices() = cltItemServices();
         platform::TakeRecordedErrors();
     }
 

@@ -7,6 +7,7 @@
 #include "common/items/cltItemManagerServer.h"
 #include "platform/Random.h"
 #include "tests/common/items/ItemTestSupport.h"
+#include "tests/support/FakeServerCore.h"
 #include "tests/support/FakeSystemQueries.h"
 #include "tests/support/GameFolder.h"
 #include "tests/support/TestMainObject.h"
@@ -30,7 +31,6 @@ protected:
     }
     void TearDown() override {
         platform::ClearGameRandScript();
-        ItemServices() = cltItemServices();
         platform::TakeRecordedErrors();
     }
 
@@ -150,7 +150,8 @@ TEST_F(ItemPriceTest, DismantlingGivesEveryCodeOnScriptedDraws) {
     m.SetItemPrice(900, 1000, 10, true);  // ratio 100: grade 1
     testsupport::FakeGachaQueries gacha;
     gacha.isRareItem = [](SI32 u) { return u == 500; };
-    ItemServices().GetItemRemainDays = [](const cltItem&, SI32& days) {
+    testsupport::FakeServerCore server;
+    server.getItemRemainDays = [](const cltItem&, SI32& days) {
         days = 50;  // t = 60
         return true;
     };
@@ -229,7 +230,8 @@ TEST_F(ItemPriceTest, ItemChanceRollByDaysOrPrice) {
     EXPECT_FALSE(roll(600, 0));
 
     SI32 days = 0;
-    ItemServices().GetItemRemainDays = [&days](const cltItem&, SI32& out) {
+    testsupport::FakeServerCore server;
+    server.getItemRemainDays = [&days](const cltItem&, SI32& out) {
         out = days;
         return true;
     };

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "NLib/NPacket.h"
+#include "common/items/DBRequests.h"
 #include "common/items/ItemServices.h"
 #include "common/items/cltBookBox.h"
 #include "common/items/cltEventStructureInfo.h"
@@ -30,7 +32,6 @@ protected:
     void TearDown() override {
         platform::ClearGameRandScript();
         platform::TakeRecordedErrors();
-        ItemServices() = cltItemServices();
     }
 
     TempGameFolder dir;
@@ -209,22 +210,24 @@ TEST_F(ItemTablesTest, GodHandListsRunTheirSumsAndReportMissingFiles) {
 
 TEST_F(ItemTablesTest, DatabaseRequestsRefuseThirtyThousandAndOneBytes) {
     std::vector<std::pair<SI32, size_t>> sent;
-    EXPECT_FALSE(ItemServices().SendDBMessage(0, nullptr));
     std::vector<uint8_t> packet(30001);
     auto sized = [&](size_t size) {
         SetPacketSize(packet.data(), static_cast<UI16>(size));
         return packet.data();
     };
-    EXPECT_FALSE(ItemServices().SendDBMessage(0, sized(104))) << "no database link yet";
+    EXPECT_FALSE(SendDBMessage(0, sized(104))) << "no main object";
+    TestMainObject main(PROGRAMMODE_SERVER);
+    EXPECT_FALSE(SendDBMessage(0, nullptr));
+    EXPECT_FALSE(SendDBMessage(0, sized(104))) << "no database link yet";
 
-    ItemServices().SendDBMsg = [&](SI32 index, const void*, size_t size) {
+    main.onSendDBMsg = [&](SI32 index, const void*, size_t size) {
         sent.push_back({index, size});
         return true;
     };
-    EXPECT_TRUE(ItemServices().SendDBMessage(2, sized(104)));
-    EXPECT_TRUE(ItemServices().SendDBMessage(0, sized(30000)));
-    EXPECT_FALSE(ItemServices().SendDBMessage(0, sized(30001)));
-    EXPECT_FALSE(ItemServices().SendDBMessage(0, sized(4)));
+    EXPECT_TRUE(SendDBMessage(2, sized(104)));
+    EXPECT_TRUE(SendDBMessage(0, sized(30000)));
+    EXPECT_FALSE(SendDBMessage(0, sized(30001)));
+    EXPECT_FALSE(SendDBMessage(0, sized(4)));
     const std::vector<std::pair<SI32, size_t>> expected = {{2, 104}, {0, 30000}};
     EXPECT_EQ(sent, expected);
 }

@@ -15,6 +15,7 @@
 #include "tests/NLib/SprFixture.h"
 #include "tests/common/items/ItemTestSupport.h"
 #include "tests/common/records/KindTestSupport.h"
+#include "tests/support/FakeMagicEffects.h"
 #include "tests/support/FixtureWriter.h"
 #include "tests/support/GameFolder.h"
 #include "tests/support/TestMainObject.h"
@@ -71,13 +72,10 @@ protected:
     void SetUp() override {
         platform::SetErrorEcho(false);
         platform::TakeRecordedErrors();
-        cltKindServices& s = KindServices();
-        s.clMagicKinds.Set(7, "MAGIC_FIREBALL");
+        magics.findMagicKind = [](const char* name) { return name && std::string(name) == "MAGIC_FIREBALL" ? 7 : -1; };
         testsupport::WriteTableFromFixture("Texts\\KindTexts.txt", "kinds/TextMgr.txt");
     }
     void TearDown() override {
-        cltKindServices& s = KindServices();
-        s.clMagicKinds.Clear();
         g_clTextMgr.Init();
         platform::ClearGameRandScript();
         platform::TakeRecordedErrors();
@@ -117,6 +115,7 @@ protected:
     TempGameFolder dir;
     std::unique_ptr<TestMainObject> main;
     cltKindInfoSet* set = nullptr;
+    testsupport::FakeMagicEffects magics;
 };
 
 }  // namespace

@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "NLib/cltManagerSet.h"
+#include "common/items/DBRequests.h"
 #include "common/items/ItemServices.h"
 #include "common/items/cltItemManagerServer.h"
 #include "common/items/cltNPCItemList.h"
-#include "common/protocol/DbMsg1400Market.h"
 #include "platform/Clock.h"
 #include "tests/common/items/EconomyTestSupport.h"
 #include "tests/common/items/ItemTestSupport.h"
@@ -51,10 +51,13 @@ protected:
         m.SetItemType(ITEMTYPE_NECK, 0x1001, 0x9, "NECK", "Neck");
         m.SetItemType(ITEMTYPE_HEAL, 0x10040000CLL, 0, "HEAL", "Heal");
         m.SetItemType(ITEMTYPE_CRYSTAL, 0x10000000000LL, 0, "ATIFACTCRYSTAL", "Crystal");
-        // the request as the main object's create step builds it
-        ItemServices().SendItemPrice = [this](SI32 unique, SI64 price, double average, SI32 weight, const char* name) {
-            const UI64 bits = static_cast<UI64>(price);
-            sent.emplace_back(unique, static_cast<UI32>(bits), static_cast<SI32>(bits >> 32), average, weight, name);
+        // the price requests as they reach the main object's database link: whole, on session 0
+        main.onSendDBMsg = [this](SI32 session, const void* packet, size_t size) {
+            EXPECT_EQ(session, 0);
+            EXPECT_EQ(size, sizeof(sItemPriceRequest));
+            sItemPriceRequest request(0, 0, 0, 0, 0, nullptr);
+            std::memcpy(&request, packet, sizeof request);
+            sent.push_back(request);
             return true;
         };
         marketQueries.getItemMarketPrice = [this](SI32 unique, SI64& price, SI32& count) {
@@ -67,7 +70,6 @@ protected:
         platform::SetFakeClock(1000);
     }
     void TearDown() override {
-        ItemServices() = cltItemServices();
         platform::ClearFakeClock();
         platform::TakeRecordedErrors();
     }

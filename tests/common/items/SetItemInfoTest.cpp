@@ -8,6 +8,7 @@
 #include "common/items/cltSetItemInfo.h"
 #include "tests/common/items/ItemTestSupport.h"
 #include "tests/common/items/TotalsTestSupport.h"
+#include "tests/support/FakeServerCore.h"
 #include "tests/support/FixtureWriter.h"
 #include "tests/support/GameFolder.h"
 #include "tests/support/TestMainObject.h"
@@ -32,7 +33,6 @@ protected:
         platform::TakeRecordedErrors();
     }
     void TearDown() override {
-        ItemServices() = cltItemServices();
         platform::TakeRecordedErrors();
     }
 
@@ -166,7 +166,8 @@ TEST_F(SetItemInfoTest, PeriodItemsWithTheSwitchOn) {
     // The server asks its calendar; without an answer the piece does not count.
     EXPECT_FALSE(info.IsSetEquipped(1, items));
     SI32 days = 3;
-    ItemServices().GetItemRemainDays = [&](const cltItem&, SI32& out) {
+    testsupport::FakeServerCore server;
+    server.getItemRemainDays = [&](const cltItem&, SI32& out) {
         out = days;
         return true;
     };

@@ -5,7 +5,6 @@
 #include <type_traits>
 #include <vector>
 
-#include "NLib/BaseObjectHooks.h"
 #include "NLib/Managers.h"
 #include "NLib/NotBuilt.h"
 #include "NLib/Services.h"
@@ -14,6 +13,7 @@
 #include "NLib/cltConfigDat.h"
 #include "NLib/cltGlobalValueTable.h"
 #include "NLib/cltManagerSet.h"
+#include "common/items/DBRequests.h"
 #include "common/items/ItemServices.h"
 #include "common/items/cltDiseaseManager.h"
 #include "common/items/cltGodHandItemList.h"
@@ -49,7 +49,6 @@ protected:
     }
     void TearDown() override {
         CreateStepHooks() = cltCreateStepHooks{};
-        BaseObjectHooks() = cltBaseObjectHooks{};
         platform::TakeRecordedErrors();
     }
 
@@ -77,8 +76,29 @@ public:
         calls.push_back("SendDBMsg " + std::to_string(session) + " " + std::to_string(size));
         return true;
     }
+    // The game operations' slots: what they were asked, and the answers a test sets.
+    void LoadLevelTables() override { steps.push_back("levels"); }
+    void LoadLevelUpReward() override { steps.push_back("rewards"); }
+    void LoadWorldMaps() override { steps.push_back("maps"); }
+    bool HasCurrentMap() const override { return hasMap; }
+    bool ToggleVillageManager(bool& removed) override {
+        if (!ownsVillages) return cltCommonLogic::ToggleVillageManager(removed);
+        villages = !villages;
+        removed = !villages;
+        return true;
+    }
+    bool TakeToolDialogMessage(const void*) override {
+        askedToolDialog = true;
+        return toolDialogAnswer;
+    }
     std::vector<std::string> calls;
+    std::vector<std::string> steps;
     SI32 gameActionAnswer = 0;
+    bool hasMap = false;
+    bool ownsVillages = false;
+    bool villages = true;
+    bool askedToolDialog = false;
+    bool toolDialogAnswer = true;
 };
 
 // A tool window that counts its toggles.
@@ -197,9 +217,13 @@ TEST_F(CreateStepTest, TheStructureManagersGetTheirKindsAndPortraits) {
 
 TEST_F(CreateStepTest, TheServerModeBuildsTheServerFormsAndOpensItsCommandLog) {
     dir.MakeDir("Config");
-    TestMainObject main(PROGRAMMODE_SERVER, ConstServiceArea_Korea);
-    auto* log = new CountingWindow();
-    CreateStepHooks().CreateToolWindows = [log](cltCommonLogic* m) { m->InstallToolWindow(4, log); };
+    // the program's own tool windows: here only the command log
+    struct WithCommandLog : TestMainObject {
+        using TestMainObject::TestMainObject;
+        void CreateToolWindows() override { InstallToolWindow(4, log); }
+        CountingWindow* log = new CountingWindow();
+    } main(PROGRAMMODE_SERVER, ConstServiceArea_Korea);
+    CountingWindow* log = main.log;
     ASSERT_TRUE(CreateCommonManagers(&main, nullptr));
     EXPECT_NE(dynamic_cast<cltItemManagerServer*>(main.Managers().pclItemManager), nullptr);
     EXPECT_NE(main.Managers().pclCharServerTable, nullptr);
@@ -239,17 +263,15 @@ TEST_F(CreateStepTest, TheCreateStepFillsTheGiftTableAndBuildsTheCheckList) {
 }
 
 TEST_F(CreateStepTest, OnlyTheItemManagersWindowsTakeWindowMessages) {
-    TestMainObject main(PROGRAMMODE_CLIENT, ConstServiceArea_Korea);
+    RecordingMain main(PROGRAMMODE_CLIENT, ConstServiceArea_Korea);
     const SI32 message = 0;
-    bool asked = false;
-    BaseObjectHooks().TakeItemWindowMessage = [&](const void*) { return asked = true; };
     EXPECT_EQ(main.PreTranslateToolDialogs(&message), 0);  // no map manager yet
-    EXPECT_FALSE(asked);
+    EXPECT_FALSE(main.askedToolDialog);
     ASSERT_TRUE(CreateCommonManagers(&main, nullptr));
     EXPECT_EQ(main.PreTranslateToolDialogs(&message), 1);
-    BaseObjectHooks().TakeItemWindowMessage = [](const void*) { return false; };
+    EXPECT_TRUE(main.askedToolDialog);
+    main.toolDialogAnswer = false;
     EXPECT_EQ(main.PreTranslateToolDialogs(&message), 0);
-    BaseObjectHooks().TakeItemWindowMessage = nullptr;
 }
 
 TEST_F(CreateStepTest, OnlyTheJapaneseEditionBuildsTheSecondCountryTable) {
@@ -265,10 +287,10 @@ TEST_F(CreateStepTest, TheDatabaseSendOfTheItemRulesIsTheMainObjectsSlot) {
     RecordingMain main(PROGRAMMODE_SERVER, ConstServiceArea_Korea);
     ASSERT_TRUE(CreateCommonManagers(&main, nullptr));
     UI8 packet[9] = {9, 0, 0, 1, 0};
-    EXPECT_TRUE(ItemServices().SendDBMessage(3, packet));
+    EXPECT_TRUE(SendDBMessage(3, packet));
     EXPECT_EQ(main.calls.back(), "SendDBMsg 3 9");
     // the learned price goes the same way as its 104-byte request on session 0
-    EXPECT_TRUE(ItemServices().ItemPrice(5055, 0x123456789LL, 1234.5, 77, "Golden apple"));
+    EXPECT_TRUE(SendItemPrice(5055, 0x123456789LL, 1234.5, 77, "Golden apple"));
     EXPECT_EQ(main.calls.back(), "SendDBMsg 0 104");
 }
 
@@ -349,10 +371,6 @@ TEST(MainObjectFreeOrder, ConfigDatIsWrittenBackWhenTheManagersAreFreed) {
 TEST_F(CreateStepTest, PostCreateRunsItsStepsByProgramMode) {
     for (SI32 mode : {PROGRAMMODE_SERVER, PROGRAMMODE_CLIENT, PROGRAMMODE_MAPEDIT}) {
         SCOPED_TRACE(mode);
-        std::vector<std::string> steps;
-        BaseObjectHooks().LoadLevelTables = [&](cltCommonLogic*) { steps.push_back("levels"); };
-        BaseObjectHooks().LoadLevelUpReward = [&](cltCommonLogic*) { steps.push_back("rewards"); };
-        BaseObjectHooks().LoadWorldMaps = [&](cltCommonLogic*) { steps.push_back("maps"); };
         testsupport::WriteTable("Data/GlobalValue.dat", "<data>\nname\tvalue\nGV_FeeLimit\t12\n<end>\n",
                                 testsupport::FileForm::Container);
         RecordingMain main(mode, ConstServiceArea_Korea);
@@ -360,6 +378,7 @@ TEST_F(CreateStepTest, PostCreateRunsItsStepsByProgramMode) {
         main.PostCreate();
         EXPECT_EQ(main.calls, std::vector<std::string>{"SetScreenClip"});
         EXPECT_EQ(main.GetGlobalValue("GV_FeeLimit"), 12);
+        const std::vector<std::string>& steps = main.steps;
         if (mode == PROGRAMMODE_SERVER) EXPECT_EQ(steps, (std::vector<std::string>{"levels", "rewards", "maps"}));
         else if (mode == PROGRAMMODE_MAPEDIT) EXPECT_EQ(steps, (std::vector<std::string>{"levels", "maps"}));
         else EXPECT_EQ(steps, std::vector<std::string>{"levels"});
@@ -370,8 +389,7 @@ TEST_F(CreateStepTest, TheInGamePassRunsOnlyWithACurrentMapAndSkipsTheFrameStepO
     RecordingMain main(PROGRAMMODE_CLIENT, ConstServiceArea_Korea);
     main.CallGameStep();
     EXPECT_TRUE(main.calls.empty());
-    bool hasMap = true;
-    BaseObjectHooks().HasCurrentMap = [&](const cltCommonLogic*) { return hasMap; };
+    main.hasMap = true;
     main.CallGameStep();
     EXPECT_EQ(main.calls, (std::vector<std::string>{"GameAction", "FrameStep"}));
     main.calls.clear();
@@ -379,7 +397,7 @@ TEST_F(CreateStepTest, TheInGamePassRunsOnlyWithACurrentMapAndSkipsTheFrameStepO
     main.CallGameStep();
     EXPECT_EQ(main.calls, std::vector<std::string>{"GameAction"});
     main.calls.clear();
-    hasMap = false;
+    main.hasMap = false;
     main.CallGameStep();
     EXPECT_TRUE(main.calls.empty());
 }
@@ -387,13 +405,9 @@ TEST_F(CreateStepTest, TheInGamePassRunsOnlyWithACurrentMapAndSkipsTheFrameStepO
 TEST_F(CreateStepTest, ToggleVillagesTellsWhatWasDoneInABoxExceptInTheServer) {
     testsupport::WriteTable("TextMgr\\TextMgr.txt", "<data>\nnum\tK\n1434\tvillages off\n1435\tvillages on\n<end>\n",
                             testsupport::FileForm::Container);
-    TestMainObject editor(PROGRAMMODE_MAPEDIT, ConstServiceArea_Korea);
+    RecordingMain editor(PROGRAMMODE_MAPEDIT, ConstServiceArea_Korea);
     EXPECT_EQ(editor.ToggleVillages(), nullptr);  // nothing owns the villages yet
-    bool villages = true;
-    BaseObjectHooks().ToggleVillageManager = [&](cltCommonLogic*) {
-        villages = !villages;
-        return !villages;
-    };
+    editor.ownsVillages = true;
     EXPECT_STREQ(editor.ToggleVillages(), "villages off");
     EXPECT_STREQ(editor.ToggleVillages(), "villages on");
     const auto boxes = platform::TakeRecordedErrors();

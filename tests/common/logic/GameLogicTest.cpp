@@ -2,9 +2,13 @@
 
 #include <string>
 
+#include "NLib/Managers.h"
 #include "NLib/NLuaScript.h"
 #include "NLib/NotBuilt.h"
 #include "common/characters/cltCharManager.h"
+#include "common/items/cltItemManager.h"
+#include "common/map/cltMapClient.h"
+#include "common/map/cltMapManager.h"
 #include "tests/support/GameFolder.h"
 #include "tests/support/TestServerObject.h"
 
@@ -56,4 +60,34 @@ TEST(GameLogicTest, HitOperationWaitsForTheBattleRules) {
     ClearNotBuiltReached();
     EXPECT_FALSE(main.HitOperation(1, nullptr, 1, nullptr, nullptr));
     EXPECT_EQ(NotBuiltReached().count("cltGameLogic::HitOperation"), 1u);
+}
+
+TEST(GameLogicTest, TheGameOperationsSlotsAskTheirManagers) {
+    testsupport::TempGameFolder dir;
+    testsupport::TestServerObject main;
+    const SI32 message = 0;
+    // without the managers every slot answers "none"
+    EXPECT_FALSE(main.HasCurrentMap());
+    EXPECT_EQ(main.GetInstanceItem(1), nullptr);
+    EXPECT_FALSE(main.TakeToolDialogMessage(&message));
+
+    cltMapManager* maps = main.Install(MainManagerMember<cltMapManager>(), new cltMapManager(4, 0, nullptr));
+    EXPECT_FALSE(main.HasCurrentMap());
+    sMapInfoColumns columns{};
+    columns.siMapType = 1;
+    maps->SetMapInfo(2, columns);
+    maps->SetMap(2, new cltMapClient(2, 1, 20, 20, 0, 0, nullptr, nullptr, nullptr));
+    maps->SetCurrentMap(2);
+    EXPECT_TRUE(main.HasCurrentMap());
+
+    // the item manager opens none of its own windows here
+    main.Install(MainManagerMember<cltItemManager>(), new cltItemManager());
+    EXPECT_FALSE(main.TakeToolDialogMessage(&message));
+
+    // the villages' removal and rebuild wait for the world map's villages
+    ClearNotBuiltReached();
+    bool removed = true;
+    EXPECT_FALSE(main.ToggleVillageManager(removed));
+    EXPECT_FALSE(removed);
+    EXPECT_EQ(NotBuiltReached().count("cltGameLogic::ToggleVillageManager"), 1u);
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -10,9 +11,9 @@
 #include "NLib/Managers.h"
 #include "NLib/NPacket.h"
 #include "NLib/cltManagerSet.h"
+#include "common/items/DBRequests.h"
 #include "common/items/ItemServices.h"
 #include "common/items/cltItemManager.h"
-#include "common/map/MapEventServices.h"
 #include "common/map/cltFieldObjectInfo.h"
 #include "common/map/cltGateManager.h"
 #include "common/map/cltMapClient.h"
@@ -34,6 +35,7 @@
 #include "tests/common/map/MapTestSupport.h"
 #include "tests/support/FakeCharacterServices.h"
 #include "tests/support/FakeEventQueries.h"
+#include "tests/support/FakeServerCore.h"
 #include "tests/support/FakeSocialQueries.h"
 
 namespace {
@@ -65,6 +67,12 @@ public:
         return *p;
     }
     void Remove(SI32 id) { m_person.erase(id); }
+    // The server characters' instance counters, as a test sets them; both 0 otherwise.
+    void GetInstanceCounters(SI32 id, SI32& first, SI32& second) const override {
+        if (instanceCounters) instanceCounters(id, first, second);
+        else cltCharTable::GetInstanceCounters(id, first, second);
+    }
+    std::function<void(SI32 id, SI32& first, SI32& second)> instanceCounters;
 
 protected:
     bool IsCharInUse(SI32 id) const override { return m_person.count(id) != 0; }
@@ -151,8 +159,6 @@ protected:
         SetClock(kStart);
     }
     void TearDown() override {
-        MapEventServices() = cltMapEventServices();
-        ItemServices() = cltItemServices();
         platform::ClearGameRandScript();
         platform::ClearFakeLocalTime();
         if (main) main->Managers().pclItemManager = nullptr;
@@ -191,9 +197,8 @@ protected:
         };
         characters.clearWarpRequest = [this](SI32 id) { cleared.push_back(id); };
         characters.getPartyUnique = [this](SI32 id) { return party.count(id) ? party[id] : 0; };
-        cltMapEventServices& h = MapEventServices();
-        h.StartInstance = [this](SI32 m) { calls.push_back("Start " + std::to_string(m)); };
-        h.ReleaseInstance = [this](SI32 m) { calls.push_back("Release " + std::to_string(m)); };
+        server.startInstance = [this](SI32 m) { calls.push_back("Start " + std::to_string(m)); };
+        server.releaseInstance = [this](SI32 m) { calls.push_back("Release " + std::to_string(m)); };
         parties.getPartyMembers = [this](SI32 p, cltPartyMemberEntry(&out)[MAX_PARTY_MEMBER]) {
             if (!members.count(p)) return false;
             for (size_t i = 0; i < members[p].size() && i < MAX_PARTY_MEMBER; ++i) out[i] = members[p][i];
@@ -204,8 +209,8 @@ protected:
             guildRecord = r;
             calls.push_back("Record " + std::to_string(m) + " " + std::to_string(r));
         };
-        h.GetServerValue = [] { return 3; };
-        ItemServices().SendDBMsg = [this](SI32 session, const void* p, size_t n) {
+        server.getServerValue = [] { return 3; };
+        main->onSendDBMsg = [this](SI32 session, const void* p, size_t n) {
             const UI8* b = static_cast<const UI8*>(p);
             db.push_back({session, GetPacketType(p), std::vector<UI8>(b, b + n)});
             return true;
@@ -241,6 +246,7 @@ protected:
 
     People people;
     testsupport::FakeCharacterServices characters;
+    testsupport::FakeServerCore server;
     cltMapManager* maps = nullptr;
     cltFieldObjectInfo* fieldObjects = nullptr;
     std::vector<Sent> sent, db;
@@ -620,8 +626,8 @@ TEST_F(InstanceMapTest, WavesFollowTheEntriesAndTheStatusGoesOutWhileTimeRemains
     people.Put(2, KIND_HERO, FIELD);
     std::vector<SI32> waveMap(MAX_INSTANCE_WAVE, 0);
     waveMap[4] = waveMap[5] = waveMap[9] = WAVE_MAP;
-    MapEventServices().GetWaveEntryMap = [&](SI32 e) { return waveMap[e]; };
-    MapEventServices().GetInstanceCounters = [](SI32 id, SI32& a, SI32& b) {
+    server.getWaveEntryMap = [&](SI32 e) { return waveMap[e]; };
+    people.instanceCounters = [](SI32 id, SI32& a, SI32& b) {
         a = id * 10;
         b = 7;
     };

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <set>
 #include <string>
 #include <tuple>
@@ -13,6 +14,7 @@
 #include "platform/Random.h"
 #include "platform/UiMsg.h"
 #include "tests/common/map/MapClientTestSupport.h"
+#include "tests/support/FakeSmokeEffects.h"
 #include "tests/support/RecordingGraphics.h"
 
 namespace {
@@ -359,7 +361,8 @@ TEST_F(MapClientTest, SparklesFollowTheFlagsPeriodAndMakeTheirSmoke) {
     auto map = Map(20, 20);
     map->SetViewPos(5, 5);
     std::vector<std::tuple<SI32, SI32, SI32>> smokes;
-    MapClientServices().SetSmoke = [&](SI32 kind, SI32 x, SI32 y, cltMapCommon* on) {
+    auto smokeEffects = std::make_unique<testsupport::FakeSmokeEffects>();
+    smokeEffects->setSmoke = [&](SI32 kind, SI32 x, SI32 y, cltMapCommon* on) {
         EXPECT_EQ(on, map.get());
         smokes.emplace_back(kind, x, y);
         return 1;
@@ -382,9 +385,10 @@ TEST_F(MapClientTest, SparklesFollowTheFlagsPeriodAndMakeTheirSmoke) {
     // the point as a map pixel, 10 up: (x + 40 (vx - vy) - 400, y + 20 (vx + vy) - 300 + 20 - 10)
     const std::vector<std::tuple<SI32, SI32, SI32>> expected = {{14, -300, 110}, {16, -300, 110}, {59, -300, 226}};
     EXPECT_EQ(smokes, expected);
-    // no smoke hook: nothing happens
-    MapClientServices().SetSmoke = nullptr;
+    // no smoke manager: nothing happens
+    smokeEffects.reset();
     spawn(10, 2, false);
+    EXPECT_EQ(smokes, expected);
 }
 
 TEST_F(MapClientTest, LoadImageHandsTheMinimapThePicture) {

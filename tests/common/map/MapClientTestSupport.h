@@ -97,7 +97,6 @@ protected:
         MapTest::TearDown();
     }
     static void Reset() {
-        MapClientServices() = cltMapClientServices{};
         MapScreen() = sMapScreen{};
         MapEditorState() = sMapEditorState{};
         cltMapClient::s_uiLastBackSoundFrame = 0;

@@ -21,7 +21,10 @@
 #include "graphics/HoverText.h"
 #include "platform/TextCanvas.h"
 #include "tests/common/map/MapClientTestSupport.h"
+#include "tests/support/FakeBulletEffects.h"
 #include "tests/support/FakeCharacterServices.h"
+#include "tests/support/FakeMagicEffects.h"
+#include "tests/support/FakeSmokeEffects.h"
 #include "tests/support/RecordingGraphics.h"
 
 namespace {
@@ -230,9 +233,12 @@ TEST_F(MapDrawTest, SceneDrawsDeadCharactersFirstThenTheDrawListsOrder) {
     characters.drawChar = [&](SI32 id) { drawn.push_back(id); };
     std::vector<std::string> steps;
     core.clearInterfaceDrawList = [&] { steps.push_back("interface " + std::to_string(drawn.size())); };
-    MapClientServices().DrawSmoke = [&] { steps.push_back("smoke"); };
-    MapClientServices().DrawBullets = [&] { steps.push_back("bullets"); };
-    MapClientServices().DrawMagic = [&] { steps.push_back("magic"); };
+    testsupport::FakeSmokeEffects smoke;
+    testsupport::FakeBulletEffects bullets;
+    testsupport::FakeMagicEffects magic;
+    smoke.draw = [&] { steps.push_back("smoke"); };
+    bullets.draw = [&] { steps.push_back("bullets"); };
+    magic.draw = [&] { steps.push_back("magic"); };
     ASSERT_TRUE(g_Graphics.Device().LockBackBuffer());
     EXPECT_EQ(map->DrawScene(), 1);
 

@@ -8,7 +8,7 @@
 
 #include "common/protocol/DbMsg0300Items.h"
 #include "common/protocol/DbMsg1100Money.h"
-#include "common/protocol/DbMsg1400Market.h"
+#include "common/items/DBRequests.h"
 #include "common/protocol/DbMsg8900Logs.h"
 #include "common/protocol/Msg0100Person.h"
 #include "common/protocol/Msg8000DailyQuest.h"

@@ -1,10 +1,16 @@
 #pragma once
-// Database-manager block 1400: the market's item prices.
+// The item rules' requests to the database manager: the size every request keeps to, the price
+// request of an item's learned price, and their send through the main object's database link.
 #include <cstddef>
 #include <type_traits>
 
 #include "NLib/NDataTypes.h"
 #include "NLib/NPacket.h"
+
+// The database manager takes no request of this size or more.
+constexpr size_t MAX_DBMSG_SIZE = 30001;
+// The session index that names the log database's link (the manager's sessions are 0..4).
+constexpr SI32 DB_SESSION_LOG = 5;
 
 // 1412: stores an item's learned price.
 constexpr UI16 DBMSG_REQUEST_SETITEMPRICE = 1412;
@@ -37,3 +43,10 @@ static_assert(offsetof(sItemPriceRequest, fAverage) == 24);
 static_assert(offsetof(sItemPriceRequest, siWeight) == 32);
 static_assert(offsetof(sItemPriceRequest, szItemName) == 36);
 static_assert(offsetof(sItemPriceRequest, uiReserved100) == 100);
+
+// A whole request on a database-manager session, through the main object's link (slot 2): the size
+// comes from the packet's header; a missing packet, a size below the header or one of
+// MAX_DBMSG_SIZE bytes or more is refused, and so is every request without a main object.
+bool SendDBMessage(SI32 sessionIndex, const void* packet);
+// An item's learned price stored at the database manager: its price request on session 0.
+bool SendItemPrice(SI32 itemUnique, SI64 price, double average, SI32 weight, const char* name);

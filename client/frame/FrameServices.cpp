@@ -1,6 +1,0 @@
-#include "client/frame/FrameServices.h"
-
-cltFrameServices& FrameServices() {
-    static cltFrameServices services;
-    return services;
-}

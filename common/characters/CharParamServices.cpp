@@ -1,6 +1,0 @@
-#include "common/characters/CharParamServices.h"
-
-cltCharParamServices& CharParamServices() {
-    static cltCharParamServices services;
-    return services;
-}

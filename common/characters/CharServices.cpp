@@ -1,6 +1,0 @@
-#include "common/characters/CharServices.h"
-
-cltCharServices& CharServices() {
-    static cltCharServices services;
-    return services;
-}

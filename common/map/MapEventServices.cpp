@@ -1,6 +1,0 @@
-#include "common/map/MapEventServices.h"
-
-cltMapEventServices& MapEventServices() {
-    static cltMapEventServices services;
-    return services;
-}

@@ -1,0 +1,6 @@
+#include "common/services/ServerCore.h"
+
+cltServerCore& cltServerCore::Null() {
+    static cltNullServerCore null;
+    return null;
+}

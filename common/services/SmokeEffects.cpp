@@ -1,0 +1,6 @@
+#include "common/services/SmokeEffects.h"
+
+cltSmokeEffects& cltSmokeEffects::Null() {
+    static cltNullSmokeEffects null;
+    return null;
+}
