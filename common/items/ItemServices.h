@@ -3,10 +3,8 @@
 // rare list, the ministers, the restore lists, the market), of the server core through cltServerCore,
 // and the NPC item list directly.
 #include <cstddef>
-#include <functional>
 
 #include "NLib/NDataTypes.h"
-#include "NLib/NHookVisitor.h"
 
 
 struct cltItemMaterial;

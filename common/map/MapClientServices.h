@@ -2,10 +2,8 @@
 // The client's drawing state that the client map reads (the characters answer through
 // cltCharacterServices, the client core through cltClientCore, combat through its effect
 // interfaces). The plain state is the client core's and is filled by it; tests set it directly.
-#include <functional>
 
 #include "NLib/NDataTypes.h"
-#include "NLib/NHookVisitor.h"
 #include "graphics/Surface16.h"
 
 class CDrawOrderList;
