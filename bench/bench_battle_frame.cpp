@@ -55,10 +55,11 @@ public:
     UI64 draws = 0;
 };
 
-// The baseline's slot: one empty virtual.
+// The baseline's slot: one virtual with an empty body (a compiler barrier only, so that the walk is
+// not optimised away).
 struct Slot {
     virtual ~Slot() = default;
-    virtual void Step() {}
+    virtual void Step() { benchmark::ClobberMemory(); }
 };
 
 struct Scene {
@@ -124,8 +125,16 @@ struct Scene {
     }
     void Walk() {
         for (SI32 i = 0; i < MAX_SMOKE_NUMBER; ++i)
-            if (words[i] != 0) slots[static_cast<size_t>(i)]->Step();
-        for (SI32 i = 0; i < 500; ++i) slots[static_cast<size_t>(MAX_SMOKE_NUMBER + i)]->Step();
+            if (words[i] != 0) {
+                Slot* slot = slots[static_cast<size_t>(i)].get();
+                benchmark::DoNotOptimize(slot);
+                slot->Step();
+            }
+        for (SI32 i = 0; i < 500; ++i) {
+            Slot* slot = slots[static_cast<size_t>(MAX_SMOKE_NUMBER + i)].get();
+            benchmark::DoNotOptimize(slot);
+            slot->Step();
+        }
     }
 };
 
