@@ -1,27 +1,24 @@
 #include "common/characters/cltBlessInfo.h"
 
 #include "NLib/Managers.h"
+#include "NLib/Services.h"
 #include "NLib/cltCommonLogic.h"
 #include "common/characters/cltCharCommon.h"
-#include "common/characters/cltMagicKindInfo.h"
-#include "common/characters/cltMagicManager.h"
 #include "common/items/SkillTotals.h"
+#include "common/records/MagicKindRecord.h"
 #include "common/records/cltPersonInfo.h"
+#include "common/services/MagicEffects.h"
 
 namespace {
 
-const cltMagicManager* Magics() { return pclClient ? MainManager<cltMagicManager>() : nullptr; }
-
 SI32 TypeOf(SI32 kind) {
-    const cltMagicManager* magics = Magics();
-    return magics ? magics->GetMagicKindInfo()->GetValue(kind) : -1;
+    return MainService<cltMagicEffects>().GetMagicType(kind);
 }
 
 }  // namespace
 
 void cltBlessInfo::SetBless(SI32 kind, SI32 reduction) {
-    const cltMagicManager* magics = Magics();
-    const cltMagicKindRecord* record = magics ? magics->GetMagicKind(kind) : nullptr;
+    const cltMagicKindRecord* record = MainService<cltMagicEffects>().GetMagicKind(kind);
     if (!record || record->uiCategory != MAGIC_CATEGORY_SELF) return;
     cltBlessUnit* slot = nullptr;
     for (SI32 i = MAX_BLESS_ENTRY - 1; i >= 0 && !(slot && slot->siKind == kind); --i) {
@@ -61,7 +58,7 @@ SI32 cltBlessInfo::FindType(SI32 type) const {
 SI32 cltBlessInfo::GetSkillLevel(const cltCharCommon* character, SI32 kind) {
     if (!character || kind < 0) return 0;
     const cltPersonInfo* person = character->GetPersonInfo();
-    const SI32 skill = cltMagicKindInfo::GetEffectNumber(kind);
+    const SI32 skill = MagicKindSkill(kind);
     if (!person || skill <= 0) return 0;
     return GetTotalSkillLevel(&person->clCharSkill, skill, 0, 0, &person->clCharItem);
 }

@@ -14,7 +14,6 @@
 #include "common/characters/cltCharCommon.h"
 #include "common/characters/cltCharManager.h"
 #include "common/characters/cltCharServer.h"
-#include "common/characters/cltMagicManager.h"
 #include "common/items/DirectionCodes.h"
 #include "common/items/SkillTotals.h"
 #include "common/items/cltItemManager.h"
@@ -23,10 +22,12 @@
 #include "common/protocol/Msg7200Making.h"
 #include "common/records/FixedText.h"
 #include "common/records/KindConstants.h"
+#include "common/records/MagicKindRecord.h"
 #include "common/records/cltKindInfoSet.h"
 #include "common/records/cltPersonInfo.h"
 #include "common/records/cltSkillManager.h"
 #include "common/services/ClientCore.h"
+#include "common/services/MagicEffects.h"
 #include "common/services/QuestQueries.h"
 #include "common/services/ServerCore.h"
 #include "common/services/VillageQueries.h"
@@ -307,18 +308,18 @@ SI32 cltCharCommon::MagicStep() {
 }
 
 void cltCharCommon::CastMagic() {
-    cltMagicManager* magics = pclClient ? MainManager<cltMagicManager>() : nullptr;
+    cltMagicEffects& magics = MainService<cltMagicEffects>();
     const SI32 target = clCurrentOrder.siTarget;
     const SI32 magic = clCurrentOrder.siValueA;
-    if (!magics || !pclCM || !pclCM->IsValidCharId(target)) return;
-    const cltMagicKindRecord* kind = magics->GetMagicKind(magic);
+    if (!pclCM || !pclCM->IsValidCharId(target)) return;
+    const cltMagicKindRecord* kind = magics.GetMagicKind(magic);
     if (!kind) return;
     const bool selfMagic = kind->uiCategory == MAGIC_CATEGORY_SELF;
     SI32 refusal = 0;
     if (selfMagic ? !CanCastSelfMagic(magic) : !CanUseMagicOn(target, magic, false, &refusal)) return;
 
     // the skill level in the magic's weapon group (a non-person's comes from its kind and level)
-    const SI32 effect = cltMagicKindInfo::GetEffectNumber(magic);
+    const SI32 effect = MagicKindSkill(magic);
     SI32 skill = 0;
     if (pclCI && effect >= 0) {
         const bool nonPerson = siCharUnique >= MAX_PERSON_NUMBER && siCharUnique < MAX_CHAR_UNIQUE;
@@ -330,7 +331,7 @@ void cltCharCommon::CastMagic() {
     SI32 mana = 0;
     if (server) {
         if (!selfMagic) SetAvailableMana(0);
-        mana = magics->GetMagicMana(magic, skill, siID);
+        mana = magics.GetMagicMana(magic, skill, siID);
         if (mana != 0) {
             DecreaseMana(mana);
             SetTableEntry(0, 1, 0);
@@ -345,13 +346,13 @@ void cltCharCommon::CastMagic() {
 
     if (selfMagic) {
         clBless.SetBless(magic, clParam.siMagicDelayRate);
-        if (magics->GetMagicKindInfo()->GetValue(magic) == MAGIC_VALUE_REFRESH) UpdateParam();
+        if (magics.GetMagicType(magic) == MAGIC_VALUE_REFRESH) UpdateParam();
         if (!server) return;
     } else {
         sMagicInfo info;
         info.Set(magic, siCharUnique, pclCM->GetCharUnique(target), mana);
         const SI32 organ = pclCI ? pclCI->clHealthInfo.GetOrgan(kind->siOrgan) : 0;
-        magics->Cast(info, clParam.GetMagQuarter(), pclMap, skill, organ);
+        magics.Cast(info, clParam.GetMagQuarter(), pclMap, skill, organ);
         if (!server || !IsPersonCharUnique(siCharUnique)) return;
     }
     if (pclCI && pclCI->clHealthInfo.ChangeOrgan(kind->siOrgan, kind->siOrganDamage, GetLevel(), false))

@@ -8,13 +8,9 @@
 #include "NLib/NTextMgr.h"
 #include "NLib/Services.h"
 #include "NLib/cltCommonLogic.h"
-#include "NLib/Services.h"
-#include "common/records/TupleRecords.h"
 #include "common/characters/cltCharCommon.h"
 #include "common/characters/cltCharManager.h"
 #include "common/characters/cltCharServer.h"
-#include "common/characters/cltMagicKindInfo.h"
-#include "common/characters/cltMagicManager.h"
 #include "common/items/DirectionCodes.h"
 #include "common/items/SkillTotals.h"
 #include "common/items/cltItemManager.h"
@@ -24,11 +20,14 @@
 #include "common/protocol/Msg0300Items.h"
 #include "common/protocol/Msg7200Making.h"
 #include "common/records/KindConstants.h"
+#include "common/records/MagicKindRecord.h"
+#include "common/records/TupleRecords.h"
 #include "common/records/cltAttackTypeInfo.h"
 #include "common/records/cltKindInfoSet.h"
 #include "common/records/cltPersonInfo.h"
 #include "common/services/BulletEffects.h"
 #include "common/services/ClientCore.h"
+#include "common/services/MagicEffects.h"
 #include "common/services/PartyQueries.h"
 #include "common/services/ServerEventQueries.h"
 #include "common/services/VillageQueries.h"
@@ -613,7 +612,7 @@ SI32 cltCharCommon::AttackStep() {
 
 SI32 cltCharCommon::MagicSkillLevel(SI32 magic, bool withKind) const {
     if (!pclCI) return 0;
-    const SI32 skill = cltMagicKindInfo::GetEffectNumber(magic);
+    const SI32 skill = MagicKindSkill(magic);
     if (skill < 0) return 0;
     const bool nonPerson = !IsPersonCharUnique(siCharUnique);
     const SI32 kind = withKind && nonPerson ? GetKind() : 0;
@@ -621,11 +620,11 @@ SI32 cltCharCommon::MagicSkillLevel(SI32 magic, bool withKind) const {
 }
 
 bool cltCharCommon::HasMagicCost(SI32 magic, SI32* reason) {
-    cltMagicManager* magics = pclClient ? MainManager<cltMagicManager>() : nullptr;
-    const cltMagicKindRecord* record = magics ? magics->GetMagicKind(magic) : nullptr;
+    cltMagicEffects& magics = MainService<cltMagicEffects>();
+    const cltMagicKindRecord* record = magics.GetMagicKind(magic);
     if (!record) return false;
     // only the server holds the cost against the mana
-    if (IsServer() && GetMana() < magics->GetMagicMana(magic, MagicSkillLevel(magic, true), siCharUnique)) {
+    if (IsServer() && GetMana() < magics.GetMagicMana(magic, MagicSkillLevel(magic, true), siCharUnique)) {
         if (reason) *reason = 1;
         return false;
     }
@@ -648,11 +647,11 @@ bool cltCharCommon::CanUseMagicOn(SI32 targetId, SI32 magic, bool pk, SI32* reas
     const bool server = IsServer();
     cltCharCommon* t = ValidOther(targetId);
     if (!t || (server && t->GetLife() <= 0) || t->GetMapIndex() != GetMapIndex()) return false;
-    cltMagicManager* magics = pclClient ? MainManager<cltMagicManager>() : nullptr;
-    const cltMagicKindRecord* record = magics ? magics->GetMagicKind(magic) : nullptr;
+    cltMagicEffects& magics = MainService<cltMagicEffects>();
+    const cltMagicKindRecord* record = magics.GetMagicKind(magic);
     if (!record) return false;
     // cost: the second requirement only where the sender checks it
-    if (server && GetMana() < magics->GetMagicMana(magic, MagicSkillLevel(magic, true), siCharUnique)) {
+    if (server && GetMana() < magics.GetMagicMana(magic, MagicSkillLevel(magic, true), siCharUnique)) {
         if (reason) *reason = 1;
         return false;
     }
@@ -673,7 +672,7 @@ bool cltCharCommon::CanUseMagicOn(SI32 targetId, SI32 magic, bool pk, SI32* reas
     if (targetId == siID) return false;
     if (pk ? !IsPKTarget(targetId) : !IsEnemy(targetId)) return false;
     if (!IsPersonCharUnique(siCharUnique)) return true;
-    if (!WeaponClassFits(cltMagicKindInfo::GetMagicGroup(magic), GetAttackType())) return false;
+    if (!WeaponClassFits(MagicKindGroup(magic), GetAttackType())) return false;
     if (ownSide && MagicSkillLevel(magic, false) < record->siMinSkillLevel) {
         if (reason) *reason = 4;
         return false;
@@ -684,8 +683,8 @@ bool cltCharCommon::CanUseMagicOn(SI32 targetId, SI32 magic, bool pk, SI32* reas
 bool cltCharCommon::CanCastSelfMagic(SI32 magic, SI32* reason) {
     if (reason) *reason = 0;
     if (!IsPersonCharUnique(siCharUnique)) return false;
-    cltMagicManager* magics = pclClient ? MainManager<cltMagicManager>() : nullptr;
-    const cltMagicKindRecord* record = magics ? magics->GetMagicKind(magic) : nullptr;
+    cltMagicEffects& magics = MainService<cltMagicEffects>();
+    const cltMagicKindRecord* record = magics.GetMagicKind(magic);
     if (!record || record->uiCategory != MAGIC_CATEGORY_SELF) return false;
     const bool server = IsServer();
     const bool ownSide = server || siID == 1;
@@ -702,5 +701,5 @@ bool cltCharCommon::CanCastSelfMagic(SI32 magic, SI32* reason) {
         if (reason) *reason = 4;
         return false;
     }
-    return WeaponClassFits(cltMagicKindInfo::GetMagicGroup(magic), GetAttackType());
+    return WeaponClassFits(MagicKindGroup(magic), GetAttackType());
 }

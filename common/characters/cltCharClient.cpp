@@ -1,7 +1,7 @@
 #include "common/characters/cltCharClient.h"
-#include "common/characters/QuestClearCond.h"
-#include "NLib/Services.h"
 #include "NLib/Managers.h"
+#include "NLib/Services.h"
+#include "common/characters/QuestClearCond.h"
 #include "common/protocol/Msg0200Char.h"
 #include "common/protocol/Msg5700Quest.h"
 #include "common/protocol/Msg7000PersonalShop.h"
@@ -21,14 +21,15 @@
 #include "common/characters/cltCharManager.h"
 #include "common/characters/cltHeroImage.h"
 #include "common/characters/cltIDManager.h"
-#include "common/characters/cltMagicManager.h"
 #include "common/items/cltItemManager.h"
 #include "common/map/cltMapClient.h"
 #include "common/records/KindConstants.h"
+#include "common/records/MagicKindRecord.h"
 #include "common/records/cltHorseManager.h"
 #include "common/records/cltKindInfoSet.h"
 #include "common/records/cltPersonInfo.h"
 #include "common/services/ClientCore.h"
+#include "common/services/MagicEffects.h"
 #include "common/services/PartyQueries.h"
 #include "common/services/QuestQueries.h"
 #include "common/services/SmokeEffects.h"
@@ -477,7 +478,7 @@ void cltCharClient::ClientAction() {
 
     // 7. persons
     if (IsPersonCharUnique(siCharUnique)) {
-        if (cltMagicManager* magics = MainManager<cltMagicManager>()) magics->ExpireState(*this);
+        MainService<cltMagicEffects>().ExpireState(*this);
         StepLedHorse();
         if (IsPlayer() && Frame() % kQuestReportFrames == 0) ReportQuests();
         if (IsPlayer() && GetCurrentOrder() == ORDER_FARM && !MainService<cltClientCore>().HasDialog(DIALOG_FARMING))

@@ -13,18 +13,19 @@
 #include "common/characters/cltCharClient.h"
 #include "common/characters/cltCharManager.h"
 #include "common/characters/cltHeroImage.h"
-#include "common/characters/cltMagicManager.h"
 #include "common/items/cltItemManager.h"
 #include "common/map/cltMapClient.h"
 #include "common/map/cltMapManager.h"
 #include "common/map/cltVillageManager.h"
 #include "common/records/KindConstants.h"
+#include "common/records/MagicKindRecord.h"
 #include "common/records/cltHorseManager.h"
 #include "common/records/cltKindInfoSet.h"
 #include "common/records/cltPersonInfo.h"
 #include "common/records/cltSystemNPCManager.h"
 #include "common/services/ClientCore.h"
 #include "common/services/EventTimeQueries.h"
+#include "common/services/MagicEffects.h"
 #include "common/services/PartyQueries.h"
 #include "common/services/QuestQueries.h"
 #include "graphics/CGraphics.h"
@@ -424,7 +425,7 @@ bool cltCharClient::Draw() {
     if (lifeBar && GetLife() > 0 && !(kind && kind->IsAtb(ATB_NOHEALTHBAR))) DrawLifeBar();
 
     // 35.
-    if (cltMagicManager* magics = MainManager<cltMagicManager>()) magics->DrawState(*this, cx, head);
+    MainService<cltMagicEffects>().DrawState(*this, cx, head);
     return true;
 }
 

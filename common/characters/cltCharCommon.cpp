@@ -10,15 +10,14 @@
 #include "NLib/NString.h"
 #include "NLib/NTextMgr.h"
 #include "NLib/NotBuilt.h"
-#include "NLib/Services.h"
 #include "NLib/ServiceArea.h"
+#include "NLib/Services.h"
 #include "NLib/cltCommonLogic.h"
 #include "common/characters/cltCharClient.h"
 #include "common/characters/cltCharManager.h"
 #include "common/characters/cltCharServer.h"
 #include "common/characters/cltHeroImage.h"
 #include "common/characters/cltIDManager.h"
-#include "common/characters/cltMagicManager.h"
 #include "common/items/DBRequests.h"
 #include "common/items/cltItemManager.h"
 #include "common/map/cltMapCommon.h"
@@ -26,10 +25,12 @@
 #include "common/protocol/DbMsg0300Items.h"
 #include "common/protocol/Msg0200Char.h"
 #include "common/records/KindConstants.h"
+#include "common/records/MagicKindRecord.h"
 #include "common/records/cltKindInfoSet.h"
 #include "common/records/cltPersonInfo.h"
 #include "common/records/cltSystemNPCManager.h"
 #include "common/services/BulletEffects.h"
+#include "common/services/MagicEffects.h"
 #include "common/services/ServerCore.h"
 #include "platform/CodePage.h"
 #include "platform/Random.h"
@@ -203,8 +204,8 @@ void cltCharCommon::SetCharInfo(SI32 id, SI32 charUnique, SI32 childSummonUnique
     siCurrentMagic = 0;
     uiCurrentMagicClass = 0;
     if (!isPerson && record && record->siMagicKind > 0) {
-        const cltMagicManager* magic = pclClient ? MainManager<cltMagicManager>() : nullptr;
-        const cltMagicKindRecord* m = magic ? magic->GetMagicKind(record->siMagicKind) : nullptr;
+        cltMagicEffects& magic = MainService<cltMagicEffects>();
+        const cltMagicKindRecord* m = magic.GetMagicKind(record->siMagicKind);
         SetCurrentMagic(static_cast<SI16>(record->siMagicKind), m ? m->uiCategory : 0);
     }
 

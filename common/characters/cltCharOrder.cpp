@@ -13,12 +13,13 @@
 #include "common/characters/cltCharCommon.h"
 #include "common/characters/cltCharManager.h"
 #include "common/characters/cltCharServer.h"
-#include "common/characters/cltMagicManager.h"
 #include "common/items/DirectionCodes.h"
 #include "common/protocol/Msg0200Char.h"
 #include "common/records/KindConstants.h"
+#include "common/records/MagicKindRecord.h"
 #include "common/records/cltOrderBuffer.h"
 #include "common/records/cltPersonInfo.h"
+#include "common/services/MagicEffects.h"
 #include "common/services/PartyQueries.h"
 
 namespace {
@@ -180,9 +181,9 @@ SI32 cltCharCommon::TakeReservedOrder() {
             break;
         }
         case ORDER_MAGIC: {
-            const cltMagicManager* magics = pclClient ? MainManager<cltMagicManager>() : nullptr;
+            cltMagicEffects& magics = MainService<cltMagicEffects>();
             const SI32 magic = r.siValueA;
-            const cltMagicKindRecord* kind = magics && magic > 0 ? magics->GetMagicKind(magic) : nullptr;
+            const cltMagicKindRecord* kind = magic > 0 ? magics.GetMagicKind(magic) : nullptr;
             if (!kind) break;
             const bool selfMagic = kind->uiCategory == MAGIC_CATEGORY_SELF;
             const SI32 target = selfMagic ? siID : r.siTarget;

@@ -5,17 +5,19 @@
 #include <cstdint>
 
 #include "NLib/Managers.h"
+#include "NLib/Services.h"
 #include "NLib/cltCommonLogic.h"
 #include "common/characters/cltCharCommon.h"
 #include "common/characters/cltCharParam.h"
-#include "common/characters/cltMagicManager.h"
 #include "common/items/cltItemManager.h"
 #include "common/records/ItemTypeNumbers.h"
+#include "common/records/MagicKindRecord.h"
 #include "common/records/cltCharTable.h"
 #include "common/records/cltKindInfo.h"
-#include "common/records/cltPersonInfo.h"
 #include "common/records/cltPItemInfo.h"
+#include "common/records/cltPersonInfo.h"
 #include "common/records/cltSkillManager.h"
+#include "common/services/MagicEffects.h"
 
 namespace {
 
@@ -296,8 +298,8 @@ void cltCharParam::CalcClassicDamage(const CalcArgs& a, bool& expired) {
             siClassicMaxMana = Trunc((SetItemValue(c, 18, 1) + SetItemValue(c, 18, 2)) * siClassicMaxMana * 0.01 +
                                      siClassicMaxMana);
         }
-        cltMagicManager* magics = MainManager<cltMagicManager>();
-        if (IsPersonId(c->GetId()) && magics) siClassicMaxLife += magics->GetBlessLifeBonus(*c);
+        cltMagicEffects& magics = MainService<cltMagicEffects>();
+        if (IsPersonId(c->GetId())) siClassicMaxLife += magics.GetBlessLifeBonus(*c);
         LowerLife(a, siClassicMaxLife);
         SI32 skill = 0, buff = 0;
         if (SummonOwnerBonus(a, 0, skill, buff)) siSummonStamina = pclClient->GetSummonStamina(skill, c->GetKind());

@@ -2,19 +2,21 @@
 // magic damage, accuracy, defence and dodge, maximum life, mana and weight from level and abilities,
 // the critical rate and the movement speed. Calc runs them in the order they stand here.
 #include "NLib/Managers.h"
+#include "NLib/Services.h"
 #include "NLib/cltCommonLogic.h"
 #include "common/characters/cltCharCommon.h"
 #include "common/characters/cltCharParam.h"
-#include "common/characters/cltMagicManager.h"
 #include "common/items/ItemManagerRules.h"
 #include "common/items/cltItemManager.h"
 #include "common/records/ItemTypeNumbers.h"
+#include "common/records/MagicKindRecord.h"
 #include "common/records/cltCharTable.h"
 #include "common/records/cltKindInfo.h"
-#include "common/records/cltPersonInfo.h"
 #include "common/records/cltPItemInfo.h"
+#include "common/records/cltPersonInfo.h"
 #include "common/records/cltSkillManager.h"
 #include "common/records/cltWeaponSkillMaster.h"
+#include "common/services/MagicEffects.h"
 
 namespace {
 
@@ -383,8 +385,8 @@ void cltCharParam::CalcMaxLife(const CalcArgs& a) {
     SI32 life = siEqLifeRate > 0 ? siBaseLife + Percent(siBaseLife, siEqLifeRate) : siBaseLife;
     if (a.bW) life += Percent(life, WeaponSkillBonus(a, WeaponTypeSkill(siWeaponType, kVitalitySkill)));
     if (c) {
-        cltMagicManager* magics = MainManager<cltMagicManager>();
-        if (IsPersonId(c->GetId()) && magics) life += magics->GetBlessLifeBonus(*c);
+        cltMagicEffects& magics = MainService<cltMagicEffects>();
+        if (IsPersonId(c->GetId())) life += magics.GetBlessLifeBonus(*c);
         if (c->siPVPOpponent != 0 || c->GetPVPMarker() > 0) life *= 5;
         if (Switch(Switch_Set_Item_Add) && c->siSetItem[0] != 0)
             life = Trunc(life * (SetItemValue(c, 17, 2) + SetItemValue(c, 17, 1)) * 0.01 + life);

@@ -12,8 +12,9 @@
 #include "common/characters/cltCharManager.h"
 #include "common/characters/cltGuardSpawner.h"
 #include "common/characters/cltHeroImage.h"
-#include "common/characters/cltMagicManager.h"
 #include "common/characters/cltScreenMsg.h"
+#include "common/combat/cltMagicManager.h"
+#include "common/combat/cltSmokeManager.h"
 #include "common/items/ItemServices.h"
 #include "common/items/cltDiseaseManager.h"
 #include "common/items/cltEventStructureInfo.h"
@@ -124,7 +125,7 @@ bool CreateCommonManagers(cltCommonLogic* main, void* mainWindow) {
     main->Install(&M::pclSkillManager, new cltSkillManager());
     main->Managers().pclSkillManager->Init();
     Progress(14);
-    main->Install(&M::pclMagicManager, new cltMagicManager());
+    main->Install(&M::pclMagicManager, new cltMagicManager(mode));
     if (!CreateKindInfoSet(main)) return false;
     // the merchant, trader and product tables read KIND_ names, so they follow the kinds
     main->Install(&M::pclForeignMerchantManager, new cltForeignMerchantManager());

@@ -19,7 +19,6 @@
 #include "common/services/QuestQueries.h"
 #include "common/services/RestoreListQueries.h"
 #include "common/services/ServerEventQueries.h"
-#include "common/services/SmokeEffects.h"
 #include "common/services/VillageQueries.h"
 
 class cltCharManager;
@@ -133,23 +132,15 @@ public:
     }
 };
 
-// Combat: the bullet and smoke managers by program mode. They answer the characters and the map
-// through their interfaces once they are built (until then the null objects do); their per-frame
-// steps, which the client calls, report themselves not built.
+// Combat: the bullet manager by program mode. It answers the characters and the map through its
+// interface once it is built (until then the null object does); its per-frame step, which the
+// client calls, reports itself not built.
 class cltBulletManager {
 public:
     using ServiceInterface = cltBulletEffects;
     explicit cltBulletManager(SI32 programMode) : siProgramMode(programMode) {}
     virtual ~cltBulletManager() = default;
     virtual void Action() { NotBuilt("cltBulletManager::Action"); }
-    SI32 siProgramMode;
-};
-class cltSmokeManager {
-public:
-    using ServiceInterface = cltSmokeEffects;
-    explicit cltSmokeManager(SI32 programMode) : siProgramMode(programMode) {}
-    virtual ~cltSmokeManager() = default;
-    virtual void Action() { NotBuilt("cltSmokeManager::Action"); }
     SI32 siProgramMode;
 };
 

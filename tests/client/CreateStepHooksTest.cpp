@@ -143,15 +143,10 @@ const std::set<std::string> kNotYetOwned = {
     "cltMapClient::GetStructureName",         // world map: client map drawing (structure images); was WorldInputServices.GetStructureName
     "cltMapManager::GetMapMonsters",          // world map: map monster entries; was ClientCommandServices.GetMapMonsters
     "cltBulletEffects",  // combat: bullets; was CharServices.SetBullet, MapClientServices.DrawBullets
-    // combat: smoke; was MapClientServices.SetSmoke, MapClientServices.DrawSmoke, CharClientServices.SetSmoke
-    "cltSmokeEffects",
-    "cltMagicEffects",  // combat: magic kinds and drawing; was KindServices.clMagicKinds, MapClientServices.DrawMagic
     "cltMagicManager::ExpireState",        // combat: magic state; was CharClientServices.ExpireMagicState
     "cltMagicManager::DrawState",          // combat: magic state; was CharClientServices.DrawMagicState
     "cltMagicManager::GetBlessLifeBonus",  // combat: blessing magic; was CharParamServices.GetBlessLifeBonus
     "cltBulletManager::Action",            // combat: bullets; was FrameServices.StepEffects
-    "cltSmokeManager::Action",             // combat: smoke; was FrameServices.StepEffects
-    "cltMagicManager::Action",             // combat: magic; was FrameServices.StepEffects
     "cltAmbienceSet::Step",                // combat: map ambience; was FrameServices.StepAmbience
     "cltAmbienceSet::Draw",                // combat: map ambience; was FrameServices.DrawAmbience
     // server core (the server's main object sets the slot once it is built); was

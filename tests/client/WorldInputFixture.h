@@ -22,7 +22,7 @@
 #include "common/records/TupleRecords.h"
 #include "common/characters/cltCharClient.h"
 #include "common/characters/cltCharManager.h"
-#include "common/characters/cltMagicManager.h"
+#include "common/combat/cltMagicManager.h"
 #include "common/characters/cltScreenMsg.h"
 #include "common/map/cltGateManager.h"
 #include "common/map/cltMapClient.h"

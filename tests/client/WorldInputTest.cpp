@@ -521,7 +521,7 @@ TEST_F(WorldInputTest, NPCRequestsCarryTheirGoldenBytes) {
 }
 
 TEST_F(WorldInputTest, ARightClickWithABlessingOrdersTheMagicOnThePlayer) {
-    auto* magics = client->Install(MainManagerMember<cltMagicManager>(), new cltMagicManager());
+    auto* magics = client->Install(MainManagerMember<cltMagicManager>(), new cltMagicManager(client->siProgramMode));
     cltMagicKindRecord record = {};
     record.uiCategory = 2;
     ASSERT_TRUE(magics->SetMagicKind(20, record));

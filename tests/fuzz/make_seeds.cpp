@@ -324,6 +324,11 @@ const std::map<std::string, std::function<Seeds(const fs::path&)>>& Makers() {
              }
              return s;
          }},
+        {"fuzz_magicdata",
+         [](const fs::path&) {
+             const Bytes table = Table("combat/Magic_Staff.txt");
+             return Seeds{{"staff", table}, {"cut", Bytes(table.begin(), table.begin() + static_cast<long>(table.size() / 2))}};
+         }},
         {"fuzz_datatextformat",
          [](const fs::path&) {
              // every text of the fixtures that carries a format

@@ -24,6 +24,15 @@ public:
     void Draw() override {
         if (draw) draw();
     }
+    const cltMagicKindRecord* GetMagicKind(SI32 kind) const override { return Null().GetMagicKind(kind); }
+    SI32 GetMagicType(SI32 kind) const override { return Null().GetMagicType(kind); }
+    SI32 GetMagicMana(SI32 kind, SI32 level, SI32 charId) override { return Null().GetMagicMana(kind, level, charId); }
+    bool Cast(const sMagicInfo& info, SI32 power, cltMapCommon* map, SI32 level, SI32 organ) override {
+        return Null().Cast(info, power, map, level, organ);
+    }
+    void ExpireState(cltCharCommon& character) override { Null().ExpireState(character); }
+    void DrawState(cltCharCommon& character, SI32 x, SI32 y) override { Null().DrawState(character, x, y); }
+    SI32 GetBlessLifeBonus(const cltCharCommon& character) override { return Null().GetBlessLifeBonus(character); }
 };
 
 }  // namespace testsupport

@@ -32,6 +32,9 @@ constexpr const char* kEmptyTables[] = {
     "Data/SummonChatCommand.txt",  "CharInfo/CharAttackInfoE.txt", "CharInfo/CharEtcInfoE.txt",
     "CharInfo/CharItemInfoE.txt",  "CharInfo/SummonEtcInfoE.txt", "CharInfo/SummonAttackInfoE.txt",
     "Data/EventStructure.txt",     "Data/GuildDungeonItem.txt",
+    "Magic/Magic_SwordE.txt",      "Magic/Magic_SpearE.txt",      "Magic/Magic_AxeE.txt",
+    "Magic/Magic_StaffE.txt",      "Magic/Magic_BowE.txt",        "Magic/Magic_GunE.txt",
+    "Magic/Magic_MonE.txt",
 };
 
 // The balloon sprites of the chat surface.

@@ -10,7 +10,7 @@
 #include "NLib/NSession.h"
 #include "common/characters/CharOrders.h"
 #include "common/characters/cltCharClient.h"
-#include "common/characters/cltMagicManager.h"
+#include "common/combat/cltMagicManager.h"
 #include "common/items/DirectionCodes.h"
 #include "common/items/cltItemManagerClient.h"
 #include "common/protocol/Msg7200Making.h"
@@ -540,7 +540,7 @@ TEST_F(ActionStepTest, TheMagicIsAppliedOnceAtTheHitFrameAndTheCastKeepsTheChara
         // two dogs of opposed sides that may fight, within the magic's range
         AddAni(kinds->GetKindInfo(KIND_DOG), ANITYPE_ATTACK, 4, 2);
         kinds->GetKindInfo(KIND_DOG)->uiAtb |= ATB_ATTACK;
-        auto* magics = main->Install(MainManagerMember<cltMagicManager>(), new cltMagicManager());
+        auto* magics = main->Install(MainManagerMember<cltMagicManager>(), new cltMagicManager(main->siProgramMode));
         cltMagicKindRecord fire = {};
         fire.uiCategory = 1;
         fire.siMana = 30;
@@ -557,22 +557,20 @@ TEST_F(ActionStepTest, TheMagicIsAppliedOnceAtTheHitFrameAndTheCastKeepsTheChara
         for (SI32 f = 0; f < 4; ++f) {
             Frame(caster, 50);
             EXPECT_EQ(caster->uiBusy, busy[f]) << "frame " << f + 1;
-            EXPECT_EQ(magics->clCasts.size(), f >= 1 ? 1u : 0u) << "frame " << f + 1;
+            EXPECT_EQ(magics->GetActiveCount(1), f >= 1 ? 1 : 0) << "frame " << f + 1;
             if (f >= 1) {
                 EXPECT_EQ(caster->clReservedOrder.uiKind, ORDER_STOP) << "frame " << f + 1;
             }
         }
-        ASSERT_EQ(magics->clCasts.size(), 1u);
-        const auto& cast = magics->clCasts[0];
-        EXPECT_EQ(cast.clInfo.siKind, 13);
-        EXPECT_EQ(cast.clInfo.siSize, 20);
-        EXPECT_EQ(cast.clInfo.siCasterUnique, casterId);
-        EXPECT_EQ(cast.clInfo.siTargetUnique, casterId + 1);
-        EXPECT_EQ(cast.clInfo.siValue, server ? 30 : 0);
-        EXPECT_EQ(cast.pclMap, map);
+        ASSERT_EQ(magics->GetActiveCount(1), 1);  // MAGIC_STAFF_FIREBALL's type
+        const cltMagic& cast = *magics->GetFirstActive(1);
+        EXPECT_EQ(cast.GetInfo().siKind, 13);
+        EXPECT_EQ(cast.GetInfo().siSize, 20);
+        EXPECT_EQ(cast.GetInfo().siCasterUnique, casterId);
+        EXPECT_EQ(cast.GetInfo().siTargetUnique, casterId + 1);
+        EXPECT_EQ(cast.GetInfo().siValue, server ? 30 : 0);
+        EXPECT_EQ(cast.GetMap(), map);
         EXPECT_EQ(caster->GetMana(), server ? 70 : 100);
-        // the server prices the cast at the order's check, at the cast's check and for the cast itself
-        EXPECT_EQ(magics->clManaQueries.size(), server ? 3u : 0u);
         Frame(caster, 50);  // the pushed stop is taken with the cycle ended
         EXPECT_EQ(caster->GetCurrentOrder(), ORDER_WAIT);
     }
@@ -580,7 +578,7 @@ TEST_F(ActionStepTest, TheMagicIsAppliedOnceAtTheHitFrameAndTheCastKeepsTheChara
 
 TEST_F(ActionStepTest, ASelfMagicGoesToTheMagicStateAndKind115CastsNothing) {
     StartMode(PROGRAMMODE_CLIENT);
-    auto* magics = main->Install(MainManagerMember<cltMagicManager>(), new cltMagicManager());
+    auto* magics = main->Install(MainManagerMember<cltMagicManager>(), new cltMagicManager(main->siProgramMode));
     cltMagicKindRecord bless = {};
     bless.uiCategory = MAGIC_CATEGORY_SELF;
     bless.siDelay = 100;
@@ -599,7 +597,7 @@ TEST_F(ActionStepTest, ASelfMagicGoesToTheMagicStateAndKind115CastsNothing) {
     c->CastMagic();
     EXPECT_EQ(c->clBless.clUnit[1].siKind, 21);
     EXPECT_EQ(c->clParam.siCalcCount, calcs + 1);
-    EXPECT_TRUE(magics->clCasts.empty());
+    EXPECT_EQ(magics->GetActiveCount(38) + magics->GetActiveCount(39), 0);
 
     // the taken order names the caster as its target
     ASSERT_TRUE(OrderMagic(60, 60, 21, 0));
@@ -610,7 +608,7 @@ TEST_F(ActionStepTest, ASelfMagicGoesToTheMagicStateAndKind115CastsNothing) {
     Dog(61, 12, 10);
     c->clCurrentOrder.Set(ORDER_MAGIC, 0, 0, 61, 115, 0);
     c->CastMagic();
-    EXPECT_TRUE(magics->clCasts.empty());
+    for (SI32 type = 1; type <= 94; ++type) EXPECT_EQ(magics->GetActiveCount(type), 0) << type;
     c->clCurrentOrder.Init();
     ASSERT_TRUE(OrderMagic(60, 61, 115, 0));
     c->TakeReservedOrder();
@@ -619,7 +617,7 @@ TEST_F(ActionStepTest, ASelfMagicGoesToTheMagicStateAndKind115CastsNothing) {
 
 TEST_F(ActionStepTest, TheServersCastStrainsAPersonsOrganAndMarksItsTables) {
     StartMode(PROGRAMMODE_SERVER);
-    auto* magics = main->Install(MainManagerMember<cltMagicManager>(), new cltMagicManager());
+    auto* magics = main->Install(MainManagerMember<cltMagicManager>(), new cltMagicManager(main->siProgramMode));
     cltMagicKindRecord fire = {};
     fire.uiCategory = 1;
     fire.siMana = 10;
@@ -644,10 +642,9 @@ TEST_F(ActionStepTest, TheServersCastStrainsAPersonsOrganAndMarksItsTables) {
     p->clCurrentOrder.Set(ORDER_MAGIC, 0, 0, 8601, 13, 0);
     platform::ScriptGameRand({0});  // no resistance
     p->CastMagic();
-    // priced by the cast's check and by the cast
-    ASSERT_EQ(magics->clManaQueries.size(), 2u);
-    EXPECT_EQ(magics->clManaQueries[1].siSkillLevel, 7);
-    EXPECT_EQ(magics->clCasts[0].siSkillLevel, 7);
+    // the cast is given the staff group's skill level
+    ASSERT_EQ(magics->GetActiveCount(1), 1);
+    EXPECT_EQ(magics->GetFirstActive(1)->GetSkillLevel(), 7);
     EXPECT_EQ(p->GetMana(), 40);
     EXPECT_EQ(p->siAvailableMana, 0);
     EXPECT_TRUE(Has(p, "SetTableEntry 0 1 0"));

@@ -9,7 +9,7 @@
 #include "NLib/NSession.h"
 #include "NLib/NTextMgr.h"
 #include "common/characters/cltCharClient.h"
-#include "common/characters/cltMagicManager.h"
+#include "common/combat/cltMagicManager.h"
 #include "common/map/cltVillageManager.h"
 #include "common/protocol/Msg0300Items.h"
 #include "common/protocol/Msg7200Making.h"
@@ -87,7 +87,7 @@ protected:
         types->Set(TYPE_GUN, "ATTACKTYPE_GUN", 33, ATTACKTYPE_ATB_RANGED);
         types->Set(TYPE_STAFF2, "ATTACKTYPE_STAFF2", 34, 0);
         villages = main->Install(MainManagerMember<cltVillageManager>(), new cltVillageManager());
-        magics = main->Install(MainManagerMember<cltMagicManager>(), new cltMagicManager());
+        magics = main->Install(MainManagerMember<cltMagicManager>(), new cltMagicManager(main->siProgramMode));
         main->onHit = [this](SI32 id, const sAttackInfo& a, SI16 reach, sDamageInfo& t, cltMapCommon*) {
             hits.push_back({id, a, reach, t});
             return true;

@@ -6,7 +6,7 @@
 #include "NLib/Managers.h"
 #include "common/characters/cltCharClient.h"
 #include "common/characters/cltHeroImage.h"
-#include "common/characters/cltMagicManager.h"
+#include "common/combat/cltMagicManager.h"
 #include "common/characters/cltGuardSpawner.h"
 #include "common/map/cltVillageManager.h"
 #include "common/records/cltPersonInfo.h"
@@ -178,7 +178,7 @@ TEST_F(CharManagerTest, AKindOutsideTheTableEndsTheSetUpAfterTheCopy) {
 
 TEST_F(CharManagerTest, ANonPersonTakesItsKindsDefaultMagicAndCategory) {
     Start(PROGRAMMODE_CLIENT);
-    auto* magic = main->Install(MainManagerMember<cltMagicManager>(), new cltMagicManager());
+    auto* magic = main->Install(MainManagerMember<cltMagicManager>(), new cltMagicManager(main->siProgramMode));
     cltMagicKindRecord fire = {};
     fire.uiCategory = 1;
     ASSERT_TRUE(magic->SetMagicKind(31, fire));

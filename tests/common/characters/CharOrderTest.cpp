@@ -8,7 +8,7 @@
 #include "NLib/Managers.h"
 #include "NLib/NSectorGrid.h"
 #include "common/characters/CharOrders.h"
-#include "common/characters/cltMagicManager.h"
+#include "common/combat/cltMagicManager.h"
 #include "common/protocol/Msg0200Char.h"
 #include "common/records/cltOrderBuffer.h"
 #include "tests/common/characters/CharTestSupport.h"
@@ -205,7 +205,7 @@ TEST_F(CharOrderTest, TheParametersAreRefreshedOnTheIntervalOrOnRequest) {
 
 TEST_F(CharOrderTest, AMagicOrderCarriesTheTargetsId) {
     Start(PROGRAMMODE_CLIENT);
-    auto* magics = main->Install(MainManagerMember<cltMagicManager>(), new cltMagicManager());
+    auto* magics = main->Install(MainManagerMember<cltMagicManager>(), new cltMagicManager(main->siProgramMode));
     cltMagicKindRecord fire = {};
     magics->SetMagicKind(2, fire);
     cltCharCommon* hero = Live(60, 100, KIND_HERO);

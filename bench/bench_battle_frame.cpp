@@ -1,0 +1,176 @@
+// One battle frame's effects: Action and Draw over 1,499 smokes (kind 5, 36 frames of a loaded
+// sprite, on the current map) and 500 magic objects (five pools of 100 that keep running), the
+// draws going to a recording null surface; against a walk of slot arrays of the same sizes that
+// calls one empty virtual per used slot, in the same run. Counters: frame and walk nanoseconds,
+// walk/frame (target at least 0.3, a guess) and heap allocations per frame (must be 0).
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <new>
+#include <string>
+#include <vector>
+
+#include "NLib/Managers.h"
+#include "NLib/NSprFile.h"
+#include "NLib/ServiceArea.h"
+#include "NLib/cltCommonLogic.h"
+#include "bench/BenchSmoke.h"
+#include "bench/CountingAllocator.h"
+#include "common/combat/cltMagicManager.h"
+#include "common/combat/cltSmokeManager.h"
+#include "common/map/cltMapClient.h"
+#include "common/map/cltMapManager.h"
+#include "graphics/CGraphics.h"
+#include "platform/ErrorSink.h"
+
+namespace {
+
+constexpr int kBatch = 16;
+constexpr SI32 kSmokes = MAX_SMOKE_NUMBER - 1;
+constexpr SI32 kMagicTypes[] = {1, 2, 3, 5, 9};
+
+class ClientMain : public cltCommonLogic {
+public:
+    ClientMain() {
+        siProgramMode = PROGRAMMODE_CLIENT;
+        uiServiceArea = ConstServiceArea_Korea;
+    }
+};
+
+// A magic that keeps running and draws nothing of its own.
+class RunningMagic : public cltMagic {
+public:
+    using cltMagic::cltMagic;
+    bool Action() override { return false; }
+};
+cltMagic* MakeRunningMagic(SI32, cltMagicManager* m) { return new RunningMagic(m); }
+
+class NullRecorder : public ISprDrawRecorder {
+public:
+    void OnSprDraw(const sSprDrawRecord&) override { ++draws; }
+    UI64 draws = 0;
+};
+
+// The baseline's slot: one virtual with an empty body (a compiler barrier only, so that the walk is
+// not optimised away).
+struct Slot {
+    virtual ~Slot() = default;
+    virtual void Step() { benchmark::ClobberMemory(); }
+};
+
+struct Scene {
+    std::filesystem::path dir;
+    std::filesystem::path oldCwd = std::filesystem::current_path();
+    std::unique_ptr<ClientMain> main = std::make_unique<ClientMain>();
+    std::unique_ptr<cltSmokeManager> smoke;
+    std::unique_ptr<cltMagicManager> magic;
+    cltMapClient* map = nullptr;
+    NullRecorder recorder;
+    SI32 words[MAX_SMOKE_NUMBER] = {};
+    std::vector<std::unique_ptr<Slot>> slots;
+
+    Scene() {
+        platform::SetErrorEcho(false);  // no magic data or map tables here
+        char name[] = "/tmp/vardun_battle_XXXXXX";
+        dir = mkdtemp(name);
+        std::filesystem::create_directories(dir / "Smoke");
+        sSprImage spr;
+        spr.width = 64;
+        spr.height = 48;
+        std::vector<UI8> px(64 * 48, 0);
+        for (size_t i = 0; i < px.size(); ++i) px[i] = (i / 64 + i % 64) % 3 ? static_cast<UI8>(i % 200 + 1) : SPR_TRANSPARENT_RUN;
+        for (int f = 0; f < 36; ++f) spr.AddFrame(px.data(), SPR_TRANSPARENT_RUN);
+        const std::vector<UI8> bytes = spr.Bytes();
+        std::ofstream(dir / "Smoke" / "CannonExp.Spr", std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        std::filesystem::current_path(dir);
+
+        cltMapManager* maps = main->Install(MainManagerMember<cltMapManager>(), new cltMapManager(PROGRAMMODE_CLIENT, 0, nullptr));
+        map = new cltMapClient(3, 0, 60, 60, 1, 90, nullptr, nullptr, nullptr);
+        maps->SetMap(3, map);
+        maps->SetCurrentMap(3);
+        smoke = std::make_unique<cltSmokeManager>(PROGRAMMODE_CLIENT);
+        magic = std::make_unique<cltMagicManager>(PROGRAMMODE_CLIENT, MakeRunningMagic);
+        for (SI32 i = 0; i < kSmokes; ++i) smoke->SetSmoke(5, (i % 40) * 20, (i / 40) * 20, map, 0, 0);
+        for (SI32 type : kMagicTypes) {
+            const SI32 kind = type == 1 ? 13 : type == 2 ? 14 : type == 3 ? 15 : type == 5 ? 35 : 40;
+            for (SI32 i = 0; i < 100; ++i) {
+                sMagicInfo info;
+                info.Set(kind, 5, 9000, 0);
+                magic->Cast(info, 10, map, 10, 0);
+            }
+        }
+        for (SI32 i = 0; i < MAX_SMOKE_NUMBER + 500; ++i) slots.push_back(std::make_unique<Slot>());
+        for (SI32 i = 1; i <= kSmokes; ++i) words[i] = smoke->GetSlotKind(i);
+        g_Graphics.SetDrawRecorder(&recorder);
+        platform::TakeRecordedErrors();
+    }
+    ~Scene() {
+        g_Graphics.SetDrawRecorder(nullptr);
+        magic.reset();
+        smoke.reset();
+        main.reset();
+        std::filesystem::current_path(oldCwd);
+        std::filesystem::remove_all(dir);
+    }
+    void Frame() {
+        smoke->Action();
+        magic->Action();
+        smoke->Draw();
+        magic->DrawAll();
+    }
+    void Walk() {
+        for (SI32 i = 0; i < MAX_SMOKE_NUMBER; ++i)
+            if (words[i] != 0) {
+                Slot* slot = slots[static_cast<size_t>(i)].get();
+                benchmark::DoNotOptimize(slot);
+                slot->Step();
+            }
+        for (SI32 i = 0; i < 500; ++i) {
+            Slot* slot = slots[static_cast<size_t>(MAX_SMOKE_NUMBER + i)].get();
+            benchmark::DoNotOptimize(slot);
+            slot->Step();
+        }
+    }
+};
+
+void BM_BattleFrame(benchmark::State& state) {
+    Scene scene;
+    scene.Frame();
+    if (scene.smoke->GetUsedCount() != kSmokes || scene.recorder.draws != static_cast<UI64>(kSmokes)) {
+        state.SkipWithError("the smokes were not all set up and drawn");
+        return;
+    }
+    using Clock = std::chrono::steady_clock;
+    double frameNs = 0, walkNs = 0;
+    UI64 allocations = 0, frames = 0;
+    for (auto _ : state) {
+        const UI64 before = bench::Allocations();
+        auto t0 = Clock::now();
+        for (int i = 0; i < kBatch; ++i) scene.Frame();
+        auto t1 = Clock::now();
+        allocations += bench::Allocations() - before;
+        for (int i = 0; i < kBatch; ++i) {
+            scene.Walk();
+            benchmark::ClobberMemory();
+        }
+        auto t2 = Clock::now();
+        frameNs += std::chrono::duration<double>(t1 - t0).count() * 1e9;
+        walkNs += std::chrono::duration<double>(t2 - t1).count() * 1e9;
+        frames += kBatch;
+    }
+    state.counters["frame_ns"] = frameNs / static_cast<double>(frames);
+    state.counters["walk_ns"] = walkNs / static_cast<double>(frames);
+    state.counters["walk/frame"] = frameNs > 0 ? walkNs / frameNs : 0;
+    state.counters["allocs/frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
+    if (allocations != 0) state.SkipWithError("a frame allocated");
+}
+BENCHMARK(BM_BattleFrame)->Repetitions(BenchCount(5, 1));
+
+}  // namespace
+
+BENCHMARK_MAIN();
