@@ -1,5 +1,5 @@
-// The client's message path: sending on both links, receiving on the game link, and the least of
-// the game-message dispatcher that the road into the game needs.
+// The client's message path: sending on both links, receiving on the game link, and the
+// game-message dispatcher.
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>

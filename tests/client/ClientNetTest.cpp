@@ -11,6 +11,7 @@
 #include "common/characters/cltCharClient.h"
 #include "client/dialogtable/NoticeWindows.h"
 #include "tests/client/ClientLinksFixture.h"
+#include "tests/support/MsgBuilder.h"
 
 namespace {
 
@@ -257,11 +258,11 @@ TEST_F(ClientNet, ABodyShorterThanItsRowsMinimumIsDroppedAndLogged) {
     client->pHandler[300] = &row;
     g_rowCalls = 0;
     const UI32 logged = client->clMsgReports.GetLoggedCount();
-    EXPECT_EQ(Dispatch(Msg(300, std::vector<UI8>(4))), 1);
+    EXPECT_EQ(Dispatch(testsupport::MsgBuilder(300).I32(7).Bytes()), 1);
     EXPECT_EQ(g_rowCalls, 0);
     EXPECT_EQ(client->clMsgReports.GetLoggedCount(), logged);  // a log line, no report
     EXPECT_TRUE(platform::TakeRecordedErrors().empty());
-    EXPECT_EQ(Dispatch(Msg(300, std::vector<UI8>(8))), 1);
+    EXPECT_EQ(Dispatch(testsupport::MsgBuilder(300).I32(7).I16(1).U8(2).U8(3).Bytes()), 1);
     EXPECT_EQ(g_rowCalls, 1);
     // the landed play-time row needs its two words
     EXPECT_EQ(client->pHandler[266]->uiMinBody, 8);
