@@ -124,12 +124,19 @@ void cltSightTree::WriteLog() const {
 
 SI32 cltSightTree::Walk(cltMapClient* map, SI32 node, SI32 x, SI32 y) const {
     if (!map || node < 0 || node >= m_siNodeCount) return 0;
-    const sSightNode& n = m_clNode[node];
-    const SI32 tx = x + n.siX, ty = y + n.siY;
-    if (!map->IsInMap(tx, ty)) return 1;
-    map->RevealTile(tx, ty, 0);
-    if (map->GetCollision(tx, ty, kSightBlock)) return 1;
-    SI32 visited = 1;
-    for (SI32 i = 0; i < n.siChildCount; ++i) visited += Walk(map, n.siChild[i], x, y);
+    // depth first, children in order; the stack holds the pending siblings along one ray (at most
+    // the ray's length times nine), far below 200
+    SI32 stack[MAX_SIGHT_NODE];
+    SI32 top = 0, visited = 0;
+    stack[top++] = node;
+    while (top > 0) {
+        const sSightNode& n = m_clNode[stack[--top]];
+        ++visited;
+        const SI32 tx = x + n.siX, ty = y + n.siY;
+        if (!map->IsInMap(tx, ty)) continue;
+        map->RevealTile(tx, ty, 0);
+        if (map->GetCollision(tx, ty, kSightBlock)) continue;
+        for (SI32 i = n.siChildCount - 1; i >= 0 && top < MAX_SIGHT_NODE; --i) stack[top++] = n.siChild[i];
+    }
     return visited;
 }

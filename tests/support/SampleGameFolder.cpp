@@ -31,7 +31,8 @@ constexpr const char* kEmptyTables[] = {
     "Data/KindInfo_Chat.txt",      "Data/KindInfo_SetFile.txt",   "Data/KindInfo_SetShadow.txt",
     "Data/SummonChatCommand.txt",  "CharInfo/CharAttackInfoE.txt", "CharInfo/CharEtcInfoE.txt",
     "CharInfo/CharItemInfoE.txt",  "CharInfo/SummonEtcInfoE.txt", "CharInfo/SummonAttackInfoE.txt",
-    "Data/EventStructure.txt",     "Data/GuildDungeonItem.txt",
+    "Data/EventStructure.txt",     "Data/GuildDungeonItem.txt",   "Data/EmoticonInfo.txt",
+    "TextMgr/NPCMgrE.txt",
 };
 
 // The balloon sprites of the chat surface.
