@@ -20,10 +20,12 @@
 #include "client/dialogtable/NoticeWindows.h"
 #include "client/dialogtable/OptionsWindow.h"
 #include "client/StartUp.h"
+#include "common/characters/CharClientServices.h"
 #include "common/characters/cltCharManager.h"
 #include "common/logic/CommonManagers.h"
 #include "common/map/MapClientServices.h"
 #include "common/protocol/Msg0100Person.h"
+#include "common/records/cltEmoticonInfo.h"
 #include "common/records/cltPersonInfo.h"
 #include "graphics/CGraphics.h"
 #include "graphics/CGraphicsDevice.h"
@@ -218,7 +220,7 @@ void cltClient::CreateClientObjects() {
     Step(55);
     // 11. sessions 0 and 1 become the game and front links, and their thread starts
     StartNetLinks();
-    // 12. (the fog-node table comes with the message handlers)
+    // 12. (the sight tree is built by the shared create step)
     pclLogoSprite = std::make_unique<CLogoSprite>();
     pclLogoSprite->Load();
     pclGlobalImage = std::make_unique<CGlobalImage>();
@@ -284,7 +286,8 @@ void cltClient::CreateClientObjects() {
     }
     if (IsCountrySwitch(Switch_GameTip)) pclGameTip = std::make_unique<cltGameTip>();
     pclLevelUpText = std::make_unique<cltLevelUpText>();
-    // (the NPC texts come with the message handlers)
+    LoadNpcMgr();
+    Install(MainManagerMember<cltEmoticonInfo>(), new cltEmoticonInfo())->Load();
 
     // 17. the interface manager over the screen mode's area
     CreateClientInterface(this);

@@ -303,7 +303,8 @@ public:
     bool IsWatchMode() const override { return bWatchMode; }
 
     // ==== The game-message handlers (ClientHandlers.cpp) ====
-    ClientMsgHandler pHandler[kClientMsgTypeCount] = {};
+    const sClientHandlerRow* pHandler[kClientMsgTypeCount] = {};
+    cltClientMsgReports clMsgReports;
 
     // ==== The links to the front server and the game server, and the message path ====
     // (ClientNet.cpp: links and passes; ClientMsg.cpp: sending and receiving.)

@@ -3,4 +3,5 @@
 // 10) and the play time (266).
 #include "client/net/ClientHandlers.h"
 
-void FillLoginHandlers(ClientMsgHandler* table);
+// The family's table of rows.
+ClientHandlerRows LoginHandlerRows();

@@ -1,5 +1,5 @@
-// The client's message path: sending on both links, receiving on the game link, and the least of
-// the game-message dispatcher that the road into the game needs.
+// The client's message path: sending on both links, receiving on the game link, and the
+// game-message dispatcher.
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
@@ -87,17 +87,30 @@ bool cltClient::HandleGameMessages() {
 
 bool cltClient::IsMyId(SI32 charUnique) const { return charUnique != 0 && charUnique == siMyCharUnique; }
 
-// Slot 18: the handler of the message's type.
+// Slot 18: the handler of the message's type. The answer says only whether the message was taken;
+// what the handler made of it never changes it.
 SI32 cltClient::InBufferMessageOperation(const UI8* msg, SI32 /*source*/) {
     if (!msg) return 0;
+    uiLastServerAnswer = CurrentClock;  // the frame logic's server-silence warning, refused or not
     const UI16 type = GetPacketType(msg);
     const UI16 size = GetPacketSize(msg);
     if (type >= kClientMsgTypeCount || size >= kMaxDispatchSize) {
-        ReportError("InBufferMessageOperation", "Msg:%d Size:%d", static_cast<int>(type), static_cast<int>(size));
+        char text[256];
+        std::snprintf(text, sizeof text, "Msg:%d Size:%d", static_cast<int>(type), static_cast<int>(size));
+        clMsgReports.Report(type, "InBufferMessageOperation", text);
         return 0;
     }
-    uiLastServerAnswer = CurrentClock;  // the frame logic's server-silence warning
-    if (ClientMsgHandler handler = pHandler[type]) handler(this, msg);
+    const sClientHandlerRow* row = pHandler[type];
+    if (!row) return 1;
+    const UI32 body = size > kPacketHeaderSize ? size - kPacketHeaderSize : 0;
+    if (body < row->uiMinBody) {
+        char text[256];
+        std::snprintf(text, sizeof text, "%s: body %u below %u", row->pszName, static_cast<unsigned>(body),
+                      static_cast<unsigned>(row->uiMinBody));
+        cltClientMsgReports::Log("InBufferMessageOperation", text);
+        return 1;
+    }
+    row->pHandler(this, msg);
     return 1;
 }
 

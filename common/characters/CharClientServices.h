@@ -1,6 +1,6 @@
 #pragma once
-// The rank-mark table the client character's name tag reads: plain data, filled by its owner (the
-// client core reads TextMgr\NPCMgr<letter>.txt into the rank marks); until then every entry is empty.
+// The rank-mark table the client character's name tag reads: plain data, filled once while the
+// client is created from TextMgr\NPCMgr<letter>.txt (LoadNpcMgr).
 #include "NLib/NDataTypes.h"
 
 constexpr SI32 MAX_RANKMARK_ENTRY = 100;
@@ -23,3 +23,8 @@ struct cltCharClientServices {
 
 // The one table the client character reads.
 cltCharClientServices& CharClientServices();
+
+// Empties the rank marks, then fills them in row order from the service area's table (from the
+// container in the eight known areas): at most 63 bytes of each title and its image group, at most
+// 100 rows. A table that cannot be read is reported ("LoadNpcMgr()") and leaves them empty.
+void LoadNpcMgr();

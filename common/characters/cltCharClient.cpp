@@ -7,6 +7,7 @@
 #include "common/protocol/Msg7000PersonalShop.h"
 #include "common/protocol/Msg7200Making.h"
 #include "common/protocol/Msg8100ServerEvent.h"
+#include "common/characters/SightTree.h"
 #include "common/records/cltEmoticonInfo.h"
 
 #include <algorithm>
@@ -724,16 +725,12 @@ void cltCharClient::ReportQuestCondition(SI32 kind) {
     SendToMain(GAMEMSG_REQUEST_QUEST_PROGRESS, &body, sizeof body);
 }
 
-// Until the sight rays are walked, the player's own tile and the ring around it become visible,
-// so the ring beyond is seen.
+// The sight rays from the character's tile clear the fog up to the first tile that blocks sight.
 void cltCharClient::RevealSight() {
     if (!IsPlayer()) return;
     auto* map = dynamic_cast<cltMapClient*>(pclMap);
     if (!map) return;
-    const SI32 x = GetX(), y = GetY();
-    for (SI32 dy = -1; dy <= 1; ++dy)
-        for (SI32 dx = -1; dx <= 1; ++dx)
-            if (map->IsInMap(x + dx, y + dy)) map->RevealTile(x + dx, y + dy, 0);
+    SightTree().Walk(map, 0, GetX(), GetY());
 }
 
 // ---- items ----

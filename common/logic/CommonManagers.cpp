@@ -8,6 +8,7 @@
 #include "NLib/cltDataFileCheckList.h"
 #include "NLib/cltGlobalValueTable.h"
 #include "NLib/cltManagerSet.h"
+#include "common/characters/SightTree.h"
 #include "common/characters/cltCharCommon.h"
 #include "common/characters/cltCharManager.h"
 #include "common/characters/cltGuardSpawner.h"
@@ -176,6 +177,7 @@ bool CreateCommonManagers(cltCommonLogic* main, void* mainWindow) {
     cltMapManager* maps = main->Install(&M::pclMapManager, new cltMapManager(mode, main->uiServiceArea, main->Managers().pclVillageManager));
     maps->SetInstantGateManager(std::make_unique<cltInstantGateManager>(maps));
     main->Install(&M::pclFatherList, new cltFatherList());
+    SightTree().Build(mode);
 
     Progress(26);
     main->Install(&M::pclBulletManager, new cltBulletManager(mode));

@@ -28,7 +28,7 @@ cltCreateStepHooks& CreateStepHooks();
 // merchant, trader and product tables that name kinds, the NPC item list, the system NPCs, the
 // diseases, the horses and the character table (with the tile sets and field objects of the world
 // map before the skills); the tool windows; the structure managers; the structure kinds and the
-// villages; the map manager with its gate tables; bullets, smoke and quests; the curing items bound to the diseases; the cursors; the event, gacha and war
+// villages; the map manager with its gate tables; the sight tree (once per run); bullets, smoke and quests; the curing items bound to the diseases; the cursors; the event, gacha and war
 // managers; the server's character table; the village-event records and the instance-dungeon
 // manager (only with characters); the fish, mine, cash-item and event tables; the country tables;
 // the god-hand, event-structure and event-time tables; the vote table, the bad-word filter loaded

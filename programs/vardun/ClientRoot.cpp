@@ -13,5 +13,5 @@ void RegisterClientProgram() {
     DialogClasses().AddFamily(&RegisterStandInDialogs);
     SetEntryDialogsMaker(&MakeEntryDialogStandIns);
     // handler families, in the order their rows are filled
-    ClientHandlerFamilies().Register(&FillLoginHandlers);
+    ClientHandlerFamilies().Register(LoginHandlerRows());
 }

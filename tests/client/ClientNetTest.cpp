@@ -11,6 +11,7 @@
 #include "common/characters/cltCharClient.h"
 #include "client/dialogtable/NoticeWindows.h"
 #include "tests/client/ClientLinksFixture.h"
+#include "tests/support/MsgBuilder.h"
 
 namespace {
 
@@ -199,25 +200,72 @@ TEST_F(ClientNet, CharacterListFillsTheSlotItsRecordNames) {
     EXPECT_EQ(client->clCharListInfo[2].clBI.GetKind(), 9);
 }
 
-TEST_F(ClientNet, DispatcherRefusesLargeTypesAndSizes) {
+// A row that counts its calls, for the slots a test fills.
+SI32 g_rowCalls = 0;
+void CountingHandler(cltClient*, const UI8*) { ++g_rowCalls; }
+
+TEST_F(ClientNet, DispatcherRefusesLargeTypesAndSizesBeforeTheTableAndStampsEveryMessage) {
+    static const sClientHandlerRow row{8208, "TEST_8208", &CountingHandler, 0};
+    client->pHandler[8208] = &row;
+    client->pHandler[100] = &row;
     struct Case {
         UI16 type;
         size_t bodySize;
         SI32 answer;
+        SI32 calls;
         const char* report;
     } cases[] = {
-        {8208, 11000, 1, nullptr},
-        {8209, 0, 0, "Msg:8209 Size:5"},
-        {100, 11001, 0, "Msg:100 Size:11006"},
+        {8208, 11000, 1, 1, nullptr},  // size 11,005
+        {8209, 0, 0, 0, "Msg:8209 Size:5"},
+        {100, 11001, 0, 0, "Msg:100 Size:11006"},
+        {65535, 3, 0, 0, "Msg:65535 Size:8"},
     };
+    UI32 clock = 100;
     for (const Case& c : cases) {
+        g_rowCalls = 0;
+        client->CurrentClock = ++clock;
         EXPECT_EQ(Dispatch(Msg(c.type, std::vector<UI8>(c.bodySize))), c.answer) << c.type;
+        EXPECT_EQ(g_rowCalls, c.calls) << c.type;
+        EXPECT_EQ(client->uiLastServerAnswer, clock) << c.type;
         const auto errors = platform::TakeRecordedErrors();
         ASSERT_EQ(errors.size(), c.report ? 1u : 0u) << c.type;
         if (!c.report) continue;
         EXPECT_EQ(errors[0].caption, "InBufferMessageOperation");
         EXPECT_EQ(errors[0].text, c.report);
     }
+}
+
+TEST_F(ClientNet, ThePeersBadMessagesAreLoggedEachTimeAndShownOncePerType) {
+    const UI32 logged = client->clMsgReports.GetLoggedCount();
+    // type 0 has no row: the default handler reports it
+    for (int pass = 0; pass < 2; ++pass) EXPECT_EQ(Dispatch(Msg(0, {})), 1);
+    auto errors = platform::TakeRecordedErrors();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0].caption, "InBufferMessageOperation");
+    EXPECT_EQ(errors[0].text, "Msg:0 Size:5");
+    // a refused type likewise; another type shows its own box
+    for (int pass = 0; pass < 3; ++pass) Dispatch(Msg(9000, {}));
+    Dispatch(Msg(7, {1}));
+    errors = platform::TakeRecordedErrors();
+    ASSERT_EQ(errors.size(), 2u);
+    EXPECT_EQ(errors[0].text, "Msg:9000 Size:5");
+    EXPECT_EQ(errors[1].text, "Msg:7 Size:6");
+    EXPECT_EQ(client->clMsgReports.GetLoggedCount(), logged + 6);
+}
+
+TEST_F(ClientNet, ABodyShorterThanItsRowsMinimumIsDroppedAndLogged) {
+    static const sClientHandlerRow row{300, "TEST_300", &CountingHandler, 8};
+    client->pHandler[300] = &row;
+    g_rowCalls = 0;
+    const UI32 logged = client->clMsgReports.GetLoggedCount();
+    EXPECT_EQ(Dispatch(testsupport::MsgBuilder(300).I32(7).Bytes()), 1);
+    EXPECT_EQ(g_rowCalls, 0);
+    EXPECT_EQ(client->clMsgReports.GetLoggedCount(), logged);  // a log line, no report
+    EXPECT_TRUE(platform::TakeRecordedErrors().empty());
+    EXPECT_EQ(Dispatch(testsupport::MsgBuilder(300).I32(7).I16(1).U8(2).U8(3).Bytes()), 1);
+    EXPECT_EQ(g_rowCalls, 1);
+    // the landed play-time row needs its two words
+    EXPECT_EQ(client->pHandler[266]->uiMinBody, 8);
 }
 
 TEST_F(ClientNet, AGameLinkDownInGameShowsTheNoticeOncePerRun) {

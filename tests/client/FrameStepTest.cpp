@@ -11,6 +11,7 @@
 #include "common/characters/cltCharClient.h"
 #include "common/characters/cltCharManager.h"
 #include "common/characters/cltScreenMsg.h"
+#include "common/characters/SightTree.h"
 #include "common/map/cltMapClient.h"
 #include "common/map/cltMapManager.h"
 #include "common/records/cltPersonInfo.h"
@@ -245,7 +246,8 @@ TEST_F(FrameTest, FramesZeroToTwoAndARepeatedCounterAreNotDrawn) {
 
 // ---- The fog of war ----
 
-TEST_F(FrameTest, EveryTwoSecondsOnAFogMapThePlayersTileRingIsRevealedAndNothingElse) {
+TEST_F(FrameTest, EveryTwoSecondsOnAFogMapThePlayersSightIsRevealedAndNothingElse) {
+    SightTree().Build(PROGRAMMODE_CLIENT);
     // The real client map, which dims the view before the characters reveal.
     sMapInfoColumns c{};
     c.siMapType = 1;
@@ -266,10 +268,21 @@ TEST_F(FrameTest, EveryTwoSecondsOnAFogMapThePlayersTileRingIsRevealedAndNothing
     client->CurrentClock = 4000;
     platform::AdvanceFakeClock(50);
     ASSERT_EQ(client->FrameGate(), 1);
+    // an open map: every tile of the sight tree from (5, 5) is visible, their neighbours seen
+    bool visible[20][20] = {};
+    for (SI32 i = 0; i < SightTree().GetNodeCount(); ++i) {
+        const SI32 x = 5 + SightTree().GetNode(i).siX, y = 5 + SightTree().GetNode(i).siY;
+        if (x >= 0 && y >= 0) visible[y][x] = true;
+    }
+    auto near = [&](SI32 x, SI32 y) {
+        for (SI32 dy = -1; dy <= 1; ++dy)
+            for (SI32 dx = -1; dx <= 1; ++dx)
+                if (x + dx >= 0 && x + dx < 20 && y + dy >= 0 && y + dy < 20 && visible[y + dy][x + dx]) return true;
+        return false;
+    };
     for (SI32 y = 0; y < 20; ++y) {
         for (SI32 x = 0; x < 20; ++x) {
-            const SI32 d = std::max(std::abs(x - 5), std::abs(y - 5));
-            const UI8 want = d <= 1 ? FOG_VISIBLE : d == 2 || (x == 10 && y == 10) ? FOG_SEEN : FOG_UNSEEN;
+            const UI8 want = visible[y][x] ? FOG_VISIBLE : near(x, y) || (x == 10 && y == 10) ? FOG_SEEN : FOG_UNSEEN;
             EXPECT_EQ(map->GetFog(x, y), want) << x << ", " << y;
         }
     }

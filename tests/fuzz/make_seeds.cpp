@@ -23,9 +23,11 @@
 #include "NLib/NPacketCoder.h"
 #include "NLib/NShareBuffer.h"
 #include "NLib/NSprFile.h"
+#include "client/net/ClientHandlers.h"
 #include "common/records/cltItem.h"
 #include "platform/CodePage.h"
 #include "platform/KeyStore.h"
+#include "programs/vardun/ClientRoot.h"
 #include "tests/support/ZipWriter.h"
 #include "tests/NLib/SprFixture.h"
 #include "tests/platform/OggWriter.h"
@@ -51,9 +53,8 @@ Bytes Raw(const std::string& name) {
     return Bytes(s.begin(), s.end());
 }
 
-// UTF-8 fixture text -> a UTF-16LE table with CR LF line ends, as the loaders read it.
-Bytes Table(const std::string& name) {
-    const std::string utf8 = ReadFixture(name);
+// UTF-8 text -> a UTF-16LE table with CR LF line ends, as the loaders read it.
+Bytes TableText(const std::string& utf8) {
     std::string crlf;
     for (size_t i = 0; i < utf8.size(); ++i) {
         if (utf8[i] == '\n' && (i == 0 || utf8[i - 1] != '\r')) crlf.push_back('\r');
@@ -66,6 +67,7 @@ Bytes Table(const std::string& name) {
     }
     return out;
 }
+Bytes Table(const std::string& name) { return TableText(ReadFixture(name)); }
 
 // Hex pair fixtures: '#' starts a comment, pairs are separated by white space.
 Bytes Hex(const std::string& name) {
@@ -270,10 +272,30 @@ const std::map<std::string, std::function<Seeds(const fs::path&)>>& Makers() {
              Bytes slot(2168, 0);
              slot[24] = 1;
              slot[26] = 7;
-             return Seeds{{"gamelogin", {1, 0, 0xE1, 0x10, 0, 0, 0x5A, 0xC3, 0xCC, 0x01}},
-                          {"charlist", Cat({{3, 0}, slot})},
-                          {"charupdate", Cat({{8, 0}, slot})},
-                          {"chardelete", {10, 0, 0, 0, 2}}};
+             Seeds s{{"gamelogin", {1, 0, 0xE1, 0x10, 0, 0, 0x5A, 0xC3, 0xCC, 0x01}},
+                     {"charlist", Cat({{3, 0}, slot})},
+                     {"charupdate", Cat({{8, 0}, slot})},
+                     {"chardelete", {10, 0, 0, 0, 2}},
+                     {"playtime", {0x0A, 0x01, 0x10, 0x0E, 0, 0, 3, 0, 0, 0}}};
+             // a body one byte short of each registered row's minimum
+             RegisterClientProgram();
+             for (ClientHandlerRows rows : ClientHandlerFamilies().Get())
+                 for (const sClientHandlerRow& row : rows) {
+                     if (row.uiMinBody == 0) continue;
+                     Bytes cut{static_cast<UI8>(row.uiType & 0xFF), static_cast<UI8>(row.uiType >> 8)};
+                     cut.resize(2 + row.uiMinBody - 1, 0x5A);
+                     s.push_back({"short" + std::to_string(row.uiType), cut});
+                 }
+             return s;
+         }},
+        {"fuzz_smalltables",
+         [](const fs::path&) {
+             // the target's input: 1 for the rank marks, 0 for the emoticons, then the table
+             auto table = [](UI8 pick, const std::string& utf8) { return Cat({{pick}, TableText(utf8)}); };
+             return Seeds{{"marks", table(1, "<data>\nnumber\ttitle\tgroup\n0\tChief\t1\n1\tElder\t2\n")},
+                          {"marks_cut", table(1, "<data>\nnumber\ttitle\tgroup\n0\tChi")},
+                          {"emoticons", table(0, "<data>\nn\tname\tcode\tfirst\tcount\thold\n0\tSmile\t01a\t0\t4\t2\n")},
+                          {"emoticons_wrong", table(0, "<data>\nn\tname\n0\tSmile\tx\ty\n\t\t\t\t\t\t\t\n")}};
          }},
         {"fuzz_cursor",
          [](const fs::path&) {

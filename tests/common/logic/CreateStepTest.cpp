@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -366,6 +368,25 @@ TEST(MainObjectFreeOrder, ConfigDatIsWrittenBackWhenTheManagersAreFreed) {
     cltConfigDat shortFile("Config.Dat");
     EXPECT_FALSE(shortFile.WasRead());
     EXPECT_EQ(shortFile.clRecord.siValue[0], 10);
+}
+
+TEST(MainObjectFreeOrder, ConfigDatHoldsItsDefaultsAndIsAlwaysWrittenToConfigDat) {
+    testsupport::TempGameFolder dir;
+    { cltCommonLogic main; main.Install(&cltManagerSet::pclConfigDat, new cltConfigDat("Config.Dat")); }
+    std::string bytes = dir.Read("Config.Dat");
+    ASSERT_EQ(bytes.size(), 312u);
+    SI32 values[3];
+    std::memcpy(values, bytes.data() + 128, sizeof values);
+    EXPECT_EQ(values[0], 10);
+    EXPECT_EQ(values[1], 2);
+    EXPECT_EQ(values[2], 80);
+    EXPECT_EQ(bytes.find_first_not_of('\0', 140), std::string::npos);
+    // the name the record carries is kept, and never names the file written
+    bytes.replace(0, 11, std::string("x.dat\0\0\0\0\0\0", 11));
+    dir.Write("Config.Dat", bytes);
+    { cltCommonLogic main; main.Install(&cltManagerSet::pclConfigDat, new cltConfigDat("Config.Dat")); }
+    EXPECT_FALSE(dir.Exists("x.dat"));
+    EXPECT_EQ(dir.Read("Config.Dat").substr(0, 6), std::string("x.dat\0", 6));
 }
 
 TEST_F(CreateStepTest, PostCreateRunsItsStepsByProgramMode) {

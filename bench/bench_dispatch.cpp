@@ -1,0 +1,143 @@
+// The client's message dispatch (slot 18: the checks, the stamp, the row and its minimum, the
+// handler) against a plain array of function pointers called with the same bodies, on the same
+// mixed messages in the same run; and the sight walk of 450 characters against a loop clearing the
+// same 145 tiles per character. Counters: nanoseconds per message or character on both sides, the
+// ratio (targets: dispatch/plain 1.5 or less, walk/plain 3 or less) and heap allocations per message
+// (must be 0).
+// The figures: bench_dispatch --benchmark_repetitions=9 --benchmark_enable_random_interleaving=true
+//   --benchmark_report_aggregates_only=true (the medians' ratios).
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include "NLib/NPacket.h"
+#include "bench/BenchSmoke.h"
+#include "bench/CountingAllocator.h"
+#include "client/cltClient.h"
+#include "common/characters/SightTree.h"
+#include "common/map/cltMapClient.h"
+#include "common/protocol/MsgView.h"
+#include "platform/ErrorSink.h"
+
+namespace {
+
+constexpr int kTypes = 64;  // distinct handled types, spread over the table
+volatile SI64 g_sink = 0;
+
+// The same work on both sides: two fields of the body.
+inline void Work(const MsgView& body) { g_sink = g_sink + body.Get<SI32>(0) + body.Get<UI16>(4); }
+void RowHandler(cltClient*, const UI8* msg) { Work(MsgView(msg)); }
+void PlainHandler(const UI8* body, UI32 size) { Work(MsgView(body, size)); }
+
+UI16 TypeOf(int i) { return static_cast<UI16>(1 + i * 127); }
+
+struct Rng {
+    UI64 s;
+    UI64 Next() {
+        s ^= s >> 12;
+        s ^= s << 25;
+        s ^= s >> 27;
+        return s * 0x2545F4914F6CDD1Dull;
+    }
+};
+
+cltClient& Client() {
+    static cltClient* client = [] {
+        platform::SetErrorEcho(false);
+        return new cltClient();
+    }();
+    return *client;
+}
+
+void BM_Dispatch(benchmark::State& state) {
+    cltClient& client = Client();
+    static sClientHandlerRow rows[kTypes];
+    using Plain = void (*)(const UI8*, UI32);
+    static Plain plain[kClientMsgTypeCount];
+    for (int i = 0; i < kTypes; ++i) {
+        rows[i] = {TypeOf(i), "BENCH", &RowHandler, 6};
+        client.pHandler[TypeOf(i)] = &rows[i];
+        plain[TypeOf(i)] = &PlainHandler;
+    }
+    const int count = BenchCount(100000, 1000);
+    std::vector<std::vector<UI8>> messages(count);
+    Rng rng{12345};
+    for (auto& m : messages) {
+        const UI32 body = 6 + static_cast<UI32>(rng.Next() % 200);
+        m.assign(kPacketHeaderSize + body, 0);
+        SetPacketSize(m.data(), static_cast<UI16>(m.size()));
+        SetPacketType(m.data(), TypeOf(static_cast<int>(rng.Next() % kTypes)));
+        const UI64 v = rng.Next();
+        std::memcpy(m.data() + kPacketHeaderSize, &v, 6);
+    }
+    double pathNs = 0, plainNs = 0;
+    UI64 allocations = 0;
+    using Clock = std::chrono::steady_clock;
+    for (auto _ : state) {
+        const UI64 before = bench::Allocations();
+        auto t0 = Clock::now();
+        for (const auto& m : messages) client.InBufferMessageOperation(m.data(), 1);
+        auto t1 = Clock::now();
+        allocations += bench::Allocations() - before;
+        for (const auto& m : messages) {
+            const UI8* msg = m.data();
+            plain[GetPacketType(msg)](msg + kPacketHeaderSize, GetPacketSize(msg) - kPacketHeaderSize);
+        }
+        auto t2 = Clock::now();
+        pathNs += std::chrono::duration<double, std::nano>(t1 - t0).count();
+        plainNs += std::chrono::duration<double, std::nano>(t2 - t1).count();
+    }
+    const double n = double(state.iterations()) * count;
+    state.counters["dispatch_ns"] = pathNs / n;
+    state.counters["plain_ns"] = plainNs / n;
+    state.counters["dispatch/plain"] = plainNs > 0 ? pathNs / plainNs : 0;
+    state.counters["allocs/msg"] = double(allocations) / n;
+    if (allocations) state.SkipWithError("heap allocation on the dispatch path");
+}
+BENCHMARK(BM_Dispatch)->Unit(benchmark::kMillisecond);
+
+void BM_SightWalk(benchmark::State& state) {
+    cltClient& client = Client();
+    (void)client;  // the main object in client mode: the map keeps its fog
+    cltSightTree& tree = SightTree();
+    tree.Build(PROGRAMMODE_CLIENT);
+    constexpr SI32 kSize = 200;
+    cltMapClient map(1, 1, kSize, kSize, 0, 0, nullptr, nullptr, nullptr);
+    if (!map.HasFogLayer()) {
+        state.SkipWithError("the map has no fog layer");
+        return;
+    }
+    // a few walls, as a town has
+    Rng rng{777};
+    for (int i = 0; i < kSize * kSize / 20; ++i)
+        map.SetCollision(static_cast<SI32>(rng.Next() % kSize), static_cast<SI32>(rng.Next() % kSize), 8);
+    const int characters = BenchCount(450, 10);
+    std::vector<std::pair<SI32, SI32>> at(characters);
+    for (auto& p : at) p = {6 + static_cast<SI32>(rng.Next() % (kSize - 12)), 6 + static_cast<SI32>(rng.Next() % (kSize - 12))};
+    double walkNs = 0, plainNs = 0;
+    SI64 visits = 0;
+    using Clock = std::chrono::steady_clock;
+    for (auto _ : state) {
+        auto t0 = Clock::now();
+        for (auto [x, y] : at) visits += tree.Walk(&map, 0, x, y);
+        auto t1 = Clock::now();
+        for (auto [x, y] : at)
+            for (SI32 i = 0; i < tree.GetNodeCount(); ++i) map.RevealTile(x + tree.GetNode(i).siX, y + tree.GetNode(i).siY, 0);
+        auto t2 = Clock::now();
+        walkNs += std::chrono::duration<double, std::nano>(t1 - t0).count();
+        plainNs += std::chrono::duration<double, std::nano>(t2 - t1).count();
+    }
+    benchmark::DoNotOptimize(visits);
+    const double n = double(state.iterations()) * characters;
+    state.counters["walk_ns"] = walkNs / n;
+    state.counters["plain_ns"] = plainNs / n;
+    state.counters["walk/plain"] = plainNs > 0 ? walkNs / plainNs : 0;
+}
+BENCHMARK(BM_SightWalk)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
