@@ -41,6 +41,7 @@
 #include "graphics/HoverText.h"
 #include "graphics/PromptTicker.h"
 #include "graphics/cltVillageMark.h"
+#include "common/logic/StandInManagers.h"
 #include "interface/CDialogController.h"
 #include "interface/CInterfaceMgr.h"
 #include "platform/Clock.h"
@@ -283,6 +284,7 @@ void cltClient::CreateClientObjects() {
     if (IsCountrySwitch(Switch_LevelupUpText)) {
         pclVillageMark = std::make_unique<cltVillageMark>();
         pclVillageMark->Load();
+        if (cltCityHallManager* hall = MainManager<cltCityHallManager>(this)) hall->SetVillageMarks(pclVillageMark.get());
     }
     if (IsCountrySwitch(Switch_GameTip)) pclGameTip = std::make_unique<cltGameTip>();
     pclLevelUpText = std::make_unique<cltLevelUpText>();

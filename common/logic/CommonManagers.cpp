@@ -31,6 +31,7 @@
 #include "common/map/cltStrKindSet.h"
 #include "common/map/cltTileSetManager.h"
 #include "common/map/cltVillageManager.h"
+#include "common/systems/cltVillageSystem.h"
 #include "common/records/cltAttackTypeInfo.h"
 #include "common/records/cltBuyCashItemInfo.h"
 #include "common/records/cltForeignMerchantManager.h"
@@ -74,6 +75,20 @@ VARDUN_MANAGERS(VARDUN_CHECK_SERVICE_COLUMN)
 #undef VARDUN_FIRST_COLUMN
 
 }  // namespace
+
+cltVillageSystem* CreateVillageManager(cltCommonLogic* main) {
+    using M = cltManagerSet;
+    M& m = main->Managers();
+    cltStrManager* const structures[kStructureManagerCount] = {
+        m.pclBankManager,         m.pclStockManager,          m.pclCityHallManager,         m.pclMarketManager,
+        m.pclHouseManager,        m.pclHuntManager,           m.pclPostOfficeManager,       m.pclHorseMarketManager,
+        m.pclRealEstateMarketManager, m.pclSummonMarketManager, m.pclLandManager,           m.pclFeastManager,
+        m.pclSummonHeroMarketManager, m.pclMineManager,       m.pclGuildManager,            m.pclNewMarketManager,
+    };
+    auto* villages = main->Install(&M::pclVillageManager, new cltVillageSystem(main->siProgramMode, structures));
+    villages->LoadVillageInfo(main->siProgramMode, main->uiServiceArea);
+    return villages;
+}
 
 bool CreateCommonManagers(cltCommonLogic* main, void* mainWindow) {
     if (!main) return false;
@@ -172,7 +187,7 @@ bool CreateCommonManagers(cltCommonLogic* main, void* mainWindow) {
 
     // the structure kinds and the villages the village maps are built from, then the map manager
     main->Install(&M::pclStrKindSet, new cltStrKindSet())->Build();
-    main->Install(&M::pclVillageManager, new cltVillageManager());
+    CreateVillageManager(main);
     Progress(25);
     cltMapManager* maps = main->Install(&M::pclMapManager, new cltMapManager(mode, main->uiServiceArea, main->Managers().pclVillageManager));
     maps->SetInstantGateManager(std::make_unique<cltInstantGateManager>(maps));

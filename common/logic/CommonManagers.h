@@ -7,6 +7,7 @@
 #include "NLib/NHookVisitor.h"
 
 class cltCommonLogic;
+class cltVillageSystem;
 
 // What the create step asks of the program that runs it: the loading screen's progress belongs to
 // the client, which installs it; the server and the tests leave it empty.
@@ -37,3 +38,6 @@ cltCreateStepHooks& CreateStepHooks();
 // manager is installed on the main object. False when the item manager or the kinds could not be
 // made (a table that fails to load is reported by its loader and left empty).
 bool CreateCommonManagers(cltCommonLogic* main, void* mainWindow);
+
+// The village manager over the installed structure managers, its table loaded at once.
+cltVillageSystem* CreateVillageManager(cltCommonLogic* main);

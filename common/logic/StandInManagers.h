@@ -20,8 +20,10 @@
 #include "common/services/RestoreListQueries.h"
 #include "common/services/ServerEventQueries.h"
 #include "common/services/VillageQueries.h"
+#include "common/systems/cltStrManager.h"
 
 class cltCharManager;
+class cltVillageMark;
 
 // Without arguments.
 #define VARDUN_EMPTY_STAND_IN(name) \
@@ -214,76 +216,87 @@ public:
     }
 };
 
-// The structure managers: (characters, program mode, structure kind, portrait file); the bank is
-// given no mode.
-class cltStructureManagerStandIn {
+// The structure kinds not built yet: plain structure managers with plain units. Each kind takes
+// (characters, program mode, structure kind, portrait file); the bank is given no mode.
+class cltStructureKindManager : public cltStrManager {
 public:
-    cltStructureManagerStandIn(cltCharManager* chars, SI32 programMode, SI32 rankType, const char* portrait)
-        : pclCM(chars), siProgramMode(programMode), siRankType(rankType), strPortrait(portrait ? portrait : "") {}
-    virtual ~cltStructureManagerStandIn() = default;
-    cltCharManager* pclCM;
+    cltStructureKindManager(SI32 kindConstant, cltCharManager* chars, SI32 programMode, SI32 rankType,
+                            const char* portrait)
+        : cltStrManager(kindConstant, chars, rankType, portrait), siProgramMode(programMode) {}
     SI32 siProgramMode;
-    SI32 siRankType;
-    std::string strPortrait;
 };
-class cltBankManager : public cltStructureManagerStandIn {
+class cltBankManager : public cltStructureKindManager {
 public:
     cltBankManager(cltCharManager* chars, SI32 rankType, const char* portrait)
-        : cltStructureManagerStandIn(chars, 0, rankType, portrait) {}
+        : cltStructureKindManager(3, chars, 0, rankType, portrait) {}
 };
-#define VARDUN_STRUCTURE_STAND_IN(name)                           \
-    class name : public cltStructureManagerStandIn {              \
-    public:                                                       \
-        using cltStructureManagerStandIn::cltStructureManagerStandIn; \
+#define VARDUN_STRUCTURE_STAND_IN(name, constant)                                                   \
+    class name : public cltStructureKindManager {                                                   \
+    public:                                                                                         \
+        name(cltCharManager* chars, SI32 programMode, SI32 rankType, const char* portrait)          \
+            : cltStructureKindManager(constant, chars, programMode, rankType, portrait) {}          \
     };
-VARDUN_STRUCTURE_STAND_IN(cltStockManager)
-VARDUN_STRUCTURE_STAND_IN(cltHouseManager)
-VARDUN_STRUCTURE_STAND_IN(cltHuntManager)
-VARDUN_STRUCTURE_STAND_IN(cltPostOfficeManager)
-VARDUN_STRUCTURE_STAND_IN(cltHorseMarketManager)
-VARDUN_STRUCTURE_STAND_IN(cltRealEstateMarketManager)
-VARDUN_STRUCTURE_STAND_IN(cltSummonMarketManager)
-VARDUN_STRUCTURE_STAND_IN(cltLandManager)
-VARDUN_STRUCTURE_STAND_IN(cltSummonHeroMarketManager)
-VARDUN_STRUCTURE_STAND_IN(cltMineManager)
-VARDUN_STRUCTURE_STAND_IN(cltNewMarketManager)
+VARDUN_STRUCTURE_STAND_IN(cltStockManager, 4)
+VARDUN_STRUCTURE_STAND_IN(cltHouseManager, 5)
+VARDUN_STRUCTURE_STAND_IN(cltHuntManager, 4)
+VARDUN_STRUCTURE_STAND_IN(cltPostOfficeManager, 4)
+VARDUN_STRUCTURE_STAND_IN(cltHorseMarketManager, 4)
+VARDUN_STRUCTURE_STAND_IN(cltRealEstateMarketManager, 4)
+VARDUN_STRUCTURE_STAND_IN(cltSummonMarketManager, 4)
+VARDUN_STRUCTURE_STAND_IN(cltLandManager, 4)
+VARDUN_STRUCTURE_STAND_IN(cltSummonHeroMarketManager, 4)
+VARDUN_STRUCTURE_STAND_IN(cltMineManager, 4)
+VARDUN_STRUCTURE_STAND_IN(cltNewMarketManager, 4)
 #undef VARDUN_STRUCTURE_STAND_IN
 
-// The city hall: the villages' structure units. It answers the layers below it through
-// cltVillageQueries once it is built; what the client asks of it directly reports itself not built.
-class cltCityHallManager : public cltStructureManagerStandIn {
+// The city hall: the villages' step and their structure sites; it answers the records and the
+// characters through cltVillageQueries. What its own Part holds is not built yet.
+class cltCityHallManager : public cltStructureKindManager, public cltVillageQueries {
 public:
     using ServiceInterface = cltVillageQueries;
-    using cltStructureManagerStandIn::cltStructureManagerStandIn;
+    cltCityHallManager(cltCharManager* chars, SI32 programMode, SI32 rankType, const char* portrait)
+        : cltStructureKindManager(10, chars, programMode, rankType, portrait) {}
     // The villages' per-frame step.
-    virtual void Action() { NotBuilt("cltCityHallManager::Action"); }
-    // The value of a village's structure slot (its structure kind); 0 none.
-    virtual SI32 GetStructureValue(SI32 village, SI32 slot) {
-        (void)village;
-        (void)slot;
-        NotBuilt("cltCityHallManager::GetStructureValue");
-        return 0;
-    }
+    virtual void Action();
+    // The structure kind standing on a site of a village's map; 0 none.
+    virtual SI32 GetStructureValue(SI32 village, SI32 slot);
+
+    bool GetVillageLevel(SI32 village, SI32& villageLevel) override;
+    bool GetVillageTowers(SI32 village, SI32 (&kinds)[MAX_VILLAGE_TOWER]) override;
+    bool IsWorldWar() override;
+    bool HasMine(SI32 mineNumber) override;
+    SI32 GetGuardVillage() override;
+    bool HasEventStatue(SI32 village, SI32 kind) override;
+    bool GetRankNameText(SI32 postKind, char* buffer, SI32 size) override;
+    bool GetMarkSpr(SI32 mark, CSprFile** image, SI32* frame) override;
+    // The marks' images (the client's, loaded with country switch 56); none without.
+    void SetVillageMarks(cltVillageMark* marks) { pclVillageMark = marks; }
+
+private:
+    cltVillageMark* pclVillageMark = nullptr;
 };
 // The market; it answers the items through cltMarketQueries once it is built.
-class cltMarketManager : public cltStructureManagerStandIn {
+class cltMarketManager : public cltStructureKindManager {
 public:
     using ServiceInterface = cltMarketQueries;
-    using cltStructureManagerStandIn::cltStructureManagerStandIn;
+    cltMarketManager(cltCharManager* chars, SI32 programMode, SI32 rankType, const char* portrait)
+        : cltStructureKindManager(4, chars, programMode, rankType, portrait) {}
 };
 // The party hall: its feast effects.
-class cltFeastManager : public cltStructureManagerStandIn {
+class cltFeastManager : public cltStructureKindManager {
 public:
-    using cltStructureManagerStandIn::cltStructureManagerStandIn;
+    cltFeastManager(cltCharManager* chars, SI32 programMode, SI32 rankType, const char* portrait)
+        : cltStructureKindManager(4, chars, programMode, rankType, portrait) {}
     virtual void StepEffects() { NotBuilt("cltFeastManager::StepEffects"); }
     virtual void DrawEffects() { NotBuilt("cltFeastManager::DrawEffects"); }
 };
 // The guilds, with the matches and arenas. It answers the layers below it through cltGuildQueries
 // once it is built; what the client's frame asks of it directly reports itself not built.
-class cltGuildManager : public cltStructureManagerStandIn {
+class cltGuildManager : public cltStructureKindManager {
 public:
     using ServiceInterface = cltGuildQueries;
-    using cltStructureManagerStandIn::cltStructureManagerStandIn;
+    cltGuildManager(cltCharManager* chars, SI32 programMode, SI32 rankType, const char* portrait)
+        : cltStructureKindManager(4, chars, programMode, rankType, portrait) {}
     // The guild war's display at the map origin.
     virtual void DrawWarDisplay(SI32 x, SI32 y) {
         (void)x;

@@ -7,6 +7,8 @@
 #include "common/characters/cltCharManager.h"
 #include "common/items/cltItemManager.h"
 #include "common/logic/StandInManagers.h"
+#include "common/map/cltVillageManager.h"
+#include "common/systems/cltVillageSystem.h"
 #include "common/map/cltMapManager.h"
 
 // The battle rules belong to combat, which is not built: no attack lands.
@@ -27,10 +29,19 @@ bool cltGameLogic::HasCurrentMap() const {
     return maps && maps->GetCurrentMap();
 }
 
+// The villages are emptied and read again in place: the map manager keeps the manager's address.
 bool cltGameLogic::ToggleVillageManager(bool& removed) {
-    NotBuilt("cltGameLogic::ToggleVillageManager");
+    auto* villages = dynamic_cast<cltVillageSystem*>(MainManager<cltVillageManager>(this));
     removed = false;
-    return false;
+    if (!villages) return false;
+    if (m_bVillagesRemoved) {
+        villages->LoadVillageInfo(siProgramMode, uiServiceArea);
+    } else {
+        villages->DeleteAllVillages();
+        removed = true;
+    }
+    m_bVillagesRemoved = removed;
+    return true;
 }
 
 void cltGameLogic::LoadLevelTables() { ::LoadLevelTables(); }

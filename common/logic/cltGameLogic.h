@@ -28,4 +28,7 @@ public:
     const cltInstanceItem* GetInstanceItem(SI32 index) const override;
     // The item manager's own windows.
     bool TakeToolDialogMessage(const void* message) override;
+
+private:
+    bool m_bVillagesRemoved = false;  // the GM toggle emptied the villages
 };

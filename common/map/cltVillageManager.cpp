@@ -1,33 +1,94 @@
 #include "common/map/cltVillageManager.h"
 
-#include <cstdio>
+#include <cstring>
+
+#include "NLib/NLog.h"
+#include "NLib/cltCommonLogic.h"
+#include "platform/CodePage.h"
+#include "platform/ErrorSink.h"
 
 namespace {
 bool IsVillage(SI32 unique) { return unique >= 1 && unique < MAX_VILLAGE_NUMBER; }
+
+// At most size - 1 bytes, never half a double-byte character, terminated.
+void CopyName(char* to, size_t size, const char* from) {
+    size_t n = 0;
+    while (from[n] && n + 1 < size) {
+        if (platform::IsLeadByte(static_cast<unsigned char>(from[n]))) {
+            if (!from[n + 1] || n + 2 >= size) break;
+            n += 2;
+        } else {
+            ++n;
+        }
+    }
+    std::memcpy(to, from, n);
+    to[n] = '\0';
+}
 }  // namespace
+
+cltVillageInfo::cltVillageInfo(cltVillageManager* manager, SI32 unique, const char* name, SI32 x, SI32 y,
+                               SI32 column6, SI32 kind, bool flag8, bool flag9)
+    : pclManager(manager), siVillageUnique(unique), siPosX(x), siPosY(y), siColumn6(column6), bFlag8(flag8),
+      bFlag9(flag9) {
+    if (!manager) ReportError("cltVillageInfo()", "fd0982");
+    CopyName(szName, sizeof szName, name ? name : "");
+    if (kind >= 0 && kind <= 2) {
+        siKindValueA = kind + 1;
+        siKindValueB = kind;
+    }
+}
+
+cltVillageInfo::~cltVillageInfo() = default;
+
+cltVillageManager::~cltVillageManager() = default;
 
 cltVillageInfo* cltVillageManager::GetVillage(SI32 unique) const {
     return IsVillage(unique) ? m_village[unique].get() : nullptr;
 }
 
-cltVillageInfo* cltVillageManager::SetVillage(SI32 unique, const char* name, SI32 x, SI32 y) {
-    if (!IsVillage(unique)) return nullptr;
-    m_village[unique] = std::make_unique<cltVillageInfo>();
-    cltVillageInfo* v = m_village[unique].get();
-    v->siVillageUnique = unique;
-    v->siPosX = x;
-    v->siPosY = y;
-    std::snprintf(v->szName, sizeof v->szName, "%s", name ? name : "");
-    return v;
+SI32 cltVillageManager::AddVillage(SI32 unique, const char* name, SI32 x, SI32 y, SI32 column6, SI32 kind,
+                                   bool flag8, bool flag9) {
+    if (!name) {
+        if (siProgramMode != PROGRAMMODE_SERVER) platform::ShowError("Error", "Not Proper Village Name.(NULL)");
+        return 0;
+    }
+    if (!IsVillage(unique)) {
+        ReportError("AddVillage()", "unique:%d", static_cast<int>(unique));
+        return 0;
+    }
+    if (m_village[unique]) {
+        ReportError("AddVillage()", "fd972jf:%d", static_cast<int>(unique));
+        return 1;
+    }
+    m_village[unique] = std::make_unique<cltVillageInfo>(this, unique, name, x, y, column6, kind, flag8, flag9);
+    return 1;
 }
 
-void cltVillageManager::RemoveVillage(SI32 unique) {
-    if (IsVillage(unique)) m_village[unique].reset();
+void cltVillageManager::DeleteAllVillages() {
+    for (auto& v : m_village) v.reset();
+    m_bGradesValid = false;
+}
+
+SI32 cltVillageManager::FindVillageUnique(const char* name) const {
+    if (!name) return -1;
+    for (SI32 v = 0; v < MAX_VILLAGE_NUMBER; ++v)
+        if (m_village[v] && std::strcmp(m_village[v]->szName, name) == 0) return v;
+    return -1;
+}
+
+SI32 cltVillageManager::GetVillageUnique(const char* name) const {
+    const SI32 v = FindVillageUnique(name);
+    return IsVillage(v) ? v : -1;
 }
 
 const char* cltVillageManager::GetName(SI32 unique) const {
     const cltVillageInfo* v = GetVillage(unique);
-    return v && v->szName[0] ? v->szName : nullptr;
+    return v ? v->szName : nullptr;
+}
+
+SI32 cltVillageManager::GetUserCount(SI32 unique) const {
+    const cltVillageInfo* v = GetVillage(unique);
+    return v ? v->siUserCount : 0;
 }
 
 SI32 cltVillageManager::FindNearVillage(SI32 x, SI32 y) const {
@@ -55,7 +116,51 @@ bool cltVillageManager::IsWarBetween(SI32 a, SI32 b) const {
     return va->siWarTarget == b || vb->siWarTarget == a;
 }
 
+bool cltVillageManager::IsWarTime() { return pclClient && pclClient->uiWarSwitch != 0; }
+
 bool cltVillageManager::IsAtWar(SI32 unique) const {
+    if (!IsWarTime() || !IsVillage(unique)) return false;
+    const cltVillageInfo* v = m_village[unique].get();
+    if (v && v->siWarTarget != 0) return true;
+    for (const auto& other : m_village)
+        if (other && other->siWarTarget == unique) return true;
+    return false;
+}
+
+SI32 cltVillageManager::GetVillageRank(SI32 unique) const {
     const cltVillageInfo* v = GetVillage(unique);
-    return m_bWarTime && v && v->siWarTarget != 0;
+    if (!v) return 0;
+    SI32 rank = 1;
+    for (const auto& other : m_village)
+        if (other && other.get() != v && other->siVillageScore > v->siVillageScore) ++rank;
+    return rank;
+}
+
+void cltVillageManager::GradeVillages() {
+    SI32 ids[MAX_VILLAGE_NUMBER] = {};
+    SI32 scores[MAX_VILLAGE_NUMBER] = {};
+    SI32 count = 0;
+    for (SI32 v = 1; v < MAX_VILLAGE_NUMBER; ++v) {
+        if (!m_village[v]) continue;
+        // fill the free places first; once full, the top-N insert keeps the order
+        const SI32 score = m_village[v]->siGradeScore;
+        SI32 at = count;
+        while (at > 0 && scores[at - 1] < score) --at;
+        for (SI32 i = count; i > at; --i) {
+            ids[i] = ids[i - 1];
+            scores[i] = scores[i - 1];
+        }
+        ids[at] = v;
+        scores[at] = score;
+        ++count;
+    }
+    for (SI32 p = 0; p < count; ++p) m_village[ids[p]]->siGrade = (100 - p) / 10;
+    m_bGradesValid = true;
+}
+
+bool cltVillageManager::GetGrade(SI32 unique, SI32& grade) const {
+    const cltVillageInfo* v = GetVillage(unique);
+    if (!m_bGradesValid || !v) return false;
+    grade = v->siGrade;
+    return true;
 }

@@ -1,24 +1,52 @@
 #pragma once
-// The villages as the map and the characters see them: per village unique 1..99 its record, null
-// when the village does not exist. This least form is filled by its owner (the game systems' village
-// table, which has not been built) or by tests: villages, their names and their war targets are set
-// from outside.
+// The villages: per village unique 1..99 its record, null when the village does not exist, with the
+// war relations, the grades and the lookups the map, the characters and the structures ask. The game
+// systems' form (common/systems) adds the table loader and the periodic steps.
 #include <memory>
+#include <vector>
 
 #include "NLib/NDataTypes.h"
 #include "common/map/cltVillageStrSlots.h"
 
 constexpr SI32 MAX_VILLAGE_NUMBER = 100;  // uniques 1..99
+constexpr SI32 kVillageNameSize = 30;       // at most 29 bytes kept
+
+class cltVillageManager;
 
 class cltVillageInfo {
 public:
+    cltVillageInfo(cltVillageManager* manager, SI32 unique, const char* name, SI32 x, SI32 y, SI32 column6, SI32 kind,
+                   bool flag8, bool flag9);
+    virtual ~cltVillageInfo();
+    cltVillageInfo(const cltVillageInfo&) = delete;
+    cltVillageInfo& operator=(const cltVillageInfo&) = delete;
+
+    cltVillageManager* pclManager;
     SI32 siVillageUnique = 0;
+    char szName[kVillageNameSize] = {};
     SI32 siPosX = 0;  // on the world map (map 0)
     SI32 siPosY = 0;
-    SI32 siDisplayFlag = 0;  // the villages listed by the message of type 1170
-    SI32 siNoticeFlag = 0;   // set by the messages of types 127 and 128
+    SI32 siColumn6 = 0;
+    SI32 siKindValueA = 0;  // kind 0, 1, 2 -> 1, 2, 3
+    SI32 siKindValueB = 0;  // kind 0, 1, 2 -> 0, 1, 2
+    bool bFlag8 = false;
+    bool bFlag9 = false;
+    SI16 siUserCount = 0;  // users on the village map (server)
+    UI32 uiGuardianTime = 0;
+    UI32 uiNoticeTime = 0;
+    SI16 siGodId = 0;
+    SI16 siCastleId = 0;
+    SI16 siMonumentId = 0;
+    SI32 siNoticePending = 0;  // 1: text 1436 is to be sent
+    SI32 siGradeScore = 0;
+    SI32 siGrade = 0;
+    SI32 siVillageScore = 0;  // ranks the villages (GetVillageRank)
+    SI32 siDisplayFlag = 0;   // the villages listed by the message of type 1170
+    SI32 siNoticeFlag = 0;    // set by the messages of types 127 and 128
     cltVillageStrSlots clStrSlots;
-    // The name plate's drawing, until the village system draws it: the last point and a count.
+    SI32 siWarTarget = 0;   // the village this one is at war with, 0 none (not a mere declaration)
+    SI32 siMarkNumber = 0;  // the village's mark (cltVillageMark), 0 none
+    // The name plate's drawing, until the title label is drawn: the last point and a count.
     void DrawNamePlate(SI32 x, SI32 y) {
         siNamePlateX = x;
         siNamePlateY = y;
@@ -27,31 +55,51 @@ public:
     SI32 siNamePlateX = 0;
     SI32 siNamePlateY = 0;
     SI32 siNamePlateDraws = 0;
-    char szName[32] = {};
-    SI32 siWarTarget = 0;  // the village this one is at war with, 0 none (not a mere declaration)
-    SI32 siMarkNumber = 0;  // the village's mark (cltVillageMark), 0 none
+    // The prepared title label (client); empty until built.
+    std::vector<UI16> clTitleImage;  // run-length words keyed on 28945
+    SI32 siTitleWidth = 0;
+    SI32 siTitleHeight = 0;
 };
 
 class cltVillageManager {
 public:
+    explicit cltVillageManager(SI32 programMode = 0) : siProgramMode(programMode) {}
+    virtual ~cltVillageManager();
+    cltVillageManager(const cltVillageManager&) = delete;
+    cltVillageManager& operator=(const cltVillageManager&) = delete;
+
     // Null for a unique outside 1..99 or a village that does not exist.
     cltVillageInfo* GetVillage(SI32 unique) const;
-    // Makes (or replaces) the village's record; null outside 1..99.
-    cltVillageInfo* SetVillage(SI32 unique, const char* name, SI32 x, SI32 y);
-    void RemoveVillage(SI32 unique);
+    // Makes the village in its slot: 0 for a null name or a unique outside 1..99, else 1 (also when
+    // the slot was taken, which is reported).
+    virtual SI32 AddVillage(SI32 unique, const char* name, SI32 x, SI32 y, SI32 column6, SI32 kind, bool flag8,
+                            bool flag9);
+    void DeleteAllVillages();
 
-    // The name, null when the village does not exist or has none.
+    // The slot whose name equals the text, -1 when none; GetVillageUnique also -1 unless 1..99.
+    SI32 FindVillageUnique(const char* name) const;
+    SI32 GetVillageUnique(const char* name) const;
+    // The name, null when the village does not exist.
     const char* GetName(SI32 unique) const;
+    SI32 GetUserCount(SI32 unique) const;
     // The village nearest to a world-map position by the larger of the two axis distances (below
     // 10,000), the lower unique on a tie; 0 when none.
     SI32 FindNearVillage(SI32 x, SI32 y) const;
     // Both 1..99: true when either village's war target is the other.
     bool IsWarBetween(SI32 a, SI32 b) const;
-    // The village is at war while the village-war time runs.
+    // While the village-war time runs: the village has a war target or is one.
     bool IsAtWar(SI32 unique) const;
-    void SetWarTime(bool running) { m_bWarTime = running; }
+    // The main object's village-war-time flag.
+    static bool IsWarTime();
+    // 1 + the villages scoring more; 0 for a unique outside 1..99 or an empty slot.
+    SI32 GetVillageRank(SI32 unique) const;
+    // Ranks by grade score: position p gets (100 - p) / 10.
+    void GradeVillages();
+    bool GetGrade(SI32 unique, SI32& grade) const;
 
-private:
+    SI32 siProgramMode;
+
+protected:
     std::unique_ptr<cltVillageInfo> m_village[MAX_VILLAGE_NUMBER];
-    bool m_bWarTime = false;
+    bool m_bGradesValid = false;
 };

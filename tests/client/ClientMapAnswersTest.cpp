@@ -36,8 +36,8 @@ protected:
         client = std::make_unique<cltClient>();
         client->uiServiceArea = ConstServiceArea_Korea;
         villages = client->Install(MainManagerMember<cltVillageManager>(), new cltVillageManager());
-        villages->SetVillage(3, "Hanyang", 10, 10);
-        villages->SetVillage(4, "Busan", 30, 10);
+        villages->AddVillage(3, "Hanyang", 10, 10, 0, 0, false, false);
+        villages->AddVillage(4, "Busan", 30, 10, 0, 0, false, false);
 
         testsupport::WriteTable("Data/MapTypeInfo.txt",
                                 "t\n<data>\nu\tn\tf\n40\tMAPTYPE_FIELD\tField\n41\tMAPTYPE_GONE\tGone\n", kForm);
@@ -136,7 +136,8 @@ TEST_F(ClientMapAnswersTest, VillagesAnswerByTheVillageTable) {
     EXPECT_FALSE(client->GetVillagePosition(5, x, y));
     EXPECT_FALSE(client->GetVillagePosition(100, x, y));
 
-    villages->RemoveVillage(3);  // asked at each call
+    villages->DeleteAllVillages();  // asked at each call
+    villages->AddVillage(4, "Busan", 30, 10, 0, 0, false, false);
     EXPECT_EQ(client->FindNearVillage(12, 15), 4);
 }
 
@@ -209,7 +210,8 @@ TEST_F(ClientMapAnswersTest, TheMusicOfAMapFollowsItsKindTheChristmasEventAndThe
 }
 
 TEST_F(ClientMapAnswersTest, AreaNamesTakeTheLowerNumberedKeywordOrTheNearestVillage) {
-    villages->RemoveVillage(4);
+    villages->DeleteAllVillages();
+    villages->AddVillage(3, "Hanyang", 10, 10, 0, 0, false, false);
     g_clTextMgr.Init();
     const std::string bytes = testsupport::TableBytes("964\tCave\n965\tForest\n989\tCave area\n990\tForest area\n"
                                                       "1014\tsouth-east\n1022\there\n");

@@ -46,13 +46,13 @@ const std::set<std::string> kNotYetOwned = {
     "cltQuestManager::DrawGuide",                 // game systems: quests; was FrameServices.DrawQuestGuide
     "cltQuestManager::GetQuestTarget",            // game systems: quests; was FrameServices.GetQuestTarget
     "cltNamingQuestQueries",  // game systems: naming quests; was CharParamServices.GetNamingQuestPercents, CharClientServices.GetNamingTitle
-    // game systems: villages' structures, posts and marks (the city-hall manager); was
-    // KindQueryServices.GetVillageLevel, CharRuleServices.GetVillageTowers, CharRuleServices.IsWorldWar,
-    // CharRuleServices.HasMine, CharRuleServices.GetGuardVillage, CharParamServices.HasEventStatue,
-    // CharClientServices.GetRankNameText, CharClientServices.GetMarkSpr
-    "cltVillageQueries",
-    "cltCityHallManager::Action",             // game systems: villages; was FrameServices.StepVillages
-    "cltCityHallManager::GetStructureValue",  // game systems: villages; was WorldInputServices.GetStructureValue
+    // game systems: the city hall's own Part (the city-hall manager answers cltVillageQueries)
+    "cltCityHallManager::GetVillageLevel",   // was KindQueryServices.GetVillageLevel
+    "cltCityHallManager::GetVillageTowers",  // was CharRuleServices.GetVillageTowers
+    "cltCityHallManager::HasMine",           // was CharRuleServices.HasMine
+    "cltCityHallManager::GetGuardVillage",   // was CharRuleServices.GetGuardVillage
+    "cltCityHallManager::HasEventStatue",    // was CharParamServices.HasEventStatue
+    "cltCityHallManager::GetRankNameText",   // was CharClientServices.GetRankNameText
     "cltFeastManager::StepEffects",           // game systems: feast effects; was FrameServices.StepFeastEffects
     "cltFeastManager::DrawEffects",           // game systems: feast effects; was FrameServices.DrawFeastEffects
     "cltBlackWarQueries",  // game systems: black-army war; was CharServices.IsBlackWarRunning, ScreenMsgServices.SetBlackWarRanking
@@ -158,7 +158,6 @@ const std::set<std::string> kNotYetOwned = {
     "cltCharServer::RemoveNPC",              // server characters: NPC removal; was ServerCharHooks.RemoveNPC
     "cltCharServer::WarpToMap",              // server characters: warps; was ServerCharHooks.WarpToMap
     "cltCharManager::GetInstanceCounters",   // server characters: instance counters; was MapEventServices.GetInstanceCounters
-    "cltGameLogic::ToggleVillageManager",    // world map: villages; was BaseObjectHooks.ToggleVillageManager
 };
 // The client's own interfaces: the server's main object answers through their null objects.
 const std::set<std::string> kClientServices = {"cltClientCore", "CGraphicsHost"};

@@ -332,6 +332,8 @@ const std::map<std::string, std::function<Seeds(const fs::path&)>>& Makers() {
                           {"weblogin", Cat({{1, 0xEF, 0x03}, Bytes(44, 'a')})},
                           {"unknown", {1, 0x99, 0x10}}};
          }},
+        {"fuzz_villageinfo",
+         [](const fs::path&) { return Seeds{{"villages", Table("villages/VillageInfoE.txt")}}; }},
         {"fuzz_datatable",
          [](const fs::path&) {
              Seeds s;

@@ -248,23 +248,25 @@ TEST_F(AttackTest, TheEnemyRulesInTheirOrder) {
          [](AttackTest& f, cltCharCommon& s, cltCharCommon& t) {
              SetVillage(&s, 1), SetVillage(&t, 2), SetSide(&t, SIDE_VILLAGEWAR);
              f.main->uiWarSwitch = 1;
-             f.villages->SetVillage(1, "One", 0, 0)->siWarTarget = 2;
-             f.villages->SetVillage(2, "Two", 0, 0);
+             f.villages->AddVillage(1, "One", 0, 0, 0, 0, false, false);
+             f.villages->GetVillage(1)->siWarTarget = 2;
+             f.villages->AddVillage(2, "Two", 0, 0, 0, 0, false, false);
          },
          true},
         {"villages at war only by declaration are no war", PROGRAMMODE_SERVER,
          [](AttackTest& f, cltCharCommon& s, cltCharCommon& t) {
              SetVillage(&s, 1), SetVillage(&t, 2), SetSide(&t, SIDE_VILLAGEWAR);
              f.main->uiWarSwitch = 1;
-             f.villages->SetVillage(1, "One", 0, 0);
-             f.villages->SetVillage(2, "Two", 0, 0);
+             f.villages->AddVillage(1, "One", 0, 0, 0, 0, false, false);
+             f.villages->AddVillage(2, "Two", 0, 0, 0, 0, false, false);
          },
          false},
         {"war targets without the war switch", PROGRAMMODE_SERVER,
          [](AttackTest& f, cltCharCommon& s, cltCharCommon& t) {
              SetVillage(&s, 1), SetVillage(&t, 2), SetSide(&t, SIDE_VILLAGEWAR);
-             f.villages->SetVillage(1, "One", 0, 0)->siWarTarget = 2;
-             f.villages->SetVillage(2, "Two", 0, 0);
+             f.villages->AddVillage(1, "One", 0, 0, 0, 0, false, false);
+             f.villages->GetVillage(1)->siWarTarget = 2;
+             f.villages->AddVillage(2, "Two", 0, 0, 0, 0, false, false);
          },
          false},
         {"the guard side of the attacker's village", PROGRAMMODE_SERVER,

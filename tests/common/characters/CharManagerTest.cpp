@@ -517,7 +517,7 @@ TEST_F(CharManagerTest, LookupsAnswerZeroOutsideTheirCases) {
 TEST_F(CharManagerTest, TheVillageMapsPersonsAreSentToTheVillagesWorldPosition) {
     Start(PROGRAMMODE_SERVER);
     cltVillageManager* villages = main->Install(MainManagerMember<cltVillageManager>(), new cltVillageManager());
-    villages->SetVillage(kMapIndex, "Five", 120, 140);
+    villages->AddVillage(kMapIndex, "Five", 120, 140, 0, 0, false, false);
     auto place = [&](cltCharCommon* c, SI32 id, SI32 unique, SI32 kind, SI32 mapIndex) {
         auto person = std::make_unique<cltPersonInfo>();
         person->clBI.SetKind(static_cast<UI16>(kind));

@@ -233,9 +233,10 @@ TEST_F(ClientCharDrawTest, EnchantColoursByElementTypeAndGradeBand) {
 TEST_F(ClientCharDrawTest, ACastleAtHalfLifeBurnsWithImagesFiftyAndFortyNine) {
     MainManager<cltNameValueTable>(main)->Add("KIND_CASTLE", KIND_WOLF);
     cltVillageManager* villages = main->Install(MainManagerMember<cltVillageManager>(), new cltVillageManager());
-    villages->SetVillage(3, "North", 0, 0)->siWarTarget = 4;
-    villages->SetVillage(4, "South", 0, 0);
-    villages->SetWarTime(true);
+    villages->AddVillage(3, "North", 0, 0, 0, 0, false, false);
+    villages->GetVillage(3)->siWarTarget = 4;
+    villages->AddVillage(4, "South", 0, 0, 0, 0, false, false);
+    main->uiWarSwitch = 1;
     main->uiWorldSetting[0] = 1;
     CSprFile* fire[4] = {Image(47), Image(48), Image(49), Image(50)};
     cltCharClient* c = Wolf();
@@ -249,7 +250,7 @@ TEST_F(ClientCharDrawTest, ACastleAtHalfLifeBurnsWithImagesFiftyAndFortyNine) {
             burning.push_back(d.image);
         }
     EXPECT_EQ(burning, (std::vector<const void*>{fire[3], fire[2]}));
-    villages->SetWarTime(false);
+    main->uiWarSwitch = 0;
     for (const Drawn& d : DrawFrame(c)) EXPECT_TRUE(d.image != fire[3] && d.image != fire[2]);
 }
 

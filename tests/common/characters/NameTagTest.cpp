@@ -31,7 +31,7 @@ protected:
         const std::string texts = testsupport::TableBytes("6540\tLeader\n6541\tSecond\n");
         ASSERT_TRUE(g_clTextMgr.LoadFromMemory(texts.data(), texts.size(), 1));
         villages = main->Install(MainManagerMember<cltVillageManager>(), new cltVillageManager());
-        villages->SetVillage(3, "North", 0, 0);
+        villages->AddVillage(3, "North", 0, 0, 0, 0, false, false);
     }
     cltCharClient* Person(SI32 id = 60, SI32 unique = 100) {
         cltCharClient* c = Client(id);

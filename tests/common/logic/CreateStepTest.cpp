@@ -181,7 +181,7 @@ TEST_F(CreateStepTest, TheStructureManagersGetTheirKindsAndPortraits) {
     TestMainObject main(PROGRAMMODE_MAPEDIT, ConstServiceArea_Korea);
     ASSERT_TRUE(CreateCommonManagers(&main, nullptr));
     struct Case {
-        const cltStructureManagerStandIn* manager;
+        const cltStructureKindManager* manager;
         SI32 rankType;
         const char* portrait;
     };
@@ -206,7 +206,7 @@ TEST_F(CreateStepTest, TheStructureManagersGetTheirKindsAndPortraits) {
     for (const Case& c : cases) {
         ASSERT_NE(c.manager, nullptr) << c.rankType;
         EXPECT_EQ(c.manager->siRankType, c.rankType);
-        EXPECT_EQ(c.manager->strPortrait, c.portrait) << c.rankType;
+        EXPECT_STREQ(c.manager->GetPortrait(), c.portrait) << c.rankType;
         EXPECT_EQ(c.manager->pclCM, main.Managers().pclCM);
         EXPECT_EQ(c.manager->siProgramMode, c.rankType == 2 ? 0 : PROGRAMMODE_MAPEDIT) << c.rankType;
     }

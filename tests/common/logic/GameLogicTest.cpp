@@ -9,6 +9,8 @@
 #include "common/items/cltItemManager.h"
 #include "common/map/cltMapClient.h"
 #include "common/map/cltMapManager.h"
+#include "common/systems/cltVillageSystem.h"
+#include "platform/ErrorSink.h"
 #include "tests/support/GameFolder.h"
 #include "tests/support/TestServerObject.h"
 
@@ -84,10 +86,19 @@ TEST(GameLogicTest, TheGameOperationsSlotsAskTheirManagers) {
     main.Install(MainManagerMember<cltItemManager>(), new cltItemManager());
     EXPECT_FALSE(main.TakeToolDialogMessage(&message));
 
-    // the villages' removal and rebuild wait for the world map's villages
-    ClearNotBuiltReached();
+    // the GM toggle empties the villages, then reads them again, in place
     bool removed = true;
-    EXPECT_FALSE(main.ToggleVillageManager(removed));
+    EXPECT_FALSE(main.ToggleVillageManager(removed));  // no village manager
     EXPECT_FALSE(removed);
-    EXPECT_EQ(NotBuiltReached().count("cltGameLogic::ToggleVillageManager"), 1u);
+    cltStrManager* const none[kStructureManagerCount] = {};
+    auto* villages = main.Install(MainManagerMember<cltVillageManager>(), new cltVillageSystem(main.siProgramMode, none));
+    villages->AddVillage(3, "Ash", 1, 1, 0, 0, false, false);
+    EXPECT_TRUE(main.ToggleVillageManager(removed));
+    EXPECT_TRUE(removed);
+    EXPECT_EQ(villages->GetVillage(3), nullptr);
+    platform::SetErrorEcho(false);
+    EXPECT_TRUE(main.ToggleVillageManager(removed));
+    EXPECT_FALSE(removed);
+    EXPECT_EQ(MainManager<cltVillageManager>(&main), villages);
+    platform::TakeRecordedErrors();  // no table in this folder
 }

@@ -334,7 +334,8 @@ TEST_F(MapDrawTest, AVillageMarkDrawsItsPlateAndWhileFlaggedTheFourAnimatedImage
     auto info = Objects();
     auto map = TerrainMap(60, 60, info.get());
     auto* villages = main->Install(MainManagerMember<cltVillageManager>(), new cltVillageManager());
-    cltVillageInfo* village = villages->SetVillage(3, "Town", 0, 0);
+    villages->AddVillage(3, "Town", 0, 0, 0, 0, false, false);
+    cltVillageInfo* village = villages->GetVillage(3);
     map->SetViewPos(30, 30);
     ASSERT_EQ(map->PlaceFieldObject(30, 30, kVillage, 3), 1);
     ASSERT_EQ(map->PlaceFieldObject(32, 32, kTree, 3), 1);  // a value on another type names nothing

@@ -63,8 +63,8 @@ protected:
         MakeMain(mode, ConstServiceArea_Korea);
         CreateNameValueTable(main.get());
         villages = main->Install(MainManagerMember<cltVillageManager>(), new cltVillageManager());
-        villages->SetVillage(50, "Oak", 12, 13);
-        villages->SetVillage(60, "Elm", 2, 3);
+        villages->AddVillage(50, "Oak", 12, 13, 0, 0, false, false);
+        villages->AddVillage(60, "Elm", 2, 3, 0, 0, false, false);
         main->pclCharTable = &persons;
     }
     void WriteMapInfo(const std::vector<Row>& rows, const std::string& names) {

@@ -189,9 +189,11 @@ TEST_F(MapTypesTest, VillageStructureSites) {
 
 TEST_F(MapTypesTest, VillagesAtWar) {
     cltVillageManager villages;
-    cltVillageInfo* a = villages.SetVillage(3, "Ash", 10, 20);
-    villages.SetVillage(4, "Birch", 30, 40);
-    EXPECT_EQ(villages.SetVillage(100, "No", 0, 0), nullptr);
+    villages.AddVillage(3, "Ash", 10, 20, 0, 0, false, false);
+    cltVillageInfo* a = villages.GetVillage(3);
+    villages.AddVillage(4, "Birch", 30, 40, 0, 0, false, false);
+    EXPECT_EQ(villages.AddVillage(100, "No", 0, 0, 0, 0, false, false), 0);
+    EXPECT_EQ(villages.GetVillage(100), nullptr);
     EXPECT_STREQ(villages.GetName(4), "Birch");
     EXPECT_EQ(villages.GetName(5), nullptr);
     EXPECT_FALSE(villages.IsWarBetween(3, 4));
@@ -200,7 +202,8 @@ TEST_F(MapTypesTest, VillagesAtWar) {
     EXPECT_TRUE(villages.IsWarBetween(4, 3));  // either one's target is the other
     EXPECT_FALSE(villages.IsWarBetween(3, 5));
     EXPECT_FALSE(villages.IsAtWar(3));
-    villages.SetWarTime(true);
+    main->uiWarSwitch = 1;
     EXPECT_TRUE(villages.IsAtWar(3));
-    EXPECT_FALSE(villages.IsAtWar(4));
+    EXPECT_TRUE(villages.IsAtWar(4));  // another's war target
+    EXPECT_FALSE(villages.IsAtWar(5));
 }

@@ -1,0 +1,156 @@
+#include "common/systems/cltVillageSystem.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "NLib/Managers.h"
+#include "NLib/NDataTextFormat.h"
+#include "NLib/NLog.h"
+#include "NLib/NTextMgr.h"
+#include "NLib/NTextTable.h"
+#include "NLib/ServiceArea.h"
+#include "NLib/cltCommonLogic.h"
+#include "common/characters/cltCharCommon.h"
+#include "common/characters/cltCharManager.h"
+#include "common/records/cltPersonInfo.h"
+#include "common/systems/cltStrManager.h"
+
+namespace {
+
+constexpr UI32 kCountInterval = 3000;
+constexpr UI32 kGuardianInterval = 60000;
+constexpr SI32 kDBRequestVillageInfo = 1100;
+constexpr SI32 kNoticeText = 1436;
+
+// The units' order of making, as indexes into the managers' order.
+constexpr SI32 kUnitOrder[kStructureManagerCount] = {2, 0, 1, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15};
+
+UI32 Elapsed(UI32 now, UI32 since) {
+    const SI64 d = static_cast<SI64>(now) - since;
+    return static_cast<UI32>(d < 0 ? -d : d);
+}
+
+}  // namespace
+
+cltVillageSystem::cltVillageSystem(SI32 programMode, cltStrManager* const (&managers)[kStructureManagerCount])
+    : cltVillageManager(programMode) {
+    for (SI32 i = 0; i < kStructureManagerCount; ++i) m_managers[i] = managers[i];
+}
+
+const char* cltVillageSystem::FileName(UI32 area) {
+    switch (area) {
+    case ConstServiceArea_Korea: return "Data/VillageInfoK.txt";
+    case ConstServiceArea_China:
+    case ConstServiceArea_QZTChina: return "Data/VillageInfoC.txt";
+    case ConstServiceArea_Japan: return "Data/VillageInfoJ.txt";
+    case ConstServiceArea_English: return "Data/VillageInfoE.txt";
+    case ConstServiceArea_Taiwan: return "Data/VillageInfoT.txt";
+    case ConstServiceArea_USA: return "Data/VillageInfoU.txt";
+    case ConstServiceArea_Europe: return "Data/VillageInfoG.txt";
+    default: return "Data/VillageInfoK.txt";
+    }
+}
+
+bool cltVillageSystem::LoadVillageInfo(SI32 programMode, UI32 serviceArea) {
+    siProgramMode = programMode;
+    TextTableReader table;
+    const char* name = FileName(serviceArea);
+    const bool container = serviceArea != 0;
+    if (!(container ? table.LoadNCRFile(name) : table.LoadFile(name))) {
+        ReportError("Not LoadFromFile VillageInfo", "Error");
+        return false;
+    }
+    return ReadRows(table);
+}
+
+bool cltVillageSystem::LoadVillageInfoBuffer(const void* bytes, size_t length) {
+    TextTableReader table;
+    if (!table.SetBuffer(bytes, length)) {
+        ReportError("Not LoadFromFile VillageInfo", "Error");
+        return false;
+    }
+    return ReadRows(table);
+}
+
+bool cltVillageSystem::ReadRows(TextTableReader& table) {
+    SI32 unique = 0, x = 0, y = 0, column6 = 0, kind = 0, column8 = 0, column9 = 0;
+    char key[64] = {};
+    char name[64] = {};
+    const TextTableColumn columns[] = {
+        {TEXTTABLE_INT32, &unique, 4},  {TEXTTABLE_TEXT, key, sizeof key}, {TEXTTABLE_TEXT, name, sizeof name},
+        {TEXTTABLE_INT32, &x, 4},       {TEXTTABLE_INT32, &y, 4},          {TEXTTABLE_INT32, &column6, 4},
+        {TEXTTABLE_INT32, &kind, 4},    {TEXTTABLE_INT32, &column8, 4},    {TEXTTABLE_INT32, &column9, 4},
+        {TEXTTABLE_END, nullptr, 0},
+    };
+    table.SetColumns(columns);
+    const SI32 highest = siProgramMode == PROGRAMMODE_MAPEDIT ? 100 : 88;
+    while (!table.IsEnd()) {
+        if (!table.ReadRow()) continue;
+        if (key[0] == '\0') continue;
+        if (unique > highest) continue;
+        if (unique < 1 || unique >= MAX_VILLAGE_NUMBER) {
+            // no slot holds it
+            ReportError("VillageInfo", "unique:%d", static_cast<int>(unique));
+            continue;
+        }
+        AddVillage(unique, name, x, y, column6, kind, column8 > 0, column9 > 0);
+    }
+    return true;
+}
+
+SI32 cltVillageSystem::AddVillage(SI32 unique, const char* name, SI32 x, SI32 y, SI32 column6, SI32 kind,
+                                  bool flag8, bool flag9) {
+    const bool wasThere = GetVillage(unique) != nullptr;
+    const SI32 added = cltVillageManager::AddVillage(unique, name, x, y, column6, kind, flag8, flag9);
+    if (added && !wasThere && GetVillage(unique) && siProgramMode == PROGRAMMODE_SERVER)
+        for (SI32 index : kUnitOrder)
+            if (m_managers[index]) m_managers[index]->MakeUnit(unique);
+    return added;
+}
+
+void cltVillageSystem::Action() {
+    if (!pclClient) return;
+    if (siProgramMode == PROGRAMMODE_SERVER) {
+        if (Elapsed(pclClient->CurrentClock, m_uiCountTime) >= kCountInterval) {
+            m_uiCountTime = pclClient->CurrentClock;
+            for (auto& v : m_village)
+                if (v) v->siUserCount = 0;
+            const cltCharManager* chars = MainManager<cltCharManager>(pclClient);
+            for (SI32 i = 0; chars; ++i) {
+                const SI32 id = chars->GetActiveId(i);
+                if (id == 0) break;
+                const cltCharCommon* c = chars->GetChar(id);
+                if (!c || !c->GetPersonInfo()) continue;
+                if (cltVillageInfo* v = GetVillage(c->GetMapIndex())) ++v->siUserCount;
+            }
+        }
+        if (pclClient->uiFrame % 1000 == 0 && pclClient->uiFrame >= 80000) GradeVillages();
+    }
+    for (SI32 v = 1; v < MAX_VILLAGE_NUMBER; ++v)
+        if (m_village[v]) VillageStep(*m_village[v]);
+}
+
+void cltVillageSystem::VillageStep(cltVillageInfo& village) {
+    if (siProgramMode != PROGRAMMODE_SERVER) return;
+    const UI32 frame = pclClient->uiFrame;
+    if (frame % 100 == 0 && static_cast<SI32>((frame / 100) % 100) == village.siVillageUnique) {
+        UI8 request[12] = {};
+        const UI16 size = sizeof request;
+        const UI16 type = kDBRequestVillageInfo;
+        std::memcpy(request, &size, 2);
+        std::memcpy(request + 3, &type, 2);  // the header: size, check byte, type
+        std::memcpy(request + 8, &village.siVillageUnique, 4);
+        pclClient->SendDBMsg(0, request, sizeof request);
+    }
+    if (Elapsed(pclClient->CurrentClock, village.uiNoticeTime) >= kGuardianInterval) {
+        village.uiNoticeTime = pclClient->CurrentClock;
+        if (village.siNoticePending == 1) {
+            char text[256] = {};
+            const char* format = GetTxtFromMgr(kNoticeText);
+            if (!FormatDataText(text, sizeof text, format ? format : "", {village.szName}))
+                std::snprintf(text, sizeof text, "%s", format ? format : "");
+            clSentNotices.emplace_back(text);
+            village.siNoticePending = 0;
+        }
+    }
+}

@@ -1,0 +1,141 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <vector>
+
+#include "NLib/cltCommonLogic.h"
+#include "common/systems/cltStrManager.h"
+#include "common/systems/cltVillageSystem.h"
+#include "platform/ErrorSink.h"
+#include "tests/support/FixtureWriter.h"
+#include "tests/support/GameFolder.h"
+#include "tests/support/TestMainObject.h"
+
+namespace {
+
+class VillagesTest : public ::testing::Test {
+protected:
+    void SetUp() override { platform::SetErrorEcho(false), platform::TakeRecordedErrors(); }
+    std::unique_ptr<cltVillageSystem> Load(SI32 mode) {
+        testsupport::WriteTableFromFixture("Data/VillageInfoE.txt", "villages/VillageInfoE.txt",
+                                           testsupport::FileForm::Container);
+        cltStrManager* const none[kStructureManagerCount] = {};
+        auto v = std::make_unique<cltVillageSystem>(mode, none);
+        EXPECT_TRUE(v->LoadVillageInfo(mode, ConstServiceArea_English));
+        return v;
+    }
+    testsupport::TempGameFolder dir;
+};
+
+TEST_F(VillagesTest, TheTableLoadsItsRowsWithTheirKindValuesAndSkipsTheRest) {
+    testsupport::TestMainObject main(PROGRAMMODE_CLIENT);
+    auto v = Load(PROGRAMMODE_CLIENT);
+    EXPECT_EQ(v->GetVillage(89), nullptr);
+    EXPECT_NE(v->GetVillage(88), nullptr);
+    EXPECT_EQ(v->GetVillage(4), nullptr);  // empty key
+    struct Case {
+        SI32 unique, a, b;
+    } cases[] = {{1, 1, 0}, {2, 2, 1}, {3, 3, 2}, {5, 0, 0}, {7, 0, 0}};
+    for (const Case& c : cases) {
+        ASSERT_NE(v->GetVillage(c.unique), nullptr) << c.unique;
+        EXPECT_EQ(v->GetVillage(c.unique)->siKindValueA, c.a) << c.unique;
+        EXPECT_EQ(v->GetVillage(c.unique)->siKindValueB, c.b) << c.unique;
+    }
+    EXPECT_TRUE(v->GetVillage(1)->bFlag8);
+    EXPECT_TRUE(v->GetVillage(2)->bFlag9);
+    EXPECT_STREQ(v->GetName(2), "Birch");
+    EXPECT_EQ(v->GetVillageUnique("Fir"), 7);
+    // the row of unique 0 has no slot: reported
+    bool reported = false;
+    for (const auto& e : platform::TakeRecordedErrors()) {
+        EXPECT_NE(e.caption, "Not LoadFromFile VillageInfo");
+        if (e.caption == "VillageInfo") reported = true;
+    }
+    EXPECT_TRUE(reported);
+
+    auto editor = Load(PROGRAMMODE_MAPEDIT);
+    EXPECT_NE(editor->GetVillage(89), nullptr);
+}
+
+TEST_F(VillagesTest, NearestWarRanksAndGrades) {
+    testsupport::TestMainObject main(PROGRAMMODE_CLIENT);
+    cltStrManager* const none[kStructureManagerCount] = {};
+    cltVillageSystem v(PROGRAMMODE_CLIENT, none);
+    v.AddVillage(5, "Five", 100, 100, 0, 0, false, false);
+    v.AddVillage(7, "Seven", 120, 100, 0, 0, false, false);
+    EXPECT_EQ(v.FindNearVillage(110, 100), 5);  // a tie goes to the lower unique
+    v.GetVillage(7)->siWarTarget = 5;
+    EXPECT_TRUE(v.IsWarBetween(5, 7));
+    EXPECT_FALSE(v.IsAtWar(5));  // outside the war time
+    main.uiWarSwitch = 1;
+    EXPECT_TRUE(v.IsAtWar(5));
+    EXPECT_EQ(v.GetVillageRank(6), 0);
+
+    cltVillageSystem g(PROGRAMMODE_SERVER, none);
+    for (SI32 u = 1; u <= 20; ++u) {
+        g.AddVillage(u, "V", 0, 0, 0, 0, false, false);
+        g.GetVillage(u)->siGradeScore = 100 - u;
+        g.GetVillage(u)->siVillageScore = u <= 2 ? 50 : 10;
+    }
+    SI32 grade = 0;
+    EXPECT_FALSE(g.GetGrade(1, grade));
+    g.GradeVillages();
+    ASSERT_TRUE(g.GetGrade(1, grade));
+    EXPECT_EQ(grade, 10);
+    ASSERT_TRUE(g.GetGrade(12, grade));
+    EXPECT_EQ(grade, 8);
+    EXPECT_EQ(g.GetVillageRank(1), 1);
+    EXPECT_EQ(g.GetVillageRank(2), 1);  // ties share
+    EXPECT_EQ(g.GetVillageRank(3), 3);
+}
+
+TEST_F(VillagesTest, ANameKeepsTwentyNineBytesWithoutHalfACharacter) {
+    cltStrManager* const none[kStructureManagerCount] = {};
+    cltVillageSystem v(PROGRAMMODE_CLIENT, none);
+    const std::string longName(40, 'a');
+    v.AddVillage(1, longName.c_str(), 0, 0, 0, 0, false, false);
+    EXPECT_EQ(std::strlen(v.GetName(1)), 29u);
+}
+
+TEST_F(VillagesTest, InTheServerEachVillageMakesItsSixteenUnitsAndAsksForItsRecordInTurn) {
+    testsupport::TestMainObject main(PROGRAMMODE_SERVER);
+    std::vector<std::unique_ptr<cltStrManager>> owned;
+    cltStrManager* managers[kStructureManagerCount] = {};
+    for (SI32 i = 0; i < kStructureManagerCount; ++i) {
+        owned.push_back(std::make_unique<cltStrManager>(4, nullptr, i + 1, ""));
+        managers[i] = owned.back().get();
+    }
+    cltVillageSystem v(PROGRAMMODE_SERVER, managers);
+    v.AddVillage(7, "Seven", 10, 10, 0, 0, false, false);
+    for (auto* m : managers) {
+        EXPECT_NE(m->GetStrUnit(7), nullptr);
+        EXPECT_EQ(m->GetStrUnit(0), nullptr);
+        EXPECT_EQ(m->GetStrUnit(100), nullptr);
+        EXPECT_EQ(m->MakeUnit(7), 0);
+    }
+    std::vector<UI32> frames;
+    std::vector<std::vector<UI8>> sent;
+    main.onSendDBMsg = [&](SI32, const void* p, size_t n) {
+        frames.push_back(main.uiFrame);
+        sent.emplace_back(static_cast<const UI8*>(p), static_cast<const UI8*>(p) + n);
+        return true;
+    };
+    for (UI32 f = 0; f <= 20000; f += 100) {
+        main.uiFrame = f;
+        v.Action();
+    }
+    EXPECT_EQ(frames, (std::vector<UI32>{700, 10700}));
+    ASSERT_FALSE(sent.empty());
+    const std::vector<UI8> expected = {12, 0, 0, 0x4C, 0x04, 0, 0, 0, 7, 0, 0, 0};
+    EXPECT_EQ(sent[0], expected);
+
+    v.GetVillage(7)->siNoticePending = 1;
+    main.CurrentClock = 60000;
+    v.Action();
+    main.CurrentClock = 61000;
+    v.Action();
+    EXPECT_EQ(v.clSentNotices.size(), 1u);
+    EXPECT_EQ(v.GetVillage(7)->siNoticePending, 0);
+}
+
+}  // namespace
