@@ -214,6 +214,8 @@ bool cltSmokeCommon::Action() {
 void cltSmokeClient::Start() {
     siFirstFrame = pclKindInfo->siFirstFrame;
     pclImage = pclKindInfo->clSpr.IsLoaded() ? &pclKindInfo->clSpr : nullptr;
+    // the map is fixed for the smoke's life: no type test per drawn frame
+    pclDrawMap = dynamic_cast<const cltMapClient*>(pclMap);
     siFrames = pclKindInfo->siFrames;
     siDrawMode = pclKindInfo->siDrawMode;
     uiDirection = pclKindInfo->uiDirection;
@@ -223,7 +225,7 @@ void cltSmokeClient::Start() {
 SI32 cltSmokeClient::Draw() {
     cltMapManager* maps = pclClient ? MainManager<cltMapManager>() : nullptr;
     if (!maps || !pclMap || maps->GetCurrentMap() != pclMap || !uiVisible) return 0;
-    const auto* map = dynamic_cast<const cltMapClient*>(pclMap);
+    const cltMapClient* map = pclDrawMap;
     if (!map || !pclImage) return 0;
     SI32 sx = 0, sy = 0;
     map->MapPixelToScreen(siX, siY, sx, sy);

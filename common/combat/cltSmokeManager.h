@@ -9,6 +9,7 @@
 #include "common/services/SmokeEffects.h"
 
 class cltMapCommon;
+class cltMapClient;
 class cltSmokeManager;
 
 constexpr SI32 MAX_SMOKE_NUMBER = 1500;
@@ -81,6 +82,8 @@ public:
 private:
     SI32 siFirstFrame = 0;
     const CSprFile* pclImage = nullptr;
+    // The smoke's map as a client map, taken once at Start: null for a map that cannot draw.
+    const cltMapClient* pclDrawMap = nullptr;
     SI32 siDrawFrame = 0;
     SI32 siDrawMode = 1;
     UI8 uiVisible = 0;
