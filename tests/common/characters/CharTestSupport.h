@@ -58,6 +58,17 @@ public:
         return onHit && onHit(attackerId, *attack, range, *target, map);
     }
     std::function<bool(SI32, const sAttackInfo&, SI16, sDamageInfo&, cltMapCommon*)> onHit;
+    // The damage of each struck target, recorded.
+    struct DamageCall {
+        SI32 attacker;
+        SI32 target;
+        sAttackInfo attack;
+        bool critical;
+    };
+    void CalcDamage(SI32 attackerId, SI32 targetId, const sAttackInfo* attack, bool critical) override {
+        damages.push_back({attackerId, targetId, *attack, critical});
+    }
+    std::vector<DamageCall> damages;
     std::vector<std::vector<UI8>> sent;
     std::map<SI32, CSprFile*> images;
     SI32 myCharUnique = 0;
