@@ -236,6 +236,9 @@ SI32 cltCommonLogic::OnCharHook(SI32, SI32) { return 0; }
 SI32 cltCommonLogic::PlaySoundEffect(SI32, SI32, SI32) { return 0; }
 SI16 cltCommonLogic::FrameStep() { return 0; }
 bool cltCommonLogic::HitOperation(SI32, const sAttackInfo*, SI16, sDamageInfo*, cltMapCommon*) { return false; }
+void cltCommonLogic::CalcDamage(SI32, SI32, const sAttackInfo*, bool) {}
+void cltCommonLogic::MagicHitOperation() {}
+void cltCommonLogic::MagicStep() {}
 bool cltCommonLogic::RegisterLuaFunctions() { return false; }
 bool cltCommonLogic::HasCurrentMap() const { return false; }
 bool cltCommonLogic::ToggleVillageManager(bool& removed) {

@@ -134,6 +134,14 @@ public:
     // base resolves nothing and answers false.
     virtual bool HitOperation(SI32 attackerId, const sAttackInfo* attack, SI16 range, sDamageInfo* target,
                               cltMapCommon* map);
+    // The damage of one struck target (the attacker id, the target id, its copy of the attack and
+    // the critical flag). The base does nothing.
+    virtual void CalcDamage(SI32 attackerId, SI32 targetId, const sAttackInfo* attack, bool critical);
+    // The magic's queued hits applied; the base applies none.
+    virtual void MagicHitOperation();
+    // The server loop's one magic call a frame: the magic steps, then their hits. The base does
+    // nothing.
+    virtual void MagicStep();
     // The characters' script functions as globals of the object's Lua state; true when registered.
     // The base registers nothing and answers false.
     virtual bool RegisterLuaFunctions();

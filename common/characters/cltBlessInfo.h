@@ -1,8 +1,8 @@
 #pragma once
 // A character's two blessing slots: a blessing magic (category 2) puts a timed effect on its caster.
-// The attack and magic rules ask whether a slot has room, whether the recast delay is over and the
-// hit-rate, range and attack-interval bonuses. The count-down, the drawing and the other bonuses come
-// with combat.
+// The character's step counts them down, the client character draws them over itself with a sound
+// at their first frame, and the attack, magic, parameter and battle rules ask for the effect values
+// by the caster's skill level in the blessing's kind.
 #include <cstddef>
 #include <type_traits>
 
@@ -13,9 +13,16 @@ class cltCharCommon;
 
 constexpr SI32 MAX_BLESS_ENTRY = 2;
 // The blessing types (the magic kinds' type values).
+constexpr SI32 BLESS_TYPE_DAMAGE = 33;
+constexpr SI32 BLESS_TYPE_CRITICAL = 34;
 constexpr SI32 BLESS_TYPE_HITRATE = 35;
 constexpr SI32 BLESS_TYPE_RANGE = 36;
 constexpr SI32 BLESS_TYPE_ATTACKINTERVAL = 37;
+constexpr SI32 BLESS_TYPE_MANARECOVERY = 38;
+constexpr SI32 BLESS_TYPE_LIFE = 39;
+// The server steps a character every sixth frame; the client's step counts no ticks, so there a
+// blessing ends by the clock.
+constexpr SI32 BLESS_SERVER_TICKS = 6;
 
 struct cltBlessUnit {
     SI32 siKind;          // the blessing's magic kind; 0 or less: empty
@@ -45,15 +52,38 @@ struct cltBlessInfo {
     SI32 FindType(SI32 type) const;
     // The character's total level in the kind's skill (with its person's items); 0 without one.
     static SI32 GetSkillLevel(const cltCharCommon* character, SI32 kind);
-    // The bonuses of the running blessings by the caster's skill level: the hit rate and the attack
-    // interval in percent (0 below 10, 10 to level 50, 14 to 70, 20 above), the range in tiles (0
-    // below 20, 1 to level 60, 2 above).
+    // The effect values of the running blessings by the caster's skill level S in the blessing's
+    // kind: damage 20/40/50 (from S 20, 51, 71), critical, hit rate and attack interval 10/14/20
+    // percent (from 10, 51, 71), range 1/2 tiles (from 20, 61), mana recovery 200/300/400 and life
+    // 50/100/150 (from 40, 51, 71); 0 without a blessing of the type.
+    SI32 GetDamageBonus(const cltCharCommon* character) const;
+    SI32 GetCriticalBonus(const cltCharCommon* character) const;
     SI32 GetHitRateBonus(const cltCharCommon* character) const;
     SI32 GetRangeBonus(const cltCharCommon* character) const;
     SI32 GetAttackIntervalBonus(const cltCharCommon* character) const;
+    SI32 GetManaRecoveryBonus(const cltCharCommon* character) const;
+    SI32 GetLifeBonus(const cltCharCommon* character) const;
+    // The value of a type 33..39 at a skill level; 0 for any other type.
+    static SI32 ValueOfType(SI32 type, SI32 skillLevel);
+
+    // Counts both slots down by the ticks; a slot whose counters have both run out is emptied, and
+    // in the client one whose time is over too. A filled slot 1 then moves into an empty slot 0.
+    void Action(SI32 ticks);
+    void Compact();
+    // The client draws both slots centred on a screen point, each image once through per (re)start.
+    void Draw(SI32 x, SI32 y);
+    void DrawUnit(SI32 index, SI32 x, SI32 y);
+    // The global image of a type (34 gives the first of its two), -1 for another type.
+    static SI32 GetBlessImage(SI32 type);
+    // The type's sound through the main object, at no map position.
+    static void PlayBlessSound(SI32 type);
+    void Copy(const cltBlessInfo* source) {
+        if (source) *this = *source;
+    }
+    cltBlessUnit* GetUnit(SI32 index) { return index >= 0 && index < MAX_BLESS_ENTRY ? &clUnit[index] : nullptr; }
     const cltBlessUnit* GetUnit(SI32 index) const { return index >= 0 && index < MAX_BLESS_ENTRY ? &clUnit[index] : nullptr; }
 
 private:
-    SI32 PercentBonus(const cltCharCommon* character, SI32 type) const;
+    SI32 ValueOf(const cltCharCommon* character, SI32 type) const;
 };
 VARDUN_WIRE_RECORD(cltBlessInfo, 48);

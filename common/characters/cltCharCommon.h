@@ -404,6 +404,9 @@ public:
     bool GetSummonAmmoItem(SI32 slot, SI32* unique) const;
     // The attack range, with a person's range blessing.
     SI32 GetReach() const;
+    // The last character whose attack landed on this one.
+    void SetAttacker(SI32 id) { siAttackerId = id; }
+    SI32 GetAttacker() const { return siAttackerId; }
     // Reasons: 1 too little mana, 2 out of range, 3 second requirement (or the blessing slots), 4 the
     // skill level too low.
     bool HasMagicCost(SI32 magic, SI32* reason);
@@ -521,6 +524,9 @@ public:
     char szNameText1[21] = {};
     char szNameText2[258] = {};
     cltBlessInfo clBless;
+    SI32 siAttackerId = 0;
+    // The percent of the critical curse (status flag 8) that lies on the character.
+    SI32 siCriticalCursePercent = 0;
     UI8 uiTailFlag1 = 0;
     UI8 uiTailBytes[16] = {};
     UI8 uiTailFlag2 = 0;

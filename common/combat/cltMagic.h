@@ -1,13 +1,16 @@
 #pragma once
-// The base of every magic object: a node of its pool's lists in the magic manager. Until the magic
-// classes are built every pool holds base objects: a cast keeps its request and arguments, the magic
-// ends at its first step and draws nothing.
+// The base of every magic object: a node of its pool's lists in the magic manager. It times the
+// magic in steps of frames, picks its image from the global images and hands hit records to the
+// manager's queue. In the server a magic only queues hits; in the client it only draws and plays
+// sounds. Until the magic classes are built every pool holds base objects: a cast keeps its request
+// and arguments, the magic runs its steps and draws nothing.
 #include "NLib/NDataTypes.h"
 #include "NLib/NList.h"
 #include "common/records/MagicKindRecord.h"
 
 class cltMagicManager;
 class cltMapCommon;
+class CSprFile;
 
 class cltMagic : public NListNode {
 public:
@@ -23,22 +26,44 @@ public:
         pclMap = nullptr;
     }
     // Starts the magic of a cast; false refuses it.
-    virtual bool Set(const sMagicInfo& info, SI32 power, cltMapCommon* map, SI32 skillLevel, SI32 organValue) {
-        clInfo = info;
-        siKind = info.siKind;
-        siPower = power;
-        pclMap = map;
-        siSkillLevel = skillLevel;
-        siOrganValue = organValue;
+    virtual bool Set(const sMagicInfo& info, SI32 power, cltMapCommon* map, SI32 skillLevel, SI32 organValue);
+    // Step 0, frame 0, running.
+    virtual void Start() {
+        siStep = 0;
+        siFrame = 0;
         siActive = 1;
-        return true;
     }
-    // One frame; true when the magic has ended.
-    virtual bool Action() { return true; }
+    // One frame: the frame counter, then the step; true when the last step has run out.
+    virtual bool Action();
     virtual void Draw() {}
+    // Hands a hit record of `size` bytes to the manager's queue; false when the queue had no room.
+    virtual bool Hit(const sMagicHitInfo* record, SI32 size);
+
+    // The kind's data row, with its step count.
+    void SetKind(SI32 kind);
+    // Global image n as the image to draw; null when it cannot be had.
+    void SetImage(SI32 n);
+
+    // A hit of the code with its value (and the ring's or the square's extra values), queued only in
+    // the server and only for a value other than 0; false when nothing was queued.
+    bool SendHit(SI32 hitCode, SI32 value, SI32 extra0 = 0, SI32 extra1 = 0, SI32 extra2 = 0);
+    // A sound by its name at a tile, only outside the server.
+    void PlaySound(const char* name, SI32 x, SI32 y) const;
+    // The first frame of a step: where the class rules place what happens "at step s, frame 0"
+    // (never true for step 0).
+    bool IsStepStart(SI32 step) const { return siFrame == 0 && siStep == step; }
 
     SI32 GetKind() const { return siKind; }
     SI32 GetActive() const { return siActive; }
+    void SetActive(SI32 active) { siActive = active; }
+    SI32 GetStep() const { return siStep; }
+    void SetStep(SI32 step) { siStep = step; }
+    SI32 GetStepNum() const { return siStepNum; }
+    SI32 GetFrame() const { return siFrame; }
+    const cltMagicKindRecord* GetKindRecord() const { return pclKindRecord; }
+    void SetKindRecord(const cltMagicKindRecord* record) { pclKindRecord = record; }
+    CSprFile* GetImage() const { return pclImage; }
+    cltMagicManager* GetMagicManager() const { return pclMagicManager; }
     const sMagicInfo& GetInfo() const { return clInfo; }
     SI32 GetPower() const { return siPower; }
     cltMapCommon* GetMap() const { return pclMap; }
@@ -52,6 +77,7 @@ protected:
     cltMagicManager* pclMagicManager;
     SI32 siActive = 0;
     const cltMagicKindRecord* pclKindRecord = nullptr;
+    CSprFile* pclImage = nullptr;
     SI32 siKind = 0;
     sMagicInfo clInfo;
     SI32 siPower = 0;

@@ -59,21 +59,10 @@ public:
     SI32 GetMagicType(SI32 kind) const override { return m_pclKindInfo->GetValue(kind); }
     SI32 GetMagicMana(SI32 kind, SI32 skillLevel, SI32 charId) override;
     bool Cast(const sMagicInfo& info, SI32 power, cltMapCommon* map, SI32 skillLevel, SI32 organValue) override;
-    void ExpireState(cltCharCommon& character) override {
-        (void)character;
-        NotBuilt("cltMagicManager::ExpireState");
-    }
-    void DrawState(cltCharCommon& character, SI32 x, SI32 y) override {
-        (void)character;
-        (void)x;
-        (void)y;
-        NotBuilt("cltMagicManager::DrawState");
-    }
-    SI32 GetBlessLifeBonus(const cltCharCommon& character) override {
-        (void)character;
-        NotBuilt("cltMagicManager::GetBlessLifeBonus");
-        return 0;
-    }
+    // The character's blessings counted down (six ticks a server step, none in the client) and drawn.
+    void ExpireState(cltCharCommon& character) override;
+    void DrawState(cltCharCommon& character, SI32 x, SI32 y) override;
+    SI32 GetBlessLifeBonus(const cltCharCommon& character) override;
 
     // ---- the running magic ----
     // One frame of every active magic; in the server the use log every ten minutes.
@@ -86,7 +75,7 @@ public:
     // The oldest pending hit record; false when none is pending.
     bool PopHit(void* dst, SI32* length);
     // One more cast of a kind 0..114.
-    void AddUseCount(SI32 kind);
+    void AddUseCount(SI32 kind) override;
     void WriteUseLog();
 
     // ---- the cost and power rules ----
@@ -104,6 +93,7 @@ public:
     SI32 GetUseCount(SI32 kind) const { return kind >= 0 && kind < MAX_MAGIC_KIND ? siUseCount[kind] : 0; }
     // The first active object of a type's pool; null when none.
     cltMagic* GetFirstActive(SI32 type) const;
+    SI32 GetProgramMode() const { return siProgramMode; }
 
 private:
     struct sPool {

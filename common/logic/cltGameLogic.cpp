@@ -5,16 +5,37 @@
 #include "NLib/NotBuilt.h"
 #include "common/characters/LevelTables.h"
 #include "common/characters/cltCharManager.h"
+#include "common/combat/cltHitOperation.h"
+#include "common/combat/cltMagicManager.h"
 #include "common/items/cltItemManager.h"
 #include "common/logic/StandInManagers.h"
 #include "common/map/cltVillageManager.h"
 #include "common/systems/cltVillageSystem.h"
 #include "common/map/cltMapManager.h"
+#include "common/records/TupleRecords.h"
 
-// The battle rules belong to combat, which is not built: no attack lands.
-bool cltGameLogic::HitOperation(SI32, const sAttackInfo*, SI16, sDamageInfo*, cltMapCommon*) {
-    NotBuilt("cltGameLogic::HitOperation");
-    return false;
+bool cltGameLogic::HitOperation(SI32 attackerId, const sAttackInfo* attack, SI16 range, sDamageInfo* target,
+                                cltMapCommon* map) {
+    return BattleHitOperation(*this, attackerId, attack, range, target, map);
+}
+
+void cltGameLogic::CalcDamage(SI32 attackerId, SI32 targetId, const sAttackInfo* attack, bool critical) {
+    sDamageCall& call = m_damageCalls[siDamageCallCount % kDamageCallsKept];
+    call = {attackerId, targetId, attack ? attack->siAttackType : 0, attack ? attack->siPower : 0,
+            attack ? attack->siMagicKind : 0, critical};
+    ++siDamageCallCount;
+}
+
+const cltGameLogic::sDamageCall& cltGameLogic::GetDamageCall(SI32 i) const {
+    const SI32 first = siDamageCallCount > kDamageCallsKept ? siDamageCallCount - kDamageCallsKept : 0;
+    return m_damageCalls[(first + i) % kDamageCallsKept];
+}
+
+void cltGameLogic::MagicHitOperation() { BattleMagicHitOperation(*this); }
+
+void cltGameLogic::MagicStep() {
+    if (cltMagicManager* magics = MainManager<cltMagicManager>(this)) magics->Action();
+    MagicHitOperation();
 }
 
 bool cltGameLogic::RegisterLuaFunctions() {

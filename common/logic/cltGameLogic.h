@@ -9,8 +9,28 @@ class cltGameLogic : public cltCommonLogic {
 public:
     using cltCommonLogic::cltCommonLogic;
 
+    // The battle rules' landing of an attack.
     bool HitOperation(SI32 attackerId, const sAttackInfo* attack, SI16 range, sDamageInfo* target,
                       cltMapCommon* map) override;
+    // A recorder until the damage rules are built: the last calls are kept, and all are counted.
+    void CalcDamage(SI32 attackerId, SI32 targetId, const sAttackInfo* attack, bool critical) override;
+    void MagicHitOperation() override;
+    // The magic manager's frame step, then its queued hits.
+    void MagicStep() override;
+
+    struct sDamageCall {
+        SI32 siAttackerId;
+        SI32 siTargetId;
+        SI32 siAttackType;
+        SI32 siPower;
+        SI32 siMagicKind;
+        bool bCritical;
+    };
+    static constexpr SI32 kDamageCallsKept = 64;
+    // Call i of those kept, oldest first (i < min(count, kept)).
+    const sDamageCall& GetDamageCall(SI32 i) const;
+    SI32 GetDamageCallCount() const { return siDamageCallCount; }
+    void ClearDamageCalls() { siDamageCallCount = 0; }
     // GetCharIDFromName, GetCharNameFromID, MoveChar, WarpChar, GetCharHaveItemNum and
     // GetCharEquipItemNum, in this order, each bound to the character operation of its name; false
     // without a Lua state.
@@ -31,4 +51,6 @@ public:
 
 private:
     bool m_bVillagesRemoved = false;  // the GM toggle emptied the villages
+    sDamageCall m_damageCalls[kDamageCallsKept] = {};
+    SI32 siDamageCallCount = 0;
 };

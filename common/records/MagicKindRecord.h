@@ -2,6 +2,7 @@
 // A magic kind's data row, the cast request a character hands to the magic manager, and the fixed
 // weapon groups of the kind numbers. The rows belong to the magic manager's kind table (combat);
 // the characters read them through cltMagicEffects and the groups directly.
+#include <cstddef>
 #include <type_traits>
 
 #include "NLib/NDataTypes.h"
@@ -56,6 +57,34 @@ struct sMagicInfo {
     }
 };
 static_assert(sizeof(sMagicInfo) == 20 && std::is_trivially_copyable_v<sMagicInfo>);
+
+// What a magic's hit does to the characters.
+constexpr SI32 MAGIC_HIT_HEAL = 35000;
+constexpr SI32 MAGIC_HIT_TARGET = 35001;
+constexpr SI32 MAGIC_HIT_RING = 35002;
+constexpr SI32 MAGIC_HIT_SQUARE = 35003;
+// The lengths of a hit record: heal and target, ring (ring and full radius), square (half side and
+// centre tile).
+constexpr SI16 MAGIC_HIT_LENGTH_BASE = 24;
+constexpr SI16 MAGIC_HIT_LENGTH_RING = 32;
+constexpr SI16 MAGIC_HIT_LENGTH_SQUARE = 36;
+
+// A magic's hit record, queued by the magic object and applied by the battle rules. Only the first
+// siSize bytes travel through the queue.
+struct sMagicHitInfo {
+    SI16 siSize;
+    UI8 uiPad[2];
+    SI32 siKind;
+    SI32 siHitCode;
+    SI32 siCasterUnique;
+    SI32 siTargetUnique;
+    SI32 siValue;
+    SI32 siExtra[3];  // ring: ring, full radius; square: half side, centre x, centre y
+};
+static_assert(sizeof(sMagicHitInfo) == MAGIC_HIT_LENGTH_SQUARE && std::is_trivially_copyable_v<sMagicHitInfo>);
+static_assert(offsetof(sMagicHitInfo, siKind) == 4 && offsetof(sMagicHitInfo, siValue) == 20 &&
+              offsetof(sMagicHitInfo, siExtra) == MAGIC_HIT_LENGTH_BASE &&
+              offsetof(sMagicHitInfo, siExtra) + 2 * sizeof(SI32) == MAGIC_HIT_LENGTH_RING);
 
 // The weapon groups: kinds, and the skill whose level the cost and power rules use.
 struct sMagicGroupRange {

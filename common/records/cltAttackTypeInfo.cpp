@@ -13,7 +13,16 @@ bool cltAttackTypeInfo::Set(SI32 number, const char* name, SI32 bulletKind, UI32
     return true;
 }
 
-void cltAttackTypeInfo::Clear() { std::memset(m_entry, 0, sizeof m_entry); }
+void cltAttackTypeInfo::Clear() {
+    std::memset(m_entry, 0, sizeof m_entry);
+    std::memset(m_targetFlags, 0, sizeof m_targetFlags);
+}
+
+bool cltAttackTypeInfo::SetTargetFlags(SI32 attackType, UI32 flags) {
+    if (attackType < 0 || attackType >= MAX_ATTACKTYPE_NUMBER) return false;
+    m_targetFlags[attackType] = flags;
+    return true;
+}
 
 bool cltAttackTypeInfo::IsEmpty() const {
     for (const Entry& e : m_entry)

@@ -10,6 +10,11 @@
 constexpr SI32 MAX_ATTACKTYPE_NUMBER = 99;  // entries 0..98
 // Attribute bits: the attack is ranged (the character fires a bullet, and loses power point-blank).
 constexpr UI32 ATTACKTYPE_ATB_RANGED = 2;
+// Target flags: whom a landing attack strikes (the one target within reach, the one target, every
+// enemy round the aimed point).
+constexpr UI32 ATTACKTYPE_TARGET_INREACH = 1;
+constexpr UI32 ATTACKTYPE_TARGET_ONE = 2;
+constexpr UI32 ATTACKTYPE_TARGET_AREA = 4;
 
 class cltAttackTypeInfo {
 public:
@@ -26,6 +31,12 @@ public:
     // Whether an existing entry 0..98 has any of the bits.
     bool IsAtb(SI32 attackType, UI32 bits) const;
     const char* GetName(SI32 attackType) const;
+    // The target flags of a type 0..98, named or not (a column of its own until the table is filled
+    // whole); 0 outside.
+    bool SetTargetFlags(SI32 attackType, UI32 flags);
+    UI32 GetTargetFlags(SI32 attackType) const {
+        return attackType >= 0 && attackType < MAX_ATTACKTYPE_NUMBER ? m_targetFlags[attackType] : 0;
+    }
 
 private:
     struct Entry {
@@ -36,4 +47,5 @@ private:
     const Entry* Existing(SI32 attackType) const;
 
     Entry m_entry[MAX_ATTACKTYPE_NUMBER] = {};
+    UI32 m_targetFlags[MAX_ATTACKTYPE_NUMBER] = {};
 };

@@ -27,6 +27,8 @@ public:
     virtual SI32 GetMagicMana(SI32 kind, SI32 skillLevel, SI32 charId) = 0;
     // Starts a magic of the request's kind; false when none was started.
     virtual bool Cast(const sMagicInfo& info, SI32 power, cltMapCommon* map, SI32 skillLevel, SI32 organValue) = 0;
+    // One more cast of a kind 0..114 (a blessing, which makes no magic object).
+    virtual void AddUseCount(SI32 kind) = 0;
 
     // A character's magic and buff state: its expired entries dropped, its running effects drawn at
     // a screen point.
@@ -47,6 +49,7 @@ public:
     SI32 GetMagicType(SI32) const override { return -1; }
     SI32 GetMagicMana(SI32, SI32, SI32) override { return 0; }
     bool Cast(const sMagicInfo&, SI32, cltMapCommon*, SI32, SI32) override { return false; }
+    void AddUseCount(SI32) override {}
     void ExpireState(cltCharCommon&) override {}
     void DrawState(cltCharCommon&, SI32, SI32) override {}
     SI32 GetBlessLifeBonus(const cltCharCommon&) override { return 0; }

@@ -81,7 +81,6 @@ const std::set<std::string> kNotYetOwned = {
     "cltMinisterQueries",
     "cltMarketQueries",                       // game systems: market; was ItemServices.GetItemMarketPrice
     "cltRestoreListQueries",                  // game systems: restore lists; was ItemServices.GetRestoreLists
-    "cltGameLogic::HitOperation",                 // combat: battle rules; was CharServices.HitOperation
     "cltItemManager::TestQuestItems",             // items: quest item test; was CharRuleServices.TestQuestItems
     "cltItemManager::GetSetItemImage",            // items: set items; was CharClientServices.GetSetItemImage
     // the item information names no hero-image code; was CharClientServices.GetItemHeroCode
@@ -143,9 +142,6 @@ const std::set<std::string> kNotYetOwned = {
     "cltMapClient::GetStructureName",         // world map: client map drawing (structure images); was WorldInputServices.GetStructureName
     "cltMapManager::GetMapMonsters",          // world map: map monster entries; was ClientCommandServices.GetMapMonsters
     "cltBulletEffects",  // combat: bullets; was CharServices.SetBullet, MapClientServices.DrawBullets
-    "cltMagicManager::ExpireState",        // combat: magic state; was CharClientServices.ExpireMagicState
-    "cltMagicManager::DrawState",          // combat: magic state; was CharClientServices.DrawMagicState
-    "cltMagicManager::GetBlessLifeBonus",  // combat: blessing magic; was CharParamServices.GetBlessLifeBonus
     "cltBulletManager::Action",            // combat: bullets; was FrameServices.StepEffects
     "cltAmbienceSet::Step",                // combat: map ambience; was FrameServices.StepAmbience
     "cltAmbienceSet::Draw",                // combat: map ambience; was FrameServices.DrawAmbience
@@ -320,9 +316,8 @@ TEST_F(CreateStepHooksTest, TheServerCreateStepLeavesOnlyTheNotYetOwnedHooksEmpt
     EXPECT_EQ(Visit(false), expected);
     // a short run: the script functions and a strike that lands on nobody
     EXPECT_TRUE(server->RegisterLuaFunctions());
-    server->HitOperation(1, nullptr, 1, nullptr, nullptr);
+    EXPECT_FALSE(server->HitOperation(1, nullptr, 1, nullptr, nullptr));
     EXPECT_EQ(NotYetOwnedProblems(CurrentOwnership(), NotYetOwnedWithoutClient()), std::vector<std::string>{});
-    EXPECT_TRUE(NotBuiltReached().count("cltGameLogic::HitOperation"));
 }
 
 TEST_F(CreateStepHooksTest, TheCheckFailsWhenAnOwnedInterfaceGoesOrAListedOneIsInstalled) {

@@ -353,6 +353,22 @@ const std::map<std::string, std::function<Seeds(const fs::path&)>>& Makers() {
              const Bytes table = Table("combat/Magic_Staff.txt");
              return Seeds{{"staff", table}, {"cut", Bytes(table.begin(), table.begin() + static_cast<long>(table.size() / 2))}};
          }},
+        {"fuzz_magichits",
+         [](const fs::path&) {
+             // a target record, a ring record cut short, an over-long record
+             auto record = [](SI32 code, UI16 length) {
+                 Bytes b = {static_cast<UI8>(length & 0xFF), static_cast<UI8>(length >> 8)};
+                 Bytes body(length, 0);
+                 if (length >= 12) std::memcpy(body.data() + 8, &code, sizeof code);
+                 b.insert(b.end(), body.begin(), body.end());
+                 return b;
+             };
+             Bytes all = record(35001, 24);
+             const Bytes cut = record(35002, 28), longOne = record(35003, 300);
+             all.insert(all.end(), cut.begin(), cut.end());
+             all.insert(all.end(), longOne.begin(), longOne.end());
+             return Seeds{{"records", all}, {"cut", cut}};
+         }},
         {"fuzz_datatextformat",
          [](const fs::path&) {
              // every text of the fixtures that carries a format

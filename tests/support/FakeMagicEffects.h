@@ -30,6 +30,7 @@ public:
     bool Cast(const sMagicInfo& info, SI32 power, cltMapCommon* map, SI32 level, SI32 organ) override {
         return Null().Cast(info, power, map, level, organ);
     }
+    void AddUseCount(SI32 kind) override { Null().AddUseCount(kind); }
     void ExpireState(cltCharCommon& character) override { Null().ExpireState(character); }
     void DrawState(cltCharCommon& character, SI32 x, SI32 y) override { Null().DrawState(character, x, y); }
     SI32 GetBlessLifeBonus(const cltCharCommon& character) override { return Null().GetBlessLifeBonus(character); }

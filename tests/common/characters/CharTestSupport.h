@@ -58,6 +58,28 @@ public:
         return onHit && onHit(attackerId, *attack, range, *target, map);
     }
     std::function<bool(SI32, const sAttackInfo&, SI16, sDamageInfo&, cltMapCommon*)> onHit;
+    // The damage of each struck target, recorded.
+    struct DamageCall {
+        SI32 attacker;
+        SI32 target;
+        sAttackInfo attack;
+        bool critical;
+    };
+    void CalcDamage(SI32 attackerId, SI32 targetId, const sAttackInfo* attack, bool critical) override {
+        damages.push_back({attackerId, targetId, *attack, critical});
+    }
+    std::vector<DamageCall> damages;
+    // Names the test registers answer first; the sounds queued are recorded.
+    const SI32* FindHashValue(const char* name) const override {
+        auto it = hashValues.find(name ? name : "");
+        return it != hashValues.end() ? &it->second : testsupport::TestMainObject::FindHashValue(name);
+    }
+    SI32 PlaySoundEffect(SI32 effect, SI32 x, SI32 y) override {
+        sounds.push_back(effect);
+        return testsupport::TestMainObject::PlaySoundEffect(effect, x, y);
+    }
+    std::map<std::string, SI32> hashValues;
+    std::vector<SI32> sounds;
     std::vector<std::vector<UI8>> sent;
     std::map<SI32, CSprFile*> images;
     SI32 myCharUnique = 0;

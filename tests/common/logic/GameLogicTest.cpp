@@ -56,12 +56,15 @@ TEST(GameLogicTest, RegisterLuaFunctionsBindsTheSixCharacterOperations) {
     EXPECT_FALSE(base.cltCommonLogic::RegisterLuaFunctions());
 }
 
-TEST(GameLogicTest, HitOperationWaitsForTheBattleRules) {
+TEST(GameLogicTest, HitOperationRefusesWithoutItsParticipants) {
     testsupport::TempGameFolder dir;
     testsupport::TestServerObject main;
     ClearNotBuiltReached();
+    // no character manager, no attack, no aimed record: nothing lands and nothing is unbuilt
     EXPECT_FALSE(main.HitOperation(1, nullptr, 1, nullptr, nullptr));
-    EXPECT_EQ(NotBuiltReached().count("cltGameLogic::HitOperation"), 1u);
+    EXPECT_TRUE(NotBuiltReached().empty());
+    main.MagicStep();
+    EXPECT_EQ(main.GetDamageCallCount(), 0);
 }
 
 TEST(GameLogicTest, TheGameOperationsSlotsAskTheirManagers) {
