@@ -10,6 +10,7 @@
 
 #include "platform/Paths.h"
 
+
 CGraphicsDevice g_GraphicsDevice;
 
 static_assert(SI32{PIXELFORMAT_565} == SI32{platform::PRESENT_FORMAT_565} &&
@@ -382,51 +383,6 @@ UI16 CGraphicsDevice::BlendPixel(SI32 table, UI16 d, UI16 s) const {
     return static_cast<UI16>((r << 11) | (g << 6) | t[(d & 31) * 32 + (s & 31)]);
 }
 
-template <bool kMirror, bool kClip, bool kLiteral, class Op>
-void CGraphicsDevice::Blit(SI32 x, SI32 y, const UI8* data, size_t length, SI32 width, SI32 height, Op op) {
-    CSurface16* surface = m_locked;
-    if (!surface || !data || width <= 0 || height <= 0) return;
-    if (m_drawSuppress && surface == &m_backBuffer) return;
-    const SI32 sw = surface->GetWidth(), sh = surface->GetHeight();
-    sClipRect clip{0, 0, sw - 1, sh - 1};
-    if constexpr (kClip) {
-        clip.left = std::max(clip.left, m_clip.left);
-        clip.top = std::max(clip.top, m_clip.top);
-        clip.right = std::min(clip.right, m_clip.right);
-        clip.bottom = std::min(clip.bottom, m_clip.bottom);
-    }
-    const SI32 right = x + width - 1, bottom = y + height - 1;
-    if (x > clip.right || right < clip.left || y > clip.bottom || bottom < clip.top) return;
-    const bool whole = x >= clip.left && right <= clip.right && y >= clip.top && bottom <= clip.bottom;
-    if (!kClip && !whole) {
-        Blit<kMirror, true, kLiteral>(x, y, data, length, width, height, op);
-        return;
-    }
-
-    const UI16* palette = m_current ? m_current : kNoPalette;
-    const SI32 pitch = surface->GetPitch() / 2;
-    UI16* const pixels = surface->GetPixels();
-    NSprRowReaderT<kLiteral> reader(data, length, width);
-    for (SI32 row = y; row <= bottom && row <= clip.bottom; ++row) {
-        UI16* line = pixels + static_cast<ptrdiff_t>(std::max(row, 0)) * pitch;
-        bool ok;
-        if (row < clip.top) {
-            ok = reader.NextRow([](SI32, UI8) {});  // rows above the clip are walked, not written
-        } else if (whole) {
-            ok = reader.NextRow([&](SI32 column, UI8 index) {
-                SI32 dx = kMirror ? x + width - 1 - column : x + column;
-                line[dx] = op(palette[index], index, line[dx]);
-            });
-        } else {
-            ok = reader.NextRow([&](SI32 column, UI8 index) {
-                SI32 dx = kMirror ? x + width - 1 - column : x + column;
-                if (dx >= clip.left && dx <= clip.right) line[dx] = op(palette[index], index, line[dx]);
-            });
-        }
-        if (!ok) return;
-    }
-}
-
 namespace {
 struct Copy {
     UI16 operator()(UI16 src, UI8, UI16) const { return src; }
@@ -457,7 +413,77 @@ struct Shade {
     const UI16* const* levels;  // the 17 translucency tables
     UI16 operator()(UI16, UI8 index, UI16 dst) const { return levels[16 - index / 16][dst]; }
 };
+
 }  // namespace
+
+template <bool kMirror, bool kClip, bool kLiteral, class Op>
+void CGraphicsDevice::Blit(SI32 x, SI32 y, const UI8* data, size_t length, SI32 width, SI32 height, Op op) {
+    CSurface16* surface = m_locked;
+    if (!surface || !data || width <= 0 || height <= 0) return;
+    if (m_drawSuppress && surface == &m_backBuffer) return;
+    const SI32 sw = surface->GetWidth(), sh = surface->GetHeight();
+    sClipRect clip{0, 0, sw - 1, sh - 1};
+    if constexpr (kClip) {
+        clip.left = std::max(clip.left, m_clip.left);
+        clip.top = std::max(clip.top, m_clip.top);
+        clip.right = std::min(clip.right, m_clip.right);
+        clip.bottom = std::min(clip.bottom, m_clip.bottom);
+    }
+    const SI32 right = x + width - 1, bottom = y + height - 1;
+    if (x > clip.right || right < clip.left || y > clip.bottom || bottom < clip.top) return;
+    const bool whole = x >= clip.left && right <= clip.right && y >= clip.top && bottom <= clip.bottom;
+    if (!kClip && !whole) {
+        Blit<kMirror, true, kLiteral>(x, y, data, length, width, height, op);
+        return;
+    }
+
+    const UI16* palette = m_current ? m_current : kNoPalette;
+    const SI32 pitch = surface->GetPitch() / 2;
+    UI16* const pixels = surface->GetPixels();
+    // The frame columns that land inside the clip; the runs are cut to them once, so the pixel
+    // loops test nothing.
+    SI32 first = 0, last = width - 1;
+    if (!whole) {
+        if constexpr (kMirror) {
+            first = std::max(first, x + width - 1 - clip.right);
+            last = std::min(last, x + width - 1 - clip.left);
+        } else {
+            first = std::max(first, clip.left - x);
+            last = std::min(last, clip.right - x);
+        }
+    }
+    NSprRowReaderT<kLiteral> reader(data, length, width);
+    for (SI32 row = y; row <= bottom && row <= clip.bottom; ++row) {
+        bool ok;
+        if (row < clip.top) {
+            ok = reader.NextRowRuns([](SI32, const UI8*, SI32) {});  // rows above the clip are walked, not written
+        } else {
+            UI16* const line = pixels + static_cast<ptrdiff_t>(row) * pitch;
+            ok = reader.NextRowRuns([&](SI32 column, const UI8* indexes, SI32 count) {
+                const SI32 from = std::max(column, first), to = std::min(column + count - 1, last);
+                if (from > to) return;
+                const UI8* __restrict src = indexes + (from - column);
+                const SI32 n = to - from + 1;
+                if constexpr (kMirror) {
+                    UI16* __restrict dst = line + (x + width - 1 - to);
+                    // the leftmost screen pixel takes the run's last index
+                    for (SI32 i = 0; i < n; ++i) {
+                        const UI8 index = src[n - 1 - i];
+                        dst[i] = op(palette[index], index, dst[i]);
+                    }
+                } else {
+                    UI16* __restrict dst = line + (x + from);
+                    for (SI32 i = 0; i < n; ++i) {
+                        const UI8 index = src[i];
+                        dst[i] = op(palette[index], index, dst[i]);
+                    }
+                }
+            });
+        }
+        if (!ok) return;
+    }
+}
+
 
 template <bool kMirror, bool kClip, bool kLiteral>
 void CGraphicsDevice::BlitAlpha(SI32 x, SI32 y, const UI8* d, size_t n, SI32 w, SI32 h, SI32 level) {
