@@ -393,11 +393,12 @@ struct Alpha {
     const UI16* screen;
     UI16 operator()(UI16 src, UI8, UI16 dst) const { return static_cast<UI16>(source[src] + screen[dst]); }
 };
+// The pixel format is a template argument, so that the pixel loops test it once per draw.
+template <bool k555>
 struct Blend {
     const UI16* t;
-    bool f555;
     UI16 operator()(UI16 s, UI8, UI16 d) const {
-        if (f555) {
+        if constexpr (k555) {
             const UI32 r = t[((d >> 10) & 31) * 32 + ((s >> 10) & 31)], g = t[((d >> 5) & 31) * 32 + ((s >> 5) & 31)];
             return static_cast<UI16>((r << 10) | (g << 5) | t[(d & 31) * 32 + (s & 31)]);
         }
@@ -498,7 +499,10 @@ template <bool kMirror, bool kClip, bool kLiteral>
 void CGraphicsDevice::BlitBlend(SI32 x, SI32 y, const UI8* d, size_t n, SI32 w, SI32 h, SI32 table) {
     const UI16* t = GetBlendTable(table);
     if (!t) return;
-    Blit<kMirror, kClip, kLiteral>(x, y, d, n, w, h, Blend{t, m_pixelFormat == PIXELFORMAT_555});
+    if (m_pixelFormat == PIXELFORMAT_555)
+        Blit<kMirror, kClip, kLiteral>(x, y, d, n, w, h, Blend<true>{t});
+    else
+        Blit<kMirror, kClip, kLiteral>(x, y, d, n, w, h, Blend<false>{t});
 }
 
 template <bool kMirror, bool kClip>
