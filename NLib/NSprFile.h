@@ -7,6 +7,7 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <type_traits>
 #include <vector>
 
@@ -124,6 +125,44 @@ public:
             } else {
                 put(column, v);
                 ++column;
+            }
+        }
+        return true;
+    }
+
+    // The same row as whole runs: put(column, indexes, count) for each stretch of opaque pixels
+    // that lie side by side in the data, count >= 1 and column + count <= width. The pixels and the
+    // end of the walk are those of NextRow.
+    template <class PutRun>
+    bool NextRowRuns(PutRun&& put) {
+        SI32 column = 0;
+        while (column < m_width) {
+            if (m_p >= m_end) return false;
+            const UI8 v = *m_p;
+            if (v == SPR_TRANSPARENT_RUN) {
+                if (++m_p >= m_end) return false;
+                column += *m_p++;
+            } else if constexpr (kLiteral) {
+                ++m_p;
+                const size_t count = v;
+                const size_t held = static_cast<size_t>(m_end - m_p);
+                const size_t inRow = static_cast<size_t>(m_width - column);
+                const size_t drawn = std::min({count, held, inRow});
+                if (drawn > 0) put(column, m_p, static_cast<SI32>(drawn));
+                column += static_cast<SI32>(drawn);
+                if (held < count && held < inRow) {
+                    m_p = m_end;
+                    return false;
+                }
+                m_p += std::min(count, held);
+            } else {
+                // a run of single indexes ends at the next marker, the row's end or the data's end
+                const size_t room = std::min(static_cast<size_t>(m_end - m_p), static_cast<size_t>(m_width - column));
+                const void* marker = std::memchr(m_p, SPR_TRANSPARENT_RUN, room);
+                const size_t count = marker ? static_cast<size_t>(static_cast<const UI8*>(marker) - m_p) : room;
+                put(column, m_p, static_cast<SI32>(count));
+                m_p += count;
+                column += static_cast<SI32>(count);
             }
         }
         return true;

@@ -10,6 +10,7 @@
 
 #include "platform/Paths.h"
 
+
 CGraphicsDevice g_GraphicsDevice;
 
 static_assert(SI32{PIXELFORMAT_565} == SI32{platform::PRESENT_FORMAT_565} &&
@@ -382,6 +383,40 @@ UI16 CGraphicsDevice::BlendPixel(SI32 table, UI16 d, UI16 s) const {
     return static_cast<UI16>((r << 11) | (g << 6) | t[(d & 31) * 32 + (s & 31)]);
 }
 
+namespace {
+struct Copy {
+    UI16 operator()(UI16 src, UI8, UI16) const { return src; }
+};
+// The two table entries never carry from one channel into the next, so they are simply added.
+struct Alpha {
+    const UI16* source;
+    const UI16* screen;
+    UI16 operator()(UI16 src, UI8, UI16 dst) const { return static_cast<UI16>(source[src] + screen[dst]); }
+};
+// The pixel format is a template argument, so that the pixel loops test it once per draw.
+template <bool k555>
+struct Blend {
+    const UI16* t;
+    UI16 operator()(UI16 s, UI8, UI16 d) const {
+        if constexpr (k555) {
+            const UI32 r = t[((d >> 10) & 31) * 32 + ((s >> 10) & 31)], g = t[((d >> 5) & 31) * 32 + ((s >> 5) & 31)];
+            return static_cast<UI16>((r << 10) | (g << 5) | t[(d & 31) * 32 + (s & 31)]);
+        }
+        const UI32 r = t[(d >> 11) * 32 + (s >> 11)], g = t[((d >> 6) & 31) * 32 + ((s >> 6) & 31)];
+        return static_cast<UI16>((r << 11) | (g << 6) | t[(d & 31) * 32 + (s & 31)]);
+    }
+};
+struct ColorMap {
+    const UI16* map;
+    UI16 operator()(UI16 src, UI8, UI16) const { return map[src]; }
+};
+struct Shade {
+    const UI16* const* levels;  // the 17 translucency tables
+    UI16 operator()(UI16, UI8 index, UI16 dst) const { return levels[16 - index / 16][dst]; }
+};
+
+}  // namespace
+
 template <bool kMirror, bool kClip, bool kLiteral, class Op>
 void CGraphicsDevice::Blit(SI32 x, SI32 y, const UI8* data, size_t length, SI32 width, SI32 height, Op op) {
     CSurface16* surface = m_locked;
@@ -406,58 +441,50 @@ void CGraphicsDevice::Blit(SI32 x, SI32 y, const UI8* data, size_t length, SI32 
     const UI16* palette = m_current ? m_current : kNoPalette;
     const SI32 pitch = surface->GetPitch() / 2;
     UI16* const pixels = surface->GetPixels();
+    // The frame columns that land inside the clip; the runs are cut to them once, so the pixel
+    // loops test nothing.
+    SI32 first = 0, last = width - 1;
+    if (!whole) {
+        if constexpr (kMirror) {
+            first = std::max(first, x + width - 1 - clip.right);
+            last = std::min(last, x + width - 1 - clip.left);
+        } else {
+            first = std::max(first, clip.left - x);
+            last = std::min(last, clip.right - x);
+        }
+    }
     NSprRowReaderT<kLiteral> reader(data, length, width);
     for (SI32 row = y; row <= bottom && row <= clip.bottom; ++row) {
-        UI16* line = pixels + static_cast<ptrdiff_t>(std::max(row, 0)) * pitch;
         bool ok;
         if (row < clip.top) {
-            ok = reader.NextRow([](SI32, UI8) {});  // rows above the clip are walked, not written
-        } else if (whole) {
-            ok = reader.NextRow([&](SI32 column, UI8 index) {
-                SI32 dx = kMirror ? x + width - 1 - column : x + column;
-                line[dx] = op(palette[index], index, line[dx]);
-            });
+            ok = reader.NextRowRuns([](SI32, const UI8*, SI32) {});  // rows above the clip are walked, not written
         } else {
-            ok = reader.NextRow([&](SI32 column, UI8 index) {
-                SI32 dx = kMirror ? x + width - 1 - column : x + column;
-                if (dx >= clip.left && dx <= clip.right) line[dx] = op(palette[index], index, line[dx]);
+            UI16* const line = pixels + static_cast<ptrdiff_t>(row) * pitch;
+            ok = reader.NextRowRuns([&](SI32 column, const UI8* indexes, SI32 count) {
+                const SI32 from = std::max(column, first), to = std::min(column + count - 1, last);
+                if (from > to) return;
+                const UI8* __restrict src = indexes + (from - column);
+                const SI32 n = to - from + 1;
+                if constexpr (kMirror) {
+                    UI16* __restrict dst = line + (x + width - 1 - to);
+                    // the leftmost screen pixel takes the run's last index
+                    for (SI32 i = 0; i < n; ++i) {
+                        const UI8 index = src[n - 1 - i];
+                        dst[i] = op(palette[index], index, dst[i]);
+                    }
+                } else {
+                    UI16* __restrict dst = line + (x + from);
+                    for (SI32 i = 0; i < n; ++i) {
+                        const UI8 index = src[i];
+                        dst[i] = op(palette[index], index, dst[i]);
+                    }
+                }
             });
         }
         if (!ok) return;
     }
 }
 
-namespace {
-struct Copy {
-    UI16 operator()(UI16 src, UI8, UI16) const { return src; }
-};
-// The two table entries never carry from one channel into the next, so they are simply added.
-struct Alpha {
-    const UI16* source;
-    const UI16* screen;
-    UI16 operator()(UI16 src, UI8, UI16 dst) const { return static_cast<UI16>(source[src] + screen[dst]); }
-};
-struct Blend {
-    const UI16* t;
-    bool f555;
-    UI16 operator()(UI16 s, UI8, UI16 d) const {
-        if (f555) {
-            const UI32 r = t[((d >> 10) & 31) * 32 + ((s >> 10) & 31)], g = t[((d >> 5) & 31) * 32 + ((s >> 5) & 31)];
-            return static_cast<UI16>((r << 10) | (g << 5) | t[(d & 31) * 32 + (s & 31)]);
-        }
-        const UI32 r = t[(d >> 11) * 32 + (s >> 11)], g = t[((d >> 6) & 31) * 32 + ((s >> 6) & 31)];
-        return static_cast<UI16>((r << 11) | (g << 6) | t[(d & 31) * 32 + (s & 31)]);
-    }
-};
-struct ColorMap {
-    const UI16* map;
-    UI16 operator()(UI16 src, UI8, UI16) const { return map[src]; }
-};
-struct Shade {
-    const UI16* const* levels;  // the 17 translucency tables
-    UI16 operator()(UI16, UI8 index, UI16 dst) const { return levels[16 - index / 16][dst]; }
-};
-}  // namespace
 
 template <bool kMirror, bool kClip, bool kLiteral>
 void CGraphicsDevice::BlitAlpha(SI32 x, SI32 y, const UI8* d, size_t n, SI32 w, SI32 h, SI32 level) {
@@ -472,7 +499,10 @@ template <bool kMirror, bool kClip, bool kLiteral>
 void CGraphicsDevice::BlitBlend(SI32 x, SI32 y, const UI8* d, size_t n, SI32 w, SI32 h, SI32 table) {
     const UI16* t = GetBlendTable(table);
     if (!t) return;
-    Blit<kMirror, kClip, kLiteral>(x, y, d, n, w, h, Blend{t, m_pixelFormat == PIXELFORMAT_555});
+    if (m_pixelFormat == PIXELFORMAT_555)
+        Blit<kMirror, kClip, kLiteral>(x, y, d, n, w, h, Blend<true>{t});
+    else
+        Blit<kMirror, kClip, kLiteral>(x, y, d, n, w, h, Blend<false>{t});
 }
 
 template <bool kMirror, bool kClip>
