@@ -9,6 +9,7 @@
 #include "NLib/NStartupFiles.h"
 #include "NLib/NTextMgr.h"
 #include "NLib/ServiceArea.h"
+#include "client/StartUp.h"
 #include "client/cltClient.h"
 #include "client/dialogtable/OptionsWindow.h"
 #include "common/characters/cltCharCommon.h"
@@ -241,10 +242,10 @@ void CNSoundOnOffDlg::SetControlsFromMembers() {
     CheckBox(ID_BACKGROUND, c.bMusic);
     CheckBox(ID_MINIMAP_REJECT, c.bMiniMapHidden);
     CheckBox(ID_RIGHT_MENU, c.bRightMenu);
-    CheckBox(ID_WHISPER_REJECT, false);
+    CheckBox(ID_WHISPER_REJECT, c.bRefuseWhisper);  // never restored from the file: off at Create
     CheckBox(ID_TRADE_REJECT, c.bRefuseTrade);
     CheckBox(ID_JEWELITEM, c.bJewelNotice);
-    CheckBox(ID_PARTY_REJECT, false);
+    CheckBox(ID_PARTY_REJECT, c.bRefuseParty);
     CheckBox(ID_FRIENDADD, c.bFriendNotice);
     CheckBox(ID_SUMMONEVOLVE, c.bSummonEvolve);
     CheckBox(ID_HEADCHAT, c.bHeadChat);
@@ -456,15 +457,16 @@ void CNSoundOnOffDlg::OnCheckBox(SI16 id, bool on) {
     sSoundConfig& c = m_config;
     const bool inGame = InGame(client);
     switch (id) {
-        case ID_BACKGROUND:
-            if (on != c.bMusic) {
-                c.bMusic = s.bBackgroundMusic = on;
-                if (inGame) {
-                    if (CSoundDevice* sound = Sound(client)) sound->EnableMusic(on);
-                    if (on) PlayMapMusic(client);
-                }
+        case ID_BACKGROUND: {
+            // the controls are set again on every opening: only a change switches the music
+            const bool changed = on != c.bMusic;
+            c.bMusic = s.bBackgroundMusic = on;
+            if (changed && inGame) {
+                if (CSoundDevice* sound = Sound(client)) sound->EnableMusic(on);
+                if (on) PlayMapMusic(client);
             }
             break;
+        }
         case ID_EFFECT:
             c.bEffect = s.bEffectSound = on;
             if (CSoundDevice* sound = Sound(client)) sound->EnableEffects(on);
@@ -494,7 +496,7 @@ void CNSoundOnOffDlg::OnCheckBox(SI16 id, bool on) {
                               : id == ID_TRADE_REJECT ? GAMEMSG_REQUEST_REFUSE_TRADE
                               : id == ID_PARTY_REJECT ? GAMEMSG_REQUEST_REFUSE_PARTY
                                                       : GAMEMSG_REQUEST_REFUSE_FRIEND;
-            if (on != member && inGame) SendByte(client, type, on);
+            if (on != member && inGame) SendByte(client, type, on);  // a change only, as for the music
             member = shared = on;
             break;
         }
@@ -511,7 +513,8 @@ void CNSoundOnOffDlg::OnCheckBox(SI16 id, bool on) {
                 if (client) client->ShowNotice(GetTxtFromMgr(5162), GetTxtFromMgr(2392));
             }
             WriteConfig();
-            if (client) WriteGameMode(client->siProgramMode, client->siScreenMode, on ? 1 : 0, client->siRunMode);
+            WriteGameMode(g_clStartupValues.siProgramMode, g_clStartupValues.siScreenMode, on ? 1 : 0,
+                          g_clStartupValues.siRunMode);
             WriteFullScreen(on ? 1 : 0);
             return;
         case ID_PUCHIKOMI: {

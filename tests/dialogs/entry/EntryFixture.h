@@ -25,6 +25,7 @@ protected:
     void SetUp() override {
         platform::SetErrorEcho(false);
         m_saved = g_clClientSettings;
+        g_clClientSettings.bInterfaceSwitch = true;
         WriteWorldListLayout();
         WriteSoundOnOffLayout();
         client = std::make_unique<cltClient>();
