@@ -31,7 +31,7 @@ constexpr SI32 kExplainSize = 1024;
 constexpr SI32 kInfoSize = 1024;
 constexpr SI32 kKoreanImageLeft = 211;
 constexpr SI32 kKoreanImageRight = 212;
-// The Korean edition's age grade of a world whose name carries "(18\xBC\xBC)" (CP949).
+// The Korean edition gives age grade 18 to a world whose name carries this mark (CP949 bytes).
 constexpr const char* kAdultMark = "(18\xBC\xBC)";
 constexpr SI32 kAdultGrade = 18;
 constexpr SI32 kAllAgesGrade = 1;
@@ -125,7 +125,6 @@ void CNSelectWorldListDlg::Callback(CDialogController* dialog, SI32 event, SI32 
 
 void CNSelectWorldListDlg::Create() {
     if (m_bCreated) return;
-    cltClient* client = Client();
     const bool known = pclClient && pclClient->IsWhereServiceArea(kKnownAreas);
     const bool fullScreen = g_clClientSettings.bFullScreen;
 
@@ -179,7 +178,6 @@ void CNSelectWorldListDlg::Create() {
         m_pEnter->m_uiTextColor = kWhite;
         m_pEnter->SetText(GetTxtFromMgr(5729), 37);
     }
-    (void)client;
     Hide();
 }
 

@@ -180,6 +180,11 @@ TEST_F(SoundOnOffDialogTest, TheServerHearsOfRefusalsAndCaptionsOnlyInGame) {
     EXPECT_EQ(sender->sent[3][5], 1);
     d->Toggle();
     EXPECT_FALSE(d->IsShown());
+    // the server's answer sets the box without an event
+    sender->sent.clear();
+    d->SetPuchikomiCheck(false);
+    EXPECT_FALSE(d->GetCheckBox(CNSoundOnOffDlg::ID_PUCHIKOMI)->IsChecked());
+    EXPECT_TRUE(Sent().empty());
 
     // the old window's routine goes through the dialog held in row 32
     sender->sent.clear();
