@@ -4,8 +4,9 @@
 // its callers rely on and implements the face the client core reaches it through with the neutral
 // answer; the family that builds the real class registers it over the stand-in's row, and the row
 // here is deleted. Rows with a stand-in here: 13 status bar, 21 exit confirm, 22 exit, 47 login,
-// 49 character select, 97 and 160 letters, 139 to 148 whisper windows, 150 and 151 error prints, 197 and 238 to 240 inventories; the others are those of
-// dialogs/standins/WorldDialogStandIns.h and ActionDialogStandIns.h.
+// 49 character select, 97 and 160 letters, 139 to 148 whisper windows, 150 and 151 error prints,
+// 197 and 238 to 240 inventories; the others are those of dialogs/standins/WorldDialogStandIns.h and
+// ActionDialogStandIns.h.
 #include <memory>
 #include <utility>
 #include <vector>
