@@ -87,6 +87,7 @@ public:
     // A null name keeps the icon; at most 259 bytes are kept.
     void SetIconFile(const char* name);
     void SetIconFrame(SI32 frame) { m_siIconFrame = frame; }
+    SI32 GetIconFrame() const { return m_siIconFrame; }
     void SetIconOffset(SI32 x, SI32 y) {
         m_siIconX = x;
         m_siIconY = y;

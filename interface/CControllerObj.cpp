@@ -1,5 +1,8 @@
 #include "interface/CControllerObj.h"
 
+#include <algorithm>
+#include <cstring>
+
 #include "NLib/NLog.h"
 #include "graphics/CGraphics.h"
 #include "graphics/CGraphicsDevice.h"
@@ -164,4 +167,11 @@ void CControllerObj::SetSurfaceWidth(SI16 width) {
 
 void CControllerObj::SetFontName(const char* name) {
     platform::CopyText(m_szFontName, sizeof m_szFontName, name && *name ? name : "Tahoma");
+}
+
+void SetControlFileName(CControllerObj* control, const char* fileName) {
+    if (!control || !fileName) return;
+    const size_t length = std::min(std::strlen(fileName), sizeof control->m_szImageFile - 1);
+    std::memcpy(control->m_szImageFile, fileName, length);
+    control->m_szImageFile[length] = '\0';
 }

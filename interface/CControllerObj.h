@@ -228,3 +228,7 @@ public:
     // Sets the check state; with notify the button reports its change (event 5).
     virtual void SetCheck(bool checked, bool notify) = 0;
 };
+
+// The sprite file a control draws its frames from (its own frame number picks the frame): at most
+// 259 characters are kept. A null control or name changes nothing.
+void SetControlFileName(CControllerObj* control, const char* fileName);

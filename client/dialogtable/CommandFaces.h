@@ -27,7 +27,12 @@ public:
     virtual ~cltSoundOnOffFace() = default;
     // Alt+1 to Alt+5 run the key binding dialogs.
     virtual bool IsKeyBindingOptionOn() const = 0;
+    // The answer of the play time (266): the total seconds and the second counter.
     virtual void SetPlayTime(SI32 totalSeconds, SI32 secondCounter) = 0;
+    // On entering the game (5): the music and the four refusal flags to the game server.
+    virtual void SendOptionsToServer() = 0;
+    // The server's answer 7606: the box's state, without an event.
+    virtual void SetPuchikomiCheck(bool checked) = 0;
 };
 
 // CNMyKeyDlg (355): the key binding of Alt+1 to Alt+5.

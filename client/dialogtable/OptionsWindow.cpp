@@ -7,6 +7,7 @@
 #include "NLib/NStartupFiles.h"
 #include "NLib/NTextMgr.h"
 #include "client/net/ClientHandlers.h"
+#include "client/dialogtable/CommandFaces.h"
 #include "client/dialogtable/NoticeWindows.h"
 #include "client/StartUp.h"
 #include "client/cltClient.h"
@@ -188,6 +189,10 @@ void ToggleOptionsWindow() { g_OptionsWindow.Toggle(); }
 void SendOptionsToServer() {
     cltClient* client = Client();
     if (!InGame(client)) return;
+    if (auto* options = client->GetDialog(32) ? client->GetDialogFace<cltSoundOnOffFace>(32) : nullptr) {
+        options->SendOptionsToServer();
+        return;
+    }
     const sClientSettings& s = g_clClientSettings;
     ApplyMusic(client, s.bBackgroundMusic);
     if (!Player(client)) return;

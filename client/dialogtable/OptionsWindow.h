@@ -53,6 +53,7 @@ public:
     SI32 siSubtitleSelection = -1;
     std::string strSubtitleItems[2];
     std::string strPlayTime;  // control 1092
+    std::string strCaption;   // the window's caption: the options dialog's play-time text
 
 private:
     void SetFromSettings();
@@ -66,8 +67,9 @@ extern COptionsWindow g_OptionsWindow;
 
 // Shows or hides the older options window.
 void ToggleOptionsWindow();
-// On entering the game: the music as the settings say, and the four refusal flags to the game
-// server (148, 150, 152, 154) when the player's character exists. Only in game state 9.
+// On entering the game: the options dialog's own when row 32 holds it; else the music as the
+// settings say, and the four refusal flags to the game server (148, 150, 152, 154) when the
+// player's character exists. Only in game state 9.
 void SendOptionsToServer();
 // Text 2204 with months of 31 days, days, hours, minutes and seconds into the play-time box.
 void ShowPlayTime(SI32 seconds);

@@ -12,6 +12,7 @@ constexpr UI16 FRONTMSG_REQUEST_LOGIN_NEXT = 2;   // header only
 constexpr UI16 FRONTMSG_REQUEST_WORLDLIST = 3;    // header only
 constexpr UI16 FRONTMSG_REQUEST_WEBLOGIN = 7;
 constexpr UI16 FRONTMSG_REQUEST_QUILLMARTJP_LOGIN = 9;
+constexpr UI16 FRONTMSG_REQUEST_WORLDSTATUS = 8;  // header only: asks for fresh load figures (9002)
 // Answers of the front server.
 constexpr UI16 FRONTMSG_KEY = 30000;          // 7 and 9: the two coder key bytes
 constexpr UI16 FRONTMSG_LOGIN_RESULT = 1000;

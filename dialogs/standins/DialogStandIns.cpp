@@ -25,12 +25,11 @@ constexpr SI16 kBagViewTextBase = 6349;  // texts 6349 to 6351 title the bag vie
 
 // The layouts of the login road's dialogs.
 constexpr const char* kLoginLayout = "NInterface/Data/DLG_NLogin.ddf";
-constexpr const char* kWorldListLayout = "NInterface/Data/DLG_NSelectWorldList.ddf";
 constexpr const char* kCharSelectLayout = "NInterface/Data/DLG_NSelectChar_1024x600.ddf";
 
 template <SI16 kIndex>
 CDialogBase* ConstructWithLayout() {
-    const char* layout = kIndex == 47 ? kLoginLayout : kIndex == 42 ? kWorldListLayout : kCharSelectLayout;
+    const char* layout = kIndex == 47 ? kLoginLayout : kCharSelectLayout;
     return new cltLayoutStandInDlg(kIndex, layout);
 }
 
@@ -48,9 +47,7 @@ void RegisterWhispers(cltStandInClasses& classes, std::integer_sequence<SI16, kI
 void RegisterStandInDialogs(cltDialogClasses& table) {
     cltStandInClasses classes(table);
     classes.Add<cltStatusBarStandIn>(13);
-    classes.Add<cltSoundOnOffStandIn>(32);
     classes.AddPlain(std::integer_sequence<SI16, 21, 22>{});
-    classes.Set(42, {&ConstructWithLayout<42>, nullptr, nullptr});
     classes.Set(47, {&ConstructWithLayout<47>, nullptr, nullptr});
     classes.Set(49, {&ConstructWithLayout<49>, nullptr, nullptr});
     classes.AddAt<cltLetterStandIn, 97>(nullptr, &ShowLetterMinimise);

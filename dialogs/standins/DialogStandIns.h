@@ -3,10 +3,10 @@
 // them. Each builds itself as an empty top-level frame registered under its index, does the least
 // its callers rely on and implements the face the client core reaches it through with the neutral
 // answer; the family that builds the real class registers it over the stand-in's row, and the row
-// here is deleted. Rows with a stand-in here: 13 status bar, 21 exit confirm, 22 exit, 32 sound
-// options, 42 world list, 47 login, 49 character select, 97 and 160 letters, 139 to 148 whisper
-// windows, 150 and 151 error prints, 197 and 238 to 240 inventories; the others are those of
-// dialogs/standins/WorldDialogStandIns.h and ActionDialogStandIns.h.
+// here is deleted. Rows with a stand-in here: 13 status bar, 21 exit confirm, 22 exit, 47 login,
+// 49 character select, 97 and 160 letters, 139 to 148 whisper windows, 150 and 151 error prints,
+// 197 and 238 to 240 inventories; the others are those of dialogs/standins/WorldDialogStandIns.h and
+// ActionDialogStandIns.h.
 #include <memory>
 #include <utility>
 #include <vector>
@@ -65,7 +65,7 @@ private:
     cltDialogClasses& m_classes;
 };
 
-// The login (47), world list (42) and character select (49): built from their layout files when
+// The login (47) and character select (49): built from their layout files when
 // the game folder has them (the first dialog entry and every control entry after it), otherwise the
 // plain panel.
 class cltLayoutStandInDlg : public cltStandInDlg {
@@ -139,12 +139,4 @@ public:
     // A text of 260 characters or more leaves the title as it is.
     void SetTitle(const char* text) override;
     void SetText(const char*) override {}
-};
-
-// CNSoundOnOffDlg (32): the options dialog of the game screen; the key binding option is off.
-class cltSoundOnOffStandIn : public cltStandInDlg, public cltSoundOnOffFace {
-public:
-    cltSoundOnOffStandIn() : cltStandInDlg(32) {}
-    bool IsKeyBindingOptionOn() const override { return false; }
-    void SetPlayTime(SI32, SI32) override {}
 };

@@ -1,16 +1,13 @@
 #include "dialogs/standins/EntryDialogStandIns.h"
 
-#include "NLib/NWorldList.h"
 #include "client/cltClient.h"
 #include "interface/CDialogController.h"
 #include "platform/CodePage.h"
 
 namespace {
 constexpr SI16 kLoginDialog = 47;
-constexpr SI16 kWorldListDialog = 42;
 constexpr SI16 kCharSelectDialog = 49;
 constexpr SI16 kNotifyDialog = 16;
-constexpr SI32 kFirstWorld = 1;  // positions in the client's world list start at 1
 }  // namespace
 
 std::unique_ptr<cltEntryDialogs> MakeEntryDialogStandIns(cltClient& client) {
@@ -58,16 +55,6 @@ void cltEntryDialogStandIns::SetLoginAccountBox(const char* text) {
 
 void cltEntryDialogStandIns::SetLoginPasswordBox(const char* text) {
     platform::CopyText(m_szPasswordBox, sizeof m_szPasswordBox, text ? text : "");
-}
-
-void cltEntryDialogStandIns::ShowWorldList() {
-    m_bWorldListShown = true;
-    ShowTableDialog(kWorldListDialog, true);
-    sWorldInfo world;
-    if (!m_client.clWorldList.GetByIndex(kFirstWorld, &world)) return;
-    m_client.SetChosenWorld(world);
-    m_bWorldListShown = false;
-    ShowTableDialog(kWorldListDialog, false);
 }
 
 void cltEntryDialogStandIns::CreateCharSelect() {

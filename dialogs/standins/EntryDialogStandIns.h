@@ -5,13 +5,12 @@
 // - Login (47): gives result 1 once, at the start, so that the road submits without a click. Its
 //   account and password boxes hold the text they were given (at most 19 characters), and that is
 //   what the player typed. A status text shows it unless the client holds the login's credentials.
-// - World list (42): when shown it enters the first world of the client's list through
-//   cltClient::SetChosenWorld and hides itself; with no world it stays shown.
+// - World list (42): the entry family's (cltEntryFamilyDialogs); here it does not exist.
 // - Character select (49): built when asked; its enter flag is never set.
 // - Notify (16) and admin notice (52) show the last texts they were given; the opening banner (244)
 //   and the game screen's panels are not there.
-// The login, world-list, character-select and notify states also show in the client's dialog table,
-// whose stand-in dialogs for 47, 42, 49 and 16 are built, shown and hidden with them.
+// The login, character-select and notify states also show in the client's dialog table,
+// whose stand-in dialogs for 47, 49 and 16 are built, shown and hidden with them.
 #include <memory>
 #include <string>
 
@@ -36,9 +35,9 @@ public:
     void SetLoginAccountBox(const char* text) override;
     void SetLoginPasswordBox(const char* text) override;
 
-    bool WorldListExists() const override { return true; }
-    bool IsWorldListShown() const override { return m_bWorldListShown; }
-    void ShowWorldList() override;
+    bool WorldListExists() const override { return false; }
+    bool IsWorldListShown() const override { return false; }
+    void ShowWorldList() override {}
     void OpenOpeningBanner() override {}
 
     bool CharSelectExists() const override { return m_bCharSelectExists; }
@@ -65,7 +64,6 @@ private:
     SI32 m_siLoginResult = 1;  // the submit at the start
     char m_szAccountBox[kLoginTextSize] = {};
     char m_szPasswordBox[kLoginTextSize] = {};
-    bool m_bWorldListShown = false;
     bool m_bCharSelectExists = false;
     std::string m_strNotifyTitle;
     std::string m_strNotifyText;

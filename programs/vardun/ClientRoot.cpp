@@ -6,12 +6,18 @@
 #include "client/handlers/LoginHandlers.h"
 #include "dialogs/standins/DialogStandIns.h"
 #include "dialogs/standins/EntryDialogStandIns.h"
+#include "dialogs/entry/EntryFamily.h"
+
+std::unique_ptr<cltEntryDialogs> MakeProgramEntryDialogs(cltClient& client) {
+    return std::make_unique<cltEntryFamilyDialogs>(client, MakeEntryDialogStandIns(client));
+}
 
 void RegisterClientProgram() {
     // dialog families, in the order their rows are registered: a later family's row replaces an
     // earlier one's, so the stand-ins come first
     DialogClasses().AddFamily(&RegisterStandInDialogs);
-    SetEntryDialogsMaker(&MakeEntryDialogStandIns);
+    DialogClasses().AddFamily(&RegisterEntryDialogClasses);
+    SetEntryDialogsMaker(&MakeProgramEntryDialogs);
     // handler families, in the order their rows are filled
     ClientHandlerFamilies().Register(LoginHandlerRows());
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "NLib/NClientSettings.h"
 #include "tests/support/GameFolder.h"
@@ -131,4 +132,86 @@ TEST_F(ClientSettingsTest, OnlyTheFirst254CharactersOfTheLineAreRead) {
     EXPECT_FALSE(s.bMiniMapShown);
     EXPECT_TRUE(s.bUserMenuShown);  // fewer than six numbers were read
     EXPECT_FALSE(s.bRefuseTrade);
+}
+
+namespace {
+
+sSoundConfig Parsed(const std::string& line, bool fullScreen = false) {
+    sSoundConfig c;
+    c.Parse(line.data(), line.size(), fullScreen);
+    return c;
+}
+
+}  // namespace
+
+TEST(SoundConfigTest, FiveNumbersGiveTheRightButtonMenuAndTheMiddleVolumes) {
+    const sSoundConfig c = Parsed("1 1 0 1 0");
+    EXPECT_TRUE(c.bRightMenu);  // forced on for five numbers or fewer
+    EXPECT_EQ(c.siEffectStep, 3);
+    EXPECT_EQ(c.siMusicStep, 3);
+    EXPECT_EQ(c.siCaptionKind, 0);  // missing counts 0
+    EXPECT_FALSE(c.bRefuseTrade || c.bJewelNotice || c.bFriendNotice || c.bChatFixed || c.bShowCharName ||
+                 c.bChatTabFixed || c.bOrganShow);
+    EXPECT_EQ(c.siMyKey + c.siGameTip + c.siHelper + c.siPVPMode, 0);
+}
+
+TEST(SoundConfigTest, SinglePositionsReadAndWriteBackByTheirRules) {
+    struct Case {
+        const char* line;
+        int position;  // 1-based, in the written line
+        int written;
+    } cases[] = {
+        {"1 1 0 1 1 1", 6, 0},                          // whisper refusal is never restored
+        {"1 1 0 1 1 0 0 0 1", 9, 0},                     // nor the party refusal
+        {"1 1 0 1 1 0 0 0 0 0 0 0 0 7", 14, -1},         // caption kind outside 0..2
+        {"1 1 0 1 1 0 0 0 0 0 0 0 0 0 0 0 9 2", 17, 3},  // volume step outside 0..4
+        {"1 1 0 1 1 0 0 0 0 0 0 0 0 0 0 0 9 2", 18, 2},
+        {"1 1 0 0", 4, 1},                               // position 4 reads 0 as 1
+        {"1 1 0 1 1 0 0 0 0 0 0 0 0 0 0 0 1 1 0 0 0 5", 22, 0},  // a tab only while 21 is on
+        {"1 1 0 1 1 0 0 0 0 0 0 0 0 0 0 0 1 1 0 0 0 0 0 2", 24, 0},  // only 1 is on
+        {"1 1 0 1 1 0 0 0 0 0 0 0 0 0 1", 15, 0},        // full screen comes from the start
+    };
+    for (const Case& c : cases) {
+        const std::string out = Parsed(c.line).Format();
+        std::vector<int> numbers;
+        size_t pos = 0;
+        while (pos < out.size()) {
+            const size_t end = out.find(' ', pos);
+            numbers.push_back(std::stoi(out.substr(pos, end - pos)));
+            pos = end + 1;
+        }
+        ASSERT_EQ(numbers.size(), 27u) << c.line;
+        EXPECT_EQ(numbers[static_cast<size_t>(c.position - 1)], c.written) << c.line;
+    }
+    // full screen at start sets position 15 and forces position 4
+    const sSoundConfig full = Parsed("1 1 0 -1", true);
+    EXPECT_TRUE(full.bFullScreen);
+    EXPECT_TRUE(full.bReserved);
+}
+
+TEST(SoundConfigTest, TheWholeLineGoesBackAsTheDialogWritesIt) {
+    EXPECT_EQ(Parsed("1 0 1 0 1 1 0 1 1 0 1 1 0 7 1 1 9 2 1 0 1 3 1 1 1 1 1").Format(),
+              "1 0 1 1 1 0 0 1 0 0 1 1 0 -1 0 1 3 2 1 0 1 3 1 1 1 1 1 ");
+    // cut short, or ended by a word: the whole numbers read, the rest as missing
+    EXPECT_EQ(Parsed("0 0 1 1 1 0 1 1 1 1 abc 1 1").Format(), Parsed("0 0 1 1 1 0 1 1 1 1").Format());
+    EXPECT_EQ(Parsed("0 0 1 1 1 0 1 1 1 1 7x 1").Format(), Parsed("0 0 1 1 1 0 1 1 1 1 7").Format());
+    EXPECT_EQ(Parsed("").Format(), "1 1 1 1 1 0 0 0 0 0 0 0 0 0 0 0 3 3 0 0 0 0 0 0 0 0 0 ");
+    // the reader stops at the first line end
+    EXPECT_EQ(Parsed("0 0\n1 1 1 1 1 1 1 1 1 1 1").Format(), Parsed("0 0").Format());
+}
+
+TEST(SoundConfigTest, SaveMakesTheFolderAndLoadReadsTheFileBack) {
+    TempGameFolder dir;
+    sSoundConfig c;
+    EXPECT_FALSE(c.Load(false));  // no file: the members stay
+    EXPECT_EQ(c.siCaptionKind, -1);
+    EXPECT_EQ(c.siEffectStep, 0);
+    c.siCaptionKind = 2;
+    c.bRefuseTrade = true;
+    ASSERT_TRUE(c.Save());
+    EXPECT_EQ(dir.Read("Config/SoundConfig.dat"), c.Format());
+    sSoundConfig back;
+    ASSERT_TRUE(back.Load(false));
+    EXPECT_EQ(back.siCaptionKind, 2);
+    EXPECT_TRUE(back.bRefuseTrade);
 }

@@ -1,7 +1,7 @@
-// The road of one login against the scripted peer, windowless, through the program's stand-ins (with
-// the recording double over them): the login dialog's stand-in submits what its boxes hold, the front
-// server answers, the world list's stand-in enters the peer's game server, the game server keys the
-// link and sends the character list.
+// The road of one login against the scripted peer, windowless, through the program's entry dialogs
+// (with the recording double over them): the login dialog's stand-in submits what its boxes hold, the
+// front server answers, the world list asks for fresh load figures and a double click on its first
+// row enters the peer's game server, the game server keys the link and sends the character list.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "NLib/NClientSettings.h"
+#include "dialogs/entry/CNSelectWorldListDlg.h"
+#include "interface/CControllerObj.h"
 #include "platform/Clock.h"
 #include "tests/client/ClientLinksFixture.h"
 #include "tests/peer/PeerProcess.h"
@@ -91,12 +93,26 @@ TEST_F(LoginRoad, FromTheLoginDialogToTheCharacterSelect) {
         "send front 1001\n"
         "expect front 3 size:5\n"
         "send front 1002 worlds:2\n"
+        "expect front 8 size:5\n"
         "send game 1 d:4321 b:90 b:195 w:460\n"
         "expect game 2 size:53 at:5:09030000 at:9:" + kSpelling + " at:29:" + kSecret + " at:49:01000000\n"
         "send game 3 z:24 b:0 z:2143\n"
         "send game 3 z:24 b:1 z:2143\n"
         "send game 3 z:24 b:2 z:2143\n";
+    client->CreateInterface(CNSelectWorldListDlg::kIndex, true);
+    auto* worlds = dynamic_cast<CNSelectWorldListDlg*>(client->GetDialog(CNSelectWorldListDlg::kIndex));
+    ASSERT_NE(worlds, nullptr);
     ASSERT_TRUE(StartPeer(script));
+    // the core opens the real dialog and waits while it is shown
+    ASSERT_TRUE(PumpUntil([&] { return client->GetGameState() == GAMESTATE_WORLD_LIST; }));
+    ASSERT_TRUE(worlds->IsShown());
+    ASSERT_EQ(worlds->GetRowCount(), 2);
+    // opening ran the first action step; the 31st asks for fresh load figures
+    for (int step = 2; step <= 31; ++step) worlds->Action();
+    ASSERT_TRUE(PumpUntil([&] { return Types(Link::Front).size() == 4; }));
+    EXPECT_EQ(client->GetGameState(), GAMESTATE_WORLD_LIST);
+    worlds->Notify(EVENT_BUTTON_DBCLICKED, 0, worlds->GetRowButton(0));
+    EXPECT_FALSE(worlds->IsShown());
     ASSERT_TRUE(PumpUntil([&] { return client->GetGameState() == GAMESTATE_CHAR_SELECT; }))
         << (peer.Lines().empty() ? "" : peer.Lines().back());
     ASSERT_TRUE(PumpUntil([&] { return peer.HasLine("DONE") || peer.HasLine("FAIL"); }));
@@ -104,7 +120,7 @@ TEST_F(LoginRoad, FromTheLoginDialogToTheCharacterSelect) {
 
     EXPECT_EQ(gameStates, (std::vector<SI32>{1, 2, 3, 4, 5, 6, 7, 8}));
     EXPECT_EQ(netStates, (std::vector<SI32>{0, 1, 2, 3, 4, 5, 6, 7, 8}));
-    EXPECT_EQ(Types(Link::Front), (std::vector<UI16>{23, 2, 3}));
+    EXPECT_EQ(Types(Link::Front), (std::vector<UI16>{23, 2, 3, 8}));
     EXPECT_EQ(Types(Link::Game), (std::vector<UI16>{2}));
     // the front link is closed once the game link is up
     ASSERT_TRUE(PumpUntil([&] { return peer.HasLine("CLOSE front"); }));

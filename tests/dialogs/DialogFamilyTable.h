@@ -17,6 +17,9 @@ struct sFamilyDialog {
     const char* layoutFile;             // the game path the writer writes
     std::vector<const char*> controls;  // named controls of the layout
     bool built = true;                  // false: the class's Create builds nothing (the dialog base's)
+    // The control id of each named control, in order; empty: the entry's index in the layout (the
+    // stand-ins number their controls so).
+    std::vector<SI16> controlIds = {};
 };
 
 struct sFamilyTable {

@@ -118,10 +118,12 @@ protected:
         if (row.layoutFile) {
             CInterfaceFactory layout;
             ASSERT_TRUE(layout.LoadFile(row.layoutFile));
-            for (const char* name : row.controls) {
+            for (size_t i = 0; i < row.controls.size(); ++i) {
+                const char* name = row.controls[i];
                 const SI32 entry = layout.FindEntry(name);
                 ASSERT_GE(entry, 0) << name;
-                EXPECT_NE(dialog->GetController(static_cast<SI16>(entry)), nullptr) << name;
+                const SI16 id = i < row.controlIds.size() ? row.controlIds[i] : static_cast<SI16>(entry);
+                EXPECT_NE(dialog->GetController(id), nullptr) << name;
             }
         }
         CSurface16 surface(GetParam().width, GetParam().height);

@@ -1,15 +1,18 @@
 // The front server's world list (message 1002) and its load figures (message 9002). The input's
 // first two bytes say where the list message ends and the status message begins; each message gets
 // its own length as its size field, as a message handed out by the receive ring has. What loads
-// must come back whole from the table: every record and status as the message carried it.
+// must come back whole from the table: every record and status as the message carried it. The world
+// list dialog's rows from the table hold every world once, with world 11 last.
 #include <cstddef>
 #include <cstdint>
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
 #include "NLib/NPacket.h"
 #include "NLib/NWorldList.h"
 #include "common/protocol/FrontMsg.h"
+#include "dialogs/entry/CNSelectWorldListDlg.h"
 
 namespace {
 
@@ -70,6 +73,30 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (!worlds.FindByName(name, &found) || !worlds.GetStatusByName(name, &st)) __builtin_trap();
         if (!worlds.FindById(w.uiWorldKey, &found) || found.uiWorldKey != w.uiWorldKey) __builtin_trap();
         worlds.GetStatusById(w.uiWorldKey, &st);
+    }
+
+    // The dialog's rows: a reordering of the table, world 11 in the last row when there is one, with
+    // and without the load order and the login answer's world.
+    std::vector<UI32> keys;
+    bool special = false;
+    for (SI32 i = 1; i <= n; ++i) {
+        sWorldInfo w;
+        worlds.GetByIndex(i, &w);
+        keys.push_back(w.uiWorldKey);
+        special |= w.uiWorldNo == 11;
+    }
+    std::sort(keys.begin(), keys.end());
+    sWorldInfo first{};
+    worlds.GetByIndex(1, &first);
+    char firstName[sizeof first.szName + 1] = {};
+    std::memcpy(firstName, first.szName, sizeof first.szName);
+    for (int form = 0; form < 3; ++form) {
+        const std::vector<sWorldInfo> rows = OrderWorldRows(worlds, form > 0, form == 2 ? firstName : nullptr);
+        std::vector<UI32> rowKeys;
+        for (const sWorldInfo& r : rows) rowKeys.push_back(r.uiWorldKey);
+        std::sort(rowKeys.begin(), rowKeys.end());
+        if (rowKeys != keys) __builtin_trap();
+        if (special && rows.back().uiWorldNo != 11) __builtin_trap();
     }
 
     // Statuses rewrite the worlds in list order, as far as both go.

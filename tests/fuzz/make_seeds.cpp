@@ -493,6 +493,15 @@ const std::map<std::string, std::function<Seeds(const fs::path&)>>& Makers() {
              return Seeds{{"totals", Table("items/totals/SetItemInfo.txt")},
                           {"folder", Table("items/folder/SetItemInfo.txt")}};
          }},
+        {"fuzz_soundconfig",
+         [](const fs::path&) {
+             // the start's full-screen byte, then the file
+             const Bytes file = Raw("NLib/SoundConfig.dat");
+             return Seeds{{"windowed", Cat({{0}, file})},
+                          {"fullscreen", Cat({{1}, file})},
+                          {"short", Cat({{0}, Text("1 1 0 1 0")})},
+                          {"words", Cat({{0}, Text("1 0 1 x 1 1\n2 2")})}};
+         }},
         {"fuzz_startupfiles",
          [](const fs::path&) {
              const std::string settings = "1 1 0 1 1 0 1 0 0 1 0 1 0 2 0 1 4 9 1 0 0 0 1 0 0 0 0 ";

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "tests/interface/InterfaceFixture.h"
 
 using namespace interfacetest;
@@ -91,3 +93,16 @@ TEST_F(ControllerTest, SurfaceFollowsTheSurfaceSizeAndNamesAreCut) {
 }
 
 }  // namespace
+
+TEST_F(ControllerTest, AControlsSpriteFileKeeps259Characters) {
+    TestDialog* d = TestDialog::Make("d", 5, 100, 100, 200, 200);
+    TestControl* c = d->AddControl("c", 1, CONTROLLER_KIND_BUTTON, 10, 20, 30, 40);
+    SetControlFileName(c, "NInterface/Image/Image_12X12_00_000.Spr");
+    EXPECT_STREQ(c->m_szImageFile, "NInterface/Image/Image_12X12_00_000.Spr");
+    const std::string longName(300, 'n');
+    SetControlFileName(c, longName.c_str());
+    EXPECT_EQ(std::string(c->m_szImageFile), std::string(259, 'n'));
+    SetControlFileName(c, nullptr);  // changes nothing
+    EXPECT_EQ(std::string(c->m_szImageFile).size(), 259u);
+    SetControlFileName(nullptr, "x");
+}

@@ -141,6 +141,9 @@ TEST_F(ListBoxTest, HoldsAtMost512RowsAndSixColumns) {
     EXPECT_EQ(l.GetColumnCount(), 1);
     EXPECT_TRUE(l.SetColumn(1, 20, nullptr));
     EXPECT_EQ(l.GetColumnCount(), 2);
+    EXPECT_TRUE(l.SetColumn(2, 30, "c"));
+    EXPECT_TRUE(l.SetColumn(2, 40, "c2"));  // the second call only changes width and title
+    EXPECT_EQ(l.GetColumnCount(), 3);
     EXPECT_STREQ(l.GetText(0, 1), "");
 }
 

@@ -353,8 +353,12 @@ public:
         siPlayTime = totalSeconds;
         siSecondCounter = secondCounter;
     }
+    void SendOptionsToServer() override { ++siOptionsSent; }
+    void SetPuchikomiCheck(bool checked) override { bPuchikomi = checked; }
     SI32 siPlayTime = -1;
     SI32 siSecondCounter = -1;
+    SI32 siOptionsSent = 0;
+    bool bPuchikomi = false;
     bool bKeyBindingOption = false;
 };
 

@@ -1,9 +1,10 @@
 // The real program under a virtual X server: the client runs in the sample game folder against the
-// test peer, reaches the character select, shows its visible area in a window of that size, and
+// test peer, enters the first world of its world list on a double click, reaches the character select, shows its visible area in a window of that size, and
 // ends with 0 on SIGTERM. Run as xvfb-run -a -s "-screen 0 1280x1024x24" (CTest does).
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
+#include <dlfcn.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -108,6 +109,29 @@ Window FindWindow(Display* display, Window parent, const char* name) {
     return found;
 }
 
+// A left double click at a point of the window through the X server's test extension, so that the
+// client sees the pointer move there and the button go down and up twice. The extension's library is
+// opened at run time (the system has it, without its headers).
+bool DoubleClick(Display* display, Window window, int x, int y) {
+    using FakeMotion = int (*)(Display*, int, int, int, unsigned long);
+    using FakeButton = int (*)(Display*, unsigned int, int, unsigned long);
+    static void* library = dlopen("libXtst.so.6", RTLD_NOW);
+    if (!library) return false;
+    auto motion = reinterpret_cast<FakeMotion>(dlsym(library, "XTestFakeMotionEvent"));
+    auto button = reinterpret_cast<FakeButton>(dlsym(library, "XTestFakeButtonEvent"));
+    if (!motion || !button) return false;
+    int rootX = 0, rootY = 0;
+    Window child = 0;
+    XTranslateCoordinates(display, window, DefaultRootWindow(display), x, y, &rootX, &rootY, &child);
+    motion(display, DefaultScreen(display), rootX, rootY, 0);
+    for (int i = 0; i < 2; ++i) {
+        button(display, Button1, True, 0);
+        button(display, Button1, False, 0);
+    }
+    XFlush(display);
+    return true;
+}
+
 int Channel(unsigned long pixel, unsigned long mask) {
     int shift = 0;
     while (mask && !(mask & 1)) {
@@ -158,10 +182,25 @@ TEST(ClientBinary, ReachesTheCharacterSelectShowsItsViewAndEndsOnSigterm) {
     ASSERT_TRUE(client.Start(VARDUN_CLIENT_PATH, {"VARDUN_DUMP_PRESENTED=" + dump, "ALSOFT_DRIVERS=null",
                                                   "ASAN_OPTIONS=detect_leaks=0"}));
 
+    // the world list's first row (English edition, windowed: the dialog at (98, -8), the row at (126,
+    // 138), 212 x 23) is double-clicked until the client connects to the game server
+    Display* display = XOpenDisplay(nullptr);
+    ASSERT_NE(display, nullptr);
+    UI32 lastClick = platform::GetMilliseconds();
+    auto pickWorld = [&] {
+        if (peer.HasLine("CONNECT game") || platform::GetMilliseconds() - lastClick < 500) return;
+        lastClick = platform::GetMilliseconds();
+        if (Window w = FindWindow(display, DefaultRootWindow(display), "Vardun")) {
+            DoubleClick(display, w, 330, 141);
+        }
+    };
     // the peer has sent the character list and the client shows the character select (game state 8),
     // which it tells by writing the dump
     const bool reached = peer.PumpUntil(
-        [&] { return (peer.HasLine("DONE") && FileExists(dump)) || peer.HasLine("FAIL") || !client.Running(); },
+        [&] {
+            pickWorld();
+            return (peer.HasLine("DONE") && FileExists(dump)) || peer.HasLine("FAIL") || !client.Running();
+        },
         nullptr, kStateLimitMs);
     ASSERT_TRUE(reached) << (peer.Lines().empty() ? "no peer output" : peer.Lines().back());
     ASSERT_TRUE(peer.HasLine("DONE")) << peer.Lines().back();
@@ -172,8 +211,6 @@ TEST(ClientBinary, ReachesTheCharacterSelectShowsItsViewAndEndsOnSigterm) {
     EXPECT_EQ(width, kViewWidth);
     EXPECT_EQ(height, kViewHeight);
 
-    Display* display = XOpenDisplay(nullptr);
-    ASSERT_NE(display, nullptr);
     Window window = 0;
     std::string mismatch = "not compared";
     const UI32 start = platform::GetMilliseconds();

@@ -1,5 +1,5 @@
 // The login road's stand-ins as the program runs them: the login dialog's submit at the start and its
-// boxes, the world list's own choice, the character select that never enters, and the notices that
+// boxes, the character select that never enters, and the notices that
 // keep only what they show; each shown in the client's dialog table.
 #include <gtest/gtest.h>
 
@@ -9,9 +9,7 @@
 #include <vector>
 
 #include "NLib/NClientSettings.h"
-#include "NLib/NWorldList.h"
 #include "client/cltClient.h"
-#include "common/protocol/FrontMsg.h"
 #include "dialogs/standins/EntryDialogStandIns.h"
 #include "interface/CDialogController.h"
 #include "platform/ErrorSink.h"
@@ -21,7 +19,6 @@
 namespace {
 
 constexpr SI16 kLoginDialog = 47;
-constexpr SI16 kWorldListDialog = 42;
 constexpr SI16 kCharSelectDialog = 49;
 constexpr SI16 kNotifyDialog = 16;
 
@@ -34,32 +31,24 @@ protected:
         client = std::make_unique<cltClient>();
     }
     void TearDown() override {
+        m_standIns.reset();
         client.reset();
         g_clClientSettings.bInterfaceSwitch = m_savedSwitch;
         platform::TakeRecordedErrors();
     }
-    // The client's own entry dialogs: the maker the program root installs.
-    cltEntryDialogStandIns* StandIns() { return dynamic_cast<cltEntryDialogStandIns*>(&client->GetEntryDialogs()); }
-    bool TableShows(SI16 index) const { return client->GetDialog(index) && client->GetDialog(index)->IsShown(); }
-    void Worlds(const std::vector<const char*>& names) {
-        NWorldList server;
-        for (size_t i = 0; i < names.size(); ++i) {
-            sWorldInfo w{};
-            std::memcpy(w.szName, names[i], std::strlen(names[i]));
-            std::memcpy(w.szIP, "127.0.0.1", 9);
-            w.uiPort = static_cast<UI16>(6001 + i);
-            server.SetRecord(static_cast<SI32>(i + 1), w);
-        }
-        std::vector<UI8> msg(NWorldList::kMaxListMsgSize);
-        ASSERT_GT(server.BuildList(FRONTMSG_WORLDLIST, msg.data(), msg.size()), 0u);
-        ASSERT_TRUE(client->clWorldList.LoadList(msg.data()));
+    // The stand-ins as the program root's maker wraps them.
+    cltEntryDialogStandIns* StandIns() {
+        if (!m_standIns) m_standIns = MakeEntryDialogStandIns(*client);
+        return dynamic_cast<cltEntryDialogStandIns*>(m_standIns.get());
     }
+    bool TableShows(SI16 index) const { return client->GetDialog(index) && client->GetDialog(index)->IsShown(); }
 
     testsupport::TempGameFolder dir;
     testsupport::CodePageScope codePage{platform::GetCodePage()};
     std::unique_ptr<cltClient> client;
 
 private:
+    std::unique_ptr<cltEntryDialogs> m_standIns;
     bool m_savedSwitch = false;
 };
 
@@ -116,24 +105,6 @@ TEST_F(EntryStandInsTest, TheBoxesGiveWhatTheyShowCutTo19Characters) {
     }
 }
 
-TEST_F(EntryStandInsTest, TheWorldListEntersTheFirstWorldAndHidesOrStaysShownWithoutOne) {
-    cltEntryDialogStandIns* list = StandIns();
-    ASSERT_NE(list, nullptr);
-    EXPECT_TRUE(list->WorldListExists());
-    list->ShowWorldList();  // the client has no world
-    EXPECT_TRUE(list->IsWorldListShown());
-    EXPECT_TRUE(TableShows(kWorldListDialog));
-    EXPECT_STREQ(client->szSelectedWorldName, "");
-
-    Worlds({"Ashfall", "Brightwater"});
-    list->ShowWorldList();
-    EXPECT_FALSE(list->IsWorldListShown());
-    EXPECT_FALSE(TableShows(kWorldListDialog));
-    EXPECT_STREQ(client->szSelectedWorldName, "Ashfall");
-    EXPECT_STREQ(client->szGameServerIP, "127.0.0.1");
-    EXPECT_EQ(client->uiGameServerPort, 6001);
-    list->OpenOpeningBanner();  // nothing to open
-}
 
 TEST_F(EntryStandInsTest, TheCharacterSelectIsBuiltAndNeverEntersAndTheGamePanelsAreNotThere) {
     cltEntryDialogStandIns* select = StandIns();

@@ -1,4 +1,4 @@
-// The stand-ins family's table: every row it registers. The login, world list and character select
+// The stand-ins family's table: every row it registers. The login and character select
 // build from small layouts; the other stand-ins are plain panels without a layout file.
 #include "tests/dialogs/DialogFamilyTable.h"
 #include "tests/support/FixtureWriter.h"
@@ -8,7 +8,6 @@ namespace {
 using dialogtest::sFamilyDialog;
 
 constexpr const char* kLoginLayout = "NInterface/Data/DLG_NLogin.ddf";
-constexpr const char* kWorldListLayout = "NInterface/Data/DLG_NSelectWorldList.ddf";
 constexpr const char* kCharSelectLayout = "NInterface/Data/DLG_NSelectChar_1024x600.ddf";
 
 void WriteLoginLayout() {
@@ -17,14 +16,6 @@ void WriteLoginLayout() {
                                "statictext>statictext,statictext_Account,20,40,100,20,,100,20,0,1,0,0,,0,0,Account,\n"
                                "statictext>statictext,statictext_Password,20,70,100,20,,100,20,0,1,0,0,,0,0,Password,\n"
                                "button>button,button_Login,180,110,72,24,,72,24,0,1,0,0,,0,0,OK,\n");
-}
-
-void WriteWorldListLayout() {
-    testsupport::WriteGameFile(
-        kWorldListLayout,
-        "dialog>dialog,dialog_NSelectWorldList,340,260,320,200,,320,200,0,1,0,0,,0,World list,0,1,0,\n"
-        "statictext>statictext,statictext_World1,20,40,200,20,,200,20,0,1,0,0,,0,0,World1,\n"
-        "statictext>statictext,statictext_World2,20,70,200,20,,200,20,0,1,0,0,,0,0,World2,\n");
 }
 
 void WriteCharSelectLayout() {
@@ -47,12 +38,9 @@ std::vector<sFamilyDialog> StandInRows() {
         {28, "CNFatherDlg", nullptr, nullptr, {}},
         {29, "CNChildDlg", nullptr, nullptr, {}},
         {30, "CNPartyDlg", nullptr, nullptr, {}},
-        {32, "CNSoundOnOffDlg", nullptr, nullptr, {}},
         {33, "CNMonsterInfoDlg", nullptr, nullptr, {}},
         {34, "CNVillageinfoDlg", nullptr, nullptr, {}},
         {37, "CNQuestDlg", nullptr, nullptr, {}},
-        {42, "CNSelectWorldListDlg", &WriteWorldListLayout, kWorldListLayout,
-         {"statictext_World1", "statictext_World2"}},
         {43, "CNMasterDlg", nullptr, nullptr, {}},
         {45, "CNFarmingDlg", nullptr, nullptr, {}},
         {47, "CNLoginDlg", &WriteLoginLayout, kLoginLayout,

@@ -1,0 +1,100 @@
+#pragma once
+// Small layouts of the entry family's dialogs, written into the current game folder.
+#include <string>
+#include <vector>
+
+#include "NLib/NDataTypes.h"
+#include "tests/support/FixtureWriter.h"
+
+namespace entrytest {
+
+inline constexpr const char* kWorldListLayout = "NInterface/Data/DLG_NSelectWorldList.ddf";
+inline constexpr const char* kSoundOnOffLayout = "NInterface/Data/DLG_NSoundOnOff.ddf";
+
+inline std::string ControlLine(const std::string& kind, const std::string& name, int x, int y, int w, int h,
+                               const std::string& tail) {
+    const std::string size = std::to_string(w) + "," + std::to_string(h);
+    return kind + ">" + kind + "," + name + "," + std::to_string(x) + "," + std::to_string(y) + "," + size + ",," +
+           size + ",0,1,0,0,,0,0," + tail + "\n";
+}
+
+inline void WriteWorldListLayout() {
+    std::string text =
+        "dialog>dialog,dialog_SELECTWORLDLIST,98,10,780,560,,780,560,0,1,0,0,,0,Worlds,0,1,1,\n";
+    text += ControlLine("statictext", "statictext_SEVERIMAGE", 20, 40, 82, 60, ",");
+    text += ControlLine("editbox", "editbox_WORLD_EXPLAIN", 20, 110, 90, 200, ",1,1,");
+    text += ControlLine("editbox", "editbox_SEVERINFO", 20, 320, 90, 60, ",1,1,");
+    text += ControlLine("button", "button_enter", 20, 500, 80, 24, "Enter,");
+    testsupport::WriteGameFile(kWorldListLayout, text);
+}
+
+inline const std::vector<SI16>& WorldListControlIds() {
+    static const std::vector<SI16> ids = {1064, 1068, 1069, 1070};
+    return ids;
+}
+
+inline const std::vector<std::string>& WorldListControls() {
+    static const std::vector<std::string> names = {"statictext_SEVERIMAGE", "editbox_WORLD_EXPLAIN",
+                                                   "editbox_SEVERINFO", "button_enter"};
+    return names;
+}
+
+struct sControl {
+    std::string kind;
+    std::string name;
+    SI16 id;
+};
+
+// Every control of the option dialog's layout, with the id the dialog gives it.
+inline const std::vector<sControl>& SoundOnOffControls() {
+    static const std::vector<sControl> controls = [] {
+        std::vector<sControl> c = {
+            {"checkbox", "checkbox_background", 231},        {"checkbox", "checkbox_effect", 232},
+            {"checkbox", "checkbox_minimap_reject", 234},    {"checkbox", "checkbox_notify_friendadd", 235},
+            {"checkbox", "checkbox_notify_headchat", 236},   {"checkbox", "checkbox_notify_jewelitem", 237},
+            {"checkbox", "checkbox_notify_minigame", 238},   {"checkbox", "checkbox_notify_summonevolve", 239},
+            {"checkbox", "checkbox_partyinvite_reject", 240}, {"checkbox", "checkbox_privatetrade_reject", 241},
+            {"checkbox", "checkbox_right_mouse_menu_allow", 242}, {"checkbox", "checkbox_whisperchat_reject", 243},
+            {"checkbox", "checkbox_chatfixed", 244},         {"checkbox", "checkbox_chattabfixed", 245},
+            {"combobox", "combobox_selectcaptionkind", 246}, {"editbox", "editbox_total_spend_time", 247},
+            {"statictext", "statictext_setting", 248},       {"statictext", "statictext_effect_background", 249},
+            {"statictext", "statictext_gamesetting", 251},   {"statictext", "statictext_captioninfo", 252},
+            {"statictext", "statictext_totalspendtime", 253}, {"outline", "outline_NONAME1", 254},
+            {"outline", "outline_NONAME2", 255},             {"outline", "outline_NONAME4", 257},
+            {"checkbox", "checkbox_maximization", 258},      {"checkbox", "checkbox_puchikomi", 259},
+            {"checkbox", "checkbox_showcharname", 260},      {"checkbox", "checkbox_mykey", 261},
+            {"checkbox", "checkbox_gametip", 262},           {"checkbox", "checkbox_helper", 263},
+            {"checkbox", "checkbox_bPVPmode", 264},          {"button", "button_soundminus", 275},
+            {"button", "button_soundplus", 276},             {"button", "button_bgmminus", 277},
+            {"button", "button_bgmplus", 278},               {"statictext", "statictext_showcountry", 279},
+            {"radiobutton", "radiobutton_showcountryon", 280}, {"radiobutton", "radiobutton_showcounrtyoff", 281},
+            {"statictext", "statictext_language", 282},      {"combobox", "combobox_language", 283},
+            {"statictext", "statictext_fps", 284},           {"combobox", "combobox_fps", 285},
+            {"checkbox", "checkbox_alonedraw", 286},         {"checkbox", "checkbox_organshow", 287},
+        };
+        for (int i = 0; i < 5; ++i) {
+            c.push_back({"imagestatic", "button_eff" + std::to_string(i + 1), static_cast<SI16>(265 + i)});
+            c.push_back({"imagestatic", "button_bgm" + std::to_string(i + 1), static_cast<SI16>(270 + i)});
+        }
+        return c;
+    }();
+    return controls;
+}
+
+inline void WriteSoundOnOffLayout() {
+    std::string text = "dialog>dialog,dialog_soundonoff,100,60,420,560,,420,560,0,1,0,0,,0,Options,0,1,1,\n";
+    int i = 0;
+    for (const auto& [kind, name, id] : SoundOnOffControls()) {
+        const int x = 10 + (i % 3) * 135, y = 30 + (i / 3) * 24;
+        std::string tail = name + ",";
+        if (kind == "combobox") tail = "60,";
+        else if (kind == "radiobutton") tail = name + ",1,";
+        else if (kind == "editbox") tail = ",1,1,";
+        else if (kind == "imagestatic" || kind == "outline") tail = ",";
+        text += ControlLine(kind, name, x, y, 125, 20, tail);
+        ++i;
+    }
+    testsupport::WriteGameFile(kSoundOnOffLayout, text);
+}
+
+}  // namespace entrytest

@@ -1,0 +1,31 @@
+// The entry family's table: the sound and option dialog and the world list, each from a small layout.
+#include "tests/dialogs/DialogFamilyTable.h"
+#include "tests/dialogs/entry/EntryLayouts.h"
+
+namespace {
+
+using dialogtest::sFamilyDialog;
+
+std::vector<const char*> Names(const std::vector<std::string>& names) {
+    std::vector<const char*> out;
+    for (const std::string& n : names) out.push_back(n.c_str());
+    return out;
+}
+
+std::vector<sFamilyDialog> EntryRows() {
+    std::vector<const char*> soundNames;
+    std::vector<SI16> soundIds;
+    for (const auto& c : entrytest::SoundOnOffControls()) {
+        soundNames.push_back(c.name.c_str());
+        soundIds.push_back(c.id);
+    }
+    return {
+        {32, "CNSoundOnOffDlg", &entrytest::WriteSoundOnOffLayout, entrytest::kSoundOnOffLayout, soundNames, true,
+         soundIds},
+        {42, "CNSelectWorldListDlg", &entrytest::WriteWorldListLayout, entrytest::kWorldListLayout,
+         Names(entrytest::WorldListControls()), true, entrytest::WorldListControlIds()},
+    };
+}
+const dialogtest::FamilyTableRegistrar kEntry("entry", false, &EntryRows);
+
+}  // namespace
