@@ -284,24 +284,24 @@ SI32 cltBulletCommon::WalkLine(SI32 x0, SI32 y0, SI32 x1, SI32 y1, SI32 stride, 
     const SI16 dy = static_cast<SI16>(std::abs(static_cast<SI16>(y1 - y0)));
     const SI32 sx = x1 >= x0 ? 1 : -1;
     const SI32 sy = y1 >= y0 ? 1 : -1;
-    // the longer axis walks a pixel at a time; the other follows by the error term
+    // The longer axis walks a pixel at a time and the other follows when the error term passes half
+    // the longer delta. Only every stride-th pixel is stored, so a stride is taken at once: the
+    // error stays in (half - major, half] after each pixel, which fixes how many times it crossed.
     const bool xMajor = dx > dy;
-    const SI32 major = xMajor ? dx : dy;
-    const SI32 minor = xMajor ? dy : dx;
-    SI32 x = x0, y = y0, error = 0, counter = 0;
-    for (SI32 i = 0; i < major && stored < limit; ++i) {
-        error += minor;
-        const bool side = error > major / 2;
-        if (side) error -= major;
-        if (xMajor) {
-            x += sx;
-            if (side) y += sy;
-        } else {
-            y += sy;
-            if (side) x += sx;
-        }
-        counter = (counter + 1) % stride;
-        if (counter == 0) store(x, y);
+    const SI64 major = xMajor ? dx : dy;
+    const SI64 minor = xMajor ? dy : dx;
+    const SI64 half = major / 2;
+    SI64 error = 0, walked = 0, side = 0;
+    while (stored < limit && walked + stride <= major) {
+        const SI64 e = error + stride * minor;
+        const SI64 k = e > half ? (e - half + major - 1) / major : 0;
+        error = e - k * major;
+        walked += stride;
+        side += k;
+        if (xMajor)
+            store(x0 + static_cast<SI32>(sx * walked), y0 + static_cast<SI32>(sy * side));
+        else
+            store(x0 + static_cast<SI32>(sx * side), y0 + static_cast<SI32>(sy * walked));
     }
     return stored - 1;
 }

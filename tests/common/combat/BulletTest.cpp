@@ -178,6 +178,40 @@ TEST(Bullets, StraightPathsStoreAPointEveryStrideAndTwiceAsManyAt40FramesASecond
                       {395, 90}, {380, 60}}));
 }
 
+// The line walked a pixel at a time, every stride-th pixel kept.
+Points PixelWalk(SI32 x0, SI32 y0, SI32 x1, SI32 y1, SI32 stride, size_t limit) {
+    Points out{{x0, y0}};
+    const SI32 dx = std::abs(x1 - x0), dy = std::abs(y1 - y0), sx = x1 >= x0 ? 1 : -1, sy = y1 >= y0 ? 1 : -1;
+    const bool xMajor = dx > dy;
+    const SI32 major = xMajor ? dx : dy, minor = xMajor ? dy : dx;
+    SI32 x = x0, y = y0, error = 0, counter = 0;
+    for (SI32 i = 0; i < major && out.size() < limit; ++i) {
+        error += minor;
+        const bool side = error > major / 2;
+        if (side) error -= major;
+        (xMajor ? x : y) += xMajor ? sx : sy;
+        if (side) (xMajor ? y : x) += xMajor ? sy : sx;
+        counter = (counter + 1) % stride;
+        if (counter == 0) out.emplace_back(x, y);
+    }
+    return out;
+}
+
+TEST(Bullets, AStrideOfAPathLandsWhereThePixelWalkWould) {
+    Rig rig(PROGRAMMODE_CLIENT);
+    const SI32 kinds[] = {1, 2, 3, 14, 19, 75};  // strides 60, 63, 35, 15, 25, 10
+    const SI32 ends[][2] = {{0, 0}, {1, 0}, {0, -1}, {777, 13}, {-640, 300}, {41, -999}, {-12, -12}, {5000, 4999},
+                            {-3, 2000}, {250, 251}};
+    for (SI32 kind : kinds)
+        for (const auto& e : ends) {
+            const SI32 slot = rig.Fire(kind, 400, 500, 400 + e[0], 500 + e[1]);
+            const SI32 stride = rig.bullets->GetKindInfo(kind)->siStride;
+            EXPECT_EQ(rig.Path(slot), PixelWalk(400, 500, 400 + e[0], 500 + e[1], stride, MAX_BULLET_PATH))
+                << kind << " " << e[0] << "," << e[1];
+            rig.bullets->ClearAll();
+        }
+}
+
 TEST(Bullets, AStraightShotLongerThan200StridesStrikesAtItsLastStoredPoint) {
     Rig rig(PROGRAMMODE_SERVER);
     const SI32 slot = rig.Fire(2, 0, 40, 63 * 250, 40);
