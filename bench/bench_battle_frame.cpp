@@ -1,5 +1,6 @@
 // One battle frame's effects: Action and Draw over 1,499 smokes (kind 5, 36 frames of a loaded
-// sprite, on the current map) and 500 magic objects (five pools of 100 that keep running), the
+// sprite, on the current map), 1,000 live bullets (gun shots of 51 to 200 points, each one that ends
+// fired again in the same frame) and 500 magic objects (five pools of 100 that keep running), the
 // draws going to a recording null surface; against a walk of slot arrays of the same sizes that
 // calls one empty virtual per used slot, in the same run. Counters: frame and walk nanoseconds,
 // walk/frame (target at least 0.3, a guess) and heap allocations per frame (must be 0).
@@ -20,6 +21,7 @@
 #include "NLib/cltCommonLogic.h"
 #include "bench/BenchSmoke.h"
 #include "bench/CountingAllocator.h"
+#include "common/combat/cltBulletManager.h"
 #include "common/combat/cltMagicManager.h"
 #include "common/combat/cltSmokeManager.h"
 #include "common/map/cltMapClient.h"
@@ -32,6 +34,7 @@ namespace {
 constexpr int kBatch = 16;
 constexpr SI32 kSmokes = MAX_SMOKE_NUMBER - 1;
 constexpr SI32 kMagicTypes[] = {1, 2, 3, 5, 9};
+constexpr SI32 kBullets = 1000;
 
 class ClientMain : public cltCommonLogic {
 public:
@@ -68,9 +71,12 @@ struct Scene {
     std::unique_ptr<ClientMain> main = std::make_unique<ClientMain>();
     std::unique_ptr<cltSmokeManager> smoke;
     std::unique_ptr<cltMagicManager> magic;
+    std::unique_ptr<cltBulletManager> bullets;
     cltMapClient* map = nullptr;
     NullRecorder recorder;
     SI32 words[MAX_SMOKE_NUMBER] = {};
+    SI32 bulletWords[MAX_BULLET_NUMBER] = {};
+    sDamageInfo target;
     std::vector<std::unique_ptr<Slot>> slots;
 
     Scene() {
@@ -78,6 +84,7 @@ struct Scene {
         char name[] = "/tmp/vardun_battle_XXXXXX";
         dir = mkdtemp(name);
         std::filesystem::create_directories(dir / "Smoke");
+        std::filesystem::create_directories(dir / "Bullet");
         sSprImage spr;
         spr.width = 64;
         spr.height = 48;
@@ -86,6 +93,8 @@ struct Scene {
         for (int f = 0; f < 36; ++f) spr.AddFrame(px.data(), SPR_TRANSPARENT_RUN);
         const std::vector<UI8> bytes = spr.Bytes();
         std::ofstream(dir / "Smoke" / "CannonExp.Spr", std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        std::ofstream(dir / "Bullet" / "Bullet.Spr", std::ios::binary)
             .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
         std::filesystem::current_path(dir);
 
@@ -104,22 +113,37 @@ struct Scene {
                 magic->Cast(info, 10, map, 10, 0);
             }
         }
-        for (SI32 i = 0; i < MAX_SMOKE_NUMBER + 500; ++i) slots.push_back(std::make_unique<Slot>());
+        bullets = std::make_unique<cltBulletManager>(PROGRAMMODE_CLIENT);
+        target.clShort3.Set(3, 50, 50);
+        for (SI32 i = 1; i <= kBullets; ++i) Fire(i);
+        for (SI32 i = 0; i < MAX_SMOKE_NUMBER + MAX_BULLET_NUMBER + 500; ++i) slots.push_back(std::make_unique<Slot>());
         for (SI32 i = 1; i <= kSmokes; ++i) words[i] = smoke->GetSlotKind(i);
+        for (SI32 i = 1; i <= kBullets; ++i) bulletWords[i] = bullets->GetSlotKind(i);
         g_Graphics.SetDrawRecorder(&recorder);
         platform::TakeRecordedErrors();
     }
     ~Scene() {
         g_Graphics.SetDrawRecorder(nullptr);
         magic.reset();
+        bullets.reset();
         smoke.reset();
         main.reset();
         std::filesystem::current_path(oldCwd);
         std::filesystem::remove_all(dir);
     }
+    // The gun shot of slot i (63 pixels a point): 51 to 200 points by the slot, so that a few end
+    // and are fired again in each frame.
+    SI32 Fire(SI32 i) {
+        const SI32 row = i % 40, points = 50 + i % 150;
+        return bullets->SetBullet(map, 2, 0, 1, 10, 5, 5, 0, row * 20, target, 63 * points, row * 20);
+    }
     void Frame() {
+        bullets->Action();
+        for (SI32 i = 1; i <= kBullets; ++i)
+            if (bullets->GetSlotKind(i) == 0) Fire(i);
         smoke->Action();
         magic->Action();
+        bullets->Draw();
         smoke->Draw();
         magic->DrawAll();
     }
@@ -130,8 +154,14 @@ struct Scene {
                 benchmark::DoNotOptimize(slot);
                 slot->Step();
             }
+        for (SI32 i = 0; i < MAX_BULLET_NUMBER; ++i)
+            if (bulletWords[i] != 0) {
+                Slot* slot = slots[static_cast<size_t>(MAX_SMOKE_NUMBER + i)].get();
+                benchmark::DoNotOptimize(slot);
+                slot->Step();
+            }
         for (SI32 i = 0; i < 500; ++i) {
-            Slot* slot = slots[static_cast<size_t>(MAX_SMOKE_NUMBER + i)].get();
+            Slot* slot = slots[static_cast<size_t>(MAX_SMOKE_NUMBER + MAX_BULLET_NUMBER + i)].get();
             benchmark::DoNotOptimize(slot);
             slot->Step();
         }
@@ -141,8 +171,9 @@ struct Scene {
 void BM_BattleFrame(benchmark::State& state) {
     Scene scene;
     scene.Frame();
-    if (scene.smoke->GetUsedCount() != kSmokes || scene.recorder.draws != static_cast<UI64>(kSmokes)) {
-        state.SkipWithError("the smokes were not all set up and drawn");
+    if (scene.smoke->GetUsedCount() != kSmokes || scene.bullets->GetUsedCount() != kBullets ||
+        scene.recorder.draws != static_cast<UI64>(kSmokes + kBullets)) {
+        state.SkipWithError("the smokes and bullets were not all set up and drawn");
         return;
     }
     using Clock = std::chrono::steady_clock;

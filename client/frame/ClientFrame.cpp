@@ -12,6 +12,7 @@
 #include "common/characters/cltCharClient.h"
 #include "common/characters/cltCharManager.h"
 #include "common/characters/cltScreenMsg.h"
+#include "common/combat/cltBulletManager.h"
 #include "common/combat/cltMagicManager.h"
 #include "common/combat/cltSmokeManager.h"
 #include "common/logic/StandInManagers.h"

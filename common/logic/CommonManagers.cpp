@@ -14,6 +14,7 @@
 #include "common/characters/cltGuardSpawner.h"
 #include "common/characters/cltHeroImage.h"
 #include "common/characters/cltScreenMsg.h"
+#include "common/combat/cltBulletManager.h"
 #include "common/combat/cltMagicManager.h"
 #include "common/combat/cltSmokeManager.h"
 #include "common/items/ItemServices.h"

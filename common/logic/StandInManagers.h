@@ -8,7 +8,6 @@
 #include "NLib/NotBuilt.h"
 #include "NLib/cltCommonLogic.h"
 #include "common/services/BlackWarQueries.h"
-#include "common/services/BulletEffects.h"
 #include "common/services/EventTimeQueries.h"
 #include "common/services/GachaQueries.h"
 #include "common/services/GuildQueries.h"
@@ -132,18 +131,6 @@ public:
         NotBuilt("cltQuestManager::GetQuestTarget");
         return false;
     }
-};
-
-// Combat: the bullet manager by program mode. It answers the characters and the map through its
-// interface once it is built (until then the null object does); its per-frame step, which the
-// client calls, reports itself not built.
-class cltBulletManager {
-public:
-    using ServiceInterface = cltBulletEffects;
-    explicit cltBulletManager(SI32 programMode) : siProgramMode(programMode) {}
-    virtual ~cltBulletManager() = default;
-    virtual void Action() { NotBuilt("cltBulletManager::Action"); }
-    SI32 siProgramMode;
 };
 
 // The village-event records; the server sets them up after construction.

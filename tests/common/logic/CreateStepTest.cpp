@@ -15,6 +15,7 @@
 #include "NLib/cltConfigDat.h"
 #include "NLib/cltGlobalValueTable.h"
 #include "NLib/cltManagerSet.h"
+#include "common/combat/cltBulletManager.h"
 #include "common/items/DBRequests.h"
 #include "common/items/ItemServices.h"
 #include "common/items/cltDiseaseManager.h"
@@ -159,7 +160,7 @@ TEST_F(CreateStepTest, CreateRunsItsStepsWithTheLoadingScreensProgressAndEndsWit
     EXPECT_NE(dynamic_cast<cltItemManagerClient*>(main.Managers().pclItemManager), nullptr);
     EXPECT_NE(main.Managers().pclCountryInfo, nullptr);
     EXPECT_EQ(main.Managers().pclJapanCountryInfo, nullptr);
-    EXPECT_EQ(main.Managers().pclBulletManager->siProgramMode, PROGRAMMODE_CLIENT);
+    EXPECT_EQ(main.Managers().pclBulletManager->GetProgramMode(), PROGRAMMODE_CLIENT);
     // the event-time stand-in names its interface but leaves the slot to the null object, and its
     // own question reports itself not built and answers "no event"
     static_assert(std::is_same_v<ServiceInterfaceOf<cltEventTimeManager>, cltEventTimeQueries>);
