@@ -147,8 +147,6 @@ const std::set<std::string> kNotYetOwned = {
     "cltMagicManager::DrawState",          // combat: magic state; was CharClientServices.DrawMagicState
     "cltMagicManager::GetBlessLifeBonus",  // combat: blessing magic; was CharParamServices.GetBlessLifeBonus
     "cltBulletManager::Action",            // combat: bullets; was FrameServices.StepEffects
-    "cltAmbienceSet::Step",                // combat: map ambience; was FrameServices.StepAmbience
-    "cltAmbienceSet::Draw",                // combat: map ambience; was FrameServices.DrawAmbience
     // server core (the server's main object sets the slot once it is built); was
     // ItemServices.GetItemRemainDays, MapEventServices.StartInstance, MapEventServices.ReleaseInstance,
     // MapEventServices.GetWaveEntryMap, MapEventServices.GetServerValue, CharServices.FindNameHash,
