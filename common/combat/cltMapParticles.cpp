@@ -22,13 +22,18 @@ cltMapParticleField::cltMapParticleField(SI32 width, SI32 height, SI32 capacity,
 bool cltMapParticleField::Spawn(SI32 x, SI32 y) {
     if (siLive >= siLimit) return false;
     sMapParticle* free = nullptr;
+    const SI32 w = Width(pclImages[0]), h = Height(pclImages[0]);
     for (sMapParticle& p : m_particles) {
         if (p.siSlot < 0) {
             if (!free) free = &p;
             continue;
         }
-        const CSprFile* image = ImageOf(p);
-        if (std::abs(x - p.siX) <= Width(image) && std::abs(y - p.siY) <= Height(image)) return false;
+        if (bOwnImages) {
+            const CSprFile* image = ImageOf(p);
+            if (std::abs(x - p.siX) <= Width(image) && std::abs(y - p.siY) <= Height(image)) return false;
+        } else if (std::abs(x - p.siX) <= w && std::abs(y - p.siY) <= h) {
+            return false;
+        }
     }
     if (!free) return false;
     free->siSlot = static_cast<SI32>(free - m_particles.data());
@@ -68,12 +73,6 @@ bool cltMapParticleField::Due(UI32 now) {
     return true;
 }
 
-SI32 cltMapParticleField::Drift(SI32 sizes) {
-    const bool negative = clRandom.Next() % 2 != 0;
-    const SI32 d = clRandom.Next() % sizes;
-    return negative ? -d : d;
-}
-
 void cltMapParticleField::DrawLive(SI32 viewX, SI32 viewY, SI32 viewWidth, SI32 viewHeight, bool screen) const {
     if (siLive == 0 || !bEnabled) return;
     for (const sMapParticle& p : m_particles) {
@@ -93,7 +92,9 @@ void cltMapParticleField::DrawLive(SI32 viewX, SI32 viewY, SI32 viewWidth, SI32 
 // ---- bubbles
 
 cltMapParticleA::cltMapParticleA(const CSprFile* image, SI32 width, SI32 height, SI32 capacity, UI32 seed)
-    : cltMapParticleField(width, height, capacity, seed), pclImage(image) {}
+    : cltMapParticleField(width, height, capacity, seed) {
+    pclImages[0] = image;
+}
 
 void cltMapParticleA::SetEnabled(bool on) {
     bEnabled = on;
@@ -105,7 +106,7 @@ void cltMapParticleA::Update(UI32 now) {
     Spawn(clRandom.Next() % siWidth, siHeight - 5);
     for (sMapParticle& p : m_particles) {
         if (p.siSlot < 0) continue;
-        p.siX += Drift(3);
+        p.siX += Drift<3>();
         p.siY -= 5;
         if (IsOutside(p)) Free(p);
     }
@@ -119,8 +120,9 @@ void cltMapParticleA::Draw(SI32 viewX, SI32 viewY, SI32 viewWidth, SI32 viewHeig
 
 cltMapParticleB::cltMapParticleB(const CSprFile* image, bool moving, SI32 width, SI32 height, SI32 capacity,
                                  UI32 seed)
-    : cltMapParticleField(width, height, capacity, seed), pclImage(image), bMoving(moving),
-      siTicksPerFrame(moving ? 6 : 3) {}
+    : cltMapParticleField(width, height, capacity, seed), bMoving(moving), siTicksPerFrame(moving ? 6 : 3) {
+    pclImages[0] = image;
+}
 
 void cltMapParticleB::SetEnabled(bool on) {
     bEnabled = on;
@@ -168,12 +170,12 @@ void cltMapParticleB::Update(UI32 now) {
         const SI32 y = clRandom.Next() % siHeight;
         Spawn(x, y);
     }
-    const SI32 frames = Frames(pclImage);
+    const SI32 frames = Frames(pclImages[0]);
     for (sMapParticle& p : m_particles) {
         if (p.siSlot < 0) continue;
         if (bMoving) {
-            p.siX += Drift(2);
-            p.siY += Drift(2);
+            p.siX += Drift<2>();
+            p.siY += Drift<2>();
             if (IsOutside(p)) {
                 Free(p);
                 continue;
@@ -195,6 +197,7 @@ void cltMapParticleB::Draw(SI32 viewX, SI32 viewY, SI32 viewWidth, SI32 viewHeig
 cltMapParticleD::cltMapParticleD(const CSprFile* const images[4], SI32 width, SI32 height, SI32 capacity, UI32 seed)
     : cltMapParticleField(width, height, capacity, seed) {
     for (SI32 i = 0; i < 4; ++i) pclImages[i] = images[i];
+    bOwnImages = true;
 }
 
 void cltMapParticleD::SetEnabled(bool on) {
@@ -207,7 +210,7 @@ void cltMapParticleD::Update(UI32 now) {
     Spawn(clRandom.Next() % siWidth, siHeight - 5);
     for (sMapParticle& p : m_particles) {
         if (p.siSlot < 0) continue;
-        p.siX += Drift(3);
+        p.siX += Drift<3>();
         p.siY -= 5;
         const SI32 frames = Frames(ImageOf(p));
         p.siFrame = frames > 0 ? (p.siFrame + 1) % frames : 0;

@@ -43,8 +43,8 @@ public:
     const std::vector<sMapParticle>& Particles() const { return m_particles; }
 
 protected:
-    // The image a particle is drawn with.
-    virtual const CSprFile* ImageOf(const sMapParticle& p) const = 0;
+    // The image a particle is drawn with: the field's one image, or the seed's own of four.
+    const CSprFile* ImageOf(const sMapParticle& p) const { return pclImages[bOwnImages ? (p.siValue & 3) : 0]; }
     // A new particle's own values once it took its place.
     virtual void Begin(sMapParticle& p) = 0;
     // Places a particle at the point unless it lies within one image size of a live one.
@@ -57,10 +57,17 @@ protected:
     // More than 50 ms since the last update: true, and the clock stored.
     bool Due(UI32 now);
     // A random -range..+range step: a parity draw for the sign, then the size.
-    SI32 Drift(SI32 sizes);
+    template <SI32 kSizes>
+    SI32 Drift() {
+        const bool negative = clRandom.Next() % 2 != 0;
+        const SI32 d = clRandom.Next() % kSizes;
+        return negative ? -d : d;
+    }
     void DrawLive(SI32 viewX, SI32 viewY, SI32 viewWidth, SI32 viewHeight, bool screen) const;
 
     cltParticleRandom clRandom;
+    const CSprFile* pclImages[4] = {};
+    bool bOwnImages = false;
     SI32 siWidth, siHeight;
     SI32 siLive = 0;
     SI32 siCapacity;
@@ -79,11 +86,7 @@ public:
     void Draw(SI32 viewX, SI32 viewY, SI32 viewWidth, SI32 viewHeight) override;
 
 protected:
-    const CSprFile* ImageOf(const sMapParticle&) const override { return pclImage; }
     void Begin(sMapParticle& p) override { p.siFrame = clRandom.Next() % 3; }
-
-private:
-    const CSprFile* pclImage;
 };
 
 // Fireflies (moving, a frame every 6 ticks) and ice flashes (still, a frame every 3 ticks): a new
@@ -101,7 +104,6 @@ public:
     SI32 GetLimit() const { return siLimit; }
 
 protected:
-    const CSprFile* ImageOf(const sMapParticle&) const override { return pclImage; }
     void Begin(sMapParticle& p) override {
         p.siFrame = -1;
         p.siValue = 0;
@@ -111,7 +113,6 @@ private:
     void FillArea(SI32 target);
     bool SpawnInArea();
 
-    const CSprFile* pclImage;
     bool bMoving;
     SI32 siTicksPerFrame;
     bool bArea = false;
@@ -127,12 +128,8 @@ public:
     void Draw(SI32 viewX, SI32 viewY, SI32 viewWidth, SI32 viewHeight) override;
 
 protected:
-    const CSprFile* ImageOf(const sMapParticle& p) const override { return pclImages[p.siValue & 3]; }
     void Begin(sMapParticle& p) override {
         p.siFrame = 0;
         p.siValue = clRandom.Next() % 4;
     }
-
-private:
-    const CSprFile* pclImages[4];
 };
