@@ -23,6 +23,7 @@
 #include "bench/CountingAllocator.h"
 #include "common/combat/cltBulletManager.h"
 #include "common/combat/cltMagicManager.h"
+#include "common/combat/cltMapParticles.h"
 #include "common/combat/cltSmokeManager.h"
 #include "common/map/cltMapClient.h"
 #include "common/map/cltMapManager.h"
@@ -201,6 +202,86 @@ void BM_BattleFrame(benchmark::State& state) {
     if (allocations != 0) state.SkipWithError("a frame allocated");
 }
 BENCHMARK(BM_BattleFrame)->Repetitions(BenchCount(5, 1));
+
+// The four particle fields of a 200 x 200 map, all on (half filled at once), one update and one draw
+// of an 800 x 600 view each frame; against a plain loop over the same particle arrays. Counters as
+// above (target at least 0.5, a guess).
+struct Fields {
+    static constexpr SI32 kTiles = 200;
+    CSprFile sprites[4];
+    std::unique_ptr<ClientMain> main = std::make_unique<ClientMain>();
+    std::unique_ptr<cltMapParticleA> bubbles;
+    std::unique_ptr<cltMapParticleB> flies, ice;
+    std::unique_ptr<cltMapParticleD> seeds;
+    NullRecorder recorder;
+    UI32 now = 1000;
+
+    Fields() {
+        for (CSprFile& spr : sprites) {
+            spr.Header.siXSize = 16;
+            spr.Header.siYSize = 16;
+            spr.Header.siFrameCount = 8;
+        }
+        const SI32 w = kTiles * 80, h = kTiles * 40, count = kTiles * kTiles / 20;
+        bubbles = std::make_unique<cltMapParticleA>(&sprites[0], w, h, count, 1);
+        flies = std::make_unique<cltMapParticleB>(&sprites[1], true, w, h, count, 2);
+        ice = std::make_unique<cltMapParticleB>(&sprites[2], false, w, h, count, 3);
+        const CSprFile* seedImages[4] = {&sprites[3], &sprites[3], &sprites[3], &sprites[3]};
+        seeds = std::make_unique<cltMapParticleD>(seedImages, w, h, kTiles * kTiles / 30, 4);
+        for (cltAmbienceField* f : All()) f->SetEnabled(true);
+        g_Graphics.SetDrawRecorder(&recorder);
+    }
+    ~Fields() { g_Graphics.SetDrawRecorder(nullptr); }
+    std::vector<cltAmbienceField*> All() { return {bubbles.get(), flies.get(), ice.get(), seeds.get()}; }
+    void Frame() {
+        now += 51;
+        cltAmbienceField* fields[] = {bubbles.get(), flies.get(), ice.get(), seeds.get()};
+        for (cltAmbienceField* f : fields) {
+            f->Update(now);
+            f->Draw(6000, 3000, 800, 600);
+        }
+    }
+    void Walk() {
+        const cltMapParticleField* fields[] = {bubbles.get(), flies.get(), ice.get(), seeds.get()};
+        SI64 sum = 0;
+        for (const cltMapParticleField* f : fields)
+            for (const sMapParticle& p : f->Particles())
+                if (p.siSlot >= 0) sum += p.siX + p.siY;
+        benchmark::DoNotOptimize(sum);
+    }
+};
+
+void BM_AmbienceFields(benchmark::State& state) {
+    Fields fields;
+    if (fields.bubbles->GetLiveCount() != 1000 || fields.seeds->GetLiveCount() != 666) {
+        state.SkipWithError("the fields were not half filled");
+        return;
+    }
+    using Clock = std::chrono::steady_clock;
+    double frameNs = 0, walkNs = 0;
+    UI64 allocations = 0, frames = 0;
+    for (auto _ : state) {
+        const UI64 before = bench::Allocations();
+        auto t0 = Clock::now();
+        for (int i = 0; i < kBatch; ++i) fields.Frame();
+        auto t1 = Clock::now();
+        allocations += bench::Allocations() - before;
+        for (int i = 0; i < kBatch; ++i) {
+            fields.Walk();
+            benchmark::ClobberMemory();
+        }
+        auto t2 = Clock::now();
+        frameNs += std::chrono::duration<double>(t1 - t0).count() * 1e9;
+        walkNs += std::chrono::duration<double>(t2 - t1).count() * 1e9;
+        frames += kBatch;
+    }
+    state.counters["frame_ns"] = frameNs / static_cast<double>(frames);
+    state.counters["walk_ns"] = walkNs / static_cast<double>(frames);
+    state.counters["walk/frame"] = frameNs > 0 ? walkNs / frameNs : 0;
+    state.counters["allocs/frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
+    if (allocations != 0) state.SkipWithError("a frame allocated");
+}
+BENCHMARK(BM_AmbienceFields)->Repetitions(BenchCount(5, 1));
 
 }  // namespace
 

@@ -30,6 +30,7 @@
 #include "common/records/cltKindInfoSet.h"
 #include "common/records/cltPersonInfo.h"
 #include "common/services/ClientCore.h"
+#include "common/services/EffectObjects.h"
 #include "common/services/MagicEffects.h"
 #include "common/services/PartyQueries.h"
 #include "common/services/QuestQueries.h"
@@ -132,27 +133,8 @@ bool cltCharClient::MeasureFirstAnimation(const cltKindInfo* kind) {
 }
 
 void cltCharClient::RecreateEffects() {
-    auto images = [](std::initializer_list<SI32> numbers) {
-        std::vector<CSprFile*> out;
-        for (SI32 n : numbers) out.push_back(GlobalSpr(n));
-        return out;
-    };
-    pclBossMark = std::make_unique<CEffectBossMark>(images({11, 12}));
-    pclWarpEffect = std::make_unique<CEffectWarp>(images({152}));
+    pclEffects.reset(MainService<cltEffectObjects>().MakeCharEffects());
     pclHitEffect = std::make_unique<CHitEffect>();
-    uiSpecialPose = 0;
-    pclLevelUpEffect = std::make_unique<CEffectLevelUp>(images({8, 179}));
-    pclHeartEffect = std::make_unique<CEffectLoop>(images({187}));
-    pclFourLeafEffect = std::make_unique<CEffectLoop>(images({199}));
-    pclCushionEffect = std::make_unique<CEffectCushion>(images({201, 202, 203, 204, 238, 239, 240, 241}));
-    pclCatCushionEffect = std::make_unique<CEffectCushion>(images({205, 206, 207, 208, 242, 243, 244, 245}));
-    pclMVPEffect = std::make_unique<CEffectMVP>(images({133, 134}));
-    pclEnchantEffect = std::make_unique<CEffectEnchant>(images({144, 145, 146, 147}));
-    pclQuestEffect = std::make_unique<CEffectQuest>(images({153, 154}));
-    pclSkillUpEffect = std::make_unique<CEffectSkillLevelUp>(images({19, 178}));
-    pclEmoticonEffect = std::make_unique<CEffectEmoticon>(images({185}));
-    pclExpCounter = std::make_unique<CEffectExpCounter>(images({}));
-    pclHealCounter = std::make_unique<CEffectHealCounter>(images({}));
     pclCriticalEffect = std::make_unique<CCriticalEffect>();
     pclJimMark = std::make_unique<CJimMark>();
 }
@@ -327,13 +309,13 @@ void cltCharClient::UpdateMoveDraw() {
 // ---- effects ----
 
 void cltCharClient::StepBossMarkEffect() {
-    if (pclBossMark) pclBossMark->Step();
+    if (pclEffects) pclEffects->StepBossMark();
 }
 void cltCharClient::StepWarpEffect() {
-    if (pclWarpEffect) pclWarpEffect->Step();
+    if (pclEffects) pclEffects->StepWarp();
 }
 void cltCharClient::StartWarpEffect() {
-    if (pclWarpEffect) pclWarpEffect->Start();
+    if (pclEffects) pclEffects->StartWarp();
 }
 void cltCharClient::StepHitEffect() {
     if (pclHitEffect) pclHitEffect->Step();
@@ -342,18 +324,18 @@ void cltCharClient::StartHitEffect(SI32 weaponKind) {
     if (pclHitEffect && weaponKind >= 0 && weaponKind <= 10) pclHitEffect->Start(weaponKind);
 }
 void cltCharClient::StartLevelUpEffect() {
-    if (pclLevelUpEffect) pclLevelUpEffect->Start();
+    if (pclEffects) pclEffects->StartLevelUp();
     uiSpecialPose = 1;
     clAni.siAniStep = 0;
 }
 void cltCharClient::StartMVPEffect() {
-    if (pclMVPEffect) pclMVPEffect->Start();
+    if (pclEffects) pclEffects->StartMVP();
 }
 
 void cltCharClient::StartEnchantEffect(SI32 code) {
-    if (!pclEnchantEffect) return;
+    if (!pclEffects) return;
     if (code == 0) {
-        pclEnchantEffect->Set(0);
+        pclEffects->SetEnchant(0);
         return;
     }
     const SI32 kind = GetKind();
@@ -361,29 +343,28 @@ void cltCharClient::StartEnchantEffect(SI32 code) {
     if (kind == 5 || kind == 7) number = 1;
     else if (kind == 6 || kind == 8) number = 3;
     else return;
-    if (code == 'e') pclEnchantEffect->Set(number);
-    else if (code == 'f') pclEnchantEffect->Set(number + 1);
+    if (code == 'e') pclEffects->SetEnchant(number);
+    else if (code == 'f') pclEffects->SetEnchant(number + 1);
 }
 
 void cltCharClient::StartQuestReceiveEffect() {
-    if (pclQuestEffect) pclQuestEffect->StartReceive(30);
+    if (pclEffects) pclEffects->StartQuestReceive(30);
 }
 void cltCharClient::StartQuestClearEffect() {
-    if (pclQuestEffect) pclQuestEffect->StartClear();
+    if (pclEffects) pclEffects->StartQuestClear();
 }
 void cltCharClient::StartSkillUpEffect() {
-    if (pclSkillUpEffect) pclSkillUpEffect->Start();
+    if (pclEffects) pclEffects->StartSkillLevelUp();
     uiSpecialPose = 1;
     clAni.siAniStep = 0;
 }
 
 void cltCharClient::SetEmoticon(SI32 number) {
     const cltEmoticonInfo* table = pclClient ? MainManager<cltEmoticonInfo>() : nullptr;
-    if (!pclEmoticonEffect || !table || number < 0 || number >= MAX_EMOTICON_NUMBER) return;
+    if (!pclEffects || !table || number < 0 || number >= MAX_EMOTICON_NUMBER) return;
     const SI16 index = static_cast<SI16>(number);
     const SI32 first = table->GetFirstFrame(index);
-    pclEmoticonEffect->Set(first, first + table->GetFrameCount(index) - 1, table->GetHoldCount(index));
-    pclEmoticonEffect->bOn = true;
+    pclEffects->SetEmoticon(first, first + table->GetFrameCount(index) - 1, table->GetHoldCount(index));
 }
 
 void cltCharClient::SetBlinkState(SI32 on) {
@@ -454,13 +435,12 @@ void cltCharClient::ClientAction() {
     StepWarpEffect();
     StepHitEffect();
     StepBossMarkEffect();
-    if (pclHeartEffect) pclHeartEffect->Step(clState.uiHeart);
-    if (pclFourLeafEffect) pclFourLeafEffect->Step(clState.uiFourLeaf);
+    if (pclEffects) pclEffects->StepLoops(clState.uiHeart, clState.uiFourLeaf);
     const SI32 seat = GetCurrentOrder() == ORDER_SIT ? siSeatValue : 0;
-    if (pclCushionEffect) pclCushionEffect->Step(seat, GetKind(), siDirection);
-    if (pclCatCushionEffect) pclCatCushionEffect->Step(seat, GetKind());
-    if (pclExpCounter) pclExpCounter->Step();
-    if (pclHealCounter) pclHealCounter->Step();
+    if (pclEffects) {
+        pclEffects->StepCushions(seat, GetKind(), siDirection);
+        pclEffects->StepNumbers();
+    }
     if (pclJimMark) pclJimMark->Step();
 
     // 5. the balloon, with the shop title or the election speech

@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "NLib/NDataTypes.h"
-#include "common/characters/CharEffectStandIns.h"
+#include "common/characters/CharEffectSet.h"
 #include "common/characters/CharEffects.h"
 #include "common/characters/CharRecords.h"
 #include "common/characters/cltCharCommon.h"
@@ -273,25 +273,14 @@ public:
     SI32 siMoveDrawX = 0;
     SI32 siMoveDrawY = 0;
     SI32 siMovePoint[4] = {};
-    std::unique_ptr<CEffectBossMark> pclBossMark;
-    std::unique_ptr<CEffectWarp> pclWarpEffect;
+    // The boss mark, warp flash, bursts, heart, clover, cushions, MVP glow, aura, quest effects,
+    // emoticon and numbers, made by combat (none without an effect maker).
+    std::unique_ptr<cltCharEffectSet> pclEffects;
     SI16 siShopTextColor = 0;
     char szShopTitle[256] = {};
     char szShopNote[21] = {};
     UI8 uiHitStateCopy = 0;
     std::unique_ptr<CHitEffect> pclHitEffect;
-    std::unique_ptr<CEffectLevelUp> pclLevelUpEffect;
-    std::unique_ptr<CEffectLoop> pclHeartEffect;
-    std::unique_ptr<CEffectLoop> pclFourLeafEffect;
-    std::unique_ptr<CEffectCushion> pclCushionEffect;
-    std::unique_ptr<CEffectCushion> pclCatCushionEffect;
-    std::unique_ptr<CEffectMVP> pclMVPEffect;
-    std::unique_ptr<CEffectEnchant> pclEnchantEffect;
-    std::unique_ptr<CEffectQuest> pclQuestEffect;
-    std::unique_ptr<CEffectSkillLevelUp> pclSkillUpEffect;
-    std::unique_ptr<CEffectEmoticon> pclEmoticonEffect;
-    std::unique_ptr<CEffectExpCounter> pclExpCounter;
-    std::unique_ptr<CEffectHealCounter> pclHealCounter;
     std::unique_ptr<CCriticalEffect> pclCriticalEffect;
     std::unique_ptr<CJimMark> pclJimMark;
     std::unique_ptr<CPartyMark> pclPartyMark;

@@ -199,7 +199,7 @@ bool cltCharClient::Draw() {
     }
 
     // 6.
-    if (pclBossMark) pclBossMark->Draw(cx, foot);
+    if (pclEffects) pclEffects->DrawBossMark(cx, foot);
 
     // 7. title helmet
     bool rankDrawn = false;
@@ -231,8 +231,7 @@ bool cltCharClient::Draw() {
     if (ItemType(GetShownItem(12, SHOWN_ARMOUR)) == 2) DrawKingEffect();
 
     // 11.
-    if (pclHeartEffect) pclHeartEffect->Draw(cx, foot);
-    if (pclCushionEffect) pclCushionEffect->Draw(cx, foot);
+    if (pclEffects) pclEffects->DrawHeartAndCushion(cx, foot);
 
     // 12.
     if (clIdentity.uiIdentity == 2) {
@@ -250,8 +249,7 @@ bool cltCharClient::Draw() {
     if (uiDisguise == 1 && !IsSleeping() && clState.uiSynchro == 1) DrawSynchroEffect();
     const SI32 bearTang = pclClient->GetUniqueFromHash("KIND_SUPERBEARTANG");
     if (bearTang != 0 && GetKind() == bearTang) DrawGachaSummonEffect();
-    if (pclFourLeafEffect) pclFourLeafEffect->Draw(cx, head);
-    if (pclCatCushionEffect) pclCatCushionEffect->Draw(cx, foot);
+    if (pclEffects) pclEffects->DrawFourLeafAndPet(cx, head, foot, false);
 
     // 17. status bytes
     if (clState.uiNoFirstAttack) Top(GlobalSpr(51), cx, head - 20, NowBy(200) % 12, Blend::Lighten);
@@ -385,16 +383,9 @@ bool cltCharClient::Draw() {
     }
 
     // 29. effect objects
-    if (pclWarpEffect) pclWarpEffect->Draw(cx, halfHead - 65);
+    if (pclEffects) pclEffects->DrawWarp(cx, halfHead - 65);
     if (pclHitEffect) pclHitEffect->DrawAt(cx, halfHead);
-    if (pclLevelUpEffect) pclLevelUpEffect->Draw(cx, head);
-    if (pclMVPEffect) pclMVPEffect->Draw(cx, head);
-    if (pclEnchantEffect) pclEnchantEffect->Draw(cx, head, siAnimation);
-    if (pclQuestEffect) pclQuestEffect->Draw(cx, head);
-    if (pclExpCounter) pclExpCounter->Draw(cx, head);
-    if (pclHealCounter) pclHealCounter->Draw(cx, head - 10);
-    if (pclSkillUpEffect) pclSkillUpEffect->Draw(cx, head);
-    if (pclEmoticonEffect) pclEmoticonEffect->Draw(cx, head);
+    if (pclEffects) pclEffects->DrawOver(cx, head, GetKind());
     if (pclCriticalEffect) pclCriticalEffect->DrawAt(cx, halfHead);
 
     // 30. claim mark

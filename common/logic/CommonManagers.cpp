@@ -7,6 +7,7 @@
 #include "NLib/cltConfigDat.h"
 #include "NLib/cltDataFileCheckList.h"
 #include "NLib/cltGlobalValueTable.h"
+#include "NLib/Services.h"
 #include "NLib/cltManagerSet.h"
 #include "common/characters/SightTree.h"
 #include "common/characters/cltCharCommon.h"
@@ -16,6 +17,7 @@
 #include "common/characters/cltScreenMsg.h"
 #include "common/combat/cltBulletManager.h"
 #include "common/combat/cltMagicManager.h"
+#include "common/combat/cltEffectMaker.h"
 #include "common/combat/cltSmokeManager.h"
 #include "common/items/ItemServices.h"
 #include "common/items/cltDiseaseManager.h"
@@ -198,6 +200,8 @@ bool CreateCommonManagers(cltCommonLogic* main, void* mainWindow) {
     Progress(26);
     main->Install(&M::pclBulletManager, new cltBulletManager(mode));
     main->Install(&M::pclSmokeManager, new cltSmokeManager(mode));
+    // the client maps and characters make their particle fields and effect objects through it
+    SetService<cltEffectObjects>(&cltEffectMaker::Instance());
     Progress(27);
     main->Install(&M::pclQuestManager, new cltQuestManager());
     main->Install(&M::pclNamingQuestManager, new cltNamingQuestManager());

@@ -57,12 +57,7 @@ cltMapClient::cltMapClient(SI32 mapIndex, SI32 mapTypeUnique, SI32 width, SI32 h
         m_fog = std::make_unique<UI8[]>(tiles);
         std::memset(m_fog.get(), info && info->bFogOfWar ? FOG_UNSEEN : FOG_VISIBLE, tiles);
     }
-    const SI32 pw = w * MAP_TILE_XSIZE, ph = h * MAP_TILE_YSIZE;
-    const SI32 count = static_cast<SI32>(tiles / 20);
-    m_particleA = std::make_unique<cltMapParticleA>(4, pw, ph, count);
-    m_particleB = std::make_unique<cltMapParticleB>(pw, ph, count);
-    m_particleC = std::make_unique<cltMapParticleB>(20, pw, ph, count);
-    m_particleD = std::make_unique<cltMapParticleD>(135, 4, pw, ph, static_cast<SI32>(tiles / 30));
+    m_ambience.Make(w, h);
 }
 
 cltMapClient::~cltMapClient() = default;
@@ -81,19 +76,16 @@ void cltMapClient::MakeBlockInfo() {
     SetupParticles();
 }
 
-void cltMapClient::SetupParticles() {
-    const SI32 set = GetHeader().siTileSet1;
-    if (m_particleA) m_particleA->SetOn(set == 190 || set == 191);
-    if (m_particleD) m_particleD->SetOn(set == 249);
-    if (m_particleB && set != 101) {
-        if (set == 210 || set == 211)
-            m_particleB->SetOn(1);
-        else if (set == 220)
-            m_particleB->SetOnArea(1, 1150, 130, 1350, 350, 15);
-        else
-            m_particleB->SetOn(0);
-    }
-    if (m_particleC && set != 101) m_particleC->SetOn(set == 94 || set == 97 ? 1 : 0);
+void cltMapClient::SetupParticles() { m_ambience.Switch(GetHeader().siTileSet1); }
+
+void cltMapClient::StepAmbience(bool fourthToo) { m_ambience.Step(pclClient ? pclClient->CurrentClock : 0, fourthToo); }
+
+void cltMapClient::DrawAmbience(CSurface16* backBuffer) {
+    // the fields draw at screen pixel = field pixel - view corner, so the corner is screen (0, 0)
+    const sMapViewOrigin origin = GetViewOrigin();
+    const sClipRect& view = MapScreen().clViewRect;
+    m_ambience.Draw(backBuffer, origin.mapX - origin.screenX, origin.mapY - origin.screenY, view.right + 1,
+                    view.bottom + 1);
 }
 
 // ---- the view

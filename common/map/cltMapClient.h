@@ -8,7 +8,6 @@
 #include <memory>
 #include <type_traits>
 
-#include "common/map/MapParticleStandIns.h"
 #include "common/map/cltAmbienceSet.h"
 #include "common/map/cltMapCommon.h"
 #include "graphics/Surface16.h"
@@ -181,15 +180,13 @@ public:
     UI8 bFullRedraw = 1;
     UI8 bCollisionOverlay = 0;
 
-    cltMapParticleA* GetParticleA() const { return m_particleA.get(); }
-    cltMapParticleB* GetParticleB() const { return m_particleB.get(); }
-    cltMapParticleB* GetParticleC() const { return m_particleC.get(); }
-    cltMapParticleD* GetParticleD() const { return m_particleD.get(); }
+    // The map's particle fields (none outside the client).
+    const cltAmbienceSet& GetAmbience() const { return m_ambience; }
 
-    // The map's ambience layers: one frame of them (the fourth only when fourthToo is set), and
-    // their drawing over the view of the locked back buffer.
-    virtual void StepAmbience(bool fourthToo) { m_ambience.Step(fourthToo); }
-    virtual void DrawAmbience(CSurface16* backBuffer) { m_ambience.Draw(backBuffer); }
+    // The map's particle fields: one frame of them at the loop clock (the seeds only when fourthToo
+    // is set), and their drawing over the view of the locked back buffer.
+    virtual void StepAmbience(bool fourthToo);
+    virtual void DrawAmbience(CSurface16* backBuffer);
 
     // The frame counter of the last background sound, shared by every map.
     static UI32 s_uiLastBackSoundFrame;
@@ -213,9 +210,5 @@ private:
     SI32 siViewY = 0;
     SI32 siChanged = 1;
     std::unique_ptr<UI8[]> m_fog;
-    std::unique_ptr<cltMapParticleA> m_particleA;
-    std::unique_ptr<cltMapParticleB> m_particleB;
-    std::unique_ptr<cltMapParticleB> m_particleC;
-    std::unique_ptr<cltMapParticleD> m_particleD;
     cltAmbienceSet m_ambience;
 };

@@ -15,6 +15,7 @@
 #include "common/services/PartyQueries.h"
 #include "common/services/QuestQueries.h"
 #include "common/services/ClientCore.h"
+#include "common/services/EffectObjects.h"
 #include "common/services/RestoreListQueries.h"
 #include "common/services/ServerCore.h"
 #include "common/services/ServerEventQueries.h"

@@ -24,6 +24,7 @@
     X(cltBulletEffects, "combat: bullets (the bullet manager)") \
     X(cltSmokeEffects, "combat: smoke (the smoke manager)") \
     X(cltMagicEffects, "combat: magic (the magic manager)") \
+    X(cltEffectObjects, "combat: effect objects and particle fields (the effect maker)") \
     X(cltServerCore, "server core (the server's main object)")
 
 // One interface of the list: its class name, its owner and whether its slot is filled.

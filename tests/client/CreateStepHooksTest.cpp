@@ -141,8 +141,6 @@ const std::set<std::string> kNotYetOwned = {
     "cltMapClient::HitStructureImage",        // world map: client map drawing (structure images); was WorldInputServices.HitStructureImage
     "cltMapClient::GetStructureName",         // world map: client map drawing (structure images); was WorldInputServices.GetStructureName
     "cltMapManager::GetMapMonsters",          // world map: map monster entries; was ClientCommandServices.GetMapMonsters
-    "cltAmbienceSet::Step",                // combat: map ambience; was FrameServices.StepAmbience
-    "cltAmbienceSet::Draw",                // combat: map ambience; was FrameServices.DrawAmbience
     // server core (the server's main object sets the slot once it is built); was
     // ItemServices.GetItemRemainDays, MapEventServices.StartInstance, MapEventServices.ReleaseInstance,
     // MapEventServices.GetWaveEntryMap, MapEventServices.GetServerValue, CharServices.FindNameHash,

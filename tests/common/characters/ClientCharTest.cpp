@@ -6,6 +6,7 @@
 
 #include "NLib/Managers.h"
 #include "common/characters/cltHeroImage.h"
+#include "common/combat/CharEffectObjects.h"
 #include "common/items/cltItemManagerClient.h"
 #include "common/records/cltEmoticonInfo.h"
 #include "common/records/cltPersonInfo.h"
@@ -25,12 +26,8 @@ class ClientCharSetupTest : public ClientCharTest {};
 TEST_F(ClientCharSetupTest, ASecondSetupReplacesTheEffectsAndTheTagAndKeepsTheBalloonAndThePartyMark) {
     cltCharClient* c = Client(60);
     Place(60, 3100, KIND_WOLF);
-    const void* effects[] = {c->pclBossMark.get(),      c->pclWarpEffect.get(),      c->pclHitEffect.get(),
-                             c->pclLevelUpEffect.get(), c->pclHeartEffect.get(),     c->pclFourLeafEffect.get(),
-                             c->pclCushionEffect.get(), c->pclCatCushionEffect.get(), c->pclMVPEffect.get(),
-                             c->pclEnchantEffect.get(), c->pclQuestEffect.get(),     c->pclSkillUpEffect.get(),
-                             c->pclEmoticonEffect.get(), c->pclExpCounter.get(),     c->pclHealCounter.get(),
-                             c->pclCriticalEffect.get(), c->pclJimMark.get()};
+    const void* effects[] = {c->pclEffects.get(), c->pclHitEffect.get(), c->pclCriticalEffect.get(),
+                             c->pclJimMark.get()};
     const CDrawCharName* tag = c->pclNameTag.get();
     const CPartyMark* party = c->pclPartyMark.get();
     std::strcpy(c->szHeroCode[HEROCODE_MANTLE], "MANT1");
@@ -39,12 +36,8 @@ TEST_F(ClientCharSetupTest, ASecondSetupReplacesTheEffectsAndTheTagAndKeepsTheBa
 
     cm->DeleteChar(60);
     Place(60, 3101, KIND_WOLF);
-    const void* again[] = {c->pclBossMark.get(),      c->pclWarpEffect.get(),      c->pclHitEffect.get(),
-                           c->pclLevelUpEffect.get(), c->pclHeartEffect.get(),     c->pclFourLeafEffect.get(),
-                           c->pclCushionEffect.get(), c->pclCatCushionEffect.get(), c->pclMVPEffect.get(),
-                           c->pclEnchantEffect.get(), c->pclQuestEffect.get(),     c->pclSkillUpEffect.get(),
-                           c->pclEmoticonEffect.get(), c->pclExpCounter.get(),     c->pclHealCounter.get(),
-                           c->pclCriticalEffect.get(), c->pclJimMark.get()};
+    const void* again[] = {c->pclEffects.get(), c->pclHitEffect.get(), c->pclCriticalEffect.get(),
+                           c->pclJimMark.get()};
     for (size_t i = 0; i < std::size(effects); ++i) {
         EXPECT_NE(again[i], nullptr) << i;
         EXPECT_NE(again[i], effects[i]) << i;
@@ -69,17 +62,18 @@ TEST_F(ClientCharSetupTest, AnEmoticonPlaysTheFramesOfTheMainObjectsEmoticonTabl
     cltCharClient* c = Client(60);
     Place(60, 3100, KIND_WOLF);
     c->SetEmoticon(3);  // no table: nothing starts
-    EXPECT_FALSE(c->pclEmoticonEffect->bOn);
+    const auto& emoticon = static_cast<cltCharEffectObjects*>(c->pclEffects.get())->clEmoticon;
+    EXPECT_FALSE(emoticon.IsOn());
     cltEmoticonInfo* table = main->Install(MainManagerMember<cltEmoticonInfo>(), new cltEmoticonInfo());
     ASSERT_TRUE(table->SetEntry(3, "ha", 10, 4, 2));
     c->SetEmoticon(3);
-    EXPECT_TRUE(c->pclEmoticonEffect->bOn);
-    EXPECT_EQ(c->pclEmoticonEffect->siFirst, 10);
-    EXPECT_EQ(c->pclEmoticonEffect->siLast, 13);
-    EXPECT_EQ(c->pclEmoticonEffect->siValue, 2);
-    c->pclEmoticonEffect->bOn = false;
+    EXPECT_TRUE(emoticon.IsOn());
+    EXPECT_EQ(emoticon.GetFirst(), 10);
+    EXPECT_EQ(emoticon.GetLast(), 13);
+    EXPECT_EQ(emoticon.GetHold(), 2);
+    c->pclEffects->StopEmoticon();
     c->SetEmoticon(50);  // outside the table
-    EXPECT_FALSE(c->pclEmoticonEffect->bOn);
+    EXPECT_FALSE(emoticon.IsOn());
 }
 
 TEST_F(ClientCharSetupTest, ThePlayersSetupSendsItsThreeRequestsThroughTheMainObject) {
@@ -368,12 +362,14 @@ TEST_F(ClientCharTest, EnchantCodesPickTheEffectByHeroKind) {
     Place(60, 100, KIND_HERO);
     struct Case {
         SI32 kind, code, expected;
-    } cases[] = {{5, 'e', 1}, {5, 'f', 2}, {7, 'e', 1}, {6, 'e', 3}, {8, 'f', 4}, {1, 'e', 9}, {5, 'x', 9}, {6, 0, 0}};
+    } cases[] = {{5, 'e', 1}, {5, 'f', 2}, {7, 'e', 1}, {6, 'e', 3}, {8, 'f', 4}, {1, 'e', -1}, {5, 'x', -1}, {6, 0, 0}};
     for (const Case& k : cases) {
-        c->pclEnchantEffect->Set(9);
+        // -1: the aura set before stays
+        const SI32 before = k.expected == 4 ? 1 : 4;
+        c->pclEffects->SetEnchant(before);
         c->GetPersonInfo()->clBI.SetKind(static_cast<UI16>(k.kind));
         c->StartEnchantEffect(k.code);
-        EXPECT_EQ(c->pclEnchantEffect->siNumber, k.expected) << k.kind << " " << k.code;
+        EXPECT_EQ(c->pclEffects->GetEnchant(), k.expected < 0 ? before : k.expected) << k.kind << " " << k.code;
     }
 }
 

@@ -9,8 +9,10 @@
 
 #include "NLib/Managers.h"
 #include "NLib/NTextMgr.h"
+#include "NLib/Services.h"
 #include "common/characters/CharClientServices.h"
 #include "common/characters/cltCharClient.h"
+#include "common/combat/cltEffectMaker.h"
 #include "common/map/MapClientServices.h"
 #include "common/map/cltMapClient.h"
 #include "common/records/cltHorseManager.h"
@@ -65,6 +67,7 @@ class ClientCharTest : public chartest::CharTest {
 protected:
     void SetUp() override {
         CharTest::SetUp();
+        SetService<cltEffectObjects>(&cltEffectMaker::Instance());
         Start(PROGRAMMODE_CLIENT);
         view = dynamic_cast<cltMapClient*>(map);
         ASSERT_NE(view, nullptr);
@@ -99,6 +102,7 @@ protected:
         CharClientServices() = cltCharClientServices();
         cltCharClient::s_pfnCreateOffScreen = savedOffScreen;
         CharTest::TearDown();
+        ClearService<cltEffectObjects>(&cltEffectMaker::Instance());
     }
 
     // The player's own object at id 1.

@@ -8,9 +8,12 @@
 #include <vector>
 
 #include "NLib/Managers.h"
+#include "NLib/Services.h"
 #include "common/map/MapClientServices.h"
+#include "common/map/cltAmbienceSet.h"
 #include "common/map/cltMapClient.h"
 #include "common/map/cltMapManager.h"
+#include "common/services/EffectObjects.h"
 #include "platform/Random.h"
 #include "platform/UiMsg.h"
 #include "tests/common/map/MapClientTestSupport.h"
@@ -287,52 +290,106 @@ TEST_F(MapClientTest, DrawFogShadesSeenEdgesAndBlacksOutUnseenTiles) {
     EXPECT_EQ(back->GetPixel(sx + 30, sy), 0xFFFF);
 }
 
-TEST_F(MapClientTest, ParticleSystemsByTheBaseTileSet) {
+namespace {
+
+// A field that records how the map switched, stepped and drew it.
+struct RecordingField : cltAmbienceField {
+    SI32 width, height, capacity;
+    SI32 enabled = -1;  // -1 never switched
+    bool area = false;
+    SI32 areaValues[5] = {};
+    std::vector<UI32> updates;
+    std::vector<std::tuple<SI32, SI32, SI32, SI32>> draws;
+    RecordingField(SI32 w, SI32 h, SI32 c) : width(w), height(h), capacity(c) {}
+    void SetEnabled(bool on) override {
+        enabled = on;
+        area = false;
+    }
+    void SetArea(bool on, SI32 x1, SI32 y1, SI32 x2, SI32 y2, SI32 count) override {
+        enabled = on;
+        area = true;
+        const SI32 v[5] = {x1, y1, x2, y2, count};
+        std::copy(std::begin(v), std::end(v), areaValues);
+    }
+    void Update(UI32 now) override { updates.push_back(now); }
+    void Draw(SI32 x, SI32 y, SI32 w, SI32 h) override { draws.emplace_back(x, y, w, h); }
+};
+
+struct RecordingMaker : cltEffectObjects {
+    std::vector<eAmbienceField> made;
+    cltAmbienceField* MakeField(eAmbienceField which, SI32 w, SI32 h, SI32 c) override {
+        made.push_back(which);
+        return new RecordingField(w, h, c);
+    }
+    cltCharEffectSet* MakeCharEffects() override { return nullptr; }
+};
+
+RecordingField* FieldOf(const cltMapClient& map, eAmbienceField which) {
+    return static_cast<RecordingField*>(map.GetAmbience().Field(which));
+}
+
+}  // namespace
+
+TEST_F(MapClientTest, ParticleFieldsAreMadeAndSwitchedByTheBaseTileSet) {
+    RecordingMaker maker;
+    SetService<cltEffectObjects>(&maker);
     struct Case {
         SI32 set;
-        bool a, d;
-        SI32 b, c;
-        bool bArea;
+        SI32 bubbles, seeds, flies, ice;  // 1 on, 0 off, 2 left as it was
+        bool area;
     };
-    const Case cases[] = {{190, true, false, 0, 0, false}, {191, true, false, 0, 0, false},
-                          {249, false, true, 0, 0, false}, {210, false, false, 1, 0, false},
-                          {211, false, false, 1, 0, false}, {220, false, false, 1, 0, true},
-                          {94, false, false, 0, 1, false},  {97, false, false, 0, 1, false},
-                          {1, false, false, 0, 0, false},   {101, false, false, 1, 1, false}};
+    const Case cases[] = {{190, 1, 0, 0, 0, false}, {191, 1, 0, 0, 0, false}, {249, 0, 1, 0, 0, false},
+                          {210, 0, 0, 1, 0, false}, {211, 0, 0, 1, 0, false}, {220, 0, 0, 1, 0, true},
+                          {94, 0, 0, 0, 1, false},  {97, 0, 0, 0, 1, false},  {1, 0, 0, 0, 0, false},
+                          {101, 0, 0, 2, 2, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.set);
         auto map = Map(40, 30);
         map->GetHeader().siTileSet1 = c.set;  // as the map file gives it
-        ASSERT_NE(map->GetParticleA(), nullptr);
-        // 101 leaves B and C as they were
-        map->GetParticleB()->SetOn(1);
-        map->GetParticleC()->SetOn(1);
+        ASSERT_NE(FieldOf(*map, AMBIENCE_BUBBLES), nullptr);
         map->MakeBlockInfo();
-        EXPECT_EQ(map->GetParticleA()->bOn, c.a);
-        EXPECT_EQ(map->GetParticleD()->bOn, c.d);
-        EXPECT_EQ(map->GetParticleB()->siOn, c.b);
-        EXPECT_EQ(map->GetParticleC()->siOn, c.c);
-        EXPECT_EQ(map->GetParticleB()->bArea, c.bArea);
-        if (c.bArea) {
+        auto expect = [](SI32 want, SI32 got) { EXPECT_EQ(want == 2 ? -1 : want, got); };
+        expect(c.bubbles, FieldOf(*map, AMBIENCE_BUBBLES)->enabled);
+        expect(c.seeds, FieldOf(*map, AMBIENCE_SEEDS)->enabled);
+        expect(c.flies, FieldOf(*map, AMBIENCE_FIREFLIES)->enabled);
+        expect(c.ice, FieldOf(*map, AMBIENCE_ICEFLASHES)->enabled);
+        EXPECT_EQ(FieldOf(*map, AMBIENCE_FIREFLIES)->area, c.area);
+        if (c.area) {
             const SI32 area[] = {1150, 130, 1350, 350, 15};
-            EXPECT_TRUE(std::equal(std::begin(area), std::end(area), map->GetParticleB()->siArea));
+            EXPECT_TRUE(std::equal(std::begin(area), std::end(area), FieldOf(*map, AMBIENCE_FIREFLIES)->areaValues));
         }
     }
-    // the systems cover the map's pixels, one particle per 20 tiles (30 for D)
+    // the fields cover the map's pixels, one particle per 20 tiles (30 for the seeds)
     auto map = Map(40, 30);
-    EXPECT_EQ(std::make_tuple(map->GetParticleA()->siImage, map->GetParticleA()->siWidth, map->GetParticleA()->siHeight,
-                              map->GetParticleA()->siCount),
-              std::make_tuple(4, 3200, 1200, 60));
-    EXPECT_EQ(map->GetParticleB()->siImage, 10);
-    EXPECT_EQ(map->GetParticleC()->siImage, 20);
-    EXPECT_EQ(std::make_tuple(map->GetParticleD()->siKind, map->GetParticleD()->siImages, map->GetParticleD()->siCount),
-              std::make_tuple(135, 4, 40));
+    const RecordingField* bubbles = FieldOf(*map, AMBIENCE_BUBBLES);
+    EXPECT_EQ(std::make_tuple(bubbles->width, bubbles->height, bubbles->capacity), std::make_tuple(3200, 1200, 60));
+    EXPECT_EQ(FieldOf(*map, AMBIENCE_SEEDS)->capacity, 40);
+    // the frame steps the first three at the loop clock, the seeds only when asked
+    client->CurrentClock = 777;
+    map->StepAmbience(false);
+    map->StepAmbience(true);
+    EXPECT_EQ(FieldOf(*map, AMBIENCE_BUBBLES)->updates, (std::vector<UI32>{777, 777}));
+    EXPECT_EQ(FieldOf(*map, AMBIENCE_SEEDS)->updates, (std::vector<UI32>{777}));
+    // drawing: the view's screen corner in field pixels (the map pixel shifted by half a tile row
+    // per tile of height and half a tile down)
+    MapScreen().clViewRect = {0, 0, 799, 599};
+    map->SetViewPos(5, 5);
+    CSurface16* back = g_Graphics.Device().GetBackBuffer();
+    map->DrawAmbience(back);
+    const sMapViewOrigin origin = map->GetViewOrigin();
+    ASSERT_EQ(FieldOf(*map, AMBIENCE_ICEFLASHES)->draws.size(), 1u);
+    EXPECT_EQ(FieldOf(*map, AMBIENCE_ICEFLASHES)->draws[0],
+              std::make_tuple(origin.mapX - origin.screenX + 30 * 40, origin.mapY - origin.screenY + 20, 800, 600));
     // only the client has them
     UseMain(PROGRAMMODE_MAPEDIT);
+    const size_t made = maker.made.size();
     auto edited = Map(40, 30);
     edited->GetHeader().siTileSet1 = 190;
     edited->MakeBlockInfo();
-    EXPECT_EQ(edited->GetParticleA(), nullptr);
+    edited->StepAmbience(true);
+    EXPECT_EQ(edited->GetAmbience().Field(AMBIENCE_BUBBLES), nullptr);
+    EXPECT_EQ(maker.made.size(), made);
+    ClearService<cltEffectObjects>(&maker);
 }
 
 TEST_F(MapClientTest, TheBackgroundSoundPlaysAtMostOncePer400FramesAcrossMaps) {
