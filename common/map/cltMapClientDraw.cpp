@@ -282,7 +282,7 @@ void cltMapClient::DrawVillageMarks(SI32 x, SI32 y, SI32 sx, SI32 sy) {
     cltVillageManager* villages = pclClient ? MainManager<cltVillageManager>() : nullptr;
     cltVillageInfo* village = villages ? villages->GetVillage(GetFieldObjectValue(x, y)) : nullptr;
     if (!village) return;
-    village->DrawNamePlate(sx, sy);
+    village->DrawTitle(sx, sy);
     if (!village->siNoticeFlag) return;
     static constexpr struct {
         SI32 image, dx, dy;

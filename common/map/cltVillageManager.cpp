@@ -38,7 +38,7 @@ cltVillageInfo::cltVillageInfo(cltVillageManager* manager, SI32 unique, const ch
     }
 }
 
-cltVillageInfo::~cltVillageInfo() = default;
+cltVillageInfo::~cltVillageInfo() { ReleaseVillageTitleSurface(); }
 
 cltVillageManager::~cltVillageManager() = default;
 

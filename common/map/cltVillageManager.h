@@ -46,20 +46,34 @@ public:
     cltVillageStrSlots clStrSlots;
     SI32 siWarTarget = 0;   // the village this one is at war with, 0 none (not a mere declaration)
     SI32 siMarkNumber = 0;  // the village's mark (cltVillageMark), 0 none
-    // The name plate's drawing, until the title label is drawn: the last point and a count.
-    void DrawNamePlate(SI32 x, SI32 y) {
-        siNamePlateX = x;
-        siNamePlateY = y;
-        ++siNamePlateDraws;
-    }
-    SI32 siNamePlateX = 0;
-    SI32 siNamePlateY = 0;
-    SI32 siNamePlateDraws = 0;
+    // Builds the title label when it has none (client and map editor); false when it cannot.
+    bool BuildTitle();
+    // The label centred on x, 20 pixels above y; nothing until it is built.
+    void DrawTitle(SI32 x, SI32 y) const;
     // The prepared title label (client); empty until built.
     std::vector<UI16> clTitleImage;  // run-length words keyed on 28945
+    SI32 siTitleLength = 0;          // bytes of clTitleImage in use
     SI32 siTitleWidth = 0;
     SI32 siTitleHeight = 0;
 };
+
+constexpr SI32 kVillageTitleWidth = 300;  // the shared surface and the encoded image
+constexpr SI32 kVillageTitleHeight = 64;
+constexpr UI16 kVillageTitleKey = 28945;
+
+// Where the pieces of a title label go: frame 0 at 0, frame 1 at each middle x, frame 2 at the
+// right, the name one frame in and centred on the frame's height.
+struct sVillageTitleLayout {
+    SI32 siWidth = 0;
+    SI32 siHeight = 0;
+    std::vector<SI32> clMiddleX;
+    SI32 siRightX = 0;
+    SI32 siNameX = 0;
+    SI32 siNameY = 0;
+};
+sVillageTitleLayout VillageTitleLayout(SI32 frameWidth, SI32 frameHeight, SI32 textWidth, SI32 textHeight);
+// Frees the surface the labels are drawn on; the next build makes it again.
+void ReleaseVillageTitleSurface();
 
 class cltVillageManager {
 public:

@@ -1,6 +1,7 @@
 #include "common/systems/cltVillageSystem.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "NLib/Managers.h"
@@ -13,6 +14,9 @@
 #include "common/characters/cltCharCommon.h"
 #include "common/characters/cltCharManager.h"
 #include "common/records/cltPersonInfo.h"
+#include "NLib/Services.h"
+#include "common/services/CharacterServices.h"
+#include "common/systems/cltStrInfo.h"
 #include "common/systems/cltStrManager.h"
 
 namespace {
@@ -21,6 +25,12 @@ constexpr UI32 kCountInterval = 3000;
 constexpr UI32 kGuardianInterval = 60000;
 constexpr SI32 kDBRequestVillageInfo = 1100;
 constexpr SI32 kNoticeText = 1436;
+constexpr SI32 kCityHallIndex = 2;  // in the managers' order
+constexpr SI32 kDBRequestSetGod = 410;
+constexpr SI32 kDBRequestSetCastle = 414;
+constexpr SI32 kGodTileX = 30, kGodTileY = 30;
+constexpr SI32 kMonumentTileX = 32, kMonumentTileY = 50;
+constexpr SI32 kLowestGuardianLevel = 100;
 
 // The units' order of making, as indexes into the managers' order.
 constexpr SI32 kUnitOrder[kStructureManagerCount] = {2, 0, 1, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15};
@@ -73,13 +83,14 @@ bool cltVillageSystem::LoadVillageInfoBuffer(const void* bytes, size_t length) {
 }
 
 bool cltVillageSystem::ReadRows(TextTableReader& table) {
-    SI32 unique = 0, x = 0, y = 0, column6 = 0, kind = 0, column8 = 0, column9 = 0;
+    SI32 unique = 0, x = 0, y = 0, column6 = 0, kind = 0, column8 = 0;
     char key[64] = {};
     char name[64] = {};
+    char last[16] = {};  // read as text: a row cut short or short of columns leaves it empty
     const TextTableColumn columns[] = {
         {TEXTTABLE_INT32, &unique, 4},  {TEXTTABLE_TEXT, key, sizeof key}, {TEXTTABLE_TEXT, name, sizeof name},
         {TEXTTABLE_INT32, &x, 4},       {TEXTTABLE_INT32, &y, 4},          {TEXTTABLE_INT32, &column6, 4},
-        {TEXTTABLE_INT32, &kind, 4},    {TEXTTABLE_INT32, &column8, 4},    {TEXTTABLE_INT32, &column9, 4},
+        {TEXTTABLE_INT32, &kind, 4},    {TEXTTABLE_INT32, &column8, 4},    {TEXTTABLE_TEXT, last, sizeof last},
         {TEXTTABLE_END, nullptr, 0},
     };
     table.SetColumns(columns);
@@ -87,6 +98,11 @@ bool cltVillageSystem::ReadRows(TextTableReader& table) {
     while (!table.IsEnd()) {
         if (!table.ReadRow()) continue;
         if (key[0] == '\0') continue;
+        if (last[0] == '\0') {
+            ReportError("VillageInfo", "not whole:%d", static_cast<int>(unique));
+            continue;
+        }
+        const SI32 column9 = static_cast<SI32>(std::strtol(last, nullptr, 10));
         if (unique > highest) continue;
         if (unique < 1 || unique >= MAX_VILLAGE_NUMBER) {
             // no slot holds it
@@ -131,7 +147,10 @@ void cltVillageSystem::Action() {
 }
 
 void cltVillageSystem::VillageStep(cltVillageInfo& village) {
-    if (siProgramMode != PROGRAMMODE_SERVER) return;
+    if (siProgramMode != PROGRAMMODE_SERVER) {
+        if (village.clTitleImage.empty()) village.BuildTitle();
+        return;
+    }
     const UI32 frame = pclClient->uiFrame;
     if (frame % 100 == 0 && static_cast<SI32>((frame / 100) % 100) == village.siVillageUnique) {
         UI8 request[12] = {};
@@ -141,6 +160,10 @@ void cltVillageSystem::VillageStep(cltVillageInfo& village) {
         std::memcpy(request + 3, &type, 2);  // the header: size, check byte, type
         std::memcpy(request + 8, &village.siVillageUnique, 4);
         pclClient->SendDBMsg(0, request, sizeof request);
+    }
+    if (Elapsed(pclClient->CurrentClock, village.uiGuardianTime) >= kGuardianInterval) {
+        village.uiGuardianTime = pclClient->CurrentClock;
+        GuardianStep(village);
     }
     if (Elapsed(pclClient->CurrentClock, village.uiNoticeTime) >= kGuardianInterval) {
         village.uiNoticeTime = pclClient->CurrentClock;
@@ -153,4 +176,101 @@ void cltVillageSystem::VillageStep(cltVillageInfo& village) {
             village.siNoticePending = 0;
         }
     }
+}
+
+namespace {
+
+cltCharManager* Chars() { return pclClient ? MainManager<cltCharManager>(pclClient) : nullptr; }
+
+// The kept id's character while it is still set up, else null.
+cltCharCommon* LiveChar(SI32 id) {
+    cltCharManager* chars = Chars();
+    return id > 0 && chars && chars->IsValidCharId(id) ? chars->GetChar(id) : nullptr;
+}
+
+}  // namespace
+
+void cltVillageSystem::GuardianStep(cltVillageInfo& village) {
+    KingMonument(village);
+    cltStrInfo* info = m_managers[kCityHallIndex] ? m_managers[kCityHallIndex]->GetStrUnit(village.siVillageUnique)
+                                                  : nullptr;
+    if (!info) return;
+    cltCityHallPart& hall = *info->CityHall();
+    SummonGuardian(village, hall, false);
+    StoreGuardian(village, hall, false);
+    SummonGuardian(village, hall, true);
+    StoreGuardian(village, hall, true);
+}
+
+void cltVillageSystem::KingMonument(cltVillageInfo& village) {
+    if (IsWarTime() && IsAtWar(village.siVillageUnique)) {
+        if (LiveChar(village.siMonumentId)) return;
+        const SI32 kind = pclClient->GetUniqueFromHash("KIND_KINGMONUMENT");
+        const SI32 id = MainService<cltCharacterServices>().CreateNPC(kind, village.siVillageUnique, kMonumentTileX,
+                                                                        kMonumentTileY);
+        village.siMonumentId = static_cast<SI16>(id > 0 ? id : 0);
+        return;
+    }
+    if (village.siMonumentId == 0) return;
+    if (LiveChar(village.siMonumentId)) MainService<cltCharacterServices>().RemoveNPC(village.siMonumentId);
+    village.siMonumentId = 0;
+}
+
+void cltVillageSystem::SummonGuardian(cltVillageInfo& village, cltCityHallPart& hall, bool castle) {
+    if (hall.siGodKind <= 0) return;  // the castle too stands only for a village with a god
+    const SI32 kind = castle ? hall.siCastleKind : hall.siGodKind;
+    SI16& kept = castle ? village.siCastleId : village.siGodId;
+    if (kind <= 0 || LiveChar(kept)) return;
+    SI32 life = castle ? hall.siCastleLife : hall.siGodLife;
+    SI32 mana = castle ? hall.siCastleMana : hall.siGodMana;
+    SI32 level = castle ? hall.siCastleLevel : hall.siGodLevel;
+    const bool first = life <= 0;
+    if (first && IsWarTime()) return;
+    const SI32 map = castle ? 0 : village.siVillageUnique;
+    const SI32 x = castle ? village.siPosX - 1 : kGodTileX;
+    const SI32 y = castle ? village.siPosY + 3 : kGodTileY;
+    const SI32 id = MainService<cltCharacterServices>().CreateNPC(kind, map, x, y);
+    cltCharCommon* c = LiveChar(id);
+    if (!c) return;
+    kept = static_cast<SI16>(id);
+    if (first) {
+        c->UpdateParam();
+        life = c->clParam.GetMaxLife();
+        mana = c->clParam.GetMaxMana();
+        if (castle) {
+            life /= 10;
+            mana /= 10;
+        } else {
+            level = level - 4 < kLowestGuardianLevel ? kLowestGuardianLevel : level - 4;
+        }
+        SetGuardian(village.siVillageUnique, hall, castle, kind, life, mana, level);
+    }
+    // the character has no level value of its own yet: the record keeps it
+    c->SetLife(life);
+    c->SetMana(mana);
+}
+
+void cltVillageSystem::StoreGuardian(cltVillageInfo& village, cltCityHallPart& hall, bool castle) {
+    const SI16 id = castle ? village.siCastleId : village.siGodId;
+    const cltCharCommon* c = LiveChar(id);
+    if (!c || c->GetMapIndex() != (castle ? 0 : village.siVillageUnique)) return;
+    const SI32 kind = castle ? hall.siCastleKind : hall.siGodKind;
+    const SI32 level = castle ? hall.siCastleLevel : hall.siGodLevel;
+    SetGuardian(village.siVillageUnique, hall, castle, kind, c->GetLife(), c->GetMana(), level);
+}
+
+void cltVillageSystem::SetGuardian(SI32 village, cltCityHallPart& hall, bool castle, SI32 kind, SI32 life, SI32 mana,
+                                   SI32 level) {
+    if (castle) {
+        hall.siCastleKind = static_cast<SI16>(kind);
+        hall.siCastleLife = life;
+        hall.siCastleMana = mana;
+        hall.siCastleLevel = static_cast<SI16>(level);
+    } else {
+        hall.siGodKind = static_cast<SI16>(kind);
+        hall.siGodLife = life;
+        hall.siGodMana = mana;
+        hall.siGodLevel = static_cast<SI16>(level);
+    }
+    clGuardianStores.push_back({castle ? kDBRequestSetCastle : kDBRequestSetGod, village, kind, life, mana, level});
 }

@@ -33,11 +33,24 @@ public:
     // The notices sent to every character, until the server's notice send is built.
     std::vector<std::string> clSentNotices;
 
+    // A guardian stored into the city-hall record: 410 the god, 414 the castle. Recorded until the
+    // city hall's own setters send them.
+    struct sGuardianStore {
+        SI32 siRequest, siVillage, siKind, siLife, siMana, siLevel;
+    };
+    std::vector<sGuardianStore> clGuardianStores;
+
     static const char* FileName(UI32 serviceArea);
 
 private:
     bool ReadRows(class TextTableReader& table);
     void VillageStep(cltVillageInfo& village);
+    void GuardianStep(cltVillageInfo& village);
+    void KingMonument(cltVillageInfo& village);
+    void SummonGuardian(cltVillageInfo& village, struct cltCityHallPart& hall, bool castle);
+    void StoreGuardian(cltVillageInfo& village, struct cltCityHallPart& hall, bool castle);
+    void SetGuardian(SI32 village, struct cltCityHallPart& hall, bool castle, SI32 kind, SI32 life, SI32 mana,
+                     SI32 level);
 
     cltStrManager* m_managers[kStructureManagerCount] = {};
     UI32 m_uiCountTime = 0;

@@ -32,6 +32,7 @@ constexpr const char* kEmptyTables[] = {
     "Data/SummonChatCommand.txt",  "CharInfo/CharAttackInfoE.txt", "CharInfo/CharEtcInfoE.txt",
     "CharInfo/CharItemInfoE.txt",  "CharInfo/SummonEtcInfoE.txt", "CharInfo/SummonAttackInfoE.txt",
     "Data/EventStructure.txt",     "Data/GuildDungeonItem.txt",   "Data/EmoticonInfo.txt",
+    "Data/VillageInfoE.txt",
     "TextMgr/NPCMgrE.txt",
     "Magic/Magic_SwordE.txt",      "Magic/Magic_SpearE.txt",      "Magic/Magic_AxeE.txt",
     "Magic/Magic_StaffE.txt",      "Magic/Magic_BowE.txt",        "Magic/Magic_GunE.txt",

@@ -330,6 +330,57 @@ TEST_F(MapDrawTest, DrawModesAndTranslucencyWhetherClippedOrNot) {
     EXPECT_TRUE(record.Records().empty());
 }
 
+TEST_F(MapDrawTest, ATitleLabelIsTheNameBetweenWholeFramesOfImage46) {
+    const sVillageTitleLayout l = VillageTitleLayout(10, 16, 25, 12);
+    EXPECT_EQ(l.siWidth, 50);
+    EXPECT_EQ(l.clMiddleX, (std::vector<SI32>{10, 20, 30}));
+    EXPECT_EQ(l.siRightX, 40);
+    EXPECT_EQ(l.siNameX, 10);
+    EXPECT_EQ(l.siNameY, 2);
+    EXPECT_EQ(VillageTitleLayout(10, 16, 30, 12).siWidth, 50);  // whole frames: no fourth one for 30
+    EXPECT_EQ(VillageTitleLayout(10, 16, 0, 0).siWidth, 20);
+
+    auto* villages = main->Install(MainManagerMember<cltVillageManager>(), new cltVillageManager());
+    villages->AddVillage(3, "Townsend", 0, 0, 0, 0, false, false);
+    cltVillageInfo* village = villages->GetVillage(3);
+    EXPECT_FALSE(village->BuildTitle());  // no image 46
+    CSprFile frames;
+    testsupport::SprFixture fixture;
+    fixture.width = 10;
+    fixture.height = 16;
+    for (UI8 k = 0; k < 3; ++k) ASSERT_TRUE(fixture.AddPixels(std::vector<UI8>(160, static_cast<UI8>(60 + k))));
+    const std::vector<UI8> bytes = fixture.Bytes();
+    ASSERT_TRUE(frames.LoadFromMemory(bytes.data(), bytes.size(), PIXELFORMAT_565));
+    client->images[46] = &frames;
+    ASSERT_TRUE(village->BuildTitle());
+    const SI32 w = village->siTitleWidth;
+    ASSERT_GE(w, 30);
+    EXPECT_EQ(w % 10, 0);
+    EXPECT_EQ(village->siTitleHeight, 16);
+
+    ASSERT_TRUE(g_Graphics.Device().LockBackBuffer());
+    CSurface16& screen = *g_Graphics.Device().GetBackBuffer();
+    screen.Fill(7);
+    village->DrawTitle(400, 300);  // centred on 400, 20 above 300
+    const SI32 left = 400 - w / 2, top = 280;
+    for (SI32 y = top; y < top + 16; ++y) {
+        for (SI32 x = left; x < left + 10; ++x) ASSERT_EQ(screen.GetPixel(x, y), maptest::PaletteIndexPixel(60));
+        for (SI32 x = left + w - 10; x < left + w; ++x)
+            ASSERT_EQ(screen.GetPixel(x, y), maptest::PaletteIndexPixel(62));
+        // the keyed rest leaves the screen as it was
+        for (SI32 x = left + w; x < left + 300 && x < 800; ++x) ASSERT_EQ(screen.GetPixel(x, y), 7);
+    }
+    for (SI32 x = left - 5; x < left; ++x) EXPECT_EQ(screen.GetPixel(x, top + 8), 7);
+    // the middle is frame 1 where the name is not written
+    SI32 middle = 0, name = 0;
+    for (SI32 y = top; y < top + 16; ++y)
+        for (SI32 x = left + 10; x < left + w - 10; ++x)
+            (screen.GetPixel(x, y) == maptest::PaletteIndexPixel(61) ? middle : name)++;
+    EXPECT_GT(middle, 0);
+    EXPECT_GT(name, 0);
+    g_Graphics.Device().UnlockBackBuffer();
+}
+
 TEST_F(MapDrawTest, AVillageMarkDrawsItsPlateAndWhileFlaggedTheFourAnimatedImages) {
     auto info = Objects();
     auto map = TerrainMap(60, 60, info.get());
@@ -349,8 +400,6 @@ TEST_F(MapDrawTest, AVillageMarkDrawsItsPlateAndWhileFlaggedTheFourAnimatedImage
     ASSERT_TRUE(g_Graphics.Device().LockBackBuffer());
     testsupport::RecordingGraphics record;
     map->DrawScene();
-    EXPECT_EQ(village->siNamePlateDraws, 1);
-    EXPECT_EQ(std::make_pair(village->siNamePlateX, village->siNamePlateY), std::make_pair(400, 300));
     EXPECT_TRUE(record.Of(eSprDraw::Lighten).empty());
 
     village->siNoticeFlag = 1;

@@ -57,6 +57,56 @@ TEST_F(VillagesTest, TheTableLoadsItsRowsWithTheirKindValuesAndSkipsTheRest) {
     EXPECT_NE(editor->GetVillage(89), nullptr);
 }
 
+TEST_F(VillagesTest, ATableCutShortOrShortOfColumnsLoadsItsWholeRowsAndReportsTheRest) {
+    testsupport::TestMainObject main(PROGRAMMODE_CLIENT);
+    cltStrManager* const none[kStructureManagerCount] = {};
+    struct Case {
+        const char* text;
+        std::vector<SI32> kept;
+        size_t reports;
+    } cases[] = {
+        // the last row stops in its eighth column
+        {"<data>\nu\tk\tn\tx\ty\tc\tkind\tf8\tf9\n1\tA\tAsh\t1\t1\t0\t0\t0\t0\n2\tB\tBirch\t2\t2\t0\t1\t1",
+         {1}, 1},
+        // a table of eight columns: nothing is whole
+        {"<data>\nu\tk\tn\tx\ty\tc\tkind\tf8\n1\tA\tAsh\t1\t1\t0\t0\t0\n2\tB\tBirch\t2\t2\t0\t1\t1\n", {}, 2},
+        // one short row among whole ones
+        {"<data>\nu\tk\tn\tx\ty\tc\tkind\tf8\tf9\n1\tA\tAsh\t1\t1\t0\t0\t0\t1\n2\tB\tBirch\n3\tC\tCedar\t3\t3\t0\t2\t0\t0\n",
+         {1, 3}, 1},
+    };
+    for (const Case& c : cases) {
+        platform::TakeRecordedErrors();
+        const std::string bytes = testsupport::TableBytes(c.text);
+        cltVillageSystem v(PROGRAMMODE_CLIENT, none);
+        EXPECT_TRUE(v.LoadVillageInfoBuffer(bytes.data(), bytes.size()));
+        std::vector<SI32> kept;
+        for (SI32 u = 1; u < MAX_VILLAGE_NUMBER; ++u)
+            if (v.GetVillage(u)) kept.push_back(u);
+        EXPECT_EQ(kept, c.kept) << c.text;
+        size_t reports = 0;
+        for (const auto& e : platform::TakeRecordedErrors()) reports += e.caption == "VillageInfo";
+        EXPECT_EQ(reports, c.reports) << c.text;
+    }
+    // a whole row's last flag still counts
+    const std::string bytes = testsupport::TableBytes(cases[2].text);
+    cltVillageSystem v(PROGRAMMODE_CLIENT, none);
+    v.LoadVillageInfoBuffer(bytes.data(), bytes.size());
+    EXPECT_TRUE(v.GetVillage(1)->bFlag9);
+    EXPECT_EQ(v.GetVillage(3)->siKindValueA, 3);
+}
+
+TEST_F(VillagesTest, AMissingTableIsReportedOnceAndLeavesNoVillage) {
+    testsupport::TestMainObject main(PROGRAMMODE_CLIENT);
+    cltStrManager* const none[kStructureManagerCount] = {};
+    cltVillageSystem v(PROGRAMMODE_CLIENT, none);
+    EXPECT_FALSE(v.LoadVillageInfo(PROGRAMMODE_CLIENT, ConstServiceArea_English));
+    const auto errors = platform::TakeRecordedErrors();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0].caption, "Not LoadFromFile VillageInfo");
+    EXPECT_EQ(errors[0].text, "Error");
+    for (SI32 u = 0; u < MAX_VILLAGE_NUMBER; ++u) EXPECT_EQ(v.GetVillage(u), nullptr);
+}
+
 TEST_F(VillagesTest, NearestWarRanksAndGrades) {
     testsupport::TestMainObject main(PROGRAMMODE_CLIENT);
     cltStrManager* const none[kStructureManagerCount] = {};
