@@ -186,7 +186,7 @@ bool cltCharCommon::IsQuestClearCond(SI32 questType, const cltQuestClearCond* co
                 return true;
             }
             break;
-        case 159: if (p.clQuestInfo.siValue3 > 0) return true; break;
+        case 159: if (p.clQuestInfo.GetLetterPair() > 0) return true; break;
         case 162: if (anySkill({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 14, 27, 54, 32, 55}, count)) return true; break;
         case 163:
             // a mask with bit 31 set reads as negative and does not count

@@ -205,3 +205,80 @@ const cltRentHouse* sAccountEntryList::Find(SI32 key2, SI32 key1, SI32 key3) con
 cltRentHouse* sAccountEntryList::Find(SI32 key2, SI32 key1, SI32 key3) {
     return const_cast<cltRentHouse*>(static_cast<const sAccountEntryList*>(this)->Find(key2, key1, key3));
 }
+
+bool cltPersonQuestInfo::HasQuest(SI32 questType) const {
+    if (questType < 0 || questType >= MAX_QUEST_TYPE) return false;
+    return clQuest[questType].siValue1 != 0 || clQuest[questType].siCurQuestUnique != 0;
+}
+
+void cltPersonQuestInfo::ClearLetters() {
+    for (UI8& b : bLetter) b = 0;
+    uiLetterPad[0] = uiLetterPad[1] = 0;
+}
+
+const cltQuestCommonInfo* cltPersonQuestInfo::GetGoingQuestData(const cltQuestDataSource& data,
+                                                                SI32 questType) const {
+    if (questType < 0 || questType >= MAX_QUEST_TYPE) return nullptr;
+    const SI32 unique = clQuest[questType].siCurQuestUnique;
+    if (unique == 0) return nullptr;
+    switch (questType) {
+        case 0: return &clSpecialQuestInfo;
+        case 20: return &clNamingQuestInfo;
+        case 21: return &clKindbloomQuestInfo;
+        case 41: return &clMissionQuestInfo;
+        default: return data.GetQuestCommon(unique);
+    }
+}
+
+bool cltPersonQuestInfo::IsQuestGoing(const cltQuestDataSource& data, SI32 clearKind, SI16* questType,
+                                      SI16* questUnique, SI16* para1, SI16* para2, SI32* iterator) const {
+    const SI32 from = iterator ? *iterator : 0;
+    for (SI32 t = from < 0 ? 0 : from; t < MAX_QUEST_TYPE; ++t) {
+        const cltQuestCommonInfo* info = GetGoingQuestData(data, t);
+        if (!info || info->clClearCond.siKind != clearKind) continue;
+        if (questType) *questType = static_cast<SI16>(t);
+        if (questUnique) *questUnique = clQuest[t].siCurQuestUnique;
+        if (para1) {
+            *para1 = static_cast<SI16>(info->clClearCond.siPara1);
+            if (para2) *para2 = static_cast<SI16>(info->clClearCond.siPara2);
+        }
+        if (iterator) *iterator = t + 1;
+        return true;
+    }
+    if (iterator) *iterator = 0;
+    return false;
+}
+
+bool cltPersonQuestInfo::IncQuestPara(const cltQuestDataSource& data, SI32 questType, SI32 value, SI32 amount) {
+    const cltQuestCommonInfo* info = GetGoingQuestData(data, questType);
+    if (!info) return false;
+    if (info->clClearCond.siPara1 != 0 && info->clClearCond.siPara1 != value) return false;
+    SI16& count = clQuest[questType].siValue[3];
+    const SI32 sum = static_cast<SI32>(count) + amount;
+    count = static_cast<SI16>(sum >= 32768 ? 32767 : sum);
+    return true;
+}
+
+bool cltPersonQuestInfo::IsAllClear(const cltQuestDataSource& data, SI32 questType) const {
+    if (questType < 0 || questType >= MAX_QUEST_TYPE) return false;
+    const UI32 mask = static_cast<UI32>(clQuest[questType].siValue1);
+    for (SI32 i = 0; i < MAX_QUEST_TYPE_INDEX; ++i)
+        if (data.GetQuestUniqueAt(questType, i) != 0 && !(mask & (1u << i))) return false;
+    return true;
+}
+
+SI32 cltPersonQuestInfo::GetClearCount(const cltQuestDataSource& data, SI32 questType) const {
+    if (questType < 0 || questType >= MAX_QUEST_TYPE) return 0;
+    const UI32 mask = static_cast<UI32>(clQuest[questType].siValue1);
+    SI32 n = 0;
+    for (SI32 i = 0; i < MAX_QUEST_TYPE_INDEX; ++i)
+        if (data.GetQuestUniqueAt(questType, i) != 0 && (mask & (1u << i))) ++n;
+    return n;
+}
+
+bool cltPersonQuestInfo::IsClear(const cltQuestDataSource& data, SI32 questUnique) const {
+    SI32 type = 0, index = 0;
+    if (!data.FindQuestIndex(questUnique, type, index)) return false;
+    if (type < 0 || type >= MAX_QUEST_TYPE || index < 0 || index >= MAX_QUEST_TYPE_INDEX) return false;
+    return (static_cast<UI32>(clQuest[type].siValue1) & (1u << index)) != 0;
+}

@@ -2,6 +2,7 @@
 // The smaller parts of the person record: health, quests, daily quests, the item-mall box, stock,
 // market and house holdings, world money and the cross-server market blocks. Wire layouts.
 #include <cstddef>
+#include <cstring>
 
 #include "NLib/NDataTypes.h"
 #include "common/records/DateMoney.h"
@@ -44,21 +45,59 @@ VARDUN_WIRE_RECORD(cltHealthInfo, 12);
 static_assert(offsetof(cltHealthInfo, siInnerOrg1) == 2 && offsetof(cltHealthInfo, uiOrg1Disease) == 6 &&
               offsetof(cltHealthInfo, uiHealthPoint) == 10);
 
-// One special quest (quest types 0, 20, 21 and 41) and its progress.
-struct cltSpecialQuestInfo {
-    SI32 siValue1;
-    SI16 siValue2;
+// A quest's clear condition: the condition number and its two parameters.
+struct cltQuestClearCondition {
+    SI16 siKind;
     UI8 uiPad[2];
-    SI32 siValue3;
-    SI32 siValue4;
-    UI8 uiProgress[96];
+    SI32 siPara1;
+    SI32 siPara2;
+};
+VARDUN_WIRE_RECORD(cltQuestClearCondition, 12);
+static_assert(offsetof(cltQuestClearCondition, siPara1) == 4 && offsetof(cltQuestClearCondition, siPara2) == 8);
+
+constexpr SI32 MAX_QUEST_REWARD_ITEM = 6;
+
+// What a quest gives.
+struct cltQuestReward {
+    SI64 siMoney;
+    SI32 siExp;
+    SI16 siBonus;
+    UI8 uiPad0[2];
+    SI32 siAmount2;
+    SI32 siTimedEffect;   // 0 or 1
+    UI8 bChooseItem;      // the person picks one of the items
+    UI8 uiPad1[3];
+    SI32 siNamingType;
+    SI32 siNamingLevel;
+    SI32 siSkillUnique;
+    SI32 siSkillExp;
+    UI8 bRandomItem;      // the first item is made at random
+    UI8 bMoneyByPriceRate;
+    SI16 siItemUnique[MAX_QUEST_REWARD_ITEM];
+    SI16 siItemNum[MAX_QUEST_REWARD_ITEM];
+    UI8 uiPad2[2];
+    SI32 siItemValue[MAX_QUEST_REWARD_ITEM];
+};
+VARDUN_WIRE_RECORD(cltQuestReward, 96);
+static_assert(offsetof(cltQuestReward, siExp) == 8 && offsetof(cltQuestReward, siBonus) == 12 &&
+              offsetof(cltQuestReward, siAmount2) == 16 && offsetof(cltQuestReward, bChooseItem) == 24 &&
+              offsetof(cltQuestReward, siNamingType) == 28 && offsetof(cltQuestReward, siSkillExp) == 40 &&
+              offsetof(cltQuestReward, bRandomItem) == 44 && offsetof(cltQuestReward, siItemUnique) == 46 &&
+              offsetof(cltQuestReward, siItemNum) == 58 && offsetof(cltQuestReward, siItemValue) == 72);
+
+// The part of a quest a person can hold himself (quest types 0, 20, 21 and 41).
+struct cltQuestCommonInfo {
+    SI32 siUnique;
+    cltQuestClearCondition clClearCond;
+    cltQuestReward clReward;
 
     void Clear() { ZeroRecord(this); }
 };
-VARDUN_WIRE_RECORD(cltSpecialQuestInfo, 112);
-static_assert(offsetof(cltSpecialQuestInfo, siValue3) == 8 && offsetof(cltSpecialQuestInfo, uiProgress) == 16);
+VARDUN_WIRE_RECORD(cltQuestCommonInfo, 112);
+static_assert(offsetof(cltQuestCommonInfo, clClearCond) == 4 && offsetof(cltQuestCommonInfo, clReward) == 16);
 
-// One quest type's record: the current quest unique is the first short value (0 = none).
+// One quest type's row: the cleared mask (bit i = the type's quest at index i), the going quest
+// unique (0 = none) and its stage, condition kind, first parameter and progress count.
 struct cltQuestRecord {
     SI32 siValue1;
     SI16 siCurQuestUnique;
@@ -66,31 +105,76 @@ struct cltQuestRecord {
     UI8 uiPad[2];
 };
 VARDUN_WIRE_RECORD(cltQuestRecord, 16);
-static_assert(offsetof(cltQuestRecord, siCurQuestUnique) == 4);
+static_assert(offsetof(cltQuestRecord, siCurQuestUnique) == 4 && offsetof(cltQuestRecord, siValue) == 6);
 
-constexpr SI32 MAX_SPECIAL_QUEST = 4;
 constexpr SI32 MAX_QUEST_TYPE = 43;
+constexpr SI32 MAX_QUEST_TYPE_INDEX = 32;
+constexpr SI32 MAX_QUEST_LETTER = 10;
 
-// Listed fields give 1,156 bytes; the record is 8-aligned and ends in 4 padding bytes (1,160).
+// The fixed quest data the person's state is read against (the quest manager holds it).
+class cltQuestDataSource {
+public:
+    virtual ~cltQuestDataSource() = default;
+    // The unique at an index of a type's row; 0 for none or out of range.
+    virtual SI32 GetQuestUniqueAt(SI32 questType, SI32 index) const = 0;
+    // A quest's type and index; false for a quest in no type.
+    virtual bool FindQuestIndex(SI32 questUnique, SI32& questType, SI32& index) const = 0;
+    // A quest's common part; null for a quest without a record.
+    virtual const cltQuestCommonInfo* GetQuestCommon(SI32 questUnique) const = 0;
+};
+
 class alignas(8) cltPersonQuestInfo {
 public:
     cltPersonQuestInfo() { Init(); }
     void Init() { ZeroRecord(this); }
 
+    // False outside 0..42; true when the type has a cleared quest or one going.
+    bool HasQuest(SI32 questType) const;
+    // Clears the letter flags and the spare bytes after them.
+    void ClearLetters();
+    // The last two letter flags read as one 16-bit value (the quest condition 159 reads these bytes).
+    SI16 GetLetterPair() const {
+        SI16 v;
+        std::memcpy(&v, bLetter + 8, sizeof v);
+        return v;
+    }
+
+    // The quest data of a type's going quest: the person's own for types 0, 20, 21 and 41, else the
+    // table's; null when nothing is going or the quest has no record.
+    const cltQuestCommonInfo* GetGoingQuestData(const cltQuestDataSource& data, SI32 questType) const;
+    // Searches the types from *iterator (0 without one) for a going quest of the condition kind;
+    // writes the outputs given, moves the iterator past the type found, or back to 0 when none is.
+    bool IsQuestGoing(const cltQuestDataSource& data, SI32 clearKind, SI16* questType = nullptr,
+                      SI16* questUnique = nullptr, SI16* para1 = nullptr, SI16* para2 = nullptr,
+                      SI32* iterator = nullptr) const;
+    bool HasGoingQuestOfKind(const cltQuestDataSource& data, SI32 clearKind) const {
+        return IsQuestGoing(data, clearKind);
+    }
+    // Adds to the progress count when the going quest counts this value; caps at 32,767.
+    bool IncQuestPara(const cltQuestDataSource& data, SI32 questType, SI32 value, SI32 amount);
+    bool IsAllClear(const cltQuestDataSource& data, SI32 questType) const;
+    SI32 GetClearCount(const cltQuestDataSource& data, SI32 questType) const;
+    bool IsClear(const cltQuestDataSource& data, SI32 questUnique) const;
+
+    UI8 bLetter[MAX_QUEST_LETTER];  // 1 = collected
+    UI8 uiLetterPad[2];
     SI32 siValue1;
+    cltQuestCommonInfo clSpecialQuestInfo;  // type 0
+    cltQuestCommonInfo clNamingQuestInfo;   // type 20
+    cltQuestCommonInfo clKindbloomQuestInfo;  // type 21
+    cltQuestCommonInfo clMissionQuestInfo;  // type 41
+    SI32 siMissionValue;                    // saved with the mission
     SI32 siValue2;
-    SI16 siValue3;
-    UI8 uiPad0[2];
-    cltSpecialQuestInfo clSpecial[MAX_SPECIAL_QUEST];
-    SI32 siValue4;
-    UI8 uiPad1[4];
     cltQuestRecord clQuest[MAX_QUEST_TYPE];
-    UI8 uiPad2[4];
 };
 VARDUN_WIRE_RECORD(cltPersonQuestInfo, 1160);
-static_assert(alignof(cltPersonQuestInfo) == 8 && offsetof(cltPersonQuestInfo, clSpecial) == 12 &&
-              offsetof(cltPersonQuestInfo, siValue4) == 460 && offsetof(cltPersonQuestInfo, clQuest) == 468 &&
-              offsetof(cltPersonQuestInfo, uiPad2) == 1156);
+static_assert(alignof(cltPersonQuestInfo) == 8 && offsetof(cltPersonQuestInfo, siValue1) == 12 &&
+              offsetof(cltPersonQuestInfo, clSpecialQuestInfo) == 16 &&
+              offsetof(cltPersonQuestInfo, clNamingQuestInfo) == 128 &&
+              offsetof(cltPersonQuestInfo, clKindbloomQuestInfo) == 240 &&
+              offsetof(cltPersonQuestInfo, clMissionQuestInfo) == 352 &&
+              offsetof(cltPersonQuestInfo, siMissionValue) == 464 && offsetof(cltPersonQuestInfo, siValue2) == 468 &&
+              offsetof(cltPersonQuestInfo, clQuest) == 472);
 
 // The running daily quest. Equality looks at the four short values, the third of the three values,
 // the four values after the gap and the short value; the rest is not compared.
