@@ -134,11 +134,12 @@ bool BattleHitOperation(cltCommonLogic& main, SI32 attackerId, const sAttackInfo
         const cltIDManager* ids = chars->GetIDManager();
         for (SI32 i = 0, n = ids ? ids->GetActiveNum() : 0; i < n; ++i) {
             const SI32 id = ids->GetActiveId(i);
-            if (!chars->IsLiveCharId(id) || !attacker->IsEnemy(id)) continue;
+            // the place first: the enemy rules are the dear test, and few are in reach
+            if (!chars->IsLiveCharId(id)) continue;
             const cltCharCommon* c = chars->GetChar(id);
-            if (!c || c->GetMapIndex() != map || list.Contains(id)) continue;
+            if (!c || c->GetMapIndex() != map) continue;
             const SI32 d = TileDistance(c->GetX(), c->GetY(), cx, cy);
-            if (d > reach) continue;
+            if (d > reach || !attacker->IsEnemy(id) || list.Contains(id)) continue;
             sAttackInfo each = *attack;
             // kept in 32 bits: a strong attack must not turn negative
             each.siPower = attack->siPower - (d * 100 / (reach + 1)) * attack->siPower / 100;

@@ -3,8 +3,6 @@
 // hit roll, the struck characters (one, or every enemy round the aimed point with its fall-off) and
 // each one's critical roll, handed to the main object's damage slot. A miss or a dodge is told to
 // the clients round the attacker with message 268.
-#include <cstddef>
-
 #include "NLib/NDataTypes.h"
 #include "common/records/MagicKindRecord.h"
 #include "common/records/RecordBase.h"
@@ -13,25 +11,6 @@ class cltCommonLogic;
 class cltMapCommon;
 struct sAttackInfo;
 struct sDamageInfo;
-
-// 268: one hit's result. Every record is zero-filled before it is written.
-constexpr UI16 GAMEMSG_RESPONSE_HIT = 268;
-struct sMsgHit {
-    SI16 siCharUnique;
-    UI8 uiPad1[2];
-    SI32 siDamage;
-    SI32 siLife;
-    SI32 siEffect;
-    UI8 uiCritical;
-    UI8 uiHitMotion;
-    UI8 uiMiss;
-    UI8 uiDodge;
-    UI8 uiNotMonster;
-    UI8 uiPad2[3];
-};
-VARDUN_WIRE_RECORD(sMsgHit, 24);
-static_assert(offsetof(sMsgHit, siDamage) == 4 && offsetof(sMsgHit, siEffect) == 12 && offsetof(sMsgHit, uiMiss) == 18 &&
-              offsetof(sMsgHit, uiNotMonster) == 20);
 
 // Magic hits from the queue: records of 256 bytes or more are reported and skipped.
 constexpr SI32 MAGIC_HIT_MAX_LENGTH = 256;

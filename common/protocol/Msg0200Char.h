@@ -17,6 +17,7 @@ static_assert(kPacketHeaderSize + sizeof(sOrder) == ORDER_MSG_SIZE);
 constexpr UI16 GAMEMSG_REQUEST_CHAR_UNIQUE = 243;  // the char unique
 constexpr UI16 GAMEMSG_REQUEST_PLAYTIME = 265;
 constexpr UI16 GAMEMSG_RESPONSE_PLAYTIME = 266;
+constexpr UI16 GAMEMSG_RESPONSE_HIT = 268;
 constexpr UI16 GAMEMSG_RESPONSE_CHAR_PAIR = 271;
 constexpr UI16 kStatusRequest275 = 275;  // a char unique widened to 32 bits
 
@@ -30,6 +31,24 @@ struct sMsgCharStatus {
 };
 VARDUN_WIRE_RECORD(sMsgCharStatus, 24);
 static_assert(offsetof(sMsgCharStatus, clEffect) == 4 && kPacketHeaderSize + sizeof(sMsgCharStatus) == 29);
+
+// 268: one hit's result. Every record is zero-filled before it is written.
+struct sMsgHit {
+    SI16 siCharUnique;
+    UI8 uiPad1[2];
+    SI32 siDamage;
+    SI32 siLife;
+    SI32 siEffect;
+    UI8 uiCritical;
+    UI8 uiHitMotion;
+    UI8 uiMiss;
+    UI8 uiDodge;
+    UI8 uiNotMonster;
+    UI8 uiPad2[3];
+};
+VARDUN_WIRE_RECORD(sMsgHit, 24);
+static_assert(offsetof(sMsgHit, siDamage) == 4 && offsetof(sMsgHit, siEffect) == 12 && offsetof(sMsgHit, uiMiss) == 18 &&
+              offsetof(sMsgHit, uiNotMonster) == 20);
 
 // 271: a character's timed bonuses after one of them expired.
 struct sMsgCharTimedBonus {
