@@ -169,14 +169,10 @@ struct Scene {
     }
 };
 
-void BM_BattleFrame(benchmark::State& state) {
-    Scene scene;
-    scene.Frame();
-    if (scene.smoke->GetUsedCount() != kSmokes || scene.bullets->GetUsedCount() != kBullets ||
-        scene.recorder.draws != static_cast<UI64>(kSmokes + kBullets)) {
-        state.SkipWithError("the smokes and bullets were not all set up and drawn");
-        return;
-    }
+// Times batches of frames against batches of the baseline walk on one scene and reports both per
+// frame, their ratio and the allocations a frame made (there must be none).
+template <class S>
+void MeasureFrames(benchmark::State& state, S& scene) {
     using Clock = std::chrono::steady_clock;
     double frameNs = 0, walkNs = 0;
     UI64 allocations = 0, frames = 0;
@@ -200,6 +196,17 @@ void BM_BattleFrame(benchmark::State& state) {
     state.counters["walk/frame"] = frameNs > 0 ? walkNs / frameNs : 0;
     state.counters["allocs/frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
     if (allocations != 0) state.SkipWithError("a frame allocated");
+}
+
+void BM_BattleFrame(benchmark::State& state) {
+    Scene scene;
+    scene.Frame();
+    if (scene.smoke->GetUsedCount() != kSmokes || scene.bullets->GetUsedCount() != kBullets ||
+        scene.recorder.draws != static_cast<UI64>(kSmokes + kBullets)) {
+        state.SkipWithError("the smokes and bullets were not all set up and drawn");
+        return;
+    }
+    MeasureFrames(state, scene);
 }
 BENCHMARK(BM_BattleFrame)->Repetitions(BenchCount(5, 1));
 
@@ -257,29 +264,7 @@ void BM_AmbienceFields(benchmark::State& state) {
         state.SkipWithError("the fields were not half filled");
         return;
     }
-    using Clock = std::chrono::steady_clock;
-    double frameNs = 0, walkNs = 0;
-    UI64 allocations = 0, frames = 0;
-    for (auto _ : state) {
-        const UI64 before = bench::Allocations();
-        auto t0 = Clock::now();
-        for (int i = 0; i < kBatch; ++i) fields.Frame();
-        auto t1 = Clock::now();
-        allocations += bench::Allocations() - before;
-        for (int i = 0; i < kBatch; ++i) {
-            fields.Walk();
-            benchmark::ClobberMemory();
-        }
-        auto t2 = Clock::now();
-        frameNs += std::chrono::duration<double>(t1 - t0).count() * 1e9;
-        walkNs += std::chrono::duration<double>(t2 - t1).count() * 1e9;
-        frames += kBatch;
-    }
-    state.counters["frame_ns"] = frameNs / static_cast<double>(frames);
-    state.counters["walk_ns"] = walkNs / static_cast<double>(frames);
-    state.counters["walk/frame"] = frameNs > 0 ? walkNs / frameNs : 0;
-    state.counters["allocs/frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
-    if (allocations != 0) state.SkipWithError("a frame allocated");
+    MeasureFrames(state, fields);
 }
 BENCHMARK(BM_AmbienceFields)->Repetitions(BenchCount(5, 1));
 
