@@ -44,6 +44,7 @@
 #include "common/records/cltOrderBuffer.h"
 #include "common/records/cltSkillManager.h"
 #include "common/records/cltSystemNPCManager.h"
+#include "common/services/RecordServicesForwarder.h"
 #include "graphics/CursorManager.h"
 #include "interface/CWordFilter.h"
 #include "platform/ErrorSink.h"
@@ -98,6 +99,8 @@ bool CreateCommonManagers(cltCommonLogic* main, void* mainWindow) {
     using M = cltManagerSet;
     const SI32 mode = main->siProgramMode;
     const bool server = mode == PROGRAMMODE_SERVER;
+    // the kind and NPC tables ask the managers above them through it while they load
+    InstallRecordServicesForwarder();
 
     // Constant names must resolve before any table that names them loads.
     if (!main->Managers().pclNameValueTable && !CreateNameValueTable(main)) return false;

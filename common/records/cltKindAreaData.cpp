@@ -9,7 +9,7 @@
 #include "NLib/cltCommonLogic.h"
 #include "common/records/KindServices.h"
 #include "common/records/cltKindInfoSet.h"
-#include "common/services/MagicEffects.h"
+#include "common/records/RecordServices.h"
 
 namespace {
 
@@ -79,7 +79,7 @@ void cltKindInfoSet::LoadAttackFile(const char* fileName, bool summon) {
             ReportError("vc8vjd", "vc8763n:[%s %s]", code, attackTypeName);
             continue;
         }
-        SI32 magic = MainService<cltMagicEffects>().FindMagicKind(magicName);
+        SI32 magic = MainService<cltRecordServices>().FindMagicKind(magicName);
         k->siAttackData[0] = attackType;
         k->siAttackData[1] = range;
         k->siAttackData[2] = data3;

@@ -20,9 +20,7 @@
 #include "common/records/cltItemLookup.h"
 #include "common/records/cltKindInfoSet.h"
 #include "common/records/cltSkillManager.h"
-#include "common/services/CharacterServices.h"
-#include "common/services/NPCGroupQueries.h"
-#include "common/services/VillageQueries.h"
+#include "common/records/RecordServices.h"
 #include "platform/Paths.h"
 #include "platform/Random.h"
 
@@ -154,7 +152,7 @@ bool cltKindInfoSet::PickHuntKind(SI32 level, SI32* kind, SI32* count, SI32* rew
 
 bool cltKindInfoSet::PickGroupHuntKind(SI32 level, SI32* kind, SI32* count, SI32* textNumber, SI32* flag) const {
     SI32 kinds[kMaxGroupKinds] = {};
-    const SI32 listed = MainService<cltNPCGroupQueries>().GetNPCGroupKinds(level - 5, level, kinds, kMaxGroupKinds);
+    const SI32 listed = MainService<cltRecordServices>().GetNPCGroupKinds(level - 5, level, kinds, kMaxGroupKinds);
     const SI32 found = std::clamp(listed, 0, kMaxGroupKinds);
     std::vector<SI32> candidates;
     for (SI32 i = 0; i < found; ++i)
@@ -237,7 +235,7 @@ bool cltKindInfo::CanVillageHaveGod(SI32 village) const {
     if (IsAtb(ATB_DEFAULTGOD)) return true;
     if (!IsAtb(ATB_GOD)) return false;
     SI32 villageLevel = 0;
-    if (!MainService<cltVillageQueries>().GetVillageLevel(village, villageLevel)) return false;
+    if (!MainService<cltRecordServices>().GetVillageLevel(village, villageLevel)) return false;
     return villageLevel >= GetGodVillageLevel();
 }
 
@@ -253,12 +251,12 @@ void cltKindInfoSet::GetSummonText(SI32 kind, std::span<char> output, UI32 flags
     const bool separate = SummonSeparate() && m_pclSummonKindInfo[kind];
     const cltKindInfo& values = separate ? *m_pclSummonKindInfo[kind] : info;
 
-    cltCharacterServices& chars = MainService<cltCharacterServices>();
-    const SI32 captureLevel = chars.GetPlayerSkillLevel(SKILL_CAPTURE);
+    cltRecordServices& above = MainService<cltRecordServices>();
+    const SI32 captureLevel = above.GetPlayerSkillLevel(SKILL_CAPTURE);
     const double percent = static_cast<float>(info.GetCaptureRate(captureLevel)) * 0.01f;
     SI32 level = 1;
     if (pclClient && pclClient->siProgramMode == PROGRAMMODE_CLIENT)
-        level = std::max(MainService<cltNPCGroupQueries>().GetNPCGroupLevel(kind), 1);
+        level = std::max(above.GetNPCGroupLevel(kind), 1);
 
     cltKindAbility ability = {};
     ability.siStr = values.clBA.siStr;
@@ -267,7 +265,7 @@ void cltKindInfoSet::GetSummonText(SI32 kind, std::span<char> output, UI32 flags
     ability.siMag = values.clBA.siMag;
     ability.siLuk = values.clBA.siLuk;
     ability.siWis = values.clBA.siWis;
-    const cltKindAttackValues attack = chars.GetCharParamAttack(kind, values, level, ability);
+    const cltKindAttackValues attack = above.GetCharParamAttack(kind, values, level, ability);
     const bool secondPair = Switch(Switch_HealthAddChange);
     const SI32 a1 = secondPair ? attack.siSecond[0] : attack.siFirst[0];
     const SI32 a2 = secondPair ? attack.siSecond[1] : attack.siFirst[1];

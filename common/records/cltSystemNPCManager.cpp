@@ -10,12 +10,12 @@
 #include "NLib/NTextTable.h"
 #include "NLib/cltCommonLogic.h"
 #include "NLib/Services.h"
-#include "common/services/QuestQueries.h"
+#include "common/records/RecordServices.h"
 
 namespace {
 
 // The quest type a table names; -1 for none, an unknown name or an answer outside 0..42.
-SI32 QuestTypeOf(cltQuestQueries& quests, const char* name) {
+SI32 QuestTypeOf(cltRecordServices& quests, const char* name) {
     if (!name) return -1;
     const SI32 type = quests.FindQuestType(name);
     return type >= 0 && type <= 42 ? type : -1;
@@ -97,7 +97,7 @@ bool cltSystemNPCManager::LoadSystemNPCInfo() {
                                     {TEXTTABLE_INT32, &v11, 4},
                                     {TEXTTABLE_END, nullptr, 0}};
     table.SetColumns(cols);
-    cltQuestQueries& quests = MainService<cltQuestQueries>();
+    cltRecordServices& quests = MainService<cltRecordServices>();
     while (!table.IsEnd()) {
         if (!table.ReadRow()) continue;
         sSystemNPCInfo info;

@@ -7,19 +7,13 @@
 #include <functional>
 
 #include "NLib/NDataTypes.h"
+#include "common/records/RecordServices.h"
 
 class cltKindInfo;
 class cltMsg;
 struct cltKindAbility;
 struct sSummon;
 struct sWarpInfo;
-
-// The two pairs of attack values of the character parameters; the second pair counts with country
-// switch 105.
-struct cltKindAttackValues {
-    SI32 siFirst[2] = {};
-    SI32 siSecond[2] = {};
-};
 
 // One active character as the scene drawing sees it.
 struct sMapSceneChar {

@@ -21,6 +21,7 @@
 #include "common/services/ServerEventQueries.h"
 #include "common/services/SmokeEffects.h"
 #include "common/services/VillageQueries.h"
+#include "common/records/RecordServices.h"
 #include "graphics/GraphicsHost.h"
 
 namespace {

@@ -25,7 +25,8 @@
     X(cltSmokeEffects, "combat: smoke (the smoke manager)") \
     X(cltMagicEffects, "combat: magic (the magic manager)") \
     X(cltEffectObjects, "combat: effect objects and particle fields (the effect maker)") \
-    X(cltServerCore, "server core (the server's main object)")
+    X(cltServerCore, "server core (the server's main object)") \
+    X(cltRecordServices, "service layer: the records' questions, forwarded to their owners (the create step)")
 
 // One interface of the list: its class name, its owner and whether its slot is filled.
 struct sServiceEntry {

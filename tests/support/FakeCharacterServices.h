@@ -4,13 +4,17 @@
 #include <functional>
 
 #include "NLib/Services.h"
+#include "common/services/RecordServicesForwarder.h"
 #include "common/services/CharacterServices.h"
 
 namespace testsupport {
 
 class FakeCharacterServices : public cltCharacterServices {
 public:
-    FakeCharacterServices() { SetService<cltCharacterServices>(this); }
+    FakeCharacterServices() {
+        SetService<cltCharacterServices>(this);
+        InstallRecordServicesForwarder();  // the records ask through it
+    }
     ~FakeCharacterServices() override { ClearService<cltCharacterServices>(this); }
     FakeCharacterServices(const FakeCharacterServices&) = delete;
     FakeCharacterServices& operator=(const FakeCharacterServices&) = delete;

@@ -4,13 +4,17 @@
 #include <functional>
 
 #include "NLib/Services.h"
+#include "common/services/RecordServicesForwarder.h"
 #include "common/services/MagicEffects.h"
 
 namespace testsupport {
 
 class FakeMagicEffects : public cltMagicEffects {
 public:
-    FakeMagicEffects() { SetService<cltMagicEffects>(this); }
+    FakeMagicEffects() {
+        SetService<cltMagicEffects>(this);
+        InstallRecordServicesForwarder();  // the records ask through it
+    }
     ~FakeMagicEffects() override { ClearService<cltMagicEffects>(this); }
     FakeMagicEffects(const FakeMagicEffects&) = delete;
     FakeMagicEffects& operator=(const FakeMagicEffects&) = delete;

@@ -4,13 +4,17 @@
 #include <functional>
 
 #include "NLib/Services.h"
+#include "common/services/RecordServicesForwarder.h"
 #include "common/services/QuestQueries.h"
 
 namespace testsupport {
 
 class FakeQuestQueries : public cltQuestQueries {
 public:
-    FakeQuestQueries() { SetService<cltQuestQueries>(this); }
+    FakeQuestQueries() {
+        SetService<cltQuestQueries>(this);
+        InstallRecordServicesForwarder();  // the records ask through it
+    }
     ~FakeQuestQueries() override { ClearService<cltQuestQueries>(this); }
     FakeQuestQueries(const FakeQuestQueries&) = delete;
     FakeQuestQueries& operator=(const FakeQuestQueries&) = delete;

@@ -1,7 +1,9 @@
 #pragma once
 // The base of a test's fake service: it fills the interface's slot while it lives, so that every
 // reader of MainService<I>() reaches it; what a fake leaves unset answers as the null object does.
+// The records ask the layers above through the forwarder, so a fake installs it too.
 #include "NLib/Services.h"
+#include "common/services/RecordServicesForwarder.h"
 
 namespace testsupport {
 
@@ -13,7 +15,10 @@ public:
     FakeService& operator=(const FakeService&) = delete;
 
 protected:
-    FakeService() { SetService<I>(this); }
+    FakeService() {
+        SetService<I>(this);
+        InstallRecordServicesForwarder();
+    }
 };
 
 }  // namespace testsupport
