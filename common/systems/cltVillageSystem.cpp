@@ -234,6 +234,9 @@ void cltVillageSystem::SummonGuardian(cltVillageInfo& village, cltCityHallPart& 
     cltCharCommon* c = LiveChar(id);
     if (!c) return;
     kept = static_cast<SI16>(id);
+    // the creation takes no village: the guardian is given its home village here
+    if (cltPersonInfo* person = c->GetPersonInfo())
+        person->clBI.siHomeVillage = static_cast<SI8>(village.siVillageUnique);
     if (first) {
         c->UpdateParam();
         life = c->clParam.GetMaxLife();
@@ -343,18 +346,29 @@ bool cltVillageSystem::SetGuardianValue(SI32 unique, bool castle, SI32 what, SI3
     case kGuardianLevel: level = static_cast<SI16>(value); break;
     default: {
         SI64 sum = static_cast<SI64>(level) + value;
-        sum = sum < kLowestGuardianLevel ? kLowestGuardianLevel : sum > kHighestGuardianLevel ? kHighestGuardianLevel : sum;
+        if (sum < kLowestGuardianLevel) sum = kLowestGuardianLevel;
+        if (sum > kHighestGuardianLevel) sum = kHighestGuardianLevel;
         level = static_cast<SI16>(sum);
     }
     }
     return true;
 }
 
-bool cltVillageSystem::SetGodLife(SI32 unique, SI32 life) { return SetGuardianValue(unique, false, kGuardianLife, life); }
-bool cltVillageSystem::SetCastleLife(SI32 unique, SI32 life) { return SetGuardianValue(unique, true, kGuardianLife, life); }
-bool cltVillageSystem::SetGodMana(SI32 unique, SI32 mana) { return SetGuardianValue(unique, false, kGuardianMana, mana); }
-bool cltVillageSystem::SetCastleMana(SI32 unique, SI32 mana) { return SetGuardianValue(unique, true, kGuardianMana, mana); }
-bool cltVillageSystem::SetGodLevel(SI32 unique, SI32 level) { return SetGuardianValue(unique, false, kGuardianLevel, level); }
+bool cltVillageSystem::SetGodLife(SI32 unique, SI32 life) {
+    return SetGuardianValue(unique, false, kGuardianLife, life);
+}
+bool cltVillageSystem::SetCastleLife(SI32 unique, SI32 life) {
+    return SetGuardianValue(unique, true, kGuardianLife, life);
+}
+bool cltVillageSystem::SetGodMana(SI32 unique, SI32 mana) {
+    return SetGuardianValue(unique, false, kGuardianMana, mana);
+}
+bool cltVillageSystem::SetCastleMana(SI32 unique, SI32 mana) {
+    return SetGuardianValue(unique, true, kGuardianMana, mana);
+}
+bool cltVillageSystem::SetGodLevel(SI32 unique, SI32 level) {
+    return SetGuardianValue(unique, false, kGuardianLevel, level);
+}
 bool cltVillageSystem::SetCastleLevel(SI32 unique, SI32 level) {
     return SetGuardianValue(unique, true, kGuardianLevel, level);
 }

@@ -36,8 +36,7 @@ protected:
         characters->createNPC = [this](SI32 kind, SI32 map, SI32 x, SI32 y) {
             created.push_back({kind, map, x, y});
             const SI32 id = next++;
-            cltCharCommon* c = Place(id, id, kind, x, y, nullptr, 0, 0, map);
-            if (c && c->GetPersonInfo()) c->GetPersonInfo()->clBI.siHomeVillage = static_cast<SI8>(home);
+            Place(id, id, kind, x, y, nullptr, 0, 0, map);
             return id;
         };
         characters->removeNPC = [this](SI32 id) {
@@ -64,7 +63,6 @@ protected:
     std::vector<std::vector<SI32>> created;
     std::vector<SI32> removed;
     SI32 next = 3000;
-    SI32 home = 5;  // the home village the recorder gives what it makes
     UI32 clock = 0;
 };
 
