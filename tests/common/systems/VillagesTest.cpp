@@ -56,6 +56,20 @@ TEST_F(VillagesTest, TheTableLoadsItsRowsWithTheirKindValuesAndSkipsTheRest) {
 
     auto editor = Load(PROGRAMMODE_MAPEDIT);
     EXPECT_NE(editor->GetVillage(89), nullptr);
+
+    // in the map editor a unique of 100 is read but has no slot either: reported
+    platform::TakeRecordedErrors();
+    const std::string bytes = testsupport::TableBytes(
+        "<data>\nu\tk\tn\tx\ty\tc\tkind\tf8\tf9\n99\tA\tNine\t1\t1\t0\t0\t0\t0\n100\tB\tHundred\t2\t2\t0\t0\t0\t0\n");
+    cltStrManager* const none[kStructureManagerCount] = {};
+    cltVillageSystem hundred(PROGRAMMODE_MAPEDIT, none);
+    EXPECT_TRUE(hundred.LoadVillageInfoBuffer(bytes.data(), bytes.size()));
+    EXPECT_NE(hundred.GetVillage(99), nullptr);
+    EXPECT_EQ(hundred.FindVillageUnique("Hundred"), -1);
+    const auto errors = platform::TakeRecordedErrors();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0].caption, "VillageInfo");
+    EXPECT_EQ(errors[0].text, "unique:100");
 }
 
 TEST_F(VillagesTest, ATableCutShortOrShortOfColumnsLoadsItsWholeRowsAndReportsTheRest) {
