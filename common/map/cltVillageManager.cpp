@@ -40,6 +40,10 @@ cltVillageInfo::cltVillageInfo(cltVillageManager* manager, SI32 unique, const ch
 
 cltVillageInfo::~cltVillageInfo() { ReleaseVillageTitleSurface(); }
 
+cltVillageManager::cltVillageManager(SI32 programMode) : siProgramMode(programMode) {
+    for (SI32 i = 0; i < MAX_VILLAGE_NUMBER; ++i) clWarScore[i] = {i + 1, 0};
+}
+
 cltVillageManager::~cltVillageManager() = default;
 
 cltVillageInfo* cltVillageManager::GetVillage(SI32 unique) const {
@@ -163,4 +167,51 @@ bool cltVillageManager::GetGrade(SI32 unique, SI32& grade) const {
     if (!m_bGradesValid || !v) return false;
     grade = v->siGrade;
     return true;
+}
+
+SI32 cltVillageManager::GetTopVillages(SI32 (&uniques)[kTopVillageCount]) const {
+    SI32 count = 0;
+    for (SI32 v = 1; v < MAX_VILLAGE_NUMBER; ++v) {
+        if (!m_village[v]) continue;
+        const SI32 score = m_village[v]->siVillageScore;
+        SI32 at = count;
+        while (at > 0 && m_village[uniques[at - 1]]->siVillageScore < score) --at;
+        if (at >= kTopVillageCount) continue;
+        for (SI32 i = count < kTopVillageCount ? count : kTopVillageCount - 1; i > at; --i) uniques[i] = uniques[i - 1];
+        uniques[at] = v;
+        if (count < kTopVillageCount) ++count;
+    }
+    return count;
+}
+
+bool cltVillageManager::IsStructureBuilt(SI32 unique, SI32 rankType) const {
+    const cltVillageInfo* v = GetVillage(unique);
+    return v && v->clStrSlots.HasRankType(rankType);
+}
+
+bool cltVillageManager::FindStructureSite(SI32 unique, SI32 kind, SI32& x, SI32& y) const {
+    const cltVillageInfo* v = GetVillage(unique);
+    return v && v->clStrSlots.GetSitePos(kind, x, y);
+}
+
+bool cltVillageManager::IsSubordinate(SI32 a, SI32 b) const {
+    const cltVillageInfo* v = GetVillage(b);
+    // a chain is at most as long as there are villages; a loop in the links ends there
+    for (SI32 step = 0; v && step < MAX_VILLAGE_NUMBER; ++step) {
+        const SI32 parent = v->siParentVillage;
+        if (parent == a && IsVillage(a)) return true;
+        v = GetVillage(parent);
+    }
+    return false;
+}
+
+void cltVillageManager::SetVillageMoney(SI32 unique, SI64 money) {
+    if (cltVillageInfo* v = GetVillage(unique)) v->siMoney = money;
+}
+
+void cltVillageManager::ClearWarTables() {
+    std::memset(siDeclareWar, 0, sizeof siDeclareWar);
+    std::memset(clDeclareDate, 0, sizeof clDeclareDate);
+    for (auto& v : m_village)
+        if (v) v->siWarTarget = 0;
 }

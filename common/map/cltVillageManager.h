@@ -41,6 +41,8 @@ public:
     SI32 siGradeScore = 0;
     SI32 siGrade = 0;
     SI32 siVillageScore = 0;  // ranks the villages (GetVillageRank)
+    SI32 siParentVillage = 0;  // the village this one belongs to, 0 none
+    SI64 siMoney = 0;          // set from the server's database answers
     SI32 siDisplayFlag = 0;   // the villages listed by the message of type 1170
     SI32 siNoticeFlag = 0;    // set by the messages of types 127 and 128
     cltVillageStrSlots clStrSlots;
@@ -75,9 +77,24 @@ sVillageTitleLayout VillageTitleLayout(SI32 frameWidth, SI32 frameHeight, SI32 t
 // Frees the surface the labels are drawn on; the next build makes it again.
 void ReleaseVillageTitleSurface();
 
+// A war declaration's date; year 0: none.
+struct sVillageWarDate {
+    SI16 siYear;
+    UI8 uiMonth;
+    UI8 uiDay;
+};
+static_assert(sizeof(sVillageWarDate) == 4);
+
+struct sVillageWarScore {
+    SI32 siVillageUnique;
+    SI32 siWarPoints;
+};
+
+constexpr SI32 kTopVillageCount = 5;
+
 class cltVillageManager {
 public:
-    explicit cltVillageManager(SI32 programMode = 0) : siProgramMode(programMode) {}
+    explicit cltVillageManager(SI32 programMode = 0);
     virtual ~cltVillageManager();
     cltVillageManager(const cltVillageManager&) = delete;
     cltVillageManager& operator=(const cltVillageManager&) = delete;
@@ -110,8 +127,29 @@ public:
     // Ranks by grade score: position p gets (100 - p) / 10.
     void GradeVillages();
     bool GetGrade(SI32 unique, SI32& grade) const;
+    // The five highest village scores' villages, highest first (the earlier slot on a tie); the
+    // count written.
+    SI32 GetTopVillages(SI32 (&uniques)[kTopVillageCount]) const;
+    // Whether the village has a structure of the rank type 0..19.
+    bool IsStructureBuilt(SI32 unique, SI32 rankType) const;
+    // The tile of the first site holding the structure kind on the village's map; false (x and y
+    // untouched) when none does or the village does not exist.
+    bool FindStructureSite(SI32 unique, SI32 kind, SI32& x, SI32& y) const;
+    // Whether village a is met following the belongs-to links up from village b.
+    bool IsSubordinate(SI32 a, SI32 b) const;
+    void SetVillageMoney(SI32 unique, SI64 money);
+    // Zeroes the declarations, their dates and every war target (the war's end).
+    void ClearWarTables();
 
     SI32 siProgramMode;
+    // By village: the village it declared war on (0 none) and the declaration's date.
+    SI32 siDeclareWar[MAX_VILLAGE_NUMBER] = {};
+    sVillageWarDate clDeclareDate[MAX_VILLAGE_NUMBER] = {};
+    // Set by the database answer 427, read and cleared by 429.
+    SI32 siAnswerVillage = 0;
+    SI64 siMoneySum = 0;
+    // Entry i holds village i + 1 until the black-army war sorts them.
+    sVillageWarScore clWarScore[MAX_VILLAGE_NUMBER] = {};
 
 protected:
     std::unique_ptr<cltVillageInfo> m_village[MAX_VILLAGE_NUMBER];

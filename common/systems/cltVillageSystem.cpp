@@ -31,6 +31,7 @@ constexpr SI32 kDBRequestSetCastle = 414;
 constexpr SI32 kGodTileX = 30, kGodTileY = 30;
 constexpr SI32 kMonumentTileX = 32, kMonumentTileY = 50;
 constexpr SI32 kLowestGuardianLevel = 100;
+constexpr SI32 kHighestGuardianLevel = 300;
 
 // The units' order of making, as indexes into the managers' order.
 constexpr SI32 kUnitOrder[kStructureManagerCount] = {2, 0, 1, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15};
@@ -233,6 +234,9 @@ void cltVillageSystem::SummonGuardian(cltVillageInfo& village, cltCityHallPart& 
     cltCharCommon* c = LiveChar(id);
     if (!c) return;
     kept = static_cast<SI16>(id);
+    // the creation takes no village: the guardian is given its home village here
+    if (cltPersonInfo* person = c->GetPersonInfo())
+        person->clBI.siHomeVillage = static_cast<SI8>(village.siVillageUnique);
     if (first) {
         c->UpdateParam();
         life = c->clParam.GetMaxLife();
@@ -274,3 +278,117 @@ void cltVillageSystem::SetGuardian(SI32 village, cltCityHallPart& hall, bool cas
     }
     clGuardianStores.push_back({castle ? kDBRequestSetCastle : kDBRequestSetGod, village, kind, life, mana, level});
 }
+
+cltCityHallPart* cltVillageSystem::CityHallRecord(SI32 unique) {
+    cltStrManager* hall = m_managers[kCityHallIndex];
+    cltStrInfo* info = hall && GetVillage(unique) ? hall->GetStrUnit(unique) : nullptr;
+    return info ? info->CityHall() : nullptr;
+}
+
+SI32 cltVillageSystem::FirstVillageWithoutChief() {
+    for (SI32 v = 1; v < MAX_VILLAGE_NUMBER; ++v) {
+        const cltCityHallPart* hall = CityHallRecord(v);
+        if (hall && hall->uiSuccessionState == 0 && hall->siTotalStock == 0) return v;
+    }
+    return 0;
+}
+
+// The characters have no guard mark yet: the id the village kept when it summoned the guardian
+// stands for it.
+cltCharCommon* cltVillageSystem::Guardian(SI32 unique, bool castle) {
+    const cltCityHallPart* hall = CityHallRecord(unique);
+    if (!hall) return nullptr;
+    const SI32 kind = castle ? hall->siCastleKind : hall->siGodKind;
+    const cltVillageInfo* village = GetVillage(unique);
+    cltCharCommon* c = LiveChar(castle ? village->siCastleId : village->siGodId);
+    if (kind <= 0 || !c || c->GetKind() != kind) return nullptr;
+    const cltPersonInfo* person = c->GetPersonInfo();
+    if (!person || person->clBI.siHomeVillage != unique) return nullptr;
+    return c;
+}
+
+bool cltVillageSystem::GetGodChar(SI32 unique, SI32& id) {
+    const cltCharCommon* c = Guardian(unique, false);
+    id = c ? GetVillage(unique)->siGodId : 0;
+    return c != nullptr;
+}
+
+bool cltVillageSystem::GetCastleChar(SI32 unique, SI32& id) {
+    const cltCharCommon* c = Guardian(unique, true);
+    id = c ? GetVillage(unique)->siCastleId : 0;
+    return c != nullptr;
+}
+
+SI32 cltVillageSystem::GetGodLife(SI32 unique) {
+    const cltCharCommon* c = Guardian(unique, false);
+    return c ? c->GetLife() : 0;
+}
+
+SI32 cltVillageSystem::GetCastleLife(SI32 unique) {
+    const cltCharCommon* c = Guardian(unique, true);
+    return c ? c->GetLife() : 0;
+}
+
+namespace {
+enum { kGuardianLife, kGuardianMana, kGuardianLevel, kGuardianAddLevel };
+}  // namespace
+
+bool cltVillageSystem::SetGuardianValue(SI32 unique, bool castle, SI32 what, SI32 value) {
+    cltCharCommon* c = Guardian(unique, castle);
+    if (!c) return false;
+    cltCityHallPart& hall = *CityHallRecord(unique);
+    // the character has no level value of its own yet: the record keeps it, and the next store
+    // step sends it with the life and mana
+    SI16& level = castle ? hall.siCastleLevel : hall.siGodLevel;
+    switch (what) {
+    case kGuardianLife: c->SetLife(value); break;
+    case kGuardianMana: c->SetMana(value); break;
+    case kGuardianLevel: level = static_cast<SI16>(value); break;
+    default: {
+        SI64 sum = static_cast<SI64>(level) + value;
+        if (sum < kLowestGuardianLevel) sum = kLowestGuardianLevel;
+        if (sum > kHighestGuardianLevel) sum = kHighestGuardianLevel;
+        level = static_cast<SI16>(sum);
+    }
+    }
+    return true;
+}
+
+bool cltVillageSystem::SetGodLife(SI32 unique, SI32 life) {
+    return SetGuardianValue(unique, false, kGuardianLife, life);
+}
+bool cltVillageSystem::SetCastleLife(SI32 unique, SI32 life) {
+    return SetGuardianValue(unique, true, kGuardianLife, life);
+}
+bool cltVillageSystem::SetGodMana(SI32 unique, SI32 mana) {
+    return SetGuardianValue(unique, false, kGuardianMana, mana);
+}
+bool cltVillageSystem::SetCastleMana(SI32 unique, SI32 mana) {
+    return SetGuardianValue(unique, true, kGuardianMana, mana);
+}
+bool cltVillageSystem::SetGodLevel(SI32 unique, SI32 level) {
+    return SetGuardianValue(unique, false, kGuardianLevel, level);
+}
+bool cltVillageSystem::SetCastleLevel(SI32 unique, SI32 level) {
+    return SetGuardianValue(unique, true, kGuardianLevel, level);
+}
+bool cltVillageSystem::AddGodLevel(SI32 unique, SI32 amount) {
+    return SetGuardianValue(unique, false, kGuardianAddLevel, amount);
+}
+bool cltVillageSystem::AddCastleLevel(SI32 unique, SI32 amount) {
+    return SetGuardianValue(unique, true, kGuardianAddLevel, amount);
+}
+
+void cltVillageSystem::KillGuardian(SI32 unique, bool castle, SI32 kind) {
+    cltCityHallPart* hall = CityHallRecord(unique);
+    if (!hall) return;
+    cltVillageInfo& village = *GetVillage(unique);
+    SI16& kept = castle ? village.siCastleId : village.siGodId;
+    if (LiveChar(kept)) MainService<cltCharacterServices>().RemoveNPC(kept);
+    kept = 0;
+    SetGuardian(unique, *hall, castle, kind, 0, 0, kLowestGuardianLevel);
+    SummonGuardian(village, *hall, castle);
+}
+
+void cltVillageSystem::KillGod(SI32 unique, SI32 kind) { KillGuardian(unique, false, kind); }
+void cltVillageSystem::KillCastle(SI32 unique, SI32 kind) { KillGuardian(unique, true, kind); }

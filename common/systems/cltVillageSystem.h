@@ -42,8 +42,36 @@ public:
 
     static const char* FileName(UI32 serviceArea);
 
+    // The first village whose city hall is in succession state 0 with no stock issued; 0 when none.
+    SI32 FirstVillageWithoutChief();
+
+    // The village's god (castle): true and its id while its city-hall record names the kind and the
+    // character summoned for it stands with that kind and this home village; else false and id 0.
+    bool GetGodChar(SI32 unique, SI32& id);
+    bool GetCastleChar(SI32 unique, SI32& id);
+    // 0 when there is none.
+    SI32 GetGodLife(SI32 unique);
+    SI32 GetCastleLife(SI32 unique);
+    bool SetGodLife(SI32 unique, SI32 life);
+    bool SetCastleLife(SI32 unique, SI32 life);
+    bool SetGodMana(SI32 unique, SI32 mana);
+    bool SetCastleMana(SI32 unique, SI32 mana);
+    // The level value; the added one is kept within 100..300.
+    bool SetGodLevel(SI32 unique, SI32 level);
+    bool SetCastleLevel(SI32 unique, SI32 level);
+    bool AddGodLevel(SI32 unique, SI32 amount);
+    bool AddCastleLevel(SI32 unique, SI32 amount);
+    // Deletes the guardian, stores the new kind afresh (life and mana 0, level value 100) and
+    // summons it.
+    void KillGod(SI32 unique, SI32 kind);
+    void KillCastle(SI32 unique, SI32 kind);
+
 private:
     bool ReadRows(class TextTableReader& table);
+    struct cltCityHallPart* CityHallRecord(SI32 unique);
+    class cltCharCommon* Guardian(SI32 unique, bool castle);
+    bool SetGuardianValue(SI32 unique, bool castle, SI32 what, SI32 value);
+    void KillGuardian(SI32 unique, bool castle, SI32 kind);
     void VillageStep(cltVillageInfo& village);
     void GuardianStep(cltVillageInfo& village);
     void KingMonument(cltVillageInfo& village);

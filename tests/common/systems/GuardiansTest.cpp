@@ -132,4 +132,71 @@ TEST_F(GuardiansTest, TheKingMonumentStandsOnlyWhileAtWarInWarTime) {
     EXPECT_EQ(villages->GetVillage(7)->siMonumentId, 0);
 }
 
+TEST_F(GuardiansTest, TheGuardiansAreReachedThroughTheirVillageAndAKillSummonsTheNewKind) {
+    SI32 id = -1;
+    EXPECT_FALSE(villages->GetGodChar(5, id));  // not summoned yet
+    EXPECT_EQ(id, 0);
+    Minute();
+    const SI32 god = villages->GetVillage(5)->siGodId, castle = villages->GetVillage(5)->siCastleId;
+    ASSERT_TRUE(villages->GetGodChar(5, id));
+    EXPECT_EQ(id, god);
+    ASSERT_TRUE(villages->GetCastleChar(5, id));
+    EXPECT_EQ(id, castle);
+    EXPECT_FALSE(villages->GetGodChar(7, id));  // no god named
+    EXPECT_FALSE(villages->GetGodChar(99, id));
+    EXPECT_FALSE(villages->SetGodLife(7, 1));
+
+    EXPECT_TRUE(villages->SetGodLife(5, 40));
+    EXPECT_TRUE(villages->SetGodMana(5, 4));
+    EXPECT_EQ(villages->GetGodLife(5), 40);
+    EXPECT_EQ(cm->GetChar(god)->GetMana(), 4);
+    EXPECT_TRUE(villages->SetCastleLife(5, 30));
+    EXPECT_EQ(villages->GetCastleLife(5), 30);
+    EXPECT_TRUE(villages->SetGodLevel(5, 290));
+    EXPECT_TRUE(villages->AddGodLevel(5, 50));
+    EXPECT_EQ(record->siGodLevel, 300);
+    EXPECT_TRUE(villages->AddCastleLevel(5, -500));
+    EXPECT_EQ(record->siCastleLevel, 100);
+
+    // a character of another kind, or of another home village, is not the guardian
+    record->siGodKind = KIND_WOLF;
+    EXPECT_FALSE(villages->GetGodChar(5, id));
+    record->siGodKind = KIND_DOG;
+    cm->GetChar(god)->GetPersonInfo()->clBI.siHomeVillage = 7;
+    EXPECT_FALSE(villages->GetGodChar(5, id));
+    EXPECT_EQ(villages->GetGodLife(5), 0);
+    cm->GetChar(god)->GetPersonInfo()->clBI.siHomeVillage = 5;
+
+    const size_t stores = villages->clGuardianStores.size();
+    villages->KillGod(5, KIND_WOLF);
+    EXPECT_EQ(removed, (std::vector<SI32>{god}));
+    ASSERT_EQ(created.size(), 3u);
+    EXPECT_EQ(created[2], (std::vector<SI32>{KIND_WOLF, 5, 30, 30}));
+    ASSERT_GE(villages->clGuardianStores.size(), stores + 2);
+    // the new kind stored afresh, then its first summon's full life
+    EXPECT_EQ(villages->clGuardianStores[stores].siKind, KIND_WOLF);
+    EXPECT_EQ(villages->clGuardianStores[stores].siLife, 0);
+    EXPECT_EQ(villages->clGuardianStores[stores].siLevel, 100);
+    const SI32 newGod = villages->GetVillage(5)->siGodId;
+    EXPECT_EQ(record->siGodLife, FullLife(newGod));
+    ASSERT_TRUE(villages->GetGodChar(5, id));
+    EXPECT_EQ(id, newGod);
+
+    villages->KillCastle(5, KIND_DOG);
+    EXPECT_EQ(removed.back(), castle);
+    EXPECT_EQ(created.back(), (std::vector<SI32>{KIND_DOG, 0, 39, 23}));
+    EXPECT_EQ(record->siCastleKind, KIND_DOG);
+}
+
+TEST_F(GuardiansTest, TheFirstVillageWithoutAChiefHasNoSuccessionAndNoStock) {
+    cltCityHallPart* seven = hall.GetStrUnit(7)->CityHall();
+    record->uiSuccessionState = 1;
+    seven->siTotalStock = 5;
+    EXPECT_EQ(villages->FirstVillageWithoutChief(), 0);
+    seven->siTotalStock = 0;
+    EXPECT_EQ(villages->FirstVillageWithoutChief(), 7);
+    record->uiSuccessionState = 0;
+    EXPECT_EQ(villages->FirstVillageWithoutChief(), 5);
+}
+
 }  // namespace

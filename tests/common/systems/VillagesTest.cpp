@@ -6,6 +6,7 @@
 #include "NLib/cltCommonLogic.h"
 #include "common/systems/cltStrManager.h"
 #include "common/systems/cltVillageSystem.h"
+#include "platform/CodePage.h"
 #include "platform/ErrorSink.h"
 #include "tests/support/FixtureWriter.h"
 #include "tests/support/GameFolder.h"
@@ -55,6 +56,20 @@ TEST_F(VillagesTest, TheTableLoadsItsRowsWithTheirKindValuesAndSkipsTheRest) {
 
     auto editor = Load(PROGRAMMODE_MAPEDIT);
     EXPECT_NE(editor->GetVillage(89), nullptr);
+
+    // in the map editor a unique of 100 is read but has no slot either: reported
+    platform::TakeRecordedErrors();
+    const std::string bytes = testsupport::TableBytes(
+        "<data>\nu\tk\tn\tx\ty\tc\tkind\tf8\tf9\n99\tA\tNine\t1\t1\t0\t0\t0\t0\n100\tB\tHundred\t2\t2\t0\t0\t0\t0\n");
+    cltStrManager* const none[kStructureManagerCount] = {};
+    cltVillageSystem hundred(PROGRAMMODE_MAPEDIT, none);
+    EXPECT_TRUE(hundred.LoadVillageInfoBuffer(bytes.data(), bytes.size()));
+    EXPECT_NE(hundred.GetVillage(99), nullptr);
+    EXPECT_EQ(hundred.FindVillageUnique("Hundred"), -1);
+    const auto errors = platform::TakeRecordedErrors();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0].caption, "VillageInfo");
+    EXPECT_EQ(errors[0].text, "unique:100");
 }
 
 TEST_F(VillagesTest, ATableCutShortOrShortOfColumnsLoadsItsWholeRowsAndReportsTheRest) {
@@ -145,18 +160,92 @@ TEST_F(VillagesTest, ANameKeepsTwentyNineBytesWithoutHalfACharacter) {
     const std::string longName(40, 'a');
     v.AddVillage(1, longName.c_str(), 0, 0, 0, 0, false, false);
     EXPECT_EQ(std::strlen(v.GetName(1)), 29u);
+    // 28 single bytes then a double-byte character: the character would end at byte 30, so it goes
+    const platform::CodePage before = platform::GetCodePage();
+    platform::SetCodePage(platform::CodePage::CP949);
+    const std::string wide = std::string(28, 'b') + "\xB0\xA1" + "c";
+    v.AddVillage(2, wide.c_str(), 0, 0, 0, 0, false, false);
+    platform::SetCodePage(before);
+    EXPECT_EQ(std::string(v.GetName(2)), std::string(28, 'b'));
+}
+
+TEST_F(VillagesTest, SitesBelongingMoneyTopVillagesAndTheWarTables) {
+    cltStrManager* const none[kStructureManagerCount] = {};
+    cltVillageSystem v(PROGRAMMODE_CLIENT, none);
+    EXPECT_EQ(v.clWarScore[0].siVillageUnique, 1);
+    EXPECT_EQ(v.clWarScore[99].siVillageUnique, 100);
+    EXPECT_EQ(v.clWarScore[99].siWarPoints, 0);
+    for (SI32 u = 1; u <= 7; ++u) v.AddVillage(u, "V", 0, 0, 0, 0, false, false);
+
+    // kind 12 stands on sites 3 and 6: the first answers
+    v.GetVillage(2)->clStrSlots.siStr[3] = 12;
+    v.GetVillage(2)->clStrSlots.siStr[6] = 12;
+    SI32 x = -1, y = -1;
+    ASSERT_TRUE(v.FindStructureSite(2, 12, x, y));
+    EXPECT_EQ(x, 24);
+    EXPECT_EQ(y, 40);
+    x = y = -1;
+    EXPECT_FALSE(v.FindStructureSite(2, 13, x, y));
+    EXPECT_FALSE(v.FindStructureSite(9, 12, x, y));  // no village
+    EXPECT_EQ(x, -1);
+    v.GetVillage(2)->clStrSlots.siRankTypeFlag[4] = 1;
+    EXPECT_TRUE(v.IsStructureBuilt(2, 4));
+    EXPECT_FALSE(v.IsStructureBuilt(2, 5));
+    EXPECT_FALSE(v.IsStructureBuilt(9, 4));
+
+    // 3 belongs to 2, 2 to 1; 5 and 6 belong to each other
+    v.GetVillage(3)->siParentVillage = 2;
+    v.GetVillage(2)->siParentVillage = 1;
+    v.GetVillage(5)->siParentVillage = 6;
+    v.GetVillage(6)->siParentVillage = 5;
+    EXPECT_TRUE(v.IsSubordinate(2, 3));
+    EXPECT_TRUE(v.IsSubordinate(1, 3));
+    EXPECT_FALSE(v.IsSubordinate(3, 1));
+    EXPECT_FALSE(v.IsSubordinate(3, 3));
+    EXPECT_FALSE(v.IsSubordinate(4, 5));  // the loop ends
+    EXPECT_TRUE(v.IsSubordinate(5, 5));
+
+    v.SetVillageMoney(4, 30000000000LL);
+    v.SetVillageMoney(9, 1);  // no village: nothing
+    EXPECT_EQ(v.GetVillage(4)->siMoney, 30000000000LL);
+
+    const SI32 scores[] = {0, 5, 9, 9, 1, 7, 3, 8};
+    for (SI32 u = 1; u <= 7; ++u) v.GetVillage(u)->siVillageScore = scores[u];
+    SI32 top[kTopVillageCount] = {};
+    ASSERT_EQ(v.GetTopVillages(top), kTopVillageCount);
+    EXPECT_EQ(std::vector<SI32>(top, top + kTopVillageCount), (std::vector<SI32>{2, 3, 7, 5, 1}));
+
+    v.siDeclareWar[3] = 4;
+    v.clDeclareDate[3] = {2026, 12, 27};
+    v.GetVillage(4)->siWarTarget = 3;
+    v.ClearWarTables();
+    EXPECT_EQ(v.siDeclareWar[3], 0);
+    EXPECT_EQ(v.clDeclareDate[3].siYear, 0);
+    EXPECT_FALSE(v.IsWarBetween(3, 4));
 }
 
 TEST_F(VillagesTest, InTheServerEachVillageMakesItsSixteenUnitsAndAsksForItsRecordInTurn) {
     testsupport::TestMainObject main(PROGRAMMODE_SERVER);
+    // each manager notes its place in the managers' order when it makes a unit
+    struct OrderedManager : cltStrManager {
+        OrderedManager(SI32 place, std::vector<SI32>& log) : cltStrManager(4, nullptr, place + 1, ""), log(log) {}
+        SI32 MakeUnit(SI32 village) override {
+            log.push_back(siRankType - 1);
+            return cltStrManager::MakeUnit(village);
+        }
+        std::vector<SI32>& log;
+    };
+    std::vector<SI32> made;
     std::vector<std::unique_ptr<cltStrManager>> owned;
     cltStrManager* managers[kStructureManagerCount] = {};
     for (SI32 i = 0; i < kStructureManagerCount; ++i) {
-        owned.push_back(std::make_unique<cltStrManager>(4, nullptr, i + 1, ""));
+        owned.push_back(std::make_unique<OrderedManager>(i, made));
         managers[i] = owned.back().get();
     }
     cltVillageSystem v(PROGRAMMODE_SERVER, managers);
     v.AddVillage(7, "Seven", 10, 10, 0, 0, false, false);
+    // city hall (2) first, then bank and stock, the rest in order, the new market (15) last
+    EXPECT_EQ(made, (std::vector<SI32>{2, 0, 1, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}));
     for (auto* m : managers) {
         EXPECT_NE(m->GetStrUnit(7), nullptr);
         EXPECT_EQ(m->GetStrUnit(0), nullptr);
