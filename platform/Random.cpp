@@ -17,8 +17,7 @@ int GameRand() {
         g_script.pop_front();
         return v & kGameRandMax;
     }
-    g_state = g_state * 214013u + 2531011u;
-    return static_cast<int>((g_state >> 16) & kGameRandMax);
+    return NextRand(g_state);
 }
 
 void SeedGameRand(uint32_t seed) {

@@ -202,17 +202,6 @@ constexpr SI32 kLaunchSpeed[9] = {29, 43, 53, 61, 69, 76, 82, 88, 99};
 
 cltSmokeManager* Smoke() { return pclClient ? MainManager<cltSmokeManager>() : nullptr; }
 
-void PutByMode(SI32 mode, const CSprFile* spr, SI32 x, SI32 y, SI32 frame, bool mirror) {
-    switch (mode) {
-        case 2: g_Graphics.PutSprLighten(spr, x, y, frame, mirror); break;
-        case 3: g_Graphics.PutSprHalf(spr, x, y, frame, mirror); break;
-        case 4: g_Graphics.PutSprScreen(spr, x, y, frame, mirror); break;
-        case 5: g_Graphics.PutSprMultiply(spr, x, y, frame, mirror); break;
-        case 6: g_Graphics.PutSprAdd(spr, x, y, frame, mirror); break;
-        default: g_Graphics.PutSpr(spr, x, y, frame, mirror); break;
-    }
-}
-
 // Moves a muzzle offset component toward 0 by a step, to 0 when it is not larger.
 void CloseIn(SI32& v, SI32 step) {
     if (std::abs(v) <= step)
@@ -235,6 +224,17 @@ bool BulletImageGroup(SI32 code, SI32& group, bool& mirror) {
             return true;
         }
     return false;
+}
+
+void PutSprByDrawMode(SI32 mode, const CSprFile* spr, SI32 x, SI32 y, SI32 frame, bool mirror) {
+    switch (mode) {
+        case 2: g_Graphics.PutSprLighten(spr, x, y, frame, mirror); break;
+        case 3: g_Graphics.PutSprHalf(spr, x, y, frame, mirror); break;
+        case 4: g_Graphics.PutSprScreen(spr, x, y, frame, mirror); break;
+        case 5: g_Graphics.PutSprMultiply(spr, x, y, frame, mirror); break;
+        case 6: g_Graphics.PutSprAdd(spr, x, y, frame, mirror); break;
+        default: g_Graphics.PutSpr(spr, x, y, frame, mirror); break;
+    }
 }
 
 // ---- one bullet ----
@@ -475,13 +475,14 @@ SI32 cltBulletClient::Draw() {
     }
     if (!uiVisible) return 0;
     const bool mirror = uiMirror != 0;
-    if (pclLightImage) PutByMode(pclKindInfo->siLightDrawMode == 2 ? 1 : pclKindInfo->siLightDrawMode, pclLightImage,
-                                 siLightX, siLightY, 0, mirror);
+    if (pclLightImage)
+        PutSprByDrawMode(pclKindInfo->siLightDrawMode == 2 ? 1 : pclKindInfo->siLightDrawMode, pclLightImage, siLightX,
+                         siLightY, 0, mirror);
     if (pclImage) {
-        PutByMode(pclKindInfo->siDrawMode, pclImage, siImageX, siImageY, siFrame, mirror);
+        PutSprByDrawMode(pclKindInfo->siDrawMode, pclImage, siImageX, siImageY, siFrame, mirror);
         if (pclKindInfo->siOverlayFrame != -1)
-            PutByMode(pclKindInfo->uiOverlayLighten ? 2 : 1, pclImage, siImageX, siImageY,
-                      siFrame + pclKindInfo->siOverlayFrame, mirror);
+            PutSprByDrawMode(pclKindInfo->uiOverlayLighten ? 2 : 1, pclImage, siImageX, siImageY,
+                             siFrame + pclKindInfo->siOverlayFrame, mirror);
     }
     return 1;
 }

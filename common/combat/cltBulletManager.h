@@ -210,3 +210,6 @@ private:
 // flag of such a code (false for any other code).
 SI32 BulletImageCode(SI32 direction16);
 bool BulletImageGroup(SI32 code, SI32& group, bool& mirror);
+// A frame drawn in a kind's drawing mode (2 lighten, 3 half-translucent, 4 screen, 5 multiply,
+// 6 additive, any other plain), for bullets and smokes alike.
+void PutSprByDrawMode(SI32 mode, const CSprFile* spr, SI32 x, SI32 y, SI32 frame, bool mirror);

@@ -200,7 +200,7 @@ void MagicStrike(cltCommonLogic& main, cltCharCommon& caster, cltCharCommon& tar
 bool ApplyMagicHit(cltCommonLogic& main, cltCharManager& chars, const sMagicHitInfo& hit) {
     const SI32 casterId = chars.CharIdFromUnique(hit.siCasterUnique);
     const SI32 targetId = chars.CharIdFromUnique(hit.siTargetUnique);
-    // the old rules read the PVP-rate setting here; none exists, so the plain rate of 100 holds
+    // no PVP-rate setting exists: without the switch a magic strike hits at the plain rate of 100
     constexpr bool kPvpRates = false;
     switch (hit.siHitCode) {
         case MAGIC_HIT_HEAL: {

@@ -7,15 +7,13 @@
 #include "NLib/NDataTypes.h"
 #include "NLib/NSprFile.h"
 #include "common/map/cltAmbienceSet.h"
+#include "platform/Random.h"
 
-// The C library's generator (0..32,767) on a seed of its own.
+// The game's generator on a seed of its own.
 class cltParticleRandom {
 public:
     explicit cltParticleRandom(UI32 seed) : uiState(seed) {}
-    SI32 Next() {
-        uiState = uiState * 214013u + 2531011u;
-        return static_cast<SI32>((uiState >> 16) & 0x7FFF);
-    }
+    SI32 Next() { return platform::NextRand(uiState); }
 
 private:
     UI32 uiState;

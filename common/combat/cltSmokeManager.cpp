@@ -8,6 +8,7 @@
 #include "NLib/NString.h"
 #include "NLib/cltCommonLogic.h"
 #include "common/characters/cltScreenMsg.h"
+#include "common/combat/cltBulletManager.h"
 #include "common/map/cltMapClient.h"
 #include "common/map/cltMapManager.h"
 #include "graphics/CGraphics.h"
@@ -118,27 +119,6 @@ static_assert(sizeof kSmokeRows / sizeof kSmokeRows[0] == 85);
 constexpr UI32 kInvalidImageColor = 0x00DCDCDC;  // red, green and blue 220
 constexpr UI32 kBlack = 0;
 
-// The group and mirror flag of a 16-direction image code; false for any other code.
-bool DirectionGroup(SI32 code, SI32& group, bool& mirror) {
-    struct sDir {
-        SI32 code, group;
-        bool mirror;
-    };
-    static const sDir kDirs[] = {
-        {65, 0, false},  {1007, 1, false}, {1, 2, false},    {1000, 3, false}, {5, 4, false},
-        {1001, 5, false}, {4, 6, false},   {1002, 7, false}, {20, 8, false},   {1006, 1, true},
-        {64, 2, true},   {1005, 3, true},  {80, 4, true},    {1004, 5, true},  {16, 6, true},
-        {1003, 7, true},
-    };
-    for (const sDir& d : kDirs)
-        if (d.code == code) {
-            group = d.group;
-            mirror = d.mirror;
-            return true;
-        }
-    return false;
-}
-
 }  // namespace
 
 // ---- kinds ----
@@ -236,7 +216,7 @@ SI32 cltSmokeClient::Draw() {
         siDrawFrame = siFirstFrame + siFrameIndex;
     } else {
         SI32 group = 2;
-        if (!DirectionGroup(siDirection, group, mirror)) {
+        if (!BulletImageGroup(siDirection, group, mirror)) {
             group = 2;
             mirror = false;
             if (cltScreenMsg* chat = MainManager<cltScreenMsg>())
@@ -245,14 +225,7 @@ SI32 cltSmokeClient::Draw() {
         siDrawFrame = siFrameIndex + siFrames * group;
     }
     uiMirror = mirror ? 1 : 0;
-    switch (siDrawMode) {
-        case 2: g_Graphics.PutSprLighten(pclImage, siDrawX, siDrawY, siDrawFrame, mirror); break;
-        case 3: g_Graphics.PutSprHalf(pclImage, siDrawX, siDrawY, siDrawFrame, mirror); break;
-        case 4: g_Graphics.PutSprScreen(pclImage, siDrawX, siDrawY, siDrawFrame, mirror); break;
-        case 5: g_Graphics.PutSprMultiply(pclImage, siDrawX, siDrawY, siDrawFrame, mirror); break;
-        case 6: g_Graphics.PutSprAdd(pclImage, siDrawX, siDrawY, siDrawFrame, mirror); break;
-        default: g_Graphics.PutSpr(pclImage, siDrawX, siDrawY, siDrawFrame, mirror); break;
-    }
+    PutSprByDrawMode(siDrawMode, pclImage, siDrawX, siDrawY, siDrawFrame, mirror);
     return 1;
 }
 

@@ -62,7 +62,8 @@ TEST(MsgView, TextsStopAtTheirZeroTheirFieldAndTheBody) {
 }
 
 TEST(MsgView, CountsClampToTheItemsPresentAndTheDestination) {
-    const MsgView v(std::vector<UI8>(4 + 3 * 10).data(), 4 + 3 * 10);
+    const std::vector<UI8> body(4 + 3 * 10);
+    const MsgView v(body.data(), static_cast<UI32>(body.size()));
     EXPECT_EQ(v.Count(100, 4, 10, 50), 3);  // the bytes present
     EXPECT_EQ(v.Count(100, 4, 10, 2), 2);   // the destination
     EXPECT_EQ(v.Count(-1, 4, 10, 50), 0);
