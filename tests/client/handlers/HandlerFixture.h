@@ -67,6 +67,18 @@ public:
     bool partyMember = false;
 };
 
+// The player's character, with its hero image parts and quest conditions recorded.
+class HandlerChar : public FakeCharClient {
+public:
+    bool SetHeroImage(SI32 part, SI32 item) override {
+        heroParts.push_back({part, item});
+        return FakeCharClient::SetHeroImage(part, item);
+    }
+    void ReportQuestCondition(SI32 kind) override { questConditions.push_back(kind); }
+    std::vector<std::pair<SI32, SI32>> heroParts;
+    std::vector<SI32> questConditions;
+};
+
 class HandlerFixture : public ::testing::Test {
 protected:
     static constexpr SI32 kMapIndex = 7;
@@ -95,7 +107,7 @@ protected:
         map = new cltMapClient(kMapIndex, 1, 20, 20, 0, 0, nullptr, nullptr, nullptr);
         maps->SetMap(kMapIndex, map);
         maps->SetCurrentMap(kMapIndex);
-        me = new FakeCharClient();
+        me = new HandlerChar();
         ownMe.reset(me);
         EXPECT_TRUE(cm->SetForeignChar(1, me));
         cltPersonInfo person;
@@ -150,6 +162,10 @@ protected:
     }
 
     cltPersonInfo& Person() { return *me->GetPersonInfo(); }
+    // Dialog index taken by a recording panel.
+    static void RegisterPanel(SI16 index) {
+        DialogClasses().Set(index, {&recordingdetail::MakeAt<RecordingPanel, 0>, nullptr, nullptr});
+    }
     void Dispatch(const MsgBuilder& m) {
         const std::vector<UI8> bytes = m.Bytes();
         client->InBufferMessageOperation(bytes.data(), 1);
@@ -190,7 +206,7 @@ protected:
     std::unique_ptr<HandlerClient> client;
     std::unique_ptr<FakeCharClient> ownMe;
     std::vector<std::unique_ptr<cltCharClient>> ownOthers;
-    FakeCharClient* me = nullptr;
+    HandlerChar* me = nullptr;
     cltItemManager* items = nullptr;
     FakeMapManager* maps = nullptr;
     cltMapClient* map = nullptr;
