@@ -176,7 +176,7 @@ protected:
         item.InitUnique(unique);
         items->AddItemInfo(0, 0, name, 1, 1, nullptr, nullptr, nullptr, "", "", 1, 0, &item, 0, 0, nullptr, false, 0);
     }
-    // A second character on the map with the char unique.
+    // A second character on the map with the char unique (the client's second own slot, id 2).
     cltCharClient* AddOther(SI32 id, SI32 unique) {
         auto* other = new FakeCharClient();
         ownOthers.emplace_back(other);

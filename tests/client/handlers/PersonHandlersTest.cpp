@@ -46,9 +46,10 @@ const Piece kPieces[] = {
 };
 
 // A compact record of pattern bytes, with the level and the teacher set.
-std::vector<UI8> Compact(SI16 level, SI32 teacher) {
+std::vector<UI8> Compact(SI16 level, SI32 teacher, bool pattern = true) {
     std::vector<UI8> bytes(sPersonTotalInfo::kSize);
-    for (size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<UI8>(i * 7 + 1);
+    if (pattern)
+        for (size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<UI8>(i * 7 + 1);
     const size_t levelAt = 824 + offsetof(cltPIPInfo, clCommon) + offsetof(cltPIPInfoCommon, siLevel);
     std::memcpy(bytes.data() + levelAt, &level, sizeof level);
     const size_t teacherAt = offsetof(cltBasicInfo, clTeacher) + offsetof(cltTeacherLink, siPersonID);
@@ -95,8 +96,9 @@ TEST_F(PersonRecord, ALowLevelPersonWithoutTeacherGetsThePupilDialogUnlessTheAre
 
 TEST_F(PersonRecord, OnlyTheShownSlotsWithAnItemSetTheirHeroParts) {
     // the record's items stay: the weapon slot holds one, the headgear and body slots are empty
+    // (plain values: the hero image recomputes the abilities from the record)
     Person().clCharItem.clItem[me->siEquipSlot[0]].InitUnique(1200);
-    Dispatch(TotalInfo(Compact(50, 3)));
+    Dispatch(TotalInfo(Compact(50, 3, false)));
     EXPECT_EQ(me->heroParts, (std::vector<std::pair<SI32, SI32>>{{me->siEquipSlot[0], 1200}}));
 }
 
@@ -150,7 +152,7 @@ TEST_F(PersonRecord, ANameValueWithANumberBecomesALine) {
 }
 
 TEST_F(PersonRecord, TheStatusNamesItsCharacter) {
-    cltCharClient* other = AddOther(5, 300);
+    cltCharClient* other = AddOther(2, 300);
     std::vector<UI8> status(64, 0x5A);
     Dispatch(MsgBuilder(GAMEMSG_RESPONSE_PERSON_STATUS).I16(300).Zeros(6).Raw(status.data(), status.size()));
     EXPECT_EQ(std::memcmp(&other->GetPersonInfo()->clIP, status.data(), 64), 0);
