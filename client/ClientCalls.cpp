@@ -68,6 +68,8 @@ void cltClient::ReceiveWhisper(bool, SI32, const char*, const char*, SI32, const
     NotBuilt("cltPrivateChatManager::Receive");
 }
 void cltClient::WhisperPartnerGone(SI32) { NotBuilt("cltPrivateChatManager::PartnerGone"); }
+void cltClient::ShowBoxPrize(bool, SI32, SI32) { NotBuilt("cltTreasureBoxFace::ShowPrize"); }
+void cltClient::ShowSecondBoxPrize(SI32, SI32) { NotBuilt("cltTreasureBox2Face::ShowPrize"); }
 void cltClient::OpenNoticeBox(SI32) { NotBuilt("cltNoticeBoxFace::Open"); }
 void cltClient::SetCharBalloon(cltCharClient* who, const char* text, bool fixed, SI32 kind) {
     if (who && text) who->clHeadChat.SetText(GetChatSurface(), text, fixed, kind, 0, nullptr);

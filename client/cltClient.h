@@ -346,6 +346,10 @@ public:
     virtual void ReceiveWhisper(bool reply, SI32 charUnique, const char* name, const char* text, SI32 level,
                                 const char* secondName);
     virtual void WhisperPartnerGone(SI32 charUnique);
+    // A box's prize: the big box dialog (329), else the treasure box (260), each only when it
+    // exists; the second prize in the second treasure box (341, created when missing).
+    virtual void ShowBoxPrize(bool bigBox, SI32 unique, SI32 value);
+    virtual void ShowSecondBoxPrize(SI32 unique, SI32 value);
     // The notice box (192) opened with a kind.
     virtual void OpenNoticeBox(SI32 kind);
     // A character's chat balloon with the client's balloon font.

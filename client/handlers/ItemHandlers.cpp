@@ -11,6 +11,7 @@
 #include "common/characters/cltCharManager.h"
 #include "common/items/cltItemManager.h"
 #include "common/protocol/Msg7200Making.h"
+#include "common/protocol/Msg7300BoxOpen.h"
 #include "common/protocol/MsgView.h"
 #include "common/records/cltPersonInfo.h"
 
@@ -123,8 +124,32 @@ void OnPersonItemChange(cltClient* client, const UI8* msg) {
         if (client->HasDialog(dialog)) client->MarkDialogDirty(dialog);
 }
 
+constexpr SI16 kFirstInventorySlot = 15;
+
+bool IsInventorySlot(SI16 slot) { return slot >= kFirstInventorySlot && slot < MAX_ITEM_PER_PERSON; }
+
+// A box was opened: the items go to their slots (the key and the second prize only into an
+// inventory slot, the second prize only when it is an item), and the prizes to the box dialogs.
+void OnBoxOpenResult(cltClient* client, const UI8* msg) {
+    auto* chars = MainManager<cltCharManager>(client);
+    cltCharClient* me = chars ? chars->GetCharClient(PLAYER_CHAR_ID) : nullptr;
+    cltPersonInfo* person = me ? me->GetPersonInfo() : nullptr;
+    sMsgBoxOpenResult r;
+    if (!person || !MsgView(msg).Read(0, &r)) return;
+    auto put = [person](SI16 slot, const cltItem& item) {
+        if (slot >= 0 && slot < MAX_ITEM_PER_PERSON) person->clCharItem.clItem[slot] = item;
+    };
+    put(r.siSlotA, r.clItemA);
+    if (IsInventorySlot(r.siSlotB)) put(r.siSlotB, r.clItemB);
+    put(r.siSlotC, r.clItemC);
+    if (IsInventorySlot(r.siSlotD) && r.clItemD.siUnique > 0) put(r.siSlotD, r.clItemD);
+    client->ShowBoxPrize(r.siSlotB > 0, r.clItemC.siUnique, r.siPrizeValue);
+    if (r.siSlotD > 0 && r.clItemD.siUnique > 0) client->ShowSecondBoxPrize(r.clItemD.siUnique, r.siSecondValue);
+}
+
 constexpr sClientHandlerRow kRows[] = {
     {kMsgPersonItemChange, "GAMEMSG_RESPONSE_PERSON_ITEMCHANGE", &OnPersonItemChange, sizeof(sPersonItemChange)},
+    {GAMEMSG_RESPONSE_BOX_OPENRESULT, "GAMEMSG_RESPONSE_BOX_OPENRESULT", &OnBoxOpenResult, sizeof(sMsgBoxOpenResult)},
 };
 
 }  // namespace

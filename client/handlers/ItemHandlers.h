@@ -1,5 +1,5 @@
 #pragma once
-// The handlers of the player's items: a changed item slot with its reason.
+// The handlers of the player's items: a changed item slot with its reason and an opened box.
 #include "client/net/ClientHandlers.h"
 
 // The family's table of rows.

@@ -138,6 +138,8 @@ const std::set<std::string> kNotYetOwned = {
     "cltPrivateChatManager::Receive",         // social dialogs: the whisper windows
     "cltPrivateChatManager::PartnerGone",     // social dialogs: the whisper windows
     "cltNoticeBoxFace::Open",                 // menus, panels and inventory: CNNoticeBoxDlg (192)
+    "cltTreasureBoxFace::ShowPrize",          // item mall dialogs: CNOpenBigItemBoxDlg (329), CNTreasureBoxDlg (260)
+    "cltTreasureBox2Face::ShowPrize",         // item mall dialogs: CNTreasureBox2Dlg (341)
     "cltPanelFace::NeedsRedraw",              // menus, panels and inventory: the in-game panel object; was FrameServices.PanelNeedsRedraw
     "cltPanelFace::Draw",                     // menus, panels and inventory: the in-game panel object; was FrameServices.DrawPanel
     "cltWebItemMallFace::IsInUse",            // item mall dialogs: the web item mall; was ClientCommandServices.IsWebItemMallInUse

@@ -307,6 +307,8 @@ Seeds PersonChatSeeds() {
         {"webpage_noend", Cat({type(180), Bytes(300, 'h')})},
         {"notice1618", Cat({type(140), le(0, 2)})},
         {"notice6862", Cat({type(210), le(1, 4)})},
+        {"boxopen", Cat({type(7319), le(40, 2), zeros(86), le(0, 2), zeros(86), le(41, 2), zeros(86), le(9, 4),
+                        le(30, 2), zeros(90)})},
     };
     return s;
 }

@@ -59,6 +59,12 @@ public:
     }
     void WhisperPartnerGone(SI32 unique) override { calls.push_back("gone " + std::to_string(unique)); }
     void OpenNoticeBox(SI32 kind) override { calls.push_back("box " + std::to_string(kind)); }
+    void ShowBoxPrize(bool big, SI32 unique, SI32 value) override {
+        calls.push_back(std::string(big ? "big " : "treasure ") + std::to_string(unique) + " " + std::to_string(value));
+    }
+    void ShowSecondBoxPrize(SI32 unique, SI32 value) override {
+        calls.push_back("second " + std::to_string(unique) + " " + std::to_string(value));
+    }
     void SetCharBalloon(cltCharClient* who, const char* text, bool fixed, SI32 kind) override {
         balloons.push_back(std::to_string(who ? who->GetCharUnique() : 0) + " " + std::to_string(kind) +
                            (fixed ? "!" : "") + ":" + text);

@@ -5,6 +5,7 @@
 
 #include "common/protocol/Msg0100Person.h"
 #include "common/protocol/Msg7200Making.h"
+#include "common/protocol/Msg7300BoxOpen.h"
 
 namespace testsupport {
 namespace {
@@ -77,6 +78,46 @@ TEST_F(Items, ASlotOutsideTheRecordIsNotWritten) {
     const cltPersonInfo before = Person();
     Change(80, 1, 0, 5020);
     EXPECT_EQ(std::memcmp(&before, &Person(), sizeof before), 0);
+}
+
+// A box opened with its key in slot B: without a key (B 0) the treasure box shows the prize; the
+// second prize goes only into an inventory slot.
+TEST_F(Items, ABoxsPrizesGoToTheirSlotsAndDialogs) {
+    struct Case {
+        SI16 slotB, slotD;
+        SI32 uniqueD;
+        std::vector<std::string> calls;
+        SI32 inD;  // what slot D holds after
+    };
+    const Case cases[] = {
+        {0, 30, 5010, {"treasure 5020 9", "second 5010 4"}, 5010},
+        {25, 0, 5010, {"big 5020 9"}, 0},
+        {25, 10, 5010, {"big 5020 9", "second 5010 4"}, 0},  // slot 10 is equipment
+        {25, 31, 0, {"big 5020 9"}, 0},
+    };
+    for (const Case& c : cases) {
+        client->calls.clear();
+        for (SI32 slot : {10, 30, 31}) Person().clCharItem.clItem[slot] = cltItem();
+        sMsgBoxOpenResult r{};
+        r.siSlotA = 40;
+        r.clItemA.InitUnique(5010);
+        r.siSlotB = c.slotB;
+        r.clItemB.InitUnique(5010);
+        r.siSlotC = 41;
+        r.clItemC.InitUnique(5020);
+        r.siPrizeValue = 9;
+        r.siSlotD = c.slotD;
+        if (c.uniqueD) r.clItemD.InitUnique(c.uniqueD);
+        r.siSecondValue = 4;
+        MsgBuilder m(GAMEMSG_RESPONSE_BOX_OPENRESULT);
+        m.Put(r);
+        Dispatch(m);
+        EXPECT_EQ(client->calls, c.calls) << c.slotB << " " << c.slotD;
+        EXPECT_EQ(Person().clCharItem.clItem[41].siUnique, 5020);
+        if (c.slotD > 0) {
+            EXPECT_EQ(Person().clCharItem.clItem[c.slotD].siUnique, c.inD) << c.slotD;
+        }
+    }
 }
 
 }  // namespace
