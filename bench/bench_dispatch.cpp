@@ -1,7 +1,8 @@
 // The client's message dispatch (slot 18: the checks, the stamp, the row and its minimum, the
 // handler) against a plain array of function pointers called with the same bodies, on the same
 // mixed messages in the same run; and the sight walk of 450 characters against a loop clearing the
-// same 145 tiles per character. Counters: nanoseconds per message or character on both sides, the
+// same 145 tiles per character; and a stream of chat lines through the chat handler into the chat
+// window's line store against a plain copy of the same texts (target 3 or less). Counters: nanoseconds per message or character on both sides, the
 // ratio (targets: dispatch/plain 1.5 or less, walk/plain 3 or less) and heap allocations per message
 // (must be 0).
 // The figures: bench_dispatch --benchmark_repetitions=9 --benchmark_enable_random_interleaving=true
@@ -17,8 +18,10 @@
 #include "bench/BenchSmoke.h"
 #include "bench/CountingAllocator.h"
 #include "client/cltClient.h"
+#include "client/handlers/ChatHandlers.h"
 #include "common/characters/SightTree.h"
 #include "common/map/cltMapClient.h"
+#include "common/protocol/Msg0100Person.h"
 #include "common/protocol/MsgView.h"
 #include "platform/ErrorSink.h"
 
@@ -98,6 +101,93 @@ void BM_Dispatch(benchmark::State& state) {
     if (allocations) state.SkipWithError("heap allocation on the dispatch path");
 }
 BENCHMARK(BM_Dispatch)->Unit(benchmark::kMillisecond);
+
+// The chat window's lines as a fixed ring: what the 118 stream and the plain copy both fill.
+struct ChatLineStore {
+    static constexpr int kLines = 256;
+    struct Line {
+        char name[30];
+        char text[100];
+        SI32 kind;
+    };
+    Line lines[kLines];
+    int next = 0;
+    void Add(const char* name, size_t nameLength, const char* text, SI32 kind) {
+        Line& l = lines[next++ & (kLines - 1)];
+        std::memcpy(l.name, name, nameLength);
+        l.name[nameLength] = 0;
+        std::strncpy(l.text, text, sizeof l.text - 1);
+        l.text[sizeof l.text - 1] = 0;
+        l.kind = kind;
+    }
+};
+
+class ChatBenchClient : public cltClient {
+public:
+    void AddChatLine(const char* name, const char* text, bool, SI32 kind) override {
+        store.Add(name, std::strlen(name), text, kind);
+    }
+    ChatLineStore store;
+};
+
+// A stream of chat lines of the guild kind (no speaker lookup, no balloon) through the dispatch and
+// the chat handler into the line store, against copying the same names and texts into the store.
+void BM_ChatLines(benchmark::State& state) {
+    static ChatBenchClient* client = [] {
+        platform::SetErrorEcho(false);
+        return new ChatBenchClient();
+    }();
+    for (const sClientHandlerRow& row : ChatHandlerRows())
+        if (row.uiType == GAMEMSG_RESPONSE_CHAT) client->pHandler[row.uiType] = &row;
+    const int count = BenchCount(20000, 500);
+    std::vector<std::vector<UI8>> messages(count);
+    Rng rng{4242};
+    for (auto& m : messages) {
+        const SI16 nameLength = static_cast<SI16>(3 + rng.Next() % 16);
+        const size_t textLength = 1 + rng.Next() % 98;
+        sMsgChat chat{};
+        chat.siCharId = 300;
+        chat.siNameLength = nameLength;
+        chat.siKind = CHAT_KIND_GUILD_NOTICE;
+        for (SI32 i = 0; i < nameLength + static_cast<SI32>(textLength); ++i)
+            chat.szText[i] = static_cast<char>('a' + rng.Next() % 26);
+        const size_t body = 20 + static_cast<size_t>(nameLength) + textLength + 1;
+        m.assign(kPacketHeaderSize + body, 0);
+        SetPacketSize(m.data(), static_cast<UI16>(m.size()));
+        SetPacketType(m.data(), GAMEMSG_RESPONSE_CHAT);
+        std::memcpy(m.data() + kPacketHeaderSize, &chat, body);
+    }
+    ChatLineStore plain;
+    double pathNs = 0, plainNs = 0;
+    UI64 allocations = 0;
+    using Clock = std::chrono::steady_clock;
+    for (auto _ : state) {
+        const UI64 before = bench::Allocations();
+        auto t0 = Clock::now();
+        for (const auto& m : messages) client->InBufferMessageOperation(m.data(), 1);
+        auto t1 = Clock::now();
+        allocations += bench::Allocations() - before;
+        for (const auto& m : messages) {
+            const UI8* body = m.data() + kPacketHeaderSize;
+            SI16 nameLength;
+            std::memcpy(&nameLength, body + 4, sizeof nameLength);
+            const char* area = reinterpret_cast<const char*>(body + 20);
+            plain.Add(area, static_cast<size_t>(nameLength), area + nameLength, 2);
+        }
+        auto t2 = Clock::now();
+        pathNs += std::chrono::duration<double, std::nano>(t1 - t0).count();
+        plainNs += std::chrono::duration<double, std::nano>(t2 - t1).count();
+    }
+    benchmark::DoNotOptimize(plain.next);
+    benchmark::DoNotOptimize(client->store.next);
+    const double n = double(state.iterations()) * count;
+    state.counters["chat_ns"] = pathNs / n;
+    state.counters["plain_ns"] = plainNs / n;
+    state.counters["chat/plain"] = plainNs > 0 ? pathNs / plainNs : 0;
+    state.counters["allocs/line"] = double(allocations) / n;
+    if (allocations) state.SkipWithError("heap allocation on the chat path");
+}
+BENCHMARK(BM_ChatLines)->Unit(benchmark::kMillisecond);
 
 void BM_SightWalk(benchmark::State& state) {
     cltClient& client = Client();

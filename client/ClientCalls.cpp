@@ -33,8 +33,46 @@ void cltClient::OpenDeathNotice() { NotBuilt("cltClient::OpenDeathNotice"); }
 void cltClient::RunHandlerTask() { NotBuilt("cltClient::RunHandlerTask"); }
 
 void cltClient::GetServerTime(platform::SYSTEMTIME* now) const {
-    NotBuilt("cltClient::GetServerTime");
-    if (now) platform::GetLocalTime(now);
+    if (!now) return;
+    if (bServerTimeSet) *now = clServerTime;
+    else platform::GetLocalTime(now);
+}
+
+void cltClient::SetServerTime(const platform::SYSTEMTIME& time) {
+    clServerTime = time;
+    bServerTimeSet = true;
+}
+
+void cltClient::StartLeaveReturn(UI32 now) {
+    bLeaveReturnPending = true;
+    uiLeaveReturnStart = now;
+}
+
+void cltClient::StepLeaveReturn(UI32 now) {
+    if (!bLeaveReturnPending || now - uiLeaveReturnStart < kLeaveReturnMs) return;
+    bLeaveReturnPending = false;
+    SetGameState(GAMESTATE_LOGIN_START);
+}
+
+void cltClient::SendProgressReport(const char*) { NotBuilt("cltClient::SendProgressReport"); }
+void cltClient::AddLetter(const char*) { NotBuilt("cltLetterFace::AddLetter"); }
+void cltClient::SetMailMark() { NotBuilt("cltClient::SetMailMark"); }
+void cltClient::AddChatLine(const char*, const char*, bool, SI32) { NotBuilt("cltChatFace::AddChatLine"); }
+void cltClient::AddResidentsChatLine(const char*, const char*) { NotBuilt("cltResidentsFace::AddChatLine"); }
+bool cltClient::IsPartyMember(SI32) const {
+    NotBuilt("cltPartyFace::IsMember");
+    return false;
+}
+void cltClient::AddPartyChatLine(const char*, const char*) { NotBuilt("cltPartyFace::AddChatLine"); }
+void cltClient::ReceiveWhisper(bool, SI32, const char*, const char*, SI32, const char*) {
+    NotBuilt("cltPrivateChatManager::Receive");
+}
+void cltClient::WhisperPartnerGone(SI32) { NotBuilt("cltPrivateChatManager::PartnerGone"); }
+void cltClient::ShowBoxPrize(bool, SI32, SI32) { NotBuilt("cltTreasureBoxFace::ShowPrize"); }
+void cltClient::ShowSecondBoxPrize(SI32, SI32) { NotBuilt("cltTreasureBox2Face::ShowPrize"); }
+void cltClient::OpenNoticeBox(SI32) { NotBuilt("cltNoticeBoxFace::Open"); }
+void cltClient::SetCharBalloon(cltCharClient* who, const char* text, bool fixed, SI32 kind) {
+    if (who && text) who->clHeadChat.SetText(GetChatSurface(), text, fixed, kind, 0, nullptr);
 }
 
 bool cltClient::PanelNeedsRedraw() {

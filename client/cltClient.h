@@ -24,6 +24,7 @@
 #include "common/services/ClientCore.h"
 #include "graphics/CGraphicsDevice.h"
 #include "graphics/GraphicsHost.h"
+#include "platform/SystemTime.h"
 
 class NClientNetThread;
 class cltEntryDialogs;
@@ -49,6 +50,7 @@ class cltVillageMark;
 class cltGameTip;
 class cltLevelUpText;
 class cltPersonInfo;
+class cltCharClient;
 class CClientToolbar;
 class CDelCharConfirmWindow;
 class CPrivateChatSendQueue;
@@ -267,7 +269,7 @@ public:
     virtual void OpenDeathNotice();
     // One task of the game-message handlers' queue: not built yet, nothing.
     virtual void RunHandlerTask();
-    // The server's time as the handlers last copied it: not built yet, the local time.
+    // The server's time as message 177 last gave it; the local time until one came.
     virtual void GetServerTime(platform::SYSTEMTIME* now) const;
     // The in-game panel object at (80, 40) has no face yet: it draws nothing and asks for no
     // redraw. The web item mall has none either: it is not in use.
@@ -305,6 +307,53 @@ public:
     // ==== The game-message handlers (ClientHandlers.cpp) ====
     const sClientHandlerRow* pHandler[kClientMsgTypeCount] = {};
     cltClientMsgReports clMsgReports;
+    // What the connection and person handlers keep (ClientCalls.cpp).
+    void SetServerTime(const platform::SYSTEMTIME& time);
+    // The leave message's return to the login dialog: game state 1 once the pass clock is
+    // kLeaveReturnMs past the message, without blocking the pass. Called once a pass.
+    static constexpr UI32 kLeaveReturnMs = 2000;
+    void StartLeaveReturn(UI32 now);
+    void StepLeaveReturn(UI32 now);
+    bool IsLeaveReturnPending() const { return bLeaveReturnPending; }
+    platform::SYSTEMTIME clServerTime = {};
+    bool bServerTimeSet = false;  // message 177 came
+    bool bLeaveReturnPending = false;
+    UI32 uiLeaveReturnStart = 0;
+    bool bPersonDataReady = false;  // set by the person record at entry, cleared on leaving
+    UI8 uiPersonDataByte = 0;
+    bool bSettingsReceived = false;  // message 106 was applied
+    SI16 siMapDataAreaCode = 0;      // the area code the client's map data belongs to
+    SI16 siRunTimeAreaCode = 0;      // set at run time; 0 = not set
+    SI16 siWorldWord1 = 0;           // the settings message's world word, byte and value
+    UI8 uiWorldByte = 0;
+    SI32 siWorldSettingValue = 0;
+    SI32 siServerNPCPriceRate[3] = {};
+    UI32 uiInputStamp = 0;           // the game-ready message's stamp
+    UI8 uiLinkByte[2] = {};          // the leave message sets them to 1 and 0
+    // Where the handlers hand on to parts not built yet: each answers neutrally and reports itself.
+    // The start-up progress report with its step code (the web report of the client core).
+    virtual void SendProgressReport(const char* step);
+    // The letter dialog (160) adds a letter's text; the mail mark is set.
+    virtual void AddLetter(const char* text);
+    virtual void SetMailMark();
+    // The main chat window (195): a line of a kind (0 normal, 1 village, 2 guild, 3 party).
+    virtual void AddChatLine(const char* name, const char* text, bool special, SI32 kind);
+    // The residents dialog (135) and the party dialog (30) with their chat lines.
+    virtual void AddResidentsChatLine(const char* name, const char* text);
+    virtual bool IsPartyMember(SI32 charUnique) const;
+    virtual void AddPartyChatLine(const char* name, const char* text);
+    // The whisper windows: a line from a partner, and a partner gone.
+    virtual void ReceiveWhisper(bool reply, SI32 charUnique, const char* name, const char* text, SI32 level,
+                                const char* secondName);
+    virtual void WhisperPartnerGone(SI32 charUnique);
+    // A box's prize: the big box dialog (329), else the treasure box (260), each only when it
+    // exists; the second prize in the second treasure box (341, created when missing).
+    virtual void ShowBoxPrize(bool bigBox, SI32 unique, SI32 value);
+    virtual void ShowSecondBoxPrize(SI32 unique, SI32 value);
+    // The notice box (192) opened with a kind.
+    virtual void OpenNoticeBox(SI32 kind);
+    // A character's chat balloon with the client's balloon font.
+    virtual void SetCharBalloon(cltCharClient* who, const char* text, bool fixed, SI32 kind);
 
     // ==== The links to the front server and the game server, and the message path ====
     // (ClientNet.cpp: links and passes; ClientMsg.cpp: sending and receiving.)

@@ -3,8 +3,6 @@
 #include <cstring>
 
 #include "NLib/NPacket.h"
-#include "client/dialogtable/CommandFaces.h"
-#include "client/dialogtable/OptionsWindow.h"
 #include "client/cltClient.h"
 #include "common/protocol/Msg0000Welcome.h"
 #include "common/protocol/Msg0200Char.h"
@@ -21,22 +19,11 @@ void OnCharListEntry(cltClient* client, const UI8* msg) {
 
 void OnCharListDelete(cltClient* client, const UI8* msg) { client->ClearCharListEntry(MsgView(msg).Body()); }
 
-// Two signed 32-bit values: the total play time in seconds and a second counter. The options
-// dialog takes both; without it the older options window shows the first.
-void OnPlayTime(cltClient* client, const UI8* msg) {
-    const MsgView body(msg);
-    const SI32 total = body.Get<SI32>(0);
-    const SI32 counter = body.Get<SI32>(4);
-    if (auto* options = client->GetDialogFace<cltSoundOnOffFace>(32)) options->SetPlayTime(total, counter);
-    else ShowPlayTime(total);
-}
-
 constexpr sClientHandlerRow kRows[] = {
     {GAMEMSG_RESPONSE_GAMELOGIN, "GAMEMSG_RESPONSE_GAMELOGIN", &OnGameLogin, 8},  // char unique, two key bytes, version
     {GAMEMSG_RESPONSE_CHARLISTENTRY, "GAMEMSG_RESPONSE_CHARLISTENTRY", &OnCharListEntry, sizeof(sCharSlotInfo)},
     {GAMEMSG_RESPONSE_CHARLISTUPDATE, "GAMEMSG_RESPONSE_CHARLISTUPDATE", &OnCharListEntry, sizeof(sCharSlotInfo)},
     {GAMEMSG_RESPONSE_CHARLISTDELETE, "GAMEMSG_RESPONSE_CHARLISTDELETE", &OnCharListDelete, 3},
-    {GAMEMSG_RESPONSE_PLAYTIME, "GAMEMSG_RESPONSE_PLAYTIME", &OnPlayTime, 8},
 };
 
 }  // namespace

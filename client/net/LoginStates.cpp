@@ -37,6 +37,7 @@ void cltClient::Action() {
     SoundStep();
     StepToolWindows(this, CurrentClock);
     if (MainManager<CCursorManager>(this)) MainManager<CCursorManager>(this)->Step();
+    StepLeaveReturn(CurrentClock);
 
     // 2. the step of the game state
     cltEntryDialogs& dialogs = *m_pclEntryDialogs;

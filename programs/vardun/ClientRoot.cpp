@@ -4,6 +4,10 @@
 #include "client/dialogtable/DialogTable.h"
 #include "client/dialogtable/EntryDialogs.h"
 #include "client/handlers/LoginHandlers.h"
+#include "client/handlers/ChatHandlers.h"
+#include "client/handlers/ConnectionHandlers.h"
+#include "client/handlers/ItemHandlers.h"
+#include "client/handlers/PersonHandlers.h"
 #include "dialogs/standins/DialogStandIns.h"
 #include "dialogs/standins/EntryDialogStandIns.h"
 #include "dialogs/entry/EntryFamily.h"
@@ -20,4 +24,8 @@ void RegisterClientProgram() {
     SetEntryDialogsMaker(&MakeProgramEntryDialogs);
     // handler families, in the order their rows are filled
     ClientHandlerFamilies().Register(LoginHandlerRows());
+    ClientHandlerFamilies().Register(ConnectionHandlerRows());
+    ClientHandlerFamilies().Register(PersonHandlerRows());
+    ClientHandlerFamilies().Register(ItemHandlerRows());
+    ClientHandlerFamilies().Register(ChatHandlerRows());
 }

@@ -128,7 +128,18 @@ const std::set<std::string> kNotYetOwned = {
     "cltClient::IsDeathNoticePending",        // client message handlers: the player's death; was MainWindowHooks.IsDeathNoticePending
     "cltClient::OpenDeathNotice",             // menus, panels and inventory: the death notice box; was MainWindowHooks.OpenDeathNotice
     "cltClient::RunHandlerTask",              // client message handlers: the task queue; was FrameServices.RunHandlerTask
-    "cltClient::GetServerTime",               // client message handlers: the server's time; was ClientCommandServices.GetServerTime
+    "cltClient::SendProgressReport",          // client core: the start-up progress report
+    "cltClient::SetMailMark",                 // client core: the mail mark
+    "cltLetterFace::AddLetter",               // menus, panels and inventory: CNLetterDlg
+    "cltChatFace::AddChatLine",               // social dialogs: CNChatDlg's lines
+    "cltResidentsFace::AddChatLine",          // social dialogs: CNResidentsDlg (135)
+    "cltPartyFace::IsMember",                 // social dialogs: CNPartyDlg (30)
+    "cltPartyFace::AddChatLine",              // social dialogs: CNPartyDlg (30)
+    "cltPrivateChatManager::Receive",         // social dialogs: the whisper windows
+    "cltPrivateChatManager::PartnerGone",     // social dialogs: the whisper windows
+    "cltNoticeBoxFace::Open",                 // menus, panels and inventory: CNNoticeBoxDlg (192)
+    "cltTreasureBoxFace::ShowPrize",          // item mall dialogs: CNOpenBigItemBoxDlg (329), CNTreasureBoxDlg (260)
+    "cltTreasureBox2Face::ShowPrize",         // item mall dialogs: CNTreasureBox2Dlg (341)
     "cltPanelFace::NeedsRedraw",              // menus, panels and inventory: the in-game panel object; was FrameServices.PanelNeedsRedraw
     "cltPanelFace::Draw",                     // menus, panels and inventory: the in-game panel object; was FrameServices.DrawPanel
     "cltWebItemMallFace::IsInUse",            // item mall dialogs: the web item mall; was ClientCommandServices.IsWebItemMallInUse

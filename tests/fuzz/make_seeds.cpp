@@ -255,6 +255,64 @@ Bytes ShareRingInput(size_t blockBytes, UI8 flags, UI8 ask, const Bytes& content
 
 using Seeds = std::vector<std::pair<std::string, Bytes>>;
 
+// Whole bodies of the connection, person record, item-change and chat messages (type first), with
+// the texts and counts that a short body would cut.
+Seeds PersonChatSeeds() {
+    auto le = [](UI64 v, size_t n) {
+        Bytes b(n);
+        for (size_t i = 0; i < n; ++i) b[i] = static_cast<UI8>(v >> (8 * i));
+        return b;
+    };
+    auto type = [&](UI16 t) { return le(t, 2); };
+    auto zeros = [](size_t n) { return Bytes(n, 0); };
+    auto field = [](std::string_view text, size_t width) {
+        Bytes b(width, 0);
+        std::memcpy(b.data(), text.data(), std::min(text.size(), width));
+        return b;
+    };
+    Bytes total(6936, 0);
+    total[824 + 4] = 19;  // a low level without a teacher
+    Seeds s = {
+        {"settings", Cat({type(106), le(0, 2), le(0x1234, 2), zeros(39)})},
+        {"settings2", Cat({type(111), zeros(8)})},
+        {"setting15", {0x4E, 0x01, 7}},
+        {"servertime", Cat({type(177), le(2030, 2), le(1, 2), le(0, 2), le(2, 2), zeros(8)})},
+        {"gameready", type(108)},
+        {"leave", type(110)},
+        {"busy", Cat({type(101), zeros(4), {1}})},
+        {"values", Cat({type(7216), le(5, 2), {1}})},
+        {"letter", Cat({type(116), le(6, 2), zeros(2), le(600, 2)})},
+        {"expired", Cat({type(7228), le(5010, 4), le(2, 4)})},
+        {"useritems", Cat({type(178), le(2, 4), zeros(80 * sizeof(cltItem))})},
+        {"totalinfo", Cat({type(248), total})},
+        {"itemsummon", Cat({type(249), zeros(10912)})},
+        {"status", Cat({type(215), le(1, 2), zeros(70)})},
+        {"namevalue", Cat({type(227), le(7, 4), le(3, 4), field("Gold", 56)})},
+        {"questvalue", Cat({type(286), le(9, 4)})},
+        {"father", Cat({type(202), le(42, 4), field("Master", 20), {3, 0}, field("Second", 20)})},
+        {"slotvalues", Cat({type(7237), le(79, 2), le(1, 2), le(2, 2), le(3, 2), le(4, 2), le(5, 2)})},
+        {"itemchange", Cat({type(7210), le(20, 2), le(2, 2), le(1, 2), zeros(6), zeros(84), zeros(8)})},
+        {"itemchange_noslot", Cat({type(7210), le(0xFFFF, 2), le(5, 2), zeros(100)})},
+        {"chat", Cat({type(118), le(0, 2), le(300, 2), le(3, 2), le(0, 2), zeros(12), Text("Bobhello"), {0}})},
+        {"chat_item", Cat({type(118), le(0, 2), le(300, 2), le(3, 2), le(8, 2), zeros(4), le(42, 4), zeros(4),
+                          Text("Bobx"), {0}})},
+        {"chat_badname", Cat({type(118), le(0, 2), le(300, 2), le(0xFFFF, 2), le(0, 2), zeros(12), Text("x")})},
+        {"chat_noend", Cat({type(118), le(0, 2), le(300, 2), le(19, 2), le(0, 2), zeros(12), Bytes(256, 'a')})},
+        {"whisper", Cat({type(124), {1, 0}, le(300, 2), le(12, 4), field("Amy", 20), field("Sub", 20), Text("hey")})},
+        {"whisperresult", Cat({type(120), le(1, 2), field("Amy", 22), le(300, 4)})},
+        {"namedline", Cat({type(112), zeros(4), le(3, 4), {1}, Text("Kimhi"), {0}})},
+        {"namedline_long", Cat({type(112), zeros(4), le(19, 4), {1}, Bytes(40, 'n')})},
+        {"adminnotice", Cat({type(115), field("ops", 64), le(2030, 2), zeros(14), le(0, 4)})},
+        {"webpage", Cat({type(180), Text("http://a.b/c"), {0}})},
+        {"webpage_noend", Cat({type(180), Bytes(300, 'h')})},
+        {"notice1618", Cat({type(140), le(0, 2)})},
+        {"notice6862", Cat({type(210), le(1, 4)})},
+        {"boxopen", Cat({type(7319), le(40, 2), zeros(86), le(0, 2), zeros(86), le(41, 2), zeros(86), le(9, 4),
+                        le(30, 2), zeros(90)})},
+    };
+    return s;
+}
+
 // A zip archive of the entries, through minizip's writer and a scratch file.
 Bytes Zip(const fs::path& scratch, const testsupport::ZipEntries& entries) {
     if (!testsupport::WriteZip(scratch.string(), entries)) throw std::runtime_error("zip " + scratch.string());
@@ -277,6 +335,7 @@ const std::map<std::string, std::function<Seeds(const fs::path&)>>& Makers() {
                      {"charupdate", Cat({{8, 0}, slot})},
                      {"chardelete", {10, 0, 0, 0, 2}},
                      {"playtime", {0x0A, 0x01, 0x10, 0x0E, 0, 0, 3, 0, 0, 0}}};
+             for (auto& seed : PersonChatSeeds()) s.push_back(std::move(seed));
              // a body one byte short of each registered row's minimum
              RegisterClientProgram();
              for (ClientHandlerRows rows : ClientHandlerFamilies().Get())

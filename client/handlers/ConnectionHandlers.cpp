@@ -1,0 +1,195 @@
+#include "client/handlers/ConnectionHandlers.h"
+
+#include <cstdio>
+#include <cstring>
+#include <span>
+
+#include "NLib/Managers.h"
+#include "NLib/NDataTextFormat.h"
+#include "NLib/NSession.h"
+#include "NLib/NTextMgr.h"
+#include "client/cltClient.h"
+#include "client/dialogtable/NoticeFaces.h"
+#include "client/requests/DialogActionPump.h"
+#include "common/characters/cltCharClient.h"
+#include "common/characters/cltCharManager.h"
+#include "common/combat/cltBulletManager.h"
+#include "common/combat/cltMagicManager.h"
+#include "common/combat/cltSmokeManager.h"
+#include "common/items/cltItemManager.h"
+#include "common/logic/StandInManagers.h"
+#include "common/map/cltMapManager.h"
+#include "common/protocol/Msg0100Connection.h"
+#include "common/protocol/Msg5700Quest.h"
+#include "common/protocol/MsgView.h"
+#include "graphics/CSoundDevice.h"
+#include "graphics/CSoundManager.h"
+#include "interface/CInterfaceMgr.h"
+
+namespace {
+
+constexpr SI32 kQuestDialog = 37;
+constexpr SI32 kNewQuestDialog = 89;
+constexpr SI32 kLetterQuestKind = 21;  // the clear condition a letter of kind 6 reports
+constexpr SI16 kQuestLetterKind = 6;
+
+// The second information window (151) with a title and a text.
+void ShowErrorPrint1(cltClient* client, SI32 titleText, const char* text) {
+    if (auto* window = client->OpenDialogFace<cltErrorPrintFace>(151)) {
+        window->SetTitle(GetTxtFromMgr(titleText));
+        window->SetText(text);
+    }
+}
+
+void OnServerBusy(cltClient* client, const UI8* msg) {
+    if (client->IsWatchMode()) return;
+    client->uiServerWatch = MsgView(msg).Get<UI8>(4) ? 1 : 0;
+}
+
+// Applied only for the client's own area code (and the run-time one when it is set).
+void OnServerSettings(cltClient* client, const UI8* msg) {
+    sMsgServerSettings s{};
+    if (!MsgView(msg).Copy(0, &s, kServerSettingsBody)) return;
+    if (s.siAreaCode != client->siMapDataAreaCode) return;
+    if (client->siRunTimeAreaCode != 0 && s.siAreaCode != client->siRunTimeAreaCode) return;
+    UI8* setting = client->uiWorldSetting;
+    client->siWorldWord1 = s.siWorldWord1;
+    client->uiWorldByte = s.uiWorldByte;
+    std::memcpy(setting, s.uiSetting0to5, sizeof s.uiSetting0to5);
+    for (SI32 i = 0; i < 3; ++i) client->siServerNPCPriceRate[i] = s.siNPCPriceRate[i];
+    std::memcpy(setting + 7, s.uiSetting7to14, sizeof s.uiSetting7to14);
+    client->siWorldSettingValue = s.siWorldValue;
+    setting[16] = static_cast<UI8>(s.uiSetting16and17 & 0xFF);
+    setting[17] = static_cast<UI8>(s.uiSetting16and17 >> 8);
+    setting[18] = s.uiSetting18;
+    std::memcpy(setting + 22, s.uiSetting22to25, sizeof s.uiSetting22to25);
+    client->bSettingsReceived = true;
+}
+
+void OnServerSettings2(cltClient* client, const UI8* msg) {
+    MsgView(msg).Copy(0, client->uiWorldSetting + 7, 8);
+    if (auto* chars = MainManager<cltCharManager>(client)) chars->UpdateAllBlockMasks();
+}
+
+void OnServerSetting15(cltClient* client, const UI8* msg) { client->uiWorldSetting[15] = MsgView(msg).Get<UI8>(0); }
+
+void OnServerTime(cltClient* client, const UI8* msg) {
+    platform::SYSTEMTIME time{};
+    if (MsgView(msg).Read(0, &time)) client->SetServerTime(time);
+}
+
+void OnGameReady(cltClient* client, const UI8*) {
+    if (client->uiFrame > 0) {
+        client->uiInputStamp = client->CurrentClock;
+        return;
+    }
+    client->uiInputStamp = 1;
+    client->SendProgressReport("331");
+}
+
+// The stay on the game server ends. The reset runs whether or not the link still answered: a link
+// already gone must not leave the client in the game. The login dialog follows 2,000 ms later by
+// the pass clock.
+void OnGameServerLeave(cltClient* client, const UI8*) {
+    if (NSession* game = client->GetGameSession()) game->Disconnect();
+    if (NSession* front = client->GetFrontSession()) front->Disconnect();
+    // 2.
+    client->bPersonDataReady = false;
+    client->uiPersonDataByte = 0;
+    client->uiLinkByte[0] = 1;
+    client->uiLinkByte[1] = 0;
+    // 3.
+    if (auto* smoke = MainManager<cltSmokeManager>(client)) smoke->ClearAll();
+    if (auto* bullets = MainManager<cltBulletManager>(client)) bullets->ClearAll();
+    if (auto* magic = MainManager<cltMagicManager>(client)) magic->ClearAll();
+    if (auto* chars = MainManager<cltCharManager>(client)) chars->DeleteAllChars();
+    if (auto* maps = MainManager<cltMapManager>(client)) {
+        maps->DeleteAllMaps();
+        maps->SetCurrentMap(0);
+    }
+    for (sCharSlotInfo& slot : client->clCharListInfo) slot.Init();
+    // 4.
+    if (CDialogBase* quest = client->GetDialog(kNewQuestDialog)) client->DestroyInterface(quest);
+    if (client->IsDialogShown(kQuestDialog)) client->CloseDialog(kQuestDialog);
+    if (auto* ui = MainManager<CInterfaceMgr>(client)) ui->CloseAll();
+    if (auto* sound = MainManager<CSoundManager>(client))
+        if (sound->GetDevice()) sound->GetDevice()->StopAll();
+    // 5.
+    client->StartLeaveReturn(client->CurrentClock);
+}
+
+void OnServerValues(cltClient* client, const UI8* msg) {
+    const MsgView body(msg);
+    client->siWorldValue[0] = body.Get<SI16>(0);
+    client->siWorldValue[1] = body.Get<UI8>(2);
+}
+
+// A letter of kind 6 also reports the going letter quest whose parameter it names.
+void OnLetter(cltClient* client, const UI8* msg) {
+    if (client->IsWatchMode()) return;
+    const MsgView body(msg);
+    client->SetMailMark();
+    if (body.Get<SI16>(0) != kQuestLetterKind) return;
+    cltQuestManager* quests = MainManager<cltQuestManager>(client);
+    cltQuestGoing going;
+    if (!quests || !quests->IsQuestGoing(PLAYER_CHAR_ID, kLetterQuestKind, &going)) return;
+    if (going.siPara1 != body.Get<SI16>(4)) return;
+    const sMsgQuestProgress report{static_cast<SI16>(going.siQuestType), static_cast<SI16>(going.siQuestUnique),
+                                   kLetterQuestKind, static_cast<SI16>(going.siPara1),
+                                   static_cast<SI16>(going.siPara2)};
+    cltMsg out(GAMEMSG_REQUEST_QUEST_PROGRESS, sizeof report, &report);
+    client->SendMsg(out);
+}
+
+void OnItemExpired(cltClient* client, const UI8* msg) {
+    sMsgItemExpired e{};
+    if (!MsgView(msg).Read(0, &e) || e.siDays > 2) return;
+    const auto* items = MainManager<cltItemManager>(client);
+    const char* name = items ? items->GetName(e.siItemUnique) : nullptr;
+    if (!name) return;
+    char text[256];
+    const bool made = e.siDays < 0 ? FormatDataText(text, sizeof text, GetTxtFromMgr(5777), {name})
+                                   : FormatDataText(text, sizeof text, GetTxtFromMgr(5776), {name, e.siDays + 1});
+    if (made) client->AddLetter(text);
+}
+
+// A person's 80 items as lines of their explanations, for a game master.
+void OnUserItems(cltClient* client, const UI8* msg) {
+    const MsgView body(msg);
+    if (body.Get<SI32>(0) <= 0) {
+        ShowNotifyText(*client, 882, GetTxtFromMgr(883));
+        return;
+    }
+    auto* items = MainManager<cltItemManager>(client);
+    char text[20480];
+    size_t used = 0;
+    text[0] = 0;
+    for (SI32 i = 0; i < MAX_ITEM_PER_PERSON; ++i) {
+        cltItem item;
+        if (!body.Read(4 + static_cast<UI32>(i) * sizeof(cltItem), &item)) break;
+        char explain[512] = {};
+        if (items) items->GetExplain(&item, explain, 1, false, false, 0, true);
+        const int n = std::snprintf(text + used, sizeof text - used, "%d:%s\r\n", i, explain);
+        if (n < 0 || static_cast<size_t>(n) >= sizeof text - used) break;
+        used += static_cast<size_t>(n);
+    }
+    ShowErrorPrint1(client, 882, text);
+}
+
+constexpr sClientHandlerRow kRows[] = {
+    {GAMEMSG_RESPONSE_SERVER_BUSY, "GAMEMSG_RESPONSE_SERVER_BUSY", &OnServerBusy, 5},
+    {GAMEMSG_RESPONSE_SERVER_SETTINGS, "GAMEMSG_RESPONSE_SERVER_SETTINGS", &OnServerSettings, kServerSettingsBody},
+    {GAMEMSG_RESPONSE_GAME_READY, "GAMEMSG_RESPONSE_GAME_READY", &OnGameReady, 0},
+    {GAMEMSG_RESPONSE_GAMESERVER_LEAVE, "GAMEMSG_RESPONSE_GAMESERVER_LEAVE", &OnGameServerLeave, 0},
+    {GAMEMSG_RESPONSE_SERVER_SETTINGS2, "GAMEMSG_RESPONSE_SERVER_SETTINGS2", &OnServerSettings2, 8},
+    {GAMEMSG_RESPONSE_LETTER, "GAMEMSG_RESPONSE_LETTER", &OnLetter, 6},
+    {GAMEMSG_RESPONSE_SERVER_TIME, "GAMEMSG_RESPONSE_SERVER_TIME", &OnServerTime, sizeof(platform::SYSTEMTIME)},
+    {GAMEMSG_RESPONSE_USER_ITEMS, "GAMEMSG_RESPONSE_USER_ITEMS", &OnUserItems, 4},
+    {GAMEMSG_RESPONSE_SERVER_SETTING15, "GAMEMSG_RESPONSE_SERVER_SETTING15", &OnServerSetting15, 1},
+    {GAMEMSG_RESPONSE_SERVER_VALUES, "GAMEMSG_RESPONSE_SERVER_VALUES", &OnServerValues, 3},
+    {GAMEMSG_RESPONSE_ITEM_EXPIRED, "GAMEMSG_RESPONSE_ITEM_EXPIRED", &OnItemExpired, sizeof(sMsgItemExpired)},
+};
+
+}  // namespace
+
+ClientHandlerRows ConnectionHandlerRows() { return kRows; }

@@ -1,0 +1,107 @@
+#pragma once
+// Block 100 and its neighbours: the game server's settings, its time and the end of a stay, the
+// letters and the information windows, chat answers, whispers and notices, as the client reads them.
+#include <cstddef>
+#include <type_traits>
+
+#include "NLib/NDataTypes.h"
+#include "common/records/RecordBase.h"
+#include "common/records/cltItem.h"
+#include "common/records/cltPItemInfo.h"
+#include "platform/SystemTime.h"
+
+constexpr UI16 GAMEMSG_RESPONSE_SERVER_BUSY = 101;
+constexpr UI16 GAMEMSG_RESPONSE_INFO_PRINT = 105;
+constexpr UI16 GAMEMSG_RESPONSE_SERVER_SETTINGS = 106;
+constexpr UI16 GAMEMSG_RESPONSE_GAME_READY = 108;
+constexpr UI16 GAMEMSG_RESPONSE_GAMESERVER_LEAVE = 110;
+constexpr UI16 GAMEMSG_RESPONSE_SERVER_SETTINGS2 = 111;
+constexpr UI16 GAMEMSG_RESPONSE_NAMED_LINE = 112;
+constexpr UI16 GAMEMSG_RESPONSE_ADMIN_NOTICE = 115;
+constexpr UI16 GAMEMSG_RESPONSE_LETTER = 116;
+constexpr UI16 GAMEMSG_RESPONSE_WHISPER_RESULT = 120;
+constexpr UI16 GAMEMSG_RESPONSE_WHISPER = 124;
+constexpr UI16 GAMEMSG_RESPONSE_NOTICE_1618 = 140;
+constexpr UI16 GAMEMSG_RESPONSE_NOTICE_830 = 149;
+constexpr UI16 GAMEMSG_RESPONSE_NOTICE_832 = 151;
+constexpr UI16 GAMEMSG_RESPONSE_SERVER_TIME = 177;
+constexpr UI16 GAMEMSG_RESPONSE_USER_ITEMS = 178;
+constexpr UI16 GAMEMSG_RESPONSE_OPEN_WEBPAGE = 180;
+constexpr UI16 GAMEMSG_RESPONSE_NOTICE_6862 = 210;
+constexpr UI16 GAMEMSG_RESPONSE_SERVER_SETTING15 = 334;
+constexpr UI16 GAMEMSG_RESPONSE_SERVER_VALUES = 7216;
+constexpr UI16 GAMEMSG_RESPONSE_ITEM_EXPIRED = 7228;
+
+// 106: the world's settings for one area code.
+struct sMsgServerSettings {
+    SI16 siAreaCode;
+    SI16 siWorldWord1;
+    UI8 uiWorldByte;
+    UI8 uiSetting0to5[6];
+    UI8 uiPad11;
+    SI32 siNPCPriceRate[3];
+    UI8 uiSetting7to14[8];
+    SI32 siWorldValue;
+    UI16 uiSetting16and17;
+    UI8 uiSetting18;  // the PVP-rates setting
+    UI8 uiSetting22to25[4];
+};
+VARDUN_WIRE_RECORD(sMsgServerSettings, 44);
+static_assert(offsetof(sMsgServerSettings, uiSetting0to5) == 5 && offsetof(sMsgServerSettings, siNPCPriceRate) == 12 &&
+              offsetof(sMsgServerSettings, uiSetting7to14) == 24 && offsetof(sMsgServerSettings, siWorldValue) == 32 &&
+              offsetof(sMsgServerSettings, uiSetting16and17) == 36 && offsetof(sMsgServerSettings, uiSetting18) == 38 &&
+              offsetof(sMsgServerSettings, uiSetting22to25) == 39);
+// The bytes the server sends (the record's last byte is its alignment).
+constexpr UI32 kServerSettingsBody = 43;
+
+// 177: the server's time.
+static_assert(sizeof(platform::SYSTEMTIME) == 16 && std::is_trivially_copyable_v<platform::SYSTEMTIME>);
+
+// 7228: an item whose period ends.
+struct sMsgItemExpired {
+    SI32 siItemUnique;
+    SI32 siDays;
+};
+VARDUN_WIRE_RECORD(sMsgItemExpired, 8);
+
+// 178: a person's items for a game master.
+struct sMsgUserItems {
+    SI32 siCount;
+    cltItem clItem[MAX_ITEM_PER_PERSON];
+};
+VARDUN_WIRE_RECORD(sMsgUserItems, 6724);
+
+// 115: an administrator's notice.
+struct sMsgAdminNotice {
+    char szAddress[64];
+    platform::SYSTEMTIME clSendTime;
+    SI32 siShutDown;
+};
+VARDUN_WIRE_RECORD(sMsgAdminNotice, 84);
+static_assert(offsetof(sMsgAdminNotice, clSendTime) == 64 && offsetof(sMsgAdminNotice, siShutDown) == 80);
+
+// 120: the result of a whisper.
+struct sMsgWhisperResult {
+    SI16 siResult;
+    char szName[22];
+    SI32 siPartner;
+};
+VARDUN_WIRE_RECORD(sMsgWhisperResult, 28);
+static_assert(offsetof(sMsgWhisperResult, siPartner) == 24);
+
+// 124: a whisper, its text from byte 48.
+struct sMsgWhisperHead {
+    UI8 uiReply;
+    UI8 uiPad;
+    SI16 siPartner;
+    SI32 siLevel;
+    char szName[20];
+    char szSecondName[20];
+};
+VARDUN_WIRE_RECORD(sMsgWhisperHead, 48);
+static_assert(offsetof(sMsgWhisperHead, siLevel) == 4 && offsetof(sMsgWhisperHead, szName) == 8 &&
+              offsetof(sMsgWhisperHead, szSecondName) == 28);
+
+// 112: a named line: the name's length, the chat-window flag, then the name and the text.
+constexpr UI32 kNamedLineTextAt = 9;
+constexpr SI32 kNamedLineNameArea = 20;

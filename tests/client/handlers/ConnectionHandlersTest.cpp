@@ -1,0 +1,154 @@
+// The connection handlers: the server's settings, its time, the game-ready stamp, leaving the game
+// server, letters, expired items and the game master's item list.
+#include "tests/client/handlers/HandlerFixture.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "common/protocol/Msg0100Connection.h"
+#include "common/logic/StandInManagers.h"
+#include "common/protocol/Msg5700Quest.h"
+
+namespace testsupport {
+namespace {
+
+using Connection = HandlerFixture;
+
+MsgBuilder Settings(SI16 area) {
+    MsgBuilder m(GAMEMSG_RESPONSE_SERVER_SETTINGS);
+    m.I16(area).I16(0x1234).U8(9);
+    for (UI8 b = 1; b <= 6; ++b) m.U8(b);  // settings 0..5
+    m.U8(0xEE).I32(101).I32(102).I32(103);
+    for (UI8 b = 7; b <= 14; ++b) m.U8(b);
+    m.I32(77777).U16(0x1110).U8(18);
+    for (UI8 b = 22; b <= 25; ++b) m.U8(b);
+    return m;
+}
+
+TEST_F(Connection, SettingsApplyOnlyForTheClientsAreaCode) {
+    client->siMapDataAreaCode = 3;
+    Dispatch(Settings(5));
+    EXPECT_FALSE(client->bSettingsReceived);
+    EXPECT_EQ(client->uiWorldSetting[0], 0);
+    EXPECT_EQ(client->siWorldWord1, 0);
+
+    client->siRunTimeAreaCode = 6;  // set, and not the message's
+    Dispatch(Settings(3));
+    EXPECT_FALSE(client->bSettingsReceived);
+
+    client->siRunTimeAreaCode = 0;
+    Dispatch(Settings(3));
+    ASSERT_TRUE(client->bSettingsReceived);
+    EXPECT_EQ(client->siWorldWord1, 0x1234);
+    EXPECT_EQ(client->uiWorldByte, 9);
+    const UI8 expected[26] = {1, 2, 3, 4, 5, 6, 0, 7, 8, 9, 10, 11, 12, 13, 14, 0, 0x10, 0x11, 18, 0, 0, 0, 22, 23, 24, 25};
+    EXPECT_EQ(std::memcmp(client->uiWorldSetting, expected, sizeof expected), 0);
+    EXPECT_EQ(client->siServerNPCPriceRate[2], 103);
+    EXPECT_EQ(client->siWorldSettingValue, 77777);
+
+    // the second settings and setting 15
+    Dispatch(MsgBuilder(GAMEMSG_RESPONSE_SERVER_SETTINGS2).Raw("\x31\x32\x33\x34\x35\x36\x37\x38", 8));
+    Dispatch(MsgBuilder(GAMEMSG_RESPONSE_SERVER_SETTING15).U8(0x55));
+    EXPECT_EQ(client->uiWorldSetting[7], 0x31);
+    EXPECT_EQ(client->uiWorldSetting[14], 0x38);
+    EXPECT_EQ(client->uiWorldSetting[15], 0x55);
+}
+
+TEST_F(Connection, TheServersTimeIsWhatTheChatInputReads) {
+    const platform::SYSTEMTIME t{2031, 4, 2, 15, 13, 14, 15, 16};
+    MsgBuilder m(GAMEMSG_RESPONSE_SERVER_TIME);
+    m.Put(t);
+    Dispatch(m);
+    platform::SYSTEMTIME now{};
+    client->cltClient::GetServerTime(&now);
+    EXPECT_EQ(std::memcmp(&now, &t, sizeof t), 0);
+}
+
+TEST_F(Connection, GameReadyAtFrameZeroStampsOneAndReports331) {
+    client->uiFrame = 0;
+    client->CurrentClock = 5000;
+    Dispatch(MsgBuilder(GAMEMSG_RESPONSE_GAME_READY));
+    EXPECT_EQ(client->uiInputStamp, 1u);
+    EXPECT_EQ(client->calls, std::vector<std::string>{"report 331"});
+    client->uiFrame = 3;
+    Dispatch(MsgBuilder(GAMEMSG_RESPONSE_GAME_READY));
+    EXPECT_EQ(client->uiInputStamp, 5000u);
+    EXPECT_EQ(client->calls.size(), 1u);
+}
+
+// The client holds no link here: the link is already gone, and the reset still runs.
+TEST_F(Connection, LeavingClearsTheWorldAndReturnsToLoginAfter2000MsByThePassClock) {
+    ASSERT_EQ(client->GetGameSession(), nullptr);
+    RegisterPanel(89);
+    client->CreateInterface(89, false);
+    ASSERT_NE(client->GetDialog(89), nullptr);
+    client->bPersonDataReady = true;
+    client->SetGameState(GAMESTATE_IN_GAME);
+    client->CurrentClock = 10000;
+    Dispatch(MsgBuilder(GAMEMSG_RESPONSE_GAMESERVER_LEAVE));
+    map = nullptr;
+    EXPECT_EQ(cm->GetIDManager()->GetActiveNum(), 0);
+    EXPECT_EQ(maps->GetMap(kMapIndex), nullptr);
+    EXPECT_EQ(maps->GetCurrentMap(), nullptr);
+    EXPECT_EQ(client->GetDialog(89), nullptr);
+    EXPECT_FALSE(client->bPersonDataReady);
+    EXPECT_EQ(client->uiLinkByte[0], 1);
+    EXPECT_EQ(client->GetGameState(), GAMESTATE_IN_GAME);  // not at once
+    client->StepLeaveReturn(11999);
+    EXPECT_EQ(client->GetGameState(), GAMESTATE_IN_GAME);
+    client->StepLeaveReturn(12000);
+    EXPECT_EQ(client->GetGameState(), GAMESTATE_LOGIN_START);
+    EXPECT_FALSE(client->IsLeaveReturnPending());
+}
+
+TEST_F(Connection, ExpiredItemsTellTheLetterDialogByDaysLeft) {
+    AddItem(5010, "Ring");
+    struct Case {
+        SI32 days;
+        std::vector<std::string> letters;
+    };
+    const Case cases[] = {{3, {}}, {2, {"Ring ends in 3"}}, {0, {"Ring ends in 1"}}, {-1, {"Ring ended"}}};
+    for (const Case& c : cases) {
+        client->letters.clear();
+        Dispatch(MsgBuilder(GAMEMSG_RESPONSE_ITEM_EXPIRED).I32(5010).I32(c.days));
+        EXPECT_EQ(client->letters, c.letters) << c.days;
+    }
+}
+
+TEST_F(Connection, TheItemListWithoutItemsShowsTexts882And883) {
+    Dispatch(MsgBuilder(GAMEMSG_RESPONSE_USER_ITEMS).I32(0).Zeros(80 * sizeof(cltItem)));
+    EXPECT_EQ(Notices(), std::vector<std::string>{"t882/t883"});
+}
+
+// A quest letter reports the going quest of condition 21 whose parameter the letter names.
+class LetterQuests : public cltQuestManager {
+public:
+    bool IsQuestGoing(SI32, SI32 kind, cltQuestGoing* going) override {
+        if (kind != 21) return false;
+        *going = {};
+        going->siQuestType = 4;
+        going->siQuestUnique = 40;
+        going->siPara1 = 600;
+        going->siPara2 = 9;
+        return true;
+    }
+};
+
+TEST_F(Connection, AQuestLetterOfTheGoingQuestsValueSendsTheProgressRequest) {
+    client->Install(MainManagerMember<cltQuestManager>(), new LetterQuests());
+    Dispatch(MsgBuilder(GAMEMSG_RESPONSE_LETTER).I16(6).I16(0).I16(599));
+    EXPECT_TRUE(client->sent.empty());
+    Dispatch(MsgBuilder(GAMEMSG_RESPONSE_LETTER).I16(5).I16(0).I16(600));
+    EXPECT_TRUE(client->sent.empty());
+    Dispatch(MsgBuilder(GAMEMSG_RESPONSE_LETTER).I16(6).I16(0).I16(600));
+    ASSERT_EQ(client->sent.size(), 1u);
+    const std::vector<UI8>& m = client->sent[0];
+    ASSERT_EQ(m.size(), 15u);
+    EXPECT_EQ(GetPacketType(m.data()), GAMEMSG_REQUEST_QUEST_PROGRESS);
+    const SI16 expected[5] = {4, 40, 21, 600, 9};
+    EXPECT_EQ(std::memcmp(m.data() + kPacketHeaderSize, expected, sizeof expected), 0);
+    EXPECT_EQ(std::count(client->calls.begin(), client->calls.end(), "mail"), 3);
+}
+
+}  // namespace
+}  // namespace testsupport
