@@ -2,6 +2,8 @@
 // information, the movement speed), the queries and the steps both rule sets share.
 #include "common/characters/cltCharParam.h"
 
+#include <algorithm>
+#include <climits>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -355,13 +357,18 @@ void cltCharParam::SetHealthBA(const cltHealthInfo* health, const SI32 (&sums)[6
         return;
     }
     for (SI32& r : siHealthRate) r = static_cast<SI32>(health->uiHealthPoint) - 100;
-    // vit never changes with health
-    clHealthBA.siStr = sums[0] * siHealthRate[0] / 100;
-    clHealthBA.siDex = sums[1] * siHealthRate[1] / 100;
-    clHealthBA.siMag = sums[2] * siHealthRate[2] / 100;
-    clHealthBA.siHnd = sums[3] * siHealthRate[3] / 100;
-    clHealthBA.siLuk = sums[4] * siHealthRate[4] / 100;
-    clHealthBA.siWis = sums[5] * siHealthRate[5] / 100;
+    // vit never changes with health; the sums come from a received record, so the product is
+    // taken in 64 bits and kept within SI32
+    const auto part = [&](SI32 n) {
+        const SI64 v = static_cast<SI64>(sums[n]) * siHealthRate[n] / 100;
+        return static_cast<SI32>(std::clamp<SI64>(v, INT32_MIN, INT32_MAX));
+    };
+    clHealthBA.siStr = part(0);
+    clHealthBA.siDex = part(1);
+    clHealthBA.siMag = part(2);
+    clHealthBA.siHnd = part(3);
+    clHealthBA.siLuk = part(4);
+    clHealthBA.siWis = part(5);
 }
 
 void cltCharParam::SetGuildBA(const cltCharCommon* character) {

@@ -121,6 +121,14 @@ TEST_F(CharParamTest, AHealthPointOf90LowersTheAbilitiesByATenthButNeverVitality
     }
 }
 
+TEST_F(CharParamTest, TheHealthLayerOfAReceivedRecordsHugeAbilitiesStaysWithinItsRange) {
+    cltCharCommon* c = Person(PROGRAMMODE_CLIENT, 10, false);
+    c->GetPersonInfo()->clHealthInfo.uiHealthPoint = 255;  // a rate of +155
+    SetAbilities(c, 100000000, 20, 30, 40, 50, 60, 70);
+    EXPECT_EQ(c->clParam.clHealthBA.siStr, 155000000);
+    EXPECT_EQ(c->clParam.clHealthBA.siDex, 31);
+}
+
 TEST_F(CharParamTest, MovementSpeedTakesTheFirstRuleThatMatches) {
     struct Case {
         const char* what;
