@@ -1,6 +1,7 @@
 #pragma once
 // The handlers of the game server's first answers: the game login (1), the character list (3, 8,
-// 10) and the play time (266).
+// 10), the own character entering a map (5), the characters in sight and leaving (6, 11), and the
+// play time (266).
 #include "client/net/ClientHandlers.h"
 
 // The family's table of rows.

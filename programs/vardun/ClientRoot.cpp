@@ -3,6 +3,7 @@
 #include "client/net/ClientHandlers.h"
 #include "client/dialogtable/DialogTable.h"
 #include "client/dialogtable/EntryDialogs.h"
+#include "client/handlers/CharStateHandlers.h"
 #include "client/handlers/LoginHandlers.h"
 #include "dialogs/standins/DialogStandIns.h"
 #include "dialogs/standins/EntryDialogStandIns.h"
@@ -20,4 +21,5 @@ void RegisterClientProgram() {
     SetEntryDialogsMaker(&MakeProgramEntryDialogs);
     // handler families, in the order their rows are filled
     ClientHandlerFamilies().Register(LoginHandlerRows());
+    ClientHandlerFamilies().Register(CharStateHandlerRows());
 }
