@@ -2,6 +2,7 @@
 // unique 100) on map 7, a few kinds, and the handler families' table filled.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -138,6 +139,19 @@ TEST_F(PresenceTest, LeavingKeepsTheOwnCharacterAndRemovesAPendingRecordWithTheL
     ASSERT_NE(wolf, nullptr);
     Send(MsgBuilder(GAMEMSG_RESPONSE_DELCHAR).I32(3005));
     EXPECT_EQ(CharOf(3005), nullptr);
+}
+
+TEST_F(PresenceTest, EnteringAMapShowsTheKingOncePerRunAndAsksForTheMallEachTime) {
+    MainManager<cltNameValueTable>(client)->Add("SOUND_EFFECT_KING_LOGIN", 905);
+    AddItem(500, 2);
+    sCharMakeInfo own = Record(KIND_HERO, kOwnUnique, true);
+    own.clPacked.clEntry[0].siValue = 500;
+    for (int i = 0; i < 2; ++i) Send(MsgBuilder(GAMEMSG_RESPONSE_SETMYCHAR).Raw(&own, sizeof own));
+    EXPECT_EQ(std::count(client->sounds.begin(), client->sounds.end(), 905), 1);
+    const std::vector<UI16> sent = SentTypes();
+    EXPECT_EQ(std::count(sent.begin(), sent.end(), GAMEMSG_REQUEST_ITEMMALL_EXIST), 2);
+    EXPECT_TRUE(client->bMapEntered);
+    map = nullptr;  // the entry freed the fixture's map
 }
 
 // 200: the message's tile against the character's, by its order.
