@@ -14,6 +14,8 @@
 #include "common/characters/cltCharClient.h"
 #include "common/characters/cltCharManager.h"
 #include "common/characters/cltScreenMsg.h"
+#include "common/combat/cltSmokeManager.h"
+#include "common/logic/CharPlacement.h"
 #include "common/characters/CharEffects.h"
 #include "common/combat/cltMagicManager.h"
 #include "common/items/cltItemManager.h"
@@ -210,16 +212,6 @@ void OnCharLife(cltClient* client, const UI8* msg) {
         PersonalOrGrey(client, GetTxtFromMgr(1320));
 }
 
-void OnCharMana(cltClient* client, const UI8* msg) {
-    using namespace msg253;
-    const MsgView b(msg);
-    SI32 id = 0;
-    cltCharClient* c = Resolve(client, b.Get<SI16>(kCharUnique), &id);
-    if (!c) return;
-    c->SetMana(b.Get<SI16>(kMana));
-    if (id == PLAYER_CHAR_ID && b.Get<SI16>(kRecovery) > 0) PlayAt(client, "SOUND_EFFECT_RECOVERMANA", nullptr);
-}
-
 // 268: a hit. A miss or a dodge only shows its digits.
 void OnHit(cltClient* client, const UI8* msg) {
     const MsgView b(msg);
@@ -326,16 +318,158 @@ void OnReviveAsk(cltClient* client, const UI8* msg) {
     if (box) box->Open(found ? 5 : kind == 2 ? 33 : 1);
 }
 
+// 241: an order for a character, given here as the server gave it.
+constexpr UI8 kOrderShow = 17, kOrderSummonAction = 19;
+struct sSummonSound {
+    const char* kind;
+    SI32 action;
+    const char* sound;
+};
+constexpr sSummonSound kSummonSounds[] = {
+    {"KIND_SUPERBEARTANG", 27, "SOUND_EFFECT_Beartang_Cry"},   {"KIND_SUPERBEARTANG", 28, "SOUND_EFFECT_Beartang_Cry"},
+    {"KIND_SUPERBEARTANG", 32, "SOUND_EFFECT_Beartang_Angry"}, {"KIND_SUPERBEARTANG", 31, "SOUND_EFFECT_Beartang_Surprise"},
+    {"KIND_SUPERBEARTANG", 30, "SOUND_EFFECT_Beartang_Smile"}, {"KIND_SUPERBEARTANG", 29, "SOUND_EFFECT_Beartang_Play"},
+    {"KIND_RUDOLPHPET", 39, "SOUND_EFFECT_RUDOLPHPET_EAT"},    {"KIND_RUDOLPHPET", 43, "SOUND_EFFECT_RUDOLPHPET_SMILE"},
+    {"KIND_RUDOLPHPET", 41, "SOUND_EFFECT_RUDOLPHPET_CRY"},    {"KIND_RUDOLPHPET", 42, "SOUND_EFFECT_RUDOLPHPET_DANCE"},
+    {"KIND_RUDOLPHPET", 40, "SOUND_EFFECT_RUDOLPHPET_EMIT"},   {"KIND_RUDOLPHPET", 44, "SOUND_EFFECT_RUDOLPHPET_SUPRISE"},
+};
+
+void OnCharOrder(cltClient* client, const UI8* msg) {
+    sOrder order;
+    if (!MsgView(msg).Read(0, &order)) return;
+    cltCharManager* cm = Chars(client);
+    if (!cm) return;
+    const SI32 id = client->IsMyId(order.siCharUnique) ? PLAYER_CHAR_ID : cm->CharIdFromUnique(order.siCharUnique);
+    cltCharClient* c = cm->IsValidCharId(id) ? cm->GetCharClient(id) : nullptr;
+    sCharOrder& o = order.clOrder;
+    if (o.uiKind == kOrderShow && c) {
+        c->siOrderShowValue = o.siTarget > 0 ? o.siTarget : 0;
+        if (o.siTarget > 0) o.siTarget = 0;
+    }
+    if (o.uiKind == kOrderSummonAction && c && c->IsSummon())
+        for (const sSummonSound& row : kSummonSounds)
+            if (row.action == o.siPlace && c->GetKind() == client->GetUniqueFromHash(row.kind)) {
+                PlayAt(client, row.sound, c);
+                break;
+            }
+    if (id != 0) ApplyOrderLocally(client, &order, id);
+}
+
+// 7221: a level-up.
+constexpr SI32 kLevelUpBoxKind = 6;
+constexpr SI32 kHeadChatLevelLimit = 10;
+void OnLevelUp(cltClient* client, const UI8* msg) {
+    const MsgView b(msg);
+    const SI32 unique = b.Get<SI16>(0);
+    const SI32 level = b.Get<SI8>(2);
+    cltCharManager* cm = Chars(client);
+    SI32 id = 0;
+    cltCharClient* c = Resolve(client, unique, &id);
+    if (!c || !cm->IsLiveCharId(id) || level == 0) return;
+    if (cltPersonInfo* person = c->GetPersonInfo()) person->clIP.clCommon.siLevel = static_cast<SI16>(level);
+    client->PlaySoundEffect(client->GetUniqueFromHash("SOUND_EFFECT_LEVELUP"), 0, 0);
+    c->StartLevelUpEffect();
+    // a summon's command comes from the kind table, which names none yet: nothing is shown
+    if (id != PLAYER_CHAR_ID) return;
+    c->SetCurrentOrder(2);
+    if (level < kHeadChatLevelLimit) {
+        Grey(client, GetTxtFromMgr(916));
+        Grey(client, GetTxtFromMgr(917));
+    }
+    const bool china = client->IsWhereServiceArea(ConstServiceArea_China);
+    if (level == 10 || (!china && level == 30))
+        if (auto* box = client->OpenDialogFace<cltNoticeBoxFace>(kNoticeBoxDialog)) box->Open(kLevelUpBoxKind);
+}
+
+// Small updates of one character.
+constexpr SI32 kCharSmokeKind = 31;
+constexpr SI16 kQuestSelectItemDialog = 286;
+void OnCharSmoke(cltClient* client, const UI8* msg) {
+    cltCharClient* c = Resolve(client, MsgView(msg).Get<SI16>(0));
+    cltSmokeManager* smoke = MainManager<cltSmokeManager>(client);
+    if (!c || !smoke) return;
+    sPixelPos at;
+    c->GetDrawAnchor(&at);
+    smoke->SetSmoke(kCharSmokeKind, at.siX, at.siY, c->GetMap());
+}
+
+void OnCharEffect(cltClient* client, const UI8* msg) {
+    const MsgView b(msg);
+    SI32 id = 0;
+    cltCharClient* c = Resolve(client, b.Get<SI32>(0), &id);
+    if (!c) return;
+    const SI16 which = b.Get<SI16>(4);
+    if (which == 1) c->StartQuestReceiveEffect();
+    else if (which == 2) c->StartQuestClearEffect();
+    if (id == PLAYER_CHAR_ID && client->GetDialog(kQuestSelectItemDialog)) client->CloseDialog(kQuestSelectItemDialog);
+}
+
+void StorePair(const UI8* msg, SI32 (&pair)[2]) {
+    const MsgView b(msg);
+    pair[0] = b.Get<SI16>(2);
+    pair[1] = b.Get<SI16>(4);
+}
+void OnCharPair1(cltClient* client, const UI8* msg) {
+    if (cltCharClient* c = Resolve(client, MsgView(msg).Get<SI16>(0))) StorePair(msg, c->siValuePair1);
+}
+void OnCharPair2(cltClient* client, const UI8* msg) {
+    if (cltCharClient* c = Resolve(client, MsgView(msg).Get<SI16>(0))) StorePair(msg, c->siValuePair2);
+}
+
+cltCharClient* Own(cltClient* client) {
+    cltCharManager* cm = Chars(client);
+    return cm ? cm->GetCharClient(PLAYER_CHAR_ID) : nullptr;
+}
+
+void OnOwnForm(cltClient* client, const UI8* msg) {
+    if (cltCharClient* me = Own(client)) SetForm(me, MsgView(msg).Get<UI8>(0));
+}
+
+void OnOwnShowValue(cltClient* client, const UI8* msg) {
+    if (cltCharClient* me = Own(client)) me->SetMakingProgress(MsgView(msg).Get<SI32>(0));
+}
+
+void OnCharHome(cltClient* client, const UI8* msg) {
+    cltCharClient* c = Resolve(client, MsgView(msg).Get<SI16>(0));
+    if (cltPersonInfo* person = c ? c->GetPersonInfo() : nullptr) person->clBI.siHomeVillage = MsgView(msg).Get<SI8>(2);
+}
+
+// 276: a character the server checked; one this client never placed loses its waiting record.
+void OnCharCheck(cltClient* client, const UI8* msg) {
+    const MsgView b(msg);
+    const SI32 unique = b.Get<SI16>(0);
+    if (Resolve(client, unique)) return;
+    if (!client->IsMyId(unique) && b.Get<SI32>(4) == 0) client->RemoveCharBuffer(unique);
+}
+
+void OnStatusFlags(cltClient* client, const UI8* msg) {
+    const MsgView b(msg);
+    cltCharClient* c = Resolve(client, b.Get<SI16>(0));
+    if (!c) return;
+    c->clStatus.siStatus = b.Get<SI32>(4);
+    c->UpdateBlockMask();
+}
+
 constexpr sClientHandlerRow kRows[] = {
     {GAMEMSG_RESPONSE_CHAR_STATE, "GAMEMSG_RESPONSE_CHAR_STATE", &OnCharState, msg200::kSize},
     {GAMEMSG_RESPONSE_CHAR_EFFECT, "GAMEMSG_RESPONSE_CHAR_STATUSCHANGE", &OnStatusChange, sizeof(sMsgCharStatus)},
     {GAMEMSG_RESPONSE_CHAR_LIFE, "GAMEMSG_RESPONSE_CHAR_LIFE", &OnCharLife, msg252::kSize},
-    {GAMEMSG_RESPONSE_CHAR_MANA, "GAMEMSG_RESPONSE_CHAR_MANA", &OnCharMana, msg253::kSize},
+    {GAMEMSG_RESPONSE_ORDER, "GAMEMSG_RESPONSE_CHAR_ORDER", &OnCharOrder, sizeof(sOrder)},
     {GAMEMSG_RESPONSE_PVP_RECORD, "GAMEMSG_RESPONSE_PVP_RECORD", &OnPvpRecord, msg262::kSize},
     {GAMEMSG_RESPONSE_HIT, "GAMEMSG_RESPONSE_HIT", &OnHit, 21},
     {GAMEMSG_RESPONSE_GET_EXP, "GAMEMSG_RESPONSE_GET_EXP", &OnGetExp, msg270::kSize},
+    {GAMEMSG_RESPONSE_CHAR_PAIR, "GAMEMSG_RESPONSE_CHAR_PAIR", &OnCharPair1, 6},
+    {GAMEMSG_RESPONSE_CHAR_CHECK, "GAMEMSG_RESPONSE_CHAR_CHECK", &OnCharCheck, 12},
+    {GAMEMSG_RESPONSE_CHAR_PAIR2, "GAMEMSG_RESPONSE_CHAR_PAIR2", &OnCharPair2, 6},
+    {GAMEMSG_RESPONSE_CHAR_STATUSFLAGS, "GAMEMSG_RESPONSE_CHAR_STATUSFLAGS", &OnStatusFlags, 8},
+    {GAMEMSG_RESPONSE_CHAR_SMOKE, "GAMEMSG_RESPONSE_CHAR_SMOKE", &OnCharSmoke, 2},
+    {GAMEMSG_RESPONSE_CHAR_QUESTEFFECT, "GAMEMSG_RESPONSE_CHAR_EFFECT", &OnCharEffect, 6},
+    {GAMEMSG_RESPONSE_CHAR_HOME, "GAMEMSG_RESPONSE_CHAR_HOME", &OnCharHome, 3},
     {GAMEMSG_RESPONSE_CURRENT_MAGIC, "GAMEMSG_RESPONSE_CURRENT_MAGIC", &OnCurrentMagic, 4},
     {GAMEMSG_RESPONSE_TIRED_STATUS, "GAMEMSG_RESPONSE_TIRED_STATUS", &OnTiredStatus, 2},
+    {GAMEMSG_RESPONSE_OWN_FORM, "GAMEMSG_RESPONSE_OWN_FORM", &OnOwnForm, 1},
+    {GAMEMSG_RESPONSE_OWN_SHOWVALUE, "GAMEMSG_RESPONSE_OWN_SHOWVALUE", &OnOwnShowValue, 4},
+    {GAMEMSG_RESPONSE_LEVEL_UP, "GAMEMSG_RESPONSE_LEVEL_UP", &OnLevelUp, 3},
     {GAMEMSG_RESPONSE_REVIVE_ASK, "GAMEMSG_RESPONSE_REVIVE_ASK", &OnReviveAsk, msg7226::kSize},
 };
 

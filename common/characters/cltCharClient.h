@@ -289,6 +289,9 @@ public:
     SI16 siStatusValue13 = 0;
     UI8 uiMagicTarget[48] = {};  // the own character's magic target record
     SI32 siPVPResult[7] = {};    // the own character's PVP result values, in the server's order
+    SI32 siOrderShowValue = 0;   // the display value an order of kind 17 gives
+    SI32 siValuePair1[2] = {};   // the two value pairs of the server's pair messages
+    SI32 siValuePair2[2] = {};
     SI16 siShopTextColor = 0;
     char szShopTitle[256] = {};
     char szShopNote[21] = {};

@@ -5,7 +5,15 @@
 
 constexpr UI16 GAMEMSG_RESPONSE_CHAR_STATE = 200;
 constexpr UI16 GAMEMSG_RESPONSE_CHAR_LIFE = 252;
-constexpr UI16 GAMEMSG_RESPONSE_CHAR_MANA = 253;
+constexpr UI16 GAMEMSG_RESPONSE_CHAR_HOME = 264;
+constexpr UI16 GAMEMSG_RESPONSE_CHAR_CHECK = 276;
+constexpr UI16 GAMEMSG_RESPONSE_CHAR_PAIR2 = 277;
+constexpr UI16 GAMEMSG_RESPONSE_CHAR_STATUSFLAGS = 280;
+constexpr UI16 GAMEMSG_RESPONSE_CHAR_SMOKE = 281;
+constexpr UI16 GAMEMSG_RESPONSE_CHAR_QUESTEFFECT = 285;  // listed as the character's effect
+constexpr UI16 GAMEMSG_RESPONSE_OWN_FORM = 302;
+constexpr UI16 GAMEMSG_RESPONSE_OWN_SHOWVALUE = 311;
+constexpr UI16 GAMEMSG_RESPONSE_LEVEL_UP = 7221;
 constexpr UI16 GAMEMSG_RESPONSE_PVP_RECORD = 262;
 constexpr UI16 GAMEMSG_RESPONSE_GET_EXP = 270;
 constexpr UI16 GAMEMSG_RESPONSE_CURRENT_MAGIC = 279;
@@ -17,12 +25,9 @@ namespace msg200 {
 constexpr UI32 kCharUnique = 0, kEffect = 2, kPlaceAtOnce = 3, kLife = 4, kRecovery = 8, kMana = 12, kX = 16,
                kY = 18, kByteA = 20, kByteB = 21, kForm = 22, kSize = 23;
 }
-// 252: 16 bytes; 253: 8 bytes (bytes 2 and 3 unused).
+// 252: 16 bytes.
 namespace msg252 {
 constexpr UI32 kCharUnique = 0, kReason = 2, kLife = 4, kResult = 8, kRecovery = 12, kSize = 16;
-}
-namespace msg253 {
-constexpr UI32 kCharUnique = 0, kMana = 4, kRecovery = 6, kSize = 8;
 }
 // 262: 16 bytes; c only for kind 1.
 namespace msg262 {

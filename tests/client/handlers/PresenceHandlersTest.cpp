@@ -276,4 +276,45 @@ TEST_F(PresenceTest, TiredStatusIsLoggedAndToldAndTheReviveQuestionSetsTheCloseF
     EXPECT_TRUE(client->IsDeathNoticePending());
 }
 
+TEST_F(PresenceTest, LevelUpOpensTheNoticeBoxAtTenAndAtThirtyOutsideChina) {
+    struct Case {
+        UI32 area;
+        SI8 level;
+        std::vector<SI32> kinds;
+    };
+    for (const Case& c : {Case{ConstServiceArea_Korea, 10, {6}}, Case{ConstServiceArea_Korea, 30, {6}},
+                          Case{ConstServiceArea_China, 30, {}}, Case{ConstServiceArea_China, 10, {6}},
+                          Case{ConstServiceArea_Korea, 11, {}}}) {
+        client->uiServiceArea = c.area;
+        client->CloseDialog(192);
+        Send(MsgBuilder(GAMEMSG_RESPONSE_LEVEL_UP).I16(kOwnUnique).I8(c.level));
+        EXPECT_EQ(Person().clIP.clCommon.siLevel, c.level);
+        auto* box = dynamic_cast<testsupport::RecordingNoticeBox*>(client->GetDialog(192));
+        EXPECT_EQ(box ? box->clKinds : std::vector<SI32>{}, c.kinds) << c.area << " " << int(c.level);
+    }
+    // level 0 is ignored
+    Send(MsgBuilder(GAMEMSG_RESPONSE_LEVEL_UP).I16(kOwnUnique).I8(0));
+    EXPECT_EQ(Person().clIP.clCommon.siLevel, 11);
+}
+
+TEST_F(PresenceTest, ReviveQuestionBoxKindFollowsTheDeathKindWithoutARevivalItem) {
+    Send(MsgBuilder(GAMEMSG_RESPONSE_REVIVE_ASK).Zeros(4).I16(2));
+    Send(MsgBuilder(GAMEMSG_RESPONSE_REVIVE_ASK).Zeros(4).I16(1));
+    AddItem(600, 12);
+    Person().clCharItem.clItem[20].siUnique = 600;
+    Person().clCharItem.clItem[20].siItemNum = 1;
+    Send(MsgBuilder(GAMEMSG_RESPONSE_REVIVE_ASK).Zeros(4).I16(2));
+    auto* box = dynamic_cast<testsupport::RecordingNoticeBox*>(client->GetDialog(192));
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->clKinds, (std::vector<SI32>{33, 1, 5}));
+}
+
+TEST_F(PresenceTest, ACheckOfAnUnplacedCharacterDropsItsPendingRecord) {
+    Send(MakeChar({Record(KIND_WOLF, 3001, false)}));
+    Send(MsgBuilder(GAMEMSG_RESPONSE_CHAR_CHECK).I16(3001).Zeros(2).I32(1).Zeros(4));
+    EXPECT_EQ(client->GetPendingCharCount(), 1);
+    Send(MsgBuilder(GAMEMSG_RESPONSE_CHAR_CHECK).I16(3001).Zeros(2).I32(0).Zeros(4));
+    EXPECT_EQ(client->GetPendingCharCount(), 0);
+}
+
 }  // namespace
