@@ -153,11 +153,11 @@ void OnStatusChange(cltClient* client, const UI8* msg) {
     for (const sStatusFlagRow& row : kStatusFlags) {
         if (row.kind != kind) continue;
         if (on && row.setsMana) c->SetMana(e.siValue1);
-        if (kind == 10) {
-            c->siEffectValue = c->siEffectValueCopy = on ? e.siValue2 : 0;
-            if (!on) c->siEffectValueCopy = c->siEffectValue;
+        // the effect kinds: on sets the value and its copy, off clears the value only
+        if (kind == 10 || kind == 17) {
+            if (on) c->siEffectValue = c->siEffectValueCopy = kind == 10 ? e.siValue2 : e.siValue1;
+            else c->siEffectValue = 0;
         }
-        if (kind == 17) c->siEffectValue = c->siEffectValueCopy = on ? e.siValue1 : 0;
         SetFlag(c->clStatus, row.flag, on);
         if (row.sound && (c->clStatus.siStatus & row.flag)) PlayAt(client, row.sound, c);
         return;
