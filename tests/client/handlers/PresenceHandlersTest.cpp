@@ -215,6 +215,12 @@ TEST_F(PresenceTest, StatusKindsSetTheirFlagsAndSoundOnlyWhenSet) {
     }
     Send(Status(kOwnUnique, 7, true, 33));
     EXPECT_EQ(me->GetMana(), 33);
+    // the effect kind: on sets the value and its copy, off clears the value alone
+    Send(Status(kOwnUnique, 10, true, 33, 7));
+    EXPECT_EQ(me->siEffectValue, 7);
+    Send(Status(kOwnUnique, 10, false));
+    EXPECT_EQ(me->siEffectValue, 0);
+    EXPECT_EQ(me->siEffectValueCopy, 7);
     Send(Status(kOwnUnique, 99, true));  // outside the kinds: nothing
 }
 
