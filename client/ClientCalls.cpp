@@ -23,14 +23,7 @@ void cltClient::RestoreSurfaces(bool setDisplayModeAgain) {
 
 void cltClient::RestoreDisplayMode() { g_Graphics.RestoreDisplayMode(); }
 
-bool cltClient::IsDeathNoticePending() const {
-    NotBuilt("cltClient::IsDeathNoticePending");
-    return false;
-}
-
 void cltClient::OpenDeathNotice() { NotBuilt("cltClient::OpenDeathNotice"); }
-
-void cltClient::RunHandlerTask() { NotBuilt("cltClient::RunHandlerTask"); }
 
 void cltClient::GetServerTime(platform::SYSTEMTIME* now) const {
     if (!now) return;

@@ -20,6 +20,7 @@
 #include "client/net/ClientHandlers.h"
 #include "client/dialogtable/DialogTable.h"
 #include "common/logic/cltGameLogic.h"
+#include "common/records/CharMakeInfo.h"
 #include "common/records/CharSlotInfo.h"
 #include "common/services/ClientCore.h"
 #include "graphics/CGraphicsDevice.h"
@@ -321,7 +322,6 @@ public:
     UI32 uiLeaveReturnStart = 0;
     bool bPersonDataReady = false;  // set by the person record at entry, cleared on leaving
     UI8 uiPersonDataByte = 0;
-    bool bSettingsReceived = false;  // message 106 was applied
     SI16 siMapDataAreaCode = 0;      // the area code the client's map data belongs to
     SI16 siRunTimeAreaCode = 0;      // set at run time; 0 = not set
     SI16 siWorldWord1 = 0;           // the settings message's world word, byte and value
@@ -460,6 +460,34 @@ public:
     UI32 uiLastFrontConnectTry = 0;  // frame time of the last front connection attempt
     UI8 uiLostLinkNoticeShown = 0;
     sCharSlotInfo clCharListInfo[MAX_CHAR_SLOT];
+
+    // ==== The characters waiting to be placed and the presence flags (ClientCharBuffer.cpp) ====
+    static constexpr SI32 kMaxPendingChars = 300;
+    // Appends a copy; false when 300 are held (in the server mode logged as "PushCharBufferFull").
+    bool PushCharBuffer(const sCharMakeInfo* info);
+    // The oldest record; false when none is held or a village answer is awaited.
+    bool PopCharBuffer(sCharMakeInfo* info);
+    // The first record of the char unique, the last one taking its place; false when none.
+    bool RemoveCharBuffer(SI32 charUnique);
+    // Places the held records on the current map once the server's settings arrived, until none is
+    // left; false when a character could not be made (the rest wait for the next pass).
+    bool PlaceBufferedChars();
+    SI32 GetPendingCharCount() const { return siPendingCharCount; }
+    // The i-th held record in arrival order (0: the oldest); null past the count.
+    const sCharMakeInfo* GetPendingChar(SI32 i) const;
+    bool bSettingsReceived = false;  // set by the server's settings message; holds the placement back
+    bool bVillageWait = false;       // set while the village request's answer is awaited
+    bool bReviveAsked = false;       // the server asked whether to revive; read by the close request
+    bool bKingLoginShown = false;    // the king's entrance is shown once per run
+    bool bMapEntered = false;        // the view update's mark of a new map
+    UI8 uiTiredState = 0;
+
+private:
+    std::unique_ptr<sCharMakeInfo[]> m_pclPendingChars;  // a ring, made on the first push
+    SI32 siPendingCharHead = 0;
+    SI32 siPendingCharCount = 0;
+
+public:
 
     // ==== The login road: the front-server protocol and the game-server logon (FrontProtocol.cpp),
     // the login and game-state machine (LoginStates.cpp) ====

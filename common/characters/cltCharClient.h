@@ -276,6 +276,22 @@ public:
     // The boss mark, warp flash, bursts, heart, clover, cushions, MVP glow, aura, quest effects,
     // emoticon and numbers, made by combat (none without an effect maker).
     std::unique_ptr<cltCharEffectSet> pclEffects;
+    // The game server's presence and state messages' values that have no other home yet.
+    UI8 uiAfterSetupValue = 0;  // the description's byte handed over after the set-up
+    SI32 siDisplayValue = 0;    // 4 for the NPCs shown with their full record
+    SI32 siEffectValue = 0;     // the effect value of the state messages, and its copy
+    SI32 siEffectValueCopy = 0;
+    UI8 uiFormByte = 0;
+    UI8 uiHitMark = 0;          // set by a hit report
+    UI8 uiPersonByteA = 0;      // the two person-record bytes of the state message
+    UI8 uiPersonByteB = 0;
+    UI8 uiStatusByte[23] = {};  // the on flags of the status kinds that only store them, by kind
+    SI16 siStatusValue13 = 0;
+    UI8 uiMagicTarget[48] = {};  // the own character's magic target record
+    SI32 siPVPResult[7] = {};    // the own character's PVP result values, in the server's order
+    SI32 siOrderShowValue = 0;   // the display value an order of kind 17 gives
+    SI32 siValuePair1[2] = {};   // the two value pairs of the server's pair messages
+    SI32 siValuePair2[2] = {};
     SI16 siShopTextColor = 0;
     char szShopTitle[256] = {};
     char szShopNote[21] = {};

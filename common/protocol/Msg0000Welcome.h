@@ -31,3 +31,20 @@ struct sDeleteCharRequest {
 };
 static_assert(sizeof(sDeleteCharRequest) == 13 && offsetof(sDeleteCharRequest, szCode) == 1);
 static_assert(std::is_trivially_copyable_v<sDeleteCharRequest>);
+
+// The player's own character entering a map (an sCharMakeInfo), the characters in sight (a run of
+// whole records and 68-byte heads), a character leaving (its char unique, 32 bits) and a message
+// the client takes and ignores.
+constexpr UI16 GAMEMSG_RESPONSE_SETMYCHAR = 5;
+constexpr UI16 GAMEMSG_RESPONSE_MAKECHAR = 6;
+constexpr UI16 GAMEMSG_RESPONSE_DELCHAR = 11;
+constexpr UI16 GAMEMSG_RESPONSE_IGNORED84 = 84;
+constexpr UI32 kCharMakeHeadSize = 68;  // a record without bit 0 of its first byte travels this far
+constexpr UI32 kCharMakeFullSize = 344;
+// Requests of the entry: a summon's information (its char unique, 32 bits), the own person's whole
+// information (header only), the village of the map (32 bits) and the item mall's waiting items
+// (32 bits, 0).
+constexpr UI16 GAMEMSG_REQUEST_SUMMON_INFO = 214;
+constexpr UI16 GAMEMSG_REQUEST_PERSON_ALLINFO = 246;
+constexpr UI16 GAMEMSG_REQUEST_VILLAGE_INFO = 1101;
+constexpr UI16 GAMEMSG_REQUEST_ITEMMALL_EXIST = 6800;

@@ -3,6 +3,7 @@
 #include "client/net/ClientHandlers.h"
 #include "client/dialogtable/DialogTable.h"
 #include "client/dialogtable/EntryDialogs.h"
+#include "client/handlers/CharStateHandlers.h"
 #include "client/handlers/LoginHandlers.h"
 #include "client/handlers/ChatHandlers.h"
 #include "client/handlers/ConnectionHandlers.h"
@@ -28,4 +29,5 @@ void RegisterClientProgram() {
     ClientHandlerFamilies().Register(PersonHandlerRows());
     ClientHandlerFamilies().Register(ItemHandlerRows());
     ClientHandlerFamilies().Register(ChatHandlerRows());
+    ClientHandlerFamilies().Register(CharStateHandlerRows());
 }

@@ -125,9 +125,7 @@ const std::set<std::string> kNotYetOwned = {
     "cltCharClient::IsCarryFull",             // missing field: the carried amount and its limit; was FrameServices.IsCarryFull
     "cltCharClient::IsHealthValueLow",        // missing field: the health record's value below 100; was FrameServices.IsHealthValueLow
     "cltCharClient::TellEvent",               // characters: client character events; was FrameServices.TellPlayerEvent
-    "cltClient::IsDeathNoticePending",        // client message handlers: the player's death; was MainWindowHooks.IsDeathNoticePending
     "cltClient::OpenDeathNotice",             // menus, panels and inventory: the death notice box; was MainWindowHooks.OpenDeathNotice
-    "cltClient::RunHandlerTask",              // client message handlers: the task queue; was FrameServices.RunHandlerTask
     "cltClient::SendProgressReport",          // client core: the start-up progress report
     "cltClient::SetMailMark",                 // client core: the mail mark
     "cltLetterFace::AddLetter",               // menus, panels and inventory: CNLetterDlg

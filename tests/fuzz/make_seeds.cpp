@@ -322,6 +322,45 @@ Bytes Zip(const fs::path& scratch, const testsupport::ZipEntries& entries) {
     return b;
 }
 
+// The presence and state messages: one whole body of each type (type first, little-endian).
+Seeds PresenceSeeds() {
+    auto msg = [](UI16 type, Bytes body) { return Cat({{static_cast<UI8>(type & 0xFF), static_cast<UI8>(type >> 8)}, body}); };
+    Bytes person(344, 0), head(68, 0);
+    person[0] = 0x03;  // a person of kind 1
+    person[4] = 7;
+    person[12] = 0x00;
+    person[13] = 0x1C;  // map 7
+    head[0] = 0x04;     // kind 2, head only
+    head[4] = 0xB9;
+    head[5] = 0x0B;
+    Bytes own = person;
+    own[4] = 100;
+    return {{"setmychar", msg(5, own)},
+            {"makechar", msg(6, Cat({head, person}))},
+            {"delchar", msg(11, {0xB9, 0x0B, 0, 0})},
+            {"ignored84", msg(84, {})},
+            {"charstate", msg(200, Bytes{100, 0, 0, 1, 50, 0, 0, 0, 0, 0, 0, 0, 10, 0, 0, 0, 5, 0, 6, 0, 0, 0, 0})},
+            {"statuschange", msg(231, Bytes{100, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 9, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0})},
+            {"charlife", msg(252, Bytes{0xB9, 0x0B, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0})},
+            {"charorder", msg(241, Cat({Bytes{4, 0, 0, 0, 5, 0, 6, 0}, Bytes(12, 0), Bytes{0xB9, 0x0B, 0, 0}}))},
+            {"charhome", msg(264, Bytes{100, 0, 3})},
+            {"charpair", msg(271, Bytes{100, 0, 1, 0, 2, 0})},
+            {"charcheck", msg(276, Bytes{0xB9, 0x0B, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0})},
+            {"charpair2", msg(277, Bytes{100, 0, 1, 0, 2, 0})},
+            {"statusflags", msg(280, Bytes{100, 0, 0, 0, 1, 0, 0, 0})},
+            {"charsmoke", msg(281, Bytes{100, 0})},
+            {"questeffect", msg(285, Bytes{100, 0, 0, 0, 1, 0})},
+            {"ownform", msg(302, Bytes{101})},
+            {"ownshowvalue", msg(311, Bytes{0xE8, 0x03, 0, 0})},
+            {"levelup", msg(7221, Bytes{100, 0, 10})},
+            {"pvprecord", msg(262, Bytes{1, 0, 1, 0, 2, 0, 3, 0, 4, 0, 0, 0, 5, 0, 0, 0})},
+            {"hit", msg(268, Bytes{100, 0, 0, 0, 7, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0})},
+            {"getexp", msg(270, Bytes{100, 0, 1, 2, 0xF6, 0xFF, 0xFF, 0xFF, 3, 0, 0, 0})},
+            {"currentmagic", msg(279, Bytes{0, 0, 0, 0})},
+            {"tired", msg(299, Bytes{2, 0})},
+            {"reviveask", msg(7226, Bytes{0, 0, 0, 0, 2, 0})}};
+}
+
 const std::map<std::string, std::function<Seeds(const fs::path&)>>& Makers() {
     static const std::map<std::string, std::function<Seeds(const fs::path&)>> makers = {
         {"fuzz_clientmessages",
@@ -336,6 +375,7 @@ const std::map<std::string, std::function<Seeds(const fs::path&)>>& Makers() {
                      {"chardelete", {10, 0, 0, 0, 2}},
                      {"playtime", {0x0A, 0x01, 0x10, 0x0E, 0, 0, 3, 0, 0, 0}}};
              for (auto& seed : PersonChatSeeds()) s.push_back(std::move(seed));
+             for (auto& seed : PresenceSeeds()) s.push_back(seed);
              // a body one byte short of each registered row's minimum
              RegisterClientProgram();
              for (ClientHandlerRows rows : ClientHandlerFamilies().Get())

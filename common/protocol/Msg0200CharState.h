@@ -1,0 +1,44 @@
+#pragma once
+// Block 200: the state corrections of characters: position, life and mana, life alone, mana alone,
+// the current magic, PVP results, the tired state and the revive question. Offsets of each body.
+#include "NLib/NDataTypes.h"
+
+constexpr UI16 GAMEMSG_RESPONSE_CHAR_STATE = 200;
+constexpr UI16 GAMEMSG_RESPONSE_CHAR_LIFE = 252;
+constexpr UI16 GAMEMSG_RESPONSE_CHAR_HOME = 264;
+constexpr UI16 GAMEMSG_RESPONSE_CHAR_CHECK = 276;
+constexpr UI16 GAMEMSG_RESPONSE_CHAR_PAIR2 = 277;
+constexpr UI16 GAMEMSG_RESPONSE_CHAR_STATUSFLAGS = 280;
+constexpr UI16 GAMEMSG_RESPONSE_CHAR_SMOKE = 281;
+constexpr UI16 GAMEMSG_RESPONSE_CHAR_QUESTEFFECT = 285;  // listed as the character's effect
+constexpr UI16 GAMEMSG_RESPONSE_OWN_FORM = 302;
+constexpr UI16 GAMEMSG_RESPONSE_OWN_SHOWVALUE = 311;
+constexpr UI16 GAMEMSG_RESPONSE_LEVEL_UP = 7221;
+constexpr UI16 GAMEMSG_RESPONSE_PVP_RECORD = 262;
+constexpr UI16 GAMEMSG_RESPONSE_GET_EXP = 270;
+constexpr UI16 GAMEMSG_RESPONSE_CURRENT_MAGIC = 279;
+constexpr UI16 GAMEMSG_RESPONSE_TIRED_STATUS = 299;
+constexpr UI16 GAMEMSG_RESPONSE_REVIVE_ASK = 7226;
+
+// 200: 23 bytes.
+namespace msg200 {
+constexpr UI32 kCharUnique = 0, kEffect = 2, kPlaceAtOnce = 3, kLife = 4, kRecovery = 8, kMana = 12, kX = 16,
+               kY = 18, kByteA = 20, kByteB = 21, kForm = 22, kSize = 23;
+}
+// 252: 16 bytes.
+namespace msg252 {
+constexpr UI32 kCharUnique = 0, kReason = 2, kLife = 4, kResult = 8, kRecovery = 12, kSize = 16;
+}
+// 262: 16 bytes; c only for kind 1.
+namespace msg262 {
+constexpr UI32 kKind = 0, kA = 2, kB = 4, kC = 6, kD = 8, kE = 12, kSize = 16;
+}
+// 270: 12 bytes.
+namespace msg270 {
+constexpr UI32 kCharUnique = 0, kNotice = 2, kMore = 3, kExp = 4, kFame = 8, kSize = 12;
+}
+// 299: the tired status; its low byte is the state.
+// 7226: the kind of death at 4.
+namespace msg7226 {
+constexpr UI32 kKind = 4, kSize = 6;
+}
