@@ -207,7 +207,8 @@ bool CreateCommonManagers(cltCommonLogic* main, void* mainWindow) {
     SetService<cltEffectObjects>(&cltEffectMaker::Instance());
     Progress(27);
     main->Install(&M::pclQuestManager, new cltQuestManager());
-    main->Install(&M::pclNamingQuestManager, new cltNamingQuestManager());
+    main->Install(&M::pclNamingQuestManager, new cltNamingQuestManager())
+        ->LoadNamingQuest(cltNamingQuestManager::kListFile);
 
     // the curing items are bound once the quest files are read
     Progress(28);

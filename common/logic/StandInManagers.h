@@ -13,12 +13,12 @@
 #include "common/services/GuildQueries.h"
 #include "common/services/MarketQueries.h"
 #include "common/services/NPCGroupQueries.h"
-#include "common/services/NamingQuestQueries.h"
 #include "common/services/PartyQueries.h"
-#include "common/services/QuestQueries.h"
 #include "common/services/RestoreListQueries.h"
 #include "common/services/ServerEventQueries.h"
 #include "common/services/VillageQueries.h"
+#include "common/systems/cltNamingQuestManager.h"
+#include "common/systems/cltQuestManager.h"
 #include "common/systems/cltStrManager.h"
 
 class cltCharManager;
@@ -70,7 +70,6 @@ VARDUN_EMPTY_STAND_IN(cltServerRewardTables)
         virtual ~name() = default;                 \
     };
 VARDUN_ANSWERING_STAND_IN(cltPartyManager, cltPartyQueries)
-VARDUN_ANSWERING_STAND_IN(cltNamingQuestManager, cltNamingQuestQueries)
 VARDUN_ANSWERING_STAND_IN(cltGachaManager, cltGachaQueries)
 VARDUN_ANSWERING_STAND_IN(cltRestoreListManager, cltRestoreListQueries)
 VARDUN_ANSWERING_STAND_IN(cltServerEventManager, cltServerEventQueries)
@@ -93,43 +92,6 @@ public:
         (void)x;
         (void)y;
         NotBuilt("cltBlackWarManager::DrawDisplay");
-    }
-};
-
-// The quest manager. It answers the layers below it through cltQuestQueries once it is built (until
-// then the null object does); what the client asks of it directly reports itself not built and
-// answers "none".
-class cltQuestManager {
-public:
-    using ServiceInterface = cltQuestQueries;
-    virtual ~cltQuestManager() = default;
-    // Whether the character runs a quest whose clear condition has the kind; going (which may be
-    // null) holds that quest, and is cleared when none runs.
-    virtual bool IsQuestGoing(SI32 charId, SI32 clearKind, cltQuestGoing* going) {
-        (void)charId;
-        (void)clearKind;
-        NotBuilt("cltQuestManager::IsQuestGoing");
-        if (going) *going = cltQuestGoing();
-        return false;
-    }
-    // One of the person's three Christmas-quest slots holds a positive counter.
-    virtual bool HasChristmasQuestCounter(SI32 charId) {
-        (void)charId;
-        NotBuilt("cltQuestManager::HasChristmasQuestCounter");
-        return false;
-    }
-    // The NPC-talk flag.
-    virtual void SetNpcTalkFlag(SI32 value) {
-        (void)value;
-        NotBuilt("cltQuestManager::SetNpcTalkFlag");
-    }
-    // The guide marker of the frame.
-    virtual void DrawGuide() { NotBuilt("cltQuestManager::DrawGuide"); }
-    // The player's open quest of kind 19 with a target.
-    virtual bool GetQuestTarget(cltQuestTarget* target) {
-        (void)target;
-        NotBuilt("cltQuestManager::GetQuestTarget");
-        return false;
     }
 };
 

@@ -23,7 +23,7 @@
 #include "platform/ErrorSink.h"
 #include "tests/support/CodePageScope.h"
 #include "tests/support/GameFolder.h"
-#include "tests/support/FakeQuestQueries.h"
+#include "tests/support/FakeBlackWarQueries.h"
 #include "tests/support/TestServerObject.h"
 #include "tests/support/ItemFixtureFolder.h"
 
@@ -33,19 +33,12 @@ namespace {
 // that report themselves through NotBuilt. Each line names its owner and the old hooks it replaces;
 // the issue that builds an owner implements what replaced them and takes the line out.
 const std::set<std::string> kNotYetOwned = {
-    // game systems: quests (the quest manager is a stand-in; the null object answers); was
-    // NPCServices.FindQuestType, ItemServices.GetQuestGoing, ItemRuleServices.IsQuestGoing,
-    // CharClientServices.FindGoingQuest, CharRuleServices.FindQuest, CharRuleServices.GetQuestOrder,
-    // CharRuleServices.CheckQuestRecord, ScreenMsgServices.GetQuestStatusText,
-    // ScreenMsgServices.GetQuestNPCKind, ScreenMsgServices.GetQuestClearCond,
-    // ScreenMsgServices.IsAllClear, CharClientServices.DrawQuestGuide
-    "cltQuestQueries",
-    "cltQuestManager::IsQuestGoing",              // game systems: quests; was WorldInputServices.IsQuestGoing
-    "cltQuestManager::HasChristmasQuestCounter",  // game systems: quests; was WorldInputServices.HasChristmasQuestCounter
+    "cltQuestManager::GetQuestStatusText",        // game systems: quest progress texts; was ScreenMsgServices.GetQuestStatusText
+    "cltQuestManager::DrawQuestGuide",            // game systems: quest guidance; was CharClientServices.DrawQuestGuide
+    "cltQuestManager::HasChristmasQuestCounter",  // missing field: the person's Christmas-quest slots; was WorldInputServices.HasChristmasQuestCounter
     "cltQuestManager::SetNpcTalkFlag",            // game systems: quests; was WorldInputServices.SetNpcTalkFlag
     "cltQuestManager::DrawGuide",                 // game systems: quests; was FrameServices.DrawQuestGuide
     "cltQuestManager::GetQuestTarget",            // game systems: quests; was FrameServices.GetQuestTarget
-    "cltNamingQuestQueries",  // game systems: naming quests; was CharParamServices.GetNamingQuestPercents, CharClientServices.GetNamingTitle
     // game systems: the city hall's own Part (the city-hall manager answers cltVillageQueries)
     "cltCityHallManager::GetVillageLevel",   // was KindQueryServices.GetVillageLevel
     "cltCityHallManager::GetVillageTowers",  // was CharRuleServices.GetVillageTowers
@@ -331,17 +324,17 @@ TEST_F(CreateStepHooksTest, TheCheckFailsWhenAnOwnedInterfaceGoesOrAListedOneIsI
     ASSERT_EQ(NotYetOwnedProblems(CurrentOwnership(), NotYetOwnedWithoutClient()), std::vector<std::string>{});
 
     // a listed interface installed
-    auto quests = std::make_unique<testsupport::FakeQuestQueries>();
+    auto wars = std::make_unique<testsupport::FakeBlackWarQueries>();
     EXPECT_EQ(NotYetOwnedProblems(CurrentOwnership(), NotYetOwnedWithoutClient()),
-              std::vector<std::string>{"cltQuestQueries is owned: take its line out"});
+              std::vector<std::string>{"cltBlackWarQueries is owned: take its line out"});
     // as the owner's issue leaves it: installed and its line out
     std::set<std::string> owned = NotYetOwnedWithoutClient();
-    owned.erase("cltQuestQueries");
+    owned.erase("cltBlackWarQueries");
     EXPECT_EQ(NotYetOwnedProblems(CurrentOwnership(), owned), std::vector<std::string>{});
     // then the owned interface taken out
-    quests.reset();
+    wars.reset();
     EXPECT_EQ(NotYetOwnedProblems(CurrentOwnership(), owned),
-              std::vector<std::string>{"cltQuestQueries answers with its null object but is not listed"});
+              std::vector<std::string>{"cltBlackWarQueries answers with its null object but is not listed"});
 }
 
 TEST_F(CreateStepHooksTest, TheCheckFailsWhenAListedStubIsOwnedOrAnUnlistedOneExistsOrIsReached) {

@@ -431,6 +431,27 @@ const std::map<std::string, std::function<Seeds(const fs::path&)>>& Makers() {
                           {"weblogin", Cat({{1, 0xEF, 0x03}, Bytes(44, 'a')})},
                           {"unknown", {1, 0x99, 0x10}}};
          }},
+        {"fuzz_questfiles",
+         [](const fs::path&) {
+             auto text = [](UI8 pick, const std::string& body) {
+                 Bytes b{pick};
+                 b.insert(b.end(), body.begin(), body.end());
+                 return b;
+             };
+             std::string quest;
+             for (int n = 1; n <= 37; ++n) {
+                 const char* line = n == 6 ? "7" : n == 15 ? "Condition QUEST_CLEAR_COND_ITEM" : n == 17 ? "5030 3"
+                                  : n == 21 ? "100 1 5 0 0 0 0 0 0" : n == 25 ? "5030 1 0" : n == 33 ? "-5 0 0 0"
+                                  : n == 37 ? "1 2" : "-";
+                 quest += std::string(line) + "\r\n";
+             }
+             const Bytes list = Table("quests/NamingQuest.txt");
+             const Bytes levels = Table("quests/NamingLevels.txt");
+             return Seeds{{"list", text(0, "a\nb\nc\nd\ne\nf\ng\nh\n0 100\n31 131\n40 1\n")},
+                          {"quest", text(1, quest)},
+                          {"naminglist", Cat({{2}, list})},
+                          {"naminglevels", Cat({{3}, levels})}};
+         }},
         {"fuzz_villageinfo",
          [](const fs::path&) { return Seeds{{"villages", Table("villages/VillageInfoE.txt")}}; }},
         {"fuzz_datatable",

@@ -1,6 +1,7 @@
 #pragma once
 // The quest manager's own calls for the client's tests: each call a test sets is answered by it,
-// every other one by the stand-in. Install it with InstallFakeQuestManager.
+// every other one by the manager itself, which reads no quest files. Install it with
+// InstallFakeQuestManager.
 #include <functional>
 
 #include "NLib/Managers.h"
@@ -11,6 +12,8 @@ namespace testsupport {
 
 class FakeQuestManager : public cltQuestManager {
 public:
+    FakeQuestManager() : cltQuestManager(PROGRAMMODE_MAPEDIT, 0) {}
+
     std::function<bool(SI32, SI32, cltQuestGoing*)> isQuestGoing;
     std::function<bool(SI32)> hasChristmasQuestCounter;
     std::function<void(SI32)> setNpcTalkFlag;

@@ -4,25 +4,20 @@
 #include "NLib/Services.h"
 #include "common/logic/StandInManagers.h"
 #include "common/services/NPCGroupQueries.h"
-#include "common/services/QuestQueries.h"
+#include "common/services/PartyQueries.h"
 #include "tests/support/GameFolder.h"
 #include "tests/support/TestServerObject.h"
 
 namespace {
 
-// A quest manager that answers the lower layers: one type by name.
-class cltAnsweringQuestManager : public cltQuestManager, public cltQuestQueries {
+// A party manager that answers the lower layers: one member by unique.
+class cltAnsweringPartyManager : public cltPartyManager, public cltPartyQueries {
 public:
-    SI32 FindQuestType(const char* name) override { return name && name[0] == 'Q' ? 7 : -1; }
-    bool IsQuestGoing(SI32, SI32, cltQuestGoing*) override { return false; }
-    bool FindQuest(SI32, SI32&, SI32&) override { return false; }
-    SI32 GetQuestOrder(SI32, SI32) override { return 0; }
-    bool CheckQuestRecord(SI32, SI32) override { return false; }
-    bool GetQuestStatusText(SI32, SI32, char*, SI32) override { return false; }
-    SI32 GetQuestNPCKind(SI32) override { return 0; }
-    bool GetQuestClearCond(const cltPersonInfo&, SI32, SI32, cltQuestClearCond&, SI32&) override { return false; }
-    bool IsAllClear(const cltPersonQuestInfo&, SI32) override { return false; }
-    void DrawQuestGuide(SI32, SI32) override {}
+    bool GetPartyMembers(SI32, cltPartyMemberEntry (&)[MAX_PARTY_MEMBER]) override { return false; }
+    void NotifyPartyMove(SI32, SI32, SI32, SI32) override {}
+    bool IsPartyMember(SI32, SI32) override { return false; }
+    bool IsMyPartyMember(SI32 charUnique) override { return charUnique == 7; }
+    bool IsMyPartyMemberPresent(SI32) override { return false; }
 };
 
 // The NPC groups' server form as it will answer the kind records: the row's class is the common
@@ -40,22 +35,22 @@ TEST(ServiceSlotsTest, TheMainObjectsManagerFillsItsInterfacesSlotUntilItIsFreed
     testsupport::TempGameFolder dir;
     testsupport::TestServerObject main;
     ASSERT_EQ(pclClient, &main);
-    const auto quests = MainManagerMember<cltQuestManager>();
+    const auto parties = MainManagerMember<cltPartyManager>();
 
-    main.Install(quests, new cltQuestManager());  // the stand-in only names its interface
-    EXPECT_EQ(InstalledService<cltQuestQueries>(), nullptr);
-    EXPECT_EQ(MainService<cltQuestQueries>().FindQuestType("QUEST_TYPE_BATTLE1"), -1);
+    main.Install(parties, new cltPartyManager());  // the stand-in only names its interface
+    EXPECT_EQ(InstalledService<cltPartyQueries>(), nullptr);
+    EXPECT_FALSE(MainService<cltPartyQueries>().IsMyPartyMember(7));
 
-    auto* owner = main.Install(quests, new cltAnsweringQuestManager());
-    EXPECT_EQ(InstalledService<cltQuestQueries>(), static_cast<cltQuestQueries*>(owner));
-    EXPECT_EQ(MainService<cltQuestQueries>().FindQuestType("QUEST_TYPE_BATTLE1"), 7);
+    auto* owner = main.Install(parties, new cltAnsweringPartyManager());
+    EXPECT_EQ(InstalledService<cltPartyQueries>(), static_cast<cltPartyQueries*>(owner));
+    EXPECT_TRUE(MainService<cltPartyQueries>().IsMyPartyMember(7));
 
-    main.Install(quests, new cltQuestManager());  // the owner is freed with its slot
-    EXPECT_EQ(InstalledService<cltQuestQueries>(), nullptr);
+    main.Install(parties, new cltPartyManager());  // the owner is freed with its slot
+    EXPECT_EQ(InstalledService<cltPartyQueries>(), nullptr);
 
-    main.Install(quests, new cltAnsweringQuestManager());
+    main.Install(parties, new cltAnsweringPartyManager());
     main.FreeManagers();
-    EXPECT_EQ(InstalledService<cltQuestQueries>(), nullptr);
+    EXPECT_EQ(InstalledService<cltPartyQueries>(), nullptr);
 }
 
 TEST(ServiceSlotsTest, AnotherMainObjectsManagerLeavesTheSlotAlone) {
@@ -63,8 +58,8 @@ TEST(ServiceSlotsTest, AnotherMainObjectsManagerLeavesTheSlotAlone) {
     testsupport::TestServerObject main;
     testsupport::TestServerObject other;
     ASSERT_EQ(pclClient, &main);
-    other.Install(MainManagerMember<cltQuestManager>(), new cltAnsweringQuestManager());
-    EXPECT_EQ(InstalledService<cltQuestQueries>(), nullptr);
+    other.Install(MainManagerMember<cltPartyManager>(), new cltAnsweringPartyManager());
+    EXPECT_EQ(InstalledService<cltPartyQueries>(), nullptr);
 }
 
 TEST(ServiceSlotsTest, AFormOfTheRowsClassThatImplementsTheInterfaceFillsTheSlot) {

@@ -1,0 +1,71 @@
+#pragma once
+// Database-manager requests that save a person's quest state: one type's state row (30), the naming
+// quest the person holds (38) and the mission quest with its value (133).
+#include <cstddef>
+#include <cstring>
+
+#include "NLib/NDataTypes.h"
+#include "NLib/NPacket.h"
+#include "common/records/PersonParts.h"
+#include "common/records/RecordBase.h"
+
+constexpr UI16 DBMSG_REQUEST_SETQUESTINFO = 30;
+constexpr UI16 DBMSG_REQUEST_SETNAMINGQUESTINFO = 38;
+constexpr UI16 DBMSG_REQUEST_SETMISSIONQUESTINFO = 133;
+
+// 30: one quest type's state row.
+struct sDBRequest_SetQuestInfo {
+    sPacketHeader clHeader;
+    UI8 uiReserved5[3];
+    SI32 siPersonID;
+    SI32 siQuestType;
+    SI32 siClearMask;
+    SI16 siCurQuestUnique;
+    SI16 siStage;
+    SI16 siClearKind;
+    SI16 siPara1;
+    SI16 siCount;
+    UI8 uiReserved30[2];
+
+    void Init(SI32 personId, SI32 questType, const cltQuestRecord& row) {
+        ZeroRecord(this);
+        clHeader.uiSize = sizeof *this;
+        clHeader.uiType = DBMSG_REQUEST_SETQUESTINFO;
+        siPersonID = personId;
+        siQuestType = questType;
+        siClearMask = row.siValue1;
+        siCurQuestUnique = row.siCurQuestUnique;
+        siStage = row.siValue[0];
+        siClearKind = row.siValue[1];
+        siPara1 = row.siValue[2];
+        siCount = row.siValue[3];
+    }
+};
+VARDUN_WIRE_RECORD(sDBRequest_SetQuestInfo, 32);
+static_assert(offsetof(sDBRequest_SetQuestInfo, siPersonID) == 8 && offsetof(sDBRequest_SetQuestInfo, siQuestType) == 12 &&
+              offsetof(sDBRequest_SetQuestInfo, siClearMask) == 16 &&
+              offsetof(sDBRequest_SetQuestInfo, siCurQuestUnique) == 20 &&
+              offsetof(sDBRequest_SetQuestInfo, siCount) == 28);
+
+// 38 and 133: a person-held quest record; the mission carries its value beside it. The record
+// keeps its 8-aligned money, so it starts at 16.
+struct sDBRequest_SetHeldQuestInfo {
+    sPacketHeader clHeader;
+    UI8 uiReserved5[3];
+    SI32 siPersonID;
+    SI32 siValue;  // the mission's value (133); 0 for the naming quest
+    cltQuestCommonInfo clQuest;
+
+    void Init(UI16 type, SI32 personId, const cltQuestCommonInfo& quest, SI32 value) {
+        ZeroRecord(this);
+        clHeader.uiSize = sizeof *this;
+        clHeader.uiType = type;
+        siPersonID = personId;
+        siValue = value;
+        clQuest = quest;
+    }
+};
+VARDUN_WIRE_RECORD(sDBRequest_SetHeldQuestInfo, 128);
+static_assert(offsetof(sDBRequest_SetHeldQuestInfo, siPersonID) == 8 &&
+              offsetof(sDBRequest_SetHeldQuestInfo, siValue) == 12 &&
+              offsetof(sDBRequest_SetHeldQuestInfo, clQuest) == 16);

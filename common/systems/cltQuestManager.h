@@ -1,0 +1,205 @@
+#pragma once
+// The quests: the quest uniques of each of the 43 types, one record per quest (clear condition,
+// reward, prerequisites, title), the stage texts and images, the condition-word table and the
+// letters. Loaded once by the create step from the Quest folder; the dialogs, drawing and progress
+// texts of the quests are not built yet and report themselves.
+#include <cstddef>
+#include <memory>
+
+#include "NLib/NDataTypes.h"
+#include "NLib/NHashTable.h"
+#include "NLib/ServiceArea.h"
+#include "common/records/cltItem.h"
+#include "common/records/PersonParts.h"
+#include "common/services/QuestQueries.h"
+
+class cltTextMgr;
+
+enum : SI32 {
+    QUEST_TYPE_NONE = -1,
+    QUEST_TYPE_SPECIAL = 0,
+    QUEST_TYPE_MAKEBEGINNER1 = 18,
+    QUEST_TYPE_NAMING = 20,
+    QUEST_TYPE_KINDBLOOM = 21,
+    QUEST_TYPE_DAILYQUEST2 = 38,
+    QUEST_TYPE_DAILYQUEST3 = 39,
+    QUEST_TYPE_MISSION1 = 41,
+};
+
+constexpr SI32 QUEST_MAX_LETTER_COUNT = 10;
+constexpr SI32 QUEST_LETTER_SIZE = 10;
+constexpr SI32 QUEST_TITLE_SIZE = 256;
+constexpr SI32 QUEST_STAGE_TEXT_SIZE = 1024;
+constexpr SI32 QUEST_FOLDER_NAME_SIZE = 128;
+constexpr SI32 QUEST_WORD_BUCKETS = 198;
+constexpr SI32 QUEST_PREREQUISITES = 4;
+// Lines of a quest file are read up to this many bytes.
+constexpr size_t QUEST_LINE_SIZE = 2048;
+
+// One quest: the part a person may hold too, its type, title and the prerequisites (level, skill,
+// skill level, a quest cleared first).
+class cltQuestInfo {
+public:
+    cltQuestInfo() { Clear(); }
+    ~cltQuestInfo() { delete[] pszText; }
+    cltQuestInfo(const cltQuestInfo&) = delete;
+    cltQuestInfo& operator=(const cltQuestInfo&) = delete;
+
+    void Clear();
+    void Set(SI32 questType, SI32 unique, const SI32 prerequisites[QUEST_PREREQUISITES],
+             const cltQuestClearCondition& cond, const cltQuestReward& reward, const char* title,
+             const char* text);
+
+    cltQuestCommonInfo clCommon;
+    SI32 siQuestType;
+    char szTitle[QUEST_TITLE_SIZE];
+    SI32 siNeedLevel;
+    SI32 siNeedSkill;
+    SI32 siNeedSkillLevel;
+    SI32 siNeedClearQuest;
+    SI32 siValue[2];  // not set by the loader
+    cltItem clItem;   // not set by the loader
+    char* pszText = nullptr;
+};
+
+// The texts of the three stages and their image frames (-1: no image).
+struct cltQuestTextInfo {
+    char szGreeting[QUEST_STAGE_TEXT_SIZE];
+    char szMiddle[QUEST_STAGE_TEXT_SIZE];
+    char szClear[QUEST_STAGE_TEXT_SIZE];
+    SI32 siImage[3];
+    void Clear();
+};
+
+// One item of the tutorial's material list.
+struct cltQuestMaterial {
+    SI32 siUnique;
+    SI32 siCount;
+};
+
+// The condition-word table's bucket hash: the sum of (position + 1) x character, characters as
+// signed 8-bit numbers, as an unsigned number.
+UI32 QuestWordHash(const char* word, size_t len);
+// 0..42 for a QUEST_TYPE_ name; -1 for any other.
+SI32 GetQuestTypeFromName(const char* name);
+// The system NPC's quest information text: text 3006 for a hireable kind, else 3007, with the NPC's
+// information. False for a kind without an NPC record; a negative size writes nothing.
+bool GetNPCQuestInfoText(SI32 npcKind, char* out, SI32 size);
+
+class cltQuestManager : public cltQuestQueries, public cltQuestDataSource {
+public:
+    using ServiceInterface = cltQuestQueries;
+
+    // Reads the program mode and the service area from the main object (none: client, no area).
+    cltQuestManager();
+    cltQuestManager(SI32 programMode, UI32 serviceArea);
+    ~cltQuestManager() override;
+    cltQuestManager(const cltQuestManager&) = delete;
+    cltQuestManager& operator=(const cltQuestManager&) = delete;
+
+    // ---- loading ----
+    // The list files of the listed types; false at the first that cannot be read (later types stay
+    // empty).
+    bool LoadQuestTypeList();
+    // Every listed quest's file, after clearing the records and texts of an earlier read.
+    bool LoadQuestFiles();
+    // One quest's file; false when it cannot be read.
+    bool LoadQuestText(SI32 questType, SI32 questUnique);
+    // The buffer forms the loaders end in (the fuzz target reads them directly). A list buffer
+    // fills the type's uniques; a quest buffer adds the quest's record and texts (taking them from
+    // the quest text manager when one is given).
+    void ReadQuestTypeList(SI32 questType, const char* data, size_t size);
+    void ReadQuestText(SI32 questType, SI32 questUnique, const char* data, size_t size, const cltTextMgr* texts);
+    // Stores the record in the type's first free one; false with all 32 used.
+    bool AddQuest(SI32 questType, SI32 questUnique, const SI32 prerequisites[QUEST_PREREQUISITES],
+                  const cltQuestClearCondition& cond, const cltQuestReward& reward, const char* title,
+                  const char* text);
+
+    // ---- lookups ----
+    const cltQuestInfo* GetQuestInfo(SI32 questUnique) const;
+    const cltQuestTextInfo* GetQuestTextInfo(SI32 questType, SI32 questUnique) const;
+    SI32 GetQuestIndex(SI32 questType, SI32 questUnique) const;  // -1 when absent or out of range
+    SI32 GetQuestUnique(SI32 questType, SI32 index) const;
+    SI32 GetQuestUniqueAt(SI32 questType, SI32 index) const override;  // 0 out of range
+    SI32 GetQuestCount(SI32 questType) const;
+    const char* GetQuestTypeDirName(SI32 questType) const;
+    SI32 GetQuestTypeOfNPC(SI32 npcKind) const;
+    SI32 GetQuestNPCKind(SI32 questType) override;
+    // The condition number of a word; 0 for a word not in the table.
+    SI32 FindConditionWord(const char* word) const;
+    SI32 GetConditionWordCount() const { return m_words.UsedCount(); }
+    SI32 GetConditionWordBucket(const char* word) const { return m_words.BucketOf(word); }
+    bool GetTutorialMaterials(SI32 questUnique, SI32 para1, cltQuestMaterial (&out)[4]) const;
+
+    // Saves the person's quest state: for each type with a going quest that has its data, the
+    // naming (type 20) and mission (type 41) records on database link 2, then the type's state row on
+    // link 0.
+    bool SendAllToDB(const cltPersonQuestInfo& quests, SI32 personId) const;
+
+    // ---- letters ----
+    SI32 GetLetterCount() const { return siLetterCount; }
+    const char* GetLetter(SI32 index) const;
+    SI32 GetRandomLetterIndex() const;
+    bool IsAllLettersCollected(const UI8* flags) const;
+    bool GetLetterText(const UI8* flags, char* out, SI32 size) const;
+
+    // ---- what the client asks of the manager itself ----
+    // Whether the character runs a quest whose clear condition has the kind; going (which may be
+    // null) holds that quest, and is cleared when none runs.
+    bool IsQuestGoing(SI32 charId, SI32 clearKind, cltQuestGoing* going) override;
+    // One of the person's three Christmas-quest slots holds a positive counter.
+    virtual bool HasChristmasQuestCounter(SI32 charId);
+    // The NPC-talk flag.
+    virtual void SetNpcTalkFlag(SI32 value);
+    // The guide marker of the frame.
+    virtual void DrawGuide();
+    // The player's open quest of kind 19 with a target.
+    virtual bool GetQuestTarget(cltQuestTarget* target);
+
+    // ---- the layers below ----
+    SI32 FindQuestType(const char* name) override { return GetQuestTypeFromName(name); }
+    bool FindQuest(SI32 questUnique, SI32& type, SI32& index) override;
+    SI32 GetQuestOrder(SI32 type, SI32 index) override { return GetQuestUnique(type, index); }
+    bool CheckQuestRecord(SI32 charId, SI32 parameter) override;
+    bool GetQuestStatusText(SI32 questType, SI32 questUnique, char* buffer, SI32 size) override;
+    bool GetQuestClearCond(const cltPersonInfo& person, SI32 questType, SI32 questUnique,
+                           cltQuestClearCond& cond, SI32& recordType) override;
+    bool IsAllClear(const cltPersonQuestInfo& progress, SI32 questType) override;
+    void DrawQuestGuide(SI32 x, SI32 y) override;
+
+    // ---- the person records' view ----
+    bool FindQuestIndex(SI32 questUnique, SI32& questType, SI32& index) const override;
+    const cltQuestCommonInfo* GetQuestCommon(SI32 questUnique) const override;
+
+    // Dialog state (the quest dialogs read and set it).
+    SI32 siNPCKind = 0;
+    SI32 siCharId = 1;
+    SI32 siCurQuestType = 14;
+    SI32 siCurQuestUnique = 0;
+    SI32 siCurStage = 10;
+    SI32 siPage[4] = {};
+    SI32 siDialogMode = 1;
+    SI32 siNewDialog = 0;
+    SI32 siDisplay = 1;
+    UI8 bLoaded = 0;
+
+private:
+    void Build();
+    void ClearRecords();
+    void MakeTexts();
+    SI32 ReadCondition(const char* line15, const char* para, SI32 questType, SI32 questUnique, SI32 fileNumber,
+                       cltQuestClearCondition& cond, bool& refused) const;
+
+    SI32 siProgramMode = PROGRAMMODE_CLIENT;
+    UI32 uiServiceArea = 0;
+    SI32 siLetterCount = 0;
+    char szLetter[QUEST_MAX_LETTER_COUNT][QUEST_LETTER_SIZE] = {};
+    SI32 siUnique[MAX_QUEST_TYPE][MAX_QUEST_TYPE_INDEX] = {};
+    char szFolder[MAX_QUEST_TYPE][QUEST_FOLDER_NAME_SIZE] = {};
+    std::unique_ptr<cltQuestInfo[]> m_records;       // MAX_QUEST_TYPE x MAX_QUEST_TYPE_INDEX
+    std::unique_ptr<cltQuestTextInfo[]> m_texts;     // made when the quest files are first read
+    NHashTable<const char*, SI32> m_words;
+    // unique -> place of its first record (type by type, index by index): the rules ask it on
+    // every character action
+    NHashTable<SI32, SI32> m_byUnique;
+};
