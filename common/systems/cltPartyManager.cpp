@@ -8,12 +8,14 @@
 #include "NLib/NShareBuffer.h"
 #include "NLib/NTextMgr.h"
 #include "NLib/NotBuilt.h"
+#include "NLib/Services.h"
 #include "NLib/cltCommonLogic.h"
 #include "common/characters/cltCharManager.h"
 #include "common/characters/cltCharServer.h"
 #include "common/map/cltMapManager.h"
 #include "common/protocol/Msg5800Party.h"
 #include "common/records/BasicRecords.h"
+#include "common/services/QuestQueries.h"
 #include "platform/CodePage.h"
 
 namespace {
@@ -333,6 +335,19 @@ SI32 cltPartyManager::GetTotalMemberCount() const {
 
 void cltPartyManager::AddExperience(SI32 index, SI32 personId, SI32 amount) {
     if (cltParty* party = GetParty(index)) party->AddExperience(personId, amount);
+}
+
+SI32 cltPartyManager::CountMembersWithQuest(SI32 index, SI32 clearKind) const {
+    const cltParty* party = GetParty(index);
+    if (!party) return 0;
+    SI32 n = 0;
+    for (SI32 i = 0; i < MAX_PARTY_MEMBER; ++i) {
+        const cltPartyMember* m = party->GetMember(i);
+        if (!m->bUsed) continue;
+        const SI32 id = IdOfUnique(m->siCharUnique);
+        if (LiveChar(id) && MainService<cltQuestQueries>().IsQuestGoing(id, clearKind, nullptr)) ++n;
+    }
+    return n;
 }
 
 void cltPartyManager::LeaveInstanceMap(SI32 charId) {

@@ -101,6 +101,8 @@ public:
     SI32 GetPartyCount() const;
     SI32 GetTotalMemberCount() const;
     void AddExperience(SI32 index, SI32 personId, SI32 amount);
+    // Used entries whose characters exist and run a quest with a clear condition of the kind.
+    SI32 CountMembersWithQuest(SI32 index, SI32 clearKind) const;
     // A character on an instance map goes back to town (a dead one only leaves its wait).
     void LeaveInstanceMap(SI32 charId);
     // -1 on failure, else PARTY_LEAVE_MEMBER, PARTY_LEAVE_BREAKUP or PARTY_LEAVE_NEWLEADER.

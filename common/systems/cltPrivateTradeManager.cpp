@@ -8,6 +8,7 @@
 #include "common/characters/cltCharManager.h"
 #include "common/characters/cltCharServer.h"
 #include "common/protocol/Msg5400PrivateTrade.h"
+#include "common/records/cltPersonInfo.h"
 
 namespace {
 
@@ -354,6 +355,20 @@ bool cltPrivateTradeManager::IsAcceptTimeOver(SI32 a, SI32 b, SI32 index, SI16 s
 bool cltPrivateTradeManager::HasEnoughMoney(SI32 a, SI32 b, SI32 index, SI16 serial, SI64 moneyA, SI64 moneyB) {
     cltPrivateTradeNode* node = Session(a, b, index, serial);
     return node && moneyA >= node->clInfo.GetSideOf(a).siMoney && moneyB >= node->clInfo.GetSideOf(b).siMoney;
+}
+
+bool cltPrivateTradeManager::IsHorseUnchanged(SI32 a, SI32 b, SI32 index, SI16 serial, SI32 charIdA, SI32 charIdB) {
+    cltPrivateTradeNode* node = Session(a, b, index, serial);
+    if (!node) return false;
+    cltCharManager* cm = pclClient ? MainManager<cltCharManager>() : nullptr;
+    auto unchanged = [&](const cltPrivateTradeSide& side, SI32 charId) {
+        if (side.siHorseIndex < 0) return true;
+        cltCharCommon* c = cm && cm->IsValidCharId(charId) ? cm->GetChar(charId) : nullptr;
+        const cltPersonInfo* person = c ? c->GetPersonInfo() : nullptr;
+        const cltHorse* horse = person ? person->clHorseInfo.GetCurrentHorse() : nullptr;
+        return horse && std::memcmp(horse, side.uiHorse, sizeof side.uiHorse) == 0;
+    };
+    return unchanged(node->clInfo.GetSideOf(a), charIdA) && unchanged(node->clInfo.GetSideOf(b), charIdB);
 }
 
 void cltPrivateTradeManager::CancelAcceptances(SI32 a, SI32 b, SI32 charIdA, SI32 charIdB, SI32 index, SI16 serial,

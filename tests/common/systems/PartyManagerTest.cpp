@@ -14,6 +14,7 @@
 #include "common/systems/cltPartyManager.h"
 #include "common/systems/cltSmallGroupManager.h"
 #include "tests/common/characters/CharTestSupport.h"
+#include "tests/support/FakeQuestQueries.h"
 #include "tests/support/FixtureWriter.h"
 
 namespace {
@@ -255,6 +256,19 @@ TEST_F(PartyManagerTest, ABreakUpSendsMembersOnAnInstanceMapToTown) {
     EXPECT_EQ(a->siMoveRequestValue, 56);
     EXPECT_EQ(b->siWaitState, 0);
     EXPECT_NE(b->clMoveRequest.GetMapIndex(), 158);
+}
+
+TEST_F(PartyManagerTest, MembersRunningAQuestOfAClearKindAreCounted) {
+    Person(1);
+    Person(2);
+    Person(3);
+    const SI32 index = Party({1, 2, 3});
+    cm->DeleteChar(13);  // offline members do not count
+    testsupport::FakeQuestQueries quests;
+    quests.isQuestGoing = [](SI32 id, SI32 kind, cltQuestGoing*) { return kind == 197 && id != 12; };
+    EXPECT_EQ(parties->CountMembersWithQuest(index, 197), 1);
+    EXPECT_EQ(parties->CountMembersWithQuest(index, 5), 0);
+    EXPECT_EQ(parties->CountMembersWithQuest(index + 1, 197), 0);
 }
 
 TEST_F(PartyManagerTest, TheTwoHundredAndFirstPartyFails) {

@@ -6,6 +6,7 @@
 #include "NLib/NPacket.h"
 #include "NLib/cltGlobalValueTable.h"
 #include "common/protocol/Msg5400PrivateTrade.h"
+#include "common/records/cltPersonInfo.h"
 #include "common/systems/cltPrivateTradeManager.h"
 #include "tests/common/characters/CharTestSupport.h"
 
@@ -112,7 +113,7 @@ TEST_F(PrivateTradeTest, OffersOfItemsMoneyStocksAndTheHorse) {
     EXPECT_EQ(ab, 0);
 
     cltHorse horse{};
-    std::memset(&horse, 7, sizeof horse);
+    std::memset(static_cast<void*>(&horse), 7, sizeof horse);
     EXPECT_TRUE(trades->SetHorse(A, B, index, serial, 2, &horse));
     EXPECT_TRUE(trades->RemoveEntry(A, B, 4, 0, index, serial));
     SI16 ha = 0, hb = 0;
@@ -165,6 +166,17 @@ TEST_F(PrivateTradeTest, AcceptancesTimeOutAfterSixtyFramesAndAreWithdrawnTogeth
         std::memcpy(&value, sent[0].bytes.data() + kPacketHeaderSize, sizeof value);
         EXPECT_EQ(value, 1);
     }
+    // the offered horse must still be the owner's current one
+    EXPECT_TRUE(trades->IsHorseUnchanged(A, B, index, serial, 11, 12));
+    cltPersonHorseInfo& horses = cm->GetChar(11)->GetPersonInfo()->clHorseInfo;
+    horses.siCurrentHorseIndex = 1;
+    std::memset(static_cast<void*>(&horses.clHorse[1]), 3, sizeof horses.clHorse[1]);
+    EXPECT_TRUE(trades->SetHorse(A, B, index, serial, 1, &horses.clHorse[1]));
+    EXPECT_TRUE(trades->IsHorseUnchanged(A, B, index, serial, 11, 12));
+    std::memset(static_cast<void*>(&horses.clHorse[1]), 4, 1);
+    EXPECT_FALSE(trades->IsHorseUnchanged(A, B, index, serial, 11, 12));
+    horses.siCurrentHorseIndex = 5;
+    EXPECT_FALSE(trades->IsHorseUnchanged(A, B, index, serial, 11, 12));
     EXPECT_TRUE(trades->CancelTrade(B, A, index, serial));
     EXPECT_EQ(trades->FindTradeOfPerson(A), nullptr);
 }
