@@ -19,6 +19,7 @@
     X(cltPrivateTradeManager, pclPrivateTradeManager)           \
     X(cltPartyManager, pclPartyManager, cltPartyQueries)        \
     X(cltSmallGroupManager, pclPooledListManager)               \
+    X(cltSkillMasterList, pclSkillMasterList)                   \
     X(cltVoteTable, pclVoteTable)                               \
     X(cltVoteRecordPool, pclVoteRecordPool)                     \
     X(cltBlackWarRecordTable, pclBlackWarRecordTable)           \

@@ -123,6 +123,7 @@ bool CreateCommonManagers(cltCommonLogic* main, void* mainWindow) {
     main->Install(&M::pclPrivateTradeManager, new cltPrivateTradeManager());
     main->Install(&M::pclPartyManager, new cltPartyManager());
     main->Install(&M::pclPooledListManager, new cltSmallGroupManager());
+    main->Install(&M::pclSkillMasterList, new cltSkillMasterList());
     main->Install(&M::pclVoteTable, new cltVoteTable());
     main->Install(&M::pclGuildDungeonItemInfo, new cltGuildDungeonItemInfo());
 

@@ -21,6 +21,7 @@
 #include "common/services/VillageQueries.h"
 #include "common/systems/cltPartyManager.h"
 #include "common/systems/cltPrivateTradeManager.h"
+#include "common/systems/cltSkillMasterList.h"
 #include "common/systems/cltSmallGroupManager.h"
 #include "common/systems/cltStrManager.h"
 
