@@ -18,7 +18,8 @@
     X(cltTimedSlotTable, pclTimedSlotTable)                     \
     X(cltPrivateTradeManager, pclPrivateTradeManager)           \
     X(cltPartyManager, pclPartyManager, cltPartyQueries)        \
-    X(cltPooledListManager, pclPooledListManager)               \
+    X(cltSmallGroupManager, pclPooledListManager)               \
+    X(cltSkillMasterList, pclSkillMasterList)                   \
     X(cltVoteTable, pclVoteTable)                               \
     X(cltVoteRecordPool, pclVoteRecordPool)                     \
     X(cltBlackWarRecordTable, pclBlackWarRecordTable)           \

@@ -104,6 +104,7 @@ public:
     SI32 siSpawnSlot = 0;
     SI32 siSpawnLeader = 0;
     SI32 siServerValue = 0;
+    SI16 siWaitState = 0;  // the wait before a dead character is taken out of its map
     UI32 uiSpawnClock = 0;
     SI32 siAvailableMana = 10000;
     SI32 siTableEntry[18][2] = {};

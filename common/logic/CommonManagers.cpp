@@ -116,13 +116,14 @@ bool CreateCommonManagers(cltCommonLogic* main, void* mainWindow) {
     main->Install(&M::pclGMInfo, new cltGMInfoManager());
     main->Install(&M::pclOrderBuffer, new cltOrderBuffer());
     main->Install(&M::pclHeadChatManager, new cltScreenMsg());
-    main->Install(&M::pclAttackTypeInfo, new cltAttackTypeInfo());
+    main->Install(&M::pclAttackTypeInfo, new cltAttackTypeInfo())->Build();
 
     Progress(5);
     main->Install(&M::pclTimedSlotTable, new cltTimedSlotTable());
     main->Install(&M::pclPrivateTradeManager, new cltPrivateTradeManager());
     main->Install(&M::pclPartyManager, new cltPartyManager());
-    main->Install(&M::pclPooledListManager, new cltPooledListManager());
+    main->Install(&M::pclPooledListManager, new cltSmallGroupManager());
+    main->Install(&M::pclSkillMasterList, new cltSkillMasterList());
     main->Install(&M::pclVoteTable, new cltVoteTable());
     main->Install(&M::pclGuildDungeonItemInfo, new cltGuildDungeonItemInfo());
 

@@ -18,7 +18,11 @@
 #include "common/services/ServerEventQueries.h"
 #include "common/services/VillageQueries.h"
 #include "common/systems/cltNamingQuestManager.h"
+#include "common/systems/cltPartyManager.h"
+#include "common/systems/cltPrivateTradeManager.h"
 #include "common/systems/cltQuestManager.h"
+#include "common/systems/cltSkillMasterList.h"
+#include "common/systems/cltSmallGroupManager.h"
 #include "common/systems/cltStrManager.h"
 
 class cltCharManager;
@@ -32,8 +36,6 @@ class cltVillageMark;
     };
 VARDUN_EMPTY_STAND_IN(cltGMInfoManager)
 VARDUN_EMPTY_STAND_IN(cltTimedSlotTable)
-VARDUN_EMPTY_STAND_IN(cltPrivateTradeManager)
-VARDUN_EMPTY_STAND_IN(cltPooledListManager)
 VARDUN_EMPTY_STAND_IN(cltVoteTable)
 VARDUN_EMPTY_STAND_IN(cltVoteRecordPool)
 VARDUN_EMPTY_STAND_IN(cltBlackWarRecordTable)
@@ -69,7 +71,6 @@ VARDUN_EMPTY_STAND_IN(cltServerRewardTables)
         name() = default;                          \
         virtual ~name() = default;                 \
     };
-VARDUN_ANSWERING_STAND_IN(cltPartyManager, cltPartyQueries)
 VARDUN_ANSWERING_STAND_IN(cltGachaManager, cltGachaQueries)
 VARDUN_ANSWERING_STAND_IN(cltRestoreListManager, cltRestoreListQueries)
 VARDUN_ANSWERING_STAND_IN(cltServerEventManager, cltServerEventQueries)

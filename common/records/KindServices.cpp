@@ -13,8 +13,3 @@ SI32 cltKindServices::FindAttackType(const char* name) const {
     const cltAttackTypeInfo* types = pclClient ? MainManager<cltAttackTypeInfo>() : nullptr;
     return types ? types->Find(name) : -1;
 }
-
-bool cltKindServices::HasAttackTypes() {
-    const cltAttackTypeInfo* types = pclClient ? MainManager<cltAttackTypeInfo>() : nullptr;
-    return types && !types->IsEmpty();
-}

@@ -17,7 +17,6 @@
 #include "common/items/ItemServices.h"
 #include "common/logic/CommonManagers.h"
 #include "common/map/MapClientServices.h"
-#include "common/records/KindServices.h"
 #include "common/services/ServiceList.h"
 #include "interface/CDialogController.h"
 #include "platform/ErrorSink.h"
@@ -52,9 +51,8 @@ const std::set<std::string> kNotYetOwned = {
     "cltBlackWarManager::DrawEvent",          // game systems: black-army war; was FrameServices.DrawBlackWarEvent
     "cltBlackWarManager::DrawDisplay",        // game systems: black-army war; was FrameServices.DrawBlackWarDisplay
     "cltGuildManager::DrawWarDisplay",        // game systems: guild war; was FrameServices.DrawGuildWarDisplay
-    // game systems: parties; was MapEventServices.GetPartyMembers, CharRuleServices.NotifyPartyMove,
-    // CharRuleServices.IsPartyMember, CharRuleServices.PartyDlgHasMember, CharClientServices.PartyDlgIsMember
-    "cltPartyQueries",
+    "cltPartyManager::IsMyPartyMember",         // social dialogs: the client's own party; was CharRuleServices.PartyDlgHasMember
+    "cltPartyManager::IsMyPartyMemberPresent",  // social dialogs: the client's own party; was CharClientServices.PartyDlgIsMember
     // game systems: guilds, matches and arenas; was MapEventServices.GetGuildRecord,
     // MapEventServices.SetGuildRecord, MapEventServices.FindGuildLeaderName, CharServices.ArenaRevive,
     // CharRuleServices.IsInSameMatch, CharParamServices.GetGuildStatus
@@ -168,7 +166,6 @@ std::set<std::string> NotYetOwnedWithoutClient() {
 // that builds an owner installs its hooks and takes their lines out; the test fails while a line
 // names an installed hook, and when a hook that is not listed is left empty.
 const std::set<std::string> kNotYetOwnedShared = {
-    "KindServices.clAttackTypes",              // client core: attack-type table
 };
 // Only the client installs these.
 const std::set<std::string> kClientOnly = {
@@ -182,7 +179,6 @@ std::set<std::string> Visit(bool installed) {
             if (isSet == installed) out.insert(std::string(set) + "." + name);
         };
     };
-    KindServices().VisitHooks(collect("KindServices"));
     CreateStepHooks().VisitHooks(collect("CreateStepHooks"));
     return out;
 }

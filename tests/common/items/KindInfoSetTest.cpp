@@ -91,9 +91,7 @@ protected:
         main.reset();
         main = std::make_unique<TestMainObject>(PROGRAMMODE_CLIENT, area);
         main->SetCountrySwitch(Switch_Summon_Separate, summonSeparate);
-        cltAttackTypeInfo* types = main->Install(MainManagerMember<cltAttackTypeInfo>(), new cltAttackTypeInfo());
-        types->Set(1, "ATTACKTYPE_HAND");
-        types->Set(2, "ATTACKTYPE_SWORD");
+        main->Install(MainManagerMember<cltAttackTypeInfo>(), new cltAttackTypeInfo())->Build();
         // the texts of every area in one column
         g_clTextMgr.Init();
         EXPECT_TRUE(g_clTextMgr.LoadFile("Texts\\KindTexts.txt", 1));

@@ -4,20 +4,18 @@
 #include "NLib/Services.h"
 #include "common/logic/StandInManagers.h"
 #include "common/services/NPCGroupQueries.h"
-#include "common/services/PartyQueries.h"
+#include "common/services/BlackWarQueries.h"
 #include "tests/support/GameFolder.h"
 #include "tests/support/TestServerObject.h"
 
 namespace {
 
-// A party manager that answers the lower layers: one member by unique.
-class cltAnsweringPartyManager : public cltPartyManager, public cltPartyQueries {
+// A black-war manager that answers the lower layers: the war runs.
+class cltAnsweringBlackWarManager : public cltBlackWarManager, public cltBlackWarQueries {
 public:
-    bool GetPartyMembers(SI32, cltPartyMemberEntry (&)[MAX_PARTY_MEMBER]) override { return false; }
-    void NotifyPartyMove(SI32, SI32, SI32, SI32) override {}
-    bool IsPartyMember(SI32, SI32) override { return false; }
-    bool IsMyPartyMember(SI32 charUnique) override { return charUnique == 7; }
-    bool IsMyPartyMemberPresent(SI32) override { return false; }
+    bool IsBlackWarRunning() override { return true; }
+    void SetRanking(const char*, const char (&)[BLACKWAR_RANK_LINES][BLACKWAR_RANK_TEXT],
+                    const char (&)[BLACKWAR_RANK_LINES][BLACKWAR_RANK_TEXT]) override {}
 };
 
 // The NPC groups' server form as it will answer the kind records: the row's class is the common
@@ -35,22 +33,22 @@ TEST(ServiceSlotsTest, TheMainObjectsManagerFillsItsInterfacesSlotUntilItIsFreed
     testsupport::TempGameFolder dir;
     testsupport::TestServerObject main;
     ASSERT_EQ(pclClient, &main);
-    const auto parties = MainManagerMember<cltPartyManager>();
+    const auto wars = MainManagerMember<cltBlackWarManager>();
 
-    main.Install(parties, new cltPartyManager());  // the stand-in only names its interface
-    EXPECT_EQ(InstalledService<cltPartyQueries>(), nullptr);
-    EXPECT_FALSE(MainService<cltPartyQueries>().IsMyPartyMember(7));
+    main.Install(wars, new cltBlackWarManager());  // the stand-in only names its interface
+    EXPECT_EQ(InstalledService<cltBlackWarQueries>(), nullptr);
+    EXPECT_FALSE(MainService<cltBlackWarQueries>().IsBlackWarRunning());
 
-    auto* owner = main.Install(parties, new cltAnsweringPartyManager());
-    EXPECT_EQ(InstalledService<cltPartyQueries>(), static_cast<cltPartyQueries*>(owner));
-    EXPECT_TRUE(MainService<cltPartyQueries>().IsMyPartyMember(7));
+    auto* owner = main.Install(wars, new cltAnsweringBlackWarManager());
+    EXPECT_EQ(InstalledService<cltBlackWarQueries>(), static_cast<cltBlackWarQueries*>(owner));
+    EXPECT_TRUE(MainService<cltBlackWarQueries>().IsBlackWarRunning());
 
-    main.Install(parties, new cltPartyManager());  // the owner is freed with its slot
-    EXPECT_EQ(InstalledService<cltPartyQueries>(), nullptr);
+    main.Install(wars, new cltBlackWarManager());  // the owner is freed with its slot
+    EXPECT_EQ(InstalledService<cltBlackWarQueries>(), nullptr);
 
-    main.Install(parties, new cltAnsweringPartyManager());
+    main.Install(wars, new cltAnsweringBlackWarManager());
     main.FreeManagers();
-    EXPECT_EQ(InstalledService<cltPartyQueries>(), nullptr);
+    EXPECT_EQ(InstalledService<cltBlackWarQueries>(), nullptr);
 }
 
 TEST(ServiceSlotsTest, AnotherMainObjectsManagerLeavesTheSlotAlone) {
@@ -58,8 +56,8 @@ TEST(ServiceSlotsTest, AnotherMainObjectsManagerLeavesTheSlotAlone) {
     testsupport::TestServerObject main;
     testsupport::TestServerObject other;
     ASSERT_EQ(pclClient, &main);
-    other.Install(MainManagerMember<cltPartyManager>(), new cltAnsweringPartyManager());
-    EXPECT_EQ(InstalledService<cltPartyQueries>(), nullptr);
+    other.Install(MainManagerMember<cltBlackWarManager>(), new cltAnsweringBlackWarManager());
+    EXPECT_EQ(InstalledService<cltBlackWarQueries>(), nullptr);
 }
 
 TEST(ServiceSlotsTest, AFormOfTheRowsClassThatImplementsTheInterfaceFillsTheSlot) {
