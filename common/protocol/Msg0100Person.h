@@ -35,6 +35,7 @@ static_assert(sizeof(sChatRequest) == 264 && offsetof(sChatRequest, siExtra) == 
               offsetof(sChatRequest, szText) == 8 && std::is_trivially_copyable_v<sChatRequest>);
 
 // 118: a chat record; only its used bytes are sent (the text ends with its NUL).
+constexpr SI16 CHAT_KIND_PARTY = 10;
 constexpr SI16 CHAT_KIND_GUILD_NOTICE = 13;
 constexpr SI32 CHAT_TEXT_AREA = 256;
 struct sMsgChat {

@@ -13,6 +13,7 @@
 #include "common/characters/cltCharManager.h"
 #include "common/characters/cltCharServer.h"
 #include "common/map/cltMapManager.h"
+#include "common/protocol/Msg0100Person.h"
 #include "common/protocol/Msg5800Party.h"
 #include "common/records/BasicRecords.h"
 #include "common/services/QuestQueries.h"
@@ -249,6 +250,14 @@ void cltParty::SetItemRuleNotice(SI16 rule) {
 void cltParty::NotifyLevel(SI32 charUnique, SI32 level) {
     const sPartyLevelBody body{charUnique, level};
     cltMsg msg = MakeMsg(GAMEMSG_RESPONSE_PARTY_NOTIFYLEVELUP, body);
+    SendToMembers(msg);
+}
+
+void cltParty::SendChat(SI32 charId, const char* name, const char* text) {
+    if (!name || !name[0] || !text || !text[0]) return;
+    sMsgChat chat;
+    if (!chat.Set(charId, name, text, CHAT_KIND_PARTY)) return;
+    cltMsg msg(GAMEMSG_RESPONSE_CHAT, chat.GetBodySize(), &chat);
     SendToMembers(msg);
 }
 

@@ -67,6 +67,8 @@ public:
     void NotifyLevel(SI32 charUnique, SI32 level);
     // The item a member received, to every other member.
     void NotifyItem(SI32 charId, const cltItem* item);
+    // A party chat line (message 118) to every member; nothing without a name or a text.
+    void SendChat(SI32 charId, const char* name, const char* text);
 
     NMsgShareBuffer* pclTrace = nullptr;
 

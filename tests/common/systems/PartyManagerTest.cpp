@@ -10,6 +10,7 @@
 #include "NLib/NTextMgr.h"
 #include "NLib/Services.h"
 #include "common/map/cltMapManager.h"
+#include "common/protocol/Msg0100Person.h"
 #include "common/protocol/Msg5800Party.h"
 #include "common/systems/cltPartyManager.h"
 #include "common/systems/cltSmallGroupManager.h"
@@ -214,6 +215,31 @@ TEST_F(PartyManagerTest, PositionsGoToFarMembersOrEveryoneWithTheFlag) {
     EXPECT_EQ(records.back().siKind, 140);
     EXPECT_EQ(records.back().siValue1, 2);
     parties->SetTrace(nullptr);
+}
+
+TEST_F(PartyManagerTest, AChatLineGoesToEveryMemberAsAPartyLineOnlyWithNameAndText) {
+    cltCharServer* a = Person(1);
+    cltCharServer* b = Person(2);
+    cltCharServer* outsider = Person(3);
+    cltParty* party = parties->GetParty(Party({1, 2}));
+    party->SendChat(11, "Arin", "hello");
+    for (cltCharServer* c : {a, b}) {
+        const auto sent = Sent(c);
+        ASSERT_EQ(sent.size(), 1u);
+        EXPECT_EQ(sent[0].type, GAMEMSG_RESPONSE_CHAT);
+        sMsgChat chat{};
+        ASSERT_EQ(sent[0].body.size(), 20u + 4 + 5 + 1);
+        std::memcpy(&chat, sent[0].body.data(), sent[0].body.size());
+        EXPECT_EQ(chat.siCharId, 11);
+        EXPECT_EQ(chat.siKind, CHAT_KIND_PARTY);
+        EXPECT_EQ(chat.siNameLength, 4);
+        EXPECT_EQ(std::string(chat.szText), "Arinhello");
+    }
+    EXPECT_TRUE(Sent(outsider).empty());
+    for (auto [name, text] : {std::pair<const char*, const char*>{"", "hello"}, {"Arin", ""}, {nullptr, "x"}, {"Arin", nullptr}}) {
+        party->SendChat(11, name, text);
+        EXPECT_TRUE(Sent(a).empty());
+    }
 }
 
 TEST_F(PartyManagerTest, MemberInfoGoesOutAtMostOncePerThirtySeconds) {
