@@ -16,6 +16,7 @@
 #include "common/protocol/Msg0000Welcome.h"
 #include "common/protocol/Msg0100Person.h"
 #include "common/records/CharSlotInfo.h"
+#include "dialogs/entry/CNDeleteCharDlg.h"
 #include "graphics/CGraphics.h"
 #include "graphics/CGraphicsDevice.h"
 #include "graphics/FontCache.h"
@@ -481,6 +482,13 @@ void CNSelectCharDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 dataLen
     const bool known = client->IsWhereServiceArea(kKnownAreas);
     if (!known || client->uiServiceArea == ConstServiceArea_China) {
         // the delete dialog asks for its confirmation text (when it exists)
+        if (auto* del = dynamic_cast<CNDeleteCharDlg*>(client->GetDialog(CNDeleteCharDlg::kIndex))) {
+            char name[20] = {};
+            std::memcpy(name, record->clBI.clPerson.szName, sizeof name - 1);
+            char level[8] = {};
+            std::snprintf(level, sizeof level, "%d", static_cast<int>(record->clIP.GetLevel()));
+            del->Open(name, level, slot);
+        }
         return;
     }
     if (client->IsCountrySwitch(kSwitchDeleteReserve)) {

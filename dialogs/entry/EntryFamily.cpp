@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "client/cltClient.h"
+#include "dialogs/entry/CNDeleteCharDlg.h"
 #include "dialogs/entry/CNLoginDlg.h"
 #include "dialogs/entry/CNSelectCharDlg.h"
 #include "dialogs/entry/CNSelectWorldListDlg.h"
@@ -23,6 +24,7 @@ void RegisterEntryDialogClasses(cltDialogClasses& classes) {
     classes.Set(CNSelectWorldListDlg::kIndex, {&Construct<CNSelectWorldListDlg>, nullptr, nullptr});
     classes.Set(CNLoginDlg::kIndex, {&Construct<CNLoginDlg>, nullptr, nullptr});
     classes.Set(CNSelectCharDlg::kIndex, {&Construct<CNSelectCharDlg>, nullptr, nullptr});
+    classes.Set(CNDeleteCharDlg::kIndex, {&Construct<CNDeleteCharDlg>, nullptr, nullptr});
 }
 
 cltEntryFamilyDialogs::cltEntryFamilyDialogs(cltClient& client, std::unique_ptr<cltEntryDialogs> inner)

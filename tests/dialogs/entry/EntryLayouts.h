@@ -12,6 +12,7 @@ inline constexpr const char* kWorldListLayout = "NInterface/Data/DLG_NSelectWorl
 inline constexpr const char* kSoundOnOffLayout = "NInterface/Data/DLG_NSoundOnOff.ddf";
 inline constexpr const char* kLoginLayout = "NInterface/Data/DLG_NLogin.ddf";
 inline constexpr const char* kSelectCharLayout = "NInterface/Data/DLG_NSelectChar.ddf";
+inline constexpr const char* kDeleteCharLayout = "NInterface/Data/NDeleteCharDlg/DLG_NDeleteChar.ddf";
 
 inline std::string ControlLine(const std::string& kind, const std::string& name, int x, int y, int w, int h,
                                const std::string& tail) {
@@ -99,6 +100,27 @@ inline void WriteSelectCharLayout() {
         ++n;
     }
     testsupport::WriteGameFile(kSelectCharLayout, text);
+}
+
+// The delete dialog: five texts, the masked box and the two buttons.
+inline const std::vector<sControlName>& DeleteCharControls() {
+    static const std::vector<sControlName> controls = {
+        {"statictext", "statictext_NONAME1", 1203}, {"statictext", "statictext_NONAME2", 1204},
+        {"statictext", "statictext_NONAME3", 1205}, {"statictext", "statictext_NONAME4", 1206},
+        {"statictext", "statictext_NONAME5", 1207}, {"editbox", "editbox_NONAME1", 1208},
+        {"button", "button_NONAME1", 1209},         {"button", "button_NONAME2", 1210}};
+    return controls;
+}
+
+inline void WriteDeleteCharLayout() {
+    std::string text = "dialog>dialog,dialog_NDeleteChar,300,200,300,220,,300,220,0,1,0,0,,0,Delete,0,1,1,\n";
+    int n = 0;
+    for (const sControlName& c : DeleteCharControls()) {
+        const std::string tail = c.kind == "editbox" ? ",0,0," : c.kind == "button" ? "B," : "Text,";
+        text += ControlLine(c.kind, c.name, 20, 30 + n * 22, 200, 20, tail);
+        ++n;
+    }
+    testsupport::WriteGameFile(kDeleteCharLayout, text);
 }
 
 inline const std::vector<SI16>& WorldListControlIds() {

@@ -1,5 +1,5 @@
-// The entry family's table: the sound and option dialog, the world list, the login dialog and the
-// character select, each from a small layout.
+// The entry family's table: the sound and option dialog, the world list, the login dialog, the
+// character select and the delete dialog, each from a small layout.
 #include "tests/dialogs/DialogFamilyTable.h"
 #include "tests/dialogs/entry/EntryLayouts.h"
 
@@ -26,7 +26,15 @@ std::vector<sFamilyDialog> EntryRows() {
         selectNames.push_back(c.name.c_str());
         selectIds.push_back(c.id);
     }
+    std::vector<const char*> deleteNames;
+    std::vector<SI16> deleteIds;
+    for (const auto& c : entrytest::DeleteCharControls()) {
+        deleteNames.push_back(c.name.c_str());
+        deleteIds.push_back(c.id);
+    }
     return {
+        {55, "CNDeleteCharDlg", &entrytest::WriteDeleteCharLayout, entrytest::kDeleteCharLayout, deleteNames, true,
+         deleteIds},
         {32, "CNSoundOnOffDlg", &entrytest::WriteSoundOnOffLayout, entrytest::kSoundOnOffLayout, soundNames, true,
          soundIds},
         {42, "CNSelectWorldListDlg", &entrytest::WriteWorldListLayout, entrytest::kWorldListLayout,
