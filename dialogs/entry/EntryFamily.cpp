@@ -5,6 +5,7 @@
 #include "client/cltClient.h"
 #include "dialogs/entry/CNDeleteCharDlg.h"
 #include "dialogs/entry/CNLoginDlg.h"
+#include "dialogs/entry/CNMakeCharDlg.h"
 #include "dialogs/entry/CNSelectCharDlg.h"
 #include "dialogs/entry/CNSelectWorldListDlg.h"
 #include "dialogs/entry/options/CNSoundOnOffDlg.h"
@@ -25,6 +26,7 @@ void RegisterEntryDialogClasses(cltDialogClasses& classes) {
     classes.Set(CNLoginDlg::kIndex, {&Construct<CNLoginDlg>, nullptr, nullptr});
     classes.Set(CNSelectCharDlg::kIndex, {&Construct<CNSelectCharDlg>, nullptr, nullptr});
     classes.Set(CNDeleteCharDlg::kIndex, {&Construct<CNDeleteCharDlg>, nullptr, nullptr});
+    classes.Set(CNMakeCharDlg::kIndex, {&Construct<CNMakeCharDlg>, nullptr, nullptr});
 }
 
 cltEntryFamilyDialogs::cltEntryFamilyDialogs(cltClient& client, std::unique_ptr<cltEntryDialogs> inner)

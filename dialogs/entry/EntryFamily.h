@@ -1,6 +1,6 @@
 #pragma once
-// The entry family: the login dialog (47), the world list (42), the character select (49), the
-// delete dialog (55) and the sound and option dialog (32). The program root registers the rows (RegisterEntryDialogClasses) and
+// The entry family: the login dialog (47), the world list (42), the character select (49), the make
+// (51) and delete (55) dialogs and the sound and option dialog (32). The program root registers the rows (RegisterEntryDialogClasses) and
 // wraps the login road's other dialogs in cltEntryFamilyDialogs, which answers the login, the world
 // list and the character select from the real dialogs.
 #include <memory>

@@ -12,6 +12,7 @@ inline constexpr const char* kWorldListLayout = "NInterface/Data/DLG_NSelectWorl
 inline constexpr const char* kSoundOnOffLayout = "NInterface/Data/DLG_NSoundOnOff.ddf";
 inline constexpr const char* kLoginLayout = "NInterface/Data/DLG_NLogin.ddf";
 inline constexpr const char* kSelectCharLayout = "NInterface/Data/DLG_NSelectChar.ddf";
+inline constexpr const char* kMakeCharLayout = "NInterface/Data/DLG_NMakeChar.ddf";
 inline constexpr const char* kDeleteCharLayout = "NInterface/Data/NDeleteCharDlg/DLG_NDeleteChar.ddf";
 
 inline std::string ControlLine(const std::string& kind, const std::string& name, int x, int y, int w, int h,
@@ -121,6 +122,27 @@ inline void WriteDeleteCharLayout() {
         ++n;
     }
     testsupport::WriteGameFile(kDeleteCharLayout, text);
+}
+
+// The make dialog: the name box, make and back, the four kind buttons and the label.
+inline const std::vector<sControlName>& MakeCharControls() {
+    static const std::vector<sControlName> controls = {
+        {"editbox", "editbox_Name", 1166},         {"button", "button_Make", 1167},
+        {"button", "button_Back", 1169},           {"button", "button_easthero", 1177},
+        {"button", "button_eastheroine", 1178},    {"button", "button_westhero", 1179},
+        {"button", "button_westheroine", 1180},    {"statictext", "statictext_Charname", 1169}};
+    return controls;
+}
+
+inline void WriteMakeCharLayout() {
+    std::string text = "dialog>dialog,dialog_MakeNewChar,98,-8,800,600,,800,600,0,1,0,0,,0,Make,0,1,0,\n";
+    int n = 0;
+    for (const sControlName& c : MakeCharControls()) {
+        const std::string tail = c.kind == "editbox" ? ",0,0," : c.kind == "button" ? "B," : "Text,";
+        text += ControlLine(c.kind, c.name, 20 + (n % 4) * 150, 30 + (n / 4) * 40, 140, 30, tail);
+        ++n;
+    }
+    testsupport::WriteGameFile(kMakeCharLayout, text);
 }
 
 inline const std::vector<SI16>& WorldListControlIds() {

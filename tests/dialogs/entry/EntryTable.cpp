@@ -1,5 +1,5 @@
 // The entry family's table: the sound and option dialog, the world list, the login dialog, the
-// character select and the delete dialog, each from a small layout.
+// character select, the make and the delete dialog, each from a small layout.
 #include "tests/dialogs/DialogFamilyTable.h"
 #include "tests/dialogs/entry/EntryLayouts.h"
 
@@ -32,7 +32,14 @@ std::vector<sFamilyDialog> EntryRows() {
         deleteNames.push_back(c.name.c_str());
         deleteIds.push_back(c.id);
     }
+    std::vector<const char*> makeNames;
+    std::vector<SI16> makeIds;
+    for (const auto& c : entrytest::MakeCharControls()) {
+        makeNames.push_back(c.name.c_str());
+        makeIds.push_back(c.id);
+    }
     return {
+        {51, "CNMakeCharDlg", &entrytest::WriteMakeCharLayout, entrytest::kMakeCharLayout, makeNames, true, makeIds},
         {55, "CNDeleteCharDlg", &entrytest::WriteDeleteCharLayout, entrytest::kDeleteCharLayout, deleteNames, true,
          deleteIds},
         {32, "CNSoundOnOffDlg", &entrytest::WriteSoundOnOffLayout, entrytest::kSoundOnOffLayout, soundNames, true,
