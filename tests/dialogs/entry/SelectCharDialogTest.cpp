@@ -15,6 +15,9 @@
 #include "NLib/NTextMgr.h"
 #include "client/ClientHooks.h"
 #include "client/cltClient.h"
+#include "common/characters/cltCharClient.h"
+#include "common/characters/cltCharManager.h"
+#include "common/records/cltPersonInfo.h"
 #include "dialogs/entry/CNSelectCharDlg.h"
 #include "interface/CButton.h"
 #include "interface/CEditBox.h"
@@ -26,6 +29,7 @@
 #include "tests/support/CodePageScope.h"
 #include "tests/support/FixtureWriter.h"
 #include "tests/support/GameFolder.h"
+#include "tests/support/RecordingEntryDialogs.h"
 
 namespace {
 
@@ -79,20 +83,40 @@ protected:
         auto* box = dynamic_cast<CMsgBoxDlg*>(client->GetDialog(0));
         return box ? &box->GetRequest() : nullptr;
     }
-    std::vector<UI16> SentTypes() const {
-        std::vector<UI16> out;
-        for (const auto& m : client->sent) out.push_back(GetPacketType(m.data()));
-        return out;
+    // The player's own character at id 1, with the person id of the slot's record.
+    void OwnCharacterIn(SI32 slot) {
+        client->Install(MainManagerMember<cltCharManager>(), new cltCharManager(PROGRAMMODE_CLIENT));
+        own = std::make_unique<cltCharClient>();
+        own->GetPersonInfo()->clBI.clPerson.siPersonID = client->clCharListInfo[slot].clBI.clPerson.siPersonID;
+        ASSERT_TRUE(MainManager<cltCharManager>(client.get())->SetForeignChar(1, own.get()));
     }
 
     testsupport::TempGameFolder dir;
     testsupport::CodePageScope codePage{platform::GetCodePage()};
+    std::unique_ptr<cltCharClient> own;  // outlives the client, whose manager points to it
     std::unique_ptr<SendingClient> client;
     CInterfaceMgr* mgr = nullptr;
 
 private:
     sClientSettings m_saved;
 };
+
+TEST_F(SelectCharDialogTest, ThePlayersOwnCharacterIsNotDeletedAndTheNoticeSaysSo) {
+    Character(1, 5, "Hero", 9);
+    OwnCharacterIn(1);
+    testsupport::RecordingEntryDialogs& notices = testsupport::InstallRecordingEntryDialogs(*client);
+    CNSelectCharDlg* select = Select();
+    ASSERT_NE(select, nullptr);
+    select->OnEvent(EVENT_BUTTON_CLICKED, CNSelectCharDlg::ID_SLOT + 1, select->GetSlotButton(1));
+    select->OnEvent(EVENT_BUTTON_CLICKED, CNSelectCharDlg::ID_DELETE, select->GetDeleteButton());
+    ASSERT_EQ(notices.clNotify.size(), 1u);
+    EXPECT_EQ(notices.clNotify[0].title, "T836");
+    EXPECT_EQ(notices.clNotify[0].text, "T5740");
+    EXPECT_EQ(ShownBox(), nullptr);
+    select->RetMsgBox(true, CNSelectCharDlg::MSG_DELETE, nullptr, 0);
+    EXPECT_EQ(notices.clNotify.size(), 2u);
+    EXPECT_TRUE(client->sent.empty());
+}
 
 TEST_F(SelectCharDialogTest, APendingDeletionShowsItsDateThreeDaysOnAndNoPicture) {
     Character(1, 5, "Hero", 12);
