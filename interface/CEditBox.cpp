@@ -197,6 +197,13 @@ void CEditBox::Clear() {
     m_clTextImage.Free();
 }
 
+void CEditBox::SetBufferSize(SI32 size) {
+    if (size <= 0) return;
+    Clear();
+    m_strText = std::make_unique<char[]>(static_cast<size_t>(size));
+    m_siCapacity = size;
+}
+
 bool CEditBox::IsTwoByteUnitAt(SI32 p) const {
     if (p < 0 || p + 1 >= m_siLength) return false;
     const char* t = m_strText.get();

@@ -93,6 +93,9 @@ public:
     // scroll range 0..1 with the bar hidden, no text image.
     void Clear();
     void ClearText() { Clear(); }
+    // For a size above 0: empties the box and gives it a zeroed buffer of that many bytes, which
+    // becomes its capacity (size - 1 characters and the terminator). Other sizes change nothing.
+    void SetBufferSize(SI32 size);
     // The base show; hiding also hides the scroll bar, showing renders.
     void Show(bool show);
     // Null clears the tooltip; a text is kept (259 bytes).

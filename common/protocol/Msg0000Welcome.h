@@ -8,9 +8,12 @@
 constexpr UI16 GAMEMSG_RESPONSE_GAMELOGIN = 1;
 constexpr UI16 GAMEMSG_REQUEST_GAMELOGIN = 2;  // the first message on the game link
 constexpr UI16 GAMEMSG_RESPONSE_CHARLISTENTRY = 3;   // an sCharSlotInfo
+constexpr UI16 GAMEMSG_REQUEST_SELECTCHAR = 4;       // the signed 32-bit slot
+constexpr UI16 GAMEMSG_REQUEST_MAKECHAR = 7;         // an sCharSlotInfo
 constexpr UI16 GAMEMSG_RESPONSE_CHARLISTUPDATE = 8;  // an sCharSlotInfo
 constexpr UI16 GAMEMSG_REQUEST_DELETECHAR = 9;
 constexpr UI16 GAMEMSG_RESPONSE_CHARLISTDELETE = 10;
+constexpr UI16 GAMEMSG_REQUEST_DELETECHAR_RESERVE = 83;
 
 // 2: the account the front server accepted.
 struct sRequest_GameLogIn {
@@ -48,3 +51,14 @@ constexpr UI16 GAMEMSG_REQUEST_SUMMON_INFO = 214;
 constexpr UI16 GAMEMSG_REQUEST_PERSON_ALLINFO = 246;
 constexpr UI16 GAMEMSG_REQUEST_VILLAGE_INFO = 1101;
 constexpr UI16 GAMEMSG_REQUEST_ITEMMALL_EXIST = 6800;
+
+// 83: the character slot, the code and the mode (1 reserve the deletion, 0 cancel a pending one).
+struct sDeleteCharReserveRequest {
+    UI8 uiSlot;
+    char szCode[12];  // zero-terminated within
+    UI8 uiReserved;
+    SI16 siMode;
+};
+static_assert(sizeof(sDeleteCharReserveRequest) == 16 && offsetof(sDeleteCharReserveRequest, szCode) == 1 &&
+              offsetof(sDeleteCharReserveRequest, siMode) == 14);
+static_assert(std::is_trivially_copyable_v<sDeleteCharReserveRequest>);

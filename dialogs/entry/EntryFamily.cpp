@@ -3,8 +3,13 @@
 #include <utility>
 
 #include "client/cltClient.h"
+#include "dialogs/entry/CNDeleteCharDlg.h"
+#include "dialogs/entry/CNLoginDlg.h"
+#include "dialogs/entry/CNMakeCharDlg.h"
+#include "dialogs/entry/CNSelectCharDlg.h"
 #include "dialogs/entry/CNSelectWorldListDlg.h"
 #include "dialogs/entry/options/CNSoundOnOffDlg.h"
+#include "interface/CEditBox.h"
 
 namespace {
 
@@ -18,6 +23,10 @@ CDialogBase* Construct() {
 void RegisterEntryDialogClasses(cltDialogClasses& classes) {
     classes.Set(CNSoundOnOffDlg::kIndex, {&Construct<CNSoundOnOffDlg>, nullptr, nullptr});
     classes.Set(CNSelectWorldListDlg::kIndex, {&Construct<CNSelectWorldListDlg>, nullptr, nullptr});
+    classes.Set(CNLoginDlg::kIndex, {&Construct<CNLoginDlg>, nullptr, nullptr});
+    classes.Set(CNSelectCharDlg::kIndex, {&Construct<CNSelectCharDlg>, nullptr, nullptr});
+    classes.Set(CNDeleteCharDlg::kIndex, {&Construct<CNDeleteCharDlg>, nullptr, nullptr});
+    classes.Set(CNMakeCharDlg::kIndex, {&Construct<CNMakeCharDlg>, nullptr, nullptr});
 }
 
 cltEntryFamilyDialogs::cltEntryFamilyDialogs(cltClient& client, std::unique_ptr<cltEntryDialogs> inner)
@@ -34,4 +43,64 @@ bool cltEntryFamilyDialogs::IsWorldListShown() const {
 
 void cltEntryFamilyDialogs::ShowWorldList() {
     if (CNSelectWorldListDlg* dialog = WorldList()) dialog->Show();
+}
+
+CNLoginDlg* cltEntryFamilyDialogs::Login() const {
+    if (!m_client.GetDialog(CNLoginDlg::kIndex)) m_client.CreateInterface(CNLoginDlg::kIndex, true);
+    return dynamic_cast<CNLoginDlg*>(m_client.GetDialog(CNLoginDlg::kIndex));
+}
+
+void cltEntryFamilyDialogs::ShowLogin() {
+    if (CNLoginDlg* dialog = Login()) dialog->ShowLogin(nullptr);
+}
+
+void cltEntryFamilyDialogs::HideLogin() {
+    if (CNLoginDlg* dialog = Login()) dialog->Hide();
+}
+
+bool cltEntryFamilyDialogs::IsLoginShown() const {
+    const CNLoginDlg* dialog = dynamic_cast<CNLoginDlg*>(m_client.GetDialog(CNLoginDlg::kIndex));
+    return dialog && dialog->IsShown();
+}
+
+void cltEntryFamilyDialogs::SetLoginStatus(const char* text) {
+    if (CNLoginDlg* dialog = Login()) dialog->ShowLogin(text);
+}
+
+SI32 cltEntryFamilyDialogs::TakeLoginResult() {
+    CNLoginDlg* dialog = Login();
+    return dialog ? dialog->GetAction() : 0;
+}
+
+void cltEntryFamilyDialogs::GetLoginAccount(char* out) const {
+    if (CNLoginDlg* dialog = Login()) dialog->TakeAccountId(out);
+    else if (out) out[0] = '\0';
+}
+
+void cltEntryFamilyDialogs::GetLoginPassword(char* out) const {
+    if (CNLoginDlg* dialog = Login()) dialog->TakePassword(out);
+    else if (out) out[0] = '\0';
+}
+
+void cltEntryFamilyDialogs::SetLoginAccountBox(const char* text) {
+    CNLoginDlg* dialog = Login();
+    if (dialog && dialog->GetAccountBox()) dialog->GetAccountBox()->SetText(text ? text : "");
+}
+
+void cltEntryFamilyDialogs::SetLoginPasswordBox(const char* text) {
+    CNLoginDlg* dialog = Login();
+    if (dialog && dialog->GetPasswordBox()) dialog->GetPasswordBox()->SetText(text ? text : "");
+}
+
+CNSelectCharDlg* cltEntryFamilyDialogs::CharSelect() const {
+    return dynamic_cast<CNSelectCharDlg*>(m_client.GetDialog(CNSelectCharDlg::kIndex));
+}
+
+bool cltEntryFamilyDialogs::CharSelectExists() const { return m_client.GetDialog(CNSelectCharDlg::kIndex) != nullptr; }
+
+void cltEntryFamilyDialogs::CreateCharSelect() { m_client.CreateInterface(CNSelectCharDlg::kIndex, false); }
+
+bool cltEntryFamilyDialogs::TakeCharSelectEnter() {
+    CNSelectCharDlg* dialog = CharSelect();
+    return dialog && dialog->TakeHandOff();
 }

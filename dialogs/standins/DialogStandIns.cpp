@@ -23,15 +23,6 @@ constexpr SI16 kGridHeight = 120;
 constexpr SI16 kTitleHeight = 20;
 constexpr SI16 kBagViewTextBase = 6349;  // texts 6349 to 6351 title the bag views 238 to 240
 
-// The layouts of the login road's dialogs.
-constexpr const char* kLoginLayout = "NInterface/Data/DLG_NLogin.ddf";
-constexpr const char* kCharSelectLayout = "NInterface/Data/DLG_NSelectChar_1024x600.ddf";
-
-template <SI16 kIndex>
-CDialogBase* ConstructWithLayout() {
-    const char* layout = kIndex == 47 ? kLoginLayout : kCharSelectLayout;
-    return new cltLayoutStandInDlg(kIndex, layout);
-}
 
 void ShowLetterMinimise(CDialogBase* dialog, SI16) { static_cast<cltLetterStandIn*>(dialog)->ShowMinimiseButton(true); }
 void SetupBagView(CDialogBase* dialog, SI16 index) { static_cast<cltInventoryStandIn*>(dialog)->SetupSubWindow(index); }
@@ -48,8 +39,6 @@ void RegisterStandInDialogs(cltDialogClasses& table) {
     cltStandInClasses classes(table);
     classes.Add<cltStatusBarStandIn>(13);
     classes.AddPlain(std::integer_sequence<SI16, 21, 22>{});
-    classes.Set(47, {&ConstructWithLayout<47>, nullptr, nullptr});
-    classes.Set(49, {&ConstructWithLayout<49>, nullptr, nullptr});
     classes.AddAt<cltLetterStandIn, 97>(nullptr, &ShowLetterMinimise);
     classes.AddAt<cltLetterStandIn, 160>(nullptr, &ShowLetterMinimise);
     RegisterWhispers(classes, std::make_integer_sequence<SI16, 10>{});
@@ -97,32 +86,6 @@ void cltStandInDlg::DrawBack(SI16 x, SI16 y) {
     if (bottom <= top) return;
     device.FillBox(left, top, right, bottom, device.MakeRGB(40, 48, 72));
     device.DrawBox(left, top, right, bottom, device.MakeRGB(115, 130, 175));
-}
-
-// ---- cltLayoutStandInDlg ----
-
-cltLayoutStandInDlg::~cltLayoutStandInDlg() {
-    // the controls leave the dialog's list before the dialog goes
-    m_controls.clear();
-}
-
-void cltLayoutStandInDlg::Create() {
-    if (m_bCreated) return;
-    CInterfaceFactory factory;
-    SI32 dialogEntry = -1;
-    if (factory.LoadFile(m_pszLayout))
-        for (SI32 i = 0; i < factory.GetEntryCount() && dialogEntry < 0; ++i)
-            if (factory.GetEntry(i)->siKind == DDF_KIND_DIALOG) dialogEntry = i;
-    if (dialogEntry < 0 || !factory.CreateDialog(this, m_siIndex, factory.GetEntry(dialogEntry)->szName, nullptr, true)) {
-        Build(m_siIndex);
-        return;
-    }
-    for (SI32 i = dialogEntry + 1; i < factory.GetEntryCount(); ++i) {
-        if (factory.GetEntry(i)->siKind == DDF_KIND_DIALOG) break;  // the next dialog's entries
-        CControllerObj* control = nullptr;
-        factory.CreateControllerNew(this, &control, static_cast<SI16>(i), nullptr, i);
-        if (control) m_controls.emplace_back(control);
-    }
 }
 
 // ---- cltLetterStandIn ----

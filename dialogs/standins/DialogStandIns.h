@@ -3,9 +3,8 @@
 // them. Each builds itself as an empty top-level frame registered under its index, does the least
 // its callers rely on and implements the face the client core reaches it through with the neutral
 // answer; the family that builds the real class registers it over the stand-in's row, and the row
-// here is deleted. Rows with a stand-in here: 13 status bar, 21 exit confirm, 22 exit, 47 login,
-// 49 character select, 97 and 160 letters, 139 to 148 whisper windows, 150 and 151 error prints,
-// 197 and 238 to 240 inventories; the others are those of dialogs/standins/WorldDialogStandIns.h and
+// here is deleted. Rows with a stand-in here: 13 status bar, 21 exit confirm, 22 exit, 97 and 160
+// letters, 139 to 148 whisper windows, 150 and 151 error prints, 197 and 238 to 240 inventories; the others are those of dialogs/standins/WorldDialogStandIns.h and
 // ActionDialogStandIns.h.
 #include <memory>
 #include <utility>
@@ -63,22 +62,6 @@ public:
 
 private:
     cltDialogClasses& m_classes;
-};
-
-// The login (47) and character select (49): built from their layout files when
-// the game folder has them (the first dialog entry and every control entry after it), otherwise the
-// plain panel.
-class cltLayoutStandInDlg : public cltStandInDlg {
-public:
-    cltLayoutStandInDlg(SI16 index, const char* layoutFile) : cltStandInDlg(index), m_pszLayout(layoutFile) {}
-    ~cltLayoutStandInDlg() override;
-    void Create() override;
-    const char* GetLayoutFile() const { return m_pszLayout; }
-    SI32 GetControlCount() const { return static_cast<SI32>(m_controls.size()); }
-
-private:
-    const char* m_pszLayout;
-    std::vector<std::unique_ptr<CControllerObj>> m_controls;
 };
 
 // CNStatusBarDlg (13): a bar whose height the client's status-bar height reads; it draws no text.

@@ -1,7 +1,8 @@
 // The road of one login against the scripted peer, windowless, through the program's entry dialogs
-// (with the recording double over them): the login dialog's stand-in submits what its boxes hold, the
-// front server answers, the world list asks for fresh load figures and a double click on its first
-// row enters the peer's game server, the game server keys the link and sends the character list.
+// (with the recording double over them): the player types into the real login dialog and presses
+// Enter, the front server answers, the world list asks for fresh load figures and a double click on
+// its first row enters the peer's game server, the game server keys the link and sends the character
+// list, which the real character select shows.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,10 +11,14 @@
 #include <vector>
 
 #include "NLib/NClientSettings.h"
+#include "dialogs/entry/CNLoginDlg.h"
+#include "dialogs/entry/CNSelectCharDlg.h"
 #include "dialogs/entry/CNSelectWorldListDlg.h"
 #include "interface/CControllerObj.h"
+#include "interface/CEditBox.h"
 #include "platform/Clock.h"
 #include "tests/client/ClientLinksFixture.h"
+#include "tests/dialogs/entry/EntryLayouts.h"
 #include "tests/peer/PeerProcess.h"
 
 namespace {
@@ -34,10 +39,17 @@ protected:
         g_clClientSettings.bInterfaceSwitch = true;
         ClientLinksTest::SetUp();
         testsupport::WriteGameFile("ServerIP.dat", "127.0.0.1");
+        entrytest::WriteLoginLayout();
         client->siGameState = GAMESTATE_LOGIN_START;
-        // what the player types
+        TypeAndEnter();
+    }
+    // What the player types into the login dialog's boxes, then Enter in the password box.
+    void TypeAndEnter() {
         Dialogs().SetLoginAccountBox("player");
         Dialogs().SetLoginPasswordBox("secret");
+        auto* login = dynamic_cast<CNLoginDlg*>(client->GetDialog(CNLoginDlg::kIndex));
+        ASSERT_NE(login, nullptr);
+        login->OnEvent(EVENT_EDITBOX_ENTER, CNLoginDlg::ID_PASSWORD, login->GetPasswordBox());
     }
     void TearDown() override {
         ClientLinksTest::TearDown();
@@ -125,8 +137,18 @@ TEST_F(LoginRoad, FromTheLoginDialogToTheCharacterSelect) {
     // the front link is closed once the game link is up
     ASSERT_TRUE(PumpUntil([&] { return peer.HasLine("CLOSE front"); }));
     EXPECT_LT(LineIndex("CONNECT game"), LineIndex("CLOSE front"));
+    // the dialog went once the front server accepted, and holds nothing typed
+    auto* login = dynamic_cast<CNLoginDlg*>(client->GetDialog(CNLoginDlg::kIndex));
+    ASSERT_NE(login, nullptr);
+    EXPECT_FALSE(login->IsShown());
+    EXPECT_STREQ(login->GetAccountField(), "");
+    EXPECT_STREQ(login->GetPasswordField(), "");
     EXPECT_EQ(Dialogs().siCharSelectCreated, 1);
-    EXPECT_NE(client->GetDialog(49), nullptr);  // the stand-in's, in the client's table
+    // the real character select, in the client's table, with its slot chosen
+    auto* select = dynamic_cast<CNSelectCharDlg*>(client->GetDialog(CNSelectCharDlg::kIndex));
+    ASSERT_NE(select, nullptr);
+    EXPECT_TRUE(select->IsShown());
+    EXPECT_EQ(client->siSelectedCharSlot, 0);
     EXPECT_STREQ(client->szSelectedWorldName, "World1");
     EXPECT_EQ(std::count(client->szPassword, client->szPassword + sizeof client->szPassword, 0),
               static_cast<long>(sizeof client->szPassword));
@@ -150,7 +172,7 @@ TEST_F(LoginRoad, AFailedLoginSendsNoFurtherRequestUntilThePlayerSubmits) {
     EXPECT_EQ(peer.CountLines("CONNECT front"), 1u);
     EXPECT_EQ(client->GetGameState(), GAMESTATE_LOGIN);
 
-    Dialogs().SubmitLogin();
+    TypeAndEnter();
     ASSERT_TRUE(PumpUntil([&] { return peer.HasLine("DONE") || peer.HasLine("FAIL"); }, 8000));
     EXPECT_TRUE(peer.HasLine("DONE")) << peer.Lines().back();
     EXPECT_EQ(Types(Link::Front), (std::vector<UI16>{23, 23}));

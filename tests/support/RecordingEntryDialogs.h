@@ -1,7 +1,7 @@
 #pragma once
 // A recording double of the login road's dialogs (cltEntryDialogs) for the client core's tests. Alone
-// it answers as its script below says. Over another implementation (the program's stand-ins, for the
-// road against the peer) it passes every call on and gives that one's answers, except a login result
+// it answers as its script below says. Over another implementation (the program's entry dialogs, for
+// the road against the peer) it passes every call on and gives that one's answers, except a login result
 // the test sets. Either way it records what the client asked. A test installs it in place of the
 // client's entry dialogs (InstallRecordingEntryDialogs). Header only: the support library links no
 // client.
@@ -192,7 +192,7 @@ inline RecordingEntryDialogs& InstallRecordingEntryDialogs(cltClient& client) {
     return installed;
 }
 
-// A double over the dialogs the installed maker gives (the program root's stand-ins).
+// A double over the dialogs the installed maker gives (the program root's entry dialogs).
 inline RecordingEntryDialogs& InstallRecordingOverEntryDialogs(cltClient& client) {
     auto dialogs = std::make_unique<RecordingEntryDialogs>(client, MakeEntryDialogs(client));
     RecordingEntryDialogs& installed = *dialogs;

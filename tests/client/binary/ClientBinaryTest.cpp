@@ -1,5 +1,6 @@
 // The real program under a virtual X server: the client runs in the sample game folder against the
-// test peer, enters the first world of its world list on a double click, reaches the character select, shows its visible area in a window of that size, and
+// test peer, logs in by typing into its login dialog, enters the first world of its world list on a
+// double click, reaches the character select, shows its visible area in a window of that size, and
 // ends with 0 on SIGTERM. Run as xvfb-run -a -s "-screen 0 1280x1024x24" (CTest does).
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -132,6 +133,44 @@ bool DoubleClick(Display* display, Window window, int x, int y) {
     return true;
 }
 
+// A left click at a point of the window, then, once the client has taken it, the keys (one-letter or
+// key names such as "Return"), through the test extension.
+bool ClickAndType(Display* display, Window window, int x, int y, const std::vector<std::string>& keys) {
+    using FakeMotion = int (*)(Display*, int, int, int, unsigned long);
+    using FakeButton = int (*)(Display*, unsigned int, int, unsigned long);
+    using FakeKey = int (*)(Display*, unsigned int, int, unsigned long);
+    static void* library = dlopen("libXtst.so.6", RTLD_NOW);
+    if (!library) return false;
+    auto motion = reinterpret_cast<FakeMotion>(dlsym(library, "XTestFakeMotionEvent"));
+    auto button = reinterpret_cast<FakeButton>(dlsym(library, "XTestFakeButtonEvent"));
+    auto key = reinterpret_cast<FakeKey>(dlsym(library, "XTestFakeKeyEvent"));
+    if (!motion || !button || !key) return false;
+    int rootX = 0, rootY = 0;
+    Window child = 0;
+    XTranslateCoordinates(display, window, DefaultRootWindow(display), x, y, &rootX, &rootY, &child);
+    motion(display, DefaultScreen(display), rootX, rootY, 0);
+    button(display, Button1, True, 0);
+    button(display, Button1, False, 0);
+    // the client takes clicks through its frame and keys at once: the focus moves first
+    XFlush(display);
+    platform::SleepMs(400);
+    for (const std::string& name : keys) {
+        const KeyCode code = XKeysymToKeycode(display, XStringToKeysym(name.c_str()));
+        if (!code) return false;
+        key(display, code, True, 20);
+        key(display, code, False, 20);
+    }
+    XFlush(display);
+    platform::SleepMs(400);
+    return true;
+}
+
+std::vector<std::string> Letters(const std::string& text) {
+    std::vector<std::string> out;
+    for (char c : text) out.emplace_back(1, c);
+    return out;
+}
+
 int Channel(unsigned long pixel, unsigned long mask) {
     int shift = 0;
     while (mask && !(mask & 1)) {
@@ -182,17 +221,29 @@ TEST(ClientBinary, ReachesTheCharacterSelectShowsItsViewAndEndsOnSigterm) {
     ASSERT_TRUE(client.Start(VARDUN_CLIENT_PATH, {"VARDUN_DUMP_PRESENTED=" + dump, "ALSOFT_DRIVERS=null",
                                                   "ASAN_OPTIONS=detect_leaks=0"}));
 
-    // the world list's first row (English edition, windowed: the dialog at (98, -8), the row at (126,
-    // 138), 212 x 23) is double-clicked until the client connects to the game server
+    // the login dialog (English edition, windowed: at (309, -8), its boxes at (100, 40) and (100, 70),
+    // 150 x 20; the window shows the interface from (80, 40)) is typed into until the front server has
+    // the login; then the world list's first row
+    // (the dialog at (98, -8), the row at (126, 138), 212 x 23) is double-clicked until the client
+    // connects to the game server
     Display* display = XOpenDisplay(nullptr);
     ASSERT_NE(display, nullptr);
     UI32 lastClick = platform::GetMilliseconds();
     auto pickWorld = [&] {
         if (peer.HasLine("CONNECT game") || platform::GetMilliseconds() - lastClick < 500) return;
-        lastClick = platform::GetMilliseconds();
-        if (Window w = FindWindow(display, DefaultRootWindow(display), "Vardun")) {
-            DoubleClick(display, w, 330, 141);
+        Window w = FindWindow(display, DefaultRootWindow(display), "Vardun");
+        if (!w) return;
+        if (!peer.HasLine("RECV front 23")) {
+            if (platform::GetMilliseconds() - lastClick < 2000) return;
+            lastClick = platform::GetMilliseconds();
+            ClickAndType(display, w, 349, 2, Letters("player"));
+            std::vector<std::string> password = Letters("secret");
+            password.push_back("Return");
+            ClickAndType(display, w, 349, 32, password);
+            return;
         }
+        lastClick = platform::GetMilliseconds();
+        DoubleClick(display, w, 330, 141);
     };
     // the peer has sent the character list and the client shows the character select (game state 8),
     // which it tells by writing the dump

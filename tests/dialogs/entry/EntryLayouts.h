@@ -10,6 +10,10 @@ namespace entrytest {
 
 inline constexpr const char* kWorldListLayout = "NInterface/Data/DLG_NSelectWorldList.ddf";
 inline constexpr const char* kSoundOnOffLayout = "NInterface/Data/DLG_NSoundOnOff.ddf";
+inline constexpr const char* kLoginLayout = "NInterface/Data/DLG_NLogin.ddf";
+inline constexpr const char* kSelectCharLayout = "NInterface/Data/DLG_NSelectChar.ddf";
+inline constexpr const char* kMakeCharLayout = "NInterface/Data/DLG_NMakeChar.ddf";
+inline constexpr const char* kDeleteCharLayout = "NInterface/Data/NDeleteCharDlg/DLG_NDeleteChar.ddf";
 
 inline std::string ControlLine(const std::string& kind, const std::string& name, int x, int y, int w, int h,
                                const std::string& tail) {
@@ -17,6 +21,12 @@ inline std::string ControlLine(const std::string& kind, const std::string& name,
     return kind + ">" + kind + "," + name + "," + std::to_string(x) + "," + std::to_string(y) + "," + size + ",," +
            size + ",0,1,0,0,,0,0," + tail + "\n";
 }
+
+struct sControlName {
+    std::string kind;
+    std::string name;
+    SI16 id;
+};
 
 inline void WriteWorldListLayout() {
     std::string text =
@@ -26,6 +36,113 @@ inline void WriteWorldListLayout() {
     text += ControlLine("editbox", "editbox_SEVERINFO", 20, 320, 90, 60, ",1,1,");
     text += ControlLine("button", "button_enter", 20, 500, 80, 24, "Enter,");
     testsupport::WriteGameFile(kWorldListLayout, text);
+}
+
+// The login dialog: two single-line editable boxes, three buttons, three texts and the check box.
+inline void WriteLoginLayout() {
+    std::string text = "dialog>dialog,dialog_Login,360,300,300,200,,300,200,0,1,0,0,,0,Login,0,1,1,\n";
+    text += ControlLine("editbox", "editbox_NONAME1", 100, 40, 150, 20, ",0,0,");
+    text += ControlLine("editbox", "editbox_NONAME2", 100, 70, 150, 20, ",0,0,");
+    text += ControlLine("button", "button_NONAME1", 20, 150, 72, 24, "Login,");
+    text += ControlLine("button", "button_NONAME2", 110, 150, 72, 24, "Exit,");
+    text += ControlLine("button", "button_NONAME3", 200, 150, 72, 24, "Join,");
+    text += ControlLine("statictext", "statictext_NONAME1", 20, 100, 260, 20, ",");
+    text += ControlLine("statictext", "statictext_ID", 20, 40, 70, 20, ",");
+    text += ControlLine("statictext", "statictext_PW", 20, 70, 70, 20, ",");
+    text += ControlLine("checkbox", "checkbox_NONAME1", 20, 125, 120, 16, "Remember,");
+    testsupport::WriteGameFile(kLoginLayout, text);
+}
+
+inline const std::vector<std::string>& LoginControls() {
+    static const std::vector<std::string> names = {
+        "editbox_NONAME1", "editbox_NONAME2", "button_NONAME1",     "button_NONAME2",  "button_NONAME3",
+        "statictext_NONAME1", "statictext_ID", "statictext_PW", "checkbox_NONAME1"};
+    return names;
+}
+
+inline const std::vector<SI16>& LoginControlIds() {
+    static const std::vector<SI16> ids = {1122, 1123, 1124, 1125, 1126, 1116, 1116, 1116, 1128};
+    return ids;
+}
+
+// The character select: per slot its button, pending-deletion picture, caption, cancel button, date
+// background and date; then the five buttons.
+inline const std::vector<sControlName>& SelectCharControls() {
+    static const std::vector<sControlName> controls = [] {
+        std::vector<sControlName> c;
+        for (int i = 0; i < 3; ++i) {
+            const std::string n = std::to_string(i + 1);
+            const SI16 k = static_cast<SI16>(i);
+            c.push_back({"button", "button_CharSlot" + n, static_cast<SI16>(1152 + k)});
+            c.push_back({"imagestatic", "imagestatic_Char" + n, static_cast<SI16>(1137 + k)});
+            c.push_back({"editbox", "editbox_waitdel" + n, static_cast<SI16>(1140 + k)});
+            c.push_back({"button", "button_CancelDel" + n, static_cast<SI16>(1143 + k)});
+            c.push_back({"imagestatic", "imagestatic_deldateBack" + n, static_cast<SI16>(1146 + k)});
+            c.push_back({"editbox", "editbox_Deldate" + n, static_cast<SI16>(1149 + k)});
+        }
+        c.push_back({"button", "button_Select", 1156});
+        c.push_back({"button", "button_Make", 1157});
+        c.push_back({"button", "button_Delete", 1158});
+        c.push_back({"button", "button_CancelDelete", 1159});
+        c.push_back({"button", "button_Return", 1160});
+        return c;
+    }();
+    return controls;
+}
+
+inline void WriteSelectCharLayout() {
+    std::string text =
+        "dialog>dialog,dialog_NSelectChar,98,-8,800,600,,800,600,0,1,0,0,,0,Select,0,1,0,\n";
+    int n = 0;
+    for (const sControlName& c : SelectCharControls()) {
+        const int x = 20 + (n % 6) * 110, y = 40 + (n / 6) * 40;
+        const std::string tail = c.kind == "editbox" ? ",0,1," : c.kind == "button" ? "B," : ",";
+        text += ControlLine(c.kind, c.name, x, y, 100, 30, tail);
+        ++n;
+    }
+    testsupport::WriteGameFile(kSelectCharLayout, text);
+}
+
+// The delete dialog: five texts, the masked box and the two buttons.
+inline const std::vector<sControlName>& DeleteCharControls() {
+    static const std::vector<sControlName> controls = {
+        {"statictext", "statictext_NONAME1", 1203}, {"statictext", "statictext_NONAME2", 1204},
+        {"statictext", "statictext_NONAME3", 1205}, {"statictext", "statictext_NONAME4", 1206},
+        {"statictext", "statictext_NONAME5", 1207}, {"editbox", "editbox_NONAME1", 1208},
+        {"button", "button_NONAME1", 1209},         {"button", "button_NONAME2", 1210}};
+    return controls;
+}
+
+inline void WriteDeleteCharLayout() {
+    std::string text = "dialog>dialog,dialog_NDeleteChar,300,200,300,220,,300,220,0,1,0,0,,0,Delete,0,1,1,\n";
+    int n = 0;
+    for (const sControlName& c : DeleteCharControls()) {
+        const std::string tail = c.kind == "editbox" ? ",0,0," : c.kind == "button" ? "B," : "Text,";
+        text += ControlLine(c.kind, c.name, 20, 30 + n * 22, 200, 20, tail);
+        ++n;
+    }
+    testsupport::WriteGameFile(kDeleteCharLayout, text);
+}
+
+// The make dialog: the name box, make and back, the four kind buttons and the label.
+inline const std::vector<sControlName>& MakeCharControls() {
+    static const std::vector<sControlName> controls = {
+        {"editbox", "editbox_Name", 1166},         {"button", "button_Make", 1167},
+        {"button", "button_Back", 1169},           {"button", "button_easthero", 1177},
+        {"button", "button_eastheroine", 1178},    {"button", "button_westhero", 1179},
+        {"button", "button_westheroine", 1180},    {"statictext", "statictext_Charname", 1169}};
+    return controls;
+}
+
+inline void WriteMakeCharLayout() {
+    std::string text = "dialog>dialog,dialog_MakeNewChar,98,-8,800,600,,800,600,0,1,0,0,,0,Make,0,1,0,\n";
+    int n = 0;
+    for (const sControlName& c : MakeCharControls()) {
+        const std::string tail = c.kind == "editbox" ? ",0,0," : c.kind == "button" ? "B," : "Text,";
+        text += ControlLine(c.kind, c.name, 20 + (n % 4) * 150, 30 + (n / 4) * 40, 140, 30, tail);
+        ++n;
+    }
+    testsupport::WriteGameFile(kMakeCharLayout, text);
 }
 
 inline const std::vector<SI16>& WorldListControlIds() {

@@ -1,4 +1,5 @@
-// The entry family's table: the sound and option dialog and the world list, each from a small layout.
+// The entry family's table: the sound and option dialog, the world list, the login dialog, the
+// character select, the make and the delete dialog, each from a small layout.
 #include "tests/dialogs/DialogFamilyTable.h"
 #include "tests/dialogs/entry/EntryLayouts.h"
 
@@ -19,11 +20,36 @@ std::vector<sFamilyDialog> EntryRows() {
         soundNames.push_back(c.name.c_str());
         soundIds.push_back(c.id);
     }
+    std::vector<const char*> selectNames;
+    std::vector<SI16> selectIds;
+    for (const auto& c : entrytest::SelectCharControls()) {
+        selectNames.push_back(c.name.c_str());
+        selectIds.push_back(c.id);
+    }
+    std::vector<const char*> deleteNames;
+    std::vector<SI16> deleteIds;
+    for (const auto& c : entrytest::DeleteCharControls()) {
+        deleteNames.push_back(c.name.c_str());
+        deleteIds.push_back(c.id);
+    }
+    std::vector<const char*> makeNames;
+    std::vector<SI16> makeIds;
+    for (const auto& c : entrytest::MakeCharControls()) {
+        makeNames.push_back(c.name.c_str());
+        makeIds.push_back(c.id);
+    }
     return {
+        {51, "CNMakeCharDlg", &entrytest::WriteMakeCharLayout, entrytest::kMakeCharLayout, makeNames, true, makeIds},
+        {55, "CNDeleteCharDlg", &entrytest::WriteDeleteCharLayout, entrytest::kDeleteCharLayout, deleteNames, true,
+         deleteIds},
         {32, "CNSoundOnOffDlg", &entrytest::WriteSoundOnOffLayout, entrytest::kSoundOnOffLayout, soundNames, true,
          soundIds},
         {42, "CNSelectWorldListDlg", &entrytest::WriteWorldListLayout, entrytest::kWorldListLayout,
          Names(entrytest::WorldListControls()), true, entrytest::WorldListControlIds()},
+        {49, "CNSelectCharDlg", &entrytest::WriteSelectCharLayout, entrytest::kSelectCharLayout, selectNames, true,
+         selectIds},
+        {47, "CNLoginDlg", &entrytest::WriteLoginLayout, entrytest::kLoginLayout, Names(entrytest::LoginControls()),
+         true, entrytest::LoginControlIds()},
     };
 }
 const dialogtest::FamilyTableRegistrar kEntry("entry", false, &EntryRows);

@@ -1,32 +1,10 @@
-// The stand-ins family's table: every row it registers. The login and character select
-// build from small layouts; the other stand-ins are plain panels without a layout file.
+// The stand-ins family's table: every row it registers, each a plain panel without a layout file.
 #include "tests/dialogs/DialogFamilyTable.h"
 #include "tests/support/FixtureWriter.h"
 
 namespace {
 
 using dialogtest::sFamilyDialog;
-
-constexpr const char* kLoginLayout = "NInterface/Data/DLG_NLogin.ddf";
-constexpr const char* kCharSelectLayout = "NInterface/Data/DLG_NSelectChar_1024x600.ddf";
-
-void WriteLoginLayout() {
-    testsupport::WriteGameFile(kLoginLayout,
-                               "dialog>dialog,dialog_NLogin,360,300,280,150,,280,150,0,1,0,0,,0,Login,0,1,0,\n"
-                               "statictext>statictext,statictext_Account,20,40,100,20,,100,20,0,1,0,0,,0,0,Account,\n"
-                               "statictext>statictext,statictext_Password,20,70,100,20,,100,20,0,1,0,0,,0,0,Password,\n"
-                               "button>button,button_Login,180,110,72,24,,72,24,0,1,0,0,,0,0,OK,\n");
-}
-
-void WriteCharSelectLayout() {
-    testsupport::WriteGameFile(
-        kCharSelectLayout,
-        "dialog>dialog,dialog_NSelectChar,320,240,360,220,,360,220,0,1,0,0,,0,Character select,0,1,0,\n"
-        "statictext>statictext,statictext_Slot1,20,40,200,20,,200,20,0,1,0,0,,0,0,Slot 1,\n"
-        "statictext>statictext,statictext_Slot2,20,70,200,20,,200,20,0,1,0,0,,0,0,Slot 2,\n"
-        "statictext>statictext,statictext_Slot3,20,100,200,20,,200,20,0,1,0,0,,0,0,Slot 3,\n"
-        "button>button,button_Enter,260,170,72,24,,72,24,0,1,0,0,,0,0,Enter,\n");
-}
 
 std::vector<sFamilyDialog> StandInRows() {
     return {
@@ -43,10 +21,6 @@ std::vector<sFamilyDialog> StandInRows() {
         {37, "CNQuestDlg", nullptr, nullptr, {}},
         {43, "CNMasterDlg", nullptr, nullptr, {}},
         {45, "CNFarmingDlg", nullptr, nullptr, {}},
-        {47, "CNLoginDlg", &WriteLoginLayout, kLoginLayout,
-         {"statictext_Account", "statictext_Password", "button_Login"}},
-        {49, "CNSelectCharDlg", &WriteCharSelectLayout, kCharSelectLayout,
-         {"statictext_Slot1", "statictext_Slot2", "statictext_Slot3", "button_Enter"}},
         {57, "CNFishingDlg", nullptr, nullptr, {}},
         {59, "CNTradeMerchantHorseDlg", nullptr, nullptr, {}},
         {60, "CNForeignMerchantNormal2Dlg", nullptr, nullptr, {}},
