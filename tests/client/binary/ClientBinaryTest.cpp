@@ -228,6 +228,9 @@ TEST(ClientBinary, ReachesTheCharacterSelectShowsItsViewAndEndsOnSigterm) {
     // connects to the game server
     Display* display = XOpenDisplay(nullptr);
     ASSERT_NE(display, nullptr);
+    // windows come and go while the tree is walked: an error about a vanished one is no failure
+    // (the default handler would end the test program)
+    XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
     UI32 lastClick = platform::GetMilliseconds();
     auto pickWorld = [&] {
         if (peer.HasLine("CONNECT game") || platform::GetMilliseconds() - lastClick < 500) return;
