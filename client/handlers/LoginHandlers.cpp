@@ -18,6 +18,7 @@
 #include "client/input/WorldInputFaces.h"
 #include "client/cltClient.h"
 #include "common/protocol/Msg0000Welcome.h"
+#include "dialogs/entry/CNSelectCharDlg.h"
 #include "common/protocol/Msg0200Char.h"
 #include "common/protocol/MsgView.h"
 
@@ -28,6 +29,13 @@ void OnGameLogin(cltClient* client, const UI8* msg) { client->OnGameLogin(msg); 
 void OnCharListEntry(cltClient* client, const UI8* msg) {
     sCharSlotInfo info;
     if (MsgView(msg).Read(0, &info)) client->SetCharListEntry(&info);
+}
+
+// A new slot record also redraws the character select's slots, keeping the chosen one.
+void OnCharListNewEntry(cltClient* client, const UI8* msg) {
+    OnCharListEntry(client, msg);
+    if (auto* select = dynamic_cast<CNSelectCharDlg*>(client->GetDialog(CNSelectCharDlg::kIndex)))
+        select->Refresh(client->siSelectedCharSlot);
 }
 
 void OnCharListDelete(cltClient* client, const UI8* msg) { client->ClearCharListEntry(MsgView(msg).Body()); }
@@ -126,7 +134,7 @@ void OnIgnored(cltClient*, const UI8*) {}
 
 constexpr sClientHandlerRow kRows[] = {
     {GAMEMSG_RESPONSE_GAMELOGIN, "GAMEMSG_RESPONSE_GAMELOGIN", &OnGameLogin, 8},  // char unique, two key bytes, version
-    {GAMEMSG_RESPONSE_CHARLISTENTRY, "GAMEMSG_RESPONSE_CHARLISTENTRY", &OnCharListEntry, sizeof(sCharSlotInfo)},
+    {GAMEMSG_RESPONSE_CHARLISTENTRY, "GAMEMSG_RESPONSE_CHARLISTENTRY", &OnCharListNewEntry, sizeof(sCharSlotInfo)},
     {GAMEMSG_RESPONSE_SETMYCHAR, "GAMEMSG_RESPONSE_SETMYCHAR", &OnSetMyChar, kCharMakeFullSize},
     {GAMEMSG_RESPONSE_MAKECHAR, "GAMEMSG_RESPONSE_MAKECHAR", &OnMakeChar, kCharMakeHeadSize},
     {GAMEMSG_RESPONSE_CHARLISTUPDATE, "GAMEMSG_RESPONSE_CHARLISTUPDATE", &OnCharListEntry, sizeof(sCharSlotInfo)},

@@ -15,6 +15,9 @@
 #include "NLib/NTextMgr.h"
 #include "client/ClientHooks.h"
 #include "client/cltClient.h"
+#include "client/handlers/LoginHandlers.h"
+#include "client/net/ClientHandlers.h"
+#include "common/protocol/Msg0000Welcome.h"
 #include "common/characters/cltCharClient.h"
 #include "common/characters/cltCharManager.h"
 #include "common/records/cltPersonInfo.h"
@@ -141,6 +144,32 @@ TEST_F(SelectCharDialogTest, APendingDeletionShowsItsDateThreeDaysOnAndNoPicture
     EXPECT_STREQ(select->GetCharImage(1)->m_szImageFile, "Interface/CharSelect/CharImg.SPR");
     // no back drawn behind a pending slot
     EXPECT_EQ(select->GetPicture(1).pBack, nullptr);
+}
+
+TEST_F(SelectCharDialogTest, ANewSlotRecordRedrawsTheSlotsAndKeepsTheChosenOne) {
+    Character(0, 6, "Heroine", 3);
+    Character(2, 8, "West", 4);
+    CNSelectCharDlg* select = Select();
+    ASSERT_NE(select, nullptr);
+    select->OnEvent(EVENT_BUTTON_CLICKED, CNSelectCharDlg::ID_SLOT + 2, select->GetSlotButton(2));
+    ASSERT_EQ(client->siSelectedCharSlot, 2);
+    EXPECT_FALSE(select->GetCancelDelButton(1)->IsShown());
+
+    sCharSlotInfo record = client->clCharListInfo[2];
+    record.clBI.SetIndex(1);
+    record.stDelTime.wYear = 2026;
+    record.stDelTime.wMonth = 3;
+    record.stDelTime.wDay = 30;
+    for (UI16 type : {GAMEMSG_RESPONSE_CHARLISTUPDATE, GAMEMSG_RESPONSE_CHARLISTENTRY}) {
+        SCOPED_TRACE(type);
+        cltMsg msg(type, sizeof record, &record);
+        for (const sClientHandlerRow& row : LoginHandlerRows())
+            if (row.uiType == type) row.pHandler(client.get(), msg.Bytes());
+        // the update only stores the record; the new entry also redraws, the chosen slot kept
+        EXPECT_EQ(select->GetCancelDelButton(1)->IsShown(), type == GAMEMSG_RESPONSE_CHARLISTENTRY);
+        EXPECT_EQ(client->siSelectedCharSlot, 2);
+        EXPECT_EQ(select->GetSlotButton(2)->m_siImageFrame, 24 + 4);
+    }
 }
 
 TEST_F(SelectCharDialogTest, ClickingASlotHighlightsItsFramesAndAnimatesOnlyItsPicture) {
