@@ -23,7 +23,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             if (data[0] % 4 == 0) {
                 quests.ReadQuestTypeList(1, body, length);
             } else {
-                quests.ReadQuestTypeList(1, "\n\n\n\n\n\n\n\n0 100\n", 18);
+                static const char kList[] = "\n\n\n\n\n\n\n\n0 100\n";
+                quests.ReadQuestTypeList(1, kList, sizeof kList - 1);
                 quests.ReadQuestText(1, 100, body, length, nullptr);
             }
             for (SI32 i = 0; i < MAX_QUEST_TYPE_INDEX; ++i) {
