@@ -77,10 +77,10 @@ cltQuestProgress cltCharCommon::GetQuestProgress(SI32 questType) const {
 
 bool cltCharCommon::HasStockAccount() const {
     if (!pclCI) return false;
-    // ten 16-byte entries; an entry counts when its first value (the village) is not 0
-    for (SI32 i = 0; i < 10; ++i) {
-        SI32 village = 0;
-        std::memcpy(&village, pclCI->clStockAccount.uiHoldings + i * 16, sizeof village);
+    // an entry counts when its village is not 0
+    for (SI32 i = 0; i < cltStockAccount::kHoldings; ++i) {
+        SI32 village = 0, shares = 0;
+        pclCI->clStockAccount.GetHolding(i, village, shares);
         if (village != 0) return true;
     }
     return false;

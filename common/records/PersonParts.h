@@ -267,12 +267,30 @@ static_assert(offsetof(cltItemMallBox, siValue) == 672 && offsetof(cltItemMallBo
 
 // 164 bytes of fields, 8-aligned: the 4 padding bytes that follow it in the person record are its own.
 struct alignas(8) cltStockAccount {
+    static constexpr SI32 kHoldings = 10;
+    static constexpr size_t kHoldingSize = 16;  // {SI32 village unique (0: empty), SI32 shares, SI32, flag, 3}
+
     SI32 siCount;
     UI8 uiHoldings[160];
     UI8 uiPad[4];
 
     void Init() { ZeroRecord(this); }
+    // Holding i (0..9): its village unique and number of shares.
+    void GetHolding(SI32 i, SI32& village, SI32& shares) const {
+        std::memcpy(&village, uiHoldings + i * kHoldingSize, sizeof village);
+        std::memcpy(&shares, uiHoldings + i * kHoldingSize + 4, sizeof shares);
+    }
+    // The shares held of a village; 0 when none.
+    SI32 GetStockAmount(SI32 village) const {
+        for (SI32 i = 0; i < kHoldings && village != 0; ++i) {
+            SI32 v = 0, shares = 0;
+            GetHolding(i, v, shares);
+            if (v == village) return shares;
+        }
+        return 0;
+    }
 };
+static_assert(cltStockAccount::kHoldings * cltStockAccount::kHoldingSize == sizeof(cltStockAccount::uiHoldings));
 VARDUN_WIRE_RECORD(cltStockAccount, 168);
 static_assert(offsetof(cltStockAccount, uiHoldings) == 4 && offsetof(cltStockAccount, uiPad) == 164);
 

@@ -357,6 +357,19 @@ bool cltPrivateTradeManager::HasEnoughMoney(SI32 a, SI32 b, SI32 index, SI16 ser
     return node && moneyA >= node->clInfo.GetSideOf(a).siMoney && moneyB >= node->clInfo.GetSideOf(b).siMoney;
 }
 
+bool cltPrivateTradeManager::HasEnoughStock(SI32 a, SI32 b, SI32 index, SI16 serial, SI32 charIdA, SI32 charIdB) {
+    cltPrivateTradeNode* node = Session(a, b, index, serial);
+    if (!node) return false;
+    cltCharManager* cm = pclClient ? MainManager<cltCharManager>() : nullptr;
+    auto enough = [&](const cltPrivateTradeSide& side, SI32 charId) {
+        if (side.siStockAmount <= 0) return true;
+        cltCharCommon* c = cm && cm->IsValidCharId(charId) ? cm->GetChar(charId) : nullptr;
+        const cltPersonInfo* person = c ? c->GetPersonInfo() : nullptr;
+        return person && person->clStockAccount.GetStockAmount(side.siStockVillage) >= side.siStockAmount;
+    };
+    return enough(node->clInfo.GetSideOf(a), charIdA) && enough(node->clInfo.GetSideOf(b), charIdB);
+}
+
 bool cltPrivateTradeManager::IsHorseUnchanged(SI32 a, SI32 b, SI32 index, SI16 serial, SI32 charIdA, SI32 charIdB) {
     cltPrivateTradeNode* node = Session(a, b, index, serial);
     if (!node) return false;

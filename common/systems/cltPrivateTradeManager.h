@@ -111,6 +111,9 @@ public:
     bool IsAcceptTimeOver(SI32 a, SI32 b, SI32 index, SI16 serial);
     bool HasEnoughMoney(SI32 a, SI32 b, SI32 index, SI16 serial, SI64 moneyA, SI64 moneyB);
     // Each side's offered horse is still the owner's current one, byte for byte (none offered passes).
+    // Each person holds at least the shares its side offers of its side's village; a side that
+    // offers none passes.
+    bool HasEnoughStock(SI32 a, SI32 b, SI32 index, SI16 serial, SI32 charIdA, SI32 charIdB);
     bool IsHorseUnchanged(SI32 a, SI32 b, SI32 index, SI16 serial, SI32 charIdA, SI32 charIdB);
     // Withdraws both acceptances: 5423 to a's character, 5425 to b's.
     void CancelAcceptances(SI32 a, SI32 b, SI32 charIdA, SI32 charIdB, SI32 index, SI16 serial, SI32 reason);

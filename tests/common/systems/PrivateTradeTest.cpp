@@ -151,6 +151,16 @@ TEST_F(PrivateTradeTest, AcceptancesTimeOutAfterSixtyFramesAndAreWithdrawnTogeth
         AddOwnSlot(10 + n);
         Place(10 + n, 100 + n, KIND_HERO, 10, 10, nullptr, 0, 1000 + n);
     }
+    // the offered shares must still be held; the other side offers none
+    EXPECT_TRUE(trades->SetStock(A, B, index, serial, 3, 40));
+    cltStockAccount& stocks = cm->GetChar(11)->GetPersonInfo()->clStockAccount;
+    EXPECT_FALSE(trades->HasEnoughStock(A, B, index, serial, 11, 12));
+    const SI32 holding[2][2] = {{5, 100}, {3, 40}};  // village, shares in holdings 0 and 1
+    for (SI32 i = 0; i < 2; ++i) std::memcpy(stocks.uiHoldings + i * 16, holding[i], sizeof holding[i]);
+    EXPECT_TRUE(trades->HasEnoughStock(A, B, index, serial, 11, 12));
+    EXPECT_TRUE(trades->SetStock(B, A, index, serial, 5, 1));  // B holds nothing
+    EXPECT_FALSE(trades->HasEnoughStock(A, B, index, serial, 11, 12));
+    EXPECT_FALSE(trades->HasEnoughStock(A, B, index, 99, 11, 12));
     trades->CancelAcceptances(A, B, 11, 12, index, serial, 7300);
     EXPECT_FALSE(trades->IsAccepted(A, B, index, serial));
     EXPECT_FALSE(trades->IsAccepted(B, A, index, serial));
