@@ -433,6 +433,7 @@ void CNSelectCharDlg::OnEvent(SI32 event, SI32 controlId, CControllerObj*) {
             const sCharSlotInfo* record = ChosenRecord();
             if (!record || !record->IsEmpty()) break;
             if (!client->GetDialog(51)) client->CreateInterface(51, false);
+            client->SendProgressReport("325");
             m_bActionTimer = false;
             Show(false);
             break;

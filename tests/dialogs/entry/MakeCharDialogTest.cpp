@@ -36,7 +36,9 @@ public:
         sent.emplace_back(msg.Bytes(), msg.Bytes() + msg.GetSize());
         return 1;
     }
+    void SendProgressReport(const char* step) override { reports.emplace_back(step); }
     std::vector<std::vector<UI8>> sent;
+    std::vector<std::string> reports;
 };
 
 class MakeCharDialogTest : public ::testing::Test {
@@ -174,6 +176,7 @@ TEST_F(MakeCharDialogTest, BackReopensTheHiddenCharacterSelect) {
     ASSERT_NE(select, nullptr);
     select->OnEvent(EVENT_BUTTON_CLICKED, CNSelectCharDlg::ID_MAKE, select->GetMakeButton());
     EXPECT_FALSE(select->IsShown());
+    EXPECT_EQ(client->reports, (std::vector<std::string>{"325"}));
     CNMakeCharDlg* make = dynamic_cast<CNMakeCharDlg*>(client->GetDialog(CNMakeCharDlg::kIndex));
     ASSERT_NE(make, nullptr);
     make->OnEvent(EVENT_BUTTON_CLICKED, CNMakeCharDlg::ID_BACK, nullptr);
