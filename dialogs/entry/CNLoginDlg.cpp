@@ -11,6 +11,7 @@
 #include "interface/CButton.h"
 #include "interface/CCheckBox.h"
 #include "interface/CEditBox.h"
+#include "dialogs/entry/EntryDialogLayout.h"
 #include "interface/CInterfaceFactory.h"
 #include "interface/CStaticText.h"
 #include "platform/CodePage.h"
@@ -120,16 +121,7 @@ void CNLoginDlg::Create() {
     const bool fullScreen = g_clClientSettings.bFullScreen;
 
     CInterfaceFactory factory;
-    bool built = false;
-    if (factory.LoadFile(kLayout)) {
-        if (sDdfEntry* entry = factory.GetEntry(factory.FindEntry(kDialogEntry))) {
-            entry->bClosable = false;
-            built = factory.CreateDialog(this, kIndex, kDialogEntry, &Callback, false);
-        }
-    }
-    if (!built)  // without a layout: a plain frame, so that the road still works
-        CDialogBase::CreateDialog(kIndex, DIALOG_KIND_TOP, nullptr, &Callback, "", "", 0, true, 9, 0, 0, 400, 300,
-                                  true, true, false, 0);
+    CreateEntryDialog(this, factory, kLayout, kDialogEntry, kIndex, &Callback, 400, 300);
     if (known) SetRect(fullScreen ? 341 : 309, fullScreen ? 40 : -8, m_siWidth, m_siHeight);
     else SetRect(fullScreen ? 440 : 400, fullScreen ? 300 : 270, m_siWidth, m_siHeight);
 

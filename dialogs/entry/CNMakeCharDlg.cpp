@@ -20,6 +20,7 @@
 #include "graphics/SurfaceText.h"
 #include "interface/CButton.h"
 #include "interface/CEditBox.h"
+#include "dialogs/entry/EntryDialogLayout.h"
 #include "interface/CInterfaceFactory.h"
 #include "interface/CInterfaceMgr.h"
 #include "interface/CStaticText.h"
@@ -70,16 +71,7 @@ void CNMakeCharDlg::Create() {
     }
     const bool fullScreen = g_clClientSettings.bFullScreen;
     CInterfaceFactory factory;
-    bool built = false;
-    if (factory.LoadFile(kLayout)) {
-        if (sDdfEntry* entry = factory.GetEntry(factory.FindEntry(kDialogEntry))) {
-            entry->bClosable = false;
-            built = factory.CreateDialog(this, kIndex, kDialogEntry, &Callback, false);
-        }
-    }
-    if (!built)  // without a layout: a plain frame
-        CDialogBase::CreateDialog(kIndex, DIALOG_KIND_TOP, nullptr, &Callback, "", "", 0, true, 9, 0, 0, 800, 600,
-                                  true, true, false, 0);
+    CreateEntryDialog(this, factory, kLayout, kDialogEntry, kIndex, &Callback, 800, 600);
     SetRect(fullScreen ? 130 : 98, fullScreen ? 40 : -8, m_siWidth, m_siHeight);
 
     m_pName = std::make_unique<CEditBox>(this);

@@ -24,6 +24,7 @@
 #include "interface/CButton.h"
 #include "interface/CEditBox.h"
 #include "interface/CImageStatic.h"
+#include "dialogs/entry/EntryDialogLayout.h"
 #include "interface/CInterfaceFactory.h"
 #include "interface/CInterfaceMgr.h"
 #include "platform/CodePage.h"
@@ -136,16 +137,7 @@ void CNSelectCharDlg::Create() {
     const char* layout = wide ? kLayoutWide : kLayout;
 
     CInterfaceFactory factory;
-    bool built = false;
-    if (factory.LoadFile(layout)) {
-        if (sDdfEntry* entry = factory.GetEntry(factory.FindEntry(kDialogEntry))) {
-            entry->bClosable = false;
-            built = factory.CreateDialog(this, kIndex, kDialogEntry, &Callback, false);
-        }
-    }
-    if (!built)  // without a layout: a plain frame, so that the road still works
-        CDialogBase::CreateDialog(kIndex, DIALOG_KIND_TOP, nullptr, &Callback, "", "", 0, true, 9, 0, 0, 800, 600,
-                                  true, true, false, 0);
+    CreateEntryDialog(this, factory, layout, kDialogEntry, kIndex, &Callback, 800, 600);
     SetRect(fullScreen ? 130 : 98, fullScreen ? 40 : -8, m_siWidth, m_siHeight);
 
     char name[64];

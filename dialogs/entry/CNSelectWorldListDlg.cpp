@@ -15,6 +15,7 @@
 #include "graphics/CGraphics.h"
 #include "interface/CButton.h"
 #include "interface/CEditBox.h"
+#include "dialogs/entry/EntryDialogLayout.h"
 #include "interface/CInterfaceFactory.h"
 #include "interface/CStaticText.h"
 #include "platform/CodePage.h"
@@ -129,16 +130,7 @@ void CNSelectWorldListDlg::Create() {
     const bool fullScreen = g_clClientSettings.bFullScreen;
 
     CInterfaceFactory factory;
-    bool built = false;
-    if (factory.LoadFile(kLayout)) {
-        if (sDdfEntry* entry = factory.GetEntry(factory.FindEntry(kDialogEntry))) {
-            entry->bClosable = false;
-            built = factory.CreateDialog(this, kIndex, kDialogEntry, &Callback, false);
-        }
-    }
-    if (!built)  // without a layout: a plain frame, so that the road still works
-        CDialogBase::CreateDialog(kIndex, DIALOG_KIND_TOP, nullptr, &Callback, "", "", 0, true, 9, 0, 0, 780, 500,
-                                  true, true, false, 0);
+    CreateEntryDialog(this, factory, kLayout, kDialogEntry, kIndex, &Callback, 780, 500);
     if (known) SetRect(fullScreen ? 130 : 98, fullScreen ? 40 : -8, m_siWidth, m_siHeight);
     else SetRect(fullScreen ? 245 : 200, fullScreen ? 185 : 145, m_siWidth, m_siHeight);
 
