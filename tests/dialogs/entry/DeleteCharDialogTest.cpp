@@ -23,20 +23,14 @@
 #include "platform/ErrorSink.h"
 #include "platform/UiMsg.h"
 #include "tests/dialogs/entry/EntryLayouts.h"
+#include "tests/dialogs/entry/SendingClient.h"
 #include "tests/support/CodePageScope.h"
 #include "tests/support/FixtureWriter.h"
 #include "tests/support/GameFolder.h"
 
 namespace {
 
-class SendingClient : public cltClient {
-public:
-    SI32 SendMsg(cltMsg& msg) override {
-        sent.emplace_back(msg.Bytes(), msg.Bytes() + msg.GetSize());
-        return 1;
-    }
-    std::vector<std::vector<UI8>> sent;
-};
+using entrytest::SendingClient;
 
 class DeleteCharDialogTest : public ::testing::Test {
 protected:

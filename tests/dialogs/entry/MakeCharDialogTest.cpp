@@ -23,6 +23,7 @@
 #include "interface/CMsgBoxDlg.h"
 #include "platform/ErrorSink.h"
 #include "tests/dialogs/entry/EntryLayouts.h"
+#include "tests/dialogs/entry/SendingClient.h"
 #include "tests/support/CodePageScope.h"
 #include "tests/support/FixtureWriter.h"
 #include "tests/support/GameFolder.h"
@@ -30,16 +31,7 @@
 
 namespace {
 
-class SendingClient : public cltClient {
-public:
-    SI32 SendMsg(cltMsg& msg) override {
-        sent.emplace_back(msg.Bytes(), msg.Bytes() + msg.GetSize());
-        return 1;
-    }
-    void SendProgressReport(const char* step) override { reports.emplace_back(step); }
-    std::vector<std::vector<UI8>> sent;
-    std::vector<std::string> reports;
-};
+using entrytest::SendingClient;
 
 class MakeCharDialogTest : public ::testing::Test {
 protected:

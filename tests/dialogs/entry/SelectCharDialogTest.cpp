@@ -29,6 +29,7 @@
 #include "interface/CMsgBoxDlg.h"
 #include "platform/ErrorSink.h"
 #include "tests/dialogs/entry/EntryLayouts.h"
+#include "tests/dialogs/entry/SendingClient.h"
 #include "tests/support/CodePageScope.h"
 #include "tests/support/FixtureWriter.h"
 #include "tests/support/GameFolder.h"
@@ -36,15 +37,7 @@
 
 namespace {
 
-// A client that keeps what it sends.
-class SendingClient : public cltClient {
-public:
-    SI32 SendMsg(cltMsg& msg) override {
-        sent.emplace_back(msg.Bytes(), msg.Bytes() + msg.GetSize());
-        return 1;
-    }
-    std::vector<std::vector<UI8>> sent;
-};
+using entrytest::SendingClient;
 
 class SelectCharDialogTest : public ::testing::Test {
 protected:

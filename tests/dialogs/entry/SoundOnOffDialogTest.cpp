@@ -19,17 +19,14 @@
 #include "interface/CEditBox.h"
 #include "platform/RecordingAudio.h"
 #include "tests/dialogs/entry/EntryFixture.h"
+#include "tests/dialogs/entry/SendingClient.h"
 #include "tests/support/RecordingEntryDialogs.h"
 
 namespace {
 
 // The client's sends and a fixed server time.
-class SendingClient : public cltClient {
+class SendingClient : public entrytest::SendingClient {
 public:
-    SI32 SendMsg(cltMsg& msg) override {
-        sent.emplace_back(msg.Bytes(), msg.Bytes() + msg.GetSize());
-        return 1;
-    }
     void GetServerTime(platform::SYSTEMTIME* now) const override {
         *now = {};
         now->wYear = 2026;
@@ -38,7 +35,6 @@ public:
         now->wHour = 9;
         now->wMinute = 5;
     }
-    std::vector<std::vector<UI8>> sent;
 };
 
 constexpr const char* kConfig = "Config/SoundConfig.dat";
