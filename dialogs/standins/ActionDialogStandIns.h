@@ -21,18 +21,7 @@ public:
     cltPartyActionStandIn() : cltStandInDlg(30) {}
     bool PopChatLine(char*, size_t) override { return false; }
     bool IsMember(SI32) const override { return false; }
-};
-
-// CNChatDlg (195).
-class cltChatActionStandIn : public cltStandInDlg, public cltChatFace {
-public:
-    cltChatActionStandIn() : cltStandInDlg(195) {}
-    bool PopRequest(sChatAction*) override { return false; }
-    bool HasOpenInputLine() const override { return false; }
-    void CloseInputLine() override {}
-    void SecondKeyAction() override {}
-    void FocusInput() override { NotBuilt("cltChatFace::FocusInput"); }
-    void AskMegaphone(const char*) override {}
+    bool IsInParty() const override { return false; }
 };
 
 // CNCharStatusEquipDlg (198): the player's own equipment is selected.
