@@ -193,6 +193,35 @@ TEST_F(ChatDialogTest, TheMegaphoneAnswerSendsOnlyWithOKAndTheWholeData) {
     EXPECT_EQ(client->sent[0], Message(117, Bytes().Put(UI16{13}).Put(UI16{12}).Put(SI32{7}).Raw(text, 5)));
 }
 
+// A message box that keeps the request and the return data it is shown.
+struct KeptMsgBox : testsupport::RecordingPanel, CMsgBoxTarget {
+    KeptMsgBox() : RecordingPanel(0) {}
+    void SetUp(const sMsgBox& r, const UI8* d, SI16 length) override {
+        request = r;
+        data.assign(d, d + length);
+    }
+    static inline sMsgBox request;
+    static inline std::vector<UI8> data;
+};
+
+TEST_F(ChatDialogTest, TheMegaphoneLineGoesOutOnlyOnceThePlayerConfirmsIt) {
+    DialogClasses().Set(0, {[]() -> CDialogBase* { return new KeptMsgBox(); }, nullptr, nullptr});
+    KeptMsgBox::data.clear();
+    CNChatDlg* chat = Chat();
+    Person().clCharItem.clItem[30].InitUnique(24045);
+    EXPECT_EQ(client->SendChat(12, "hear me", 5), 1);
+    EXPECT_TRUE(client->sent.empty());
+    ASSERT_EQ(KeptMsgBox::data.size(), 134u);
+    EXPECT_EQ(KeptMsgBox::request.pOwner, chat);
+    EXPECT_EQ(KeptMsgBox::request.siKind, 1);
+    EXPECT_STREQ(KeptMsgBox::request.szTitle, "t1856");
+    EXPECT_EQ(KeptMsgBox::data, MegaphoneData(12, 5, "hear me"));
+    chat->RetMsgBox(true, KeptMsgBox::request.siMsgNumber, KeptMsgBox::data.data(), 134);
+    char text[256] = "hear me";
+    ASSERT_EQ(client->sent.size(), 1u);
+    EXPECT_EQ(client->sent[0], Message(117, Bytes().Put(UI16{16}).Put(UI16{12}).Put(SI32{5}).Raw(text, 8)));
+}
+
 TEST_F(ChatDialogTest, AMutedPlayerGetsTheMinutesInsteadOfTheMegaphone) {
     platform::SYSTEMTIME now = {};
     now.wYear = 2009, now.wMonth = 12, now.wDay = 25, now.wHour = 13;
