@@ -7,7 +7,8 @@
 #include "interface/CDialogController.h"
 
 // CNChatDlg (195): the chat window's queued actions (the action pump), its input line (the commands
-// and the window procedure's Enter key) and the megaphone question (the chat input).
+// and the window procedure's Enter key), the megaphone question (the chat input) and the chat lines
+// (the client core).
 class cltChatFace {
 public:
     virtual ~cltChatFace() = default;

@@ -1,8 +1,8 @@
 #pragma once
 // Stand-ins for the dialogs whose queued actions the dialog action pump takes and for the dialogs the
-// accelerator commands and the chat input talk to, until their families' classes replace them: each
-// implements its face with the neutral answer (nothing is pending, nobody is a member, no input line
-// is open) and does the least its callers rely on.
+// accelerator commands talk to, until their families' classes replace them: each implements its face
+// with the neutral answer (nothing is pending, nobody is a member) and does the least its callers
+// rely on.
 #include <cstddef>
 
 #include "NLib/NDataTypes.h"
