@@ -4,6 +4,7 @@
 #include "NLib/Managers.h"
 #include "NLib/NotBuilt.h"
 #include "client/cltClient.h"
+#include "client/dialogtable/CommandFaces.h"
 #include "common/characters/cltCharClient.h"
 #include "common/characters/cltCharManager.h"
 #include "common/map/cltMapManager.h"
@@ -50,7 +51,9 @@ void cltClient::StepLeaveReturn(UI32 now) {
 void cltClient::SendProgressReport(const char*) { NotBuilt("cltClient::SendProgressReport"); }
 void cltClient::AddLetter(const char*) { NotBuilt("cltLetterFace::AddLetter"); }
 void cltClient::SetMailMark() { NotBuilt("cltClient::SetMailMark"); }
-void cltClient::AddChatLine(const char*, const char*, bool, SI32) { NotBuilt("cltChatFace::AddChatLine"); }
+void cltClient::AddChatLine(const char* name, const char* text, bool special, SI32 kind) {
+    if (auto* chat = GetDialogFace<cltChatFace>(195)) chat->AddChatLine(name, text, special, kind);
+}
 void cltClient::AddResidentsChatLine(const char*, const char*) { NotBuilt("cltResidentsFace::AddChatLine"); }
 bool cltClient::IsPartyMember(SI32) const {
     NotBuilt("cltPartyFace::IsMember");

@@ -17,6 +17,8 @@ public:
     // The oldest line, cut to size - 1 bytes; false when none is pending.
     virtual bool PopChatLine(char* text, size_t size) = 0;
     virtual bool IsMember(SI32 charUnique) const = 0;
+    // Whether the player is in a party.
+    virtual bool IsInParty() const = 0;
 };
 
 // CNHouseUserInfoBaseDlg (185): records of kHouseActionSize bytes.

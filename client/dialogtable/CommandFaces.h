@@ -7,18 +7,22 @@
 #include "interface/CDialogController.h"
 
 // CNChatDlg (195): the chat window's queued actions (the action pump), its input line (the commands
-// and the window procedure's Enter key) and the megaphone question (the chat input).
+// and the window procedure's Enter key), the megaphone question (the chat input) and the chat lines
+// (the client core).
 class cltChatFace {
 public:
     virtual ~cltChatFace() = default;
     virtual bool PopRequest(sChatAction* action) = 0;
-    virtual bool HasOpenInputLine() const = 0;
-    virtual void CloseInputLine() = 0;
-    virtual void SecondKeyAction() = 0;
+    // Whether the input line holds the keyboard focus; Tab and Shift+Tab then walk the tabs.
+    virtual bool IsInputFocused() const = 0;
+    virtual void NextTab() = 0;
+    virtual void PrevTab() = 0;
     // The keyboard focus goes to the input line.
     virtual void FocusInput() = 0;
-    // The megaphone line waits for the player's confirmation.
-    virtual void AskMegaphone(const char* text) = 0;
+    // The megaphone line waits for the player's confirmation; the answer sends it.
+    virtual void ConfirmMegaphone(SI32 mode, SI32 value, const char* text) = 0;
+    // A chat line of a kind (0 normal, 1 village, 2 guild, 3 party, other a coloured normal line).
+    virtual void AddChatLine(const char* name, const char* text, bool gm, SI32 kind) = 0;
 };
 
 // CNSoundOnOffDlg (32): the options dialog of the game screen.

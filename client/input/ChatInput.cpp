@@ -181,7 +181,7 @@ SI32 cltClient::SendChat(SI32 mode, const char* text, SI32 extra) {
                     ShowNotifyText(*this, TEXT_MEGAPHONE_TITLE, GetTxtFromMgr(TEXT_MEGAPHONE));
                     return 0;
                 }
-                if (auto* chat = GetDialogFace<cltChatFace>(195)) chat->AskMegaphone(line);
+                if (auto* chat = GetDialogFace<cltChatFace>(195)) chat->ConfirmMegaphone(mode, extra, line);
                 return 1;
             }
         }

@@ -196,7 +196,7 @@ bool RunAcceleratorCommand(cltClient* client, UI16 id) {
     switch (id) {
         case ACCEL_TAB: {
             auto* chat = Dialog<cltChatFace>(c, 195);
-            if (chat && chat->HasOpenInputLine()) chat->CloseInputLine();
+            if (chat && chat->IsInputFocused()) chat->NextTab();
             else WeaponSwap(c);
             return true;
         }
@@ -247,7 +247,7 @@ bool RunAcceleratorCommand(cltClient* client, UI16 id) {
         case 40063: command(29); return true;
         case ACCEL_SHIFT_TAB: {
             auto* chat = Dialog<cltChatFace>(c, 195);
-            if (chat && chat->HasOpenInputLine()) chat->SecondKeyAction();
+            if (chat && chat->IsInputFocused()) chat->PrevTab();
             return true;
         }
         case 40072: Toggle(c, 30); return true;

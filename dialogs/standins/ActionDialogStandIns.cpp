@@ -16,7 +16,6 @@ void RegisterActionDialogClasses(cltStandInClasses& classes) {
     classes.Add<cltHintStandIn>(124);
     classes.Add<cltMiniMapStandIn>(138);
     classes.Add<cltHouseActionStandIn>(185);
-    classes.Add<cltChatActionStandIn>(195);
     classes.Add<cltEquipActionStandIn>(198);
     classes.Add<cltEnchantOtherActionStandIn>(206);
     classes.Add<cltDestroyItemStandIn>(342);

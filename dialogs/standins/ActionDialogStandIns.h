@@ -1,8 +1,8 @@
 #pragma once
 // Stand-ins for the dialogs whose queued actions the dialog action pump takes and for the dialogs the
-// accelerator commands and the chat input talk to, until their families' classes replace them: each
-// implements its face with the neutral answer (nothing is pending, nobody is a member, no input line
-// is open) and does the least its callers rely on.
+// accelerator commands talk to, until their families' classes replace them: each implements its face
+// with the neutral answer (nothing is pending, nobody is a member) and does the least its callers
+// rely on.
 #include <cstddef>
 
 #include "NLib/NDataTypes.h"
@@ -21,18 +21,7 @@ public:
     cltPartyActionStandIn() : cltStandInDlg(30) {}
     bool PopChatLine(char*, size_t) override { return false; }
     bool IsMember(SI32) const override { return false; }
-};
-
-// CNChatDlg (195).
-class cltChatActionStandIn : public cltStandInDlg, public cltChatFace {
-public:
-    cltChatActionStandIn() : cltStandInDlg(195) {}
-    bool PopRequest(sChatAction*) override { return false; }
-    bool HasOpenInputLine() const override { return false; }
-    void CloseInputLine() override {}
-    void SecondKeyAction() override {}
-    void FocusInput() override { NotBuilt("cltChatFace::FocusInput"); }
-    void AskMegaphone(const char*) override {}
+    bool IsInParty() const override { return false; }
 };
 
 // CNCharStatusEquipDlg (198): the player's own equipment is selected.

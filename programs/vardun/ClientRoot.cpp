@@ -12,6 +12,7 @@
 #include "dialogs/standins/DialogStandIns.h"
 #include "dialogs/standins/EntryDialogStandIns.h"
 #include "dialogs/entry/EntryFamily.h"
+#include "dialogs/social/chat/SocialFamily.h"
 
 std::unique_ptr<cltEntryDialogs> MakeProgramEntryDialogs(cltClient& client) {
     return std::make_unique<cltEntryFamilyDialogs>(client, MakeEntryDialogStandIns(client));
@@ -22,6 +23,7 @@ void RegisterClientProgram() {
     // earlier one's, so the stand-ins come first
     DialogClasses().AddFamily(&RegisterStandInDialogs);
     DialogClasses().AddFamily(&RegisterEntryDialogClasses);
+    DialogClasses().AddFamily(&RegisterSocialDialogClasses);
     SetEntryDialogsMaker(&MakeProgramEntryDialogs);
     // handler families, in the order their rows are filled
     ClientHandlerFamilies().Register(LoginHandlerRows());

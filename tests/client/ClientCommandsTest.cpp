@@ -111,7 +111,7 @@ TEST_F(CommandsTest, FTwelveDoesNothingInGame) {
     EXPECT_EQ(client->GetDialog(197), nullptr);
 }
 
-TEST_F(CommandsTest, TabClosesTheChatInputLineOrSwapsTheWeapons) {
+TEST_F(CommandsTest, TabWalksTheChatTabsWhileTheInputIsFocusedOrSwapsTheWeapons) {
     auto* chat = Dlg<testsupport::RecordingChat>(195);
     Press(VK_TAB);  // no weapon: nothing
     EXPECT_TRUE(client->sent.empty());
@@ -122,9 +122,10 @@ TEST_F(CommandsTest, TabClosesTheChatInputLineOrSwapsTheWeapons) {
     me->swapFlag = 0;
     chat->bInputLineOpen = true;
     Press(VK_TAB);
-    EXPECT_EQ(chat->siCloseCalls, 1);
+    EXPECT_EQ(chat->siCloseCalls, 1);  // the next tab
     EXPECT_TRUE(client->sent.empty());
-    Press(VK_TAB, false, true);  // Shift+Tab with a closed line: nothing
+    chat->bInputLineOpen = false;
+    Press(VK_TAB, false, true);  // Shift+Tab without the focused input: nothing
     EXPECT_EQ(chat->siSecondKeyCalls, 0);
     Press(VK_TAB);
     EXPECT_EQ(client->sent, (std::vector<std::vector<UI8>>{Message(315, Bytes())}));

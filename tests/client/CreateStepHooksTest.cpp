@@ -120,7 +120,6 @@ const std::set<std::string> kNotYetOwned = {
     "cltClient::SendProgressReport",          // client core: the start-up progress report
     "cltClient::SetMailMark",                 // client core: the mail mark
     "cltLetterFace::AddLetter",               // menus, panels and inventory: CNLetterDlg
-    "cltChatFace::AddChatLine",               // social dialogs: CNChatDlg's lines
     "cltResidentsFace::AddChatLine",          // social dialogs: CNResidentsDlg (135)
     "cltPartyFace::IsMember",                 // social dialogs: CNPartyDlg (30)
     "cltPartyFace::AddChatLine",              // social dialogs: CNPartyDlg (30)
@@ -133,7 +132,6 @@ const std::set<std::string> kNotYetOwned = {
     "cltPanelFace::Draw",                     // menus, panels and inventory: the in-game panel object; was FrameServices.DrawPanel
     "cltWebItemMallFace::IsInUse",            // item mall dialogs: the web item mall; was ClientCommandServices.IsWebItemMallInUse
     "cltItemMallFace::SetFlag",               // item mall dialogs: CNItemMallDlg (122); was FrameServices.SetItemMallFlag
-    "cltChatFace::FocusInput",                // social dialogs: CNChatDlg's input line; was MainWindowHooks.FocusChatInput
     "cltMiniMapFace::SetText",                // menus, panels and inventory: CNMiniMapDlg; was FrameServices.SetMiniMapText
     "cltHintFace::ShowTopic",                 // menus, panels and inventory: CNHintDlg (124); was ClientUtilServices.ShowHintTopic
     "cltStatusBarFace::IsLinkSet",            // dialogs: CNStatusBarDlg's link byte; was WorldInputServices.IsStatusBarLinkSet

@@ -184,8 +184,10 @@ TEST_F(DialogTableTest, TheStartUpDialogsAreKeptOnClosingAll) {
         EXPECT_TRUE(client->GetDialog(index)->m_bKeepOnCloseAll) << index;
     }
     EXPECT_EQ(client->GetDialog(49), nullptr);  // not among them
+    // the emoticon picker deletes itself without an emoticon table; closing all adds nothing
+    const size_t queued = mgr->QueuedDeleteCount();
     mgr->CloseAll();
-    EXPECT_EQ(mgr->QueuedDeleteCount(), 0u);
+    EXPECT_EQ(mgr->QueuedDeleteCount(), queued);
     EXPECT_FALSE(client->IsDialogShown(47));
 }
 

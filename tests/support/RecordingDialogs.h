@@ -225,6 +225,11 @@ class RecordingParty : public RecordingPanel, public cltPartyFace {
 public:
     RecordingParty() : RecordingPanel(30) {}
     void QueueChatLine(const char* line) { clLines.emplace_back(line ? line : ""); }
+    bool IsInParty() const override {
+        for (SI32 member : siMember)
+            if (member > 0) return true;
+        return false;
+    }
     bool PopChatLine(char* text, size_t size) override {
         if (clLines.empty() || !text || size == 0) return false;
         platform::CopyText(text, size, clLines.front().c_str());
@@ -251,14 +256,15 @@ public:
         return clQueue.Push(action);
     }
     bool PopRequest(sChatAction* action) override { return clQueue.Pop(action); }
-    bool HasOpenInputLine() const override { return bInputLineOpen; }
-    void CloseInputLine() override {
-        bInputLineOpen = false;
-        ++siCloseCalls;
-    }
-    void SecondKeyAction() override { ++siSecondKeyCalls; }
+    bool IsInputFocused() const override { return bInputLineOpen; }
+    void NextTab() override { ++siCloseCalls; }
+    void PrevTab() override { ++siSecondKeyCalls; }
     void FocusInput() override { ++siFocusCalls; }
-    void AskMegaphone(const char* text) override { clMegaphoneTexts.emplace_back(text ? text : ""); }
+    void ConfirmMegaphone(SI32, SI32, const char* text) override { clMegaphoneTexts.emplace_back(text ? text : ""); }
+    void AddChatLine(const char* name, const char* text, bool, SI32 kind) override {
+        clChatLines.push_back(std::to_string(kind) + " " + (name ? name : "") + ": " + (text ? text : ""));
+    }
+    std::vector<std::string> clChatLines;
     cltActionQueue<sChatAction> clQueue;
     bool bInputLineOpen = false;
     SI32 siCloseCalls = 0;

@@ -85,7 +85,6 @@ std::vector<sFamilyDialog> StandInRows() {
         {185, "CNHouseUserInfoBaseDlg", nullptr, nullptr, {}},
         {191, "CNGameMasterOrderDlg", nullptr, nullptr, {}},
         {192, "CNNoticeBoxDlg", nullptr, nullptr, {}},
-        {195, "CNChatDlg", nullptr, nullptr, {}},
         {197, "CNNewInventoryDlg", nullptr, nullptr, {}},
         {198, "CNCharStatusEquipDlg", nullptr, nullptr, {}},
         {199, "CNCharStatusQuestDlg", nullptr, nullptr, {}},
