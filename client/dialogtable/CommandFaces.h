@@ -23,6 +23,8 @@ public:
     virtual void ConfirmMegaphone(SI32 mode, SI32 value, const char* text) = 0;
     // A chat line of a kind (0 normal, 1 village, 2 guild, 3 party, other a coloured normal line).
     virtual void AddChatLine(const char* name, const char* text, bool gm, SI32 kind) = 0;
+    // The current tab, which the options dialog keeps when its keep-chat-tab option is on.
+    virtual UI16 GetTab() const = 0;
 };
 
 // CNSoundOnOffDlg (32): the options dialog of the game screen.
@@ -37,6 +39,9 @@ public:
     virtual void SendOptionsToServer() = 0;
     // The server's answer 7606: the box's state, without an event.
     virtual void SetPuchikomiCheck(bool checked) = 0;
+    // The chat window's chosen tab while the keep-chat-tab option is on: kept and written to the
+    // settings file.
+    virtual void KeepChatTab(SI16 tab) = 0;
 };
 
 // CNMyKeyDlg (355): the key binding of Alt+1 to Alt+5.

@@ -264,6 +264,8 @@ public:
     void AddChatLine(const char* name, const char* text, bool, SI32 kind) override {
         clChatLines.push_back(std::to_string(kind) + " " + (name ? name : "") + ": " + (text ? text : ""));
     }
+    UI16 GetTab() const override { return uiTab; }
+    UI16 uiTab = 0;
     std::vector<std::string> clChatLines;
     cltActionQueue<sChatAction> clQueue;
     bool bInputLineOpen = false;
@@ -361,6 +363,8 @@ public:
     }
     void SendOptionsToServer() override { ++siOptionsSent; }
     void SetPuchikomiCheck(bool checked) override { bPuchikomi = checked; }
+    void KeepChatTab(SI16 tab) override { clKeptTabs.push_back(tab); }
+    std::vector<SI16> clKeptTabs;
     SI32 siPlayTime = -1;
     SI32 siSecondCounter = -1;
     SI32 siOptionsSent = 0;

@@ -382,6 +382,11 @@ void CNSoundOnOffDlg::SetPuchikomiCheck(bool checked) {
     if (CCheckBox* box = GetCheckBox(ID_PUCHIKOMI)) box->SetChecked(checked);
 }
 
+void CNSoundOnOffDlg::KeepChatTab(SI16 tab) {
+    m_config.siChatTab = tab;
+    WriteConfig();
+}
+
 bool CNSoundOnOffDlg::WriteLanguage() const { return WriteNumberFile(kLanguageFile, m_siLanguage); }
 
 bool CNSoundOnOffDlg::WriteFrameRate(SI32 framesPerSecond) const {
@@ -502,9 +507,9 @@ void CNSoundOnOffDlg::OnCheckBox(SI16 id, bool on) {
         }
         case ID_CHATTABFIXED: {
             c.bChatTabFixed = s.bChatTabFixed = on;
-            CDialogBase* chat = client ? client->GetDialog(kChatWindow) : nullptr;
+            auto* chat = client ? client->GetDialogFace<cltChatFace>(kChatWindow) : nullptr;
             if (!on || !chat) return;  // the file waits for the next write
-            c.siChatTab = s.siChatTab;
+            c.siChatTab = s.siChatTab = static_cast<SI16>(chat->GetTab());
             break;
         }
         case ID_MAXIMIZATION:

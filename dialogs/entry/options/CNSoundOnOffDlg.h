@@ -85,6 +85,7 @@ public:
     void SetPlayTime(SI32 totalSeconds, SI32 secondCounter) override;
     void SendOptionsToServer() override;
     void SetPuchikomiCheck(bool checked) override;
+    void KeepChatTab(SI16 tab) override;
 
     // A control's event, as the dialog's callback passes it on.
     void OnEvent(SI32 event, SI32 controlId, CControllerObj* control);

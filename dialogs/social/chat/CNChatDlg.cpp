@@ -30,6 +30,7 @@
 namespace {
 
 constexpr SI32 kPlayerId = 1;
+constexpr SI32 kSoundOnOffDialog = 32;
 constexpr SI16 kInputBuffer = 98;
 constexpr size_t kCopyMax = 99;
 constexpr SI16 kWidth = 344;
@@ -317,7 +318,12 @@ void CNChatDlg::TabClicked(SI32 tab) {
         m_pView->SetLineKindFilter(kFilter[tab]);
         m_pView->Refresh();
     }
-    if (g_clClientSettings.bChatTabFixed && !m_bSelfClick) g_clClientSettings.siChatTab = static_cast<SI16>(tab);
+    if (g_clClientSettings.bChatTabFixed && !m_bSelfClick) {
+        g_clClientSettings.siChatTab = static_cast<SI16>(tab);
+        if (cltClient* client = Client())
+            if (auto* options = client->GetDialogFace<cltSoundOnOffFace>(kSoundOnOffDialog))
+                options->KeepChatTab(static_cast<SI16>(tab));
+    }
 }
 
 void CNChatDlg::NextTab() {

@@ -58,7 +58,7 @@ public:
     void AddChatLine(const char* name, const char* text, bool gm, SI32 kind) override { AddChat(name, text, gm, kind); }
 
     void SelectTab(SI32 tab);
-    UI16 GetTab() const { return m_uiTab; }
+    UI16 GetTab() const override { return m_uiTab; }
     void SetSize(UI16 mode);
     UI16 GetSizeMode() const { return m_uiSizeMode; }
     void SendInput();

@@ -18,6 +18,7 @@
 #include "interface/CComboBox.h"
 #include "interface/CEditBox.h"
 #include "platform/RecordingAudio.h"
+#include "dialogs/social/chat/CNChatDlg.h"
 #include "tests/dialogs/entry/EntryFixture.h"
 #include "tests/dialogs/entry/SendingClient.h"
 #include "tests/support/RecordingEntryDialogs.h"
@@ -138,6 +139,25 @@ TEST_F(SoundOnOffDialogTest, VolumeStepsSetTheDeviceAndTheMarksAndStopAtTheEnds)
     d->Notify(EVENT_BUTTON_CLICKED, 0, d->GetControl(CNSoundOnOffDlg::ID_SOUNDMINUS));
     EXPECT_FLOAT_EQ(Device()->GetEffectLevel(), 0.85f);
     EXPECT_NE(dir.Read(kConfig), "kept");
+}
+
+TEST_F(SoundOnOffDialogTest, KeepingTheChatTabTakesTheChatWindowsTab) {
+    dir.Write(kConfig, "1 1 0 1 1 0 0 0 0 0 0 0 0 0 0 0 3 3");
+    CNSoundOnOffDlg* d = Open();
+    ASSERT_NE(d, nullptr);
+    client->CreateInterface(CNChatDlg::kIndex, false);
+    auto* chat = dynamic_cast<CNChatDlg*>(client->GetDialog(CNChatDlg::kIndex));
+    ASSERT_NE(chat, nullptr);
+    chat->SelectTab(4);
+    Check(d, CNSoundOnOffDlg::ID_CHATTABFIXED, false);
+    Check(d, CNSoundOnOffDlg::ID_CHATTABFIXED, true);
+    EXPECT_EQ(g_clClientSettings.siChatTab, 4);
+    EXPECT_EQ(d->GetConfig().siChatTab, 4);
+    // the window's kept tab reaches the dialog and its file
+    d->KeepChatTab(5);
+    EXPECT_EQ(d->GetConfig().siChatTab, 5);
+    CNSoundOnOffDlg reread;
+    EXPECT_EQ(reread.GetConfig().siChatTab, 5);
 }
 
 TEST_F(SoundOnOffDialogTest, TheServerHearsOfRefusalsAndCaptionsOnlyInGame) {

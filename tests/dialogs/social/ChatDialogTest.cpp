@@ -13,6 +13,7 @@
 #include "common/records/cltSkillManager.h"
 #include "interface/CButton.h"
 #include "tests/dialogs/social/SocialFixture.h"
+#include "tests/support/RecordingDialogs.h"
 
 using testsupport::Bytes;
 using testsupport::Message;
@@ -113,6 +114,13 @@ TEST_F(ChatDialogTest, TheTabsFollowTheVillageGuildPartyAndDress) {
     chat->OnEvent(0, CNChatDlg::ID_TAB0 + 1);
     EXPECT_EQ(chat->GetTab(), 1);
     EXPECT_EQ(g_clClientSettings.siChatTab, 1);  // the player's click is kept
+    // with the options dialog open, it keeps the tab too and writes its file
+    client->CreateInterface(32, false);
+    auto* options = dynamic_cast<testsupport::RecordingSoundOnOff*>(client->GetDialog(32));
+    ASSERT_NE(options, nullptr);
+    chat->OnEvent(0, CNChatDlg::ID_TAB0 + 2);
+    chat->OnEvent(0, CNChatDlg::ID_TAB0 + 1);
+    EXPECT_EQ(options->clKeptTabs, (std::vector<SI16>{2, 1}));
     Person().clBI.siHomeVillage = 0;  // leaving the village: tab 0, and the kept tab clicked again
     chat->Action();
     EXPECT_FALSE(chat->GetTabButton(1)->IsEnabled());
