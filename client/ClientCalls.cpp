@@ -71,6 +71,10 @@ void cltClient::SetIndunScoreMap(SI32) { NotBuilt("cltIndunScoreFace::SetMapInde
 void cltClient::SetSiegeWinText(const char*) { NotBuilt("cltSiegeWinFace::SetText"); }
 void cltClient::ShowNewNotify(const char*, const char*) { NotBuilt("cltNewNotifyFace::Show"); }
 void cltClient::RefreshQuestNotice() { NotBuilt("cltQuestNoticeFace::Refresh"); }
+bool cltClient::GetSkillLevelUpText(SI32, SI32, char*, SI32) {
+    NotBuilt("cltSkillManager::GetSkillLevelUpText");
+    return false;
+}
 void cltClient::SetCharBalloon(cltCharClient* who, const char* text, bool fixed, SI32 kind) {
     if (who && text) who->clHeadChat.SetText(GetChatSurface(), text, fixed, kind, 0, nullptr);
 }

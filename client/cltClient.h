@@ -365,6 +365,8 @@ public:
     virtual void ShowNewNotify(const char* title, const char* text);
     // The quest notice (349, created when missing) refreshed.
     virtual void RefreshQuestNotice();
+    // The skill's level-up text at an experience level; false when none.
+    virtual bool GetSkillLevelUpText(SI32 skill, SI32 expLevel, char* out, SI32 size);
     // A character's chat balloon with the client's balloon font.
     virtual void SetCharBalloon(cltCharClient* who, const char* text, bool fixed, SI32 kind);
 

@@ -28,6 +28,7 @@
 #include "common/protocol/MsgView.h"
 #include "common/records/MagicKindRecord.h"
 #include "common/records/cltKindInfo.h"
+#include "common/records/PSkillInfoOps.h"
 #include "common/records/cltPersonInfo.h"
 #include "graphics/DamageNumbers.h"
 
@@ -349,6 +350,32 @@ void OnGetExp(cltClient* client, const UI8* msg) {
     }
 }
 
+cltCharClient* Own(cltClient* client);
+
+// 218: a skill's level and experience of the own character.
+void OnSkillExp(cltClient* client, const UI8* msg) {
+    using namespace msg218;
+    const MsgView b(msg);
+    const SI32 skill = b.Get<SI16>(kSkill);
+    cltCharClient* me = Own(client);
+    cltPersonInfo* person = me ? me->GetPersonInfo() : nullptr;
+    if (!person || skill < 1 || skill >= MAX_SKILL_NUMBER) return;
+    cltSkillEntry& entry = person->clCharSkill.clSkill[skill];
+    const SI32 oldExp = entry.siSkillExp;
+    const SI32 oldLevel = GetSkillExpLevel(&person->clCharSkill, skill);
+    entry.uiLevel = b.Get<UI8>(kLevel);
+    entry.uiReserved[0] = b.Get<UI8>(kSecondLevel);
+    entry.siSkillExp = b.Get<SI32>(kExp);
+    if (entry.siSkillExp > oldExp && me->pclEffects)
+        me->pclEffects->AddSkillExpLine(static_cast<SI16>(skill), entry.siSkillExp - oldExp, kNumberDuration);
+    const SI32 newLevel = GetSkillExpLevel(&person->clCharSkill, skill);
+    char text[256];
+    if (newLevel <= oldLevel || !client->GetSkillLevelUpText(skill, newLevel, text, sizeof text)) return;
+    text[sizeof text - 1] = 0;
+    // this client's notice shows its text as it is: no format, so a % needs no doubling
+    client->ShowNotice(GetTxtFromMgr(5614), text);
+}
+
 // 279: the own character's current magic.
 void OnCurrentMagic(cltClient* client, const UI8* msg) {
     const SI32 kind = MsgView(msg).Get<SI32>(0);
@@ -593,6 +620,7 @@ constexpr sClientHandlerRow kRows[] = {
     {GAMEMSG_RESPONSE_CHAR_MANA, "GAMEMSG_RESPONSE_CHAR_MANA", &OnCharMana, msg253::kSize},
     {GAMEMSG_RESPONSE_CHAR_CLAIM, "GAMEMSG_RESPONSE_CHAR_CLAIM", &OnCharClaim, msg263::kSize},
     {GAMEMSG_RESPONSE_CHAR_FORM, "GAMEMSG_RESPONSE_CHAR_FORM", &OnCharForm, msg7213::kSize},
+    {GAMEMSG_RESPONSE_SKILL_EXP, "GAMEMSG_RESPONSE_SKILL_EXP", &OnSkillExp, msg218::kSize},
 };
 
 }  // namespace

@@ -24,6 +24,7 @@ constexpr UI16 GAMEMSG_RESPONSE_DEATH_INFO = 242;
 constexpr UI16 GAMEMSG_RESPONSE_CHAR_MANA = 253;
 constexpr UI16 GAMEMSG_RESPONSE_CHAR_CLAIM = 263;
 constexpr UI16 GAMEMSG_RESPONSE_CHAR_FORM = 7213;
+constexpr UI16 GAMEMSG_RESPONSE_SKILL_EXP = 218;
 
 // 200: 23 bytes.
 namespace msg200 {
@@ -66,4 +67,8 @@ constexpr UI32 kCharUnique = 0, kClaimer = 2, kSize = 4;
 // 7213: 5 bytes.
 namespace msg7213 {
 constexpr UI32 kCharUnique = 0, kForm = 4, kSize = 5;
+}
+// 218: 12 bytes.
+namespace msg218 {
+constexpr UI32 kSkill = 0, kLevel = 4, kSecondLevel = 5, kExp = 8, kSize = 12;
 }

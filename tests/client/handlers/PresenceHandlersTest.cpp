@@ -491,3 +491,17 @@ TEST_F(PresenceTest, LevelUpRefreshesTheQuestNoticeOnlyWithItsSwitch) {
     Send(MsgBuilder(GAMEMSG_RESPONSE_LEVEL_UP).I16(kOwnUnique).I8(13));
     EXPECT_EQ(NotBuiltReached().count("cltQuestNoticeFace::Refresh"), 1u);
 }
+
+TEST_F(PresenceTest, SkillExperienceIsStoredForSkillsOneTo119AndAGainIsShown) {
+    cltSkillEntry& entry = Person().clCharSkill.clSkill[7];
+    entry.siSkillExp = 10;
+    Send(MsgBuilder(GAMEMSG_RESPONSE_SKILL_EXP).I16(7).Zeros(2).U8(3).U8(4).Zeros(2).I32(25));
+    EXPECT_EQ(entry.uiLevel, 3);
+    EXPECT_EQ(entry.uiReserved[0], 4);
+    EXPECT_EQ(entry.siSkillExp, 25);
+    for (SI16 skill : {SI16(0), SI16(120), SI16(-1)}) {
+        const cltPSkillInfo before = Person().clCharSkill;
+        Send(MsgBuilder(GAMEMSG_RESPONSE_SKILL_EXP).I16(skill).Zeros(2).U8(9).U8(9).Zeros(2).I32(99));
+        EXPECT_EQ(std::memcmp(&before, &Person().clCharSkill, sizeof before), 0) << skill;
+    }
+}
