@@ -71,6 +71,7 @@ void cltClient::SetIndunScoreMap(SI32) { NotBuilt("cltIndunScoreFace::SetMapInde
 void cltClient::SetSiegeWinText(const char*) { NotBuilt("cltSiegeWinFace::SetText"); }
 void cltClient::ShowNewNotify(const char*, const char*) { NotBuilt("cltNewNotifyFace::Show"); }
 void cltClient::RefreshQuestNotice() { NotBuilt("cltQuestNoticeFace::Refresh"); }
+void cltClient::SetCharListInfo(SI32, const char*) { NotBuilt("cltCharListFace::SetCharInfo"); }
 bool cltClient::GetSkillLevelUpText(SI32, SI32, char*, SI32) {
     NotBuilt("cltSkillManager::GetSkillLevelUpText");
     return false;

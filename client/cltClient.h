@@ -367,6 +367,8 @@ public:
     virtual void RefreshQuestNotice();
     // The skill's level-up text at an experience level; false when none.
     virtual bool GetSkillLevelUpText(SI32 skill, SI32 expLevel, char* out, SI32 size);
+    // The character list (219) told a person's name by its id (0: not on this client), then redrawn.
+    virtual void SetCharListInfo(SI32 id, const char* name);
     // A character's chat balloon with the client's balloon font.
     virtual void SetCharBalloon(cltCharClient* who, const char* text, bool fixed, SI32 kind);
 

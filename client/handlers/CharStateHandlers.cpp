@@ -376,6 +376,31 @@ void OnSkillExp(cltClient* client, const UI8* msg) {
     client->ShowNotice(GetTxtFromMgr(5614), text);
 }
 
+// 244 and 298: a person's name; the character list hears of it whether or not the person is here.
+void ReadBasicName(const MsgView& b, char (&name)[msg244::kNameSize + 1]) {
+    b.Text(msg244::kName, msg244::kNameSize, name, sizeof name);
+}
+
+void OnCharBasicInfo(cltClient* client, const UI8* msg) {
+    const MsgView b(msg);
+    cltCharClient* c = Resolve(client, b.Get<SI32>(msg244::kCharUnique));
+    cltPersonInfo* person = c ? c->GetPersonInfo() : nullptr;
+    if (!person) return;
+    char name[msg244::kNameSize + 1];
+    ReadBasicName(b, name);
+    person->clBI.clPerson.SetName(name);
+}
+
+void OnCharListInfo(cltClient* client, const UI8* msg) {
+    const MsgView b(msg);
+    SI32 id = 0;
+    Resolve(client, b.Get<SI32>(msg244::kCharUnique), &id);
+    OnCharBasicInfo(client, msg);
+    char name[msg244::kNameSize + 1];
+    ReadBasicName(b, name);
+    client->SetCharListInfo(id, name);
+}
+
 // 279: the own character's current magic.
 void OnCurrentMagic(cltClient* client, const UI8* msg) {
     const SI32 kind = MsgView(msg).Get<SI32>(0);
@@ -621,6 +646,8 @@ constexpr sClientHandlerRow kRows[] = {
     {GAMEMSG_RESPONSE_CHAR_CLAIM, "GAMEMSG_RESPONSE_CHAR_CLAIM", &OnCharClaim, msg263::kSize},
     {GAMEMSG_RESPONSE_CHAR_FORM, "GAMEMSG_RESPONSE_CHAR_FORM", &OnCharForm, msg7213::kSize},
     {GAMEMSG_RESPONSE_SKILL_EXP, "GAMEMSG_RESPONSE_SKILL_EXP", &OnSkillExp, msg218::kSize},
+    {GAMEMSG_RESPONSE_CHAR_BASICINFO, "GAMEMSG_RESPONSE_CHAR_BASICINFO", &OnCharBasicInfo, msg244::kSize},
+    {GAMEMSG_RESPONSE_CHARLIST_INFO, "GAMEMSG_RESPONSE_CHARLIST_INFO", &OnCharListInfo, msg244::kSize},
 };
 
 }  // namespace

@@ -25,6 +25,8 @@ constexpr UI16 GAMEMSG_RESPONSE_CHAR_MANA = 253;
 constexpr UI16 GAMEMSG_RESPONSE_CHAR_CLAIM = 263;
 constexpr UI16 GAMEMSG_RESPONSE_CHAR_FORM = 7213;
 constexpr UI16 GAMEMSG_RESPONSE_SKILL_EXP = 218;
+constexpr UI16 GAMEMSG_RESPONSE_CHAR_BASICINFO = 244;
+constexpr UI16 GAMEMSG_RESPONSE_CHARLIST_INFO = 298;
 
 // 200: 23 bytes.
 namespace msg200 {
@@ -71,4 +73,8 @@ constexpr UI32 kCharUnique = 0, kForm = 4, kSize = 5;
 // 218: 12 bytes.
 namespace msg218 {
 constexpr UI32 kSkill = 0, kLevel = 4, kSecondLevel = 5, kExp = 8, kSize = 12;
+}
+// 244 and 298: the unique, then the person's name (20 bytes, zero-ended when shorter).
+namespace msg244 {
+constexpr UI32 kCharUnique = 0, kName = 4, kNameSize = 20, kSize = 24;
 }

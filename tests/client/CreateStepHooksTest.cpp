@@ -135,6 +135,7 @@ const std::set<std::string> kNotYetOwned = {
     "cltNewNotifyFace::Show",                 // item mall, gacha and event dialogs: CNNewNotifyDlg (287)
     "cltQuestNoticeFace::Refresh",            // quest, skill, summon and artifact dialogs: CNQuestNoticeDlg (349)
     "cltSkillManager::GetSkillLevelUpText",   // records: the skills' level-up texts
+    "cltCharListFace::SetCharInfo",           // menus, panels and inventory: CNCharListDlg (219)
     "cltTreasureBoxFace::ShowPrize",          // item mall dialogs: CNOpenBigItemBoxDlg (329), CNTreasureBoxDlg (260)
     "cltTreasureBox2Face::ShowPrize",         // item mall dialogs: CNTreasureBox2Dlg (341)
     "cltPanelFace::NeedsRedraw",              // menus, panels and inventory: the in-game panel object; was FrameServices.PanelNeedsRedraw

@@ -364,6 +364,8 @@ Seeds PresenceSeeds() {
             {"charmana", msg(253, Bytes{100, 0, 0, 0, 9, 0, 3, 0})},
             {"charclaim", msg(263, Bytes{0xB9, 0x0B, 100, 0})},
             {"charform", msg(7213, Bytes{0xB9, 0x0B, 0, 0, 101})},
+            {"charbasicinfo", msg(244, Cat({Bytes{100, 0, 0, 0}, Bytes{'H', 'e', 'r', 'o'}, Bytes(16, 0)}))},
+            {"charlistinfo", msg(298, Cat({Bytes{0xB9, 0x0B, 0, 0}, Bytes{'W', 'o', 'l', 'f'}, Bytes(16, 0)}))},
             {"skillexp", msg(218, Bytes{7, 0, 0, 0, 3, 4, 0, 0, 25, 0, 0, 0})},
             {"magicorder", msg(241, Cat({Bytes{9, 0, 0, 0, 0, 0, 0, 0, 0, 0, 5, 0}, Bytes(8, 0), Bytes{100, 0, 0, 0}}))}};
 }

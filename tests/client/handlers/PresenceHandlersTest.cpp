@@ -505,3 +505,18 @@ TEST_F(PresenceTest, SkillExperienceIsStoredForSkillsOneTo119AndAGainIsShown) {
         EXPECT_EQ(std::memcmp(&before, &Person().clCharSkill, sizeof before), 0) << skill;
     }
 }
+
+// The name part is read up to its 20 bytes even when no zero ends it; the list hears of an absent
+// person too.
+TEST_F(PresenceTest, BasicInfoNamesAPersonHereAndTheListHearsOfEveryone) {
+    MsgBuilder named(GAMEMSG_RESPONSE_CHAR_BASICINFO);
+    named.I32(kOwnUnique).Raw("ABCDEFGHIJKLMNOPQRST", 20);
+    Send(named);
+    EXPECT_STREQ(Person().clBI.clPerson.GetName(), "ABCDEFGHIJKLMNOPQRS");  // the record keeps 19 and its end
+    MsgBuilder listed(GAMEMSG_RESPONSE_CHARLIST_INFO);
+    listed.I32(4321).Raw("Other", 5).Zeros(15);
+    ClearNotBuiltReached();
+    Send(listed);
+    EXPECT_EQ(NotBuiltReached().count("cltCharListFace::SetCharInfo"), 1u);
+    EXPECT_STREQ(Person().clBI.clPerson.GetName(), "ABCDEFGHIJKLMNOPQRS");
+}
