@@ -72,6 +72,7 @@ void cltClient::SetSiegeWinText(const char*) { NotBuilt("cltSiegeWinFace::SetTex
 void cltClient::ShowNewNotify(const char*, const char*) { NotBuilt("cltNewNotifyFace::Show"); }
 void cltClient::RefreshQuestNotice() { NotBuilt("cltQuestNoticeFace::Refresh"); }
 void cltClient::SetCharListInfo(SI32, const char*) { NotBuilt("cltCharListFace::SetCharInfo"); }
+void cltClient::ApplySoundOptions() { NotBuilt("cltSoundOnOffFace::ApplyOptions"); }
 bool cltClient::GetSkillLevelUpText(SI32, SI32, char*, SI32) {
     NotBuilt("cltSkillManager::GetSkillLevelUpText");
     return false;

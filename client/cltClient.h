@@ -369,6 +369,9 @@ public:
     virtual bool GetSkillLevelUpText(SI32 skill, SI32 expLevel, char* out, SI32 size);
     // The character list (219) told a person's name by its id (0: not on this client), then redrawn.
     virtual void SetCharListInfo(SI32 id, const char* name);
+    // The player's sound options applied at the first entry: music on or off and the four option
+    // requests (from the sound-option dialog, 32, when open at start-up, else the stored options).
+    virtual void ApplySoundOptions();
     // A character's chat balloon with the client's balloon font.
     virtual void SetCharBalloon(cltCharClient* who, const char* text, bool fixed, SI32 kind);
 

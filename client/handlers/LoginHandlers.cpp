@@ -114,6 +114,11 @@ void OnSetMyChar(cltClient* client, const UI8* msg) {
         SendI32(client, GAMEMSG_REQUEST_VILLAGE_INFO, map->siVillageUnique);
         client->bVillageWait = true;
     }
+    // 10. the first entry of the run, before the own data came in
+    if (!client->bMyCharDataComplete) {
+        client->ApplySoundOptions();
+        client->PlaySoundEffect(client->GetUniqueFromHash("SOUND_EFFECT_WELCOME_TO_VARDUN"), 0, 0);
+    }
     // 11, 12.
     client->PlayBackgroundMusic(mapIndex);
     SendI32(client, GAMEMSG_REQUEST_ITEMMALL_EXIST, 0);

@@ -136,6 +136,7 @@ const std::set<std::string> kNotYetOwned = {
     "cltQuestNoticeFace::Refresh",            // quest, skill, summon and artifact dialogs: CNQuestNoticeDlg (349)
     "cltSkillManager::GetSkillLevelUpText",   // records: the skills' level-up texts
     "cltCharListFace::SetCharInfo",           // menus, panels and inventory: CNCharListDlg (219)
+    "cltSoundOnOffFace::ApplyOptions",        // entry, character and status dialogs: CNSoundOnOffDlg (32), the stored options
     "cltTreasureBoxFace::ShowPrize",          // item mall dialogs: CNOpenBigItemBoxDlg (329), CNTreasureBoxDlg (260)
     "cltTreasureBox2Face::ShowPrize",         // item mall dialogs: CNTreasureBox2Dlg (341)
     "cltPanelFace::NeedsRedraw",              // menus, panels and inventory: the in-game panel object; was FrameServices.PanelNeedsRedraw

@@ -149,11 +149,14 @@ TEST_F(PresenceTest, LeavingKeepsTheOwnCharacterAndRemovesAPendingRecordWithTheL
 
 TEST_F(PresenceTest, EnteringAMapShowsTheKingOncePerRunAndAsksForTheMallEachTime) {
     MainManager<cltNameValueTable>(client)->Add("SOUND_EFFECT_KING_LOGIN", 905);
+    MainManager<cltNameValueTable>(client)->Add("SOUND_EFFECT_WELCOME_TO_VARDUN", 906);
     AddItem(500, 2);
     sCharMakeInfo own = Record(KIND_HERO, kOwnUnique, true);
     own.clPacked.clEntry[0].siValue = 500;
     for (int i = 0; i < 2; ++i) Send(MsgBuilder(GAMEMSG_RESPONSE_SETMYCHAR).Raw(&own, sizeof own));
     EXPECT_EQ(std::count(client->sounds.begin(), client->sounds.end(), 905), 1);
+    // before the own data came in, each entry greets
+    EXPECT_EQ(std::count(client->sounds.begin(), client->sounds.end(), 906), 2);
     const std::vector<UI16> sent = SentTypes();
     EXPECT_EQ(std::count(sent.begin(), sent.end(), GAMEMSG_REQUEST_ITEMMALL_EXIST), 2);
     EXPECT_TRUE(client->bMapEntered);
@@ -437,6 +440,7 @@ TEST_F(PresenceTest, EnteringAMapKeepsTheOwnRecordAndThePlacementPutsItBack) {
     Send(MsgBuilder(GAMEMSG_RESPONSE_SETMYCHAR).Raw(&own, sizeof own));
     map = nullptr;
     EXPECT_EQ(NotBuiltReached().count("cltIndunScoreFace::SetMapIndex"), 1u);
+    EXPECT_EQ(NotBuiltReached().count("cltSoundOnOffFace::ApplyOptions"), 0u);  // the own data came in
     ASSERT_TRUE(client->bSavedState);
     ASSERT_NE(client->pclSavedState, nullptr);
     const cltPersonInfo& saved = *client->pclSavedState;
