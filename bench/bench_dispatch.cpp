@@ -2,7 +2,8 @@
 // handler) against a plain array of function pointers called with the same bodies, on the same
 // mixed messages in the same run; and the sight walk of 450 characters against a loop clearing the
 // same 145 tiles per character; and a stream of chat lines through the chat handler into the chat
-// window's line store against a plain copy of the same texts (target 3 or less). Counters: nanoseconds per message or character on both sides, the
+// window's line store against a plain copy of the same texts (target 3 or less); and 300 pending
+// characters pushed and placed against a plain copy of their records (target 4 or less). Counters: nanoseconds per message or character on both sides, the
 // ratio (targets: dispatch/plain 1.5 or less, walk/plain 3 or less) and heap allocations per message
 // (must be 0).
 // The figures: bench_dispatch --benchmark_repetitions=9 --benchmark_enable_random_interleaving=true
@@ -10,15 +11,27 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <memory>
+#include <string>
 #include <vector>
 
+#include "NLib/Managers.h"
 #include "NLib/NPacket.h"
 #include "bench/BenchSmoke.h"
 #include "bench/CountingAllocator.h"
 #include "client/cltClient.h"
 #include "client/handlers/ChatHandlers.h"
+#include "client/handlers/LoginHandlers.h"
+#include "common/characters/cltCharManager.h"
+#include "common/map/cltMapManager.h"
+#include "common/protocol/Msg0000Welcome.h"
+#include "common/records/CharMakeInfo.h"
+#include "common/records/cltKindInfoSet.h"
+#include "common/records/cltNameValueTable.h"
 #include "common/characters/SightTree.h"
 #include "common/map/cltMapClient.h"
 #include "common/protocol/Msg0100Person.h"
@@ -227,6 +240,129 @@ void BM_SightWalk(benchmark::State& state) {
     state.counters["walk/plain"] = plainNs > 0 ? walkNs / plainNs : 0;
 }
 BENCHMARK(BM_SightWalk)->Unit(benchmark::kMillisecond);
+
+// Pending characters: 300 monster heads of one type-6 message pushed through the dispatch into the
+// buffer and placed by one placement pass on the current map, against a plain copy of the same 300
+// records into an array. Counters: nanoseconds per record on both sides, their ratio (target 4 or
+// less, a guess), heap allocations per record on the push (must be 0) and in the placement (the
+// characters' own records are made there).
+// A table as the game writes it: UTF-16 (ASCII texts here) with CR LF line ends.
+void WriteKindTable(const std::filesystem::path& path, const std::string& utf8) {
+    std::filesystem::create_directories(path.parent_path());
+    std::string bytes;
+    for (char ch : utf8) {
+        if (ch == '\n') bytes.append("\r\0", 2);
+        bytes.push_back(ch);
+        bytes.push_back('\0');
+    }
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+void BM_PendingChars(benchmark::State& state) {
+    constexpr SI32 kMapIndex = 7, kRecords = cltClient::kMaxPendingChars;
+    platform::SetErrorEcho(false);
+    char name[] = "/tmp/vardun_pendingchars_XXXXXX";
+    const char* made = mkdtemp(name);
+    if (!made) {
+        state.SkipWithError("no temporary folder");
+        return;
+    }
+    const std::filesystem::path dir = made, oldCwd = std::filesystem::current_path();
+    WriteKindTable(dir / "data" / "kindinfo_Unique.txt", "<data>\nnumber\tname\n1\tKIND_HERO\n2\tKIND_WOLF\n");
+    WriteKindTable(dir / "Data" / "KindInfo_Create.txt",
+                   "<data>\nkind\tcode\nKIND_HERO\tHERO\t0\t0\t1\nKIND_WOLF\tWOLF\t0\t0\t1\n");
+    std::filesystem::current_path(dir);
+    auto client = std::make_unique<cltClient>();
+    client->siProgramMode = PROGRAMMODE_CLIENT;
+    CreateNameValueTable(client.get());
+    cltKindInfoSet* kinds = CreateKindInfoSet(client.get());
+    auto* maps = client->Install(MainManagerMember<cltMapManager>(), new cltMapManager(PROGRAMMODE_CLIENT, 0, nullptr));
+    auto* chars = client->Install(MainManagerMember<cltCharManager>(), new cltCharManager(PROGRAMMODE_CLIENT));
+    client->pclCharTable = chars;
+    maps->SetMap(kMapIndex, new cltMapClient(kMapIndex, 1, 100, 100, 0, 0, nullptr, nullptr, nullptr));
+    maps->SetCurrentMap(kMapIndex);
+    std::filesystem::current_path(oldCwd);
+    if (!kinds || !kinds->GetKindInfo(2)) {
+        std::filesystem::remove_all(dir);
+        state.SkipWithError("no kind table");
+        return;
+    }
+    for (const sClientHandlerRow& row : LoginHandlerRows())
+        if (row.uiType == GAMEMSG_RESPONSE_MAKECHAR) client->pHandler[row.uiType] = &row;
+    client->siMyCharUnique = 100;
+    client->bSettingsReceived = true;
+
+    // two messages of 150 heads each: a message stays below the dispatch's size limit
+    constexpr SI32 kPerMessage = kRecords / 2;
+    std::vector<sCharMakeInfo> records(kRecords);
+    std::vector<UI8> messages[2];
+    for (auto& message : messages) {
+        message.assign(kPacketHeaderSize + kPerMessage * kCharMakeHeadSize, 0);
+        SetPacketSize(message.data(), static_cast<UI16>(message.size()));
+        SetPacketType(message.data(), GAMEMSG_RESPONSE_MAKECHAR);
+    }
+    for (SI32 i = 0; i < kRecords; ++i) {
+        sCharMakeArgs args;
+        args.siKind = 2;
+        args.siCharUnique = 3000 + i;
+        args.siLevel = 1;
+        args.siX = i % 100;
+        args.siY = i / 100;
+        args.siMapIndex = kMapIndex;
+        records[i].Set(args);
+        std::memcpy(messages[i / kPerMessage].data() + kPacketHeaderSize + (i % kPerMessage) * kCharMakeHeadSize,
+                    &records[i], kCharMakeHeadSize);
+    }
+    std::vector<sCharMakeInfo> plain(kRecords);
+    auto clear = [&] {
+        SI64 n = 0;
+        for (SI32 i = 0; i < kRecords; ++i) {
+            const SI32 id = chars->CharIdFromUnique(3000 + i);
+            if (chars->IsValidCharId(id)) {
+                ++n;
+                chars->DeleteChar(id);
+            }
+        }
+        return n;
+    };
+    // the buffer's ring is made at the first push: once, before the measured passes
+    for (const auto& message : messages) client->InBufferMessageOperation(message.data(), 1);
+    client->PlaceBufferedChars();
+    clear();
+    double pathNs = 0, plainNs = 0;
+    UI64 pushAllocations = 0, placeAllocations = 0;
+    SI64 placed = 0;
+    using Clock = std::chrono::steady_clock;
+    for (auto _ : state) {
+        const UI64 before = bench::Allocations();
+        auto t0 = Clock::now();
+        for (const auto& message : messages) client->InBufferMessageOperation(message.data(), 1);
+        const UI64 pushed = bench::Allocations();
+        client->PlaceBufferedChars();
+        auto t1 = Clock::now();
+        pushAllocations += pushed - before;
+        placeAllocations += bench::Allocations() - pushed;
+        for (SI32 i = 0; i < kRecords; ++i) std::memcpy(&plain[i], &records[i], sizeof plain[i]);
+        benchmark::DoNotOptimize(plain.data());
+        auto t2 = Clock::now();
+        pathNs += std::chrono::duration<double, std::nano>(t1 - t0).count();
+        plainNs += std::chrono::duration<double, std::nano>(t2 - t1).count();
+        state.PauseTiming();
+        placed += clear();
+        state.ResumeTiming();
+    }
+    const double n = double(state.iterations()) * kRecords;
+    state.counters["pushplace_ns"] = pathNs / n;
+    state.counters["plain_ns"] = plainNs / n;
+    state.counters["pushplace/plain"] = plainNs > 0 ? pathNs / plainNs : 0;
+    state.counters["push_allocs/record"] = double(pushAllocations) / n;
+    state.counters["place_allocs/record"] = double(placeAllocations) / n;
+    state.counters["placed/record"] = double(placed) / n;
+    client.reset();
+    std::filesystem::remove_all(dir);
+    if (pushAllocations) state.SkipWithError("heap allocation on the push path");
+}
+BENCHMARK(BM_PendingChars)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

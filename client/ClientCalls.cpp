@@ -67,6 +67,19 @@ void cltClient::WhisperPartnerGone(SI32) { NotBuilt("cltPrivateChatManager::Part
 void cltClient::ShowBoxPrize(bool, SI32, SI32) { NotBuilt("cltTreasureBoxFace::ShowPrize"); }
 void cltClient::ShowSecondBoxPrize(SI32, SI32) { NotBuilt("cltTreasureBox2Face::ShowPrize"); }
 void cltClient::OpenNoticeBox(SI32) { NotBuilt("cltNoticeBoxFace::Open"); }
+void cltClient::SetDeathInfo(SI32, SI32, SI32, UI16, const char*) { NotBuilt("cltDeathFace::SetDeathInfo"); }
+void cltClient::StartMagicCoolTime(SI32) { NotBuilt("cltMagicCoolTimeFace::Start"); }
+void cltClient::StartSummonCoolTime(SI32) { NotBuilt("cltSummonPanelFace::StartCoolTime"); }
+void cltClient::SetIndunScoreMap(SI32) { NotBuilt("cltIndunScoreFace::SetMapIndex"); }
+void cltClient::SetSiegeWinText(const char*) { NotBuilt("cltSiegeWinFace::SetText"); }
+void cltClient::ShowNewNotify(const char*, const char*) { NotBuilt("cltNewNotifyFace::Show"); }
+void cltClient::RefreshQuestNotice() { NotBuilt("cltQuestNoticeFace::Refresh"); }
+void cltClient::SetCharListInfo(SI32, const char*) { NotBuilt("cltCharListFace::SetCharInfo"); }
+void cltClient::ApplySoundOptions() { NotBuilt("cltSoundOnOffFace::ApplyOptions"); }
+bool cltClient::GetSkillLevelUpText(SI32, SI32, char*, SI32) {
+    NotBuilt("cltSkillManager::GetSkillLevelUpText");
+    return false;
+}
 void cltClient::SetCharBalloon(cltCharClient* who, const char* text, bool fixed, SI32 kind) {
     if (who && text) who->clHeadChat.SetText(GetChatSurface(), text, fixed, kind, 0, nullptr);
 }

@@ -130,6 +130,8 @@ bool cltClient::PlaceBufferedChars() {
         if (own && !bMyCharDataComplete) {
             cltMsg msg(GAMEMSG_REQUEST_PERSON_ALLINFO, 0, nullptr);
             SendMsg(msg);
+        } else if (own && bSavedState && pclSavedState) {
+            if (cltPersonInfo* person = c->GetPersonInfo()) person->CopyFrom(pclSavedState.get());
         }
         // 8.
         if ((info.uiWord10 >> 19) & 1u)

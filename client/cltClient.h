@@ -352,6 +352,26 @@ public:
     virtual void ShowSecondBoxPrize(SI32 unique, SI32 value);
     // The notice box (192) opened with a kind.
     virtual void OpenNoticeBox(SI32 kind);
+    // The death dialog (38, created when missing) told how the own character died.
+    virtual void SetDeathInfo(SI32 a, SI32 b, SI32 c, UI16 d, const char* text);
+    // The magic cool-time dialog (375) and the summon panel (321) start a cool time, when open.
+    virtual void StartMagicCoolTime(SI32 ms);
+    virtual void StartSummonCoolTime(SI32 ms);
+    // The instant-dungeon score dialog (336, created when missing) told the current map.
+    virtual void SetIndunScoreMap(SI32 mapIndex);
+    // The siege-win dialog (56, created when missing) given a text.
+    virtual void SetSiegeWinText(const char* text);
+    // CNNewNotifyDlg (287) shown with a title and a text.
+    virtual void ShowNewNotify(const char* title, const char* text);
+    // The quest notice (349, created when missing) refreshed.
+    virtual void RefreshQuestNotice();
+    // The skill's level-up text at an experience level; false when none.
+    virtual bool GetSkillLevelUpText(SI32 skill, SI32 expLevel, char* out, SI32 size);
+    // The character list (219) told a person's name by its id (0: not on this client), then redrawn.
+    virtual void SetCharListInfo(SI32 id, const char* name);
+    // The player's sound options applied at the first entry: music on or off and the four option
+    // requests (from the sound-option dialog, 32, when open at start-up, else the stored options).
+    virtual void ApplySoundOptions();
     // A character's chat balloon with the client's balloon font.
     virtual void SetCharBalloon(cltCharClient* who, const char* text, bool fixed, SI32 kind);
 
@@ -481,6 +501,9 @@ public:
     bool bKingLoginShown = false;    // the king's entrance is shown once per run
     bool bMapEntered = false;        // the view update's mark of a new map
     UI8 uiTiredState = 0;
+    // The own person record kept across a map change, put back on the own character once placed.
+    bool bSavedState = false;
+    std::unique_ptr<cltPersonInfo> pclSavedState;
 
 private:
     std::unique_ptr<sCharMakeInfo[]> m_pclPendingChars;  // a ring, made on the first push

@@ -1,10 +1,13 @@
 #include "client/handlers/CharStateHandlers.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
+#include <cstdio>
 #include <cstring>
 
 #include "NLib/Managers.h"
+#include "NLib/NClientUtil.h"
 #include "NLib/NLog.h"
 #include "NLib/NTextMgr.h"
 #include "client/cltClient.h"
@@ -25,6 +28,7 @@
 #include "common/protocol/MsgView.h"
 #include "common/records/MagicKindRecord.h"
 #include "common/records/cltKindInfo.h"
+#include "common/records/PSkillInfoOps.h"
 #include "common/records/cltPersonInfo.h"
 #include "graphics/DamageNumbers.h"
 
@@ -53,6 +57,13 @@ cltCharClient* Resolve(cltClient* client, SI32 unique, SI32* id = nullptr) {
     if (found < 1 || !cm->IsValidCharId(found)) return nullptr;
     if (id) *id = found;
     return cm->GetCharClient(found);
+}
+
+// The entry of a summon of the player's own character in the own person record; null otherwise.
+sSummon* OwnSummonRecord(cltClient* client, const cltCharClient* c) {
+    if (!c->IsSummon() || c->GetParentCharId() != PLAYER_CHAR_ID) return nullptr;
+    cltPersonInfo* me = Chars(client)->GetPersonInfo(PLAYER_CHAR_ID);
+    return me ? me->clSummonInfo.GetSummon(c->GetIdentity().siSummonIndex) : nullptr;
 }
 
 void PlayAt(cltClient* client, const char* sound, const cltCharCommon* c) {
@@ -207,9 +218,52 @@ void OnCharLife(cltClient* client, const UI8* msg) {
     const SI32 recovery = b.Get<SI32>(kRecovery);
     c->SetLife(life);
     c->siPendingLifeGain = recovery;
+    if (sSummon* summon = OwnSummonRecord(client, c)) summon->clIP.siLife = life;
     if (id == PLAYER_CHAR_ID && recovery > 0) PlayAt(client, "SOUND_EFFECT_RECOVERLIFE", nullptr);
     if (b.Get<SI16>(kReason) == 1 && id == PLAYER_CHAR_ID && b.Get<SI32>(kResult) < 0)
         PersonalOrGrey(client, GetTxtFromMgr(1320));
+}
+
+// 253: mana of a character.
+void OnCharMana(cltClient* client, const UI8* msg) {
+    using namespace msg253;
+    const MsgView b(msg);
+    SI32 id = 0;
+    cltCharClient* c = Resolve(client, b.Get<SI16>(kCharUnique), &id);
+    if (!c) return;
+    const SI32 mana = b.Get<SI16>(kMana);
+    c->SetMana(mana);
+    if (sSummon* summon = OwnSummonRecord(client, c)) summon->clIP.siMana = mana;
+    if (id == PLAYER_CHAR_ID && b.Get<SI16>(kRecovery) > 0) PlayAt(client, "SOUND_EFFECT_RECOVERMANA", nullptr);
+}
+
+// 228: a whole status record.
+void OnCharStatus(cltClient* client, const UI8* msg) {
+    using namespace msg228;
+    const MsgView b(msg);
+    sCharStatus status;
+    if (!b.Read(kStatus, &status)) return;
+    if (cltCharClient* c = Resolve(client, b.Get<SI16>(kCharUnique))) c->clStatus.Copy(&status);
+}
+
+// 263: who claims a character, and its mark.
+void OnCharClaim(cltClient* client, const UI8* msg) {
+    using namespace msg263;
+    const MsgView b(msg);
+    cltCharClient* c = Resolve(client, b.Get<SI16>(kCharUnique));
+    if (!c) return;
+    c->clClaim.Clear();
+    c->clClaim.Claim(b.Get<SI16>(kClaimer), 1);
+    c->UpdateClaimMark();
+}
+
+// 242: how the own character died. The text runs to the body's end when it has no zero.
+void OnDeathInfo(cltClient* client, const UI8* msg) {
+    using namespace msg242;
+    const MsgView b(msg);
+    char text[256];
+    b.Text(kText, b.Size() > kText ? b.Size() - kText : 0, text, sizeof text);
+    client->SetDeathInfo(b.Get<SI32>(kA), b.Get<SI32>(kB), b.Get<SI32>(kC), b.Get<UI16>(kD), text);
 }
 
 // 268: a hit. A miss or a dodge only shows its digits.
@@ -240,6 +294,12 @@ void OnHit(cltClient* client, const UI8* msg) {
 }
 
 // 270: experience and fame of a person or a summon.
+void FormatNumber(char (&out)[256], SI32 text, SI32 value) {
+    const char* format = GetTxtFromMgr(text);
+    out[0] = 0;
+    if (format) std::snprintf(out, sizeof out, format, static_cast<int>(value));
+}
+
 void OnGetExp(cltClient* client, const UI8* msg) {
     using namespace msg270;
     const MsgView b(msg);
@@ -249,18 +309,96 @@ void OnGetExp(cltClient* client, const UI8* msg) {
     const bool person = unique >= 1 && unique <= 2999;
     if (!person && !c->IsSummon()) return;
     const SI32 exp = b.Get<SI32>(kExp), fame = b.Get<SI32>(kFame);
+    const UI8 notice = b.Get<UI8>(kNotice), more = b.Get<UI8>(kMore);
     cltPersonInfo* info = c->GetPersonInfo();
+    char text[256];
     if (exp != 0) {
         if (c->pclEffects) c->pclEffects->SetExpNumber(exp, kNumberDuration);
         if (person && info) {
             SI64& total = info->clIP.clCommon.siExp;
             total = std::max<SI64>(0, total + exp);
+            if (notice & 1u) {
+                FormatNumber(text, 1314, exp);
+                client->SetSiegeWinText(text);
+            }
+            if (notice & 2u) {
+                FormatNumber(text, 1315, exp);
+                client->SetSiegeWinText(text);
+            }
+            if (more & 2u) {
+                FormatNumber(text, 6515, exp);
+                client->PlaySoundEffect(client->GetUniqueFromHash("SOUND_EFFECT_LETTER"), 0, 0);
+                client->AddLetter(text);
+            }
+        } else if (!person) {
+            const SI32 owner = c->GetParentCharId();
+            cltPersonInfo* ownerInfo = owner > 0 ? Chars(client)->GetPersonInfo(owner) : nullptr;
+            if (sSummon* summon = ownerInfo ? ownerInfo->clSummonInfo.GetSummon(c->GetSummonIndex()) : nullptr)
+                summon->clIP.siExp += exp;
         }
     }
     if (fame != 0) {
+        // the number shown again is the experience's, as the server's client did
         if (c->pclEffects) c->pclEffects->SetExpNumber(exp, kNumberDuration);
-        if (person && info) info->clIP.siFameExp += fame;
+        if (person && info) {
+            info->clIP.siFameExp += fame;
+            if (notice & 8u) {
+                FormatNumber(text, 1316, fame);
+                client->ShowNotice(GetTxtFromMgr(1317), text);
+            }
+        }
     }
+}
+
+cltCharClient* Own(cltClient* client);
+
+// 218: a skill's level and experience of the own character.
+void OnSkillExp(cltClient* client, const UI8* msg) {
+    using namespace msg218;
+    const MsgView b(msg);
+    const SI32 skill = b.Get<SI16>(kSkill);
+    cltCharClient* me = Own(client);
+    cltPersonInfo* person = me ? me->GetPersonInfo() : nullptr;
+    if (!person || skill < 1 || skill >= MAX_SKILL_NUMBER) return;
+    cltSkillEntry& entry = person->clCharSkill.clSkill[skill];
+    const SI32 oldExp = entry.siSkillExp;
+    const SI32 oldLevel = GetSkillExpLevel(&person->clCharSkill, skill);
+    entry.uiLevel = b.Get<UI8>(kLevel);
+    entry.uiReserved[0] = b.Get<UI8>(kSecondLevel);
+    entry.siSkillExp = b.Get<SI32>(kExp);
+    if (entry.siSkillExp > oldExp && me->pclEffects)
+        me->pclEffects->AddSkillExpLine(static_cast<SI16>(skill), entry.siSkillExp - oldExp, kNumberDuration);
+    const SI32 newLevel = GetSkillExpLevel(&person->clCharSkill, skill);
+    char text[256];
+    if (newLevel <= oldLevel || !client->GetSkillLevelUpText(skill, newLevel, text, sizeof text)) return;
+    text[sizeof text - 1] = 0;
+    // this client's notice shows its text as it is: no format, so a % needs no doubling
+    client->ShowNotice(GetTxtFromMgr(5614), text);
+}
+
+// 244 and 298: a person's name; the character list hears of it whether or not the person is here.
+void ReadBasicName(const MsgView& b, char (&name)[msg244::kNameSize + 1]) {
+    b.Text(msg244::kName, msg244::kNameSize, name, sizeof name);
+}
+
+void OnCharBasicInfo(cltClient* client, const UI8* msg) {
+    const MsgView b(msg);
+    cltCharClient* c = Resolve(client, b.Get<SI32>(msg244::kCharUnique));
+    cltPersonInfo* person = c ? c->GetPersonInfo() : nullptr;
+    if (!person) return;
+    char name[msg244::kNameSize + 1];
+    ReadBasicName(b, name);
+    person->clBI.clPerson.SetName(name);
+}
+
+void OnCharListInfo(cltClient* client, const UI8* msg) {
+    const MsgView b(msg);
+    SI32 id = 0;
+    Resolve(client, b.Get<SI32>(msg244::kCharUnique), &id);
+    OnCharBasicInfo(client, msg);
+    char name[msg244::kNameSize + 1];
+    ReadBasicName(b, name);
+    client->SetCharListInfo(id, name);
 }
 
 // 279: the own character's current magic.
@@ -319,7 +457,8 @@ void OnReviveAsk(cltClient* client, const UI8* msg) {
 }
 
 // 241: an order for a character, given here as the server gave it.
-constexpr UI8 kOrderShow = 17, kOrderSummonAction = 19;
+constexpr UI8 kOrderMagic = 9, kOrderShow = 17, kOrderSummonAction = 19;
+constexpr SI16 kMagicCoolTimeDialog = 375, kSummonPanelDialog = 321;
 struct sSummonSound {
     const char* kind;
     SI32 action;
@@ -334,6 +473,22 @@ constexpr sSummonSound kSummonSounds[] = {
     {"KIND_RUDOLPHPET", 40, "SOUND_EFFECT_RUDOLPHPET_EMIT"},   {"KIND_RUDOLPHPET", 44, "SOUND_EFFECT_RUDOLPHPET_SUPRISE"},
 };
 
+// A magic cast starts the cool time of the player's magic or of the player's summon. A kind with no
+// record (outside the table) starts none.
+void StartCoolTime(cltClient* client, const cltCharClient* c, SI32 id, SI32 magicKind) {
+    const cltMagicManager* magic = MainManager<cltMagicManager>(client);
+    const cltMagicKindRecord* record = magic ? magic->GetMagicKind(magicKind) : nullptr;
+    if (!record) return;
+    const SI64 ms = static_cast<SI64>(record->siDelay) * 50;
+    if (ms <= 0 || ms > INT32_MAX) return;
+    if (client->GetDialog(kMagicCoolTimeDialog)) {
+        if (id == PLAYER_CHAR_ID && record->uiCategory == 1) client->StartMagicCoolTime(static_cast<SI32>(ms));
+    } else if (client->GetDialog(kSummonPanelDialog) && magicKind > 1 && c && c->IsSummon() &&
+               c->GetParentCharId() == PLAYER_CHAR_ID) {
+        client->StartSummonCoolTime(static_cast<SI32>(ms));
+    }
+}
+
 void OnCharOrder(cltClient* client, const UI8* msg) {
     sOrder order;
     if (!MsgView(msg).Read(0, &order)) return;
@@ -342,6 +497,7 @@ void OnCharOrder(cltClient* client, const UI8* msg) {
     const SI32 id = client->IsMyId(order.siCharUnique) ? PLAYER_CHAR_ID : cm->CharIdFromUnique(order.siCharUnique);
     cltCharClient* c = cm->IsValidCharId(id) ? cm->GetCharClient(id) : nullptr;
     sCharOrder& o = order.clOrder;
+    if (o.uiKind == kOrderMagic && o.siValueA > 0) StartCoolTime(client, c, id, o.siValueA);
     if (o.uiKind == kOrderShow && c) {
         c->siOrderShowValue = o.siTarget > 0 ? o.siTarget : 0;
         if (o.siTarget > 0) o.siTarget = 0;
@@ -376,9 +532,14 @@ void OnLevelUp(cltClient* client, const UI8* msg) {
         Grey(client, GetTxtFromMgr(916));
         Grey(client, GetTxtFromMgr(917));
     }
+    char guide[cltLevelUpText::kTextSize];
+    if (client->IsCountrySwitch(Switch_LevelupUpText) && client->pclLevelUpText &&
+        client->pclLevelUpText->GetText(level, guide, sizeof guide))
+        client->ShowNewNotify(GetTxtFromMgr(5614), guide);
     const bool china = client->IsWhereServiceArea(ConstServiceArea_China);
     if (level == 10 || (!china && level == 30))
         if (auto* box = client->OpenDialogFace<cltNoticeBoxFace>(kNoticeBoxDialog)) box->Open(kLevelUpBoxKind);
+    if (client->IsCountrySwitch(Switch_ShowQuestNotice)) client->RefreshQuestNotice();
 }
 
 // Small updates of one character.
@@ -423,6 +584,14 @@ cltCharClient* Own(cltClient* client) {
 
 void OnOwnForm(cltClient* client, const UI8* msg) {
     if (cltCharClient* me = Own(client)) SetForm(me, MsgView(msg).Get<UI8>(0));
+}
+
+void OnCharForm(cltClient* client, const UI8* msg) {
+    using namespace msg7213;
+    const MsgView b(msg);
+    SI32 id = 0;
+    cltCharClient* c = Resolve(client, b.Get<SI32>(kCharUnique), &id);
+    if (c && id != PLAYER_CHAR_ID) SetForm(c, b.Get<UI8>(kForm));
 }
 
 void OnOwnShowValue(cltClient* client, const UI8* msg) {
@@ -471,6 +640,14 @@ constexpr sClientHandlerRow kRows[] = {
     {GAMEMSG_RESPONSE_OWN_SHOWVALUE, "GAMEMSG_RESPONSE_OWN_SHOWVALUE", &OnOwnShowValue, 4},
     {GAMEMSG_RESPONSE_LEVEL_UP, "GAMEMSG_RESPONSE_LEVEL_UP", &OnLevelUp, 3},
     {GAMEMSG_RESPONSE_REVIVE_ASK, "GAMEMSG_RESPONSE_REVIVE_ASK", &OnReviveAsk, msg7226::kSize},
+    {GAMEMSG_RESPONSE_CHAR_STATUS, "GAMEMSG_RESPONSE_CHAR_STATUS", &OnCharStatus, msg228::kSize},
+    {GAMEMSG_RESPONSE_DEATH_INFO, "GAMEMSG_RESPONSE_DEATH_INFO", &OnDeathInfo, msg242::kSize},
+    {GAMEMSG_RESPONSE_CHAR_MANA, "GAMEMSG_RESPONSE_CHAR_MANA", &OnCharMana, msg253::kSize},
+    {GAMEMSG_RESPONSE_CHAR_CLAIM, "GAMEMSG_RESPONSE_CHAR_CLAIM", &OnCharClaim, msg263::kSize},
+    {GAMEMSG_RESPONSE_CHAR_FORM, "GAMEMSG_RESPONSE_CHAR_FORM", &OnCharForm, msg7213::kSize},
+    {GAMEMSG_RESPONSE_SKILL_EXP, "GAMEMSG_RESPONSE_SKILL_EXP", &OnSkillExp, msg218::kSize},
+    {GAMEMSG_RESPONSE_CHAR_BASICINFO, "GAMEMSG_RESPONSE_CHAR_BASICINFO", &OnCharBasicInfo, msg244::kSize},
+    {GAMEMSG_RESPONSE_CHARLIST_INFO, "GAMEMSG_RESPONSE_CHARLIST_INFO", &OnCharListInfo, msg244::kSize},
 };
 
 }  // namespace

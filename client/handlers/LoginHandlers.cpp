@@ -1,6 +1,8 @@
 #include "client/handlers/LoginHandlers.h"
 
+#include <algorithm>
 #include <cstring>
+#include <memory>
 
 #include "NLib/Managers.h"
 #include "NLib/NPacket.h"
@@ -21,6 +23,7 @@
 #include "dialogs/entry/CNSelectCharDlg.h"
 #include "common/protocol/Msg0200Char.h"
 #include "common/protocol/MsgView.h"
+#include "common/records/cltPersonInfo.h"
 
 namespace {
 
@@ -47,6 +50,22 @@ constexpr SI32 kKingItemType = 2;
 constexpr SI32 kNewcomerMap = 158;
 constexpr SI32 kNewcomerLevel = 3;
 constexpr SI16 kNewQuestDialog = 89;
+constexpr SI16 kHelpButtonDialog = 281;
+constexpr SI16 kIndunScoreDialog = 336;
+
+// The own person record kept over the map change, at the record's place and alive.
+void SaveOwnState(cltClient* client, cltCharManager* cm, const sCharMakeInfo& info) {
+    const cltPersonInfo* mine = cm->GetPersonInfo(PLAYER_CHAR_ID);
+    if (!mine) return;
+    if (!client->pclSavedState) client->pclSavedState = std::make_unique<cltPersonInfo>();
+    cltPersonInfo& saved = *client->pclSavedState;
+    saved.CopyFrom(mine);
+    saved.clBI.SetMapIndex(static_cast<SI16>(info.GetMapIndex()));
+    saved.clBI.SetX(static_cast<SI16>(info.GetX()));
+    saved.clBI.SetY(static_cast<SI16>(info.GetY()));
+    saved.clIP.clCommon.siLife = std::max<SI32>(1, saved.clIP.clCommon.siLife);
+    client->bSavedState = true;
+}
 
 void SendI32(cltClient* client, UI16 type, SI32 value) {
     cltMsg msg(type, sizeof value, &value);
@@ -78,6 +97,8 @@ void OnSetMyChar(cltClient* client, const UI8* msg) {
     if (auto* smoke = MainManager<cltSmokeManager>(client)) smoke->ClearAll();
     if (auto* bullets = MainManager<cltBulletManager>(client)) bullets->ClearAll();
     if (auto* magic = MainManager<cltMagicManager>(client)) magic->ClearAll();
+    // 5.
+    if (client->bMyCharDataComplete) SaveOwnState(client, cm, info);
     // 6.
     cm->DeleteAllChars();
     maps->DeleteAllMaps();
@@ -93,6 +114,11 @@ void OnSetMyChar(cltClient* client, const UI8* msg) {
         SendI32(client, GAMEMSG_REQUEST_VILLAGE_INFO, map->siVillageUnique);
         client->bVillageWait = true;
     }
+    // 10. the first entry of the run, before the own data came in
+    if (!client->bMyCharDataComplete) {
+        client->ApplySoundOptions();
+        client->PlaySoundEffect(client->GetUniqueFromHash("SOUND_EFFECT_WELCOME_TO_VARDUN"), 0, 0);
+    }
     // 11, 12.
     client->PlayBackgroundMusic(mapIndex);
     SendI32(client, GAMEMSG_REQUEST_ITEMMALL_EXIST, 0);
@@ -103,6 +129,13 @@ void OnSetMyChar(cltClient* client, const UI8* msg) {
     if (me && me->GetLevel() <= kNewcomerLevel && mapIndex == kNewcomerMap && !client->GetDialog(kNewQuestDialog))
         if (auto* quest = client->OpenDialogFace<cltNewQuestFace>(kNewQuestDialog))
             quest->OpenForNPC(client->GetUniqueFromHash("KIND_WAITINGMAN"));
+    // 15.
+    if (client->IsCountrySwitch(Switch_FreshManHelpDialog)) client->CreateInterface(kHelpButtonDialog, false);
+    // 16. a rider leaves its follower behind
+    if (info.uiValue17a == 1)
+        if (cltCharClient* own = cm->GetCharClient(PLAYER_CHAR_ID)) own->DeleteChild();
+    // 17.
+    if (client->IsCountrySwitch(Switch_Show_MapName)) client->SetIndunScoreMap(mapIndex);
 }
 
 // Records of the characters in sight: whole ones for persons, heads for the rest.

@@ -19,6 +19,14 @@ constexpr UI16 GAMEMSG_RESPONSE_GET_EXP = 270;
 constexpr UI16 GAMEMSG_RESPONSE_CURRENT_MAGIC = 279;
 constexpr UI16 GAMEMSG_RESPONSE_TIRED_STATUS = 299;
 constexpr UI16 GAMEMSG_RESPONSE_REVIVE_ASK = 7226;
+constexpr UI16 GAMEMSG_RESPONSE_CHAR_STATUS = 228;
+constexpr UI16 GAMEMSG_RESPONSE_DEATH_INFO = 242;
+constexpr UI16 GAMEMSG_RESPONSE_CHAR_MANA = 253;
+constexpr UI16 GAMEMSG_RESPONSE_CHAR_CLAIM = 263;
+constexpr UI16 GAMEMSG_RESPONSE_CHAR_FORM = 7213;
+constexpr UI16 GAMEMSG_RESPONSE_SKILL_EXP = 218;
+constexpr UI16 GAMEMSG_RESPONSE_CHAR_BASICINFO = 244;
+constexpr UI16 GAMEMSG_RESPONSE_CHARLIST_INFO = 298;
 
 // 200: 23 bytes.
 namespace msg200 {
@@ -41,4 +49,32 @@ constexpr UI32 kCharUnique = 0, kNotice = 2, kMore = 3, kExp = 4, kFame = 8, kSi
 // 7226: the kind of death at 4.
 namespace msg7226 {
 constexpr UI32 kKind = 4, kSize = 6;
+}
+// 228: the status record after the unique's four bytes.
+namespace msg228 {
+constexpr UI32 kCharUnique = 0, kStatus = 4, kSize = 20;
+}
+// 242: three values, a 16-bit one, then a text to the body's end (no terminator needed).
+namespace msg242 {
+constexpr UI32 kA = 0, kB = 4, kC = 8, kD = 12, kText = 14, kSize = 14;
+}
+// 253: 8 bytes; 2 and 3 are not read.
+namespace msg253 {
+constexpr UI32 kCharUnique = 0, kMana = 4, kRecovery = 6, kSize = 8;
+}
+// 263: 4 bytes.
+namespace msg263 {
+constexpr UI32 kCharUnique = 0, kClaimer = 2, kSize = 4;
+}
+// 7213: 5 bytes.
+namespace msg7213 {
+constexpr UI32 kCharUnique = 0, kForm = 4, kSize = 5;
+}
+// 218: 12 bytes.
+namespace msg218 {
+constexpr UI32 kSkill = 0, kLevel = 4, kSecondLevel = 5, kExp = 8, kSize = 12;
+}
+// 244 and 298: the unique, then the person's name (20 bytes, zero-ended when shorter).
+namespace msg244 {
+constexpr UI32 kCharUnique = 0, kName = 4, kNameSize = 20, kSize = 24;
 }

@@ -126,6 +126,16 @@ const std::set<std::string> kNotYetOwned = {
     "cltPrivateChatManager::Receive",         // social dialogs: the whisper windows
     "cltPrivateChatManager::PartnerGone",     // social dialogs: the whisper windows
     "cltNoticeBoxFace::Open",                 // menus, panels and inventory: CNNoticeBoxDlg (192)
+    "cltDeathFace::SetDeathInfo",             // entry, character and status dialogs: CNDeathDlg (38)
+    "cltMagicCoolTimeFace::Start",            // item mall, gacha and event dialogs: CNMagicCoolTimeDlg (375)
+    "cltSummonPanelFace::StartCoolTime",      // menus, panels and inventory: CNPannelSummonDlg (321)
+    "cltIndunScoreFace::SetMapIndex",         // quest, skill, summon and artifact dialogs: CNIndunScoreDlg (336)
+    "cltSiegeWinFace::SetText",               // entry, character and status dialogs: CNSiegeWinDlg (56)
+    "cltNewNotifyFace::Show",                 // item mall, gacha and event dialogs: CNNewNotifyDlg (287)
+    "cltQuestNoticeFace::Refresh",            // quest, skill, summon and artifact dialogs: CNQuestNoticeDlg (349)
+    "cltSkillManager::GetSkillLevelUpText",   // records: the skills' level-up texts
+    "cltCharListFace::SetCharInfo",           // menus, panels and inventory: CNCharListDlg (219)
+    "cltSoundOnOffFace::ApplyOptions",        // entry, character and status dialogs: CNSoundOnOffDlg (32), the stored options
     "cltTreasureBoxFace::ShowPrize",          // item mall dialogs: CNOpenBigItemBoxDlg (329), CNTreasureBoxDlg (260)
     "cltTreasureBox2Face::ShowPrize",         // item mall dialogs: CNTreasureBox2Dlg (341)
     "cltPanelFace::NeedsRedraw",              // menus, panels and inventory: the in-game panel object; was FrameServices.PanelNeedsRedraw

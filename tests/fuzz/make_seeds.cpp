@@ -358,7 +358,16 @@ Seeds PresenceSeeds() {
             {"getexp", msg(270, Bytes{100, 0, 1, 2, 0xF6, 0xFF, 0xFF, 0xFF, 3, 0, 0, 0})},
             {"currentmagic", msg(279, Bytes{0, 0, 0, 0})},
             {"tired", msg(299, Bytes{2, 0})},
-            {"reviveask", msg(7226, Bytes{0, 0, 0, 0, 2, 0})}};
+            {"reviveask", msg(7226, Bytes{0, 0, 0, 0, 2, 0})},
+            {"charstatus", msg(228, Cat({Bytes{100, 0, 0, 0}, Bytes{0x40, 0x02, 0, 0}, Bytes(12, 0)}))},
+            {"deathinfo", msg(242, Cat({Bytes{1, 0, 0, 0, 2, 0, 0, 0, 3, 0, 0, 0, 4, 0}, Bytes{'k', 'i', 'l', 'l'}}))},
+            {"charmana", msg(253, Bytes{100, 0, 0, 0, 9, 0, 3, 0})},
+            {"charclaim", msg(263, Bytes{0xB9, 0x0B, 100, 0})},
+            {"charform", msg(7213, Bytes{0xB9, 0x0B, 0, 0, 101})},
+            {"charbasicinfo", msg(244, Cat({Bytes{100, 0, 0, 0}, Bytes{'H', 'e', 'r', 'o'}, Bytes(16, 0)}))},
+            {"charlistinfo", msg(298, Cat({Bytes{0xB9, 0x0B, 0, 0}, Bytes{'W', 'o', 'l', 'f'}, Bytes(16, 0)}))},
+            {"skillexp", msg(218, Bytes{7, 0, 0, 0, 3, 4, 0, 0, 25, 0, 0, 0})},
+            {"magicorder", msg(241, Cat({Bytes{9, 0, 0, 0, 0, 0, 0, 0, 0, 0, 5, 0}, Bytes(8, 0), Bytes{100, 0, 0, 0}}))}};
 }
 
 const std::map<std::string, std::function<Seeds(const fs::path&)>>& Makers() {

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -13,7 +15,11 @@
 #include "common/protocol/Msg0000Welcome.h"
 #include "common/protocol/Msg0200Char.h"
 #include "common/protocol/Msg0200CharState.h"
+#include "common/combat/cltMagicManager.h"
+#include "common/records/MagicKindRecord.h"
 #include "common/records/cltKindInfoSet.h"
+#include "common/records/cltPersonInfo.h"
+#include "NLib/NotBuilt.h"
 #include "tests/client/ActionFixture.h"
 #include "graphics/DamageNumbers.h"
 #include "tests/support/MsgBuilder.h"
@@ -143,11 +149,14 @@ TEST_F(PresenceTest, LeavingKeepsTheOwnCharacterAndRemovesAPendingRecordWithTheL
 
 TEST_F(PresenceTest, EnteringAMapShowsTheKingOncePerRunAndAsksForTheMallEachTime) {
     MainManager<cltNameValueTable>(client)->Add("SOUND_EFFECT_KING_LOGIN", 905);
+    MainManager<cltNameValueTable>(client)->Add("SOUND_EFFECT_WELCOME_TO_VARDUN", 906);
     AddItem(500, 2);
     sCharMakeInfo own = Record(KIND_HERO, kOwnUnique, true);
     own.clPacked.clEntry[0].siValue = 500;
     for (int i = 0; i < 2; ++i) Send(MsgBuilder(GAMEMSG_RESPONSE_SETMYCHAR).Raw(&own, sizeof own));
     EXPECT_EQ(std::count(client->sounds.begin(), client->sounds.end(), 905), 1);
+    // before the own data came in, each entry greets
+    EXPECT_EQ(std::count(client->sounds.begin(), client->sounds.end(), 906), 2);
     const std::vector<UI16> sent = SentTypes();
     EXPECT_EQ(std::count(sent.begin(), sent.end(), GAMEMSG_REQUEST_ITEMMALL_EXIST), 2);
     EXPECT_TRUE(client->bMapEntered);
@@ -324,3 +333,194 @@ TEST_F(PresenceTest, ACheckOfAnUnplacedCharacterDropsItsPendingRecord) {
 }
 
 }  // namespace
+
+// A magic order starts the player's cool time for a kind the table holds; a kind past the table's
+// end has no record and starts nothing.
+TEST_F(PresenceTest, MagicOrderStartsTheCoolTimeOnlyForAKindWithARecord) {
+    auto* magics = client->Install(MainManagerMember<cltMagicManager>(), new cltMagicManager(PROGRAMMODE_CLIENT));
+    cltMagicKindRecord r = {};
+    r.uiCategory = 1;
+    r.siDelay = 4;
+    ASSERT_TRUE(magics->SetMagicKind(5, r));
+    DialogClasses().Set(375, {&testsupport::recordingdetail::MakeAt<testsupport::RecordingPanel, 375>, nullptr, nullptr});
+    client->CreateInterface(375, false);
+    ASSERT_NE(client->GetDialog(375), nullptr);
+    auto order = [&](SI16 kind) {
+        MsgBuilder m(GAMEMSG_RESPONSE_ORDER);
+        m.U8(9).Zeros(9).I16(kind).Zeros(8).I32(kOwnUnique);
+        return m;
+    };
+    for (SI16 kind : {SI16(115), SI16(30000), SI16(-3)}) {
+        ClearNotBuiltReached();
+        Send(order(kind));
+        EXPECT_EQ(NotBuiltReached().count("cltMagicCoolTimeFace::Start"), 0u) << kind;
+    }
+    ClearNotBuiltReached();
+    Send(order(5));
+    EXPECT_EQ(NotBuiltReached().count("cltMagicCoolTimeFace::Start"), 1u);
+}
+
+// The death text has no zero before the body's end: it is read up to the end, no further (the
+// sanitizer build sees any byte read past the message).
+TEST_F(PresenceTest, DeathInfoTextWithoutAnEndStopsAtTheBodysEnd) {
+    for (const std::string& text : {std::string("killer"), std::string(300, 'k'), std::string()}) {
+        MsgBuilder m(GAMEMSG_RESPONSE_DEATH_INFO);
+        m.I32(1).I32(2).I32(3).U16(4);
+        if (!text.empty()) m.Raw(text.data(), static_cast<UI32>(text.size()));
+        ClearNotBuiltReached();
+        Send(m);
+        EXPECT_EQ(NotBuiltReached().count("cltDeathFace::SetDeathInfo"), 1u) << text.size();
+    }
+}
+
+TEST_F(PresenceTest, ManaLifeAndClaimOfTheOwnSummonAndOtherCharacters) {
+    // the wolf is the player's summon in entry 1 of the own summon record
+    me->SetChildSummonUnique(3001);
+    sCharMakeInfo record = Record(KIND_WOLF, 3001, false);
+    record.clIdentity.uiIdentity = IDENTITY_SUMMON;
+    record.clIdentity.siOwnerCharUnique = static_cast<SI16>(me->GetCharUnique());
+    record.clIdentity.siOwnerPersonID = me->GetPersonID();
+    record.clIdentity.siSummonIndex = 1;
+    client->bSettingsReceived = true;
+    Send(MakeChar({record}));
+    client->RunHandlerTask();
+    cltCharClient* wolf = CharOf(3001);
+    ASSERT_NE(wolf, nullptr);
+    ASSERT_EQ(wolf->GetParentCharId(), PLAYER_CHAR_ID);
+    // mana of another character, the own character's recovery sound
+    Send(MsgBuilder(GAMEMSG_RESPONSE_CHAR_MANA).I16(3001).Zeros(2).I16(17).I16(0));
+    EXPECT_EQ(wolf->GetMana(), 17);
+    client->sounds.clear();
+    Send(MsgBuilder(GAMEMSG_RESPONSE_CHAR_MANA).I16(kOwnUnique).Zeros(2).I16(9).I16(3));
+    EXPECT_EQ(me->GetMana(), 9);
+    EXPECT_EQ(client->sounds.size(), 1u);
+
+    // a summon of the player's own character writes life and mana into its entry of the owner's record
+    Send(MsgBuilder(GAMEMSG_RESPONSE_CHAR_MANA).I16(3001).Zeros(2).I16(21).I16(0));
+    Send(MsgBuilder(GAMEMSG_RESPONSE_CHAR_LIFE).I16(3001).I16(0).I32(55).I32(0).I32(0));
+    const sSummon* entry = Person().clSummonInfo.GetSummon(1);
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->clIP.siMana, 21);
+    EXPECT_EQ(entry->clIP.siLife, 55);
+    EXPECT_EQ(Person().clSummonInfo.GetSummon(0)->clIP.siLife, 0);
+    Send(MsgBuilder(GAMEMSG_RESPONSE_GET_EXP).I16(3001).U8(0).U8(0).I32(40).I32(0));
+    EXPECT_EQ(entry->clIP.siExp, 40);
+
+    // a whole status record replaces the character's
+    MsgBuilder status(GAMEMSG_RESPONSE_CHAR_STATUS);
+    sCharStatus st;
+    st.siStatus = 0x240;
+    status.I16(3001).Zeros(2).Raw(&st, sizeof st);
+    Send(status);
+    EXPECT_EQ(wolf->clStatus.siStatus, 0x240);
+
+    // the claimer is stored with frame 1; 0 clears it
+    Send(MsgBuilder(GAMEMSG_RESPONSE_CHAR_CLAIM).I16(3001).I16(kOwnUnique));
+    EXPECT_EQ(wolf->clClaim.siClaimer, kOwnUnique);
+    EXPECT_EQ(wolf->clClaim.uiLastHitFrame, 1u);
+    Send(MsgBuilder(GAMEMSG_RESPONSE_CHAR_CLAIM).I16(3001).I16(0));
+    EXPECT_EQ(wolf->clClaim.siClaimer, 0);
+
+    // another character's form; the own one is skipped
+    Send(MsgBuilder(GAMEMSG_RESPONSE_CHAR_FORM).I32(3001).U8(101));
+    EXPECT_EQ(wolf->uiFormByte, 101);
+    me->uiFormByte = 0;
+    Send(MsgBuilder(GAMEMSG_RESPONSE_CHAR_FORM).I32(kOwnUnique).U8(101));
+    EXPECT_EQ(me->uiFormByte, 0);
+}
+
+// Entering a map once the own data came in keeps the own record at the new place, alive; the
+// placement puts it back on the new own character.
+TEST_F(PresenceTest, EnteringAMapKeepsTheOwnRecordAndThePlacementPutsItBack) {
+    client->bMyCharDataComplete = true;
+    Person().clIP.clCommon.siLife = 0;
+    client->SetCountrySwitch(Switch_Show_MapName, true);
+    sCharMakeInfo own = Record(KIND_HERO, kOwnUnique, true, 7, 8);
+    ClearNotBuiltReached();
+    Send(MsgBuilder(GAMEMSG_RESPONSE_SETMYCHAR).Raw(&own, sizeof own));
+    map = nullptr;
+    EXPECT_EQ(NotBuiltReached().count("cltIndunScoreFace::SetMapIndex"), 1u);
+    EXPECT_EQ(NotBuiltReached().count("cltSoundOnOffFace::ApplyOptions"), 0u);  // the own data came in
+    ASSERT_TRUE(client->bSavedState);
+    ASSERT_NE(client->pclSavedState, nullptr);
+    const cltPersonInfo& saved = *client->pclSavedState;
+    EXPECT_EQ(saved.clIP.clCommon.siLevel, 50);
+    EXPECT_EQ(saved.clBI.GetX(), 7);
+    EXPECT_EQ(saved.clBI.GetY(), 8);
+    EXPECT_EQ(saved.clBI.GetMapIndex(), kMapIndex);
+    EXPECT_EQ(saved.clIP.clCommon.siLife, 1);
+}
+
+TEST_F(PresenceTest, PlacingTheOwnCharacterPutsTheKeptRecordBack) {
+    client->bMyCharDataComplete = true;
+    client->bSavedState = true;
+    client->pclSavedState = std::make_unique<cltPersonInfo>();
+    client->pclSavedState->CopyFrom(&Person());
+    client->pclSavedState->clIP.clCommon.siLevel = 77;
+    client->bSettingsReceived = true;
+    sCharMakeInfo own = Record(KIND_HERO, kOwnUnique, true, 7, 8);
+    ASSERT_TRUE(client->PushCharBuffer(&own));
+    client->RunHandlerTask();
+    const cltPersonInfo* placed = cm->GetPersonInfo(PLAYER_CHAR_ID);
+    ASSERT_NE(placed, nullptr);
+    EXPECT_EQ(placed->clIP.clCommon.siLevel, 77);
+}
+
+TEST_F(PresenceTest, ExperienceLinesAndTheFameNoticeFollowTheirBits) {
+    struct Case {
+        UI8 notice, more;
+        SI32 fame;
+        const char* reached;
+    };
+    for (const Case& c : {Case{1, 0, 0, "cltSiegeWinFace::SetText"}, Case{2, 0, 0, "cltSiegeWinFace::SetText"},
+                          Case{0, 2, 0, "cltLetterFace::AddLetter"}, Case{0, 0, 0, nullptr}}) {
+        ClearNotBuiltReached();
+        Send(MsgBuilder(GAMEMSG_RESPONSE_GET_EXP).I16(kOwnUnique).U8(c.notice).U8(c.more).I32(5).I32(c.fame));
+        const std::set<std::string> reached = NotBuiltReached();
+        EXPECT_EQ(reached.count("cltSiegeWinFace::SetText") + reached.count("cltLetterFace::AddLetter"),
+                  c.reached ? 1u : 0u) << int(c.notice) << " " << int(c.more);
+        if (c.reached) {
+            EXPECT_EQ(reached.count(c.reached), 1u);
+        }
+    }
+    Send(MsgBuilder(GAMEMSG_RESPONSE_GET_EXP).I16(kOwnUnique).U8(8).U8(0).I32(0).I32(4));
+    EXPECT_EQ(Person().clIP.siFameExp, 4);
+}
+
+TEST_F(PresenceTest, LevelUpRefreshesTheQuestNoticeOnlyWithItsSwitch) {
+    ClearNotBuiltReached();
+    Send(MsgBuilder(GAMEMSG_RESPONSE_LEVEL_UP).I16(kOwnUnique).I8(12));
+    EXPECT_EQ(NotBuiltReached().count("cltQuestNoticeFace::Refresh"), 0u);
+    client->SetCountrySwitch(Switch_ShowQuestNotice, true);
+    Send(MsgBuilder(GAMEMSG_RESPONSE_LEVEL_UP).I16(kOwnUnique).I8(13));
+    EXPECT_EQ(NotBuiltReached().count("cltQuestNoticeFace::Refresh"), 1u);
+}
+
+TEST_F(PresenceTest, SkillExperienceIsStoredForSkillsOneTo119AndAGainIsShown) {
+    cltSkillEntry& entry = Person().clCharSkill.clSkill[7];
+    entry.siSkillExp = 10;
+    Send(MsgBuilder(GAMEMSG_RESPONSE_SKILL_EXP).I16(7).Zeros(2).U8(3).U8(4).Zeros(2).I32(25));
+    EXPECT_EQ(entry.uiLevel, 3);
+    EXPECT_EQ(entry.uiReserved[0], 4);
+    EXPECT_EQ(entry.siSkillExp, 25);
+    for (SI16 skill : {SI16(0), SI16(120), SI16(-1)}) {
+        const cltPSkillInfo before = Person().clCharSkill;
+        Send(MsgBuilder(GAMEMSG_RESPONSE_SKILL_EXP).I16(skill).Zeros(2).U8(9).U8(9).Zeros(2).I32(99));
+        EXPECT_EQ(std::memcmp(&before, &Person().clCharSkill, sizeof before), 0) << skill;
+    }
+}
+
+// The name part is read up to its 20 bytes even when no zero ends it; the list hears of an absent
+// person too.
+TEST_F(PresenceTest, BasicInfoNamesAPersonHereAndTheListHearsOfEveryone) {
+    MsgBuilder named(GAMEMSG_RESPONSE_CHAR_BASICINFO);
+    named.I32(kOwnUnique).Raw("ABCDEFGHIJKLMNOPQRST", 20);
+    Send(named);
+    EXPECT_STREQ(Person().clBI.clPerson.GetName(), "ABCDEFGHIJKLMNOPQRS");  // the record keeps 19 and its end
+    MsgBuilder listed(GAMEMSG_RESPONSE_CHARLIST_INFO);
+    listed.I32(4321).Raw("Other", 5).Zeros(15);
+    ClearNotBuiltReached();
+    Send(listed);
+    EXPECT_EQ(NotBuiltReached().count("cltCharListFace::SetCharInfo"), 1u);
+    EXPECT_STREQ(Person().clBI.clPerson.GetName(), "ABCDEFGHIJKLMNOPQRS");
+}
