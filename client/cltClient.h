@@ -379,6 +379,8 @@ public:
     virtual void RefreshSpaceBox(bool listA, bool listB, bool create);
     // The weapon-skill dialog's (133) result operation with its six values.
     virtual void WeaponSkillResult(const SI32 (&values)[6]);
+    // The item manager's NPC price table of two prices per item (not modelled yet).
+    virtual void SetNPCItemPrices(SI32 itemUnique, SI32 price, SI32 secondPrice);
     // A character's chat balloon with the client's balloon font.
     virtual void SetCharBalloon(cltCharClient* who, const char* text, bool fixed, SI32 kind);
 

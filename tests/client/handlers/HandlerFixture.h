@@ -109,6 +109,9 @@ public:
         for (SI32 x : v) t += " " + std::to_string(x);
         calls.push_back(t);
     }
+    void SetNPCItemPrices(SI32 unique, SI32 price, SI32 second) override {
+        calls.push_back("npcprice " + std::to_string(unique) + " " + std::to_string(price) + " " + std::to_string(second));
+    }
     std::vector<std::string> calls, letters, chat, balloons;
     bool partyMember = false;
     bool whisperWindowOpen = false;
@@ -216,6 +219,7 @@ protected:
         text(5747, "refused %s");
         text(888, "%s|%s|%s|%s");
         text(3286, "event %d %d");
+        for (int key : {1322, 1323, 1324, 1325, 1326}) text(key, " r" + std::to_string(key));
         testsupport::WriteTable("TextMgr\\TextMgr.txt", texts);
     }
 
