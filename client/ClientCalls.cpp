@@ -82,6 +82,7 @@ void cltClient::SetHeadChatEventLine(const char*) { NotBuilt("cltHeadChat::SetEv
 void cltClient::RefreshSpaceBox(bool, bool, bool) { NotBuilt("cltSpaceBoxFace::Refresh"); }
 void cltClient::WeaponSkillResult(const SI32 (&)[6]) { NotBuilt("cltWeaponSkillFace::OnResult"); }
 void cltClient::SetNPCItemPrices(SI32, SI32, SI32) { NotBuilt("cltItemManager::SetNPCItemPrices"); }
+void cltClient::SetPersonPartner(SI32, SI32, const char*) { NotBuilt("cltPersonInfo::SetPartner"); }
 void cltClient::SetCharBalloon(cltCharClient* who, const char* text, bool fixed, SI32 kind) {
     if (who && text) who->clHeadChat.SetText(GetChatSurface(), text, fixed, kind, 0, nullptr);
 }

@@ -381,6 +381,8 @@ public:
     virtual void WeaponSkillResult(const SI32 (&values)[6]);
     // The item manager's NPC price table of two prices per item (not modelled yet).
     virtual void SetNPCItemPrices(SI32 itemUnique, SI32 price, SI32 secondPrice);
+    // The own person record's partner fields (not in the record yet).
+    virtual void SetPersonPartner(SI32 first, SI32 second, const char* name);
     // A character's chat balloon with the client's balloon font.
     virtual void SetCharBalloon(cltCharClient* who, const char* text, bool fixed, SI32 kind);
 

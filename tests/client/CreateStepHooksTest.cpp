@@ -144,6 +144,7 @@ const std::set<std::string> kNotYetOwned = {
     "cltSpaceBoxFace::Refresh",               // menus, panels and inventory: CNSpaceBoxDlg (304)
     "cltWeaponSkillFace::OnResult",           // menus, panels and inventory: CNHongGilDongDlg (133)
     "cltItemManager::SetNPCItemPrices",       // items: the NPC price table of two prices per item
+    "cltPersonInfo::SetPartner",              // records: the person record's partner fields
     "cltPanelFace::NeedsRedraw",              // menus, panels and inventory: the in-game panel object; was FrameServices.PanelNeedsRedraw
     "cltPanelFace::Draw",                     // menus, panels and inventory: the in-game panel object; was FrameServices.DrawPanel
     "cltWebItemMallFace::IsInUse",            // item mall dialogs: the web item mall; was ClientCommandServices.IsWebItemMallInUse

@@ -112,6 +112,9 @@ public:
     void SetNPCItemPrices(SI32 unique, SI32 price, SI32 second) override {
         calls.push_back("npcprice " + std::to_string(unique) + " " + std::to_string(price) + " " + std::to_string(second));
     }
+    void SetPersonPartner(SI32 first, SI32 second, const char* name) override {
+        calls.push_back("partner " + std::to_string(first) + " " + std::to_string(second) + " " + name);
+    }
     std::vector<std::string> calls, letters, chat, balloons;
     bool partyMember = false;
     bool whisperWindowOpen = false;
@@ -220,6 +223,9 @@ protected:
         text(888, "%s|%s|%s|%s");
         text(3286, "event %d %d");
         for (int key : {1322, 1323, 1324, 1325, 1326}) text(key, " r" + std::to_string(key));
+        text(10069, "wed %s");
+        text(10071, "parted %s");
+        for (int key : {10068, 10070}) text(key, "t" + std::to_string(key));
         testsupport::WriteTable("TextMgr\\TextMgr.txt", texts);
     }
 
