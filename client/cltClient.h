@@ -57,6 +57,7 @@ class CDelCharConfirmWindow;
 class CPrivateChatSendQueue;
 struct sMsgBox;
 struct sMsgPresent;
+struct sPersonalInfoView;
 class cltItem;
 
 namespace platform {
@@ -383,6 +384,8 @@ public:
     virtual void SetNPCItemPrices(SI32 itemUnique, SI32 price, SI32 secondPrice);
     // The own person record's partner fields (not in the record yet).
     virtual void SetPersonPartner(SI32 first, SI32 second, const char* name);
+    // The personal information dialog (108, created when missing) takes a person's information.
+    virtual void ShowPersonalInfo(const sPersonalInfoView& info);
     // A character's chat balloon with the client's balloon font.
     virtual void SetCharBalloon(cltCharClient* who, const char* text, bool fixed, SI32 kind);
 

@@ -273,6 +273,33 @@ void OnPresent(cltClient* client, const UI8* msg) {
 }
 
 
+// A person's information, in the dialog's order; a guild without a name reads text 1287.
+void OnPersonalInfo(cltClient* client, const UI8* msg) {
+    const MsgView b(msg);
+    sPersonalInfoView v{};
+    b.Text(28, 20, v.szName, sizeof v.szName);
+    b.Text(52, 20, v.szGuild, sizeof v.szGuild);
+    if (b.Get<SI32>(48) == 0 || !v.szGuild[0]) std::snprintf(v.szGuild, sizeof v.szGuild, "%s", GetTxtFromMgr(1287));
+    const SI16 level = b.Get<SI16>(82);
+    v.siLevel = level > 1 ? level - 1 : 0;
+    v.siValue72 = b.Get<SI16>(72);
+    v.siValue74 = b.Get<SI16>(74);
+    v.siValue76 = b.Get<SI32>(76);
+    v.siValue80 = b.Get<UI8>(80);
+    b.Text(2, 26, v.szText2, sizeof v.szText2);
+    v.siValue84 = b.Get<SI32>(84);
+    v.siValue88 = b.Get<SI32>(88);
+    v.siValue92 = b.Get<SI32>(92);
+    b.Text(96, 128, v.szText96, sizeof v.szText96);
+    v.siValue224 = b.Get<SI32>(224);
+    v.siValue228 = b.Get<SI32>(228);
+    b.Text(232, 20, v.szText232, sizeof v.szText232);
+    v.siValue252 = b.Get<SI32>(252);
+    b.Text(256, 16, v.szText256, sizeof v.szText256);
+    v.siValue272 = b.Get<SI32>(272);
+    client->ShowPersonalInfo(v);
+}
+
 constexpr sClientHandlerRow kRows[] = {
     {GAMEMSG_RESPONSE_SERVER_BUSY, "GAMEMSG_RESPONSE_SERVER_BUSY", &OnServerBusy, 5},
     {GAMEMSG_RESPONSE_SERVER_SETTINGS, "GAMEMSG_RESPONSE_SERVER_SETTINGS", &OnServerSettings, kServerSettingsBody},
@@ -292,6 +319,7 @@ constexpr sClientHandlerRow kRows[] = {
     {GAMEMSG_RESPONSE_RECOMMEND_ASK, "GAMEMSG_RESPONSE_RECOMMEND_ASK", &OnRecommendAsk, 0},
     {GAMEMSG_RESPONSE_RECOMMENDED, "GAMEMSG_RESPONSE_RECOMMENDED", &OnRecommended, 20},
     {GAMEMSG_RESPONSE_PRESENT, "GAMEMSG_RESPONSE_PRESENT", &OnPresent, sizeof(sMsgPresent)},
+    {GAMEMSG_RESPONSE_PERSONAL_INFO, "GAMEMSG_RESPONSE_PERSONAL_INFO", &OnPersonalInfo, kPersonalInfoBody},
 };
 
 }  // namespace

@@ -32,6 +32,7 @@ constexpr UI16 GAMEMSG_RESPONSE_SERVER_SETTING15 = 334;
 constexpr UI16 GAMEMSG_RESPONSE_SERVER_VALUES = 7216;
 constexpr UI16 GAMEMSG_RESPONSE_ITEM_EXPIRED = 7228;
 constexpr UI16 GAMEMSG_RESPONSE_RECOMMEND_ASK = 156;
+constexpr UI16 GAMEMSG_RESPONSE_PERSONAL_INFO = 274;
 constexpr UI16 GAMEMSG_RESPONSE_RECOMMENDED = 158;
 constexpr UI16 GAMEMSG_RESPONSE_PRESENT = 176;
 constexpr UI16 GAMEMSG_RESPONSE_MAP_OBJECT = 309;
@@ -173,3 +174,26 @@ struct sMsgRoulette {
 };
 VARDUN_WIRE_RECORD(sMsgRoulette, 14);
 static_assert(offsetof(sMsgRoulette, uiA) == 10 && offsetof(sMsgRoulette, uiB) == 12);
+
+// 274: a person's information as the personal information dialog takes it, in its order.
+struct sPersonalInfoView {
+    char szName[21];     // the text at 28
+    char szGuild[21];    // the guild's name, or text 1287 without one
+    SI32 siLevel;        // level - 1, at least 0
+    SI32 siValue72;
+    SI32 siValue74;
+    SI32 siValue76;
+    SI32 siValue80;      // a byte
+    char szText2[27];
+    SI32 siValue84;
+    SI32 siValue88;
+    SI32 siValue92;
+    char szText96[129];
+    SI32 siValue224;
+    SI32 siValue228;
+    char szText232[21];
+    SI32 siValue252;
+    char szText256[17];
+    SI32 siValue272;
+};
+constexpr UI32 kPersonalInfoBody = 276;

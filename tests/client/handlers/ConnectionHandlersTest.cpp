@@ -276,5 +276,19 @@ TEST_F(Connection, PresentsAndThanksByKindWithTheMailMark) {
                                                        "thanks 12 " + name + ":thank you", "mail"}));
 }
 
+TEST_F(Connection, PersonalInformationInTheDialogsOrderWithTheGuildOrText1287) {
+    auto info = [](SI32 hasGuild, SI16 level) {
+        MsgBuilder m(GAMEMSG_RESPONSE_PERSONAL_INFO);
+        m.Zeros(2).Text("acct", 26).Text("Hero", 20).I32(hasGuild).Text("Lions", 20).I16(3).I16(4).I32(5).U8(6)
+            .Zeros(1).I16(level).I32(0).I32(0).I32(0).Text("about", 128).I32(0).I32(0).Text("town", 20).I32(0)
+            .Text(std::string(16, 'x'), 16).I32(-9);
+        return m;
+    };
+    Dispatch(info(1, 30));
+    Dispatch(info(0, 1));
+    const std::string tail = "|acct|about|town|" + std::string(16, 'x') + "|-9";
+    EXPECT_EQ(client->calls, (std::vector<std::string>{"info Hero|Lions|29|3|6" + tail, "info Hero|t1287|0|3|6" + tail}));
+}
+
 }  // namespace
 }  // namespace testsupport

@@ -115,6 +115,11 @@ public:
     void SetPersonPartner(SI32 first, SI32 second, const char* name) override {
         calls.push_back("partner " + std::to_string(first) + " " + std::to_string(second) + " " + name);
     }
+    void ShowPersonalInfo(const sPersonalInfoView& i) override {
+        calls.push_back(std::string("info ") + i.szName + "|" + i.szGuild + "|" + std::to_string(i.siLevel) + "|" +
+                        std::to_string(i.siValue72) + "|" + std::to_string(i.siValue80) + "|" + i.szText2 + "|" +
+                        i.szText96 + "|" + i.szText232 + "|" + i.szText256 + "|" + std::to_string(i.siValue272));
+    }
     std::vector<std::string> calls, letters, chat, balloons;
     bool partyMember = false;
     bool whisperWindowOpen = false;
@@ -225,7 +230,7 @@ protected:
         for (int key : {1322, 1323, 1324, 1325, 1326}) text(key, " r" + std::to_string(key));
         text(10069, "wed %s");
         text(10071, "parted %s");
-        for (int key : {10068, 10070}) text(key, "t" + std::to_string(key));
+        for (int key : {10068, 10070, 1287}) text(key, "t" + std::to_string(key));
         testsupport::WriteTable("TextMgr\\TextMgr.txt", texts);
     }
 
