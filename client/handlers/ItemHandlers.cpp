@@ -307,12 +307,29 @@ void OnCharNameById(cltClient* client, const UI8* msg) {
     MarkShown(client, {kInventoryDialog, kPersonalShopDialog});
 }
 
+// Which slots the own character shows as headgear and body; a slot outside the item list is
+// ignored, as it would read past it.
+void OnDressSlots(cltClient* client, const UI8* msg) {
+    cltCharClient* me = OwnChar(client);
+    cltPersonInfo* person = me ? me->GetPersonInfo() : nullptr;
+    if (!person) return;
+    const MsgView body(msg);
+    auto choose = [&](SI16 slot, SI16& choice) {
+        if (slot < 0 || slot >= MAX_ITEM_PER_PERSON) return;
+        choice = slot;
+        me->SetHeroImage(slot, person->clCharItem.clItem[slot].siUnique);
+    };
+    choose(body.Get<SI16>(0), me->siHeadgearSlot);
+    choose(body.Get<SI16>(2), me->siBodySlot);
+}
+
 constexpr sClientHandlerRow kRows[] = {
     {kMsgPersonItemChange, "GAMEMSG_RESPONSE_PERSON_ITEMCHANGE", &OnPersonItemChange, sizeof(sPersonItemChange)},
     {GAMEMSG_RESPONSE_BOX_OPENRESULT, "GAMEMSG_RESPONSE_BOX_OPENRESULT", &OnBoxOpenResult, sizeof(sMsgBoxOpenResult)},
     {GAMEMSG_RESPONSE_ITEM_EATNOTICE, "GAMEMSG_RESPONSE_ITEM_EATNOTICE", &OnItemEatNotice, 4},
     {GAMEMSG_RESPONSE_ITEM_INTOINVENTORY, "GAMEMSG_RESPONSE_ITEM_INTOINVENTORY", &OnItemIntoInventory, kItemIntoInventoryBody},
     {kMsgSummonItemChange, "GAMEMSG_RESPONSE_SUMMON_ITEM", &OnSummonItem, sizeof(sSummonItemChange)},
+    {GAMEMSG_RESPONSE_DRESS_SLOTS, "GAMEMSG_RESPONSE_DRESS_SLOTS", &OnDressSlots, 4},
     {GAMEMSG_RESPONSE_SPACEBOX_LIST, "GAMEMSG_RESPONSE_SPACEBOX_LIST", &OnSpaceBoxList, sizeof(sMsgSpaceBoxList)},
     {GAMEMSG_RESPONSE_SPACEBOX_MOVE, "GAMEMSG_RESPONSE_SPACEBOX_MOVE", &OnSpaceBoxMove, sizeof(sMsgSpaceBoxMove)},
     {GAMEMSG_RESPONSE_SPACEBOX_MOVE2, "GAMEMSG_RESPONSE_SPACEBOX_MOVE2", &OnSpaceBoxMove, sizeof(sMsgSpaceBoxMove)},

@@ -333,6 +333,8 @@ Seeds PersonChatSeeds() {
         {"eatnotice", Cat({type(254), le(5010, 2), le(0xFF00, 2)})},
         {"intoinventory", Cat({type(296), le(7, 4), le(4, 4), le(5, 4), zeros(84), le(15, 2)})},
         {"intoinventory_badslot", Cat({type(296), zeros(12), zeros(84), le(0x8000, 2)})},
+        {"dressslots", Cat({type(318), le(12, 2), le(11, 2)})},
+        {"dressslots_bad", Cat({type(318), le(0xFFFF, 2), le(80, 2)})},
         {"summonitem", Cat({type(347), {1, 0}, le(3, 2), zeros(84)})},
         {"spaceboxlist", Cat({type(349), zeros(2 * 32 * sizeof(cltItem))})},
         {"spaceboxmove", Cat({type(353), {1, 0}, le(20, 2), zeros(84), le(3, 2), zeros(2), zeros(84)})},

@@ -243,5 +243,19 @@ TEST_F(Items, ASummonsItemGoesToItsEquipmentSlot) {
     EXPECT_EQ(Person().clSummonInfo.GetEquipItem(1, 3)->siUnique, 5020);
 }
 
+TEST_F(Items, DressSlotsAreKeptAndDrawnWithinTheItemList) {
+    Person().clCharItem.clItem[12].InitUnique(5020);
+    Person().clCharItem.clItem[11].InitUnique(5010);
+    me->heroParts.clear();
+    Dispatch(MsgBuilder(GAMEMSG_RESPONSE_DRESS_SLOTS).I16(12).I16(11));
+    EXPECT_EQ(me->siHeadgearSlot, 12);
+    EXPECT_EQ(me->siBodySlot, 11);
+    EXPECT_EQ(me->heroParts, (std::vector<std::pair<SI32, SI32>>{{12, 5020}, {11, 5010}}));
+    Dispatch(MsgBuilder(GAMEMSG_RESPONSE_DRESS_SLOTS).I16(-1).I16(80));
+    EXPECT_EQ(me->siHeadgearSlot, 12);
+    EXPECT_EQ(me->siBodySlot, 11);
+    EXPECT_EQ(me->heroParts.size(), 2u);
+}
+
 }  // namespace
 }  // namespace testsupport
