@@ -80,6 +80,26 @@ bool cltClient::GetSkillLevelUpText(SI32, SI32, char*, SI32) {
     NotBuilt("cltSkillManager::GetSkillLevelUpText");
     return false;
 }
+void cltClient::ResetPartyDialog() { NotBuilt("cltPartyFace::Reset"); }
+void cltClient::SetPresent(const sMsgPresent&) { NotBuilt("cltGetPresentFace::SetPresent"); }
+void cltClient::SetPresentThanks(SI16, const char*, const char*) { NotBuilt("cltThanksPresentFace::SetThanks"); }
+void cltClient::OpenRecommendDialog() { NotBuilt("cltRecommendPersonFace::Open"); }
+void cltClient::CloseRecommendDialog() { NotBuilt("cltRecommendPersonFace::Close"); }
+void cltClient::SetMapObjectState(cltMapClient*, SI16, SI16, SI16, UI16) { NotBuilt("cltMapClient::SetObjectState"); }
+void cltClient::SetRouletteResult(const UI8*, UI16, UI16) { NotBuilt("cltRouletteFace::SetResult"); }
+void cltClient::SetEventNotice(const char*, const char*) { NotBuilt("cltEventNoticeFace::SetNotice"); }
+bool cltClient::AddWhisperPartnerLine(SI32, const char*) {
+    NotBuilt("cltPrivateChatManager::AddLineToPartner");
+    return false;
+}
+void cltClient::AddAchievementLine(const char*, SI32, SI32, SI32, UI16) { NotBuilt("cltChatFace::AddAchievementLine"); }
+void cltClient::SetNoticeBoxValueAndName(SI32, const char*) { NotBuilt("cltNoticeBoxFace::SetValueAndName"); }
+void cltClient::SetHeadChatEventLine(const char*) { NotBuilt("cltHeadChat::SetEventLine"); }
+void cltClient::RefreshSpaceBox(bool, bool, bool) { NotBuilt("cltSpaceBoxFace::Refresh"); }
+void cltClient::WeaponSkillResult(const SI32 (&)[6]) { NotBuilt("cltWeaponSkillFace::OnResult"); }
+void cltClient::SetNPCItemPrices(SI32, SI32, SI32) { NotBuilt("cltItemManager::SetNPCItemPrices"); }
+void cltClient::SetPersonPartner(SI32, SI32, const char*) { NotBuilt("cltPersonInfo::SetPartner"); }
+void cltClient::ShowPersonalInfo(const sPersonalInfoView&) { NotBuilt("cltPersonalInfoFace::SetInfo"); }
 void cltClient::SetCharBalloon(cltCharClient* who, const char* text, bool fixed, SI32 kind) {
     if (who && text) who->clHeadChat.SetText(GetChatSurface(), text, fixed, kind, 0, nullptr);
 }

@@ -56,6 +56,8 @@ class CClientToolbar;
 class CDelCharConfirmWindow;
 class CPrivateChatSendQueue;
 struct sMsgBox;
+struct sMsgPresent;
+struct sPersonalInfoView;
 class cltItem;
 
 namespace platform {
@@ -372,6 +374,38 @@ public:
     // The player's sound options applied at the first entry: music on or off and the four option
     // requests (from the sound-option dialog, 32, when open at start-up, else the stored options).
     virtual void ApplySoundOptions();
+    // The party dialog (30) emptied when the stay on a game server ends.
+    virtual void ResetPartyDialog();
+    // The present dialog (220) and the thanks dialog (221), each created when missing.
+    virtual void SetPresent(const sMsgPresent& present);
+    virtual void SetPresentThanks(SI16 value, const char* name, const char* text);
+    // The recommendation dialog (53): opened once, closed once a recommendation was answered.
+    virtual void OpenRecommendDialog();
+    virtual void CloseRecommendDialog();
+    // The field-object operation of the current map.
+    virtual void SetMapObjectState(cltMapClient* map, SI16 a, SI16 b, SI16 c, UI16 d);
+    // The roulette dialog's (157) game page takes a spin's result.
+    virtual void SetRouletteResult(const UI8* record, UI16 a, UI16 b);
+    // The event notice dialog (40, created when missing) with a title and a body.
+    virtual void SetEventNotice(const char* title, const char* body);
+    // An open whisper window of the partner takes a line; false when none does.
+    virtual bool AddWhisperPartnerLine(SI32 charUnique, const char* text);
+    // The main chat window's guild (1) or village (2) tab adds a member's achievement.
+    virtual void AddAchievementLine(const char* name, SI32 level, SI32 skillLevel, SI32 skillUnique, UI16 group);
+    // The notice box (192, created when missing) keeps a value and a name.
+    virtual void SetNoticeBoxValueAndName(SI32 value, const char* name);
+    // The head chat's event line, stamped with the client clock.
+    virtual void SetHeadChatEventLine(const char* text);
+    // The space box dialog (304) refreshes itself and the lists named; created first when asked.
+    virtual void RefreshSpaceBox(bool listA, bool listB, bool create);
+    // The weapon-skill dialog's (133) result operation with its six values.
+    virtual void WeaponSkillResult(const SI32 (&values)[6]);
+    // The item manager's NPC price table of two prices per item (not modelled yet).
+    virtual void SetNPCItemPrices(SI32 itemUnique, SI32 price, SI32 secondPrice);
+    // The own person record's partner fields (not in the record yet).
+    virtual void SetPersonPartner(SI32 first, SI32 second, const char* name);
+    // The personal information dialog (108, created when missing) takes a person's information.
+    virtual void ShowPersonalInfo(const sPersonalInfoView& info);
     // A character's chat balloon with the client's balloon font.
     virtual void SetCharBalloon(cltCharClient* who, const char* text, bool fixed, SI32 kind);
 

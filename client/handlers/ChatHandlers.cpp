@@ -6,6 +6,7 @@
 
 #include "NLib/Managers.h"
 #include "NLib/NDataTextFormat.h"
+#include "NLib/NClientSettings.h"
 #include "NLib/NLog.h"
 #include "NLib/NTextMgr.h"
 #include "client/cltClient.h"
@@ -16,6 +17,7 @@
 #include "common/protocol/Msg0100Connection.h"
 #include "common/protocol/Msg0100Person.h"
 #include "common/protocol/MsgView.h"
+#include "common/records/cltKindInfoSet.h"
 #include "platform/UrlOpener.h"
 
 namespace {
@@ -205,6 +207,97 @@ void OnNotice6862(cltClient* client, const UI8* msg) {
     ShowNotifyText(*client, 6862, GetTxtFromMgr(MsgView(msg).Get<SI32>(0) == 1 ? 6865 : 6866));
 }
 
+
+// The information window (150) with a title and a text.
+void ShowErrorPrint(cltClient* client, SI32 titleText, const char* text) {
+    if (auto* window = client->OpenDialogFace<cltErrorPrintFace>(150)) {
+        window->SetTitle(GetTxtFromMgr(titleText));
+        window->SetText(text);
+    }
+}
+
+void OnInfoPrint(cltClient* client, const UI8* msg) {
+    if (client->IsWatchMode()) return;
+    const MsgView body(msg);
+    char a[33], b[21], c[21], d[256], text[1024];
+    body.Text(0, 32, a, sizeof a);
+    body.Text(32, 20, b, sizeof b);
+    body.Text(52, 20, c, sizeof c);
+    body.Text(72, sizeof d - 1, d, sizeof d);
+    if (FormatDataText(text, sizeof text, GetTxtFromMgr(888),
+                       {static_cast<const char*>(a), static_cast<const char*>(b), static_cast<const char*>(c),
+                        static_cast<const char*>(d)}))
+        ShowErrorPrint(client, 887, text);
+}
+
+void OnEventNotice(cltClient* client, const UI8* msg) {
+    PlaySound(client, "SOUND_EFFECT_EVENTNOTICE");
+    const MsgView body(msg);
+    char title[33], text[1024];
+    body.Text(0, 32, title, sizeof title);
+    body.Text(32, sizeof text - 1, text, sizeof text);
+    client->SetEventNotice(title, text);
+}
+
+// A line over a speaker's head only, unless the player turned head chat off.
+void OnHeadChat(cltClient* client, const UI8* msg) {
+    if (g_clClientSettings.bHeadChatNotice) return;
+    const MsgView body(msg);
+    cltCharClient* speaker = CharOfUnique(client, body.Get<SI16>(0));
+    if (!speaker) return;
+    char text[CHAT_TEXT_AREA];
+    body.Text(4, sizeof text - 1, text, sizeof text);
+    client->SetCharBalloon(speaker, text, true, 1);
+}
+
+// The answer to a whisper request: accepted opens the talk, else the partner's window (or a
+// notice) says it was refused.
+void OnWhisperRequest(cltClient* client, const UI8* msg) {
+    if (client->IsWatchMode()) return;
+    const MsgView body(msg);
+    const SI32 partner = body.Get<SI16>(0);
+    char name[21];
+    body.Text(8, 20, name, sizeof name);
+    if (body.Get<UI8>(28)) {
+        client->SendWhisperRequestToID(partner, nullptr);
+        return;
+    }
+    char text[255];
+    if (!FormatDataText(text, sizeof text, GetTxtFromMgr(5747), {static_cast<const char*>(name)})) return;
+    if (!client->AddWhisperPartnerLine(partner, text)) ShowNotifyText(*client, 5753, text);
+}
+
+void OnKindNotice(cltClient* client, const UI8* msg) {
+    const MsgView body(msg);
+    const auto* kinds = MainManager<cltKindInfoSet>(client);
+    const char* name = kinds ? kinds->GetName(body.Get<SI16>(0)) : nullptr;
+    if (!name || !name[0]) return;
+    char text[256];
+    if (FormatDataText(text, sizeof text, GetTxtFromMgr(914), {name, body.Get<SI32>(4)})) client->PostChatLine(text);
+}
+
+void OnEventLine(cltClient* client, const UI8* msg) {
+    const MsgView body(msg);
+    char text[256];
+    if (FormatDataText(text, sizeof text, GetTxtFromMgr(3286), {body.Get<SI32>(0), body.Get<SI32>(4)}))
+        client->SetHeadChatEventLine(text);
+}
+
+void OnNoticeBoxName(cltClient* client, const UI8* msg) {
+    const MsgView body(msg);
+    char name[21];
+    body.Text(4, 20, name, sizeof name);
+    client->SetNoticeBoxValueAndName(body.Get<SI32>(0), name);
+    client->OpenNoticeBox(14);
+}
+
+void OnMemberAchievement(cltClient* client, const UI8* msg) {
+    const MsgView body(msg);
+    char name[21];
+    body.Text(0, 20, name, sizeof name);
+    client->AddAchievementLine(name, body.Get<SI32>(20), body.Get<SI32>(24), body.Get<SI32>(28), body.Get<UI16>(32));
+}
+
 constexpr sClientHandlerRow kRows[] = {
     {GAMEMSG_RESPONSE_NAMED_LINE, "GAMEMSG_RESPONSE_NAMED_LINE", &OnNamedLine, kNamedLineTextAt},
     {GAMEMSG_RESPONSE_ADMIN_NOTICE, "GAMEMSG_RESPONSE_ADMIN_NOTICE", &OnAdminNotice, sizeof(sMsgAdminNotice)},
@@ -216,6 +309,14 @@ constexpr sClientHandlerRow kRows[] = {
     {GAMEMSG_RESPONSE_NOTICE_832, "GAMEMSG_RESPONSE_NOTICE_832", &OnNotice832, 0},
     {GAMEMSG_RESPONSE_OPEN_WEBPAGE, "GAMEMSG_RESPONSE_OPEN_WEBPAGE", &OnOpenWebPage, 0},
     {GAMEMSG_RESPONSE_NOTICE_6862, "GAMEMSG_RESPONSE_NOTICE_6862", &OnNotice6862, 4},
+    {GAMEMSG_RESPONSE_INFO_PRINT, "GAMEMSG_RESPONSE_INFO_PRINT", &OnInfoPrint, 72},
+    {GAMEMSG_RESPONSE_EVENT_NOTICE, "GAMEMSG_RESPONSE_EVENT_NOTICE", &OnEventNotice, 32},
+    {GAMEMSG_RESPONSE_HEADCHAT, "GAMEMSG_RESPONSE_HEADCHAT", &OnHeadChat, 4},
+    {GAMEMSG_RESPONSE_WHISPER_REQUEST, "GAMEMSG_RESPONSE_WHISPER_REQUEST", &OnWhisperRequest, 29},
+    {GAMEMSG_RESPONSE_KIND_NOTICE, "GAMEMSG_RESPONSE_KIND_NOTICE", &OnKindNotice, 8},
+    {GAMEMSG_RESPONSE_EVENT_LINE, "GAMEMSG_RESPONSE_EVENT_LINE", &OnEventLine, 8},
+    {GAMEMSG_RESPONSE_NOTICEBOX_NAME, "GAMEMSG_RESPONSE_NOTICEBOX_NAME", &OnNoticeBoxName, 24},
+    {GAMEMSG_RESPONSE_MEMBER_ACHIEVEMENT, "GAMEMSG_RESPONSE_MEMBER_ACHIEVEMENT", &OnMemberAchievement, 34},
 };
 
 }  // namespace

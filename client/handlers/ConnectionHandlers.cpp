@@ -3,10 +3,12 @@
 #include <cstdio>
 #include <cstring>
 #include <span>
+#include <string>
 
 #include "NLib/Managers.h"
 #include "NLib/NDataTextFormat.h"
 #include "NLib/NSession.h"
+#include "NLib/NString.h"
 #include "NLib/NTextMgr.h"
 #include "client/cltClient.h"
 #include "client/dialogtable/NoticeFaces.h"
@@ -22,9 +24,11 @@
 #include "common/protocol/Msg0100Connection.h"
 #include "common/protocol/Msg5700Quest.h"
 #include "common/protocol/MsgView.h"
+#include "common/records/FixedText.h"
 #include "graphics/CSoundDevice.h"
 #include "graphics/CSoundManager.h"
 #include "interface/CInterfaceMgr.h"
+#include "interface/CMsgBoxDlg.h"
 
 namespace {
 
@@ -32,6 +36,9 @@ constexpr SI32 kQuestDialog = 37;
 constexpr SI32 kNewQuestDialog = 89;
 constexpr SI32 kLetterQuestKind = 21;  // the clear condition a letter of kind 6 reports
 constexpr SI16 kQuestLetterKind = 6;
+constexpr SI32 kMerchantDialog = 60;
+constexpr SI32 kHouseDialog = 172;
+constexpr SI32 kRouletteDialog = 157;
 
 // The second information window (151) with a title and a text.
 void ShowErrorPrint1(cltClient* client, SI32 titleText, const char* text) {
@@ -114,6 +121,7 @@ void OnGameServerLeave(cltClient* client, const UI8*) {
     if (auto* ui = MainManager<CInterfaceMgr>(client)) ui->CloseAll();
     if (auto* sound = MainManager<CSoundManager>(client))
         if (sound->GetDevice()) sound->GetDevice()->StopAll();
+    client->ResetPartyDialog();
     // 5.
     client->StartLeaveReturn(client->CurrentClock);
 }
@@ -176,6 +184,122 @@ void OnUserItems(cltClient* client, const UI8* msg) {
     ShowErrorPrint1(client, 882, text);
 }
 
+
+void PushBox(cltClient* client, CDialogBase* owner, SI32 titleText, const char* text, SI16 kind) {
+    sMsgBox box = {};
+    box.Set(owner, GetTxtFromMgr(titleText), text, kind, 0);
+    client->PushMsgBox(&box, nullptr, 0);
+}
+
+// What a foreign merchant paid, told through a message box the merchant dialog owns.
+void OnMerchantResult(cltClient* client, const UI8* msg) {
+    CDialogBase* merchant = client->GetDialog(kMerchantDialog);
+    if (!merchant) return;
+    sMsgMerchantResult r{};
+    if (!MsgView(msg).Copy(0, &r, kMerchantResultBody)) return;
+    char text[512] = {};
+    SI16 kind = MSGBOX_KIND_OKCANCEL;
+    if (r.siResult > 2 || (r.siResult == 0 && r.siPercent == 100 && r.siMoney != 0)) {
+        SI32 number = 5780;
+        if (client->IsCountrySwitch(Switch_SellToForeignMerchant)) {
+            if (r.siKind == 1) number = 7691;
+            else if (r.siKind == 2) number = 7690;
+            else if (r.siKind == 5) number = 7628;
+        }
+        if (number == 5780) std::snprintf(text, sizeof text, "%s", GetTxtFromMgr(number));
+        else FormatDataText(text, sizeof text, GetTxtFromMgr(number), {r.siMoney});
+    } else if (r.siResult < 0) {
+        std::snprintf(text, sizeof text, "%s", GetTxtFromMgr(5779));
+        kind = MSGBOX_KIND_OK;
+    } else {
+        char money[64] = {};
+        FormatNumberWithCommas(r.siMoney, money, sizeof money);
+        Text512 t;
+        t.Copy(GetTxtFromMgr(5778));
+        t.Replace("#percent#", std::to_string(r.siPercent).c_str());
+        t.Replace("#money#", money);
+        std::snprintf(text, sizeof text, "%s", t.Get());
+    }
+    PushBox(client, merchant, 2205, text, kind);
+}
+
+// The house dialog asks; its answer goes back to the house dialog.
+void OnHouseAsk(cltClient* client, const UI8* msg) {
+    const MsgView body(msg);
+    char text[256] = {};
+    FormatDataText(text, sizeof text, GetTxtFromMgr(5833), {body.Get<SI32>(0), body.Get<SI32>(4)});
+    PushBox(client, client->GetDialog(kHouseDialog), 5831, text, MSGBOX_KIND_OKCANCEL);
+}
+
+void OnMapObject(cltClient* client, const UI8* msg) {
+    sMsgMapObject m{};
+    if (!MsgView(msg).Read(0, &m)) return;
+    auto* maps = MainManager<cltMapManager>(client);
+    if (!maps || maps->GetCurrentMapIndex() != m.siMapIndex || !maps->GetCurrentMap()) return;
+    if (cltMapClient* map = client->GetCurrentMapClient()) client->SetMapObjectState(map, m.siA, m.siB, m.siC, m.uiD);
+}
+
+void OnRoulette(cltClient* client, const UI8* msg) {
+    sMsgRoulette r{};
+    if (!MsgView(msg).Read(0, &r) || !client->GetDialog(kRouletteDialog)) return;
+    client->SetRouletteResult(r.uiRecord, r.uiA, r.uiB);
+}
+
+void OnRecommendAsk(cltClient* client, const UI8*) {
+    if (client->IsWhereServiceArea(ConstServiceArea_QZTChina)) return;
+    client->OpenRecommendDialog();
+}
+
+void OnRecommended(cltClient* client, const UI8* msg) {
+    if (client->IsWatchMode()) return;
+    char name[21] = {}, text[128] = {};
+    MsgView(msg).Text(0, 20, name, sizeof name);
+    FormatDataText(text, sizeof text, GetTxtFromMgr(1327), {name});
+    ShowNotifyText(*client, 1328, text);
+    client->CloseRecommendDialog();
+}
+
+void OnPresent(cltClient* client, const UI8* msg) {
+    client->SetMailMark();
+    const MsgView body(msg);
+    sMsgPresent p{};
+    if (!body.Read(0, &p)) return;
+    // the texts are kept terminated whatever the server filled in
+    body.Text(6, sizeof p.szName - 1, p.szName, sizeof p.szName);
+    body.Text(26, sizeof p.szText - 1, p.szText, sizeof p.szText);
+    body.Text(226, sizeof p.szText2 - 1, p.szText2, sizeof p.szText2);
+    if (p.siKind == PRESENT_KIND_GIFT) client->SetPresent(p);
+    else if (p.siKind == PRESENT_KIND_THANKS) client->SetPresentThanks(p.siValue, p.szName, p.szText);
+}
+
+
+// A person's information, in the dialog's order; a guild without a name reads text 1287.
+void OnPersonalInfo(cltClient* client, const UI8* msg) {
+    const MsgView b(msg);
+    sPersonalInfoView v{};
+    b.Text(28, 20, v.szName, sizeof v.szName);
+    b.Text(52, 20, v.szGuild, sizeof v.szGuild);
+    if (b.Get<SI32>(48) == 0 || !v.szGuild[0]) std::snprintf(v.szGuild, sizeof v.szGuild, "%s", GetTxtFromMgr(1287));
+    const SI16 level = b.Get<SI16>(82);
+    v.siLevel = level > 1 ? level - 1 : 0;
+    v.siValue72 = b.Get<SI16>(72);
+    v.siValue74 = b.Get<SI16>(74);
+    v.siValue76 = b.Get<SI32>(76);
+    v.siValue80 = b.Get<UI8>(80);
+    b.Text(2, 26, v.szText2, sizeof v.szText2);
+    v.siValue84 = b.Get<SI32>(84);
+    v.siValue88 = b.Get<SI32>(88);
+    v.siValue92 = b.Get<SI32>(92);
+    b.Text(96, 128, v.szText96, sizeof v.szText96);
+    v.siValue224 = b.Get<SI32>(224);
+    v.siValue228 = b.Get<SI32>(228);
+    b.Text(232, 20, v.szText232, sizeof v.szText232);
+    v.siValue252 = b.Get<SI32>(252);
+    b.Text(256, 16, v.szText256, sizeof v.szText256);
+    v.siValue272 = b.Get<SI32>(272);
+    client->ShowPersonalInfo(v);
+}
+
 constexpr sClientHandlerRow kRows[] = {
     {GAMEMSG_RESPONSE_SERVER_BUSY, "GAMEMSG_RESPONSE_SERVER_BUSY", &OnServerBusy, 5},
     {GAMEMSG_RESPONSE_SERVER_SETTINGS, "GAMEMSG_RESPONSE_SERVER_SETTINGS", &OnServerSettings, kServerSettingsBody},
@@ -188,6 +312,14 @@ constexpr sClientHandlerRow kRows[] = {
     {GAMEMSG_RESPONSE_SERVER_SETTING15, "GAMEMSG_RESPONSE_SERVER_SETTING15", &OnServerSetting15, 1},
     {GAMEMSG_RESPONSE_SERVER_VALUES, "GAMEMSG_RESPONSE_SERVER_VALUES", &OnServerValues, 3},
     {GAMEMSG_RESPONSE_ITEM_EXPIRED, "GAMEMSG_RESPONSE_ITEM_EXPIRED", &OnItemExpired, sizeof(sMsgItemExpired)},
+    {GAMEMSG_RESPONSE_MERCHANT_RESULT, "GAMEMSG_RESPONSE_MERCHANT_RESULT", &OnMerchantResult, kMerchantResultBody},
+    {GAMEMSG_RESPONSE_HOUSE_ASK, "GAMEMSG_RESPONSE_HOUSE_ASK", &OnHouseAsk, 8},
+    {GAMEMSG_RESPONSE_MAP_OBJECT, "GAMEMSG_RESPONSE_MAP_OBJECT", &OnMapObject, sizeof(sMsgMapObject)},
+    {GAMEMSG_RESPONSE_ROULETTE, "GAMEMSG_RESPONSE_ROULETTE", &OnRoulette, sizeof(sMsgRoulette)},
+    {GAMEMSG_RESPONSE_RECOMMEND_ASK, "GAMEMSG_RESPONSE_RECOMMEND_ASK", &OnRecommendAsk, 0},
+    {GAMEMSG_RESPONSE_RECOMMENDED, "GAMEMSG_RESPONSE_RECOMMENDED", &OnRecommended, 20},
+    {GAMEMSG_RESPONSE_PRESENT, "GAMEMSG_RESPONSE_PRESENT", &OnPresent, sizeof(sMsgPresent)},
+    {GAMEMSG_RESPONSE_PERSONAL_INFO, "GAMEMSG_RESPONSE_PERSONAL_INFO", &OnPersonalInfo, kPersonalInfoBody},
 };
 
 }  // namespace

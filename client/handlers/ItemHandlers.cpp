@@ -1,8 +1,11 @@
 #include "client/handlers/ItemHandlers.h"
 
+#include <algorithm>
+#include <cstdio>
 #include <cstring>
 
 #include "NLib/Managers.h"
+#include "NLib/NHashTable.h"
 #include "NLib/NDataTextFormat.h"
 #include "NLib/NTextMgr.h"
 #include "client/cltClient.h"
@@ -11,6 +14,8 @@
 #include "common/characters/cltCharManager.h"
 #include "common/items/cltItemManager.h"
 #include "common/protocol/Msg7200Making.h"
+#include "common/protocol/Msg0300ItemNotices.h"
+#include "common/protocol/Msg0300Items.h"
 #include "common/protocol/Msg7300BoxOpen.h"
 #include "common/protocol/MsgView.h"
 #include "common/records/cltPersonInfo.h"
@@ -21,6 +26,17 @@ constexpr SI32 kItemAnnounceChat = cltClient::CHATMODE_UNMUTED;  // chat kind 8,
 constexpr SI32 kRankMarkSlot = 11;
 constexpr SI32 kEnchantDialog = 206;
 constexpr SI32 kItemDialogsToRefresh[] = {305, 304, 381};  // artifact, space box, elixir
+constexpr SI32 kEatTextNumber = 1321;
+constexpr SI32 kWeaponSkillDialog = 133;
+constexpr SI32 kSpaceBoxDialog = 304;
+constexpr SI32 kElixirDialog = 381;
+constexpr SI32 kInventoryDialog = 197;
+constexpr SI32 kPersonalShopDialog = 109;
+constexpr SI32 kNewMarketDialog = 384;
+constexpr SI32 kNewMarketBuyDialog = 385;
+constexpr SI32 kMarketDialog = 171;
+constexpr SI32 kMarketBuyDialog = 248;
+constexpr SI32 kLastItemUnique = 29999;
 
 void PlaySound(cltClient* client, const char* name) { client->PlaySoundEffect(client->GetUniqueFromHash(name), 0, 0); }
 
@@ -147,9 +163,181 @@ void OnBoxOpenResult(cltClient* client, const UI8* msg) {
     if (r.siSlotD > 0 && r.clItemD.siUnique > 0) client->ShowSecondBoxPrize(r.clItemD.siUnique, r.siSecondValue);
 }
 
+
+cltCharClient* OwnChar(cltClient* client) {
+    auto* chars = MainManager<cltCharManager>(client);
+    return chars ? chars->GetCharClient(PLAYER_CHAR_ID) : nullptr;
+}
+
+// The band of a person's hunger for the level: the remark of the eating notice reads its flags.
+SI32 GetDiseaseLevel(SI32 hunger, SI32 level) {
+    const SI32 l = std::clamp(level, 30, 100);
+    const SI32 b = (300 - l) / 3;
+    const SI32 third = l / 3;
+    if (hunger > l + 2 * b) return 1;
+    if (hunger > l + b) return 2;
+    if (hunger > l) return 4;
+    if (hunger > third) return 520;
+    if (hunger > -third) return 528;
+    if (hunger >= -l) return 544;
+    if (hunger >= -(l + b)) return 64;
+    if (hunger >= -(l + 2 * b)) return 128;
+    return 256;
+}
+
+SI32 EatRemarkText(SI32 flags) {
+    if (flags & (1 | 2)) return 1322;
+    if (flags & 4) return 1323;
+    if (flags & 512) return 1324;
+    if (flags & 64) return 1325;
+    return 1326;
+}
+
+// What the player ate, with a remark on the hunger left, announced to those around.
+void OnItemEatNotice(cltClient* client, const UI8* msg) {
+    cltCharClient* me = OwnChar(client);
+    cltPersonInfo* person = me ? me->GetPersonInfo() : nullptr;
+    if (!person) return;
+    const MsgView body(msg);
+    person->clHealthInfo.siHungry = body.Get<SI16>(2);
+    const auto* items = MainManager<cltItemManager>(client);
+    const char* name = items ? items->GetName(body.Get<SI16>(0)) : nullptr;
+    char text[256];
+    if (!name || !NameText(text, kEatTextNumber, name)) return;
+    const char* remark = GetTxtFromMgr(EatRemarkText(GetDiseaseLevel(person->clHealthInfo.siHungry,
+                                                                     person->clIP.clCommon.siLevel)));
+    if (remark && std::strlen(text) + std::strlen(remark) <= 255) std::strncat(text, remark, sizeof text - std::strlen(text) - 1);
+    client->SendChat(kItemAnnounceChat, text);
+}
+
+void OnItemIntoInventory(cltClient* client, const UI8* msg) {
+    sMsgItemIntoInventory m{};
+    if (!MsgView(msg).Copy(0, &m, kItemIntoInventoryBody)) return;
+    cltCharClient* me = OwnChar(client);
+    cltPersonInfo* person = me ? me->GetPersonInfo() : nullptr;
+    if (person && IsInventorySlot(m.siSlot)) person->clCharItem.clItem[m.siSlot] = m.clItem;
+    if (m.siSkillValue != 0 && client->HasDialog(kWeaponSkillDialog)) {
+        const SI32 result[6] = {m.siB, m.siC, 0, 0, m.siSkillValue, 1};
+        client->WeaponSkillResult(result);
+    }
+}
+
+void OnSummonItem(cltClient* client, const UI8* msg) {
+    sSummonItemChange change;
+    const MsgView body(msg);
+    if (!change.FromBody(body.Body(), body.Size())) return;
+    cltCharClient* me = OwnChar(client);
+    if (cltPersonInfo* person = me ? me->GetPersonInfo() : nullptr) change.Apply(person);
+}
+
+void OnSpaceBoxList(cltClient* client, const UI8* msg) {
+    cltCharClient* me = OwnChar(client);
+    if (!me || !MsgView(msg).Copy(0, me->clSpaceBox, sizeof me->clSpaceBox)) return;
+    if (client->HasDialog(kSpaceBoxDialog)) client->RefreshSpaceBox(true, true, false);
+}
+
+void OnSpaceBoxMove(cltClient* client, const UI8* msg) {
+    sMsgSpaceBoxMove m{};
+    cltCharClient* me = OwnChar(client);
+    cltPersonInfo* person = me ? me->GetPersonInfo() : nullptr;
+    if (!person || !MsgView(msg).Read(0, &m)) return;
+    const SI32 list = m.uiList == 0 ? 0 : 1;
+    if (m.siItemSlot >= 0 && m.siItemSlot < MAX_ITEM_PER_PERSON) person->clCharItem.clItem[m.siItemSlot] = m.clSlotItem;
+    if (m.siBoxIndex >= 0 && m.siBoxIndex < MAX_ITEM_SPACE_BOX) me->clSpaceBox[list][m.siBoxIndex] = m.clBoxItem;
+    client->RefreshSpaceBox(list == 0, list == 1, true);
+    if (client->HasDialog(kElixirDialog)) client->MarkDialogDirty(kElixirDialog);
+}
+
+void SpaceBoxItem(cltClient* client, const UI8* msg, SI32 list) {
+    sMsgSpaceBoxItem m{};
+    cltCharClient* me = OwnChar(client);
+    if (!me || !MsgView(msg).Read(0, &m)) return;
+    if (m.siBoxIndex < 0 || m.siBoxIndex >= MAX_ITEM_SPACE_BOX) return;
+    me->clSpaceBox[list][m.siBoxIndex] = m.clItem;
+    if (client->HasDialog(kSpaceBoxDialog)) client->RefreshSpaceBox(list == 0, list == 1, false);
+}
+void OnSpaceBoxItemA(cltClient* client, const UI8* msg) { SpaceBoxItem(client, msg, 0); }
+void OnSpaceBoxItemB(cltClient* client, const UI8* msg) { SpaceBoxItem(client, msg, 1); }
+
+void OnItemNPCPrice(cltClient* client, const UI8* msg) {
+    const MsgView body(msg);
+    const auto* items = MainManager<cltItemManager>(client);
+    for (SI32 i = 0; i < kNPCPriceEntries; ++i) {
+        sMsgNPCPriceEntry e{};
+        if (!body.Read(static_cast<UI32>(i) * sizeof e, &e)) return;
+        if (e.siItemUnique < 1 || e.siItemUnique > kLastItemUnique || !items || !items->GetItemInfo(e.siItemUnique))
+            continue;
+        client->SetNPCItemPrices(e.siItemUnique, e.siPrice, e.siSecondPrice);
+    }
+}
+
+void MarkShown(cltClient* client, std::initializer_list<SI32> dialogs) {
+    for (const SI32 dialog : dialogs)
+        if (client->HasDialog(dialog)) client->MarkDialogDirty(dialog);
+}
+
+void OnPersonNameById(cltClient* client, const UI8* msg) {
+    const MsgView body(msg);
+    sMsgPersonNameById m{};
+    if (!body.Copy(0, &m, kPersonNameByIdBody)) return;
+    if (m.siPersonId > 0 && client->pclPersonHash) {
+        cltPersonHashRecord record{};
+        if (!client->pclPersonHash->Find(m.siPersonId, &record)) {
+            record.siValue = m.siValue;
+            body.Text(4, sizeof record.szName - 1, record.szName, sizeof record.szName);
+            client->pclPersonHash->Insert(m.siPersonId, record);
+        }
+    }
+    MarkShown(client, {kInventoryDialog, kPersonalShopDialog, kNewMarketDialog, kNewMarketBuyDialog});
+}
+
+void OnCharNameById(cltClient* client, const UI8* msg) {
+    const MsgView body(msg);
+    const SI32 id = body.Get<SI32>(0);
+    if (client->pclNameHash) {
+        char known[21];
+        if (!client->pclNameHash->Find(id, known, sizeof known)) {
+            char name[21];
+            body.Text(4, 20, name, sizeof name);
+            client->pclNameHash->Insert(id, name);
+        }
+    }
+    MarkShown(client, {kMarketDialog});
+    if (client->IsDialogShown(kMarketBuyDialog)) client->MarkDialogDirty(kMarketBuyDialog);
+    MarkShown(client, {kInventoryDialog, kPersonalShopDialog});
+}
+
+// Which slots the own character shows as headgear and body; a slot outside the item list is
+// ignored, as it would read past it.
+void OnDressSlots(cltClient* client, const UI8* msg) {
+    cltCharClient* me = OwnChar(client);
+    cltPersonInfo* person = me ? me->GetPersonInfo() : nullptr;
+    if (!person) return;
+    const MsgView body(msg);
+    auto choose = [&](SI16 slot, SI16& choice) {
+        if (slot < 0 || slot >= MAX_ITEM_PER_PERSON) return;
+        choice = slot;
+        me->SetHeroImage(slot, person->clCharItem.clItem[slot].siUnique);
+    };
+    choose(body.Get<SI16>(0), me->siHeadgearSlot);
+    choose(body.Get<SI16>(2), me->siBodySlot);
+}
+
 constexpr sClientHandlerRow kRows[] = {
     {kMsgPersonItemChange, "GAMEMSG_RESPONSE_PERSON_ITEMCHANGE", &OnPersonItemChange, sizeof(sPersonItemChange)},
     {GAMEMSG_RESPONSE_BOX_OPENRESULT, "GAMEMSG_RESPONSE_BOX_OPENRESULT", &OnBoxOpenResult, sizeof(sMsgBoxOpenResult)},
+    {GAMEMSG_RESPONSE_ITEM_EATNOTICE, "GAMEMSG_RESPONSE_ITEM_EATNOTICE", &OnItemEatNotice, 4},
+    {GAMEMSG_RESPONSE_ITEM_INTOINVENTORY, "GAMEMSG_RESPONSE_ITEM_INTOINVENTORY", &OnItemIntoInventory, kItemIntoInventoryBody},
+    {kMsgSummonItemChange, "GAMEMSG_RESPONSE_SUMMON_ITEM", &OnSummonItem, sizeof(sSummonItemChange)},
+    {GAMEMSG_RESPONSE_DRESS_SLOTS, "GAMEMSG_RESPONSE_DRESS_SLOTS", &OnDressSlots, 4},
+    {GAMEMSG_RESPONSE_SPACEBOX_LIST, "GAMEMSG_RESPONSE_SPACEBOX_LIST", &OnSpaceBoxList, sizeof(sMsgSpaceBoxList)},
+    {GAMEMSG_RESPONSE_SPACEBOX_MOVE, "GAMEMSG_RESPONSE_SPACEBOX_MOVE", &OnSpaceBoxMove, sizeof(sMsgSpaceBoxMove)},
+    {GAMEMSG_RESPONSE_SPACEBOX_MOVE2, "GAMEMSG_RESPONSE_SPACEBOX_MOVE2", &OnSpaceBoxMove, sizeof(sMsgSpaceBoxMove)},
+    {GAMEMSG_RESPONSE_SPACEBOX_ITEM, "GAMEMSG_RESPONSE_SPACEBOX_ITEM", &OnSpaceBoxItemA, sizeof(sMsgSpaceBoxItem)},
+    {GAMEMSG_RESPONSE_SPACEBOX_ITEM2, "GAMEMSG_RESPONSE_SPACEBOX_ITEM2", &OnSpaceBoxItemB, sizeof(sMsgSpaceBoxItem)},
+    {GAMEMSG_RESPONSE_ITEM_NPCPRICE, "GAMEMSG_RESPONSE_ITEM_NPCPRICE", &OnItemNPCPrice, 2 * sizeof(sMsgNPCPriceEntry)},
+    {GAMEMSG_RESPONSE_PERSON_NAMEBYID, "GAMEMSG_RESPONSE_PERSON_NAMEBYID", &OnPersonNameById, kPersonNameByIdBody},
+    {GAMEMSG_RESPONSE_CHAR_NAMEBYID, "GAMEMSG_RESPONSE_CHAR_NAMEBYID", &OnCharNameById, 24},
 };
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "client/cltClient.h"
 #include "client/dialogtable/CommandFaces.h"
 #include "client/dialogtable/OptionsWindow.h"
+#include "client/requests/DialogActionPump.h"
 #include "common/characters/cltCharClient.h"
 #include "common/characters/cltCharManager.h"
 #include "common/protocol/Msg0200Char.h"
@@ -192,7 +193,21 @@ void OnItemSlotValues(cltClient* client, const UI8* msg) {
     for (SI32 i = 0; i < 5; ++i) item.clCrystal[i].siDurability = v.siValue[i];
 }
 
+
+// A partner gained (kind 1) or lost: the notice, then the partner's values and name kept.
+void OnPersonPartner(cltClient* client, const UI8* msg) {
+    const MsgView body(msg);
+    const bool wed = body.Get<UI8>(0) == 1;
+    char name[24], partner[21], text[128];
+    body.Text(1, 23, name, sizeof name);
+    body.Text(32, 20, partner, sizeof partner);
+    if (FormatDataText(text, sizeof text, GetTxtFromMgr(wed ? 10069 : 10071), {static_cast<const char*>(name)}))
+        ShowNotifyText(*client, wed ? 10068 : 10070, text);
+    client->SetPersonPartner(body.Get<SI32>(24), body.Get<SI32>(28), partner);
+}
+
 constexpr sClientHandlerRow kRows[] = {
+    {GAMEMSG_RESPONSE_PERSON_PARTNER, "GAMEMSG_RESPONSE_PERSON_PARTNER", &OnPersonPartner, 52},
     {GAMEMSG_RESPONSE_PERSON_FATHER, "GAMEMSG_RESPONSE_PERSON_FATHER", &OnPersonFather, 46},
     {GAMEMSG_RESPONSE_PERSON_STATUS, "GAMEMSG_RESPONSE_PERSON_STATUS", &OnPersonStatus, 8 + sizeof(cltPIPInfo)},
     {GAMEMSG_RESPONSE_PERSON_TRIPLE, "GAMEMSG_RESPONSE_PERSON_TRIPLE", &OnPersonPart, 12},

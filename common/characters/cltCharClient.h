@@ -11,6 +11,7 @@
 #include "common/characters/CharEffects.h"
 #include "common/characters/CharRecords.h"
 #include "common/characters/cltCharCommon.h"
+#include "common/records/cltPItemInfo.h"
 #include "graphics/DrawCharName.h"
 #include "graphics/DrawChat.h"
 
@@ -288,6 +289,9 @@ public:
     UI8 uiStatusByte[23] = {};  // the on flags of the status kinds that only store them, by kind
     SI16 siStatusValue13 = 0;
     UI8 uiMagicTarget[48] = {};  // the own character's magic target record
+    cltItem clSpaceBox[2][MAX_ITEM_SPACE_BOX];  // the own character's two space box lists (A, B)
+    SI16 siHeadgearSlot = 1;  // the equipment slot shown as headgear: 1 or 12
+    SI16 siBodySlot = 0;      // the equipment slot shown as the body: 0 or 11
     SI32 siPVPResult[7] = {};    // the own character's PVP result values, in the server's order
     SI32 siOrderShowValue = 0;   // the display value an order of kind 17 gives
     SI32 siValuePair1[2] = {};   // the two value pairs of the server's pair messages

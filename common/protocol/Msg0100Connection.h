@@ -31,6 +31,21 @@ constexpr UI16 GAMEMSG_RESPONSE_NOTICE_6862 = 210;
 constexpr UI16 GAMEMSG_RESPONSE_SERVER_SETTING15 = 334;
 constexpr UI16 GAMEMSG_RESPONSE_SERVER_VALUES = 7216;
 constexpr UI16 GAMEMSG_RESPONSE_ITEM_EXPIRED = 7228;
+constexpr UI16 GAMEMSG_RESPONSE_RECOMMEND_ASK = 156;
+constexpr UI16 GAMEMSG_RESPONSE_PERSONAL_INFO = 274;
+constexpr UI16 GAMEMSG_RESPONSE_RECOMMENDED = 158;
+constexpr UI16 GAMEMSG_RESPONSE_PRESENT = 176;
+constexpr UI16 GAMEMSG_RESPONSE_MAP_OBJECT = 309;
+constexpr UI16 GAMEMSG_RESPONSE_ROULETTE = 329;
+constexpr UI16 GAMEMSG_RESPONSE_MERCHANT_RESULT = 7230;
+constexpr UI16 GAMEMSG_RESPONSE_HOUSE_ASK = 7233;
+constexpr UI16 GAMEMSG_RESPONSE_EVENT_NOTICE = 114;
+constexpr UI16 GAMEMSG_RESPONSE_HEADCHAT = 122;
+constexpr UI16 GAMEMSG_RESPONSE_WHISPER_REQUEST = 126;
+constexpr UI16 GAMEMSG_RESPONSE_KIND_NOTICE = 159;
+constexpr UI16 GAMEMSG_RESPONSE_EVENT_LINE = 175;
+constexpr UI16 GAMEMSG_RESPONSE_NOTICEBOX_NAME = 212;
+constexpr UI16 GAMEMSG_RESPONSE_MEMBER_ACHIEVEMENT = 7222;
 
 // 106: the world's settings for one area code.
 struct sMsgServerSettings {
@@ -105,3 +120,80 @@ static_assert(offsetof(sMsgWhisperHead, siLevel) == 4 && offsetof(sMsgWhisperHea
 // 112: a named line: the name's length, the chat-window flag, then the name and the text.
 constexpr UI32 kNamedLineTextAt = 9;
 constexpr SI32 kNamedLineNameArea = 20;
+
+// 176: a present or the thanks for one.
+struct sMsgPresent {
+    SI16 siKind;
+    SI16 siPad2;
+    SI16 siValue;
+    char szName[20];
+    char szText[200];
+    char szText2[50];
+    SI32 siValue1;
+    SI32 siValue2;
+    UI8 uiRecord[4];
+};
+VARDUN_WIRE_RECORD(sMsgPresent, 288);
+static_assert(offsetof(sMsgPresent, siValue) == 4 && offsetof(sMsgPresent, szName) == 6 &&
+              offsetof(sMsgPresent, szText) == 26 && offsetof(sMsgPresent, szText2) == 226 &&
+              offsetof(sMsgPresent, siValue1) == 276 && offsetof(sMsgPresent, siValue2) == 280 &&
+              offsetof(sMsgPresent, uiRecord) == 284);
+constexpr SI16 PRESENT_KIND_GIFT = 54;
+constexpr SI16 PRESENT_KIND_THANKS = 55;
+
+// 7230: what a foreign merchant paid.
+struct sMsgMerchantResult {
+    SI16 siResult;
+    SI16 siPercent;
+    UI8 uiPad4[4];
+    SI64 siMoney;
+    SI16 siKind;
+    UI8 uiPad18[6];
+};
+VARDUN_WIRE_RECORD(sMsgMerchantResult, 24);
+static_assert(offsetof(sMsgMerchantResult, siMoney) == 8 && offsetof(sMsgMerchantResult, siKind) == 16);
+constexpr UI32 kMerchantResultBody = 18;
+
+// 309: a field object's state on a map.
+struct sMsgMapObject {
+    SI16 siMapIndex;
+    SI16 siA;
+    SI16 siB;
+    UI8 uiPad6[2];
+    SI16 siC;
+    UI16 uiD;
+};
+VARDUN_WIRE_RECORD(sMsgMapObject, 12);
+static_assert(offsetof(sMsgMapObject, siC) == 8 && offsetof(sMsgMapObject, uiD) == 10);
+
+// 329: a roulette spin.
+struct sMsgRoulette {
+    UI8 uiRecord[10];
+    UI16 uiA;
+    UI16 uiB;
+};
+VARDUN_WIRE_RECORD(sMsgRoulette, 14);
+static_assert(offsetof(sMsgRoulette, uiA) == 10 && offsetof(sMsgRoulette, uiB) == 12);
+
+// 274: a person's information as the personal information dialog takes it, in its order.
+struct sPersonalInfoView {
+    char szName[21];     // the text at 28
+    char szGuild[21];    // the guild's name, or text 1287 without one
+    SI32 siLevel;        // level - 1, at least 0
+    SI32 siValue72;
+    SI32 siValue74;
+    SI32 siValue76;
+    SI32 siValue80;      // a byte
+    char szText2[27];
+    SI32 siValue84;
+    SI32 siValue88;
+    SI32 siValue92;
+    char szText96[129];
+    SI32 siValue224;
+    SI32 siValue228;
+    char szText232[21];
+    SI32 siValue252;
+    char szText256[17];
+    SI32 siValue272;
+};
+constexpr UI32 kPersonalInfoBody = 276;

@@ -138,6 +138,23 @@ const std::set<std::string> kNotYetOwned = {
     "cltSoundOnOffFace::ApplyOptions",        // entry, character and status dialogs: CNSoundOnOffDlg (32), the stored options
     "cltTreasureBoxFace::ShowPrize",          // item mall dialogs: CNOpenBigItemBoxDlg (329), CNTreasureBoxDlg (260)
     "cltTreasureBox2Face::ShowPrize",         // item mall dialogs: CNTreasureBox2Dlg (341)
+    "cltPartyFace::Reset",                    // social dialogs: CNPartyDlg (30)
+    "cltGetPresentFace::SetPresent",          // menus, panels and inventory: CNGetPresentDlg (220)
+    "cltThanksPresentFace::SetThanks",        // menus, panels and inventory: CNThanksPresentDlg (221)
+    "cltRecommendPersonFace::Open",           // menus, panels and inventory: CNRecommendPersonDlg (53)
+    "cltRecommendPersonFace::Close",          // menus, panels and inventory: CNRecommendPersonDlg (53)
+    "cltMapClient::SetObjectState",           // maps: the field-object operation of the current map
+    "cltRouletteFace::SetResult",             // item mall dialogs: CNRouletteGameDlg (157)
+    "cltEventNoticeFace::SetNotice",          // menus, panels and inventory: CNEventNoticeDlg (40)
+    "cltPrivateChatManager::AddLineToPartner",  // social dialogs: the whisper windows
+    "cltChatFace::AddAchievementLine",        // social dialogs: CNChatDlg's guild and village tabs
+    "cltNoticeBoxFace::SetValueAndName",      // menus, panels and inventory: CNNoticeBoxDlg (192)
+    "cltHeadChat::SetEventLine",              // client core: the head chat's event line
+    "cltSpaceBoxFace::Refresh",               // menus, panels and inventory: CNSpaceBoxDlg (304)
+    "cltWeaponSkillFace::OnResult",           // menus, panels and inventory: CNHongGilDongDlg (133)
+    "cltItemManager::SetNPCItemPrices",       // items: the NPC price table of two prices per item
+    "cltPersonInfo::SetPartner",              // records: the person record's partner fields
+    "cltPersonalInfoFace::SetInfo",           // menus, panels and inventory: CNPersonalInfoDlg (108)
     "cltPanelFace::NeedsRedraw",              // menus, panels and inventory: the in-game panel object; was FrameServices.PanelNeedsRedraw
     "cltPanelFace::Draw",                     // menus, panels and inventory: the in-game panel object; was FrameServices.DrawPanel
     "cltWebItemMallFace::IsInUse",            // item mall dialogs: the web item mall; was ClientCommandServices.IsWebItemMallInUse

@@ -171,5 +171,54 @@ TEST_F(Chat, NamedLinesNeedANameLengthInsideTheArea) {
     EXPECT_EQ(HeadTexts(), std::vector<std::string>{"[Kim]hi"});
 }
 
+TEST_F(Chat, TheInformationPrintShowsItsFourTextsUnlessWatching) {
+    auto info = [] { return MsgBuilder(GAMEMSG_RESPONSE_INFO_PRINT).Text("acc", 32).Text("ch", 20).Text("ip", 20).Text("why", 8); };
+    client->bWatchMode = true;
+    Dispatch(info());
+    EXPECT_EQ(client->GetDialog(150), nullptr);
+    client->bWatchMode = false;
+    Dispatch(info());
+    auto* window = dynamic_cast<RecordingErrorPrint*>(client->GetDialog(150));
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->strTitle, "t887");
+    EXPECT_EQ(window->strText, "acc|ch|ip|why");
+}
+
+TEST_F(Chat, NoticesAndLinesHandedOnWhole) {
+    std::string title(32, 'T');  // a full title field stays cut at 32
+    Dispatch(MsgBuilder(GAMEMSG_RESPONSE_EVENT_NOTICE).Raw(title.data(), title.size()).Text("body", 8));
+    Dispatch(MsgBuilder(GAMEMSG_RESPONSE_EVENT_LINE).I32(7).I32(-2));
+    Dispatch(MsgBuilder(GAMEMSG_RESPONSE_NOTICEBOX_NAME).I32(44).Text("Carol", 20));
+    Dispatch(MsgBuilder(GAMEMSG_RESPONSE_MEMBER_ACHIEVEMENT).Text("Dan", 20).I32(21).I32(31).I32(5).U16(2));
+    EXPECT_EQ(client->calls, (std::vector<std::string>{"event " + title + ":body", "eventline event 7 -2",
+                                                       "noticebox 44 Carol", "box 14", "achievement Dan 21 31 5 2"}));
+}
+
+TEST_F(Chat, HeadChatSetsTheFixedBalloonUnlessTurnedOff) {
+    Dispatch(MsgBuilder(GAMEMSG_RESPONSE_HEADCHAT).I16(300).Zeros(2).Text("hey", 8));
+    Dispatch(MsgBuilder(GAMEMSG_RESPONSE_HEADCHAT).I16(999).Zeros(2).Text("nobody", 8));
+    g_clClientSettings.bHeadChatNotice = true;
+    Dispatch(MsgBuilder(GAMEMSG_RESPONSE_HEADCHAT).I16(300).Zeros(2).Text("off", 8));
+    EXPECT_EQ(client->balloons, std::vector<std::string>{"300 1!:hey"});
+}
+
+TEST_F(Chat, AWhisperRequestOpensTheTalkOrTellsOfTheRefusal) {
+    auto answer = [](UI8 accepted) {
+        return MsgBuilder(GAMEMSG_RESPONSE_WHISPER_REQUEST).I16(300).Zeros(6).Text("Bob", 20).U8(accepted);
+    };
+    Dispatch(answer(1));
+    ASSERT_EQ(client->sent.size(), 1u);
+    Dispatch(answer(0));
+    EXPECT_EQ(client->calls, std::vector<std::string>{"partner 300:refused Bob"});
+    EXPECT_EQ(Notices(), std::vector<std::string>{"t5753/refused Bob"});
+    client->whisperWindowOpen = true;
+    Dispatch(answer(0));
+    EXPECT_EQ(Notices().size(), 1u);  // the open window took it
+    client->bWatchMode = true;
+    client->calls.clear();
+    Dispatch(answer(0));
+    EXPECT_TRUE(client->calls.empty());
+}
+
 }  // namespace
 }  // namespace testsupport

@@ -8,6 +8,8 @@
 #include "common/protocol/Msg0100Connection.h"
 #include "common/logic/StandInManagers.h"
 #include "common/protocol/Msg5700Quest.h"
+#include "client/ClientHooks.h"
+#include "interface/CInterfaceMgr.h"
 
 namespace testsupport {
 namespace {
@@ -93,6 +95,7 @@ TEST_F(Connection, LeavingClearsTheWorldAndReturnsToLoginAfter2000MsByThePassClo
     EXPECT_EQ(client->GetDialog(89), nullptr);
     EXPECT_FALSE(client->bPersonDataReady);
     EXPECT_EQ(client->uiLinkByte[0], 1);
+    EXPECT_EQ(std::count(client->calls.begin(), client->calls.end(), "party reset"), 1);
     EXPECT_EQ(client->GetGameState(), GAMESTATE_IN_GAME);  // not at once
     client->StepLeaveReturn(11999);
     EXPECT_EQ(client->GetGameState(), GAMESTATE_IN_GAME);
@@ -148,6 +151,143 @@ TEST_F(Connection, AQuestLetterOfTheGoingQuestsValueSendsTheProgressRequest) {
     const SI16 expected[5] = {4, 40, 21, 600, 9};
     EXPECT_EQ(std::memcmp(m.data() + kPacketHeaderSize, expected, sizeof expected), 0);
     EXPECT_EQ(std::count(client->calls.begin(), client->calls.end(), "mail"), 3);
+}
+
+// A message box that records what it is asked to show.
+struct BoxRecorder : RecordingPanel, CMsgBoxTarget {
+    BoxRecorder() : RecordingPanel(0) {}
+    void SetUp(const sMsgBox& request, const UI8*, SI16) override {
+        shown.push_back(std::string(request.szTitle) + "/" + request.szText + "/" + std::to_string(request.siKind) +
+                        (request.pOwner ? "" : " unowned"));
+        owners.push_back(request.pOwner);
+    }
+    static inline std::vector<std::string> shown;
+    static inline std::vector<CDialogController*> owners;
+};
+
+class ConnectionBoxes : public HandlerFixture {
+protected:
+    void SetUp() override {
+        HandlerFixture::SetUp();
+        InstallClientHooks(client.get());  // the interface manager opens the box through the client core
+        DialogClasses().Set(0, {[]() -> CDialogBase* { return new BoxRecorder(); }, nullptr, nullptr});
+        BoxRecorder::shown.clear();
+        BoxRecorder::owners.clear();
+    }
+    // An owner dialog keeps its own id, so the interface manager never takes it for the box.
+    template <SI16 Index>
+    void Owner() {
+        DialogClasses().Set(Index, {&recordingdetail::MakeAt<RecordingPanel, Index>, nullptr, nullptr});
+        client->CreateInterface(Index, false);
+    }
+    static MsgBuilder Merchant(SI16 result, SI16 percent, SI64 money, SI16 kind) {
+        MsgBuilder m(GAMEMSG_RESPONSE_MERCHANT_RESULT);
+        m.I16(result).I16(percent).Zeros(4).Raw(&money, sizeof money).I16(kind);
+        return m;
+    }
+};
+
+TEST_F(ConnectionBoxes, TheMerchantsResultByResultAndKind) {
+    Dispatch(Merchant(1, 50, 1234567, 0));
+    EXPECT_TRUE(BoxRecorder::shown.empty());  // no merchant dialog
+    Owner<60>();
+    struct Case {
+        SI16 result, percent;
+        SI64 money;
+        SI16 kind;
+        bool switch75;
+        std::string box;
+    };
+    const Case cases[] = {
+        {3, 0, 500, 1, true, "t2205/k1 500/1"},
+        {3, 0, 500, 2, true, "t2205/k2 500/1"},
+        {0, 100, 700, 5, true, "t2205/k5 700/1"},
+        {3, 0, 500, 4, true, "t2205/t5780/1"},
+        {3, 0, 500, 1, false, "t2205/t5780/1"},
+        {0, 100, 0, 1, true, "t2205/100% 0/1"},  // no money: the plain result
+        {-1, 0, 500, 1, true, "t2205/t5779/0"},
+        {1, 50, 1234567, 1, true, "t2205/50% 1,234,567/1"},
+        {2, 90, 5, 1, true, "t2205/90% 5/1"},
+    };
+    for (const Case& c : cases) {
+        BoxRecorder::shown.clear();
+        BoxRecorder::owners.clear();
+        client->SetCountrySwitch(Switch_SellToForeignMerchant, c.switch75);
+        Dispatch(Merchant(c.result, c.percent, c.money, c.kind));
+        EXPECT_EQ(BoxRecorder::shown, std::vector<std::string>{c.box}) << c.result << " " << c.kind;
+        ASSERT_EQ(BoxRecorder::owners.size(), 1u);
+        EXPECT_EQ(BoxRecorder::owners[0], client->GetDialog(60));
+    }
+}
+
+TEST_F(ConnectionBoxes, TheHouseAsksThroughItsDialog) {
+    Owner<172>();
+    Dispatch(MsgBuilder(GAMEMSG_RESPONSE_HOUSE_ASK).I32(3).I32(40));
+    EXPECT_EQ(BoxRecorder::shown, std::vector<std::string>{"t5831/house 3 40/1"});
+    EXPECT_EQ(BoxRecorder::owners[0], client->GetDialog(172));
+}
+
+TEST_F(Connection, AFieldObjectChangesOnlyOnTheCurrentMap) {
+    Dispatch(MsgBuilder(GAMEMSG_RESPONSE_MAP_OBJECT).I16(kMapIndex + 1).I16(1).I16(2).Zeros(2).I16(3).U16(65535));
+    EXPECT_TRUE(client->calls.empty());
+    Dispatch(MsgBuilder(GAMEMSG_RESPONSE_MAP_OBJECT).I16(kMapIndex).I16(1).I16(2).Zeros(2).I16(3).U16(65535));
+    EXPECT_EQ(client->calls, std::vector<std::string>{"object 1 2 3 65535"});
+}
+
+TEST_F(Connection, TheRouletteResultNeedsItsDialog) {
+    auto spin = [] { return MsgBuilder(GAMEMSG_RESPONSE_ROULETTE).U8(9).Zeros(9).U16(4).U16(60000); };
+    Dispatch(spin());
+    EXPECT_TRUE(client->calls.empty());
+    RegisterPanel(157);
+    client->CreateInterface(157, false);
+    Dispatch(spin());
+    EXPECT_EQ(client->calls, std::vector<std::string>{"roulette 9 4 60000"});
+}
+
+TEST_F(Connection, RecommendationsOpenTheDialogOutsideQZTChinaAndNoticeTheRecommender) {
+    client->uiServiceArea = ConstServiceArea_QZTChina;
+    Dispatch(MsgBuilder(GAMEMSG_RESPONSE_RECOMMEND_ASK));
+    EXPECT_TRUE(client->calls.empty());
+    client->uiServiceArea = ConstServiceArea_Korea;
+    Dispatch(MsgBuilder(GAMEMSG_RESPONSE_RECOMMEND_ASK));
+    EXPECT_EQ(client->calls, std::vector<std::string>{"recommend open"});
+    client->calls.clear();
+    const char name[20] = "Alice";
+    Dispatch(MsgBuilder(GAMEMSG_RESPONSE_RECOMMENDED).Raw(name, sizeof name));
+    EXPECT_EQ(Notices(), std::vector<std::string>{"t1328/recommended by Alice"});
+    EXPECT_EQ(client->calls, std::vector<std::string>{"recommend close"});
+}
+
+TEST_F(Connection, PresentsAndThanksByKindWithTheMailMark) {
+    auto present = [](SI16 kind) {
+        sMsgPresent p{};
+        p.siKind = kind;
+        p.siValue = 12;
+        std::memset(p.szName, 'N', sizeof p.szName);  // unterminated: cut at the field
+        std::strcpy(p.szText, "thank you");
+        std::strcpy(p.szText2, "more");
+        return MsgBuilder(GAMEMSG_RESPONSE_PRESENT).Raw(&p, sizeof p);
+    };
+    const std::string name(19, 'N');
+    Dispatch(present(54));
+    Dispatch(present(55));
+    Dispatch(present(3));
+    EXPECT_EQ(client->calls, (std::vector<std::string>{"mail", "present 12 " + name + ":thank you:more", "mail",
+                                                       "thanks 12 " + name + ":thank you", "mail"}));
+}
+
+TEST_F(Connection, PersonalInformationInTheDialogsOrderWithTheGuildOrText1287) {
+    auto info = [](SI32 hasGuild, SI16 level) {
+        MsgBuilder m(GAMEMSG_RESPONSE_PERSONAL_INFO);
+        m.Zeros(2).Text("acct", 26).Text("Hero", 20).I32(hasGuild).Text("Lions", 20).I16(3).I16(4).I32(5).U8(6)
+            .Zeros(1).I16(level).I32(0).I32(0).I32(0).Text("about", 128).I32(0).I32(0).Text("town", 20).I32(0)
+            .Text(std::string(16, 'x'), 16).I32(-9);
+        return m;
+    };
+    Dispatch(info(1, 30));
+    Dispatch(info(0, 1));
+    const std::string tail = "|acct|about|town|" + std::string(16, 'x') + "|-9";
+    EXPECT_EQ(client->calls, (std::vector<std::string>{"info Hero|Lions|29|3|6" + tail, "info Hero|t1287|0|3|6" + tail}));
 }
 
 }  // namespace

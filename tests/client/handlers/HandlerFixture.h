@@ -22,6 +22,7 @@
 #include "common/items/cltItemManagerClient.h"
 #include "common/map/cltMapClient.h"
 #include "common/map/cltMapManager.h"
+#include "common/protocol/Msg0100Connection.h"
 #include "common/records/cltNameValueTable.h"
 #include "common/records/cltPersonInfo.h"
 #include "interface/CInterfaceMgr.h"
@@ -69,8 +70,59 @@ public:
         balloons.push_back(std::to_string(who ? who->GetCharUnique() : 0) + " " + std::to_string(kind) +
                            (fixed ? "!" : "") + ":" + text);
     }
+    void ResetPartyDialog() override { calls.push_back("party reset"); }
+    void SetPresent(const sMsgPresent& p) override {
+        calls.push_back("present " + std::to_string(p.siValue) + " " + p.szName + ":" + p.szText + ":" + p.szText2);
+    }
+    void SetPresentThanks(SI16 value, const char* name, const char* text) override {
+        calls.push_back("thanks " + std::to_string(value) + " " + name + ":" + text);
+    }
+    void OpenRecommendDialog() override { calls.push_back("recommend open"); }
+    void CloseRecommendDialog() override { calls.push_back("recommend close"); }
+    void SetMapObjectState(cltMapClient*, SI16 a, SI16 b, SI16 c, UI16 d) override {
+        calls.push_back("object " + std::to_string(a) + " " + std::to_string(b) + " " + std::to_string(c) + " " +
+                        std::to_string(d));
+    }
+    void SetRouletteResult(const UI8* record, UI16 a, UI16 b) override {
+        calls.push_back("roulette " + std::to_string(record[0]) + " " + std::to_string(a) + " " + std::to_string(b));
+    }
+    void SetEventNotice(const char* title, const char* body) override {
+        calls.push_back(std::string("event ") + title + ":" + body);
+    }
+    bool AddWhisperPartnerLine(SI32 unique, const char* text) override {
+        calls.push_back("partner " + std::to_string(unique) + ":" + text);
+        return whisperWindowOpen;
+    }
+    void AddAchievementLine(const char* name, SI32 level, SI32 skillLevel, SI32 skillUnique, UI16 group) override {
+        calls.push_back(std::string("achievement ") + name + " " + std::to_string(level) + " " +
+                        std::to_string(skillLevel) + " " + std::to_string(skillUnique) + " " + std::to_string(group));
+    }
+    void SetNoticeBoxValueAndName(SI32 value, const char* name) override {
+        calls.push_back("noticebox " + std::to_string(value) + " " + name);
+    }
+    void SetHeadChatEventLine(const char* text) override { calls.push_back(std::string("eventline ") + text); }
+    void RefreshSpaceBox(bool a, bool b, bool create) override {
+        calls.push_back(std::string("spacebox") + (a ? " A" : "") + (b ? " B" : "") + (create ? " new" : ""));
+    }
+    void WeaponSkillResult(const SI32 (&v)[6]) override {
+        std::string t = "weaponskill";
+        for (SI32 x : v) t += " " + std::to_string(x);
+        calls.push_back(t);
+    }
+    void SetNPCItemPrices(SI32 unique, SI32 price, SI32 second) override {
+        calls.push_back("npcprice " + std::to_string(unique) + " " + std::to_string(price) + " " + std::to_string(second));
+    }
+    void SetPersonPartner(SI32 first, SI32 second, const char* name) override {
+        calls.push_back("partner " + std::to_string(first) + " " + std::to_string(second) + " " + name);
+    }
+    void ShowPersonalInfo(const sPersonalInfoView& i) override {
+        calls.push_back(std::string("info ") + i.szName + "|" + i.szGuild + "|" + std::to_string(i.siLevel) + "|" +
+                        std::to_string(i.siValue72) + "|" + std::to_string(i.siValue80) + "|" + i.szText2 + "|" +
+                        i.szText96 + "|" + i.szText232 + "|" + i.szText256 + "|" + std::to_string(i.siValue272));
+    }
     std::vector<std::string> calls, letters, chat, balloons;
     bool partyMember = false;
+    bool whisperWindowOpen = false;
 };
 
 // The player's character, with its hero image parts and quest conditions recorded.
@@ -164,6 +216,21 @@ protected:
         text(1321, "EatenNow: %s");
         text(5776, "%s ends in %d");
         text(5777, "%s ended");
+        for (int key : {2205, 5779, 5780, 1328, 5831, 5753})
+            text(key, "t" + std::to_string(key));
+        text(5778, "#percent#% #money#");
+        text(7691, "k1 %I64d");
+        text(7690, "k2 %I64d");
+        text(7628, "k5 %I64d");
+        text(1327, "recommended by %s");
+        text(5833, "house %d %d");
+        text(5747, "refused %s");
+        text(888, "%s|%s|%s|%s");
+        text(3286, "event %d %d");
+        for (int key : {1322, 1323, 1324, 1325, 1326}) text(key, " r" + std::to_string(key));
+        text(10069, "wed %s");
+        text(10071, "parted %s");
+        for (int key : {10068, 10070, 1287}) text(key, "t" + std::to_string(key));
         testsupport::WriteTable("TextMgr\\TextMgr.txt", texts);
     }
 

@@ -6,6 +6,9 @@
 #include "common/protocol/Msg0100Person.h"
 #include "common/protocol/Msg7200Making.h"
 #include "common/protocol/Msg7300BoxOpen.h"
+#include "common/protocol/Msg0300ItemNotices.h"
+#include "common/protocol/Msg0300Items.h"
+#include "NLib/NHashTable.h"
 
 namespace testsupport {
 namespace {
@@ -118,6 +121,140 @@ TEST_F(Items, ABoxsPrizesGoToTheirSlotsAndDialogs) {
             EXPECT_EQ(Person().clCharItem.clItem[c.slotD].siUnique, c.inD) << c.slotD;
         }
     }
+}
+
+TEST_F(Items, TheEatingNoticeStoresTheHungerAndAnnouncesTheRemarkOfItsBand) {
+    // level 50: bands above 216, 133, 50, 16, -16, from -50, -133, -216
+    struct Case {
+        SI16 hunger;
+        std::string chat;
+    };
+    const Case cases[] = {{300, "8:EatenNow: Ring r1322"}, {200, "8:EatenNow: Ring r1322"}, {100, "8:EatenNow: Ring r1323"},
+                          {0, "8:EatenNow: Ring r1324"},   {-60, "8:EatenNow: Ring r1325"},  {-200, "8:EatenNow: Ring r1326"},
+                          {-300, "8:EatenNow: Ring r1326"}};
+    for (const Case& c : cases) {
+        client->sent.clear();
+        Dispatch(MsgBuilder(GAMEMSG_RESPONSE_ITEM_EATNOTICE).I16(5010).I16(c.hunger));
+        EXPECT_EQ(Person().clHealthInfo.siHungry, c.hunger);
+        EXPECT_EQ(Chats(), std::vector<std::string>{c.chat}) << c.hunger;
+    }
+}
+
+TEST_F(Items, AnItemIntoTheInventoryNeedsAnInventorySlotAndTellsTheWeaponSkillDialog) {
+    auto into = [](SI32 a, SI16 slot) {
+        sMsgItemIntoInventory m{};
+        m.siSkillValue = a;
+        m.siB = 4;
+        m.siC = 5;
+        m.clItem.InitUnique(5020);
+        m.siSlot = slot;
+        return MsgBuilder(GAMEMSG_RESPONSE_ITEM_INTOINVENTORY).Raw(&m, kItemIntoInventoryBody);
+    };
+    Dispatch(into(0, 14));
+    Dispatch(into(0, 80));
+    EXPECT_EQ(Person().clCharItem.clItem[14].siUnique, 0);
+    Dispatch(into(7, 15));
+    EXPECT_EQ(Person().clCharItem.clItem[15].siUnique, 5020);
+    EXPECT_TRUE(client->calls.empty());  // no weapon-skill dialog
+    RegisterPanel(133);
+    client->CreateInterface(133, false);
+    Dispatch(into(0, 16));
+    Dispatch(into(7, 16));
+    EXPECT_EQ(client->calls, std::vector<std::string>{"weaponskill 4 5 0 0 7 1"});
+}
+
+TEST_F(Items, SpaceBoxListsMovesAndEntries) {
+    sMsgSpaceBoxList lists{};
+    lists.clListA[0].InitUnique(5010);
+    lists.clListB[31].InitUnique(5020);
+    Dispatch(MsgBuilder(GAMEMSG_RESPONSE_SPACEBOX_LIST).Raw(&lists, sizeof lists));
+    EXPECT_EQ(me->clSpaceBox[0][0].siUnique, 5010);
+    EXPECT_EQ(me->clSpaceBox[1][31].siUnique, 5020);
+    EXPECT_TRUE(client->calls.empty());  // no space box dialog to refresh
+
+    sMsgSpaceBoxMove move{};
+    move.uiList = 1;
+    move.siItemSlot = 20;
+    move.siBoxIndex = 3;
+    move.clBoxItem.InitUnique(5010);
+    Dispatch(MsgBuilder(GAMEMSG_RESPONSE_SPACEBOX_MOVE2).Raw(&move, sizeof move));
+    EXPECT_EQ(Person().clCharItem.clItem[20].siUnique, 0);
+    EXPECT_EQ(me->clSpaceBox[1][3].siUnique, 5010);
+    move.siBoxIndex = 32;  // outside the list: the item slot still written
+    move.siItemSlot = 21;
+    move.clSlotItem.InitUnique(5020);
+    Dispatch(MsgBuilder(GAMEMSG_RESPONSE_SPACEBOX_MOVE).Raw(&move, sizeof move));
+    EXPECT_EQ(Person().clCharItem.clItem[21].siUnique, 5020);
+    EXPECT_EQ(client->calls, (std::vector<std::string>{"spacebox B new", "spacebox B new"}));
+
+    client->calls.clear();
+    RegisterPanel(304);
+    client->CreateInterface(304, false);
+    sMsgSpaceBoxItem entry{};
+    entry.siBoxIndex = 5;
+    entry.clItem.InitUnique(5020);
+    Dispatch(MsgBuilder(GAMEMSG_RESPONSE_SPACEBOX_ITEM).Raw(&entry, sizeof entry));
+    Dispatch(MsgBuilder(GAMEMSG_RESPONSE_SPACEBOX_ITEM2).Raw(&entry, sizeof entry));
+    entry.siBoxIndex = -1;
+    Dispatch(MsgBuilder(GAMEMSG_RESPONSE_SPACEBOX_ITEM).Raw(&entry, sizeof entry));
+    EXPECT_EQ(me->clSpaceBox[0][5].siUnique, 5020);
+    EXPECT_EQ(me->clSpaceBox[1][5].siUnique, 5020);
+    EXPECT_EQ(client->calls, (std::vector<std::string>{"spacebox A", "spacebox B"}));
+}
+
+TEST_F(Items, NPCPricesOnlyForKnownUniques) {
+    MsgBuilder m(GAMEMSG_RESPONSE_ITEM_NPCPRICE);
+    m.I32(5010).I32(0).I32(100).I32(90).I32(0).I32(0);
+    m.I32(4242).I32(0).I32(7).I32(6).I32(0).I32(0);  // not an item the manager knows
+    Dispatch(m);
+    EXPECT_EQ(client->calls, std::vector<std::string>{"npcprice 5010 100 90"});
+}
+
+TEST_F(Items, NamesForIdsAreCachedOnceAndTheirDialogsRefreshed) {
+    client->pclPersonHash = std::make_unique<cltPersonHashTable>();
+    client->pclPersonHash->Create(64, 16);
+    client->pclNameHash = std::make_unique<cltNameHashTable>();
+    client->pclNameHash->Create(64, 16);
+    Dispatch(MsgBuilder(GAMEMSG_RESPONSE_PERSON_NAMEBYID).I32(40).Text("Eve", 20).I16(3));
+    Dispatch(MsgBuilder(GAMEMSG_RESPONSE_PERSON_NAMEBYID).I32(40).Text("Mallory", 20).I16(9));
+    Dispatch(MsgBuilder(GAMEMSG_RESPONSE_PERSON_NAMEBYID).I32(0).Text("Nobody", 20).I16(9));
+    cltPersonHashRecord record{};
+    ASSERT_TRUE(client->pclPersonHash->Find(40, &record));
+    EXPECT_EQ(std::string(record.szName), "Eve");
+    EXPECT_EQ(record.siValue, 3);
+    EXPECT_EQ(client->pclPersonHash->UsedRecords(), 1);
+    Dispatch(MsgBuilder(GAMEMSG_RESPONSE_CHAR_NAMEBYID).I32(41).Text("Trent", 20));
+    Dispatch(MsgBuilder(GAMEMSG_RESPONSE_CHAR_NAMEBYID).I32(41).Text("Other", 20));
+    char name[21] = {};
+    ASSERT_TRUE(client->pclNameHash->Find(41, name, sizeof name));
+    EXPECT_EQ(std::string(name), "Trent");
+}
+
+TEST_F(Items, ASummonsItemGoesToItsEquipmentSlot) {
+    sSummon summon{};
+    summon.siKind = 5;
+    Person().clSummonInfo.SetSummon(1, &summon);
+    cltItem item;
+    item.InitUnique(5020);
+    sSummonItemChange change;
+    change.Set(1, 3, &item);
+    Dispatch(MsgBuilder(kMsgSummonItemChange).Put(change));
+    ASSERT_NE(Person().clSummonInfo.GetEquipItem(1, 3), nullptr);
+    EXPECT_EQ(Person().clSummonInfo.GetEquipItem(1, 3)->siUnique, 5020);
+}
+
+TEST_F(Items, DressSlotsAreKeptAndDrawnWithinTheItemList) {
+    Person().clCharItem.clItem[12].InitUnique(5020);
+    Person().clCharItem.clItem[11].InitUnique(5010);
+    me->heroParts.clear();
+    Dispatch(MsgBuilder(GAMEMSG_RESPONSE_DRESS_SLOTS).I16(12).I16(11));
+    EXPECT_EQ(me->siHeadgearSlot, 12);
+    EXPECT_EQ(me->siBodySlot, 11);
+    EXPECT_EQ(me->heroParts, (std::vector<std::pair<SI32, SI32>>{{12, 5020}, {11, 5010}}));
+    Dispatch(MsgBuilder(GAMEMSG_RESPONSE_DRESS_SLOTS).I16(-1).I16(80));
+    EXPECT_EQ(me->siHeadgearSlot, 12);
+    EXPECT_EQ(me->siBodySlot, 11);
+    EXPECT_EQ(me->heroParts.size(), 2u);
 }
 
 }  // namespace

@@ -180,5 +180,18 @@ TEST_F(PersonRecord, CrystalValuesGoToTheSlotAndASlotOutsideTheRecordIsIgnored) 
     EXPECT_EQ(Person().clCharItem.clItem[79].siUnique, 1500);
 }
 
+TEST_F(PersonRecord, APartnerNoticeByKindThenThePartnerKept) {
+    auto partner = [](UI8 kind) {
+        MsgBuilder m(GAMEMSG_RESPONSE_PERSON_PARTNER);
+        m.U8(kind).Text("Romeo", 23).I32(7).I32(8).Text(std::string(20, 'J'), 20);
+        return m;
+    };
+    Dispatch(partner(1));
+    Dispatch(partner(2));
+    EXPECT_EQ(Notices(), (std::vector<std::string>{"t10068/wed Romeo", "t10070/parted Romeo"}));
+    const std::string kept = "partner 7 8 " + std::string(20, 'J');
+    EXPECT_EQ(client->calls, (std::vector<std::string>{kept, kept}));
+}
+
 }  // namespace
 }  // namespace testsupport
