@@ -272,6 +272,13 @@ void BM_PendingChars(benchmark::State& state) {
     WriteKindTable(dir / "Data" / "KindInfo_Create.txt",
                    "<data>\nkind\tcode\nKIND_HERO\tHERO\t0\t0\t1\nKIND_WOLF\tWOLF\t0\t0\t1\n");
     std::filesystem::current_path(dir);
+    // this client is the main object while it runs (the other cases' clients came first); the
+    // earlier one is the main object again once this one is gone
+    struct MainObjectScope {
+        cltCommonLogic* pclPrevious = pclClient;
+        MainObjectScope() { pclClient = nullptr; }
+        ~MainObjectScope() { pclClient = pclPrevious; }
+    } mainObject;
     auto client = std::make_unique<cltClient>();
     client->siProgramMode = PROGRAMMODE_CLIENT;
     CreateNameValueTable(client.get());
