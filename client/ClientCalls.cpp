@@ -92,7 +92,9 @@ bool cltClient::AddWhisperPartnerLine(SI32, const char*) {
     NotBuilt("cltPrivateChatManager::AddLineToPartner");
     return false;
 }
-void cltClient::AddAchievementLine(const char*, SI32, SI32, SI32, UI16) { NotBuilt("cltChatFace::AddAchievementLine"); }
+void cltClient::AddAchievementLine(const char* name, SI32 level, SI32 skillLevel, SI32 skillUnique, UI16 group) {
+    if (auto* chat = GetDialogFace<cltChatFace>(195)) chat->AddLevelNotice(name, level, skillLevel, skillUnique, group);
+}
 void cltClient::SetNoticeBoxValueAndName(SI32, const char*) { NotBuilt("cltNoticeBoxFace::SetValueAndName"); }
 void cltClient::SetHeadChatEventLine(const char*) { NotBuilt("cltHeadChat::SetEventLine"); }
 void cltClient::RefreshSpaceBox(bool, bool, bool) { NotBuilt("cltSpaceBoxFace::Refresh"); }

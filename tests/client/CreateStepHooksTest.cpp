@@ -147,7 +147,6 @@ const std::set<std::string> kNotYetOwned = {
     "cltRouletteFace::SetResult",             // item mall dialogs: CNRouletteGameDlg (157)
     "cltEventNoticeFace::SetNotice",          // menus, panels and inventory: CNEventNoticeDlg (40)
     "cltPrivateChatManager::AddLineToPartner",  // social dialogs: the whisper windows
-    "cltChatFace::AddAchievementLine",        // social dialogs: CNChatDlg's guild and village tabs
     "cltNoticeBoxFace::SetValueAndName",      // menus, panels and inventory: CNNoticeBoxDlg (192)
     "cltHeadChat::SetEventLine",              // client core: the head chat's event line
     "cltSpaceBoxFace::Refresh",               // menus, panels and inventory: CNSpaceBoxDlg (304)

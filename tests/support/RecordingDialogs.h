@@ -264,6 +264,10 @@ public:
     void AddChatLine(const char* name, const char* text, bool, SI32 kind) override {
         clChatLines.push_back(std::to_string(kind) + " " + (name ? name : "") + ": " + (text ? text : ""));
     }
+    void AddLevelNotice(const char* name, SI32 level, SI32 skillLevel, SI32 skill, UI16 kind) override {
+        clChatLines.push_back("level " + std::string(name ? name : "") + " " + std::to_string(level) + " " +
+                              std::to_string(skillLevel) + " " + std::to_string(skill) + " " + std::to_string(kind));
+    }
     UI16 GetTab() const override { return uiTab; }
     UI16 uiTab = 0;
     std::vector<std::string> clChatLines;
