@@ -54,6 +54,9 @@ void cltClient::SetMailMark() { NotBuilt("cltClient::SetMailMark"); }
 void cltClient::AddChatLine(const char* name, const char* text, bool special, SI32 kind) {
     if (auto* chat = GetDialogFace<cltChatFace>(195)) chat->AddChatLine(name, text, special, kind);
 }
+void cltClient::AddChatNotice(const char* name, const char* text) {
+    if (auto* chat = GetDialogFace<cltChatFace>(195)) chat->AddNotice(name, text);
+}
 void cltClient::AddResidentsChatLine(const char*, const char*) { NotBuilt("cltResidentsFace::AddChatLine"); }
 bool cltClient::IsPartyMember(SI32) const {
     NotBuilt("cltPartyFace::IsMember");

@@ -340,6 +340,8 @@ public:
     virtual void SetMailMark();
     // The main chat window (195): a line of a kind (0 normal, 1 village, 2 guild, 3 party).
     virtual void AddChatLine(const char* name, const char* text, bool special, SI32 kind);
+    // The main chat window's notice line with its sender's name.
+    virtual void AddChatNotice(const char* name, const char* text);
     // The residents dialog (135) and the party dialog (30) with their chat lines.
     virtual void AddResidentsChatLine(const char* name, const char* text);
     virtual bool IsPartyMember(SI32 charUnique) const;

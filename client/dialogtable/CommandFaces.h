@@ -23,6 +23,8 @@ public:
     virtual void ConfirmMegaphone(SI32 mode, SI32 value, const char* text) = 0;
     // A chat line of a kind (0 normal, 1 village, 2 guild, 3 party, other a coloured normal line).
     virtual void AddChatLine(const char* name, const char* text, bool gm, SI32 kind) = 0;
+    // A notice line with its sender's name (message 112 with its chat-window flag).
+    virtual void AddNotice(const char* name, const char* text) = 0;
     // A guild (kind 1) or village (2) member's level or skill level reached (message 7222).
     virtual void AddLevelNotice(const char* name, SI32 level, SI32 skillLevel, SI32 skill, UI16 kind) = 0;
     // The current tab, which the options dialog keeps when its keep-chat-tab option is on.

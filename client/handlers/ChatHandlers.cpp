@@ -32,6 +32,7 @@ enum : SI16 {
 };
 enum : SI32 { CHATLINE_NORMAL = 0, CHATLINE_VILLAGE = 1, CHATLINE_GUILD = 2, CHATLINE_PARTY = 3 };
 constexpr SI32 kMaxNameLength = 19;
+constexpr SI32 kStatusBarDialog = 13;
 constexpr SI32 kEatTextNumber = 1321;  // the eating announcement stays out of the chat window
 constexpr size_t kEatPrefixBytes = 10;
 constexpr SI32 kLastBalloonText = 5999;
@@ -196,6 +197,8 @@ void OnNamedLine(cltClient* client, const UI8* msg) {
     char line[256];
     std::snprintf(line, sizeof line, "[%s]%s", name, text);
     client->PostChatLine(line);
+    // the chat window takes it too when asked, once the status bar is up
+    if (body.Get<UI8>(8) != 0 && client->GetDialog(kStatusBarDialog)) client->AddChatNotice(name, text);
 }
 
 void OnNotice1618(cltClient* client, const UI8* msg) {

@@ -264,6 +264,9 @@ public:
     void AddChatLine(const char* name, const char* text, bool, SI32 kind) override {
         clChatLines.push_back(std::to_string(kind) + " " + (name ? name : "") + ": " + (text ? text : ""));
     }
+    void AddNotice(const char* name, const char* text) override {
+        clChatLines.push_back("notice " + std::string(name ? name : "") + ": " + (text ? text : ""));
+    }
     void AddLevelNotice(const char* name, SI32 level, SI32 skillLevel, SI32 skill, UI16 kind) override {
         clChatLines.push_back("level " + std::string(name ? name : "") + " " + std::to_string(level) + " " +
                               std::to_string(skillLevel) + " " + std::to_string(skill) + " " + std::to_string(kind));

@@ -73,7 +73,7 @@ public:
     // The lines from the server; names of 30 bytes or more, texts of 100 or more and missing ones
     // add nothing.
     void AddChat(const char* name, const char* text, bool gm, SI32 kind);
-    void AddNotice(const char* name, const char* text);
+    void AddNotice(const char* name, const char* text) override;
     void AddMakeItemNotice(const char* itemName, SI16 count, SI64 price);
     void AddLevelNotice(const char* name, SI32 level, SI32 skillLevel, SI32 skill, UI16 kind) override;
     bool IsLineKindShown(UI16 lineKind) const;

@@ -46,6 +46,9 @@ public:
     void AddChatLine(const char* name, const char* text, bool special, SI32 kind) override {
         chat.push_back(std::to_string(kind) + (special ? "!" : "") + ":" + name + ":" + text);
     }
+    void AddChatNotice(const char* name, const char* text) override {
+        calls.push_back(std::string("notice ") + name + ":" + text);
+    }
     void AddResidentsChatLine(const char* name, const char* text) override {
         calls.push_back(std::string("residents ") + name + ":" + text);
     }

@@ -292,6 +292,8 @@ TEST_F(ChatDialogTest, TheClientReachesTheWindowThroughItsFace) {
     EXPECT_EQ(Lines(), (std::vector<std::string>{"12510 Ann|hi 10 11"}));
     client->AddAchievementLine("Ann", 21, 0, 0, 1);  // a member's level notice (7222)
     EXPECT_EQ(Lines(), (std::vector<std::string>{"12510 Ann|hi 10 11", "12540 |t5561 Ann reached 21 10 12"}));
+    client->AddChatNotice("GM", "notice");  // a named line with its chat-window flag (112)
+    EXPECT_EQ(Lines().back(), "12515 GM|notice 10 10");
     auto* face = client->GetDialogFace<cltChatFace>(CNChatDlg::kIndex);
     ASSERT_EQ(face, chat);
     EXPECT_FALSE(face->IsInputFocused());
