@@ -18,6 +18,7 @@
 #include "NLib/Managers.h"
 #include "NLib/cltCommonLogic.h"
 #include "bench/BenchSmoke.h"
+#include "bench/BenchTables.h"
 #include "bench/CountingAllocator.h"
 #include "common/characters/cltCharCommon.h"
 #include "common/characters/cltCharManager.h"
@@ -54,12 +55,7 @@ public:
 // A table as the game writes it: UTF-16 (its texts are ASCII here) with CR LF line ends.
 void WriteTable(const std::filesystem::path& path, const std::string& text) {
     std::filesystem::create_directories(path.parent_path());
-    std::string bytes;
-    for (char ch : text) {
-        if (ch == '\n') bytes.append("\r\0", 2);
-        bytes.push_back(ch);
-        bytes.push_back('\0');
-    }
+    const std::string bytes = Utf16TableBytes(text);
     std::ofstream(path, std::ios::binary) << bytes;
 }
 

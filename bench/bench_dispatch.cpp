@@ -22,6 +22,7 @@
 #include "NLib/Managers.h"
 #include "NLib/NPacket.h"
 #include "bench/BenchSmoke.h"
+#include "bench/BenchTables.h"
 #include "bench/CountingAllocator.h"
 #include "client/cltClient.h"
 #include "client/handlers/ChatHandlers.h"
@@ -249,12 +250,7 @@ BENCHMARK(BM_SightWalk)->Unit(benchmark::kMillisecond);
 // A table as the game writes it: UTF-16 (ASCII texts here) with CR LF line ends.
 void WriteKindTable(const std::filesystem::path& path, const std::string& utf8) {
     std::filesystem::create_directories(path.parent_path());
-    std::string bytes;
-    for (char ch : utf8) {
-        if (ch == '\n') bytes.append("\r\0", 2);
-        bytes.push_back(ch);
-        bytes.push_back('\0');
-    }
+    const std::string bytes = Utf16TableBytes(utf8);
     std::ofstream(path, std::ios::binary) << bytes;
 }
 

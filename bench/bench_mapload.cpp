@@ -13,6 +13,7 @@
 
 #include "NLib/Managers.h"
 #include "bench/BenchSmoke.h"
+#include "bench/BenchTables.h"
 #include "NLib/cltCommonLogic.h"
 #include "common/map/cltFieldObjectInfo.h"
 #include "common/map/cltGateManager.h"
@@ -39,12 +40,7 @@ public:
 
 // A table as the game keeps it: UTF-16LE with CR LF line ends.
 void WriteTable(const std::string& path, const std::string& text) {
-    std::string bytes;
-    for (char c : text) {
-        if (c == '\n') bytes.append("\r\0", 2);
-        bytes.push_back(c);
-        bytes.push_back('\0');
-    }
+    const std::string bytes = Utf16TableBytes(text);
     platform::MakeDirectories(fs::path(path).parent_path().string());
     platform::WriteFileAtomic(path, bytes.data(), bytes.size());
 }

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "bench/BenchSmoke.h"
+#include "bench/BenchTables.h"
 #include "NLib/NSprFile.h"
 #include "NLib/cltCommonLogic.h"
 #include "common/map/MapClientServices.h"
@@ -41,12 +42,7 @@ void WriteFile(const std::string& path, const std::string& bytes) {
 
 // A table as the game keeps it: UTF-16LE with CR LF line ends.
 void WriteTable(const std::string& path, const std::string& text) {
-    std::string bytes;
-    for (char c : text) {
-        if (c == '\n') bytes.append("\r\0", 2);
-        bytes.push_back(c);
-        bytes.push_back('\0');
-    }
+    const std::string bytes = Utf16TableBytes(text);
     WriteFile(path, bytes);
 }
 
