@@ -13,6 +13,8 @@
 #include "dialogs/standins/EntryDialogStandIns.h"
 #include "dialogs/entry/EntryFamily.h"
 #include "dialogs/social/chat/SocialFamily.h"
+#include "dialogs/menus/MenusFamily.h"
+#include "dialogs/trade/TradeFamily.h"
 
 std::unique_ptr<cltEntryDialogs> MakeProgramEntryDialogs(cltClient& client) {
     return std::make_unique<cltEntryFamilyDialogs>(client, MakeEntryDialogStandIns(client));
@@ -24,6 +26,8 @@ void RegisterClientProgram() {
     DialogClasses().AddFamily(&RegisterStandInDialogs);
     DialogClasses().AddFamily(&RegisterEntryDialogClasses);
     DialogClasses().AddFamily(&RegisterSocialDialogClasses);
+    DialogClasses().AddFamily(&RegisterMenusDialogClasses);
+    DialogClasses().AddFamily(&RegisterTradeDialogClasses);
     SetEntryDialogsMaker(&MakeProgramEntryDialogs);
     // handler families, in the order their rows are filled
     ClientHandlerFamilies().Register(LoginHandlerRows());

@@ -1,0 +1,5 @@
+#include "dialogs/menus/MenusFamily.h"
+
+void RegisterMenusDialogClasses(cltDialogClasses& classes) {
+    (void)classes;
+}

@@ -1,0 +1,5 @@
+#include "dialogs/trade/TradeFamily.h"
+
+void RegisterTradeDialogClasses(cltDialogClasses& classes) {
+    (void)classes;
+}
