@@ -31,6 +31,13 @@ public:
     virtual UI16 GetTab() const = 0;
 };
 
+// CNResidentsDlg (135): the notice lines of the chat window are shown there too, in its own colours.
+class cltResidentsFace {
+public:
+    virtual ~cltResidentsFace() = default;
+    virtual void AddNotice(const char* name, const char* text) = 0;
+};
+
 // CNSoundOnOffDlg (32): the options dialog of the game screen.
 class cltSoundOnOffFace {
 public:

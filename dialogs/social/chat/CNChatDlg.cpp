@@ -43,6 +43,7 @@ constexpr SI32 kDockDistance = 15;
 constexpr SI32 kDressSlot = 12;
 constexpr SI32 kDresses[] = {23500, 23505};
 constexpr SI16 kPartyDialog = 30;
+constexpr SI16 kResidentsDialog = 135;
 constexpr SI16 kEmoticonDialog = 265;
 constexpr SI16 kChatSettingsDialog = 334;
 constexpr SI64 kTicksPerMinute = 600000000;  // 100-ns ticks
@@ -510,6 +511,8 @@ void CNChatDlg::AddNotice(const char* name, const char* text) {
     platform::CopyText(line.szName, sizeof line.szName, name);
     platform::CopyText(line.szText, sizeof line.szText, text);
     AddViewLine(line);
+    if (cltClient* c = Client())
+        if (auto* residents = c->GetDialogFace<cltResidentsFace>(kResidentsDialog)) residents->AddNotice(name, text);
 }
 
 void CNChatDlg::AddMakeItemNotice(const char* itemName, SI16 count, SI64 price) {

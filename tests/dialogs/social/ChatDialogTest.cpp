@@ -9,9 +9,11 @@
 
 #include "NLib/NTimeUtil.h"
 #include "client/dialogtable/CommandFaces.h"
+#include "client/frame/MainWindow.h"
 #include "client/requests/DialogActionPump.h"
 #include "common/records/cltSkillManager.h"
 #include "interface/CButton.h"
+#include "platform/NullWindow.h"
 #include "tests/dialogs/social/SocialFixture.h"
 #include "tests/support/RecordingDialogs.h"
 
@@ -48,6 +50,7 @@ TEST_F(ChatDialogTest, TheSameLineASeventhTimeIsRefusedBelowLevelOneHundred) {
     for (int i = 0; i < 7; ++i) Enter("hello");
     EXPECT_EQ(Queued().size(), 6u);
     EXPECT_EQ(HeadTexts(), (std::vector<std::string>{"t5943"}));
+    EXPECT_EQ(MainManager<cltScreenMsg>(client)->GetMsgColor(0), InterfaceRGB(230, 70, 70));
     Enter("other");  // a different line resets the counter
     for (int i = 0; i < 5; ++i) Enter("other");
     EXPECT_EQ(Queued().size(), 6u);
@@ -80,13 +83,19 @@ TEST_F(ChatDialogTest, TheSizeModesPlaceTheViewAndStopAtTheirEnds) {
         bool shown;
         SI16 y, h;
         const char* tip;
+        const char* sprite;
     };
-    const sMode modes[] = {{2, true, -160, 150, "t3414"}, {3, true, -510, 500, "t5095"}, {0, false, -510, 500, "t3414"},
-                           {1, true, -90, 80, "t3414"}};
+    const char* k160 = "NInterface/Interface/INTERFACE_344X160_CHATEDIT.SPR";
+    const char* k510 = "NInterface/Interface/INTERFACE_344X510_CHATEDIT.SPR";
+    const sMode modes[] = {{2, true, -160, 150, "t3414", k160},
+                           {3, true, -510, 500, "t5095", k510},
+                           {0, false, -510, 500, "t3414", k510},  // hidden, the rest unchanged
+                           {1, true, -90, 80, "t3414", "NInterface/Interface/INTERFACE_344X90_CHATEDIT.SPR"}};
     EXPECT_EQ(chat->GetSizeMode(), 1);
     for (const sMode& m : modes) {
         chat->OnEvent(0, CNChatDlg::ID_SIZE);
         EXPECT_EQ(chat->GetSizeMode(), m.mode);
+        EXPECT_STREQ(view->m_szImageFile, m.sprite) << m.mode;
         EXPECT_EQ(view->IsShown(), m.shown) << m.mode;
         EXPECT_EQ(view->m_siY, m.y) << m.mode;
         EXPECT_EQ(view->m_siHeight, m.h) << m.mode;
@@ -109,6 +118,16 @@ TEST_F(ChatDialogTest, TheTabsFollowTheVillageGuildPartyAndDress) {
     EXPECT_TRUE(chat->GetTabButton(1)->IsEnabled());
     EXPECT_TRUE(chat->GetTabButton(2)->IsEnabled());
     EXPECT_FALSE(chat->GetTabButton(3)->IsEnabled());  // no party
+    auto* party = Dlg<testsupport::RecordingParty>(30);
+    ASSERT_NE(party, nullptr);
+    party->siMember[2] = 9;
+    chat->Action();
+    EXPECT_TRUE(chat->GetTabButton(3)->IsEnabled());
+    chat->OnEvent(0, CNChatDlg::ID_TAB0 + 3);
+    party->siMember[2] = 0;  // the party is gone: its tab too, and tab 0 is chosen
+    chat->Action();
+    EXPECT_FALSE(chat->GetTabButton(3)->IsEnabled());
+    EXPECT_EQ(chat->GetTab(), 0);
     g_clClientSettings.bChatTabFixed = true;
     g_clClientSettings.siChatTab = 0;
     chat->OnEvent(0, CNChatDlg::ID_TAB0 + 1);
@@ -284,6 +303,74 @@ TEST_F(ChatDialogTest, MadeItemAndLevelNoticesFormatTheirTexts) {
     chat->AddLevelNotice("Ann", 50, 0, 0, 1);
     EXPECT_EQ(Lines(), (std::vector<std::string>{"12500 |Sword x2 made 9 9", "12500 |Sword x1 for 1,234,567 gold 9 9",
                                                  "12540 |t5561 Ann reached 21 10 12", "12505 |t1217 Ann: Smith at 31 10 9"}));
+}
+
+// The residents dialog's notices, as "name|text".
+struct RecordingResidents : testsupport::RecordingPanel, cltResidentsFace {
+    RecordingResidents() : RecordingPanel(135) {}
+    void AddNotice(const char* name, const char* text) override { notices.push_back(std::string(name) + "|" + text); }
+    static inline std::vector<std::string> notices;
+};
+
+TEST_F(ChatDialogTest, ANoticeAlsoReachesTheResidentsDialogUnlessRefused) {
+    CNChatDlg* chat = Chat();
+    chat->AddNotice("GM", "before");  // no residents dialog: the view alone
+    DialogClasses().Set(135, {[]() -> CDialogBase* { return new RecordingResidents(); }, nullptr, nullptr});
+    RecordingResidents::notices.clear();
+    client->CreateInterface(135, false);
+    chat->AddNotice("GM", "open");
+    Person().clChatOption.uiOption[4] = 1;
+    chat->AddNotice("GM", "refused");
+    chat->AddNotice(std::string(30, 'n').c_str(), "too long a name");
+    EXPECT_EQ(RecordingResidents::notices, (std::vector<std::string>{"GM|open"}));
+    EXPECT_EQ(Lines(), (std::vector<std::string>{"12515 GM|before 10 10", "12515 GM|open 10 10"}));
+}
+
+TEST_F(ChatDialogTest, TheChatOptionSwitchAddsTheSettingsButtonAndNarrowsTheInput) {
+    DialogClasses().Set(334, {[]() -> CDialogBase* { return new testsupport::RecordingPanel(334); }, nullptr, nullptr});
+    struct sCase {
+        bool option;
+        const char* frame;
+        SI16 inputWidth, emoticonX;
+    };
+    for (const sCase& c : {sCase{false, "NInterface/Interface/INTERFACE_344x42_CHAT.SPR", 260, 294},
+                           sCase{true, "NInterface/Interface/INTERFACE_344X26_00_000.SPR", 240, 275}}) {
+        client->SetCountrySwitch(120, c.option);
+        CNChatDlg chat;
+        chat.Create();
+        EXPECT_STREQ(chat.m_szFrameSprite, c.frame);
+        EXPECT_EQ(chat.GetInput()->m_siWidth, c.inputWidth);
+        ASSERT_NE(chat.GetController(CNChatDlg::ID_EMOTICON), nullptr);
+        EXPECT_EQ(chat.GetController(CNChatDlg::ID_EMOTICON)->m_siX, c.emoticonX);
+        CControllerObj* settings = chat.GetController(CNChatDlg::ID_CHATOPTION);
+        ASSERT_EQ(settings != nullptr, c.option);
+        // the language indicator: the input method is closed here
+        chat.DrawBack(0, 0);
+        EXPECT_EQ(chat.GetController(CNChatDlg::ID_LANGUAGE)->m_siImageFrame, 4);
+        if (!settings) continue;
+        EXPECT_EQ(settings->m_siX, 297);
+        chat.OnEvent(0, CNChatDlg::ID_CHATOPTION);
+        EXPECT_NE(client->GetDialog(334), nullptr);
+    }
+}
+
+TEST_F(ChatDialogTest, EnterInGameFocusesTheInputAndTabThenWalksTheTabs) {
+    CNChatDlg* chat = Chat();
+    chat->Action();  // no village, guild or party: their tabs off
+    platform::NullWindow window;
+    client->pclWindow = &window;
+    client->SetGameState(GAMESTATE_IN_GAME);
+    client->uiFrame = 100;
+    cltCommonLogic* before = pclClient;
+    pclClient = client.get();
+    MainWndProc(window, platform::UiMsg{platform::WM_KEYUP, platform::VK_RETURN, 0});
+    EXPECT_TRUE(chat->IsInputFocused());
+    MainWndProc(window, platform::UiMsg{platform::WM_COMMAND, platform::MakeWParam(40010, 1), 0});
+    EXPECT_EQ(chat->GetTab(), 4);
+    MainWndProc(window, platform::UiMsg{platform::WM_COMMAND, platform::MakeWParam(40068, 1), 0});
+    EXPECT_EQ(chat->GetTab(), 0);
+    client->pclWindow = nullptr;
+    pclClient = before;
 }
 
 TEST_F(ChatDialogTest, TheClientReachesTheWindowThroughItsFace) {

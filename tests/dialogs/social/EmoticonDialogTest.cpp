@@ -7,8 +7,10 @@
 #include <vector>
 
 #include "common/records/cltEmoticonInfo.h"
+#include "graphics/GlobalImages.h"
 #include "interface/CButton.h"
 #include "tests/dialogs/social/SocialFixture.h"
+#include "tests/support/RecordingGraphics.h"
 
 namespace {
 
@@ -47,7 +49,11 @@ TEST_F(EmoticonDialogTest, OnlyTheChineseEditionGetsTooltips) {
     client->uiServiceArea = 2;
     auto* table = client->Install(MainManagerMember<cltEmoticonInfo>(), new cltEmoticonInfo());
     ASSERT_TRUE(table->SetEntry(0, "hi", 1, 1, 1));
+    const CNChatDlg* chat = Chat();
     CNEmoticonDlg* picker = Picker();
+    // beside the chat window, its foot 17 pixels below the window's top
+    EXPECT_EQ(picker->m_siX, chat->m_siX + chat->m_siWidth);
+    EXPECT_EQ(picker->m_siY, chat->m_siY - picker->m_siHeight + 17);
     ASSERT_TRUE(picker->GetButton(0)->HasToolTip());
     EXPECT_EQ(std::string(picker->GetButton(0)->GetToolTip()), std::string(table->GetName(0)) + "\r\n~hi");
 }
@@ -61,7 +67,7 @@ TEST_F(EmoticonDialogTest, ClicksSendOneEmoticonASecondAndCloseOnlyHides) {
     picker->OnEvent(0, CNEmoticonDlg::kFirstButton + 1);
     ASSERT_EQ(client->sent.size(), 1u);
     EXPECT_EQ(client->sent[0], testsupport::Message(7618, testsupport::Bytes().Put(SI16{2})));
-    client->CurrentClock = 6700;
+    client->CurrentClock = 6100;  // 1,100 ms after the one sent
     picker->OnEvent(0, CNEmoticonDlg::kFirstButton + 1);
     EXPECT_EQ(client->sent.size(), 2u);
     EXPECT_EQ(client->sent[1].size(), 7u);
@@ -71,6 +77,25 @@ TEST_F(EmoticonDialogTest, ClicksSendOneEmoticonASecondAndCloseOnlyHides) {
     picker->OnEvent(0, 0);
     EXPECT_FALSE(picker->IsShown());
     EXPECT_EQ(client->GetDialog(CNEmoticonDlg::kIndex), picker);
+}
+
+TEST_F(EmoticonDialogTest, EachButtonShowsTheLastFrameOfItsEmoticon) {
+    auto* table = client->Install(MainManagerMember<cltEmoticonInfo>(), new cltEmoticonInfo());
+    for (SI16 i = 0; i < 7; ++i) ASSERT_TRUE(table->SetEntry(i, "e", static_cast<SI16>(10 * i), 3, 1));
+    client->pclGlobalImage = std::make_unique<CGlobalImage>();
+    CNEmoticonDlg* picker = Picker();
+    picker->m_siX = 100;
+    picker->m_siY = 200;
+    testsupport::RecordingGraphics drawn;
+    picker->DrawFront(3, 4);
+    const CSprFile* pictures = client->pclGlobalImage->GetImage(185);
+    const std::vector<sSprDrawRecord> records = drawn.OfImage(pictures);
+    ASSERT_EQ(records.size(), 7u);
+    for (SI32 i = 0; i < 7; ++i) {
+        EXPECT_EQ(records[i].frame, 10 * i + 3 - 1) << i;
+        EXPECT_EQ(records[i].x, 100 + 3 + (i % 6) * 35 + 9) << i;
+        EXPECT_EQ(records[i].y, 200 + 4 + (i / 6) * 35 + 22) << i;
+    }
 }
 
 TEST_F(EmoticonDialogTest, AnEmptyTableDeletesThePicker) {
