@@ -1,6 +1,7 @@
 #include "dialogs/trade/TradeFamily.h"
 
 #include "dialogs/trade/private/CNPrivateTradeButtonDlg.h"
+#include "dialogs/trade/private/CNPrivateTradeDlg.h"
 
 namespace {
 
@@ -13,5 +14,6 @@ CDialogBase* Construct() {
 
 void RegisterTradeDialogClasses(cltDialogClasses& classes) {
     classes.Set(CNPrivateTradeButtonDlg::kIndex, {&Construct<CNPrivateTradeButtonDlg>, nullptr, nullptr});
+    classes.Set(CNPrivateTradeDlg::kIndex, {&Construct<CNPrivateTradeDlg>, nullptr, nullptr});
     classes.Set(CNPrivateTradeReplyDlg::kIndex, {&Construct<CNPrivateTradeReplyDlg>, nullptr, nullptr});
 }

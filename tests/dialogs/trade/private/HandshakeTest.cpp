@@ -145,6 +145,25 @@ TEST_F(HandshakeTest, TheAskersClientShowsTheOutcomeOrOpensTheEnchantDeal) {
     }
 }
 
+TEST_F(HandshakeTest, TheStartOpensTheTradeWindowInModeZeroOnly) {
+    sPrivateTradeStartMsg start{};
+    start.siPartner = kAsker;
+    start.siTradeIndex = 4;
+    start.siTradeKey = 11;
+    start.siMode = PRIVATETRADE_MODE_ENCHANT;
+    start.siLevel = 20;
+    std::strcpy(start.szName, "Ann");
+    std::strcpy(start.szAccountId, "ann@x");
+    OnPrivateTradeStart(*client, start);
+    EXPECT_EQ(Window(), nullptr);
+    start.siMode = PRIVATETRADE_MODE_TRADE;
+    OnPrivateTradeStart(*client, start);
+    ASSERT_NE(Window(), nullptr);
+    EXPECT_EQ(Window()->GetPartner(), kAsker);
+    EXPECT_EQ(Window()->GetTradeKey(), 11);
+    EXPECT_STREQ(Window()->m_szTitle, "Ann (20)");
+}
+
 TEST(PrivateTradeBodies, NamesAndAccountIdsAreCutToTheirFieldsAndShortBodiesRefused) {
     std::vector<UI8> body(48, 'n');
     const SI32 who = 9;

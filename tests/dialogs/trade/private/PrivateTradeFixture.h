@@ -1,6 +1,6 @@
 #pragma once
 // The client in game of the action tests with the private trade rows registered over the recording
-// doubles: the handshake's holders, the texts its notices
+// doubles: the handshake's holders, the trade window built from its layout, the texts its notices
 // format and the trade limits.
 #include <string>
 #include <vector>
@@ -12,8 +12,10 @@
 #include "common/map/cltVillageManager.h"
 #include "dialogs/trade/TradeFamily.h"
 #include "dialogs/trade/private/CNPrivateTradeButtonDlg.h"
+#include "dialogs/trade/private/CNPrivateTradeDlg.h"
 #include "interface/CInterfaceMgr.h"
 #include "tests/client/ActionFixture.h"
+#include "tests/dialogs/trade/private/PrivateTradeLayout.h"
 
 namespace privatetradetest {
 
@@ -56,10 +58,19 @@ protected:
         villages->AddVillage(5, "Ham", 10, 10, 0, 0, false, false);
         villages->AddVillage(6, "Gull", 30, 10, 0, 0, false, false);
         std::memcpy(Person().clBI.szAccountID, "me@x", 5);
+        WriteTradeLayout();
     }
     CInterfaceMgr* Manager() { return MainManager<CInterfaceMgr>(client); }
     // The interface manager's end of a pass: the dialogs asked to go are deleted.
     void EndPass() { Manager()->ProcessDeletes(); }
+    CNPrivateTradeDlg* Window() { return dynamic_cast<CNPrivateTradeDlg*>(client->GetDialog(CNPrivateTradeDlg::kIndex)); }
+    // The window built and started with partner 42, index 3 and key 9.
+    CNPrivateTradeDlg* OpenTrade() {
+        client->CreateInterface(CNPrivateTradeDlg::kIndex, false);
+        CNPrivateTradeDlg* w = Window();
+        if (w) w->StartTrade(kPartner, 30, "Bob", "bob@x", 3, 9);
+        return w;
+    }
     // The sent records, header first.
     std::vector<std::vector<UI8>> TakeSent() {
         auto out = client->sent;
@@ -67,6 +78,7 @@ protected:
         return out;
     }
 
+    static constexpr SI32 kPartner = 42;
 };
 
 }  // namespace privatetradetest
