@@ -41,6 +41,7 @@ protected:
         text(2339, "%s x%d");
         text(2343, "%s gold");
         text(2344, "%s %d");
+        text(2345, "%s: %d");
         text(2357, "at most %I64d");
         text(5754, "%s asks to trade");
         text(5755, "%s refused");

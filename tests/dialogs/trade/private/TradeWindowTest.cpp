@@ -326,6 +326,37 @@ TEST_F(TradeWindowTest, AnAcceptWithAHorseOfferedAndItsBagsFilledIsRefused) {
     EXPECT_TRUE(w->PopPendingRequest(&a));
 }
 
+TEST_F(TradeWindowTest, TheWindowsButtonsShowHelpAskForThePageOrEndTheTrade) {
+    for (auto [button, text] : {std::pair{CNPrivateTradeDlg::ID_HELP, "t2322"}, {CNPrivateTradeDlg::ID_HELP_ACCEPT, "t2326"},
+                                {CNPrivateTradeDlg::ID_HELP_REMOVE, "t2324"}}) {
+        w->OnEvent(EVENT_BUTTON_CLICKED, button, nullptr);
+        EXPECT_STREQ(w->GetNoticeBox()->GetText(), text);
+    }
+    w->OnEvent(EVENT_BUTTON_CLICKED, CNPrivateTradeDlg::ID_COMMUNITY, nullptr);
+    EXPECT_EQ(TakeSent(), (std::vector<std::vector<UI8>>{testsupport::Message(6003, Bytes().Put(SI32{kPartner}).Zero(20))}));
+    w->OnEvent(EVENT_BUTTON_CLICKED, 0, nullptr);  // the close button only asks for the end
+    sPrivateTradeAction a;
+    ASSERT_TRUE(w->PopPendingRequest(&a));
+    EXPECT_EQ(a.siCode, 5000);
+    EndPass();
+    EXPECT_EQ(Window(), w);
+}
+
+TEST_F(TradeWindowTest, ASelectedRowIsExplainedInItsSidesBox) {
+    Offer(&CNPrivateTradeDlg::OnMoneySet, Bytes().Put(SI32{kPartner}).Zero(4).Put(SI64{1234567}));
+    Offer(&CNPrivateTradeDlg::OnStockSet, Bytes().Put(SI32{kPartner}).Put(SI32{6}).Put(SI32{70}));
+    CListBox* partner = w->GetList(CNPrivateTradeDlg::SIDE_PARTNER);
+    ASSERT_EQ(partner->GetRowCount(), 2);
+    EXPECT_EQ(partner->GetItem(0, 0)->clrText[0], cltClient::GetColorByMoney(1234567));
+    partner->SetSelectIndex(0);
+    w->OnEvent(EVENT_LISTBOX_SELECTION, CNPrivateTradeDlg::ID_PARTNER_LIST, nullptr);
+    EXPECT_STREQ(w->GetExplainBox(CNPrivateTradeDlg::SIDE_PARTNER)->GetText(), "1,234,567 gold");
+    partner->SetSelectIndex(1);
+    w->OnEvent(EVENT_LISTBOX_SELECTION, CNPrivateTradeDlg::ID_PARTNER_LIST, nullptr);
+    EXPECT_STREQ(w->GetExplainBox(CNPrivateTradeDlg::SIDE_PARTNER)->GetText(), "Gull: 70");
+    EXPECT_STREQ(w->GetExplainBox(CNPrivateTradeDlg::SIDE_OWN)->GetText(), " ");
+}
+
 // The 5426 body: result, stock received and given, houses received and given, horse slot and record.
 Bytes EndBody(SI16 result, SI16 horseSlot) {
     cltHorse horse;
