@@ -48,7 +48,7 @@ public:
     void OpenForNPC(SI32) override {}
 };
 
-// CNPrivateTradeDlg (116) and CNPrivateRepairDlg (121).
+// CNPrivateRepairDlg (121).
 class cltPrivateTradeActionStandIn : public cltStandInDlg, public cltPrivateTradeFace {
 public:
     explicit cltPrivateTradeActionStandIn(SI16 index) : cltStandInDlg(index) {}

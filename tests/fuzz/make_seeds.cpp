@@ -405,6 +405,48 @@ Seeds PresenceSeeds() {
             {"magicorder", msg(241, Cat({Bytes{9, 0, 0, 0, 0, 0, 0, 0, 0, 0, 5, 0}, Bytes(8, 0), Bytes{100, 0, 0, 0}}))}};
 }
 
+// One valid body each of the private trade's answers (type first): the start and the ask notice with
+// names that fill their fields, every offer change, the accept answers and the end of a trade.
+Seeds PrivateTradeSeeds() {
+    auto le = [](UI64 v, size_t n) {
+        Bytes b(n);
+        for (size_t i = 0; i < n; ++i) b[i] = static_cast<UI8>(v >> (8 * i));
+        return b;
+    };
+    auto type = [&](UI16 t) { return le(t, 2); };
+    auto zeros = [](size_t n) { return Bytes(n, 0); };
+    auto field = [](std::string_view text, size_t width) {
+        Bytes b(width, 0);
+        std::memcpy(b.data(), text.data(), std::min(text.size(), width));
+        return b;
+    };
+    Bytes item(sizeof(cltItem), 0);
+    item[0] = 0x92;  // unique 5010
+    item[1] = 0x13;
+    item[2] = 1;
+    Bytes horse(100, 0);
+    horse[0] = 3;
+    std::memcpy(horse.data() + 2, "Swift", 5);
+    return {
+        {"tradestart", Cat({type(5401), le(42, 4), le(3, 2), le(9, 2), le(0, 2), le(30, 2), field("Bob", 20),
+                            field("bob@x", 20)})},
+        {"tradeask", Cat({type(5403), le(7, 4), le(0, 2), le(12, 2), field("AnnAnnAnnAnnAnnAnnAn", 20), field("ann@x", 20)})},
+        {"tradeitem", Cat({type(5407), le(42, 4), le(1, 2), zeros(2), item})},
+        {"traderemove", Cat({type(5409), le(42, 4), le(1, 2), le(1, 2)})},
+        {"tradeclear", Cat({type(5411), le(42, 4), le(1, 2), zeros(2)})},
+        {"trademoney", Cat({type(5413), le(42, 4), zeros(4), le(1234, 8)})},
+        {"tradestock", Cat({type(5415), le(42, 4), le(5, 4), le(70, 4)})},
+        {"tradehouse", Cat({type(5417), le(42, 4), le(6, 4), le(2, 4), zeros(4), le(900, 8), le(3, 4), zeros(4)})},
+        {"tradehorse", Cat({type(5419), le(42, 4), le(0, 2), zeros(2), horse})},
+        {"tradeaccept", Cat({type(5421), le(1, 2)})},
+        {"tradeacceptreset", Cat({type(5423), le(1, 2)})},
+        {"tradeotheraccept", Cat({type(5424), le(1, 2)})},
+        {"tradecancelaccept", Cat({type(5425), le(1, 2)})},
+        {"tradeend", Cat({type(5426), le(1, 2), zeros(2), le(5, 4), le(50, 4), le(8, 4), le(0, 4), le(6, 4), le(2, 4),
+                          zeros(4), le(900, 8), le(3, 4), zeros(4), le(9, 4), le(1, 4), le(2, 2), zeros(2), horse})},
+    };
+}
+
 const std::map<std::string, std::function<Seeds(const fs::path&)>>& Makers() {
     static const std::map<std::string, std::function<Seeds(const fs::path&)>> makers = {
         {"fuzz_clientmessages",
@@ -420,6 +462,7 @@ const std::map<std::string, std::function<Seeds(const fs::path&)>>& Makers() {
                      {"playtime", {0x0A, 0x01, 0x10, 0x0E, 0, 0, 3, 0, 0, 0}}};
              for (auto& seed : PersonChatSeeds()) s.push_back(std::move(seed));
              for (auto& seed : PresenceSeeds()) s.push_back(seed);
+             for (auto& seed : PrivateTradeSeeds()) s.push_back(std::move(seed));
              // a body one byte short of each registered row's minimum
              RegisterClientProgram();
              for (ClientHandlerRows rows : ClientHandlerFamilies().Get())

@@ -1,0 +1,116 @@
+#include "dialogs/trade/private/CNPrivateTradeButtonDlg.h"
+
+#include <cstring>
+
+#include "NLib/Managers.h"
+#include "NLib/NDataTextFormat.h"
+#include "NLib/NPacket.h"
+#include "NLib/NTextMgr.h"
+#include "client/cltClient.h"
+#include "common/characters/cltScreenMsg.h"
+#include "common/protocol/Msg5400PrivateTrade.h"
+#include "interface/CInterfaceMgr.h"
+#include "interface/CMsgBoxDlg.h"
+
+namespace {
+
+constexpr char kFrameSprite[] = "NInterface/Interface/Interface_20x20_00_109.Spr";
+constexpr SI16 kMsgBoxIndex = 115;
+constexpr SI16 kTradeWindowIndex = 116;
+constexpr SI16 kEnchantOtherIndex = 206;
+constexpr UI32 kBalloonColor = 0xDCDCDC;  // RGB 220, 220, 220
+
+cltClient* Client() { return dynamic_cast<cltClient*>(pclClient); }
+
+void SendAsk(cltClient& client, UI16 type, SI32 charUnique, SI16 value) {
+    sPrivateTradeAskMsg body{};
+    body.siCharUnique = charUnique;
+    body.siValue = value;
+    cltMsg msg(type, sizeof body, &body);
+    client.SendMsg(msg);
+}
+
+// The first 6 bytes of the notice the box was opened with: the asker and the code.
+bool ReadAsker(const UI8* data, SI16 length, SI32& asker, SI16& code) {
+    if (!data || length < 6) return false;
+    std::memcpy(&asker, data, sizeof asker);
+    std::memcpy(&code, data + 4, sizeof code);
+    return true;
+}
+
+void Balloon(cltClient& client, SI32 textNumber, const char* name) {
+    char text[256];
+    if (!FormatDataText(text, sizeof text, GetTxtFromMgr(textNumber), {name})) return;
+    if (cltScreenMsg* head = MainManager<cltScreenMsg>(&client)) head->SetMsg(text, nullptr, kBalloonColor, 0);
+}
+
+void AskQuestion(cltClient& client, const sPrivateTradeAskNotice& notice, SI16 owner, SI32 title, SI32 question) {
+    client.CreateInterface(owner, false);
+    client.CreateInterface(kMsgBoxIndex, false);
+    CDialogBase* holder = client.GetDialog(owner);
+    auto* box = dynamic_cast<CMsgBoxTarget*>(client.GetDialog(kMsgBoxIndex));
+    if (!holder || !box) return;
+    char text[256] = {};
+    if (!FormatDataText(text, sizeof text, GetTxtFromMgr(question), {notice.szName})) return;
+    sMsgBox request{};
+    request.Set(holder, GetTxtFromMgr(title), text, MSGBOX_KIND_OKCANCEL, 0);
+    box->SetUp(request, reinterpret_cast<const UI8*>(&notice), sizeof notice);
+}
+
+}  // namespace
+
+void CNPrivateTradeHolderDlg::Create() {
+    if (m_bCreated) return;
+    CreateDialog(m_siIndex, DIALOG_KIND_TOP, nullptr, &Callback, "", kFrameSprite, 9, true, 9, 430, 340, 280,
+                 120, true, false, true, 1);
+    SetTopMost(true);
+    Show(true);  // to the front
+    Show(false);
+}
+
+void CNPrivateTradeButtonDlg::RetMsgBox(bool ok, SI16, UI8* data, SI16 dataLength) {
+    SI32 asker = 0;
+    SI16 code = 0;
+    cltClient* client = Client();
+    if (client && ReadAsker(data, dataLength, asker, code)) {
+        if (ok) SendAsk(*client, GAMEMSG_REQUEST_PRIVATETRADE, asker, code);
+        else SendAsk(*client, GAMEMSG_REQUEST_PRIVATETRADE_ASK, asker, PRIVATETRADE_ASK_REFUSED);
+    }
+    DeleteDialog();
+}
+
+void CNPrivateTradeReplyDlg::RetMsgBox(bool ok, SI16, UI8* data, SI16 dataLength) {
+    SI32 asker = 0;
+    SI16 code = 0;
+    cltClient* client = Client();
+    if (client && ReadAsker(data, dataLength, asker, code))
+        SendAsk(*client, GAMEMSG_REQUEST_PRIVATETRADE_ASK, asker,
+                ok ? PRIVATETRADE_ASK_ENCHANT_ACCEPTED : PRIVATETRADE_ASK_ENCHANT_REFUSED);
+    DeleteDialog();
+}
+
+void OnPrivateTradeAskNotice(cltClient& client, const sPrivateTradeAskNotice& notice) {
+    switch (notice.siCode) {
+        case PRIVATETRADE_ASK_TRADE:
+        case PRIVATETRADE_ASK_ENCHANT: {
+            if (client.GetDialog(CNPrivateTradeButtonDlg::kIndex) || client.GetDialog(kTradeWindowIndex)) {
+                SendAsk(client, GAMEMSG_REQUEST_PRIVATETRADE_ASK, notice.siCharUnique, PRIVATETRADE_ASK_BUSY);
+            } else if (client.GetDialog(CNPrivateTradeReplyDlg::kIndex) || client.GetDialog(kEnchantOtherIndex)) {
+                SendAsk(client, GAMEMSG_REQUEST_PRIVATETRADE_ASK, notice.siCharUnique, PRIVATETRADE_ASK_ENCHANT_BUSY);
+            } else if (notice.siCode == PRIVATETRADE_ASK_TRADE) {
+                AskQuestion(client, notice, CNPrivateTradeButtonDlg::kIndex, 2329, 5754);
+            } else {
+                AskQuestion(client, notice, CNPrivateTradeReplyDlg::kIndex, 6039, 6038);
+            }
+            break;
+        }
+        case PRIVATETRADE_ASK_REFUSED: Balloon(client, 5755, notice.szName); break;
+        case PRIVATETRADE_ASK_BUSY: Balloon(client, 5756, notice.szName); break;
+        case PRIVATETRADE_ASK_ENCHANT_ACCEPTED:
+            SendAsk(client, GAMEMSG_REQUEST_PRIVATETRADE, notice.siCharUnique, PRIVATETRADE_MODE_ENCHANT);
+            break;
+        case PRIVATETRADE_ASK_ENCHANT_REFUSED: Balloon(client, 6040, notice.szName); break;
+        case PRIVATETRADE_ASK_ENCHANT_BUSY: Balloon(client, 6041, notice.szName); break;
+        default: break;  // codes outside the table
+    }
+}
