@@ -137,6 +137,23 @@ void CNTradeMerchantHorseDlg::OnRecord(const UI8* record) {
     }
 }
 
+bool CNTradeMerchantHorseDlg::TakeAnswer(SI16 kind, const UI8* body, size_t size) {
+    if (!body || size < sizeof(sMsgHorsePrice)) return false;
+    sMsgHorsePrice answer;
+    std::memcpy(&answer, body, sizeof answer);
+    sHorseMerchantRecord record{};
+    record.siHorseType = answer.siHorseType;
+    record.siPrice = kind == 0 ? answer.siValue : 0;
+    record.siKind = kind;
+    cltClient* client = Client();
+    if (CDialogBase* dialog = client ? client->GetDialog(kIndex) : nullptr) {
+        UI8 bytes[sizeof record];
+        std::memcpy(bytes, &record, sizeof record);
+        dialog->OnRecord(bytes);
+    }
+    return true;
+}
+
 void CNTradeMerchantHorseDlg::OnEvent(SI32 event, SI32 controlId) {
     if (controlId == 0 || (controlId == ID_CLOSE && event == EVENT_BUTTON_CLICKED)) DeleteDialog();
     else if (controlId == ID_SELL && event == EVENT_BUTTON_CLICKED) Sell();

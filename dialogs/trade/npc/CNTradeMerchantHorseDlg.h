@@ -2,6 +2,7 @@
 // The horse merchant (59): the player's current horse with its picture and description, the price
 // the merchant pays for it, and its sale once confirmed. Asking the factory for it while it is open
 // closes it.
+#include <cstddef>
 #include <memory>
 
 #include "NLib/NDataTypes.h"
@@ -27,6 +28,9 @@ public:
     void RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 dataLength) override;
     void OnEvent(SI32 event, SI32 controlId);
 
+    // The body of answer 5312 (kind 0) or 5314 (kind 1) as the record to the dialog when it is open;
+    // false for a short body. (The handler of 5314 sets the money and dismounts the character.)
+    static bool TakeAnswer(SI16 kind, const UI8* body, size_t size);
     // The picture frame of a horse type.
     static SI16 PictureFrame(SI32 horseType);
 

@@ -75,7 +75,13 @@ TEST_F(HorseMerchantTest, AHorseIsPricedShownAndSoldOnceConfirmed) {
 
     Sell(d);
     EXPECT_EQ(ShownBox(), nullptr);  // no price yet
-    Record(d, 0, 4, 123456);
+    sMsgHorsePrice price{};
+    price.siHorseType = 4;
+    price.siValue = 123456;
+    UI8 body[sizeof price];
+    std::memcpy(body, &price, sizeof price);
+    EXPECT_FALSE(CNTradeMerchantHorseDlg::TakeAnswer(0, body, sizeof body - 1));
+    ASSERT_TRUE(CNTradeMerchantHorseDlg::TakeAnswer(0, body, sizeof body));
     EXPECT_STREQ(d->GetMessage()->GetText(), " at 123456");  // no horse names registered here
     EXPECT_EQ(d->GetPrice(), 123456);
     Sell(d);

@@ -19,6 +19,7 @@
 #include "interface/CMsgBoxDlg.h"
 #include "interface/CStaticText.h"
 #include "tests/dialogs/trade/npc/NPCTradeFixture.h"
+#include "tests/support/FakeQuestManager.h"
 
 namespace npctradetest {
 namespace {
@@ -80,6 +81,23 @@ TEST_F(NPCMenuTest, TheInvestmentNPCsMenuHasThreeButtonsAndTheFourthOnlyWithItsS
     menu->Open(30, kNPCId, "a", "b", "hi");
     menu->Open(KIND_INVESTMENT, 0, "a", "b", "hi");
     EXPECT_EQ(menu->GetKind(), KIND_JAPANTRADER);
+}
+
+TEST_F(NPCMenuTest, OpeningReportsAGoingMenuQuestOfTheNPCsKind) {
+    SI32 questKind = KIND_INVESTMENT;
+    testsupport::InstallFakeQuestManager(*client)->isQuestGoing = [&questKind](SI32 id, SI32 kind, cltQuestGoing* going) {
+        if (id != 1 || kind != 82) return false;
+        *going = {3, 40, questKind, 7};
+        return true;
+    };
+    ASSERT_NE(Menu(), nullptr);
+    ASSERT_EQ(client->sent.size(), 1u);
+    const std::vector<UI8> expected = {15, 0, 0, 0x46, 0x16, 3, 0, 40, 0, 82, 0, KIND_INVESTMENT, 0, 7, 0};
+    EXPECT_EQ(client->sent[0], expected);
+    client->sent.clear();
+    questKind = KIND_JAPANTRADER;
+    Menu();
+    EXPECT_TRUE(client->sent.empty());
 }
 
 TEST_F(NPCMenuTest, TheFirstButtonOpensTheNPCTradeForTheNPCAndDeletesTheMenu) {
