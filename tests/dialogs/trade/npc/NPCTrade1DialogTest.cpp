@@ -127,7 +127,8 @@ TEST_F(NPCTrade1Test, AGoodsAnswerFillsTheTwentyGoodsOfItsKindAndAShortOneNothin
     twenty[19] = kSword;
     std::vector<UI8> body = GoodsBody(KIND_WAITINGWOMAN, twenty);
     ASSERT_TRUE(CNNPCTrade1Dlg::StoreGoods(body.data(), body.size()));
-    d->RefreshGoods();
+    EXPECT_EQ(d->GetGoodsList()->GetItemCount(), 2);
+    d->Action();  // the merchant table changed: the goods follow it
     EXPECT_EQ(d->GetGoodsList()->GetItemCount(), 20);
     EXPECT_EQ(d->GetGoods(19).siUnique, kSword);
     EXPECT_EQ(d->GetGoodsPrice(19), 2000);
