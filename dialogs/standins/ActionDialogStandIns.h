@@ -40,14 +40,6 @@ public:
     bool PopRequest(void*) override { return false; }
 };
 
-// CNNPCTrade1Dlg (104).
-class cltNPCTradeActionStandIn : public cltStandInDlg, public cltNPCTrade1Face {
-public:
-    cltNPCTradeActionStandIn() : cltStandInDlg(DLG_NPCTRADE1) {}
-    bool PopRequest(void*) override { return false; }
-    void OpenForNPC(SI32) override {}
-};
-
 // CNPrivateRepairDlg (121).
 class cltPrivateTradeActionStandIn : public cltStandInDlg, public cltPrivateTradeFace {
 public:

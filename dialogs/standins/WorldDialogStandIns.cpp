@@ -70,7 +70,7 @@ cltMofuMofuListStandIn::~cltMofuMofuListStandIn() = default;
 
 void RegisterWorldDialogClasses(cltStandInClasses& classes) {
     // every dialog the clicks only open
-    classes.AddPlain(std::integer_sequence<SI16, 59, 63, 64, 73, 74, 76, 77, 83, 90, 111, 125, 129, 133, 152, 163,
+    classes.AddPlain(std::integer_sequence<SI16, 64, 73, 74, 76, 77, 83, 90, 111, 125, 129, 133, 152, 163,
                                            169, 170, 171, 172, 173, 174, 176, 177, 178, 179, 180, 181, 182, 183, 225,
                                            230, 237, 241, 269, 280, 283, 284, 292, 293, 298, 305, 310, 314, 326, 333,
                                            335, 357, 363, 378, 381, 384>{});
@@ -83,7 +83,5 @@ void RegisterWorldDialogClasses(cltStandInClasses& classes) {
     classes.AddAt<cltGatheringStandIn, DLG_FISHING>();
     classes.Add<cltNewQuestStandIn>(DLG_NEWQUEST);
     classes.Add<cltQuestStandIn>(DLG_NQUEST);
-    classes.Add<cltTradeMerchantStandIn>(DLG_TRADE_MERCHANT);
-    classes.Add<cltNPCMenuStandIn>(DLG_NPCMENU);
     classes.Add<cltMofuMofuListStandIn>(DLG_MOFUMOFU_LIST);
 }

@@ -84,20 +84,6 @@ public:
     void Close() override { Show(false); }
 };
 
-// CNTradeMerchantDlg (62).
-class cltTradeMerchantStandIn : public cltStandInDlg, public cltTradeMerchantFace {
-public:
-    cltTradeMerchantStandIn() : cltStandInDlg(DLG_TRADE_MERCHANT) {}
-    void OpenForNPC(SI32) override {}
-};
-
-// CNNPCMenuDlg (101).
-class cltNPCMenuStandIn : public cltStandInDlg, public cltNPCMenuFace {
-public:
-    cltNPCMenuStandIn() : cltStandInDlg(DLG_NPCMENU) {}
-    void Open(SI32, SI32, const char*, const char*, const char*) override {}
-};
-
 // CNMofuMofuListDlg (276): its first button.
 class cltMofuMofuListStandIn : public cltStandInDlg, public cltMofuMofuListFace {
 public:

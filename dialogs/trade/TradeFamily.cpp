@@ -1,5 +1,10 @@
 #include "dialogs/trade/TradeFamily.h"
 
+#include "dialogs/trade/npc/CNNPCMenuDlg.h"
+#include "dialogs/trade/npc/CNNPCTrade1Dlg.h"
+#include "dialogs/trade/npc/CNTradeMerchantDlg.h"
+#include "dialogs/trade/npc/CNTradeMerchantHorseDlg.h"
+#include "dialogs/trade/npc/NPCDialogParts.h"
 #include "dialogs/trade/private/CNPrivateTradeButtonDlg.h"
 #include "dialogs/trade/private/CNPrivateTradeDlg.h"
 
@@ -16,4 +21,10 @@ void RegisterTradeDialogClasses(cltDialogClasses& classes) {
     classes.Set(CNPrivateTradeButtonDlg::kIndex, {&Construct<CNPrivateTradeButtonDlg>, nullptr, nullptr});
     classes.Set(CNPrivateTradeDlg::kIndex, {&Construct<CNPrivateTradeDlg>, nullptr, nullptr});
     classes.Set(CNPrivateTradeReplyDlg::kIndex, {&Construct<CNPrivateTradeReplyDlg>, nullptr, nullptr});
+    classes.Set(CNNPCTrade1Dlg::kIndex, npcdialogs::DialogClass<CNNPCTrade1Dlg>());
+    classes.Set(CNTradeMerchantDlg::kIndex, npcdialogs::DialogClass<CNTradeMerchantDlg>());
+    classes.Set(CNTradeMerchantPotterDlg::kIndex, npcdialogs::DialogClass<CNTradeMerchantPotterDlg>());
+    classes.Set(CNNPCMenuDlg::kIndex, npcdialogs::DialogClass<CNNPCMenuDlg>());
+    classes.Set(CNInvestmentDlg::kIndex, npcdialogs::DialogClass<CNInvestmentDlg>());
+    classes.Set(CNTradeMerchantHorseDlg::kIndex, npcdialogs::DialogClass<CNTradeMerchantHorseDlg>());
 }

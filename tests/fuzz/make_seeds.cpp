@@ -24,6 +24,8 @@
 #include "NLib/NShareBuffer.h"
 #include "NLib/NSprFile.h"
 #include "client/net/ClientHandlers.h"
+#include "common/protocol/Msg5200NPCTradeBodies.h"
+#include "common/protocol/Msg5300TradeMerchantBodies.h"
 #include "common/records/cltItem.h"
 #include "platform/CodePage.h"
 #include "platform/KeyStore.h"
@@ -447,6 +449,45 @@ Seeds PrivateTradeSeeds() {
     };
 }
 
+// One whole body each of the NPC merchants' answers (type first): the goods, the investment list, the
+// trade merchant's offer and the potter's quote.
+Seeds NPCTradeSeeds() {
+    auto msg = [](UI16 type, const void* body, size_t size) {
+        Bytes b{static_cast<UI8>(type & 0xFF), static_cast<UI8>(type >> 8)};
+        const UI8* p = static_cast<const UI8*>(body);
+        b.insert(b.end(), p, p + size);
+        return b;
+    };
+    sMsgNPCGoods goods{};
+    goods.siKind = 21;
+    for (SI32 i = 0; i < kNPCGoodsCount; ++i) {
+        goods.clGoods[i].clItem.siUnique = static_cast<SI16>(5000 + i);
+        goods.clGoods[i].clItem.siItemNum = 1;
+        goods.clGoods[i].siPrice = 100 * (i + 1);
+    }
+    sMsgInvestmentEntry list[kInvestmentEntries] = {};
+    for (SI32 i = 0; i < kInvestmentEntries; ++i) {
+        list[i].siItemUnique = 5000 + i;
+        list[i].siFirstPrice = 1000;
+        list[i].siSecondPrice = 2000;
+        list[i].siMaterialPrice[0] = 10;
+    }
+    sMsgTradeMerchantOffer offer{};
+    offer.siMerchantValue = 3;
+    offer.siItemUnique = 5010;
+    offer.siPrice = 1000;
+    offer.siMoneyLeft = 50000;
+    offer.siTaxRate = 10;
+    sMsgPotterPrice quote{};
+    quote.siKind = 26;
+    quote.siItemUnique = 5010;
+    quote.siPrice = 700;
+    return {{"npcgoods", msg(GAMEMSG_RESPONSE_NPCGOODS, &goods, sizeof goods)},
+            {"investmentlist", msg(GAMEMSG_RESPONSE_INVESTMENTLIST, list, sizeof list)},
+            {"trademerchantinfo", msg(GAMEMSG_RESPONSE_TRADEMERCHANTINFO, &offer, sizeof offer)},
+            {"potterinfo", msg(GAMEMSG_RESPONSE_TRADEMERCHANTPOTTERINFO, &quote, sizeof quote)}};
+}
+
 const std::map<std::string, std::function<Seeds(const fs::path&)>>& Makers() {
     static const std::map<std::string, std::function<Seeds(const fs::path&)>> makers = {
         {"fuzz_clientmessages",
@@ -463,6 +504,7 @@ const std::map<std::string, std::function<Seeds(const fs::path&)>>& Makers() {
              for (auto& seed : PersonChatSeeds()) s.push_back(std::move(seed));
              for (auto& seed : PresenceSeeds()) s.push_back(seed);
              for (auto& seed : PrivateTradeSeeds()) s.push_back(std::move(seed));
+             for (auto& seed : NPCTradeSeeds()) s.push_back(std::move(seed));
              // a body one byte short of each registered row's minimum
              RegisterClientProgram();
              for (ClientHandlerRows rows : ClientHandlerFamilies().Get())
@@ -473,6 +515,16 @@ const std::map<std::string, std::function<Seeds(const fs::path&)>>& Makers() {
                      s.push_back({"short" + std::to_string(row.uiType), cut});
                  }
              return s;
+         }},
+        {"fuzz_cashitem_list",
+         [](const fs::path&) {
+             const std::string headers = "unique\tname\n\n\n\n\n\n";
+             std::string many = headers;
+             for (int i = 1; i <= 300; ++i) many += std::to_string(i) + "\tx\r\n";
+             return Seeds{{"list", Text(headers + "13600\tcash potion\r\n 7850 \tbox\n")},
+                          {"bad", Text(headers + "abc\n-4\n70000\n12x\n\t\n")},
+                          {"many", Text(many)},
+                          {"long", Text(headers + std::string(1100, '9') + "\n")}};
          }},
         {"fuzz_smalltables",
          [](const fs::path&) {

@@ -1,0 +1,52 @@
+#pragma once
+// Block 5200: the NPC trade dialog's stock request and answer, the investment list; the save-item-list
+// request of block 2000 that the NPC menu sends.
+#include <cstddef>
+
+#include "NLib/NDataTypes.h"
+#include "common/records/RecordBase.h"
+#include "common/records/cltItem.h"
+
+constexpr UI16 GAMEMSG_REQUEST_NPCGOODS = 5204;        // sMsgNPCGoodsRequest
+constexpr UI16 GAMEMSG_RESPONSE_NPCGOODS = 5205;       // sMsgNPCGoods
+constexpr UI16 GAMEMSG_REQUEST_INVESTMENTLIST = 5208;  // SI32 the NPC's char unique
+constexpr UI16 GAMEMSG_RESPONSE_INVESTMENTLIST = 5209;  // up to 50 sMsgInvestmentEntry
+constexpr UI16 GAMEMSG_REQUEST_SAVEITEMLIST = 2032;    // header only
+
+struct sMsgNPCGoodsRequest {
+    SI32 siOne;  // always 1
+    SI32 siKind;
+};
+VARDUN_WIRE_RECORD(sMsgNPCGoodsRequest, 8);
+
+constexpr SI32 kNPCGoodsCount = 20;
+
+// One goods entry as the merchant table keeps it.
+struct sMsgNPCGoodsEntry {
+    cltItem clItem;
+    UI8 uiUnused[4];
+    SI64 siPrice;
+};
+VARDUN_WIRE_RECORD(sMsgNPCGoodsEntry, 96);
+static_assert(offsetof(sMsgNPCGoodsEntry, siPrice) == 88);
+
+struct sMsgNPCGoods {
+    SI32 siKind;
+    UI8 uiUnused[4];
+    sMsgNPCGoodsEntry clGoods[kNPCGoodsCount];
+};
+VARDUN_WIRE_RECORD(sMsgNPCGoods, 1928);
+static_assert(offsetof(sMsgNPCGoods, clGoods) == 8);
+
+constexpr SI32 kInvestmentEntries = 50;
+constexpr SI32 kInvestmentMaterials = 10;
+
+struct sMsgInvestmentEntry {
+    SI32 siItemUnique;  // 0 = none
+    UI8 uiUnused[4];
+    SI64 siFirstPrice;
+    SI64 siSecondPrice;
+    SI64 siMaterialPrice[kInvestmentMaterials];
+};
+VARDUN_WIRE_RECORD(sMsgInvestmentEntry, 104);
+static_assert(offsetof(sMsgInvestmentEntry, siFirstPrice) == 8 && offsetof(sMsgInvestmentEntry, siMaterialPrice) == 24);
