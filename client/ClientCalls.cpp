@@ -108,6 +108,21 @@ void cltClient::ShowPersonalInfo(const sPersonalInfoView&) { NotBuilt("cltPerson
 void cltClient::SetCharBalloon(cltCharClient* who, const char* text, bool fixed, SI32 kind) {
     if (who && text) who->clHeadChat.SetText(GetChatSurface(), text, fixed, kind, 0, nullptr);
 }
+void cltClient::AddGotItemLine(const char* name, SI16 count, SI64 value) {
+    if (auto* chat = GetDialogFace<cltChatFace>(195)) chat->AddMakeItemNotice(name, count, value);
+}
+void cltClient::ShowGotItem(const cltItem&, const char*, SI64) { NotBuilt("cltShowGetItemFace::Show"); }
+void cltClient::UpdateSummonInfo(cltCharClient*) { NotBuilt("cltCharCommon::UpdateSummonInfo"); }
+bool cltClient::GetLetterText(const UI8*, UI32, char*, SI32) {
+    NotBuilt("cltLetterUnit::GetText");
+    return false;
+}
+void cltClient::RefreshQuests() { NotBuilt("cltQuestManager::Refresh"); }
+void cltClient::RefreshMapDialogs() { NotBuilt("cltClient::RefreshMapDialogs"); }
+SI32 cltClient::GetLevelCommandText(SI32, SI32) {
+    NotBuilt("cltKindInfoSet::GetLevelCommandText");
+    return 0;
+}
 
 bool cltClient::PanelNeedsRedraw() {
     NotBuilt("cltPanelFace::NeedsRedraw");

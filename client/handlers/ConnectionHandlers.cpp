@@ -36,6 +36,7 @@ constexpr SI32 kQuestDialog = 37;
 constexpr SI32 kNewQuestDialog = 89;
 constexpr SI32 kLetterQuestKind = 21;  // the clear condition a letter of kind 6 reports
 constexpr SI16 kQuestLetterKind = 6;
+constexpr SI32 kLetterTextSize = 1024;
 constexpr SI32 kMerchantDialog = 60;
 constexpr SI32 kHouseDialog = 172;
 constexpr SI32 kRouletteDialog = 157;
@@ -136,6 +137,12 @@ void OnServerValues(cltClient* client, const UI8* msg) {
 void OnLetter(cltClient* client, const UI8* msg) {
     if (client->IsWatchMode()) return;
     const MsgView body(msg);
+    char text[kLetterTextSize] = {};
+    if (client->GetLetterText(body.Body(), body.Size(), text, sizeof text)) {
+        text[sizeof text - 1] = 0;
+        client->PlaySoundEffect(client->GetUniqueFromHash("SOUND_EFFECT_LETTER"), 0, 0);
+        client->AddLetter(text);
+    }
     client->SetMailMark();
     if (body.Get<SI16>(0) != kQuestLetterKind) return;
     cltQuestManager* quests = MainManager<cltQuestManager>(client);

@@ -153,6 +153,32 @@ TEST_F(Connection, AQuestLetterOfTheGoingQuestsValueSendsTheProgressRequest) {
     EXPECT_EQ(std::count(client->calls.begin(), client->calls.end(), "mail"), 3);
 }
 
+// A letter that gives a text sounds and goes to the letter dialog; one without only sets the mail
+// mark; nothing at all in watch mode.
+TEST_F(Connection, ALetterWithATextSoundsAndGoesToTheLetterDialog) {
+    MainManager<cltNameValueTable>(client)->Add("SOUND_EFFECT_LETTER", 77);
+    client->letterText = "You have a letter";
+    Dispatch(MsgBuilder(GAMEMSG_RESPONSE_LETTER).I16(12).I16(8).I16(0).I16(0));
+    EXPECT_EQ(client->letters, std::vector<std::string>{"You have a letter"});
+    EXPECT_EQ(client->sounds, std::vector<SI32>{77});
+    EXPECT_EQ(client->calls, (std::vector<std::string>{"letter kind 12", "mail"}));
+
+    client->letterText.clear();
+    client->calls.clear();
+    client->sounds.clear();
+    Dispatch(MsgBuilder(GAMEMSG_RESPONSE_LETTER).I16(13).I16(8).I16(0).I16(0));
+    EXPECT_EQ(client->letters.size(), 1u);
+    EXPECT_TRUE(client->sounds.empty());
+    EXPECT_EQ(client->calls, (std::vector<std::string>{"letter kind 13", "mail"}));
+
+    client->letterText = "seen";
+    client->calls.clear();
+    client->bWatchMode = true;
+    Dispatch(MsgBuilder(GAMEMSG_RESPONSE_LETTER).I16(12).I16(8).I16(0).I16(0));
+    EXPECT_TRUE(client->calls.empty());
+    EXPECT_EQ(client->letters.size(), 1u);
+}
+
 // A message box that records what it is asked to show.
 struct BoxRecorder : RecordingPanel, CMsgBoxTarget {
     BoxRecorder() : RecordingPanel(0) {}

@@ -5,6 +5,7 @@
 // handlers hand on to parts not built yet recorded.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
@@ -123,7 +124,26 @@ public:
                         std::to_string(i.siValue72) + "|" + std::to_string(i.siValue80) + "|" + i.szText2 + "|" +
                         i.szText96 + "|" + i.szText232 + "|" + i.szText256 + "|" + std::to_string(i.siValue272));
     }
+    void ShowGotItem(const cltItem& item, const char* name, SI64 value) override {
+        calls.push_back("got " + std::to_string(item.siUnique) + "x" + std::to_string(item.siItemNum) + " " + name +
+                        " " + std::to_string(value));
+    }
+    void UpdateSummonInfo(cltCharClient*) override { calls.push_back("summoninfo"); }
+    bool GetLetterText(const UI8* letter, UI32 size, char* out, SI32 outSize) override {
+        calls.push_back("letter kind " + std::to_string(size >= 2 ? letter[0] | (letter[1] << 8) : -1));
+        if (letterText.empty()) return false;
+        std::snprintf(out, static_cast<size_t>(outSize), "%s", letterText.c_str());
+        return true;
+    }
+    void RefreshQuests() override { calls.push_back("quests"); }
+    void RefreshMapDialogs() override { calls.push_back("mapdialogs"); }
+    SI32 GetLevelCommandText(SI32 kind, SI32 level) override {
+        calls.push_back("command " + std::to_string(kind) + " " + std::to_string(level));
+        return levelCommandText;
+    }
     std::vector<std::string> calls, letters, chat, balloons;
+    std::string letterText;
+    SI32 levelCommandText = 0;
     bool partyMember = false;
     bool whisperWindowOpen = false;
 };
