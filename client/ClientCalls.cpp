@@ -10,6 +10,7 @@
 #include "common/map/cltMapManager.h"
 #include "common/map/cltMapTypeManager.h"
 #include "common/map/cltVillageManager.h"
+#include "common/records/cltKindInfoSet.h"
 #include "graphics/CGraphics.h"
 #include "platform/SystemTime.h"
 
@@ -119,9 +120,9 @@ bool cltClient::GetLetterText(const UI8*, UI32, char*, SI32) {
 }
 void cltClient::RefreshQuests() { NotBuilt("cltQuestManager::Refresh"); }
 void cltClient::RefreshMapDialogs() { NotBuilt("cltClient::RefreshMapDialogs"); }
-SI32 cltClient::GetLevelCommandText(SI32, SI32) {
-    NotBuilt("cltKindInfoSet::GetLevelCommandText");
-    return 0;
+SI32 cltClient::GetLevelCommandText(SI32 kind, SI32 level) {
+    const cltKindInfoSet* kinds = MainManager<cltKindInfoSet>(this);
+    return kinds ? kinds->GetSummonCommandText(kind, level) : 0;
 }
 
 bool cltClient::PanelNeedsRedraw() {

@@ -422,7 +422,8 @@ public:
     virtual void RefreshQuests();
     // The dialogs that depend on the map, refreshed or closed after a map load.
     virtual void RefreshMapDialogs();
-    // The text number of the command a summon of the kind learns at the level; 0 when none.
+    // The text number of the command a summon of the kind learns at the level (the kind table's);
+    // 0 when none.
     virtual SI32 GetLevelCommandText(SI32 kind, SI32 level);
 
     // ==== The links to the front server and the game server, and the message path ====

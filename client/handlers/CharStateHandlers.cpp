@@ -518,6 +518,7 @@ void OnCharOrder(cltClient* client, const UI8* msg) {
 constexpr SI32 kLevelUpBoxKind = 6;
 constexpr SI32 kHeadChatLevelLimit = 10;
 constexpr SI32 kLevelUpMouseMode = 2;
+constexpr SI16 kNoBeginnerLinesArea = 2;  // the map-data area code without the beginner's lines
 
 // The command a summon of the player learns at the level, when its kind teaches one there.
 void ShowSummonCommand(cltClient* client, const cltCharClient* summon, SI32 level) {
@@ -546,7 +547,7 @@ void OnLevelUp(cltClient* client, const UI8* msg) {
     if (id != PLAYER_CHAR_ID) return;
     c->SetCurrentOrder(2);
     client->siMouseMode = kLevelUpMouseMode;
-    if (level < kHeadChatLevelLimit) {
+    if (level < kHeadChatLevelLimit && client->siMapDataAreaCode != kNoBeginnerLinesArea) {
         Grey(client, GetTxtFromMgr(916));
         Grey(client, GetTxtFromMgr(917));
     }

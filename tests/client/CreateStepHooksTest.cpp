@@ -159,7 +159,6 @@ const std::set<std::string> kNotYetOwned = {
     "cltLetterUnit::GetText",                 // game systems: the letters' texts
     "cltQuestManager::Refresh",               // game systems: quests (the refresh after the quest record)
     "cltClient::RefreshMapDialogs",           // client core: the dialogs that depend on the map
-    "cltKindInfoSet::GetLevelCommandText",    // records: the summon kinds' commands by level
     "cltPanelFace::NeedsRedraw",              // menus, panels and inventory: the in-game panel object; was FrameServices.PanelNeedsRedraw
     "cltPanelFace::Draw",                     // menus, panels and inventory: the in-game panel object; was FrameServices.DrawPanel
     "cltWebItemMallFace::IsInUse",            // item mall dialogs: the web item mall; was ClientCommandServices.IsWebItemMallInUse

@@ -61,11 +61,20 @@ TEST_F(LevelUp, AnotherOwnersSummonAsksForNoCommand) {
     EXPECT_TRUE(Notices().empty());
 }
 
-TEST_F(LevelUp, TheOwnLevelUpSetsTheMouseMode) {
+// The own level-up sets the mouse mode; below level 10 the beginner's two lines follow, except
+// for map data of area code 2.
+TEST_F(LevelUp, TheOwnLevelUpSetsTheMouseModeAndTheBeginnersLinesByAreaCode) {
     SetCharIdOfUnique(me->GetCharUnique(), PLAYER_CHAR_ID);
-    Dispatch(MsgBuilder(GAMEMSG_RESPONSE_LEVEL_UP).I16(static_cast<SI16>(me->GetCharUnique())).I8(51));
+    const SI16 unique = static_cast<SI16>(me->GetCharUnique());
+    Dispatch(MsgBuilder(GAMEMSG_RESPONSE_LEVEL_UP).I16(unique).I8(51));
     EXPECT_EQ(client->siMouseMode, 2);
     EXPECT_TRUE(Commands().empty());
+    EXPECT_TRUE(HeadTexts().empty());
+    Dispatch(MsgBuilder(GAMEMSG_RESPONSE_LEVEL_UP).I16(unique).I8(5));
+    EXPECT_EQ(HeadTexts(), (std::vector<std::string>{"t916", "t917"}));
+    client->siMapDataAreaCode = 2;
+    Dispatch(MsgBuilder(GAMEMSG_RESPONSE_LEVEL_UP).I16(unique).I8(6));
+    EXPECT_EQ(HeadTexts().size(), 2u);
 }
 
 }  // namespace
