@@ -334,6 +334,15 @@ Seeds PersonChatSeeds() {
         {"intoinventory", Cat({type(296), le(7, 4), le(4, 4), le(5, 4), zeros(84), le(15, 2)})},
         {"intoinventory_badslot", Cat({type(296), zeros(12), zeros(84), le(0x8000, 2)})},
         {"dressslots", Cat({type(318), le(12, 2), le(11, 2)})},
+        {"userinfo", [&] {
+             Bytes b = Cat({type(103), field("Gamer", 20), zeros(76), le(2, 2)});  // the first summon of kind 2
+             b.resize(2 + 4645, 0);
+             b[2 + 4284] = 3;
+             b[2 + 4488] = 1;                        // a known person
+             b[2 + 4504] = 7;                        // map 7
+             std::memset(b.data() + 2 + 4619, 's', 21);  // a text without an end
+             return b;
+         }()},
         {"weaponslot", Cat({type(316), le(8, 2)})},
         {"weaponslot_bad", Cat({type(316), le(0x8000, 2)})},
         {"serviceitem", Cat({type(331), le(30, 4), zeros(84), {1}, zeros(3), le(92, 4), zeros(4), le(100, 4),

@@ -8,6 +8,7 @@
 #include "common/protocol/Msg0100Connection.h"
 #include "common/logic/StandInManagers.h"
 #include "common/protocol/Msg5700Quest.h"
+#include "common/records/cltKindInfoSet.h"
 #include "client/ClientHooks.h"
 #include "interface/CInterfaceMgr.h"
 
@@ -120,6 +121,72 @@ TEST_F(Connection, ExpiredItemsTellTheLetterDialogByDaysLeft) {
 
 TEST_F(Connection, TheItemListWithoutItemsShowsTexts882And883) {
     Dispatch(MsgBuilder(GAMEMSG_RESPONSE_USER_ITEMS).I32(0).Zeros(80 * sizeof(cltItem)));
+    EXPECT_EQ(Notices(), std::vector<std::string>{"t882/t883"});
+}
+
+// A person's summary: every field in the text's order, unterminated texts ended at their field,
+// the summons by kind, the grade and extra lines; nothing for a map the client has no record of.
+TEST_F(Connection, TheUserInfoFillsItsTextInOrderOnAKnownMap) {
+    WriteTable("data/kindinfo_Unique.txt", "<data>\nnumber\tname\n1\tKIND_HERO\n2\tKIND_WOLF\n");
+    WriteTable("Data/KindInfo_Create.txt", "<data>\nkind\tcode\nKIND_HERO\tHERO\t0\t0\t1\nKIND_WOLF\tWOLF\t0\t0\t1\n");
+    const cltKindInfoSet* kinds = CreateKindInfoSet(client.get());
+    ASSERT_NE(kinds, nullptr);
+    sMapInfoColumns columns{};
+    columns.siMapType = 1;
+    maps->SetMapInfo(kMapIndex, columns);
+    sMsgUserInfo info{};
+    std::memcpy(info.szName, "Gamer", 5);
+    info.uiFlag60 = 1;
+    for (SI32 i = 0; i < 6; ++i) info.siValue64[i] = 64 + i;
+    info.SetSummonKind(0, 2);
+    info.SetSummonKind(2, 1);
+    info.siVillage = 5;  // no village manager: text 1287
+    info.uiGrade = 3;
+    info.uiExtra = 1;
+    std::memcpy(info.szText4286, "z", 1);
+    info.siValue4488 = 4488;
+    info.siValue4492 = 4492;
+    info.siValue4494 = 4494;
+    info.siValue4496 = 4496;
+    info.siValue4500 = 4500;
+    info.siMapIndex = kMapIndex;
+    info.siValue4506 = 4506;
+    info.siValue4508 = 4508;
+    info.siValue4510 = -7;
+    std::memcpy(info.szText4511, "p", 1);
+    std::memcpy(info.szText4531, "q", 1);
+    std::memcpy(info.szText4551, "x", 1);
+    std::memcpy(info.szText4575, "y", 1);
+    std::memcpy(info.szText4599, "r", 1);
+    std::memset(info.szText4619, 's', sizeof info.szText4619);  // no end of its own
+    info.siValue4640 = 4640;
+    std::memset(info.szText4642, 'w', sizeof info.szText4642);
+    Dispatch(MsgBuilder(GAMEMSG_RESPONSE_USER_INFO).Raw(&info, sizeof info));
+    auto* window = dynamic_cast<RecordingErrorPrint*>(client->GetDialog(151));
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->strTitle, "t882");
+    const std::string summons = std::string("\r\n1: ") + kinds->GetName(2) + "\r\n3: " + kinds->GetName(1);
+    EXPECT_EQ(window->strText, "Gamer|************|4488|4492|gm|www|4494|4496|4500|64,65,66,67,68,69||4506|4508|-7|p|q|r|" +
+                                   std::string(21, 's') + "|4640|" + summons + "|t1287|g3 h10|e1\r\na[x]b[y]c[z]|.");
+
+    // without summons, grades or extra lines the fallbacks
+    client->CloseDialog(151);
+    for (SI32 i = 0; i < 3; ++i) info.SetSummonKind(i, 0);
+    info.uiGrade = 9;
+    info.uiExtra = 0;
+    Dispatch(MsgBuilder(GAMEMSG_RESPONSE_USER_INFO).Raw(&info, sizeof info));
+    window = dynamic_cast<RecordingErrorPrint*>(client->GetDialog(151));
+    ASSERT_NE(window, nullptr);
+    EXPECT_NE(window->strText.find("|4640|t1287|t1287|t1287|t1287\r\na[x]b[y]c[z]|."), std::string::npos)
+        << window->strText;
+
+    // an unknown person, and a map without a record
+    client->CloseDialog(151);
+    info.siMapIndex = kMapIndex + 1;
+    Dispatch(MsgBuilder(GAMEMSG_RESPONSE_USER_INFO).Raw(&info, sizeof info));
+    EXPECT_EQ(client->GetDialog(151), nullptr);
+    info.siValue4488 = 0;
+    Dispatch(MsgBuilder(GAMEMSG_RESPONSE_USER_INFO).Raw(&info, sizeof info));
     EXPECT_EQ(Notices(), std::vector<std::string>{"t882/t883"});
 }
 

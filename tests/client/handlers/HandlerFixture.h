@@ -251,6 +251,15 @@ protected:
         text(888, "%s|%s|%s|%s");
         text(3286, "event %d %d");
         for (int key : {1322, 1323, 1324, 1325, 1326}) text(key, " r" + std::to_string(key));
+        text(884, "%s|%s|%d|%d|%s|%s|%d|%d|%d|%d,%d,%d,%d,%d,%d|%s|%d|%d|%d|%s|%s|%s|%s|%d|%s|%s|%s|%s|%s.");
+        text(885, "gm");
+        text(886, "user");
+        text(5232, "g%d");
+        text(5233, "h%d");
+        text(5287, "e1");
+        text(5288, "a[%s]");
+        text(5289, "b[%s]");
+        text(5290, "c[%s]");
         text(10069, "wed %s");
         text(10071, "parted %s");
         for (int key : {10068, 10070, 1287}) text(key, "t" + std::to_string(key));
