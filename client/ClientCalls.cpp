@@ -119,6 +119,8 @@ bool cltClient::GetLetterText(const UI8*, UI32, char*, SI32) {
     return false;
 }
 void cltClient::RefreshQuests() { NotBuilt("cltQuestManager::Refresh"); }
+void cltClient::NewMarketItemBought(SI32) { NotBuilt("cltNewMarketBuyFace::OnBought"); }
+void cltClient::RefreshItemInfoPage() { NotBuilt("cltInfoParentFace::RefreshPage"); }
 void cltClient::RefreshMapDialogs() { NotBuilt("cltClient::RefreshMapDialogs"); }
 SI32 cltClient::GetLevelCommandText(SI32 kind, SI32 level) {
     const cltKindInfoSet* kinds = MainManager<cltKindInfoSet>(this);

@@ -420,6 +420,11 @@ public:
     virtual bool GetLetterText(const UI8* letter, UI32 letterSize, char* out, SI32 size);
     // The quest manager's refresh after the person's quest record changed.
     virtual void RefreshQuests();
+    // The new market's buy page (385) told of an item bought there.
+    virtual void NewMarketItemBought(SI32 itemUnique);
+    // The info book's (227) current page marked for refresh when the item information (23) is
+    // active and the page is shown.
+    virtual void RefreshItemInfoPage();
     // The dialogs that depend on the map, refreshed or closed after a map load.
     virtual void RefreshMapDialogs();
     // The text number of the command a summon of the kind learns at the level (the kind table's);

@@ -37,6 +37,8 @@ constexpr SI32 kNewMarketBuyDialog = 385;
 constexpr SI32 kMarketDialog = 171;
 constexpr SI32 kMarketBuyDialog = 248;
 constexpr SI32 kLastItemUnique = 29999;
+constexpr SI16 kReasonNewMarketBuy = 39;
+constexpr SI32 kItemInfoDialog = 23;
 
 void PlaySound(cltClient* client, const char* name) { client->PlaySoundEffect(client->GetUniqueFromHash(name), 0, 0); }
 
@@ -73,11 +75,19 @@ void OnPersonItemChange(cltClient* client, const UI8* msg) {
     cltItem old;
     if (change.siPos >= 0 && change.siPos < MAX_ITEM_PER_PERSON) old = person->clCharItem.clItem[change.siPos];
     const bool written = change.Apply(person, nullptr);
+    // 2.
+    if (client->HasDialog(kNewMarketDialog)) client->MarkDialogDirty(kNewMarketDialog);
+    if (client->HasDialog(kNewMarketBuyDialog)) {
+        if (change.siReason == kReasonNewMarketBuy) client->NewMarketItemBought(change.clItem.siUnique);
+        else client->MarkDialogDirty(kNewMarketBuyDialog);
+    }
     // 3.
     if (written) {
         me->SetHeroImage(change.siPos, change.clItem.siUnique);
         if (change.siPos == kRankMarkSlot) me->MakeRankMarkEncBuffer();
     }
+    // 4.
+    if (client->HasDialog(kItemInfoDialog)) client->RefreshItemInfoPage();
     // 5.
     const auto* items = MainManager<cltItemManager>(client);
     char name[128] = {};

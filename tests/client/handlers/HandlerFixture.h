@@ -136,6 +136,8 @@ public:
         return true;
     }
     void RefreshQuests() override { calls.push_back("quests"); }
+    void NewMarketItemBought(SI32 unique) override { calls.push_back("bought " + std::to_string(unique)); }
+    void RefreshItemInfoPage() override { calls.push_back("infopage"); }
     void RefreshMapDialogs() override { calls.push_back("mapdialogs"); }
     SI32 GetLevelCommandText(SI32 kind, SI32 level) override {
         calls.push_back("command " + std::to_string(kind) + " " + std::to_string(level));

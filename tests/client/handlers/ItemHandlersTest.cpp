@@ -292,6 +292,27 @@ TEST_F(Items, GotItemReasonsTellTheChatWindowAndTheGotItemWindow) {
     }
 }
 
+// The new market's pages and the item information follow every change; an item bought in the new
+// market (39) goes to its buy page, any other reason only refreshes it.
+TEST_F(Items, TheNewMarketAndTheItemInformationFollowAChange) {
+    Change(22, 1, 0, 5020);
+    EXPECT_TRUE(client->calls.empty());  // none of them open
+    for (SI16 index : {23, 384, 385}) {
+        RegisterPanel(index);
+        client->CreateInterface(index, false);
+        ASSERT_TRUE(client->HasDialog(index));
+        client->TakeDialogDirty(index);
+    }
+    Change(22, 39, 1, 5020);
+    EXPECT_EQ(client->calls, (std::vector<std::string>{"bought 5020", "infopage"}));
+    EXPECT_TRUE(client->TakeDialogDirty(384));
+    EXPECT_FALSE(client->TakeDialogDirty(385));
+    client->calls.clear();
+    Change(22, 12, 1, 5020);
+    EXPECT_EQ(client->calls, std::vector<std::string>{"infopage"});
+    EXPECT_TRUE(client->TakeDialogDirty(385));
+}
+
 // The active weapon slot: the slot's hero part and the summon information; the magic target goes
 // when the two weapon slots hold items of different types; a slot outside the list is ignored.
 TEST_F(Items, WeaponSlotSetsTheActiveSlotAndClearsTheTargetOnlyForDifferentTypes) {
