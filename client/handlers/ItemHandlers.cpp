@@ -38,6 +38,8 @@ constexpr SI32 kMarketDialog = 171;
 constexpr SI32 kMarketBuyDialog = 248;
 constexpr SI32 kLastItemUnique = 29999;
 constexpr SI16 kReasonNewMarketBuy = 39;
+constexpr UI32 kLastingDurability = 1001;  // durabilities of items that never wear
+constexpr UI32 kDatedDurability = 1002;
 constexpr SI32 kItemInfoDialog = 23;
 
 void PlaySound(cltClient* client, const char* name) { client->PlaySoundEffect(client->GetUniqueFromHash(name), 0, 0); }
@@ -54,6 +56,20 @@ void Announce(cltClient* client, SI32 textNumber, const char* name) {
 void PersonalLine(cltClient* client, SI32 textNumber, const char* name) {
     char text[256];
     if (NameText(text, textNumber, name)) client->PostNotice(text);
+}
+
+// A made item's announcement: text 1278 with its name, or for a dated item (durability 1002 and a
+// value in byte 8) the rare grade 5's text or the other grades' with the name and that value.
+void AnnounceMade(cltClient* client, const cltItem& item, const char* name, SI32 gradeFiveText, SI32 otherGradeText) {
+    const SI32 value = static_cast<UI8>(item.uiDateUseDay & 0xFFu);
+    if (item.GetDurabilityBits() != kDatedDurability || value == 0) {
+        Announce(client, 1278, name);
+        return;
+    }
+    char text[256];
+    if (FormatDataText(text, sizeof text, GetTxtFromMgr(item.GetRareGrade() == 5 ? gradeFiveText : otherGradeText),
+                       {name, value}))
+        client->SendChat(kItemAnnounceChat, text);
 }
 
 // The got-item window shows the new item counted by what was gained.
@@ -96,7 +112,7 @@ void OnPersonItemChange(cltClient* client, const UI8* msg) {
     switch (change.siReason) {
         case 2:
             PlaySound(client, "SOUND_EFFECT_MAKESUCCESS");
-            if (counted && named) Announce(client, 1278, name);
+            if (counted && named) AnnounceMade(client, change.clItem, name, 6988, 5638);
             break;
         case 5: {
             char oldName[128] = {};
@@ -117,10 +133,21 @@ void OnPersonItemChange(cltClient* client, const UI8* msg) {
             PersonalLine(client, 1283, name);
             Announce(client, 1284, name);
             break;
-        case 9:
+        case 9: {
             PlaySound(client, "SOUND_EFFECT_MAKE_LUCKY");
-            if (counted && named) Announce(client, 6989, name);
+            if (!counted || !named) break;
+            const UI32 durability = change.clItem.GetDurabilityBits();
+            char text[256];
+            if (items && (items->GetItemAtb(change.clItem.siUnique) & 1) != 0 && durability != kLastingDurability &&
+                durability != kDatedDurability) {
+                if (FormatDataText(text, sizeof text, GetTxtFromMgr(1279),
+                                   {static_cast<const char*>(name), change.clItem.GetMaxDurability(items)}))
+                    client->SendChat(kItemAnnounceChat, text);
+            } else {
+                AnnounceMade(client, change.clItem, name, 6989, 5639);
+            }
             break;
+        }
         case 24:
         case 28:
         case 31:

@@ -262,6 +262,11 @@ protected:
         text(5288, "a[%s]");
         text(5289, "b[%s]");
         text(5290, "c[%s]");
+        text(6988, "r5 %s %d");
+        text(5638, "rg %s %d");
+        text(6989, "l5 %s %d");
+        text(5639, "lg %s %d");
+        text(1279, "lucky %s %d");
         text(10069, "wed %s");
         text(10071, "parted %s");
         for (int key : {10068, 10070, 1287}) text(key, "t" + std::to_string(key));

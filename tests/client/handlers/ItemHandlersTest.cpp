@@ -77,6 +77,40 @@ TEST_F(Items, AMadeItemIsAnnouncedAsAChatOfKind8) {
     EXPECT_EQ(Person().clCharItem.clItem[21].siUnique, 5020);
 }
 
+// Made (2) and lucky (9) items: a dated item (durability 1002 with a value in byte 8) names its
+// value by rare grade 5 or the others; a lucky item whose type has attribute bit 0 and that wears
+// names its maximum durability; the rest take text 1278.
+TEST_F(Items, MadeAndLuckyItemsAreAnnouncedByDurabilityAndRareGrade) {
+    ASSERT_NE(items->GetItemAtb(5020) & 1, 0);  // the sword's type
+    struct Case {
+        SI16 reason;
+        UI32 durability, value, grade;
+        std::string chat;
+    };
+    const Case cases[] = {
+        {2, 0, 0, 0, "8:made Sword"},      {2, 1002, 0, 5, "8:made Sword"}, {2, 1002, 7, 5, "8:r5 Sword 7"},
+        {2, 1002, 7, 2, "8:rg Sword 7"},   {2, 1001, 7, 5, "8:made Sword"}, {9, 1002, 7, 5, "8:l5 Sword 7"},
+        {9, 1002, 7, 1, "8:lg Sword 7"},   {9, 1001, 0, 0, "8:made Sword"}, {9, 50, 0, 0, "8:lucky Sword 120"},
+    };
+    for (const Case& c : cases) {
+        client->sent.clear();
+        cltItem item;
+        item.InitUnique(5020);
+        item.SetDurabilityBits(c.durability);
+        item.SetMaxDurabilityBits(120);
+        item.SetRareGrade(c.grade);
+        item.uiDateUseDay = static_cast<UI16>(c.value);
+        sPersonItemChange change;
+        change.Set(21, c.reason, 1, 0, &item, 0, 0);
+        Dispatch(MsgBuilder(kMsgPersonItemChange).Put(change));
+        char full[128] = {};  // the full name, with the grade's name
+        ASSERT_TRUE(item.GetFullName(items, full, sizeof full));
+        std::string chat = c.chat;
+        chat.replace(chat.find("Sword"), 5, full);
+        EXPECT_EQ(Chats(), std::vector<std::string>{chat}) << c.reason << " " << c.durability << " " << c.grade;
+    }
+}
+
 TEST_F(Items, ASlotOutsideTheRecordIsNotWritten) {
     const cltPersonInfo before = Person();
     Change(80, 1, 0, 5020);
