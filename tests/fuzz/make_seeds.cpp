@@ -343,6 +343,8 @@ Seeds PersonChatSeeds() {
              std::memset(b.data() + 2 + 4619, 's', 21);  // a text without an end
              return b;
          }()},
+        {"ignored113", Cat({type(113), zeros(4)})},
+        {"ignored7318", Cat({type(7318), zeros(8)})},
         {"weaponslot", Cat({type(316), le(8, 2)})},
         {"weaponslot_bad", Cat({type(316), le(0x8000, 2)})},
         {"serviceitem", Cat({type(331), le(30, 4), zeros(84), {1}, zeros(3), le(92, 4), zeros(4), le(100, 4),

@@ -190,6 +190,16 @@ TEST_F(Connection, TheUserInfoFillsItsTextInOrderOnAKnownMap) {
     EXPECT_EQ(Notices(), std::vector<std::string>{"t882/t883"});
 }
 
+// The types whose handlers do nothing are taken without a report, unlike a type without one.
+TEST_F(Connection, TheDoNothingTypesAreTakenQuietly) {
+    for (UI16 type : {113, 132, 165, 167, 182, 203, 261, 292, 320, 322, 351, 7209, 7318})
+        Dispatch(MsgBuilder(type).I32(1).I32(2));
+    EXPECT_TRUE(platform::TakeRecordedErrors().empty());
+    EXPECT_TRUE(client->sent.empty());
+    Dispatch(MsgBuilder(7317).I32(1));
+    EXPECT_EQ(platform::TakeRecordedErrors().size(), 1u);
+}
+
 // A quest letter reports the going quest of condition 21 whose parameter the letter names.
 class LetterQuests : public cltQuestManager {
 public:
