@@ -425,6 +425,7 @@ void OnCharEquipLook(cltClient* client, const UI8* msg) {
     if (id == PLAYER_CHAR_ID) return;
     cltCharClient* who = chars->GetCharClient(id);
     if (!who) return;
+    who->clPackedLook = m.clPacked;
     std::memcpy(who->clShown.uiWord, m.clPacked.clEntry, sizeof who->clShown.uiWord);
     auto unique = [&m](SI32 i) { return static_cast<SI32>(static_cast<UI16>(m.clPacked.clEntry[i].siValue)); };
     who->SetHeroImage(who->siHeadgearSlot, unique(0));

@@ -94,8 +94,10 @@ void OnSetMyChar(cltClient* client, const UI8* msg) {
     cltMapManager* maps = MainManager<cltMapManager>(client);
     if (!cm || !maps) return;
     // 4.
-    if (cltCharClient* me = cm->GetCharClient(PLAYER_CHAR_ID))
+    if (cltCharClient* me = cm->GetCharClient(PLAYER_CHAR_ID)) {
+        me->clPackedLook = info.clPacked;
         std::memcpy(me->clShown.uiWord, info.clPacked.clEntry, sizeof me->clShown.uiWord);
+    }
     if (auto* smoke = MainManager<cltSmokeManager>(client)) smoke->ClearAll();
     if (auto* bullets = MainManager<cltBulletManager>(client)) bullets->ClearAll();
     if (auto* magic = MainManager<cltMagicManager>(client)) magic->ClearAll();

@@ -428,9 +428,11 @@ TEST_F(Items, EquipLookDrawsAnotherCharacterAndLeavesTheOwnOne) {
     m.siCharUnique = 200;
     const SI16 uniques[4] = {5010, 5020, 5030, 5040};
     for (SI32 i = 0; i < 4; ++i) m.clPacked.clEntry[i].Set(uniques[i], 1, 2, 3);
+    m.clPacked.siValue[3] = 77;  // past the shown words, kept with the record
     m.siHorseKind = 0;
     Dispatch(MsgBuilder(GAMEMSG_RESPONSE_CHAR_EQUIPLOOK).Put(m));
     for (SI32 i = 0; i < 4; ++i) EXPECT_EQ(sShownEquipWords::Item(other->clShown.uiWord[i]), uniques[i]);
+    EXPECT_EQ(std::memcmp(&other->clPackedLook, &m.clPacked, sizeof m.clPacked), 0);
     EXPECT_EQ(other->heroParts, (std::vector<std::pair<SI32, SI32>>{{12, 5010}, {0, 5020}, {9, 5030}, {2, 5040}}));
 
     SetCharIdOfUnique(me->GetCharUnique(), PLAYER_CHAR_ID);
