@@ -10,6 +10,7 @@
 #include "common/map/cltMapManager.h"
 #include "common/map/cltMapTypeManager.h"
 #include "common/map/cltVillageManager.h"
+#include "common/records/cltKindInfoSet.h"
 #include "graphics/CGraphics.h"
 #include "platform/SystemTime.h"
 
@@ -107,6 +108,23 @@ void cltClient::SetPersonPartner(SI32, SI32, const char*) { NotBuilt("cltPersonI
 void cltClient::ShowPersonalInfo(const sPersonalInfoView&) { NotBuilt("cltPersonalInfoFace::SetInfo"); }
 void cltClient::SetCharBalloon(cltCharClient* who, const char* text, bool fixed, SI32 kind) {
     if (who && text) who->clHeadChat.SetText(GetChatSurface(), text, fixed, kind, 0, nullptr);
+}
+void cltClient::AddGotItemLine(const char* name, SI16 count, SI64 value) {
+    if (auto* chat = GetDialogFace<cltChatFace>(195)) chat->AddMakeItemNotice(name, count, value);
+}
+void cltClient::ShowGotItem(const cltItem&, const char*, SI64) { NotBuilt("cltShowGetItemFace::Show"); }
+void cltClient::UpdateSummonInfo(cltCharClient*) { NotBuilt("cltCharCommon::UpdateSummonInfo"); }
+bool cltClient::GetLetterText(const UI8*, UI32, char*, SI32) {
+    NotBuilt("cltLetterUnit::GetText");
+    return false;
+}
+void cltClient::RefreshQuests() { NotBuilt("cltQuestManager::Refresh"); }
+void cltClient::NewMarketItemBought(SI32) { NotBuilt("cltNewMarketBuyFace::OnBought"); }
+void cltClient::RefreshItemInfoPage() { NotBuilt("cltInfoParentFace::RefreshPage"); }
+void cltClient::RefreshMapDialogs() { NotBuilt("cltClient::RefreshMapDialogs"); }
+SI32 cltClient::GetLevelCommandText(SI32 kind, SI32 level) {
+    const cltKindInfoSet* kinds = MainManager<cltKindInfoSet>(this);
+    return kinds ? kinds->GetSummonCommandText(kind, level) : 0;
 }
 
 bool cltClient::PanelNeedsRedraw() {

@@ -410,6 +410,26 @@ public:
     virtual void ShowPersonalInfo(const sPersonalInfoView& info);
     // A character's chat balloon with the client's balloon font.
     virtual void SetCharBalloon(cltCharClient* who, const char* text, bool fixed, SI32 kind);
+    // The main chat window (195) adds a got-item line: the name, the count gained and the value.
+    virtual void AddGotItemLine(const char* name, SI16 count, SI64 value);
+    // The got-item window (223, created when missing) shows an item with its name and value.
+    virtual void ShowGotItem(const cltItem& item, const char* name, SI64 value);
+    // The character's summon information refreshed after a weapon slot change.
+    virtual void UpdateSummonInfo(cltCharClient* who);
+    // A letter record's text (at most size - 1 characters); false when the letter gives none.
+    virtual bool GetLetterText(const UI8* letter, UI32 letterSize, char* out, SI32 size);
+    // The quest manager's refresh after the person's quest record changed.
+    virtual void RefreshQuests();
+    // The new market's buy page (385) told of an item bought there.
+    virtual void NewMarketItemBought(SI32 itemUnique);
+    // The info book's (227) current page marked for refresh when the item information (23) is
+    // active and the page is shown.
+    virtual void RefreshItemInfoPage();
+    // The dialogs that depend on the map, refreshed or closed after a map load.
+    virtual void RefreshMapDialogs();
+    // The text number of the command a summon of the kind learns at the level (the kind table's);
+    // 0 when none.
+    virtual SI32 GetLevelCommandText(SI32 kind, SI32 level);
 
     // ==== The links to the front server and the game server, and the message path ====
     // (ClientNet.cpp: links and passes; ClientMsg.cpp: sending and receiving.)
@@ -537,6 +557,7 @@ public:
     bool bKingLoginShown = false;    // the king's entrance is shown once per run
     bool bMapEntered = false;        // the view update's mark of a new map
     UI8 uiTiredState = 0;
+    SI32 siMouseMode = 0;            // 2 after the own level rose
     // The own person record kept across a map change, put back on the own character once placed.
     bool bSavedState = false;
     std::unique_ptr<cltPersonInfo> pclSavedState;

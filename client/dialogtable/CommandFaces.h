@@ -29,6 +29,8 @@ public:
     virtual void AddLevelNotice(const char* name, SI32 level, SI32 skillLevel, SI32 skill, UI16 kind) = 0;
     // The current tab, which the options dialog keeps when its keep-chat-tab option is on.
     virtual UI16 GetTab() const = 0;
+    // A got or made item's line: its name, the count and the price shown with it (0: none).
+    virtual void AddMakeItemNotice(const char* itemName, SI16 count, SI64 price) = 0;
 };
 
 // CNResidentsDlg (135): the notice lines of the chat window are shown there too, in its own colours.

@@ -5,12 +5,14 @@
 #include <cstdlib>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "NLib/Managers.h"
 #include "NLib/NClientUtil.h"
 #include "NLib/NLog.h"
 #include "NLib/NTextMgr.h"
 #include "client/cltClient.h"
+#include "client/dialogtable/NoticeFaces.h"
 #include "client/input/WorldInputFaces.h"
 #include "common/characters/CharEffectSet.h"
 #include "common/characters/CharOrders.h"
@@ -29,6 +31,7 @@
 #include "common/records/MagicKindRecord.h"
 #include "common/records/cltKindInfo.h"
 #include "common/records/PSkillInfoOps.h"
+#include "common/records/FixedText.h"
 #include "common/records/cltPersonInfo.h"
 #include "graphics/DamageNumbers.h"
 
@@ -514,6 +517,21 @@ void OnCharOrder(cltClient* client, const UI8* msg) {
 // 7221: a level-up.
 constexpr SI32 kLevelUpBoxKind = 6;
 constexpr SI32 kHeadChatLevelLimit = 10;
+constexpr SI32 kLevelUpMouseMode = 2;
+constexpr SI16 kNoBeginnerLinesArea = 2;  // the map-data area code without the beginner's lines
+
+// The command a summon of the player learns at the level, when its kind teaches one there.
+void ShowSummonCommand(cltClient* client, const cltCharClient* summon, SI32 level) {
+    const SI32 command = client->GetLevelCommandText(summon->GetKind(), level);
+    if (command <= 0) return;
+    Text512 t;
+    t.Copy(GetTxtFromMgr(8827));
+    t.Replace("#name#", summon->GetName());
+    t.Replace("#level#", std::to_string(level).c_str());
+    t.Replace("#command#", GetTxtFromMgr(command));
+    if (auto* notify = client->OpenDialogFace<cltNotifyMsgFace>(kNotifyDialog)) notify->ShowText("", t.Get());
+}
+
 void OnLevelUp(cltClient* client, const UI8* msg) {
     const MsgView b(msg);
     const SI32 unique = b.Get<SI16>(0);
@@ -525,10 +543,11 @@ void OnLevelUp(cltClient* client, const UI8* msg) {
     if (cltPersonInfo* person = c->GetPersonInfo()) person->clIP.clCommon.siLevel = static_cast<SI16>(level);
     client->PlaySoundEffect(client->GetUniqueFromHash("SOUND_EFFECT_LEVELUP"), 0, 0);
     c->StartLevelUpEffect();
-    // a summon's command comes from the kind table, which names none yet: nothing is shown
+    if (c->IsSummon() && client->IsMyId(c->GetIdentity().siOwnerCharUnique)) ShowSummonCommand(client, c, level);
     if (id != PLAYER_CHAR_ID) return;
     c->SetCurrentOrder(2);
-    if (level < kHeadChatLevelLimit) {
+    client->siMouseMode = kLevelUpMouseMode;
+    if (level < kHeadChatLevelLimit && client->siMapDataAreaCode != kNoBeginnerLinesArea) {
         Grey(client, GetTxtFromMgr(916));
         Grey(client, GetTxtFromMgr(917));
     }

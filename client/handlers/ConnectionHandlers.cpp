@@ -4,6 +4,7 @@
 #include <cstring>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "NLib/Managers.h"
 #include "NLib/NDataTextFormat.h"
@@ -21,10 +22,13 @@
 #include "common/items/cltItemManager.h"
 #include "common/logic/StandInManagers.h"
 #include "common/map/cltMapManager.h"
+#include "common/map/cltVillageManager.h"
 #include "common/protocol/Msg0100Connection.h"
 #include "common/protocol/Msg5700Quest.h"
 #include "common/protocol/MsgView.h"
 #include "common/records/FixedText.h"
+#include "common/records/cltKindInfo.h"
+#include "common/records/cltKindInfoSet.h"
 #include "graphics/CSoundDevice.h"
 #include "graphics/CSoundManager.h"
 #include "interface/CInterfaceMgr.h"
@@ -36,6 +40,8 @@ constexpr SI32 kQuestDialog = 37;
 constexpr SI32 kNewQuestDialog = 89;
 constexpr SI32 kLetterQuestKind = 21;  // the clear condition a letter of kind 6 reports
 constexpr SI16 kQuestLetterKind = 6;
+constexpr SI32 kLetterTextSize = 1024;
+constexpr size_t kUserInfoTextSize = 51200;
 constexpr SI32 kMerchantDialog = 60;
 constexpr SI32 kHouseDialog = 172;
 constexpr SI32 kRouletteDialog = 157;
@@ -136,6 +142,12 @@ void OnServerValues(cltClient* client, const UI8* msg) {
 void OnLetter(cltClient* client, const UI8* msg) {
     if (client->IsWatchMode()) return;
     const MsgView body(msg);
+    char text[kLetterTextSize] = {};
+    if (client->GetLetterText(body.Body(), body.Size(), text, sizeof text)) {
+        text[sizeof text - 1] = 0;
+        client->PlaySoundEffect(client->GetUniqueFromHash("SOUND_EFFECT_LETTER"), 0, 0);
+        client->AddLetter(text);
+    }
     client->SetMailMark();
     if (body.Get<SI16>(0) != kQuestLetterKind) return;
     cltQuestManager* quests = MainManager<cltQuestManager>(client);
@@ -159,6 +171,90 @@ void OnItemExpired(cltClient* client, const UI8* msg) {
     const bool made = e.siDays < 0 ? FormatDataText(text, sizeof text, GetTxtFromMgr(5777), {name})
                                    : FormatDataText(text, sizeof text, GetTxtFromMgr(5776), {name, e.siDays + 1});
     if (made) client->AddLetter(text);
+}
+
+// A text field of a received record, ended at the field's end when it has no end of its own.
+template <size_t N>
+std::string FieldText(const char (&field)[N]) {
+    return std::string(field, strnlen(field, N));
+}
+
+// The summons' lines "%s\r\n%d: %s", each kind by its name (its summon form's name when summons
+// are kept apart); text 1287 without a summon.
+std::string SummonLines(cltClient* client, const sMsgUserInfo& info) {
+    const cltKindInfoSet* kinds = MainManager<cltKindInfoSet>(client);
+    const bool separate = client->IsCountrySwitch(Switch_Summon_Separate);
+    std::string lines;
+    bool any = false;
+    for (SI32 i = 0; i < 3; ++i) {
+        const SI32 kind = info.GetSummonKind(i);
+        if (!kinds || !kinds->IsValidKind(kind)) continue;
+        const cltKindInfo* summonForm = separate ? kinds->GetSummonKindInfo(kind) : nullptr;
+        const char* name = separate ? (summonForm ? summonForm->GetName() : "") : kinds->GetName(kind);
+        lines += "\r\n" + std::to_string(i + 1) + ": " + (name ? name : "");
+        any = true;
+    }
+    return any ? lines : std::string(GetTxtFromMgr(1287));
+}
+
+std::string NumberText(SI32 textNumber, SI32 value) {
+    char text[256];
+    return FormatDataText(text, sizeof text, GetTxtFromMgr(textNumber), {value}) ? text : "";
+}
+
+std::string GradeText(UI8 grade) {
+    switch (grade) {
+        case 1: return NumberText(5232, 1);
+        case 2: return NumberText(5232, 2) + " " + NumberText(5233, 5);
+        case 3: return NumberText(5232, 3) + " " + NumberText(5233, 10);
+        case 4: return NumberText(5232, 4) + " " + NumberText(5234, 5);
+        default: return GetTxtFromMgr(1287);
+    }
+}
+
+std::string TextWith(SI32 textNumber, const std::string& value) {
+    char text[512];
+    return FormatDataText(text, sizeof text, GetTxtFromMgr(textNumber), {value.c_str()}) ? text : "";
+}
+
+std::string ExtraLines(const sMsgUserInfo& info) {
+    std::string lines;
+    const SI32 first[] = {1287, 5287, 5234};
+    if (info.uiExtra < 3) lines = std::string(GetTxtFromMgr(first[info.uiExtra])) + "\r\n";
+    return lines + TextWith(5288, FieldText(info.szText4551)) + TextWith(5289, FieldText(info.szText4575)) +
+           TextWith(5290, FieldText(info.szText4286));
+}
+
+// A person's summary for a game master, on a map the client knows.
+void OnUserInfo(cltClient* client, const UI8* msg) {
+    sMsgUserInfo info;
+    if (!MsgView(msg).Read(0, &info)) return;
+    if (info.siValue4488 == 0) {
+        ShowNotifyText(*client, 882, GetTxtFromMgr(883));
+        return;
+    }
+    const auto* maps = MainManager<cltMapManager>(client);
+    const sMapInfo* mapInfo = maps ? maps->GetMapInfo(info.siMapIndex) : nullptr;
+    if (!mapInfo || mapInfo->siMapTypeUnique == 0) return;
+    const auto* villages = MainManager<cltVillageManager>(client);
+    const char* villageName = villages ? villages->GetName(info.siVillage) : nullptr;
+    const std::string village = std::string(villageName ? villageName : GetTxtFromMgr(1287)).substr(0, 49);
+    const std::string name = FieldText(info.szName), t4642 = FieldText(info.szText4642),
+                      mapName = FieldText(mapInfo->szMapName), t4511 = FieldText(info.szText4511),
+                      t4531 = FieldText(info.szText4531), t4599 = FieldText(info.szText4599),
+                      t4619 = FieldText(info.szText4619), summons = SummonLines(client, info),
+                      grade = GradeText(info.uiGrade), extra = ExtraLines(info);
+    std::vector<char> text(kUserInfoTextSize);
+    const SI32* v = info.siValue64;
+    FormatDataText(text.data(), text.size(), GetTxtFromMgr(884),
+                   {name.c_str(), "************", info.siValue4488, static_cast<SI32>(info.siValue4492),
+                    GetTxtFromMgr(info.uiFlag60 == 0 ? 886 : 885), t4642.c_str(), static_cast<SI32>(info.siValue4494),
+                    info.siValue4496, info.siValue4500, v[0], v[1], v[2], v[3], v[4], v[5], mapName.c_str(),
+                    static_cast<SI32>(info.siValue4506), static_cast<SI32>(info.siValue4508),
+                    static_cast<SI32>(info.siValue4510), t4511.c_str(), t4531.c_str(), t4599.c_str(), t4619.c_str(),
+                    static_cast<SI32>(info.siValue4640), summons.c_str(), village.c_str(), grade.c_str(),
+                    extra.c_str(), ""});
+    ShowErrorPrint1(client, 882, text.data());
 }
 
 // A person's 80 items as lines of their explanations, for a game master.
@@ -300,6 +396,8 @@ void OnPersonalInfo(cltClient* client, const UI8* msg) {
     client->ShowPersonalInfo(v);
 }
 
+void OnIgnored(cltClient*, const UI8*) {}
+
 constexpr sClientHandlerRow kRows[] = {
     {GAMEMSG_RESPONSE_SERVER_BUSY, "GAMEMSG_RESPONSE_SERVER_BUSY", &OnServerBusy, 5},
     {GAMEMSG_RESPONSE_SERVER_SETTINGS, "GAMEMSG_RESPONSE_SERVER_SETTINGS", &OnServerSettings, kServerSettingsBody},
@@ -308,6 +406,7 @@ constexpr sClientHandlerRow kRows[] = {
     {GAMEMSG_RESPONSE_SERVER_SETTINGS2, "GAMEMSG_RESPONSE_SERVER_SETTINGS2", &OnServerSettings2, 8},
     {GAMEMSG_RESPONSE_LETTER, "GAMEMSG_RESPONSE_LETTER", &OnLetter, 6},
     {GAMEMSG_RESPONSE_SERVER_TIME, "GAMEMSG_RESPONSE_SERVER_TIME", &OnServerTime, sizeof(platform::SYSTEMTIME)},
+    {GAMEMSG_RESPONSE_USER_INFO, "GAMEMSG_RESPONSE_USER_INFO", &OnUserInfo, sizeof(sMsgUserInfo)},
     {GAMEMSG_RESPONSE_USER_ITEMS, "GAMEMSG_RESPONSE_USER_ITEMS", &OnUserItems, 4},
     {GAMEMSG_RESPONSE_SERVER_SETTING15, "GAMEMSG_RESPONSE_SERVER_SETTING15", &OnServerSetting15, 1},
     {GAMEMSG_RESPONSE_SERVER_VALUES, "GAMEMSG_RESPONSE_SERVER_VALUES", &OnServerValues, 3},
@@ -320,6 +419,19 @@ constexpr sClientHandlerRow kRows[] = {
     {GAMEMSG_RESPONSE_RECOMMENDED, "GAMEMSG_RESPONSE_RECOMMENDED", &OnRecommended, 20},
     {GAMEMSG_RESPONSE_PRESENT, "GAMEMSG_RESPONSE_PRESENT", &OnPresent, sizeof(sMsgPresent)},
     {GAMEMSG_RESPONSE_PERSONAL_INFO, "GAMEMSG_RESPONSE_PERSONAL_INFO", &OnPersonalInfo, kPersonalInfoBody},
+    {GAMEMSG_RESPONSE_IGNORED113, "GAMEMSG_RESPONSE_IGNORED113", &OnIgnored, 0},
+    {GAMEMSG_RESPONSE_IGNORED132, "GAMEMSG_RESPONSE_IGNORED132", &OnIgnored, 0},
+    {GAMEMSG_RESPONSE_IGNORED165, "GAMEMSG_RESPONSE_IGNORED165", &OnIgnored, 0},
+    {GAMEMSG_RESPONSE_IGNORED167, "GAMEMSG_RESPONSE_IGNORED167", &OnIgnored, 0},
+    {GAMEMSG_RESPONSE_IGNORED182, "GAMEMSG_RESPONSE_IGNORED182", &OnIgnored, 0},
+    {GAMEMSG_RESPONSE_IGNORED203, "GAMEMSG_RESPONSE_IGNORED203", &OnIgnored, 0},
+    {GAMEMSG_RESPONSE_IGNORED261, "GAMEMSG_RESPONSE_IGNORED261", &OnIgnored, 0},
+    {GAMEMSG_RESPONSE_IGNORED292, "GAMEMSG_RESPONSE_IGNORED292", &OnIgnored, 0},
+    {GAMEMSG_RESPONSE_IGNORED320, "GAMEMSG_RESPONSE_IGNORED320", &OnIgnored, 0},
+    {GAMEMSG_RESPONSE_IGNORED322, "GAMEMSG_RESPONSE_IGNORED322", &OnIgnored, 0},
+    {GAMEMSG_RESPONSE_IGNORED351, "GAMEMSG_RESPONSE_IGNORED351", &OnIgnored, 0},
+    {GAMEMSG_RESPONSE_IGNORED7209, "GAMEMSG_RESPONSE_IGNORED7209", &OnIgnored, 0},
+    {GAMEMSG_RESPONSE_IGNORED7318, "GAMEMSG_RESPONSE_IGNORED7318", &OnIgnored, 0},
 };
 
 }  // namespace

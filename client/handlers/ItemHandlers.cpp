@@ -37,6 +37,10 @@ constexpr SI32 kNewMarketBuyDialog = 385;
 constexpr SI32 kMarketDialog = 171;
 constexpr SI32 kMarketBuyDialog = 248;
 constexpr SI32 kLastItemUnique = 29999;
+constexpr SI16 kReasonNewMarketBuy = 39;
+constexpr UI32 kLastingDurability = 1001;  // durabilities of items that never wear
+constexpr UI32 kDatedDurability = 1002;
+constexpr SI32 kItemInfoDialog = 23;
 
 void PlaySound(cltClient* client, const char* name) { client->PlaySoundEffect(client->GetUniqueFromHash(name), 0, 0); }
 
@@ -54,6 +58,27 @@ void PersonalLine(cltClient* client, SI32 textNumber, const char* name) {
     if (NameText(text, textNumber, name)) client->PostNotice(text);
 }
 
+// A made item's announcement: text 1278 with its name, or for a dated item (durability 1002 and a
+// value in byte 8) the rare grade 5's text or the other grades' with the name and that value.
+void AnnounceMade(cltClient* client, const cltItem& item, const char* name, SI32 gradeFiveText, SI32 otherGradeText) {
+    const SI32 value = static_cast<UI8>(item.uiDateUseDay & 0xFFu);
+    if (item.GetDurabilityBits() != kDatedDurability || value == 0) {
+        Announce(client, 1278, name);
+        return;
+    }
+    char text[256];
+    if (FormatDataText(text, sizeof text, GetTxtFromMgr(item.GetRareGrade() == 5 ? gradeFiveText : otherGradeText),
+                       {name, value}))
+        client->SendChat(kItemAnnounceChat, text);
+}
+
+// The got-item window shows the new item counted by what was gained.
+void ShowGotItem(cltClient* client, const sPersonItemChange& change, const char* name) {
+    cltItem shown = change.clItem;
+    shown.siItemNum = change.siAmount;
+    client->ShowGotItem(shown, name, change.siPrice);
+}
+
 // One item slot changed (or, for slot -1, an item is only told about), with its reason.
 void OnPersonItemChange(cltClient* client, const UI8* msg) {
     sPersonItemChange change;
@@ -66,11 +91,19 @@ void OnPersonItemChange(cltClient* client, const UI8* msg) {
     cltItem old;
     if (change.siPos >= 0 && change.siPos < MAX_ITEM_PER_PERSON) old = person->clCharItem.clItem[change.siPos];
     const bool written = change.Apply(person, nullptr);
+    // 2.
+    if (client->HasDialog(kNewMarketDialog)) client->MarkDialogDirty(kNewMarketDialog);
+    if (client->HasDialog(kNewMarketBuyDialog)) {
+        if (change.siReason == kReasonNewMarketBuy) client->NewMarketItemBought(change.clItem.siUnique);
+        else client->MarkDialogDirty(kNewMarketBuyDialog);
+    }
     // 3.
     if (written) {
         me->SetHeroImage(change.siPos, change.clItem.siUnique);
         if (change.siPos == kRankMarkSlot) me->MakeRankMarkEncBuffer();
     }
+    // 4.
+    if (client->HasDialog(kItemInfoDialog)) client->RefreshItemInfoPage();
     // 5.
     const auto* items = MainManager<cltItemManager>(client);
     char name[128] = {};
@@ -79,7 +112,7 @@ void OnPersonItemChange(cltClient* client, const UI8* msg) {
     switch (change.siReason) {
         case 2:
             PlaySound(client, "SOUND_EFFECT_MAKESUCCESS");
-            if (counted && named) Announce(client, 1278, name);
+            if (counted && named) AnnounceMade(client, change.clItem, name, 6988, 5638);
             break;
         case 5: {
             char oldName[128] = {};
@@ -100,10 +133,21 @@ void OnPersonItemChange(cltClient* client, const UI8* msg) {
             PersonalLine(client, 1283, name);
             Announce(client, 1284, name);
             break;
-        case 9:
+        case 9: {
             PlaySound(client, "SOUND_EFFECT_MAKE_LUCKY");
-            if (counted && named) Announce(client, 6989, name);
+            if (!counted || !named) break;
+            const UI32 durability = change.clItem.GetDurabilityBits();
+            char text[256];
+            if (items && (items->GetItemAtb(change.clItem.siUnique) & 1) != 0 && durability != kLastingDurability &&
+                durability != kDatedDurability) {
+                if (FormatDataText(text, sizeof text, GetTxtFromMgr(1279),
+                                   {static_cast<const char*>(name), change.clItem.GetMaxDurability(items)}))
+                    client->SendChat(kItemAnnounceChat, text);
+            } else {
+                AnnounceMade(client, change.clItem, name, 6989, 5639);
+            }
             break;
+        }
         case 24:
         case 28:
         case 31:
@@ -132,6 +176,15 @@ void OnPersonItemChange(cltClient* client, const UI8* msg) {
             client->MarkDialogDirty(kEnchantDialog);
             break;
         }
+        case 33:
+            if (counted && named) ShowGotItem(client, change, name);
+            break;
+        case 1: case 3: case 4: case 6: case 10: case 11: case 13: case 32:
+        case 34: case 35: case 36: case 37: case 38:
+            if (!counted || !named) break;
+            client->AddGotItemLine(name, change.siAmount, change.siPrice);
+            ShowGotItem(client, change, name);
+            break;
         default:
             break;
     }
@@ -323,13 +376,77 @@ void OnDressSlots(cltClient* client, const UI8* msg) {
     choose(body.Get<SI16>(2), me->siBodySlot);
 }
 
+// The own character's active weapon slot; a slot outside the item list is ignored, as it would
+// read past it.
+void OnWeaponSlot(cltClient* client, const UI8* msg) {
+    cltCharClient* me = OwnChar(client);
+    cltPersonInfo* person = me ? me->GetPersonInfo() : nullptr;
+    const SI16 slot = MsgView(msg).Get<SI16>(0);
+    if (!person || slot < 0 || slot >= MAX_ITEM_PER_PERSON) return;
+    me->siEquipSlot[0] = slot;
+    const cltItem* slots = person->clCharItem.clItem;
+    auto* items = MainManager<cltItemManager>(client);
+    if (slots[slot].siUnique != 0 && items) items->PlayItemSound(slots[slot].siUnique, 1);
+    client->UpdateSummonInfo(me);
+    me->SetHeroImage(slot, slots[slot].siUnique);
+    if (slots[eWeapon1].GetType(items) != slots[eWeapon2].GetType(items))
+        std::memset(me->uiMagicTarget, 0, sizeof me->uiMagicTarget);
+}
+
+// A service item was used: the service's entry takes the state and the kind's value; an unknown
+// kind changes nothing, the item included.
+void OnServiceItem(cltClient* client, const UI8* msg) {
+    sMsgServiceItem m{};
+    cltCharClient* me = OwnChar(client);
+    cltPersonInfo* person = me ? me->GetPersonInfo() : nullptr;
+    if (!person || !MsgView(msg).Copy(0, &m, kServiceItemBody)) return;
+    SI32 entry = 0;
+    SI32 value = 0;
+    switch (m.uiKind) {
+        case 1: entry = 0; value = m.siValue12; break;
+        case 2: entry = 1; value = m.siValue12; break;
+        case 4: entry = 2; value = m.siValue4; break;
+        case 5: entry = 3; value = m.siValue5; break;
+        case 6: entry = 4; value = m.siValue6; break;
+        default: return;
+    }
+    cltPremiumPair& service = person->clBI.clPremium[entry];
+    service.uiUse = m.uiState;
+    service.clEndDate.MakeFromWord(static_cast<UI32>(value));
+    if (m.siSlot >= 0 && m.siSlot < MAX_ITEM_PER_PERSON) person->clCharItem.clItem[m.siSlot] = m.clItem;
+}
+
+// Another character's look: its shown equipment words, its hero image parts and its horse.
+void OnCharEquipLook(cltClient* client, const UI8* msg) {
+    sMsgCharEquipLook m{};
+    auto* chars = MainManager<cltCharManager>(client);
+    if (!chars || !MsgView(msg).Read(0, &m)) return;
+    const SI32 id = chars->CharIdFromUnique(m.siCharUnique);
+    if (id == PLAYER_CHAR_ID) return;
+    cltCharClient* who = chars->GetCharClient(id);
+    if (!who) return;
+    who->clPackedLook = m.clPacked;
+    std::memcpy(who->clShown.uiWord, m.clPacked.clEntry, sizeof who->clShown.uiWord);
+    auto unique = [&m](SI32 i) { return static_cast<SI32>(static_cast<UI16>(m.clPacked.clEntry[i].siValue)); };
+    who->SetHeroImage(who->siHeadgearSlot, unique(0));
+    who->SetHeroImage(who->siBodySlot, unique(1));
+    who->SetHeroImage(9, unique(2));
+    who->SetHeroImage(eWeapon1, unique(3));
+    SI32 record = m.siHorseRecord;
+    who->ChangeHeroImage(m.siHorseKind, &record, m.siHorseValue);
+    who->MakeRankMarkEncBuffer();
+}
+
 constexpr sClientHandlerRow kRows[] = {
     {kMsgPersonItemChange, "GAMEMSG_RESPONSE_PERSON_ITEMCHANGE", &OnPersonItemChange, sizeof(sPersonItemChange)},
     {GAMEMSG_RESPONSE_BOX_OPENRESULT, "GAMEMSG_RESPONSE_BOX_OPENRESULT", &OnBoxOpenResult, sizeof(sMsgBoxOpenResult)},
     {GAMEMSG_RESPONSE_ITEM_EATNOTICE, "GAMEMSG_RESPONSE_ITEM_EATNOTICE", &OnItemEatNotice, 4},
     {GAMEMSG_RESPONSE_ITEM_INTOINVENTORY, "GAMEMSG_RESPONSE_ITEM_INTOINVENTORY", &OnItemIntoInventory, kItemIntoInventoryBody},
     {kMsgSummonItemChange, "GAMEMSG_RESPONSE_SUMMON_ITEM", &OnSummonItem, sizeof(sSummonItemChange)},
+    {GAMEMSG_RESPONSE_WEAPON_SLOT, "GAMEMSG_RESPONSE_WEAPON_SLOT", &OnWeaponSlot, 2},
     {GAMEMSG_RESPONSE_DRESS_SLOTS, "GAMEMSG_RESPONSE_DRESS_SLOTS", &OnDressSlots, 4},
+    {GAMEMSG_RESPONSE_SERVICE_ITEM, "GAMEMSG_RESPONSE_SERVICE_ITEM", &OnServiceItem, kServiceItemBody},
+    {GAMEMSG_RESPONSE_CHAR_EQUIPLOOK, "GAMEMSG_RESPONSE_CHAR_EQUIPLOOK", &OnCharEquipLook, sizeof(sMsgCharEquipLook)},
     {GAMEMSG_RESPONSE_SPACEBOX_LIST, "GAMEMSG_RESPONSE_SPACEBOX_LIST", &OnSpaceBoxList, sizeof(sMsgSpaceBoxList)},
     {GAMEMSG_RESPONSE_SPACEBOX_MOVE, "GAMEMSG_RESPONSE_SPACEBOX_MOVE", &OnSpaceBoxMove, sizeof(sMsgSpaceBoxMove)},
     {GAMEMSG_RESPONSE_SPACEBOX_MOVE2, "GAMEMSG_RESPONSE_SPACEBOX_MOVE2", &OnSpaceBoxMove, sizeof(sMsgSpaceBoxMove)},

@@ -15,6 +15,7 @@
 #include "common/combat/cltMagicManager.h"
 #include "common/combat/cltSmokeManager.h"
 #include "common/items/cltItemManager.h"
+#include "common/map/MapClientServices.h"
 #include "common/map/cltMapCommon.h"
 #include "common/map/cltMapManager.h"
 #include "client/input/WorldInputFaces.h"
@@ -52,6 +53,7 @@ constexpr SI32 kNewcomerLevel = 3;
 constexpr SI16 kNewQuestDialog = 89;
 constexpr SI16 kHelpButtonDialog = 281;
 constexpr SI16 kIndunScoreDialog = 336;
+constexpr SI16 kMiniMapDialog = 138;
 
 // The own person record kept over the map change, at the record's place and alive.
 void SaveOwnState(cltClient* client, cltCharManager* cm, const sCharMakeInfo& info) {
@@ -92,8 +94,10 @@ void OnSetMyChar(cltClient* client, const UI8* msg) {
     cltMapManager* maps = MainManager<cltMapManager>(client);
     if (!cm || !maps) return;
     // 4.
-    if (cltCharClient* me = cm->GetCharClient(PLAYER_CHAR_ID))
+    if (cltCharClient* me = cm->GetCharClient(PLAYER_CHAR_ID)) {
+        me->clPackedLook = info.clPacked;
         std::memcpy(me->clShown.uiWord, info.clPacked.clEntry, sizeof me->clShown.uiWord);
+    }
     if (auto* smoke = MainManager<cltSmokeManager>(client)) smoke->ClearAll();
     if (auto* bullets = MainManager<cltBulletManager>(client)) bullets->ClearAll();
     if (auto* magic = MainManager<cltMagicManager>(client)) magic->ClearAll();
@@ -101,12 +105,17 @@ void OnSetMyChar(cltClient* client, const UI8* msg) {
     if (client->bMyCharDataComplete) SaveOwnState(client, cm, info);
     // 6.
     cm->DeleteAllChars();
+    const bool fullMiniMap = MapScreen().bFullView;
     maps->DeleteAllMaps();
     maps->LoadMapByIndex(client, info.GetMapIndex(), info.siValue11);
     maps->SetCurrentMap(info.GetMapIndex());
     client->bMapEntered = true;
     // 7.
     client->PlaceBufferedChars();
+    // 8. the minimap keeps its state over the new map
+    MapScreen().bFullView = fullMiniMap;
+    if (fullMiniMap && !client->GetDialog(kMiniMapDialog)) client->CreateInterface(kMiniMapDialog, false);
+    client->RefreshMapDialogs();
     // 9. a village map waits for its village's answer before placing anyone else
     const SI32 mapIndex = maps->GetCurrentMapIndex();
     const cltMapCommon* map = maps->GetCurrentMap();

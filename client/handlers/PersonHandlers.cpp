@@ -144,6 +144,9 @@ void OnPersonPart(cltClient* client, const UI8* msg) {
         case GAMEMSG_RESPONSE_PERSON_SKILL:
             if (client->HasDialog(kInventoryDialog)) client->MarkDialogDirty(kInventoryDialog);
             break;
+        case GAMEMSG_RESPONSE_PERSON_QUESTINFO:
+            client->RefreshQuests();
+            break;
         case GAMEMSG_RESPONSE_PERSON_NAMEVALUE: {
             const SI32 value = body.Get<SI32>(0);
             const SI32 number = body.Get<SI32>(4);

@@ -292,6 +292,7 @@ public:
     cltItem clSpaceBox[2][MAX_ITEM_SPACE_BOX];  // the own character's two space box lists (A, B)
     SI16 siHeadgearSlot = 1;  // the equipment slot shown as headgear: 1 or 12
     SI16 siBodySlot = 0;      // the equipment slot shown as the body: 0 or 11
+    sPackedCharInfo clPackedLook;  // the last look record the server sent (its first words are shown)
     SI32 siPVPResult[7] = {};    // the own character's PVP result values, in the server's order
     SI32 siOrderShowValue = 0;   // the display value an order of kind 17 gives
     SI32 siValuePair1[2] = {};   // the two value pairs of the server's pair messages

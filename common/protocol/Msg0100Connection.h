@@ -2,15 +2,18 @@
 // Block 100 and its neighbours: the game server's settings, its time and the end of a stay, the
 // letters and the information windows, chat answers, whispers and notices, as the client reads them.
 #include <cstddef>
+#include <cstring>
 #include <type_traits>
 
 #include "NLib/NDataTypes.h"
 #include "common/records/RecordBase.h"
 #include "common/records/cltItem.h"
+#include "common/records/SummonInfo.h"
 #include "common/records/cltPItemInfo.h"
 #include "platform/SystemTime.h"
 
 constexpr UI16 GAMEMSG_RESPONSE_SERVER_BUSY = 101;
+constexpr UI16 GAMEMSG_RESPONSE_USER_INFO = 103;
 constexpr UI16 GAMEMSG_RESPONSE_INFO_PRINT = 105;
 constexpr UI16 GAMEMSG_RESPONSE_SERVER_SETTINGS = 106;
 constexpr UI16 GAMEMSG_RESPONSE_GAME_READY = 108;
@@ -38,6 +41,20 @@ constexpr UI16 GAMEMSG_RESPONSE_PRESENT = 176;
 constexpr UI16 GAMEMSG_RESPONSE_MAP_OBJECT = 309;
 constexpr UI16 GAMEMSG_RESPONSE_ROULETTE = 329;
 constexpr UI16 GAMEMSG_RESPONSE_MERCHANT_RESULT = 7230;
+// Types whose handlers do nothing.
+constexpr UI16 GAMEMSG_RESPONSE_IGNORED113 = 113;
+constexpr UI16 GAMEMSG_RESPONSE_IGNORED132 = 132;
+constexpr UI16 GAMEMSG_RESPONSE_IGNORED165 = 165;
+constexpr UI16 GAMEMSG_RESPONSE_IGNORED167 = 167;
+constexpr UI16 GAMEMSG_RESPONSE_IGNORED182 = 182;
+constexpr UI16 GAMEMSG_RESPONSE_IGNORED203 = 203;
+constexpr UI16 GAMEMSG_RESPONSE_IGNORED261 = 261;
+constexpr UI16 GAMEMSG_RESPONSE_IGNORED292 = 292;
+constexpr UI16 GAMEMSG_RESPONSE_IGNORED320 = 320;
+constexpr UI16 GAMEMSG_RESPONSE_IGNORED322 = 322;
+constexpr UI16 GAMEMSG_RESPONSE_IGNORED351 = 351;
+constexpr UI16 GAMEMSG_RESPONSE_IGNORED7209 = 7209;
+constexpr UI16 GAMEMSG_RESPONSE_IGNORED7318 = 7318;
 constexpr UI16 GAMEMSG_RESPONSE_HOUSE_ASK = 7233;
 constexpr UI16 GAMEMSG_RESPONSE_EVENT_NOTICE = 114;
 constexpr UI16 GAMEMSG_RESPONSE_HEADCHAT = 122;
@@ -78,6 +95,61 @@ struct sMsgItemExpired {
     SI32 siDays;
 };
 VARDUN_WIRE_RECORD(sMsgItemExpired, 8);
+
+// 103: a person's summary for a game master. Texts end at their field's end when not before.
+#pragma pack(push, 1)
+struct sMsgUserInfo {
+    char szName[20];
+    UI8 uiPad20[40];
+    UI8 uiFlag60;  // 0: text 886, else 885
+    UI8 uiPad61[3];
+    SI32 siValue64[6];
+    UI8 uiPad88[4];
+    UI8 uiSummon[3][sizeof(sSummon)];  // three summon records, read by their kind
+    UI8 uiPad356[3924];
+    SI32 siVillage;
+    UI8 uiGrade;
+    UI8 uiExtra;
+    char szText4286[202];
+    SI32 siValue4488;  // 0: no such person
+    SI16 siValue4492;
+    SI16 siValue4494;
+    SI32 siValue4496;
+    SI32 siValue4500;
+    SI16 siMapIndex;
+    SI16 siValue4506;
+    SI16 siValue4508;
+    SI8 siValue4510;
+    char szText4511[20];
+    char szText4531[20];
+    char szText4551[24];
+    char szText4575[24];
+    char szText4599[20];
+    char szText4619[21];
+    SI16 siValue4640;
+    char szText4642[3];
+
+    SI16 GetSummonKind(SI32 i) const {
+        SI16 kind = 0;
+        std::memcpy(&kind, uiSummon[i] + offsetof(sSummon, siKind), sizeof kind);
+        return kind;
+    }
+    void SetSummonKind(SI32 i, SI16 kind) { std::memcpy(uiSummon[i] + offsetof(sSummon, siKind), &kind, sizeof kind); }
+};
+#pragma pack(pop)
+VARDUN_WIRE_RECORD(sMsgUserInfo, 4645);
+static_assert(offsetof(sMsgUserInfo, uiFlag60) == 60 && offsetof(sMsgUserInfo, siValue64) == 64 &&
+              offsetof(sMsgUserInfo, uiSummon) == 92 && offsetof(sMsgUserInfo, siVillage) == 4280 &&
+              offsetof(sMsgUserInfo, uiGrade) == 4284 && offsetof(sMsgUserInfo, uiExtra) == 4285 &&
+              offsetof(sMsgUserInfo, szText4286) == 4286 && offsetof(sMsgUserInfo, siValue4488) == 4488 &&
+              offsetof(sMsgUserInfo, siValue4492) == 4492 && offsetof(sMsgUserInfo, siValue4494) == 4494 &&
+              offsetof(sMsgUserInfo, siValue4496) == 4496 && offsetof(sMsgUserInfo, siValue4500) == 4500 &&
+              offsetof(sMsgUserInfo, siMapIndex) == 4504 && offsetof(sMsgUserInfo, siValue4506) == 4506 &&
+              offsetof(sMsgUserInfo, siValue4508) == 4508 && offsetof(sMsgUserInfo, siValue4510) == 4510 &&
+              offsetof(sMsgUserInfo, szText4511) == 4511 && offsetof(sMsgUserInfo, szText4531) == 4531 &&
+              offsetof(sMsgUserInfo, szText4551) == 4551 && offsetof(sMsgUserInfo, szText4575) == 4575 &&
+              offsetof(sMsgUserInfo, szText4599) == 4599 && offsetof(sMsgUserInfo, szText4619) == 4619 &&
+              offsetof(sMsgUserInfo, siValue4640) == 4640 && offsetof(sMsgUserInfo, szText4642) == 4642);
 
 // 178: a person's items for a game master.
 struct sMsgUserItems {

@@ -5,17 +5,21 @@
 
 #include "NLib/NDataTypes.h"
 #include "common/records/RecordBase.h"
+#include "common/records/CharMakeInfo.h"
 #include "common/records/cltItem.h"
 #include "common/records/cltPItemInfo.h"
 
 constexpr UI16 GAMEMSG_RESPONSE_ITEM_EATNOTICE = 254;
 constexpr UI16 GAMEMSG_RESPONSE_ITEM_INTOINVENTORY = 296;
+constexpr UI16 GAMEMSG_RESPONSE_WEAPON_SLOT = 316;
 constexpr UI16 GAMEMSG_RESPONSE_DRESS_SLOTS = 318;
+constexpr UI16 GAMEMSG_RESPONSE_SERVICE_ITEM = 331;
 constexpr UI16 GAMEMSG_RESPONSE_SPACEBOX_LIST = 349;
 constexpr UI16 GAMEMSG_RESPONSE_SPACEBOX_MOVE = 353;
 constexpr UI16 GAMEMSG_RESPONSE_SPACEBOX_MOVE2 = 355;
 constexpr UI16 GAMEMSG_RESPONSE_SPACEBOX_ITEM = 356;
 constexpr UI16 GAMEMSG_RESPONSE_SPACEBOX_ITEM2 = 357;
+constexpr UI16 GAMEMSG_RESPONSE_CHAR_EQUIPLOOK = 7212;
 constexpr UI16 GAMEMSG_RESPONSE_ITEM_NPCPRICE = 7219;
 constexpr UI16 GAMEMSG_RESPONSE_PERSON_NAMEBYID = 7309;
 constexpr UI16 GAMEMSG_RESPONSE_CHAR_NAMEBYID = 7311;
@@ -86,3 +90,37 @@ struct sMsgPersonNameById {
 VARDUN_WIRE_RECORD(sMsgPersonNameById, 28);
 static_assert(offsetof(sMsgPersonNameById, siValue) == 24);
 constexpr UI32 kPersonNameByIdBody = 26;
+
+// 331: a service item was used: the slot's new item and the service's state and value by kind.
+struct sMsgServiceItem {
+    SI32 siSlot;  // -1: no slot
+    cltItem clItem;
+    UI8 uiState;
+    UI8 uiPad89[3];
+    SI32 siValue12;  // kinds 1 and 2
+    SI32 siUnused96;
+    SI32 siValue4;
+    SI32 siValue5;
+    SI32 siValue6;
+    UI8 uiKind;  // 1, 2, 4, 5 or 6
+    UI8 uiPad113[3];
+};
+VARDUN_WIRE_RECORD(sMsgServiceItem, 116);
+static_assert(offsetof(sMsgServiceItem, clItem) == 4 && offsetof(sMsgServiceItem, uiState) == 88 &&
+              offsetof(sMsgServiceItem, siValue12) == 92 && offsetof(sMsgServiceItem, siValue4) == 100 &&
+              offsetof(sMsgServiceItem, siValue5) == 104 && offsetof(sMsgServiceItem, siValue6) == 108 &&
+              offsetof(sMsgServiceItem, uiKind) == 112);
+constexpr UI32 kServiceItemBody = 113;
+
+// 7212: another character's look: its packed equipment words and its horse.
+struct sMsgCharEquipLook {
+    SI32 siCharUnique;
+    sPackedCharInfo clPacked;
+    SI16 siHorseKind;
+    UI8 uiPad42[2];
+    SI32 siHorseRecord;
+    SI32 siHorseValue;
+};
+VARDUN_WIRE_RECORD(sMsgCharEquipLook, 52);
+static_assert(offsetof(sMsgCharEquipLook, clPacked) == 4 && offsetof(sMsgCharEquipLook, siHorseKind) == 40 &&
+              offsetof(sMsgCharEquipLook, siHorseRecord) == 44 && offsetof(sMsgCharEquipLook, siHorseValue) == 48);

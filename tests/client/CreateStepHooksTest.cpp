@@ -154,6 +154,13 @@ const std::set<std::string> kNotYetOwned = {
     "cltItemManager::SetNPCItemPrices",       // items: the NPC price table of two prices per item
     "cltPersonInfo::SetPartner",              // records: the person record's partner fields
     "cltPersonalInfoFace::SetInfo",           // menus, panels and inventory: CNPersonalInfoDlg (108)
+    "cltShowGetItemFace::Show",               // item mall dialogs: CNShowGetItemDlg (223)
+    "cltCharCommon::UpdateSummonInfo",        // characters: the summon information after a weapon change
+    "cltLetterUnit::GetText",                 // game systems: the letters' texts
+    "cltQuestManager::Refresh",               // game systems: quests (the refresh after the quest record)
+    "cltNewMarketBuyFace::OnBought",          // trade dialogs: CNNewMarketUserBuySubDlg (385)
+    "cltInfoParentFace::RefreshPage",         // menus, panels and inventory: CNItemInfoDlg (23), CNInfoParentDlg (227)
+    "cltClient::RefreshMapDialogs",           // client core: the dialogs that depend on the map
     "cltPanelFace::NeedsRedraw",              // menus, panels and inventory: the in-game panel object; was FrameServices.PanelNeedsRedraw
     "cltPanelFace::Draw",                     // menus, panels and inventory: the in-game panel object; was FrameServices.DrawPanel
     "cltWebItemMallFace::IsInUse",            // item mall dialogs: the web item mall; was ClientCommandServices.IsWebItemMallInUse

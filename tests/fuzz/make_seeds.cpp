@@ -336,6 +336,25 @@ Seeds PersonChatSeeds() {
         {"intoinventory", Cat({type(296), le(7, 4), le(4, 4), le(5, 4), zeros(84), le(15, 2)})},
         {"intoinventory_badslot", Cat({type(296), zeros(12), zeros(84), le(0x8000, 2)})},
         {"dressslots", Cat({type(318), le(12, 2), le(11, 2)})},
+        {"userinfo", [&] {
+             Bytes b = Cat({type(103), field("Gamer", 20), zeros(76), le(2, 2)});  // the first summon of kind 2
+             b.resize(2 + 4645, 0);
+             b[2 + 4284] = 3;
+             b[2 + 4488] = 1;                        // a known person
+             b[2 + 4504] = 7;                        // map 7
+             std::memset(b.data() + 2 + 4619, 's', 21);  // a text without an end
+             return b;
+         }()},
+        {"ignored113", Cat({type(113), zeros(4)})},
+        {"ignored7318", Cat({type(7318), zeros(8)})},
+        {"weaponslot", Cat({type(316), le(8, 2)})},
+        {"weaponslot_bad", Cat({type(316), le(0x8000, 2)})},
+        {"serviceitem", Cat({type(331), le(30, 4), zeros(84), {1}, zeros(3), le(92, 4), zeros(4), le(100, 4),
+                             le(104, 4), le(108, 4), {4}})},
+        {"serviceitem_badslot", Cat({type(331), le(0x7FFFFFFF, 4), zeros(84), {1}, zeros(23), {1}})},
+        {"equiplook", Cat({type(7212), le(300, 4), le(5010, 4), le(5020, 4), le(5030, 4), le(5040, 4), zeros(20),
+                           le(1, 2), zeros(2), le(7, 4), le(2, 4)})},
+        {"itemchange_got", Cat({type(7210), le(20, 2), le(33, 2), le(3, 2), zeros(6), zeros(84), le(700, 4), zeros(4)})},
         {"dressslots_bad", Cat({type(318), le(0xFFFF, 2), le(80, 2)})},
         {"summonitem", Cat({type(347), {1, 0}, le(3, 2), zeros(84)})},
         {"spaceboxlist", Cat({type(349), zeros(2 * 32 * sizeof(cltItem))})},

@@ -272,6 +272,10 @@ public:
                               std::to_string(skillLevel) + " " + std::to_string(skill) + " " + std::to_string(kind));
     }
     UI16 GetTab() const override { return uiTab; }
+    void AddMakeItemNotice(const char* name, SI16 count, SI64 price) override {
+        clChatLines.push_back("item " + std::string(name ? name : "") + " " + std::to_string(count) + " " +
+                              std::to_string(price));
+    }
     UI16 uiTab = 0;
     std::vector<std::string> clChatLines;
     cltActionQueue<sChatAction> clQueue;

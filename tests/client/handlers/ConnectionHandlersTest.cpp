@@ -8,6 +8,7 @@
 #include "common/protocol/Msg0100Connection.h"
 #include "common/logic/StandInManagers.h"
 #include "common/protocol/Msg5700Quest.h"
+#include "common/records/cltKindInfoSet.h"
 #include "client/ClientHooks.h"
 #include "interface/CInterfaceMgr.h"
 
@@ -123,6 +124,82 @@ TEST_F(Connection, TheItemListWithoutItemsShowsTexts882And883) {
     EXPECT_EQ(Notices(), std::vector<std::string>{"t882/t883"});
 }
 
+// A person's summary: every field in the text's order, unterminated texts ended at their field,
+// the summons by kind, the grade and extra lines; nothing for a map the client has no record of.
+TEST_F(Connection, TheUserInfoFillsItsTextInOrderOnAKnownMap) {
+    WriteTable("data/kindinfo_Unique.txt", "<data>\nnumber\tname\n1\tKIND_HERO\n2\tKIND_WOLF\n");
+    WriteTable("Data/KindInfo_Create.txt", "<data>\nkind\tcode\nKIND_HERO\tHERO\t0\t0\t1\nKIND_WOLF\tWOLF\t0\t0\t1\n");
+    const cltKindInfoSet* kinds = CreateKindInfoSet(client.get());
+    ASSERT_NE(kinds, nullptr);
+    sMapInfoColumns columns{};
+    columns.siMapType = 1;
+    maps->SetMapInfo(kMapIndex, columns);
+    sMsgUserInfo info{};
+    std::memcpy(info.szName, "Gamer", 5);
+    info.uiFlag60 = 1;
+    for (SI32 i = 0; i < 6; ++i) info.siValue64[i] = 64 + i;
+    info.SetSummonKind(0, 2);
+    info.SetSummonKind(2, 1);
+    info.siVillage = 5;  // no village manager: text 1287
+    info.uiGrade = 3;
+    info.uiExtra = 1;
+    std::memcpy(info.szText4286, "z", 1);
+    info.siValue4488 = 4488;
+    info.siValue4492 = 4492;
+    info.siValue4494 = 4494;
+    info.siValue4496 = 4496;
+    info.siValue4500 = 4500;
+    info.siMapIndex = kMapIndex;
+    info.siValue4506 = 4506;
+    info.siValue4508 = 4508;
+    info.siValue4510 = -7;
+    std::memcpy(info.szText4511, "p", 1);
+    std::memcpy(info.szText4531, "q", 1);
+    std::memcpy(info.szText4551, "x", 1);
+    std::memcpy(info.szText4575, "y", 1);
+    std::memcpy(info.szText4599, "r", 1);
+    std::memset(info.szText4619, 's', sizeof info.szText4619);  // no end of its own
+    info.siValue4640 = 4640;
+    std::memset(info.szText4642, 'w', sizeof info.szText4642);
+    Dispatch(MsgBuilder(GAMEMSG_RESPONSE_USER_INFO).Raw(&info, sizeof info));
+    auto* window = dynamic_cast<RecordingErrorPrint*>(client->GetDialog(151));
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->strTitle, "t882");
+    const std::string summons = std::string("\r\n1: ") + kinds->GetName(2) + "\r\n3: " + kinds->GetName(1);
+    EXPECT_EQ(window->strText, "Gamer|************|4488|4492|gm|www|4494|4496|4500|64,65,66,67,68,69||4506|4508|-7|p|q|r|" +
+                                   std::string(21, 's') + "|4640|" + summons + "|t1287|g3 h10|e1\r\na[x]b[y]c[z]|.");
+
+    // without summons, grades or extra lines the fallbacks
+    client->CloseDialog(151);
+    for (SI32 i = 0; i < 3; ++i) info.SetSummonKind(i, 0);
+    info.uiGrade = 9;
+    info.uiExtra = 0;
+    Dispatch(MsgBuilder(GAMEMSG_RESPONSE_USER_INFO).Raw(&info, sizeof info));
+    window = dynamic_cast<RecordingErrorPrint*>(client->GetDialog(151));
+    ASSERT_NE(window, nullptr);
+    EXPECT_NE(window->strText.find("|4640|t1287|t1287|t1287|t1287\r\na[x]b[y]c[z]|."), std::string::npos)
+        << window->strText;
+
+    // an unknown person, and a map without a record
+    client->CloseDialog(151);
+    info.siMapIndex = kMapIndex + 1;
+    Dispatch(MsgBuilder(GAMEMSG_RESPONSE_USER_INFO).Raw(&info, sizeof info));
+    EXPECT_EQ(client->GetDialog(151), nullptr);
+    info.siValue4488 = 0;
+    Dispatch(MsgBuilder(GAMEMSG_RESPONSE_USER_INFO).Raw(&info, sizeof info));
+    EXPECT_EQ(Notices(), std::vector<std::string>{"t882/t883"});
+}
+
+// The types whose handlers do nothing are taken without a report, unlike a type without one.
+TEST_F(Connection, TheDoNothingTypesAreTakenQuietly) {
+    for (UI16 type : {113, 132, 165, 167, 182, 203, 261, 292, 320, 322, 351, 7209, 7318})
+        Dispatch(MsgBuilder(type).I32(1).I32(2));
+    EXPECT_TRUE(platform::TakeRecordedErrors().empty());
+    EXPECT_TRUE(client->sent.empty());
+    Dispatch(MsgBuilder(7317).I32(1));
+    EXPECT_EQ(platform::TakeRecordedErrors().size(), 1u);
+}
+
 // A quest letter reports the going quest of condition 21 whose parameter the letter names.
 class LetterQuests : public cltQuestManager {
 public:
@@ -151,6 +228,32 @@ TEST_F(Connection, AQuestLetterOfTheGoingQuestsValueSendsTheProgressRequest) {
     const SI16 expected[5] = {4, 40, 21, 600, 9};
     EXPECT_EQ(std::memcmp(m.data() + kPacketHeaderSize, expected, sizeof expected), 0);
     EXPECT_EQ(std::count(client->calls.begin(), client->calls.end(), "mail"), 3);
+}
+
+// A letter that gives a text sounds and goes to the letter dialog; one without only sets the mail
+// mark; nothing at all in watch mode.
+TEST_F(Connection, ALetterWithATextSoundsAndGoesToTheLetterDialog) {
+    MainManager<cltNameValueTable>(client)->Add("SOUND_EFFECT_LETTER", 77);
+    client->letterText = "You have a letter";
+    Dispatch(MsgBuilder(GAMEMSG_RESPONSE_LETTER).I16(12).I16(8).I16(0).I16(0));
+    EXPECT_EQ(client->letters, std::vector<std::string>{"You have a letter"});
+    EXPECT_EQ(client->sounds, std::vector<SI32>{77});
+    EXPECT_EQ(client->calls, (std::vector<std::string>{"letter kind 12", "mail"}));
+
+    client->letterText.clear();
+    client->calls.clear();
+    client->sounds.clear();
+    Dispatch(MsgBuilder(GAMEMSG_RESPONSE_LETTER).I16(13).I16(8).I16(0).I16(0));
+    EXPECT_EQ(client->letters.size(), 1u);
+    EXPECT_TRUE(client->sounds.empty());
+    EXPECT_EQ(client->calls, (std::vector<std::string>{"letter kind 13", "mail"}));
+
+    client->letterText = "seen";
+    client->calls.clear();
+    client->bWatchMode = true;
+    Dispatch(MsgBuilder(GAMEMSG_RESPONSE_LETTER).I16(12).I16(8).I16(0).I16(0));
+    EXPECT_TRUE(client->calls.empty());
+    EXPECT_EQ(client->letters.size(), 1u);
 }
 
 // A message box that records what it is asked to show.

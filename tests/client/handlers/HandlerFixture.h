@@ -5,6 +5,7 @@
 // handlers hand on to parts not built yet recorded.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
@@ -123,7 +124,28 @@ public:
                         std::to_string(i.siValue72) + "|" + std::to_string(i.siValue80) + "|" + i.szText2 + "|" +
                         i.szText96 + "|" + i.szText232 + "|" + i.szText256 + "|" + std::to_string(i.siValue272));
     }
+    void ShowGotItem(const cltItem& item, const char* name, SI64 value) override {
+        calls.push_back("got " + std::to_string(item.siUnique) + "x" + std::to_string(item.siItemNum) + " " + name +
+                        " " + std::to_string(value));
+    }
+    void UpdateSummonInfo(cltCharClient*) override { calls.push_back("summoninfo"); }
+    bool GetLetterText(const UI8* letter, UI32 size, char* out, SI32 outSize) override {
+        calls.push_back("letter kind " + std::to_string(size >= 2 ? letter[0] | (letter[1] << 8) : -1));
+        if (letterText.empty()) return false;
+        std::snprintf(out, static_cast<size_t>(outSize), "%s", letterText.c_str());
+        return true;
+    }
+    void RefreshQuests() override { calls.push_back("quests"); }
+    void NewMarketItemBought(SI32 unique) override { calls.push_back("bought " + std::to_string(unique)); }
+    void RefreshItemInfoPage() override { calls.push_back("infopage"); }
+    void RefreshMapDialogs() override { calls.push_back("mapdialogs"); }
+    SI32 GetLevelCommandText(SI32 kind, SI32 level) override {
+        calls.push_back("command " + std::to_string(kind) + " " + std::to_string(level));
+        return levelCommandText;
+    }
     std::vector<std::string> calls, letters, chat, balloons;
+    std::string letterText;
+    SI32 levelCommandText = 0;
     bool partyMember = false;
     bool whisperWindowOpen = false;
 };
@@ -204,7 +226,7 @@ protected:
             texts += std::to_string(key) + "\t" + t + "\t" + t + "\t" + t + "\t" + t + "\t" + t + "\n";
         };
         for (int key : {830, 831, 832, 833, 836, 882, 883, 887, 900, 901, 1281, 1285, 1618, 5919, 5923, 6862, 6865,
-                        6866, 7202, 42})
+                        6866, 7202, 42, 916, 917})
             text(key, "t" + std::to_string(key));
         text(835, "%s %d-%d-%d %d:%d:%d");
         text(902, "sent %s");
@@ -231,6 +253,20 @@ protected:
         text(888, "%s|%s|%s|%s");
         text(3286, "event %d %d");
         for (int key : {1322, 1323, 1324, 1325, 1326}) text(key, " r" + std::to_string(key));
+        text(884, "%s|%s|%d|%d|%s|%s|%d|%d|%d|%d,%d,%d,%d,%d,%d|%s|%d|%d|%d|%s|%s|%s|%s|%d|%s|%s|%s|%s|%s.");
+        text(885, "gm");
+        text(886, "user");
+        text(5232, "g%d");
+        text(5233, "h%d");
+        text(5287, "e1");
+        text(5288, "a[%s]");
+        text(5289, "b[%s]");
+        text(5290, "c[%s]");
+        text(6988, "r5 %s %d");
+        text(5638, "rg %s %d");
+        text(6989, "l5 %s %d");
+        text(5639, "lg %s %d");
+        text(1279, "lucky %s %d");
         text(10069, "wed %s");
         text(10071, "parted %s");
         for (int key : {10068, 10070, 1287}) text(key, "t" + std::to_string(key));

@@ -2,6 +2,7 @@
 // parts sent alone, the teacher and the crystal values of one item slot.
 #include "tests/client/handlers/HandlerFixture.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstring>
 
@@ -144,6 +145,8 @@ TEST_F(PersonRecord, EachPartLandsAtItsPlace) {
         EXPECT_EQ(std::memcmp(reinterpret_cast<const UI8*>(&Person()) + p.record, body.data(), p.bytes), 0) << p.type;
     }
     EXPECT_TRUE(HeadTexts().empty());  // the name-value record with number 0 shows nothing
+    // only the quest record refreshes the quest manager
+    EXPECT_EQ(std::count(client->calls.begin(), client->calls.end(), "quests"), 1);
 }
 
 TEST_F(PersonRecord, ANameValueWithANumberBecomesALine) {

@@ -16,6 +16,7 @@
 #include "common/protocol/Msg0200Char.h"
 #include "common/protocol/Msg0200CharState.h"
 #include "common/combat/cltMagicManager.h"
+#include "common/map/MapClientServices.h"
 #include "common/records/MagicKindRecord.h"
 #include "common/records/cltKindInfoSet.h"
 #include "common/records/cltPersonInfo.h"
@@ -449,6 +450,23 @@ TEST_F(PresenceTest, EnteringAMapKeepsTheOwnRecordAndThePlacementPutsItBack) {
     EXPECT_EQ(saved.clBI.GetY(), 8);
     EXPECT_EQ(saved.clBI.GetMapIndex(), kMapIndex);
     EXPECT_EQ(saved.clIP.clCommon.siLife, 1);
+}
+
+// The minimap's full view survives the new map, and with it set a missing minimap opens; the
+// map's dialogs are refreshed at each entry.
+TEST_F(PresenceTest, EnteringAMapKeepsTheMinimapsViewAndRefreshesTheMapsDialogs) {
+    for (const bool full : {false, true}) {
+        MapScreen().bFullView = full;
+        client->CloseDialog(138);
+        ClearNotBuiltReached();
+        sCharMakeInfo own = Record(KIND_HERO, kOwnUnique, true);
+        Send(MsgBuilder(GAMEMSG_RESPONSE_SETMYCHAR).Raw(&own, sizeof own));
+        EXPECT_EQ(MapScreen().bFullView, full);
+        EXPECT_EQ(client->GetDialog(138) != nullptr, full);
+        EXPECT_EQ(NotBuiltReached().count("cltClient::RefreshMapDialogs"), 1u);
+    }
+    MapScreen().bFullView = false;
+    map = nullptr;
 }
 
 TEST_F(PresenceTest, PlacingTheOwnCharacterPutsTheKeptRecordBack) {
