@@ -1,0 +1,16 @@
+#include "dialogs/trade/making/MakingDialogs.h"
+
+#include "dialogs/trade/making/CNNewMakeItemDlg.h"
+
+namespace {
+
+template <class T>
+CDialogBase* Construct() {
+    return new T();
+}
+
+}  // namespace
+
+void RegisterMakingDialogClasses(cltDialogClasses& classes) {
+    classes.Set(CNNewMakeItemDlg::kIndex, {&Construct<CNNewMakeItemDlg>, nullptr, nullptr});
+}
