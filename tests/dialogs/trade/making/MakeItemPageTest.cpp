@@ -51,7 +51,9 @@ TEST_F(MakeItemPageTest, OpeningTellsTheServerAllTwentyNineEntriesAreEmptyAndCle
     ASSERT_EQ(selects.size(), 29u);
     for (SI32 i = 0; i < 29; ++i) EXPECT_EQ(selects[i], Bytes().Put<SI32>(i).Put<SI32>(0).v) << i;
     for (const auto& m : client->sent) {
-        if (GetPacketType(m.data()) == MSG_MAKING_SELECT) EXPECT_EQ(m.size(), 13u);
+        if (GetPacketType(m.data()) == MSG_MAKING_SELECT) {
+            EXPECT_EQ(m.size(), 13u);
+        }
     }
     EXPECT_EQ(Selection().clMaterial[3].siUnique, 0);
     EXPECT_EQ(Selection().siMaterialPos[3], 0);

@@ -101,6 +101,20 @@ private:
     }
 };
 
+// The message box (dialog 0): the last request and its data.
+class TestMsgBox : public testsupport::RecordingPanel, public CMsgBoxTarget {
+public:
+    TestMsgBox() : RecordingPanel(0) {}
+    void SetUp(const sMsgBox& request, const UI8* data, SI16 length) override {
+        clRequest = request;
+        clData.assign(data, data + (length > 0 ? length : 0));
+        ++siShown;
+    }
+    sMsgBox clRequest = {};
+    std::vector<UI8> clData;
+    SI32 siShown = 0;
+};
+
 class MakingFixture : public testsupport::ActionFixture {
 protected:
     static constexpr SI32 kSword = 13000;  // item type 1: enchantable, not stackable
@@ -109,6 +123,7 @@ protected:
     void SetUp() override {
         ActionFixture::SetUp();
         DialogClasses().Set(197, {&Make<TestInventory>, nullptr, nullptr});
+        DialogClasses().Set(0, {&Make<TestMsgBox>, nullptr, nullptr});
         RegisterMakingDialogClasses(DialogClasses());
         InstallClientHooks(client.get());  // deleted dialogs leave the client's table
         std::string texts = "Key\tKorea\tChina\tJapan\tEnglish\tTaiwan\n";
