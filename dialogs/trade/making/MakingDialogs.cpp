@@ -1,5 +1,6 @@
 #include "dialogs/trade/making/MakingDialogs.h"
 
+#include "dialogs/trade/making/CNNewEnchantOtherDlg.h"
 #include "dialogs/trade/making/CNNewMakeItemDlg.h"
 
 namespace {
@@ -13,4 +14,5 @@ CDialogBase* Construct() {
 
 void RegisterMakingDialogClasses(cltDialogClasses& classes) {
     classes.Set(CNNewMakeItemDlg::kIndex, {&Construct<CNNewMakeItemDlg>, nullptr, nullptr});
+    classes.Set(CNNewEnchantOtherDlg::kIndex, {&Construct<CNNewEnchantOtherDlg>, nullptr, nullptr});
 }

@@ -9,6 +9,10 @@ std::vector<dialogtest::sFamilyDialog> MakingRows() {
     return {
         {203, "CNNewMakeItemDlg", &makingtest::WriteWindowLayout, makingtest::kWindowLayout,
          {"button_makeitem", "button_enchant"}, true, {68, 69}},
+        {206, "CNNewEnchantOtherDlg", &makingtest::WriteEnchantOtherLayout, makingtest::kEnchantOtherLayout,
+         {"listview_OriginalItem", "listview_MaterialItem", "listview_ElementItem", "button_Water", "button_Fire",
+          "button_Wind", "button_Ground", "button_StartEnchant", "statictext_Fee", "statictext_enchant"},
+         true, {86, 87, 88, 89, 90, 91, 92, 93, 94, 95}},
     };
 }
 
