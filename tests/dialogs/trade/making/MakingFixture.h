@@ -130,12 +130,15 @@ protected:
         auto text = [&texts](int key, const std::string& t) {
             texts += std::to_string(key) + "\t" + t + "\t" + t + "\t" + t + "\t" + t + "\t" + t + "\n";
         };
-        for (int key : {5662, 5663, 5893, 8415, 8416, 5912, 5913, 5914, 5920, 5921, 5922, 5927, 5928, 5929, 5930,
-                        5931, 5932, 5933, 5940, 6139, 6145, 7006, 7007, 7080, 7081, 7940, 7949, 7951, 8075, 1260,
-                        5925, 6044, 2854, 2855})
+        for (int key : {5662, 5663, 5893, 8415, 8416, 5912, 5913, 5914, 5920, 5922, 5927, 5928, 5929, 5930,
+                        5931, 5932, 5933, 5940, 6139, 6145, 7080, 7940, 7949, 8075, 1260,
+                        5925, 6044, 2854, 2855, 7006, 7007})
             text(key, std::string("t").append(std::to_string(key)));
         for (int key = 5901; key <= 5909; ++key) text(key, std::string("e").append(std::to_string(key - 5901)));
         text(676, "%s (%d)");
+        text(5921, "#item# #element# #grade#");
+        text(7081, "%s sealed");
+        text(7951, "#itemname# to #enchanttype#");
         text(5911, "skill %s %d");
         text(6179, "grade %d needs %s x%d");
         text(6185, "grade %d refused");
