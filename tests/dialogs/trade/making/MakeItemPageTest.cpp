@@ -113,7 +113,7 @@ TEST_F(MakeItemPageTest, OnlyAWholeCountWithinTheMakeableCountQueuesTheMaking) {
     }
 }
 
-TEST_F(MakeItemPageTest, TheQueuedMakingGoesOutAsRequest300WithTheMakingKindOfTheType) {
+TEST_F(MakeItemPageTest, TheQueuedMakingGoesOutAsRequest300WithTheMakingKindOfTheTypeUnlessTheCharacterIsMaking) {
     OpenWith(15);
     Pick("7");
     MakePage()->Process();
@@ -121,6 +121,14 @@ TEST_F(MakeItemPageTest, TheQueuedMakingGoesOutAsRequest300WithTheMakingKindOfTh
     RunDialogActionPump(client.get());
     EXPECT_EQ(Bodies(MSG_USEITEM_SPECIAL),
               std::vector<std::vector<UI8>>{Bytes().Put<SI16>(kPotion).Put<SI16>(7).Put<SI16>(0).Put<UI8>(3).Put<UI8>(0).v});
+    // while the character is making, the pump shows the making notice instead
+    me->restriction[2] = 1;
+    Pick("7");
+    MakePage()->Process();
+    ClearRecords();
+    RunDialogActionPump(client.get());
+    EXPECT_TRUE(Bodies(MSG_USEITEM_SPECIAL).empty());
+    EXPECT_EQ(Notices(), std::vector<std::string>{"t5893/t8416"});
 }
 
 TEST_F(MakeItemPageTest, AnItemThatDoesNotStackFixesTheCountAtOneReadOnly) {
