@@ -6,7 +6,9 @@
 #include "platform/UiMsg.h"
 #include "common/protocol/Msg0300Items.h"
 #include "common/protocol/Msg0300Making.h"
+#include "common/protocol/Msg5700Quest.h"
 #include "tests/dialogs/trade/making/MakingFixture.h"
+#include "tests/support/FakeQuestManager.h"
 
 namespace makingtest {
 namespace {
@@ -230,6 +232,35 @@ TEST_F(MakeItemPageTest, ClosingClearsTheWholeSelectionAndLetsTheInventoryRedraw
     EXPECT_EQ(Inventory()->siRefreshes, 1);
     MainManager<CInterfaceMgr>(client)->ProcessDeletes();
     EXPECT_EQ(client->GetDialog(CNNewMakeItemDlg::kIndex), nullptr);
+}
+
+TEST_F(MakeItemPageTest, QuestsOfTheMaterialsAndTheEnchantTabAreReported) {
+    testsupport::InstallFakeQuestManager(*client)->isQuestGoing = [](SI32, SI32 kind, cltQuestGoing* going) {
+        if (kind != 86 && kind != 90) return false;
+        *going = {4, 9, 1, 2, 0, 0, 0};
+        return true;
+    };
+    ASSERT_NE(Window(), nullptr);
+    ClearRecords();
+    MakePage()->OnEvent(EVENT_COMBOBOX_DROPDOWN, CNNewItemDlg::ID_KIND);
+    EXPECT_EQ(Notices(), std::vector<std::string>{"t6139/t6145"});
+    EXPECT_TRUE(Bodies(GAMEMSG_REQUEST_QUEST_PROGRESS).empty());
+    SI32 slot = 30;
+    for (SI32 unique : {5030, 5020, 7000, 6110}) {
+        if (unique != kIron) AddItem(unique, 20);
+        PutItem(slot, unique, 1);
+        Inventory()->AddMaterial(slot++);
+    }
+    ClearRecords();
+    MakePage()->OnEvent(EVENT_COMBOBOX_DROPDOWN, CNNewItemDlg::ID_KIND);
+    EXPECT_TRUE(Notices().empty());
+    const std::vector<UI8> report86 = Bytes().Put<SI16>(4).Put<SI16>(9).Put<SI16>(86).Put<SI16>(1).Put<SI16>(2).v;
+    EXPECT_EQ(Bodies(GAMEMSG_REQUEST_QUEST_PROGRESS), std::vector<std::vector<UI8>>{report86});
+    ClearRecords();
+    Window()->ShowEnchantPage();
+    const std::vector<UI8> report90 = Bytes().Put<SI16>(4).Put<SI16>(9).Put<SI16>(90).Put<SI16>(1).Put<SI16>(2).v;
+    EXPECT_EQ(Bodies(GAMEMSG_REQUEST_QUEST_PROGRESS), std::vector<std::vector<UI8>>{report90});
+    EXPECT_EQ(client->sent[0].size(), 15u);
 }
 
 }  // namespace
