@@ -103,8 +103,14 @@ void CNNewEnchantOtherDlg::Open(SI32 partnerUnique, SI16 tradeIndex, SI16 tradeK
     const char* ownName = me ? me->GetName() : nullptr;
     if (ownName && ownName[0] && accountId && accountId[0]) {
         m_uiActionInterval = kShownInterval;
+        m_bActionTimer = true;
         Show(true);
     }
+}
+
+void CNNewEnchantOtherDlg::Action() {
+    cltClient* c = making::Client();
+    if (c && c->TakeDialogDirty(kIndex)) QueueCancel();
 }
 
 void CNNewEnchantOtherDlg::SetOriginal(const cltItem& item) {

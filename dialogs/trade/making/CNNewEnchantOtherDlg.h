@@ -40,6 +40,8 @@ public:
     ~CNNewEnchantOtherDlg() override;
 
     void Create() override;
+    // An item-change answer that ends the deal marks the window: its cancel is queued.
+    void Action() override;
     void OnEvent(SI32 event, SI32 controlId);
     void Start();
 

@@ -106,6 +106,18 @@ TEST_F(EnchantOtherTest, TheFeeIsHeldToTheMoneyOfTheSideThatPays) {
     EXPECT_EQ(record.siSize, 12);
 }
 
+TEST_F(EnchantOtherTest, AnItemChangeThatEndsTheDealQueuesTheCancelOnTheNextAction) {
+    OpenDeal();
+    sPrivateTradeAction record;
+    Other()->Action();
+    EXPECT_FALSE(Other()->TakeQueued(&record));
+    client->MarkDialogDirty(CNNewEnchantOtherDlg::kIndex);
+    Other()->Action();
+    EXPECT_TRUE(Other()->TakeQueued(&record));
+    Other()->Action();
+    EXPECT_FALSE(Other()->TakeQueued(&record));
+}
+
 TEST_F(EnchantOtherTest, EachCloseQueuesACancelThatGoesOutAs5404) {
     OpenDeal();
     Other()->OnEvent(EVENT_BUTTON_CLICKED, 0);
