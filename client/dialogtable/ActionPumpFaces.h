@@ -7,6 +7,8 @@
 #include <cstddef>
 
 #include "NLib/NDataTypes.h"
+#include "NLib/NotBuilt.h"
+#include "client/dialogtable/MakingFaces.h"
 #include "client/requests/DialogActionPump.h"
 #include "interface/CDialogController.h"
 
@@ -49,6 +51,16 @@ public:
     virtual ~cltEnchantOtherFace() = default;
     virtual bool TakeQueued(sPrivateTradeAction* action) = 0;
     virtual SI32 GetPartnerId() const = 0;
+    // The deal's start (answer 5401 in mode 1) and the server's answers; the neutral bodies serve
+    // the doubles.
+    virtual void Open(SI32 /*partnerUnique*/, SI16 /*tradeIndex*/, SI16 /*tradeKey*/, SI32 /*partnerLevel*/,
+                      const char* /*partnerName*/, const char* /*accountId*/) {}
+    virtual void SetOriginal(const cltItem& /*item*/) {}
+    virtual void SetMaterial(const cltItem& /*item*/) {}
+    virtual void SetElements(const cltItem (& /*elements*/)[3]) {}
+    virtual void EnableStart(bool /*enable*/) {}
+    virtual void SetFee(SI64 /*amount*/) {}
+    virtual void QueueCancel() {}
 };
 
 // CNForeignMerchantNormal2Dlg (60): its queue, and the NPC the clicks tell it of.
@@ -65,6 +77,25 @@ public:
     virtual ~cltNewInventoryFace() = default;
     virtual bool PopOperation(sItemAction* action) = 0;
     virtual void UseSlotItem(SI32 slot) = 0;
+    // What the making window takes of the main inventory window (197): the making selection it
+    // keeps, its add operations (inventory slots 15 to 78), the in-use mark of a cell, the redraw of
+    // its cells, its queue and its making button.
+    virtual sMakingSelection* GetMakingSelection() {
+        NotBuilt("cltNewInventoryFace::GetMakingSelection");
+        return nullptr;
+    }
+    virtual void AddMaterial(SI32 /*slot*/) { NotBuilt("cltNewInventoryFace::AddMaterial"); }
+    virtual void AddTool(SI32 /*slot*/) { NotBuilt("cltNewInventoryFace::AddTool"); }
+    virtual void AddEnchantItem(SI32 /*slot*/) { NotBuilt("cltNewInventoryFace::AddEnchantItem"); }
+    virtual void AddEnchantMaterial(SI32 /*slot*/) { NotBuilt("cltNewInventoryFace::AddEnchantMaterial"); }
+    virtual void AddElement(SI32 /*slot*/) { NotBuilt("cltNewInventoryFace::AddElement"); }
+    virtual void SetCellFlag(SI32 /*slot*/, UI8 /*flag*/) { NotBuilt("cltNewInventoryFace::SetCellFlag"); }
+    virtual void RefreshCells() { NotBuilt("cltNewInventoryFace::RefreshCells"); }
+    virtual bool PushOperation(const sItemAction& /*action*/) {
+        NotBuilt("cltNewInventoryFace::PushOperation");
+        return false;
+    }
+    virtual void EnableMakeButton() { NotBuilt("cltNewInventoryFace::EnableMakeButton"); }
 };
 
 // CNCharStatusEquipDlg (198): the equipment page's queue, its summon selector and its key action.

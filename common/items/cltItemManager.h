@@ -411,6 +411,11 @@ public:
     void GetEnchantParam(cltItem item, struct cltEnchantParam* param, SI32 bonusCount, bool useStones,
                          bool secondBonus) const;
     bool CheckEnchantSkill(cltItem item, class cltCharTable* chars, SI32 charId) const;
+    // The highest enchant grade the unique's information allows; 0 for an unknown unique.
+    SI32 GetMaxEnchantGrade(SI32 unique) const;
+    // Whether stone 5400 may renew the item's material: a known item with a period word, of an
+    // enchantable type (1 to 10) under country switch 102, else of rare grade 5.
+    bool CanUpdateMaterial(const cltItem& item) const;
     static SI32 GetLevelValue(SI32 level);
     // Fills an empty array with the 14 farming items; false when it already holds them.
     static bool GetFarmingItemList(SI32* count, std::unique_ptr<SI32[]>& array);

@@ -498,6 +498,20 @@ bool cltItemManager::CheckEnchantSkill(cltItem item, cltCharTable* chars, SI32 c
     return total >= param.siRequiredSkillLevel;
 }
 
+SI32 cltItemManager::GetMaxEnchantGrade(SI32 unique) const {
+    const cltItemInfo* info = GetItemInfo(unique);
+    return info ? info->siValue2 : 0;
+}
+
+bool cltItemManager::CanUpdateMaterial(const cltItem& item) const {
+    if (!HasItemInfo(item.siUnique) || item.uiDateUseDay == 0) return false;
+    if (Switch(Switch_UseDayPlusRevitalize)) {
+        const SI32 type = GetItemType(item.siUnique);
+        return type >= 1 && type <= 10;
+    }
+    return item.GetRareGrade() == 5;
+}
+
 SI32 cltItemManager::GetLevelValue(SI32 level) {
     static const SI32 kValue[11] = {0, 20, 30, 60, 100, 150, 200, 250, 320, 400, 500};
     return level >= 1 && level <= 10 ? kValue[level] : 0;

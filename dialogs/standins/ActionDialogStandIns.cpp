@@ -15,7 +15,6 @@ void RegisterActionDialogClasses(cltStandInClasses& classes) {
     classes.Add<cltMiniMapStandIn>(138);
     classes.Add<cltHouseActionStandIn>(185);
     classes.Add<cltEquipActionStandIn>(198);
-    classes.Add<cltEnchantOtherActionStandIn>(206);
     classes.Add<cltDestroyItemStandIn>(342);
     classes.Add<cltMyKeyStandIn>(355);
     classes.Add<cltResidentsStandIn>(135);

@@ -47,14 +47,6 @@ public:
     bool PopPendingRequest(sPrivateTradeAction*) override { return false; }
 };
 
-// CNNewEnchantOtherDlg (206): no deal, no partner.
-class cltEnchantOtherActionStandIn : public cltStandInDlg, public cltEnchantOtherFace {
-public:
-    cltEnchantOtherActionStandIn() : cltStandInDlg(206) {}
-    bool TakeQueued(sPrivateTradeAction*) override { return false; }
-    SI32 GetPartnerId() const override { return 0; }
-};
-
 // CNForeignMerchantNormal2Dlg (60).
 class cltMerchantActionStandIn : public cltStandInDlg, public cltForeignMerchantFace {
 public:

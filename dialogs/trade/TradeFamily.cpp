@@ -1,5 +1,6 @@
 #include "dialogs/trade/TradeFamily.h"
 
+#include "dialogs/trade/making/MakingDialogs.h"
 #include "dialogs/trade/npc/CNNPCMenuDlg.h"
 #include "dialogs/trade/npc/CNNPCTrade1Dlg.h"
 #include "dialogs/trade/npc/CNTradeMerchantDlg.h"
@@ -27,4 +28,5 @@ void RegisterTradeDialogClasses(cltDialogClasses& classes) {
     classes.Set(CNNPCMenuDlg::kIndex, npcdialogs::DialogClass<CNNPCMenuDlg>());
     classes.Set(CNInvestmentDlg::kIndex, npcdialogs::DialogClass<CNInvestmentDlg>());
     classes.Set(CNTradeMerchantHorseDlg::kIndex, npcdialogs::DialogClass<CNTradeMerchantHorseDlg>());
+    RegisterMakingDialogClasses(classes);
 }

@@ -8,6 +8,7 @@
 #include "client/handlers/ChatHandlers.h"
 #include "client/handlers/ConnectionHandlers.h"
 #include "client/handlers/ItemHandlers.h"
+#include "client/handlers/MakingHandlers.h"
 #include "client/handlers/PersonHandlers.h"
 #include "dialogs/standins/DialogStandIns.h"
 #include "dialogs/standins/EntryDialogStandIns.h"
@@ -36,4 +37,5 @@ void RegisterClientProgram() {
     ClientHandlerFamilies().Register(ItemHandlerRows());
     ClientHandlerFamilies().Register(ChatHandlerRows());
     ClientHandlerFamilies().Register(CharStateHandlerRows());
+    ClientHandlerFamilies().Register(MakingHandlerRows());
 }

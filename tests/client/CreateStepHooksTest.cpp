@@ -182,6 +182,17 @@ const std::set<std::string> kNotYetOwned = {
     "cltCharServer::RemoveNPC",              // server characters: NPC removal; was ServerCharHooks.RemoveNPC
     "cltCharServer::WarpToMap",              // server characters: warps; was ServerCharHooks.WarpToMap
     "cltCharManager::GetInstanceCounters",   // server characters: instance counters; was MapEventServices.GetInstanceCounters
+    // menus, panels and inventory: CNNewInventoryDlg (197), what the making window takes of it
+    "cltNewInventoryFace::GetMakingSelection",
+    "cltNewInventoryFace::AddMaterial",
+    "cltNewInventoryFace::AddTool",
+    "cltNewInventoryFace::AddEnchantItem",
+    "cltNewInventoryFace::AddEnchantMaterial",
+    "cltNewInventoryFace::AddElement",
+    "cltNewInventoryFace::SetCellFlag",
+    "cltNewInventoryFace::RefreshCells",
+    "cltNewInventoryFace::PushOperation",
+    "cltNewInventoryFace::EnableMakeButton",
 };
 // The client's own interfaces: the server's main object answers through their null objects.
 const std::set<std::string> kClientServices = {"cltClientCore", "CGraphicsHost"};

@@ -507,6 +507,26 @@ Seeds NPCTradeSeeds() {
             {"potterinfo", msg(GAMEMSG_RESPONSE_TRADEMERCHANTPOTTERINFO, &quote, sizeof quote)}};
 }
 
+// The making window's answers: one whole body each (type first, little-endian).
+Seeds MakingSeeds() {
+    auto msg = [](UI16 type, Bytes body) { return Cat({{static_cast<UI8>(type & 0xFF), static_cast<UI8>(type >> 8)}, body}); };
+    Bytes item(sizeof(cltItem), 0);
+    item[0] = 0xC8;  // unique 13000
+    item[1] = 0x32;
+    item[2] = 1;
+    item[16] = 1;  // fire
+    item[18] = 4;  // grade 4
+    Bytes items;
+    for (int i = 0; i < 6; ++i) items.insert(items.end(), item.begin(), item.end());
+    Bytes materialUsed(14, 0);
+    materialUsed[12] = 1;
+    return {{"enchantresult", msg(324, Cat({item, Bytes{1, 0, 0, 0}}))},
+            {"enchantopen", msg(334, Bytes{1})},
+            {"enchantotheritems", msg(337, Cat({items, Bytes(24, 0), Bytes{1, 0}}))},
+            {"enchantotherfee", msg(339, Bytes{0x40, 0x42, 0x0F, 0, 0, 0, 0, 0})},
+            {"materialused", msg(7211, materialUsed)}};
+}
+
 const std::map<std::string, std::function<Seeds(const fs::path&)>>& Makers() {
     static const std::map<std::string, std::function<Seeds(const fs::path&)>> makers = {
         {"fuzz_clientmessages",
@@ -524,6 +544,7 @@ const std::map<std::string, std::function<Seeds(const fs::path&)>>& Makers() {
              for (auto& seed : PresenceSeeds()) s.push_back(seed);
              for (auto& seed : PrivateTradeSeeds()) s.push_back(std::move(seed));
              for (auto& seed : NPCTradeSeeds()) s.push_back(std::move(seed));
+             for (auto& seed : MakingSeeds()) s.push_back(seed);
              // a body one byte short of each registered row's minimum
              RegisterClientProgram();
              for (ClientHandlerRows rows : ClientHandlerFamilies().Get())

@@ -82,7 +82,6 @@ std::vector<sFamilyDialog> StandInRows() {
         {197, "CNNewInventoryDlg", nullptr, nullptr, {}},
         {198, "CNCharStatusEquipDlg", nullptr, nullptr, {}},
         {199, "CNCharStatusQuestDlg", nullptr, nullptr, {}},
-        {206, "CNNewEnchantOtherDlg", nullptr, nullptr, {}},
         {219, "CNCharListDlg", nullptr, nullptr, {}},
         {225, "CNAqTradeWindowDlg", nullptr, nullptr, {}},
         {230, "CNTradeBaseDlg", nullptr, nullptr, {}},

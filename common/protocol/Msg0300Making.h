@@ -1,0 +1,105 @@
+#pragma once
+// Block 300: the making window's requests and answers: the making selection told to the server, the
+// enchanting and its element change, and the enchanting of another player's item. Bodies follow the
+// 5-byte message header; in a message buffer they are copied in and out, never cast.
+#include <cstddef>
+#include <type_traits>
+
+#include "NLib/NDataTypes.h"
+#include "common/records/RecordBase.h"
+#include "common/records/cltItem.h"
+
+constexpr UI16 MSG_MAKING_STATE_OFF = 301;                 // sMsgMakingFlag, 0
+constexpr UI16 GAMEMSG_RESPONSE_ENCHANT_RESULT = 324;      // sMsgEnchantResult
+constexpr UI16 MSG_MAKING_SELECT = 332;                    // sMsgMakingSelect
+constexpr UI16 MSG_ENCHANT_SELECT = 333;                   // sMsgEnchantSelect
+constexpr UI16 MSG_ENCHANT_OPEN_ASK = 335;                 // sMsgMakingFlag, 1; answered by 334
+constexpr UI16 GAMEMSG_RESPONSE_ENCHANTOTHER_ITEMS = 337;  // sMsgEnchantOtherItems
+constexpr UI16 MSG_ENCHANTOTHER_ORIGINAL = 338;            // sMsgEnchantOtherOriginal
+constexpr UI16 GAMEMSG_RESPONSE_ENCHANTOTHER_FEE = 339;    // sMsgEnchantOtherFee
+constexpr UI16 MSG_ENCHANT_MATERIALUSED = 340;             // sMsgMakingFlag, 0
+constexpr UI16 MSG_ENCHANT_UPDATEMATERIAL = 342;           // sMsgUpdateMaterial
+constexpr UI16 MSG_ENCHANT_CHANGEELEMENT = 344;            // sMsgChangeElement
+constexpr UI16 GAMEMSG_RESPONSE_MAKE_MATERIALUSED = 7211;  // kMaterialUsedBody bytes at least
+
+// 301, 335 and 340: one byte.
+struct sMsgMakingFlag {
+    UI8 uiFlag;
+};
+VARDUN_WIRE_RECORD(sMsgMakingFlag, 1);
+
+// 332: one entry of the making selection (list index 0..24 a material, 25..28 a tool; slot 0 empty).
+struct sMsgMakingSelect {
+    SI32 siIndex;
+    SI32 siSlot;
+};
+VARDUN_WIRE_RECORD(sMsgMakingSelect, 8);
+static_assert(offsetof(sMsgMakingSelect, siSlot) == 4);
+
+// 333: the enchant selection; all seven 0 cancels it.
+struct sMsgEnchantSelect {
+    SI32 siItemSlot;
+    SI32 siMaterialSlot;
+    SI32 siElementSlot[4];
+    SI32 siEnchantType;
+};
+VARDUN_WIRE_RECORD(sMsgEnchantSelect, 28);
+static_assert(offsetof(sMsgEnchantSelect, siElementSlot) == 8 && offsetof(sMsgEnchantSelect, siEnchantType) == 24);
+
+// 342: the material update with stone 5400.
+struct sMsgUpdateMaterial {
+    SI32 siItemUnique;
+    SI32 siItemSlot;
+    SI32 siStoneSlot;
+};
+VARDUN_WIRE_RECORD(sMsgUpdateMaterial, 12);
+static_assert(offsetof(sMsgUpdateMaterial, siStoneSlot) == 8);
+
+// 344: the change of element with stone 5413.
+struct sMsgChangeElement {
+    SI16 siItemUnique;
+    SI16 siItemSlot;
+    SI16 siEnchantType;
+    SI16 siStoneSlot;
+};
+VARDUN_WIRE_RECORD(sMsgChangeElement, 8);
+static_assert(offsetof(sMsgChangeElement, siEnchantType) == 4 && offsetof(sMsgChangeElement, siStoneSlot) == 6);
+
+// 338: the owner's item was shown to the enchanter.
+struct sMsgEnchantOtherOriginal {
+    SI32 siItemUnique;
+};
+VARDUN_WIRE_RECORD(sMsgEnchantOtherOriginal, 4);
+
+// 324: the enchanted item and the outcome (0 failed, 1 raised, 100 sealed, 110 element changed, -2
+// and -1 the refusals of texts 7006 and 7007).
+struct sMsgEnchantResult {
+    cltItem clItem;
+    SI32 siResult;
+};
+VARDUN_WIRE_RECORD(sMsgEnchantResult, 88);
+static_assert(offsetof(sMsgEnchantResult, siResult) == 84);
+
+// 337: what the owner put up: the item, the material, four element items (84 bytes each), 24
+// bytes the client does not use, the start flag at 528 and a byte not used: 530 bytes, read at
+// these offsets (an item-aligned record would take 532).
+struct sEnchantOtherItemsBody {
+    static constexpr UI32 kItemOffset = 0;
+    static constexpr UI32 kMaterialOffset = 84;
+    static constexpr UI32 kElementOffset = 168;
+    static constexpr SI32 kElementCount = 4;
+    static constexpr UI32 kEnableStartOffset = 528;
+    static constexpr UI16 kSize = 530;
+};
+static_assert(sEnchantOtherItemsBody::kElementOffset + sEnchantOtherItemsBody::kElementCount * sizeof(cltItem) + 24 ==
+              sEnchantOtherItemsBody::kEnableStartOffset);
+
+// 339: the amount the fee is taken from.
+struct sMsgEnchantOtherFee {
+    SI64 siAmount;
+};
+VARDUN_WIRE_RECORD(sMsgEnchantOtherFee, 8);
+
+// 7211: the materials of an enchant were used; the 16-bit value at 12 tells a used selection.
+constexpr UI32 kMaterialUsedFlagOffset = 12;
+constexpr UI16 kMaterialUsedBody = 14;

@@ -1,0 +1,18 @@
+#include "dialogs/trade/making/MakingDialogs.h"
+
+#include "dialogs/trade/making/CNNewEnchantOtherDlg.h"
+#include "dialogs/trade/making/CNNewMakeItemDlg.h"
+
+namespace {
+
+template <class T>
+CDialogBase* Construct() {
+    return new T();
+}
+
+}  // namespace
+
+void RegisterMakingDialogClasses(cltDialogClasses& classes) {
+    classes.Set(CNNewMakeItemDlg::kIndex, {&Construct<CNNewMakeItemDlg>, nullptr, nullptr});
+    classes.Set(CNNewEnchantOtherDlg::kIndex, {&Construct<CNNewEnchantOtherDlg>, nullptr, nullptr});
+}
