@@ -717,7 +717,15 @@ void CNPrivateTradeDlg::OnTradeDone(const UI8* body, size_t length) {
 void CNPrivateTradeDlg::OnTradeCancelled() { DeleteDialog(); }
 
 void OnPrivateTradeStart(cltClient& client, const sPrivateTradeStartMsg& start) {
-    if (start.siMode != PRIVATETRADE_MODE_TRADE) return;  // the enchant deal opens its own window
+    if (start.siMode == PRIVATETRADE_MODE_ENCHANT) {
+        constexpr SI16 kEnchantOtherDialog = 206;
+        if (!client.GetDialog(kEnchantOtherDialog)) client.CreateInterface(kEnchantOtherDialog, false);
+        if (auto* window = client.GetDialogFace<cltEnchantOtherFace>(kEnchantOtherDialog))
+            window->Open(start.siPartner, start.siTradeIndex, start.siTradeKey, start.siLevel, start.szName,
+                         start.szAccountId);
+        return;
+    }
+    if (start.siMode != PRIVATETRADE_MODE_TRADE) return;
     client.CreateInterface(CNPrivateTradeDlg::kIndex, false);
     if (auto* window = dynamic_cast<CNPrivateTradeDlg*>(client.GetDialog(CNPrivateTradeDlg::kIndex)))
         window->StartTrade(start.siPartner, start.siLevel, start.szName, start.szAccountId, start.siTradeIndex,

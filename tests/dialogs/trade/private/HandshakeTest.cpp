@@ -145,7 +145,7 @@ TEST_F(HandshakeTest, TheAskersClientShowsTheOutcomeOrOpensTheEnchantDeal) {
     }
 }
 
-TEST_F(HandshakeTest, TheStartOpensTheTradeWindowInModeZeroOnly) {
+TEST_F(HandshakeTest, TheStartOpensTheTradeWindowInModeZeroAndTheEnchantDealInModeOne) {
     sPrivateTradeStartMsg start{};
     start.siPartner = kAsker;
     start.siTradeIndex = 4;
@@ -154,6 +154,12 @@ TEST_F(HandshakeTest, TheStartOpensTheTradeWindowInModeZeroOnly) {
     start.siLevel = 20;
     std::strcpy(start.szName, "Ann");
     std::strcpy(start.szAccountId, "ann@x");
+    OnPrivateTradeStart(*client, start);
+    EXPECT_EQ(Window(), nullptr);
+    auto* deal = client->GetDialogFace<cltEnchantOtherFace>(206);
+    ASSERT_NE(deal, nullptr);
+    EXPECT_EQ(deal->GetPartnerId(), kAsker);
+    start.siMode = 2;
     OnPrivateTradeStart(*client, start);
     EXPECT_EQ(Window(), nullptr);
     start.siMode = PRIVATETRADE_MODE_TRADE;
