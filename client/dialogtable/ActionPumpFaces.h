@@ -7,6 +7,7 @@
 #include <cstddef>
 
 #include "NLib/NDataTypes.h"
+#include "common/records/cltItem.h"
 #include "client/requests/DialogActionPump.h"
 #include "interface/CDialogController.h"
 
@@ -59,12 +60,17 @@ public:
     virtual void SetNPC(SI32 charUnique) = 0;
 };
 
-// CNNewInventoryDlg (197, 238 to 240): each its own queue; the commands' quick use of a slot.
+// CNNewInventoryDlg (197, 238 to 240): each its own queue; what the F1 to F5 commands do with a
+// slot: equip an equipment item (OnDoubleClick), use anything else.
 class cltNewInventoryFace {
 public:
     virtual ~cltNewInventoryFace() = default;
     virtual bool PopOperation(sItemAction* action) = 0;
-    virtual void UseSlotItem(SI32 slot) = 0;
+    virtual void UseItem(SI32 slot) = 0;
+    virtual void OnDoubleClick(SI32 slot) = 0;
+    virtual bool IsEquipItem(SI32 unique) const = 0;
+    // A drag from one of the four windows ended over no dialog (the main window takes it).
+    virtual void DropOutside(const cltItem& item, SI32 slot) = 0;
 };
 
 // CNCharStatusEquipDlg (198): the equipment page's queue, its summon selector and its key action.

@@ -88,7 +88,8 @@ const std::set<std::string> kNotYetOwned = {
     "cltClient::SetMiniMapMode",         // menus, panels and inventory: minimap; was MapClientServices.SetMiniMode
     "cltClient::ClearInterfaceDrawList",  // menus, panels and inventory: interface draw list; was MapClientServices.ClearInterfaceDrawList
     "cltClient::NoteSeenNpc",            // menus, panels and inventory: minimap; was CharClientServices.AddSeenNpc
-    "cltClient::DropItemOutside",        // menus, panels and inventory: inventory dialog; was InterfaceHooks.DropOutside
+    "cltCharStatusEquipFace::MoveItem",      // entry, character and status dialogs: equipment page's move of a dropped item
+    "cltCharStatusEquipFace::ExchangeItem",  // entry, character and status dialogs: equipment page's exchange of a dropped item
     "cltClient::IsHideOwnChar",          // client core: options; was CharClientServices.IsHideOwnChar
     "cltClient::GetTextFontFace",        // client core: fonts; was CharClientServices.GetTextFontFace
     "cltClient::GetTextLanguage",        // missing field: the client's text language; was CharClientServices.GetTextLanguage

@@ -329,9 +329,16 @@ public:
     explicit RecordingInventory(SI16 index) : RecordingPanel(index) {}
     SI32 QueueOperation(const sItemAction& action) { return clQueue.Push(action); }
     bool PopOperation(sItemAction* action) override { return clQueue.Pop(action); }
-    void UseSlotItem(SI32 slot) override { clQuickUses.push_back(slot); }
+    // the quick uses and equips of the commands, by slot
+    void UseItem(SI32 slot) override { clQuickUses.push_back(slot); }
+    void OnDoubleClick(SI32 slot) override { clQuickEquips.push_back(slot); }
+    bool IsEquipItem(SI32 unique) const override { return unique == siEquipUnique; }
+    void DropOutside(const cltItem&, SI32 slot) override { clDropsOutside.push_back(slot); }
     cltActionQueue<sItemAction> clQueue;
     std::vector<SI32> clQuickUses;
+    std::vector<SI32> clQuickEquips;
+    std::vector<SI32> clDropsOutside;
+    SI32 siEquipUnique = -1;
 };
 
 class RecordingEquip : public RecordingPanel, public cltCharStatusEquipFace {
