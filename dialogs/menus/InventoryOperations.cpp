@@ -295,7 +295,7 @@ void CNNewInventoryDlg::PutDown() {
     const SI16 id = control->m_siId;
     const cltPersonInfo* person = Person();
     if (window && id == ID_LIST) {
-        target = window->GetList() ? window->GetList()->GetIndexAt(mgr->GetLastMouseX() + 80, mgr->GetLastMouseY() + 40, true) : -1;
+        target = window->GetList() ? window->GetList()->GetHitIndex() : -1;
     } else if (window && id >= ID_HORSE_TARGET && id <= ID_BAG2_TARGET) {
         static constexpr SI32 kSection[3] = {2, 3, 4};
         const bool open = id == ID_HORSE_TARGET ? HasHorse() : HasBag(id == ID_BAG1_TARGET ? 10 : 13);
@@ -321,11 +321,11 @@ void CNNewInventoryDlg::PutDown() {
 
     if (target >= 0) {
         const SI32 type = TypeOf(GetCopy(held));
-        SI32 effective = GetEquipSlot(held);
-        if (target >= kEquipSlots || ((target == 2 || target == 8) && type >= 1 && type <= 5) ||
-            ((target == 4 || target == 5) && type == 12) || type == kTypeApply)
-            effective = target;
-        if (effective != kNoEquipSlot) {
+        // slot 25 is a cell of the main section here; only the equip slot's answer 25 means none
+        const bool pointed = target >= kEquipSlots || ((target == 2 || target == 8) && type >= 1 && type <= 5) ||
+                             ((target == 4 || target == 5) && type == 12) || type == kTypeApply;
+        const SI32 effective = pointed ? target : GetEquipSlot(held);
+        if (pointed || effective != kNoEquipSlot) {
             if (m_siSummonTarget >= 0) {
                 PutHeldItem(target);
             } else if (GetCopy(effective).siUnique == 0) {
