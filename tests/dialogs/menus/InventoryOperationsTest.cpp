@@ -494,3 +494,30 @@ TEST_F(InventoryOperationsTest, TheActionPumpSendsWhatTheWindowsQueue) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(InventoryOperationsTest, TheActionPassKeepsTheMakingSelectionInStepWithTheItems) {
+    RecordingMaking* making = Making();
+    Put(15, Item(kFood, 3));
+    Put(16, Item(kBox, 2));
+    Inv()->AddMaterial(15);
+    Inv()->AddMaterial(16);
+    making->calls.clear();
+    Put(15, Item(kFood, 1), false);  // fewer of the same
+    Put(16, Item(kBook, 2), false);  // another item in the slot
+    Inv()->Action();
+    const sMakingSelection& s = CNNewInventoryDlg::MakingSelection();
+    EXPECT_EQ(s.clMaterial[0].siItemNum, 1);
+    EXPECT_EQ(s.clMaterial[1].siUnique, 0);
+    EXPECT_EQ(s.siMaterialSlot[1], 0);
+    ASSERT_FALSE(making->calls.empty());
+    EXPECT_EQ(making->calls.front(), "materials");
+    EXPECT_EQ(making->clMaterials[0].siItemNum, 1);
+    // nothing changed: nothing shown again
+    making->calls.clear();
+    Inv()->Action();
+    EXPECT_TRUE(making->calls.empty());
+}
+
+}  // namespace
