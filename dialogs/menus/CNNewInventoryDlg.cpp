@@ -35,6 +35,7 @@ constexpr char kFrameHorseMain[] = "NInterface/interface/INTERFACE_182x239_00_00
 constexpr char kFrameMini[] = "NInterface/interface/INTERFACE_84x240_00_000.SPR";
 constexpr char kFrameBag[] = "NInterface/interface/INTERFACE_182x151_00_000.SPR";
 constexpr char kCycleSprite[] = "NInterface/Button/BUTTON_Min_Max_24X38_00_000.SPR";
+constexpr char kCloseSprite[] = "NInterface/common/Common_12x12_00_000.SPR";
 constexpr char kRowMarks[] = "NInterface/Common/Common_10X7_00_000.Spr";
 constexpr SI16 kTop = 250;
 constexpr SI16 kBagTop = 488;
@@ -129,6 +130,7 @@ void CNNewInventoryDlg::Create() {
         CDialogBase::CreateDialog(kMainIndex, DIALOG_KIND_TOP, nullptr, &Callback, "", kFrameNormal, 0, true, 9, 0, 0,
                                   218, 280, true, true, true, 0);
     SetRect(static_cast<SI16>(ScreenWidth() - 218), kTop, m_siWidth, m_siHeight);
+    SetControlFileName(GetCloseButton(), kCloseSprite);
     for (auto& item : m_Items) item.Init();
 
     auto make = [this, &factory](auto& holder, SI16 id, const char* name) {

@@ -17,6 +17,7 @@
 #include "common/protocol/Msg0300Inventory.h"
 #include "common/protocol/Msg5700Quest.h"
 #include "common/protocol/Msg6800Service.h"
+#include "common/records/cltPItemInfo.h"
 #include "common/records/cltPersonInfo.h"
 #include "common/systems/cltQuestManager.h"
 #include "dialogs/menus/CNNewInventoryDlg.h"
@@ -297,7 +298,7 @@ void CNNewInventoryDlg::PutDown() {
     if (window && id == ID_LIST) {
         target = window->GetList() ? window->GetList()->GetHitIndex() : -1;
     } else if (window && id >= ID_HORSE_TARGET && id <= ID_BAG2_TARGET) {
-        static constexpr SI32 kSection[3] = {2, 3, 4};
+        static constexpr SI32 kSection[3] = {INVSECTION_HORSE, INVSECTION_BAG1, INVSECTION_BAG2};
         const bool open = id == ID_HORSE_TARGET ? HasHorse() : HasBag(id == ID_BAG1_TARGET ? 10 : 13);
         SI32 pos = -1;
         if (open && person &&

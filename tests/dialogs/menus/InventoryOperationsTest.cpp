@@ -101,6 +101,24 @@ TEST_F(InventoryOperationsTest, ThePickedUpItemGoesToTheEquipSlotItsTypeTakes) {
     }
 }
 
+TEST_F(InventoryOperationsTest, TheSectionTargetsTakeTheFirstPlaceOfTheirSectionWhileItIsThere) {
+    Put(20, Item(kFood, 2));
+    Put(35, Item(kBox));
+    auto dropOn = [this](SI16 id) {
+        PickUp(20);
+        MouseOver(Inv(), Inv()->GetControl(id));
+        Event(EVENT_LISTVIEW_LBUTTONDOWN);
+    };
+    dropOn(CNNewInventoryDlg::ID_HORSE_TARGET);  // no horse
+    dropOn(CNNewInventoryDlg::ID_BAG1_TARGET);   // no bag
+    EXPECT_TRUE(Ops().empty());
+    Person().clHorseInfo.clHorse[0].siHorseType = 1;
+    Put(13, Item(kBag));
+    dropOn(CNNewInventoryDlg::ID_HORSE_TARGET);
+    dropOn(CNNewInventoryDlg::ID_BAG2_TARGET);
+    EXPECT_EQ(Ops(), (std::vector<std::string>{Move(20000, 20, 36, kFood), Move(20000, 20, 67, kFood)}));
+}
+
 TEST_F(InventoryOperationsTest, TheSummonsSlotsAndTheDoubleClick) {
     AddItem(7850, ITEMTYPE_ETC);
     struct Row {
