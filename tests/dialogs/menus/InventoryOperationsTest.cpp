@@ -166,6 +166,15 @@ TEST_F(InventoryOperationsTest, ClicksOnCellsMoveSwapApplyCancelUseAndRefuseDuri
     EXPECT_EQ(Ops(), (std::vector<std::string>{Move(20000, 20, 21, kFood), Move(20008, 20, 25, kFood),
                                                "20006 26 25 109 100"}));
 
+    // the release of the press that put an item down picks nothing up
+    PickUp(20);
+    PutDownOnCell(20);
+    Hover(20);  // the list finds the cell again on the release
+    Event(EVENT_LISTVIEW_LBUTTONUP);
+    EXPECT_EQ(CNNewInventoryDlg::GetHeldSlot(), -1);
+    EXPECT_FALSE(mgr->IsImageCapture());
+    Ops();
+
     // a right press cancels the hold; a right release uses
     PickUp(20);
     Event(EVENT_LISTVIEW_RBUTTONDOWN);
