@@ -8,6 +8,7 @@
 
 #include "NLib/NDataTypes.h"
 #include "common/records/cltItem.h"
+#include "client/dialogtable/MakingFaces.h"
 #include "client/requests/DialogActionPump.h"
 #include "interface/CDialogController.h"
 
@@ -66,6 +67,8 @@ class cltNewInventoryFace {
 public:
     virtual ~cltNewInventoryFace() = default;
     virtual bool PopOperation(sItemAction* action) = 0;
+    // The client's one making selection (every window answers with the same).
+    virtual sMakingSelection& GetMakingSelection() = 0;
     virtual void UseItem(SI32 slot) = 0;
     virtual void OnDoubleClick(SI32 slot) = 0;
     virtual bool IsEquipItem(SI32 unique) const = 0;

@@ -23,3 +23,24 @@ public:
     virtual void LimitElementButtons(SI32 kind) = 0;
     virtual void ShowEnchantPage() = 0;
 };
+
+// The making selection: what the inventory windows put into the making window, item copies with the
+// inventory slots they came from (0 = empty entry). One per client, kept by the main inventory window
+// (cltNewInventoryFace::GetMakingSelection); the making window reads and clears it.
+struct sMakingSelection {
+    static constexpr SI32 kMaterials = cltMakingWindowFace::kMaterialCount;
+    static constexpr SI32 kTools = cltMakingWindowFace::kToolCount;
+    static constexpr SI32 kElements = cltMakingWindowFace::kElementCount;
+    cltItem clMaterial[kMaterials];
+    SI32 siMaterialSlot[kMaterials] = {};
+    cltItem clTool[kTools];
+    SI32 siToolSlot[kTools] = {};
+    cltItem clEnchantItem;
+    SI16 siEnchantItemSlot = 0;
+    cltItem clEnchantMaterial;
+    SI16 siEnchantMaterialSlot = 0;
+    cltItem clElement[kElements];
+    SI16 siElementSlot[kElements] = {};
+
+    void Clear() { *this = sMakingSelection(); }
+};

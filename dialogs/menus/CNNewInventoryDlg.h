@@ -9,6 +9,7 @@
 
 #include "NLib/NDataTypes.h"
 #include "client/dialogtable/ActionPumpFaces.h"
+#include "client/dialogtable/MakingFaces.h"
 #include "client/requests/DialogActionPump.h"
 #include "common/records/cltItem.h"
 #include "interface/CDialogController.h"
@@ -18,26 +19,6 @@ class CControllerObj;
 class CListView;
 class CStaticText;
 struct sDragItem;
-
-// What the inventory windows put into the making window: item copies with the inventory slots they
-// came from (0 = empty entry).
-struct sMakingSelection {
-    static constexpr SI32 kMaterials = 25;
-    static constexpr SI32 kTools = 4;
-    static constexpr SI32 kElements = 4;
-    cltItem clMaterial[kMaterials];
-    SI32 siMaterialSlot[kMaterials] = {};
-    cltItem clTool[kTools];
-    SI32 siToolSlot[kTools] = {};
-    cltItem clEnchantItem;
-    SI16 siEnchantItemSlot = 0;
-    cltItem clEnchantMaterial;
-    SI16 siEnchantMaterialSlot = 0;
-    cltItem clElement[kElements];
-    SI16 siElementSlot[kElements] = {};
-
-    void Clear() { *this = sMakingSelection(); }
-};
 
 class CNNewInventoryDlg : public CDialogBase, public cltNewInventoryFace {
 public:
@@ -96,6 +77,7 @@ public:
 
     // ---- cltNewInventoryFace ----
     bool PopOperation(sItemAction* action) override;
+    sMakingSelection& GetMakingSelection() override { return MakingSelection(); }
     void UseItem(SI32 slot) override;
     void OnDoubleClick(SI32 slot) override;
     bool IsEquipItem(SI32 unique) const override;

@@ -329,6 +329,7 @@ public:
     explicit RecordingInventory(SI16 index) : RecordingPanel(index) {}
     SI32 QueueOperation(const sItemAction& action) { return clQueue.Push(action); }
     bool PopOperation(sItemAction* action) override { return clQueue.Pop(action); }
+    sMakingSelection& GetMakingSelection() override { return clMaking; }
     // the quick uses and equips of the commands, by slot
     void UseItem(SI32 slot) override { clQuickUses.push_back(slot); }
     void OnDoubleClick(SI32 slot) override { clQuickEquips.push_back(slot); }
@@ -338,6 +339,7 @@ public:
     std::vector<SI32> clQuickUses;
     std::vector<SI32> clQuickEquips;
     std::vector<SI32> clDropsOutside;
+    sMakingSelection clMaking{};
     SI32 siEquipUnique = -1;
 };
 

@@ -419,6 +419,8 @@ TEST_F(InventoryOperationsTest, TheAddOperationsFillTheSelectionSendOnceAndTellT
                                 testsupport::Message(332, testsupport::Bytes().Put(SI32{0}).Put(SI32{15})),
                                 testsupport::Message(332, testsupport::Bytes().Put(SI32{1}).Put(SI32{16}))}));
     EXPECT_EQ(making->clMaterials[1].siUnique, kBox);
+    // the one selection of the client, through any window's face
+    EXPECT_EQ(client->GetDialogFace<cltNewInventoryFace>(238)->GetMakingSelection().siMaterialSlot[1], 16);
     EXPECT_EQ(Inv()->GetList()->GetItem(0)->uiTint, 1);
     sMakingSelection& s = CNNewInventoryDlg::MakingSelection();
     for (SI32 n = 2; n < 25; ++n) s.siMaterialSlot[n] = 50, s.clMaterial[n].InitUnique(1000 + n);
