@@ -22,6 +22,7 @@
 #include "interface/CEditBox.h"
 #include "interface/CInterfaceFactory.h"
 #include "interface/CInterfaceMgr.h"
+#include "interface/InterfaceScreen.h"
 #include "interface/CStaticText.h"
 #include "platform/TextCanvas.h"
 
@@ -118,10 +119,10 @@ void CNSelectItemCountDlg::Open(SI16 mode) {
     const SI32 screenW = c ? c->GetScreenXSize() : 800, screenH = c ? c->GetScreenYSize() : 600;
     SI32 x = 0, y = 0;
     if (m_siMode == MODE_SPLIT) {
-        if (CInterfaceMgr* mgr = c ? MainManager<CInterfaceMgr>(c) : nullptr) {
-            x = mgr->GetLastMouseX();
-            y = mgr->GetLastMouseY();
-        }
+        // the cursor as the dialogs are placed
+        GetInterfaceCursor(x, y);
+        x += kInterfaceOffsetX;
+        y += kInterfaceOffsetY;
         if (x + m_siWidth > screenW) x -= m_siWidth;
         if (y + m_siHeight > screenH) y -= m_siHeight;
     } else {

@@ -1,6 +1,5 @@
 // The inventory windows' item operations: picking up and putting down, dragging and dropping, the
 // equip, use and drop questions, and the hand-off to the making window.
-#include <cstdio>
 #include <cstring>
 #include <string>
 

@@ -41,7 +41,16 @@ protected:
 
 TEST_F(ItemCountInputTest, ASplitGoesToTheFirstFreeSlotOfTheSectionsThePlayerHas) {
     for (SI32 slot = 15; slot <= 19; ++slot) Put(slot, Item(kBox), false);
+    MouseAt(300, 200);
     OpenAt(20, CNSelectItemCountDlg::MODE_SPLIT);
+    EXPECT_EQ(Count()->m_siX, 300);
+    EXPECT_EQ(Count()->m_siY, 200);
+    Count()->Show(false);
+    const SI32 w = client->GetScreenXSize(), h = client->GetScreenYSize();
+    MouseAt(w - 10, h - 10);  // near the corner it opens to the left and above
+    Count()->Open(CNSelectItemCountDlg::MODE_SPLIT);
+    EXPECT_EQ(Count()->m_siX, w - 10 - Count()->m_siWidth);
+    EXPECT_EQ(Count()->m_siY, h - 10 - Count()->m_siHeight);
     EXPECT_STREQ(Count()->GetInput()->GetText(), "0");
     EXPECT_STREQ(Count()->GetTotalBox()->GetText(), "10");
     EXPECT_STREQ(Count()->GetQuestion()->GetStoredText(), "t6424");
