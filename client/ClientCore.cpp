@@ -4,6 +4,7 @@
 #include "NLib/Managers.h"
 #include "NLib/NClientSettings.h"
 #include "NLib/NotBuilt.h"
+#include "client/dialogtable/ActionPumpFaces.h"
 #include "client/dialogtable/ClientToolWindows.h"
 #include "client/dialogtable/EntryDialogs.h"
 #include "client/frame/QuitRequest.h"
@@ -11,6 +12,7 @@
 #include "common/protocol/Msg0100Person.h"
 #include "common/records/cltEmoticonInfo.h"
 #include "interface/CDialogController.h"
+#include "interface/CInterfaceMgr.h"
 #include "platform/Window.h"
 
 bool cltClient::GetItemRemainDays(const cltItem& item, SI32& days) { return GetItemRemainDays(&item, &days) == 1; }
@@ -86,7 +88,9 @@ bool cltClient::DeleteDialog(CDialogController* dialog) {
     return true;
 }
 
-void cltClient::DropItemOutside(const cltItem&, SI32) { NotBuilt("cltClient::DropItemOutside"); }
+void cltClient::DropItemOutside(const cltItem& item, SI32 slot) {
+    if (auto* inventory = GetDialogFace<cltNewInventoryFace>(kInventoryDialogId)) inventory->DropOutside(item, slot);
+}
 
 void cltClient::SendHeadChatHide() {
     const UI16 unique = static_cast<UI16>(siMyCharUnique);

@@ -7,8 +7,8 @@
 #include <cstddef>
 
 #include "NLib/NDataTypes.h"
-#include "NLib/NotBuilt.h"
 #include "client/dialogtable/MakingFaces.h"
+#include "common/records/cltItem.h"
 #include "client/requests/DialogActionPump.h"
 #include "interface/CDialogController.h"
 
@@ -71,31 +71,30 @@ public:
     virtual void SetNPC(SI32 charUnique) = 0;
 };
 
-// CNNewInventoryDlg (197, 238 to 240): each its own queue; the commands' quick use of a slot.
+// CNNewInventoryDlg (197, 238 to 240): each its own queue; what the F1 to F5 commands do with a
+// slot: equip an equipment item (OnDoubleClick), use anything else.
 class cltNewInventoryFace {
 public:
     virtual ~cltNewInventoryFace() = default;
     virtual bool PopOperation(sItemAction* action) = 0;
-    virtual void UseSlotItem(SI32 slot) = 0;
+    virtual void UseItem(SI32 slot) = 0;
+    virtual void OnDoubleClick(SI32 slot) = 0;
+    virtual bool IsEquipItem(SI32 unique) const = 0;
+    // A drag from one of the four windows ended over no dialog (the main window takes it).
+    virtual void DropOutside(const cltItem& item, SI32 slot) = 0;
     // What the making window takes of the main inventory window (197): the making selection it
     // keeps, its add operations (inventory slots 15 to 78), the in-use mark of a cell, the redraw of
     // its cells, its queue and its making button.
-    virtual sMakingSelection* GetMakingSelection() {
-        NotBuilt("cltNewInventoryFace::GetMakingSelection");
-        return nullptr;
-    }
-    virtual void AddMaterial(SI32 /*slot*/) { NotBuilt("cltNewInventoryFace::AddMaterial"); }
-    virtual void AddTool(SI32 /*slot*/) { NotBuilt("cltNewInventoryFace::AddTool"); }
-    virtual void AddEnchantItem(SI32 /*slot*/) { NotBuilt("cltNewInventoryFace::AddEnchantItem"); }
-    virtual void AddEnchantMaterial(SI32 /*slot*/) { NotBuilt("cltNewInventoryFace::AddEnchantMaterial"); }
-    virtual void AddElement(SI32 /*slot*/) { NotBuilt("cltNewInventoryFace::AddElement"); }
-    virtual void SetCellFlag(SI32 /*slot*/, UI8 /*flag*/) { NotBuilt("cltNewInventoryFace::SetCellFlag"); }
-    virtual void RefreshCells() { NotBuilt("cltNewInventoryFace::RefreshCells"); }
-    virtual bool PushOperation(const sItemAction& /*action*/) {
-        NotBuilt("cltNewInventoryFace::PushOperation");
-        return false;
-    }
-    virtual void EnableMakeButton() { NotBuilt("cltNewInventoryFace::EnableMakeButton"); }
+    virtual sMakingSelection* GetMakingSelection() = 0;
+    virtual void AddMaterial(SI32 slot) = 0;
+    virtual void AddTool(SI32 slot) = 0;
+    virtual void AddEnchantItem(SI32 slot) = 0;
+    virtual void AddEnchantMaterial(SI32 slot) = 0;
+    virtual void AddElement(SI32 slot) = 0;
+    virtual void SetCellFlag(SI32 slot, UI8 flag) = 0;
+    virtual void RefreshCells() = 0;
+    virtual bool PushOperation(const sItemAction& action) = 0;
+    virtual void EnableMakeButton() = 0;
 };
 
 // CNCharStatusEquipDlg (198): the equipment page's queue, its summon selector and its key action.

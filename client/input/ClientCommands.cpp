@@ -69,6 +69,14 @@ SI32 PlayerLevel(const cltClient& client) {
     return me ? me->GetLevel() : 0;
 }
 
+// The person's item in a slot, null without the player or for an empty slot.
+const cltItem* PersonSlotItem(const cltClient& client, SI32 slot) {
+    const cltCharClient* me = Player(client);
+    const cltPersonInfo* person = me ? me->GetPersonInfo() : nullptr;
+    const cltItem* item = person ? &person->clCharItem.clItem[slot] : nullptr;
+    return item && item->siUnique != 0 ? item : nullptr;
+}
+
 template <class Face>
 Face* Dialog(const cltClient& client, SI16 index) {
     return client.GetDialogFace<Face>(index);
@@ -181,8 +189,12 @@ bool RunAcceleratorCommand(cltClient* client, UI16 id) {
     const auto command = [&c](UI16 n) { c.OnCommand(n); };
     const SI32 level = PlayerLevel(c);
     if (id >= ACCEL_USE_SLOT_FIRST && id <= ACCEL_USE_SLOT_LAST) {
-        if (auto* inventory = Dialog<cltNewInventoryFace>(c, 197))
-            inventory->UseSlotItem(kFirstUseSlots[id - ACCEL_USE_SLOT_FIRST]);
+        if (auto* inventory = Dialog<cltNewInventoryFace>(c, 197)) {
+            const SI32 slot = kFirstUseSlots[id - ACCEL_USE_SLOT_FIRST];
+            const cltItem* item = PersonSlotItem(c, slot);
+            if (item && inventory->IsEquipItem(item->siUnique)) inventory->OnDoubleClick(slot);
+            else inventory->UseItem(slot);
+        }
         return true;
     }
     if ((id >= 40011 && id <= 40012) || (id >= 40014 && id <= 40021)) {

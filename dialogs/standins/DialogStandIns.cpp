@@ -3,7 +3,6 @@
 #include <cstring>
 #include <utility>
 
-#include "NLib/NTextMgr.h"
 #include "client/dialogtable/DialogTable.h"
 #include "graphics/CGraphics.h"
 #include "dialogs/standins/ActionDialogStandIns.h"
@@ -21,11 +20,9 @@ constexpr SI16 kGridRows = 5;
 constexpr SI16 kGridWidth = 220;
 constexpr SI16 kGridHeight = 120;
 constexpr SI16 kTitleHeight = 20;
-constexpr SI16 kBagViewTextBase = 6349;  // texts 6349 to 6351 title the bag views 238 to 240
 
 
 void ShowLetterMinimise(CDialogBase* dialog, SI16) { static_cast<cltLetterStandIn*>(dialog)->ShowMinimiseButton(true); }
-void SetupBagView(CDialogBase* dialog, SI16 index) { static_cast<cltInventoryStandIn*>(dialog)->SetupSubWindow(index); }
 void CreateWhisper(CDialogBase* dialog, SI16 index) { static_cast<cltPrivateChatStandIn*>(dialog)->Create(index); }
 
 template <SI16... kIndexes>
@@ -44,10 +41,6 @@ void RegisterStandInDialogs(cltDialogClasses& table) {
     RegisterWhispers(classes, std::make_integer_sequence<SI16, 10>{});
     classes.AddAt<cltErrorPrintStandIn, 150>();
     classes.AddAt<cltErrorPrintStandIn, 151>();
-    classes.AddAt<cltInventoryStandIn, 197>(nullptr, &SetupBagView);
-    classes.AddAt<cltInventoryStandIn, 238>(nullptr, &SetupBagView);
-    classes.AddAt<cltInventoryStandIn, 239>(nullptr, &SetupBagView);
-    classes.AddAt<cltInventoryStandIn, 240>(nullptr, &SetupBagView);
     // the dialogs the clicks on the world open and talk to, the notify box among them
     RegisterWorldDialogClasses(classes);
     // the dialogs the pump and the commands talk to, the party among them
@@ -105,18 +98,6 @@ void cltLetterStandIn::Create() {
 
 void cltLetterStandIn::ShowMinimiseButton(bool show) {
     if (m_pMinimise) m_pMinimise->Show(show);
-}
-
-// ---- cltInventoryStandIn ----
-
-void cltInventoryStandIn::Create() {
-    if (!m_bCreated) Build(197);
-}
-
-void cltInventoryStandIn::SetupSubWindow(SI16 index) {
-    if (index < 238 || index > 240) return;
-    m_siDialogId = index;
-    CDialogController::SetTitle(GetTxtFromMgr(kBagViewTextBase + index - 238), m_uiTitleColor, m_siTitleFontHeight, 0, 0);
 }
 
 // ---- cltPrivateChatStandIn ----

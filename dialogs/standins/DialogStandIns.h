@@ -4,7 +4,7 @@
 // its callers rely on and implements the face the client core reaches it through with the neutral
 // answer; the family that builds the real class registers it over the stand-in's row, and the row
 // here is deleted. Rows with a stand-in here: 13 status bar, 21 exit confirm, 22 exit, 97 and 160
-// letters, 139 to 148 whisper windows, 150 and 151 error prints, 197 and 238 to 240 inventories; the others are those of dialogs/standins/WorldDialogStandIns.h and
+// letters, 139 to 148 whisper windows, 150 and 151 error prints; the others are those of dialogs/standins/WorldDialogStandIns.h and
 // ActionDialogStandIns.h.
 #include <memory>
 #include <utility>
@@ -89,19 +89,6 @@ public:
 
 private:
     std::unique_ptr<CControllerObj> m_pMinimise;
-};
-
-// CNNewInventoryDlg (197, 238 to 240): every one builds as 197; the bag views are re-numbered by
-// their set-up. No operation is pending.
-class cltInventoryStandIn : public cltStandInDlg, public cltNewInventoryFace {
-public:
-    explicit cltInventoryStandIn(SI16 index) : cltStandInDlg(index) {}
-    void Create() override;
-    // 238, 239 or 240: the dialog id becomes the index and the title text 6349, 6350 or 6351; any
-    // other index does nothing.
-    void SetupSubWindow(SI16 index);
-    bool PopOperation(sItemAction*) override { return false; }
-    void UseSlotItem(SI32) override {}
 };
 
 // CNPrivateChatDlg (139 to 148): the base's Create is empty; Create(index) builds the window under

@@ -88,7 +88,8 @@ const std::set<std::string> kNotYetOwned = {
     "cltClient::SetMiniMapMode",         // menus, panels and inventory: minimap; was MapClientServices.SetMiniMode
     "cltClient::ClearInterfaceDrawList",  // menus, panels and inventory: interface draw list; was MapClientServices.ClearInterfaceDrawList
     "cltClient::NoteSeenNpc",            // menus, panels and inventory: minimap; was CharClientServices.AddSeenNpc
-    "cltClient::DropItemOutside",        // menus, panels and inventory: inventory dialog; was InterfaceHooks.DropOutside
+    "cltCharStatusEquipFace::MoveItem",      // entry, character and status dialogs: equipment page's move of a dropped item
+    "cltCharStatusEquipFace::ExchangeItem",  // entry, character and status dialogs: equipment page's exchange of a dropped item
     "cltClient::IsHideOwnChar",          // client core: options; was CharClientServices.IsHideOwnChar
     "cltClient::GetTextFontFace",        // client core: fonts; was CharClientServices.GetTextFontFace
     "cltClient::GetTextLanguage",        // missing field: the client's text language; was CharClientServices.GetTextLanguage
@@ -183,16 +184,6 @@ const std::set<std::string> kNotYetOwned = {
     "cltCharServer::WarpToMap",              // server characters: warps; was ServerCharHooks.WarpToMap
     "cltCharManager::GetInstanceCounters",   // server characters: instance counters; was MapEventServices.GetInstanceCounters
     // menus, panels and inventory: CNNewInventoryDlg (197), what the making window takes of it
-    "cltNewInventoryFace::GetMakingSelection",
-    "cltNewInventoryFace::AddMaterial",
-    "cltNewInventoryFace::AddTool",
-    "cltNewInventoryFace::AddEnchantItem",
-    "cltNewInventoryFace::AddEnchantMaterial",
-    "cltNewInventoryFace::AddElement",
-    "cltNewInventoryFace::SetCellFlag",
-    "cltNewInventoryFace::RefreshCells",
-    "cltNewInventoryFace::PushOperation",
-    "cltNewInventoryFace::EnableMakeButton",
 };
 // The client's own interfaces: the server's main object answers through their null objects.
 const std::set<std::string> kClientServices = {"cltClientCore", "CGraphicsHost"};

@@ -333,9 +333,28 @@ public:
     explicit RecordingInventory(SI16 index) : RecordingPanel(index) {}
     SI32 QueueOperation(const sItemAction& action) { return clQueue.Push(action); }
     bool PopOperation(sItemAction* action) override { return clQueue.Pop(action); }
-    void UseSlotItem(SI32 slot) override { clQuickUses.push_back(slot); }
+    sMakingSelection* GetMakingSelection() override { return &clMaking; }
+    // the quick uses and equips of the commands, by slot
+    void UseItem(SI32 slot) override { clQuickUses.push_back(slot); }
+    void OnDoubleClick(SI32 slot) override { clQuickEquips.push_back(slot); }
+    bool IsEquipItem(SI32 unique) const override { return unique == siEquipUnique; }
+    void DropOutside(const cltItem&, SI32 slot) override { clDropsOutside.push_back(slot); }
+    // the making window's calls: the selection only
+    void AddMaterial(SI32) override {}
+    void AddTool(SI32) override {}
+    void AddEnchantItem(SI32) override {}
+    void AddEnchantMaterial(SI32) override {}
+    void AddElement(SI32) override {}
+    void SetCellFlag(SI32, UI8) override {}
+    void RefreshCells() override {}
+    bool PushOperation(const sItemAction& action) override { return clQueue.Push(action) > 0; }
+    void EnableMakeButton() override {}
     cltActionQueue<sItemAction> clQueue;
     std::vector<SI32> clQuickUses;
+    std::vector<SI32> clQuickEquips;
+    std::vector<SI32> clDropsOutside;
+    sMakingSelection clMaking{};
+    SI32 siEquipUnique = -1;
 };
 
 class RecordingEquip : public RecordingPanel, public cltCharStatusEquipFace {

@@ -52,7 +52,7 @@ private:
 };
 
 TEST_F(StandInDialogsTest, EveryStandInRowIsMarkedAsOne) {
-    for (SI16 index : {13, 16, 30, 97, 139, 150, 197, 219, 342}) {
+    for (SI16 index : {13, 16, 30, 97, 139, 150, 219, 342}) {
         ASSERT_NE(DialogClasses().Get(index), nullptr) << index;
         EXPECT_TRUE(DialogClasses().Get(index)->standIn) << index;
     }
@@ -68,13 +68,6 @@ TEST_F(StandInDialogsTest, OnlyTheFirstLetterShowsItsMinimiseButton) {
     ASSERT_NE(Slot<cltLetterStandIn>(97)->GetMinimiseButton(), nullptr);
     EXPECT_TRUE(Slot<cltLetterStandIn>(97)->GetMinimiseButton()->IsShown());
     EXPECT_FALSE(Slot<cltLetterStandIn>(160)->GetMinimiseButton()->IsShown());
-}
-
-TEST_F(StandInDialogsTest, TheBagViewsAreRenumberedToTheirIndex) {
-    for (SI16 index : {197, 238, 239, 240}) client->CreateInterface(index, true);
-    EXPECT_EQ(client->GetDialog(197)->m_siDialogId, 197);
-    EXPECT_EQ(client->GetDialog(238)->m_siDialogId, 238);
-    EXPECT_EQ(client->GetDialog(240)->m_siDialogId, 240);
 }
 
 TEST_F(StandInDialogsTest, ASecondWhisperRequestClosesTheWindowAtTheDeletionPass) {

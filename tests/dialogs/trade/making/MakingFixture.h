@@ -34,7 +34,10 @@ class TestInventory : public testsupport::RecordingPanel, public cltNewInventory
 public:
     TestInventory() : RecordingPanel(197) {}
     bool PopOperation(sItemAction* action) override { return clQueue.Pop(action); }
-    void UseSlotItem(SI32) override {}
+    void UseItem(SI32) override {}
+    void OnDoubleClick(SI32) override {}
+    bool IsEquipItem(SI32) const override { return false; }
+    void DropOutside(const cltItem&, SI32) override {}
     sMakingSelection* GetMakingSelection() override { return &clSelection; }
     void AddMaterial(SI32 slot) override {
         clAdded.push_back("material " + std::to_string(slot));
