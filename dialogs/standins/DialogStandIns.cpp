@@ -132,7 +132,7 @@ void cltPrivateChatStandIn::Create(SI16 index) {
 
 // ---- cltErrorPrintStandIn ----
 
-void cltErrorPrintStandIn::SetTitle(const char* text) {
+void cltErrorPrintStandIn::SetTitleText(const char* text) {
     if (!text || std::strlen(text) >= kMaxTitle) return;
     CDialogController::SetTitle(text, kDialogTitleColor, kDialogTitleFontHeight, 0, 0);
 }

@@ -120,6 +120,6 @@ public:
     static constexpr size_t kMaxTitle = 260;
     explicit cltErrorPrintStandIn(SI16 index) : cltStandInDlg(index, 300, 160) {}
     // A text of 260 characters or more leaves the title as it is.
-    void SetTitle(const char* text) override;
+    void SetTitleText(const char* text) override;
     void SetText(const char*) override {}
 };

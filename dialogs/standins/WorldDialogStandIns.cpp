@@ -77,7 +77,6 @@ void RegisterWorldDialogClasses(cltStandInClasses& classes) {
     classes.Add<cltCharListStandIn>(DLG_CHARLIST);
     classes.Add<cltCharMenuStandIn>(DLG_CHARMENU);
     classes.Add<cltNotifyMsgStandIn>(DLG_NOTIFYMSG);
-    classes.Add<cltNoticeBoxStandIn>(DLG_NOTICEBOX);
     classes.AddAt<cltGatheringStandIn, DLG_MINING>();
     classes.AddAt<cltGatheringStandIn, DLG_FARMING>();
     classes.AddAt<cltGatheringStandIn, DLG_FISHING>();

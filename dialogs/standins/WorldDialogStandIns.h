@@ -45,13 +45,6 @@ public:
     void RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 dataLength) override;
 };
 
-// CNNoticeBoxDlg (192): the notice or confirm box of a kind.
-class cltNoticeBoxStandIn : public cltStandInDlg, public cltNoticeBoxFace {
-public:
-    cltNoticeBoxStandIn() : cltStandInDlg(DLG_NOTICEBOX) {}
-    void Open(SI32) override {}
-};
-
 // CNMiningDlg (130), CNFarmingDlg (45), CNFishingDlg (57): no work is counted; the stop-confirmed
 // flag the in-game pass reads comes from the answer to the stop-gathering question (message 1).
 class cltGatheringStandIn : public cltStandInDlg, public cltMiningFace {

@@ -110,11 +110,11 @@ TEST_F(StandInDialogsTest, AnErrorPrintTitleOf260OrMoreIsLeftAsItWas) {
     auto* second = Slot<cltErrorPrintStandIn>(151);
     ASSERT_NE(first, nullptr);
     ASSERT_NE(second, nullptr);
-    first->SetTitle("Short");
-    second->SetTitle(std::string(300, 't').c_str());
+    first->SetTitleText("Short");
+    second->SetTitleText(std::string(300, 't').c_str());
     EXPECT_STREQ(first->m_szTitle, "Short");
     EXPECT_STREQ(second->m_szTitle, "CNErrorPrint1Dlg");
-    second->SetTitle(std::string(259, 't').c_str());
+    second->SetTitleText(std::string(259, 't').c_str());
     EXPECT_EQ(std::string(second->m_szTitle), std::string(259, 't'));
 }
 

@@ -84,7 +84,6 @@ std::vector<sFamilyDialog> StandInRows() {
         {183, "CNGuildStrDlg", nullptr, nullptr, {}},
         {185, "CNHouseUserInfoBaseDlg", nullptr, nullptr, {}},
         {191, "CNGameMasterOrderDlg", nullptr, nullptr, {}},
-        {192, "CNNoticeBoxDlg", nullptr, nullptr, {}},
         {197, "CNNewInventoryDlg", nullptr, nullptr, {}},
         {198, "CNCharStatusEquipDlg", nullptr, nullptr, {}},
         {199, "CNCharStatusQuestDlg", nullptr, nullptr, {}},
