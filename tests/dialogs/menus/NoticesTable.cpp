@@ -1,10 +1,13 @@
-// The menus family's notice windows, all built in code.
+// The menus family's notice windows; the notify window without its layout builds a plain frame.
 #include "tests/dialogs/DialogFamilyTable.h"
 
 namespace {
 
 std::vector<dialogtest::sFamilyDialog> NoticeRows() {
     return {
+        {16, "CNNotifyMsgDlg", nullptr, nullptr, {}},
+        {17, "CNNotifyGetItemDlg", nullptr, nullptr, {}},
+        {18, "CNNoticeEventMsgDlg", nullptr, nullptr, {}},
         {192, "CNNoticeBoxDlg", nullptr, nullptr, {}},
     };
 }

@@ -9,7 +9,6 @@ using dialogtest::sFamilyDialog;
 std::vector<sFamilyDialog> StandInRows() {
     return {
         {13, "CNStatusBarDlg", nullptr, nullptr, {}},
-        {16, "CNNotifyMsgDlg", nullptr, nullptr, {}},
         {21, "CNExitConfirmDlg", nullptr, nullptr, {}},
         {22, "CNExitDlg", nullptr, nullptr, {}},
         {27, "CNMagicInfoDlg", nullptr, nullptr, {}},

@@ -13,6 +13,7 @@
 #include "common/characters/cltCharClient.h"
 #include "common/records/cltPersonInfo.h"
 #include "dialogs/menus/notices/CNNoticeBoxDlg.h"
+#include "dialogs/menus/notices/CNNotifyMsgDlg.h"
 #include "interface/CButton.h"
 #include "interface/CEditBox.h"
 #include "tests/dialogs/menus/notices/NoticesFixture.h"
@@ -32,6 +33,11 @@ protected:
     static std::string Place(const CButton* b) {
         if (!b->IsShown()) return "-";
         return std::to_string(b->m_siX) + "," + std::to_string(b->m_siWidth) + " " + b->GetStoredText();
+    }
+    // The notify window's title and text.
+    std::string Shown() {
+        auto* notify = Dlg<CNNotifyMsgDlg>(CNNotifyMsgDlg::kIndex);
+        return std::string(notify->m_szTitle) + "/" + notify->GetBody()->GetText();
     }
     bool BoxOpen() { return client->GetDialog(CNNoticeBoxDlg::kIndex) != nullptr; }
     void Press(SI32 control) {
@@ -239,15 +245,17 @@ TEST_F(NoticeBoxTest, RefusalsKeepTheBoxOrShowTheirNotice) {
     Open(13);
     Press(4);
     EXPECT_TRUE(BoxOpen());
+    EXPECT_EQ(Shown(), "t5614/t1178");
     Person().clIP.siMoney = 1000;
     Box()->SetWarpFee(158, 1001);
     Open(17);
     Press(4);
     EXPECT_FALSE(BoxOpen());
+    EXPECT_EQ(Shown(), "t7538/t7540");
     Open(17);
     Press(5);  // no pass item
+    EXPECT_EQ(Shown(), "t7538/t7539");
     EXPECT_TRUE(client->sent.empty());
-    EXPECT_EQ(Notices(), (std::vector<std::string>{"t5614/t1178", "t7538/t7540", "t7538/t7539"}));
 }
 
 TEST_F(NoticeBoxTest, AutoCloseCountsFromItsOwnCallAfterOpen) {
