@@ -42,8 +42,6 @@ void RegisterStandInDialogs(cltDialogClasses& table) {
     classes.AddAt<cltLetterStandIn, 97>(nullptr, &ShowLetterMinimise);
     classes.AddAt<cltLetterStandIn, 160>(nullptr, &ShowLetterMinimise);
     RegisterWhispers(classes, std::make_integer_sequence<SI16, 10>{});
-    classes.AddAt<cltErrorPrintStandIn, 150>();
-    classes.AddAt<cltErrorPrintStandIn, 151>();
     classes.AddAt<cltInventoryStandIn, 197>(nullptr, &SetupBagView);
     classes.AddAt<cltInventoryStandIn, 238>(nullptr, &SetupBagView);
     classes.AddAt<cltInventoryStandIn, 239>(nullptr, &SetupBagView);
@@ -130,9 +128,3 @@ void cltPrivateChatStandIn::Create(SI16 index) {
     Build(index);
 }
 
-// ---- cltErrorPrintStandIn ----
-
-void cltErrorPrintStandIn::SetTitleText(const char* text) {
-    if (!text || std::strlen(text) >= kMaxTitle) return;
-    CDialogController::SetTitle(text, kDialogTitleColor, kDialogTitleFontHeight, 0, 0);
-}

@@ -1,4 +1,4 @@
-// The menus family's notice windows; the notify window without its layout builds a plain frame.
+// The menus family's notice windows; those with a layout build a plain frame without it.
 #include "tests/dialogs/DialogFamilyTable.h"
 
 namespace {
@@ -8,7 +8,10 @@ std::vector<dialogtest::sFamilyDialog> NoticeRows() {
         {16, "CNNotifyMsgDlg", nullptr, nullptr, {}},
         {17, "CNNotifyGetItemDlg", nullptr, nullptr, {}},
         {18, "CNNoticeEventMsgDlg", nullptr, nullptr, {}},
+        {150, "CNErrorPrintDlg", nullptr, nullptr, {}},
+        {151, "CNErrorPrint1Dlg", nullptr, nullptr, {}},
         {192, "CNNoticeBoxDlg", nullptr, nullptr, {}},
+        {223, "CNShowGetItemDlg", nullptr, nullptr, {}},
     };
 }
 

@@ -62,8 +62,6 @@ std::vector<sFamilyDialog> StandInRows() {
         {146, "CNPrivateChatDlg", nullptr, nullptr, {}},
         {147, "CNPrivateChatDlg", nullptr, nullptr, {}},
         {148, "CNPrivateChatDlg", nullptr, nullptr, {}},
-        {150, "CNErrorPrintDlg", nullptr, nullptr, {}},
-        {151, "CNErrorPrint1Dlg", nullptr, nullptr, {}},
         {152, "CNDailyQuestDlg", nullptr, nullptr, {}},
         {160, "CNLetterDlg", nullptr, nullptr, {}},
         {163, "CNCityhallDlg", nullptr, nullptr, {}},
