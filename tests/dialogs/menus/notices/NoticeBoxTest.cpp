@@ -161,7 +161,8 @@ TEST_F(NoticeBoxTest, ButtonsSendTheirRequests) {
         {"kind 32 accepts", 32, 4, Message(8138, Bytes().Put<SI16>(6).Zero(2).Put<SI32>(44)), false},
         {"kind 32 cancel", 32, 5, {}, false},
         {"kind 3 closed", 3, 0, {}, false},
-        {"kind 2 ok", 16, 4, {}, false},
+        {"kind 16 only closes", 16, 4, {}, false},
+        {"kind 2 goes back to the login", 2, 4, {}, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -185,6 +186,7 @@ TEST_F(NoticeBoxTest, ButtonsSendTheirRequests) {
         EXPECT_EQ(BoxOpen(), c.staysOpen);
         if (BoxOpen()) client->DestroyInterface(Box());
     }
+    EXPECT_EQ(client->clUserState.load(), static_cast<UI32>(cltClient::USERSTATE_FRONT_CONNECTING));
     // refusing the mission quest also clears it
     Open(31);
     Press(5);

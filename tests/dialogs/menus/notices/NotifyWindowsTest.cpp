@@ -14,6 +14,7 @@
 #include "interface/CEditBox.h"
 #include "interface/CStaticText.h"
 #include "tests/dialogs/menus/notices/NoticesFixture.h"
+#include "tests/dialogs/menus/notices/NoticesLayouts.h"
 
 namespace noticestest {
 namespace {
@@ -25,9 +26,13 @@ protected:
 };
 
 TEST_F(NotifyWindowsTest, TheNoticeShowsAtMost2047BytesCentredAtItsLayoutSize) {
+    WriteNotifyLayout();
     CNNotifyMsgDlg* notify = Notify();
     EXPECT_FALSE(notify->IsShown());
+    EXPECT_EQ(notify->GetController(CNNotifyMsgDlg::ID_BODY), notify->GetBody());
     const SI16 width = notify->m_siWidth, height = notify->m_siHeight;
+    EXPECT_EQ(width, 320);
+    EXPECT_EQ(height, 180);
     notify->SetRect(0, 0, 50, 50);
     const std::string whole(2047, 'w');
     notify->ShowText("Title", whole.c_str());

@@ -12,33 +12,10 @@
 #include "interface/CImageStatic.h"
 #include "interface/CStaticText.h"
 #include "tests/dialogs/menus/notices/NoticesFixture.h"
-#include "tests/support/FixtureWriter.h"
+#include "tests/dialogs/menus/notices/NoticesLayouts.h"
 
 namespace noticestest {
 namespace {
-
-std::string Line(const std::string& kind, const std::string& name, int x, int y, int w, int h, const std::string& tail) {
-    const std::string size = std::to_string(w) + "," + std::to_string(h);
-    return kind + ">" + kind + "," + name + "," + std::to_string(x) + "," + std::to_string(y) + "," + size + ",," +
-           size + ",0,1,0,0,,0,0," + tail + "\n";
-}
-
-void WritePrintLayout(const char* file, const char* dialog, const char* edit, int x) {
-    std::string text = std::string("dialog>dialog,") + dialog + "," + std::to_string(x) +
-                       ",300,400,300,,400,300,0,1,0,0,,0,Print,0,1,1,\n";
-    text += Line("editbox", edit, 10, 30, 380, 260, ",1,1,");
-    testsupport::WriteGameFile(file, text);
-}
-
-void WriteShowGetItemLayout() {
-    std::string text = "dialog>dialog,dialog_showgetitem,0,40,200,70,,200,70,0,1,0,0,,0,,0,1,0,\n";
-    text += "imagestatic>imagestatic,imagestatic_background,0,0,200,70,,200,70,0,1,0,0,,0,0,\n";
-    text += "imagestatic>imagestatic,imagestatic_itemimage,5,5,32,32,,32,32,0,1,0,0,,0,0,\n";
-    text += Line("statictext", "statictext_itemname", 45, 5, 100, 18, ",");
-    text += Line("statictext", "statictext_itemunits", 45, 25, 100, 18, ",");
-    text += Line("statictext", "statictext_itemprice", 45, 45, 100, 18, ",");
-    testsupport::WriteGameFile("NInterface/Data/NShowGetItemDlg/DLG_NShowGetItem.ddf", text);
-}
 
 SI32 g_measured = 0;
 SI32 FakeMeasure(const char*) { return g_measured; }
@@ -46,9 +23,8 @@ SI32 FakeMeasure(const char*) { return g_measured; }
 class PrintAndObtainedTest : public NoticesFixture {};
 
 TEST_F(PrintAndObtainedTest, ThePrintWindowsBuildFromTheirLayoutsWithTheirBuffers) {
-    WritePrintLayout("NInterface/Data/NErrorMsgDlg/DLG_ErrorPrint.ddf", "dialog_error_print", "editbox_error_print", 120);
-    WritePrintLayout("NInterface/Data/NErrorMsgDlg/DLG_ErrorPrint1.ddf", "dialog_error_print1", "editbox_error_print1",
-                     140);
+    WritePrintLayout();
+    WritePrint1Layout();
     auto* first = Dlg<CNErrorPrintDlg>(150);
     auto* second = Dlg<CNErrorPrint1Dlg>(151);
     ASSERT_NE(first, nullptr);
