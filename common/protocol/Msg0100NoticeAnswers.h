@@ -2,8 +2,8 @@
 // The requests the notice and confirm box and the notify window send as the player's answer: the
 // exit, an answer to another player's request, the level-up step, the paid warp, the revive, the
 // raccoon lords' questions, the bonus money, the mission quest, the server-event reply and the
-// answers to the notify window's confirmation boxes. Requests the other families own (7008 closing the shop, 8138 the
-// PVP step, 8168 the Santa gate, 6233 the polling gate) keep their own headers.
+// answers to the notify window's confirmation boxes. Requests that have a header already (7008
+// closing the shop, 8138 the PVP step, 8168 the Santa gate, 6233 the polling gate) stay there.
 #include <cstddef>
 #include <type_traits>
 

@@ -94,7 +94,7 @@ TEST_F(NoticeBoxTest, EveryKindSetsItsTitleBodyAndButtons) {
         CNNoticeBoxDlg* box = Box();
         box->SetRequester(9, "Rival");
         box->SetWarpFee(158, 1500);
-        box->Open(16);  // a kind with other buttons and texts first
+        box->Open(14);  // a kind with other labels and texts first
         box->Open(c.kind);
         EXPECT_STREQ(box->m_szTitle, c.title);
         EXPECT_STREQ(box->GetBody()->GetText(), c.body);
