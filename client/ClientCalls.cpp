@@ -5,6 +5,7 @@
 #include "NLib/NotBuilt.h"
 #include "client/cltClient.h"
 #include "client/dialogtable/CommandFaces.h"
+#include "client/input/WorldInputFaces.h"
 #include "common/characters/cltCharClient.h"
 #include "common/characters/cltCharManager.h"
 #include "common/map/cltMapManager.h"
@@ -25,7 +26,9 @@ void cltClient::RestoreSurfaces(bool setDisplayModeAgain) {
 
 void cltClient::RestoreDisplayMode() { g_Graphics.RestoreDisplayMode(); }
 
-void cltClient::OpenDeathNotice() { NotBuilt("cltClient::OpenDeathNotice"); }
+void cltClient::OpenDeathNotice() {
+    if (auto* box = OpenDialogFace<cltNoticeBoxFace>(DLG_NOTICEBOX)) box->Open(1);
+}
 
 void cltClient::GetServerTime(platform::SYSTEMTIME* now) const {
     if (!now) return;
@@ -70,7 +73,9 @@ void cltClient::ReceiveWhisper(bool, SI32, const char*, const char*, SI32, const
 void cltClient::WhisperPartnerGone(SI32) { NotBuilt("cltPrivateChatManager::PartnerGone"); }
 void cltClient::ShowBoxPrize(bool, SI32, SI32) { NotBuilt("cltTreasureBoxFace::ShowPrize"); }
 void cltClient::ShowSecondBoxPrize(SI32, SI32) { NotBuilt("cltTreasureBox2Face::ShowPrize"); }
-void cltClient::OpenNoticeBox(SI32) { NotBuilt("cltNoticeBoxFace::Open"); }
+void cltClient::OpenNoticeBox(SI32 kind) {
+    if (auto* box = OpenDialogFace<cltNoticeBoxFace>(DLG_NOTICEBOX)) box->Open(kind);
+}
 void cltClient::SetDeathInfo(SI32, SI32, SI32, UI16, const char*) { NotBuilt("cltDeathFace::SetDeathInfo"); }
 void cltClient::StartMagicCoolTime(SI32) { NotBuilt("cltMagicCoolTimeFace::Start"); }
 void cltClient::StartSummonCoolTime(SI32) { NotBuilt("cltSummonPanelFace::StartCoolTime"); }
@@ -99,7 +104,9 @@ bool cltClient::AddWhisperPartnerLine(SI32, const char*) {
 void cltClient::AddAchievementLine(const char* name, SI32 level, SI32 skillLevel, SI32 skillUnique, UI16 group) {
     if (auto* chat = GetDialogFace<cltChatFace>(195)) chat->AddLevelNotice(name, level, skillLevel, skillUnique, group);
 }
-void cltClient::SetNoticeBoxValueAndName(SI32, const char*) { NotBuilt("cltNoticeBoxFace::SetValueAndName"); }
+void cltClient::SetNoticeBoxValueAndName(SI32 value, const char* name) {
+    if (auto* box = OpenDialogFace<cltNoticeBoxFace>(DLG_NOTICEBOX)) box->SetRequester(value, name);
+}
 void cltClient::SetHeadChatEventLine(const char*) { NotBuilt("cltHeadChat::SetEventLine"); }
 void cltClient::RefreshSpaceBox(bool, bool, bool) { NotBuilt("cltSpaceBoxFace::Refresh"); }
 void cltClient::WeaponSkillResult(const SI32 (&)[6]) { NotBuilt("cltWeaponSkillFace::OnResult"); }

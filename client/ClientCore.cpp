@@ -27,7 +27,7 @@ bool cltClient::IsKeyHeld(SI32 virtualKey) const { return pclWindow && pclWindow
 
 SI32 cltClient::GetPointedCharId() const { return m_pclGameInput ? m_pclGameInput->GetMouse().siHoverCharId : 0; }
 
-void cltClient::ShowNotice(const char* title, const char* text) { GetEntryDialogs().ShowNotifyText(title, text); }
+void cltClient::ShowText(const char* title, const char* text) { GetEntryDialogs().ShowNotifyText(title, text); }
 
 bool cltClient::IsHideOwnChar() const {
     NotBuilt("cltClient::IsHideOwnChar");

@@ -662,8 +662,8 @@ public:
     SI32 GetPointedCharId() const override;
     CDrawChatSurface* GetChatSurface() const override { return pclChatSurface.get(); }
     CDrawCharNameSurface* GetNameSurface() const override { return pclNameSurface.get(); }
-    // The entry dialogs' notify box (not the notice windows of the three-argument form).
-    void ShowNotice(const char* title, const char* text) override;
+    // The entry dialogs' notify box (not the notice windows of ShowNotice).
+    void ShowText(const char* title, const char* text) override;
     bool IsHideOwnChar() const override;
     // Tool window 1's chosen char unique.
     SI32 GetInspectedCharUnique() const override;

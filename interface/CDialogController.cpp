@@ -371,7 +371,7 @@ CDialogBase::~CDialogBase() {
 
 void CDialogBase::Create() {}
 void CDialogBase::OnRecord(const UI8*) {}
-void CDialogBase::SetMessage(const char*, const char*, ...) {}
+void CDialogBase::ShowText(const char*, const char*, std::initializer_list<cltDataTextArg>) {}
 
 void CDialogBase::CreateDialog(SI16 id, SI16 kind, CDialogController* parent, DialogCallback callback,
                                const char* title, const char* frameSprite, SI16 frameImage, bool frameFlag,

@@ -6,8 +6,10 @@
 // Coordinates are back-buffer pixels (a client point plus (80, 40)); a child's and a control's
 // position are relative to the dialog holding it. Main thread only.
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 
+#include "NLib/NDataTextFormat.h"
 #include "NLib/NDataTypes.h"
 #include "NLib/NList.h"
 #include "interface/CControllerObj.h"
@@ -212,8 +214,10 @@ public:
     virtual void Create();
     // A record from the client's message handlers.
     virtual void OnRecord(const UI8* record);
-    // The notify dialogs show themselves with the title and the formatted text.
-    virtual void SetMessage(const char* title, const char* format, ...);
+    // The notify dialogs show themselves with the title and the text filled by the checked formatter
+    // (NLib/NDataTextFormat.h); a text the caller did not write itself goes in as the argument of
+    // "%s", never as the format.
+    virtual void ShowText(const char* title, const char* format, std::initializer_list<cltDataTextArg> args);
 
     // Create, on a remembered place when fix windows is on, remember is 1 and the stored place
     // fits; then the close button (control 0) of a closable dialog; a top-level dialog joins the

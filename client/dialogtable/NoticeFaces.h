@@ -26,6 +26,31 @@ public:
 class cltErrorPrintFace {
 public:
     virtual ~cltErrorPrintFace() = default;
-    virtual void SetTitle(const char* text) = 0;
+    // A text of 260 characters or more leaves the title as it is.
+    virtual void SetTitleText(const char* text) = 0;
     virtual void SetText(const char* text) = 0;
+};
+
+// CNNotifyGetItemDlg (17): the item-acquired notice, which hides itself after about seven seconds.
+class cltItem;
+class cltNotifyGetItemFace {
+public:
+    virtual ~cltNotifyGetItemFace() = default;
+    // A null item, or the client's watch mode, shows nothing.
+    virtual void Show(const cltItem* item, SI64 price) = 0;
+};
+
+// CNShowGetItemDlg (223): the obtained-item notice at the top of the screen.
+class cltShowGetItemFace {
+public:
+    virtual ~cltShowGetItemFace() = default;
+    virtual void Show(const cltItem* item, const char* name, SI64 price) = 0;
+};
+
+// CNDailyQuestDlg (152), CNDailyQuest2Dlg (314), CNDailyQuest3Dlg (326): the player's answer to the
+// notice box's give-up question, 0 confirmed and 1 declined.
+class cltDailyQuestAnswerFace {
+public:
+    virtual ~cltDailyQuestAnswerFace() = default;
+    virtual void AnswerGiveUp(SI32 answer) = 0;
 };

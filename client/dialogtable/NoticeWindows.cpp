@@ -54,7 +54,7 @@ void CNoticeWindows::ShowInDialog(SI16 index, const char* title, const char* tex
     client->CreateInterface(index, false);
     auto* dialog = client->GetDialogFace<cltErrorPrintFace>(index);
     if (!dialog) return;  // not built: the notice goes nowhere
-    dialog->SetTitle(title);
+    dialog->SetTitleText(title);
     dialog->SetText(text);
 }
 

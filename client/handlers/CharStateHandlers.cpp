@@ -347,7 +347,7 @@ void OnGetExp(cltClient* client, const UI8* msg) {
             info->clIP.siFameExp += fame;
             if (notice & 8u) {
                 FormatNumber(text, 1316, fame);
-                client->ShowNotice(GetTxtFromMgr(1317), text);
+                client->ShowText(GetTxtFromMgr(1317), text);
             }
         }
     }
@@ -376,7 +376,7 @@ void OnSkillExp(cltClient* client, const UI8* msg) {
     if (newLevel <= oldLevel || !client->GetSkillLevelUpText(skill, newLevel, text, sizeof text)) return;
     text[sizeof text - 1] = 0;
     // this client's notice shows its text as it is: no format, so a % needs no doubling
-    client->ShowNotice(GetTxtFromMgr(5614), text);
+    client->ShowText(GetTxtFromMgr(5614), text);
 }
 
 // 244 and 298: a person's name; the character list hears of it whether or not the person is here.
@@ -440,7 +440,7 @@ void OnTiredStatus(cltClient* client, const UI8* msg) {
         log->Write(kTiredLog, "siNowTiredStatus:%d , uiTiredState : %d ", static_cast<int>(status),
                    static_cast<int>(client->uiTiredState));
     const SI32 text = client->uiTiredState == 1 ? 10082 : client->uiTiredState == 2 ? 10083 : 0;
-    if (text) client->ShowNotice(GetTxtFromMgr(10080), GetTxtFromMgr(text));
+    if (text) client->ShowText(GetTxtFromMgr(10080), GetTxtFromMgr(text));
 }
 
 // 7226: the server asks whether to revive; a revive item changes the box's kind.

@@ -164,7 +164,7 @@ void OnAdminNotice(cltClient* client, const UI8* msg) {
                          SI32{t.wMinute}, SI32{t.wSecond}}))
         return;
     if (auto* window = client->OpenDialogFace<cltErrorPrintFace>(151)) {
-        window->SetTitle(GetTxtFromMgr(836));
+        window->SetTitleText(GetTxtFromMgr(836));
         window->SetText(text);
     }
 }
@@ -214,7 +214,7 @@ void OnNotice6862(cltClient* client, const UI8* msg) {
 // The information window (150) with a title and a text.
 void ShowErrorPrint(cltClient* client, SI32 titleText, const char* text) {
     if (auto* window = client->OpenDialogFace<cltErrorPrintFace>(150)) {
-        window->SetTitle(GetTxtFromMgr(titleText));
+        window->SetTitleText(GetTxtFromMgr(titleText));
         window->SetText(text);
     }
 }

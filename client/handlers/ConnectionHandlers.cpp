@@ -49,7 +49,7 @@ constexpr SI32 kRouletteDialog = 157;
 // The second information window (151) with a title and a text.
 void ShowErrorPrint1(cltClient* client, SI32 titleText, const char* text) {
     if (auto* window = client->OpenDialogFace<cltErrorPrintFace>(151)) {
-        window->SetTitle(GetTxtFromMgr(titleText));
+        window->SetTitleText(GetTxtFromMgr(titleText));
         window->SetText(text);
     }
 }

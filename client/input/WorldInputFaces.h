@@ -45,11 +45,23 @@ public:
     virtual void Open(SI32 id, SI32 charUnique, SI32 x, SI32 y, bool restricted) = 0;
 };
 
-// CNNoticeBoxDlg (192): the notice or confirm box of a kind.
+// CNNoticeBoxDlg (192): the notice or confirm box of a kind. The values a kind sends back are set
+// before Open; the body text and the auto-close after it (Open switches the auto-close off).
 class cltNoticeBoxFace {
 public:
     virtual ~cltNoticeBoxFace() = default;
     virtual void Open(SI32 kind) = 0;
+    // Null is ignored.
+    virtual void SetText(const char* text) = 0;
+    virtual void SetAutoClose(SI32 seconds) = 0;
+    // The player who asked (kind 14): at most 20 bytes of the name.
+    virtual void SetRequester(SI32 id, const char* name) = 0;
+    // The paid warp (kind 17).
+    virtual void SetWarpFee(SI32 mapIndex, SI32 fee) = 0;
+    // The server event's question (kind 28).
+    virtual void SetReplyData(UI8 mode, SI32 a, SI32 b, SI32 c) = 0;
+    // The player whose request kind 32 answers.
+    virtual void SetTargetId(SI32 id) = 0;
 };
 
 // CNFarmingDlg (45), CNFishingDlg (57) and CNMiningDlg (130): the work count and the stop-confirmed

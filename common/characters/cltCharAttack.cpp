@@ -294,7 +294,7 @@ bool cltCharCommon::CanAttackTarget(const sDamageInfo* record) {
     const bool needsAmmo = IsSummon() ? GetSummonAmmoItem(GetSummonIndex(), &ammo) : GetAmmoItem(&ammo);
     if (!needsAmmo || ammo != 0) return true;
     if (IsClient())
-        MainService<cltClientCore>().ShowNotice(GetTxtFromMgr(836), GetTxtFromMgr(IsBowType(GetAttackType()) ? 5835 : 5836));
+        MainService<cltClientCore>().ShowText(GetTxtFromMgr(836), GetTxtFromMgr(IsBowType(GetAttackType()) ? 5835 : 5836));
     return false;
 }
 

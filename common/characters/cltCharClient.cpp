@@ -533,7 +533,7 @@ void cltCharClient::CheckShopMoney() {
     const SI64 money = player && player->GetPersonInfo() ? player->GetPersonInfo()->clIP.siMoney : 0;
     if (money >= total) return;
     cltClientCore& core = MainService<cltClientCore>();
-    core.ShowNotice(GetTxtFromMgr(5118), GetTxtFromMgr(5119));
+    core.ShowText(GetTxtFromMgr(5118), GetTxtFromMgr(5119));
     const SI16 unique = static_cast<SI16>(player ? player->GetCharUnique() : 0);
     SendToMain(GAMEMSG_REQUEST_SHOP_CLOSE, &unique, sizeof unique);
     if (core.HasDialog(DIALOG_PERSONALSHOP)) core.CloseDialog(DIALOG_PERSONALSHOP);
@@ -550,7 +550,7 @@ bool cltCharClient::DyingStep() {
         const bool mine = pclClient && pclClient->IsMyId(siCharUnique);
         const cltCharClient* player = Player();
         if (mine && player && player->GetLevel() < kDieNoticeLevel)
-            MainService<cltClientCore>().ShowNotice(GetTxtFromMgr(5612), GetTxtFromMgr(5613));
+            MainService<cltClientCore>().ShowText(GetTxtFromMgr(5612), GetTxtFromMgr(5613));
         const cltKindInfo* looks = GetKindInfo();
         if (looks && looks->siSound[3] > 0 && pclClient) pclClient->PlaySoundEffect(looks->siSound[3], GetX(), GetY());
         const SI32 jar = pclClient ? pclClient->GetUniqueFromHash("KIND_JAR") : 0;

@@ -319,7 +319,7 @@ bool cltCharCommon::CanAct() {
             if (!self->clActionTimer.CheckAndStamp(pclClient->CurrentClock, true)) return false;
         }
     } else if (clStatus.siStatus & STATUS_CANNOT_FIGHT) {
-        MainService<cltClientCore>().ShowNotice(GetTxtFromMgr(836), GetTxtFromMgr(6034));
+        MainService<cltClientCore>().ShowText(GetTxtFromMgr(836), GetTxtFromMgr(6034));
         return false;
     }
     return !(siGMLevel < GM_LEVEL_MASTER && GetMapIndex() == MAP_GM_ONLY);

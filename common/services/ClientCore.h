@@ -46,7 +46,7 @@ public:
     virtual CDrawChatSurface* GetChatSurface() const = 0;
     virtual CDrawCharNameSurface* GetNameSurface() const = 0;
     // The notice dialog with a title and a body text.
-    virtual void ShowNotice(const char* title, const char* text) = 0;
+    virtual void ShowText(const char* title, const char* text) = 0;
     // The option that hides the player's own character.
     virtual bool IsHideOwnChar() const = 0;
     // The char unique chosen in the character-inspection tool window; 0 for none.
@@ -113,7 +113,7 @@ public:
     SI32 GetPointedCharId() const override { return 0; }
     CDrawChatSurface* GetChatSurface() const override { return nullptr; }
     CDrawCharNameSurface* GetNameSurface() const override { return nullptr; }
-    void ShowNotice(const char*, const char*) override {}
+    void ShowText(const char*, const char*) override {}
     bool IsHideOwnChar() const override { return false; }
     SI32 GetInspectedCharUnique() const override { return 0; }
     void RequestQuit(UI32) override {}

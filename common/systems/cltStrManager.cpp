@@ -227,7 +227,7 @@ void cltStrManager::ServerRtnValOperate() {
         switch (value) {
         case 200:
             if (core.HasDialog(kNoticeDialog)) {
-                core.ShowNotice(GetTxtFromMgr(4029), GetTxtFromMgr(5739));
+                core.ShowText(GetTxtFromMgr(4029), GetTxtFromMgr(5739));
                 shown = GetTxtFromMgr(5739);
             }
             break;
@@ -247,7 +247,7 @@ void cltStrManager::ServerRtnValOperate() {
         case 2031:
         case 2032:
             if (core.HasDialog(kNoticeDialog)) {
-                core.ShowNotice(GetTxtFromMgr(6694), GetTxtFromMgr(7073));
+                core.ShowText(GetTxtFromMgr(6694), GetTxtFromMgr(7073));
                 shown = GetTxtFromMgr(7073);
             }
             break;

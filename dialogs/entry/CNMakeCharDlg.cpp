@@ -191,7 +191,7 @@ void CNMakeCharDlg::CheckName() {
     const size_t limit = client->uiServiceArea == ConstServiceArea_China ? kMaxNameBytesChina : kMaxNameBytes;
     if (std::strlen(name) > limit) {
         PlaySound("SOUND_EFFECT_OPEN_WARNING");
-        client->ShowNotice(GetTxtFromMgr(836), GetTxtFromMgr(5748));
+        client->ShowText(GetTxtFromMgr(836), GetTxtFromMgr(5748));
         return;
     }
     // the filter and the check work on a copy: the request carries the name as typed

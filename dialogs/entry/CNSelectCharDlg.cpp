@@ -436,7 +436,7 @@ void CNSelectCharDlg::OnEvent(SI32 event, SI32 controlId, CControllerObj*) {
             if (!record || record->IsEmpty()) break;
             if (IsOwnCharacter(*record)) {
                 PlaySound("SOUND_EFFECT_CLICK_BUTTON");
-                client->ShowNotice(GetTxtFromMgr(836), GetTxtFromMgr(5740));
+                client->ShowText(GetTxtFromMgr(836), GetTxtFromMgr(5740));
                 break;
             }
             if (IsPending(*record)) break;
@@ -469,7 +469,7 @@ void CNSelectCharDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 dataLen
     const SI32 slot = client->siSelectedCharSlot;
     const bool pending = IsPending(*record);
     if (IsOwnCharacter(*record)) {
-        if (!pending) client->ShowNotice(GetTxtFromMgr(836), GetTxtFromMgr(5740));
+        if (!pending) client->ShowText(GetTxtFromMgr(836), GetTxtFromMgr(5740));
         return;
     }
     const bool known = client->IsWhereServiceArea(kKnownAreas);

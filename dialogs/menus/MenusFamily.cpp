@@ -2,6 +2,11 @@
 
 #include "dialogs/menus/CNNewInventoryDlg.h"
 #include "dialogs/menus/CNSelectItemCountDlg.h"
+#include "dialogs/menus/notices/CNErrorPrintDlg.h"
+#include "dialogs/menus/notices/CNNoticeBoxDlg.h"
+#include "dialogs/menus/notices/CNNotifyGetItemDlg.h"
+#include "dialogs/menus/notices/CNNotifyMsgDlg.h"
+#include "dialogs/menus/notices/CNShowGetItemDlg.h"
 
 namespace {
 
@@ -16,6 +21,11 @@ void SetupInventory(CDialogBase* dialog, SI16 index) {
 
 CDialogBase* ConstructCountInput() { return new CNSelectItemCountDlg(); }
 
+template <class T>
+CDialogBase* Construct() {
+    return new T();
+}
+
 }  // namespace
 
 void RegisterMenusDialogClasses(cltDialogClasses& classes) {
@@ -24,4 +34,11 @@ void RegisterMenusDialogClasses(cltDialogClasses& classes) {
     classes.Set(CNNewInventoryDlg::kBag1Index, {&ConstructInventory<CNNewInventoryDlg::kBag1Index>, nullptr, &SetupInventory});
     classes.Set(CNNewInventoryDlg::kBag2Index, {&ConstructInventory<CNNewInventoryDlg::kBag2Index>, nullptr, &SetupInventory});
     classes.Set(CNSelectItemCountDlg::kIndex, {&ConstructCountInput, nullptr, nullptr});
+    classes.Set(CNNoticeBoxDlg::kIndex, {&Construct<CNNoticeBoxDlg>, nullptr, nullptr});
+    classes.Set(CNNotifyMsgDlg::kIndex, {&Construct<CNNotifyMsgDlg>, nullptr, nullptr});
+    classes.Set(CNNotifyGetItemDlg::kIndex, {&Construct<CNNotifyGetItemDlg>, nullptr, nullptr});
+    classes.Set(CNNoticeEventMsgDlg::kIndex, {&Construct<CNNoticeEventMsgDlg>, nullptr, nullptr});
+    classes.Set(CNErrorPrintDlg::kIndex, {&Construct<CNErrorPrintDlg>, nullptr, nullptr});
+    classes.Set(CNErrorPrint1Dlg::kIndex, {&Construct<CNErrorPrint1Dlg>, nullptr, nullptr});
+    classes.Set(CNShowGetItemDlg::kIndex, {&Construct<CNShowGetItemDlg>, nullptr, nullptr});
 }

@@ -39,8 +39,6 @@ void RegisterStandInDialogs(cltDialogClasses& table) {
     classes.AddAt<cltLetterStandIn, 97>(nullptr, &ShowLetterMinimise);
     classes.AddAt<cltLetterStandIn, 160>(nullptr, &ShowLetterMinimise);
     RegisterWhispers(classes, std::make_integer_sequence<SI16, 10>{});
-    classes.AddAt<cltErrorPrintStandIn, 150>();
-    classes.AddAt<cltErrorPrintStandIn, 151>();
     // the dialogs the clicks on the world open and talk to, the notify box among them
     RegisterWorldDialogClasses(classes);
     // the dialogs the pump and the commands talk to, the party among them
@@ -111,9 +109,3 @@ void cltPrivateChatStandIn::Create(SI16 index) {
     Build(index);
 }
 
-// ---- cltErrorPrintStandIn ----
-
-void cltErrorPrintStandIn::SetTitle(const char* text) {
-    if (!text || std::strlen(text) >= kMaxTitle) return;
-    CDialogController::SetTitle(text, kDialogTitleColor, kDialogTitleFontHeight, 0, 0);
-}

@@ -4,7 +4,7 @@
 // its callers rely on and implements the face the client core reaches it through with the neutral
 // answer; the family that builds the real class registers it over the stand-in's row, and the row
 // here is deleted. Rows with a stand-in here: 13 status bar, 21 exit confirm, 22 exit, 97 and 160
-// letters, 139 to 148 whisper windows, 150 and 151 error prints; the others are those of dialogs/standins/WorldDialogStandIns.h and
+// letters, 139 to 148 whisper windows; the others are those of dialogs/standins/WorldDialogStandIns.h and
 // ActionDialogStandIns.h.
 #include <memory>
 #include <utility>
@@ -98,15 +98,4 @@ public:
     explicit cltPrivateChatStandIn(SI16 index) : cltStandInDlg(index) {}
     void Create() override {}
     void Create(SI16 index);
-};
-
-// CNErrorPrintDlg (150) and CNErrorPrint1Dlg (151): the notices of the interface switch. The panel
-// has no text control: only the title shows.
-class cltErrorPrintStandIn : public cltStandInDlg, public cltErrorPrintFace {
-public:
-    static constexpr size_t kMaxTitle = 260;
-    explicit cltErrorPrintStandIn(SI16 index) : cltStandInDlg(index, 300, 160) {}
-    // A text of 260 characters or more leaves the title as it is.
-    void SetTitle(const char* text) override;
-    void SetText(const char*) override {}
 };

@@ -1,6 +1,7 @@
 #include "dialogs/standins/EntryDialogStandIns.h"
 
 #include "client/cltClient.h"
+#include "client/dialogtable/NoticeFaces.h"
 #include "interface/CDialogController.h"
 
 namespace {
@@ -14,5 +15,5 @@ std::unique_ptr<cltEntryDialogs> MakeEntryDialogStandIns(cltClient& client) {
 void cltEntryDialogStandIns::ShowNotifyText(const char* title, const char* text) {
     m_strNotifyTitle = title ? title : "";
     m_strNotifyText = text ? text : "";
-    m_client.CreateInterface(kNotifyDialog, false);
+    if (auto* notify = m_client.OpenDialogFace<cltNotifyMsgFace>(kNotifyDialog)) notify->ShowText(title, text);
 }

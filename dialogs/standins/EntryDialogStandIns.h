@@ -4,9 +4,10 @@
 // entry dialogs.
 // - Login (47), world list (42) and character select (49): the entry family's
 //   (cltEntryFamilyDialogs); here they give the neutral answers.
-// - Notify (16) and admin notice (52) show the last texts they were given; the opening banner (244)
-//   and the game screen's panels are not there.
-// The notify box also shows in the client's dialog table, whose stand-in dialog 16 is built with it.
+// - Admin notice (52) shows the last text it was given; the opening banner (244) and the game
+//   screen's panels are not there.
+// The notify box is the client's dialog 16 (CNNotifyMsgDlg::ShowText through its face); the last
+// title and text are kept here as well.
 #include <memory>
 #include <string>
 

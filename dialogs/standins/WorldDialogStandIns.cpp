@@ -9,36 +9,15 @@
 #include "client/cltClient.h"
 #include "common/characters/cltCharCommon.h"
 #include "common/characters/cltCharManager.h"
-#include "common/protocol/Msg8100ServerEvent.h"
-#include "common/records/cltOrderBuffer.h"
 #include "interface/CButton.h"
 #include "interface/CInterfaceMgr.h"
 
 namespace {
-constexpr SI16 kMsgGateConfirm = 0;
-constexpr SI16 kMsgGateNotice = 10;
-constexpr SI16 kMsgSantaGate = 20;
 constexpr SI16 kMsgStopGathering = 1;
 
 // The client of the process (the dialogs are the client's).
 cltClient* WorldClient() { return dynamic_cast<cltClient*>(pclClient); }
 }  // namespace
-
-void cltNotifyMsgStandIn::RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 dataLength) {
-    cltClient* client = WorldClient();
-    if (!ok || !client) return;
-    if (msgNumber == kMsgGateConfirm && data && dataLength == 16) {
-        SI32 order[4];
-        std::memcpy(order, data, sizeof order);
-        if (MainManager<cltOrderBuffer>(client))
-            MainManager<cltOrderBuffer>(client)->AddRequest(MainManager<cltCharManager>(client), order[0], order[1], order[2], order[3], 0, 0);
-        client->GetGameInput().clPendingOrder = sPendingOrder();
-    } else if (msgNumber == kMsgSantaGate) {
-        cltMsg msg(GAMEMSG_REQUEST_SANTAGATE, 0);
-        client->SendMsg(msg);
-    }
-    (void)kMsgGateNotice;  // a plain notice: nothing to do
-}
 
 void cltGatheringStandIn::RetMsgBox(bool ok, SI16 msgNumber, UI8*, SI16) {
     cltClient* client = WorldClient();
@@ -76,8 +55,6 @@ void RegisterWorldDialogClasses(cltStandInClasses& classes) {
                                            335, 357, 363, 378, 381, 384>{});
     classes.Add<cltCharListStandIn>(DLG_CHARLIST);
     classes.Add<cltCharMenuStandIn>(DLG_CHARMENU);
-    classes.Add<cltNotifyMsgStandIn>(DLG_NOTIFYMSG);
-    classes.Add<cltNoticeBoxStandIn>(DLG_NOTICEBOX);
     classes.AddAt<cltGatheringStandIn, DLG_MINING>();
     classes.AddAt<cltGatheringStandIn, DLG_FARMING>();
     classes.AddAt<cltGatheringStandIn, DLG_FISHING>();

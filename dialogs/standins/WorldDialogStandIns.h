@@ -1,7 +1,7 @@
 #pragma once
 // Stand-ins for the dialogs that the mouse picking and the clicks on the world open or talk to, until
 // their own classes exist: each implements its face with the neutral answer and does the least its
-// callers rely on (the notify box and the gathering dialogs answer their message boxes). Every other
+// callers rely on (the gathering dialogs answer their message boxes). Every other
 // index the clicks open is a plain stand-in.
 #include <memory>
 
@@ -32,24 +32,6 @@ class cltCharMenuStandIn : public cltStandInDlg, public cltCharMenuFace {
 public:
     cltCharMenuStandIn() : cltStandInDlg(DLG_CHARMENU) {}
     void Open(SI32, SI32, SI32, SI32, bool) override { Show(true); }
-};
-
-// CNNotifyMsgDlg (16): a notice shows it; it answers the boxes it owns (the confirming gate and the
-// Santa gate).
-class cltNotifyMsgStandIn : public cltStandInDlg, public cltNotifyMsgFace {
-public:
-    cltNotifyMsgStandIn() : cltStandInDlg(DLG_NOTIFYMSG) {}
-    void ShowText(const char*, const char*) override { Show(true); }
-    // Message 0 answered yes with 16 bytes {order, x, y, target} pushes that order and clears the
-    // client's pending order; 20 answered yes sends request 8168; 10 does nothing.
-    void RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 dataLength) override;
-};
-
-// CNNoticeBoxDlg (192): the notice or confirm box of a kind.
-class cltNoticeBoxStandIn : public cltStandInDlg, public cltNoticeBoxFace {
-public:
-    cltNoticeBoxStandIn() : cltStandInDlg(DLG_NOTICEBOX) {}
-    void Open(SI32) override {}
 };
 
 // CNMiningDlg (130), CNFarmingDlg (45), CNFishingDlg (57): no work is counted; the stop-confirmed

@@ -117,7 +117,6 @@ const std::set<std::string> kNotYetOwned = {
     "cltCharClient::IsCarryFull",             // missing field: the carried amount and its limit; was FrameServices.IsCarryFull
     "cltCharClient::IsHealthValueLow",        // missing field: the health record's value below 100; was FrameServices.IsHealthValueLow
     "cltCharClient::TellEvent",               // characters: client character events; was FrameServices.TellPlayerEvent
-    "cltClient::OpenDeathNotice",             // menus, panels and inventory: the death notice box; was MainWindowHooks.OpenDeathNotice
     "cltClient::SendProgressReport",          // client core: the start-up progress report
     "cltClient::SetMailMark",                 // client core: the mail mark
     "cltLetterFace::AddLetter",               // menus, panels and inventory: CNLetterDlg
@@ -126,7 +125,6 @@ const std::set<std::string> kNotYetOwned = {
     "cltPartyFace::AddChatLine",              // social dialogs: CNPartyDlg (30)
     "cltPrivateChatManager::Receive",         // social dialogs: the whisper windows
     "cltPrivateChatManager::PartnerGone",     // social dialogs: the whisper windows
-    "cltNoticeBoxFace::Open",                 // menus, panels and inventory: CNNoticeBoxDlg (192)
     "cltDeathFace::SetDeathInfo",             // entry, character and status dialogs: CNDeathDlg (38)
     "cltMagicCoolTimeFace::Start",            // item mall, gacha and event dialogs: CNMagicCoolTimeDlg (375)
     "cltSummonPanelFace::StartCoolTime",      // menus, panels and inventory: CNPannelSummonDlg (321)
@@ -148,7 +146,6 @@ const std::set<std::string> kNotYetOwned = {
     "cltRouletteFace::SetResult",             // item mall dialogs: CNRouletteGameDlg (157)
     "cltEventNoticeFace::SetNotice",          // menus, panels and inventory: CNEventNoticeDlg (40)
     "cltPrivateChatManager::AddLineToPartner",  // social dialogs: the whisper windows
-    "cltNoticeBoxFace::SetValueAndName",      // menus, panels and inventory: CNNoticeBoxDlg (192)
     "cltHeadChat::SetEventLine",              // client core: the head chat's event line
     "cltSpaceBoxFace::Refresh",               // menus, panels and inventory: CNSpaceBoxDlg (304)
     "cltWeaponSkillFace::OnResult",           // menus, panels and inventory: CNHongGilDongDlg (133)

@@ -67,7 +67,6 @@ protected:
 };
 
 TEST_F(WorldFamilyTest, TheClicksReachAFamilysNoticeBoxThroughItsFace) {
-    ASSERT_TRUE(DialogClasses().Get(DLG_NOTICEBOX)->standIn);
     FamilyScope family(&FixtureFamily);
     EXPECT_FALSE(DialogClasses().Get(DLG_NOTICEBOX)->standIn);
     PlaceEnemy(10, 11, 11);

@@ -75,7 +75,7 @@ public:
     SI32 GetPointedCharId() const override { return getPointedCharId ? getPointedCharId() : 0; }
     CDrawChatSurface* GetChatSurface() const override { return pclChatSurface; }
     CDrawCharNameSurface* GetNameSurface() const override { return pclNameSurface; }
-    void ShowNotice(const char* title, const char* text) override {
+    void ShowText(const char* title, const char* text) override {
         if (showNotice) showNotice(title, text);
     }
     bool IsHideOwnChar() const override { return isHideOwnChar && isHideOwnChar(); }

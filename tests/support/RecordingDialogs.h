@@ -88,7 +88,7 @@ public:
 class RecordingErrorPrint : public RecordingPanel, public cltErrorPrintFace {
 public:
     explicit RecordingErrorPrint(SI16 index) : RecordingPanel(index, 300, 160) {}
-    void SetTitle(const char* text) override { strTitle = text ? text : ""; }
+    void SetTitleText(const char* text) override { strTitle = text ? text : ""; }
     void SetText(const char* text) override { strText = text ? text : ""; }
     std::string strTitle;
     std::string strText;
@@ -139,7 +139,21 @@ class RecordingNoticeBox : public RecordingPanel, public cltNoticeBoxFace {
 public:
     RecordingNoticeBox() : RecordingPanel(DLG_NOTICEBOX) {}
     void Open(SI32 kind) override { clKinds.push_back(kind); }
+    void SetText(const char* text) override { strText = text ? text : ""; }
+    void SetAutoClose(SI32 seconds) override { siAutoClose = seconds; }
+    void SetRequester(SI32 id, const char* name) override {
+        siRequester = id;
+        strRequester = name ? name : "";
+    }
+    void SetWarpFee(SI32, SI32) override {}
+    void SetReplyData(UI8, SI32, SI32, SI32) override {}
+    void SetTargetId(SI32 id) override { siTarget = id; }
     std::vector<SI32> clKinds;
+    std::string strText;
+    std::string strRequester;
+    SI32 siAutoClose = 0;
+    SI32 siRequester = 0;
+    SI32 siTarget = 0;
 };
 
 // The farming (45), fishing (57) and mining (130) dialogs: what a test sets, and the answers.

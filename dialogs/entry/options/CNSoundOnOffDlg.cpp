@@ -515,7 +515,7 @@ void CNSoundOnOffDlg::OnCheckBox(SI16 id, bool on) {
         case ID_MAXIMIZATION:
             if (on != c.bFullScreen) {
                 c.bFullScreen = s.bFullScreenChoice = on;
-                if (client) client->ShowNotice(GetTxtFromMgr(5162), GetTxtFromMgr(2392));
+                if (client) client->ShowText(GetTxtFromMgr(5162), GetTxtFromMgr(2392));
             }
             WriteConfig();
             WriteGameMode(g_clStartupValues.siProgramMode, g_clStartupValues.siScreenMode, on ? 1 : 0,
@@ -559,12 +559,12 @@ void CNSoundOnOffDlg::OnCombo(SI16 id, SI16 selection) {
             m_siLanguage = selection == 1 ? 2 : 1;
             WriteLanguage();
             if (!m_bLanguageChanged) m_bLanguageChanged = true;
-            else if (client) client->ShowNotice(GetTxtFromMgr(6353), GetTxtFromMgr(6352));
+            else if (client) client->ShowText(GetTxtFromMgr(6353), GetTxtFromMgr(6352));
             return;
         case ID_FPS:
             WriteFrameRate(selection == 1 ? 40 : 20);
             if (!m_bFrameRateChanged) m_bFrameRateChanged = true;
-            else if (client) client->ShowNotice(GetTxtFromMgr(2045), GetTxtFromMgr(6442));
+            else if (client) client->ShowText(GetTxtFromMgr(2045), GetTxtFromMgr(6442));
             return;
         default:
             return;

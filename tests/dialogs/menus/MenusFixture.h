@@ -61,6 +61,8 @@ protected:
     void SetUp() override {
         ActionFixture::SetUp();
         RegisterMenusDialogClasses(DialogClasses());
+        // the notify window stays the recording one, as in the other action tests
+        DialogClasses().Set(DLG_NOTIFYMSG, {[]() -> CDialogBase* { return new testsupport::RecordingNotifyMsg(); }, nullptr, nullptr});
         DialogClasses().Set(203, {[]() -> CDialogBase* { return new RecordingMaking(); }, nullptr, nullptr});
         InstallClientHooks(client.get());
         std::string texts = "Key\tKorea\tChina\tJapan\tEnglish\tTaiwan\n";

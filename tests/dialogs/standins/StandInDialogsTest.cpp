@@ -52,7 +52,7 @@ private:
 };
 
 TEST_F(StandInDialogsTest, EveryStandInRowIsMarkedAsOne) {
-    for (SI16 index : {13, 16, 30, 97, 139, 150, 219, 342}) {
+    for (SI16 index : {13, 30, 97, 139, 219, 342}) {
         ASSERT_NE(DialogClasses().Get(index), nullptr) << index;
         EXPECT_TRUE(DialogClasses().Get(index)->standIn) << index;
     }
@@ -94,21 +94,6 @@ TEST_F(StandInDialogsTest, TheStatusBarIsAsHighAsItsStandInAndTakesTheVersionTex
     EXPECT_NE(client->GetDialogFace<cltStatusBarFace>(13), nullptr);
     EXPECT_TRUE(platform::TakeRecordedErrors().empty());  // no "has no Face" report
     EXPECT_STREQ(client->GetDialog(13)->m_szTitle, "CNStatusBarDlg");  // the bar draws no text
-}
-
-TEST_F(StandInDialogsTest, AnErrorPrintTitleOf260OrMoreIsLeftAsItWas) {
-    client->CreateInterface(150, false);
-    client->CreateInterface(151, false);
-    auto* first = Slot<cltErrorPrintStandIn>(150);
-    auto* second = Slot<cltErrorPrintStandIn>(151);
-    ASSERT_NE(first, nullptr);
-    ASSERT_NE(second, nullptr);
-    first->SetTitle("Short");
-    second->SetTitle(std::string(300, 't').c_str());
-    EXPECT_STREQ(first->m_szTitle, "Short");
-    EXPECT_STREQ(second->m_szTitle, "CNErrorPrint1Dlg");
-    second->SetTitle(std::string(259, 't').c_str());
-    EXPECT_EQ(std::string(second->m_szTitle), std::string(259, 't'));
 }
 
 }  // namespace

@@ -9,7 +9,6 @@ using dialogtest::sFamilyDialog;
 std::vector<sFamilyDialog> StandInRows() {
     return {
         {13, "CNStatusBarDlg", nullptr, nullptr, {}},
-        {16, "CNNotifyMsgDlg", nullptr, nullptr, {}},
         {21, "CNExitConfirmDlg", nullptr, nullptr, {}},
         {22, "CNExitDlg", nullptr, nullptr, {}},
         {27, "CNMagicInfoDlg", nullptr, nullptr, {}},
@@ -57,8 +56,6 @@ std::vector<sFamilyDialog> StandInRows() {
         {146, "CNPrivateChatDlg", nullptr, nullptr, {}},
         {147, "CNPrivateChatDlg", nullptr, nullptr, {}},
         {148, "CNPrivateChatDlg", nullptr, nullptr, {}},
-        {150, "CNErrorPrintDlg", nullptr, nullptr, {}},
-        {151, "CNErrorPrint1Dlg", nullptr, nullptr, {}},
         {152, "CNDailyQuestDlg", nullptr, nullptr, {}},
         {160, "CNLetterDlg", nullptr, nullptr, {}},
         {163, "CNCityhallDlg", nullptr, nullptr, {}},
@@ -78,7 +75,6 @@ std::vector<sFamilyDialog> StandInRows() {
         {183, "CNGuildStrDlg", nullptr, nullptr, {}},
         {185, "CNHouseUserInfoBaseDlg", nullptr, nullptr, {}},
         {191, "CNGameMasterOrderDlg", nullptr, nullptr, {}},
-        {192, "CNNoticeBoxDlg", nullptr, nullptr, {}},
         {198, "CNCharStatusEquipDlg", nullptr, nullptr, {}},
         {199, "CNCharStatusQuestDlg", nullptr, nullptr, {}},
         {219, "CNCharListDlg", nullptr, nullptr, {}},

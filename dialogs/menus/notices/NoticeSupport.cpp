@@ -1,0 +1,43 @@
+#include "dialogs/menus/notices/NoticeSupport.h"
+
+#include "NLib/Managers.h"
+#include "NLib/NTextMgr.h"
+#include "client/cltClient.h"
+#include "client/dialogtable/NoticeFaces.h"
+#include "common/characters/cltCharClient.h"
+#include "common/characters/cltCharManager.h"
+
+namespace notices {
+
+namespace {
+constexpr SI16 kNotifyDialog = 16;
+}  // namespace
+
+cltClient* Client() { return dynamic_cast<cltClient*>(pclClient); }
+
+cltCharClient* OwnChar(cltClient* client) {
+    cltCharManager* cm = client ? MainManager<cltCharManager>(client) : nullptr;
+    return cm && cm->IsValidCharId(1) ? cm->GetCharClient(1) : nullptr;
+}
+
+cltPersonInfo* OwnPerson(cltClient* client) {
+    cltCharClient* me = OwnChar(client);
+    return me ? me->GetPersonInfo() : nullptr;
+}
+
+void SendMessage(cltClient* client, cltMsg& msg) {
+    if (client) client->SendMsg(msg);
+}
+
+void SendHeader(cltClient* client, UI16 type) {
+    cltMsg msg(type, 0);
+    SendMessage(client, msg);
+}
+
+void ShowNotify(cltClient* client, SI32 titleText, SI32 bodyText) {
+    if (!client) return;
+    if (auto* notify = client->OpenDialogFace<cltNotifyMsgFace>(kNotifyDialog))
+        notify->ShowText(GetTxtFromMgr(titleText), GetTxtFromMgr(bodyText));
+}
+
+}  // namespace notices
