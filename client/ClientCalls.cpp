@@ -5,6 +5,7 @@
 #include "NLib/NotBuilt.h"
 #include "client/cltClient.h"
 #include "client/dialogtable/CommandFaces.h"
+#include "client/dialogtable/NoticeFaces.h"
 #include "client/input/WorldInputFaces.h"
 #include "common/characters/cltCharClient.h"
 #include "common/characters/cltCharManager.h"
@@ -119,7 +120,11 @@ void cltClient::SetCharBalloon(cltCharClient* who, const char* text, bool fixed,
 void cltClient::AddGotItemLine(const char* name, SI16 count, SI64 value) {
     if (auto* chat = GetDialogFace<cltChatFace>(195)) chat->AddMakeItemNotice(name, count, value);
 }
-void cltClient::ShowGotItem(const cltItem&, const char*, SI64) { NotBuilt("cltShowGetItemFace::Show"); }
+void cltClient::ShowGotItem(const cltItem& item, const char* name, SI64 value) {
+    constexpr SI16 kGotItemNotice = 223;
+    if (!GetDialog(kGotItemNotice)) CreateInterface(kGotItemNotice, false);
+    if (auto* notice = GetDialogFace<cltShowGetItemFace>(kGotItemNotice)) notice->Show(&item, name, value);
+}
 void cltClient::UpdateSummonInfo(cltCharClient*) { NotBuilt("cltCharCommon::UpdateSummonInfo"); }
 bool cltClient::GetLetterText(const UI8*, UI32, char*, SI32) {
     NotBuilt("cltLetterUnit::GetText");

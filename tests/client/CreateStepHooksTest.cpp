@@ -152,7 +152,6 @@ const std::set<std::string> kNotYetOwned = {
     "cltItemManager::SetNPCItemPrices",       // items: the NPC price table of two prices per item
     "cltPersonInfo::SetPartner",              // records: the person record's partner fields
     "cltPersonalInfoFace::SetInfo",           // menus, panels and inventory: CNPersonalInfoDlg (108)
-    "cltShowGetItemFace::Show",               // item mall dialogs: CNShowGetItemDlg (223)
     "cltCharCommon::UpdateSummonInfo",        // characters: the summon information after a weapon change
     "cltLetterUnit::GetText",                 // game systems: the letters' texts
     "cltQuestManager::Refresh",               // game systems: quests (the refresh after the quest record)
