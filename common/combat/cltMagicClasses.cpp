@@ -1,6 +1,19 @@
 #include "common/combat/cltMagicClasses.h"
 
 #include "common/combat/cltMagicBullets.h"
+#include "common/combat/cltMagicStrikes.h"
+
+namespace {
+
+// The upper dragon's eighteen types.
+bool IsUpperDragonType(SI32 type) {
+    constexpr SI32 kTypes[] = {29, 31, 40, 53, 57, 59, 60, 67, 70, 72, 74, 79, 80, 81, 83, 87, 88, 89};
+    for (SI32 t : kTypes)
+        if (t == type) return true;
+    return false;
+}
+
+}  // namespace
 
 cltMagic* MakeMagicObject(SI32 type, cltMagicManager* m) {
     switch (type) {
@@ -17,8 +30,21 @@ cltMagic* MakeMagicObject(SI32 type, cltMagicManager* m) {
         case 47: return new cltMagicThrowKnife(m);
         case 28: return new cltMagicFreezeExplosion(m);
         case 30: return new cltMagicPalmWind(m);
+        // strikes on the target
+        case 3: return new cltMagicThunder(m);
+        case 4: return new cltMagicThunder1(m);
+        case 7: return new cltMagicRockSlide(m);
+        case 8: return new cltMagicHeal(m);
+        case 15: return new cltMagicDropMoney(m);
+        case 16: return new cltMagicBlackInk(m);
+        case 17: return new cltMagicDropSnowman(m);
+        case 18: return new cltMagicDropFork(m);
+        case 27: return new cltMagicSwordBomb(m);
+        case 46: return new cltMagicFireWhirlWind(m);
+        case 92: return new cltMagicDropGreatWallAsura(m);
         default: break;
     }
+    if (IsUpperDragonType(type)) return new cltMagicUpperDragon(m);
     if (FireBallBulletKind(type)) return new cltMagicFireBall(m);
     return new cltMagic(m);
 }
