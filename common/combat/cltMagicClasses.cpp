@@ -1,6 +1,7 @@
 #include "common/combat/cltMagicClasses.h"
 
 #include "common/combat/cltMagicBullets.h"
+#include "common/combat/cltMagicRings.h"
 #include "common/combat/cltMagicStrikes.h"
 
 namespace {
@@ -42,6 +43,14 @@ cltMagic* MakeMagicObject(SI32 type, cltMagicManager* m) {
         case 27: return new cltMagicSwordBomb(m);
         case 46: return new cltMagicFireWhirlWind(m);
         case 92: return new cltMagicDropGreatWallAsura(m);
+        // rings and moving magics
+        case 6: return new cltMagicFlame(m);
+        case 49: return new cltMagicEarthQuake(m);
+        case 13:
+        case 64: return new cltMagicPoisonFlame(m);
+        case 41: return new cltMagicFireBurn(m);
+        case 5: return new cltMagicWhirlPool(m);
+        case 26: return new cltMagicFireGround(m);
         default: break;
     }
     if (IsUpperDragonType(type)) return new cltMagicUpperDragon(m);
