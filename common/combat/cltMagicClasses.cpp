@@ -1,5 +1,6 @@
 #include "common/combat/cltMagicClasses.h"
 
+#include "common/combat/cltMagicBeams.h"
 #include "common/combat/cltMagicBullets.h"
 #include "common/combat/cltMagicRings.h"
 #include "common/combat/cltMagicStrikes.h"
@@ -51,6 +52,11 @@ cltMagic* MakeMagicObject(SI32 type, cltMagicManager* m) {
         case 41: return new cltMagicFireBurn(m);
         case 5: return new cltMagicWhirlPool(m);
         case 26: return new cltMagicFireGround(m);
+        // laser and meteors
+        case 24: return new cltMagicLaserBeam(m);
+        case 14:
+        case 25:
+        case 43: return new cltMagicMeteor(m);
         default: break;
     }
     if (IsUpperDragonType(type)) return new cltMagicUpperDragon(m);
