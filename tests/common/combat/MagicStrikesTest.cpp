@@ -127,6 +127,55 @@ TEST_F(MagicStrikesTest, TwoImagesAtOnePlace) {
                                                 {eSprDraw::Screen, fx, 0, sx - 10, sy - 10 + 170, false}}));
 }
 
+// One picture of 4 frames of 20 x 30 on the target, x = sx - 10, in the first frame of step 1.
+TEST_F(MagicStrikesTest, EachPictureByItsRow) {
+    Char(Id(1), 8501, 10, 10);
+    const auto [sx, sy] = Screen(Char(Id(2), 8502, 14, 12));
+    struct Row {
+        SI32 type, image;
+        eSprDraw call;
+        SI32 y;  // relative to sy
+    };
+    const Row rows[] = {
+        {4, 129, eSprDraw::Screen, -30 + 80},  {7, 40, eSprDraw::Spr, -30 + 35},
+        {15, 74, eSprDraw::Screen, -20},       {16, 75, eSprDraw::Multiply, -20},
+        {17, 76, eSprDraw::Screen, -20},       {92, 301, eSprDraw::Spr, -25},
+        {31, 293, eSprDraw::Screen, -30 + 50}, {40, 124, eSprDraw::Screen, -20},
+        {53, 142, eSprDraw::Screen, -30 + 80}, {57, 140, eSprDraw::Screen, -30 + 45},
+        {59, 141, eSprDraw::Screen, -30 + 50}, {60, 143, eSprDraw::Screen, -30 + 20},
+        {74, 186, eSprDraw::Screen, -30 + 55}, {79, 251, eSprDraw::Screen, -30 + 80},
+        {81, 259, eSprDraw::Screen, -30 + 80}, {87, 267, eSprDraw::Screen, -30 + 45},
+        {88, 268, eSprDraw::Screen, -30 + 50}, {89, 2, eSprDraw::Screen, -30},
+    };
+    for (const Row& r : rows) {
+        CSprFile* image = Image(r.image, 4, 20, 30);
+        testsupport::RecordingGraphics rec;
+        ASSERT_TRUE(Cast(Kind(r.type, 3, 1), 8501, 8502)) << r.type;
+        Frame();
+        EXPECT_EQ(DrawnOf(rec), (std::vector<Drawn>{{r.call, image, 1, sx - 10, sy + r.y, false}})) << r.type;
+        RunOut(r.type);
+    }
+    // the fork's two images each by its own size; the dragon of type 29 with two more under it; the
+    // mandragora's two halves
+    CSprFile* front = Image(77, 4, 20, 30);
+    CSprFile* back = Image(78, 4, 40, 60);
+    CSprFile* dragon = Image(99, 4, 20, 30);
+    CSprFile* tail1 = Image(100, 2, 10, 10);
+    CSprFile* tail2 = Image(101, 3, 40, 20);
+    CSprFile* halves = Image(176, 6, 20, 30);
+    testsupport::RecordingGraphics rec;
+    for (SI32 type : {18, 29, 72}) ASSERT_TRUE(Cast(Kind(type, 3, 1), 8501, 8502)) << type;
+    Frame();
+    const SI32 top = sy - 20 - 80;  // image 99: sy - 2h / 3 - 80; its bottom edge top + 30
+    EXPECT_EQ(DrawnOf(rec), (std::vector<Drawn>{{eSprDraw::Spr, front, 1, sx - 10, sy - 20, false},
+                                                {eSprDraw::Screen, back, 1, sx - 20, sy - 40, false},
+                                                {eSprDraw::Screen, dragon, 1, sx - 10, top, false},
+                                                {eSprDraw::Screen, tail1, 1, sx - 5, top + 30 + 40 - 10, false},
+                                                {eSprDraw::Screen, tail2, 1, sx - 20, top + 30 + 20 - 20, false},
+                                                {eSprDraw::Spr, halves, 1, sx - 10, sy - 30 + 45, false},
+                                                {eSprDraw::Screen, halves, 4, sx - 10, sy - 30 + 45, false}}));
+}
+
 TEST_F(MagicStrikesTest, ThreeDragonTypesSoundForTheOwnCharacterThroughStepOne) {
     Image(150, 2);
     Image(148, 2);
