@@ -1,15 +1,18 @@
 // One battle frame's effects: Action and Draw over 1,499 smokes (kind 5, 36 frames of a loaded
 // sprite, on the current map), 1,000 live bullets (gun shots of 51 to 200 points, each one that ends
-// fired again in the same frame) and 500 magic objects (five pools of 100 that keep running), the
-// draws going to a recording null surface; against a walk of slot arrays of the same sizes that
-// calls one empty virtual per used slot, in the same run. Counters: frame and walk nanoseconds,
-// walk/frame (target at least 0.3, a guess) and heap allocations per frame (must be 0).
+// fired again in the same frame) and 500 magic objects between two characters (100 each of fire
+// balls, flames, earthquakes, laser beams and meteors, every one that ends cast again in the same
+// frame; the fire balls end in the frame after their cast, having fired), the draws going to a
+// recording null surface; against a walk of slot arrays of the same sizes that calls one empty
+// virtual per used slot, in the same run. Counters: frame and walk nanoseconds, walk/frame (target
+// at least 0.3, a guess) and heap allocations per frame (must be 0).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <new>
 #include <string>
@@ -20,13 +23,19 @@
 #include "NLib/ServiceArea.h"
 #include "NLib/cltCommonLogic.h"
 #include "bench/BenchSmoke.h"
+#include "bench/BenchTables.h"
 #include "bench/CountingAllocator.h"
+#include "common/characters/cltCharCommon.h"
+#include "common/characters/cltCharManager.h"
 #include "common/combat/cltBulletManager.h"
 #include "common/combat/cltMagicManager.h"
 #include "common/combat/cltMapParticles.h"
 #include "common/combat/cltSmokeManager.h"
 #include "common/map/cltMapClient.h"
 #include "common/map/cltMapManager.h"
+#include "common/records/cltKindInfoSet.h"
+#include "common/records/cltNameValueTable.h"
+#include "common/records/cltPersonInfo.h"
 #include "graphics/CGraphics.h"
 #include "platform/ErrorSink.h"
 
@@ -34,8 +43,21 @@ namespace {
 
 constexpr int kBatch = 16;
 constexpr SI32 kSmokes = MAX_SMOKE_NUMBER - 1;
-constexpr SI32 kMagicTypes[] = {1, 2, 3, 5, 9};
 constexpr SI32 kBullets = 1000;
+constexpr SI32 kMagicsPerType = 100;  // a client pool's objects
+// Fire ball, flame, earthquake, laser beam and meteor: the kind, its type and its steps (frames per
+// step 2).
+struct MagicMix {
+    const char* code;
+    SI32 type;
+    SI32 steps;
+};
+constexpr MagicMix kMix[] = {{"MAGIC_STAFF_FIREBALL", 1, 10},
+                             {"MAGIC_MON_FLAME", 6, 40},
+                             {"MAGIC_MON_EARTHQUAKE", 49, 50},
+                             {"MAGIC_MON_LASERBEAM", 24, 30},
+                             {"MAGIC_AXE_METEOR", 14, 40}};
+constexpr SI32 kCaster = 10, kTarget = 11;  // char uniques and ids
 
 class ClientMain : public cltCommonLogic {
 public:
@@ -43,15 +65,17 @@ public:
         siProgramMode = PROGRAMMODE_CLIENT;
         uiServiceArea = ConstServiceArea_Korea;
     }
+    // Every global image is the one loaded sprite.
+    CSprFile* GetGlobalSpr(SI32) override { return image.IsLoaded() ? &image : nullptr; }
+    CSprFile image;
 };
 
-// A magic that keeps running and draws nothing of its own.
-class RunningMagic : public cltMagic {
-public:
-    using cltMagic::cltMagic;
-    bool Action() override { return false; }
-};
-cltMagic* MakeRunningMagic(SI32, cltMagicManager* m) { return new RunningMagic(m); }
+// A table as the game writes it: UTF-16 (its texts are ASCII here) with CR LF line ends.
+void WriteTable(const std::filesystem::path& path, const std::string& text) {
+    std::filesystem::create_directories(path.parent_path());
+    const std::string bytes = Utf16TableBytes(text);
+    std::ofstream(path, std::ios::binary) << bytes;
+}
 
 class NullRecorder : public ISprDrawRecorder {
 public:
@@ -70,10 +94,13 @@ struct Scene {
     std::filesystem::path dir;
     std::filesystem::path oldCwd = std::filesystem::current_path();
     std::unique_ptr<ClientMain> main = std::make_unique<ClientMain>();
-    std::unique_ptr<cltSmokeManager> smoke;
-    std::unique_ptr<cltMagicManager> magic;
-    std::unique_ptr<cltBulletManager> bullets;
+    // the main object's, so that the magics reach them
+    cltSmokeManager* smoke = nullptr;
+    cltMagicManager* magic = nullptr;
+    cltBulletManager* bullets = nullptr;
+    cltCharManager* chars = nullptr;
     cltMapClient* map = nullptr;
+    SI32 kinds[std::size(kMix)] = {};
     NullRecorder recorder;
     SI32 words[MAX_SMOKE_NUMBER] = {};
     SI32 bulletWords[MAX_BULLET_NUMBER] = {};
@@ -95,26 +122,48 @@ struct Scene {
         const std::vector<UI8> bytes = spr.Bytes();
         std::ofstream(dir / "Smoke" / "CannonExp.Spr", std::ios::binary)
             .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-        std::ofstream(dir / "Bullet" / "Bullet.Spr", std::ios::binary)
-            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        // the gun's bullet, and the fire ball's with its light, so that no shot fails to load
+        for (const char* file : {"Bullet.Spr", "MagicFireBall.Spr", "MagicFireBallLight.spr"})
+            std::ofstream(dir / "Bullet" / file, std::ios::binary)
+                .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        main->image.LoadFromMemory(bytes.data(), bytes.size(), PIXELFORMAT_565);
+        WriteTable(dir / "data" / "kindinfo_Unique.txt", "<data>\nnumber\tname\n1\tKIND_WOLF\n");
+        WriteTable(dir / "Data" / "KindInfo_Create.txt", "<data>\nkind\tcode\nKIND_WOLF\tWOLF\t0\t0\t1\n");
         std::filesystem::current_path(dir);
+        CreateNameValueTable(main.get());
+        CreateKindInfoSet(main.get());
 
         cltMapManager* maps = main->Install(MainManagerMember<cltMapManager>(), new cltMapManager(PROGRAMMODE_CLIENT, 0, nullptr));
         map = new cltMapClient(3, 0, 60, 60, 1, 90, nullptr, nullptr, nullptr);
         maps->SetMap(3, map);
         maps->SetCurrentMap(3);
-        smoke = std::make_unique<cltSmokeManager>(PROGRAMMODE_CLIENT);
-        magic = std::make_unique<cltMagicManager>(PROGRAMMODE_CLIENT, MakeRunningMagic);
-        for (SI32 i = 0; i < kSmokes; ++i) smoke->SetSmoke(5, (i % 40) * 20, (i / 40) * 20, map, 0, 0);
-        for (SI32 type : kMagicTypes) {
-            const SI32 kind = type == 1 ? 13 : type == 2 ? 14 : type == 3 ? 15 : type == 5 ? 35 : 40;
-            for (SI32 i = 0; i < 100; ++i) {
-                sMagicInfo info;
-                info.Set(kind, 5, 9000, 0);
-                magic->Cast(info, 10, map, 10, 0);
-            }
+        smoke = main->Install(MainManagerMember<cltSmokeManager>(), new cltSmokeManager(PROGRAMMODE_CLIENT));
+        magic = main->Install(MainManagerMember<cltMagicManager>(), new cltMagicManager(PROGRAMMODE_CLIENT));
+        bullets = main->Install(MainManagerMember<cltBulletManager>(), new cltBulletManager(PROGRAMMODE_CLIENT));
+        chars = main->Install(MainManagerMember<cltCharManager>(), new cltCharManager(PROGRAMMODE_CLIENT));
+        main->pclCharTable = chars;
+        for (SI32 id : {kCaster, kTarget}) {
+            cltPersonInfo person;
+            person.clBI.SetKind(1);
+            person.clBI.SetMapIndex(3);
+            person.clBI.SetX(static_cast<SI16>(id == kCaster ? 20 : 26));
+            person.clBI.SetY(static_cast<SI16>(id == kCaster ? 20 : 23));
+            cltCharCommon* c = chars->GetChar(id);
+            c->SetCharInfo(id, id, 0, 0, 1, map, nullptr, &person, nullptr);
+            c->SetLife(100);
+            c->CalcPixelPos();
         }
-        bullets = std::make_unique<cltBulletManager>(PROGRAMMODE_CLIENT);
+        for (SI32 i = 0; i < kSmokes; ++i) smoke->SetSmoke(5, (i % 40) * 20, (i / 40) * 20, map, 0, 0);
+        for (size_t k = 0; k < std::size(kMix); ++k) {
+            kinds[k] = magic->GetMagicKindInfo()->FindKindByCode(kMix[k].code);
+            cltMagicKindRecord r = {};
+            r.siStepCount = kMix[k].steps;
+            r.siFramesPerStep = 2;
+            r.siHitInterval = 1;
+            r.siMinDamage = r.siMaxDamage = 10;
+            magic->SetMagicKind(kinds[k], r);
+        }
+        Recast();
         target.clShort3.Set(3, 50, 50);
         for (SI32 i = 1; i <= kBullets; ++i) Fire(i);
         for (SI32 i = 0; i < MAX_SMOKE_NUMBER + MAX_BULLET_NUMBER + 500; ++i) slots.push_back(std::make_unique<Slot>());
@@ -125,9 +174,6 @@ struct Scene {
     }
     ~Scene() {
         g_Graphics.SetDrawRecorder(nullptr);
-        magic.reset();
-        bullets.reset();
-        smoke.reset();
         main.reset();
         std::filesystem::current_path(oldCwd);
         std::filesystem::remove_all(dir);
@@ -138,12 +184,27 @@ struct Scene {
         const SI32 row = i % 40, points = 50 + i % 150;
         return bullets->SetBullet(map, 2, 0, 1, 10, 5, 5, 0, row * 20, target, 63 * points, row * 20);
     }
+    // Every type of the mix back to its 100 running magics.
+    void Recast() {
+        for (size_t k = 0; k < std::size(kMix); ++k) {
+            sMagicInfo info;
+            info.Set(kinds[k], kCaster, kTarget, 0);
+            for (SI32 n = magic->GetActiveCount(kMix[k].type); n < kMagicsPerType; ++n)
+                if (!magic->Cast(info, 10, map, 10, 0)) break;
+        }
+    }
+    SI32 RunningMagics() const {
+        SI32 n = 0;
+        for (const MagicMix& m : kMix) n += magic->GetActiveCount(m.type);
+        return n;
+    }
     void Frame() {
         bullets->Action();
         for (SI32 i = 1; i <= kBullets; ++i)
             if (bullets->GetSlotKind(i) == 0) Fire(i);
         smoke->Action();
         magic->Action();
+        Recast();
         bullets->Draw();
         smoke->Draw();
         magic->DrawAll();
@@ -201,9 +262,11 @@ void MeasureFrames(benchmark::State& state, S& scene) {
 void BM_BattleFrame(benchmark::State& state) {
     Scene scene;
     scene.Frame();
-    if (scene.smoke->GetUsedCount() != kSmokes || scene.bullets->GetUsedCount() != kBullets ||
-        scene.recorder.draws != static_cast<UI64>(kSmokes + kBullets)) {
-        state.SkipWithError("the smokes and bullets were not all set up and drawn");
+    if (scene.smoke->GetUsedCount() != kSmokes || scene.bullets->GetUsedCount() < kBullets ||
+        scene.RunningMagics() != static_cast<SI32>(std::size(kMix)) * kMagicsPerType ||
+        scene.recorder.draws <= static_cast<UI64>(kSmokes + kBullets)) {
+        for (const MagicMix& m : kMix) fprintf(stderr, "DBG type %d %d kind\n", m.type, scene.magic->GetActiveCount(m.type));
+        state.SkipWithError("the smokes, bullets and magics were not all set up and drawn");
         return;
     }
     MeasureFrames(state, scene);

@@ -2,8 +2,7 @@
 // The base of every magic object: a node of its pool's lists in the magic manager. It times the
 // magic in steps of frames, picks its image from the global images and hands hit records to the
 // manager's queue. In the server a magic only queues hits; in the client it only draws and plays
-// sounds. Until the magic classes are built every pool holds base objects: a cast keeps its request
-// and arguments, the magic runs its steps and draws nothing.
+// sounds. The pools hold the objects of the magic classes (cltMagicClasses.h).
 #include "NLib/NDataTypes.h"
 #include "NLib/NList.h"
 #include "common/records/MagicKindRecord.h"

@@ -8,6 +8,7 @@
 #include "NLib/cltCommonLogic.h"
 #include "common/characters/cltCharCommon.h"
 #include "common/characters/cltCharManager.h"
+#include "common/combat/cltMagicClasses.h"
 #include "common/items/SkillTotals.h"
 #include "common/records/cltPersonInfo.h"
 #include "common/records/cltSkillManager.h"
@@ -39,8 +40,6 @@ constexpr sPoolTypes kPoolTypes;
 static_assert(kPoolTypes.type[MAGIC_POOL_COUNT - 1] == 94);
 
 constexpr SI32 kDoubledPoolType = 61;
-
-cltMagic* MakeBaseMagic(SI32, cltMagicManager* manager) { return new cltMagic(manager); }
 
 bool IsPersonUnique(SI32 unique) { return unique >= 1 && unique <= 2999; }
 
@@ -87,7 +86,7 @@ cltMagicManager::cltMagicManager(SI32 programMode, MagicFactory factory)
     m_pclKindInfo->Load();
     const bool server = programMode == PROGRAMMODE_SERVER;
     for (SI32 i = 0, n = server ? 3000 : 500; i < n; ++i) m_hitFree.AddTail(new cltMagicHitNode());
-    if (!factory) factory = MakeBaseMagic;
+    if (!factory) factory = MakeMagicObject;
     const SI32 perPool = server ? 1500 : 100;
     for (SI32 p = 0; p < MAGIC_POOL_COUNT; ++p) {
         const SI32 type = kPoolTypes.type[p];
