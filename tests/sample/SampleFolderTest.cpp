@@ -109,6 +109,7 @@ TEST_F(SampleFolderTest, EveryKindStandsAndWalksInTheEightDirections) {
         const cltKindInfo* info = kinds->GetKindInfo(kind);
         ASSERT_NE(info, nullptr);
         EXPECT_EQ(info->IsAtb(ATB_MONSTER), kind == 30);
+        EXPECT_GT(info->GetMoveSpeed(), 0);
         for (SI32 ani : {ANITYPE_WAIT0, ANITYPE_MOVE}) {
             auto& animations = const_cast<cltCharAnimationManager&>(info->clCharAniManager);
             ASSERT_NE(animations.GetAnimation(ani), nullptr);

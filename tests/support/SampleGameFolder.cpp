@@ -15,13 +15,6 @@ namespace testsupport {
 
 namespace {
 
-// 256 entries of red, green and blue, 0 to 63 each: a ramp of greys with entry 0 black.
-std::string PaletteBytes() {
-    std::string bytes;
-    for (int i = 0; i < 256; ++i) bytes.append(3, static_cast<char>(i / 4));
-    return bytes;
-}
-
 // Tables the create step reads: here with their header rows and no data, which every loader takes
 // as a table without entries.
 constexpr const char* kEmptyTables[] = {
@@ -31,7 +24,7 @@ constexpr const char* kEmptyTables[] = {
     "Data/SkillLimitInfo.txt",     "Data/WeaponSkillMaster.txt",
     "Data/SoundInfo_Unique.txt",   "Data/KindInfo_BossItem.txt",
     "Data/KindInfo_Chat.txt",      "Data/KindInfo_SetShadow.txt",
-    "Data/SummonChatCommand.txt",  "CharInfo/CharAttackInfoE.txt", "CharInfo/CharEtcInfoE.txt",
+    "Data/SummonChatCommand.txt",  "CharInfo/CharEtcInfoE.txt",
     "CharInfo/CharItemInfoE.txt",  "CharInfo/SummonEtcInfoE.txt", "CharInfo/SummonAttackInfoE.txt",
     "Data/EventStructure.txt",     "Data/GuildDungeonItem.txt",   "Data/EmoticonInfo.txt",
     "Data/VillageInfoE.txt",
@@ -97,11 +90,29 @@ constexpr sRgb kColours[] = {
     {130, 90, 50},
 };
 
-// A picture of one frame size, drawn frame by frame, with the palette above.
+// The game palette: 256 entries of red, green and blue, 0 to 63 each: the world's colours first,
+// then a ramp of greys.
+std::string PaletteBytes() {
+    std::string bytes;
+    for (int i = 0; i < 256; ++i) {
+        if (i < static_cast<int>(std::size(kColours))) {
+            for (UI8 c : {kColours[i].r, kColours[i].g, kColours[i].b}) bytes.push_back(static_cast<char>(c >> 2));
+        } else {
+            bytes.append(3, static_cast<char>(i / 4));
+        }
+    }
+    return bytes;
+}
+
+// A picture of one frame size, drawn frame by frame, with the palette above as its own. The map's
+// pictures (tiles and field objects) are drawn from the literal-run encoding, the others from the
+// run-only one.
 class Picture {
 public:
-    Picture(int width, int height) : m_width(width), m_height(height), m_pixels(width * height, kClear) {
+    Picture(int width, int height, bool literal = false)
+        : m_width(width), m_height(height), m_pixels(width * height, kClear) {
         m_spr.version = SPR_VERSION_WITH_PALETTE;
+        m_spr.encoding = literal ? 1 : 0;
         m_spr.width = width;
         m_spr.height = height;
         for (size_t i = 0; i < std::size(kColours); ++i) {
@@ -232,13 +243,14 @@ struct sSampleKind {
     const char* atb;
     int text;
     UI8 colour;
+    int speed;
 };
 constexpr sSampleKind kKinds[] = {
-    {5, "KIND_HERO1", "HERO1", "ATB_MOVE|ATB_ATTACK", 40005, kRed},
-    {6, "KIND_HEROINE1", "HEROINE1", "ATB_MOVE|ATB_ATTACK", 40006, kBlue},
-    {7, "KIND_HERO2", "HERO2", "ATB_MOVE|ATB_ATTACK", 40007, kGreen},
-    {8, "KIND_HEROINE2", "HEROINE2", "ATB_MOVE|ATB_ATTACK", 40008, kPurple},
-    {30, "KIND_RACCOON", "RACCOON", "ATB_MOVE|ATB_ATTACK|ATB_MONSTER", 40030, kFur},
+    {5, "KIND_HERO1", "HERO1", "ATB_MOVE|ATB_ATTACK", 40005, kRed, 10},
+    {6, "KIND_HEROINE1", "HEROINE1", "ATB_MOVE|ATB_ATTACK", 40006, kBlue, 10},
+    {7, "KIND_HERO2", "HERO2", "ATB_MOVE|ATB_ATTACK", 40007, kGreen, 10},
+    {8, "KIND_HEROINE2", "HEROINE2", "ATB_MOVE|ATB_ATTACK", 40008, kPurple, 10},
+    {30, "KIND_RACCOON", "RACCOON", "ATB_MOVE|ATB_ATTACK|ATB_MONSTER", 40030, kFur, 6},
 };
 
 std::string KindSpriteFile(const sSampleKind& k) { return std::string("Char/") + k.code + ".Spr"; }
@@ -246,6 +258,10 @@ std::string KindSpriteFile(const sSampleKind& k) { return std::string("Char/") +
 void WriteKinds() {
     std::string unique = "kind numbers\n<data>\nnumber\tname\n";
     std::string create = "kinds\n<data>\nkind\tcode\tc3\tvalueA\tsize\tblock\tatb\tservicearea\tvalueB\tvalueC\tname\n";
+    // the attack table gives the walking speed (its seventh column) and plain abilities
+    std::string attacks =
+        "attacks\n<data>\ncode\tname\tc3\tattacktype\tmagic\tskill\tspeed\trange\tdata3\tdata4\tvalue3\tvalue2\t"
+        "data5\tstr\tdex\tvit\tmag\tc18\thnd\tluk\tc21\tlevel\tc23\tc24\tc25\tc26\twis\n";
     std::string files =
         "animations\n<data>\nkind\tanitype\tdirectional\tfile\tstart\tframes\tstep\tdelay\tflags\tlight\tblend\talpha\t"
         "attack\tsecond\tsecondbase\n";
@@ -253,6 +269,8 @@ void WriteKinds() {
         unique += std::to_string(k.number) + "\t" + k.name + "\n";
         create += std::string(k.name) + "\t" + k.code + "\t0\t0\t1\t\t" + k.atb + "\tSERVICEAREA_ATB_ENGLISH\t\t0\t" +
                   std::to_string(k.text) + "\n";
+        attacks += std::string(k.code) + "\tx\t0\tATTACKTYPE_HAND\t\t0\t" + std::to_string(k.speed) +
+                   "\t1\t0\t0\t0\t0\t0\t5\t5\t5\t5\t0\t5\t5\t0\t1\t0\t0\t0\t0\t5\n";
         const std::string file = KindSpriteFile(k);
         files += std::string(k.name) + "\tANITYPE_WAIT0\t1\t" + file + "\t" + std::to_string(kStandFrame) +
                  "\t1\t1\t4\t0\t-1\t\t0\t0\t\t-1\n";
@@ -263,6 +281,7 @@ void WriteKinds() {
     WriteTable("Data/kindinfo_Unique.txt", unique, FileForm::Container);
     WriteTable("Data/KindInfo_Create.txt", create, FileForm::Container);
     WriteTable("Data/KindInfo_SetFile.txt", files, FileForm::Container);
+    WriteTable("CharInfo/CharAttackInfoE.txt", attacks, FileForm::Container);
 }
 
 // The character select's pictures: the slot portraits (eight frames a hero kind), the slot's
@@ -297,6 +316,29 @@ void WriteCharSelectPictures() {
     }
 }
 
+// The character select's layout (both screen forms): the slot buttons over the three slot pictures,
+// each slot's deletion controls under its name, and the five buttons down the left side.
+void WriteSelectCharLayout() {
+    std::string text = "dialog>dialog,dialog_NSelectChar,98,-8,800,600,,800,600,0,1,0,0,,0,Select,0,1,0,\n";
+    int button = 0;
+    for (const entrytest::sControlName& c : entrytest::SelectCharControls()) {
+        const std::string tail = c.kind == "editbox" ? ",0,1," : c.kind == "button" ? "B," : ",";
+        const char last = c.name.back();
+        const int slot = last >= '1' && last <= '3' ? last - '1' : -1;
+        int x = 0, y = 0, w = 100, h = 24;
+        if (c.name.rfind("button_CharSlot", 0) == 0) {
+            x = 218 + slot * 232, y = 436, w = 120, h = 200;
+        } else if (slot >= 0) {
+            x = 210 + slot * 232, y = 150 + (c.name.find("del") != std::string::npos ? 30 : 0);
+        } else {
+            x = 12, y = 340 + button++ * 36, w = 150, h = 28;
+        }
+        text += entrytest::ControlLine(c.kind, c.name, x, y, w, h, tail);
+    }
+    WriteGameFile("NInterface/Data/DLG_NSelectChar.ddf", text);
+    WriteGameFile("NInterface/Data/DLG_NSelectChar_1024x600.ddf", text);
+}
+
 // ---- the village map ----
 
 constexpr int kMapSize = 64;
@@ -311,7 +353,7 @@ void WriteTileSet() {
                "1\tTILEATB_BASE\t1\tNULL\tGround\t0\n"
                "90\tTILEATB_LAYER2\t0\tNULL\tNoOverlay\t0\n",
                FileForm::Container);
-    Picture tiles(80, 40);
+    Picture tiles(80, 40, true);
     const UI8 colours[] = {kGrass, kGrassLight, kRoad, kStone, kWater};
     for (UI8 c : colours) {
         tiles.Diamond(c, c == kGrass || c == kGrassLight ? kGrass : kTrunk);
@@ -353,7 +395,7 @@ void WriteFieldObjects() {
         WriteGameFile(std::string("FieldObject/") + o.name + "/" + o.name + ".txt",
                       std::string(o.name) + "\n\nTileXsize\n" + std::to_string(o.w) + " " + std::to_string(o.h) +
                           " 0 0 0 0 1 1\n");
-        Picture p(o.pw, o.ph);
+        Picture p(o.pw, o.ph, true);
         const std::string name = o.name;
         if (name == "Gate") {
             p.Box(10, 10, 24, o.ph, kGateWood);
@@ -444,10 +486,11 @@ void WriteSampleGameFolder() {
     WriteGameFile("SkillLevelUpExp.dat", ReadFixture("skills/SkillLevelUpExp.dat"));
     WriteGameFile("LevelUpExp.dat", ReadFixture("levels/LevelUpExp.dat"));
     WriteGameFile("LevelUpFame.dat", ReadFixture("levels/LevelUpFame.dat"));
-    // the layouts of the login, the world list and the character select, then those the entry
-    // dialogs' tests write from their controls
-    for (const char* layout : {"DLG_NLogin.ddf", "DLG_NSelectWorldList.ddf", "DLG_NSelectChar_1024x600.ddf"})
+    // the layouts of the login and the world list, then those of the other entry dialogs from
+    // the controls they make
+    for (const char* layout : {"DLG_NLogin.ddf", "DLG_NSelectWorldList.ddf"})
         WriteGameFile(std::string("NInterface/Data/") + layout, ReadFixture(std::string("client/") + layout));
+    WriteSelectCharLayout();
     entrytest::WriteMakeCharLayout();
     entrytest::WriteDeleteCharLayout();
     entrytest::WriteSoundOnOffLayout();
