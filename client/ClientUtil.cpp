@@ -75,6 +75,11 @@ SI32 cltClient::UpdateCamera() {
     cltMapClient* map = GetCurrentMapClient();
     cltCharCommon* me = MainManager<cltCharManager>(this) ? MainManager<cltCharManager>(this)->GetChar(PLAYER_CHAR_ID) : nullptr;
     if (!map || !me) return 0;
+    // a map just entered snaps the view onto the player
+    if (bMapEntered) {
+        bMapEntered = false;
+        clCamera.bReset = true;
+    }
     // 1. the Japanese edition: the origin is the player's tile
     if (IsWhereServiceArea(ConstServiceArea_Japan)) {
         SI32 x = me->GetX(), y = me->GetY();

@@ -528,7 +528,9 @@ public:
     UI8 uiFrontCoderReady = 0;  // set once the front server's key message arrived
     UI8 uiGameCoderReady = 0;   // set by the game server's first answer (type 1)
     SI32 siMyCharUnique = 0;    // the player's own character, from type 1
-    bool bMyCharDataComplete = false;  // all of the own character's data has come in
+    // All of the own character's data has come in: the own person information's flag is the one the
+    // person record sets at entry and leaving clears (bPersonDataReady), under the name its readers use.
+    bool& bMyCharDataComplete = bPersonDataReady;
     char szGameServerIP[kGameServerIPSize] = {};  // set with the port by the world choice
     UI16 uiGameServerPort = 0;
     // The front server's port; tests point it at their own peer.

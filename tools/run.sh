@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds the game client and runs it.
 #   bash tools/run.sh GAMEFOLDER   the client in that game folder, against the servers its ServerIP.dat names
-#   bash tools/run.sh              the client in the sample game folder (written once into the build
-#                                  folder), against the test peer on loopback as front and game server
+#   bash tools/run.sh              the client in the sample game folder (written into the build folder
+#                                  once, and again after its writer changed), against the test peer on
+#                                  loopback as front and game server, into the sample village
 # JOBS (default: the number of cores) caps the build jobs.
 set -euo pipefail
 # the game folder is taken from where the script was called, before it moves to the source tree
@@ -31,10 +32,14 @@ if [ -n "$game" ]; then
 fi
 
 sample="$root/$build/sample-game"
-[ -f "$sample/GameMode.dat" ] || "$root/$build/tests/vardun_sample_folder" "$sample"
+# written again when the writer is newer than the folder
+if [ ! -f "$sample/GameMode.dat" ] || [ "$root/$build/tests/vardun_sample_folder" -nt "$sample/GameMode.dat" ]; then
+  rm -rf "$sample"
+  "$root/$build/tests/vardun_sample_folder" "$sample"
+fi
 cd "$sample"
 # The peer runs while its input stays open, on the front server's port 5700 of 127.0.0.1.
-coproc PEER { exec "$root/$build/tests/vardun_peer" --script "$root/tests/fixtures/client/SampleLogin.peer" \
+coproc PEER { exec "$root/$build/tests/vardun_peer" --script "$root/tests/fixtures/client/SampleWorld.peer" \
   --front-port 5700 --max-seconds 86400; }
 peer_pid=$PEER_PID
 trap 'kill "$peer_pid" 2>/dev/null; wait "$peer_pid" 2>/dev/null || true' EXIT

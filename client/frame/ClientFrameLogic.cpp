@@ -1,4 +1,5 @@
 // The client's own tasks of one logic frame and its timed notices.
+#include <cstdlib>
 #include <cstring>
 
 #include "NLib/Managers.h"
@@ -26,6 +27,7 @@
 #include "graphics/DamageNumbers.h"
 #include "graphics/PromptTicker.h"
 #include "interface/CInterfaceMgr.h"
+#include "platform/Terminal.h"
 
 namespace {
 
@@ -58,6 +60,22 @@ constexpr UI32 kFieldObjectRefreshMs = 10000;
 constexpr UI32 kHeroTidyMs = 60000;
 constexpr UI32 kServerSilenceMs = 20000;
 
+// A developer trace for the checks that run the real program: the player's tile whenever it
+// changes, on stderr and only when asked for.
+void TraceOwnCharacter(const cltCharClient& me) {
+    static const bool on = std::getenv("VARDUN_TRACE") != nullptr;
+    static SI32 lastX = -1, lastY = -1, lastMap = -1;
+    if (!on) return;
+    const SI32 x = me.GetX(), y = me.GetY(), map = me.GetMapIndex();
+    if (x != lastX || y != lastY || map != lastMap) {
+        lastX = x;
+        lastY = y;
+        lastMap = map;
+        platform::PrintToTerminal(stderr, "[trace] own tile %d %d map %d\n", static_cast<int>(x), static_cast<int>(y),
+                                  static_cast<int>(map));
+    }
+}
+
 bool Every(UI32 now, UI32& stamp, UI32 period) {
     if (now - stamp < period) return false;
     stamp = now;
@@ -84,6 +102,7 @@ SI32 cltClient::FrameLogic() {
     const UI32 tick = now / 50;
     cltCharClient* me = MainManager<cltCharManager>(this) && MainManager<cltCharManager>(this)->IsValidCharId(kPlayerId) ? MainManager<cltCharManager>(this)->GetCharClient(kPlayerId) : nullptr;
     const SI32 level = me ? me->GetLevel() : 0;
+    if (me) TraceOwnCharacter(*me);
     const bool china = IsWhereServiceArea(ConstServiceArea_China);
 
     // 2. beginner hints

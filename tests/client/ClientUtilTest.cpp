@@ -575,6 +575,20 @@ TEST_F(CameraOnMapTest, TheViewFollowsTheWalkingPlayerInsideItsOriginTile) {
     MapScreen().siHorizontalOffset = 0;
 }
 
+TEST_F(CameraOnMapTest, AMapJustEnteredSnapsTheViewOntoTheStandingPlayer) {
+    client->bMapEntered = true;
+    EXPECT_EQ(client->UpdateCamera(), 1);
+    EXPECT_FALSE(client->bMapEntered);
+    EXPECT_EQ(client->clCamera.siCurrentX, px);
+    EXPECT_EQ(client->clCamera.siCurrentY, py);
+    EXPECT_EQ(map->GetViewX(), 10);
+    EXPECT_EQ(map->GetViewY(), 12);
+    // only once: a standing player leaves the view where it is
+    client->clCamera.siCurrentX = px + 40;
+    client->UpdateCamera();
+    EXPECT_EQ(client->clCamera.siCurrentX, px + 40);
+}
+
 TEST_F(CameraOnMapTest, TheJapaneseViewSitsOnThePlayersTilePlusItsExtraOffset) {
     client->uiServiceArea = ConstServiceArea_Japan;
     EXPECT_EQ(client->UpdateCamera(), 1);

@@ -35,7 +35,11 @@ public:
 
     // Starts the peer at path with the script (front port 5700 unless given, 0 for a free one);
     // false when it does not report its ports within 5 s.
+    // A second start begins afresh (a test may try again while another run holds the port).
     bool Start(const std::string& path, const std::string& script, UI16 frontPort = 5700, UI32 maxSeconds = 10) {
+        m_child.Kill();
+        m_lines.clear();
+        if (!m_scriptPath.empty()) std::remove(m_scriptPath.c_str());
         char name[] = "/tmp/vardun-peer-XXXXXX";
         const int fd = mkstemp(name);
         if (fd < 0) return false;

@@ -1,9 +1,13 @@
 #include "tests/peer/PeerScript.h"
 
+#include <cstddef>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <sstream>
 
+#include "NLib/NWorldList.h"
+#include "common/protocol/Msg0100Person.h"
 #include "tests/net/EchoMessages.h"
 
 namespace peer {
@@ -56,8 +60,14 @@ void Append(std::vector<UI8>* out, T v) {
     std::memcpy(out->data() + at, &v, sizeof v);
 }
 
-// One body field; false when it does not parse.
-bool ParseField(const std::string& field, std::vector<BodyPart>* body) {
+// One body field; false when it does not parse. The request's fields only in a reply.
+bool ParseField(const std::string& field, std::vector<BodyPart>* body, bool reply) {
+    if (reply && field == "echo") {
+        BodyPart part;
+        part.kind = BodyPart::Kind::Echo;
+        body->push_back(std::move(part));
+        return true;
+    }
     const size_t colon = field.find(':');
     if (colon == std::string::npos) return false;
     const std::string key = field.substr(0, colon);
@@ -91,6 +101,23 @@ bool ParseField(const std::string& field, std::vector<BodyPart>* body) {
         UI64 state = static_cast<UI64>(seed) * 0x9E3779B97F4A7C15ull + 1;
         part.bytes.resize(static_cast<size_t>(n));
         for (UI8& byte : part.bytes) byte = static_cast<UI8>(echo::NextRandom(state) >> 56);
+    } else if (reply && key == "echo") {
+        const size_t second = value.find(':');
+        long long length = 0;
+        if (second == std::string::npos || !ParseNumber(value.substr(0, second), &n) || n < 0 || n > 65000 ||
+            !ParseNumber(value.substr(second + 1), &length) || length < 0 || length > 65000)
+            return false;
+        part.kind = BodyPart::Kind::Echo;
+        part.from = static_cast<UI32>(n);
+        part.length = static_cast<UI32>(length);
+    } else if (reply && key == "chat") {
+        const size_t second = value.rfind(':');
+        if (second == std::string::npos || second == 0 || second >= MAX_PLAYER_NAME ||
+            !ParseNumber(value.substr(second + 1), &n) || n < 0 || n > 0x7FFF)
+            return false;
+        part.kind = BodyPart::Kind::Chat;
+        part.bytes.assign(value.begin(), value.begin() + static_cast<long>(second));
+        part.unique = static_cast<SI16>(n);
     } else if (key == "worlds") {
         if (!ParseNumber(value, &n) || n < 0 || n > 100) return false;
         part.kind = BodyPart::Kind::Worlds;
@@ -161,11 +188,17 @@ bool ParseLine(const std::string& line, Step* step, std::string* why) {
         }
         return true;
     }
-    if (verb != "send" && verb != "expect") return *why = "unknown step " + verb, false;
+    if (verb != "send" && verb != "expect" && verb != "on") return *why = "unknown step " + verb, false;
     if (!(in >> word) || !ParseNumber(word, &n) || n < 0 || n > 0xFFFF) return *why = "no type", false;
     step->type = static_cast<UI16>(n);
-    if (verb == "send") {
-        step->kind = Step::Kind::Send;
+    const bool reply = verb == "on";
+    if (reply) {
+        if (!(in >> word) || word != "reply" || !(in >> word) || !ParseNumber(word, &n) || n < 0 || n > 0xFFFF)
+            return *why = "on needs reply TYPE", false;
+        step->replyType = static_cast<UI16>(n);
+    }
+    if (verb == "send" || reply) {
+        step->kind = reply ? Step::Kind::On : Step::Kind::Send;
         while (in >> word) {
             if (word == "packed") step->packed = true;
             else if (word == "corrupt") step->corrupt = true;
@@ -173,7 +206,7 @@ bool ParseLine(const std::string& line, Step* step, std::string* why) {
             else if (word.rfind("within:", 0) == 0) {
                 if (!ParseNumber(word.substr(7), &n) || n < 0) return *why = "bad " + word, false;
                 step->limitMs = static_cast<UI32>(n);
-            } else if (!ParseField(word, &step->body)) return *why = "bad field " + word, false;
+            } else if (!ParseField(word, &step->body, reply)) return *why = "bad field " + word, false;
         }
         return true;
     }
@@ -190,6 +223,56 @@ bool ParseLine(const std::string& line, Step* step, std::string* why) {
 }
 
 }  // namespace
+
+std::vector<UI8> BuildBody(const std::vector<BodyPart>& parts, UI16 gamePort, const std::vector<UI8>& request) {
+    std::vector<UI8> out;
+    for (const BodyPart& part : parts) {
+        switch (part.kind) {
+            case BodyPart::Kind::Bytes:
+                out.insert(out.end(), part.bytes.begin(), part.bytes.end());
+                break;
+            case BodyPart::Kind::Worlds: {
+                const UI16 count = part.worlds;
+                const size_t at = out.size();
+                out.resize(at + 2 + count * sizeof(sWorldInfo));
+                std::memcpy(out.data() + at, &count, 2);
+                for (UI16 i = 0; i < count; ++i) {
+                    sWorldInfo w;
+                    std::memset(&w, 0, sizeof w);
+                    w.uiWorldNo = static_cast<UI16>(i + 1);
+                    std::snprintf(w.szName, sizeof w.szName, "World%u", static_cast<unsigned>(i + 1));
+                    w.uiWorldKey = i + 1u;
+                    std::snprintf(w.szIP, sizeof w.szIP, "127.0.0.1");
+                    w.uiPort = gamePort;
+                    std::memcpy(out.data() + at + 2 + i * sizeof w, &w, sizeof w);
+                }
+                break;
+            }
+            case BodyPart::Kind::Echo: {
+                const size_t body = request.size() > kPacketHeaderSize ? request.size() - kPacketHeaderSize : 0;
+                const size_t length = part.length == 0xFFFFFFFF ? (body > part.from ? body - part.from : 0) : part.length;
+                for (size_t i = 0; i < length; ++i) {
+                    const size_t at = part.from + i;
+                    out.push_back(at < body ? request[kPacketHeaderSize + at] : 0);
+                }
+                break;
+            }
+            case BodyPart::Kind::Chat: {
+                char text[CHAT_REQUEST_TEXT_SIZE] = {};
+                constexpr size_t kTextAt = kPacketHeaderSize + offsetof(sChatRequest, szText);
+                for (size_t i = 0; i + 1 < sizeof text && kTextAt + i < request.size() && request[kTextAt + i]; ++i)
+                    text[i] = static_cast<char>(request[kTextAt + i]);
+                const std::string name(part.bytes.begin(), part.bytes.end());
+                sMsgChat chat;
+                if (!chat.Set(part.unique, name.c_str(), text, 0)) break;
+                const auto* bytes = reinterpret_cast<const UI8*>(&chat);
+                out.insert(out.end(), bytes, bytes + chat.GetBodySize());
+                break;
+            }
+        }
+    }
+    return out;
+}
 
 bool ParseScript(const std::string& text, Script* script, std::string* error) {
     script->clear();

@@ -9,9 +9,16 @@
 //   connected LINK N [within:MS]
 //                        waits until the link has been connected N times in all
 //   wait MS
+//   on LINK TYPE reply TYPE [packed] [raw] FIELD...
+//                        from then on, every message of that type the client sends on the link is
+//                        answered at once with the reply (the script goes on meanwhile; the
+//                        messages still reach the expect steps)
 // LINK is front or game. FIELDs build the body in order: x:HEX bytes, z:N zero bytes, b:V u8,
 // w:V u16, d:V i32, s:N:TEXT a text in an N-byte field, rand:N:SEED N bytes that do not compress,
-// worlds:N a world list (u16 count, then N world records naming the peer's game server).
+// worlds:N a world list (u16 count, then N world records naming the peer's game server). In a
+// reply also: echo the request's body, echo:FROM:LEN a part of it (past its end as zeros),
+// chat:NAME:UNIQUE a chat record (type 118's body) that gives the text of a chat request (type
+// 117's body, its text from offset 8) as said by NAME, the character of that char unique.
 // "packed" compresses the body (bit 15 of the type); game messages are coded with coder B unless
 // "raw"; "corrupt" damages the check byte after coding. Every step has a time limit (within:MS,
 // 5,000 ms unless given).
@@ -29,16 +36,19 @@ const char* LinkName(Link link);
 
 // Parts of a body that are filled in when the peer runs.
 struct BodyPart {
-    enum class Kind { Bytes, Worlds } kind = Kind::Bytes;
-    std::vector<UI8> bytes;
+    enum class Kind { Bytes, Worlds, Echo, Chat } kind = Kind::Bytes;
+    std::vector<UI8> bytes;  // Bytes; Chat: the speaker's name
     UI16 worlds = 0;
+    UI32 from = 0, length = 0xFFFFFFFF;  // Echo: the part of the request's body
+    SI16 unique = 0;                     // Chat: the speaker's char unique
 };
 
 struct Step {
-    enum class Kind { Send, Expect, Drop, Wait, Connected } kind = Kind::Wait;
+    enum class Kind { Send, Expect, Drop, Wait, Connected, On } kind = Kind::Wait;
     Link link = Link::Front;
     UI16 type = 0;
-    std::vector<BodyPart> body;  // Send
+    UI16 replyType = 0;          // On: the answer's type (type is the request's)
+    std::vector<BodyPart> body;  // Send, On
     bool packed = false;
     bool corrupt = false;
     bool raw = false;
@@ -53,6 +63,10 @@ using Script = std::vector<Step>;
 
 // False, with the line number and the reason in *error, for a line that does not parse.
 bool ParseScript(const std::string& text, Script* script, std::string* error);
+
+// The body of a message from its parts: world lists name the game server's port, the parts of a
+// reply are taken from the request's body (empty for a step that answers nothing).
+std::vector<UI8> BuildBody(const std::vector<BodyPart>& parts, UI16 gamePort, const std::vector<UI8>& request);
 
 // Bytes as two hexadecimal digits each, upper case.
 std::string ToHex(const UI8* bytes, size_t n);

@@ -1,9 +1,13 @@
 // The peer's script text: what each step and field turns into, and the lines it refuses.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
+#include <cstring>
 #include <string>
 #include <vector>
 
+#include "common/protocol/Msg0100Person.h"
 #include "tests/peer/PeerScript.h"
 
 namespace {
@@ -55,10 +59,63 @@ TEST(PeerScript, StepsAndFieldsParse) {
     EXPECT_EQ(script[5].limitMs, 4000u);
 }
 
+// A request as the client sends it: the header, then the body.
+std::vector<UI8> Request(UI16 type, const std::vector<UI8>& body) {
+    std::vector<UI8> msg(5, 0);
+    msg[0] = static_cast<UI8>((5 + body.size()) & 0xFF);
+    msg[1] = static_cast<UI8>((5 + body.size()) >> 8);
+    msg[3] = static_cast<UI8>(type & 0xFF);
+    msg[4] = static_cast<UI8>(type >> 8);
+    msg.insert(msg.end(), body.begin(), body.end());
+    return msg;
+}
+
+TEST(PeerScript, RepliesTakeTheirPartsFromTheRequest) {
+    peer::Script script;
+    std::string error;
+    ASSERT_TRUE(peer::ParseScript("on game 240 reply 241 echo:0:4 d:4321 echo:6:4\n"
+                                  "on game 117 reply 118 chat:JoAnn:77\n"
+                                  "on game 100 reply 177 z:2 echo\n",
+                                  &script, &error))
+        << error;
+    ASSERT_EQ(script.size(), 3u);
+    EXPECT_EQ(script[0].kind, peer::Step::Kind::On);
+    EXPECT_EQ(script[0].type, 240);
+    EXPECT_EQ(script[0].replyType, 241);
+
+    // a part past the request's end is zeros
+    const std::vector<UI8> order = peer::BuildBody(script[0].body, 0, Request(240, {1, 2, 3, 4, 5, 6, 7}));
+    EXPECT_EQ(peer::ToHex(order.data(), order.size()), "01020304E1100000" "07000000");
+    const std::vector<UI8> whole = peer::BuildBody(script[2].body, 0, Request(100, {9, 8}));
+    EXPECT_EQ(peer::ToHex(whole.data(), whole.size()), "00000908");
+
+    // the chat request's text comes back as the speaker's chat record
+    sChatRequest chat{};
+    const char said[] = "hello there";
+    std::memcpy(chat.szText, said, sizeof said);
+    const auto* raw = reinterpret_cast<const UI8*>(&chat);
+    const std::vector<UI8> line =
+        peer::BuildBody(script[1].body, 0, Request(117, std::vector<UI8>(raw, raw + 8 + sizeof said)));
+    sMsgChat back{};
+    ASSERT_GE(line.size(), offsetof(sMsgChat, szText));
+    std::memcpy(&back, line.data(), std::min(line.size(), sizeof back));
+    EXPECT_EQ(static_cast<size_t>(back.siSize), line.size());
+    EXPECT_EQ(back.siCharId, 77);
+    EXPECT_EQ(back.siKind, 0);
+    EXPECT_EQ(std::string(back.szText, back.siNameLength), "JoAnn");
+    EXPECT_STREQ(back.szText + back.siNameLength, "hello there");
+    // a request cut inside its text gives what it holds
+    const std::vector<UI8> cut = peer::BuildBody(script[1].body, 0, Request(117, std::vector<UI8>(raw, raw + 10)));
+    std::memcpy(&back, cut.data(), std::min(cut.size(), sizeof back));
+    EXPECT_STREQ(back.szText + back.siNameLength, "he");
+}
+
 TEST(PeerScript, BadLinesAreRefusedWithTheirNumber) {
     const char* const bad[] = {"send moon 1", "send game", "send game 1 q:1", "expect game 3 at:5:ABC",
                                "wait", "hop game", "send game 1 s:2:abc", "expect game 2 size:x",
-                               "connected game", "connected game 0", "connected game 1 size:5"};
+                               "connected game", "connected game 0", "connected game 1 size:5",
+                               "send game 1 echo", "on game 117 118", "on game 117 reply 118 chat:NoUnique",
+                               "on game 117 reply 118 chat:AVeryLongSpeakerName:1", "on game 240 reply 241 echo:1"};
     for (const char* line : bad) {
         peer::Script script;
         std::string error;

@@ -5,7 +5,6 @@
 #include <cstdio>
 #include <cstring>
 
-#include "NLib/NWorldList.h"
 #include "platform/Clock.h"
 
 namespace peer {
@@ -84,6 +83,7 @@ void PeerLink::DoSession(NSession* session) {
         r.bytes.assign(plain, plain + GetPacketSize(plain));
         m_owner.Report(std::string("RECV ") + LinkName(m_link) + " " + std::to_string(wireType) + " " +
                        std::to_string(wireSize) + " " + ToHex(r.bytes.data(), r.bytes.size()));
+        Answer(r.bytes);
         {
             std::lock_guard lock(m_queueLock);
             m_queue.push_back(std::move(r));
@@ -93,7 +93,33 @@ void PeerLink::DoSession(NSession* session) {
     }
 }
 
+void PeerLink::AddRule(const Step& rule) {
+    std::lock_guard lock(m_ruleLock);
+    m_rules.push_back(rule);
+}
+
+void PeerLink::Answer(const std::vector<UI8>& request) {
+    const UI16 type = GetPacketType(request.data());
+    std::vector<Step> answers;
+    {
+        std::lock_guard lock(m_ruleLock);
+        for (const Step& rule : m_rules)
+            if (rule.type == type) answers.push_back(rule);
+    }
+    for (const Step& rule : answers) {
+        std::vector<UI8> msg(kPacketHeaderSize, 0);
+        const std::vector<UI8> body = BuildBody(rule.body, m_owner.GamePort(), request);
+        msg.insert(msg.end(), body.begin(), body.end());
+        if (msg.size() > kMaxRingMsgSize) continue;
+        SetPacketSize(msg.data(), static_cast<UI16>(msg.size()));
+        SetPacketType(msg.data(), rule.replyType);
+        if (Send(msg, rule.packed, false, rule.raw))
+            m_owner.Report(std::string("REPLY ") + LinkName(m_link) + " " + std::to_string(rule.replyType));
+    }
+}
+
 bool PeerLink::Send(const std::vector<UI8>& msg, bool packed, bool corrupt, bool raw) {
+    std::lock_guard sendLock(m_sendLock);
     NSession* s = m_current.load();
     if (!s) return false;
     const UI8* out = packed ? PackServerMsg(msg.data(), 1, m_pack) : msg.data();
@@ -182,26 +208,8 @@ void TestPeer::RunSteps(const Script& script) {
 
 bool TestPeer::BuildMessage(const Step& step, std::vector<UI8>* msg, std::string* why) {
     msg->assign(kPacketHeaderSize, 0);
-    for (const BodyPart& part : step.body) {
-        if (part.kind == BodyPart::Kind::Bytes) {
-            msg->insert(msg->end(), part.bytes.begin(), part.bytes.end());
-            continue;
-        }
-        const UI16 count = part.worlds;
-        const size_t at = msg->size();
-        msg->resize(at + 2 + count * sizeof(sWorldInfo));
-        std::memcpy(msg->data() + at, &count, 2);
-        for (UI16 i = 0; i < count; ++i) {
-            sWorldInfo w;
-            std::memset(&w, 0, sizeof w);
-            w.uiWorldNo = static_cast<UI16>(i + 1);
-            std::snprintf(w.szName, sizeof w.szName, "World%u", static_cast<unsigned>(i + 1));
-            w.uiWorldKey = i + 1u;
-            std::snprintf(w.szIP, sizeof w.szIP, "127.0.0.1");
-            w.uiPort = GamePort();
-            std::memcpy(msg->data() + at + 2 + i * sizeof w, &w, sizeof w);
-        }
-    }
+    const std::vector<UI8> body = BuildBody(step.body, GamePort(), {});
+    msg->insert(msg->end(), body.begin(), body.end());
     if (msg->size() > kMaxRingMsgSize) return *why = "message too long", false;
     SetPacketSize(msg->data(), static_cast<UI16>(msg->size()));
     SetPacketType(msg->data(), step.type);
@@ -222,6 +230,9 @@ bool TestPeer::RunStep(const Step& step, std::string* why) {
             }
             return true;
         }
+        case Step::Kind::On:
+            Get(step.link).AddRule(step);
+            return true;
         case Step::Kind::Drop: {
             NSession* s = Get(step.link).Current();
             if (!s) return *why = "no link", false;

@@ -9,7 +9,8 @@
 //   coder A keyed by the bytes at offsets 9 and 10 of the type-1 message the peer sent.
 // It reports, one line each: "CONNECT link", "CLOSE link", "RECV link wiretype wiresize hex"
 // (each client message decoded and restored; wiretype and wiresize as they came), "BADCODE link
-// size", "STEP n OK", "FAIL n reason" (the script stops there) and "DONE".
+// size", "REPLY link type" (a standing answer went out), "STEP n OK", "FAIL n reason" (the script
+// stops there) and "DONE".
 #include <atomic>
 #include <condition_variable>
 #include <deque>
@@ -61,13 +62,20 @@ public:
     bool Take(const std::function<bool(const std::vector<UI8>&)>& test, UI32 deadlineMs);
     // Wakes a waiting Take (the peer is stopping).
     void Wake();
+    // From now on every message of the rule's type is answered with its reply.
+    void AddRule(const Step& rule);
 
 private:
     TestPeer& m_owner;
     Link m_link;
     std::atomic<NSession*> m_current{nullptr};
     std::atomic<UI32> m_connects{0};
+    void Answer(const std::vector<UI8>& request);
+
     std::mutex m_coderLock;  // coder A: keyed by the script's thread, used by the frame thread
+    std::mutex m_sendLock;   // coder B and the send work: the script's thread and the answers
+    std::mutex m_ruleLock;
+    std::vector<Step> m_rules;
     std::mutex m_queueLock;
     std::condition_variable m_queueSignal;
     std::deque<Received> m_queue;

@@ -1,5 +1,7 @@
 #include "tests/support/FixtureWriter.h"
 
+#include <algorithm>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -55,6 +57,46 @@ void WriteTable(std::string_view gamePath, std::string_view utf8, FileForm form)
 
 void WriteTableFromFixture(std::string_view gamePath, std::string_view fixtureName, FileForm form) {
     WriteTable(gamePath, ReadFixture(fixtureName), form);
+}
+
+namespace {
+
+template <class T>
+void AppendPlane(std::string* out, const std::vector<T>& plane, size_t n) {
+    const size_t at = out->size();
+    out->resize(at + n * sizeof(T), 0);
+    if (!plane.empty()) std::memcpy(out->data() + at, plane.data(), std::min(plane.size(), n) * sizeof(T));
+}
+
+template <class T>
+void AppendValue(std::string* out, T v, size_t at) {
+    std::memcpy(out->data() + at, &v, sizeof v);
+}
+
+}  // namespace
+
+std::string MapFileBytes(const sMapFileCells& map) {
+    constexpr size_t kHeader = 176, kTerrainNames = 256 * 64;
+    const size_t n = static_cast<size_t>(map.width) * static_cast<size_t>(map.height);
+    std::string out(kHeader, 0);
+    AppendValue<uint32_t>(&out, 2, 0);
+    AppendValue<int16_t>(&out, static_cast<int16_t>(map.width), 140);
+    AppendValue<int16_t>(&out, static_cast<int16_t>(map.height), 142);
+    AppendValue<int32_t>(&out, map.groundSet, 148);
+    AppendValue<int16_t>(&out, map.overlaySet, 154);
+    out.append(n * 2 * 2, 0);  // characters, collision
+    for (const auto* layer : {&map.ground, &map.overlay}) {
+        AppendPlane(&out, *layer, n);
+        out.append(n, 0);
+    }
+    AppendPlane(&out, map.fieldObjects, n);
+    AppendPlane(&out, map.fieldValues, n);
+    const size_t terrain = out.size();
+    out.resize(terrain + 8 + kTerrainNames + n, 0);
+    AppendValue<int32_t>(&out, map.width, terrain);
+    AppendValue<int32_t>(&out, map.height, terrain + 4);
+    for (size_t i = 0; i < 256; ++i) std::memcpy(out.data() + terrain + 8 + i * 64, "NULL", 4);
+    return out;
 }
 
 }  // namespace testsupport

@@ -3,8 +3,10 @@
 // line, checked in under tests/fixtures/ or written inline. Tables become UTF-16LE with CR LF line
 // ends (no byte-order mark), and container files go through the project's own WriteNCRFile, so a test
 // fills a TempGameFolder with exactly what the loaders read.
+#include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace testsupport {
 
@@ -26,5 +28,23 @@ void WriteTable(std::string_view gamePath, std::string_view utf8, FileForm form 
 // A table from a fixture source under tests/fixtures/.
 void WriteTableFromFixture(std::string_view gamePath, std::string_view fixtureName,
                            FileForm form = FileForm::Plain);
+
+// A map file as the map loader reads it (version 2): the 176-byte header, the character and collision
+// planes (zero: the loader rebuilds collision), both tile layers (a word per tile: frame, image,
+// slot and set unique from the low byte up, then a byte plane of zeros), the field-object words and
+// values, and the terrain block with every name "NULL". Missing planes are written as zeros.
+struct sMapFileCells {
+    int32_t width = 0;
+    int32_t height = 0;
+    int32_t groundSet = 1;
+    int16_t overlaySet = 90;
+    std::vector<uint32_t> ground, overlay, fieldObjects;
+    std::vector<int32_t> fieldValues;
+};
+std::string MapFileBytes(const sMapFileCells& map);
+// The tile layer word of a set's frame.
+constexpr uint32_t TileWord(uint32_t setUnique, uint32_t image, uint32_t frame) {
+    return (setUnique & 0xFF) << 24 | (image & 0xFF) << 8 | (frame & 0xFF);
+}
 
 }  // namespace testsupport

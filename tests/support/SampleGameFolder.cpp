@@ -1,10 +1,13 @@
 #include "tests/support/SampleGameFolder.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "NLib/NSprFile.h"
 
+#include "tests/dialogs/entry/EntryLayouts.h"
 #include "tests/support/FixtureWriter.h"
 #include "tests/support/ItemFixtureFolder.h"
 
@@ -12,24 +15,16 @@ namespace testsupport {
 
 namespace {
 
-// 256 entries of red, green and blue, 0 to 63 each: a ramp of greys with entry 0 black.
-std::string PaletteBytes() {
-    std::string bytes;
-    for (int i = 0; i < 256; ++i) bytes.append(3, static_cast<char>(i / 4));
-    return bytes;
-}
-
 // Tables the create step reads: here with their header rows and no data, which every loader takes
 // as a table without entries.
 constexpr const char* kEmptyTables[] = {
-    "Data/CountrySwitch.txt",      "Data/FieldObjectSetInfo.txt", "Data/FieldObjectTypeInfo.txt",
-    "Data/GateInfoE.txt",          "Data/MapInfoE.txt",           "Data/MapTypeInfo.txt",
-    "Data/TileSetInfo.txt",        "Data/SoundInfo.txt",          "Data/SystemNPCInfo.txt",
+    "Data/CountrySwitch.txt",
+    "Data/SoundInfo.txt",          "Data/SystemNPCInfo.txt",
     "Data/RecommandProductE.txt",  "Item/Data/CashItemBuyInfoE.txt", "TextMgr/LevelUpText.txt",
-    "Data/SkillLimitInfo.txt",     "Data/WeaponSkillMaster.txt",  "Data/kindinfo_Unique.txt",
-    "Data/SoundInfo_Unique.txt",   "Data/KindInfo_Create.txt",    "Data/KindInfo_BossItem.txt",
-    "Data/KindInfo_Chat.txt",      "Data/KindInfo_SetFile.txt",   "Data/KindInfo_SetShadow.txt",
-    "Data/SummonChatCommand.txt",  "CharInfo/CharAttackInfoE.txt", "CharInfo/CharEtcInfoE.txt",
+    "Data/SkillLimitInfo.txt",     "Data/WeaponSkillMaster.txt",
+    "Data/SoundInfo_Unique.txt",   "Data/KindInfo_BossItem.txt",
+    "Data/KindInfo_Chat.txt",      "Data/KindInfo_SetShadow.txt",
+    "Data/SummonChatCommand.txt",  "CharInfo/CharEtcInfoE.txt",
     "CharInfo/CharItemInfoE.txt",  "CharInfo/SummonEtcInfoE.txt", "CharInfo/SummonAttackInfoE.txt",
     "Data/EventStructure.txt",     "Data/GuildDungeonItem.txt",   "Data/EmoticonInfo.txt",
     "Data/VillageInfoE.txt",
@@ -37,6 +32,25 @@ constexpr const char* kEmptyTables[] = {
     "Magic/Magic_SwordE.txt",      "Magic/Magic_SpearE.txt",      "Magic/Magic_AxeE.txt",
     "Magic/Magic_StaffE.txt",      "Magic/Magic_BowE.txt",        "Magic/Magic_GunE.txt",
     "Magic/Magic_MonE.txt",
+};
+
+// The quest type lists, empty.
+constexpr const char* kQuestFolders[] = {
+    "Special", "Battle1", "MakeHeal1", "MakeSword1", "MakeBow1", "MakeHelmet1", "Beginner3", "MakeSpear1",
+    "MakeArmor1", "MakeAx1", "MakeGun1", "MakeRod1", "MakeBelt1", "MakeShoes1", "Beginner2", "Battle2", "Basic",
+    "Beginner4", "MakeBeginner1", "HuntingETC01", "HuntingGround01", "HuntingGround02", "MakeHat", "MakeCake",
+    "PlayChristmas", "HuntingGround03", "HuntingGround04", "HuntingGround05", "HuntingGround06", "HuntingGround07",
+    "HuntingGround08", "HuntingGround09", "HuntingGround10", "HuntingGround11", "MakeFood1", "Beginner1",
+    "Makeartifact1", "HuntingGround12",
+};
+
+// The hero part tables without rows: three words, the row count and the column names.
+constexpr const char* kHeroPartTables[][2] = {
+    {"CCD/Txt/Helmet.txt", "hero part table 0 a b c\n"},
+    {"CCD/Txt/Weapon.txt", "hero part table 0 a b c d e\n"},
+    {"CCD/Txt/Mantle.txt", "hero part table 0 a b c\n"},
+    {"CCD/Txt/Horse.txt", "hero part table 0 a b c\n"},
+    {"CCD/Txt/ActionCode.txt", "hero action codes 0 a b c d e f\n"},
 };
 
 // The balloon sprites of the chat surface.
@@ -59,6 +73,396 @@ std::string SmallSprite() {
     return std::string(bytes.begin(), bytes.end());
 }
 
+// ---- the world's pictures: plain shapes in the sprites' own palette ----
+
+constexpr UI8 kClear = SPR_TRANSPARENT_RUN;
+enum Colour : UI8 {
+    kGrass = 1, kGrassLight, kRoad, kStone, kWater, kLeaves, kTrunk, kSkin, kRed, kBlue, kGreen, kPurple,
+    kFur, kWhite, kOutline, kRoof, kWall, kGateWood,
+};
+struct sRgb {
+    UI8 r, g, b;
+};
+constexpr sRgb kColours[] = {
+    {0, 0, 0},       {70, 130, 55},  {95, 155, 70},  {180, 150, 100}, {150, 150, 145}, {50, 95, 200},
+    {35, 100, 40},   {105, 70, 35},  {235, 195, 155}, {200, 40, 40},  {45, 80, 200},   {60, 160, 60},
+    {140, 60, 170},  {120, 95, 70},  {245, 245, 245}, {25, 20, 20},   {170, 50, 40},   {225, 205, 160},
+    {130, 90, 50},
+};
+
+// The game palette: 256 entries of red, green and blue, 0 to 63 each: the world's colours first,
+// then a ramp of greys.
+std::string PaletteBytes() {
+    std::string bytes;
+    for (int i = 0; i < 256; ++i) {
+        if (i < static_cast<int>(std::size(kColours))) {
+            for (UI8 c : {kColours[i].r, kColours[i].g, kColours[i].b}) bytes.push_back(static_cast<char>(c >> 2));
+        } else {
+            bytes.append(3, static_cast<char>(i / 4));
+        }
+    }
+    return bytes;
+}
+
+// A picture of one frame size, drawn frame by frame, with the palette above as its own. The map's
+// pictures (tiles and field objects) are drawn from the literal-run encoding, the others from the
+// run-only one.
+class Picture {
+public:
+    Picture(int width, int height, bool literal = false)
+        : m_width(width), m_height(height), m_pixels(width * height, kClear) {
+        m_spr.version = SPR_VERSION_WITH_PALETTE;
+        m_spr.encoding = literal ? 1 : 0;
+        m_spr.width = width;
+        m_spr.height = height;
+        for (size_t i = 0; i < std::size(kColours); ++i) {
+            const sRgb c = kColours[i];
+            m_spr.palette565[i] = RGBTo565(c.r, c.g, c.b);
+            m_spr.palette555[i] = static_cast<UI16>(((c.r >> 3) << 10) | ((c.g >> 3) << 5) | (c.b >> 3));
+        }
+    }
+    void Clear() { std::fill(m_pixels.begin(), m_pixels.end(), kClear); }
+    void Dot(int x, int y, UI8 c) {
+        if (x >= 0 && y >= 0 && x < m_width && y < m_height) m_pixels[y * m_width + x] = c;
+    }
+    void Box(int x0, int y0, int x1, int y1, UI8 c) {
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x) Dot(x, y, c);
+    }
+    void Ellipse(int cx, int cy, int rx, int ry, UI8 c) {
+        for (int y = -ry; y <= ry; ++y)
+            for (int x = -rx; x <= rx; ++x)
+                if (x * x * ry * ry + y * y * rx * rx <= rx * rx * ry * ry) Dot(cx + x, cy + y, c);
+    }
+    // An isometric diamond filling the frame.
+    void Diamond(UI8 c, UI8 edge) {
+        const int half = m_height / 2;
+        for (int y = 0; y < m_height; ++y) {
+            const int w = (y < half ? y + 1 : m_height - y) * m_width / m_height;
+            for (int x = m_width / 2 - w; x < m_width / 2 + w; ++x)
+                Dot(x, y, x == m_width / 2 - w || x == m_width / 2 + w - 1 ? edge : c);
+        }
+    }
+    // Clear pixels next to a drawn one take the outline colour.
+    void Outline() {
+        std::vector<UI8> out = m_pixels;
+        for (int y = 0; y < m_height; ++y)
+            for (int x = 0; x < m_width; ++x) {
+                if (m_pixels[y * m_width + x] != kClear) continue;
+                const bool near = (x > 0 && m_pixels[y * m_width + x - 1] != kClear) ||
+                                  (x + 1 < m_width && m_pixels[y * m_width + x + 1] != kClear) ||
+                                  (y > 0 && m_pixels[(y - 1) * m_width + x] != kClear) ||
+                                  (y + 1 < m_height && m_pixels[(y + 1) * m_width + x] != kClear);
+                if (near) out[y * m_width + x] = kOutline;
+            }
+        m_pixels = out;
+    }
+    void AddFrame() {
+        m_spr.AddFrame(m_pixels.data(), kClear);
+        Clear();
+    }
+    std::string Bytes() const {
+        const std::vector<UI8> bytes = m_spr.Bytes();
+        return std::string(bytes.begin(), bytes.end());
+    }
+    int Width() const { return m_width; }
+    int Height() const { return m_height; }
+
+private:
+    int m_width, m_height;
+    std::vector<UI8> m_pixels;
+    sSprImage m_spr;
+};
+
+// The animation frames of every character kind: a standing frame for each of the five stored
+// directions (the other three are drawn mirrored), then four walking frames for each.
+constexpr int kStandFrame = 0, kWalkFrame = 5, kWalkSteps = 4, kDirectionBlocks = 5;
+
+// A standing or walking person facing one of the five stored directions (0 towards the viewer, 4
+// away from them), at the picture's scale.
+void DrawPerson(Picture& p, int scale, int block, int step, UI8 cloth) {
+    const int swing = step < 0 ? 0 : (step == 1 ? 3 : step == 3 ? -3 : 0);
+    const int cx = p.Width() / 2;
+    auto s = [scale](int v) { return v * scale; };
+    // legs, then the body and arms, then the head
+    p.Box(cx - s(7) + s(swing), s(50), cx - s(1) + s(swing), s(74), kTrunk);
+    p.Box(cx + s(1) - s(swing), s(50), cx + s(7) - s(swing), s(74), kTrunk);
+    p.Box(cx - s(10), s(24), cx + s(10), s(52), cloth);
+    p.Box(cx - s(14), s(26) - s(swing), cx - s(10), s(46) - s(swing), cloth);
+    p.Box(cx + s(10), s(26) + s(swing), cx + s(14), s(46) + s(swing), cloth);
+    p.Ellipse(cx, s(14), s(8), s(9), kSkin);
+    // the face turns with the direction: two eyes facing the viewer, none seen from behind
+    if (block < 4) {
+        const int shift = s(block * 3);
+        p.Box(cx - s(4) - shift, s(12), cx - s(2) - shift, s(15), kOutline);
+        if (block < 3) p.Box(cx + s(2) - shift, s(12), cx + s(4) - shift, s(15), kOutline);
+    } else {
+        p.Ellipse(cx, s(12), s(8), s(7), kTrunk);  // hair
+    }
+    p.Outline();
+}
+
+// A small four-legged monster.
+void DrawMonster(Picture& p, int block, int step) {
+    const int swing = step < 0 ? 0 : (step == 1 ? 3 : step == 3 ? -3 : 0);
+    const int cx = p.Width() / 2;
+    for (int leg = 0; leg < 4; ++leg) {
+        const int x = cx - 18 + leg * 11 + (leg % 2 ? swing : -swing);
+        p.Box(x, 34, x + 5, 46, kTrunk);
+    }
+    p.Ellipse(cx, 28, 22, 11, kFur);
+    const int head = cx - 16 + block * 8;
+    p.Ellipse(head, 17, 9, 8, kFur);
+    p.Box(head - 7, 6, head - 3, 12, kFur);
+    p.Box(head + 3, 6, head + 7, 12, kFur);
+    if (block < 4) {
+        p.Box(head - 4, 15, head - 2, 18, kOutline);
+        p.Box(head + 2, 15, head + 4, 18, kOutline);
+    }
+    p.Outline();
+}
+
+std::string CharacterSprite(bool monster, UI8 cloth) {
+    Picture p(monster ? 64 : 48, monster ? 52 : 80);
+    auto draw = [&](int block, int step) {
+        if (monster) DrawMonster(p, block, step);
+        else DrawPerson(p, 1, block, step, cloth);
+        p.AddFrame();
+    };
+    for (int block = 0; block < kDirectionBlocks; ++block) draw(block, -1);
+    for (int block = 0; block < kDirectionBlocks; ++block)
+        for (int step = 0; step < kWalkSteps; ++step) draw(block, step);
+    return p.Bytes();
+}
+
+// The character kinds of the sample world: the four hero kinds of the make dialog and a monster.
+struct sSampleKind {
+    int number;
+    const char* name;
+    const char* code;
+    const char* atb;
+    int text;
+    UI8 colour;
+    int speed;
+};
+constexpr sSampleKind kKinds[] = {
+    {5, "KIND_HERO1", "HERO1", "ATB_MOVE|ATB_ATTACK", 40005, kRed, 10},
+    {6, "KIND_HEROINE1", "HEROINE1", "ATB_MOVE|ATB_ATTACK", 40006, kBlue, 10},
+    {7, "KIND_HERO2", "HERO2", "ATB_MOVE|ATB_ATTACK", 40007, kGreen, 10},
+    {8, "KIND_HEROINE2", "HEROINE2", "ATB_MOVE|ATB_ATTACK", 40008, kPurple, 10},
+    {30, "KIND_RACCOON", "RACCOON", "ATB_MOVE|ATB_ATTACK|ATB_MONSTER", 40030, kFur, 6},
+};
+
+std::string KindSpriteFile(const sSampleKind& k) { return std::string("Char/") + k.code + ".Spr"; }
+
+void WriteKinds() {
+    std::string unique = "kind numbers\n<data>\nnumber\tname\n";
+    std::string create = "kinds\n<data>\nkind\tcode\tc3\tvalueA\tsize\tblock\tatb\tservicearea\tvalueB\tvalueC\tname\n";
+    // the attack table gives the walking speed (its seventh column) and plain abilities
+    std::string attacks =
+        "attacks\n<data>\ncode\tname\tc3\tattacktype\tmagic\tskill\tspeed\trange\tdata3\tdata4\tvalue3\tvalue2\t"
+        "data5\tstr\tdex\tvit\tmag\tc18\thnd\tluk\tc21\tlevel\tc23\tc24\tc25\tc26\twis\n";
+    std::string files =
+        "animations\n<data>\nkind\tanitype\tdirectional\tfile\tstart\tframes\tstep\tdelay\tflags\tlight\tblend\talpha\t"
+        "attack\tsecond\tsecondbase\n";
+    for (const sSampleKind& k : kKinds) {
+        unique += std::to_string(k.number) + "\t" + k.name + "\n";
+        create += std::string(k.name) + "\t" + k.code + "\t0\t0\t1\t\t" + k.atb + "\tSERVICEAREA_ATB_ENGLISH\t\t0\t" +
+                  std::to_string(k.text) + "\n";
+        attacks += std::string(k.code) + "\tx\t0\tATTACKTYPE_HAND\t\t0\t" + std::to_string(k.speed) +
+                   "\t1\t0\t0\t0\t0\t0\t5\t5\t5\t5\t0\t5\t5\t0\t1\t0\t0\t0\t0\t5\n";
+        const std::string file = KindSpriteFile(k);
+        files += std::string(k.name) + "\tANITYPE_WAIT0\t1\t" + file + "\t" + std::to_string(kStandFrame) +
+                 "\t1\t1\t4\t0\t-1\t\t0\t0\t\t-1\n";
+        files += std::string(k.name) + "\tANITYPE_MOVE\t1\t" + file + "\t" + std::to_string(kWalkFrame) + "\t" +
+                 std::to_string(kWalkSteps) + "\t" + std::to_string(kWalkSteps) + "\t2\t0\t-1\t\t0\t0\t\t-1\n";
+        WriteGameFile(file, CharacterSprite(k.number == 30, k.colour));
+    }
+    WriteTable("Data/kindinfo_Unique.txt", unique, FileForm::Container);
+    WriteTable("Data/KindInfo_Create.txt", create, FileForm::Container);
+    WriteTable("Data/KindInfo_SetFile.txt", files, FileForm::Container);
+    WriteTable("CharInfo/CharAttackInfoE.txt", attacks, FileForm::Container);
+}
+
+// The character select's pictures: the slot portraits (eight frames a hero kind), the slot's
+// back and the large turning figure of each hero kind.
+void WriteCharSelectPictures() {
+    Picture portraits(64, 64);
+    for (int hero = 0; hero < 4; ++hero)
+        for (int i = 0; i < 8; ++i) {
+            portraits.Box(0, 0, 64, 64, kWall);
+            portraits.Ellipse(32, 30, 14, 16, kSkin);
+            portraits.Box(12, 48, 52, 64, kKinds[hero].colour);
+            portraits.Box(25, 26, 28, 30, kOutline);
+            portraits.Box(36, 26, 39, 30, kOutline);
+            portraits.AddFrame();
+        }
+    WriteGameFile("Interface/CharSelect/CharImg.SPR", portraits.Bytes());
+    Picture back(120, 200);
+    back.Box(0, 0, 120, 200, kStone);
+    back.Box(4, 4, 116, 196, kWall);
+    back.AddFrame();
+    WriteGameFile("Interface/CharSelect/CharBack.SPR", back.Bytes());
+    constexpr const char* kLarge[] = {"Interface/CharSelect/LoginChar1E.SPR", "Interface/CharSelect/LoginChar2E.SPR",
+                                      "Interface/CharSelect/LoginChar3.SPR", "Interface/CharSelect/LoginChar4.SPR"};
+    constexpr int kLargeFrames[] = {40, 57, 40, 49};
+    for (int hero = 0; hero < 4; ++hero) {
+        Picture large(96, 160);
+        for (int i = 0; i < kLargeFrames[hero]; ++i) {
+            DrawPerson(large, 2, i * kDirectionBlocks / kLargeFrames[hero], -1, kKinds[hero].colour);
+            large.AddFrame();
+        }
+        WriteGameFile(kLarge[hero], large.Bytes());
+    }
+}
+
+// The character select's layout (both screen forms): the slot buttons over the three slot pictures,
+// each slot's deletion controls under its name, and the five buttons down the left side.
+void WriteSelectCharLayout() {
+    std::string text = "dialog>dialog,dialog_NSelectChar,98,-8,800,600,,800,600,0,1,0,0,,0,Select,0,1,0,\n";
+    int button = 0;
+    for (const entrytest::sControlName& c : entrytest::SelectCharControls()) {
+        const std::string tail = c.kind == "editbox" ? ",0,1," : c.kind == "button" ? "B," : ",";
+        const char last = c.name.back();
+        const int slot = last >= '1' && last <= '3' ? last - '1' : -1;
+        int x = 0, y = 0, w = 100, h = 24;
+        if (c.name.rfind("button_CharSlot", 0) == 0) {
+            x = 218 + slot * 232, y = 436, w = 120, h = 200;
+        } else if (slot >= 0) {
+            x = 210 + slot * 232, y = 150 + (c.name.find("del") != std::string::npos ? 30 : 0);
+        } else {
+            x = 12, y = 340 + button++ * 36, w = 150, h = 28;
+        }
+        text += entrytest::ControlLine(c.kind, c.name, x, y, w, h, tail);
+    }
+    WriteGameFile("NInterface/Data/DLG_NSelectChar.ddf", text);
+    WriteGameFile("NInterface/Data/DLG_NSelectChar_1024x600.ddf", text);
+}
+
+// ---- the village map ----
+
+constexpr int kMapSize = 64;
+constexpr int kMapIndex = 1;
+constexpr int kGroundSet = 1, kOverlaySet = 90;
+constexpr int kGateObject = 900, kTreeObject = 901, kHouseObject = 902, kWellObject = 903;
+enum GroundFrame { kFrameGrass, kFrameGrassLight, kFrameRoad, kFrameStone, kFrameWater };
+
+void WriteTileSet() {
+    WriteTable("Data/TileSetInfo.txt",
+               "tile sets\n<data>\nunique\tatb\timages\tparent\tname\textra\n"
+               "1\tTILEATB_BASE\t1\tNULL\tGround\t0\n"
+               "90\tTILEATB_LAYER2\t0\tNULL\tNoOverlay\t0\n",
+               FileForm::Container);
+    Picture tiles(80, 40, true);
+    const UI8 colours[] = {kGrass, kGrassLight, kRoad, kStone, kWater};
+    for (UI8 c : colours) {
+        tiles.Diamond(c, c == kGrass || c == kGrassLight ? kGrass : kTrunk);
+        tiles.AddFrame();
+    }
+    WriteGameFile("Tile/Ground/Ground01.Mpr", tiles.Bytes());
+}
+
+// Field-object words as the map keeps them: the set on every covered tile with its row and column
+// counted back from the anchor, the anchor marked.
+void PlaceObject(sMapFileCells& map, int x, int y, int set, int w, int h) {
+    for (int r = 0; r < h; ++r)
+        for (int c = 0; c < w; ++c) {
+            const int tx = x - w + 1 + c, ty = y - h + 1 + r;
+            if (tx < 0 || ty < 0 || tx >= map.width || ty >= map.height) continue;
+            UI32 word = static_cast<UI32>(set) | static_cast<UI32>(h - 1 - r) << 20 | static_cast<UI32>(w - 1 - c) << 24;
+            if (tx == x && ty == y) word |= 0x8000;
+            map.fieldObjects[ty * map.width + tx] = word;
+        }
+}
+
+void WriteFieldObjects() {
+    WriteTable("Data/FieldObjectTypeInfo.txt",
+               "types\n<data>\nunique\tname\tvalue\tatb\tparent\n"
+               "12\tFO_GATE\t0\tFOATB_GATE\tNULL\n13\tFO_TREE\t0\tFOATB_TREE\tNULL\n"
+               "14\tFO_HOUSE\t0\tFOATB_BUILD\tNULL\n15\tFO_WELL\t0\tFOATB_STATUE\tNULL\n",
+               FileForm::Container);
+    WriteTable("Data/FieldObjectSetInfo.txt",
+               "sets\n<data>\nunique\ttype\tx\tname\tmode\tlevel\tc6\tarchive\n"
+               "900\tFO_GATE\t0\tGate\t1\t4\t0\t\n901\tFO_TREE\t0\tTree\t1\t4\t0\t\n"
+               "902\tFO_HOUSE\t0\tHouse\t1\t4\t0\t\n903\tFO_WELL\t0\tWell\t1\t4\t0\t\n",
+               FileForm::Container);
+    struct sObject {
+        const char* name;
+        int w, h, pw, ph;
+    };
+    for (const sObject& o : {sObject{"Gate", 2, 2, 120, 110}, sObject{"Tree", 1, 1, 60, 100},
+                             sObject{"House", 2, 2, 150, 130}, sObject{"Well", 1, 1, 50, 50}}) {
+        WriteGameFile(std::string("FieldObject/") + o.name + "/" + o.name + ".txt",
+                      std::string(o.name) + "\n\nTileXsize\n" + std::to_string(o.w) + " " + std::to_string(o.h) +
+                          " 0 0 0 0 1 1\n");
+        Picture p(o.pw, o.ph, true);
+        const std::string name = o.name;
+        if (name == "Gate") {
+            p.Box(10, 10, 24, o.ph, kGateWood);
+            p.Box(o.pw - 24, 10, o.pw - 10, o.ph, kGateWood);
+            p.Box(0, 6, o.pw, 22, kRoof);
+        } else if (name == "Tree") {
+            p.Box(26, 60, 34, o.ph, kTrunk);
+            p.Ellipse(30, 36, 26, 32, kLeaves);
+        } else if (name == "House") {
+            p.Box(20, 60, o.pw - 20, o.ph, kWall);
+            for (int y = 0; y < 60; ++y) p.Box(75 - y - 10, y + 4, 75 + y + 10, y + 5, kRoof);
+            p.Box(64, 90, 86, o.ph, kTrunk);
+        } else {
+            p.Ellipse(25, 30, 22, 16, kStone);
+            p.Ellipse(25, 28, 14, 8, kWater);
+        }
+        p.Outline();
+        p.AddFrame();
+        WriteGameFile(std::string("FieldObject/") + o.name + "/" + o.name + "1.Mpr", p.Bytes());
+    }
+}
+
+void WriteVillageMap() {
+    sMapFileCells map;
+    map.width = map.height = kMapSize;
+    map.groundSet = kGroundSet;
+    map.overlaySet = kOverlaySet;
+    const size_t n = static_cast<size_t>(kMapSize) * kMapSize;
+    map.ground.resize(n);
+    map.overlay.assign(n, TileWord(kOverlaySet, 0, 0));
+    map.fieldObjects.assign(n, 0);
+    map.fieldValues.assign(n, 0);
+    constexpr int kMid = kMapSize / 2;
+    for (int y = 0; y < kMapSize; ++y)
+        for (int x = 0; x < kMapSize; ++x) {
+            int frame = (x * 7 + y * 13) % 5 == 0 ? kFrameGrassLight : kFrameGrass;
+            if (x == kMid || x == kMid + 1 || y == kMid || y == kMid + 1) frame = kFrameRoad;
+            if (std::abs(x - kMid) <= 4 && std::abs(y - kMid) <= 4) frame = kFrameStone;
+            if (x >= 48 && x < 56 && y >= 10 && y < 18) frame = kFrameWater;
+            map.ground[y * kMapSize + x] = TileWord(kGroundSet, 0, frame);
+        }
+    PlaceObject(map, kMid - 1, kMid - 1, kWellObject, 1, 1);
+    const int houses[][2] = {{24, 24}, {40, 24}, {24, 40}, {40, 40}, {28, 20}, {44, 36}};
+    for (const auto& h : houses) PlaceObject(map, h[0], h[1], kHouseObject, 2, 2);
+    const int trees[][2] = {{10, 12}, {14, 50}, {52, 52}, {8, 30}, {56, 28}, {20, 8}, {46, 56}, {36, 12}};
+    for (const auto& t : trees) PlaceObject(map, t[0], t[1], kTreeObject, 1, 1);
+    WriteGameFile("map/Village/Village.Map", MapFileBytes(map));
+
+    WriteTable("Data/MapTypeInfo.txt", "map types\n<data>\nunique\tname\tfolder\n40\tMAPTYPE_VILLAGE\tVillage\n",
+               FileForm::Container);
+    // index, name, map type, village (0: the map asks the server for no village), parent, levels
+    // and the flags of a plain field
+    WriteTable("Data/MapInfoE.txt",
+               "maps\n<data>\nindex\tname\ttype\tvillage\tparent\tminlevel\tmaxlevel\tc5\tc6\tc7\tc8\tc9\tinstance\t"
+               "c11\tc12\tmother\tcapacity\tc15\tmusic\n" +
+                   std::to_string(kMapIndex) + "\tVillage\t40\t0\t0\t0\t0\t1\t0\t-3\t1\t1\t0\t0\t1\t0\t0\t1\t\n",
+               FileForm::Container);
+    WriteTable("TextMgr/MapTextMgr.txt",
+               "Key\tKorea\tChina\tJapan\tEnglish\tTaiwan\n1\tOakridge\tOakridge\tOakridge\tOakridge\tOakridge\n",
+               FileForm::Container);
+    // the gate at the north road's end leads back to the village square
+    WriteTable("Data/GateInfoE.txt",
+               "gates\n<data>\nunique\tname\tobject\titem\tnum\tmap\tx\ty\tdest\tdx\tdy\tconfirm\n"
+               "1\t252\t900\t0\t0\t1\t33\t3\t1\t33\t30\t0\n",
+               FileForm::Container);
+}
+
 }  // namespace
 
 void WriteSampleGameFolder() {
@@ -77,14 +481,27 @@ void WriteSampleGameFolder() {
     WriteTable("TextMgr/TextMgr.txt", texts, FileForm::Container);
     for (const char* table : kEmptyTables) WriteTable(table, "sample\n<data>\nkey\n", FileForm::Container);
     WriteGameFile("Data/GlobalValue.dat", "", FileForm::Container);
+    for (const char* folder : kQuestFolders) WriteGameFile(std::string("Quest/") + folder + ".txt", "quests\n");
+    for (const auto& table : kHeroPartTables) WriteGameFile(table[0], table[1]);
     WriteGameFile("SkillLevelUpExp.dat", ReadFixture("skills/SkillLevelUpExp.dat"));
     WriteGameFile("LevelUpExp.dat", ReadFixture("levels/LevelUpExp.dat"));
     WriteGameFile("LevelUpFame.dat", ReadFixture("levels/LevelUpFame.dat"));
-    // the layouts of the login, the world list and the character select
-    for (const char* layout : {"DLG_NLogin.ddf", "DLG_NSelectWorldList.ddf", "DLG_NSelectChar_1024x600.ddf"})
+    // the layouts of the login and the world list, then those of the other entry dialogs from
+    // the controls they make
+    for (const char* layout : {"DLG_NLogin.ddf", "DLG_NSelectWorldList.ddf"})
         WriteGameFile(std::string("NInterface/Data/") + layout, ReadFixture(std::string("client/") + layout));
+    WriteSelectCharLayout();
+    entrytest::WriteMakeCharLayout();
+    entrytest::WriteDeleteCharLayout();
+    entrytest::WriteSoundOnOffLayout();
     const std::string sprite = SmallSprite();
     for (const char* name : kBalloonSprites) WriteGameFile(name, sprite);
+    // the world the character enters
+    WriteKinds();
+    WriteCharSelectPictures();
+    WriteTileSet();
+    WriteFieldObjects();
+    WriteVillageMap();
 }
 
 }  // namespace testsupport

@@ -3,10 +3,6 @@
 // double click, reaches the character select, shows its visible area in a window of that size, and
 // ends with 0 on SIGTERM. Run as xvfb-run -a -s "-screen 0 1280x1024x24" (CTest does).
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <dlfcn.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <cstring>
@@ -22,60 +18,21 @@
 #include "tests/support/SampleGameFolder.h"
 
 // Xlib last: its macros would clash with the headers above.
-#include <X11/Xlib.h>
-#include <X11/Xutil.h>
+#include "tests/client/binary/RealClient.h"
 
 namespace {
+
+using realclient::ClickAndType;
+using realclient::ClientProcess;
+using realclient::DoubleClick;
+using realclient::FileExists;
+using realclient::FindWindow;
+using realclient::Letters;
 
 constexpr int kViewWidth = 960;  // screen mode 2 windowed: the 1,120 x 800 surface less its margins
 constexpr int kViewHeight = 720;
 constexpr UI32 kStateLimitMs = 60000;
 constexpr UI32 kEndLimitMs = 10000;
-
-// The client as a child process in the current folder, with a few variables of its own.
-class ClientProcess {
-public:
-    ~ClientProcess() {
-        if (m_pid > 0) {
-            kill(m_pid, SIGKILL);
-            waitpid(m_pid, nullptr, 0);
-        }
-    }
-    bool Start(const std::string& path, const std::vector<std::string>& env) {
-        m_pid = fork();
-        if (m_pid == 0) {
-            for (const std::string& e : env) putenv(const_cast<char*>(e.c_str()));
-            execl(path.c_str(), path.c_str(), static_cast<char*>(nullptr));
-            _exit(127);
-        }
-        return m_pid > 0;
-    }
-    bool Running() {
-        if (m_pid <= 0) return false;
-        int status = 0;
-        if (waitpid(m_pid, &status, WNOHANG) == 0) return true;
-        m_status = status;
-        m_pid = -1;
-        return false;
-    }
-    // SIGTERM, then the exit code once it ends within ms; -1 when it does not (it is then killed).
-    int Terminate(UI32 ms) {
-        if (m_pid <= 0) return -1;
-        kill(m_pid, SIGTERM);
-        const UI32 start = platform::GetMilliseconds();
-        while (platform::GetMilliseconds() - start < ms) {
-            if (!Running()) return WIFEXITED(m_status) ? WEXITSTATUS(m_status) : -1;
-            platform::SleepMs(20);
-        }
-        return -1;
-    }
-
-private:
-    pid_t m_pid = -1;
-    int m_status = 0;
-};
-
-bool FileExists(const std::string& path) { return access(path.c_str(), R_OK) == 0; }
 
 // A binary PPM: width, height and the RGB bytes.
 bool ReadPpm(const std::string& path, int* width, int* height, std::vector<unsigned char>* rgb) {
@@ -89,98 +46,6 @@ bool ReadPpm(const std::string& path, int* width, int* height, std::vector<unsig
     return static_cast<size_t>(in.gcount()) == rgb->size();
 }
 
-// The mapped top-level window of that name under the root, 0 when none.
-Window FindWindow(Display* display, Window parent, const char* name) {
-    Window root = 0, up = 0, *children = nullptr;
-    unsigned int count = 0;
-    if (!XQueryTree(display, parent, &root, &up, &children, &count)) return 0;
-    Window found = 0;
-    for (unsigned int i = 0; i < count && !found; ++i) {
-        char* title = nullptr;
-        XWindowAttributes a;
-        if (XFetchName(display, children[i], &title) && title) {
-            if (!std::strcmp(title, name) && XGetWindowAttributes(display, children[i], &a) &&
-                a.map_state == IsViewable)
-                found = children[i];
-            XFree(title);
-        }
-        if (!found) found = FindWindow(display, children[i], name);
-    }
-    if (children) XFree(children);
-    return found;
-}
-
-// A left double click at a point of the window through the X server's test extension, so that the
-// client sees the pointer move there and the button go down and up twice. The extension's library is
-// opened at run time (the system has it, without its headers).
-bool DoubleClick(Display* display, Window window, int x, int y) {
-    using FakeMotion = int (*)(Display*, int, int, int, unsigned long);
-    using FakeButton = int (*)(Display*, unsigned int, int, unsigned long);
-    static void* library = dlopen("libXtst.so.6", RTLD_NOW);
-    if (!library) return false;
-    auto motion = reinterpret_cast<FakeMotion>(dlsym(library, "XTestFakeMotionEvent"));
-    auto button = reinterpret_cast<FakeButton>(dlsym(library, "XTestFakeButtonEvent"));
-    if (!motion || !button) return false;
-    int rootX = 0, rootY = 0;
-    Window child = 0;
-    XTranslateCoordinates(display, window, DefaultRootWindow(display), x, y, &rootX, &rootY, &child);
-    motion(display, DefaultScreen(display), rootX, rootY, 0);
-    for (int i = 0; i < 2; ++i) {
-        button(display, Button1, True, 0);
-        button(display, Button1, False, 0);
-    }
-    XFlush(display);
-    return true;
-}
-
-// A left click at a point of the window, then, once the client has taken it, the keys (one-letter or
-// key names such as "Return"), through the test extension.
-bool ClickAndType(Display* display, Window window, int x, int y, const std::vector<std::string>& keys) {
-    using FakeMotion = int (*)(Display*, int, int, int, unsigned long);
-    using FakeButton = int (*)(Display*, unsigned int, int, unsigned long);
-    using FakeKey = int (*)(Display*, unsigned int, int, unsigned long);
-    static void* library = dlopen("libXtst.so.6", RTLD_NOW);
-    if (!library) return false;
-    auto motion = reinterpret_cast<FakeMotion>(dlsym(library, "XTestFakeMotionEvent"));
-    auto button = reinterpret_cast<FakeButton>(dlsym(library, "XTestFakeButtonEvent"));
-    auto key = reinterpret_cast<FakeKey>(dlsym(library, "XTestFakeKeyEvent"));
-    if (!motion || !button || !key) return false;
-    int rootX = 0, rootY = 0;
-    Window child = 0;
-    XTranslateCoordinates(display, window, DefaultRootWindow(display), x, y, &rootX, &rootY, &child);
-    motion(display, DefaultScreen(display), rootX, rootY, 0);
-    button(display, Button1, True, 0);
-    button(display, Button1, False, 0);
-    // the client takes clicks through its frame and keys at once: the focus moves first
-    XFlush(display);
-    platform::SleepMs(400);
-    for (const std::string& name : keys) {
-        const KeyCode code = XKeysymToKeycode(display, XStringToKeysym(name.c_str()));
-        if (!code) return false;
-        key(display, code, True, 20);
-        key(display, code, False, 20);
-    }
-    XFlush(display);
-    platform::SleepMs(400);
-    return true;
-}
-
-std::vector<std::string> Letters(const std::string& text) {
-    std::vector<std::string> out;
-    for (char c : text) out.emplace_back(1, c);
-    return out;
-}
-
-int Channel(unsigned long pixel, unsigned long mask) {
-    int shift = 0;
-    while (mask && !(mask & 1)) {
-        mask >>= 1;
-        ++shift;
-    }
-    const unsigned long v = (pixel >> shift) & mask;
-    return mask ? static_cast<int>(v * 255 / mask) : 0;
-}
-
 // The first pixel of the window that differs from the dump by more than 4 in a channel; empty when
 // all agree.
 std::string Mismatch(Display* display, Window window, const std::vector<unsigned char>& rgb) {
@@ -192,8 +57,8 @@ std::string Mismatch(Display* display, Window window, const std::vector<unsigned
         for (int x = 0; x < kViewWidth; ++x) {
             const unsigned long px = XGetPixel(image, x, y);
             const unsigned char* want = &rgb[(static_cast<size_t>(y) * kViewWidth + x) * 3];
-            const int r = Channel(px, image->red_mask), g = Channel(px, image->green_mask),
-                      b = Channel(px, image->blue_mask);
+            const int r = realclient::Channel(px, image->red_mask), g = realclient::Channel(px, image->green_mask),
+                      b = realclient::Channel(px, image->blue_mask);
             if (std::abs(r - want[0]) > 4 || std::abs(g - want[1]) > 4 || std::abs(b - want[2]) > 4) {
                 if (wrong++ == 0) {
                     std::ostringstream s;

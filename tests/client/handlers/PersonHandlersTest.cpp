@@ -196,5 +196,15 @@ TEST_F(PersonRecord, APartnerNoticeByKindThenThePartnerKept) {
     EXPECT_EQ(client->calls, (std::vector<std::string>{kept, kept}));
 }
 
+// The person record completes the own character's data: its parameters (the walking speed among
+// them) are computed from then on, and the next map entry saves its state.
+TEST_F(PersonRecord, ThePersonRecordCompletesTheOwnCharactersData) {
+    EXPECT_FALSE(client->IsMyCharDataComplete());
+    Dispatch(TotalInfo(Compact(19, 0)));
+    EXPECT_TRUE(client->bPersonDataReady);
+    EXPECT_TRUE(client->IsMyCharDataComplete());
+    EXPECT_TRUE(client->bMyCharDataComplete);
+}
+
 }  // namespace
 }  // namespace testsupport

@@ -1,0 +1,223 @@
+#pragma once
+// The real client program under a virtual X server, for the checks that run it: the client as a
+// child process (its stderr kept line by line when asked), its window found by name, and clicks
+// and keys given through the X server's test extension, whose library is opened at run time (the
+// system has it, without its headers). Include after every other header: Xlib's macros clash.
+#include <dlfcn.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "platform/Clock.h"
+
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+namespace realclient {
+
+// The client as a child process in the current folder, with a few variables of its own.
+class ClientProcess {
+public:
+    ~ClientProcess() {
+        if (m_pid > 0) {
+            kill(m_pid, SIGKILL);
+            waitpid(m_pid, nullptr, 0);
+        }
+        if (m_err >= 0) close(m_err);
+    }
+    // keepErrors: stderr comes to this process, read with ErrorLines.
+    bool Start(const std::string& path, const std::vector<std::string>& env, bool keepErrors = false) {
+        int err[2] = {-1, -1};
+        if (keepErrors && pipe(err) != 0) return false;
+        m_pid = fork();
+        if (m_pid == 0) {
+            if (keepErrors) {
+                dup2(err[1], 2);
+                close(err[0]);
+                close(err[1]);
+            }
+            for (const std::string& e : env) putenv(const_cast<char*>(e.c_str()));
+            execl(path.c_str(), path.c_str(), static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        if (keepErrors) {
+            close(err[1]);
+            m_err = err[0];
+            fcntl(m_err, F_SETFL, fcntl(m_err, F_GETFL) | O_NONBLOCK);
+        }
+        return m_pid > 0;
+    }
+    bool Running() {
+        if (m_pid <= 0) return false;
+        int status = 0;
+        if (waitpid(m_pid, &status, WNOHANG) == 0) return true;
+        m_status = status;
+        m_pid = -1;
+        return false;
+    }
+    // SIGTERM, then the exit code once it ends within ms; -1 when it does not (it is then killed).
+    int Terminate(UI32 ms) {
+        if (m_pid <= 0) return -1;
+        kill(m_pid, SIGTERM);
+        const UI32 start = platform::GetMilliseconds();
+        while (platform::GetMilliseconds() - start < ms) {
+            if (!Running()) return WIFEXITED(m_status) ? WEXITSTATUS(m_status) : -1;
+            platform::SleepMs(20);
+        }
+        return -1;
+    }
+    // Every whole line the client wrote to stderr so far.
+    const std::vector<std::string>& ErrorLines() {
+        char buffer[4096];
+        for (;;) {
+            const ssize_t n = m_err >= 0 ? read(m_err, buffer, sizeof buffer) : -1;
+            if (n <= 0) break;
+            m_partial.append(buffer, static_cast<size_t>(n));
+        }
+        for (size_t end; (end = m_partial.find('\n')) != std::string::npos;) {
+            m_lines.push_back(m_partial.substr(0, end));
+            m_partial.erase(0, end + 1);
+        }
+        return m_lines;
+    }
+
+private:
+    pid_t m_pid = -1;
+    int m_status = 0;
+    int m_err = -1;
+    std::string m_partial;
+    std::vector<std::string> m_lines;
+};
+
+inline bool FileExists(const std::string& path) { return access(path.c_str(), R_OK) == 0; }
+
+// The mapped top-level window of that name under the root, 0 when none.
+inline Window FindWindow(Display* display, Window parent, const char* name) {
+    Window root = 0, up = 0, *children = nullptr;
+    unsigned int count = 0;
+    if (!XQueryTree(display, parent, &root, &up, &children, &count)) return 0;
+    Window found = 0;
+    for (unsigned int i = 0; i < count && !found; ++i) {
+        char* title = nullptr;
+        XWindowAttributes a;
+        if (XFetchName(display, children[i], &title) && title) {
+            if (!std::strcmp(title, name) && XGetWindowAttributes(display, children[i], &a) &&
+                a.map_state == IsViewable)
+                found = children[i];
+            XFree(title);
+        }
+        if (!found) found = FindWindow(display, children[i], name);
+    }
+    if (children) XFree(children);
+    return found;
+}
+
+struct sTestExtension {
+    using FakeMotion = int (*)(Display*, int, int, int, unsigned long);
+    using FakeButton = int (*)(Display*, unsigned int, int, unsigned long);
+    using FakeKey = int (*)(Display*, unsigned int, int, unsigned long);
+    FakeMotion motion = nullptr;
+    FakeButton button = nullptr;
+    FakeKey key = nullptr;
+};
+
+inline const sTestExtension* TestExtension() {
+    static const sTestExtension extension = [] {
+        sTestExtension e;
+        if (void* library = dlopen("libXtst.so.6", RTLD_NOW)) {
+            e.motion = reinterpret_cast<sTestExtension::FakeMotion>(dlsym(library, "XTestFakeMotionEvent"));
+            e.button = reinterpret_cast<sTestExtension::FakeButton>(dlsym(library, "XTestFakeButtonEvent"));
+            e.key = reinterpret_cast<sTestExtension::FakeKey>(dlsym(library, "XTestFakeKeyEvent"));
+        }
+        return e;
+    }();
+    return extension.motion && extension.button && extension.key ? &extension : nullptr;
+}
+
+// Left clicks (one, or two for a double click) at a point of the window: the client sees the
+// pointer move there and the button go down and up.
+inline bool Click(Display* display, Window window, int x, int y, int clicks = 1) {
+    const sTestExtension* x11 = TestExtension();
+    if (!x11) return false;
+    int rootX = 0, rootY = 0;
+    Window child = 0;
+    XTranslateCoordinates(display, window, DefaultRootWindow(display), x, y, &rootX, &rootY, &child);
+    x11->motion(display, DefaultScreen(display), rootX, rootY, 0);
+    for (int i = 0; i < clicks; ++i) {
+        x11->button(display, Button1, True, 0);
+        x11->button(display, Button1, False, 0);
+    }
+    XFlush(display);
+    return true;
+}
+
+inline bool DoubleClick(Display* display, Window window, int x, int y) { return Click(display, window, x, y, 2); }
+
+// Keys by name (one-letter or key names such as "Return"), each pressed and let go.
+inline bool Keys(Display* display, const std::vector<std::string>& keys) {
+    const sTestExtension* x11 = TestExtension();
+    if (!x11) return false;
+    for (const std::string& name : keys) {
+        const KeyCode code = XKeysymToKeycode(display, XStringToKeysym(name.c_str()));
+        if (!code) return false;
+        x11->key(display, code, True, 20);
+        x11->key(display, code, False, 20);
+    }
+    XFlush(display);
+    return true;
+}
+
+// A left click at a point of the window, then, once the client has taken it, the keys.
+inline bool ClickAndType(Display* display, Window window, int x, int y, const std::vector<std::string>& keys) {
+    if (!Click(display, window, x, y)) return false;
+    // the client takes clicks through its frame and keys at once: the focus moves first
+    platform::SleepMs(400);
+    if (!Keys(display, keys)) return false;
+    platform::SleepMs(400);
+    return true;
+}
+
+// The key names that type a text of letters, digits and spaces.
+inline std::vector<std::string> Letters(const std::string& text) {
+    std::vector<std::string> out;
+    for (char c : text) out.emplace_back(c == ' ' ? std::string("space") : std::string(1, c));
+    return out;
+}
+
+inline int Channel(unsigned long pixel, unsigned long mask) {
+    int shift = 0;
+    while (mask && !(mask & 1)) {
+        mask >>= 1;
+        ++shift;
+    }
+    const unsigned long v = (pixel >> shift) & mask;
+    return mask ? static_cast<int>(v * 255 / mask) : 0;
+}
+
+// The window's pixels as a binary PPM file, for a person to look at when a check fails.
+inline bool SaveWindow(Display* display, Window window, int width, int height, const std::string& path) {
+    XImage* image = XGetImage(display, window, 0, 0, width, height, AllPlanes, ZPixmap);
+    if (!image) return false;
+    std::ofstream out(path, std::ios::binary);
+    out << "P6\n" << width << " " << height << "\n255\n";
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const unsigned long px = XGetPixel(image, x, y);
+            const char rgb[3] = {static_cast<char>(Channel(px, image->red_mask)),
+                                 static_cast<char>(Channel(px, image->green_mask)),
+                                 static_cast<char>(Channel(px, image->blue_mask))};
+            out.write(rgb, 3);
+        }
+    XDestroyImage(image);
+    return static_cast<bool>(out);
+}
+
+}  // namespace realclient

@@ -1,0 +1,200 @@
+// The real program's road into the world, under a virtual X server against the test peer in the
+// sample game folder: typed into the login dialog, the first world and the first slot chosen, the
+// player's character stands on the village map at the peer's tile and walks tile by tile to where
+// the map is clicked. The client's developer trace (VARDUN_TRACE) tells the character's tile. Run as
+// xvfb-run -a -s "-screen 0 1280x1024x24" (CTest does); VARDUN_WORLD_SHOTS=DIR keeps a picture of
+// the window at each stage.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/Clock.h"
+#include "tests/peer/PeerProcess.h"
+#include "tests/peer/PeerScript.h"
+#include "tests/support/FixtureWriter.h"
+#include "tests/support/GameFolder.h"
+#include "tests/support/SampleGameFolder.h"
+
+// Xlib last: its macros would clash with the headers above.
+#include "tests/client/binary/RealClient.h"
+
+namespace {
+
+using realclient::Click;
+using realclient::ClickAndType;
+using realclient::FindWindow;
+using realclient::Letters;
+
+constexpr int kViewWidth = 960;  // screen mode 2 windowed
+constexpr int kViewHeight = 720;
+constexpr UI32 kStageLimitMs = 60000;
+constexpr UI32 kEndLimitMs = 10000;
+// where the peer puts the player's character
+constexpr int kStartX = 33, kStartY = 36, kMap = 1;
+
+struct sTile {
+    int x = -1, y = -1, map = -1;
+    bool operator==(const sTile& o) const { return x == o.x && y == o.y && map == o.map; }
+};
+
+// The tiles the trace gave, in order.
+std::vector<sTile> OwnTiles(const std::vector<std::string>& lines) {
+    std::vector<sTile> out;
+    for (const std::string& line : lines) {
+        sTile t;
+        if (std::sscanf(line.c_str(), "[trace] own tile %d %d map %d", &t.x, &t.y, &t.map) == 3) out.push_back(t);
+    }
+    return out;
+}
+
+// The body of the last message of that type the client sent on the game link; empty when none.
+std::vector<UI8> LastGameBody(const peer::PeerProcess& p, UI16 type) {
+    std::vector<UI8> out;
+    for (const peer::PeerProcess::Msg& m : p.Received(peer::Link::Game))
+        if (m.bytes.size() >= 5 && (m.bytes[3] | m.bytes[4] << 8) == type) out.assign(m.bytes.begin() + 5, m.bytes.end());
+    return out;
+}
+
+class ClientWorldTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        testsupport::WriteSampleGameFolder();
+        const char* shots = std::getenv("VARDUN_WORLD_SHOTS");
+        if (shots) shotFolder = shots;
+    }
+    void Shot(const char* stage) {
+        if (shotFolder.empty() || !window) return;
+        realclient::SaveWindow(display, window, kViewWidth, kViewHeight, shotFolder + "/" + stage + ".ppm");
+    }
+    // Pumps until done() holds, the peer fails or the client ends; false then and after the limit.
+    bool Until(const std::function<bool()>& done, const std::function<void()>& act = nullptr,
+               UI32 limit = kStageLimitMs) {
+        const UI32 start = platform::GetMilliseconds();
+        while (platform::GetMilliseconds() - start < limit) {
+            peer.Poll();
+            client.ErrorLines();
+            if (!window) window = FindWindow(display, DefaultRootWindow(display), "Vardun");
+            if (done()) return true;
+            if (peer.HasLine("FAIL") || !client.Running()) return false;
+            if (act && window) act();
+            platform::SleepMs(20);
+        }
+        return false;
+    }
+    void TearDown() override {
+        if (const char* f = std::getenv("VARDUN_WORLD_ERRORS")) {
+            FILE* out = std::fopen(f, "w");
+            for (const std::string& l : client.ErrorLines()) std::fprintf(out, "%s\n", l.c_str());
+            for (const std::string& l : peer.Lines()) std::fprintf(out, "PEER %s\n", l.substr(0, 200).c_str());
+            std::fclose(out);
+        }
+    }
+    std::string Last() const { return peer.Lines().empty() ? "no peer output" : peer.Lines().back(); }
+
+    testsupport::TempGameFolder dir;
+    peer::PeerProcess peer;
+    realclient::ClientProcess client;
+    Display* display = nullptr;
+    Window window = 0;
+    std::string shotFolder;
+};
+
+TEST_F(ClientWorldTest, LogsInEntersTheVillageAndWalksWhereClicked) {
+    // the front port is the machine's: another run of a real-program check may hold it a while
+    const std::string script = testsupport::ReadFixture("client/SampleWorld.peer");
+    bool started = false;
+    for (UI32 start = platform::GetMilliseconds(); !started && platform::GetMilliseconds() - start < 60000;) {
+        started = peer.Start(VARDUN_PEER_PATH, script, 5700, 150);
+        if (!started) platform::SleepMs(500);
+    }
+    ASSERT_TRUE(started) << "port 5700 stayed taken";
+    ASSERT_TRUE(client.Start(VARDUN_CLIENT_PATH,
+                             {"VARDUN_TRACE=1", "ALSOFT_DRIVERS=null", "ASAN_OPTIONS=detect_leaks=0"}, true));
+    display = XOpenDisplay(nullptr);
+    ASSERT_NE(display, nullptr);
+    // windows come and go while the tree is walked: an error about a vanished one is no failure
+    XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
+
+    // the login dialog (its boxes at (100, 40) and (100, 70) of the dialog at (309, -8); the window
+    // shows the interface from (80, 40)) until the front server has the login, then the world
+    // list's first row until the client connects to the game server
+    UI32 lastAct = 0;
+    auto every = [&lastAct](UI32 ms) {
+        if (platform::GetMilliseconds() - lastAct < ms) return false;
+        lastAct = platform::GetMilliseconds();
+        return true;
+    };
+    ASSERT_TRUE(Until([&] { return peer.HasLine("RECV front 23"); },
+                      [&] {
+                          if (!every(2000)) return;
+                          ClickAndType(display, window, 349, 2, Letters("player"));
+                          std::vector<std::string> password = Letters("secret");
+                          password.push_back("Return");
+                          ClickAndType(display, window, 349, 32, password);
+                      }))
+        << Last();
+    Shot("1-worlds");
+    ASSERT_TRUE(Until([&] { return peer.HasLine("CONNECT game"); },
+                      [&] {
+                          if (every(500)) realclient::DoubleClick(display, window, 330, 141);
+                      }))
+        << Last();
+
+    // the character select with the peer's slots; its select button (at (12, 340) of the dialog at
+    // (98, -8), 150 x 28) enters the game with the first slot, chosen when the select opens
+    ASSERT_TRUE(Until([&] { return peer.HasLine("STEP 16 OK"); })) << Last();
+    platform::SleepMs(1500);
+    Shot("2-select");
+    ASSERT_TRUE(Until([&] { return peer.HasLine("STEP 17 OK"); },
+                      [&] {
+                          if (every(1500)) Click(display, window, 105, 306);
+                      }))
+        << Last();
+
+    // the player's character on the map at the peer's tile once the person record came
+    ASSERT_TRUE(Until([&] {
+        const std::vector<sTile> tiles = OwnTiles(client.ErrorLines());
+        return peer.HasLine("DONE") && !tiles.empty() && tiles.back() == sTile{kStartX, kStartY, kMap};
+    })) << Last();
+    platform::SleepMs(1500);
+    Shot("3-village");
+    EXPECT_TRUE(!LastGameBody(peer, 246).empty() || peer.HasLine("RECV game 246 ")) << "the person record was not asked for";
+
+    // a click on the map a few tiles away: the order goes out, comes back from the server, and the
+    // character walks there a tile at a time
+    const size_t before = OwnTiles(client.ErrorLines()).size();
+    ASSERT_TRUE(Until([&] { return !LastGameBody(peer, 240).empty(); },
+                      [&] {
+                          if (every(1500)) Click(display, window, kViewWidth / 2 + 160, kViewHeight / 2 + 60);
+                      }))
+        << Last();
+    const std::vector<UI8> order = LastGameBody(peer, 240);
+    ASSERT_GE(order.size(), 8u);
+    EXPECT_EQ(order[0], 4) << "a move order";
+    const sTile goal{order[4] | order[5] << 8, order[6] | order[7] << 8, kMap};
+    EXPECT_FALSE(goal == (sTile{kStartX, kStartY, kMap}));
+    ASSERT_TRUE(Until([&] {
+        const std::vector<sTile> tiles = OwnTiles(client.ErrorLines());
+        return !tiles.empty() && tiles.back() == goal;
+    })) << "the character did not reach " << goal.x << "," << goal.y;
+    EXPECT_TRUE(peer.HasLine("REPLY game 241"));
+    const std::vector<sTile> walk = OwnTiles(client.ErrorLines());
+    ASSERT_GT(walk.size(), before + 1) << "no tile between the start and the goal";
+    for (size_t i = before; i < walk.size(); ++i) {
+        const sTile& from = i == before ? walk[before - 1] : walk[i - 1];
+        EXPECT_LE(std::abs(walk[i].x - from.x), 1) << "a jump of more than one tile";
+        EXPECT_LE(std::abs(walk[i].y - from.y), 1) << "a jump of more than one tile";
+    }
+    platform::SleepMs(800);
+    Shot("4-walked");
+
+    XCloseDisplay(display);
+    EXPECT_EQ(client.Terminate(kEndLimitMs), 0);
+}
+
+}  // namespace

@@ -1,0 +1,137 @@
+// The sample game folder through the client's own loaders: the create step reads every table
+// without an error report, the village map loads with its tiles, field objects and gate, and every
+// character kind has its standing and walking pictures in the eight directions.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "NLib/Managers.h"
+#include "NLib/NClientSettings.h"
+#include "NLib/NSprFile.h"
+#include "client/cltClient.h"
+#include "client/frame/LoadingWindow.h"
+#include "common/map/cltFieldObjectInfo.h"
+#include "common/map/cltMapCommon.h"
+#include "common/map/cltMapManager.h"
+#include "common/map/cltTileSetManager.h"
+#include "common/records/KindConstants.h"
+#include "common/records/cltCharAnimationManager.h"
+#include "common/records/cltKindInfoSet.h"
+#include "graphics/CGraphics.h"
+#include "platform/ErrorSink.h"
+#include "tests/support/CodePageScope.h"
+#include "tests/support/GameFolder.h"
+#include "tests/support/RecordingDialogs.h"
+#include "tests/support/SampleGameFolder.h"
+
+namespace {
+
+std::vector<std::string> Reports() {
+    std::vector<std::string> out;
+    for (const auto& r : platform::TakeRecordedErrors()) {
+        const std::string line = r.caption + "|" + r.text;
+        if (std::find(out.begin(), out.end(), line) == out.end()) out.push_back(line);
+    }
+    return out;
+}
+
+class SampleFolderTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        platform::SetErrorEcho(false);
+        saved = g_clClientSettings;
+        g_clClientSettings.bInterfaceSwitch = true;
+        g_clClientSettings.bFullScreen = false;
+        testsupport::RegisterRecordingDialogs();
+        testsupport::WriteSampleGameFolder();
+        platform::TakeRecordedErrors();
+        client = std::make_unique<cltClient>();
+        client->uiServiceArea = ConstServiceArea_English;
+        client->siScreenMode = 2;
+    }
+    void TearDown() override {
+        client.reset();
+        DialogClasses().ResetToDefaults();
+        g_clClientSettings = saved;
+        g_LoadingWindow.Reset();
+        platform::TakeRecordedErrors();
+    }
+
+    testsupport::TempGameFolder dir;
+    testsupport::CodePageScope codePage{platform::GetCodePage()};
+    sClientSettings saved;
+    std::unique_ptr<cltClient> client;
+};
+
+TEST_F(SampleFolderTest, TheCreateStepAndTheVillageMapLoadWithoutAReport) {
+    ASSERT_TRUE(client->Create());
+    EXPECT_EQ(Reports(), std::vector<std::string>{});
+
+    cltMapManager* maps = MainManager<cltMapManager>(client.get());
+    ASSERT_NE(maps, nullptr);
+    ASSERT_NE(maps->GetMapInfo(1), nullptr);
+    ASSERT_EQ(maps->LoadMapByIndex(client.get(), 1, 0), 1);
+    EXPECT_EQ(Reports(), std::vector<std::string>{});
+    const cltMapCommon* map = maps->GetMap(1);
+    ASSERT_NE(map, nullptr);
+    EXPECT_EQ(map->GetWidth(), 64);
+    EXPECT_EQ(map->GetHeight(), 64);
+    // the square in the middle is open ground, a house blocks its tiles, the gate stands at the
+    // north road's end
+    EXPECT_EQ(map->GetCollisionWord(33, 33), BLOCK_LAND);
+    EXPECT_EQ(map->GetFieldObjectAt(23, 23), 902);
+    EXPECT_NE(map->GetCollisionWord(23, 23) & BLOCK_NORMAL, 0u);
+    EXPECT_EQ(map->GetFieldObjectAt(33, 3), 900);
+    EXPECT_EQ(map->GetFieldObjectValue(33, 3), 1);
+
+    // every tile the map names has its picture
+    cltTileSetManager* sets = MainManager<cltTileSetManager>(client.get());
+    ASSERT_NE(sets, nullptr);
+    const cltTileSet* ground = sets->GetTileSetOfUnique(1);
+    ASSERT_NE(ground, nullptr);
+    ASSERT_TRUE(ground->IsImageLoaded());
+    const cltTileLayer* cells = map->GetTileLayer(0);
+    for (SI32 y = 0; y < 64; ++y)
+        for (SI32 x = 0; x < 64; ++x)
+            ASSERT_LT(cells->GetField0(x, y), ground->GetImage(cells->GetField1(x, y))->GetFrameNum()) << x << "," << y;
+}
+
+TEST_F(SampleFolderTest, EveryKindStandsAndWalksInTheEightDirections) {
+    ASSERT_TRUE(client->Create());
+    const cltKindInfoSet* kinds = MainManager<cltKindInfoSet>(client.get());
+    ASSERT_NE(kinds, nullptr);
+    for (SI32 kind : {5, 6, 7, 8, 30}) {
+        SCOPED_TRACE(kind);
+        const cltKindInfo* info = kinds->GetKindInfo(kind);
+        ASSERT_NE(info, nullptr);
+        EXPECT_EQ(info->IsAtb(ATB_MONSTER), kind == 30);
+        EXPECT_GT(info->GetMoveSpeed(), 0);
+        for (SI32 ani : {ANITYPE_WAIT0, ANITYPE_MOVE}) {
+            auto& animations = const_cast<cltCharAnimationManager&>(info->clCharAniManager);
+            ASSERT_NE(animations.GetAnimation(ani), nullptr);
+            const SI32 state[3] = {};
+            for (SI32 direction : {1, 4, 5, 16, 20, 64, 65, 80})
+                for (SI32 step = 0; step < 4; ++step) {
+                    cltCharDrawImage out;
+                    ASSERT_TRUE(animations.DecideDrawImg(ani, direction, step, state, 0, &out));
+                    ASSERT_NE(out.pclImage, nullptr);
+                    ASSERT_TRUE(out.pclImage->IsLoaded());
+                    EXPECT_LT(out.siFrame, out.pclImage->GetFrameNum());
+                }
+        }
+    }
+    EXPECT_EQ(Reports(), std::vector<std::string>{});
+}
+
+TEST_F(SampleFolderTest, TheFolderStaysSmall) {
+    std::uintmax_t bytes = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(dir.Path()))
+        if (entry.is_regular_file()) bytes += entry.file_size();
+    EXPECT_LT(bytes, 5u * 1024 * 1024);
+}
+
+}  // namespace
