@@ -6,6 +6,7 @@
 #include "dialogs/trade/npc/CNTradeMerchantDlg.h"
 #include "dialogs/trade/npc/CNTradeMerchantHorseDlg.h"
 #include "dialogs/trade/npc/NPCDialogParts.h"
+#include "dialogs/trade/private/CNPrivateRepairDlg.h"
 #include "dialogs/trade/private/CNPrivateTradeButtonDlg.h"
 #include "dialogs/trade/private/CNPrivateTradeDlg.h"
 
@@ -28,5 +29,6 @@ void RegisterTradeDialogClasses(cltDialogClasses& classes) {
     classes.Set(CNNPCMenuDlg::kIndex, npcdialogs::DialogClass<CNNPCMenuDlg>());
     classes.Set(CNInvestmentDlg::kIndex, npcdialogs::DialogClass<CNInvestmentDlg>());
     classes.Set(CNTradeMerchantHorseDlg::kIndex, npcdialogs::DialogClass<CNTradeMerchantHorseDlg>());
+    classes.Set(CNPrivateRepairDlg::kIndex, {&Construct<CNPrivateRepairDlg>, nullptr, nullptr});
     RegisterMakingDialogClasses(classes);
 }
