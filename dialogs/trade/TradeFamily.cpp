@@ -2,6 +2,7 @@
 
 #include "dialogs/trade/making/MakingDialogs.h"
 #include "dialogs/trade/npc/CNNPCMenuDlg.h"
+#include "dialogs/trade/npc/CNNPCRepairDlg.h"
 #include "dialogs/trade/npc/CNNPCTrade1Dlg.h"
 #include "dialogs/trade/npc/CNTradeMerchantDlg.h"
 #include "dialogs/trade/npc/CNTradeMerchantHorseDlg.h"
@@ -30,5 +31,6 @@ void RegisterTradeDialogClasses(cltDialogClasses& classes) {
     classes.Set(CNInvestmentDlg::kIndex, npcdialogs::DialogClass<CNInvestmentDlg>());
     classes.Set(CNTradeMerchantHorseDlg::kIndex, npcdialogs::DialogClass<CNTradeMerchantHorseDlg>());
     classes.Set(CNPrivateRepairDlg::kIndex, {&Construct<CNPrivateRepairDlg>, nullptr, nullptr});
+    classes.Set(CNNPCRepairDlg::kIndex, {&Construct<CNNPCRepairDlg>, nullptr, nullptr});
     RegisterMakingDialogClasses(classes);
 }

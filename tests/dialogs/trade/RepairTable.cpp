@@ -1,4 +1,5 @@
-// The trade family's repair rows: the private repair window from its layout.
+// The trade family's repair rows: the private repair window from its layout, and the NPC repair
+// dialog, which its factory builds without a layout (its Create is the base's).
 #include "tests/dialogs/DialogFamilyTable.h"
 #include "tests/dialogs/trade/private/RepairLayouts.h"
 
@@ -14,6 +15,7 @@ std::vector<dialogtest::sFamilyDialog> RepairRows() {
     return {
         {121, "CNPrivateRepairDlg", &repairtest::WritePrivateRepairLayout, repairtest::PrivateRepairLayout().file, names,
          true, ids},
+        {102, "CNNPCRepairDlg", nullptr, nullptr, {}, false},
     };
 }
 
