@@ -10,7 +10,6 @@ void RegisterActionDialogClasses(cltStandInClasses& classes) {
     classes.Add<cltPartyActionStandIn>(30);
     classes.Add<cltMerchantActionStandIn>(DLG_FOREIGN_MERCHANT);
     classes.Add<cltCharStatusStandIn>(92);
-    classes.AddAt<cltPrivateTradeActionStandIn, 121>();
     classes.Add<cltHintStandIn>(124);
     classes.Add<cltMiniMapStandIn>(138);
     classes.Add<cltHouseActionStandIn>(185);

@@ -40,13 +40,6 @@ public:
     bool PopRequest(void*) override { return false; }
 };
 
-// CNPrivateRepairDlg (121).
-class cltPrivateTradeActionStandIn : public cltStandInDlg, public cltPrivateTradeFace {
-public:
-    explicit cltPrivateTradeActionStandIn(SI16 index) : cltStandInDlg(index) {}
-    bool PopPendingRequest(sPrivateTradeAction*) override { return false; }
-};
-
 // CNForeignMerchantNormal2Dlg (60).
 class cltMerchantActionStandIn : public cltStandInDlg, public cltForeignMerchantFace {
 public:

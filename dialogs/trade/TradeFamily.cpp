@@ -2,10 +2,12 @@
 
 #include "dialogs/trade/making/MakingDialogs.h"
 #include "dialogs/trade/npc/CNNPCMenuDlg.h"
+#include "dialogs/trade/npc/CNNPCRepairDlg.h"
 #include "dialogs/trade/npc/CNNPCTrade1Dlg.h"
 #include "dialogs/trade/npc/CNTradeMerchantDlg.h"
 #include "dialogs/trade/npc/CNTradeMerchantHorseDlg.h"
 #include "dialogs/trade/npc/NPCDialogParts.h"
+#include "dialogs/trade/private/CNPrivateRepairDlg.h"
 #include "dialogs/trade/private/CNPrivateTradeButtonDlg.h"
 #include "dialogs/trade/private/CNPrivateTradeDlg.h"
 
@@ -28,5 +30,7 @@ void RegisterTradeDialogClasses(cltDialogClasses& classes) {
     classes.Set(CNNPCMenuDlg::kIndex, npcdialogs::DialogClass<CNNPCMenuDlg>());
     classes.Set(CNInvestmentDlg::kIndex, npcdialogs::DialogClass<CNInvestmentDlg>());
     classes.Set(CNTradeMerchantHorseDlg::kIndex, npcdialogs::DialogClass<CNTradeMerchantHorseDlg>());
+    classes.Set(CNPrivateRepairDlg::kIndex, {&Construct<CNPrivateRepairDlg>, nullptr, nullptr});
+    classes.Set(CNNPCRepairDlg::kIndex, {&Construct<CNNPCRepairDlg>, nullptr, nullptr});
     RegisterMakingDialogClasses(classes);
 }

@@ -468,6 +468,20 @@ Seeds PrivateTradeSeeds() {
     };
 }
 
+// One valid body each of the NPC repair's answers (type first): the price of a repair and the paid
+// service that reports a repair paid.
+Seeds NPCRepairSeeds() {
+    auto le = [](UI64 v, size_t n) {
+        Bytes b(n);
+        for (size_t i = 0; i < n; ++i) b[i] = static_cast<UI8>(v >> (8 * i));
+        return b;
+    };
+    return {
+        {"repairprice", Cat({le(313, 2), le(5010, 2), Bytes(6, 0), le(1500, 8)})},
+        {"repairpaid", Cat({le(259, 2), le(8500, 8), le(static_cast<UI64>(-1500LL), 8), le(16, 4), Bytes(4, 0)})},
+    };
+}
+
 // One whole body each of the NPC merchants' answers (type first): the goods, the investment list, the
 // trade merchant's offer and the potter's quote.
 Seeds NPCTradeSeeds() {
@@ -543,6 +557,7 @@ const std::map<std::string, std::function<Seeds(const fs::path&)>>& Makers() {
              for (auto& seed : PersonChatSeeds()) s.push_back(std::move(seed));
              for (auto& seed : PresenceSeeds()) s.push_back(seed);
              for (auto& seed : PrivateTradeSeeds()) s.push_back(std::move(seed));
+             for (auto& seed : NPCRepairSeeds()) s.push_back(std::move(seed));
              for (auto& seed : NPCTradeSeeds()) s.push_back(std::move(seed));
              for (auto& seed : MakingSeeds()) s.push_back(seed);
              // a body one byte short of each registered row's minimum

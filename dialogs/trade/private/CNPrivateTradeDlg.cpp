@@ -21,6 +21,7 @@
 #include "common/protocol/Msg6000Community.h"
 #include "common/records/cltHorseManager.h"
 #include "common/records/cltPersonInfo.h"
+#include "dialogs/trade/private/CNPTradeChildDlgs.h"
 #include "interface/CButton.h"
 #include "interface/CEditBox.h"
 #include "interface/CImageStatic.h"
@@ -99,6 +100,11 @@ CNPrivateTradeDlg::CNPrivateTradeDlg() {
 }
 
 CNPrivateTradeDlg::~CNPrivateTradeDlg() {
+    // the pages are children of the window: they go first
+    m_pPage4.reset();
+    m_pPage3.reset();
+    m_pPage2.reset();
+    m_pPage1.reset();
     // the controls leave the dialog's list before the dialog goes
     for (auto& b : m_pButton) b.reset();
     m_pStatus.reset();
@@ -170,6 +176,16 @@ void CNPrivateTradeDlg::Create() {
     m_pExplain[SIDE_PARTNER]->SetText(" ");
     m_pButton[ID_PAGE4 - kFirstButton]->Show(false);
 
+    m_pPage1 = std::make_unique<CNPTradeChild1Dlg>();
+    m_pPage1->Create(this);
+    m_pPage2 = std::make_unique<CNPTradeChild2Dlg>();
+    m_pPage2->Create(this);
+    m_pPage3 = std::make_unique<CNPTradeChild3Dlg>();
+    m_pPage3->Create(this);
+    m_pPage4 = std::make_unique<CNPTradeChild4Dlg>();
+    m_pPage4->Create(this);
+    m_pPage1->Show(true);
+
     m_clQueue.Fill(kQueueNodes, kQueueNodeSize);
 
     m_pList[SIDE_OWN]->SetColumn(0, kListWidth, GetTxtFromMgr(3403));
@@ -208,6 +224,11 @@ void CNPrivateTradeDlg::StartTrade(SI32 partner, SI16 level, const char* name, c
     m_siAcceptCounter = 0;
     m_siTradeIndex = tradeIndex;
     m_siTradeKey = tradeKey;
+    if (CEditBox* money = m_pPage1->GetMoneyBox()) {
+        money->SetText("0");
+        money->Enable(true);
+    }
+    if (CButton* button = m_pPage1->GetMoneyButton()) button->Enable(true);
     m_bAccepted = false;
     m_pButton[ID_PAGE1 - kFirstButton]->Enable(true);
     m_pExplain[SIDE_PARTNER]->Enable(true);
@@ -226,6 +247,10 @@ void CNPrivateTradeDlg::StartTrade(SI32 partner, SI16 level, const char* name, c
 
     m_pExplain[SIDE_OWN]->SetText(" ");
     m_pExplain[SIDE_PARTNER]->SetText(" ");
+    m_siStockVillage = 0;
+    m_siStockAmount = 0;
+    m_pPage2->FillStocks();
+    if (CEditBox* amount = m_pPage2->GetAmountBox()) amount->SetText("0");
     m_siSelectedOwnRow = -1;
     m_uiActionInterval = kActionIntervalMs;
     m_bOpen = true;
@@ -237,6 +262,22 @@ void CNPrivateTradeDlg::Action() {
     m_pBusy->m_siImageFrame = m_siAnimationFrame;
     m_siAnimationFrame = m_siAnimationFrame >= 5 ? 3 : static_cast<SI16>(m_siAnimationFrame + 1);
     if (!m_bAccepted && std::abs(Now() - m_siChangeTime) > kAcceptAgainMs) GetAcceptButton()->Enable(true);
+    if (m_pPage1->IsItemsChanged()) m_pPage1->FillItems();
+    if (m_pPage2->IsStocksChanged()) m_pPage2->FillStocks();
+    if (m_pPage4->IsHousesChanged()) m_pPage4->FillHouses();
+}
+
+bool CNPrivateTradeDlg::PartnerChangedWithin(SI32 now, SI32 span) const {
+    return m_bPartnerChanged && std::abs(now - m_siPartnerChangeTime) <= span;
+}
+
+void CNPrivateTradeDlg::ShowPage(SI32 page) {
+    CDialogBase* pages[] = {m_pPage1.get(), m_pPage2.get(), m_pPage3.get()};
+    CDialogBase* shown = pages[page];
+    if (!shown || shown->IsShown()) return;
+    for (CDialogBase* other : pages)
+        if (other && other != shown && other->IsShown()) other->Show(false);
+    shown->Show(true);
 }
 
 void CNPrivateTradeDlg::ShowNoticeText(SI32 text) {
@@ -288,7 +329,10 @@ void CNPrivateTradeDlg::OnEvent(SI32 event, SI32 controlId, CControllerObj*) {
             if (m_bAccepted) QueueCancelAccept();
             else if (std::abs(Now() - m_siChangeTime) >= kAcceptClickMs) QueueAccept();
             break;
-        default: break;  // the page tabs show the pages, which are built with them
+        case ID_PAGE1: ShowPage(0); break;
+        case ID_PAGE2: ShowPage(1); break;
+        case ID_PAGE3: ShowPage(2); break;
+        default: break;  // the house tab is hidden and does nothing
     }
 }
 
@@ -548,7 +592,10 @@ void CNPrivateTradeDlg::ShowRow(SI32 side) {
 SI32 CNPrivateTradeDlg::BeginChange(SI32 owner) {
     m_siChangeTime = Now();
     if (CButton* accept = GetAcceptButton()) accept->Enable(false);
-    return owner == m_siPartner ? SIDE_PARTNER : SIDE_OWN;
+    if (owner != m_siPartner) return SIDE_OWN;
+    m_bPartnerChanged = true;
+    m_siPartnerChangeTime = m_siChangeTime;
+    return SIDE_PARTNER;
 }
 
 void CNPrivateTradeDlg::OnItemSet(const UI8* body, size_t length) {

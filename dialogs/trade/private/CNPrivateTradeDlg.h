@@ -4,8 +4,8 @@
 // action pump sends the oldest one each pass. The server's answers change one side of the trade
 // copy (the own side first, the partner's second) and refill that side's list; every change of
 // either offer disables the accept button, which comes back 3,000 ms later unless the player has
-// accepted. The pages that put items, stock, houses and horses up call the queue operations with
-// what they hold.
+// accepted. Its four pages (items and money, stock, horse, house) are child dialogs built with it;
+// they check their offers and call the queue operations with what they hold.
 #include <cstddef>
 #include <memory>
 
@@ -22,6 +22,10 @@ class CEditBox;
 class CListBox;
 class COutLine;
 class CStaticText;
+class CNPTradeChild1Dlg;
+class CNPTradeChild2Dlg;
+class CNPTradeChild3Dlg;
+class CNPTradeChild4Dlg;
 struct sPrivateTradeStartMsg;
 
 class CNPrivateTradeDlg : public CDialogBase, public cltPrivateTradeFace {
@@ -141,12 +145,27 @@ public:
         return const_cast<CNPrivateTradeDlg*>(this)->Side(side);
     }
     CButton* GetAcceptButton() const { return m_pButton[ID_ACCEPT - kFirstButton].get(); }
+    CButton* GetButton(SI16 id) const {
+        return id >= kFirstButton && id < kFirstButton + kButtonCount ? m_pButton[id - kFirstButton].get() : nullptr;
+    }
     CEditBox* GetNoticeBox() const { return m_pNotice.get(); }
     CEditBox* GetExplainBox(SI32 side) const { return m_pExplain[side].get(); }
     CListBox* GetList(SI32 side) const { return m_pList[side].get(); }
     CStaticText* GetStatusLine() const { return m_pStatus.get(); }
+    CNPTradeChild1Dlg* GetItemPage() const { return m_pPage1.get(); }
+    CNPTradeChild2Dlg* GetStockPage() const { return m_pPage2.get(); }
+    CNPTradeChild3Dlg* GetHorsePage() const { return m_pPage3.get(); }
+    CNPTradeChild4Dlg* GetHousePage() const { return m_pPage4.get(); }
+    SI32 GetStockVillage() const { return m_siStockVillage; }
+    SI32 GetStockAmount() const { return m_siStockAmount; }
+    // The partner's offer changed less than the span before now.
+    bool PartnerChangedWithin(SI32 now, SI32 span) const;
 
 private:
+    friend class CNPTradeChild2Dlg;
+    friend class CNPTradeChild4Dlg;
+    static constexpr SI32 kStockEntries = 10;
+    static constexpr SI32 kHouseEntries = 10;
     static constexpr SI16 kFirstButton = ID_HELP;
     static constexpr SI32 kButtonCount = ID_HELP_REMOVE - ID_HELP + 1;
     static void Callback(CDialogController* dialog, SI32 event, SI32 controlId, CControllerObj* control);
@@ -179,6 +198,15 @@ private:
     SI16 m_siAnimationFrame = 3;
     cltPrivateTradeInfo m_clTrade;
     NNodePool m_clQueue{false};
+    bool m_bPartnerChanged = false;
+    SI32 m_siPartnerChangeTime = 0;
+    // The person's stock and real-estate entries as the pages last showed them, and the choice.
+    SI32 m_siStockVillageCopy[kStockEntries] = {};
+    SI32 m_siStockAmountCopy[kStockEntries] = {};
+    SI32 m_siStockVillage = 0;
+    SI32 m_siStockAmount = 0;
+    SI32 m_siHouseVillageCopy[kHouseEntries] = {};
+    SI32 m_siHouseIndexCopy[kHouseEntries] = {};
 
     std::unique_ptr<COutLine> m_pOutline[3];
     std::unique_ptr<CStaticText> m_pBusy;
@@ -188,6 +216,11 @@ private:
     std::unique_ptr<CEditBox> m_pExplain[2];    // own, partner
     std::unique_ptr<CStaticText> m_pStatus;
     std::unique_ptr<CButton> m_pButton[kButtonCount];
+    std::unique_ptr<CNPTradeChild1Dlg> m_pPage1;
+    std::unique_ptr<CNPTradeChild2Dlg> m_pPage2;
+    std::unique_ptr<CNPTradeChild3Dlg> m_pPage3;
+    std::unique_ptr<CNPTradeChild4Dlg> m_pPage4;
+    void ShowPage(SI32 page);
 };
 
 // Answer 5401 in mode 0: the window built when missing and started with the partner.

@@ -36,7 +36,6 @@ std::vector<sFamilyDialog> StandInRows() {
         {109, "CNPersonalShopNewDlg", nullptr, nullptr, {}},
         {110, "CNPersonalShopSearchDlg", nullptr, nullptr, {}},
         {111, "CNWennyManDlg", nullptr, nullptr, {}},
-        {121, "CNPrivateRepairDlg", nullptr, nullptr, {}},
         {124, "CNHintDlg", nullptr, nullptr, {}},
         {125, "CNMudangDlg", nullptr, nullptr, {}},
         {129, "CNPlayMatchDlg", nullptr, nullptr, {}},

@@ -35,6 +35,12 @@ protected:
         for (int key : {2132, 2133, 2322, 2324, 2326, 2329, 2330, 2331, 2347, 2350, 2351, 2358, 2359, 2360, 3403,
                         3404, 3412, 3897, 3902, 6039, 5893})
             text(key, std::string("t").append(std::to_string(key)));
+        for (int key : {1306, 1425, 1426, 1427, 1428, 1429, 1430, 2315, 2316, 2317, 2327, 2348, 2349, 2352, 2353, 2354, 2356, 3405, 3411})
+            text(key, std::string("t").append(std::to_string(key)));
+        text(2318, "from level %d");
+        text(2355, "house from level %d");
+        text(2338, "%s house %d");
+        text(1431, "#item# for #money#");
         text(611, " gold");
         text(2328, "%s (%d)");
         text(2337, "money #limitmoney#, stock #limitstock#, again #limitmoney#");
