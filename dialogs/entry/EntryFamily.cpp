@@ -104,3 +104,14 @@ bool cltEntryFamilyDialogs::TakeCharSelectEnter() {
     CNSelectCharDlg* dialog = CharSelect();
     return dialog && dialog->TakeHandOff();
 }
+
+bool cltEntryFamilyDialogs::PanelExists(SI32 index) const { return m_client.GetDialog(index) != nullptr; }
+
+bool cltEntryFamilyDialogs::IsPanelShown(SI32 index) const {
+    const CDialogController* panel = m_client.GetDialog(index);
+    return panel && panel->IsShown();
+}
+
+void cltEntryFamilyDialogs::ShowPanel(SI32 index) {
+    if (CDialogController* panel = m_client.GetDialog(index)) panel->Show(true);
+}

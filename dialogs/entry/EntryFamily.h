@@ -45,9 +45,10 @@ public:
     bool TakeCharSelectEnter() override;
     void ShowNotifyText(const char* title, const char* text) override { m_pInner->ShowNotifyText(title, text); }
     void ShowAdminNotice(const char* text) override { m_pInner->ShowAdminNotice(text); }
-    bool PanelExists(SI32 index) const override { return m_pInner->PanelExists(index); }
-    bool IsPanelShown(SI32 index) const override { return m_pInner->IsPanelShown(index); }
-    void ShowPanel(SI32 index) override { m_pInner->ShowPanel(index); }
+    // the game screen's panels are whatever the start-up pass built at their rows
+    bool PanelExists(SI32 index) const override;
+    bool IsPanelShown(SI32 index) const override;
+    void ShowPanel(SI32 index) override;
 
     CNSelectWorldListDlg* WorldList() const;
     // The dialog of row 47 when it is the login dialog, built when the slot is empty.

@@ -170,7 +170,7 @@ TEST_F(ClientWorldTest, LogsInEntersTheVillageAndWalksWhereClicked) {
     const size_t before = OwnTiles(client.ErrorLines()).size();
     ASSERT_TRUE(Until([&] { return !LastGameBody(peer, 240).empty(); },
                       [&] {
-                          if (every(1500)) Click(display, window, kViewWidth / 2 + 160, kViewHeight / 2 + 60);
+                          if (every(1500)) Click(display, window, kViewWidth / 2 + 160, kViewHeight / 2 - 120);
                       }))
         << Last();
     const std::vector<UI8> order = LastGameBody(peer, 240);

@@ -231,4 +231,17 @@ TEST_F(WorldListDialogTest, TheFamilyAnswersTheLoginRoadFromTheRealDialog) {
     EXPECT_FALSE(dialogs->WorldListExists());
 }
 
+TEST_F(WorldListDialogTest, TheGamePanelsAreTheDialogsBuiltAtTheirRows) {
+    auto* dialogs = dynamic_cast<cltEntryFamilyDialogs*>(&client->GetEntryDialogs());
+    ASSERT_NE(dialogs, nullptr);
+    EXPECT_FALSE(dialogs->PanelExists(195));
+    dialogs->ShowPanel(195);  // nothing to show
+    client->CreateInterface(195, true);
+    ASSERT_TRUE(dialogs->PanelExists(195));
+    client->GetDialog(195)->Show(false);
+    EXPECT_FALSE(dialogs->IsPanelShown(195));
+    dialogs->ShowPanel(195);
+    EXPECT_TRUE(dialogs->IsPanelShown(195));
+}
+
 }  // namespace
