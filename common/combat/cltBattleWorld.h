@@ -12,6 +12,7 @@
 
 class cltCharCommon;
 class cltCommonLogic;
+class NMsgShareBuffer;
 
 constexpr SI32 BATTLE_MAX_KIND = 400;
 constexpr SI32 BATTLE_MAX_VILLAGE = 100;
@@ -79,8 +80,9 @@ public:
     std::vector<sBattleResponse> clResponses;
     // The PVP end, the village-war kill and the drop operations are not built yet: their calls.
     std::vector<std::string> clCalls;
-    // The progress markers (type 130) of the experience rules, as the shared ring would carry them.
-    std::vector<SI32> clProgress;
+    // The shared-memory ring that the experience rules' progress markers (type 130) go to; none
+    // when null.
+    NMsgShareBuffer* pclTrace = nullptr;
 
     // ---- queries ----
     // Value n of weapon-master slot s (1 or 2) of the character; 0 without that slot.

@@ -6,6 +6,7 @@
 
 #include "NLib/Managers.h"
 #include "NLib/NPacket.h"
+#include "NLib/NShareBuffer.h"
 #include "NLib/Services.h"
 #include "NLib/cltCommonLogic.h"
 #include "common/characters/cltCharCommon.h"
@@ -24,6 +25,7 @@
 namespace {
 
 constexpr SI32 kDrainMagicType = 11;
+constexpr SI32 kProgressKind = 130;
 constexpr SI32 STATUSWORD_GUARDED = 0x200000;
 constexpr SI32 STATUS_SPECIAL_GUARD = 16;
 constexpr SI32 kClaimSteps = 100;
@@ -65,7 +67,9 @@ static_assert(sizeof(sMsgGetExpBody) == 12);
 
 }  // namespace
 
-void cltBattleRules::Progress(SI32 step) { m_world.clProgress.push_back(step); }
+void cltBattleRules::Progress(SI32 step) {
+    if (m_world.pclTrace) m_world.pclTrace->Post(kProgressKind, step, 0, 0);
+}
 
 SI32 cltBattleRules::CalcHuntExp(SI32 attackerId, SI32 targetId, SI32 damage) {
     cltCharCommon* attacker = Char(attackerId);
@@ -288,10 +292,8 @@ void cltBattleRules::GiveHuntExp(SI32 id, SI64 amount) {
         if (ownerId && Alive(ownerId)) {
             cltCharServer* owner = Server(ownerId);
             const SI32 share = static_cast<SI32>(static_cast<double>(amount * 30) * kShareFactor);
-            if (owner && share > 0) {
-                owner->IncreaseExp(share);
-                owner->AddSkillExp(SKILL_SUMMON_SKILL, static_cast<SI32>(amount / 10));
-            }
+            if (owner && share > 0) owner->IncreaseExp(share);
+            if (owner) owner->AddSkillExp(SKILL_SUMMON_SKILL, static_cast<SI32>(amount / 10));
             if (owner) amount = amount + amount * m_world.SkillTotal(*Char(ownerId), SKILL_SUMMON_SKILL) / 100;
             if (amount <= 0) return;
         }

@@ -12,6 +12,9 @@
 #include "common/combat/cltDamageRules.h"
 #include "common/combat/cltMagicManager.h"
 #include "common/protocol/Msg0200Char.h"
+#include "common/services/PartyQueries.h"
+#include "NLib/NShareBuffer.h"
+#include "NLib/Services.h"
 #include "platform/SystemTime.h"
 #include "tests/common/characters/CharTestSupport.h"
 
@@ -483,6 +486,238 @@ TEST_F(DamageTest, DrainOnKillAfterTheSkillRollAndTheDrainCap) {
     EXPECT_TRUE(s->Drain(1000, 30, 0));
     EXPECT_EQ(a->GetLife(), 1000);
     EXPECT_FALSE(s->Drain(1000, 30, 0));
+}
+
+// ---- hunting experience ----
+
+class FakeParties : public cltPartyQueries {
+public:
+    bool GetPartyMembers(SI32 party, cltPartyMemberEntry (&out)[MAX_PARTY_MEMBER]) override {
+        if (party != 7) return false;
+        for (SI32 i = 0; i < MAX_PARTY_MEMBER; ++i) out[i] = members[i];
+        return true;
+    }
+    void NotifyPartyMove(SI32, SI32, SI32, SI32) override {}
+    bool IsPartyMember(SI32, SI32) override { return false; }
+    bool IsMyPartyMember(SI32) override { return false; }
+    bool IsMyPartyMemberPresent(SI32) override { return false; }
+    cltPartyMemberEntry members[MAX_PARTY_MEMBER];
+};
+
+class HuntExpTest : public DamageTest {
+protected:
+    void SetUp() override {
+        DamageTest::SetUp();
+        world.clKind[KIND_WOLF].siExp = 300;
+        Char(1, KIND_HERO);
+        Monster(8500, 1000);
+    }
+    void TearDown() override {
+        ClearService<cltPartyQueries>(&parties);
+        DamageTest::TearDown();
+    }
+    cltCharCommon* Monster(SI32 id, SI32 life) {
+        cltCharCommon* m = Char(id, KIND_WOLF, life);
+        m->GetPersonInfo()->clIP.clCommon.siLevel = 1;  // worth: the kind's 300
+        return m;
+    }
+    static void Strength(cltCharCommon* c, SI32 power) {
+        cltBasicAbility& b = c->GetPersonInfo()->clIP.clCommon.clBA;
+        b.siStr = static_cast<SI16>(power * 2);
+        b.siDex = b.siVit = b.siMag = 0;
+    }
+    std::vector<std::string> ExpCalls(SI32 id) {
+        std::vector<std::string> out;
+        for (const std::string& c : Server(id)->clCalls)
+            if (c.rfind("IncreaseExp", 0) == 0 || c.rfind("AddSkillExp", 0) == 0) out.push_back(c);
+        return out;
+    }
+    FakeParties parties;
+};
+
+TEST_F(HuntExpTest, AShareWhileTheTargetLivesAndTheWorthOnTheKill) {
+    Script({1});
+    EXPECT_EQ(rules->CalcHuntExp(1, 8500, 100), 10);  // 100 x 300 / 1,000 / 3
+    ExpectAllDrawn();
+    // a hit above 32,767 keeps its share
+    Monster(8501, 1000000);
+    Script({1});
+    EXPECT_EQ(rules->CalcHuntExp(1, 8501, 40000), 4);
+    Monster(8501, 0)->SetLife(0);
+    Script({1});
+    EXPECT_EQ(rules->CalcHuntExp(1, 8501, 40000), 300);
+    // a dead attacker wears no health: no draw
+    Char(2, KIND_HERO)->SetLife(0);
+    Script({});
+    EXPECT_EQ(rules->CalcHuntExp(2, 8500, 100), 10);
+    ExpectAllDrawn();
+    // the bonus percents add up and apply once: buffs 7 and 8 give 150 %
+    cltCharCommon* a = cm->GetChar(1);
+    a->GetPersonInfo()->clBI.clBufInfo.SetBuf(0, 7, 0, 0, 0);
+    a->GetPersonInfo()->clBI.clBufInfo.SetBuf(1, 8, 0, 0, 0);
+    Monster(8502, 0)->SetLife(0);
+    Script({1});
+    EXPECT_EQ(rules->CalcHuntExp(1, 8502, 1), 750);
+}
+
+TEST_F(HuntExpTest, TheStrengthRuleAndItsWearCode) {
+    cltCharCommon* a = cm->GetChar(1);
+    Strength(a, 100);
+    Strength(cm->GetChar(8500), 45);
+    cm->GetChar(8500)->SetLife(0);
+    struct Case {
+        SI32 level, expected;
+        const char* wear;
+    };
+    const Case cases[] = {{60, 90, "UseHealthByHunt 4"}, {40, 90, "UseHealthByHunt 0"}, {20, 300, "UseHealthByHunt 0"}};
+    for (const Case& c : cases) {
+        a->GetPersonInfo()->clIP.clCommon.siLevel = static_cast<SI16>(c.level);
+        Server(1)->clCalls.clear();
+        Script({8});  // one in eight wears the health
+        EXPECT_EQ(rules->CalcHuntExp(1, 8500, 1), c.expected) << c.level;
+        EXPECT_EQ(Server(1)->clCalls, std::vector<std::string>{c.wear}) << c.level;
+    }
+    // below 40 % nothing; at 80 % all of it
+    a->GetPersonInfo()->clIP.clCommon.siLevel = 60;
+    Strength(cm->GetChar(8500), 39);
+    Script({1});
+    EXPECT_EQ(rules->CalcHuntExp(1, 8500, 1), 0);
+    Strength(cm->GetChar(8500), 80);
+    Script({1});
+    EXPECT_EQ(rules->CalcHuntExp(1, 8500, 1), 300);
+}
+
+TEST_F(HuntExpTest, AClaimOfAnOutsiderEarnsNothingAndCountsTheSteal) {
+    Char(2, KIND_HERO);
+    cltCharCommon* t = cm->GetChar(8500);
+    t->clClaim.Claim(2, 10);
+    main->uiFrame = 111;  // more than 100 steps
+    world.siMinisterStealLimit = 2;  // clamped to 3
+    t->SetLife(0);
+    for (SI32 i = 1; i <= 2; ++i) {
+        Script({1});
+        EXPECT_EQ(rules->CalcHuntExp(1, 8500, 100), 0);
+        EXPECT_EQ(Server(1)->siStealCount, i);
+    }
+    ASSERT_EQ(world.clResponses.size(), 2u);
+    EXPECT_EQ(world.clResponses[1].siCode, 18000);
+    EXPECT_EQ(world.clResponses[1].siValue1, 2);
+    EXPECT_EQ(world.clResponses[1].siValue2, 3);
+    EXPECT_EQ(world.clResponses[1].siCharUnique, 1);
+    // at the limit: the level x 10 loss, message 270 and response 18010
+    Script({1});
+    rules->CalcHuntExp(1, 8500, 100);
+    EXPECT_EQ(world.clResponses.back().siCode, 18010);
+    EXPECT_EQ(world.clResponses.back().siValue1, 100);
+    EXPECT_EQ(GetPacketType(Server(1)->clSent.back().bytes.data()), 270);
+    EXPECT_NE(std::find(Server(1)->clCalls.begin(), Server(1)->clCalls.end(), "IncreaseExp -100"),
+              Server(1)->clCalls.end());
+    // a claim 100 steps old or a living target counts no steal
+    t->clClaim.Clear();
+    t->clClaim.Claim(2, 11);
+    Script({1});
+    EXPECT_EQ(rules->CalcHuntExp(1, 8500, 100), 0);
+    EXPECT_EQ(Server(1)->siStealCount, 3);
+    // the attacker's own claim earns
+    t->clClaim.Clear();
+    t->clClaim.Claim(1, 10);
+    Script({1});
+    EXPECT_EQ(rules->CalcHuntExp(1, 8500, 100), 300);
+}
+
+TEST_F(HuntExpTest, APartyKillIsSharedByLevelAmongTheQualifyingMembers) {
+    SetService<cltPartyQueries>(&parties);
+    const SI32 ids[3] = {1, 2, 3};
+    const SI32 levels[3] = {30, 29, 1};
+    for (SI32 i = 0; i < 3; ++i) {
+        cltCharCommon* c = i == 0 ? cm->GetChar(1) : Char(ids[i], KIND_HERO);
+        c->GetPersonInfo()->clIP.clCommon.siLevel = static_cast<SI16>(levels[i]);
+        c->siPartyIndex = 7;
+        parties.members[i] = {true, c->GetPersonID(), ids[i]};
+    }
+    cm->GetChar(8500)->SetLife(0);
+    // the health wear, the weapon skill's one in three
+    Script({1, 1});
+    EXPECT_EQ(rules->GiveHitExp(1, 8500, {2, 100, 0}), 360);  // 300 x 120 / 100
+    ExpectAllDrawn();
+    EXPECT_EQ(ExpCalls(1), std::vector<std::string>{"IncreaseExp 180"});  // 30 x 360 / 60
+    EXPECT_EQ(ExpCalls(2), std::vector<std::string>{"IncreaseExp 174"});
+    EXPECT_EQ(ExpCalls(3), std::vector<std::string>{"IncreaseExp 6"});
+    // far members do not count; nobody left gives nothing
+    for (SI32 id : {1, 2, 3}) Server(id)->clCalls.clear();
+    Place(2, 2, KIND_HERO, 10, 40, nullptr, 0, 20);
+    cm->GetChar(2)->siPartyIndex = 7;
+    cm->GetChar(3)->SetLife(0);
+    cm->GetChar(1)->GetPersonInfo()->clIP.clCommon.siLevel = 30;
+    Script({1, 1});
+    EXPECT_EQ(rules->GiveHitExp(1, 8500, {2, 100, 0}), 300);
+    EXPECT_EQ(ExpCalls(1), std::vector<std::string>{"IncreaseExp 300"});
+    EXPECT_TRUE(ExpCalls(2).empty());
+    // a level-1 member gets at most 100
+    parties.members[1] = {};
+    cltCharCommon* low = cm->GetChar(3);
+    low->SetLife(1000);
+    low->GetPersonInfo()->clIP.clCommon.siLevel = 1;
+    cm->GetChar(1)->GetPersonInfo()->clIP.clCommon.siLevel = 1;
+    for (SI32 id : {1, 3}) Server(id)->clCalls.clear();
+    Script({1, 1});
+    EXPECT_EQ(rules->GiveHitExp(1, 8500, {2, 100, 0}), 330);
+    EXPECT_EQ(ExpCalls(1), std::vector<std::string>{"IncreaseExp 100"});
+    EXPECT_EQ(ExpCalls(3), std::vector<std::string>{"IncreaseExp 100"});
+    // all members gone: nothing at all
+    parties.members[0] = parties.members[2] = {};
+    Server(1)->clCalls.clear();
+    Script({1, 1});
+    EXPECT_EQ(rules->GiveHitExp(1, 8500, {2, 100, 0}), 0);
+    EXPECT_TRUE(ExpCalls(1).empty());
+}
+
+TEST_F(HuntExpTest, SummonSharesDrainMagicAndTheProgressMarkers) {
+    // the single-precision 0.01: 10 gives 2, 3 gives 0
+    sCharIdentity identity{};
+    identity.uiIdentity = IDENTITY_SUMMON;
+    identity.siOwnerCharUnique = 1;
+    identity.siOwnerPersonID = 10;
+    Place(1, 1, KIND_HERO, 10, 10, nullptr, 8600, 10);
+    if (!cm->GetChar(8600)) AddOwnSlot(8600);
+    cltCharCommon* summon = Place(8600, 8600, KIND_DOG, 10, 10, &identity);
+    summon->clParam.siMaxLife = 100;
+    summon->SetLife(100);
+    ASSERT_EQ(summon->GetParentCharId(), 1);
+    rules->GiveHuntExp(8600, 10);
+    EXPECT_EQ(ExpCalls(1), (std::vector<std::string>{"IncreaseExp 2", "AddSkillExp 22 1"}));
+    Server(1)->clCalls.clear();
+    rules->GiveHuntExp(8600, 3);
+    EXPECT_EQ(ExpCalls(1), std::vector<std::string>{"AddSkillExp 22 0"});
+    EXPECT_EQ(ExpCalls(8600), (std::vector<std::string>{"IncreaseExp 10", "IncreaseExp 3"}));
+    // the owner's share to its living summon
+    Server(8600)->clCalls.clear();
+    Server(1)->clCalls.clear();
+    rules->GiveHuntExp(1, 10);
+    EXPECT_EQ(ExpCalls(8600), std::vector<std::string>{"IncreaseExp 2"});
+    EXPECT_EQ(ExpCalls(1), (std::vector<std::string>{"AddSkillExp 22 1", "IncreaseExp 10"}));
+
+    // drain magic earns nothing; every applied hit posts its progress to the ring
+    NMsgShareBuffer trace;
+    ASSERT_TRUE(trace.Create(64, "DamageRulesTestTrace"));
+    world.pclTrace = &trace;
+    cltMagicManager* magics =
+        main->Install(MainManagerMember<cltMagicManager>(), new cltMagicManager(PROGRAMMODE_SERVER));
+    magics->GetMagicKindInfo()->SetName(5, "MAGIC_DRAIN", 11);
+    Script({});
+    EXPECT_EQ(rules->GiveHitExp(1, 8500, {20, 100, 5}), 0);
+    ExpectAllDrawn();
+    Script({1});
+    EXPECT_EQ(rules->GiveHitExp(1, 8500, {2, 100, 0}), 10);
+    std::vector<sMsgShareRecord> records;
+    ASSERT_TRUE(trace.ReadRecords(records));
+    std::vector<SI32> steps;
+    for (const sMsgShareRecord& r : records) {
+        EXPECT_EQ(r.siKind, 130);
+        steps.push_back(r.siValue1);
+    }
+    EXPECT_EQ(steps, (std::vector<SI32>{1, 1, 2, 3, 4}));
+    world.pclTrace = nullptr;
 }
 
 }  // namespace
