@@ -25,6 +25,19 @@ const sKindBattleValues& cltBattleWorld::Kind(SI32 kind) const {
     return kind >= 0 && kind < BATTLE_MAX_KIND ? clKind[kind] : kNone;
 }
 
+SI32 cltBattleWorld::KindNumber(const char* name) {
+    // the rules pass literals: the pointer is the key
+    for (sKindName& k : m_kindNames) {
+        if (k.pszName == name) return k.siNumber;
+        if (!k.pszName) {
+            if (!pclClient) return 0;
+            k = {name, pclClient->GetUniqueFromHash(name)};
+            return k.siNumber;
+        }
+    }
+    return pclClient ? pclClient->GetUniqueFromHash(name) : 0;
+}
+
 SI32 cltBattleWorld::WeaponMaster(const cltCharCommon& c, SI32 n, SI32 slot) {
     return c.siSetItem[0] != 0 ? c.clParam.SetItemValue(&c, n, slot) : 0;
 }

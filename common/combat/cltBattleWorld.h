@@ -84,6 +84,10 @@ public:
     // when null.
     NMsgShareBuffer* pclTrace = nullptr;
 
+    // The number of a kind the rules name (KIND_JOKER and the like), looked up once (the name table
+    // is loaded before the first hit); 0 for a name it does not know.
+    SI32 KindNumber(const char* name);
+
     // ---- queries ----
     // Value n of weapon-master slot s (1 or 2) of the character; 0 without that slot.
     virtual SI32 WeaponMaster(const cltCharCommon& c, SI32 n, SI32 slot);
@@ -116,6 +120,14 @@ public:
     // The server core's response operation.
     void SendServerResponse(SI32 code, SI32 value1, SI32 value2, SI32 charUnique);
     SI32 StealLimit() const;
+
+private:
+    static constexpr SI32 kKindNamesKept = 16;
+    struct sKindName {
+        const char* pszName;
+        SI32 siNumber;
+    };
+    sKindName m_kindNames[kKindNamesKept] = {};
 };
 
 // The enchant element damage of a grade: 1..10 give 20, 30, 60, 100, 150, 200, 250, 320,

@@ -89,12 +89,6 @@ bool HasBuf(const cltCharCommon& c, SI32 kind) {
     return p && p->clBI.clBufInfo.IsHave(kind);
 }
 
-SI32 KindNumber(const char* name) { return pclClient ? pclClient->GetUniqueFromHash(name) : 0; }
-
-bool IsKind(const cltCharCommon& c, const char* name) {
-    const SI32 k = KindNumber(name);
-    return k != 0 && c.GetKind() == k;
-}
 
 }  // namespace
 
@@ -107,6 +101,11 @@ cltCharCommon* cltBattleRules::Char(SI32 id) const {
 cltCharServer* cltBattleRules::Server(SI32 id) const {
     return m_chars && m_chars->IsValidCharId(id) ? m_chars->GetCharServer(id) : nullptr;
 }
+bool cltBattleRules::IsKind(const cltCharCommon& c, const char* name) const {
+    const SI32 k = m_world.KindNumber(name);
+    return k != 0 && c.GetKind() == k;
+}
+
 bool cltBattleRules::Alive(SI32 id) const { return m_chars && m_chars->IsLiveCharId(id); }
 bool cltBattleRules::Valid(SI32 id) const { return m_chars && m_chars->IsValidCharId(id); }
 
@@ -206,7 +205,6 @@ bool cltBattleRules::GetDamage(const sAttackInfo& attack, SI32 attackerId, SI32 
                 }
             } else {
                 D = w * E / 100 + (target->siSetItem[0] == 1 ? E * 40 / 100 : 0);
-                if (w == 0) D = 0;
             }
             if (rates) {
                 if (D >= 0) {
@@ -618,6 +616,7 @@ void cltBattleRules::HitMagicOperation(SI32 attackerId, SI32 targetId, const sAt
         default: return;
     }
     if (!done) return;
+    if (IsPersonId(attackerId)) magics->AddUseCount(kind);
     const sAttackInfo magicRecord{record.siAttackType, value, kind};
     GiveHitExp(attackerId, targetId, magicRecord);
 }

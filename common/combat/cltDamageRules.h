@@ -51,6 +51,7 @@ private:
     cltCharServer* Server(SI32 id) const;
     bool Alive(SI32 id) const;
     bool Valid(SI32 id) const;
+    bool IsKind(const cltCharCommon& c, const char* name) const;
     // The drain percent of the weapon master (v of the drain rules) and the drain skill's roll.
     SI32 DrainMasterPercent(cltCharCommon& c);
     bool DrainSkillRoll(cltCharCommon& c);

@@ -177,6 +177,7 @@ TEST_F(DamageTest, ElementTermsOfWeaponsMonstersAndResistances) {
 }
 
 TEST_F(DamageTest, LimitsCriticalsDoubleAttacksAndSpecialKinds) {
+    main->hashValues["KIND_MOON"] = KIND_DOG;
     Char(1, KIND_HERO);
     cltCharCommon* t = Char(8500, KIND_WOLF);
     kinds->GetKindInfo(KIND_WOLF)->uiAtb |= ATB_DAMAGELIMIT;
@@ -203,7 +204,6 @@ TEST_F(DamageTest, LimitsCriticalsDoubleAttacksAndSpecialKinds) {
     cltCharCommon* joker = Char(8502, KIND_JOKER);
     (void)joker;
     EXPECT_EQ(Damage(1, 8502, 500, 2, true), 10);
-    main->hashValues["KIND_MOON"] = KIND_DOG;
     Char(8503, KIND_DOG);
     EXPECT_EQ(Damage(1, 8503, 500), 1);
 }
@@ -486,6 +486,33 @@ TEST_F(DamageTest, DrainOnKillAfterTheSkillRollAndTheDrainCap) {
     EXPECT_TRUE(s->Drain(1000, 30, 0));
     EXPECT_EQ(a->GetLife(), 1000);
     EXPECT_FALSE(s->Drain(1000, 30, 0));
+}
+
+TEST_F(DamageTest, TheAttackersEquippedMagicReactsToAHit) {
+    Char(8501, KIND_WOLF);
+    Char(2, KIND_HERO);
+    cltMagicManager* magics =
+        main->Install(MainManagerMember<cltMagicManager>(), new cltMagicManager(PROGRAMMODE_SERVER));
+    magics->GetMagicKindInfo()->SetName(60, "MAGIC_MON_CURSE", 19);
+    cm->GetChar(8501)->SetCurrentMagic(60, 0);
+    world.hitRate = 50;
+    // the chance roll, then the effect value's roll
+    Script({50, 0});
+    rules->HitMagicOperation(8501, 2, {2, 80, 0});
+    ExpectAllDrawn();
+    EXPECT_EQ(Server(8501)->clCalls, std::vector<std::string>{"CurseAttack 80 1 0 2"});
+    // a failed chance stops before the value
+    Server(8501)->clCalls.clear();
+    Script({51});
+    rules->HitMagicOperation(8501, 2, {2, 80, 0});
+    ExpectAllDrawn();
+    EXPECT_TRUE(Server(8501)->clCalls.empty());
+    // another magic type does nothing
+    magics->GetMagicKindInfo()->SetName(60, "MAGIC_MON_OTHER", 5);
+    Script({0, 0});
+    rules->HitMagicOperation(8501, 2, {2, 80, 0});
+    ExpectAllDrawn();
+    EXPECT_TRUE(Server(8501)->clCalls.empty());
 }
 
 // ---- hunting experience ----
