@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "NLib/Managers.h"
+#include "NLib/NLog.h"
 #include "NLib/NPacket.h"
 #include "NLib/Services.h"
 #include "NLib/cltCommonLogic.h"
@@ -461,7 +462,8 @@ bool cltBattleRules::CalcDamage(SI32 attackerId, SI32 targetId, const sAttackInf
             m_world.clCalls.push_back(party ? "PartyGetItem" : "GetItem");
         }
         if (IsMonsterId(attackerId) && IsKind(*attacker, "KIND_JOKER") && IsPersonId(targetId))
-            m_world.clCalls.push_back(std::string("DeathfromJoker ") + target->GetName());
+            if (cltLog* log = MainManager<cltLog>(&m_main))
+                log->Write("Config\\DeathfromJoker.txt", "User : [%s]", target->GetName());
         if (IsPersonId(attackerId)) {
             if (cltCharServer* s = Server(attackerId)) ++s->siKillCount;
         } else if (IsMonsterId(attackerId)) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <map>
 #include <set>
@@ -15,6 +16,8 @@
 #include "common/services/PartyQueries.h"
 #include "NLib/NShareBuffer.h"
 #include "NLib/Services.h"
+#include "NLib/NLog.h"
+#include "platform/Paths.h"
 #include "platform/SystemTime.h"
 #include "tests/common/characters/CharTestSupport.h"
 
@@ -386,6 +389,22 @@ TEST_F(DamageTest, ASurvivorGetsTheEffectsAndAKilledTargetTheKillRecords) {
     Script({1, 1});
     rules->CalcDamage(1, 2, {2, 5000, 0}, false);
     EXPECT_EQ(world.clCalls, (std::vector<std::string>{"PVPEndOperation", "GetItem"}));
+}
+
+TEST_F(DamageTest, APersonKilledByTheJokerIsLogged) {
+    dir.MakeDir("Config");
+    if (!MainManager<cltLog>(main.get())) main->Install(MainManagerMember<cltLog>(), new cltLog());
+    Char(8502, KIND_JOKER);
+    Char(2, KIND_HERO, 10)->SetName("Grey");
+    Script({1, 1, 1});
+    rules->CalcDamage(8502, 2, {2, 500, 0}, false);
+    std::string text;
+    if (FILE* f = platform::OpenFile("Config\\DeathfromJoker.txt", "r")) {
+        char line[256];
+        while (std::fgets(line, sizeof line, f)) text += line;
+        std::fclose(f);
+    }
+    EXPECT_NE(text.find("User : [Grey]"), std::string::npos) << text;
 }
 
 TEST_F(DamageTest, IceIsTwentyTimesRarerInInstanceMapsAndOnNoIceKinds) {
