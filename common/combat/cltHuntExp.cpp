@@ -282,8 +282,12 @@ void cltBattleRules::GiveHuntExp(SI32 id, SI64 amount) {
         const SI32 D = 10;
         s->AddSkillExp(SKILL_SUMMON_SKILL, std::max(x / D, 1));
         const SI32 C = x + x * m_world.SkillTotal(*c, SKILL_SUMMON_SKILL) / 100;
-        if (C > 0)
+        if (C > 0) {
             if (cltCharServer* ss = Server(summonId)) ss->IncreaseExp(C);
+            // one time in twenty the other summon records share it; their records are not reached
+            // from here yet, but the roll is drawn
+            (void)(platform::GameRand() % 20);
+        }
         (void)summon;
     }
     // a summon shares with its living owner
@@ -296,6 +300,7 @@ void cltBattleRules::GiveHuntExp(SI32 id, SI64 amount) {
             if (owner) owner->AddSkillExp(SKILL_SUMMON_SKILL, static_cast<SI32>(amount / 10));
             if (owner) amount = amount + amount * m_world.SkillTotal(*Char(ownerId), SKILL_SUMMON_SKILL) / 100;
             if (amount <= 0) return;
+            (void)(platform::GameRand() % 10);  // the owner's other summon records, as above
         }
     }
     if (amount > 0) s->IncreaseExp(amount);

@@ -730,16 +730,22 @@ TEST_F(HuntExpTest, SummonSharesDrainMagicAndTheProgressMarkers) {
     summon->clParam.siMaxLife = 100;
     summon->SetLife(100);
     ASSERT_EQ(summon->GetParentCharId(), 1);
+    Script({1});  // the owner's other summon records' one in ten
     rules->GiveHuntExp(8600, 10);
+    ExpectAllDrawn();
     EXPECT_EQ(ExpCalls(1), (std::vector<std::string>{"IncreaseExp 2", "AddSkillExp 22 1"}));
     Server(1)->clCalls.clear();
+    Script({1});
     rules->GiveHuntExp(8600, 3);
+    ExpectAllDrawn();
     EXPECT_EQ(ExpCalls(1), std::vector<std::string>{"AddSkillExp 22 0"});
     EXPECT_EQ(ExpCalls(8600), (std::vector<std::string>{"IncreaseExp 10", "IncreaseExp 3"}));
     // the owner's share to its living summon
     Server(8600)->clCalls.clear();
     Server(1)->clCalls.clear();
+    Script({1});  // the other summon records' one in twenty
     rules->GiveHuntExp(1, 10);
+    ExpectAllDrawn();
     EXPECT_EQ(ExpCalls(8600), std::vector<std::string>{"IncreaseExp 2"});
     EXPECT_EQ(ExpCalls(1), (std::vector<std::string>{"AddSkillExp 22 1", "IncreaseExp 10"}));
 
