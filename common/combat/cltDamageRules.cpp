@@ -131,7 +131,7 @@ bool cltBattleRules::GetDamage(const sAttackInfo& attack, SI32 attackerId, SI32 
     const bool attackerPerson = IsPersonId(attackerId);
     if (attackerSummon && !Valid(attacker->GetParentCharId())) return false;
 
-    // 3. defence
+    // defence
     const SI32 p = attack.siPower;
     SI32 c = p;
     if (rates) {
@@ -149,14 +149,14 @@ bool cltBattleRules::GetDamage(const sAttackInfo& attack, SI32 attackerId, SI32 
         if (c < 1) c = 1;
     }
 
-    // 4. the target kind's resistances
+    // the target kind's resistances
     const sKindBattleValues& tk = m_world.Kind(target->GetKind() > 0 ? target->GetKind() : 0);
     const SI32* R = tk.siResist;  // R1, R3, R5, R7, Rg
     const SI32 rg = R[4];
     const sKindBattleValues& ak = m_world.Kind(attacker->GetKind());
 
     if (attackerPerson || attackerSummon) {
-        // 5. the weapon's element
+        // the weapon's element
         const cltPersonInfo* person = attackerSummon ? nullptr : attacker->GetPersonInfo();
         const SI32 pos = m_chars->GetActiveWeaponPos(attackerId);
         const cltItem* weapon = person && pos >= 0 && pos < MAX_ITEM_PER_PERSON ? &person->clCharItem.clItem[pos] : nullptr;
@@ -183,14 +183,14 @@ bool cltBattleRules::GetDamage(const sAttackInfo& attack, SI32 attackerId, SI32 
         if (rg != 0) c = c + Trunc(c * static_cast<double>(static_cast<float>(rg)) * -0.01);
         c = c + v;
     } else if (IsMonsterId(attackerId)) {
-        // 6. a monster's element attack
+        // a monster's element attack
         c = c + ak.siElementAttack[0] + ak.siElementAttack[1] + ak.siElementAttack[2] + ak.siElementAttack[3];
         if (rg != 0) c = c + Trunc(c * static_cast<double>(static_cast<float>(rg)) * 0.01);
         if (master && target->siSetItem[0] != 0)
             c = c - c * (m_world.WeaponMaster(*target, 24, 1) + m_world.WeaponMaster(*target, 24, 2)) / 100;
     }
 
-    // 7. the target's element resistance
+    // the target's element resistance
     if (IsPersonId(targetId)) {
         for (SI32 t = 0; t < 4; ++t) {
             const SI32 E = ak.siElementAttack[t];
@@ -225,7 +225,7 @@ bool cltBattleRules::GetDamage(const sAttackInfo& attack, SI32 attackerId, SI32 
         }
     }
 
-    // 8. - 13.
+    // the limit, the critical, the double attack, the curses and the blessing
     if (target->IsAtb(ATB_DAMAGELIMIT)) c = std::min(c, kDamageLimit);
     if (critical) c = 2 * c;
     if (attackerPerson) {
@@ -249,7 +249,7 @@ bool cltBattleRules::GetDamage(const sAttackInfo& attack, SI32 attackerId, SI32 
     }
     if (attackerPerson) c = c + attacker->clBless.GetDamageBonus(attacker);
 
-    // 14. special kinds; 15. village-event monsters
+    // special kinds, then village-event monsters
     c = SpecialKindDamage(*target, c);
     if (attackerPerson && target->GetIdentity().uiIdentity == IDENTITY_VILLAGE_EVENT) {
         const cltPersonInfo* person = attacker->GetPersonInfo();
