@@ -1,5 +1,6 @@
 #include "common/characters/cltCharServer.h"
 
+#include <algorithm>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
@@ -196,3 +197,84 @@ void cltCharServer::WearWeapon() { Record("WearWeapon"); }
 void cltCharServer::WearSummonWeapon() { Record("WearSummonWeapon"); }
 
 void cltCharServer::SelfBomb() { Record("SelfBomb"); }
+
+void cltCharServer::DecreaseLife(SI32 amount) {
+    const SI64 life = static_cast<SI64>(GetLife()) - amount;
+    SetLife(static_cast<SI32>(life < 0 ? 0 : life));
+    Record("DecreaseLife %d", static_cast<int>(amount));
+}
+
+void cltCharServer::OnDamaged(SI32 attackerId) { Record("OnDamaged %d", static_cast<int>(attackerId)); }
+
+void cltCharServer::SetKillTime(UI32 clock) {
+    uiKillClock = clock;
+    Record("SetKillTime %u", static_cast<unsigned>(clock));
+}
+
+void cltCharServer::SetPoison(SI32 attackerId, SI32 value) {
+    Record("SetPoison %d %d", static_cast<int>(attackerId), static_cast<int>(value));
+}
+
+void cltCharServer::SetIce(SI32 value) { Record("SetIce %d", static_cast<int>(value)); }
+
+void cltCharServer::SetFrozen(SI32 value) { Record("SetFrozen %d", static_cast<int>(value)); }
+
+void cltCharServer::SetFireBurn(SI32 attackerId, SI32 value) {
+    Record("SetFireBurn %d %d", static_cast<int>(attackerId), static_cast<int>(value));
+}
+
+bool cltCharServer::Drain(SI32 value, SI32 percent, SI32 manaCost) {
+    const SI64 missing = static_cast<SI64>(clParam.GetMaxLife()) - GetLife();
+    SI64 heal = static_cast<SI64>(value) * std::min<SI32>(percent, 30) / 100;
+    heal = std::min(heal, missing);
+    Record("Drain %d %d %d healed %lld", static_cast<int>(value), static_cast<int>(percent),
+           static_cast<int>(manaCost), static_cast<long long>(heal > 0 ? heal : 0));
+    if (heal <= 0) return false;
+    IncreaseLife(static_cast<SI32>(heal));
+    if (manaCost > 0) DecreaseMana(manaCost);
+    return true;
+}
+
+bool cltCharServer::CurseAttack(SI32 base, SI32 percent, SI32 manaCost, SI32 targetId) {
+    Record("CurseAttack %d %d %d %d", static_cast<int>(base), static_cast<int>(percent), static_cast<int>(manaCost),
+           static_cast<int>(targetId));
+    return bCurseAnswer;
+}
+
+bool cltCharServer::CurseCritical(SI32 base, SI32 percent, SI32 manaCost, SI32 targetId) {
+    Record("CurseCritical %d %d %d %d", static_cast<int>(base), static_cast<int>(percent),
+           static_cast<int>(manaCost), static_cast<int>(targetId));
+    return bCurseAnswer;
+}
+
+bool cltCharServer::CurseDefence(SI32 base, SI32 percent, SI32 manaCost, SI32 targetId) {
+    Record("CurseDefence %d %d %d %d", static_cast<int>(base), static_cast<int>(percent), static_cast<int>(manaCost),
+           static_cast<int>(targetId));
+    return bCurseAnswer;
+}
+
+bool cltCharServer::CurseMoveSpeed(SI32 base, SI32 percent, SI32 manaCost, SI32 targetId) {
+    Record("CurseMoveSpeed %d %d %d %d", static_cast<int>(base), static_cast<int>(percent),
+           static_cast<int>(manaCost), static_cast<int>(targetId));
+    return bCurseAnswer;
+}
+
+void cltCharServer::AddSkillExp(SI32 skill, SI32 amount) {
+    Record("AddSkillExp %d %d", static_cast<int>(skill), static_cast<int>(amount));
+}
+
+SI64 cltCharServer::ApplyTiredRate(SI64 amount) const {
+    if (uiTiredState == 1) return amount / 2;
+    if (uiTiredState == 2) return 0;
+    return amount;
+}
+
+void cltCharServer::UseHealthByHunt(SI32 extra) { Record("UseHealthByHunt %d", static_cast<int>(extra)); }
+
+void cltCharServer::QuestClearStep(SI32 clearKind) { Record("QuestClearStep %d", static_cast<int>(clearKind)); }
+
+void cltCharServer::CountQuestKill(SI32 clearKind, SI32 kind) {
+    Record("CountQuestKill %d %d", static_cast<int>(clearKind), static_cast<int>(kind));
+}
+
+void cltCharServer::SetHitMotion(SI32 on) { Record("SetHitMotion %d", static_cast<int>(on)); }

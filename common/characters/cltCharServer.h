@@ -96,6 +96,49 @@ public:
     void SelfBomb();
     bool bMonsterActionAnswer = false;
 
+    // ---- what the hit rules ask (recording forms) ----
+    // Takes the amount off the life, not below 0; recorded.
+    void DecreaseLife(SI32 amount);
+    // The struck character's reactions to its attacker; recorded.
+    void OnDamaged(SI32 attackerId);
+    // Keeps the clock as the last kill time; recorded.
+    void SetKillTime(UI32 clock);
+    // The lasting statuses: recorded.
+    void SetPoison(SI32 attackerId, SI32 value);
+    void SetIce(SI32 value);
+    void SetFrozen(SI32 value);
+    void SetFireBurn(SI32 attackerId, SI32 value);
+    // Heals value x min(percent, 30) / 100, at most the missing life, and pays the mana; false when
+    // nothing was healed. Recorded with what it healed.
+    bool Drain(SI32 value, SI32 percent, SI32 manaCost);
+    // The curses laid on the target (base, percent, mana cost): recorded, answering bCurseAnswer.
+    bool CurseAttack(SI32 base, SI32 percent, SI32 manaCost, SI32 targetId);
+    bool CurseCritical(SI32 base, SI32 percent, SI32 manaCost, SI32 targetId);
+    bool CurseDefence(SI32 base, SI32 percent, SI32 manaCost, SI32 targetId);
+    bool CurseMoveSpeed(SI32 base, SI32 percent, SI32 manaCost, SI32 targetId);
+    // Skill experience; recorded.
+    void AddSkillExp(SI32 skill, SI32 amount);
+    // Halved in tired state 1, 0 in state 2.
+    SI64 ApplyTiredRate(SI64 amount) const;
+    // The health worn by hunting, with the extra amount; recorded.
+    void UseHealthByHunt(SI32 extra);
+    // The quest step of a clear kind, and a kill of a kind counted for a clear kind: recorded.
+    void QuestClearStep(SI32 clearKind);
+    void CountQuestKill(SI32 clearKind, SI32 kind);
+    // The hit reaction shown (1) or not (0): recorded.
+    void SetHitMotion(SI32 on);
+    bool bCurseAnswer = true;
+    UI32 uiKillClock = 0;
+    SI32 siKillCount = 0;
+    SI32 siStealCount = 0;
+    UI8 uiTiredState = 0;
+    bool bGodFlag = false;     // a game master's invincibility
+    bool bOneHitFlag = false;  // every hit of the character kills
+    // The percents of the attack and the defence curse that lie on the character (status flags 4
+    // and 64).
+    SI32 siAttackCursePercent = 0;
+    SI32 siDefenceCursePercent = 0;
+
     SI16 siChannel = 0;         // 0..6, chosen by the client
     SI16 siSpecialMarker = 0;
     SI16 siReviveMarker = 0;    // -100 asks for a revive in place

@@ -5,6 +5,7 @@
 #include "NLib/NotBuilt.h"
 #include "common/characters/LevelTables.h"
 #include "common/characters/cltCharManager.h"
+#include "common/combat/cltDamageRules.h"
 #include "common/combat/cltHitOperation.h"
 #include "common/combat/cltMagicManager.h"
 #include "common/items/cltItemManager.h"
@@ -20,15 +21,8 @@ bool cltGameLogic::HitOperation(SI32 attackerId, const sAttackInfo* attack, SI16
 }
 
 void cltGameLogic::CalcDamage(SI32 attackerId, SI32 targetId, const sAttackInfo* attack, bool critical) {
-    sDamageCall& call = m_damageCalls[siDamageCallCount % kDamageCallsKept];
-    call = {attackerId, targetId, attack ? attack->siAttackType : 0, attack ? attack->siPower : 0,
-            attack ? attack->siMagicKind : 0, critical};
-    ++siDamageCallCount;
-}
-
-const cltGameLogic::sDamageCall& cltGameLogic::GetDamageCall(SI32 i) const {
-    const SI32 first = siDamageCallCount > kDamageCallsKept ? siDamageCallCount - kDamageCallsKept : 0;
-    return m_damageCalls[(first + i) % kDamageCallsKept];
+    if (!attack) return;
+    cltBattleRules(*this, m_battleWorld).CalcDamage(attackerId, targetId, *attack, critical);
 }
 
 void cltGameLogic::MagicHitOperation() { BattleMagicHitOperation(*this); }

@@ -4,6 +4,7 @@
 // the work to the manager that owns it; one whose owner is not built yet reports itself through
 // NotBuilt and answers as the base does.
 #include "NLib/cltCommonLogic.h"
+#include "common/combat/cltBattleWorld.h"
 
 class cltGameLogic : public cltCommonLogic {
 public:
@@ -12,25 +13,14 @@ public:
     // The battle rules' landing of an attack.
     bool HitOperation(SI32 attackerId, const sAttackInfo* attack, SI16 range, sDamageInfo* target,
                       cltMapCommon* map) override;
-    // A recorder until the damage rules are built: the last calls are kept, and all are counted.
+    // The battle rules' damage of one struck target and its application.
     void CalcDamage(SI32 attackerId, SI32 targetId, const sAttackInfo* attack, bool critical) override;
     void MagicHitOperation() override;
     // The magic manager's frame step, then its queued hits.
     void MagicStep() override;
 
-    struct sDamageCall {
-        SI32 siAttackerId;
-        SI32 siTargetId;
-        SI32 siAttackType;
-        SI32 siPower;
-        SI32 siMagicKind;
-        bool bCritical;
-    };
-    static constexpr SI32 kDamageCallsKept = 64;
-    // Call i of those kept, oldest first (i < min(count, kept)).
-    const sDamageCall& GetDamageCall(SI32 i) const;
-    SI32 GetDamageCallCount() const { return siDamageCallCount; }
-    void ClearDamageCalls() { siDamageCallCount = 0; }
+    // The battle settings and what the battle rules read of the systems not built yet.
+    cltBattleWorld& GetBattleWorld() { return m_battleWorld; }
     // GetCharIDFromName, GetCharNameFromID, MoveChar, WarpChar, GetCharHaveItemNum and
     // GetCharEquipItemNum, in this order, each bound to the character operation of its name; false
     // without a Lua state.
@@ -51,6 +41,5 @@ public:
 
 private:
     bool m_bVillagesRemoved = false;  // the GM toggle emptied the villages
-    sDamageCall m_damageCalls[kDamageCallsKept] = {};
-    SI32 siDamageCallCount = 0;
+    cltBattleWorld m_battleWorld;
 };

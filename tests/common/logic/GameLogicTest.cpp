@@ -64,7 +64,6 @@ TEST(GameLogicTest, HitOperationRefusesWithoutItsParticipants) {
     EXPECT_FALSE(main.HitOperation(1, nullptr, 1, nullptr, nullptr));
     EXPECT_TRUE(NotBuiltReached().empty());
     main.MagicStep();
-    EXPECT_EQ(main.GetDamageCallCount(), 0);
 }
 
 TEST(GameLogicTest, TheGameOperationsSlotsAskTheirManagers) {

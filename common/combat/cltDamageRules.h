@@ -1,0 +1,68 @@
+#pragma once
+// The battle rules after a hit has landed (the game server only): the damage of one struck target
+// (defence, elements, criticals, curses, special kinds, then war, guild-war rooms, PVP and the
+// weapon-master terms), its application with the status effects of equipment, weapon skills and
+// magic, the target's death, the endurance roll and message 268, and the hunting experience that
+// every applied hit earns. Every roll comes from the game's one random source, in the order the
+// rules are written; the number of draws is part of the behaviour.
+#include "NLib/NDataTypes.h"
+
+class cltBattleWorld;
+class cltCharCommon;
+class cltCharManager;
+class cltCharServer;
+class cltCommonLogic;
+class cltMagicManager;
+struct sAttackInfo;
+
+constexpr SI32 ATTACKTYPE_POISONSTATUS = 21;
+constexpr SI32 ATTACKTYPE_MAGICFIRESTATUS = 61;
+
+class cltBattleRules {
+public:
+    cltBattleRules(cltCommonLogic& main, cltBattleWorld& world);
+
+    // The damage before the adjustments; false (out untouched) for a dead target, a summon
+    // attacker without a valid owner or a summon target without its owner.
+    bool GetDamage(const sAttackInfo& attack, SI32 attackerId, SI32 targetId, bool critical, sAttackInfo* out);
+    // War, guild-war rooms, PVP and the special kinds on the life damage L and the shown damage S.
+    void AdjustDamage(SI32 attackerId, SI32 targetId, SI32& life, SI32& shown);
+    // The damage by the PVP percentage of the attack type's weapon; other types unchanged.
+    SI32 GetPVPWeaponDamage(SI32 damage, SI32 attackType) const;
+    // L and S of a hit, weapon-master terms included.
+    void CalcDamageValues(SI32 attackerId, SI32 targetId, const sAttackInfo& attack, bool critical, SI32& life,
+                          SI32& shown);
+
+    // One landed hit applied to one struck character.
+    bool CalcDamage(SI32 attackerId, SI32 targetId, const sAttackInfo& attack, bool critical);
+    void WeaponSkillEffect(SI32 attackerId, SI32 targetId, const sAttackInfo& record);
+    void MagicHitEffect(SI32 attackerId, SI32 targetId, const sAttackInfo& record);
+    void HitMagicOperation(SI32 attackerId, SI32 targetId, const sAttackInfo& record);
+    // The weapon-effect code shown with a hit of the attack type at the use skill's total level.
+    static SI32 WeaponEffectCode(SI32 attackType, SI32 skillLevel);
+
+    // Hunting experience. The damage is kept in 32 bits: a big hit earns its share.
+    SI32 GiveHitExp(SI32 attackerId, SI32 targetId, const sAttackInfo& record);
+    SI32 CalcHuntExp(SI32 attackerId, SI32 targetId, SI32 damage);
+    void GiveHuntExp(SI32 id, SI64 amount);
+
+private:
+    cltCharCommon* Char(SI32 id) const;
+    cltCharServer* Server(SI32 id) const;
+    bool Alive(SI32 id) const;
+    bool Valid(SI32 id) const;
+    bool IsKind(const cltCharCommon& c, const char* name) const;
+    // The drain percent of the weapon master (v of the drain rules) and the drain skill's roll.
+    SI32 DrainMasterPercent(cltCharCommon& c);
+    bool DrainSkillRoll(cltCharCommon& c);
+    // The weapon type (1..6) in the active weapon slot, 0 for none.
+    SI32 ActiveWeaponType(const cltCharCommon& c) const;
+    SI32 SpecialKindDamage(const cltCharCommon& target, SI32 c) const;
+    void Progress(SI32 step);
+    void RollMagic(cltMagicManager& magics, cltCharCommon& caster, const cltCharCommon& target, SI32 kind,
+                   SI32* value, SI32* mana);
+
+    cltCommonLogic& m_main;
+    cltBattleWorld& m_world;
+    cltCharManager* m_chars;
+};

@@ -1,0 +1,775 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <map>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "common/combat/cltBattleWorld.h"
+#include "common/combat/cltDamageRules.h"
+#include "common/combat/cltMagicManager.h"
+#include "common/protocol/Msg0200Char.h"
+#include "common/services/PartyQueries.h"
+#include "NLib/NShareBuffer.h"
+#include "NLib/Services.h"
+#include "NLib/NLog.h"
+#include "platform/Paths.h"
+#include "platform/SystemTime.h"
+#include "tests/common/characters/CharTestSupport.h"
+
+using namespace chartest;
+
+namespace {
+
+constexpr SI32 kSentinel = 4321;
+
+// The world's answers a test sets: skill values, totals, abilities, resistances, rates, events and
+// mother maps.
+class ScriptedWorld : public cltBattleWorld {
+public:
+    SI32 WeaponMaster(const cltCharCommon& c, SI32 n, SI32 slot) override {
+        auto it = master.find({c.GetId(), n * 10 + slot});
+        return it == master.end() ? 0 : it->second;
+    }
+    SI32 SkillTotal(const cltCharCommon& c, SI32 skill) override { return Find(totals, c, skill); }
+    SI32 WeaponSkillValue(const cltCharCommon& c, SI32 skill) override { return Find(skillValues, c, skill); }
+    SI32 EquipAbility(const cltCharCommon& c, SI32 code) override { return Find(abilities, c, code); }
+    SI32 ElementResist(const cltCharCommon& c, SI32 element) override { return Find(resists, c, element); }
+    SI32 DefenceRate(cltCharCommon&, const cltCharCommon&, bool) override { return defenceRate; }
+    SI32 HitRate(cltCharCommon&, const cltCharCommon&, bool) override { return hitRate; }
+    void EquipChances(const cltCharCommon&, SI32* p, SI32* i, SI32* d) override {
+        *p = poison;
+        *i = ice;
+        *d = drain;
+    }
+    bool IsEventTime(const char* name) override { return events.count(name) != 0; }
+    SI32 EventPercent(const char* name) override { return events.count(name) ? events[name] : 0; }
+    bool HasMotherMap(SI32 mapIndex) override { return motherMaps.count(mapIndex) != 0; }
+    SI32 WeaponType(const cltCharCommon& c) override {
+        auto it = weapons.find(c.GetId());
+        return it == weapons.end() ? 0 : it->second;
+    }
+
+    using Key = std::pair<SI32, SI32>;
+    static SI32 Find(const std::map<Key, SI32>& m, const cltCharCommon& c, SI32 k) {
+        auto it = m.find({c.GetId(), k});
+        return it == m.end() ? 0 : it->second;
+    }
+    std::map<Key, SI32> master, totals, skillValues, abilities, resists;
+    std::map<std::string, SI32> events;
+    std::set<SI32> motherMaps;
+    std::map<SI32, SI32> weapons;
+    SI32 defenceRate = 0, hitRate = 0, poison = 0, ice = 0, drain = 0;
+};
+
+class DamageTest : public CharTest {
+protected:
+    void SetUp() override {
+        CharTest::SetUp();
+        Start(PROGRAMMODE_SERVER);
+        kinds->GetKindInfo(KIND_WOLF)->uiAtb |= ATB_MONSTER;
+        main->hashValues["KIND_JOKER"] = KIND_JOKER;
+        main->CurrentClock = 50000;
+        rules = std::make_unique<cltBattleRules>(*main, world);
+    }
+    void TearDown() override {
+        platform::ClearFakeLocalTime();
+        CharTest::TearDown();
+    }
+
+    cltCharCommon* Char(SI32 id, SI32 kind, SI32 life = 1000, SI32 mapIndex = 5) {
+        if (!cm->GetChar(id)) AddOwnSlot(id);
+        cltCharCommon* c = Place(id, id, kind, 10, 10, nullptr, 0, id * 10, mapIndex);
+        c->clParam.siMaxLife = c->clParam.siClassicMaxLife = life;
+        c->SetLife(life);
+        c->GetPersonInfo()->clIP.clCommon.siLevel = 10;
+        return c;
+    }
+    // GetDamage's result (0 when refused).
+    SI32 Damage(SI32 attacker, SI32 target, SI32 power, SI32 type = 2, bool critical = false, SI32 magic = 0) {
+        sAttackInfo out{};
+        const sAttackInfo in{type, power, magic};
+        return rules->GetDamage(in, attacker, target, critical, &out) ? out.siPower : 0;
+    }
+    // The draws a step took: the script's values before the sentinel it did not reach.
+    static void Script(std::vector<int> values) {
+        values.push_back(kSentinel);
+        platform::ScriptGameRand(values);
+    }
+    static void ExpectAllDrawn() { EXPECT_EQ(platform::GameRand(), kSentinel); }
+
+    ScriptedWorld world;
+    std::unique_ptr<cltBattleRules> rules;
+};
+
+TEST_F(DamageTest, TheDefenceFormulaOfEachRuleSet) {
+    Char(1, KIND_HERO);
+    cltCharCommon* t = Char(8500, KIND_WOLF);
+    struct Case {
+        bool rates;
+        SI32 power, defence, expected;
+    };
+    const Case cases[] = {
+        {false, 100, 100, 55},  // 100 x 100 / 280 = 35, x 1.3 cut to 45
+        {false, 10, 1000, 1},   // 15 off 10, raised to 1
+        {false, 0, 1, 1},       // divisor 0: c = 0, raised to 1
+        {false, 100, 0, 100},
+        {true, 1000, 2500, 750},
+        {true, 1000, 0, 1000},
+    };
+    for (const Case& c : cases) {
+        main->SetCountrySwitch(Switch_HealthAddChange, c.rates);
+        t->clParam.siArmour = c.rates ? 0 : c.defence;
+        world.defenceRate = c.rates ? c.defence : 0;
+        Script({});
+        EXPECT_EQ(Damage(1, 8500, c.power), c.expected) << c.power << " " << c.defence;
+        ExpectAllDrawn();
+    }
+    // the damage reduction in per mille after the defence
+    main->SetCountrySwitch(Switch_HealthAddChange, false);
+    t->clParam.siArmour = 0;
+    t->clParam.siDamageReduction = 250;
+    EXPECT_EQ(Damage(1, 8500, 100), 75);
+    // the poison and fire ticks pass unchanged; a dead target is refused
+    EXPECT_EQ(Damage(1, 8500, 7, ATTACKTYPE_POISONSTATUS), 7);
+    t->SetLife(0);
+    EXPECT_EQ(Damage(1, 8500, 100), 0);
+}
+
+TEST_F(DamageTest, ElementTermsOfWeaponsMonstersAndResistances) {
+    cltCharCommon* a = Char(1, KIND_HERO);
+    Char(8500, KIND_WOLF);
+    cltItem& weapon = a->GetPersonInfo()->clCharItem.clItem[2];
+    weapon.siUnique = 1;
+    weapon.uiEnchantType = 1;
+    weapon.siEnchantLevel = 4;  // v = 100
+    world.clKind[KIND_WOLF].siResist[0] = 50;
+    // 100 x 50 x the single-precision -0.01 gives -49: v = 51
+    EXPECT_EQ(Damage(1, 8500, 100), 151);
+
+    // under the rate rules element 7 takes R5, then R7: 100 - 49 = 51, then 51 - 25 = 26
+    main->SetCountrySwitch(Switch_HealthAddChange, true);
+    weapon.uiEnchantType = 7;
+    world.clKind[KIND_WOLF].siResist[2] = 50;
+    world.clKind[KIND_WOLF].siResist[3] = 50;
+    EXPECT_EQ(Damage(1, 8500, 100), 126);
+    // the ability percent comes before the resistances
+    world.abilities[{1, 54}] = 100;  // v = 200, 200 - 99 = 101, 101 - 50 = 51
+    EXPECT_EQ(Damage(1, 8500, 100), 151);
+
+    // a monster adds its four element values, a person's resistances take them off again
+    main->SetCountrySwitch(Switch_HealthAddChange, false);
+    world.clKind[KIND_WOLF].siResist[0] = world.clKind[KIND_WOLF].siResist[2] = world.clKind[KIND_WOLF].siResist[3] = 0;
+    world.clKind[KIND_WOLF].siElementAttack[0] = 10;
+    world.clKind[KIND_WOLF].siElementAttack[1] = 20;
+    world.clKind[KIND_WOLF].siElementAttack[2] = 30;
+    world.clKind[KIND_WOLF].siElementAttack[3] = 40;
+    Char(8501, KIND_WOLF);
+    Char(2, KIND_HERO);
+    EXPECT_EQ(Damage(8501, 8500, 100), 200);
+    EXPECT_EQ(Damage(8501, 2, 100), 200);
+    for (SI32 e : {2, 4, 6, 8}) world.resists[{2, e}] = 50;
+    EXPECT_EQ(Damage(8501, 2, 100), 150);  // 5 + 10 + 15 + 20 off
+    // the general resistance raises a monster's damage
+    world.clKind[KIND_HERO].siResist[4] = 10;
+    EXPECT_EQ(Damage(8501, 2, 100), 170);  // 200 + 20, then 50 off
+}
+
+TEST_F(DamageTest, LimitsCriticalsDoubleAttacksAndSpecialKinds) {
+    main->hashValues["KIND_MOON"] = KIND_DOG;
+    Char(1, KIND_HERO);
+    cltCharCommon* t = Char(8500, KIND_WOLF);
+    kinds->GetKindInfo(KIND_WOLF)->uiAtb |= ATB_DAMAGELIMIT;
+    t->SetCharInfo(8500, 8500, 0, 0, 1, map, nullptr, t->GetPersonInfo(), nullptr);  // the kind's bits again
+    Script({});
+    EXPECT_EQ(Damage(1, 8500, 1000), 300);
+    EXPECT_EQ(Damage(1, 8500, 1000, 2, true), 600);
+    ExpectAllDrawn();
+    kinds->GetKindInfo(KIND_WOLF)->uiAtb &= ~static_cast<UI32>(ATB_DAMAGELIMIT);
+    t->SetCharInfo(8500, 8500, 0, 0, 1, map, nullptr, t->GetPersonInfo(), nullptr);
+
+    // the sword's double attack of value 100 always doubles: one draw of 1..100
+    world.skillValues[{1, 61}] = 100;
+    Script({99});
+    EXPECT_EQ(Damage(1, 8500, 100), 200);
+    ExpectAllDrawn();
+    world.skillValues[{1, 61}] = 50;
+    Script({50});  // roll 51
+    EXPECT_EQ(Damage(1, 8500, 100), 100);
+    ExpectAllDrawn();
+    world.skillValues.clear();
+
+    // the joker takes 10, also on a critical; the moon always 1
+    cltCharCommon* joker = Char(8502, KIND_JOKER);
+    (void)joker;
+    EXPECT_EQ(Damage(1, 8502, 500, 2, true), 10);
+    Char(8503, KIND_DOG);
+    EXPECT_EQ(Damage(1, 8503, 500), 1);
+}
+
+TEST_F(DamageTest, SeasonalKindsTakeOneInTheirWindowsOnly) {
+    Char(1, KIND_HERO);
+    main->hashValues["KIND_TURKEY"] = KIND_DOG;
+    main->hashValues["KIND_WILDBOARBOSS"] = KIND_HORSE;
+    Char(8500, KIND_DOG);
+    Char(8501, KIND_HORSE);
+    main->SetCountrySwitch(Switch_Thanksgiving_day, true);
+    main->SetCountrySwitch(Switch_BossWildBoar, true);
+    struct Case {
+        UI32 area;
+        SI32 target, month, day, hour, expected;
+    };
+    const Case cases[] = {
+        {ConstServiceArea_English, 8500, 11, 20, 2, 1},   {ConstServiceArea_English, 8500, 11, 20, 3, 100},
+        {ConstServiceArea_English, 8500, 12, 4, 14, 1},   {ConstServiceArea_English, 8500, 12, 4, 20, 100},
+        {ConstServiceArea_USA, 8500, 11, 20, 2, 100},     {ConstServiceArea_USA, 8500, 12, 5, 20, 1},
+        {ConstServiceArea_Korea, 8500, 11, 25, 8, 100},   {ConstServiceArea_Korea, 8501, 9, 14, 15, 1},
+        {ConstServiceArea_Korea, 8501, 9, 14, 16, 100},   {ConstServiceArea_Korea, 8501, 9, 16, 22, 100},
+    };
+    for (const Case& c : cases) {
+        main->uiServiceArea = c.area;
+        platform::SYSTEMTIME now{};
+        now.wYear = 2026;
+        now.wMonth = static_cast<uint16_t>(c.month);
+        now.wDay = static_cast<uint16_t>(c.day);
+        now.wHour = static_cast<uint16_t>(c.hour);
+        platform::SetFakeLocalTime(now);
+        EXPECT_EQ(Damage(1, c.target, 100), c.expected) << c.target << " " << c.month << "/" << c.day << " " << c.hour;
+    }
+    // outside its switch the turkey takes full damage in its window
+    main->SetCountrySwitch(Switch_Thanksgiving_day, false);
+    main->uiServiceArea = ConstServiceArea_USA;
+    EXPECT_EQ(Damage(1, 8500, 100), 100);
+}
+
+TEST_F(DamageTest, VillageEventMonstersTakeATenthWithoutTheBuffOrTheItem) {
+    cltCharCommon* a = Char(1, KIND_HERO);
+    sCharIdentity identity{};
+    identity.uiIdentity = 9;
+    if (!cm->GetChar(8500)) AddOwnSlot(8500);
+    cltCharCommon* t = Place(8500, 8500, KIND_WOLF, 10, 10, &identity);
+    t->SetLife(100);
+    EXPECT_EQ(Damage(1, 8500, 100), 10);
+    a->GetPersonInfo()->clCharItem.clItem[11].siUnique = 23090;
+    EXPECT_EQ(Damage(1, 8500, 100), 100);
+    a->GetPersonInfo()->clCharItem.clItem[11].siUnique = 0;
+    a->GetPersonInfo()->clBI.clBufInfo.SetBuf(0, 11, 0, 0, 0);
+    EXPECT_EQ(Damage(1, 8500, 100), 100);
+}
+
+TEST_F(DamageTest, AdjustmentsOfGodsWarsGuildRoomsAndPVP) {
+    cltCharCommon* a = Char(1, KIND_HERO);
+    cltCharCommon* t = Char(2, KIND_HERO);
+    auto adjust = [&](SI32 l, SI32 s) {
+        rules->AdjustDamage(1, 2, l, s);
+        return std::make_pair(l, s);
+    };
+    Server(2)->bGodFlag = true;
+    EXPECT_EQ(adjust(90, 90), std::make_pair(0, 90));
+    Server(2)->bGodFlag = false;
+
+    a->GetPersonInfo()->clBI.siHomeVillage = 3;
+    t->GetPersonInfo()->clBI.siHomeVillage = 4;
+    world.bVillageAtWar[3] = world.bVillageAtWar[4] = true;
+    EXPECT_EQ(adjust(90, 90), std::make_pair(30, 90));
+    EXPECT_EQ(adjust(2, 2), std::make_pair(1, 2));
+    world.bVillageAtWar[4] = false;
+    EXPECT_EQ(adjust(90, 90), std::make_pair(90, 90));
+
+    // guild-war rooms: maps 195..199, the room of the target's map
+    Place(1, 1, KIND_HERO, 10, 10, nullptr, 0, 10, 196);
+    Place(2, 2, KIND_HERO, 10, 10, nullptr, 0, 20, 197);
+    world.clRoomEntries[2].push_back({20, main->CurrentClock - 9999});
+    EXPECT_EQ(adjust(90, 90), std::make_pair(0, 0));
+    world.clRoomEntries[2][0].uiClock = main->CurrentClock - 10000;
+    EXPECT_EQ(adjust(90, 90), std::make_pair(18, 18));
+    EXPECT_EQ(adjust(3, 3), std::make_pair(1, 1));
+
+    // the PVP weapon percentages by attack type
+    Place(1, 1, KIND_HERO, 10, 10, nullptr, 0, 10, 5);
+    Place(2, 2, KIND_HERO, 10, 10, nullptr, 0, 20, 5);
+    const SI32 percents[PVPWEAPON_COUNT] = {10, 20, 30, 40, 50, 60, 70};
+    std::memcpy(world.siPVPWeaponPercent, percents, sizeof percents);
+    const std::pair<SI32, SI32> byType[] = {{1, 10}, {2, 20}, {3, 30}, {4, 40}, {7, 50}, {53, 50}, {8, 60},
+                                            {5, 70}, {6, 70}, {52, 70}, {54, 100}, {66, 100}, {67, 100}, {68, 100}};
+    for (auto [type, expected] : byType) EXPECT_EQ(rules->GetPVPWeaponDamage(100, type), expected) << type;
+    world.uiPVPSetting = 1;
+    world.bMapFlagE[5] = true;
+    a->clParam.siAttackType = 2;
+    EXPECT_EQ(adjust(90, 90), std::make_pair(90, 90));  // nobody carries the PVP mark
+    t->clStatus.uiFlagWord |= 0x20;
+    EXPECT_EQ(adjust(90, 70), std::make_pair(18, 18));
+    EXPECT_EQ(adjust(1, 1), std::make_pair(1, 1));  // at least 1
+}
+
+TEST_F(DamageTest, WeaponMasterTermsOfTheTwoValues) {
+    cltCharCommon* a = Char(1, KIND_HERO);
+    Char(8500, KIND_WOLF);
+    auto values = [&](SI32 type) {
+        SI32 l = 0, s = 0;
+        rules->CalcDamageValues(1, 8500, {type, 100, 0}, false, l, s);
+        return std::make_pair(l, s);
+    };
+    // kinds 5..8 add 10 % to magic and poison attacks, switch or not
+    a->siSetItem[0] = 6;
+    a->siSetItem[1] = 4;
+    EXPECT_EQ(values(20), std::make_pair(110, 110));
+    EXPECT_EQ(values(25), std::make_pair(110, 110));
+    EXPECT_EQ(values(2), std::make_pair(100, 100));
+    a->siSetItem[0] = 4;
+    EXPECT_EQ(values(20), std::make_pair(100, 100));
+    // under switch 153 value 22 raises magic, value 0 the others, and value 20 freezes the target
+    main->SetCountrySwitch(Switch_Set_Item_Add, true);
+    world.master[{1, 221}] = 10;
+    world.master[{1, 222}] = 5;
+    world.master[{1, 1}] = 20;
+    EXPECT_EQ(values(20), std::make_pair(115, 115));
+    EXPECT_EQ(values(2), std::make_pair(120, 120));
+    auto iced = [&] { return std::count(Server(8500)->clCalls.begin(), Server(8500)->clCalls.end(), "SetIce 0"); };
+    EXPECT_EQ(iced(), 0);
+    world.master[{1, 202}] = 1;
+    values(2);
+    EXPECT_EQ(iced(), 1);
+}
+
+// ---- application ----
+
+std::vector<std::string> Without(const std::vector<std::string>& calls, const char* prefix) {
+    std::vector<std::string> out;
+    for (const std::string& c : calls)
+        if (c.rfind(prefix, 0) != 0) out.push_back(c);
+    return out;
+}
+
+sMsgHit SentHit(cltCharServer* s) {
+    sMsgHit body{};
+    for (const auto& m : s->clSent) {
+        if (GetPacketType(m.bytes.data()) == GAMEMSG_RESPONSE_HIT) std::memcpy(&body, m.bytes.data() + 5, sizeof body);
+    }
+    return body;
+}
+
+TEST_F(DamageTest, ASurvivorGetsTheEffectsAndAKilledTargetTheKillRecords) {
+    Char(1, KIND_HERO);
+    Char(8500, KIND_WOLF, 1000);
+    world.poison = 1000;
+    // the poison roll, the magic effect's chance and the one-in-eight health wear
+    Script({0, 50, 1});
+    EXPECT_TRUE(rules->CalcDamage(1, 8500, {2, 100, 0}, true));
+    ExpectAllDrawn();
+    EXPECT_EQ(Without(Server(8500)->clCalls, "SendClientMsg"),
+              (std::vector<std::string>{"DecreaseLife 200", "OnDamaged 1", "SetPoison 1 200", "SetHitMotion 1"}));
+    const sMsgHit hit = SentHit(Server(8500));
+    EXPECT_EQ(hit.siCharUnique, 8500);
+    EXPECT_EQ(hit.siDamage, 200);
+    EXPECT_EQ(hit.siLife, 800);
+    EXPECT_EQ(hit.uiCritical, 1);
+    EXPECT_EQ(hit.uiHitMotion, 1);
+    EXPECT_EQ(hit.uiMiss + hit.uiDodge + hit.uiNotMonster, 0);
+    EXPECT_TRUE(world.clCalls.empty());
+
+    // the killing blow: no effects, the kill time, the war kill and the drop rolls, the reward
+    Server(8500)->clCalls.clear();
+    Script({1, 1});  // the health wear, the weapon skill's one in three
+    rules->CalcDamage(1, 8500, {2, 5000, 0}, false);
+    ExpectAllDrawn();
+    EXPECT_EQ(Without(Server(8500)->clCalls, "SendClientMsg"),
+              (std::vector<std::string>{"DecreaseLife 5000", "OnDamaged 1", "SetHitMotion 1"}));
+    EXPECT_EQ(Server(1)->uiKillClock, main->CurrentClock);
+    EXPECT_EQ(Server(1)->siKillCount, 1);
+    EXPECT_EQ(world.clCalls, (std::vector<std::string>{"VillageWarKillOperation", "NewYearItem", "RareItemInMonster2",
+                                                       "ScrollDropInMonster", "GetItem"}));
+    // a person killed gets the PVP end instead
+    world.clCalls.clear();
+    Char(2, KIND_HERO, 10);
+    Script({1, 1});
+    rules->CalcDamage(1, 2, {2, 5000, 0}, false);
+    EXPECT_EQ(world.clCalls, (std::vector<std::string>{"PVPEndOperation", "GetItem"}));
+}
+
+TEST_F(DamageTest, APersonKilledByTheJokerIsLogged) {
+    dir.MakeDir("Config");
+    if (!MainManager<cltLog>(main.get())) main->Install(MainManagerMember<cltLog>(), new cltLog());
+    Char(8502, KIND_JOKER);
+    Char(2, KIND_HERO, 10)->SetName("Grey");
+    Script({1, 1, 1});
+    rules->CalcDamage(8502, 2, {2, 500, 0}, false);
+    std::string text;
+    if (FILE* f = platform::OpenFile("Config\\DeathfromJoker.txt", "r")) {
+        char line[256];
+        while (std::fgets(line, sizeof line, f)) text += line;
+        std::fclose(f);
+    }
+    EXPECT_NE(text.find("User : [Grey]"), std::string::npos) << text;
+}
+
+TEST_F(DamageTest, IceIsTwentyTimesRarerInInstanceMapsAndOnNoIceKinds) {
+    Char(1, KIND_HERO);
+    Char(8500, KIND_WOLF);
+    world.ice = 300;
+    auto iced = [&](SI32 roll) {
+        Server(8500)->clCalls.clear();
+        Script({roll});
+        rules->WeaponSkillEffect(1, 8500, {2, 40, 0});
+        ExpectAllDrawn();
+        return Server(8500)->clCalls == std::vector<std::string>{"SetIce 40"};
+    };
+    EXPECT_TRUE(iced(300));
+    EXPECT_FALSE(iced(301));
+    world.motherMaps.insert(5);
+    EXPECT_TRUE(iced(15));
+    EXPECT_FALSE(iced(16));
+    world.motherMaps.clear();
+    kinds->GetKindInfo(KIND_WOLF)->uiAtb |= ATB_NOICE;
+    cltCharCommon* t = Char(8500, KIND_WOLF);
+    (void)t;
+    EXPECT_TRUE(iced(15));
+    EXPECT_FALSE(iced(16));
+}
+
+TEST_F(DamageTest, EnduranceWeaponEffectCodesAndTheSummonUpdate) {
+    Char(1, KIND_HERO);
+    Char(2, KIND_HERO);
+    world.weapons[2] = 1;
+    world.skillValues[{2, 62}] = 100;  // the sword's endurance always holds
+    Script({1, 99, 1});  // the magic effect's chance, the endurance roll, the health wear
+    rules->CalcDamage(1, 2, {2, 100, 0}, false);
+    ExpectAllDrawn();
+    const sMsgHit hit = SentHit(Server(2));
+    EXPECT_EQ(hit.uiHitMotion, 0);
+    EXPECT_EQ(hit.siDamage, 100);
+    EXPECT_EQ(hit.uiNotMonster, 1);
+    EXPECT_EQ(hit.siEffect, 0);  // a hit on a person shows no weapon effect
+    EXPECT_EQ(std::count(Server(2)->clCalls.begin(), Server(2)->clCalls.end(), "SetHitMotion 0"), 1);
+
+    // a person's hit on a monster shows the weapon-use skill's code
+    Char(8500, KIND_WOLF);
+    world.totals[{1, 16}] = 61;
+    Script({1, 1});
+    rules->CalcDamage(1, 8500, {2, 100, 0}, false);
+    EXPECT_EQ(SentHit(Server(8500)).siEffect, 7);
+    struct Case {
+        SI32 type, level, code;
+    };
+    const Case cases[] = {{2, 29, 0}, {2, 30, 2}, {2, 60, 2}, {2, 61, 7}, {3, 45, 3}, {4, 45, 4}, {5, 45, 1},
+                          {66, 61, 6}, {7, 45, 5}, {68, 61, 10}, {1, 90, 0}, {20, 90, 0}};
+    for (const Case& c : cases) EXPECT_EQ(cltBattleRules::WeaponEffectCode(c.type, c.level), c.code) << c.type;
+
+    // a summon's owner is sent its record
+    sCharIdentity identity{};
+    identity.uiIdentity = IDENTITY_SUMMON;
+    identity.siOwnerCharUnique = 3;
+    identity.siOwnerPersonID = 30;
+    if (!cm->GetChar(3)) AddOwnSlot(3);
+    Place(3, 3, KIND_HERO, 10, 10, nullptr, 8600, 30);
+    if (!cm->GetChar(8600)) AddOwnSlot(8600);
+    cltCharCommon* summon = Place(8600, 8600, KIND_DOG, 10, 10, &identity);
+    summon->clParam.siMaxLife = 1000;
+    summon->SetLife(1000);
+    ASSERT_EQ(summon->GetParentCharId(), 3);
+    Script({1, 1});
+    rules->CalcDamage(1, 8600, {2, 100, 0}, false);
+    ASSERT_FALSE(Server(3)->clSent.empty());
+    EXPECT_EQ(GetPacketType(Server(3)->clSent.back().bytes.data()), 7105);
+}
+
+TEST_F(DamageTest, DrainOnKillAfterTheSkillRollAndTheDrainCap) {
+    cltCharCommon* a = Char(1, KIND_HERO, 1000);
+    a->SetLife(100);
+    Char(8500, KIND_WOLF, 50);
+    world.weapons[1] = 1;
+    world.skillValues[{1, 58}] = 40;
+    Script({39, 1, 1});  // the drain skill's roll 40 holds, the health wear, the one in three
+    rules->CalcDamage(1, 8500, {2, 600, 0}, false);
+    ExpectAllDrawn();
+    EXPECT_NE(std::find(Server(1)->clCalls.begin(), Server(1)->clCalls.end(), "Drain 600 30 0 healed 180"),
+              Server(1)->clCalls.end());
+    EXPECT_EQ(a->GetLife(), 280);
+    // a roll of 41 fails: no drain without the weapon master
+    Char(8501, KIND_WOLF, 50);
+    Server(1)->clCalls.clear();
+    Script({40, 1, 1});
+    rules->CalcDamage(1, 8501, {2, 600, 0}, false);
+    for (const std::string& call : Server(1)->clCalls) EXPECT_NE(call.rfind("Drain", 0), 0u) << call;
+
+    // the drain itself: at most 30 percent, at most the missing life, false when nothing healed
+    cltCharServer* s = Server(1);
+    a->SetLife(100);
+    EXPECT_TRUE(s->Drain(1000, 50, 0));
+    EXPECT_EQ(a->GetLife(), 400);
+    a->SetLife(950);
+    EXPECT_TRUE(s->Drain(1000, 30, 0));
+    EXPECT_EQ(a->GetLife(), 1000);
+    EXPECT_FALSE(s->Drain(1000, 30, 0));
+}
+
+TEST_F(DamageTest, TheAttackersEquippedMagicReactsToAHit) {
+    Char(8501, KIND_WOLF);
+    Char(2, KIND_HERO);
+    cltMagicManager* magics =
+        main->Install(MainManagerMember<cltMagicManager>(), new cltMagicManager(PROGRAMMODE_SERVER));
+    magics->GetMagicKindInfo()->SetName(60, "MAGIC_MON_CURSE", 19);
+    cm->GetChar(8501)->SetCurrentMagic(60, 0);
+    world.hitRate = 50;
+    // the chance roll, then the effect value's roll
+    Script({50, 0});
+    rules->HitMagicOperation(8501, 2, {2, 80, 0});
+    ExpectAllDrawn();
+    EXPECT_EQ(Server(8501)->clCalls, std::vector<std::string>{"CurseAttack 80 1 0 2"});
+    // a failed chance stops before the value
+    Server(8501)->clCalls.clear();
+    Script({51});
+    rules->HitMagicOperation(8501, 2, {2, 80, 0});
+    ExpectAllDrawn();
+    EXPECT_TRUE(Server(8501)->clCalls.empty());
+    // another magic type does nothing
+    magics->GetMagicKindInfo()->SetName(60, "MAGIC_MON_OTHER", 5);
+    Script({0, 0});
+    rules->HitMagicOperation(8501, 2, {2, 80, 0});
+    ExpectAllDrawn();
+    EXPECT_TRUE(Server(8501)->clCalls.empty());
+}
+
+// ---- hunting experience ----
+
+class FakeParties : public cltPartyQueries {
+public:
+    bool GetPartyMembers(SI32 party, cltPartyMemberEntry (&out)[MAX_PARTY_MEMBER]) override {
+        if (party != 7) return false;
+        for (SI32 i = 0; i < MAX_PARTY_MEMBER; ++i) out[i] = members[i];
+        return true;
+    }
+    void NotifyPartyMove(SI32, SI32, SI32, SI32) override {}
+    bool IsPartyMember(SI32, SI32) override { return false; }
+    bool IsMyPartyMember(SI32) override { return false; }
+    bool IsMyPartyMemberPresent(SI32) override { return false; }
+    cltPartyMemberEntry members[MAX_PARTY_MEMBER];
+};
+
+class HuntExpTest : public DamageTest {
+protected:
+    void SetUp() override {
+        DamageTest::SetUp();
+        world.clKind[KIND_WOLF].siExp = 300;
+        Char(1, KIND_HERO);
+        Monster(8500, 1000);
+    }
+    void TearDown() override {
+        ClearService<cltPartyQueries>(&parties);
+        DamageTest::TearDown();
+    }
+    cltCharCommon* Monster(SI32 id, SI32 life) {
+        cltCharCommon* m = Char(id, KIND_WOLF, life);
+        m->GetPersonInfo()->clIP.clCommon.siLevel = 1;  // worth: the kind's 300
+        return m;
+    }
+    static void Strength(cltCharCommon* c, SI32 power) {
+        cltBasicAbility& b = c->GetPersonInfo()->clIP.clCommon.clBA;
+        b.siStr = static_cast<SI16>(power * 2);
+        b.siDex = b.siVit = b.siMag = 0;
+    }
+    std::vector<std::string> ExpCalls(SI32 id) {
+        std::vector<std::string> out;
+        for (const std::string& c : Server(id)->clCalls)
+            if (c.rfind("IncreaseExp", 0) == 0 || c.rfind("AddSkillExp", 0) == 0) out.push_back(c);
+        return out;
+    }
+    FakeParties parties;
+};
+
+TEST_F(HuntExpTest, AShareWhileTheTargetLivesAndTheWorthOnTheKill) {
+    Script({1});
+    EXPECT_EQ(rules->CalcHuntExp(1, 8500, 100), 10);  // 100 x 300 / 1,000 / 3
+    ExpectAllDrawn();
+    // a hit above 32,767 keeps its share
+    Monster(8501, 1000000);
+    Script({1});
+    EXPECT_EQ(rules->CalcHuntExp(1, 8501, 40000), 4);
+    Monster(8501, 0)->SetLife(0);
+    Script({1});
+    EXPECT_EQ(rules->CalcHuntExp(1, 8501, 40000), 300);
+    // a dead attacker wears no health: no draw
+    Char(2, KIND_HERO)->SetLife(0);
+    Script({});
+    EXPECT_EQ(rules->CalcHuntExp(2, 8500, 100), 10);
+    ExpectAllDrawn();
+    // the bonus percents add up and apply once: buffs 7 and 8 give 150 %
+    cltCharCommon* a = cm->GetChar(1);
+    a->GetPersonInfo()->clBI.clBufInfo.SetBuf(0, 7, 0, 0, 0);
+    a->GetPersonInfo()->clBI.clBufInfo.SetBuf(1, 8, 0, 0, 0);
+    Monster(8502, 0)->SetLife(0);
+    Script({1});
+    EXPECT_EQ(rules->CalcHuntExp(1, 8502, 1), 750);
+}
+
+TEST_F(HuntExpTest, TheStrengthRuleAndItsWearCode) {
+    cltCharCommon* a = cm->GetChar(1);
+    Strength(a, 100);
+    Strength(cm->GetChar(8500), 45);
+    cm->GetChar(8500)->SetLife(0);
+    struct Case {
+        SI32 level, expected;
+        const char* wear;
+    };
+    const Case cases[] = {{60, 90, "UseHealthByHunt 4"}, {40, 90, "UseHealthByHunt 0"}, {20, 300, "UseHealthByHunt 0"}};
+    for (const Case& c : cases) {
+        a->GetPersonInfo()->clIP.clCommon.siLevel = static_cast<SI16>(c.level);
+        Server(1)->clCalls.clear();
+        Script({8});  // one in eight wears the health
+        EXPECT_EQ(rules->CalcHuntExp(1, 8500, 1), c.expected) << c.level;
+        EXPECT_EQ(Server(1)->clCalls, std::vector<std::string>{c.wear}) << c.level;
+    }
+    // below 40 % nothing; at 80 % all of it
+    a->GetPersonInfo()->clIP.clCommon.siLevel = 60;
+    Strength(cm->GetChar(8500), 39);
+    Script({1});
+    EXPECT_EQ(rules->CalcHuntExp(1, 8500, 1), 0);
+    Strength(cm->GetChar(8500), 80);
+    Script({1});
+    EXPECT_EQ(rules->CalcHuntExp(1, 8500, 1), 300);
+}
+
+TEST_F(HuntExpTest, AClaimOfAnOutsiderEarnsNothingAndCountsTheSteal) {
+    Char(2, KIND_HERO);
+    cltCharCommon* t = cm->GetChar(8500);
+    t->clClaim.Claim(2, 10);
+    main->uiFrame = 111;  // more than 100 steps
+    world.siMinisterStealLimit = 2;  // clamped to 3
+    t->SetLife(0);
+    for (SI32 i = 1; i <= 2; ++i) {
+        Script({1});
+        EXPECT_EQ(rules->CalcHuntExp(1, 8500, 100), 0);
+        EXPECT_EQ(Server(1)->siStealCount, i);
+    }
+    ASSERT_EQ(world.clResponses.size(), 2u);
+    EXPECT_EQ(world.clResponses[1].siCode, 18000);
+    EXPECT_EQ(world.clResponses[1].siValue1, 2);
+    EXPECT_EQ(world.clResponses[1].siValue2, 3);
+    EXPECT_EQ(world.clResponses[1].siCharUnique, 1);
+    // at the limit: the level x 10 loss, message 270 and response 18010
+    Script({1});
+    rules->CalcHuntExp(1, 8500, 100);
+    EXPECT_EQ(world.clResponses.back().siCode, 18010);
+    EXPECT_EQ(world.clResponses.back().siValue1, 100);
+    EXPECT_EQ(GetPacketType(Server(1)->clSent.back().bytes.data()), 270);
+    EXPECT_NE(std::find(Server(1)->clCalls.begin(), Server(1)->clCalls.end(), "IncreaseExp -100"),
+              Server(1)->clCalls.end());
+    // a claim 100 steps old or a living target counts no steal
+    t->clClaim.Clear();
+    t->clClaim.Claim(2, 11);
+    Script({1});
+    EXPECT_EQ(rules->CalcHuntExp(1, 8500, 100), 0);
+    EXPECT_EQ(Server(1)->siStealCount, 3);
+    // the attacker's own claim earns
+    t->clClaim.Clear();
+    t->clClaim.Claim(1, 10);
+    Script({1});
+    EXPECT_EQ(rules->CalcHuntExp(1, 8500, 100), 300);
+}
+
+TEST_F(HuntExpTest, APartyKillIsSharedByLevelAmongTheQualifyingMembers) {
+    SetService<cltPartyQueries>(&parties);
+    const SI32 ids[3] = {1, 2, 3};
+    const SI32 levels[3] = {30, 29, 1};
+    for (SI32 i = 0; i < 3; ++i) {
+        cltCharCommon* c = i == 0 ? cm->GetChar(1) : Char(ids[i], KIND_HERO);
+        c->GetPersonInfo()->clIP.clCommon.siLevel = static_cast<SI16>(levels[i]);
+        c->siPartyIndex = 7;
+        parties.members[i] = {true, c->GetPersonID(), ids[i]};
+    }
+    cm->GetChar(8500)->SetLife(0);
+    // the health wear, the weapon skill's one in three
+    Script({1, 1});
+    EXPECT_EQ(rules->GiveHitExp(1, 8500, {2, 100, 0}), 360);  // 300 x 120 / 100
+    ExpectAllDrawn();
+    EXPECT_EQ(ExpCalls(1), std::vector<std::string>{"IncreaseExp 180"});  // 30 x 360 / 60
+    EXPECT_EQ(ExpCalls(2), std::vector<std::string>{"IncreaseExp 174"});
+    EXPECT_EQ(ExpCalls(3), std::vector<std::string>{"IncreaseExp 6"});
+    // far members do not count; nobody left gives nothing
+    for (SI32 id : {1, 2, 3}) Server(id)->clCalls.clear();
+    Place(2, 2, KIND_HERO, 10, 40, nullptr, 0, 20);
+    cm->GetChar(2)->siPartyIndex = 7;
+    cm->GetChar(3)->SetLife(0);
+    cm->GetChar(1)->GetPersonInfo()->clIP.clCommon.siLevel = 30;
+    Script({1, 1});
+    EXPECT_EQ(rules->GiveHitExp(1, 8500, {2, 100, 0}), 300);
+    EXPECT_EQ(ExpCalls(1), std::vector<std::string>{"IncreaseExp 300"});
+    EXPECT_TRUE(ExpCalls(2).empty());
+    // a level-1 member gets at most 100
+    parties.members[1] = {};
+    cltCharCommon* low = cm->GetChar(3);
+    low->SetLife(1000);
+    low->GetPersonInfo()->clIP.clCommon.siLevel = 1;
+    cm->GetChar(1)->GetPersonInfo()->clIP.clCommon.siLevel = 1;
+    for (SI32 id : {1, 3}) Server(id)->clCalls.clear();
+    Script({1, 1});
+    EXPECT_EQ(rules->GiveHitExp(1, 8500, {2, 100, 0}), 330);
+    EXPECT_EQ(ExpCalls(1), std::vector<std::string>{"IncreaseExp 100"});
+    EXPECT_EQ(ExpCalls(3), std::vector<std::string>{"IncreaseExp 100"});
+    // all members gone: nothing at all
+    parties.members[0] = parties.members[2] = {};
+    Server(1)->clCalls.clear();
+    Script({1, 1});
+    EXPECT_EQ(rules->GiveHitExp(1, 8500, {2, 100, 0}), 0);
+    EXPECT_TRUE(ExpCalls(1).empty());
+}
+
+TEST_F(HuntExpTest, SummonSharesDrainMagicAndTheProgressMarkers) {
+    // the single-precision 0.01: 10 gives 2, 3 gives 0
+    sCharIdentity identity{};
+    identity.uiIdentity = IDENTITY_SUMMON;
+    identity.siOwnerCharUnique = 1;
+    identity.siOwnerPersonID = 10;
+    Place(1, 1, KIND_HERO, 10, 10, nullptr, 8600, 10);
+    if (!cm->GetChar(8600)) AddOwnSlot(8600);
+    cltCharCommon* summon = Place(8600, 8600, KIND_DOG, 10, 10, &identity);
+    summon->clParam.siMaxLife = 100;
+    summon->SetLife(100);
+    ASSERT_EQ(summon->GetParentCharId(), 1);
+    Script({1});  // the owner's other summon records' one in ten
+    rules->GiveHuntExp(8600, 10);
+    ExpectAllDrawn();
+    EXPECT_EQ(ExpCalls(1), (std::vector<std::string>{"IncreaseExp 2", "AddSkillExp 22 1"}));
+    Server(1)->clCalls.clear();
+    Script({1});
+    rules->GiveHuntExp(8600, 3);
+    ExpectAllDrawn();
+    EXPECT_EQ(ExpCalls(1), std::vector<std::string>{"AddSkillExp 22 0"});
+    EXPECT_EQ(ExpCalls(8600), (std::vector<std::string>{"IncreaseExp 10", "IncreaseExp 3"}));
+    // the owner's share to its living summon
+    Server(8600)->clCalls.clear();
+    Server(1)->clCalls.clear();
+    Script({1});  // the other summon records' one in twenty
+    rules->GiveHuntExp(1, 10);
+    ExpectAllDrawn();
+    EXPECT_EQ(ExpCalls(8600), std::vector<std::string>{"IncreaseExp 2"});
+    EXPECT_EQ(ExpCalls(1), (std::vector<std::string>{"AddSkillExp 22 1", "IncreaseExp 10"}));
+
+    // drain magic earns nothing; every applied hit posts its progress to the ring
+    NMsgShareBuffer trace;
+    ASSERT_TRUE(trace.Create(64, "DamageRulesTestTrace"));
+    world.pclTrace = &trace;
+    cltMagicManager* magics =
+        main->Install(MainManagerMember<cltMagicManager>(), new cltMagicManager(PROGRAMMODE_SERVER));
+    magics->GetMagicKindInfo()->SetName(5, "MAGIC_DRAIN", 11);
+    Script({});
+    EXPECT_EQ(rules->GiveHitExp(1, 8500, {20, 100, 5}), 0);
+    ExpectAllDrawn();
+    Script({1});
+    EXPECT_EQ(rules->GiveHitExp(1, 8500, {2, 100, 0}), 10);
+    std::vector<sMsgShareRecord> records;
+    ASSERT_TRUE(trace.ReadRecords(records));
+    std::vector<SI32> steps;
+    for (const sMsgShareRecord& r : records) {
+        EXPECT_EQ(r.siKind, 130);
+        steps.push_back(r.siValue1);
+    }
+    EXPECT_EQ(steps, (std::vector<SI32>{1, 1, 2, 3, 4}));
+    world.pclTrace = nullptr;
+}
+
+}  // namespace
