@@ -20,6 +20,7 @@
 #include "common/characters/cltCharManager.h"
 #include "common/characters/cltScreenMsg.h"
 #include "common/protocol/Msg0100Person.h"
+#include "platform/Terminal.h"
 #include "common/records/cltPersonInfo.h"
 #include "common/records/cltSkillManager.h"
 #include "interface/CButton.h"
@@ -487,6 +488,9 @@ bool CNChatDlg::IsNoticeKindShown(UI16 kind) const {
 
 void CNChatDlg::AddChat(const char* name, const char* text, bool gm, SI32 kind) {
     if (!Fits(name, kChatEditNameSize) || !Fits(text, kCopyMax + 1)) return;
+    // a developer trace for the checks that run the real program, only when asked for
+    static const bool trace = std::getenv("VARDUN_TRACE") != nullptr;
+    if (trace) platform::PrintToTerminal(stderr, "[trace] chat %s: %s\n", name, text);
     static constexpr struct {
         UI16 line;
         SI16 colour;

@@ -6,6 +6,7 @@
 // the window at each stage.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -50,6 +51,15 @@ std::vector<sTile> OwnTiles(const std::vector<std::string>& lines) {
         if (std::sscanf(line.c_str(), "[trace] own tile %d %d map %d", &t.x, &t.y, &t.map) == 3) out.push_back(t);
     }
     return out;
+}
+
+constexpr char kHello[] = "hello world";
+
+// Whether the trace shows a chat line of the chat window with that text.
+bool HasChatLine(const std::vector<std::string>& lines, const std::string& text) {
+    for (const std::string& line : lines)
+        if (line.rfind("[trace] chat ", 0) == 0 && line.find(": " + text) != std::string::npos) return true;
+    return false;
 }
 
 // The body of the last message of that type the client sent on the game link; empty when none.
@@ -192,6 +202,24 @@ TEST_F(ClientWorldTest, LogsInEntersTheVillageAndWalksWhereClicked) {
     }
     platform::SleepMs(800);
     Shot("4-walked");
+
+    // a typed chat line goes out as the player's chat and comes back as the server's chat line
+    ASSERT_TRUE(Until([&] { return !LastGameBody(peer, 117).empty(); },
+                      [&] {
+                          if (every(2000)) {
+                              std::vector<std::string> keys{"Return"};
+                              for (const std::string& k : realclient::Letters("hello world")) keys.push_back(k);
+                              keys.emplace_back("Return");
+                              realclient::Keys(display, keys);
+                          }
+                      }))
+        << Last();
+    const std::vector<UI8> said = LastGameBody(peer, 117);
+    EXPECT_NE(std::search(said.begin(), said.end(), kHello, kHello + 11), said.end()) << "the typed text";
+    ASSERT_TRUE(Until([&] { return peer.HasLine("REPLY game 118"); })) << Last();
+    ASSERT_TRUE(Until([&] { return HasChatLine(client.ErrorLines(), "hello world"); })) << "the line did not come back";
+    platform::SleepMs(800);
+    Shot("5-chat");
 
     XCloseDisplay(display);
     EXPECT_EQ(client.Terminate(kEndLimitMs), 0);
