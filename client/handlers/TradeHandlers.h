@@ -1,0 +1,17 @@
+#pragma once
+// The handlers of the trade answers: the private trade and its enchant-other form, the NPC shop, the
+// merchants and the investment NPC.
+#include <string>
+
+#include "client/net/ClientHandlers.h"
+
+class cltHorse;
+
+// The family's table of rows.
+ClientHandlerRows TradeHandlerRows();
+
+// The lines the horse balloon shows for the current horse's abilities, before and after a horse
+// record: a rise or fall text per changed ability, none without a horse before.
+std::string HorseAbilityLines(const cltHorse* before, const cltHorse* after);
+// A horse changed: another kind, or a horse only before or only after.
+bool HorseChanged(const cltHorse* before, const cltHorse* after);
