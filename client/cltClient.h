@@ -446,6 +446,13 @@ public:
     virtual void SetMasterList(SI16 kind, const UI8* entries, SI32 count);
     // The NPC repair dialog (102, created when missing) shows a result text.
     virtual void ShowRepairResult(const char* text);
+    // The info books' (227, 231) residents pages take the places of an NPC kind: for the investment
+    // NPC the first book's page whatever it shows, with a line for each page that shows it.
+    virtual void ShowNPCPlaces(SI32 npcKind, bool investment, const UI8* places, SI32 count);
+    // The foreign merchant's dialog (61), when open, lists the items and prices.
+    virtual void SetForeignMerchantList(const SI16* uniques, const UI16* prices, SI32 count);
+    // The share distribution dialog (155, created when missing) opens for a village.
+    virtual void OpenStockDistribution(SI32 village, SI32 shares, SI32 first, SI32 second, SI32 extra);
 
     // ==== The links to the front server and the game server, and the message path ====
     // (ClientNet.cpp: links and passes; ClientMsg.cpp: sending and receiving.)

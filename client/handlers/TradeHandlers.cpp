@@ -179,6 +179,32 @@ void OnHorseSold(cltClient* client, const UI8* msg) {
 }
 
 
+// 5207: where an NPC kind stands, to the residents pages of the info books.
+void OnNPCPosition(cltClient* client, const UI8* msg) {
+    const SI32 kind = MsgView(msg).Get<SI16>(0);
+    const std::vector<UI8> places = ReadNPCPlaces(msg);
+    client->ShowNPCPlaces(kind, kind == client->GetUniqueFromHash("KIND_INVESTMENT"), places.data(),
+                          static_cast<SI32>(places.size()));
+}
+
+// 5304: the foreign merchant's list, when its dialog is open.
+constexpr SI32 kForeignMerchantRows = MAX_FOREIGN_MERCHANT_ITEM;
+void OnForeignMerchantList(cltClient* client, const UI8* msg) {
+    SI16 uniques[kForeignMerchantRows] = {};
+    UI16 prices[kForeignMerchantRows] = {};
+    const SI32 count = ReadForeignMerchantList(msg, uniques, prices, kForeignMerchantRows);
+    client->SetForeignMerchantList(uniques, prices, count);
+}
+
+// 5319: a village's share distribution, offered to a player of level 20 or more.
+void OnStockDistribution(cltClient* client, const UI8* msg) {
+    const cltPersonInfo* person = OwnPerson(client);
+    if (!person || person->clIP.clCommon.siLevel < 20) return;
+    const MsgView body(msg);
+    client->OpenStockDistribution(body.Get<SI32>(0), body.Get<SI32>(8), body.Get<SI32>(16), body.Get<SI32>(20),
+                                  body.Get<SI32>(24));
+}
+
 // 5321: the shares bought in a village's distribution, for a player of level 20 or more.
 constexpr SI32 kStockDistributionLevel = 20;
 void OnStockDistributionResult(cltClient* client, const UI8* msg) {
@@ -459,6 +485,9 @@ constexpr sClientHandlerRow kRows[] = {
     {GAMEMSG_RESPONSE_TRADEMERCHANTPOTTERSELL, "GAMEMSG_RESPONSE_TRADEMERCHANTPOTTERSELL", &OnPotterSold,
      sizeof(sMsgPotterSold)},
 
+    {5207, "GAMEMSG_RESPONSE_NPCPOSITION", &OnNPCPosition, 4},
+    {5304, "GAMEMSG_RESPONSE_FOREIGNMERCHANTLIST", &OnForeignMerchantList, 6},
+    {5319, "GAMEMSG_RESPONSE_STOCKDISTRIBUTION", &OnStockDistribution, 28},
     {5321, "GAMEMSG_RESPONSE_STOCKDISTRIBUTION_RESULT", &OnStockDistributionResult, 16},
     {226, "GAMEMSG_RESPONSE_HORSE_INFO", &OnHorseInfo, sizeof(cltPersonHorseInfo)},
     {256, "GAMEMSG_RESPONSE_HORSE_REMOVE", &OnHorseRemoved, 2},
@@ -491,4 +520,23 @@ std::string HorseAbilityLines(const cltHorse* before, const cltHorse* after) {
 bool HorseChanged(const cltHorse* before, const cltHorse* after) {
     if (!before || !after) return (before == nullptr) != (after == nullptr);
     return before->siHorseType != after->siHorseType;
+}
+
+std::vector<UI8> ReadNPCPlaces(const UI8* msg) {
+    const MsgView body(msg);
+    const SI32 count = body.Count(body.Get<UI16>(2), 4, 1, 65535);
+    std::vector<UI8> places;
+    for (SI32 i = 0; i < count; ++i)
+        if (const UI8 place = body.Get<UI8>(4 + static_cast<UI32>(i))) places.push_back(place);
+    return places;
+}
+
+SI32 ReadForeignMerchantList(const UI8* msg, SI16* uniques, UI16* prices, SI32 capacity) {
+    const MsgView body(msg);
+    const SI32 count = body.Count(body.Get<SI16>(4), 6, 4, capacity);
+    for (SI32 i = 0; i < count; ++i) {
+        uniques[i] = body.Get<SI16>(6 + 4 * static_cast<UI32>(i));
+        prices[i] = body.Get<UI16>(8 + 4 * static_cast<UI32>(i));
+    }
+    return count;
 }

@@ -168,6 +168,9 @@ const std::set<std::string> kNotYetOwned = {
     "cltCharStatusFace::RefreshHorsePage",    // entry, character and status dialogs: CNCharStatusDlg (92), its horse page
     "cltMasterFace::SetList",                 // social dialogs: CNMasterDlg (43)
     "cltNPCRepairFace::SetResultText",        // trade dialogs: CNNPCRepairDlg (102)
+    "cltResidentsInfoFace::SetPlaces",        // entry, character and status dialogs: CNResidentsInfoDlg, the pages of CNInfoParentDlg (227, 231)
+    "cltForeignMerchantNormalFace::SetList",  // trade dialogs: CNForeignMerchantNormalDlg (61)
+    "cltStockDistributionFace::Open",         // quest, skill, summon and artifact dialogs: CNStockDistributionDlg (155)
     "cltPanelFace::NeedsRedraw",              // menus, panels and inventory: the in-game panel object; was FrameServices.PanelNeedsRedraw
     "cltPanelFace::Draw",                     // menus, panels and inventory: the in-game panel object; was FrameServices.DrawPanel
     "cltWebItemMallFace::IsInUse",            // item mall dialogs: the web item mall; was ClientCommandServices.IsWebItemMallInUse

@@ -13,6 +13,7 @@
 #include "common/records/cltForeignMerchantManager.h"
 #include "common/protocol/Msg5700Quest.h"
 #include "common/systems/cltQuestManager.h"
+#include "NLib/NotBuilt.h"
 #include "interface/CMsgBoxDlg.h"
 #include "tests/dialogs/trade/private/PrivateTradeFixture.h"
 #include "tests/support/MsgBuilder.h"
@@ -289,6 +290,46 @@ TEST_F(TradeHandlersTest, SharesBoughtShowTheirSixtyFourBitTotalFromLevelTwenty)
     ASSERT_EQ(notify->clTexts.size(), 1u);
     EXPECT_EQ(notify->clTexts[0].title, "t850");
     EXPECT_EQ(notify->clTexts[0].text, "Ham 3 3000000000");
+}
+
+TEST_F(TradeHandlersTest, PlacesAndMerchantListsAreReadNoFurtherThanTheBodyHolds) {
+    // 5 places stated, 3 present, one of them empty
+    const std::vector<UI8> places = MsgBuilder(5207).I16(7).U16(5).U8(3).U8(0).U8(90).Bytes();
+    EXPECT_EQ(ReadNPCPlaces(places.data()), (std::vector<UI8>{3, 90}));
+
+    SI16 uniques[4] = {};
+    UI16 prices[4] = {};
+    const std::vector<UI8> list = MsgBuilder(5304).Zeros(4).I16(9).I16(5000).U16(70).I16(5001).U16(80).Bytes();
+    EXPECT_EQ(ReadForeignMerchantList(list.data(), uniques, prices, 4), 2);
+    EXPECT_EQ(uniques[1], 5001);
+    EXPECT_EQ(prices[1], 80);
+    MsgBuilder full(5304);
+    full.Zeros(4).I16(6);
+    for (SI16 i = 0; i < 6; ++i) full.I16(static_cast<SI16>(5000 + i)).U16(10);
+    const std::vector<UI8> six = full.Bytes();
+    EXPECT_EQ(ReadForeignMerchantList(six.data(), uniques, prices, 4), 4);  // the dialog's list is full
+    EXPECT_EQ(ReadForeignMerchantList(MsgBuilder(5304).Zeros(4).I16(-3).Bytes().data(), uniques, prices, 4), 0);
+}
+
+TEST_F(TradeHandlersTest, AShareDistributionOpensNothingBelowLevelTwenty) {
+    ClearNotBuiltReached();
+    Person().clIP.clCommon.siLevel = 19;
+    Dispatch(MsgBuilder(5319).I32(5).Zeros(4).I32(10).Zeros(4).I32(1).I32(2).I32(3));
+    EXPECT_EQ(NotBuiltReached().count("cltStockDistributionFace::Open"), 0u);
+    Person().clIP.clCommon.siLevel = 20;
+    Dispatch(MsgBuilder(5319).I32(5).Zeros(4).I32(10).Zeros(4).I32(1).I32(2).I32(3));
+    EXPECT_EQ(NotBuiltReached().count("cltStockDistributionFace::Open"), 1u);
+}
+
+TEST_F(TradeHandlersTest, ASaleToTheTradeMerchantKeepsTheSellersMoneyNotThePrice) {
+    cltItem left;
+    left.InitUnique(1234);
+    left.siItemNum = 2;
+    MsgBuilder sold(5310);
+    sold.I16(20).Zeros(2).Raw(&left, sizeof left).I64(1000).I64(9000);  // price paid, then money now
+    Dispatch(sold);
+    EXPECT_EQ(Person().clCharItem.clItem[20].siItemNum, 2);
+    EXPECT_EQ(Person().clIP.siMoney, 9000);
 }
 
 }  // namespace
