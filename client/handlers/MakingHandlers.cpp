@@ -406,14 +406,8 @@ SI32 DismantleHeading(SI16 kind) {
 void OnDismantleResult(cltClient* client, const UI8* msg) {
     const MsgView body(msg);
     if (body.Get<SI32>(0) < 1) return;
-    const SI16 kind = body.Get<SI16>(1684);
-    char text[512] = {};
-    if (kind >= 1 && kind <= 4)
-        std::snprintf(text, sizeof text, "%s (%s %d%%)", GetTxtFromMgr(DismantleHeading(kind)), GetTxtFromMgr(6831),
-                      static_cast<int>(body.Get<SI16>(1686)));
-    else
-        std::snprintf(text, sizeof text, "%s", GetTxtFromMgr(DismantleHeading(kind)));
-    if (client->ShowDismantleResult(body.Get<SI16>(1688), text, body.Body() + 4))
+    const std::string text = DismantleResultText(body.Get<SI16>(1684), body.Get<SI16>(1686));
+    if (client->ShowDismantleResult(body.Get<SI16>(1688), text.c_str(), body.Body() + 4))
         client->PlaySoundEffect(client->GetUniqueFromHash("SOUND_EFFECT_WENNYOLDMAN_SUCCESS"), 0, 0);
 }
 void OnDismantleList(cltClient* client, const UI8* msg) {
@@ -444,3 +438,13 @@ constexpr sClientHandlerRow kRows[] = {
 }  // namespace
 
 ClientHandlerRows MakingHandlerRows() { return kRows; }
+
+std::string DismantleResultText(SI16 kind, SI16 percent) {
+    char text[512] = {};
+    if (kind >= 1 && kind <= 4)
+        std::snprintf(text, sizeof text, "%s (%s %d%%)", GetTxtFromMgr(DismantleHeading(kind)), GetTxtFromMgr(6831),
+                      static_cast<int>(percent));
+    else
+        std::snprintf(text, sizeof text, "%s", GetTxtFromMgr(DismantleHeading(kind)));
+    return text;
+}

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "NLib/NotBuilt.h"
+#include "client/handlers/MakingHandlers.h"
 #include "client/handlers/TradeHandlers.h"
 #include "common/records/HorseRecord.h"
 #include "tests/client/handlers/HandlerFixture.h"
@@ -26,7 +27,8 @@ protected:
         auto text = [&texts](int key, const std::string& t) {
             texts += std::to_string(key) + "\t" + t + "\t" + t + "\t" + t + "\t" + t + "\t" + t + "\n";
         };
-        for (int key : {1269, 1270, 1271, 1272, 1273, 1274, 1275, 1276, 9607, 9608, 1289, 861, 8880, 878})
+        for (int key : {1269, 1270, 1271, 1272, 1273, 1274, 1275, 1276, 9607, 9608, 1289, 861, 8880, 878, 5936, 6189,
+                        6610, 6612, 7083, 6831})
             text(key, "t" + std::to_string(key));
         text(1290, "paid %I64d");
         text(862, "#user# made");
@@ -175,6 +177,17 @@ TEST_F(HorseAndNoticeHandlersTest, AMiniGameInvitationIsRefusedWhenTheOptionIsSe
     Dispatch(MsgBuilder(325).U8(1));
     ASSERT_EQ(client->sent.size(), 1u);
     EXPECT_EQ(client->sent[0], (MsgBuilder(326).Zeros(4).Bytes()));
+}
+
+TEST_F(HorseAndNoticeHandlersTest, ADismantlingResultIsHeadedByItsKind) {
+    struct Case {
+        SI16 kind;
+        const char* text;
+    };
+    const Case cases[] = {
+        {1, "t6189 (t6831 40%)"}, {4, "t6610 (t6831 40%)"}, {5, "t6612"}, {8, "t5936"}, {10, "t7083"}, {0, "t5936"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(DismantleResultText(c.kind, 40), c.text) << c.kind;
 }
 
 }  // namespace
