@@ -567,6 +567,7 @@ Seeds TradeHandlerSeeds() {
         {"masternotice2", msg(143, {notice})},
         {"rareitem", msg(211, {item, field("Ann", 20), field("Bob", 20)})},
         {"minigame", msg(325, {Bytes{1}})},
+        {"personalshopstart", msg(7007, {le(100, 2), le(1, 2), Bytes{1}})},
         {"dismantleresult", msg(7314, {le(1, 4), zeros(1680), le(2, 2), le(40, 2), le(0, 2)})},
         {"dismantlelist", msg(7316, {le(3, 4), zeros(1680), le(1, 2)})},
     };

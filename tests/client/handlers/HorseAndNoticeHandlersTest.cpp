@@ -28,7 +28,7 @@ protected:
             texts += std::to_string(key) + "\t" + t + "\t" + t + "\t" + t + "\t" + t + "\t" + t + "\n";
         };
         for (int key : {1269, 1270, 1271, 1272, 1273, 1274, 1275, 1276, 9607, 9608, 1289, 861, 8880, 878, 5936, 6189,
-                        6610, 6612, 7083, 6831})
+                        6610, 6612, 7083, 6831, 1343, 1344, 6631, 1345, 1346, 1349, 1350})
             text(key, "t" + std::to_string(key));
         text(1290, "paid %I64d");
         text(862, "#user# made");
@@ -188,6 +188,19 @@ TEST_F(HorseAndNoticeHandlersTest, ADismantlingResultIsHeadedByItsKind) {
         {1, "t6189 (t6831 40%)"}, {4, "t6610 (t6831 40%)"}, {5, "t6612"}, {8, "t5936"}, {10, "t7083"}, {0, "t5936"},
     };
     for (const Case& c : cases) EXPECT_EQ(DismantleResultText(c.kind, 40), c.text) << c.kind;
+}
+
+TEST_F(HorseAndNoticeHandlersTest, AnOpenedShopMarksItsCharacterAndARefusalTakesTheMarksOff) {
+    cltCharClient* other = AddOther(2, 77);
+    Dispatch(MsgBuilder(7007).I16(77).I16(1).U8(1));
+    EXPECT_EQ(other->uiPersonalShop[0], 1);
+    other->uiPersonalShop[1] = 1;
+    Dispatch(MsgBuilder(7007).I16(77).I16(-3).U8(0));
+    EXPECT_EQ(other->uiPersonalShop[0], 0);
+    EXPECT_EQ(other->uiPersonalShop[1], 0);
+    Dispatch(MsgBuilder(7007).I16(77).I16(-5).U8(0));  // no such result
+    Dispatch(MsgBuilder(7007).I16(99).I16(1).U8(0));   // nobody on the client
+    EXPECT_EQ(Notices(), (std::vector<std::string>{"t1343/t6631", "t1345/t1349"}));
 }
 
 }  // namespace
