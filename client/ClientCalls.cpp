@@ -134,6 +134,23 @@ void cltClient::RefreshQuests() { NotBuilt("cltQuestManager::Refresh"); }
 void cltClient::NewMarketItemBought(SI32) { NotBuilt("cltNewMarketBuyFace::OnBought"); }
 void cltClient::RefreshItemInfoPage() { NotBuilt("cltInfoParentFace::RefreshPage"); }
 void cltClient::RefreshMapDialogs() { NotBuilt("cltClient::RefreshMapDialogs"); }
+void cltClient::ShowRareItem(const cltItem&, const char*, const char*, const char*) { NotBuilt("cltRareItemFace::ShowItem"); }
+void cltClient::ShowRareItemByUnique(const char*, const char*, SI32, SI32, const char*) {
+    NotBuilt("cltRareItemFace::ShowItemByUnique");
+}
+void cltClient::ShowRareNotice(const cltItem*, const char*, const char*, const char*, SI32, SI32, SI32) {
+    NotBuilt("cltRareItemFace::ShowNotice");
+}
+bool cltClient::ShowDismantleResult(SI32, const char*, const UI8*) {
+    NotBuilt("cltDismantleFace::SetResult");
+    return false;
+}
+void cltClient::RefreshHorsePage() { NotBuilt("cltCharStatusFace::RefreshHorsePage"); }
+void cltClient::SetMasterList(SI16, const UI8*, SI32) { NotBuilt("cltMasterFace::SetList"); }
+void cltClient::ShowRepairResult(const char*) { NotBuilt("cltNPCRepairFace::SetResultText"); }
+void cltClient::ShowNPCPlaces(SI32, bool, const UI8*, SI32) { NotBuilt("cltResidentsInfoFace::SetPlaces"); }
+void cltClient::SetForeignMerchantList(const SI16*, const UI16*, SI32) { NotBuilt("cltForeignMerchantNormalFace::SetList"); }
+void cltClient::OpenStockDistribution(SI32, SI32, SI32, SI32, SI32) { NotBuilt("cltStockDistributionFace::Open"); }
 SI32 cltClient::GetLevelCommandText(SI32 kind, SI32 level) {
     const cltKindInfoSet* kinds = MainManager<cltKindInfoSet>(this);
     return kinds ? kinds->GetSummonCommandText(kind, level) : 0;

@@ -430,6 +430,29 @@ public:
     // The text number of the command a summon of the kind learns at the level (the kind table's);
     // 0 when none.
     virtual SI32 GetLevelCommandText(SI32 kind, SI32 level);
+    // The rare-item window (46, created when missing): an item with its person, an item's picture by
+    // unique, or a notice of an item (or none) with an item unique, a kind unique and a style.
+    virtual void ShowRareItem(const cltItem& item, const char* name, const char* title, const char* text);
+    virtual void ShowRareItemByUnique(const char* title, const char* text, SI32 pictureKind, SI32 itemUnique,
+                                      const char* name);
+    virtual void ShowRareNotice(const cltItem* item, const char* name, const char* title, const char* text,
+                                SI32 itemUnique, SI32 kindUnique, SI32 style);
+    // A dismantling result for the old man (111, target 0) or the artifact window (305, target 1): its
+    // text (none for a list alone) and its 1,680-byte list; false when that dialog does not exist.
+    virtual bool ShowDismantleResult(SI32 target, const char* text, const UI8* list);
+    // The character status dialog's (92) horse page marked changed and redrawn.
+    virtual void RefreshHorsePage();
+    // The master dialog's (43) list of a kind emptied, then the entries of 56 bytes copied in.
+    virtual void SetMasterList(SI16 kind, const UI8* entries, SI32 count);
+    // The NPC repair dialog (102, created when missing) shows a result text.
+    virtual void ShowRepairResult(const char* text);
+    // The info books' (227, 231) residents pages take the places of an NPC kind: for the investment
+    // NPC the first book's page whatever it shows, with a line for each page that shows it.
+    virtual void ShowNPCPlaces(SI32 npcKind, bool investment, const UI8* places, SI32 count);
+    // The foreign merchant's dialog (61), when open, lists the items and prices.
+    virtual void SetForeignMerchantList(const SI16* uniques, const UI16* prices, SI32 count);
+    // The share distribution dialog (155, created when missing) opens for a village.
+    virtual void OpenStockDistribution(SI32 village, SI32 shares, SI32 first, SI32 second, SI32 extra);
 
     // ==== The links to the front server and the game server, and the message path ====
     // (ClientNet.cpp: links and passes; ClientMsg.cpp: sending and receiving.)

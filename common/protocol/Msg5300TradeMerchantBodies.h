@@ -48,14 +48,17 @@ struct sMsgTradeMerchantSell {
 VARDUN_WIRE_RECORD(sMsgTradeMerchantSell, 92);
 static_assert(offsetof(sMsgTradeMerchantSell, clItem) == 8);
 
+// The slot's content after the sale, the price paid and the seller's money after it.
 struct sMsgTradeMerchantSold {
     SI16 siSlot;
     UI8 uiPad[2];
     cltItem clItem;
+    SI64 siPrice;
     SI64 siMoney;
 };
-VARDUN_WIRE_RECORD(sMsgTradeMerchantSold, 96);
-static_assert(offsetof(sMsgTradeMerchantSold, clItem) == 4 && offsetof(sMsgTradeMerchantSold, siMoney) == 88);
+VARDUN_WIRE_RECORD(sMsgTradeMerchantSold, 104);
+static_assert(offsetof(sMsgTradeMerchantSold, clItem) == 4 && offsetof(sMsgTradeMerchantSold, siPrice) == 88 &&
+              offsetof(sMsgTradeMerchantSold, siMoney) == 96);
 
 // 5312's price, or 5314's money, at 8.
 struct sMsgHorsePrice {

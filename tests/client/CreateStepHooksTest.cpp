@@ -158,6 +158,16 @@ const std::set<std::string> kNotYetOwned = {
     "cltNewMarketBuyFace::OnBought",          // trade dialogs: CNNewMarketUserBuySubDlg (385)
     "cltInfoParentFace::RefreshPage",         // menus, panels and inventory: CNItemInfoDlg (23), CNInfoParentDlg (227)
     "cltClient::RefreshMapDialogs",           // client core: the dialogs that depend on the map
+    "cltRareItemFace::ShowItem",              // entry, character and status dialogs: CNRareItemDlg (46)
+    "cltRareItemFace::ShowItemByUnique",      // entry, character and status dialogs: CNRareItemDlg (46)
+    "cltRareItemFace::ShowNotice",            // entry, character and status dialogs: CNRareItemDlg (46)
+    "cltDismantleFace::SetResult",            // trade dialogs: CNWennyManDlg (111); quest, skill, summon and artifact dialogs: CNArtifactBaseDlg (305)
+    "cltCharStatusFace::RefreshHorsePage",    // entry, character and status dialogs: CNCharStatusDlg (92), its horse page
+    "cltMasterFace::SetList",                 // social dialogs: CNMasterDlg (43)
+    "cltNPCRepairFace::SetResultText",        // trade dialogs: CNNPCRepairDlg (102)
+    "cltResidentsInfoFace::SetPlaces",        // entry, character and status dialogs: CNResidentsInfoDlg, the pages of CNInfoParentDlg (227, 231)
+    "cltForeignMerchantNormalFace::SetList",  // trade dialogs: CNForeignMerchantNormalDlg (61)
+    "cltStockDistributionFace::Open",         // quest, skill, summon and artifact dialogs: CNStockDistributionDlg (155)
     "cltPanelFace::NeedsRedraw",              // menus, panels and inventory: the in-game panel object; was FrameServices.PanelNeedsRedraw
     "cltPanelFace::Draw",                     // menus, panels and inventory: the in-game panel object; was FrameServices.DrawPanel
     "cltWebItemMallFace::IsInUse",            // item mall dialogs: the web item mall; was ClientCommandServices.IsWebItemMallInUse

@@ -521,6 +521,72 @@ Seeds NPCTradeSeeds() {
             {"potterinfo", msg(GAMEMSG_RESPONSE_TRADEMERCHANTPOTTERINFO, &quote, sizeof quote)}};
 }
 
+// One valid body each of the trade family's other answers (type first, little-endian): the shop's
+// results, the merchants' lists and sales, the horses, paid services and master lists, and the
+// announcements of rare results.
+Seeds TradeHandlerSeeds() {
+    auto le = [](UI64 v, size_t n) {
+        Bytes b(n);
+        for (size_t i = 0; i < n; ++i) b[i] = static_cast<UI8>(v >> (8 * i));
+        return b;
+    };
+    auto msg = [&](UI16 type, std::initializer_list<Bytes> parts) { return Cat({le(type, 2), Cat(parts)}); };
+    auto zeros = [](size_t n) { return Bytes(n, 0); };
+    auto field = [](std::string_view text, size_t width) {
+        Bytes b(width, 0);
+        std::memcpy(b.data(), text.data(), std::min(text.size(), width));
+        return b;
+    };
+    Bytes item(sizeof(cltItem), 0);
+    item[0] = 0x92;  // unique 5010
+    item[1] = 0x13;
+    item[2] = 1;
+    Bytes horses(504, 0);
+    horses[2] = 1;   // current horse 1
+    horses[104] = 3; // its kind
+    horses[134] = 100;
+    Bytes buyList = Cat({le(4, 2), le(2, 2)});
+    for (int i = 0; i < 50; ++i) buyList = Cat({buyList, le(5000 + i, 2)});
+    for (int i = 0; i < 50; ++i) buyList = Cat({buyList, le(100 * (i + 1), 8)});
+    buyList = Cat({buyList, le(50, 2)});
+    const Bytes notice = Cat({field("AnnAnnAnnAnnAnnAnnAn", 20), le(30, 2), zeros(2), item, le(5, 4), le(9, 4), le(0, 4)});
+    return {
+        {"npcbuy", msg(5201, {le(3, 4)})},
+        {"npcsell", msg(5203, {le(1, 4)})},
+        {"merchantbuylist", Cat({le(5302, 2), buyList})},
+        {"npcposition", msg(5207, {le(31, 2), le(3, 2), Bytes{5, 0, 90}})},
+        {"foreignmerchantlist", msg(5304, {zeros(4), le(2, 2), le(5000, 2), le(70, 2), le(5001, 2), le(80, 2)})},
+        {"stockdistribution", msg(5319, {le(5, 4), zeros(4), le(10, 4), zeros(4), le(1, 4), le(2, 4), le(3, 4)})},
+        {"stockdistributionresult", msg(5321, {le(5, 4), le(3, 4), le(1000000000, 8)})},
+        {"foreignsold", msg(5306, {le(20, 2), zeros(2), item})},
+        {"trademerchantsold", msg(5310, {le(20, 2), zeros(2), item, le(1000, 8), le(9000, 8)})},
+        {"horseprice", msg(5312, {le(3, 2), zeros(6), le(70000, 8)})},
+        {"horsesold", msg(5314, {le(3, 2), zeros(6), le(70000, 8)})},
+        {"pottersold", msg(5318, {le(26, 4), le(20, 2), zeros(2), item, le(5010, 2), zeros(10), le(9000, 8)})},
+        {"tradecancel", msg(5405, {})},
+        {"horseinfo", msg(226, {horses, zeros(4)})},
+        {"horseremove", msg(256, {le(100, 2)})},
+        {"horsechange", msg(258, {le(1, 2), zeros(102), le(100, 2)})},
+        {"charhorsekind", msg(7218, {le(100, 2), le(9, 2)})},
+        {"pupillevelup", msg(245, {field("Pupil", 20), field("Teacher", 20), le(30, 2)})},
+        {"masterlist", msg(135, {le(1, 2), le(2, 2), zeros(2 * 56)})},
+        {"paidservice", msg(259, {le(4500, 8), le(static_cast<UI64>(-500), 8), le(7, 4)})},
+        {"huntreward", msg(129, {le(2, 2), zeros(6), le(10, 4), le(20, 4), zeros(4), le(5, 4), zeros(4), le(5010, 4),
+                                 le(3, 4), Bytes{0}})},
+        {"weaponskill", msg(294, {le(1, 4), le(2, 4), le(3, 4), le(4, 4)})},
+        {"emptydialog", msg(288, {Bytes{1, 2, 3}})},
+        {"rarenotice", msg(137, {notice})},
+        {"summonevolve", msg(141, {field("Ann", 20), zeros(4), le(12, 2), zeros(2), le(3, 4)})},
+        {"masternotice", msg(142, {notice})},
+        {"masternotice2", msg(143, {notice})},
+        {"rareitem", msg(211, {item, field("Ann", 20), field("Bob", 20)})},
+        {"minigame", msg(325, {Bytes{1}})},
+        {"personalshopstart", msg(7007, {le(100, 2), le(1, 2), Bytes{1}})},
+        {"dismantleresult", msg(7314, {le(1, 4), zeros(1680), le(2, 2), le(40, 2), le(0, 2)})},
+        {"dismantlelist", msg(7316, {le(3, 4), zeros(1680), le(1, 2)})},
+    };
+}
+
 // The making window's answers: one whole body each (type first, little-endian).
 Seeds MakingSeeds() {
     auto msg = [](UI16 type, Bytes body) { return Cat({{static_cast<UI8>(type & 0xFF), static_cast<UI8>(type >> 8)}, body}); };
@@ -560,6 +626,7 @@ const std::map<std::string, std::function<Seeds(const fs::path&)>>& Makers() {
              for (auto& seed : NPCRepairSeeds()) s.push_back(std::move(seed));
              for (auto& seed : NPCTradeSeeds()) s.push_back(std::move(seed));
              for (auto& seed : MakingSeeds()) s.push_back(seed);
+             for (auto& seed : TradeHandlerSeeds()) s.push_back(std::move(seed));
              // a body one byte short of each registered row's minimum
              RegisterClientProgram();
              for (ClientHandlerRows rows : ClientHandlerFamilies().Get())

@@ -1,0 +1,25 @@
+#pragma once
+// The handlers of the trade answers: the private trade and its enchant-other form, the NPC shop, the
+// merchants and the investment NPC.
+#include <string>
+#include <vector>
+
+#include "NLib/NDataTypes.h"
+#include "client/net/ClientHandlers.h"
+
+class cltHorse;
+
+// The family's table of rows.
+ClientHandlerRows TradeHandlerRows();
+
+// The lines the horse balloon shows for the current horse's abilities, before and after a horse
+// record: a rise or fall text per changed ability, none without a horse before.
+std::string HorseAbilityLines(const cltHorse* before, const cltHorse* after);
+// A horse changed: another kind, or a horse only before or only after.
+bool HorseChanged(const cltHorse* before, const cltHorse* after);
+
+// The nonzero places of an NPC position answer (a message, header first), no more than its body holds.
+std::vector<UI8> ReadNPCPlaces(const UI8* msg);
+// The (unique, price) pairs of a foreign merchant's list answer, no more than its body holds nor the
+// capacity; the count read.
+SI32 ReadForeignMerchantList(const UI8* msg, SI16* uniques, UI16* prices, SI32 capacity);
