@@ -32,11 +32,13 @@
 #include "dialogs/trade/npc/CNTradeMerchantDlg.h"
 #include "dialogs/trade/npc/CNTradeMerchantHorseDlg.h"
 #include "dialogs/trade/private/CNPrivateTradeButtonDlg.h"
+#include "dialogs/trade/private/CNPrivateRepairDlg.h"
 #include "dialogs/trade/private/CNPrivateTradeDlg.h"
 
 namespace {
 
 constexpr SI32 kMakingWindow = 203;
+constexpr SI32 kPrivateRepairWindow = 121;
 constexpr SI32 kEnchantOtherDialog = 206;
 constexpr UI32 kHeadChatGrey = 0xDCDCDC;
 constexpr SI32 kShopQuestKind = 11;
@@ -72,15 +74,28 @@ void OnTradeAsk(cltClient* client, const UI8* msg) {
     OnPrivateTradeAskNotice(*client, notice);
 }
 
-// The offer changes go to the trade window when it is open; the window checks each body.
+CNPrivateRepairDlg* RepairWindow(cltClient* client) {
+    return dynamic_cast<CNPrivateRepairDlg*>(client->GetDialog(kPrivateRepairWindow));
+}
+
+// The offer changes go to the trade window when it is open, the item and money ones to the repair
+// window too; each window checks the body.
 template <void (CNPrivateTradeDlg::*Change)(const UI8*, size_t)>
 void OnOfferChange(cltClient* client, const UI8* msg) {
     if (CNPrivateTradeDlg* window = TradeWindow(client)) (window->*Change)(BodyOf(msg), SizeOf(msg));
 }
 
-template <void (CNPrivateTradeDlg::*Change)()>
+template <void (CNPrivateTradeDlg::*Change)(const UI8*, size_t), void (CNPrivateRepairDlg::*Repair)(const UI8*, size_t)>
+void OnOfferChangeBoth(cltClient* client, const UI8* msg) {
+    OnOfferChange<Change>(client, msg);
+    if (CNPrivateRepairDlg* repair = RepairWindow(client)) (repair->*Repair)(BodyOf(msg), SizeOf(msg));
+}
+
+// The acceptance answers reach both windows alike.
+template <void (CNPrivateTradeDlg::*Change)(), void (CNPrivateRepairDlg::*Repair)()>
 void OnAcceptChange(cltClient* client, const UI8*) {
     if (CNPrivateTradeDlg* window = TradeWindow(client)) (window->*Change)();
+    if (CNPrivateRepairDlg* repair = RepairWindow(client)) (repair->*Repair)();
 }
 
 void DeleteEnchantOther(cltClient* client) {
@@ -101,6 +116,7 @@ void OnTradeCancelled(cltClient* client, const UI8*) {
 void OnTradeEnd(cltClient* client, const UI8* msg) {
     if (CNPrivateTradeDlg* window = TradeWindow(client)) window->OnTradeDone(BodyOf(msg), SizeOf(msg));
     DeleteEnchantOther(client);
+    if (CNPrivateRepairDlg* repair = RepairWindow(client)) repair->OnTradeDone();
     HeadChat(client, 5757);
 }
 
@@ -461,13 +477,13 @@ constexpr sClientHandlerRow kRows[] = {
     {GAMEMSG_RESPONSE_PRIVATETRADE_ASK, "GAMEMSG_RESPONSE_PRIVATETRADE_ASK", &OnTradeAsk, sizeof(sPrivateTradeAskNotice)},
     {GAMEMSG_RESPONSE_PRIVATETRADE_CANCEL, "GAMEMSG_RESPONSE_PRIVATETRADE_CANCEL", &OnTradeCancelled, 0},
     {GAMEMSG_RESPONSE_PRIVATETRADE_ADDITEM, "GAMEMSG_RESPONSE_PRIVATETRADE_ADDITEM",
-     &OnOfferChange<&CNPrivateTradeDlg::OnItemSet>, sPrivateTradeItemSetMsg::kMinSize},
+     &OnOfferChangeBoth<&CNPrivateTradeDlg::OnItemSet, &CNPrivateRepairDlg::OnItemSet>, sPrivateTradeItemSetMsg::kMinSize},
     {GAMEMSG_RESPONSE_PRIVATETRADE_DELLIST, "GAMEMSG_RESPONSE_PRIVATETRADE_DELLIST",
-     &OnOfferChange<&CNPrivateTradeDlg::OnEntryRemoved>, sizeof(sPrivateTradeEntryMsg)},
+     &OnOfferChangeBoth<&CNPrivateTradeDlg::OnEntryRemoved, &CNPrivateRepairDlg::OnEntryRemoved>, sizeof(sPrivateTradeEntryMsg)},
     {GAMEMSG_RESPONSE_PRIVATETRADE_DELITEM, "GAMEMSG_RESPONSE_PRIVATETRADE_DELITEM",
-     &OnOfferChange<&CNPrivateTradeDlg::OnItemCleared>, sPrivateTradeEntryMsg::kMinSize},
+     &OnOfferChangeBoth<&CNPrivateTradeDlg::OnItemCleared, &CNPrivateRepairDlg::OnItemCleared>, sPrivateTradeEntryMsg::kMinSize},
     {GAMEMSG_RESPONSE_PRIVATETRADE_ADDPRICE, "GAMEMSG_RESPONSE_PRIVATETRADE_ADDPRICE",
-     &OnOfferChange<&CNPrivateTradeDlg::OnMoneySet>, sPrivateTradeMoneyMsg::kMinSize},
+     &OnOfferChangeBoth<&CNPrivateTradeDlg::OnMoneySet, &CNPrivateRepairDlg::OnMoneySet>, sPrivateTradeMoneyMsg::kMinSize},
     {GAMEMSG_RESPONSE_PRIVATETRADE_ADDSTOCK, "GAMEMSG_RESPONSE_PRIVATETRADE_ADDSTOCK",
      &OnOfferChange<&CNPrivateTradeDlg::OnStockSet>, sPrivateTradeStockMsg::kMinSize},
     {GAMEMSG_RESPONSE_PRIVATETRADE_ADDHOUSE, "GAMEMSG_RESPONSE_PRIVATETRADE_ADDHOUSE",
@@ -475,13 +491,13 @@ constexpr sClientHandlerRow kRows[] = {
     {GAMEMSG_RESPONSE_PRIVATETRADE_ADDHORSE, "GAMEMSG_RESPONSE_PRIVATETRADE_ADDHORSE",
      &OnOfferChange<&CNPrivateTradeDlg::OnHorseSet>, sPrivateTradeHorseMsg::kMinSize},
     {GAMEMSG_RESPONSE_PRIVATETRADE_ACCEPT, "GAMEMSG_RESPONSE_PRIVATETRADE_ACCEPT",
-     &OnAcceptChange<&CNPrivateTradeDlg::OnAccepted>, 0},
+     &OnAcceptChange<&CNPrivateTradeDlg::OnAccepted, &CNPrivateRepairDlg::OnAccepted>, 0},
     {GAMEMSG_RESPONSE_PRIVATETRADE_CANCELACCEPT_ME, "GAMEMSG_RESPONSE_PRIVATETRADE_ACCEPTRESET",
-     &OnAcceptChange<&CNPrivateTradeDlg::OnAcceptCancelled>, 0},
+     &OnAcceptChange<&CNPrivateTradeDlg::OnAcceptCancelled, &CNPrivateRepairDlg::OnAcceptCancelled>, 0},
     {GAMEMSG_RESPONSE_PRIVATETRADE_OTHERACCEPT, "GAMEMSG_RESPONSE_PRIVATETRADE_OTHERACCEPT",
-     &OnAcceptChange<&CNPrivateTradeDlg::OnPartnerAccepted>, 0},
+     &OnAcceptChange<&CNPrivateTradeDlg::OnPartnerAccepted, &CNPrivateRepairDlg::OnPartnerAccepted>, 0},
     {GAMEMSG_RESPONSE_PRIVATETRADE_CANCELACCEPT_OTHER, "GAMEMSG_RESPONSE_PRIVATETRADE_CANCELACCEPT",
-     &OnAcceptChange<&CNPrivateTradeDlg::OnPartnerAcceptCancelled>, 0},
+     &OnAcceptChange<&CNPrivateTradeDlg::OnPartnerAcceptCancelled, &CNPrivateRepairDlg::OnPartnerAcceptCancelled>, 0},
     {GAMEMSG_RESPONSE_PRIVATETRADE_END, "GAMEMSG_RESPONSE_PRIVATETRADE_END", &OnTradeEnd, 0},
 
     {5201, "GAMEMSG_RESPONSE_NPCTRADE_BUY", &OnShopResult, 4},

@@ -17,6 +17,7 @@
 #include "interface/CMsgBoxDlg.h"
 #include "tests/dialogs/trade/private/PrivateTradeFixture.h"
 #include "tests/support/MsgBuilder.h"
+#include "dialogs/trade/private/CNPrivateRepairDlg.h"
 #include "tests/support/RecordingDialogs.h"
 
 namespace {
@@ -330,6 +331,23 @@ TEST_F(TradeHandlersTest, ASaleToTheTradeMerchantKeepsTheSellersMoneyNotThePrice
     Dispatch(sold);
     EXPECT_EQ(Person().clCharItem.clItem[20].siItemNum, 2);
     EXPECT_EQ(Person().clIP.siMoney, 9000);
+}
+
+TEST_F(TradeHandlersTest, TheRepairWindowTakesTheItemMoneyAcceptAndEndAnswers) {
+    client->CreateInterface(121, false);
+    auto* repair = dynamic_cast<CNPrivateRepairDlg*>(client->GetDialog(121));
+    ASSERT_NE(repair, nullptr);
+    repair->StartRepair(kPartner, 30, "Bob", "bob@x", 3, 9);
+    Dispatch(MsgBuilder(GAMEMSG_RESPONSE_PRIVATETRADE_ADDPRICE).I32(kPartner).Zeros(4).I64(500));
+    EXPECT_EQ(repair->Side(CNPrivateRepairDlg::SIDE_PARTNER).siMoney, 500);
+    Dispatch(MsgBuilder(GAMEMSG_RESPONSE_PRIVATETRADE_ADDSTOCK).I32(kPartner).I32(5).I32(10));  // not the repair's
+    EXPECT_EQ(repair->Side(CNPrivateRepairDlg::SIDE_PARTNER).siStockVillage, 0);
+    Dispatch(MsgBuilder(GAMEMSG_RESPONSE_PRIVATETRADE_ACCEPT));
+    EXPECT_TRUE(repair->IsAccepted());
+    Dispatch(MsgBuilder(GAMEMSG_RESPONSE_PRIVATETRADE_CANCELACCEPT_OTHER));
+    EXPECT_FALSE(repair->IsAccepted());
+    Dispatch(MsgBuilder(GAMEMSG_RESPONSE_PRIVATETRADE_END).I16(1).Zeros(2 + 8 + 44).I16(-1).Zeros(2 + 100));
+    EXPECT_EQ(client->GetDialog(121), nullptr);
 }
 
 }  // namespace
