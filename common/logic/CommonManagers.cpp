@@ -256,12 +256,13 @@ bool CreateCommonManagers(cltCommonLogic* main, void* mainWindow) {
     main->Install(&M::pclEventCharTable, new cltEventCharTable());
     main->Install(&M::pclEventRankTable, new cltEventRankTable());
 
-    main->Install(&M::pclCountryInfo, new cltCountryInfo(1));
-    if (main->uiServiceArea == ConstServiceArea_Japan) main->Install(&M::pclJapanCountryInfo, new cltCountryInfo(2));
+    main->Install(&M::pclCountryInfo, new cltCountryInfo())->Load(1);
+    if (main->uiServiceArea == ConstServiceArea_Japan)
+        main->Install(&M::pclJapanCountryInfo, new cltCountryInfo())->Load(2);
 
     main->Install(&M::pclGodHandItemList, new cltGodHandItemList());
     main->Install(&M::pclEventStructureInfo, new cltEventStructureInfo(items));
-    main->Install(&M::pclEventTimeManager, new cltEventTimeManager());
+    main->Install(&M::pclEventTimeManager, new cltEventTimeManager())->LoadEventFiles();
     main->Install(&M::pclDataFileCheckList, new cltDataFileCheckList());
     main->BuildDataFileCheckList();
 

@@ -8,7 +8,6 @@
 #include "NLib/NotBuilt.h"
 #include "NLib/cltCommonLogic.h"
 #include "common/services/BlackWarQueries.h"
-#include "common/services/EventTimeQueries.h"
 #include "common/services/GachaQueries.h"
 #include "common/services/GuildQueries.h"
 #include "common/services/MarketQueries.h"
@@ -17,6 +16,8 @@
 #include "common/services/RestoreListQueries.h"
 #include "common/services/ServerEventQueries.h"
 #include "common/services/VillageQueries.h"
+#include "common/systems/cltCountryInfo.h"
+#include "common/systems/cltEventTimeManager.h"
 #include "common/systems/cltNamingQuestManager.h"
 #include "common/systems/cltPartyManager.h"
 #include "common/systems/cltPrivateTradeManager.h"
@@ -138,32 +139,6 @@ class cltNPCGroupManagerClient : public cltNPCGroupManager {
 public:
     using cltNPCGroupManager::cltNPCGroupManager;
     bool IsServerForm() const override { return false; }
-};
-
-// The country table: table 1 Data/CountryInfo.txt, table 2 the Japanese cities.
-class cltCountryInfo {
-public:
-    explicit cltCountryInfo(SI32 table) : siTable(table) {}
-    SI32 siTable;
-};
-
-// The timed events. The manager answers the layers below it through cltEventTimeQueries once it is
-// built; what the client asks of it directly reports itself not built and answers "none".
-class cltEventTimeManager {
-public:
-    using ServiceInterface = cltEventTimeQueries;
-    virtual ~cltEventTimeManager() = default;
-    // Whether the named event runs now.
-    virtual bool IsEventTime(const char* eventName) {
-        (void)eventName;
-        NotBuilt("cltEventTimeManager::IsEventTime");
-        return false;
-    }
-    // The client's event state (1: an event with entries runs); 0 none.
-    virtual SI32 GetEventState() {
-        NotBuilt("cltEventTimeManager::GetEventState");
-        return 0;
-    }
 };
 
 // The structure kinds not built yet: plain structure managers with plain units. Each kind takes

@@ -57,8 +57,6 @@ const std::set<std::string> kNotYetOwned = {
     // MapEventServices.SetGuildRecord, MapEventServices.FindGuildLeaderName, CharServices.ArenaRevive,
     // CharRuleServices.IsInSameMatch, CharParamServices.GetGuildStatus
     "cltGuildQueries",
-    "cltEventTimeQueries",                    // game systems: timed events; was ItemRuleServices.IsEventTime
-    "cltEventTimeManager::IsEventTime",       // game systems: timed events; was ItemRuleServices.IsEventTime (the client's music)
     "cltEventTimeManager::GetEventState",     // game systems: events; was ClientUtilServices.GetEventState
     // game systems: server events; was MapEventServices.GetEventStartTime,
     // MapEventServices.AddEventQuestProgress, MapEventServices.ReportEventInstanceResult,

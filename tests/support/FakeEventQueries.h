@@ -13,8 +13,8 @@ class FakeEventTimeQueries : public FakeService<cltEventTimeQueries> {
 public:
     std::function<bool(const char*)> isEventTime;
 
-    bool IsEventTime(const char* name) override {
-        return isEventTime && name ? isEventTime(name) : Null().IsEventTime(name);
+    bool IsEventTime(const char* name, const platform::SYSTEMTIME* time) override {
+        return isEventTime && name ? isEventTime(name) : Null().IsEventTime(name, time);
     }
 };
 

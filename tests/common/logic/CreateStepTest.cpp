@@ -161,14 +161,12 @@ TEST_F(CreateStepTest, CreateRunsItsStepsWithTheLoadingScreensProgressAndEndsWit
     EXPECT_NE(main.Managers().pclCountryInfo, nullptr);
     EXPECT_EQ(main.Managers().pclJapanCountryInfo, nullptr);
     EXPECT_EQ(main.Managers().pclBulletManager->GetProgramMode(), PROGRAMMODE_CLIENT);
-    // the event-time stand-in names its interface but leaves the slot to the null object, and its
-    // own question reports itself not built and answers "no event"
+    // the event-time manager answers its interface; with no event files no event runs
     static_assert(std::is_same_v<ServiceInterfaceOf<cltEventTimeManager>, cltEventTimeQueries>);
-    EXPECT_EQ(InstalledService<cltEventTimeQueries>(), nullptr);
-    EXPECT_FALSE(MainService<cltEventTimeQueries>().IsEventTime("ChristmasEvent"));
-    ClearNotBuiltReached();
-    EXPECT_FALSE(main.Managers().pclEventTimeManager->IsEventTime("ChristmasEvent"));
-    EXPECT_TRUE(NotBuiltReached().count("cltEventTimeManager::IsEventTime"));
+    EXPECT_EQ(InstalledService<cltEventTimeQueries>(), main.Managers().pclEventTimeManager);
+    platform::SYSTEMTIME now = {};
+    platform::GetLocalTime(&now);
+    EXPECT_FALSE(MainService<cltEventTimeQueries>().IsEventTime("ChristmasEvent", &now));
 
     // the NPC item list is the main object's, bound to its item manager, while the main object lives
     ASSERT_NE(main.Managers().pclNPCItemList, nullptr);
