@@ -17,6 +17,7 @@
 #include "common/services/ServerEventQueries.h"
 #include "common/services/VillageQueries.h"
 #include "common/systems/cltCountryInfo.h"
+#include "common/systems/cltEventMonsters.h"
 #include "common/systems/cltEventTimeManager.h"
 #include "common/systems/cltNamingQuestManager.h"
 #include "common/systems/cltPartyManager.h"
@@ -44,9 +45,6 @@ VARDUN_EMPTY_STAND_IN(cltBlackWarUnitTable)
 VARDUN_EMPTY_STAND_IN(cltPVPLeagueManager)
 VARDUN_EMPTY_STAND_IN(cltServerRecordList)
 VARDUN_EMPTY_STAND_IN(cltBlackWarInfo)
-VARDUN_EMPTY_STAND_IN(cltKoinoboryManager)
-VARDUN_EMPTY_STAND_IN(cltSantaRaccoonManager)
-VARDUN_EMPTY_STAND_IN(cltKoinoboryFamilyManager)
 VARDUN_EMPTY_STAND_IN(cltGacha2Manager)
 VARDUN_EMPTY_STAND_IN(cltFourLeafManager)
 VARDUN_EMPTY_STAND_IN(cltCharServerTable)

@@ -46,7 +46,9 @@ public:
     static constexpr SI32 kPointCount = 6;
     static constexpr const char* kLogFile = "Config\\Koinobory.log";
 
-    cltKoinoboryManager();
+    // Country number 4 takes the Japanese points and kind; the main object holds no country number
+    // yet, so the create step passes 0.
+    explicit cltKoinoboryManager(SI32 countryNumber = 0);
     SI32 GetKind() const;
     void Start();
     void RemoveAll();
@@ -56,6 +58,7 @@ public:
 
 private:
     UI8 m_uiActive = 0;
+    SI32 m_siCountryNumber = 0;
     sEventMonsterPoint m_points[kPointCount] = {};
 };
 
