@@ -25,6 +25,7 @@
 #include "common/systems/cltQuestManager.h"
 #include "common/systems/cltSkillMasterList.h"
 #include "common/systems/cltSmallGroupManager.h"
+#include "common/systems/cltVillageEvents.h"
 #include "common/systems/cltStrManager.h"
 
 class cltCharManager;
@@ -50,9 +51,6 @@ VARDUN_EMPTY_STAND_IN(cltFourLeafManager)
 VARDUN_EMPTY_STAND_IN(cltCharServerTable)
 VARDUN_EMPTY_STAND_IN(cltFishKindManager)
 VARDUN_EMPTY_STAND_IN(cltMineItemManager)
-VARDUN_EMPTY_STAND_IN(cltVillageEventManager)
-VARDUN_EMPTY_STAND_IN(cltVillageEventData)
-VARDUN_EMPTY_STAND_IN(cltMonsterAttackEvent)
 VARDUN_EMPTY_STAND_IN(cltMineWorkList)
 VARDUN_EMPTY_STAND_IN(cltMineInfo)
 VARDUN_EMPTY_STAND_IN(cltEventCharTable)
@@ -93,13 +91,6 @@ public:
         (void)y;
         NotBuilt("cltBlackWarManager::DrawDisplay");
     }
-};
-
-// The village-event records; the server sets them up after construction.
-class cltVillageEventRecords {
-public:
-    void SetupServer() { bServerSetup = true; }
-    bool bServerSetup = false;
 };
 
 // The instance-dungeon manager (the NPC groups) in its server or client form. The stand-in holds no

@@ -59,8 +59,7 @@ const std::set<std::string> kNotYetOwned = {
     "cltGuildQueries",
     "cltEventTimeManager::GetEventState",     // game systems: events; was ClientUtilServices.GetEventState
     // game systems: server events; was MapEventServices.GetEventStartTime,
-    // MapEventServices.AddEventQuestProgress, MapEventServices.ReportEventInstanceResult,
-    // CharRuleServices.GetEventVillage
+    // MapEventServices.AddEventQuestProgress, MapEventServices.ReportEventInstanceResult
     "cltServerEventQueries",
     "cltNPCGroupQueries",  // game systems: NPC groups; was KindQueryServices.GetNPCGroupLevel, KindQueryServices.GetNPCGroupKinds
     "cltNPCGroupManager::GetNPCGroupList",    // game systems: NPC groups; was ClientCommandServices.ForEachHuntGroundOfKind

@@ -150,8 +150,7 @@ TEST_F(CreateStepTest, CreateRunsItsStepsWithTheLoadingScreensProgressAndEndsWit
     EXPECT_NE(main.Managers().pclGodHandItemList, nullptr);
     EXPECT_NE(main.Managers().pclEventTimeManager, nullptr);
     EXPECT_NE(main.Managers().pclServerRewardTables, nullptr);
-    EXPECT_NE(main.Managers().pclVillageEventRecords, nullptr);
-    EXPECT_FALSE(main.Managers().pclVillageEventRecords->bServerSetup);
+    EXPECT_NE(main.Managers().pclMofuMofuEvent, nullptr);
     EXPECT_EQ(main.Managers().pclCharServerTable, nullptr);
     EXPECT_EQ(main.Managers().pclGuardSpawner, nullptr);
     ASSERT_NE(main.Managers().pclNPCGroupManager, nullptr);
@@ -231,7 +230,6 @@ TEST_F(CreateStepTest, TheServerModeBuildsTheServerFormsAndOpensItsCommandLog) {
     EXPECT_NE(main.Managers().pclGuardSpawner, nullptr);
     ASSERT_NE(main.Managers().pclNPCGroupManager, nullptr);
     EXPECT_TRUE(main.Managers().pclNPCGroupManager->IsServerForm());
-    EXPECT_TRUE(main.Managers().pclVillageEventRecords->bServerSetup);
     EXPECT_EQ(log->toggles, 1);
     EXPECT_TRUE(log->shown);
     // the server notes its start in the error log, once
