@@ -13,6 +13,9 @@
 #include "NLib/NTextTable.h"
 #include "NLib/cltCommonLogic.h"
 #include "common/characters/cltCharManager.h"
+#include "common/map/cltGateManager.h"
+#include "common/map/cltMapCommon.h"
+#include "common/map/cltMapManager.h"
 #include "common/map/cltVillageManager.h"
 #include "common/protocol/Msg8100EventTime.h"
 #include "platform/Clock.h"
@@ -554,7 +557,7 @@ void cltEventTimeManager::RunShotEvent(sEventTimeInfo& e) {
         case EXEC_SHOT_MONSTER_APPEAR_OUT_VILLAGE:
         case EXEC_SHOT_MONSTER_APPEAR_RANDOM_VILLAGE: MonsterShot(e); break;
         case EXEC_SHOT_MONSTER_APPEAR_RANDOM_HUNTMAP:
-            MonsterShot(e);
+            HuntMapShot(e);
             SpecialShot(e);
             break;
         case EXEC_NONE: SpecialShot(e); break;
@@ -615,6 +618,36 @@ void cltEventTimeManager::MonsterShot(sEventTimeInfo& e) {
     }
 }
 
+void cltEventTimeManager::HuntMapShot(sEventTimeInfo& e) {
+    if (e.siMonsterKind <= 0 || m_siHuntMapCount <= 0) return;
+    std::memset(m_siAppeared, 0, sizeof m_siAppeared);
+    m_siAppearedCount = 0;
+    const SI32 map = m_siHuntMaps[platform::GameRand() % m_siHuntMapCount];
+    SI32 gx = 0, gy = 0;
+    if (!FindGateInto(map, gx, gy)) return;
+    const SI32 x = gx + platform::GameRand() % 10;
+    SI32 y = gy;
+    switch (platform::GameRand() % 5) {
+        case 1: y += platform::GameRand() % 5; break;
+        case 2: y += platform::GameRand() % 30; break;
+        case 3: y -= platform::GameRand() % 10; break;
+        case 4: y += platform::GameRand() % 15; break;
+        default: y -= platform::GameRand() % 30; break;
+    }
+    SI32 fx = 0, fy = 0;
+    if (!FindFreeTile(e.siMonsterKind, map, x, y, 100, fx, fy)) return;
+    const SI32 id = MakeMonster(e.siMonsterKind, 0, 1, 500, fx, fy, map);
+    if (id > 0) AppendAppeared(id);
+    sMsgEventQuestNotice body = {};
+    body.siKind = e.siMonsterKind;
+    body.siMapIndex = map;
+    body.siNoticeKind = EVENT_QUESTNOTICE_MONSTER;
+    body.siX = static_cast<SI16>(fx);
+    body.siY = static_cast<SI16>(fy);
+    cltMsg msg(GAMEMSG_RESPONSE_QUESTNOTICE, sizeof body, &body);
+    SendToAll(msg);
+}
+
 void cltEventTimeManager::SpecialShot(sEventTimeInfo& e) {
     if (std::strcmp(e.szName, "NewYear_KiteRaccoon") == 0) {
         const SI32 kind = pclClient ? pclClient->GetUniqueFromHash("KIND_KITERACCOON") : 0;
@@ -664,4 +697,18 @@ SI32 cltEventTimeManager::MakeMonster(SI32, SI32, SI32, SI32, SI32, SI32, SI32) 
     return 0;
 }
 
-void cltEventTimeManager::StampMonster(SI32) {}
+void cltEventTimeManager::StampMonster(SI32) {
+    // the server characters keep no creation clock yet
+}
+
+bool cltEventTimeManager::FindGateInto(SI32 mapIndex, SI32& x, SI32& y) {
+    cltMapManager* maps = MainManager<cltMapManager>();
+    const cltGateManager* gates = maps ? maps->GetGateManager() : nullptr;
+    return gates && gates->FindGateToMap(mapIndex, x, y);
+}
+
+bool cltEventTimeManager::FindFreeTile(SI32 kind, SI32 mapIndex, SI32 x, SI32 y, SI32 range, SI32& outX, SI32& outY) {
+    cltMapManager* maps = MainManager<cltMapManager>();
+    const cltMapCommon* map = maps ? maps->GetMap(mapIndex) : nullptr;
+    return map && map->FindEmptyPosNear(kind, x, y, range, outX, outY, true);
+}

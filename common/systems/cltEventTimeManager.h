@@ -133,6 +133,10 @@ public:
     virtual SI32 MakeMonster(SI32 kind, SI32 village, SI32 level, SI32 createValue, SI32 x, SI32 y, SI32 mapIndex);
     // The main object's clock stamped on a made monster.
     virtual void StampMonster(SI32 id);
+    // The tile of the first gate leading into the map; false when none.
+    virtual bool FindGateInto(SI32 mapIndex, SI32& x, SI32& y);
+    // A free tile for the kind on the map within the range of a spot.
+    virtual bool FindFreeTile(SI32 kind, SI32 mapIndex, SI32 x, SI32 y, SI32 range, SI32& outX, SI32& outY);
 
 private:
     sEventTimeInfo* AddRecord(const char* name, UI8 kind, SI32 use);
@@ -146,6 +150,7 @@ private:
     void MonsterShot(sEventTimeInfo& event);
     void AppendAppeared(SI32 id);
     void SpecialShot(sEventTimeInfo& event);
+    void HuntMapShot(sEventTimeInfo& event);
 
     sEventTimeInfo* m_events[kMaxEvents] = {};
     SI32 siEventCount = 0;

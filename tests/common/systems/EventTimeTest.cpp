@@ -8,7 +8,9 @@
 #include "NLib/Managers.h"
 #include "NLib/NPacket.h"
 #include "NLib/NTextMgr.h"
+#include "common/map/cltVillageManager.h"
 #include "common/protocol/Msg8100EventTime.h"
+#include "common/records/cltNameValueTable.h"
 #include "common/systems/cltEventTimeManager.h"
 #include "platform/Clock.h"
 #include "platform/ErrorSink.h"
@@ -47,6 +49,16 @@ public:
         made.push_back({kind, village, level, create, x, y, map});
         return nextId ? nextId++ : 0;
     }
+    bool FindGateInto(SI32 map, SI32& x, SI32& y) override {
+        gateAsked = map;
+        x = 40, y = 60;
+        return true;
+    }
+    bool FindFreeTile(SI32, SI32, SI32 x, SI32 y, SI32, SI32& ox, SI32& oy) override {
+        ox = x + 1, oy = y + 1;
+        return true;
+    }
+    SI32 gateAsked = 0;
     std::vector<UI16> SentTypes() const {
         std::vector<UI16> out;
         for (const std::string& m : sent) out.push_back(GetPacketType(reinterpret_cast<const UI8*>(m.data())));
@@ -296,6 +308,66 @@ TEST_F(EventTimeTest, TheShotsActOnTheWorld) {
     const size_t before = m.sent.size() + m.given.size();
     m.RunShotEvent(*unknown);
     EXPECT_EQ(m.sent.size() + m.given.size(), before);
+}
+
+TEST_F(EventTimeTest, MonsterShotsPlaceByVillageAndTheAppearedListStopsAt11000) {
+    auto* villages = main.Install(MainManagerMember<cltVillageManager>(), new cltVillageManager());
+    for (SI32 v = 1; v <= 99; ++v) villages->AddVillage(v, ("V" + std::to_string(v)).c_str(), v, v, 0, 0, false, false);
+    CreateNameValueTable(&main)->Add("KIND_KITERACCOON", 321);
+    RecordingEvents m;
+    m.nextId = 1;
+    ASSERT_TRUE(m.AddShotEvent("Crowd", -1, -1, -1, -1, 0, 1, ""));
+    sEventTimeInfo* crowd = m.GetEvent("Crowd");
+    crowd->siExecKind = EXEC_SHOT_MONSTER_APPEAR_IN_VILLAGE, crowd->siMonsterKind = 9, crowd->siCount = 200;
+    m.RunShotEvent(*crowd);
+    EXPECT_EQ(m.made.size(), 99u * 200u);
+    EXPECT_EQ(m.GetAppearedCount(), cltEventTimeManager::kMaxAppeared);
+    EXPECT_EQ(m.made.front()[1], 1);  // the village's slot as village and map
+    EXPECT_EQ(m.made.front()[6], 1);
+    EXPECT_GE(m.made.front()[2], 1);  // a level drawn 1..100
+    EXPECT_LE(m.made.front()[2], 100);
+
+    m.made.clear();
+    crowd->siExecKind = EXEC_SHOT_MONSTER_APPEAR_OUT_VILLAGE, crowd->siCount = 1, crowd->siLevel = 7;
+    m.RunShotEvent(*crowd);
+    ASSERT_EQ(m.made.size(), 99u);
+    EXPECT_EQ(m.made[5], (std::vector<SI32>{9, 0, 7, 0, 0, 0, 0}));
+    EXPECT_EQ(m.GetAppearedCount(), 99);
+
+    m.made.clear();
+    ASSERT_TRUE(m.AddShotEvent("NewYear_KiteRaccoon", -1, -1, -1, -1, 0, 1, ""));
+    sEventTimeInfo* kite = m.GetEvent("NewYear_KiteRaccoon");
+    kite->siExecKind = EXEC_NONE;
+    m.RunShotEvent(*kite);
+    ASSERT_EQ(m.made.size(), 99u);
+    EXPECT_EQ(m.made[2], (std::vector<SI32>{321, 3, 50, 0, 29, 29, 3}));
+    ASSERT_EQ(m.sent.size(), 1u);
+    const sMsgEventMonsterNotice notice = [&] {
+        sMsgEventMonsterNotice n;
+        std::memcpy(&n, m.sent[0].data() + 5, sizeof n);
+        return n;
+    }();
+    EXPECT_EQ(notice.uiKind, EVENTNOTICE_KITERACCOON_APPEAR);
+    EXPECT_EQ(notice.siValue, 321);
+
+    // a random hunting map: near the first gate into it, then 8135 of kind 1
+    const std::string maps = testsupport::TableBytes("<data>\nn\tname\tindex\n1\tForest\t94\n");
+    ASSERT_TRUE(m.LoadMapBuffer(maps.data(), maps.size()));
+    m.made.clear(), m.sent.clear();
+    crowd->siExecKind = EXEC_SHOT_MONSTER_APPEAR_RANDOM_HUNTMAP;
+    m.RunShotEvent(*crowd);
+    EXPECT_EQ(m.gateAsked, 94);
+    ASSERT_EQ(m.made.size(), 1u);
+    EXPECT_EQ(m.made[0][3], 500);
+    EXPECT_EQ(m.made[0][6], 94);
+    EXPECT_GE(m.made[0][4], 41);
+    EXPECT_LE(m.made[0][4], 50);
+    ASSERT_EQ(m.sent.size(), 1u);
+    sMsgEventQuestNotice q;
+    std::memcpy(&q, m.sent[0].data() + 5, sizeof q);
+    EXPECT_EQ(q.siNoticeKind, EVENT_QUESTNOTICE_MONSTER);
+    EXPECT_EQ(q.siMapIndex, 94);
+    EXPECT_EQ(q.siX, m.made[0][4]);
 }
 
 TEST_F(EventTimeTest, TheBodiesHoldTheirBytes) {
