@@ -105,6 +105,8 @@ public:
     sEventTimeInfo* GetEvent(const char* name) const;
     SI32 GetEventKind(const char* name) const;
     SI32 GetEventCount() const { return siEventCount; }
+    // The record of a table index, null outside 0..count-1.
+    const sEventTimeInfo* GetEventAt(SI32 i) const { return i >= 0 && i < siEventCount ? m_events[i] : nullptr; }
 
     bool IsEventTime(const char* name, const platform::SYSTEMTIME* time) override;
     bool IsEventStartTime(const char* name, const platform::SYSTEMTIME* time) const;
