@@ -55,13 +55,20 @@ void CopyName(char (&out)[sEventTimeInfo::kNameSize], const char* in) {
     if (in) std::strncpy(out, in, sizeof out - 1);
 }
 
-// Field by field from the year down: the same order as the FILETIME of valid dates.
+// Field by field from the year down: the same order as the FILETIME of valid dates. Each half packs
+// its 16-bit fields whole, so the order holds for any field values.
 SI32 Compare(const platform::SYSTEMTIME& a, const platform::SYSTEMTIME& b) {
-    const UI16 av[] = {a.wYear, a.wMonth, a.wDay, a.wHour, a.wMinute, a.wSecond, a.wMilliseconds};
-    const UI16 bv[] = {b.wYear, b.wMonth, b.wDay, b.wHour, b.wMinute, b.wSecond, b.wMilliseconds};
-    for (size_t i = 0; i < sizeof av / sizeof av[0]; ++i)
-        if (av[i] != bv[i]) return av[i] < bv[i] ? -1 : 1;
-    return 0;
+    auto date = [](const platform::SYSTEMTIME& t) {
+        return static_cast<UI64>(t.wYear) << 32 | static_cast<UI64>(t.wMonth) << 16 | t.wDay;
+    };
+    auto clock = [](const platform::SYSTEMTIME& t) {
+        return static_cast<UI64>(t.wHour) << 48 | static_cast<UI64>(t.wMinute) << 32 |
+               static_cast<UI64>(t.wSecond) << 16 | t.wMilliseconds;
+    };
+    const UI64 da = date(a), db = date(b);
+    if (da != db) return da < db ? -1 : 1;
+    const UI64 ca = clock(a), cb = clock(b);
+    return ca == cb ? 0 : (ca < cb ? -1 : 1);
 }
 
 void EndOfDayIfLast(platform::SYSTEMTIME& t) {
