@@ -83,12 +83,11 @@
     X(cltDataFileCheckList, pclDataFileCheckList)               \
     X(cltCharServerTable, pclCharServerTable)                   \
     X(cltGuardSpawner, pclGuardSpawner)                         \
-    X(cltVillageEventRecords, pclVillageEventRecords)           \
     X(cltNPCGroupManager, pclNPCGroupManager, cltNPCGroupQueries) \
     X(cltFishKindManager, pclFishKindManager)                   \
     X(cltMineItemManager, pclMineItemList)                      \
     X(cltVillageEventManager, pclVillageEventManager)           \
-    X(cltVillageEventData, pclVillageEventData)                 \
+    X(cltMofuMofuEvent, pclMofuMofuEvent, cltVillageEventQueries) \
     X(cltMonsterAttackEvent, pclMonsterAttackEvent)             \
     X(cltMineWorkList, pclMineWorkList)                         \
     X(cltMineInfo, pclMineInfo)                                 \

@@ -136,7 +136,7 @@ void cltCommonLogic::SetBaseFreeOrder() {
     SetFreeOrder(&M::pclWordFilter, &M::pclGodHandItemList, &M::pclEventStructureInfo, &M::pclEventTimeManager,
                  &M::pclJapanCountryInfo, &M::pclCountryInfo, &M::pclEventRankTable, &M::pclEventCharTable,
                  &M::pclGuildDungeonItemInfo,
-                 &M::pclVillageEventRecords, &M::pclMineWorkList, &M::pclVillageEventManager, &M::pclVillageEventData,
+                 &M::pclMineWorkList, &M::pclVillageEventManager, &M::pclMofuMofuEvent,
                  &M::pclMonsterAttackEvent, &M::pclCharServerTable, &M::pclKoinoboryFamilyManager,
                  &M::pclKoinoboryManager, &M::pclSantaRaccoonManager, &M::pclBlackWarManager, &M::pclBlackWarInfo,
                  &M::pclServerRecordList, &M::pclNPCGroupManager, &M::pclTimedSlotTable, &M::pclNamingQuestManager,

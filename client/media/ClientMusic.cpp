@@ -13,7 +13,9 @@ void cltClient::PlayBackgroundMusic(SI32 mapIndex) {
 
     const SI32 r = platform::GameRand();
     cltEventTimeManager* events = MainManager<cltEventTimeManager>(this);
-    const bool christmas = events && events->IsEventTime("ChristmasEvent");
+    platform::SYSTEMTIME serverTime = {};
+    GetServerTime(&serverTime);
+    const bool christmas = events && events->IsEventTime("ChristmasEvent", &serverTime);
     const bool even = r % 2 == 0;
     auto play = [device](const char* file) { device->PlayMusic(file, true, false); };
 

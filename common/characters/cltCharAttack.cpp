@@ -29,7 +29,7 @@
 #include "common/services/ClientCore.h"
 #include "common/services/MagicEffects.h"
 #include "common/services/PartyQueries.h"
-#include "common/services/ServerEventQueries.h"
+#include "common/services/VillageEventQueries.h"
 #include "common/services/VillageQueries.h"
 #include "platform/Random.h"
 
@@ -180,7 +180,7 @@ bool cltCharCommon::IsEnemy(SI32 targetId) {
         const UI32 theirs = t->pclMap->GetCollisionWord(t->GetX(), t->GetY()) & EVENT_AREA_BITS;
         if (mine == 0 || mine != theirs) return false;
         if (tType == IDENTITY_EVENT_SIDE && t->clIdentity.siOwnerPersonID == 0) return false;
-        const SI32 eventVillage = MainService<cltServerEventQueries>().GetEventVillage();
+        const SI32 eventVillage = MainService<cltVillageEventQueries>().GetEventVillage();
         // the server tests its persons, the client only its own player (id 1)
         const bool sPerson = server ? IsPersonId(siID) : siID == 1;
         const bool tPerson = server ? IsPersonId(targetId) : targetId == 1;

@@ -491,7 +491,7 @@ SI32 cltCharClient::GetEnchantColor(SI32 element, SI32 type, SI32 grade, SI32 fl
     SI32 color = 0;
     if (element == 1) color = 2;
     else if (element == 2) color = 1;
-    else if (element == 7 && MainService<cltEventTimeQueries>().IsEventTime(kNewYearEvent))
+    else if (element == 7 && IsEventTimeAtLocalTime(kNewYearEvent))
         color = pclClient && pclClient->IsWhereServiceArea(4) && flag == 1 ? 1 : 2;
     if (grade < 2) return color;
     const SI32 band = grade <= 6 ? 0 : grade <= 9 ? 1 : 2;
@@ -522,7 +522,7 @@ sHeroDrawArgs cltCharClient::GetHeroDrawArgs() const {
     sHeroDrawArgs args;
     if (!pclCI) return args;
     const cltItem* items = pclCI->clCharItem.clItem;
-    const bool newYear = MainService<cltEventTimeQueries>().IsEventTime(kNewYearEvent);
+    const bool newYear = IsEventTimeAtLocalTime(kNewYearEvent);
 
     // 1. the colour codes of the four visible parts
     auto colour = [&](const cltItem& item, UI32 word, bool newYearWeapon, bool newYearAtb, SI32 flag) {

@@ -218,7 +218,7 @@ bool cltCharCommon::CheckUseItem(const cltItem* item, SI32* reason) {
                     return !buffs.IsHave(29);
                 case 13050:
                     return Switch(Switch_HalloweenEvent) &&
-                           MainService<cltEventTimeQueries>().IsEventTime("HalloweenEvent");
+                           IsEventTimeAtLocalTime("HalloweenEvent");
                 default:
                     return false;
             }

@@ -529,7 +529,7 @@ bool cltItem::CanSellToTradeMerchant(const cltItemManager* manager) const {
         case 13048:
         case 23114:
         case 23496:
-            if (!MainService<cltEventTimeQueries>().IsEventTime("Chuseok_Monster_Appear")) return false;
+            if (!IsEventTimeAtLocalTime("Chuseok_Monster_Appear")) return false;
             break;
         default: break;
     }

@@ -236,8 +236,6 @@ bool CreateCommonManagers(cltCommonLogic* main, void* mainWindow) {
 
     Progress(35);
     if (main->Managers().pclCM) {
-        cltVillageEventRecords* records = main->Install(&M::pclVillageEventRecords, new cltVillageEventRecords());
-        if (server) records->SetupServer();
         if (server) main->Install(&M::pclNPCGroupManager, new cltNPCGroupManagerServer(main->Managers().pclCM));
         else main->Install(&M::pclNPCGroupManager, new cltNPCGroupManagerClient(main->Managers().pclCM));
     } else if (!server) {
@@ -249,19 +247,20 @@ bool CreateCommonManagers(cltCommonLogic* main, void* mainWindow) {
     main->Install(&M::pclBuyCashItemInfo, new cltBuyCashItemInfo());
     main->Managers().pclBuyCashItemInfo->LoadBuyCashItemInfo();
     main->Install(&M::pclVillageEventManager, new cltVillageEventManager());
-    main->Install(&M::pclVillageEventData, new cltVillageEventData());
+    main->Install(&M::pclMofuMofuEvent, new cltMofuMofuEvent());
     main->Install(&M::pclMonsterAttackEvent, new cltMonsterAttackEvent());
     main->Install(&M::pclMineWorkList, new cltMineWorkList());
     main->Install(&M::pclMineInfo, new cltMineInfo());
     main->Install(&M::pclEventCharTable, new cltEventCharTable());
     main->Install(&M::pclEventRankTable, new cltEventRankTable());
 
-    main->Install(&M::pclCountryInfo, new cltCountryInfo(1));
-    if (main->uiServiceArea == ConstServiceArea_Japan) main->Install(&M::pclJapanCountryInfo, new cltCountryInfo(2));
+    main->Install(&M::pclCountryInfo, new cltCountryInfo())->Load(1);
+    if (main->uiServiceArea == ConstServiceArea_Japan)
+        main->Install(&M::pclJapanCountryInfo, new cltCountryInfo())->Load(2);
 
     main->Install(&M::pclGodHandItemList, new cltGodHandItemList());
     main->Install(&M::pclEventStructureInfo, new cltEventStructureInfo(items));
-    main->Install(&M::pclEventTimeManager, new cltEventTimeManager());
+    main->Install(&M::pclEventTimeManager, new cltEventTimeManager())->LoadEventFiles();
     main->Install(&M::pclDataFileCheckList, new cltDataFileCheckList());
     main->BuildDataFileCheckList();
 

@@ -8,7 +8,6 @@
 #include "NLib/NotBuilt.h"
 #include "NLib/cltCommonLogic.h"
 #include "common/services/BlackWarQueries.h"
-#include "common/services/EventTimeQueries.h"
 #include "common/services/GachaQueries.h"
 #include "common/services/GuildQueries.h"
 #include "common/services/MarketQueries.h"
@@ -17,12 +16,16 @@
 #include "common/services/RestoreListQueries.h"
 #include "common/services/ServerEventQueries.h"
 #include "common/services/VillageQueries.h"
+#include "common/systems/cltCountryInfo.h"
+#include "common/systems/cltEventMonsters.h"
+#include "common/systems/cltEventTimeManager.h"
 #include "common/systems/cltNamingQuestManager.h"
 #include "common/systems/cltPartyManager.h"
 #include "common/systems/cltPrivateTradeManager.h"
 #include "common/systems/cltQuestManager.h"
 #include "common/systems/cltSkillMasterList.h"
 #include "common/systems/cltSmallGroupManager.h"
+#include "common/systems/cltVillageEvents.h"
 #include "common/systems/cltStrManager.h"
 
 class cltCharManager;
@@ -43,17 +46,11 @@ VARDUN_EMPTY_STAND_IN(cltBlackWarUnitTable)
 VARDUN_EMPTY_STAND_IN(cltPVPLeagueManager)
 VARDUN_EMPTY_STAND_IN(cltServerRecordList)
 VARDUN_EMPTY_STAND_IN(cltBlackWarInfo)
-VARDUN_EMPTY_STAND_IN(cltKoinoboryManager)
-VARDUN_EMPTY_STAND_IN(cltSantaRaccoonManager)
-VARDUN_EMPTY_STAND_IN(cltKoinoboryFamilyManager)
 VARDUN_EMPTY_STAND_IN(cltGacha2Manager)
 VARDUN_EMPTY_STAND_IN(cltFourLeafManager)
 VARDUN_EMPTY_STAND_IN(cltCharServerTable)
 VARDUN_EMPTY_STAND_IN(cltFishKindManager)
 VARDUN_EMPTY_STAND_IN(cltMineItemManager)
-VARDUN_EMPTY_STAND_IN(cltVillageEventManager)
-VARDUN_EMPTY_STAND_IN(cltVillageEventData)
-VARDUN_EMPTY_STAND_IN(cltMonsterAttackEvent)
 VARDUN_EMPTY_STAND_IN(cltMineWorkList)
 VARDUN_EMPTY_STAND_IN(cltMineInfo)
 VARDUN_EMPTY_STAND_IN(cltEventCharTable)
@@ -96,13 +93,6 @@ public:
     }
 };
 
-// The village-event records; the server sets them up after construction.
-class cltVillageEventRecords {
-public:
-    void SetupServer() { bServerSetup = true; }
-    bool bServerSetup = false;
-};
-
 // The instance-dungeon manager (the NPC groups) in its server or client form. The stand-in holds no
 // entries.
 // One entry of a kind's NPC-group list: three texts of at most 49 characters.
@@ -138,32 +128,6 @@ class cltNPCGroupManagerClient : public cltNPCGroupManager {
 public:
     using cltNPCGroupManager::cltNPCGroupManager;
     bool IsServerForm() const override { return false; }
-};
-
-// The country table: table 1 Data/CountryInfo.txt, table 2 the Japanese cities.
-class cltCountryInfo {
-public:
-    explicit cltCountryInfo(SI32 table) : siTable(table) {}
-    SI32 siTable;
-};
-
-// The timed events. The manager answers the layers below it through cltEventTimeQueries once it is
-// built; what the client asks of it directly reports itself not built and answers "none".
-class cltEventTimeManager {
-public:
-    using ServiceInterface = cltEventTimeQueries;
-    virtual ~cltEventTimeManager() = default;
-    // Whether the named event runs now.
-    virtual bool IsEventTime(const char* eventName) {
-        (void)eventName;
-        NotBuilt("cltEventTimeManager::IsEventTime");
-        return false;
-    }
-    // The client's event state (1: an event with entries runs); 0 none.
-    virtual SI32 GetEventState() {
-        NotBuilt("cltEventTimeManager::GetEventState");
-        return 0;
-    }
 };
 
 // The structure kinds not built yet: plain structure managers with plain units. Each kind takes

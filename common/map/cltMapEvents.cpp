@@ -10,7 +10,6 @@
 #include "common/services/CharacterServices.h"
 #include "common/services/EventTimeQueries.h"
 #include "platform/Random.h"
-#include "platform/SystemTime.h"
 
 namespace {
 
@@ -56,7 +55,7 @@ void cltMapManager::EventStep() {
         platform::GetLocalTime(&local);
         PirateShipGateStep(local.wMinute);
     }
-    SantaGateStep(MainService<cltEventTimeQueries>().IsEventTime("ChristmasEvent"));
+    SantaGateStep(IsEventTimeAtLocalTime("ChristmasEvent"));
 
     for (SI32 m = 0; m < MAX_MAPINFO_NUMBER; ++m) {
         switch (m_info[m].siInstanceKind) {

@@ -1,8 +1,7 @@
 #pragma once
 // What the instance maps and the characters ask of the server-event manager: an event instance's
-// scheduled start, the event quest's progress, a finished event instance's result and the village
-// of the village event. Until the manager is built the null object answers: nothing is scheduled,
-// recorded or reported, and no village holds the event.
+// scheduled start, the event quest's progress and a finished event instance's result. Until the
+// manager is built the null object answers: nothing is scheduled, recorded or reported.
 #include "NLib/NDataTypes.h"
 
 struct cltInstanceMapState;
@@ -17,9 +16,6 @@ public:
     virtual void AddEventQuestProgress(SI32 type, SI32 value, SI32 amount) = 0;
     // The result of a finished event instance by its number.
     virtual void ReportEventInstanceResult(SI32 index, const cltInstanceMapState& state) = 0;
-    // The village where the village event runs (the server's event, the client's own value); 0
-    // when none.
-    virtual SI32 GetEventVillage() = 0;
 
     // The neutral answers, while no server-event manager implements this.
     static cltServerEventQueries& Null();
@@ -30,5 +26,4 @@ public:
     UI32 GetEventStartTime(SI32) override { return 0; }
     void AddEventQuestProgress(SI32, SI32, SI32) override {}
     void ReportEventInstanceResult(SI32, const cltInstanceMapState&) override {}
-    SI32 GetEventVillage() override { return 0; }
 };

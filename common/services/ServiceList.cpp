@@ -19,6 +19,7 @@
 #include "common/services/RestoreListQueries.h"
 #include "common/services/ServerCore.h"
 #include "common/services/ServerEventQueries.h"
+#include "common/services/VillageEventQueries.h"
 #include "common/services/SmokeEffects.h"
 #include "common/services/VillageQueries.h"
 #include "common/records/RecordServices.h"

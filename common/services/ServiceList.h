@@ -12,6 +12,7 @@
     X(cltGuildQueries, "game systems: guilds, matches and arenas (the guild manager)") \
     X(cltEventTimeQueries, "game systems: timed events (the event-time manager)") \
     X(cltServerEventQueries, "game systems: server events (the server-event manager)") \
+    X(cltVillageEventQueries, "game systems: village events (the MofuMofu event)") \
     X(cltNPCGroupQueries, "game systems: NPC groups (the NPC-group manager)") \
     X(cltGachaQueries, "game systems: gacha (the gacha manager)") \
     X(cltMinisterQueries, "game systems: ministries (the server's minister table)") \

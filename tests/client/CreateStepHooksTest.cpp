@@ -57,12 +57,9 @@ const std::set<std::string> kNotYetOwned = {
     // MapEventServices.SetGuildRecord, MapEventServices.FindGuildLeaderName, CharServices.ArenaRevive,
     // CharRuleServices.IsInSameMatch, CharParamServices.GetGuildStatus
     "cltGuildQueries",
-    "cltEventTimeQueries",                    // game systems: timed events; was ItemRuleServices.IsEventTime
-    "cltEventTimeManager::IsEventTime",       // game systems: timed events; was ItemRuleServices.IsEventTime (the client's music)
     "cltEventTimeManager::GetEventState",     // game systems: events; was ClientUtilServices.GetEventState
     // game systems: server events; was MapEventServices.GetEventStartTime,
-    // MapEventServices.AddEventQuestProgress, MapEventServices.ReportEventInstanceResult,
-    // CharRuleServices.GetEventVillage
+    // MapEventServices.AddEventQuestProgress, MapEventServices.ReportEventInstanceResult
     "cltServerEventQueries",
     "cltNPCGroupQueries",  // game systems: NPC groups; was KindQueryServices.GetNPCGroupLevel, KindQueryServices.GetNPCGroupKinds
     "cltNPCGroupManager::GetNPCGroupList",    // game systems: NPC groups; was ClientCommandServices.ForEachHuntGroundOfKind

@@ -715,6 +715,14 @@ const std::map<std::string, std::function<Seeds(const fs::path&)>>& Makers() {
          }},
         {"fuzz_villageinfo",
          [](const fs::path&) { return Seeds{{"villages", Table("villages/VillageInfoE.txt")}}; }},
+        {"fuzz_eventfiles",
+         [](const fs::path&) {
+             return Seeds{{"period", Cat({{0}, Table("events/EventTimePeriod.txt")})},
+                          {"week", Cat({{1}, Table("events/EventTimeWeek.txt")})},
+                          {"shot", Cat({{2}, Table("events/EventTimeShot.txt")})},
+                          {"maps", Cat({{3}, Table("events/EventMapInfo.txt")})},
+                          {"country", Cat({{4}, Table("events/CountryInfo.txt")})}};
+         }},
         {"fuzz_datatable",
          [](const fs::path&) {
              Seeds s;

@@ -5,6 +5,7 @@
 
 #include "common/services/EventTimeQueries.h"
 #include "common/services/ServerEventQueries.h"
+#include "common/services/VillageEventQueries.h"
 #include "tests/support/FakeService.h"
 
 namespace testsupport {
@@ -13,8 +14,8 @@ class FakeEventTimeQueries : public FakeService<cltEventTimeQueries> {
 public:
     std::function<bool(const char*)> isEventTime;
 
-    bool IsEventTime(const char* name) override {
-        return isEventTime && name ? isEventTime(name) : Null().IsEventTime(name);
+    bool IsEventTime(const char* name, const platform::SYSTEMTIME* time) override {
+        return isEventTime && name ? isEventTime(name) : Null().IsEventTime(name, time);
     }
 };
 
@@ -23,7 +24,6 @@ public:
     std::function<UI32(SI32)> getEventStartTime;
     std::function<void(SI32, SI32, SI32)> addEventQuestProgress;
     std::function<void(SI32, const cltInstanceMapState&)> reportEventInstanceResult;
-    std::function<SI32()> getEventVillage;
 
     UI32 GetEventStartTime(SI32 mapIndex) override {
         return getEventStartTime ? getEventStartTime(mapIndex) : Null().GetEventStartTime(mapIndex);
@@ -34,6 +34,12 @@ public:
     void ReportEventInstanceResult(SI32 index, const cltInstanceMapState& state) override {
         if (reportEventInstanceResult) reportEventInstanceResult(index, state);
     }
+};
+
+class FakeVillageEventQueries : public FakeService<cltVillageEventQueries> {
+public:
+    std::function<SI32()> getEventVillage;
+
     SI32 GetEventVillage() override { return getEventVillage ? getEventVillage() : Null().GetEventVillage(); }
 };
 

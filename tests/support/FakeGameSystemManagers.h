@@ -72,8 +72,8 @@ public:
     std::function<bool(const char*)> isEventTime;
     std::function<SI32()> getEventState;
 
-    bool IsEventTime(const char* name) override {
-        return isEventTime ? isEventTime(name) : cltEventTimeManager::IsEventTime(name);
+    bool IsEventTime(const char* name, const platform::SYSTEMTIME* time) override {
+        return isEventTime ? isEventTime(name) : cltEventTimeManager::IsEventTime(name, time);
     }
     SI32 GetEventState() override { return getEventState ? getEventState() : cltEventTimeManager::GetEventState(); }
 };

@@ -48,7 +48,7 @@ public:
     struct Answers {
         testsupport::FakeVillageQueries villages;
         testsupport::FakePartyQueries parties;
-        testsupport::FakeServerEventQueries events;
+        testsupport::FakeVillageEventQueries events;
     };
     std::unique_ptr<Answers> answers = std::make_unique<Answers>();
 

@@ -150,8 +150,7 @@ TEST_F(CreateStepTest, CreateRunsItsStepsWithTheLoadingScreensProgressAndEndsWit
     EXPECT_NE(main.Managers().pclGodHandItemList, nullptr);
     EXPECT_NE(main.Managers().pclEventTimeManager, nullptr);
     EXPECT_NE(main.Managers().pclServerRewardTables, nullptr);
-    EXPECT_NE(main.Managers().pclVillageEventRecords, nullptr);
-    EXPECT_FALSE(main.Managers().pclVillageEventRecords->bServerSetup);
+    EXPECT_NE(main.Managers().pclMofuMofuEvent, nullptr);
     EXPECT_EQ(main.Managers().pclCharServerTable, nullptr);
     EXPECT_EQ(main.Managers().pclGuardSpawner, nullptr);
     ASSERT_NE(main.Managers().pclNPCGroupManager, nullptr);
@@ -161,14 +160,12 @@ TEST_F(CreateStepTest, CreateRunsItsStepsWithTheLoadingScreensProgressAndEndsWit
     EXPECT_NE(main.Managers().pclCountryInfo, nullptr);
     EXPECT_EQ(main.Managers().pclJapanCountryInfo, nullptr);
     EXPECT_EQ(main.Managers().pclBulletManager->GetProgramMode(), PROGRAMMODE_CLIENT);
-    // the event-time stand-in names its interface but leaves the slot to the null object, and its
-    // own question reports itself not built and answers "no event"
+    // the event-time manager answers its interface; with no event files no event runs
     static_assert(std::is_same_v<ServiceInterfaceOf<cltEventTimeManager>, cltEventTimeQueries>);
-    EXPECT_EQ(InstalledService<cltEventTimeQueries>(), nullptr);
-    EXPECT_FALSE(MainService<cltEventTimeQueries>().IsEventTime("ChristmasEvent"));
-    ClearNotBuiltReached();
-    EXPECT_FALSE(main.Managers().pclEventTimeManager->IsEventTime("ChristmasEvent"));
-    EXPECT_TRUE(NotBuiltReached().count("cltEventTimeManager::IsEventTime"));
+    EXPECT_EQ(InstalledService<cltEventTimeQueries>(), main.Managers().pclEventTimeManager);
+    platform::SYSTEMTIME now = {};
+    platform::GetLocalTime(&now);
+    EXPECT_FALSE(MainService<cltEventTimeQueries>().IsEventTime("ChristmasEvent", &now));
 
     // the NPC item list is the main object's, bound to its item manager, while the main object lives
     ASSERT_NE(main.Managers().pclNPCItemList, nullptr);
@@ -233,7 +230,6 @@ TEST_F(CreateStepTest, TheServerModeBuildsTheServerFormsAndOpensItsCommandLog) {
     EXPECT_NE(main.Managers().pclGuardSpawner, nullptr);
     ASSERT_NE(main.Managers().pclNPCGroupManager, nullptr);
     EXPECT_TRUE(main.Managers().pclNPCGroupManager->IsServerForm());
-    EXPECT_TRUE(main.Managers().pclVillageEventRecords->bServerSetup);
     EXPECT_EQ(log->toggles, 1);
     EXPECT_TRUE(log->shown);
     // the server notes its start in the error log, once

@@ -94,9 +94,9 @@ TEST(ManagerList, MainManagerAnswersTheInstalledManagerOfItsMainObject) {
     EXPECT_EQ(MainManager<cltSkillManager>(nullptr), nullptr);
 
     // the class listed twice answers its first member only
-    auto* japan = main.Install(&cltManagerSet::pclJapanCountryInfo, new cltCountryInfo(2));
+    auto* japan = main.Install(&cltManagerSet::pclJapanCountryInfo, new cltCountryInfo());
     EXPECT_EQ(MainManager<cltCountryInfo>(), nullptr);
-    auto* country = main.Install(MainManagerMember<cltCountryInfo>(), new cltCountryInfo(1));
+    auto* country = main.Install(MainManagerMember<cltCountryInfo>(), new cltCountryInfo());
     EXPECT_EQ(MainManager<cltCountryInfo>(), country);
     EXPECT_EQ(main.Managers().pclCountryInfo, country);
     EXPECT_EQ(main.Managers().pclJapanCountryInfo, japan);
