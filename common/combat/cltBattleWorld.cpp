@@ -99,7 +99,7 @@ void cltBattleWorld::EquipChances(const cltCharCommon&, SI32* poison, SI32* ice,
     *poison = *ice = *drain = 0;
 }
 
-bool cltBattleWorld::IsEventTime(const char* name) { return MainService<cltEventTimeQueries>().IsEventTime(name); }
+bool cltBattleWorld::IsEventTime(const char* name) { return IsEventTimeAtLocalTime(name); }
 
 // The event records' percents are not kept by the event-time queries yet.
 SI32 cltBattleWorld::EventPercent(const char*) { return 0; }

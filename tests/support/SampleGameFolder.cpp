@@ -27,7 +27,7 @@ constexpr const char* kEmptyTables[] = {
     "Data/SummonChatCommand.txt",  "CharInfo/CharEtcInfoE.txt",
     "CharInfo/CharItemInfoE.txt",  "CharInfo/SummonEtcInfoE.txt", "CharInfo/SummonAttackInfoE.txt",
     "Data/EventStructure.txt",     "Data/GuildDungeonItem.txt",   "Data/EmoticonInfo.txt",
-    "Data/VillageInfoE.txt",
+    "Data/CountryInfo.txt",        "Data/EventMapInfo.txt",
     "TextMgr/NPCMgrE.txt",
     "Magic/Magic_SwordE.txt",      "Magic/Magic_SpearE.txt",      "Magic/Magic_AxeE.txt",
     "Magic/Magic_StaffE.txt",      "Magic/Magic_BowE.txt",        "Magic/Magic_GunE.txt",
@@ -480,6 +480,13 @@ void WriteSampleGameFolder() {
     texts += road.substr(road.find('\n') + 1);
     WriteTable("TextMgr/TextMgr.txt", texts, FileForm::Container);
     for (const char* table : kEmptyTables) WriteTable(table, "sample\n<data>\nkey\n", FileForm::Container);
+    // the main field's villages, 42 of them as the seasonal monsters' points want, far from the
+    // sample's own map
+    std::string villages = "villages\n<data>\nunique\tkey\tname\tx\ty\tunused\tkind\tflag8\tflag9\n";
+    for (int v = 1; v <= 42; ++v)
+        villages += std::to_string(v) + "\tV" + std::to_string(v) + "\tVillage " + std::to_string(v) + "\t" +
+                    std::to_string(20 * v) + "\t" + std::to_string(20 * v) + "\t0\t0\t0\t0\n";
+    WriteTable("Data/VillageInfoE.txt", villages, FileForm::Container);
     WriteGameFile("Data/GlobalValue.dat", "", FileForm::Container);
     for (const char* folder : kQuestFolders) WriteGameFile(std::string("Quest/") + folder + ".txt", "quests\n");
     for (const auto& table : kHeroPartTables) WriteGameFile(table[0], table[1]);
