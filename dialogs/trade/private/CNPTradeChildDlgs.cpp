@@ -18,6 +18,7 @@
 #include "common/records/cltPersonInfo.h"
 #include "dialogs/trade/making/MakingCommon.h"
 #include "dialogs/trade/private/CNPrivateTradeDlg.h"
+#include "dialogs/trade/private/PrivateTradeParts.h"
 #include "interface/CButton.h"
 #include "interface/CComboBox.h"
 #include "interface/CEditBox.h"
@@ -59,13 +60,6 @@ const char* VillageName(SI32 village) {
     cltClient* client = Client();
     const char* name = client && village > 0 ? client->GetVillageName(village) : nullptr;
     return name && *name ? name : nullptr;
-}
-
-SI64 ReadNumber(const char* text) {
-    if (!text) return 0;
-    errno = 0;
-    const long long value = std::strtoll(text, nullptr, 10);
-    return errno == ERANGE ? 0 : static_cast<SI64>(value);
 }
 
 // The notice dialog with the title's text over the text formatted with one number.
@@ -176,7 +170,7 @@ void CNPTradeChild1Dlg::CapMoney() {
         m_pMoney->SetText("");
         return;
     }
-    SI64 money = ReadNumber(text);
+    SI64 money = privatetrade::ReadNumber(text);
     const SI64 limit = pclClient ? pclClient->GetGlobalValue("GV_PrivateTradeMoneyLimit") : 0;
     if (money > limit) money = limit;
     char shown[64];
@@ -207,7 +201,7 @@ void CNPTradeChild1Dlg::OnEvent(SI32 event, SI32 controlId) {
             if (m_siSelectedSlot < 0 || m_siSelectedSlot >= MAX_ITEM_PER_PERSON) return;
             if (CButton* accept = m_pWindow->GetAcceptButton()) accept->Enable(false);
             m_pWindow->QueueAddItem(m_siSelectedSlot, m_clItem[m_siSelectedSlot],
-                                    static_cast<SI32>(ReadNumber(m_pCount->GetText())));
+                                    static_cast<SI32>(privatetrade::ReadNumber(m_pCount->GetText())));
             return;
         case ID_MONEY_BUTTON: m_pWindow->QueueMoney(m_pMoney->GetText()); return;
         case ID_HELP:
@@ -297,7 +291,7 @@ void CNPTradeChild2Dlg::OnEvent(SI32 event, SI32 controlId) {
         const SI32 now = Now();
         m_siClickTime = now;
         m_pWindow->SetChangeTime(now);
-        m_pWindow->m_siStockAmount = static_cast<SI32>(ReadNumber(m_pAmount->GetText()));
+        m_pWindow->m_siStockAmount = static_cast<SI32>(privatetrade::ReadNumber(m_pAmount->GetText()));
         if (m_pWindow->m_siStockAmount <= 0) return;
         // the offer does not open the accept inside the partner's own wait after a change
         if (!m_pWindow->PartnerChangedWithin(now, CNPrivateTradeDlg::kAcceptAgainMs))

@@ -18,6 +18,7 @@
 #include "common/items/cltItemManager.h"
 #include "common/protocol/Msg5400PrivateTrade.h"
 #include "common/records/cltPersonInfo.h"
+#include "dialogs/trade/private/PrivateTradeParts.h"
 #include "interface/CButton.h"
 #include "interface/CEditBox.h"
 #include "interface/CInterfaceFactory.h"
@@ -44,17 +45,6 @@ constexpr SI32 kLastHorseBagSlot = 54;
 constexpr SI32 kMaxOfferRows = 6;
 constexpr SI16 kMoneyRow = -1;
 constexpr SI16 kItemKind = 1;
-
-SI64 ReadNumber(const char* text) {
-    if (!text) return 0;
-    errno = 0;
-    const long long value = std::strtoll(text, nullptr, 10);
-    return errno == ERANGE ? 0 : static_cast<SI64>(value);
-}
-
-void MoneyText(SI64 money, char* out, UI16 size, bool withUnit) {
-    FormatNumberWithCommas(money, out, size, withUnit ? GetTxtFromMgr(611) : nullptr);
-}
 
 }  // namespace
 
@@ -268,23 +258,10 @@ void CNPrivateRepairDlg::OnEvent(SI32 event, SI32 controlId) {
     }
 }
 
-bool CNPrivateRepairDlg::PopPendingRequest(sPrivateTradeAction* action) {
-    if (!action) return false;
-    NListNode* node = m_clQueue.GetUsed();
-    if (!node) return false;
-    std::memset(action, 0, sizeof *action);
-    node->GetData(action, nullptr);
-    return true;
-}
+bool CNPrivateRepairDlg::PopPendingRequest(sPrivateTradeAction* action) { return privatetrade::PopRequest(m_clQueue, action); }
 
 void CNPrivateRepairDlg::Push(sPrivateTradeAction& action, SI16 size) {
-    action.siSize = size;
-    action.siPartner = m_siPartner;
-    action.siTradeB = m_siTradeIndex;
-    action.siTradeC = m_siTradeKey;
-    NListNode* node = m_clQueue.GetFree();
-    if (!node) return;  // all nodes wait to be sent: the record is dropped
-    node->SetData(&action, sizeof action);
+    privatetrade::PushRequest(m_clQueue, action, size, m_siPartner, m_siTradeIndex, m_siTradeKey);
 }
 
 void CNPrivateRepairDlg::AddSelected() {
@@ -347,7 +324,7 @@ void CNPrivateRepairDlg::RemoveSelected() {
 }
 
 void CNPrivateRepairDlg::QueueMoney() {
-    const SI64 money = ReadNumber(m_pMoney->GetText());
+    const SI64 money = privatetrade::ReadNumber(m_pMoney->GetText());
     if (money <= 0) return;
     const SI64 limit = pclClient ? pclClient->GetGlobalValue("GV_PrivateTradeMoneyLimit") : 0;
     if (money > limit) {
@@ -391,7 +368,7 @@ void CNPrivateRepairDlg::FillList(SI32 side) {
         char text[256] = {};
         sListBoxItem row;
         if (rows[r] == kMoneyRow) {
-            MoneyText(s.siMoney, text, sizeof text, true);
+            privatetrade::MoneyText(s.siMoney, text, sizeof text, true);
         } else {
             const cltItem& item = s.clItem[rows[r]];
             char name[128] = {};
@@ -422,7 +399,7 @@ void CNPrivateRepairDlg::ShowRow(SI32 side) {
     char text[512] = {};
     if (rows[row] == kMoneyRow) {
         char money[64];
-        MoneyText(s.siMoney, money, sizeof money, false);
+        privatetrade::MoneyText(s.siMoney, money, sizeof money, false);
         if (FormatDataText(text, sizeof text, GetTxtFromMgr(2343), {static_cast<const char*>(money)}))
             box->SetText(text);
         return;
@@ -451,10 +428,7 @@ void CNPrivateRepairDlg::OnItemSet(const UI8* body, size_t length) {
     const SI32 side = BeginChange(m.siOwner);
     Side(side).clItem[m.siIndex] = m.clItem;
     FillList(side);
-    char text[512] = {};
-    cltItemManager* items = MainManager<cltItemManager>(pclClient);
-    if (items && items->GetExplain(&m.clItem, text, 1, false, false, 0, true) > 0 && text[0])
-        m_pExplain[side]->SetText(text);
+    privatetrade::ShowExplain(m.clItem, m_pExplain[side].get());
 }
 
 void CNPrivateRepairDlg::OnEntryRemoved(const UI8* body, size_t length) {

@@ -22,6 +22,7 @@
 #include "common/records/cltHorseManager.h"
 #include "common/records/cltPersonInfo.h"
 #include "dialogs/trade/private/CNPTradeChildDlgs.h"
+#include "dialogs/trade/private/PrivateTradeParts.h"
 #include "interface/CButton.h"
 #include "interface/CEditBox.h"
 #include "interface/CImageStatic.h"
@@ -59,17 +60,6 @@ SI16 IconFrame(SI16 kind) {
     }
 }
 
-// The text read as a signed 64-bit number, 0 when it holds none.
-SI64 ReadNumber(const char* text) {
-    if (!text) return 0;
-    errno = 0;
-    const long long value = std::strtoll(text, nullptr, 10);
-    return errno == ERANGE ? 0 : static_cast<SI64>(value);
-}
-
-void MoneyText(SI64 money, char* out, UI16 size, bool withUnit) {
-    FormatNumberWithCommas(money, out, size, withUnit ? GetTxtFromMgr(611) : nullptr);
-}
 
 // The horse's name, at byte 2 of its record, terminated.
 void HorseName(const cltHorse& horse, char (&out)[MAX_HORSE_NAME + 1]) {
@@ -239,7 +229,7 @@ void CNPrivateTradeDlg::StartTrade(SI32 partner, SI16 level, const char* name, c
     char limits[kTokenTextSize] = {};
     platform::CopyText(limits, sizeof limits, GetTxtFromMgr(2337));
     char number[64];
-    MoneyText(pclClient->GetGlobalValue("GV_PrivateTradeMoneyLimit"), number, sizeof number, false);
+    privatetrade::MoneyText(pclClient->GetGlobalValue("GV_PrivateTradeMoneyLimit"), number, sizeof number, false);
     ReplaceAllTokens(limits, "#limitmoney#", number);
     std::snprintf(number, sizeof number, "%lld", static_cast<long long>(pclClient->GetGlobalValue("GV_PrivateTradeStockLimit")));
     ReplaceAllTokens(limits, "#limitstock#", number);
@@ -336,23 +326,10 @@ void CNPrivateTradeDlg::OnEvent(SI32 event, SI32 controlId, CControllerObj*) {
     }
 }
 
-bool CNPrivateTradeDlg::PopPendingRequest(sPrivateTradeAction* action) {
-    if (!action) return false;
-    NListNode* node = m_clQueue.GetUsed();
-    if (!node) return false;
-    std::memset(action, 0, sizeof *action);
-    node->GetData(action, nullptr);
-    return true;
-}
+bool CNPrivateTradeDlg::PopPendingRequest(sPrivateTradeAction* action) { return privatetrade::PopRequest(m_clQueue, action); }
 
 void CNPrivateTradeDlg::Push(sPrivateTradeAction& action, SI16 size) {
-    action.siSize = size;
-    action.siPartner = m_siPartner;
-    action.siTradeB = m_siTradeIndex;
-    action.siTradeC = m_siTradeKey;
-    NListNode* node = m_clQueue.GetFree();
-    if (!node) return;  // all nodes wait to be sent: the record is dropped
-    node->SetData(&action, sizeof action);
+    privatetrade::PushRequest(m_clQueue, action, size, m_siPartner, m_siTradeIndex, m_siTradeKey);
 }
 
 void CNPrivateTradeDlg::QueueCancel() {
@@ -417,7 +394,7 @@ void CNPrivateTradeDlg::QueueMoney(const char* text) {
     char digits[kTokenTextSize] = {};
     platform::CopyText(digits, sizeof digits, text ? text : "");
     ReplaceAllTokens(digits, ",", "");
-    const SI64 money = ReadNumber(digits);
+    const SI64 money = privatetrade::ReadNumber(digits);
     if (money <= 0) return;
     const SI64 limit = pclClient ? pclClient->GetGlobalValue("GV_PrivateTradeMoneyLimit") : 0;
     if (money > limit) {
@@ -494,7 +471,7 @@ void CNPrivateTradeDlg::FillList(SI32 side) {
         const SI16 kind = rows[r].siKind;
         switch (kind) {
             case ENTRY_MONEY:
-                MoneyText(s.siMoney, text, sizeof text, true);
+                privatetrade::MoneyText(s.siMoney, text, sizeof text, true);
                 row.clrText[0] = cltClient::GetColorByMoney(s.siMoney);
                 break;
             case ENTRY_ITEM: {
@@ -540,7 +517,7 @@ void CNPrivateTradeDlg::ShowRow(SI32 side) {
     char text[512] = {};
     if (side == SIDE_OWN && s.siMoney > 0) {
         char money[64];
-        MoneyText(s.siMoney, money, sizeof money, false);
+        privatetrade::MoneyText(s.siMoney, money, sizeof money, false);
         if (FormatDataText(text, sizeof text, GetTxtFromMgr(2343), {static_cast<const char*>(money)}))
             box->SetText(text, cltClient::GetColorByMoney(s.siMoney));
     }
@@ -553,7 +530,7 @@ void CNPrivateTradeDlg::ShowRow(SI32 side) {
     switch (rows[row].siKind) {
         case ENTRY_MONEY: {
             char money[64];
-            MoneyText(s.siMoney, money, sizeof money, false);
+            privatetrade::MoneyText(s.siMoney, money, sizeof money, false);
             if (FormatDataText(text, sizeof text, GetTxtFromMgr(2343), {static_cast<const char*>(money)}))
                 box->SetText(text, cltClient::GetColorByMoney(s.siMoney));
             return;
@@ -605,10 +582,7 @@ void CNPrivateTradeDlg::OnItemSet(const UI8* body, size_t length) {
     const SI32 side = BeginChange(m.siOwner);
     Side(side).clItem[m.siIndex] = m.clItem;
     FillList(side);
-    char text[512] = {};
-    cltItemManager* items = MainManager<cltItemManager>(pclClient);
-    if (items && items->GetExplain(&m.clItem, text, 1, false, false, 0, true) > 0 && text[0])
-        m_pExplain[side]->SetText(text);
+    privatetrade::ShowExplain(m.clItem, m_pExplain[side].get());
 }
 
 void CNPrivateTradeDlg::OnEntryRemoved(const UI8* body, size_t length) {
