@@ -48,6 +48,9 @@ constexpr ExecName kExecNames[] = {
 
 UI16 TimeValue(SI32 v) { return v < 0 ? kAny : static_cast<UI16>(v); }
 bool IsAny(UI16 v) { return v == kAny; }
+// A minute a window or shot can compare: none stands for "any", and a value past the hour would
+// wrap into the 16-bit field (65,535 reading as "any").
+bool IsRealMinute(SI32 v) { return v >= 0 && v <= 59; }
 
 // Copies at most 47 characters, always terminated.
 void CopyName(char (&out)[sEventTimeInfo::kNameSize], const char* in) {
@@ -151,7 +154,7 @@ bool cltEventTimeManager::AddPeriodEvent(const char* name, SI32 startYear, SI32 
                                          SI32 startHour, SI32 startMinute, SI32 endYear, SI32 endMonth, SI32 endDay,
                                          SI32 endHour, SI32 endMinute, SI32 use) {
     // a window needs real minutes to compare
-    if (startMinute < 0 || endMinute < 0) return false;
+    if (!IsRealMinute(startMinute) || !IsRealMinute(endMinute)) return false;
     sEventTimeInfo* e = AddRecord(name, EVENTTIME_KIND_WINDOW, use);
     if (!e) return false;
     e->stStart = {TimeValue(startYear), TimeValue(startMonth), EVENTTIME_ANY_DAY, TimeValue(startDay),
@@ -168,7 +171,7 @@ bool cltEventTimeManager::AddPeriodEvent(const char* name, SI32 startYear, SI32 
 bool cltEventTimeManager::AddWeekEvent(const char* name, SI32 startDayOfWeek, SI32 startHour, SI32 startMinute,
                                        SI32 endDayOfWeek, SI32 endHour, SI32 endMinute, SI32 use) {
     if (startDayOfWeek < 0 || startDayOfWeek > 6 || endDayOfWeek < 0 || endDayOfWeek > 6) return false;
-    if (startMinute < 0 || endMinute < 0) return false;
+    if (!IsRealMinute(startMinute) || !IsRealMinute(endMinute)) return false;
     sEventTimeInfo* e = AddRecord(name, EVENTTIME_KIND_WINDOW, use);
     if (!e) return false;
     e->stStart = {kAny, kAny, static_cast<UI16>(startDayOfWeek), kAny, TimeValue(startHour), TimeValue(startMinute),
@@ -184,7 +187,7 @@ bool cltEventTimeManager::AddWeekEvent(const char* name, SI32 startDayOfWeek, SI
 bool cltEventTimeManager::AddShotEvent(const char* name, SI32 year, SI32 month, SI32 day, SI32 hour, SI32 minute,
                                        SI32 use, const char* condition) {
     // a shot's minute has no "any" form
-    if (minute < 0) return false;
+    if (!IsRealMinute(minute)) return false;
     sEventTimeInfo* e = AddRecord(name, EVENTTIME_KIND_SHOT, use);
     if (!e) return false;
     e->stStart = {TimeValue(year), TimeValue(month), EVENTTIME_ANY_DAY, TimeValue(day), TimeValue(hour),

@@ -158,6 +158,7 @@ TEST_F(EventTimeTest, TheLoaderCutsNamesReplacesRepeatedRowsAndRefusesBadOnes) {
     EXPECT_EQ(c->stEnd.wMilliseconds, 999);
 
     EXPECT_EQ(m.GetEvent("BadMinute"), nullptr);  // a window's minute has no "any" form
+    EXPECT_EQ(m.GetEvent("HugeMinute"), nullptr);  // nor one past the hour (65,535 would read as "any")
     EXPECT_EQ(m.GetEvent("Cut"), nullptr);
     std::vector<std::string> refused;
     for (const auto& e : platform::TakeRecordedErrors()) refused.push_back(e.text);
