@@ -282,6 +282,8 @@ void CGraphicsDevice::SetPalette(const UI16* source, SI32 slot) {
 
 void CGraphicsDevice::SelectPalette(SI32 slot) {
     if (slot >= 0 && slot < static_cast<SI32>(m_palettes.size())) m_current = m_palettes[slot].data();
+    // without slots no palette stays current: a sprite's own would outlive the sprite
+    else if (m_palettes.empty()) m_current = nullptr;
 }
 
 const UI16* CGraphicsDevice::GetPaletteSlot(SI32 slot) const {

@@ -121,6 +121,11 @@ TEST_F(GraphicsDevice, LoadPaletteRefusesBadFilesAndLeavesSlotZero) {
     g_GraphicsDevice.AllocPalettes(0);
     EXPECT_EQ(g_GraphicsDevice.LoadPalette("pal/One.pal", 0), 0);
     EXPECT_EQ(g_GraphicsDevice.GetCurrentPalette(), nullptr);
+    // a sprite's own palette does not stay current once its frame is drawn
+    const UI16 own[256] = {};
+    g_GraphicsDevice.SetSprPalette(own);
+    g_GraphicsDevice.SelectPalette(0);
+    EXPECT_EQ(g_GraphicsDevice.GetCurrentPalette(), nullptr);
     // 5-5-5 entries
     g_GraphicsDevice.AllocPalettes(1);
     ASSERT_EQ(g_GraphicsDevice.LoadPalette("pal/One.pal", 0), 1);
