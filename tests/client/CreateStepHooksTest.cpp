@@ -127,7 +127,6 @@ const std::set<std::string> kNotYetOwned = {
     "cltPrivateChatManager::PartnerGone",     // social dialogs: the whisper windows
     "cltDeathFace::SetDeathInfo",             // entry, character and status dialogs: CNDeathDlg (38)
     "cltMagicCoolTimeFace::Start",            // item mall, gacha and event dialogs: CNMagicCoolTimeDlg (375)
-    "cltSummonPanelFace::StartCoolTime",      // menus, panels and inventory: CNPannelSummonDlg (321)
     "cltIndunScoreFace::SetMapIndex",         // quest, skill, summon and artifact dialogs: CNIndunScoreDlg (336)
     "cltSiegeWinFace::SetText",               // entry, character and status dialogs: CNSiegeWinDlg (56)
     "cltNewNotifyFace::Show",                 // item mall, gacha and event dialogs: CNNewNotifyDlg (287)
@@ -158,8 +157,6 @@ const std::set<std::string> kNotYetOwned = {
     "cltNewMarketBuyFace::OnBought",          // trade dialogs: CNNewMarketUserBuySubDlg (385)
     "cltInfoParentFace::RefreshPage",         // menus, panels and inventory: CNItemInfoDlg (23), CNInfoParentDlg (227)
     "cltClient::RefreshMapDialogs",           // client core: the dialogs that depend on the map
-    "cltPanelFace::NeedsRedraw",              // menus, panels and inventory: the in-game panel object; was FrameServices.PanelNeedsRedraw
-    "cltPanelFace::Draw",                     // menus, panels and inventory: the in-game panel object; was FrameServices.DrawPanel
     "cltWebItemMallFace::IsInUse",            // item mall dialogs: the web item mall; was ClientCommandServices.IsWebItemMallInUse
     "cltItemMallFace::SetFlag",               // item mall dialogs: CNItemMallDlg (122); was FrameServices.SetItemMallFlag
     "cltMiniMapFace::SetText",                // menus, panels and inventory: CNMiniMapDlg; was FrameServices.SetMiniMapText
