@@ -8,6 +8,9 @@
 #include "client/cltClient.h"
 #include "client/dialogtable/PanelFaces.h"
 #include "common/characters/cltCharClient.h"
+#include "common/items/cltItemManager.h"
+#include "common/items/cltSetItemStepInfo.h"
+#include "platform/CodePage.h"
 #include "common/records/cltNameValueTable.h"
 #include "common/records/cltPersonInfo.h"
 #include "dialogs/menus/panels/PanelSupport.h"
@@ -46,7 +49,45 @@ SI32 EventKind(const char* name) {
     SI32 value = 0;
     return names && names->Find(name, &value) ? value : 0;
 }
+// The texts of the set bonus fields, in field order (9648 is not used).
+constexpr SI32 kSetBonusTexts[] = {9634, 9635, 9636, 9637, 9638, 9639, 9640, 9641, 9642, 9643,
+                                   9644, 9645, 9646, 9649, 9650, 9651, 9652, 9653, 9654, 9655,
+                                   9656, 9657, 9658, 9647, 9659, 9660, 9661, 9662};
+constexpr size_t kSetBonusLine = 32;  // 31 characters and the end
 }  // namespace
+
+bool CNBuffPanelDlg::MakeSetBonusText(const SI16 (&sets)[4], char* text, size_t size) {
+    if (!text || size == 0) return false;
+    text[0] = '\0';
+    cltClient* client = panels::Client();
+    cltItemManager* items = client ? MainManager<cltItemManager>(client) : nullptr;
+    const cltSetItemStepInfo* table = items ? items->pclSetItemStepInfo : nullptr;
+    if (!table) return false;
+    const sSetItemStep* records[2] = {};
+    for (SI32 slot = 0; slot < 2; ++slot) {
+        const SI32 set = sets[2 * slot];
+        const SI32 grade = sets[2 * slot + 1] == 0 ? SETITEM_FIRST_STEP : sets[2 * slot + 1];
+        if (set < 1 || set > MAX_SETITEM_NUMBER || grade < SETITEM_FIRST_STEP || grade > SETITEM_LAST_STEP) return false;
+        records[slot] = &table->GetRecord(4 * set + grade - SETITEM_FIRST_STEP);
+    }
+    std::string whole;
+    SI32 field = 0;
+    for (SI32 textNumber : kSetBonusTexts) {
+        const SI32 a = records[0]->siValue[field], b = records[1]->siValue[field];
+        ++field;
+        if (a <= 0 && b <= 0) continue;
+        std::string line = GetTxtFromMgr(textNumber);
+        const std::string sum = std::to_string(static_cast<SI64>(a) + b);
+        for (size_t at = line.find("#N#"); at != std::string::npos; at = line.find("#N#", at + sum.size()))
+            line.replace(at, 3, sum);
+        char cut[kSetBonusLine];
+        platform::CopyText(cut, sizeof cut, line.c_str());
+        if (!whole.empty()) whole += "\r\n";
+        whole += cut;
+    }
+    platform::CopyText(text, size < 512 ? size : 512, whole.c_str());
+    return true;
+}
 
 CNBuffPanelDlg::CNBuffPanelDlg() = default;
 
@@ -181,7 +222,10 @@ void CNBuffPanelDlg::Action() {
     ToolTip(32, 9553, buf.GetPower(32));
     Place(33, buf.IsHave(31));
     SetTip(33, GetTxtFromMgr(9564));
-    Place(34, client->IsCountrySwitch(kSetBonusSwitch) && me->siSetItem[0] > 0);
+    const bool setBonus = client->IsCountrySwitch(kSetBonusSwitch) && me->siSetItem[0] > 0;
+    Place(34, setBonus);
+    char setText[512];
+    if (setBonus && MakeSetBonusText(me->siSetItem, setText, sizeof setText)) SetTip(34, setText);
     Place(35, false);
     Place(36, buf.IsHave(33));
     ToolTip(36, 9889, buf.GetPower(33));

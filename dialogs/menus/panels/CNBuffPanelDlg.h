@@ -31,6 +31,9 @@ public:
     SI32 GetIconCount() const { return m_siIconCount; }
     SI16 GetIconWidth() const { return m_siIconWidth; }
     SI16 GetIconHeight() const { return m_siIconHeight; }
+    // The bonus lines of the two worn sets into a 512-byte text: each value above 0 in either set, in
+    // field order, its text with "#N#" the sum of both; false when either set has no record.
+    static bool MakeSetBonusText(const SI16 (&sets)[4], char* text, size_t size);
     // The tooltip the panel last gave the icon; empty when none.
     const char* GetToolTip(SI32 i) const;
 

@@ -4,6 +4,8 @@
 
 #include "common/characters/LevelTables.h"
 #include "common/items/cltDiseaseManager.h"
+#include "graphics/CGraphicsDevice.h"
+#include "graphics/Surface16.h"
 #include "dialogs/menus/panels/CNPannelCharStatusDlg.h"
 #include "interface/CStaticText.h"
 #include "tests/dialogs/menus/panels/PanelsFixture.h"
@@ -118,6 +120,22 @@ TEST_F(CharStatusPanelTest, ExperienceAtALevelWithEqualThresholdsIsFull) {
     EXPECT_EQ(exp.back().frame, 10);
     Panel()->UpdateTexts();
     EXPECT_EQ(Text(CNPannelCharStatusDlg::ID_EXP), "100.00%");
+
+    // on a surface: the experience row filled from x 96 to 239 with the first, middle and end pieces
+    ASSERT_TRUE(g_GraphicsDevice.CreateMemory(320, 120, PIXELFORMAT_565));
+    ASSERT_TRUE(g_GraphicsDevice.LockBackBuffer());
+    g_GraphicsDevice.FillSurface(g_GraphicsDevice.GetBackBuffer(), 0);
+    CNPannelCharStatusDlg* p = Panel();
+    p->m_siX = 0;
+    p->m_siY = 0;
+    p->DrawGauges(0, 0);
+    const CSurface16* back = g_GraphicsDevice.GetBackBuffer();
+    const UI16* row = back->GetPixels() + 64 * (back->GetPitch() / 2);
+    std::vector<UI16> got(row + 94, row + 242), want(148, 0);
+    for (SI32 x = 2; x < 146; ++x) want[x] = static_cast<UI16>(x < 4 ? 0x1009 : x < 144 ? 0x100A : 0x100B);
+    g_GraphicsDevice.UnlockBackBuffer();
+    g_GraphicsDevice.Release();
+    EXPECT_EQ(got, want);
 }
 
 TEST_F(CharStatusPanelTest, HungerCodesPlaceTheMarkerAndSetTheHungerState) {

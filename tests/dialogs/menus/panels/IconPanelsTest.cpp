@@ -5,6 +5,7 @@
 
 #include "NLib/NClientSettings.h"
 #include "client/dialogtable/PanelFaces.h"
+#include "common/items/cltSetItemStepInfo.h"
 #include "common/records/cltNameValueTable.h"
 #include "dialogs/menus/panels/CNBuffPanelDlg.h"
 #include "dialogs/menus/panels/CNPremiumStatusDlg.h"
@@ -39,6 +40,9 @@ protected:
             texts += std::to_string(key) + "\t" + t + "\t" + t + "\t" + t + "\t" + t + "\t" + t + "\n";
         };
         for (int key = 8473; key <= 8477; ++key) text(key, "t" + std::to_string(key) + " %d");
+        text(9634, "str +#N#");
+        text(9636, "dex #N# and #N#");
+        text(9662, "last #N#");
         testsupport::WriteTable("TextMgr\\TextMgr.txt", texts);
         client->LoadTexts();
         client->SetCountrySwitch(11, true);
@@ -168,6 +172,31 @@ TEST_F(IconPanelsTest, TurningRouletteFreezesTheRowAtABuffItGave) {
     dynamic_cast<FakeRoulette*>(client->GetDialog(335))->running = false;
     b->Action();
     EXPECT_EQ(Shown(b, 37), (std::vector<SI32>{4}));
+}
+
+TEST_F(IconPanelsTest, SetBonusLinesSumBothSetsFieldByField) {
+    auto* table = new cltSetItemStepInfo();
+    items->pclSetItemStepInfo = table;
+    client->SetCountrySwitch(153, true);
+    sSetItemStep& first = table->clStep[4 * 3 + 0];   // set 3 at grade 4 (worn as grade 0)
+    sSetItemStep& second = table->clStep[4 * 5 + 2];  // set 5 at grade 6
+    first.siValue[0] = 2;
+    second.siValue[0] = 3;
+    second.siValue[2] = 4;
+    first.siValue[27] = 1;
+    me->siSetItem[0] = 3;
+    me->siSetItem[1] = 0;
+    me->siSetItem[2] = 5;
+    me->siSetItem[3] = 6;
+    CNBuffPanelDlg* b = Buffs();
+    b->Action();
+    EXPECT_EQ(Shown(b, 37), (std::vector<SI32>{34}));
+    EXPECT_STREQ(b->GetToolTip(34), "str +5\r\ndex 4 and 4\r\nlast 1");
+    me->siSetItem[2] = 13;  // the second set has no record: no bonus text
+    char text[512];
+    EXPECT_FALSE(CNBuffPanelDlg::MakeSetBonusText(me->siSetItem, text, sizeof text));
+    items->pclSetItemStepInfo = nullptr;
+    delete table;
 }
 
 }  // namespace
