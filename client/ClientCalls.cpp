@@ -6,6 +6,7 @@
 #include "client/cltClient.h"
 #include "client/dialogtable/CommandFaces.h"
 #include "client/dialogtable/NoticeFaces.h"
+#include "client/dialogtable/PanelFaces.h"
 #include "client/input/WorldInputFaces.h"
 #include "common/characters/cltCharClient.h"
 #include "common/characters/cltCharManager.h"
@@ -79,7 +80,9 @@ void cltClient::OpenNoticeBox(SI32 kind) {
 }
 void cltClient::SetDeathInfo(SI32, SI32, SI32, UI16, const char*) { NotBuilt("cltDeathFace::SetDeathInfo"); }
 void cltClient::StartMagicCoolTime(SI32) { NotBuilt("cltMagicCoolTimeFace::Start"); }
-void cltClient::StartSummonCoolTime(SI32) { NotBuilt("cltSummonPanelFace::StartCoolTime"); }
+void cltClient::StartSummonCoolTime(SI32 ms) {
+    if (auto* panel = GetDialogFace<cltSummonPanelFace>(CPannelManager::kSummonIndex)) panel->SetCoolTime(ms);
+}
 void cltClient::SetIndunScoreMap(SI32) { NotBuilt("cltIndunScoreFace::SetMapIndex"); }
 void cltClient::SetSiegeWinText(const char*) { NotBuilt("cltSiegeWinFace::SetText"); }
 void cltClient::ShowNewNotify(const char*, const char*) { NotBuilt("cltNewNotifyFace::Show"); }
@@ -156,15 +159,10 @@ SI32 cltClient::GetLevelCommandText(SI32 kind, SI32 level) {
     return kinds ? kinds->GetSummonCommandText(kind, level) : 0;
 }
 
-bool cltClient::PanelNeedsRedraw() {
-    NotBuilt("cltPanelFace::NeedsRedraw");
-    return false;
-}
+bool cltClient::PanelNeedsRedraw() { return clPannelManager.TakeFirstRun(); }
 
 void cltClient::DrawPanel(SI32 random1, SI32 random2) {
-    (void)random1;
-    (void)random2;
-    NotBuilt("cltPanelFace::Draw");
+    clPannelManager.Update(g_GraphicsDevice.GetBackBuffer(), GetMapOriginX(), GetMapOriginY(), random1, random2);
 }
 
 bool cltClient::IsWebItemMallInUse() const {

@@ -15,6 +15,7 @@
 #include "NLib/NSessionPool.h"
 #include "NLib/NWorldList.h"
 #include "NLib/cltCommonLogic.h"
+#include "client/CPannelManager.h"
 #include "client/ClientUtil.h"
 #include "client/frame/ClientFrame.h"
 #include "client/net/ClientHandlers.h"
@@ -274,10 +275,12 @@ public:
     virtual void RunHandlerTask();
     // The server's time as message 177 last gave it; the local time until one came.
     virtual void GetServerTime(platform::SYSTEMTIME* now) const;
-    // The in-game panel object at (80, 40) has no face yet: it draws nothing and asks for no
-    // redraw. The web item mall has none either: it is not in use.
+    // The game screen's panels at (80, 40): a redraw is asked on the first frame of a run only, and
+    // each drawn frame runs the panel manager with the two values drawn then. The web item mall has
+    // no face yet: it is not in use.
     virtual bool PanelNeedsRedraw();
     virtual void DrawPanel(SI32 random1, SI32 random2);
+    CPannelManager clPannelManager{*this, 80, 40};
     virtual bool IsWebItemMallInUse() const;
     // The item mall dialog (122) has no class yet, so there is nothing to copy the flag into.
     virtual void SetItemMallFlag(bool flag);

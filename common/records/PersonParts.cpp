@@ -27,6 +27,32 @@ SI8* cltHealthInfo::Organ(SI32 n) {
     }
 }
 
+SI32 cltHealthInfo::GetDiseaseLevel(SI32 level) const {
+    const SI32 L = level < 30 ? 30 : level > 100 ? 100 : level;
+    const SI32 b = (300 - L) / 3;
+    const SI32 third = L / 3;
+    const SI32 h = siHungry;
+    if (h > L + 2 * b) return 1;
+    if (h > L + b) return 2;
+    if (h > L) return 4;
+    if (h > third) return 520;
+    if (h > -third) return 528;
+    if (h >= -L) return 544;
+    if (h >= -(L + b)) return 64;
+    if (h >= -(L + 2 * b)) return 128;
+    return 256;
+}
+
+SI32 cltHealthInfo::GetHealthFlags(SI32 level) const {
+    SI32 flags = GetDiseaseLevel(level);
+    for (SI32 n = 1; n <= 4; ++n) {
+        const SI32 v = GetOrgan(n);
+        const SI32 band = v < -80 ? 0x1000 : v < -50 ? 0x2000 : v < -20 ? 0x4000 : 0x8000;
+        flags |= band << (4 * (n - 1));
+    }
+    return flags;
+}
+
 SI32 cltHealthInfo::GetOrgan(SI32 n) const {
     const SI8* organ = const_cast<cltHealthInfo*>(this)->Organ(n);
     return organ ? *organ : 0;

@@ -24,6 +24,12 @@ public:
     // Damages organ n by amount (a negative amount heals), kept within ±(level ÷ 2 + 25). A damaged
     // organ resists any change half of the time unless noResist is set. True when the value changed.
     bool ChangeOrgan(SI32 n, SI32 amount, SI32 level, bool noResist);
+    // The hunger band at the level (kept within 30..100): 1, 2, 4 over-eaten (1 the worst), 520, 528,
+    // 544 the normal bands from the full side, 64, 128, 256 hungry (256 the worst).
+    SI32 GetDiseaseLevel(SI32 level) const;
+    // The hunger band ORed with one band bit per organ n, shifted by 4(n - 1): 0x1000 below -80,
+    // 0x2000 below -50, 0x4000 below -20, 0x8000 otherwise.
+    SI32 GetHealthFlags(SI32 level) const;
     void Dump(TagWriter* writer) const;
 
     SI16 siHungry;

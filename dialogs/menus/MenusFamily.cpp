@@ -7,6 +7,12 @@
 #include "dialogs/menus/notices/CNNotifyGetItemDlg.h"
 #include "dialogs/menus/notices/CNNotifyMsgDlg.h"
 #include "dialogs/menus/notices/CNShowGetItemDlg.h"
+#include "dialogs/menus/panels/CNBuffPanelDlg.h"
+#include "dialogs/menus/panels/CNPannelCharStatusDlg.h"
+#include "dialogs/menus/panels/CNPannelDateMoneyDlg.h"
+#include "dialogs/menus/panels/CNPannelOrganDlg.h"
+#include "dialogs/menus/panels/CNPannelSummonDlg.h"
+#include "dialogs/menus/panels/CNPremiumStatusDlg.h"
 
 namespace {
 
@@ -41,4 +47,10 @@ void RegisterMenusDialogClasses(cltDialogClasses& classes) {
     classes.Set(CNErrorPrintDlg::kIndex, {&Construct<CNErrorPrintDlg>, nullptr, nullptr});
     classes.Set(CNErrorPrint1Dlg::kIndex, {&Construct<CNErrorPrint1Dlg>, nullptr, nullptr});
     classes.Set(CNShowGetItemDlg::kIndex, {&Construct<CNShowGetItemDlg>, nullptr, nullptr});
+    classes.Set(CNPannelCharStatusDlg::kIndex, {&Construct<CNPannelCharStatusDlg>, nullptr, nullptr});
+    classes.Set(CNPannelDateMoneyDlg::kIndex, {&Construct<CNPannelDateMoneyDlg>, nullptr, nullptr});
+    classes.Set(CNPannelSummonDlg::kIndex, {&Construct<CNPannelSummonDlg>, nullptr, nullptr});
+    classes.Set(CNPannelOrganDlg::kIndex, {&Construct<CNPannelOrganDlg>, nullptr, nullptr});
+    classes.Set(CNPremiumStatusDlg::kIndex, {&Construct<CNPremiumStatusDlg>, nullptr, nullptr});
+    classes.Set(CNBuffPanelDlg::kIndex, {&Construct<CNBuffPanelDlg>, nullptr, nullptr});
 }

@@ -124,7 +124,6 @@ const std::set<std::string> kNotYetOwned = {
     "cltPrivateChatManager::PartnerGone",     // social dialogs: the whisper windows
     "cltDeathFace::SetDeathInfo",             // entry, character and status dialogs: CNDeathDlg (38)
     "cltMagicCoolTimeFace::Start",            // item mall, gacha and event dialogs: CNMagicCoolTimeDlg (375)
-    "cltSummonPanelFace::StartCoolTime",      // menus, panels and inventory: CNPannelSummonDlg (321)
     "cltIndunScoreFace::SetMapIndex",         // quest, skill, summon and artifact dialogs: CNIndunScoreDlg (336)
     "cltSiegeWinFace::SetText",               // entry, character and status dialogs: CNSiegeWinDlg (56)
     "cltNewNotifyFace::Show",                 // item mall, gacha and event dialogs: CNNewNotifyDlg (287)
@@ -165,8 +164,6 @@ const std::set<std::string> kNotYetOwned = {
     "cltResidentsInfoFace::SetPlaces",        // entry, character and status dialogs: CNResidentsInfoDlg, the pages of CNInfoParentDlg (227, 231)
     "cltForeignMerchantNormalFace::SetList",  // trade dialogs: CNForeignMerchantNormalDlg (61)
     "cltStockDistributionFace::Open",         // quest, skill, summon and artifact dialogs: CNStockDistributionDlg (155)
-    "cltPanelFace::NeedsRedraw",              // menus, panels and inventory: the in-game panel object; was FrameServices.PanelNeedsRedraw
-    "cltPanelFace::Draw",                     // menus, panels and inventory: the in-game panel object; was FrameServices.DrawPanel
     "cltWebItemMallFace::IsInUse",            // item mall dialogs: the web item mall; was ClientCommandServices.IsWebItemMallInUse
     "cltItemMallFace::SetFlag",               // item mall dialogs: CNItemMallDlg (122); was FrameServices.SetItemMallFlag
     "cltMiniMapFace::SetText",                // menus, panels and inventory: CNMiniMapDlg; was FrameServices.SetMiniMapText

@@ -1,0 +1,186 @@
+// One in-game frame of the game screen's panels with unchanged values: the panel manager's pass, the
+// four panels (date and money, status, summon, organ) and both icon panels drawn onto the back
+// buffer, against copying the same pre-rendered pixels of their rectangles. Counter: panels/copy,
+// the ratio (goal 3 or less).
+// The figures: bench_hud_panels --benchmark_repetitions=9 --benchmark_enable_random_interleaving=true
+//   --benchmark_report_aggregates_only=true (the medians' ratios).
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "NLib/Managers.h"
+#include "bench/BenchSmoke.h"
+#include "client/cltClient.h"
+#include "client/dialogtable/DialogTable.h"
+#include "common/characters/cltCharClient.h"
+#include "common/characters/cltCharManager.h"
+#include "common/records/cltPersonInfo.h"
+#include "dialogs/menus/MenusFamily.h"
+#include "graphics/CGraphics.h"
+#include "graphics/CGraphicsDevice.h"
+#include "interface/CInterfaceMgr.h"
+#include "platform/ErrorSink.h"
+#include "tests/NLib/SprFixture.h"
+#include "tests/dialogs/menus/panels/PanelsLayouts.h"
+#include "tests/support/GameFolder.h"
+
+namespace {
+
+constexpr SI16 kPanels[] = {319, 320, 321, 322, 277, 279};
+
+std::vector<UI8> Sheet(SI32 frames, SI32 w, SI32 h) {
+    testsupport::SprFixture f;
+    f.version = SPR_VERSION_WITH_PALETTE;
+    f.width = w;
+    f.height = h;
+    for (SI32 i = 0; i < 256; ++i) f.palette565[i] = f.palette555[i] = static_cast<UI16>(0x1000 + i);
+    for (SI32 i = 0; i < frames; ++i) f.AddPixels(std::vector<UI8>(static_cast<size_t>(w) * h, static_cast<UI8>(i + 1)));
+    return f.Bytes();
+}
+
+void WriteSheet(const char* path, SI32 frames, SI32 w, SI32 h) {
+    const std::vector<UI8> bytes = Sheet(frames, w, h);
+    testsupport::WriteGameFile(path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+}
+
+struct sWorld {
+    testsupport::TempGameFolder dir;
+    cltClient* client = nullptr;
+};
+
+// The client in game with the player's character, its buffs and a summon, and the panels built.
+sWorld& World() {
+    static sWorld* world = [] {
+        platform::SetErrorEcho(false);
+        auto* w = new sWorld();
+        panelstest::WriteDateMoneyLayout();
+        panelstest::WriteCharStatusLayout();
+        panelstest::WriteSummonLayout();
+        panelstest::WriteOrganLayout();
+        WriteSheet("Interface/Pannel/IMAGE_2x10_00_000.SPR", 11, 2, 10);
+        WriteSheet("Interface/Pannel/IMAGE_8x14_00_000_1.SPR", 5, 8, 14);
+        WriteSheet("Interface/Pannel/IMAGE_2x4_00_000.SPR", 4, 2, 4);
+        WriteSheet("Interface/Pannel/IMAGE_33x30_00_000.SPR", 8, 33, 30);
+        WriteSheet("Interface/Pannel/IMAGE_32x30_00_000.SPR", 2, 32, 30);
+        WriteSheet("Interface/MagicMgrDlg/MagicCoolTimeSummon.SPR", 10, 32, 30);
+        WriteSheet("Gimg/PREMIUM_STATUS.SPR", 18, 20, 16);
+        WriteSheet("GIMG/BufImage.SPR", 37, 20, 20);
+        RegisterMenusDialogClasses(DialogClasses());
+        auto* c = new cltClient();
+        c->siProgramMode = PROGRAMMODE_CLIENT;
+        c->Install(MainManagerMember<CInterfaceMgr>(), new CInterfaceMgr());
+        auto* chars = c->Install(MainManagerMember<cltCharManager>(), new cltCharManager(PROGRAMMODE_CLIENT));
+        auto* me = new cltCharClient();
+        cltPersonInfo person;
+        person.clIP.clCommon.siLevel = 50;
+        person.clIP.clCommon.siLife = 70;
+        person.clIP.clCommon.siMana = 40;
+        person.clIP.siMoney = 123456789;
+        person.clHealthInfo.siHungry = -60;
+        person.clBI.clBufInfo.SetBuf(0, 1, 5, 0, 100);
+        person.clBI.clBufInfo.SetBuf(1, 28, 7, 0, 100);
+        me->SetCharInfo(1, 100, 0, 0, 1, nullptr, nullptr, &person, nullptr);
+        me->clParam.siMaxLife = me->clParam.siClassicMaxLife = 100;
+        me->clParam.siMaxMana = me->clParam.siClassicMaxMana = 100;
+        chars->SetForeignChar(1, me);
+        chars->GetIDManager()->AddChar(1, 1, true, false);
+        g_GraphicsDevice.CreateMemory(1024, 768, PIXELFORMAT_565);
+        c->uiTiredState = 1;  // one premium icon
+        c->clPannelManager.SetDate("Year 3, spring");
+        c->DrawPanel(0, 0);
+        c->CreateInterface(277, false);
+        c->CreateInterface(279, false);
+        for (SI16 index : {277, 279})  // built hidden; the game shows them on entering
+            if (CDialogBase* d = c->GetDialog(index)) {
+                d->Show(true);
+                d->Action();
+            }
+        w->client = c;
+        return w;
+    }();
+    return *world;
+}
+
+// The in-game frame: the manager's pass, then each panel drawn.
+void DrawFrame(cltClient& client) {
+    client.DrawPanel(0, 0);
+    for (SI16 index : kPanels)
+        if (CDialogBase* d = client.GetDialog(index); d && d->IsShown()) d->DrawDialog(0, 0);
+}
+
+struct sRect {
+    SI32 x, y, w, h;
+};
+
+void BM_HudPanels(benchmark::State& state) {
+    sWorld& world = World();
+    cltClient& client = *world.client;
+    CSurface16* back = g_GraphicsDevice.GetBackBuffer();
+    if (!back || !g_GraphicsDevice.LockBackBuffer()) {
+        state.SkipWithError("no back buffer");
+        return;
+    }
+    DrawFrame(client);
+    // the pixels the frame left in each panel's rectangle
+    std::vector<sRect> rects;
+    std::vector<std::vector<UI16>> pixels;
+    const SI32 pitch = back->GetPitch() / 2, width = back->GetWidth(), height = back->GetHeight();
+    UI16* base = back->GetPixels();
+    for (SI16 index : kPanels) {
+        CDialogBase* d = client.GetDialog(index);
+        if (!d || !d->IsShown()) continue;
+        sRect r{d->m_siX, d->m_siY, d->m_siWidth, d->m_siHeight};
+        if (index == 279) {  // the row grows to the left of the origin
+            r.x -= 340;
+            r.w += 340;
+            r.h += 2 * r.h;
+        }
+        r.x = r.x < 0 ? 0 : r.x;
+        r.y = r.y < 0 ? 0 : r.y;
+        if (r.x + r.w > width) r.w = width - r.x;
+        if (r.y + r.h > height) r.h = height - r.y;
+        if (r.w <= 0 || r.h <= 0) continue;
+        std::vector<UI16> copy(static_cast<size_t>(r.w) * r.h);
+        for (SI32 row = 0; row < r.h; ++row)
+            std::memcpy(&copy[static_cast<size_t>(row) * r.w], base + (r.y + row) * pitch + r.x, r.w * 2u);
+        rects.push_back(r);
+        pixels.push_back(std::move(copy));
+    }
+    const int frames = BenchCount(200, 5);
+    double panelNs = 0, copyNs = 0;
+    using Clock = std::chrono::steady_clock;
+    for (auto _ : state) {
+        auto t0 = Clock::now();
+        for (int f = 0; f < frames; ++f) DrawFrame(client);
+        auto t1 = Clock::now();
+        for (int f = 0; f < frames; ++f)
+            for (size_t i = 0; i < rects.size(); ++i) {
+                const sRect& r = rects[i];
+                for (SI32 row = 0; row < r.h; ++row)
+                    std::memcpy(base + (r.y + row) * pitch + r.x, &pixels[i][static_cast<size_t>(row) * r.w], r.w * 2u);
+            }
+        benchmark::ClobberMemory();
+        auto t2 = Clock::now();
+        panelNs += std::chrono::duration<double, std::nano>(t1 - t0).count();
+        copyNs += std::chrono::duration<double, std::nano>(t2 - t1).count();
+    }
+    g_GraphicsDevice.UnlockBackBuffer();
+    const double n = double(state.iterations()) * frames;
+    state.counters["panels_us"] = panelNs / n / 1000;
+    state.counters["copy_us"] = copyNs / n / 1000;
+    state.counters["panels/copy"] = copyNs > 0 ? panelNs / copyNs : 0;
+    if (rects.size() < 4) {
+        std::string built;
+        for (SI16 index : kPanels)
+            built += std::to_string(index) + (client.GetDialog(index) ? (client.GetDialog(index)->IsShown() ? "+ " : "- ") : "0 ");
+        state.SkipWithError(("the panels were not built: " + built).c_str());
+    }
+}
+BENCHMARK(BM_HudPanels)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,38 @@
+#pragma once
+// The premium status icon panel (277): a strip of status icons at the top right, the icons that
+// apply closing up from the top; re-evaluated every three seconds.
+#include <memory>
+#include <vector>
+
+#include "NLib/NDataTypes.h"
+#include "NLib/NSprFile.h"
+#include "interface/CDialogController.h"
+
+class CImageStatic;
+
+class CNPremiumStatusDlg : public CDialogBase {
+public:
+    static constexpr SI16 kIndex = 277;
+    static constexpr SI16 kIconId = 792;
+    static constexpr SI32 kMaxIcons = 20;
+    static constexpr SI32 kRuledIcons = 18;
+
+    CNPremiumStatusDlg();
+    ~CNPremiumStatusDlg() override;
+
+    void Create() override;
+    void Action() override;
+    // Whether icon i applies now.
+    bool Applies(SI32 i) const;
+
+    CImageStatic* GetIcon(SI32 i) const;
+    SI16 GetIconHeight() const { return m_siIconHeight; }
+
+private:
+    CSprFile m_clSpr;
+    SI16 m_siIconWidth = 0;
+    SI16 m_siIconHeight = 0;
+    SI16 m_siIconCount = 0;
+    bool m_bLayoutDone = false;
+    std::vector<std::unique_ptr<CImageStatic>> m_clIcons;
+};

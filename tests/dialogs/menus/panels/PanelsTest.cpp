@@ -1,0 +1,144 @@
+// The date and money, organ and summon panels, and the panel manager over the real panels.
+#include <gtest/gtest.h>
+
+#include "NLib/CountrySwitches.h"
+#include "common/records/cltKindInfoSet.h"
+#include "dialogs/menus/panels/CNPannelCharStatusDlg.h"
+#include "dialogs/menus/panels/CNPannelDateMoneyDlg.h"
+#include "dialogs/menus/panels/CNPannelOrganDlg.h"
+#include "dialogs/menus/panels/CNPannelSummonDlg.h"
+#include "interface/CStaticText.h"
+#include "tests/dialogs/menus/panels/PanelsFixture.h"
+
+namespace {
+
+using namespace panelstest;
+
+class PanelsTest : public PanelsFixture {
+protected:
+    CNPannelOrganDlg* Organ() { return Dlg<CNPannelOrganDlg>(CNPannelOrganDlg::kIndex); }
+    CNPannelSummonDlg* Summon() { return Dlg<CNPannelSummonDlg>(CNPannelSummonDlg::kIndex); }
+    void WriteKinds() {
+        testsupport::WriteTable("data/kindinfo_Unique.txt", "<data>\nnumber\tname\n1\tKIND_HERO\n2\tKIND_WOLF\n");
+        testsupport::WriteTable("Data/KindInfo_Create.txt",
+                                "<data>\nkind\tcode\nKIND_HERO\tHERO\t0\t0\t1\nKIND_WOLF\tWOLF\t0\t0\t1\n");
+        kinds = CreateKindInfoSet(client.get());
+        ASSERT_NE(kinds, nullptr);
+        ASSERT_NE(kinds->GetKindInfo(2), nullptr);
+    }
+    sSummon& SummonRecord(SI32 i) { return *Person().clSummonInfo.GetSummon(i); }
+    cltKindInfoSet* kinds = nullptr;
+};
+
+TEST_F(PanelsTest, DateAndMoneyLinesKeepWhatANullLeaves) {
+    auto* panel = Dlg<CNPannelDateMoneyDlg>(CNPannelDateMoneyDlg::kIndex);
+    panel->SetTexts("spring", "10 gold");
+    panel->SetTexts(nullptr, "20 gold");
+    EXPECT_STREQ(panel->GetDate()->GetStoredText(), "spring");
+    EXPECT_STREQ(panel->GetMoney()->GetStoredText(), "20 gold");
+    EXPECT_EQ(panel->GetMoney()->m_uiTextColor, InterfaceRGB(255, 255, 255));
+}
+
+TEST_F(PanelsTest, OrganLimitFollowsTheLevelAndColoursTheValues) {
+    EXPECT_EQ(CNPannelOrganDlg::OrganLimit(20), 35);
+    EXPECT_EQ(CNPannelOrganDlg::OrganLimit(151), 100);
+    client->uiServiceArea = 1;  // the Korean edition
+    SetLevel(20);
+    Health().siInnerOrg1 = 35;
+    Health().siInnerOrg2 = -4;
+    Health().siInnerOrg3 = 10;
+    CNPannelOrganDlg* organ = Organ();
+    organ->Action();
+    const struct {
+        SI16 id;
+        const char* text;
+        UI32 colour;
+    } kLines[] = {{274, "35", InterfaceRGB(0, 0, 255)}, {275, "-4", InterfaceRGB(255, 0, 0)}, {276, "10", 0}};
+    for (const auto& l : kLines) {
+        EXPECT_STREQ(organ->GetText(l.id)->GetStoredText(), l.text) << l.id;
+        EXPECT_EQ(organ->GetText(l.id)->m_uiTextColor, l.colour) << l.id;
+    }
+    EXPECT_STREQ(organ->GetText(278)->GetStoredText(), "/35");
+    EXPECT_STREQ(organ->GetText(282)->m_szFontName, "Harrowvale") << "the Korean edition's face";
+}
+
+TEST_F(PanelsTest, OrganPanelSnapsUnderTheStatusPanelAndBesideTheSummonPanel) {
+    auto* status = Dlg<CNPannelCharStatusDlg>(CNPannelCharStatusDlg::kIndex);
+    CNPannelSummonDlg* summon = Summon();
+    status->m_siY = 100;  // bottom + 1 = 100 + 80 + 1
+    summon->m_siX = 50;   // right + 1 = 50 + 132 + 1
+    CNPannelOrganDlg* organ = Organ();
+    const struct {
+        SI16 x, y, wantX, wantY;
+    } kCases[] = {{183 + 9, 181 + 9, 183, 181}, {183 - 9, 181 - 9, 183, 181}, {183 + 10, 181 - 10, 193, 171}};
+    for (const auto& c : kCases) {
+        organ->m_siX = c.x;
+        organ->m_siY = c.y;
+        organ->SnapToPanels();
+        EXPECT_EQ(organ->m_siX, c.wantX) << c.x;
+        EXPECT_EQ(organ->m_siY, c.wantY) << c.y;
+    }
+}
+
+TEST_F(PanelsTest, OnlyASummonWithAKindRecordCounts) {
+    WriteKinds();
+    CNPannelSummonDlg* summon = Summon();
+    summon->Action();
+    EXPECT_FALSE(summon->HasSummon());
+    SummonRecord(1).siKind = 7;  // no record of kind 7
+    summon->Action();
+    EXPECT_FALSE(summon->HasSummon());
+    SummonRecord(2).siKind = 2;
+    summon->Action();
+    EXPECT_TRUE(summon->HasSummon());
+    EXPECT_EQ(CNPannelSummonDlg::DrawnKind(SummonRecord(2)), 2);
+    client->SetCountrySwitch(Switch_Summon_Separate, true);
+    EXPECT_EQ(CNPannelSummonDlg::DrawnKind(SummonRecord(2)), kinds->GetKindInfo(402) ? 402 : 0)
+        << "the summon variant, or nothing without its record";
+}
+
+TEST_F(PanelsTest, SummonOutOfStaminaShowsItsRecoveryBlendedAndTheTiredOverlay) {
+    WriteKinds();
+    platform::SYSTEMTIME now{};
+    client->GetServerTime(&now);
+    sSummon& s = SummonRecord(0);
+    s.siKind = 2;
+    s.uiValueA = 1;  // out
+    s.clIP.siBonus = 0;  // no stamina
+    s.siValueF = static_cast<SI32>(cltCommonLogic::SystemTimeToMinutes(now)) - 5;
+    CNPannelSummonDlg* summon = Summon();
+    summon->m_siX = 0;
+    summon->m_siY = 0;
+    testsupport::RecordingGraphics rec;
+    summon->DrawFront(0, 0);
+    std::vector<sDraw> stamina;
+    for (const sDraw& d : DrawsOf(rec, &summon->GetBarImage()))
+        if (d.frame == 3) stamina.push_back(d);
+    ASSERT_EQ(stamina.size(), 15u) << "n = 31: pieces at 0 to 28";
+    EXPECT_TRUE(stamina.front().screen);
+    EXPECT_EQ(stamina.back(), (sDraw{3, 5 + 28, 68, true}));
+    EXPECT_EQ(DrawsOf(rec, &summon->GetPortraitImage()), (std::vector<sDraw>{{2, 7, 7, false}}));
+    EXPECT_EQ(DrawsOf(rec, &summon->GetOverlayImage()), (std::vector<sDraw>{{1, 7, 7, false}}));
+}
+
+TEST_F(PanelsTest, CoolTimeSweepsItsFramesUntilItsLengthHasPassed) {
+    EXPECT_EQ(CNPannelSummonDlg::CoolTimeFrame(10, 0, 3000), 0);
+    EXPECT_EQ(CNPannelSummonDlg::CoolTimeFrame(10, 1500, 3000), 5);
+    EXPECT_EQ(CNPannelSummonDlg::CoolTimeFrame(10, 2999, 3000), 9);
+    EXPECT_EQ(CNPannelSummonDlg::CoolTimeFrame(10, 3000, 3000), -1);
+    EXPECT_EQ(CNPannelSummonDlg::CoolTimeFrame(10, 3001, 3000), -1);
+    client->CurrentClock = 4000;
+    CNPannelSummonDlg* summon = Summon();
+    client->StartSummonCoolTime(3000);
+    EXPECT_EQ(summon->GetCoolTimeLength(), 3000);
+}
+
+TEST_F(PanelsTest, ManagerBuildsTheRealPanelsAndHidesTheSummonPanelWithoutSummons) {
+    WriteKinds();
+    client->DrawPanel(0, 0);
+    for (SI16 index : {319, 320, 321, 322}) ASSERT_NE(client->GetDialog(index), nullptr) << index;
+    EXPECT_TRUE(client->GetDialog(320)->IsShown());
+    EXPECT_FALSE(client->GetDialog(321)->IsShown());
+}
+
+}  // namespace
