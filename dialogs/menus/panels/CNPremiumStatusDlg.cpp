@@ -17,7 +17,11 @@ constexpr SI32 kToolTips[12] = {7093, 7094, 7095, 7096, 7097, 7098, 7099, 7100, 
 bool EventRuns(const char* name) {
     cltClient* client = panels::Client();
     cltEventTimeManager* events = client ? MainManager<cltEventTimeManager>(client) : nullptr;
-    return events && events->IsEventTime(name);
+    if (!events) return false;
+    // the client asks at its copy of the server's clock
+    platform::SYSTEMTIME now{};
+    client->GetServerTime(&now);
+    return events->IsEventTime(name, &now);
 }
 }  // namespace
 
