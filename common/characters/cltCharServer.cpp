@@ -97,6 +97,17 @@ SI32 cltCharServer::GiveRandItem(SI32 unique, SI32 count, SI32 reason, SI32 extr
 
 void cltCharServer::IncreaseExp(SI64 amount) { Record("IncreaseExp %lld", static_cast<long long>(amount)); }
 
+void cltCharServer::IncreaseExp(SI64 amount, SI32 mode) {
+    Record("IncreaseExp %lld mode %d", static_cast<long long>(amount), static_cast<int>(mode));
+}
+
+SI32 cltCharServer::FindItemPlace(const cltItem& item, SI32 mode) {
+    Record("FindItemPlace %d %d", static_cast<int>(item.siUnique), static_cast<int>(mode));
+    return siItemPlaceAnswer;
+}
+
+void cltCharServer::ClearStatusBit(SI32 bit) { Record("ClearStatusBit%d", static_cast<int>(bit)); }
+
 void cltCharServer::IncreaseFame(SI32 amount) { Record("IncreaseFame %d", static_cast<int>(amount)); }
 
 void cltCharServer::DeathPenalty(SI32 a, SI32 b) {

@@ -179,6 +179,28 @@ public:
     };
     std::vector<SentMsg> clSent;
 
+    // ---- what the PVP end and the war kills read and write ----
+    char szKillerName[20] = {};  // the last killer's name, kept by the victim
+    SI16 siDeathCode = 0;
+    SI32 siWarScore = 0, siWarDeaths = 0, siWarPoints = 0;
+    SI32 siWar2Score = 0, siWar2Deaths = 0, siWar2Counter = 0;
+    SI32 siPVPPoints = 0;
+    SI16 siDuelValue = 0;  // above 0 while an agreed duel runs; -100 for its loser
+    UI32 uiPVPMarkWord = 0;
+    SI16 siDuelGroup = 0;
+    bool bDuelRewarded = false;
+    UI8 uiEventMark = 0;  // 2 a black-army monster, 4 and 5 server-event quest monsters
+    SI64 siPointTotal = 0;
+    SI32 siKillBonus = 0;
+    SI32 siIdentityPoints = 0;  // an instance monster's points
+    // The inventory place for an item in a mode; answers siItemPlaceAnswer (below 0: no room).
+    SI32 FindItemPlace(const cltItem& item, SI32 mode);
+    SI32 siItemPlaceAnswer = -1;
+    // Ends the lasting status of a bit (1 poison .. 512 frozen); recorded.
+    void ClearStatusBit(SI32 bit);
+    // Experience of a mode (2: the village war's share); recorded.
+    void IncreaseExp(SI64 amount, SI32 mode);
+
     std::vector<std::string> clCalls;
 
 private:

@@ -78,7 +78,7 @@ public:
     bool bFirstRankedServer = false;
     bool bSecondRankedServer = false;
     std::vector<sBattleResponse> clResponses;
-    // The PVP end, the village-war kill and the drop operations are not built yet: their calls.
+    // The guild's item statistics and experience of a kill are not built yet: their calls.
     std::vector<std::string> clCalls;
     // The shared-memory ring that the experience rules' progress markers (type 130) go to; none
     // when null.

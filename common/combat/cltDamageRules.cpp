@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <memory>
+#include <utility>
 
 #include "NLib/Managers.h"
 #include "NLib/NLog.h"
@@ -12,6 +14,8 @@
 #include "common/characters/cltCharManager.h"
 #include "common/characters/cltCharServer.h"
 #include "common/combat/cltBattleWorld.h"
+#include "common/combat/cltKillRewards.h"
+#include "common/combat/cltPVPEnd.h"
 #include "common/combat/cltMagicKindInfo.h"
 #include "common/combat/cltMagicManager.h"
 #include "common/protocol/Msg0200Char.h"
@@ -95,6 +99,20 @@ bool HasBuf(const cltCharCommon& c, SI32 kind) {
 
 cltBattleRules::cltBattleRules(cltCommonLogic& main, cltBattleWorld& world)
     : m_main(main), m_world(world), m_chars(MainManager<cltCharManager>(&main)) {}
+
+cltBattleRules::~cltBattleRules() = default;
+
+cltKillRewards& cltBattleRules::Rewards() {
+    if (!m_rewards) m_rewards = std::make_unique<cltKillRewards>(m_main, m_world);
+    return *m_rewards;
+}
+
+void cltBattleRules::SetRewards(std::unique_ptr<cltKillRewards> rewards) { m_rewards = std::move(rewards); }
+
+cltPVPEnd& cltBattleRules::PVPEnd() {
+    if (!m_pvpEnd) m_pvpEnd = std::make_unique<cltPVPEnd>(m_main, m_world);
+    return *m_pvpEnd;
+}
 
 cltCharCommon* cltBattleRules::Char(SI32 id) const {
     return m_chars && m_chars->IsValidCharId(id) ? m_chars->GetChar(id) : nullptr;
@@ -444,14 +462,16 @@ bool cltBattleRules::CalcDamage(SI32 attackerId, SI32 targetId, const sAttackInf
         const SI32 owner = attacker->IsSummon() ? attacker->GetParentCharId() : 0;
         if (cltCharServer* k = Server(attacker->IsSummon() ? owner : attackerId)) k->SetKillTime(m_main.CurrentClock);
         bool dropped = false;
+        cltKillRewards& rewards = Rewards();
         if (IsPersonCharUnique(target->GetCharUnique())) {
-            m_world.clCalls.push_back("PVPEndOperation");
+            PVPEnd().PVPEndOperation(attackerId, targetId);
         } else {
-            m_world.clCalls.push_back("VillageWarKillOperation");
-            m_world.clCalls.push_back("NewYearItem");
-            m_world.clCalls.push_back(m_main.IsCountrySwitch(Switch_BigItemModify) ? "RareItemInMonster"
-                                                                                    : "RareItemInMonster2");
-            m_world.clCalls.push_back("ScrollDropInMonster");
+            PVPEnd().VillageWarKillOperation(attackerId, targetId);
+            dropped = rewards.NewYearMonsterItem(attackerId, targetId);
+            if (!dropped)
+                dropped = m_main.IsCountrySwitch(Switch_BigItemModify) ? rewards.RareItemInMonster(attackerId, targetId)
+                                                                       : rewards.RareItemInMonster2(attackerId, targetId);
+            rewards.ScrollDropInMonster(attackerId, targetId);
         }
         if (!dropped) {
             const SI32 parent = attacker->GetParentCharId();
@@ -459,7 +479,10 @@ bool cltBattleRules::CalcDamage(SI32 attackerId, SI32 targetId, const sAttackInf
             cltPartyMemberEntry members[MAX_PARTY_MEMBER];
             const bool party = taker && taker->siPartyIndex > 0 &&
                                MainService<cltPartyQueries>().GetPartyMembers(taker->siPartyIndex, members);
-            m_world.clCalls.push_back(party ? "PartyGetItem" : "GetItem");
+            if (party)
+                rewards.PartyGetItem(taker->GetId(), targetId, members);
+            else
+                rewards.GetItem(attackerId, targetId);
         }
         if (IsMonsterId(attackerId) && IsKind(*attacker, "KIND_JOKER") && IsPersonId(targetId))
             if (cltLog* log = MainManager<cltLog>(&m_main))

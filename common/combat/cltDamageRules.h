@@ -5,6 +5,8 @@
 // magic, the target's death, the endurance roll and message 268, and the hunting experience that
 // every applied hit earns. Every roll comes from the game's one random source, in the order the
 // rules are written; the number of draws is part of the behaviour.
+#include <memory>
+
 #include "NLib/NDataTypes.h"
 
 class cltBattleWorld;
@@ -12,6 +14,8 @@ class cltCharCommon;
 class cltCharManager;
 class cltCharServer;
 class cltCommonLogic;
+class cltKillRewards;
+class cltPVPEnd;
 class cltMagicManager;
 struct sAttackInfo;
 
@@ -21,6 +25,13 @@ constexpr SI32 ATTACKTYPE_MAGICFIRESTATUS = 61;
 class cltBattleRules {
 public:
     cltBattleRules(cltCommonLogic& main, cltBattleWorld& world);
+    ~cltBattleRules();
+
+    // What a kill leaves: made on first use; a test may give its own form.
+    cltKillRewards& Rewards();
+    void SetRewards(std::unique_ptr<cltKillRewards> rewards);
+    // What a death means beyond the rewards: made on first use.
+    cltPVPEnd& PVPEnd();
 
     // The damage before the adjustments; false (out untouched) for a dead target, a summon
     // attacker without a valid owner or a summon target without its owner.
@@ -65,4 +76,6 @@ private:
     cltCommonLogic& m_main;
     cltBattleWorld& m_world;
     cltCharManager* m_chars;
+    std::unique_ptr<cltKillRewards> m_rewards;
+    std::unique_ptr<cltPVPEnd> m_pvpEnd;
 };

@@ -374,21 +374,19 @@ TEST_F(DamageTest, ASurvivorGetsTheEffectsAndAKilledTargetTheKillRecords) {
 
     // the killing blow: no effects, the kill time, the war kill and the drop rolls, the reward
     Server(8500)->clCalls.clear();
-    Script({1, 1});  // the health wear, the weapon skill's one in three
+    Script({0, 0, 1, 1});  // the rare item's two-draw roll, the health wear, the weapon skill's one in three
     rules->CalcDamage(1, 8500, {2, 5000, 0}, false);
     ExpectAllDrawn();
     EXPECT_EQ(Without(Server(8500)->clCalls, "SendClientMsg"),
               (std::vector<std::string>{"DecreaseLife 5000", "OnDamaged 1", "SetHitMotion 1"}));
     EXPECT_EQ(Server(1)->uiKillClock, main->CurrentClock);
     EXPECT_EQ(Server(1)->siKillCount, 1);
-    EXPECT_EQ(world.clCalls, (std::vector<std::string>{"VillageWarKillOperation", "NewYearItem", "RareItemInMonster2",
-                                                       "ScrollDropInMonster", "GetItem"}));
-    // a person killed gets the PVP end instead
-    world.clCalls.clear();
+    // a person killed gets the PVP end: the victim keeps its killer's name
     Char(2, KIND_HERO, 10);
+    cm->GetChar(1)->SetName("Slayer");
     Script({1, 1});
     rules->CalcDamage(1, 2, {2, 5000, 0}, false);
-    EXPECT_EQ(world.clCalls, (std::vector<std::string>{"PVPEndOperation", "GetItem"}));
+    EXPECT_STREQ(Server(2)->szKillerName, "Slayer");
 }
 
 TEST_F(DamageTest, APersonKilledByTheJokerIsLogged) {
@@ -483,7 +481,8 @@ TEST_F(DamageTest, DrainOnKillAfterTheSkillRollAndTheDrainCap) {
     Char(8500, KIND_WOLF, 50);
     world.weapons[1] = 1;
     world.skillValues[{1, 58}] = 40;
-    Script({39, 1, 1});  // the drain skill's roll 40 holds, the health wear, the one in three
+    // the rare item's two draws, the drain skill's roll 40 holds, the health wear, the one in three
+    Script({0, 0, 39, 1, 1});
     rules->CalcDamage(1, 8500, {2, 600, 0}, false);
     ExpectAllDrawn();
     EXPECT_NE(std::find(Server(1)->clCalls.begin(), Server(1)->clCalls.end(), "Drain 600 30 0 healed 180"),
@@ -492,7 +491,7 @@ TEST_F(DamageTest, DrainOnKillAfterTheSkillRollAndTheDrainCap) {
     // a roll of 41 fails: no drain without the weapon master
     Char(8501, KIND_WOLF, 50);
     Server(1)->clCalls.clear();
-    Script({40, 1, 1});
+    Script({0, 0, 40, 1, 1});
     rules->CalcDamage(1, 8501, {2, 600, 0}, false);
     for (const std::string& call : Server(1)->clCalls) EXPECT_NE(call.rfind("Drain", 0), 0u) << call;
 

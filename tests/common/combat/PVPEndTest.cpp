@@ -1,0 +1,386 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "NLib/NLog.h"
+#include "NLib/NPacket.h"
+#include "common/combat/cltBattleWorld.h"
+#include "common/combat/cltPVPEnd.h"
+#include "common/protocol/DbMsg0100PVP.h"
+#include "common/protocol/Msg0200PVPRecord.h"
+#include "common/protocol/Msg8100PVPDuel.h"
+#include "platform/Random.h"
+#include "platform/SystemTime.h"
+#include "tests/common/characters/CharTestSupport.h"
+
+using namespace chartest;
+
+namespace {
+
+constexpr SI32 kSentinel = 4321;
+
+class MapWorld : public cltBattleWorld {
+public:
+    bool HasMotherMap(SI32 mapIndex) override { return mapIndex == 300; }
+    bool MapFlagE(SI32 mapIndex) override { return mapIndex == 50; }
+};
+
+class ScriptedPVPEnd : public cltPVPEnd {
+public:
+    using cltPVPEnd::cltPVPEnd;
+    bool SendDB(const void* request, size_t size) override {
+        const auto* p = static_cast<const UI8*>(request);
+        sent.emplace_back(p, p + size);
+        return false;  // not connected: the rules go on silently
+    }
+    SI32 MapValue(SI32 mapIndex) override { return mapValues.count(mapIndex) ? mapValues[mapIndex] : -1; }
+    bool MapExists(SI32 mapIndex) override { return existing.count(mapIndex) != 0; }
+    SI32 MakeChars(SI32 kind, SI32 count, SI32, SI32, SI32) override {
+        asked.push_back({kind, count});
+        return cltPVPEnd::MakeChars(kind, count, 0, 0, 0);
+    }
+    std::vector<std::vector<UI8>> sent;
+    std::map<SI32, SI32> mapValues;
+    std::map<SI32, bool> existing;
+    std::vector<std::pair<SI32, SI32>> asked;
+};
+
+class PVPEndTest : public CharTest {
+protected:
+    void SetUp() override {
+        CharTest::SetUp();
+        Start(PROGRAMMODE_SERVER);
+        kinds->GetKindInfo(KIND_WOLF)->uiAtb |= ATB_MONSTER;
+        pvp = std::make_unique<ScriptedPVPEnd>(*main, world);
+    }
+    void TearDown() override {
+        platform::ClearGameRandScript();
+        platform::ClearFakeLocalTime();
+        CharTest::TearDown();
+    }
+    cltCharServer* Char(SI32 id, SI32 kind, SI32 level = 10, SI32 mapIndex = 5, UI8 identity = 0) {
+        if (!cm->GetChar(id)) AddOwnSlot(id);
+        sCharIdentity ident;
+        ident.uiIdentity = identity;
+        cltCharCommon* c = Place(id, id, kind, 10, 10, identity ? &ident : nullptr, 0, id * 10, mapIndex);
+        c->clParam.siMaxLife = c->clParam.siClassicMaxLife = 100;
+        c->SetLife(100);
+        c->GetPersonInfo()->clIP.clCommon.siLevel = static_cast<SI16>(level);
+        return Server(id);
+    }
+    static void Script(std::vector<int> values) {
+        values.push_back(kSentinel);
+        platform::ScriptGameRand(values);
+    }
+    static void ExpectAllDrawn() { EXPECT_EQ(platform::GameRand(), kSentinel); }
+    // The bodies of the messages of a type a character was sent.
+    static std::vector<std::vector<UI8>> Bodies(cltCharServer* c, UI16 type) {
+        std::vector<std::vector<UI8>> out;
+        for (const auto& m : c->clSent)
+            if (GetPacketType(m.bytes.data()) == type) out.emplace_back(m.bytes.begin() + kPacketHeaderSize, m.bytes.end());
+        return out;
+    }
+
+    MapWorld world;
+    std::unique_ptr<ScriptedPVPEnd> pvp;
+};
+
+TEST_F(PVPEndTest, TheWarRecordTravelsWithItsUnsetBytesZero) {
+    sMsgPVPRecord r;
+    r.uiKind = 1, r.siScore = 0x0102, r.siDeaths = 3, r.siCounter = 4, r.siPoints = 5, r.siVillagePoints = 0x01020304;
+    const UI8 expected[16] = {1, 0, 0x02, 0x01, 3, 0, 4, 0, 5, 0, 0, 0, 0x04, 0x03, 0x02, 0x01};
+    EXPECT_EQ(std::memcmp(&r, expected, sizeof expected), 0);
+    sMsgPVPDuel d;
+    d.siKind = 3, d.siValue1 = 4, d.siValue2 = 0x0203;
+    const UI8 duel[32] = {3, 0, 0, 0, 4, 0, 0, 0, 0x03, 0x02};
+    EXPECT_EQ(std::memcmp(&d, duel, sizeof duel), 0);
+}
+
+TEST_F(PVPEndTest, DeathCausesInTheirOrder) {
+    struct Case {
+        UI8 killerIdentity;
+        UI8 eventMark;
+        SI32 victimMap;
+        SI16 code;
+    };
+    const Case cases[] = {
+        {5, 0, 5, 4},    {0, 2, 5, 1},   {6, 0, 5, 5},   {9, 0, 5, 6},   {5, 0, 300, 9},
+        {5, 2, 385, 10}, {0, 2, 124, 10}, {9, 0, 300, 9}, {0, 0, 5, 0},
+    };
+    for (const Case& c : cases) {
+        cltCharServer* k = Char(8500, KIND_WOLF, 10, 5, c.killerIdentity);
+        k->uiEventMark = c.eventMark;
+        cltCharServer* v = Char(2, KIND_HERO, 10, c.victimMap);
+        v->siDeathCode = 0;
+        pvp->PVPEndOperation(8500, 2);
+        EXPECT_EQ(v->siDeathCode, c.code) << int(c.killerIdentity) << " " << int(c.eventMark) << " " << c.victimMap;
+    }
+}
+
+TEST_F(PVPEndTest, AWarScoreOfOneFallsToZeroAndTheVictimIsTold) {
+    cltCharServer* k = Char(8500, KIND_WOLF);
+    k->SetName("Raider");
+    k->uiEventMark = 2;
+    cltCharServer* v = Char(2, KIND_HERO);
+    v->siWarScore = 1;
+    v->siWarDeaths = 4;
+    pvp->PVPEndOperation(8500, 2);
+    EXPECT_EQ(v->siWarScore, 0);
+    EXPECT_EQ(v->siWarDeaths, 5);
+    EXPECT_STREQ(v->szKillerName, "Raider");
+    const auto bodies = Bodies(v, GAMEMSG_RESPONSE_PVP_RECORD);
+    ASSERT_EQ(bodies.size(), 1u);
+    EXPECT_EQ(bodies[0], (std::vector<UI8>{0, 0, 0, 0, 5, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+    // the second war's record carries its further counter
+    cltCharServer* k2 = Char(8501, KIND_WOLF, 10, 5, 6);
+    k2->uiEventMark = 0;
+    v->siWar2Score = 7, v->siWar2Counter = 9;
+    pvp->PVPEndOperation(8501, 2);
+    EXPECT_EQ(v->siWar2Score, 5);
+    EXPECT_EQ(Bodies(v, GAMEMSG_RESPONSE_PVP_RECORD).back(),
+              (std::vector<UI8>{1, 0, 5, 0, 1, 0, 9, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+}
+
+TEST_F(PVPEndTest, PVPPointsByTheLevelGap) {
+    pvp->bPVPPoints = true;
+    struct Case {
+        SI32 killerLevel, victimLevel, points;
+    };
+    for (const Case& c : {Case{10, 21, 10}, Case{10, 20, 5}, Case{20, 10, 5}, Case{21, 10, 1}}) {
+        cltCharServer* k = Char(1, KIND_HERO, c.killerLevel);
+        k->uiPVPMarkWord = 4;
+        k->siPVPPoints = 0;
+        cltCharServer* v = Char(2, KIND_HERO, c.victimLevel);
+        pvp->PVPEndOperation(1, 2);
+        EXPECT_EQ(k->siPVPPoints, c.points) << c.killerLevel << " " << c.victimLevel;
+        EXPECT_EQ(v->siDeathCode, 2);
+    }
+}
+
+TEST_F(PVPEndTest, APVPFieldKillLootsBySlotAndAlwaysRecordsTheKill) {
+    world.uiPVPSetting = 1;
+    pvp->uiPVPLoot = 1;
+    struct Case {
+        int roll;
+        SI32 slot;  // -1: nothing looted
+    };
+    const Case cases[] = {{0, 2}, {4, 2}, {5, 8}, {14, 0}, {19, 1}, {20, 6}, {44, 6}, {45, 7}, {69, 7}, {70, -1}, {99, -1}};
+    for (const Case& c : cases) {
+        cltCharServer* k = Char(1, KIND_HERO, 10, 50);
+        cltCharServer* v = Char(2, KIND_HERO, 10, 50);
+        k->SetName("Winner");
+        v->SetName("Loser");
+        k->uiPVPMarkWord = v->uiPVPMarkWord = 0x20;
+        k->siItemPlaceAnswer = 17;
+        for (SI32 s : {0, 1, 2, 6, 7, 8}) {
+            v->GetPersonInfo()->clCharItem.clItem[s] = cltItem();
+            v->GetPersonInfo()->clCharItem.clItem[s].siUnique = static_cast<SI16>(1000 + s);
+            v->GetPersonInfo()->clCharItem.clItem[s].SetItemNum(1);
+        }
+        pvp->sent.clear();
+        Script(c.slot >= 0 ? std::vector<int>{c.roll, 19} : std::vector<int>{c.roll});
+        pvp->PVPEndOperation(1, 2);
+        ExpectAllDrawn();
+        ASSERT_EQ(pvp->sent.size(), c.slot >= 0 ? 2u : 1u) << c.roll;
+        const std::vector<UI8>& kill = pvp->sent.back();
+        ASSERT_EQ(kill.size(), 64u);
+        EXPECT_EQ(GetPacketType(kill.data()), DBMSG_REQUEST_PVPKILL);
+        EXPECT_EQ(v->siDeathCode, 8);
+        EXPECT_EQ(k->uiPVPMarkWord, 22u);
+        EXPECT_EQ(v->uiPVPMarkWord, 22u);
+        if (c.slot < 0) continue;
+        const std::vector<UI8>& loot = pvp->sent[0];
+        ASSERT_EQ(loot.size(), 244u);
+        sDBRequest_PVPLootItem r;
+        std::memcpy(&r, loot.data(), sizeof r);
+        EXPECT_EQ(r.siSlot, c.slot) << c.roll;
+        EXPECT_EQ(r.clLoserItem.siUnique, 1000 + c.slot);
+    }
+}
+
+TEST_F(PVPEndTest, TheKillAndLootRequestsAreByteExact) {
+    world.uiPVPSetting = 1;
+    pvp->uiPVPLoot = 1;
+    cltCharServer* k = Char(1, KIND_HERO, 10, 50);
+    cltCharServer* v = Char(2, KIND_HERO, 10, 50);
+    k->SetName("Win");
+    v->SetName("Lose");
+    k->uiPVPMarkWord = v->uiPVPMarkWord = 0x20;
+    k->siItemPlaceAnswer = 0x0102;
+    cltItem& item = v->GetPersonInfo()->clCharItem.clItem[2];
+    item = cltItem();
+    item.siUnique = 0x0203;
+    item.SetItemNum(1);
+    Script({0, 19});
+    pvp->PVPEndOperation(1, 2);
+    ASSERT_EQ(pvp->sent.size(), 2u);
+
+    std::vector<UI8> loot(244, 0);
+    const UI8 head[] = {244, 0, 0, 0x32, 0x01, 0, 1, 0, 20, 0, 0, 0, 2, 0};
+    std::copy(std::begin(head), std::end(head), loot.begin());
+    std::memcpy(&loot[16], &item, sizeof item);
+    std::memcpy(&loot[101], "Lose", 4);
+    loot[124] = 10;
+    loot[128] = 0x02, loot[129] = 0x01;
+    std::memcpy(&loot[132], &item, sizeof item);
+    std::memcpy(&loot[216], "Win", 3);
+    loot[236] = 2;
+    loot[240] = 1;  // 19 is below 20
+    EXPECT_EQ(pvp->sent[0], loot);
+
+    std::vector<UI8> kill(64, 0);
+    const UI8 khead[] = {64, 0, 0, 117, 0, 0, 0, 0, 1, 0, 0, 0, 2, 0, 0, 0, 10, 0, 0, 0, 20};
+    std::copy(std::begin(khead), std::end(khead), kill.begin());
+    std::memcpy(&kill[24], "Win", 3);
+    std::memcpy(&kill[44], "Lose", 4);
+    EXPECT_EQ(pvp->sent[1], kill);
+}
+
+TEST_F(PVPEndTest, ADuelEndClearsStatusesSendsResultsAndLogs) {
+    dir.MakeDir("Config");
+    if (!MainManager<cltLog>(main.get())) main->Install(MainManagerMember<cltLog>(), new cltLog());
+    platform::SYSTEMTIME now{};
+    now.wYear = 2026, now.wMonth = 12, now.wDay = 27, now.wHour = 20;
+    platform::SetFakeLocalTime(now);
+    main->SetCountrySwitch(Switch_ValenTineWar, true);
+    struct Case {
+        SI32 loserLevel;
+        bool rewarded;
+    };
+    for (const Case& c : {Case{21, false}, Case{20, true}}) {
+        cltCharServer* w = Char(1, KIND_HERO, 10);
+        cltCharServer* l = Char(2, KIND_HERO, c.loserLevel);
+        w->SetName("Ann");
+        l->SetName("Bo");
+        w->siDuelValue = 1, l->siDuelValue = 1;
+        w->siDuelGroup = 1, l->siDuelGroup = 2;
+        w->bDuelRewarded = false;
+        w->clCalls.clear(), l->clCalls.clear(), w->clSent.clear(), l->clSent.clear();
+        pvp->PVPEndOperation(1, 2);
+        EXPECT_EQ(l->siDeathCode, 8);
+        EXPECT_EQ(w->siDuelValue, 0);
+        EXPECT_EQ(l->siDuelValue, -100);
+        const bool gave = std::count(w->clCalls.begin(), w->clCalls.end(), "GiveRandItem 2781 1 48 0") == 1;
+        EXPECT_EQ(gave, c.rewarded) << c.loserLevel;
+        for (cltCharServer* s : {w, l}) {
+            std::vector<std::string> cleared;
+            for (const std::string& call : s->clCalls)
+                if (call.rfind("ClearStatusBit", 0) == 0) cleared.push_back(call);
+            EXPECT_EQ(cleared, (std::vector<std::string>{"ClearStatusBit1", "ClearStatusBit2", "ClearStatusBit4",
+                                                         "ClearStatusBit8", "ClearStatusBit64", "ClearStatusBit128",
+                                                         "ClearStatusBit256", "ClearStatusBit512"}));
+        }
+        ASSERT_EQ(w->clSent.size(), 1u);
+        EXPECT_EQ(w->clSent[0].flag, -1);
+        EXPECT_EQ(Bodies(w, GAMEMSG_RESPONSE_PVP_DUEL)[0],
+                  (std::vector<UI8>{3, 0, 0, 0, 4, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+                                    0, 0, 0, 0, 0}));
+        EXPECT_EQ(Bodies(l, GAMEMSG_RESPONSE_PVP_DUEL)[0][4], 5);
+        EXPECT_EQ(Bodies(l, GAMEMSG_RESPONSE_PVP_DUEL)[0][8], 2);
+        EXPECT_NE(std::find(w->clCalls.begin(), w->clCalls.end(), "QuestClearStep 194"), w->clCalls.end());
+    }
+    ASSERT_TRUE(dir.Exists("Config/PVPLog_20261227.log"));
+    EXPECT_NE(dir.Read("Config/PVPLog_20261227.log").find(" PVPEND_DIE \tWINOPERSON : \t[Ann]\t \t LOSEPERSON2 : \t[Bo]\t Time"), std::string::npos);
+}
+
+TEST_F(PVPEndTest, AVillageWarVictoryGivesTheVillagesLivingPersonsExperience) {
+    cltCharServer* k = Char(1, KIND_HERO, 12);
+    k->GetPersonInfo()->clBI.siHomeVillage = 3;
+    cltCharServer* mate = Char(2, KIND_HERO, 40);
+    mate->GetPersonInfo()->clBI.siHomeVillage = 3;
+    cltCharServer* dead = Char(3, KIND_HERO, 50);
+    dead->GetPersonInfo()->clBI.siHomeVillage = 3;
+    dead->SetLife(0);
+    cltCharServer* other = Char(4, KIND_HERO, 50);
+    other->GetPersonInfo()->clBI.siHomeVillage = 5;
+    cltCharServer* target = Char(8500, KIND_WOLF, 10, 5, 7);
+    target->GetPersonInfo()->clBI.siHomeVillage = 5;
+    pvp->VillageWarKillOperation(1, 8500);
+    EXPECT_EQ(std::count(k->clCalls.begin(), k->clCalls.end(), "IncreaseExp 1200 mode 2"), 0);  // not at war
+    pvp->siVillageAtWarWith[3] = 5;
+    pvp->VillageWarKillOperation(1, 8500);
+    EXPECT_EQ(std::count(k->clCalls.begin(), k->clCalls.end(), "IncreaseExp 1200 mode 2"), 1);
+    EXPECT_EQ(std::count(mate->clCalls.begin(), mate->clCalls.end(), "IncreaseExp 4000 mode 2"), 1);
+    for (cltCharServer* s : {dead, other})
+        for (const std::string& call : s->clCalls) EXPECT_EQ(call.rfind("IncreaseExp", 0), std::string::npos) << call;
+}
+
+TEST_F(PVPEndTest, BlackArmyPointsByKindWithTheReform) {
+    main->SetCountrySwitch(Switch_BlackWarReform, true);
+    struct Case {
+        const char* kind;
+        SI32 points;
+    };
+    const Case cases[] = {{"KIND_NEWCATAR", 1},  {"KIND_NEWRIFLE", 2},  {"KIND_NEWDAEGUM", 3}, {"KIND_REDSHABEL", 8},
+                          {"KIND_BLUESHABEL", 8}, {"KIND_BLACKBOSS", 20}, {"KIND_OTHER", 0}};
+    for (const Case& c : cases) {
+        main->hashValues.clear();
+        main->hashValues[c.kind] = KIND_WOLF;
+        MapWorld fresh;  // the kind numbers are looked up once per world
+        ScriptedPVPEnd rules(*main, fresh);
+        rules.bBlackWarRuns = true;
+        cltCharServer* s = Char(1, KIND_HERO);
+        s->GetPersonInfo()->clBI.siHomeVillage = 4;
+        s->siWarPoints = 0, s->siWarScore = 0;
+        s->clSent.clear();
+        cltCharServer* d = Char(8500, KIND_WOLF);
+        d->uiEventMark = 2;
+        rules.VillageWarKillOperation(1, 8500);
+        EXPECT_EQ(s->siWarPoints, c.points) << c.kind;
+        EXPECT_EQ(s->siPVPPoints, c.points) << c.kind;
+        EXPECT_EQ(s->siWarScore, 1) << c.kind;
+        EXPECT_EQ(rules.clWarScores.GetWarPoints(4), c.points) << c.kind;
+        EXPECT_EQ(rules.bBlackWarBossKilled, c.points == 20) << c.kind;
+        EXPECT_EQ(rules.siBlackWarKills, 1);
+    }
+}
+
+TEST_F(PVPEndTest, TheWarScoreTableSortsItsFirst99) {
+    cltVillageWarScores t;
+    t.AddWarPoints(5, 10);
+    t.AddWarPoints(7, 30);
+    t.AddWarPoints(5, 25);
+    t.AddWarPoints(0, 99);
+    t.AddWarPoints(100, 99);
+    EXPECT_EQ(t.GetWarPoints(5), 35);
+    EXPECT_EQ(t.GetWarPoints(7), 30);
+    EXPECT_EQ(t.GetWarPoints(0), 0);
+    EXPECT_EQ(t.GetWarPoints(99), 0);
+}
+
+TEST_F(PVPEndTest, TheMoonAsksForItsRabbitsAndGetsNone) {
+    main->hashValues["KIND_MOON"] = KIND_WOLF;
+    main->hashValues["KIND_COSMOSRABBIT2"] = KIND_DOG;
+    Char(1, KIND_HERO);
+    Char(8500, KIND_WOLF);
+    const SI32 before = cm->GetIDManager()->GetActiveNum();
+    pvp->VillageWarKillOperation(1, 8500);
+    ASSERT_EQ(pvp->asked.size(), 1u);
+    EXPECT_EQ(pvp->asked[0], (std::pair<SI32, SI32>{KIND_DOG, 100}));
+    EXPECT_EQ(cm->GetIDManager()->GetActiveNum(), before);
+}
+
+TEST_F(PVPEndTest, AnInstanceMonsterRaisesTheNamedMapsTotals) {
+    cltCharServer* k = Char(1, KIND_HERO);
+    k->siKillBonus = 3;
+    cltCharServer* d = Char(8500, KIND_WOLF, 10, 5, 10);
+    d->siIdentityPoints = 40;
+    pvp->mapValues[5] = 77;
+    pvp->VillageWarKillOperation(1, 8500);  // map 77 is missing: nothing
+    EXPECT_EQ(pvp->clMapTotals[77].siPoints, 0);
+    EXPECT_EQ(pvp->clMapTotals[77].siKills, 0);
+    pvp->existing[77] = true;
+    pvp->VillageWarKillOperation(1, 8500);
+    EXPECT_EQ(pvp->clMapTotals[77].siPoints, 40);
+    EXPECT_EQ(pvp->clMapTotals[77].siKills, 3);
+    k->siKillBonus = 0;
+    pvp->VillageWarKillOperation(1, 8500);
+    EXPECT_EQ(pvp->clMapTotals[77].siKills, 4);
+}
+
+}  // namespace
