@@ -24,6 +24,7 @@
 #include "common/systems/cltSkillMasterList.h"
 #include "common/systems/cltSmallGroupManager.h"
 #include "common/systems/cltStrManager.h"
+#include "common/records/BasicRecords.h"
 
 class cltCharManager;
 class cltVillageMark;
@@ -222,6 +223,40 @@ public:
     // The marks' images (the client's, loaded with country switch 56); none without.
     void SetVillageMarks(cltVillageMark* marks) { pclVillageMark = marks; }
 
+    // ---- the client's copies the city-hall messages fill; each flag tells its dialogs to read
+    // them again, and the dialogs clear it ----
+    static constexpr SI32 kChiefKinds = 20;      // by structure rank type
+    static constexpr SI32 kChiefVillages = 100;  // by village unique
+    static constexpr SI32 kListEntries = 100;    // applicants and residents
+    sPersonIdName clStrChief[kChiefKinds][kChiefVillages];
+    bool bCityHallChiefChanged = false;
+    bool bStrChiefChanged = false;
+    bool bStockholderChanged = false;
+    UI8 uiApplicants[kListEntries][32] = {};
+    bool bApplicantsChanged = false;
+    UI8 uiResidents[kListEntries][40] = {};
+    bool bResidentsChanged = false;
+    UI8 uiResident[40] = {};
+    bool bResidentValid = false;
+    bool bResidentChanged = false;
+    SI32 siInfoValue[4][5] = {};
+    char szInfoName[4][5][20] = {};
+    bool bInfoChanged = false;
+    bool bInfoNamesChanged = false;
+    SI32 siGodValue[4] = {};  // 16, 32, 32 and 16 bits wide on the wire
+    SI32 siCastleValue[4] = {};
+    bool bGuardianChanged = false;
+    SI32 siHallValue[4] = {};  // three 16-bit values and one 32-bit
+    bool bHallValuesChanged = false;
+    UI8 uiGeneralMeeting[3652] = {};
+    bool bGeneralMeetingChanged = false;
+    bool bChanged = false;  // the village tables behind the city-hall pages changed
+    SI32 siWarDeclared[100] = {};  // by village unique: a war was declared on it
+    SI16 siDeclareYear = 0;         // the latest declaration's date
+    UI8 uiDeclareMonth = 0;
+    UI8 uiDeclareDay = 0;
+    SI32 siWarRefresh = 0;  // the city-hall window clears it after redrawing
+
 private:
     cltVillageMark* pclVillageMark = nullptr;
 };
@@ -237,6 +272,7 @@ class cltFeastManager : public cltStructureKindManager {
 public:
     cltFeastManager(cltCharManager* chars, SI32 programMode, SI32 rankType, const char* portrait)
         : cltStructureKindManager(4, chars, programMode, rankType, portrait) {}
+    bool bPageRefresh[2] = {};  // the party-hall pages' flags: set by new information, cleared by the pages
     virtual void StepEffects() { NotBuilt("cltFeastManager::StepEffects"); }
     virtual void DrawEffects() { NotBuilt("cltFeastManager::DrawEffects"); }
 };

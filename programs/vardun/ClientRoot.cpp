@@ -10,6 +10,7 @@
 #include "client/handlers/ItemHandlers.h"
 #include "client/handlers/MakingHandlers.h"
 #include "client/handlers/PersonHandlers.h"
+#include "client/handlers/VillageHandlers.h"
 #include "dialogs/standins/DialogStandIns.h"
 #include "dialogs/standins/EntryDialogStandIns.h"
 #include "dialogs/entry/EntryFamily.h"
@@ -38,4 +39,5 @@ void RegisterClientProgram() {
     ClientHandlerFamilies().Register(ChatHandlerRows());
     ClientHandlerFamilies().Register(CharStateHandlerRows());
     ClientHandlerFamilies().Register(MakingHandlerRows());
+    ClientHandlerFamilies().Register(VillageHandlerRows());
 }

@@ -158,6 +158,14 @@ const std::set<std::string> kNotYetOwned = {
     "cltNewMarketBuyFace::OnBought",          // trade dialogs: CNNewMarketUserBuySubDlg (385)
     "cltInfoParentFace::RefreshPage",         // menus, panels and inventory: CNItemInfoDlg (23), CNInfoParentDlg (227)
     "cltClient::RefreshMapDialogs",           // client core: the dialogs that depend on the map
+    "cltGeneralMeetingLetterFace::SetVillages",  // government and city-hall dialogs: CNGeneralMeetingLetterDlg (200)
+    "cltGeneralMeetingLetterFace::Close",        // government and city-hall dialogs: CNGeneralMeetingLetterDlg (200)
+    "cltGeneralMeetingFace::AddChatLine",        // government and city-hall dialogs: CNCityhallGeneralMeeting2Dlg (201)
+    "cltGeneralMeetingFace::Open",               // government and city-hall dialogs: CNCityhallGeneralMeeting2Dlg (201)
+    "cltCityHallFace::SetDonations",             // government and city-hall dialogs: CNCityhallDlg (163)
+    "cltVillageWarInfoFace::SetResult",          // government and city-hall dialogs: CNVillageWarInfoDlg (41)
+    "cltVillageInfoPageFace::SetDetailText",     // menus, panels and inventory: CNInfoParentDlg (227), CNVillageinfoDlg
+    "cltAutoHuntingFace::Close",                 // menus, panels and inventory: CNAutoHuntingDlg (100)
     "cltPanelFace::NeedsRedraw",              // menus, panels and inventory: the in-game panel object; was FrameServices.PanelNeedsRedraw
     "cltPanelFace::Draw",                     // menus, panels and inventory: the in-game panel object; was FrameServices.DrawPanel
     "cltWebItemMallFace::IsInUse",            // item mall dialogs: the web item mall; was ClientCommandServices.IsWebItemMallInUse

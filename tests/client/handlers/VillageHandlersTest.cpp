@@ -1,0 +1,322 @@
+// The village and city-hall answers: structure lists, chiefs, the city hall's lists and values, and
+// the village notices.
+#include "tests/client/handlers/HandlerFixture.h"
+
+#include <cstring>
+
+#include "common/logic/StandInManagers.h"
+#include "common/map/cltVillageManager.h"
+#include "common/protocol/Msg1100VillageBodies.h"
+#include "common/protocol/Msg5100StructureBodies.h"
+#include "client/handlers/VillageHandlers.h"
+#include "common/systems/cltStrInfo.h"
+#include "graphics/ScreenNotices.h"
+#include "client/frame/ClientFrame.h"
+
+namespace testsupport {
+namespace {
+
+class Village : public HandlerFixture {
+protected:
+    void SetUp() override {
+        HandlerFixture::SetUp();
+        villages = client->Install(MainManagerMember<cltVillageManager>(), new cltVillageManager(PROGRAMMODE_CLIENT));
+        hall = client->Install(MainManagerMember<cltCityHallManager>(),
+                               new cltCityHallManager(cm, PROGRAMMODE_CLIENT, 1, ""));
+        villages->AddVillage(3, "Ash", 0, 0, 0, 0, false, false);
+        villages->AddVillage(4, "Birch", 0, 0, 0, 0, false, false);
+        villages->AddVillage(5, "Cedar", 0, 0, 0, 0, false, false);
+        std::string texts = "Key\tKorea\tChina\tJapan\tEnglish\tTaiwan\n";
+        auto text = [&texts](int key, const std::string& t) {
+            texts += std::to_string(key) + "\t" + t + "\t" + t + "\t" + t + "\t" + t + "\t" + t + "\n";
+        };
+        for (int key : {3465, 5172, 5177, 4004, 1546, 1471, 5175, 5179, 5171, 3710, 10162}) text(key, "t" + std::to_string(key));
+        text(5173, "line1 %s");
+        text(5176, "line2 %s");
+        text(1549, "line3 %s");
+        text(5181, "line5 %s");
+        text(2951, "letter %s");
+        text(6479, "%s-%s %d %d %d");
+        text(10160, "map %d %d");
+        WriteTable("TextMgr\\TextMgr.txt", texts);
+        client->LoadTexts();
+        platform::TakeRecordedErrors();
+    }
+    cltVillageManager* villages = nullptr;
+    cltCityHallManager* hall = nullptr;
+};
+
+TEST_F(Village, StructureListKeepsARepeatedUniqueInItsFirstSlotAndPlacesWaitingCharacters) {
+    client->bVillageWait = true;
+    MsgBuilder m(GAMEMSG_RESPONSE_VILLAGESTRUCTURES);
+    m.I16(3).U16(7).U16(9).U16(7).Zeros(14);
+    Dispatch(m);
+    const cltVillageStrSlots& slots = villages->GetVillage(3)->clStrSlots;
+    EXPECT_EQ(slots.GetStr(0), 7);
+    EXPECT_EQ(slots.GetStr(1), 9);
+    EXPECT_EQ(slots.GetStr(2), 0);
+    EXPECT_FALSE(client->bVillageWait);
+
+    client->bVillageWait = true;
+    Dispatch(MsgBuilder(GAMEMSG_RESPONSE_VILLAGESTRUCTURES).I16(-2).Zeros(20));
+    const auto errors = platform::TakeRecordedErrors();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0].caption, "fd0284");
+    EXPECT_EQ(errors[0].text, "villageunique:-2");
+    EXPECT_TRUE(client->bVillageWait);
+}
+
+TEST_F(Village, StructureChiefRaisesTheFlagOfItsKind) {
+    auto chief = [](SI32 kind) {
+        MsgBuilder m(GAMEMSG_RESPONSE_STRUCTURECHIEF);
+        m.I32(4).U8(static_cast<UI8>(kind)).Zeros(3).I32(77).Text("Boss", 20);
+        return m;
+    };
+    Dispatch(chief(1));
+    EXPECT_TRUE(hall->bCityHallChiefChanged);
+    EXPECT_FALSE(hall->bStrChiefChanged);
+    EXPECT_STREQ(hall->clStrChief[1][4].GetName(), "Boss");
+    Dispatch(chief(8));
+    EXPECT_FALSE(hall->bStrChiefChanged);
+    auto errors = platform::TakeRecordedErrors();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0].caption, "fd9872j");
+    EXPECT_EQ(errors[0].text, "f8f:8");
+    Dispatch(chief(2));
+    EXPECT_TRUE(hall->bStrChiefChanged);
+    EXPECT_TRUE(platform::TakeRecordedErrors().empty());
+}
+
+TEST_F(Village, ApplicantListsHoldAtMostAHundredAndMarkTheirEnd) {
+    Dispatch(MsgBuilder(GAMEMSG_RESPONSE_RESIDENTAPPLYLIST).I32(0).I32(0));
+    sPersonIdName first;
+    std::memcpy(&first, hall->uiApplicants[0], sizeof first);
+    EXPECT_STREQ(first.GetName(), "NOPERSONNAME");
+    EXPECT_TRUE(hall->bApplicantsChanged);
+
+    // a count beyond what the body holds copies what is there
+    MsgBuilder some(GAMEMSG_RESPONSE_RESIDENTAPPLYLIST);
+    some.I32(0).I32(150).I32(1).Text("Amy", 20).I32(0).I32(0).I32(2).Text("Bob", 20).I32(0).I32(0);
+    Dispatch(some);
+    std::memcpy(&first, hall->uiApplicants[1], sizeof first);
+    EXPECT_STREQ(first.GetName(), "Bob");
+    std::memcpy(&first, hall->uiApplicants[2], sizeof first);
+    EXPECT_STREQ(first.GetName(), "NOPERSONNAME");
+
+    // 150 entries present: the hundred the list holds
+    MsgBuilder full(GAMEMSG_RESPONSE_RESIDENTLIST);
+    full.I32(0).I32(150);
+    for (SI32 i = 0; i < 150; ++i) full.I32(i + 1).Text("P" + std::to_string(i), 20).Zeros(16);
+    Dispatch(full);
+    std::memcpy(&first, hall->uiResidents[99], sizeof first);
+    EXPECT_STREQ(first.GetName(), "P99");
+    EXPECT_TRUE(hall->bResidentsChanged);
+}
+
+TEST_F(Village, GuardianValuesByNumberAndTheInformationAskedAgain) {
+    hall->siOpenVillage = 4;
+    Dispatch(MsgBuilder(GAMEMSG_RESPONSE_VILLAGEGOD).I32(0).I16(1).Zeros(2).I16(-5).I16(-1));
+    EXPECT_EQ(hall->siGodValue[0], -5);
+    Dispatch(MsgBuilder(GAMEMSG_RESPONSE_VILLAGECASTLE).I32(0).I16(3).Zeros(2).I32(70000));
+    EXPECT_EQ(hall->siCastleValue[2], 70000);
+    const SI32 god[4] = {hall->siGodValue[0], hall->siGodValue[1], hall->siGodValue[2], hall->siGodValue[3]};
+    client->sent.clear();
+    Dispatch(MsgBuilder(GAMEMSG_RESPONSE_VILLAGEGOD).I32(0).I16(5).Zeros(2).I32(9));
+    EXPECT_TRUE(std::equal(god, god + 4, hall->siGodValue));
+    ASSERT_EQ(client->sent.size(), 1u);
+    ASSERT_EQ(client->sent[0].size(), 13u);
+    SI32 request[2];
+    std::memcpy(request, client->sent[0].data() + 5, sizeof request);
+    EXPECT_EQ(request[0], 4);
+    EXPECT_EQ(request[1], 1);
+}
+
+TEST_F(Village, VillageNoticesByKind) {
+    struct Case {
+        UI8 prefix, kind;
+        std::vector<std::string> notices;
+    };
+    const Case cases[] = {
+        {1, 1, {"t5172/t5175\rline1 Birch"}},
+        {2, 2, {"t5177/t5179 line2 Birch"}},
+        {3, 3, {"t4004/t5171\rline3 Birch"}},
+        {0, 4, {"t1546/\rline3 Birch"}},
+        {0, 5, {"t1471/\rline5 Birch"}},
+        {1, 6, {}},
+    };
+    for (const Case& c : cases) {
+        if (Notify()) Notify()->clTexts.clear();
+        Dispatch(MsgBuilder(GAMEMSG_RESPONSE_VILLAGENOTICE).I32(4).U8(c.prefix).U8(c.kind));
+        EXPECT_EQ(Notices(), c.notices) << int(c.kind);
+    }
+    Dispatch(MsgBuilder(GAMEMSG_RESPONSE_VILLAGENOTICE).I32(9).U8(1).U8(1));  // no such village
+    EXPECT_TRUE(Notices().empty());
+}
+
+TEST_F(Village, MeetingLetterShowsANoticePerListedVillage) {
+    MsgBuilder m(GAMEMSG_RESPONSE_GENERALMEETINGLETTER);
+    m.I32(3).I32(0).I32(4).I32(5).Zeros(24);
+    Dispatch(m);
+    EXPECT_EQ(Notices(), (std::vector<std::string>{"t3465/letter Ash", "t3465/letter Birch", "t3465/letter Cedar"}));
+}
+
+TEST_F(Village, MarksAndNumberNotices) {
+    villages->GetVillage(3)->siDisplayFlag = 1;
+    Dispatch(MsgBuilder(GAMEMSG_RESPONSE_VILLAGEMARKS).I32(5).I32(77).Zeros(32));
+    EXPECT_EQ(villages->GetVillage(3)->siDisplayFlag, 0);
+    EXPECT_EQ(villages->GetVillage(5)->siDisplayFlag, 1);
+
+    Dispatch(MsgBuilder(GAMEMSG_RESPONSE_VILLAGEPAIRNOTICE).I32(3).I32(5).I32(8).I32(12).I32(16).I32(20));
+    Dispatch(MsgBuilder(GAMEMSG_RESPONSE_MAPVALUENOTICE).I32(1).I32(4).I32(8).I32(12));
+    EXPECT_EQ(Notices(), (std::vector<std::string>{"t3710/Ash-Cedar 8 16 20", "t10162/map 8 12"}));
+}
+
+TEST_F(Village, CityHallInformationListsReadByteValuesAndBoundedNames) {
+    MsgBuilder m(GAMEMSG_RESPONSE_CITYHALLINFOLISTS);
+    for (SI32 i = 0; i < 20; ++i) m.I8(static_cast<SI8>(i == 7 ? -3 : i));
+    for (SI32 i = 0; i < 20; ++i) m.Raw(i == 6 ? "ABCDEFGHIJKLMNOPQRST" : "Nm\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0", 20);
+    Dispatch(m);
+    EXPECT_EQ(hall->siInfoValue[1][2], -3);
+    EXPECT_STREQ(hall->szInfoName[1][1], "ABCDEFGHIJKLMNOPQRS");
+    EXPECT_STREQ(hall->szInfoName[3][4], "Nm");
+    EXPECT_TRUE(hall->bInfoChanged && hall->bInfoNamesChanged);
+}
+
+TEST_F(Village, StructureInformationGoesToTheManagerOfItsKind) {
+    client->Install(MainManagerMember<cltStockManager>(), new cltStockManager(cm, PROGRAMMODE_CLIENT, 3, ""));
+    auto* feast = client->Install(MainManagerMember<cltFeastManager>(), new cltFeastManager(cm, PROGRAMMODE_CLIENT, 14, ""));
+    auto* stock = MainManager<cltStockManager>(client);
+    // kind 8 has no manager
+    Dispatch(MsgBuilder(GAMEMSG_RESPONSE_STRINFO).I32(8).I32(0).I64(555).Zeros(5648));
+    auto errors = platform::TakeRecordedErrors();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0].caption, "GAMEMSG_RESPONSE_STRINFO");
+    EXPECT_EQ(errors[0].text, "NoStr:8");
+    EXPECT_EQ(stock->clOpenStrInfo.siStrType, 0);
+    EXPECT_EQ(hall->clOpenStrInfo.siStrType, 0);
+    // a kind-3 record arrives cut to 568 bytes
+    MsgBuilder cut(GAMEMSG_RESPONSE_STRINFO);
+    cut.I32(3).I32(0).I64(555).Zeros(504).I32(9000).Zeros(44);
+    ASSERT_EQ(cut.Bytes().size(), 5u + 568u);
+    Dispatch(cut);
+    EXPECT_EQ(stock->clOpenStrInfo.siStrType, 3);
+    EXPECT_EQ(stock->clOpenStrInfo.siDura, 9000);
+    EXPECT_TRUE(platform::TakeRecordedErrors().empty());
+    Dispatch(MsgBuilder(GAMEMSG_RESPONSE_STRINFO).I32(14).Zeros(900));
+    EXPECT_TRUE(feast->bPageRefresh[0] && feast->bPageRefresh[1]);
+}
+
+TEST_F(Village, RepairValuesLandAt532To543AndLeaveTheDurability) {
+    hall->clOpenStrInfo.siDura = 7777;
+    const UI8 fixture[] = {1, 0, 0, 0, 0x2C, 0x01, 0, 0, 0x10, 0x27, 0, 0, 0x02, 0, 0, 0};  // kind 1: 300, 10,000, 2
+    Dispatch(MsgBuilder(GAMEMSG_RESPONSE_STRDURABILITY).Raw(fixture, sizeof fixture));
+    EXPECT_EQ(hall->clOpenStrInfo.siDura, 7777);
+    EXPECT_EQ(hall->clOpenStrInfo.siValue532, 300);
+    EXPECT_EQ(hall->clOpenStrInfo.clMoney2.itMoney, 10000 + (SI64{2} << 32));
+    Dispatch(MsgBuilder(GAMEMSG_RESPONSE_STRDURABILITY).I32(12).I32(1).I32(2).I32(3));
+    const auto errors = platform::TakeRecordedErrors();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0].text, "vcga1fj:12");
+}
+
+TEST_F(Village, StructureHeadsAreStoredForVillages1To99AndKinds0To19) {
+    auto head = [](UI8 kind, UI8 village, const char* account) {
+        MsgBuilder m(GAMEMSG_RESPONSE_STRCHIEF);
+        m.U8(kind).U8(village).Zeros(2).I32(55).Text("Head", 20).Text(account, 20);
+        return m;
+    };
+    Dispatch(head(1, 4, "ABCDEFGHIJKLMNOPQRST"));
+    const cltVillageInfo* v = villages->GetVillage(4);
+    EXPECT_EQ(v->clStrHead[1].siPersonID, 55);
+    EXPECT_STREQ(v->szStrAccount[1], "ABCDEFGHIJKLMNOPQRS");
+    EXPECT_EQ(hall->uiFlag[0], 1);
+    EXPECT_EQ(hall->uiFlag[1], 1);
+    villages->AddVillage(1, "One", 0, 0, 0, 0, false, false);
+    Dispatch(head(20, 4, "x"));
+    Dispatch(head(2, 0, "x"));
+    EXPECT_EQ(v->clStrHead[2].siPersonID, 0);
+    EXPECT_EQ(v->clStrHead[19].siPersonID, 0);
+    EXPECT_TRUE(platform::TakeRecordedErrors().empty());
+}
+
+TEST_F(Village, WarDeclarationsAndTheirCancelling) {
+    villages->GetVillage(3)->siWarTarget = 4;
+    Dispatch(MsgBuilder(GAMEMSG_RESPONSE_DECLAREWAR).I32(3).I32(4).U16(12).U8(5).U8(9));
+    EXPECT_EQ(villages->siDeclareWar[3], 4);
+    EXPECT_EQ(villages->clDeclareDate[3].uiMonth, 5);
+    EXPECT_EQ(hall->siWarDeclared[4], 1);
+    EXPECT_EQ(hall->siDeclareYear, 12);
+    EXPECT_EQ(hall->siWarRefresh, 1);
+    // a target outside the table writes no flag
+    Dispatch(MsgBuilder(GAMEMSG_RESPONSE_DECLAREWAR).I32(5).I32(250).U16(1).U8(1).U8(1));
+    EXPECT_EQ(villages->siDeclareWar[5], 250);
+    Dispatch(MsgBuilder(GAMEMSG_RESPONSE_DECLAREWAR).I32(100).I32(3).U16(1).U8(1).U8(1));
+    EXPECT_EQ(hall->siWarDeclared[3], 0);
+
+    hall->siWarRefresh = 0;
+    Dispatch(MsgBuilder(GAMEMSG_RESPONSE_CANCELDECLAREWAR).I32(3).I32(4));
+    EXPECT_EQ(villages->siDeclareWar[3], 0);
+    EXPECT_EQ(villages->GetVillage(3)->siWarTarget, 0);
+    EXPECT_EQ(hall->siWarDeclared[4], 0);
+    EXPECT_EQ(hall->siWarRefresh, 1);
+    EXPECT_EQ(HeadTexts().size(), 3u);
+}
+
+TEST_F(Village, TheWarResultBannerShowsOnlyForThePlayersVillage) {
+    client->CreateScreenObjects(false);
+    Person().clBI.siHomeVillage = 4;
+    struct Case {
+        SI32 winner, loser;
+        bool active;
+        SI16 kind;
+    };
+    const Case cases[] = {{4, 5, true, 3}, {5, 4, true, 4}, {3, 5, false, 0}};
+    for (const Case& c : cases) {
+        client->GetScreenObjects()->clVillageWar.Start(0);
+        Dispatch(MsgBuilder(GAMEMSG_RESPONSE_VILLAGEWARRESULT).I32(c.winner).I32(c.loser));
+        EXPECT_EQ(client->GetScreenObjects()->clVillageWar.IsActive(), c.active) << c.winner;
+        if (c.active) {
+            EXPECT_EQ(client->GetScreenObjects()->clVillageWar.GetKind(), c.kind);
+        }
+    }
+}
+
+TEST_F(Village, VillagePageOfACityHallByItsState) {
+    std::string texts = "Key\tKorea\tChina\tJapan\tEnglish\tTaiwan\n";
+    auto text = [&texts](int key, const std::string& t) {
+        texts += std::to_string(key) + "\t" + t + "\t" + t + "\t" + t + "\t" + t + "\t" + t + "\n";
+    };
+    for (int key : {5239, 5240, 5241, 5242, 1952, 1287, 5198}) text(key, "s" + std::to_string(key));
+    text(1644, "%d-%d-%d");
+    text(5163, "x %d");
+    text(5421, "#villagename#|#state#|#chief#|#meeting#|#stock#|#next#|#detail1#|#detail2#");
+    WriteTable("TextMgr\\TextMgr.txt", texts);
+    client->LoadTexts();
+    struct Case {
+        UI8 state;
+        SI32 chief;
+        std::string page;
+    };
+    const Case cases[] = {
+        {3, 1, "Birch|s5242|s1952|s1287|0|s5239|0-0-0|x 1"},
+        {0, 0, "Birch|s5239|s1287|s1287|0|s5240|12-3-7|"},
+        {1, 1, "Birch|s5240|s1952|s1287|0||s1287|s5198"},
+    };
+    for (const Case& c : cases) {
+        cltStrInfo info;
+        info.siStrType = 1;
+        info.CityHall()->uiSuccessionState = c.state;
+        info.CityHall()->siTotalStock = -4;
+        info.CityHall()->siSuccessionDate = 12 | (3 << 8) | (7 << 12);
+        MsgBuilder m(GAMEMSG_RESPONSE_VILLAGEDETAIL);
+        m.I32(4).I32(1).Raw(&info, sizeof info).I32(c.chief).I32(0);
+        const std::vector<UI8> bytes = m.Bytes();
+        char page[2048];
+        ASSERT_TRUE(MakeVillageDetailText(client.get(), bytes.data() + 5, static_cast<UI32>(bytes.size() - 5), page,
+                                          sizeof page));
+        EXPECT_EQ(std::string(page), c.page) << int(c.state);
+    }
+}
+
+}  // namespace
+}  // namespace testsupport
