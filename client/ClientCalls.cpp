@@ -225,3 +225,7 @@ void cltClient::SetDonationList(const sDonationEntry*, SI32) { NotBuilt("cltCity
 void cltClient::SetVillageWarResult(SI32, SI32) { NotBuilt("cltVillageWarInfoFace::SetResult"); }
 void cltClient::SetVillagePageText(const char*) { NotBuilt("cltVillageInfoPageFace::SetDetailText"); }
 void cltClient::CloseAutoHunting() { NotBuilt("cltAutoHuntingFace::Close"); }
+void cltClient::ShowMyGuild(const UI8*) { NotBuilt("cltMyGuildFace::SetGuildInfo"); }
+void cltClient::SetGuildDungeonApplicants(const char (*)[14], const SI32*, SI32) {
+    NotBuilt("cltGuildDungeonApplyFace::SetList");
+}

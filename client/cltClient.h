@@ -450,6 +450,10 @@ public:
     bool bEventMonster[2] = {};
     // The auto-hunting dialog (100) closed, when it exists.
     virtual void CloseAutoHunting();
+    // The my-guild window (created when missing) given the guild record.
+    virtual void ShowMyGuild(const UI8* guildRecord);
+    // The guild dungeon's apply window, when it exists: the applicants in order with their points.
+    virtual void SetGuildDungeonApplicants(const char (*names)[14], const SI32* points, SI32 count);
 
     // ==== The links to the front server and the game server, and the message path ====
     // (ClientNet.cpp: links and passes; ClientMsg.cpp: sending and receiving.)

@@ -21,6 +21,8 @@
 #include "common/protocol/Msg1100VillageBodies.h"
 #include "common/protocol/Msg5100StructureBodies.h"
 #include "common/protocol/Msg7200VillageWarBodies.h"
+#include "common/protocol/Msg2900GuildBodies.h"
+#include "NLib/CountrySwitches.h"
 #include "common/records/cltKindInfoSet.h"
 #include "common/systems/cltStrInfo.h"
 #include "NLib/NString.h"
@@ -746,6 +748,172 @@ void OnAutoHuntResult(cltClient* client, const UI8* msg) {
     (void)text;
 }
 
+
+// ---- guilds and guild wars ----
+
+constexpr UI8 kGuildMember = 1;
+constexpr UI8 kGuildApplicant = 3;
+
+cltPersonInfo* OwnPerson(cltClient* client) {
+    cltCharManager* chars = MainManager<cltCharManager>(client);
+    cltCharClient* me = chars ? chars->GetCharClient(PLAYER_CHAR_ID) : nullptr;
+    return me ? me->GetPersonInfo() : nullptr;
+}
+
+void SetMembership(cltClient* client, const MsgView& body, UI32 record, UI8 status) {
+    cltPersonInfo* person = OwnPerson(client);
+    if (!person) return;
+    char name[kGuildNameSize + 1];
+    body.Text(record + kGuildName, kGuildNameSize, name, sizeof name);
+    person->clBI.clGuild.Set(status, body.Get<SI32>(record + kGuildVillage), body.Get<SI32>(record + kGuildUnique), name,
+                             body.Get<UI8>(record + kGuildConfirm), body.Get<SI32>(record + kGuildMark), 0, 0);
+}
+
+void SendGuildList(cltClient* client, SI32 village) { Send(client, GAMEMSG_REQUEST_GUILD_LIST, sGuildListRequest{village, 0}); }
+void SendMyGuild(cltClient* client) {
+    cltPersonInfo* person = OwnPerson(client);
+    Send(client, GAMEMSG_REQUEST_GUILD_MYGUILD, SI32{person ? person->clBI.clGuild.siGuildUnique : 0});
+}
+
+void OnGuildCreate(cltClient* client, const UI8* msg) {
+    const MsgView body(msg);
+    const SI32 result = body.Get<SI32>(0);
+    if (result == 1) {
+        if (cltPersonInfo* person = OwnPerson(client)) person->clBI.clGuild.uiStatus = kGuildMember;
+        SetMembership(client, body, kGuildAnswerRecord, kGuildMember);
+        NotifyIfOpen(client, 6527, 6544);
+        SendGuildList(client, body.Get<SI32>(kGuildAnswerRecord + kGuildVillage));
+    } else if (result == -2) {
+        NotifyIfOpen(client, 6605, 6604);
+    }
+}
+
+void OnGuildNotice(cltClient* client, const UI8* msg) {
+    const MsgView body(msg);
+    if (body.Get<SI32>(0) != 1) return;
+    if (body.Get<SI32>(4) == 4 && !client->IsCountrySwitch(Switch_Guild_DestroyOverMOnth)) return;
+    NotifyIfOpen(client, 6621, 6627);
+}
+
+void OnGuildJoinApply(cltClient* client, const UI8* msg) {
+    SetMembership(client, MsgView(msg), 0, kGuildApplicant);
+    NotifyIfOpen(client, 6524, 6568);
+}
+
+void OnGuildLeave(cltClient* client, const UI8*) {
+    if (cltPersonInfo* person = OwnPerson(client)) person->clBI.clGuild.Init();
+    NotifyIfOpen(client, 6525, 6569);
+}
+
+void OnGuildClose(cltClient* client, const UI8* msg) {
+    NotifyIfOpen(client, 6619, 6628);
+    SendGuildList(client, MsgView(msg).Get<SI32>(24));
+}
+
+void OnMyGuild(cltClient* client, const UI8* msg) {
+    const MsgView body(msg);
+    auto* guilds = MainManager<cltGuildManager>(client);
+    if (body.Get<SI32>(0) != 1 || !guilds) return;
+    body.Copy(kGuildAnswerRecord, guilds->uiMyGuild, sizeof guilds->uiMyGuild);
+    if (body.Get<SI32>(kGuildAnswerRecord + kGuildConfirm) != 0) client->ShowMyGuild(guilds->uiMyGuild);
+    else NotifyIfOpen(client, 6523, 6533);
+}
+
+void OnGuildSetting(cltClient* client, const UI8* msg) {
+    if (MsgView(msg).Get<SI32>(0) == 1) NotifyIfOpen(client, 6575, 6576);
+}
+
+void OnGuildChangeDone(cltClient* client, const UI8* msg) {
+    if (MsgView(msg).Get<SI32>(0) != 1) return;
+    SendMyGuild(client);
+    NotifyIfOpen(client, 6582, 6583);
+}
+
+void OnGuildGiveMoney(cltClient* client, const UI8* msg) {
+    const MsgView body(msg);
+    if (body.Get<SI32>(0) != 1) return;
+    if (auto* notify = client->GetDialogFace<cltNotifyMsgFace>(kNotifyDialog)) {
+        char text[256];
+        if (FormatDataText(text, sizeof text, GetTxtFromMgr(6579), {body.Get<SI32>(4)}))
+            notify->ShowText(GetTxtFromMgr(6578), text);
+    }
+    SendMyGuild(client);
+}
+
+void OnGuildWarApply(cltClient* client, const UI8* msg) {
+    const MsgView body(msg);
+    struct Code {
+        SI32 code, text;
+        const char* sound;
+    };
+    static constexpr Code kCodes[] = {
+        {1, 6687, "SOUND_EFFECT_SUCCESS"}, {2, 6688, "SOUND_EFFECT_FAILED"}, {3, 6689, "SOUND_EFFECT_FAILED"},
+        {4, 6690, "SOUND_EFFECT_FAILED"},  {9, 6690, "SOUND_EFFECT_FAILED"}, {5, 6691, "SOUND_EFFECT_FAILED"},
+        {7, 6692, "SOUND_EFFECT_FAILED"},
+    };
+    const SI32 code = body.Get<SI32>(0);
+    const char* text = "";
+    for (const Code& c : kCodes)
+        if (c.code == code) {
+            text = GetTxtFromMgr(c.text);
+            PlaySound(client, c.sound);
+        }
+    if (auto* notify = client->GetDialogFace<cltNotifyMsgFace>(kNotifyDialog)) notify->ShowText(GetTxtFromMgr(6694), text);
+    Send(client, GAMEMSG_REQUEST_GUILDWAR_RESERVELIST, body.Get<SI32>(4));
+}
+
+void OnGuildWarStart(cltClient* client, const UI8* msg) {
+    const MsgView body(msg);
+    auto* guilds = MainManager<cltGuildManager>(client);
+    if (!guilds) return;
+    guilds->bWarActive = true;
+    body.Text(0, kGuildNameSize, guilds->szWarOwn, sizeof guilds->szWarOwn);
+    body.Text(13, kGuildNameSize, guilds->szWarEnemy, sizeof guilds->szWarEnemy);
+    guilds->siWarValueA = body.Get<SI16>(26);
+    guilds->uiWarValueB = body.Get<UI16>(28);
+    guilds->siWarOwnScore = guilds->siWarEnemyScore = 0;
+    guilds->siWarPhase = 1;
+    guilds->uiWarPhaseTime = client->CurrentClock;
+    guilds->uiWarEndTime = client->CurrentClock + kGuildWarMs;
+}
+
+void OnGuildWarEnd(cltClient* client, const UI8* msg) {
+    const SI32 outcome = MsgView(msg).Get<SI32>(0);
+    char text[256];
+    const bool made = outcome >= 1    ? FormatDataText(text, sizeof text, GetTxtFromMgr(6702), {outcome})
+                      : outcome < 0 ? FormatDataText(text, sizeof text, GetTxtFromMgr(6703), {-outcome})
+                                    : FormatDataText(text, sizeof text, GetTxtFromMgr(6701), {0});
+    if (made)
+        if (auto* notify = client->GetDialogFace<cltNotifyMsgFace>(kNotifyDialog))
+            notify->ShowText(GetTxtFromMgr(6704), text);
+    auto* guilds = MainManager<cltGuildManager>(client);
+    if (!guilds) return;
+    guilds->siWarPhase = outcome >= 1 ? 2 : outcome < 0 ? 3 : 4;
+    guilds->uiWarPhaseTime = client->CurrentClock;
+    guilds->szWarOwn[0] = guilds->szWarEnemy[0] = 0;
+    guilds->uiWarEndTime = 0;
+}
+
+void OnGuildWarScore(cltClient* client, const UI8* msg) {
+    const MsgView body(msg);
+    if (auto* guilds = MainManager<cltGuildManager>(client)) {
+        guilds->siWarOwnScore = body.Get<SI32>(0);
+        guilds->siWarEnemyScore = body.Get<SI32>(4);
+    }
+}
+
+void OnGuildDungeonApplyList(cltClient* client, const UI8* msg) {
+    const MsgView body(msg);
+    char names[kDungeonApplicants][kGuildNameSize + 1];
+    SI32 points[kDungeonApplicants];
+    for (SI32 i = 0; i < kDungeonApplicants; ++i) {
+        body.Text(kGuildNameSize * static_cast<UI32>(i), kGuildNameSize, names[i], sizeof names[i]);
+        points[i] = body.Get<SI32>(kDungeonApplicantPoints + 4 * static_cast<UI32>(i));
+    }
+    OrderByPoints(names, points, kDungeonApplicants);
+    client->SetGuildDungeonApplicants(names, points, kDungeonApplicants);
+}
+
 constexpr sClientHandlerRow kRows[] = {
     {GAMEMSG_RESPONSE_VILLAGESTRUCTURES, "GAMEMSG_RESPONSE_VILLAGESTRUCTURES", &OnVillageStructures, sizeof(sMsgVillageStructures)},
     {GAMEMSG_RESPONSE_BOSSMARK, "GAMEMSG_RESPONSE_BOSSMARK", &OnBossMark, 2},
@@ -811,9 +979,35 @@ constexpr sClientHandlerRow kRows[] = {
     {GAMEMSG_RESPONSE_PLAYMATCH_RESULT, "GAMEMSG_RESPONSE_PLAYMATCH_RESULT", &OnPlayMatchResult, 8},
     {GAMEMSG_RESPONSE_TREASURE_AREA, "GAMEMSG_RESPONSE_TREASURE_AREA", &OnTreasureArea, kTreasureText},
     {GAMEMSG_RESPONSE_AUTOHUNT_RESULT, "GAMEMSG_RESPONSE_AUTOHUNT_RESULT", &OnAutoHuntResult, kAutoHuntResultBody},
+    {GAMEMSG_RESPONSE_GUILD_CREATE, "GAMEMSG_RESPONSE_GUILD_CREATE", &OnGuildCreate, 4},
+    {GAMEMSG_RESPONSE_GUILD_NOTICE, "GAMEMSG_RESPONSE_GUILD_NOTICE", &OnGuildNotice, 8},
+    {GAMEMSG_RESPONSE_GUILD_JOINAPPLY, "GAMEMSG_RESPONSE_GUILD_JOINAPPLY", &OnGuildJoinApply, kGuildRecordSize},
+    {GAMEMSG_RESPONSE_GUILD_LEAVE, "GAMEMSG_RESPONSE_GUILD_LEAVE", &OnGuildLeave, 0},
+    {GAMEMSG_RESPONSE_GUILD_CLOSE, "GAMEMSG_RESPONSE_GUILD_CLOSE", &OnGuildClose, 28},
+    {GAMEMSG_RESPONSE_GUILD_MYGUILD, "GAMEMSG_RESPONSE_GUILD_MYGUILD", &OnMyGuild, kGuildAnswerRecord + kGuildRecordSize},
+    {GAMEMSG_RESPONSE_GUILD_SETTING, "GAMEMSG_RESPONSE_GUILD_SETTING", &OnGuildSetting, 4},
+    {GAMEMSG_RESPONSE_GUILD_CHANGEDONE, "GAMEMSG_RESPONSE_GUILD_CHANGEDONE", &OnGuildChangeDone, 4},
+    {GAMEMSG_RESPONSE_GUILD_GIVEMONEY, "GAMEMSG_RESPONSE_GUILD_GIVEMONEY", &OnGuildGiveMoney, 8},
+    {GAMEMSG_RESPONSE_GUILDWAR_APPLY, "GAMEMSG_RESPONSE_GUILDWAR_APPLY", &OnGuildWarApply, 8},
+    {GAMEMSG_RESPONSE_GUILDWAR_START, "GAMEMSG_RESPONSE_GUILDWAR_START", &OnGuildWarStart, kGuildWarStartBody},
+    {GAMEMSG_RESPONSE_GUILDWAR_END, "GAMEMSG_RESPONSE_GUILDWAR_END", &OnGuildWarEnd, 4},
+    {GAMEMSG_RESPONSE_GUILDWAR_SCORE, "GAMEMSG_RESPONSE_GUILDWAR_SCORE", &OnGuildWarScore, 8},
+    {GAMEMSG_RESPONSE_GUILDDUNGEON_APPLYLIST, "GAMEMSG_RESPONSE_GUILDDUNGEON_APPLYLIST", &OnGuildDungeonApplyList, kDungeonApplyListBody},
 };
 
 }  // namespace
+
+void OrderByPoints(char (*names)[14], SI32* points, SI32 count) {
+    for (SI32 i = 0; i < count; ++i)
+        for (SI32 j = i + 1; j < count; ++j)
+            if (points[j] > points[i]) {
+                std::swap(points[i], points[j]);
+                char held[14];
+                std::memcpy(held, names[i], sizeof held);
+                std::memcpy(names[i], names[j], sizeof held);
+                std::memcpy(names[j], held, sizeof held);
+            }
+}
 
 bool MakeVillageDetailText(cltClient* client, const UI8* bodyBytes, UI32 size, char* text, size_t textSize) {
     const MsgView body(bodyBytes, size);

@@ -283,6 +283,19 @@ public:
     using ServiceInterface = cltGuildQueries;
     cltGuildManager(cltCharManager* chars, SI32 programMode, SI32 rankType, const char* portrait)
         : cltStructureKindManager(4, chars, programMode, rankType, portrait) {}
+    // The player's own guild as the server last sent it (a guild record).
+    UI8 uiMyGuild[2440] = {};
+    // The guild war as the client shows it: phase 1 fighting, 2 won, 3 lost, 4 drawn.
+    bool bWarActive = false;
+    char szWarOwn[13] = {};
+    char szWarEnemy[13] = {};
+    SI16 siWarValueA = 0;
+    UI16 uiWarValueB = 0;
+    SI32 siWarOwnScore = 0;
+    SI32 siWarEnemyScore = 0;
+    SI32 siWarPhase = 0;
+    UI32 uiWarPhaseTime = 0;
+    UI32 uiWarEndTime = 0;
     // The guild war's display at the map origin.
     virtual void DrawWarDisplay(SI32 x, SI32 y) {
         (void)x;

@@ -166,6 +166,8 @@ const std::set<std::string> kNotYetOwned = {
     "cltVillageWarInfoFace::SetResult",          // government and city-hall dialogs: CNVillageWarInfoDlg (41)
     "cltVillageInfoPageFace::SetDetailText",     // menus, panels and inventory: CNInfoParentDlg (227), CNVillageinfoDlg
     "cltAutoHuntingFace::Close",                 // menus, panels and inventory: CNAutoHuntingDlg (100)
+    "cltMyGuildFace::SetGuildInfo",              // social dialogs: CNMyGuildBaseDlg
+    "cltGuildDungeonApplyFace::SetList",         // social dialogs: CNGuildDungeonApplyDlg
     "cltPanelFace::NeedsRedraw",              // menus, panels and inventory: the in-game panel object; was FrameServices.PanelNeedsRedraw
     "cltPanelFace::Draw",                     // menus, panels and inventory: the in-game panel object; was FrameServices.DrawPanel
     "cltWebItemMallFace::IsInUse",            // item mall dialogs: the web item mall; was ClientCommandServices.IsWebItemMallInUse

@@ -8,6 +8,7 @@
 #include "common/map/cltVillageManager.h"
 #include "common/protocol/Msg1100VillageBodies.h"
 #include "common/protocol/Msg5100StructureBodies.h"
+#include "common/protocol/Msg7200VillageWarBodies.h"
 #include "client/handlers/VillageHandlers.h"
 #include "common/systems/cltStrInfo.h"
 #include "graphics/ScreenNotices.h"
@@ -38,8 +39,18 @@ protected:
         text(2951, "letter %s");
         text(6479, "%s-%s %d %d %d");
         text(10160, "map %d %d");
+        for (int key : {907, 909, 910, 911, 919, 921, 924, 10195, 10193}) text(key, "t" + std::to_string(key));
+        text(905, "a%d ");
+        text(906, "b%d ");
+        text(908, "c%d,%d");
+        text(10192, "at #areaname#");
+        text(918, "warn %d %d");
+        text(920, "stop %d");
+        text(922, "exp %d");
+        text(923, "jail %d");
         WriteTable("TextMgr\\TextMgr.txt", texts);
         client->LoadTexts();
+        MainManager<cltNameValueTable>(client)->Add("SOUND_EFFECT_EVENT_BULGASARI", 81);
         platform::TakeRecordedErrors();
     }
     cltVillageManager* villages = nullptr;
@@ -315,6 +326,86 @@ TEST_F(Village, VillagePageOfACityHallByItsState) {
         ASSERT_TRUE(MakeVillageDetailText(client.get(), bytes.data() + 5, static_cast<UI32>(bytes.size() - 5), page,
                                           sizeof page));
         EXPECT_EQ(std::string(page), c.page) << int(c.state);
+    }
+}
+
+TEST_F(Village, StateBitsReachVillages0To95Only) {
+    villages->AddVillage(95, "Last", 0, 0, 0, 0, false, false);
+    villages->AddVillage(96, "Past", 0, 0, 0, 0, false, false);
+    Dispatch(MsgBuilder(GAMEMSG_RESPONSE_VILLAGE_STATEBITS).I32(-1).I32(-1).I32(-1));
+    EXPECT_EQ(villages->GetVillage(3)->siNoticeFlag, 1);
+    EXPECT_EQ(villages->GetVillage(95)->siNoticeFlag, 1);
+    EXPECT_EQ(villages->GetVillage(96)->siNoticeFlag, 0);
+    Dispatch(MsgBuilder(GAMEMSG_RESPONSE_VILLAGE_STATE).I8(96).U8(7));
+    EXPECT_EQ(villages->GetVillage(96)->siNoticeFlag, 7);
+}
+
+TEST_F(Village, AllVillagesInfoFillsItsEightTables) {
+    MsgBuilder m(GAMEMSG_RESPONSE_VILLAGE_ALLINFO);
+    for (SI32 table = 0; table < 8; ++table)
+        for (SI32 v = 0; v < 100; ++v) m.I32(1000 * (table + 1) + v);
+    Dispatch(m);
+    const cltVillageInfo* v = villages->GetVillage(4);
+    EXPECT_EQ(std::vector<SI32>(v->siVillageValue, v->siVillageValue + 5),
+              (std::vector<SI32>{1004, 2004, 5004, 6004, 7004}));
+    EXPECT_EQ(villages->siFirstTable[4], 3004);
+    EXPECT_EQ(villages->siSecondTable[99], 4099);
+    EXPECT_EQ(v->siWarTarget, 8004);
+    EXPECT_TRUE(hall->bChanged);
+}
+
+TEST_F(Village, AnEventMonsterSoundsOnceWhileItIsOut) {
+    auto state = [](SI32 count, SI32 st) { return MsgBuilder(GAMEMSG_RESPONSE_BULGASARI_STATE).I32(0).I32(count).I32(st); };
+    Dispatch(state(5, 0));
+    Dispatch(state(6, 0));
+    EXPECT_EQ(client->sounds, std::vector<SI32>{81});
+    Dispatch(state(0, -1));
+    EXPECT_FALSE(client->bEventMonster[0]);
+    EXPECT_EQ(HeadTexts(), std::vector<std::string>{"t911"});
+    Dispatch(state(1, 0));
+    EXPECT_EQ(client->sounds.size(), 2u);
+}
+
+TEST_F(Village, WarResultLines) {
+    Dispatch(MsgBuilder(GAMEMSG_RESPONSE_WAR_RESULT).I32(3).I32(0));
+    Dispatch(MsgBuilder(GAMEMSG_RESPONSE_WAR_RESULT).I32(3).I32(4));
+    Dispatch(MsgBuilder(GAMEMSG_RESPONSE_WAR_RESULT2).I32(1).I32(0).I32(0).I32(2));
+    EXPECT_EQ(Notices(), (std::vector<std::string>{"t907/a3 ", "t907/a3 b4 ", "t909/a1 c0,2"}));
+}
+
+TEST_F(Village, TreasureAreasByKind) {
+    auto area = [](SI32 kind, std::vector<std::string> names) {
+        MsgBuilder m(GAMEMSG_RESPONSE_TREASURE_AREA);
+        m.I32(kind).Zeros(4);
+        for (const auto& n : names) m.Text(n, 32);
+        m.Zeros(20);
+        for (SI32 p = 0; p < 11; ++p) m.I32(10 * p).I32(10 * p + 1);
+        m.I32(2).I32(40).I32(0);  // the third index lies outside the pairs
+        m.Text("found it", 32);
+        return m;
+    };
+    Dispatch(area(1, {"", "", ""}));
+    EXPECT_TRUE(HeadTexts().empty());
+    Dispatch(area(0, {"Hill", "Lake", "Cave"}));
+    EXPECT_EQ(HeadTexts(), (std::vector<std::string>{"t10195", "at Hill(20, 21)", "at Cave(0, 1)"}));
+    Dispatch(area(3, {"", "", ""}));
+    EXPECT_EQ(HeadTexts().back(), "found it");
+}
+
+TEST_F(Village, AutoHuntingResults) {
+    struct Case {
+        UI8 kind;
+        SI32 value;
+        std::vector<std::string> notices;
+    };
+    const Case cases[] = {
+        {0, 2, {"t919/warn 2 1"}}, {0, 3, {"t921/stop 3"}}, {0, 0, {"t921/exp 150"}}, {1, 9, {"t924/jail 5"}},
+        {0, 4, {}}, {2, 1, {}},
+    };
+    for (const Case& c : cases) {
+        if (Notify()) Notify()->clTexts.clear();
+        Dispatch(MsgBuilder(GAMEMSG_RESPONSE_AUTOHUNT_RESULT).U8(c.kind).Zeros(3).I32(c.value).I16(3));
+        EXPECT_EQ(Notices(), c.notices) << int(c.kind) << " " << c.value;
     }
 }
 
