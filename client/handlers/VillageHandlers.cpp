@@ -1,6 +1,8 @@
 #include "client/handlers/VillageHandlers.h"
 
 #include <algorithm>
+#include <array>
+#include <vector>
 #include <cstdio>
 #include <cstring>
 
@@ -997,16 +999,20 @@ constexpr sClientHandlerRow kRows[] = {
 
 }  // namespace
 
+// A stable order: swapping each later higher entry into a position would move equal entries apart.
 void OrderByPoints(char (*names)[14], SI32* points, SI32 count) {
-    for (SI32 i = 0; i < count; ++i)
-        for (SI32 j = i + 1; j < count; ++j)
-            if (points[j] > points[i]) {
-                std::swap(points[i], points[j]);
-                char held[14];
-                std::memcpy(held, names[i], sizeof held);
-                std::memcpy(names[i], names[j], sizeof held);
-                std::memcpy(names[j], held, sizeof held);
-            }
+    if (count <= 0) return;
+    std::vector<SI32> order(static_cast<size_t>(count));
+    for (SI32 i = 0; i < count; ++i) order[static_cast<size_t>(i)] = i;
+    std::stable_sort(order.begin(), order.end(), [points](SI32 x, SI32 y) { return points[x] > points[y]; });
+    std::vector<SI32> held(points, points + count);
+    std::vector<std::array<char, 14>> heldNames(static_cast<size_t>(count));
+    for (SI32 i = 0; i < count; ++i) std::memcpy(heldNames[static_cast<size_t>(i)].data(), names[i], 14);
+    for (SI32 i = 0; i < count; ++i) {
+        const SI32 from = order[static_cast<size_t>(i)];
+        points[i] = held[static_cast<size_t>(from)];
+        std::memcpy(names[i], heldNames[static_cast<size_t>(from)].data(), 14);
+    }
 }
 
 bool MakeVillageDetailText(cltClient* client, const UI8* bodyBytes, UI32 size, char* text, size_t textSize) {

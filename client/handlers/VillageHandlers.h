@@ -12,6 +12,6 @@ ClientHandlerRows VillageHandlerRows();
 // and the chief and meeting values): the city hall's or the hunting ground's text; false for the
 // other kinds.
 bool MakeVillageDetailText(cltClient* client, const UI8* body, UI32 size, char* text, size_t textSize);
-// The guild dungeon's applicants ordered by points, highest first: each position in turn takes every
-// later entry with more points (names of 13 bytes and a zero).
+// The guild dungeon's applicants ordered by points, highest first, equal points keeping their order
+// (names of 13 bytes and a zero).
 void OrderByPoints(char (*names)[14], SI32* points, SI32 count);

@@ -9,6 +9,8 @@
 #include "common/protocol/Msg1100VillageBodies.h"
 #include "common/protocol/Msg5100StructureBodies.h"
 #include "common/protocol/Msg7200VillageWarBodies.h"
+#include "common/protocol/Msg2900GuildBodies.h"
+#include "NLib/CountrySwitches.h"
 #include "client/handlers/VillageHandlers.h"
 #include "common/systems/cltStrInfo.h"
 #include "graphics/ScreenNotices.h"
@@ -48,6 +50,10 @@ protected:
         text(920, "stop %d");
         text(922, "exp %d");
         text(923, "jail %d");
+        for (int key : {6527, 6544, 6523, 6533, 6621, 6627, 6694, 6704, 6687}) text(key, "t" + std::to_string(key));
+        text(6703, "lost %d");
+        text(6702, "won %d");
+        text(6701, "drawn %d");
         WriteTable("TextMgr\\TextMgr.txt", texts);
         client->LoadTexts();
         MainManager<cltNameValueTable>(client)->Add("SOUND_EFFECT_EVENT_BULGASARI", 81);
@@ -407,6 +413,99 @@ TEST_F(Village, AutoHuntingResults) {
         Dispatch(MsgBuilder(GAMEMSG_RESPONSE_AUTOHUNT_RESULT).U8(c.kind).Zeros(3).I32(c.value).I16(3));
         EXPECT_EQ(Notices(), c.notices) << int(c.kind) << " " << c.value;
     }
+}
+
+class Guild : public Village {
+protected:
+    void SetUp() override {
+        Village::SetUp();
+        guilds = client->Install(MainManagerMember<cltGuildManager>(), new cltGuildManager(cm, PROGRAMMODE_CLIENT, 17, ""));
+        client->CreateInterface(16, false);
+    }
+    static MsgBuilder Record(UI16 type, SI32 result, SI32 confirm) {
+        MsgBuilder m(type);
+        m.I32(result).Zeros(4).I32(31).Text("Wolves", 13).Zeros(3).I32(4).Zeros(32).I32(9).Zeros(2400 - 60).I32(confirm)
+            .Zeros(36);
+        return m;
+    }
+    cltGuildManager* guilds = nullptr;
+};
+
+TEST_F(Guild, FoundingMakesTheFounderAMemberAndAsksForTheVillagesGuilds) {
+    Dispatch(Record(GAMEMSG_RESPONSE_GUILD_CREATE, 1, 2));
+    const sPersonGuildInfo& g = Person().clBI.clGuild;
+    EXPECT_EQ(g.uiStatus, 1);
+    EXPECT_EQ(g.siGuildUnique, 31);
+    EXPECT_EQ(g.siVillageUnique, 4);
+    EXPECT_STREQ(g.GetName(), "Wolves");
+    EXPECT_EQ(g.uiGrade, 2);
+    EXPECT_EQ(Notices(), std::vector<std::string>{"t6527/t6544"});
+    ASSERT_EQ(client->sent.size(), 1u);
+    const std::vector<UI8> expected = MsgBuilder(GAMEMSG_REQUEST_GUILD_LIST).I32(4).I32(0).Bytes();
+    EXPECT_EQ(client->sent[0], expected);
+}
+
+TEST_F(Guild, NoticesNeedTheirConditions) {
+    Dispatch(MsgBuilder(GAMEMSG_RESPONSE_GUILD_NOTICE).I32(1).I32(4));
+    EXPECT_TRUE(Notices().empty());
+    client->SetCountrySwitch(Switch_Guild_DestroyOverMOnth, true);
+    Dispatch(MsgBuilder(GAMEMSG_RESPONSE_GUILD_NOTICE).I32(1).I32(4));
+    Dispatch(MsgBuilder(GAMEMSG_RESPONSE_GUILD_NOTICE).I32(0).I32(1));
+    EXPECT_EQ(Notices(), std::vector<std::string>{"t6621/t6627"});
+    Notify()->clTexts.clear();
+    // an unconfirmed guild shows the notice and opens nothing
+    ClearNotBuiltReached();
+    Dispatch(Record(GAMEMSG_RESPONSE_GUILD_MYGUILD, 1, 0));
+    EXPECT_EQ(Notices(), std::vector<std::string>{"t6523/t6533"});
+    EXPECT_EQ(NotBuiltReached().count("cltMyGuildFace::SetGuildInfo"), 0u);
+    EXPECT_EQ(guilds->uiMyGuild[0], 31);
+}
+
+TEST_F(Guild, TheGuildWarRunsFourteenMinutesAndEndsByItsOutcome) {
+    client->CurrentClock = 5000;
+    MsgBuilder start(GAMEMSG_RESPONSE_GUILDWAR_START);
+    start.Text("Wolves", 13).Text("Bears", 13).I16(2).U16(3);
+    Dispatch(start);
+    EXPECT_TRUE(guilds->bWarActive);
+    EXPECT_STREQ(guilds->szWarEnemy, "Bears");
+    EXPECT_EQ(guilds->siWarPhase, 1);
+    EXPECT_EQ(guilds->uiWarEndTime, 845000u);
+    Dispatch(MsgBuilder(GAMEMSG_RESPONSE_GUILDWAR_SCORE).I32(7).I32(4));
+    EXPECT_EQ(guilds->siWarOwnScore, 7);
+    struct Case {
+        SI32 outcome, phase;
+        std::string notice;
+    };
+    const Case cases[] = {{-3, 3, "t6704/lost 3"}, {2, 2, "t6704/won 2"}, {0, 4, "t6704/drawn 0"}};
+    for (const Case& c : cases) {
+        Notify()->clTexts.clear();
+        Dispatch(MsgBuilder(GAMEMSG_RESPONSE_GUILDWAR_END).I32(c.outcome));
+        EXPECT_EQ(Notices(), std::vector<std::string>{c.notice});
+        EXPECT_EQ(guilds->siWarPhase, c.phase);
+        EXPECT_EQ(guilds->uiWarEndTime, 0u);
+    }
+}
+
+TEST_F(Guild, AnUnknownApplyCodeShowsAnEmptyTextWithoutSound) {
+    MainManager<cltNameValueTable>(client)->Add("SOUND_EFFECT_FAILED", 82);
+    Dispatch(MsgBuilder(GAMEMSG_RESPONSE_GUILDWAR_APPLY).I32(6).I32(77));
+    EXPECT_EQ(Notices(), std::vector<std::string>{"t6694/"});
+    EXPECT_TRUE(client->sounds.empty());
+    ASSERT_EQ(client->sent.size(), 1u);
+    EXPECT_EQ(client->sent[0], MsgBuilder(GAMEMSG_REQUEST_GUILDWAR_RESERVELIST).I32(77).Bytes());
+    Dispatch(MsgBuilder(GAMEMSG_RESPONSE_GUILDWAR_APPLY).I32(1).I32(0));
+    EXPECT_EQ(Notices().back(), "t6694/t6687");
+    EXPECT_EQ(client->sounds, std::vector<SI32>{72});
+}
+
+TEST(GuildDungeonOrder, HigherPointsFirstAndEqualPointsKeepTheirOrder) {
+    char names[4][14] = {"A", "B", "C", "D"};
+    SI32 points[4] = {5, 9, 5, 9};
+    OrderByPoints(names, points, 4);
+    std::vector<std::string> got;
+    for (auto& n : names) got.emplace_back(n);
+    EXPECT_EQ(got, (std::vector<std::string>{"B", "D", "A", "C"}));
+    EXPECT_EQ(std::vector<SI32>(points, points + 4), (std::vector<SI32>{9, 9, 5, 5}));
 }
 
 }  // namespace
