@@ -229,3 +229,4 @@ void cltClient::ShowMyGuild(const UI8*) { NotBuilt("cltMyGuildFace::SetGuildInfo
 void cltClient::SetGuildDungeonApplicants(const char (*)[14], const SI32*, SI32) {
     NotBuilt("cltGuildDungeonApplyFace::SetList");
 }
+void cltClient::SetMinistryAnswer(UI16, const UI8*, UI32) { NotBuilt("cltMinistryFace::SetInfo"); }

@@ -454,6 +454,8 @@ public:
     virtual void ShowMyGuild(const UI8* guildRecord);
     // The guild dungeon's apply window, when it exists: the applicants in order with their points.
     virtual void SetGuildDungeonApplicants(const char (*names)[14], const SI32* points, SI32 count);
+    // A ministry's answer (information, list or policy) to its window, when the window exists.
+    virtual void SetMinistryAnswer(UI16 type, const UI8* body, UI32 size);
 
     // ==== The links to the front server and the game server, and the message path ====
     // (ClientNet.cpp: links and passes; ClientMsg.cpp: sending and receiving.)

@@ -24,6 +24,7 @@
 #include "common/protocol/Msg5100StructureBodies.h"
 #include "common/protocol/Msg7200VillageWarBodies.h"
 #include "common/protocol/Msg2900GuildBodies.h"
+#include "common/protocol/Msg0400MinistryBodies.h"
 #include "NLib/CountrySwitches.h"
 #include "common/records/cltKindInfoSet.h"
 #include "common/systems/cltStrInfo.h"
@@ -916,6 +917,33 @@ void OnGuildDungeonApplyList(cltClient* client, const UI8* msg) {
     client->SetGuildDungeonApplicants(names, points, kDungeonApplicants);
 }
 
+
+// ---- the ministries ----
+
+void SendEmpty(cltClient* client, UI16 type) {
+    cltMsg msg(type, 0, nullptr);
+    client->SendMsg(msg);
+}
+
+// The information and list answers go to the ministry windows, which are told only while they exist.
+void OnMinistryAnswer(cltClient* client, const UI8* msg) {
+    const MsgView body(msg);
+    client->SetMinistryAnswer(GetPacketType(msg), body.Body(), body.Size());
+}
+void OnMinistryListAnswer(cltClient* client, const UI8* msg) {
+    if (MsgView(msg).Get<SI32>(0) == 1) OnMinistryAnswer(client, msg);
+}
+void OnHozoSet1(cltClient* client, const UI8*) { SendEmpty(client, GAMEMSG_REQUEST_HOZO_LIST1); }
+void OnHozoSet2(cltClient* client, const UI8*) { SendEmpty(client, GAMEMSG_REQUEST_HOZO_LIST2); }
+void OnHyungzoSet1(cltClient* client, const UI8* msg) {
+    if (MsgView(msg).Get<SI32>(0) == 1) SendEmpty(client, GAMEMSG_REQUEST_HYUNGZO_LIST1);
+}
+void OnHyungzoSet2(cltClient* client, const UI8* msg) {
+    const SI16 result = MsgView(msg).Get<SI16>(0);
+    if (result == 1) SendEmpty(client, GAMEMSG_REQUEST_HYUNGZO_LIST2);
+    else if (result == 2) NotifyIfOpen(client, 2029, 6426);
+}
+
 constexpr sClientHandlerRow kRows[] = {
     {GAMEMSG_RESPONSE_VILLAGESTRUCTURES, "GAMEMSG_RESPONSE_VILLAGESTRUCTURES", &OnVillageStructures, sizeof(sMsgVillageStructures)},
     {GAMEMSG_RESPONSE_BOSSMARK, "GAMEMSG_RESPONSE_BOSSMARK", &OnBossMark, 2},
@@ -995,6 +1023,23 @@ constexpr sClientHandlerRow kRows[] = {
     {GAMEMSG_RESPONSE_GUILDWAR_END, "GAMEMSG_RESPONSE_GUILDWAR_END", &OnGuildWarEnd, 4},
     {GAMEMSG_RESPONSE_GUILDWAR_SCORE, "GAMEMSG_RESPONSE_GUILDWAR_SCORE", &OnGuildWarScore, 8},
     {GAMEMSG_RESPONSE_GUILDDUNGEON_APPLYLIST, "GAMEMSG_RESPONSE_GUILDDUNGEON_APPLYLIST", &OnGuildDungeonApplyList, kDungeonApplyListBody},
+    {GAMEMSG_RESPONSE_GETBYUNGZOINFO, "GAMEMSG_RESPONSE_GETBYUNGZOINFO", &OnMinistryAnswer, kByungzoInfoBody},
+    {GAMEMSG_RESPONSE_GETGONGZOINFO, "GAMEMSG_RESPONSE_GETGONGZOINFO", &OnMinistryAnswer, kGongzoInfoBody},
+    {GAMEMSG_RESPONSE_GETHYUNGZOINFO, "GAMEMSG_RESPONSE_GETHYUNGZOINFO", &OnMinistryAnswer, kHyungzoInfoBody},
+    {GAMEMSG_RESPONSE_GETHOZOINFO, "GAMEMSG_RESPONSE_GETHOZOINFO", &OnMinistryAnswer, kHozoInfoBody},
+    {GAMEMSG_RESPONSE_GETIZOINFO, "GAMEMSG_RESPONSE_GETIZOINFO", &OnMinistryAnswer, kIzoInfoBody},
+    {GAMEMSG_RESPONSE_GETYEZOINFO, "GAMEMSG_RESPONSE_GETYEZOINFO", &OnMinistryAnswer, kYezoInfoBody},
+    {GAMEMSG_RESPONSE_GETVARDUNINFO, "GAMEMSG_RESPONSE_GETVARDUNINFO", &OnMinistryAnswer, kVardunInfoBody},
+    {GAMEMSG_RESPONSE_HOZO_LIST1, "GAMEMSG_RESPONSE_HOZO_LIST1", &OnMinistryListAnswer, kHozoListBody},
+    {GAMEMSG_RESPONSE_HOZO_LIST2, "GAMEMSG_RESPONSE_HOZO_LIST2", &OnMinistryListAnswer, kHozoListBody},
+    {GAMEMSG_RESPONSE_HOZO_SET1, "GAMEMSG_RESPONSE_HOZO_SET1", &OnHozoSet1, 0},
+    {GAMEMSG_RESPONSE_HOZO_SET2, "GAMEMSG_RESPONSE_HOZO_SET2", &OnHozoSet2, 0},
+    {GAMEMSG_RESPONSE_HOZO_SET3, "GAMEMSG_RESPONSE_HOZO_SET3", &OnIgnored, kHozoSet3Body},
+    {GAMEMSG_RESPONSE_HYUNGZO_LIST1, "GAMEMSG_RESPONSE_HYUNGZO_LIST1", &OnMinistryListAnswer, kHyungzoList1Body},
+    {GAMEMSG_RESPONSE_HYUNGZO_SET1, "GAMEMSG_RESPONSE_HYUNGZO_SET1", &OnHyungzoSet1, 4},
+    {GAMEMSG_RESPONSE_HYUNGZO_LIST2, "GAMEMSG_RESPONSE_HYUNGZO_LIST2", &OnMinistryListAnswer, kHyungzoList2Body},
+    {GAMEMSG_RESPONSE_HYUNGZO_SET2, "GAMEMSG_RESPONSE_HYUNGZO_SET2", &OnHyungzoSet2, 2},
+    {GAMEMSG_RESPONSE_VARDUN_POLICY, "GAMEMSG_RESPONSE_VARDUN_POLICY", &OnMinistryAnswer, kVardunPolicyBody},
 };
 
 }  // namespace

@@ -168,6 +168,7 @@ const std::set<std::string> kNotYetOwned = {
     "cltAutoHuntingFace::Close",                 // menus, panels and inventory: CNAutoHuntingDlg (100)
     "cltMyGuildFace::SetGuildInfo",              // social dialogs: CNMyGuildBaseDlg
     "cltGuildDungeonApplyFace::SetList",         // social dialogs: CNGuildDungeonApplyDlg
+    "cltMinistryFace::SetInfo",                  // government and city-hall dialogs: the ministry windows (64, 73, 74, 76, 77, 78, 83, 218)
     "cltPanelFace::NeedsRedraw",              // menus, panels and inventory: the in-game panel object; was FrameServices.PanelNeedsRedraw
     "cltPanelFace::Draw",                     // menus, panels and inventory: the in-game panel object; was FrameServices.DrawPanel
     "cltWebItemMallFace::IsInUse",            // item mall dialogs: the web item mall; was ClientCommandServices.IsWebItemMallInUse

@@ -10,6 +10,7 @@
 #include "common/protocol/Msg5100StructureBodies.h"
 #include "common/protocol/Msg7200VillageWarBodies.h"
 #include "common/protocol/Msg2900GuildBodies.h"
+#include "common/protocol/Msg0400MinistryBodies.h"
 #include "NLib/CountrySwitches.h"
 #include "client/handlers/VillageHandlers.h"
 #include "common/systems/cltStrInfo.h"
@@ -54,6 +55,8 @@ protected:
         text(6703, "lost %d");
         text(6702, "won %d");
         text(6701, "drawn %d");
+        text(2029, "t2029");
+        text(6426, "t6426");
         WriteTable("TextMgr\\TextMgr.txt", texts);
         client->LoadTexts();
         MainManager<cltNameValueTable>(client)->Add("SOUND_EFFECT_EVENT_BULGASARI", 81);
@@ -506,6 +509,37 @@ TEST(GuildDungeonOrder, HigherPointsFirstAndEqualPointsKeepTheirOrder) {
     for (auto& n : names) got.emplace_back(n);
     EXPECT_EQ(got, (std::vector<std::string>{"B", "D", "A", "C"}));
     EXPECT_EQ(std::vector<SI32>(points, points + 4), (std::vector<SI32>{9, 9, 5, 5}));
+}
+
+TEST_F(Village, MinistryChangesAskForTheirListsAgain) {
+    client->CreateInterface(16, false);
+    struct Case {
+        MsgBuilder m;
+        std::vector<UI16> sent;
+        std::vector<std::string> notices;
+    };
+    Case cases[] = {
+        {MsgBuilder(GAMEMSG_RESPONSE_HOZO_SET1), {GAMEMSG_REQUEST_HOZO_LIST1}, {}},
+        {MsgBuilder(GAMEMSG_RESPONSE_HOZO_SET2), {GAMEMSG_REQUEST_HOZO_LIST2}, {}},
+        {MsgBuilder(GAMEMSG_RESPONSE_HOZO_SET3).I32(1).I32(0), {}, {}},
+        {MsgBuilder(GAMEMSG_RESPONSE_HYUNGZO_SET1).I32(1), {GAMEMSG_REQUEST_HYUNGZO_LIST1}, {}},
+        {MsgBuilder(GAMEMSG_RESPONSE_HYUNGZO_SET1).I32(0), {}, {}},
+        {MsgBuilder(GAMEMSG_RESPONSE_HYUNGZO_SET2).I16(1), {GAMEMSG_REQUEST_HYUNGZO_LIST2}, {}},
+        {MsgBuilder(GAMEMSG_RESPONSE_HYUNGZO_SET2).I16(2), {}, {"t2029/t6426"}},
+        {MsgBuilder(GAMEMSG_RESPONSE_HYUNGZO_SET2).I16(3), {}, {}},
+    };
+    for (Case& c : cases) {
+        client->sent.clear();
+        Notify()->clTexts.clear();
+        Dispatch(c.m);
+        std::vector<UI16> sent;
+        for (const auto& bytes : client->sent) {
+            EXPECT_EQ(bytes.size(), 5u);
+            sent.push_back(GetPacketType(bytes.data()));
+        }
+        EXPECT_EQ(sent, c.sent) << GetPacketType(c.m.Bytes().data());
+        EXPECT_EQ(Notices(), c.notices);
+    }
 }
 
 }  // namespace
