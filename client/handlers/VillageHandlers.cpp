@@ -944,6 +944,30 @@ void OnHyungzoSet2(cltClient* client, const UI8* msg) {
     else if (result == 2) NotifyIfOpen(client, 2029, 6426);
 }
 
+
+// The black war event's state: 5 starts it, 8 keeps it running, 6 and 7 stop it.
+void OnBlackWarState(cltClient* client, const UI8* msg) {
+    auto* war = MainManager<cltBlackWarManager>(client);
+    if (client->IsWatchMode() || !war) return;
+    const MsgView body(msg);
+    const SI32 state = body.Get<SI32>(0);
+    const SI32 timeLeft = body.Get<SI32>(4);
+    war->siEventValue = body.Get<SI32>(8);
+    switch (state) {
+        case 5: war->bEventRunning = true; war->siEventState = 5; war->siEventTimeLeft = timeLeft; break;
+        case 8: war->bEventRunning = true; war->siEventTimeLeft = timeLeft; break;
+        case 6: war->bEventRunning = false; war->siEventState = 6; war->siEventTimeLeft = timeLeft; break;
+        case 7:
+            war->bEventRunning = false;
+            war->siEventState = 7;
+            war->siEventTimeLeft = 0;
+            war->siEventValue = 0;
+            break;
+        default: break;
+    }
+    if (body.Get<UI8>(32) == 1) HeadLine(client, GetTxtFromMgr(10026), kGreyLine);
+}
+
 constexpr sClientHandlerRow kRows[] = {
     {GAMEMSG_RESPONSE_VILLAGESTRUCTURES, "GAMEMSG_RESPONSE_VILLAGESTRUCTURES", &OnVillageStructures, sizeof(sMsgVillageStructures)},
     {GAMEMSG_RESPONSE_BOSSMARK, "GAMEMSG_RESPONSE_BOSSMARK", &OnBossMark, 2},
@@ -1040,6 +1064,7 @@ constexpr sClientHandlerRow kRows[] = {
     {GAMEMSG_RESPONSE_HYUNGZO_LIST2, "GAMEMSG_RESPONSE_HYUNGZO_LIST2", &OnMinistryListAnswer, kHyungzoList2Body},
     {GAMEMSG_RESPONSE_HYUNGZO_SET2, "GAMEMSG_RESPONSE_HYUNGZO_SET2", &OnHyungzoSet2, 2},
     {GAMEMSG_RESPONSE_VARDUN_POLICY, "GAMEMSG_RESPONSE_VARDUN_POLICY", &OnMinistryAnswer, kVardunPolicyBody},
+    {GAMEMSG_RESPONSE_BLACKWAR_STATE, "GAMEMSG_RESPONSE_BLACKWAR_STATE", &OnBlackWarState, kBlackWarStateBody},
 };
 
 }  // namespace

@@ -95,6 +95,11 @@ public:
         (void)y;
         NotBuilt("cltBlackWarManager::DrawDisplay");
     }
+    // The black war event as the server last stated it (7307).
+    bool bEventRunning = false;
+    SI32 siEventState = 0;
+    SI32 siEventTimeLeft = 0;  // milliseconds
+    SI32 siEventValue = 0;     // the value shown
 };
 
 // The village-event records; the server sets them up after construction.

@@ -21,6 +21,8 @@ constexpr UI16 GAMEMSG_RESPONSE_VILLAGE_WAROPPONENTS = 7205;
 constexpr UI16 GAMEMSG_RESPONSE_VILLAGE_DISPLAY = 7236;
 constexpr UI16 GAMEMSG_RESPONSE_PLAYMATCH_RESULT = 7301;
 constexpr UI16 GAMEMSG_RESPONSE_TREASURE_AREA = 7320;
+constexpr UI16 GAMEMSG_RESPONSE_BLACKWAR_STATE = 7307;
+constexpr UI32 kBlackWarStateBody = 276;
 
 constexpr SI32 kVillageTableCount = 100;  // SI32 per village unique
 constexpr UI32 kVillageTableBytes = 4 * kVillageTableCount;

@@ -542,5 +542,25 @@ TEST_F(Village, MinistryChangesAskForTheirListsAgain) {
     }
 }
 
+TEST_F(Village, BlackWarStatesAsTabled) {
+    auto* war = client->Install(MainManagerMember<cltBlackWarManager>(), new cltBlackWarManager());
+    struct Case {
+        SI32 state;
+        bool running;
+        SI32 shownState, timeLeft, value;
+    };
+    const Case cases[] = {{5, true, 5, 9000, 3}, {8, true, 5, 9000, 3}, {6, false, 6, 9000, 3}, {7, false, 7, 0, 0}};
+    for (const Case& c : cases) {
+        Dispatch(MsgBuilder(GAMEMSG_RESPONSE_BLACKWAR_STATE).I32(c.state).I32(9000).I32(3).Zeros(264));
+        EXPECT_EQ(war->bEventRunning, c.running) << c.state;
+        EXPECT_EQ(war->siEventState, c.shownState) << c.state;
+        EXPECT_EQ(war->siEventTimeLeft, c.timeLeft) << c.state;
+        EXPECT_EQ(war->siEventValue, c.value) << c.state;
+    }
+    client->bWatchMode = true;
+    Dispatch(MsgBuilder(GAMEMSG_RESPONSE_BLACKWAR_STATE).I32(5).I32(1).I32(1).Zeros(264));
+    EXPECT_EQ(war->siEventState, 7);
+}
+
 }  // namespace
 }  // namespace testsupport
