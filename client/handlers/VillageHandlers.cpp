@@ -968,6 +968,22 @@ void OnBlackWarState(cltClient* client, const UI8* msg) {
     if (body.Get<UI8>(32) == 1) HeadLine(client, GetTxtFromMgr(10026), kGreyLine);
 }
 
+
+// A character's guild membership: the body's when it is a member, else none.
+void OnGuildCharInfo(cltClient* client, const UI8* msg) {
+    const MsgView body(msg);
+    cltCharManager* chars = MainManager<cltCharManager>(client);
+    if (!chars) return;
+    const SI32 id = chars->CharIdFromUnique(body.Get<SI32>(kGuildCharUnique));
+    cltCharClient* who = id > 0 ? chars->GetCharClient(id) : nullptr;
+    cltPersonInfo* person = who ? who->GetPersonInfo() : nullptr;
+    if (!person) return;
+    sPersonGuildInfo membership;
+    body.Read(kGuildCharMembership, &membership);
+    if (membership.IsMember()) person->clBI.clGuild.Copy(&membership);
+    else person->clBI.clGuild.Init();
+}
+
 constexpr sClientHandlerRow kRows[] = {
     {GAMEMSG_RESPONSE_VILLAGESTRUCTURES, "GAMEMSG_RESPONSE_VILLAGESTRUCTURES", &OnVillageStructures, sizeof(sMsgVillageStructures)},
     {GAMEMSG_RESPONSE_BOSSMARK, "GAMEMSG_RESPONSE_BOSSMARK", &OnBossMark, 2},
@@ -1065,6 +1081,7 @@ constexpr sClientHandlerRow kRows[] = {
     {GAMEMSG_RESPONSE_HYUNGZO_SET2, "GAMEMSG_RESPONSE_HYUNGZO_SET2", &OnHyungzoSet2, 2},
     {GAMEMSG_RESPONSE_VARDUN_POLICY, "GAMEMSG_RESPONSE_VARDUN_POLICY", &OnMinistryAnswer, kVardunPolicyBody},
     {GAMEMSG_RESPONSE_BLACKWAR_STATE, "GAMEMSG_RESPONSE_BLACKWAR_STATE", &OnBlackWarState, kBlackWarStateBody},
+    {GAMEMSG_RESPONSE_GUILD_CHARINFO, "GAMEMSG_RESPONSE_GUILD_CHARINFO", &OnGuildCharInfo, kGuildCharInfoBody},
 };
 
 }  // namespace

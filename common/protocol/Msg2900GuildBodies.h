@@ -15,6 +15,7 @@ constexpr UI16 GAMEMSG_RESPONSE_GUILD_SETTING = 2923;
 constexpr UI16 GAMEMSG_RESPONSE_GUILD_CHANGEDONE = 2925;
 constexpr UI16 GAMEMSG_RESPONSE_GUILD_GIVEMONEY = 2928;
 constexpr UI16 GAMEMSG_REQUEST_GUILDWAR_RESERVELIST = 2933;
+constexpr UI16 GAMEMSG_RESPONSE_GUILD_CHARINFO = 2926;
 constexpr UI16 GAMEMSG_RESPONSE_GUILDWAR_APPLY = 2936;
 constexpr UI16 GAMEMSG_RESPONSE_GUILDWAR_START = 2937;
 constexpr UI16 GAMEMSG_RESPONSE_GUILDWAR_END = 2938;
@@ -46,3 +47,8 @@ constexpr UI32 kGuildWarMs = 840000;  // fourteen minutes
 constexpr SI32 kDungeonApplicants = 50;
 constexpr UI32 kDungeonApplicantPoints = 652;
 constexpr UI32 kDungeonApplyListBody = kDungeonApplicantPoints + 4 * kDungeonApplicants;
+
+// 2926: seven values of the guild mark, the membership (40 bytes) at 32, the character unique at 72.
+constexpr UI32 kGuildCharMembership = 32;
+constexpr UI32 kGuildCharUnique = 72;
+constexpr UI32 kGuildCharInfoBody = 76;

@@ -562,5 +562,18 @@ TEST_F(Village, BlackWarStatesAsTabled) {
     EXPECT_EQ(war->siEventState, 7);
 }
 
+TEST_F(Guild, ACharactersMembershipIsTakenOnlyFromAMember) {
+    cltCharClient* other = AddOther(2, 300);
+    auto info = [](UI8 status, UI8 grade) {
+        MsgBuilder m(GAMEMSG_RESPONSE_GUILD_CHARINFO);
+        m.Zeros(32).U8(status).Zeros(3).I32(4).I32(31).Text("Wolves", 13).U8(grade).Zeros(14).I32(300);
+        return m;
+    };
+    Dispatch(info(1, 2));
+    EXPECT_EQ(other->GetPersonInfo()->clBI.clGuild.siGuildUnique, 31);
+    Dispatch(info(1, 0));  // no confirm byte: not a member
+    EXPECT_EQ(other->GetPersonInfo()->clBI.clGuild.siGuildUnique, 0);
+}
+
 }  // namespace
 }  // namespace testsupport
