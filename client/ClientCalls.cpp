@@ -229,3 +229,19 @@ bool cltClient::GetVillagePosition(SI32 village, SI32& x, SI32& y) const {
     y = v->siPosY;
     return true;
 }
+void cltClient::SetGeneralMeetingLetter(const SI32*, SI32) { NotBuilt("cltGeneralMeetingLetterFace::SetVillages"); }
+bool cltClient::CloseGeneralMeetingLetter() {
+    NotBuilt("cltGeneralMeetingLetterFace::Close");
+    return false;
+}
+void cltClient::AddGeneralMeetingChat(const char*, const char*) { NotBuilt("cltGeneralMeetingFace::AddChatLine"); }
+void cltClient::OpenGeneralMeeting() { NotBuilt("cltGeneralMeetingFace::Open"); }
+void cltClient::SetDonationList(const sDonationEntry*, SI32) { NotBuilt("cltCityHallFace::SetDonations"); }
+void cltClient::SetVillageWarResult(SI32, SI32) { NotBuilt("cltVillageWarInfoFace::SetResult"); }
+void cltClient::SetVillagePageText(const char*) { NotBuilt("cltVillageInfoPageFace::SetDetailText"); }
+void cltClient::CloseAutoHunting() { NotBuilt("cltAutoHuntingFace::Close"); }
+void cltClient::ShowMyGuild(const UI8*) { NotBuilt("cltMyGuildFace::SetGuildInfo"); }
+void cltClient::SetGuildDungeonApplicants(const char (*)[14], const SI32*, SI32) {
+    NotBuilt("cltGuildDungeonApplyFace::SetList");
+}
+void cltClient::SetMinistryAnswer(UI16, const UI8*, UI32) { NotBuilt("cltMinistryFace::SetInfo"); }

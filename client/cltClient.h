@@ -456,6 +456,32 @@ public:
     virtual void SetForeignMerchantList(const SI16* uniques, const UI16* prices, SI32 count);
     // The share distribution dialog (155, created when missing) opens for a village.
     virtual void OpenStockDistribution(SI32 village, SI32 shares, SI32 first, SI32 second, SI32 extra);
+    // The general-meeting letter (200, created when missing) lists the villages.
+    virtual void SetGeneralMeetingLetter(const SI32* villages, SI32 count);
+    // Closes the letter; false when it was not open.
+    virtual bool CloseGeneralMeetingLetter();
+    // A chat line in the general meeting (201), when it exists.
+    virtual void AddGeneralMeetingChat(const char* name, const char* text);
+    // The general meeting (201) opened when it is not.
+    virtual void OpenGeneralMeeting();
+    // The city hall's (163) donation page, when it exists: ten entries and the page count.
+    virtual void SetDonationList(const struct sDonationEntry* entries, SI32 pages);
+    // The village-war result window (41, created when missing) with the winner and the loser.
+    virtual void SetVillageWarResult(SI32 winner, SI32 loser);
+    // The info book's (227) village page text, when the book exists.
+    virtual void SetVillagePageText(const char* text);
+    // The last structure record of the server's answer 5103; nothing shows it.
+    UI8 uiStrRecord[248] = {};
+    // The two event monsters' flags (161, 163): set while the monster is out.
+    bool bEventMonster[2] = {};
+    // The auto-hunting dialog (100) closed, when it exists.
+    virtual void CloseAutoHunting();
+    // The my-guild window (created when missing) given the guild record.
+    virtual void ShowMyGuild(const UI8* guildRecord);
+    // The guild dungeon's apply window, when it exists: the applicants in order with their points.
+    virtual void SetGuildDungeonApplicants(const char (*names)[14], const SI32* points, SI32 count);
+    // A ministry's answer (information, list or policy) to its window, when the window exists.
+    virtual void SetMinistryAnswer(UI16 type, const UI8* body, UI32 size);
 
     // ==== The links to the front server and the game server, and the message path ====
     // (ClientNet.cpp: links and passes; ClientMsg.cpp: sending and receiving.)

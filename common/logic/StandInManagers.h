@@ -27,6 +27,7 @@
 #include "common/systems/cltSmallGroupManager.h"
 #include "common/systems/cltVillageEvents.h"
 #include "common/systems/cltStrManager.h"
+#include "common/records/BasicRecords.h"
 
 class cltCharManager;
 class cltVillageMark;
@@ -91,6 +92,11 @@ public:
         (void)y;
         NotBuilt("cltBlackWarManager::DrawDisplay");
     }
+    // The black war event as the server last stated it (7307).
+    bool bEventRunning = false;
+    SI32 siEventState = 0;
+    SI32 siEventTimeLeft = 0;  // milliseconds
+    SI32 siEventValue = 0;     // the value shown
 };
 
 // The instance-dungeon manager (the NPC groups) in its server or client form. The stand-in holds no
@@ -186,6 +192,40 @@ public:
     // The marks' images (the client's, loaded with country switch 56); none without.
     void SetVillageMarks(cltVillageMark* marks) { pclVillageMark = marks; }
 
+    // ---- the client's copies the city-hall messages fill; each flag tells its dialogs to read
+    // them again, and the dialogs clear it ----
+    static constexpr SI32 kChiefKinds = 20;      // by structure rank type
+    static constexpr SI32 kChiefVillages = 100;  // by village unique
+    static constexpr SI32 kListEntries = 100;    // applicants and residents
+    sPersonIdName clStrChief[kChiefKinds][kChiefVillages];
+    bool bCityHallChiefChanged = false;
+    bool bStrChiefChanged = false;
+    bool bStockholderChanged = false;
+    UI8 uiApplicants[kListEntries][32] = {};
+    bool bApplicantsChanged = false;
+    UI8 uiResidents[kListEntries][40] = {};
+    bool bResidentsChanged = false;
+    UI8 uiResident[40] = {};
+    bool bResidentValid = false;
+    bool bResidentChanged = false;
+    SI32 siInfoValue[4][5] = {};
+    char szInfoName[4][5][20] = {};
+    bool bInfoChanged = false;
+    bool bInfoNamesChanged = false;
+    SI32 siGodValue[4] = {};  // 16, 32, 32 and 16 bits wide on the wire
+    SI32 siCastleValue[4] = {};
+    bool bGuardianChanged = false;
+    SI32 siHallValue[4] = {};  // three 16-bit values and one 32-bit
+    bool bHallValuesChanged = false;
+    UI8 uiGeneralMeeting[3652] = {};
+    bool bGeneralMeetingChanged = false;
+    bool bChanged = false;  // the village tables behind the city-hall pages changed
+    SI32 siWarDeclared[100] = {};  // by village unique: a war was declared on it
+    SI16 siDeclareYear = 0;         // the latest declaration's date
+    UI8 uiDeclareMonth = 0;
+    UI8 uiDeclareDay = 0;
+    SI32 siWarRefresh = 0;  // the city-hall window clears it after redrawing
+
 private:
     cltVillageMark* pclVillageMark = nullptr;
 };
@@ -201,6 +241,7 @@ class cltFeastManager : public cltStructureKindManager {
 public:
     cltFeastManager(cltCharManager* chars, SI32 programMode, SI32 rankType, const char* portrait)
         : cltStructureKindManager(4, chars, programMode, rankType, portrait) {}
+    bool bPageRefresh[2] = {};  // the party-hall pages' flags: set by new information, cleared by the pages
     virtual void StepEffects() { NotBuilt("cltFeastManager::StepEffects"); }
     virtual void DrawEffects() { NotBuilt("cltFeastManager::DrawEffects"); }
 };
@@ -211,6 +252,19 @@ public:
     using ServiceInterface = cltGuildQueries;
     cltGuildManager(cltCharManager* chars, SI32 programMode, SI32 rankType, const char* portrait)
         : cltStructureKindManager(4, chars, programMode, rankType, portrait) {}
+    // The player's own guild as the server last sent it (a guild record).
+    UI8 uiMyGuild[2440] = {};
+    // The guild war as the client shows it: phase 1 fighting, 2 won, 3 lost, 4 drawn.
+    bool bWarActive = false;
+    char szWarOwn[13] = {};
+    char szWarEnemy[13] = {};
+    SI16 siWarValueA = 0;
+    UI16 uiWarValueB = 0;
+    SI32 siWarOwnScore = 0;
+    SI32 siWarEnemyScore = 0;
+    SI32 siWarPhase = 0;
+    UI32 uiWarPhaseTime = 0;
+    UI32 uiWarEndTime = 0;
     // The guild war's display at the map origin.
     virtual void DrawWarDisplay(SI32 x, SI32 y) {
         (void)x;

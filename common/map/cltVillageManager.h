@@ -48,6 +48,16 @@ public:
     cltVillageStrSlots clStrSlots;
     SI32 siWarTarget = 0;   // the village this one is at war with, 0 none (not a mere declaration)
     SI32 siMarkNumber = 0;  // the village's mark (cltVillageMark), 0 none
+    UI8 uiStockRecord[2804] = {};  // the client's copy of the stock answer (1114)
+    SI32 siEventValue = 0;          // the city hall's event page value (1157)
+    // By structure rank type: the head and the head's account name (5130).
+    struct sStrHead {
+        SI32 siPersonID;
+        char szName[20];
+    } clStrHead[20] = {};
+    char szStrAccount[20][20] = {};
+    UI8 uiDisplayByte = 0;        // 7236
+    SI32 siVillageValue[5] = {};  // 7203: the five values of the village pages
     // Builds the title label when it has none (client and map editor); false when it cannot.
     bool BuildTitle();
     // The label centred on x, 20 pixels above y; nothing until it is built.
@@ -150,6 +160,9 @@ public:
     SI64 siMoneySum = 0;
     // Entry i holds village i + 1 until the black-army war sorts them.
     sVillageWarScore clWarScore[MAX_VILLAGE_NUMBER] = {};
+    // The client's two village tables of the all-villages answer (7203), by village unique.
+    SI32 siFirstTable[MAX_VILLAGE_NUMBER] = {};
+    SI32 siSecondTable[MAX_VILLAGE_NUMBER] = {};
 
 protected:
     std::unique_ptr<cltVillageInfo> m_village[MAX_VILLAGE_NUMBER];

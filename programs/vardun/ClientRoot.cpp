@@ -11,6 +11,7 @@
 #include "client/handlers/MakingHandlers.h"
 #include "client/handlers/PersonHandlers.h"
 #include "client/handlers/TradeHandlers.h"
+#include "client/handlers/VillageHandlers.h"
 #include "dialogs/standins/DialogStandIns.h"
 #include "dialogs/standins/EntryDialogStandIns.h"
 #include "dialogs/entry/EntryFamily.h"
@@ -40,4 +41,5 @@ void RegisterClientProgram() {
     ClientHandlerFamilies().Register(CharStateHandlerRows());
     ClientHandlerFamilies().Register(MakingHandlerRows());
     ClientHandlerFamilies().Register(TradeHandlerRows());
+    ClientHandlerFamilies().Register(VillageHandlerRows());
 }

@@ -164,6 +164,17 @@ const std::set<std::string> kNotYetOwned = {
     "cltResidentsInfoFace::SetPlaces",        // entry, character and status dialogs: CNResidentsInfoDlg, the pages of CNInfoParentDlg (227, 231)
     "cltForeignMerchantNormalFace::SetList",  // trade dialogs: CNForeignMerchantNormalDlg (61)
     "cltStockDistributionFace::Open",         // quest, skill, summon and artifact dialogs: CNStockDistributionDlg (155)
+    "cltGeneralMeetingLetterFace::SetVillages",  // government and city-hall dialogs: CNGeneralMeetingLetterDlg (200)
+    "cltGeneralMeetingLetterFace::Close",        // government and city-hall dialogs: CNGeneralMeetingLetterDlg (200)
+    "cltGeneralMeetingFace::AddChatLine",        // government and city-hall dialogs: CNCityhallGeneralMeeting2Dlg (201)
+    "cltGeneralMeetingFace::Open",               // government and city-hall dialogs: CNCityhallGeneralMeeting2Dlg (201)
+    "cltCityHallFace::SetDonations",             // government and city-hall dialogs: CNCityhallDlg (163)
+    "cltVillageWarInfoFace::SetResult",          // government and city-hall dialogs: CNVillageWarInfoDlg (41)
+    "cltVillageInfoPageFace::SetDetailText",     // menus, panels and inventory: CNInfoParentDlg (227), CNVillageinfoDlg
+    "cltAutoHuntingFace::Close",                 // menus, panels and inventory: CNAutoHuntingDlg (100)
+    "cltMyGuildFace::SetGuildInfo",              // social dialogs: CNMyGuildBaseDlg
+    "cltGuildDungeonApplyFace::SetList",         // social dialogs: CNGuildDungeonApplyDlg
+    "cltMinistryFace::SetInfo",                  // government and city-hall dialogs: the ministry windows (64, 73, 74, 76, 77, 78, 83, 218)
     "cltWebItemMallFace::IsInUse",            // item mall dialogs: the web item mall; was ClientCommandServices.IsWebItemMallInUse
     "cltItemMallFace::SetFlag",               // item mall dialogs: CNItemMallDlg (122); was FrameServices.SetItemMallFlag
     "cltMiniMapFace::SetText",                // menus, panels and inventory: CNMiniMapDlg; was FrameServices.SetMiniMapText

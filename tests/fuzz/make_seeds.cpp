@@ -2,6 +2,7 @@
 // Inputs are the checked-in fixtures turned into the bytes each target reads (tables as UTF-16LE,
 // containers, whole messages, records), with the selector bytes a target takes in front. Fails when a
 // fixture is missing or a target has no inputs, so that no target quietly starts from nothing.
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -24,6 +25,7 @@
 #include "NLib/NShareBuffer.h"
 #include "NLib/NSprFile.h"
 #include "client/net/ClientHandlers.h"
+#include "client/handlers/VillageHandlers.h"
 #include "common/protocol/Msg5200NPCTradeBodies.h"
 #include "common/protocol/Msg5300TradeMerchantBodies.h"
 #include "common/records/cltItem.h"
@@ -607,6 +609,24 @@ Seeds MakingSeeds() {
             {"materialused", msg(7211, materialUsed)}};
 }
 
+// One whole body each of the village, structure, war and guild answers (type first): each row's
+// fewest bytes with a first value of 1 and small numbers after it, and a structure record cut to its
+// kind's length.
+Seeds VillageSeeds() {
+    Seeds s;
+    for (const sClientHandlerRow& row : VillageHandlerRows()) {
+        Bytes body(std::max<size_t>(row.uiMinBody, 8), 0);
+        body[0] = 1;
+        for (size_t i = 4; i < body.size(); i += 4) body[i] = static_cast<UI8>(i % 7);
+        s.push_back({"village" + std::to_string(row.uiType),
+                     Cat({{static_cast<UI8>(row.uiType & 0xFF), static_cast<UI8>(row.uiType >> 8)}, body})});
+    }
+    Bytes strInfo(568, 0);
+    strInfo[0] = 3;
+    s.push_back({"strinfo3", Cat({{0xED, 0x13}, strInfo})});
+    return s;
+}
+
 const std::map<std::string, std::function<Seeds(const fs::path&)>>& Makers() {
     static const std::map<std::string, std::function<Seeds(const fs::path&)>> makers = {
         {"fuzz_clientmessages",
@@ -627,6 +647,7 @@ const std::map<std::string, std::function<Seeds(const fs::path&)>>& Makers() {
              for (auto& seed : NPCTradeSeeds()) s.push_back(std::move(seed));
              for (auto& seed : MakingSeeds()) s.push_back(seed);
              for (auto& seed : TradeHandlerSeeds()) s.push_back(std::move(seed));
+             for (auto& seed : VillageSeeds()) s.push_back(std::move(seed));
              // a body one byte short of each registered row's minimum
              RegisterClientProgram();
              for (ClientHandlerRows rows : ClientHandlerFamilies().Get())

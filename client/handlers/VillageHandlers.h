@@ -1,0 +1,17 @@
+#pragma once
+// The handlers of the villages and their structures: the village and city-hall answers, the
+// structure information and the village wars, the village states and the server's war and event
+// notices, the ministries' answers and the guilds.
+#include <cstddef>
+
+#include "client/net/ClientHandlers.h"
+
+// The family's table of rows.
+ClientHandlerRows VillageHandlerRows();
+// The info book's village page for the body of 5128 (the village, the structure kind, its record
+// and the chief and meeting values): the city hall's or the hunting ground's text; false for the
+// other kinds.
+bool MakeVillageDetailText(cltClient* client, const UI8* body, UI32 size, char* text, size_t textSize);
+// The guild dungeon's applicants ordered by points, highest first, equal points keeping their order
+// (names of 13 bytes and a zero).
+void OrderByPoints(char (*names)[14], SI32* points, SI32 count);

@@ -1,0 +1,79 @@
+#pragma once
+// The structure information answers (block 5100) and the game date and village notices of 1200:
+// one structure's record cut to its kind's length, the structure heads and repair values, the war
+// declarations between villages and the info book's village page.
+#include <cstddef>
+#include <type_traits>
+
+#include "NLib/NDataTypes.h"
+#include "common/records/BasicRecords.h"
+
+constexpr UI16 GAMEMSG_RESPONSE_GAMEDATE = 1208;
+constexpr UI16 GAMEMSG_RESPONSE_VILLAGENOTICE_A = 1209;
+constexpr UI16 GAMEMSG_RESPONSE_VILLAGENOTICE_B = 1210;
+constexpr UI16 GAMEMSG_RESPONSE_STRINFO = 5101;
+constexpr UI16 GAMEMSG_RESPONSE_STRRECORD = 5103;
+constexpr UI16 GAMEMSG_RESPONSE_DECLAREWAR = 5111;
+constexpr UI16 GAMEMSG_RESPONSE_CANCELDECLAREWAR = 5113;
+constexpr UI16 GAMEMSG_RESPONSE_VILLAGEWARRESULT = 5114;
+constexpr UI16 GAMEMSG_RESPONSE_VILLAGEWARCLEAR = 5115;
+constexpr UI16 GAMEMSG_RESPONSE_VILLAGEPAGETEXT = 5122;
+constexpr UI16 GAMEMSG_RESPONSE_VILLAGESTRUCTLIST = 5126;
+constexpr UI16 GAMEMSG_RESPONSE_VILLAGEDETAIL = 5128;
+constexpr UI16 GAMEMSG_RESPONSE_STRCHIEF = 5130;
+constexpr UI16 GAMEMSG_RESPONSE_STRDURABILITY = 5132;
+constexpr UI16 GAMEMSG_RESPONSE_STRREPAIRDONE = 5134;
+constexpr UI16 GAMEMSG_RESPONSE_EVENTSTRUCTURE_MAKE = 5138;
+constexpr UI16 GAMEMSG_RESPONSE_EVENTSTRUCTURE_DONATE = 5142;
+
+// 5101: the record's bytes on the wire by its kind (the sender's cut).
+constexpr UI32 StrInfoWireSize(SI32 kind) {
+    switch (kind) {
+        case 1: return 2888;
+        case 2: case 17: return 584;
+        case 6: return 672;
+        case 7: return 608;
+        case 14: return 904;
+        case 3: case 4: case 5: case 9: case 10: case 11: case 13: case 15: case 16: case 18: return 568;
+        default: return 5664;
+    }
+}
+constexpr UI32 kStrInfoCommonSize = 544;
+
+// 5103: the result, the village, the record's first value, 0 and the 248-byte record.
+constexpr UI32 kStrRecordOffset = 16;
+constexpr UI32 kStrRecordSize = 248;
+
+struct sMsgDeclareWar {
+    SI32 siVillage;
+    SI32 siTarget;
+    UI16 uiYear;
+    UI8 uiMonth;
+    UI8 uiDay;
+};
+static_assert(sizeof(sMsgDeclareWar) == 12 && std::is_trivially_copyable_v<sMsgDeclareWar>);
+
+// 5128: the village, the kind, a whole record, the chief and meeting values.
+constexpr UI32 kVillageDetailRecord = 8;
+constexpr UI32 kVillageDetailChief = 5672;
+constexpr UI32 kVillageDetailMeeting = 5676;
+constexpr UI32 kVillageDetailBody = 5680;
+
+struct sMsgStrChief {
+    UI8 uiKind;
+    UI8 uiVillage;
+    UI8 uiPad[2];
+    sPersonIdName clHead;
+    char szAccount[20];
+};
+static_assert(sizeof(sMsgStrChief) == 48 && offsetof(sMsgStrChief, szAccount) == 28);
+static_assert(std::is_trivially_copyable_v<sMsgStrChief>);
+
+// 5132: the kind and the three values written into the record at 532, 536 and 540.
+struct sMsgStrDurability {
+    SI32 siKind;
+    SI32 siRepairPoints;
+    SI32 siBaseMoneyLow;
+    SI32 siBaseMoneyHigh;
+};
+static_assert(sizeof(sMsgStrDurability) == 16);
