@@ -1,7 +1,8 @@
 #pragma once
-// What the item rules ask of the game systems is asked through their service interfaces (the gacha's
-// rare list, the ministers, the restore lists, the market), of the server core through cltServerCore,
-// and the NPC item list directly.
+// What the item rules ask of the game systems: the timed events, the gacha's rare list, the
+// ministers' rate and the running quests through the lower layers' own interface
+// (common/records/RecordServices.h), the restore lists and the market through their service
+// interfaces, the server core through cltServerCore, and the NPC item list directly.
 #include <cstddef>
 
 #include "NLib/NDataTypes.h"

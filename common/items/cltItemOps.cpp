@@ -9,9 +9,8 @@
 #include "NLib/cltCommonLogic.h"
 #include "common/items/ItemServices.h"
 #include "common/items/cltItemManager.h"
+#include "common/records/RecordServices.h"
 #include "common/records/cltItem.h"
-#include "common/services/EventTimeQueries.h"
-#include "common/services/GachaQueries.h"
 #include "platform/CodePage.h"
 
 namespace {
@@ -516,7 +515,7 @@ bool cltItem::CanSellToTradeMerchant(const cltItemManager* manager) const {
         if (type == ITEMTYPE_NECK || type == ITEMTYPE_RING || type == ITEMTYPE_MANTLE) return false;
         if (info->uiAtb & ITEMINFOATB_NOTTRADE) return false;
     }
-    const bool rare = MainService<cltGachaQueries>().IsRareItem(siUnique);
+    const bool rare = MainService<cltRecordServices>().IsRareGachaItem(siUnique);
     if (mall && !rare && Switch(Switch_WENNYDISASSEMBLEAvata) &&
         (type == ITEMTYPE_HAT || type == ITEMTYPE_DRESS || type == ITEMTYPE_MANTLE))
         return false;
@@ -529,7 +528,7 @@ bool cltItem::CanSellToTradeMerchant(const cltItemManager* manager) const {
         case 13048:
         case 23114:
         case 23496:
-            if (!IsEventTimeAtLocalTime("Chuseok_Monster_Appear")) return false;
+            if (!MainService<cltRecordServices>().IsEventTimeNow("Chuseok_Monster_Appear")) return false;
             break;
         default: break;
     }

@@ -12,13 +12,12 @@
 #include "common/items/cltItemInfo.h"
 #include "common/items/cltItemManager.h"
 #include "common/records/BasicRecords.h"
+#include "common/records/RecordServices.h"
 #include "common/records/cltCharTable.h"
 #include "common/records/cltItem.h"
 #include "common/records/cltPItemInfo.h"
 #include "common/records/cltPersonInfo.h"
 #include "common/records/cltSkillManager.h"
-#include "common/services/MinisterQueries.h"
-#include "common/services/QuestQueries.h"
 
 namespace {
 
@@ -233,7 +232,7 @@ bool cltItemManager::GetMakeableList(cltCharTable* chars, SI32 charId, const clt
     cltQuestGoing makeQuest, levelQuest;
     bool hasMakeQuest = false, hasLevelQuest = false;
     if (pclClient && pclClient->siProgramMode == PROGRAMMODE_CLIENT) {
-        cltQuestQueries& quests = MainService<cltQuestQueries>();
+        cltRecordServices& quests = MainService<cltRecordServices>();
         hasMakeQuest = quests.IsQuestGoing(PLAYER_CHAR_ID, QUEST_CLEAR_COND_MAKEITEM, &makeQuest) &&
                        makeQuest.siCounter < makeQuest.siGoal;
         hasLevelQuest = quests.IsQuestGoing(PLAYER_CHAR_ID, QUEST_CLEAR_COND_MAKELEVELITEM, &levelQuest);
@@ -290,7 +289,7 @@ bool cltItemManager::GetNPCSellList(SI32 type, SI32* uniques, SI64* prices, SI32
     if (count) *count = 0;
     if (!uniques || !prices || !count) return false;
     SI32 rate = 0;
-    if (!MainService<cltMinisterQueries>().GetRate(rate)) rate = 0;
+    if (!MainService<cltRecordServices>().GetMinisterRate(rate)) rate = 0;
     rate = std::clamp(rate, 50, 75);
     SI32 n = 0;
     for (SI32 slot = 1; slot < MAX_ITEMINFO_NUMBER && n < capacity; ++slot) {

@@ -1,11 +1,13 @@
 #pragma once
-// What the records ask of the subsystems above them while they load and answer their queries: the
-// NPC groups' levels and kinds, a village's level, the player's skill level and a kind's attack
-// values for the kind texts, a magic kind and a quest type by name. The records sit below the service
-// interfaces, so they ask this one; the service layer answers it by forwarding each question to its
-// owner's interface. Until that forwarder is installed the null object answers as the owners' null
-// objects do: no group, no village, no skill, no magic kind and no quest type.
+// What the records and the item rules ask of the game systems above them: the NPC groups' levels and
+// kinds, a village's level, the player's skill level and a kind's attack values for the kind texts,
+// a magic kind and a quest type by name; and for the items a timed event, the gacha's rare list, the
+// ministers' rate and a running quest. Both sit below the owners, so they ask this one; the service
+// layer answers it by forwarding each question to its owner's interface. Until that forwarder is
+// installed the null object answers as the owners' null objects do: no group, no village, no skill,
+// no magic kind, no quest type, no event, nothing rare, no rate and no quest running.
 #include "NLib/NDataTypes.h"
+#include "common/records/QuestGoing.h"
 
 class cltKindInfo;
 struct cltKindAbility;
@@ -34,6 +36,13 @@ public:
     // The magic kind of a code name, -1 for none; the quest type of a name, -1 for none.
     virtual SI32 FindMagicKind(const char* name) = 0;
     virtual SI32 FindQuestType(const char* name) = 0;
+    // The item rules': whether the named timed event runs now (this machine's local time), whether
+    // the gacha lists the item as rare, the ministers' rate (false when none is set), the
+    // character's running quest of that clear condition (false when none runs).
+    virtual bool IsEventTimeNow(const char* eventName) = 0;
+    virtual bool IsRareGachaItem(SI32 itemUnique) = 0;
+    virtual bool GetMinisterRate(SI32& rate) = 0;
+    virtual bool IsQuestGoing(SI32 charId, SI32 clearKind, cltQuestGoing* going) = 0;
 
     // The neutral answers, while no forwarder is installed.
     static cltRecordServices& Null();
@@ -50,4 +59,8 @@ public:
     }
     SI32 FindMagicKind(const char*) override { return -1; }
     SI32 FindQuestType(const char*) override { return -1; }
+    bool IsEventTimeNow(const char*) override { return false; }
+    bool IsRareGachaItem(SI32) override { return false; }
+    bool GetMinisterRate(SI32&) override { return false; }
+    bool IsQuestGoing(SI32, SI32, cltQuestGoing*) override { return false; }
 };

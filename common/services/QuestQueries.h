@@ -4,22 +4,12 @@
 // the texts and conditions the screen messages show. The quest manager implements it; until it is
 // built the null object answers: no quest type, no quest running, nothing to show.
 #include "NLib/NDataTypes.h"
+#include "common/records/QuestGoing.h"
 
 class cltPersonInfo;
 class cltPersonQuestInfo;
 struct cltQuestClearCond;
 
-// A running quest whose clear condition has the asked kind: its type and unique, the two values its
-// progress report carries, and the condition's item (or value), goal and the character's counter.
-struct cltQuestGoing {
-    SI32 siQuestType = 0;
-    SI32 siQuestUnique = 0;
-    SI32 siPara1 = 0;
-    SI32 siPara2 = 0;
-    SI32 siItemUnique = 0;
-    SI32 siGoal = 0;
-    SI32 siCounter = 0;
-};
 
 // The player's open quest of kind 19 that has a target: its map and its four values in the record's
 // order.

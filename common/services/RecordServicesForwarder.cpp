@@ -2,7 +2,10 @@
 
 #include "NLib/Services.h"
 #include "common/services/CharacterServices.h"
+#include "common/services/EventTimeQueries.h"
+#include "common/services/GachaQueries.h"
 #include "common/services/MagicEffects.h"
+#include "common/services/MinisterQueries.h"
 #include "common/services/NPCGroupQueries.h"
 #include "common/services/QuestQueries.h"
 #include "common/services/VillageQueries.h"
@@ -34,6 +37,18 @@ SI32 cltRecordServicesForwarder::FindMagicKind(const char* name) {
 
 SI32 cltRecordServicesForwarder::FindQuestType(const char* name) {
     return MainService<cltQuestQueries>().FindQuestType(name);
+}
+
+bool cltRecordServicesForwarder::IsEventTimeNow(const char* eventName) { return IsEventTimeAtLocalTime(eventName); }
+
+bool cltRecordServicesForwarder::IsRareGachaItem(SI32 itemUnique) {
+    return MainService<cltGachaQueries>().IsRareItem(itemUnique);
+}
+
+bool cltRecordServicesForwarder::GetMinisterRate(SI32& rate) { return MainService<cltMinisterQueries>().GetRate(rate); }
+
+bool cltRecordServicesForwarder::IsQuestGoing(SI32 charId, SI32 clearKind, cltQuestGoing* going) {
+    return MainService<cltQuestQueries>().IsQuestGoing(charId, clearKind, going);
 }
 
 void InstallRecordServicesForwarder() {

@@ -1,7 +1,8 @@
 #pragma once
-// The answer to the records' questions (common/records/RecordServices.h): each one goes to the
-// interface of the subsystem that owns it, so the records reach the NPC groups, the villages, the
-// characters, the magic and the quests without naming a layer above them.
+// The answer to the records' and the item rules' questions (common/records/RecordServices.h): each
+// one goes to the interface of the subsystem that owns it, so they reach the NPC groups, the
+// villages, the characters, the magic, the timed events, the gacha, the ministers and the quests
+// without naming a layer above them.
 #include "common/records/RecordServices.h"
 
 class cltRecordServicesForwarder final : public cltRecordServices {
@@ -14,6 +15,10 @@ public:
                                            const cltKindAbility& ability) override;
     SI32 FindMagicKind(const char* name) override;
     SI32 FindQuestType(const char* name) override;
+    bool IsEventTimeNow(const char* eventName) override;
+    bool IsRareGachaItem(SI32 itemUnique) override;
+    bool GetMinisterRate(SI32& rate) override;
+    bool IsQuestGoing(SI32 charId, SI32 clearKind, cltQuestGoing* going) override;
 };
 
 // Fills the records' slot with the one forwarder. It holds no state and answers with the null

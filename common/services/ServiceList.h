@@ -27,7 +27,7 @@
     X(cltMagicEffects, "combat: magic (the magic manager)") \
     X(cltEffectObjects, "combat: effect objects and particle fields (the effect maker)") \
     X(cltServerCore, "server core (the server's main object)") \
-    X(cltRecordServices, "service layer: the records' questions, forwarded to their owners (the create step)")
+    X(cltRecordServices, "service layer: the records' and the item rules' questions, forwarded to their owners (the create step)")
 
 // One interface of the list: its class name, its owner and whether its slot is filled.
 struct sServiceEntry {

@@ -5,6 +5,7 @@
 #include "common/records/cltKindInfo.h"
 #include "common/services/RecordServicesForwarder.h"
 #include "tests/support/FakeCharacterServices.h"
+#include "tests/support/FakeEventQueries.h"
 #include "tests/support/FakeMagicEffects.h"
 #include "tests/support/FakeQuestQueries.h"
 #include "tests/support/FakeSystemQueries.h"
@@ -89,4 +90,37 @@ TEST(RecordServicesTest, WithoutTheForwarderTheRecordsGetTheNeutralAnswers) {
     EXPECT_EQ(MainService<cltRecordServices>().FindMagicKind("MAGIC_X"), -1);
     InstallRecordServicesForwarder();
     EXPECT_EQ(MainService<cltRecordServices>().FindMagicKind("MAGIC_X"), 9);
+}
+
+TEST(RecordServicesTest, TheItemRulesQuestionsReachTheGameSystems) {
+    InstallRecordServicesForwarder();
+    cltRecordServices& asks = MainService<cltRecordServices>();
+    SI32 rate = 7;
+    cltQuestGoing going;
+    EXPECT_FALSE(asks.IsEventTimeNow("Chuseok_Monster_Appear"));  // no owners: the null answers
+    EXPECT_FALSE(asks.IsRareGachaItem(13600));
+    EXPECT_FALSE(asks.GetMinisterRate(rate));
+    EXPECT_FALSE(asks.IsQuestGoing(1, 87, &going));
+
+    testsupport::FakeEventTimeQueries events;
+    events.isEventTime = [](const char* name) { return name[0] == 'C'; };
+    testsupport::FakeGachaQueries gacha;
+    gacha.isRareItem = [](SI32 unique) { return unique == 13600; };
+    testsupport::FakeMinisterQueries ministers;
+    ministers.getRate = [](SI32& r) {
+        r = 60;
+        return true;
+    };
+    testsupport::FakeQuestQueries quests;
+    quests.isQuestGoing = [](SI32 charId, SI32 kind, cltQuestGoing* g) {
+        g->siGoal = kind;
+        return charId == 1;
+    };
+    EXPECT_TRUE(asks.IsEventTimeNow("Chuseok_Monster_Appear"));
+    EXPECT_TRUE(asks.IsRareGachaItem(13600));
+    EXPECT_FALSE(asks.IsRareGachaItem(13601));
+    EXPECT_TRUE(asks.GetMinisterRate(rate));
+    EXPECT_EQ(rate, 60);
+    EXPECT_TRUE(asks.IsQuestGoing(1, 87, &going));
+    EXPECT_EQ(going.siGoal, 87);
 }
