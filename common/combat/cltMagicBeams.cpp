@@ -69,19 +69,10 @@ void cltMagicLaserBeam::Reset() {
 }
 
 bool cltMagicLaserBeam::Set(const sMagicInfo& info, SI32 power, cltMapCommon*, SI32 skillLevel, SI32 organValue) {
-    siSkillLevel = skillLevel;
-    siOrganValue = organValue;
-    if (info.siCasterUnique < 1) return false;
-    SetKind(info.siKind);
-    cltCharCommon* target = CharOf(IdOf(info.siTargetUnique));
-    cltCharCommon* caster = CharOf(IdOf(info.siCasterUnique));
-    if (!target || !caster) return false;
-    clInfo = info;
-    Start();
-    siPower = power;
-    if (!RollDamage()) return false;
-    CenterOf(*target, siCenterX, siCenterY);
-    pclMap = target->GetMap();
+    sCastChars chars;
+    if (!OpenCast(info, power, skillLevel, organValue, eCastNeeds::Both, chars, siCenterX, siCenterY)) return false;
+    cltCharCommon* target = chars.pclTarget;
+    cltCharCommon* caster = chars.pclCaster;
     caster->GetPixelPos(&siPosX, &siPosY);
     target->GetPixelPos(&siAimX, &siAimY);
     siStepX = (siAimX - siPosX) / 10;
@@ -149,18 +140,8 @@ void cltMagicMeteor::Reset() {
 }
 
 bool cltMagicMeteor::Set(const sMagicInfo& info, SI32 power, cltMapCommon*, SI32 skillLevel, SI32 organValue) {
-    siSkillLevel = skillLevel;
-    siOrganValue = organValue;
-    if (info.siCasterUnique < 1) return false;
-    SetKind(info.siKind);
-    cltCharCommon* target = CharOf(IdOf(info.siTargetUnique));
-    if (!target) return false;
-    clInfo = info;
-    Start();
-    siPower = power;
-    if (!RollDamage()) return false;
-    CenterOf(*target, siCenterX, siCenterY);
-    pclMap = target->GetMap();
+    sCastChars chars;
+    if (!OpenCast(info, power, skillLevel, organValue, eCastNeeds::Target, chars, siCenterX, siCenterY)) return false;
     for (SI16& fall : siFall) fall = 0;
     return true;
 }

@@ -66,6 +66,30 @@ bool cltMagicObject::Prepare(const sMagicInfo& info, SI32 power) {
     return true;
 }
 
+bool cltMagicObject::OpenCast(const sMagicInfo& info, SI32 power, SI32 skillLevel, SI32 organValue,
+                              eCastNeeds needs, sCastChars& chars, SI32& centerX, SI32& centerY) {
+    siSkillLevel = skillLevel;
+    siOrganValue = organValue;
+    if (info.siCasterUnique < 1) return false;
+    SetKind(info.siKind);
+    if (needs != eCastNeeds::Caster) {
+        chars.pclTarget = CharOf(IdOf(info.siTargetUnique));
+        if (!chars.pclTarget) return false;
+    }
+    if (needs != eCastNeeds::Target) {
+        chars.pclCaster = CharOf(IdOf(info.siCasterUnique));
+        if (!chars.pclCaster) return false;
+    }
+    clInfo = info;
+    Start();
+    siPower = power;
+    if (!RollDamage()) return false;
+    cltCharCommon* anchor = needs == eCastNeeds::Caster ? chars.pclCaster : chars.pclTarget;
+    CenterOf(*anchor, centerX, centerY);
+    pclMap = anchor->GetMap();
+    return true;
+}
+
 const cltMapClient* cltMagicObject::ClientMap(const cltMapCommon* map) {
     return dynamic_cast<const cltMapClient*>(map);
 }

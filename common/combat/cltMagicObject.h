@@ -50,6 +50,17 @@ protected:
     bool RollDamage();
     // The preparation shared by most forms: the caster unique, the kind, the info, the start.
     bool Prepare(const sMagicInfo& info, SI32 power);
+    // The opening of a cast aimed at characters: the levels, the caster unique and the kind, the
+    // characters it needs, then the info, the start, the power and the damage roll; the centre
+    // point and the map are the anchor's (the target unless only the caster is needed). False
+    // as soon as a step refuses.
+    enum class eCastNeeds { Target, Caster, Both };
+    struct sCastChars {
+        cltCharCommon* pclCaster = nullptr;
+        cltCharCommon* pclTarget = nullptr;
+    };
+    bool OpenCast(const sMagicInfo& info, SI32 power, SI32 skillLevel, SI32 organValue, eCastNeeds needs,
+                  sCastChars& chars, SI32& centerX, SI32& centerY);
 
     // The client form of a map; null for any other.
     static const cltMapClient* ClientMap(const cltMapCommon* map);

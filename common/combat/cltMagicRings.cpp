@@ -21,18 +21,9 @@ constexpr SI32 kFireGroundMove = 60;  // pixels of one move of the trail, at mos
 // ---- rings ----
 
 bool cltMagicRing::Set(const sMagicInfo& info, SI32 power, cltMapCommon*, SI32 skillLevel, SI32 organValue) {
-    siSkillLevel = skillLevel;
-    siOrganValue = organValue;
-    if (info.siCasterUnique < 1) return false;
-    SetKind(info.siKind);
-    cltCharCommon* caster = CharOf(IdOf(info.siCasterUnique));
-    if (!caster) return false;
-    clInfo = info;
-    Start();
-    CenterOf(*caster, siCenterX, siCenterY);
-    pclMap = caster->GetMap();
-    siPower = power;
-    if (!RollDamage()) return false;
+    sCastChars chars;
+    if (!OpenCast(info, power, skillLevel, organValue, eCastNeeds::Caster, chars, siCenterX, siCenterY)) return false;
+    cltCharCommon* caster = chars.pclCaster;
     siRaise = 0;
     if (Raised() && pclClient && pclClient->siProgramMode == PROGRAMMODE_CLIENT)
         if (const auto* client = dynamic_cast<const cltCharClient*>(caster)) siRaise = client->siImageHeight / 5;
@@ -182,19 +173,10 @@ void cltMagicFireGround::Reset() {
 }
 
 bool cltMagicFireGround::Set(const sMagicInfo& info, SI32 power, cltMapCommon*, SI32 skillLevel, SI32 organValue) {
-    siSkillLevel = skillLevel;
-    siOrganValue = organValue;
-    if (info.siCasterUnique < 1) return false;
-    SetKind(info.siKind);
-    cltCharCommon* target = CharOf(IdOf(info.siTargetUnique));
-    cltCharCommon* caster = CharOf(IdOf(info.siCasterUnique));
-    if (!target || !caster) return false;
-    clInfo = info;
-    Start();
-    siPower = power;
-    if (!RollDamage()) return false;
-    CenterOf(*target, siCenterX, siCenterY);
-    pclMap = target->GetMap();
+    sCastChars chars;
+    if (!OpenCast(info, power, skillLevel, organValue, eCastNeeds::Both, chars, siCenterX, siCenterY)) return false;
+    cltCharCommon* target = chars.pclTarget;
+    cltCharCommon* caster = chars.pclCaster;
     caster->GetPixelPos(&siPosX, &siPosY);
     target->GetPixelPos(&siAimX, &siAimY);
     const SI32 dx = siAimX - siPosX, dy = siAimY - siPosY;

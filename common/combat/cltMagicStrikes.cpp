@@ -17,20 +17,8 @@ constexpr const char* kThunderSound = "SOUND_EFFECT_MAGIC_THUNDER_FIRE";
 // ---- the shared frame ----
 
 bool cltMagicStrike::Set(const sMagicInfo& info, SI32 power, cltMapCommon*, SI32 skillLevel, SI32 organValue) {
-    siSkillLevel = skillLevel;
-    siOrganValue = organValue;
-    if (info.siCasterUnique < 1) return false;
-    SetKind(info.siKind);
-    const SI32 targetId = IdOf(info.siTargetUnique);
-    cltCharCommon* target = CharOf(targetId);
-    if (!target) return false;
-    clInfo = info;
-    Start();
-    siPower = power;
-    if (!RollDamage()) return false;
-    CenterOf(*target, siCenterX, siCenterY);
-    pclMap = target->GetMap();
-    return true;
+    sCastChars chars;
+    return OpenCast(info, power, skillLevel, organValue, eCastNeeds::Target, chars, siCenterX, siCenterY);
 }
 
 SI32 cltMagicStrike::HitStep() const {
