@@ -150,10 +150,33 @@ bool cltClient::ShowDismantleResult(SI32, const char*, const UI8*) {
 }
 void cltClient::RefreshHorsePage() { NotBuilt("cltCharStatusFace::RefreshHorsePage"); }
 void cltClient::SetMasterList(SI16, const UI8*, SI32) { NotBuilt("cltMasterFace::SetList"); }
-void cltClient::ShowRepairResult(const char*) { NotBuilt("cltNPCRepairFace::SetResultText"); }
 void cltClient::ShowNPCPlaces(SI32, bool, const UI8*, SI32) { NotBuilt("cltResidentsInfoFace::SetPlaces"); }
 void cltClient::SetForeignMerchantList(const SI16*, const UI16*, SI32) { NotBuilt("cltForeignMerchantNormalFace::SetList"); }
 void cltClient::OpenStockDistribution(SI32, SI32, SI32, SI32, SI32) { NotBuilt("cltStockDistributionFace::Open"); }
+void cltClient::SetRecommendPoints(SI32) { NotBuilt("cltRPBaseFace::SetPoint"); }
+void cltClient::SetRecommendList(const sMsgRPListEntry*, SI32) { NotBuilt("cltRPListFace::SetList"); }
+void cltClient::SetRecommendCounters(const SI32 (&)[4]) { NotBuilt("cltCharClient::SetRecommendCounters"); }
+void cltClient::SetMakeItemInfo(const UI8*, const SI32 (&)[4]) { NotBuilt("cltMakeItemFace::SetMakeInfo"); }
+void cltClient::AddTeacherCandidates(const UI8*, SI32) { NotBuilt("cltFatherFace::AddCandidate"); }
+void cltClient::SetPupilList(const UI8*) { NotBuilt("cltChildFace::SetList"); }
+void cltClient::SetGreetingText(const char*) { NotBuilt("cltChangeGreetingFace::SetText"); }
+void cltClient::SetMasterGreeting(const char*, const char*) { NotBuilt("cltMasterFace::SetGreeting"); }
+bool cltClient::GetQuestText(SI16, const UI8*, UI32, char*, SI32) {
+    NotBuilt("cltQuestManager::GetQuestText");
+    return false;
+}
+bool cltClient::GetQuestClearText(const UI8*, char*, SI32) {
+    NotBuilt("cltQuestManager::GetQuestClearText");
+    return false;
+}
+bool cltClient::GetQuestRewardText(const cltQuestReward&, char*, SI32) {
+    NotBuilt("cltQuestReward::GetText");
+    return false;
+}
+const char* cltClient::GetQuestName(SI32) {
+    NotBuilt("cltQuestManager::GetQuestName");
+    return nullptr;
+}
 SI32 cltClient::GetLevelCommandText(SI32 kind, SI32 level) {
     const cltKindInfoSet* kinds = MainManager<cltKindInfoSet>(this);
     return kinds ? kinds->GetSummonCommandText(kind, level) : 0;

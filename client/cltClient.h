@@ -60,6 +60,8 @@ struct sMsgBox;
 struct sMsgPresent;
 struct sPersonalInfoView;
 class cltItem;
+struct cltQuestReward;
+struct sMsgRPListEntry;
 
 namespace platform {
 class Window;
@@ -447,8 +449,6 @@ public:
     virtual void RefreshHorsePage();
     // The master dialog's (43) list of a kind emptied, then the entries of 56 bytes copied in.
     virtual void SetMasterList(SI16 kind, const UI8* entries, SI32 count);
-    // The NPC repair dialog (102, created when missing) shows a result text.
-    virtual void ShowRepairResult(const char* text);
     // The info books' (227, 231) residents pages take the places of an NPC kind: for the investment
     // NPC the first book's page whatever it shows, with a line for each page that shows it.
     virtual void ShowNPCPlaces(SI32 npcKind, bool investment, const UI8* places, SI32 count);
@@ -456,6 +456,27 @@ public:
     virtual void SetForeignMerchantList(const SI16* uniques, const UI16* prices, SI32 count);
     // The share distribution dialog (155, created when missing) opens for a village.
     virtual void OpenStockDistribution(SI32 village, SI32 shares, SI32 first, SI32 second, SI32 extra);
+    // The recommendation merchant (237): its points box, the list page's ten entries, and the
+    // player's character's four recommendation counters that the quest conditions read.
+    virtual void SetRecommendPoints(SI32 points);
+    virtual void SetRecommendList(const sMsgRPListEntry* entries, SI32 count);
+    virtual void SetRecommendCounters(const SI32 (&counters)[4]);
+    // The making dialog (48, created when missing) takes the item record (84 bytes) and four values.
+    virtual void SetMakeItemInfo(const UI8* record, const SI32 (&values)[4]);
+    // The teacher dialog (28) adds the candidates (48-byte records) and is marked changed; the pupil
+    // dialog (29) takes fifty 56-byte entries.
+    virtual void AddTeacherCandidates(const UI8* candidates, SI32 count);
+    virtual void SetPupilList(const UI8* entries);
+    // The greeting dialog (96) takes the own greeting; the master dialog (43) a master's.
+    virtual void SetGreetingText(const char* text);
+    virtual void SetMasterGreeting(const char* name, const char* text);
+    // The quest manager's texts: a quest's text of a kind and record, the clear text of the own
+    // character's quest record (16 bytes), a reward's text, a quest's name by index; false or null
+    // when there is none.
+    virtual bool GetQuestText(SI16 questKind, const UI8* record, UI32 recordSize, char* out, SI32 size);
+    virtual bool GetQuestClearText(const UI8* record, char* out, SI32 size);
+    virtual bool GetQuestRewardText(const cltQuestReward& reward, char* out, SI32 size);
+    virtual const char* GetQuestName(SI32 index);
     // The general-meeting letter (200, created when missing) lists the villages.
     virtual void SetGeneralMeetingLetter(const SI32* villages, SI32 count);
     // Closes the letter; false when it was not open.

@@ -25,6 +25,7 @@
 #include "common/records/cltKindInfoSet.h"
 #include "common/records/cltPersonInfo.h"
 #include "common/records/cltItem.h"
+#include "graphics/PromptTicker.h"
 
 namespace {
 
@@ -387,6 +388,33 @@ void OnMiniGameInvite(cltClient* client, const UI8* msg) {
     client->CreateInterface(kMiniGameDialog, false);
 }
 
+// 174: somebody's making scrolls by on the prompt strip, once, when the item has a name.
+constexpr UI32 kPromptColour = 0xFAFAFA;
+void OnMakePrompt(cltClient* client, const UI8* msg) {
+    const MsgView body(msg);
+    const cltItemManager* items = MainManager<cltItemManager>(client);
+    const char* item = items ? items->GetName(body.Get<SI16>(sMakePromptBody::kItemOffset)) : nullptr;
+    if (!item) return;
+    char name[21] = {}, text[512] = {};
+    body.Text(0, 20, name, sizeof name);
+    const std::string count = std::to_string(body.Get<SI32>(sMakePromptBody::kCountOffset));
+    const std::string fee = std::to_string(body.Get<SI32>(sMakePromptBody::kFeeOffset));
+    const std::string level = std::to_string(body.Get<SI32>(sMakePromptBody::kLevelOffset));
+    const std::string skill = std::to_string(body.Get<SI32>(sMakePromptBody::kSkillOffset));
+    FillTextTemplate(text, sizeof text, GetTxtFromMgr(915), "user", name, "item", item, "num", count.c_str(), "fee",
+                     fee.c_str(), "level", level.c_str(), "skill", skill.c_str());
+    g_PromptMgr.AddPrompt(text, "", 1, kPromptColour);
+}
+
+// 323: acknowledged at once; the making dialog takes what it makes.
+void OnMakeItemInfo(cltClient* client, const UI8* msg) {
+    const MsgView body(msg);
+    Send(client, MSG_MAKING_STATE_OFF, sMsgMakingFlag{0});
+    constexpr UI32 at = sMakeItemInfoBody::kValuesOffset;
+    const SI32 values[4] = {body.Get<SI32>(at), body.Get<SI32>(at + 4), body.Get<SI32>(at + 8), body.Get<SI32>(at + 12)};
+    client->SetMakeItemInfo(body.Body(), values);
+}
+
 // 7314 and 7316: a dismantling result for the old man (target 0) or the artifact window (1).
 constexpr UI32 kDismantleList = 1680;
 SI32 DismantleHeading(SI16 kind) {
@@ -431,6 +459,8 @@ constexpr sClientHandlerRow kRows[] = {
     {143, "GAMEMSG_RESPONSE_MAKE_MASTERNOTICE2", &OnMasterNotice2, 108},
     {211, "GAMEMSG_RESPONSE_RAREITEM_NOTICE", &OnRareItemNotice, 124},
     {325, "GAMEMSG_RESPONSE_MINIGAME_INVITE", &OnMiniGameInvite, 1},
+    {GAMEMSG_RESPONSE_MAKE_PROMPT, "GAMEMSG_RESPONSE_MAKE_PROMPT", &OnMakePrompt, sMakePromptBody::kSize},
+    {GAMEMSG_RESPONSE_MAKEITEM_INFO, "GAMEMSG_RESPONSE_MAKEITEM_INFO", &OnMakeItemInfo, sMakeItemInfoBody::kSize},
     {7314, "GAMEMSG_RESPONSE_DISMANTLE_RESULT", &OnDismantleResult, 4 + kDismantleList + 6},
     {7316, "GAMEMSG_RESPONSE_DISMANTLE_LIST", &OnDismantleList, 4 + kDismantleList + 2},
 };

@@ -11,12 +11,14 @@
 #include "client/cltClient.h"
 #include "client/dialogtable/ActionPumpFaces.h"
 #include "client/dialogtable/MakingFaces.h"
+#include "client/dialogtable/NoticeFaces.h"
 #include "client/requests/DialogActionPump.h"
 #include "common/characters/cltCharClient.h"
 #include "common/characters/cltCharManager.h"
 #include "common/characters/cltScreenMsg.h"
 #include "common/items/cltItemManager.h"
 #include "common/map/cltVillageManager.h"
+#include "common/protocol/Msg0300NPCRepair.h"
 #include "common/protocol/Msg5200NPCTradeBodies.h"
 #include "common/protocol/Msg5300TradeMerchantBodies.h"
 #include "common/protocol/Msg5400PrivateTrade.h"
@@ -28,6 +30,7 @@
 #include "common/records/cltPersonInfo.h"
 #include "common/systems/cltQuestManager.h"
 #include "dialogs/trade/npc/CNNPCMenuDlg.h"
+#include "dialogs/trade/npc/CNNPCRepairDlg.h"
 #include "dialogs/trade/npc/CNNPCTrade1Dlg.h"
 #include "dialogs/trade/npc/CNTradeMerchantDlg.h"
 #include "dialogs/trade/npc/CNTradeMerchantHorseDlg.h"
@@ -42,6 +45,7 @@ constexpr SI32 kPrivateRepairWindow = 121;
 constexpr SI32 kEnchantOtherDialog = 206;
 constexpr UI32 kHeadChatGrey = 0xDCDCDC;
 constexpr SI32 kShopQuestKind = 11;
+constexpr SI32 kNotifyWindow = 16;
 
 const UI8* BodyOf(const UI8* msg) { return MsgView(msg).Body(); }
 size_t SizeOf(const UI8* msg) { return MsgView(msg).Size(); }
@@ -144,6 +148,36 @@ void OnNPCGoods(cltClient* client, const UI8* msg) {
 void OnInvestmentList(cltClient* client, const UI8* msg) {
     if (auto* dialog = dynamic_cast<CNInvestmentDlg*>(client->GetDialog(CNInvestmentDlg::kIndex)))
         dialog->SetList(BodyOf(msg), SizeOf(msg));
+}
+
+// 5211, 5213: the recommendation points; a bought product is told in the notice window when it is
+// open.
+void OnRecommendPoints(cltClient* client, const UI8* msg) {
+    const MsgView body(msg);
+    if (body.Get<SI16>(0) > 0) client->SetRecommendPoints(body.Get<SI32>(4));
+}
+
+void OnRecommendBuy(cltClient* client, const UI8* msg) {
+    const MsgView body(msg);
+    client->SetRecommendPoints(body.Get<SI32>(4));
+    const cltItemManager* items = MainManager<cltItemManager>(client);
+    const char* name = items ? items->GetName(body.Get<SI16>(8)) : nullptr;
+    if (!name || !client->GetDialog(kNotifyWindow)) return;
+    char text[512];
+    if (FormatDataText(text, sizeof text, GetTxtFromMgr(6314), {name, body.Get<SI32>(0)})) ShowNotifyText(*client, 1101, text);
+}
+
+// 5215: the list page's entries.
+void OnRecommendList(cltClient* client, const UI8* msg) {
+    sMsgRPListEntry entries[kRPListEntries] = {};
+    client->SetRecommendList(entries, ReadRecommendList(msg, entries));
+}
+
+// 5217: the four counters the quest conditions read.
+void OnRecommendCounters(cltClient* client, const UI8* msg) {
+    const MsgView body(msg);
+    const SI32 counters[4] = {body.Get<SI32>(0), body.Get<SI32>(4), body.Get<SI32>(8), body.Get<SI32>(12)};
+    client->SetRecommendCounters(counters);
 }
 
 // 5302: the merchant's buy list; a kind the thirty records cannot take changes nothing.
@@ -368,6 +402,12 @@ void OnMasterList(cltClient* client, const UI8* msg) {
     client->SetMasterList(body.Get<SI16>(0), body.Body() + 4, count);
 }
 
+// The NPC repair window, built when missing.
+CNNPCRepairDlg* NPCRepairWindow(cltClient* client) {
+    if (!client->GetDialog(CNNPCRepairDlg::kIndex)) client->CreateInterface(CNNPCRepairDlg::kIndex, false);
+    return dynamic_cast<CNNPCRepairDlg*>(client->GetDialog(CNNPCRepairDlg::kIndex));
+}
+
 // 259: the money after a paid service, and what it was for.
 void OnPaidService(cltClient* client, const UI8* msg) {
     const MsgView body(msg);
@@ -393,7 +433,7 @@ void OnPaidService(cltClient* client, const UI8* msg) {
         case 16:
             plain(1307, 1290, -amount);
             client->PlaySoundEffect(client->GetUniqueFromHash("SOUND_EFFECT_REPAIR_SWORD"), 0, 0);
-            client->ShowRepairResult(GetTxtFromMgr(1306));
+            if (CNNPCRepairDlg* repair = NPCRepairWindow(client)) repair->ShowMessage(GetTxtFromMgr(1306));
             break;
         case 17: plain(1308, 1309, -amount); break;
         case 19:
@@ -454,6 +494,81 @@ void OnWeaponSkillInfo(cltClient* client, const UI8* msg) {
 // 288: the empty dialog's result operation does nothing.
 void OnEmptyDialogResult(cltClient*, const UI8*) {}
 
+// 208: the teacher candidates with a person; 206: the pupils.
+void OnTeacherList(cltClient* client, const UI8* msg) {
+    UI8 candidates[kTeacherCandidates * kTeacherCandidateSize];
+    client->AddTeacherCandidates(candidates, ReadTeacherCandidates(msg, candidates));
+}
+
+void OnPupilList(cltClient* client, const UI8* msg) { client->SetPupilList(MsgView(msg).Body()); }
+
+// 235: the own greeting (kind 0) or a master's (kind 1).
+constexpr UI32 kGreetingText = 128;
+void OnGreeting(cltClient* client, const UI8* msg) {
+    const MsgView body(msg);
+    char name[21] = {}, text[kGreetingText + 1] = {};
+    body.Text(2, 20, name, sizeof name);
+    body.Text(22, kGreetingText, text, sizeof text);
+    switch (body.Get<SI16>(0)) {
+        case 0:
+            client->SetGreetingText(text);
+            if (cltPersonInfo* person = OwnPerson(client))
+                CopyStringN(person->clBI.szText216, text, sizeof person->clBI.szText216);
+            break;
+        case 1: client->SetMasterGreeting(name, text); break;
+        default: break;
+    }
+}
+
+// 313: the price of the repair asked, in the NPC repair window.
+void OnNPCRepairPrice(cltClient* client, const UI8* msg) {
+    if (CNNPCRepairDlg* repair = NPCRepairWindow(client)) repair->OnPrice(BodyOf(msg), SizeOf(msg));
+}
+
+// 282: a quest's text in the second information window.
+void OnQuestText(cltClient* client, const UI8* msg) {
+    const MsgView body(msg);
+    char text[1024] = {};
+    if (!client->GetQuestText(body.Get<SI16>(0), body.Body() + 8, body.Size() - 8, text, sizeof text)) return;
+    if (auto* window = client->OpenDialogFace<cltErrorPrintFace>(151)) {
+        window->SetTitleText(GetTxtFromMgr(1341));
+        window->SetText(text);
+    }
+}
+
+// 283: a quest cleared, with its reward.
+constexpr UI32 kQuestRecordSize = 16;
+void OnQuestReward(cltClient* client, const UI8* msg) {
+    const MsgView body(msg);
+    cltQuestReward reward;
+    char clear[256] = {}, rewardText[256] = {}, text[1024] = {};
+    if (!body.Read(kQuestRecordSize, &reward) || !client->GetQuestClearText(body.Body(), clear, sizeof clear)) return;
+    client->GetQuestRewardText(reward, rewardText, sizeof rewardText);
+    if (FormatDataText(text, sizeof text, GetTxtFromMgr(1433), {static_cast<const char*>(clear),
+                                                                 static_cast<const char*>(rewardText)}))
+        ShowNotifyText(*client, 1340, text);
+}
+
+// 284: what a quest gave, line by line.
+void OnRewardSummary(cltClient* client, const UI8* msg) {
+    const MsgView body(msg);
+    const SI32 a = body.Get<SI32>(0), b = body.Get<SI32>(4), c = body.Get<SI32>(8);
+    const SI32 index = body.Get<SI32>(100);
+    std::string lines;
+    char line[512];
+    if (c != 0 && FormatDataText(line, sizeof line, GetTxtFromMgr(1336), {c})) AddLine(lines, line);
+    if ((a != 0 || b != 0) && FormatDataText(line, sizeof line, GetTxtFromMgr(1337), {a, b})) AddLine(lines, line);
+    if (index >= 0)
+        if (const char* name = client->GetQuestName(index))
+            if (FormatDataText(line, sizeof line, GetTxtFromMgr(1338), {name})) AddLine(lines, line);
+    switch (body.Get<UI8>(104)) {
+        case 1: AddLine(lines, GetTxtFromMgr(10198)); break;
+        case 2: AddLine(lines, GetTxtFromMgr(10199)); break;
+        default: break;
+    }
+    ShowNotifyText(*client, 1339, Cut(lines, 1023).c_str());
+}
+
 // ---- personal shops ----
 
 // 7007: the answer to opening a personal shop; a refusal takes the shop marks off the character.
@@ -504,6 +619,10 @@ constexpr sClientHandlerRow kRows[] = {
     {5203, "GAMEMSG_RESPONSE_NPCTRADE_SELL", &OnShopResult, 4},
     {GAMEMSG_RESPONSE_NPCGOODS, "GAMEMSG_RESPONSE_NPCGOODS", &OnNPCGoods, sizeof(sMsgNPCGoods)},
     {GAMEMSG_RESPONSE_INVESTMENTLIST, "GAMEMSG_RESPONSE_INVESTMENTLIST", &OnInvestmentList, 0},
+    {GAMEMSG_RESPONSE_RPPOINT, "GAMEMSG_RESPONSE_RPPOINT", &OnRecommendPoints, kRPPointBody},
+    {GAMEMSG_RESPONSE_RPBUY, "GAMEMSG_RESPONSE_RPBUY", &OnRecommendBuy, kRPBuyBody},
+    {GAMEMSG_RESPONSE_RPLIST, "GAMEMSG_RESPONSE_RPLIST", &OnRecommendList, kRPListBody},
+    {GAMEMSG_RESPONSE_RPCOUNTERS, "GAMEMSG_RESPONSE_RPCOUNTERS", &OnRecommendCounters, 16},
     {5302, "GAMEMSG_RESPONSE_MERCHANTBUYLIST", &OnMerchantBuyList, kBuyListSize},
     {5306, "GAMEMSG_RESPONSE_FOREIGNMERCHANTSELL", &OnForeignMerchantSold, 4 + sizeof(cltItem)},
     {GAMEMSG_RESPONSE_TRADEMERCHANTINFO, "GAMEMSG_RESPONSE_TRADEMERCHANTINFO", &OnTradeMerchantOffer,
@@ -534,6 +653,13 @@ constexpr sClientHandlerRow kRows[] = {
     {129, "GAMEMSG_RESPONSE_HUNT_REWARD", &OnHuntReward, 37},
     {294, "GAMEMSG_RESPONSE_WEAPONSKILL_INFO", &OnWeaponSkillInfo, 16},
     {288, "GAMEMSG_RESPONSE_EMPTYDLG_RESULT", &OnEmptyDialogResult, 3},
+    {208, "GAMEMSG_RESPONSE_FATHER_LIST", &OnTeacherList, kTeacherListOffset + kTeacherCandidates * kTeacherCandidateSize},
+    {206, "GAMEMSG_RESPONSE_CHILD_LIST", &OnPupilList, kPupilEntries * kPupilEntrySize},
+    {235, "GAMEMSG_RESPONSE_GREETING", &OnGreeting, 22},
+    {GAMEMSG_RESPONSE_NPCREPAIR_INFO, "GAMEMSG_RESPONSE_NPCREPAIR_INFO", &OnNPCRepairPrice, sMsgNPCRepairPrice::kMinSize},
+    {282, "GAMEMSG_RESPONSE_QUEST_TEXT", &OnQuestText, 8},
+    {283, "GAMEMSG_RESPONSE_QUEST_REWARD", &OnQuestReward, kQuestRecordSize + sizeof(cltQuestReward)},
+    {284, "GAMEMSG_RESPONSE_REWARD_SUMMARY", &OnRewardSummary, 105},
 };
 
 }  // namespace
@@ -572,6 +698,32 @@ SI32 ReadForeignMerchantList(const UI8* msg, SI16* uniques, UI16* prices, SI32 c
     for (SI32 i = 0; i < count; ++i) {
         uniques[i] = body.Get<SI16>(6 + 4 * static_cast<UI32>(i));
         prices[i] = body.Get<UI16>(8 + 4 * static_cast<UI32>(i));
+    }
+    return count;
+}
+
+SI32 ReadRecommendList(const UI8* msg, sMsgRPListEntry (&out)[kRPListEntries]) {
+    const MsgView body(msg);
+    SI32 count = 0;
+    for (UI32 i = 0; i < static_cast<UI32>(kRPListEntries); ++i) {
+        sMsgRPListEntry entry;
+        if (!body.Read(kRPListOffset + i * sizeof entry, &entry)) break;
+        entry.szName[sizeof entry.szName - 1] = 0;
+        if (!entry.szName[0]) continue;
+        if (entry.siValue < 1) entry.siValue = 1;
+        out[count++] = entry;
+    }
+    return count;
+}
+
+SI32 ReadTeacherCandidates(const UI8* msg, UI8 (&out)[kTeacherCandidates * kTeacherCandidateSize]) {
+    const MsgView body(msg);
+    SI32 count = 0;
+    for (UI32 i = 0; i < static_cast<UI32>(kTeacherCandidates); ++i) {
+        const UI32 at = kTeacherListOffset + i * kTeacherCandidateSize;
+        if (!body.Has(at, kTeacherCandidateSize) || body.Get<SI32>(at) <= 0) continue;
+        body.Copy(at, out + count * kTeacherCandidateSize, kTeacherCandidateSize);
+        ++count;
     }
     return count;
 }

@@ -103,3 +103,23 @@ VARDUN_WIRE_RECORD(sMsgEnchantOtherFee, 8);
 // 7211: the materials of an enchant were used; the 16-bit value at 12 tells a used selection.
 constexpr UI32 kMaterialUsedFlagOffset = 12;
 constexpr UI16 kMaterialUsedBody = 14;
+
+// 174: somebody's making announced on the prompt strip: name (20 bytes), SI16 item unique at 20, SI32
+// count at 24, fee at 32, level at 40, skill at 44.
+constexpr UI16 GAMEMSG_RESPONSE_MAKE_PROMPT = 174;
+struct sMakePromptBody {
+    static constexpr UI32 kItemOffset = 20;
+    static constexpr UI32 kCountOffset = 24;
+    static constexpr UI32 kFeeOffset = 32;
+    static constexpr UI32 kLevelOffset = 40;
+    static constexpr UI32 kSkillOffset = 44;
+    static constexpr UI16 kSize = 48;
+};
+
+// 323: what the making dialog makes: the item record, then four SI32 at 84.
+constexpr UI16 GAMEMSG_RESPONSE_MAKEITEM_INFO = 323;
+struct sMakeItemInfoBody {
+    static constexpr UI32 kValuesOffset = 84;
+    static constexpr UI16 kSize = 100;
+};
+static_assert(sMakeItemInfoBody::kValuesOffset == sizeof(cltItem));

@@ -50,3 +50,24 @@ struct sMsgInvestmentEntry {
 };
 VARDUN_WIRE_RECORD(sMsgInvestmentEntry, 104);
 static_assert(offsetof(sMsgInvestmentEntry, siFirstPrice) == 8 && offsetof(sMsgInvestmentEntry, siMaterialPrice) == 24);
+
+// The recommendation merchant's answers.
+constexpr UI16 GAMEMSG_RESPONSE_RPPOINT = 5211;     // SI16 result (above 0 = success), 2 bytes, SI32 points
+constexpr UI16 GAMEMSG_RESPONSE_RPBUY = 5213;       // SI32 count, SI32 points left, SI16 item unique
+constexpr UI16 GAMEMSG_RESPONSE_RPLIST = 5215;      // 4 bytes, then kRPListEntries sMsgRPListEntry
+constexpr UI16 GAMEMSG_RESPONSE_RPCOUNTERS = 5217;  // four SI32
+
+constexpr UI32 kRPPointBody = 8;
+constexpr UI32 kRPBuyBody = 10;
+constexpr SI32 kRPListEntries = 10;
+constexpr UI32 kRPListOffset = 4;
+
+// One entry of the list page: an empty name is no entry.
+struct sMsgRPListEntry {
+    char szName[20];
+    SI16 siValue;
+};
+VARDUN_WIRE_RECORD(sMsgRPListEntry, 22);
+static_assert(offsetof(sMsgRPListEntry, siValue) == 20);
+constexpr UI32 kRPListBody = kRPListOffset + kRPListEntries * sizeof(sMsgRPListEntry);
+static_assert(kRPListBody == 224);

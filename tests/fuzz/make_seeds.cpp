@@ -586,6 +586,20 @@ Seeds TradeHandlerSeeds() {
         {"personalshopstart", msg(7007, {le(100, 2), le(1, 2), Bytes{1}})},
         {"dismantleresult", msg(7314, {le(1, 4), zeros(1680), le(2, 2), le(40, 2), le(0, 2)})},
         {"dismantlelist", msg(7316, {le(3, 4), zeros(1680), le(1, 2)})},
+        {"rppoint", msg(5211, {le(1, 2), zeros(2), le(300, 4)})},
+        {"rpbuy", msg(5213, {le(2, 4), le(100, 4), le(5010, 2)})},
+        {"rplist", msg(5215, {zeros(4), field("Ann", 20), le(5, 2), field("", 20), le(9, 2), zeros(8 * 22)})},
+        {"rpcounters", msg(5217, {le(1, 4), le(2, 4), le(3, 4), le(4, 4)})},
+        {"makeprompt", msg(174, {field("Ann", 20), le(5010, 2), zeros(2), le(3, 4), zeros(4), le(500, 4), zeros(4),
+                                 le(40, 4), le(7, 4)})},
+        {"makeiteminfo", msg(323, {item, le(1, 4), le(2, 4), le(3, 4), le(4, 4)})},
+        {"fatherlist", msg(208, {zeros(4), le(5, 4), field("Teacher", 20), zeros(24), zeros(9 * 48)})},
+        {"childlist", msg(206, {field("Pupil", 20), zeros(36), zeros(49 * 56)})},
+        {"greeting", msg(235, {le(1, 2), field("Ann", 20), field("hello", 133)})},
+        {"npcrepairinfo", msg(313, {le(5010, 2), zeros(6), le(2500, 8)})},
+        {"questtext", msg(282, {le(1, 2), zeros(6), zeros(16)})},
+        {"questreward", msg(283, {zeros(16), le(1000, 8), zeros(88)})},
+        {"rewardsummary", msg(284, {le(10, 4), le(0, 4), le(5, 4), zeros(88), le(0, 4), Bytes{1}})},
     };
 }
 
