@@ -4,6 +4,7 @@
 // notices, the ministries' answers and the guilds.
 #include <cstddef>
 
+#include "client/cltClient.h"
 #include "client/net/ClientHandlers.h"
 
 // The family's table of rows.
@@ -15,3 +16,6 @@ bool MakeVillageDetailText(cltClient* client, const UI8* body, UI32 size, char* 
 // The guild dungeon's applicants ordered by points, highest first, equal points keeping their order
 // (names of 13 bytes and a zero).
 void OrderByPoints(char (*names)[14], SI32* points, SI32 count);
+// A ministry's information answer (401 to 413) as its window shows it; false for another type or a
+// body without the minister record.
+bool MakeMinistryInfo(UI16 type, const UI8* body, UI32 size, cltClient::sMinistryInfo& info);
