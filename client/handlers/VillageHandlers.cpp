@@ -1151,21 +1151,7 @@ void OnGuildList(cltClient* client, const UI8* msg) {
     const MsgView body(msg);
     auto column = [](UI32 offset, UI32 width, SI32 i) { return offset + width * static_cast<UI32>(i); };
     if (body.Get<SI32>(kGuildListTarget) == kGuildInfoDialog) {
-        std::vector<sGuildRow> rows;
-        for (SI32 i = 0; i < kGuildListCount; ++i) {
-            if (body.Get<SI32>(column(kGuildListUnique, 4, i)) <= 0) continue;
-            sGuildRow row{};
-            char name[kGuildNameSize + 1];
-            char master[kGuildListMasterSize + 1];
-            body.Text(column(kGuildListName, kGuildNameSize, i), kGuildNameSize, name, sizeof name);
-            body.Text(column(kGuildListMaster, kGuildListMasterSize, i), kGuildListMasterSize, master, sizeof master);
-            RowNumber(row, 0, static_cast<SI64>(rows.size()) + 1);
-            RowText(row, 1, name);
-            RowNumber(row, 2, body.Get<SI16>(column(kGuildListFirst, 2, i)));
-            RowText(row, 3, master);
-            RowText(row, 4, MapName(client, body.Get<SI32>(column(kGuildListMap, 4, i))));
-            rows.push_back(row);
-        }
+        const std::vector<sGuildRow> rows = MakeGuildRows(client, GAMEMSG_RESPONSE_GUILD_LIST, body.Body(), body.Size());
         client->SetGuildInfoList(rows.data(), static_cast<SI32>(rows.size()));
         return;
     }
@@ -1267,53 +1253,26 @@ void OnGuildDungeonApply(cltClient* client, const UI8* msg) {
 
 void OnGuildDungeonList(cltClient* client, const UI8* msg) {
     const MsgView body(msg);
-    std::vector<sGuildRow> rows;
-    for (SI32 i = 0; i < kGuildDungeons; ++i) {
-        const UI32 at = static_cast<UI32>(i);
-        const SI32 map = body.Get<SI32>(4 * at);
-        if (map <= 0) continue;
-        sGuildRow row{};
-        char name[kGuildNameSize + 1];
-        body.Text(kGuildDungeonName + kGuildNameSize * at, kGuildNameSize, name, sizeof name);
-        RowText(row, 0, MapName(client, map));
-        RowText(row, 1, name);
-        RowNumber(row, 2, body.Get<SI32>(kGuildDungeonValue + 4 * at));
-        RowNumber(row, 3, body.Get<SI64>(kGuildDungeonMoney + 8 * at));
-        rows.push_back(row);
-    }
+    const std::vector<sGuildRow> rows = MakeGuildRows(client, GAMEMSG_RESPONSE_GUILDDUNGEON_LIST, body.Body(), body.Size());
     client->SetGuildDungeonList(client->IsCountrySwitch(Switch_NewGuildHuntMapWar), rows.data(),
                                 static_cast<SI32>(rows.size()));
 }
 
 void OnGuildMemberList(cltClient* client, const UI8* msg) {
     const MsgView body(msg);
-    sGuildRow rows[kGuildMembers] = {};
+    const std::vector<sGuildRow> rows = MakeGuildRows(client, GAMEMSG_RESPONSE_GUILD_MEMBERLIST, body.Body(), body.Size());
     SI32 ids[kGuildMembers] = {};
     UI8 connected[kGuildMembers] = {};
-    SI32 count = 0;
-    for (; count < kGuildMembers; ++count) {
-        const UI32 at = static_cast<UI32>(count);
-        ids[count] = body.Get<SI32>(4 * at);
-        if (ids[count] == 0) break;
-        connected[count] = body.Get<UI8>(kGuildMemberConnected + at);
-        char name[kGuildMemberNameSize + 1];
-        body.Text(kGuildMemberName + kGuildMemberNameSize * at, kGuildMemberNameSize, name, sizeof name);
-        RowText(rows[count], 0, name);
-        if (connected[count]) RowText(rows[count], 1, MapName(client, body.Get<SI32>(kGuildMemberMap + 4 * at)));
-        rows[count].siColour = connected[count] ? 12 : 11;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        ids[i] = body.Get<SI32>(4 * static_cast<UI32>(i));
+        connected[i] = body.Get<UI8>(kGuildMemberConnected + static_cast<UI32>(i));
     }
-    client->SetGuildMemberList(rows, ids, connected, count);
+    client->SetGuildMemberList(rows.data(), ids, connected, static_cast<SI32>(rows.size()));
 }
 
 void OnGuildVillageList(cltClient* client, const UI8* msg) {
     const MsgView body(msg);
-    std::vector<sGuildRow> rows;
-    for (SI32 slot = 0; slot < kGuildVillageSlots; ++slot) {
-        if (body.Get<UI8>(static_cast<UI32>(slot)) == 0) continue;
-        sGuildRow row{};
-        RowText(row, 0, VillageName(client, slot));
-        rows.push_back(row);
-    }
+    const std::vector<sGuildRow> rows = MakeGuildRows(client, GAMEMSG_RESPONSE_GUILD_VILLAGELIST, body.Body(), body.Size());
     client->SetGuildVillages(rows.data(), static_cast<SI32>(rows.size()));
 }
 
@@ -1321,22 +1280,7 @@ void OnGuildWarApplyInfo(cltClient* client, const UI8* msg) { client->SetGuildWa
 
 void OnGuildWarRecommendList(cltClient* client, const UI8* msg) {
     const MsgView body(msg);
-    std::vector<sGuildRow> rows;
-    for (SI32 i = 0; i < kGuildRecommends; ++i) {
-        const UI32 at = static_cast<UI32>(i);
-        const SI32 first = body.Get<SI32>(kGuildRecommendFirstValue + 4 * at);
-        if (first <= 0) continue;
-        sGuildRow row{};
-        char name[kGuildNameSize + 1];
-        char second[kGuildRecommendSecondSize + 1];
-        body.Text(kGuildNameSize * at, kGuildNameSize, name, sizeof name);
-        body.Text(kGuildRecommendSecond + kGuildRecommendSecondSize * at, kGuildRecommendSecondSize, second, sizeof second);
-        RowText(row, 0, name);
-        RowText(row, 1, second);
-        RowNumber(row, 2, first);
-        RowNumber(row, 3, body.Get<SI32>(kGuildRecommendSecondValue + 4 * at));
-        rows.push_back(row);
-    }
+    const std::vector<sGuildRow> rows = MakeGuildRows(client, GAMEMSG_RESPONSE_GUILDWAR_RECOMMANDLIST, body.Body(), body.Size());
     client->SetGuildWarRecommends(rows.data(), static_cast<SI32>(rows.size()));
 }
 
@@ -1652,6 +1596,80 @@ bool MakeMinistryInfo(UI16 type, const UI8* bodyBytes, UI32 size, cltClient::sMi
         addDate(kHozoDate2);
     }
     return true;
+}
+
+std::vector<cltClient::sGuildRow> MakeGuildRows(cltClient* client, UI16 type, const UI8* bodyBytes, UI32 size) {
+    const MsgView body(bodyBytes, size);
+    std::vector<sGuildRow> rows;
+    auto at = [](UI32 offset, UI32 width, SI32 i) { return offset + width * static_cast<UI32>(i); };
+    auto text = [&body](UI32 offset, UI32 width, char* out, size_t outSize) { body.Text(offset, width, out, outSize); };
+    char name[kGuildNameSize + 1];
+    char second[kGuildListMasterSize + 1];
+    switch (type) {
+        case GAMEMSG_RESPONSE_GUILD_LIST:
+            for (SI32 i = 0; i < kGuildListCount; ++i) {
+                if (body.Get<SI32>(at(kGuildListUnique, 4, i)) <= 0) continue;
+                sGuildRow row{};
+                text(at(kGuildListName, kGuildNameSize, i), kGuildNameSize, name, sizeof name);
+                text(at(kGuildListMaster, kGuildListMasterSize, i), kGuildListMasterSize, second, sizeof second);
+                RowNumber(row, 0, static_cast<SI64>(rows.size()) + 1);
+                RowText(row, 1, name);
+                RowNumber(row, 2, body.Get<SI16>(at(kGuildListFirst, 2, i)));
+                RowText(row, 3, second);
+                RowText(row, 4, MapName(client, body.Get<SI32>(at(kGuildListMap, 4, i))));
+                rows.push_back(row);
+            }
+            break;
+        case GAMEMSG_RESPONSE_GUILDDUNGEON_LIST:
+            for (SI32 i = 0; i < kGuildDungeons; ++i) {
+                const SI32 map = body.Get<SI32>(at(0, 4, i));
+                if (map <= 0) continue;
+                sGuildRow row{};
+                text(at(kGuildDungeonName, kGuildNameSize, i), kGuildNameSize, name, sizeof name);
+                RowText(row, 0, MapName(client, map));
+                RowText(row, 1, name);
+                RowNumber(row, 2, body.Get<SI32>(at(kGuildDungeonValue, 4, i)));
+                RowNumber(row, 3, body.Get<SI64>(at(kGuildDungeonMoney, 8, i)));
+                rows.push_back(row);
+            }
+            break;
+        case GAMEMSG_RESPONSE_GUILD_MEMBERLIST:
+            for (SI32 i = 0; i < kGuildMembers && body.Get<SI32>(at(0, 4, i)) != 0; ++i) {
+                sGuildRow row{};
+                const bool connected = body.Get<UI8>(at(kGuildMemberConnected, 1, i)) != 0;
+                text(at(kGuildMemberName, kGuildMemberNameSize, i), kGuildMemberNameSize, second, sizeof second);
+                RowText(row, 0, second);
+                if (connected) RowText(row, 1, MapName(client, body.Get<SI32>(at(kGuildMemberMap, 4, i))));
+                row.siColour = connected ? 12 : 11;
+                rows.push_back(row);
+            }
+            break;
+        case GAMEMSG_RESPONSE_GUILD_VILLAGELIST:
+            for (SI32 slot = 0; slot < kGuildVillageSlots; ++slot) {
+                if (body.Get<UI8>(static_cast<UI32>(slot)) == 0) continue;
+                sGuildRow row{};
+                RowText(row, 0, VillageName(client, slot));
+                rows.push_back(row);
+            }
+            break;
+        case GAMEMSG_RESPONSE_GUILDWAR_RECOMMANDLIST:
+            for (SI32 i = 0; i < kGuildRecommends; ++i) {
+                const SI32 first = body.Get<SI32>(at(kGuildRecommendFirstValue, 4, i));
+                if (first <= 0) continue;
+                sGuildRow row{};
+                text(at(0, kGuildNameSize, i), kGuildNameSize, name, sizeof name);
+                text(at(kGuildRecommendSecond, kGuildRecommendSecondSize, i), kGuildRecommendSecondSize, second,
+                     sizeof second);
+                RowText(row, 0, name);
+                RowText(row, 1, second);
+                RowNumber(row, 2, first);
+                RowNumber(row, 3, body.Get<SI32>(at(kGuildRecommendSecondValue, 4, i)));
+                rows.push_back(row);
+            }
+            break;
+        default: break;
+    }
+    return rows;
 }
 
 ClientHandlerRows VillageHandlerRows() { return kRows; }
