@@ -503,6 +503,73 @@ public:
     virtual void SetGuildDungeonApplicants(const char (*names)[14], const SI32* points, SI32 count);
     // A ministry's answer (information, list or policy) to its window, when the window exists.
     virtual void SetMinistryAnswer(UI16 type, const UI8* body, UI32 size);
+    // The siege record to the info book's village page (227) and the siege window (249), each when it
+    // exists.
+    virtual void SetSiegeInfo(const UI8* record, UI32 size);
+    // The residents window (135), when it exists: the home village's residents record and its value.
+    virtual void SetResidentsInfo(const UI8* record, UI32 size, SI32 value);
+    // The black-army MVP window (202), when it exists: a value and the two records.
+    virtual void SetBlackArmyMVP(SI32 value, const UI8* first, const UI8* second, UI32 secondSize);
+    // The auto-hunting window (100, created when missing): its text and values; an amount taken from
+    // its counter, which takes the value unless it reaches 0.
+    virtual void SetAutoHuntingInfo(const char* text, SI32 b, SI32 a, SI16 c, UI16 d);
+    virtual void CountAutoHunting(SI32 amount, SI32 value);
+    // The city-hall window's (163) chief page, when it exists: the 584-byte chief block.
+    virtual void SetCityHallChiefInfo(const UI8* block);
+    // The be-resident window (166), when open: the rows with the applicant's name removed.
+    virtual void RemoveResidentApplicant(const char* name);
+    // The event-structure window (292), when it exists: the materials given so far for a kind.
+    virtual void SetEventStructureProgress(const SI16* counts, UI16 kind);
+    // The rare-item window (46, created when missing): an event structure's notice.
+    virtual void ShowEventStructureNotice(SI32 village, const char* title, const char* text, UI16 kind);
+    // The guild windows, each when it exists: my guild (250) given the record; the applicants (258)
+    // listed again; the guild house (183) redrawn, keeping the list's second values when given.
+    virtual void RefreshMyGuild(const UI8* guildRecord);
+    virtual void RefreshGuildApplicants();
+    virtual void RefreshGuildHouse(const SI16* secondValues, SI32 count);
+    // One row of a guild window's list box: its columns and colour.
+    struct sGuildRow {
+        char szText[5][64];
+        SI32 siColour;
+    };
+    // The guild info window (259): the guilds, or the villages for its combo box.
+    virtual void SetGuildInfoList(const sGuildRow* rows, SI32 count);
+    virtual void SetGuildVillages(const sGuildRow* rows, SI32 count);
+    // The guild house's war page (183): the 48 reservations of 44 bytes, relisted.
+    virtual void SetGuildWarReserves(const UI8* entries, SI32 count);
+    // The guild dungeon's apply window (262) asks for its list again.
+    virtual void AskGuildDungeonApplicants();
+    // The guild dungeon window (387 with the new hunting-map war, else 261), the member window (263)
+    // with the person ids and connected bytes, the recommendation window (272).
+    virtual void SetGuildDungeonList(bool second, const sGuildRow* rows, SI32 count);
+    virtual void SetGuildMemberList(const sGuildRow* rows, const SI32* ids, const UI8* connected, SI32 count);
+    virtual void SetGuildWarRecommends(const sGuildRow* rows, SI32 count);
+    // The guild war's apply window (271, created when missing) keeps the reservation record.
+    virtual void SetGuildWarApplyInfo(const UI8* record);
+    // A ministry's information as its window shows it: the window (factory index), its sound (none
+    // for the Hozo), the title formatted with the minister's character name and the heading after
+    // it, the minister, the greeting, the Byungzo's check box (0 to 2) and the game dates of the
+    // day counts (year, month, day; 403 one, 407 two).
+    struct sMinistryInfo {
+        SI16 siWindow = 0;
+        const char* pszSound = nullptr;
+        char szTitle[256] = {};
+        char szHeading[512] = {};
+        SI32 siMinisterId = 0;
+        char szMinister[21] = {};
+        char szCharName[21] = {};
+        char szGreeting[257] = {};
+        SI32 siCheckBox = 0;
+        SI32 siDateCount = 0;
+        SI32 siDate[2][3] = {};
+    };
+    // The ministry window, when it exists: with its pending-notice flag set it shows only the
+    // notice; else its sound once per opening, the information and its own fields of the body.
+    virtual void SetMinistryInfo(const sMinistryInfo& info, const UI8* body, UI32 size);
+    // The info book (227), when it exists: its page shown unless it is active, and refreshed.
+    virtual void RefreshInfoBook();
+    // The play match window (129) shows a result text; false when it does not exist.
+    virtual bool SetPlayMatchResult(const char* text);
 
     // ==== The links to the front server and the game server, and the message path ====
     // (ClientNet.cpp: links and passes; ClientMsg.cpp: sending and receiving.)

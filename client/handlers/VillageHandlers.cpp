@@ -32,6 +32,9 @@
 #include "client/dialogtable/NoticeFaces.h"
 #include "common/protocol/MsgView.h"
 #include "common/records/cltPersonInfo.h"
+#include "common/records/DateMoney.h"
+#include "common/items/cltItemManager.h"
+#include "common/records/cltItem.h"
 
 namespace {
 
@@ -366,7 +369,14 @@ SI32 OwnVillage(cltClient* client) {
     return person ? person->clBI.siHomeVillage : 0;
 }
 
-void OnGameDate(cltClient* client, const UI8* msg) { client->uiGameDate = MsgView(msg).Get<UI32>(0); }
+// A date that makes no text changes only the stored date.
+void OnGameDate(cltClient* client, const UI8* msg) {
+    client->uiGameDate = MsgView(msg).Get<UI32>(0);
+    cltDate date;
+    date.MakeFromWord(client->uiGameDate);
+    char text[64];
+    if (date.GetDateText(text, sizeof text)) client->clPannelManager.SetDate(text);
+}
 
 void OnVillageNoticeA(cltClient* client, const UI8*) { ShowNotifyText(*client, 5614, GetTxtFromMgr(6082)); }
 void OnVillageNoticeB(cltClient* client, const UI8*) { NotifyIfOpen(client, 5614, 7824); }
@@ -560,6 +570,65 @@ void OnEventStructureDonate(cltClient* client, const UI8* msg) {
 }
 
 
+void OnCityHallChiefInfo(cltClient* client, const UI8* msg) {
+    client->SetCityHallChiefInfo(MsgView(msg).Body() + kCityHallChiefBlock);
+}
+
+// The applicant's rows go by the name the city hall's list holds for the person.
+void OnResidentApplyCancel(cltClient* client, const UI8* msg) {
+    const SI32 person = MsgView(msg).Get<SI32>(0);
+    cltCityHallManager* hall = CityHall(client);
+    if (!hall) return;
+    for (const auto& entry : hall->uiApplicants) {
+        sPersonIdName applicant;
+        std::memcpy(&applicant, entry, sizeof applicant);
+        if (applicant.siPersonID != person) continue;
+        char name[sizeof applicant.szName + 1] = {};
+        std::memcpy(name, applicant.szName, sizeof applicant.szName);
+        client->RemoveResidentApplicant(name);
+        return;
+    }
+}
+
+void OnPostBoxClear(cltClient* client, const UI8* msg) {
+    auto* post = MainManager<cltPostOfficeManager>(client);
+    if (post && MsgView(msg).Get<SI32>(0) == kPostOfficeBox) post->ClearBox();
+}
+
+void OnPostBoxRemove(cltClient* client, const UI8* msg) {
+    const MsgView body(msg);
+    auto* post = MainManager<cltPostOfficeManager>(client);
+    if (post && body.Get<SI32>(0) == kPostOfficeBox) post->RemoveEntry(body.Get<SI32>(4));
+}
+
+void OnEventStructureStatus(cltClient* client, const UI8* msg) {
+    const MsgView body(msg);
+    SI16 counts[kEventStructureMaterials] = {};
+    body.Copy(kEventStructureCounts, counts, sizeof counts);
+    client->SetEventStructureProgress(counts, body.Get<UI16>(kEventStructureKind));
+}
+
+void OnEventStructureNotice(cltClient* client, const UI8* msg) {
+    sMsgEventStructureNotice m{};
+    cltVillageManager* villages = Villages(client);
+    if (!villages || !MsgView(msg).Read(0, &m)) return;
+    const char* village = villages->GetName(m.siVillage);
+    if (!village) return;
+    char text[256] = "";
+    bool made = false;
+    if (m.uiKind == 1 || m.uiKind == 10) {
+        made = FormatDataText(text, sizeof text, GetTxtFromMgr(7659), {village});
+    } else {
+        const cltKindInfoSet* kinds = MainManager<cltKindInfoSet>(client);
+        const char* kind = kinds ? kinds->GetName(m.siCharKind) : nullptr;
+        if (!kind) return;
+        made = FormatDataText(text, sizeof text, GetTxtFromMgr(8463), {village, kind});
+    }
+    if (!made || !text[0]) return;
+    client->ShowEventStructureNotice(m.siVillage, GetTxtFromMgr(7653), text, m.uiKind);
+}
+
+
 // ---- village states, wars and the server's notices ----
 
 constexpr UI32 kGreyLine = 0xC8C8C8;
@@ -585,6 +654,7 @@ void OnVillageDisplay(cltClient* client, const UI8* msg) {
     const MsgView body(msg);
     for (SI32 unique = 1; unique < MAX_VILLAGE_NUMBER; ++unique)
         if (cltVillageInfo* village = Village(client, unique)) village->uiDisplayByte = body.Get<UI8>(static_cast<UI32>(unique));
+    client->RefreshInfoBook();
 }
 
 void SetWarOpponents(cltClient* client, const MsgView& body, UI32 offset) {
@@ -693,7 +763,7 @@ void OnPlayMatchResult(cltClient* client, const UI8* msg) {
     } else if (!FormatDataText(text, sizeof text, GetTxtFromMgr(5854), {body.Get<SI32>(4) + 1})) {
         return;
     }
-    notify->ShowText(GetTxtFromMgr(title), text);
+    if (!client->SetPlayMatchResult(text)) notify->ShowText(GetTxtFromMgr(title), text);
 }
 
 void OnTreasureArea(cltClient* client, const UI8* msg) {
@@ -752,6 +822,133 @@ void OnAutoHuntResult(cltClient* client, const UI8* msg) {
 }
 
 
+// ---- sieges, residents, the black army and the server's event notices ----
+
+void OnSiegeInfo(cltClient* client, const UI8* msg) {
+    const MsgView body(msg);
+    client->SetSiegeInfo(body.Body(), body.Size());
+}
+
+void OnResidentsInfo(cltClient* client, const UI8* msg) {
+    const MsgView body(msg);
+    if (body.Get<SI32>(4) != OwnVillage(client)) return;
+    client->SetResidentsInfo(body.Body() + kResidentsInfoRecord, body.Size() - kResidentsInfoRecord, body.Get<SI32>(0));
+}
+
+void OnVillageNoticeSurface(cltClient* client, const UI8* msg) {
+    const MsgView body(msg);
+    if (body.Get<SI32>(0) != OwnVillage(client)) return;
+    char text[256];
+    body.Text(kVillageNoticeSurfaceText, sizeof text, text, sizeof text);
+    if (cltScreenObjects* screen = client->GetScreenObjects()) screen->clNoticeStrip.SetText(text);
+}
+
+// Every character's team values start again; the player's team is the war's map.
+void ResetWarTeams(cltClient* client, SI32 mapIndex) {
+    cltCharManager* chars = MainManager<cltCharManager>(client);
+    if (!chars) return;
+    for (SI32 i = 0;; ++i) {
+        const SI32 id = chars->GetActiveId(i);
+        if (id == 0) break;
+        if (cltCharCommon* c = chars->GetChar(id)) {
+            c->siTeamScore = 0;
+            c->siTeamValue2 = 0;
+            c->siTeam = -1;
+        }
+    }
+    if (cltCharClient* me = chars->GetCharClient(PLAYER_CHAR_ID)) me->siTeam = static_cast<UI16>(mapIndex & 0xFFFF);
+}
+
+// The ranking's title comes from the map-information table's record of the map index + 400, which
+// this table of 400 records never holds: the title stays empty and the names still show.
+void OnBlackArmyState(cltClient* client, const UI8* msg) {
+    sMsgBlackArmyState m{};
+    auto* war = MainManager<cltBlackWarManager>(client);
+    if (client->IsWatchMode() || !war || !MsgView(msg).Read(0, &m)) return;
+    if (m.siState >= 1 && m.siState <= 3) war->SetState(m.siState);
+    if (m.siState == 1) ResetWarTeams(client, m.siMapIndex);
+    if (m.siState == 1 || m.siState == 4) {
+        war->bArmyRunning = true;
+        war->siArmyTimeLeft = m.siTimeLeft;
+        war->siArmyValue = m.siValue;
+    } else {
+        war->bArmyRunning = false;
+        war->siArmyTimeLeft = 0;
+        war->siArmyValue = 0;
+    }
+    if (cltScreenMsg* head = MainManager<cltScreenMsg>(client)) head->SetBlackWarRank("", m.szName, m.siPoints);
+}
+
+void OnBlackArmyMVP(cltClient* client, const UI8* msg) {
+    const MsgView body(msg);
+    client->SetBlackArmyMVP(body.Get<SI32>(kBlackArmyMVPValue), body.Body() + kBlackArmyMVPFirst,
+                            body.Body() + kBlackArmyMVPSecond, body.Size() - kBlackArmyMVPSecond);
+}
+
+void OnMVPEffect(cltClient* client, const UI8* msg) {
+    cltCharManager* chars = MainManager<cltCharManager>(client);
+    if (!chars) return;
+    const SI32 id = chars->CharIdFromUnique(MsgView(msg).Get<SI16>(0));
+    cltCharClient* who = id > 0 ? chars->GetCharClient(id) : nullptr;
+    if (!who || !who->pclEffects || who->GetLife() <= 0) return;
+    PlaySound(client, "SOUND_EFFECT_MVPEFFECT");
+    who->StartMVPEffect();
+}
+
+void OnEventMonsterNotice(cltClient* client, const UI8* msg) {
+    sMsgEventMonsterNotice m{};
+    if (!MsgView(msg).Read(0, &m)) return;
+    char user[sizeof m.szName + 1] = {};
+    std::memcpy(user, m.szName, sizeof m.szName);
+    const cltKindInfoSet* kinds = MainManager<cltKindInfoSet>(client);
+    const char* monster = kinds ? kinds->GetName(m.siMonsterKind) : nullptr;
+    const cltItemManager* items = MainManager<cltItemManager>(client);
+    const char* item = items ? items->GetName(m.siItemUnique) : nullptr;
+    char text[256];
+    if (m.uiKind == 1)
+        FillTextTemplate(text, sizeof text, GetTxtFromMgr(7837), "monster", monster ? monster : "");
+    else if (m.uiKind == 2)
+        FillTextTemplate(text, sizeof text, GetTxtFromMgr(7838), "user", user, "monster", monster ? monster : "", "item",
+                         item ? item : "");
+    else if (m.uiKind == 3)
+        std::snprintf(text, sizeof text, "%s", GetTxtFromMgr(7839));
+    else
+        return;
+    HeadLine(client, text, kWarLineColour);
+}
+
+void OnTreasureBoxPrize(cltClient* client, const UI8* msg) {
+    const MsgView body(msg);
+    cltItem box;
+    cltItem prize;
+    if (!body.Read(kTreasureBoxItem, &box) || !body.Read(kTreasureBoxPrize, &prize)) return;
+    char user[21];
+    body.Text(0, 20, user, sizeof user);
+    const cltItemManager* items = MainManager<cltItemManager>(client);
+    const char* boxName = items ? items->GetName(box.siUnique) : nullptr;
+    const char* prizeName = items ? items->GetName(prize.siUnique) : nullptr;
+    char title[64];
+    std::snprintf(title, sizeof title, "%s", GetTxtFromMgr(7898));
+    char text[256];
+    FillTextTemplate(text, sizeof text, GetTxtFromMgr(7899), "user", user, "treasurebox", boxName ? boxName : "", "item",
+                     prizeName ? prizeName : "");
+    PlaySound(client, "SOUND_EFFECT_MAKE_MASTER");
+    client->ShowRareItem(prize, user, title, text);
+}
+
+void OnAutoHuntInfo(cltClient* client, const UI8* msg) {
+    const MsgView body(msg);
+    char text[256];
+    body.Text(kAutoHuntInfoText, sizeof text, text, sizeof text);
+    client->SetAutoHuntingInfo(text, body.Get<SI32>(4), body.Get<SI32>(0), body.Get<SI16>(8), body.Get<UI16>(10));
+}
+
+void OnAutoHuntCount(cltClient* client, const UI8* msg) {
+    const MsgView body(msg);
+    client->CountAutoHunting(body.Get<SI32>(0), body.Get<SI32>(4));
+}
+
+
 // ---- guilds and guild wars ----
 
 constexpr UI8 kGuildMember = 1;
@@ -805,6 +1002,9 @@ void OnGuildJoinApply(cltClient* client, const UI8* msg) {
 
 void OnGuildLeave(cltClient* client, const UI8*) {
     if (cltPersonInfo* person = OwnPerson(client)) person->clBI.clGuild.Init();
+    cltCharManager* chars = MainManager<cltCharManager>(client);
+    if (cltCharClient* me = chars ? chars->GetCharClient(PLAYER_CHAR_ID) : nullptr)
+        std::memset(me->clState.siGuildMark, 0, sizeof me->clState.siGuildMark);
     NotifyIfOpen(client, 6525, 6569);
 }
 
@@ -917,6 +1117,173 @@ void OnGuildDungeonApplyList(cltClient* client, const UI8* msg) {
     client->SetGuildDungeonApplicants(names, points, kDungeonApplicants);
 }
 
+// My guild takes the answer's record; the my-guild window, when it exists, is given it.
+void RefreshMyGuild(cltClient* client, const MsgView& body) {
+    auto* guilds = MainManager<cltGuildManager>(client);
+    if (!guilds || !body.Copy(kGuildAnswerRecord, guilds->uiMyGuild, sizeof guilds->uiMyGuild)) return;
+    client->RefreshMyGuild(guilds->uiMyGuild);
+}
+
+using sGuildRow = cltClient::sGuildRow;
+
+void RowText(sGuildRow& row, SI32 column, const char* text) {
+    std::snprintf(row.szText[column], sizeof row.szText[column], "%s", text ? text : "");
+}
+void RowNumber(sGuildRow& row, SI32 column, SI64 value) {
+    std::snprintf(row.szText[column], sizeof row.szText[column], "%lld", static_cast<long long>(value));
+}
+const char* MapName(cltClient* client, SI32 mapIndex) {
+    const cltMapManager* maps = MainManager<cltMapManager>(client);
+    const char* name = maps && mapIndex > 0 ? maps->GetMapName(mapIndex) : nullptr;
+    return name ? name : "";
+}
+
+void OnMyGuildChange(cltClient* client, const UI8* msg) {
+    const MsgView body(msg);
+    auto* guilds = MainManager<cltGuildManager>(client);
+    if (!guilds || !body.Copy(kGuildAnswerRecord, guilds->uiMyGuild, sizeof guilds->uiMyGuild)) return;
+    client->RefreshGuildApplicants();
+    client->RefreshMyGuild(guilds->uiMyGuild);
+    client->RefreshGuildHouse(nullptr, 0);
+}
+
+void OnGuildList(cltClient* client, const UI8* msg) {
+    const MsgView body(msg);
+    auto column = [](UI32 offset, UI32 width, SI32 i) { return offset + width * static_cast<UI32>(i); };
+    if (body.Get<SI32>(kGuildListTarget) == kGuildInfoDialog) {
+        const std::vector<sGuildRow> rows = MakeGuildRows(client, GAMEMSG_RESPONSE_GUILD_LIST, body.Body(), body.Size());
+        client->SetGuildInfoList(rows.data(), static_cast<SI32>(rows.size()));
+        return;
+    }
+    auto* guilds = MainManager<cltGuildManager>(client);
+    if (!guilds) return;
+    SI16 second[kGuildListCount];
+    for (SI32 i = 0; i < kGuildListCount; ++i) {
+        UI8* record = guilds->uiGuilds[i];
+        std::memset(record, 0, sizeof guilds->uiGuilds[i]);
+        auto put = [record](UI32 offset, auto value) { std::memcpy(record + offset, &value, sizeof value); };
+        put(kGuildUnique, body.Get<SI32>(column(kGuildListUnique, 4, i)));
+        put(kGuildFirstValue, body.Get<SI16>(column(kGuildListFirst, 2, i)));
+        body.Text(column(kGuildListName, kGuildNameSize, i), kGuildNameSize, reinterpret_cast<char*>(record + kGuildName),
+                  kGuildNameSize);
+        body.Text(column(kGuildListMaster, kGuildListMasterSize, i), kGuildListMasterSize,
+                  reinterpret_cast<char*>(record + kGuildMaster), kGuildListMasterSize);
+        put(kGuildConfirm, body.Get<UI8>(column(kGuildListByte, 1, i)));
+        put(kGuildVillage, body.Get<SI32>(column(kGuildListVillage, 4, i)));
+        put(kGuildFourthValue, body.Get<SI32>(column(kGuildListFourth, 4, i)));
+        second[i] = body.Get<SI16>(column(kGuildListSecond, 2, i));
+    }
+    client->RefreshGuildHouse(second, kGuildListCount);
+}
+
+void OnGuildApplyResult(cltClient* client, const UI8* msg) {
+    const MsgView body(msg);
+    if (body.Get<SI32>(0) == 0) return;
+    if (body.Get<UI8>(kGuildAnswerExtra) != 0) NotifyIfOpen(client, 6536, 6570);
+    else NotifyIfOpen(client, 6537, 6571);
+    SendGuildList(client, body.Get<SI32>(kGuildAnswerRecord + kGuildVillage));
+}
+
+void OnGuildConfirmMember(cltClient* client, const UI8* msg) {
+    const MsgView body(msg);
+    if (body.Get<SI32>(0) != 1) return;
+    RefreshMyGuild(client, body);
+    NotifyIfOpen(client, 6547, body.Get<UI8>(kGuildAnswerExtra) != 0 ? 6545 : 6546);
+}
+
+void OnGuildPay(cltClient* client, const UI8* msg) {
+    const MsgView body(msg);
+    if (body.Get<SI32>(0) != 1) return;
+    if (cltPersonInfo* person = OwnPerson(client)) person->clIP.siMoney = body.Get<SI64>(kGuildAnswerExtra + 8);
+    RefreshMyGuild(client, body);
+    if (auto* notify = client->GetDialogFace<cltNotifyMsgFace>(kNotifyDialog)) {
+        char text[256];
+        if (FormatDataText(text, sizeof text, GetTxtFromMgr(6543),
+                           {body.Get<SI32>(kGuildAnswerExtra), body.Get<SI32>(kGuildAnswerExtra + 4)}))
+            notify->ShowText(GetTxtFromMgr(6501), text);
+    }
+}
+
+void OnGuildChangeName(cltClient* client, const UI8* msg) {
+    const MsgView body(msg);
+    const SI32 result = body.Get<SI32>(0);
+    if (result == -2) {
+        NotifyIfOpen(client, 6606, 6607);
+        return;
+    }
+    if (result != 1) return;
+    char name[kGuildNameSize + 1];
+    body.Text(4, kGuildNameSize, name, sizeof name);
+    if (auto* notify = client->GetDialogFace<cltNotifyMsgFace>(kNotifyDialog)) {
+        char text[256];
+        if (FormatDataText(text, sizeof text, GetTxtFromMgr(6581), {name})) notify->ShowText(GetTxtFromMgr(6580), text);
+    }
+    SendMyGuild(client);
+    cltPersonInfo* person = OwnPerson(client);
+    SendGuildList(client, person ? person->clBI.clGuild.siVillageUnique : 0);
+}
+
+void OnGuildChangeMaster(cltClient* client, const UI8* msg) {
+    const MsgView body(msg);
+    if (body.Get<SI32>(0) != 1) return;
+    RefreshMyGuild(client, body);
+    if (body.Get<UI8>(kGuildAnswerExtra) != 0) NotifyIfOpen(client, 6648, 7545);
+    else NotifyIfOpen(client, 6547, 8813);
+}
+
+void OnGuildWarReserveList(cltClient* client, const UI8* msg) {
+    client->SetGuildWarReserves(MsgView(msg).Body(), kGuildWarReserves);
+}
+
+void OnGuildDungeonApply(cltClient* client, const UI8* msg) {
+    const MsgView body(msg);
+    if (body.Get<UI8>(0) != 0) {
+        client->AskGuildDungeonApplicants();
+        if (auto* notify = client->GetDialogFace<cltNotifyMsgFace>(kNotifyDialog)) {
+            char text[256];
+            if (FormatDataText(text, sizeof text, GetTxtFromMgr(6740), {MapName(client, body.Get<SI32>(4))}))
+                notify->ShowText(GetTxtFromMgr(6739), text);
+        }
+        PlaySound(client, "SOUND_EFFECT_SUCCESS");
+    } else {
+        NotifyIfOpen(client, 6739, 6748);
+        PlaySound(client, "SOUND_EFFECT_FAILED");
+    }
+}
+
+void OnGuildDungeonList(cltClient* client, const UI8* msg) {
+    const MsgView body(msg);
+    const std::vector<sGuildRow> rows = MakeGuildRows(client, GAMEMSG_RESPONSE_GUILDDUNGEON_LIST, body.Body(), body.Size());
+    client->SetGuildDungeonList(client->IsCountrySwitch(Switch_NewGuildHuntMapWar), rows.data(),
+                                static_cast<SI32>(rows.size()));
+}
+
+void OnGuildMemberList(cltClient* client, const UI8* msg) {
+    const MsgView body(msg);
+    const std::vector<sGuildRow> rows = MakeGuildRows(client, GAMEMSG_RESPONSE_GUILD_MEMBERLIST, body.Body(), body.Size());
+    SI32 ids[kGuildMembers] = {};
+    UI8 connected[kGuildMembers] = {};
+    for (size_t i = 0; i < rows.size(); ++i) {
+        ids[i] = body.Get<SI32>(4 * static_cast<UI32>(i));
+        connected[i] = body.Get<UI8>(kGuildMemberConnected + static_cast<UI32>(i));
+    }
+    client->SetGuildMemberList(rows.data(), ids, connected, static_cast<SI32>(rows.size()));
+}
+
+void OnGuildVillageList(cltClient* client, const UI8* msg) {
+    const MsgView body(msg);
+    const std::vector<sGuildRow> rows = MakeGuildRows(client, GAMEMSG_RESPONSE_GUILD_VILLAGELIST, body.Body(), body.Size());
+    client->SetGuildVillages(rows.data(), static_cast<SI32>(rows.size()));
+}
+
+void OnGuildWarApplyInfo(cltClient* client, const UI8* msg) { client->SetGuildWarApplyInfo(MsgView(msg).Body()); }
+
+void OnGuildWarRecommendList(cltClient* client, const UI8* msg) {
+    const MsgView body(msg);
+    const std::vector<sGuildRow> rows = MakeGuildRows(client, GAMEMSG_RESPONSE_GUILDWAR_RECOMMANDLIST, body.Body(), body.Size());
+    client->SetGuildWarRecommends(rows.data(), static_cast<SI32>(rows.size()));
+}
+
 
 // ---- the ministries ----
 
@@ -925,10 +1292,16 @@ void SendEmpty(cltClient* client, UI16 type) {
     client->SendMsg(msg);
 }
 
-// The information and list answers go to the ministry windows, which are told only while they exist.
+// The list and policy answers go to the ministry windows, which are told only while they exist.
 void OnMinistryAnswer(cltClient* client, const UI8* msg) {
     const MsgView body(msg);
     client->SetMinistryAnswer(GetPacketType(msg), body.Body(), body.Size());
+}
+void OnMinistryInfo(cltClient* client, const UI8* msg) {
+    const MsgView body(msg);
+    cltClient::sMinistryInfo info;
+    if (MakeMinistryInfo(GetPacketType(msg), body.Body(), body.Size(), info))
+        client->SetMinistryInfo(info, body.Body(), body.Size());
 }
 void OnMinistryListAnswer(cltClient* client, const UI8* msg) {
     if (MsgView(msg).Get<SI32>(0) == 1) OnMinistryAnswer(client, msg);
@@ -965,7 +1338,26 @@ void OnBlackWarState(cltClient* client, const UI8* msg) {
             break;
         default: break;
     }
-    if (body.Get<UI8>(32) == 1) HeadLine(client, GetTxtFromMgr(10026), kGreyLine);
+    cltCharManager* chars = MainManager<cltCharManager>(client);
+    cltCharClient* me = chars ? chars->GetCharClient(PLAYER_CHAR_ID) : nullptr;
+    if (state == 5 && me) {
+        me->siBlackWarScore[0] = me->siBlackWarScore[1] = 0;
+        me->siWarScore[0] = me->siWarScore[1] = 0;
+    }
+    char title[256] = "";
+    FormatDataText(title, sizeof title, GetTxtFromMgr(894),
+                   {body.Get<SI32>(kBlackWarF), body.Get<SI32>(kBlackWarG), war->siEventTimeLeft / 1000,
+                    war->siEventValue, body.Get<SI32>(kBlackWarE)});
+    char names1[5][20] = {};
+    char names2[5][20] = {};
+    SI32 points1[5] = {};
+    SI32 points2[5] = {};
+    body.Copy(kBlackWarNames1, names1, sizeof names1);
+    body.Copy(kBlackWarNames2, names2, sizeof names2);
+    body.Copy(kBlackWarPoints1, points1, sizeof points1);
+    body.Copy(kBlackWarPoints2, points2, sizeof points2);
+    if (cltScreenMsg* head = MainManager<cltScreenMsg>(client)) head->SetBlackWarRank2(title, names1, points1, names2, points2);
+    if (body.Get<UI8>(kBlackWarNotice) == 1) HeadLine(client, GetTxtFromMgr(10026), kGreyLine);
 }
 
 
@@ -980,8 +1372,13 @@ void OnGuildCharInfo(cltClient* client, const UI8* msg) {
     if (!person) return;
     sPersonGuildInfo membership;
     body.Read(kGuildCharMembership, &membership);
-    if (membership.IsMember()) person->clBI.clGuild.Copy(&membership);
-    else person->clBI.clGuild.Init();
+    if (membership.IsMember()) {
+        body.Copy(0, who->clState.siGuildMark, sizeof who->clState.siGuildMark);
+        person->clBI.clGuild.Copy(&membership);
+    } else {
+        person->clBI.clGuild.Init();
+        std::memset(who->clState.siGuildMark, 0, sizeof who->clState.siGuildMark);
+    }
 }
 
 constexpr sClientHandlerRow kRows[] = {
@@ -1063,13 +1460,13 @@ constexpr sClientHandlerRow kRows[] = {
     {GAMEMSG_RESPONSE_GUILDWAR_END, "GAMEMSG_RESPONSE_GUILDWAR_END", &OnGuildWarEnd, 4},
     {GAMEMSG_RESPONSE_GUILDWAR_SCORE, "GAMEMSG_RESPONSE_GUILDWAR_SCORE", &OnGuildWarScore, 8},
     {GAMEMSG_RESPONSE_GUILDDUNGEON_APPLYLIST, "GAMEMSG_RESPONSE_GUILDDUNGEON_APPLYLIST", &OnGuildDungeonApplyList, kDungeonApplyListBody},
-    {GAMEMSG_RESPONSE_GETBYUNGZOINFO, "GAMEMSG_RESPONSE_GETBYUNGZOINFO", &OnMinistryAnswer, kByungzoInfoBody},
-    {GAMEMSG_RESPONSE_GETGONGZOINFO, "GAMEMSG_RESPONSE_GETGONGZOINFO", &OnMinistryAnswer, kGongzoInfoBody},
-    {GAMEMSG_RESPONSE_GETHYUNGZOINFO, "GAMEMSG_RESPONSE_GETHYUNGZOINFO", &OnMinistryAnswer, kHyungzoInfoBody},
-    {GAMEMSG_RESPONSE_GETHOZOINFO, "GAMEMSG_RESPONSE_GETHOZOINFO", &OnMinistryAnswer, kHozoInfoBody},
-    {GAMEMSG_RESPONSE_GETIZOINFO, "GAMEMSG_RESPONSE_GETIZOINFO", &OnMinistryAnswer, kIzoInfoBody},
-    {GAMEMSG_RESPONSE_GETYEZOINFO, "GAMEMSG_RESPONSE_GETYEZOINFO", &OnMinistryAnswer, kYezoInfoBody},
-    {GAMEMSG_RESPONSE_GETVARDUNINFO, "GAMEMSG_RESPONSE_GETVARDUNINFO", &OnMinistryAnswer, kVardunInfoBody},
+    {GAMEMSG_RESPONSE_GETBYUNGZOINFO, "GAMEMSG_RESPONSE_GETBYUNGZOINFO", &OnMinistryInfo, kByungzoInfoBody},
+    {GAMEMSG_RESPONSE_GETGONGZOINFO, "GAMEMSG_RESPONSE_GETGONGZOINFO", &OnMinistryInfo, kGongzoInfoBody},
+    {GAMEMSG_RESPONSE_GETHYUNGZOINFO, "GAMEMSG_RESPONSE_GETHYUNGZOINFO", &OnMinistryInfo, kHyungzoInfoBody},
+    {GAMEMSG_RESPONSE_GETHOZOINFO, "GAMEMSG_RESPONSE_GETHOZOINFO", &OnMinistryInfo, kHozoInfoBody},
+    {GAMEMSG_RESPONSE_GETIZOINFO, "GAMEMSG_RESPONSE_GETIZOINFO", &OnMinistryInfo, kIzoInfoBody},
+    {GAMEMSG_RESPONSE_GETYEZOINFO, "GAMEMSG_RESPONSE_GETYEZOINFO", &OnMinistryInfo, kYezoInfoBody},
+    {GAMEMSG_RESPONSE_GETVARDUNINFO, "GAMEMSG_RESPONSE_GETVARDUNINFO", &OnMinistryInfo, kVardunInfoBody},
     {GAMEMSG_RESPONSE_HOZO_LIST1, "GAMEMSG_RESPONSE_HOZO_LIST1", &OnMinistryListAnswer, kHozoListBody},
     {GAMEMSG_RESPONSE_HOZO_LIST2, "GAMEMSG_RESPONSE_HOZO_LIST2", &OnMinistryListAnswer, kHozoListBody},
     {GAMEMSG_RESPONSE_HOZO_SET1, "GAMEMSG_RESPONSE_HOZO_SET1", &OnHozoSet1, 0},
@@ -1082,6 +1479,36 @@ constexpr sClientHandlerRow kRows[] = {
     {GAMEMSG_RESPONSE_VARDUN_POLICY, "GAMEMSG_RESPONSE_VARDUN_POLICY", &OnMinistryAnswer, kVardunPolicyBody},
     {GAMEMSG_RESPONSE_BLACKWAR_STATE, "GAMEMSG_RESPONSE_BLACKWAR_STATE", &OnBlackWarState, kBlackWarStateBody},
     {GAMEMSG_RESPONSE_GUILD_CHARINFO, "GAMEMSG_RESPONSE_GUILD_CHARINFO", &OnGuildCharInfo, kGuildCharInfoBody},
+    {GAMEMSG_RESPONSE_SIEGE_INFO, "GAMEMSG_RESPONSE_SIEGE_INFO", &OnSiegeInfo, 0},
+    {GAMEMSG_RESPONSE_RESIDENTS_INFO, "GAMEMSG_RESPONSE_RESIDENTS_INFO", &OnResidentsInfo, kResidentsInfoRecord},
+    {GAMEMSG_RESPONSE_VILLAGE_NOTICE, "GAMEMSG_RESPONSE_VILLAGE_NOTICE", &OnVillageNoticeSurface, kVillageNoticeSurfaceText},
+    {GAMEMSG_RESPONSE_BLACKARMY_STATE, "GAMEMSG_RESPONSE_BLACKARMY_STATE", &OnBlackArmyState, sizeof(sMsgBlackArmyState)},
+    {GAMEMSG_RESPONSE_BLACKARMY_MVP, "GAMEMSG_RESPONSE_BLACKARMY_MVP", &OnBlackArmyMVP, kBlackArmyMVPSecond},
+    {GAMEMSG_RESPONSE_MVP_EFFECT, "GAMEMSG_RESPONSE_MVP_EFFECT", &OnMVPEffect, 2},
+    {GAMEMSG_RESPONSE_EVENTMONSTER_NOTICE, "GAMEMSG_RESPONSE_EVENTMONSTER_NOTICE", &OnEventMonsterNotice, sizeof(sMsgEventMonsterNotice)},
+    {GAMEMSG_RESPONSE_TREASUREBOX_PRIZE, "GAMEMSG_RESPONSE_TREASUREBOX_PRIZE", &OnTreasureBoxPrize, kTreasureBoxPrizeBody},
+    {GAMEMSG_RESPONSE_AUTOHUNT_INFO, "GAMEMSG_RESPONSE_AUTOHUNT_INFO", &OnAutoHuntInfo, kAutoHuntInfoText},
+    {GAMEMSG_RESPONSE_AUTOHUNT_COUNT, "GAMEMSG_RESPONSE_AUTOHUNT_COUNT", &OnAutoHuntCount, 8},
+    {GAMEMSG_RESPONSE_CITYHALLCHIEFINFO, "GAMEMSG_RESPONSE_CITYHALLCHIEFINFO", &OnCityHallChiefInfo, kCityHallChiefBlock + kCityHallChiefBlockSize},
+    {GAMEMSG_RESPONSE_RESIDENTAPPLYCANCEL, "GAMEMSG_RESPONSE_RESIDENTAPPLYCANCEL", &OnResidentApplyCancel, 4},
+    {GAMEMSG_RESPONSE_POSTBOXCLEAR, "GAMEMSG_RESPONSE_POSTBOXCLEAR", &OnPostBoxClear, 4},
+    {GAMEMSG_RESPONSE_POSTBOXREMOVE, "GAMEMSG_RESPONSE_POSTBOXREMOVE", &OnPostBoxRemove, 8},
+    {GAMEMSG_RESPONSE_EVENTSTRUCTURE_STATUS, "GAMEMSG_RESPONSE_EVENTSTRUCTURE_STATUS", &OnEventStructureStatus, kEventStructureStatusBody},
+    {GAMEMSG_RESPONSE_EVENTSTRUCTURE_NOTICE, "GAMEMSG_RESPONSE_EVENTSTRUCTURE_NOTICE", &OnEventStructureNotice, sizeof(sMsgEventStructureNotice)},
+    {GAMEMSG_RESPONSE_GUILD_MYGUILDCHANGE, "GAMEMSG_RESPONSE_GUILD_MYGUILDCHANGE", &OnMyGuildChange, kGuildAnswerExtra},
+    {GAMEMSG_RESPONSE_GUILD_LIST, "GAMEMSG_RESPONSE_GUILD_LIST", &OnGuildList, kGuildListBody},
+    {GAMEMSG_RESPONSE_GUILD_APPLYRESULT, "GAMEMSG_RESPONSE_GUILD_APPLYRESULT", &OnGuildApplyResult, kGuildAnswerExtra + 1},
+    {GAMEMSG_RESPONSE_GUILD_CONFIRMMEMBER, "GAMEMSG_RESPONSE_GUILD_CONFIRMMEMBER", &OnGuildConfirmMember, kGuildAnswerExtra + 1},
+    {GAMEMSG_RESPONSE_GUILD_PAY, "GAMEMSG_RESPONSE_GUILD_PAY", &OnGuildPay, kGuildPayBody},
+    {GAMEMSG_RESPONSE_GUILD_CHANGENAME, "GAMEMSG_RESPONSE_GUILD_CHANGENAME", &OnGuildChangeName, 4},
+    {GAMEMSG_RESPONSE_GUILD_CHANGEMASTER, "GAMEMSG_RESPONSE_GUILD_CHANGEMASTER", &OnGuildChangeMaster, kGuildAnswerExtra + 1},
+    {GAMEMSG_RESPONSE_GUILDWAR_RESERVELIST, "GAMEMSG_RESPONSE_GUILDWAR_RESERVELIST", &OnGuildWarReserveList, kGuildWarReserveBody},
+    {GAMEMSG_RESPONSE_GUILDDUNGEON_APPLY, "GAMEMSG_RESPONSE_GUILDDUNGEON_APPLY", &OnGuildDungeonApply, kGuildDungeonApplyBody},
+    {GAMEMSG_RESPONSE_GUILDDUNGEON_LIST, "GAMEMSG_RESPONSE_GUILDDUNGEON_LIST", &OnGuildDungeonList, kGuildDungeonListBody},
+    {GAMEMSG_RESPONSE_GUILD_MEMBERLIST, "GAMEMSG_RESPONSE_GUILD_MEMBERLIST", &OnGuildMemberList, kGuildMemberListBody},
+    {GAMEMSG_RESPONSE_GUILD_VILLAGELIST, "GAMEMSG_RESPONSE_GUILD_VILLAGELIST", &OnGuildVillageList, 0},
+    {GAMEMSG_RESPONSE_GUILDWAR_APPLYINFO, "GAMEMSG_RESPONSE_GUILDWAR_APPLYINFO", &OnGuildWarApplyInfo, kGuildWarApplyInfoBody},
+    {GAMEMSG_RESPONSE_GUILDWAR_RECOMMANDLIST, "GAMEMSG_RESPONSE_GUILDWAR_RECOMMANDLIST", &OnGuildWarRecommendList, kGuildRecommendListBody},
 };
 
 }  // namespace
@@ -1118,6 +1545,131 @@ bool MakeVillageDetailText(cltClient* client, const UI8* bodyBytes, UI32 size, c
     else
         return false;
     return true;
+}
+
+bool MakeMinistryInfo(UI16 type, const UI8* bodyBytes, UI32 size, cltClient::sMinistryInfo& info) {
+    struct Ministry {
+        UI16 type;
+        SI16 window;
+        const char* sound;
+        SI32 title;
+    };
+    static constexpr Ministry kMinistries[] = {
+        {GAMEMSG_RESPONSE_GETBYUNGZOINFO, 73, "SOUND_EFFECT_BYUNGZO", 2109},
+        {GAMEMSG_RESPONSE_GETGONGZOINFO, 76, "SOUND_EFFECT_GONGZO", 2050},
+        {GAMEMSG_RESPONSE_GETHYUNGZOINFO, 83, "SOUND_EFFECT_HYUNGZO", 2047},
+        {GAMEMSG_RESPONSE_GETHOZOINFO, 64, nullptr, 2087},
+        {GAMEMSG_RESPONSE_GETIZOINFO, 74, "SOUND_EFFECT_IZO", 2067},
+        {GAMEMSG_RESPONSE_GETYEZOINFO, 78, "SOUND_EFFECT_YEZO", 2106},
+        {GAMEMSG_RESPONSE_GETVARDUNINFO, 77, "SOUND_EFFECT_MINISTER_VARDUN", 2112},
+    };
+    const Ministry* ministry = nullptr;
+    for (const Ministry& m : kMinistries)
+        if (m.type == type) ministry = &m;
+    const MsgView body(bodyBytes, size);
+    if (!ministry || !body.Has(0, kMinisterRecordSize)) return false;
+    info = cltClient::sMinistryInfo{};
+    info.siWindow = ministry->window;
+    info.pszSound = ministry->sound;
+    info.siMinisterId = body.Get<SI32>(0);
+    body.Text(4, MAX_PLAYER_NAME, info.szMinister, sizeof info.szMinister);
+    body.Text(kMinisterCharName, MAX_PLAYER_NAME, info.szCharName, sizeof info.szCharName);
+    body.Text(kMinisterGreeting, kMinisterGreetingSize, info.szGreeting, sizeof info.szGreeting);
+    if (!FormatDataText(info.szTitle, sizeof info.szTitle, GetTxtFromMgr(ministry->title), {info.szCharName}))
+        info.szTitle[0] = 0;
+    std::snprintf(info.szHeading, sizeof info.szHeading, "%s%s", info.szTitle, GetTxtFromMgr(2048));
+    if (type == GAMEMSG_RESPONSE_GETBYUNGZOINFO) {
+        const SI32 mode = body.Get<SI32>(kByungzoMode);
+        info.siCheckBox = mode == 50 ? 1 : mode == 60 ? 2 : 0;
+    }
+    // The inverse of the calendar's day count (year × 360 + month × 30 + day − 31).
+    auto addDate = [&](UI32 offset) {
+        const SI32 days = body.Get<SI32>(offset);
+        SI32* out = info.siDate[info.siDateCount++];
+        out[0] = days / 360;
+        out[1] = days % 360 / 30 + 1;
+        out[2] = days % 30 + 1;
+    };
+    if (type == GAMEMSG_RESPONSE_GETGONGZOINFO) addDate(kGongzoDate);
+    if (type == GAMEMSG_RESPONSE_GETHOZOINFO) {
+        addDate(kHozoDate1);
+        addDate(kHozoDate2);
+    }
+    return true;
+}
+
+std::vector<cltClient::sGuildRow> MakeGuildRows(cltClient* client, UI16 type, const UI8* bodyBytes, UI32 size) {
+    const MsgView body(bodyBytes, size);
+    std::vector<sGuildRow> rows;
+    auto at = [](UI32 offset, UI32 width, SI32 i) { return offset + width * static_cast<UI32>(i); };
+    auto text = [&body](UI32 offset, UI32 width, char* out, size_t outSize) { body.Text(offset, width, out, outSize); };
+    char name[kGuildNameSize + 1];
+    char second[kGuildListMasterSize + 1];
+    switch (type) {
+        case GAMEMSG_RESPONSE_GUILD_LIST:
+            for (SI32 i = 0; i < kGuildListCount; ++i) {
+                if (body.Get<SI32>(at(kGuildListUnique, 4, i)) <= 0) continue;
+                sGuildRow row{};
+                text(at(kGuildListName, kGuildNameSize, i), kGuildNameSize, name, sizeof name);
+                text(at(kGuildListMaster, kGuildListMasterSize, i), kGuildListMasterSize, second, sizeof second);
+                RowNumber(row, 0, static_cast<SI64>(rows.size()) + 1);
+                RowText(row, 1, name);
+                RowNumber(row, 2, body.Get<SI16>(at(kGuildListFirst, 2, i)));
+                RowText(row, 3, second);
+                RowText(row, 4, MapName(client, body.Get<SI32>(at(kGuildListMap, 4, i))));
+                rows.push_back(row);
+            }
+            break;
+        case GAMEMSG_RESPONSE_GUILDDUNGEON_LIST:
+            for (SI32 i = 0; i < kGuildDungeons; ++i) {
+                const SI32 map = body.Get<SI32>(at(0, 4, i));
+                if (map <= 0) continue;
+                sGuildRow row{};
+                text(at(kGuildDungeonName, kGuildNameSize, i), kGuildNameSize, name, sizeof name);
+                RowText(row, 0, MapName(client, map));
+                RowText(row, 1, name);
+                RowNumber(row, 2, body.Get<SI32>(at(kGuildDungeonValue, 4, i)));
+                RowNumber(row, 3, body.Get<SI64>(at(kGuildDungeonMoney, 8, i)));
+                rows.push_back(row);
+            }
+            break;
+        case GAMEMSG_RESPONSE_GUILD_MEMBERLIST:
+            for (SI32 i = 0; i < kGuildMembers && body.Get<SI32>(at(0, 4, i)) != 0; ++i) {
+                sGuildRow row{};
+                const bool connected = body.Get<UI8>(at(kGuildMemberConnected, 1, i)) != 0;
+                text(at(kGuildMemberName, kGuildMemberNameSize, i), kGuildMemberNameSize, second, sizeof second);
+                RowText(row, 0, second);
+                if (connected) RowText(row, 1, MapName(client, body.Get<SI32>(at(kGuildMemberMap, 4, i))));
+                row.siColour = connected ? 12 : 11;
+                rows.push_back(row);
+            }
+            break;
+        case GAMEMSG_RESPONSE_GUILD_VILLAGELIST:
+            for (SI32 slot = 0; slot < kGuildVillageSlots; ++slot) {
+                if (body.Get<UI8>(static_cast<UI32>(slot)) == 0) continue;
+                sGuildRow row{};
+                RowText(row, 0, VillageName(client, slot));
+                rows.push_back(row);
+            }
+            break;
+        case GAMEMSG_RESPONSE_GUILDWAR_RECOMMANDLIST:
+            for (SI32 i = 0; i < kGuildRecommends; ++i) {
+                const SI32 first = body.Get<SI32>(at(kGuildRecommendFirstValue, 4, i));
+                if (first <= 0) continue;
+                sGuildRow row{};
+                text(at(0, kGuildNameSize, i), kGuildNameSize, name, sizeof name);
+                text(at(kGuildRecommendSecond, kGuildRecommendSecondSize, i), kGuildRecommendSecondSize, second,
+                     sizeof second);
+                RowText(row, 0, name);
+                RowText(row, 1, second);
+                RowNumber(row, 2, first);
+                RowNumber(row, 3, body.Get<SI32>(at(kGuildRecommendSecondValue, 4, i)));
+                rows.push_back(row);
+            }
+            break;
+        default: break;
+    }
+    return rows;
 }
 
 ClientHandlerRows VillageHandlerRows() { return kRows; }

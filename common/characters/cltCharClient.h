@@ -45,6 +45,8 @@ struct sCharClientState {
     UI8 uiElectionSpeech = 0;
     SI32 siMasterGrade = 0;
     UI8 uiBestGuild = 0;
+    // The guild mark drawn over the character: seven values as the guild answers give them.
+    SI32 siGuildMark[7] = {};
     UI8 uiSynchro = 0;
     UI8 uiNoFirstAttack = 0;
     UI8 uiNoIceAttack = 0;

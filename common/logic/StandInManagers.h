@@ -2,6 +2,7 @@
 // Stand-ins for the managers of subsystems not built yet (game systems, combat, the server core):
 // empty classes that keep the arguments the create step gives them, so that the main object owns,
 // orders and frees them as it will own the real ones. Each owner's issue replaces its classes here.
+#include <cstring>
 #include <string>
 
 #include "NLib/NDataTypes.h"
@@ -92,6 +93,12 @@ public:
         (void)y;
         NotBuilt("cltBlackWarManager::DrawDisplay");
     }
+    // The black-army war as the server last stated it (7302): states 1 to 3 are the war's.
+    void SetState(SI32 state) { siArmyState = state; }
+    SI32 siArmyState = 0;
+    bool bArmyRunning = false;
+    SI32 siArmyTimeLeft = 0;  // milliseconds
+    SI32 siArmyValue = 0;
     // The black war event as the server last stated it (7307).
     bool bEventRunning = false;
     SI32 siEventState = 0;
@@ -159,7 +166,6 @@ public:
 VARDUN_STRUCTURE_STAND_IN(cltStockManager, 4)
 VARDUN_STRUCTURE_STAND_IN(cltHouseManager, 5)
 VARDUN_STRUCTURE_STAND_IN(cltHuntManager, 4)
-VARDUN_STRUCTURE_STAND_IN(cltPostOfficeManager, 4)
 VARDUN_STRUCTURE_STAND_IN(cltHorseMarketManager, 4)
 VARDUN_STRUCTURE_STAND_IN(cltRealEstateMarketManager, 4)
 VARDUN_STRUCTURE_STAND_IN(cltSummonMarketManager, 4)
@@ -168,6 +174,39 @@ VARDUN_STRUCTURE_STAND_IN(cltSummonHeroMarketManager, 4)
 VARDUN_STRUCTURE_STAND_IN(cltMineManager, 4)
 VARDUN_STRUCTURE_STAND_IN(cltNewMarketManager, 4)
 #undef VARDUN_STRUCTURE_STAND_IN
+// The post office: the received box as the server last stated it.
+class cltPostOfficeManager : public cltStructureKindManager {
+public:
+    cltPostOfficeManager(cltCharManager* chars, SI32 programMode, SI32 rankType, const char* portrait)
+        : cltStructureKindManager(4, chars, programMode, rankType, portrait) {}
+    static constexpr SI32 kReceived = 30;
+    static constexpr SI32 kSendRecords = 100;
+    // The received list (each entry's SI32 key first; 0 is empty) and the send records after it.
+    UI8 uiReceived[kReceived][240] = {};
+    UI8 uiSendRecords[kSendRecords][56] = {};
+    SI32 siSendRecordCount = 0;
+    bool bListLoaded = false;
+    bool bRefresh = false;
+    // Empties the received list and the records after it.
+    void ClearBox() {
+        std::memset(uiReceived, 0, sizeof uiReceived);
+        std::memset(uiSendRecords, 0, sizeof uiSendRecords);
+        siSendRecordCount = 0;
+        bRefresh = true;
+    }
+    // Empties the first received entry with the key, while the list is loaded.
+    void RemoveEntry(SI32 key) {
+        if (!bListLoaded) return;
+        for (auto& entry : uiReceived) {
+            SI32 held;
+            std::memcpy(&held, entry, sizeof held);
+            if (held != key) continue;
+            std::memset(entry, 0, sizeof entry);
+            bRefresh = true;
+            return;
+        }
+    }
+};
 
 // The city hall: the villages' step and their structure sites; it answers the records and the
 // characters through cltVillageQueries. What its own Part holds is not built yet.
@@ -254,6 +293,9 @@ public:
         : cltStructureKindManager(4, chars, programMode, rankType, portrait) {}
     // The player's own guild as the server last sent it (a guild record).
     UI8 uiMyGuild[2440] = {};
+    // The guilds of the current guild house (guild records), as the guild list fills them.
+    static constexpr SI32 kGuilds = 500;
+    UI8 uiGuilds[kGuilds][2440] = {};
     // The guild war as the client shows it: phase 1 fighting, 2 won, 3 lost, 4 drawn.
     bool bWarActive = false;
     char szWarOwn[13] = {};

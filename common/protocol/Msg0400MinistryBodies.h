@@ -40,3 +40,14 @@ constexpr UI32 kHozoListBody = 4 + 3200;
 constexpr UI32 kHyungzoList1Body = 4 + 420;
 constexpr UI32 kHyungzoList2Body = 4 + 3360;
 constexpr UI32 kVardunPolicyBody = 5;
+
+// The minister record: the minister, the character name shown in the title and the greeting.
+constexpr UI32 kMinisterCharName = 24;
+constexpr UI32 kMinisterGreeting = 44;
+constexpr UI32 kMinisterGreetingSize = 256;
+// The day counts of game dates: 403 one at 300, 407 two at 312 and 328.
+constexpr UI32 kGongzoDate = 300;
+constexpr UI32 kHozoDate1 = 312;
+constexpr UI32 kHozoDate2 = 328;
+// 401: the mode that picks the check box.
+constexpr UI32 kByungzoMode = 300;

@@ -77,3 +77,30 @@ struct sMsgStrDurability {
     SI32 siBaseMoneyHigh;
 };
 static_assert(sizeof(sMsgStrDurability) == 16);
+
+constexpr UI16 GAMEMSG_RESPONSE_CITYHALLCHIEFINFO = 5109;
+constexpr UI16 GAMEMSG_RESPONSE_RESIDENTAPPLYCANCEL = 5118;
+constexpr UI16 GAMEMSG_RESPONSE_POSTBOXCLEAR = 5123;
+constexpr UI16 GAMEMSG_RESPONSE_POSTBOXREMOVE = 5124;
+constexpr UI16 GAMEMSG_RESPONSE_EVENTSTRUCTURE_STATUS = 5140;
+constexpr UI16 GAMEMSG_RESPONSE_EVENTSTRUCTURE_NOTICE = 5143;
+
+// 5109: the result, the village and the city hall's chief block.
+constexpr UI32 kCityHallChiefBlock = 8;
+constexpr UI32 kCityHallChiefBlockSize = 584;
+// 5123 and 5124 touch only the post office's received box.
+constexpr SI32 kPostOfficeBox = 10;
+// 5140: the structure kind and the six material counts given so far.
+constexpr UI32 kEventStructureKind = 4;
+constexpr UI32 kEventStructureCounts = 26;
+constexpr SI32 kEventStructureMaterials = 6;
+constexpr UI32 kEventStructureStatusBody = kEventStructureCounts + 2 * kEventStructureMaterials;
+
+// 5143: the village, the structure kind and a character kind.
+struct sMsgEventStructureNotice {
+    SI32 siVillage;
+    UI16 uiKind;
+    UI8 uiPad[2];
+    SI32 siCharKind;
+};
+static_assert(sizeof(sMsgEventStructureNotice) == 12 && std::is_trivially_copyable_v<sMsgEventStructureNotice>);

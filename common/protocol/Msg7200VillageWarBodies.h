@@ -1,6 +1,7 @@
 #pragma once
 // The village states, the village wars and the server's war and event notices (types of the 100,
 // 7200 and 7300 blocks that the village and war handlers read).
+#include <cstddef>
 #include <type_traits>
 
 #include "NLib/NDataTypes.h"
@@ -64,3 +65,65 @@ struct sMsgAutoHuntResult {
     SI16 siFactor;
 };
 constexpr UI32 kAutoHuntResultBody = 10;
+
+constexpr UI16 GAMEMSG_RESPONSE_AUTOHUNT_INFO = 170;
+constexpr UI16 GAMEMSG_RESPONSE_AUTOHUNT_COUNT = 173;
+constexpr UI16 GAMEMSG_RESPONSE_SIEGE_INFO = 7201;
+constexpr UI16 GAMEMSG_RESPONSE_RESIDENTS_INFO = 7207;
+constexpr UI16 GAMEMSG_RESPONSE_VILLAGE_NOTICE = 7208;
+constexpr UI16 GAMEMSG_RESPONSE_BLACKARMY_STATE = 7302;
+constexpr UI16 GAMEMSG_RESPONSE_BLACKARMY_MVP = 7304;
+constexpr UI16 GAMEMSG_RESPONSE_MVP_EFFECT = 7306;
+constexpr UI16 GAMEMSG_RESPONSE_EVENTMONSTER_NOTICE = 7321;
+constexpr UI16 GAMEMSG_RESPONSE_TREASUREBOX_PRIZE = 7322;
+
+// 170: two SI32, an SI16 and a UI16, then the text.
+constexpr UI32 kAutoHuntInfoText = 12;
+// 7207: a value and the village, then the residents record; 7208: the village, then the text.
+constexpr UI32 kResidentsInfoRecord = 8;
+constexpr UI32 kVillageNoticeSurfaceText = 4;
+
+// 7302: the state, the time left, a value, the map index, five names of 20 bytes and their points.
+struct sMsgBlackArmyState {
+    SI16 siState;
+    UI8 uiPad[2];
+    SI32 siTimeLeft;  // milliseconds
+    SI32 siValue;
+    SI32 siMapIndex;
+    char szName[5][20];
+    SI32 siPoints[5];
+};
+static_assert(sizeof(sMsgBlackArmyState) == 136 && offsetof(sMsgBlackArmyState, szName) == 16 &&
+              offsetof(sMsgBlackArmyState, siPoints) == 116 && std::is_trivially_copyable_v<sMsgBlackArmyState>);
+
+// 7307: the ranking's two name blocks with their points.
+constexpr UI32 kBlackWarE = 12;
+constexpr UI32 kBlackWarF = 24;
+constexpr UI32 kBlackWarG = 28;
+constexpr UI32 kBlackWarNotice = 32;
+constexpr UI32 kBlackWarNames1 = 33;
+constexpr UI32 kBlackWarPoints1 = 136;
+constexpr UI32 kBlackWarNames2 = 156;
+constexpr UI32 kBlackWarPoints2 = 256;
+static_assert(kBlackWarPoints2 + 5 * 4 == kBlackWarStateBody);
+
+// 7304: a value and two records, the first of 20 bytes.
+constexpr UI32 kBlackArmyMVPValue = 4;
+constexpr UI32 kBlackArmyMVPFirst = 8;
+constexpr UI32 kBlackArmyMVPSecond = 28;
+
+// 7321: the kind, the monster kind, the item unique and a person name.
+struct sMsgEventMonsterNotice {
+    UI8 uiKind;
+    UI8 uiPad[3];
+    SI32 siMonsterKind;
+    SI32 siItemUnique;
+    char szName[20];
+};
+static_assert(sizeof(sMsgEventMonsterNotice) == 32 && offsetof(sMsgEventMonsterNotice, szName) == 12 &&
+              std::is_trivially_copyable_v<sMsgEventMonsterNotice>);
+
+// 7322: the person's name, the box and the prize (items travel whole, 84 bytes).
+constexpr UI32 kTreasureBoxItem = 20;
+constexpr UI32 kTreasureBoxPrize = 104;
+constexpr UI32 kTreasureBoxPrizeBody = 188;

@@ -186,6 +186,29 @@ const std::set<std::string> kNotYetOwned = {
     "cltMyGuildFace::SetGuildInfo",              // social dialogs: CNMyGuildBaseDlg
     "cltGuildDungeonApplyFace::SetList",         // social dialogs: CNGuildDungeonApplyDlg
     "cltMinistryFace::SetInfo",                  // government and city-hall dialogs: the ministry windows (64, 73, 74, 76, 77, 78, 83, 218)
+    "cltSiegeFace::SetSiegeInfo",                // government and city-hall dialogs: CNVardunSiegeDlg (249); menus: CNInfoParentDlg (227)
+    "cltResidentsFace::SetResidentsInfo",        // social dialogs: CNResidentsDlg (135)
+    "cltBlackArmyMVPFace::SetMVP",               // menus, panels and inventory: CNBlackArmyMVPDlg (202)
+    "cltAutoHuntingFace::SetInfo",               // menus, panels and inventory: CNAutoHuntingDlg (100)
+    "cltAutoHuntingFace::SetValue",              // menus, panels and inventory: CNAutoHuntingDlg (100)
+    "cltCityHallFace::SetChiefInfo",             // government and city-hall dialogs: CNCityhallDlg (163), its chief page
+    "cltBeResidentFace::RemoveApplicant",        // government and city-hall dialogs: CNBeResidentDlg (166)
+    "cltChristmasEventFace::SetProgress",        // item mall dialogs: CNChristnasEventDlg (292)
+    "cltRareItemFace::SetEventNotice",           // entry, character and status dialogs: CNRareItemDlg (46)
+    "cltMyGuildFace::Refresh",                   // social dialogs: CNMyGuildBaseDlg (250)
+    "cltBeGuildMemberFace::Refresh",             // social dialogs: CNBeGuildMemberDlg (258)
+    "cltGuildStrFace::Refresh",                  // social dialogs: CNGuildStrDlg (183)
+    "cltGuildStrFace::SetWarReserves",           // social dialogs: CNGuildStrDlg (183), CNGuildWarListDlg
+    "cltGuildInfoFace::SetList",                 // social dialogs: CNGuildInfoDlg (259)
+    "cltGuildInfoFace::SetVillages",             // social dialogs: CNGuildInfoDlg (259)
+    "cltGuildDungeonApplyFace::AskList",         // social dialogs: CNGuildDungeonApplyDlg (262)
+    "cltGuildDungeonFace::SetList",              // social dialogs: CNGuildDungeonDlg (261); item mall dialogs: CNGuildDungeon2Dlg (387)
+    "cltGuildMemberFace::SetList",               // social dialogs: CNGuildMemberDlg (263)
+    "cltGuildWarRecommandFace::SetList",         // social dialogs: CNGuildWarRecommandDlg (272)
+    "cltGuildWarApplyFace::SetInfo",             // social dialogs: CNGuildWarApplyDlg (271)
+    "cltInfoParentFace::Refresh",                // menus, panels and inventory: CNInfoParentDlg (227)
+    "cltMinistryFace::SetList",                  // government and city-hall dialogs: CNHozoAppointmentDlg, CNHyungzoBaseDlg (83), CNVardunPolicyDlg (218)
+    "cltPlayMatchFace::SetResultText",           // menus, panels and inventory: CNPlayMatchDlg (129)
     "cltWebItemMallFace::IsInUse",            // item mall dialogs: the web item mall; was ClientCommandServices.IsWebItemMallInUse
     "cltItemMallFace::SetFlag",               // item mall dialogs: CNItemMallDlg (122); was FrameServices.SetItemMallFlag
     "cltMiniMapFace::SetText",                // menus, panels and inventory: CNMiniMapDlg; was FrameServices.SetMiniMapText

@@ -57,6 +57,21 @@ protected:
         text(6701, "drawn %d");
         text(2029, "t2029");
         text(6426, "t6426");
+        for (int key : {7839, 6536, 6570, 6537, 6571, 6547, 6545, 6546, 6501, 6580, 6606, 6607, 6648, 7545, 8813, 6739,
+                        6748, 7653, 6525, 6569})
+            text(key, "t" + std::to_string(key));
+        text(894, "rank %d %d %d %d %d");
+        text(7837, "out #monster#");
+        text(7838, "#user# beat #monster# for #item#");
+        text(6543, "paid %d %d");
+        text(6581, "named %s");
+        text(6740, "dungeon %s");
+        text(7659, "built in %s");
+        text(8463, "%s guarded by %s");
+        text(2109, "byungzo %s");
+        text(2087, "hozo %s");
+        text(2048, " office");
+        text(3808, "%d/%d/%d %dh");
         WriteTable("TextMgr\\TextMgr.txt", texts);
         client->LoadTexts();
         MainManager<cltNameValueTable>(client)->Add("SOUND_EFFECT_EVENT_BULGASARI", 81);
@@ -573,6 +588,332 @@ TEST_F(Guild, ACharactersMembershipIsTakenOnlyFromAMember) {
     EXPECT_EQ(other->GetPersonInfo()->clBI.clGuild.siGuildUnique, 31);
     Dispatch(info(1, 0));  // no confirm byte: not a member
     EXPECT_EQ(other->GetPersonInfo()->clBI.clGuild.siGuildUnique, 0);
+}
+
+TEST_F(Village, BlackArmyStatesRunTheWarAndRankWithoutATitle) {
+    auto* war = client->Install(MainManagerMember<cltBlackWarManager>(), new cltBlackWarManager());
+    cltCharClient* other = AddOther(2, 300);
+    other->siTeam = 4;
+    other->siTeamScore = 9;
+    auto state = [](SI16 s) {
+        MsgBuilder m(GAMEMSG_RESPONSE_BLACKARMY_STATE);
+        m.I16(s).Zeros(2).I32(7000).I32(3).I32(0x10025).Text("Ann", 20).Zeros(80).I32(12).Zeros(16);
+        return m;
+    };
+    Dispatch(state(1));
+    EXPECT_EQ(war->siArmyState, 1);
+    EXPECT_TRUE(war->bArmyRunning);
+    EXPECT_EQ(war->siArmyTimeLeft, 7000);
+    EXPECT_EQ(other->siTeam, -1);
+    EXPECT_EQ(other->siTeamScore, 0);
+    EXPECT_EQ(me->siTeam, 0x25);
+    const cltScreenMsg* head = MainManager<cltScreenMsg>(client);
+    EXPECT_STREQ(head->GetRankTitle(), "");
+    EXPECT_STREQ(head->GetRankLine(0, 0), "Ann (12P)");
+    EXPECT_STREQ(head->GetRankLine(0, 1), "");
+    Dispatch(state(4));
+    EXPECT_EQ(war->siArmyState, 1);  // 4 is no war state of its own
+    EXPECT_TRUE(war->bArmyRunning);
+    Dispatch(state(2));
+    EXPECT_EQ(war->siArmyState, 2);
+    EXPECT_FALSE(war->bArmyRunning);
+    EXPECT_EQ(war->siArmyTimeLeft, 0);
+    EXPECT_EQ(war->siArmyValue, 0);
+    client->bWatchMode = true;
+    Dispatch(state(1));
+    EXPECT_FALSE(war->bArmyRunning);
+}
+
+TEST_F(Village, BlackWarStartClearsTheWarScoresAndRanksWithItsTitle) {
+    client->Install(MainManagerMember<cltBlackWarManager>(), new cltBlackWarManager());
+    me->siBlackWarScore[0] = me->siWarScore[1] = 5;
+    MsgBuilder m(GAMEMSG_RESPONSE_BLACKWAR_STATE);
+    m.I32(5).I32(9000).I32(3).I32(4).Zeros(8).I32(1).I32(2).U8(0).Text("Bo", 20).Zeros(83).I32(6).Zeros(136);
+    Dispatch(m);
+    EXPECT_EQ(me->siBlackWarScore[0], 0);
+    EXPECT_EQ(me->siWarScore[1], 0);
+    const cltScreenMsg* head = MainManager<cltScreenMsg>(client);
+    EXPECT_STREQ(head->GetRankTitle(), "rank 1 2 9 3 4");
+    EXPECT_STREQ(head->GetRankLine(0, 0), "Bo (6P)");
+}
+
+TEST_F(Village, HomeVillageMessagesAndEventNotices) {
+    Person().clBI.siHomeVillage = 4;
+    client->CreateScreenObjects(false);
+    Dispatch(MsgBuilder(GAMEMSG_RESPONSE_VILLAGE_NOTICE).I32(3).Text("not ours", 9));
+    Dispatch(MsgBuilder(GAMEMSG_RESPONSE_VILLAGE_NOTICE).I32(4).Text("ours", 5));
+    EXPECT_STREQ(client->GetScreenObjects()->clNoticeStrip.GetText(), "ours");
+    // a text that runs to the body's end keeps what the body holds
+    Dispatch(MsgBuilder(GAMEMSG_RESPONSE_VILLAGE_NOTICE).I32(4).U8('a').U8('b'));
+    EXPECT_STREQ(client->GetScreenObjects()->clNoticeStrip.GetText(), "ab");
+    ClearNotBuiltReached();
+    Dispatch(MsgBuilder(GAMEMSG_RESPONSE_RESIDENTS_INFO).I32(1).I32(3).Zeros(16));
+    EXPECT_EQ(NotBuiltReached().count("cltResidentsFace::SetResidentsInfo"), 0u);
+    Dispatch(MsgBuilder(GAMEMSG_RESPONSE_RESIDENTS_INFO).I32(1).I32(4).Zeros(16));
+    EXPECT_EQ(NotBuiltReached().count("cltResidentsFace::SetResidentsInfo"), 1u);
+
+    // no kind table here: the monster's name is empty
+    AddItem(5010, "Ruby");
+    auto notice = [](UI8 kind) {
+        MsgBuilder m(GAMEMSG_RESPONSE_EVENTMONSTER_NOTICE);
+        m.U8(kind).Zeros(3).I32(12).I32(5010).Text("Cid", 20);
+        return m;
+    };
+    for (UI8 kind : {1, 2, 3, 4}) Dispatch(notice(kind));
+    EXPECT_EQ(HeadTexts(), (std::vector<std::string>{"out ", "Cid beat  for Ruby", "t7839"}));
+}
+
+TEST_F(Village, ResidentCancelAndPostBoxAndEventStructureNotices) {
+    sPersonIdName applicant;
+    applicant.Set(77, "Dana");
+    std::memcpy(hall->uiApplicants[3], &applicant, sizeof applicant);
+    ClearNotBuiltReached();
+    Dispatch(MsgBuilder(GAMEMSG_RESPONSE_RESIDENTAPPLYCANCEL).I32(78));
+    EXPECT_EQ(NotBuiltReached().count("cltBeResidentFace::RemoveApplicant"), 0u);
+    Dispatch(MsgBuilder(GAMEMSG_RESPONSE_RESIDENTAPPLYCANCEL).I32(77));
+    EXPECT_EQ(NotBuiltReached().count("cltBeResidentFace::RemoveApplicant"), 1u);
+
+    auto* post = client->Install(MainManagerMember<cltPostOfficeManager>(),
+                                 new cltPostOfficeManager(cm, PROGRAMMODE_CLIENT, 7, ""));
+    const SI32 key = 0x10005;
+    std::memcpy(post->uiReceived[2], &key, sizeof key);
+    post->uiReceived[2][8] = 1;
+    Dispatch(MsgBuilder(GAMEMSG_RESPONSE_POSTBOXREMOVE).I32(10).I32(key));
+    EXPECT_EQ(post->uiReceived[2][8], 1) << "the list is not loaded";
+    post->bListLoaded = true;
+    Dispatch(MsgBuilder(GAMEMSG_RESPONSE_POSTBOXREMOVE).I32(9).I32(key));
+    EXPECT_EQ(post->uiReceived[2][8], 1) << "another box";
+    Dispatch(MsgBuilder(GAMEMSG_RESPONSE_POSTBOXREMOVE).I32(10).I32(key));
+    EXPECT_EQ(post->uiReceived[2][8], 0);
+    EXPECT_TRUE(post->bRefresh);
+    post->bRefresh = false;
+    post->uiReceived[29][0] = 1;
+    post->siSendRecordCount = 3;
+    Dispatch(MsgBuilder(GAMEMSG_RESPONSE_POSTBOXCLEAR).I32(3));
+    EXPECT_EQ(post->uiReceived[29][0], 1);
+    Dispatch(MsgBuilder(GAMEMSG_RESPONSE_POSTBOXCLEAR).I32(10));
+    EXPECT_EQ(post->uiReceived[29][0], 0);
+    EXPECT_EQ(post->siSendRecordCount, 0);
+    EXPECT_TRUE(post->bRefresh);
+
+    auto event = [](SI32 village, UI16 kind, SI32 charKind) {
+        return MsgBuilder(GAMEMSG_RESPONSE_EVENTSTRUCTURE_NOTICE).I32(village).U16(kind).Zeros(2).I32(charKind);
+    };
+    struct Case {
+        SI32 village;
+        UI16 kind;
+        SI32 charKind;
+        bool shown;
+    };
+    // other kinds need the character kind's name, and no kind table is loaded here
+    const Case cases[] = {{3, 1, 0, true}, {3, 10, 0, true}, {3, 2, 12, false}, {9, 1, 0, false}};
+    for (const Case& c : cases) {
+        ClearNotBuiltReached();
+        Dispatch(event(c.village, c.kind, c.charKind));
+        EXPECT_EQ(NotBuiltReached().count("cltRareItemFace::SetEventNotice"), c.shown ? 1u : 0u) << c.kind;
+    }
+}
+
+TEST_F(Guild, MembershipAnswersNotifyAndAskAgain) {
+    auto answer = [](UI16 type, SI32 result, UI8 extra) {
+        MsgBuilder m = Record(type, result, 2);
+        m.U8(extra).Zeros(15);
+        return m;
+    };
+    Person().clBI.clGuild.Set(1, 4, 31, "Wolves", 2, 9, 0, 0);
+    struct Case {
+        MsgBuilder m;
+        std::vector<std::string> notices;
+        std::vector<UI16> sent;
+    };
+    Case cases[] = {
+        {answer(GAMEMSG_RESPONSE_GUILD_APPLYRESULT, 1, 1), {"t6536/t6570"}, {GAMEMSG_REQUEST_GUILD_LIST}},
+        {answer(GAMEMSG_RESPONSE_GUILD_APPLYRESULT, 1, 0), {"t6537/t6571"}, {GAMEMSG_REQUEST_GUILD_LIST}},
+        {answer(GAMEMSG_RESPONSE_GUILD_APPLYRESULT, 0, 1), {}, {}},
+        {answer(GAMEMSG_RESPONSE_GUILD_CONFIRMMEMBER, 1, 1), {"t6547/t6545"}, {}},
+        {answer(GAMEMSG_RESPONSE_GUILD_CONFIRMMEMBER, 1, 0), {"t6547/t6546"}, {}},
+        {answer(GAMEMSG_RESPONSE_GUILD_CONFIRMMEMBER, 2, 0), {}, {}},
+        {answer(GAMEMSG_RESPONSE_GUILD_CHANGEMASTER, 1, 1), {"t6648/t7545"}, {}},
+        {answer(GAMEMSG_RESPONSE_GUILD_CHANGEMASTER, 1, 0), {"t6547/t8813"}, {}},
+        {MsgBuilder(GAMEMSG_RESPONSE_GUILD_CHANGENAME).I32(1).Text("Owls", 13),
+         {"t6580/named Owls"},
+         {GAMEMSG_REQUEST_GUILD_MYGUILD, GAMEMSG_REQUEST_GUILD_LIST}},
+        {MsgBuilder(GAMEMSG_RESPONSE_GUILD_CHANGENAME).I32(-2), {"t6606/t6607"}, {}},
+    };
+    for (Case& c : cases) {
+        client->sent.clear();
+        Notify()->clTexts.clear();
+        Dispatch(c.m);
+        std::vector<UI16> sent;
+        for (const auto& bytes : client->sent) sent.push_back(GetPacketType(bytes.data()));
+        EXPECT_EQ(Notices(), c.notices) << GetPacketType(c.m.Bytes().data());
+        EXPECT_EQ(sent, c.sent) << GetPacketType(c.m.Bytes().data());
+    }
+    // the pay takes the money and the record, and names the two values
+    guilds->uiMyGuild[0] = 0;
+    Notify()->clTexts.clear();
+    MsgBuilder pay = Record(GAMEMSG_RESPONSE_GUILD_PAY, 1, 2);
+    pay.I32(5).I32(6).I64(123456789012);
+    Dispatch(pay);
+    EXPECT_EQ(Person().clIP.siMoney, 123456789012);
+    EXPECT_EQ(guilds->uiMyGuild[0], 31);
+    EXPECT_EQ(Notices(), std::vector<std::string>{"t6501/paid 5 6"});
+}
+
+TEST_F(Guild, LeavingOrANonMemberClearsTheGuildMark) {
+    me->clState.siGuildMark[3] = 8;
+    Dispatch(MsgBuilder(GAMEMSG_RESPONSE_GUILD_LEAVE));
+    EXPECT_EQ(me->clState.siGuildMark[3], 0);
+    EXPECT_EQ(Notices(), std::vector<std::string>{"t6525/t6569"});
+    cltCharClient* other = AddOther(2, 300);
+    auto info = [](UI8 grade) {
+        MsgBuilder m(GAMEMSG_RESPONSE_GUILD_CHARINFO);
+        m.I32(1).I32(2).I32(3).I32(4).I32(5).I32(6).I32(7).Zeros(4);
+        m.U8(1).Zeros(3).I32(4).I32(31).Text("Wolves", 13).U8(grade).Zeros(14).I32(300);
+        return m;
+    };
+    Dispatch(info(2));
+    EXPECT_EQ(other->clState.siGuildMark[6], 7);
+    Dispatch(info(0));
+    EXPECT_EQ(other->clState.siGuildMark[6], 0);
+    EXPECT_EQ(other->clState.siGuildMark[0], 0);
+}
+
+TEST_F(Guild, TheGuildListFillsTheHousesRecordsByColumn) {
+    MsgBuilder m(GAMEMSG_RESPONSE_GUILD_LIST);
+    m.I32(31).Zeros(196).I16(7).Zeros(98).I16(8).Zeros(98).Text("Wolves", 13).Zeros(637).Text("Erik", 20).Zeros(980)
+        .U8(1).Zeros(49).I32(4).Zeros(196).I32(9).Zeros(196).I32(0).Zeros(196);
+    MsgBuilder other = m;
+    m.I32(0);
+    guilds->uiGuilds[1][0] = 5;
+    Dispatch(m);
+    const UI8* g = guilds->uiGuilds[0];
+    auto i32 = [g](UI32 at) {
+        SI32 v;
+        std::memcpy(&v, g + at, 4);
+        return v;
+    };
+    EXPECT_EQ(i32(0), 31);
+    EXPECT_STREQ(reinterpret_cast<const char*>(g + 4), "Wolves");
+    EXPECT_EQ(i32(20), 4);
+    EXPECT_EQ(i32(24), 9);
+    EXPECT_EQ(g[32], 7);
+    EXPECT_STREQ(reinterpret_cast<const char*>(g + 84), "Erik");
+    EXPECT_EQ(g[2400], 1);
+    EXPECT_EQ(guilds->uiGuilds[1][0], 0);
+    // for the guild info window the records stay
+    guilds->uiGuilds[0][0] = 0;
+    ClearNotBuiltReached();
+    other.I32(259);
+    Dispatch(other);
+    EXPECT_EQ(guilds->uiGuilds[0][0], 0);
+    EXPECT_EQ(NotBuiltReached().count("cltGuildInfoFace::SetList"), 1u);
+}
+
+TEST_F(Guild, DungeonApplicationSoundsAndNotifies) {
+    MainManager<cltNameValueTable>(client)->Add("SOUND_EFFECT_FAILED", 82);
+    Dispatch(MsgBuilder(GAMEMSG_RESPONSE_GUILDDUNGEON_APPLY).U8(1).Zeros(3).I32(kMapIndex));
+    Dispatch(MsgBuilder(GAMEMSG_RESPONSE_GUILDDUNGEON_APPLY).U8(0).Zeros(3).I32(kMapIndex));
+    ASSERT_EQ(Notices().size(), 2u);
+    EXPECT_EQ(Notices()[0].rfind("t6739/dungeon ", 0), 0u);
+    EXPECT_EQ(Notices()[1], "t6739/t6748");
+    EXPECT_EQ(client->sounds, (std::vector<SI32>{72, 82}));
+}
+
+TEST_F(Village, MinistryInformationAsItsWindowShowsIt) {
+    auto info = [](UI16 type, SI32 at300, SI32 at312, SI32 at328) {
+        MsgBuilder m(type);
+        m.I32(8).Text("Minister", 20).Text("Sage", 20).Text("Welcome", 256).I32(at300).Zeros(8).I32(at312).Zeros(12)
+            .I32(at328).Zeros(28);
+        return m;
+    };
+    auto make = [](const MsgBuilder& m, cltClient::sMinistryInfo& out) {
+        const std::vector<UI8> bytes = m.Bytes();
+        return MakeMinistryInfo(GetPacketType(bytes.data()), bytes.data() + 5, static_cast<UI32>(bytes.size() - 5), out);
+    };
+    cltClient::sMinistryInfo got;
+    struct Mode {
+        SI32 mode, box;
+    };
+    for (const Mode& c : {Mode{50, 1}, Mode{60, 2}, Mode{7, 0}}) {
+        ASSERT_TRUE(make(info(GAMEMSG_RESPONSE_GETBYUNGZOINFO, c.mode, 0, 0), got));
+        EXPECT_EQ(got.siCheckBox, c.box) << c.mode;
+    }
+    EXPECT_EQ(got.siWindow, 73);
+    EXPECT_STREQ(got.pszSound, "SOUND_EFFECT_BYUNGZO");
+    EXPECT_STREQ(got.szTitle, "byungzo Sage");
+    EXPECT_STREQ(got.szHeading, "byungzo Sage office");
+    EXPECT_STREQ(got.szMinister, "Minister");
+    EXPECT_STREQ(got.szGreeting, "Welcome");
+    EXPECT_EQ(got.siDateCount, 0);
+    // the Hozo plays no sound and shows two dates: 0 is the calendar's first day
+    ASSERT_TRUE(make(info(GAMEMSG_RESPONSE_GETHOZOINFO, 0, 5 * 360 + 2 * 30 + 4, 0), got));
+    EXPECT_EQ(got.pszSound, nullptr);
+    EXPECT_EQ(got.siDateCount, 2);
+    EXPECT_EQ(std::vector<SI32>(got.siDate[0], got.siDate[0] + 3), (std::vector<SI32>{5, 3, 5}));
+    EXPECT_EQ(std::vector<SI32>(got.siDate[1], got.siDate[1] + 3), (std::vector<SI32>{0, 1, 1}));
+    EXPECT_FALSE(make(MsgBuilder(GAMEMSG_RESPONSE_HOZO_LIST1).I32(1).Zeros(296), got));
+    ClearNotBuiltReached();
+    Dispatch(info(GAMEMSG_RESPONSE_GETHOZOINFO, 0, 0, 0));
+    EXPECT_EQ(NotBuiltReached().count("cltMinistryFace::SetInfo"), 1u);
+}
+
+TEST_F(Village, TheGameDateGoesToTheDatePanel) {
+    cltDate date;
+    date.uiYear = 12;
+    date.uiMonth = 4;
+    date.uiDay = 9;
+    date.uiHour = 3;
+    UI32 word;
+    std::memcpy(&word, &date, sizeof word);
+    Dispatch(MsgBuilder(GAMEMSG_RESPONSE_GAMEDATE).I32(static_cast<SI32>(word)));
+    EXPECT_EQ(client->uiGameDate, word);
+    EXPECT_STREQ(client->clPannelManager.GetDate(), "12/4/9 3h");
+}
+
+// Each row as "column|column|...#colour", empty trailing columns left out.
+std::vector<std::string> RowTexts(const std::vector<cltClient::sGuildRow>& rows) {
+    std::vector<std::string> out;
+    for (const auto& row : rows) {
+        std::string line;
+        SI32 used = 5;
+        while (used > 0 && !row.szText[used - 1][0]) --used;
+        for (SI32 c = 0; c < used; ++c) line += (c ? "|" : "") + std::string(row.szText[c]);
+        out.push_back(line + "#" + std::to_string(row.siColour));
+    }
+    return out;
+}
+
+TEST_F(Guild, GuildWindowsListOnlyTheirFilledEntries) {
+    auto rows = [this](const MsgBuilder& m) {
+        const std::vector<UI8> bytes = m.Bytes();
+        return RowTexts(MakeGuildRows(client.get(), GetPacketType(bytes.data()), bytes.data() + 5,
+                                      static_cast<UI32>(bytes.size() - 5)));
+    };
+    // members end at the first person id 0; only a connected member shows a map
+    MsgBuilder members(GAMEMSG_RESPONSE_GUILD_MEMBERLIST);
+    members.I32(11).I32(12).I32(0).I32(14).Zeros(112).Text("Ann", 20).Text("Bob", 20).Text("Cy", 20).Text("Dee", 20)
+        .Zeros(560).I32(0).I32(0).Zeros(120).U8(0).U8(1).Zeros(30);
+    EXPECT_EQ(rows(members), (std::vector<std::string>{"Ann#11", "Bob#12"}));
+    // the guild info window numbers only the guilds it lists
+    MsgBuilder list(GAMEMSG_RESPONSE_GUILD_LIST);
+    list.I32(0).I32(31).Zeros(192).I16(0).I16(7).Zeros(96).Zeros(100).Text("", 13).Text("Wolves", 13).Zeros(624)
+        .Text("", 20).Text("Erik", 20).Zeros(960).Zeros(650).I32(259);
+    EXPECT_EQ(rows(list), (std::vector<std::string>{"1|Wolves|7|Erik#0"}));
+    // dungeons with a map above 0, their 64-bit amount whole
+    MsgBuilder dungeons(GAMEMSG_RESPONSE_GUILDDUNGEON_LIST);
+    dungeons.I32(-1).I32(kMapIndex).Zeros(112).Text("A", 13).Text("Wolves", 13).Zeros(366).I32(1).I32(2).Zeros(112)
+        .I64(1).I64(5000000000).Zeros(224);
+    ASSERT_EQ(rows(dungeons).size(), 1u);
+    EXPECT_NE(rows(dungeons)[0].find("|Wolves|2|5000000000#0"), std::string::npos);
+    // recommendations with a first value above 0
+    MsgBuilder recommends(GAMEMSG_RESPONSE_GUILDWAR_RECOMMANDLIST);
+    recommends.Text("Wolves", 13).Text("Bears", 13).Zeros(364).Text("Erik", 20).Text("Finn", 20).Zeros(560).Zeros(2)
+        .I32(0).I32(3).Zeros(112).I32(8).I32(9).Zeros(112);
+    EXPECT_EQ(rows(recommends), (std::vector<std::string>{"Bears|Finn|3|9#0"}));
+    // the villages whose byte is set
+    EXPECT_EQ(rows(MsgBuilder(GAMEMSG_RESPONSE_GUILD_VILLAGELIST).Zeros(3).U8(1).U8(0).U8(2)),
+              (std::vector<std::string>{"Ash#0", "Cedar#0"}));
 }
 
 }  // namespace
