@@ -14,6 +14,7 @@
 #include "client/handlers/VillageHandlers.h"
 #include "client/handlers/StockHandlers.h"
 #include "client/handlers/HouseHandlers.h"
+#include "client/handlers/HuntHandlers.h"
 #include "dialogs/standins/DialogStandIns.h"
 #include "dialogs/standins/EntryDialogStandIns.h"
 #include "dialogs/entry/EntryFamily.h"
@@ -46,4 +47,5 @@ void RegisterClientProgram() {
     ClientHandlerFamilies().Register(VillageHandlerRows());
     ClientHandlerFamilies().Register(StockHandlerRows());
     ClientHandlerFamilies().Register(HouseHandlerRows());
+    ClientHandlerFamilies().Register(HuntHandlerRows());
 }
