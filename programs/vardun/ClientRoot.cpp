@@ -15,6 +15,7 @@
 #include "client/handlers/StockHandlers.h"
 #include "client/handlers/HouseHandlers.h"
 #include "client/handlers/HuntHandlers.h"
+#include "client/handlers/FarmingHandlers.h"
 #include "dialogs/standins/DialogStandIns.h"
 #include "dialogs/standins/EntryDialogStandIns.h"
 #include "dialogs/entry/EntryFamily.h"
@@ -48,4 +49,5 @@ void RegisterClientProgram() {
     ClientHandlerFamilies().Register(StockHandlerRows());
     ClientHandlerFamilies().Register(HouseHandlerRows());
     ClientHandlerFamilies().Register(HuntHandlerRows());
+    ClientHandlerFamilies().Register(FarmingHandlerRows());
 }
