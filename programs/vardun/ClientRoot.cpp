@@ -16,6 +16,7 @@
 #include "client/handlers/HouseHandlers.h"
 #include "client/handlers/HuntHandlers.h"
 #include "client/handlers/FarmingHandlers.h"
+#include "client/handlers/WorldMoneyHandlers.h"
 #include "dialogs/standins/DialogStandIns.h"
 #include "dialogs/standins/EntryDialogStandIns.h"
 #include "dialogs/entry/EntryFamily.h"
@@ -50,4 +51,5 @@ void RegisterClientProgram() {
     ClientHandlerFamilies().Register(HouseHandlerRows());
     ClientHandlerFamilies().Register(HuntHandlerRows());
     ClientHandlerFamilies().Register(FarmingHandlerRows());
+    ClientHandlerFamilies().Register(WorldMoneyHandlerRows());
 }
