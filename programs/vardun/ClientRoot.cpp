@@ -17,6 +17,7 @@
 #include "client/handlers/HuntHandlers.h"
 #include "client/handlers/FarmingHandlers.h"
 #include "client/handlers/WorldMoneyHandlers.h"
+#include "client/handlers/SummonHandlers.h"
 #include "dialogs/standins/DialogStandIns.h"
 #include "dialogs/standins/EntryDialogStandIns.h"
 #include "dialogs/entry/EntryFamily.h"
@@ -52,4 +53,5 @@ void RegisterClientProgram() {
     ClientHandlerFamilies().Register(HuntHandlerRows());
     ClientHandlerFamilies().Register(FarmingHandlerRows());
     ClientHandlerFamilies().Register(WorldMoneyHandlerRows());
+    ClientHandlerFamilies().Register(SummonHandlerRows());
 }
