@@ -9,6 +9,7 @@
 #include "NLib/NString.h"
 #include "NLib/NTextMgr.h"
 #include "client/cltClient.h"
+#include "client/handlers/StructureHandlerParts.h"
 #include "client/requests/DialogActionPump.h"
 #include "common/characters/cltCharCommon.h"
 #include "common/characters/cltCharManager.h"
@@ -23,22 +24,13 @@
 
 namespace {
 
+using namespace structurehandlers;
+
 constexpr UI32 kPromptColour = 0xFAFAFA;
 constexpr UI32 kHeadChatGrey = 0xDCDCDC;
 constexpr SI32 kExchangeStockWindow = 291;
 constexpr SI32 kManufactureNPCWindow = 269;
 constexpr SI32 kExchangeTitle = 10277;
-
-cltPersonInfo* OwnPerson(cltClient* client) {
-    cltCharManager* chars = MainManager<cltCharManager>(client);
-    cltCharCommon* me = chars && chars->IsValidCharId(PLAYER_CHAR_ID) ? chars->GetChar(PLAYER_CHAR_ID) : nullptr;
-    return me ? me->GetPersonInfo() : nullptr;
-}
-
-const char* VillageName(cltClient* client, SI32 unique) {
-    cltVillageManager* villages = MainManager<cltVillageManager>(client);
-    return villages && unique >= 1 && unique < MAX_VILLAGE_NUMBER ? villages->GetName(unique) : nullptr;
-}
 
 // ---- stock exchange ----
 
@@ -257,8 +249,8 @@ bool MakeStockTradeNotice(cltClient* client, const UI8* bytes, UI32 size, char* 
     if (!text || textSize == 0) return false;
     text[0] = 0;
     const MsgView body(bytes, size);
-    const char* name = VillageName(client, body.Get<SI16>(0));
-    if (!name || !name[0]) return false;
+    const char* name = structurehandlers::VillageName(client, body.Get<SI16>(0));
+    if (!name) return false;
     std::string line = "[" + std::string(name) + "]";
     const SI32 texts[2] = {851, 852};
     for (UI32 i = 0; i < 2; ++i) {
