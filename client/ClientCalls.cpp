@@ -298,3 +298,42 @@ bool cltClient::SetPlayMatchResult(const char*) {
     NotBuilt("cltPlayMatchFace::SetResultText");
     return false;
 }
+void cltClient::AddPrompt(const char*, SI32, UI32) { NotBuilt("CPromptMgr::AddPrompt"); }
+void cltClient::SetExchangeStockValue(SI32) { NotBuilt("cltExchangeStockFace::SetValue"); }
+void cltClient::SetManufacturePrice(SI64) { NotBuilt("cltManufactureNPCFace::SetPrice"); }
+void cltClient::ShowHouseUserInfo(const UI8*, UI32) { NotBuilt("cltHouseUserInfoFace::SetInfo"); }
+void cltClient::RefreshPartyHall(SI32, const UI8*, UI32) { NotBuilt("cltPartyHallFace::Refresh"); }
+void cltClient::SetPartyHallGuests(const UI8*, UI32) { NotBuilt("cltPartyHallGuestFace::SetList"); }
+void cltClient::SetPostOfficeGroupList(const UI8*, UI32) { NotBuilt("cltPostOfficeGroupListFace::SetList"); }
+void cltClient::SetPostOfficeGroupRow(const UI8*, UI32) { NotBuilt("cltPostOfficeGroupListFace::SetRow"); }
+void cltClient::SetSaveItemList(const UI8*, UI32) { NotBuilt("cltSaveItemListFace::SetList"); }
+void cltClient::SetMarketConditions(const UI8*, UI32) { NotBuilt("cltMarketConditionsFace::SetList"); }
+void cltClient::RefreshSummonPage() { NotBuilt("cltCharStatusFace::RefreshSummonPage"); }
+void cltClient::ResetSummonMarketList() { NotBuilt("cltSummonMarketListFace::Reset"); }
+void cltClient::SetFishingState(UI8) { NotBuilt("cltFishingFace::SetState"); }
+void cltClient::StartGathering(SI32, SI32, SI32, SI32, SI32) { NotBuilt("cltGatheringWorkFace::Start"); }
+void cltClient::StartFishing(SI32, const UI8*, UI32) { NotBuilt("cltFishingFace::Start"); }
+void cltClient::AddGatheringResult(SI32, const char*, SI32) { NotBuilt("cltGatheringWorkFace::AddResult"); }
+void cltClient::FishingFailed() { NotBuilt("cltFishingFace::OnFail"); }
+void cltClient::StampGathering(SI32, SI32) { NotBuilt("cltGatheringWorkFace::Stamp"); }
+void cltClient::SetFarmingLease(const UI8*, UI32, const char*, SI32, SI32, SI16) {
+    NotBuilt("cltFarmingFace::SetLeaseInfo");
+}
+void cltClient::SetGatheringValue(SI32, SI32) { NotBuilt("cltGatheringWorkFace::SetValue"); }
+void cltClient::SetWorldMoneyBuyInfo(const SI32 (&)[6]) { NotBuilt("cltSetWorldMoneyBuyFace::SetInfo"); }
+void cltClient::SetWorldMoneyWindowValues(SI32, SI32) { NotBuilt("cltWorldMoneyWindowFace::SetValues"); }
+void cltClient::RefreshTradeBuyPage(const SI32*, SI32, UI8) { NotBuilt("cltTradeBuyPageFace::Refresh"); }
+void cltClient::SetAcuTradeList(SI32, SI32, const UI8*, UI32) { NotBuilt("cltAcuTradeFace::SetList"); }
+void cltClient::RefreshAcuTrade() { NotBuilt("cltAcuTradeFace::Refresh"); }
+void cltClient::SetMofuMofuList(const UI8*, SI32) { NotBuilt("cltMofuMofuListFace::SetList"); }
+void cltClient::SetHeadChatNotice(const char*) { NotBuilt("cltHeadChat::SetNotice"); }
+void cltClient::RefreshMySummons(bool) { NotBuilt("cltMySummonFace::Refresh"); }
+void cltClient::SetSummonMerchantOffer(SI32, SI32, SI32, const char*) {
+    NotBuilt("cltTradeMerchantHorse2Face::SetOffer");
+}
+void cltClient::ResetSummonMerchant(const char*) { NotBuilt("cltTradeMerchantHorse2Face::Reset"); }
+void cltClient::SetCharNamePlate(cltCharClient*, const char*) { NotBuilt("cltCharClient::SetNamePlate"); }
+void cltClient::SetAcuTradeRecord(cltPersonInfo*, const char*, SI32, SI32) { NotBuilt("cltAcuTradeInfo::Set"); }
+void cltClient::SetAcuTradeFlags(cltPersonInfo*, SI32) { NotBuilt("cltAcuTradeInfo::SetFlags"); }
+void cltClient::SetCharEventCounter(cltCharClient*, SI32) { NotBuilt("cltCharClient::SetEventCounter"); }
+void cltClient::SetPersonSummonValues(cltPersonInfo*, SI16, UI8) { NotBuilt("cltPersonInfo::SetSummonValues"); }

@@ -571,6 +571,94 @@ public:
     // The play match window (129) shows a result text; false when it does not exist.
     virtual bool SetPlayMatchResult(const char* text);
 
+    // ---- The structures', markets', gathering windows' and summons' dialogs the handlers reach
+    // (each only when its dialog exists, unless said) ----
+    // The prompt ticker (CPromptMgr) adds a line of a kind in a colour.
+    virtual void AddPrompt(const char* text, SI32 kind, UI32 colour);
+    // The stock exchange window (291) shows a value in its edit box.
+    virtual void SetExchangeStockValue(SI32 value);
+    // The manufacture NPC window (269) shows a price (a tenth of it).
+    virtual void SetManufacturePrice(SI64 price);
+    // The house user window (185) shows a house user record.
+    virtual void ShowHouseUserInfo(const UI8* record, UI32 size);
+    // The party hall (180) redraws the pages named (bits: 1 reservations, 2 presents, 4 decorations,
+    // 8 the hall, with the hall record when given).
+    virtual void RefreshPartyHall(SI32 pages, const UI8* hallRecord, UI32 size);
+    // The party hall's guest page (310) lists a guest record.
+    virtual void SetPartyHallGuests(const UI8* record, UI32 size);
+    // The post office's group list (345): the whole list, or the selected row.
+    virtual void SetPostOfficeGroupList(const UI8* body, UI32 size);
+    virtual void SetPostOfficeGroupRow(const UI8* record, UI32 size);
+    // The saved-item list (158) and the market conditions (344) list a body.
+    virtual void SetSaveItemList(const UI8* body, UI32 size);
+    virtual void SetMarketConditions(const UI8* body, UI32 size);
+    // The status window's (92) summon page rebuilds on its next pass.
+    virtual void RefreshSummonPage();
+    // The summon market window's (178) list page resets.
+    virtual void ResetSummonMarketList();
+    // The gathering windows: farming (45), fishing (57) and mining (130).
+    virtual void SetFishingState(UI8 state);
+    virtual void StartGathering(SI32 window, SI32 itemUnique, SI32 first, SI32 second, SI32 workValue);
+    virtual void StartFishing(SI32 value, const UI8* record, UI32 size);
+    virtual void AddGatheringResult(SI32 window, const char* name, SI32 count);
+    virtual void FishingFailed();
+    // Stamps the window's time of the last result; with a stop answer of 0 or 1, stops the window
+    // when its stop check gives that answer.
+    virtual void StampGathering(SI32 window, SI32 stopAnswer);
+    virtual void SetFarmingLease(const UI8* body, UI32 size, const char* villageName, SI32 low, SI32 high,
+                                 SI16 value);
+    virtual void SetGatheringValue(SI32 window, SI32 value);
+    // The world-money windows: the buy window (226, created when missing), the trade window (225 or
+    // 357 by country switch 144), the trade-server window's buy page (230) and the acu trade (357).
+    virtual void SetWorldMoneyBuyInfo(const SI32 (&values)[6]);
+    virtual void SetWorldMoneyWindowValues(SI32 first, SI32 second);
+    virtual void RefreshTradeBuyPage(const SI32* values, SI32 count, UI8 flag);
+    virtual void SetAcuTradeList(SI32 first, SI32 second, const UI8* list, UI32 size);
+    virtual void RefreshAcuTrade();
+    // The MofuMofu list (276): its 24 entries cleared, then the entries given.
+    virtual void SetMofuMofuList(const UI8* entries, SI32 count);
+    // The head chat's timed notice line.
+    virtual void SetHeadChatNotice(const char* text);
+    // The own-summons dialog (350) rebuilds its list, and with the bonus flag its bonus list too.
+    virtual void RefreshMySummons(bool bonus);
+    // The summon merchant (90): an offer for a summon with two values and its text, or reset.
+    virtual void SetSummonMerchantOffer(SI32 index, SI32 first, SI32 second, const char* text);
+    virtual void ResetSummonMerchant(const char* text);
+    // A summon character's name plate redrawn with its name.
+    virtual void SetCharNamePlate(cltCharClient* who, const char* name);
+    // The acu-trade record of a person: its name and values, or its flag word.
+    virtual void SetAcuTradeRecord(cltPersonInfo* person, const char* name, SI32 first, SI32 second);
+    virtual void SetAcuTradeFlags(cltPersonInfo* person, SI32 flags);
+    // A village-event monster's event counter.
+    virtual void SetCharEventCounter(cltCharClient* who, SI32 value);
+    // The person record's two summon values (an SI16 and a byte).
+    virtual void SetPersonSummonValues(cltPersonInfo* person, SI16 value, UI8 byteValue);
+    // The client's tables of the cross-server market: 1,500 orders of 120 bytes (page p holds
+    // orders 50p to 50p + 49) and the world-money offers (pages of 50 offers of six values).
+    static constexpr SI32 kTradeServerOrders = 1500;
+    static constexpr SI32 kTradeServerOrderSize = 120;
+    static constexpr SI32 kWorldMoneyOffers = 1500;
+    std::unique_ptr<UI8[]> pTradeServerOrders{new UI8[kTradeServerOrders * kTradeServerOrderSize]()};
+    std::unique_ptr<SI32[]> pWorldMoneyOffers{new SI32[kWorldMoneyOffers * 6]()};
+    // The village event's score record (7711): set once a score arrived.
+    bool bEventScoreSet = false;
+    SI16 siEventScore = 0;
+    // Each character's current-summon selection by character id (-1 none), until the character
+    // keeps it.
+    SI16 GetSummonSelection(SI32 id) const {
+        return id > 0 && id < kSummonSelections ? pSummonSelection[id] : SI16{-1};
+    }
+    void SetSummonSelection(SI32 id, SI16 value) {
+        if (id > 0 && id < kSummonSelections) pSummonSelection[id] = value;
+    }
+    static constexpr SI32 kSummonSelections = 20000;
+    std::unique_ptr<SI16[]> pSummonSelection{MakeSummonSelections()};
+    static SI16* MakeSummonSelections() {
+        SI16* s = new SI16[kSummonSelections];
+        for (SI32 i = 0; i < kSummonSelections; ++i) s[i] = -1;
+        return s;
+    }
+
     // ==== The links to the front server and the game server, and the message path ====
     // (ClientNet.cpp: links and passes; ClientMsg.cpp: sending and receiving.)
 

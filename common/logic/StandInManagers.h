@@ -2,8 +2,10 @@
 // Stand-ins for the managers of subsystems not built yet (game systems, combat, the server core):
 // empty classes that keep the arguments the create step gives them, so that the main object owns,
 // orders and frees them as it will own the real ones. Each owner's issue replaces its classes here.
+#include <cstddef>
 #include <cstring>
 #include <string>
+#include <type_traits>
 
 #include "NLib/NDataTypes.h"
 #include "NLib/NotBuilt.h"
@@ -29,6 +31,16 @@
 #include "common/systems/cltVillageEvents.h"
 #include "common/systems/cltStrManager.h"
 #include "common/records/BasicRecords.h"
+#include "NLib/Managers.h"
+#include "NLib/NDataTextFormat.h"
+#include "NLib/NString.h"
+#include "NLib/NTextMgr.h"
+#include "NLib/Services.h"
+#include "common/items/cltItemManager.h"
+#include "common/records/DateMoney.h"
+#include "common/records/HorseRecord.h"
+#include "common/records/cltItem.h"
+#include "common/services/ClientCore.h"
 
 class cltCharManager;
 class cltVillageMark;
@@ -163,49 +175,350 @@ public:
         name(cltCharManager* chars, SI32 programMode, SI32 rankType, const char* portrait)          \
             : cltStructureKindManager(constant, chars, programMode, rankType, portrait) {}          \
     };
-VARDUN_STRUCTURE_STAND_IN(cltStockManager, 4)
-VARDUN_STRUCTURE_STAND_IN(cltHouseManager, 5)
-VARDUN_STRUCTURE_STAND_IN(cltHuntManager, 4)
-VARDUN_STRUCTURE_STAND_IN(cltHorseMarketManager, 4)
-VARDUN_STRUCTURE_STAND_IN(cltRealEstateMarketManager, 4)
-VARDUN_STRUCTURE_STAND_IN(cltSummonMarketManager, 4)
-VARDUN_STRUCTURE_STAND_IN(cltLandManager, 4)
-VARDUN_STRUCTURE_STAND_IN(cltSummonHeroMarketManager, 4)
-VARDUN_STRUCTURE_STAND_IN(cltMineManager, 4)
 VARDUN_STRUCTURE_STAND_IN(cltNewMarketManager, 4)
 #undef VARDUN_STRUCTURE_STAND_IN
-// The post office: the received box as the server last stated it.
+// ---- The structure kinds whose messages the client keeps: the stock exchange, the houses, the
+// hunting grounds, the post office, the horse, real-estate and summon markets, land and mines. Each
+// holds the server's last lists for its windows, with the flags that tell the windows to read
+// them again (the windows clear them). ----
+
+// A person's rent application or rented unit: the person and the contract.
+struct cltRentApplyer {
+    sPersonIdName clPerson;
+    cltRentContract clContract;
+
+    void Set(const sPersonIdName* person, const cltRentContract* contract) {
+        clPerson.Set(person);
+        clContract.Copy(contract);
+    }
+    void Reset() {
+        clPerson.Set(0, "NOPERSONNAME");
+        clContract.Clear();
+    }
+    void Copy(const cltRentApplyer* other) {
+        if (other) std::memcpy(static_cast<void*>(this), other, sizeof *this);
+    }
+};
+static_assert(sizeof(cltRentApplyer) == 40 && offsetof(cltRentApplyer, clContract) == 24);
+static_assert(std::is_trivially_copyable_v<cltRentApplyer>);
+
+// The units of a rental structure (land, mine) and its applicants.
+struct cltRentUnits {
+    static constexpr SI32 kUnits = 50;
+    cltRentApplyer clUnit[kUnits];
+    cltRentApplyer clApplicant[kUnits];
+    bool bUnitsChanged[2] = {};  // the list and the information page
+    bool bApplicantsChanged = false;
+};
+
+class cltStockManager : public cltStructureKindManager {
+public:
+    cltStockManager(cltCharManager* chars, SI32 programMode, SI32 rankType, const char* portrait)
+        : cltStructureKindManager(4, chars, programMode, rankType, portrait) {
+        ResetHolders();
+    }
+    static constexpr UI32 kTableSize = 960;
+    static constexpr SI32 kHolders = 20;
+    static constexpr SI32 kOrders = 100;
+    struct sHolder {
+        sPersonIdName clPerson;
+        SI32 siValue[5];
+        UI8 uiPad[4];
+    };
+    struct sOrder {
+        SI32 siValue[3];
+        UI8 uiPad12[4];
+        SI64 siAmount;
+        SI32 siCount;
+        UI8 uiPad28[4];
+    };
+
+    void SetTables(const UI8* first, const UI8* second, const SI32 (&values)[4]) {
+        std::memcpy(uiTable[0], first, kTableSize);
+        std::memcpy(uiTable[1], second, kTableSize);
+        std::memcpy(siTableValue, values, sizeof siTableValue);
+    }
+    void ResetHolders() {
+        for (sHolder& h : clHolder) {
+            h = sHolder{};
+            h.clPerson.Set(0, "NOPERSONNAME");
+        }
+    }
+
+    UI8 uiTable[2][kTableSize] = {};
+    SI32 siTableValue[4] = {};
+    SI32 siVillageStock[MAX_STR_VILLAGE][7] = {};  // the stock records by village unique
+    bool bVillageStockLoaded = false;
+    bool bVillageStockChanged = false;
+    // The six stock values of each village (the first is the village's unique), as the village
+    // answers them one at a time.
+    SI32 siVillageStockValue[MAX_STR_VILLAGE][6] = {};
+    sHolder clHolder[kHolders];
+    bool bHoldersChanged = false;
+    sOrder clOrder[kOrders] = {};
+    bool bOrdersChanged = false;
+};
+static_assert(sizeof(cltStockManager::sHolder) == 48 && offsetof(cltStockManager::sHolder, siValue) == 24);
+static_assert(sizeof(cltStockManager::sOrder) == 32 && offsetof(cltStockManager::sOrder, siAmount) == 16);
+
+class cltRealEstateMarketManager : public cltStructureKindManager {
+public:
+    cltRealEstateMarketManager(cltCharManager* chars, SI32 programMode, SI32 rankType, const char* portrait)
+        : cltStructureKindManager(4, chars, programMode, rankType, portrait) {}
+    static constexpr SI32 kMyOrders = 10;
+    static constexpr SI32 kListOrders = 100;
+    // An order: seven words (the key first; the slot is free while the second is 0) and padding.
+    struct sOrder {
+        SI32 siValue[7];
+        UI8 uiPad[4];
+    };
+    // Into the first free slot; false when all ten are taken.
+    bool AddOrder(const sOrder& order) {
+        for (sOrder& slot : clMyOrder)
+            if (slot.siValue[1] == 0) {
+                slot = order;
+                return true;
+            }
+        return false;
+    }
+    // Empties the first slot with the key.
+    void DelOrder(SI32 key) {
+        for (sOrder& slot : clMyOrder)
+            if (slot.siValue[0] == key) {
+                slot = sOrder{};
+                return;
+            }
+    }
+    sOrder clMyOrder[kMyOrders] = {};
+    sOrder clList[kListOrders] = {};
+    SI32 siListCount = 0;
+    SI32 siSummary[11] = {};  // five values, then six
+    bool bChanged = false;
+    bool bSummaryChanged = false;
+};
+static_assert(sizeof(cltRealEstateMarketManager::sOrder) == 32);
+
+// A rented house's storage: 30 items, 5 horses with their flags and one flag.
+struct cltHouseStorage {
+    static constexpr SI32 kItems = 30;
+    static constexpr SI32 kHorses = 5;
+    cltItem clItem[kItems];
+    cltHorse clHorse[kHorses];
+    UI8 uiHorseFlag[kHorses];
+    UI8 uiFlag;
+    void Set(const cltHouseStorage* other) {
+        if (other) std::memcpy(static_cast<void*>(this), other, sizeof *this);
+    }
+};
+static_assert(offsetof(cltHouseStorage, clHorse) == 2520 && offsetof(cltHouseStorage, uiHorseFlag) == 3020 &&
+              offsetof(cltHouseStorage, uiFlag) == 3025 && std::is_trivially_copyable_v<cltHouseStorage>);
+constexpr UI32 kHouseStorageWireSize = 3026;
+
+class cltHouseManager : public cltStructureKindManager {
+public:
+    cltHouseManager(cltCharManager* chars, SI32 programMode, SI32 rankType, const char* portrait)
+        : cltStructureKindManager(5, chars, programMode, rankType, portrait) {}
+    static constexpr SI32 kHouses = 100;
+    static constexpr SI32 kApplicants = 50;
+    struct sHouse {
+        sPersonIdName clOwner;
+        cltRentContract clContract;
+        cltHouseStorage clStorage;
+    };
+    // The current village is the open structure's (siOpenVillage).
+    sHouse clHouse[kHouses];
+    cltRentApplyer clApplicant[kApplicants];
+    bool bHousesChanged[2] = {};
+    bool bApplicantsChanged = false;
+};
+
+class cltLandManager : public cltStructureKindManager {
+public:
+    cltLandManager(cltCharManager* chars, SI32 programMode, SI32 rankType, const char* portrait)
+        : cltStructureKindManager(4, chars, programMode, rankType, portrait) {}
+    cltRentUnits clRent;
+};
+class cltMineManager : public cltStructureKindManager {
+public:
+    cltMineManager(cltCharManager* chars, SI32 programMode, SI32 rankType, const char* portrait)
+        : cltStructureKindManager(4, chars, programMode, rankType, portrait) {}
+    cltRentUnits clRent;
+};
+
+class cltHuntManager : public cltStructureKindManager {
+public:
+    cltHuntManager(cltCharManager* chars, SI32 programMode, SI32 rankType, const char* portrait)
+        : cltStructureKindManager(4, chars, programMode, rankType, portrait) {}
+    static constexpr SI32 kMonsters = 10;  // the monster-stocking entries a hunting ground holds
+    static constexpr SI32 kItems = 10;     // the second table's entries
+    // Sets the refresh flag once the list is loaded.
+    void Refresh() {
+        if (bListLoaded) bChanged = true;
+    }
+    SI16 siMonster[kMonsters][3] = {};  // kind, count, level
+    SI16 siItem[kItems][2] = {};
+    SI32 siValue = 0;
+    bool bListLoaded = false;
+    bool bChanged = false;
+};
+
+// The post office's receive box while its dialog is open: up to 30 parcels of items, letters and
+// money, keyed by kind and id; and the list of sent records.
 class cltPostOfficeManager : public cltStructureKindManager {
 public:
     cltPostOfficeManager(cltCharManager* chars, SI32 programMode, SI32 rankType, const char* portrait)
         : cltStructureKindManager(4, chars, programMode, rankType, portrait) {}
-    static constexpr SI32 kReceived = 30;
+    static constexpr SI32 kDialog = 173;
+    static constexpr SI32 kEntries = 30;
     static constexpr SI32 kSendRecords = 100;
-    // The received list (each entry's SI32 key first; 0 is empty) and the send records after it.
-    UI8 uiReceived[kReceived][240] = {};
-    UI8 uiSendRecords[kSendRecords][56] = {};
-    SI32 siSendRecordCount = 0;
-    bool bListLoaded = false;
-    bool bRefresh = false;
+    static constexpr UI32 kItemParcelSize = 116;
+    static constexpr UI32 kLetterParcelSize = 160;
+    static constexpr UI32 kMoneyParcelSize = 48;
+    static constexpr UI32 kSendRecordSize = 56;
+    struct sEntry {
+        SI32 siDate;
+        char szSender[20];
+        char szText[210];
+        UI8 uiPad[2];
+        SI32 siKey;  // kind x 65,536 + the parcel id's low 16 bits; 0 free
+    };
+
+    // A parcel of 116 (item), 160 (letter) or 48 (money) bytes; false when it was not listed.
+    bool AddItemParcel(const UI8* record) { return Add(1, record); }
+    bool AddLetterParcel(const UI8* record) { return Add(2, record); }
+    bool AddMoneyParcel(const UI8* record) { return Add(3, record); }
     // Empties the received list and the records after it.
     void ClearBox() {
-        std::memset(uiReceived, 0, sizeof uiReceived);
-        std::memset(uiSendRecords, 0, sizeof uiSendRecords);
-        siSendRecordCount = 0;
-        bRefresh = true;
+        for (SI32 i = 0; i < kEntries; ++i) clEntry[i] = sEntry{};
+        std::memset(uiItemParcel, 0, sizeof uiItemParcel);
+        std::memset(uiSendRecord, 0, sizeof uiSendRecord);
+        siSendCount = 0;
+        bBoxChanged = bSendChanged = true;
     }
-    // Empties the first received entry with the key, while the list is loaded.
+    // Once a received list has come, empties the first entry with the key.
     void RemoveEntry(SI32 key) {
-        if (!bListLoaded) return;
-        for (auto& entry : uiReceived) {
-            SI32 held;
-            std::memcpy(&held, entry, sizeof held);
-            if (held != key) continue;
-            std::memset(entry, 0, sizeof entry);
-            bRefresh = true;
+        if (!bReceived[0] && !bReceived[1] && !bReceived[2]) return;
+        for (SI32 i = 0; i < kEntries; ++i) {
+            if (clEntry[i].siKey != key) continue;
+            clEntry[i] = sEntry{};
+            std::memset(uiItemParcel[i], 0, kItemParcelSize);
+            bBoxChanged = true;
             return;
         }
     }
+
+    sEntry clEntry[kEntries] = {};
+    UI8 uiItemParcel[kEntries][kItemParcelSize] = {};
+    bool bReceived[3] = {};  // items, letters, money orders
+    bool bBoxChanged = false;
+    UI8 uiSendRecord[kSendRecords][kSendRecordSize] = {};
+    SI32 siSendCount = 0;
+    bool bSendChanged = false;
+
+private:
+    bool Add(SI32 kind, const UI8* record) {
+        if (!record || !MainService<cltClientCore>().HasDialog(kDialog)) return false;
+        for (SI32 i = 0; i < kEntries; ++i) {
+            sEntry& e = clEntry[i];
+            if (e.siKey != 0) continue;
+            e = sEntry{};
+            SI32 id;
+            std::memcpy(&id, record, sizeof id);
+            std::memcpy(e.szSender, record + 8, sizeof e.szSender - 1);
+            if (kind == 1) {
+                std::memcpy(&e.siDate, record + 112, sizeof e.siDate);
+                std::memcpy(uiItemParcel[i], record, kItemParcelSize);
+                cltItem item;
+                std::memcpy(static_cast<void*>(&item), record + 28, sizeof item);
+                char name[128] = {};
+                item.GetFullName(MainManager<cltItemManager>(), name, sizeof name);
+                FormatDataText(e.szText, sizeof e.szText, GetTxtFromMgr(1723),
+                               {static_cast<const char*>(name), static_cast<SI32>(item.siItemNum)});
+            } else if (kind == 2) {
+                std::memcpy(&e.siDate, record + 156, sizeof e.siDate);
+                char letter[129] = {};
+                std::memcpy(letter, record + 28, 128);
+                FormatDataText(e.szText, sizeof e.szText, GetTxtFromMgr(1724),
+                               {static_cast<const char*>(letter), GetTxtFromMgr(5382)});
+            } else {
+                std::memcpy(&e.siDate, record + 40, sizeof e.siDate);
+                SI64 amount;
+                std::memcpy(&amount, record + 32, sizeof amount);
+                char money[64];
+                FormatNumberWithCommas(amount, money, sizeof money);
+                FillTextTemplate(e.szText, sizeof e.szText, GetTxtFromMgr(1739), "money", money);
+            }
+            e.siKey = kind * 0x10000 + (id & 0xFFFF);
+            bBoxChanged = true;
+            return true;
+        }
+        return false;
+    }
+};
+static_assert(sizeof(cltPostOfficeManager::sEntry) == 240 && offsetof(cltPostOfficeManager::sEntry, siKey) == 236);
+
+// The horse market: the player's own order and the list.
+class cltHorseMarketManager : public cltStructureKindManager {
+public:
+    cltHorseMarketManager(cltCharManager* chars, SI32 programMode, SI32 rankType, const char* portrait)
+        : cltStructureKindManager(4, chars, programMode, rankType, portrait) {}
+    static constexpr SI32 kListOrders = 80;
+    struct sOrder {
+        SI32 siValue[5];
+        cltHorse clHorse;
+    };
+    sOrder clMyOrder = {};
+    sOrder clList[kListOrders] = {};
+    SI32 siListCount = 0;
+    bool bChanged = false;
+};
+static_assert(sizeof(cltHorseMarketManager::sOrder) == 120);
+
+// The summon and summon-hero markets: three own orders and the list of 60.
+class cltSummonOrders {
+public:
+    static constexpr SI32 kMyOrders = 3;
+    static constexpr SI32 kListOrders = 60;
+    static constexpr UI32 kOrderSize = 120;
+    static SI32 KeyOf(const UI8* order) {
+        SI32 key;
+        std::memcpy(&key, order, sizeof key);
+        return key;
+    }
+    // Into the first free own order (key 0); false when all three are taken.
+    bool AddOrder(const UI8* order) {
+        for (auto& own : uiMyOrder)
+            if (KeyOf(own) == 0) {
+                std::memcpy(own, order, kOrderSize);
+                return true;
+            }
+        return false;
+    }
+    // Empties the first own order with the key.
+    void DelOrder(SI32 key) {
+        for (auto& own : uiMyOrder)
+            if (KeyOf(own) == key) {
+                std::memset(own, 0, kOrderSize);
+                return;
+            }
+    }
+    UI8 uiMyOrder[kMyOrders][kOrderSize] = {};
+    UI8 uiList[kListOrders][kOrderSize] = {};
+    SI32 siListCount = 0;
+    SI32 siValue = 0;
+    SI32 siPage = 0;
+    bool bMyOrdersChanged = false;
+    bool bListChanged = false;
+};
+class cltSummonMarketManager : public cltStructureKindManager, public cltSummonOrders {
+public:
+    cltSummonMarketManager(cltCharManager* chars, SI32 programMode, SI32 rankType, const char* portrait)
+        : cltStructureKindManager(4, chars, programMode, rankType, portrait) {}
+};
+class cltSummonHeroMarketManager : public cltStructureKindManager, public cltSummonOrders {
+public:
+    cltSummonHeroMarketManager(cltCharManager* chars, SI32 programMode, SI32 rankType, const char* portrait)
+        : cltStructureKindManager(4, chars, programMode, rankType, portrait) {}
 };
 
 // The city hall: the villages' step and their structure sites; it answers the records and the
@@ -274,6 +587,20 @@ public:
     using ServiceInterface = cltMarketQueries;
     cltMarketManager(cltCharManager* chars, SI32 programMode, SI32 rankType, const char* portrait)
         : cltStructureKindManager(4, chars, programMode, rankType, portrait) {}
+    // ---- the market's orders as the client lists them ----
+    static constexpr SI32 kMaxOrders = 100;
+    static constexpr UI32 kOrderSize = 120;
+    // Appends a 120-byte order; false, and nothing kept, once 100 are held.
+    bool AddOrder(const UI8* order) {
+        if (siOrderCount >= kMaxOrders) return false;
+        std::memcpy(uiOrders[siOrderCount++], order, kOrderSize);
+        bChanged = true;
+        return true;
+    }
+    UI8 uiOrders[kMaxOrders][kOrderSize] = {};
+    SI32 siOrderCount = 0;
+    bool bChanged = false;
+    bool bListEmpty = false;  // the server's last page held no order
 };
 // The party hall: its feast effects.
 class cltFeastManager : public cltStructureKindManager {
@@ -281,6 +608,32 @@ public:
     cltFeastManager(cltCharManager* chars, SI32 programMode, SI32 rankType, const char* portrait)
         : cltStructureKindManager(4, chars, programMode, rankType, portrait) {}
     bool bPageRefresh[2] = {};  // the party-hall pages' flags: set by new information, cleared by the pages
+    // ---- the halls' reservations and decorations as the server sends them ----
+    static constexpr SI32 kHalls = 5;
+    static constexpr SI32 kReservations = 24;
+    static constexpr UI32 kReservationSize = 360;
+    static constexpr SI32 kDecorations = 10;
+    // The reservation of the hall (0..4) with the key; -1 when none.
+    SI32 FindReservation(SI32 hall, SI32 key) const {
+        if (hall < 0 || hall >= kHalls) return -1;
+        for (SI32 i = 0; i < kReservations; ++i) {
+            SI32 held;
+            std::memcpy(&held, uiReservation[hall][i], sizeof held);
+            if (held == key) return i;
+        }
+        return -1;
+    }
+    UI8 uiReservation[kHalls][kReservations][kReservationSize] = {};
+    SI16 siDecoration[kDecorations][2] = {};  // kind, count
+    // The feast effects as the server last set them: a kind 0..10 with two values, -1 stopped.
+    void ClearEffects() { siEffectKind = -1; }
+    void StartEffect(SI32 kind, SI16 first, SI16 second) {
+        siEffectKind = kind;
+        siEffectValue[0] = first;
+        siEffectValue[1] = second;
+    }
+    SI32 siEffectKind = -1;
+    SI16 siEffectValue[2] = {};
     virtual void StepEffects() { NotBuilt("cltFeastManager::StepEffects"); }
     virtual void DrawEffects() { NotBuilt("cltFeastManager::DrawEffects"); }
 };

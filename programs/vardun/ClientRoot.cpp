@@ -12,6 +12,12 @@
 #include "client/handlers/PersonHandlers.h"
 #include "client/handlers/TradeHandlers.h"
 #include "client/handlers/VillageHandlers.h"
+#include "client/handlers/StockHandlers.h"
+#include "client/handlers/HouseHandlers.h"
+#include "client/handlers/HuntHandlers.h"
+#include "client/handlers/FarmingHandlers.h"
+#include "client/handlers/WorldMoneyHandlers.h"
+#include "client/handlers/SummonHandlers.h"
 #include "dialogs/standins/DialogStandIns.h"
 #include "dialogs/standins/EntryDialogStandIns.h"
 #include "dialogs/entry/EntryFamily.h"
@@ -42,4 +48,10 @@ void RegisterClientProgram() {
     ClientHandlerFamilies().Register(MakingHandlerRows());
     ClientHandlerFamilies().Register(TradeHandlerRows());
     ClientHandlerFamilies().Register(VillageHandlerRows());
+    ClientHandlerFamilies().Register(StockHandlerRows());
+    ClientHandlerFamilies().Register(HouseHandlerRows());
+    ClientHandlerFamilies().Register(HuntHandlerRows());
+    ClientHandlerFamilies().Register(FarmingHandlerRows());
+    ClientHandlerFamilies().Register(WorldMoneyHandlerRows());
+    ClientHandlerFamilies().Register(SummonHandlerRows());
 }

@@ -209,6 +209,41 @@ const std::set<std::string> kNotYetOwned = {
     "cltInfoParentFace::Refresh",                // menus, panels and inventory: CNInfoParentDlg (227)
     "cltMinistryFace::SetList",                  // government and city-hall dialogs: CNHozoAppointmentDlg, CNHyungzoBaseDlg (83), CNVardunPolicyDlg (218)
     "cltPlayMatchFace::SetResultText",           // menus, panels and inventory: CNPlayMatchDlg (129)
+    "CPromptMgr::AddPrompt",                     // client core: the prompt ticker
+    "cltExchangeStockFace::SetValue",            // item mall, gacha and event dialogs: CNExchangeStockDlg (291)
+    "cltManufactureNPCFace::SetPrice",           // trade dialogs: CNManufactureNPCDlg (269)
+    "cltHouseUserInfoFace::SetInfo",             // village structure dialogs: CNHouseUserInfoBaseDlg (185)
+    "cltPartyHallFace::Refresh",                 // village structure dialogs: CNPartyHallDlg (180)
+    "cltPartyHallGuestFace::SetList",            // village structure dialogs: CNPartyHallInBaseDlg (310), its guest page
+    "cltPostOfficeGroupListFace::SetList",       // village structure dialogs: CNPostOfficeGroupListDlg (345)
+    "cltPostOfficeGroupListFace::SetRow",        // village structure dialogs: CNPostOfficeGroupListDlg (345)
+    "cltSaveItemListFace::SetList",              // quest, skill, summon and artifact dialogs: CNSaveItemListDlg (158)
+    "cltMarketConditionsFace::SetList",          // quest, skill, summon and artifact dialogs: CNMarketConditionsDlg (344)
+    "cltCharStatusFace::RefreshSummonPage",      // entry, character and status dialogs: CNCharStatusDlg (92), its summon page
+    "cltSummonMarketListFace::Reset",            // village structure dialogs: CNSummonMarketDlg (178), its list page
+    "cltFishingFace::SetState",                  // trade dialogs: CNFishingDlg (57)
+    "cltFishingFace::Start",                     // trade dialogs: CNFishingDlg (57)
+    "cltFishingFace::OnFail",                    // trade dialogs: CNFishingDlg (57)
+    "cltGatheringWorkFace::Start",               // trade dialogs: CNFarmingDlg (45), CNMiningDlg (130)
+    "cltGatheringWorkFace::AddResult",           // trade dialogs: CNFarmingDlg (45), CNFishingDlg (57), CNMiningDlg (130)
+    "cltGatheringWorkFace::Stamp",               // trade dialogs: CNFarmingDlg (45), CNFishingDlg (57), CNMiningDlg (130)
+    "cltGatheringWorkFace::SetValue",            // trade dialogs: CNFarmingDlg (45), CNMiningDlg (130)
+    "cltFarmingFace::SetLeaseInfo",              // trade dialogs: CNFarmingDlg (45)
+    "cltSetWorldMoneyBuyFace::SetInfo",          // trade dialogs: CNSetWorldMoneyBuyDlg (226)
+    "cltWorldMoneyWindowFace::SetValues",        // trade dialogs: CNAqTradeWindowDlg (225); quest dialogs: CNAcuTradeParentDlg (357)
+    "cltTradeBuyPageFace::Refresh",              // trade dialogs: CNTradeBaseDlg (230), its buy page
+    "cltAcuTradeFace::SetList",                  // quest, skill, summon and artifact dialogs: CNAcuTradeParentDlg (357)
+    "cltAcuTradeFace::Refresh",                  // quest, skill, summon and artifact dialogs: CNAcuTradeParentDlg (357)
+    "cltMofuMofuListFace::SetList",              // item mall, gacha and event dialogs: CNMofuMofuListDlg (276)
+    "cltHeadChat::SetNotice",                    // client core: the head chat's timed notice line
+    "cltMySummonFace::Refresh",                  // quest, skill, summon and artifact dialogs: CNMySummonDlg (350)
+    "cltTradeMerchantHorse2Face::SetOffer",      // quest, skill, summon and artifact dialogs: CNTradeMerchantHorse2Dlg (90)
+    "cltTradeMerchantHorse2Face::Reset",         // quest, skill, summon and artifact dialogs: CNTradeMerchantHorse2Dlg (90)
+    "cltCharClient::SetNamePlate",               // characters: client character drawing (the name plate)
+    "cltAcuTradeInfo::Set",                      // missing field: the person record's acu-trade record
+    "cltAcuTradeInfo::SetFlags",                 // missing field: the person record's acu-trade flag word
+    "cltCharClient::SetEventCounter",            // missing field: a village-event monster's event counter
+    "cltPersonInfo::SetSummonValues",            // missing field: the person record's two summon values
     "cltWebItemMallFace::IsInUse",            // item mall dialogs: the web item mall; was ClientCommandServices.IsWebItemMallInUse
     "cltItemMallFace::SetFlag",               // item mall dialogs: CNItemMallDlg (122); was FrameServices.SetItemMallFlag
     "cltMiniMapFace::SetText",                // menus, panels and inventory: CNMiniMapDlg; was FrameServices.SetMiniMapText

@@ -26,6 +26,12 @@
 #include "NLib/NSprFile.h"
 #include "client/net/ClientHandlers.h"
 #include "client/handlers/VillageHandlers.h"
+#include "client/handlers/FarmingHandlers.h"
+#include "client/handlers/HouseHandlers.h"
+#include "client/handlers/HuntHandlers.h"
+#include "client/handlers/StockHandlers.h"
+#include "client/handlers/SummonHandlers.h"
+#include "client/handlers/WorldMoneyHandlers.h"
 #include "common/protocol/Msg5200NPCTradeBodies.h"
 #include "common/protocol/Msg5300TradeMerchantBodies.h"
 #include "common/records/cltItem.h"
@@ -641,6 +647,38 @@ Seeds VillageSeeds() {
     return s;
 }
 
+// One whole body each of the structure, market, gathering, world-money and summon answers (type
+// first): each row's fewest bytes with small values, the counted lists with a few records, and the
+// lists whose counts state more records than their bodies hold.
+Seeds StructureSeeds() {
+    Seeds s;
+    auto typed = [](UI16 type, Bytes body) {
+        return Cat({{static_cast<UI8>(type & 0xFF), static_cast<UI8>(type >> 8)}, body});
+    };
+    for (ClientHandlerRows rows : {StockHandlerRows(), HouseHandlerRows(), HuntHandlerRows(), FarmingHandlerRows(),
+                                   WorldMoneyHandlerRows(), SummonHandlerRows()})
+        for (const sClientHandlerRow& row : rows) {
+            Bytes body(std::max<size_t>(row.uiMinBody, 16), 0);
+            body[0] = 1;
+            for (size_t i = 4; i < body.size(); i += 4) body[i] = static_cast<UI8>(i % 5);
+            s.push_back({"structure" + std::to_string(row.uiType), typed(row.uiType, body)});
+        }
+    // counted lists: (type, offset of the count, offset of the records, record size)
+    const std::tuple<UI16, size_t, size_t, size_t> lists[] = {
+        {1307, 0, 8, 32},   {1309, 4, 8, 48},  {2203, 0, 8, 32},  {2205, 0, 8, 32},   {2007, 4, 8, 116},
+        {2009, 4, 8, 48},   {2011, 4, 8, 160}, {2020, 0, 8, 56},  {2105, 0, 8, 120},  {2303, 0, 8, 120},
+        {2305, 10, 16, 120}, {2703, 0, 8, 120}, {2705, 0, 8, 120}, {7703, 0, 2, 20}};
+    for (const auto& [type, countAt, first, size] : lists) {
+        Bytes body(first + 3 * size, 0);
+        body[countAt] = 3;
+        body[first] = 1;
+        s.push_back({"list" + std::to_string(type), typed(type, body)});
+        body[countAt] = 200;  // more than the body holds
+        s.push_back({"cutlist" + std::to_string(type), typed(type, body)});
+    }
+    return s;
+}
+
 const std::map<std::string, std::function<Seeds(const fs::path&)>>& Makers() {
     static const std::map<std::string, std::function<Seeds(const fs::path&)>> makers = {
         {"fuzz_clientmessages",
@@ -662,6 +700,7 @@ const std::map<std::string, std::function<Seeds(const fs::path&)>>& Makers() {
              for (auto& seed : MakingSeeds()) s.push_back(seed);
              for (auto& seed : TradeHandlerSeeds()) s.push_back(std::move(seed));
              for (auto& seed : VillageSeeds()) s.push_back(std::move(seed));
+             for (auto& seed : StructureSeeds()) s.push_back(std::move(seed));
              // a body one byte short of each registered row's minimum
              RegisterClientProgram();
              for (ClientHandlerRows rows : ClientHandlerFamilies().Get())

@@ -676,25 +676,26 @@ TEST_F(Village, ResidentCancelAndPostBoxAndEventStructureNotices) {
     auto* post = client->Install(MainManagerMember<cltPostOfficeManager>(),
                                  new cltPostOfficeManager(cm, PROGRAMMODE_CLIENT, 7, ""));
     const SI32 key = 0x10005;
-    std::memcpy(post->uiReceived[2], &key, sizeof key);
-    post->uiReceived[2][8] = 1;
+    post->clEntry[2].siKey = key;
+    post->clEntry[2].szSender[0] = 'A';
     Dispatch(MsgBuilder(GAMEMSG_RESPONSE_POSTBOXREMOVE).I32(10).I32(key));
-    EXPECT_EQ(post->uiReceived[2][8], 1) << "the list is not loaded";
-    post->bListLoaded = true;
+    EXPECT_EQ(post->clEntry[2].siKey, key) << "the list is not loaded";
+    post->bReceived[1] = true;
     Dispatch(MsgBuilder(GAMEMSG_RESPONSE_POSTBOXREMOVE).I32(9).I32(key));
-    EXPECT_EQ(post->uiReceived[2][8], 1) << "another box";
+    EXPECT_EQ(post->clEntry[2].siKey, key) << "another box";
     Dispatch(MsgBuilder(GAMEMSG_RESPONSE_POSTBOXREMOVE).I32(10).I32(key));
-    EXPECT_EQ(post->uiReceived[2][8], 0);
-    EXPECT_TRUE(post->bRefresh);
-    post->bRefresh = false;
-    post->uiReceived[29][0] = 1;
-    post->siSendRecordCount = 3;
+    EXPECT_EQ(post->clEntry[2].siKey, 0);
+    EXPECT_EQ(post->clEntry[2].szSender[0], 0);
+    EXPECT_TRUE(post->bBoxChanged);
+    post->bBoxChanged = false;
+    post->clEntry[29].siKey = 7;
+    post->siSendCount = 3;
     Dispatch(MsgBuilder(GAMEMSG_RESPONSE_POSTBOXCLEAR).I32(3));
-    EXPECT_EQ(post->uiReceived[29][0], 1);
+    EXPECT_EQ(post->clEntry[29].siKey, 7);
     Dispatch(MsgBuilder(GAMEMSG_RESPONSE_POSTBOXCLEAR).I32(10));
-    EXPECT_EQ(post->uiReceived[29][0], 0);
-    EXPECT_EQ(post->siSendRecordCount, 0);
-    EXPECT_TRUE(post->bRefresh);
+    EXPECT_EQ(post->clEntry[29].siKey, 0);
+    EXPECT_EQ(post->siSendCount, 0);
+    EXPECT_TRUE(post->bBoxChanged);
 
     auto event = [](SI32 village, UI16 kind, SI32 charKind) {
         return MsgBuilder(GAMEMSG_RESPONSE_EVENTSTRUCTURE_NOTICE).I32(village).U16(kind).Zeros(2).I32(charKind);
