@@ -482,6 +482,10 @@ public:
     virtual void SetGuildDungeonApplicants(const char (*names)[14], const SI32* points, SI32 count);
     // A ministry's answer (information, list or policy) to its window, when the window exists.
     virtual void SetMinistryAnswer(UI16 type, const UI8* body, UI32 size);
+    // ---- what the server's response values keep (client/handlers/ResponseHandlers.cpp) ----
+    bool bBusyNoticeShown = false;  // the busy notice (1600) shows at most once in 30,000 ms
+    UI32 uiBusyNoticeClock = 0;
+    SI16 siServerValue16 = 0;       // the 16-bit value of response 30023
 
     // ==== The links to the front server and the game server, and the message path ====
     // (ClientNet.cpp: links and passes; ClientMsg.cpp: sending and receiving.)

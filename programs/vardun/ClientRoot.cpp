@@ -12,6 +12,7 @@
 #include "client/handlers/PersonHandlers.h"
 #include "client/handlers/TradeHandlers.h"
 #include "client/handlers/VillageHandlers.h"
+#include "client/handlers/ResponseHandlers.h"
 #include "dialogs/standins/DialogStandIns.h"
 #include "dialogs/standins/EntryDialogStandIns.h"
 #include "dialogs/entry/EntryFamily.h"
@@ -42,4 +43,5 @@ void RegisterClientProgram() {
     ClientHandlerFamilies().Register(MakingHandlerRows());
     ClientHandlerFamilies().Register(TradeHandlerRows());
     ClientHandlerFamilies().Register(VillageHandlerRows());
+    ClientHandlerFamilies().Register(ResponseHandlerRows());
 }
