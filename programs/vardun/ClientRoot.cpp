@@ -13,6 +13,7 @@
 #include "client/handlers/TradeHandlers.h"
 #include "client/handlers/VillageHandlers.h"
 #include "client/handlers/ResponseHandlers.h"
+#include "client/handlers/RealEstateHandlers.h"
 #include "dialogs/standins/DialogStandIns.h"
 #include "dialogs/standins/EntryDialogStandIns.h"
 #include "dialogs/entry/EntryFamily.h"
@@ -44,4 +45,5 @@ void RegisterClientProgram() {
     ClientHandlerFamilies().Register(TradeHandlerRows());
     ClientHandlerFamilies().Register(VillageHandlerRows());
     ClientHandlerFamilies().Register(ResponseHandlerRows());
+    ClientHandlerFamilies().Register(RealEstateHandlerRows());
 }

@@ -220,6 +220,7 @@ const std::set<std::string> kNotYetOwned = {
     "cltMapManager::GetInfoRecord",           // world map: the map manager's 172-byte records
     "cltPersonInfo::SetResponseByte",         // game records: the person record's one-byte value of 9011 and 9012
     "cltClient::MainWindowMessageBox",        // client core: a message box of the main window
+    "CNNoticeAdminDlg::SetText",              // menus, panels and inventory: CNNoticeAdminDlg (52)
 };
 // The client's own interfaces: the server's main object answers through their null objects.
 const std::set<std::string> kClientServices = {"cltClientCore", "CGraphicsHost"};
