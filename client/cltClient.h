@@ -319,12 +319,21 @@ public:
     // kLeaveReturnMs past the message, without blocking the pass. Called once a pass.
     static constexpr UI32 kLeaveReturnMs = 2000;
     void StartLeaveReturn(UI32 now);
+    void StartLeaveReturn(UI32 now, UI32 delayMs);  // the forced logout waits 1,000 ms
     void StepLeaveReturn(UI32 now);
     bool IsLeaveReturnPending() const { return bLeaveReturnPending; }
     platform::SYSTEMTIME clServerTime = {};
     bool bServerTimeSet = false;  // message 177 came
     bool bLeaveReturnPending = false;
     UI32 uiLeaveReturnStart = 0;
+    UI32 uiLeaveReturnDelay = kLeaveReturnMs;
+    // The mall storage's first page (request 6802) is asked again kMallReloadMs after an item was
+    // taken from it, by the pass clock; the leave step runs it each pass.
+    static constexpr UI32 kMallReloadMs = 1000;
+    void StartMallReload(UI32 now);
+    void StepMallReload(UI32 now);
+    bool bMallReloadPending = false;
+    UI32 uiMallReloadStart = 0;
     bool bPersonDataReady = false;  // set by the person record at entry, cleared on leaving
     UI8 uiPersonDataByte = 0;
     SI16 siMapDataAreaCode = 0;      // the area code the client's map data belongs to

@@ -14,6 +14,7 @@
 #include "client/handlers/VillageHandlers.h"
 #include "client/handlers/ResponseHandlers.h"
 #include "client/handlers/RealEstateHandlers.h"
+#include "client/handlers/ItemMallHandlers.h"
 #include "dialogs/standins/DialogStandIns.h"
 #include "dialogs/standins/EntryDialogStandIns.h"
 #include "dialogs/entry/EntryFamily.h"
@@ -46,4 +47,5 @@ void RegisterClientProgram() {
     ClientHandlerFamilies().Register(VillageHandlerRows());
     ClientHandlerFamilies().Register(ResponseHandlerRows());
     ClientHandlerFamilies().Register(RealEstateHandlerRows());
+    ClientHandlerFamilies().Register(ItemMallHandlerRows());
 }

@@ -221,6 +221,21 @@ const std::set<std::string> kNotYetOwned = {
     "cltPersonInfo::SetResponseByte",         // game records: the person record's one-byte value of 9011 and 9012
     "cltClient::MainWindowMessageBox",        // client core: a message box of the main window
     "CNNoticeAdminDlg::SetText",              // menus, panels and inventory: CNNoticeAdminDlg (52)
+    "CNItemMallManager1Dlg::ShowPage",        // item mall, gacha and event dialogs: CNItemMallManager1Dlg (123)
+    "CNMySummonDlg::Rebuild",                 // quest, skill, summon and artifact dialogs: CNMySummonDlg (350)
+    "CNNewItemMallDlg::SetProductList",       // item mall, gacha and event dialogs: CNNewItemMallDlg (207)
+    "CNNewItemMallDlg::SetCash",              // item mall, gacha and event dialogs: CNNewItemMallDlg (207)
+    "CNBuyWindowDlg::SetProduct",             // item mall, gacha and event dialogs: CNBuyWindowDlg (208)
+    "CNPresentWindowDlg::SetProduct",         // item mall, gacha and event dialogs: CNPresentWindowDlg (209)
+    "CNPresentWindowDlg::SetRecipient",       // item mall, gacha and event dialogs: CNPresentWindowDlg (209)
+    "CNNewItemMallInfoDlg::Show",             // item mall, gacha and event dialogs: CNNewItemMallInfoDlg (210)
+    "CNGachaNewDlg::SetProductList",          // item mall, gacha and event dialogs: CNGachaNewDlg (351)
+    "CNGachaDlg::SetProductList",             // item mall, gacha and event dialogs: CNGachaDlg (275)
+    "CNGacha2Dlg::SetProductList",            // item mall, gacha and event dialogs: CNGacha2Dlg (377)
+    "CNRecievedItemDlg::SetResult",           // item mall, gacha and event dialogs: CNRecievedItemDlg (354)
+    "CNGachaDlg::SetResult",                  // item mall, gacha and event dialogs: CNGachaDlg (275)
+    "CNGacha2Dlg::SetResult",                 // item mall, gacha and event dialogs: CNGacha2Dlg (377)
+    "cltPersonInfo::IsKindChangeBlocked",     // game records: the two person-record fields that block a kind change
 };
 // The client's own interfaces: the server's main object answers through their null objects.
 const std::set<std::string> kClientServices = {"cltClientCore", "CGraphicsHost"};
