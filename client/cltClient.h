@@ -495,6 +495,11 @@ public:
     bool bBusyNoticeShown = false;  // the busy notice (1600) shows at most once in 30,000 ms
     UI32 uiBusyNoticeClock = 0;
     SI16 siServerValue16 = 0;       // the 16-bit value of response 30023
+    // ---- what the country, logout and attendance answers keep (client/handlers/CountryHandlers.cpp) ----
+    UI32 uiLanguageArea = 0;        // the service-area bit of the client's texts; 0: the service area
+    UI32 GetLanguageArea() const { return uiLanguageArea ? uiLanguageArea : uiServiceArea; }
+    SI16 siAttendTotal = 0;         // the attendance notice's last counts (a negative one keeps them)
+    SI16 siAttendNeeded = 0;
 
     // ==== The links to the front server and the game server, and the message path ====
     // (ClientNet.cpp: links and passes; ClientMsg.cpp: sending and receiving.)

@@ -15,6 +15,7 @@
 #include "client/handlers/ResponseHandlers.h"
 #include "client/handlers/RealEstateHandlers.h"
 #include "client/handlers/ItemMallHandlers.h"
+#include "client/handlers/CountryHandlers.h"
 #include "dialogs/standins/DialogStandIns.h"
 #include "dialogs/standins/EntryDialogStandIns.h"
 #include "dialogs/entry/EntryFamily.h"
@@ -48,4 +49,5 @@ void RegisterClientProgram() {
     ClientHandlerFamilies().Register(ResponseHandlerRows());
     ClientHandlerFamilies().Register(RealEstateHandlerRows());
     ClientHandlerFamilies().Register(ItemMallHandlerRows());
+    ClientHandlerFamilies().Register(CountryHandlerRows());
 }

@@ -236,6 +236,15 @@ const std::set<std::string> kNotYetOwned = {
     "CNGachaDlg::SetResult",                  // item mall, gacha and event dialogs: CNGachaDlg (275)
     "CNGacha2Dlg::SetResult",                 // item mall, gacha and event dialogs: CNGacha2Dlg (377)
     "cltPersonInfo::IsKindChangeBlocked",     // game records: the two person-record fields that block a kind change
+    "CNUserListByCountryDlg::SetList",        // trade dialogs: CNUserListByCountryDlg (235)
+    "CNLowLevelDlg::SetList",                 // social dialogs: CNLowLevelDlg (247)
+    "CNSystemRewardListDlg::SetList",         // item mall, gacha and event dialogs: CNSystemRewardListDlg (284)
+    "CNAttendNoticeDlg::SetText",             // item mall, gacha and event dialogs: CNAttendNoticeDlg (315)
+    "CNAttendCheckDlg::SetStamp",             // item mall, gacha and event dialogs: CNAttendCheckDlg (285)
+    "CNCityhallDlg::SetEmpireList",           // government and city-hall dialogs: CNCityhallDlg (163)
+    "CNCityhallDlg::SetEmpireCombo",          // government and city-hall dialogs: CNCityhallDlg (163)
+    "cltCharClient::SetCharValues",           // characters: the four SI16 values of the client character
+    "cltPersonInfo::SetEmpireValues",         // game records: the person record's empire values
 };
 // The client's own interfaces: the server's main object answers through their null objects.
 const std::set<std::string> kClientServices = {"cltClientCore", "CGraphicsHost"};
