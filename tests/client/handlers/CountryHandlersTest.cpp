@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "NLib/NotBuilt.h"
+#include "common/combat/CharEffectObjects.h"
 #include "common/protocol/Msg7600CountryAnswers.h"
+#include "common/records/cltEmoticonInfo.h"
 #include "tests/client/handlers/HandlerFixture.h"
 
 namespace {
@@ -140,6 +142,28 @@ TEST_F(CountryHandlersTest, AReceivedRewardFillsItsSlotAndTheMoney) {
     Dispatch(b);
     EXPECT_EQ(Person().clCharItem.clItem[30].siUnique, 5000);
     EXPECT_EQ(Person().clIP.siMoney, 123456789012LL);
+}
+
+}  // namespace
+
+namespace {
+
+// The server's number starts an emoticon only inside the loaded table, not merely below its capacity.
+TEST_F(CountryHandlersTest, AnEmoticonOutsideTheTableStartsNothing) {
+    auto* table = client->Install(MainManagerMember<cltEmoticonInfo>(), new cltEmoticonInfo());
+    table->SetEntry(0, "a", 0, 3, 2);
+    table->SetEntry(1, "b", 3, 3, 2);
+    me->pclEffects.reset(new cltCharEffectObjects());
+    ASSERT_GT(me->GetLife(), 0);
+    auto emoticon = [this](UI16 number) {
+        MsgBuilder m(GAMEMSG_RESPONSE_EMOTICON);
+        m.U16(number).I16(1);
+        Dispatch(m);
+    };
+    emoticon(5);
+    EXPECT_FALSE(me->pclEffects->IsEmoticonOn());
+    emoticon(1);
+    EXPECT_TRUE(me->pclEffects->IsEmoticonOn());
 }
 
 }  // namespace
