@@ -13,6 +13,7 @@
 #include "common/map/cltMapManager.h"
 #include "common/map/cltMapTypeManager.h"
 #include "common/map/cltVillageManager.h"
+#include "common/protocol/Msg6800ItemMall.h"
 #include "common/records/cltKindInfoSet.h"
 #include "graphics/CGraphics.h"
 #include "platform/SystemTime.h"
@@ -43,13 +44,30 @@ void cltClient::SetServerTime(const platform::SYSTEMTIME& time) {
     bServerTimeSet = true;
 }
 
-void cltClient::StartLeaveReturn(UI32 now) {
+void cltClient::StartLeaveReturn(UI32 now) { StartLeaveReturn(now, kLeaveReturnMs); }
+
+void cltClient::StartLeaveReturn(UI32 now, UI32 delayMs) {
     bLeaveReturnPending = true;
     uiLeaveReturnStart = now;
+    uiLeaveReturnDelay = delayMs;
+}
+
+void cltClient::StartMallReload(UI32 now) {
+    bMallReloadPending = true;
+    uiMallReloadStart = now;
+}
+
+void cltClient::StepMallReload(UI32 now) {
+    if (!bMallReloadPending || now - uiMallReloadStart < kMallReloadMs) return;
+    bMallReloadPending = false;
+    const SI32 page = 1;
+    cltMsg msg(GAMEMSG_REQUEST_ITEMMALLITEMLIST, sizeof page, &page);
+    SendMsg(msg);
 }
 
 void cltClient::StepLeaveReturn(UI32 now) {
-    if (!bLeaveReturnPending || now - uiLeaveReturnStart < kLeaveReturnMs) return;
+    StepMallReload(now);
+    if (!bLeaveReturnPending || now - uiLeaveReturnStart < uiLeaveReturnDelay) return;
     bLeaveReturnPending = false;
     SetGameState(GAMESTATE_LOGIN_START);
 }

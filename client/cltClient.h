@@ -321,12 +321,21 @@ public:
     // kLeaveReturnMs past the message, without blocking the pass. Called once a pass.
     static constexpr UI32 kLeaveReturnMs = 2000;
     void StartLeaveReturn(UI32 now);
+    void StartLeaveReturn(UI32 now, UI32 delayMs);  // the forced logout waits 1,000 ms
     void StepLeaveReturn(UI32 now);
     bool IsLeaveReturnPending() const { return bLeaveReturnPending; }
     platform::SYSTEMTIME clServerTime = {};
     bool bServerTimeSet = false;  // message 177 came
     bool bLeaveReturnPending = false;
     UI32 uiLeaveReturnStart = 0;
+    UI32 uiLeaveReturnDelay = kLeaveReturnMs;
+    // The mall storage's first page (request 6802) is asked again kMallReloadMs after an item was
+    // taken from it, by the pass clock; the leave step runs it each pass.
+    static constexpr UI32 kMallReloadMs = 1000;
+    void StartMallReload(UI32 now);
+    void StepMallReload(UI32 now);
+    bool bMallReloadPending = false;
+    UI32 uiMallReloadStart = 0;
     bool bPersonDataReady = false;  // set by the person record at entry, cleared on leaving
     UI8 uiPersonDataByte = 0;
     SI16 siMapDataAreaCode = 0;      // the area code the client's map data belongs to
@@ -658,6 +667,15 @@ public:
         for (SI32 i = 0; i < kSummonSelections; ++i) s[i] = -1;
         return s;
     }
+    // ---- what the server's response values keep (client/handlers/ResponseHandlers.cpp) ----
+    bool bBusyNoticeShown = false;  // the busy notice (1600) shows at most once in 30,000 ms
+    UI32 uiBusyNoticeClock = 0;
+    SI16 siServerValue16 = 0;       // the 16-bit value of response 30023
+    // ---- what the country, logout and attendance answers keep (client/handlers/CountryHandlers.cpp) ----
+    UI32 uiLanguageArea = 0;        // the service-area bit of the client's texts; 0: the service area
+    UI32 GetLanguageArea() const { return uiLanguageArea ? uiLanguageArea : uiServiceArea; }
+    SI16 siAttendTotal = 0;         // the attendance notice's last counts (a negative one keeps them)
+    SI16 siAttendNeeded = 0;
 
     // ==== The links to the front server and the game server, and the message path ====
     // (ClientNet.cpp: links and passes; ClientMsg.cpp: sending and receiving.)

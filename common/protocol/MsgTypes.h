@@ -464,6 +464,7 @@ inline constexpr sMsgTypeEntry kMsgTypes[] = {
     {6830, "GAMEMSG_RESPONSE_NEWITEMMALL_PRESENT", "ItemMallHandlers"},
     {6832, "GAMEMSG_RESPONSE_NEWITEMMALL_CHECKNAME", "ItemMallHandlers"},
     {6834, "GAMEMSG_RESPONSE_OPENWEBPAGE", "ItemMallHandlers"},
+    {6835, "GAMEMSG_RESPONSE_IGNORED6835", "ItemMallHandlers"},
     {6839, "GAMEMSG_RESPONSE_PORTALLOGIN_GAMESLOT", "ItemMallHandlers"},
     {6841, "GAMEMSG_RESPONSE_PORTALLOGIN_PAGE", "ItemMallHandlers"},
     {6901, "GAMEMSG_RESPONSE_GACHA_PRODUCTLIST", "ItemMallHandlers"},

@@ -18,6 +18,10 @@
 #include "client/handlers/FarmingHandlers.h"
 #include "client/handlers/WorldMoneyHandlers.h"
 #include "client/handlers/SummonHandlers.h"
+#include "client/handlers/ResponseHandlers.h"
+#include "client/handlers/RealEstateHandlers.h"
+#include "client/handlers/ItemMallHandlers.h"
+#include "client/handlers/CountryHandlers.h"
 #include "dialogs/standins/DialogStandIns.h"
 #include "dialogs/standins/EntryDialogStandIns.h"
 #include "dialogs/entry/EntryFamily.h"
@@ -54,4 +58,8 @@ void RegisterClientProgram() {
     ClientHandlerFamilies().Register(FarmingHandlerRows());
     ClientHandlerFamilies().Register(WorldMoneyHandlerRows());
     ClientHandlerFamilies().Register(SummonHandlerRows());
+    ClientHandlerFamilies().Register(ResponseHandlerRows());
+    ClientHandlerFamilies().Register(RealEstateHandlerRows());
+    ClientHandlerFamilies().Register(ItemMallHandlerRows());
+    ClientHandlerFamilies().Register(CountryHandlerRows());
 }

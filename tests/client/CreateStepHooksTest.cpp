@@ -264,6 +264,56 @@ const std::set<std::string> kNotYetOwned = {
     "cltCharServer::WarpToMap",              // server characters: warps; was ServerCharHooks.WarpToMap
     "cltCharManager::GetInstanceCounters",   // server characters: instance counters; was MapEventServices.GetInstanceCounters
     // menus, panels and inventory: CNNewInventoryDlg (197), what the making window takes of it
+    // ---- the server's response values ----
+    "CNHongGilDongDlg::SetRecord",            // quest, skill, summon and artifact dialogs: CNHongGilDongDlg (133)
+    "CNWennyManDlg::SetText",                 // trade dialogs: CNWennyManDlg (111)
+    "CNTreasureBoxDlg::SetText",              // item mall, gacha and event dialogs: CNTreasureBoxDlg (260)
+    "CNOpenBigItemBoxDlg::Reset",             // item mall, gacha and event dialogs: CNOpenBigItemBoxDlg (329)
+    "CNItemMallManager1Dlg::SetText",         // item mall, gacha and event dialogs: CNItemMallManager1Dlg (123)
+    "CNMudangDlg::SetText",                   // quest, skill, summon and artifact dialogs: CNMudangDlg (125)
+    "CNFarmingDlg::SetFlag",                  // trade dialogs: CNFarmingDlg (45)
+    "CNMiningDlg::SetFlag",                   // trade dialogs: CNMiningDlg (130)
+    "CNGachaDlg::SetState",                   // item mall, gacha and event dialogs: CNGachaDlg (275)
+    "CNSpaceBoxDlg::SetState",                // menus, panels and inventory: CNSpaceBoxDlg (304)
+    "CNInfoParentDlg::Refresh",               // entry, character and status dialogs: CNInfoParentDlg (227)
+    "CNServerEventBonusDlg::SetMode",         // item mall, gacha and event dialogs: CNServerEventBonusDlg (339)
+    "CNServerEventBonusDlg::SetText",         // item mall, gacha and event dialogs: CNServerEventBonusDlg (339)
+    "CNArtifactBaseDlg::Refresh",             // quest, skill, summon and artifact dialogs: CNArtifactBaseDlg (305)
+    "CNMonsterAttackEventDlg::SetState",      // item mall, gacha and event dialogs: CNMonsterAttackEventDlg (330)
+    "CNNotifyGetExpAndItemDlg::Show",         // menus, panels and inventory: CNNotifyGetExpAndItemDlg (153)
+    "CNNamingQuestListDlg::SetText",          // item mall, gacha and event dialogs: CNNamingQuestListDlg (280)
+    "CNHelperQuestionOrAnswerDlg::Reset",     // item mall, gacha and event dialogs: CNHelperQuestionOrAnswerDlg (372)
+    "CNYesOrNoDlg::Show",                     // item mall, gacha and event dialogs: CNYesOrNoDlg (369)
+    "CNManufactureNPCDlg::SetText",           // trade dialogs: CNManufactureNPCDlg (269)
+    "cltVillageManager::GetFlag100",          // game systems: the villages' 100-entry flag table
+    "cltMapManager::GetInfoRecord",           // world map: the map manager's 172-byte records
+    "cltPersonInfo::SetResponseByte",         // game records: the person record's one-byte value of 9011 and 9012
+    "cltClient::MainWindowMessageBox",        // client core: a message box of the main window
+    "CNNoticeAdminDlg::SetText",              // menus, panels and inventory: CNNoticeAdminDlg (52)
+    "CNItemMallManager1Dlg::ShowPage",        // item mall, gacha and event dialogs: CNItemMallManager1Dlg (123)
+    "CNMySummonDlg::Rebuild",                 // quest, skill, summon and artifact dialogs: CNMySummonDlg (350)
+    "CNNewItemMallDlg::SetProductList",       // item mall, gacha and event dialogs: CNNewItemMallDlg (207)
+    "CNNewItemMallDlg::SetCash",              // item mall, gacha and event dialogs: CNNewItemMallDlg (207)
+    "CNBuyWindowDlg::SetProduct",             // item mall, gacha and event dialogs: CNBuyWindowDlg (208)
+    "CNPresentWindowDlg::SetProduct",         // item mall, gacha and event dialogs: CNPresentWindowDlg (209)
+    "CNPresentWindowDlg::SetRecipient",       // item mall, gacha and event dialogs: CNPresentWindowDlg (209)
+    "CNNewItemMallInfoDlg::Show",             // item mall, gacha and event dialogs: CNNewItemMallInfoDlg (210)
+    "CNGachaNewDlg::SetProductList",          // item mall, gacha and event dialogs: CNGachaNewDlg (351)
+    "CNGachaDlg::SetProductList",             // item mall, gacha and event dialogs: CNGachaDlg (275)
+    "CNGacha2Dlg::SetProductList",            // item mall, gacha and event dialogs: CNGacha2Dlg (377)
+    "CNRecievedItemDlg::SetResult",           // item mall, gacha and event dialogs: CNRecievedItemDlg (354)
+    "CNGachaDlg::SetResult",                  // item mall, gacha and event dialogs: CNGachaDlg (275)
+    "CNGacha2Dlg::SetResult",                 // item mall, gacha and event dialogs: CNGacha2Dlg (377)
+    "cltPersonInfo::IsKindChangeBlocked",     // game records: the two person-record fields that block a kind change
+    "CNUserListByCountryDlg::SetList",        // trade dialogs: CNUserListByCountryDlg (235)
+    "CNLowLevelDlg::SetList",                 // social dialogs: CNLowLevelDlg (247)
+    "CNSystemRewardListDlg::SetList",         // item mall, gacha and event dialogs: CNSystemRewardListDlg (284)
+    "CNAttendNoticeDlg::SetText",             // item mall, gacha and event dialogs: CNAttendNoticeDlg (315)
+    "CNAttendCheckDlg::SetStamp",             // item mall, gacha and event dialogs: CNAttendCheckDlg (285)
+    "CNCityhallDlg::SetEmpireList",           // government and city-hall dialogs: CNCityhallDlg (163)
+    "CNCityhallDlg::SetEmpireCombo",          // government and city-hall dialogs: CNCityhallDlg (163)
+    "cltCharClient::SetCharValues",           // characters: the four SI16 values of the client character
+    "cltPersonInfo::SetEmpireValues",         // game records: the person record's empire values
 };
 // The client's own interfaces: the server's main object answers through their null objects.
 const std::set<std::string> kClientServices = {"cltClientCore", "CGraphicsHost"};

@@ -32,6 +32,10 @@
 #include "client/handlers/StockHandlers.h"
 #include "client/handlers/SummonHandlers.h"
 #include "client/handlers/WorldMoneyHandlers.h"
+#include "client/handlers/ResponseHandlers.h"
+#include "client/handlers/RealEstateHandlers.h"
+#include "client/handlers/ItemMallHandlers.h"
+#include "client/handlers/CountryHandlers.h"
 #include "common/protocol/Msg5200NPCTradeBodies.h"
 #include "common/protocol/Msg5300TradeMerchantBodies.h"
 #include "common/records/cltItem.h"
@@ -679,6 +683,39 @@ Seeds StructureSeeds() {
     return s;
 }
 
+// One whole body each of the response values, the real-estate, horse, notice and community answers,
+// the item mall and gacha, and the country, logout, buff, reward and empire answers (type first),
+// with texts where a body is one; and bodies cut inside a text or a record.
+Seeds ResponseSeeds() {
+    Seeds s;
+    auto type = [](UI16 t) { return Bytes{static_cast<UI8>(t & 0xFF), static_cast<UI8>(t >> 8)}; };
+    auto text = [](const char* t, size_t width) {
+        Bytes b(width, 0);
+        std::memcpy(b.data(), t, std::min(width, std::strlen(t)));
+        return b;
+    };
+    const ClientHandlerRows families[] = {ResponseHandlerRows(), RealEstateHandlerRows(), ItemMallHandlerRows(),
+                                          CountryHandlerRows()};
+    for (ClientHandlerRows rows : families)
+        for (const sClientHandlerRow& row : rows) {
+            Bytes body(std::max<size_t>(row.uiMinBody, 8), 0);
+            for (size_t i = 4; i < body.size(); i += 4) body[i] = static_cast<UI8>(i % 5);
+            body[0] = 1;
+            s.push_back({"response" + std::to_string(row.uiType), Cat({type(row.uiType), body})});
+        }
+    s.push_back({"responsevalue20000", Cat({type(1108), Bytes{0, 0, 0x20, 0x4E, 0x26, 0x02, 0, 0}})});
+    s.push_back({"responsetext12009", Cat({type(1109), Bytes{0, 0, 0x29, 0x2F}, text("event", 100), text("on", 100),
+                                           text("", 100)})});
+    s.push_back({"responsetextcut", Cat({type(1109), Bytes{0, 0, 0x29, 0x2F}, Bytes(40, 'a')})});
+    s.push_back({"horsename", Cat({type(5506), Bytes{2, 0}, text("Swiftfoot", 12)})});
+    s.push_back({"noticeadmincut", Cat({type(5906), Bytes(30, 'n')})});
+    s.push_back({"communitypage", Cat({type(6002), text("id=7&k=2", 16)})});
+    s.push_back({"openwebpage", Cat({type(6834), text("http://shop.example/a", 32)})});
+    s.push_back({"portalslot", Cat({type(6839), text("token+/=", 16)})});
+    s.push_back({"portalpagecut", Cat({type(6841), Bytes(1024, 't'), Bytes(20, 'p')})});
+    return s;
+}
+
 const std::map<std::string, std::function<Seeds(const fs::path&)>>& Makers() {
     static const std::map<std::string, std::function<Seeds(const fs::path&)>> makers = {
         {"fuzz_clientmessages",
@@ -701,6 +738,7 @@ const std::map<std::string, std::function<Seeds(const fs::path&)>>& Makers() {
              for (auto& seed : TradeHandlerSeeds()) s.push_back(std::move(seed));
              for (auto& seed : VillageSeeds()) s.push_back(std::move(seed));
              for (auto& seed : StructureSeeds()) s.push_back(std::move(seed));
+             for (auto& seed : ResponseSeeds()) s.push_back(std::move(seed));
              // a body one byte short of each registered row's minimum
              RegisterClientProgram();
              for (ClientHandlerRows rows : ClientHandlerFamilies().Get())

@@ -83,7 +83,7 @@ TEST(MsgTypes, TheListIsInTypeOrderAndEachBlockHoldsTheTypesItRegisters) {
     }
     EXPECT_EQ(FindMsgType(2), nullptr);
     // types whose handlers are not named yet: their blocks' owners add them
-    const std::map<UI16, UI16> unnamed = {{6800, 1}};
+    const std::map<UI16, UI16> unnamed = {};
     UI32 registered = 0;
     for (const sMsgBlockEntry& b : kMsgBlocks) {
         registered += b.uiCount;

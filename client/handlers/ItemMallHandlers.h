@@ -1,0 +1,29 @@
+#pragma once
+// The item mall's storage, the old and the new mall, name and appearance changes bought there, timed
+// services, web pages and publisher-portal links opened on the server's word, and the gacha.
+#include <cstddef>
+#include <string>
+
+#include "NLib/NDataTypes.h"
+#include "client/net/ClientHandlers.h"
+
+// The family's table of rows.
+ClientHandlerRows ItemMallHandlerRows();
+
+// The publisher portal of the edition that uses it (a setting; empty elsewhere): its login address,
+// ending in "/login.aspx?p=".
+struct sPortalLinks {
+    std::string strLoginAddress;
+};
+sPortalLinks& PortalLinks();
+
+// Standard Base64 with "=" padding and no line breaks; the length written, or -1 (nothing written)
+// when the output cannot hold it and its terminator.
+SI32 EncodeBase64(const UI8* in, size_t size, char* out, size_t outSize);
+// Every byte but the unreserved ones (letters, digits, "-", "_", ".", "~") as %XX.
+std::string PercentEncode(const char* text);
+// The portal's login address with the path in Base64 and the token, both percent-encoded, as
+// "<login>p&q=token"; false when it does not fit.
+bool MakePortalAddress(const char* path, const char* token, char* out, size_t outSize);
+// An http or https address (the scheme in any case).
+bool IsWebAddress(const char* address);

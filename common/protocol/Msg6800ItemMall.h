@@ -1,0 +1,124 @@
+#pragma once
+// Blocks 6800 and 6900: the item mall's storage, the old and the new mall, name and appearance
+// changes, timed services, web pages and portal links, and the gacha.
+#include <cstddef>
+#include <type_traits>
+
+#include "NLib/NDataTypes.h"
+#include "common/records/cltItem.h"
+
+constexpr UI16 GAMEMSG_RESPONSE_ITEMMALLEXISTENCE = 6801;  // one byte: items wait
+constexpr UI16 GAMEMSG_REQUEST_ITEMMALLITEMLIST = 6802;    // SI32 page
+constexpr UI16 GAMEMSG_RESPONSE_ITEMMALLITEMLIST = 6803;   // sMsgItemMallItemList
+constexpr UI16 GAMEMSG_RESPONSE_ITEMMALLGETITEM = 6805;    // sMsgItemMallGetItem
+constexpr UI16 GAMEMSG_RESPONSE_CHANGENAME = 6815;         // SI32 result; 4 the name (20 bytes)
+constexpr UI16 GAMEMSG_RESPONSE_CHANGECHARKIND = 6817;     // SI32 result; 4 SI16 kind
+constexpr UI16 GAMEMSG_RESPONSE_ITEMMALLSERVICE = 6820;    // SI32 service; 4 flag byte; 8 SI32 value
+constexpr UI16 GAMEMSG_RESPONSE_NEWITEMMALL_PRODUCTLIST = 6822;
+constexpr UI16 GAMEMSG_RESPONSE_NEWITEMMALL_PRODUCTINFO = 6824;
+constexpr UI16 GAMEMSG_RESPONSE_NEWITEMMALL_MYCASH = 6826;
+constexpr UI16 GAMEMSG_RESPONSE_NEWITEMMALL_BUY = 6828;
+constexpr UI16 GAMEMSG_RESPONSE_NEWITEMMALL_PRESENT = 6830;
+constexpr UI16 GAMEMSG_RESPONSE_NEWITEMMALL_CHECKNAME = 6832;
+constexpr UI16 GAMEMSG_RESPONSE_OPENWEBPAGE = 6834;        // the address
+constexpr UI16 GAMEMSG_RESPONSE_IGNORED6835 = 6835;
+constexpr UI16 GAMEMSG_RESPONSE_PORTALLOGIN_GAMESLOT = 6839;  // the token
+constexpr UI16 GAMEMSG_RESPONSE_PORTALLOGIN_PAGE = 6841;      // 0 the token (1,024); 1024 the path
+constexpr UI16 GAMEMSG_RESPONSE_GACHA_PRODUCTLIST = 6901;     // sMsgGachaProductList
+constexpr UI16 GAMEMSG_RESPONSE_GACHA_BUY = 6903;             // sMsgGachaBuy
+constexpr UI16 GAMEMSG_RESPONSE_GACHA2_PRODUCTLIST = 6905;    // sMsgGachaProductList
+
+// 6803: a page of the mall storage with its 32 extra bytes, the total count and a second value.
+struct sMsgItemMallItemList {
+    cltItem clItem[8];
+    UI8 uiExtra[32];
+    SI32 siCount;  // negative taken as 0
+    SI32 siSecond;
+};
+static_assert(std::is_trivially_copyable_v<sMsgItemMallItemList> && sizeof(sMsgItemMallItemList) == 712 &&
+              offsetof(sMsgItemMallItemList, uiExtra) == 672 && offsetof(sMsgItemMallItemList, siCount) == 704);
+
+// 6805: an item taken from the storage into an inventory slot.
+struct sMsgItemMallGetItem {
+    SI16 siSlot;
+    UI8 uiPad[2];
+    cltItem clItem;
+};
+static_assert(std::is_trivially_copyable_v<sMsgItemMallGetItem> && sizeof(sMsgItemMallGetItem) == 88 &&
+              offsetof(sMsgItemMallGetItem, clItem) == 4);
+
+// One product of the new mall (ten items with counts, prices, name, explanation, flags); the mall
+// dialogs read its fields.
+struct sItemMallProduct {
+    UI8 uiBytes[1520];
+};
+static_assert(std::is_trivially_copyable_v<sItemMallProduct> && sizeof(sItemMallProduct) == 1520);
+
+// 6822: a page of six products. Offset 16 is the current page and 20 the number of pages.
+struct sMsgNewItemMallProductList {
+    SI32 siResult;
+    UI8 uiPad[12];
+    SI32 siPage;
+    SI32 siPageCount;
+    sItemMallProduct clProduct[6];
+};
+static_assert(std::is_trivially_copyable_v<sMsgNewItemMallProductList> &&
+              sizeof(sMsgNewItemMallProductList) == 9144 && offsetof(sMsgNewItemMallProductList, siPage) == 16 &&
+              offsetof(sMsgNewItemMallProductList, siPageCount) == 20 &&
+              offsetof(sMsgNewItemMallProductList, clProduct) == 24);
+
+// 6828: a purchase's result, the product, and the balances after it.
+struct sMsgNewItemMallBuy {
+    SI32 siResult;
+    sItemMallProduct clProduct;
+    SI32 siValue;
+    SI32 siCash;
+    SI32 siSecondCash;
+};
+static_assert(std::is_trivially_copyable_v<sMsgNewItemMallBuy> && sizeof(sMsgNewItemMallBuy) == 1536 &&
+              offsetof(sMsgNewItemMallBuy, siValue) == 1524 && offsetof(sMsgNewItemMallBuy, siCash) == 1528);
+
+// 6830: a present's result.
+struct sMsgNewItemMallPresent {
+    SI32 siResult;
+    char szRecipient[32];
+    SI32 siCash;
+    SI32 siSecondCash;
+    UI8 uiPad[50];
+    char szProduct[50];
+    SI32 siReason;
+};
+static_assert(std::is_trivially_copyable_v<sMsgNewItemMallPresent> && sizeof(sMsgNewItemMallPresent) == 148 &&
+              offsetof(sMsgNewItemMallPresent, siCash) == 36 && offsetof(sMsgNewItemMallPresent, szProduct) == 94 &&
+              offsetof(sMsgNewItemMallPresent, siReason) == 144);
+
+// 6832: whether the present's recipient exists, with the texts handed to the present window.
+struct sMsgNewItemMallCheckName {
+    SI32 siResult;
+    UI16 uiKind;
+    char szName[20];
+    char szText1[20];
+    char szText2[20];
+};
+static_assert(std::is_trivially_copyable_v<sMsgNewItemMallCheckName> && sizeof(sMsgNewItemMallCheckName) == 68 &&
+              offsetof(sMsgNewItemMallCheckName, szName) == 6 && offsetof(sMsgNewItemMallCheckName, szText1) == 26 &&
+              offsetof(sMsgNewItemMallCheckName, szText2) == 46);
+
+// 6901 and 6905: nine items, the first the rare prize, and a value the dialog keeps.
+struct sMsgGachaProductList {
+    cltItem clItem[9];
+    UI16 uiValue;
+};
+static_assert(std::is_trivially_copyable_v<sMsgGachaProductList> && offsetof(sMsgGachaProductList, uiValue) == 756);
+constexpr UI32 kGachaProductListBody = 758;
+
+// 6903: the prize. Byte 0 is the rare (first-prize) flag, 88 the gacha counter.
+struct sMsgGachaBuy {
+    UI8 uiRare;
+    UI8 uiPad[3];
+    cltItem clItem;
+    UI16 uiCounter;
+};
+static_assert(std::is_trivially_copyable_v<sMsgGachaBuy> && offsetof(sMsgGachaBuy, clItem) == 4 &&
+              offsetof(sMsgGachaBuy, uiCounter) == 88);
+constexpr UI32 kGachaBuyBody = 90;
