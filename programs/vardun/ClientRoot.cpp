@@ -12,6 +12,12 @@
 #include "client/handlers/PersonHandlers.h"
 #include "client/handlers/TradeHandlers.h"
 #include "client/handlers/VillageHandlers.h"
+#include "client/handlers/PartyHandlers.h"
+#include "client/handlers/FriendHandlers.h"
+#include "client/handlers/DailyQuestHandlers.h"
+#include "client/handlers/QuestEventHandlers.h"
+#include "client/handlers/TransformHandlers.h"
+#include "client/handlers/BoxHandlers.h"
 #include "dialogs/standins/DialogStandIns.h"
 #include "dialogs/standins/EntryDialogStandIns.h"
 #include "dialogs/entry/EntryFamily.h"
@@ -42,4 +48,10 @@ void RegisterClientProgram() {
     ClientHandlerFamilies().Register(MakingHandlerRows());
     ClientHandlerFamilies().Register(TradeHandlerRows());
     ClientHandlerFamilies().Register(VillageHandlerRows());
+    ClientHandlerFamilies().Register(PartyHandlerRows());
+    ClientHandlerFamilies().Register(FriendHandlerRows());
+    ClientHandlerFamilies().Register(DailyQuestHandlerRows());
+    ClientHandlerFamilies().Register(QuestEventHandlerRows());
+    ClientHandlerFamilies().Register(TransformHandlerRows());
+    ClientHandlerFamilies().Register(BoxHandlerRows());
 }
