@@ -355,3 +355,92 @@ void cltClient::SetAcuTradeRecord(cltPersonInfo*, const char*, SI32, SI32) { Not
 void cltClient::SetAcuTradeFlags(cltPersonInfo*, SI32) { NotBuilt("cltAcuTradeInfo::SetFlags"); }
 void cltClient::SetCharEventCounter(cltCharClient*, SI32) { NotBuilt("cltCharClient::SetEventCounter"); }
 void cltClient::SetPersonSummonValues(cltPersonInfo*, SI16, UI8) { NotBuilt("cltPersonInfo::SetSummonValues"); }
+
+void cltClient::SetPartyCreateInvite(SI32, const char*) { NotBuilt("cltPartyInviteFace::SetCreateInvite"); }
+void cltClient::SetPartyJoinInvite(const char*, SI32, SI32) { NotBuilt("cltPartyInviteFace::SetJoinInvite"); }
+void cltClient::CreatePartyView(SI32, bool, const sPartyMemberBlock&, const sPartyMemberBlock&) {
+    NotBuilt("cltPartyFace::CreateParty");
+}
+void cltClient::JoinPartyView(SI32, UI16) { NotBuilt("cltPartyFace::JoinParty"); }
+void cltClient::ClearPartyView() { NotBuilt("cltPartyFace::DeleteParty"); }
+void cltClient::AddPartyMember(bool, SI32, const char*, SI16, SI32, const sPartyPos&) {
+    NotBuilt("cltPartyFace::AddMember");
+}
+void cltClient::LeavePartyMember(SI32, SI16, bool) { NotBuilt("cltPartyFace::LeaveMember"); }
+void cltClient::ChangePartyLeader(SI32, SI16) { NotBuilt("cltPartyFace::ChangeLeader"); }
+void cltClient::SetPartyMemberExp(SI32, SI16, SI32) { NotBuilt("cltPartyFace::SetMemberExp"); }
+void cltClient::SetPartyItemRule(UI16) { NotBuilt("cltPartyFace::SetItemGetPattern"); }
+void cltClient::NotifyPartyItem(SI32, const cltItem&) { NotBuilt("cltPartyFace::NotifyItemGet"); }
+void cltClient::SetPartyMemberPos(SI32, const sPartyPos&) { NotBuilt("cltPartyFace::SetMemberPos"); }
+void cltClient::SetPartyMemberLevel(SI32, SI32) { NotBuilt("cltPartyFace::SetMemberLevel"); }
+cltFriendInfo* cltClient::GetFriendRecord() {
+    NotBuilt("cltCharClient::GetFriendInfo");
+    return nullptr;
+}
+void cltClient::AddFriendRequest(UI8, SI32, SI32, const char*) { NotBuilt("cltFriendAddAcceptFace::AddRequest"); }
+void cltClient::ShowFriendLogin(const char*) { NotBuilt("cltNewFriendFace::FriendLogin"); }
+SI32 cltClient::GetFriendListGroup() {
+    NotBuilt("cltNewFriendFace::GetGroup");
+    return 0;
+}
+void cltClient::ClearFriendRows() { NotBuilt("cltNewFriendFace::ClearList"); }
+void cltClient::AddFriendRow(SI32, const char* const (&)[6], SI32) { NotBuilt("cltNewFriendFace::AddRow"); }
+void cltClient::ShowFriendGroupNames() { NotBuilt("cltNewFriendFace::ShowGroupNames"); }
+void cltClient::SetFriendMemo(const char*) { NotBuilt("cltFriendMemoFace::SetMemo"); }
+void cltClient::SetVoteCandidates(const UI8*, UI32) { NotBuilt("cltVoteKingFace::SetCandidates"); }
+void cltClient::SetCampaignSpeech(cltCharClient*, const char*, const char*) { NotBuilt("cltCharClient::SetStumpSpeech"); }
+void cltClient::ClearCampaignSpeech(cltCharClient*) { NotBuilt("cltCharClient::ClearStumpSpeech"); }
+void cltClient::StartVoteStatus(const char (*)[20], SI32, SI32, SI32) { NotBuilt("cltVoteStatusFace::Start"); }
+bool cltClient::SetVoteCounts(const SI32*, SI32) {
+    NotBuilt("cltVoteStatusFace::SetCounts");
+    return false;
+}
+void cltClient::SetDailyQuestList(SI32, const UI8*, UI32) { NotBuilt("cltDailyQuestFace::SetList"); }
+void cltClient::ShowDailyQuestCurrent(SI32, bool) { NotBuilt("cltDailyQuestFace::ShowCurrentQuest"); }
+void cltClient::ShowDailyQuestResult(SI32, const char*) { NotBuilt("cltDailyQuestFace::ShowResult"); }
+void cltClient::ShowDailyQuestReward(SI32, const cltItem&, SI32, SI32, SI64) {
+    NotBuilt("cltNotifyGetExpAndItemFace::ShowDailyQuestReward");
+}
+void cltClient::SetHeadChatProgressLine(const char*) { NotBuilt("cltHeadChat::SetProgressMsg"); }
+bool cltClient::GetQuestClearCondText(SI32, const cltQuestClearCondition&, char*, SI32) {
+    NotBuilt("cltQuestManager::GetClearCondText");
+    return false;
+}
+bool cltClient::GetQuestRewardText(const cltQuestReward&, char*, SI32) {
+    NotBuilt("cltQuestReward::GetText");
+    return false;
+}
+void cltClient::SetNamingLevel(SI32, SI32) { NotBuilt("cltPersonInfo::SetNamingLevel"); }
+void cltClient::SetSelectedNaming(cltCharClient*, SI32, SI32) { NotBuilt("cltPersonInfo::SetSelectedNaming"); }
+void cltClient::ShowAuctionEvent(SI32) { NotBuilt("cltAuctionEventFace::ShowResult"); }
+void cltClient::ShowQuestNotice(SI32, const char*, const char*) { NotBuilt("cltQuestNoticeFace::Show"); }
+void cltClient::SetDungeonHallOfFame(const UI8*, UI16, const sBoardPage&) {
+    NotBuilt("cltInstantDungeonBoardFace::SetHallOfFameList");
+}
+void cltClient::SetDungeonRanking(const UI8*, UI16, const sBoardPage&) {
+    NotBuilt("cltInstantDungeonBoardFace::SetRankingList");
+}
+void cltClient::SetDungeonStatus(const UI8*) { NotBuilt("cltInstantDungeonStatusFace::SetStatus"); }
+void cltClient::SetDungeonRunInfo(const UI8*) { NotBuilt("cltInstantDungeonRunInfoFace::SetInfo"); }
+void cltClient::ShowGuildDungeonNotice(const UI8*, UI32, bool) { NotBuilt("cltRareItem2Face::ShowGuild"); }
+void cltClient::ShowBlackWarReward(SI32, SI32, SI64, bool, bool) { NotBuilt("cltBlackWarReformRewardFace::SetReward"); }
+void cltClient::EndBlackWarRun() { NotBuilt("cltBlackWarReformRunFace::SetEnded"); }
+void cltClient::ShowArtifact(SI32, const cltItem&) { NotBuilt("cltArtifactBaseFace::ShowArtifact"); }
+void cltClient::ShowBuffRoulette(UI8, SI32) { NotBuilt("cltBuffRouletteFace::SetResult"); }
+void cltClient::SetPersonCounterSlot(const UI8*) { NotBuilt("cltPersonInfo::SetTwoSlot"); }
+void cltClient::SetAmberBoxList(const UI8*) { NotBuilt("cltAmberBoxFace::SetList"); }
+void cltClient::SetAmberBoxSelect(const UI8*) { NotBuilt("cltAmberBoxFace::SetSelect"); }
+void cltClient::StartCharRoulette(UI16, const SI16*, UI16) { NotBuilt("cltCharRouletteFace::SetEntries"); }
+void cltClient::StartNewYearRoulette(SI16, const SI16*, SI16, UI16) { NotBuilt("cltNewYearRouletteFace::SetEntries"); }
+void cltClient::AskYesOrNo(const char*, SI32, const char*) { NotBuilt("cltYesOrNoFace::Ask"); }
+void cltClient::SetQuestionList(const UI8*, bool) { NotBuilt("cltHelperQuestionListFace::SetList"); }
+void cltClient::SetQuestionContents(const char*) { NotBuilt("cltHelperQuestionListFace::SetContents"); }
+void cltClient::OpenQuestionAnswer(const char*, const char*, SI32) { NotBuilt("cltHelperQuestionOrAnswerFace::SetQuestion"); }
+void cltClient::ShowAnswerComplete(SI32, const char*, const char*) { NotBuilt("cltHelperAnswerCompleteFace::SetAnswer"); }
+void cltClient::SetElixirNPCList(const SI32*, const SI32*, SI32) { NotBuilt("cltElixirNPCFace::SetInfo"); }
+void cltClient::ShowElixirStatus(const cltDate&, UI8, const SI16*) { NotBuilt("cltElixirStatusFace::SetElixir"); }
+void cltClient::SetCharRecord20(cltCharClient*, const SI32*, bool) { NotBuilt("cltCharClient::SetRecord20"); }
+void cltClient::SetSelectBoxList(SI16, const SI16*) { NotBuilt("cltNewSelectBoxFace::SetList"); }
+void cltClient::SetSelectBoxResult(SI16, SI16) { NotBuilt("cltNewSelectBoxFace::SetResult"); }
+void cltClient::SetNewMarketSellInfo(const UI8*) { NotBuilt("cltNewMarketUserSellFace::SetInfo"); }
+void cltClient::SetNewMarketList(SI16, const UI8*) { NotBuilt("cltNewMarketBuyFace::SetList"); }

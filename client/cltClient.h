@@ -62,6 +62,12 @@ struct sPersonalInfoView;
 class cltItem;
 struct cltQuestReward;
 struct sMsgRPListEntry;
+struct sPartyMemberBlock;
+struct sPartyPos;
+struct cltFriendInfo;
+struct cltQuestClearCondition;
+struct cltQuestReward;
+struct cltDate;
 
 namespace platform {
 class Window;
@@ -676,6 +682,136 @@ public:
     UI32 GetLanguageArea() const { return uiLanguageArea ? uiLanguageArea : uiServiceArea; }
     SI16 siAttendTotal = 0;         // the attendance notice's last counts (a negative one keeps them)
     SI16 siAttendNeeded = 0;
+    // ---- The party dialog (30) and the party invite dialog (31), standing dialogs ----
+    // The invitations: to form a party (no party index) and into a party.
+    virtual void SetPartyCreateInvite(SI32 personId, const char* name);
+    virtual void SetPartyJoinInvite(const char* name, SI32 personId, SI32 partyIndex);
+    // A party of two formed: the leader's and the second member's blocks; the player leads it.
+    virtual void CreatePartyView(SI32 partyIndex, bool playerLeads, const sPartyMemberBlock& leader,
+                                 const sPartyMemberBlock& second);
+    // The player joined a party with its item rule.
+    virtual void JoinPartyView(SI32 partyIndex, UI16 itemRule);
+    // The party broke up: the whole view cleared.
+    virtual void ClearPartyView();
+    // The member operations of a slot 0..5: only the slot that holds the char unique changes.
+    virtual void AddPartyMember(bool leader, SI32 charUnique, const char* name, SI16 slot, SI32 level,
+                                const sPartyPos& pos);
+    virtual void LeavePartyMember(SI32 charUnique, SI16 slot, bool expelled);
+    virtual void ChangePartyLeader(SI32 charUnique, SI16 slot);
+    virtual void SetPartyMemberExp(SI32 charUnique, SI16 slot, SI32 exp);
+    // The members named by char unique.
+    virtual void SetPartyItemRule(UI16 itemRule);
+    virtual void NotifyPartyItem(SI32 charUnique, const cltItem& item);
+    virtual void SetPartyMemberPos(SI32 charUnique, const sPartyPos& pos);
+    virtual void SetPartyMemberLevel(SI32 charUnique, SI32 level);
+    // ---- The friend, memo and election dialogs ----
+    // The player's friend record (the own character's; not kept yet: null).
+    virtual cltFriendInfo* GetFriendRecord();
+    // The add-accept dialog (36) queues a request unless the person is queued already.
+    virtual void AddFriendRequest(UI8 kind, SI32 charId, SI32 personId, const char* name);
+    // The friend dialog (267): the login notice, the group it shows (0 all), its rows emptied, a row,
+    // the group names shown.
+    virtual void ShowFriendLogin(const char* name);
+    virtual SI32 GetFriendListGroup();
+    virtual void ClearFriendRows();
+    virtual void AddFriendRow(SI32 slot, const char* const (&columns)[6], SI32 style);
+    virtual void ShowFriendGroupNames();
+    // The memo dialog (266, created when missing) shows a memo.
+    virtual void SetFriendMemo(const char* text);
+    // The king vote dialog (54, created when missing) takes the candidate block.
+    virtual void SetVoteCandidates(const UI8* block, UI32 size);
+    // A character's campaign speech balloon in style 6 under its title, and its end.
+    virtual void SetCampaignSpeech(cltCharClient* who, const char* title, const char* text);
+    virtual void ClearCampaignSpeech(cltCharClient* who);
+    // The vote status dialog (328, created when missing) starts its display; the counts advance it,
+    // false while no display runs.
+    virtual void StartVoteStatus(const char (*names)[20], SI32 count, SI32 total, SI32 value);
+    virtual bool SetVoteCounts(const SI32* counts, SI32 count);
+    // ---- The daily quests of families 1 to 3: CNDailyQuestDlg (152), CNDailyQuest2Dlg (314),
+    // CNDailyQuest3Dlg (326), the reward notice (153) and the head chat's progress line ----
+    // The family's dialog, created when missing, takes the offered list; shows the current quest
+    // (and asks for a fresh list when the quest was just taken); shows a result when it is open.
+    virtual void SetDailyQuestList(SI32 family, const UI8* list, UI32 size);
+    virtual void ShowDailyQuestCurrent(SI32 family, bool requestList);
+    virtual void ShowDailyQuestResult(SI32 family, const char* text);
+    // The reward notice (created when missing): the item with the count shown, the experience gained,
+    // the second value and the money.
+    virtual void ShowDailyQuestReward(SI32 family, const cltItem& item, SI32 exp, SI32 second, SI64 money);
+    // The head chat's single progress line.
+    virtual void SetHeadChatProgressLine(const char* text);
+    // ---- The quest events: the quest texts, the person's naming fields, the auction event (290) and
+    // the quest notice (349) ----
+    // A quest type's clear condition for the player as text, and a reward as text; false when none.
+    virtual bool GetQuestClearCondText(SI32 questType, const cltQuestClearCondition& cond, char* out, SI32 size);
+    virtual bool GetQuestRewardText(const cltQuestReward& reward, char* out, SI32 size);
+    // The player's naming level of a type reached (its progress record cleared), and a character's
+    // selected naming.
+    virtual void SetNamingLevel(SI32 type, SI32 level);
+    virtual void SetSelectedNaming(cltCharClient* who, SI32 type, SI32 level);
+    // The auction event dialog, created when missing, shows a result 0..5 (none for -1).
+    virtual void ShowAuctionEvent(SI32 result);
+    // The quest notice (created when missing) with a monster kind's portrait (0 none), a title and a text.
+    virtual void ShowQuestNotice(SI32 monsterKind, const char* title, const char* text);
+    // ---- Block 8000's windows: the instant dungeon's board (298), status (299) and run (300), the second
+    // rare-item window (301), the black-war reward (303) and run (302), the artifact window (305), the
+    // buff roulette (335) ----
+    // The board's page line ("%d/%d") and its previous and next buttons' enabling.
+    struct sBoardPage {
+        char szText[24];
+        bool bPrevious;
+        bool bNext;
+    };
+    // When the board exists: ten 52-byte entries of the hall of fame or of the ranking.
+    virtual void SetDungeonHallOfFame(const UI8* entries, UI16 page, const sBoardPage& view);
+    virtual void SetDungeonRanking(const UI8* entries, UI16 page, const sBoardPage& view);
+    // The status window (created when missing) takes the six entries; the run window (created when
+    // missing, shown) the run record.
+    virtual void SetDungeonStatus(const UI8* entries);
+    virtual void SetDungeonRunInfo(const UI8* record);
+    // The second rare-item window (created when missing) with a guild's notice or score.
+    virtual void ShowGuildDungeonNotice(const UI8* body, UI32 size, bool score);
+    // The reward window (created when missing): a personal or a rank reward, and the run window's end.
+    virtual void ShowBlackWarReward(SI32 firstValue, SI32 countOrRank, SI64 money, bool flagNotOne, bool rank);
+    virtual void EndBlackWarRun();
+    // When the artifact window exists: its mixture (0), remove (1) or slot-create (2) page shows the artifact.
+    virtual void ShowArtifact(SI32 page, const cltItem& artifact);
+    // When the buff roulette exists: the player's result and value.
+    virtual void ShowBuffRoulette(UI8 result, SI32 value);
+    // The own person record's counter slot with the record's key (not in the record yet).
+    virtual void SetPersonCounterSlot(const UI8* record);
+    // ---- The boxes, roulettes, question desk, elixirs and new market: CNAmberBoxDlg (362),
+    // CNCharRouletteDlg (363), CNYesOrNoDlg (369), CNHelperQuestionOrAnswerDlg (372),
+    // CNHelperQuestionListDlg (373), CNHelperAnswerCompleteDlg (374), CNNewYearEventRouletteDlg (378),
+    // CNElixirStatusDlg (379), CNElixirNPCDlg (381), CNNewSelectBoxDlg (383), CNNewMarketDlg (384),
+    // CNNewMarketUserBuySubDlg (385) ----
+    // The amber box built anew with its contents, and (created when missing) its three chosen items.
+    virtual void SetAmberBoxList(const UI8* body);
+    virtual void SetAmberBoxSelect(const UI8* body);
+    // When the roulette exists: the count as sent, the entries copied (at most the dialog's) and values.
+    virtual void StartCharRoulette(UI16 count, const SI16* entries, UI16 value);
+    virtual void StartNewYearRoulette(SI16 count, const SI16* entries, SI16 value, UI16 secondValue);
+    // The yes-or-no dialog (created when missing) asks its question for the name and village.
+    virtual void AskYesOrNo(const char* name, SI32 village, const char* text);
+    // The question list (created when missing) takes the lists; its delete button for the high levels.
+    virtual void SetQuestionList(const UI8* body, bool canDelete);
+    // When the list exists: a question's contents.
+    virtual void SetQuestionContents(const char* text);
+    // A question dialog in answer mode over the list (created unless it exists); the answer window.
+    virtual void OpenQuestionAnswer(const char* name, const char* title, SI32 questionId);
+    virtual void ShowAnswerComplete(SI32 questionId, const char* title, const char* contents);
+    // When the elixir NPC dialog exists: its items and values.
+    virtual void SetElixirNPCList(const SI32* uniques, const SI32* values, SI32 count);
+    // When the elixir status dialog exists: a character's elixir.
+    virtual void ShowElixirStatus(const cltDate& end, UI8 multiple, const SI16* values);
+    // A character's five values (not kept yet), stamped with the client clock when asked.
+    virtual void SetCharRecord20(cltCharClient* who, const SI32* values, bool stamp);
+    // When the select box exists: its choices, and the item won.
+    virtual void SetSelectBoxList(SI16 count, const SI16* uniques);
+    virtual void SetSelectBoxResult(SI16 unique, SI16 count);
+    // When the new market exists: the sell page's record; the buy page's fifty offers with the page
+    // count (the page line "%d / %d" shows its own page with it).
+    virtual void SetNewMarketSellInfo(const UI8* record);
+    virtual void SetNewMarketList(SI16 pageCount, const UI8* offers);
 
     // ==== The links to the front server and the game server, and the message path ====
     // (ClientNet.cpp: links and passes; ClientMsg.cpp: sending and receiving.)

@@ -6,7 +6,14 @@
 #include "NLib/NDataTypes.h"
 #include "common/records/cltItem.h"
 
+constexpr UI16 GAMEMSG_RESPONSE_PARTY_INVITE = 5801;
+constexpr UI16 GAMEMSG_RESPONSE_PARTY_CREATE = 5803;
+constexpr UI16 GAMEMSG_RESPONSE_PARTY_JOININVITE = 5805;
+constexpr UI16 GAMEMSG_RESPONSE_PARTY_INVITEREJECT = 5807;
+constexpr UI16 GAMEMSG_RESPONSE_PARTY_JOIN = 5809;
 constexpr UI16 GAMEMSG_RESPONSE_PARTY_DELETE = 5813;
+constexpr UI16 GAMEMSG_RESPONSE_PARTY_ADDUSER = 5814;
+constexpr UI16 GAMEMSG_RESPONSE_PARTY_FORCEDLEAVE = 5816;
 constexpr UI16 GAMEMSG_RESPONSE_PARTY_LEAVE = 5815;
 constexpr UI16 GAMEMSG_RESPONSE_PARTY_CHANGELEADER = 5817;
 constexpr UI16 GAMEMSG_RESPONSE_PARTY_NOTIFYEXP = 5820;
@@ -74,3 +81,74 @@ struct sPartyLevelBody {
 static_assert(sizeof(sPartyLevelBody) == 8);
 
 static_assert(std::is_trivially_copyable_v<sPartyPosBody> && std::is_trivially_copyable_v<sPartyExpBody>);
+
+// A member's place: map index and tile.
+struct sPartyPos {
+    SI16 siMapIndex;
+    SI16 siX;
+    SI16 siY;
+    UI8 uiReserved[2];
+};
+static_assert(sizeof(sPartyPos) == 8);
+
+// One member as the party's forming names it; the name is not always terminated.
+struct sPartyMemberBlock {
+    SI32 siCharUnique;
+    SI32 siLevel;
+    char szName[20];
+    sPartyPos clPos;
+};
+static_assert(sizeof(sPartyMemberBlock) == 36 && offsetof(sPartyMemberBlock, clPos) == 28);
+
+// 5801: an invitation to form a party.
+struct sPartyInviteBody {
+    char szName[20];
+    SI32 siPersonId;
+};
+static_assert(sizeof(sPartyInviteBody) == 24);
+
+// 5803: a party was formed of two.
+struct sPartyCreateBody {
+    SI32 siPartyIndex;
+    SI32 siLeaderPersonId;
+    sPartyMemberBlock clLeader;
+    SI32 siReserved;
+    sPartyMemberBlock clSecond;
+};
+static_assert(sizeof(sPartyCreateBody) == 84 && offsetof(sPartyCreateBody, clLeader) == 8 &&
+              offsetof(sPartyCreateBody, clSecond) == 48);
+
+// 5805: an invitation into an existing party.
+struct sPartyJoinInviteBody {
+    char szName[20];
+    SI32 siPersonId;
+    SI32 siPartyIndex;
+};
+static_assert(sizeof(sPartyJoinInviteBody) == 28 && offsetof(sPartyJoinInviteBody, siPartyIndex) == 24);
+
+// 5807: the invited player declined.
+struct sPartyInviteRejectBody {
+    char szName[20];
+};
+static_assert(sizeof(sPartyInviteRejectBody) == 20);
+
+// 5809: the player joined a party.
+struct sPartyJoinBody {
+    SI32 siPartyIndex;
+    SI16 siSlot;
+    UI16 uiItemRule;
+};
+static_assert(sizeof(sPartyJoinBody) == 8 && offsetof(sPartyJoinBody, uiItemRule) == 6);
+
+// 5814: a member in a slot.
+struct sPartyAddUserBody {
+    UI8 uiLeader;
+    UI8 uiReserved;
+    SI16 siSlot;
+    SI32 siCharUnique;
+    SI32 siLevel;
+    char szName[20];
+    sPartyPos clPos;
+};
+static_assert(sizeof(sPartyAddUserBody) == 40 && offsetof(sPartyAddUserBody, siSlot) == 2 &&
+              offsetof(sPartyAddUserBody, szName) == 12 && offsetof(sPartyAddUserBody, clPos) == 32);

@@ -3,3 +3,73 @@
 #include "NLib/NDataTypes.h"
 
 constexpr UI16 GAMEMSG_REQUEST_HALLOWEEN = 7910;
+
+#include <cstddef>
+
+#include "common/records/PersonParts.h"
+
+constexpr UI16 GAMEMSG_RESPONSE_NAMINGQUEST_SUCCESS = 7801;
+constexpr UI16 GAMEMSG_RESPONSE_NAMINGQUEST_SETNAMING = 7803;
+constexpr UI16 GAMEMSG_RESPONSE_KINDBLOOM_DONATE = 7901;
+constexpr UI16 GAMEMSG_RESPONSE_KINDBLOOM_QUESTSTART = 7902;
+constexpr UI16 GAMEMSG_RESPONSE_KINDBLOOM_QUESTREWARD = 7903;
+constexpr UI16 GAMEMSG_RESPONSE_AUCTIONEVENT = 7904;
+constexpr UI16 GAMEMSG_RESPONSE_RACCOONEVENT = 7907;
+constexpr UI16 GAMEMSG_RESPONSE_NEWYEAR_OPEN = 7909;
+constexpr UI16 GAMEMSG_RESPONSE_MISSIONQUEST_START = 7911;
+constexpr UI16 GAMEMSG_REQUEST_MISSIONQUEST_ACCEPT = 7912;  // SI32 mission quest unique
+constexpr UI16 GAMEMSG_RESPONSE_EVENTNOTICE = 7967;
+
+// 7902: the donation quest's clear condition as the quest tables hold it, then its reward.
+struct sMsgKindbloomQuestStart {
+    SI32 siReserved;
+    cltQuestClearCondition clCond;
+    cltQuestReward clReward;
+};
+static_assert(offsetof(sMsgKindbloomQuestStart, clCond) == 4 && offsetof(sMsgKindbloomQuestStart, clReward) == 16 &&
+              sizeof(sMsgKindbloomQuestStart) == 112);
+
+// 7904: an auction event's kind and value.
+struct sMsgAuctionEvent {
+    SI32 siKind;
+    SI32 siValue;
+};
+static_assert(sizeof(sMsgAuctionEvent) == 8);
+
+// 7907: a raccoon event notice: two places with their coordinate indexes, a name and a text.
+constexpr SI32 MAX_RACCOON_POINT = 11;
+struct sMsgRaccoonEvent {
+    SI32 siNoticeKind;
+    SI32 siReserved;
+    char szPlace[2][32];
+    char szName[20];
+    SI32 siPoint[MAX_RACCOON_POINT][2];
+    SI32 siPointIndex[MAX_RACCOON_POINT];
+    char szText[256];
+};
+static_assert(offsetof(sMsgRaccoonEvent, szPlace) == 8 && offsetof(sMsgRaccoonEvent, szName) == 72 &&
+              offsetof(sMsgRaccoonEvent, siPoint) == 92 && offsetof(sMsgRaccoonEvent, siPointIndex) == 180 &&
+              offsetof(sMsgRaccoonEvent, szText) == 224 && sizeof(sMsgRaccoonEvent) == 480);
+
+// 7911: the mission quest a character takes, as its person record keeps it, and the further value.
+struct sMsgMissionQuestStart {
+    UI8 uiReserved[8];
+    cltQuestCommonInfo clQuest;
+    SI32 siMissionValue;
+    UI8 uiTail[4];
+};
+static_assert(offsetof(sMsgMissionQuestStart, clQuest) == 8 && offsetof(sMsgMissionQuestStart, siMissionValue) == 120 &&
+              sizeof(sMsgMissionQuestStart) == 128);
+
+// 7801 and 7803: a naming level reached, and a character's selected naming.
+struct sMsgNamingSuccess {
+    SI32 siType;
+    SI32 siLevel;
+};
+static_assert(sizeof(sMsgNamingSuccess) == 8);
+struct sMsgSetNaming {
+    SI32 siCharUnique;
+    SI32 siType;
+    SI32 siLevel;
+};
+static_assert(sizeof(sMsgSetNaming) == 12);

@@ -6,6 +6,7 @@
 #include "NLib/NDataTypes.h"
 #include "NLib/NPacket.h"
 #include "common/records/RecordBase.h"
+#include "common/records/cltItem.h"
 
 struct sInstantGateInfo;
 
@@ -88,3 +89,130 @@ struct sMsgEventItemNotice {
 };
 VARDUN_WIRE_RECORD(sMsgEventItemNotice, 24);
 static_assert(offsetof(sMsgEventItemNotice, siItemUnique) == 20 && kPacketHeaderSize + 24 == 29);
+
+// The daily quests' answers, three families alike: the list, the quest taken, the quest's record,
+// its progress and its end. Family 1's types are in block 6200.
+
+constexpr UI16 GAMEMSG_RESPONSE_DAILYQUEST_LIST = 6235;
+constexpr UI16 GAMEMSG_RESPONSE_DAILYQUEST_SELECT = 6237;
+constexpr UI16 GAMEMSG_RESPONSE_DAILYQUEST_INFO = 6239;
+constexpr UI16 GAMEMSG_RESPONSE_DAILYQUEST_SITUATION = 6240;
+constexpr UI16 GAMEMSG_RESPONSE_DAILYQUEST_END = 6242;
+constexpr UI16 GAMEMSG_RESPONSE_DAILYQUEST2_LIST = 8075;
+constexpr UI16 GAMEMSG_RESPONSE_DAILYQUEST2_SELECT = 8077;
+constexpr UI16 GAMEMSG_RESPONSE_DAILYQUEST2_INFO = 8079;
+constexpr UI16 GAMEMSG_RESPONSE_DAILYQUEST2_SITUATION = 8080;
+constexpr UI16 GAMEMSG_RESPONSE_DAILYQUEST2_END = 8082;
+constexpr UI16 GAMEMSG_RESPONSE_DAILYQUEST3_LIST = 8084;
+constexpr UI16 GAMEMSG_RESPONSE_DAILYQUEST3_SELECT = 8086;
+constexpr UI16 GAMEMSG_RESPONSE_DAILYQUEST3_INFO = 8088;
+constexpr UI16 GAMEMSG_RESPONSE_DAILYQUEST3_SITUATION = 8089;
+constexpr UI16 GAMEMSG_RESPONSE_DAILYQUEST3_END = 8091;
+
+// The lists' sizes (50, 30 and 100 entries) and the records' fields the handlers read.
+constexpr UI32 kDailyQuestListSize[3] = {50 * 48, 30 * 56, 100 * 40};
+constexpr UI32 kDailyQuestRecordSize[3] = {48, 56, 56};
+constexpr UI32 kDailyQuestSecondsAt = 36;  // SI32 seconds left
+constexpr UI32 kDailyQuestCountAt = 40;    // SI16 count so far
+constexpr UI32 kDailyQuestFlagAt = 48;     // one byte, families 2 and 3
+
+// Situation: the seconds left, the count so far and (families 2 and 3) the flag.
+struct sMsgDailyQuestSituation {
+    SI32 siSeconds;
+    SI16 siCount;
+    UI8 uiFlag;
+    UI8 uiReserved;
+};
+static_assert(sizeof(sMsgDailyQuestSituation) == 8 && offsetof(sMsgDailyQuestSituation, uiFlag) == 6);
+
+// End: the result and the reward. Families 1 and 3 read up to 120, family 2 up to 124.
+struct sMsgDailyQuestEnd {
+    UI8 uiSuccess;
+    UI8 uiReserved[7];
+    SI64 siExp;  // the experience after the reward
+    SI16 siSlot;
+    SI16 siCount;
+    cltItem clItem;
+    SI64 siMoney;
+    SI32 siExpGained;
+    SI32 siSecond;
+    SI32 siSecond2;
+};
+static_assert(offsetof(sMsgDailyQuestEnd, siExp) == 8 && offsetof(sMsgDailyQuestEnd, siSlot) == 16 &&
+              offsetof(sMsgDailyQuestEnd, clItem) == 20 && offsetof(sMsgDailyQuestEnd, siMoney) == 104 &&
+              offsetof(sMsgDailyQuestEnd, siExpGained) == 112 && offsetof(sMsgDailyQuestEnd, siSecond2) == 120);
+constexpr UI32 kDailyQuestEndBody = 120;
+constexpr UI32 kDailyQuest2EndBody = 124;
+
+// The small features of block 8000: transformations, the instant dungeon's boards, status and run,
+// the guild and black-war result windows, artifacts, event items, chat settings, the buff roulette.
+constexpr UI16 GAMEMSG_RESPONSE_TRANSFORM_INFO = 8001;
+constexpr UI16 GAMEMSG_RESPONSE_TRANSFORM_NOTICE = 8005;
+constexpr UI16 GAMEMSG_RESPONSE_TRANSFORM_FAIL = 8006;
+constexpr UI16 GAMEMSG_RESPONSE_PERSONSLOT = 8050;
+constexpr UI16 GAMEMSG_RESPONSE_INSTANTDUNGEON_HOFLIST = 8052;
+constexpr UI16 GAMEMSG_RESPONSE_INSTANTDUNGEON_RANKLIST = 8054;
+constexpr UI16 GAMEMSG_RESPONSE_INSTANTDUNGEON_STATUS = 8056;
+constexpr UI16 GAMEMSG_RESPONSE_GUILDDUNGEON_NOTICE = 8059;
+constexpr UI16 GAMEMSG_RESPONSE_BLACKWARREFORM_REWARD = 8061;
+constexpr UI16 GAMEMSG_RESPONSE_BLACKWARREFORM_RANKREWARD = 8062;
+constexpr UI16 GAMEMSG_RESPONSE_IGNORED8064 = 8064;
+constexpr UI16 GAMEMSG_RESPONSE_ARTIFACT_MIXTURE = 8066;
+constexpr UI16 GAMEMSG_RESPONSE_ARTIFACT_REMOVE = 8068;
+constexpr UI16 GAMEMSG_RESPONSE_ARTIFACT_SLOTCREATE = 8070;
+constexpr UI16 GAMEMSG_RESPONSE_EVENTITEM_END = 8073;
+constexpr UI16 GAMEMSG_RESPONSE_SETCHAT = 8096;
+constexpr UI16 GAMEMSG_RESPONSE_SETCHAT2 = 8097;
+constexpr UI16 GAMEMSG_RESPONSE_BUFFROULETTE = 8099;
+
+// 8005: a character took a transformation; its name follows from 86, zero-terminated.
+constexpr UI32 kTransformNoticeKindAt = 84;
+constexpr UI32 kTransformNoticeNameAt = 86;
+
+// 8052 and 8054: ten board entries of 52 bytes, then the page and the page count.
+constexpr SI32 MAX_INSTANTDUNGEON_BOARD = 10;
+constexpr UI32 kInstantDungeonBoardEntry = 52;
+constexpr UI32 kInstantDungeonBoardPageAt = MAX_INSTANTDUNGEON_BOARD * kInstantDungeonBoardEntry;
+constexpr UI32 kInstantDungeonBoardBody = kInstantDungeonBoardPageAt + 4;
+// 8056: six status entries of 32 bytes.
+constexpr UI32 kInstantDungeonStatusBody = 6 * 32;
+// 8059: the guild's name, its mark value and five values the window keeps.
+constexpr UI32 kGuildDungeonNoticeBody = 44;
+
+// 8061: a personal black-war reward; 8062: a rank's reward (the money unaligned at 8 of 20 bytes).
+struct sMsgBlackWarReward {
+    SI32 siFirstValue;
+    UI8 uiReserved[4];
+    SI32 siMoney;
+    UI8 uiReserved2[4];
+    UI8 uiFlag;
+    UI8 uiReserved3[3];
+    SI32 siCount;
+};
+static_assert(sizeof(sMsgBlackWarReward) == 24 && offsetof(sMsgBlackWarReward, siMoney) == 8 &&
+              offsetof(sMsgBlackWarReward, uiFlag) == 16 && offsetof(sMsgBlackWarReward, siCount) == 20);
+constexpr UI32 kBlackWarRankRewardBody = 20;
+constexpr UI32 kBlackWarRankAt = 4;        // signed 8-bit
+constexpr UI32 kBlackWarRankMoneyAt = 8;   // SI64
+constexpr UI32 kBlackWarRankFlagAt = 16;
+
+// 8066, 8068 and 8070: the artifact and the items it moved, each with its inventory slot.
+constexpr SI32 kArtifactItems = 5;
+constexpr UI32 kArtifactItemAt = 4;
+constexpr UI32 kArtifactSlotsAt = 88;
+constexpr UI32 kArtifactItemsAt = 100;
+constexpr UI32 kArtifactSecondSlotsAt = 520;
+constexpr UI32 kArtifactSecondItemsAt = 532;
+constexpr UI32 kArtifactMixtureBody = kArtifactItemsAt + kArtifactItems * sizeof(cltItem);
+constexpr UI32 kArtifactRemoveBody = kArtifactSecondItemsAt + kArtifactItems * sizeof(cltItem);
+constexpr UI32 kArtifactSlotCreateBody = 92 + sizeof(cltItem);
+static_assert(kArtifactMixtureBody == 520 && kArtifactRemoveBody == 952 && kArtifactSlotCreateBody == 176);
+
+// 8099: a character's buff roulette result.
+struct sMsgBuffRoulette {
+    UI8 uiResult;
+    UI8 uiReserved[3];
+    SI32 siCharUnique;
+    SI32 siValue;
+};
+static_assert(sizeof(sMsgBuffRoulette) == 12 && offsetof(sMsgBuffRoulette, siCharUnique) == 4);

@@ -22,6 +22,12 @@
 #include "client/handlers/RealEstateHandlers.h"
 #include "client/handlers/ItemMallHandlers.h"
 #include "client/handlers/CountryHandlers.h"
+#include "client/handlers/PartyHandlers.h"
+#include "client/handlers/FriendHandlers.h"
+#include "client/handlers/DailyQuestHandlers.h"
+#include "client/handlers/QuestEventHandlers.h"
+#include "client/handlers/TransformHandlers.h"
+#include "client/handlers/BoxHandlers.h"
 #include "dialogs/standins/DialogStandIns.h"
 #include "dialogs/standins/EntryDialogStandIns.h"
 #include "dialogs/entry/EntryFamily.h"
@@ -62,4 +68,10 @@ void RegisterClientProgram() {
     ClientHandlerFamilies().Register(RealEstateHandlerRows());
     ClientHandlerFamilies().Register(ItemMallHandlerRows());
     ClientHandlerFamilies().Register(CountryHandlerRows());
+    ClientHandlerFamilies().Register(PartyHandlerRows());
+    ClientHandlerFamilies().Register(FriendHandlerRows());
+    ClientHandlerFamilies().Register(DailyQuestHandlerRows());
+    ClientHandlerFamilies().Register(QuestEventHandlerRows());
+    ClientHandlerFamilies().Register(TransformHandlerRows());
+    ClientHandlerFamilies().Register(BoxHandlerRows());
 }

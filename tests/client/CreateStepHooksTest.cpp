@@ -314,6 +314,81 @@ const std::set<std::string> kNotYetOwned = {
     "CNCityhallDlg::SetEmpireCombo",          // government and city-hall dialogs: CNCityhallDlg (163)
     "cltCharClient::SetCharValues",           // characters: the four SI16 values of the client character
     "cltPersonInfo::SetEmpireValues",         // game records: the person record's empire values
+    // social dialogs: CNPartyInviteDlg (31) and CNPartyDlg (30), the party messages' operations
+    "cltPartyInviteFace::SetCreateInvite",
+    "cltPartyInviteFace::SetJoinInvite",
+    "cltPartyFace::CreateParty",
+    "cltPartyFace::JoinParty",
+    "cltPartyFace::DeleteParty",
+    "cltPartyFace::AddMember",
+    "cltPartyFace::LeaveMember",
+    "cltPartyFace::ChangeLeader",
+    "cltPartyFace::SetMemberExp",
+    "cltPartyFace::SetItemGetPattern",
+    "cltPartyFace::NotifyItemGet",
+    "cltPartyFace::SetMemberPos",
+    "cltPartyFace::SetMemberLevel",
+    "cltCharClient::GetFriendInfo",          // missing field: the own character's friend record (cltFriendInfo)
+    // social dialogs: CNFriendAddAcceptDlg (36), CNNewFriendDlg (267), CNFriendMemoDlg (266), CNVoteKingDlg (54),
+    // CNVoteStatusDlg (328)
+    "cltFriendAddAcceptFace::AddRequest",
+    "cltNewFriendFace::FriendLogin",
+    "cltNewFriendFace::GetGroup",
+    "cltNewFriendFace::ClearList",
+    "cltNewFriendFace::AddRow",
+    "cltNewFriendFace::ShowGroupNames",
+    "cltFriendMemoFace::SetMemo",
+    "cltVoteKingFace::SetCandidates",
+    "cltVoteStatusFace::Start",
+    "cltVoteStatusFace::SetCounts",
+    // missing field: a character's campaign speech (shown flag, title, text, balloon)
+    "cltCharClient::SetStumpSpeech",
+    "cltCharClient::ClearStumpSpeech",
+    // quest, skill, summon and artifact dialogs: CNDailyQuestDlg (152), CNDailyQuest2Dlg (314), CNDailyQuest3Dlg (326),
+    // CNNotifyGetExpAndItemDlg (153)
+    "cltDailyQuestFace::SetList",
+    "cltDailyQuestFace::ShowCurrentQuest",
+    "cltDailyQuestFace::ShowResult",
+    "cltNotifyGetExpAndItemFace::ShowDailyQuestReward",
+    "cltHeadChat::SetProgressMsg",           // characters: the head chat's single progress line
+    "cltQuestManager::GetClearCondText",     // game systems: quests (a clear condition's words)
+    "cltQuestReward::GetText",               // game systems: quests (a reward's text)
+    "cltPersonInfo::SetNamingLevel",         // missing field: the person's naming levels and naming-quest progress
+    "cltPersonInfo::SetSelectedNaming",      // missing field: the person's selected naming
+    "cltAuctionEventFace::ShowResult",       // item mall, gacha and event dialogs: CNAuctionEventDlg (290)
+    "cltQuestNoticeFace::Show",              // quest, skill, summon and artifact dialogs: CNQuestNoticeDlg (349)
+    // quest, skill, summon and artifact dialogs: CNInstantDungeonBoardDlg (298), CNInstantDungeonStatusDlg (299),
+    // CNInstantDungeonRunInfoDlg (300), CNBlackWarReformRewardDlg (303), CNBlackWarReformRunDlg (302),
+    // CNArtifactBaseDlg (305); item mall, gacha and event dialogs: CNRareItem2Dlg (301), CNBuffRouletteDlg (335)
+    "cltInstantDungeonBoardFace::SetHallOfFameList",
+    "cltInstantDungeonBoardFace::SetRankingList",
+    "cltInstantDungeonStatusFace::SetStatus",
+    "cltInstantDungeonRunInfoFace::SetInfo",
+    "cltRareItem2Face::ShowGuild",
+    "cltBlackWarReformRewardFace::SetReward",
+    "cltBlackWarReformRunFace::SetEnded",
+    "cltArtifactBaseFace::ShowArtifact",
+    "cltBuffRouletteFace::SetResult",
+    "cltPersonInfo::SetTwoSlot",             // missing field: the person's two 16-byte counter slots (sTwoSlots)
+    // item mall, gacha and event dialogs: CNAmberBoxDlg (362), CNCharRouletteDlg (363), CNYesOrNoDlg (369),
+    // CNNewYearEventRouletteDlg (378), CNNewSelectBoxDlg (383); quest, skill, summon and artifact dialogs: the
+    // question desk (372, 373, 374), the elixir dialogs (379, 381); village structure dialogs: the new market (384, 385)
+    "cltAmberBoxFace::SetList",
+    "cltAmberBoxFace::SetSelect",
+    "cltCharRouletteFace::SetEntries",
+    "cltNewYearRouletteFace::SetEntries",
+    "cltYesOrNoFace::Ask",
+    "cltHelperQuestionListFace::SetList",
+    "cltHelperQuestionListFace::SetContents",
+    "cltHelperQuestionOrAnswerFace::SetQuestion",
+    "cltHelperAnswerCompleteFace::SetAnswer",
+    "cltElixirNPCFace::SetInfo",
+    "cltElixirStatusFace::SetElixir",
+    "cltCharClient::SetRecord20",            // missing field: a character's 20-byte record and its time stamp
+    "cltNewSelectBoxFace::SetList",
+    "cltNewSelectBoxFace::SetResult",
+    "cltNewMarketUserSellFace::SetInfo",
+    "cltNewMarketBuyFace::SetList",
 };
 // The client's own interfaces: the server's main object answers through their null objects.
 const std::set<std::string> kClientServices = {"cltClientCore", "CGraphicsHost"};

@@ -36,6 +36,12 @@
 #include "client/handlers/RealEstateHandlers.h"
 #include "client/handlers/ItemMallHandlers.h"
 #include "client/handlers/CountryHandlers.h"
+#include "client/handlers/BoxHandlers.h"
+#include "client/handlers/DailyQuestHandlers.h"
+#include "client/handlers/FriendHandlers.h"
+#include "client/handlers/PartyHandlers.h"
+#include "client/handlers/QuestEventHandlers.h"
+#include "client/handlers/TransformHandlers.h"
 #include "common/protocol/Msg5200NPCTradeBodies.h"
 #include "common/protocol/Msg5300TradeMerchantBodies.h"
 #include "common/records/cltItem.h"
@@ -716,6 +722,36 @@ Seeds ResponseSeeds() {
     return s;
 }
 
+// One whole body each of the party, friend and election, daily and event quest, transformation and
+// dungeon, box, roulette, elixir and market answers (type first): each row's fewest bytes (at least
+// 24) with a first value of 1 and small numbers after it; the field objects with two entries of which
+// one names no object, and the select box's won item in the sender's 265-byte form.
+Seeds SocialEventSeeds() {
+    Seeds s;
+    for (ClientHandlerRows rows : {PartyHandlerRows(), FriendHandlerRows(), DailyQuestHandlerRows(),
+                                   QuestEventHandlerRows(), TransformHandlerRows(), BoxHandlerRows()})
+        for (const sClientHandlerRow& row : rows) {
+            Bytes body(std::max<size_t>(row.uiMinBody, 24), 0);
+            body[0] = 1;
+            for (size_t i = 4; i < body.size(); i += 4) body[i] = static_cast<UI8>(i % 5);
+            s.push_back({"social" + std::to_string(row.uiType),
+                         Cat({{static_cast<UI8>(row.uiType & 0xFF), static_cast<UI8>(row.uiType >> 8)}, body})});
+        }
+    Bytes objects(4 + 2 * 160, 0);
+    objects[0] = 2;
+    objects[4 + 132] = 5;      // the first entry's object
+    objects[4 + 136] = 7;      // on map 7
+    objects[4 + 160 + 136] = 7;
+    s.push_back({"fieldobjects2", Cat({{0x7A, 0x1F}, objects})});
+    Bytes won(265, 0);
+    won[84] = 3;
+    won[176] = 0x2E;
+    won[177] = 0x18;
+    won[178] = 1;
+    s.push_back({"selectboxget265", Cat({{0xFB, 0x1F}, won})});
+    return s;
+}
+
 const std::map<std::string, std::function<Seeds(const fs::path&)>>& Makers() {
     static const std::map<std::string, std::function<Seeds(const fs::path&)>> makers = {
         {"fuzz_clientmessages",
@@ -739,6 +775,7 @@ const std::map<std::string, std::function<Seeds(const fs::path&)>>& Makers() {
              for (auto& seed : VillageSeeds()) s.push_back(std::move(seed));
              for (auto& seed : StructureSeeds()) s.push_back(std::move(seed));
              for (auto& seed : ResponseSeeds()) s.push_back(std::move(seed));
+             for (auto& seed : SocialEventSeeds()) s.push_back(std::move(seed));
              // a body one byte short of each registered row's minimum
              RegisterClientProgram();
              for (ClientHandlerRows rows : ClientHandlerFamilies().Get())
