@@ -406,10 +406,6 @@ bool cltClient::GetQuestClearCondText(SI32, const cltQuestClearCondition&, char*
     NotBuilt("cltQuestManager::GetClearCondText");
     return false;
 }
-bool cltClient::GetQuestRewardText(const cltQuestReward&, char*, SI32) {
-    NotBuilt("cltQuestReward::GetText");
-    return false;
-}
 void cltClient::SetNamingLevel(SI32, SI32) { NotBuilt("cltPersonInfo::SetNamingLevel"); }
 void cltClient::SetSelectedNaming(cltCharClient*, SI32, SI32) { NotBuilt("cltPersonInfo::SetSelectedNaming"); }
 void cltClient::ShowAuctionEvent(SI32) { NotBuilt("cltAuctionEventFace::ShowResult"); }

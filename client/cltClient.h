@@ -741,9 +741,8 @@ public:
     virtual void SetHeadChatProgressLine(const char* text);
     // ---- The quest events: the quest texts, the person's naming fields, the auction event (290) and
     // the quest notice (349) ----
-    // A quest type's clear condition for the player as text, and a reward as text; false when none.
+    // A quest type's clear condition for the player as text; false when none.
     virtual bool GetQuestClearCondText(SI32 questType, const cltQuestClearCondition& cond, char* out, SI32 size);
-    virtual bool GetQuestRewardText(const cltQuestReward& reward, char* out, SI32 size);
     // The player's naming level of a type reached (its progress record cleared), and a character's
     // selected naming.
     virtual void SetNamingLevel(SI32 type, SI32 level);

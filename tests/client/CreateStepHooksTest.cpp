@@ -352,7 +352,6 @@ const std::set<std::string> kNotYetOwned = {
     "cltNotifyGetExpAndItemFace::ShowDailyQuestReward",
     "cltHeadChat::SetProgressMsg",           // characters: the head chat's single progress line
     "cltQuestManager::GetClearCondText",     // game systems: quests (a clear condition's words)
-    "cltQuestReward::GetText",               // game systems: quests (a reward's text)
     "cltPersonInfo::SetNamingLevel",         // missing field: the person's naming levels and naming-quest progress
     "cltPersonInfo::SetSelectedNaming",      // missing field: the person's selected naming
     "cltAuctionEventFace::ShowResult",       // item mall, gacha and event dialogs: CNAuctionEventDlg (290)
