@@ -30,8 +30,15 @@ void sPersonShopData::Set(const sPersonShopData* other) {
         clItem[i] = other->clItem[i];
         siItemValue[i] = other->siItemValue[i];
         siPrice[i] = other->siPrice[i];
+        siRefValue[i][0] = other->siRefValue[i][0];
+        siRefValue[i][1] = other->siRefValue[i][1];
     }
+    // the make order's points and the premium flag travel with the start request too
+    siValue1 = other->siValue1;
+    siValue2 = other->siValue2;
+    uiTitleFlag = other->uiTitleFlag;
     clSignItem = other->clSignItem;
+    siValue3 = other->siValue3;
 }
 
 void sPersonShopData::ClearItems() {
