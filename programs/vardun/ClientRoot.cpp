@@ -10,6 +10,7 @@
 #include "client/handlers/ItemHandlers.h"
 #include "client/handlers/MakingHandlers.h"
 #include "client/handlers/PersonHandlers.h"
+#include "client/handlers/PersonalShopHandlers.h"
 #include "client/handlers/TradeHandlers.h"
 #include "client/handlers/VillageHandlers.h"
 #include "dialogs/standins/DialogStandIns.h"
@@ -42,4 +43,5 @@ void RegisterClientProgram() {
     ClientHandlerFamilies().Register(MakingHandlerRows());
     ClientHandlerFamilies().Register(TradeHandlerRows());
     ClientHandlerFamilies().Register(VillageHandlerRows());
+    ClientHandlerFamilies().Register(PersonalShopHandlerRows());
 }
