@@ -160,8 +160,8 @@ void OnShopUpdate(cltClient* client, const UI8* msg) {
     if (shop.siShopMode < 0 || shop.siShopMode > 2) return;
     const CNPersonalShopNewDlg* before = ShopDialog(client);
     const bool shown = before && before->IsShopShown() && before->GetOwnerCharId() == unique;
+    // a closed shop changes nothing of a dialog that shows another
     if (shop.siShopMode != 0) ShowShop(client, unique, shop);
-    else if (CNPersonalShopNewDlg* dialog = ShopDialog(client)) dialog->SetRecord(shop);
     if (!shown) return;
     if (shop.siShopMode == 0) {
         if (ShopDialog(client)) client->CreateInterface(CNPersonalShopNewDlg::kIndex, false);

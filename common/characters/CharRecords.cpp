@@ -14,6 +14,19 @@
 
 // ---- personal shop ----
 
+namespace {
+
+// A text field of a record into another of the same size: read no further than the field (a name
+// that fills it has no terminator), cut to size - 1 bytes without splitting a character, the rest
+// zeroed.
+void CopyField(char* dst, const char* src, size_t size) {
+    const size_t n = platform::SafeCutLength(src, strnlen(src, size), size - 1);
+    std::memmove(dst, src, n);
+    std::memset(dst + n, 0, size - n);
+}
+
+}  // namespace
+
 void sPersonShopData::Clear() {
     ClearItems();
     clSignItem.Init();
@@ -24,8 +37,8 @@ void sPersonShopData::Set(const sPersonShopData* other) {
     if (!other) return;
     siShopMode = other->siShopMode;
     siValue = other->siValue;
-    CopyStringN(szName, other->szName, sizeof szName);
-    CopyStringN(szTitle, other->szTitle, sizeof szTitle);
+    CopyField(szName, other->szName, sizeof szName);
+    CopyField(szTitle, other->szTitle, sizeof szTitle);
     for (SI32 i = 0; i < MAX_SHOP_ITEM; ++i) {
         clItem[i] = other->clItem[i];
         siItemValue[i] = other->siItemValue[i];
@@ -86,7 +99,7 @@ void sPersonShopData::GetText(const cltItemManager* items, char (&out)[SHOP_TEXT
         case 3: CopyStringN(text, GetTxtFromMgr(3809), sizeof text); break;
         default: break;
     }
-    if (uiTitleFlag == 1) CopyStringN(titleOut, szTitle, sizeof titleOut);
+    if (uiTitleFlag == 1) CopyField(titleOut, szTitle, sizeof titleOut);
 
     if (siShopMode == 1 || siShopMode == 2) {
         const bool cutNames = pclClient && pclClient->IsWhereServiceArea(200);

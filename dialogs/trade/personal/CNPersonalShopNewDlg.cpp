@@ -1101,7 +1101,10 @@ bool CNPersonalShopNewDlg::CancelEntry(SI32 index) {
     rebuilt.Zero();
     rebuilt.siShopMode = m_clShop.siShopMode;
     rebuilt.siValue = m_clShop.siValue;
-    platform::CopyText(rebuilt.szName, MAX_PLAYER_NAME, m_clShop.szName);
+    // the owner text keeps at most 19 characters, read no further than its field
+    const size_t keep = platform::SafeCutLength(m_clShop.szName, strnlen(m_clShop.szName, MAX_PLAYER_NAME - 1),
+                                                MAX_PLAYER_NAME - 1);
+    std::memcpy(rebuilt.szName, m_clShop.szName, keep);
     SI32 next = 0;
     for (SI32 i = 0; i < MAX_SHOP_ITEM; ++i) {
         if (m_clShop.clItem[i].siUnique == 0) continue;

@@ -192,6 +192,10 @@ TEST_F(PersonalShopHandlersTest, ABuyResultIsShownWithTheOwnersNameAndTheFailure
 TEST_F(PersonalShopHandlersTest, AnUpdateOfAShopTheDialogDoesNotShowSendsNoLetter) {
     Dispatch(ShopMsg(7003, kMyUnique, Record(2)));
     ASSERT_NE(Shop(), nullptr);
+    // another shop's closing leaves the dialog on its own shop
+    Dispatch(UpdateMsg(kOwnerUnique, Record(0), 3000, 1, 500, 0));
+    EXPECT_EQ(Shop()->Record().siShopMode, 2);
+    EXPECT_EQ(Shop()->GetOwnerCharId(), kMyUnique);
     sPersonShopData changed = Record(2);
     changed.siPrice[0] = 650;
     Dispatch(UpdateMsg(kOwnerUnique, changed, 3000, 1, 650, 0));

@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "common/characters/cltCharClient.h"
 #include "common/items/cltItemInfo.h"
+#include "common/protocol/Msg7000PersonalShop.h"
 #include "tests/dialogs/trade/personal/PersonalShopFixture.h"
 
 namespace {
@@ -404,6 +406,27 @@ TEST_F(PersonalShopTradingTest, TheMiniHomeButtonAsksForTheOwnersPage) {
     EXPECT_EQ(sent[0].size(), 29u);
     EXPECT_EQ(GetPacketType(sent[0].data()), 6003);
     EXPECT_EQ(Body(sent[0]), Bytes().Put<SI32>(kOwnerUnique).Zero(20).v);
+}
+
+TEST(PersonalShopRecord, TextsThatFillTheirFieldsAreCopiedWithoutReadingPastThem) {
+    // every byte set, up to the end of the allocation, so a read past a field's end is caught
+    auto raw = std::make_unique<UI8[]>(sizeof(sPersonShopData));
+    std::memset(raw.get(), 'A', sizeof(sPersonShopData));
+    sPersonShopData source;
+    std::memcpy(static_cast<void*>(&source), raw.get(), sizeof source);
+    auto* full = reinterpret_cast<const sPersonShopData*>(raw.get());
+    sPersonalShopStartMsg start;
+    start.Set(5, *full);
+    sPersonShopData sent;
+    std::memcpy(static_cast<void*>(&sent), start.uiShop, sizeof sent);
+    EXPECT_EQ(std::string(sent.szName, 19), std::string(19, 'A'));
+    EXPECT_EQ(sent.szName[19], 0);
+    EXPECT_EQ(std::string(sent.szTitle), std::string(20, 'A'));
+    char text[SHOP_TEXT_SIZE] = {};
+    char title[MAX_SHOP_TITLE] = {};
+    source.uiTitleFlag = 1;
+    source.GetText(nullptr, text, title);
+    EXPECT_EQ(std::string(title), std::string(20, 'A'));
 }
 
 }  // namespace
