@@ -13,6 +13,7 @@
 #include "common/records/cltNameValueTable.h"
 #include "dialogs/trade/personal/CNPersonalShopNewDlg.h"
 #include "interface/CEditBox.h"
+#include "interface/CListBox.h"
 #include "tests/client/handlers/HandlerFixture.h"
 #include "tests/dialogs/trade/personal/PersonalShopLayouts.h"
 
@@ -247,6 +248,22 @@ TEST_F(PersonalShopHandlersTest, AClosedShopTellsItsViewerAndLeavesOtherDialogsO
     EXPECT_EQ(Notices(), std::vector<std::string>{"t1351/t1359"});
     MainManager<CInterfaceMgr>(client)->ProcessDeletes();
     EXPECT_EQ(Shop(), nullptr);
+}
+
+TEST_F(PersonalShopHandlersTest, AnArrivedNameRebuildsTheSelectedEntrysExplanationAtTheNextPass) {
+    Dispatch(ShopMsg(7003, kOwnerUnique, Record(2)));
+    ASSERT_NE(Shop(), nullptr);
+    Shop()->Action();
+    Shop()->Get<CListBox>(ShopDlg::ID_SHOWCASE)->SetSelectIndex(0);
+    Shop()->OnEvent(EVENT_LISTBOX_SELECTION, ShopDlg::ID_SHOWCASE);
+    ASSERT_EQ(Shop()->GetSelectedEntry(), 0);
+    const std::string explain = Shop()->Get<CEditBox>(ShopDlg::ID_MESSAGE)->GetText();
+    Shop()->Get<CEditBox>(ShopDlg::ID_AMOUNT)->SetText("2");
+    Shop()->ShowResult(1, "other");
+    Dispatch(MsgBuilder(7309).I32(77).Text("Trader", 20).I16(0).Zeros(2));
+    Shop()->Action();
+    EXPECT_EQ(std::string(Shop()->Get<CEditBox>(ShopDlg::ID_MESSAGE)->GetText()), explain);
+    EXPECT_STREQ(Shop()->Get<CEditBox>(ShopDlg::ID_AMOUNT)->GetText(), "2");  // the count stays
 }
 
 }  // namespace
