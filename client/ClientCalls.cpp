@@ -7,6 +7,7 @@
 #include "client/dialogtable/CommandFaces.h"
 #include "client/dialogtable/NoticeFaces.h"
 #include "client/dialogtable/PanelFaces.h"
+#include "client/dialogtable/ShopFaces.h"
 #include "client/input/WorldInputFaces.h"
 #include "common/characters/cltCharClient.h"
 #include "common/characters/cltCharManager.h"
@@ -75,6 +76,13 @@ void cltClient::StepLeaveReturn(UI32 now) {
 void cltClient::SendProgressReport(const char*) { NotBuilt("cltClient::SendProgressReport"); }
 void cltClient::AddLetter(const char*) { NotBuilt("cltLetterFace::AddLetter"); }
 void cltClient::SetMailMark() { NotBuilt("cltClient::SetMailMark"); }
+void cltClient::AddShopLetter(const char* text, SI32 titleText) {
+    if (auto* letters = OpenDialogFace<cltShopLetterFace>(160)) letters->AddLetter(text, titleText);
+    else NotBuilt("cltLetterFace::AddShopLetter");
+}
+void cltClient::ShowMakeShop(const UI8*, size_t, bool) { NotBuilt("cltManufactureFace::SetShop"); }
+void cltClient::ShowMakeShopResult(SI16, SI32, SI32) { NotBuilt("cltManufactureFace::ShowResult"); }
+void cltClient::SetShopSearchResult(const UI8*, size_t) { NotBuilt("cltShopSearchFace::SetResult"); }
 void cltClient::AddChatLine(const char* name, const char* text, bool special, SI32 kind) {
     if (auto* chat = GetDialogFace<cltChatFace>(195)) chat->AddChatLine(name, text, special, kind);
 }

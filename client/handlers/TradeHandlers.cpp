@@ -569,24 +569,6 @@ void OnRewardSummary(cltClient* client, const UI8* msg) {
     ShowNotifyText(*client, 1339, Cut(lines, 1023).c_str());
 }
 
-// ---- personal shops ----
-
-// 7007: the answer to opening a personal shop; a refusal takes the shop marks off the character.
-void OnPersonalShopStarted(cltClient* client, const UI8* msg) {
-    const MsgView body(msg);
-    cltCharClient* who = CharOfUnique(client, body.Get<SI16>(0));
-    if (!who) return;
-    const SI16 result = body.Get<SI16>(2);
-    if (result > 0) {
-        who->uiPersonalShop[0] = 1;
-        ShowNotifyText(*client, 1343, GetTxtFromMgr(body.Get<UI8>(4) == 1 ? 6631 : 1344));
-        return;
-    }
-    if (result < -4) return;
-    who->uiPersonalShop[0] = who->uiPersonalShop[1] = 0;
-    ShowNotifyText(*client, 1345, GetTxtFromMgr(1346 - result));
-}
-
 constexpr sClientHandlerRow kRows[] = {
     {GAMEMSG_RESPONSE_PRIVATETRADE, "GAMEMSG_RESPONSE_PRIVATETRADE", &OnTradeStart, sizeof(sPrivateTradeStartMsg)},
     {GAMEMSG_RESPONSE_PRIVATETRADE_ASK, "GAMEMSG_RESPONSE_PRIVATETRADE_ASK", &OnTradeAsk, sizeof(sPrivateTradeAskNotice)},
@@ -642,7 +624,6 @@ constexpr sClientHandlerRow kRows[] = {
     {5304, "GAMEMSG_RESPONSE_FOREIGNMERCHANTLIST", &OnForeignMerchantList, 6},
     {5319, "GAMEMSG_RESPONSE_STOCKDISTRIBUTION", &OnStockDistribution, 28},
     {5321, "GAMEMSG_RESPONSE_STOCKDISTRIBUTION_RESULT", &OnStockDistributionResult, 16},
-    {7007, "GAMEMSG_RESPONSE_STARTPERSONALSHOP", &OnPersonalShopStarted, 5},
     {226, "GAMEMSG_RESPONSE_HORSE_INFO", &OnHorseInfo, sizeof(cltPersonHorseInfo)},
     {256, "GAMEMSG_RESPONSE_HORSE_REMOVE", &OnHorseRemoved, 2},
     {258, "GAMEMSG_RESPONSE_HORSE_CHANGE", &OnHorseChanged, 106},

@@ -14,6 +14,19 @@
 
 // ---- personal shop ----
 
+namespace {
+
+// A text field of a record into another of the same size: read no further than the field (a name
+// that fills it has no terminator), cut to size - 1 bytes without splitting a character, the rest
+// zeroed.
+void CopyField(char* dst, const char* src, size_t size) {
+    const size_t n = platform::SafeCutLength(src, strnlen(src, size), size - 1);
+    std::memmove(dst, src, n);
+    std::memset(dst + n, 0, size - n);
+}
+
+}  // namespace
+
 void sPersonShopData::Clear() {
     ClearItems();
     clSignItem.Init();
@@ -24,14 +37,21 @@ void sPersonShopData::Set(const sPersonShopData* other) {
     if (!other) return;
     siShopMode = other->siShopMode;
     siValue = other->siValue;
-    CopyStringN(szName, other->szName, sizeof szName);
-    CopyStringN(szTitle, other->szTitle, sizeof szTitle);
+    CopyField(szName, other->szName, sizeof szName);
+    CopyField(szTitle, other->szTitle, sizeof szTitle);
     for (SI32 i = 0; i < MAX_SHOP_ITEM; ++i) {
         clItem[i] = other->clItem[i];
         siItemValue[i] = other->siItemValue[i];
         siPrice[i] = other->siPrice[i];
+        siRefValue[i][0] = other->siRefValue[i][0];
+        siRefValue[i][1] = other->siRefValue[i][1];
     }
+    // the make order's points and the premium flag travel with the start request too
+    siValue1 = other->siValue1;
+    siValue2 = other->siValue2;
+    uiTitleFlag = other->uiTitleFlag;
     clSignItem = other->clSignItem;
+    siValue3 = other->siValue3;
 }
 
 void sPersonShopData::ClearItems() {
@@ -79,7 +99,7 @@ void sPersonShopData::GetText(const cltItemManager* items, char (&out)[SHOP_TEXT
         case 3: CopyStringN(text, GetTxtFromMgr(3809), sizeof text); break;
         default: break;
     }
-    if (uiTitleFlag == 1) CopyStringN(titleOut, szTitle, sizeof titleOut);
+    if (uiTitleFlag == 1) CopyField(titleOut, szTitle, sizeof titleOut);
 
     if (siShopMode == 1 || siShopMode == 2) {
         const bool cutNames = pclClient && pclClient->IsWhereServiceArea(200);

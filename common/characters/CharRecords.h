@@ -44,7 +44,8 @@ struct sPersonShopData {
     void Zero() { ZeroRecord(this); }
     // The five items and every value cleared, then the whole record zeroed.
     void Clear();
-    // Field by field: mode, value, name, title, the items with their values and prices, the sign.
+    // Field by field: mode, value, name, title and premium flag, the items with their values, prices
+    // and reference prices, the make order's points, the sign and the last value.
     void Set(const sPersonShopData* other);
     // Items, their values and prices; the name stays.
     void ClearItems();
@@ -57,7 +58,8 @@ struct sPersonShopData {
 VARDUN_WIRE_RECORD(sPersonShopData, 664);
 static_assert(offsetof(sPersonShopData, clItem) == 28 && offsetof(sPersonShopData, siItemValue) == 448 &&
               offsetof(sPersonShopData, siPrice) == 464 && offsetof(sPersonShopData, siRefValue) == 504 &&
-              offsetof(sPersonShopData, siValue1) == 544 && offsetof(sPersonShopData, szTitle) == 548 &&
+              offsetof(sPersonShopData, siValue1) == 544 && offsetof(sPersonShopData, siValue2) == 546 &&
+              offsetof(sPersonShopData, szTitle) == 548 &&
               offsetof(sPersonShopData, uiTitleFlag) == 569 && offsetof(sPersonShopData, clSignItem) == 572 &&
               offsetof(sPersonShopData, siValue3) == 656);
 

@@ -5,6 +5,7 @@
 #include <type_traits>
 
 #include "NLib/NDataTypes.h"
+#include "common/records/cltItem.h"
 
 constexpr UI16 kStatusRequest7000 = 7000;          // a char unique, 16 bits
 constexpr UI16 kMsgCommand107 = 7002;
@@ -34,3 +35,52 @@ struct sPersonalShopStartMsg {
 };
 static_assert(sizeof(sPersonalShopStartMsg) == 672 && offsetof(sPersonalShopStartMsg, uiShop) == 8);
 static_assert(std::is_trivially_copyable_v<sPersonalShopStartMsg>);
+
+// The answers of the block.
+constexpr UI16 GAMEMSG_RESPONSE_PERSONALSHOPBANNER = 7001;
+constexpr UI16 GAMEMSG_RESPONSE_PERSONALSHOPDATA = 7003;
+constexpr UI16 GAMEMSG_RESPONSE_PERSONALSHOPUPDATE = 7005;
+constexpr UI16 GAMEMSG_RESPONSE_STARTPERSONALSHOP = 7007;
+constexpr UI16 GAMEMSG_RESPONSE_STOPPERSONALSHOP = 7009;
+constexpr UI16 GAMEMSG_RESPONSE_BUYPERSONALSHOP = 7011;
+constexpr UI16 GAMEMSG_RESPONSE_SELLPERSONALSHOP = 7013;
+constexpr UI16 GAMEMSG_RESPONSE_SEARCHPERSONALSHOP = 7015;
+constexpr UI16 GAMEMSG_RESPONSE_MAKEPERSONALSHOP = 7017;
+
+// Body offsets of the answers that carry a shop record (7003, 7005) and of the trade that 7005 reports.
+constexpr size_t kShopAnswerRecordAt = 8;
+constexpr size_t kShopDataBodySize = kShopAnswerRecordAt + sPersonalShopStartMsg::kShopSize;  // 672
+constexpr size_t kShopUpdateUniqueAt = 672;
+constexpr size_t kShopUpdateCountAt = 676;
+constexpr size_t kShopUpdateMoneyAt = 680;
+constexpr size_t kShopUpdateBoughtAt = 688;
+constexpr size_t kShopUpdateBodySize = 692;
+// 7001: char unique, open flag, then the shop's 88-byte summary.
+constexpr size_t kShopBannerSummaryAt = 8;
+constexpr size_t kShopSummarySize = 88;
+constexpr size_t kShopBannerBodySize = kShopBannerSummaryAt + kShopSummarySize;
+// 7009: char unique, the owner's char unique as the shop dialog keeps it, the reason.
+constexpr size_t kShopStopBodySize = 10;
+// 7011, 7013, 7017: char unique, result, item unique, count.
+constexpr size_t kShopResultBodySize = 12;
+
+// A visitor's trade with a shop: buying from a sell shop (7010), selling to a buy shop (7012) or
+// ordering from a make shop (7016). The four values at the end differ by request.
+constexpr UI16 GAMEMSG_REQUEST_BUYPERSONALSHOP = 7010;
+constexpr UI16 GAMEMSG_REQUEST_SELLPERSONALSHOP = 7012;
+constexpr UI16 GAMEMSG_REQUEST_MAKEPERSONALSHOP = 7016;
+struct sPersonalShopTradeMsg {
+    SI16 siOwnerCharId;
+    UI8 uiShopMode;
+    UI8 uiPad0;
+    SI32 siOwnerPersonId;
+    cltItem clItem;  // its count is the count traded
+    UI8 uiPad1[4];
+    SI64 siPrice;  // per piece
+    // 7010: entry, 0, 0, 0; 7012: entry, inventory position, 0, 0; 7016: hand points, skill points,
+    // entry, the making kind (0 from the shop dialog)
+    SI16 siValue[4];
+};
+static_assert(sizeof(sPersonalShopTradeMsg) == 112 && offsetof(sPersonalShopTradeMsg, clItem) == 8 &&
+              offsetof(sPersonalShopTradeMsg, siPrice) == 96 && offsetof(sPersonalShopTradeMsg, siValue) == 104);
+static_assert(std::is_trivially_copyable_v<sPersonalShopTradeMsg>);

@@ -473,7 +473,7 @@ inline constexpr sMsgTypeEntry kMsgTypes[] = {
     {7001, "GAMEMSG_RESPONSE_PERSONALSHOPBANNER", "PersonalShopHandlers"},
     {7003, "GAMEMSG_RESPONSE_PERSONALSHOPDATA", "PersonalShopHandlers"},
     {7005, "GAMEMSG_RESPONSE_PERSONALSHOPUPDATE", "PersonalShopHandlers"},
-    {7007, "GAMEMSG_RESPONSE_STARTPERSONALSHOP", "TradeHandlers"},
+    {7007, "GAMEMSG_RESPONSE_STARTPERSONALSHOP", "PersonalShopHandlers"},
     {7009, "GAMEMSG_RESPONSE_STOPPERSONALSHOP", "PersonalShopHandlers"},
     {7011, "GAMEMSG_RESPONSE_BUYPERSONALSHOP", "PersonalShopHandlers"},
     {7013, "GAMEMSG_RESPONSE_SELLPERSONALSHOP", "PersonalShopHandlers"},

@@ -7,6 +7,7 @@
 #include "dialogs/trade/npc/CNTradeMerchantDlg.h"
 #include "dialogs/trade/npc/CNTradeMerchantHorseDlg.h"
 #include "dialogs/trade/npc/NPCDialogParts.h"
+#include "dialogs/trade/personal/CNPersonalShopNewDlg.h"
 #include "dialogs/trade/private/CNPrivateRepairDlg.h"
 #include "dialogs/trade/private/CNPrivateTradeButtonDlg.h"
 #include "dialogs/trade/private/CNPrivateTradeDlg.h"
@@ -33,4 +34,5 @@ void RegisterTradeDialogClasses(cltDialogClasses& classes) {
     classes.Set(CNPrivateRepairDlg::kIndex, {&Construct<CNPrivateRepairDlg>, nullptr, nullptr});
     classes.Set(CNNPCRepairDlg::kIndex, {&Construct<CNNPCRepairDlg>, nullptr, nullptr});
     RegisterMakingDialogClasses(classes);
+    classes.Set(CNPersonalShopNewDlg::kIndex, {&Construct<CNPersonalShopNewDlg>, nullptr, nullptr});
 }

@@ -10,6 +10,7 @@
 #include "client/handlers/ItemHandlers.h"
 #include "client/handlers/MakingHandlers.h"
 #include "client/handlers/PersonHandlers.h"
+#include "client/handlers/PersonalShopHandlers.h"
 #include "client/handlers/TradeHandlers.h"
 #include "client/handlers/VillageHandlers.h"
 #include "client/handlers/StockHandlers.h"
@@ -74,4 +75,5 @@ void RegisterClientProgram() {
     ClientHandlerFamilies().Register(QuestEventHandlerRows());
     ClientHandlerFamilies().Register(TransformHandlerRows());
     ClientHandlerFamilies().Register(BoxHandlerRows());
+    ClientHandlerFamilies().Register(PersonalShopHandlerRows());
 }

@@ -388,6 +388,10 @@ const std::set<std::string> kNotYetOwned = {
     "cltNewSelectBoxFace::SetResult",
     "cltNewMarketUserSellFace::SetInfo",
     "cltNewMarketBuyFace::SetList",
+    "cltLetterFace::AddShopLetter",          // menus, panels and inventory: CNLetterDlg (160), the shops' trade letters
+    "cltManufactureFace::SetShop",           // trade and crafting dialogs: CNManufactureDlg (236), make shops
+    "cltManufactureFace::ShowResult",        // trade and crafting dialogs: CNManufactureDlg (236), make orders
+    "cltShopSearchFace::SetResult",          // trade and crafting dialogs: CNPersonalShopSearchDlg (110)
 };
 // The client's own interfaces: the server's main object answers through their null objects.
 const std::set<std::string> kClientServices = {"cltClientCore", "CGraphicsHost"};

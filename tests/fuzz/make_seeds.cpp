@@ -752,6 +752,39 @@ Seeds SocialEventSeeds() {
     return s;
 }
 
+// A personal shop record of 664 bytes: a sell shop with two entries, their prices, a title.
+Bytes ShopRecord() {
+    Bytes r(664, 0);
+    auto put = [&r](size_t at, UI64 v, size_t n) {
+        for (size_t i = 0; i < n; ++i) r[at + i] = static_cast<UI8>(v >> (8 * i));
+    };
+    put(0, 2, 4);
+    put(4, 4242, 4);
+    std::memcpy(r.data() + 8, "Owner", 5);
+    for (size_t i = 0; i < 2; ++i) {
+        put(28 + 84 * i, 5000 + 5 * i, 2);
+        put(28 + 84 * i + 2, 3 + i, 2);
+        put(448 + 2 * i, 15 + i, 2);
+        put(464 + 8 * i, 1000000 * (i + 1), 8);
+        put(504 + 8 * i, 900, 8);
+    }
+    std::memcpy(r.data() + 548, "Fine goods", 10);
+    r[569] = 1;
+    return r;
+}
+
+// The personal shop answers whose bodies carry the record: 7003, and 7005 with its trade tail.
+Seeds PersonalShopSeeds() {
+    const Bytes shop = ShopRecord();
+    Bytes data{0x5B, 0x1B, 200, 0, 0, 0, 0, 0, 0, 0};  // 7003, the owner's char unique, padding
+    data.insert(data.end(), shop.begin(), shop.end());
+    Bytes update = data;
+    update[0] = 0x5D;  // 7005
+    const Bytes tail{0x88, 0x13, 0, 0, 2, 0, 0, 0, 0x40, 0x42, 0x0F, 0, 0, 0, 0, 0, 1, 0, 0, 0};
+    update.insert(update.end(), tail.begin(), tail.end());
+    return {{"personalshopdata", data}, {"personalshopupdate", update}};
+}
+
 const std::map<std::string, std::function<Seeds(const fs::path&)>>& Makers() {
     static const std::map<std::string, std::function<Seeds(const fs::path&)>> makers = {
         {"fuzz_clientmessages",
@@ -776,6 +809,7 @@ const std::map<std::string, std::function<Seeds(const fs::path&)>>& Makers() {
              for (auto& seed : StructureSeeds()) s.push_back(std::move(seed));
              for (auto& seed : ResponseSeeds()) s.push_back(std::move(seed));
              for (auto& seed : SocialEventSeeds()) s.push_back(std::move(seed));
+             for (auto& seed : PersonalShopSeeds()) s.push_back(std::move(seed));
              // a body one byte short of each registered row's minimum
              RegisterClientProgram();
              for (ClientHandlerRows rows : ClientHandlerFamilies().Get())
@@ -950,6 +984,15 @@ const std::map<std::string, std::function<Seeds(const fs::path&)>>& Makers() {
              s.push_back({"wrapped8", Cat({{2, 16, 3, 2, 0, 0}, pixels})});
              s.push_back({"wrapped24", Cat({{4, 0, 4, 3, 1, 2}, pixels})});
              return s;
+         }},
+        {"fuzz_shop_record",
+         [](const fs::path&) {
+             const Bytes shop = ShopRecord();
+             Bytes body(8, 0);
+             body.insert(body.end(), shop.begin(), shop.end());
+             Bytes make = body;
+             make[8] = 3;  // a make shop
+             return Seeds{{"sell", body}, {"make", make}, {"short", Bytes(body.begin(), body.begin() + 100)}};
          }},
         {"fuzz_itemexplain",
          [](const fs::path&) {

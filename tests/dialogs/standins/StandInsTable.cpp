@@ -33,7 +33,6 @@ std::vector<sFamilyDialog> StandInRows() {
         {91, "CNQuestViewerDlg", nullptr, nullptr, {}},
         {92, "CNCharStatusDlg", nullptr, nullptr, {}},
         {97, "CNLetterDlg", nullptr, nullptr, {}},
-        {109, "CNPersonalShopNewDlg", nullptr, nullptr, {}},
         {110, "CNPersonalShopSearchDlg", nullptr, nullptr, {}},
         {111, "CNWennyManDlg", nullptr, nullptr, {}},
         {124, "CNHintDlg", nullptr, nullptr, {}},

@@ -1,0 +1,10 @@
+#pragma once
+// What the personal shop's answers take of the letter dialog (menus family, row 160): a trade letter
+// with its title text number. Reached through the dialog table; CNLetterDlg implements it.
+#include "NLib/NDataTypes.h"
+
+class cltShopLetterFace {
+public:
+    virtual ~cltShopLetterFace() = default;
+    virtual void AddLetter(const char* text, SI32 titleText) = 0;
+};
