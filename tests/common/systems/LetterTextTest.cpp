@@ -287,6 +287,19 @@ TEST_F(LetterTextTest, TheServiceAreaAndTheSwitchesChooseTheirTexts) {
     main->uiServiceArea = ConstServiceArea_Korea;
     main->SetCountrySwitch(132, true);
     EXPECT_EQ(Text(L(68, 6).byte(4, 4).get()), "P8690");
+
+    // the Chinese editions put the item last, and China and QZT-China add an ending
+    std::string texts = kTexts;
+    const std::string english = "10030\t10030:%d %s %d\n";
+    texts.replace(texts.find(english), english.size(), "10030\t10030:%d %d %s\n10198\t+A\n10199\t+B\n");
+    g_clTextMgr.Init();
+    const std::string table = testsupport::TableBytes(texts);
+    ASSERT_TRUE(g_clTextMgr.LoadFromMemory(table.data(), table.size(), 1));
+    const cltLetterUnit gift = L(74, 40).byte(4, 1).byte(5, 2).i32(28, 3).i32(32, 100).i32(36, 4).get();
+    for (UI32 area : {ConstServiceArea_China, ConstServiceArea_QZTChina, ConstServiceArea_Taiwan}) {
+        main->uiServiceArea = area;
+        EXPECT_EQ(Text(gift), area == ConstServiceArea_Taiwan ? "10030:3 4 Sword" : "10030:3 4 Sword+B") << area;
+    }
 }
 
 TEST_F(LetterTextTest, TheSummonMarketSaleAsksForTheListWhileItsWindowIsOpen) {
