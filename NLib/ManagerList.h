@@ -103,4 +103,6 @@
     X(cltServerRewardTables, pclServerRewardTables)             \
     X(CSoundManager, pclSoundManager)                           \
     X(CInterfaceMgr, pclInterfaceMgr)                           \
-    X(cltFatherList, pclFatherList)
+    X(cltFatherList, pclFatherList)                             \
+    X(cltRankManager, pclRankManager)                           \
+    X(cltStockOfferingManager, pclStockOfferingManager)

@@ -16,6 +16,7 @@
 #include "common/map/cltVillageManager.h"
 #include "common/protocol/Msg6800ItemMall.h"
 #include "common/records/cltKindInfoSet.h"
+#include "common/systems/cltLetterUnit.h"
 #include "graphics/CGraphics.h"
 #include "platform/SystemTime.h"
 
@@ -155,9 +156,9 @@ void cltClient::ShowGotItem(const cltItem& item, const char* name, SI64 value) {
     if (auto* notice = GetDialogFace<cltShowGetItemFace>(kGotItemNotice)) notice->Show(&item, name, value);
 }
 void cltClient::UpdateSummonInfo(cltCharClient*) { NotBuilt("cltCharCommon::UpdateSummonInfo"); }
-bool cltClient::GetLetterText(const UI8*, UI32, char*, SI32) {
-    NotBuilt("cltLetterUnit::GetText");
-    return false;
+bool cltClient::GetLetterText(const UI8* letter, UI32 letterSize, char* out, SI32 size) {
+    if (!letter) return false;
+    return cltLetterUnit(letter, letterSize).GetText(out, size);
 }
 void cltClient::RefreshQuests() { NotBuilt("cltQuestManager::Refresh"); }
 void cltClient::NewMarketItemBought(SI32) { NotBuilt("cltNewMarketBuyFace::OnBought"); }

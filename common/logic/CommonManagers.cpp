@@ -34,6 +34,8 @@
 #include "common/map/cltStrKindSet.h"
 #include "common/map/cltTileSetManager.h"
 #include "common/map/cltVillageManager.h"
+#include "common/systems/cltRankManager.h"
+#include "common/systems/cltStockOfferingManager.h"
 #include "common/systems/cltVillageSystem.h"
 #include "common/records/cltAttackTypeInfo.h"
 #include "common/records/cltBuyCashItemInfo.h"
@@ -123,6 +125,7 @@ bool CreateCommonManagers(cltCommonLogic* main, void* mainWindow) {
     main->Install(&M::pclPrivateTradeManager, new cltPrivateTradeManager());
     main->Install(&M::pclPartyManager, new cltPartyManager());
     main->Install(&M::pclPooledListManager, new cltSmallGroupManager());
+    main->Install(&M::pclStockOfferingManager, new cltStockOfferingManager());
     main->Install(&M::pclSkillMasterList, new cltSkillMasterList());
     main->Install(&M::pclVoteTable, new cltVoteTable());
     main->Install(&M::pclGuildDungeonItemInfo, new cltGuildDungeonItemInfo());
@@ -171,6 +174,7 @@ bool CreateCommonManagers(cltCommonLogic* main, void* mainWindow) {
     if (server) main->ShowCommandLogWindow();
 
     Progress(20);
+    main->Install(&M::pclRankManager, new cltRankManager());
     main->Install(&M::pclBankManager, new cltBankManager(chars, 2, "Interface/Portrait/Portrait_Bank.bmp"));
     InstallStructure(main, &M::pclStockManager, chars, 3, "Interface/Portrait/Portrait_Stock.bmp");
     Progress(21);

@@ -18,7 +18,7 @@
 #include "common/services/PartyQueries.h"
 #include "common/services/RestoreListQueries.h"
 #include "common/services/ServerEventQueries.h"
-#include "common/services/VillageQueries.h"
+#include "common/systems/cltCityHallManager.h"
 #include "common/systems/cltCountryInfo.h"
 #include "common/systems/cltEventMonsters.h"
 #include "common/systems/cltEventTimeManager.h"
@@ -43,7 +43,6 @@
 #include "common/services/ClientCore.h"
 
 class cltCharManager;
-class cltVillageMark;
 
 // Without arguments.
 #define VARDUN_EMPTY_STAND_IN(name) \
@@ -521,66 +520,6 @@ public:
         : cltStructureKindManager(4, chars, programMode, rankType, portrait) {}
 };
 
-// The city hall: the villages' step and their structure sites; it answers the records and the
-// characters through cltVillageQueries. What its own Part holds is not built yet.
-class cltCityHallManager : public cltStructureKindManager, public cltVillageQueries {
-public:
-    using ServiceInterface = cltVillageQueries;
-    cltCityHallManager(cltCharManager* chars, SI32 programMode, SI32 rankType, const char* portrait)
-        : cltStructureKindManager(10, chars, programMode, rankType, portrait) {}
-    // The villages' per-frame step.
-    virtual void Action();
-    // The structure kind standing on a site of a village's map; 0 none.
-    virtual SI32 GetStructureValue(SI32 village, SI32 slot);
-
-    bool GetVillageLevel(SI32 village, SI32& villageLevel) override;
-    bool GetVillageTowers(SI32 village, SI32 (&kinds)[MAX_VILLAGE_TOWER]) override;
-    bool IsWorldWar() override;
-    bool HasMine(SI32 mineNumber) override;
-    SI32 GetGuardVillage() override;
-    bool HasEventStatue(SI32 village, SI32 kind) override;
-    bool GetRankNameText(SI32 postKind, char* buffer, SI32 size) override;
-    bool GetMarkSpr(SI32 mark, CSprFile** image, SI32* frame) override;
-    // The marks' images (the client's, loaded with country switch 56); none without.
-    void SetVillageMarks(cltVillageMark* marks) { pclVillageMark = marks; }
-
-    // ---- the client's copies the city-hall messages fill; each flag tells its dialogs to read
-    // them again, and the dialogs clear it ----
-    static constexpr SI32 kChiefKinds = 20;      // by structure rank type
-    static constexpr SI32 kChiefVillages = 100;  // by village unique
-    static constexpr SI32 kListEntries = 100;    // applicants and residents
-    sPersonIdName clStrChief[kChiefKinds][kChiefVillages];
-    bool bCityHallChiefChanged = false;
-    bool bStrChiefChanged = false;
-    bool bStockholderChanged = false;
-    UI8 uiApplicants[kListEntries][32] = {};
-    bool bApplicantsChanged = false;
-    UI8 uiResidents[kListEntries][40] = {};
-    bool bResidentsChanged = false;
-    UI8 uiResident[40] = {};
-    bool bResidentValid = false;
-    bool bResidentChanged = false;
-    SI32 siInfoValue[4][5] = {};
-    char szInfoName[4][5][20] = {};
-    bool bInfoChanged = false;
-    bool bInfoNamesChanged = false;
-    SI32 siGodValue[4] = {};  // 16, 32, 32 and 16 bits wide on the wire
-    SI32 siCastleValue[4] = {};
-    bool bGuardianChanged = false;
-    SI32 siHallValue[4] = {};  // three 16-bit values and one 32-bit
-    bool bHallValuesChanged = false;
-    UI8 uiGeneralMeeting[3652] = {};
-    bool bGeneralMeetingChanged = false;
-    bool bChanged = false;  // the village tables behind the city-hall pages changed
-    SI32 siWarDeclared[100] = {};  // by village unique: a war was declared on it
-    SI16 siDeclareYear = 0;         // the latest declaration's date
-    UI8 uiDeclareMonth = 0;
-    UI8 uiDeclareDay = 0;
-    SI32 siWarRefresh = 0;  // the city-hall window clears it after redrawing
-
-private:
-    cltVillageMark* pclVillageMark = nullptr;
-};
 // The market; it answers the items through cltMarketQueries once it is built.
 class cltMarketManager : public cltStructureKindManager {
 public:

@@ -17,6 +17,7 @@
 #include "NLib/Services.h"
 #include "common/services/CharacterServices.h"
 #include "common/systems/cltStrInfo.h"
+#include "common/systems/cltCityHallManager.h"
 #include "common/systems/cltStrManager.h"
 
 namespace {
@@ -26,8 +27,6 @@ constexpr UI32 kGuardianInterval = 60000;
 constexpr SI32 kDBRequestVillageInfo = 1100;
 constexpr SI32 kNoticeText = 1436;
 constexpr SI32 kCityHallIndex = 2;  // in the managers' order
-constexpr SI32 kDBRequestSetGod = 410;
-constexpr SI32 kDBRequestSetCastle = 414;
 constexpr SI32 kGodTileX = 30, kGodTileY = 30;
 constexpr SI32 kMonumentTileX = 32, kMonumentTileY = 50;
 constexpr SI32 kLowestGuardianLevel = 100;
@@ -265,18 +264,12 @@ void cltVillageSystem::StoreGuardian(cltVillageInfo& village, cltCityHallPart& h
 
 void cltVillageSystem::SetGuardian(SI32 village, cltCityHallPart& hall, bool castle, SI32 kind, SI32 life, SI32 mana,
                                    SI32 level) {
-    if (castle) {
-        hall.siCastleKind = static_cast<SI16>(kind);
-        hall.siCastleLife = life;
-        hall.siCastleMana = mana;
-        hall.siCastleLevel = static_cast<SI16>(level);
-    } else {
-        hall.siGodKind = static_cast<SI16>(kind);
-        hall.siGodLife = life;
-        hall.siGodMana = mana;
-        hall.siGodLevel = static_cast<SI16>(level);
-    }
-    clGuardianStores.push_back({castle ? kDBRequestSetCastle : kDBRequestSetGod, village, kind, life, mana, level});
+    (void)hall;  // the city-hall unit writes its own record
+    cltStrManager* manager = m_managers[kCityHallIndex];
+    auto* unit = manager ? dynamic_cast<cltCityHallUnit*>(manager->GetUnit(village)) : nullptr;
+    if (!unit) return;
+    if (castle) unit->SetCastle(kind, life, mana, level);
+    else unit->SetGod(kind, life, mana, level);
 }
 
 cltCityHallPart* cltVillageSystem::CityHallRecord(SI32 unique) {

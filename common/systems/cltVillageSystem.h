@@ -33,13 +33,6 @@ public:
     // The notices sent to every character, until the server's notice send is built.
     std::vector<std::string> clSentNotices;
 
-    // A guardian stored into the city-hall record: 410 the god, 414 the castle. Recorded until the
-    // city hall's own setters send them.
-    struct sGuardianStore {
-        SI32 siRequest, siVillage, siKind, siLife, siMana, siLevel;
-    };
-    std::vector<sGuardianStore> clGuardianStores;
-
     static const char* FileName(UI32 serviceArea);
 
     // The first village whose city hall is in succession state 0 with no stock issued; 0 when none.

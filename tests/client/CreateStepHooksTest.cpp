@@ -40,11 +40,8 @@ const std::set<std::string> kNotYetOwned = {
     "cltQuestManager::GetQuestTarget",            // game systems: quests; was FrameServices.GetQuestTarget
     // game systems: the city hall's own Part (the city-hall manager answers cltVillageQueries)
     "cltCityHallManager::GetVillageLevel",   // was KindQueryServices.GetVillageLevel
-    "cltCityHallManager::GetVillageTowers",  // was CharRuleServices.GetVillageTowers
     "cltCityHallManager::HasMine",           // was CharRuleServices.HasMine
     "cltCityHallManager::GetGuardVillage",   // was CharRuleServices.GetGuardVillage
-    "cltCityHallManager::HasEventStatue",    // was CharParamServices.HasEventStatue
-    "cltCityHallManager::GetRankNameText",   // was CharClientServices.GetRankNameText
     "cltFeastManager::StepEffects",           // game systems: feast effects; was FrameServices.StepFeastEffects
     "cltFeastManager::DrawEffects",           // game systems: feast effects; was FrameServices.DrawFeastEffects
     "cltBlackWarQueries",  // game systems: black-army war; was CharServices.IsBlackWarRunning, ScreenMsgServices.SetBlackWarRanking
@@ -149,7 +146,6 @@ const std::set<std::string> kNotYetOwned = {
     "cltPersonInfo::SetPartner",              // records: the person record's partner fields
     "cltPersonalInfoFace::SetInfo",           // menus, panels and inventory: CNPersonalInfoDlg (108)
     "cltCharCommon::UpdateSummonInfo",        // characters: the summon information after a weapon change
-    "cltLetterUnit::GetText",                 // game systems: the letters' texts
     "cltQuestManager::Refresh",               // game systems: quests (the refresh after the quest record)
     "cltNewMarketBuyFace::OnBought",          // trade dialogs: CNNewMarketUserBuySubDlg (385)
     "cltInfoParentFace::RefreshPage",         // menus, panels and inventory: CNItemInfoDlg (23), CNInfoParentDlg (227)

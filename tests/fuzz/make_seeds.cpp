@@ -1251,6 +1251,26 @@ const std::map<std::string, std::function<Seeds(const fs::path&)>>& Makers() {
                  s.push_back({"format", Cat({{format}, Text(line)})});
              return s;
          }},
+        {"fuzz_letters",
+         [](const fs::path&) {
+             // the first byte picks the output's size; then a letter: kind, size, body
+             auto letter = [](UI8 outSize, SI16 kind, SI16 size, std::initializer_list<UI8> body) {
+                 Bytes b{outSize, static_cast<UI8>(kind & 0xFF), static_cast<UI8>(kind >> 8),
+                         static_cast<UI8>(size & 0xFF), static_cast<UI8>(size >> 8)};
+                 b.insert(b.end(), body.begin(), body.end());
+                 return b;
+             };
+             Seeds s;
+             s.push_back({"short", letter(255, 4, 8, {3, 0, 0, 0})});
+             s.push_back({"money", letter(255, 56, 24, {0, 0, 0, 0, 0xE8, 3, 0, 0, 0, 0, 0, 0, 7, 0, 0, 0, 0, 0, 0, 0})});
+             s.push_back({"name", letter(3, 78, 24, {'5', '0', '%', 's', 0})});
+             s.push_back({"format", letter(255, 58, 36, {'A', 'n', 'n', 0})});
+             s.push_back({"wrongkind", letter(255, 22, 8, {1, 2, 3, 4})});
+             Bytes lng = letter(255, 54, 304, {});
+             lng.resize(1 + 304, 'x');
+             s.push_back({"long", lng});
+             return s;
+         }},
     };
     return makers;
 }

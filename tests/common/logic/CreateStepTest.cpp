@@ -186,7 +186,6 @@ TEST_F(CreateStepTest, TheStructureManagersGetTheirKindsAndPortraits) {
     const Case cases[] = {
         {main.Managers().pclBankManager, 2, "Interface/Portrait/Portrait_Bank.bmp"},
         {main.Managers().pclStockManager, 3, "Interface/Portrait/Portrait_Stock.bmp"},
-        {main.Managers().pclCityHallManager, 1, "Interface/Portrait/Portrait_CityHall.bmp"},
         {main.Managers().pclMarketManager, 4, "Interface/Portrait/Portrait_Market.bmp"},
         {main.Managers().pclHouseManager, 5, "Interface/Portrait/Portrait_House.bmp"},
         {main.Managers().pclHuntManager, 6, "Interface/Portrait/Portrait_House.bmp"},
@@ -208,6 +207,15 @@ TEST_F(CreateStepTest, TheStructureManagersGetTheirKindsAndPortraits) {
         EXPECT_EQ(c.manager->pclCM, main.Managers().pclCM);
         EXPECT_EQ(c.manager->siProgramMode, c.rankType == 2 ? 0 : PROGRAMMODE_MAPEDIT) << c.rankType;
     }
+    // the city hall is a structure manager of its own
+    const cltCityHallManager* hall = main.Managers().pclCityHallManager;
+    ASSERT_NE(hall, nullptr);
+    EXPECT_EQ(hall->siRankType, 1);
+    EXPECT_STREQ(hall->GetPortrait(), "Interface/Portrait/Portrait_CityHall.bmp");
+    EXPECT_EQ(hall->pclCM, main.Managers().pclCM);
+    EXPECT_EQ(hall->siProgramMode, PROGRAMMODE_MAPEDIT);
+    EXPECT_NE(main.Managers().pclRankManager, nullptr);
+    EXPECT_NE(main.Managers().pclStockOfferingManager, nullptr);
     EXPECT_NE(main.Managers().pclNPCGroupManager, nullptr);
     EXPECT_FALSE(main.Managers().pclNPCGroupManager->IsServerForm());
     EXPECT_NE(dynamic_cast<cltItemManagerClient*>(main.Managers().pclItemManager), nullptr);

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <vector>
 
+#include "common/protocol/DbMsg0400Guardians.h"
+#include "common/systems/cltCityHallManager.h"
 #include "common/systems/cltStrInfo.h"
 #include "common/systems/cltStrManager.h"
 #include "common/systems/cltVillageSystem.h"
@@ -21,6 +24,14 @@ protected:
         chartest::CharTest::SetUp();
         Start(PROGRAMMODE_SERVER);
         main->hashValues["KIND_KINGMONUMENT"] = KIND_MONUMENT;
+        // the guardians the city-hall unit asks the database to store (410 god, 414 castle)
+        main->onSendDBMsg = [this](SI32, const void* packet, size_t size) {
+            sDBRequest_SetGuardian r;
+            if (size != sizeof r) return false;
+            std::memcpy(&r, packet, sizeof r);
+            guardianStores.push_back({r.clHeader.uiType, r.siVillage, r.siKind, r.siLife, r.siMana, r.siLevel});
+            return true;
+        };
         for (SI32 i = 0; i < kStructureManagerCount; ++i) managers[i] = nullptr;
         managers[2] = &hall;
         villages = std::make_unique<cltVillageSystem>(PROGRAMMODE_SERVER, managers);
@@ -55,7 +66,11 @@ protected:
         return c->clParam.GetMaxLife();
     }
 
-    cltStrManager hall{4, nullptr, 1, ""};
+    struct sGuardianStore {
+        SI32 siRequest, siVillage, siKind, siLife, siMana, siLevel;
+    };
+    std::vector<sGuardianStore> guardianStores;
+    cltCityHallManager hall{nullptr, PROGRAMMODE_SERVER, 1, ""};
     cltStrManager* managers[kStructureManagerCount] = {};
     std::unique_ptr<cltVillageSystem> villages;
     cltCityHallPart* record = nullptr;
@@ -77,7 +92,7 @@ TEST_F(GuardiansTest, AFirstSummonTakesFullLifeForTheGodAndATenthForTheCastleAnd
     EXPECT_EQ(cm->GetChar(god)->GetLife(), godLife);
     EXPECT_EQ(cm->GetChar(castle)->GetLife(), castleLife);
     // summon god (410), store god (410), summon castle (414), store castle (414)
-    const auto& stores = villages->clGuardianStores;
+    const auto& stores = guardianStores;
     ASSERT_EQ(stores.size(), 4u);
     EXPECT_EQ(stores[0].siRequest, 410);
     EXPECT_EQ(stores[0].siKind, KIND_DOG);
@@ -96,7 +111,7 @@ TEST_F(GuardiansTest, AFirstSummonTakesFullLifeForTheGodAndATenthForTheCastleAnd
     Minute();
     EXPECT_EQ(created.size(), 2u);
     EXPECT_EQ(record->siGodLife, 9);
-    EXPECT_EQ(villages->clGuardianStores.size(), 6u);  // store god and store castle
+    EXPECT_EQ(guardianStores.size(), 6u);  // store god and store castle
     // village 7's record names no god: nothing stands there
     EXPECT_EQ(villages->GetVillage(7)->siGodId, 0);
 }
@@ -167,16 +182,16 @@ TEST_F(GuardiansTest, TheGuardiansAreReachedThroughTheirVillageAndAKillSummonsTh
     EXPECT_EQ(villages->GetGodLife(5), 0);
     cm->GetChar(god)->GetPersonInfo()->clBI.siHomeVillage = 5;
 
-    const size_t stores = villages->clGuardianStores.size();
+    const size_t stores = guardianStores.size();
     villages->KillGod(5, KIND_WOLF);
     EXPECT_EQ(removed, (std::vector<SI32>{god}));
     ASSERT_EQ(created.size(), 3u);
     EXPECT_EQ(created[2], (std::vector<SI32>{KIND_WOLF, 5, 30, 30}));
-    ASSERT_GE(villages->clGuardianStores.size(), stores + 2);
+    ASSERT_GE(guardianStores.size(), stores + 2);
     // the new kind stored afresh, then its first summon's full life
-    EXPECT_EQ(villages->clGuardianStores[stores].siKind, KIND_WOLF);
-    EXPECT_EQ(villages->clGuardianStores[stores].siLife, 0);
-    EXPECT_EQ(villages->clGuardianStores[stores].siLevel, 100);
+    EXPECT_EQ(guardianStores[stores].siKind, KIND_WOLF);
+    EXPECT_EQ(guardianStores[stores].siLife, 0);
+    EXPECT_EQ(guardianStores[stores].siLevel, 100);
     const SI32 newGod = villages->GetVillage(5)->siGodId;
     EXPECT_EQ(record->siGodLife, FullLife(newGod));
     ASSERT_TRUE(villages->GetGodChar(5, id));

@@ -1,0 +1,22 @@
+#pragma once
+// Game message 5319: a village stock offering (share distribution) opens, to everybody or to the
+// village's residents.
+#include <cstddef>
+
+#include "NLib/NDataTypes.h"
+#include "common/records/RecordBase.h"
+
+constexpr UI16 GAMEMSG_RESPONSE_STOCKDISTRIBUTION = 5319;
+
+struct sMsgStockDistribution {
+    SI32 siVillage;
+    SI32 siTotal;
+    SI32 siBatch;
+    UI8 uiPad12[4];
+    SI64 siPrice;
+    UI8 uiResidentsOnly;
+    UI8 uiPad25[7];
+};
+VARDUN_WIRE_RECORD(sMsgStockDistribution, 32);
+static_assert(offsetof(sMsgStockDistribution, siBatch) == 8 && offsetof(sMsgStockDistribution, siPrice) == 16 &&
+              offsetof(sMsgStockDistribution, uiResidentsOnly) == 24);

@@ -1,0 +1,36 @@
+#pragma once
+// A letter: a small typed record the server sends a player or keeps until he logs in (kind, size of
+// the whole record, a body laid out by kind), and the text the client shows for it.
+#include <cstddef>
+#include <type_traits>
+
+#include "NLib/NDataTypes.h"
+
+constexpr SI32 MAX_LETTER_SIZE = 304;       // the largest kind (54)
+constexpr SI32 MAX_LETTER_SEND_SIZE = 64;   // what the server sends or keeps
+constexpr SI32 MAX_LETTER_KIND = 80;
+
+class cltLetterUnit {
+public:
+    cltLetterUnit() { Clear(); }
+    // The record from bytes: at most 304 are taken, the rest is zero.
+    cltLetterUnit(const void* bytes, size_t size);
+
+    void Clear();
+    SI32 GetKind() const { return siKind; }
+    SI32 GetSize() const { return siSize; }
+    const UI8* Bytes() const { return reinterpret_cast<const UI8*>(this); }
+
+    // Builds the letter's text into the output (cleared first, never written past its size); false
+    // for the cases that fail and for kinds without a text, which are logged once per kind.
+    bool GetText(char* output, SI32 size) const;
+
+    // The kinds logged so far forgotten (tests).
+    static void ForgetLoggedKinds();
+
+    SI16 siKind;
+    SI16 siSize;
+    UI8 uiBody[MAX_LETTER_SIZE - 4];
+};
+static_assert(sizeof(cltLetterUnit) == MAX_LETTER_SIZE && std::is_trivially_copyable_v<cltLetterUnit>);
+static_assert(offsetof(cltLetterUnit, siSize) == 2 && offsetof(cltLetterUnit, uiBody) == 4);
