@@ -245,3 +245,4 @@ void cltClient::SetGuildDungeonApplicants(const char (*)[14], const SI32*, SI32)
     NotBuilt("cltGuildDungeonApplyFace::SetList");
 }
 void cltClient::SetMinistryAnswer(UI16, const UI8*, UI32) { NotBuilt("cltMinistryFace::SetInfo"); }
+void cltClient::StartFeastEffect(SI32) { NotBuilt("CFeastEffectManager::Start"); }

@@ -482,6 +482,8 @@ public:
     virtual void SetGuildDungeonApplicants(const char (*names)[14], const SI32* points, SI32 count);
     // A ministry's answer (information, list or policy) to its window, when the window exists.
     virtual void SetMinistryAnswer(UI16 type, const UI8* body, UI32 size);
+    // The feast effect of a kind starts over the game screen.
+    virtual void StartFeastEffect(SI32 kind);
 
     // ==== The links to the front server and the game server, and the message path ====
     // (ClientNet.cpp: links and passes; ClientMsg.cpp: sending and receiving.)

@@ -7,6 +7,7 @@
 #include "client/handlers/LoginHandlers.h"
 #include "client/handlers/ChatHandlers.h"
 #include "client/handlers/ConnectionHandlers.h"
+#include "client/handlers/EventHandlers.h"
 #include "client/handlers/ItemHandlers.h"
 #include "client/handlers/MakingHandlers.h"
 #include "client/handlers/PersonHandlers.h"
@@ -42,4 +43,5 @@ void RegisterClientProgram() {
     ClientHandlerFamilies().Register(MakingHandlerRows());
     ClientHandlerFamilies().Register(TradeHandlerRows());
     ClientHandlerFamilies().Register(VillageHandlerRows());
+    ClientHandlerFamilies().Register(EventHandlerRows());
 }
