@@ -44,6 +44,15 @@ public:
         asked.push_back({kind, count});
         return cltPVPEnd::MakeChars(kind, count, 0, 0, 0);
     }
+    void CountMonsterAttackKill(SI32 kind) override { attackKills.push_back(kind); }
+    void RecordDuelReward(SI32 personId, SI32 value) override { rewards.push_back({personId, value}); }
+    bool MakeRewardItem(SI32 unique, cltItem* item) override {
+        item->siUnique = static_cast<SI16>(unique);
+        item->SetItemNum(1);
+        return true;
+    }
+    std::vector<SI32> attackKills;
+    std::vector<std::pair<SI32, SI32>> rewards;
     std::vector<std::vector<UI8>> sent;
     std::map<SI32, SI32> mapValues;
     std::map<SI32, bool> existing;
@@ -351,6 +360,51 @@ TEST_F(PVPEndTest, TheWarScoreTableSortsItsFirst99) {
     EXPECT_EQ(t.GetWarPoints(7), 30);
     EXPECT_EQ(t.GetWarPoints(0), 0);
     EXPECT_EQ(t.GetWarPoints(99), 0);
+}
+
+TEST_F(PVPEndTest, ADuelRewardWithoutRoomGoesByPostAndEitherWayIsRecorded) {
+    main->SetCountrySwitch(Switch_ValenTineWar, true);
+    for (const SI32 answer : {0, 1}) {
+        cltCharServer* w = Char(1, KIND_HERO, 10);
+        cltCharServer* l = Char(2, KIND_HERO, 12);
+        w->SetName("Ann");
+        w->siDuelValue = 1, l->siDuelValue = 1;
+        w->siDuelGroup = 1, l->siDuelGroup = 2;
+        w->bDuelRewarded = false;
+        w->siGiveAnswer = answer;
+        pvp->sent.clear();
+        pvp->rewards.clear();
+        pvp->PVPEndOperation(1, 2);
+        EXPECT_TRUE(w->bDuelRewarded);
+        EXPECT_EQ(pvp->rewards, (std::vector<std::pair<SI32, SI32>>{{w->GetPersonID(), 1}})) << answer;
+        if (answer == 1) {
+            EXPECT_TRUE(pvp->sent.empty());
+            continue;
+        }
+        ASSERT_EQ(pvp->sent.size(), 1u);
+        const std::vector<UI8>& post = pvp->sent[0];
+        ASSERT_EQ(post.size(), 120u);
+        auto at = [&post](size_t offset) {
+            SI32 v = 0;
+            std::memcpy(&v, &post[offset], sizeof v);
+            return v;
+        };
+        EXPECT_EQ(post[0] | post[1] << 8, 120);
+        EXPECT_EQ(post[3] | post[4] << 8, 1820);
+        EXPECT_EQ(at(8), w->GetPersonID());
+        EXPECT_EQ(post[12] | post[13] << 8, 2781);
+        EXPECT_EQ(at(96), 48);
+        EXPECT_STREQ(reinterpret_cast<const char*>(&post[100]), "Ann");
+    }
+}
+
+TEST_F(PVPEndTest, TheMonsterAttackCountsOnlyItsOwnMonsters) {
+    Char(1, KIND_HERO);
+    Char(8500, KIND_WOLF, 10, 5, 11);
+    Char(8501, KIND_DOG);
+    pvp->VillageWarKillOperation(1, 8500);
+    pvp->VillageWarKillOperation(1, 8501);
+    EXPECT_EQ(pvp->attackKills, std::vector<SI32>{KIND_WOLF});
 }
 
 TEST_F(PVPEndTest, TheMoonAsksForItsRabbitsAndGetsNone) {
