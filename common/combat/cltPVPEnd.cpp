@@ -32,6 +32,8 @@ constexpr UI8 IDENTITY_VILLAGEEVENT = 9;
 constexpr UI8 IDENTITY_INSTANCE = 10;
 constexpr UI8 IDENTITY_MONSTERATTACK = 11;
 constexpr UI8 EVENTMARK_BLACKARMY = 2;
+constexpr UI8 EVENTMARK_QUEST_A = 4;
+constexpr UI8 EVENTMARK_QUEST_B = 5;
 constexpr UI32 PVPMARK_POINTS = 4;
 constexpr UI32 PVPMARK_FIELD = 0x20;
 constexpr UI32 PVPMARK_AFTER_KILL = 22;
@@ -109,6 +111,8 @@ bool cltPVPEnd::SendDB(const void* request, size_t size) { return m_main.SendDBM
 SI32 cltPVPEnd::MakeChars(SI32, SI32, SI32, SI32, SI32) { return 0; }
 void cltPVPEnd::CountMonsterAttackKill(SI32) {}
 void cltPVPEnd::RecordDuelReward(SI32, SI32) {}
+void cltPVPEnd::CountServerEventQuestKill(UI8, SI32, SI32, SI32) {}
+void cltPVPEnd::TopUpInstanceMonsters(SI32) {}
 bool cltPVPEnd::MakeRewardItem(SI32 unique, cltItem* item) {
     cltItemManager* items = MainManager<cltItemManager>(&m_main);
     SI16 grade = 0;
@@ -355,6 +359,10 @@ UI8 cltPVPEnd::VillageWarKillOperation(SI32 killerId, SI32 deadId) {
         }
     }
 
+    // the server event's quest monsters
+    if (ds->uiEventMark == EVENTMARK_QUEST_A || ds->uiEventMark == EVENTMARK_QUEST_B)
+        CountServerEventQuestKill(ds->uiEventMark, 1, deadId, k->GetParentCharId() ? k->GetParentCharId() : killerId);
+
     // the moon asks for its rabbits
     if (IsKind(*d, "KIND_MOON")) {
         siCharactersAsked += 100;
@@ -370,6 +378,7 @@ UI8 cltPVPEnd::VillageWarKillOperation(SI32 killerId, SI32 deadId) {
                 const cltCharServer* ks = Server(killerId);
                 clMapTotals[m].siKills += ks && ks->siKillBonus >= 1 ? ks->siKillBonus : 1;
             }
+            if (IsKind(*d, "KIND_GMONBONUS")) TopUpInstanceMonsters(d->GetMapIndex());
             const cltMapManager* maps = MainManager<cltMapManager>(&m_main);
             if (maps && maps->GetParentMap(m) == 4)
                 if (cltCharServer* ks = Server(killerId)) ks->siPointTotal += ds->siIdentityPoints;

@@ -75,6 +75,11 @@ public:
     // The duel reward recorded with the database manager for the person; the request's type is not
     // known yet, so nothing is sent.
     virtual void RecordDuelReward(SI32 personId, SI32 value);
+    // The server event's quest of a monster mark (4 or 5) counts a kill: the amount, the dead
+    // character and the scorer.
+    virtual void CountServerEventQuestKill(UI8 mark, SI32 amount, SI32 deadId, SI32 scorerId);
+    // The instance-dungeon manager tops up the monsters of a map.
+    virtual void TopUpInstanceMonsters(SI32 mapIndex);
     // The item made for a reward (count 1); false when it cannot be made.
     virtual bool MakeRewardItem(SI32 unique, cltItem* item);
 

@@ -45,6 +45,12 @@ public:
         return cltPVPEnd::MakeChars(kind, count, 0, 0, 0);
     }
     void CountMonsterAttackKill(SI32 kind) override { attackKills.push_back(kind); }
+    void CountServerEventQuestKill(UI8 mark, SI32 amount, SI32 deadId, SI32 scorerId) override {
+        questKills.push_back({mark, amount, deadId, scorerId});
+    }
+    void TopUpInstanceMonsters(SI32 mapIndex) override { topUps.push_back(mapIndex); }
+    std::vector<std::vector<SI32>> questKills;
+    std::vector<SI32> topUps;
     void RecordDuelReward(SI32 personId, SI32 value) override { rewards.push_back({personId, value}); }
     bool MakeRewardItem(SI32 unique, cltItem* item) override {
         item->siUnique = static_cast<SI16>(unique);
@@ -420,6 +426,7 @@ TEST_F(PVPEndTest, TheMoonAsksForItsRabbitsAndGetsNone) {
 }
 
 TEST_F(PVPEndTest, AnInstanceMonsterRaisesTheNamedMapsTotals) {
+    main->hashValues["KIND_GMONBONUS"] = KIND_DOG;
     cltCharServer* k = Char(1, KIND_HERO);
     k->siKillBonus = 3;
     cltCharServer* d = Char(8500, KIND_WOLF, 10, 5, 10);
@@ -435,6 +442,32 @@ TEST_F(PVPEndTest, AnInstanceMonsterRaisesTheNamedMapsTotals) {
     k->siKillBonus = 0;
     pvp->VillageWarKillOperation(1, 8500);
     EXPECT_EQ(pvp->clMapTotals[77].siKills, 4);
+    EXPECT_TRUE(pvp->topUps.empty());
+
+    // the bonus monster has the instance manager top up the monsters of its own map
+    Char(8501, KIND_DOG, 10, 5, 10);
+    pvp->VillageWarKillOperation(1, 8501);
+    EXPECT_EQ(pvp->topUps, std::vector<SI32>{5});
+    pvp->existing.clear();
+    pvp->VillageWarKillOperation(1, 8501);  // nothing of the step without map 77
+    EXPECT_EQ(pvp->topUps.size(), 1u);
+}
+
+TEST_F(PVPEndTest, TheServerEventsQuestMonstersCountForTheScorer) {
+    // the killer is a summon: its owner scores
+    Char(3, KIND_HERO);
+    Place(3, 3, KIND_HERO, 10, 10, nullptr, 8600, 30);
+    sCharIdentity identity{};
+    identity.uiIdentity = IDENTITY_SUMMON;
+    identity.siOwnerCharUnique = 3;
+    identity.siOwnerPersonID = 30;
+    if (!cm->GetChar(8600)) AddOwnSlot(8600);
+    ASSERT_EQ(Place(8600, 8600, KIND_DOG, 10, 10, &identity)->GetParentCharId(), 3);
+    for (UI8 mark : {0, 2, 4, 5}) {
+        Char(8500, KIND_WOLF)->uiEventMark = mark;
+        pvp->VillageWarKillOperation(8600, 8500);
+    }
+    EXPECT_EQ(pvp->questKills, (std::vector<std::vector<SI32>>{{4, 1, 8500, 3}, {5, 1, 8500, 3}}));
 }
 
 }  // namespace
