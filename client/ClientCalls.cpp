@@ -449,3 +449,4 @@ void cltClient::SetSelectBoxList(SI16, const SI16*) { NotBuilt("cltNewSelectBoxF
 void cltClient::SetSelectBoxResult(SI16, SI16) { NotBuilt("cltNewSelectBoxFace::SetResult"); }
 void cltClient::SetNewMarketSellInfo(const UI8*) { NotBuilt("cltNewMarketUserSellFace::SetInfo"); }
 void cltClient::SetNewMarketList(SI16, const UI8*) { NotBuilt("cltNewMarketBuyFace::SetList"); }
+void cltClient::StartFeastEffect(SI32) { NotBuilt("CFeastEffectManager::Start"); }

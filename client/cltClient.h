@@ -818,6 +818,8 @@ public:
     // count (the page line "%d / %d" shows its own page with it).
     virtual void SetNewMarketSellInfo(const UI8* record);
     virtual void SetNewMarketList(SI16 pageCount, const UI8* offers);
+    // The feast effect of a kind starts over the game screen.
+    virtual void StartFeastEffect(SI32 kind);
 
     // ==== The links to the front server and the game server, and the message path ====
     // (ClientNet.cpp: links and passes; ClientMsg.cpp: sending and receiving.)

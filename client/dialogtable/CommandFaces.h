@@ -55,6 +55,8 @@ public:
     // The chat window's chosen tab while the keep-chat-tab option is on: kept and written to the
     // settings file.
     virtual void KeepChatTab(SI16 tab) = 0;
+    // The option to refuse duel requests (the PVP mode box) is on.
+    virtual bool IsDuelRefused() const = 0;
 };
 
 // CNMyKeyDlg (355): the key binding of Alt+1 to Alt+5.

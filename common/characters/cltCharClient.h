@@ -14,6 +14,7 @@
 #include "common/records/cltPItemInfo.h"
 #include "graphics/DrawCharName.h"
 #include "graphics/DrawChat.h"
+#include "platform/SystemTime.h"
 
 class cltMapClient;
 class cltItem;
@@ -224,8 +225,11 @@ public:
     // is under way): 0.
     virtual UI8 GetSecondChatByte() const;
     virtual UI8 GetSwapFlag() const;
-    // The chat mute: true with the time it ends while the player is muted. False.
+    // The chat mute: true with the time it ends while the player is muted (the stored end's year is
+    // not 0).
     virtual bool GetMuteEnd(platform::SYSTEMTIME* end) const;
+    // The mute's end as the server states it; a zero year lifts the mute.
+    void SetMuteEnd(const platform::SYSTEMTIME& end);
     // The person record's chat channel byte (1 allows chat modes 3 and 9): 0.
     virtual UI8 GetChatChannel() const;
     // The weapon-skill test of weapon slot 2 or 8: false with the skill the refusal names. True.
@@ -296,6 +300,7 @@ public:
     SI16 siBodySlot = 0;      // the equipment slot shown as the body: 0 or 11
     sPackedCharInfo clPackedLook;  // the last look record the server sent (its first words are shown)
     SI32 siPVPResult[7] = {};    // the own character's PVP result values, in the server's order
+    platform::SYSTEMTIME clMuteEnd = {};  // the chat mute's end; a zero year: not muted
     SI32 siOrderShowValue = 0;   // the display value an order of kind 17 gives
     SI32 siValuePair1[2] = {};   // the two value pairs of the server's pair messages
     SI32 siValuePair2[2] = {};

@@ -68,10 +68,12 @@ UI8 cltCharClient::GetSwapFlag() const {
 }
 
 bool cltCharClient::GetMuteEnd(platform::SYSTEMTIME* end) const {
-    (void)end;
-    NotBuilt("cltCharClient::GetMuteEnd");
-    return false;
+    if (clMuteEnd.wYear == 0) return false;
+    if (end) *end = clMuteEnd;
+    return true;
 }
+
+void cltCharClient::SetMuteEnd(const platform::SYSTEMTIME& end) { clMuteEnd = end; }
 
 UI8 cltCharClient::GetChatChannel() const {
     NotBuilt("cltCharClient::GetChatChannel");

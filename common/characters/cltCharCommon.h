@@ -259,6 +259,10 @@ public:
     bool IsRecentOpponent(SI32 personId) const;
     void AddRecentOpponent(SI32 personId);
     const sPVPLeagueInfo* GetPVPLeagueInfo() const { return pclPVPLeague.get(); }
+    // The whole record replaced, when the character has one.
+    void SetPVPLeagueInfo(const sPVPLeagueInfo& info) {
+        if (pclPVPLeague) *pclPVPLeague = info;
+    }
 
     SI32 IncreaseLife(SI32 amount);
     SI32 DecreaseMana(SI32 amount);

@@ -102,15 +102,18 @@ cltBattleRules::cltBattleRules(cltCommonLogic& main, cltBattleWorld& world)
 
 cltBattleRules::~cltBattleRules() = default;
 
+std::unique_ptr<cltKillRewards> cltBattleRules::MakeRewards() { return std::make_unique<cltKillRewards>(m_main, m_world); }
+std::unique_ptr<cltPVPEnd> cltBattleRules::MakePVPEnd() { return std::make_unique<cltPVPEnd>(m_main, m_world); }
+
 cltKillRewards& cltBattleRules::Rewards() {
-    if (!m_rewards) m_rewards = std::make_unique<cltKillRewards>(m_main, m_world);
+    if (!m_rewards) m_rewards = MakeRewards();
     return *m_rewards;
 }
 
 void cltBattleRules::SetRewards(std::unique_ptr<cltKillRewards> rewards) { m_rewards = std::move(rewards); }
 
 cltPVPEnd& cltBattleRules::PVPEnd() {
-    if (!m_pvpEnd) m_pvpEnd = std::make_unique<cltPVPEnd>(m_main, m_world);
+    if (!m_pvpEnd) m_pvpEnd = MakePVPEnd();
     return *m_pvpEnd;
 }
 

@@ -25,7 +25,7 @@ constexpr SI32 ATTACKTYPE_MAGICFIRESTATUS = 61;
 class cltBattleRules {
 public:
     cltBattleRules(cltCommonLogic& main, cltBattleWorld& world);
-    ~cltBattleRules();
+    virtual ~cltBattleRules();
 
     // What a kill leaves: made on first use; a test may give its own form.
     cltKillRewards& Rewards();
@@ -56,6 +56,12 @@ public:
     SI32 GiveHitExp(SI32 attackerId, SI32 targetId, const sAttackInfo& record);
     SI32 CalcHuntExp(SI32 attackerId, SI32 targetId, SI32 damage);
     void GiveHuntExp(SI32 id, SI64 amount);
+
+protected:
+    // The forms of the kill rewards and the PVP end that Rewards and PVPEnd make on first use; the
+    // main object's own forms answer what the managers above the rules hold.
+    virtual std::unique_ptr<cltKillRewards> MakeRewards();
+    virtual std::unique_ptr<cltPVPEnd> MakePVPEnd();
 
 private:
     cltCharCommon* Char(SI32 id) const;

@@ -32,6 +32,8 @@ constexpr SI32 kResponseNoRoom = 19000;
 constexpr SI32 kSkillCapture = 31;
 constexpr SI32 kPartyRange = 30;
 constexpr SI32 kMaxLuck = 100;
+constexpr SI32 kFourLeafBuff = 12;
+constexpr UI32 kFourLeafClock = 10000;
 
 SI32 Rand() { return platform::GameRand(); }
 // The 30-bit roll of two draws; non-negative by construction (each draw is 0..32,767).
@@ -122,6 +124,7 @@ SI64 cltKillRewards::ItemPrice(SI32 unique) {
     return items ? items->GetItemPriceValue(unique) : 0;
 }
 void cltKillRewards::HandOverDropItem(cltCharServer&, const cltItem&, SI32) {}
+bool cltKillRewards::IsFourLeafItem(SI32) { return false; }
 
 bool cltKillRewards::Give(cltCharServer& receiver, SI32 unique, SI32 count) {
     const SI32 answer = receiver.GiveRandItem(unique, count, 1, 0);
@@ -381,7 +384,12 @@ void cltKillRewards::HandOver(SI32 receiverId, const cltCharCommon& t, cltItem i
     if (!r) return;
     SI32 count = item.GetItemNum();
     SI32 multiplier = 1;
-    if (HasBuff(*r, 12)) multiplier = 2;
+    if (HasBuff(*r, kFourLeafBuff)) {
+        multiplier = 2;
+        // on each ten-thousandth millisecond of the server clock the four-leaf buff pays a hundredfold,
+        // but for the list's first ten products
+        if (m_main.CurrentClock % kFourLeafClock == 0) multiplier = IsFourLeafItem(item.siUnique) ? 2 : 100;
+    }
     if (m_main.IsCountrySwitch(Switch_Server_Event) && IsServerEventRewardMap(r->GetMapIndex())) {
         if (Rand() % 100 > 0) {
             count *= 2;

@@ -83,6 +83,8 @@ public:
     virtual SI64 ItemPrice(SI32 unique);
     // The item's hand-over to the receiver of a monster drop: nothing in this program.
     virtual void HandOverDropItem(cltCharServer& receiver, const cltItem& item, SI32 flag);
+    // The unique is among the first ten entries of the game server's four-leaf product list.
+    virtual bool IsFourLeafItem(SI32 unique);
 
 private:
     cltCharCommon* Char(SI32 id) const;

@@ -14,7 +14,9 @@
 #include "common/characters/cltCharServer.h"
 #include "common/combat/cltBattleWorld.h"
 #include "common/map/cltMapManager.h"
+#include "common/items/cltItemManager.h"
 #include "common/protocol/DbMsg0100PVP.h"
+#include "common/protocol/DbMsg1800PostOffice.h"
 #include "common/protocol/Msg0200PVPRecord.h"
 #include "common/protocol/Msg8100PVPDuel.h"
 #include "common/records/cltPersonInfo.h"
@@ -28,7 +30,10 @@ constexpr UI8 IDENTITY_SECONDWAR = 6;
 constexpr UI8 IDENTITY_VILLAGEWAR = 7;
 constexpr UI8 IDENTITY_VILLAGEEVENT = 9;
 constexpr UI8 IDENTITY_INSTANCE = 10;
+constexpr UI8 IDENTITY_MONSTERATTACK = 11;
 constexpr UI8 EVENTMARK_BLACKARMY = 2;
+constexpr UI8 EVENTMARK_QUEST_A = 4;
+constexpr UI8 EVENTMARK_QUEST_B = 5;
 constexpr UI32 PVPMARK_POINTS = 4;
 constexpr UI32 PVPMARK_FIELD = 0x20;
 constexpr UI32 PVPMARK_AFTER_KILL = 22;
@@ -104,6 +109,17 @@ bool cltPVPEnd::MapExists(SI32 mapIndex) {
 }
 bool cltPVPEnd::SendDB(const void* request, size_t size) { return m_main.SendDBMsg(0, request, size); }
 SI32 cltPVPEnd::MakeChars(SI32, SI32, SI32, SI32, SI32) { return 0; }
+void cltPVPEnd::CountMonsterAttackKill(SI32) {}
+void cltPVPEnd::RecordDuelReward(SI32, SI32) {}
+void cltPVPEnd::CountServerEventQuestKill(UI8, SI32, SI32, SI32) {}
+void cltPVPEnd::TopUpInstanceMonsters(SI32) {}
+bool cltPVPEnd::MakeRewardItem(SI32 unique, cltItem* item) {
+    cltItemManager* items = MainManager<cltItemManager>(&m_main);
+    SI16 grade = 0;
+    if (!items || !item || !items->MakeRandItem(unique, item, 0, 0, &grade)) return false;
+    item->SetItemNum(1);
+    return true;
+}
 
 bool cltPVPEnd::IsWarBetween(SI32 village, SI32 other) const {
     return village >= 1 && village < WARSCORE_VILLAGES && other >= 1 && siVillageAtWarWith[village] == other;
@@ -231,7 +247,19 @@ void cltPVPEnd::DuelEnd(cltCharServer& w, cltCharServer& l, cltCharServer& victi
     victim.siDeathCode = 8;
     if (m_main.IsCountrySwitch(Switch_ValenTineWar) && std::abs(w.GetLevel() - l.GetLevel()) < 11 &&
         w.siDuelGroup != 0 && l.siDuelGroup != 0 && w.siDuelGroup != l.siDuelGroup && !w.bDuelRewarded) {
-        w.GiveRandItem(kDuelRewardItem, 1, kDuelRewardNotice, 0);
+        // without room the reward goes by post
+        if (w.GiveRandItem(kDuelRewardItem, 1, kDuelRewardNotice, 0) != 1) {
+            sDBRequest_PostOfficeSendItem post;
+            if (MakeRewardItem(kDuelRewardItem, &post.clItem)) {
+                post.clHeader.uiSize = sizeof post;
+                post.clHeader.uiType = DBMSG_REQUEST_POSTOFFICE_SENDITEM;
+                post.siPersonID = w.GetPersonID();
+                post.siCode = kDuelRewardNotice;
+                std::strncpy(post.szSenderName, w.GetName(), sizeof post.szSenderName - 1);
+                SendDB(&post, sizeof post);
+            }
+        }
+        RecordDuelReward(w.GetPersonID(), 1);
         w.bDuelRewarded = true;
     }
     for (SI32 bit : kLastingStatusBits) w.ClearStatusBit(bit);
@@ -269,6 +297,8 @@ UI8 cltPVPEnd::VillageWarKillOperation(SI32 killerId, SI32 deadId) {
     cltCharManager* cm = MainManager<cltCharManager>(&m_main);
     if (!k || !d || !ds || !cm) return 0;
     const UI8 identity = d->GetIdentity().uiIdentity;
+
+    if (identity == IDENTITY_MONSTERATTACK) CountMonsterAttackKill(d->GetKind());
 
     // the village war
     if (identity == IDENTITY_VILLAGEWAR && IsPerson(*k)) {
@@ -329,6 +359,10 @@ UI8 cltPVPEnd::VillageWarKillOperation(SI32 killerId, SI32 deadId) {
         }
     }
 
+    // the server event's quest monsters
+    if (ds->uiEventMark == EVENTMARK_QUEST_A || ds->uiEventMark == EVENTMARK_QUEST_B)
+        CountServerEventQuestKill(ds->uiEventMark, 1, deadId, k->GetParentCharId() ? k->GetParentCharId() : killerId);
+
     // the moon asks for its rabbits
     if (IsKind(*d, "KIND_MOON")) {
         siCharactersAsked += 100;
@@ -344,6 +378,7 @@ UI8 cltPVPEnd::VillageWarKillOperation(SI32 killerId, SI32 deadId) {
                 const cltCharServer* ks = Server(killerId);
                 clMapTotals[m].siKills += ks && ks->siKillBonus >= 1 ? ks->siKillBonus : 1;
             }
+            if (IsKind(*d, "KIND_GMONBONUS")) TopUpInstanceMonsters(d->GetMapIndex());
             const cltMapManager* maps = MainManager<cltMapManager>(&m_main);
             if (maps && maps->GetParentMap(m) == 4)
                 if (cltCharServer* ks = Server(killerId)) ks->siPointTotal += ds->siIdentityPoints;

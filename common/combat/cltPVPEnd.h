@@ -11,6 +11,7 @@ class cltBattleWorld;
 class cltCharCommon;
 class cltCharServer;
 class cltCommonLogic;
+class cltItem;
 
 constexpr SI32 WARSCORE_VILLAGES = 100;
 
@@ -69,6 +70,18 @@ public:
     virtual bool SendDB(const void* request, size_t size);
     // The character-making operation: the number of characters made (none in this program).
     virtual SI32 MakeChars(SI32 kind, SI32 count, SI32 x, SI32 y, SI32 mapIndex);
+    // The monster attack, while it runs, counts a kill of the kind.
+    virtual void CountMonsterAttackKill(SI32 kind);
+    // The duel reward recorded with the database manager for the person; the request's type is not
+    // known yet, so nothing is sent.
+    virtual void RecordDuelReward(SI32 personId, SI32 value);
+    // The server event's quest of a monster mark (4 or 5) counts a kill: the amount, the dead
+    // character and the scorer.
+    virtual void CountServerEventQuestKill(UI8 mark, SI32 amount, SI32 deadId, SI32 scorerId);
+    // The instance-dungeon manager tops up the monsters of a map.
+    virtual void TopUpInstanceMonsters(SI32 mapIndex);
+    // The item made for a reward (count 1); false when it cannot be made.
+    virtual bool MakeRewardItem(SI32 unique, cltItem* item);
 
 private:
     cltCharCommon* Char(SI32 id) const;

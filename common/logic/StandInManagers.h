@@ -10,6 +10,7 @@
 #include "NLib/NDataTypes.h"
 #include "NLib/NotBuilt.h"
 #include "NLib/cltCommonLogic.h"
+#include "common/protocol/Msg8100ServerEventBodies.h"
 #include "common/services/BlackWarQueries.h"
 #include "common/services/GachaQueries.h"
 #include "common/services/GuildQueries.h"
@@ -43,6 +44,7 @@
 #include "common/services/ClientCore.h"
 
 class cltCharManager;
+class TextTableReader;
 
 // Without arguments.
 #define VARDUN_EMPTY_STAND_IN(name) \
@@ -60,7 +62,6 @@ VARDUN_EMPTY_STAND_IN(cltPVPLeagueManager)
 VARDUN_EMPTY_STAND_IN(cltServerRecordList)
 VARDUN_EMPTY_STAND_IN(cltBlackWarInfo)
 VARDUN_EMPTY_STAND_IN(cltGacha2Manager)
-VARDUN_EMPTY_STAND_IN(cltFourLeafManager)
 VARDUN_EMPTY_STAND_IN(cltCharServerTable)
 VARDUN_EMPTY_STAND_IN(cltFishKindManager)
 VARDUN_EMPTY_STAND_IN(cltMineItemManager)
@@ -83,8 +84,52 @@ VARDUN_EMPTY_STAND_IN(cltServerRewardTables)
     };
 VARDUN_ANSWERING_STAND_IN(cltGachaManager, cltGachaQueries)
 VARDUN_ANSWERING_STAND_IN(cltRestoreListManager, cltRestoreListQueries)
-VARDUN_ANSWERING_STAND_IN(cltServerEventManager, cltServerEventQueries)
 #undef VARDUN_ANSWERING_STAND_IN
+
+// The four-leaf product list of the game server: item uniques in the file's order, up to the first
+// entry of 0 or less. The server loads it when built; a missing file leaves the list empty.
+class cltFourLeafManager {
+public:
+    static constexpr const char* kFile = "ServerData/fourleafmanager.txt";
+    static constexpr SI32 kMaxItems = 100;
+    static constexpr SI32 kFirstItems = 10;
+    cltFourLeafManager();
+    // False when the table cannot be read; the list is empty then. A short row or a cell that is not
+    // a number ends the list like an entry of 0.
+    bool Load(const char* fileName);
+    bool LoadBuffer(const void* bytes, size_t length);
+    SI32 GetItemCount() const { return siItemCount; }
+    // The unique of an entry; 0 outside the list.
+    SI32 GetItemUnique(SI32 index) const { return index >= 0 && index < siItemCount ? siItem[index] : 0; }
+    // The unique is among the list's first ten entries.
+    bool IsFirstTenItem(SI32 unique) const;
+
+private:
+    bool Read(TextTableReader& table);
+    SI32 siItem[kMaxItems] = {};
+    SI32 siItemCount = 0;
+};
+
+// The server event as the client keeps it: the event's step and a copy of the rank record. It
+// answers the layers below it through cltServerEventQueries once the server core completes it.
+class cltServerEventManager {
+public:
+    using ServiceInterface = cltServerEventQueries;
+    static constexpr SI32 kLastStep = 5;
+    cltServerEventManager() = default;
+    virtual ~cltServerEventManager() = default;
+    // A step outside 0..5 is ignored.
+    void SetState(SI32 step) {
+        if (step >= 0 && step <= kLastStep) siState = step;
+    }
+    SI32 GetState() const { return siState; }
+    void SetRankInfo(const cltServerEventRankInfo& info) { clRankInfo = info; }
+    const cltServerEventRankInfo& GetRankInfo() const { return clRankInfo; }
+
+private:
+    SI32 siState = 0;
+    cltServerEventRankInfo clRankInfo;
+};
 
 // The black-army war manager. It answers the layers below it through cltBlackWarQueries once it is
 // built; what the client's frame asks of it directly reports itself not built and draws nothing.

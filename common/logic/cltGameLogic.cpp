@@ -10,6 +10,7 @@
 #include "common/combat/cltMagicManager.h"
 #include "common/items/cltItemManager.h"
 #include "common/logic/StandInManagers.h"
+#include "common/logic/cltGameBattleRules.h"
 #include "common/map/cltVillageManager.h"
 #include "common/systems/cltVillageSystem.h"
 #include "common/map/cltMapManager.h"
@@ -22,7 +23,7 @@ bool cltGameLogic::HitOperation(SI32 attackerId, const sAttackInfo* attack, SI16
 
 void cltGameLogic::CalcDamage(SI32 attackerId, SI32 targetId, const sAttackInfo* attack, bool critical) {
     if (!attack) return;
-    cltBattleRules(*this, m_battleWorld).CalcDamage(attackerId, targetId, *attack, critical);
+    cltGameBattleRules(*this, m_battleWorld).CalcDamage(attackerId, targetId, *attack, critical);
 }
 
 void cltGameLogic::MagicHitOperation() { BattleMagicHitOperation(*this); }

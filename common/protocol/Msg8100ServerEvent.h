@@ -24,6 +24,11 @@ struct sMsgServerEventIndunInfo {
     SI32 siCounter[2];
     SI32 siScore;
     UI8 uiReserved28[4];
+
+    // The client reads the two counters as one unsigned 64-bit score, low word first.
+    UI64 GetScore64() const {
+        return static_cast<UI32>(siCounter[0]) | static_cast<UI64>(static_cast<UI32>(siCounter[1])) << 32;
+    }
 };
 VARDUN_WIRE_RECORD(sMsgServerEventIndunInfo, 32);
 static_assert(offsetof(sMsgServerEventIndunInfo, siWave) == 4 &&

@@ -7,6 +7,7 @@
 #include "client/handlers/LoginHandlers.h"
 #include "client/handlers/ChatHandlers.h"
 #include "client/handlers/ConnectionHandlers.h"
+#include "client/handlers/EventHandlers.h"
 #include "client/handlers/ItemHandlers.h"
 #include "client/handlers/MakingHandlers.h"
 #include "client/handlers/PersonHandlers.h"
@@ -76,4 +77,5 @@ void RegisterClientProgram() {
     ClientHandlerFamilies().Register(TransformHandlerRows());
     ClientHandlerFamilies().Register(BoxHandlerRows());
     ClientHandlerFamilies().Register(PersonalShopHandlerRows());
+    ClientHandlerFamilies().Register(EventHandlerRows());
 }

@@ -102,7 +102,6 @@ const std::set<std::string> kNotYetOwned = {
     "cltCharClient::GetEventEntryState",      // missing field: cltPersonInfo's event entries; was ClientUtilServices.GetEventEntryState
     "cltCharClient::GetSecondChatByte",       // missing field: the second chat byte; was ClientCommandServices.GetSecondChatByte
     "cltCharClient::GetSwapFlag",             // missing field: the weapon-swap flag; was ClientCommandServices.GetSwapFlag
-    "cltCharClient::GetMuteEnd",              // missing field: the chat mute's end; was ClientCommandServices.GetMuteEnd
     "cltCharClient::GetChatChannel",          // missing field: cltPersonInfo's chat channel byte; was ClientCommandServices.GetChatChannel
     "cltCharClient::CheckWeaponSkill",        // records: person skills (the weapon-skill test); was ClientCommandServices.CheckWeaponSkill
     "cltCharClient::DrawSpecialOverlay",      // characters: client character drawing; was FrameServices.DrawPlayerOverlay
@@ -240,6 +239,16 @@ const std::set<std::string> kNotYetOwned = {
     "cltAcuTradeInfo::SetFlags",                 // missing field: the person record's acu-trade flag word
     "cltCharClient::SetEventCounter",            // missing field: a village-event monster's event counter
     "cltPersonInfo::SetSummonValues",            // missing field: the person record's two summon values
+    "CFeastEffectManager::Start",                // village structure dialogs: the feast effects
+    "cltServerEventRankFace::SetRankInfo",       // item mall, gacha and event dialogs: CNServerEventRankDlg (337)
+    "cltServerEventRankFace::SetRankList",       // item mall, gacha and event dialogs: CNServerEventRankDlg (337)
+    "cltServerEventQuestFace::SetQuest",         // item mall, gacha and event dialogs: CNServerEventQuestDlg (338)
+    "cltServerEventQuestFace::SetProgress",      // item mall, gacha and event dialogs: CNServerEventQuestDlg (338)
+    "cltServerEventQuestFace::MarkWord",         // item mall, gacha and event dialogs: CNServerEventQuestDlg (338)
+    "cltServerEventBonusFace::SetBonus",         // item mall, gacha and event dialogs: CNServerEventBonusDlg (339)
+    "cltServerEventBonusFace::ShowMessage",      // item mall, gacha and event dialogs: CNServerEventBonusDlg (339)
+    "cltServerEventIndunInfoFace::SetInfo",      // item mall, gacha and event dialogs: CNServerEventIndunInfoDlg (340)
+    "cltPVPLeagueFace::SetLines",                // item mall, gacha and event dialogs: CNPVPLeagueDlg (376)
     "cltWebItemMallFace::IsInUse",            // item mall dialogs: the web item mall; was ClientCommandServices.IsWebItemMallInUse
     "cltItemMallFace::SetFlag",               // item mall dialogs: CNItemMallDlg (122); was FrameServices.SetItemMallFlag
     "cltMiniMapFace::SetText",                // menus, panels and inventory: CNMiniMapDlg; was FrameServices.SetMiniMapText

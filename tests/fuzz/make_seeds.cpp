@@ -42,6 +42,7 @@
 #include "client/handlers/PartyHandlers.h"
 #include "client/handlers/QuestEventHandlers.h"
 #include "client/handlers/TransformHandlers.h"
+#include "client/handlers/EventHandlers.h"
 #include "common/protocol/Msg5200NPCTradeBodies.h"
 #include "common/protocol/Msg5300TradeMerchantBodies.h"
 #include "common/records/cltItem.h"
@@ -785,6 +786,35 @@ Seeds PersonalShopSeeds() {
     return {{"personalshopdata", data}, {"personalshopupdate", update}};
 }
 
+// One whole body each of the server-event, duel, PVP-league and mute answers (type first): each
+// row's fewest bytes with small values, a duel request with its name, a mute to the GM and a mute
+// list whose count is past its hundred names.
+Seeds EventSeeds() {
+    Seeds s;
+    auto typed = [](UI16 type, const Bytes& body) {
+        return Cat({{static_cast<UI8>(type & 0xFF), static_cast<UI8>(type >> 8)}, body});
+    };
+    for (const sClientHandlerRow& row : EventHandlerRows()) {
+        Bytes body(std::max<size_t>(row.uiMinBody, 4), 0);
+        body[0] = 2;
+        for (size_t i = 4; i < body.size(); i += 4) body[i] = static_cast<UI8>(i % 5 + 1);
+        s.push_back({"event" + std::to_string(row.uiType), typed(row.uiType, body)});
+    }
+    Bytes duel(32, 0);
+    duel[4] = 1;
+    std::memcpy(duel.data() + 12, "Rival", 5);
+    s.push_back({"duelrequest", typed(8139, duel)});
+    Bytes mute(37, 0);
+    std::memcpy(mute.data(), "Loud", 4);
+    mute[20] = 0xEA, mute[21] = 0x07, mute[22] = 12, mute[26] = 27, mute[28] = 13;  // 2026-12-27 13:00
+    mute[36] = 1;
+    s.push_back({"mutegm", typed(8164, mute)});
+    Bytes muteList(2002, 'n');
+    muteList[2000] = 150;
+    s.push_back({"mutelist150", typed(8165, muteList)});
+    return s;
+}
+
 const std::map<std::string, std::function<Seeds(const fs::path&)>>& Makers() {
     static const std::map<std::string, std::function<Seeds(const fs::path&)>> makers = {
         {"fuzz_clientmessages",
@@ -810,6 +840,7 @@ const std::map<std::string, std::function<Seeds(const fs::path&)>>& Makers() {
              for (auto& seed : ResponseSeeds()) s.push_back(std::move(seed));
              for (auto& seed : SocialEventSeeds()) s.push_back(std::move(seed));
              for (auto& seed : PersonalShopSeeds()) s.push_back(std::move(seed));
+             for (auto& seed : EventSeeds()) s.push_back(std::move(seed));
              // a body one byte short of each registered row's minimum
              RegisterClientProgram();
              for (ClientHandlerRows rows : ClientHandlerFamilies().Get())
@@ -1270,6 +1301,15 @@ const std::map<std::string, std::function<Seeds(const fs::path&)>>& Makers() {
              lng.resize(1 + 304, 'x');
              s.push_back({"long", lng});
              return s;
+         }},
+        {"fuzz_fourleaf",
+         [](const fs::path&) {
+             std::string many = "<data>\nunique\n";
+             for (int i = 1; i <= 120; ++i) many += std::to_string(13000 + i) + "\r\n";
+             return Seeds{{"list", TableText("<data>\nunique\n13600\n7850\n0\n5000\n")},
+                          {"cut", TableText("<data>\nunique\n13600\n78")},
+                          {"words", TableText("<data>\nunique\nclover\n\t\n-3\n")},
+                          {"many", TableText(many)}};
          }},
     };
     return makers;

@@ -408,6 +408,8 @@ public:
     void SendOptionsToServer() override { ++siOptionsSent; }
     void SetPuchikomiCheck(bool checked) override { bPuchikomi = checked; }
     void KeepChatTab(SI16 tab) override { clKeptTabs.push_back(tab); }
+    bool IsDuelRefused() const override { return bDuelRefused; }
+    bool bDuelRefused = false;
     std::vector<SI16> clKeptTabs;
     SI32 siPlayTime = -1;
     SI32 siSecondCounter = -1;

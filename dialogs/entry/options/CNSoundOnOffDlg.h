@@ -86,6 +86,7 @@ public:
     void SendOptionsToServer() override;
     void SetPuchikomiCheck(bool checked) override;
     void KeepChatTab(SI16 tab) override;
+    bool IsDuelRefused() const override { return m_config.siPVPMode == 1; }
 
     // A control's event, as the dialog's callback passes it on.
     void OnEvent(SI32 event, SI32 controlId, CControllerObj* control);

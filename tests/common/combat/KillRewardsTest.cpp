@@ -4,6 +4,7 @@
 #include <cstring>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -54,6 +55,10 @@ public:
         SI32 id, unique, count, flag;
         bool operator==(const Handed&) const = default;
     };
+    bool HasBuff(const cltCharCommon& c, SI32 buff) override { return buffs.count({c.GetId(), buff}) != 0; }
+    bool IsFourLeafItem(SI32 unique) override { return fourLeaf.count(unique) != 0; }
+    std::set<std::pair<SI32, SI32>> buffs;  // (character id, buff)
+    std::set<SI32> fourLeaf;
     SI32 dropCount = 0;
     SI64 price = 10;
     SI32 rule = 2, next = 0;
@@ -264,6 +269,35 @@ TEST_F(KillRewardsTest, TheSoloDropCountAndReceiver) {
     rewards->GetItem(1, 8500);
     ExpectAllDrawn();
     EXPECT_EQ(rewards->handed.at(0).count, 5);
+}
+
+TEST_F(KillRewardsTest, TheFourLeafBuffDoublesTheDropAndPaysAHundredfoldOnTheClocksTenThousandth) {
+    rewards->dropCount = 1;
+    Char(1, KIND_HERO);
+    Char(8500, KIND_WOLF);
+    struct Case {
+        bool buff;
+        UI32 clock;
+        bool listed;
+        SI32 count;
+    };
+    const Case cases[] = {
+        {false, 20000, false, 1}, {true, 12345, false, 2}, {true, 20000, false, 100},
+        {true, 20000, true, 2},   {true, 0, false, 100},
+    };
+    for (const Case& c : cases) {
+        rewards->buffs.clear();
+        if (c.buff) rewards->buffs.insert({1, 12});
+        rewards->fourLeaf.clear();
+        if (c.listed) rewards->fourLeaf.insert(kDropUnique);
+        main->CurrentClock = c.clock;
+        rewards->handed.clear();
+        Script({});
+        rewards->GetItem(1, 8500);
+        ExpectAllDrawn();
+        ASSERT_EQ(rewards->handed.size(), 1u) << c.clock;
+        EXPECT_EQ(rewards->handed[0].count, c.count) << c.buff << " " << c.clock << " " << c.listed;
+    }
 }
 
 TEST_F(KillRewardsTest, OneHuntingGroundDropInFiveBecomesTheVillagesEarnings) {

@@ -44,6 +44,21 @@ public:
         asked.push_back({kind, count});
         return cltPVPEnd::MakeChars(kind, count, 0, 0, 0);
     }
+    void CountMonsterAttackKill(SI32 kind) override { attackKills.push_back(kind); }
+    void CountServerEventQuestKill(UI8 mark, SI32 amount, SI32 deadId, SI32 scorerId) override {
+        questKills.push_back({mark, amount, deadId, scorerId});
+    }
+    void TopUpInstanceMonsters(SI32 mapIndex) override { topUps.push_back(mapIndex); }
+    std::vector<std::vector<SI32>> questKills;
+    std::vector<SI32> topUps;
+    void RecordDuelReward(SI32 personId, SI32 value) override { rewards.push_back({personId, value}); }
+    bool MakeRewardItem(SI32 unique, cltItem* item) override {
+        item->siUnique = static_cast<SI16>(unique);
+        item->SetItemNum(1);
+        return true;
+    }
+    std::vector<SI32> attackKills;
+    std::vector<std::pair<SI32, SI32>> rewards;
     std::vector<std::vector<UI8>> sent;
     std::map<SI32, SI32> mapValues;
     std::map<SI32, bool> existing;
@@ -353,6 +368,51 @@ TEST_F(PVPEndTest, TheWarScoreTableSortsItsFirst99) {
     EXPECT_EQ(t.GetWarPoints(99), 0);
 }
 
+TEST_F(PVPEndTest, ADuelRewardWithoutRoomGoesByPostAndEitherWayIsRecorded) {
+    main->SetCountrySwitch(Switch_ValenTineWar, true);
+    for (const SI32 answer : {0, 1}) {
+        cltCharServer* w = Char(1, KIND_HERO, 10);
+        cltCharServer* l = Char(2, KIND_HERO, 12);
+        w->SetName("Ann");
+        w->siDuelValue = 1, l->siDuelValue = 1;
+        w->siDuelGroup = 1, l->siDuelGroup = 2;
+        w->bDuelRewarded = false;
+        w->siGiveAnswer = answer;
+        pvp->sent.clear();
+        pvp->rewards.clear();
+        pvp->PVPEndOperation(1, 2);
+        EXPECT_TRUE(w->bDuelRewarded);
+        EXPECT_EQ(pvp->rewards, (std::vector<std::pair<SI32, SI32>>{{w->GetPersonID(), 1}})) << answer;
+        if (answer == 1) {
+            EXPECT_TRUE(pvp->sent.empty());
+            continue;
+        }
+        ASSERT_EQ(pvp->sent.size(), 1u);
+        const std::vector<UI8>& post = pvp->sent[0];
+        ASSERT_EQ(post.size(), 120u);
+        auto at = [&post](size_t offset) {
+            SI32 v = 0;
+            std::memcpy(&v, &post[offset], sizeof v);
+            return v;
+        };
+        EXPECT_EQ(post[0] | post[1] << 8, 120);
+        EXPECT_EQ(post[3] | post[4] << 8, 1820);
+        EXPECT_EQ(at(8), w->GetPersonID());
+        EXPECT_EQ(post[12] | post[13] << 8, 2781);
+        EXPECT_EQ(at(96), 48);
+        EXPECT_STREQ(reinterpret_cast<const char*>(&post[100]), "Ann");
+    }
+}
+
+TEST_F(PVPEndTest, TheMonsterAttackCountsOnlyItsOwnMonsters) {
+    Char(1, KIND_HERO);
+    Char(8500, KIND_WOLF, 10, 5, 11);
+    Char(8501, KIND_DOG);
+    pvp->VillageWarKillOperation(1, 8500);
+    pvp->VillageWarKillOperation(1, 8501);
+    EXPECT_EQ(pvp->attackKills, std::vector<SI32>{KIND_WOLF});
+}
+
 TEST_F(PVPEndTest, TheMoonAsksForItsRabbitsAndGetsNone) {
     main->hashValues["KIND_MOON"] = KIND_WOLF;
     main->hashValues["KIND_COSMOSRABBIT2"] = KIND_DOG;
@@ -366,6 +426,7 @@ TEST_F(PVPEndTest, TheMoonAsksForItsRabbitsAndGetsNone) {
 }
 
 TEST_F(PVPEndTest, AnInstanceMonsterRaisesTheNamedMapsTotals) {
+    main->hashValues["KIND_GMONBONUS"] = KIND_DOG;
     cltCharServer* k = Char(1, KIND_HERO);
     k->siKillBonus = 3;
     cltCharServer* d = Char(8500, KIND_WOLF, 10, 5, 10);
@@ -381,6 +442,32 @@ TEST_F(PVPEndTest, AnInstanceMonsterRaisesTheNamedMapsTotals) {
     k->siKillBonus = 0;
     pvp->VillageWarKillOperation(1, 8500);
     EXPECT_EQ(pvp->clMapTotals[77].siKills, 4);
+    EXPECT_TRUE(pvp->topUps.empty());
+
+    // the bonus monster has the instance manager top up the monsters of its own map
+    Char(8501, KIND_DOG, 10, 5, 10);
+    pvp->VillageWarKillOperation(1, 8501);
+    EXPECT_EQ(pvp->topUps, std::vector<SI32>{5});
+    pvp->existing.clear();
+    pvp->VillageWarKillOperation(1, 8501);  // nothing of the step without map 77
+    EXPECT_EQ(pvp->topUps.size(), 1u);
+}
+
+TEST_F(PVPEndTest, TheServerEventsQuestMonstersCountForTheScorer) {
+    // the killer is a summon: its owner scores
+    Char(3, KIND_HERO);
+    Place(3, 3, KIND_HERO, 10, 10, nullptr, 8600, 30);
+    sCharIdentity identity{};
+    identity.uiIdentity = IDENTITY_SUMMON;
+    identity.siOwnerCharUnique = 3;
+    identity.siOwnerPersonID = 30;
+    if (!cm->GetChar(8600)) AddOwnSlot(8600);
+    ASSERT_EQ(Place(8600, 8600, KIND_DOG, 10, 10, &identity)->GetParentCharId(), 3);
+    for (UI8 mark : {0, 2, 4, 5}) {
+        Char(8500, KIND_WOLF)->uiEventMark = mark;
+        pvp->VillageWarKillOperation(8600, 8500);
+    }
+    EXPECT_EQ(pvp->questKills, (std::vector<std::vector<SI32>>{{4, 1, 8500, 3}, {5, 1, 8500, 3}}));
 }
 
 }  // namespace

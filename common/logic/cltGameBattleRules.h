@@ -1,0 +1,40 @@
+#pragma once
+// The battle rules as the game's main object runs them: the kill rewards and the war kills answer
+// what the managers above the rules hold (the four-leaf product list, the monster attack).
+#include <memory>
+
+#include "NLib/NDataTypes.h"
+#include "common/combat/cltDamageRules.h"
+#include "common/combat/cltKillRewards.h"
+#include "common/combat/cltPVPEnd.h"
+
+class cltGameKillRewards : public cltKillRewards {
+public:
+    cltGameKillRewards(cltCommonLogic& main, cltBattleWorld& world) : cltKillRewards(main, world), m_game(main) {}
+    bool IsFourLeafItem(SI32 unique) override;
+
+private:
+    cltCommonLogic& m_game;
+};
+
+class cltGamePVPEnd : public cltPVPEnd {
+public:
+    cltGamePVPEnd(cltCommonLogic& main, cltBattleWorld& world) : cltPVPEnd(main, world), m_game(main) {}
+    void CountMonsterAttackKill(SI32 kind) override;
+
+private:
+    cltCommonLogic& m_game;
+};
+
+class cltGameBattleRules : public cltBattleRules {
+public:
+    cltGameBattleRules(cltCommonLogic& main, cltBattleWorld& world) : cltBattleRules(main, world), m_game(main), m_world(world) {}
+
+protected:
+    std::unique_ptr<cltKillRewards> MakeRewards() override;
+    std::unique_ptr<cltPVPEnd> MakePVPEnd() override;
+
+private:
+    cltCommonLogic& m_game;
+    cltBattleWorld& m_world;
+};
