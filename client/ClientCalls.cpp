@@ -7,6 +7,8 @@
 #include "client/dialogtable/CommandFaces.h"
 #include "client/dialogtable/NoticeFaces.h"
 #include "client/dialogtable/PanelFaces.h"
+#include "client/dialogtable/PartyFaces.h"
+#include "client/dialogtable/ActionPumpFaces.h"
 #include "client/dialogtable/ShopFaces.h"
 #include "client/input/WorldInputFaces.h"
 #include "common/characters/cltCharClient.h"
@@ -22,6 +24,8 @@
 
 namespace {
 constexpr SI32 kEntryDialogs[] = {47, 49, 42};  // the login, the character select, the world list
+constexpr SI32 kPartyDialog = 30;
+constexpr SI32 kPartyInviteDialog = 31;
 }  // namespace
 
 void cltClient::RestoreSurfaces(bool setDisplayModeAgain) {
@@ -91,11 +95,13 @@ void cltClient::AddChatNotice(const char* name, const char* text) {
     if (auto* chat = GetDialogFace<cltChatFace>(195)) chat->AddNotice(name, text);
 }
 void cltClient::AddResidentsChatLine(const char*, const char*) { NotBuilt("cltResidentsFace::AddChatLine"); }
-bool cltClient::IsPartyMember(SI32) const {
-    NotBuilt("cltPartyFace::IsMember");
-    return false;
+bool cltClient::IsPartyMember(SI32 charUnique) const {
+    auto* party = GetDialogFace<cltPartyFace>(kPartyDialog);
+    return party && party->IsMember(charUnique);
 }
-void cltClient::AddPartyChatLine(const char*, const char*) { NotBuilt("cltPartyFace::AddChatLine"); }
+void cltClient::AddPartyChatLine(const char* name, const char* text) {
+    if (auto* party = GetDialogFace<cltPartyViewFace>(kPartyDialog)) party->AddChatLine(name, text);
+}
 void cltClient::ReceiveWhisper(bool, SI32, const char*, const char*, SI32, const char*) {
     NotBuilt("cltPrivateChatManager::Receive");
 }
@@ -120,7 +126,9 @@ bool cltClient::GetSkillLevelUpText(SI32, SI32, char*, SI32) {
     NotBuilt("cltSkillManager::GetSkillLevelUpText");
     return false;
 }
-void cltClient::ResetPartyDialog() { NotBuilt("cltPartyFace::Reset"); }
+void cltClient::ResetPartyDialog() {
+    if (auto* party = GetDialogFace<cltPartyViewFace>(kPartyDialog)) party->ClearMembers();
+}
 void cltClient::SetPresent(const sMsgPresent&) { NotBuilt("cltGetPresentFace::SetPresent"); }
 void cltClient::SetPresentThanks(SI16, const char*, const char*) { NotBuilt("cltThanksPresentFace::SetThanks"); }
 void cltClient::OpenRecommendDialog() { NotBuilt("cltRecommendPersonFace::Open"); }
@@ -365,23 +373,54 @@ void cltClient::SetAcuTradeFlags(cltPersonInfo*, SI32) { NotBuilt("cltAcuTradeIn
 void cltClient::SetCharEventCounter(cltCharClient*, SI32) { NotBuilt("cltCharClient::SetEventCounter"); }
 void cltClient::SetPersonSummonValues(cltPersonInfo*, SI16, UI8) { NotBuilt("cltPersonInfo::SetSummonValues"); }
 
-void cltClient::SetPartyCreateInvite(SI32, const char*) { NotBuilt("cltPartyInviteFace::SetCreateInvite"); }
-void cltClient::SetPartyJoinInvite(const char*, SI32, SI32) { NotBuilt("cltPartyInviteFace::SetJoinInvite"); }
-void cltClient::CreatePartyView(SI32, bool, const sPartyMemberBlock&, const sPartyMemberBlock&) {
-    NotBuilt("cltPartyFace::CreateParty");
+void cltClient::SetPartyCreateInvite(SI32 personId, const char* name) {
+    if (auto* invite = GetDialogFace<cltPartyInviteFace>(kPartyInviteDialog)) invite->ShowInvite(personId, name);
 }
-void cltClient::JoinPartyView(SI32, UI16) { NotBuilt("cltPartyFace::JoinParty"); }
-void cltClient::ClearPartyView() { NotBuilt("cltPartyFace::DeleteParty"); }
-void cltClient::AddPartyMember(bool, SI32, const char*, SI16, SI32, const sPartyPos&) {
-    NotBuilt("cltPartyFace::AddMember");
+void cltClient::SetPartyJoinInvite(const char* name, SI32 personId, SI32 partyIndex) {
+    if (auto* invite = GetDialogFace<cltPartyInviteFace>(kPartyInviteDialog))
+        invite->ShowJoinInvite(name, personId, partyIndex);
 }
-void cltClient::LeavePartyMember(SI32, SI16, bool) { NotBuilt("cltPartyFace::LeaveMember"); }
-void cltClient::ChangePartyLeader(SI32, SI16) { NotBuilt("cltPartyFace::ChangeLeader"); }
-void cltClient::SetPartyMemberExp(SI32, SI16, SI32) { NotBuilt("cltPartyFace::SetMemberExp"); }
-void cltClient::SetPartyItemRule(UI16) { NotBuilt("cltPartyFace::SetItemGetPattern"); }
-void cltClient::NotifyPartyItem(SI32, const cltItem&) { NotBuilt("cltPartyFace::NotifyItemGet"); }
-void cltClient::SetPartyMemberPos(SI32, const sPartyPos&) { NotBuilt("cltPartyFace::SetMemberPos"); }
-void cltClient::SetPartyMemberLevel(SI32, SI32) { NotBuilt("cltPartyFace::SetMemberLevel"); }
+void cltClient::CreatePartyView(SI32 partyIndex, bool playerLeads, const sPartyMemberBlock& leader,
+                                const sPartyMemberBlock& second) {
+    if (auto* party = GetDialogFace<cltPartyViewFace>(kPartyDialog))
+        party->PartyCreated(partyIndex, playerLeads, leader, second);
+}
+void cltClient::JoinPartyView(SI32 partyIndex, UI16 itemRule) {
+    if (auto* party = GetDialogFace<cltPartyViewFace>(kPartyDialog))
+        party->PartyJoined(partyIndex, static_cast<SI16>(itemRule));
+}
+void cltClient::ClearPartyView() {
+    if (auto* party = GetDialogFace<cltPartyViewFace>(kPartyDialog)) party->PartyDeleted();
+}
+void cltClient::AddPartyMember(bool leader, SI32 charUnique, const char* name, SI16 slot, SI32 level,
+                               const sPartyPos& pos) {
+    if (auto* party = GetDialogFace<cltPartyViewFace>(kPartyDialog))
+        party->AddMember(leader, charUnique, name, slot, level, pos);
+}
+void cltClient::LeavePartyMember(SI32 charUnique, SI16 slot, bool expelled) {
+    auto* party = GetDialogFace<cltPartyViewFace>(kPartyDialog);
+    if (!party) return;
+    if (expelled) party->MemberKicked(charUnique, slot);
+    else party->MemberLeft(charUnique, slot);
+}
+void cltClient::ChangePartyLeader(SI32 charUnique, SI16 slot) {
+    if (auto* party = GetDialogFace<cltPartyViewFace>(kPartyDialog)) party->ChangeLeader(charUnique, slot);
+}
+void cltClient::SetPartyMemberExp(SI32 charUnique, SI16 slot, SI32 exp) {
+    if (auto* party = GetDialogFace<cltPartyViewFace>(kPartyDialog)) party->SetMemberExp(charUnique, slot, exp);
+}
+void cltClient::SetPartyItemRule(UI16 itemRule) {
+    if (auto* party = GetDialogFace<cltPartyViewFace>(kPartyDialog)) party->SetItemMode(static_cast<SI16>(itemRule));
+}
+void cltClient::NotifyPartyItem(SI32 charUnique, const cltItem& item) {
+    if (auto* party = GetDialogFace<cltPartyViewFace>(kPartyDialog)) party->ShowItemGot(charUnique, item);
+}
+void cltClient::SetPartyMemberPos(SI32 charUnique, const sPartyPos& pos) {
+    if (auto* party = GetDialogFace<cltPartyViewFace>(kPartyDialog)) party->SetMemberPos(charUnique, pos);
+}
+void cltClient::SetPartyMemberLevel(SI32 charUnique, SI32 level) {
+    if (auto* party = GetDialogFace<cltPartyViewFace>(kPartyDialog)) party->SetMemberLevel(charUnique, level);
+}
 cltFriendInfo* cltClient::GetFriendRecord() {
     NotBuilt("cltCharClient::GetFriendInfo");
     return nullptr;

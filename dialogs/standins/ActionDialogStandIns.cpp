@@ -7,7 +7,6 @@ void RegisterActionDialogClasses(cltStandInClasses& classes) {
     classes.AddPlain(std::integer_sequence<SI16, 28, 29, 33, 34, 43, 91, 110, 131, 191, 199, 247, 267, 275,
                                            295, 304, 346, 351, 356, 376>{});
     classes.Add<cltMagicInfoStandIn>(27);
-    classes.Add<cltPartyActionStandIn>(30);
     classes.Add<cltMerchantActionStandIn>(DLG_FOREIGN_MERCHANT);
     classes.Add<cltCharStatusStandIn>(92);
     classes.Add<cltHintStandIn>(124);

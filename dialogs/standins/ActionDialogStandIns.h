@@ -15,15 +15,6 @@
 // Registers the stand-ins below, and plain ones for the other dialogs the commands open or test.
 void RegisterActionDialogClasses(cltStandInClasses& classes);
 
-// CNPartyDlg (30).
-class cltPartyActionStandIn : public cltStandInDlg, public cltPartyFace {
-public:
-    cltPartyActionStandIn() : cltStandInDlg(30) {}
-    bool PopChatLine(char*, size_t) override { return false; }
-    bool IsMember(SI32) const override { return false; }
-    bool IsInParty() const override { return false; }
-};
-
 // CNCharStatusEquipDlg (198): the player's own equipment is selected.
 class cltEquipActionStandIn : public cltStandInDlg, public cltCharStatusEquipFace {
 public:

@@ -114,8 +114,6 @@ const std::set<std::string> kNotYetOwned = {
     "cltClient::SetMailMark",                 // client core: the mail mark
     "cltLetterFace::AddLetter",               // menus, panels and inventory: CNLetterDlg
     "cltResidentsFace::AddChatLine",          // social dialogs: CNResidentsDlg (135)
-    "cltPartyFace::IsMember",                 // social dialogs: CNPartyDlg (30)
-    "cltPartyFace::AddChatLine",              // social dialogs: CNPartyDlg (30)
     "cltPrivateChatManager::Receive",         // social dialogs: the whisper windows
     "cltPrivateChatManager::PartnerGone",     // social dialogs: the whisper windows
     "cltDeathFace::SetDeathInfo",             // entry, character and status dialogs: CNDeathDlg (38)
@@ -129,7 +127,6 @@ const std::set<std::string> kNotYetOwned = {
     "cltSoundOnOffFace::ApplyOptions",        // entry, character and status dialogs: CNSoundOnOffDlg (32), the stored options
     "cltTreasureBoxFace::ShowPrize",          // item mall dialogs: CNOpenBigItemBoxDlg (329), CNTreasureBoxDlg (260)
     "cltTreasureBox2Face::ShowPrize",         // item mall dialogs: CNTreasureBox2Dlg (341)
-    "cltPartyFace::Reset",                    // social dialogs: CNPartyDlg (30)
     "cltGetPresentFace::SetPresent",          // menus, panels and inventory: CNGetPresentDlg (220)
     "cltThanksPresentFace::SetThanks",        // menus, panels and inventory: CNThanksPresentDlg (221)
     "cltRecommendPersonFace::Open",           // menus, panels and inventory: CNRecommendPersonDlg (53)
@@ -319,20 +316,6 @@ const std::set<std::string> kNotYetOwned = {
     "CNCityhallDlg::SetEmpireCombo",          // government and city-hall dialogs: CNCityhallDlg (163)
     "cltCharClient::SetCharValues",           // characters: the four SI16 values of the client character
     "cltPersonInfo::SetEmpireValues",         // game records: the person record's empire values
-    // social dialogs: CNPartyInviteDlg (31) and CNPartyDlg (30), the party messages' operations
-    "cltPartyInviteFace::SetCreateInvite",
-    "cltPartyInviteFace::SetJoinInvite",
-    "cltPartyFace::CreateParty",
-    "cltPartyFace::JoinParty",
-    "cltPartyFace::DeleteParty",
-    "cltPartyFace::AddMember",
-    "cltPartyFace::LeaveMember",
-    "cltPartyFace::ChangeLeader",
-    "cltPartyFace::SetMemberExp",
-    "cltPartyFace::SetItemGetPattern",
-    "cltPartyFace::NotifyItemGet",
-    "cltPartyFace::SetMemberPos",
-    "cltPartyFace::SetMemberLevel",
     "cltCharClient::GetFriendInfo",          // missing field: the own character's friend record (cltFriendInfo)
     // social dialogs: CNFriendAddAcceptDlg (36), CNNewFriendDlg (267), CNFriendMemoDlg (266), CNVoteKingDlg (54),
     // CNVoteStatusDlg (328)

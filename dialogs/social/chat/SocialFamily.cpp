@@ -2,6 +2,8 @@
 
 #include "dialogs/social/chat/CNChatDlg.h"
 #include "dialogs/social/chat/CNEmoticonDlg.h"
+#include "dialogs/social/party/CNPartyDlg.h"
+#include "dialogs/social/party/CNPartyInviteDlg.h"
 
 namespace {
 
@@ -15,4 +17,6 @@ CDialogBase* Construct() {
 void RegisterSocialDialogClasses(cltDialogClasses& classes) {
     classes.Set(CNChatDlg::kIndex, {&Construct<CNChatDlg>, nullptr, nullptr});
     classes.Set(CNEmoticonDlg::kIndex, {&Construct<CNEmoticonDlg>, nullptr, nullptr});
+    classes.Set(CNPartyDlg::kIndex, {&Construct<CNPartyDlg>, nullptr, nullptr});
+    classes.Set(CNPartyInviteDlg::kIndex, {&Construct<CNPartyInviteDlg>, nullptr, nullptr});
 }

@@ -14,6 +14,7 @@
 #include "common/records/cltSkillManager.h"
 #include "interface/CButton.h"
 #include "platform/NullWindow.h"
+#include "dialogs/social/party/CNPartyDlg.h"
 #include "tests/dialogs/social/SocialFixture.h"
 #include "tests/support/RecordingDialogs.h"
 
@@ -118,13 +119,15 @@ TEST_F(ChatDialogTest, TheTabsFollowTheVillageGuildPartyAndDress) {
     EXPECT_TRUE(chat->GetTabButton(1)->IsEnabled());
     EXPECT_TRUE(chat->GetTabButton(2)->IsEnabled());
     EXPECT_FALSE(chat->GetTabButton(3)->IsEnabled());  // no party
-    auto* party = Dlg<testsupport::RecordingParty>(30);
+    auto* party = Dlg<CNPartyDlg>(30);
     ASSERT_NE(party, nullptr);
-    party->siMember[2] = 9;
+    sPartyMemberBlock member = {};
+    member.siCharUnique = 9;
+    party->PartyCreated(4, false, member, member);
     chat->Action();
     EXPECT_TRUE(chat->GetTabButton(3)->IsEnabled());
     chat->OnEvent(0, CNChatDlg::ID_TAB0 + 3);
-    party->siMember[2] = 0;  // the party is gone: its tab too, and tab 0 is chosen
+    party->Reset();  // the party is gone: its tab too, and tab 0 is chosen
     chat->Action();
     EXPECT_FALSE(chat->GetTabButton(3)->IsEnabled());
     EXPECT_EQ(chat->GetTab(), 0);

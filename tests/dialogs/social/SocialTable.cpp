@@ -7,6 +7,8 @@ std::vector<dialogtest::sFamilyDialog> SocialRows() {
     return {
         {195, "CNChatDlg", nullptr, nullptr, {}},
         {265, "CNEmoticonDlg", nullptr, nullptr, {}},
+        {30, "CNPartyDlg", nullptr, nullptr, {}},
+        {31, "CNPartyInviteDlg", nullptr, nullptr, {}},
     };
 }
 

@@ -52,7 +52,7 @@ private:
 };
 
 TEST_F(StandInDialogsTest, EveryStandInRowIsMarkedAsOne) {
-    for (SI16 index : {13, 30, 97, 139, 219, 342}) {
+    for (SI16 index : {13, 97, 139, 219, 342}) {
         ASSERT_NE(DialogClasses().Get(index), nullptr) << index;
         EXPECT_TRUE(DialogClasses().Get(index)->standIn) << index;
     }

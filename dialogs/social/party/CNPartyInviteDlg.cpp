@@ -1,0 +1,113 @@
+#include "dialogs/social/party/CNPartyInviteDlg.h"
+
+#include <cstring>
+
+#include "NLib/NDataTextFormat.h"
+#include "NLib/NTextMgr.h"
+#include "client/cltClient.h"
+#include "interface/CButton.h"
+#include "interface/CEditBox.h"
+#include "interface/CInterfaceFactory.h"
+
+namespace {
+
+constexpr const char* kLayout = "NInterface/Data/DLG_NParty_Invite.ddf";
+constexpr const char* kDialogEntry = "dialog_Party_Invite";
+constexpr UI16 kMsgInviteAccept = 5802;
+constexpr UI16 kMsgInviteRefuse = 5806;
+constexpr UI16 kMsgJoin = 5808;
+constexpr SI32 kInviteText = 2001;
+
+cltClient* Client() { return dynamic_cast<cltClient*>(pclClient); }
+
+void Send(UI16 type, const void* body, UI32 size) {
+    if (cltClient* c = Client()) {
+        cltMsg msg(type, size, body);
+        c->SendMsg(msg);
+    }
+}
+
+}  // namespace
+
+CNPartyInviteDlg::CNPartyInviteDlg() = default;
+
+CNPartyInviteDlg::~CNPartyInviteDlg() {
+    m_pRefuse.reset();
+    m_pAccept.reset();
+    m_pText.reset();
+}
+
+void CNPartyInviteDlg::Callback(CDialogController* dialog, SI32 event, SI32 controlId, CControllerObj*) {
+    if (auto* self = dynamic_cast<CNPartyInviteDlg*>(dialog)) self->OnEvent(event, controlId);
+}
+
+void CNPartyInviteDlg::Create() {
+    if (m_bBuilt) return;
+    m_bBuilt = true;
+    cltClient* c = Client();
+    CInterfaceFactory factory;
+    bool built = false;
+    if (factory.LoadFile(kLayout) && factory.GetEntry(factory.FindEntry(kDialogEntry)))
+        built = factory.CreateDialog(this, kIndex, kDialogEntry, &Callback, true);
+    if (!built)
+        CreateDialog(kIndex, DIALOG_KIND_TOP, nullptr, &Callback, "", "", 0, true, 9, 0, 0, 250, 150, true, true, true, 0);
+    const SI32 mode = c ? c->siScreenMode : 0;
+    if (mode == 2 || mode == 4) SetRect(720, 66, m_siWidth, m_siHeight);
+    else SetRect(554, 66, m_siWidth, m_siHeight);
+
+    m_pText = std::make_unique<CEditBox>(this);
+    if (!factory.CreateController(m_pText.get(), ID_TEXT, "editbox_Party_Invite", 0))
+        m_pText->Create(ID_TEXT, nullptr, nullptr, 0, false, 0, 10, 30, 230, 70, 230, 70, true, true);
+    m_pAccept = std::make_unique<CButton>(this);
+    if (!factory.CreateController(m_pAccept.get(), ID_ACCEPT, "button_Accept", 0))
+        m_pAccept->Create(ID_ACCEPT, nullptr, nullptr, 0, false, 0, 40, 110, 70, 20, 70, 20);
+    m_pRefuse = std::make_unique<CButton>(this);
+    if (!factory.CreateController(m_pRefuse.get(), ID_REFUSE, "button_Cancel", 0))
+        m_pRefuse->Create(ID_REFUSE, nullptr, nullptr, 0, false, 0, 140, 110, 70, 20, 70, 20);
+    Show(false);
+}
+
+void CNPartyInviteDlg::Store(SI32 personId, const char* name, SI32 partyIndex) {
+    char text[256] = {};
+    FormatDataText(text, sizeof text, GetTxtFromMgr(kInviteText), {name ? name : ""});
+    if (m_pText) m_pText->SetText(text);
+    m_siPartyIndex = partyIndex;
+    m_siPersonId = personId;
+    Show(true);
+}
+
+void CNPartyInviteDlg::ShowInvite(SI32 personId, const char* name) {
+    cltClient* c = Client();
+    if (c && c->bWatchMode) return;
+    Store(personId, name, 0);
+}
+
+void CNPartyInviteDlg::ShowJoinInvite(const char* name, SI32 personId, SI32 partyIndex) {
+    cltClient* c = Client();
+    if (partyIndex < 1 || (c && c->bWatchMode)) return;
+    Store(personId, name, partyIndex);
+}
+
+void CNPartyInviteDlg::OnEvent(SI32 event, SI32 controlId) {
+    switch (controlId) {
+        case 0:  // the close button: the inviter gets no answer
+            Show(false);
+            break;
+        case ID_ACCEPT:
+            if (event != 0) return;
+            if (m_siPartyIndex >= 1 && m_siPersonId >= 1) {
+                const SI32 body[2] = {m_siPartyIndex, m_siPersonId};
+                Send(kMsgJoin, body, sizeof body);
+            } else if (m_siPersonId >= 1) {
+                Send(kMsgInviteAccept, &m_siPersonId, sizeof m_siPersonId);
+            }
+            Show(false);
+            break;
+        case ID_REFUSE:
+            if (event != 0) return;
+            Send(kMsgInviteRefuse, &m_siPersonId, sizeof m_siPersonId);
+            Show(false);
+            break;
+        default: break;
+    }
+}
