@@ -134,7 +134,9 @@ bool CreateCommonManagers(cltCommonLogic* main, void* mainWindow) {
     main->Install(&M::pclVoteRecordPool, new cltVoteRecordPool());
     main->Install(&M::pclBlackWarRecordTable, new cltBlackWarRecordTable());
     main->Install(&M::pclBlackWarUnitTable, new cltBlackWarUnitTable());
-    main->Install(&M::pclPVPLeagueManager, new cltPVPLeagueManager());
+    auto* league = main->Install(&M::pclPVPLeagueManager, new cltPVPLeagueManager());
+    league->LoadMapInfo();
+    league->LoadGradeInfo();
 
     // The item manager loads itself before the kinds, whose tables name items.
     Progress(11);

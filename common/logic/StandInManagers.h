@@ -23,9 +23,11 @@
 #include "common/systems/cltCountryInfo.h"
 #include "common/systems/cltEventMonsters.h"
 #include "common/systems/cltEventTimeManager.h"
+#include "common/systems/cltFishKindManager.h"
 #include "common/systems/cltNamingQuestManager.h"
 #include "common/systems/cltPartyManager.h"
 #include "common/systems/cltPrivateTradeManager.h"
+#include "common/systems/cltPVPLeagueManager.h"
 #include "common/systems/cltQuestManager.h"
 #include "common/systems/cltSkillMasterList.h"
 #include "common/systems/cltSmallGroupManager.h"
@@ -58,12 +60,10 @@ VARDUN_EMPTY_STAND_IN(cltVoteTable)
 VARDUN_EMPTY_STAND_IN(cltVoteRecordPool)
 VARDUN_EMPTY_STAND_IN(cltBlackWarRecordTable)
 VARDUN_EMPTY_STAND_IN(cltBlackWarUnitTable)
-VARDUN_EMPTY_STAND_IN(cltPVPLeagueManager)
 VARDUN_EMPTY_STAND_IN(cltServerRecordList)
 VARDUN_EMPTY_STAND_IN(cltBlackWarInfo)
 VARDUN_EMPTY_STAND_IN(cltGacha2Manager)
 VARDUN_EMPTY_STAND_IN(cltCharServerTable)
-VARDUN_EMPTY_STAND_IN(cltFishKindManager)
 VARDUN_EMPTY_STAND_IN(cltMineItemManager)
 VARDUN_EMPTY_STAND_IN(cltMineWorkList)
 VARDUN_EMPTY_STAND_IN(cltMineInfo)

@@ -1311,6 +1311,16 @@ const std::map<std::string, std::function<Seeds(const fs::path&)>>& Makers() {
                           {"words", TableText("<data>\nunique\nclover\n\t\n-3\n")},
                           {"many", TableText(many)}};
          }},
+        {"fuzz_pvpfish",
+         [](const fs::path&) {
+             // the first byte picks the reader: 0 league arenas, 1 grades, 2 fish in TABs, 3 fish in blanks
+             auto with = [](UI8 which, const Bytes& text) { return Cat({Bytes{which}, text}); };
+             const std::string fishHead = "FishKind\nv1\n\n\n\nhead\n";
+             return Seeds{{"arenas", with(0, TableText("<data>\na\tb\tax\tay\tbx\tby\n1\t2\t10\t11\t12\t13\n"))},
+                          {"grades", with(1, TableText("<data>\no\tg\tw\tl\n0\t45\t0\t3\n1\t40\t5\t3\n"))},
+                          {"fish", with(2, Text(fishHead + "5000\t10\t0\t20\t2\tCarp\ts+r\t300+301.0\t900\tx\t(10.20.30.40)(1.1\n"))},
+                          {"fishkr", with(3, Text(fishHead + "5001 3 0 40 1 Eel sea 300 901 x (1.1.2.2)\n"))}};
+         }},
     };
     return makers;
 }

@@ -32,6 +32,7 @@ constexpr const char* kEmptyTables[] = {
     "Magic/Magic_SwordE.txt",      "Magic/Magic_SpearE.txt",      "Magic/Magic_AxeE.txt",
     "Magic/Magic_StaffE.txt",      "Magic/Magic_BowE.txt",        "Magic/Magic_GunE.txt",
     "Magic/Magic_MonE.txt",
+    "Data/PVPMapInfo.txt",         "Data/PVPGradeInfo.txt",
 };
 
 // The quest type lists, empty.
