@@ -88,6 +88,17 @@ bool cltClient::DeleteDialog(CDialogController* dialog) {
     return true;
 }
 
+namespace {
+constexpr SI16 kPartyDialogId = 30;
+}  // namespace
+
+bool cltClient::PartyDialogHasMember(SI32 charUnique) {
+    const auto* party = GetDialogFace<cltPartyFace>(kPartyDialogId);
+    return party && party->IsPartyMember(charUnique);
+}
+
+bool cltClient::PartyDialogIsMember(SI32 charUnique) { return IsPartyMember(charUnique); }
+
 void cltClient::DropItemOutside(const cltItem& item, SI32 slot) {
     if (auto* inventory = GetDialogFace<cltNewInventoryFace>(kInventoryDialogId)) inventory->DropOutside(item, slot);
 }

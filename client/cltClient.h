@@ -1082,6 +1082,8 @@ public:
     // Through the dialog table; a dialog the table does not hold is left alone.
     bool DeleteDialog(CDialogController* dialog) override;
     void DropItemOutside(const cltItem& item, SI32 slot) override;
+    bool PartyDialogHasMember(SI32 charUnique) override;
+    bool PartyDialogIsMember(SI32 charUnique) override;
     SI32 GetGameStatus() const override { return GetGameState(); }
     // The hide message carries the player's own char unique.
     void SendHeadChatHide() override;

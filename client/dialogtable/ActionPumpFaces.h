@@ -17,10 +17,15 @@ class cltPartyFace {
 public:
     virtual ~cltPartyFace() = default;
     // The oldest line, cut to size - 1 bytes; false when none is pending.
-    virtual bool PopChatLine(char* text, size_t size) = 0;
+    virtual bool PopChat(char* text, size_t size) = 0;
+    // Whether a slot holds the char unique, and whether it does while the player is in a party.
+    virtual bool IsPartyMember(SI32 charUnique) const = 0;
     virtual bool IsMember(SI32 charUnique) const = 0;
     // Whether the player is in a party.
     virtual bool IsInParty() const = 0;
+    // The dialog drawn as its icon at the screen's right edge, or restored.
+    virtual void Minimize(bool minimise) = 0;
+    virtual bool IsMinimized() const = 0;
 };
 
 // CNHouseUserInfoBaseDlg (185): records of kHouseActionSize bytes.

@@ -262,7 +262,11 @@ bool RunAcceleratorCommand(cltClient* client, UI16 id) {
             if (chat && chat->IsInputFocused()) chat->PrevTab();
             return true;
         }
-        case 40072: Toggle(c, 30); return true;
+        case 40072: {  // the party dialog goes to its icon or comes back
+            if (!c.GetDialog(30)) c.CreateInterface(30, false);
+            if (auto* party = c.GetDialogFace<cltPartyFace>(30)) party->Minimize(!party->IsMinimized());
+            return true;
+        }
         case 40074:
             if (c.IsCountrySwitch(Switch_PVP_League)) Open(c, 376);
             return true;

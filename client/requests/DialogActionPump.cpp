@@ -194,7 +194,7 @@ void cltPump::Run() {
 void cltPump::Party() {
     auto* party = Dialog<cltPartyFace>(30);
     char line[sChatAction::kTextSize];
-    if (party && party->PopChatLine(line, sizeof line)) c.SendChat(cltClient::CHATMODE_PARTY, line);
+    if (party && party->PopChat(line, sizeof line)) c.SendChat(cltClient::CHATMODE_PARTY, line);
 }
 
 // 2.

@@ -91,6 +91,10 @@ public:
     virtual bool DeleteDialog(CDialogController* dialog) = 0;
     // An inventory item released over no dialog: the inventory takes the item and its slot.
     virtual void DropItemOutside(const cltItem& item, SI32 slot) = 0;
+    // The party dialog's slots: whether one holds the char unique (false without the dialog), and
+    // whether it does while the player is in a party.
+    virtual bool PartyDialogHasMember(SI32 charUnique) = 0;
+    virtual bool PartyDialogIsMember(SI32 charUnique) = 0;
 
     // The neutral answers, while no client implements this.
     static cltClientCore& Null();
@@ -137,4 +141,6 @@ public:
     CSprFile* GetGlobalSpr(SI32) override { return nullptr; }
     bool DeleteDialog(CDialogController*) override { return false; }
     void DropItemOutside(const cltItem&, SI32) override {}
+    bool PartyDialogHasMember(SI32) override { return false; }
+    bool PartyDialogIsMember(SI32) override { return false; }
 };

@@ -16,6 +16,7 @@
 #include "common/protocol/Msg0100Person.h"
 #include "common/protocol/Msg5800Party.h"
 #include "common/records/BasicRecords.h"
+#include "common/services/ClientCore.h"
 #include "common/services/QuestQueries.h"
 #include "platform/CodePage.h"
 
@@ -470,12 +471,9 @@ void cltPartyManager::NotifyPartyMove(SI32 partyIndex, SI32 charUnique, SI32 x, 
 }
 
 // The client's own party lives in the party dialog, which answers these once it is built.
-bool cltPartyManager::IsMyPartyMember(SI32) {
-    NotBuilt("cltPartyManager::IsMyPartyMember");
-    return false;
+// The client's own party is the party dialog's.
+bool cltPartyManager::IsMyPartyMember(SI32 charUnique) {
+    return MainService<cltClientCore>().PartyDialogHasMember(charUnique);
 }
 
-bool cltPartyManager::IsMyPartyMemberPresent(SI32) {
-    NotBuilt("cltPartyManager::IsMyPartyMemberPresent");
-    return false;
-}
+bool cltPartyManager::IsMyPartyMemberPresent(SI32 id) { return MainService<cltClientCore>().PartyDialogIsMember(id); }

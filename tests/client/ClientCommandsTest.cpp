@@ -148,10 +148,11 @@ TEST_F(CommandsTest, CommandsOpenToggleAndSendAsTheTablesSay) {
     EXPECT_FALSE(client->IsDialogShown(197));
     Command(40033);
     EXPECT_TRUE(client->IsDialogShown(197));
-    Command(40072);  // the party dialog: built, then hidden
-    EXPECT_TRUE(client->IsDialogShown(30));
+    Command(40072);  // the party dialog: built and minimised, then restored
+    ASSERT_NE(Dlg<testsupport::RecordingParty>(30), nullptr);
+    EXPECT_TRUE(Dlg<testsupport::RecordingParty>(30)->bMinimized);
     Command(40072);
-    EXPECT_FALSE(client->IsDialogShown(30));
+    EXPECT_FALSE(Dlg<testsupport::RecordingParty>(30)->bMinimized);
 
     Command(40038);  // command 11: the minimap built, then its size mode switched
     ASSERT_NE(client->GetDialog(138), nullptr);

@@ -48,8 +48,6 @@ const std::set<std::string> kNotYetOwned = {
     "cltBlackWarManager::DrawEvent",          // game systems: black-army war; was FrameServices.DrawBlackWarEvent
     "cltBlackWarManager::DrawDisplay",        // game systems: black-army war; was FrameServices.DrawBlackWarDisplay
     "cltGuildManager::DrawWarDisplay",        // game systems: guild war; was FrameServices.DrawGuildWarDisplay
-    "cltPartyManager::IsMyPartyMember",         // social dialogs: the client's own party; was CharRuleServices.PartyDlgHasMember
-    "cltPartyManager::IsMyPartyMemberPresent",  // social dialogs: the client's own party; was CharClientServices.PartyDlgIsMember
     // game systems: guilds, matches and arenas; was MapEventServices.GetGuildRecord,
     // MapEventServices.SetGuildRecord, MapEventServices.FindGuildLeaderName, CharServices.ArenaRevive,
     // CharRuleServices.IsInSameMatch, CharParamServices.GetGuildStatus

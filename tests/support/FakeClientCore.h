@@ -3,6 +3,7 @@
 // by the null object; the surfaces and caches are plain pointers a test points at its own. It fills
 // the client core's slot while it lives.
 #include <functional>
+#include <set>
 
 #include "NLib/Services.h"
 #include "common/services/ClientCore.h"
@@ -113,6 +114,10 @@ public:
     SI32 GetStatusBarHeight() const override { return getStatusBarHeight ? getStatusBarHeight() : 0; }
     CSprFile* GetGlobalSpr(SI32 index) override { return getGlobalSpr ? getGlobalSpr(index) : nullptr; }
     bool DeleteDialog(CDialogController* dialog) override { return deleteDialog && deleteDialog(dialog); }
+    bool PartyDialogHasMember(SI32 charUnique) override { return partyMembers.count(charUnique) > 0; }
+    bool PartyDialogIsMember(SI32 charUnique) override { return inParty && partyMembers.count(charUnique) > 0; }
+    std::set<SI32> partyMembers;
+    bool inParty = false;
     void DropItemOutside(const cltItem& item, SI32 slot) override {
         if (dropItemOutside) dropItemOutside(item, slot);
     }

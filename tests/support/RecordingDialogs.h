@@ -244,12 +244,16 @@ public:
             if (member > 0) return true;
         return false;
     }
-    bool PopChatLine(char* text, size_t size) override {
+    void Minimize(bool minimise) override { bMinimized = minimise; }
+    bool IsMinimized() const override { return bMinimized; }
+    bool bMinimized = false;
+    bool PopChat(char* text, size_t size) override {
         if (clLines.empty() || !text || size == 0) return false;
         platform::CopyText(text, size, clLines.front().c_str());
         clLines.pop_front();
         return true;
     }
+    bool IsPartyMember(SI32 charUnique) const override { return IsMember(charUnique); }
     bool IsMember(SI32 charUnique) const override {
         if (charUnique <= 0) return false;
         for (SI32 member : siMember)

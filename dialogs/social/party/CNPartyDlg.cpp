@@ -417,7 +417,7 @@ bool CNPartyDlg::PopChat(char* buffer) {
     return true;
 }
 
-bool CNPartyDlg::PopChatLine(char* text, size_t size) {
+bool CNPartyDlg::PopChat(char* text, size_t size) {
     char line[kInputBufferSize] = {};
     if (!PopChat(line)) return false;
     if (text && size > 0) platform::CopyText(text, size, line);

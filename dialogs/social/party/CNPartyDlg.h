@@ -69,7 +69,7 @@ public:
     // In a party and a used slot holds the char unique.
     bool IsMember(SI32 charUnique) const override;
     // A used slot holds the char unique (above 0), in a party or not.
-    bool IsPartyMember(SI32 charUnique) const;
+    bool IsPartyMember(SI32 charUnique) const override;
     // Slot 0..5's position; null for another slot.
     const sPartyPos* GetMemberPos(SI32 slot) const;
     const sPartyMember& GetMember(SI32 slot) const { return m_Members[slot]; }
@@ -101,7 +101,7 @@ public:
     void QueueChat();
     // The oldest waiting line into the buffer (at least 100 bytes); false when none waits.
     bool PopChat(char* buffer);
-    bool PopChatLine(char* text, size_t size) override;
+    bool PopChat(char* text, size_t size) override;
 
     // ---- Internal operations ----
     void ClearMembers() override;
@@ -109,8 +109,8 @@ public:
     void RefreshList();
     void ShowMemberCount();
     void EnableItemModes(bool enable);
-    void Minimize(bool minimise);
-    bool IsMinimized() const { return m_bMinimized; }
+    void Minimize(bool minimise) override;
+    bool IsMinimized() const override { return m_bMinimized; }
     SI16 GetIconPlace() const { return m_siIconPlace; }
 
     // ---- Controls, for the tests ----

@@ -12,6 +12,7 @@
 #include "common/map/cltMapManager.h"
 #include "common/protocol/Msg0100Person.h"
 #include "common/protocol/Msg5800Party.h"
+#include "tests/support/FakeClientCore.h"
 #include "common/systems/cltPartyManager.h"
 #include "common/systems/cltSmallGroupManager.h"
 #include "tests/common/characters/CharTestSupport.h"
@@ -323,4 +324,17 @@ TEST(SmallGroupTest, PairsGroupsAndNames) {
     EXPECT_EQ(g->GetMemberCount(), 4);
     EXPECT_EQ(g->FindFreeEntry(), 2);
     EXPECT_EQ(groups->FindGroup(0), nullptr);
+}
+
+// The client's own party is the party dialog's, asked through the client core.
+TEST(PartyManagerOwnParty, TheOwnPartyIsTheDialogsSlots) {
+    cltPartyManager parties;
+    EXPECT_FALSE(parties.IsMyPartyMember(7));
+    testsupport::FakeClientCore core;
+    core.partyMembers = {7};
+    EXPECT_TRUE(parties.IsMyPartyMember(7));
+    EXPECT_FALSE(parties.IsMyPartyMemberPresent(7)) << "not while the player is in no party";
+    core.inParty = true;
+    EXPECT_TRUE(parties.IsMyPartyMemberPresent(7));
+    EXPECT_FALSE(parties.IsMyPartyMember(8));
 }

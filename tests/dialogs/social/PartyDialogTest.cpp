@@ -402,8 +402,12 @@ TEST_F(PartyDialogTest, TheFrameSpriteKeeps259Bytes) {
 }
 
 TEST_F(PartyDialogTest, TheClientCoreReachesTheDialogThroughItsFaces) {
+    EXPECT_FALSE(client->PartyDialogHasMember(200));
     client->CreatePartyView(9, true, Block(kMe, 50, "Hero"), Block(200, 30, "Ann"));
     EXPECT_TRUE(client->IsPartyMember(200));
+    EXPECT_TRUE(client->PartyDialogHasMember(200));
+    EXPECT_TRUE(client->PartyDialogIsMember(200));
+    EXPECT_FALSE(client->PartyDialogHasMember(201));
     client->AddPartyChatLine("Ann", "hi");
     EXPECT_EQ(ChatTexts().back(), "hi");
     EXPECT_STREQ(party->GetView()->GetLine(party->GetView()->GetLineCount() - 1).szName, "Ann");
