@@ -25,7 +25,8 @@ void cltGamePVPEnd::CountVillageEventKill(SI32 village, SI32 slot, SI32 deadId) 
 }
 
 void cltGamePVPEnd::RecordServerEventPoints(SI32 personId, SI64 points) {
-    if (cltServerEventManager* event = MainManager<cltServerEventManager>(&m_game)) event->RecordPoints(personId, points);
+    if (cltServerEventManager* event = MainManager<cltServerEventManager>(&m_game))
+        event->RecordPoints(personId, points);
 }
 
 std::unique_ptr<cltKillRewards> cltGameBattleRules::MakeRewards() {

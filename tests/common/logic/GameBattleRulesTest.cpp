@@ -47,11 +47,12 @@ TEST(GameBattleRules, TheServerEventKeepsItsQuestKillsAndPointsBounded) {
     ASSERT_EQ(event->GetQuestKillRecords().size(), 3u);
     EXPECT_EQ(event->GetQuestKillRecords()[1].siDeadId, 8501);
 
-    for (SI32 i = 0; i <= static_cast<SI32>(cltServerEventManager::kMaxRecords); ++i) pvp.RecordServerEventPoints(i, 40);
+    const SI32 n = static_cast<SI32>(cltServerEventManager::kMaxRecords);
+    for (SI32 i = 0; i <= n; ++i) pvp.RecordServerEventPoints(i, 40);
     const auto& points = event->GetPointRecords();
     ASSERT_EQ(points.size(), cltServerEventManager::kMaxRecords);
     EXPECT_EQ(points.front().siPersonId, 1);  // the oldest went first
-    EXPECT_EQ(points.back().siPersonId, static_cast<SI32>(cltServerEventManager::kMaxRecords));
+    EXPECT_EQ(points.back().siPersonId, n);
 }
 
 }  // namespace
