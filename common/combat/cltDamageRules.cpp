@@ -447,6 +447,8 @@ bool cltBattleRules::DrainSkillRoll(cltCharCommon& c) {
 }
 
 bool cltBattleRules::CalcDamage(SI32 attackerId, SI32 targetId, const sAttackInfo& attack, bool critical) {
+    // The rules outlive a hit: the character manager is read again for each.
+    m_chars = MainManager<cltCharManager>(&m_main);
     cltCharCommon* target = Char(targetId);
     cltCharCommon* attacker = Char(attackerId);
     cltCharServer* targetServer = Server(targetId);

@@ -27,6 +27,10 @@
 
 namespace {
 
+// The rules live as long as the main object: the instance reports and the statistics entries keep
+// their last kMaxRecords.
+constexpr size_t kMaxRecords = 1000;
+
 constexpr SI32 kMapNoEventItems = 108;
 constexpr SI32 kResponseNoRoom = 19000;
 constexpr SI32 kSkillCapture = 31;
@@ -321,7 +325,10 @@ bool cltKillRewards::HuntAndInstance(const cltCharCommon& k, const cltItem& item
         siHuntEarnings[k.GetMapIndex() - KILLREWARD_FIRST_HUNT_MAP] += value;
         return true;
     }
-    if (m_world.MapFlagC(k.GetMapIndex())) clInstanceReports.emplace_back(k.GetMapIndex(), value);
+    if (m_world.MapFlagC(k.GetMapIndex())) {
+        if (clInstanceReports.size() >= kMaxRecords) clInstanceReports.erase(clInstanceReports.begin());
+        clInstanceReports.emplace_back(k.GetMapIndex(), value);
+    }
     return false;
 }
 
@@ -356,6 +363,7 @@ SI32 cltKillRewards::ClaimReceiver(const cltCharCommon& target, bool summonTable
 
 void cltKillRewards::CountDrop(const cltItem& item, SI32 count) {
     if (cltItemManager* items = MainManager<cltItemManager>(&m_main)) items->AddItemStatMonNum(item.siUnique, count);
+    if (clStatistics.size() >= kMaxRecords) clStatistics.erase(clStatistics.begin());
     clStatistics.push_back("Item " + std::to_string(item.siUnique) + " MonNum " + std::to_string(count));
 }
 

@@ -103,6 +103,10 @@ SI32 cltPVPEnd::MapTypeUnique(SI32 mapIndex) {
     return maps ? maps->GetMapTypeUnique(mapIndex) : 0;
 }
 SI32 cltPVPEnd::MapValue(SI32) { return -1; }
+SI32 cltPVPEnd::ParentMap(SI32 mapIndex) {
+    const cltMapManager* maps = MainManager<cltMapManager>(&m_main);
+    return maps ? maps->GetParentMap(mapIndex) : 0;
+}
 bool cltPVPEnd::MapExists(SI32 mapIndex) {
     const cltMapManager* maps = MainManager<cltMapManager>(&m_main);
     return mapIndex >= 0 && maps && maps->GetMap(mapIndex) != nullptr;
@@ -112,6 +116,8 @@ SI32 cltPVPEnd::MakeChars(SI32, SI32, SI32, SI32, SI32) { return 0; }
 void cltPVPEnd::CountMonsterAttackKill(SI32) {}
 void cltPVPEnd::RecordDuelReward(SI32, SI32) {}
 void cltPVPEnd::CountServerEventQuestKill(UI8, SI32, SI32, SI32) {}
+void cltPVPEnd::CountVillageEventKill(SI32, SI32, SI32) {}
+void cltPVPEnd::RecordServerEventPoints(SI32, SI64) {}
 void cltPVPEnd::TopUpInstanceMonsters(SI32) {}
 bool cltPVPEnd::MakeRewardItem(SI32 unique, cltItem* item) {
     cltItemManager* items = MainManager<cltItemManager>(&m_main);
@@ -179,7 +185,10 @@ void cltPVPEnd::PVPEndOperation(SI32 killerId, SI32 victimId) {
 
     // guild-war rooms
     const SI32 km = k->GetMapIndex();
-    if (km >= 195 && km <= 199) clGuildRoomKills.emplace_back(km, k->GetPersonID());
+    if (km >= 195 && km <= 199) {
+        if (clGuildRoomKills.size() >= kMaxGuildRoomKills) clGuildRoomKills.erase(clGuildRoomKills.begin());
+        clGuildRoomKills.emplace_back(km, k->GetPersonID());
+    }
 
     // the PVP field
     if (m_world.uiPVPSetting == 1 && ks && IsPerson(*k) && (ks->uiPVPMarkWord & PVPMARK_FIELD) &&
@@ -363,6 +372,9 @@ UI8 cltPVPEnd::VillageWarKillOperation(SI32 killerId, SI32 deadId) {
     if (ds->uiEventMark == EVENTMARK_QUEST_A || ds->uiEventMark == EVENTMARK_QUEST_B)
         CountServerEventQuestKill(ds->uiEventMark, 1, deadId, k->GetParentCharId() ? k->GetParentCharId() : killerId);
 
+    if (identity == IDENTITY_VILLAGEEVENT)
+        CountVillageEventKill(d->GetIdentity().GetEventVillage(), d->GetIdentity().GetEventSlot(), deadId);
+
     // the moon asks for its rabbits
     if (IsKind(*d, "KIND_MOON")) {
         siCharactersAsked += 100;
@@ -379,10 +391,37 @@ UI8 cltPVPEnd::VillageWarKillOperation(SI32 killerId, SI32 deadId) {
                 clMapTotals[m].siKills += ks && ks->siKillBonus >= 1 ? ks->siKillBonus : 1;
             }
             if (IsKind(*d, "KIND_GMONBONUS")) TopUpInstanceMonsters(d->GetMapIndex());
-            const cltMapManager* maps = MainManager<cltMapManager>(&m_main);
-            if (maps && maps->GetParentMap(m) == 4)
-                if (cltCharServer* ks = Server(killerId)) ks->siPointTotal += ds->siIdentityPoints;
+            if (ParentMap(m) == 4)
+                if (cltCharServer* ks = Server(killerId)) {
+                    ks->siPointTotal += ds->siIdentityPoints;
+                    if (m_main.IsCountrySwitch(Switch_Server_Event))
+                        RecordServerEventPoints(ks->GetPersonID(), ds->siIdentityPoints);
+                }
         }
     }
+
+    if (identity == IDENTITY_SECONDWAR && bSecondWarRuns) SecondWarKill(*k, *d);
     return 0;
+}
+
+void cltPVPEnd::SecondWarKill(cltCharCommon& k, cltCharCommon& d) {
+    const SI16 side = d.GetIdentity().GetWarSide();
+    if (side < 0 || side >= kSecondWarSides) return;
+    sSecondWarSide& war = clSecondWar[side];
+    for (SI32 i = 0; i < kSecondWarKinds; ++i)
+        if (siSecondWarKind[i] != 0 && d.GetKind() == siSecondWarKind[i]) {
+            war.siKindCount[i] = std::max(war.siKindCount[i] - 1, 0);
+            break;
+        }
+    war.siMonsters = std::max(war.siMonsters - 1, 0);
+    const SI32 sId = k.GetParentCharId() ? k.GetParentCharId() : k.GetId();
+    cltCharServer* s = Server(sId);
+    if (!s) return;
+    SI32 c = IsKind(d, "KIND_CATAR") ? 1 : IsKind(d, "KIND_RIFLE") ? 2 : IsKind(d, "KIND_DAEGUM") ? 3 : 0;
+    if (IsKind(d, "KIND_BLACKBOSS")) {
+        c = 20;
+        war.siBossState = 2;
+    }
+    s->siWar2Score += c;
+    SendRecord(*s, PVPRECORD_SECONDWAR, s->siWar2Score, s->siWar2Deaths, s->siWar2Counter, 0, 0);
 }

@@ -47,7 +47,21 @@ public:
     bool bBlackWarBossKilled = false;
     SI32 siBlackWarKills = 0;
     SI32 siVillageAtWarWith[WARSCORE_VILLAGES] = {};  // the active war target of each village
-    std::vector<std::pair<SI32, SI32>> clGuildRoomKills;  // (map, person id)
+    // (map, person id) of the guild-war room kills, the last kMaxGuildRoomKills kept.
+    static constexpr size_t kMaxGuildRoomKills = 1000;
+    std::vector<std::pair<SI32, SI32>> clGuildRoomKills;
+    // The second war: per side (0, 1) the counters of its ten monster kinds, the monster total and
+    // the boss state (2 killed). A kind slot of 0 names no kind.
+    static constexpr SI32 kSecondWarSides = 2;
+    static constexpr SI32 kSecondWarKinds = 10;
+    struct sSecondWarSide {
+        SI32 siKindCount[kSecondWarKinds] = {};
+        SI32 siMonsters = 0;
+        SI32 siBossState = 0;
+    };
+    bool bSecondWarRuns = false;
+    SI32 siSecondWarKind[kSecondWarKinds] = {};
+    sSecondWarSide clSecondWar[kSecondWarSides];
     SI32 siCharactersAsked = 0;  // characters asked of the character-making operation
     struct sMapTotals {
         SI64 siPoints = 0;
@@ -66,6 +80,8 @@ public:
     // The map value of an instance map (the map whose totals its monsters raise); -1 for none.
     virtual SI32 MapValue(SI32 mapIndex);
     virtual bool MapExists(SI32 mapIndex);
+    // The map's mother-map number.
+    virtual SI32 ParentMap(SI32 mapIndex);
     // A whole request to the database manager; false when not connected.
     virtual bool SendDB(const void* request, size_t size);
     // The character-making operation: the number of characters made (none in this program).
@@ -78,6 +94,10 @@ public:
     // The server event's quest of a monster mark (4 or 5) counts a kill: the amount, the dead
     // character and the scorer.
     virtual void CountServerEventQuestKill(UI8 mark, SI32 amount, SI32 deadId, SI32 scorerId);
+    // The village event is told which of its monsters died: the identity's village and slot, the id.
+    virtual void CountVillageEventKill(SI32 village, SI32 slot, SI32 deadId);
+    // The server event records a person's points scored on an instance map.
+    virtual void RecordServerEventPoints(SI32 personId, SI64 points);
     // The instance-dungeon manager tops up the monsters of a map.
     virtual void TopUpInstanceMonsters(SI32 mapIndex);
     // The item made for a reward (count 1); false when it cannot be made.
@@ -90,6 +110,7 @@ private:
                     SI32 villagePoints);
     void DuelEnd(cltCharServer& w, cltCharServer& l, cltCharServer& victim);
     bool IsKind(const cltCharCommon& c, const char* name) const;
+    void SecondWarKill(cltCharCommon& k, cltCharCommon& d);
 
     cltCommonLogic& m_main;
     cltBattleWorld& m_world;

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 #include <type_traits>
+#include <vector>
 
 #include "NLib/NDataTypes.h"
 #include "NLib/NotBuilt.h"
@@ -126,9 +127,38 @@ public:
     void SetRankInfo(const cltServerEventRankInfo& info) { clRankInfo = info; }
     const cltServerEventRankInfo& GetRankInfo() const { return clRankInfo; }
 
+    // The game server's side until the server core completes it: the quest kills of the event's
+    // monsters (marks 4 and 5) and the points persons scored on its maps, the last kMaxRecords kept.
+    static constexpr size_t kMaxRecords = 1000;
+    struct sQuestKill {
+        UI8 uiMark;
+        SI32 siAmount, siDeadId, siScorerId;
+    };
+    struct sPointRecord {
+        SI32 siPersonId;
+        SI64 siPoints;
+    };
+    void CountQuestKill(UI8 mark, SI32 amount, SI32 deadId, SI32 scorerId) {
+        if (mark == 4) siQuestKills[0] += amount;
+        if (mark == 5) siQuestKills[1] += amount;
+        Keep(clQuestKills, sQuestKill{mark, amount, deadId, scorerId});
+    }
+    SI32 GetQuestKills(UI8 mark) const { return mark == 4 ? siQuestKills[0] : mark == 5 ? siQuestKills[1] : 0; }
+    const std::vector<sQuestKill>& GetQuestKillRecords() const { return clQuestKills; }
+    void RecordPoints(SI32 personId, SI64 points) { Keep(clPointRecords, sPointRecord{personId, points}); }
+    const std::vector<sPointRecord>& GetPointRecords() const { return clPointRecords; }
+
 private:
+    template <class T>
+    static void Keep(std::vector<T>& list, const T& entry) {
+        if (list.size() >= kMaxRecords) list.erase(list.begin());
+        list.push_back(entry);
+    }
     SI32 siState = 0;
     cltServerEventRankInfo clRankInfo;
+    SI32 siQuestKills[2] = {};
+    std::vector<sQuestKill> clQuestKills;
+    std::vector<sPointRecord> clPointRecords;
 };
 
 // The black-army war manager. It answers the layers below it through cltBlackWarQueries once it is

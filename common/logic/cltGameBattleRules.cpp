@@ -15,6 +15,20 @@ void cltGamePVPEnd::CountMonsterAttackKill(SI32 kind) {
     if (event && event->IsRunning()) event->OnKill(kind);
 }
 
+void cltGamePVPEnd::CountServerEventQuestKill(UI8 mark, SI32 amount, SI32 deadId, SI32 scorerId) {
+    if (cltServerEventManager* event = MainManager<cltServerEventManager>(&m_game))
+        event->CountQuestKill(mark, amount, deadId, scorerId);
+}
+
+void cltGamePVPEnd::CountVillageEventKill(SI32 village, SI32 slot, SI32 deadId) {
+    if (cltMofuMofuEvent* event = MainManager<cltMofuMofuEvent>(&m_game)) event->OnKill(village, slot, deadId);
+}
+
+void cltGamePVPEnd::RecordServerEventPoints(SI32 personId, SI64 points) {
+    if (cltServerEventManager* event = MainManager<cltServerEventManager>(&m_game))
+        event->RecordPoints(personId, points);
+}
+
 std::unique_ptr<cltKillRewards> cltGameBattleRules::MakeRewards() {
     return std::make_unique<cltGameKillRewards>(m_game, m_world);
 }

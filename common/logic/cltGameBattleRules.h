@@ -21,6 +21,9 @@ class cltGamePVPEnd : public cltPVPEnd {
 public:
     cltGamePVPEnd(cltCommonLogic& main, cltBattleWorld& world) : cltPVPEnd(main, world), m_game(main) {}
     void CountMonsterAttackKill(SI32 kind) override;
+    void CountServerEventQuestKill(UI8 mark, SI32 amount, SI32 deadId, SI32 scorerId) override;
+    void CountVillageEventKill(SI32 village, SI32 slot, SI32 deadId) override;
+    void RecordServerEventPoints(SI32 personId, SI64 points) override;
 
 private:
     cltCommonLogic& m_game;

@@ -21,9 +21,16 @@ bool cltGameLogic::HitOperation(SI32 attackerId, const sAttackInfo* attack, SI16
     return BattleHitOperation(*this, attackerId, attack, range, target, map);
 }
 
+cltGameLogic::~cltGameLogic() = default;
+
+cltGameBattleRules& cltGameLogic::GetBattleRules() {
+    if (!m_battleRules) m_battleRules = std::make_unique<cltGameBattleRules>(*this, m_battleWorld);
+    return *m_battleRules;
+}
+
 void cltGameLogic::CalcDamage(SI32 attackerId, SI32 targetId, const sAttackInfo* attack, bool critical) {
     if (!attack) return;
-    cltGameBattleRules(*this, m_battleWorld).CalcDamage(attackerId, targetId, *attack, critical);
+    GetBattleRules().CalcDamage(attackerId, targetId, *attack, critical);
 }
 
 void cltGameLogic::MagicHitOperation() { BattleMagicHitOperation(*this); }

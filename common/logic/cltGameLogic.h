@@ -3,12 +3,16 @@
 // client's, the map editor's and the server's main objects, which derive from it. Each body hands
 // the work to the manager that owns it; one whose owner is not built yet reports itself through
 // NotBuilt and answers as the base does.
+#include <memory>
+
 #include "NLib/cltCommonLogic.h"
 #include "common/combat/cltBattleWorld.h"
+#include "common/logic/cltGameBattleRules.h"
 
 class cltGameLogic : public cltCommonLogic {
 public:
     using cltCommonLogic::cltCommonLogic;
+    ~cltGameLogic() override;
 
     // The battle rules' landing of an attack.
     bool HitOperation(SI32 attackerId, const sAttackInfo* attack, SI16 range, sDamageInfo* target,
@@ -21,6 +25,9 @@ public:
 
     // The battle settings and what the battle rules read of the systems not built yet.
     cltBattleWorld& GetBattleWorld() { return m_battleWorld; }
+    // The battle rules every hit runs through, made on first use: what the kills score (war scores,
+    // map totals, event counters) lasts from one hit to the next.
+    cltGameBattleRules& GetBattleRules();
     // GetCharIDFromName, GetCharNameFromID, MoveChar, WarpChar, GetCharHaveItemNum and
     // GetCharEquipItemNum, in this order, each bound to the character operation of its name; false
     // without a Lua state.
@@ -42,4 +49,5 @@ public:
 private:
     bool m_bVillagesRemoved = false;  // the GM toggle emptied the villages
     cltBattleWorld m_battleWorld;
+    std::unique_ptr<cltGameBattleRules> m_battleRules;
 };

@@ -1,5 +1,5 @@
 #pragma once
-// Block 7300: the notice that an event monster's drop was found (7321).
+// Block 7300: the event monster notice (7321): kite raccoons appeared or gone, a drop found.
 #include <cstddef>
 
 #include "NLib/NDataTypes.h"
@@ -7,10 +7,12 @@
 #include "common/records/RecordBase.h"
 
 constexpr UI16 GAMEMSG_RESPONSE_EVENTMONSTER_NOTICE = 7321;
+constexpr UI8 EVENTNOTICE_KITERACCOON_APPEAR = 1;
 constexpr UI8 EVENTMONSTER_NOTICE_DROP = 2;
+constexpr UI8 EVENTNOTICE_KITERACCOON_GONE = 3;
 
-// 7321: the kind 2, the dead monster's kind, the item and the receiver's name (at most 19
-// characters). Zero-filled.
+// 7321: the notice's kind, the monster's kind (kinds 1 and 2), the item and the receiver's name (at
+// most 19 characters; kind 2). Zero-filled.
 struct sMsgEventMonsterNotice {
     UI8 uiKind;
     UI8 uiReserved1[3];

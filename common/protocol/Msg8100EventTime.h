@@ -6,9 +6,9 @@
 
 #include "NLib/NDataTypes.h"
 #include "NLib/NPacket.h"
+#include "common/protocol/Msg7300EventMonsterNotice.h"
 #include "common/records/RecordBase.h"
 
-constexpr UI16 GAMEMSG_RESPONSE_EVENTMONSTER_NOTICE = 7321;
 constexpr UI16 GAMEMSG_RESPONSE_EVENTENABLE = 8125;
 constexpr UI16 GAMEMSG_RESPONSE_QUESTNOTICE = 8135;
 
@@ -37,16 +37,3 @@ static_assert(offsetof(sMsgEventQuestNotice, siNoticeKind) == 8 && offsetof(sMsg
 constexpr SI32 EVENT_QUESTNOTICE_MONSTER = 1;
 constexpr SI32 EVENT_QUESTNOTICE_HALLOWEEN = 2;
 
-// 7321: the event notice: its kind in the first byte of a 32-bit field, two values and a name.
-struct sMsgEventMonsterNotice {
-    UI8 uiKind;
-    UI8 uiPad[3];
-    SI32 siValue;
-    SI32 siValue2;
-    char szName[20];
-};
-VARDUN_WIRE_RECORD(sMsgEventMonsterNotice, 32);
-static_assert(offsetof(sMsgEventMonsterNotice, siValue) == 4 && offsetof(sMsgEventMonsterNotice, szName) == 12 &&
-              kPacketHeaderSize + sizeof(sMsgEventMonsterNotice) == 37);
-constexpr UI8 EVENTNOTICE_KITERACCOON_APPEAR = 1;
-constexpr UI8 EVENTNOTICE_KITERACCOON_GONE = 3;

@@ -35,6 +35,11 @@ struct sCharIdentity {
     // summonAndOwner: the summon index in the low half, the owner's char unique in the high half.
     void Set(UI8 identity, SI32 summonAndOwner, SI32 ownerPersonId);
     void Copy(const sCharIdentity* other);
+    // The two 16-bit values read by what the identity names: a village-event monster's village and
+    // slot, a second-war monster's side (first value).
+    SI16 GetEventVillage() const { return siSummonIndex; }
+    SI16 GetEventSlot() const { return siOwnerCharUnique; }
+    SI16 GetWarSide() const { return siSummonIndex; }
 };
 VARDUN_WIRE_RECORD(sCharIdentity, 12);
 static_assert(offsetof(sCharIdentity, siSummonIndex) == 2 && offsetof(sCharIdentity, siOwnerCharUnique) == 4 &&

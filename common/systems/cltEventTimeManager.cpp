@@ -670,7 +670,7 @@ void cltEventTimeManager::SpecialShot(sEventTimeInfo& e) {
         }
         sMsgEventMonsterNotice body = {};
         body.uiKind = EVENTNOTICE_KITERACCOON_APPEAR;
-        body.siValue = kind;
+        body.siMonsterKind = kind;
         cltMsg msg(GAMEMSG_RESPONSE_EVENTMONSTER_NOTICE, sizeof body, &body);
         SendToAll(msg);
     } else if (std::strcmp(e.szName, "NewYear_KiteRaccoonEnd") == 0) {

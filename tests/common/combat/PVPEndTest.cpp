@@ -49,6 +49,14 @@ public:
         questKills.push_back({mark, amount, deadId, scorerId});
     }
     void TopUpInstanceMonsters(SI32 mapIndex) override { topUps.push_back(mapIndex); }
+    void CountVillageEventKill(SI32 village, SI32 slot, SI32 deadId) override {
+        villageKills.push_back({village, slot, deadId});
+    }
+    void RecordServerEventPoints(SI32 personId, SI64 points) override { eventPoints.push_back({personId, points}); }
+    SI32 ParentMap(SI32 mapIndex) override { return parents.count(mapIndex) ? parents[mapIndex] : 0; }
+    std::vector<std::vector<SI32>> villageKills;
+    std::vector<std::pair<SI32, SI64>> eventPoints;
+    std::map<SI32, SI32> parents;
     std::vector<std::vector<SI32>> questKills;
     std::vector<SI32> topUps;
     void RecordDuelReward(SI32 personId, SI32 value) override { rewards.push_back({personId, value}); }
@@ -451,6 +459,81 @@ TEST_F(PVPEndTest, AnInstanceMonsterRaisesTheNamedMapsTotals) {
     pvp->existing.clear();
     pvp->VillageWarKillOperation(1, 8501);  // nothing of the step without map 77
     EXPECT_EQ(pvp->topUps.size(), 1u);
+}
+
+TEST_F(PVPEndTest, OnAMotherMap4InstanceTheKillerScoresAndTheServerEventRecordsItWithItsSwitch) {
+    cltCharServer* k = Char(1, KIND_HERO);
+    cltCharServer* d = Char(8500, KIND_WOLF, 10, 5, 10);
+    d->siIdentityPoints = 40;
+    pvp->mapValues[5] = 77;
+    pvp->existing[77] = true;
+    pvp->VillageWarKillOperation(1, 8500);  // another mother map: no points for the killer
+    EXPECT_EQ(k->siPointTotal, 0);
+    pvp->parents[77] = 4;
+    pvp->VillageWarKillOperation(1, 8500);
+    EXPECT_EQ(k->siPointTotal, 40);
+    EXPECT_TRUE(pvp->eventPoints.empty());  // the switch is off
+    main->SetCountrySwitch(Switch_Server_Event, true);
+    pvp->VillageWarKillOperation(1, 8500);
+    EXPECT_EQ(k->siPointTotal, 80);
+    EXPECT_EQ(pvp->eventPoints, (std::vector<std::pair<SI32, SI64>>{{k->GetPersonID(), 40}}));
+}
+
+TEST_F(PVPEndTest, AVillageEventMonsterNamesItsVillageAndSlot) {
+    Char(1, KIND_HERO);
+    if (!cm->GetChar(8500)) AddOwnSlot(8500);
+    sCharIdentity identity;
+    identity.Set(9, (7 << 16) | 2, 0);  // village 2, slot 7
+    Place(8500, 8500, KIND_WOLF, 10, 10, &identity);
+    Char(8501, KIND_WOLF);  // no identity: not the event's
+    pvp->VillageWarKillOperation(1, 8500);
+    pvp->VillageWarKillOperation(1, 8501);
+    EXPECT_EQ(pvp->villageKills, (std::vector<std::vector<SI32>>{{2, 7, 8500}}));
+}
+
+TEST_F(PVPEndTest, ASecondWarKillLowersItsSideAndScoresByKind) {
+    main->hashValues["KIND_CATAR"] = KIND_WOLF;
+    main->hashValues["KIND_BLACKBOSS"] = KIND_DOG;
+    cltCharServer* s = Char(1, KIND_HERO);
+    s->siWar2Deaths = 4, s->siWar2Counter = 6;
+    auto monster = [&](SI32 kind, SI16 side) {
+        if (!cm->GetChar(8500)) AddOwnSlot(8500);
+        sCharIdentity identity;
+        identity.Set(6, static_cast<UI16>(side), 0);
+        Place(8500, 8500, kind, 10, 10, &identity);
+    };
+    pvp->siSecondWarKind[3] = KIND_WOLF;
+    pvp->clSecondWar[1].siKindCount[3] = 1;
+    pvp->clSecondWar[1].siMonsters = 1;
+    monster(KIND_WOLF, 1);
+    pvp->VillageWarKillOperation(1, 8500);  // the war does not run: nothing
+    EXPECT_EQ(s->siWar2Score, 0);
+    EXPECT_EQ(pvp->clSecondWar[1].siMonsters, 1);
+
+    pvp->bSecondWarRuns = true;
+    pvp->VillageWarKillOperation(1, 8500);
+    pvp->VillageWarKillOperation(1, 8500);  // the counters stop at 0
+    EXPECT_EQ(pvp->clSecondWar[1].siKindCount[3], 0);
+    EXPECT_EQ(pvp->clSecondWar[1].siMonsters, 0);
+    EXPECT_EQ(s->siWar2Score, 2);
+    const auto records = Bodies(s, GAMEMSG_RESPONSE_PVP_RECORD);
+    ASSERT_EQ(records.size(), 2u);
+    sMsgPVPRecord r;
+    std::memcpy(&r, records[1].data(), sizeof r);
+    EXPECT_EQ(r.uiKind, PVPRECORD_SECONDWAR);
+    EXPECT_EQ(r.siScore, 2);
+    EXPECT_EQ(r.siDeaths, 4);
+    EXPECT_EQ(r.siCounter, 6);
+
+    monster(KIND_DOG, 0);
+    pvp->VillageWarKillOperation(1, 8500);
+    EXPECT_EQ(s->siWar2Score, 22);
+    EXPECT_EQ(pvp->clSecondWar[0].siBossState, 2);
+    EXPECT_EQ(pvp->clSecondWar[1].siBossState, 0);
+
+    monster(KIND_DOG, -1);  // a negative side: nothing
+    pvp->VillageWarKillOperation(1, 8500);
+    EXPECT_EQ(s->siWar2Score, 22);
 }
 
 TEST_F(PVPEndTest, TheServerEventsQuestMonstersCountForTheScorer) {

@@ -28,3 +28,31 @@ TEST(GameBattleRules, TheKillRewardsAskTheFourLeafProductList) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(GameBattleRules, TheServerEventKeepsItsQuestKillsAndPointsBounded) {
+    cltCommonLogic main;
+    main.siProgramMode = PROGRAMMODE_SERVER;
+    cltBattleWorld world;
+    cltGamePVPEnd pvp(main, world);
+    pvp.CountServerEventQuestKill(4, 1, 8500, 3);  // no manager: nothing
+    pvp.RecordServerEventPoints(30, 40);
+    auto* event = main.Install(MainManagerMember<cltServerEventManager>(), new cltServerEventManager());
+    pvp.CountServerEventQuestKill(4, 1, 8500, 3);
+    pvp.CountServerEventQuestKill(5, 2, 8501, 3);
+    pvp.CountServerEventQuestKill(4, 1, 8502, 3);
+    EXPECT_EQ(event->GetQuestKills(4), 2);
+    EXPECT_EQ(event->GetQuestKills(5), 2);
+    ASSERT_EQ(event->GetQuestKillRecords().size(), 3u);
+    EXPECT_EQ(event->GetQuestKillRecords()[1].siDeadId, 8501);
+
+    const SI32 n = static_cast<SI32>(cltServerEventManager::kMaxRecords);
+    for (SI32 i = 0; i <= n; ++i) pvp.RecordServerEventPoints(i, 40);
+    const auto& points = event->GetPointRecords();
+    ASSERT_EQ(points.size(), cltServerEventManager::kMaxRecords);
+    EXPECT_EQ(points.front().siPersonId, 1);  // the oldest went first
+    EXPECT_EQ(points.back().siPersonId, n);
+}
+
+}  // namespace

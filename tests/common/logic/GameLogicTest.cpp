@@ -6,9 +6,12 @@
 #include "NLib/NLuaScript.h"
 #include "NLib/NotBuilt.h"
 #include "common/characters/cltCharManager.h"
+#include "common/combat/cltPVPEnd.h"
 #include "common/items/cltItemManager.h"
+#include "common/logic/cltGameBattleRules.h"
 #include "common/map/cltMapClient.h"
 #include "common/map/cltMapManager.h"
+#include "common/records/TupleRecords.h"
 #include "common/systems/cltVillageSystem.h"
 #include "platform/ErrorSink.h"
 #include "tests/support/GameFolder.h"
@@ -103,4 +106,18 @@ TEST(GameLogicTest, TheGameOperationsSlotsAskTheirManagers) {
     EXPECT_FALSE(removed);
     EXPECT_EQ(MainManager<cltVillageManager>(&main), villages);
     platform::TakeRecordedErrors();  // no table in this folder
+}
+
+TEST(GameLogicTest, TheBattleRulesAndWhatTheKillsScoreOutliveAHit) {
+    testsupport::TempGameFolder dir;
+    testsupport::TestServerObject main;
+    cltGameBattleRules& rules = main.GetBattleRules();
+    rules.PVPEnd().siBlackWarKills = 3;
+    rules.PVPEnd().clWarScores.AddWarPoints(4, 8);
+    sAttackInfo attack{};
+    main.CalcDamage(1, 2, &attack, false);
+    main.CalcDamage(1, 2, &attack, false);
+    EXPECT_EQ(&main.GetBattleRules(), &rules);
+    EXPECT_EQ(main.GetBattleRules().PVPEnd().siBlackWarKills, 3);
+    EXPECT_EQ(main.GetBattleRules().PVPEnd().clWarScores.GetWarPoints(4), 8);
 }

@@ -349,7 +349,7 @@ TEST_F(EventTimeTest, MonsterShotsPlaceByVillageAndTheAppearedListStopsAt11000) 
         return n;
     }();
     EXPECT_EQ(notice.uiKind, EVENTNOTICE_KITERACCOON_APPEAR);
-    EXPECT_EQ(notice.siValue, 321);
+    EXPECT_EQ(notice.siMonsterKind, 321);
 
     // a random hunting map: near the first gate into it, then 8135 of kind 1
     const std::string maps = testsupport::TableBytes("<data>\nn\tname\tindex\n1\tForest\t94\n");
