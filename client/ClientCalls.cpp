@@ -19,6 +19,7 @@
 #include "common/protocol/Msg6800ItemMall.h"
 #include "common/records/cltKindInfoSet.h"
 #include "common/systems/cltLetterUnit.h"
+#include "common/systems/cltQuestManager.h"
 #include "graphics/CGraphics.h"
 #include "platform/SystemTime.h"
 
@@ -204,9 +205,9 @@ bool cltClient::GetQuestClearText(const UI8*, char*, SI32) {
     NotBuilt("cltQuestManager::GetQuestClearText");
     return false;
 }
-bool cltClient::GetQuestRewardText(const cltQuestReward&, char*, SI32) {
-    NotBuilt("cltQuestReward::GetText");
-    return false;
+bool cltClient::GetQuestRewardText(const cltQuestReward& reward, char* out, SI32 size) {
+    if (!out || size < 1) return false;
+    return ::GetQuestRewardText(reward, out, static_cast<SI16>(size));
 }
 const char* cltClient::GetQuestName(SI32) {
     NotBuilt("cltQuestManager::GetQuestName");
@@ -450,9 +451,16 @@ void cltClient::ShowDailyQuestReward(SI32, const cltItem&, SI32, SI32, SI64) {
     NotBuilt("cltNotifyGetExpAndItemFace::ShowDailyQuestReward");
 }
 void cltClient::SetHeadChatProgressLine(const char*) { NotBuilt("cltHeadChat::SetProgressMsg"); }
-bool cltClient::GetQuestClearCondText(SI32, const cltQuestClearCondition&, char*, SI32) {
-    NotBuilt("cltQuestManager::GetClearCondText");
-    return false;
+bool cltClient::GetQuestClearCondText(SI32 questType, const cltQuestClearCondition& cond, char* out, SI32 size) {
+    cltQuestManager* quests = MainManager<cltQuestManager>(this);
+    cltCharManager* chars = MainManager<cltCharManager>(this);
+    cltCharCommon* own = chars && chars->IsValidCharId(1) ? chars->GetChar(1) : nullptr;
+    if (!quests || !own || !out || size < 1) return false;
+    cltQuestCommonInfo record;
+    record.Clear();
+    record.clClearCond = cond;
+    out[0] = 0;
+    return quests->MakeStatusText(own, questType, record, out, static_cast<SI16>(size)) && out[0] != 0;
 }
 void cltClient::SetNamingLevel(SI32, SI32) { NotBuilt("cltPersonInfo::SetNamingLevel"); }
 void cltClient::SetSelectedNaming(cltCharClient*, SI32, SI32) { NotBuilt("cltPersonInfo::SetSelectedNaming"); }

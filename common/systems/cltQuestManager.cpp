@@ -808,12 +808,8 @@ bool cltQuestManager::CheckQuestRecord(SI32 charId, SI32 parameter) {
 }
 
 bool cltQuestManager::GetQuestStatusText(SI32 questType, SI32 questUnique, char* buffer, SI32 size) {
-    (void)questType;
-    (void)questUnique;
-    (void)buffer;
-    (void)size;
-    NotBuilt("cltQuestManager::GetQuestStatusText");
-    return false;
+    // the player's own character
+    return GetQuestStatusText(1, questType, questUnique, buffer, static_cast<SI16>(size));
 }
 
 bool cltQuestManager::GetQuestClearCond(const cltPersonInfo& person, SI32 questType, SI32 questUnique,

@@ -1,8 +1,8 @@
 #pragma once
 // The quests: the quest uniques of each of the 43 types, one record per quest (clear condition,
 // reward, prerequisites, title), the stage texts and images, the condition-word table and the
-// letters. Loaded once by the create step from the Quest folder; the dialogs, drawing and progress
-// texts of the quests are not built yet and report themselves.
+// letters, and the progress, reward and roster texts. Loaded once by the create step from the Quest
+// folder; the dialogs and drawing of the quests are not built yet and report themselves.
 #include <cstddef>
 #include <memory>
 
@@ -14,6 +14,7 @@
 #include "common/services/QuestQueries.h"
 
 class cltTextMgr;
+class cltCharCommon;
 
 enum : SI32 {
     QUEST_TYPE_NONE = -1,
@@ -85,6 +86,9 @@ SI32 GetQuestTypeFromName(const char* name);
 // The system NPC's quest information text: text 3006 for a hireable kind, else 3007, with the NPC's
 // information. False for a kind without an NPC record; a negative size writes nothing.
 bool GetNPCQuestInfoText(SI32 npcKind, char* out, SI32 size);
+// The reward's text, one line per non-zero part (the sixth item has none), into a cleared out text;
+// a negative size computes nothing. True.
+bool GetQuestRewardText(const cltQuestReward& reward, char* out, SI16 size);
 
 class cltQuestManager : public cltQuestQueries, public cltQuestDataSource {
 public:
@@ -135,6 +139,31 @@ public:
     // naming (type 20) and mission (type 41) records on database link 2, then the type's state row on
     // link 0.
     bool SendAllToDB(const cltPersonQuestInfo& quests, SI32 personId) const;
+
+    // ---- texts ----
+    // The progress text of the quest for the character's person into a cleared out text (a negative
+    // size writes nothing): the person's own record for the types it holds (0, 20, 21, 41), the quest
+    // table's for the others. False for a null out text, no character or no record.
+    bool GetQuestStatusText(SI32 charId, SI32 questType, SI32 questUnique, char* out, SI16 size);
+    // Appends the text of the record's clear condition; false when a name it needs is missing.
+    bool MakeStatusText(cltCharCommon* character, SI32 questType, const cltQuestCommonInfo& record, char* out,
+                        SI16 size);
+    // "%d.%s" (unique, title) and "(O)" or "(X)" by the cleared bit, then CR LF, for each quest of the
+    // type with a record; a negative size writes nothing.
+    bool GetQuestRosterText(SI32 questType, const cltPersonQuestInfo& state, char* out, SI16 size) const;
+
+    // ---- the quest dialog's texts and pictures ----
+    // The stage text (10 greeting, 20 middle, 40 clear; "NoText" for another stage or no record) while
+    // unique or stage is set and the dialog person has not cleared every quest of the current type;
+    // else text 5064.
+    const char* GetQuestText(SI32 questUnique, SI32 stage);
+    // "Quest/<folder>/<folder>.spr" and the stage's frame into path (260 bytes); false, an empty
+    // path and frame -1 when there is no record, no frame or no file.
+    bool GetQuestImage(SI32 questUnique, SI32 stage, SI32* frame, char* path);
+    // The stage's page under the working folder's Quest folder (<folder>/<unique>g, m or c.htm, or
+    // nomore.htm for unique and stage 0) into path (260 bytes); false and an empty path when there is
+    // no record or no file.
+    bool GetQuestPagePath(SI32 questUnique, SI32 stage, char* path);
 
     // ---- letters ----
     SI32 GetLetterCount() const { return siLetterCount; }

@@ -32,7 +32,6 @@ namespace {
 // that report themselves through NotBuilt. Each line names its owner and the old hooks it replaces;
 // the issue that builds an owner implements what replaced them and takes the line out.
 const std::set<std::string> kNotYetOwned = {
-    "cltQuestManager::GetQuestStatusText",        // game systems: quest progress texts; was ScreenMsgServices.GetQuestStatusText
     "cltQuestManager::DrawQuestGuide",            // game systems: quest guidance; was CharClientServices.DrawQuestGuide
     "cltQuestManager::HasChristmasQuestCounter",  // missing field: the person's Christmas-quest slots; was WorldInputServices.HasChristmasQuestCounter
     "cltQuestManager::SetNpcTalkFlag",            // game systems: quests; was WorldInputServices.SetNpcTalkFlag
@@ -160,7 +159,6 @@ const std::set<std::string> kNotYetOwned = {
     "cltMasterFace::SetGreeting",             // social dialogs: CNMasterDlg (43)
     "cltQuestManager::GetQuestText",          // game systems: quests (the quest texts)
     "cltQuestManager::GetQuestClearText",     // game systems: quests (the quest texts)
-    "cltQuestReward::GetText",                // game systems: quests (the reward texts)
     "cltQuestManager::GetQuestName",          // game systems: quests (a quest's name by index)
     "cltResidentsInfoFace::SetPlaces",        // entry, character and status dialogs: CNResidentsInfoDlg, the pages of CNInfoParentDlg (227, 231)
     "cltForeignMerchantNormalFace::SetList",  // trade dialogs: CNForeignMerchantNormalDlg (61)
@@ -337,7 +335,6 @@ const std::set<std::string> kNotYetOwned = {
     "cltDailyQuestFace::ShowResult",
     "cltNotifyGetExpAndItemFace::ShowDailyQuestReward",
     "cltHeadChat::SetProgressMsg",           // characters: the head chat's single progress line
-    "cltQuestManager::GetClearCondText",     // game systems: quests (a clear condition's words)
     "cltPersonInfo::SetNamingLevel",         // missing field: the person's naming levels and naming-quest progress
     "cltPersonInfo::SetSelectedNaming",      // missing field: the person's selected naming
     "cltAuctionEventFace::ShowResult",       // item mall, gacha and event dialogs: CNAuctionEventDlg (290)
