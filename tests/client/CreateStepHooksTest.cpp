@@ -50,10 +50,8 @@ const std::set<std::string> kNotYetOwned = {
     "cltGuildManager::DrawWarDisplay",        // game systems: guild war; was FrameServices.DrawGuildWarDisplay
     "cltPartyManager::IsMyPartyMember",         // social dialogs: the client's own party; was CharRuleServices.PartyDlgHasMember
     "cltPartyManager::IsMyPartyMemberPresent",  // social dialogs: the client's own party; was CharClientServices.PartyDlgIsMember
-    // game systems: guilds, matches and arenas; was MapEventServices.GetGuildRecord,
-    // MapEventServices.SetGuildRecord, MapEventServices.FindGuildLeaderName, CharServices.ArenaRevive,
-    // CharRuleServices.IsInSameMatch, CharParamServices.GetGuildStatus
-    "cltGuildQueries",
+    "cltGuildManager::ArenaRevive",    // game systems: guild war (the war room's respawn); was CharServices.ArenaRevive
+    "cltGuildManager::IsInSameMatch",  // game systems: guild war (the war fields); was CharRuleServices.IsInSameMatch
     "cltEventTimeManager::GetEventState",     // game systems: events; was ClientUtilServices.GetEventState
     // game systems: server events; was MapEventServices.GetEventStartTime,
     // MapEventServices.AddEventQuestProgress, MapEventServices.ReportEventInstanceResult

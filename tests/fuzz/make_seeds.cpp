@@ -1311,6 +1311,13 @@ const std::map<std::string, std::function<Seeds(const fs::path&)>>& Makers() {
                           {"words", TableText("<data>\nunique\nclover\n\t\n-3\n")},
                           {"many", TableText(many)}};
          }},
+        {"fuzz_votegm",
+         [](const fs::path&) {
+             const std::string vote = ReadFixture("votes/Vote.txt");
+             return Seeds{{"vote", Cat({{0}, Text(vote)})},
+                          {"votecut", Cat({{0}, Text(vote.substr(0, vote.size() / 2))})},
+                          {"gminfo", Cat({{1}, Table("gminfo/GMInfo.txt")})}};
+         }},
     };
     return makers;
 }
