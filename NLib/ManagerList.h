@@ -98,6 +98,7 @@
     X(cltGodHandItemList, pclGodHandItemList)                   \
     X(cltEventTimeManager, pclEventTimeManager, cltEventTimeQueries) \
     X(cltVoteManager, pclVoteManager)                           \
+    X(cltVoteResult, pclVoteResult)                             \
     X(CWordFilter, pclWordFilter)                               \
     X(cltServerEventManager, pclServerEventManager, cltServerEventQueries) \
     X(cltServerRewardTables, pclServerRewardTables)             \

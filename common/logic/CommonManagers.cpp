@@ -271,6 +271,7 @@ bool CreateCommonManagers(cltCommonLogic* main, void* mainWindow) {
     main->BuildDataFileCheckList();
 
     main->Install(&M::pclVoteManager, new cltVoteManager());
+    main->Install(&M::pclVoteResult, new cltVoteResult());
     main->Install(&M::pclWordFilter, new CWordFilter())->Load(kBadWordFile, kAllowedWordFile);
     main->Install(&M::pclServerEventManager, new cltServerEventManager());
     main->Install(&M::pclServerRewardTables, new cltServerRewardTables());

@@ -25,6 +25,8 @@
 #include "common/systems/cltEventMonsters.h"
 #include "common/systems/cltEventTimeManager.h"
 #include "common/systems/cltFishKindManager.h"
+#include "common/systems/cltGMInfoManager.h"
+#include "common/systems/cltGuildManager.h"
 #include "common/systems/cltNamingQuestManager.h"
 #include "common/systems/cltPartyManager.h"
 #include "common/systems/cltPrivateTradeManager.h"
@@ -33,6 +35,7 @@
 #include "common/systems/cltSkillMasterList.h"
 #include "common/systems/cltSmallGroupManager.h"
 #include "common/systems/cltVillageEvents.h"
+#include "common/systems/cltVoteManager.h"
 #include "common/systems/cltStrManager.h"
 #include "common/records/BasicRecords.h"
 #include "NLib/Managers.h"
@@ -55,7 +58,6 @@ class TextTableReader;
     public:                         \
         name() = default;           \
     };
-VARDUN_EMPTY_STAND_IN(cltGMInfoManager)
 VARDUN_EMPTY_STAND_IN(cltTimedSlotTable)
 VARDUN_EMPTY_STAND_IN(cltVoteTable)
 VARDUN_EMPTY_STAND_IN(cltVoteRecordPool)
@@ -70,7 +72,6 @@ VARDUN_EMPTY_STAND_IN(cltMineWorkList)
 VARDUN_EMPTY_STAND_IN(cltMineInfo)
 VARDUN_EMPTY_STAND_IN(cltEventCharTable)
 VARDUN_EMPTY_STAND_IN(cltEventRankTable)
-VARDUN_EMPTY_STAND_IN(cltVoteManager)
 VARDUN_EMPTY_STAND_IN(cltServerRewardTables)
 #undef VARDUN_EMPTY_STAND_IN
 
@@ -650,34 +651,4 @@ public:
     SI16 siEffectValue[2] = {};
     virtual void StepEffects() { NotBuilt("cltFeastManager::StepEffects"); }
     virtual void DrawEffects() { NotBuilt("cltFeastManager::DrawEffects"); }
-};
-// The guilds, with the matches and arenas. It answers the layers below it through cltGuildQueries
-// once it is built; what the client's frame asks of it directly reports itself not built.
-class cltGuildManager : public cltStructureKindManager {
-public:
-    using ServiceInterface = cltGuildQueries;
-    cltGuildManager(cltCharManager* chars, SI32 programMode, SI32 rankType, const char* portrait)
-        : cltStructureKindManager(4, chars, programMode, rankType, portrait) {}
-    // The player's own guild as the server last sent it (a guild record).
-    UI8 uiMyGuild[2440] = {};
-    // The guilds of the current guild house (guild records), as the guild list fills them.
-    static constexpr SI32 kGuilds = 500;
-    UI8 uiGuilds[kGuilds][2440] = {};
-    // The guild war as the client shows it: phase 1 fighting, 2 won, 3 lost, 4 drawn.
-    bool bWarActive = false;
-    char szWarOwn[13] = {};
-    char szWarEnemy[13] = {};
-    SI16 siWarValueA = 0;
-    UI16 uiWarValueB = 0;
-    SI32 siWarOwnScore = 0;
-    SI32 siWarEnemyScore = 0;
-    SI32 siWarPhase = 0;
-    UI32 uiWarPhaseTime = 0;
-    UI32 uiWarEndTime = 0;
-    // The guild war's display at the map origin.
-    virtual void DrawWarDisplay(SI32 x, SI32 y) {
-        (void)x;
-        (void)y;
-        NotBuilt("cltGuildManager::DrawWarDisplay");
-    }
 };

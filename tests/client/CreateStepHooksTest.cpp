@@ -47,10 +47,8 @@ const std::set<std::string> kNotYetOwned = {
     "cltBlackWarManager::DrawEvent",          // game systems: black-army war; was FrameServices.DrawBlackWarEvent
     "cltBlackWarManager::DrawDisplay",        // game systems: black-army war; was FrameServices.DrawBlackWarDisplay
     "cltGuildManager::DrawWarDisplay",        // game systems: guild war; was FrameServices.DrawGuildWarDisplay
-    // game systems: guilds, matches and arenas; was MapEventServices.GetGuildRecord,
-    // MapEventServices.SetGuildRecord, MapEventServices.FindGuildLeaderName, CharServices.ArenaRevive,
-    // CharRuleServices.IsInSameMatch, CharParamServices.GetGuildStatus
-    "cltGuildQueries",
+    "cltGuildManager::ArenaRevive",    // game systems: guild war (the war room's respawn); was CharServices.ArenaRevive
+    "cltGuildManager::IsInSameMatch",  // game systems: guild war (the war fields); was CharRuleServices.IsInSameMatch
     "cltEventTimeManager::GetEventState",     // game systems: events; was ClientUtilServices.GetEventState
     // game systems: server events; was MapEventServices.GetEventStartTime,
     // MapEventServices.AddEventQuestProgress, MapEventServices.ReportEventInstanceResult

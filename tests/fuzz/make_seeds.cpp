@@ -1321,6 +1321,13 @@ const std::map<std::string, std::function<Seeds(const fs::path&)>>& Makers() {
                           {"fish", with(2, Text(fishHead + "5000\t10\t0\t20\t2\tCarp\ts+r\t300+301.0\t900\tx\t(10.20.30.40)(1.1\n"))},
                           {"fishkr", with(3, Text(fishHead + "5001 3 0 40 1 Eel sea 300 901 x (1.1.2.2)\n"))}};
          }},
+        {"fuzz_votegm",
+         [](const fs::path&) {
+             const std::string vote = ReadFixture("votes/Vote.txt");
+             return Seeds{{"vote", Cat({{0}, Text(vote)})},
+                          {"votecut", Cat({{0}, Text(vote.substr(0, vote.size() / 2))})},
+                          {"gminfo", Cat({{1}, Table("gminfo/GMInfo.txt")})}};
+         }},
     };
     return makers;
 }

@@ -510,6 +510,8 @@ void WriteSampleGameFolder() {
     WriteTileSet();
     WriteFieldObjects();
     WriteVillageMap();
+    // the GM command table
+    WriteTable("Data/GMInfo.dat", ReadFixture("gminfo/GMInfo.txt"), FileForm::Container);
 }
 
 }  // namespace testsupport

@@ -197,7 +197,6 @@ TEST_F(CreateStepTest, TheStructureManagersGetTheirKindsAndPortraits) {
         {main.Managers().pclFeastManager, 14, "Interface/Portrait/Portrait_PostOffice.bmp"},
         {main.Managers().pclSummonHeroMarketManager, 15, "Interface/Portrait/Portrait_PostOffice.bmp"},
         {main.Managers().pclMineManager, 16, "Interface/Portrait/Portrait_PostOffice.bmp"},
-        {main.Managers().pclGuildManager, 17, "Interface/Portrait/Portrait_PostOffice.bmp"},
         {main.Managers().pclNewMarketManager, 18, "Interface/Portrait/Portrait_Market.bmp"},
     };
     for (const Case& c : cases) {
@@ -207,6 +206,13 @@ TEST_F(CreateStepTest, TheStructureManagersGetTheirKindsAndPortraits) {
         EXPECT_EQ(c.manager->pclCM, main.Managers().pclCM);
         EXPECT_EQ(c.manager->siProgramMode, c.rankType == 2 ? 0 : PROGRAMMODE_MAPEDIT) << c.rankType;
     }
+    // the guilds are a structure manager of their own
+    const cltGuildManager* guilds = main.Managers().pclGuildManager;
+    ASSERT_NE(guilds, nullptr);
+    EXPECT_EQ(guilds->siRankType, 17);
+    EXPECT_STREQ(guilds->GetPortrait(), "Interface/Portrait/Portrait_PostOffice.bmp");
+    EXPECT_EQ(guilds->pclCM, main.Managers().pclCM);
+    EXPECT_EQ(guilds->siProgramMode, PROGRAMMODE_MAPEDIT);
     // the city hall is a structure manager of its own
     const cltCityHallManager* hall = main.Managers().pclCityHallManager;
     ASSERT_NE(hall, nullptr);
