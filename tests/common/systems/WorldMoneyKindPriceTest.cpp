@@ -89,7 +89,8 @@ TEST(WorldMoneyTest, OrdersThatWaitedThirtyDaysAreOfferedCheaper) {
     EXPECT_TRUE(sent.empty());
     m.DecayOrders(true);
     ASSERT_EQ(sent.size(), 2u);
-    EXPECT_EQ(sent[0].clHeader.uiType, 522);
+    const UI16 type = sent[0].clHeader.uiType;  // a packed field: read by value
+    EXPECT_EQ(type, 522);
     EXPECT_EQ(sent[0].siOrderIndex, 0);
     EXPECT_EQ(sent[0].siPrice, 100);
     EXPECT_EQ(sent[0].siDate, days);
@@ -102,7 +103,7 @@ TEST(WorldMoneyTest, OrdersThatWaitedThirtyDaysAreOfferedCheaper) {
 TEST(TradeServerRecordsTest, NamesOrdersAndDateTexts) {
     EXPECT_TRUE(IsAlphaNumericName("Abc09z"));
     EXPECT_TRUE(IsAlphaNumericName((std::string(31, 'a') + "!").c_str()));  // only 31 characters are looked at
-    for (const char* bad : {"", "ab c", "ab_c", "\xB0\xA1a"}) EXPECT_FALSE(IsAlphaNumericName(bad)) << bad;
+    for (const char* bad : {"", "ab c", "ab_c", "\xB0\xA1" "a"}) EXPECT_FALSE(IsAlphaNumericName(bad)) << bad;
     EXPECT_FALSE(IsAlphaNumericName(nullptr));
 
     cltTradeServerOrderInfo info{};
