@@ -106,4 +106,6 @@
     X(CInterfaceMgr, pclInterfaceMgr)                           \
     X(cltFatherList, pclFatherList)                             \
     X(cltRankManager, pclRankManager)                           \
-    X(cltStockOfferingManager, pclStockOfferingManager)
+    X(cltStockOfferingManager, pclStockOfferingManager)         \
+    X(cltKindPriceTable, pclKindPriceTable)                     \
+    X(cltWorldMoneyMarket, pclWorldMoneyMarket)

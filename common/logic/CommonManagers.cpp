@@ -34,9 +34,11 @@
 #include "common/map/cltStrKindSet.h"
 #include "common/map/cltTileSetManager.h"
 #include "common/map/cltVillageManager.h"
+#include "common/systems/cltKindPriceTable.h"
 #include "common/systems/cltRankManager.h"
 #include "common/systems/cltStockOfferingManager.h"
 #include "common/systems/cltVillageSystem.h"
+#include "common/systems/cltWorldMoneyMarket.h"
 #include "common/records/cltAttackTypeInfo.h"
 #include "common/records/cltBuyCashItemInfo.h"
 #include "common/records/cltForeignMerchantManager.h"
@@ -126,6 +128,8 @@ bool CreateCommonManagers(cltCommonLogic* main, void* mainWindow) {
     main->Install(&M::pclPartyManager, new cltPartyManager());
     main->Install(&M::pclPooledListManager, new cltSmallGroupManager());
     main->Install(&M::pclStockOfferingManager, new cltStockOfferingManager());
+    main->Install(&M::pclKindPriceTable, new cltKindPriceTable());
+    main->Install(&M::pclWorldMoneyMarket, new cltWorldMoneyMarket());
     main->Install(&M::pclSkillMasterList, new cltSkillMasterList());
     main->Install(&M::pclVoteTable, new cltVoteTable());
     main->Install(&M::pclGuildDungeonItemInfo, new cltGuildDungeonItemInfo());

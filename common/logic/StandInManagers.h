@@ -20,6 +20,7 @@
 #include "common/services/PartyQueries.h"
 #include "common/services/RestoreListQueries.h"
 #include "common/services/ServerEventQueries.h"
+#include "common/systems/cltBankManager.h"
 #include "common/systems/cltCityHallManager.h"
 #include "common/systems/cltCountryInfo.h"
 #include "common/systems/cltEventMonsters.h"
@@ -27,12 +28,14 @@
 #include "common/systems/cltFishKindManager.h"
 #include "common/systems/cltGMInfoManager.h"
 #include "common/systems/cltGuildManager.h"
+#include "common/systems/cltMarketManager.h"
 #include "common/systems/cltNamingQuestManager.h"
 #include "common/systems/cltPartyManager.h"
 #include "common/systems/cltPrivateTradeManager.h"
 #include "common/systems/cltPVPLeagueManager.h"
 #include "common/systems/cltQuestManager.h"
 #include "common/systems/cltSkillMasterList.h"
+#include "common/systems/cltStockManager.h"
 #include "common/systems/cltSmallGroupManager.h"
 #include "common/systems/cltVillageEvents.h"
 #include "common/systems/cltVoteManager.h"
@@ -231,7 +234,7 @@ public:
 };
 
 // The structure kinds not built yet: plain structure managers with plain units. Each kind takes
-// (characters, program mode, structure kind, portrait file); the bank is given no mode.
+// (characters, program mode, structure kind, portrait file).
 class cltStructureKindManager : public cltStrManager {
 public:
     cltStructureKindManager(SI32 kindConstant, cltCharManager* chars, SI32 programMode, SI32 rankType,
@@ -239,18 +242,12 @@ public:
         : cltStrManager(kindConstant, chars, rankType, portrait), siProgramMode(programMode) {}
     SI32 siProgramMode;
 };
-class cltBankManager : public cltStructureKindManager {
-public:
-    cltBankManager(cltCharManager* chars, SI32 rankType, const char* portrait)
-        : cltStructureKindManager(3, chars, 0, rankType, portrait) {}
-};
 #define VARDUN_STRUCTURE_STAND_IN(name, constant)                                                   \
     class name : public cltStructureKindManager {                                                   \
     public:                                                                                         \
         name(cltCharManager* chars, SI32 programMode, SI32 rankType, const char* portrait)          \
             : cltStructureKindManager(constant, chars, programMode, rankType, portrait) {}          \
     };
-VARDUN_STRUCTURE_STAND_IN(cltNewMarketManager, 4)
 #undef VARDUN_STRUCTURE_STAND_IN
 // ---- The structure kinds whose messages the client keeps: the stock exchange, the houses, the
 // hunting grounds, the post office, the horse, real-estate and summon markets, land and mines. Each
@@ -285,56 +282,6 @@ struct cltRentUnits {
     bool bUnitsChanged[2] = {};  // the list and the information page
     bool bApplicantsChanged = false;
 };
-
-class cltStockManager : public cltStructureKindManager {
-public:
-    cltStockManager(cltCharManager* chars, SI32 programMode, SI32 rankType, const char* portrait)
-        : cltStructureKindManager(4, chars, programMode, rankType, portrait) {
-        ResetHolders();
-    }
-    static constexpr UI32 kTableSize = 960;
-    static constexpr SI32 kHolders = 20;
-    static constexpr SI32 kOrders = 100;
-    struct sHolder {
-        sPersonIdName clPerson;
-        SI32 siValue[5];
-        UI8 uiPad[4];
-    };
-    struct sOrder {
-        SI32 siValue[3];
-        UI8 uiPad12[4];
-        SI64 siAmount;
-        SI32 siCount;
-        UI8 uiPad28[4];
-    };
-
-    void SetTables(const UI8* first, const UI8* second, const SI32 (&values)[4]) {
-        std::memcpy(uiTable[0], first, kTableSize);
-        std::memcpy(uiTable[1], second, kTableSize);
-        std::memcpy(siTableValue, values, sizeof siTableValue);
-    }
-    void ResetHolders() {
-        for (sHolder& h : clHolder) {
-            h = sHolder{};
-            h.clPerson.Set(0, "NOPERSONNAME");
-        }
-    }
-
-    UI8 uiTable[2][kTableSize] = {};
-    SI32 siTableValue[4] = {};
-    SI32 siVillageStock[MAX_STR_VILLAGE][7] = {};  // the stock records by village unique
-    bool bVillageStockLoaded = false;
-    bool bVillageStockChanged = false;
-    // The six stock values of each village (the first is the village's unique), as the village
-    // answers them one at a time.
-    SI32 siVillageStockValue[MAX_STR_VILLAGE][6] = {};
-    sHolder clHolder[kHolders];
-    bool bHoldersChanged = false;
-    sOrder clOrder[kOrders] = {};
-    bool bOrdersChanged = false;
-};
-static_assert(sizeof(cltStockManager::sHolder) == 48 && offsetof(cltStockManager::sHolder, siValue) == 24);
-static_assert(sizeof(cltStockManager::sOrder) == 32 && offsetof(cltStockManager::sOrder, siAmount) == 16);
 
 class cltRealEstateMarketManager : public cltStructureKindManager {
 public:
@@ -596,27 +543,6 @@ public:
         : cltStructureKindManager(4, chars, programMode, rankType, portrait) {}
 };
 
-// The market; it answers the items through cltMarketQueries once it is built.
-class cltMarketManager : public cltStructureKindManager {
-public:
-    using ServiceInterface = cltMarketQueries;
-    cltMarketManager(cltCharManager* chars, SI32 programMode, SI32 rankType, const char* portrait)
-        : cltStructureKindManager(4, chars, programMode, rankType, portrait) {}
-    // ---- the market's orders as the client lists them ----
-    static constexpr SI32 kMaxOrders = 100;
-    static constexpr UI32 kOrderSize = 120;
-    // Appends a 120-byte order; false, and nothing kept, once 100 are held.
-    bool AddOrder(const UI8* order) {
-        if (siOrderCount >= kMaxOrders) return false;
-        std::memcpy(uiOrders[siOrderCount++], order, kOrderSize);
-        bChanged = true;
-        return true;
-    }
-    UI8 uiOrders[kMaxOrders][kOrderSize] = {};
-    SI32 siOrderCount = 0;
-    bool bChanged = false;
-    bool bListEmpty = false;  // the server's last page held no order
-};
 // The party hall: its feast effects.
 class cltFeastManager : public cltStructureKindManager {
 public:

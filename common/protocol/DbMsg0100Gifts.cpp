@@ -2,11 +2,26 @@
 
 #include "common/protocol/MsgText.h"
 
-void sGiveItemInfo::Set(const platform::SYSTEMTIME& date, const cltItem& item, const char* text) {
+#include <cstring>
+
+void sGiveItemInfo::Init() {
+    clItem.Init();
+    Clear();
+}
+
+void sGiveItemInfo::Set(const sGiveItemInfo* other) {
+    if (!other || other == this) return;
+    std::memcpy(static_cast<void*>(this), other, offsetof(sGiveItemInfo, uiPad36));
+    siMoney = other->siMoney;
+    clItem = other->clItem;
+    protocolinternal::CopyField(szText, 256, other->szText);
+}
+
+void sGiveItemInfo::Set(const platform::SYSTEMTIME& limit, const cltItem& item, const char* text) {
     ZeroRecord(this);
-    clDate = date;
+    clLimitTime = limit;
     clItem = item;
-    protocolinternal::CopyField(szText, sizeof szText, text);
+    protocolinternal::CopyField(szText, 256, text);
 }
 
 void sDBRequest_GiveGift::Init(SI32 kind, SI32 personId, SI32 charId, const sGiveItemInfo& gift) {

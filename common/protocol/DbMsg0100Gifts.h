@@ -1,6 +1,7 @@
 #pragma once
 // Database-manager block 100: gifts posted to a person.
 #include <cstddef>
+#include <cstring>
 
 #include "NLib/NDataTypes.h"
 #include "NLib/NPacket.h"
@@ -10,19 +11,30 @@
 
 constexpr UI16 DBMSG_REQUEST_GIVEGIFT = 123;
 
-// The gift record of request 123: its date, the item at 28 and a text of 256 characters.
+// The system reward record: gifts of request 123, the reward list (7811) and a collected row (7812).
 struct sGiveItemInfo {
-    platform::SYSTEMTIME clDate;
-    UI8 uiReserved16[12];
+    SI32 siIndex;                     // the reward's number
+    platform::SYSTEMTIME clGiveTime;  // when it was given
+    platform::SYSTEMTIME clLimitTime; // until when it can be collected
+    UI8 uiPad36[4];                   // not copied by Set
+    SI64 siMoney;
     cltItem clItem;
-    char szText[256];
-    UI8 uiReserved368[24];
+    char szText[260];  // at most 255 characters
 
-    // The text is cut to 255 characters and terminated.
-    void Set(const platform::SYSTEMTIME& date, const cltItem& item, const char* text);
+    void Init();
+    void Clear() { std::memset(static_cast<void*>(this), 0, sizeof *this); }
+    // The number, both times, the money, the item and the text cut to 255 characters.
+    void Set(const sGiveItemInfo* other);
+    // A reward of an item and a text to be collected until the date; the rest zero.
+    void Set(const platform::SYSTEMTIME& limit, const cltItem& item, const char* text);
+    // A row of the reward list is filled by an item or money.
+    bool IsEmpty() const { return clItem.siUnique == 0 && siMoney == 0; }
+    void Destroy() {}
 };
 VARDUN_WIRE_RECORD(sGiveItemInfo, 392);
-static_assert(offsetof(sGiveItemInfo, clItem) == 28 && offsetof(sGiveItemInfo, szText) == 112);
+static_assert(offsetof(sGiveItemInfo, clGiveTime) == 4 && offsetof(sGiveItemInfo, clLimitTime) == 20 &&
+              offsetof(sGiveItemInfo, siMoney) == 40 && offsetof(sGiveItemInfo, clItem) == 48 &&
+              offsetof(sGiveItemInfo, szText) == 132);
 
 // 123: a gift posted to a person.
 constexpr SI32 GIVEGIFT_KIND_EVENT = 3;

@@ -59,7 +59,6 @@ const std::set<std::string> kNotYetOwned = {
     // game systems: ministries (the server's minister table); was ItemServices.GetMinisterDismantleBonus,
     // ItemServices.GetMinisterRate
     "cltMinisterQueries",
-    "cltMarketQueries",                       // game systems: market; was ItemServices.GetItemMarketPrice
     "cltRestoreListQueries",                  // game systems: restore lists; was ItemServices.GetRestoreLists
     "cltItemManager::TestQuestItems",             // items: quest item test; was CharRuleServices.TestQuestItems
     "cltItemManager::GetSetItemImage",            // items: set items; was CharClientServices.GetSetItemImage

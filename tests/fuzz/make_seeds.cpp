@@ -1328,6 +1328,15 @@ const std::map<std::string, std::function<Seeds(const fs::path&)>>& Makers() {
                           {"votecut", Cat({{0}, Text(vote.substr(0, vote.size() / 2))})},
                           {"gminfo", Cat({{1}, Table("gminfo/GMInfo.txt")})}};
          }},
+        {"fuzz_buystatistics",
+         [](const fs::path&) {
+             const std::string file = ReadFixture("markets/SystemBuyItemStatistics.log");
+             const auto bytes = [](const std::string& t) { return Bytes(t.begin(), t.end()); };
+             return Seeds{{"file", bytes(file)},
+                          {"cut", bytes(file.substr(0, file.size() / 2))},
+                          {"longname", bytes("title\n7\t" + std::string(400, 'n') + "\t1\t2\n")},
+                          {"numbers", bytes("title\nx\tname\t1\t2\n-1\tn\t1\t2\n30000\tn\t1\t2\n5\tn\t9999999999\t1\n")}};
+         }},
     };
     return makers;
 }

@@ -184,9 +184,6 @@ TEST_F(CreateStepTest, TheStructureManagersGetTheirKindsAndPortraits) {
         const char* portrait;
     };
     const Case cases[] = {
-        {main.Managers().pclBankManager, 2, "Interface/Portrait/Portrait_Bank.bmp"},
-        {main.Managers().pclStockManager, 3, "Interface/Portrait/Portrait_Stock.bmp"},
-        {main.Managers().pclMarketManager, 4, "Interface/Portrait/Portrait_Market.bmp"},
         {main.Managers().pclHouseManager, 5, "Interface/Portrait/Portrait_House.bmp"},
         {main.Managers().pclHuntManager, 6, "Interface/Portrait/Portrait_House.bmp"},
         {main.Managers().pclPostOfficeManager, 7, "Interface/Portrait/Portrait_PostOffice.bmp"},
@@ -197,7 +194,6 @@ TEST_F(CreateStepTest, TheStructureManagersGetTheirKindsAndPortraits) {
         {main.Managers().pclFeastManager, 14, "Interface/Portrait/Portrait_PostOffice.bmp"},
         {main.Managers().pclSummonHeroMarketManager, 15, "Interface/Portrait/Portrait_PostOffice.bmp"},
         {main.Managers().pclMineManager, 16, "Interface/Portrait/Portrait_PostOffice.bmp"},
-        {main.Managers().pclNewMarketManager, 18, "Interface/Portrait/Portrait_Market.bmp"},
     };
     for (const Case& c : cases) {
         ASSERT_NE(c.manager, nullptr) << c.rankType;
@@ -213,6 +209,24 @@ TEST_F(CreateStepTest, TheStructureManagersGetTheirKindsAndPortraits) {
     EXPECT_STREQ(guilds->GetPortrait(), "Interface/Portrait/Portrait_PostOffice.bmp");
     EXPECT_EQ(guilds->pclCM, main.Managers().pclCM);
     EXPECT_EQ(guilds->siProgramMode, PROGRAMMODE_MAPEDIT);
+    // the bank, the stock exchange and the markets are structure managers of their own; the bank is
+    // given no mode
+    const struct {
+        const cltStrManager* manager;
+        SI32 rankType, programMode;
+        const char* portrait;
+    } own[] = {
+        {main.Managers().pclBankManager, 2, main.Managers().pclBankManager->siProgramMode, "Interface/Portrait/Portrait_Bank.bmp"},
+        {main.Managers().pclStockManager, 3, main.Managers().pclStockManager->siProgramMode, "Interface/Portrait/Portrait_Stock.bmp"},
+        {main.Managers().pclMarketManager, 4, main.Managers().pclMarketManager->siProgramMode, "Interface/Portrait/Portrait_Market.bmp"},
+        {main.Managers().pclNewMarketManager, 18, main.Managers().pclNewMarketManager->siProgramMode, "Interface/Portrait/Portrait_Market.bmp"},
+    };
+    for (const auto& c : own) {
+        EXPECT_EQ(c.manager->siRankType, c.rankType);
+        EXPECT_STREQ(c.manager->GetPortrait(), c.portrait) << c.rankType;
+        EXPECT_EQ(c.manager->pclCM, main.Managers().pclCM);
+        EXPECT_EQ(c.programMode, c.rankType == 2 ? 0 : PROGRAMMODE_MAPEDIT) << c.rankType;
+    }
     // the city hall is a structure manager of its own
     const cltCityHallManager* hall = main.Managers().pclCityHallManager;
     ASSERT_NE(hall, nullptr);

@@ -1,0 +1,164 @@
+// The market's order book full of 15,000 sell and 15,000 buy orders over 50 items: the best match of
+// an order and its price view, against a plain scan of a packed array of (kind, key, price, person)
+// that answers the same questions.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "common/systems/cltTradeOrder.h"
+#include "platform/ErrorSink.h"
+#include "bench/BenchSmoke.h"
+
+namespace {
+
+constexpr SI32 kBook = 15000;
+constexpr SI32 kItems = 50;
+
+struct Packed {
+    SI32 siKind;
+    SI32 siKey;
+    SI64 siPrice;
+    SI32 siPerson;
+};
+
+struct Fixture {
+    cltTradeOrderManager book{kBook};
+    std::vector<Packed> sells, buys;
+    std::vector<cltTradeOrder> asks;
+
+    Fixture() {
+        platform::SetErrorEcho(false);
+        for (SI32 i = 0; i < kBook; ++i) {
+            for (SI32 mode : {ORDERMODE_SELL, ORDERMODE_BUY}) {
+                cltTradeOrder o{};
+                o.siIndex = static_cast<SI16>(i);
+                o.siKind = TRADEORDER_KIND_ITEM;
+                o.siPersonID = 1 + (i * 7919) % 3000;
+                o.siPrice = 100 + (i * 104729 + mode * 31) % 10000;
+                o.siAmount = 1;
+                o.clItem.siUnique = static_cast<SI16>(1 + i % kItems);
+                o.clItem.siItemNum = 1;
+                book.SetOrder(mode, &o);
+                (mode == ORDERMODE_SELL ? sells : buys)
+                    .push_back({o.siKind, o.clItem.siUnique, o.siPrice, o.siPersonID});
+            }
+        }
+        for (SI32 i = 0; i < 64; ++i) {
+            cltTradeOrder o{};
+            o.siKind = TRADEORDER_KIND_ITEM;
+            o.siPersonID = 5000 + i;
+            o.siPrice = 5000;
+            o.clItem.siUnique = static_cast<SI16>(1 + i % kItems);
+            o.clItem.siItemNum = 1;
+            asks.push_back(o);
+        }
+        std::printf("order book: %d sells, %d buys\n", book.CountOrders(ORDERMODE_SELL), book.CountOrders(ORDERMODE_BUY));
+    }
+};
+
+Fixture& Data() {
+    static Fixture f;
+    return f;
+}
+
+void BM_FindMatch(benchmark::State& state) {
+    Fixture& f = Data();
+    size_t i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(f.book.FindMatch(ORDERMODE_BUY, &f.asks[i]));
+        i = (i + 1) % f.asks.size();
+    }
+}
+void BM_FindMatchBaseline(benchmark::State& state) {
+    Fixture& f = Data();
+    size_t i = 0;
+    for (auto _ : state) {
+        const cltTradeOrder& a = f.asks[i];
+        const Packed* best = nullptr;
+        for (const Packed& p : f.sells) {
+            if (p.siKind != a.siKind || p.siKey != a.clItem.siUnique || p.siPerson == a.siPersonID || p.siPrice > a.siPrice)
+                continue;
+            if (!best || p.siPrice <= best->siPrice) best = &p;
+        }
+        benchmark::DoNotOptimize(best);
+        i = (i + 1) % f.asks.size();
+    }
+}
+void BM_PriceView(benchmark::State& state) {
+    Fixture& f = Data();
+    cltTradeOrder sells[8], buys[8];
+    SI64 a = 0, b = 0;
+    size_t i = 0;
+    for (auto _ : state) {
+        f.book.GetPriceView(&f.asks[i], sells, buys, &a, &b);
+        benchmark::DoNotOptimize(a + b + sells[0].siPrice + buys[0].siPrice);
+        i = (i + 1) % f.asks.size();
+    }
+}
+void BM_PriceViewBaseline(benchmark::State& state) {
+    Fixture& f = Data();
+    size_t i = 0;
+    for (auto _ : state) {
+        const cltTradeOrder& a = f.asks[i];
+        SI64 low[8], high[8];
+        std::fill(low, low + 8, INT64_MAX);
+        std::fill(high, high + 8, INT64_MIN);
+        SI64 sums[2] = {}, counts[2] = {};
+        for (SI32 mode = 0; mode < 2; ++mode) {
+            for (const Packed& p : mode == 0 ? f.sells : f.buys) {
+                if (p.siKind != a.siKind || p.siKey != a.clItem.siUnique) continue;
+                sums[mode] += p.siPrice;
+                ++counts[mode];
+                SI64* list = mode == 0 ? low : high;
+                for (SI32 k = 0; k < 8; ++k) {
+                    if (mode == 0 ? p.siPrice < list[k] : p.siPrice > list[k]) {
+                        std::copy_backward(list + k, list + 7, list + 8);
+                        list[k] = p.siPrice;
+                        break;
+                    }
+                }
+            }
+        }
+        benchmark::DoNotOptimize(low[0] + high[0] + sums[0] / std::max<SI64>(counts[0], 1) + sums[1]);
+        i = (i + 1) % f.asks.size();
+    }
+}
+BENCHMARK(BM_FindMatch)->Repetitions(BenchCount(5, 1))->ReportAggregatesOnly(true);
+BENCHMARK(BM_FindMatchBaseline)->Repetitions(BenchCount(5, 1))->ReportAggregatesOnly(true);
+BENCHMARK(BM_PriceView)->Repetitions(BenchCount(5, 1))->ReportAggregatesOnly(true);
+BENCHMARK(BM_PriceViewBaseline)->Repetitions(BenchCount(5, 1))->ReportAggregatesOnly(true);
+
+class VerdictReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& r : runs) ns[r.benchmark_name()] = r.GetAdjustedRealTime();
+        ConsoleReporter::ReportRuns(runs);
+    }
+    std::map<std::string, double> ns;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    VerdictReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    if (BenchSmoke()) return 0;
+    bool ok = true;
+    const std::string suffix = "/repeats:5_median";
+    for (const char* name : {"BM_FindMatch", "BM_PriceView"}) {
+        const std::string run = name + suffix, base = std::string(name) + "Baseline" + suffix;
+        if (!reporter.ns.count(run) || !reporter.ns.count(base)) continue;
+        const double ratio = reporter.ns[base] / reporter.ns[run];
+        const bool met = ratio >= 0.5;
+        ok = ok && met;
+        std::printf("%s: %.2fx the packed scan's speed (target >= 0.50x): %s\n", name, ratio,
+                    met ? "target met" : "TARGET MISSED");
+    }
+    return ok ? 0 : 1;
+}

@@ -1,0 +1,89 @@
+#pragma once
+// Trade orders of the markets and the stock exchange, and the order book that holds and matches them.
+#include <cstddef>
+#include <memory>
+#include <type_traits>
+
+#include "NLib/NDataTypes.h"
+#include "common/records/cltItem.h"
+
+constexpr SI16 TRADEORDER_KIND_STOCK = 1;
+constexpr SI16 TRADEORDER_KIND_ITEM = 3;
+constexpr SI32 ORDERMODE_SELL = 1;
+constexpr SI32 ORDERMODE_BUY = 2;
+
+// One order as it travels in messages and database requests.
+struct cltTradeOrder {
+    SI16 siIndex;  // the order's slot in the book
+    SI16 siKind;
+    SI32 siPersonID;  // 0: an empty order
+    SI64 siPrice;     // an item order: the price of one item
+    SI32 siAmount;    // shares or items left
+    SI32 siDate;      // day count
+    SI32 siFlag;      // set: left out of the lowest-price searches
+    cltItem clItem;
+    SI32 siVillageUnique;  // a share order's village
+    UI8 uiFurther[4];
+
+    void Clear() { *this = cltTradeOrder{}; }
+};
+static_assert(sizeof(cltTradeOrder) == 120);
+static_assert(offsetof(cltTradeOrder, siPersonID) == 4 && offsetof(cltTradeOrder, siPrice) == 8);
+static_assert(offsetof(cltTradeOrder, siAmount) == 16 && offsetof(cltTradeOrder, siDate) == 20);
+static_assert(offsetof(cltTradeOrder, siFlag) == 24 && offsetof(cltTradeOrder, clItem) == 28);
+static_assert(offsetof(cltTradeOrder, siVillageUnique) == 112 && offsetof(cltTradeOrder, uiFurther) == 116);
+static_assert(std::is_trivially_copyable_v<cltTradeOrder>);
+
+constexpr SI64 kNoSellPrice = 100000000;  // lowest-sell searches look only below this
+
+class cltTradeOrderManager {
+public:
+    static constexpr SI32 kViewSize = 8;
+    static constexpr SI32 kMyOrders = 8;
+    struct sMyOrder {
+        SI32 siKey;
+        UI8 uiPad[4];
+        cltTradeOrder clOrder;
+    };
+
+    explicit cltTradeOrderManager(SI32 capacity);
+    virtual ~cltTradeOrderManager() = default;
+
+    SI32 GetCapacity() const { return siCapacity; }
+    // Mode 1 writes the sells, any other mode the buys; a price of 0 clears the slot.
+    bool SetOrder(SI32 orderMode, const cltTradeOrder* order);
+    cltTradeOrder* GetOrder(SI32 orderMode, SI32 index);
+    const cltTradeOrder* GetOrder(SI32 orderMode, SI32 index) const;
+    void DeleteOrdersOf(SI32 personId);
+
+    bool GetLowestSell(SI32 village, SI64* price, SI32* amount) const;
+    bool GetHighestBuy(SI32 village, SI64* price, SI32* amount) const;
+    bool GetLowestItemSell(SI32 itemUnique, SI64* price, SI32* amount) const;
+    SI32 CountOrders(SI32 orderMode) const;
+
+    static bool IsSameKind(const cltTradeOrder* a, const cltTradeOrder* b);
+    static bool IsSameOrder(const cltTradeOrder* a, const cltTradeOrder* b);
+
+    // The best counter-order of the same kind by another person; null when none.
+    const cltTradeOrder* FindMatch(SI32 orderMode, const cltTradeOrder* order) const;
+    // The eight cheapest sells ascending and the eight dearest buys descending (empty orders pad the
+    // lists), with the average prices of all sells and all buys of the order's kind.
+    void GetPriceView(const cltTradeOrder* order, cltTradeOrder* sells, cltTradeOrder* buys, SI64* sellAverage,
+                      SI64* buyAverage) const;
+
+    // The player's own orders: false when all eight are used.
+    bool SetMyOrder(SI32 key, const cltTradeOrder* order);
+    const sMyOrder& GetMyOrder(SI32 i) const { return clMyOrder[i]; }
+
+private:
+    cltTradeOrder* Slots(SI32 orderMode) { return orderMode == ORDERMODE_SELL ? pclSell.get() : pclBuy.get(); }
+    const cltTradeOrder* Slots(SI32 orderMode) const {
+        return orderMode == ORDERMODE_SELL ? pclSell.get() : pclBuy.get();
+    }
+
+    SI32 siCapacity;
+    std::unique_ptr<cltTradeOrder[]> pclSell;
+    std::unique_ptr<cltTradeOrder[]> pclBuy;
+    sMyOrder clMyOrder[kMyOrders] = {};
+};
+static_assert(sizeof(cltTradeOrderManager::sMyOrder) == 128);

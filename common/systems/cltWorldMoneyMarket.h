@@ -1,0 +1,93 @@
+#pragma once
+// World money sold between players for game money: the open sell orders, a reference price that
+// follows the trades within hourly bounds, and a GM's time-limited system offer.
+#include "NLib/NDataTypes.h"
+
+class cltWorldMoneyMarket {
+public:
+    static constexpr SI32 kOrders = 500;
+    struct sOrder {
+        SI64 siAmount;  // 0: free
+        SI64 siPrice;   // per unit
+        SI32 siPersonID;
+        SI32 siDate;  // day count
+    };
+
+    cltWorldMoneyMarket() = default;
+
+    void OpenOffer(SI64 batch, SI64 price, SI64 left, UI32 now, UI32 duration);
+    // Switches an expired offer off.
+    bool IsOfferOpen(UI32 now);
+    bool TakeOffer(SI64 amount, SI64 price, UI32 now);
+    // The reference price after a trade of the amount at the price; the bounds are renewed when the
+    // server's hour changed.
+    SI64 NextPrice(SI64 amount, SI64 price);
+    SI64 NextPriceAtHour(SI64 amount, SI64 price, SI16 hour);
+    // Orders that waited 30 days by the game date offered 10 % cheaper, each through a database
+    // request.
+    void DecayOrders(bool enabled);
+
+    SI64 GetPrice() const { return siPrice; }
+    void SetPrice(SI64 price) { siPrice = price; }
+    sOrder* GetOrder(SI32 i) { return i >= 0 && i < kOrders ? &clOrder[i] : nullptr; }
+    SI64 GetOfferLeft() const { return siOfferLeft; }
+    SI64 GetLowerBound() const { return siLowerBound; }
+    SI64 GetUpperBound() const { return siUpperBound; }
+
+    // The server's flag that lets the orders decay, until the server core owns it.
+    bool bDecayFlag = false;
+
+private:
+    SI32 siOfferOn = 0;
+    UI32 uiOfferStart = 0;
+    UI32 uiOfferDuration = 0;
+    SI64 siOfferBatch = 0;
+    SI64 siOfferPrice = 0;
+    SI64 siOfferLeft = 0;
+    SI16 siBoundsHour = -1;
+    SI64 siLowerBound = 0;
+    SI64 siUpperBound = 0;
+    sOrder clOrder[kOrders] = {};
+    SI64 siPrice = 0;
+};
+
+// ---- the cross-server trade market's small records ----
+
+// An order of the cross-server market; its first field is its id. Its other fields belong to the
+// trade dialogs and handlers, which carry them whole.
+struct cltTradeServerOrder {
+    SI32 siId;
+    UI8 uiBody[116];
+
+    cltTradeServerOrder() { Clear(); }
+    void Clear();
+};
+static_assert(sizeof(cltTradeServerOrder) == 120);
+
+class cltTradeServerOrderArray {
+public:
+    static constexpr SI32 kOrders = 1500;
+    cltTradeServerOrder* Get(SI32 n) { return n >= 0 && n < kOrders ? &clOrder[n] : nullptr; }
+    cltTradeServerOrder* FindById(SI32 id);
+
+private:
+    cltTradeServerOrder clOrder[kOrders];
+};
+
+// A seller's name with the count and price offered.
+struct cltTradeServerOrderInfo {
+    char szName[20];
+    SI32 siCount;
+    SI32 siPrice;
+
+    bool IsValid() const { return szName[0] != 0 && siCount > 0 && siPrice > 0; }
+    void Set(const char* name, SI32 count, SI32 price);
+    void Copy(const cltTradeServerOrderInfo* other);
+    void SetName(const char* name);  // at most 19 characters
+};
+static_assert(sizeof(cltTradeServerOrderInfo) == 28);
+
+// Not empty, and its first 31 characters all digits or Latin letters.
+bool IsAlphaNumericName(const char* text);
+// The date of a day count through text 1644; nothing for a null buffer or a size of 0 or less.
+void MakeDayCountText(SI32 days, char* buffer, SI32 size);
