@@ -17,6 +17,7 @@
 #include "common/map/cltMapTypeManager.h"
 #include "common/map/cltVillageManager.h"
 #include "common/protocol/Msg6800ItemMall.h"
+#include "common/records/cltItem.h"
 #include "common/records/cltKindInfoSet.h"
 #include "common/systems/cltLetterUnit.h"
 #include "common/systems/cltQuestManager.h"
@@ -118,7 +119,9 @@ void cltClient::StartSummonCoolTime(SI32 ms) {
     if (auto* panel = GetDialogFace<cltSummonPanelFace>(CPannelManager::kSummonIndex)) panel->SetCoolTime(ms);
 }
 void cltClient::SetIndunScoreMap(SI32) { NotBuilt("cltIndunScoreFace::SetMapIndex"); }
-void cltClient::SetSiegeWinText(const char*) { NotBuilt("cltSiegeWinFace::SetText"); }
+void cltClient::SetSiegeWinText(const char* text) {
+    if (auto* notice = OpenDialogFace<cltSiegeWinFace>(56)) notice->SetText(text);
+}
 void cltClient::ShowNewNotify(const char*, const char*) { NotBuilt("cltNewNotifyFace::Show"); }
 void cltClient::RefreshQuestNotice() { NotBuilt("cltQuestNoticeFace::Refresh"); }
 void cltClient::SetCharListInfo(SI32, const char*) { NotBuilt("cltCharListFace::SetCharInfo"); }
@@ -173,12 +176,18 @@ void cltClient::RefreshQuests() { NotBuilt("cltQuestManager::Refresh"); }
 void cltClient::NewMarketItemBought(SI32) { NotBuilt("cltNewMarketBuyFace::OnBought"); }
 void cltClient::RefreshItemInfoPage() { NotBuilt("cltInfoParentFace::RefreshPage"); }
 void cltClient::RefreshMapDialogs() { NotBuilt("cltClient::RefreshMapDialogs"); }
-void cltClient::ShowRareItem(const cltItem&, const char*, const char*, const char*) { NotBuilt("cltRareItemFace::ShowItem"); }
-void cltClient::ShowRareItemByUnique(const char*, const char*, SI32, SI32, const char*) {
-    NotBuilt("cltRareItemFace::ShowItemByUnique");
+void cltClient::ShowRareItem(const cltItem& item, const char* name, const char* title, const char* text) {
+    if (auto* notice = OpenDialogFace<cltRareItemFace>(46)) notice->ShowItem(&item.siUnique, name, title, text);
 }
-void cltClient::ShowRareNotice(const cltItem*, const char*, const char*, const char*, SI32, SI32, SI32) {
-    NotBuilt("cltRareItemFace::ShowNotice");
+void cltClient::ShowRareItemByUnique(const char* title, const char* text, SI32 pictureKind, SI32 itemUnique,
+                                     const char* name) {
+    if (auto* notice = OpenDialogFace<cltRareItemFace>(46))
+        notice->ShowMadeItem(title, text, static_cast<SI16>(pictureKind), itemUnique, name);
+}
+void cltClient::ShowRareNotice(const cltItem* item, const char* name, const char* title, const char* text,
+                               SI32 itemUnique, SI32 kindUnique, SI32 style) {
+    if (auto* notice = OpenDialogFace<cltRareItemFace>(46))
+        notice->ShowNotice(item ? &item->siUnique : nullptr, name, title, text, itemUnique, kindUnique, style);
 }
 bool cltClient::ShowDismantleResult(SI32, const char*, const UI8*) {
     NotBuilt("cltDismantleFace::SetResult");
@@ -312,8 +321,9 @@ void cltClient::CountAutoHunting(SI32, SI32) { NotBuilt("cltAutoHuntingFace::Set
 void cltClient::SetCityHallChiefInfo(const UI8*) { NotBuilt("cltCityHallFace::SetChiefInfo"); }
 void cltClient::RemoveResidentApplicant(const char*) { NotBuilt("cltBeResidentFace::RemoveApplicant"); }
 void cltClient::SetEventStructureProgress(const SI16*, UI16) { NotBuilt("cltChristmasEventFace::SetProgress"); }
-void cltClient::ShowEventStructureNotice(SI32, const char*, const char*, UI16) {
-    NotBuilt("cltRareItemFace::SetEventNotice");
+void cltClient::ShowEventStructureNotice(SI32 village, const char* title, const char* text, UI16 kind) {
+    if (auto* notice = OpenDialogFace<cltRareItemFace>(46))
+        notice->ShowBuff(village, title, text, static_cast<SI16>(kind));
 }
 void cltClient::RefreshMyGuild(const UI8*) { NotBuilt("cltMyGuildFace::Refresh"); }
 void cltClient::RefreshGuildApplicants() { NotBuilt("cltBeGuildMemberFace::Refresh"); }

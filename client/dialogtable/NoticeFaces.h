@@ -54,3 +54,22 @@ public:
     virtual ~cltDailyQuestAnswerFace() = default;
     virtual void AnswerGiveUp(SI32 answer) = 0;
 };
+
+// CNRareItemDlg (46): the rare-item notice's fills. The item is given by its unique's address (null
+// for none); a name keeps its first 19 characters as the whisper target.
+class cltRareItemFace {
+public:
+    virtual ~cltRareItemFace() = default;
+    virtual void ShowNotice(const SI16* itemUnique, const char* name, const char* title, const char* text,
+                            SI32 horseType, SI32 kind, SI32 helpKind) = 0;
+    virtual void ShowItem(const SI16* itemUnique, const char* name, const char* title, const char* text) = 0;
+    virtual void ShowMadeItem(const char* title, const char* text, SI16 titleKind, SI32 unique, const char* name) = 0;
+    virtual void ShowBuff(SI32 village, const char* title, const char* text, SI16 buffType) = 0;
+};
+
+// CNSiegeWinDlg (56): one siege outcome text; each call replaces the last.
+class cltSiegeWinFace {
+public:
+    virtual ~cltSiegeWinFace() = default;
+    virtual void SetText(const char* text) = 0;
+};

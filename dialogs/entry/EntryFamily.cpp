@@ -8,7 +8,12 @@
 #include "dialogs/entry/CNMakeCharDlg.h"
 #include "dialogs/entry/CNSelectCharDlg.h"
 #include "dialogs/entry/CNSelectWorldListDlg.h"
+#include "dialogs/entry/notices/CNRareItemDlg.h"
+#include "dialogs/entry/notices/CNSelectTicketDlg.h"
+#include "dialogs/entry/notices/CNSiegeWinDlg.h"
 #include "dialogs/entry/options/CNSoundOnOffDlg.h"
+#include "dialogs/entry/statusbar/CNStatusBarDlg.h"
+#include "dialogs/entry/statusbar/CNStatusMenuDlg.h"
 #include "interface/CEditBox.h"
 
 namespace {
@@ -27,6 +32,13 @@ void RegisterEntryDialogClasses(cltDialogClasses& classes) {
     classes.Set(CNSelectCharDlg::kIndex, {&Construct<CNSelectCharDlg>, nullptr, nullptr});
     classes.Set(CNDeleteCharDlg::kIndex, {&Construct<CNDeleteCharDlg>, nullptr, nullptr});
     classes.Set(CNMakeCharDlg::kIndex, {&Construct<CNMakeCharDlg>, nullptr, nullptr});
+    classes.Set(CNRareItemDlg::kIndex, {&Construct<CNRareItemDlg>, nullptr, nullptr});
+    classes.Set(CNSelectTicketDlg::kIndex, {&Construct<CNSelectTicketDlg>, nullptr, nullptr});
+    classes.Set(CNSiegeWinDlg::kIndex, {&Construct<CNSiegeWinDlg>, nullptr, nullptr});
+    classes.Set(CNStatusBarDlg::kIndex, {&Construct<CNStatusBarDlg>, nullptr, nullptr});
+    classes.Set(CNStatusMenuDlg::kIndex, {&Construct<CNStatusMenuDlg>, nullptr, nullptr});
+    classes.Set(CNStatusButtonMenuDlg::kIndex, {&Construct<CNStatusButtonMenuDlg>, nullptr, nullptr});
+    classes.Set(CNStatusButtonMenu2Dlg::kIndex, {&Construct<CNStatusButtonMenu2Dlg>, nullptr, nullptr});
 }
 
 cltEntryFamilyDialogs::cltEntryFamilyDialogs(cltClient& client, std::unique_ptr<cltEntryDialogs> inner)

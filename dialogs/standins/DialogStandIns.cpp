@@ -34,7 +34,6 @@ void RegisterWhispers(cltStandInClasses& classes, std::integer_sequence<SI16, kI
 
 void RegisterStandInDialogs(cltDialogClasses& table) {
     cltStandInClasses classes(table);
-    classes.Add<cltStatusBarStandIn>(13);
     classes.AddPlain(std::integer_sequence<SI16, 21, 22>{});
     classes.AddAt<cltLetterStandIn, 97>(nullptr, &ShowLetterMinimise);
     classes.AddAt<cltLetterStandIn, 160>(nullptr, &ShowLetterMinimise);

@@ -64,18 +64,6 @@ private:
     cltDialogClasses& m_classes;
 };
 
-// CNStatusBarDlg (13): a bar whose height the client's status-bar height reads; it draws no text.
-class cltStatusBarStandIn : public cltStandInDlg, public cltStatusBarFace {
-public:
-    static constexpr SI16 kHeight = 26;
-    cltStatusBarStandIn() : cltStandInDlg(13, 800, kHeight) {}
-    void SetVersionText(const char*) override {}
-    bool IsLinkSet() const override {
-        NotBuilt("cltStatusBarFace::IsLinkSet");
-        return false;
-    }
-};
-
 // CNLetterDlg (97, 160): its Create builds the minimise button hidden.
 class cltLetterStandIn : public cltStandInDlg {
 public:

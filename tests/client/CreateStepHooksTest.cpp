@@ -113,7 +113,6 @@ const std::set<std::string> kNotYetOwned = {
     "cltDeathFace::SetDeathInfo",             // entry, character and status dialogs: CNDeathDlg (38)
     "cltMagicCoolTimeFace::Start",            // item mall, gacha and event dialogs: CNMagicCoolTimeDlg (375)
     "cltIndunScoreFace::SetMapIndex",         // quest, skill, summon and artifact dialogs: CNIndunScoreDlg (336)
-    "cltSiegeWinFace::SetText",               // entry, character and status dialogs: CNSiegeWinDlg (56)
     "cltNewNotifyFace::Show",                 // item mall, gacha and event dialogs: CNNewNotifyDlg (287)
     "cltQuestNoticeFace::Refresh",            // quest, skill, summon and artifact dialogs: CNQuestNoticeDlg (349)
     "cltSkillManager::GetSkillLevelUpText",   // records: the skills' level-up texts
@@ -140,9 +139,6 @@ const std::set<std::string> kNotYetOwned = {
     "cltNewMarketBuyFace::OnBought",          // trade dialogs: CNNewMarketUserBuySubDlg (385)
     "cltInfoParentFace::RefreshPage",         // menus, panels and inventory: CNItemInfoDlg (23), CNInfoParentDlg (227)
     "cltClient::RefreshMapDialogs",           // client core: the dialogs that depend on the map
-    "cltRareItemFace::ShowItem",              // entry, character and status dialogs: CNRareItemDlg (46)
-    "cltRareItemFace::ShowItemByUnique",      // entry, character and status dialogs: CNRareItemDlg (46)
-    "cltRareItemFace::ShowNotice",            // entry, character and status dialogs: CNRareItemDlg (46)
     "cltDismantleFace::SetResult",            // trade dialogs: CNWennyManDlg (111); quest, skill, summon and artifact dialogs: CNArtifactBaseDlg (305)
     "cltCharStatusFace::RefreshHorsePage",    // entry, character and status dialogs: CNCharStatusDlg (92), its horse page
     "cltMasterFace::SetList",                 // social dialogs: CNMasterDlg (43)
@@ -179,7 +175,6 @@ const std::set<std::string> kNotYetOwned = {
     "cltCityHallFace::SetChiefInfo",             // government and city-hall dialogs: CNCityhallDlg (163), its chief page
     "cltBeResidentFace::RemoveApplicant",        // government and city-hall dialogs: CNBeResidentDlg (166)
     "cltChristmasEventFace::SetProgress",        // item mall dialogs: CNChristnasEventDlg (292)
-    "cltRareItemFace::SetEventNotice",           // entry, character and status dialogs: CNRareItemDlg (46)
     "cltMyGuildFace::Refresh",                   // social dialogs: CNMyGuildBaseDlg (250)
     "cltBeGuildMemberFace::Refresh",             // social dialogs: CNBeGuildMemberDlg (258)
     "cltGuildStrFace::Refresh",                  // social dialogs: CNGuildStrDlg (183)
@@ -244,7 +239,6 @@ const std::set<std::string> kNotYetOwned = {
     "cltMiniMapFace::SetText",                // menus, panels and inventory: CNMiniMapDlg; was FrameServices.SetMiniMapText
     "cltResidentsFace::AddNotice",            // social dialogs: CNResidentsDlg (135), the chat window's notice lines
     "cltHintFace::ShowTopic",                 // menus, panels and inventory: CNHintDlg (124); was ClientUtilServices.ShowHintTopic
-    "cltStatusBarFace::IsLinkSet",            // dialogs: CNStatusBarDlg's link byte; was WorldInputServices.IsStatusBarLinkSet
     "cltMouseObject::FollowPlayerOrigin",     // client core: mouse object (the Japanese view origin); was FrameServices.FollowPlayerOrigin
     "cltMapClient::HitStructureImage",        // world map: client map drawing (structure images); was WorldInputServices.HitStructureImage
     "cltMapClient::GetStructureName",         // world map: client map drawing (structure images); was WorldInputServices.GetStructureName

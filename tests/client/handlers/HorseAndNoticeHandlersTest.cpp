@@ -146,15 +146,16 @@ TEST_F(HorseAndNoticeHandlersTest, AMasterNoticeSoundsAlwaysAndShowsFromLevelEle
     Person().clIP.clCommon.siLevel = 10;
     Dispatch(MakeNotice(142, 100, 200));
     EXPECT_EQ(client->sounds, std::vector<SI32>{kMasterSound});
-    EXPECT_FALSE(Reached("cltRareItemFace::ShowNotice"));
+    EXPECT_EQ(client->GetDialog(46), nullptr);
     Person().clIP.clCommon.siLevel = 11;
     Dispatch(MakeNotice(142, 100, 200));
-    EXPECT_TRUE(Reached("cltRareItemFace::ShowNotice"));
+    ASSERT_NE(client->GetDialog(46), nullptr);
+    client->DestroyInterface(client->GetDialog(46));
 
     // a rare notice of kind 5 shows at any level
     Person().clIP.clCommon.siLevel = 1;
     Dispatch(MakeNotice(137, 5));
-    EXPECT_TRUE(Reached("cltRareItemFace::ShowItemByUnique"));
+    EXPECT_NE(client->GetDialog(46), nullptr);
 }
 
 TEST_F(HorseAndNoticeHandlersTest, NoticesTurnedOffOrWatchedShowNothing) {
@@ -168,6 +169,7 @@ TEST_F(HorseAndNoticeHandlersTest, NoticesTurnedOffOrWatchedShowNothing) {
     Dispatch(MakeNotice(137, 5));
     EXPECT_TRUE(client->sounds.empty());
     EXPECT_TRUE(NotBuiltReached().empty());
+    EXPECT_EQ(client->GetDialog(46), nullptr);
 }
 
 TEST_F(HorseAndNoticeHandlersTest, AMiniGameInvitationIsRefusedWhenTheOptionIsSet) {

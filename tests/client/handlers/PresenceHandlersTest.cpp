@@ -24,6 +24,7 @@
 #include "tests/client/ActionFixture.h"
 #include "graphics/DamageNumbers.h"
 #include "tests/support/MsgBuilder.h"
+#include "tests/support/RecordingDialogs.h"
 
 namespace {
 
@@ -490,15 +491,22 @@ TEST_F(PresenceTest, ExperienceLinesAndTheFameNoticeFollowTheirBits) {
         SI32 fame;
         const char* reached;
     };
-    for (const Case& c : {Case{1, 0, 0, "cltSiegeWinFace::SetText"}, Case{2, 0, 0, "cltSiegeWinFace::SetText"},
-                          Case{0, 2, 0, "cltLetterFace::AddLetter"}, Case{0, 0, 0, nullptr}}) {
+    struct SiegeRecorder : testsupport::RecordingPanel, cltSiegeWinFace {
+        SiegeRecorder() : RecordingPanel(56) {}
+        void SetText(const char*) override {}
+    };
+    DialogClasses().Set(56, {[]() -> CDialogBase* { return new SiegeRecorder(); }, nullptr, nullptr});
+    for (const Case& c : {Case{1, 0, 0, "siege"}, Case{2, 0, 0, "siege"}, Case{0, 2, 0, "cltLetterFace::AddLetter"},
+                          Case{0, 0, 0, nullptr}}) {
         ClearNotBuiltReached();
+        client->DestroyInterface(client->GetDialog(56));
         Send(MsgBuilder(GAMEMSG_RESPONSE_GET_EXP).I16(kOwnUnique).U8(c.notice).U8(c.more).I32(5).I32(c.fame));
         const std::set<std::string> reached = NotBuiltReached();
-        EXPECT_EQ(reached.count("cltSiegeWinFace::SetText") + reached.count("cltLetterFace::AddLetter"),
-                  c.reached ? 1u : 0u) << int(c.notice) << " " << int(c.more);
+        const bool siege = client->GetDialog(56) != nullptr;
+        EXPECT_EQ((siege ? 1u : 0u) + reached.count("cltLetterFace::AddLetter"), c.reached ? 1u : 0u)
+            << int(c.notice) << " " << int(c.more);
         if (c.reached) {
-            EXPECT_EQ(reached.count(c.reached), 1u);
+            EXPECT_TRUE(std::string(c.reached) == "siege" ? siege : reached.count(c.reached) == 1u);
         }
     }
     Send(MsgBuilder(GAMEMSG_RESPONSE_GET_EXP).I16(kOwnUnique).U8(8).U8(0).I32(0).I32(4));

@@ -709,9 +709,9 @@ TEST_F(Village, ResidentCancelAndPostBoxAndEventStructureNotices) {
     // other kinds need the character kind's name, and no kind table is loaded here
     const Case cases[] = {{3, 1, 0, true}, {3, 10, 0, true}, {3, 2, 12, false}, {9, 1, 0, false}};
     for (const Case& c : cases) {
-        ClearNotBuiltReached();
+        client->DestroyInterface(client->GetDialog(46));
         Dispatch(event(c.village, c.kind, c.charKind));
-        EXPECT_EQ(NotBuiltReached().count("cltRareItemFace::SetEventNotice"), c.shown ? 1u : 0u) << c.kind;
+        EXPECT_EQ(client->GetDialog(46) != nullptr, c.shown) << c.kind;
     }
 }
 

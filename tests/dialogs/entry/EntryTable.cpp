@@ -2,6 +2,7 @@
 // character select, the make and the delete dialog, each from a small layout.
 #include "tests/dialogs/DialogFamilyTable.h"
 #include "tests/dialogs/entry/EntryLayouts.h"
+#include "tests/dialogs/entry/NoticeLayouts.h"
 
 namespace {
 
@@ -10,6 +11,18 @@ using dialogtest::sFamilyDialog;
 std::vector<const char*> Names(const std::vector<std::string>& names) {
     std::vector<const char*> out;
     for (const std::string& n : names) out.push_back(n.c_str());
+    return out;
+}
+
+std::vector<const char*> NamesOf(const std::vector<entrytest::sControlName>& controls) {
+    std::vector<const char*> out;
+    for (const auto& c : controls) out.push_back(c.name.c_str());
+    return out;
+}
+
+std::vector<SI16> IdsOf(const std::vector<entrytest::sControlName>& controls) {
+    std::vector<SI16> out;
+    for (const auto& c : controls) out.push_back(c.id);
     return out;
 }
 
@@ -50,6 +63,16 @@ std::vector<sFamilyDialog> EntryRows() {
          selectIds},
         {47, "CNLoginDlg", &entrytest::WriteLoginLayout, entrytest::kLoginLayout, Names(entrytest::LoginControls()),
          true, entrytest::LoginControlIds()},
+        {46, "CNRareItemDlg", &entrytest::WriteRareItemLayout, entrytest::kRareItemLayout,
+         NamesOf(entrytest::RareItemControls()), true, IdsOf(entrytest::RareItemControls())},
+        {50, "CNSelectTicketDlg", &entrytest::WriteSelectTicketLayout, entrytest::kSelectTicketLayout,
+         NamesOf(entrytest::SelectTicketControls()), true, IdsOf(entrytest::SelectTicketControls())},
+        {56, "CNSiegeWinDlg", &entrytest::WriteSiegeWinLayout, entrytest::kSiegeWinLayout,
+         NamesOf(entrytest::SiegeWinControls()), true, IdsOf(entrytest::SiegeWinControls())},
+        {13, "CNStatusBarDlg", nullptr, nullptr, {}},
+        {323, "CNStatusMenuDlg", nullptr, nullptr, {}},
+        {324, "CNStatusButtonMenuDlg", nullptr, nullptr, {}},
+        {325, "CNStatusButtonMenu2Dlg", nullptr, nullptr, {}},
     };
 }
 const dialogtest::FamilyTableRegistrar kEntry("entry", false, &EntryRows);

@@ -52,7 +52,7 @@ private:
 };
 
 TEST_F(StandInDialogsTest, EveryStandInRowIsMarkedAsOne) {
-    for (SI16 index : {13, 97, 139, 219, 342}) {
+    for (SI16 index : {97, 139, 219, 342}) {
         ASSERT_NE(DialogClasses().Get(index), nullptr) << index;
         EXPECT_TRUE(DialogClasses().Get(index)->standIn) << index;
     }
@@ -81,19 +81,6 @@ TEST_F(StandInDialogsTest, ASecondWhisperRequestClosesTheWindowAtTheDeletionPass
     EXPECT_EQ(mgr->QueuedDeleteCount(), 1u);
     mgr->ProcessDeletes();
     EXPECT_EQ(client->GetDialog(139), nullptr);
-}
-
-// The text itself is the core's (tests/client/DialogFacesTest.cpp checks it at the recording bar).
-TEST_F(StandInDialogsTest, TheStatusBarIsAsHighAsItsStandInAndTakesTheVersionTextThroughItsFace) {
-    client->CreateInterface(13, true);
-    EXPECT_EQ(client->GetStatusBarHeight(), cltStatusBarStandIn::kHeight);
-    std::strcpy(client->szSelectedWorldName, "World1");
-    platform::TakeRecordedErrors();
-    client->UpdateVersionText();
-    ASSERT_NE(Slot<cltStatusBarStandIn>(13), nullptr);
-    EXPECT_NE(client->GetDialogFace<cltStatusBarFace>(13), nullptr);
-    EXPECT_TRUE(platform::TakeRecordedErrors().empty());  // no "has no Face" report
-    EXPECT_STREQ(client->GetDialog(13)->m_szTitle, "CNStatusBarDlg");  // the bar draws no text
 }
 
 }  // namespace

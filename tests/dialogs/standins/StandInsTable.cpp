@@ -8,7 +8,6 @@ using dialogtest::sFamilyDialog;
 
 std::vector<sFamilyDialog> StandInRows() {
     return {
-        {13, "CNStatusBarDlg", nullptr, nullptr, {}},
         {21, "CNExitConfirmDlg", nullptr, nullptr, {}},
         {22, "CNExitDlg", nullptr, nullptr, {}},
         {27, "CNMagicInfoDlg", nullptr, nullptr, {}},

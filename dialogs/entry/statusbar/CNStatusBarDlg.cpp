@@ -1,0 +1,117 @@
+#include "dialogs/entry/statusbar/CNStatusBarDlg.h"
+
+#include <cstring>
+
+#include "NLib/NClientSettings.h"
+#include "NLib/ServiceArea.h"
+#include "client/cltClient.h"
+#include "dialogs/entry/statusbar/CNStatusMenuDlg.h"
+#include "dialogs/entry/statusbar/StatusHomePages.h"
+#include "graphics/CWebPageDlg.h"
+#include "graphics/PromptTicker.h"
+#include "interface/CButton.h"
+#include "interface/CStaticText.h"
+#include "platform/CodePage.h"
+
+namespace {
+
+constexpr const char* kMenuSprite = "NInterface\\Button\\BUTTON_114x23_00_000.SPR";
+constexpr const char* kFullFrame = "NInterface/Interface/Interface_1024x50_Statusbar.SPR";
+constexpr const char* kWindowedFrame = "NInterface/Interface/Interface_960x50_Statusbar.SPR";
+constexpr UI32 kWhite = InterfaceRGB(255, 255, 255);
+constexpr UI32 kFormatCentreLine = 33;
+constexpr UI32 kLargeFontAreas = ConstServiceArea_English | ConstServiceArea_QZTChina | ConstServiceArea_Europe;
+
+cltClient* Client() { return dynamic_cast<cltClient*>(pclClient); }
+
+bool FullScreen() { return g_clClientSettings.bFullScreen; }
+
+}  // namespace
+
+UI32& CNStatusBarDlg::LastClick() {
+    static UI32 last = 0;
+    return last;
+}
+
+bool& CNStatusBarDlg::HasClicked() {
+    static bool clicked = false;
+    return clicked;
+}
+
+CNStatusBarDlg::CNStatusBarDlg() = default;
+
+CNStatusBarDlg::~CNStatusBarDlg() {
+    m_pPrompt.reset();
+    m_pText.reset();
+    m_pMenu.reset();
+}
+
+void CNStatusBarDlg::Callback(CDialogController* dialog, SI32 event, SI32 controlId, CControllerObj* control) {
+    if (auto* self = dynamic_cast<CNStatusBarDlg*>(dialog)) self->OnEvent(event, controlId, control);
+}
+
+void CNStatusBarDlg::Create() {
+    if (m_bCreated) return;
+    cltClient* client = Client();
+    SI32 originX = 0, originY = 0;
+    if (client) client->GetMapViewOrigin(&originX, &originY);
+    const SI32 screenHeight = client ? client->GetScreenYSize() : 600;
+    const bool full = FullScreen();
+    const SI16 width = full ? kFullWidth : kWindowedWidth;
+    CreateDialog(kIndex, DIALOG_KIND_TOP, nullptr, &Callback, "", full ? kFullFrame : kWindowedFrame, 0, true, 3,
+                 static_cast<SI16>(originX + 80), static_cast<SI16>(screenHeight - kHeight), width, kHeight, false,
+                 true, false, 0);
+
+    m_pMenu = std::make_unique<CButton>(this);
+    m_pMenu->Create(ID_MENU, "", kMenuSprite, 0, false, 0, 1, 1, 114, 23, 114, 23);
+
+    m_pText = std::make_unique<CStaticText>(this);
+    const bool large = client && client->IsWhereServiceArea(kLargeFontAreas);
+    m_pText->m_siFontHeight = large ? 12 : 11;
+    m_pText->SetFontName("Tahoma");
+    m_pText->m_uiTextColor = kWhite;
+    m_pText->m_uiTextFormat = kFormatCentreLine;
+    m_pText->Create(ID_TEXT, "", "", 0, false, 0, full ? 905 : 845, 7, 115, 18, 115, 18);
+
+    m_pPrompt = std::make_unique<CButton>(this);
+    m_pPrompt->Create(ID_PROMPT, "", "", 0, false, 0, 115, 0, 909, kHeight, 909, kHeight);
+
+    SetTopMost(true);
+    m_bActionTimer = true;
+}
+
+void CNStatusBarDlg::SetText(const char* text) {
+    if (!text) return;
+    platform::CopyText(m_szText, sizeof m_szText, text);
+    if (m_pText) m_pText->SetText(m_szText, static_cast<SI32>(kFormatCentreLine));
+}
+
+bool CNStatusBarDlg::IsLinkSet() const {
+    return m_pPrompt && m_pMouseOverController == m_pPrompt.get() && g_PromptMgr.HasLink();
+}
+
+void CNStatusBarDlg::DrawBack(SI16 x, SI16 y) {
+    if (g_PromptMgr.GetCount() <= 0) return;
+    cltClient* client = Client();
+    const SI32 mode = client ? client->siScreenMode : 1;
+    const SI32 screenHeight = client ? client->GetScreenYSize() : 600;
+    if (mode == 2 || mode == 4) g_PromptMgr.Draw(x + 165, y + screenHeight - 17);
+    else g_PromptMgr.Draw(x + 195, y + 622);
+}
+
+void CNStatusBarDlg::OnEvent(SI32 event, SI32 controlId, CControllerObj*) {
+    if (event != 0) return;
+    if (controlId != ID_MENU && controlId != ID_TEXT && controlId != ID_PROMPT) return;
+    cltClient* client = Client();
+    const UI32 now = client ? client->CurrentClock : 0;
+    if (HasClicked() && now - LastClick() < kClickGap) return;
+    HasClicked() = true;
+    LastClick() = now;
+
+    if (g_PromptMgr.HasLink() && IsStatusWebAddress(g_PromptMgr.GetLink()))
+        g_WebPageDlg.Open(g_PromptMgr.GetLink(), kPageWidth, kPageHeight, CWebPageDlg::CALLER_DEFAULT, nullptr);
+
+    if (controlId != ID_MENU || !client) return;
+    auto* menu = dynamic_cast<CNStatusMenuDlg*>(client->GetDialog(CNStatusMenuDlg::kIndex));
+    if (menu) menu->ShowMenu(!menu->IsShown());
+}

@@ -1,0 +1,394 @@
+#include "dialogs/entry/statusbar/CNStatusMenuDlg.h"
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "NLib/Managers.h"
+#include "NLib/NClientSettings.h"
+#include "NLib/NDataTextFormat.h"
+#include "NLib/NPacket.h"
+#include "NLib/NTextMgr.h"
+#include "NLib/ServiceArea.h"
+#include "client/cltClient.h"
+#include "client/dialogtable/CommandFaces.h"
+#include "client/dialogtable/OptionsWindow.h"
+#include "client/input/WorldInputFaces.h"
+#include "common/characters/cltCharClient.h"
+#include "common/characters/cltCharManager.h"
+#include "common/characters/cltScreenMsg.h"
+#include "common/protocol/Msg7000PersonalShop.h"
+#include "common/records/cltSkillManager.h"
+#include "common/records/cltPersonInfo.h"
+#include "dialogs/entry/options/CNSoundOnOffDlg.h"
+#include "dialogs/entry/statusbar/StatusHomePages.h"
+#include "graphics/CScreenShot.h"
+#include "interface/CButton.h"
+#include "platform/CodePage.h"
+#include "platform/Paths.h"
+#include "platform/UrlOpener.h"
+
+namespace {
+
+constexpr const char* kMenuFrame = "NInterface/Interface/Interface_114X153_00_000.SPR";
+constexpr const char* kMenuButtonSprite = "NInterface/Button/Button_106X20_00_000.SPR";
+constexpr const char* kButtonMenuFrame = "NInterface/Interface/INTERFACE_4x4_00_000.SPR";
+constexpr const char* kButtonMenuSprite = "NInterface/Button/BUTTON_4X24_00_000.SPR";
+constexpr const char* kAreaOneFont = "Harrowvale";
+constexpr UI32 kWhite = InterfaceRGB(255, 255, 255);
+constexpr UI32 kFormatLeft = 36;
+constexpr UI32 kScreenShotColour = 0xDCDCDC;  // RGB(220, 220, 220)
+constexpr SI32 kScreenShotText = 960;
+constexpr SI32 kSwitchQuestInfo = 135;
+constexpr SI32 kSwitchPVPLeague = 152;
+constexpr SI32 kGameState = 9;
+constexpr SI32 kTeacherLevel = 20;  // the client holds no other teacher-level setting yet
+constexpr SI32 kShopDataQuestCondition = 152;
+
+struct sMenuButton {
+    SI16 id;
+    SI32 text;
+    SI16 y;
+    SI16 frame;
+};
+constexpr sMenuButton kMenuButtons[CNStatusMenuDlg::kButtons] = {
+    {CNStatusMenuDlg::ID_SKILL, 8313, 4, 0},      {CNStatusMenuDlg::ID_MAGIC, 8314, 29, 4},
+    {CNStatusMenuDlg::ID_QUEST, 8315, 54, 8},     {CNStatusMenuDlg::ID_MENU1, 8316, 79, 12},
+    {CNStatusMenuDlg::ID_HOMEPAGE, 8317, 104, 20}, {CNStatusMenuDlg::ID_MENU2, 8318, 129, 16},
+};
+
+enum : SI16 {
+    DLG_MAGICINFO = 27,
+    DLG_TEACHER = 28,
+    DLG_PUPIL = 29,
+    DLG_EXIT = 22,
+    DLG_MASTERS = 43,
+    DLG_SKILL = 131,
+    DLG_RESIDENTS = 135,
+    DLG_MINIMAP = 138,
+    DLG_FRIENDS = 267,
+    DLG_STATUSQUEST = 199,
+    DLG_LOWLEVELLIST = 247,
+    DLG_GUILDMEMBER = 263,
+    DLG_QUESTINFO = 346,
+    DLG_PVPLEAGUE = 376,
+};
+
+cltClient* Client() { return dynamic_cast<cltClient*>(pclClient); }
+
+bool AreaOne(const cltClient* client) { return client && client->IsWhereServiceArea(ConstServiceArea_Korea); }
+
+SI16 OriginX(const cltClient* client) {
+    SI32 x = 0, y = 0;
+    if (client) client->GetMapViewOrigin(&x, &y);
+    return static_cast<SI16>(x);
+}
+
+SI32 ScreenHeight(const cltClient* client) { return client ? client->GetScreenYSize() : 600; }
+
+cltCharCommon* OwnChar(cltClient* client) {
+    cltCharManager* cm = client ? MainManager<cltCharManager>(client) : nullptr;
+    return cm ? cm->GetChar(1) : nullptr;
+}
+
+// A dialog shown when hidden and hidden when shown; nothing when it does not exist.
+void ToggleShown(cltClient* client, SI16 index) {
+    if (CDialogBase* dialog = client->GetDialog(index)) dialog->Show(!dialog->IsShown());
+}
+
+void SendShopRequest(cltClient* client, SI32 mode) {
+    cltCharCommon* me = OwnChar(client);
+    UI8 body[8] = {};
+    const SI16 unique = static_cast<SI16>(me ? me->GetCharUnique() : 0);
+    std::memcpy(body, &unique, sizeof unique);
+    std::memcpy(body + 4, &mode, sizeof mode);
+    cltMsg msg(kMsgCommand107, sizeof body, body);
+    client->SendMsg(msg);
+}
+
+void OpenTeacherWindows(cltClient* client) {
+    cltCharCommon* me = OwnChar(client);
+    const cltPersonInfo* person = me ? me->GetPersonInfo() : nullptr;
+    const SI32 level = person ? person->clIP.clCommon.siLevel : 0;
+    const bool teacher = level >= kTeacherLevel;
+    if (client->IsWhereServiceArea(ConstServiceArea_Japan)) {
+        client->CreateInterface(teacher ? DLG_TEACHER : DLG_PUPIL, false);
+        client->CreateInterface(DLG_LOWLEVELLIST, false);
+        return;
+    }
+    if (teacher) {
+        client->CreateInterface(DLG_TEACHER, false);
+        client->CreateInterface(DLG_LOWLEVELLIST, false);
+    } else {
+        client->CreateInterface(DLG_PUPIL, false);
+    }
+}
+
+void OpenMiniMap(cltClient* client) {
+    CDialogBase* map = client->GetDialog(DLG_MINIMAP);
+    if (!map) {
+        client->CreateInterface(DLG_MINIMAP, false);
+        return;
+    }
+    if (!map->IsShown()) map->Show(true);
+    if (auto* face = client->GetDialogFace<cltMiniMapFace>(DLG_MINIMAP)) face->SwitchSizeMode();
+}
+
+void OpenOptions(cltClient* client) {
+    if (auto* options = dynamic_cast<CNSoundOnOffDlg*>(client->GetDialog(CNSoundOnOffDlg::kIndex))) {
+        g_OptionsWindow.Close();
+        if (!options->IsWindowShown()) options->Toggle();
+        return;
+    }
+    if (!g_clClientSettings.bOptionsWindowShown) g_OptionsWindow.Toggle();
+}
+
+void TakeScreenShot(cltClient* client) {
+    if (!client->pclScreenShot) return;
+    client->pclScreenShot->Capture(nullptr);
+    char file[256];
+    platform::CopyText(file, sizeof file, client->pclScreenShot->GetFileName());
+    const std::string folder = platform::GetCurrentDirectory();
+    char text[512];
+    if (!FormatDataText(text, sizeof text, GetTxtFromMgr(kScreenShotText), {folder.c_str(), static_cast<const char*>(file)}))
+        return;
+    if (cltScreenMsg* screen = MainManager<cltScreenMsg>(client)) screen->SetMsg(text, nullptr, kScreenShotColour, 0);
+}
+
+void Exit(cltClient* client) {
+    cltCharCommon* me = OwnChar(client);
+    if (me && me->GetLife() <= 0 && client->IsDeathNoticePending()) {
+        client->OpenDeathNotice();
+        return;
+    }
+    client->CreateInterface(DLG_EXIT, false);
+}
+
+void OpenHomePage(cltClient* client) {
+    const char* page = statusmenu::HomePage(client->uiServiceArea, client->szAccount);
+    if (page && IsStatusWebAddress(page)) platform::GetUrlOpener().Open(page);
+}
+
+}  // namespace
+
+sStatusHomePages& StatusHomePages() {
+    static sStatusHomePages pages;
+    return pages;
+}
+
+bool IsStatusWebAddress(const char* address) {
+    if (!address) return false;
+    auto starts = [address](const char* prefix) {
+        for (size_t i = 0; prefix[i]; ++i) {
+            const char c = address[i];
+            if (!c) return false;
+            const char lower = (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+            if (lower != prefix[i]) return false;
+        }
+        return true;
+    };
+    return starts("http://") || starts("https://");
+}
+
+namespace statusmenu {
+
+const char* HomePage(UI32 serviceArea, const char* accountId) {
+    const sStatusHomePages& pages = StatusHomePages();
+    const std::string* page = nullptr;
+    switch (serviceArea) {
+        case ConstServiceArea_Korea: page = &pages.strKorea; break;
+        case ConstServiceArea_China: page = &pages.strChina; break;
+        case ConstServiceArea_Japan: {
+            const char* at = accountId ? std::strchr(accountId, '@') : nullptr;
+            if (!at) return nullptr;
+            const std::string code = at + 1;
+            if (code == "RB") page = &pages.strJapanRB;
+            else if (code == "LD") page = &pages.strJapanLD;
+            else if (code == "FV") page = &pages.strJapanFV;
+            else if (code == "TK") page = &pages.strJapanTK;
+            else if (code == "CV") page = &pages.strJapanCV;
+            break;
+        }
+        case ConstServiceArea_English:
+            page = accountId && std::strstr(accountId, "@qz") ? &pages.strUSA : &pages.strEnglish;
+            break;
+        case ConstServiceArea_Taiwan: page = &pages.strTaiwan; break;
+        case ConstServiceArea_USA: page = &pages.strUSA; break;
+        case ConstServiceArea_QZTChina: page = &pages.strQZTChina; break;
+        case ConstServiceArea_Europe: page = &pages.strEurope; break;
+        default: break;
+    }
+    return page && !page->empty() ? page->c_str() : nullptr;
+}
+
+void HideMenus(cltClient* client) {
+    if (!client) return;
+    for (SI16 index : {CNStatusMenuDlg::kIndex, CNStatusButtonMenuDlg::kIndex, CNStatusButtonMenu2Dlg::kIndex})
+        if (CDialogBase* menu = client->GetDialog(index)) menu->Show(false);
+}
+
+void RunItem(cltClient* client, SI32 id) {
+    if (!client) return;
+    if (id == CNStatusMenuDlg::ID_MENU1 || id == CNStatusMenuDlg::ID_MENU2) {
+        const bool first = id == CNStatusMenuDlg::ID_MENU1;
+        CDialogBase* other = client->GetDialog(first ? CNStatusButtonMenu2Dlg::kIndex : CNStatusButtonMenuDlg::kIndex);
+        CDialogBase* own = client->GetDialog(first ? CNStatusButtonMenuDlg::kIndex : CNStatusButtonMenu2Dlg::kIndex);
+        if (other) other->Show(false);
+        if (own) own->Show(!own->IsShown());
+        return;
+    }
+    HideMenus(client);
+    switch (id) {
+        case CNStatusMenuDlg::ID_SKILL:
+            if (client->GetGameState() == kGameState && MainManager<cltSkillManager>(client))
+                client->CreateInterface(DLG_SKILL, false);
+            break;
+        case CNStatusMenuDlg::ID_MAGIC: ToggleShown(client, DLG_MAGICINFO); break;
+        case CNStatusMenuDlg::ID_QUEST:
+            if (client->IsCountrySwitch(kSwitchQuestInfo)) client->CreateInterface(DLG_QUESTINFO, false);
+            else ToggleShown(client, DLG_STATUSQUEST);
+            break;
+        case CNStatusMenuDlg::ID_HOMEPAGE: OpenHomePage(client); break;
+        case CNStatusButtonMenuDlg::ID_RESIDENTS: ToggleShown(client, DLG_RESIDENTS); break;
+        case CNStatusButtonMenuDlg::ID_TEACHER: OpenTeacherWindows(client); break;
+        case CNStatusButtonMenuDlg::ID_GUILD: client->CreateInterface(DLG_GUILDMEMBER, false); break;
+        case CNStatusButtonMenuDlg::ID_FRIENDS: ToggleShown(client, DLG_FRIENDS); break;
+        case CNStatusButtonMenuDlg::ID_SHOP0:
+            SendShopRequest(client, 0);
+            if (cltCharCommon* me = OwnChar(client)) me->ReportQuestCondition(kShopDataQuestCondition);
+            break;
+        case CNStatusButtonMenuDlg::ID_SHOP1: SendShopRequest(client, 1); break;
+        case CNStatusButtonMenuDlg::ID_MASTERS: client->CreateInterface(DLG_MASTERS, false); break;
+        case CNStatusButtonMenuDlg::ID_PVPLEAGUE: client->CreateInterface(DLG_PVPLEAGUE, false); break;
+        case CNStatusButtonMenu2Dlg::ID_MINIMAP: OpenMiniMap(client); break;
+        case CNStatusButtonMenu2Dlg::ID_OPTIONS: OpenOptions(client); break;
+        case CNStatusButtonMenu2Dlg::ID_SCREENSHOT: TakeScreenShot(client); break;
+        case CNStatusButtonMenu2Dlg::ID_HELP: client->ShowHelpWindow("NULL"); break;
+        case CNStatusButtonMenu2Dlg::ID_EXIT: Exit(client); break;
+        default: break;
+    }
+}
+
+}  // namespace statusmenu
+
+// ---- the status menu ----
+
+CNStatusMenuDlg::CNStatusMenuDlg() = default;
+
+CNStatusMenuDlg::~CNStatusMenuDlg() {
+    for (auto& button : m_pButtons) button.reset();
+}
+
+void CNStatusMenuDlg::Callback(CDialogController* dialog, SI32 event, SI32 controlId, CControllerObj* control) {
+    if (auto* self = dynamic_cast<CNStatusMenuDlg*>(dialog)) self->OnEvent(event, controlId, control);
+}
+
+void CNStatusMenuDlg::Create() {
+    if (m_bCreated) return;
+    cltClient* client = Client();
+    CreateDialog(kIndex, DIALOG_KIND_TOP, nullptr, &Callback, "", kMenuFrame, 0, false, 9,
+                 static_cast<SI16>(OriginX(client) + 80), static_cast<SI16>(ScreenHeight(client) - 178), 114, 153,
+                 false, true, false, 0);
+    const bool areaOne = AreaOne(client);
+    for (SI32 i = 0; i < kButtons; ++i) {
+        const sMenuButton& b = kMenuButtons[i];
+        m_pButtons[i] = std::make_unique<CButton>(this);
+        CButton* button = m_pButtons[i].get();
+        if (areaOne) button->SetFontName(kAreaOneFont);
+        button->m_siFontHeight = areaOne ? 15 : 11;
+        button->Create(b.id, GetTxtFromMgr(b.text), kMenuButtonSprite, b.frame, false, 0, 4, b.y, 106, 20, 106, 20);
+    }
+    SetTopMost(true);
+    m_bActionTimer = true;
+    Show(false);  // hidden until the player opens it
+}
+
+void CNStatusMenuDlg::ShowMenu(bool show) {
+    if (show) {
+        Show(true);
+        return;
+    }
+    statusmenu::HideMenus(Client());
+}
+
+void CNStatusMenuDlg::OnEvent(SI32 event, SI32 controlId, CControllerObj*) {
+    if (event != 0 || controlId == 0) return;
+    statusmenu::RunItem(Client(), controlId);
+}
+
+// ---- the button menus ----
+
+CNStatusButtonMenuBase::~CNStatusButtonMenuBase() {
+    for (auto& button : m_pButtons) button.reset();
+}
+
+void CNStatusButtonMenuBase::Callback(CDialogController* dialog, SI32 event, SI32 controlId, CControllerObj* control) {
+    if (auto* self = dynamic_cast<CNStatusButtonMenuBase*>(dialog)) self->OnEvent(event, controlId, control);
+}
+
+void CNStatusButtonMenuBase::OnEvent(SI32 event, SI32 controlId, CControllerObj*) {
+    if (event != 0 || controlId == 0) return;
+    statusmenu::RunItem(Client(), controlId);
+}
+
+void CNStatusButtonMenuBase::Build(SI16 index, const sStatusMenuItem* items, SI32 count, SI16 y) {
+    cltClient* client = Client();
+    m_siItems = count < kMaxItems ? count : kMaxItems;
+    for (SI32 i = 0; i < m_siItems; ++i) m_clItems[i] = items[i];
+    const SI16 height = static_cast<SI16>(20 * m_siItems + 16);
+    CreateDialog(index, DIALOG_KIND_TOP, nullptr, &Callback, "", kButtonMenuFrame, 0, true, 9,
+                 static_cast<SI16>(OriginX(client) + 194), y == 0 ? static_cast<SI16>(ScreenHeight(client) - 76 - height) : y,
+                 100, height, false, true, false, 0);
+    m_siDrawMode = 1;
+    m_siAlphaLevel = 13;
+    const bool areaOne = AreaOne(client);
+    for (SI32 i = 0; i < m_siItems; ++i) {
+        m_pButtons[i] = std::make_unique<CButton>(this);
+        CButton* button = m_pButtons[i].get();
+        if (areaOne) {
+            button->SetFontName(kAreaOneFont);
+            button->m_siFontHeight = 15;
+        }
+        button->m_uiTextColor = kWhite;
+        button->m_uiTextFormat = kFormatLeft;
+        button->Create(static_cast<SI16>(m_clItems[i].siId), m_clItems[i].szCaption, kButtonMenuSprite, 0, true, 3, 6,
+                       static_cast<SI16>(20 * i + 8), 88, 20, 88, 20);
+    }
+    SetTopMost(true);
+    Show(false);  // hidden until the player opens it
+}
+
+namespace {
+
+sStatusMenuItem Item(SI32 id, SI32 text) {
+    sStatusMenuItem item{};
+    item.siId = id;
+    platform::CopyText(item.szCaption, sizeof item.szCaption, GetTxtFromMgr(text));
+    return item;
+}
+
+}  // namespace
+
+void CNStatusButtonMenuDlg::Create() {
+    if (m_bCreated) return;
+    cltClient* client = Client();
+    sStatusMenuItem items[kMaxItems];
+    SI32 n = 0;
+    items[n++] = Item(ID_RESIDENTS, 8319);
+    items[n++] = Item(ID_TEACHER, 8320);
+    items[n++] = Item(ID_GUILD, 8321);
+    items[n++] = Item(ID_FRIENDS, 8322);
+    items[n++] = Item(ID_SHOP0, 8323);
+    items[n++] = Item(ID_SHOP1, 8324);
+    items[n++] = Item(ID_MASTERS, 8325);
+    if (client && client->IsCountrySwitch(kSwitchPVPLeague)) items[n++] = Item(ID_PVPLEAGUE, 9581);
+    Build(kIndex, items, n, 0);
+}
+
+void CNStatusButtonMenu2Dlg::Create() {
+    if (m_bCreated) return;
+    cltClient* client = Client();
+    const sStatusMenuItem items[] = {Item(ID_MINIMAP, 8326), Item(ID_OPTIONS, 8327), Item(ID_SCREENSHOT, 8328),
+                                     Item(ID_HELP, 8329), Item(ID_EXIT, 8330)};
+    Build(kIndex, items, 5, static_cast<SI16>(ScreenHeight(client) - 166));
+}
