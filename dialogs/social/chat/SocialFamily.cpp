@@ -2,6 +2,9 @@
 
 #include "dialogs/social/chat/CNChatDlg.h"
 #include "dialogs/social/chat/CNEmoticonDlg.h"
+#include "dialogs/social/chat/CNPrivateChatDlg.h"
+#include "dialogs/social/chat/CNResidentsDlg.h"
+#include "dialogs/social/chat/CNWhisperStoreDlgs.h"
 
 namespace {
 
@@ -10,9 +13,16 @@ CDialogBase* Construct() {
     return new T();
 }
 
+void CreateWhisper(CDialogBase* dialog, SI16 index) { static_cast<CNPrivateChatDlg*>(dialog)->Create(index); }
+
 }  // namespace
 
 void RegisterSocialDialogClasses(cltDialogClasses& classes) {
     classes.Set(CNChatDlg::kIndex, {&Construct<CNChatDlg>, nullptr, nullptr});
     classes.Set(CNEmoticonDlg::kIndex, {&Construct<CNEmoticonDlg>, nullptr, nullptr});
+    for (SI32 i = 0; i < CNPrivateChatDlg::kWindows; ++i)
+        classes.Set(CNPrivateChatDlg::kFirstIndex + i, {&Construct<CNPrivateChatDlg>, &CreateWhisper, nullptr});
+    classes.Set(CNPrivateChatRejectDlg::kIndex, {&Construct<CNPrivateChatRejectDlg>, nullptr, nullptr});
+    classes.Set(CNAutoAnswerDlg::kIndex, {&Construct<CNAutoAnswerDlg>, nullptr, nullptr});
+    classes.Set(CNResidentsDlg::kIndex, {&Construct<CNResidentsDlg>, nullptr, nullptr});
 }
