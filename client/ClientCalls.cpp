@@ -11,6 +11,7 @@
 #include "client/dialogtable/ActionPumpFaces.h"
 #include "client/dialogtable/ShopFaces.h"
 #include "client/input/WorldInputFaces.h"
+#include "client/requests/cltPrivateChatManager.h"
 #include "common/characters/cltCharClient.h"
 #include "common/characters/cltCharManager.h"
 #include "common/map/cltMapManager.h"
@@ -96,7 +97,9 @@ void cltClient::AddChatLine(const char* name, const char* text, bool special, SI
 void cltClient::AddChatNotice(const char* name, const char* text) {
     if (auto* chat = GetDialogFace<cltChatFace>(195)) chat->AddNotice(name, text);
 }
-void cltClient::AddResidentsChatLine(const char*, const char*) { NotBuilt("cltResidentsFace::AddChatLine"); }
+void cltClient::AddResidentsChatLine(const char* name, const char* text) {
+    if (auto* residents = GetDialogFace<cltResidentsFace>(135)) residents->AddChat(name, text);
+}
 bool cltClient::IsPartyMember(SI32 charUnique) const {
     auto* party = GetDialogFace<cltPartyFace>(kPartyDialog);
     return party && party->IsMember(charUnique);
@@ -104,10 +107,13 @@ bool cltClient::IsPartyMember(SI32 charUnique) const {
 void cltClient::AddPartyChatLine(const char* name, const char* text) {
     if (auto* party = GetDialogFace<cltPartyViewFace>(kPartyDialog)) party->AddChatLine(name, text);
 }
-void cltClient::ReceiveWhisper(bool, SI32, const char*, const char*, SI32, const char*) {
-    NotBuilt("cltPrivateChatManager::Receive");
+// A line of 118 (no second name) asks the server for the sender first; the answer 124 opens.
+void cltClient::ReceiveWhisper(bool gm, SI32 id, const char* name, const char* text, SI32 level, const char* second) {
+    if (pclPrivateChatManager) pclPrivateChatManager->OnWhisper(gm, id, name, text, level, second != nullptr);
 }
-void cltClient::WhisperPartnerGone(SI32) { NotBuilt("cltPrivateChatManager::PartnerGone"); }
+void cltClient::WhisperPartnerGone(SI32 id) {
+    if (pclPrivateChatManager) pclPrivateChatManager->ShowAbsent(id);
+}
 void cltClient::ShowBoxPrize(bool, SI32, SI32) { NotBuilt("cltTreasureBoxFace::ShowPrize"); }
 void cltClient::ShowSecondBoxPrize(SI32, SI32) { NotBuilt("cltTreasureBox2Face::ShowPrize"); }
 void cltClient::OpenNoticeBox(SI32 kind) {
@@ -140,9 +146,8 @@ void cltClient::CloseRecommendDialog() { NotBuilt("cltRecommendPersonFace::Close
 void cltClient::SetMapObjectState(cltMapClient*, SI16, SI16, SI16, UI16) { NotBuilt("cltMapClient::SetObjectState"); }
 void cltClient::SetRouletteResult(const UI8*, UI16, UI16) { NotBuilt("cltRouletteFace::SetResult"); }
 void cltClient::SetEventNotice(const char*, const char*) { NotBuilt("cltEventNoticeFace::SetNotice"); }
-bool cltClient::AddWhisperPartnerLine(SI32, const char*) {
-    NotBuilt("cltPrivateChatManager::AddLineToPartner");
-    return false;
+bool cltClient::AddWhisperPartnerLine(SI32 id, const char* text) {
+    return pclPrivateChatManager && pclPrivateChatManager->ShowDeclined(id, nullptr, text);
 }
 void cltClient::AddAchievementLine(const char* name, SI32 level, SI32 skillLevel, SI32 skillUnique, UI16 group) {
     if (auto* chat = GetDialogFace<cltChatFace>(195)) chat->AddLevelNotice(name, level, skillLevel, skillUnique, group);
@@ -314,7 +319,9 @@ void cltClient::SetGuildDungeonApplicants(const char (*)[14], const SI32*, SI32)
 }
 void cltClient::SetMinistryAnswer(UI16, const UI8*, UI32) { NotBuilt("cltMinistryFace::SetList"); }
 void cltClient::SetSiegeInfo(const UI8*, UI32) { NotBuilt("cltSiegeFace::SetSiegeInfo"); }
-void cltClient::SetResidentsInfo(const UI8*, UI32, SI32) { NotBuilt("cltResidentsFace::SetResidentsInfo"); }
+void cltClient::SetResidentsInfo(const UI8* record, UI32 size, SI32 count) {
+    if (auto* residents = GetDialogFace<cltResidentsFace>(135)) residents->SetResidentList(record, size, count);
+}
 void cltClient::SetBlackArmyMVP(SI32, const UI8*, const UI8*, UI32) { NotBuilt("cltBlackArmyMVPFace::SetMVP"); }
 void cltClient::SetAutoHuntingInfo(const char*, SI32, SI32, SI16, UI16) { NotBuilt("cltAutoHuntingFace::SetInfo"); }
 void cltClient::CountAutoHunting(SI32, SI32) { NotBuilt("cltAutoHuntingFace::SetValue"); }

@@ -9,6 +9,7 @@
 #include "NLib/Services.h"
 #include "NLib/ServiceArea.h"
 #include "client/requests/DialogActionPump.h"
+#include "client/requests/cltPrivateChatManager.h"
 #include "client/net/ClientHandlers.h"
 #include "client/ClientHooks.h"
 #include "client/dialogtable/ClientInterface.h"
@@ -76,7 +77,7 @@ cltClient::cltClient(const char* className, void* window, void* instance, UI32 s
 
 void cltClient::InitClient() {
     m_pclEntryDialogs = MakeEntryDialogs(*this);
-    pclPrivateChatSendQueue = std::make_unique<CPrivateChatSendQueue>();
+    pclPrivateChatManager = std::make_unique<cltPrivateChatManager>(*this);
     clUserState = USERSTATE_NONE;
     FillClientHandlerTable(this);
     siResolutionKind = RESOLUTION_800X600;

@@ -55,7 +55,7 @@ class cltPersonInfo;
 class cltCharClient;
 class CClientToolbar;
 class CDelCharConfirmWindow;
-class CPrivateChatSendQueue;
+class cltPrivateChatManager;
 struct sMsgBox;
 struct sMsgPresent;
 struct sPersonalInfoView;
@@ -1276,8 +1276,8 @@ public:
     bool OnCommand(UI16 commandId) override;
     // The item-use failure reporter: a head text or a notice by reason.
     void ShowItemUseFailure(SI32 reason);
-    // The whisper windows' lines waiting to go out.
-    std::unique_ptr<CPrivateChatSendQueue> pclPrivateChatSendQueue;
+    // The whisper store: reject list, auto answer and the whisper lines waiting to go out.
+    std::unique_ptr<cltPrivateChatManager> pclPrivateChatManager;
     SI32 siWeaponSwapMark = 0;  // 2 once a weapon swap was asked for
     SI32 siPupilLevelLimit = 0;  // sent by the game server
 

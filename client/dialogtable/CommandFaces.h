@@ -38,6 +38,12 @@ class cltResidentsFace {
 public:
     virtual ~cltResidentsFace() = default;
     virtual void AddNotice(const char* name, const char* text) = 0;
+    // Open (asking for the list) or close; a player without a home village gets a notice.
+    virtual void Toggle() = 0;
+    // A village chat line (118, mode 5), before the chat window's.
+    virtual void AddChat(const char* name, const char* text) = 0;
+    // The answer 7207: the entries the body holds after its count and village, at most count.
+    virtual void SetResidentList(const UI8* entries, UI32 size, SI32 count) = 0;
 };
 
 // CNSoundOnOffDlg (32): the options dialog of the game screen.
@@ -93,4 +99,29 @@ class cltHintFace {
 public:
     virtual ~cltHintFace() = default;
     virtual void ShowTopic(const char* topic) = 0;
+};
+
+// CNPrivateChatDlg (139 to 148): the whisper windows, as the whisper store routes lines to them.
+class cltPrivateChatFace {
+public:
+    virtual ~cltPrivateChatFace() = default;
+    // The partner id equals id and, with a name given, both names are non-empty and equal.
+    virtual bool IsPartner(SI32 id, const char* name) const = 0;
+    virtual SI32 GetPartnerId() const = 0;
+    virtual bool IsAccepted() const = 0;
+    virtual void SetPartner(SI32 id, const char* name, SI32 level) = 0;
+    virtual void AddLine(const char* speaker, const char* text) = 0;
+    // The partner is not there (a whisper line's result -2).
+    virtual void AddAbsentLine() = 0;
+    // One line of the chat log while the save-log box is ticked.
+    virtual void WriteLog(const char* speaker, const char* listener, const char* text) = 0;
+    virtual void SetMinimized(SI32 mode) = 0;
+};
+
+// The small windows that minimise into one of the four icon places at the right edge (party,
+// letter, help button): the place each holds, 0 for none.
+class cltMinimisedPlaceFace {
+public:
+    virtual ~cltMinimisedPlaceFace() = default;
+    virtual SI16 GetMinimisedPlace() const = 0;
 };

@@ -97,6 +97,11 @@ void Toggle(cltClient& client, SI16 index) {
     else dialog->Show(!dialog->m_bShow);
 }
 
+// The residents dialog asks for its list when it opens.
+void ToggleResidents(cltClient& client) {
+    if (auto* residents = client.OpenDialogFace<cltResidentsFace>(135)) residents->Toggle();
+}
+
 // Destroyed when it exists, else built.
 void Flip(cltClient& client, SI16 index) {
     if (CDialogBase* dialog = client.GetDialog(index)) client.DestroyInterface(dialog);
@@ -229,7 +234,7 @@ bool RunAcceleratorCommand(cltClient* client, UI16 id) {
         case 40036: command(15); return true;
         case 40037: command(20); return true;
         case 40038: command(11); return true;
-        case 40039: Toggle(c, 135); return true;
+        case 40039: ToggleResidents(c); return true;
         case 40040: command(23); return true;
         case 40041: TeacherAndPupil(c); return true;
         case 40042: command(32); return true;
@@ -303,7 +308,7 @@ bool cltClient::OnCommand(UI16 id) {
         case 23: Toggle(*this, 267); break;
         case 29: Toggle(*this, 32); break;
         case 32: TakeScreenShot(*this); break;
-        case 44: Toggle(*this, 135); break;
+        case 44: ToggleResidents(*this); break;
         case 46: Toggle(*this, 198); break;
         case 47:
             if (!inGame) break;

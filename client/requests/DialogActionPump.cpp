@@ -16,6 +16,7 @@
 #include "client/input/GameInput.h"
 #include "client/dialogtable/NoticeFaces.h"
 #include "client/cltClient.h"
+#include "client/requests/cltPrivateChatManager.h"
 #include "common/characters/cltCharClient.h"
 #include "common/characters/cltCharManager.h"
 #include "common/characters/cltScreenMsg.h"
@@ -269,9 +270,9 @@ void cltPump::ChatAction(const sChatAction& a) {
 
 // 3.
 void cltPump::Whispers() {
-    CPrivateChatSendQueue* queue = c.pclPrivateChatSendQueue.get();
+    cltPrivateChatManager* store = c.pclPrivateChatManager.get();
     sWhisperLine line;
-    while (queue && queue->Pop(&line)) {
+    while (store && store->PopMessage(&line)) {
         line.szName[sizeof line.szName - 1] = 0;
         line.szText[sizeof line.szText - 1] = 0;
         cltBody body;
@@ -677,16 +678,6 @@ void RunDialogActionPump(cltClient* client) {
 void ShowNotifyText(cltClient& client, SI32 titleText, const char* text) {
     if (auto* notify = client.OpenDialogFace<cltNotifyMsgFace>(kNotifyDialog))
         notify->ShowText(GetTxtFromMgr(titleText), text);
-}
-
-SI32 CPrivateChatSendQueue::Push(SI16 partner, const char* name, const char* text) {
-    sWhisperLine line = {};
-    line.siCode = WHISPERACTION_LINE;
-    line.siSize = static_cast<SI16>(sizeof line);
-    line.siPartner = partner;
-    platform::CopyText(line.szName, sizeof line.szName, name ? name : "");
-    platform::CopyText(line.szText, sizeof line.szText, text ? text : "");
-    return m_queue.Push(line);
 }
 
 void ShowItemUseRefusal(cltClient* client, SI32 reason, bool equipmentPage) {

@@ -123,18 +123,6 @@ static_assert(std::is_trivially_copyable_v<sMerchantAction>);
 constexpr size_t kNPCTradeActionSize = 96;
 constexpr size_t kHouseActionSize = 120;
 
-// The client's whisper send queue, filled by the whisper windows.
-class CPrivateChatSendQueue {
-public:
-    // The name and the text are cut to their fields.
-    SI32 Push(SI16 partner, const char* name, const char* text);
-    bool Pop(sWhisperLine* line) { return m_queue.Pop(line); }
-    SI32 GetCount() const { return m_queue.GetCount(); }
-
-private:
-    cltActionQueue<sWhisperLine> m_queue;
-};
-
 // The notice dialog (16), built when missing, shows the text under the title's text.
 void ShowNotifyText(cltClient& client, SI32 titleText, const char* text);
 

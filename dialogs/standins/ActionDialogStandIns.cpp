@@ -15,5 +15,4 @@ void RegisterActionDialogClasses(cltStandInClasses& classes) {
     classes.Add<cltEquipActionStandIn>(198);
     classes.Add<cltDestroyItemStandIn>(342);
     classes.Add<cltMyKeyStandIn>(355);
-    classes.Add<cltResidentsStandIn>(135);
 }

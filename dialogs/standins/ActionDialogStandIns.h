@@ -82,9 +82,3 @@ public:
     void SetItem(SI32, const UI8 (&)[sItemAction::kItemSize]) override { Show(true); }
 };
 
-// CNResidentsDlg (135): the notice lines the chat window hands it are not shown yet.
-class cltResidentsStandIn : public cltStandInDlg, public cltResidentsFace {
-public:
-    cltResidentsStandIn() : cltStandInDlg(135) {}
-    void AddNotice(const char*, const char*) override { NotBuilt("cltResidentsFace::AddNotice"); }
-};

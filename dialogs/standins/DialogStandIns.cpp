@@ -23,12 +23,6 @@ constexpr SI16 kTitleHeight = 20;
 
 
 void ShowLetterMinimise(CDialogBase* dialog, SI16) { static_cast<cltLetterStandIn*>(dialog)->ShowMinimiseButton(true); }
-void CreateWhisper(CDialogBase* dialog, SI16 index) { static_cast<cltPrivateChatStandIn*>(dialog)->Create(index); }
-
-template <SI16... kIndexes>
-void RegisterWhispers(cltStandInClasses& classes, std::integer_sequence<SI16, kIndexes...>) {
-    (classes.AddAt<cltPrivateChatStandIn, static_cast<SI16>(139 + kIndexes)>(&CreateWhisper), ...);
-}
 
 }  // namespace
 
@@ -37,7 +31,6 @@ void RegisterStandInDialogs(cltDialogClasses& table) {
     classes.AddPlain(std::integer_sequence<SI16, 21, 22>{});
     classes.AddAt<cltLetterStandIn, 97>(nullptr, &ShowLetterMinimise);
     classes.AddAt<cltLetterStandIn, 160>(nullptr, &ShowLetterMinimise);
-    RegisterWhispers(classes, std::make_integer_sequence<SI16, 10>{});
     // the dialogs the clicks on the world open and talk to, the notify box among them
     RegisterWorldDialogClasses(classes);
     // the dialogs the pump and the commands talk to, the party among them
@@ -97,14 +90,4 @@ void cltLetterStandIn::ShowMinimiseButton(bool show) {
     if (m_pMinimise) m_pMinimise->Show(show);
 }
 
-// ---- cltPrivateChatStandIn ----
-
-void cltPrivateChatStandIn::Create(SI16 index) {
-    if (m_bCreated) {
-        DeleteDialog();
-        return;
-    }
-    m_siIndex = index;
-    Build(index);
-}
 

@@ -4,7 +4,7 @@
 // its callers rely on and implements the face the client core reaches it through with the neutral
 // answer; the family that builds the real class registers it over the stand-in's row, and the row
 // here is deleted. Rows with a stand-in here: 13 status bar, 21 exit confirm, 22 exit, 97 and 160
-// letters, 139 to 148 whisper windows; the others are those of dialogs/standins/WorldDialogStandIns.h and
+// letters; the others are those of dialogs/standins/WorldDialogStandIns.h and
 // ActionDialogStandIns.h.
 #include <memory>
 #include <utility>
@@ -79,11 +79,3 @@ private:
     std::unique_ptr<CControllerObj> m_pMinimise;
 };
 
-// CNPrivateChatDlg (139 to 148): the base's Create is empty; Create(index) builds the window under
-// the index, and a window already built queues itself for deletion instead.
-class cltPrivateChatStandIn : public cltStandInDlg {
-public:
-    explicit cltPrivateChatStandIn(SI16 index) : cltStandInDlg(index) {}
-    void Create() override {}
-    void Create(SI16 index);
-};

@@ -107,9 +107,6 @@ const std::set<std::string> kNotYetOwned = {
     "cltClient::SendProgressReport",          // client core: the start-up progress report
     "cltClient::SetMailMark",                 // client core: the mail mark
     "cltLetterFace::AddLetter",               // menus, panels and inventory: CNLetterDlg
-    "cltResidentsFace::AddChatLine",          // social dialogs: CNResidentsDlg (135)
-    "cltPrivateChatManager::Receive",         // social dialogs: the whisper windows
-    "cltPrivateChatManager::PartnerGone",     // social dialogs: the whisper windows
     "cltDeathFace::SetDeathInfo",             // entry, character and status dialogs: CNDeathDlg (38)
     "cltMagicCoolTimeFace::Start",            // item mall, gacha and event dialogs: CNMagicCoolTimeDlg (375)
     "cltIndunScoreFace::SetMapIndex",         // quest, skill, summon and artifact dialogs: CNIndunScoreDlg (336)
@@ -127,7 +124,6 @@ const std::set<std::string> kNotYetOwned = {
     "cltMapClient::SetObjectState",           // maps: the field-object operation of the current map
     "cltRouletteFace::SetResult",             // item mall dialogs: CNRouletteGameDlg (157)
     "cltEventNoticeFace::SetNotice",          // menus, panels and inventory: CNEventNoticeDlg (40)
-    "cltPrivateChatManager::AddLineToPartner",  // social dialogs: the whisper windows
     "cltHeadChat::SetEventLine",              // client core: the head chat's event line
     "cltSpaceBoxFace::Refresh",               // menus, panels and inventory: CNSpaceBoxDlg (304)
     "cltWeaponSkillFace::OnResult",           // menus, panels and inventory: CNHongGilDongDlg (133)
@@ -168,7 +164,6 @@ const std::set<std::string> kNotYetOwned = {
     "cltGuildDungeonApplyFace::SetList",         // social dialogs: CNGuildDungeonApplyDlg
     "cltMinistryFace::SetInfo",                  // government and city-hall dialogs: the ministry windows (64, 73, 74, 76, 77, 78, 83, 218)
     "cltSiegeFace::SetSiegeInfo",                // government and city-hall dialogs: CNVardunSiegeDlg (249); menus: CNInfoParentDlg (227)
-    "cltResidentsFace::SetResidentsInfo",        // social dialogs: CNResidentsDlg (135)
     "cltBlackArmyMVPFace::SetMVP",               // menus, panels and inventory: CNBlackArmyMVPDlg (202)
     "cltAutoHuntingFace::SetInfo",               // menus, panels and inventory: CNAutoHuntingDlg (100)
     "cltAutoHuntingFace::SetValue",              // menus, panels and inventory: CNAutoHuntingDlg (100)
@@ -237,7 +232,6 @@ const std::set<std::string> kNotYetOwned = {
     "cltWebItemMallFace::IsInUse",            // item mall dialogs: the web item mall; was ClientCommandServices.IsWebItemMallInUse
     "cltItemMallFace::SetFlag",               // item mall dialogs: CNItemMallDlg (122); was FrameServices.SetItemMallFlag
     "cltMiniMapFace::SetText",                // menus, panels and inventory: CNMiniMapDlg; was FrameServices.SetMiniMapText
-    "cltResidentsFace::AddNotice",            // social dialogs: CNResidentsDlg (135), the chat window's notice lines
     "cltHintFace::ShowTopic",                 // menus, panels and inventory: CNHintDlg (124); was ClientUtilServices.ShowHintTopic
     "cltMouseObject::FollowPlayerOrigin",     // client core: mouse object (the Japanese view origin); was FrameServices.FollowPlayerOrigin
     "cltMapClient::HitStructureImage",        // world map: client map drawing (structure images); was WorldInputServices.HitStructureImage

@@ -8,6 +8,7 @@
 
 #include "NLib/Managers.h"
 #include "client/requests/DialogActionPump.h"
+#include "client/requests/cltPrivateChatManager.h"
 #include "common/items/cltItemManager.h"
 #include "common/records/cltKindInfoSet.h"
 #include "common/records/ItemTypeNumbers.h"
@@ -130,8 +131,8 @@ TEST_F(PumpTest, PartyChatAndNPCTradeWaitForTheInterfaceSwitchAndWhispersAreEmpt
     SI32 values[24] = {NPCTRADEACTION_5202};
     Dlg<testsupport::RecordingNPCTrade1>(104)->clQueue.Push(values);
     g_clClientSettings.bInterfaceSwitch = false;
-    client->pclPrivateChatSendQueue->Push(7, "Friend", "first");
-    client->pclPrivateChatSendQueue->Push(8, "Other", "second");
+    client->pclPrivateChatManager->QueueMessage(MakeWhisperLine(7, "Friend", "first"), false);
+    client->pclPrivateChatManager->QueueMessage(MakeWhisperLine(8, "Other", "second"), false);
     Pump();
     EXPECT_EQ(SentTypes(), (std::vector<UI16>{119, 119}));
     client->sent.clear();
@@ -485,7 +486,7 @@ TEST_F(PumpTest, GoldenBytesOfEveryRequest) {
     auto abc = [&t] { return Bytes().Put(t.siPartner).Put(t.siTradeB).Put(t.siTradeC); };
     UI8 house[120] = {};
     Row rows[] = {
-        {"whisper", [this] { client->pclPrivateChatSendQueue->Push(-3, "Friend", "hello there"); }, 119,
+        {"whisper", [this] { client->pclPrivateChatManager->QueueMessage(MakeWhisperLine(-3, "Friend", "hello there"), false); }, 119,
          [] {
              char name[20] = "Friend", text[100] = "hello there";
              return Bytes().Put(SI16{-3}).Raw(name, 20).Raw(text, 100);

@@ -815,6 +815,42 @@ Seeds EventSeeds() {
     return s;
 }
 
+// ---- whispers and resident lists ----
+
+// A list of resident entries (56 bytes each) after the count and the village (0, the village of a
+// client without its character).
+Bytes ResidentList(SI32 count, size_t entries) {
+    Bytes b(8 + 56 * entries, 0);
+    std::memcpy(b.data(), &count, 4);
+    for (size_t i = 0; i < entries; ++i) {
+        UI8* e = b.data() + 8 + 56 * i;
+        const SI32 id = static_cast<SI32>(i + 1);
+        std::memcpy(e, &id, 4);
+        std::memset(e + 4, 'r', 20);  // a name without its end
+        e[33] = static_cast<UI8>(i % 3);
+    }
+    return b;
+}
+
+// The whisper target's input: the message (0: 118, 1: 124, 2: 7207), then its body.
+Seeds WhisperSeeds() {
+    auto field = [](std::string_view text, size_t width) {
+        Bytes b(width, 0);
+        std::memcpy(b.data(), text.data(), std::min(text.size(), width));
+        return b;
+    };
+    return {
+        {"line", Cat({{0}, {0, 0, 44, 1, 3, 0, 2, 0}, Bytes(12, 0), Text("Amyhello"), {0}})},
+        {"line_noend", Cat({{0}, {0, 0, 44, 1, 19, 0, 2, 0}, Bytes(12, 0), Bytes(256, 'w')})},
+        {"answer", Cat({{1}, {0, 0, 44, 1, 12, 0, 0, 0}, field("Amy", 20), field("Sub", 20), Text("hey"), {0}})},
+        {"answer_gm", Cat({{1}, {1, 0, 45, 1, 12, 0, 0, 0}, field("Keeper", 20), Bytes(20, 0), Text("hi")})},
+        {"answer_noend", Cat({{1}, {0, 0, 46, 1, 12, 0, 0, 0}, Bytes(40, 'n'), Bytes(300, 't')})},
+        {"residents", Cat({{2}, ResidentList(3, 3)})},
+        {"residents255", Cat({{2}, ResidentList(255, 4)})},
+        {"residents_none", Cat({{2}, ResidentList(0, 0)})},
+    };
+}
+
 const std::map<std::string, std::function<Seeds(const fs::path&)>>& Makers() {
     static const std::map<std::string, std::function<Seeds(const fs::path&)>> makers = {
         {"fuzz_clientmessages",
@@ -841,6 +877,8 @@ const std::map<std::string, std::function<Seeds(const fs::path&)>>& Makers() {
              for (auto& seed : SocialEventSeeds()) s.push_back(std::move(seed));
              for (auto& seed : PersonalShopSeeds()) s.push_back(std::move(seed));
              for (auto& seed : EventSeeds()) s.push_back(std::move(seed));
+             s.push_back({"whisperabsent", Cat({{120, 0}, {0xFE, 0xFF}, Bytes(22, 0), {44, 1, 0, 0}})});
+             s.push_back({"residentlist", Cat({{0x27, 0x1C}, ResidentList(2, 2)})});
              // a body one byte short of each registered row's minimum
              RegisterClientProgram();
              for (ClientHandlerRows rows : ClientHandlerFamilies().Get())
@@ -1337,6 +1375,7 @@ const std::map<std::string, std::function<Seeds(const fs::path&)>>& Makers() {
                           {"longname", bytes("title\n7\t" + std::string(400, 'n') + "\t1\t2\n")},
                           {"numbers", bytes("title\nx\tname\t1\t2\n-1\tn\t1\t2\n30000\tn\t1\t2\n5\tn\t9999999999\t1\n")}};
          }},
+        {"fuzz_whisper", [](const fs::path&) { return WhisperSeeds(); }},
     };
     return makers;
 }

@@ -4,6 +4,9 @@
 #include "dialogs/social/chat/CNEmoticonDlg.h"
 #include "dialogs/social/party/CNPartyDlg.h"
 #include "dialogs/social/party/CNPartyInviteDlg.h"
+#include "dialogs/social/chat/CNPrivateChatDlg.h"
+#include "dialogs/social/chat/CNResidentsDlg.h"
+#include "dialogs/social/chat/CNWhisperStoreDlgs.h"
 
 namespace {
 
@@ -12,6 +15,8 @@ CDialogBase* Construct() {
     return new T();
 }
 
+void CreateWhisper(CDialogBase* dialog, SI16 index) { static_cast<CNPrivateChatDlg*>(dialog)->Create(index); }
+
 }  // namespace
 
 void RegisterSocialDialogClasses(cltDialogClasses& classes) {
@@ -19,4 +24,9 @@ void RegisterSocialDialogClasses(cltDialogClasses& classes) {
     classes.Set(CNEmoticonDlg::kIndex, {&Construct<CNEmoticonDlg>, nullptr, nullptr});
     classes.Set(CNPartyDlg::kIndex, {&Construct<CNPartyDlg>, nullptr, nullptr});
     classes.Set(CNPartyInviteDlg::kIndex, {&Construct<CNPartyInviteDlg>, nullptr, nullptr});
+    for (SI32 i = 0; i < CNPrivateChatDlg::kWindows; ++i)
+        classes.Set(CNPrivateChatDlg::kFirstIndex + i, {&Construct<CNPrivateChatDlg>, &CreateWhisper, nullptr});
+    classes.Set(CNPrivateChatRejectDlg::kIndex, {&Construct<CNPrivateChatRejectDlg>, nullptr, nullptr});
+    classes.Set(CNAutoAnswerDlg::kIndex, {&Construct<CNAutoAnswerDlg>, nullptr, nullptr});
+    classes.Set(CNResidentsDlg::kIndex, {&Construct<CNResidentsDlg>, nullptr, nullptr});
 }

@@ -16,6 +16,7 @@
 #include "common/systems/cltStrInfo.h"
 #include "graphics/ScreenNotices.h"
 #include "client/frame/ClientFrame.h"
+#include "client/dialogtable/CommandFaces.h"
 
 namespace testsupport {
 namespace {
@@ -637,6 +638,16 @@ TEST_F(Village, BlackWarStartClearsTheWarScoresAndRanksWithItsTitle) {
     EXPECT_STREQ(head->GetRankLine(0, 0), "Bo (6P)");
 }
 
+// The residents dialog's lists, by their counts.
+struct ListedResidents : RecordingPanel, cltResidentsFace {
+    ListedResidents() : RecordingPanel(135) {}
+    void AddNotice(const char*, const char*) override {}
+    void Toggle() override {}
+    void AddChat(const char*, const char*) override {}
+    void SetResidentList(const UI8*, UI32, SI32 count) override { counts.push_back(count); }
+    static inline std::vector<SI32> counts;
+};
+
 TEST_F(Village, HomeVillageMessagesAndEventNotices) {
     Person().clBI.siHomeVillage = 4;
     client->CreateScreenObjects(false);
@@ -646,11 +657,13 @@ TEST_F(Village, HomeVillageMessagesAndEventNotices) {
     // a text that runs to the body's end keeps what the body holds
     Dispatch(MsgBuilder(GAMEMSG_RESPONSE_VILLAGE_NOTICE).I32(4).U8('a').U8('b'));
     EXPECT_STREQ(client->GetScreenObjects()->clNoticeStrip.GetText(), "ab");
-    ClearNotBuiltReached();
+    DialogClasses().Set(135, {[]() -> CDialogBase* { return new ListedResidents(); }, nullptr, nullptr});
+    client->CreateInterface(135, false);
+    ListedResidents::counts.clear();
     Dispatch(MsgBuilder(GAMEMSG_RESPONSE_RESIDENTS_INFO).I32(1).I32(3).Zeros(16));
-    EXPECT_EQ(NotBuiltReached().count("cltResidentsFace::SetResidentsInfo"), 0u);
+    EXPECT_TRUE(ListedResidents::counts.empty());
     Dispatch(MsgBuilder(GAMEMSG_RESPONSE_RESIDENTS_INFO).I32(1).I32(4).Zeros(16));
-    EXPECT_EQ(NotBuiltReached().count("cltResidentsFace::SetResidentsInfo"), 1u);
+    EXPECT_EQ(ListedResidents::counts, (std::vector<SI32>{1}));
 
     // no kind table here: the monster's name is empty
     AddItem(5010, "Ruby");

@@ -52,7 +52,7 @@ private:
 };
 
 TEST_F(StandInDialogsTest, EveryStandInRowIsMarkedAsOne) {
-    for (SI16 index : {97, 139, 219, 342}) {
+    for (SI16 index : {97, 219, 342}) {
         ASSERT_NE(DialogClasses().Get(index), nullptr) << index;
         EXPECT_TRUE(DialogClasses().Get(index)->standIn) << index;
     }
@@ -68,19 +68,6 @@ TEST_F(StandInDialogsTest, OnlyTheFirstLetterShowsItsMinimiseButton) {
     ASSERT_NE(Slot<cltLetterStandIn>(97)->GetMinimiseButton(), nullptr);
     EXPECT_TRUE(Slot<cltLetterStandIn>(97)->GetMinimiseButton()->IsShown());
     EXPECT_FALSE(Slot<cltLetterStandIn>(160)->GetMinimiseButton()->IsShown());
-}
-
-TEST_F(StandInDialogsTest, ASecondWhisperRequestClosesTheWindowAtTheDeletionPass) {
-    client->CreateInterface(139, true);
-    auto* whisper = Slot<cltPrivateChatStandIn>(139);
-    ASSERT_NE(whisper, nullptr);
-    EXPECT_EQ(whisper->m_siDialogId, 139);
-    EXPECT_TRUE(whisper->m_bCreated);
-    client->CreateInterface(139, true);
-    EXPECT_EQ(Slot<cltPrivateChatStandIn>(139), whisper);  // nothing new is built into a filled slot
-    EXPECT_EQ(mgr->QueuedDeleteCount(), 1u);
-    mgr->ProcessDeletes();
-    EXPECT_EQ(client->GetDialog(139), nullptr);
 }
 
 }  // namespace
