@@ -9,6 +9,7 @@
 #include "NLib/NDataTypes.h"
 #include "NLib/NList.h"
 #include "client/dialogtable/ActionPumpFaces.h"
+#include "client/dialogtable/CommandFaces.h"
 #include "client/dialogtable/PartyFaces.h"
 #include "interface/CDialogController.h"
 
@@ -34,7 +35,7 @@ struct sPartyMember {
     sPartyPos clPos = {};
 };
 
-class CNPartyDlg : public CDialogBase, public cltPartyFace, public cltPartyViewFace {
+class CNPartyDlg : public CDialogBase, public cltPartyFace, public cltPartyViewFace, public cltMinimisedPlaceFace {
 public:
     static constexpr SI16 kIndex = 30;
     enum : SI16 {
@@ -112,6 +113,8 @@ public:
     void Minimize(bool minimise) override;
     bool IsMinimized() const override { return m_bMinimized; }
     SI16 GetIconPlace() const { return m_siIconPlace; }
+    // The place the whisper windows keep clear of while this dialog is an icon.
+    SI16 GetMinimisedPlace() const override { return m_siIconPlace; }
 
     // ---- Controls, for the tests ----
     CRadioButton* GetRadio(SI32 i) const { return i >= 0 && i < 4 ? m_pRadio[i].get() : nullptr; }

@@ -355,6 +355,7 @@ TEST_F(PartyDialogTest, MinimisingTakesTheFirstFreeIconPlace) {
     icons.help = 3;  // switch 23 off: not counted
     party->Minimize(true);
     EXPECT_EQ(party->GetIconPlace(), 3);
+    EXPECT_EQ(static_cast<const cltMinimisedPlaceFace*>(party)->GetMinimisedPlace(), 3);  // what the whisper windows read
     EXPECT_EQ(party->m_siX, client->GetScreenXSize() + 5 - 135);
     EXPECT_EQ(party->m_siY, 215);
     EXPECT_EQ(party->m_siWidth, 34);
