@@ -895,6 +895,27 @@ bool CNPersonalShopNewDlg::HasFreeEntry(SI32* index) const {
     return false;
 }
 
+bool CNPersonalShopNewDlg::PriceAllowed(SI64 price) {
+    if (price <= 0) return Fail(2212), false;
+    if (price > kMoneyLimit) return FailWith(2213, kMoneyLimit), false;
+    return true;
+}
+
+bool CNPersonalShopNewDlg::SlotCountAllowed(SI64 count, SI64 held) {
+    if (count <= 0) return Fail(1668), false;
+    if (count > held) return Fail(2217), false;
+    if (count > kCountLimit) return FailWith(2211, kCountLimit), false;
+    return true;
+}
+
+SI32 CNPersonalShopNewDlg::FreeEntryForSlot(SI32 pos) {
+    for (SI32 i = 0; i < MAX_SHOP_ITEM; ++i)
+        if (m_clShop.clItem[i].siUnique != 0 && m_clShop.siItemValue[i] == pos) return Fail(2214), -1;
+    SI32 free = -1;
+    if (!HasFreeEntry(&free)) return Fail(2216), -1;
+    return free;
+}
+
 bool CNPersonalShopNewDlg::RegisterBuyEntry() {
     // 1.
     const CComboBox* names = Get<CComboBox>(ID_ITEM_NAME);
@@ -918,8 +939,7 @@ bool CNPersonalShopNewDlg::RegisterBuyEntry() {
     const SI64 price = ReadNumber(priceText);
     if (count <= 0) return Fail(1688), false;
     if (count > kCountLimit) return FailWith(2211, kCountLimit), false;
-    if (price <= 0) return Fail(2212), false;
-    if (price > kMoneyLimit) return FailWith(2213, kMoneyLimit), false;
+    if (!PriceAllowed(price)) return false;
     // 5.
     for (const cltItem& item : m_clShop.clItem)
         if (item.siUnique == unique) return Fail(2214), false;
@@ -951,16 +971,10 @@ bool CNPersonalShopNewDlg::RegisterSellEntry(SI32 pos) {
     // 2. and 3.
     const SI64 count = ReadNumber(countText);
     const SI64 price = ReadNumber(priceText);
-    if (count <= 0) return Fail(1668), false;
-    if (count > source.siItemNum) return Fail(2217), false;
-    if (count > kCountLimit) return FailWith(2211, kCountLimit), false;
-    if (price <= 0) return Fail(2212), false;
-    if (price > kMoneyLimit) return FailWith(2213, kMoneyLimit), false;
+    if (!SlotCountAllowed(count, source.siItemNum) || !PriceAllowed(price)) return false;
     // 4.
-    for (SI32 i = 0; i < MAX_SHOP_ITEM; ++i)
-        if (m_clShop.clItem[i].siUnique != 0 && m_clShop.siItemValue[i] == pos) return Fail(2214), false;
-    SI32 free = -1;
-    if (!HasFreeEntry(&free)) return Fail(2216), false;
+    const SI32 free = FreeEntryForSlot(pos);
+    if (free < 0) return false;
     // 5.
     cltItem& entry = m_clShop.clItem[free];
     entry = source;
@@ -1003,17 +1017,11 @@ bool CNPersonalShopNewDlg::RegisterSpecialEntry(SI32 pos) {
     if (!firstEmpty) {
         const SI64 count = ReadNumber(countText);
         price = ReadNumber(priceText);
-        if (count <= 0) return Fail(1668), false;
-        if (count > source.siItemNum) return Fail(2217), false;
-        if (count > kCountLimit) return FailWith(2211, kCountLimit), false;
-        if (price <= 0) return Fail(2212), false;
-        if (price > kMoneyLimit) return FailWith(2213, kMoneyLimit), false;
+        if (!SlotCountAllowed(count, source.siItemNum) || !PriceAllowed(price)) return false;
     }
     // 5.
-    for (SI32 i = 0; i < MAX_SHOP_ITEM; ++i)
-        if (m_clShop.clItem[i].siUnique != 0 && m_clShop.siItemValue[i] == pos) return Fail(2214), false;
-    SI32 free = -1;
-    if (!HasFreeEntry(&free)) return Fail(2216), false;
+    const SI32 free = FreeEntryForSlot(pos);
+    if (free < 0) return false;
     cltItem& entry = m_clShop.clItem[free];
     entry = source;
     entry.SetItemNum(1);

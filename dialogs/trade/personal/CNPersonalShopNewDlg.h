@@ -178,6 +178,10 @@ private:
     void RebuildShopText();
     bool EntryName(const cltItem& item, char* out, SI32 size) const;
     bool HasFreeEntry(SI32* index) const;
+    // The register checks shared by the entry kinds; each shows its failure and answers false (or -1).
+    bool PriceAllowed(SI64 price);                     // above 0, within the registering limit
+    bool SlotCountAllowed(SI64 count, SI64 held);      // 1 to the slot's count and the count limit
+    SI32 FreeEntryForSlot(SI32 pos);                   // a free entry, the slot not already on show
     SI32 OwnKind() const;
     void SetPortraitFrame(SI32 kind);
     void ShowKindControls(bool show);
