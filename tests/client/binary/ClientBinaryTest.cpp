@@ -81,7 +81,14 @@ TEST(ClientBinary, ReachesTheCharacterSelectShowsItsViewAndEndsOnSigterm) {
 
     peer::PeerProcess peer;
     // the sample run's script: the road of one login as far as the character select
-    ASSERT_TRUE(peer.Start(VARDUN_PEER_PATH, testsupport::ReadFixture("client/SampleLogin.peer"), 5700, 100));
+    // the front port is the machine's: another run of a real-program check may hold it a while
+    const std::string script = testsupport::ReadFixture("client/SampleLogin.peer");
+    bool started = false;
+    for (UI32 start = platform::GetMilliseconds(); !started && platform::GetMilliseconds() - start < 60000;) {
+        started = peer.Start(VARDUN_PEER_PATH, script, 5700, 100);
+        if (!started) platform::SleepMs(500);
+    }
+    ASSERT_TRUE(started) << "port 5700 stayed taken";
     ClientProcess client;
     ASSERT_TRUE(client.Start(VARDUN_CLIENT_PATH, {"VARDUN_DUMP_PRESENTED=" + dump, "ALSOFT_DRIVERS=null",
                                                   "ASAN_OPTIONS=detect_leaks=0"}));
