@@ -13,6 +13,7 @@
 #include "NLib/NTextTable.h"
 #include "NLib/cltCommonLogic.h"
 #include "common/characters/cltCharManager.h"
+#include "common/items/cltItemManager.h"
 #include "common/map/cltGateManager.h"
 #include "common/map/cltMapCommon.h"
 #include "common/map/cltMapManager.h"
@@ -693,13 +694,21 @@ void cltEventTimeManager::SendToAll(const cltMsg& msg) {
 }
 
 void cltEventTimeManager::GiveItem(SI32 itemUnique, SI32 count, SI32 minLevel, SI32 village) {
-    cltCharManager* chars = MainManager<cltCharManager>();
-    if (!chars) return;
     constexpr SI32 kReason = 22;
-    if (minLevel >= 1) chars->GiveItemToChars(0, itemUnique, count, 5, kReason, 0, 0, minLevel, 0);
-    else if (village >= 1 && village <= 999) chars->GiveItemToChars(0, itemUnique, count, 6, kReason, 0, 0, 0, village);
-    else if (village >= 1000) chars->GiveItemToChars(0, itemUnique, count, 6, kReason, 0, 0, 0, 0);
-    else chars->GiveItemToChars(0, itemUnique, count, 3, kReason, 0, 0, 0, 0);
+    // the item goes out with its own period, so a dated event item expires like a bought one
+    const cltItemManager* items = MainManager<cltItemManager>();
+    const cltItemInfo* info = items && items->GetItemRef(itemUnique) > 0 ? items->GetItemInfo(itemUnique) : nullptr;
+    const SI32 useDays = info ? static_cast<SI32>(info->clItem.uiDateUseDay) : 0;
+    if (minLevel >= 1) GiveToChars(itemUnique, count, 5, kReason, useDays, minLevel, 0);
+    else if (village >= 1 && village <= 999) GiveToChars(itemUnique, count, 6, kReason, useDays, 0, village);
+    else if (village >= 1000) GiveToChars(itemUnique, count, 6, kReason, useDays, 0, 0);
+    else GiveToChars(itemUnique, count, 3, kReason, useDays, 0, 0);
+}
+
+void cltEventTimeManager::GiveToChars(SI32 itemUnique, SI32 count, SI32 mode, SI32 reason, SI32 useDays,
+                                      SI32 minLevel, SI32 village) {
+    if (cltCharManager* chars = MainManager<cltCharManager>())
+        chars->GiveItemToChars(0, itemUnique, count, mode, reason, useDays, 0, minLevel, village);
 }
 
 SI32 cltEventTimeManager::MakeMonster(SI32, SI32, SI32, SI32, SI32, SI32, SI32) {

@@ -131,6 +131,9 @@ public:
     // Gives an item to every character of at least minLevel (minLevel > 0), of a home village
     // (1..999), with any home village (1,000 or more) or to all; reason 22 with the item's period.
     virtual void GiveItem(SI32 itemUnique, SI32 count, SI32 minLevel, SI32 village);
+    // The server character manager's give (mode, reason, usage days, minimum level, home village).
+    virtual void GiveToChars(SI32 itemUnique, SI32 count, SI32 mode, SI32 reason, SI32 useDays, SI32 minLevel,
+                             SI32 village);
     // The monster creation request; the new character id, 0 or less when none.
     virtual SI32 MakeMonster(SI32 kind, SI32 village, SI32 level, SI32 createValue, SI32 x, SI32 y, SI32 mapIndex);
     // The main object's clock stamped on a made monster.

@@ -8,6 +8,7 @@
 #include "NLib/Managers.h"
 #include "NLib/NPacket.h"
 #include "NLib/NTextMgr.h"
+#include "common/items/cltItemManager.h"
 #include "common/map/cltVillageManager.h"
 #include "common/protocol/Msg8100EventTime.h"
 #include "common/records/cltNameValueTable.h"
@@ -309,6 +310,35 @@ TEST_F(EventTimeTest, TheShotsActOnTheWorld) {
     const size_t before = m.sent.size() + m.given.size();
     m.RunShotEvent(*unknown);
     EXPECT_EQ(m.sent.size() + m.given.size(), before);
+}
+
+// The give of the shots reaches the character manager with reason 22 and the item's own period.
+TEST_F(EventTimeTest, GivenItemsCarryTheirUsagePeriod) {
+    cltItemManager* items = CreateItemManager(&main, nullptr);
+    ASSERT_NE(items, nullptr);
+    cltItem dated;
+    dated.InitUseDay(2755, 30);
+    cltItemMakeInfo make = {};
+    cltItemConditionInfo condition = {};
+    ASSERT_GT(items->AddItemInfo(0, 0, "Leaf", ITEMTYPE_SWORD, 1, &make, &condition, nullptr, "", "", 1, 0, &dated, 0,
+                                 0, nullptr, false, 0),
+              0);
+    platform::TakeRecordedErrors();
+    struct Gives : cltEventTimeManager {
+        std::vector<std::vector<SI32>> calls;
+        void GiveToChars(SI32 item, SI32 count, SI32 mode, SI32 reason, SI32 days, SI32 level, SI32 village) override {
+            calls.push_back({item, count, mode, reason, days, level, village});
+        }
+    } m;
+    ASSERT_TRUE(m.AddShotEvent("NewYear_FourLeaf", -1, -1, -1, -1, 0, 1, ""));
+    sEventTimeInfo* leaf = m.GetEvent("NewYear_FourLeaf");
+    leaf->siExecKind = EXEC_NONE;
+    m.RunShotEvent(*leaf);
+    m.GiveItem(9999, 2, 0, 1000);  // an unknown item has no period
+    m.GiveItem(2755, 1, 15, 0);
+    const std::vector<std::vector<SI32>> want = {
+        {2755, 1, 3, 22, 30, 0, 0}, {9999, 2, 6, 22, 0, 0, 0}, {2755, 1, 5, 22, 30, 15, 0}};
+    EXPECT_EQ(m.calls, want);
 }
 
 TEST_F(EventTimeTest, MonsterShotsPlaceByVillageAndTheAppearedListStopsAt11000) {
