@@ -1,5 +1,6 @@
 #include "common/systems/cltTradeOrder.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "NLib/Managers.h"
@@ -11,7 +12,41 @@
 cltTradeOrderManager::cltTradeOrderManager(SI32 capacity)
     : siCapacity(capacity > 0 ? capacity : 0),
       pclSell(new cltTradeOrder[static_cast<size_t>(siCapacity)]()),
-      pclBuy(new cltTradeOrder[static_cast<size_t>(siCapacity)]()) {}
+      pclBuy(new cltTradeOrder[static_cast<size_t>(siCapacity)]()) {
+    clSellIndex.clKeyOf.assign(static_cast<size_t>(siCapacity), kNoKey);
+    clBuyIndex.clKeyOf.assign(static_cast<size_t>(siCapacity), kNoKey);
+}
+
+SI64 cltTradeOrderManager::KindKey(const cltTradeOrder& o) {
+    const SI32 what = o.siKind == TRADEORDER_KIND_STOCK ? o.siVillageUnique : o.clItem.siUnique;
+    return (static_cast<SI64>(o.siKind) << 32) | static_cast<UI32>(what);
+}
+
+void cltTradeOrderManager::Relist(SI32 orderMode, SI32 index) {
+    sKindIndex& idx = Index(orderMode);
+    SI64& key = idx.clKeyOf[static_cast<size_t>(index)];
+    if (key != kNoKey) {
+        auto it = idx.clSlots.find(key);
+        if (it != idx.clSlots.end()) {
+            std::vector<SI32>& v = it->second;
+            auto at = std::lower_bound(v.begin(), v.end(), index);
+            if (at != v.end() && *at == index) v.erase(at);
+            if (v.empty()) idx.clSlots.erase(it);
+        }
+        key = kNoKey;
+    }
+    const cltTradeOrder& o = Slots(orderMode)[index];
+    if (o.siPrice == 0 || !IsIndexedKind(o.siKind)) return;
+    key = KindKey(o);
+    std::vector<SI32>& v = idx.clSlots[key];
+    v.insert(std::lower_bound(v.begin(), v.end(), index), index);
+}
+
+const std::vector<SI32>* cltTradeOrderManager::Listed(bool sellSide, const cltTradeOrder& order) const {
+    const sKindIndex& idx = sellSide ? clSellIndex : clBuyIndex;
+    auto it = idx.clSlots.find(KindKey(order));
+    return it == idx.clSlots.end() ? nullptr : &it->second;
+}
 
 bool cltTradeOrderManager::SetOrder(SI32 orderMode, const cltTradeOrder* order) {
     if (!order) return false;
@@ -26,6 +61,7 @@ bool cltTradeOrderManager::SetOrder(SI32 orderMode, const cltTradeOrder* order) 
             slots[index] = *order;
         else
             slots[index].Clear();
+        Relist(orderMode == ORDERMODE_SELL ? ORDERMODE_SELL : ORDERMODE_BUY, index);
         return true;
     }
     if (pclClient && pclClient->siProgramMode == PROGRAMMODE_SERVER) {
@@ -133,14 +169,19 @@ const cltTradeOrder* cltTradeOrderManager::FindMatch(SI32 orderMode, const cltTr
     const bool sell = orderMode == ORDERMODE_SELL;
     const cltTradeOrder* other = sell ? pclBuy.get() : pclSell.get();
     const cltTradeOrder* best = nullptr;
-    for (SI32 i = 0; i < siCapacity; ++i) {
-        const cltTradeOrder& o = other[i];
+    auto consider = [&](const cltTradeOrder& o) {
         // empty slots hold kind 0, which the kind test would report
-        if (o.siPersonID == 0 || o.siPersonID == order->siPersonID || o.siKind != order->siKind) continue;
-        if (sell ? o.siPrice < order->siPrice : o.siPrice > order->siPrice) continue;
-        if (best && (sell ? o.siPrice < best->siPrice : o.siPrice > best->siPrice)) continue;
-        if (!IsSameKind(&o, order)) continue;
+        if (o.siPersonID == 0 || o.siPersonID == order->siPersonID || o.siKind != order->siKind) return;
+        if (sell ? o.siPrice < order->siPrice : o.siPrice > order->siPrice) return;
+        if (best && (sell ? o.siPrice < best->siPrice : o.siPrice > best->siPrice)) return;
+        if (!IsSameKind(&o, order)) return;
         best = &o;
+    };
+    if (IsIndexedKind(order->siKind)) {
+        if (const std::vector<SI32>* listed = Listed(!sell, *order))
+            for (SI32 i : *listed) consider(other[i]);
+    } else {
+        for (SI32 i = 0; i < siCapacity; ++i) consider(other[i]);
     }
     return best;
 }
@@ -171,12 +212,17 @@ void cltTradeOrderManager::GetPriceView(const cltTradeOrder* order, cltTradeOrde
         for (SI32 mode = 0; mode < 2; ++mode) {
             const cltTradeOrder* slots = mode == 0 ? pclSell.get() : pclBuy.get();
             cltTradeOrder* list = mode == 0 ? sells : buys;
-            for (SI32 i = 0; i < siCapacity; ++i) {
-                const cltTradeOrder& o = slots[i];
-                if (o.siPersonID == 0 || o.siKind != order->siKind || !IsSameKind(&o, order)) continue;
+            auto consider = [&](const cltTradeOrder& o) {
+                if (o.siPersonID == 0 || o.siKind != order->siKind || !IsSameKind(&o, order)) return;
                 sums[mode] += o.siPrice;
                 ++counts[mode];
                 if (list) InsertRanked(list, o, mode == 0);
+            };
+            if (IsIndexedKind(order->siKind)) {
+                if (const std::vector<SI32>* listed = Listed(mode == 0, *order))
+                    for (SI32 i : *listed) consider(slots[i]);
+            } else {
+                for (SI32 i = 0; i < siCapacity; ++i) consider(slots[i]);
             }
         }
     }

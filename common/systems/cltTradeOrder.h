@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <memory>
 #include <type_traits>
+#include <unordered_map>
+#include <vector>
 
 #include "NLib/NDataTypes.h"
 #include "common/records/cltItem.h"
@@ -52,6 +54,8 @@ public:
     SI32 GetCapacity() const { return siCapacity; }
     // Mode 1 writes the sells, any other mode the buys; a price of 0 clears the slot.
     bool SetOrder(SI32 orderMode, const cltTradeOrder* order);
+    // Prices, amounts and dates may be changed in place; an order of another item or village goes
+    // through SetOrder, which keeps the book's index by item.
     cltTradeOrder* GetOrder(SI32 orderMode, SI32 index);
     const cltTradeOrder* GetOrder(SI32 orderMode, SI32 index) const;
     void DeleteOrdersOf(SI32 personId);
@@ -81,9 +85,24 @@ private:
         return orderMode == ORDERMODE_SELL ? pclSell.get() : pclBuy.get();
     }
 
+    // The slots of each item (or share village), ascending, so the searches look only at orders
+    // that can be of the same kind; a slot changed in place stays listed under its old key until
+    // SetOrder, and every listed slot is checked against its live order.
+    struct sKindIndex {
+        std::unordered_map<SI64, std::vector<SI32>> clSlots;
+        std::vector<SI64> clKeyOf;  // kNoKey: not listed
+    };
+    static constexpr SI64 kNoKey = INT64_MIN;
+    static bool IsIndexedKind(SI16 kind) { return kind == TRADEORDER_KIND_STOCK || kind == TRADEORDER_KIND_ITEM; }
+    static SI64 KindKey(const cltTradeOrder& o);
+    sKindIndex& Index(SI32 orderMode) { return orderMode == ORDERMODE_SELL ? clSellIndex : clBuyIndex; }
+    const std::vector<SI32>* Listed(bool sellSide, const cltTradeOrder& order) const;
+    void Relist(SI32 orderMode, SI32 index);
+
     SI32 siCapacity;
     std::unique_ptr<cltTradeOrder[]> pclSell;
     std::unique_ptr<cltTradeOrder[]> pclBuy;
+    sKindIndex clSellIndex, clBuyIndex;
     sMyOrder clMyOrder[kMyOrders] = {};
 };
 static_assert(sizeof(cltTradeOrderManager::sMyOrder) == 128);

@@ -176,6 +176,63 @@ TEST_F(TradeOrderTest, PriceViewListsTheEightBestWithTheAveragesOfAll) {
     EXPECT_EQ(buyAverage, 6);
 }
 
+// The searches look only at the slots listed under the order's item or village: after any mix of
+// placings, replacements, clearings, price changes in place and deletions they answer what a scan of
+// every slot answers.
+TEST_F(TradeOrderTest, SearchesAgreeWithAScanOfEverySlotAfterAnyChanges) {
+    auto scanMatch = [&](SI32 mode, const cltTradeOrder& order) {
+        const bool sell = mode == ORDERMODE_SELL;
+        const cltTradeOrder* best = nullptr;
+        for (SI32 i = 0; i < book.GetCapacity(); ++i) {
+            const cltTradeOrder& o = *book.GetOrder(sell ? ORDERMODE_BUY : ORDERMODE_SELL, i);
+            if (o.siPersonID == 0 || o.siPersonID == order.siPersonID || o.siKind != order.siKind) continue;
+            if (sell ? o.siPrice < order.siPrice : o.siPrice > order.siPrice) continue;
+            if (best && (sell ? o.siPrice < best->siPrice : o.siPrice > best->siPrice)) continue;
+            if (cltTradeOrderManager::IsSameKind(&o, &order)) best = &o;
+        }
+        return best;
+    };
+    platform::SeedGameRand(7);
+    auto draw = [](SI32 n) { return static_cast<SI32>(platform::GameRand() % static_cast<UI32>(n)); };
+    auto randomOrder = [&](SI16 index) {
+        const SI32 person = 1 + draw(4);
+        const SI64 price = draw(5) == 0 ? 0 : 10 + draw(6) * 10;
+        return draw(3) == 0 ? ShareOrder(index, person, price, 3 + draw(2))
+                            : ItemOrder(index, person, price, static_cast<SI16>(100 + draw(3)));
+    };
+    for (SI32 step = 0; step < 3000; ++step) {
+        const SI32 mode = draw(2) == 0 ? ORDERMODE_SELL : ORDERMODE_BUY;
+        const SI16 index = static_cast<SI16>(draw(20));
+        switch (draw(10)) {
+        case 0: book.DeleteOrdersOf(1 + draw(4)); break;
+        case 1: book.GetOrder(mode, index)->siPrice = 10 + draw(6) * 10; break;  // a price changed in place
+        default: {
+            const cltTradeOrder o = randomOrder(index);
+            book.SetOrder(mode, &o);
+        }
+        }
+        const cltTradeOrder ask = randomOrder(0);
+        if (ask.siPrice == 0) continue;
+        for (SI32 m : {ORDERMODE_SELL, ORDERMODE_BUY})
+            ASSERT_EQ(book.FindMatch(m, &ask), scanMatch(m, ask)) << "step " << step;
+        cltTradeOrder sells[8], buys[8];
+        SI64 sellAverage = 0, buyAverage = 0;
+        book.GetPriceView(&ask, sells, buys, &sellAverage, &buyAverage);
+        SI64 sums[2] = {}, counts[2] = {};
+        for (SI32 i = 0; i < book.GetCapacity(); ++i)
+            for (SI32 side = 0; side < 2; ++side) {
+                const cltTradeOrder& o = *book.GetOrder(side == 0 ? ORDERMODE_SELL : ORDERMODE_BUY, i);
+                if (o.siPersonID == 0 || !cltTradeOrderManager::IsSameKind(&o, &ask)) continue;
+                sums[side] += o.siPrice;
+                ++counts[side];
+            }
+        ASSERT_EQ(sellAverage, counts[0] ? sums[0] / counts[0] : 0) << "step " << step;
+        ASSERT_EQ(buyAverage, counts[1] ? sums[1] / counts[1] : 0) << "step " << step;
+        ASSERT_EQ(sells[0].siPrice == 0, counts[0] == 0) << "step " << step;
+    }
+    EXPECT_TRUE(platform::TakeRecordedErrors().empty());
+}
+
 TEST_F(TradeOrderTest, KindComparisonsReportUnknownKinds) {
     const cltTradeOrder a = ShareOrder(0, 1, 10, 3), b = ShareOrder(1, 1, 10, 3), c = ShareOrder(1, 1, 10, 4);
     EXPECT_TRUE(cltTradeOrderManager::IsSameKind(&a, &b));
