@@ -64,7 +64,6 @@ struct cltQuestReward;
 struct sMsgRPListEntry;
 struct sPartyMemberBlock;
 struct sPartyPos;
-class cltMinimizedIcons;
 struct cltFriendInfo;
 struct cltQuestClearCondition;
 struct cltQuestReward;
@@ -712,8 +711,6 @@ public:
     virtual void NotifyPartyItem(SI32 charUnique, const cltItem& item);
     virtual void SetPartyMemberPos(SI32 charUnique, const sPartyPos& pos);
     virtual void SetPartyMemberLevel(SI32 charUnique, SI32 level);
-    // The other minimised windows' icon places, once their owners set it; null: all free.
-    cltMinimizedIcons* pclMinimizedIcons = nullptr;
     // ---- The friend, memo and election dialogs ----
     // The player's friend record (the own character's; not kept yet: null).
     virtual cltFriendInfo* GetFriendRecord();

@@ -37,13 +37,3 @@ public:
     virtual void ShowJoinInvite(const char* name, SI32 personId, SI32 partyIndex) = 0;
 };
 
-// The icon places (1..4, 0 none) the other minimised windows hold: the letter dialog, the help-button
-// dialog and the whisper windows' shared place. Their owners implement it; without one every place
-// counts as free.
-class cltMinimizedIcons {
-public:
-    virtual ~cltMinimizedIcons() = default;
-    virtual SI16 GetLetterIconPlace() const = 0;
-    virtual SI16 GetHelpIconPlace() const = 0;
-    virtual SI16 GetWhisperIconPlace() const = 0;
-};

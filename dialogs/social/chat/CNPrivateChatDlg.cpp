@@ -14,6 +14,7 @@
 #include "common/characters/cltCharClient.h"
 #include "common/characters/cltCharManager.h"
 #include "common/protocol/Msg0100WhisperAnswer.h"
+#include "dialogs/social/IconPlaces.h"
 #include "interface/CButton.h"
 #include "interface/CCheckBox.h"
 #include "interface/CEditBox.h"
@@ -31,10 +32,6 @@ constexpr const char* kDialogEntry = "dialog_PrivateChat";
 constexpr const char* kFrameSprite = "ninterface/interface/interface_44x44_00_109.spr";
 constexpr const char* kLogFolder = "ChatLog";
 constexpr SI16 kRejectListDialog = 149;
-constexpr SI16 kPartyDialog = 30;
-constexpr SI16 kLetterDialog = 97;
-constexpr SI16 kHelpButtonDialog = 281;
-constexpr SI32 kSwitchFreshManHelpDialog = 23;
 constexpr SI16 kIconSize = 34;
 constexpr SI16 kIconY = 215;
 constexpr SI16 kWidth = 260;
@@ -57,11 +54,6 @@ const char* OwnName() {
     auto* chars = c ? MainManager<cltCharManager>(c) : nullptr;
     const cltCharCommon* me = chars ? chars->GetChar(1) : nullptr;
     return me && me->GetName() ? me->GetName() : "";
-}
-
-SI16 IconPlaceOf(cltClient* c, SI16 index) {
-    auto* holder = c ? dynamic_cast<const cltMinimisedPlaceFace*>(c->GetDialog(index)) : nullptr;
-    return holder ? holder->GetMinimisedPlace() : 0;
 }
 
 // The layout's control, or one built in code where the layout has none.
@@ -290,14 +282,8 @@ void CNPrivateChatDlg::SetMinimized(SI32 mode) {
         m_bMovable = false;
         SetFrameSprite("");
         SetTitle("", kDialogTitleColor, kDialogTitleFontHeight, 0, 0);
-        const bool help = c && c->IsCountrySwitch(kSwitchFreshManHelpDialog);
-        const SI16 taken[] = {IconPlaceOf(c, kPartyDialog), IconPlaceOf(c, kLetterDialog),
-                              help ? IconPlaceOf(c, kHelpButtonDialog) : SI16{0}};
-        for (SI16 place = 1; place <= 4; ++place)
-            if (std::find(std::begin(taken), std::end(taken), place) == std::end(taken)) {
-                if (store) store->SetIconPlace(place);
-                break;
-            }
+        // all four taken: the shared place stays as it was
+        if (const SI16 free = FirstFreeIconPlace(c, eIconHolder::Whisper); free && store) store->SetIconPlace(free);
         const SI16 place = store ? store->GetIconPlace() : 0;
         const SI32 screenWidth = c ? c->GetScreenXSize() : 800;
         SetRect(static_cast<SI16>(screenWidth + 5 - 45 * place), kIconY, kIconSize, kIconSize);

@@ -14,6 +14,7 @@
 #include "common/items/cltItemManager.h"
 #include "common/map/cltMapManager.h"
 #include "common/records/cltPersonInfo.h"
+#include "dialogs/social/IconPlaces.h"
 #include "interface/CButton.h"
 #include "interface/CChatEdit.h"
 #include "interface/CCheckBox.h"
@@ -35,7 +36,6 @@ constexpr SI16 kHeight = 416;
 constexpr SI16 kIconSize = 34;
 constexpr SI16 kIconStep = 45;
 constexpr SI16 kIconY = 215;
-constexpr SI16 kIconPlaces = 4;
 constexpr UI16 kMsgLeave = 5810;
 constexpr UI16 kMsgForceLeave = 5811;
 constexpr UI16 kMsgMemberList = 5812;
@@ -45,7 +45,6 @@ constexpr UI32 kChatNodeSize = 200;
 constexpr size_t kChatBufferSize = 500;
 constexpr size_t kInputBufferSize = 100;
 constexpr SI32 kFormatCentred = 37;
-constexpr SI32 kSwitchHelpButton = 23;
 constexpr SI32 kSwitchItemGotInChat = 87;
 constexpr SI32 kWarpItem = 24000;
 // Each radio button's item mode, and the text naming each mode.
@@ -500,16 +499,7 @@ void CNPartyDlg::Minimize(bool minimise) {
         m_siSavedX = m_siX;
         m_siSavedY = m_siY;
         m_bMovable = false;
-        const cltMinimizedIcons* icons = c ? c->pclMinimizedIcons : nullptr;
-        SI16 held[3] = {};
-        if (icons) {
-            held[0] = icons->GetLetterIconPlace();
-            held[1] = icons->GetWhisperIconPlace();
-            if (CountrySwitch(kSwitchHelpButton)) held[2] = icons->GetHelpIconPlace();
-        }
-        m_siIconPlace = 0;
-        for (SI16 place = 1; place <= kIconPlaces && m_siIconPlace == 0; ++place)
-            if (held[0] != place && held[1] != place && held[2] != place) m_siIconPlace = place;
+        m_siIconPlace = FirstFreeIconPlace(c, eIconHolder::Party);
         const SI32 screenWidth = c ? c->GetScreenXSize() : 0;
         SetRect(static_cast<SI16>(screenWidth + 5 - kIconStep * m_siIconPlace), kIconY, kIconSize, kIconSize);
         SetFrameSprite(nullptr);

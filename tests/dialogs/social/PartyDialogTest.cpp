@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "client/requests/DialogActionPump.h"
+#include "client/requests/cltPrivateChatManager.h"
 #include "common/map/cltMapManager.h"
 #include "dialogs/social/party/CNPartyDlg.h"
 #include "dialogs/social/party/CNPartyInviteDlg.h"
@@ -25,14 +26,6 @@
 namespace {
 
 constexpr SI32 kMe = 100;  // the player's char unique in the fixture
-
-class FakeIcons : public cltMinimizedIcons {
-public:
-    SI16 letter = 0, help = 0, whisper = 0;
-    SI16 GetLetterIconPlace() const override { return letter; }
-    SI16 GetHelpIconPlace() const override { return help; }
-    SI16 GetWhisperIconPlace() const override { return whisper; }
-};
 
 sPartyMemberBlock Block(SI32 charUnique, SI32 level, const char* name, SI16 map = 7) {
     sPartyMemberBlock b = {};
@@ -69,14 +62,9 @@ protected:
         text(1267, "%s refused");
         testsupport::WriteTable("TextMgr\\TextMgr.txt", texts);
         client->LoadTexts();
-        client->pclMinimizedIcons = &icons;
         party = Dlg<CNPartyDlg>(CNPartyDlg::kIndex);
         ASSERT_NE(party, nullptr);
         client->sent.clear();
-    }
-    void TearDown() override {
-        client->pclMinimizedIcons = nullptr;
-        SocialFixture::TearDown();
     }
 
     // A party of two made by 5803: the player (char unique 100) and "Ann" (200).
@@ -118,7 +106,6 @@ protected:
         party->OnEvent(24, CNPartyDlg::ID_LIST);
     }
 
-    FakeIcons icons;
     CNPartyDlg* party = nullptr;
 };
 
@@ -350,9 +337,9 @@ TEST_F(PartyDialogTest, TwoTypedLinesWaitAndTheThirdIsDropped) {
 
 TEST_F(PartyDialogTest, MinimisingTakesTheFirstFreeIconPlace) {
     party->SetRect(554, 66, 347, 416);
-    icons.letter = 1;
-    icons.whisper = 2;
-    icons.help = 3;  // switch 23 off: not counted
+    socialtest::HoldIconPlace(*client, 97, 1);  // the letter dialog
+    client->pclPrivateChatManager->SetIconPlace(2);  // the whisper windows
+    socialtest::HoldIconPlace(*client, 281, 3);  // the help button: switch 23 off, not counted
     party->Minimize(true);
     EXPECT_EQ(party->GetIconPlace(), 3);
     EXPECT_EQ(static_cast<const cltMinimisedPlaceFace*>(party)->GetMinimisedPlace(), 3);  // what the whisper windows read

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "client/ClientHooks.h"
+#include "client/dialogtable/CommandFaces.h"
 #include "client/dialogtable/DialogTable.h"
 #include "dialogs/social/chat/CNChatDlg.h"
 #include "dialogs/social/chat/CNEmoticonDlg.h"
@@ -13,6 +14,22 @@
 #include "tests/client/ActionFixture.h"
 
 namespace socialtest {
+
+// A small window holding an icon place, as the party and letter dialogs do.
+class PlaceHolder : public CDialogBase, public cltMinimisedPlaceFace {
+public:
+    void Create() override {}
+    SI16 GetMinimisedPlace() const override { return siPlace; }
+    static inline SI16 siNext = 0;
+    SI16 siPlace = siNext;
+};
+
+// Builds a place holder holding the place in the dialog slot.
+inline void HoldIconPlace(cltClient& client, SI16 index, SI16 place) {
+    DialogClasses().Set(index, {[]() -> CDialogBase* { return new PlaceHolder(); }, nullptr, nullptr});
+    PlaceHolder::siNext = place;
+    client.CreateInterface(index, false);
+}
 
 class SocialFixture : public testsupport::ActionFixture {
 protected:

@@ -209,22 +209,9 @@ TEST_F(WhisperTest, TheLogFileNameKeepsAServerNameInsideTheFolder) {
     EXPECT_FALSE(dir.Exists("b_20071203.txt"));
 }
 
-// A small window holding an icon place, as the party and letter dialogs do.
-class PlaceHolder : public CDialogBase, public cltMinimisedPlaceFace {
-public:
-    void Create() override {}
-    SI16 GetMinimisedPlace() const override { return siPlace; }
-    static inline SI16 siNext = 0;
-    SI16 siPlace = siNext;
-};
-
 TEST_F(WhisperTest, MinimisedWindowsShareTheFirstFreePlaceAndOneIconRestoresThemAll) {
-    for (SI16 index : {SI16{30}, SI16{97}})
-        DialogClasses().Set(index, {[]() -> CDialogBase* { return new PlaceHolder(); }, nullptr, nullptr});
-    PlaceHolder::siNext = 1;
-    client->CreateInterface(30, false);
-    PlaceHolder::siNext = 2;
-    client->CreateInterface(97, false);
+    socialtest::HoldIconPlace(*client, 30, 1);
+    socialtest::HoldIconPlace(*client, 97, 2);
     CNPrivateChatDlg* a = OpenAccepted(0, 7, "Friend");
     CNPrivateChatDlg* b = OpenAccepted(1, 8, "Other");
     const SI16 ax = a->m_siX, ay = a->m_siY, aw = a->m_siWidth;

@@ -1,0 +1,47 @@
+#include "dialogs/social/IconPlaces.h"
+
+#include "client/cltClient.h"
+#include "client/dialogtable/CommandFaces.h"
+#include "client/requests/cltPrivateChatManager.h"
+
+namespace {
+
+constexpr SI16 kPartyDialog = 30;
+constexpr SI16 kLetterDialog = 97;
+constexpr SI16 kHelpButtonDialog = 281;
+constexpr SI32 kSwitchHelpButton = 23;
+constexpr SI16 kPlaces = 4;
+
+SI16 PlaceOfDialog(cltClient* c, SI16 index) {
+    auto* holder = dynamic_cast<const cltMinimisedPlaceFace*>(c->GetDialog(index));
+    return holder ? holder->GetMinimisedPlace() : 0;
+}
+
+}  // namespace
+
+SI16 IconPlaceOf(cltClient* c, eIconHolder holder) {
+    if (!c) return 0;
+    switch (holder) {
+    case eIconHolder::Party: return PlaceOfDialog(c, kPartyDialog);
+    case eIconHolder::Letter: return PlaceOfDialog(c, kLetterDialog);
+    case eIconHolder::HelpButton: return PlaceOfDialog(c, kHelpButtonDialog);
+    case eIconHolder::Whisper: return c->pclPrivateChatManager ? c->pclPrivateChatManager->GetIconPlace() : 0;
+    }
+    return 0;
+}
+
+SI16 FirstFreeIconPlace(cltClient* c, eIconHolder self) {
+    SI16 taken[4] = {};
+    SI32 n = 0;
+    for (eIconHolder h : {eIconHolder::Party, eIconHolder::Letter, eIconHolder::HelpButton, eIconHolder::Whisper}) {
+        if (h == self) continue;
+        if (h == eIconHolder::HelpButton && !(c && c->IsCountrySwitch(kSwitchHelpButton))) continue;
+        taken[n++] = IconPlaceOf(c, h);
+    }
+    for (SI16 place = 1; place <= kPlaces; ++place) {
+        bool free = true;
+        for (SI32 i = 0; i < n; ++i) free = free && taken[i] != place;
+        if (free) return place;
+    }
+    return 0;
+}
