@@ -37,6 +37,8 @@ struct sGuildWarReserveUnit {
     void Set(SI32 slot, SI32 home, const char* homeName, SI32 away, const char* awayName);
     void Copy(const sGuildWarReserveUnit* other);
     bool IsReserved() const { return siHomeGuild >= 1 && siAwayGuild >= 1; }
+    // Opens the slot's war: both guilds' online members warped into the field's room.
+    void Start(SI32 field);
 };
 static_assert(sizeof(sGuildWarReserveUnit) == 44 && std::is_trivially_copyable_v<sGuildWarReserveUnit>);
 
@@ -80,6 +82,8 @@ public:
     SI32 ReserveOther(SI32 field, SI32 slot, SI32 home, SI32 away) const;
     // Out of range: reported, and a zeroed spare entry.
     sGuildWarReserveUnit* GetUnit(SI32 field, SI32 slot);
+    // Once per server frame: the day's reset at hour 0, and the slot's wars at minutes 0 and 30.
+    void Action();
 
     // The server's notice queue and letters are recorded until the server core is built.
     struct Notice {
