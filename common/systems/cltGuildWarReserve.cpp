@@ -157,6 +157,17 @@ bool cltGuildWarReserveManager::Reserve(SI32 field, SI32 slot, SI32 home, SI32 a
     return true;
 }
 
+void cltGuildWarReserveManager::RequestReserveList() {
+    if (!pclClient) return;
+    for (SI32 f = 0; f < GUILDWAR_FIELD_NUM; ++f) {
+        sDBRequest_GuildWar_ReserveList request;
+        request.clHeader.uiSize = sizeof request;
+        request.clHeader.uiType = DBMSG_REQUEST_GUILDWAR_RESERVELIST;
+        request.siField = f;
+        pclClient->SendDBMsg(0, &request, sizeof request);
+    }
+}
+
 void cltGuildWarReserveManager::Action() {
     platform::SYSTEMTIME now{};
     platform::GetLocalTime(&now);
