@@ -8,7 +8,9 @@
 #include "common/records/RecordBase.h"
 #include "platform/SystemTime.h"
 
+constexpr UI16 DBMSG_REQUEST_GUILD_CHANGEGUILDPOINT = 2712;
 constexpr UI16 DBMSG_REQUEST_GUILD_GETGUILDINFO = 2714;
+constexpr UI16 DBMSG_REQUEST_GUILD_CHANGEGUILDMONEY = 2720;
 constexpr UI16 DBMSG_REQUEST_GUILD_MONTHLYFEE = 2722;
 constexpr UI16 DBMSG_REQUEST_GUILDDUNGEON_SAVESTATUS = 2744;
 constexpr UI16 DBMSG_REQUEST_GUILDDUNGEON_LOADSTATUS = 2746;
@@ -98,3 +100,36 @@ struct sDBRequest_Guild_DestroyIdle {
 };
 VARDUN_WIRE_RECORD(sDBRequest_Guild_DestroyIdle, 22);
 static_assert(offsetof(sDBRequest_Guild_DestroyIdle, clTime) == 6);
+
+// 2712: a change of a guild's points.
+struct sDBRequest_Guild_ChangeGuildPoint {
+    sPacketHeader clHeader;
+    UI8 uiPad5[3];
+    SI32 siGuildUnique;
+    SI32 siZero12;
+    SI32 siChange;
+    SI32 siReason;
+    SI32 siZero24;
+    sDBRequest_Guild_ChangeGuildPoint() { ZeroRecord(this); }
+};
+VARDUN_WIRE_RECORD(sDBRequest_Guild_ChangeGuildPoint, 28);
+static_assert(offsetof(sDBRequest_Guild_ChangeGuildPoint, siGuildUnique) == 8 &&
+              offsetof(sDBRequest_Guild_ChangeGuildPoint, siChange) == 16 &&
+              offsetof(sDBRequest_Guild_ChangeGuildPoint, siReason) == 20);
+
+// 2720: a change of a guild's money.
+struct sDBRequest_Guild_ChangeGuildMoney {
+    sPacketHeader clHeader;
+    UI8 uiPad5[3];
+    SI32 siGuildUnique;
+    SI32 siPersonID;
+    SI32 siCharID;
+    UI8 uiPad20[4];
+    SI64 siAmount;
+    sDBRequest_Guild_ChangeGuildMoney() { ZeroRecord(this); }
+};
+VARDUN_WIRE_RECORD(sDBRequest_Guild_ChangeGuildMoney, 32);
+static_assert(offsetof(sDBRequest_Guild_ChangeGuildMoney, siGuildUnique) == 8 &&
+              offsetof(sDBRequest_Guild_ChangeGuildMoney, siPersonID) == 12 &&
+              offsetof(sDBRequest_Guild_ChangeGuildMoney, siCharID) == 16 &&
+              offsetof(sDBRequest_Guild_ChangeGuildMoney, siAmount) == 24);

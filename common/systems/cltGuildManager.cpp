@@ -2,18 +2,26 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 
 #include "NLib/CountrySwitches.h"
 #include "NLib/Managers.h"
+#include "NLib/NClientSettings.h"
 #include "NLib/NLog.h"
+#include "NLib/NSprFile.h"
+#include "NLib/Services.h"
 #include "NLib/NTextMgr.h"
 #include "NLib/NTimeUtil.h"
 #include "NLib/cltCommonLogic.h"
+#include "common/characters/cltCharManager.h"
+#include "common/characters/cltCharServer.h"
 #include "common/items/cltItemManager.h"
 #include "common/map/cltMapManager.h"
 #include "common/protocol/DbMsg2700Guild.h"
 #include "common/records/DateMoney.h"
+#include "common/services/VillageQueries.h"
 #include "common/systems/cltStrInfo.h"
+#include "graphics/CGraphics.h"
 
 namespace {
 
@@ -199,16 +207,98 @@ bool cltGuildManager::FindGuildLeaderName(SI32 guildUnique, const char* guildNam
 }
 
 void cltGuildManager::ArenaRevive(SI32 mapIndex, SI32 personId) {
-    (void)mapIndex;
-    (void)personId;
-    NotBuilt("cltGuildManager::ArenaRevive");
+    const SI32 field = mapIndex - GUILDWAR_FIRST_MAP;
+    if (field < 0 || field >= GUILDWAR_FIELD_NUM || !pclClient) return;
+    cltCharManager* chars = MainManager<cltCharManager>();
+    if (!chars || personId <= 0) return;
+    const SI32 id = chars->CharIdFromPersonId(personId);
+    if (chars->IsValidCharId(id)) clWarRoom[field].Respawn(chars->GetCharServer(id));
 }
 
 bool cltGuildManager::IsInSameMatch(SI32 guild1, SI32 guild2) {
-    (void)guild1;
-    (void)guild2;
-    NotBuilt("cltGuildManager::IsInSameMatch");
+    for (const cltGuildWarRoom& room : clWarRoom)
+        if (room.HoldsGuild(guild1) && room.HoldsGuild(guild2)) return true;
     return false;
+}
+
+cltGuildWarRoom* cltGuildManager::GetWarRoom(SI32 field) {
+    if (field < 0 || field >= GUILDWAR_FIELD_NUM) {
+        ReportError("EXCEPTION_ARRAY_BOUNDS_EXCEEDED", "guild war room %d", field);
+        clSpareRoom.Init();
+        return &clSpareRoom;
+    }
+    return &clWarRoom[field];
+}
+
+namespace {
+
+constexpr SI32 kDigitImage = 17;
+constexpr SI32 kBannerImage = 181;
+constexpr SI32 kScoreImage = 182;
+constexpr UI32 kBannerMs = 10000;
+constexpr SI32 kScoreStep = 30;
+
+SI32 DigitsOf(SI32 value, SI32 (&digits)[10]) {
+    if (value < 0) value = 0;
+    SI32 n = 0;
+    do {
+        digits[n++] = value % 10;
+        value /= 10;
+    } while (value > 0 && n < 10);
+    for (SI32 i = 0; i < n / 2; ++i) std::swap(digits[i], digits[n - 1 - i]);
+    return n;
+}
+
+void DrawMark(SI32 mark, SI32 x, SI32 y) {
+    if (mark <= 0) return;
+    CSprFile* image = nullptr;
+    SI32 frame = 0;
+    if (MainService<cltVillageQueries>().GetMarkSpr(mark, &image, &frame) && image)
+        g_Graphics.PutSpr(image, x, y, frame, false);
+}
+
+}  // namespace
+
+void cltGuildManager::DrawWarDisplay(SI32 x, SI32 y) {
+    if (!pclClient) return;
+    const UI32 now = pclClient->CurrentClock;
+    const SI32 w = pclClient->GetScreenXSize();
+    // the windowed layout sits below the title bar
+    const SI32 t = g_clClientSettings.bFullScreen ? 0 : 30;
+
+    if (siWarPhase > 0 && now - uiWarPhaseTime >= kBannerMs) siWarPhase = 0;
+    if (siWarPhase > 0)
+        if (CSprFile* banner = GlobalSpr(kBannerImage))
+            g_Graphics.PutSpr(banner, x + (w - banner->GetXSize()) / 2 - 10, y + t + 90, siWarPhase - 1, false);
+
+    if (uiWarEndTime != 0)
+        if (CSprFile* numbers = GlobalSpr(kDigitImage)) {
+            const SI64 left = static_cast<SI64>(uiWarEndTime) - static_cast<SI64>(now);
+            SI32 digits[10];
+            const SI32 n = DigitsOf(left > 0 ? static_cast<SI32>(left / 1000) : 0, digits);
+            static constexpr SI32 kAt[3][3] = {{17, 0, 0}, {8, 25, 0}, {0, 17, 34}};
+            const SI32 base = x + (w - numbers->GetXSize()) / 2;
+            for (SI32 i = 0; i < n && n <= 3; ++i)
+                g_Graphics.PutSpr(numbers, base + kAt[n - 1][i], y + t + 50, digits[i], false);
+        }
+
+    if (siWarPhase > 0 || bWarActive)
+        if (CSprFile* score = GlobalSpr(kScoreImage)) {
+            const SI32 c = x + (w - score->GetXSize()) / 2;
+            const SI32 row = y + t + 130;
+            SI32 digits[10];
+            const SI32 homeCount = DigitsOf(siWarOwnScore, digits);
+            const SI32 homeFirst = c - 190;
+            for (SI32 i = 0; i < homeCount; ++i)
+                g_Graphics.PutSpr(score, homeFirst + i * kScoreStep, row, digits[i], false);
+            const SI32 awayCount = DigitsOf(siWarEnemyScore, digits);
+            const SI32 awayFirst = c + 230 - (awayCount - 1) * kScoreStep;
+            for (SI32 i = 0; i < awayCount; ++i)
+                g_Graphics.PutSpr(score, awayFirst + i * kScoreStep, row, digits[i], false);
+            // each mark above the middle of its score
+            DrawMark(siWarValueA, homeFirst + (homeCount - 1) * kScoreStep / 2, y + t + 100);
+            DrawMark(uiWarValueB, awayFirst + (awayCount - 1) * kScoreStep / 2, y + t + 100);
+        }
 }
 
 bool cltGuildManager::GetGuildStatus(SI32 guildUnique, SI32 (&status)[GUILD_STATUS_VALUES]) {

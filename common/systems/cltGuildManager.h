@@ -5,8 +5,9 @@
 #include <type_traits>
 
 #include "NLib/NDataTypes.h"
-#include "NLib/NotBuilt.h"
 #include "common/services/GuildQueries.h"
+#include "common/systems/cltGuildWarReserve.h"
+#include "common/systems/cltGuildWarRoom.h"
 #include "common/systems/cltStrManager.h"
 
 class cltCharManager;
@@ -141,12 +142,15 @@ public:
     SI32 siWarPhase = 0;
     UI32 uiWarPhaseTime = 0;
     UI32 uiWarEndTime = 0;
-    // The guild war's display at the map origin.
-    virtual void DrawWarDisplay(SI32 x, SI32 y) {
-        (void)x;
-        (void)y;
-        NotBuilt("cltGuildManager::DrawWarDisplay");
-    }
+    // The guild war's display at the map origin: the banner, the countdown, both scores and marks.
+    virtual void DrawWarDisplay(SI32 x, SI32 y);
+
+    // The server's war room of a field (0..4); out of range: reported, and a cleared spare room.
+    cltGuildWarRoom* GetWarRoom(SI32 field);
+    cltGuildWarRoom clWarRoom[GUILDWAR_FIELD_NUM];
+
+private:
+    cltGuildWarRoom clSpareRoom;
 };
 
 constexpr SI32 MAX_GUILDDUNGEON_NUM = 30;

@@ -3,12 +3,16 @@
 #include <cstdio>
 #include <cstring>
 
+#include "NLib/CountrySwitches.h"
 #include "NLib/Managers.h"
 #include "NLib/NLog.h"
 #include "NLib/NString.h"
 #include "NLib/NTextMgr.h"
 #include "NLib/cltCommonLogic.h"
+#include "common/characters/cltCharManager.h"
+#include "common/characters/cltCharServer.h"
 #include "common/systems/cltGuildManager.h"
+#include "common/systems/cltGuildWarRoom.h"
 #include "platform/SystemTime.h"
 
 namespace {
@@ -36,6 +40,32 @@ void sGuildWarReserveUnit::Set(SI32 slot, SI32 home, const char* homeName, SI32 
 
 void sGuildWarReserveUnit::Copy(const sGuildWarReserveUnit* other) {
     if (other) std::memcpy(static_cast<void*>(this), other, sizeof *this);
+}
+
+void sGuildWarReserveUnit::Start(SI32 field) {
+    if (!pclClient || siHomeGuild == 0 || siAwayGuild == 0) return;
+    bStarted = 1;
+    cltGuildManager* guilds = MainManager<cltGuildManager>();
+    if (!guilds) return;
+    cltGuildWarRoom* room = guilds->GetWarRoom(field);
+    room->Init();
+    const cltGuild* home = guilds->GetGuild(siHomeGuild);
+    const cltGuild* away = guilds->GetGuild(siAwayGuild);
+    if (!home || !away) return;
+    room->SetGuilds(siHomeGuild, home->szName, siAwayGuild, away->szName);
+    cltCharManager* chars = MainManager<cltCharManager>();
+    if (!chars) return;
+    const SI32 map = GUILDWAR_FIRST_MAP + field;
+    for (SI32 m = 0; m < MAX_GUILD_MEMBER_NUM; ++m)
+        for (SI32 side = 0; side < 2; ++side) {
+            const cltGuild* g = side == cltGuildWarRoom::kHome ? home : away;
+            const SI32 person = g->clMember[m].siPersonID;
+            if (person <= 0) continue;
+            const SI32 id = chars->CharIdFromPersonId(person);
+            if (!chars->IsValidCharId(id)) continue;
+            if (cltGuildWarRoom::WarpToSpawn(chars->GetCharServer(id), side, map)) room->AddMember(person, g->siUnique);
+        }
+    room->Start();
 }
 
 cltGuildWarReserveManager::cltGuildWarReserveManager() {
@@ -125,6 +155,28 @@ bool cltGuildWarReserveManager::Reserve(SI32 field, SI32 slot, SI32 home, SI32 a
         for (const cltGuild* g : {homeGuild, awayGuild})
             if (g->clMember[m].siPersonID > 0) SendLetterMsg(g->clMember[m].siPersonID, &letter, sizeof letter);
     return true;
+}
+
+void cltGuildWarReserveManager::RequestReserveList() {
+    if (!pclClient) return;
+    for (SI32 f = 0; f < GUILDWAR_FIELD_NUM; ++f) {
+        sDBRequest_GuildWar_ReserveList request;
+        request.clHeader.uiSize = sizeof request;
+        request.clHeader.uiType = DBMSG_REQUEST_GUILDWAR_RESERVELIST;
+        request.siField = f;
+        pclClient->SendDBMsg(0, &request, sizeof request);
+    }
+}
+
+void cltGuildWarReserveManager::Action() {
+    platform::SYSTEMTIME now{};
+    platform::GetLocalTime(&now);
+    if (now.wHour == 0 && siResetDay != static_cast<SI16>(now.wDay)) ResetDay();
+    if (now.wMinute != 0 && now.wMinute != 30) return;
+    const SI32 slot = now.wMinute / 30 + now.wHour * 2;
+    if (slot >= GUILDWAR_SLOT_NUM) return;
+    for (SI32 f = 0; f < GUILDWAR_FIELD_NUM; ++f)
+        if (!clUnit[f][slot].bStarted && Switch(Switch_EnableGuildWar)) clUnit[f][slot].Start(f);
 }
 
 SI32 cltGuildWarReserveManager::ReserveOther(SI32, SI32, SI32, SI32) const { return 0; }

@@ -14,6 +14,7 @@ constexpr SI32 GUILDWAR_SLOT_NUM = 48;
 constexpr SI32 GUILDWAR_NAME_SIZE = 13;
 constexpr SI32 GUILDWAR_MAX_HOME_SLOTS = 3;
 constexpr UI16 DBMSG_REQUEST_GUILDWAR_RESERVE = 2738;
+constexpr UI16 DBMSG_REQUEST_GUILDWAR_RESERVELIST = 2740;
 constexpr SI16 LETTER_GUILDWAR_RESERVE = 67;
 
 // CheckReserve's answers.
@@ -37,6 +38,8 @@ struct sGuildWarReserveUnit {
     void Set(SI32 slot, SI32 home, const char* homeName, SI32 away, const char* awayName);
     void Copy(const sGuildWarReserveUnit* other);
     bool IsReserved() const { return siHomeGuild >= 1 && siAwayGuild >= 1; }
+    // Opens the slot's war: both guilds' online members warped into the field's room.
+    void Start(SI32 field);
 };
 static_assert(sizeof(sGuildWarReserveUnit) == 44 && std::is_trivially_copyable_v<sGuildWarReserveUnit>);
 
@@ -53,6 +56,16 @@ struct sDBRequest_GuildWar_Reserve {
 VARDUN_WIRE_RECORD(sDBRequest_GuildWar_Reserve, 24);
 static_assert(offsetof(sDBRequest_GuildWar_Reserve, siField) == 8 &&
               offsetof(sDBRequest_GuildWar_Reserve, siAwayGuild) == 20);
+
+// 2740: a field's stored reservations, asked once per field at start-up.
+struct sDBRequest_GuildWar_ReserveList {
+    sPacketHeader clHeader;
+    UI8 uiPad5[3];
+    SI32 siField;
+    sDBRequest_GuildWar_ReserveList() { ZeroRecord(this); }
+};
+VARDUN_WIRE_RECORD(sDBRequest_GuildWar_ReserveList, 12);
+static_assert(offsetof(sDBRequest_GuildWar_ReserveList, siField) == 8);
 
 // Letter 67: the war reserved, to every member of both guilds.
 struct sLetterGuildWarReserve {
@@ -80,6 +93,10 @@ public:
     SI32 ReserveOther(SI32 field, SI32 slot, SI32 home, SI32 away) const;
     // Out of range: reported, and a zeroed spare entry.
     sGuildWarReserveUnit* GetUnit(SI32 field, SI32 slot);
+    // At start-up: the stored reservations of every field asked of the database.
+    void RequestReserveList();
+    // Once per server frame: the day's reset at hour 0, and the slot's wars at minutes 0 and 30.
+    void Action();
 
     // The server's notice queue and letters are recorded until the server core is built.
     struct Notice {

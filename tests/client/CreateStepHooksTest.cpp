@@ -46,9 +46,6 @@ const std::set<std::string> kNotYetOwned = {
     "cltBlackWarQueries",  // game systems: black-army war; was CharServices.IsBlackWarRunning, ScreenMsgServices.SetBlackWarRanking
     "cltBlackWarManager::DrawEvent",          // game systems: black-army war; was FrameServices.DrawBlackWarEvent
     "cltBlackWarManager::DrawDisplay",        // game systems: black-army war; was FrameServices.DrawBlackWarDisplay
-    "cltGuildManager::DrawWarDisplay",        // game systems: guild war; was FrameServices.DrawGuildWarDisplay
-    "cltGuildManager::ArenaRevive",    // game systems: guild war (the war room's respawn); was CharServices.ArenaRevive
-    "cltGuildManager::IsInSameMatch",  // game systems: guild war (the war fields); was CharRuleServices.IsInSameMatch
     "cltEventTimeManager::GetEventState",     // game systems: events; was ClientUtilServices.GetEventState
     // game systems: server events; was MapEventServices.GetEventStartTime,
     // MapEventServices.AddEventQuestProgress, MapEventServices.ReportEventInstanceResult

@@ -129,4 +129,35 @@ TEST_F(GuildWarReserveTest, AnOutOfRangeEntryIsReportedAndSpare) {
     EXPECT_EQ(reserve.GetUnit(3, 17)->siSlot, 17);
 }
 
+TEST_F(GuildWarReserveTest, StartUpAsksEveryFieldAndTheFirstHourOfANewDayClearsTheTable) {
+    reserve.RequestReserveList();
+    ASSERT_EQ(db.size(), 5u);
+    for (SI32 f = 0; f < 5; ++f) {
+        ASSERT_EQ(db[f].size(), 12u);
+        sDBRequest_GuildWar_ReserveList r;
+        std::memcpy(&r, db[f].data(), sizeof r);
+        EXPECT_EQ(+r.clHeader.uiType, DBMSG_REQUEST_GUILDWAR_RESERVELIST);
+        EXPECT_EQ(r.siField, f);
+    }
+
+    platform::SYSTEMTIME at{};
+    at.wYear = 2009, at.wMonth = 3, at.wDay = 10, at.wHour = 23, at.wMinute = 40;
+    platform::SetFakeLocalTime(at);
+    cltGuildWarReserveManager table;
+    ASSERT_TRUE(table.Reserve(0, 5, 1, 2));
+    table.Action();
+    EXPECT_TRUE(table.IsTaken(0, 5));
+    at.wDay = 11, at.wHour = 0, at.wMinute = 15;
+    platform::SetFakeLocalTime(at);
+    table.Action();
+    EXPECT_FALSE(table.IsTaken(0, 5));
+    // once a day
+    ASSERT_TRUE(table.Reserve(0, 5, 1, 2));
+    at.wMinute = 16;
+    platform::SetFakeLocalTime(at);
+    table.Action();
+    EXPECT_TRUE(table.IsTaken(0, 5));
+    platform::ClearFakeLocalTime();
+}
+
 }  // namespace
