@@ -145,6 +145,7 @@ TEST_F(CreateStepTest, CreateRunsItsStepsWithTheLoadingScreensProgressAndEndsWit
     EXPECT_NE(main.Managers().pclHeadChatManager, nullptr);
     EXPECT_NE(main.Managers().pclMagicManager, nullptr);
     EXPECT_NE(main.Managers().pclPVPLeagueManager, nullptr);
+    EXPECT_NE(main.Managers().pclAutoHuntingManager, nullptr);
     EXPECT_NE(main.Managers().pclBulletManager, nullptr);
     EXPECT_NE(main.Managers().pclQuestManager, nullptr);
     EXPECT_NE(main.Managers().pclGodHandItemList, nullptr);

@@ -44,7 +44,23 @@ public:
 
     SYSTEMTIME Now() override { return now; }
     bool PartyHallSwitch() override { return hallSwitch; }
-    UI32 Frame() override { return 1; }
+    UI32 frame = 1;
+    SI32 gameDate[3] = {};
+    struct Notice {
+        std::string text, title;
+        SI32 selector;
+    };
+    std::vector<Notice> notices;
+    UI32 Frame() override { return frame; }
+    void GameDate(SI32& y, SI32& m, SI32& d) override {
+        y = gameDate[0];
+        m = gameDate[1];
+        d = gameDate[2];
+    }
+    const char* VillageName(SI32) override { return "Town"; }
+    void QueueNotice(const char* text, const char* title, SI32 selector) override {
+        notices.push_back({text, title, selector});
+    }
     std::vector<SI32> PersonsOnMap(SI32 map) override { return onMap[map]; }
     SI32 GiveRandItem(SI32 who, SI32 unique, SI32 count, SI32 reason) override {
         given.push_back({who, unique, count, reason});
@@ -318,6 +334,49 @@ TEST_F(FeastTest, AVillageFeastStartsAtItsTimeAndEndsTwentyMinutesLater) {
     world.now = At(2008, 5, 10, 1, 0);
     feast.Action();
     EXPECT_EQ(f->siState, FEAST_RUNNING);
+}
+
+TEST_F(FeastTest, TheReminderNamesTheHostAndPutsTheMessageOnOneLine) {
+    ASSERT_EQ(feast.MakeUnit(3), 1);
+    cltFeastPart* f = feast.GetFeast(3);
+    f->siState = FEAST_RESERVED;
+    f->siYear = 8;
+    f->siMonth = 5;
+    f->siDay = 12;
+    f->siHour = 23;
+    std::memcpy(f->szHostName, "Host", 5);
+    std::memcpy(f->szText, "Come\r\nall", 10);
+    world.hallSwitch = false;
+    struct Case {
+        UI32 frame;
+        SI32 year, month, day;
+        bool reminded;
+    };
+    const Case cases[] = {
+        {24000, 8, 5, 11, true},   // the day before counts
+        {24001, 8, 5, 11, false},  // only on the frame mark
+        {24000, 8, 5, 10, false},  // too early
+        {24000, 8, 6, 11, false},  // another month
+    };
+    for (const Case& c : cases) {
+        world.notices.clear();
+        f->siState = FEAST_RESERVED;  // the real date is long past: each step opens it again
+        world.frame = c.frame;
+        world.gameDate[0] = c.year;
+        world.gameDate[1] = c.month;
+        world.gameDate[2] = c.day;
+        world.now.wMinute = static_cast<uint16_t>((world.now.wMinute + 1) % 60);
+        feast.Action();
+        if (!c.reminded) {
+            EXPECT_TRUE(world.notices.empty()) << c.frame << " " << c.day;
+            continue;
+        }
+        ASSERT_FALSE(world.notices.empty());
+        EXPECT_EQ(world.notices.back().text, "Come  all");
+        EXPECT_EQ(world.notices.back().title, "Host");
+        EXPECT_EQ(world.notices.back().selector, 2);
+    }
+    EXPECT_STREQ(f->szText, "Come  all") << "the stored text is changed too";
 }
 
 TEST_F(FeastTest, ReservationsAreFoundByHostPerHall) {
