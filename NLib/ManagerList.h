@@ -25,6 +25,7 @@
     X(cltBlackWarRecordTable, pclBlackWarRecordTable)           \
     X(cltBlackWarUnitTable, pclBlackWarUnitTable)               \
     X(cltPVPLeagueManager, pclPVPLeagueManager)                 \
+    X(cltAutoHuntingManager, pclAutoHuntingManager)             \
     X(cltItemManager, pclItemManager)                           \
     X(cltSkillManager, pclSkillManager)                         \
     X(cltKindInfoSet, pclKindInfoSet)                           \

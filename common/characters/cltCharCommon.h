@@ -515,6 +515,10 @@ public:
     UI16 uiDisguiseKind = 0;
     UI8 uiDisguise = 0;
     SI16 siPVPOpponent = 0;
+    // The PVP league: the fight's two character ids, and the PVP state (-100: a league loser still in
+    // the arena).
+    SI16 siPVPPair[2] = {};
+    SI16 siPVPState = 0;
     SI16 siGMLevel = 0;
     SI16 siNextMake[4] = {};
     UI8 uiNextMakeFlag = 0;

@@ -34,6 +34,7 @@
 #include "common/map/cltStrKindSet.h"
 #include "common/map/cltTileSetManager.h"
 #include "common/map/cltVillageManager.h"
+#include "common/systems/cltAutoHuntingManager.h"
 #include "common/systems/cltKindPriceTable.h"
 #include "common/systems/cltRankManager.h"
 #include "common/systems/cltStockOfferingManager.h"
@@ -141,6 +142,8 @@ bool CreateCommonManagers(cltCommonLogic* main, void* mainWindow) {
     auto* league = main->Install(&M::pclPVPLeagueManager, new cltPVPLeagueManager());
     league->LoadMapInfo();
     league->LoadGradeInfo();
+    auto* autoHunting = main->Install(&M::pclAutoHuntingManager, new cltAutoHuntingManager());
+    if (server) autoHunting->Clear();
 
     // The item manager loads itself before the kinds, whose tables name items.
     Progress(11);

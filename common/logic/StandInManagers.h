@@ -25,6 +25,7 @@
 #include "common/systems/cltCountryInfo.h"
 #include "common/systems/cltEventMonsters.h"
 #include "common/systems/cltEventTimeManager.h"
+#include "common/systems/cltFeastManager.h"
 #include "common/systems/cltFishKindManager.h"
 #include "common/systems/cltGMInfoManager.h"
 #include "common/systems/cltGuildManager.h"
@@ -543,38 +544,3 @@ public:
         : cltStructureKindManager(4, chars, programMode, rankType, portrait) {}
 };
 
-// The party hall: its feast effects.
-class cltFeastManager : public cltStructureKindManager {
-public:
-    cltFeastManager(cltCharManager* chars, SI32 programMode, SI32 rankType, const char* portrait)
-        : cltStructureKindManager(4, chars, programMode, rankType, portrait) {}
-    bool bPageRefresh[2] = {};  // the party-hall pages' flags: set by new information, cleared by the pages
-    // ---- the halls' reservations and decorations as the server sends them ----
-    static constexpr SI32 kHalls = 5;
-    static constexpr SI32 kReservations = 24;
-    static constexpr UI32 kReservationSize = 360;
-    static constexpr SI32 kDecorations = 10;
-    // The reservation of the hall (0..4) with the key; -1 when none.
-    SI32 FindReservation(SI32 hall, SI32 key) const {
-        if (hall < 0 || hall >= kHalls) return -1;
-        for (SI32 i = 0; i < kReservations; ++i) {
-            SI32 held;
-            std::memcpy(&held, uiReservation[hall][i], sizeof held);
-            if (held == key) return i;
-        }
-        return -1;
-    }
-    UI8 uiReservation[kHalls][kReservations][kReservationSize] = {};
-    SI16 siDecoration[kDecorations][2] = {};  // kind, count
-    // The feast effects as the server last set them: a kind 0..10 with two values, -1 stopped.
-    void ClearEffects() { siEffectKind = -1; }
-    void StartEffect(SI32 kind, SI16 first, SI16 second) {
-        siEffectKind = kind;
-        siEffectValue[0] = first;
-        siEffectValue[1] = second;
-    }
-    SI32 siEffectKind = -1;
-    SI16 siEffectValue[2] = {};
-    virtual void StepEffects() { NotBuilt("cltFeastManager::StepEffects"); }
-    virtual void DrawEffects() { NotBuilt("cltFeastManager::DrawEffects"); }
-};

@@ -11,8 +11,10 @@
 #include "NLib/NTextMgr.h"
 #include "NLib/ServiceArea.h"
 #include "NLib/cltCommonLogic.h"
+#include "common/characters/cltCharCommon.h"
 #include "common/characters/cltCharManager.h"
 #include "common/items/cltItemManager.h"
+#include "common/records/cltPersonInfo.h"
 #include "platform/Random.h"
 
 namespace {
@@ -251,5 +253,12 @@ SI32 cltFishKindManager::ItemType(SI32 unique) {
     return items && items->HasItemInfo(unique) ? items->GetItemType(unique) : -1;
 }
 
-// The characters hold no current tool slot yet.
-SI32 cltFishKindManager::ToolInSlot(SI32) { return 0; }
+// The tool in the hand is the item in the active weapon slot.
+SI32 cltFishKindManager::ToolInSlot(SI32 charId) {
+    cltCharManager* chars = MainManager<cltCharManager>();
+    const cltCharCommon* c = chars && chars->IsValidCharId(charId) ? chars->GetChar(charId) : nullptr;
+    const cltPersonInfo* person = c ? c->GetPersonInfo() : nullptr;
+    if (!person) return 0;
+    const SI32 slot = chars->GetActiveWeaponPos(charId);
+    return slot >= 0 && slot < MAX_ITEM_PER_PERSON ? person->clCharItem.clItem[slot].siUnique : 0;
+}

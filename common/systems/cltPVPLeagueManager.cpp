@@ -116,9 +116,15 @@ SI32 cltPVPLeagueWorld::WeaponType(SI32 personId) {
     if (!c || !chars || !items || !c->GetPersonInfo()) return 0;
     return c->GetPersonInfo()->clCharItem.GetTypeInSlot(items, chars->GetActiveWeaponPos(c->GetId()));
 }
-// The server characters hold no league pair or PVP-state member yet: their owner keeps them.
-void cltPVPLeagueWorld::SetPair(SI32, SI32, SI32) {}
-void cltPVPLeagueWorld::SetPVPState(SI32, SI32) {}
+void cltPVPLeagueWorld::SetPair(SI32 personId, SI32 charA, SI32 charB) {
+    if (cltCharServer* c = ServerChar(personId)) {
+        c->siPVPPair[0] = static_cast<SI16>(charA);
+        c->siPVPPair[1] = static_cast<SI16>(charB);
+    }
+}
+void cltPVPLeagueWorld::SetPVPState(SI32 personId, SI32 value) {
+    if (cltCharServer* c = ServerChar(personId)) c->siPVPState = static_cast<SI16>(value);
+}
 void cltPVPLeagueWorld::IncQuestCondition(SI32 personId, SI32 kind) {
     if (cltCharServer* c = ServerChar(personId)) c->ReportQuestCondition(kind);
 }

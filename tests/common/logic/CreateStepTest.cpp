@@ -145,6 +145,7 @@ TEST_F(CreateStepTest, CreateRunsItsStepsWithTheLoadingScreensProgressAndEndsWit
     EXPECT_NE(main.Managers().pclHeadChatManager, nullptr);
     EXPECT_NE(main.Managers().pclMagicManager, nullptr);
     EXPECT_NE(main.Managers().pclPVPLeagueManager, nullptr);
+    EXPECT_NE(main.Managers().pclAutoHuntingManager, nullptr);
     EXPECT_NE(main.Managers().pclBulletManager, nullptr);
     EXPECT_NE(main.Managers().pclQuestManager, nullptr);
     EXPECT_NE(main.Managers().pclGodHandItemList, nullptr);
@@ -191,7 +192,6 @@ TEST_F(CreateStepTest, TheStructureManagersGetTheirKindsAndPortraits) {
         {main.Managers().pclRealEstateMarketManager, 10, "Interface/Portrait/Portrait_PostOffice.bmp"},
         {main.Managers().pclSummonMarketManager, 11, "Interface/Portrait/Portrait_PostOffice.bmp"},
         {main.Managers().pclLandManager, 13, "Interface/Portrait/Portrait_PostOffice.bmp"},
-        {main.Managers().pclFeastManager, 14, "Interface/Portrait/Portrait_PostOffice.bmp"},
         {main.Managers().pclSummonHeroMarketManager, 15, "Interface/Portrait/Portrait_PostOffice.bmp"},
         {main.Managers().pclMineManager, 16, "Interface/Portrait/Portrait_PostOffice.bmp"},
     };
@@ -220,6 +220,7 @@ TEST_F(CreateStepTest, TheStructureManagersGetTheirKindsAndPortraits) {
         {main.Managers().pclStockManager, 3, main.Managers().pclStockManager->siProgramMode, "Interface/Portrait/Portrait_Stock.bmp"},
         {main.Managers().pclMarketManager, 4, main.Managers().pclMarketManager->siProgramMode, "Interface/Portrait/Portrait_Market.bmp"},
         {main.Managers().pclNewMarketManager, 18, main.Managers().pclNewMarketManager->siProgramMode, "Interface/Portrait/Portrait_Market.bmp"},
+        {main.Managers().pclFeastManager, 14, main.Managers().pclFeastManager->siProgramMode, "Interface/Portrait/Portrait_PostOffice.bmp"},
     };
     for (const auto& c : own) {
         EXPECT_EQ(c.manager->siRankType, c.rankType);
