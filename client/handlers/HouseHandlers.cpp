@@ -1,6 +1,7 @@
 #include "client/handlers/HouseHandlers.h"
 
 #include <cstdio>
+#include <cstddef>
 #include <cstring>
 
 #include "NLib/NString.h"
@@ -23,8 +24,8 @@ constexpr SI32 kPartyHallInDialog = 310;
 constexpr SI32 kPartyHallInviteDialog = 313;
 constexpr SI32 kFeastEffectKinds = 11;
 // A reservation keeps the fields of its answer (2620) from its start and its present slots of two
-// values (item unique, count) after them.
-constexpr UI32 kPresentSlotsAt = kReserveFields;
+// values (item unique, count) from its gifts on, past its entrance rule, decoration and key.
+constexpr UI32 kPresentSlotsAt = offsetof(sPartyHallReservation, clGift);
 constexpr SI32 kPresentSlots = static_cast<SI32>((cltFeastManager::kReservationSize - kPresentSlotsAt) / 8);
 // The party hall's pages for its redraw.
 constexpr SI32 kPageReservations = 1;

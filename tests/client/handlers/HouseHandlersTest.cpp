@@ -119,8 +119,15 @@ TEST_F(House, APresentTakesItsCountFromTheOwnSlotAndEmptiesIt) {
     auto present = [](SI16 count) {
         return MsgBuilder(GAMEMSG_RESPONSE_PARTYHALL_PRESENT).I32(42).I16(700).I16(count).I16(2).I16(0).I16(30);
     };
+    const SI16 entranceKey = 9;
+    std::memcpy(feast->uiReservation[2][5] + offsetof(sPartyHallReservation, siEntranceKey), &entranceKey, 2);
     Dispatch(present(1));
     EXPECT_EQ(Person().clCharItem.clItem[30].siItemNum, 3);
+    sPartyHallReservation r;
+    std::memcpy(&r, feast->uiReservation[2][5], sizeof r);
+    EXPECT_EQ(r.clGift[0].siUnique, 700);  // slot 0 is the first gift, past the entrance key
+    EXPECT_EQ(r.clGift[0].siCount, 1);
+    EXPECT_EQ(r.siEntranceKey, 9);
     Dispatch(present(3));
     EXPECT_EQ(Person().clCharItem.clItem[30].siUnique, 0);
     // no reservation of the key: nothing taken
