@@ -23,6 +23,7 @@
 #include "common/logic/cltGameLogic.h"
 #include "common/records/CharMakeInfo.h"
 #include "common/records/CharSlotInfo.h"
+#include "common/records/PersonLists.h"
 #include "common/services/ClientCore.h"
 #include "graphics/CGraphicsDevice.h"
 #include "graphics/GraphicsHost.h"
@@ -65,7 +66,6 @@ struct sMsgRPListEntry;
 struct sPartyMemberBlock;
 struct sPartyPos;
 class cltMinimizedIcons;
-struct cltFriendInfo;
 struct cltQuestClearCondition;
 struct cltQuestReward;
 struct cltDate;
@@ -715,17 +715,15 @@ public:
     // The other minimised windows' icon places, once their owners set it; null: all free.
     cltMinimizedIcons* pclMinimizedIcons = nullptr;
     // ---- The friend, memo and election dialogs ----
-    // The player's friend record (the own character's; not kept yet: null).
-    virtual cltFriendInfo* GetFriendRecord();
+    // The player's friend record: the own character's, null while there is none; made empty for
+    // each own character.
+    virtual cltFriendList* GetFriendRecord();
     // The add-accept dialog (36) queues a request unless the person is queued already.
     virtual void AddFriendRequest(UI8 kind, SI32 charId, SI32 personId, const char* name);
-    // The friend dialog (267): the login notice, the group it shows (0 all), its rows emptied, a row,
-    // the group names shown.
+    // The friend login notice over the game screen.
     virtual void ShowFriendLogin(const char* name);
-    virtual SI32 GetFriendListGroup();
-    virtual void ClearFriendRows();
-    virtual void AddFriendRow(SI32 slot, const char* const (&columns)[6], SI32 style);
-    virtual void ShowFriendGroupNames();
+    // The friend dialog (267) rebuilds its rows from the own record and the list body (6210).
+    virtual void FillFriendList(const UI8* body, UI32 size);
     // The memo dialog (266, created when missing) shows a memo.
     virtual void SetFriendMemo(const char* text);
     // The king vote dialog (54, created when missing) takes the candidate block.
@@ -1322,6 +1320,9 @@ private:
     std::unique_ptr<cltScreenObjects> m_pclScreenObjects;
     std::set<std::string> m_clFrontReports;
     bool m_bDialogDirty[MAX_DIALOG] = {};
+    // The own character's friend record and the character it was made for.
+    std::unique_ptr<cltFriendList> m_pclFriendRecord;
+    const void* m_pFriendRecordOwner = nullptr;
 
     NSessionPool m_clNetPool;
     std::unique_ptr<NClientNetThread> m_pclNetThread;
