@@ -52,6 +52,7 @@ TEST_F(FriendListTest, OpeningAlwaysAsksForTheListAndClosingDisarmsTheMove) {
     List()->Toggle();
     ASSERT_EQ(SentTypes(), (std::vector<UI16>{GAMEMSG_REQUEST_FRIENDLIST, GAMEMSG_REQUEST_FRIENDLIST}));
     EXPECT_EQ(SentSizes(), (std::vector<size_t>{6, 6}));
+    EXPECT_EQ(reports, (std::vector<SI32>{121, 121}));
 
     Befriend(0, 70, "Pal", 1, true);
     Type("Pal");
@@ -192,6 +193,7 @@ TEST_F(FriendListTest, TheMoveIsArmedByANameAndSpentOrCancelledByTheNextEvent) {
     Click(CNNewFriendDlg::ID_LIST, 24);
     EXPECT_FALSE(List()->IsMovePending());
     EXPECT_TRUE(client->sent.empty());
+    EXPECT_EQ(reports, (std::vector<SI32>{170, 170, 170, 170}));
 
     // armed: the five tabs blink every tick
     Click(CNNewFriendDlg::ID_MOVE);

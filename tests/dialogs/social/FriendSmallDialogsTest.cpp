@@ -130,6 +130,7 @@ TEST_F(FriendSmallDialogsTest, TheMemoIsAskedForSentWithinItsLengthAndShownNoLon
     OpenMemoOf("Pal");
     ASSERT_NE(Memo(), nullptr);
     EXPECT_EQ(Memo()->GetPersonID(), 70);
+    EXPECT_EQ(reports, (std::vector<SI32>{169}));
     EXPECT_STREQ(Memo()->m_szTitle, "memo of Pal");
     ASSERT_EQ(SentTypes(), (std::vector<UI16>{GAMEMSG_REQUEST_FRIENDMEMO}));
     EXPECT_EQ(client->sent[0].size(), 9u);

@@ -14,6 +14,7 @@
 #include "interface/CMsgBoxDlg.h"
 #include "interface/CWordFilter.h"
 #include "tests/dialogs/social/SocialFixture.h"
+#include "tests/support/FakeQuestQueries.h"
 
 namespace socialtest {
 
@@ -41,6 +42,10 @@ protected:
         testsupport::WriteTable("allowed.txt", "<data>\nword\n");
         client->Install(MainManagerMember<CWordFilter>(), new CWordFilter())->Load("bad.txt", "allowed.txt");
         client->uiServiceArea = ConstServiceArea_Korea;
+        quests.isQuestGoing = [this](SI32, SI32 kind, cltQuestGoing*) {
+            reports.push_back(kind);
+            return false;
+        };
     }
     CNNewFriendDlg* List() { return Dlg<CNNewFriendDlg>(CNNewFriendDlg::kIndex); }
     CNFriendAddAcceptDlg* Accept() { return Dlg<CNFriendAddAcceptDlg>(CNFriendAddAcceptDlg::kIndex); }
@@ -66,6 +71,8 @@ protected:
         for (const auto& m : client->sent) out.push_back(m.size());
         return out;
     }
+    testsupport::FakeQuestQueries quests;
+    std::vector<SI32> reports;  // the quest conditions the player's character asked about
     CMsgBoxDlg* Box() {
         auto* box = dynamic_cast<CMsgBoxDlg*>(client->GetDialog(0));
         return box && box->IsShown() ? box : nullptr;
