@@ -1,10 +1,13 @@
 // What the window procedure, the frame and the input ask of the client's own parts: the graphics
 // device, the entry dialogs, the player's horse, the maps and villages, and the parts not built yet,
 // which answer neutrally and report themselves.
+#include <memory>
+
 #include "NLib/Managers.h"
 #include "NLib/NotBuilt.h"
 #include "client/cltClient.h"
 #include "client/dialogtable/CommandFaces.h"
+#include "client/dialogtable/FriendFaces.h"
 #include "client/dialogtable/NoticeFaces.h"
 #include "client/dialogtable/PanelFaces.h"
 #include "client/dialogtable/PartyFaces.h"
@@ -29,6 +32,9 @@ namespace {
 constexpr SI32 kEntryDialogs[] = {47, 49, 42};  // the login, the character select, the world list
 constexpr SI32 kPartyDialog = 30;
 constexpr SI32 kPartyInviteDialog = 31;
+constexpr SI32 kFriendAddAcceptDialog = 36;
+constexpr SI32 kFriendMemoDialog = 266;
+constexpr SI32 kFriendListDialog = 267;
 }  // namespace
 
 void cltClient::RestoreSurfaces(bool setDisplayModeAgain) {
@@ -439,20 +445,33 @@ void cltClient::SetPartyMemberPos(SI32 charUnique, const sPartyPos& pos) {
 void cltClient::SetPartyMemberLevel(SI32 charUnique, SI32 level) {
     if (auto* party = GetDialogFace<cltPartyViewFace>(kPartyDialog)) party->SetMemberLevel(charUnique, level);
 }
-cltFriendInfo* cltClient::GetFriendRecord() {
-    NotBuilt("cltCharClient::GetFriendInfo");
-    return nullptr;
+cltFriendList* cltClient::GetFriendRecord() {
+    auto* chars = MainManager<cltCharManager>(this);
+    cltCharClient* me = chars ? chars->GetCharClient(PLAYER_CHAR_ID) : nullptr;
+    if (!me) {
+        m_pclFriendRecord.reset();
+        m_pFriendRecordOwner = nullptr;
+        return nullptr;
+    }
+    if (!m_pclFriendRecord || m_pFriendRecordOwner != me) {
+        m_pclFriendRecord = std::make_unique<cltFriendList>();
+        m_pFriendRecordOwner = me;
+    }
+    return m_pclFriendRecord.get();
 }
-void cltClient::AddFriendRequest(UI8, SI32, SI32, const char*) { NotBuilt("cltFriendAddAcceptFace::AddRequest"); }
-void cltClient::ShowFriendLogin(const char*) { NotBuilt("cltNewFriendFace::FriendLogin"); }
-SI32 cltClient::GetFriendListGroup() {
-    NotBuilt("cltNewFriendFace::GetGroup");
-    return 0;
+void cltClient::AddFriendRequest(UI8 kind, SI32 charId, SI32 personId, const char* name) {
+    if (auto* accept = GetDialogFace<cltFriendAddAcceptFace>(kFriendAddAcceptDialog))
+        accept->QueueRequest(kind, personId, charId, name);
 }
-void cltClient::ClearFriendRows() { NotBuilt("cltNewFriendFace::ClearList"); }
-void cltClient::AddFriendRow(SI32, const char* const (&)[6], SI32) { NotBuilt("cltNewFriendFace::AddRow"); }
-void cltClient::ShowFriendGroupNames() { NotBuilt("cltNewFriendFace::ShowGroupNames"); }
-void cltClient::SetFriendMemo(const char*) { NotBuilt("cltFriendMemoFace::SetMemo"); }
+void cltClient::ShowFriendLogin(const char* name) {
+    if (cltScreenObjects* screen = GetScreenObjects()) screen->clFriendLogin.Show(name);
+}
+void cltClient::FillFriendList(const UI8* body, UI32 size) {
+    if (auto* list = GetDialogFace<cltNewFriendFace>(kFriendListDialog)) list->FillList(body, size);
+}
+void cltClient::SetFriendMemo(const char* text) {
+    if (auto* memo = OpenDialogFace<cltFriendMemoFace>(kFriendMemoDialog)) memo->SetMemo(text);
+}
 void cltClient::SetVoteCandidates(const UI8*, UI32) { NotBuilt("cltVoteKingFace::SetCandidates"); }
 void cltClient::SetCampaignSpeech(cltCharClient*, const char*, const char*) { NotBuilt("cltCharClient::SetStumpSpeech"); }
 void cltClient::ClearCampaignSpeech(cltCharClient*) { NotBuilt("cltCharClient::ClearStumpSpeech"); }

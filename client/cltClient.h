@@ -23,6 +23,7 @@
 #include "common/logic/cltGameLogic.h"
 #include "common/records/CharMakeInfo.h"
 #include "common/records/CharSlotInfo.h"
+#include "common/records/PersonLists.h"
 #include "common/services/ClientCore.h"
 #include "graphics/CGraphicsDevice.h"
 #include "graphics/GraphicsHost.h"
@@ -64,7 +65,6 @@ struct cltQuestReward;
 struct sMsgRPListEntry;
 struct sPartyMemberBlock;
 struct sPartyPos;
-struct cltFriendInfo;
 struct cltQuestClearCondition;
 struct cltQuestReward;
 struct cltDate;
@@ -712,17 +712,15 @@ public:
     virtual void SetPartyMemberPos(SI32 charUnique, const sPartyPos& pos);
     virtual void SetPartyMemberLevel(SI32 charUnique, SI32 level);
     // ---- The friend, memo and election dialogs ----
-    // The player's friend record (the own character's; not kept yet: null).
-    virtual cltFriendInfo* GetFriendRecord();
+    // The player's friend record: the own character's, null while there is none; made empty for
+    // each own character.
+    virtual cltFriendList* GetFriendRecord();
     // The add-accept dialog (36) queues a request unless the person is queued already.
     virtual void AddFriendRequest(UI8 kind, SI32 charId, SI32 personId, const char* name);
-    // The friend dialog (267): the login notice, the group it shows (0 all), its rows emptied, a row,
-    // the group names shown.
+    // The friend login notice over the game screen.
     virtual void ShowFriendLogin(const char* name);
-    virtual SI32 GetFriendListGroup();
-    virtual void ClearFriendRows();
-    virtual void AddFriendRow(SI32 slot, const char* const (&columns)[6], SI32 style);
-    virtual void ShowFriendGroupNames();
+    // The friend dialog (267) rebuilds its rows from the own record and the list body (6210).
+    virtual void FillFriendList(const UI8* body, UI32 size);
     // The memo dialog (266, created when missing) shows a memo.
     virtual void SetFriendMemo(const char* text);
     // The king vote dialog (54, created when missing) takes the candidate block.
@@ -1319,6 +1317,9 @@ private:
     std::unique_ptr<cltScreenObjects> m_pclScreenObjects;
     std::set<std::string> m_clFrontReports;
     bool m_bDialogDirty[MAX_DIALOG] = {};
+    // The own character's friend record and the character it was made for.
+    std::unique_ptr<cltFriendList> m_pclFriendRecord;
+    const void* m_pFriendRecordOwner = nullptr;
 
     NSessionPool m_clNetPool;
     std::unique_ptr<NClientNetThread> m_pclNetThread;

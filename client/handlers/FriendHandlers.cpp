@@ -2,14 +2,12 @@
 
 #include <cstddef>
 #include <cstring>
-#include <memory>
 #include <string>
 
 #include "NLib/Managers.h"
 #include "NLib/NDataTextFormat.h"
 #include "NLib/NPacket.h"
 #include "NLib/NTextMgr.h"
-#include "NLib/Services.h"
 #include "client/cltClient.h"
 #include "client/requests/DialogActionPump.h"
 #include "common/characters/cltCharClient.h"
@@ -17,18 +15,32 @@
 #include "common/protocol/Msg6200Friends.h"
 #include "common/protocol/MsgView.h"
 #include "common/records/cltPersonInfo.h"
-#include "common/services/VillageQueries.h"
 
 namespace {
 
 constexpr SI32 kFriendDialog = 267;
-constexpr SI32 kFriendRowConnected = 12;
-constexpr SI32 kFriendRowAway = 11;
 constexpr size_t kVoteRankTextSize = 256;
 
 void RequestFriendList(cltClient* client) {
-    cltMsg out(GAMEMSG_REQUEST_FRIENDLIST, 0);
+    const UI8 unread[kFriendListRequestSize] = {};
+    cltMsg out(GAMEMSG_REQUEST_FRIENDLIST, sizeof unread, unread);
     client->SendMsg(out);
+}
+
+bool IsFriendSlot(SI32 slot) { return slot >= 0 && slot < MAX_FRIEND_NUMBER; }
+
+// The first slot holding the person; -1 when none does.
+SI32 FindFriend(const cltFriendList& record, SI32 personId) {
+    if (personId <= 0) return -1;
+    for (SI32 i = 0; i < MAX_FRIEND_NUMBER; ++i)
+        if (record.clFriend[i].siPersonID == personId) return i;
+    return -1;
+}
+
+// The account id the body carries from an offset; empty when it stops short.
+void ReadAccount(const UI8* msg, UI32 at, char (&out)[kFriendNameSize + 1]) {
+    out[0] = 0;
+    MsgView(msg).Text(at, kFriendNameSize, out, sizeof out);
 }
 
 void PlaySound(cltClient* client, const char* name) { client->PlaySoundEffect(client->GetUniqueFromHash(name), 0, 0); }
@@ -38,14 +50,6 @@ SI32 OwnPersonId(cltClient* client) {
     cltCharClient* me = chars ? chars->GetCharClient(PLAYER_CHAR_ID) : nullptr;
     const cltPersonInfo* person = me ? me->GetPersonInfo() : nullptr;
     return person ? person->clBI.clPerson.siPersonID : 0;
-}
-
-void EmptySlot(cltFriendInfo& record, SI32 slot) {
-    record.uiGroup[slot] = 0;
-    record.clFriend[slot].Init();
-    std::memset(record.szName[slot], 0, sizeof record.szName[slot]);
-    record.siCharId[slot] = 0;
-    record.uiConnected[slot] = 0;
 }
 
 void OnAddRequest(cltClient* client, const UI8* msg) {
@@ -61,36 +65,35 @@ void OnAddRequest(cltClient* client, const UI8* msg) {
 // A slot outside the record's hundred is ignored.
 void OnFriendAdd(cltClient* client, const UI8* msg) {
     sFriendAddBody m{};
-    cltFriendInfo* record = client->GetFriendRecord();
+    cltFriendList* record = client->GetFriendRecord();
     if (client->IsWatchMode() || !client->HasDialog(kFriendDialog) || !record || !MsgView(msg).Read(0, &m)) return;
     char name[kFriendNameSize + 1];
     MsgView(msg).Text(offsetof(sFriendAddBody, szName), kFriendNameSize, name, sizeof name);
-    if (!record->IsSlot(m.siSlot) || m.siPersonId <= 0 || !name[0]) return;
-    EmptySlot(*record, m.siSlot);
-    record->uiGroup[m.siSlot] = m.uiGroup;
-    record->clFriend[m.siSlot].Set(m.siPersonId, name);
-    record->siCharId[m.siSlot] = m.siCharId;
-    record->uiConnected[m.siSlot] = m.siCharId > 0 ? 1 : 0;
+    if (!IsFriendSlot(m.siSlot) || m.siPersonId <= 0 || !name[0]) return;
+    char account[kFriendNameSize + 1];
+    ReadAccount(msg, kFriendAddAccountAt, account);
+    record->SetFriend(m.siSlot, m.uiGroup, m.siPersonId, m.siCharId, name, m.siCharId > 0 ? 1 : 0, account);
     RequestFriendList(client);
 }
 
 void OnFriendDel(cltClient* client, const UI8* msg) {
     sFriendDelBody m{};
-    cltFriendInfo* record = client->GetFriendRecord();
+    cltFriendList* record = client->GetFriendRecord();
     if (client->IsWatchMode() || !record || !MsgView(msg).Read(0, &m)) return;
-    if (!record->IsSlot(m.siSlot) || m.siPersonId <= 0 || record->clFriend[m.siSlot].siPersonID != m.siPersonId) return;
-    EmptySlot(*record, m.siSlot);
+    if (!IsFriendSlot(m.siSlot) || m.siPersonId <= 0 || record->clFriend[m.siSlot].siPersonID != m.siPersonId) return;
+    record->DeleteFriend(m.siSlot);
     RequestFriendList(client);
 }
 
 void OnFriendLogin(cltClient* client, const UI8* msg) {
     sFriendLoginBody m{};
     if (client->IsWatchMode() || !MsgView(msg).Read(0, &m)) return;
-    cltFriendInfo* record = client->GetFriendRecord();
-    const SI32 slot = record ? record->FindPerson(m.siPersonId) : -1;
+    cltFriendList* record = client->GetFriendRecord();
+    const SI32 slot = record ? FindFriend(*record, m.siPersonId) : -1;
     if (client->HasDialog(kFriendDialog) && slot >= 0) {
-        record->siCharId[slot] = m.siCharId;
-        record->uiConnected[slot] = 1;
+        char account[kFriendNameSize + 1];
+        ReadAccount(msg, kFriendLoginAccountAt, account);
+        record->UpdateFriend(slot, m.uiValue, m.siCharId, 1, account);
         client->ShowFriendLogin(record->clFriend[slot].szName);
         RequestFriendList(client);
     }
@@ -98,48 +101,20 @@ void OnFriendLogin(cltClient* client, const UI8* msg) {
 }
 
 void OnFriendLogout(cltClient* client, const UI8* msg) {
-    cltFriendInfo* record = client->GetFriendRecord();
+    cltFriendList* record = client->GetFriendRecord();
     if (client->IsWatchMode() || !record) return;
-    const SI32 slot = record->FindPerson(MsgView(msg).Get<SI32>(0));
+    const SI32 slot = FindFriend(*record, MsgView(msg).Get<SI32>(0));
     if (slot < 0) return;
-    record->siCharId[slot] = 0;
-    record->uiConnected[slot] = 0;
+    record->siValue[slot] = 0;
+    record->uiByte[slot] = 0;
     RequestFriendList(client);
 }
 
-std::string MapName(cltClient* client, SI32 mapIndex) {
-    const char* name = client->GetMapDisplayName(mapIndex);
-    return name ? name : "";
-}
-
-// The rows of the group the dialog shows: a connected friend with where it is, its level, its state
-// and its post; one away with its name only.
+// The friend dialog builds its rows from the own record and the body.
 void OnFriendList(cltClient* client, const UI8* msg) {
-    auto body = std::make_unique<sFriendListBody>();
-    const cltFriendInfo* record = client->GetFriendRecord();
-    if (!client->HasDialog(kFriendDialog) || !record || !MsgView(msg).Read(0, body.get())) return;
-    client->ClearFriendRows();
-    const SI32 group = client->GetFriendListGroup();
-    for (SI32 i = 0; i < MAX_FRIEND_NUMBER; ++i) {
-        if (record->clFriend[i].siPersonID <= 0) continue;
-        char name[kFriendNameSize + 1];
-        MsgView(reinterpret_cast<const UI8*>(record->clFriend[i].szName), kFriendNameSize).Text(0, kFriendNameSize, name, sizeof name);
-        if (!name[0] || (group != 0 && record->uiGroup[i] != group)) continue;
-        std::string map, level, second, state, post;
-        const bool connected = record->uiConnected[i] != 0;
-        if (connected) {
-            map = MapName(client, body->siMapIndex[i]);
-            level = std::to_string(body->siLevel[i]);
-            if (body->siSecondMapIndex[i] > 0) second = MapName(client, body->siSecondMapIndex[i]);
-            state = GetTxtFromMgr(body->siState[i] == 5 || body->siState[i] == 7 ? 6882 : 6883);
-            char rank[64] = {};
-            if (body->siPostKind[i] > 0 && MainService<cltVillageQueries>().GetRankNameText(body->siPostKind[i], rank, sizeof rank))
-                post = rank;
-        }
-        const char* const columns[6] = {name, map.c_str(), level.c_str(), second.c_str(), state.c_str(), post.c_str()};
-        client->AddFriendRow(i, columns, connected ? kFriendRowConnected : kFriendRowAway);
-    }
-    client->ShowFriendGroupNames();
+    const MsgView body(msg);
+    if (!client->HasDialog(kFriendDialog) || !client->GetFriendRecord() || body.Size() < sizeof(sFriendListBody)) return;
+    client->FillFriendList(body.Body(), body.Size());
 }
 
 void OnFriendMemo(cltClient* client, const UI8* msg) {
@@ -155,9 +130,9 @@ void OnFriendMemoSet(cltClient* client, const UI8* msg) {
 
 void OnChangeGroup(cltClient* client, const UI8* msg) {
     sFriendChangeGroupBody m{};
-    cltFriendInfo* record = client->GetFriendRecord();
+    cltFriendList* record = client->GetFriendRecord();
     if (!record || !MsgView(msg).Read(0, &m)) return;
-    if (!record->IsSlot(m.siSlot) || m.uiGroup >= MAX_FRIEND_GROUP || m.siPersonId <= 0 ||
+    if (!IsFriendSlot(m.siSlot) || m.uiGroup >= kFriendGroupLimit || m.siPersonId <= 0 ||
         record->clFriend[m.siSlot].siPersonID != m.siPersonId)
         return;
     record->uiGroup[m.siSlot] = m.uiGroup;
@@ -166,14 +141,14 @@ void OnChangeGroup(cltClient* client, const UI8* msg) {
 
 void OnChangeGroupName(cltClient* client, const UI8* msg) {
     sFriendGroupNameBody m{};
-    cltFriendInfo* record = client->GetFriendRecord();
+    cltFriendList* record = client->GetFriendRecord();
     if (!record || !MsgView(msg).Read(0, &m) || m.uiValid == 0) return;
     std::memcpy(record->szGroupName, m.szGroupName, sizeof record->szGroupName);
     if (client->HasDialog(kFriendDialog)) RequestFriendList(client);
 }
 
 void OnAllList(cltClient* client, const UI8* msg) {
-    if (cltFriendInfo* record = client->GetFriendRecord()) MsgView(msg).Read(0, record);
+    if (cltFriendList* record = client->GetFriendRecord()) MsgView(msg).Read(0, record);
 }
 
 void OnVoteKingList(cltClient* client, const UI8* msg) {
@@ -262,7 +237,7 @@ constexpr sClientHandlerRow kRows[] = {
     {GAMEMSG_RESPONSE_FRIENDCHANGEGROUP, "GAMEMSG_RESPONSE_FRIENDCHANGEGROUP", &OnChangeGroup, sizeof(sFriendChangeGroupBody)},
     {GAMEMSG_RESPONSE_FRIENDCHANGEGROUPNAME, "GAMEMSG_RESPONSE_FRIENDCHANGEGROUPNAME", &OnChangeGroupName,
      sizeof(sFriendGroupNameBody)},
-    {GAMEMSG_RESPONSE_FRIENDALLLIST, "GAMEMSG_RESPONSE_FRIENDALLLIST", &OnAllList, sizeof(cltFriendInfo)},
+    {GAMEMSG_RESPONSE_FRIENDALLLIST, "GAMEMSG_RESPONSE_FRIENDALLLIST", &OnAllList, sizeof(cltFriendList)},
     {GAMEMSG_RESPONSE_VOTEKINGLIST, "GAMEMSG_RESPONSE_VOTEKINGLIST", &OnVoteKingList, kVoteKingListBody},
     {GAMEMSG_RESPONSE_VOTEKINGNOTICE, "GAMEMSG_RESPONSE_VOTEKINGNOTICE", &OnVoteKingNotice, 2},
     {GAMEMSG_RESPONSE_VOTEKINGRANK, "GAMEMSG_RESPONSE_VOTEKINGRANK", &OnVoteKingRank, sizeof(sVoteKingRankBody)},

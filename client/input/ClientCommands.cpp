@@ -12,6 +12,7 @@
 #include "NLib/NTextMgr.h"
 #include "client/dialogtable/ActionPumpFaces.h"
 #include "client/dialogtable/CommandFaces.h"
+#include "client/dialogtable/FriendFaces.h"
 #include "client/dialogtable/NoticeFaces.h"
 #include "client/cltClient.h"
 #include "common/characters/cltCharClient.h"
@@ -100,6 +101,14 @@ void Toggle(cltClient& client, SI16 index) {
 // The residents dialog asks for its list when it opens.
 void ToggleResidents(cltClient& client) {
     if (auto* residents = client.OpenDialogFace<cltResidentsFace>(135)) residents->Toggle();
+}
+
+// The friend list asks for its list when it opens; before the service area is known it only hides.
+void ToggleFriends(cltClient& client) {
+    auto* friends = client.OpenDialogFace<cltNewFriendFace>(267);
+    if (!friends) return;
+    if (client.uiServiceArea == 0) friends->Hide();
+    else friends->Toggle();
 }
 
 // Destroyed when it exists, else built.
@@ -305,7 +314,7 @@ bool cltClient::OnCommand(UI16 id) {
         case 19: Open(*this, 34); break;
         case 20: Open(*this, 43); break;
         case 21: Toggle(*this, 27); break;
-        case 23: Toggle(*this, 267); break;
+        case 23: ToggleFriends(*this); break;
         case 29: Toggle(*this, 32); break;
         case 32: TakeScreenShot(*this); break;
         case 44: ToggleResidents(*this); break;

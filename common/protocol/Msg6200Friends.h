@@ -7,15 +7,17 @@ constexpr UI16 kStatusRequest6229 = 6229;          // a char unique, 16 bits
 constexpr UI16 GAMEMSG_REQUEST_POLLINGGATE = 6233; // header only
 
 #include <cstddef>
+#include <cstring>
 
 #include "common/records/BasicRecords.h"
+#include "common/records/PersonLists.h"
 
 constexpr UI16 GAMEMSG_RESPONSE_FRIENDADDREQUEST = 6201;
 constexpr UI16 GAMEMSG_RESPONSE_FRIENDADD = 6203;
 constexpr UI16 GAMEMSG_RESPONSE_FRIENDDEL = 6206;
 constexpr UI16 GAMEMSG_RESPONSE_FRIENDLOGIN = 6207;
 constexpr UI16 GAMEMSG_RESPONSE_FRIENDLOGOUT = 6208;
-constexpr UI16 GAMEMSG_REQUEST_FRIENDLIST = 6209;  // header only
+constexpr UI16 GAMEMSG_REQUEST_FRIENDLIST = 6209;  // one byte, not read
 constexpr UI16 GAMEMSG_RESPONSE_FRIENDLIST = 6210;
 constexpr UI16 GAMEMSG_RESPONSE_FRIENDMEMO = 6212;
 constexpr UI16 GAMEMSG_RESPONSE_FRIENDMEMOSET = 6214;
@@ -31,32 +33,8 @@ constexpr UI16 GAMEMSG_REQUEST_VOTESTATUS = 6230;  // header only
 constexpr UI16 GAMEMSG_RESPONSE_VOTESTATUS_START = 6231;
 constexpr UI16 GAMEMSG_RESPONSE_VOTESTATUS_COUNT = 6232;
 
-constexpr SI32 MAX_FRIEND_NUMBER = 100;
-constexpr SI32 MAX_FRIEND_GROUPNAME = 5;
-constexpr SI32 MAX_FRIEND_GROUP = 6;  // group 0 shows every friend
 constexpr size_t kFriendNameSize = 20;
-
-// The player's friend record, as 6219 carries it whole. A slot is used when its person id is above 0.
-struct cltFriendInfo {
-    char szGroupName[MAX_FRIEND_GROUPNAME][kFriendNameSize];
-    UI8 uiGroup[MAX_FRIEND_NUMBER];
-    sPersonIdName clFriend[MAX_FRIEND_NUMBER];
-    char szName[MAX_FRIEND_NUMBER][kFriendNameSize];
-    SI32 siCharId[MAX_FRIEND_NUMBER];  // the friend's character while connected
-    UI8 uiConnected[MAX_FRIEND_NUMBER];
-
-    bool IsSlot(SI32 slot) const { return slot >= 0 && slot < MAX_FRIEND_NUMBER; }
-    // The slot holding the person; -1 when none does.
-    SI32 FindPerson(SI32 personId) const {
-        if (personId <= 0) return -1;
-        for (SI32 i = 0; i < MAX_FRIEND_NUMBER; ++i)
-            if (clFriend[i].siPersonID == personId) return i;
-        return -1;
-    }
-};
-static_assert(sizeof(cltFriendInfo) == 5100 && offsetof(cltFriendInfo, uiGroup) == 100 &&
-              offsetof(cltFriendInfo, clFriend) == 200 && offsetof(cltFriendInfo, szName) == 2600 &&
-              offsetof(cltFriendInfo, siCharId) == 4600 && offsetof(cltFriendInfo, uiConnected) == 5000);
+constexpr SI32 kFriendGroupLimit = 6;  // the groups a friend may be in: 0..5
 
 // 6201: another player asks to be a friend.
 constexpr UI32 kFriendAddRequestNameAt = 12;
@@ -68,7 +46,7 @@ struct sFriendAddRequestHead {
 };
 static_assert(sizeof(sFriendAddRequestHead) == kFriendAddRequestNameAt);
 
-// 6203: a friend added in a slot; the friend's further data follows from 32.
+// 6203: a friend added in a slot; the friend's account id follows from 32.
 struct sFriendAddBody {
     SI16 siSlot;
     UI8 uiGroup;
@@ -79,6 +57,7 @@ struct sFriendAddBody {
 };
 static_assert(sizeof(sFriendAddBody) == 32 && offsetof(sFriendAddBody, uiGroup) == 2 &&
               offsetof(sFriendAddBody, siCharId) == 8 && offsetof(sFriendAddBody, szName) == 12);
+constexpr UI32 kFriendAddAccountAt = 32;
 
 // 6206: a friend removed from a slot.
 struct sFriendDelBody {
@@ -88,7 +67,7 @@ struct sFriendDelBody {
 };
 static_assert(sizeof(sFriendDelBody) == 8);
 
-// 6207: a friend logged in; further data follows from 12.
+// 6207: a friend logged in; the account id follows from 12.
 struct sFriendLoginBody {
     UI8 uiValue;
     UI8 uiReserved[3];
@@ -96,6 +75,7 @@ struct sFriendLoginBody {
     SI32 siCharId;
 };
 static_assert(sizeof(sFriendLoginBody) == 12);
+constexpr UI32 kFriendLoginAccountAt = 12;
 
 // 6210: what the friend list shows of each slot.
 struct sFriendListBody {
@@ -124,9 +104,76 @@ static_assert(sizeof(sFriendChangeGroupBody) == 8);
 // 6218: the group names.
 struct sFriendGroupNameBody {
     UI8 uiValid;
-    char szGroupName[MAX_FRIEND_GROUPNAME][kFriendNameSize];
+    char szGroupName[MAX_FRIEND_GROUP][MAX_FRIEND_GROUPNAME];
 };
 static_assert(sizeof(sFriendGroupNameBody) == 101);
+
+// The friend dialogs' requests and the answers only they read.
+constexpr UI16 GAMEMSG_REQUEST_FRIENDADD = 6200;
+constexpr UI16 GAMEMSG_REQUEST_FRIENDADDACCEPT = 6202;
+constexpr UI16 GAMEMSG_REQUEST_FRIENDADDREFUSE = 6204;
+constexpr UI16 GAMEMSG_REQUEST_FRIENDDEL = 6205;
+constexpr UI16 GAMEMSG_REQUEST_FRIENDMEMO = 6211;
+constexpr UI16 GAMEMSG_REQUEST_FRIENDMEMOSET = 6213;
+constexpr UI16 GAMEMSG_REQUEST_FRIENDMOVEGROUP = 6215;
+constexpr UI16 GAMEMSG_REQUEST_FRIENDGROUPNAME = 6217;
+constexpr UI32 kFriendListRequestSize = 1;
+
+// 6200: add the named player to a group (the character popup menu sends it too).
+struct sFriendAdd {
+    UI8 uiGroup;
+    char szName[kFriendNameSize];
+    // The name cut to 19 bytes and terminated.
+    void Set(UI8 group, const char* name) {
+        std::memset(this, 0, sizeof *this);
+        uiGroup = group;
+        if (name) std::memcpy(szName, name, strnlen(name, kFriendNameSize - 1));
+    }
+};
+VARDUN_WIRE_RECORD(sFriendAdd, 21);
+static_assert(offsetof(sFriendAdd, szName) == 1);
+
+// A queued friend request, the body of 6202 and 6204: the person id first, unlike 6201.
+struct sFriendAddRequest {
+    UI8 uiGroup;
+    UI8 uiReserved[3];
+    SI32 siPersonId;
+    SI32 siCharId;
+    char szName[kFriendNameSize];
+};
+VARDUN_WIRE_RECORD(sFriendAddRequest, 32);
+static_assert(offsetof(sFriendAddRequest, siPersonId) == 4 && offsetof(sFriendAddRequest, siCharId) == 8 &&
+              offsetof(sFriendAddRequest, szName) == 12);
+
+// 6205 and 6211: a friend's person id.
+struct sFriendPersonRequest {
+    SI32 siPersonId;
+};
+VARDUN_WIRE_RECORD(sFriendPersonRequest, 4);
+
+// 6215: a friend moved into a group.
+struct sFriendMoveGroup {
+    UI8 uiGroup;
+    UI8 uiReserved[3];
+    SI32 siPersonId;
+};
+VARDUN_WIRE_RECORD(sFriendMoveGroup, 8);
+static_assert(offsetof(sFriendMoveGroup, siPersonId) == 4);
+
+// 6217: the five group names; name 0 is empty.
+struct sFriendGroupNames {
+    char szGroupName[MAX_FRIEND_GROUP][MAX_FRIEND_GROUPNAME];
+};
+VARDUN_WIRE_RECORD(sFriendGroupNames, 100);
+
+// 6212 carries 201 bytes of memo with no room for a terminator; 6213 sends at most 201 and a NUL.
+constexpr size_t kFriendMemoSize = 201;
+struct sFriendMemoSet {
+    SI32 siPersonId;
+    char szMemo[204];
+};
+VARDUN_WIRE_RECORD(sFriendMemoSet, 208);
+static_assert(offsetof(sFriendMemoSet, szMemo) == 4);
 
 // 6221: the king election's candidates from 256.
 constexpr SI32 MAX_VOTEKING_CANDIDATE = 20;

@@ -294,16 +294,7 @@ const std::set<std::string> kNotYetOwned = {
     "CNCityhallDlg::SetEmpireCombo",          // government and city-hall dialogs: CNCityhallDlg (163)
     "cltCharClient::SetCharValues",           // characters: the four SI16 values of the client character
     "cltPersonInfo::SetEmpireValues",         // game records: the person record's empire values
-    "cltCharClient::GetFriendInfo",          // missing field: the own character's friend record (cltFriendInfo)
-    // social dialogs: CNFriendAddAcceptDlg (36), CNNewFriendDlg (267), CNFriendMemoDlg (266), CNVoteKingDlg (54),
-    // CNVoteStatusDlg (328)
-    "cltFriendAddAcceptFace::AddRequest",
-    "cltNewFriendFace::FriendLogin",
-    "cltNewFriendFace::GetGroup",
-    "cltNewFriendFace::ClearList",
-    "cltNewFriendFace::AddRow",
-    "cltNewFriendFace::ShowGroupNames",
-    "cltFriendMemoFace::SetMemo",
+    // social dialogs: CNVoteKingDlg (54), CNVoteStatusDlg (328)
     "cltVoteKingFace::SetCandidates",
     "cltVoteStatusFace::Start",
     "cltVoteStatusFace::SetCounts",

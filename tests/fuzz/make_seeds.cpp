@@ -1376,6 +1376,36 @@ const std::map<std::string, std::function<Seeds(const fs::path&)>>& Makers() {
                           {"numbers", bytes("title\nx\tname\t1\t2\n-1\tn\t1\t2\n30000\tn\t1\t2\n5\tn\t9999999999\t1\n")}};
          }},
         {"fuzz_whisper", [](const fs::path&) { return WhisperSeeds(); }},
+        {"fuzz_friends",
+         [](const fs::path&) {
+             // the body's kind (0: 6210, 1: 6203, 2: 6201, 3: 6212), then the body
+             Bytes list(4400, 0);
+             for (size_t i = 0; i < 100; ++i) {
+                 list[2500 + 4 * i] = static_cast<UI8>(i);      // map
+                 list[2900 + 4 * i] = 30;                       // level
+                 list[3700 + 4 * i] = static_cast<UI8>(i % 8);  // kind
+                 list[4100 + 2 * i] = static_cast<UI8>(i % 7);  // rank record
+                 list[4300 + i] = static_cast<UI8>(i % 9);      // rank kind
+             }
+             Bytes added(52, 0);
+             added[0] = 3;
+             added[2] = 1;
+             added[4] = 70;
+             added[8] = 12;
+             std::memcpy(added.data() + 12, "Pal", 3);
+             std::memset(added.data() + 32, 'a', 20);  // an account id without its end
+             Bytes request(32, 0);
+             request[4] = 12;
+             request[8] = 70;
+             std::memset(request.data() + 12, 'r', 20);  // a name without its end
+             return Seeds{{"list", Cat({{0}, list})},
+                          {"listcut", Cat({{0}, Bytes(list.begin(), list.begin() + 3000)})},
+                          {"added", Cat({{1}, added})},
+                          {"addedfar", Cat({{1}, {120, 0}, Bytes(added.begin() + 2, added.end())})},
+                          {"request", Cat({{2}, request})},
+                          {"memo", Cat({{3}, Bytes(201, 'm')})},
+                          {"memoshort", Cat({{3}, Text("hello"), {0}})}};
+         }},
     };
     return makers;
 }

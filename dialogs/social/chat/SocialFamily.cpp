@@ -7,6 +7,8 @@
 #include "dialogs/social/chat/CNPrivateChatDlg.h"
 #include "dialogs/social/chat/CNResidentsDlg.h"
 #include "dialogs/social/chat/CNWhisperStoreDlgs.h"
+#include "dialogs/social/friends/CNFriendSmallDlgs.h"
+#include "dialogs/social/friends/CNNewFriendDlg.h"
 
 namespace {
 
@@ -29,4 +31,8 @@ void RegisterSocialDialogClasses(cltDialogClasses& classes) {
     classes.Set(CNPrivateChatRejectDlg::kIndex, {&Construct<CNPrivateChatRejectDlg>, nullptr, nullptr});
     classes.Set(CNAutoAnswerDlg::kIndex, {&Construct<CNAutoAnswerDlg>, nullptr, nullptr});
     classes.Set(CNResidentsDlg::kIndex, {&Construct<CNResidentsDlg>, nullptr, nullptr});
+    classes.Set(CNNewFriendDlg::kIndex, {&Construct<CNNewFriendDlg>, nullptr, nullptr});
+    classes.Set(CNFriendAddAcceptDlg::kIndex, {&Construct<CNFriendAddAcceptDlg>, nullptr, nullptr});
+    classes.Set(CNFriendChangeGroupNameDlg::kIndex, {&Construct<CNFriendChangeGroupNameDlg>, nullptr, nullptr});
+    classes.Set(CNFriendMemoDlg::kIndex, {&Construct<CNFriendMemoDlg>, nullptr, nullptr});
 }

@@ -20,11 +20,11 @@ protected:
         RegisterPanel(kFriendDialog);
         client->CreateInterface(kFriendDialog, false);
     }
-    cltFriendInfo& Friends() { return social->friends; }
+    cltFriendList& Friends() { return social->friends; }
     void Befriend(SI32 slot, SI32 personId, const char* name, UI8 group, bool connected) {
         Friends().clFriend[slot].Set(personId, name);
         Friends().uiGroup[slot] = group;
-        Friends().uiConnected[slot] = connected ? 1 : 0;
+        Friends().uiByte[slot] = connected ? 1 : 0;
     }
     std::vector<UI16> SentTypes() const {
         std::vector<UI16> out;
@@ -43,8 +43,9 @@ TEST_F(FriendHandlersTest, AddingAndRemovingKeepToTheHundredSlots) {
     EXPECT_EQ(Friends().clFriend[4].siPersonID, 70);
     EXPECT_STREQ(Friends().clFriend[4].szName, "Pal");
     EXPECT_EQ(Friends().uiGroup[4], 2);
-    EXPECT_EQ(Friends().uiConnected[4], 1);
-    const cltFriendInfo before = Friends();
+    EXPECT_EQ(Friends().uiByte[4], 1);
+    cltFriendList before;
+    before.Copy(&Friends());
     for (SI16 slot : {SI16(-1), SI16(100), SI16(3000)}) {
         Dispatch(Add(slot, 71, "Far", 0));
         Dispatch(MsgBuilder(GAMEMSG_RESPONSE_FRIENDDEL).I16(slot).Zeros(2).I32(70));
@@ -73,42 +74,41 @@ TEST_F(FriendHandlersTest, GroupChangesNeedASlotAndAGroupInRangeAndTheSamePerson
     EXPECT_EQ(client->sent.size(), 2u);
 }
 
+TEST_F(FriendHandlersTest, GroupNamesAreStoredOnlyWithAResultAndThenTheListIsAskedFor) {
+    MsgBuilder refused(GAMEMSG_RESPONSE_FRIENDCHANGEGROUPNAME);
+    Dispatch(refused.U8(0).Zeros(20).Text("Mates", 20).Zeros(60));
+    EXPECT_EQ(Friends().szGroupName[1][0], 0);
+    EXPECT_TRUE(client->sent.empty());
+    MsgBuilder stored(GAMEMSG_RESPONSE_FRIENDCHANGEGROUPNAME);
+    Dispatch(stored.U8(1).Zeros(20).Text("Mates", 20).Zeros(60));
+    EXPECT_STREQ(Friends().szGroupName[1], "Mates");
+    ASSERT_EQ(SentTypes(), (std::vector<UI16>{GAMEMSG_REQUEST_FRIENDLIST}));
+    EXPECT_EQ(client->sent[0].size(), 6u);
+}
+
 TEST_F(FriendHandlersTest, LoginAndLogoutMarkTheFriendAndTheLoginSoundsUnlessWatching) {
     Befriend(7, 70, "Pal", 0, false);
     Dispatch(MsgBuilder(GAMEMSG_RESPONSE_FRIENDLOGIN).U8(0).Zeros(3).I32(70).I32(15));
-    EXPECT_EQ(Friends().uiConnected[7], 1);
-    EXPECT_EQ(Friends().siCharId[7], 15);
+    EXPECT_EQ(Friends().uiByte[7], 1);
+    EXPECT_EQ(Friends().siValue[7], 15);
     EXPECT_EQ(social->calls, (std::vector<std::string>{"login Pal"}));
     EXPECT_EQ(client->sounds, (std::vector<SI32>{81}));
     Dispatch(MsgBuilder(GAMEMSG_RESPONSE_FRIENDLOGOUT).I32(70));
-    EXPECT_EQ(Friends().uiConnected[7], 0);
-    EXPECT_EQ(Friends().siCharId[7], 0);
+    EXPECT_EQ(Friends().uiByte[7], 0);
+    EXPECT_EQ(Friends().siValue[7], 0);
 
     client->bWatchMode = true;
     Dispatch(MsgBuilder(GAMEMSG_RESPONSE_FRIENDLOGIN).U8(0).Zeros(3).I32(70).I32(15));
-    EXPECT_EQ(Friends().uiConnected[7], 0);
+    EXPECT_EQ(Friends().uiByte[7], 0);
     EXPECT_EQ(client->sounds.size(), 1u);
     EXPECT_EQ(client->sent.size(), 2u);
 }
 
-TEST_F(FriendHandlersTest, TheDetailListShowsTheDialogsGroupWithConnectedFriendsInFull) {
-    Befriend(1, 70, "Near", 2, true);
-    Befriend(2, 71, "Away", 2, false);
-    Befriend(3, 72, "Other", 3, true);
-    social->friendGroup = 2;
+TEST_F(FriendHandlersTest, TheDetailListGoesToTheDialogWhole) {
     MsgBuilder m(GAMEMSG_RESPONSE_FRIENDLIST);
     std::vector<UI8> body(sizeof(sFriendListBody), 0);
-    auto* list = reinterpret_cast<sFriendListBody*>(body.data());
-    list->siLevel[1] = 33;
-    list->siState[1] = 7;
-    list->siState[3] = 1;
     Dispatch(m.Raw(body.data(), body.size()));
-    EXPECT_EQ(social->calls, (std::vector<std::string>{"rows cleared", "row 1 12|Near||33||t6882|", "row 2 11|Away|||||",
-                                                        "groupnames"}));
-    social->calls.clear();
-    social->friendGroup = 0;
-    Dispatch(m);
-    EXPECT_EQ(social->calls.size(), 5u);
+    EXPECT_EQ(social->calls, (std::vector<std::string>{"friendlist 4400"}));
 }
 
 TEST_F(FriendHandlersTest, RequestsOfOthersAreQueuedButNotTheOwnOrIncomplete) {

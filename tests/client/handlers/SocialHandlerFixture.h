@@ -56,20 +56,13 @@ public:
         calls.push_back("level " + std::to_string(unique) + " " + std::to_string(level));
     }
 
-    cltFriendInfo* GetFriendRecord() override { return &friends; }
+    cltFriendList* GetFriendRecord() override { return &friends; }
     void AddFriendRequest(UI8 kind, SI32 charId, SI32 personId, const char* name) override {
         calls.push_back("request " + std::to_string(kind) + " " + std::to_string(charId) + " " +
                         std::to_string(personId) + " " + name);
     }
     void ShowFriendLogin(const char* name) override { calls.push_back(std::string("login ") + name); }
-    SI32 GetFriendListGroup() override { return friendGroup; }
-    void ClearFriendRows() override { calls.push_back("rows cleared"); }
-    void AddFriendRow(SI32 slot, const char* const (&columns)[6], SI32 style) override {
-        std::string row = "row " + std::to_string(slot) + " " + std::to_string(style);
-        for (const char* c : columns) row += std::string("|") + c;
-        calls.push_back(row);
-    }
-    void ShowFriendGroupNames() override { calls.push_back("groupnames"); }
+    void FillFriendList(const UI8*, UI32 size) override { calls.push_back("friendlist " + std::to_string(size)); }
     void SetFriendMemo(const char* text) override { calls.push_back(std::string("memo ") + text); }
     void SetVoteCandidates(const UI8* block, UI32 size) override {
         calls.push_back("candidates " + std::to_string(size) + " " + std::to_string(block[0]));
@@ -172,8 +165,7 @@ public:
         calls.push_back("selectbox won " + std::to_string(unique) + "x" + std::to_string(count));
     }
     void SetNewMarketList(SI16 pages, const UI8*) override { calls.push_back("market list " + std::to_string(pages)); }
-    cltFriendInfo friends{};
-    SI32 friendGroup = 0;
+    cltFriendList friends;
     bool voteRunning = false;
 };
 

@@ -68,7 +68,6 @@ std::vector<sFamilyDialog> StandInRows() {
         {237, "CNRPBaseDlg", nullptr, nullptr, {}},
         {241, "CNDownloadAddonDlg", nullptr, nullptr, {}},
         {247, "CNLowLevelDlg", nullptr, nullptr, {}},
-        {267, "CNNewFriendDlg", nullptr, nullptr, {}},
         {269, "CNManufactureNPCDlg", nullptr, nullptr, {}},
         {275, "CNGachaDlg", nullptr, nullptr, {}},
         {276, "CNMofuMofuListDlg", nullptr, nullptr, {}},
