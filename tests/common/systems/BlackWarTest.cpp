@@ -178,6 +178,17 @@ TEST_F(BlackWarTest, CommanderWavesAndTheBossComeAtSharesOfTheArmy) {
     }
 }
 
+TEST_F(BlackWarTest, ABossWithoutAFreeTileWaitsForTheNextStep) {
+    ASSERT_TRUE(StartWith(Rows({"KIND_NEWCATAR 10 0 1 1 0"})));
+    for (SI32 k = 0; k < 7; ++k) war.CountKill(false);
+    world.findsTile = false;
+    war.Action();  // the draws stop within their bound
+    EXPECT_FALSE(war.IsBossMade());
+    world.findsTile = true;
+    war.Action();
+    EXPECT_TRUE(war.IsBossMade());
+}
+
 // Whatever stands is killed after every step, so the waves and the boss come early; the war is won
 // at the first tick that finds everything made and dead.
 TEST_F(BlackWarTest, TheWarIsWonOnlyWhenEverythingMadeIsDeadAndNothingIsLeftToMake) {

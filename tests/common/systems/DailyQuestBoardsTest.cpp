@@ -271,6 +271,10 @@ TEST_F(DailyQuestBoardsTest, TakingAFeeQuestRefusesAKindOutsideTheAreaAndRollsTh
     EXPECT_EQ(board.GetEntry(3).siKind, 77);
     ASSERT_TRUE(board.Take(3, 77, 1, 0, 0, 0, 0, 0, 0, 20));  // other values: rolled, not cleared first
     EXPECT_EQ(board.GetEntry(3).siSerial, e.siSerial + 3);
+    picks.reward = false;  // nothing can be rolled: the step gives up within its bound
+    picks.kindCalls = 0;
+    EXPECT_FALSE(board.Take(3, 77, 1, 0, 0, 0, 0, 0, 0, 30));
+    EXPECT_EQ(picks.kindCalls, 100);
 }
 
 TEST_F(DailyQuestBoardsTest, TheListsCopyEveryEntry) {
