@@ -23,7 +23,7 @@
     X(cltVoteTable, pclVoteTable)                               \
     X(cltVoteRecordPool, pclVoteRecordPool)                     \
     X(cltBlackWarRecordTable, pclBlackWarRecordTable)           \
-    X(cltBlackWarUnitTable, pclBlackWarUnitTable)               \
+    X(cltBlackWarReformManager, pclBlackWarReformManager)       \
     X(cltPVPLeagueManager, pclPVPLeagueManager)                 \
     X(cltAutoHuntingManager, pclAutoHuntingManager)             \
     X(cltItemManager, pclItemManager)                           \
@@ -72,7 +72,6 @@
     X(cltNamingQuestManager, pclNamingQuestManager, cltNamingQuestQueries) \
     X(CCursorManager, pclCursorManager)                         \
     X(cltServerRecordList, pclServerRecordList)                 \
-    X(cltBlackWarInfo, pclBlackWarInfo)                         \
     X(cltBlackWarManager, pclBlackWarManager, cltBlackWarQueries) \
     X(cltKoinoboryManager, pclKoinoboryManager)                 \
     X(cltSantaRaccoonManager, pclSantaRaccoonManager)           \
@@ -109,4 +108,7 @@
     X(cltRankManager, pclRankManager)                           \
     X(cltStockOfferingManager, pclStockOfferingManager)         \
     X(cltKindPriceTable, pclKindPriceTable)                     \
-    X(cltWorldMoneyMarket, pclWorldMoneyMarket)
+    X(cltWorldMoneyMarket, pclWorldMoneyMarket)                 \
+    X(cltDailyQuestBoard, pclDailyQuestBoard)                   \
+    X(cltDailyQuest2Board, pclDailyQuest2Board)                 \
+    X(cltFeeDailyQuestBoard, pclFeeDailyQuestBoard)

@@ -882,7 +882,7 @@ public:
     // Stops both music slots, then starts the music of the map entered (looping): the village
     // themes on a village map, the map's own file, the Christmas carols, or a main theme with the
     // main ambience.
-    void PlayBackgroundMusic(SI32 mapIndex);
+    void PlayBackgroundMusic(SI32 mapIndex) override;
     // The area name of a position on a map 0..399 into text (size bytes; nothing when bit 15 of the
     // size is set); the number of bytes copied.
     SI32 GetAreaName(SI32 mapIndex, SI32 x, SI32 y, char* text, SI32 size);

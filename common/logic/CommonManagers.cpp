@@ -131,6 +131,9 @@ bool CreateCommonManagers(cltCommonLogic* main, void* mainWindow) {
     main->Install(&M::pclStockOfferingManager, new cltStockOfferingManager());
     main->Install(&M::pclKindPriceTable, new cltKindPriceTable());
     main->Install(&M::pclWorldMoneyMarket, new cltWorldMoneyMarket());
+    main->Install(&M::pclDailyQuestBoard, new cltDailyQuestBoard());
+    main->Install(&M::pclDailyQuest2Board, new cltDailyQuest2Board());
+    main->Install(&M::pclFeeDailyQuestBoard, new cltFeeDailyQuestBoard());
     main->Install(&M::pclSkillMasterList, new cltSkillMasterList());
     main->Install(&M::pclVoteTable, new cltVoteTable());
     main->Install(&M::pclGuildDungeonItemInfo, new cltGuildDungeonItemInfo());
@@ -138,7 +141,7 @@ bool CreateCommonManagers(cltCommonLogic* main, void* mainWindow) {
     Progress(10);
     main->Install(&M::pclVoteRecordPool, new cltVoteRecordPool());
     main->Install(&M::pclBlackWarRecordTable, new cltBlackWarRecordTable());
-    main->Install(&M::pclBlackWarUnitTable, new cltBlackWarUnitTable());
+    main->Install(&M::pclBlackWarReformManager, new cltBlackWarReformManager());
     auto* league = main->Install(&M::pclPVPLeagueManager, new cltPVPLeagueManager());
     league->LoadMapInfo();
     league->LoadGradeInfo();
@@ -235,7 +238,6 @@ bool CreateCommonManagers(cltCommonLogic* main, void* mainWindow) {
 
     Progress(30);
     main->Install(&M::pclServerRecordList, new cltServerRecordList());
-    main->Install(&M::pclBlackWarInfo, new cltBlackWarInfo());
     main->Install(&M::pclBlackWarManager, new cltBlackWarManager());
     main->Install(&M::pclKoinoboryManager, new cltKoinoboryManager());
     main->Install(&M::pclSantaRaccoonManager, new cltSantaRaccoonManager());

@@ -12,7 +12,6 @@
 #include "NLib/NotBuilt.h"
 #include "NLib/cltCommonLogic.h"
 #include "common/protocol/Msg8100ServerEventBodies.h"
-#include "common/services/BlackWarQueries.h"
 #include "common/services/GachaQueries.h"
 #include "common/services/GuildQueries.h"
 #include "common/services/MarketQueries.h"
@@ -21,8 +20,11 @@
 #include "common/services/RestoreListQueries.h"
 #include "common/services/ServerEventQueries.h"
 #include "common/systems/cltBankManager.h"
+#include "common/systems/cltBlackWarManager.h"
+#include "common/systems/cltBlackWarReformManager.h"
 #include "common/systems/cltCityHallManager.h"
 #include "common/systems/cltCountryInfo.h"
+#include "common/systems/cltDailyQuestBoards.h"
 #include "common/systems/cltEventMonsters.h"
 #include "common/systems/cltEventTimeManager.h"
 #include "common/systems/cltFeastManager.h"
@@ -65,10 +67,7 @@ class TextTableReader;
 VARDUN_EMPTY_STAND_IN(cltTimedSlotTable)
 VARDUN_EMPTY_STAND_IN(cltVoteTable)
 VARDUN_EMPTY_STAND_IN(cltVoteRecordPool)
-VARDUN_EMPTY_STAND_IN(cltBlackWarRecordTable)
-VARDUN_EMPTY_STAND_IN(cltBlackWarUnitTable)
 VARDUN_EMPTY_STAND_IN(cltServerRecordList)
-VARDUN_EMPTY_STAND_IN(cltBlackWarInfo)
 VARDUN_EMPTY_STAND_IN(cltGacha2Manager)
 VARDUN_EMPTY_STAND_IN(cltCharServerTable)
 VARDUN_EMPTY_STAND_IN(cltMineItemManager)
@@ -164,37 +163,6 @@ private:
     SI32 siQuestKills[2] = {};
     std::vector<sQuestKill> clQuestKills;
     std::vector<sPointRecord> clPointRecords;
-};
-
-// The black-army war manager. It answers the layers below it through cltBlackWarQueries once it is
-// built; what the client's frame asks of it directly reports itself not built and draws nothing.
-class cltBlackWarManager {
-public:
-    using ServiceInterface = cltBlackWarQueries;
-    virtual ~cltBlackWarManager() = default;
-    // The war's event objects over the map at the map origin.
-    virtual void DrawEvent(SI32 x, SI32 y) {
-        (void)x;
-        (void)y;
-        NotBuilt("cltBlackWarManager::DrawEvent");
-    }
-    // The war's score display at the map origin.
-    virtual void DrawDisplay(SI32 x, SI32 y) {
-        (void)x;
-        (void)y;
-        NotBuilt("cltBlackWarManager::DrawDisplay");
-    }
-    // The black-army war as the server last stated it (7302): states 1 to 3 are the war's.
-    void SetState(SI32 state) { siArmyState = state; }
-    SI32 siArmyState = 0;
-    bool bArmyRunning = false;
-    SI32 siArmyTimeLeft = 0;  // milliseconds
-    SI32 siArmyValue = 0;
-    // The black war event as the server last stated it (7307).
-    bool bEventRunning = false;
-    SI32 siEventState = 0;
-    SI32 siEventTimeLeft = 0;  // milliseconds
-    SI32 siEventValue = 0;     // the value shown
 };
 
 // The instance-dungeon manager (the NPC groups) in its server or client form. The stand-in holds no

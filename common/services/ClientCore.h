@@ -95,6 +95,9 @@ public:
     // whether it does while the player is in a party.
     virtual bool PartyDialogHasMember(SI32 charUnique) = 0;
     virtual bool PartyDialogIsMember(SI32 charUnique) = 0;
+    // ---- the sounds ----
+    // Starts the music of a map (the war results go back to the map's music).
+    virtual void PlayBackgroundMusic(SI32 mapIndex) = 0;
 
     // The neutral answers, while no client implements this.
     static cltClientCore& Null();
@@ -143,4 +146,5 @@ public:
     void DropItemOutside(const cltItem&, SI32) override {}
     bool PartyDialogHasMember(SI32) override { return false; }
     bool PartyDialogIsMember(SI32) override { return false; }
+    void PlayBackgroundMusic(SI32) override {}
 };

@@ -22,7 +22,8 @@
 #include "platform/ErrorSink.h"
 #include "tests/support/CodePageScope.h"
 #include "tests/support/GameFolder.h"
-#include "tests/support/FakeBlackWarQueries.h"
+#include "common/services/GachaQueries.h"
+#include "tests/support/FakeService.h"
 #include "tests/support/TestServerObject.h"
 #include "tests/support/ItemFixtureFolder.h"
 
@@ -43,9 +44,6 @@ const std::set<std::string> kNotYetOwned = {
     "cltCityHallManager::GetGuardVillage",   // was CharRuleServices.GetGuardVillage
     "cltFeastManager::StepEffects",           // game systems: feast effects; was FrameServices.StepFeastEffects
     "cltFeastManager::DrawEffects",           // game systems: feast effects; was FrameServices.DrawFeastEffects
-    "cltBlackWarQueries",  // game systems: black-army war; was CharServices.IsBlackWarRunning, ScreenMsgServices.SetBlackWarRanking
-    "cltBlackWarManager::DrawEvent",          // game systems: black-army war; was FrameServices.DrawBlackWarEvent
-    "cltBlackWarManager::DrawDisplay",        // game systems: black-army war; was FrameServices.DrawBlackWarDisplay
     "cltEventTimeManager::GetEventState",     // game systems: events; was ClientUtilServices.GetEventState
     // game systems: server events; was MapEventServices.GetEventStartTime,
     // MapEventServices.AddEventQuestProgress, MapEventServices.ReportEventInstanceResult
@@ -383,6 +381,12 @@ std::set<std::string> Visit(bool installed) {
 
 // ---- The not-yet-owned check ----
 
+// A listed interface that a test installs as its owner would.
+class FakeGachaQueries : public testsupport::FakeService<cltGachaQueries> {
+public:
+    bool IsRareItem(SI32) override { return false; }
+};
+
 // What is owned in a program mode: each interface of the service list with whether its slot is
 // filled, the NotBuilt names the product sources hold and the ones reached at run time.
 struct sOwnership {
@@ -518,17 +522,17 @@ TEST_F(CreateStepHooksTest, TheCheckFailsWhenAnOwnedInterfaceGoesOrAListedOneIsI
     ASSERT_EQ(NotYetOwnedProblems(CurrentOwnership(), NotYetOwnedWithoutClient()), std::vector<std::string>{});
 
     // a listed interface installed
-    auto wars = std::make_unique<testsupport::FakeBlackWarQueries>();
+    auto gacha = std::make_unique<FakeGachaQueries>();
     EXPECT_EQ(NotYetOwnedProblems(CurrentOwnership(), NotYetOwnedWithoutClient()),
-              std::vector<std::string>{"cltBlackWarQueries is owned: take its line out"});
+              std::vector<std::string>{"cltGachaQueries is owned: take its line out"});
     // as the owner's issue leaves it: installed and its line out
     std::set<std::string> owned = NotYetOwnedWithoutClient();
-    owned.erase("cltBlackWarQueries");
+    owned.erase("cltGachaQueries");
     EXPECT_EQ(NotYetOwnedProblems(CurrentOwnership(), owned), std::vector<std::string>{});
     // then the owned interface taken out
-    wars.reset();
+    gacha.reset();
     EXPECT_EQ(NotYetOwnedProblems(CurrentOwnership(), owned),
-              std::vector<std::string>{"cltBlackWarQueries answers with its null object but is not listed"});
+              std::vector<std::string>{"cltGachaQueries answers with its null object but is not listed"});
 }
 
 TEST_F(CreateStepHooksTest, TheCheckFailsWhenAListedStubIsOwnedOrAnUnlistedOneExistsOrIsReached) {

@@ -1406,6 +1406,19 @@ const std::map<std::string, std::function<Seeds(const fs::path&)>>& Makers() {
                           {"memo", Cat({{3}, Bytes(201, 'm')})},
                           {"memoshort", Cat({{3}, Text("hello"), {0}})}};
          }},
+        {"fuzz_blackwar",
+         [](const fs::path&) {
+             // the first byte picks the reader: 0 the war's unit file, 1 the war rooms' table
+             const std::string units = ReadFixture("blackwar/BlackWarInfo.txt");
+             return Seeds{{"units", Cat({{0}, Bytes(units.begin(), units.end())})},
+                          {"unitscut", Cat({{0}, Bytes(units.begin(), units.begin() + static_cast<long>(units.size() / 2))})},
+                          {"rooms", Cat({{1}, Table("blackwar/WarInfo.txt")})},
+                          {"roomsmany", Cat({{1}, TableText("<data>\nk\tn\tb\tr\n" + [] {
+                                                 std::string rows;
+                                                 for (int i = 0; i < 12; ++i) rows += "KIND_CATAR\t10\t1\t1\nKIND_BLACKBOSS\t1\t2\t3\n";
+                                                 return rows;
+                                             }())})}};
+         }},
     };
     return makers;
 }

@@ -4,6 +4,7 @@
 // the client core's slot while it lives.
 #include <functional>
 #include <set>
+#include <vector>
 
 #include "NLib/Services.h"
 #include "common/services/ClientCore.h"
@@ -121,6 +122,8 @@ public:
     void DropItemOutside(const cltItem& item, SI32 slot) override {
         if (dropItemOutside) dropItemOutside(item, slot);
     }
+    void PlayBackgroundMusic(SI32 mapIndex) override { musicMaps.push_back(mapIndex); }
+    std::vector<SI32> musicMaps;
 };
 
 }  // namespace testsupport

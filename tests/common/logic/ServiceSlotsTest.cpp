@@ -4,18 +4,16 @@
 #include "NLib/Services.h"
 #include "common/logic/StandInManagers.h"
 #include "common/services/NPCGroupQueries.h"
-#include "common/services/BlackWarQueries.h"
+#include "common/services/GachaQueries.h"
 #include "tests/support/GameFolder.h"
 #include "tests/support/TestServerObject.h"
 
 namespace {
 
-// A black-war manager that answers the lower layers: the war runs.
-class cltAnsweringBlackWarManager : public cltBlackWarManager, public cltBlackWarQueries {
+// A gacha manager that answers the lower layers: every item is rare.
+class cltAnsweringGachaManager : public cltGachaManager, public cltGachaQueries {
 public:
-    bool IsBlackWarRunning() override { return true; }
-    void SetRanking(const char*, const char (&)[BLACKWAR_RANK_LINES][BLACKWAR_RANK_TEXT],
-                    const char (&)[BLACKWAR_RANK_LINES][BLACKWAR_RANK_TEXT]) override {}
+    bool IsRareItem(SI32) override { return true; }
 };
 
 // The NPC groups' server form as it will answer the kind records: the row's class is the common
@@ -33,22 +31,22 @@ TEST(ServiceSlotsTest, TheMainObjectsManagerFillsItsInterfacesSlotUntilItIsFreed
     testsupport::TempGameFolder dir;
     testsupport::TestServerObject main;
     ASSERT_EQ(pclClient, &main);
-    const auto wars = MainManagerMember<cltBlackWarManager>();
+    const auto gacha = MainManagerMember<cltGachaManager>();
 
-    main.Install(wars, new cltBlackWarManager());  // the stand-in only names its interface
-    EXPECT_EQ(InstalledService<cltBlackWarQueries>(), nullptr);
-    EXPECT_FALSE(MainService<cltBlackWarQueries>().IsBlackWarRunning());
+    main.Install(gacha, new cltGachaManager());  // the stand-in only names its interface
+    EXPECT_EQ(InstalledService<cltGachaQueries>(), nullptr);
+    EXPECT_FALSE(MainService<cltGachaQueries>().IsRareItem(5));
 
-    auto* owner = main.Install(wars, new cltAnsweringBlackWarManager());
-    EXPECT_EQ(InstalledService<cltBlackWarQueries>(), static_cast<cltBlackWarQueries*>(owner));
-    EXPECT_TRUE(MainService<cltBlackWarQueries>().IsBlackWarRunning());
+    auto* owner = main.Install(gacha, new cltAnsweringGachaManager());
+    EXPECT_EQ(InstalledService<cltGachaQueries>(), static_cast<cltGachaQueries*>(owner));
+    EXPECT_TRUE(MainService<cltGachaQueries>().IsRareItem(5));
 
-    main.Install(wars, new cltBlackWarManager());  // the owner is freed with its slot
-    EXPECT_EQ(InstalledService<cltBlackWarQueries>(), nullptr);
+    main.Install(gacha, new cltGachaManager());  // the owner is freed with its slot
+    EXPECT_EQ(InstalledService<cltGachaQueries>(), nullptr);
 
-    main.Install(wars, new cltAnsweringBlackWarManager());
+    main.Install(gacha, new cltAnsweringGachaManager());
     main.FreeManagers();
-    EXPECT_EQ(InstalledService<cltBlackWarQueries>(), nullptr);
+    EXPECT_EQ(InstalledService<cltGachaQueries>(), nullptr);
 }
 
 TEST(ServiceSlotsTest, AnotherMainObjectsManagerLeavesTheSlotAlone) {
@@ -56,8 +54,8 @@ TEST(ServiceSlotsTest, AnotherMainObjectsManagerLeavesTheSlotAlone) {
     testsupport::TestServerObject main;
     testsupport::TestServerObject other;
     ASSERT_EQ(pclClient, &main);
-    other.Install(MainManagerMember<cltBlackWarManager>(), new cltAnsweringBlackWarManager());
-    EXPECT_EQ(InstalledService<cltBlackWarQueries>(), nullptr);
+    other.Install(MainManagerMember<cltGachaManager>(), new cltAnsweringGachaManager());
+    EXPECT_EQ(InstalledService<cltGachaQueries>(), nullptr);
 }
 
 TEST(ServiceSlotsTest, AFormOfTheRowsClassThatImplementsTheInterfaceFillsTheSlot) {
