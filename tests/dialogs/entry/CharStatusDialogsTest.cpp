@@ -242,6 +242,29 @@ TEST_F(CharStatusTest, ANewGreetingIsSentWholeUnlessTheFilterEmptiesIt) {
     EXPECT_EQ(client->sent[0], MsgBuilder(232).Text("a *** day", 128).Bytes());
 }
 
+TEST_F(CharStatusTest, TheGreetingOpensTheNamingAndKindChangeDialogs) {
+    DialogClasses().Set(282, {[]() -> CDialogBase* { return new testsupport::RecordingPanel(282); }, nullptr, nullptr});
+    CNChangeGreetingDlg* d = Open<CNChangeGreetingDlg>(CNChangeGreetingDlg::kIndex);
+    d->OnEvent(0, CNChangeGreetingDlg::ID_CHARCHANGE, nullptr);
+    EXPECT_NE(client->GetDialog(CNChangeCharDlg::kIndex), nullptr);
+    d->OnEvent(0, CNChangeGreetingDlg::ID_NAMING, nullptr);
+    mgr->ProcessDeletes();
+    EXPECT_NE(client->GetDialog(282), nullptr);
+    EXPECT_EQ(client->GetDialog(CNChangeGreetingDlg::kIndex), nullptr);
+
+    // a kind outside 1..8 opens no kind change
+    client->DestroyInterface(client->GetDialog(CNChangeCharDlg::kIndex));
+    Me().clBI.SetKind(20);
+    d = Open<CNChangeGreetingDlg>(CNChangeGreetingDlg::kIndex);
+    d->OnEvent(0, CNChangeGreetingDlg::ID_CHARCHANGE, nullptr);
+    EXPECT_EQ(client->GetDialog(CNChangeCharDlg::kIndex), nullptr);
+    // a greeting answer shorter than its record does not reach the dialog
+    client->SetGreetingText("kept");
+    const std::vector<UI8> shortBody = MsgBuilder(235).I16(0).Text("Hero", 8).Bytes();
+    client->InBufferMessageOperation(shortBody.data(), 1);
+    EXPECT_STREQ(d->GetGreetingBox()->GetText(), "kept");
+}
+
 TEST_F(CharStatusTest, TheAbilityResetChecksItemStateAndEquipmentOutsideItsEvent) {
     struct Case {
         const char* what;
@@ -518,6 +541,23 @@ TEST_F(AssetPageTest, RankWealthDateAndBank) {
     EXPECT_FALSE(page.IsShownPage());
     page.ShowPage();
     EXPECT_TRUE(page.IsShownPage());
+}
+
+TEST_F(AssetPageTest, TheActionStepReadsThePersonRecord) {
+    Me().clIP.clCommon.siLevel = 30;
+    Me().clBankMoney.itMoney = 7000;
+    Me().clBankAccount.siFirst = 4;
+    SetHolding(Me().clStockAccount, 0, 3, 11);
+    Me().clStockAccount.siCount = 1;
+    Me().clRentHouse.clEntry[0].siKey1 = 2;
+    Me().clRentHouse.clEntry[0].siKey2 = 3;
+    Me().clRentHouse.clEntry[0].siKey3 = 4;
+    page.Action();
+    EXPECT_EQ(Edit(3053), "7,000 gold");
+    EXPECT_EQ(Edit(3055), "Elmstead");
+    EXPECT_EQ(Rows(3057), (std::vector<std::string>{"Oakford: 11"}));
+    EXPECT_EQ(Rows(3059), (std::vector<std::string>{"barn Oakford 5"}));
+    EXPECT_EQ(Edit(3048), "t610");  // the record carries no wealth rank yet
 }
 
 TEST_F(AssetPageTest, TheStockListIsRebuiltOnlyWhenAHoldingChanges) {
