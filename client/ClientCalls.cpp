@@ -1,9 +1,11 @@
 // What the window procedure, the frame and the input ask of the client's own parts: the graphics
 // device, the entry dialogs, the player's horse, the maps and villages, and the parts not built yet,
 // which answer neutrally and report themselves.
+#include <cstring>
 #include <memory>
 
 #include "NLib/Managers.h"
+#include "NLib/NString.h"
 #include "NLib/NotBuilt.h"
 #include "client/cltClient.h"
 #include "client/dialogtable/CommandFaces.h"
@@ -125,7 +127,11 @@ void cltClient::ShowSecondBoxPrize(SI32, SI32) { NotBuilt("cltTreasureBox2Face::
 void cltClient::OpenNoticeBox(SI32 kind) {
     if (auto* box = OpenDialogFace<cltNoticeBoxFace>(DLG_NOTICEBOX)) box->Open(kind);
 }
-void cltClient::SetDeathInfo(SI32, SI32, SI32, UI16, const char*) { NotBuilt("cltDeathFace::SetDeathInfo"); }
+// The money's low and high words, the experience, a value not shown, the killer's name.
+void cltClient::SetDeathInfo(SI32 a, SI32 b, SI32 c, UI16, const char* text) {
+    const SI64 money = static_cast<SI64>((static_cast<UI64>(static_cast<UI32>(b)) << 32) | static_cast<UI32>(a));
+    if (auto* death = OpenDialogFace<cltDeathFace>(38)) death->Open(money, c, text ? text : "");
+}
 void cltClient::StartMagicCoolTime(SI32) { NotBuilt("cltMagicCoolTimeFace::Start"); }
 void cltClient::StartSummonCoolTime(SI32 ms) {
     if (auto* panel = GetDialogFace<cltSummonPanelFace>(CPannelManager::kSummonIndex)) panel->SetCoolTime(ms);
@@ -151,7 +157,11 @@ void cltClient::OpenRecommendDialog() { NotBuilt("cltRecommendPersonFace::Open")
 void cltClient::CloseRecommendDialog() { NotBuilt("cltRecommendPersonFace::Close"); }
 void cltClient::SetMapObjectState(cltMapClient*, SI16, SI16, SI16, UI16) { NotBuilt("cltMapClient::SetObjectState"); }
 void cltClient::SetRouletteResult(const UI8*, UI16, UI16) { NotBuilt("cltRouletteFace::SetResult"); }
-void cltClient::SetEventNotice(const char*, const char*) { NotBuilt("cltEventNoticeFace::SetNotice"); }
+void cltClient::SetEventNotice(const char* title, const char* body) {
+    char name[32] = {};
+    if (title) CopyStringN(name, title, sizeof name);
+    if (auto* notice = OpenDialogFace<cltEventNoticeFace>(40)) notice->Show(name, sizeof name, body ? body : "");
+}
 bool cltClient::AddWhisperPartnerLine(SI32 id, const char* text) {
     return pclPrivateChatManager && pclPrivateChatManager->ShowDeclined(id, nullptr, text);
 }
@@ -212,10 +222,17 @@ void cltClient::OpenStockDistribution(SI32, SI32, SI32, SI32, SI32) { NotBuilt("
 void cltClient::SetRecommendPoints(SI32) { NotBuilt("cltRPBaseFace::SetPoint"); }
 void cltClient::SetRecommendList(const sMsgRPListEntry*, SI32) { NotBuilt("cltRPListFace::SetList"); }
 void cltClient::SetRecommendCounters(const SI32 (&)[4]) { NotBuilt("cltCharClient::SetRecommendCounters"); }
-void cltClient::SetMakeItemInfo(const UI8*, const SI32 (&)[4]) { NotBuilt("cltMakeItemFace::SetMakeInfo"); }
+void cltClient::SetMakeItemInfo(const UI8* record, const SI32 (&values)[4]) {
+    if (!record) return;
+    cltItem item{};
+    std::memcpy(static_cast<void*>(&item), record, sizeof item);
+    if (auto* notice = OpenDialogFace<cltMakeItemFace>(48)) notice->SetMakeItem(&item, values[0], values[1], values[2], values[3]);
+}
 void cltClient::AddTeacherCandidates(const UI8*, SI32) { NotBuilt("cltFatherFace::AddCandidate"); }
 void cltClient::SetPupilList(const UI8*) { NotBuilt("cltChildFace::SetList"); }
-void cltClient::SetGreetingText(const char*) { NotBuilt("cltChangeGreetingFace::SetText"); }
+void cltClient::SetGreetingText(const char* text) {
+    if (auto* greeting = GetDialogFace<cltChangeGreetingFace>(96)) greeting->SetGreetingText(text ? text : "");
+}
 void cltClient::SetMasterGreeting(const char*, const char*) { NotBuilt("cltMasterFace::SetGreeting"); }
 bool cltClient::GetQuestText(SI16, const UI8*, UI32, char*, SI32) {
     NotBuilt("cltQuestManager::GetQuestText");
@@ -316,7 +333,9 @@ bool cltClient::CloseGeneralMeetingLetter() {
 void cltClient::AddGeneralMeetingChat(const char*, const char*) { NotBuilt("cltGeneralMeetingFace::AddChatLine"); }
 void cltClient::OpenGeneralMeeting() { NotBuilt("cltGeneralMeetingFace::Open"); }
 void cltClient::SetDonationList(const sDonationEntry*, SI32) { NotBuilt("cltCityHallFace::SetDonations"); }
-void cltClient::SetVillageWarResult(SI32, SI32) { NotBuilt("cltVillageWarInfoFace::SetResult"); }
+void cltClient::SetVillageWarResult(SI32 winner, SI32 loser) {
+    if (auto* notice = OpenDialogFace<cltVillageWarInfoFace>(41)) notice->SetResult(winner, loser);
+}
 void cltClient::SetVillagePageText(const char*) { NotBuilt("cltVillageInfoPageFace::SetDetailText"); }
 void cltClient::CloseAutoHunting() { NotBuilt("cltAutoHuntingFace::Close"); }
 void cltClient::ShowMyGuild(const UI8*) { NotBuilt("cltMyGuildFace::SetGuildInfo"); }

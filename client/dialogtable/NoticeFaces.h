@@ -73,3 +73,40 @@ public:
     virtual ~cltSiegeWinFace() = default;
     virtual void SetText(const char* text) = 0;
 };
+
+// ---- the entry family's death dialog, notices and greeting ----
+// CNDeathDlg (38): what a death cost and who caused it; a later death refills it and restarts its
+// lifetime.
+class cltDeathFace {
+public:
+    virtual ~cltDeathFace() = default;
+    virtual void Open(SI64 money, SI32 exp, const char* killer) = 0;
+};
+
+// CNVillageWarInfoDlg (41): the result of a village war, winner and loser village uniques.
+class cltVillageWarInfoFace {
+public:
+    virtual ~cltVillageWarInfoFace() = default;
+    virtual void SetResult(SI32 winner, SI32 loser) = 0;
+};
+
+// CNEventNoticeDlg (40): an event notice; the name buffer (length bytes) may be overwritten.
+class cltEventNoticeFace {
+public:
+    virtual ~cltEventNoticeFace() = default;
+    virtual void Show(char* name, SI32 length, const char* text) = 0;
+};
+
+// CNMakeItemDlg (48): the item the player has just made, with the values the server sent.
+class cltMakeItemFace {
+public:
+    virtual ~cltMakeItemFace() = default;
+    virtual void SetMakeItem(const cltItem* item, SI32 valueA, SI32 skill, SI32 skillValue, SI32 valueD) = 0;
+};
+
+// CNChangeGreetingDlg (96): the player's greeting as the server holds it.
+class cltChangeGreetingFace {
+public:
+    virtual ~cltChangeGreetingFace() = default;
+    virtual void SetGreetingText(const char* text) = 0;
+};

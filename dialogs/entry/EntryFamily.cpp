@@ -8,9 +8,18 @@
 #include "dialogs/entry/CNMakeCharDlg.h"
 #include "dialogs/entry/CNSelectCharDlg.h"
 #include "dialogs/entry/CNSelectWorldListDlg.h"
+#include "dialogs/entry/charstatus/CNChangeCharDlg.h"
+#include "dialogs/entry/charstatus/CNCharStatusAbilityDetailDlg.h"
+#include "dialogs/entry/charstatus/CNChangeGreetingDlg.h"
+#include "dialogs/entry/charstatus/CNChangeHorseDlg.h"
+#include "dialogs/entry/charstatus/CNChangeNameDlg.h"
+#include "dialogs/entry/notices/CNDeathDlg.h"
+#include "dialogs/entry/notices/CNEventNoticeDlg.h"
+#include "dialogs/entry/notices/CNMakeItemDlg.h"
 #include "dialogs/entry/notices/CNRareItemDlg.h"
 #include "dialogs/entry/notices/CNSelectTicketDlg.h"
 #include "dialogs/entry/notices/CNSiegeWinDlg.h"
+#include "dialogs/entry/notices/CNVillageWarInfoDlg.h"
 #include "dialogs/entry/options/CNSoundOnOffDlg.h"
 #include "dialogs/entry/statusbar/CNStatusBarDlg.h"
 #include "dialogs/entry/statusbar/CNStatusMenuDlg.h"
@@ -39,6 +48,15 @@ void RegisterEntryDialogClasses(cltDialogClasses& classes) {
     classes.Set(CNStatusMenuDlg::kIndex, {&Construct<CNStatusMenuDlg>, nullptr, nullptr});
     classes.Set(CNStatusButtonMenuDlg::kIndex, {&Construct<CNStatusButtonMenuDlg>, nullptr, nullptr});
     classes.Set(CNStatusButtonMenu2Dlg::kIndex, {&Construct<CNStatusButtonMenu2Dlg>, nullptr, nullptr});
+    classes.Set(CNDeathDlg::kIndex, {&Construct<CNDeathDlg>, nullptr, nullptr});
+    classes.Set(CNEventNoticeDlg::kIndex, {&Construct<CNEventNoticeDlg>, nullptr, nullptr});
+    classes.Set(CNVillageWarInfoDlg::kIndex, {&Construct<CNVillageWarInfoDlg>, nullptr, nullptr});
+    classes.Set(CNMakeItemDlg::kIndex, {&Construct<CNMakeItemDlg>, nullptr, nullptr});
+    classes.Set(CNChangeCharDlg::kIndex, {&Construct<CNChangeCharDlg>, nullptr, nullptr});
+    classes.Set(CNChangeHorseDlg::kIndex, {&Construct<CNChangeHorseDlg>, nullptr, nullptr});
+    classes.Set(CNChangeNameDlg::kIndex, {&Construct<CNChangeNameDlg>, nullptr, nullptr});
+    classes.Set(CNChangeGreetingDlg::kIndex, {&Construct<CNChangeGreetingDlg>, nullptr, nullptr});
+    classes.Set(CNCharStatusAbilityDetailDlg::kIndex, {&Construct<CNCharStatusAbilityDetailDlg>, nullptr, nullptr});
 }
 
 cltEntryFamilyDialogs::cltEntryFamilyDialogs(cltClient& client, std::unique_ptr<cltEntryDialogs> inner)

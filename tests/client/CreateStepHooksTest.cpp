@@ -102,7 +102,6 @@ const std::set<std::string> kNotYetOwned = {
     "cltClient::SendProgressReport",          // client core: the start-up progress report
     "cltClient::SetMailMark",                 // client core: the mail mark
     "cltLetterFace::AddLetter",               // menus, panels and inventory: CNLetterDlg
-    "cltDeathFace::SetDeathInfo",             // entry, character and status dialogs: CNDeathDlg (38)
     "cltMagicCoolTimeFace::Start",            // item mall, gacha and event dialogs: CNMagicCoolTimeDlg (375)
     "cltIndunScoreFace::SetMapIndex",         // quest, skill, summon and artifact dialogs: CNIndunScoreDlg (336)
     "cltNewNotifyFace::Show",                 // item mall, gacha and event dialogs: CNNewNotifyDlg (287)
@@ -118,7 +117,6 @@ const std::set<std::string> kNotYetOwned = {
     "cltRecommendPersonFace::Close",          // menus, panels and inventory: CNRecommendPersonDlg (53)
     "cltMapClient::SetObjectState",           // maps: the field-object operation of the current map
     "cltRouletteFace::SetResult",             // item mall dialogs: CNRouletteGameDlg (157)
-    "cltEventNoticeFace::SetNotice",          // menus, panels and inventory: CNEventNoticeDlg (40)
     "cltHeadChat::SetEventLine",              // client core: the head chat's event line
     "cltSpaceBoxFace::Refresh",               // menus, panels and inventory: CNSpaceBoxDlg (304)
     "cltWeaponSkillFace::OnResult",           // menus, panels and inventory: CNHongGilDongDlg (133)
@@ -136,10 +134,8 @@ const std::set<std::string> kNotYetOwned = {
     "cltRPBaseFace::SetPoint",                // trade dialogs: CNRPBaseDlg (237)
     "cltRPListFace::SetList",                 // trade dialogs: CNRPListDlg, the list page of CNRPBaseDlg (237)
     "cltCharClient::SetRecommendCounters",    // missing field: the character's four recommendation counters
-    "cltMakeItemFace::SetMakeInfo",           // trade dialogs: CNMakeItemDlg (48)
     "cltFatherFace::AddCandidate",            // social dialogs: CNFatherDlg (28)
     "cltChildFace::SetList",                  // social dialogs: CNChildDlg (29)
-    "cltChangeGreetingFace::SetText",         // social dialogs: CNChangeGreetingDlg (96)
     "cltMasterFace::SetGreeting",             // social dialogs: CNMasterDlg (43)
     "cltQuestManager::GetQuestText",          // game systems: quests (the quest texts)
     "cltQuestManager::GetQuestClearText",     // game systems: quests (the quest texts)
@@ -152,7 +148,6 @@ const std::set<std::string> kNotYetOwned = {
     "cltGeneralMeetingFace::AddChatLine",        // government and city-hall dialogs: CNCityhallGeneralMeeting2Dlg (201)
     "cltGeneralMeetingFace::Open",               // government and city-hall dialogs: CNCityhallGeneralMeeting2Dlg (201)
     "cltCityHallFace::SetDonations",             // government and city-hall dialogs: CNCityhallDlg (163)
-    "cltVillageWarInfoFace::SetResult",          // government and city-hall dialogs: CNVillageWarInfoDlg (41)
     "cltVillageInfoPageFace::SetDetailText",     // menus, panels and inventory: CNInfoParentDlg (227), CNVillageinfoDlg
     "cltAutoHuntingFace::Close",                 // menus, panels and inventory: CNAutoHuntingDlg (100)
     "cltMyGuildFace::SetGuildInfo",              // social dialogs: CNMyGuildBaseDlg
@@ -346,6 +341,10 @@ const std::set<std::string> kNotYetOwned = {
     "cltManufactureFace::SetShop",           // trade and crafting dialogs: CNManufactureDlg (236), make shops
     "cltManufactureFace::ShowResult",        // trade and crafting dialogs: CNManufactureDlg (236), make orders
     "cltShopSearchFace::SetResult",          // trade and crafting dialogs: CNPersonalShopSearchDlg (110)
+    // missing field: the person record's wealth rank and total, wealth assessment day, battle wins and
+    // defeat score, best run, acu and guild rank kind, which the asset page shows
+    "CNCharStatusAssetDlg::ReadAssetView",
+    "CNCharStatusHorseDlg::OilHorseFuel",  // missing field: the person's two-slot value record (the oil horse's fuel)
 };
 // The client's own interfaces: the server's main object answers through their null objects.
 const std::set<std::string> kClientServices = {"cltClientCore", "CGraphicsHost"};

@@ -832,6 +832,34 @@ Bytes ResidentList(SI32 count, size_t entries) {
     return b;
 }
 
+// The character notices' input: the message (0: 5114, 1: 323, 2: 114, 3: 235, 4: 242), then its body.
+Seeds CharNoticeSeeds() {
+    auto i32 = [](SI32 v) {
+        Bytes b(4);
+        std::memcpy(b.data(), &v, 4);
+        return b;
+    };
+    auto field = [](std::string_view text, size_t width) {
+        Bytes b(width, 0);
+        std::memcpy(b.data(), text.data(), std::min(text.size(), width));
+        return b;
+    };
+    Bytes item(84, 0);
+    item[0] = 0x88, item[1] = 0x13;  // unique 5000
+    item[2] = 2;                     // two made
+    return {
+        {"warresult", Cat({{0}, i32(5), i32(7)})},
+        {"warbad", Cat({{0}, i32(5), i32(89)})},
+        {"madeitem", Cat({{1}, item, i32(9), i32(5), i32(40), i32(5000000)})},
+        {"eventnotice", Cat({{2}, field("woofer", 32), Text("Double experience tonight"), {0}})},
+        {"eventnotice_noend", Cat({{2}, Bytes(32, 'n'), Bytes(300, 't')})},
+        {"greeting", Cat({{3}, {0, 0}, field("Hero", 20), field("hello", 128)})},
+        {"greeting_noend", Cat({{3}, {0, 0}, Bytes(20, 'h'), Bytes(128, 'g')})},
+        {"death", Cat({{4}, i32(1000), i32(0), i32(12), {0, 0}, Text("Wolf"), {0}})},
+        {"death_noend", Cat({{4}, i32(-1), i32(-1), i32(-5), {0, 0}, Bytes(300, 'k')})},
+    };
+}
+
 // The whisper target's input: the message (0: 118, 1: 124, 2: 7207), then its body.
 Seeds WhisperSeeds() {
     auto field = [](std::string_view text, size_t width) {
@@ -1419,6 +1447,7 @@ const std::map<std::string, std::function<Seeds(const fs::path&)>>& Makers() {
                                                  return rows;
                                              }())})}};
          }},
+        {"fuzz_charnotices", [](const fs::path&) { return CharNoticeSeeds(); }},
     };
     return makers;
 }

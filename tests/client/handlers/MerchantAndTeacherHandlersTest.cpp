@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "NLib/NotBuilt.h"
+#include "client/dialogtable/NoticeFaces.h"
 #include "client/handlers/MakingHandlers.h"
 #include "client/handlers/TradeHandlers.h"
 #include "dialogs/trade/npc/CNNPCRepairDlg.h"
@@ -104,12 +105,29 @@ TEST_F(MerchantAndTeacherHandlersTest, AMakingIsAnnouncedOnThePromptStripOnlyFor
     EXPECT_EQ(g_PromptMgr.GetCount(), 1);
 }
 
+// The made-item notice's and the greeting dialog's fills.
+struct MadeRecorder : testsupport::RecordingPanel, cltMakeItemFace {
+    MadeRecorder() : RecordingPanel(48) {}
+    void SetMakeItem(const cltItem*, SI32 a, SI32 skill, SI32 skillValue, SI32 d) override {
+        values = {a, skill, skillValue, d};
+    }
+    static inline std::vector<SI32> values;
+};
+struct GreetingRecorder : testsupport::RecordingPanel, cltChangeGreetingFace {
+    GreetingRecorder() : RecordingPanel(96) {}
+    void SetGreetingText(const char* text) override { texts.emplace_back(text); }
+    static inline std::vector<std::string> texts;
+};
+
 TEST_F(MerchantAndTeacherHandlersTest, WhatTheMakingDialogMakesIsAcknowledgedFirst) {
+    MadeRecorder::values.clear();
+    DialogClasses().Set(48, {[]() -> CDialogBase* { return new MadeRecorder(); }, nullptr, nullptr});
     Dispatch(MsgBuilder(323).Zeros(sizeof(cltItem)).I32(1).I32(2).I32(3).I32(4));
     ASSERT_EQ(client->sent.size(), 1u);
     EXPECT_EQ(client->sent[0], MsgBuilder(301).U8(0).Bytes());
     EXPECT_EQ(client->sent[0].size(), 6u);
-    EXPECT_TRUE(Reached("cltMakeItemFace::SetMakeInfo"));
+    ASSERT_NE(client->GetDialog(48), nullptr);
+    EXPECT_EQ(MadeRecorder::values, (std::vector<SI32>{1, 2, 3, 4}));
 }
 
 TEST_F(MerchantAndTeacherHandlersTest, OnlyTeacherCandidatesWithAPersonAreAdded) {
@@ -130,8 +148,14 @@ TEST_F(MerchantAndTeacherHandlersTest, OnlyTeacherCandidatesWithAPersonAreAdded)
 }
 
 TEST_F(MerchantAndTeacherHandlersTest, TheOwnGreetingIsKeptAndAMastersGoesToTheMasterDialog) {
+    GreetingRecorder::texts.clear();
+    DialogClasses().Set(96, {[]() -> CDialogBase* { return new GreetingRecorder(); }, nullptr, nullptr});
+    Dispatch(MsgBuilder(235).I16(0).Text("Hero", 20).Text("first", 133));
+    EXPECT_EQ(client->GetDialog(96), nullptr);  // only an open greeting dialog is told
+    EXPECT_TRUE(GreetingRecorder::texts.empty());
+    client->CreateInterface(96, false);
     Dispatch(MsgBuilder(235).I16(0).Text("Hero", 20).Text(std::string(140, 'g'), 133));
-    EXPECT_TRUE(Reached("cltChangeGreetingFace::SetText"));
+    EXPECT_EQ(GreetingRecorder::texts, (std::vector<std::string>{std::string(128, 'g')}));
     EXPECT_EQ(std::string(Person().clBI.szText216), std::string(127, 'g'));  // cut to the record's field
 
     Dispatch(MsgBuilder(235).I16(1).Text("Ann", 20).Text("hello", 133));

@@ -24,6 +24,7 @@
 #include "tests/client/ActionFixture.h"
 #include "graphics/DamageNumbers.h"
 #include "tests/support/MsgBuilder.h"
+#include "client/dialogtable/NoticeFaces.h"
 #include "tests/support/RecordingDialogs.h"
 
 namespace {
@@ -364,15 +365,29 @@ TEST_F(PresenceTest, MagicOrderStartsTheCoolTimeOnlyForAKindWithARecord) {
 
 // The death text has no zero before the body's end: it is read up to the end, no further (the
 // sanitizer build sees any byte read past the message).
+namespace {
+struct DeathRecorder : testsupport::RecordingPanel, cltDeathFace {
+    DeathRecorder() : RecordingPanel(38) {}
+    void Open(SI64 money, SI32 exp, const char* killer) override {
+        opened.push_back(std::to_string(money) + " " + std::to_string(exp) + " " + killer);
+    }
+    static inline std::vector<std::string> opened;
+};
+}  // namespace
+
 TEST_F(PresenceTest, DeathInfoTextWithoutAnEndStopsAtTheBodysEnd) {
+    DeathRecorder::opened.clear();
+    DialogClasses().Set(38, {[]() -> CDialogBase* { return new DeathRecorder(); }, nullptr, nullptr});
     for (const std::string& text : {std::string("killer"), std::string(300, 'k'), std::string()}) {
         MsgBuilder m(GAMEMSG_RESPONSE_DEATH_INFO);
         m.I32(1).I32(2).I32(3).U16(4);
         if (!text.empty()) m.Raw(text.data(), static_cast<UI32>(text.size()));
-        ClearNotBuiltReached();
         Send(m);
-        EXPECT_EQ(NotBuiltReached().count("cltDeathFace::SetDeathInfo"), 1u) << text.size();
+        // the money's low word first, then its high word
+        ASSERT_FALSE(DeathRecorder::opened.empty());
+        EXPECT_EQ(DeathRecorder::opened.back(), "8589934593 3 " + text.substr(0, 255)) << text.size();
     }
+    EXPECT_EQ(DeathRecorder::opened.size(), 3u);
 }
 
 TEST_F(PresenceTest, ManaLifeAndClaimOfTheOwnSummonAndOtherCharacters) {

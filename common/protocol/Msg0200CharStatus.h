@@ -1,0 +1,37 @@
+#pragma once
+// The character status family's requests of block 0100-0200: the greeting, the home page, the option
+// record of automatic horse feeding, the horse's release and the choice of the current horse.
+#include <cstddef>
+
+#include "NLib/NDataTypes.h"
+#include "common/records/RecordBase.h"
+
+constexpr UI16 GAMEMSG_REQUEST_HOMEPAGE_URL = 179;   // i32 person id
+constexpr UI16 GAMEMSG_REQUEST_SETOPTION = 230;      // sMsgOptionRecord
+constexpr UI16 GAMEMSG_REQUEST_SETGREETING = 232;    // the new greeting, 128 bytes
+constexpr UI16 GAMEMSG_REQUEST_GETGREETING = 234;    // sMsgGetGreeting
+constexpr UI16 GAMEMSG_REQUEST_HORSEFREE = 255;      // header only
+constexpr UI16 GAMEMSG_REQUEST_CHANGEHORSE = 257;    // i16 horse index
+
+struct sMsgGetGreeting {
+    SI32 siPersonID;
+    SI16 siKind;  // 0: the own greeting
+    UI8 uiReserved[2];
+};
+VARDUN_WIRE_RECORD(sMsgGetGreeting, 8);
+static_assert(offsetof(sMsgGetGreeting, siKind) == 4);
+
+struct sMsgSetGreeting {
+    char szText[128];
+};
+VARDUN_WIRE_RECORD(sMsgSetGreeting, 128);
+
+constexpr SI32 OPTION_AUTOFOOD = 12;
+struct sMsgOptionRecord {
+    SI32 siKind;
+    UI8 uiState;
+    UI8 uiPad[3];
+    SI32 siValue[3];
+};
+VARDUN_WIRE_RECORD(sMsgOptionRecord, 20);
+static_assert(offsetof(sMsgOptionRecord, uiState) == 4 && offsetof(sMsgOptionRecord, siValue) == 8);

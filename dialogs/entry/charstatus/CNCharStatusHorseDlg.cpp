@@ -1,0 +1,453 @@
+#include "dialogs/entry/charstatus/CNCharStatusHorseDlg.h"
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "NLib/Managers.h"
+#include "NLib/NDataTextFormat.h"
+#include "NLib/NString.h"
+#include "NLib/NTextMgr.h"
+#include "NLib/NotBuilt.h"
+#include "NLib/cltCommonLogic.h"
+#include "client/cltClient.h"
+#include "common/characters/cltCharClient.h"
+#include "common/protocol/Msg0200CharStatus.h"
+#include "common/protocol/Msg5500Horse.h"
+#include "common/protocol/Msg6800CharChange.h"
+#include "common/records/KindQueries.h"
+#include "common/records/NameChars.h"
+#include "common/records/cltHorseManager.h"
+#include "common/records/cltKindInfoSet.h"
+#include "common/records/cltPersonInfo.h"
+#include "dialogs/entry/charstatus/CharStatusParts.h"
+#include "interface/CButton.h"
+#include "interface/CCheckBox.h"
+#include "interface/CComboBox.h"
+#include "interface/CEditBox.h"
+#include "interface/CImageStatic.h"
+#include "interface/CInterfaceFactory.h"
+#include "interface/CStaticText.h"
+#include "interface/CWordFilter.h"
+
+namespace {
+
+constexpr const char* kLayout = "NInterface/Data/NCharStatusDlg/DLG_NCharStatus_Child_NHorse.ddf";
+constexpr const char* kDialogEntry = "dialog_horse";
+constexpr SI16 kPrivateTradeDialog = 116;
+constexpr SI32 kFormatLeft = 36;
+constexpr SI32 kFormatCentre = 37;
+constexpr SI32 kOilType = 17;
+constexpr SI32 kPremiumBonus = 10;
+constexpr SI32 kPartBonus = 30;
+constexpr SI32 kHorseNameLimit = 11;
+constexpr SI32 kCheckBoxKind = 12;
+
+enum Kind { kStatic, kEdit, kButton, kImage, kCheck, kCombo, kOutline };
+struct sControlSpec {
+    SI16 id;
+    const char* name;
+    Kind kind;
+};
+constexpr sControlSpec kControls[] = {
+    {3087, "imagestatic_portrait", kImage},   {3088, "statictext_horsename", kStatic},
+    {3089, "editbox_horsename", kEdit},       {3090, "button_changename", kButton},
+    {3091, "statictext_horsekind", kStatic},  {3092, "statictext_horsekindname", kStatic},
+    {3093, "statictext_birthday", kStatic},   {3095, "statictext_birthdayname", kStatic},
+    {3096, "statictext_age", kStatic},        {3097, "statictext_agevalue", kStatic},
+    {3098, "statictext_life", kStatic},       {3099, "statictext_lifevalue", kStatic},
+    {3100, "statictext_sex", kStatic},        {3101, "statictext_sexkind", kStatic},
+    {3102, "statictext_speed", kStatic},      {3103, "statictext_strength", kStatic},
+    {3104, "statictext_dex", kStatic},        {3105, "statictext_magic", kStatic},
+    {3106, "statictext_bonus", kStatic},      {3107, "editbox_speed", kEdit},
+    {3108, "editbox_strength", kEdit},        {3109, "editbox_dex", kEdit},
+    {3110, "editbox_magic", kEdit},           {3111, "editbox_bonus", kEdit},
+    {3112, "button_speed", kButton},          {3113, "button_strength", kButton},
+    {3114, "button_dex", kButton},            {3115, "button_magic", kButton},
+    {3117, "button_ridehorse", kButton},      {3118, "button_explain", kButton},
+    {3120, "button_addstatus", kButton},      {3121, "checkbox_autofood", kCheck},
+    {3122, "button_free", kButton},           {3123, "statictext_free", kStatic},
+    {3124, "editbox_need", kEdit},            {3125, "outline_NONAME1", kOutline},
+    {3126, "outline_NONAME2", kOutline},      {3127, "outline_NONAME3", kOutline},
+    {3128, "combobox_selectHorse", kCombo},   {3129, "button_oilling", kButton},
+};
+constexpr SI16 kValueTexts[] = {3092, 3095, 3097, 3099, 3101};
+constexpr SI16 kValueBoxes[] = {3107, 3108, 3109, 3110, 3111, 3124};
+
+const cltHorseManager* Horses() {
+    cltClient* client = charstatus::Client();
+    return client ? MainManager<cltHorseManager>(client) : nullptr;
+}
+
+SI32 Today() {
+    const cltClient* client = charstatus::Client();
+    if (!client) return 0;
+    cltDate d;
+    d.MakeFromWord(client->uiGameDate);
+    return d.GetDateVary();
+}
+
+cltPersonHorseInfo* OwnHorses() {
+    cltPersonInfo* me = charstatus::OwnPerson();
+    return me ? &me->clHorseInfo : nullptr;
+}
+
+std::string Commas(SI64 value) {
+    char text[64] = {};
+    FormatNumberWithCommas(value, text, sizeof text);
+    return text;
+}
+
+std::string Ability(double value, double limit) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%3.2f/%3.2f", value, limit);
+    return text;
+}
+
+void HorseName(const cltHorse& horse, char (&out)[MAX_HORSE_NAME + 1]) {
+    std::memset(out, 0, sizeof out);
+    std::memcpy(out, horse.szName, MAX_HORSE_NAME);
+}
+
+}  // namespace
+
+CNCharStatusHorseDlg::CNCharStatusHorseDlg() = default;
+
+CNCharStatusHorseDlg::~CNCharStatusHorseDlg() {
+    while (!m_clControls.empty()) m_clControls.pop_back();
+}
+
+void CNCharStatusHorseDlg::Callback(CDialogController* dialog, SI32 event, SI32 controlId, CControllerObj* control) {
+    if (auto* self = dynamic_cast<CNCharStatusHorseDlg*>(dialog)) self->OnEvent(event, controlId, control);
+}
+
+SI32 CNCharStatusHorseDlg::PortraitKind(SI32 type) {
+    if (type == 12) return 49;
+    constexpr SI32 kTexts[] = {3372, 2609, 3366, 3367, 2753, 3370, 5394, 3371, 5174, 5622, 3369,
+                               6418, 7505, 7936, 5394, 8460, 8752, 8795, 2788, 9897};
+    const SI32 text = type >= 1 && type <= 19 ? kTexts[type] : 3372;
+    cltClient* client = charstatus::Client();
+    const cltKindInfoSet* kinds = client ? MainManager<cltKindInfoSet>(client) : nullptr;
+    return kinds ? kinds->FindKindFromName(GetTxtFromMgr(text)) : 0;
+}
+
+SI32 CNCharStatusHorseDlg::ItemBonus(const cltHorse& horse, SI32 ability) {
+    constexpr SI32 kItems[3][2] = {{13636, 13639}, {13635, 13638}, {13637, 13640}};
+    if (ability < 0 || ability > 2) return 0;
+    SI32 bonus = 0;
+    for (SI32 part = 1; part <= MAX_HORSE_PARTS; ++part) {
+        const SI32 item = horse.GetPartItem(part);
+        if (item != 0 && (item == kItems[ability][0] || item == kItems[ability][1])) bonus += kPartBonus;
+    }
+    return bonus;
+}
+
+SI32 CNCharStatusHorseDlg::PremiumBonus(const cltHorse& horse, SI32 today) {
+    const cltHorseManager* horses = Horses();
+    if (!horses || horse.siPremiumYears <= 0) return 0;
+    return horses->GetPremiumEndDay(&horse) > today ? kPremiumBonus : 0;
+}
+
+void CNCharStatusHorseDlg::CreatePage(CDialogController* parent) {
+    if (m_bCreated) return;
+    CInterfaceFactory factory;
+    charstatus::CreatePage(this, factory, kLayout, kDialogEntry, kChildId, parent, &Callback, 400, 420);
+    for (const sControlSpec& spec : kControls) {
+        std::unique_ptr<CControllerObj> control;
+        switch (spec.kind) {
+            case kStatic: control = std::make_unique<CStaticText>(this); break;
+            case kEdit: control = std::make_unique<CEditBox>(this); break;
+            case kButton: control = std::make_unique<CButton>(this); break;
+            case kImage: control = std::make_unique<CImageStatic>(this); break;
+            case kCheck: control = std::make_unique<CCheckBox>(this); break;
+            case kCombo: control = std::make_unique<CComboBox>(this); break;
+            case kOutline: control = std::make_unique<COutLine>(this); break;
+        }
+        factory.CreateController(control.get(), spec.id, spec.name, 0);
+        if (spec.kind == kStatic) {
+            control->m_uiTextFormat = kFormatLeft;
+            control->Refresh();
+        }
+        m_clControls.push_back(std::move(control));
+    }
+    m_bRefill = true;
+    RefillHorseList();
+    const cltPersonHorseInfo* horses = OwnHorses();
+    const cltHorse* horse = horses ? horses->GetCurrentHorse() : nullptr;
+    if (horse && horse->szName[0]) {
+        char name[MAX_HORSE_NAME + 1];
+        HorseName(*horse, name);
+        if (CEditBox* box = Get<CEditBox>(ID_HORSENAME)) box->SetText(name);
+    }
+    for (SI16 id : {SI16(3120), SI16(3112), SI16(3113), SI16(3114), SI16(3115), SI16(3106), SI16(3111)})
+        if (CControllerObj* control = GetController(id)) control->Show(false);
+    Refresh();
+    HidePage();
+}
+
+void CNCharStatusHorseDlg::ShowPage() {
+    m_bShown = 1;
+    Show(true);
+}
+
+void CNCharStatusHorseDlg::HidePage() {
+    m_bShown = 0;
+    Show(false);
+}
+
+void CNCharStatusHorseDlg::RefillHorseList() {
+    if (!m_bRefill) return;
+    m_bRefill = false;
+    CComboBox* box = Get<CComboBox>(ID_SELECT);
+    const cltPersonHorseInfo* horses = OwnHorses();
+    if (!box || !horses) return;
+    box->Clear();
+    for (SI32 i = 0; i < MAX_HORSE_PER_PERSON; ++i) {
+        sComboBoxItem item{};
+        const cltHorse& horse = horses->clHorse[i];
+        if (horse.siHorseType > 0) {
+            char name[MAX_HORSE_NAME + 1];
+            HorseName(horse, name);
+            std::snprintf(item.szText, sizeof item.szText, "%d: %s", static_cast<int>(i + 1), name);
+        } else {
+            std::snprintf(item.szText, sizeof item.szText, "%d: %s", static_cast<int>(i + 1), GetTxtFromMgr(7196));
+        }
+        box->AddItem(&item);
+    }
+    box->SetCurSel(horses->siCurrentHorseIndex, true);
+}
+
+void CNCharStatusHorseDlg::ClearValues() {
+    SetControlFileName(Get<CImageStatic>(ID_PORTRAIT), "");
+    if (CEditBox* box = Get<CEditBox>(ID_HORSENAME)) box->Clear();
+    for (SI16 id : kValueTexts)
+        if (CStaticText* text = Get<CStaticText>(id)) text->SetText("", kFormatLeft);
+    for (SI16 id : kValueBoxes)
+        if (CEditBox* box = Get<CEditBox>(id)) box->Clear();
+}
+
+void CNCharStatusHorseDlg::Refresh() {
+    cltPersonHorseInfo* horses = OwnHorses();
+    if (!horses || horses->siCurrentHorseIndex < 0 || horses->siCurrentHorseIndex >= MAX_HORSE_PER_PERSON) return;
+    const cltHorse& horse = horses->clHorse[horses->siCurrentHorseIndex];
+    const SI32 type = horse.siHorseType;
+    if (type > 0) {
+        char path[256] = {};
+        SI32 frame = 0;
+        GetPortraitIcon(PortraitKind(type), path, sizeof path, &frame);
+        if (CImageStatic* portrait = Get<CImageStatic>(ID_PORTRAIT)) {
+            SetControlFileName(portrait, path);
+            portrait->m_siImageFrame = static_cast<SI16>(frame);
+        }
+    }
+    if (CButton* oil = Get<CButton>(ID_OIL)) oil->Show(type == kOilType);
+    if (!charstatus::OwnChar()) return;
+    if (type <= 0) {
+        ClearValues();
+        return;
+    }
+    if (horse.szName[0] == '\0') return;
+    char name[MAX_HORSE_NAME + 1];
+    HorseName(horse, name);
+    if (m_szShownName[0] == '\0' || std::strcmp(m_szShownName, name) != 0) {
+        CopyStringN(m_szShownName, name, sizeof m_szShownName);
+        if (CEditBox* box = Get<CEditBox>(ID_HORSENAME)) box->SetText(name);
+    }
+    const cltHorseManager* manager = Horses();
+    const SI32 today = Today();
+    auto setText = [this](SI16 id, const char* text, SI32 format) {
+        if (CStaticText* t = Get<CStaticText>(id)) t->SetText(text ? text : "", format);
+    };
+    const char* typeName = manager ? manager->GetHorseTypeName(type) : nullptr;
+    setText(ID_KINDNAME, typeName, kFormatCentre);
+    char date[128] = {};
+    horse.clBirthDate.GetDateText(date, sizeof date);
+    setText(ID_BIRTHDAY, date, kFormatLeft);
+    char text[512] = {};
+    FormatDataText(text, sizeof text, GetTxtFromMgr(594), {horse.GetAge(today)});
+    setText(ID_AGE, text, kFormatLeft);
+
+    const SI32 left = manager ? manager->GetRemainingLife(&horse, today) : 0;
+    if (type == kOilType) {
+        // the oil horse runs on its fuel, a value of the person record not carried yet
+        NotBuilt("CNCharStatusHorseDlg::OilHorseFuel");
+        std::snprintf(text, sizeof text, "%s L", Commas(0).c_str());
+    } else if (left == HORSE_UNLIMITED_LIFE) {
+        CopyStringN(text, GetTxtFromMgr(1287), sizeof text);
+    } else {
+        FormatDataText(text, sizeof text, GetTxtFromMgr(595),
+                       {Commas(left).c_str(), Commas(cltHorseManager::GetLifeSpan(type)).c_str()});
+    }
+    setText(ID_LIFE, text, kFormatLeft);
+    setText(ID_SEX, GetTxtFromMgr(horse.uiSex ? 597 : 596), kFormatLeft);
+
+    if (CCheckBox* feed = Get<CCheckBox>(ID_AUTOFOOD)) {
+        const bool on = horses->uiFlag != 0;
+        if (feed->IsChecked() != on) feed->SetCheck(on, kCheckBoxKind, true);
+    }
+
+    const SI32 premium = PremiumBonus(horse, today);
+    struct sAbility {
+        SI16 box;
+        SI32 value, limit, ability;
+    };
+    for (const sAbility& a : {sAbility{ID_STRENGTH, horse.siStr, cltHorseManager::GetMaxStr(type), 0},
+                              sAbility{ID_DEX, horse.siDex, cltHorseManager::GetMaxDex(type), 1},
+                              sAbility{ID_MAGIC, horse.siMag, cltHorseManager::GetMaxMag(type), 2}}) {
+        const double bonus = ItemBonus(horse, a.ability) + premium;
+        if (CEditBox* box = Get<CEditBox>(a.box)) box->SetText(Ability(a.value / 100.0 + bonus, a.limit / 100.0 + bonus).c_str());
+    }
+    if (CEditBox* box = Get<CEditBox>(ID_SPEED))
+        box->SetText(Ability(horse.siSpeed / 100.0, cltHorseManager::GetMaxSpeed(type) / 100.0).c_str());
+    if (CEditBox* box = Get<CEditBox>(ID_BONUS)) box->SetText(std::to_string(horse.siShownValue).c_str());
+
+    char need[2048] = {};
+    if (manager) {
+        manager->GetNeedText(&horse, need, sizeof need);
+        char part[512] = {};
+        if (manager->GetPremiumText(&horse, part, sizeof part))
+            std::strncat(need, part, sizeof need - 1 - std::strlen(need));
+        for (SI32 p = 1; p <= MAX_HORSE_PARTS; ++p)
+            if (horse.IsPartInUse(p) && manager->GetPartText(&horse, p, part, sizeof part))
+                std::strncat(need, part, sizeof need - 1 - std::strlen(need));
+    }
+    if (CEditBox* box = Get<CEditBox>(ID_NEED)) box->SetText(need);
+}
+
+void CNCharStatusHorseDlg::Action() { Refresh(); }
+
+void CNCharStatusHorseDlg::Rename() {
+    cltPersonHorseInfo* horses = OwnHorses();
+    const cltHorse* horse = horses ? horses->GetCurrentHorse() : nullptr;
+    CEditBox* box = Get<CEditBox>(ID_HORSENAME);
+    if (!horse || !box) return;
+    const char* typed = box->GetText();
+    if (static_cast<SI32>(std::strlen(typed)) > kHorseNameLimit) {
+        char text[256] = {};
+        FormatDataText(text, sizeof text, GetTxtFromMgr(566), {5});
+        charstatus::NoticeText(567, text);
+        return;
+    }
+    char present[MAX_HORSE_NAME + 1];
+    HorseName(*horse, present);
+    if (std::strcmp(typed, present) == 0) {
+        charstatus::Notice(569, 570);
+        return;
+    }
+    char copy[MAX_HORSE_NAME + 1] = {};
+    CopyStringN(copy, typed, sizeof copy);
+    cltClient* client = charstatus::Client();
+    if (const CWordFilter* filter = client ? MainManager<CWordFilter>(client) : nullptr) filter->Filter(copy);
+    if (!IsValidNameChars(copy)) {
+        charstatus::Notice(571, 572);
+        return;
+    }
+    sMsgHorseName body{};
+    body.siHorseIndex = horses->siCurrentHorseIndex;
+    CopyStringN(body.szName, typed, sizeof body.szName);
+    charstatus::Send(GAMEMSG_REQUEST_CHANGEHORSENAME, &body, sizeof body);
+}
+
+void CNCharStatusHorseDlg::Ride() {
+    cltPersonHorseInfo* horses = OwnHorses();
+    if (!horses) return;
+    const SI32 index = horses->siCurrentHorseIndex;
+    if (horses->uiReserved == 1) {
+        charstatus::Send(GAMEMSG_REQUEST_UNRIDEHORSE, &index, sizeof index);
+        return;
+    }
+    const cltHorse* horse = horses->GetCurrentHorse();
+    if (!horse || horse->siHorseType <= 0) return;
+    cltClient* client = charstatus::Client();
+    if (client && client->GetDialog(kPrivateTradeDialog)) {
+        charstatus::Notice(573, 574);
+        return;
+    }
+    charstatus::Send(GAMEMSG_REQUEST_RIDEHORSE, &index, sizeof index);
+}
+
+void CNCharStatusHorseDlg::AskFree() {
+    const cltCharClient* me = charstatus::OwnChar();
+    if (!me || me->GetLife() <= 0) return;
+    const cltPersonHorseInfo* horses = OwnHorses();
+    const cltHorse* horse = horses ? horses->GetCurrentHorse() : nullptr;
+    if (!horse || horse->siHorseType <= 0) {
+        charstatus::Notice(575, 576);
+        return;
+    }
+    charstatus::Confirm(this, 578, GetTxtFromMgr(577), 1, MSGBOX_FREE, nullptr, 0);
+}
+
+void CNCharStatusHorseDlg::AskOil() {
+    if (!charstatus::OwnChar()) return;
+    const cltPersonInfo* me = charstatus::OwnPerson();
+    if (!me || me->clCharItem.GetItemNum(kOilItem) <= 0) {
+        charstatus::Notice(9629, 9630);
+        return;
+    }
+    const SI32 item = kOilItem;
+    charstatus::Confirm(this, 9629, GetTxtFromMgr(9631), 1, MSGBOX_OIL, &item, sizeof item);
+}
+
+void CNCharStatusHorseDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 dataLength) {
+    if (!ok) return;
+    if (msgNumber == MSGBOX_FREE) {
+        const cltPersonInfo* me = charstatus::OwnPerson();
+        if (!me) return;
+        if (me->clHorseInfo.uiReserved == 1) {
+            charstatus::Notice(575, 579);
+            return;
+        }
+        for (SI32 slot = PERSONITEM_HORSE0; slot < PERSONITEM_BAG0; ++slot) {
+            if (me->clCharItem.clItem[slot].siUnique != 0) {
+                charstatus::Notice(575, 580);
+                return;
+            }
+        }
+        charstatus::Send(GAMEMSG_REQUEST_HORSEFREE, nullptr, 0);
+    } else if (msgNumber == MSGBOX_OIL && data && dataLength >= static_cast<SI16>(sizeof(SI32))) {
+        SI32 item = 0;
+        std::memcpy(&item, data, sizeof item);
+        charstatus::Send(GAMEMSG_REQUEST_HORSE_OIL, &item, sizeof item);
+    }
+}
+
+void CNCharStatusHorseDlg::OnEvent(SI32 event, SI32 controlId, CControllerObj*) {
+    cltClient* client = charstatus::Client();
+    switch (controlId) {
+        case ID_CHANGENAME:
+            if (event == 0) Rename();
+            break;
+        case ID_RIDE:
+            if (event == 0) Ride();
+            break;
+        case ID_EXPLAIN:
+            if (event == 0 && client) client->ShowHelpWindow("horsebreed");
+            break;
+        case ID_AUTOFOOD:
+            if (event == 6) {
+                const CCheckBox* feed = Get<CCheckBox>(ID_AUTOFOOD);
+                sMsgOptionRecord option{};
+                option.siKind = OPTION_AUTOFOOD;
+                option.uiState = feed && feed->IsChecked() ? 1 : 0;
+                charstatus::Send(GAMEMSG_REQUEST_SETOPTION, &option, sizeof option);
+            }
+            break;
+        case ID_FREE:
+            if (event == 0) AskFree();
+            break;
+        case ID_SELECT:
+            if (event == 3) {
+                const CComboBox* box = Get<CComboBox>(ID_SELECT);
+                if (box && box->GetCount() > 0) {
+                    const SI16 index = box->m_siSelected;
+                    charstatus::Send(GAMEMSG_REQUEST_CHANGEHORSE, &index, sizeof index);
+                }
+            }
+            break;
+        case ID_OIL:
+            if (event == 0) AskOil();
+            break;
+        default: break;
+    }
+}

@@ -1,0 +1,106 @@
+#include "dialogs/entry/charstatus/CharStatusParts.h"
+
+#include <cstring>
+
+#include "NLib/Managers.h"
+#include "NLib/NPacket.h"
+#include "NLib/NString.h"
+#include "NLib/NTextMgr.h"
+#include "NLib/ServiceArea.h"
+#include "client/cltClient.h"
+#include "client/dialogtable/NoticeFaces.h"
+#include "common/characters/cltCharClient.h"
+#include "common/characters/cltCharManager.h"
+#include "common/records/NameChars.h"
+#include "common/records/cltPersonInfo.h"
+#include "interface/CDialogController.h"
+#include "interface/CInterfaceFactory.h"
+#include "interface/CInterfaceMgr.h"
+#include "interface/CWordFilter.h"
+
+namespace charstatus {
+
+namespace {
+constexpr SI16 kNotifyDialog = 16;
+constexpr SI32 kBlockedStatus = 32;
+constexpr SI32 kLastChangeSlot = 13;
+}  // namespace
+
+cltClient* Client() { return dynamic_cast<cltClient*>(pclClient); }
+
+cltCharClient* OwnChar() {
+    cltClient* client = Client();
+    cltCharManager* cm = client ? MainManager<cltCharManager>(client) : nullptr;
+    return cm && cm->IsValidCharId(1) ? cm->GetCharClient(1) : nullptr;
+}
+
+cltPersonInfo* OwnPerson() {
+    cltCharClient* me = OwnChar();
+    return me ? me->GetPersonInfo() : nullptr;
+}
+
+void NoticeText(SI32 titleText, const char* body) {
+    cltClient* client = Client();
+    if (auto* notify = client ? client->OpenDialogFace<cltNotifyMsgFace>(kNotifyDialog) : nullptr)
+        notify->ShowText(GetTxtFromMgr(titleText), body ? body : "");
+}
+
+void Notice(SI32 titleText, SI32 bodyText) { NoticeText(titleText, GetTxtFromMgr(bodyText)); }
+
+void Send(UI16 type, const void* body, UI32 size) {
+    cltClient* client = Client();
+    if (!client) return;
+    cltMsg msg(type, size, body);
+    client->SendMsg(msg);
+}
+
+void Confirm(CDialogController* owner, SI32 titleText, const char* text, SI16 kind, SI16 msgNumber, const void* data,
+             SI32 length) {
+    cltClient* client = Client();
+    if (!client) return;
+    sMsgBox box = {};
+    box.Set(owner, GetTxtFromMgr(titleText), text ? text : "", kind, msgNumber);
+    client->PushMsgBox(&box, static_cast<const UI8*>(data), length);
+}
+
+bool IsOwnStatusBlocked() {
+    const cltCharClient* me = OwnChar();
+    return me && (me->clStatus.siStatus & kBlockedStatus) != 0;
+}
+
+bool WearsBlockingItem(const cltPersonInfo& person) {
+    for (SI32 slot = 0; slot <= kLastChangeSlot; ++slot) {
+        if (slot == 10 || slot == 13) continue;
+        if (person.clCharItem.clItem[slot].siUnique != 0) return true;
+    }
+    return false;
+}
+
+SI32 NameLimit() {
+    const cltClient* client = Client();
+    return client && client->IsWhereServiceArea(ConstServiceArea_China) ? 12 : 16;
+}
+
+bool IsAcceptableName(const char* name, SI32 limit) {
+    if (!name || name[0] == '\0') return false;
+    if (static_cast<SI32>(std::strlen(name)) > limit) return false;
+    char copy[20] = {};
+    CopyStringN(copy, name, sizeof copy);
+    cltClient* client = Client();
+    if (const CWordFilter* filter = client ? MainManager<CWordFilter>(client) : nullptr) filter->Filter(copy);
+    return IsValidNameChars(copy);
+}
+
+void CreatePage(CDialogBase* page, CInterfaceFactory& factory, const char* layout, const char* entry, SI16 id,
+                CDialogController* parent, void (*callback)(CDialogController*, SI32, SI32, CControllerObj*),
+                SI16 width, SI16 height) {
+    bool built = false;
+    if (factory.LoadFile(layout) && factory.GetEntry(factory.FindEntry(entry)))
+        built = parent ? factory.CreateChildDialog(page, id, entry, callback, parent)
+                       : factory.CreateDialog(page, id, entry, callback, false);
+    if (!built)
+        page->CreateDialog(id, parent ? DIALOG_KIND_CHILD : DIALOG_KIND_TOP, parent, callback, "", "", 0, true, 9, 0,
+                           0, width, height, true, true, false, 0);
+}
+
+}  // namespace charstatus

@@ -1,0 +1,43 @@
+#pragma once
+// What the character status family's windows share: the player, the notice dialog, the requests
+// and the confirmation boxes.
+#include "NLib/NDataTypes.h"
+
+class CControllerObj;
+class CDialogBase;
+class CDialogController;
+class CInterfaceFactory;
+class cltCharClient;
+class cltClient;
+class cltPersonInfo;
+
+namespace charstatus {
+
+cltClient* Client();
+// The player's own character (id 1) and its person record, or null.
+cltCharClient* OwnChar();
+cltPersonInfo* OwnPerson();
+// The notice dialog (16) with a title text and a body text by number; the body as given.
+void Notice(SI32 titleText, SI32 bodyText);
+void NoticeText(SI32 titleText, const char* body);
+// A request of the type with the body.
+void Send(UI16 type, const void* body, UI32 size);
+// A message box of the owner: kind 1 OK, 2 yes/no; its answer brings the data back.
+void Confirm(CDialogController* owner, SI32 titleText, const char* text, SI16 kind, SI16 msgNumber, const void* data,
+             SI32 length);
+// Status flag 32 of the player's character (a state in which changes are refused).
+bool IsOwnStatusBlocked();
+// Any worn item in the equipment slots 0..13 other than 10 and 13.
+bool WearsBlockingItem(const cltPersonInfo& person);
+// The service area's limit on a name's length: 12 characters in China, 16 elsewhere.
+SI32 NameLimit();
+// The name passes the length limit, the bad-word filter and the name-character check.
+bool IsAcceptableName(const char* name, SI32 limit);
+
+// A page of the parent from the layout's entry; without the layout or the entry a plain page of the
+// given size. The factory keeps the layout for the controls.
+void CreatePage(CDialogBase* page, CInterfaceFactory& factory, const char* layout, const char* entry, SI16 id,
+                CDialogController* parent, void (*callback)(CDialogController*, SI32, SI32, CControllerObj*),
+                SI16 width, SI16 height);
+
+}  // namespace charstatus
