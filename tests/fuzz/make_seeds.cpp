@@ -1376,6 +1376,16 @@ const std::map<std::string, std::function<Seeds(const fs::path&)>>& Makers() {
                           {"numbers", bytes("title\nx\tname\t1\t2\n-1\tn\t1\t2\n30000\tn\t1\t2\n5\tn\t9999999999\t1\n")}};
          }},
         {"fuzz_whisper", [](const fs::path&) { return WhisperSeeds(); }},
+        {"fuzz_mineitems",
+         [](const fs::path&) {
+             const std::string file = ReadFixture("mines/Mine.txt");
+             std::string many = file;
+             for (int i = 0; i < 140; ++i) many += std::to_string(i) + " 1 2 3 4 5 6 7 8 9 " + std::to_string(i) + "\n";
+             return Seeds{{"file", Text(file)},
+                          {"cut", Text(file.substr(0, file.size() - 9))},
+                          {"long", Text(file + std::string(3000, '7') + " 1 2\n-5 x 3\n")},
+                          {"many", Text(many)}};
+         }},
     };
     return makers;
 }

@@ -184,16 +184,7 @@ TEST_F(CreateStepTest, TheStructureManagersGetTheirKindsAndPortraits) {
         const char* portrait;
     };
     const Case cases[] = {
-        {main.Managers().pclHouseManager, 5, "Interface/Portrait/Portrait_House.bmp"},
-        {main.Managers().pclHuntManager, 6, "Interface/Portrait/Portrait_House.bmp"},
-        {main.Managers().pclPostOfficeManager, 7, "Interface/Portrait/Portrait_PostOffice.bmp"},
-        {main.Managers().pclHorseMarketManager, 9, "Interface/Portrait/Portrait_PostOffice.bmp"},
-        {main.Managers().pclRealEstateMarketManager, 10, "Interface/Portrait/Portrait_PostOffice.bmp"},
-        {main.Managers().pclSummonMarketManager, 11, "Interface/Portrait/Portrait_PostOffice.bmp"},
-        {main.Managers().pclLandManager, 13, "Interface/Portrait/Portrait_PostOffice.bmp"},
         {main.Managers().pclFeastManager, 14, "Interface/Portrait/Portrait_PostOffice.bmp"},
-        {main.Managers().pclSummonHeroMarketManager, 15, "Interface/Portrait/Portrait_PostOffice.bmp"},
-        {main.Managers().pclMineManager, 16, "Interface/Portrait/Portrait_PostOffice.bmp"},
     };
     for (const Case& c : cases) {
         ASSERT_NE(c.manager, nullptr) << c.rankType;
@@ -220,6 +211,15 @@ TEST_F(CreateStepTest, TheStructureManagersGetTheirKindsAndPortraits) {
         {main.Managers().pclStockManager, 3, main.Managers().pclStockManager->siProgramMode, "Interface/Portrait/Portrait_Stock.bmp"},
         {main.Managers().pclMarketManager, 4, main.Managers().pclMarketManager->siProgramMode, "Interface/Portrait/Portrait_Market.bmp"},
         {main.Managers().pclNewMarketManager, 18, main.Managers().pclNewMarketManager->siProgramMode, "Interface/Portrait/Portrait_Market.bmp"},
+        {main.Managers().pclHouseManager, 5, main.Managers().pclHouseManager->siProgramMode, "Interface/Portrait/Portrait_House.bmp"},
+        {main.Managers().pclHorseMarketManager, 9, main.Managers().pclHorseMarketManager->siProgramMode, "Interface/Portrait/Portrait_PostOffice.bmp"},
+        {main.Managers().pclRealEstateMarketManager, 10, main.Managers().pclRealEstateMarketManager->siProgramMode, "Interface/Portrait/Portrait_PostOffice.bmp"},
+        {main.Managers().pclSummonMarketManager, 11, main.Managers().pclSummonMarketManager->siProgramMode, "Interface/Portrait/Portrait_PostOffice.bmp"},
+        {main.Managers().pclSummonHeroMarketManager, 15, main.Managers().pclSummonHeroMarketManager->siProgramMode, "Interface/Portrait/Portrait_PostOffice.bmp"},
+        {main.Managers().pclLandManager, 13, main.Managers().pclLandManager->siProgramMode, "Interface/Portrait/Portrait_PostOffice.bmp"},
+        {main.Managers().pclMineManager, 16, main.Managers().pclMineManager->siProgramMode, "Interface/Portrait/Portrait_PostOffice.bmp"},
+        {main.Managers().pclHuntManager, 6, main.Managers().pclHuntManager->siProgramMode, "Interface/Portrait/Portrait_House.bmp"},
+        {main.Managers().pclPostOfficeManager, 7, main.Managers().pclPostOfficeManager->siProgramMode, "Interface/Portrait/Portrait_PostOffice.bmp"},
     };
     for (const auto& c : own) {
         EXPECT_EQ(c.manager->siRankType, c.rankType);
