@@ -169,6 +169,16 @@ TEST_F(HuntTest, ReturnedDollsAreCountedInTensAndFitTheirSlot) {
     EXPECT_EQ(body(returns[2]).siItemUnique, 952);
     EXPECT_EQ(body(returns[2]).siSlot, 3);
     EXPECT_EQ(body(returns[2]).siAmount, 2);
+    // 1710 byte for byte: village, slot, unique, amount
+    std::vector<UI8> want(20, 0);
+    const UI16 size = 20, type = 1710;
+    const SI32 village = kVillage;
+    const SI16 fields[3] = {3, 952, 2};
+    std::memcpy(want.data(), &size, 2);
+    std::memcpy(want.data() + 3, &type, 2);
+    std::memcpy(want.data() + 8, &village, 4);
+    std::memcpy(want.data() + 12, fields, sizeof fields);
+    EXPECT_EQ(returns[2], want);
 }
 
 TEST_F(HuntTest, PersonsInsideGetTheMonstersAndTheSurvivorsTurnBackIntoDolls) {

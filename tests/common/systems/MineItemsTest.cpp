@@ -2,10 +2,13 @@
 
 #include <string>
 
+#include "NLib/Managers.h"
+#include "common/systems/cltCityHallManager.h"
 #include "common/systems/cltMineItemManager.h"
 #include "platform/Random.h"
 #include "tests/support/FixtureWriter.h"
 #include "tests/support/GameFolder.h"
+#include "tests/support/TestMainObject.h"
 
 namespace {
 
@@ -108,6 +111,17 @@ TEST(MineItems, TheFileIsReadFromTheGameFolderAndAMissingOneLeavesNoMines) {
     cltMineItemManager mines;
     EXPECT_EQ(mines.GetCount(), 1);
     EXPECT_TRUE(mines.IsMineObject(77));
+}
+
+TEST(MineItems, TheClientKnowsAMineByTheFieldObjectOfTheMainObjectsList) {
+    testsupport::TestMainObject main(PROGRAMMODE_CLIENT);
+    cltCityHallManager hall(nullptr, PROGRAMMODE_CLIENT, 1, "");
+    EXPECT_FALSE(hall.HasMine(77));  // no list
+    auto* mines = main.Install(MainManagerMember<cltMineItemManager>(), new cltMineItemManager());
+    const std::string text = MineFile("5 3000 0 0 0 0 0 0 0 0 77\n");
+    mines->LoadBuffer(text.data(), text.size());
+    EXPECT_TRUE(hall.HasMine(77));
+    EXPECT_FALSE(hall.HasMine(78));
 }
 
 TEST(GatherItems, TheListHolds3600And3605To3665InStepsOfFive) {

@@ -36,6 +36,22 @@ TEST(GameDate, AddMonthCarriesIntoTheYearBothWays) {
     }
 }
 
+TEST(LetterOutbox, LettersAbove64BytesAreReportedAndNotSent) {
+    platform::SetErrorEcho(false);
+    testsupport::TestMainObject main(PROGRAMMODE_CLIENT);  // the client shows the report
+    platform::TakeRecordedErrors();
+    cltLetterOutbox outbox;
+    UI8 letter[65] = {37, 0};
+    EXPECT_TRUE(outbox.Send(5, letter, 64));
+    EXPECT_FALSE(outbox.Send(6, letter, 65));
+    ASSERT_EQ(outbox.Letters().size(), 1u);
+    EXPECT_EQ(outbox.Letters()[0].siPersonID, 5);
+    const auto reports = platform::TakeRecordedErrors();
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0].caption, "cltLetterUnit");
+    EXPECT_EQ(reports[0].text, "Exceed: size:65 type:37");
+}
+
 class RentalsTest : public ::testing::Test {
 protected:
     void SetUp() override {
