@@ -238,6 +238,21 @@ TEST_F(HuntTest, ASpawnThatKeepsFailingStopsForTheStepAndResumesAtTheNext) {
     EXPECT_EQ(OfType(1708).size(), 1u);
 }
 
+TEST_F(HuntTest, ASpawnLeftUnfinishedWhenEverybodyLeavesReturnsNoDolls) {
+    Entry(0, kWolf, 30);
+    Stock(0, kWolfDoll, 100);
+    Person(7);
+    world.failFrom = 20;
+    hunt.Action(5000);
+    ASSERT_TRUE(unit->bSpawning);
+    world.chars.erase(world.chars.begin());
+    hunt.Action(10000);
+    EXPECT_FALSE(unit->bSpawning);
+    EXPECT_EQ(unit->siMonsterCount, 0);
+    EXPECT_TRUE(sent.empty());  // nothing paid, nothing returned
+    for (const auto& c : world.chars) EXPECT_NE(c.siMapIndex, kMap);
+}
+
 TEST_F(HuntTest, EveryTenMinutesTheChiefGetsTheExperienceAndTheIncomeIsSent) {
     part->siChiefExp = 500;
     part->siIncome = 123456789012LL;
