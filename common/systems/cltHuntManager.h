@@ -156,7 +156,7 @@ public:
     bool bListLoaded = false;
     bool bChanged = false;
     // the dialog's working copies
-    cltItem clInventoryCopy[80];
+    cltItem clInventoryCopy[80] = {};
     sHuntDoll clDollCopy[kItems] = {};
     SI16 siSelection[2] = {-1, -1};
     std::vector<sHuntListRow> clListRows;  // the list-view window, headless
