@@ -89,7 +89,7 @@
     X(cltVillageEventManager, pclVillageEventManager)           \
     X(cltMofuMofuEvent, pclMofuMofuEvent, cltVillageEventQueries) \
     X(cltMonsterAttackEvent, pclMonsterAttackEvent)             \
-    X(cltMineWorkList, pclMineWorkList)                         \
+    X(cltGatherItemList, pclMineWorkList)                       \
     X(cltMineInfo, pclMineInfo)                                 \
     X(cltEventCharTable, pclEventCharTable)                     \
     X(cltEventRankTable, pclEventRankTable)                     \

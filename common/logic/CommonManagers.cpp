@@ -264,7 +264,7 @@ bool CreateCommonManagers(cltCommonLogic* main, void* mainWindow) {
     main->Install(&M::pclVillageEventManager, new cltVillageEventManager());
     main->Install(&M::pclMofuMofuEvent, new cltMofuMofuEvent());
     main->Install(&M::pclMonsterAttackEvent, new cltMonsterAttackEvent());
-    main->Install(&M::pclMineWorkList, new cltMineWorkList());
+    main->Install(&M::pclMineWorkList, new cltGatherItemList());
     main->Install(&M::pclMineInfo, new cltMineInfo());
     main->Install(&M::pclEventCharTable, new cltEventCharTable());
     main->Install(&M::pclEventRankTable, new cltEventRankTable());

@@ -468,6 +468,9 @@ bool cltMapManager::IsPersonalShopArea(SI32 mapIndex) const {
     const sMapInfo* i = Info(mapIndex);
     return i && i->bPersonalShopArea;
 }
+bool cltMapManager::IsMapTextNumber(SI32 mapIndex) const {
+    return mapIndex >= 201 && mapIndex <= 299 && GetMap(mapIndex) != nullptr;
+}
 bool cltMapManager::IsInstanceMap(SI32 mapIndex) const {
     const sMapInfo* i = Info(mapIndex);
     return i && i->siInstanceKind > 0;

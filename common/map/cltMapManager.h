@@ -129,6 +129,8 @@ public:
     bool HasCloneMaps(SI32 mapIndex) const;
     bool IsPersonalShopArea(SI32 mapIndex) const;
     bool IsInstanceMap(SI32 mapIndex) const;
+    // A hunting map: an index 201..299 whose map is held.
+    bool IsMapTextNumber(SI32 mapIndex) const;
     SI32 GetInstanceKind(SI32 mapIndex) const;
     bool IsPirateShipMap(SI32 mapIndex) const;
     bool IsLevelInRange(SI32 mapIndex, SI32 level) const;

@@ -40,6 +40,13 @@ void cltDate::SetFromDays(SI32 days) {
     MakeFromWord(GetWord() | kept);
 }
 
+void cltDate::AddMonth(SI32 n) {
+    const SI32 months = static_cast<SI32>(uiYear) * 12 + static_cast<SI32>(uiMonth) - 1 + n;
+    const SI32 year = months >= 0 ? months / 12 : (months - 11) / 12;
+    uiYear = static_cast<UI32>(year) & 0xFFu;
+    uiMonth = static_cast<UI32>(months - year * 12 + 1) & 0xFu;
+}
+
 void cltDate::SetFromHourCount(SI32 hours) {
     const UI32 kept = GetWord() & 0xE0000000u;
     Set(hours / 8640, hours % 8640 / 720 + 1, hours % 720 / 24 + 1, hours % 24, 0);

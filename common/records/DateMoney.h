@@ -44,6 +44,9 @@ struct cltDate {
     // The date and hour of an hour count (the inverse of GetHourCount); bits 23-28 cleared, bits
     // 29-31 kept.
     void SetFromHourCount(SI32 hours);
+    // Moves the date by n months (negative n back), the month wrapping within 1..12 with the carry
+    // into the year; the day and the other bits stay.
+    void AddMonth(SI32 n);
     // Text 3808 filled with year, month, day and hour, cut to the buffer. False (nothing written)
     // for a null buffer or a size below 1.
     bool GetDateText(char* buffer, SI32 size) const;

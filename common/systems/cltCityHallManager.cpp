@@ -21,6 +21,7 @@
 #include "common/protocol/Msg1100VillageBodies.h"
 #include "common/records/cltKindInfoSet.h"
 #include "common/services/EventTimeQueries.h"
+#include "common/systems/cltMineItemManager.h"
 #include "common/systems/cltVillageSystem.h"
 #include "graphics/cltVillageMark.h"
 #include "platform/Paths.h"
@@ -391,9 +392,9 @@ bool cltCityHallManager::GetVillageTowers(SI32 village, SI32 (&kinds)[MAX_VILLAG
 bool cltCityHallManager::IsWorldWar() { return cltVillageManager::IsWarTime(); }
 
 bool cltCityHallManager::HasMine(SI32 mineNumber) {
-    (void)mineNumber;
-    NotBuilt("cltCityHallManager::HasMine");
-    return false;
+    // the client knows a mine by its field object
+    const cltMineItemManager* mines = pclClient ? MainManager<cltMineItemManager>(pclClient) : nullptr;
+    return mines && mines->IsMineObject(mineNumber);
 }
 
 SI32 cltCityHallManager::GetGuardVillage() {

@@ -40,7 +40,6 @@ const std::set<std::string> kNotYetOwned = {
     "cltQuestManager::GetQuestTarget",            // game systems: quests; was FrameServices.GetQuestTarget
     // game systems: the city hall's own Part (the city-hall manager answers cltVillageQueries)
     "cltCityHallManager::GetVillageLevel",   // was KindQueryServices.GetVillageLevel
-    "cltCityHallManager::HasMine",           // was CharRuleServices.HasMine
     "cltCityHallManager::GetGuardVillage",   // was CharRuleServices.GetGuardVillage
     "cltFeastManager::StepEffects",           // game systems: feast effects; was FrameServices.StepFeastEffects
     "cltFeastManager::DrawEffects",           // game systems: feast effects; was FrameServices.DrawFeastEffects

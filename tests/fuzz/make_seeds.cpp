@@ -1448,6 +1448,16 @@ const std::map<std::string, std::function<Seeds(const fs::path&)>>& Makers() {
                                              }())})}};
          }},
         {"fuzz_charnotices", [](const fs::path&) { return CharNoticeSeeds(); }},
+        {"fuzz_mineitems",
+         [](const fs::path&) {
+             const std::string file = ReadFixture("mines/Mine.txt");
+             std::string many = file;
+             for (int i = 0; i < 140; ++i) many += std::to_string(i) + " 1 2 3 4 5 6 7 8 9 " + std::to_string(i) + "\n";
+             return Seeds{{"file", Text(file)},
+                          {"cut", Text(file.substr(0, file.size() - 9))},
+                          {"long", Text(file + std::string(3000, '7') + " 1 2\n-5 x 3\n")},
+                          {"many", Text(many)}};
+         }},
     };
     return makers;
 }

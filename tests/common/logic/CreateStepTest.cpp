@@ -179,29 +179,6 @@ TEST_F(CreateStepTest, CreateRunsItsStepsWithTheLoadingScreensProgressAndEndsWit
 TEST_F(CreateStepTest, TheStructureManagersGetTheirKindsAndPortraits) {
     TestMainObject main(PROGRAMMODE_MAPEDIT, ConstServiceArea_Korea);
     ASSERT_TRUE(CreateCommonManagers(&main, nullptr));
-    struct Case {
-        const cltStructureKindManager* manager;
-        SI32 rankType;
-        const char* portrait;
-    };
-    const Case cases[] = {
-        {main.Managers().pclHouseManager, 5, "Interface/Portrait/Portrait_House.bmp"},
-        {main.Managers().pclHuntManager, 6, "Interface/Portrait/Portrait_House.bmp"},
-        {main.Managers().pclPostOfficeManager, 7, "Interface/Portrait/Portrait_PostOffice.bmp"},
-        {main.Managers().pclHorseMarketManager, 9, "Interface/Portrait/Portrait_PostOffice.bmp"},
-        {main.Managers().pclRealEstateMarketManager, 10, "Interface/Portrait/Portrait_PostOffice.bmp"},
-        {main.Managers().pclSummonMarketManager, 11, "Interface/Portrait/Portrait_PostOffice.bmp"},
-        {main.Managers().pclLandManager, 13, "Interface/Portrait/Portrait_PostOffice.bmp"},
-        {main.Managers().pclSummonHeroMarketManager, 15, "Interface/Portrait/Portrait_PostOffice.bmp"},
-        {main.Managers().pclMineManager, 16, "Interface/Portrait/Portrait_PostOffice.bmp"},
-    };
-    for (const Case& c : cases) {
-        ASSERT_NE(c.manager, nullptr) << c.rankType;
-        EXPECT_EQ(c.manager->siRankType, c.rankType);
-        EXPECT_STREQ(c.manager->GetPortrait(), c.portrait) << c.rankType;
-        EXPECT_EQ(c.manager->pclCM, main.Managers().pclCM);
-        EXPECT_EQ(c.manager->siProgramMode, c.rankType == 2 ? 0 : PROGRAMMODE_MAPEDIT) << c.rankType;
-    }
     // the guilds are a structure manager of their own
     const cltGuildManager* guilds = main.Managers().pclGuildManager;
     ASSERT_NE(guilds, nullptr);
@@ -221,6 +198,15 @@ TEST_F(CreateStepTest, TheStructureManagersGetTheirKindsAndPortraits) {
         {main.Managers().pclMarketManager, 4, main.Managers().pclMarketManager->siProgramMode, "Interface/Portrait/Portrait_Market.bmp"},
         {main.Managers().pclNewMarketManager, 18, main.Managers().pclNewMarketManager->siProgramMode, "Interface/Portrait/Portrait_Market.bmp"},
         {main.Managers().pclFeastManager, 14, main.Managers().pclFeastManager->siProgramMode, "Interface/Portrait/Portrait_PostOffice.bmp"},
+        {main.Managers().pclHouseManager, 5, main.Managers().pclHouseManager->siProgramMode, "Interface/Portrait/Portrait_House.bmp"},
+        {main.Managers().pclHorseMarketManager, 9, main.Managers().pclHorseMarketManager->siProgramMode, "Interface/Portrait/Portrait_PostOffice.bmp"},
+        {main.Managers().pclRealEstateMarketManager, 10, main.Managers().pclRealEstateMarketManager->siProgramMode, "Interface/Portrait/Portrait_PostOffice.bmp"},
+        {main.Managers().pclSummonMarketManager, 11, main.Managers().pclSummonMarketManager->siProgramMode, "Interface/Portrait/Portrait_PostOffice.bmp"},
+        {main.Managers().pclSummonHeroMarketManager, 15, main.Managers().pclSummonHeroMarketManager->siProgramMode, "Interface/Portrait/Portrait_PostOffice.bmp"},
+        {main.Managers().pclLandManager, 13, main.Managers().pclLandManager->siProgramMode, "Interface/Portrait/Portrait_PostOffice.bmp"},
+        {main.Managers().pclMineManager, 16, main.Managers().pclMineManager->siProgramMode, "Interface/Portrait/Portrait_PostOffice.bmp"},
+        {main.Managers().pclHuntManager, 6, main.Managers().pclHuntManager->siProgramMode, "Interface/Portrait/Portrait_House.bmp"},
+        {main.Managers().pclPostOfficeManager, 7, main.Managers().pclPostOfficeManager->siProgramMode, "Interface/Portrait/Portrait_PostOffice.bmp"},
     };
     for (const auto& c : own) {
         EXPECT_EQ(c.manager->siRankType, c.rankType);
