@@ -12,6 +12,7 @@
 #include "NLib/ServiceArea.h"
 #include "client/cltClient.h"
 #include "client/dialogtable/CommandFaces.h"
+#include "client/dialogtable/FriendFaces.h"
 #include "client/dialogtable/OptionsWindow.h"
 #include "client/input/WorldInputFaces.h"
 #include "common/characters/cltCharClient.h"
@@ -252,7 +253,10 @@ void RunItem(cltClient* client, SI32 id) {
         case CNStatusButtonMenuDlg::ID_RESIDENTS: ToggleShown(client, DLG_RESIDENTS); break;
         case CNStatusButtonMenuDlg::ID_TEACHER: OpenTeacherWindows(client); break;
         case CNStatusButtonMenuDlg::ID_GUILD: client->CreateInterface(DLG_GUILDMEMBER, false); break;
-        case CNStatusButtonMenuDlg::ID_FRIENDS: ToggleShown(client, DLG_FRIENDS); break;
+        case CNStatusButtonMenuDlg::ID_FRIENDS:
+            // the list's own toggle asks for the list when it opens
+            if (auto* friends = client->GetDialogFace<cltNewFriendFace>(DLG_FRIENDS)) friends->Toggle();
+            break;
         case CNStatusButtonMenuDlg::ID_SHOP0:
             SendShopRequest(client, 0);
             if (cltCharCommon* me = OwnChar(client)) me->ReportQuestCondition(kShopDataQuestCondition);

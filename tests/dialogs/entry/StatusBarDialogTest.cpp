@@ -15,6 +15,7 @@
 #include "client/ClientHooks.h"
 #include "client/cltClient.h"
 #include "client/dialogtable/DialogTable.h"
+#include "client/dialogtable/FriendFaces.h"
 #include "common/characters/cltCharCommon.h"
 #include "common/characters/cltCharManager.h"
 #include "common/records/cltPersonInfo.h"
@@ -233,17 +234,34 @@ TEST_F(StatusBarDialogTest, TheItemsOpenTheirDialogs) {
     EXPECT_TRUE(Exists(131));
 
     // the toggles act on dialogs that exist, by their shown flag
-    for (SI16 index : {27, 135, 199, 267}) {
+    for (SI16 index : {27, 135, 199}) {
         client->CreateInterface(index, false);
         client->GetDialog(index)->Show(false);
     }
     for (auto [id, index] : {std::pair<SI32, SI16>{CNStatusMenuDlg::ID_MAGIC, 27}, {CNStatusMenuDlg::ID_QUEST, 199},
-                             {CNStatusButtonMenuDlg::ID_RESIDENTS, 135}, {CNStatusButtonMenuDlg::ID_FRIENDS, 267}}) {
+                             {CNStatusButtonMenuDlg::ID_RESIDENTS, 135}}) {
         statusmenu::RunItem(client.get(), id);
         EXPECT_TRUE(Shown(static_cast<SI16>(index))) << id;
         statusmenu::RunItem(client.get(), id);
         EXPECT_FALSE(Shown(static_cast<SI16>(index))) << id;
     }
+    // the friend list toggles itself, which asks for the list on opening
+    struct FriendList : CDialogBase, cltNewFriendFace {
+        void Create() override {}
+        void Toggle() override { ++toggles; }
+        void Hide() override {}
+        void FillList(const UI8*, UI32) override {}
+        SI32 toggles = 0;
+    };
+    statusmenu::RunItem(client.get(), CNStatusButtonMenuDlg::ID_FRIENDS);  // not built: nothing
+    DialogClasses().Set(267, {[]() -> CDialogBase* { return new FriendList(); }, nullptr, nullptr});
+    client->CreateInterface(267, false);
+    statusmenu::RunItem(client.get(), CNStatusButtonMenuDlg::ID_FRIENDS);
+    statusmenu::RunItem(client.get(), CNStatusButtonMenuDlg::ID_FRIENDS);
+    auto* list = dynamic_cast<FriendList*>(client->GetDialog(267));
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->toggles, 2);
+
     client->SetCountrySwitch(135, true);
     statusmenu::RunItem(client.get(), CNStatusMenuDlg::ID_QUEST);
     EXPECT_TRUE(Exists(346));
