@@ -26,8 +26,10 @@
 #include "common/records/cltItem.h"
 #include "common/records/cltKindInfoSet.h"
 #include "common/systems/cltLetterUnit.h"
+#include "common/services/QuestDialogView.h"
 #include "common/systems/cltQuestManager.h"
 #include "graphics/CGraphics.h"
+#include "interface/CDialogController.h"
 #include "platform/SystemTime.h"
 
 namespace {
@@ -552,3 +554,21 @@ void cltClient::SetSelectBoxResult(SI16, SI16) { NotBuilt("cltNewSelectBoxFace::
 void cltClient::SetNewMarketSellInfo(const UI8*) { NotBuilt("cltNewMarketUserSellFace::SetInfo"); }
 void cltClient::SetNewMarketList(SI16, const UI8*) { NotBuilt("cltNewMarketBuyFace::SetList"); }
 void cltClient::StartFeastEffect(SI32) { NotBuilt("CFeastEffectManager::Start"); }
+
+// ---- the quest guidance ----
+
+void cltClient::GetMenuBarPos(SI32& x, SI32& y) const {
+    constexpr SI32 kMenuBar = 193;
+    if (const CDialogController* bar = GetDialog(kMenuBar)) {
+        x = bar->m_siX;
+        y = bar->m_siY;
+        return;
+    }
+    cltClientCore::GetMenuBarPos(x, y);
+}
+
+cltQuestDialogView* cltClient::GetQuestDialogView(SI32 index) { return dynamic_cast<cltQuestDialogView*>(GetDialog(index)); }
+
+cltSelectRewardView* cltClient::GetSelectRewardView(SI32 index) {
+    return dynamic_cast<cltSelectRewardView*>(GetDialog(index));
+}

@@ -1064,6 +1064,12 @@ public:
     void NoteSeenNpc(SI32 kind, SI32 mapIndex, SI32 x, SI32 y) override;
     bool HasDialog(SI32 index) const override { return GetDialog(index) != nullptr; }
     void OpenDialog(SI32 index) override { CreateInterface(static_cast<SI16>(index), false); }
+    // The menu bar's (193) place while it is built, else the core's default.
+    void GetMenuBarPos(SI32& x, SI32& y) const override;
+    bool IsDialogOpen(SI32 index) const override { return IsDialogShown(index); }
+    // The dialog of the index when it is one of these views.
+    cltQuestDialogView* GetQuestDialogView(SI32 index) override;
+    cltSelectRewardView* GetSelectRewardView(SI32 index) override;
     void CloseDialog(SI32 index) override;
     // The dialog of the index reads its flag with TakeDialogDirty; indices outside the table are
     // ignored.

@@ -15,6 +15,8 @@ class cltItem;
 class cltMapClient;
 class cltNameHashTable;
 class cltPersonHashTable;
+class cltQuestDialogView;
+class cltSelectRewardView;
 
 class cltClientCore {
 public:
@@ -98,6 +100,21 @@ public:
     // ---- the sounds ----
     // Starts the music of a map (the war results go back to the map's music).
     virtual void PlayBackgroundMusic(SI32 mapIndex) = 0;
+
+    // ---- the quest guidance ----
+    // The menu bar's (193) place; (0, 0) until a menu bar exists.
+    virtual void GetMenuBarPos(SI32& x, SI32& y) const {
+        x = 0;
+        y = 0;
+    }
+    // Whether the dialog of the index is built and shown.
+    virtual bool IsDialogOpen(SI32) const { return false; }
+    // The quest dialog (37 or 89) and the reward-item selection dialog (286) of the index while built;
+    // null otherwise.
+    virtual cltQuestDialogView* GetQuestDialogView(SI32) { return nullptr; }
+    virtual cltSelectRewardView* GetSelectRewardView(SI32) { return nullptr; }
+    // The game tip the client shows now (country switch 147); null while it shows none.
+    virtual const char* GetCurrentGameTip() const { return nullptr; }
 
     // The neutral answers, while no client implements this.
     static cltClientCore& Null();

@@ -781,12 +781,9 @@ bool cltQuestManager::HasChristmasQuestCounter(SI32 charId) {
     return false;
 }
 
-void cltQuestManager::SetNpcTalkFlag(SI32 value) {
-    (void)value;
-    NotBuilt("cltQuestManager::SetNpcTalkFlag");
-}
+void cltQuestManager::SetNpcTalkFlag(SI32 value) { siNewDialog = value; }
 
-void cltQuestManager::DrawGuide() { NotBuilt("cltQuestManager::DrawGuide"); }
+void cltQuestManager::DrawGuide() { DrawQuestHint(); }
 
 bool cltQuestManager::GetQuestTarget(cltQuestTarget* target) {
     (void)target;
@@ -840,12 +837,6 @@ bool cltQuestManager::GetQuestClearCond(const cltPersonInfo& person, SI32 questT
 
 bool cltQuestManager::IsAllClear(const cltPersonQuestInfo& progress, SI32 questType) {
     return progress.IsAllClear(*this, questType);
-}
-
-void cltQuestManager::DrawQuestGuide(SI32 x, SI32 y) {
-    (void)x;
-    (void)y;
-    NotBuilt("cltQuestManager::DrawQuestGuide");
 }
 
 // ---- the person records' view ----

@@ -2,9 +2,10 @@
 // The quests: the quest uniques of each of the 43 types, one record per quest (clear condition,
 // reward, prerequisites, title), the stage texts and images, the condition-word table and the
 // letters, and the progress, reward and roster texts. Loaded once by the create step from the Quest
-// folder; the dialogs and drawing of the quests are not built yet and report themselves.
+// folder. In the client it also drives the NPC quest dialogs and draws the beginners' guidance.
 #include <cstddef>
 #include <memory>
+#include <string>
 
 #include "NLib/NDataTypes.h"
 #include "NLib/NHashTable.h"
@@ -15,6 +16,7 @@
 
 class cltTextMgr;
 class cltCharCommon;
+class cltQuestDialogView;
 
 enum : SI32 {
     QUEST_TYPE_NONE = -1,
@@ -86,6 +88,8 @@ SI32 GetQuestTypeFromName(const char* name);
 // The system NPC's quest information text: text 3006 for a hireable kind, else 3007, with the NPC's
 // information. False for a kind without an NPC record; a negative size writes nothing.
 bool GetNPCQuestInfoText(SI32 npcKind, char* out, SI32 size);
+// The guide arrow's first frame for a direction code (the blink frame follows it); 0 for another code.
+SI32 QuestArrowFrameBase(SI32 direction);
 // The reward's text, one line per non-zero part (the sixth item has none), into a cleared out text;
 // a negative size computes nothing. True.
 bool GetQuestRewardText(const cltQuestReward& reward, char* out, SI16 size);
@@ -152,6 +156,38 @@ public:
     // type with a record; a negative size writes nothing.
     bool GetQuestRosterText(SI32 questType, const cltPersonQuestInfo& state, char* out, SI16 size) const;
 
+    // ---- the quest dialog driver ----
+    static constexpr SI32 kOldDialog = 37;
+    static constexpr SI32 kNewDialog = 89;
+    static constexpr SI32 kSelectRewardDialog = 286;
+    static constexpr UI32 kClearRequestMs = 500;
+    // Starts the dialog state for the NPC (its quest type; for KIND_RUDOLPH the first of the types
+    // 24 to 26 the person runs, else the type selected in the new dialog), refreshes with force and
+    // sets the loaded flag.
+    void OpenQuestDialog(SI32 npcKind);
+    // The current unique and stage from the person's row of the current type: its going quest, or
+    // the next quest of the type at stage 10 (unchanged when the type has none left).
+    void SelectCurrentQuest();
+    // Fills whichever quest dialog is open; without force nothing changes while the unique, the
+    // stage and the progress count are those of the last refresh.
+    void RefreshQuestDialog(bool force);
+    // The dialog's next step: the clear request once the condition is met (the new dialog at most
+    // one in 500 ms, a choose-item reward opening the selection dialog instead), then the refresh and
+    // the buttons.
+    void ProceedQuestDialog();
+    void OpenSelectRewardDialog(const cltQuestReward& reward, SI32 questType, SI32 questUnique);
+    // What the plain-window view of the current quest shows. No such window exists here, so the
+    // view keeps its texts and its page instead of writing controls 1576, 1399, 1381 and 1379.
+    struct sQuestWindowView {
+        std::string strTitle;
+        std::string strPage;  // the page's path, "NOTEXT", or text 3010 without a no-more page
+        std::string strPrerequisite;
+        std::string strProgress;
+        std::string strReward;
+    };
+    void ShowQuestInWindow(void* window, bool force);
+    const sQuestWindowView& GetQuestWindowView() const { return m_window; }
+
     // ---- the quest dialog's texts and pictures ----
     // The stage text (10 greeting, 20 middle, 40 clear; "NoText" for another stage or no record) while
     // unique or stage is set and the dialog person has not cleared every quest of the current type;
@@ -164,6 +200,20 @@ public:
     // nomore.htm for unique and stage 0) into path (260 bytes); false and an empty path when there is
     // no record or no file.
     bool GetQuestPagePath(SI32 questUnique, SI32 stage, char* path);
+
+    // ---- the guidance (the player's going quest of the current type, at stage 20) ----
+    // The menu-bar hint's screen place and frame at the clock; false when none is drawn: another
+    // condition kind, its target dialog open, or the client-wide start-up byte clear.
+    bool GetQuestHintPlace(UI32 clock, SI32& x, SI32& y, SI32& frame) const;
+    // Global image 127 at the hint's place, on the locked back buffer.
+    void DrawQuestHint();
+    // The tile the guide arrow points at on the player's map; false for no arrow.
+    bool GetQuestGuideTarget(SI32& x, SI32& y) const;
+    // The arrow's screen place and frame; the blink bit flips once more than 300 ms passed since
+    // its last flip.
+    void StepQuestArrow(SI32 x, SI32 y, SI32 direction, UI32 clock, SI32& px, SI32& py, SI32& frame);
+    // Global image 198 at the arrow's place.
+    void DrawQuestArrow(SI32 x, SI32 y, SI32 direction);
 
     // ---- letters ----
     SI32 GetLetterCount() const { return siLetterCount; }
@@ -178,9 +228,9 @@ public:
     bool IsQuestGoing(SI32 charId, SI32 clearKind, cltQuestGoing* going) override;
     // One of the person's three Christmas-quest slots holds a positive counter.
     virtual bool HasChristmasQuestCounter(SI32 charId);
-    // The NPC-talk flag.
+    // The new-dialog flag: 1 when the NPC quest dialog (89) is the one talked to.
     virtual void SetNpcTalkFlag(SI32 value);
-    // The guide marker of the frame.
+    // The frame's menu-bar hint (DrawQuestHint).
     virtual void DrawGuide();
     // The player's open quest of kind 19 with a target.
     virtual bool GetQuestTarget(cltQuestTarget* target);
@@ -211,8 +261,22 @@ public:
     SI32 siNewDialog = 0;
     SI32 siDisplay = 1;
     UI8 bLoaded = 0;
+    UI32 uiLastClearRequest = 0;  // the new dialog's last clear request
+    SI32 siLastAllClearType = -1;
 
 private:
+    struct sRefreshCache {
+        SI32 siUnique = -1;
+        SI32 siStage = -1;
+        SI32 siCount = -1;
+    };
+    // False when not forced and nothing changed; else the cache takes the values.
+    static bool TakeChange(sRefreshCache& cache, bool force, SI32 unique, SI32 stage, SI32 count);
+    void RefreshNewDialog(cltQuestDialogView& dialog, bool force);
+    void RefreshOldDialog(cltQuestDialogView& dialog, bool force);
+    // Sends the clear request (40) of the current quest when it is at stage 20 and its condition met;
+    // a choose-item reward opens the selection dialog instead. True when either happened.
+    bool RequestClear();
     void Build();
     void ClearRecords();
     void MakeTexts();
@@ -224,6 +288,8 @@ private:
     SI32 siLetterCount = 0;
     char szLetter[QUEST_MAX_LETTER_COUNT][QUEST_LETTER_SIZE] = {};
     SI32 siUnique[MAX_QUEST_TYPE][MAX_QUEST_TYPE_INDEX] = {};
+    UI32 uiArrowClock = 0;  // the blink bit's last flip
+    SI32 siArrowBlink = 0;
     char szFolder[MAX_QUEST_TYPE][QUEST_FOLDER_NAME_SIZE] = {};
     std::unique_ptr<cltQuestInfo[]> m_records;       // MAX_QUEST_TYPE x MAX_QUEST_TYPE_INDEX
     std::unique_ptr<cltQuestTextInfo[]> m_texts;     // made when the quest files are first read
@@ -231,4 +297,8 @@ private:
     // unique -> place of its first record (type by type, index by index): the rules ask it on
     // every character action
     NHashTable<SI32, SI32> m_byUnique;
+    sRefreshCache m_newCache;
+    sRefreshCache m_oldCache;
+    sRefreshCache m_windowCache;
+    sQuestWindowView m_window;
 };

@@ -16,6 +16,7 @@
 #include "dialogs/entry/notices/CNDeathDlg.h"
 #include "dialogs/entry/notices/CNEventNoticeDlg.h"
 #include "dialogs/entry/notices/CNMakeItemDlg.h"
+#include "dialogs/entry/infobook/CNInfoParentDlg.h"
 #include "dialogs/entry/notices/CNRareItemDlg.h"
 #include "dialogs/entry/notices/CNSelectTicketDlg.h"
 #include "dialogs/entry/notices/CNSiegeWinDlg.h"
@@ -57,6 +58,11 @@ void RegisterEntryDialogClasses(cltDialogClasses& classes) {
     classes.Set(CNChangeNameDlg::kIndex, {&Construct<CNChangeNameDlg>, nullptr, nullptr});
     classes.Set(CNChangeGreetingDlg::kIndex, {&Construct<CNChangeGreetingDlg>, nullptr, nullptr});
     classes.Set(CNCharStatusAbilityDetailDlg::kIndex, {&Construct<CNCharStatusAbilityDetailDlg>, nullptr, nullptr});
+    // the two information books
+    classes.Set(CNInfoParentDlg::kMainIndex,
+                {[]() -> CDialogBase* { return new CNInfoParentDlg(CNInfoParentDlg::kMainIndex); }, nullptr, nullptr});
+    classes.Set(CNInfoParentDlg::kSecondIndex,
+                {[]() -> CDialogBase* { return new CNInfoParentDlg(CNInfoParentDlg::kSecondIndex); }, nullptr, nullptr});
 }
 
 cltEntryFamilyDialogs::cltEntryFamilyDialogs(cltClient& client, std::unique_ptr<cltEntryDialogs> inner)

@@ -4,10 +4,13 @@
 // callers rely on (the gathering dialogs answer their message boxes). Every other
 // index the clicks open is a plain stand-in.
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "NLib/NDataTypes.h"
 #include "client/dialogtable/NoticeFaces.h"
 #include "client/input/WorldInputFaces.h"
+#include "common/services/QuestDialogView.h"
 #include "dialogs/standins/DialogStandIns.h"
 #include "interface/CDialogController.h"
 
@@ -51,8 +54,30 @@ private:
     bool m_bStopConfirmed = false;
 };
 
+// What the quest manager gives a quest dialog, kept one "call(arguments)" line each.
+class cltQuestDialogRecorder : public cltQuestDialogView {
+public:
+    void SetQuestTitle(const char* text) override;
+    void SetNpcName(const char* text) override;
+    void SetPrerequisiteText(const char* text) override;
+    void SetQuestText(const char* text, bool wide) override;
+    void ShowImagePanel(bool show) override;
+    void SetImage(SI32 control, const char* file, SI32 frame) override;
+    void SetRewardText(const char* text) override;
+    void SetProgressText(const char* text) override;
+    void EnableButtons(bool accept, bool going, bool complete) override;
+    void ShowButtonSet(SI32 set) override;
+    void DisableNextButton() override;
+    bool IsButtonMode() const override { return bButtonMode; }
+    SI32 GetSelectedQuestType() const override { return siSelectedType; }
+
+    std::vector<std::string> clCalls;
+    bool bButtonMode = false;
+    SI32 siSelectedType = 0;
+};
+
 // CNNewQuestDlg (89): the NPC quest dialog. Its Create returns at once once built.
-class cltNewQuestStandIn : public cltStandInDlg, public cltNewQuestFace {
+class cltNewQuestStandIn : public cltStandInDlg, public cltNewQuestFace, public cltQuestDialogRecorder {
 public:
     cltNewQuestStandIn() : cltStandInDlg(DLG_NEWQUEST) {}
     void SetPage(SI16) override {}
@@ -60,10 +85,22 @@ public:
 };
 
 // CNQuestDlg (37): Close hides it.
-class cltQuestStandIn : public cltStandInDlg, public cltQuestFace {
+class cltQuestStandIn : public cltStandInDlg, public cltQuestFace, public cltQuestDialogRecorder {
 public:
     cltQuestStandIn() : cltStandInDlg(DLG_NQUEST) {}
     void Close() override { Show(false); }
+};
+
+// CNQuestSelectItemDlg (286): the reward-item selection; it keeps the reward it was handed.
+class cltSelectRewardStandIn : public cltStandInDlg, public cltSelectRewardView {
+public:
+    static constexpr SI16 kIndex = 286;
+    cltSelectRewardStandIn() : cltStandInDlg(kIndex) {}
+    void SetReward(const cltQuestReward& reward, SI32 questType, SI32 questUnique) override;
+    bool bRewardSet = false;
+    SI32 siQuestType = 0;
+    SI32 siQuestUnique = 0;
+    UI8 uiChooseItem = 0;
 };
 
 // CNMofuMofuListDlg (276): its first button.

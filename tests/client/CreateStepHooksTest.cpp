@@ -33,10 +33,7 @@ namespace {
 // that report themselves through NotBuilt. Each line names its owner and the old hooks it replaces;
 // the issue that builds an owner implements what replaced them and takes the line out.
 const std::set<std::string> kNotYetOwned = {
-    "cltQuestManager::DrawQuestGuide",            // game systems: quest guidance; was CharClientServices.DrawQuestGuide
     "cltQuestManager::HasChristmasQuestCounter",  // missing field: the person's Christmas-quest slots; was WorldInputServices.HasChristmasQuestCounter
-    "cltQuestManager::SetNpcTalkFlag",            // game systems: quests; was WorldInputServices.SetNpcTalkFlag
-    "cltQuestManager::DrawGuide",                 // game systems: quests; was FrameServices.DrawQuestGuide
     "cltQuestManager::GetQuestTarget",            // game systems: quests; was FrameServices.GetQuestTarget
     // game systems: the city hall's own Part (the city-hall manager answers cltVillageQueries)
     "cltCityHallManager::GetVillageLevel",   // was KindQueryServices.GetVillageLevel
@@ -490,7 +487,6 @@ TEST_F(CreateStepHooksTest, TheClientInstallsEveryHookItOwns) {
         client->DrawInterfaceAndPresent();
     }
     EXPECT_EQ(NotYetOwnedProblems(CurrentOwnership(), kNotYetOwned), std::vector<std::string>{});
-    EXPECT_TRUE(NotBuiltReached().count("cltQuestManager::DrawGuide"));
     client.reset();
     // nothing points at a freed client
     for (const std::string& hook : kClientOnly) EXPECT_EQ(Visit(false).count(hook), 1u) << hook;
@@ -538,13 +534,13 @@ TEST_F(CreateStepHooksTest, TheCheckFailsWhenAListedStubIsOwnedOrAnUnlistedOneEx
     auto server = std::make_unique<testsupport::TestServerObject>(ConstServiceArea_Korea);
     ASSERT_TRUE(CreateCommonManagers(server.get(), nullptr));
     const sOwnership real = CurrentOwnership();
-    ASSERT_TRUE(real.stubs.count("cltQuestManager::DrawGuide"));
+    ASSERT_TRUE(real.stubs.count("cltQuestManager::GetQuestTarget"));
     ASSERT_EQ(NotYetOwnedProblems(real, NotYetOwnedWithoutClient()), std::vector<std::string>{});
 
     sOwnership owned = real;  // the stub's body built: its literal is gone from the sources
-    owned.stubs.erase("cltQuestManager::DrawGuide");
+    owned.stubs.erase("cltQuestManager::GetQuestTarget");
     EXPECT_EQ(NotYetOwnedProblems(owned, NotYetOwnedWithoutClient()),
-              std::vector<std::string>{"cltQuestManager::DrawGuide is listed but is neither an unowned interface nor a stub: owned?"});
+              std::vector<std::string>{"cltQuestManager::GetQuestTarget is listed but is neither an unowned interface nor a stub: owned?"});
 
     sOwnership unlisted = real;  // a new stub without its line
     unlisted.stubs.insert("cltVillageManager::IsWorldWar");

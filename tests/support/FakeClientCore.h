@@ -3,6 +3,7 @@
 // by the null object; the surfaces and caches are plain pointers a test points at its own. It fills
 // the client core's slot while it lives.
 #include <functional>
+#include <map>
 #include <set>
 #include <vector>
 
@@ -124,6 +125,25 @@ public:
     }
     void PlayBackgroundMusic(SI32 mapIndex) override { musicMaps.push_back(mapIndex); }
     std::vector<SI32> musicMaps;
+    // the quest guidance's menu bar and open dialogs
+    void GetMenuBarPos(SI32& x, SI32& y) const override {
+        x = menuBarX;
+        y = menuBarY;
+    }
+    bool IsDialogOpen(SI32 index) const override { return shownDialogs.count(index) > 0; }
+    SI32 menuBarX = 0;
+    SI32 menuBarY = 0;
+    std::set<SI32> shownDialogs;
+    // the quest dialogs a test stands in
+    cltQuestDialogView* GetQuestDialogView(SI32 index) override {
+        auto it = questDialogs.find(index);
+        return it == questDialogs.end() ? nullptr : it->second;
+    }
+    cltSelectRewardView* GetSelectRewardView(SI32) override { return selectReward; }
+    std::map<SI32, cltQuestDialogView*> questDialogs;
+    cltSelectRewardView* selectReward = nullptr;
+    const char* GetCurrentGameTip() const override { return gameTip; }
+    const char* gameTip = nullptr;
 };
 
 }  // namespace testsupport

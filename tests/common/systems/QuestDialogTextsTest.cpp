@@ -1,11 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
 
+#include "NLib/CountrySwitches.h"
 #include "NLib/Managers.h"
+#include "NLib/NPacket.h"
 #include "NLib/NTextMgr.h"
+#include "NLib/ServiceArea.h"
+#include "common/protocol/Msg5700Quest.h"
+#include "common/services/QuestDialogView.h"
 #include "common/systems/cltQuestManager.h"
 #include "platform/Paths.h"
 #include "tests/common/characters/CharTestSupport.h"
@@ -15,6 +21,41 @@ namespace {
 
 using chartest::KIND_DOG;
 constexpr SI32 kType = 3;  // folder MakeSword1
+
+// A quest dialog that records what it was given, one "call(arguments)" line each.
+class RecordingQuestDialog : public cltQuestDialogView {
+public:
+    std::vector<std::string> calls;
+    SI32 siSelectedType = 0;
+    void SetQuestTitle(const char* t) override { calls.push_back("title(" + std::string(t) + ")"); }
+    void SetNpcName(const char* t) override { calls.push_back("npc(" + std::string(t) + ")"); }
+    void SetPrerequisiteText(const char* t) override { calls.push_back("prerequisite(" + std::string(t) + ")"); }
+    void SetQuestText(const char* t, bool wide) override {
+        calls.push_back(std::string(wide ? "wide(" : "text(") + t + ")");
+    }
+    void ShowImagePanel(bool show) override { calls.push_back(show ? "panel(shown)" : "panel(hidden)"); }
+    void SetImage(SI32 control, const char* file, SI32 frame) override {
+        calls.push_back("image" + std::to_string(control) + "(" + file + " " + std::to_string(frame) + ")");
+    }
+    void SetRewardText(const char* t) override { calls.push_back("reward(" + std::string(t) + ")"); }
+    void SetProgressText(const char* t) override { calls.push_back("progress(" + std::string(t) + ")"); }
+    void EnableButtons(bool a, bool g, bool c) override {
+        calls.push_back("buttons(" + std::to_string(a) + std::to_string(g) + std::to_string(c) + ")");
+    }
+    void ShowButtonSet(SI32 set) override { calls.push_back("set(" + std::to_string(set) + ")"); }
+    void DisableNextButton() override { calls.push_back("next(off)"); }
+    bool IsButtonMode() const override { return true; }
+    SI32 GetSelectedQuestType() const override { return siSelectedType; }
+    bool Has(const std::string& call) const { return std::find(calls.begin(), calls.end(), call) != calls.end(); }
+};
+
+class RecordingSelectReward : public cltSelectRewardView {
+public:
+    void SetReward(const cltQuestReward& reward, SI32 type, SI32 unique) override {
+        given.push_back(std::to_string(reward.bChooseItem) + " " + std::to_string(type) + " " + std::to_string(unique));
+    }
+    std::vector<std::string> given;
+};
 
 // A quest file of 37 lines with its image frames on the last line.
 std::string QuestFile(const std::string& frames) {
@@ -67,8 +108,30 @@ protected:
         g_clTextMgr.Init();
         chartest::CharTest::TearDown();
     }
+    // The player at quest 7 of the type in the stage, with the new dialog open.
+    void Going(SI16 stage, SI16 level) {
+        person->clQuestInfo.clQuest[kType].siCurQuestUnique = 7;
+        person->clQuestInfo.clQuest[kType].siValue[0] = stage;
+        person->clIP.clCommon.siLevel = level;
+        core.questDialogs[cltQuestManager::kNewDialog] = &dialog;
+        quests->SelectCurrentQuest();
+    }
+    std::vector<std::string> ClearRequests() const {
+        std::vector<std::string> out;
+        for (const auto& m : main->sent) {
+            if (GetPacketType(m.data()) != GAMEMSG_REQUEST_QUEST_CLEAR) continue;
+            EXPECT_EQ(m.size(), 13u);
+            sMsgQuestClear body;
+            std::memcpy(&body, m.data() + kPacketHeaderSize, sizeof body);
+            out.push_back(std::to_string(body.siQuestType) + " " + std::to_string(body.siQuestUnique) + " " +
+                          std::to_string(body.siValue) + " " + std::to_string(body.siZero));
+        }
+        return out;
+    }
+
     cltQuestManager* quests = nullptr;
     cltPersonInfo* person = nullptr;
+    RecordingQuestDialog dialog;
 };
 
 TEST_F(QuestDialogTextsTest, TheStageTextGivesWayToTheNoMoreTextOnceTheTypeIsCleared) {
@@ -114,6 +177,122 @@ TEST_F(QuestDialogTextsTest, TheImageAndThePageNeedTheirFiles) {
     platform::ForgetDirectoryCache();
     ASSERT_TRUE(quests->GetQuestPagePath(0, 0, path));
     EXPECT_NE(std::strstr(path, "Quest/nomore.htm"), nullptr);
+}
+
+// ---- the dialog driver ----
+
+TEST_F(QuestDialogTextsTest, TwoNextPressesWithinHalfASecondSendOneClearRequest) {
+    Going(20, 10);  // the level condition (5) is met
+    main->CurrentClock = 1000;
+    quests->ProceedQuestDialog();
+    main->CurrentClock = 1400;
+    quests->ProceedQuestDialog();
+    EXPECT_EQ(ClearRequests(), (std::vector<std::string>{"3 7 40 0"}));
+    main->CurrentClock = 1501;
+    quests->ProceedQuestDialog();
+    EXPECT_EQ(ClearRequests().size(), 2u);
+
+    // not met: nothing is asked
+    main->sent.clear();
+    person->clIP.clCommon.siLevel = 1;
+    main->CurrentClock = 3000;
+    quests->ProceedQuestDialog();
+    EXPECT_TRUE(ClearRequests().empty());
+    EXPECT_TRUE(dialog.Has("next(off)"));  // the middle stage in button mode
+}
+
+TEST_F(QuestDialogTextsTest, AChooseItemRewardOpensTheSelectionDialogAndSendsNothing) {
+    cltQuestInfo* info = const_cast<cltQuestInfo*>(quests->GetQuestInfo(7));
+    ASSERT_NE(info, nullptr);
+    info->clCommon.clReward.bChooseItem = 1;
+    RecordingSelectReward select;
+    core.selectReward = &select;
+    std::vector<SI32> opened;
+    core.openDialog = [&opened](SI32 index) { opened.push_back(index); };
+    Going(20, 10);
+    main->CurrentClock = 1000;
+    quests->ProceedQuestDialog();
+    EXPECT_TRUE(ClearRequests().empty());
+    EXPECT_EQ(opened, (std::vector<SI32>{cltQuestManager::kSelectRewardDialog}));
+    EXPECT_EQ(select.given, (std::vector<std::string>{"1 3 7"}));
+}
+
+TEST_F(QuestDialogTextsTest, TalkingToRudolphTakesTheTypeThePersonRuns) {
+    main->hashValues["KIND_RUDOLPH"] = 77;
+    core.questDialogs[cltQuestManager::kNewDialog] = &dialog;
+    dialog.siSelectedType = 26;
+    quests->OpenQuestDialog(77);
+    EXPECT_EQ(quests->siCurQuestType, 26);  // none going: the dialog's choice
+    person->clQuestInfo.clQuest[25].siCurQuestUnique = 2501;
+    quests->OpenQuestDialog(77);
+    EXPECT_EQ(quests->siCurQuestType, 25);
+    EXPECT_EQ(quests->bLoaded, 1);
+}
+
+TEST_F(QuestDialogTextsTest, TheRefreshFillsTheNewDialogOnceUntilSomethingChanges) {
+    main->hashValues["SOUND_EFFECT_SUCCESS"] = 55;
+    Going(10, 120);
+    quests->RefreshQuestDialog(false);
+    EXPECT_TRUE(dialog.Has("wide(Hello[3][7])"));  // from level 100 the text names type and unique
+    EXPECT_TRUE(dialog.Has("panel(hidden)"));      // no sprite file
+    EXPECT_TRUE(main->sounds.empty());
+
+    // nothing changed: nothing is set and nothing played
+    dialog.calls.clear();
+    quests->RefreshQuestDialog(false);
+    EXPECT_TRUE(dialog.calls.empty());
+
+    // with its sprite the image panel shows, but never in the Korean edition
+    dir.MakeDir("Quest/MakeSword1");
+    testsupport::WriteTable("Quest/MakeSword1/MakeSword1.spr", "sprite");
+    platform::ForgetDirectoryCache();
+    quests->RefreshQuestDialog(true);
+    EXPECT_TRUE(dialog.Has("panel(shown)"));
+    EXPECT_TRUE(dialog.Has("image0(Quest/MakeSword1/MakeSword1.spr 4)"));
+    dialog.calls.clear();
+    main->uiServiceArea = ConstServiceArea_Korea;
+    quests->RefreshQuestDialog(true);
+    EXPECT_TRUE(dialog.Has("panel(hidden)"));
+    main->uiServiceArea = 0;
+
+    // the clear stage plays the success sound
+    person->clQuestInfo.clQuest[kType].siValue[0] = 40;
+    quests->SelectCurrentQuest();
+    quests->RefreshQuestDialog(false);
+    EXPECT_EQ(main->sounds, (std::vector<SI32>{55}));
+    EXPECT_TRUE(dialog.Has("text(Well done[3][7])"));  // beside its image
+}
+
+TEST_F(QuestDialogTextsTest, AClearedTypeShowsTheNoMoreQuestText) {
+    person->clQuestInfo.clQuest[kType].siValue1 = 0b11;
+    core.questDialogs[cltQuestManager::kNewDialog] = &dialog;
+    quests->SelectCurrentQuest();
+    quests->RefreshQuestDialog(true);
+    EXPECT_TRUE(dialog.Has("wide(No more quests)"));
+    EXPECT_TRUE(dialog.Has("reward()"));
+
+    // with the game tips on, the tip shown follows
+    core.gameTip = "Rest often";
+    EXPECT_STREQ(quests->GetQuestText(0, 0), "No more quests");
+    main->SetCountrySwitch(Switch_GameTip, true);
+    EXPECT_STREQ(quests->GetQuestText(0, 0), "No more quests \n\r\n\r Rest often");
+}
+
+TEST_F(QuestDialogTextsTest, ThePlainWindowViewKeepsItsTextsAndPage) {
+    Going(10, 10);
+    quests->ShowQuestInWindow(nullptr, false);
+    const auto& view = quests->GetQuestWindowView();
+    EXPECT_NE(view.strTitle.find(" - "), std::string::npos);
+    EXPECT_EQ(view.strPage, "NOTEXT");
+    dir.MakeDir("Quest/MakeSword1");
+    testsupport::WriteTable("Quest/MakeSword1/007g.htm", "page");
+    platform::ForgetDirectoryCache();
+    quests->ShowQuestInWindow(nullptr, false);  // unchanged: kept as it was
+    EXPECT_EQ(view.strPage, "NOTEXT");
+    quests->ShowQuestInWindow(nullptr, true);
+    const std::string tail = "Quest/MakeSword1/007g.htm";
+    ASSERT_GE(view.strPage.size(), tail.size());
+    EXPECT_EQ(view.strPage.substr(view.strPage.size() - tail.size()), tail);
 }
 
 }  // namespace

@@ -12,7 +12,11 @@
 #include "client/ClientHooks.h"
 #include "client/dialogtable/DialogTable.h"
 #include "client/cltClient.h"
+#include "common/records/PersonParts.h"
+#include "common/services/QuestDialogView.h"
+#include "common/systems/cltQuestManager.h"
 #include "dialogs/standins/DialogStandIns.h"
+#include "dialogs/standins/WorldDialogStandIns.h"
 #include "interface/CInterfaceMgr.h"
 #include "platform/ErrorSink.h"
 #include "tests/support/CodePageScope.h"
@@ -68,6 +72,28 @@ TEST_F(StandInDialogsTest, OnlyTheFirstLetterShowsItsMinimiseButton) {
     ASSERT_NE(Slot<cltLetterStandIn>(97)->GetMinimiseButton(), nullptr);
     EXPECT_TRUE(Slot<cltLetterStandIn>(97)->GetMinimiseButton()->IsShown());
     EXPECT_FALSE(Slot<cltLetterStandIn>(160)->GetMinimiseButton()->IsShown());
+}
+
+TEST_F(StandInDialogsTest, TheQuestDialogsKeepWhatTheQuestManagerGivesThem) {
+    cltQuestManager quests(PROGRAMMODE_CLIENT, 0);
+    EXPECT_EQ(client->GetQuestDialogView(89), nullptr);  // not built yet
+    client->CreateInterface(89, false);
+    auto* dialog = Slot<cltNewQuestStandIn>(89);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(client->GetQuestDialogView(89), static_cast<cltQuestDialogView*>(dialog));
+    quests.RefreshQuestDialog(true);
+    ASSERT_FALSE(dialog->clCalls.empty());
+    EXPECT_EQ(dialog->clCalls.back(), "reward()");  // no quest: no reward
+
+    cltQuestReward reward{};
+    reward.bChooseItem = 1;
+    quests.OpenSelectRewardDialog(reward, 3, 7);
+    auto* select = Slot<cltSelectRewardStandIn>(cltSelectRewardStandIn::kIndex);
+    ASSERT_NE(select, nullptr);
+    EXPECT_TRUE(select->bRewardSet);
+    EXPECT_EQ(select->siQuestType, 3);
+    EXPECT_EQ(select->siQuestUnique, 7);
+    EXPECT_EQ(select->uiChooseItem, 1);
 }
 
 }  // namespace

@@ -96,6 +96,7 @@ std::vector<sFamilyDialog> StandInRows() {
         {378, "CNNewYearEventRouletteDlg", nullptr, nullptr, {}},
         {381, "CNElixirNPCDlg", nullptr, nullptr, {}},
         {384, "CNNewMarketDlg", nullptr, nullptr, {}},
+        {286, "CNQuestSelectItemDlg", nullptr, nullptr, {}},
     };
 }
 
