@@ -221,7 +221,8 @@ SI32 cltClient::FrameLogic() {
         const bool there = IsCountrySwitch(Switch_NoCheckMapIndex_Quest) ? mapIndex >= 1 && mapIndex <= 42
                                                                          : mapIndex == target.siMapIndex;
         if (there) {
-            SI16 body[5] = {kQuestKindTarget, target.siValue[0], target.siValue[1], target.siValue[2], target.siValue[3]};
+            // the quest condition report's layout: type, unique, the kind, its two parameters
+            SI16 body[5] = {target.siValue[0], target.siValue[1], kQuestKindTarget, target.siValue[2], target.siValue[3]};
             cltMsg msg(GAMEMSG_REQUEST_QUEST_PROGRESS, sizeof body, body);
             SendMsg(msg);
         }

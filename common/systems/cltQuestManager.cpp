@@ -786,9 +786,19 @@ void cltQuestManager::SetNpcTalkFlag(SI32 value) { siNewDialog = value; }
 void cltQuestManager::DrawGuide() { DrawQuestHint(); }
 
 bool cltQuestManager::GetQuestTarget(cltQuestTarget* target) {
-    (void)target;
-    NotBuilt("cltQuestManager::GetQuestTarget");
-    return false;
+    constexpr SI32 kGoMap = 19;  // its first parameter is the map to reach
+    cltCharManager* chars = MainManager<cltCharManager>();
+    const cltCharCommon* me = chars && chars->IsValidCharId(1) ? chars->GetChar(1) : nullptr;
+    const cltPersonInfo* person = me ? me->GetPersonInfo() : nullptr;
+    SI16 type = 0, unique = 0, para1 = 0, para2 = 0;
+    if (!target || !person || !person->clQuestInfo.IsQuestGoing(*this, kGoMap, &type, &unique, &para1, &para2))
+        return false;
+    target->siMapIndex = para1;
+    target->siValue[0] = type;
+    target->siValue[1] = unique;
+    target->siValue[2] = para1;
+    target->siValue[3] = para2;
+    return true;
 }
 
 // ---- the layers below ----

@@ -34,7 +34,6 @@ namespace {
 // the issue that builds an owner implements what replaced them and takes the line out.
 const std::set<std::string> kNotYetOwned = {
     "cltQuestManager::HasChristmasQuestCounter",  // missing field: the person's Christmas-quest slots; was WorldInputServices.HasChristmasQuestCounter
-    "cltQuestManager::GetQuestTarget",            // game systems: quests; was FrameServices.GetQuestTarget
     // game systems: the city hall's own Part (the city-hall manager answers cltVillageQueries)
     "cltCityHallManager::GetVillageLevel",   // was KindQueryServices.GetVillageLevel
     "cltCityHallManager::GetGuardVillage",   // was CharRuleServices.GetGuardVillage
@@ -534,13 +533,13 @@ TEST_F(CreateStepHooksTest, TheCheckFailsWhenAListedStubIsOwnedOrAnUnlistedOneEx
     auto server = std::make_unique<testsupport::TestServerObject>(ConstServiceArea_Korea);
     ASSERT_TRUE(CreateCommonManagers(server.get(), nullptr));
     const sOwnership real = CurrentOwnership();
-    ASSERT_TRUE(real.stubs.count("cltQuestManager::GetQuestTarget"));
+    ASSERT_TRUE(real.stubs.count("cltQuestManager::HasChristmasQuestCounter"));
     ASSERT_EQ(NotYetOwnedProblems(real, NotYetOwnedWithoutClient()), std::vector<std::string>{});
 
     sOwnership owned = real;  // the stub's body built: its literal is gone from the sources
-    owned.stubs.erase("cltQuestManager::GetQuestTarget");
+    owned.stubs.erase("cltQuestManager::HasChristmasQuestCounter");
     EXPECT_EQ(NotYetOwnedProblems(owned, NotYetOwnedWithoutClient()),
-              std::vector<std::string>{"cltQuestManager::GetQuestTarget is listed but is neither an unowned interface nor a stub: owned?"});
+              std::vector<std::string>{"cltQuestManager::HasChristmasQuestCounter is listed but is neither an unowned interface nor a stub: owned?"});
 
     sOwnership unlisted = real;  // a new stub without its line
     unlisted.stubs.insert("cltVillageManager::IsWorldWar");

@@ -608,13 +608,13 @@ TEST_F(FrameTest, TheLogicsStepsRunInTheirOrder) {
                         "16 QuestTarget", "20 Feast"}));
     g_pMiniMapLog = nullptr;
     DialogClasses().ResetToDefaults();
-    // the keep-alive before the quest target's request 5702: kind 19 and the target's values
+    // the keep-alive before the quest target's request 5702
     ASSERT_EQ(record.sent.size(), 2u);
     EXPECT_EQ(GetPacketType(record.sent[0].data()), 100);
     ASSERT_EQ(record.sent[1].size(), 15u);
     EXPECT_EQ(GetPacketType(record.sent[1].data()), 5702);
     SI16 body[5];
     std::memcpy(body, record.sent[1].data() + 5, sizeof body);
-    EXPECT_EQ(body[0], 19);
-    EXPECT_EQ(body[1], 11);
+    EXPECT_EQ(body[0], 11);  // the quest type, then its unique, the kind 19 and the parameters
+    EXPECT_EQ(body[2], 19);
 }

@@ -53,6 +53,25 @@ private:
     sClientSettings m_saved;
 };
 
+// The frame's quest target: the player's going quest of the go-to-map condition, its map the first
+// parameter.
+TEST_F(QuestGuideTest, TheQuestTargetIsTheGoingGoToMapQuest) {
+    Start(0, 20, 1, 0);
+    cltQuestTarget target;
+    EXPECT_FALSE(quests->GetQuestTarget(&target));  // the type-14 row's quest is not loaded
+    cltPersonQuestInfo& info = me->GetPersonInfo()->clQuestInfo;
+    info.clQuest[0].siCurQuestUnique = 77;  // the special quest, held in the person record
+    info.clSpecialQuestInfo.clClearCond.siKind = 19;
+    info.clSpecialQuestInfo.clClearCond.siPara1 = 108;
+    info.clSpecialQuestInfo.clClearCond.siPara2 = 5;
+    ASSERT_TRUE(quests->GetQuestTarget(&target));
+    EXPECT_EQ(target.siMapIndex, 108);
+    const SI16 want[4] = {0, 77, 108, 5};
+    for (SI32 i = 0; i < 4; ++i) EXPECT_EQ(target.siValue[i], want[i]) << i;
+    info.clSpecialQuestInfo.clClearCond.siKind = 3;
+    EXPECT_FALSE(quests->GetQuestTarget(&target));
+}
+
 TEST_F(QuestGuideTest, TheHintSitsOnTheMenuBarByTheConditionAndBlinks) {
     core.menuBarX = 100;
     core.menuBarY = 500;
