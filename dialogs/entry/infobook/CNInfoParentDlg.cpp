@@ -84,6 +84,8 @@ CButton* CNInfoParentDlg::GetTab(SI16 tab) const {
 }
 
 void CNInfoParentDlg::Action() {
+    // a closed book's pages show nothing: no item is looked at, so no quest of looking is reported
+    if (!IsShown()) return;
     if (CNInfoPageDlg* page = GetCurrentPage()) page->Action();
 }
 

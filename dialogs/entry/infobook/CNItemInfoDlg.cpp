@@ -481,6 +481,8 @@ void CNItemInfoDlg::OnEvent(SI32 event, SI32 controlId) {
 }
 
 void CNItemInfoDlg::Action() {
+    // the page's own timer runs in a closed book too: nothing is looked at there
+    if (const CNInfoParentDlg* book = GetBook(); book && !book->IsShown()) return;
     const bool info = QuestGoingOn(QUEST_CLEAR_CLICKITEMINFO, m_siShownUnique);
     m_pRequirements->m_siImageFrame = info ? kQuestFrame : 0;
     m_pInfoButton->Show(info);

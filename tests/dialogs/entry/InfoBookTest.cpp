@@ -118,7 +118,9 @@ protected:
         return info;
     }
     CNInfoParentDlg* Book(SI16 index = CNInfoParentDlg::kMainIndex) { return Dlg<CNInfoParentDlg>(index); }
+    // The item page of the book, open.
     CNItemInfoDlg* ItemPage(SI16 index = CNInfoParentDlg::kMainIndex) {
+        Book(index)->Show(true);
         return dynamic_cast<CNItemInfoDlg*>(Book(index)->GetPage(CNInfoParentDlg::TAB_ITEM));
     }
     StubPage* Stub(SI16 book = CNInfoParentDlg::kMainIndex) {
@@ -398,6 +400,17 @@ TEST_F(InfoBookTest, TheQuestReportsFollowTheShownItem) {
     client->sent.clear();
     page->OnEvent(EVENT_BUTTON_CLICKED, CNItemInfoDlg::ID_INFO_BUTTON);
     EXPECT_EQ(Reports(), (std::vector<std::string>{"8 80 84 1100"}));
+
+    // the book's timer runs its page only while the book is open
+    quests.going[CNItemInfoDlg::QUEST_CLEAR_ITEMINFO].siPara1 = 1100;
+    client->sent.clear();
+    Book()->Show(false);
+    Book()->Action();
+    page->Action();  // the page's own timer
+    EXPECT_TRUE(Reports().empty());
+    Book()->Show(true);
+    Book()->Action();
+    EXPECT_EQ(Reports(), (std::vector<std::string>{"7 70 16 1100"}));
 
     // opening the page reports the page quest
     client->sent.clear();
