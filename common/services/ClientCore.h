@@ -96,6 +96,11 @@ public:
     virtual bool PartyDialogHasMember(SI32 charUnique) = 0;
     virtual bool PartyDialogIsMember(SI32 charUnique) = 0;
 
+    // ---- the maps ----
+    // The area name of a position on a map 0..399 into text (size bytes); the bytes copied, 0 when
+    // none.
+    virtual SI32 GetAreaName(SI32 mapIndex, SI32 x, SI32 y, char* text, SI32 size) = 0;
+
     // The neutral answers, while no client implements this.
     static cltClientCore& Null();
 };
@@ -143,4 +148,5 @@ public:
     void DropItemOutside(const cltItem&, SI32) override {}
     bool PartyDialogHasMember(SI32) override { return false; }
     bool PartyDialogIsMember(SI32) override { return false; }
+    SI32 GetAreaName(SI32, SI32, SI32, char*, SI32) override { return 0; }
 };

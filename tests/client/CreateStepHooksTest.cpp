@@ -53,8 +53,6 @@ const std::set<std::string> kNotYetOwned = {
     // game systems: server events; was MapEventServices.GetEventStartTime,
     // MapEventServices.AddEventQuestProgress, MapEventServices.ReportEventInstanceResult
     "cltServerEventQueries",
-    "cltNPCGroupQueries",  // game systems: NPC groups; was KindQueryServices.GetNPCGroupLevel, KindQueryServices.GetNPCGroupKinds
-    "cltNPCGroupManager::GetNPCGroupList",    // game systems: NPC groups; was ClientCommandServices.ForEachHuntGroundOfKind
     "cltGachaQueries",                        // game systems: gacha; was ItemServices.IsRareGachaItem
     // game systems: ministries (the server's minister table); was ItemServices.GetMinisterDismantleBonus,
     // ItemServices.GetMinisterRate

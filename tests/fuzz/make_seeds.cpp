@@ -1376,6 +1376,17 @@ const std::map<std::string, std::function<Seeds(const fs::path&)>>& Makers() {
                           {"numbers", bytes("title\nx\tname\t1\t2\n-1\tn\t1\t2\n30000\tn\t1\t2\n5\tn\t9999999999\t1\n")}};
          }},
         {"fuzz_whisper", [](const fs::path&) { return WhisperSeeds(); }},
+        {"fuzz_npcgroups",
+         [](const fs::path&) {
+             // the first byte picks the reader: 0 the group list, 1 a group file
+             const std::string head = "h\nh\nh\nh\nh\nh\n";
+             const std::string group = head + "0 10 5 20 30 6 600 1\nh\nh\nh\nK_WOLF 3 12 0\nNULL 1 1 0\nK_BEAR 2 7 0\n";
+             return Seeds{{"list", Cat({{0}, Text("h\nh\nh\nh\nh\nfield\ndungeon extra words\nEND\nafter\n")})},
+                          {"listlong", Cat({{0}, Text("h\nh\nh\nh\nh\n" + std::string(150, 'n') + "\n")})},
+                          {"group", Cat({{1}, Text(group)})},
+                          {"groupcut", Cat({{1}, Text(group.substr(0, 40))})},
+                          {"sixkinds", Cat({{1}, Text(head + "0 1 1 1 1 0 0 0\nh\nh\nh\nK1 1 1\nK2\nK3 1\nK4 -1 -1 -1\nK5 1 1 1\nK6 1 1 1\n")})}};
+         }},
     };
     return makers;
 }

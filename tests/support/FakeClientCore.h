@@ -121,6 +121,10 @@ public:
     void DropItemOutside(const cltItem& item, SI32 slot) override {
         if (dropItemOutside) dropItemOutside(item, slot);
     }
+    SI32 GetAreaName(SI32 mapIndex, SI32 x, SI32 y, char* text, SI32 size) override {
+        return getAreaName ? getAreaName(mapIndex, x, y, text, size) : 0;
+    }
+    std::function<SI32(SI32, SI32, SI32, char*, SI32)> getAreaName;
 };
 
 }  // namespace testsupport
