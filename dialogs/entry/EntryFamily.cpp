@@ -8,6 +8,7 @@
 #include "dialogs/entry/CNMakeCharDlg.h"
 #include "dialogs/entry/CNSelectCharDlg.h"
 #include "dialogs/entry/CNSelectWorldListDlg.h"
+#include "dialogs/entry/infobook/CNInfoParentDlg.h"
 #include "dialogs/entry/notices/CNRareItemDlg.h"
 #include "dialogs/entry/notices/CNSelectTicketDlg.h"
 #include "dialogs/entry/notices/CNSiegeWinDlg.h"
@@ -39,6 +40,11 @@ void RegisterEntryDialogClasses(cltDialogClasses& classes) {
     classes.Set(CNStatusMenuDlg::kIndex, {&Construct<CNStatusMenuDlg>, nullptr, nullptr});
     classes.Set(CNStatusButtonMenuDlg::kIndex, {&Construct<CNStatusButtonMenuDlg>, nullptr, nullptr});
     classes.Set(CNStatusButtonMenu2Dlg::kIndex, {&Construct<CNStatusButtonMenu2Dlg>, nullptr, nullptr});
+    // the two information books
+    classes.Set(CNInfoParentDlg::kMainIndex,
+                {[]() -> CDialogBase* { return new CNInfoParentDlg(CNInfoParentDlg::kMainIndex); }, nullptr, nullptr});
+    classes.Set(CNInfoParentDlg::kSecondIndex,
+                {[]() -> CDialogBase* { return new CNInfoParentDlg(CNInfoParentDlg::kSecondIndex); }, nullptr, nullptr});
 }
 
 cltEntryFamilyDialogs::cltEntryFamilyDialogs(cltClient& client, std::unique_ptr<cltEntryDialogs> inner)

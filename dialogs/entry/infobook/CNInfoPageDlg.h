@@ -1,0 +1,117 @@
+#pragma once
+// What every page of the information book shares: it lives as a child of its book (slot 227 or the
+// second book, 231), searches its entries by name with an auto-complete list, opens links in the
+// second book, reports quest conditions and confirms warps. A page class derives from it, builds its
+// own controls in Create(parent) and names its candidates and its combo box's selection. Main thread
+// only.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "NLib/NDataTypes.h"
+#include "interface/CDialogController.h"
+
+class CButton;
+class CEditBox;
+class CInterfaceFactory;
+class CListBox;
+class CStaticText;
+class CNInfoParentDlg;
+
+// What another page hands a page to open an entry: a name and a mode of the receiving page.
+struct sInfoPageLink {
+    const char* pszName = nullptr;
+    SI16 siMode = 0;
+};
+
+// The warp confirmation's return data: the destination and the flag of the request.
+struct sInfoWarpData {
+    SI32 siDestination;
+    UI8 uiFlag;  // 1: into the destination map itself; 0: to its entrance
+};
+
+class CNInfoPageDlg : public CDialogBase {
+public:
+    static constexpr SI32 kAutoTextSize = 64;
+    static constexpr SI32 kWarpTicket = 24000;
+
+    // The ids of the four name-search controls in the page's layout.
+    struct sNameSearchIds {
+        SI16 siAutoList;  // "listbox_automake"
+        SI16 siEdit;      // "editbox_name"
+        SI16 siAccept;    // "button_accept"
+        SI16 siBack;      // "statictext_Back"
+    };
+
+    CNInfoPageDlg();
+    ~CNInfoPageDlg() override;
+
+    // The dialog factory's Create stays the base's (empty); the book builds a page with this.
+    using CDialogBase::Create;
+    virtual void Create(CDialogController* parent);
+    // Show and hide when the page's tab is chosen or left.
+    virtual void OpenPage();
+    virtual void ClosePage();
+    // The book's entry: selects the name in the page's list with notification.
+    virtual void SelectByName(const char* name);
+    // The accept step of the name search: nothing for an empty text; else the page opens, the name
+    // is selected (SelectByName) and the edit box cleared.
+    virtual void SearchByName(const char* text);
+    // A link from another page; nothing here.
+    virtual void SetData(const sInfoPageLink* link);
+
+    // The auto-complete step, run from Action while the page is visible.
+    void UpdateAutoMakeList();
+    // One candidate row: the text in column 1.
+    void AddAutoMakeItem(const char* text);
+    // A warp confirmation's answer, forwarded by the book: a positive answer with the page's message
+    // number and return data sends the warp request.
+    void RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 dataLength) override;
+
+    // The book holding the page (its parent), null outside one.
+    CNInfoParentDlg* GetBook() const;
+    // The page lives in the second book, whose links do nothing.
+    bool IsInSecondBook() const;
+    bool HasNameSearch() const { return m_bNameSearch; }
+    CEditBox* GetNameEdit() const { return m_pNameEdit.get(); }
+    CListBox* GetAutoList() const { return m_pAutoList.get(); }
+    CButton* GetAcceptButton() const { return m_pAccept.get(); }
+    const char* GetLastAutoText() const { return m_szLastAutoText; }
+    // The page's message number of its warp confirmation (0: it has none).
+    SI16 GetWarpMsgNumber() const { return m_siWarpMsgNumber; }
+
+protected:
+    // The candidates of the auto-complete list, in their order.
+    virtual std::vector<std::string> AutoCandidates() const { return {}; }
+
+    // The name-search controls from the page's layout (only with the find switch on; with it off
+    // they stay unbuilt and never show) and the auto-complete list's two columns, hidden.
+    void CreateNameSearch(CInterfaceFactory& factory, const sNameSearchIds& ids);
+    // The name-search events; true when the control was one of them.
+    bool OnNameSearchEvent(SI32 event, SI32 controlId);
+    // Opens the page's tab in the second book and answers its page there; null from inside the
+    // second book. The caller fills the page, then shows the book with ShowSecondBook.
+    CNInfoPageDlg* SecondBookPage(SI16 tab) const;
+    // Shows the second book at the tab, beside the first.
+    void ShowSecondBook(SI16 tab) const;
+    // Sends the quest-condition report of the player's going quest with the condition; with
+    // checkParam, only when the quest's first parameter equals param.
+    static void ReportQuestCondition(SI32 condition, bool checkParam, SI32 param);
+    // The warp confirmation once the page checked its destination: nothing when the player cannot
+    // act; not free and no ticket: the notice (title and text numbers); else the yes/no box.
+    void ConfirmWarp(SI32 destination, UI8 flag, SI32 noTicketTitle, SI32 noTicketText, const char* title,
+                     const char* question);
+
+    SI16 m_siWarpMsgNumber = 0;
+
+private:
+    bool m_bNameSearch = false;
+    char m_szLastAutoText[kAutoTextSize] = {};
+    std::unique_ptr<CListBox> m_pAutoList;
+    std::unique_ptr<CEditBox> m_pNameEdit;
+    std::unique_ptr<CButton> m_pAccept;
+    std::unique_ptr<CStaticText> m_pBack;
+    SI16 m_siAutoListId = -1;
+    SI16 m_siEditId = -1;
+    SI16 m_siAcceptId = -1;
+};

@@ -1,0 +1,519 @@
+#include "dialogs/entry/infobook/CNItemInfoDlg.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <span>
+
+#include "NLib/CountrySwitches.h"
+#include "NLib/Managers.h"
+#include "NLib/NDataTextFormat.h"
+#include "NLib/NTextMgr.h"
+#include "NLib/Services.h"
+#include "client/cltClient.h"
+#include "common/characters/cltCharClient.h"
+#include "common/characters/cltCharManager.h"
+#include "common/items/ItemManagerRules.h"
+#include "common/items/cltItemInfo.h"
+#include "common/items/cltItemManager.h"
+#include "common/items/cltItemType.h"
+#include "common/records/ItemTypeNumbers.h"
+#include "common/records/cltKindInfo.h"
+#include "common/records/cltKindInfoSet.h"
+#include "common/records/cltPersonInfo.h"
+#include "common/services/QuestQueries.h"
+#include "dialogs/entry/infobook/CNInfoParentDlg.h"
+#include "graphics/CGraphics.h"
+#include "interface/CButton.h"
+#include "interface/CComboBox.h"
+#include "interface/CEditBox.h"
+#include "interface/CImageStatic.h"
+#include "interface/CInterfaceFactory.h"
+#include "interface/CListBox.h"
+#include "interface/CStaticText.h"
+#include "interface/ListRows.h"
+#include "platform/CodePage.h"
+
+namespace {
+
+constexpr const char* kLayout = "NInterface/Data/DLG_NItemInfo.ddf";
+constexpr const char* kLayoutWithoutFind = "NInterface/Data/DLG_NItemInfo_J.ddf";
+constexpr const char* kDialogEntry = "dialog_ITEMINFO";
+constexpr SI32 kTextSize = 1024;
+constexpr SI32 kMaterialRows = 100;
+// The information word's bit of the items the lists show.
+constexpr UI32 kInfoListed = 0x8;
+constexpr SI16 kQuestFrame = 72;
+constexpr SI16 kMaterialIcon = 0;
+constexpr SI16 kFrameNoneHeld = 10;
+constexpr SI16 kFrameFewerHeld = 8;
+constexpr SI16 kFrameEnoughHeld = 9;
+constexpr SI32 kPictureX = 27;
+constexpr SI32 kPictureY = 107;
+constexpr SI32 kPictureYWithoutFind = 83;
+
+enum : SI32 {
+    TEXT_MAKE_RATE = 1228,
+    TEXT_NO_MATERIALS = 1229,
+    TEXT_CANNOT_MAKE = 1230,
+};
+
+cltClient* Client() { return dynamic_cast<cltClient*>(pclClient); }
+
+cltItemManager* Items() {
+    cltClient* c = Client();
+    return c ? MainManager<cltItemManager>(c) : nullptr;
+}
+
+cltCharClient* Player() {
+    cltClient* c = Client();
+    auto* chars = c ? MainManager<cltCharManager>(c) : nullptr;
+    return chars ? chars->GetCharClient(1) : nullptr;
+}
+
+const cltPersonInfo* PlayerPerson() {
+    const cltCharClient* me = Player();
+    return me ? me->GetPersonInfo() : nullptr;
+}
+
+bool FindSwitchOn() { return pclClient && pclClient->IsCountrySwitch(Switch_FindInfo); }
+
+// Whether a quest with the condition is going and its first parameter is the value.
+bool QuestGoingOn(SI32 condition, SI32 value) {
+    const cltCharClient* me = Player();
+    if (!me || !me->GetPersonInfo()) return false;
+    cltQuestGoing going;
+    return MainService<cltQuestQueries>().IsQuestGoing(me->GetId(), condition, &going) && going.siPara1 == value;
+}
+
+// One trailing CR LF off a text longer than two bytes.
+void DropTrailingLine(char* text) {
+    const size_t n = std::strlen(text);
+    if (n > 2 && text[n - 2] == '\r' && text[n - 1] == '\n') text[n - 2] = 0;
+}
+
+void AppendText(char* out, size_t size, const char* text) {
+    const size_t used = std::strlen(out);
+    if (text && used + 1 < size) platform::CopyText(out + used, size - used, text);
+}
+
+template <class T, class Make>
+std::unique_ptr<T> Control(CDialogController* dialog, CInterfaceFactory& factory, SI16 id, const char* name, Make make) {
+    auto control = std::make_unique<T>(dialog);
+    if (!factory.CreateController(control.get(), id, name, 0)) make(*control);
+    return control;
+}
+
+void AddComboText(CComboBox& box, const char* text) {
+    sComboBoxItem item{};
+    platform::CopyText(item.szText, sizeof item.szText, text ? text : "");
+    box.AddItem(&item);
+}
+
+}  // namespace
+
+CNItemInfoDlg::CNItemInfoDlg() { m_siWarpMsgNumber = 0; }
+
+CNItemInfoDlg::~CNItemInfoDlg() {
+    // the controls leave the dialog's list before the dialog goes
+    m_pType.reset();
+    m_pName.reset();
+    for (auto& label : m_pLabels) label.reset();
+    m_pDescription.reset();
+    m_pExplain.reset();
+    m_pRequirements.reset();
+    m_pMaterials.reset();
+    m_pMonsters.reset();
+    m_pProducts.reset();
+    m_pPictureFrame.reset();
+    m_pInfoButton.reset();
+    m_pPropertyButton.reset();
+}
+
+void CNItemInfoDlg::Callback(CDialogController* dialog, SI32 event, SI32 controlId, CControllerObj*) {
+    if (auto* self = dynamic_cast<CNItemInfoDlg*>(dialog)) self->OnEvent(event, controlId);
+}
+
+void CNItemInfoDlg::Create(CDialogController* parent) {
+    if (m_bCreated) return;
+    CInterfaceFactory factory;
+    const bool loaded = factory.LoadFile(FindSwitchOn() ? kLayout : kLayoutWithoutFind);
+    if (!(loaded && factory.CreateChildDialog(this, kIndex, kDialogEntry, &Callback, parent)))
+        CreateDialog(kIndex, DIALOG_KIND_CHILD, parent, &Callback, "", "", 0, true, 9, 0, 44, 400, 440, false, true,
+                     false, 0);
+
+    auto combo = [&](SI16 id, const char* name, SI16 x) {
+        return Control<CComboBox>(this, factory, id, name, [id, x](CComboBox& c) {
+            c.Create(id, nullptr, 0, false, 0, x, 10, 150, 17, 150, 17, 200, 0, 0);
+        });
+    };
+    m_pType = combo(ID_TYPE, "combobox_TYPE", 10);
+    m_pName = combo(ID_NAME, "combobox_NAME", 170);
+    for (SI32 i = 0; i < 7; ++i) {
+        const SI16 id = static_cast<SI16>(ID_LABEL1 + i);
+        const std::string name = "statictext_NONAME" + std::to_string(i + 1);
+        m_pLabels[i] = Control<CStaticText>(this, factory, id, name.c_str(), [id, i](CStaticText& c) {
+            c.Create(id, nullptr, nullptr, 0, false, 0, 10, static_cast<SI16>(40 + i * 18), 80, 16, 80, 16);
+        });
+    }
+    auto edit = [&](SI16 id, const char* name, SI16 y) {
+        return Control<CEditBox>(this, factory, id, name, [id, y](CEditBox& c) {
+            c.Create(id, nullptr, nullptr, 0, false, 0, 120, y, 270, 60, 270, 60, true, true);
+        });
+    };
+    m_pDescription = edit(ID_DESCRIPTION, "editbox_NONAME1", 40);
+    m_pExplain = edit(ID_EXPLAIN, "editbox_NONAME2", 104);
+    m_pRequirements = edit(ID_REQUIREMENTS, "editbox_NONAME3", 168);
+    auto list = [&](SI16 id, const char* name, SI16 y) {
+        return Control<CListBox>(this, factory, id, name, [id, y](CListBox& c) {
+            c.Create(id, nullptr, 0, false, 0, 10, y, 190, 70, 190, 70, false, false, true, true, 14, false, 0);
+        });
+    };
+    m_pMaterials = list(ID_MATERIALS, "listbox_NONAME1", 232);
+    m_pMonsters = list(ID_MONSTERS, "listbox_NONAME2", 306);
+    m_pProducts = list(ID_PRODUCTS, "listbox_NONAME3", 380);
+    m_pPictureFrame = Control<CImageStatic>(this, factory, ID_PICTURE_FRAME, "imagestatic_NONAME1", [](CImageStatic& c) {
+        c.Create(ID_PICTURE_FRAME, nullptr, 0, false, 0, 20, 100, 60, 60, 60, 60);
+    });
+    auto button = [&](SI16 id, const char* name, SI16 x) {
+        return Control<CButton>(this, factory, id, name, [id, x](CButton& c) {
+            c.Create(id, nullptr, nullptr, 0, false, 1, x, 410, 80, 20, 80, 20);
+        });
+    };
+    m_pInfoButton = button(ID_INFO_BUTTON, "button_NONAME1", 210);
+    m_pPropertyButton = button(ID_PROPERTY_BUTTON, "button_NONAME2", 300);
+
+    m_pMaterials->SetColumn(0, 104, GetTxtFromMgr(3288));
+    m_pMaterials->SetColumn(1, 36, GetTxtFromMgr(3289));
+    m_pMaterials->SetColumn(2, 36, GetTxtFromMgr(3290));
+    m_pMaterials->SetColumn(3, 16, nullptr);
+    m_pMonsters->SetColumn(0, 89, GetTxtFromMgr(3291));
+    m_pMonsters->SetColumn(1, 68, GetTxtFromMgr(3292));
+    m_pMonsters->SetColumn(2, 16, nullptr);
+    m_pProducts->SetColumn(0, 104, GetTxtFromMgr(3293));
+    m_pProducts->SetColumn(1, 40, GetTxtFromMgr(3294));
+    m_pProducts->SetColumn(2, 16, nullptr);
+    for (CListBox* l : {m_pMaterials.get(), m_pMonsters.get(), m_pProducts.get()}) {
+        l->SetBorder(true);
+        l->SetBackground(true);
+    }
+    m_pMonsters->m_uiHeaderStyle = 12;
+    m_pMonsters->m_bGrid = true;
+    m_pMonsters->m_uiGridColor = InterfaceRGB(172, 117, 117);
+    m_pProducts->m_uiHeaderStyle = 6;
+    m_pProducts->m_bGrid = true;
+    m_pProducts->m_uiGridColor = InterfaceRGB(117, 172, 117);
+
+    FillTypeList(true);
+    m_pType->SetCurSel(0, true);
+    m_pName->SetCurSel(0, true);
+    m_pInfoButton->Show(false);
+    m_siRefresh = 1;
+    ShowItem(m_pName->GetItemText(m_siCurrentName));
+    CreateNameSearch(factory, {ID_AUTOLIST, ID_SEARCH_EDIT, ID_ACCEPT, ID_BACK});
+    m_bActionTimer = true;
+    m_uiActionInterval = kOwnInterval;
+}
+
+void CNItemInfoDlg::OpenPage() {
+    m_bActionTimer = true;
+    m_uiActionInterval = kOpenInterval;
+    ReportQuestCondition(QUEST_CLEAR_ITEMINFODLG, false, 0);
+    m_siRefresh = 1;
+    if (!IsShown()) Show(true);
+}
+
+void CNItemInfoDlg::ClosePage() {
+    m_bActionTimer = false;
+    Show(false);
+}
+
+void CNItemInfoDlg::FillTypeList(bool all) {
+    const cltItemManager* items = Items();
+    if (!items) return;
+    m_pType->Clear();
+    m_siTypeEntries = 0;
+    for (SI32 type = 0; type < kTypeCount; ++type) {
+        const cltItemType* info = items->GetItemTypeInfo(type);
+        if (!info) continue;
+        if (!all && info->IsAtb(ITEMATB_QUEST)) continue;
+        if (info->IsAtb(ITEMATB_HIDELIST)) continue;
+        if (m_siTypeEntries >= kTypeCount) break;
+        AddComboText(*m_pType, info->GetName());
+        m_siTypePos[m_siTypeEntries++] = type;
+    }
+}
+
+void CNItemInfoDlg::FillNameList(SI32 typeIndex) {
+    const cltItemManager* items = Items();
+    const cltItemType* type = items ? items->GetItemTypeInfo(typeIndex) : nullptr;
+    if (!type) return;
+    const SI32 resolved = items->FindItemTypeFromName(type->GetName());
+    if (resolved < 0) return;
+    for (const cltItemInfo* info : items->pclItemInfo)
+        if (info && info->siType == resolved && (info->uiAtb & kInfoListed)) AddComboText(*m_pName, info->GetName());
+}
+
+std::vector<std::string> CNItemInfoDlg::AutoCandidates() const {
+    std::vector<std::string> out;
+    if (const cltItemManager* items = Items())
+        for (const cltItemInfo* info : items->pclItemInfo)
+            if (info && (info->uiAtb & kInfoListed)) out.emplace_back(info->GetName());
+    return out;
+}
+
+void CNItemInfoDlg::FillMaterials(SI32 unique) {
+    const cltItemManager* items = Items();
+    if (!items) return;
+    cltMakeMaterialRow rows[kMaterialRows];
+    SI32 count = 0;
+    if (!GetMakeMaterialRows(items, unique, rows, kMaterialRows, &count)) return;
+    const cltPersonInfo* person = PlayerPerson();
+    for (SI32 i = 0; i < count; ++i) {
+        const cltMakeMaterialRow& r = rows[i];
+        sListBoxItem row;
+        row.SetText(0, r.szName);
+        row.SetText(1, r.szCount);
+        if (r.siUnique != 0) {
+            const SI32 held = person ? person->clCharItem.GetItemNum(r.siUnique) : 0;
+            char number[16];
+            std::snprintf(number, sizeof number, "%d", static_cast<int>(held));
+            row.SetText(2, number);
+            if (!std::strstr(r.szName, "===")) {
+                const SI32 need = std::atoi(r.szCount);
+                row.siImageKind[0] = kMaterialIcon;
+                row.siImageFrame[0] = held <= 0 ? kFrameNoneHeld : held < need ? kFrameFewerHeld : kFrameEnoughHeld;
+            }
+        }
+        m_pMaterials->AddItem(&row);
+    }
+}
+
+void CNItemInfoDlg::ShowItem(const char* name) {
+    if (!name) return;
+    if (m_siRefresh) {
+        m_pMaterials->Clear();
+        m_pMonsters->Clear();
+        m_pProducts->Clear();
+    }
+    cltItemManager* items = Items();
+    const SI32 unique = items ? items->FindUniqueFromName(name) : 0;
+    if (unique == 0) return;
+    SI32 file = 0, frame = -1;
+    if (!items->GetItemGImgNum(unique, file, frame)) return;
+    m_siPictureFile = file;
+    m_siPictureFrame = frame;
+    m_siShownUnique = unique;
+    const cltPersonInfo* person = PlayerPerson();
+    const bool materials = items->HasMaterial(unique);
+
+    char text[kTextSize] = {};
+    const cltItemInfo* info = items->GetItemInfo(unique);
+    if (info && info->siExplainTextNum != 0) {
+        AppendText(text, sizeof text, GetTxtFromMgr(info->siExplainTextNum));
+        AppendText(text, sizeof text, "\r\n");
+    }
+    char line[kTextSize] = {};
+    if (!(items->GetItemAtb(unique) & ITEMATB_OBJECT)) {
+        platform::CopyText(line, sizeof line, GetTxtFromMgr(TEXT_CANNOT_MAKE));
+    } else if (!materials) {
+        platform::CopyText(line, sizeof line, GetTxtFromMgr(TEXT_NO_MATERIALS));
+    } else {
+        SI32 levels = 0;
+        const SI32 rate = items->GetMakeRate(unique, pclClient ? pclClient->pclCharTable : nullptr, 1, &levels);
+        if (!FormatDataText(line, sizeof line, GetTxtFromMgr(TEXT_MAKE_RATE), {rate, '%', '%'})) line[0] = 0;
+    }
+    AppendText(text, sizeof text, line);
+    m_pDescription->SetText(text);
+
+    char explain[kTextSize] = {};
+    const bool explained = items->GetItemType(unique) == ITEMTYPE_CRYSTAL
+                               ? items->GetCrystalExplain(unique, std::span<char>(explain, sizeof explain))
+                               : GetExplainByUnique(items, unique, std::span<char>(explain, sizeof explain)) != 0;
+    if (explained) {
+        DropTrailingLine(explain);
+        m_pExplain->SetText(explain);
+    }
+
+    if (materials) {
+        char cond[kTextSize] = {};
+        if (items->GetMakeInfoText(unique, person ? &person->clCharSkill : nullptr,
+                                   person ? &person->clCharItem : nullptr, cond, sizeof cond)) {
+            DropTrailingLine(cond);
+            m_pRequirements->SetText(cond);
+        }
+    } else {
+        m_pRequirements->SetText(GetTxtFromMgr(TEXT_NO_MATERIALS));
+    }
+
+    if (m_siRefresh) {
+        FillMaterials(unique);
+        m_pMaterials->Refresh();
+    }
+    if (m_siRefresh == 1) {
+        if (const auto* kinds = pclClient ? MainManager<cltKindInfoSet>(pclClient) : nullptr) {
+            sKindDropListing drops[kListRows];
+            SI32 count = kListRows;
+            if (kinds->GetDroppingKinds(unique, drops, count))
+                for (SI32 i = 0; i < count; ++i) {
+                    sListBoxItem row;
+                    row.SetText(0, drops[i].szName);
+                    row.SetText(1, drops[i].szCountText);
+                    m_pMonsters->AddItem(&row);
+                }
+        }
+        cltItemUsedInRow products[kListRows];
+        SI32 count = kListRows;
+        if (items->GetUsedInList(unique, products, count))
+            for (SI32 i = 0; i < count; ++i) {
+                sListBoxItem row;
+                row.SetText(0, products[i].szName);
+                row.SetText(1, products[i].szCount);
+                m_pProducts->AddItem(&row);
+            }
+    }
+    m_pMonsters->Refresh();
+    m_pProducts->Refresh();
+    ReportQuestCondition(QUEST_CLEAR_ITEMINFO, true, unique);
+}
+
+void CNItemInfoDlg::SelectAndShow(const char* name) {
+    if (!name) return;
+    if (!IsShown()) Show(true);
+    cltItemManager* items = Items();
+    const SI32 unique = items ? items->FindUniqueFromName(name) : 0;
+    if (unique < 1 || unique > 29999 || !items->GetItemInfo(unique)) return;
+    const cltItemType* type = items->GetItemTypeInfo(items->GetItemType(unique));
+    if (!type) return;
+    m_pType->SetCurSel(m_pType->FindItem(type->GetName()), true);
+    m_siCurrentType = GetTypeOfEntry(m_pType->m_siSelected);
+    const SI32 resolved = items->FindItemTypeFromName(type->GetName());
+    if (resolved >= 0) {
+        m_pName->Clear();
+        FillNameList(resolved);
+    }
+    m_pName->SetCurSel(m_pName->FindItem(name), true);
+    m_siCurrentName = m_pName->m_siSelected;
+    ShowItem(name);
+}
+
+void CNItemInfoDlg::SelectByName(const char* name) {
+    cltItemManager* items = Items();
+    const SI32 unique = items && name ? items->FindUniqueFromName(name) : 0;
+    const cltItemType* type = unique ? items->GetItemTypeInfo(items->GetItemType(unique)) : nullptr;
+    if (!type) return;
+    m_pType->SetCurSel(m_pType->FindItem(type->GetName()), true);
+    m_pName->SetCurSel(m_pName->FindItem(name), true);
+}
+
+void CNItemInfoDlg::SearchByName(const char* text) {
+    if (!text || !text[0]) return;
+    OpenPage();
+    SelectByName(text);
+    if (HasNameSearch()) GetNameEdit()->Clear();
+}
+
+void CNItemInfoDlg::OpenLink(CListBox* list, SI16 tab, SI16 lastColumn) {
+    if (IsInSecondBook()) return;
+    SI16 row = -1, column = -1;
+    list->GetSelectedIndex(&row, &column);
+    if (row < 0 || column < 0 || column > lastColumn) return;
+    const char* text = list->GetText(row, 0);
+    if (!text || !text[0]) return;
+    const std::string name = text;  // the list may change under the link
+    CNInfoPageDlg* page = SecondBookPage(tab);
+    if (!page) return;
+    if (tab == CNInfoParentDlg::TAB_ITEM) {
+        if (auto* itemPage = dynamic_cast<CNItemInfoDlg*>(page)) {
+            itemPage->ShowItem(name.c_str());
+            itemPage->SelectAndShow(name.c_str());
+        }
+    } else {
+        const sInfoPageLink link{name.c_str(), 1};
+        page->SetData(&link);
+    }
+    ShowSecondBook(tab);
+}
+
+void CNItemInfoDlg::OnEvent(SI32 event, SI32 controlId) {
+    if (OnNameSearchEvent(event, controlId)) return;
+    switch (controlId) {
+        case 0:
+            if (HasNameSearch()) GetAutoList()->Show(false);
+            m_bActionTimer = false;
+            Show(false);
+            return;
+        case ID_TYPE: {
+            if (event != EVENT_COMBOBOX_SELECTION_CHANGED) return;
+            m_siCurrentType = GetTypeOfEntry(m_pType->m_siSelected);
+            m_pName->Clear();
+            if (m_siCurrentType != -1) FillNameList(m_siCurrentType);
+            m_siRefresh = 1;
+            ShowItem(m_pName->GetItemText(m_siCurrentName));
+            return;
+        }
+        case ID_NAME:
+            if (event != EVENT_COMBOBOX_SELECTION_CHANGED) return;
+            m_siCurrentName = m_pName->m_siSelected;
+            if (m_siCurrentName != -1) {
+                m_siRefresh = 1;
+                ShowItem(m_pName->GetItemText(m_siCurrentName));
+            }
+            return;
+        case ID_MATERIALS:
+            if (event == EVENT_LISTBOX_SELECTION) OpenLink(m_pMaterials.get(), CNInfoParentDlg::TAB_ITEM, 2);
+            return;
+        case ID_MONSTERS:
+            if (event == EVENT_LISTBOX_SELECTION) OpenLink(m_pMonsters.get(), CNInfoParentDlg::TAB_MONSTER, 5);
+            return;
+        case ID_PRODUCTS:
+            if (event == EVENT_LISTBOX_SELECTION) OpenLink(m_pProducts.get(), CNInfoParentDlg::TAB_ITEM, 1);
+            return;
+        case ID_INFO_BUTTON:
+            if (event == EVENT_BUTTON_CLICKED) ReportQuestCondition(QUEST_CLEAR_CLICKITEMINFO, true, m_siShownUnique);
+            return;
+        case ID_PROPERTY_BUTTON:
+            if (event == EVENT_BUTTON_CLICKED)
+                ReportQuestCondition(QUEST_CLEAR_CLICKITEMPROPERTY, true, m_siShownUnique);
+            return;
+        default: return;
+    }
+}
+
+void CNItemInfoDlg::Action() {
+    const bool info = QuestGoingOn(QUEST_CLEAR_CLICKITEMINFO, m_siShownUnique);
+    m_pRequirements->m_siImageFrame = info ? kQuestFrame : 0;
+    m_pInfoButton->Show(info);
+    const bool property = QuestGoingOn(QUEST_CLEAR_CLICKITEMPROPERTY, m_siShownUnique);
+    m_pExplain->m_siImageFrame = property ? kQuestFrame : 0;
+    m_pPropertyButton->Show(property);
+
+    const SI16 selected = m_pName->m_siSelected;
+    if (selected == -1) return;
+    const char* name = m_pName->GetItemText(selected);
+    if (m_siRefresh) {
+        m_siRefresh = 0;
+        m_pMaterials->Clear();
+        cltItemManager* items = Items();
+        const SI32 unique = items && name ? items->FindUniqueFromName(name) : 0;
+        if (unique) FillMaterials(unique);
+        m_pMaterials->Refresh();
+    }
+    ShowItem(name);
+    if (IsShown()) UpdateAutoMakeList();
+}
+
+bool CNItemInfoDlg::GetPicturePlace(SI16 x, SI16 y, SI32* px, SI32* py) const {
+    const bool find = FindSwitchOn();
+    if (find && HasNameSearch() && GetAutoList()->IsShown()) return false;
+    if (m_siPictureFrame < 0) return false;
+    if (px) *px = m_siX + x + kPictureX;
+    if (py) *py = m_siY + y + (find ? kPictureY : kPictureYWithoutFind);
+    return true;
+}
+
+void CNItemInfoDlg::DrawFront(SI16 x, SI16 y) {
+    SI32 px = 0, py = 0;
+    if (!GetPicturePlace(x, y, &px, &py) || !pclClient) return;
+    if (CSprFile* spr = pclClient->GetGlobalSpr(m_siPictureFile)) g_Graphics.PutSpr(spr, px, py, m_siPictureFrame, false);
+}

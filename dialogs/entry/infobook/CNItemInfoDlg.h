@@ -1,0 +1,122 @@
+#pragma once
+// CNItemInfoDlg (23): the item page of the information book. The player picks an item type and an
+// item; the page shows its picture, its description with the make line, its explanation, what making
+// it takes, its materials with how many the player holds, the monsters that drop it and the items
+// made from it; rows of the three lists open in the second book. It reports the item tutorials'
+// quest conditions.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "NLib/NDataTypes.h"
+#include "dialogs/entry/infobook/CNInfoPageDlg.h"
+
+class CButton;
+class CComboBox;
+class CEditBox;
+class CImageStatic;
+class CListBox;
+class CStaticText;
+
+class CNItemInfoDlg : public CNInfoPageDlg {
+public:
+    static constexpr SI16 kIndex = 23;
+    static constexpr SI32 kTypeCount = 42;
+    static constexpr SI32 kListRows = 100;
+    static constexpr UI32 kOwnInterval = 400;
+    static constexpr UI32 kOpenInterval = 5000;
+    enum : SI16 {
+        ID_TYPE = 115,
+        ID_NAME = 116,
+        ID_LABEL1 = 117,  // to 123
+        ID_DESCRIPTION = 124,
+        ID_EXPLAIN = 125,
+        ID_REQUIREMENTS = 126,
+        ID_MATERIALS = 127,
+        ID_MONSTERS = 128,
+        ID_PRODUCTS = 129,
+        ID_PICTURE_FRAME = 130,
+        ID_INFO_BUTTON = 131,
+        ID_PROPERTY_BUTTON = 132,
+        ID_AUTOLIST = 133,
+        ID_SEARCH_EDIT = 134,
+        ID_ACCEPT = 135,
+        ID_BACK = 136,
+    };
+    // The clear conditions the page reports.
+    enum : SI32 {
+        QUEST_CLEAR_ITEMINFO = 16,
+        QUEST_CLEAR_ITEMINFODLG = 24,
+        QUEST_CLEAR_CLICKITEMINFO = 84,
+        QUEST_CLEAR_CLICKITEMPROPERTY = 141,
+    };
+
+    CNItemInfoDlg();
+    ~CNItemInfoDlg() override;
+
+    void Create(CDialogController* parent) override;
+    void OpenPage() override;
+    void ClosePage() override;
+    void SelectByName(const char* name) override;
+    void SearchByName(const char* text) override;
+    void Action() override;
+    void DrawFront(SI16 x, SI16 y) override;
+
+    void FillTypeList(bool all);
+    void FillNameList(SI32 typeIndex);
+    void ShowItem(const char* name);
+    void SelectAndShow(const char* name);
+    void OnEvent(SI32 event, SI32 controlId);
+
+    // Where DrawFront puts the picture for the offset; false when it draws none.
+    bool GetPicturePlace(SI16 x, SI16 y, SI32* px, SI32* py) const;
+
+    SI32 GetCurrentType() const { return m_siCurrentType; }
+    SI16 GetCurrentName() const { return m_siCurrentName; }
+    SI32 GetShownUnique() const { return m_siShownUnique; }
+    SI32 GetPictureFile() const { return m_siPictureFile; }
+    SI32 GetPictureFrame() const { return m_siPictureFrame; }
+    bool IsRefreshSet() const { return m_siRefresh != 0; }
+    SI32 GetTypeOfEntry(SI32 entry) const { return entry >= 0 && entry < kTypeCount ? m_siTypePos[entry] : -1; }
+    CComboBox* GetTypeBox() const { return m_pType.get(); }
+    CComboBox* GetNameBox() const { return m_pName.get(); }
+    CEditBox* GetDescription() const { return m_pDescription.get(); }
+    CEditBox* GetExplain() const { return m_pExplain.get(); }
+    CEditBox* GetRequirements() const { return m_pRequirements.get(); }
+    CListBox* GetMaterials() const { return m_pMaterials.get(); }
+    CListBox* GetMonsters() const { return m_pMonsters.get(); }
+    CListBox* GetProducts() const { return m_pProducts.get(); }
+    CButton* GetInfoButton() const { return m_pInfoButton.get(); }
+    CButton* GetPropertyButton() const { return m_pPropertyButton.get(); }
+
+protected:
+    // The items of the information table that the lists show, in table order.
+    std::vector<std::string> AutoCandidates() const override;
+
+private:
+    static void Callback(CDialogController* dialog, SI32 event, SI32 controlId, CControllerObj* control);
+    void FillMaterials(SI32 unique);
+    // A list box link into the second book's page of the tab.
+    void OpenLink(CListBox* list, SI16 tab, SI16 lastColumn);
+
+    SI32 m_siTypePos[kTypeCount] = {};
+    SI32 m_siTypeEntries = 0;
+    SI32 m_siCurrentType = -1;
+    SI16 m_siCurrentName = -1;
+    SI32 m_siPictureFile = 0;
+    SI32 m_siPictureFrame = -1;
+    SI32 m_siShownUnique = 0;
+    SI32 m_siRefresh = 0;
+    std::unique_ptr<CComboBox> m_pType;
+    std::unique_ptr<CComboBox> m_pName;
+    std::unique_ptr<CStaticText> m_pLabels[7];
+    std::unique_ptr<CEditBox> m_pDescription;
+    std::unique_ptr<CEditBox> m_pExplain;
+    std::unique_ptr<CEditBox> m_pRequirements;
+    std::unique_ptr<CListBox> m_pMaterials;
+    std::unique_ptr<CListBox> m_pMonsters;
+    std::unique_ptr<CListBox> m_pProducts;
+    std::unique_ptr<CImageStatic> m_pPictureFrame;
+    std::unique_ptr<CButton> m_pInfoButton;
+    std::unique_ptr<CButton> m_pPropertyButton;
+};
