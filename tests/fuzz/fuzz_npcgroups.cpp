@@ -1,11 +1,15 @@
-// The NPC-group list and group files from memory, the first byte choosing which: whatever the bytes,
-// the names are at most 99 characters, and a manager loading the bytes as a group file keeps at most
-// five kinds per group and answers its lookups within their bounds.
+// The NPC-group list and group files, and the NPC position answer (5207) for the residents pages,
+// from memory, the first byte choosing which: whatever the bytes, the names are at most 99
+// characters, a manager loading the bytes as a group file keeps at most five kinds per group and
+// answers its lookups within their bounds, and the answer's places are the nonzero bytes its body
+// holds.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
 
+#include "NLib/NPacket.h"
+#include "client/handlers/TradeHandlers.h"
 #include "common/systems/cltNPCGroupManager.h"
 #include "platform/ErrorSink.h"
 
@@ -37,7 +41,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     (void)quiet;
     if (size < 1) return 0;
     const std::string bytes(reinterpret_cast<const char*>(data + 1), size - 1);
-    switch (data[0] % 2) {
+    switch (data[0] % 3) {
+        case 2: {
+            if (bytes.size() > kMsgDataCapacity) break;
+            const cltMsg msg(5207, static_cast<UI32>(bytes.size()), bytes.data());
+            const std::vector<UI8> places = ReadNPCPlaces(msg.Bytes());
+            if (places.size() + 4 > bytes.size() && !places.empty()) __builtin_trap();
+            for (UI8 p : places)
+                if (p == 0) __builtin_trap();
+            break;
+        }
         case 0:
             for (const std::string& name : ParseNPCGroupList(bytes))
                 if (name.size() > 99) __builtin_trap();

@@ -1385,7 +1385,10 @@ const std::map<std::string, std::function<Seeds(const fs::path&)>>& Makers() {
                           {"listlong", Cat({{0}, Text("h\nh\nh\nh\nh\n" + std::string(150, 'n') + "\n")})},
                           {"group", Cat({{1}, Text(group)})},
                           {"groupcut", Cat({{1}, Text(group.substr(0, 40))})},
-                          {"sixkinds", Cat({{1}, Text(head + "0 1 1 1 1 0 0 0\nh\nh\nh\nK1 1 1\nK2\nK3 1\nK4 -1 -1 -1\nK5 1 1 1\nK6 1 1 1\n")})}};
+                          {"sixkinds", Cat({{1}, Text(head + "0 1 1 1 1 0 0 0\nh\nh\nh\nK1 1 1\nK2\nK3 1\nK4 -1 -1 -1\nK5 1 1 1\nK6 1 1 1\n")})},
+                          // 5207: kind, count, the place bytes; one that claims more places than it holds
+                          {"places", Bytes{2, 30, 0, 3, 0, 0, 3, 90}},
+                          {"placescut", Bytes{2, 30, 0, 200, 0, 5}}};
          }},
     };
     return makers;

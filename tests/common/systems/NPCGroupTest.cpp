@@ -56,6 +56,8 @@ public:
     UI32 frame = 0;
     SI32 mode = 1;
     bool refuse = false;
+    bool noTile = false;
+    SI32 tileAsks = 0;
 
     UI32 Clock() override { return clock; }
     UI32 Frame() override { return frame; }
@@ -101,8 +103,9 @@ public:
         return true;
     }
     bool FindFreeTile(SI32, SI32, SI32 x, SI32 y, SI32, SI32& ox, SI32& oy) override {
+        ++tileAsks;
         ox = x, oy = y;
-        return true;
+        return !noTile;
     }
     bool IsCharUniqueTaken(SI32 u) override { return takenUniques.count(u) != 0; }
     SI32 CountChars() override { return static_cast<SI32>(chars.size()); }
@@ -405,6 +408,13 @@ TEST_F(NPCGroupTest, ARefusedCreationEndsTheKindWithoutLooping) {
     world.refuse = true;
     EXPECT_TRUE(groups->PopulateInstanceMap(210));
     EXPECT_TRUE(groups->RefillHideout(210));
+    EXPECT_TRUE(world.made.empty());
+    // a map without a free spot: a bounded number of tries per kind entry, then the next
+    world.refuse = false;
+    world.noTile = true;
+    world.tileAsks = 0;
+    EXPECT_TRUE(groups->PopulateInstanceMap(210));
+    EXPECT_EQ(world.tileAsks, cltNPCGroupManager::kInstanceSpotTries);
     EXPECT_TRUE(world.made.empty());
 }
 
