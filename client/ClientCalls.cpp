@@ -6,10 +6,13 @@
 
 #include "NLib/Managers.h"
 #include "NLib/NString.h"
+#include "NLib/NTextMgr.h"
 #include "NLib/NotBuilt.h"
 #include "client/cltClient.h"
 #include "client/dialogtable/CommandFaces.h"
 #include "client/dialogtable/FriendFaces.h"
+#include "client/dialogtable/InfoPageFaces.h"
+#include "interface/CDialogController.h"
 #include "client/dialogtable/NoticeFaces.h"
 #include "client/dialogtable/PanelFaces.h"
 #include "client/dialogtable/PartyFaces.h"
@@ -218,7 +221,26 @@ bool cltClient::ShowDismantleResult(SI32, const char*, const UI8*) {
 }
 void cltClient::RefreshHorsePage() { NotBuilt("cltCharStatusFace::RefreshHorsePage"); }
 void cltClient::SetMasterList(SI16, const UI8*, SI32) { NotBuilt("cltMasterFace::SetList"); }
-void cltClient::ShowNPCPlaces(SI32, bool, const UI8*, SI32) { NotBuilt("cltResidentsInfoFace::SetPlaces"); }
+// The books' residents pages are child dialogs of the books.
+static cltResidentsInfoFace* ResidentsPageOf(const CDialogController* book) {
+    for (SI32 slot = 0; book && slot < kMaxChildDialogs; ++slot)
+        if (auto* page = dynamic_cast<cltResidentsInfoFace*>(book->GetChild(slot))) return page;
+    return nullptr;
+}
+void cltClient::ShowNPCPlaces(SI32 npcKind, bool investment, const UI8* places, SI32 count) {
+    constexpr SI16 kBooks[] = {227, 231};
+    constexpr SI32 kInvestmentLine = 898;
+    for (SI16 book : kBooks) {
+        cltResidentsInfoFace* page = ResidentsPageOf(GetDialog(book));
+        if (!page) continue;
+        if (investment) {
+            if (book == kBooks[0]) page->SetPlaces(places, count);
+            if (page->IsCurrentKind(npcKind)) page->AddPlaceText(GetTxtFromMgr(kInvestmentLine));
+        } else if (page->IsCurrentKind(npcKind)) {
+            page->SetPlaces(places, count);
+        }
+    }
+}
 void cltClient::SetForeignMerchantList(const SI16*, const UI16*, SI32) { NotBuilt("cltForeignMerchantNormalFace::SetList"); }
 void cltClient::OpenStockDistribution(SI32, SI32, SI32, SI32, SI32) { NotBuilt("cltStockDistributionFace::Open"); }
 void cltClient::SetRecommendPoints(SI32) { NotBuilt("cltRPBaseFace::SetPoint"); }

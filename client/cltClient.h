@@ -885,7 +885,7 @@ public:
     void PlayBackgroundMusic(SI32 mapIndex) override;
     // The area name of a position on a map 0..399 into text (size bytes; nothing when bit 15 of the
     // size is set); the number of bytes copied.
-    SI32 GetAreaName(SI32 mapIndex, SI32 x, SI32 y, char* text, SI32 size);
+    SI32 GetAreaName(SI32 mapIndex, SI32 x, SI32 y, char* text, SI32 size) override;
     // The compass text of the way from (x1, y1) to (x2, y2) on the isometric grid.
     bool GetDirectionText(SI32 x1, SI32 y1, SI32 x2, SI32 y2, char* text, SI32 size);
     // Whether map\<name>\<name>.map of the map's type exists; true for an index above 9,999.

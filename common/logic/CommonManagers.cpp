@@ -253,6 +253,7 @@ bool CreateCommonManagers(cltCommonLogic* main, void* mainWindow) {
     if (main->Managers().pclCM) {
         if (server) main->Install(&M::pclNPCGroupManager, new cltNPCGroupManagerServer(main->Managers().pclCM));
         else main->Install(&M::pclNPCGroupManager, new cltNPCGroupManagerClient(main->Managers().pclCM));
+        main->Managers().pclNPCGroupManager->LoadGroups();
     } else if (!server) {
         platform::ShowError("2038222", "fd0832");
     }

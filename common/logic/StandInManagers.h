@@ -15,7 +15,6 @@
 #include "common/services/GachaQueries.h"
 #include "common/services/GuildQueries.h"
 #include "common/services/MarketQueries.h"
-#include "common/services/NPCGroupQueries.h"
 #include "common/services/PartyQueries.h"
 #include "common/services/RestoreListQueries.h"
 #include "common/services/ServerEventQueries.h"
@@ -37,6 +36,7 @@
 #include "common/systems/cltMineItemManager.h"
 #include "common/systems/cltNamingQuestManager.h"
 #include "common/systems/cltOrderMarkets.h"
+#include "common/systems/cltNPCGroupManager.h"
 #include "common/systems/cltPartyManager.h"
 #include "common/systems/cltPostOfficeManager.h"
 #include "common/systems/cltPrivateTradeManager.h"
@@ -167,42 +167,5 @@ private:
     SI32 siQuestKills[2] = {};
     std::vector<sQuestKill> clQuestKills;
     std::vector<sPointRecord> clPointRecords;
-};
-
-// The instance-dungeon manager (the NPC groups) in its server or client form. The stand-in holds no
-// entries.
-// One entry of a kind's NPC-group list: three texts of at most 49 characters.
-struct sNPCGroupEntry {
-    char szText[3][50] = {};
-};
-constexpr SI32 kMaxNPCGroupEntries = 100;
-
-class cltNPCGroupManager {
-public:
-    using ServiceInterface = cltNPCGroupQueries;
-    explicit cltNPCGroupManager(cltCharManager* chars) : pclCM(chars) {}
-    virtual ~cltNPCGroupManager() = default;
-    virtual bool IsServerForm() const = 0;
-    const cltInstanceItem* GetInstanceItem(SI32) const { return nullptr; }
-    // The kind's NPC-group list (the hunting grounds that list it), at most capacity entries; the
-    // count.
-    virtual SI32 GetNPCGroupList(SI32 kind, sNPCGroupEntry* out, SI32 capacity) const {
-        (void)kind;
-        (void)out;
-        (void)capacity;
-        NotBuilt("cltNPCGroupManager::GetNPCGroupList");
-        return 0;
-    }
-    cltCharManager* pclCM;
-};
-class cltNPCGroupManagerServer : public cltNPCGroupManager {
-public:
-    using cltNPCGroupManager::cltNPCGroupManager;
-    bool IsServerForm() const override { return true; }
-};
-class cltNPCGroupManagerClient : public cltNPCGroupManager {
-public:
-    using cltNPCGroupManager::cltNPCGroupManager;
-    bool IsServerForm() const override { return false; }
 };
 

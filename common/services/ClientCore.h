@@ -116,6 +116,11 @@ public:
     // The game tip the client shows now (country switch 147); null while it shows none.
     virtual const char* GetCurrentGameTip() const { return nullptr; }
 
+    // ---- the maps ----
+    // The area name of a position on a map 0..399 into text (size bytes); the bytes copied, 0 when
+    // none.
+    virtual SI32 GetAreaName(SI32 mapIndex, SI32 x, SI32 y, char* text, SI32 size) = 0;
+
     // The neutral answers, while no client implements this.
     static cltClientCore& Null();
 };
@@ -164,4 +169,5 @@ public:
     bool PartyDialogHasMember(SI32) override { return false; }
     bool PartyDialogIsMember(SI32) override { return false; }
     void PlayBackgroundMusic(SI32) override {}
+    SI32 GetAreaName(SI32, SI32, SI32, char*, SI32) override { return 0; }
 };

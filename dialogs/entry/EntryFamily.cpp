@@ -17,6 +17,7 @@
 #include "dialogs/entry/notices/CNEventNoticeDlg.h"
 #include "dialogs/entry/notices/CNMakeItemDlg.h"
 #include "dialogs/entry/infobook/CNInfoParentDlg.h"
+#include "dialogs/entry/infobook/CNMonsterInfoDlg.h"
 #include "dialogs/entry/notices/CNRareItemDlg.h"
 #include "dialogs/entry/notices/CNSelectTicketDlg.h"
 #include "dialogs/entry/notices/CNSiegeWinDlg.h"
@@ -63,6 +64,8 @@ void RegisterEntryDialogClasses(cltDialogClasses& classes) {
                 {[]() -> CDialogBase* { return new CNInfoParentDlg(CNInfoParentDlg::kMainIndex); }, nullptr, nullptr});
     classes.Set(CNInfoParentDlg::kSecondIndex,
                 {[]() -> CDialogBase* { return new CNInfoParentDlg(CNInfoParentDlg::kSecondIndex); }, nullptr, nullptr});
+    // the monster page under its own index (the books build its controls)
+    classes.Set(CNMonsterInfoDlg::kIndex, {&Construct<CNMonsterInfoDlg>, nullptr, nullptr});
 }
 
 cltEntryFamilyDialogs::cltEntryFamilyDialogs(cltClient& client, std::unique_ptr<cltEntryDialogs> inner)

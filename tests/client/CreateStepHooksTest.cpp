@@ -43,8 +43,6 @@ const std::set<std::string> kNotYetOwned = {
     // game systems: server events; was MapEventServices.GetEventStartTime,
     // MapEventServices.AddEventQuestProgress, MapEventServices.ReportEventInstanceResult
     "cltServerEventQueries",
-    "cltNPCGroupQueries",  // game systems: NPC groups; was KindQueryServices.GetNPCGroupLevel, KindQueryServices.GetNPCGroupKinds
-    "cltNPCGroupManager::GetNPCGroupList",    // game systems: NPC groups; was ClientCommandServices.ForEachHuntGroundOfKind
     "cltGachaQueries",                        // game systems: gacha; was ItemServices.IsRareGachaItem
     // game systems: ministries (the server's minister table); was ItemServices.GetMinisterDismantleBonus,
     // ItemServices.GetMinisterRate
@@ -135,7 +133,6 @@ const std::set<std::string> kNotYetOwned = {
     "cltQuestManager::GetQuestText",          // game systems: quests (the quest texts)
     "cltQuestManager::GetQuestClearText",     // game systems: quests (the quest texts)
     "cltQuestManager::GetQuestName",          // game systems: quests (a quest's name by index)
-    "cltResidentsInfoFace::SetPlaces",        // entry, character and status dialogs: CNResidentsInfoDlg, the pages of CNInfoParentDlg (227, 231)
     "cltForeignMerchantNormalFace::SetList",  // trade dialogs: CNForeignMerchantNormalDlg (61)
     "cltStockDistributionFace::Open",         // quest, skill, summon and artifact dialogs: CNStockDistributionDlg (155)
     "cltGeneralMeetingLetterFace::SetVillages",  // government and city-hall dialogs: CNGeneralMeetingLetterDlg (200)

@@ -1458,6 +1458,20 @@ const std::map<std::string, std::function<Seeds(const fs::path&)>>& Makers() {
                           {"long", Text(file + std::string(3000, '7') + " 1 2\n-5 x 3\n")},
                           {"many", Text(many)}};
          }},
+        {"fuzz_npcgroups",
+         [](const fs::path&) {
+             // the first byte picks the reader: 0 the group list, 1 a group file
+             const std::string head = "h\nh\nh\nh\nh\nh\n";
+             const std::string group = head + "0 10 5 20 30 6 600 1\nh\nh\nh\nK_WOLF 3 12 0\nNULL 1 1 0\nK_BEAR 2 7 0\n";
+             return Seeds{{"list", Cat({{0}, Text("h\nh\nh\nh\nh\nfield\ndungeon extra words\nEND\nafter\n")})},
+                          {"listlong", Cat({{0}, Text("h\nh\nh\nh\nh\n" + std::string(150, 'n') + "\n")})},
+                          {"group", Cat({{1}, Text(group)})},
+                          {"groupcut", Cat({{1}, Text(group.substr(0, 40))})},
+                          {"sixkinds", Cat({{1}, Text(head + "0 1 1 1 1 0 0 0\nh\nh\nh\nK1 1 1\nK2\nK3 1\nK4 -1 -1 -1\nK5 1 1 1\nK6 1 1 1\n")})},
+                          // 5207: kind, count, the place bytes; one that claims more places than it holds
+                          {"places", Bytes{2, 30, 0, 3, 0, 0, 3, 90}},
+                          {"placescut", Bytes{2, 30, 0, 200, 0, 5}}};
+         }},
     };
     return makers;
 }

@@ -144,6 +144,10 @@ public:
     cltSelectRewardView* selectReward = nullptr;
     const char* GetCurrentGameTip() const override { return gameTip; }
     const char* gameTip = nullptr;
+    SI32 GetAreaName(SI32 mapIndex, SI32 x, SI32 y, char* text, SI32 size) override {
+        return getAreaName ? getAreaName(mapIndex, x, y, text, size) : 0;
+    }
+    std::function<SI32(SI32, SI32, SI32, char*, SI32)> getAreaName;
 };
 
 }  // namespace testsupport

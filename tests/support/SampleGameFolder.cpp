@@ -512,6 +512,10 @@ void WriteSampleGameFolder() {
     WriteVillageMap();
     // the GM command table
     WriteTable("Data/GMInfo.dat", ReadFixture("gminfo/GMInfo.txt"), FileForm::Container);
+    // one NPC group: raccoons around the village square
+    WriteGameFile("NPCGroup/NPCGroupListE.txt", "groups\n\n\n\n\nraccoons\nEND\n");
+    WriteGameFile("NPCGroup/raccoons.txt", "group\n\n\n\n\n\n0 4 " + std::to_string(kMapIndex) +
+                                               " 32 32 10 30 0\n\n\n\nKIND_RACCOON 4 3 0\n");
 }
 
 }  // namespace testsupport

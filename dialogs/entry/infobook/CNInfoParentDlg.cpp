@@ -4,6 +4,8 @@
 
 #include "dialogs/entry/infobook/CNInfoPageDlg.h"
 #include "dialogs/entry/infobook/CNItemInfoDlg.h"
+#include "dialogs/entry/infobook/CNMonsterInfoDlg.h"
+#include "dialogs/entry/infobook/CNResidentsInfoDlg.h"
 #include "interface/CButton.h"
 
 namespace {
@@ -28,6 +30,8 @@ SI32 Slot(SI16 tab) {
 std::unique_ptr<CNInfoPageDlg> MakePage(SI16 tab) {
     switch (tab) {
         case CNInfoParentDlg::TAB_ITEM: return std::make_unique<CNItemInfoDlg>();
+        case CNInfoParentDlg::TAB_MONSTER: return std::make_unique<CNMonsterInfoDlg>();
+        case CNInfoParentDlg::TAB_NPC: return std::make_unique<CNResidentsInfoDlg>();
         default: return std::make_unique<CNInfoPageDlg>();
     }
 }

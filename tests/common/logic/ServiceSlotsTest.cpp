@@ -16,13 +16,12 @@ public:
     bool IsRareItem(SI32) override { return true; }
 };
 
-// The NPC groups' server form as it will answer the kind records: the row's class is the common
-// base, the form built is what implements the interface.
-class cltAnsweringNPCGroups : public cltNPCGroupManagerServer, public cltNPCGroupQueries {
+// The NPC groups' server form answering the kind records its own way: the row's class is the common
+// base, the form built is what answers.
+class cltAnsweringNPCGroups : public cltNPCGroupManagerServer {
 public:
     using cltNPCGroupManagerServer::cltNPCGroupManagerServer;
     SI32 GetNPCGroupLevel(SI32 kind) override { return kind == 5 ? 30 : 0; }
-    SI32 GetNPCGroupKinds(SI32, SI32, SI32*, SI32) override { return 0; }
 };
 
 }  // namespace
@@ -62,8 +61,8 @@ TEST(ServiceSlotsTest, AFormOfTheRowsClassThatImplementsTheInterfaceFillsTheSlot
     testsupport::TempGameFolder dir;
     testsupport::TestServerObject main;
     const auto groups = MainManagerMember<cltNPCGroupManager>();
-    main.Install(groups, new cltNPCGroupManagerServer(nullptr));  // the stand-in's form names the interface only
-    EXPECT_EQ(InstalledService<cltNPCGroupQueries>(), nullptr);
+    auto* plain = main.Install(groups, new cltNPCGroupManagerServer(nullptr));  // no groups loaded
+    EXPECT_EQ(InstalledService<cltNPCGroupQueries>(), static_cast<cltNPCGroupQueries*>(plain));
     EXPECT_EQ(MainService<cltNPCGroupQueries>().GetNPCGroupLevel(5), 0);
 
     auto* owner = main.Install(groups, new cltAnsweringNPCGroups(nullptr));

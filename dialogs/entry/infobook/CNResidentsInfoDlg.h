@@ -1,0 +1,88 @@
+#pragma once
+// CNResidentsInfoDlg (26): the residents page of the information book. It lists the system NPCs and,
+// for the chosen one, shows its portrait, its description and where it can be found: a fixed text for
+// most, the server's answer of villages and maps for the others. A village place can be warped to.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "NLib/NDataTypes.h"
+#include "client/dialogtable/InfoPageFaces.h"
+#include "dialogs/entry/infobook/CNInfoPageDlg.h"
+
+class CButton;
+class CComboBox;
+class CEditBox;
+class CImageStatic;
+class CListBox;
+class CStaticText;
+
+class CNResidentsInfoDlg : public CNInfoPageDlg, public cltResidentsInfoFace {
+public:
+    static constexpr SI16 kIndex = 26;
+    static constexpr SI32 kDescriptionSize = 512;
+    static constexpr SI32 kVillagePlaces = 88;  // place bytes 1..88 are villages, above them maps
+    static constexpr SI32 kLinkedHuntMap = 158;
+    static constexpr SI32 QUEST_CLEAR_NPCINFO = 145;
+    enum : SI16 {
+        ID_LABEL1 = 163,
+        ID_LABEL2 = 164,
+        ID_NPCS = 166,
+        ID_PLACES = 167,
+        ID_WARP = 168,
+        ID_INFO = 169,
+        ID_PORTRAIT = 170,
+        ID_SEARCH_EDIT = 171,
+        ID_AUTOLIST = 172,
+        ID_ACCEPT = 173,
+        ID_BACK = 174,
+    };
+
+    CNResidentsInfoDlg();
+    ~CNResidentsInfoDlg() override;
+
+    void Create(CDialogController* parent) override;
+    void SelectByName(const char* name) override;
+    void Action() override;
+
+    void ShowNPC(SI32 entry);
+    // From the hunting-map page: the kind shown with its name, the combo box's selection kept.
+    void ShowNPCKind(SI32 kind, const char* name);
+    void SetPlaceText(const char* text);
+    bool IsCurrentKind(SI32 kind) const override;
+    void SetPlaces(const UI8* places, SI32 count) override;
+    void AddPlaceText(const char* text) override;
+    void OnEvent(SI32 event, SI32 controlId);
+
+    SI32 GetPlaceMap() const { return m_siPlaceMap; }
+    CComboBox* GetNPCList() const { return m_pNPCs.get(); }
+    CListBox* GetPlaceList() const { return m_pPlaces.get(); }
+    CEditBox* GetInfoEdit() const { return m_pInfo.get(); }
+    CButton* GetWarpButton() const { return m_pWarp.get(); }
+
+protected:
+    std::vector<std::string> AutoCandidates() const override;
+
+private:
+    static void Callback(CDialogController* dialog, SI32 event, SI32 controlId, CControllerObj* control);
+    // The portrait and the description of the kind.
+    void ShowFace(SI32 kind);
+    // The fixed place text of the kind (the long table of ShowNPC, or the short one), 0 when the server
+    // is asked.
+    SI32 FixedPlaceText(SI32 kind, bool full) const;
+    void RequestPlaces(SI32 kind) const;
+    void Warp();
+
+    SI32 m_siCurrentNPC = -1;  // the kind shown, minus 1
+    SI32 m_siSelected = -1;
+    SI32 m_siPlaceMap = -1;
+    bool m_bListFilled = false;
+    char m_szDescription[kDescriptionSize] = {};
+    std::unique_ptr<CStaticText> m_pLabel1;
+    std::unique_ptr<CStaticText> m_pLabel2;
+    std::unique_ptr<CComboBox> m_pNPCs;
+    std::unique_ptr<CListBox> m_pPlaces;
+    std::unique_ptr<CButton> m_pWarp;
+    std::unique_ptr<CEditBox> m_pInfo;
+    std::unique_ptr<CImageStatic> m_pPortrait;
+};

@@ -1,0 +1,81 @@
+// The NPC-group list and group files, and the NPC position answer (5207) for the residents pages,
+// from memory, the first byte choosing which: whatever the bytes, the names are at most 99
+// characters, a manager loading the bytes as a group file keeps at most five kinds per group and
+// answers its lookups within their bounds, and the answer's places are the nonzero bytes its body
+// holds.
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "NLib/NPacket.h"
+#include "client/handlers/TradeHandlers.h"
+#include "common/systems/cltNPCGroupManager.h"
+#include "platform/ErrorSink.h"
+
+namespace {
+
+// Every file is the bytes; the list names the group "g" twice.
+class BytesWorld : public cltNPCGroupWorld {
+public:
+    std::string bytes;
+    bool ReadFile(const char* path, std::string& out) override {
+        out = std::string(path).find("NPCGroupList") != std::string::npos ? "h\nh\nh\nh\nh\ng\ng\n" : bytes;
+        return true;
+    }
+    void Report(const char*, const char*) override {}
+    void Box(const char*, const char*) override {}
+    bool FindName(const char* name, SI32& value) override {
+        value = static_cast<SI32>(name[0]);
+        return name[0] == 'K';
+    }
+    SI32 CloneOf(SI32, SI32) override { return 0; }
+    const char* MapName(SI32) override { return "m"; }
+    bool AreaName(SI32, SI32, SI32, char*, SI32) override { return false; }
+};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    static const bool quiet = (platform::SetErrorEcho(false), true);
+    (void)quiet;
+    if (size < 1) return 0;
+    const std::string bytes(reinterpret_cast<const char*>(data + 1), size - 1);
+    switch (data[0] % 3) {
+        case 2: {
+            if (bytes.size() > kMsgDataCapacity) break;
+            const cltMsg msg(5207, static_cast<UI32>(bytes.size()), bytes.data());
+            const std::vector<UI8> places = ReadNPCPlaces(msg.Bytes());
+            if (places.size() + 4 > bytes.size() && !places.empty()) __builtin_trap();
+            for (UI8 p : places)
+                if (p == 0) __builtin_trap();
+            break;
+        }
+        case 0:
+            for (const std::string& name : ParseNPCGroupList(bytes))
+                if (name.size() > 99) __builtin_trap();
+            break;
+        default: {
+            const sNPCGroupFile file = ParseNPCGroupFile(bytes);
+            for (const auto& k : file.kinds)
+                if (k.name.empty() || k.name.size() > 99) __builtin_trap();
+            static BytesWorld world;
+            world.bytes = bytes;
+            auto groups = std::make_unique<cltNPCGroupManagerServer>(nullptr, &world);
+            groups->LoadGroups();
+            for (SI32 i = 1; i <= 2; ++i)
+                if (const cltNPCGroup* g = groups->GetGroup(i); g && (g->siKindCount < 0 || g->siKindCount > 5))
+                    __builtin_trap();
+            SI32 kinds[3] = {};
+            if (groups->CollectKindsByLevel(-2147483647, 2147483647, kinds, 3) > 3) __builtin_trap();
+            sNPCGroupEntry places[1];
+            if (groups->GetNPCGroupList('K', places, 1) > 1) __builtin_trap();
+            char text[16];
+            groups->GetKindPlacesText('K', text, sizeof text);
+            if (std::char_traits<char>::length(text) >= sizeof text) __builtin_trap();
+            break;
+        }
+    }
+    platform::TakeRecordedErrors();
+    return 0;
+}
