@@ -65,6 +65,20 @@ void CNInfoPageDlg::Create(CDialogController* parent) {
     CreateDialog(kPlainPageId, DIALOG_KIND_CHILD, parent, nullptr, "", "", 0, true, 9, 0, 44, 400, 400, false, true, false, 0);
 }
 
+bool CNInfoPageDlg::FindSwitchOn() { return pclClient && pclClient->IsCountrySwitch(Switch_FindInfo); }
+
+void CNInfoPageDlg::PageCallback(CDialogController* dialog, SI32 event, SI32 controlId, CControllerObj*) {
+    if (auto* self = dynamic_cast<CNInfoPageDlg*>(dialog)) self->OnEvent(event, controlId);
+}
+
+void CNInfoPageDlg::CreateFromLayout(CInterfaceFactory& factory, SI16 index, const char* layout,
+                                     const char* layoutWithoutFind, const char* entry, CDialogController* parent) {
+    const bool loaded = factory.LoadFile(FindSwitchOn() ? layout : layoutWithoutFind);
+    if (!(loaded && factory.CreateChildDialog(this, index, entry, &PageCallback, parent)))
+        CreateDialog(index, DIALOG_KIND_CHILD, parent, &PageCallback, "", "", 0, true, 9, 0, 44, 400, 440, false, true,
+                     false, 0);
+}
+
 void CNInfoPageDlg::OpenPage() { Show(true); }
 
 void CNInfoPageDlg::ClosePage() { Show(false); }
@@ -84,7 +98,7 @@ void CNInfoPageDlg::CreateNameSearch(CInterfaceFactory& factory, const sNameSear
     m_siAutoListId = ids.siAutoList;
     m_siEditId = ids.siEdit;
     m_siAcceptId = ids.siAccept;
-    if (!pclClient || !pclClient->IsCountrySwitch(Switch_FindInfo)) return;
+    if (!FindSwitchOn()) return;
     // each is made from the layout or not at all; the search needs the edit box and the list
     const bool list = factory.CreateController(m_pAutoList.get(), ids.siAutoList, "listbox_automake", 0);
     const bool edit = factory.CreateController(m_pNameEdit.get(), ids.siEdit, "editbox_name", 0);

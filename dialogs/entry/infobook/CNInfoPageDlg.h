@@ -83,6 +83,18 @@ public:
 protected:
     // The candidates of the auto-complete list, in their order.
     virtual std::vector<std::string> AutoCandidates() const { return {}; }
+    // The events of the page's controls.
+    virtual void OnEvent(SI32 event, SI32 controlId) {
+        (void)event;
+        (void)controlId;
+    }
+    // Whether the books search by name (their find layouts).
+    static bool FindSwitchOn();
+    // Builds the page as the book's child from its layout (the find form under the find switch),
+    // or empty at the page place when the layout is missing; the factory keeps the layout for the
+    // page's controls.
+    void CreateFromLayout(CInterfaceFactory& factory, SI16 index, const char* layout, const char* layoutWithoutFind,
+                          const char* entry, CDialogController* parent);
 
     // The name-search controls from the page's layout (only with the find switch on; with it off
     // they stay unbuilt and never show) and the auto-complete list's two columns, hidden.
@@ -105,6 +117,8 @@ protected:
     SI16 m_siWarpMsgNumber = 0;
 
 private:
+    static void PageCallback(CDialogController* dialog, SI32 event, SI32 controlId, CControllerObj* control);
+
     bool m_bNameSearch = false;
     char m_szLastAutoText[kAutoTextSize] = {};
     std::unique_ptr<CListBox> m_pAutoList;

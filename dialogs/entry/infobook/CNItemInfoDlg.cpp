@@ -76,7 +76,6 @@ const cltPersonInfo* PlayerPerson() {
     return me ? me->GetPersonInfo() : nullptr;
 }
 
-bool FindSwitchOn() { return pclClient && pclClient->IsCountrySwitch(Switch_FindInfo); }
 
 // Whether a quest with the condition is going and its first parameter is the value.
 bool QuestGoingOn(SI32 condition, SI32 value) {
@@ -130,17 +129,10 @@ CNItemInfoDlg::~CNItemInfoDlg() {
     m_pPropertyButton.reset();
 }
 
-void CNItemInfoDlg::Callback(CDialogController* dialog, SI32 event, SI32 controlId, CControllerObj*) {
-    if (auto* self = dynamic_cast<CNItemInfoDlg*>(dialog)) self->OnEvent(event, controlId);
-}
-
 void CNItemInfoDlg::Create(CDialogController* parent) {
     if (m_bCreated) return;
     CInterfaceFactory factory;
-    const bool loaded = factory.LoadFile(FindSwitchOn() ? kLayout : kLayoutWithoutFind);
-    if (!(loaded && factory.CreateChildDialog(this, kIndex, kDialogEntry, &Callback, parent)))
-        CreateDialog(kIndex, DIALOG_KIND_CHILD, parent, &Callback, "", "", 0, true, 9, 0, 44, 400, 440, false, true,
-                     false, 0);
+    CreateFromLayout(factory, kIndex, kLayout, kLayoutWithoutFind, kDialogEntry, parent);
 
     auto combo = [&](SI16 id, const char* name, SI16 x) {
         return Control<CComboBox>(this, factory, id, name, [id, x](CComboBox& c) {

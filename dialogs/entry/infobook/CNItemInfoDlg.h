@@ -66,7 +66,7 @@ public:
     void FillNameList(SI32 typeIndex);
     void ShowItem(const char* name);
     void SelectAndShow(const char* name);
-    void OnEvent(SI32 event, SI32 controlId);
+    void OnEvent(SI32 event, SI32 controlId) override;
 
     // Where DrawFront puts the picture for the offset; false when it draws none.
     bool GetPicturePlace(SI16 x, SI16 y, SI32* px, SI32* py) const;
@@ -94,7 +94,6 @@ protected:
     std::vector<std::string> AutoCandidates() const override;
 
 private:
-    static void Callback(CDialogController* dialog, SI32 event, SI32 controlId, CControllerObj* control);
     void FillMaterials(SI32 unique);
     // A list box link into the second book's page of the tab.
     void OpenLink(CListBox* list, SI16 tab, SI16 lastColumn);

@@ -44,7 +44,6 @@ const cltKindInfoSet* Kinds() {
     return c ? MainManager<cltKindInfoSet>(c) : nullptr;
 }
 
-bool FindSwitchOn() { return pclClient && pclClient->IsCountrySwitch(Switch_FindInfo); }
 
 // The kinds' area bits share the values of the eight service areas.
 UI32 AreaBit() {
@@ -113,17 +112,10 @@ CNMonsterInfoDlg::~CNMonsterInfoDlg() {
     m_pPlaces.reset();
 }
 
-void CNMonsterInfoDlg::Callback(CDialogController* dialog, SI32 event, SI32 controlId, CControllerObj*) {
-    if (auto* self = dynamic_cast<CNMonsterInfoDlg*>(dialog)) self->OnEvent(event, controlId);
-}
-
 void CNMonsterInfoDlg::Create(CDialogController* parent) {
     if (m_bCreated) return;
     CInterfaceFactory factory;
-    const bool loaded = factory.LoadFile(FindSwitchOn() ? kLayout : kLayoutWithoutFind);
-    if (!(loaded && factory.CreateChildDialog(this, kIndex, kDialogEntry, &Callback, parent)))
-        CreateDialog(kIndex, DIALOG_KIND_CHILD, parent, &Callback, "", "", 0, true, 9, 0, 44, 400, 440, false, true,
-                     false, 0);
+    CreateFromLayout(factory, kIndex, kLayout, kLayoutWithoutFind, kDialogEntry, parent);
 
     auto label = [&](SI16 id, const char* name, SI16 y) {
         return Control<CStaticText>(this, factory, id, name, [id, y](CStaticText& c) {

@@ -55,7 +55,7 @@ public:
     bool FillMonsterList();
     void ShowMonster(const char* name);
     void SelectAndShow(const char* name);
-    void OnEvent(SI32 event, SI32 controlId);
+    void OnEvent(SI32 event, SI32 controlId) override;
 
     SI32 GetSortMode() const { return m_siSortMode; }
     // How often the list was built (each build clears and refills the combo box).
@@ -73,7 +73,6 @@ protected:
     std::vector<std::string> AutoCandidates() const override;
 
 private:
-    static void Callback(CDialogController* dialog, SI32 event, SI32 controlId, CControllerObj* control);
     void OpenLink(SI16 tab, const std::string& name) const;
 
     char m_szNames[kKindCount][kNameSize] = {};

@@ -65,7 +65,6 @@ cltCharClient* Player() {
     return chars ? chars->GetCharClient(1) : nullptr;
 }
 
-bool FindSwitchOn() { return pclClient && pclClient->IsCountrySwitch(Switch_FindInfo); }
 
 UI32 AreaBit() {
     const UI32 area = pclClient ? pclClient->uiServiceArea : 0;
@@ -117,17 +116,10 @@ CNResidentsInfoDlg::~CNResidentsInfoDlg() {
     m_pPortrait.reset();
 }
 
-void CNResidentsInfoDlg::Callback(CDialogController* dialog, SI32 event, SI32 controlId, CControllerObj*) {
-    if (auto* self = dynamic_cast<CNResidentsInfoDlg*>(dialog)) self->OnEvent(event, controlId);
-}
-
 void CNResidentsInfoDlg::Create(CDialogController* parent) {
     if (m_bCreated) return;
     CInterfaceFactory factory;
-    const bool loaded = factory.LoadFile(FindSwitchOn() ? kLayout : kLayoutWithoutFind);
-    if (!(loaded && factory.CreateChildDialog(this, kIndex, kDialogEntry, &Callback, parent)))
-        CreateDialog(kIndex, DIALOG_KIND_CHILD, parent, &Callback, "", "", 0, true, 9, 0, 44, 400, 440, false, true,
-                     false, 0);
+    CreateFromLayout(factory, kIndex, kLayout, kLayoutWithoutFind, kDialogEntry, parent);
     auto label = [&](SI16 id, const char* name, SI16 y) {
         return Control<CStaticText>(this, factory, id, name, [id, y](CStaticText& c) {
             c.Create(id, nullptr, nullptr, 0, false, 0, 10, y, 80, 16, 80, 16);

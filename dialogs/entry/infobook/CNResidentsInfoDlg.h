@@ -52,7 +52,7 @@ public:
     bool IsCurrentKind(SI32 kind) const override;
     void SetPlaces(const UI8* places, SI32 count) override;
     void AddPlaceText(const char* text) override;
-    void OnEvent(SI32 event, SI32 controlId);
+    void OnEvent(SI32 event, SI32 controlId) override;
 
     SI32 GetPlaceMap() const { return m_siPlaceMap; }
     CComboBox* GetNPCList() const { return m_pNPCs.get(); }
@@ -64,7 +64,6 @@ protected:
     std::vector<std::string> AutoCandidates() const override;
 
 private:
-    static void Callback(CDialogController* dialog, SI32 event, SI32 controlId, CControllerObj* control);
     // The portrait and the description of the kind.
     void ShowFace(SI32 kind);
     // The fixed place text of the kind (the long table of ShowNPC, or the short one), 0 when the server
