@@ -29,14 +29,7 @@ constexpr SI32 kFirstKind = 5, kLastKind = 8;
 
 CNChangeCharDlg::CNChangeCharDlg() = default;
 
-CNChangeCharDlg::~CNChangeCharDlg() {
-    m_pCancel.reset();
-    m_pChange.reset();
-    m_pName.reset();
-    m_pRight.reset();
-    m_pPortrait.reset();
-    m_pLeft.reset();
-}
+CNChangeCharDlg::~CNChangeCharDlg() = default;
 
 void CNChangeCharDlg::Callback(CDialogController* dialog, SI32 event, SI32 controlId, CControllerObj* control) {
     if (auto* self = dynamic_cast<CNChangeCharDlg*>(dialog)) self->OnEvent(event, controlId, control);
@@ -49,21 +42,10 @@ void CNChangeCharDlg::Create() {
     }
     CInterfaceFactory factory;
     entrynotices::CreateNoticeDialog(this, factory, kLayout, kDialogEntry, kIndex, &Callback, 240, 220);
-    m_pLeft = std::make_unique<CButton>(this);
-    m_pPortrait = std::make_unique<CImageStatic>(this);
-    m_pRight = std::make_unique<CButton>(this);
-    m_pName = std::make_unique<CStaticText>(this);
-    m_pChange = std::make_unique<CButton>(this);
-    m_pCancel = std::make_unique<CButton>(this);
-    factory.CreateController(m_pLeft.get(), ID_LEFT, "button_left", 0);
-    factory.CreateController(m_pPortrait.get(), ID_PORTRAIT, "imagestatic_portrait", 0);
-    factory.CreateController(m_pRight.get(), ID_RIGHT, "button_right", 0);
-    factory.CreateController(m_pName.get(), ID_NAME, "statictext_name", 0);
-    factory.CreateController(m_pChange.get(), ID_CHANGE, "button_change", 0);
-    factory.CreateController(m_pCancel.get(), ID_CANCEL, "button_cancel", 0);
+    m_clPick.Create(this, factory, ID_LEFT);
     SetTitle(GetTxtFromMgr(3716), kDialogTitleColor, kDialogTitleFontHeight, 0, 0);
-    m_pChange->SetText(GetTxtFromMgr(3715), kFormatCentre);
-    m_pCancel->SetText(GetTxtFromMgr(3902), kFormatCentre);
+    m_clPick.pChange->SetText(GetTxtFromMgr(3715), kFormatCentre);
+    m_clPick.pCancel->SetText(GetTxtFromMgr(3902), kFormatCentre);
     const cltPersonInfo* me = charstatus::OwnPerson();
     m_siSelectedKind = me ? me->clBI.GetKind() : 0;
     Redraw();
@@ -77,10 +59,10 @@ void CNChangeCharDlg::Redraw() {
     char path[256] = {};
     SI32 frame = 0;
     GetPortraitIcon(m_siSelectedKind, path, sizeof path, &frame);
-    SetControlFileName(m_pPortrait.get(), path);
+    SetControlFileName(m_clPick.pPortrait.get(), path);
     if (m_siSelectedKind < kFirstKind || m_siSelectedKind > kLastKind) return;
-    if (m_pPortrait) m_pPortrait->m_siImageFrame = static_cast<SI16>(frame);
-    if (m_pName) m_pName->SetText(info->GetName(), kFormatCentre);
+    if (m_clPick.pPortrait) m_clPick.pPortrait->m_siImageFrame = static_cast<SI16>(frame);
+    if (m_clPick.pName) m_clPick.pName->SetText(info->GetName(), kFormatCentre);
 }
 
 void CNChangeCharDlg::AskChange() {

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "NLib/NDataTypes.h"
+#include "dialogs/entry/charstatus/CharStatusParts.h"
 #include "interface/CDialogController.h"
 
 class CButton;
@@ -25,8 +26,8 @@ public:
     void OnEvent(SI32 event, SI32 controlId, CControllerObj* control);
 
     SI32 GetSelectedKind() const { return m_siSelectedKind; }
-    CImageStatic* GetPortrait() const { return m_pPortrait.get(); }
-    CStaticText* GetNameBox() const { return m_pName.get(); }
+    CImageStatic* GetPortrait() const { return m_clPick.pPortrait.get(); }
+    CStaticText* GetNameBox() const { return m_clPick.pName.get(); }
 
 private:
     static void Callback(CDialogController* dialog, SI32 event, SI32 controlId, CControllerObj* control);
@@ -34,10 +35,5 @@ private:
 
     SI32 m_siSelectedKind = 0;
     SI32 m_siClosed = 0;
-    std::unique_ptr<CButton> m_pLeft;
-    std::unique_ptr<CImageStatic> m_pPortrait;
-    std::unique_ptr<CButton> m_pRight;
-    std::unique_ptr<CStaticText> m_pName;
-    std::unique_ptr<CButton> m_pChange;
-    std::unique_ptr<CButton> m_pCancel;
+    charstatus::sChangePickControls m_clPick;
 };

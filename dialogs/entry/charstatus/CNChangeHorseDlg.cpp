@@ -64,14 +64,7 @@ CNChangeHorseDlg::CNChangeHorseDlg() {
     }
 }
 
-CNChangeHorseDlg::~CNChangeHorseDlg() {
-    m_pCancel.reset();
-    m_pChange.reset();
-    m_pName.reset();
-    m_pRight.reset();
-    m_pPortrait.reset();
-    m_pLeft.reset();
-}
+CNChangeHorseDlg::~CNChangeHorseDlg() = default;
 
 void CNChangeHorseDlg::Callback(CDialogController* dialog, SI32 event, SI32 controlId, CControllerObj* control) {
     if (auto* self = dynamic_cast<CNChangeHorseDlg*>(dialog)) self->OnEvent(event, controlId, control);
@@ -84,23 +77,12 @@ void CNChangeHorseDlg::Create() {
     }
     CInterfaceFactory factory;
     entrynotices::CreateNoticeDialog(this, factory, kLayout, kDialogEntry, kDialogId, &Callback, 240, 220);
-    m_pLeft = std::make_unique<CButton>(this);
-    m_pPortrait = std::make_unique<CImageStatic>(this);
-    m_pRight = std::make_unique<CButton>(this);
-    m_pName = std::make_unique<CStaticText>(this);
-    m_pChange = std::make_unique<CButton>(this);
-    m_pCancel = std::make_unique<CButton>(this);
-    factory.CreateController(m_pLeft.get(), ID_LEFT, "button_left", 0);
-    factory.CreateController(m_pPortrait.get(), ID_PORTRAIT, "imagestatic_portrait", 0);
-    factory.CreateController(m_pRight.get(), ID_RIGHT, "button_right", 0);
-    factory.CreateController(m_pName.get(), ID_NAME, "statictext_name", 0);
-    factory.CreateController(m_pChange.get(), ID_CHANGE, "button_change", 0);
-    factory.CreateController(m_pCancel.get(), ID_CANCEL, "button_cancel", 0);
+    m_clPick.Create(this, factory, ID_LEFT);
     for (SI32 i = 0; i < kPriceRows; ++i)
         CopyStringN(m_clPrice[i].szName, GetTxtFromMgr(kPriceNames[i]), sizeof m_clPrice[i].szName);
     SetTitle(GetTxtFromMgr(3717), kDialogTitleColor, kDialogTitleFontHeight, 0, 0);
-    m_pChange->SetText(GetTxtFromMgr(3718), kFormatCentre);
-    m_pCancel->SetText(GetTxtFromMgr(3902), kFormatCentre);
+    m_clPick.pChange->SetText(GetTxtFromMgr(3718), kFormatCentre);
+    m_clPick.pCancel->SetText(GetTxtFromMgr(3902), kFormatCentre);
     m_siHighest = 0;
     // the present horse's type, which nothing else of the family gives
     const cltPersonInfo* me = charstatus::OwnPerson();
@@ -136,10 +118,10 @@ void CNChangeHorseDlg::Redraw() {
     char path[256] = {};
     SI32 frame = 0;
     GetPortraitIcon(kind, path, sizeof path, &frame);
-    SetControlFileName(m_pPortrait.get(), path);
-    if (m_pPortrait) m_pPortrait->m_siImageFrame = static_cast<SI16>(frame);
+    SetControlFileName(m_clPick.pPortrait.get(), path);
+    if (m_clPick.pPortrait) m_clPick.pPortrait->m_siImageFrame = static_cast<SI16>(frame);
     const char* name = horses->GetHorseTypeName(m_siShownType);
-    if (m_pName) m_pName->SetText(name ? name : "", kFormatCentre);
+    if (m_clPick.pName) m_clPick.pName->SetText(name ? name : "", kFormatCentre);
 }
 
 void CNChangeHorseDlg::Step(SI32 direction) {

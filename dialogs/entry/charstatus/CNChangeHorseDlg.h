@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "NLib/NDataTypes.h"
+#include "dialogs/entry/charstatus/CharStatusParts.h"
 #include "interface/CDialogController.h"
 
 class CButton;
@@ -35,8 +36,8 @@ public:
 
     SI32 GetShownType() const { return m_siShownType; }
     SI32 GetHighestIndex() const { return m_siHighest; }
-    CImageStatic* GetPortrait() const { return m_pPortrait.get(); }
-    CStaticText* GetNameBox() const { return m_pName.get(); }
+    CImageStatic* GetPortrait() const { return m_clPick.pPortrait.get(); }
+    CStaticText* GetNameBox() const { return m_clPick.pName.get(); }
 
 private:
     static void Callback(CDialogController* dialog, SI32 event, SI32 controlId, CControllerObj* control);
@@ -50,10 +51,5 @@ private:
     SI32 m_siHighest = 0;
     sPriceRow m_clPrice[kPriceRows] = {};
     SI32 m_siClosed = 0;
-    std::unique_ptr<CButton> m_pLeft;
-    std::unique_ptr<CImageStatic> m_pPortrait;
-    std::unique_ptr<CButton> m_pRight;
-    std::unique_ptr<CStaticText> m_pName;
-    std::unique_ptr<CButton> m_pChange;
-    std::unique_ptr<CButton> m_pCancel;
+    charstatus::sChangePickControls m_clPick;
 };

@@ -17,8 +17,37 @@
 #include "interface/CInterfaceFactory.h"
 #include "interface/CInterfaceMgr.h"
 #include "interface/CWordFilter.h"
+#include "interface/CButton.h"
+#include "interface/CImageStatic.h"
+#include "interface/CStaticText.h"
 
 namespace charstatus {
+
+sChangePickControls::sChangePickControls() = default;
+
+sChangePickControls::~sChangePickControls() {
+    pCancel.reset();
+    pChange.reset();
+    pName.reset();
+    pRight.reset();
+    pPortrait.reset();
+    pLeft.reset();
+}
+
+void sChangePickControls::Create(CDialogController* dialog, CInterfaceFactory& factory, SI16 firstId) {
+    pLeft = std::make_unique<CButton>(dialog);
+    pPortrait = std::make_unique<CImageStatic>(dialog);
+    pRight = std::make_unique<CButton>(dialog);
+    pName = std::make_unique<CStaticText>(dialog);
+    pChange = std::make_unique<CButton>(dialog);
+    pCancel = std::make_unique<CButton>(dialog);
+    factory.CreateController(pLeft.get(), firstId, "button_left", 0);
+    factory.CreateController(pPortrait.get(), static_cast<SI16>(firstId + 1), "imagestatic_portrait", 0);
+    factory.CreateController(pRight.get(), static_cast<SI16>(firstId + 2), "button_right", 0);
+    factory.CreateController(pName.get(), static_cast<SI16>(firstId + 3), "statictext_name", 0);
+    factory.CreateController(pChange.get(), static_cast<SI16>(firstId + 4), "button_change", 0);
+    factory.CreateController(pCancel.get(), static_cast<SI16>(firstId + 5), "button_cancel", 0);
+}
 
 namespace {
 constexpr SI16 kNotifyDialog = 16;

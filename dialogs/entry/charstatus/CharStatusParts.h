@@ -1,17 +1,37 @@
 #pragma once
 // What the character status family's windows share: the player, the notice dialog, the requests
 // and the confirmation boxes.
+#include <memory>
+
 #include "NLib/NDataTypes.h"
 
+class CButton;
 class CControllerObj;
 class CDialogBase;
 class CDialogController;
+class CImageStatic;
 class CInterfaceFactory;
+class CStaticText;
 class cltCharClient;
 class cltClient;
 class cltPersonInfo;
 
 namespace charstatus {
+
+// The controls the kind and horse change dialogs share, their ids first..first + 5 in this order;
+// they leave the dialog's list, last first, before the dialog goes.
+struct sChangePickControls {
+    sChangePickControls();
+    ~sChangePickControls();
+    void Create(CDialogController* dialog, CInterfaceFactory& factory, SI16 firstId);
+
+    std::unique_ptr<CButton> pLeft;
+    std::unique_ptr<CImageStatic> pPortrait;
+    std::unique_ptr<CButton> pRight;
+    std::unique_ptr<CStaticText> pName;
+    std::unique_ptr<CButton> pChange;
+    std::unique_ptr<CButton> pCancel;
+};
 
 cltClient* Client();
 // The player's own character (id 1) and its person record, or null.
