@@ -9,7 +9,7 @@
 #include "common/records/cltItem.h"
 
 class cltCharServer;
-class cltGuild;
+struct cltGuild;
 
 constexpr SI32 GUILDWAR_ROOM_MEMBER_NUM = 32;
 constexpr SI32 GUILDWAR_FIRST_MAP = 195;

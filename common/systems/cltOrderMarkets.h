@@ -15,7 +15,7 @@
 #include "common/records/PersonParts.h"
 #include "common/systems/cltStrManager.h"
 
-struct cltPersonInfo;
+class cltPersonInfo;
 
 // The table of a market's sell orders: places 0..size-1, a place free while its seller is 0.
 template <class Order>
