@@ -5,6 +5,7 @@
 #include <type_traits>
 
 #include "NLib/NDataTypes.h"
+#include "common/protocol/Msg7300EventMonsterNotice.h"  // 7321, the event monster notice
 
 constexpr UI16 GAMEMSG_RESPONSE_VILLAGE_STATE = 127;
 constexpr UI16 GAMEMSG_RESPONSE_VILLAGE_STATEBITS = 128;
@@ -74,7 +75,6 @@ constexpr UI16 GAMEMSG_RESPONSE_VILLAGE_NOTICE = 7208;
 constexpr UI16 GAMEMSG_RESPONSE_BLACKARMY_STATE = 7302;
 constexpr UI16 GAMEMSG_RESPONSE_BLACKARMY_MVP = 7304;
 constexpr UI16 GAMEMSG_RESPONSE_MVP_EFFECT = 7306;
-constexpr UI16 GAMEMSG_RESPONSE_EVENTMONSTER_NOTICE = 7321;
 constexpr UI16 GAMEMSG_RESPONSE_TREASUREBOX_PRIZE = 7322;
 
 // 170: two SI32, an SI16 and a UI16, then the text.
@@ -111,17 +111,6 @@ static_assert(kBlackWarPoints2 + 5 * 4 == kBlackWarStateBody);
 constexpr UI32 kBlackArmyMVPValue = 4;
 constexpr UI32 kBlackArmyMVPFirst = 8;
 constexpr UI32 kBlackArmyMVPSecond = 28;
-
-// 7321: the kind, the monster kind, the item unique and a person name.
-struct sMsgEventMonsterNotice {
-    UI8 uiKind;
-    UI8 uiPad[3];
-    SI32 siMonsterKind;
-    SI32 siItemUnique;
-    char szName[20];
-};
-static_assert(sizeof(sMsgEventMonsterNotice) == 32 && offsetof(sMsgEventMonsterNotice, szName) == 12 &&
-              std::is_trivially_copyable_v<sMsgEventMonsterNotice>);
 
 // 7322: the person's name, the box and the prize (items travel whole, 84 bytes).
 constexpr UI32 kTreasureBoxItem = 20;
