@@ -19,6 +19,7 @@
 #include "dialogs/entry/infobook/CNHuntmapInfoDlg.h"
 #include "dialogs/entry/infobook/CNInfoParentDlg.h"
 #include "dialogs/entry/infobook/CNMonsterInfoDlg.h"
+#include "dialogs/entry/infobook/CNVillageinfoDlg.h"
 #include "dialogs/entry/notices/CNRareItemDlg.h"
 #include "dialogs/entry/notices/CNSelectTicketDlg.h"
 #include "dialogs/entry/notices/CNSiegeWinDlg.h"
@@ -68,6 +69,7 @@ void RegisterEntryDialogClasses(cltDialogClasses& classes) {
     // the monster, hunting-map and village pages under their own indexes (the books build their controls)
     classes.Set(CNMonsterInfoDlg::kIndex, {&Construct<CNMonsterInfoDlg>, nullptr, nullptr});
     classes.Set(CNHuntmapInfoDlg::kIndex, {&Construct<CNHuntmapInfoDlg>, nullptr, nullptr});
+    classes.Set(CNVillageinfoDlg::kIndex, {&Construct<CNVillageinfoDlg>, nullptr, nullptr});
 }
 
 cltEntryFamilyDialogs::cltEntryFamilyDialogs(cltClient& client, std::unique_ptr<cltEntryDialogs> inner)

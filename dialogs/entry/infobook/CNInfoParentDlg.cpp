@@ -7,6 +7,7 @@
 #include "dialogs/entry/infobook/CNItemInfoDlg.h"
 #include "dialogs/entry/infobook/CNMonsterInfoDlg.h"
 #include "dialogs/entry/infobook/CNResidentsInfoDlg.h"
+#include "dialogs/entry/infobook/CNVillageinfoDlg.h"
 #include "interface/CButton.h"
 
 namespace {
@@ -33,6 +34,7 @@ std::unique_ptr<CNInfoPageDlg> MakePage(SI16 tab) {
         case CNInfoParentDlg::TAB_ITEM: return std::make_unique<CNItemInfoDlg>();
         case CNInfoParentDlg::TAB_MONSTER: return std::make_unique<CNMonsterInfoDlg>();
         case CNInfoParentDlg::TAB_HUNT: return std::make_unique<CNHuntmapInfoDlg>();
+        case CNInfoParentDlg::TAB_VILLAGE: return std::make_unique<CNVillageinfoDlg>();
         case CNInfoParentDlg::TAB_NPC: return std::make_unique<CNResidentsInfoDlg>();
         default: return std::make_unique<CNInfoPageDlg>();
     }

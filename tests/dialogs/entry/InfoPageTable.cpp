@@ -13,7 +13,9 @@ std::vector<sFamilyDialog> InfoPageRows() {
     monster.built = false;
     sFamilyDialog hunt{24, "CNHuntmapInfoDlg", nullptr, nullptr, {}};
     hunt.built = false;
-    return {monster, hunt};
+    sFamilyDialog village{34, "CNVillageinfoDlg", nullptr, nullptr, {}};
+    village.built = false;
+    return {monster, hunt, village};
 }
 const dialogtest::FamilyTableRegistrar kInfoPages("entry information pages", false, &InfoPageRows);
 
