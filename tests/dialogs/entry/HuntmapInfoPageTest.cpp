@@ -373,3 +373,38 @@ TEST_F(HuntmapInfoPageTest, AMissingAreaFileIsReportedOnce) {
     page->Action();
     EXPECT_EQ(Rows(page->GetAutoList(), 1), (std::vector<std::string>{"Forest", "Nowhere", "Nowhere"}));
 }
+
+TEST_F(HuntmapInfoPageTest, TheMonsterAndResidentsPagesOpenAMapHereByLink) {
+    entrytest::WriteMonsterInfoLayout();
+    entrytest::WriteResidentsInfoLayout();
+    AddMap(CNResidentsInfoDlg::kLinkedHuntMap, "Sage Hall", 0, 5, 1);
+    auto* book = Dlg<CNInfoParentDlg>(CNInfoParentDlg::kMainIndex);
+    ASSERT_NE(book, nullptr);
+    book->ShowPage();
+    auto linked = [this] {
+        auto* second = Dlg<CNInfoParentDlg>(CNInfoParentDlg::kSecondIndex);
+        return second ? dynamic_cast<CNHuntmapInfoDlg*>(second->GetPage(CNInfoParentDlg::TAB_HUNT)) : nullptr;
+    };
+
+    book->SelectPage(CNInfoParentDlg::TAB_MONSTER);
+    auto* monsters = dynamic_cast<CNMonsterInfoDlg*>(book->GetPage(CNInfoParentDlg::TAB_MONSTER));
+    ASSERT_NE(monsters, nullptr);
+    monsters->SelectAndShow("Wolf");
+    ASSERT_GE(monsters->GetPlaceList()->GetRowCount(), 1);
+    EXPECT_STREQ(monsters->GetPlaceList()->GetText(0, 0), "Wolf Cave");
+    monsters->GetPlaceList()->SetSelectIndex(0);
+    monsters->Notify(EVENT_LISTBOX_SELECTION, 0, monsters->GetPlaceList());
+    ASSERT_NE(linked(), nullptr);
+    EXPECT_EQ(Rows(linked()->GetMapList()), (std::vector<std::string>{"Wolf Cave"}));
+    EXPECT_EQ(linked()->GetMode(), CNHuntmapInfoDlg::MODE_MAP);
+
+    book->SelectPage(CNInfoParentDlg::TAB_NPC);
+    auto* residents = dynamic_cast<CNResidentsInfoDlg*>(book->GetPage(CNInfoParentDlg::TAB_NPC));
+    ASSERT_NE(residents, nullptr);
+    residents->ShowNPCKind(KIND_SAGE, "Sage");
+    const UI8 places[] = {static_cast<UI8>(CNResidentsInfoDlg::kLinkedHuntMap)};
+    client->ShowNPCPlaces(KIND_SAGE, false, places, 1);
+    residents->GetPlaceList()->SetSelectIndex(0);
+    residents->Notify(EVENT_LISTBOX_SELECTION, 0, residents->GetPlaceList());
+    EXPECT_EQ(Rows(linked()->GetMapList()), (std::vector<std::string>{"Sage Hall"}));
+}
