@@ -360,14 +360,25 @@ void cltClient::SetDonationList(const sDonationEntry*, SI32) { NotBuilt("cltCity
 void cltClient::SetVillageWarResult(SI32 winner, SI32 loser) {
     if (auto* notice = OpenDialogFace<cltVillageWarInfoFace>(41)) notice->SetResult(winner, loser);
 }
-void cltClient::SetVillagePageText(const char*) { NotBuilt("cltVillageInfoPageFace::SetDetailText"); }
+// The main book's village page, a child dialog of the book.
+static cltVillageInfoPageFace* VillagePageOf(const CDialogController* book) {
+    for (SI32 slot = 0; book && slot < kMaxChildDialogs; ++slot)
+        if (auto* page = dynamic_cast<cltVillageInfoPageFace*>(book->GetChild(slot))) return page;
+    return nullptr;
+}
+void cltClient::SetVillagePageText(const char* text) {
+    if (cltVillageInfoPageFace* page = VillagePageOf(GetDialog(227))) page->SetInfoText(text);
+}
 void cltClient::CloseAutoHunting() { NotBuilt("cltAutoHuntingFace::Close"); }
 void cltClient::ShowMyGuild(const UI8*) { NotBuilt("cltMyGuildFace::SetGuildInfo"); }
 void cltClient::SetGuildDungeonApplicants(const char (*)[14], const SI32*, SI32) {
     NotBuilt("cltGuildDungeonApplyFace::SetList");
 }
 void cltClient::SetMinistryAnswer(UI16, const UI8*, UI32) { NotBuilt("cltMinistryFace::SetList"); }
-void cltClient::SetSiegeInfo(const UI8*, UI32) { NotBuilt("cltSiegeFace::SetSiegeInfo"); }
+void cltClient::SetSiegeInfo(const UI8* record, UI32 size) {
+    if (cltVillageInfoPageFace* page = VillagePageOf(GetDialog(227))) page->ShowDetailList(record, size);
+    if (GetDialog(249)) NotBuilt("cltSiegeFace::SetSiegeInfo");
+}
 void cltClient::SetResidentsInfo(const UI8* record, UI32 size, SI32 count) {
     if (auto* residents = GetDialogFace<cltResidentsFace>(135)) residents->SetResidentList(record, size, count);
 }

@@ -16,8 +16,10 @@
 #include "dialogs/entry/notices/CNDeathDlg.h"
 #include "dialogs/entry/notices/CNEventNoticeDlg.h"
 #include "dialogs/entry/notices/CNMakeItemDlg.h"
+#include "dialogs/entry/infobook/CNHuntmapInfoDlg.h"
 #include "dialogs/entry/infobook/CNInfoParentDlg.h"
 #include "dialogs/entry/infobook/CNMonsterInfoDlg.h"
+#include "dialogs/entry/infobook/CNVillageinfoDlg.h"
 #include "dialogs/entry/notices/CNRareItemDlg.h"
 #include "dialogs/entry/notices/CNSelectTicketDlg.h"
 #include "dialogs/entry/notices/CNSiegeWinDlg.h"
@@ -64,8 +66,10 @@ void RegisterEntryDialogClasses(cltDialogClasses& classes) {
                 {[]() -> CDialogBase* { return new CNInfoParentDlg(CNInfoParentDlg::kMainIndex); }, nullptr, nullptr});
     classes.Set(CNInfoParentDlg::kSecondIndex,
                 {[]() -> CDialogBase* { return new CNInfoParentDlg(CNInfoParentDlg::kSecondIndex); }, nullptr, nullptr});
-    // the monster page under its own index (the books build its controls)
+    // the monster, hunting-map and village pages under their own indexes (the books build their controls)
     classes.Set(CNMonsterInfoDlg::kIndex, {&Construct<CNMonsterInfoDlg>, nullptr, nullptr});
+    classes.Set(CNHuntmapInfoDlg::kIndex, {&Construct<CNHuntmapInfoDlg>, nullptr, nullptr});
+    classes.Set(CNVillageinfoDlg::kIndex, {&Construct<CNVillageinfoDlg>, nullptr, nullptr});
 }
 
 cltEntryFamilyDialogs::cltEntryFamilyDialogs(cltClient& client, std::unique_ptr<cltEntryDialogs> inner)

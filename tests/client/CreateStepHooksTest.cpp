@@ -140,12 +140,11 @@ const std::set<std::string> kNotYetOwned = {
     "cltGeneralMeetingFace::AddChatLine",        // government and city-hall dialogs: CNCityhallGeneralMeeting2Dlg (201)
     "cltGeneralMeetingFace::Open",               // government and city-hall dialogs: CNCityhallGeneralMeeting2Dlg (201)
     "cltCityHallFace::SetDonations",             // government and city-hall dialogs: CNCityhallDlg (163)
-    "cltVillageInfoPageFace::SetDetailText",     // menus, panels and inventory: CNInfoParentDlg (227), CNVillageinfoDlg
     "cltAutoHuntingFace::Close",                 // menus, panels and inventory: CNAutoHuntingDlg (100)
     "cltMyGuildFace::SetGuildInfo",              // social dialogs: CNMyGuildBaseDlg
     "cltGuildDungeonApplyFace::SetList",         // social dialogs: CNGuildDungeonApplyDlg
     "cltMinistryFace::SetInfo",                  // government and city-hall dialogs: the ministry windows (64, 73, 74, 76, 77, 78, 83, 218)
-    "cltSiegeFace::SetSiegeInfo",                // government and city-hall dialogs: CNVardunSiegeDlg (249); menus: CNInfoParentDlg (227)
+    "cltSiegeFace::SetSiegeInfo",                // government and city-hall dialogs: CNVardunSiegeDlg (249)
     "cltBlackArmyMVPFace::SetMVP",               // menus, panels and inventory: CNBlackArmyMVPDlg (202)
     "cltAutoHuntingFace::SetInfo",               // menus, panels and inventory: CNAutoHuntingDlg (100)
     "cltAutoHuntingFace::SetValue",              // menus, panels and inventory: CNAutoHuntingDlg (100)

@@ -1,17 +1,33 @@
-// The NPC-group list and group files, and the NPC position answer (5207) for the residents pages,
-// from memory, the first byte choosing which: whatever the bytes, the names are at most 99
-// characters, a manager loading the bytes as a group file keeps at most five kinds per group and
-// answers its lookups within their bounds, and the answer's places are the nonzero bytes its body
-// holds.
+// The NPC-group list and group files, the NPC position answer (5207) for the residents pages, and
+// the village page's answers (the rankings 7201, a village's text 5122 and its information 5128,
+// through the client's handlers into the main book's page), from memory, the first byte choosing
+// which: whatever the bytes, the names are at most 99 characters, a manager loading the bytes as a
+// group file keeps at most five kinds per group and answers its lookups within their bounds, the
+// answer's places are the nonzero bytes its body holds, and the village list holds at most one row
+// per village.
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string>
 
+#include <vector>
+
+#include "NLib/Managers.h"
 #include "NLib/NPacket.h"
+#include "client/cltClient.h"
 #include "client/handlers/TradeHandlers.h"
+#include "common/map/cltVillageManager.h"
+#include "common/protocol/Msg5100StructureBodies.h"
+#include "common/protocol/Msg5100VillagePage.h"
+#include "common/protocol/Msg7200VillageWarBodies.h"
 #include "common/systems/cltNPCGroupManager.h"
+#include "dialogs/entry/infobook/CNInfoParentDlg.h"
+#include "dialogs/entry/infobook/CNVillageinfoDlg.h"
+#include "interface/CInterfaceMgr.h"
+#include "interface/CListBox.h"
 #include "platform/ErrorSink.h"
+#include "programs/vardun/ClientRoot.h"
 
 namespace {
 
@@ -34,6 +50,23 @@ public:
     bool AreaName(SI32, SI32, SI32, char*, SI32) override { return false; }
 };
 
+// A client as the program registers it, with villages and the main book built.
+CNVillageinfoDlg* VillagePage(cltClient*& client) {
+    static cltClient* c = [] {
+        RegisterClientProgram();
+        auto* made = new cltClient();
+        made->InitNetwork();
+        made->Install(MainManagerMember<CInterfaceMgr>(), new CInterfaceMgr());
+        auto* villages = made->Install(MainManagerMember<cltVillageManager>(), new cltVillageManager());
+        for (SI32 v = 1; v < MAX_VILLAGE_NUMBER; v += 2) villages->AddVillage(v, "v", v, v, 0, 0, false, false);
+        made->CreateInterface(CNInfoParentDlg::kMainIndex, false);
+        return made;
+    }();
+    client = c;
+    auto* book = dynamic_cast<CNInfoParentDlg*>(c->GetDialog(CNInfoParentDlg::kMainIndex));
+    return book ? dynamic_cast<CNVillageinfoDlg*>(book->GetPage(CNInfoParentDlg::TAB_VILLAGE)) : nullptr;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -41,7 +74,30 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     (void)quiet;
     if (size < 1) return 0;
     const std::string bytes(reinterpret_cast<const char*>(data + 1), size - 1);
-    switch (data[0] % 3) {
+    switch (data[0] % 6) {
+        case 3:
+        case 4:
+        case 5: {
+            // the type's handler, as the game link's pass hands it the message
+            constexpr UI16 kTypes[] = {GAMEMSG_RESPONSE_SIEGE_INFO, GAMEMSG_RESPONSE_VILLAGEPAGETEXT,
+                                       GAMEMSG_RESPONSE_VILLAGEDETAIL};
+            if (bytes.size() + kPacketHeaderSize > kMaxRingMsgSize) break;
+            cltClient* client = nullptr;
+            CNVillageinfoDlg* page = VillagePage(client);
+            if (!page) __builtin_trap();
+            const UI16 type = kTypes[data[0] % 6 - 3];
+            std::vector<UI8> msg(bytes.size() + kPacketHeaderSize);
+            SetPacketSize(msg.data(), static_cast<UI16>(msg.size()));
+            std::memcpy(msg.data() + 3, &type, sizeof type);
+            std::memcpy(msg.data() + kPacketHeaderSize, bytes.data(), bytes.size());
+            client->InBufferMessageOperation(msg.data(), 1);
+            if (page->GetVillageList()->GetRowCount() > CNVillageinfoDlg::kRows) __builtin_trap();
+            sVillageRanking ranking;
+            const bool read = CNVillageinfoDlg::ReadRanking(reinterpret_cast<const UI8*>(bytes.data()),
+                                                           static_cast<UI32>(bytes.size()), ranking);
+            if (read && bytes.size() < sizeof(SI16)) __builtin_trap();
+            break;
+        }
         case 2: {
             if (bytes.size() > kMsgDataCapacity) break;
             const cltMsg msg(5207, static_cast<UI32>(bytes.size()), bytes.data());

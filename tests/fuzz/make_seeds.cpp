@@ -1470,7 +1470,16 @@ const std::map<std::string, std::function<Seeds(const fs::path&)>>& Makers() {
                           {"sixkinds", Cat({{1}, Text(head + "0 1 1 1 1 0 0 0\nh\nh\nh\nK1 1 1\nK2\nK3 1\nK4 -1 -1 -1\nK5 1 1 1\nK6 1 1 1\n")})},
                           // 5207: kind, count, the place bytes; one that claims more places than it holds
                           {"places", Bytes{2, 30, 0, 3, 0, 0, 3, 90}},
-                          {"placescut", Bytes{2, 30, 0, 200, 0, 5}}};
+                          {"placescut", Bytes{2, 30, 0, 200, 0, 5}},
+                          // 7201: kind, six bytes, the values; kinds of each width, one cut short
+                          {"ranking64", Cat({{3, 13, 0}, Bytes(6), Bytes(800, 3)})},
+                          {"ranking32", Cat({{3, 10, 0}, Bytes(6), Bytes(400, 0x80)})},
+                          {"ranking8", Cat({{3, 24, 0}, Bytes(6), Bytes(100, 2)})},
+                          {"ranking16", Cat({{3, 25, 0}, Bytes(6), Bytes(400, 9)})},
+                          {"rankingcut", Cat({{3, 2, 0}, Bytes(6), Bytes(399, 1)})},
+                          // 5122: a text; 5128: the village, the kind, a record and two values
+                          {"villagetext", Cat({{4}, Text("a village's text")})},
+                          {"villagedetail", Cat({{5, 3, 0, 0, 0, 1, 0, 0, 0}, Bytes(5672, 1)})}};
          }},
     };
     return makers;

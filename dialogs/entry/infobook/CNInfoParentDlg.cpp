@@ -2,10 +2,12 @@
 
 #include <algorithm>
 
+#include "dialogs/entry/infobook/CNHuntmapInfoDlg.h"
 #include "dialogs/entry/infobook/CNInfoPageDlg.h"
 #include "dialogs/entry/infobook/CNItemInfoDlg.h"
 #include "dialogs/entry/infobook/CNMonsterInfoDlg.h"
 #include "dialogs/entry/infobook/CNResidentsInfoDlg.h"
+#include "dialogs/entry/infobook/CNVillageinfoDlg.h"
 #include "interface/CButton.h"
 
 namespace {
@@ -31,6 +33,8 @@ std::unique_ptr<CNInfoPageDlg> MakePage(SI16 tab) {
     switch (tab) {
         case CNInfoParentDlg::TAB_ITEM: return std::make_unique<CNItemInfoDlg>();
         case CNInfoParentDlg::TAB_MONSTER: return std::make_unique<CNMonsterInfoDlg>();
+        case CNInfoParentDlg::TAB_HUNT: return std::make_unique<CNHuntmapInfoDlg>();
+        case CNInfoParentDlg::TAB_VILLAGE: return std::make_unique<CNVillageinfoDlg>();
         case CNInfoParentDlg::TAB_NPC: return std::make_unique<CNResidentsInfoDlg>();
         default: return std::make_unique<CNInfoPageDlg>();
     }

@@ -14,6 +14,7 @@
 #include "common/records/cltKindInfo.h"
 #include "common/records/cltKindInfoSet.h"
 #include "common/systems/cltNPCGroupManager.h"
+#include "dialogs/entry/infobook/CNHuntmapInfoDlg.h"
 #include "dialogs/entry/infobook/CNInfoParentDlg.h"
 #include "dialogs/entry/infobook/CNItemInfoDlg.h"
 #include "interface/CButton.h"
@@ -294,6 +295,8 @@ void CNMonsterInfoDlg::OpenLink(SI16 tab, const std::string& name) const {
     if (auto* items = dynamic_cast<CNItemInfoDlg*>(page)) {
         items->ShowItem(name.c_str());
         items->SelectAndShow(name.c_str());
+    } else if (auto* hunt = dynamic_cast<CNHuntmapInfoDlg*>(page)) {
+        hunt->ShowMapByLink(name.c_str());
     } else {
         page->SelectByName(name.c_str());
     }

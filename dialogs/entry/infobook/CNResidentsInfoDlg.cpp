@@ -21,6 +21,7 @@
 #include "common/records/cltKindInfo.h"
 #include "common/records/cltKindInfoSet.h"
 #include "common/systems/cltQuestManager.h"
+#include "dialogs/entry/infobook/CNHuntmapInfoDlg.h"
 #include "dialogs/entry/infobook/CNInfoParentDlg.h"
 #include "interface/CButton.h"
 #include "interface/CComboBox.h"
@@ -230,7 +231,7 @@ void CNResidentsInfoDlg::ShowNPC(SI32 entry) {
 void CNResidentsInfoDlg::ShowNPCKind(SI32 kind, const char* name) {
     m_siCurrentNPC = kind - 1;
     ShowFace(kind);
-    m_pNPCs->SetText(name ? name : "");
+    m_pNPCs->SetText(name ? name : "", static_cast<SI32>(COMBOBOX_FORMAT));
     if (kind <= 0) return;
     if (const SI32 text = FixedPlaceText(kind, false)) SetPlaceText(GetTxtFromMgr(text));
     else RequestPlaces(kind);
@@ -318,7 +319,11 @@ void CNResidentsInfoDlg::OnEvent(SI32 event, SI32 controlId) {
                 }
             }
             if (m_siPlaceMap != kLinkedHuntMap) return;
-            if (SecondBookPage(CNInfoParentDlg::TAB_HUNT)) ShowSecondBook(CNInfoParentDlg::TAB_HUNT);
+            const std::string name = text;
+            if (auto* hunt = dynamic_cast<CNHuntmapInfoDlg*>(SecondBookPage(CNInfoParentDlg::TAB_HUNT))) {
+                hunt->ShowMapByLink(name.c_str());
+                ShowSecondBook(CNInfoParentDlg::TAB_HUNT);
+            }
             return;
         }
         case ID_WARP:

@@ -13,7 +13,6 @@ std::vector<sFamilyDialog> StandInRows() {
         {27, "CNMagicInfoDlg", nullptr, nullptr, {}},
         {28, "CNFatherDlg", nullptr, nullptr, {}},
         {29, "CNChildDlg", nullptr, nullptr, {}},
-        {34, "CNVillageinfoDlg", nullptr, nullptr, {}},
         {37, "CNQuestDlg", nullptr, nullptr, {}},
         {43, "CNMasterDlg", nullptr, nullptr, {}},
         {45, "CNFarmingDlg", nullptr, nullptr, {}},

@@ -1,0 +1,122 @@
+#pragma once
+// CNVillageinfoDlg (34): the village page of the information book. The player picks one of the
+// rankings and lists of the villages; the page builds the list from the village manager (the
+// villages, the war declarations) or ranks the values the server answers. Choosing a village asks
+// the server for its information, which fills the text box; the warp button takes the player there.
+// In city-hall mode the list shows each village's general meeting and a button switches it through a
+// chat command.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "NLib/NDataTypes.h"
+#include "client/dialogtable/InfoPageFaces.h"
+#include "dialogs/entry/infobook/CNInfoPageDlg.h"
+
+class CButton;
+class CCheckBox;
+class CComboBox;
+class CEditBox;
+class CListBox;
+class CStaticText;
+
+// A ranking answer read: its kind and the values by village number (kind 25: both tables).
+struct sVillageRanking {
+    SI16 siKind = 0;
+    SI64 siValue[100] = {};
+    SI64 siSecond[100] = {};
+};
+
+class CNVillageinfoDlg : public CNInfoPageDlg, public cltVillageInfoPageFace {
+public:
+    static constexpr SI16 kIndex = 34;
+    static constexpr SI32 kMaxDetails = 23;
+    static constexpr SI32 kNameSize = 64;
+    static constexpr SI32 kDescriptionSize = 256;
+    static constexpr SI32 kRows = 100;
+    static constexpr SI32 QUEST_CLEAR_VILLAGEDETAILINFO = 49;
+    static constexpr SI32 QUEST_CLEAR_SEARCHSTOCKINFO = 148;
+    static constexpr SI32 QUEST_CLEAR_SEARCHFARM = 156;
+    enum : SI16 {
+        ID_LABEL = 308,
+        ID_DETAILS = 309,
+        ID_VILLAGES = 310,
+        ID_WARP = 311,
+        ID_INFO = 312,
+        ID_SORT = 314,
+        ID_MEETING = 315,
+        ID_AUTOLIST = 316,
+        ID_SEARCH_EDIT = 317,
+        ID_ACCEPT = 318,
+        ID_BACK = 319,
+    };
+    enum : SI32 { DETAIL_VILLAGES = 1, DETAIL_WARS = 14 };
+
+    struct sDetail {
+        SI32 siKind;
+        char szName[kNameSize];
+        char szDescription[kDescriptionSize];
+    };
+
+    CNVillageinfoDlg();
+    ~CNVillageinfoDlg() override;
+
+    void Create(CDialogController* parent) override;
+    void OpenPage() override;
+    void ClosePage() override;
+    void SelectByName(const char* name) override;
+    void SearchByName(const char* text) override;
+    void Action() override;
+    void OnEvent(SI32 event, SI32 controlId) override;
+
+    // cltVillageInfoPageFace
+    void SetInfoText(const char* text) override;
+    void ShowDetailList(const UI8* body, UI32 size) override;
+    void ShowCityHallList() override;
+
+    // The ranking answer's body: false, out untouched, when it is shorter than its kind's 100 values
+    // (an unknown kind needs only its head).
+    static bool ReadRanking(const UI8* body, UI32 size, sVillageRanking& out);
+
+    SI32 GetDetailCount() const { return m_siDetailCount; }
+    const sDetail& GetDetail(SI32 i) const { return m_clDetail[i]; }
+    SI32 GetDetailKind() const { return m_siDetailKind; }
+    bool IsCityHallMode() const { return m_siCityHallMode != 0; }
+    SI32 GetRowVillage(SI32 row) const { return row >= 0 && row < kRows ? m_siRowVillage[row] : 0; }
+    CComboBox* GetDetailList() const { return m_pDetails.get(); }
+    CListBox* GetVillageList() const { return m_pVillages.get(); }
+    CEditBox* GetInfoEdit() const { return m_pInfo.get(); }
+    CButton* GetWarpButton() const { return m_pWarp.get(); }
+    CCheckBox* GetSortCheck() const { return m_pSort.get(); }
+    CButton* GetMeetingButton() const { return m_pMeeting.get(); }
+
+protected:
+    std::vector<std::string> AutoCandidates() const override;
+
+private:
+    void AddRow(const char* text, SI32 village);
+    void ClearRows();
+    void ShowVillageList();
+    void ShowWarList();
+    void RequestVillage(SI32 village) const;
+    void SendChatCommand(const char* command) const;
+    void SwitchMeeting();
+    void Warp();
+
+    sDetail m_clDetail[kMaxDetails] = {};
+    SI32 m_siDetailCount = 0;
+    SI32 m_siDetailKind = DETAIL_VILLAGES;
+    SI32 m_siLastKind = 0;
+    SI32 m_siLastVillage = 0;
+    SI32 m_siCityHallMode = 0;
+    bool m_bSortByName = false;
+    SI32 m_siRowVillage[kRows] = {};
+    SI32 m_siRowCount = 0;
+    std::unique_ptr<CStaticText> m_pLabel;
+    std::unique_ptr<CComboBox> m_pDetails;
+    std::unique_ptr<CListBox> m_pVillages;
+    std::unique_ptr<CButton> m_pWarp;
+    std::unique_ptr<CEditBox> m_pInfo;
+    std::unique_ptr<CCheckBox> m_pSort;
+    std::unique_ptr<CButton> m_pMeeting;
+};
