@@ -13,6 +13,7 @@
 #include "dialogs/trade/npc/CNNPCRepairDlg.h"
 #include "graphics/PromptTicker.h"
 #include "tests/client/handlers/HandlerFixture.h"
+#include "tests/client/handlers/MastersRecorders.h"
 
 namespace {
 
@@ -143,8 +144,15 @@ TEST_F(MerchantAndTeacherHandlersTest, OnlyTeacherCandidatesWithAPersonAreAdded)
     EXPECT_EQ(first, 5);
     EXPECT_EQ(second, 7);
     EXPECT_STREQ(reinterpret_cast<const char*>(out + kTeacherCandidateSize + 4), "T7");
+    testsupport::FatherRecorder::pupils.clear();
+    testsupport::FatherRecorder::changes = 0;
+    DialogClasses().Set(28, {[]() -> CDialogBase* { return new testsupport::FatherRecorder(); }, nullptr, nullptr});
     Dispatch(m);
-    EXPECT_TRUE(Reached("cltFatherFace::AddCandidate"));
+    EXPECT_TRUE(testsupport::FatherRecorder::pupils.empty());  // only an open window is told
+    client->CreateInterface(28, false);
+    Dispatch(m);
+    EXPECT_EQ(testsupport::FatherRecorder::pupils, (std::vector<SI32>{5, 7}));
+    EXPECT_EQ(testsupport::FatherRecorder::changes, 1);
 }
 
 TEST_F(MerchantAndTeacherHandlersTest, TheOwnGreetingIsKeptAndAMastersGoesToTheMasterDialog) {
@@ -158,8 +166,11 @@ TEST_F(MerchantAndTeacherHandlersTest, TheOwnGreetingIsKeptAndAMastersGoesToTheM
     EXPECT_EQ(GreetingRecorder::texts, (std::vector<std::string>{std::string(128, 'g')}));
     EXPECT_EQ(std::string(Person().clBI.szText216), std::string(127, 'g'));  // cut to the record's field
 
+    testsupport::MasterRecorder::greetings.clear();
+    DialogClasses().Set(43, {[]() -> CDialogBase* { return new testsupport::MasterRecorder(); }, nullptr, nullptr});
+    client->CreateInterface(43, false);
     Dispatch(MsgBuilder(235).I16(1).Text("Ann", 20).Text("hello", 133));
-    EXPECT_TRUE(Reached("cltMasterFace::SetGreeting"));
+    EXPECT_EQ(testsupport::MasterRecorder::greetings, (std::vector<std::string>{"Ann:hello"}));
     EXPECT_EQ(std::string(Person().clBI.szText216), std::string(127, 'g'));
 
     ClearNotBuiltReached();
