@@ -31,7 +31,7 @@ protected:
         auto text = [&texts](int key, const std::string& t) {
             texts += std::to_string(key) + "\t" + t + "\t" + t + "\t" + t + "\t" + t + "\t" + t + "\n";
         };
-        for (int key : {1101, 1306, 1307, 1339, 10198, 10199}) text(key, "t" + std::to_string(key));
+        for (int key : {1101, 1306, 1307, 1339, 6862, 6865, 6866, 10198, 10199}) text(key, "t" + std::to_string(key));
         text(6314, "%s x%d");
         text(915, "#user# #item# #num# #fee# #level# #skill#");
         text(1336, "c%d");
@@ -153,6 +153,13 @@ TEST_F(MerchantAndTeacherHandlersTest, OnlyTeacherCandidatesWithAPersonAreAdded)
     Dispatch(m);
     EXPECT_EQ(testsupport::FatherRecorder::pupils, (std::vector<SI32>{5, 7}));
     EXPECT_EQ(testsupport::FatherRecorder::changes, 1);
+}
+
+TEST_F(MerchantAndTeacherHandlersTest, ARemovedPupilIsToldBySuccessOrFailure) {
+    Dispatch(MsgBuilder(210).I32(1));
+    Dispatch(MsgBuilder(210).I32(0));
+    Dispatch(MsgBuilder(210).I32(-7));
+    EXPECT_EQ(Notices(), (std::vector<std::string>{"t6862/t6865", "t6862/t6866", "t6862/t6866"}));
 }
 
 TEST_F(MerchantAndTeacherHandlersTest, TheOwnGreetingIsKeptAndAMastersGoesToTheMasterDialog) {

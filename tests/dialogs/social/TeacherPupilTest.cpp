@@ -119,6 +119,8 @@ TEST_F(TeacherPupilTest, MarkedTeachersListFirstEachGroupInReceivedOrder) {
 
 TEST_F(TeacherPupilTest, GainingATeacherShowsItOnTheNextTickAndEnablesItsButtons) {
     CNChildDlg* pupil = Pupil();
+    EXPECT_TRUE(pupil->m_bActionTimer);  // a tick a second
+    EXPECT_EQ(pupil->m_uiActionInterval, 1000u);
     pupil->Action();
     EXPECT_STREQ(pupil->GetTeacherLine()->GetText(), "t3152");
     for (SI16 id : {CNChildDlg::ID_TEACHER_WHISPER, CNChildDlg::ID_TEACHER_PAGE}) {
