@@ -12,6 +12,7 @@
 #include "client/dialogtable/CommandFaces.h"
 #include "client/dialogtable/FriendFaces.h"
 #include "client/dialogtable/InfoPageFaces.h"
+#include "client/dialogtable/MastersFaces.h"
 #include "interface/CDialogController.h"
 #include "client/dialogtable/NoticeFaces.h"
 #include "client/dialogtable/PanelFaces.h"
@@ -28,6 +29,7 @@
 #include "common/protocol/Msg6800ItemMall.h"
 #include "common/records/cltItem.h"
 #include "common/records/cltKindInfoSet.h"
+#include "common/records/TupleRecords.h"
 #include "common/systems/cltLetterUnit.h"
 #include "common/services/QuestDialogView.h"
 #include "common/systems/cltQuestManager.h"
@@ -220,7 +222,9 @@ bool cltClient::ShowDismantleResult(SI32, const char*, const UI8*) {
     return false;
 }
 void cltClient::RefreshHorsePage() { NotBuilt("cltCharStatusFace::RefreshHorsePage"); }
-void cltClient::SetMasterList(SI16, const UI8*, SI32) { NotBuilt("cltMasterFace::SetList"); }
+void cltClient::SetMasterList(SI16 kind, const UI8* entries, SI32 count) {
+    if (auto* masters = GetDialogFace<cltMasterFace>(43)) masters->SetList(kind, entries, count);
+}
 // The books' residents pages are child dialogs of the books.
 static cltResidentsInfoFace* ResidentsPageOf(const CDialogController* book) {
     for (SI32 slot = 0; book && slot < kMaxChildDialogs; ++slot)
@@ -252,12 +256,25 @@ void cltClient::SetMakeItemInfo(const UI8* record, const SI32 (&values)[4]) {
     std::memcpy(static_cast<void*>(&item), record, sizeof item);
     if (auto* notice = OpenDialogFace<cltMakeItemFace>(48)) notice->SetMakeItem(&item, values[0], values[1], values[2], values[3]);
 }
-void cltClient::AddTeacherCandidates(const UI8*, SI32) { NotBuilt("cltFatherFace::AddCandidate"); }
-void cltClient::SetPupilList(const UI8*) { NotBuilt("cltChildFace::SetList"); }
+void cltClient::AddTeacherCandidates(const UI8* candidates, SI32 count) {
+    auto* teacher = GetDialogFace<cltFatherFace>(28);
+    if (!teacher || !candidates) return;
+    for (SI32 i = 0; i < count; ++i) {
+        sPersonIdName2 pupil;
+        std::memcpy(static_cast<void*>(&pupil), candidates + static_cast<size_t>(i) * sizeof pupil, sizeof pupil);
+        if (pupil.clPerson.GetPersonID() > 0) teacher->AddPupil(pupil);
+    }
+    teacher->MarkListChanged();
+}
+void cltClient::SetPupilList(const UI8* entries) {
+    if (auto* pupil = GetDialogFace<cltChildFace>(29); pupil && entries) pupil->SetTeacherList(entries);
+}
 void cltClient::SetGreetingText(const char* text) {
     if (auto* greeting = GetDialogFace<cltChangeGreetingFace>(96)) greeting->SetGreetingText(text ? text : "");
 }
-void cltClient::SetMasterGreeting(const char*, const char*) { NotBuilt("cltMasterFace::SetGreeting"); }
+void cltClient::SetMasterGreeting(const char* name, const char* text) {
+    if (auto* masters = GetDialogFace<cltMasterFace>(43)) masters->ShowGreeting(name ? name : "", text ? text : "");
+}
 bool cltClient::GetQuestText(SI16, const UI8*, UI32, char*, SI32) {
     NotBuilt("cltQuestManager::GetQuestText");
     return false;

@@ -1280,7 +1280,7 @@ public:
     // The whisper store: reject list, auto answer and the whisper lines waiting to go out.
     std::unique_ptr<cltPrivateChatManager> pclPrivateChatManager;
     SI32 siWeaponSwapMark = 0;  // 2 once a weapon swap was asked for
-    SI32 siPupilLevelLimit = 0;  // sent by the game server
+    SI32 siPupilLevelLimit = 20;  // the teacher level, until the game server sends its own
 
     // ---- The in-game action pass and the clicks on the world (GameInput.cpp, WorldClicks.cpp) ----
     // Slot 14: one pass of the in-game input; always 0.

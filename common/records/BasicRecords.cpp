@@ -4,6 +4,7 @@
 
 #include "NLib/NString.h"
 #include "common/records/cltItemLookup.h"
+#include "platform/CodePage.h"
 
 const char* const kNoPersonName = "NOPERSONNAME";
 
@@ -25,6 +26,18 @@ void sPersonIdName::Set(SI32 personId, const char* name) {
 }
 
 void sPersonIdName::SetName(const char* name) { CopyStringN(szName, name, MAX_PLAYER_NAME); }
+
+void sPersonIdName::InitWithName(const char* name) {
+    siPersonID = 0;
+    std::memset(szName, 0, sizeof szName);
+    if (name) platform::CopyText(szName, sizeof szName, name);
+}
+
+void sName20::Set(const char* name) {
+    if (!name) return;
+    std::memset(szName, 0, sizeof szName);
+    platform::CopyText(szName, sizeof szName, name);
+}
 
 void sWarpInfo::Init() {
     Set(0, 0, 0, 0, 0, 0, -1, -1);

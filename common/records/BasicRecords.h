@@ -21,11 +21,24 @@ struct sPersonIdName {
     void Set(const sPersonIdName* other);
     void Set(SI32 personId, const char* name);
     void SetName(const char* name);
+    // Person id 0 and at most 19 bytes of the name (never half a double-byte character), always
+    // terminated; a null name leaves the name empty.
+    void InitWithName(const char* name);
     SI32 GetPersonID() const { return siPersonID; }
     const char* GetName() const { return szName; }
 };
 VARDUN_WIRE_RECORD(sPersonIdName, 24);
 static_assert(offsetof(sPersonIdName, szName) == 4);
+
+// A bare 20-byte character name, as requests carry it.
+struct sName20 {
+    char szName[MAX_PLAYER_NAME] = {};
+
+    // At most 19 bytes of the name (never half a double-byte character), always terminated; a null
+    // name leaves the record unchanged.
+    void Set(const char* name);
+};
+VARDUN_WIRE_RECORD(sName20, 20);
 
 // A warp request packed into one word, then two values (-1 = none).
 struct sWarpInfo {

@@ -123,13 +123,9 @@ const std::set<std::string> kNotYetOwned = {
     "cltClient::RefreshMapDialogs",           // client core: the dialogs that depend on the map
     "cltDismantleFace::SetResult",            // trade dialogs: CNWennyManDlg (111); quest, skill, summon and artifact dialogs: CNArtifactBaseDlg (305)
     "cltCharStatusFace::RefreshHorsePage",    // entry, character and status dialogs: CNCharStatusDlg (92), its horse page
-    "cltMasterFace::SetList",                 // social dialogs: CNMasterDlg (43)
     "cltRPBaseFace::SetPoint",                // trade dialogs: CNRPBaseDlg (237)
     "cltRPListFace::SetList",                 // trade dialogs: CNRPListDlg, the list page of CNRPBaseDlg (237)
     "cltCharClient::SetRecommendCounters",    // missing field: the character's four recommendation counters
-    "cltFatherFace::AddCandidate",            // social dialogs: CNFatherDlg (28)
-    "cltChildFace::SetList",                  // social dialogs: CNChildDlg (29)
-    "cltMasterFace::SetGreeting",             // social dialogs: CNMasterDlg (43)
     "cltQuestManager::GetQuestText",          // game systems: quests (the quest texts)
     "cltQuestManager::GetQuestClearText",     // game systems: quests (the quest texts)
     "cltQuestManager::GetQuestName",          // game systems: quests (a quest's name by index)

@@ -879,6 +879,58 @@ Seeds WhisperSeeds() {
     };
 }
 
+// ---- the masters list and the teacher and pupil lists ----
+
+// Bodies of 135 (a skill and its masters), 208 (four bytes, then ten pupils) and 206 (fifty teacher
+// offers), each whole; names without their end.
+Bytes MasterListBody(SI16 skill, SI16 count, size_t entries) {
+    Bytes b(4 + 56 * entries, 0);
+    std::memcpy(b.data(), &skill, 2);
+    std::memcpy(b.data() + 2, &count, 2);
+    for (size_t i = 0; i < entries; ++i) {
+        UI8* e = b.data() + 4 + 56 * i;
+        e[0] = static_cast<UI8>(i + 1);      // character id
+        std::memset(e + 2, 'm', 20);         // name
+        e[42] = static_cast<UI8>(10 + i);    // level
+        e[48] = static_cast<UI8>(i % 3);     // map
+        e[52] = static_cast<UI8>(100 + i);   // person id
+    }
+    return b;
+}
+
+Bytes PupilListBody() {
+    Bytes b(4 + 48 * 10, 0);
+    for (size_t i = 0; i < 10; ++i) {
+        UI8* p = b.data() + 4 + 48 * i;
+        p[0] = static_cast<UI8>(i % 4 == 3 ? 0 : i + 1);  // a few free records
+        std::memset(p + 4, 'p', 20);
+        p[24] = static_cast<UI8>(20 + 5 * i);
+    }
+    return b;
+}
+
+Bytes TeacherListBody() {
+    Bytes b(56 * 50, 0);
+    for (size_t i = 0; i < 50; i += 3) {
+        UI8* t = b.data() + 56 * i;
+        t[0] = static_cast<UI8>(i + 1);
+        t[4] = static_cast<UI8>(i + 50);
+        t[8] = 60;
+        t[12] = static_cast<UI8>(i % 2);
+        std::memset(t + 33, 't', 20);
+    }
+    return b;
+}
+
+Seeds MastersSeeds() {
+    auto typed = [](UI16 type, const Bytes& body) {
+        return Cat({{static_cast<UI8>(type & 0xFF), static_cast<UI8>(type >> 8)}, body});
+    };
+    return {{"masterlist", typed(135, MasterListBody(3, 4, 4))},
+            {"pupillist", typed(208, PupilListBody())},
+            {"teacherlist", typed(206, TeacherListBody())}};
+}
+
 const std::map<std::string, std::function<Seeds(const fs::path&)>>& Makers() {
     static const std::map<std::string, std::function<Seeds(const fs::path&)>> makers = {
         {"fuzz_clientmessages",
@@ -907,6 +959,7 @@ const std::map<std::string, std::function<Seeds(const fs::path&)>>& Makers() {
              for (auto& seed : EventSeeds()) s.push_back(std::move(seed));
              s.push_back({"whisperabsent", Cat({{120, 0}, {0xFE, 0xFF}, Bytes(22, 0), {44, 1, 0, 0}})});
              s.push_back({"residentlist", Cat({{0x27, 0x1C}, ResidentList(2, 2)})});
+             for (auto& seed : MastersSeeds()) s.push_back(std::move(seed));
              // a body one byte short of each registered row's minimum
              RegisterClientProgram();
              for (ClientHandlerRows rows : ClientHandlerFamilies().Get())
@@ -1404,6 +1457,17 @@ const std::map<std::string, std::function<Seeds(const fs::path&)>>& Makers() {
                           {"numbers", bytes("title\nx\tname\t1\t2\n-1\tn\t1\t2\n30000\tn\t1\t2\n5\tn\t9999999999\t1\n")}};
          }},
         {"fuzz_whisper", [](const fs::path&) { return WhisperSeeds(); }},
+        {"fuzz_masters",
+         [](const fs::path&) {
+             // the message (0: 135, 1: 208, 2: 206), then its body
+             return Seeds{{"masters", Cat({{0}, MasterListBody(3, 4, 4)})},
+                          {"masters_count32767", Cat({{0}, MasterListBody(5, 32767, 25)})},
+                          {"masters_skill200", Cat({{0}, MasterListBody(200, 3, 3)})},
+                          {"masters_short", Cat({{0}, Bytes{3, 0, 9, 0}, Bytes(30, 'x')})},
+                          {"pupils", Cat({{1}, PupilListBody()})},
+                          {"pupils_short", Cat({{1}, Bytes(100, 1)})},
+                          {"teachers", Cat({{2}, TeacherListBody()})}};
+         }},
         {"fuzz_friends",
          [](const fs::path&) {
              // the body's kind (0: 6210, 1: 6203, 2: 6201, 3: 6212), then the body

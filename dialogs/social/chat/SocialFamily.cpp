@@ -9,6 +9,9 @@
 #include "dialogs/social/chat/CNWhisperStoreDlgs.h"
 #include "dialogs/social/friends/CNFriendSmallDlgs.h"
 #include "dialogs/social/friends/CNNewFriendDlg.h"
+#include "dialogs/social/masters/CNChildDlg.h"
+#include "dialogs/social/masters/CNFatherDlg.h"
+#include "dialogs/social/masters/CNMasterDlg.h"
 
 namespace {
 
@@ -35,4 +38,7 @@ void RegisterSocialDialogClasses(cltDialogClasses& classes) {
     classes.Set(CNFriendAddAcceptDlg::kIndex, {&Construct<CNFriendAddAcceptDlg>, nullptr, nullptr});
     classes.Set(CNFriendChangeGroupNameDlg::kIndex, {&Construct<CNFriendChangeGroupNameDlg>, nullptr, nullptr});
     classes.Set(CNFriendMemoDlg::kIndex, {&Construct<CNFriendMemoDlg>, nullptr, nullptr});
+    classes.Set(CNMasterDlg::kIndex, {&Construct<CNMasterDlg>, nullptr, nullptr});
+    classes.Set(CNChildDlg::kIndex, {&Construct<CNChildDlg>, nullptr, nullptr});
+    classes.Set(CNFatherDlg::kIndex, {&Construct<CNFatherDlg>, nullptr, nullptr});
 }

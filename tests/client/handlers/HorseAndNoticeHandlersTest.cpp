@@ -10,6 +10,7 @@
 #include "client/handlers/TradeHandlers.h"
 #include "common/records/HorseRecord.h"
 #include "tests/client/handlers/HandlerFixture.h"
+#include "tests/client/handlers/MastersRecorders.h"
 
 namespace {
 
@@ -135,11 +136,16 @@ TEST_F(HorseAndNoticeHandlersTest, APaidServiceKeepsTheMoneyAndShowsWhatWasPaid)
     EXPECT_EQ(Notices().size(), 1u);
 }
 
-TEST_F(HorseAndNoticeHandlersTest, AMasterListReachesTheMasterDialog) {
+TEST_F(HorseAndNoticeHandlersTest, AMasterListReachesTheOpenMasterDialogWithAtMostTwentyEntries) {
+    testsupport::MasterRecorder::lists.clear();
+    DialogClasses().Set(43, {[]() -> CDialogBase* { return new testsupport::MasterRecorder(); }, nullptr, nullptr});
     MsgBuilder m(135);
     m.I16(1).I16(25).Zeros(25 * 56);
     Dispatch(m);
-    EXPECT_TRUE(Reached("cltMasterFace::SetList"));
+    EXPECT_TRUE(testsupport::MasterRecorder::lists.empty());  // only an open window is told
+    client->CreateInterface(43, false);
+    Dispatch(m);
+    EXPECT_EQ(testsupport::MasterRecorder::lists, (std::vector<std::pair<SI16, SI32>>{{1, 20}}));
 }
 
 TEST_F(HorseAndNoticeHandlersTest, AMasterNoticeSoundsAlwaysAndShowsFromLevelEleven) {

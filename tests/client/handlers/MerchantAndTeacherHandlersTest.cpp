@@ -13,6 +13,7 @@
 #include "dialogs/trade/npc/CNNPCRepairDlg.h"
 #include "graphics/PromptTicker.h"
 #include "tests/client/handlers/HandlerFixture.h"
+#include "tests/client/handlers/MastersRecorders.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ protected:
         auto text = [&texts](int key, const std::string& t) {
             texts += std::to_string(key) + "\t" + t + "\t" + t + "\t" + t + "\t" + t + "\t" + t + "\n";
         };
-        for (int key : {1101, 1306, 1307, 1339, 10198, 10199}) text(key, "t" + std::to_string(key));
+        for (int key : {1101, 1306, 1307, 1339, 6862, 6865, 6866, 10198, 10199}) text(key, "t" + std::to_string(key));
         text(6314, "%s x%d");
         text(915, "#user# #item# #num# #fee# #level# #skill#");
         text(1336, "c%d");
@@ -143,8 +144,22 @@ TEST_F(MerchantAndTeacherHandlersTest, OnlyTeacherCandidatesWithAPersonAreAdded)
     EXPECT_EQ(first, 5);
     EXPECT_EQ(second, 7);
     EXPECT_STREQ(reinterpret_cast<const char*>(out + kTeacherCandidateSize + 4), "T7");
+    testsupport::FatherRecorder::pupils.clear();
+    testsupport::FatherRecorder::changes = 0;
+    DialogClasses().Set(28, {[]() -> CDialogBase* { return new testsupport::FatherRecorder(); }, nullptr, nullptr});
     Dispatch(m);
-    EXPECT_TRUE(Reached("cltFatherFace::AddCandidate"));
+    EXPECT_TRUE(testsupport::FatherRecorder::pupils.empty());  // only an open window is told
+    client->CreateInterface(28, false);
+    Dispatch(m);
+    EXPECT_EQ(testsupport::FatherRecorder::pupils, (std::vector<SI32>{5, 7}));
+    EXPECT_EQ(testsupport::FatherRecorder::changes, 1);
+}
+
+TEST_F(MerchantAndTeacherHandlersTest, ARemovedPupilIsToldBySuccessOrFailure) {
+    Dispatch(MsgBuilder(210).I32(1));
+    Dispatch(MsgBuilder(210).I32(0));
+    Dispatch(MsgBuilder(210).I32(-7));
+    EXPECT_EQ(Notices(), (std::vector<std::string>{"t6862/t6865", "t6862/t6866", "t6862/t6866"}));
 }
 
 TEST_F(MerchantAndTeacherHandlersTest, TheOwnGreetingIsKeptAndAMastersGoesToTheMasterDialog) {
@@ -158,8 +173,11 @@ TEST_F(MerchantAndTeacherHandlersTest, TheOwnGreetingIsKeptAndAMastersGoesToTheM
     EXPECT_EQ(GreetingRecorder::texts, (std::vector<std::string>{std::string(128, 'g')}));
     EXPECT_EQ(std::string(Person().clBI.szText216), std::string(127, 'g'));  // cut to the record's field
 
+    testsupport::MasterRecorder::greetings.clear();
+    DialogClasses().Set(43, {[]() -> CDialogBase* { return new testsupport::MasterRecorder(); }, nullptr, nullptr});
+    client->CreateInterface(43, false);
     Dispatch(MsgBuilder(235).I16(1).Text("Ann", 20).Text("hello", 133));
-    EXPECT_TRUE(Reached("cltMasterFace::SetGreeting"));
+    EXPECT_EQ(testsupport::MasterRecorder::greetings, (std::vector<std::string>{"Ann:hello"}));
     EXPECT_EQ(std::string(Person().clBI.szText216), std::string(127, 'g'));
 
     ClearNotBuiltReached();
