@@ -9,6 +9,9 @@
 #include "dialogs/social/chat/CNWhisperStoreDlgs.h"
 #include "dialogs/social/friends/CNFriendSmallDlgs.h"
 #include "dialogs/social/friends/CNNewFriendDlg.h"
+#include "dialogs/social/guild/CNGuildDungeonDlg.h"
+#include "dialogs/social/guild/CNGuildInfoDlg.h"
+#include "dialogs/social/guild/CNPlayMatchDlg.h"
 
 namespace {
 
@@ -35,4 +38,11 @@ void RegisterSocialDialogClasses(cltDialogClasses& classes) {
     classes.Set(CNFriendAddAcceptDlg::kIndex, {&Construct<CNFriendAddAcceptDlg>, nullptr, nullptr});
     classes.Set(CNFriendChangeGroupNameDlg::kIndex, {&Construct<CNFriendChangeGroupNameDlg>, nullptr, nullptr});
     classes.Set(CNFriendMemoDlg::kIndex, {&Construct<CNFriendMemoDlg>, nullptr, nullptr});
+    classes.Set(CNGuildInfoDlg::kIndex, {&Construct<CNGuildInfoDlg>, nullptr, nullptr});
+    classes.Set(CNGuildMemberDlg::kIndex, {&Construct<CNGuildMemberDlg>, nullptr, nullptr});
+    classes.Set(CNGuildSendMsgDlg::kIndex, {&Construct<CNGuildSendMsgDlg>, nullptr, nullptr});
+    classes.Set(CNPlayMatchDlg::kIndex, {&Construct<CNPlayMatchDlg>, nullptr, nullptr});
+    classes.Set(CNBlackArmyMVPDlg::kIndex, {&Construct<CNBlackArmyMVPDlg>, nullptr, nullptr});
+    classes.Set(CNGuildDungeonDlg::kIndex, {&Construct<CNGuildDungeonDlg>, nullptr, nullptr});
+    classes.Set(CNGuildDungeonApplyDlg::kIndex, {&Construct<CNGuildDungeonApplyDlg>, nullptr, nullptr});
 }
