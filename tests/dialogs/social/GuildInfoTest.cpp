@@ -13,6 +13,7 @@
 #include "common/protocol/Msg2900GuildInfoBodies.h"
 #include "common/protocol/Msg6000Community.h"
 #include "common/protocol/Msg6800FriendWarp.h"
+#include "common/protocol/Msg7200VillageWarBodies.h"
 #include "common/records/BasicRecords.h"
 #include "dialogs/social/guild/CNGuildDungeonDlg.h"
 #include "dialogs/social/guild/CNGuildInfoDlg.h"
