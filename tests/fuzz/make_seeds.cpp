@@ -718,7 +718,8 @@ Seeds GuildInfoBodies(bool typed) {
         s.push_back({"guildinfoapplied", Cat({{0x7F, 0x0B}, body(sGuildDungeonApplyAnswer{1, {}, 40})})});
         s.push_back({"guildinfoblackarmy", Cat({{0x85, 0x1C}, body(sBlackArmyApplyAnswer{-5, 0})})});
     } else {
-        s.push_back({"guildlistcut", Cat({{0}, Bytes(body(guilds).begin(), body(guilds).begin() + 1200)})});
+        const Bytes whole = body(guilds);
+        s.push_back({"guildlistcut", Cat({{0}, Bytes(whole.begin(), whole.begin() + 1200)})});
     }
     return s;
 }
