@@ -711,8 +711,8 @@ Seeds GuildInfoBodies(bool typed) {
     };
     Seeds s;
     for (const auto& [which, type, name, bytes] : rows) {
-        if (typed) s.push_back({std::string("guildinfo") + name, Cat({{static_cast<UI8>(type & 0xFF), static_cast<UI8>(type >> 8)}, bytes})});
-        else s.push_back({name, Cat({{which}, bytes})});
+        const Bytes head = typed ? Bytes{static_cast<UI8>(type & 0xFF), static_cast<UI8>(type >> 8)} : Bytes{which};
+        s.push_back({typed ? std::string("guildinfo") + name : std::string(name), Cat({head, bytes})});
     }
     if (typed) {
         s.push_back({"guildinfoapplied", Cat({{0x7F, 0x0B}, body(sGuildDungeonApplyAnswer{1, {}, 40})})});

@@ -33,10 +33,13 @@ class GuildInfoTest : public GuildInfoFixture {
 protected:
     CNGuildInfoDlg* Info() { return Dlg<CNGuildInfoDlg>(CNGuildInfoDlg::kIndex); }
     CNGuildMemberDlg* Members() { return Dlg<CNGuildMemberDlg>(CNGuildMemberDlg::kIndex); }
-    CNGuildSendMsgDlg* SendMsg() { return dynamic_cast<CNGuildSendMsgDlg*>(client->GetDialog(CNGuildSendMsgDlg::kIndex)); }
+    CNGuildSendMsgDlg* SendMsg() {
+        return dynamic_cast<CNGuildSendMsgDlg*>(client->GetDialog(CNGuildSendMsgDlg::kIndex));
+    }
     std::vector<std::string> VillageItems() {
         std::vector<std::string> out;
-        for (SI16 i = 0; i < Info()->GetVillages()->GetCount(); ++i) out.emplace_back(Info()->GetVillages()->GetItemText(i));
+        const CComboBox* box = Info()->GetVillages();
+        for (SI16 i = 0; i < box->GetCount(); ++i) out.emplace_back(box->GetItemText(i));
         return out;
     }
     static void Guild(sGuildListAnswer& list, SI32 i, SI32 unique, const char* name, SI16 level, const char* master,
