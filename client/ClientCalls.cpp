@@ -388,9 +388,6 @@ void cltClient::SetVillagePageText(const char* text) {
 }
 void cltClient::CloseAutoHunting() { NotBuilt("cltAutoHuntingFace::Close"); }
 void cltClient::ShowMyGuild(const UI8*) { NotBuilt("cltMyGuildFace::SetGuildInfo"); }
-void cltClient::SetGuildDungeonApplicants(const char (*)[14], const SI32*, SI32) {
-    NotBuilt("cltGuildDungeonApplyFace::SetList");
-}
 void cltClient::SetMinistryAnswer(UI16, const UI8*, UI32) { NotBuilt("cltMinistryFace::SetList"); }
 void cltClient::SetSiegeInfo(const UI8* record, UI32 size) {
     if (cltVillageInfoPageFace* page = VillagePageOf(GetDialog(227))) page->ShowDetailList(record, size);
@@ -399,7 +396,6 @@ void cltClient::SetSiegeInfo(const UI8* record, UI32 size) {
 void cltClient::SetResidentsInfo(const UI8* record, UI32 size, SI32 count) {
     if (auto* residents = GetDialogFace<cltResidentsFace>(135)) residents->SetResidentList(record, size, count);
 }
-void cltClient::SetBlackArmyMVP(SI32, const UI8*, const UI8*, UI32) { NotBuilt("cltBlackArmyMVPFace::SetMVP"); }
 void cltClient::SetAutoHuntingInfo(const char*, SI32, SI32, SI16, UI16) { NotBuilt("cltAutoHuntingFace::SetInfo"); }
 void cltClient::CountAutoHunting(SI32, SI32) { NotBuilt("cltAutoHuntingFace::SetValue"); }
 void cltClient::SetCityHallChiefInfo(const UI8*) { NotBuilt("cltCityHallFace::SetChiefInfo"); }
@@ -412,22 +408,11 @@ void cltClient::ShowEventStructureNotice(SI32 village, const char* title, const 
 void cltClient::RefreshMyGuild(const UI8*) { NotBuilt("cltMyGuildFace::Refresh"); }
 void cltClient::RefreshGuildApplicants() { NotBuilt("cltBeGuildMemberFace::Refresh"); }
 void cltClient::RefreshGuildHouse(const SI16*, SI32) { NotBuilt("cltGuildStrFace::Refresh"); }
-void cltClient::SetGuildInfoList(const sGuildRow*, SI32) { NotBuilt("cltGuildInfoFace::SetList"); }
-void cltClient::SetGuildVillages(const sGuildRow*, SI32) { NotBuilt("cltGuildInfoFace::SetVillages"); }
 void cltClient::SetGuildWarReserves(const UI8*, SI32) { NotBuilt("cltGuildStrFace::SetWarReserves"); }
-void cltClient::AskGuildDungeonApplicants() { NotBuilt("cltGuildDungeonApplyFace::AskList"); }
-void cltClient::SetGuildDungeonList(bool, const sGuildRow*, SI32) { NotBuilt("cltGuildDungeonFace::SetList"); }
-void cltClient::SetGuildMemberList(const sGuildRow*, const SI32*, const UI8*, SI32) {
-    NotBuilt("cltGuildMemberFace::SetList");
-}
 void cltClient::SetGuildWarRecommends(const sGuildRow*, SI32) { NotBuilt("cltGuildWarRecommandFace::SetList"); }
 void cltClient::SetGuildWarApplyInfo(const UI8*) { NotBuilt("cltGuildWarApplyFace::SetInfo"); }
 void cltClient::SetMinistryInfo(const sMinistryInfo&, const UI8*, UI32) { NotBuilt("cltMinistryFace::SetInfo"); }
 void cltClient::RefreshInfoBook() { NotBuilt("cltInfoParentFace::Refresh"); }
-bool cltClient::SetPlayMatchResult(const char*) {
-    NotBuilt("cltPlayMatchFace::SetResultText");
-    return false;
-}
 void cltClient::AddPrompt(const char*, SI32, UI32) { NotBuilt("CPromptMgr::AddPrompt"); }
 void cltClient::SetExchangeStockValue(SI32) { NotBuilt("cltExchangeStockFace::SetValue"); }
 void cltClient::SetManufacturePrice(SI64) { NotBuilt("cltManufactureNPCFace::SetPrice"); }

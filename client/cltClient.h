@@ -521,8 +521,6 @@ public:
     virtual void CloseAutoHunting();
     // The my-guild window (created when missing) given the guild record.
     virtual void ShowMyGuild(const UI8* guildRecord);
-    // The guild dungeon's apply window, when it exists: the applicants in order with their points.
-    virtual void SetGuildDungeonApplicants(const char (*names)[14], const SI32* points, SI32 count);
     // A ministry's answer (information, list or policy) to its window, when the window exists.
     virtual void SetMinistryAnswer(UI16 type, const UI8* body, UI32 size);
     // The siege record to the info book's village page (227) and the siege window (249), each when it
@@ -530,8 +528,6 @@ public:
     virtual void SetSiegeInfo(const UI8* record, UI32 size);
     // The residents window (135), when it exists: the home village's residents record and its value.
     virtual void SetResidentsInfo(const UI8* record, UI32 size, SI32 value);
-    // The black-army MVP window (202), when it exists: a value and the two records.
-    virtual void SetBlackArmyMVP(SI32 value, const UI8* first, const UI8* second, UI32 secondSize);
     // The auto-hunting window (100, created when missing): its text and values; an amount taken from
     // its counter, which takes the value unless it reaches 0.
     virtual void SetAutoHuntingInfo(const char* text, SI32 b, SI32 a, SI16 c, UI16 d);
@@ -554,17 +550,9 @@ public:
         char szText[5][64];
         SI32 siColour;
     };
-    // The guild info window (259): the guilds, or the villages for its combo box.
-    virtual void SetGuildInfoList(const sGuildRow* rows, SI32 count);
-    virtual void SetGuildVillages(const sGuildRow* rows, SI32 count);
     // The guild house's war page (183): the 48 reservations of 44 bytes, relisted.
     virtual void SetGuildWarReserves(const UI8* entries, SI32 count);
-    // The guild dungeon's apply window (262) asks for its list again.
-    virtual void AskGuildDungeonApplicants();
-    // The guild dungeon window (387 with the new hunting-map war, else 261), the member window (263)
-    // with the person ids and connected bytes, the recommendation window (272).
-    virtual void SetGuildDungeonList(bool second, const sGuildRow* rows, SI32 count);
-    virtual void SetGuildMemberList(const sGuildRow* rows, const SI32* ids, const UI8* connected, SI32 count);
+    // The guild war recommendation window (272).
     virtual void SetGuildWarRecommends(const sGuildRow* rows, SI32 count);
     // The guild war's apply window (271, created when missing) keeps the reservation record.
     virtual void SetGuildWarApplyInfo(const UI8* record);
@@ -590,8 +578,6 @@ public:
     virtual void SetMinistryInfo(const sMinistryInfo& info, const UI8* body, UI32 size);
     // The info book (227), when it exists: its page shown unless it is active, and refreshed.
     virtual void RefreshInfoBook();
-    // The play match window (129) shows a result text; false when it does not exist.
-    virtual bool SetPlayMatchResult(const char* text);
 
     // ---- The structures', markets', gathering windows' and summons' dialogs the handlers reach
     // (each only when its dialog exists, unless said) ----

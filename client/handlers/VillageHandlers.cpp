@@ -35,6 +35,10 @@
 #include "common/records/DateMoney.h"
 #include "common/items/cltItemManager.h"
 #include "common/records/cltItem.h"
+#include "common/protocol/Msg2900GuildInfoBodies.h"
+#include "dialogs/social/guild/CNGuildDungeonDlg.h"
+#include "dialogs/social/guild/CNGuildInfoDlg.h"
+#include "dialogs/social/guild/CNPlayMatchDlg.h"
 
 namespace {
 
@@ -749,9 +753,8 @@ void OnIslandDefended(cltClient* client, const UI8* msg) {
     WarResult(client, msg, "\xB0\xAD\xC8\xAD\xB5\xB5 \xB9\xE6\xBE\xEE \xBC\xBA\xB0\xF8", true);
 }
 
+// Into the play match window when it exists, else the notify window.
 void OnPlayMatchResult(cltClient* client, const UI8* msg) {
-    auto* notify = client->GetDialogFace<cltNotifyMsgFace>(kNotifyDialog);
-    if (!notify) return;
     const MsgView body(msg);
     const SI32 result = body.Get<SI32>(0);
     static constexpr SI32 kFailTexts[] = {5875, 5870, 5869, 5853, 5866, 5852};  // -6 .. -1
@@ -763,7 +766,10 @@ void OnPlayMatchResult(cltClient* client, const UI8* msg) {
     } else if (!FormatDataText(text, sizeof text, GetTxtFromMgr(5854), {body.Get<SI32>(4) + 1})) {
         return;
     }
-    if (!client->SetPlayMatchResult(text)) notify->ShowText(GetTxtFromMgr(title), text);
+    if (auto* match = dynamic_cast<CNPlayMatchDlg*>(client->GetDialog(CNPlayMatchDlg::kIndex)))
+        match->SetResultText(text);
+    else if (auto* notify = client->GetDialogFace<cltNotifyMsgFace>(kNotifyDialog))
+        notify->ShowText(GetTxtFromMgr(title), text);
 }
 
 void OnTreasureArea(cltClient* client, const UI8* msg) {
@@ -881,8 +887,10 @@ void OnBlackArmyState(cltClient* client, const UI8* msg) {
 
 void OnBlackArmyMVP(cltClient* client, const UI8* msg) {
     const MsgView body(msg);
-    client->SetBlackArmyMVP(body.Get<SI32>(kBlackArmyMVPValue), body.Body() + kBlackArmyMVPFirst,
-                            body.Body() + kBlackArmyMVPSecond, body.Size() - kBlackArmyMVPSecond);
+    auto* mvp = dynamic_cast<CNBlackArmyMVPDlg*>(client->GetDialog(CNBlackArmyMVPDlg::kIndex));
+    if (!mvp) return;
+    const sBlackArmyMVPAnswer ranking = ReadBody<sBlackArmyMVPAnswer>(body.Body(), body.Size());
+    mvp->SetRanking(ranking.siPosition, ranking.siScore, ranking.szName);
 }
 
 void OnMVPEffect(cltClient* client, const UI8* msg) {
@@ -1107,14 +1115,8 @@ void OnGuildWarScore(cltClient* client, const UI8* msg) {
 
 void OnGuildDungeonApplyList(cltClient* client, const UI8* msg) {
     const MsgView body(msg);
-    char names[kDungeonApplicants][kGuildNameSize + 1];
-    SI32 points[kDungeonApplicants];
-    for (SI32 i = 0; i < kDungeonApplicants; ++i) {
-        body.Text(kGuildNameSize * static_cast<UI32>(i), kGuildNameSize, names[i], sizeof names[i]);
-        points[i] = body.Get<SI32>(kDungeonApplicantPoints + 4 * static_cast<UI32>(i));
-    }
-    OrderByPoints(names, points, kDungeonApplicants);
-    client->SetGuildDungeonApplicants(names, points, kDungeonApplicants);
+    if (auto* apply = dynamic_cast<CNGuildDungeonApplyDlg*>(client->GetDialog(CNGuildDungeonApplyDlg::kIndex)))
+        apply->SetStatus(body.Body(), body.Size());
 }
 
 // My guild takes the answer's record; the my-guild window, when it exists, is given it.
@@ -1151,8 +1153,8 @@ void OnGuildList(cltClient* client, const UI8* msg) {
     const MsgView body(msg);
     auto column = [](UI32 offset, UI32 width, SI32 i) { return offset + width * static_cast<UI32>(i); };
     if (body.Get<SI32>(kGuildListTarget) == kGuildInfoDialog) {
-        const std::vector<sGuildRow> rows = MakeGuildRows(client, GAMEMSG_RESPONSE_GUILD_LIST, body.Body(), body.Size());
-        client->SetGuildInfoList(rows.data(), static_cast<SI32>(rows.size()));
+        if (auto* info = dynamic_cast<CNGuildInfoDlg*>(client->GetDialog(CNGuildInfoDlg::kIndex)))
+            info->SetGuildList(body.Body(), body.Size());
         return;
     }
     auto* guilds = MainManager<cltGuildManager>(client);
@@ -1238,7 +1240,8 @@ void OnGuildWarReserveList(cltClient* client, const UI8* msg) {
 void OnGuildDungeonApply(cltClient* client, const UI8* msg) {
     const MsgView body(msg);
     if (body.Get<UI8>(0) != 0) {
-        client->AskGuildDungeonApplicants();
+        if (auto* apply = dynamic_cast<CNGuildDungeonApplyDlg*>(client->GetDialog(CNGuildDungeonApplyDlg::kIndex)))
+            apply->RequestStatus();
         if (auto* notify = client->GetDialogFace<cltNotifyMsgFace>(kNotifyDialog)) {
             char text[256];
             if (FormatDataText(text, sizeof text, GetTxtFromMgr(6740), {MapName(client, body.Get<SI32>(4))}))
@@ -1251,29 +1254,25 @@ void OnGuildDungeonApply(cltClient* client, const UI8* msg) {
     }
 }
 
+// With the newer hunting-map war the list goes to the second dungeon window (387), a window of the
+// same class on the same layout.
 void OnGuildDungeonList(cltClient* client, const UI8* msg) {
     const MsgView body(msg);
-    const std::vector<sGuildRow> rows = MakeGuildRows(client, GAMEMSG_RESPONSE_GUILDDUNGEON_LIST, body.Body(), body.Size());
-    client->SetGuildDungeonList(client->IsCountrySwitch(Switch_NewGuildHuntMapWar), rows.data(),
-                                static_cast<SI32>(rows.size()));
+    const SI16 index = client->IsCountrySwitch(Switch_NewGuildHuntMapWar) ? 387 : CNGuildDungeonDlg::kIndex;
+    if (auto* dungeons = dynamic_cast<CNGuildDungeonDlg*>(client->GetDialog(index)))
+        dungeons->SetList(body.Body(), body.Size());
 }
 
 void OnGuildMemberList(cltClient* client, const UI8* msg) {
     const MsgView body(msg);
-    const std::vector<sGuildRow> rows = MakeGuildRows(client, GAMEMSG_RESPONSE_GUILD_MEMBERLIST, body.Body(), body.Size());
-    SI32 ids[kGuildMembers] = {};
-    UI8 connected[kGuildMembers] = {};
-    for (size_t i = 0; i < rows.size(); ++i) {
-        ids[i] = body.Get<SI32>(4 * static_cast<UI32>(i));
-        connected[i] = body.Get<UI8>(kGuildMemberConnected + static_cast<UI32>(i));
-    }
-    client->SetGuildMemberList(rows.data(), ids, connected, static_cast<SI32>(rows.size()));
+    if (auto* members = dynamic_cast<CNGuildMemberDlg*>(client->GetDialog(CNGuildMemberDlg::kIndex)))
+        members->SetMemberList(body.Body(), body.Size());
 }
 
 void OnGuildVillageList(cltClient* client, const UI8* msg) {
     const MsgView body(msg);
-    const std::vector<sGuildRow> rows = MakeGuildRows(client, GAMEMSG_RESPONSE_GUILD_VILLAGELIST, body.Body(), body.Size());
-    client->SetGuildVillages(rows.data(), static_cast<SI32>(rows.size()));
+    if (auto* info = dynamic_cast<CNGuildInfoDlg*>(client->GetDialog(CNGuildInfoDlg::kIndex)))
+        info->SetVillageList(body.Body(), body.Size());
 }
 
 void OnGuildWarApplyInfo(cltClient* client, const UI8* msg) { client->SetGuildWarApplyInfo(MsgView(msg).Body()); }
@@ -1513,22 +1512,6 @@ constexpr sClientHandlerRow kRows[] = {
 
 }  // namespace
 
-// A stable order: swapping each later higher entry into a position would move equal entries apart.
-void OrderByPoints(char (*names)[14], SI32* points, SI32 count) {
-    if (count <= 0) return;
-    std::vector<SI32> order(static_cast<size_t>(count));
-    for (SI32 i = 0; i < count; ++i) order[static_cast<size_t>(i)] = i;
-    std::stable_sort(order.begin(), order.end(), [points](SI32 x, SI32 y) { return points[x] > points[y]; });
-    std::vector<SI32> held(points, points + count);
-    std::vector<std::array<char, 14>> heldNames(static_cast<size_t>(count));
-    for (SI32 i = 0; i < count; ++i) std::memcpy(heldNames[static_cast<size_t>(i)].data(), names[i], 14);
-    for (SI32 i = 0; i < count; ++i) {
-        const SI32 from = order[static_cast<size_t>(i)];
-        points[i] = held[static_cast<size_t>(from)];
-        std::memcpy(names[i], heldNames[static_cast<size_t>(from)].data(), 14);
-    }
-}
-
 bool MakeVillageDetailText(cltClient* client, const UI8* bodyBytes, UI32 size, char* text, size_t textSize) {
     const MsgView body(bodyBytes, size);
     const SI32 kind = body.Get<SI32>(4);
@@ -1598,7 +1581,7 @@ bool MakeMinistryInfo(UI16 type, const UI8* bodyBytes, UI32 size, cltClient::sMi
     return true;
 }
 
-std::vector<cltClient::sGuildRow> MakeGuildRows(cltClient* client, UI16 type, const UI8* bodyBytes, UI32 size) {
+std::vector<cltClient::sGuildRow> MakeGuildRows(cltClient*, UI16 type, const UI8* bodyBytes, UI32 size) {
     const MsgView body(bodyBytes, size);
     std::vector<sGuildRow> rows;
     auto at = [](UI32 offset, UI32 width, SI32 i) { return offset + width * static_cast<UI32>(i); };
@@ -1606,52 +1589,6 @@ std::vector<cltClient::sGuildRow> MakeGuildRows(cltClient* client, UI16 type, co
     char name[kGuildNameSize + 1];
     char second[kGuildListMasterSize + 1];
     switch (type) {
-        case GAMEMSG_RESPONSE_GUILD_LIST:
-            for (SI32 i = 0; i < kGuildListCount; ++i) {
-                if (body.Get<SI32>(at(kGuildListUnique, 4, i)) <= 0) continue;
-                sGuildRow row{};
-                text(at(kGuildListName, kGuildNameSize, i), kGuildNameSize, name, sizeof name);
-                text(at(kGuildListMaster, kGuildListMasterSize, i), kGuildListMasterSize, second, sizeof second);
-                RowNumber(row, 0, static_cast<SI64>(rows.size()) + 1);
-                RowText(row, 1, name);
-                RowNumber(row, 2, body.Get<SI16>(at(kGuildListFirst, 2, i)));
-                RowText(row, 3, second);
-                RowText(row, 4, MapName(client, body.Get<SI32>(at(kGuildListMap, 4, i))));
-                rows.push_back(row);
-            }
-            break;
-        case GAMEMSG_RESPONSE_GUILDDUNGEON_LIST:
-            for (SI32 i = 0; i < kGuildDungeons; ++i) {
-                const SI32 map = body.Get<SI32>(at(0, 4, i));
-                if (map <= 0) continue;
-                sGuildRow row{};
-                text(at(kGuildDungeonName, kGuildNameSize, i), kGuildNameSize, name, sizeof name);
-                RowText(row, 0, MapName(client, map));
-                RowText(row, 1, name);
-                RowNumber(row, 2, body.Get<SI32>(at(kGuildDungeonValue, 4, i)));
-                RowNumber(row, 3, body.Get<SI64>(at(kGuildDungeonMoney, 8, i)));
-                rows.push_back(row);
-            }
-            break;
-        case GAMEMSG_RESPONSE_GUILD_MEMBERLIST:
-            for (SI32 i = 0; i < kGuildMembers && body.Get<SI32>(at(0, 4, i)) != 0; ++i) {
-                sGuildRow row{};
-                const bool connected = body.Get<UI8>(at(kGuildMemberConnected, 1, i)) != 0;
-                text(at(kGuildMemberName, kGuildMemberNameSize, i), kGuildMemberNameSize, second, sizeof second);
-                RowText(row, 0, second);
-                if (connected) RowText(row, 1, MapName(client, body.Get<SI32>(at(kGuildMemberMap, 4, i))));
-                row.siColour = connected ? 12 : 11;
-                rows.push_back(row);
-            }
-            break;
-        case GAMEMSG_RESPONSE_GUILD_VILLAGELIST:
-            for (SI32 slot = 0; slot < kGuildVillageSlots; ++slot) {
-                if (body.Get<UI8>(static_cast<UI32>(slot)) == 0) continue;
-                sGuildRow row{};
-                RowText(row, 0, VillageName(client, slot));
-                rows.push_back(row);
-            }
-            break;
         case GAMEMSG_RESPONSE_GUILDWAR_RECOMMANDLIST:
             for (SI32 i = 0; i < kGuildRecommends; ++i) {
                 const SI32 first = body.Get<SI32>(at(kGuildRecommendFirstValue, 4, i));

@@ -14,12 +14,8 @@ ClientHandlerRows VillageHandlerRows();
 // and the chief and meeting values): the city hall's or the hunting ground's text; false for the
 // other kinds.
 bool MakeVillageDetailText(cltClient* client, const UI8* body, UI32 size, char* text, size_t textSize);
-// The guild dungeon's applicants ordered by points, highest first, equal points keeping their order
-// (names of 13 bytes and a zero).
-void OrderByPoints(char (*names)[14], SI32* points, SI32 count);
 // A ministry's information answer (401 to 413) as its window shows it; false for another type or a
 // body without the minister record.
 bool MakeMinistryInfo(UI16 type, const UI8* body, UI32 size, cltClient::sMinistryInfo& info);
-// The rows a guild window lists for its answer (2913 for the guild info window, 2945, 2947, 2949,
-// 2955); none for another type.
+// The rows the guild war recommendation window lists for its answer (2955); none for another type.
 std::vector<cltClient::sGuildRow> MakeGuildRows(cltClient* client, UI16 type, const UI8* body, UI32 size);

@@ -138,10 +138,8 @@ const std::set<std::string> kNotYetOwned = {
     "cltCityHallFace::SetDonations",             // government and city-hall dialogs: CNCityhallDlg (163)
     "cltAutoHuntingFace::Close",                 // menus, panels and inventory: CNAutoHuntingDlg (100)
     "cltMyGuildFace::SetGuildInfo",              // social dialogs: CNMyGuildBaseDlg
-    "cltGuildDungeonApplyFace::SetList",         // social dialogs: CNGuildDungeonApplyDlg
     "cltMinistryFace::SetInfo",                  // government and city-hall dialogs: the ministry windows (64, 73, 74, 76, 77, 78, 83, 218)
     "cltSiegeFace::SetSiegeInfo",                // government and city-hall dialogs: CNVardunSiegeDlg (249)
-    "cltBlackArmyMVPFace::SetMVP",               // menus, panels and inventory: CNBlackArmyMVPDlg (202)
     "cltAutoHuntingFace::SetInfo",               // menus, panels and inventory: CNAutoHuntingDlg (100)
     "cltAutoHuntingFace::SetValue",              // menus, panels and inventory: CNAutoHuntingDlg (100)
     "cltCityHallFace::SetChiefInfo",             // government and city-hall dialogs: CNCityhallDlg (163), its chief page
@@ -151,16 +149,10 @@ const std::set<std::string> kNotYetOwned = {
     "cltBeGuildMemberFace::Refresh",             // social dialogs: CNBeGuildMemberDlg (258)
     "cltGuildStrFace::Refresh",                  // social dialogs: CNGuildStrDlg (183)
     "cltGuildStrFace::SetWarReserves",           // social dialogs: CNGuildStrDlg (183), CNGuildWarListDlg
-    "cltGuildInfoFace::SetList",                 // social dialogs: CNGuildInfoDlg (259)
-    "cltGuildInfoFace::SetVillages",             // social dialogs: CNGuildInfoDlg (259)
-    "cltGuildDungeonApplyFace::AskList",         // social dialogs: CNGuildDungeonApplyDlg (262)
-    "cltGuildDungeonFace::SetList",              // social dialogs: CNGuildDungeonDlg (261); item mall dialogs: CNGuildDungeon2Dlg (387)
-    "cltGuildMemberFace::SetList",               // social dialogs: CNGuildMemberDlg (263)
     "cltGuildWarRecommandFace::SetList",         // social dialogs: CNGuildWarRecommandDlg (272)
     "cltGuildWarApplyFace::SetInfo",             // social dialogs: CNGuildWarApplyDlg (271)
     "cltInfoParentFace::Refresh",                // menus, panels and inventory: CNInfoParentDlg (227)
     "cltMinistryFace::SetList",                  // government and city-hall dialogs: CNHozoAppointmentDlg, CNHyungzoBaseDlg (83), CNVardunPolicyDlg (218)
-    "cltPlayMatchFace::SetResultText",           // menus, panels and inventory: CNPlayMatchDlg (129)
     "CPromptMgr::AddPrompt",                     // client core: the prompt ticker
     "cltExchangeStockFace::SetValue",            // item mall, gacha and event dialogs: CNExchangeStockDlg (291)
     "cltManufactureNPCFace::SetPrice",           // trade dialogs: CNManufactureNPCDlg (269)

@@ -49,6 +49,9 @@
 #include "platform/CodePage.h"
 #include "platform/KeyStore.h"
 #include "programs/vardun/ClientRoot.h"
+#include "common/protocol/Msg2900GuildBodies.h"
+#include "common/protocol/Msg2900GuildInfoBodies.h"
+#include "common/protocol/Msg7200VillageWarBodies.h"
 #include "tests/support/ZipWriter.h"
 #include "tests/NLib/SprFixture.h"
 #include "tests/platform/OggWriter.h"
@@ -658,6 +661,69 @@ Seeds VillageSeeds() {
     return s;
 }
 
+// One valid body each of the guild info, member, dungeon and MVP windows' answers, plain (for the
+// windows' own target) and typed (for the dispatcher).
+Seeds GuildInfoBodies(bool typed) {
+    auto body = [](const auto& record) {
+        const UI8* b = reinterpret_cast<const UI8*>(&record);
+        return Bytes(b, b + sizeof record);
+    };
+    sGuildListAnswer guilds{};
+    guilds.siUnique[0] = 3;
+    guilds.siUnique[2] = 5;
+    std::memcpy(guilds.szName[0], "Wolves", 6);
+    std::memset(guilds.szName[2], 'b', 13);
+    std::memcpy(guilds.szMaster[0], "Erik", 4);
+    guilds.siLevel[0] = 7;
+    guilds.siMapIndex[0] = 30;
+    guilds.siRequester = kGuildRequesterInfo;
+    sGuildMemberListAnswer members{};
+    for (SI32 i = 0; i < 4; ++i) {
+        members.siPersonId[i] = 10 + i;
+        std::memset(members.szName[i], 'm', static_cast<size_t>(5 + 5 * i));
+        members.siMapIndex[i] = i;
+        members.uiOnline[i] = static_cast<UI8>(i % 2);
+    }
+    sGuildDungeonStatusAnswer status{};
+    for (SI32 i = 0; i < 6; ++i) {
+        std::memset(status.szGuild[i], 'g', static_cast<size_t>(i * 2 + 1));
+        status.siValue[i] = i % 3;
+    }
+    sGuildDungeonListAnswer dungeons{};
+    dungeons.siMapIndex[0] = 40;
+    dungeons.siMapIndex[3] = 41;
+    std::memcpy(dungeons.szGuild[0], "Wolves", 6);
+    dungeons.siAmount[0] = 9;
+    dungeons.siMoney[3] = 5000000000LL;
+    sBlackArmyMVPAnswer ranking{};
+    ranking.siScore[0] = 10;
+    ranking.siScore[2] = 7;
+    std::memset(ranking.szName, 'n', sizeof ranking.szName);
+    sGuildVillageListAnswer villages{};
+    villages.uiHasGuild[1] = villages.uiHasGuild[99] = 1;
+    const std::tuple<UI8, UI16, const char*, Bytes> rows[] = {
+        {0, GAMEMSG_RESPONSE_GUILD_LIST, "guildlist", body(guilds)},
+        {1, GAMEMSG_RESPONSE_GUILD_MEMBERLIST, "members", body(members)},
+        {2, GAMEMSG_RESPONSE_GUILDDUNGEON_APPLYLIST, "applicants", body(status)},
+        {3, GAMEMSG_RESPONSE_GUILDDUNGEON_LIST, "dungeons", body(dungeons)},
+        {4, GAMEMSG_RESPONSE_BLACKARMY_MVP, "mvp", body(ranking)},
+        {5, GAMEMSG_RESPONSE_GUILD_VILLAGELIST, "villages", body(villages)},
+    };
+    Seeds s;
+    for (const auto& [which, type, name, bytes] : rows) {
+        const Bytes head = typed ? Bytes{static_cast<UI8>(type & 0xFF), static_cast<UI8>(type >> 8)} : Bytes{which};
+        s.push_back({typed ? std::string("guildinfo") + name : std::string(name), Cat({head, bytes})});
+    }
+    if (typed) {
+        s.push_back({"guildinfoapplied", Cat({{0x7F, 0x0B}, body(sGuildDungeonApplyAnswer{1, {}, 40})})});
+        s.push_back({"guildinfoblackarmy", Cat({{0x85, 0x1C}, body(sBlackArmyApplyAnswer{-5, 0})})});
+    } else {
+        const Bytes whole = body(guilds);
+        s.push_back({"guildlistcut", Cat({{0}, Bytes(whole.begin(), whole.begin() + 1200)})});
+    }
+    return s;
+}
+
 // One whole body each of the structure, market, gathering, world-money and summon answers (type
 // first): each row's fewest bytes with small values, the counted lists with a few records, and the
 // lists whose counts state more records than their bodies hold.
@@ -960,6 +1026,7 @@ const std::map<std::string, std::function<Seeds(const fs::path&)>>& Makers() {
              s.push_back({"whisperabsent", Cat({{120, 0}, {0xFE, 0xFF}, Bytes(22, 0), {44, 1, 0, 0}})});
              s.push_back({"residentlist", Cat({{0x27, 0x1C}, ResidentList(2, 2)})});
              for (auto& seed : MastersSeeds()) s.push_back(std::move(seed));
+             for (auto& seed : GuildInfoBodies(true)) s.push_back(std::move(seed));
              // a body one byte short of each registered row's minimum
              RegisterClientProgram();
              for (ClientHandlerRows rows : ClientHandlerFamilies().Get())
@@ -1545,6 +1612,7 @@ const std::map<std::string, std::function<Seeds(const fs::path&)>>& Makers() {
                           {"villagetext", Cat({{4}, Text("a village's text")})},
                           {"villagedetail", Cat({{5, 3, 0, 0, 0, 1, 0, 0, 0}, Bytes(5672, 1)})}};
          }},
+        {"fuzz_guildinfo", [](const fs::path&) { return GuildInfoBodies(false); }},
     };
     return makers;
 }

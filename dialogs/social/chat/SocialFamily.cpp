@@ -12,6 +12,9 @@
 #include "dialogs/social/masters/CNChildDlg.h"
 #include "dialogs/social/masters/CNFatherDlg.h"
 #include "dialogs/social/masters/CNMasterDlg.h"
+#include "dialogs/social/guild/CNGuildDungeonDlg.h"
+#include "dialogs/social/guild/CNGuildInfoDlg.h"
+#include "dialogs/social/guild/CNPlayMatchDlg.h"
 
 namespace {
 
@@ -41,4 +44,11 @@ void RegisterSocialDialogClasses(cltDialogClasses& classes) {
     classes.Set(CNMasterDlg::kIndex, {&Construct<CNMasterDlg>, nullptr, nullptr});
     classes.Set(CNChildDlg::kIndex, {&Construct<CNChildDlg>, nullptr, nullptr});
     classes.Set(CNFatherDlg::kIndex, {&Construct<CNFatherDlg>, nullptr, nullptr});
+    classes.Set(CNGuildInfoDlg::kIndex, {&Construct<CNGuildInfoDlg>, nullptr, nullptr});
+    classes.Set(CNGuildMemberDlg::kIndex, {&Construct<CNGuildMemberDlg>, nullptr, nullptr});
+    classes.Set(CNGuildSendMsgDlg::kIndex, {&Construct<CNGuildSendMsgDlg>, nullptr, nullptr});
+    classes.Set(CNPlayMatchDlg::kIndex, {&Construct<CNPlayMatchDlg>, nullptr, nullptr});
+    classes.Set(CNBlackArmyMVPDlg::kIndex, {&Construct<CNBlackArmyMVPDlg>, nullptr, nullptr});
+    classes.Set(CNGuildDungeonDlg::kIndex, {&Construct<CNGuildDungeonDlg>, nullptr, nullptr});
+    classes.Set(CNGuildDungeonApplyDlg::kIndex, {&Construct<CNGuildDungeonApplyDlg>, nullptr, nullptr});
 }

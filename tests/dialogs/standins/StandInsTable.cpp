@@ -30,7 +30,6 @@ std::vector<sFamilyDialog> StandInRows() {
         {111, "CNWennyManDlg", nullptr, nullptr, {}},
         {124, "CNHintDlg", nullptr, nullptr, {}},
         {125, "CNMudangDlg", nullptr, nullptr, {}},
-        {129, "CNPlayMatchDlg", nullptr, nullptr, {}},
         {130, "CNMiningDlg", nullptr, nullptr, {}},
         {131, "CNSkillDlg", nullptr, nullptr, {}},
         {133, "CNHongGilDongDlg", nullptr, nullptr, {}},
