@@ -9,6 +9,9 @@
 #include "dialogs/social/chat/CNWhisperStoreDlgs.h"
 #include "dialogs/social/friends/CNFriendSmallDlgs.h"
 #include "dialogs/social/friends/CNNewFriendDlg.h"
+#include "dialogs/social/people/CNLowLevelDlg.h"
+#include "dialogs/social/people/CNPersonalInfoDlg.h"
+#include "dialogs/social/people/CNVoteKingDlg.h"
 
 namespace {
 
@@ -35,4 +38,8 @@ void RegisterSocialDialogClasses(cltDialogClasses& classes) {
     classes.Set(CNFriendAddAcceptDlg::kIndex, {&Construct<CNFriendAddAcceptDlg>, nullptr, nullptr});
     classes.Set(CNFriendChangeGroupNameDlg::kIndex, {&Construct<CNFriendChangeGroupNameDlg>, nullptr, nullptr});
     classes.Set(CNFriendMemoDlg::kIndex, {&Construct<CNFriendMemoDlg>, nullptr, nullptr});
+    classes.Set(CNVoteKingDlg::kIndex, {&Construct<CNVoteKingDlg>, nullptr, nullptr});
+    classes.Set(CNVoteStatusDlg::kIndex, {&Construct<CNVoteStatusDlg>, nullptr, nullptr});
+    classes.Set(CNPersonalInfoDlg::kIndex, {&Construct<CNPersonalInfoDlg>, nullptr, nullptr});
+    classes.Set(CNLowLevelDlg::kIndex, {&Construct<CNLowLevelDlg>, nullptr, nullptr});
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The social family: the main chat window (195), the emoticon picker (265), the party dialog (30),
-// the party invitation dialog (31) and the friend dialogs (36, 266, 267, 268).
+// the party invitation dialog (31) and the friend dialogs (36, 266, 267, 268); the ballot (54) and the
+// vote count (328), the personal info (108) and the low-level list (247).
 #include "client/dialogtable/DialogTable.h"
 
 void RegisterSocialDialogClasses(cltDialogClasses& classes);
