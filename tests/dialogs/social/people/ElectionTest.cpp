@@ -214,4 +214,27 @@ TEST_F(ElectionTest, MinimisedTheCountGoesOnWithoutFiguresWhichRunTwoHundredFift
     EXPECT_NE(Status(), nullptr);
 }
 
+TEST_F(ElectionTest, TheElectionsAnswersReachTheDialogsThroughTheirHandlers) {
+    const std::vector<UI8> table = Table({{3, 17, "Cid", ""}});
+    testsupport::MsgBuilder candidates(GAMEMSG_RESPONSE_VOTEKINGLIST);
+    candidates.Zeros(kVoteKingCandidatesAt).Raw(table.data(), table.size());
+    Dispatch(candidates);
+    ASSERT_NE(Ballot(), nullptr);
+    EXPECT_EQ(Rows(), (std::vector<std::string>{"17 Cid"}));
+
+    testsupport::MsgBuilder early(GAMEMSG_RESPONSE_VOTESTATUS_COUNT);
+    early.I32(5).I32(9);
+    Dispatch(early);
+    EXPECT_EQ(Sent(), (std::vector<std::string>{"6230/5"}));
+    testsupport::MsgBuilder start(GAMEMSG_RESPONSE_VOTESTATUS_START);
+    start.Text("Ann", 20).Text("Bea", 20).Zeros(18 * 20).U8(2).Zeros(3).I32(14).I32(10);
+    Dispatch(start);
+    ASSERT_NE(Status(), nullptr);
+    EXPECT_EQ(Status()->GetState(), CNVoteStatusDlg::STATE_COUNTING);
+    Dispatch(early);
+    EXPECT_EQ(client->sent.size(), 1u);  // stored this time
+    for (int step = 0; step < 9; ++step) Tick();
+    EXPECT_EQ(Status()->GetState(), CNVoteStatusDlg::STATE_FINISHED);
+}
+
 }  // namespace

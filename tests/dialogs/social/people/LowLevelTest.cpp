@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "common/protocol/Msg0100Person.h"
+#include "common/protocol/Msg7600CountryAnswers.h"
 #include "common/records/TupleRecords.h"
 #include "dialogs/social/people/CNLowLevelDlg.h"
 #include "interface/CListBox.h"
@@ -98,6 +99,17 @@ TEST_F(LowLevelTest, TalkWhispersToTheChosenRowAndReportsItsQuestConditionUntilA
     List()->OnEvent(0, CNLowLevelDlg::ID_TALK);
     EXPECT_TRUE(client->sent.empty());
     EXPECT_EQ(reports.size(), 1u);
+}
+
+TEST_F(LowLevelTest, TheAnswerReachesTheOpenListOnlyThroughItsHandler) {
+    testsupport::MsgBuilder answer(GAMEMSG_RESPONSE_LOWLEVELLIST);
+    answer.I32(4).Text("Eve", 20).I16(9).Zeros(22).Zeros(48 * 19);
+    Dispatch(answer);  // no list open: nothing is built
+    EXPECT_EQ(List(), nullptr);
+    Open();
+    Dispatch(answer);
+    List()->Action();
+    EXPECT_EQ(Rows(), (std::vector<std::string>{"Eve 9"}));
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "platform/UrlOpener.h"
 #include "tests/dialogs/social/FriendsFixture.h"
 #include "tests/dialogs/social/PeopleLayouts.h"
+#include "tests/support/MsgBuilder.h"
 
 namespace peopletest {
 
@@ -22,7 +23,7 @@ protected:
         auto text = [&texts](int key, const std::string& t) {
             texts += std::to_string(key) + "\t" + t + "\t" + t + "\t" + t + "\t" + t + "\t" + t + "\n";
         };
-        for (int key : {8295, 2037, 2038, 567, 2039, 3299, 3300}) text(key, "t" + std::to_string(key));
+        for (int key : {8295, 2037, 2038, 567, 2039, 3299, 3300, 1287}) text(key, "t" + std::to_string(key));
         text(8106, "#number#.#name# #vote# #percentage#%");
         text(8107, "#totalvote# #percentage#");
         text(8294, "vote #name#?");
@@ -60,7 +61,15 @@ protected:
         for (const auto& m : client->sent) out.push_back(std::to_string(GetPacketType(m.data())) + "/" + std::to_string(m.size()));
         return out;
     }
+    // A message through the client's handlers, as the network pass hands it on.
+    void Dispatch(const testsupport::MsgBuilder& m) {
+        if (!m_bNetwork) client->InitNetwork();  // fills the handler table
+        m_bNetwork = true;
+        const std::vector<UI8> bytes = m.Bytes();
+        client->InBufferMessageOperation(bytes.data(), 1);
+    }
     platform::RecordingUrlOpener* web = nullptr;
+    bool m_bNetwork = false;
 };
 
 }  // namespace peopletest

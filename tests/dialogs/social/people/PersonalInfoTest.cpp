@@ -189,4 +189,17 @@ TEST_F(PersonalInfoTest, WithoutTheSwitchThereIsNoReportButton) {
     EXPECT_EQ(Info()->GetControl(CNPersonalInfoDlg::ID_REPORT), nullptr);
 }
 
+TEST_F(PersonalInfoTest, TheAnswerReachesTheDialogThroughItsHandlerWithoutATeacherAsText1287) {
+    testsupport::MsgBuilder info(GAMEMSG_RESPONSE_PERSONAL_INFO);
+    info.Zeros(2).Text("acct", 26).Text("Ann", 20).I32(0).Text("Teo", 20).I16(30).I16(4).I32(82).U8(1).Zeros(1)
+        .I16(1).I32(-2).I64(-7).Text("hello", 128).I32(1).I32(2).Text("more", 20).I32(3).Text("Lions", 16).I32(0)
+        .Zeros(4);
+    Dispatch(info);
+    ASSERT_NE(Info(), nullptr);
+    EXPECT_EQ(Field(CNPersonalInfoDlg::ID_NAME), "Ann Lv30");
+    EXPECT_EQ(Field(CNPersonalInfoDlg::ID_TEACHER), "t1287 #0");
+    EXPECT_EQ(Field(CNPersonalInfoDlg::ID_RANK), "0/0 gold");
+    EXPECT_EQ(Field(CNPersonalInfoDlg::ID_GUILD), "Lions");
+}
+
 }  // namespace
