@@ -17,6 +17,7 @@
 #include "client/dialogtable/NoticeFaces.h"
 #include "client/dialogtable/PanelFaces.h"
 #include "client/dialogtable/PartyFaces.h"
+#include "client/dialogtable/PeopleFaces.h"
 #include "client/dialogtable/ActionPumpFaces.h"
 #include "client/dialogtable/ShopFaces.h"
 #include "client/input/WorldInputFaces.h"
@@ -44,6 +45,9 @@ constexpr SI32 kPartyInviteDialog = 31;
 constexpr SI32 kFriendAddAcceptDialog = 36;
 constexpr SI32 kFriendMemoDialog = 266;
 constexpr SI32 kFriendListDialog = 267;
+constexpr SI16 kVoteKingDialog = 54;
+constexpr SI16 kVoteStatusDialog = 328;
+constexpr SI16 kPersonalInfoDialog = 108;
 }  // namespace
 
 void cltClient::RestoreSurfaces(bool setDisplayModeAgain) {
@@ -183,7 +187,9 @@ void cltClient::RefreshSpaceBox(bool, bool, bool) { NotBuilt("cltSpaceBoxFace::R
 void cltClient::WeaponSkillResult(const SI32 (&)[6]) { NotBuilt("cltWeaponSkillFace::OnResult"); }
 void cltClient::SetNPCItemPrices(SI32, SI32, SI32) { NotBuilt("cltItemManager::SetNPCItemPrices"); }
 void cltClient::SetPersonPartner(SI32, SI32, const char*) { NotBuilt("cltPersonInfo::SetPartner"); }
-void cltClient::ShowPersonalInfo(const sPersonalInfoView&) { NotBuilt("cltPersonalInfoFace::SetInfo"); }
+void cltClient::ShowPersonalInfo(const sPersonalInfoView& info) {
+    if (auto* dialog = OpenDialogFace<cltPersonalInfoFace>(kPersonalInfoDialog)) dialog->SetInfo(info);
+}
 void cltClient::SetCharBalloon(cltCharClient* who, const char* text, bool fixed, SI32 kind) {
     if (who && text) who->clHeadChat.SetText(GetChatSurface(), text, fixed, kind, 0, nullptr);
 }
@@ -528,13 +534,19 @@ void cltClient::FillFriendList(const UI8* body, UI32 size) {
 void cltClient::SetFriendMemo(const char* text) {
     if (auto* memo = OpenDialogFace<cltFriendMemoFace>(kFriendMemoDialog)) memo->SetMemo(text);
 }
-void cltClient::SetVoteCandidates(const UI8*, UI32) { NotBuilt("cltVoteKingFace::SetCandidates"); }
+void cltClient::SetVoteCandidates(const UI8* block, UI32 size) {
+    if (auto* ballot = OpenDialogFace<cltVoteKingFace>(kVoteKingDialog)) ballot->SetCandidates(block, size);
+}
 void cltClient::SetCampaignSpeech(cltCharClient*, const char*, const char*) { NotBuilt("cltCharClient::SetStumpSpeech"); }
 void cltClient::ClearCampaignSpeech(cltCharClient*) { NotBuilt("cltCharClient::ClearStumpSpeech"); }
-void cltClient::StartVoteStatus(const char (*)[20], SI32, SI32, SI32) { NotBuilt("cltVoteStatusFace::Start"); }
-bool cltClient::SetVoteCounts(const SI32*, SI32) {
-    NotBuilt("cltVoteStatusFace::SetCounts");
-    return false;
+void cltClient::StartVoteStatus(const char (*names)[20], SI32 count, SI32 total, SI32 value) {
+    if (auto* status = OpenDialogFace<cltVoteStatusFace>(kVoteStatusDialog)) status->Start(names, total, count, value);
+}
+bool cltClient::SetVoteCounts(const SI32* counts, SI32 count) {
+    auto* status = OpenDialogFace<cltVoteStatusFace>(kVoteStatusDialog);
+    if (!status) return false;
+    status->SetCounts(counts, count);
+    return true;
 }
 void cltClient::SetDailyQuestList(SI32, const UI8*, UI32) { NotBuilt("cltDailyQuestFace::SetList"); }
 void cltClient::ShowDailyQuestCurrent(SI32, bool) { NotBuilt("cltDailyQuestFace::ShowCurrentQuest"); }

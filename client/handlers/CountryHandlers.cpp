@@ -11,6 +11,7 @@
 #include "client/cltClient.h"
 #include "client/dialogtable/CommandFaces.h"
 #include "client/dialogtable/NoticeFaces.h"
+#include "client/dialogtable/PeopleFaces.h"
 #include "client/input/WorldInputFaces.h"
 #include "common/characters/cltCharClient.h"
 #include "common/characters/cltCharManager.h"
@@ -56,7 +57,6 @@ cltCharClient* CharOfUnique(cltClient* client, SI32 unique) {
 
 // ---- the dialogs and fields these answers reach that are not built yet ----
 void UserListRows(const sMsgUserListByCountry&) { NotBuilt("CNUserListByCountryDlg::SetList"); }
-void LowLevelEntries(const UI8*) { NotBuilt("CNLowLevelDlg::SetList"); }
 void RewardList(const sGiveItemInfo*, SI32) { NotBuilt("CNSystemRewardListDlg::SetList"); }
 void AttendNotice(const char*, bool) { NotBuilt("CNAttendNoticeDlg::SetText"); }
 void AttendCheck(SI32) { NotBuilt("CNAttendCheckDlg::SetStamp"); }
@@ -129,7 +129,7 @@ void OnForcedLogout4(cltClient* client, const UI8*) { ForcedLogoutBox(client, 22
 void OnLowLevelList(cltClient* client, const UI8* msg) {
     UI8 entries[kLowLevelListBody];
     if (!client->GetDialog(kLowLevelDialog) || !MsgView(msg).Copy(0, entries, sizeof entries)) return;
-    LowLevelEntries(entries);
+    if (auto* list = client->GetDialogFace<cltLowLevelFace>(kLowLevelDialog)) list->SetList(entries, sizeof entries);
 }
 
 void OnAddBuf(cltClient* client, const UI8* msg) {

@@ -10,6 +10,7 @@
 constexpr UI16 GAMEMSG_REQUEST_VILLAGEWARP = 147;    // SI32 village unique
 constexpr UI16 GAMEMSG_REQUEST_WHISPERANSWER = 125;  // sMsgWhisperAnswer
 constexpr UI16 GAMEMSG_REQUEST_PERSONALINFO = 273;   // SI32 person id
+constexpr UI16 GAMEMSG_REQUEST_REPORTUSER = 169;     // char[20] name of the player reported
 
 // 125: accept (1) or decline (0) a partner's invitation.
 struct sMsgWhisperAnswer {

@@ -5,22 +5,17 @@
 #include <cstring>
 
 #include "NLib/NDataTypes.h"
+#include "common/records/DialogRecords.h"
 #include "common/records/RecordBase.h"
 #include "common/records/cltItem.h"
 
 constexpr UI16 GAMEMSG_RESPONSE_PAID_SERVICE = 259;    // sMsgPaidService
-constexpr UI16 GAMEMSG_REQUEST_NPCREPAIR_PRICE = 312;  // sMsgNPCRepairPriceAsk
+constexpr UI16 GAMEMSG_REQUEST_NPCREPAIR_PRICE = 312;  // sRepairPriceRequest
 constexpr UI16 GAMEMSG_RESPONSE_NPCREPAIR_INFO = 313;  // sMsgNPCRepairPrice
-constexpr UI16 GAMEMSG_REQUEST_NPCREPAIR = 314;        // sMsgNPCRepair
+constexpr UI16 GAMEMSG_REQUEST_NPCREPAIR = 314;        // sRepairRequest
 
 // The reason of 259 for a repair paid to an NPC.
 constexpr SI32 PAID_SERVICE_REPAIR = 16;
-
-// 312: the item whose repair price is asked.
-struct sMsgNPCRepairPriceAsk {
-    cltItem clItem;
-};
-VARDUN_WIRE_RECORD(sMsgNPCRepairPriceAsk, 84);
 
 // 313: the price of repairing an item of that unique.
 struct sMsgNPCRepairPrice {
@@ -32,16 +27,6 @@ struct sMsgNPCRepairPrice {
 };
 VARDUN_WIRE_RECORD(sMsgNPCRepairPrice, 16);
 static_assert(offsetof(sMsgNPCRepairPrice, siPrice) == 8);
-
-// 314: the repair by the NPC of the item in the slot.
-struct sMsgNPCRepair {
-    SI32 siNPC;
-    SI16 siSlot;
-    UI8 uiPad[2];
-    cltItem clItem;
-};
-VARDUN_WIRE_RECORD(sMsgNPCRepair, 92);
-static_assert(offsetof(sMsgNPCRepair, siSlot) == 4 && offsetof(sMsgNPCRepair, clItem) == 8);
 
 // 259: the person's money after a paid service, the amount and why.
 struct sMsgPaidService {

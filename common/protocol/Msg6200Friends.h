@@ -8,6 +8,7 @@ constexpr UI16 GAMEMSG_REQUEST_POLLINGGATE = 6233; // header only
 
 #include <cstddef>
 #include <cstring>
+#include <type_traits>
 
 #include "common/records/BasicRecords.h"
 #include "common/records/PersonLists.h"
@@ -29,6 +30,7 @@ constexpr UI16 GAMEMSG_RESPONSE_VOTEKINGNOTICE = 6223;
 constexpr UI16 GAMEMSG_RESPONSE_VOTEKINGRANK = 6224;
 constexpr UI16 GAMEMSG_RESPONSE_ELECTIONSTUMP_START = 6226;
 constexpr UI16 GAMEMSG_RESPONSE_ELECTIONSTUMP_END = 6228;
+constexpr UI16 GAMEMSG_REQUEST_VOTE = 6222;        // SI16 candidate number (its low 16 bits)
 constexpr UI16 GAMEMSG_REQUEST_VOTESTATUS = 6230;  // header only
 constexpr UI16 GAMEMSG_RESPONSE_VOTESTATUS_START = 6231;
 constexpr UI16 GAMEMSG_RESPONSE_VOTESTATUS_COUNT = 6232;
@@ -180,6 +182,16 @@ constexpr SI32 MAX_VOTEKING_CANDIDATE = 20;
 constexpr UI32 kVoteKingCandidatesAt = 256;
 constexpr UI32 kVoteKingCandidateSize = 284;
 constexpr UI32 kVoteKingListBody = kVoteKingCandidatesAt + MAX_VOTEKING_CANDIDATE * kVoteKingCandidateSize;
+constexpr size_t kVoteKingPageSize = 260;
+
+// One candidate of 6221; the slot is used when the number is above 0.
+struct sVoteKingCandidate {
+    SI32 siNumber;
+    char szName[kFriendNameSize];
+    char szPage[kVoteKingPageSize];  // the candidate's web page
+};
+static_assert(sizeof(sVoteKingCandidate) == kVoteKingCandidateSize && offsetof(sVoteKingCandidate, szName) == 4 &&
+              offsetof(sVoteKingCandidate, szPage) == 24 && std::is_trivially_copyable_v<sVoteKingCandidate>);
 
 // 6224: the candidates' names and numbers.
 struct sVoteKingRankBody {

@@ -115,7 +115,6 @@ const std::set<std::string> kNotYetOwned = {
     "cltWeaponSkillFace::OnResult",           // menus, panels and inventory: CNHongGilDongDlg (133)
     "cltItemManager::SetNPCItemPrices",       // items: the NPC price table of two prices per item
     "cltPersonInfo::SetPartner",              // records: the person record's partner fields
-    "cltPersonalInfoFace::SetInfo",           // menus, panels and inventory: CNPersonalInfoDlg (108)
     "cltCharCommon::UpdateSummonInfo",        // characters: the summon information after a weapon change
     "cltQuestManager::Refresh",               // game systems: quests (the refresh after the quest record)
     "cltNewMarketBuyFace::OnBought",          // trade dialogs: CNNewMarketUserBuySubDlg (385)
@@ -258,7 +257,6 @@ const std::set<std::string> kNotYetOwned = {
     "CNGacha2Dlg::SetResult",                 // item mall, gacha and event dialogs: CNGacha2Dlg (377)
     "cltPersonInfo::IsKindChangeBlocked",     // game records: the two person-record fields that block a kind change
     "CNUserListByCountryDlg::SetList",        // trade dialogs: CNUserListByCountryDlg (235)
-    "CNLowLevelDlg::SetList",                 // social dialogs: CNLowLevelDlg (247)
     "CNSystemRewardListDlg::SetList",         // item mall, gacha and event dialogs: CNSystemRewardListDlg (284)
     "CNAttendNoticeDlg::SetText",             // item mall, gacha and event dialogs: CNAttendNoticeDlg (315)
     "CNAttendCheckDlg::SetStamp",             // item mall, gacha and event dialogs: CNAttendCheckDlg (285)
@@ -266,10 +264,6 @@ const std::set<std::string> kNotYetOwned = {
     "CNCityhallDlg::SetEmpireCombo",          // government and city-hall dialogs: CNCityhallDlg (163)
     "cltCharClient::SetCharValues",           // characters: the four SI16 values of the client character
     "cltPersonInfo::SetEmpireValues",         // game records: the person record's empire values
-    // social dialogs: CNVoteKingDlg (54), CNVoteStatusDlg (328)
-    "cltVoteKingFace::SetCandidates",
-    "cltVoteStatusFace::Start",
-    "cltVoteStatusFace::SetCounts",
     // missing field: a character's campaign speech (shown flag, title, text, balloon)
     "cltCharClient::SetStumpSpeech",
     "cltCharClient::ClearStumpSpeech",

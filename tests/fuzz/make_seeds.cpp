@@ -1613,6 +1613,40 @@ const std::map<std::string, std::function<Seeds(const fs::path&)>>& Makers() {
                           {"villagedetail", Cat({{5, 3, 0, 0, 0, 1, 0, 0, 0}, Bytes(5672, 1)})}};
          }},
         {"fuzz_guildinfo", [](const fs::path&) { return GuildInfoBodies(false); }},
+        {"fuzz_people",
+         [](const fs::path&) {
+             // the body's kind (0: 6221's table, 1: 6231, 2: 6232, 3: a profile, 4: 7613), then the body
+             Bytes table(20 * 284, 0);
+             table[3 * 284] = 17;
+             std::memcpy(table.data() + 3 * 284 + 4, "Cid", 3);
+             std::memset(table.data() + 5 * 284 + 4, 'n', 20);  // a name without its end
+             table[5 * 284] = 9;
+             Bytes start(412, 0);
+             std::memcpy(start.data(), "Ann", 3);
+             std::memcpy(start.data() + 20, "Bea", 3);
+             start[400] = 2;
+             start[404] = 23;
+             start[408] = 10;
+             Bytes counts{5, 0, 0, 0, 9, 0, 0, 0};
+             Bytes entries(960, 0);
+             for (size_t i = 0; i < 4; ++i) {
+                 entries[48 * i] = static_cast<UI8>(i + 1);
+                 std::memset(entries.data() + 48 * i + 4, 'a' + static_cast<int>(i), 20);
+                 entries[48 * i + 24] = static_cast<UI8>(12 - i);
+             }
+             Bytes profile(284, 0);
+             profile[0] = 8;
+             std::memcpy(profile.data(), "Ann", 3);
+             profile[252] = 82;
+             profile[256] = 1;
+             return Seeds{{"table", Cat({{0}, table})},
+                          {"tablecut", Cat({{0}, Bytes(table.begin(), table.begin() + 1000)})},
+                          {"start", Cat({{1}, start})},
+                          {"counts", Cat({{2}, counts})},
+                          {"profile", Cat({{3}, profile})},
+                          {"entries", Cat({{4}, entries})},
+                          {"entriescut", Cat({{4}, Bytes(entries.begin(), entries.begin() + 100)})}};
+         }},
     };
     return makers;
 }

@@ -15,6 +15,9 @@
 #include "dialogs/social/guild/CNGuildDungeonDlg.h"
 #include "dialogs/social/guild/CNGuildInfoDlg.h"
 #include "dialogs/social/guild/CNPlayMatchDlg.h"
+#include "dialogs/social/people/CNLowLevelDlg.h"
+#include "dialogs/social/people/CNPersonalInfoDlg.h"
+#include "dialogs/social/people/CNVoteKingDlg.h"
 
 namespace {
 
@@ -51,4 +54,8 @@ void RegisterSocialDialogClasses(cltDialogClasses& classes) {
     classes.Set(CNBlackArmyMVPDlg::kIndex, {&Construct<CNBlackArmyMVPDlg>, nullptr, nullptr});
     classes.Set(CNGuildDungeonDlg::kIndex, {&Construct<CNGuildDungeonDlg>, nullptr, nullptr});
     classes.Set(CNGuildDungeonApplyDlg::kIndex, {&Construct<CNGuildDungeonApplyDlg>, nullptr, nullptr});
+    classes.Set(CNVoteKingDlg::kIndex, {&Construct<CNVoteKingDlg>, nullptr, nullptr});
+    classes.Set(CNVoteStatusDlg::kIndex, {&Construct<CNVoteStatusDlg>, nullptr, nullptr});
+    classes.Set(CNPersonalInfoDlg::kIndex, {&Construct<CNPersonalInfoDlg>, nullptr, nullptr});
+    classes.Set(CNLowLevelDlg::kIndex, {&Construct<CNLowLevelDlg>, nullptr, nullptr});
 }

@@ -189,7 +189,9 @@ void CNNPCRepairDlg::Select() {
         SetStatusText(1427);
         return;
     }
-    Send(GAMEMSG_REQUEST_NPCREPAIR_PRICE, sMsgNPCRepairPriceAsk{item});
+    sRepairPriceRequest ask;
+    ask.Set(&item);
+    Send(GAMEMSG_REQUEST_NPCREPAIR_PRICE, ask);
 }
 
 void CNNPCRepairDlg::Repair() {
@@ -205,9 +207,7 @@ void CNNPCRepairDlg::Repair() {
     if (m_siQuotedPrice > 0 && person && m_siQuotedPrice > person->clIP.siMoney) {
         if (cltClient* client = Client()) ShowNotifyText(*client, 1429, GetTxtFromMgr(1430));
     }
-    sMsgNPCRepair body{};
-    body.siNPC = m_siNPC;
-    body.siSlot = slot;
-    body.clItem = m_clItem[slot];
+    sRepairRequest body;
+    body.Set(m_siNPC, slot, &m_clItem[slot]);
     Send(GAMEMSG_REQUEST_NPCREPAIR, body);
 }

@@ -61,7 +61,6 @@ std::vector<sFamilyDialog> StandInRows() {
         {230, "CNTradeBaseDlg", nullptr, nullptr, {}},
         {237, "CNRPBaseDlg", nullptr, nullptr, {}},
         {241, "CNDownloadAddonDlg", nullptr, nullptr, {}},
-        {247, "CNLowLevelDlg", nullptr, nullptr, {}},
         {269, "CNManufactureNPCDlg", nullptr, nullptr, {}},
         {275, "CNGachaDlg", nullptr, nullptr, {}},
         {276, "CNMofuMofuListDlg", nullptr, nullptr, {}},

@@ -128,7 +128,7 @@ TEST_F(NPCRepairTest, RepairSendsTheRequestAndWarnsWhenThePriceExceedsTheMoney) 
         ASSERT_EQ(sent.size(), 1u);
         ASSERT_EQ(sent[0].size(), 97u);
         EXPECT_EQ(GetPacketType(sent[0].data()), GAMEMSG_REQUEST_NPCREPAIR);
-        sMsgNPCRepair body;
+        sRepairRequest body;
         std::memcpy(&body, sent[0].data() + 5, sizeof body);
         EXPECT_EQ(body.siNPC, kNPC);
         EXPECT_EQ(body.siSlot, 30);

@@ -1,0 +1,30 @@
+#include "dialogs/social/people/PeopleCommon.h"
+
+#include "NLib/Managers.h"
+#include "NLib/NPacket.h"
+#include "common/characters/cltCharClient.h"
+#include "common/characters/cltCharManager.h"
+#include "common/records/cltCharTable.h"
+
+namespace people {
+
+cltClient* Client() { return dynamic_cast<cltClient*>(pclClient); }
+
+cltCharClient* Me(cltClient* client) {
+    auto* chars = client ? MainManager<cltCharManager>(client) : nullptr;
+    return chars ? chars->GetCharClient(PLAYER_CHAR_ID) : nullptr;
+}
+
+void Send(cltClient* client, UI16 type, const void* body, UI32 size) {
+    if (!client) return;
+    cltMsg msg(type, size, body);
+    client->SendMsg(msg);
+}
+
+bool BuildFromLayout(CDialogBase* dialog, CInterfaceFactory& factory, const char* file, const char* entry, SI16 id,
+                     DialogCallback callback) {
+    return factory.LoadFile(file) && factory.GetEntry(factory.FindEntry(entry)) &&
+           factory.CreateDialog(dialog, id, entry, callback, true);
+}
+
+}  // namespace people
