@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "NLib/Managers.h"
+#include "NLib/NDataTextFormat.h"
 #include "NLib/NString.h"
 #include "NLib/NTextMgr.h"
 #include "NLib/ServiceArea.h"
@@ -21,6 +22,7 @@
 #include "common/records/cltKindInfoSet.h"
 #include "common/records/cltPersonInfo.h"
 #include "common/systems/cltCountryInfo.h"
+#include "common/systems/cltEventTimeManager.h"
 #include "common/systems/cltRankManager.h"
 #include "dialogs/entry/charstatus/CNCharStatusAbilityDetailDlg.h"
 #include "dialogs/entry/charstatus/CharStatusParts.h"
@@ -207,6 +209,22 @@ const cltCountryInfo* CountryTable() {
     return nullptr;
 }
 
+// Appends within the text's size; what does not fit is cut.
+void Append(char* text, size_t size, const char* tail) {
+    const size_t used = std::strlen(text);
+    if (used + 1 >= size || !tail) return;
+    std::strncat(text, tail, size - used - 1);
+}
+
+bool AprilFoolRuns() {
+    cltClient* client = charstatus::Client();
+    cltEventTimeManager* events = client ? MainManager<cltEventTimeManager>(client) : nullptr;
+    if (!events) return false;
+    platform::SYSTEMTIME now{};
+    client->GetServerTime(&now);
+    return events->IsEventTime("AprilFoolEvent", &now);
+}
+
 SI32 AbilityOfButton(SI16 id, const SI16 (&buttons)[CNCharStatusPersonDlg::kAbilities]) {
     for (SI32 i = 0; i < CNCharStatusPersonDlg::kAbilities; ++i)
         if (buttons[i] == id) return i;
@@ -275,6 +293,7 @@ void CNCharStatusPersonDlg::CreatePage(CDialogController* parent) {
     }
 
     if (m_bNewLayout) {
+        SetNewStatTexts();
         for (SI16 id : {ID_LIFE_GAUGE_TEXT, ID_MANA_GAUGE_TEXT, ID_EXP_GAUGE_TEXT, ID_FULL_EXP})
             if (CStaticText* text = Get<CStaticText>(id)) {
                 text->m_siFontHeight = 11;
@@ -452,6 +471,7 @@ void CNCharStatusPersonDlg::Refresh() {
     } else if (CEditBox* box = Get<CEditBox>(ID_TOTALSPEED)) {
         box->SetText(text);
     }
+    FillSpeedList();
     std::snprintf(text, sizeof text, "%d - %d", static_cast<int>(GetMinDamage()), static_cast<int>(GetMaxDamage()));
     if (CEditBox* box = Get<CEditBox>(ID_TOTALDAMAGE)) box->SetText(text);
     std::snprintf(text, sizeof text, "%d", static_cast<int>(p.siArmour));
@@ -490,8 +510,22 @@ void CNCharStatusPersonDlg::Refresh() {
     }
     // the health information's own text; in the newer layout it follows the status text
     char health[2048] = {};
-    if (me->clHealth.MakeExplainText(ip.GetLevel(), health, static_cast<SI16>(sizeof health - 4))) {
-        if (m_bNewLayout) std::strncat(health, " \r\n", sizeof health - std::strlen(health) - 1);
+    const bool hasHealthText = me->clHealth.MakeExplainText(ip.GetLevel(), health, static_cast<SI16>(sizeof health));
+    if (m_bNewLayout) {
+        char status[2048] = {};
+        char country[128] = {};
+        if (AprilFoolRuns()) CopyStringN(country, GetTxtFromMgr(9873), sizeof country);
+        else if (const cltCountryInfo* table = CountryTable()) {
+            const char* found = table->GetCountryName(person->clBI.siCountryCode);
+            CopyStringN(country, found ? found : "", sizeof country);
+        }
+        BuildStatusText(*person, country, status, sizeof status);
+        if (hasHealthText) {
+            Append(status, sizeof status, health);
+            Append(status, sizeof status, " \r\n");
+        }
+        if (CEditBox* box = Get<CEditBox>(ID_HEALTH_EXPLAIN)) box->SetText(status);
+    } else if (hasHealthText) {
         if (CEditBox* box = Get<CEditBox>(ID_HEALTH_EXPLAIN)) box->SetText(health);
     }
     if (client)
@@ -781,4 +815,77 @@ void CNCharStatusPersonDlg::OnEvent(SI32 event, SI32 controlId, CControllerObj*)
         case ID_ELIXIR: client->CreateInterface(kElixirDialog, false); break;
         default: break;
     }
+}
+
+// ---- explanation texts ----
+
+void CNCharStatusPersonDlg::BuildStatusText(const cltPersonInfo& person, const char* country, char* text, size_t size) {
+    if (!text || size == 0) return;
+    char line[512];
+    std::snprintf(line, sizeof line, "%s %s \r\n", GetTxtFromMgr(6288), country ? country : "");
+    Append(text, size, line);
+    char fame[64];
+    std::snprintf(fame, sizeof fame, "%d/%d (%d/%d)", static_cast<int>(person.clIP.siFameLevel), 100,
+                  static_cast<int>(person.clIP.siFameExp), static_cast<int>(GetFameExpForLevel(person.clIP.siFameLevel + 1)));
+    std::snprintf(line, sizeof line, "%s %s \r\n", GetTxtFromMgr(4367), fame);
+    Append(text, size, line);
+    const sPersonGuildInfo& guild = person.clBI.clGuild;
+    if (guild.uiStatus == 1 || guild.uiStatus == 4) {
+        char name[sizeof guild.szGuildName + 1] = {};
+        std::memcpy(name, guild.szGuildName, sizeof guild.szGuildName);
+        std::snprintf(line, sizeof line, "          %s %s\r\n", name, GetTxtFromMgr(guild.uiStatus == 1 ? 5267 : 6541));
+        Append(text, size, line);
+    }
+    const SI32 h = person.clHealthInfo.uiHealthPoint;
+    const char* caption = GetTxtFromMgr(4365);
+    if (h < 100)
+        std::snprintf(line, sizeof line, "%s          %s (%d%% %s) \r\n \r\n", caption, GetTxtFromMgr(8259),
+                      static_cast<int>(h - 100), GetTxtFromMgr(8263));
+    else if (h == 100)
+        std::snprintf(line, sizeof line, "%s     %s (%s) \r\n \r\n", caption, GetTxtFromMgr(8260), GetTxtFromMgr(8264));
+    else
+        std::snprintf(line, sizeof line, "%s     %s (%d%% %s) \r\n \r\n", caption, GetTxtFromMgr(h <= 105 ? 8261 : 8262),
+                      static_cast<int>(h - 100), GetTxtFromMgr(10154));
+    Append(text, size, line);
+}
+
+void CNCharStatusPersonDlg::SetNewStatTexts() {
+    struct sCaption {
+        SI16 id;
+        SI32 text, tip;
+    };
+    for (const sCaption& c : {sCaption{3146, 4369, 8269}, sCaption{3166, 4373, 8270}, sCaption{3147, 4370, 8271},
+                              sCaption{3148, 4371, 8272}, sCaption{3200, 8000, 8273}, sCaption{3145, 4368, 8274},
+                              sCaption{3169, 5773, 8275}})
+        if (CEditBox* box = Get<CEditBox>(c.id)) {
+            box->SetText(GetTxtFromMgr(c.text));
+            box->SetToolTip(GetTxtFromMgr(c.tip));
+        }
+}
+
+void CNCharStatusPersonDlg::FillSpeedList() {
+    constexpr SI16 kSpeedList = 3191;
+    constexpr SI32 kSpeedStatus = 1024;
+    const cltCharClient* me = Own();
+    if (!me) return;
+    CComboBox* list = Get<CComboBox>(kSpeedList);
+    if (list) list->Clear();
+    char last[256] = {};
+    const auto add = [list, &last](SI32 textNumber, SI32 value) {
+        FormatDataText(last, sizeof last, GetTxtFromMgr(textNumber), {cltDataTextArg(value)});
+        if (!list) return;
+        sComboBoxItem item{};
+        CopyStringN(item.szText, last, sizeof item.szText);
+        list->AddItem(&item);
+    };
+    const cltCharParam& p = me->clParam;
+    if (me->siTransformKind != 0) {
+        add(659, p.siMoveSpeed);
+    } else {
+        add(657, p.siKindSpeed);
+        add(661, p.siEquipSpeed);
+        if (me->clStatus.siStatus & kSpeedStatus) add(6414, 4);
+    }
+    if (m_bNewLayout)
+        if (CEditBox* box = Get<CEditBox>(ID_MOVE_SPEED)) box->SetToolTip(last);
 }

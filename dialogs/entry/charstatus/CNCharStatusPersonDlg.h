@@ -5,6 +5,7 @@
 // layout (gauges, wisdom, combat values) over the older one (breakdown lists, rank text, help and
 // reset buttons). Pending points are sent only after a confirmation; the server's next person
 // record shows the result.
+#include <cstddef>
 #include <map>
 #include <memory>
 
@@ -17,6 +18,7 @@ class CStaticText;
 class cltBufInfo;
 class cltCharClient;
 class cltCharManager;
+class cltPersonInfo;
 
 // What the shown damage range is computed from.
 struct sDamageInputs {
@@ -135,6 +137,16 @@ public:
     // The two layers of a gauge of value and maximum (the back layer with the pending gain); a
     // maximum of 0 or less draws full.
     static sGaugeWidths GaugeWidths(SI64 value, SI64 pending, SI64 maximum);
+
+    // ---- explanation texts of the newer layout ----
+    // Appends the country, fame, guild and health lines of the person to the text (each bounded by
+    // the room left); country is the name shown for its country code.
+    static void BuildStatusText(const cltPersonInfo& person, const char* country, char* text, size_t size);
+    // The captions of the seven ability boxes and their tooltips.
+    void SetNewStatTexts();
+    // The move speed's lines: the total alone while transformed, else the kind's, the equipment's and
+    // the status bonus; the newer layout puts the last line in the speed box's tooltip.
+    void FillSpeedList();
 
     CControllerObj* Control(SI16 id) const;
     template <class T>

@@ -37,6 +37,7 @@ inline void WritePersonLayouts() {
                                                            {"statictext", "statictext_lifevalue", 3140},
                                                            {"statictext", "statictext_famevalue", 3142},
                                                            {"button", "button_init", 3163},
+                                                           {"combobox", "combobox_detail_speed", 3191},
                                                            {"editbox", "editbox_totaldamage", 3189},
                                                            {"statictext", "statictext_rank", 3194},
                                                            {"statictext", "statictext_rank2", 3194}})

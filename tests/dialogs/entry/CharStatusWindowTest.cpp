@@ -29,6 +29,7 @@
 #include "dialogs/entry/charstatus/CNCharStatusPersonDlg.h"
 #include "dialogs/entry/charstatus/CNCharStatusSummonDlg.h"
 #include "interface/CButton.h"
+#include "interface/CComboBox.h"
 #include "interface/CEditBox.h"
 #include "interface/CInterfaceMgr.h"
 #include "interface/CStaticText.h"
@@ -68,8 +69,10 @@ protected:
         entrytest::WriteCharStatusLayouts();
         g_clTextMgr.Init();
         std::string texts;
-        for (int n : {372, 449, 600, 605, 608, 609, 836, 1413, 3722, 3889, 5603, 6033, 6437, 6438, 6572, 8297, 8298})
+        for (int n : {372, 449, 600, 605, 608, 609, 836, 1413, 3722, 3889, 5603, 6033, 6437, 6438, 6572, 8297, 8298,
+                      4365, 4367, 5267, 6288, 6541, 8259, 8260, 8261, 8262, 8263, 8264, 10154})
             texts += std::to_string(n) + "\tt" + std::to_string(n) + "\n";
+        texts += "657\tbase %d\n659\ttotal %d\n661\tequip %d\n6414\tstatus %d\n";
         const std::string bytes = testsupport::TableBytes(texts);
         ASSERT_TRUE(g_clTextMgr.LoadFromMemory(bytes.data(), bytes.size(), 1));
 
@@ -596,6 +599,55 @@ TEST_F(CharStatusWindowTest, TheResetNeedsATicketAFreeStatusAndNoWornItems) {
     SI32 zero = 1;
     std::memcpy(&zero, client->sent[0].data() + kPacketHeaderSize, 4);
     EXPECT_EQ(zero, 0);
+}
+
+TEST_F(CharStatusWindowTest, TheStatusTextGivesTheHealthByItsBandAndTheGuildByItsStatus) {
+    cltPersonInfo person;
+    struct Case {
+        UI8 health;
+        const char* line;
+    };
+    for (const Case& c : {Case{100, "t4365     t8260 (t8264) \r\n \r\n"}, Case{97, "t4365          t8259 (-3% t8263) \r\n \r\n"},
+                          Case{103, "t4365     t8261 (3% t10154) \r\n \r\n"}, Case{106, "t4365     t8262 (6% t10154) \r\n \r\n"}}) {
+        person.clHealthInfo.uiHealthPoint = c.health;
+        char text[2048] = {};
+        CNCharStatusPersonDlg::BuildStatusText(person, "Land", text, sizeof text);
+        const std::string all = text;
+        EXPECT_EQ(all.substr(0, 13), "t6288 Land \r\n");
+        EXPECT_EQ(all.substr(all.size() - std::strlen(c.line)), c.line) << int(c.health);
+    }
+    person.clBI.clGuild.uiStatus = 4;
+    std::memcpy(person.clBI.clGuild.szGuildName, "Oaks", 5);
+    char text[2048] = {};
+    CNCharStatusPersonDlg::BuildStatusText(person, "", text, sizeof text);
+    EXPECT_NE(std::string(text).find("          Oaks t6541\r\n"), std::string::npos);
+    char small[20];
+    std::memset(small, 'x', sizeof small);
+    small[0] = '\0';
+    CNCharStatusPersonDlg::BuildStatusText(person, "Land", small, 12);
+    EXPECT_EQ(std::strlen(small), 11u);
+    EXPECT_EQ(small[12], 'x');
+}
+
+TEST_F(CharStatusWindowTest, TheSpeedListShowsOneLineWhileTransformedElseItsSources) {
+    Build();
+    cltCharParam& p = MeChar().clParam;
+    p.siKindSpeed = 10;
+    p.siEquipSpeed = 2;
+    p.siMoveSpeed = 16;
+    const auto lines = [this]() {
+        Person().FillSpeedList();
+        std::vector<std::string> out;
+        CComboBox* list = Person().Get<CComboBox>(3191);
+        for (SI16 i = 0; list && i < list->GetCount(); ++i) out.push_back(list->GetItemText(i));
+        return out;
+    };
+    MeChar().clStatus.siStatus = 1024;
+    EXPECT_EQ(lines(), (std::vector<std::string>{"base 10", "equip 2", "status 4"}));
+    MeChar().clStatus.siStatus = 0;
+    EXPECT_EQ(lines(), (std::vector<std::string>{"base 10", "equip 2"}));
+    MeChar().siTransformKind = 5;
+    EXPECT_EQ(lines(), (std::vector<std::string>{"total 16"}));
 }
 
 }  // namespace
