@@ -227,7 +227,9 @@ bool cltClient::ShowDismantleResult(SI32, const char*, const UI8*) {
     NotBuilt("cltDismantleFace::SetResult");
     return false;
 }
-void cltClient::RefreshHorsePage() { NotBuilt("cltCharStatusFace::RefreshHorsePage"); }
+void cltClient::RefreshHorsePage() {
+    if (auto* status = GetDialogFace<cltCharStatusFace>(92)) status->RefreshHorsePage();
+}
 void cltClient::SetMasterList(SI16 kind, const UI8* entries, SI32 count) {
     if (auto* masters = GetDialogFace<cltMasterFace>(43)) masters->SetList(kind, entries, count);
 }
@@ -429,7 +431,9 @@ void cltClient::SetPostOfficeGroupList(const UI8*, UI32) { NotBuilt("cltPostOffi
 void cltClient::SetPostOfficeGroupRow(const UI8*, UI32) { NotBuilt("cltPostOfficeGroupListFace::SetRow"); }
 void cltClient::SetSaveItemList(const UI8*, UI32) { NotBuilt("cltSaveItemListFace::SetList"); }
 void cltClient::SetMarketConditions(const UI8*, UI32) { NotBuilt("cltMarketConditionsFace::SetList"); }
-void cltClient::RefreshSummonPage() { NotBuilt("cltCharStatusFace::RefreshSummonPage"); }
+void cltClient::RefreshSummonPage() {
+    if (auto* status = GetDialogFace<cltCharStatusFace>(92)) status->RefreshSummonPage();
+}
 void cltClient::ResetSummonMarketList() { NotBuilt("cltSummonMarketListFace::Reset"); }
 void cltClient::SetFishingState(UI8) { NotBuilt("cltFishingFace::SetState"); }
 void cltClient::StartGathering(SI32, SI32, SI32, SI32, SI32) { NotBuilt("cltGatheringWorkFace::Start"); }

@@ -72,11 +72,11 @@ void cltClient::CloseWorldDialogs() {
 
 SI32 cltClient::OpenCharStatus() {
     if (!g_clClientSettings.bInterfaceSwitch) return 0;
-    const CDialogBase* status = GetDialog(kCharStatusDialog);
-    const bool wasShown = status && status->IsShown();
+    // the first request builds the window hidden and shows it; later ones toggle it through Create
+    const bool existed = GetDialog(kCharStatusDialog) != nullptr;
     CreateInterface(kCharStatusDialog, false);
-    if (!wasShown)
-        if (CDialogBase* built = GetDialog(kCharStatusDialog)) built->Show(true);
+    if (!existed)
+        if (auto* built = GetDialogFace<cltCharStatusFace>(kCharStatusDialog)) built->Show();
     if (cltCharCommon* me = MainManager<cltCharManager>(this) ? MainManager<cltCharManager>(this)->GetChar(PLAYER_CHAR_ID) : nullptr)
         me->ReportQuestCondition(kCharStatusQuestKind);
     return 1;

@@ -79,11 +79,17 @@ public:
     virtual void SelectQuickSlot(SI32 slot) = 0;
 };
 
-// CNCharStatusDlg (92): the page it shows.
+// CNCharStatusDlg (92): shown and hidden by the status-window command, its summon page's slot
+// taken in or out by F6 to F8, and its horse and summon pages refreshed by the handlers.
 class cltCharStatusFace {
 public:
     virtual ~cltCharStatusFace() = default;
-    virtual void ShowPage(SI32 page) = 0;
+    virtual void Show() = 0;
+    virtual void Hide() = 0;
+    virtual bool IsShown() const = 0;
+    virtual void TakeInOut(SI32 slot) = 0;
+    virtual void RefreshHorsePage() = 0;
+    virtual void RefreshSummonPage() = 0;
 };
 
 // CNMiniMapDlg (138): its size mode and its position line.

@@ -37,7 +37,7 @@ constexpr UI32 kHintEditions = ConstServiceArea_China | ConstServiceArea_Japan |
 constexpr SI32 kTextScreenShot = 960;
 constexpr SI32 kTextNoItemMall = 962;
 constexpr SI32 kFirstUseSlots[] = {15, 19, 23, 27, 31};
-constexpr SI32 kStatusPages[] = {0, 1};  // F6, F7; F8 gives page 2
+constexpr SI32 kSummonSlots[] = {0, 1};  // F6, F7; F8 gives slot 2
 
 std::vector<sAccelerator> MakeAccelerators() {
     std::vector<sAccelerator> t;
@@ -232,9 +232,9 @@ bool RunAcceleratorCommand(cltClient* client, UI16 id) {
         case 40030:
         case 40047:
         case 40048: {
-            Open(c, 92);
-            const SI32 page = id == 40030 ? 2 : kStatusPages[id - 40047];
-            if (auto* status = Dialog<cltCharStatusFace>(c, 92)) status->ShowPage(page);
+            if (!c.GetDialog(92)) c.CreateInterface(92, false);  // built hidden; an open one stays as it is
+            const SI32 slot = id == 40030 ? 2 : kSummonSlots[id - 40047];
+            if (auto* status = Dialog<cltCharStatusFace>(c, 92)) status->TakeInOut(slot);
             return true;
         }
         case 40033: command(14); return true;

@@ -10,6 +10,7 @@
 #include "dialogs/entry/CNSelectWorldListDlg.h"
 #include "dialogs/entry/charstatus/CNChangeCharDlg.h"
 #include "dialogs/entry/charstatus/CNCharStatusAbilityDetailDlg.h"
+#include "dialogs/entry/charstatus/CNCharStatusDlg.h"
 #include "dialogs/entry/charstatus/CNChangeGreetingDlg.h"
 #include "dialogs/entry/charstatus/CNChangeHorseDlg.h"
 #include "dialogs/entry/charstatus/CNChangeNameDlg.h"
@@ -61,6 +62,7 @@ void RegisterEntryDialogClasses(cltDialogClasses& classes) {
     classes.Set(CNChangeNameDlg::kIndex, {&Construct<CNChangeNameDlg>, nullptr, nullptr});
     classes.Set(CNChangeGreetingDlg::kIndex, {&Construct<CNChangeGreetingDlg>, nullptr, nullptr});
     classes.Set(CNCharStatusAbilityDetailDlg::kIndex, {&Construct<CNCharStatusAbilityDetailDlg>, nullptr, nullptr});
+    classes.Set(CNCharStatusDlg::kIndex, {&Construct<CNCharStatusDlg>, nullptr, nullptr});
     // the two information books
     classes.Set(CNInfoParentDlg::kMainIndex,
                 {[]() -> CDialogBase* { return new CNInfoParentDlg(CNInfoParentDlg::kMainIndex); }, nullptr, nullptr});

@@ -8,7 +8,6 @@ void RegisterActionDialogClasses(cltStandInClasses& classes) {
                                            295, 304, 346, 351, 356, 376>{});
     classes.Add<cltMagicInfoStandIn>(27);
     classes.Add<cltMerchantActionStandIn>(DLG_FOREIGN_MERCHANT);
-    classes.Add<cltCharStatusStandIn>(92);
     classes.Add<cltHintStandIn>(124);
     classes.Add<cltMiniMapStandIn>(138);
     classes.Add<cltHouseActionStandIn>(185);

@@ -46,13 +46,6 @@ public:
     void SelectQuickSlot(SI32) override {}
 };
 
-// CNCharStatusDlg (92).
-class cltCharStatusStandIn : public cltStandInDlg, public cltCharStatusFace {
-public:
-    cltCharStatusStandIn() : cltStandInDlg(92) {}
-    void ShowPage(SI32) override {}
-};
-
 // CNMiniMapDlg (138).
 class cltMiniMapStandIn : public cltStandInDlg, public cltMiniMapFace {
 public:

@@ -141,8 +141,11 @@ TEST_F(CommandsTest, CommandsOpenToggleAndSendAsTheTablesSay) {
     auto* inventory = Dlg<testsupport::RecordingInventory>(197);
     Command(40004);
     EXPECT_EQ(inventory->clQuickUses, (std::vector<SI32>{15}));  // 197 was not built for the first
-    EXPECT_EQ(Dlg<testsupport::RecordingCharStatus>(92)->clPages, (std::vector<SI32>{2}));
-    EXPECT_TRUE(client->IsDialogShown(92));
+    EXPECT_EQ(Dlg<testsupport::RecordingCharStatus>(92)->clSlots, (std::vector<SI32>{2}));
+    Command(40047);  // F6: slot 0 of the window already built, which is not asked for again
+    Command(40048);
+    EXPECT_EQ(Dlg<testsupport::RecordingCharStatus>(92)->clSlots, (std::vector<SI32>{2, 0, 1}));
+    EXPECT_EQ(Dlg<testsupport::RecordingCharStatus>(92)->siCreateCalls, 1);
 
     Command(40033);  // command 14 toggles the inventory
     EXPECT_FALSE(client->IsDialogShown(197));

@@ -121,7 +121,6 @@ const std::set<std::string> kNotYetOwned = {
     "cltInfoParentFace::RefreshPage",         // menus, panels and inventory: CNItemInfoDlg (23), CNInfoParentDlg (227)
     "cltClient::RefreshMapDialogs",           // client core: the dialogs that depend on the map
     "cltDismantleFace::SetResult",            // trade dialogs: CNWennyManDlg (111); quest, skill, summon and artifact dialogs: CNArtifactBaseDlg (305)
-    "cltCharStatusFace::RefreshHorsePage",    // entry, character and status dialogs: CNCharStatusDlg (92), its horse page
     "cltRPBaseFace::SetPoint",                // trade dialogs: CNRPBaseDlg (237)
     "cltRPListFace::SetList",                 // trade dialogs: CNRPListDlg, the list page of CNRPBaseDlg (237)
     "cltCharClient::SetRecommendCounters",    // missing field: the character's four recommendation counters
@@ -162,7 +161,6 @@ const std::set<std::string> kNotYetOwned = {
     "cltPostOfficeGroupListFace::SetRow",        // village structure dialogs: CNPostOfficeGroupListDlg (345)
     "cltSaveItemListFace::SetList",              // quest, skill, summon and artifact dialogs: CNSaveItemListDlg (158)
     "cltMarketConditionsFace::SetList",          // quest, skill, summon and artifact dialogs: CNMarketConditionsDlg (344)
-    "cltCharStatusFace::RefreshSummonPage",      // entry, character and status dialogs: CNCharStatusDlg (92), its summon page
     "cltSummonMarketListFace::Reset",            // village structure dialogs: CNSummonMarketDlg (178), its list page
     "cltFishingFace::SetState",                  // trade dialogs: CNFishingDlg (57)
     "cltFishingFace::Start",                     // trade dialogs: CNFishingDlg (57)

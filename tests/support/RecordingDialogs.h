@@ -145,9 +145,14 @@ public:
         siRequester = id;
         strRequester = name ? name : "";
     }
-    void SetWarpFee(SI32, SI32) override {}
+    void SetWarpFee(SI32 mapIndex, SI32 fee) override {
+        siWarpMap = mapIndex;
+        siWarpFee = fee;
+    }
     void SetReplyData(UI8, SI32, SI32, SI32) override {}
     void SetTargetId(SI32 id) override { siTarget = id; }
+    SI32 siWarpMap = 0;
+    SI32 siWarpFee = 0;
     std::vector<SI32> clKinds;
     std::string strText;
     std::string strRequester;
@@ -439,8 +444,16 @@ public:
 class RecordingCharStatus : public RecordingPanel, public cltCharStatusFace {
 public:
     RecordingCharStatus() : RecordingPanel(92) {}
-    void ShowPage(SI32 page) override { clPages.push_back(page); }
-    std::vector<SI32> clPages;
+    void Show() override { RecordingPanel::Show(true); }
+    void Hide() override { RecordingPanel::Show(false); }
+    bool IsShown() const override { return RecordingPanel::IsShown(); }
+    void TakeInOut(SI32 slot) override { clSlots.push_back(slot); }
+    void RefreshHorsePage() override { ++siHorseRefreshes; }
+    void RefreshSummonPage() override { ++siSummonRefreshes; }
+    using RecordingPanel::Show;
+    std::vector<SI32> clSlots;
+    SI32 siHorseRefreshes = 0;
+    SI32 siSummonRefreshes = 0;
 };
 
 class RecordingMiniMap : public RecordingPanel, public cltMiniMapFace {

@@ -86,6 +86,10 @@ TEST_F(HorseAndNoticeHandlersTest, TheBalloonLinesFollowEachAbilityThatRoseOrFel
 }
 
 TEST_F(HorseAndNoticeHandlersTest, AHorseRecordIsKeptAndOnlyAChangedHorseRedrawsTheStatusPage) {
+    DialogClasses().Set(92, {[]() -> CDialogBase* { return new testsupport::RecordingCharStatus(); }, nullptr, nullptr});
+    client->CreateInterface(92, false);
+    auto* status = dynamic_cast<testsupport::RecordingCharStatus*>(client->GetDialog(92));
+    ASSERT_NE(status, nullptr);
     Person().clHorseInfo.siCurrentHorseIndex = -1;  // no horse before
     cltPersonHorseInfo record;
     record.siCurrentHorseIndex = 1;
@@ -94,13 +98,12 @@ TEST_F(HorseAndNoticeHandlersTest, AHorseRecordIsKeptAndOnlyAChangedHorseRedraws
     Dispatch(HorseInfo(record));
     EXPECT_EQ(Person().clHorseInfo.siCurrentHorseIndex, 1);
     EXPECT_EQ(Person().clHorseInfo.clHorse[1].siSpeed, 100);
-    EXPECT_TRUE(Reached("cltCharStatusFace::RefreshHorsePage"));
+    EXPECT_EQ(status->siHorseRefreshes, 1);
 
-    ClearNotBuiltReached();
     record.clHorse[1].siSpeed = 120;  // the same horse, faster
     Dispatch(HorseInfo(record));
     EXPECT_EQ(Person().clHorseInfo.clHorse[1].siSpeed, 120);
-    EXPECT_FALSE(Reached("cltCharStatusFace::RefreshHorsePage"));
+    EXPECT_EQ(status->siHorseRefreshes, 1);
     EXPECT_EQ(client->sounds, (std::vector<SI32>{kHungrySound, kHungrySound}));
 
     // the motorcycle's sound is looked up under a horse's name, which no sound has

@@ -94,12 +94,13 @@ TEST_F(RealEstateHandlersTest, AHorseNameIsStoredAlwaysAndAnIndexOutsideTheFiveI
     Dispatch(HorseName(2, "Swiftfoot123456"));
     EXPECT_STREQ(Person().clHorseInfo.clHorse[2].szName, "Swiftfoot12");
     EXPECT_EQ(Notices(), std::vector<std::string>{"horse/named Swiftfoot123"});
-    EXPECT_FALSE(NotBuiltReached().count("cltCharStatusFace::RefreshHorsePage"));
-
+    DialogClasses().Set(92, {[]() -> CDialogBase* { return new testsupport::RecordingCharStatus(); }, nullptr, nullptr});
     client->CreateInterface(92, false);
+    auto* status = dynamic_cast<testsupport::RecordingCharStatus*>(client->GetDialog(92));
+    ASSERT_NE(status, nullptr);
     Dispatch(HorseName(0, "Bay"));
     EXPECT_STREQ(Person().clHorseInfo.clHorse[0].szName, "Bay");
-    EXPECT_TRUE(NotBuiltReached().count("cltCharStatusFace::RefreshHorsePage"));
+    EXPECT_EQ(status->siHorseRefreshes, 1);
 
     const cltPersonHorseInfo before = Person().clHorseInfo;
     Dispatch(HorseName(5, "None"));

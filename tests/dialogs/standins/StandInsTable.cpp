@@ -24,7 +24,6 @@ std::vector<sFamilyDialog> StandInRows() {
         {89, "CNNewQuestDlg", nullptr, nullptr, {}},
         {90, "CNTradeMerchantHorse2Dlg", nullptr, nullptr, {}},
         {91, "CNQuestViewerDlg", nullptr, nullptr, {}},
-        {92, "CNCharStatusDlg", nullptr, nullptr, {}},
         {97, "CNLetterDlg", nullptr, nullptr, {}},
         {110, "CNPersonalShopSearchDlg", nullptr, nullptr, {}},
         {111, "CNWennyManDlg", nullptr, nullptr, {}},
