@@ -13,3 +13,14 @@ public:
     // One more row with a non-empty text.
     virtual void AddPlaceText(const char* text) = 0;
 };
+
+// The information book (227): what the village answers ask of it.
+class cltInfoParentFace {
+public:
+    virtual ~cltInfoParentFace() = default;
+    virtual bool IsActive() const = 0;
+    // Shows the book at its current page.
+    virtual void ShowPage() = 0;
+    // The village tab.
+    virtual void ShowVillages() = 0;
+};

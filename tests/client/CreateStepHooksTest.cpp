@@ -163,7 +163,6 @@ const std::set<std::string> kNotYetOwned = {
     "cltGuildMemberFace::SetList",               // social dialogs: CNGuildMemberDlg (263)
     "cltGuildWarRecommandFace::SetList",         // social dialogs: CNGuildWarRecommandDlg (272)
     "cltGuildWarApplyFace::SetInfo",             // social dialogs: CNGuildWarApplyDlg (271)
-    "cltInfoParentFace::Refresh",                // menus, panels and inventory: CNInfoParentDlg (227)
     "cltMinistryFace::SetList",                  // government and city-hall dialogs: CNHozoAppointmentDlg, CNHyungzoBaseDlg (83), CNVardunPolicyDlg (218)
     "cltPlayMatchFace::SetResultText",           // menus, panels and inventory: CNPlayMatchDlg (129)
     "CPromptMgr::AddPrompt",                     // client core: the prompt ticker
@@ -240,7 +239,6 @@ const std::set<std::string> kNotYetOwned = {
     "CNMiningDlg::SetFlag",                   // trade dialogs: CNMiningDlg (130)
     "CNGachaDlg::SetState",                   // item mall, gacha and event dialogs: CNGachaDlg (275)
     "CNSpaceBoxDlg::SetState",                // menus, panels and inventory: CNSpaceBoxDlg (304)
-    "CNInfoParentDlg::Refresh",               // entry, character and status dialogs: CNInfoParentDlg (227)
     "CNServerEventBonusDlg::SetMode",         // item mall, gacha and event dialogs: CNServerEventBonusDlg (339)
     "CNServerEventBonusDlg::SetText",         // item mall, gacha and event dialogs: CNServerEventBonusDlg (339)
     "CNArtifactBaseDlg::Refresh",             // quest, skill, summon and artifact dialogs: CNArtifactBaseDlg (305)

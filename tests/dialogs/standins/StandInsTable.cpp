@@ -8,8 +8,6 @@ using dialogtest::sFamilyDialog;
 
 std::vector<sFamilyDialog> StandInRows() {
     return {
-        {21, "CNExitConfirmDlg", nullptr, nullptr, {}},
-        {22, "CNExitDlg", nullptr, nullptr, {}},
         {27, "CNMagicInfoDlg", nullptr, nullptr, {}},
         {28, "CNFatherDlg", nullptr, nullptr, {}},
         {29, "CNChildDlg", nullptr, nullptr, {}},
