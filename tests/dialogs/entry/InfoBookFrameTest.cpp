@@ -2,11 +2,15 @@
 // styles, the timer's tick counter and the layout chosen by the find switch.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
+#include <vector>
 
 #include "NLib/CountrySwitches.h"
 #include "client/ClientHooks.h"
+#include "common/protocol/Msg0100NoticeAnswers.h"
 #include "dialogs/entry/EntryFamily.h"
+#include "dialogs/entry/infobook/CNInfoPageDlg.h"
 #include "dialogs/entry/infobook/CNInfoParentDlg.h"
 #include "interface/CButton.h"
 #include "tests/client/ActionFixture.h"
@@ -88,6 +92,30 @@ TEST_F(InfoBookFrameTest, TheCurrentTabIsBoldAndDarkAndTheTimerCountsThirtyTicks
     book->Hide();
     book->Action();
     EXPECT_EQ(book->GetTick(), 0);  // a closed book does not tick
+}
+
+TEST_F(InfoBookFrameTest, TheBookHandsAWarpAnswerOnlyToThePageOfItsNumber) {
+    CNInfoParentDlg* book = Standing();
+    sInfoWarpData warp{108, 1};
+    std::vector<UI8> data(sizeof warp);
+    std::memcpy(data.data(), &warp, sizeof warp);
+    for (SI16 number : {SI16{0}, SI16{2}, SI16{6}})
+        book->RetMsgBox(true, number, data.data(), static_cast<SI16>(data.size()));
+    EXPECT_TRUE(client->sent.empty());
+    // 5 is the residents page's, the only page with that number
+    book->RetMsgBox(true, CNInfoParentDlg::MSG_NPC_WARP, data.data(), static_cast<SI16>(data.size()));
+    EXPECT_EQ(SentTypes(), (std::vector<UI16>{GAMEMSG_REQUEST_PAID_WARP}));
+}
+
+TEST_F(InfoBookFrameTest, TheVillageAnswersOpenTheBookAtItsVillageTab) {
+    client->RefreshInfoBook();  // no book yet: nothing
+    EXPECT_EQ(client->GetDialog(CNInfoParentDlg::kMainIndex), nullptr);
+    CNInfoParentDlg* book = Standing();
+    client->RefreshInfoBook();
+    EXPECT_TRUE(book->IsActive());
+    EXPECT_EQ(book->GetCurrentTab(), CNInfoParentDlg::TAB_VILLAGE);
+    client->RefreshInfoBook();  // an open book stays open
+    EXPECT_TRUE(book->IsActive());
 }
 
 TEST_F(InfoBookFrameTest, TheFindSwitchChoosesTheFramesLayout) {
