@@ -49,7 +49,9 @@ constexpr SI32 kQuestionText = 7547;
 
 }  // namespace
 
-CNMenuBarDlg::CNMenuBarDlg() = default;
+// Its own id from the start: in screen mode 1 the bar is never built, and its hiding by the start-up
+// pass must not write a place under another dialog's id.
+CNMenuBarDlg::CNMenuBarDlg() { m_siDialogId = kIndex; }
 
 CNMenuBarDlg::~CNMenuBarDlg() {
     for (auto& button : m_pButtons) button.reset();

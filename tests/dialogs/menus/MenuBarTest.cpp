@@ -9,6 +9,7 @@
 
 #include "NLib/CountrySwitches.h"
 #include "NLib/NClientSettings.h"
+#include "NLib/NClientUtil.h"
 #include "dialogs/menus/bars/CNMenuBarDlg.h"
 #include "dialogs/menus/bars/MenuWindowSupport.h"
 #include "interface/CButton.h"
@@ -52,6 +53,10 @@ TEST_F(MenuBarTest, ScreenModeOneBuildsNothingAndTheWideModesBuildFiveButtonsAtT
         EXPECT_EQ(bar->m_bCreated, c.built);
         if (!c.built) {
             EXPECT_EQ(bar->FirstController(), nullptr);
+            // hidden unbuilt, it keeps its place under its own id
+            g_clDialogPosTable = cltDialogPosTable();
+            bar->Show(false);
+            EXPECT_EQ(g_clDialogPosTable.Get(0)->uiFlag, 0);
             continue;
         }
         EXPECT_EQ(bar->m_siX, c.homeX);
