@@ -21,6 +21,7 @@
 #include "client/dialogtable/ActionPumpFaces.h"
 #include "client/dialogtable/ShopFaces.h"
 #include "client/input/WorldInputFaces.h"
+#include "client/net/FrontProtocol.h"
 #include "client/requests/cltPrivateChatManager.h"
 #include "common/characters/cltCharClient.h"
 #include "common/characters/cltCharManager.h"
@@ -420,7 +421,13 @@ void cltClient::SetGuildWarReserves(const UI8*, SI32) { NotBuilt("cltGuildStrFac
 void cltClient::SetGuildWarRecommends(const sGuildRow*, SI32) { NotBuilt("cltGuildWarRecommandFace::SetList"); }
 void cltClient::SetGuildWarApplyInfo(const UI8*) { NotBuilt("cltGuildWarApplyFace::SetInfo"); }
 void cltClient::SetMinistryInfo(const sMinistryInfo&, const UI8*, UI32) { NotBuilt("cltMinistryFace::SetInfo"); }
-void cltClient::RefreshInfoBook() { NotBuilt("cltInfoParentFace::Refresh"); }
+void cltClient::RefreshInfoBook() {
+    constexpr SI32 kInfoBook = 227;
+    auto* book = GetDialogFace<cltInfoParentFace>(kInfoBook);
+    if (!book) return;
+    if (!book->IsActive()) book->ShowPage();
+    book->ShowVillages();
+}
 void cltClient::AddPrompt(const char*, SI32, UI32) { NotBuilt("CPromptMgr::AddPrompt"); }
 void cltClient::SetExchangeStockValue(SI32) { NotBuilt("cltExchangeStockFace::SetValue"); }
 void cltClient::SetManufacturePrice(SI64) { NotBuilt("cltManufactureNPCFace::SetPrice"); }
@@ -622,4 +629,30 @@ cltQuestDialogView* cltClient::GetQuestDialogView(SI32 index) { return dynamic_c
 
 cltSelectRewardView* cltClient::GetSelectRewardView(SI32 index) {
     return dynamic_cast<cltSelectRewardView*>(GetDialog(index));
+}
+
+// ---- the menu windows' part ----
+
+bool cltClient::IsGameLinkUp() const {
+    // the pool's first session is the game link, whether or not the links' thread runs yet
+    const NSession* game = GetGameSession();
+    if (!game && m_clNetPool.GetCount() == kLinkCount) game = m_clNetPool.GetSession(kGameLinkIndex);
+    if (!game) return false;
+    const SI32 state = game->GetState();
+    return state != SESSION_STATE_NONE && state != SESSION_STATE_CLOSING;
+}
+
+void cltClient::ToggleCharStatusDlg() {
+    constexpr SI16 kCharStatus = 92;
+    constexpr SI32 kCharStatusCommand = 5;
+    // the factory builds the window when the slot is empty, else its Create toggles it
+    CreateInterface(kCharStatus, false);
+    MarkDialogDirty(kCharStatus);
+    if (cltCharManager* cm = MainManager<cltCharManager>(this))
+        if (cltCharCommon* me = cm->GetChar(PLAYER_CHAR_ID)) me->ReportQuestCondition(kCharStatusCommand);
+}
+
+void cltClient::WipeSavedLogin() {
+    WipeBytes(szAccount, sizeof szAccount);
+    WipeBytes(szPassword, sizeof szPassword);
 }

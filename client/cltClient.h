@@ -1024,6 +1024,26 @@ public:
     SI32 GetClientVersion() const;
     // ==== end of the stand-ins ====
 
+    // ==== What the menu bar, the exit windows, the button bar and the GM info window ask of the
+    // client (ClientCalls.cpp) ====
+    // The world settings of message 106 that these windows read, one byte each.
+    static constexpr SI32 kItemMallSetting = 22;
+    static constexpr SI32 kAutoUnblockSetting = 23;
+    static constexpr SI32 kFishingEventSetting = 24;
+    static constexpr SI32 kSystemBuySetting = 25;
+    bool IsItemMallOpen() const { return uiWorldSetting[kItemMallSetting] != 0; }
+    bool IsAutoUnblockMode() const { return uiWorldSetting[kAutoUnblockSetting] != 0; }
+    bool IsFishingEventMode() const { return uiWorldSetting[kFishingEventSetting] != 0; }
+    bool IsSystemBuyMode() const { return uiWorldSetting[kSystemBuySetting] != 0; }
+    // The game-server session exists and is neither free nor closing.
+    bool IsGameLinkUp() const;
+    // The character status window (92): built when absent, else asked for again (which toggles
+    // it); then marked for refresh, and the player's character reports quest condition 5.
+    void ToggleCharStatusDlg();
+    // The saved account id and password are zeroed in place.
+    void WipeSavedLogin();
+    // ==== end of the menu windows' part ====
+
     // ==== What the client core answers the game layers, the toolkit and the graphics
     // (ClientCore.cpp); the other answers of both interfaces are declared with their parts ====
     bool GetItemRemainDays(const cltItem& item, SI32& days) override;

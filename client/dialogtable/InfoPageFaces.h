@@ -25,3 +25,14 @@ public:
     // The villages' general-meeting states with the switch to change one.
     virtual void ShowCityHallList() = 0;
 };
+
+// The information book (227): what the village answers ask of it.
+class cltInfoParentFace {
+public:
+    virtual ~cltInfoParentFace() = default;
+    virtual bool IsActive() const = 0;
+    // Shows the book at its current page.
+    virtual void ShowPage() = 0;
+    // The village tab.
+    virtual void ShowVillages() = 0;
+};

@@ -29,6 +29,7 @@
 #include "common/records/cltPersonInfo.h"
 #include "common/records/cltSkillManager.h"
 #include "common/systems/cltQuestManager.h"
+#include "dialogs/entry/infobook/CNInfoParentDlg.h"
 #include "interface/CInterfaceMgr.h"
 #include "platform/Random.h"
 
@@ -155,7 +156,11 @@ void GatheringFlag(bool farming) {
 }
 void GachaState(SI32) { NotBuilt("CNGachaDlg::SetState"); }
 void SpaceBoxState(SI32) { NotBuilt("CNSpaceBoxDlg::SetState"); }
-void InfoParentRefresh() { NotBuilt("CNInfoParentDlg::Refresh"); }
+// The main information book, built when missing, at its village tab.
+void InfoParentRefresh(cltClient* client) {
+    if (!client->GetDialog(CNInfoParentDlg::kMainIndex)) client->CreateInterface(CNInfoParentDlg::kMainIndex, true);
+    if (auto* book = dynamic_cast<CNInfoParentDlg*>(client->GetDialog(CNInfoParentDlg::kMainIndex))) book->ShowVillages();
+}
 void ServerEventBonus(SI32) { NotBuilt("CNServerEventBonusDlg::SetMode"); }
 void ServerEventBonusText(const char*) { NotBuilt("CNServerEventBonusDlg::SetText"); }
 void ArtifactRefresh() { NotBuilt("CNArtifactBaseDlg::Refresh"); }
@@ -595,7 +600,7 @@ RESPONSE(25110) {
 RESPONSE(25111) {
     if (client->IsDialogShown(304)) SpaceBoxState(1);
 }
-RESPONSE(25112) { InfoParentRefresh(); }
+RESPONSE(25112) { InfoParentRefresh(client); }
 RESPONSE(26036) {
     const char* format = Txt(8287);
     if (!format) return;

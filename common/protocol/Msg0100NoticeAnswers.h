@@ -12,6 +12,7 @@
 #include "common/records/RecordBase.h"
 
 constexpr UI16 GAMEMSG_REQUEST_EXIT = 107;              // header only
+constexpr UI16 GAMEMSG_REQUEST_GAMESERVER_LEAVE = 109;  // header only: back to the login (the exit window)
 constexpr UI16 GAMEMSG_REQUEST_ANSWER_REQUESTER = 201;  // sMsgAnswerRequester
 constexpr UI16 GAMEMSG_REQUEST_LEVELUP_STEP = 6806;     // sMsgLevelUpStep
 constexpr UI16 GAMEMSG_REQUEST_PAID_WARP = 6807;        // sMsgPaidWarp

@@ -2,6 +2,11 @@
 
 #include "dialogs/menus/CNNewInventoryDlg.h"
 #include "dialogs/menus/CNSelectItemCountDlg.h"
+#include "dialogs/menus/bars/CNButtonBarDlg.h"
+#include "dialogs/menus/bars/CNInfoDlg.h"
+#include "dialogs/menus/bars/CNMenuBarDlg.h"
+#include "dialogs/menus/exit/CNExitConfirmDlg.h"
+#include "dialogs/menus/exit/CNExitDlg.h"
 #include "dialogs/menus/notices/CNErrorPrintDlg.h"
 #include "dialogs/menus/notices/CNNoticeBoxDlg.h"
 #include "dialogs/menus/notices/CNNotifyGetItemDlg.h"
@@ -53,4 +58,10 @@ void RegisterMenusDialogClasses(cltDialogClasses& classes) {
     classes.Set(CNPannelOrganDlg::kIndex, {&Construct<CNPannelOrganDlg>, nullptr, nullptr});
     classes.Set(CNPremiumStatusDlg::kIndex, {&Construct<CNPremiumStatusDlg>, nullptr, nullptr});
     classes.Set(CNBuffPanelDlg::kIndex, {&Construct<CNBuffPanelDlg>, nullptr, nullptr});
+    // the menu bar, the exit windows, the button bar and the GM information window
+    classes.Set(CNMenuBarDlg::kIndex, {&Construct<CNMenuBarDlg>, nullptr, nullptr});
+    classes.Set(CNExitConfirmDlg::kIndex, {&Construct<CNExitConfirmDlg>, nullptr, nullptr});
+    classes.Set(CNExitDlg::kIndex, {&Construct<CNExitDlg>, nullptr, nullptr});
+    classes.Set(CNButtonBarDlg::kIndex, {&Construct<CNButtonBarDlg>, nullptr, nullptr});
+    classes.Set(CNInfoDlg::kIndex, {&Construct<CNInfoDlg>, nullptr, nullptr});
 }

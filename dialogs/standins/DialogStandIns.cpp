@@ -28,7 +28,6 @@ void ShowLetterMinimise(CDialogBase* dialog, SI16) { static_cast<cltLetterStandI
 
 void RegisterStandInDialogs(cltDialogClasses& table) {
     cltStandInClasses classes(table);
-    classes.AddPlain(std::integer_sequence<SI16, 21, 22>{});
     classes.AddAt<cltLetterStandIn, 97>(nullptr, &ShowLetterMinimise);
     classes.AddAt<cltLetterStandIn, 160>(nullptr, &ShowLetterMinimise);
     // the dialogs the clicks on the world open and talk to, the notify box among them

@@ -3,7 +3,7 @@
 // them. Each builds itself as an empty top-level frame registered under its index, does the least
 // its callers rely on and implements the face the client core reaches it through with the neutral
 // answer; the family that builds the real class registers it over the stand-in's row, and the row
-// here is deleted. Rows with a stand-in here: 13 status bar, 21 exit confirm, 22 exit, 97 and 160
+// here is deleted. Rows with a stand-in here: 13 status bar, 97 and 160
 // letters; the others are those of dialogs/standins/WorldDialogStandIns.h and
 // ActionDialogStandIns.h.
 #include <memory>

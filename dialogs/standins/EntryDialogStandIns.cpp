@@ -17,3 +17,14 @@ void cltEntryDialogStandIns::ShowNotifyText(const char* title, const char* text)
     m_strNotifyText = text ? text : "";
     if (auto* notify = m_client.OpenDialogFace<cltNotifyMsgFace>(kNotifyDialog)) notify->ShowText(title, text);
 }
+
+bool cltEntryDialogStandIns::PanelExists(SI32 index) const { return m_client.GetDialog(index) != nullptr; }
+
+bool cltEntryDialogStandIns::IsPanelShown(SI32 index) const {
+    const CDialogController* panel = m_client.GetDialog(index);
+    return panel && panel->IsShown();
+}
+
+void cltEntryDialogStandIns::ShowPanel(SI32 index) {
+    if (CDialogController* panel = m_client.GetDialog(index)) panel->Show(true);
+}

@@ -4,8 +4,8 @@
 // entry dialogs.
 // - Login (47), world list (42) and character select (49): the entry family's
 //   (cltEntryFamilyDialogs); here they give the neutral answers.
-// - Admin notice (52) shows the last text it was given; the opening banner (244) and the game
-//   screen's panels are not there.
+// - Admin notice (52) shows the last text it was given; the opening banner (244) is not there, and
+//   the game screen's panels are what the dialog table holds.
 // The notify box is the client's dialog 16 (CNNotifyMsgDlg::ShowText through its face); the last
 // title and text are kept here as well.
 #include <memory>
@@ -34,9 +34,10 @@ public:
     const std::string& GetNotifyText() const { return m_strNotifyText; }
     const std::string& GetAdminNoticeText() const { return m_strAdminNotice; }
 
-    bool PanelExists(SI32) const override { return false; }
-    bool IsPanelShown(SI32) const override { return false; }
-    void ShowPanel(SI32) override {}
+    // the game screen's panels (the menu bar among them) are the dialog table's
+    bool PanelExists(SI32 index) const override;
+    bool IsPanelShown(SI32 index) const override;
+    void ShowPanel(SI32 index) override;
 
 private:
     cltClient& m_client;

@@ -149,7 +149,6 @@ const std::set<std::string> kNotYetOwned = {
     "cltGuildStrFace::SetWarReserves",           // social dialogs: CNGuildStrDlg (183), CNGuildWarListDlg
     "cltGuildWarRecommandFace::SetList",         // social dialogs: CNGuildWarRecommandDlg (272)
     "cltGuildWarApplyFace::SetInfo",             // social dialogs: CNGuildWarApplyDlg (271)
-    "cltInfoParentFace::Refresh",                // menus, panels and inventory: CNInfoParentDlg (227)
     "cltMinistryFace::SetList",                  // government and city-hall dialogs: CNHozoAppointmentDlg, CNHyungzoBaseDlg (83), CNVardunPolicyDlg (218)
     "CPromptMgr::AddPrompt",                     // client core: the prompt ticker
     "cltExchangeStockFace::SetValue",            // item mall, gacha and event dialogs: CNExchangeStockDlg (291)
@@ -224,7 +223,6 @@ const std::set<std::string> kNotYetOwned = {
     "CNMiningDlg::SetFlag",                   // trade dialogs: CNMiningDlg (130)
     "CNGachaDlg::SetState",                   // item mall, gacha and event dialogs: CNGachaDlg (275)
     "CNSpaceBoxDlg::SetState",                // menus, panels and inventory: CNSpaceBoxDlg (304)
-    "CNInfoParentDlg::Refresh",               // entry, character and status dialogs: CNInfoParentDlg (227)
     "CNServerEventBonusDlg::SetMode",         // item mall, gacha and event dialogs: CNServerEventBonusDlg (339)
     "CNServerEventBonusDlg::SetText",         // item mall, gacha and event dialogs: CNServerEventBonusDlg (339)
     "CNArtifactBaseDlg::Refresh",             // quest, skill, summon and artifact dialogs: CNArtifactBaseDlg (305)

@@ -8,8 +8,6 @@ using dialogtest::sFamilyDialog;
 
 std::vector<sFamilyDialog> StandInRows() {
     return {
-        {21, "CNExitConfirmDlg", nullptr, nullptr, {}},
-        {22, "CNExitDlg", nullptr, nullptr, {}},
         {27, "CNMagicInfoDlg", nullptr, nullptr, {}},
         {37, "CNQuestDlg", nullptr, nullptr, {}},
         {45, "CNFarmingDlg", nullptr, nullptr, {}},

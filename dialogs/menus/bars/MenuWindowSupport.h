@@ -1,0 +1,50 @@
+#pragma once
+// What the menu bar, the button bar, the GM info window and the exit windows share: the client of
+// the process and the player's character, the click sound, the item-mall step with its closed-mall
+// notice, and the signed item-mall link of the Taiwanese edition. Web pages open only at http and
+// https addresses; the link's salt never leaves the link's hash.
+#include <string>
+
+#include "NLib/NDataTypes.h"
+
+class cltCharClient;
+class cltClient;
+class cltPersonInfo;
+
+namespace menuwindows {
+
+constexpr SI32 kServerIndex = 100;  // the billing link's server index
+constexpr SI32 kMallPageWidth = 970;
+constexpr SI32 kMallPageHeight = 756;
+constexpr SI16 kItemMallIndex = 207;
+constexpr SI16 kNotifyIndex = 16;
+
+// The client of the process; null while none runs.
+cltClient* Client();
+// The player's own character (id 1) and its record, or null.
+cltCharClient* OwnChar(cltClient* client);
+cltPersonInfo* OwnPerson(cltClient* client);
+
+// "SOUND_EFFECT_MENU_CLICK", without a position.
+void PlayMenuClick(cltClient& client);
+
+// "http://" or "https://", in any case of its letters.
+bool IsWebAddress(const std::string& address);
+
+// The signed link: the address, "?" (or "&" when it holds a query already) and
+// "server_index=%d&m_idPlayer=%d&m_szName=%s&user_id=%s&md5=%s" with 100, the person id, the name,
+// the account id (both URL-encoded) and the MD5 of "%d%d%s%s%s" over 100, the person id, the
+// account id, the name and the salt. Empty when the address is no web address, the salt is empty
+// or the player has no record.
+std::string SignedMallLink(cltClient& client, const std::string& address, const std::string& salt);
+// The link in the client's web-page window (970 x 756); false, and nothing opened, for an empty link.
+bool OpenMallPage(const std::string& link);
+
+// The notify window (16) with the title "ItemMall" and text 962 filled with the world's name.
+void ShowClosedMallNotice(cltClient& client);
+
+// The item-mall step: with the mall closed the notice; with switch 34 off the item mall (207);
+// with it on, in the Taiwanese edition only, the signed link of the address.
+void RunItemMallStep(cltClient& client, const std::string& address);
+
+}  // namespace menuwindows
