@@ -13,6 +13,9 @@
 #include "dialogs/menus/panels/CNPannelOrganDlg.h"
 #include "dialogs/menus/panels/CNPannelSummonDlg.h"
 #include "dialogs/menus/panels/CNPremiumStatusDlg.h"
+#include "dialogs/menus/world/CNCharListDlg.h"
+#include "dialogs/menus/world/CNCharMenuDlg.h"
+#include "dialogs/menus/world/CNMiniMapDlg.h"
 
 namespace {
 
@@ -53,4 +56,7 @@ void RegisterMenusDialogClasses(cltDialogClasses& classes) {
     classes.Set(CNPannelOrganDlg::kIndex, {&Construct<CNPannelOrganDlg>, nullptr, nullptr});
     classes.Set(CNPremiumStatusDlg::kIndex, {&Construct<CNPremiumStatusDlg>, nullptr, nullptr});
     classes.Set(CNBuffPanelDlg::kIndex, {&Construct<CNBuffPanelDlg>, nullptr, nullptr});
+    classes.Set(CNCharMenuDlg::kIndex, {&Construct<CNCharMenuDlg>, nullptr, nullptr});
+    classes.Set(CNCharListDlg::kIndex, {&Construct<CNCharListDlg>, nullptr, nullptr});
+    classes.Set(CNMiniMapDlg::kIndex, {&Construct<CNMiniMapDlg>, nullptr, nullptr});
 }

@@ -10,7 +10,6 @@ void RegisterActionDialogClasses(cltStandInClasses& classes) {
     classes.Add<cltMerchantActionStandIn>(DLG_FOREIGN_MERCHANT);
     classes.Add<cltCharStatusStandIn>(92);
     classes.Add<cltHintStandIn>(124);
-    classes.Add<cltMiniMapStandIn>(138);
     classes.Add<cltHouseActionStandIn>(185);
     classes.Add<cltEquipActionStandIn>(198);
     classes.Add<cltDestroyItemStandIn>(342);
