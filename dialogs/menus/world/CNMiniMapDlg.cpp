@@ -219,6 +219,8 @@ void CNMiniMapDlg::ShowDetail() {
 
 void CNMiniMapDlg::SetTitleText(const char* text) {
     if (m_bMini) return;
+    // the client sets it every frame: the same line is not rendered again
+    if (text && m_bTitleReady && std::strcmp(text, m_szTitle) == 0) return;
     SetTitle(text, kDialogTitleColor, kDialogTitleFontHeight, 10, 0);
 }
 
@@ -242,6 +244,9 @@ void CNMiniMapDlg::AddNpcMarker(SI32 kind, SI16 mapIndex, SI16 x, SI16 y) {
     const SI32 bit = NpcMarkerBit(kind);
     if (!bit) return;
     m_siNpcKindFlags |= bit;
+    // the character drawing tells of an NPC each frame it is drawn: one entry each
+    for (const sNpcMarker& m : m_NpcMarkers)
+        if (m.siKind == kind && m.siMapIndex == mapIndex && m.siX == x && m.siY == y) return;
     for (sNpcMarker& m : m_NpcMarkers)
         if (m.siKind == 0) {
             m = {kind, mapIndex, x, y};

@@ -328,6 +328,11 @@ TEST_F(MiniMapTest, TheThreeSizesAndTheFullMinimapFlag) {
     // the title is kept out of the icon
     mini->SetText("Place 1, 2");
     EXPECT_STREQ(mini->m_szTitle, "");
+    mini->SwitchSizeMode();
+    mini->SetText("Place 1, 2");
+    EXPECT_STREQ(mini->m_szTitle, "Place 1, 2");
+    mini->SetText("Place 3, 4");
+    EXPECT_STREQ(mini->m_szTitle, "Place 3, 4");
 }
 
 TEST_F(MiniMapTest, TheFrameAfterARebuildShowsThePictureAloneThenTheMarks) {
@@ -480,7 +485,13 @@ TEST_F(MiniMapTest, NpcMarkersAreTheFiveKindsAndAtMostTen) {
     EXPECT_EQ(mini->GetNpcKindFlags(), 0);
     for (SI16 i = 0; i < 11; ++i) mini->AddNpcMarker(kWaitingMan, 9, i, i);
     EXPECT_EQ(mini->GetNpcKindFlags(), 1);
-    EXPECT_EQ(mini->GetNpcMarker(9).siX, 9);
+    EXPECT_EQ(mini->GetNpcMarker(9).siX, 9);  // the eleventh is dropped
+    mini->ClearNpcMarkers();
+    // the same NPC told of frame after frame takes one entry
+    for (int frame = 0; frame < 12; ++frame) mini->AddNpcMarker(kWaitingMan, 9, 4, 4);
+    mini->AddNpcMarker(kRoyalGuard, 9, 6, 6);
+    EXPECT_EQ(mini->GetNpcMarker(1).siKind, kRoyalGuard);
+    EXPECT_EQ(mini->GetNpcKindFlags(), 3);
     mini->ClearNpcMarkers();
     EXPECT_EQ(mini->GetNpcKindFlags(), 0);
     EXPECT_EQ(mini->GetNpcMarker(0).siKind, 0);
