@@ -154,7 +154,12 @@ void cltClient::SetSiegeWinText(const char* text) {
 }
 void cltClient::ShowNewNotify(const char*, const char*) { NotBuilt("cltNewNotifyFace::Show"); }
 void cltClient::RefreshQuestNotice() { NotBuilt("cltQuestNoticeFace::Refresh"); }
-void cltClient::SetCharListInfo(SI32, const char*) { NotBuilt("cltCharListFace::SetCharInfo"); }
+void cltClient::SetCharListInfo(SI32 id, const char* name) {
+    if (auto* list = GetDialogFace<cltCharListFace>(DLG_CHARLIST)) {
+        list->SetName(id, name);
+        list->Fill(false);
+    }
+}
 void cltClient::ApplySoundOptions() { NotBuilt("cltSoundOnOffFace::ApplyOptions"); }
 bool cltClient::GetSkillLevelUpText(SI32, SI32, char*, SI32) {
     NotBuilt("cltSkillManager::GetSkillLevelUpText");

@@ -6,6 +6,7 @@
 #include "NLib/NotBuilt.h"
 #include "client/dialogtable/ActionPumpFaces.h"
 #include "client/dialogtable/ClientToolWindows.h"
+#include "client/dialogtable/CommandFaces.h"
 #include "client/dialogtable/EntryDialogs.h"
 #include "client/frame/QuitRequest.h"
 #include "client/input/GameInput.h"
@@ -15,11 +16,24 @@
 #include "interface/CInterfaceMgr.h"
 #include "platform/Window.h"
 
+namespace {
+constexpr SI16 kMiniMapDialog = 138;
+}  // namespace
+
 bool cltClient::GetItemRemainDays(const cltItem& item, SI32& days) { return GetItemRemainDays(&item, &days) == 1; }
 
-void cltClient::ShowMiniMapImage(const char*, cltMapClient*, SI32) { NotBuilt("cltClient::ShowMiniMapImage"); }
+// Every map load of the client hands the minimap the new picture; the NPC markers of the old map go.
+void cltClient::ShowMiniMapImage(const char* path, cltMapClient* map, SI32 mapIndex) {
+    auto* mini = OpenDialogFace<cltMiniMapFace>(kMiniMapDialog);
+    if (!mini) return;
+    GetDialog(kMiniMapDialog)->Show(true);
+    mini->ClearNpcMarkers();
+    mini->SetMap(path, map, mapIndex);
+}
 
-void cltClient::SetMiniMapMode(SI32) { NotBuilt("cltClient::SetMiniMapMode"); }
+void cltClient::SetMiniMapMode(SI32 mode) {
+    if (auto* mini = GetDialogFace<cltMiniMapFace>(kMiniMapDialog)) mini->SetMiniMode(mode != 0);
+}
 
 void cltClient::ClearInterfaceDrawList() { NotBuilt("cltClient::ClearInterfaceDrawList"); }
 
@@ -51,7 +65,10 @@ const char* cltClient::GetTextFontFace() const {
     return nullptr;
 }
 
-void cltClient::NoteSeenNpc(SI32, SI32, SI32, SI32) { NotBuilt("cltClient::NoteSeenNpc"); }
+void cltClient::NoteSeenNpc(SI32 kind, SI32 mapIndex, SI32 x, SI32 y) {
+    if (auto* mini = GetDialogFace<cltMiniMapFace>(kMiniMapDialog))
+        mini->AddNpcMarker(kind, static_cast<SI16>(mapIndex), static_cast<SI16>(x), static_cast<SI16>(y));
+}
 
 void cltClient::CloseDialog(SI32 index) { DestroyInterface(GetDialog(index)); }
 

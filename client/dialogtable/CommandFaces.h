@@ -6,6 +6,8 @@
 #include "client/requests/DialogActionPump.h"
 #include "interface/CDialogController.h"
 
+class cltMapClient;
+
 // CNChatDlg (195): the chat window's queued actions (the action pump), its input line (the commands
 // and the window procedure's Enter key), the megaphone question (the chat input) and the chat lines
 // (the client core).
@@ -92,12 +94,19 @@ public:
     virtual void RefreshSummonPage() = 0;
 };
 
-// CNMiniMapDlg (138): its size mode and its position line.
+// CNMiniMapDlg (138): its size mode and its position line, the map picture of each map load and the
+// quest NPCs the character drawing sees.
 class cltMiniMapFace {
 public:
     virtual ~cltMiniMapFace() = default;
+    // Between the corner icon and the normal view.
     virtual void SwitchSizeMode() = 0;
+    // The title line (ignored in the corner icon).
     virtual void SetText(const char* text) = 0;
+    virtual void SetMap(const char* path, cltMapClient* map, SI32 mapIndex) = 0;
+    virtual void SetMiniMode(bool mini) = 0;
+    virtual void ClearNpcMarkers() = 0;
+    virtual void AddNpcMarker(SI32 kind, SI16 mapIndex, SI16 x, SI16 y) = 0;
 };
 
 // CNHintDlg (124): a help topic by name.

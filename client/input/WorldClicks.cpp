@@ -637,8 +637,8 @@ void cltGameInput::OnRightClickFriend(SI32 id) {
     if (!Exists(DLG_CHARMENU)) Open(DLG_CHARMENU);
     if (auto* menu = client->GetDialogFace<cltCharMenuFace>(DLG_CHARMENU)) {
         const cltCharClient* target = ClientChar(client, id);
-        const bool restricted = target && target->GetRestrictionByte(0);
-        menu->Open(id, cm->GetChar(id)->GetCharUnique(), uiMouseMapX - 10, uiMouseMapY - 40, restricted);
+        const bool shopOpen = target && target->uiPersonalShop[0] != 0;
+        menu->Open(id, cm->GetChar(id)->GetCharUnique(), uiMouseMapX - 10, uiMouseMapY - 40, shopOpen);
     }
 }
 

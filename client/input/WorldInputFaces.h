@@ -36,13 +36,16 @@ public:
     virtual void Fill(bool askNames) = 0;
     // In use (shown): the picking adds nobody then.
     virtual bool IsBusy() const = 0;
+    // The server's answer with a listed character's name.
+    virtual void SetName(SI32 id, const char* name) = 0;
 };
 
 // CNCharMenuDlg (137): the person menu.
 class cltCharMenuFace {
 public:
     virtual ~cltCharMenuFace() = default;
-    virtual void Open(SI32 id, SI32 charUnique, SI32 x, SI32 y, bool restricted) = 0;
+    // shopOpen: the target keeps a personal shop open.
+    virtual void Open(SI32 id, SI32 charUnique, SI32 x, SI32 y, bool shopOpen) = 0;
 };
 
 // CNNoticeBoxDlg (192): the notice or confirm box of a kind. The values a kind sends back are set

@@ -1,6 +1,8 @@
 #pragma once
 // Block 200: the state corrections of characters: position, life and mana, life alone, mana alone,
 // the current magic, PVP results, the tired state and the revive question. Offsets of each body.
+#include <type_traits>
+
 #include "NLib/NDataTypes.h"
 
 constexpr UI16 GAMEMSG_RESPONSE_CHAR_STATE = 200;
@@ -78,3 +80,16 @@ constexpr UI32 kSkill = 0, kLevel = 4, kSecondLevel = 5, kExp = 8, kSize = 12;
 namespace msg244 {
 constexpr UI32 kCharUnique = 0, kName = 4, kNameSize = 20, kSize = 24;
 }
+
+// The character popup menu's and the choice list's requests about another person: 297 asks for a
+// name (answered by 298), 272 carries the 16-bit char unique.
+constexpr UI16 GAMEMSG_REQUEST_CHARLIST_INFO = 297;
+constexpr UI16 GAMEMSG_REQUEST_CHARMENU_272 = 272;
+struct sCharNameRequest {
+    SI32 siCharUnique;
+};
+static_assert(sizeof(sCharNameRequest) == 4 && std::is_trivially_copyable_v<sCharNameRequest>);
+struct sCharUnique16Request {
+    SI16 siCharUnique;
+};
+static_assert(sizeof(sCharUnique16Request) == 2 && std::is_trivially_copyable_v<sCharUnique16Request>);

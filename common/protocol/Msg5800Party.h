@@ -152,3 +152,17 @@ struct sPartyAddUserBody {
 };
 static_assert(sizeof(sPartyAddUserBody) == 40 && offsetof(sPartyAddUserBody, siSlot) == 2 &&
               offsetof(sPartyAddUserBody, szName) == 12 && offsetof(sPartyAddUserBody, clPos) == 32);
+
+// 5800: invite a person into a new party; 5804: invite a person into the leader's party.
+constexpr UI16 GAMEMSG_REQUEST_PARTY_INVITE = 5800;
+constexpr UI16 GAMEMSG_REQUEST_PARTY_JOININVITE = 5804;
+struct sPartyInviteRequest {
+    SI32 siCharUnique;
+};
+static_assert(sizeof(sPartyInviteRequest) == 4 && std::is_trivially_copyable_v<sPartyInviteRequest>);
+struct sPartyJoinInviteRequest {
+    SI32 siCharUnique;
+    SI32 siPartyIndex;
+};
+static_assert(sizeof(sPartyJoinInviteRequest) == 8 && offsetof(sPartyJoinInviteRequest, siPartyIndex) == 4 &&
+              std::is_trivially_copyable_v<sPartyJoinInviteRequest>);

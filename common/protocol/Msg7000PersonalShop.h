@@ -84,3 +84,12 @@ struct sPersonalShopTradeMsg {
 static_assert(sizeof(sPersonalShopTradeMsg) == 112 && offsetof(sPersonalShopTradeMsg, clItem) == 8 &&
               offsetof(sPersonalShopTradeMsg, siPrice) == 96 && offsetof(sPersonalShopTradeMsg, siValue) == 104);
 static_assert(std::is_trivially_copyable_v<sPersonalShopTradeMsg>);
+
+// 7002 (kMsgCommand107) from the character popup menu: visit a person's shop, mode 0.
+struct sShopVisitRequest {
+    SI16 siCharUnique;
+    UI8 uiPad[2];
+    SI32 siMode;
+};
+static_assert(sizeof(sShopVisitRequest) == 8 && offsetof(sShopVisitRequest, siMode) == 4 &&
+              std::is_trivially_copyable_v<sShopVisitRequest>);

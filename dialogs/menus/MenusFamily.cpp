@@ -18,6 +18,9 @@
 #include "dialogs/menus/panels/CNPannelOrganDlg.h"
 #include "dialogs/menus/panels/CNPannelSummonDlg.h"
 #include "dialogs/menus/panels/CNPremiumStatusDlg.h"
+#include "dialogs/menus/world/CNCharListDlg.h"
+#include "dialogs/menus/world/CNCharMenuDlg.h"
+#include "dialogs/menus/world/CNMiniMapDlg.h"
 
 namespace {
 
@@ -64,4 +67,7 @@ void RegisterMenusDialogClasses(cltDialogClasses& classes) {
     classes.Set(CNExitDlg::kIndex, {&Construct<CNExitDlg>, nullptr, nullptr});
     classes.Set(CNButtonBarDlg::kIndex, {&Construct<CNButtonBarDlg>, nullptr, nullptr});
     classes.Set(CNInfoDlg::kIndex, {&Construct<CNInfoDlg>, nullptr, nullptr});
+    classes.Set(CNCharMenuDlg::kIndex, {&Construct<CNCharMenuDlg>, nullptr, nullptr});
+    classes.Set(CNCharListDlg::kIndex, {&Construct<CNCharListDlg>, nullptr, nullptr});
+    classes.Set(CNMiniMapDlg::kIndex, {&Construct<CNMiniMapDlg>, nullptr, nullptr});
 }

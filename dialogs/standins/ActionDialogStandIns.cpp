@@ -9,7 +9,6 @@ void RegisterActionDialogClasses(cltStandInClasses& classes) {
     classes.Add<cltMagicInfoStandIn>(27);
     classes.Add<cltMerchantActionStandIn>(DLG_FOREIGN_MERCHANT);
     classes.Add<cltHintStandIn>(124);
-    classes.Add<cltMiniMapStandIn>(138);
     classes.Add<cltHouseActionStandIn>(185);
     classes.Add<cltEquipActionStandIn>(198);
     classes.Add<cltDestroyItemStandIn>(342);

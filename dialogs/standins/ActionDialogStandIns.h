@@ -46,14 +46,6 @@ public:
     void SelectQuickSlot(SI32) override {}
 };
 
-// CNMiniMapDlg (138).
-class cltMiniMapStandIn : public cltStandInDlg, public cltMiniMapFace {
-public:
-    cltMiniMapStandIn() : cltStandInDlg(138) {}
-    void SwitchSizeMode() override {}
-    void SetText(const char*) override { NotBuilt("cltMiniMapFace::SetText"); }
-};
-
 // CNMyKeyDlg (355).
 class cltMyKeyStandIn : public cltStandInDlg, public cltMyKeyFace {
 public:

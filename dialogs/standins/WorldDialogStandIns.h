@@ -17,26 +17,6 @@
 // Registers the stand-ins, and a plain stand-in for every other index the world input opens.
 void RegisterWorldDialogClasses(cltStandInClasses& classes);
 
-// CNCharListDlg (219): the persons under the mouse. The panel lists nobody.
-class cltCharListStandIn : public cltStandInDlg, public cltCharListFace {
-public:
-    static constexpr SI16 kHeight = 170;
-    static constexpr SI16 kWidth = 120;
-    cltCharListStandIn() : cltStandInDlg(DLG_CHARLIST, kWidth, kHeight) {}
-    void Clear() override {}
-    void AddEntry(SI32, SI32, SI32, const char*) override {}
-    void Fill(bool) override {}
-    // Shown, the list is in use: the picking adds nobody then.
-    bool IsBusy() const override { return IsShown(); }
-};
-
-// CNCharMenuDlg (137): the person menu; opening shows it.
-class cltCharMenuStandIn : public cltStandInDlg, public cltCharMenuFace {
-public:
-    cltCharMenuStandIn() : cltStandInDlg(DLG_CHARMENU) {}
-    void Open(SI32, SI32, SI32, SI32, bool) override { Show(true); }
-};
-
 // CNMiningDlg (130), CNFarmingDlg (45), CNFishingDlg (57): no work is counted; the stop-confirmed
 // flag the in-game pass reads comes from the answer to the stop-gathering question (message 1).
 class cltGatheringStandIn : public cltStandInDlg, public cltMiningFace {

@@ -60,10 +60,7 @@ const std::set<std::string> kNotYetOwned = {
     "cltCharCommon::CopyClientValues",            // characters: client character; was CharPlacementHooks.CopyClientValues
     "cltCharCommon::SetRideRecord",               // characters: riding; was CharPlacementHooks.SetRideRecord
     "cltCharCommon::SetSummonRecord",             // characters: summons; was CharPlacementHooks.SetSummonRecord
-    "cltClient::ShowMiniMapImage",       // menus, panels and inventory: minimap; was MapClientServices.SetMiniMapImage
-    "cltClient::SetMiniMapMode",         // menus, panels and inventory: minimap; was MapClientServices.SetMiniMode
     "cltClient::ClearInterfaceDrawList",  // menus, panels and inventory: interface draw list; was MapClientServices.ClearInterfaceDrawList
-    "cltClient::NoteSeenNpc",            // menus, panels and inventory: minimap; was CharClientServices.AddSeenNpc
     "cltCharStatusEquipFace::MoveItem",      // entry, character and status dialogs: equipment page's move of a dropped item
     "cltCharStatusEquipFace::ExchangeItem",  // entry, character and status dialogs: equipment page's exchange of a dropped item
     "cltClient::IsHideOwnChar",          // client core: options; was CharClientServices.IsHideOwnChar
@@ -100,7 +97,6 @@ const std::set<std::string> kNotYetOwned = {
     "cltNewNotifyFace::Show",                 // item mall, gacha and event dialogs: CNNewNotifyDlg (287)
     "cltQuestNoticeFace::Refresh",            // quest, skill, summon and artifact dialogs: CNQuestNoticeDlg (349)
     "cltSkillManager::GetSkillLevelUpText",   // records: the skills' level-up texts
-    "cltCharListFace::SetCharInfo",           // menus, panels and inventory: CNCharListDlg (219)
     "cltSoundOnOffFace::ApplyOptions",        // entry, character and status dialogs: CNSoundOnOffDlg (32), the stored options
     "cltTreasureBoxFace::ShowPrize",          // item mall dialogs: CNOpenBigItemBoxDlg (329), CNTreasureBoxDlg (260)
     "cltTreasureBox2Face::ShowPrize",         // item mall dialogs: CNTreasureBox2Dlg (341)
@@ -196,7 +192,6 @@ const std::set<std::string> kNotYetOwned = {
     "cltPVPLeagueFace::SetLines",                // item mall, gacha and event dialogs: CNPVPLeagueDlg (376)
     "cltWebItemMallFace::IsInUse",            // item mall dialogs: the web item mall; was ClientCommandServices.IsWebItemMallInUse
     "cltItemMallFace::SetFlag",               // item mall dialogs: CNItemMallDlg (122); was FrameServices.SetItemMallFlag
-    "cltMiniMapFace::SetText",                // menus, panels and inventory: CNMiniMapDlg; was FrameServices.SetMiniMapText
     "cltHintFace::ShowTopic",                 // menus, panels and inventory: CNHintDlg (124); was ClientUtilServices.ShowHintTopic
     "cltMouseObject::FollowPlayerOrigin",     // client core: mouse object (the Japanese view origin); was FrameServices.FollowPlayerOrigin
     "cltMapClient::HitStructureImage",        // world map: client map drawing (structure images); was WorldInputServices.HitStructureImage

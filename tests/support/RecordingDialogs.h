@@ -116,7 +116,9 @@ public:
         bAskedNames = askNames;
     }
     bool IsBusy() const override { return IsShown(); }
+    void SetName(SI32 id, const char* name) override { clNames.push_back(std::to_string(id) + " " + (name ? name : "")); }
     std::vector<sEntry> clEntries;
+    std::vector<std::string> clNames;  // "id name" of each SetName
     SI32 siFillCalls = 0;
     bool bAskedNames = false;
 };
@@ -124,13 +126,13 @@ public:
 class RecordingCharMenu : public RecordingPanel, public cltCharMenuFace {
 public:
     RecordingCharMenu() : RecordingPanel(DLG_CHARMENU) {}
-    void Open(SI32 id, SI32 charUnique, SI32 x, SI32 y, bool restricted) override {
-        clOpens.push_back({id, charUnique, x, y, restricted});
+    void Open(SI32 id, SI32 charUnique, SI32 x, SI32 y, bool shopOpen) override {
+        clOpens.push_back({id, charUnique, x, y, shopOpen});
         Show(true);
     }
     struct sOpen {
         SI32 siId, siCharUnique, siX, siY;
-        bool bRestricted;
+        bool bShopOpen;
     };
     std::vector<sOpen> clOpens;
 };
@@ -461,7 +463,17 @@ public:
     RecordingMiniMap() : RecordingPanel(138) {}
     void SwitchSizeMode() override { ++siSizeSwitches; }
     void SetText(const char* text) override { clTexts.emplace_back(text ? text : ""); }
+    void SetMap(const char* path, cltMapClient*, SI32 mapIndex) override {
+        clCalls.push_back(std::string("map ") + (path ? path : "") + " " + std::to_string(mapIndex));
+    }
+    void SetMiniMode(bool mini) override { clCalls.push_back(mini ? "mini" : "normal"); }
+    void ClearNpcMarkers() override { clCalls.push_back("clear"); }
+    void AddNpcMarker(SI32 kind, SI16 mapIndex, SI16 x, SI16 y) override {
+        clCalls.push_back("npc " + std::to_string(kind) + " " + std::to_string(mapIndex) + " " + std::to_string(x) +
+                          " " + std::to_string(y));
+    }
     SI32 siSizeSwitches = 0;
+    std::vector<std::string> clCalls;
     std::vector<std::string> clTexts;
 };
 

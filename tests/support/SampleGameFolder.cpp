@@ -33,6 +33,7 @@ constexpr const char* kEmptyTables[] = {
     "Magic/Magic_StaffE.txt",      "Magic/Magic_BowE.txt",        "Magic/Magic_GunE.txt",
     "Magic/Magic_MonE.txt",
     "Data/PVPMapInfo.txt",         "Data/PVPGradeInfo.txt",
+    "Data/MonsterHome.txt",
 };
 
 // The quest type lists, empty.

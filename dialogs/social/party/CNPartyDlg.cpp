@@ -192,6 +192,13 @@ bool CNPartyDlg::IsPartyMember(SI32 charUnique) const {
     return false;
 }
 
+bool CNPartyDlg::GetMemberSlot(SI32 slot, SI32* charUnique, sPartyPos* pos) const {
+    if (slot < 0 || slot >= kPartySlots || !m_Members[slot].uiUsed) return false;
+    if (charUnique) *charUnique = m_Members[slot].siCharUnique;
+    if (pos) *pos = m_Members[slot].clPos;
+    return true;
+}
+
 const sPartyPos* CNPartyDlg::GetMemberPos(SI32 slot) const {
     return slot >= 0 && slot < kPartySlots ? &m_Members[slot].clPos : nullptr;
 }

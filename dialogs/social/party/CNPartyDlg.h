@@ -35,7 +35,11 @@ struct sPartyMember {
     sPartyPos clPos = {};
 };
 
-class CNPartyDlg : public CDialogBase, public cltPartyFace, public cltPartyViewFace, public cltMinimisedPlaceFace {
+class CNPartyDlg : public CDialogBase,
+                   public cltPartyFace,
+                   public cltPartyViewFace,
+                   public cltMinimisedPlaceFace,
+                   public cltPartyMembersFace {
 public:
     static constexpr SI16 kIndex = 30;
     enum : SI16 {
@@ -74,6 +78,10 @@ public:
     // Slot 0..5's position; null for another slot.
     const sPartyPos* GetMemberPos(SI32 slot) const;
     const sPartyMember& GetMember(SI32 slot) const { return m_Members[slot]; }
+    // ---- The members as the popup menu and the minimap read them ----
+    bool IsPartyLeader() const override { return m_bLeader; }
+    SI32 GetPartyId() const override { return m_siPartyIndex; }
+    bool GetMemberSlot(SI32 slot, SI32* charUnique, sPartyPos* pos) const override;
     SI16 GetMemberCount() const { return m_siMemberCount; }
     SI16 GetItemMode() const { return m_siItemMode; }
     SI32 GetSelectedRow() const { return m_siSelectedRow; }

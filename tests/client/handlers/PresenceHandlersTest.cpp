@@ -560,8 +560,12 @@ TEST_F(PresenceTest, BasicInfoNamesAPersonHereAndTheListHearsOfEveryone) {
     EXPECT_STREQ(Person().clBI.clPerson.GetName(), "ABCDEFGHIJKLMNOPQRS");  // the record keeps 19 and its end
     MsgBuilder listed(GAMEMSG_RESPONSE_CHARLIST_INFO);
     listed.I32(4321).Raw("Other", 5).Zeros(15);
-    ClearNotBuiltReached();
+    client->CreateInterface(DLG_CHARLIST, false);
     Send(listed);
-    EXPECT_EQ(NotBuiltReached().count("cltCharListFace::SetCharInfo"), 1u);
     EXPECT_STREQ(Person().clBI.clPerson.GetName(), "ABCDEFGHIJKLMNOPQRS");
+    auto* list = dynamic_cast<testsupport::RecordingCharList*>(client->GetDialog(DLG_CHARLIST));
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->clNames, std::vector<std::string>{"0 Other"});
+    EXPECT_EQ(list->siFillCalls, 1);
+    EXPECT_FALSE(list->bAskedNames);
 }

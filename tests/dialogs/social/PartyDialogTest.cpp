@@ -463,3 +463,23 @@ TEST_F(PartyInviteDialogTest, WatchModeNeitherShowsNorChanges) {
 }
 
 }  // namespace
+
+// What the popup menu and the minimap read: the party state and each used slot's member.
+TEST_F(PartyDialogTest, TheMembersFaceGivesThePartyAndItsUsedSlots) {
+    const cltPartyMembersFace& face = *party;
+    EXPECT_FALSE(face.IsInParty());
+    party->PartyJoined(12, 1);
+    party->AddMember(true, 200, "Ann", 0, 30, Pos(7, 1, 2));
+    party->AddMember(false, 300, "Bob", 3, 40, Pos(8, 4, 5));
+    EXPECT_TRUE(face.IsInParty());
+    EXPECT_FALSE(face.IsPartyLeader());
+    EXPECT_EQ(face.GetPartyId(), 12);
+    SI32 unique = 0;
+    sPartyPos pos{};
+    ASSERT_TRUE(face.GetMemberSlot(3, &unique, &pos));
+    EXPECT_EQ(unique, 300);
+    EXPECT_EQ(pos.siMapIndex, 8);
+    EXPECT_EQ(pos.siX, 4);
+    EXPECT_EQ(pos.siY, 5);
+    for (SI32 slot : {-1, 1, 6}) EXPECT_FALSE(face.GetMemberSlot(slot, &unique, &pos)) << slot;
+}
