@@ -154,7 +154,6 @@ const std::set<std::string> kNotYetOwned = {
     "cltChristmasEventFace::SetProgress",        // item mall dialogs: CNChristnasEventDlg (292)
     "cltMyGuildFace::Refresh",                   // social dialogs: CNMyGuildBaseDlg (250)
     "cltBeGuildMemberFace::Refresh",             // social dialogs: CNBeGuildMemberDlg (258)
-    "cltGuildStrFace::Refresh",                  // social dialogs: CNGuildStrDlg (183)
     "cltGuildStrFace::SetWarReserves",           // social dialogs: CNGuildStrDlg (183), CNGuildWarListDlg
     "cltGuildInfoFace::SetList",                 // social dialogs: CNGuildInfoDlg (259)
     "cltGuildInfoFace::SetVillages",             // social dialogs: CNGuildInfoDlg (259)

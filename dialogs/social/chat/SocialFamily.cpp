@@ -9,6 +9,7 @@
 #include "dialogs/social/chat/CNWhisperStoreDlgs.h"
 #include "dialogs/social/friends/CNFriendSmallDlgs.h"
 #include "dialogs/social/friends/CNNewFriendDlg.h"
+#include "dialogs/social/guild/CNGuildStrDlg.h"
 
 namespace {
 
@@ -35,4 +36,5 @@ void RegisterSocialDialogClasses(cltDialogClasses& classes) {
     classes.Set(CNFriendAddAcceptDlg::kIndex, {&Construct<CNFriendAddAcceptDlg>, nullptr, nullptr});
     classes.Set(CNFriendChangeGroupNameDlg::kIndex, {&Construct<CNFriendChangeGroupNameDlg>, nullptr, nullptr});
     classes.Set(CNFriendMemoDlg::kIndex, {&Construct<CNFriendMemoDlg>, nullptr, nullptr});
+    classes.Set(CNGuildStrDlg::kIndex, {&Construct<CNGuildStrDlg>, nullptr, nullptr});
 }
