@@ -10,6 +10,7 @@
 #include "common/map/cltStrKindSet.h"
 #include "common/map/cltVillageManager.h"
 #include "common/systems/cltGuildManager.h"
+#include "dialogs/social/guild/CNGuildManageDlg.h"
 #include "dialogs/social/guild/CNGuildStrDlg.h"
 #include "dialogs/social/guild/CNGuildStrListDlg.h"
 #include "dialogs/social/guild/CNGuildStrUserDlg.h"
@@ -32,7 +33,7 @@ protected:
             texts += std::to_string(key) + "\t" + t + "\t" + t + "\t" + t + "\t" + t + "\t" + t + "\n";
         };
         for (int key : {6602, 6524, 6601, 6525, 6560, 6527, 6528, 6531, 6621, 6622, 6623, 6624, 6625, 6619, 6626,
-                        7544, 8692})
+                        7544, 8692, 6674, 6675, 6536, 6537})
             text(key, "t" + std::to_string(key));
         text(6558, "join %s?");
         text(6559, "leave %s?");
@@ -41,6 +42,8 @@ protected:
         text(6603, "money %d");
         text(6532, "found %s?");
         text(6620, "move to %s?");
+        text(6556, "accept %s?");
+        text(6557, "refuse %s?");
         testsupport::WriteTable("TextMgr\\TextMgr.txt", texts);
         client->LoadTexts();
         guilds = client->Install(MainManagerMember<cltGuildManager>(),
@@ -68,7 +71,7 @@ protected:
     }
     sPersonGuildInfo& OwnGuild() { return Person().clBI.clGuild; }
     CNGuildStrListDlg* List() { return dynamic_cast<CNGuildStrListDlg*>(Open()->GetPage(0, 0)); }
-    CListBox* Rows(CNGuildStrListDlg* page) { return dynamic_cast<CListBox*>(page->GetMapped(0)); }
+    CListBox* Rows(CNStrTabDlg* page) { return dynamic_cast<CListBox*>(page->GetMapped(0)); }
     void Select(CNGuildStrListDlg* page, SI16 row) {
         Rows(page)->SetSelectIndex(row);
         page->NotifyEvent(EVENT_LISTBOX_SELECTION, page->GetMappedId(0), nullptr);
@@ -256,6 +259,46 @@ TEST_F(GuildHousePagesTest, TheUserPageReportsItsVisitAndShowsTheContractUnderIt
     reports.clear();
     house->NotifyEvent(EVENT_BUTTON_CLICKED, CNStrBaseDlg::ID_USER_TAB + 1, nullptr);
     EXPECT_NE(std::find(reports.begin(), reports.end(), 147), reports.end());
+}
+
+TEST_F(GuildHousePagesTest, TheApplicationPageShowsTheStatesAndOnlyTheChiefAsks) {
+    SetGuild(0, 11, "Alpha", 5, 2, 1);  // asking here
+    SetGuild(1, 12, "Beta", 5, 2, 2);   // asking elsewhere
+    SetGuild(2, 13, "Gamma", 5, 0, 2);
+    SetGuild(3, 14, "Delta", 5, 1, 1);
+    CNGuildStrDlg* house = Open();
+    auto* page = dynamic_cast<CNGuildManageDlg*>(house->GetPage(4, 1));
+    ASSERT_NE(page, nullptr);
+    CListBox* rows = Rows(page);
+    ASSERT_EQ(rows->GetRowCount(), 50);
+    std::vector<std::string> shown;
+    for (SI16 r = 0; r < 5; ++r) {
+        std::string line;
+        for (SI16 c = 0; c < 4; ++c) line += std::string(rows->GetText(r, c)) + (c < 3 ? "," : "");
+        shown.push_back(line);
+    }
+    EXPECT_EQ(shown, (std::vector<std::string>{"1,Alpha,M11,t6674", "2,Beta,M12,", "3,Gamma,M13,t6675",
+                                               "4,Delta,M14,", ",,,"}));
+    auto select = [&](SI16 row) {
+        rows->SetSelectIndex(row);
+        page->NotifyEvent(EVENT_LISTBOX_SELECTION, page->GetMappedId(CNGuildManageDlg::MAP_LIST), nullptr);
+    };
+    select(0);
+    Click(page, CNGuildManageDlg::MAP_ACCEPT);
+    EXPECT_EQ(Asked(), "");  // not the chief
+    Person().clCharRank.Set(RANKTYPE_GUILD, 1);
+    select(7);  // a blank row
+    Click(page, CNGuildManageDlg::MAP_ACCEPT);
+    EXPECT_EQ(Asked(), "");
+    select(0);
+    Click(page, CNGuildManageDlg::MAP_ACCEPT);
+    EXPECT_EQ(Asked(), "1 t6536|accept Alpha?");
+    EXPECT_EQ(AskedData(), testsupport::Bytes().Put<SI32>(11).v);
+    CloseBox();
+    select(2);
+    Click(page, CNGuildManageDlg::MAP_REFUSE);
+    EXPECT_EQ(Asked(), "2 t6537|refuse Gamma?");
+    EXPECT_EQ(AskedData(), testsupport::Bytes().Put<SI32>(13).v);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "interface/CButton.h"
 #include "interface/CEditBox.h"
 #include "interface/CInterfaceMgr.h"
+#include "interface/CListBox.h"
 #include "interface/CWordFilter.h"
 #include "tests/dialogs/social/GuildHouseLayouts.h"
 #include "tests/dialogs/social/SocialFixture.h"
@@ -50,6 +52,7 @@ protected:
         client->CreateInterface(CNGuildStrDlg::kIndex, false);
         return House();
     }
+    static CListBox* Rows(CNStrTabDlg* page) { return dynamic_cast<CListBox*>(page->GetMapped(0)); }
     CNGuildStrDlg* House() { return dynamic_cast<CNGuildStrDlg*>(client->GetDialog(CNGuildStrDlg::kIndex)); }
     void Answer(bool ok, SI16 number, const Bytes& data) {
         std::vector<UI8> copy = data.v;
@@ -74,7 +77,7 @@ TEST_F(GuildHouseTest, OpeningBuildsTheTabsShowsTheGuildListAndReportsTheVisit) 
         EXPECT_EQ(house->GetSelectedTab(), 0);
         EXPECT_EQ(house->GetChiefRowShown(), 0);
         EXPECT_TRUE(house->GetListPage()->IsShown());
-        EXPECT_EQ(house->GetManagePage()->m_siRefreshCount, 1);
+        EXPECT_EQ(Rows(house->GetManagePage())->GetRowCount(), 50);
         EXPECT_EQ(house->m_uiActionInterval, 200u);
         EXPECT_TRUE(house->m_bActionTimer);
         EXPECT_EQ(guilds->pclWindow, static_cast<cltStrWindow*>(house));
@@ -163,16 +166,21 @@ TEST_F(GuildHouseTest, TheGuildMessagesRefreshTheListAndApplicationPagesOnlyWhil
     client->RefreshGuildHouse(nullptr, 0);
     EXPECT_EQ(House(), nullptr);
     CNGuildStrDlg* house = Open();
+    guilds->Record(0)->siUnique = 5;
+    std::snprintf(guilds->Record(0)->szName, sizeof guilds->Record(0)->szName, "Alpha");
     SI16 counts[50] = {};
     counts[0] = 12;
     counts[49] = 3;
     client->RefreshGuildHouse(counts, 50);
-    EXPECT_EQ(house->GetManagePage()->m_siRefreshCount, 2);
+    EXPECT_STREQ(Rows(house->GetListPage())->GetText(0, 0), "Alpha");
+    EXPECT_STREQ(Rows(house->GetManagePage())->GetText(0, 1), "Alpha");
     EXPECT_EQ(house->GetListPage()->GetMemberCount(0), 12);
     EXPECT_EQ(house->GetListPage()->GetMemberCount(49), 3);
     // the own guild's change keeps the counts
+    std::snprintf(guilds->Record(0)->szName, sizeof guilds->Record(0)->szName, "Beta");
     client->RefreshGuildHouse(nullptr, 0);
-    EXPECT_EQ(house->GetManagePage()->m_siRefreshCount, 3);
+    EXPECT_STREQ(Rows(house->GetListPage())->GetText(0, 0), "Beta");
+    EXPECT_STREQ(Rows(house->GetManagePage())->GetText(0, 1), "Beta");
     EXPECT_EQ(house->GetListPage()->GetMemberCount(0), 12);
 }
 
