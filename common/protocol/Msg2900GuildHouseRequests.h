@@ -46,3 +46,13 @@ struct sGuildConfirmRegisterRequest {
 };
 static_assert(sizeof(sGuildConfirmRegisterRequest) == 8 && offsetof(sGuildConfirmRegisterRequest, uiAccept) == 4);
 static_assert(std::is_trivially_copyable_v<sGuildConfirmRegisterRequest>);
+
+constexpr UI16 GAMEMSG_REQUEST_GUILD_SETFEE = 2922;
+
+// 2922: the village whose guild house is open and the fee rate, 1 to 10.
+struct sGuildSetFeeRequest {
+    SI32 siVillageUnique;
+    SI32 siRate;
+};
+static_assert(sizeof(sGuildSetFeeRequest) == 8 && offsetof(sGuildSetFeeRequest, siRate) == 4);
+static_assert(std::is_trivially_copyable_v<sGuildSetFeeRequest>);

@@ -26,9 +26,16 @@ inline void WriteLayouts() {
     strtest::WriteLayout((folder + "DLG_GuildManage.ddf").c_str(), "dialog_guildmanage",
                          {{"listbox", "listbox_application"}, {"button", "button_accept"}, {"button", "button_reject"}},
                          540);
+    strtest::WriteLayout((folder + "DLG_GuildStrChief.ddf").c_str(), "dialog_guildstrchief",
+                         {{"editbox", "editbox_feerate"},
+                          {"editbox", "editbox_rent_fee"},
+                          {"button", "button_setup"},
+                          {"listbox", "listbox_application"},
+                          {"statictext", "statictext_NONAME2"}},
+                         540);
     const char* const pages[][2] = {
         {"DLG_NStrInfoDlg.ddf", "dialog_strinfo"},         {"DLG_GuildWarList.ddf", "dialog_guildwarlist"},
-        {"DLG_GuildStrChief.ddf", "dialog_guildstrchief"}, {"DLG_NStrPayTaxDlg.ddf", "dialog_strpaytax"},
+        {"DLG_NStrPayTaxDlg.ddf", "dialog_strpaytax"},
         {"DLG_NStrRepair.ddf", "dialog_strrepair"},        {"DLG_NStrResignChief.ddf", "dialog_resignchief"}};
     for (const auto& page : pages) strtest::WritePageLayout((folder + page[0]).c_str(), page[1]);
 }

@@ -11,6 +11,7 @@
 #include "common/map/cltVillageManager.h"
 #include "common/systems/cltGuildManager.h"
 #include "dialogs/social/guild/CNGuildManageDlg.h"
+#include "dialogs/social/guild/CNGuildStrChiefDlg.h"
 #include "dialogs/social/guild/CNGuildStrDlg.h"
 #include "dialogs/social/guild/CNGuildStrListDlg.h"
 #include "dialogs/social/guild/CNGuildStrUserDlg.h"
@@ -33,7 +34,7 @@ protected:
             texts += std::to_string(key) + "\t" + t + "\t" + t + "\t" + t + "\t" + t + "\t" + t + "\n";
         };
         for (int key : {6602, 6524, 6601, 6525, 6560, 6527, 6528, 6531, 6621, 6622, 6623, 6624, 6625, 6619, 6626,
-                        7544, 8692, 6674, 6675, 6536, 6537})
+                        7544, 8692, 6674, 6675, 6536, 6537, 7878})
             text(key, "t" + std::to_string(key));
         text(6558, "join %s?");
         text(6559, "leave %s?");
@@ -299,6 +300,40 @@ TEST_F(GuildHousePagesTest, TheApplicationPageShowsTheStatesAndOnlyTheChiefAsks)
     Click(page, CNGuildManageDlg::MAP_REFUSE);
     EXPECT_EQ(Asked(), "2 t6537|refuse Gamma?");
     EXPECT_EQ(AskedData(), testsupport::Bytes().Put<SI32>(13).v);
+}
+
+TEST_F(GuildHousePagesTest, TheChiefPageShowsTheRateAndSetsOneOf1To10) {
+    const SI32 stored = 35;
+    std::memcpy(guilds->clOpenStrInfo.uiKindPart + 8, &stored, sizeof stored);
+    CNGuildStrDlg* house = Open();
+    auto* page = dynamic_cast<CNGuildStrChiefDlg*>(house->GetPage(0, 1));
+    ASSERT_NE(page, nullptr);
+    EXPECT_STREQ(page->GetControlText(CNGuildStrChiefDlg::MAP_RATE), "3");
+    EXPECT_STREQ(page->GetControlText(CNGuildStrChiefDlg::MAP_RENT), "1,000,000");
+    EXPECT_EQ(page->GetMappedId(CNGuildStrChiefDlg::MAP_SETUP2), page->GetMappedId(CNGuildStrChiefDlg::MAP_SETUP));
+    page->Action();
+    EXPECT_FALSE(page->GetMapped(CNGuildStrChiefDlg::MAP_SETUP)->IsEnabled());
+    Person().clCharRank.Set(RANKTYPE_GUILD, 1);
+    page->Action();
+    EXPECT_TRUE(page->GetMapped(CNGuildStrChiefDlg::MAP_SETUP)->IsEnabled());
+    client->SetCountrySwitch(98, true);  // the tutorial village
+    page->Action();
+    EXPECT_FALSE(page->GetMapped(CNGuildStrChiefDlg::MAP_SETUP)->IsEnabled());
+    EXPECT_FALSE(page->GetMapped(CNGuildStrChiefDlg::MAP_RATE)->IsEnabled());
+
+    client->sent.clear();
+    for (const char* bad : {"11", "0", "x"}) {
+        house->SetExplainText("");
+        page->SetControlText(CNGuildStrChiefDlg::MAP_RATE, bad);
+        Click(page, CNGuildStrChiefDlg::MAP_SETUP);
+        EXPECT_STREQ(house->GetExplainBox()->GetText(), "t7878") << bad;
+    }
+    EXPECT_TRUE(client->sent.empty());
+    page->SetControlText(CNGuildStrChiefDlg::MAP_RATE, "10");
+    Click(page, CNGuildStrChiefDlg::MAP_SETUP);
+    ASSERT_EQ(client->sent.size(), 1u);
+    EXPECT_EQ(client->sent[0], testsupport::Message(2922, testsupport::Bytes().Put<SI32>(1).Put<SI32>(10)));
+    EXPECT_EQ(client->sent[0].size(), 13u);
 }
 
 }  // namespace
