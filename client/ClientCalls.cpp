@@ -11,6 +11,7 @@
 #include "client/cltClient.h"
 #include "client/dialogtable/CommandFaces.h"
 #include "client/dialogtable/FriendFaces.h"
+#include "client/dialogtable/GuildHouseFaces.h"
 #include "client/dialogtable/InfoPageFaces.h"
 #include "client/dialogtable/MastersFaces.h"
 #include "interface/CDialogController.h"
@@ -421,7 +422,9 @@ void cltClient::ShowEventStructureNotice(SI32 village, const char* title, const 
 }
 void cltClient::RefreshMyGuild(const UI8*) { NotBuilt("cltMyGuildFace::Refresh"); }
 void cltClient::RefreshGuildApplicants() { NotBuilt("cltBeGuildMemberFace::Refresh"); }
-void cltClient::RefreshGuildHouse(const SI16*, SI32) { NotBuilt("cltGuildStrFace::Refresh"); }
+void cltClient::RefreshGuildHouse(const SI16* secondValues, SI32 count) {
+    if (auto* house = GetDialogFace<cltGuildStrFace>(183)) house->Refresh(secondValues, count);
+}
 void cltClient::SetGuildWarReserves(const UI8*, SI32) { NotBuilt("cltGuildStrFace::SetWarReserves"); }
 void cltClient::SetGuildWarRecommends(const sGuildRow*, SI32) { NotBuilt("cltGuildWarRecommandFace::SetList"); }
 void cltClient::SetGuildWarApplyInfo(const UI8*) { NotBuilt("cltGuildWarApplyFace::SetInfo"); }

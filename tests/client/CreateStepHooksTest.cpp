@@ -141,7 +141,6 @@ const std::set<std::string> kNotYetOwned = {
     "cltChristmasEventFace::SetProgress",        // item mall dialogs: CNChristnasEventDlg (292)
     "cltMyGuildFace::Refresh",                   // social dialogs: CNMyGuildBaseDlg (250)
     "cltBeGuildMemberFace::Refresh",             // social dialogs: CNBeGuildMemberDlg (258)
-    "cltGuildStrFace::Refresh",                  // social dialogs: CNGuildStrDlg (183)
     "cltGuildStrFace::SetWarReserves",           // social dialogs: CNGuildStrDlg (183), CNGuildWarListDlg
     "cltGuildWarRecommandFace::SetList",         // social dialogs: CNGuildWarRecommandDlg (272)
     "cltGuildWarApplyFace::SetInfo",             // social dialogs: CNGuildWarApplyDlg (271)

@@ -18,6 +18,7 @@
 #include "dialogs/social/people/CNLowLevelDlg.h"
 #include "dialogs/social/people/CNPersonalInfoDlg.h"
 #include "dialogs/social/people/CNVoteKingDlg.h"
+#include "dialogs/social/guild/CNGuildStrDlg.h"
 
 namespace {
 
@@ -58,4 +59,5 @@ void RegisterSocialDialogClasses(cltDialogClasses& classes) {
     classes.Set(CNVoteStatusDlg::kIndex, {&Construct<CNVoteStatusDlg>, nullptr, nullptr});
     classes.Set(CNPersonalInfoDlg::kIndex, {&Construct<CNPersonalInfoDlg>, nullptr, nullptr});
     classes.Set(CNLowLevelDlg::kIndex, {&Construct<CNLowLevelDlg>, nullptr, nullptr});
+    classes.Set(CNGuildStrDlg::kIndex, {&Construct<CNGuildStrDlg>, nullptr, nullptr});
 }

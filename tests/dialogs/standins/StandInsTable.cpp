@@ -46,7 +46,6 @@ std::vector<sFamilyDialog> StandInRows() {
         {180, "CNPartyHallDlg", nullptr, nullptr, {}},
         {181, "CNLandDlg", nullptr, nullptr, {}},
         {182, "CNMineDlg", nullptr, nullptr, {}},
-        {183, "CNGuildStrDlg", nullptr, nullptr, {}},
         {185, "CNHouseUserInfoBaseDlg", nullptr, nullptr, {}},
         {191, "CNGameMasterOrderDlg", nullptr, nullptr, {}},
         {198, "CNCharStatusEquipDlg", nullptr, nullptr, {}},

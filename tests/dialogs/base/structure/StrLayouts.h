@@ -1,0 +1,45 @@
+#pragma once
+// Small layouts of the structure window and its pages, written into the current game folder: the
+// dialog entry first, then one entry per control in the order given.
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "tests/support/FixtureWriter.h"
+
+namespace strtest {
+
+// (kind, name) of each control.
+using Controls = std::vector<std::pair<std::string, std::string>>;
+
+inline void WriteLayout(const char* file, const char* entry, const Controls& controls, int width = 560) {
+    const std::string w = std::to_string(width);
+    std::string text = std::string("dialog>dialog,") + entry + ",100,100," + w + ",470,," + w + ",470,0,1,0,0,,0,,0,1,1,\n";
+    int y = 20;
+    for (const auto& [kind, name] : controls) {
+        std::string tail = ",";
+        if (kind == "listbox") tail = "1,1,16,1,";
+        else if (kind == "editbox") tail = ",1,1,";
+        text += kind + ">" + kind + "," + name + ",10," + std::to_string(y) + ",120,18,,120,18,0,1,0,0,,0,0," + tail + "\n";
+        y += 4;
+    }
+    testsupport::WriteGameFile(file, text);
+}
+
+inline const Controls& FrameControls() {
+    static const Controls controls{{"editbox", "editbox_explain"},   {"imagestatic", "imagestatic_portrait"},
+                                   {"button", "button_close"},       {"button", "button_minimize"},
+                                   {"button", "button_unminimize"}, {"button", "button_chief"}};
+    return controls;
+}
+
+inline void WriteFrameLayout() {
+    WriteLayout("NInterface/Data/NStructureDlg/DLG_NStrBaseDlg.ddf", "dialog_strbase", FrameControls());
+}
+
+// A page layout of a few plain controls.
+inline void WritePageLayout(const char* file, const char* entry) {
+    WriteLayout(file, entry, {{"button", "button_ok"}, {"editbox", "editbox_money"}}, 540);
+}
+
+}  // namespace strtest
