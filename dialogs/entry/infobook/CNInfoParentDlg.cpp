@@ -156,7 +156,10 @@ void CNInfoParentDlg::Hide() {
     Show(false);
 }
 
-void CNInfoParentDlg::ShowVillages() { SelectPage(TAB_VILLAGE); }
+void CNInfoParentDlg::ShowVillages() {
+    SelectPage(TAB_VILLAGE);
+    if (auto* villages = dynamic_cast<CNVillageinfoDlg*>(GetPage(TAB_VILLAGE))) villages->ShowVillageList();
+}
 
 void CNInfoParentDlg::StyleTabs() {
     for (SI32 i = 0; i < kPageCount; ++i) {

@@ -73,6 +73,8 @@ public:
     void SetInfoText(const char* text) override;
     void ShowDetailList(const UI8* body, UI32 size) override;
     void ShowCityHallList() override;
+    // Every existing village, by number or by name.
+    void ShowVillageList();
 
     // The ranking answer's body: false, out untouched, when it is shorter than its kind's 100 values
     // (an unknown kind needs only its head).
@@ -96,7 +98,6 @@ protected:
 private:
     void AddRow(const char* text, SI32 village);
     void ClearRows();
-    void ShowVillageList();
     void ShowWarList();
     void RequestVillage(SI32 village) const;
     void SendChatCommand(const char* command) const;

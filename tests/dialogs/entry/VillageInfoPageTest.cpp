@@ -312,6 +312,18 @@ TEST_F(VillageInfoPageTest, TheCityHallListSwitchesAMeetingThroughAChatCommand) 
     EXPECT_EQ(Notices(), (std::vector<std::string>{"Blocked/42 minutes left"}));
 }
 
+TEST_F(VillageInfoPageTest, TheBooksVillageTabListsEveryVillage) {
+    CNVillageinfoDlg* page = Page();
+    ASSERT_NE(page, nullptr);
+    page->ShowCityHallList();
+    auto* book = Dlg<CNInfoParentDlg>(CNInfoParentDlg::kMainIndex);
+    book->SelectPage(CNInfoParentDlg::TAB_ITEM);
+    book->ShowVillages();
+    EXPECT_EQ(book->GetCurrentPage(), page);
+    EXPECT_EQ(Rows(page->GetVillageList()),
+              (std::vector<std::string>{"1. Elm", "2. Cedar", "3. Ash", "4. Birch", "5. Fir", "6. Yew"}));
+}
+
 TEST_F(VillageInfoPageTest, TheWarpNeedsAVillageRowAndATicket) {
     CNVillageinfoDlg* page = Page();
     ASSERT_NE(page, nullptr);
