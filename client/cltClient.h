@@ -1276,6 +1276,12 @@ public:
     // Config/BillingPage.txt (two lines); without both "showweb" does nothing.
     void LoadBillingSettings();
     std::string MakeBillingPageAddress() const;
+    // The signed billing link over an address and a salt: the address, "?" (or "&" after a query) and
+    // "server_index=%d&m_idPlayer=%d&m_szName=%s&user_id=%s&md5=%s" with 100, the person id, the name
+    // and the account id (both URL-encoded), the MD5 of "%d%d%s%s%s" over 100, the person id, the
+    // account id, the name and the salt. Empty when the address is no web address, the salt is empty
+    // or the player has no record.
+    std::string MakeSignedBillingLink(const std::string& address, const std::string& salt) const;
     void OpenBillingPage();
     std::string strBillingAddress;
     std::string strBillingSecret;

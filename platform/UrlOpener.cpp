@@ -74,6 +74,10 @@ bool IsOpenableUrl(const char* address) {
            HasPrefixNoCase(address, "file://");
 }
 
+bool IsWebUrl(const char* address) {
+    return address && (HasPrefixNoCase(address, "http://") || HasPrefixNoCase(address, "https://"));
+}
+
 bool UrlOpener::Open(const char* address) { return IsOpenableUrl(address) && Launch(address); }
 
 UrlOpener& GetUrlOpener() { return *Installed(); }

@@ -12,6 +12,9 @@ namespace platform {
 
 // True for an address that begins with "http://", "https://" or "file://" (letters in any case).
 bool IsOpenableUrl(const char* address);
+// True for an address on the web, "http://" or "https://" (letters in any case): what the game opens
+// of addresses that come from the server or the edition's settings.
+bool IsWebUrl(const char* address);
 
 class UrlOpener {
 public:

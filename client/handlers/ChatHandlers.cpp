@@ -2,7 +2,6 @@
 
 #include <cstdio>
 #include <cstring>
-#include <strings.h>
 
 #include "NLib/Managers.h"
 #include "NLib/NDataTextFormat.h"
@@ -169,16 +168,12 @@ void OnAdminNotice(cltClient* client, const UI8* msg) {
     }
 }
 
-// Only web addresses are opened: the server's text never starts a program or opens a file.
-bool IsWebAddress(const char* address) {
-    return strncasecmp(address, "http://", 7) == 0 || strncasecmp(address, "https://", 8) == 0;
-}
-
 void OnOpenWebPage(cltClient*, const UI8* msg) {
     char address[1024];
     MsgView(msg).Text(0, sizeof address, address, sizeof address);
     if (!address[0]) return;
-    if (!IsWebAddress(address)) {
+    // only web addresses: the server's text never starts a program or opens a file
+    if (!platform::IsWebUrl(address)) {
         cltClientMsgReports::Log("OpenWebPage", "not a web address: dropped");
         return;
     }

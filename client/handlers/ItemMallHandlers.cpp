@@ -22,6 +22,7 @@
 #include "common/protocol/MsgView.h"
 #include "common/records/cltPersonInfo.h"
 #include "graphics/CWebPageDlg.h"
+#include "platform/UrlOpener.h"
 
 namespace {
 
@@ -266,7 +267,7 @@ void OnOpenWebPage(cltClient* client, const UI8* msg) {
     const MsgView body(msg);
     char address[CWebPageDlg::kAddressSize];
     body.Text(0, body.Size(), address, sizeof address);
-    if (!IsWebAddress(address)) return;
+    if (!platform::IsWebUrl(address)) return;
     g_WebPageDlg.Open(address, kWebPageWidth, kPageHeight, CWebPageDlg::CALLER_DEFAULT, nullptr);
 }
 
@@ -395,16 +396,6 @@ bool MakePortalAddress(const char* path, const char* token, char* out, size_t ou
     if (address.size() >= outSize) return false;
     std::memcpy(out, address.c_str(), address.size() + 1);
     return true;
-}
-
-bool IsWebAddress(const char* address) {
-    if (!address) return false;
-    auto starts = [address](const char* scheme) {
-        for (size_t i = 0; scheme[i]; ++i)
-            if (std::tolower(static_cast<unsigned char>(address[i])) != scheme[i]) return false;
-        return true;
-    };
-    return starts("http://") || starts("https://");
 }
 
 ClientHandlerRows ItemMallHandlerRows() { return kRows; }

@@ -25,5 +25,3 @@ std::string PercentEncode(const char* text);
 // The portal's login address with the path in Base64 and the token, both percent-encoded, as
 // "<login>p&q=token"; false when it does not fit.
 bool MakePortalAddress(const char* path, const char* token, char* out, size_t outSize);
-// An http or https address (the scheme in any case).
-bool IsWebAddress(const char* address);

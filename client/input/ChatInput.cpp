@@ -15,6 +15,7 @@
 #include "NLib/NTextTable.h"
 #include "NLib/NTimeUtil.h"
 #include "NLib/NUrlEncode.h"
+#include "platform/UrlOpener.h"
 #include "client/dialogtable/CommandFaces.h"
 #include "client/requests/DialogActionPump.h"
 #include "client/cltClient.h"
@@ -282,18 +283,24 @@ void cltClient::LoadBillingSettings() {
 }
 
 std::string cltClient::MakeBillingPageAddress() const {
+    return MakeSignedBillingLink(strBillingAddress, strBillingSecret);
+}
+
+std::string cltClient::MakeSignedBillingLink(const std::string& address, const std::string& salt) const {
     const cltCharClient* me = Player(*this);
     const cltPersonInfo* person = me ? me->GetPersonInfo() : nullptr;
-    if (!person || strBillingAddress.empty() || strBillingSecret.empty()) return {};
+    // the settings' address goes to the web-page window: only pages on the web
+    if (!person || salt.empty() || !platform::IsWebUrl(address.c_str())) return {};
     const SI32 personId = person->clBI.clPerson.GetPersonID();
     char account[MAX_ACCOUNT_ID + 1] = {};
     std::memcpy(account, person->clBI.szAccountID, MAX_ACCOUNT_ID);
     const std::string name = person->clBI.GetName();
-    const std::string signed_ = std::to_string(kBillingServerIndex) + std::to_string(personId) + account + name +
-                                strBillingSecret;
+    std::string signedText = std::to_string(kBillingServerIndex) + std::to_string(personId) + account + name + salt;
     char md5[MD5_STRING_SIZE];
-    MakeMD5String(signed_.data(), md5, signed_.size());
-    std::string url = strBillingAddress;
+    MakeMD5String(signedText.data(), md5, signedText.size());
+    // the salted text goes as soon as its hash is made
+    std::fill(signedText.begin(), signedText.end(), '\0');
+    std::string url = address;
     url += url.find('?') == std::string::npos ? '?' : '&';
     url += "server_index=" + std::to_string(kBillingServerIndex);
     url += "&m_idPlayer=" + std::to_string(personId);

@@ -258,6 +258,15 @@ TEST_F(ChatInputTest, ShowWebOpensTheSignedBillingPageOnlyWhenConfigured) {
     // a name that would add query keys is sent escaped
     Person().clBI.clPerson.Set(4242, "a&b=c");
     EXPECT_NE(client->MakeBillingPageAddress().find("m_szName=a%26b%3Dc&"), std::string::npos);
+
+    // a settings address off the web opens nothing
+    for (const char* address : {"file:///etc/passwd", "javascript:alert(1)", "billing.test/pay"}) {
+        client->strBillingAddress = address;
+        recorded->opened.clear();
+        EXPECT_TRUE(client->MakeBillingPageAddress().empty()) << address;
+        EXPECT_EQ(client->SendChat(1, "/showweb"), 1);
+        EXPECT_TRUE(recorded->opened.empty()) << address;
+    }
     g_WebPageDlg.Destroy();
     platform::InstallUrlOpener(nullptr);
 }

@@ -24,6 +24,9 @@ TEST(UrlOpener, OnlyWebAndFileAddressesAreHandedOn) {
     size_t handedOn = 0;
     for (const Case& c : cases) {
         EXPECT_EQ(platform::IsOpenableUrl(c.address), c.openable) << (c.address ? c.address : "null");
+        // the game's own pages are web pages only: a file address is openable but not on the web
+        const bool web = c.openable && c.address[0] != 'F';
+        EXPECT_EQ(platform::IsWebUrl(c.address), web) << (c.address ? c.address : "null");
         EXPECT_EQ(platform::GetUrlOpener().Open(c.address), c.openable) << (c.address ? c.address : "null");
         if (c.openable) ++handedOn;
     }

@@ -13,7 +13,6 @@ class cltPersonInfo;
 
 namespace menuwindows {
 
-constexpr SI32 kServerIndex = 100;  // the billing link's server index
 constexpr SI32 kMallPageWidth = 970;
 constexpr SI32 kMallPageHeight = 756;
 constexpr SI16 kItemMallIndex = 207;
@@ -28,15 +27,6 @@ cltPersonInfo* OwnPerson(cltClient* client);
 // "SOUND_EFFECT_MENU_CLICK", without a position.
 void PlayMenuClick(cltClient& client);
 
-// "http://" or "https://", in any case of its letters.
-bool IsWebAddress(const std::string& address);
-
-// The signed link: the address, "?" (or "&" when it holds a query already) and
-// "server_index=%d&m_idPlayer=%d&m_szName=%s&user_id=%s&md5=%s" with 100, the person id, the name,
-// the account id (both URL-encoded) and the MD5 of "%d%d%s%s%s" over 100, the person id, the
-// account id, the name and the salt. Empty when the address is no web address, the salt is empty
-// or the player has no record.
-std::string SignedMallLink(cltClient& client, const std::string& address, const std::string& salt);
 // The link in the client's web-page window (970 x 756); false, and nothing opened, for an empty link.
 bool OpenMallPage(const std::string& link);
 

@@ -39,7 +39,7 @@ bool WideScreen(const cltClient& client) { return client.siScreenMode == 2 || cl
 
 // A web page of the settings, in the system's browser.
 void OpenPage(const std::string* page) {
-    if (page && IsWebAddress(*page)) platform::GetUrlOpener().Open(page->c_str());
+    if (page && platform::IsWebUrl(page->c_str())) platform::GetUrlOpener().Open(page->c_str());
 }
 
 }  // namespace

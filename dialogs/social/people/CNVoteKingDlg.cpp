@@ -1,6 +1,5 @@
 #include "dialogs/social/people/CNVoteKingDlg.h"
 
-#include <strings.h>
 
 #include <cstdio>
 #include <cstring>
@@ -49,11 +48,6 @@ enum : SI32 {
     TEXT_LINE = 8106,
     TEXT_PROGRESS = 8107,
 };
-
-// Only pages on the web: the address comes from the server and must not reach a local file or a script.
-bool IsWebAddress(const char* address) {
-    return address && (strncasecmp(address, "http://", 7) == 0 || strncasecmp(address, "https://", 8) == 0);
-}
 
 void Name(const char (&field)[kFriendNameSize], char (&out)[kFriendNameSize + 1]) {
     std::memset(out, 0, sizeof out);
@@ -190,7 +184,8 @@ void CNVoteKingDlg::OpenPage() {
     if (j < 0) return;
     char page[kVoteKingPageSize + 1] = {};
     std::memcpy(page, m_Candidates[j].szPage, kVoteKingPageSize);
-    if (IsWebAddress(page)) platform::GetUrlOpener().Open(page);
+    // the address comes from the server: only pages on the web, never a local file or a script
+    if (platform::IsWebUrl(page)) platform::GetUrlOpener().Open(page);
 }
 
 void CNVoteKingDlg::OnEvent(SI32 event, SI32 controlId) {

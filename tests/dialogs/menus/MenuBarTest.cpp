@@ -166,7 +166,7 @@ TEST_F(MenuBarTest, TheBillingLinkNeedsAWebAddressAndASaltAndKeepsTheSaltOutOfTh
     }
     // a name that would end the query is encoded; the salt shows nowhere
     Person().clBI.clPerson.Set(4321, "a&b=c");
-    const std::string link = menuwindows::SignedMallLink(*client, "http://billing.example/p?x=1", kSalt);
+    const std::string link = client->MakeSignedBillingLink("http://billing.example/p?x=1", kSalt);
     EXPECT_EQ(link.rfind("http://billing.example/p?x=1&server_index=100&m_idPlayer=4321&m_szName=a%26b%3Dc&", 0), 0u)
         << link;
     EXPECT_EQ(link.find(kSalt), std::string::npos);
