@@ -840,6 +840,20 @@ void CNCharStatusPersonDlg::BuildStatusText(const cltPersonInfo& person, const c
                   static_cast<int>(person.clIP.siFameExp), static_cast<int>(GetFameExpForLevel(person.clIP.siFameLevel + 1)));
     std::snprintf(line, sizeof line, "%s %s \r\n", GetTxtFromMgr(4367), fame);
     Append(text, size, line);
+    char post[256] = {};
+    if (GetGovernmentPostText(person.clBI.uiValue30[0], post, sizeof post) && post[0]) {
+        std::snprintf(line, sizeof line, "%s     %s \r\n", GetTxtFromMgr(8253), post);
+        Append(text, size, line);
+    }
+    // the village ranks 1..6 (chief and the village's offices)
+    sBytePair rank{};
+    rank.uiFirst = person.clCharRank.uiRankType;
+    rank.uiSecond = person.clCharRank.uiVillageUnique;
+    char rankText[256] = {};
+    if (rank.uiFirst >= 1 && rank.uiFirst <= 6 && GetRankTitleText(&rank, rankText, sizeof rankText) && rankText[0]) {
+        std::snprintf(line, sizeof line, "          %s \r\n", rankText);
+        Append(text, size, line);
+    }
     const sPersonGuildInfo& guild = person.clBI.clGuild;
     if (guild.uiStatus == 1 || guild.uiStatus == 4) {
         char name[sizeof guild.szGuildName + 1] = {};

@@ -69,7 +69,7 @@ protected:
         entrytest::WriteCharStatusLayouts();
         g_clTextMgr.Init();
         std::string texts;
-        for (int n : {372, 449, 600, 605, 608, 609, 836, 1413, 3722, 3889, 5603, 6033, 6437, 6438, 6572, 8297, 8298,
+        for (int n : {599, 1121, 8253, 372, 449, 600, 605, 608, 609, 836, 1413, 3722, 3889, 5603, 6033, 6437, 6438, 6572, 8297, 8298,
                       4365, 4367, 5267, 6288, 6541, 8259, 8260, 8261, 8262, 8263, 8264, 10154})
             texts += std::to_string(n) + "\tt" + std::to_string(n) + "\n";
         texts += "657\tbase %d\n659\ttotal %d\n661\tequip %d\n6414\tstatus %d\n";
@@ -649,6 +649,19 @@ TEST_F(CharStatusWindowTest, TheSpeedListShowsOneLineWhileTransformedElseItsSour
     EXPECT_EQ(lines(), (std::vector<std::string>{"base 10", "equip 2"}));
     MeChar().siTransformKind = 5;
     EXPECT_EQ(lines(), (std::vector<std::string>{"total 16"}));
+}
+
+TEST_F(CharStatusWindowTest, TheStatusTextNamesAPostOnlyForPostKindsOneToSeven) {
+    cltPersonInfo person;
+    for (auto [kind, shown] : {std::pair{UI8(1), true}, std::pair{UI8(7), true}, std::pair{UI8(0), false},
+                               std::pair{UI8(8), false}}) {
+        person.clBI.uiValue30[0] = kind;
+        char text[2048] = {};
+        CNCharStatusPersonDlg::BuildStatusText(person, "Land", text, sizeof text);
+        const std::string want = std::string("t8253     t") + (kind == 1 ? "599" : "1121") + " \r\n";
+        EXPECT_EQ(std::string(text).find(want) != std::string::npos, shown) << int(kind);
+        EXPECT_EQ(std::string(text).find("t8253") != std::string::npos, shown) << int(kind);
+    }
 }
 
 TEST_F(CharStatusWindowTest, AbilityListsHoldTheirOwnLinesInOrder) {
