@@ -218,7 +218,7 @@ void CNCharStatusDlg::RefreshHorsePage() {
 }
 
 void CNCharStatusDlg::RefreshSummonPage() {
-    if (m_pSummon && m_pSummon->m_bCreated) m_pSummon->Action();
+    if (m_pSummon && m_pSummon->m_bCreated) m_pSummon->SetRebuild();
 }
 
 void CNCharStatusDlg::Action() {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "NLib/Managers.h"
 #include "NLib/NDataTextFormat.h"
@@ -18,6 +19,7 @@
 #include "common/characters/cltCharManager.h"
 #include "common/protocol/Msg0200UseBonus.h"
 #include "common/protocol/Msg6800CharChange.h"
+#include "common/records/FixedText.h"
 #include "common/records/KindQueries.h"
 #include "common/records/cltKindInfoSet.h"
 #include "common/records/cltPersonInfo.h"
@@ -458,12 +460,21 @@ void CNCharStatusPersonDlg::Refresh() {
 
     const cltBasicAbility& ba = ip.clCommon.clBA;
     WriteAbility(ID_STRENGTH, ba.siStr, m_siPending[ABILITY_STR]);
+    FillStatList(ABILITY_STR);
     WriteAbility(ID_DEX, ba.siDex, m_siPending[ABILITY_DEX]);
+    FillStatList(ABILITY_DEX);
     WriteAbility(ID_MAGIC, ba.siMag, m_siPending[ABILITY_MAG]);
-    if (m_bNewLayout) WriteAbility(ID_WISDOM, ba.siWis, m_siPending[ABILITY_WIS]);
+    FillStatList(ABILITY_MAG);
+    if (m_bNewLayout) {
+        WriteAbility(ID_WISDOM, ba.siWis, m_siPending[ABILITY_WIS]);
+        FillStatList(ABILITY_WIS);
+    }
     WriteAbility(ID_LIFE2, ba.siVit, m_siPending[ABILITY_VIT]);
+    FillStatList(ABILITY_VIT);
     WriteAbility(ID_HAND, ba.siHnd, m_siPending[ABILITY_HND]);
+    FillStatList(ABILITY_HND);
     WriteAbility(ID_LUK, ba.siLuk, m_siPending[ABILITY_LUK]);
+    FillStatList(ABILITY_LUK);
 
     std::snprintf(text, sizeof text, "%d", static_cast<int>(p.siMoveSpeed));
     if (m_bNewLayout) {
@@ -829,6 +840,20 @@ void CNCharStatusPersonDlg::BuildStatusText(const cltPersonInfo& person, const c
                   static_cast<int>(person.clIP.siFameExp), static_cast<int>(GetFameExpForLevel(person.clIP.siFameLevel + 1)));
     std::snprintf(line, sizeof line, "%s %s \r\n", GetTxtFromMgr(4367), fame);
     Append(text, size, line);
+    char post[256] = {};
+    if (GetGovernmentPostText(person.clBI.uiValue30[0], post, sizeof post) && post[0]) {
+        std::snprintf(line, sizeof line, "%s     %s \r\n", GetTxtFromMgr(8253), post);
+        Append(text, size, line);
+    }
+    // the village ranks 1..6 (chief and the village's offices)
+    sBytePair rank{};
+    rank.uiFirst = person.clCharRank.uiRankType;
+    rank.uiSecond = person.clCharRank.uiVillageUnique;
+    char rankText[256] = {};
+    if (rank.uiFirst >= 1 && rank.uiFirst <= 6 && GetRankTitleText(&rank, rankText, sizeof rankText) && rankText[0]) {
+        std::snprintf(line, sizeof line, "          %s \r\n", rankText);
+        Append(text, size, line);
+    }
     const sPersonGuildInfo& guild = person.clBI.clGuild;
     if (guild.uiStatus == 1 || guild.uiStatus == 4) {
         char name[sizeof guild.szGuildName + 1] = {};
@@ -861,6 +886,113 @@ void CNCharStatusPersonDlg::SetNewStatTexts() {
             box->SetText(GetTxtFromMgr(c.text));
             box->SetToolTip(GetTxtFromMgr(c.tip));
         }
+}
+
+// ---- ability breakdowns ----
+
+namespace {
+
+SI32 AbilityValue(const cltBasicAbility& ba, SI32 ability) {
+    switch (ability) {
+        case CNCharStatusPersonDlg::ABILITY_STR: return ba.siStr;
+        case CNCharStatusPersonDlg::ABILITY_DEX: return ba.siDex;
+        case CNCharStatusPersonDlg::ABILITY_MAG: return ba.siMag;
+        case CNCharStatusPersonDlg::ABILITY_VIT: return ba.siVit;
+        case CNCharStatusPersonDlg::ABILITY_HND: return ba.siHnd;
+        case CNCharStatusPersonDlg::ABILITY_LUK: return ba.siLuk;
+        case CNCharStatusPersonDlg::ABILITY_WIS: return ba.siWis;
+        default: return 0;
+    }
+}
+
+// The per-cent share of an ability (none for vitality).
+SI32 AbilityPercent(const cltCharParam& p, SI32 ability) {
+    switch (ability) {
+        case CNCharStatusPersonDlg::ABILITY_STR: return p.siHealthRate[0];
+        case CNCharStatusPersonDlg::ABILITY_DEX: return p.siHealthRate[1];
+        case CNCharStatusPersonDlg::ABILITY_MAG: return p.siHealthRate[2];
+        case CNCharStatusPersonDlg::ABILITY_HND: return p.siHealthRate[3];
+        case CNCharStatusPersonDlg::ABILITY_LUK: return p.siHealthRate[4];
+        case CNCharStatusPersonDlg::ABILITY_WIS: return p.siHealthRate[5];
+        default: return 0;
+    }
+}
+
+// The elixir's share of an ability: str, dex, vit, mag, hnd, wis (none for luck).
+SI32 ElixirShare(const cltElixirInfo* elixir, SI32 ability) {
+    if (!elixir) return 0;
+    switch (ability) {
+        case CNCharStatusPersonDlg::ABILITY_STR: return elixir->siValue[0];
+        case CNCharStatusPersonDlg::ABILITY_DEX: return elixir->siValue[1];
+        case CNCharStatusPersonDlg::ABILITY_VIT: return elixir->siValue[2];
+        case CNCharStatusPersonDlg::ABILITY_MAG: return elixir->siValue[3];
+        case CNCharStatusPersonDlg::ABILITY_HND: return elixir->siValue[4];
+        case CNCharStatusPersonDlg::ABILITY_WIS: return elixir->siValue[5];
+        default: return 0;
+    }
+}
+
+}  // namespace
+
+void CNCharStatusPersonDlg::FillStatList(SI32 ability) {
+    struct sBoxes {
+        SI16 list;  // 0: none
+        SI16 value;
+    };
+    constexpr sBoxes kBoxes[kAbilities] = {{3179, ID_STRENGTH}, {3180, ID_DEX},  {3181, ID_MAGIC}, {3182, ID_LIFE2},
+                                           {3183, ID_HAND},     {3173, ID_LUK}, {0, ID_WISDOM}};
+    if (ability < 0 || ability >= kAbilities) return;
+    const cltCharClient* me = Own();
+    const cltPersonInfo* person = me ? me->GetPersonInfo() : nullptr;
+    if (!me || !person) return;
+    CComboBox* list = kBoxes[ability].list ? Get<CComboBox>(kBoxes[ability].list) : nullptr;
+    if (list) list->Clear();
+    const cltCharParam& p = me->clParam;
+    char tip[256] = {};
+    const auto addTip = [&tip](const char* line) {
+        Append(tip, sizeof tip, line);
+        Append(tip, sizeof tip, "\r ");
+    };
+    const auto addItem = [list](const char* line) {
+        if (!list) return;
+        sComboBoxItem item{};
+        CopyStringN(item.szText, line, sizeof item.szText);
+        list->AddItem(&item);
+    };
+    // A printf line: the list's copy in 256 bytes, the tooltip's in 32.
+    const auto line = [&](SI32 textNumber, SI32 value, bool percentSign) {
+        char full[256] = {}, shortLine[32] = {};
+        if (percentSign)
+            FormatDataText(full, sizeof full, GetTxtFromMgr(textNumber), {cltDataTextArg(value), cltDataTextArg('%')});
+        else
+            FormatDataText(full, sizeof full, GetTxtFromMgr(textNumber), {cltDataTextArg(value)});
+        FormatDataText(shortLine, sizeof shortLine, GetTxtFromMgr(textNumber), {cltDataTextArg(value)});
+        addItem(full);
+        addTip(shortLine);
+    };
+    // A #value# line: the list gets it, the tooltip gets it whole.
+    const auto valueLine = [&](SI32 textNumber, SI32 value) {
+        Text256 text;
+        text.Copy(GetTxtFromMgr(textNumber));
+        text.Replace("#value#", std::to_string(value).c_str());
+        addItem(text.Get());
+        addTip(text.Get());
+    };
+
+    const bool pendingCounts = ability != ABILITY_LUK && ability != ABILITY_WIS;
+    const SI32 base = AbilityValue(person->clIP.clCommon.clBA, ability) + (pendingCounts ? m_siPending[ability] : 0);
+    const bool guildPercent = ability == ABILITY_MAG || ability == ABILITY_VIT || ability == ABILITY_HND || ability == ABILITY_LUK;
+    line(657, base, false);
+    line(658, AbilityValue(p.clEquipBA, ability), false);
+    if (ability != ABILITY_WIS) line(659, AbilityValue(p.clHorseBA, ability), false);
+    const bool percentFirst = ability == ABILITY_STR || ability == ABILITY_DEX || ability == ABILITY_MAG || ability == ABILITY_WIS;
+    if (percentFirst) line(660, AbilityPercent(p, ability), false);
+    line(6577, AbilityValue(p.clGuildBA, ability), guildPercent);
+    if (ability == ABILITY_HND || ability == ABILITY_LUK) line(660, AbilityPercent(p, ability), false);
+    valueLine(7794, AbilityValue(p.clDisguiseBA, ability));
+    if (ability != ABILITY_LUK && Switch(kSwitchElixir)) valueLine(9771, ElixirShare(me->pclElixir.get(), ability));
+    if (m_bNewLayout)
+        if (CEditBox* box = Get<CEditBox>(kBoxes[ability].value)) box->SetToolTip(tip);
 }
 
 void CNCharStatusPersonDlg::FillSpeedList() {

@@ -144,6 +144,10 @@ public:
     static void BuildStatusText(const cltPersonInfo& person, const char* country, char* text, size_t size);
     // The captions of the seven ability boxes and their tooltips.
     void SetNewStatTexts();
+    // An ability's lines (base with pending points, equipment, horse, per cent, guild, transformation,
+    // elixir): the older layout's list, and the newer layout's tooltip of the value box (255
+    // characters at most).
+    void FillStatList(SI32 ability);
     // The move speed's lines: the total alone while transformed, else the kind's, the equipment's and
     // the status bonus; the newer layout puts the last line in the speed box's tooltip.
     void FillSpeedList();

@@ -1,21 +1,373 @@
 #include "dialogs/entry/charstatus/CNCharStatusSummonDlg.h"
 
+#include <algorithm>
+#include <cinttypes>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "NLib/Managers.h"
+#include "NLib/NDataTextFormat.h"
+#include "NLib/NString.h"
+#include "NLib/NTextMgr.h"
+#include "NLib/cltCommonLogic.h"
+#include "client/cltClient.h"
+#include "common/characters/cltCharClient.h"
+#include "common/characters/cltCharManager.h"
+#include "common/characters/cltCharParam.h"
+#include "common/items/cltItemManager.h"
+#include "common/records/FixedText.h"
+#include "common/records/KindQueries.h"
+#include "common/records/SummonInfo.h"
+#include "common/records/cltItemLookup.h"
+#include "common/records/cltKindInfo.h"
+#include "common/records/cltKindInfoSet.h"
+#include "common/records/cltPersonInfo.h"
 #include "dialogs/entry/charstatus/CharStatusParts.h"
+#include "graphics/CGraphics.h"
+#include "interface/CButton.h"
+#include "interface/CCheckBox.h"
+#include "interface/CComboBox.h"
+#include "interface/CEditBox.h"
+#include "interface/CImageStatic.h"
 #include "interface/CInterfaceFactory.h"
+#include "interface/CStaticText.h"
+#include "platform/SystemTime.h"
 
 namespace {
-constexpr const char* kLayout = "NInterface/Data/NCharStatusDlg/DLG_NCharStatus_Child_NSummon.ddf";
+
+constexpr const char* kNewLayout = "NInterface/Data/NCharStatusDlg/DLG_NCharStatus_Child_NStatusSummon_New.ddf";
+constexpr const char* kOldLayout = "NInterface/Data/NCharStatusDlg/DLG_NCharStatus_Child_NStatusSummon.ddf";
 constexpr const char* kDialogEntry = "dialog_summon";
+constexpr const char* kGaugeBackFile = "gimg/StatusGaugeBack2.SPR";
+constexpr const char* kGaugeBarsFile = "Interface/Pannel/IMAGE_2x10_00_000.SPR";
+constexpr UI32 kColorWord = 128;
+constexpr SI32 kFormatLeft = 36;
+constexpr SI32 kFormatCentre = 37;
+constexpr SI32 kFormatPlain = 1;
+constexpr SI32 kSummonReform = 112;
+constexpr SI32 kSummonSeparate = 122;
+constexpr SI32 kSummonEquipStone = 130;
+constexpr SI32 kStaminaCharge = 131;
+constexpr SI32 kSummonHouse = 139;
+constexpr SI32 kAbilityReform = 91;
+constexpr SI32 kBuffSummonPower = 6;
+constexpr SI32 kRestMinutes = 20;
+
+enum eKind { kStatic, kEdit, kButton, kImage, kCombo, kOutline, kCheck, kRadio };
+enum eLayout { kBoth, kNew, kOld };
+
+struct sControlSpec {
+    const char* name;
+    SI16 id;
+    eKind kind;
+    eLayout layout;
+};
+
+constexpr sControlSpec kControls[] = {
+    {"imagestatic_portrait", 3247, kImage, kBoth},
+    {"button_SPTCharge", 3354, kButton, kBoth},
+    {"statictext_level", 3248, kStatic, kBoth},
+    {"button_takeinout", 3249, kButton, kBoth},
+    {"statictext_name", 3254, kStatic, kBoth},
+    {"statictext_life2", 3257, kStatic, kBoth},
+    {"statictext_strength", 3258, kStatic, kBoth},
+    {"statictext_dex", 3259, kStatic, kBoth},
+    {"statictext_magic", 3260, kStatic, kBoth},
+    {"statictext_bonus", 3261, kStatic, kBoth},
+    {"editbox_life2", 3262, kEdit, kBoth},
+    {"editbox_strength", 3263, kEdit, kBoth},
+    {"editbox_dex", 3264, kEdit, kBoth},
+    {"editbox_magic", 3265, kEdit, kBoth},
+    {"editbox_bonus", 3266, kEdit, kBoth},
+    {"button_life2_plus", 3267, kButton, kBoth},
+    {"button_strength_plus", 3268, kButton, kBoth},
+    {"button_dex_plus", 3269, kButton, kBoth},
+    {"button_magic_plus", 3270, kButton, kBoth},
+    {"button_free", 3271, kButton, kBoth},
+    {"button_explain", 3272, kButton, kBoth},
+    {"button_init", 3273, kButton, kBoth},
+    {"statictext_levelvalue", 3275, kStatic, kBoth},
+    {"statictext_attackattribute", 3276, kStatic, kBoth},
+    {"button_revive", 3277, kButton, kBoth},
+    {"button_strength_minus", 3278, kButton, kBoth},
+    {"button_dex_minus", 3279, kButton, kBoth},
+    {"button_magic_minus", 3280, kButton, kBoth},
+    {"button_life2_minus", 3281, kButton, kBoth},
+    {"button_ability_ok", 3282, kButton, kBoth},
+    {"button_ability_cancel", 3283, kButton, kBoth},
+    {"statictext_totaldamage", 3288, kStatic, kBoth},
+    {"statictext_armourdefense", 3289, kStatic, kBoth},
+    {"editbox_totaldamage", 3290, kEdit, kBoth},
+    {"editbox_armourdefense", 3291, kEdit, kBoth},
+    {"editbox_name", 3294, kEdit, kBoth},
+    {"button_changename", 3295, kButton, kBoth},
+    {"combobox_summons", 3296, kCombo, kBoth},
+    {"checkbox_autoheal", 3297, kCheck, kBoth},
+    {"radiobutton_autoheal30", 3298, kRadio, kBoth},
+    {"radiobutton_autoheal50", 3299, kRadio, kBoth},
+    {"radiobutton_autoheal70", 3300, kRadio, kBoth},
+    {"radiobutton_attack", 3301, kRadio, kBoth},
+    {"radiobutton_wait", 3302, kRadio, kBoth},
+    {"combobox_scroll", 3303, kCombo, kBoth},
+    {"statictext_summon", 3304, kStatic, kBoth},
+    {"button_MySummon", 498, kButton, kBoth},
+    {"outline_NONAME1", 3310, kOutline, kBoth},
+    {"outline_NONAME2", 3311, kOutline, kBoth},
+    // the older layout
+    {"editbox_health_explain", 3274, kEdit, kOld},
+    {"statictext_exp", 3250, kStatic, kOld},
+    {"statictext_expvalue", 3251, kStatic, kOld},
+    {"statictext_magic1", 3252, kStatic, kOld},
+    {"statictext_magic1value", 3253, kStatic, kOld},
+    {"statictext_life", 3255, kStatic, kOld},
+    {"statictext_lifevalue", 3256, kStatic, kOld},
+    {"combobox_strength", 3284, kCombo, kOld},
+    {"combobox_dex", 3285, kCombo, kOld},
+    {"combobox_magic", 3286, kCombo, kOld},
+    {"combobox_life2", 3287, kCombo, kOld},
+    {"combobox_apowername", 3292, kCombo, kOld},
+    {"combobox_dpowername", 3293, kCombo, kOld},
+    // the newer layout
+    {"statictext_NONAME6", 3314, kStatic, kNew},
+    {"statictext_NONAME7", 3316, kStatic, kNew},
+    {"statictext_NONAME8", 3318, kStatic, kNew},
+    {"statictext_NONAME9", 3320, kStatic, kNew},
+    {"statictext_NONAME10", 3322, kStatic, kNew},
+    {"statictext_NONAME11", 3324, kStatic, kNew},
+    {"statictext_NONAME12", 3326, kStatic, kNew},
+    {"statictext_NONAME13", 3328, kStatic, kNew},
+    {"statictext_NONAME14", 3330, kStatic, kNew},
+    {"editbox_physical_attack", 3315, kEdit, kNew},
+    {"editbox_pysical_defense", 3317, kEdit, kNew},
+    {"editbox_magic_attack", 3319, kEdit, kNew},
+    {"editbox_magic_defense", 3321, kEdit, kNew},
+    {"editbox_pysical_hit_rank", 3323, kEdit, kNew},
+    {"editbox_pysical_dodge_rank", 3325, kEdit, kNew},
+    {"editbox_magic_hit_rank", 3327, kEdit, kNew},
+    {"editbox_magic_dodge_rank", 3329, kEdit, kNew},
+    {"editbox_move_speed", 3331, kEdit, kNew},
+    {"outline_NONAME3", 3332, kOutline, kNew},
+    {"outline_NONAME4", 3333, kOutline, kNew},
+    {"outline_NONAME5", 3334, kOutline, kNew},
+    {"statictext_hand", 3335, kStatic, kNew},
+    {"editbox_hand", 3336, kEdit, kNew},
+    {"statictext_wisdom", 3337, kStatic, kNew},
+    {"editbox_wisdom", 3338, kEdit, kNew},
+    {"statictext_NONAME15", 3339, kStatic, kNew},
+    {"statictext_NONAME16", 3340, kStatic, kNew},
+    {"statictext_NONAME17", 3341, kStatic, kNew},
+    {"statictext_NONAME18", 3342, kStatic, kNew},
+    {"button_NONAME1", 3343, kButton, kNew},
+    {"button_NONAME2", 3344, kButton, kNew},
+    {"button_NONAME3", 3345, kButton, kNew},
+    {"button_NONAME4", 3346, kButton, kNew},
+    {"imagestatic_bonus", 3347, kImage, kNew},
+    {"editbox_life2_new", 3348, kEdit, kNew},
+    {"editbox_strength_new", 3349, kEdit, kNew},
+    {"editbox_dex_new", 3350, kEdit, kNew},
+    {"editbox_magic_new", 3351, kEdit, kNew},
+    {"editbox_hand_new", 3352, kEdit, kNew},
+    {"editbox_wisdom_new", 3353, kEdit, kNew},
+};
+
+// Hidden in the newer layout.
+constexpr SI16 kHiddenInNew[] = {3257, 3258, 3259, 3260, 3272, 3273, 3277, 3288, 3289, 3290, 3291, 3303, 3335, 3337};
+constexpr SI16 kLeftFormatTexts[] = {3289, 3276, 3261, 3259, 3250, 3251, 3248, 3275, 3255,
+                                     3257, 3256, 3260, 3252, 3253, 3254, 3258, 3304, 3288};
+constexpr SI16 kStatBoxes[] = {3262, 3263, 3264, 3265, 3266};
+constexpr SI16 kDetailBoxes[] = {3315, 3317, 3319, 3321, 3323, 3325, 3327, 3329, 3331};
+constexpr SI16 kGaugeTexts[] = {3339, 3340, 3341, 3342};
+constexpr SI16 kAutoHealRadios[] = {3298, 3299, 3300};
+
+cltClient* Client() { return charstatus::Client(); }
+
+const cltKindInfoSet* Kinds() {
+    cltClient* client = Client();
+    return client ? MainManager<cltKindInfoSet>(client) : nullptr;
+}
+
+void SetStatic(CStaticText* text, const char* value, SI32 format) {
+    if (text) text->SetText(value, format);
+}
+
+std::string Formatted(SI32 textNumber, std::initializer_list<cltDataTextArg> args) {
+    char out[256] = {};
+    FormatDataText(out, sizeof out, GetTxtFromMgr(textNumber), args);
+    return out;
+}
+
+SI32 CurrentMinutes() {
+    platform::SYSTEMTIME now{};
+    if (cltClient* client = Client()) client->GetServerTime(&now);
+    return static_cast<SI32>(cltCommonLogic::SystemTimeToMinutes(now));
+}
+
+// The kind's etc-information columns the page reads.
+SI32 StaminaGrade(const cltKindInfo& k) { return k.siEtcValue8; }
+SI32 LevelTextValue(const cltKindInfo& k) { return k.siEtcValue7; }
+bool ShowsStones(const cltKindInfo& k) { return k.siEtcValue9 != 0; }
+
+// The explanation: at most 1,023 bytes; what does not fit is cut.
+struct sExplain {
+    char szText[1024] = {};
+    void Append(const char* tail) {
+        const size_t used = std::strlen(szText);
+        if (tail && used + 1 < sizeof szText) std::strncat(szText, tail, sizeof szText - used - 1);
+    }
+    const char* Get() const { return szText; }
+};
+
+void AppendStoneText(sExplain& text, const sSummon& summon) {
+    Text256 line;
+    line.Copy(GetTxtFromMgr(8643));
+    line.Replace("#Weaponstone#", std::to_string(static_cast<UI16>(summon.siValueD)).c_str());
+    line.Replace("#ArmorStone#", std::to_string(static_cast<UI16>(summon.siValueE)).c_str());
+    text.Append(line.Get());
+}
+
+// The chat commands of the kind up to the level, one line each.
+void AppendCommandTexts(sExplain& text, SI32 kind, SI32 level) {
+    const cltKindInfoSet* kinds = Kinds();
+    if (!kinds) return;
+    for (SI32 i = 0; i < MAX_SUMMON_CHAT_COMMAND; ++i) {
+        const sSummonChatCommand* c = kinds->GetSummonChatCommand(i);
+        if (!c || c->siSummonKind != kind || c->siLevel > level) continue;
+        Text256 line;
+        line.Copy(GetTxtFromMgr(9747));
+        line.Replace("#level#", std::to_string(c->siLevel).c_str());
+        line.Replace("#command#", GetTxtFromMgr(c->siTextNumber));
+        text.Append(line.Get());
+    }
+}
+
 }  // namespace
 
-CNCharStatusSummonDlg::CNCharStatusSummonDlg() = default;
-CNCharStatusSummonDlg::~CNCharStatusSummonDlg() = default;
+CNCharStatusSummonDlg::CNCharStatusSummonDlg() {
+    g_Graphics.LoadSpr(kGaugeBackFile, &m_clGaugeBack);
+    g_Graphics.LoadSpr(kGaugeBarsFile, &m_clGaugeBars);
+    const cltPersonInfo* person = charstatus::OwnPerson();
+    m_bBuff6 = person && person->clBI.clBufInfo.IsHave(kBuffSummonPower);
+}
+
+CNCharStatusSummonDlg::~CNCharStatusSummonDlg() {
+    while (!m_clControls.empty()) m_clControls.erase(std::prev(m_clControls.end()));
+    if (m_clGaugeBack.IsLoaded()) g_Graphics.FreeSpr(&m_clGaugeBack);
+    if (m_clGaugeBars.IsLoaded()) g_Graphics.FreeSpr(&m_clGaugeBars);
+}
+
+void CNCharStatusSummonDlg::Callback(CDialogController* dialog, SI32 event, SI32 controlId, CControllerObj* control) {
+    if (auto* self = dynamic_cast<CNCharStatusSummonDlg*>(dialog)) self->OnEvent(event, controlId, control);
+}
+
+CControllerObj* CNCharStatusSummonDlg::Control(SI16 id) const {
+    const auto found = m_clControls.find(id);
+    return found == m_clControls.end() ? nullptr : found->second.get();
+}
+
+cltCharClient* CNCharStatusSummonDlg::Own() const {
+    if (!m_pCharManager) return nullptr;
+    const SI32 id = m_pCharManager->CharIdFromUnique(siCharUnique);
+    return id ? m_pCharManager->GetCharClient(id) : nullptr;
+}
+
+const cltKindInfo* CNCharStatusSummonDlg::SummonKind(SI32 kind) {
+    const cltKindInfoSet* kinds = Kinds();
+    if (!kinds || !IsSummonKind(kind)) return nullptr;
+    return Switch(kSummonSeparate) ? kinds->GetSummonKindInfo(kind) : kinds->GetKindInfo(kind);
+}
 
 void CNCharStatusSummonDlg::CreatePage(CDialogController* parent) {
     if (m_bCreated) return;
+    cltClient* client = Client();
+    siCharUnique = client ? client->siMyCharUnique : 0;
+    m_pCharManager = client ? MainManager<cltCharManager>(client) : nullptr;
+    m_bNewLayout = Switch(kSummonReform);
     CInterfaceFactory factory;
-    charstatus::CreatePage(this, factory, kLayout, kDialogEntry, kChildId, parent, nullptr, 400, 420);
-    HidePage();
+    charstatus::CreatePage(this, factory, m_bNewLayout ? kNewLayout : kOldLayout, kDialogEntry, kChildId, parent,
+                           &Callback, 400, 420);
+    const eLayout skipped = m_bNewLayout ? kOld : kNew;
+    for (const sControlSpec& spec : kControls) {
+        if (spec.layout == skipped) continue;
+        if (spec.id == 3354 && !Switch(kStaminaCharge)) continue;
+        if (spec.id == 498 && !Switch(kSummonHouse)) continue;
+        std::unique_ptr<CControllerObj> control;
+        switch (spec.kind) {
+            case kStatic: control = std::make_unique<CStaticText>(this); break;
+            case kEdit: control = std::make_unique<CEditBox>(this); break;
+            case kButton: control = std::make_unique<CButton>(this); break;
+            case kImage: control = std::make_unique<CImageStatic>(this); break;
+            case kCombo: control = std::make_unique<CComboBox>(this); break;
+            case kOutline: control = std::make_unique<COutLine>(this); break;
+            case kCheck: control = std::make_unique<CCheckBox>(this); break;
+            case kRadio: control = std::make_unique<CRadioButton>(this); break;
+        }
+        factory.CreateController(control.get(), spec.id, spec.name, 0);
+        m_clControls[spec.id] = std::move(control);
+    }
+
+    if (m_bNewLayout) {
+        SetNewStatTexts();
+        for (SI16 id : kGaugeTexts)
+            if (CStaticText* text = Get<CStaticText>(id)) {
+                text->m_siFontHeight = 11;
+                text->m_siFontWidth = 0;
+                text->m_uiTextColor = InterfaceRGB(255, 255, 255);
+                text->Refresh();
+            }
+        for (SI16 id : kHiddenInNew)
+            if (CControllerObj* c = Control(id)) c->Show(false);
+    }
+    for (SI16 id : kLeftFormatTexts)
+        if (auto* text = Get<CStaticText>(id)) {
+            text->m_uiTextFormat = kFormatLeft;
+            text->Refresh();
+        }
+    for (SI16 id : kStatBoxes)
+        if (CEditBox* box = Get<CEditBox>(id)) box->SetText("0");
+    if (m_bNewLayout) {
+        for (SI16 id : {ID_WISDOM, ID_HAND})
+            if (CEditBox* box = Get<CEditBox>(id)) box->SetText("0");
+        for (SI16 id : {SI16(3261), SI16(ID_BONUS)})
+            if (CControllerObj* c = Control(id)) {
+                c->m_uiTextFormat = kFormatPlain;
+                c->Refresh();
+            }
+    }
+
+    m_bActionTimer = true;
+    m_siPlusEnabled = 0;
+    m_siRebuild = 1;
+    m_siSelected = 0;
+    RebuildSummonList();
+    if (m_bNewLayout)
+        if (CComboBox* combo = Get<CComboBox>(ID_SUMMONS); combo && combo->GetCount() > 0) {
+            m_siSelected = 0;
+            combo->SetCurSel(0, true);
+        }
+    Refresh();
+    UpdatePortrait();
+    m_bShown = 0;
+    Show(false);
+    if (!Switch(kAbilityReform))
+        for (SI16 id : {ID_ABILITY_OK, ID_ABILITY_CANCEL})
+            if (CControllerObj* c = Control(id)) c->Show(false);
+}
+
+void CNCharStatusSummonDlg::SetNewStatTexts() {
+    struct sCaption {
+        SI16 id;
+        SI32 text;
+        SI32 tip;
+    };
+    constexpr sCaption kCaptions[] = {{3349, 4369, 8269}, {3352, 4373, 8270}, {3350, 4370, 8271},
+                                      {3351, 4371, 8272}, {3353, 8000, 8273}, {3348, 4368, 8274}};
+    for (const sCaption& c : kCaptions)
+        if (CEditBox* box = Get<CEditBox>(c.id)) {
+            box->SetText(GetTxtFromMgr(c.text));
+            box->SetToolTip(GetTxtFromMgr(c.tip));
+        }
 }
 
 void CNCharStatusSummonDlg::ShowPage() {
@@ -26,4 +378,372 @@ void CNCharStatusSummonDlg::ShowPage() {
 void CNCharStatusSummonDlg::HidePage() {
     m_bShown = 0;
     Show(false);
+}
+
+bool CNCharStatusSummonDlg::GetSelectedSummon(char* text, size_t size, SI32* slot) const {
+    if (m_siSelected < 0) return false;
+    const CComboBox* combo = Get<CComboBox>(ID_SUMMONS);
+    const char* item = combo ? combo->GetItemText(static_cast<SI16>(m_siSelected)) : nullptr;
+    if (!item) return false;
+    char copy[61] = {};
+    CopyStringN(copy, item, sizeof copy);
+    if (std::strlen(copy) <= 4) return false;
+    const SI32 d = copy[0] - '0';
+    if (d < 1 || d > 3) return false;
+    const cltPersonInfo* person = nullptr;
+    if (const cltCharClient* me = Own()) person = me->GetPersonInfo();
+    const sSummon* summon = person ? person->clSummonInfo.GetSummon(d - 1) : nullptr;
+    if (text && size > 0 && summon) {
+        char name[MAX_SUMMON_NAME + 1] = {};
+        std::memcpy(name, summon->szName, MAX_SUMMON_NAME);
+        const size_t used = ::strnlen(text, size);
+        if (used + 1 < size) std::strncat(text, name, size - used - 1);
+    }
+    if (slot) *slot = d - 1;
+    return true;
+}
+
+void CNCharStatusSummonDlg::RebuildSummonList() {
+    if (!m_siRebuild) return;
+    m_siRebuild = 0;
+    CComboBox* combo = Get<CComboBox>(ID_SUMMONS);
+    const cltCharClient* me = Own();
+    const cltPersonInfo* person = me ? me->GetPersonInfo() : nullptr;
+    if (!combo) return;
+    SI32 selected = combo->m_siSelected;
+    combo->Clear();
+    SI32 count = 0;
+    for (SI32 i = 0; person && i < MAX_SUMMON_OWN; ++i) {
+        const sSummon* s = person->clSummonInfo.GetSummon(i);
+        const cltKindInfo* kind = s && s->siKind != 0 ? SummonKind(s->siKind) : nullptr;
+        if (!kind) continue;
+        sComboBoxItem item{};
+        std::snprintf(item.szText, sizeof item.szText, "%d: %s", static_cast<int>(i + 1), kind->GetName());
+        combo->AddItem(&item);
+        ++count;
+    }
+    if (selected == -1 || selected >= count) selected = 0;
+    m_siSelected = selected;
+    combo->SetCurSel(static_cast<SI16>(selected), true);
+    char name[64] = {};
+    if (GetSelectedSummon(name, sizeof name, nullptr))
+        if (CEditBox* box = Get<CEditBox>(ID_EXPLAIN)) box->SetText(name);
+    Refresh();
+}
+
+bool CNCharStatusSummonDlg::BuildParam(const cltCharClient& me, SI32 slot, cltPIPInfo& ip, cltCharParam& param,
+                                       bool* out) const {
+    const cltPersonInfo* person = me.GetPersonInfo();
+    const sSummon* s = person ? person->clSummonInfo.GetSummon(slot) : nullptr;
+    const cltKindInfo* kind = s ? SummonKind(s->siKind) : nullptr;
+    if (!kind) return false;
+    const cltItemList15* equip = person->clSummonInfo.GetEquipItems(slot);
+    if (!equip) return false;
+    cltClient* client = Client();
+    ip.Init();
+    ip.clCommon = s->clIP;
+    param.Clear();
+    param.Init(client ? MainManager<cltItemManager>(client) : nullptr, &ip, nullptr, kind);
+    cltCharCommon* summonChar = nullptr;
+    if (s->uiValueA == 1 && m_pCharManager) {
+        const SI32 id = me.GetSummonCharId();
+        if (id && m_pCharManager->IsValidCharId(id)) summonChar = m_pCharManager->GetChar(id);
+    }
+    param.Calc(summonChar, 0, 0, equip->clItem, nullptr, nullptr, nullptr, nullptr, s->siValueD, s->siValueE,
+               client ? client->siProgramMode : 0, true, false);
+    if (out) *out = summonChar != nullptr;
+    return true;
+}
+
+void CNCharStatusSummonDlg::WriteGaugeTexts(const sSummon& s, const cltCharParam& param) {
+    if (!m_bNewLayout) return;
+    char text[64];
+    std::snprintf(text, sizeof text, "%d / %d", static_cast<int>(s.clIP.siLife), static_cast<int>(param.GetMaxLife()));
+    SetStatic(Get<CStaticText>(ID_LIFE_GAUGE_TEXT), text, kFormatCentre);
+    std::snprintf(text, sizeof text, "%d / %d", static_cast<int>(s.clIP.siMana), static_cast<int>(param.GetMaxMana()));
+    SetStatic(Get<CStaticText>(ID_MANA_GAUGE_TEXT), text, kFormatCentre);
+    std::snprintf(text, sizeof text, "%" PRId64, static_cast<int64_t>(s.clIP.siExp));
+    SetStatic(Get<CStaticText>(ID_EXP_GAUGE_TEXT), text, kFormatCentre);
+    std::snprintf(text, sizeof text, "%" PRId64, static_cast<int64_t>(param.GetLevelExp()));
+    SetStatic(Get<CStaticText>(ID_LEVEL_EXP_TEXT), text, kFormatCentre);
+}
+
+SI32 CNCharStatusSummonDlg::StaminaDivisor(const cltKindInfo& kind) {
+    const SI32 divisor = kind.IsAtb(ATB_SUMMONSTAMINASTATIC) ? 10 : 10 - StaminaGrade(kind) / 5;
+    return divisor <= 0 ? 1 : divisor;
+}
+
+SI32 CNCharStatusSummonDlg::TakeInOutText(SI32 status, SI32 life, SI32 comboIndex) {
+    const SI32 pick = comboIndex == 0 ? 0 : comboIndex == 1 ? 1 : 2;
+    if (status == 1) return life < 1 ? 631 : 628 + pick;
+    if (status == 2) return 625 + pick;
+    return 631;
+}
+
+void CNCharStatusSummonDlg::BuildSummonScrollText(const sSummon& s, const cltItemLookup* items, char* text,
+                                                  size_t size) {
+    if (!text || size == 0) return;
+    text[0] = 0;
+    const SI16 uniques[2] = {s.clShort4.siFirst, s.clShort4.siSecond};
+    const SI16 rates[2] = {s.clShort4.siThird, s.clShort4.siFourth};
+    for (SI32 i = 0; i < 2; ++i) {
+        if (uniques[i] == 0) continue;
+        const char* name = items ? items->GetName(uniques[i]) : nullptr;
+        char line[256];
+        std::snprintf(line, sizeof line, "%s:%0.1f%%\r\n", name ? name : "", rates[i] * 0.1);
+        const size_t used = std::strlen(text);
+        if (used + 1 < size) std::strncat(text, line, size - used - 1);
+    }
+}
+
+void CNCharStatusSummonDlg::SetPlusButtons(bool enable) {
+    for (SI16 id : {ID_LIFE2_PLUS, ID_STRENGTH_PLUS, ID_DEX_PLUS, ID_MAGIC_PLUS})
+        if (CControllerObj* c = Control(id)) c->Enable(enable);
+    if (m_bNewLayout)
+        for (SI16 id : {ID_HAND_PLUS, ID_WISDOM_PLUS})
+            if (CControllerObj* c = Control(id)) c->Enable(enable);
+}
+
+void CNCharStatusSummonDlg::ClearPage() {
+    if (CEditBox* box = Get<CEditBox>(ID_NAME)) box->SetText("");
+    if (CComboBox* combo = Get<CComboBox>(ID_SUMMONS)) combo->Clear();
+    for (SI16 id : {ID_LEVELVALUE, ID_EXPVALUE, ID_LIFEVALUE, ID_MAGIC1VALUE})
+        SetStatic(Get<CStaticText>(id), "", kFormatCentre);
+    for (SI16 id : kStatBoxes)
+        if (CEditBox* box = Get<CEditBox>(id)) box->SetText("");
+    for (SI16 id : {ID_TOTALDAMAGE, ID_ARMOURDEFENSE})
+        if (CEditBox* box = Get<CEditBox>(id)) box->SetText("");
+    if (m_bNewLayout) {
+        for (SI16 id : {ID_WISDOM, ID_HAND})
+            if (CEditBox* box = Get<CEditBox>(id)) box->SetText("");
+        for (SI16 id : kDetailBoxes)
+            if (CEditBox* box = Get<CEditBox>(id)) box->SetText("");
+        for (SI16 id : kGaugeTexts) SetStatic(Get<CStaticText>(id), "", TEXTFORMAT_KEEP);
+    }
+    if (m_siPlusEnabled == 1) {
+        m_siPlusEnabled = 0;
+        if (CControllerObj* c = Control(ID_STRENGTH_PLUS)) c->Enable(false);
+    }
+    SetStatic(Get<CStaticText>(ID_TAKEINOUT), GetTxtFromMgr(631), kFormatCentre);
+    if (CRadioButton* attack = Get<CRadioButton>(ID_ATTACK)) attack->SetCheck(false, true);
+    for (SI16 id : {ID_ATTACK, ID_WAIT})
+        if (CControllerObj* c = Control(id)) c->Enable(false);
+    SetPlusButtons(false);
+}
+
+void CNCharStatusSummonDlg::Refresh() {
+    cltCharClient* me = Own();
+    const cltPersonInfo* person = me ? me->GetPersonInfo() : nullptr;
+    if (!me || !person) return;
+    const cltSummonInfo& summons = person->clSummonInfo;
+    if (!summons.HaveSummon()) {
+        ClearPage();
+        return;
+    }
+    SI32 slot = -1;
+    if (!GetSelectedSummon(nullptr, 0, &slot)) return;
+    const sSummon* r = summons.GetSummon(slot);
+    const cltKindInfo* k = r ? SummonKind(r->siKind) : nullptr;
+
+    // stamina
+    if (CStaticText* stamina = Get<CStaticText>(ID_STAMINA); r) {
+        const SI32 luk = r->clIP.clBA.siLuk;
+        if (luk > 0 && k) {
+            SetStatic(stamina, Formatted(6298, {cltDataTextArg(luk / StaminaDivisor(*k))}).c_str(), kFormatLeft);
+        } else if (luk == 0 && k) {
+            const SI32 minutes = std::abs(r->siValueF - CurrentMinutes());
+            if (k->IsAtb(ATB_SUMMONSTAMINASTATIC))
+                SetStatic(stamina, GetTxtFromMgr(8619), kFormatLeft);
+            else if (minutes < kRestMinutes)
+                SetStatic(stamina, Formatted(6299, {cltDataTextArg(kRestMinutes - minutes)}).c_str(), kFormatLeft);
+        }
+    }
+    if (!r || !k) return;
+
+    cltPIPInfo ip;
+    cltCharParam param;
+    bool out = false;
+    if (!BuildParam(*me, slot, ip, param, &out)) return;
+    WriteGaugeTexts(*r, param);
+
+    char text[256];
+    SetStatic(Get<CStaticText>(ID_LEVELVALUE),
+              Formatted(624, {cltDataTextArg(SI32(r->clIP.siLevel)), cltDataTextArg(SI32(100)),
+                              cltDataTextArg(LevelTextValue(*k))})
+                  .c_str(),
+              kFormatCentre);
+    if (!m_bNewLayout) {
+        std::snprintf(text, sizeof text, "%" PRId64 " / %" PRId64, static_cast<int64_t>(r->clIP.siExp),
+                      static_cast<int64_t>(param.GetLevelExp()));
+        SetStatic(Get<CStaticText>(ID_EXPVALUE), text, kFormatCentre);
+        std::snprintf(text, sizeof text, "%d / %d", static_cast<int>(r->clIP.siLife), static_cast<int>(param.GetMaxLife()));
+        SetStatic(Get<CStaticText>(ID_LIFEVALUE), text, kFormatCentre);
+        std::snprintf(text, sizeof text, "%d / %d", static_cast<int>(r->clIP.siMana), static_cast<int>(param.GetMaxMana()));
+        SetStatic(Get<CStaticText>(ID_MAGIC1VALUE), text, kFormatCentre);
+    }
+
+    const cltBasicAbility& total = param.clTotalBA;
+    const auto number = [this](SI16 id, SI32 value) {
+        if (CEditBox* box = Get<CEditBox>(id)) box->SetText(std::to_string(value).c_str());
+    };
+    number(ID_STRENGTH, total.siStr);
+    number(ID_DEX, total.siDex);
+    number(ID_MAGIC, total.siMag);
+    number(ID_LIFE2, total.siVit);
+    number(ID_BONUS, r->clIP.siBonus);
+    if (m_bNewLayout) {
+        number(ID_WISDOM, total.siWis);
+        number(ID_HAND, total.siHnd);
+        const auto detail = [this](SI16 id, const std::string& value) {
+            if (CEditBox* box = Get<CEditBox>(id)) box->SetText(value.c_str(), kColorWord);
+        };
+        detail(3315, std::to_string(param.siMinDamage) + "-" + std::to_string(param.siMaxDamage));
+        detail(3317, std::to_string(param.siDefence));
+        detail(3319, std::to_string(param.siMinMagDamage) + "-" + std::to_string(param.siMaxMagDamage));
+        detail(3321, std::to_string(param.siMagDefence));
+        detail(3323, std::to_string(param.siHitRate));
+        detail(3325, std::to_string(param.siDodgeRate));
+        detail(3327, std::to_string(param.siMagHitRate));
+        detail(3329, std::to_string(param.siMagDodgeRate));
+        detail(3331, std::to_string(param.siMoveSpeed));
+    }
+    std::snprintf(text, sizeof text, "%d - %d", static_cast<int>(param.siClassicMinDamage),
+                  static_cast<int>(param.siClassicMaxDamage));
+    if (CEditBox* box = Get<CEditBox>(ID_TOTALDAMAGE)) box->SetText(text);
+    number(ID_ARMOURDEFENSE, param.siArmour);
+    for (SI16 id : {SI16(3292), SI16(3293)})
+        if (CComboBox* list = Get<CComboBox>(id)) list->Clear();
+
+    const bool plus = r->clIP.siBonus > 0;
+    SetPlusButtons(plus);
+    m_siPlusEnabled = plus ? 1 : 0;
+
+    if (CButton* button = Get<CButton>(ID_TAKEINOUT))
+        button->SetText(GetTxtFromMgr(TakeInOutText(r->uiValueA, r->clIP.siLife, m_siSelected)), kFormatCentre);
+    for (SI16 id : {ID_ATTACK, ID_WAIT})
+        if (CControllerObj* c = Control(id)) c->Enable(true);
+    if (r->uiValueB == 1 || r->uiValueB == 2) {
+        CRadioButton* on = Get<CRadioButton>(r->uiValueB == 1 ? ID_ATTACK : ID_WAIT);
+        CRadioButton* off = Get<CRadioButton>(r->uiValueB == 1 ? ID_WAIT : ID_ATTACK);
+        if (on && !on->IsChecked()) {
+            if (off) off->SetCheck(false, true);
+            on->SetCheck(true, true);
+        }
+    }
+
+    // explanation
+    char scrolls[512] = {};
+    cltClient* client = Client();
+    BuildSummonScrollText(*r, client ? MainManager<cltItemManager>(client) : nullptr, scrolls, sizeof scrolls);
+    sExplain explain;
+    explain.Append(scrolls);
+    if (Switch(kSummonEquipStone) && ShowsStones(*k)) AppendStoneText(explain, *r);
+    AppendCommandTexts(explain, r->siKind, r->clIP.siLevel);
+    if (std::strcmp(explain.Get(), scrolls) != 0)
+        if (CEditBox* box = Get<CEditBox>(ID_EXPLAIN)) box->SetText(explain.Get());
+}
+
+void CNCharStatusSummonDlg::UpdateGaugeTexts() {
+    cltCharClient* me = Own();
+    const cltPersonInfo* person = me ? me->GetPersonInfo() : nullptr;
+    if (!person || !person->clSummonInfo.HaveSummon()) return;
+    SI32 slot = -1;
+    if (!GetSelectedSummon(nullptr, 0, &slot)) return;
+    const sSummon* r = person->clSummonInfo.GetSummon(slot);
+    cltPIPInfo ip;
+    cltCharParam param;
+    if (!r || !BuildParam(*me, slot, ip, param, nullptr)) return;
+    WriteGaugeTexts(*r, param);
+}
+
+void CNCharStatusSummonDlg::UpdatePortrait() {
+    cltCharClient* me = Own();
+    const cltPersonInfo* person = me ? me->GetPersonInfo() : nullptr;
+    if (!person) return;
+    CImageStatic* portrait = Get<CImageStatic>(ID_PORTRAIT);
+    if (!person->clSummonInfo.HaveSummon()) {
+        if (portrait) SetControlFileName(portrait, "");
+        m_siPortraitKind = 0;
+        return;
+    }
+    SI32 slot = -1;
+    if (!GetSelectedSummon(nullptr, 0, &slot)) return;
+    const sSummon* r = person->clSummonInfo.GetSummon(slot);
+    if (!r) return;
+    // The summon reset dialog's info text is filled once that dialog exists.
+    if (r->siKind == 0 || r->siKind == m_siPortraitKind) return;
+    m_siPortraitKind = r->siKind;
+    const cltKindInfoSet* kinds = Kinds();
+    const cltKindInfo* first = kinds ? kinds->GetKindInfo(r->siKind) : nullptr;
+    if (!first || !first->GetName()[0]) return;
+    const SI32 kind = kinds->FindKindFromName(first->GetName());
+    char path[260] = {};
+    SI32 frame = 0;
+    GetPortraitIcon(kind, path, sizeof path, &frame);
+    if (portrait) {
+        SetControlFileName(portrait, path);
+        portrait->m_siImageFrame = static_cast<SI16>(frame);
+    }
+}
+
+void CNCharStatusSummonDlg::Action() {
+    RebuildSummonList();
+    if (Switch(kAbilityReform)) {
+        const cltPersonInfo* person = charstatus::OwnPerson();
+        const bool buff6 = person && person->clBI.clBufInfo.IsHave(kBuffSummonPower);
+        if (buff6 != m_bBuff6) {
+            Refresh();
+            m_bBuff6 = !m_bBuff6;
+        } else {
+            UpdateGaugeTexts();
+        }
+    } else {
+        Refresh();
+    }
+    UpdatePortrait();
+}
+
+SI32 CNCharStatusSummonDlg::BarLength(SI64 value, SI64 maximum) {
+    if (maximum <= 0) return 0;
+    if (value >= maximum) return kGaugeLength;
+    if (value <= 0) return 0;
+    return static_cast<SI32>(static_cast<double>(kGaugeLength) * static_cast<double>(value) / static_cast<double>(maximum));
+}
+
+SI32 CNCharStatusSummonDlg::ExpBarLength(SI64 exp, SI64 levelStart, SI64 levelEnd) {
+    if (levelEnd == levelStart) return kGaugeLength;
+    const double r = static_cast<double>(kGaugeLength) * static_cast<double>(exp - levelStart) /
+                     static_cast<double>(levelEnd - levelStart);
+    return static_cast<SI32>(std::clamp(r, 0.0, static_cast<double>(kGaugeLength)));
+}
+
+void CNCharStatusSummonDlg::DrawBar(SI32 x, SI32 y, SI32 length, SI32 firstFrame) {
+    if (length <= 0) return;
+    if (length <= 2) {
+        g_Graphics.PutSpr(&m_clGaugeBars, x, y, firstFrame + 2, false);
+        return;
+    }
+    g_Graphics.PutSpr(&m_clGaugeBars, x, y, firstFrame, false);
+    SI32 at = x + 2;
+    for (; at < x + length - 2; at += 2) g_Graphics.PutSpr(&m_clGaugeBars, at, y, firstFrame + 1, false);
+    g_Graphics.PutSpr(&m_clGaugeBars, at, y, firstFrame + 2, false);
+}
+
+void CNCharStatusSummonDlg::DrawBack(SI16 x, SI16 y) {
+    if (!m_bNewLayout) return;
+    g_Graphics.PutSpr(&m_clGaugeBack, x + 115, y + 95, 0, false);
+    cltCharClient* me = Own();
+    const cltPersonInfo* person = me ? me->GetPersonInfo() : nullptr;
+    if (!person) return;
+    SI32 slot = -1;
+    if (!GetSelectedSummon(nullptr, 0, &slot)) return;
+    const sSummon* r = person->clSummonInfo.GetSummon(slot);
+    cltPIPInfo ip;
+    cltCharParam param;
+    if (!r || !BuildParam(*me, slot, ip, param, nullptr)) return;
+    const SI32 left = x + 6 + m_siX + 123;
+    const SI32 top = y + m_siY;
+    DrawBar(left, top + 46, BarLength(r->clIP.siLife, param.GetMaxLife()), 0);
+    DrawBar(left, top + 58, BarLength(r->clIP.siMana, param.GetMaxMana()), 4);
+    DrawBar(left, top + 70, ExpBarLength(r->clIP.siExp, param.GetPrevLevelExp(), param.GetLevelExp()), 8);
 }

@@ -40,7 +40,10 @@ inline void WritePersonLayouts() {
                                                            {"combobox", "combobox_detail_speed", 3191},
                                                            {"editbox", "editbox_totaldamage", 3189},
                                                            {"statictext", "statictext_rank", 3194},
-                                                           {"statictext", "statictext_rank2", 3194}})
+                                                           {"statictext", "statictext_rank2", 3194},
+                                                           {"combobox", "combobox_strength", 3179},
+                                                           {"combobox", "combobox_luk", 3173},
+                                                           {"combobox", "combobox_life2", 3182}})
         old.controls.push_back(c);
     WriteLayout(old);
     sLayoutSpec reform{"NInterface/Data/NCharStatusDlg/DLG_NCharStatus_Child_NPerson_New.ddf", "dialog_person",

@@ -69,10 +69,11 @@ protected:
         entrytest::WriteCharStatusLayouts();
         g_clTextMgr.Init();
         std::string texts;
-        for (int n : {372, 449, 600, 605, 608, 609, 836, 1413, 3722, 3889, 5603, 6033, 6437, 6438, 6572, 8297, 8298,
+        for (int n : {599, 1121, 8253, 372, 449, 600, 605, 608, 609, 836, 1413, 3722, 3889, 5603, 6033, 6437, 6438, 6572, 8297, 8298,
                       4365, 4367, 5267, 6288, 6541, 8259, 8260, 8261, 8262, 8263, 8264, 10154})
             texts += std::to_string(n) + "\tt" + std::to_string(n) + "\n";
         texts += "657\tbase %d\n659\ttotal %d\n661\tequip %d\n6414\tstatus %d\n";
+        texts += "658\tworn %d\n660\tpct %d\n6577\tguild %d\n7794\tform #value#\n9771\telixir #value#\n";
         const std::string bytes = testsupport::TableBytes(texts);
         ASSERT_TRUE(g_clTextMgr.LoadFromMemory(bytes.data(), bytes.size(), 1));
 
@@ -648,6 +649,53 @@ TEST_F(CharStatusWindowTest, TheSpeedListShowsOneLineWhileTransformedElseItsSour
     EXPECT_EQ(lines(), (std::vector<std::string>{"base 10", "equip 2"}));
     MeChar().siTransformKind = 5;
     EXPECT_EQ(lines(), (std::vector<std::string>{"total 16"}));
+}
+
+TEST_F(CharStatusWindowTest, TheStatusTextNamesAPostOnlyForPostKindsOneToSeven) {
+    cltPersonInfo person;
+    for (auto [kind, shown] : {std::pair{UI8(1), true}, std::pair{UI8(7), true}, std::pair{UI8(0), false},
+                               std::pair{UI8(8), false}}) {
+        person.clBI.uiValue30[0] = kind;
+        char text[2048] = {};
+        CNCharStatusPersonDlg::BuildStatusText(person, "Land", text, sizeof text);
+        const std::string want = std::string("t8253     t") + (kind == 1 ? "599" : "1121") + " \r\n";
+        EXPECT_EQ(std::string(text).find(want) != std::string::npos, shown) << int(kind);
+        EXPECT_EQ(std::string(text).find("t8253") != std::string::npos, shown) << int(kind);
+    }
+}
+
+TEST_F(CharStatusWindowTest, AbilityListsHoldTheirOwnLinesInOrder) {
+    Me().clIP.clCommon.siBonus = 10;
+    Me().clIP.clCommon.clBA.siStr = 30;
+    Me().clIP.clCommon.clBA.siLuk = 30;
+    Me().clIP.clCommon.clBA.siVit = 30;
+    Build();
+    cltCharParam& p = MeChar().clParam;
+    const auto lines = [this](SI16 id) {
+        std::vector<std::string> out;
+        CComboBox* list = Person().Get<CComboBox>(id);
+        for (SI16 i = 0; list && i < list->GetCount(); ++i) out.push_back(list->GetItemText(i));
+        return out;
+    };
+    Person().AddPendingPoints(CNCharStatusPersonDlg::ABILITY_STR, 3);
+    Person().AddPendingPoints(CNCharStatusPersonDlg::ABILITY_LUK, 3);
+    p.clEquipBA.siStr = 2;
+    p.clHorseBA.siStr = 1;
+    p.siHealthRate[0] = -5;
+    p.clGuildBA.siLuk = 4;
+    p.clDisguiseBA.siVit = 7;
+    for (SI32 ability : {CNCharStatusPersonDlg::ABILITY_STR, CNCharStatusPersonDlg::ABILITY_LUK,
+                         CNCharStatusPersonDlg::ABILITY_VIT})
+        Person().FillStatList(ability);
+    EXPECT_EQ(lines(3179), (std::vector<std::string>{"base 33", "worn 2", "total 1", "pct -5", "guild 0", "form 0"}));
+    EXPECT_EQ(lines(3173), (std::vector<std::string>{"base 30", "worn 0", "total 0", "guild 4", "pct 0", "form 0"}));
+    EXPECT_EQ(lines(3182), (std::vector<std::string>{"base 30", "worn 0", "total 0", "guild 0", "form 7"}));
+
+    client->SetCountrySwitch(154, true);  // the elixir line, never for luck
+    for (SI32 ability : {CNCharStatusPersonDlg::ABILITY_STR, CNCharStatusPersonDlg::ABILITY_LUK})
+        Person().FillStatList(ability);
+    EXPECT_EQ(lines(3179).back(), "elixir 0");
+    EXPECT_EQ(lines(3173).back(), "form 0");
 }
 
 }  // namespace
