@@ -34,10 +34,11 @@ std::unique_ptr<CButton> MakeButton(CDialogController* dialog, CInterfaceFactory
     });
 }
 
-// Two decimal digits, tens then units.
-void TwoDigits(char (&out)[3], SI32 value) {
-    out[0] = static_cast<char>('0' + (value / 10) % 10);
-    out[1] = static_cast<char>('0' + value % 10);
+// Two decimal digits, tens then units; a slot outside the day keeps its last two digits.
+void TwoDigits(char (&out)[3], long long value) {
+    const int v = static_cast<int>((value % 100 + 100) % 100);
+    out[0] = static_cast<char>('0' + v / 10);
+    out[1] = static_cast<char>('0' + v % 10);
     out[2] = '\0';
 }
 
@@ -68,7 +69,7 @@ void CNGuildWarApplyDlg::Create() {
 void CNGuildWarApplyDlg::SetApplication(const UI8* record) {
     if (!record) return;
     std::memcpy(&m_clApplication, record, sizeof m_clApplication);
-    const SI32 minutes = m_clApplication.siSlot * 30;
+    const long long minutes = static_cast<long long>(m_clApplication.siSlot) * 30;  // any slot the server sends
     char hour[3], minute[3];
     TwoDigits(hour, minutes / 60);
     TwoDigits(minute, minutes % 60);

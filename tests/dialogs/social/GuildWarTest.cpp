@@ -186,7 +186,8 @@ TEST_F(GuildWarApplyTest, TheExplanationWritesTheSlotsHourAndMinuteInTwoDigits) 
         const char* text;
     };
     for (const Case& c : {Case{0, "Challenger", "Challenger at 00:00"}, Case{19, "Challenger", "Challenger at 09:30"},
-                          Case{47, "Thirteen12345", "Thirteen12345 at 23:30"}}) {  // a name filling its field
+                          Case{47, "Thirteen12345", "Thirteen12345 at 23:30"},  // a name filling its field
+                          Case{2147483647, "Challenger", "Challenger at 23:30"}}) {  // a slot past the day
         CNGuildWarApplyDlg* dlg = Open(c.slot, c.home);
         ASSERT_NE(dlg, nullptr);
         EXPECT_STREQ(dlg->GetExplain()->GetText(), c.text) << c.slot;
