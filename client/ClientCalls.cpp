@@ -425,9 +425,13 @@ void cltClient::RefreshGuildApplicants() { NotBuilt("cltBeGuildMemberFace::Refre
 void cltClient::RefreshGuildHouse(const SI16* secondValues, SI32 count) {
     if (auto* house = GetDialogFace<cltGuildStrFace>(183)) house->Refresh(secondValues, count);
 }
-void cltClient::SetGuildWarReserves(const UI8*, SI32) { NotBuilt("cltGuildStrFace::SetWarReserves"); }
+void cltClient::SetGuildWarReserves(const UI8* entries, SI32 count) {
+    if (auto* house = GetDialogFace<cltGuildStrFace>(183)) house->SetWarReserves(entries, count);
+}
 void cltClient::SetGuildWarRecommends(const sGuildRow*, SI32) { NotBuilt("cltGuildWarRecommandFace::SetList"); }
-void cltClient::SetGuildWarApplyInfo(const UI8*) { NotBuilt("cltGuildWarApplyFace::SetInfo"); }
+void cltClient::SetGuildWarApplyInfo(const UI8* record) {
+    if (auto* apply = OpenDialogFace<cltGuildWarApplyFace>(271)) apply->SetInfo(record);
+}
 void cltClient::SetMinistryInfo(const sMinistryInfo&, const UI8*, UI32) { NotBuilt("cltMinistryFace::SetInfo"); }
 void cltClient::RefreshInfoBook() {
     constexpr SI32 kInfoBook = 227;

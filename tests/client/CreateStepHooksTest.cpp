@@ -141,9 +141,7 @@ const std::set<std::string> kNotYetOwned = {
     "cltChristmasEventFace::SetProgress",        // item mall dialogs: CNChristnasEventDlg (292)
     "cltMyGuildFace::Refresh",                   // social dialogs: CNMyGuildBaseDlg (250)
     "cltBeGuildMemberFace::Refresh",             // social dialogs: CNBeGuildMemberDlg (258)
-    "cltGuildStrFace::SetWarReserves",           // social dialogs: CNGuildStrDlg (183), CNGuildWarListDlg
     "cltGuildWarRecommandFace::SetList",         // social dialogs: CNGuildWarRecommandDlg (272)
-    "cltGuildWarApplyFace::SetInfo",             // social dialogs: CNGuildWarApplyDlg (271)
     "cltMinistryFace::SetList",                  // government and city-hall dialogs: CNHozoAppointmentDlg, CNHyungzoBaseDlg (83), CNVardunPolicyDlg (218)
     "CPromptMgr::AddPrompt",                     // client core: the prompt ticker
     "cltExchangeStockFace::SetValue",            // item mall, gacha and event dialogs: CNExchangeStockDlg (291)

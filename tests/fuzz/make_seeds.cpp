@@ -661,6 +661,38 @@ Seeds VillageSeeds() {
     return s;
 }
 
+// One valid body each of the guild house's guild list, war reservations and war application, after
+// the target's picking byte (plain) or the message type (typed, for the dispatcher).
+Seeds GuildHouseBodies(bool typed) {
+    Bytes list(kGuildListBody, 0);
+    auto put = [](Bytes& b, size_t at, const void* p, size_t n) { std::memcpy(b.data() + at, p, n); };
+    const SI32 unique = 11;
+    put(list, 0, &unique, 4);
+    std::memset(list.data() + kGuildListName, 'g', kGuildNameSize);  // the first guild's name, not ended
+    std::memset(list.data() + kGuildListMaster, 'm', kGuildListMasterSize);
+    list[kGuildListByte] = 1;
+    Bytes reserves(kGuildWarReserveBody, 0);
+    for (SI32 i = 0; i < 3; ++i) {
+        const SI32 slot = 27 + i;
+        put(reserves, 44 * i, &slot, 4);
+        std::memset(reserves.data() + 44 * i + 8, 'h', 13);
+        std::memcpy(reserves.data() + 44 * i + 28, "Away", 4);
+    }
+    Bytes application(kGuildWarApplyInfoBody, 0);
+    const SI32 record[3] = {2, 19, 31};
+    put(application, 0, record, sizeof record);
+    std::memset(application.data() + 12, 'c', 13);
+    std::memcpy(application.data() + 32, "Mine", 4);
+    const std::tuple<UI8, UI16, const char*, Bytes> rows[] = {
+        {0, 2913, "guildlist", list}, {1, 2934, "reserves", reserves}, {2, 2951, "application", application}};
+    Seeds s;
+    for (const auto& [which, type, name, bytes] : rows) {
+        const Bytes head = typed ? Bytes{static_cast<UI8>(type & 0xFF), static_cast<UI8>(type >> 8)} : Bytes{which};
+        s.push_back({typed ? std::string("guildhouse") + name : std::string(name), Cat({head, bytes})});
+    }
+    return s;
+}
+
 // One valid body each of the guild info, member, dungeon and MVP windows' answers, plain (for the
 // windows' own target) and typed (for the dispatcher).
 Seeds GuildInfoBodies(bool typed) {
@@ -1027,6 +1059,7 @@ const std::map<std::string, std::function<Seeds(const fs::path&)>>& Makers() {
              s.push_back({"residentlist", Cat({{0x27, 0x1C}, ResidentList(2, 2)})});
              for (auto& seed : MastersSeeds()) s.push_back(std::move(seed));
              for (auto& seed : GuildInfoBodies(true)) s.push_back(std::move(seed));
+             for (auto& seed : GuildHouseBodies(true)) s.push_back(std::move(seed));
              // a body one byte short of each registered row's minimum
              RegisterClientProgram();
              for (ClientHandlerRows rows : ClientHandlerFamilies().Get())
@@ -1613,6 +1646,7 @@ const std::map<std::string, std::function<Seeds(const fs::path&)>>& Makers() {
                           {"villagedetail", Cat({{5, 3, 0, 0, 0, 1, 0, 0, 0}, Bytes(5672, 1)})}};
          }},
         {"fuzz_guildinfo", [](const fs::path&) { return GuildInfoBodies(false); }},
+        {"fuzz_guildhouse", [](const fs::path&) { return GuildHouseBodies(false); }},
         {"fuzz_people",
          [](const fs::path&) {
              // the body's kind (0: 6221's table, 1: 6231, 2: 6232, 3: a profile, 4: 7613), then the body

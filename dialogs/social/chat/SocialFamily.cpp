@@ -19,6 +19,7 @@
 #include "dialogs/social/people/CNPersonalInfoDlg.h"
 #include "dialogs/social/people/CNVoteKingDlg.h"
 #include "dialogs/social/guild/CNGuildStrDlg.h"
+#include "dialogs/social/guild/CNGuildWarApplyDlg.h"
 
 namespace {
 
@@ -60,4 +61,5 @@ void RegisterSocialDialogClasses(cltDialogClasses& classes) {
     classes.Set(CNPersonalInfoDlg::kIndex, {&Construct<CNPersonalInfoDlg>, nullptr, nullptr});
     classes.Set(CNLowLevelDlg::kIndex, {&Construct<CNLowLevelDlg>, nullptr, nullptr});
     classes.Set(CNGuildStrDlg::kIndex, {&Construct<CNGuildStrDlg>, nullptr, nullptr});
+    classes.Set(CNGuildWarApplyDlg::kIndex, {&Construct<CNGuildWarApplyDlg>, nullptr, nullptr});
 }

@@ -122,6 +122,10 @@ void CNGuildStrDlg::Refresh(const SI16* secondValues, SI32 count) {
     RefreshGuildList();
 }
 
+void CNGuildStrDlg::SetWarReserves(const UI8* entries, SI32 count) {
+    if (auto* war = dynamic_cast<CNGuildWarListDlg*>(GetPage(kWarTab, 0))) war->SetReserves(entries, count);
+}
+
 void CNGuildStrDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 dataLength) {
     if (!ok || !data || dataLength < 1) return;
     // each box needs the values it carries

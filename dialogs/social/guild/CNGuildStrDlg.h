@@ -42,6 +42,8 @@ public:
 
     // cltGuildStrFace: the list page's member counts when given, then RefreshGuildList.
     void Refresh(const SI16* secondValues, SI32 count) override;
+    // cltGuildStrFace: the war page's reservations, where guild wars are on.
+    void SetWarReserves(const UI8* entries, SI32 count) override;
 
     CNGuildStrListDlg* GetListPage() const;
     CNGuildManageDlg* GetManagePage() const;

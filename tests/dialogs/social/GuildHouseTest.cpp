@@ -83,7 +83,8 @@ TEST_F(GuildHouseTest, OpeningBuildsTheTabsShowsTheGuildListAndReportsTheVisit) 
         EXPECT_EQ(guilds->pclWindow, static_cast<cltStrWindow*>(house));
         EXPECT_EQ(guilds->siOpenVillage, 1);
         EXPECT_STREQ(house->GetExplainBox()->GetText(), "t6596");
-        EXPECT_EQ(SentTypes(), (std::vector<UI16>{5100, 5129, 2912}));
+        // the war page asks for its first room
+        EXPECT_EQ(SentTypes(), (war ? std::vector<UI16>{5100, 5129, 2912, 2933} : std::vector<UI16>{5100, 5129, 2912}));
         EXPECT_NE(std::find(reports.begin(), reports.end(), 135), reports.end());
         // the same request closes it
         client->CreateInterface(CNGuildStrDlg::kIndex, false);
