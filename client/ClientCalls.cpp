@@ -21,6 +21,7 @@
 #include "client/dialogtable/PeopleFaces.h"
 #include "client/dialogtable/ActionPumpFaces.h"
 #include "client/dialogtable/ShopFaces.h"
+#include "client/dialogtable/WorldMarketFaces.h"
 #include "client/input/WorldInputFaces.h"
 #include "client/net/FrontProtocol.h"
 #include "client/requests/cltPrivateChatManager.h"
@@ -464,7 +465,13 @@ void cltClient::SetFarmingLease(const UI8*, UI32, const char*, SI32, SI32, SI16)
     NotBuilt("cltFarmingFace::SetLeaseInfo");
 }
 void cltClient::SetGatheringValue(SI32, SI32) { NotBuilt("cltGatheringWorkFace::SetValue"); }
-void cltClient::SetWorldMoneyBuyInfo(const SI32 (&)[6]) { NotBuilt("cltSetWorldMoneyBuyFace::SetInfo"); }
+void cltClient::SetWorldMoneyBuyInfo(const SI32 (&values)[6]) {
+    // The answer's body as read: the offered amount and the unit price as two SI32 halves each.
+    SI64 amount = 0, price = 0;
+    std::memcpy(&amount, &values[0], sizeof amount);
+    std::memcpy(&price, &values[2], sizeof price);
+    if (auto* window = GetDialogFace<cltSetWorldMoneyBuyFace>(226)) window->SetInfo(amount, price, values[4], values[5]);
+}
 void cltClient::SetWorldMoneyWindowValues(SI32, SI32) { NotBuilt("cltWorldMoneyWindowFace::SetValues"); }
 void cltClient::RefreshTradeBuyPage(const SI32*, SI32, UI8) { NotBuilt("cltTradeBuyPageFace::Refresh"); }
 void cltClient::SetAcuTradeList(SI32, SI32, const UI8*, UI32) { NotBuilt("cltAcuTradeFace::SetList"); }

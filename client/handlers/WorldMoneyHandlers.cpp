@@ -3,6 +3,8 @@
 #include <cstring>
 
 #include "NLib/CountrySwitches.h"
+#include "NLib/Managers.h"
+#include "NLib/NLog.h"
 #include "NLib/NPacket.h"
 #include "client/handlers/StructureHandlerParts.h"
 #include "client/input/GameInput.h"
@@ -21,6 +23,7 @@ constexpr SI32 kTradeBaseWindow = 230;
 constexpr SI32 kMofuMofuListWindow = 276;
 constexpr SI32 kAcuTradeWindow = 357;
 constexpr SI32 kEventMonsterIdentity = 9;
+constexpr char kDroppedAnswerLog[] = "config\\DroppedMarketAnswers.txt";
 
 cltWorldMoneyAccount* WorldMoney(cltClient* client) {
     cltPersonInfo* person = OwnPerson(client);
@@ -35,6 +38,10 @@ void SetMoney(cltClient* client, SI64 money) {
 // The world-money window of country switch 144: the acu trade or the trade window.
 SI32 WorldMoneyWindow(cltClient* client) {
     return client->IsCountrySwitch(Switch_Trade_Renewal) ? kAcuTradeWindow : kWorldMoneyTradeWindow;
+}
+// A list page that lies outside its table is dropped whole; the log keeps a trace of it.
+void LogDroppedPage(cltClient* client, UI16 type, SI32 page) {
+    if (cltLog* log = MainManager<cltLog>(client)) log->Write(kDroppedAnswerLog, "type:%d page:%d dropped", type, page);
 }
 void AskWorldMoneyList(cltClient* client) {
     cltMsg ask(GAMEMSG_REQUEST_WORLDMONEY_LIST, 0);
@@ -64,8 +71,11 @@ void OnList(cltClient* client, const UI8* msg) {
     const MsgView body(msg);
     const SI32 page = body.Get<SI32>(kWorldMoneyListPage);
     const SI64 first = static_cast<SI64>(page) * kWorldMoneyOffersPerPage;
-    if (page >= 0 && first + kWorldMoneyOffersPerPage <= cltClient::kWorldMoneyOffers)
+    if (page >= 0 && first + kWorldMoneyOffersPerPage <= kWorldMoneyOfferTable &&
+        first + kWorldMoneyOffersPerPage <= cltClient::kWorldMoneyOffers)
         body.Copy(0, client->pWorldMoneyOffers.get() + first * 6, kWorldMoneyOffersPerPage * kWorldMoneyOfferSize);
+    else
+        LogDroppedPage(client, GAMEMSG_RESPONSE_WORLDMONEY_LIST, page);
     if (body.Get<UI8>(kWorldMoneyListPage + 4) && client->GetDialog(WorldMoneyWindow(client)))
         client->SetWorldMoneyWindowValues(body.Get<SI32>(1208), body.Get<SI32>(1212));
 }
@@ -119,6 +129,13 @@ void OnNotice(cltClient* client, const UI8* msg) {
 void TakeItem(cltClient* client, const MsgView& body) {
     if (cltItem* own = OwnItemSlot(client, body.Get<SI16>(kTradeServerItemSlot))) body.Read(kTradeServerItem, own);
 }
+// An answer whose slot names no inventory slot is dropped whole, with a trace in the log.
+bool SlotNamesNoItem(cltClient* client, UI16 type, const MsgView& body) {
+    const SI16 slot = body.Get<SI16>(kTradeServerItemSlot);
+    if (slot >= 0 && slot < MAX_ITEM_PER_PERSON) return false;
+    if (cltLog* log = MainManager<cltLog>(client)) log->Write(kDroppedAnswerLog, "type:%d slot:%d dropped", type, slot);
+    return true;
+}
 cltWorldMarketInfo* OwnOrder(cltClient* client) {
     cltPersonInfo* person = OwnPerson(client);
     return person ? &person->clWorldMarket : nullptr;
@@ -142,6 +159,7 @@ void ClearOwnOrder(cltClient* client) {
 void OnSetOrder(cltClient* client, const UI8* msg) {
     const MsgView body(msg);
     if (body.Get<SI32>(0) != 1) return;
+    if (SlotNamesNoItem(client, GAMEMSG_RESPONSE_TRADESERVER_SETORDER, body)) return;
     TakeItem(client, body);
     SetBalance(client, body.Get<SI64>(kTradeServerBalance));
     SetOwnOrder(client, body, body.Get<SI32>(72), body.Get<SI32>(76), body.Get<SI32>(112), 56, 80);
@@ -150,6 +168,7 @@ void OnSetOrder(cltClient* client, const UI8* msg) {
 void OnCancelOrder(cltClient* client, const UI8* msg) {
     const MsgView body(msg);
     if (body.Get<SI32>(0) != 1) return;
+    if (SlotNamesNoItem(client, GAMEMSG_RESPONSE_TRADESERVER_CANCELORDER, body)) return;
     TakeItem(client, body);
     ClearOwnOrder(client);
 }
@@ -157,6 +176,7 @@ void OnCancelOrder(cltClient* client, const UI8* msg) {
 void OnTradeServerBuy(cltClient* client, const UI8* msg) {
     const MsgView body(msg);
     if (body.Get<SI32>(0) != 1) return;
+    if (SlotNamesNoItem(client, GAMEMSG_RESPONSE_TRADESERVER_BUY, body)) return;
     TakeItem(client, body);
     SetBalance(client, body.Get<SI64>(kTradeServerBalance));
     const SI32 index = body.Get<SI32>(112);
@@ -179,6 +199,8 @@ void OnTradeServerList(cltClient* client, const UI8* msg) {
     if (page >= 0 && first + kTradeServerOrdersPerPage <= cltClient::kTradeServerOrders)
         body.Copy(0, client->pTradeServerOrders.get() + first * cltClient::kTradeServerOrderSize,
                   kTradeServerOrdersPerPage * cltClient::kTradeServerOrderSize);
+    else
+        LogDroppedPage(client, GAMEMSG_RESPONSE_TRADESERVER_LIST, page);
     if (body.Get<UI8>(kTradeServerListPage + 4) && client->GetDialog(kTradeBaseWindow)) {
         const SI32 values[6] = {body.Get<SI32>(6008), body.Get<SI32>(6012), body.Get<SI32>(6016),
                                 body.Get<SI32>(6020), body.Get<SI32>(6028), body.Get<SI32>(6032)};

@@ -5,6 +5,7 @@
 #include "NLib/NDataTypes.h"
 
 constexpr UI16 GAMEMSG_RESPONSE_WORLDMONEY_DISTRIBUTION = 7400;
+constexpr UI16 GAMEMSG_REQUEST_WORLDMONEY_BUY = 7401;
 constexpr UI16 GAMEMSG_RESPONSE_WORLDMONEY_BUY = 7402;
 constexpr UI16 GAMEMSG_REQUEST_WORLDMONEY_LIST = 7403;  // header only
 constexpr UI16 GAMEMSG_RESPONSE_WORLDMONEY_LIST = 7404;
@@ -32,6 +33,8 @@ constexpr SI32 kWorldMoneyOffersPerPage = 50;
 constexpr UI32 kWorldMoneyOfferSize = 24;
 constexpr UI32 kWorldMoneyListPage = 1200;
 constexpr UI32 kWorldMoneyListBody = 1216;
+// The offer table holds 500 offers: pages 0 to 9.
+constexpr SI32 kWorldMoneyOfferTable = 500;
 // 7501, 7503, 7505: SI16 item slot at 128, the item at 132, SI64 balance at 216.
 constexpr UI32 kTradeServerItemSlot = 128;
 constexpr UI32 kTradeServerItem = 132;
@@ -48,3 +51,10 @@ constexpr UI32 kMyOrderBody = 108;
 // 7703: SI16 count, entries of 20 bytes from 2; the list holds 24.
 constexpr UI32 kMofuMofuEntrySize = 20;
 constexpr SI32 kMofuMofuEntries = 24;
+
+// 7401: the amount of the server's offer to buy, at its unit price.
+struct sWorldMoneyBuyMsg {
+    SI64 siAmount;
+    SI64 siPrice;
+};
+static_assert(sizeof(sWorldMoneyBuyMsg) == 16);

@@ -89,17 +89,6 @@ void cltWorldMoneyMarket::DecayOrders(bool enabled) {
     }
 }
 
-void cltTradeServerOrder::Clear() {
-    siId = 0;
-    std::memset(uiBody, 0, sizeof uiBody);
-}
-
-cltTradeServerOrder* cltTradeServerOrderArray::FindById(SI32 id) {
-    for (cltTradeServerOrder& o : clOrder)
-        if (o.siId == id) return &o;
-    return nullptr;
-}
-
 void cltTradeServerOrderInfo::SetName(const char* name) {
     std::memset(szName, 0, sizeof szName);
     if (name) CopyStringN(szName, name, static_cast<SI32>(sizeof szName));

@@ -2,6 +2,7 @@
 // World money sold between players for game money: the open sell orders, a reference price that
 // follows the trades within hourly bounds, and a GM's time-limited system offer.
 #include "NLib/NDataTypes.h"
+#include "common/records/TradeServerRecords.h"
 
 class cltWorldMoneyMarket {
 public:
@@ -52,27 +53,6 @@ private:
 };
 
 // ---- the cross-server trade market's small records ----
-
-// An order of the cross-server market; its first field is its id. Its other fields belong to the
-// trade dialogs and handlers, which carry them whole.
-struct cltTradeServerOrder {
-    SI32 siId;
-    UI8 uiBody[116];
-
-    cltTradeServerOrder() { Clear(); }
-    void Clear();
-};
-static_assert(sizeof(cltTradeServerOrder) == 120);
-
-class cltTradeServerOrderArray {
-public:
-    static constexpr SI32 kOrders = 1500;
-    cltTradeServerOrder* Get(SI32 n) { return n >= 0 && n < kOrders ? &clOrder[n] : nullptr; }
-    cltTradeServerOrder* FindById(SI32 id);
-
-private:
-    cltTradeServerOrder clOrder[kOrders];
-};
 
 // A seller's name with the count and price offered.
 struct cltTradeServerOrderInfo {

@@ -11,6 +11,7 @@
 #include "dialogs/trade/private/CNPrivateRepairDlg.h"
 #include "dialogs/trade/private/CNPrivateTradeButtonDlg.h"
 #include "dialogs/trade/private/CNPrivateTradeDlg.h"
+#include "dialogs/trade/worldmarket/CNSetWorldMoneyBuyDlg.h"
 
 namespace {
 
@@ -35,4 +36,5 @@ void RegisterTradeDialogClasses(cltDialogClasses& classes) {
     classes.Set(CNNPCRepairDlg::kIndex, {&Construct<CNNPCRepairDlg>, nullptr, nullptr});
     RegisterMakingDialogClasses(classes);
     classes.Set(CNPersonalShopNewDlg::kIndex, {&Construct<CNPersonalShopNewDlg>, nullptr, nullptr});
+    classes.Set(CNSetWorldMoneyBuyDlg::kIndex, {&Construct<CNSetWorldMoneyBuyDlg>, nullptr, nullptr});
 }

@@ -162,7 +162,6 @@ const std::set<std::string> kNotYetOwned = {
     "cltGatheringWorkFace::Stamp",               // trade dialogs: CNFarmingDlg (45), CNFishingDlg (57), CNMiningDlg (130)
     "cltGatheringWorkFace::SetValue",            // trade dialogs: CNFarmingDlg (45), CNMiningDlg (130)
     "cltFarmingFace::SetLeaseInfo",              // trade dialogs: CNFarmingDlg (45)
-    "cltSetWorldMoneyBuyFace::SetInfo",          // trade dialogs: CNSetWorldMoneyBuyDlg (226)
     "cltWorldMoneyWindowFace::SetValues",        // trade dialogs: CNAqTradeWindowDlg (225); quest dialogs: CNAcuTradeParentDlg (357)
     "cltTradeBuyPageFace::Refresh",              // trade dialogs: CNTradeBaseDlg (230), its buy page
     "cltAcuTradeFace::SetList",                  // quest, skill, summon and artifact dialogs: CNAcuTradeParentDlg (357)

@@ -3,6 +3,7 @@
 #include "tests/client/handlers/HandlerFixture.h"
 
 #include "NLib/NotBuilt.h"
+#include "client/dialogtable/WorldMarketFaces.h"
 #include "client/handlers/WorldMoneyHandlers.h"
 #include "client/input/GameInput.h"
 #include "common/protocol/Msg7400WorldMoney.h"
@@ -47,14 +48,29 @@ protected:
     }
 };
 
+// The purchase window's row: the offers it was given.
+class OfferRecorder : public RecordingPanel, public cltSetWorldMoneyBuyFace {
+public:
+    OfferRecorder() : RecordingPanel(226) {}
+    void SetInfo(SI64 amount, SI64 unitPrice, SI32 value1, SI32 value2) override {
+        offers.push_back({amount, unitPrice, value1, value2});
+    }
+    std::vector<std::vector<SI64>> offers;
+};
+
 TEST_F(WorldMoney, TheBuyWindowWaitsForLevelTwenty) {
-    auto distribution = [] { return MsgBuilder(GAMEMSG_RESPONSE_WORLDMONEY_DISTRIBUTION).Zeros(24); };
+    DialogClasses().Set(226, {[]() -> CDialogBase* { return new OfferRecorder(); }, nullptr, nullptr});
+    auto distribution = [] {
+        return MsgBuilder(GAMEMSG_RESPONSE_WORLDMONEY_DISTRIBUTION).I64(5000000000LL).I64(30).I32(7).I32(-2);
+    };
     Person().clIP.clCommon.siLevel = 19;
     Dispatch(distribution());
-    EXPECT_EQ(NotBuiltReached().count("cltSetWorldMoneyBuyFace::SetInfo"), 0u);
+    EXPECT_EQ(client->GetDialog(226), nullptr);
     Person().clIP.clCommon.siLevel = 20;
     Dispatch(distribution());
-    EXPECT_EQ(NotBuiltReached().count("cltSetWorldMoneyBuyFace::SetInfo"), 1u);
+    auto* window = dynamic_cast<OfferRecorder*>(client->GetDialog(226));
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->offers, (std::vector<std::vector<SI64>>{{5000000000LL, 30, 7, -2}}));
 }
 
 TEST_F(WorldMoney, OrderPagesFillTheirFiftyWithinTheTable) {
@@ -94,6 +110,39 @@ TEST_F(WorldMoney, OnlyTheMamaRaccoonEventMonsterTakesTheCounter) {
     ClearNotBuiltReached();
     Dispatch(MsgBuilder(GAMEMSG_RESPONSE_MOFUMOFU_MONSTER).I32(4999).I32(1));
     EXPECT_EQ(NotBuiltReached().count("cltCharClient::SetEventCounter"), 0u);
+}
+
+TEST_F(WorldMoney, OfferPagesStopAtTheFiveHundredOfferTable) {
+    auto page = [](SI32 number, SI32 value) {
+        MsgBuilder m(GAMEMSG_RESPONSE_WORLDMONEY_LIST);
+        for (SI32 i = 0; i < 50 * 6; ++i) m.I32(value);
+        m.I32(number).U8(0).Zeros(11);
+        return m;
+    };
+    Dispatch(page(9, 5));
+    EXPECT_EQ(client->pWorldMoneyOffers[450 * 6], 5);
+    EXPECT_EQ(client->pWorldMoneyOffers[500 * 6 - 1], 5);
+    for (SI32 number : {10, 29, -1}) {
+        Dispatch(page(number, 8));
+        for (SI32 i = 0; i < cltClient::kWorldMoneyOffers * 6; ++i)
+            ASSERT_NE(client->pWorldMoneyOffers[i], 8) << number;
+    }
+}
+
+TEST_F(WorldMoney, ASlotOutsideTheInventoryDropsTheWholeAnswer) {
+    Dispatch(Page(0, 1));
+    Person().clWorldMoney.siWorldMoney = 50;
+    for (SI16 slot : {SI16{80}, SI16{-1}}) {
+        MsgBuilder buy(GAMEMSG_RESPONSE_TRADESERVER_BUY);
+        buy.I32(1).Zeros(108).I32(7).Zeros(12).I16(slot).Zeros(2).Zeros(sizeof(cltItem)).I64(321);
+        Dispatch(buy);
+        EXPECT_EQ(OrderValue(7), 8) << slot;
+        EXPECT_EQ(Person().clWorldMoney.siWorldMoney, 50) << slot;
+        MsgBuilder set(GAMEMSG_RESPONSE_TRADESERVER_SETORDER);
+        set.I32(1).Zeros(124).I16(slot).Zeros(2).Zeros(sizeof(cltItem)).I64(999);
+        Dispatch(set);
+        EXPECT_EQ(Person().clWorldMoney.siWorldMoney, 50) << slot;
+    }
 }
 
 TEST_F(WorldMoney, TradeServerBuyTakesTheItemAndClearsItsOrder) {

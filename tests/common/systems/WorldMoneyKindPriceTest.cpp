@@ -116,12 +116,6 @@ TEST(TradeServerRecordsTest, NamesOrdersAndDateTexts) {
     copy.siCount = 0;
     EXPECT_FALSE(copy.IsValid());
 
-    auto orders = std::make_unique<cltTradeServerOrderArray>();
-    orders->Get(1499)->siId = 77;
-    EXPECT_EQ(orders->FindById(77), orders->Get(1499));
-    EXPECT_EQ(orders->FindById(78), nullptr);
-    EXPECT_EQ(orders->Get(1500), nullptr);
-
     testsupport::TestMainObject main{PROGRAMMODE_SERVER};
     g_clTextMgr.Init();
     const std::string texts = testsupport::TableBytes("1644\t%d-%d-%d\n");

@@ -1,0 +1,74 @@
+#include "common/records/TradeServerRecords.h"
+
+#include <cstring>
+
+#include "NLib/NLog.h"
+
+void cltTradeServerOrder::Clear() {
+    std::memset(szAccountID, 0, sizeof szAccountID);
+    std::memset(szCharName, 0, sizeof szCharName);
+    siPersonID = 0;
+    siCountry = 0;
+    clitem.Clear();
+    siIndex = 0;
+    std::memset(szNation, 0, sizeof szNation);
+    siServerNumber = 0;
+}
+
+void cltTradeServerOrder::Set(const cltTradeServerOrder& other) {
+    if (this == &other) return;
+    std::memcpy(szAccountID, other.szAccountID, sizeof szAccountID + sizeof szCharName);
+    siPersonID = other.siPersonID;
+    siCountry = other.siCountry;
+    clitem.Set(other.clitem);
+    siIndex = other.siIndex;
+    std::memcpy(szNation, other.szNation, sizeof szNation);
+    siServerNumber = other.siServerNumber;
+}
+
+SI64 cltTradeServerOrder::GetUnitPrice() const {
+    const SI64 count = clitem.siCount < 1 ? 1 : clitem.siCount;
+    return clitem.siPrice / count;
+}
+
+bool TradeServerUnitPriceLess(const cltTradeServerOrder& a, const cltTradeServerOrder& b) {
+    return a.GetUnitPrice() < b.GetUnitPrice();
+}
+
+cltTradeServerOrderArray::cltTradeServerOrderArray() {
+    ClearAll();
+    for (cltTradeServerOrder& o : clOrder) o.Clear();
+}
+
+cltTradeServerOrder* cltTradeServerOrderArray::Get(SI32 n) {
+    if (n >= 0 && n < kOrders) return &clOrder[n];
+    ReportError("cltTradeServerOrderArray", "order position %d out of range", n);
+    ZeroRecord(&clScratch);
+    return &clScratch;
+}
+
+cltTradeServerOrder* cltTradeServerOrderArray::FindByIndex(SI32 index) {
+    for (cltTradeServerOrder& o : clOrder)
+        if (o.siIndex == index) return &o;
+    return nullptr;
+}
+
+void cltTradeServerOrderArray::ClearAll() {
+    for (cltTradeServerOrder& o : clOrder) ZeroRecord(&o);
+}
+
+void cltTradeServerSellInfo::Set(SI64 price, SI32 index, SI16 unique, SI16 count, SI16 value8, SI16 value16,
+                                 SI16 rank, UI8 rareGrade, const UI8* values) {
+    siPrice = price;
+    siIndex = index;
+    siUnique = unique;
+    siCount = count;
+    siValue8 = value8;
+    siValue16 = value16;
+    siRank = rank;
+    uiRareGrade = rareGrade;
+    if (values)
+        std::memcpy(uiValues, values, sizeof uiValues);
+    else
+        std::memset(uiValues, 0, sizeof uiValues);
+}
