@@ -11,6 +11,7 @@
 #include "client/cltClient.h"
 #include "client/dialogtable/CommandFaces.h"
 #include "client/dialogtable/FriendFaces.h"
+#include "client/dialogtable/GatheringFaces.h"
 #include "client/dialogtable/GuildHouseFaces.h"
 #include "client/dialogtable/InfoPageFaces.h"
 #include "client/dialogtable/MastersFaces.h"
@@ -51,6 +52,8 @@ constexpr SI32 kFriendListDialog = 267;
 constexpr SI16 kVoteKingDialog = 54;
 constexpr SI16 kVoteStatusDialog = 328;
 constexpr SI16 kPersonalInfoDialog = 108;
+constexpr SI32 kGatheringFarmingWindow = 45;
+constexpr SI32 kGatheringFishingWindow = 57;
 }  // namespace
 
 void cltClient::RestoreSurfaces(bool setDisplayModeAgain) {
@@ -456,15 +459,27 @@ void cltClient::RefreshSummonPage() {
 }
 void cltClient::ResetSummonMarketList() { NotBuilt("cltSummonMarketListFace::Reset"); }
 void cltClient::SetFishingState(UI8) { NotBuilt("cltFishingFace::SetState"); }
-void cltClient::StartGathering(SI32, SI32, SI32, SI32, SI32) { NotBuilt("cltGatheringWorkFace::Start"); }
-void cltClient::StartFishing(SI32, const UI8*, UI32) { NotBuilt("cltFishingFace::Start"); }
-void cltClient::AddGatheringResult(SI32, const char*, SI32) { NotBuilt("cltGatheringWorkFace::AddResult"); }
-void cltClient::FishingFailed() { NotBuilt("cltFishingFace::OnFail"); }
-void cltClient::StampGathering(SI32, SI32) { NotBuilt("cltGatheringWorkFace::Stamp"); }
-void cltClient::SetFarmingLease(const UI8*, UI32, const char*, SI32, SI32, SI16) {
-    NotBuilt("cltFarmingFace::SetLeaseInfo");
+void cltClient::StartGathering(SI32 window, SI32 itemUnique, SI32 first, SI32 second, SI32 workValue) {
+    if (auto* work = GetDialogFace<cltGatheringWorkFace>(window)) work->StartWork(itemUnique, first, second, workValue);
 }
-void cltClient::SetGatheringValue(SI32, SI32) { NotBuilt("cltGatheringWorkFace::SetValue"); }
+void cltClient::StartFishing(SI32, const UI8*, UI32) { NotBuilt("cltFishingFace::Start"); }
+void cltClient::AddGatheringResult(SI32 window, const char* name, SI32 count) {
+    if (window == kGatheringFishingWindow) NotBuilt("cltGatheringWorkFace::AddResult");
+    else if (auto* work = GetDialogFace<cltGatheringWorkFace>(window)) work->AddResult(name, count);
+}
+void cltClient::FishingFailed() { NotBuilt("cltFishingFace::OnFail"); }
+void cltClient::StampGathering(SI32 window, SI32 stopAnswer) {
+    if (window == kGatheringFishingWindow) NotBuilt("cltGatheringWorkFace::Stamp");
+    else if (auto* work = GetDialogFace<cltGatheringWorkFace>(window)) work->Stamp(stopAnswer);
+}
+void cltClient::SetFarmingLease(const UI8*, UI32, const char* villageName, SI32 low, SI32 high, SI16 value) {
+    const SI64 fee = static_cast<SI64>((static_cast<UI64>(static_cast<UI32>(high)) << 32) | static_cast<UI32>(low));
+    if (auto* farming = GetDialogFace<cltFarmingFace>(kGatheringFarmingWindow))
+        farming->OfferLandRent(villageName, fee, value);
+}
+void cltClient::SetGatheringValue(SI32 window, SI32 value) {
+    if (auto* work = GetDialogFace<cltGatheringWorkFace>(window)) work->SetRemaining(value);
+}
 void cltClient::SetWorldMoneyBuyInfo(const SI32 (&values)[6]) {
     // The answer's body as read: the offered amount and the unit price as two SI32 halves each.
     SI64 amount = 0, price = 0;

@@ -170,8 +170,10 @@ void OnLeaseInfo(cltClient* client, const UI8* msg) {
     } else if (kind == kWorkMining) {
         CDialogBase* mining = client->GetDialog(kMiningWindow);
         if (!mining) return;
-        char money[16];
-        std::snprintf(money, sizeof money, "%d", low);
+        // the whole 8-byte fee, as the mining dialog compares and sends it
+        const SI64 fee = static_cast<SI64>((static_cast<UI64>(static_cast<UI32>(high)) << 32) | static_cast<UI32>(low));
+        char money[32];
+        if (!FormatDataText(money, sizeof money, "%I64d", {fee})) money[0] = '\0';
         char text[512];
         FillTextTemplate(text, sizeof text, GetTxtFromMgr(3258), "village1", village, "village2", village, "money", money);
         sMsgBox box;

@@ -13,6 +13,7 @@
 #include "NLib/NTextMgr.h"
 #include "NLib/NotBuilt.h"
 #include "client/cltClient.h"
+#include "client/dialogtable/GatheringFaces.h"
 #include "client/dialogtable/NoticeFaces.h"
 #include "client/frame/ClientFrame.h"
 #include "client/input/WorldInputFaces.h"
@@ -150,9 +151,8 @@ void TreasureBoxText(const char*) { NotBuilt("CNTreasureBoxDlg::SetText"); }
 void BigItemBoxReset() { NotBuilt("CNOpenBigItemBoxDlg::Reset"); }
 void ItemMallManagerText(const char*) { NotBuilt("CNItemMallManager1Dlg::SetText"); }
 void MudangText(const char*) { NotBuilt("CNMudangDlg::SetText"); }
-void GatheringFlag(bool farming) {
-    if (farming) NotBuilt("CNFarmingDlg::SetFlag");
-    else NotBuilt("CNMiningDlg::SetFlag");
+void GatheringFlag(cltClient* client, bool farming) {
+    if (auto* work = client->GetDialogFace<cltGatheringWorkFace>(farming ? 45 : 130)) work->SetStopped();
 }
 void GachaState(SI32) { NotBuilt("CNGachaDlg::SetState"); }
 void SpaceBoxState(SI32) { NotBuilt("CNSpaceBoxDlg::SetState"); }
@@ -518,7 +518,7 @@ void Gathering(cltClient* client, const Value& v, bool farming) {
         case 4: NotifyTexts(client, 836, farming ? 5781 : 5782); break;
         case 5: NotifyFormatted(client, 836, farming ? 5826 : 5825, {20}); break;
         case 6: {
-            if (HasDialog(client, farming ? 45 : 130)) GatheringFlag(farming);
+            if (HasDialog(client, farming ? 45 : 130)) GatheringFlag(client, farming);
             const auto* villages = MainManager<cltVillageManager>(client);
             const char* village = villages ? villages->GetName(Para2(v)) : nullptr;
             if (village && Format(text, farming ? 8337 : 8336, {village})) NotifyTitled(client, 836, text);

@@ -54,8 +54,6 @@ void RegisterWorldDialogClasses(cltStandInClasses& classes) {
                                            169, 170, 171, 172, 173, 174, 176, 177, 178, 179, 180, 181, 182, 225,
                                            230, 237, 241, 269, 280, 283, 284, 292, 293, 298, 305, 310, 314, 326, 333,
                                            335, 357, 363, 378, 381, 384>{});
-    classes.AddAt<cltGatheringStandIn, DLG_MINING>();
-    classes.AddAt<cltGatheringStandIn, DLG_FARMING>();
     classes.AddAt<cltGatheringStandIn, DLG_FISHING>();
     classes.Add<cltNewQuestStandIn>(DLG_NEWQUEST);
     classes.Add<cltQuestStandIn>(DLG_NQUEST);

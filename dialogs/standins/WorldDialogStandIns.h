@@ -17,7 +17,7 @@
 // Registers the stand-ins, and a plain stand-in for every other index the world input opens.
 void RegisterWorldDialogClasses(cltStandInClasses& classes);
 
-// CNMiningDlg (130), CNFarmingDlg (45), CNFishingDlg (57): no work is counted; the stop-confirmed
+// CNFishingDlg (57): no work is counted; the stop-confirmed
 // flag the in-game pass reads comes from the answer to the stop-gathering question (message 1).
 class cltGatheringStandIn : public cltStandInDlg, public cltMiningFace {
 public:

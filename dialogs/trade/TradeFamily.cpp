@@ -1,5 +1,7 @@
 #include "dialogs/trade/TradeFamily.h"
 
+#include "dialogs/trade/gathering/CNFarmingDlg.h"
+#include "dialogs/trade/gathering/CNMiningDlg.h"
 #include "dialogs/trade/making/MakingDialogs.h"
 #include "dialogs/trade/npc/CNNPCMenuDlg.h"
 #include "dialogs/trade/npc/CNNPCRepairDlg.h"
@@ -37,4 +39,6 @@ void RegisterTradeDialogClasses(cltDialogClasses& classes) {
     RegisterMakingDialogClasses(classes);
     classes.Set(CNPersonalShopNewDlg::kIndex, {&Construct<CNPersonalShopNewDlg>, nullptr, nullptr});
     classes.Set(CNSetWorldMoneyBuyDlg::kIndex, {&Construct<CNSetWorldMoneyBuyDlg>, nullptr, nullptr});
+    classes.Set(CNFarmingDlg::kIndex, {&Construct<CNFarmingDlg>, nullptr, nullptr});
+    classes.Set(CNMiningDlg::kIndex, {&Construct<CNMiningDlg>, nullptr, nullptr});
 }

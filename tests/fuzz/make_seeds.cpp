@@ -1029,6 +1029,32 @@ Seeds MastersSeeds() {
             {"teacherlist", typed(206, TeacherListBody())}};
 }
 
+// One valid body each of the gathering answers: automatic fishing, a result, a start, a rent paid,
+// a rent offer, the remaining time, fishing started and a catch.
+Seeds GatheringSeeds() {
+    auto typed = [](UI16 type, const Bytes& body) {
+        return Cat({{static_cast<UI8>(type & 0xFF), static_cast<UI8>(type >> 8)}, body});
+    };
+    auto le = [](std::initializer_list<std::pair<UI64, size_t>> fields) {
+        Bytes b;
+        for (const auto& [value, size] : fields)
+            for (size_t i = 0; i < size; ++i) b.push_back(static_cast<UI8>(value >> (8 * i)));
+        return b;
+    };
+    Bytes fishingStart = le({{17000, 4}});
+    fishingStart.resize(4 + 10 * 88, 0);
+    fishingStart[4] = 0x50;           // the first tool's item unique
+    fishingStart[4 + 84] = 2;         // its inventory slot
+    return {{"fishingauto", typed(1801, {0, 1})},
+            {"gatherresult", typed(1803, le({{3600, 2}, {3, 2}, {100, 4}, {0, 4}, {1, 2}}))},
+            {"gatherstart", typed(1804, le({{3600, 2}, {4, 2}, {13, 2}, {0, 2}, {60000, 4}, {120, 4}}))},
+            {"rentpaid", typed(1805, le({{0, 2}, {16, 2}, {0, 4}, {1, 4}, {2, 4}, {9000, 8}}))},
+            {"rentoffer", typed(1806, le({{3, 2}, {1, 2}, {16, 2}, {0, 2}, {2147483648ULL, 8}}))},
+            {"remaining", typed(1807, le({{13, 2}, {0, 2}, {61, 4}}))},
+            {"fishingstart", typed(1808, fishingStart)},
+            {"fishingresult", typed(1811, le({{1, 2}, {600, 2}, {2, 2}, {0, 2}, {100, 4}}))}};
+}
+
 const std::map<std::string, std::function<Seeds(const fs::path&)>>& Makers() {
     static const std::map<std::string, std::function<Seeds(const fs::path&)>> makers = {
         {"fuzz_clientmessages",
@@ -1060,6 +1086,7 @@ const std::map<std::string, std::function<Seeds(const fs::path&)>>& Makers() {
              for (auto& seed : MastersSeeds()) s.push_back(std::move(seed));
              for (auto& seed : GuildInfoBodies(true)) s.push_back(std::move(seed));
              for (auto& seed : GuildHouseBodies(true)) s.push_back(std::move(seed));
+             for (auto& seed : GatheringSeeds()) s.push_back(std::move(seed));
              // a body one byte short of each registered row's minimum
              RegisterClientProgram();
              for (ClientHandlerRows rows : ClientHandlerFamilies().Get())

@@ -12,6 +12,7 @@
 #include "client/dialogtable/ActionPumpFaces.h"
 #include "client/dialogtable/CommandFaces.h"
 #include "client/dialogtable/DialogTable.h"
+#include "client/dialogtable/GatheringFaces.h"
 #include "client/dialogtable/NoticeFaces.h"
 #include "client/requests/RecordQueues.h"
 #include "client/input/WorldInputFaces.h"
@@ -164,9 +165,33 @@ public:
 };
 
 // The farming (45), fishing (57) and mining (130) dialogs: what a test sets, and the answers.
-class RecordingGathering : public RecordingPanel, public cltMiningFace {
+// The gathering calls are kept one "call(arguments)" line each.
+class RecordingGathering : public RecordingPanel,
+                           public cltMiningFace,
+                           public cltGatheringWorkFace,
+                           public cltFarmingFace,
+                           public cltFishingFace {
 public:
     explicit RecordingGathering(SI16 index) : RecordingPanel(index) {}
+    void StartWork(SI32 item, SI32 first, SI32 second, SI32 remaining) override {
+        clCalls.push_back("start(" + std::to_string(item) + "," + std::to_string(first) + "," +
+                          std::to_string(second) + "," + std::to_string(remaining) + ")");
+    }
+    void AddResult(const char* name, SI32 count) override {
+        clCalls.push_back(std::string("result(") + name + "," + std::to_string(count) + ")");
+    }
+    void Stamp(SI32 stopAnswer) override { clCalls.push_back("stamp(" + std::to_string(stopAnswer) + ")"); }
+    void SetRemaining(SI32 seconds) override { clCalls.push_back("remaining(" + std::to_string(seconds) + ")"); }
+    void SetStopped() override { clCalls.push_back("stopped()"); }
+    void OfferLandRent(const char* village, SI64 fee, SI16 value) override {
+        clCalls.push_back(std::string("rent(") + village + "," + std::to_string(fee) + "," + std::to_string(value) + ")");
+    }
+    void SetAutoFishing(bool on) override { clCalls.push_back(std::string("auto(") + (on ? "1" : "0") + ")"); }
+    void StartFishing(SI32 bait, const UI8*, UI32 size) override {
+        clCalls.push_back("fish(" + std::to_string(bait) + "," + std::to_string(size) + ")");
+    }
+    void ShowCatchLog() override { clCalls.push_back("log()"); }
+    std::vector<std::string> clCalls;
     SI32 GetWorkCount() const override { return siWorkCount; }
     bool IsStopConfirmed() const override { return uiStopConfirmed != 0; }
     void SetMineTile(SI32 x, SI32 y) override {

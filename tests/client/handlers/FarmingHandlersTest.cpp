@@ -102,6 +102,12 @@ TEST_F(Farming, LeaseInfoAsksOnlyForAPositiveAmount) {
     EXPECT_EQ(LeaseBox::texts, std::vector<std::string>{"lease/Ash/Ash 500"});
     EXPECT_EQ(LeaseBox::words[0], 500);
     EXPECT_EQ(LeaseBox::words[1], 0);
+    // the whole fee, a low half of 2^31 or more included
+    LeaseBox::texts.clear();
+    Dispatch(lease(INT32_MIN, 0));
+    EXPECT_EQ(LeaseBox::texts, std::vector<std::string>{"lease/Ash/Ash 2147483648"});
+    EXPECT_EQ(LeaseBox::words[0], INT32_MIN);
+    EXPECT_EQ(LeaseBox::words[1], 0);
     // an unnamed village shows nothing
     Dispatch(MsgBuilder(GAMEMSG_RESPONSE_AGRICULTURE_LEASEINFO).I16(4).I16(0).I16(16).Zeros(2).I32(500).I32(0));
     EXPECT_EQ(LeaseBox::texts.size(), 1u);
@@ -115,15 +121,15 @@ TEST_F(Farming, WorkStartsOnlyForFarmingAndMiningAndStampsWithTheSwitch) {
     EXPECT_TRUE(NotBuiltReached().empty());
     EXPECT_EQ(client->GetDialog(45), nullptr);
     Dispatch(start(13));
-    EXPECT_NE(client->GetDialog(45), nullptr);
-    EXPECT_EQ(NotBuiltReached().count("cltGatheringWorkFace::Start"), 1u);
-    EXPECT_EQ(NotBuiltReached().count("cltGatheringWorkFace::Stamp"), 1u);
+    auto* farming = dynamic_cast<RecordingGathering*>(client->GetDialog(45));
+    ASSERT_NE(farming, nullptr);
+    EXPECT_EQ(farming->clCalls, (std::vector<std::string>{"start(600,5,1,9)", "stamp(1)"}));
 
-    ClearNotBuiltReached();
     client->SetCountrySwitch(Switch_FishFarmMineChange, false);
     Dispatch(start(16));
-    EXPECT_NE(client->GetDialog(130), nullptr);
-    EXPECT_EQ(NotBuiltReached().count("cltGatheringWorkFace::Stamp"), 0u);
+    auto* mining = dynamic_cast<RecordingGathering*>(client->GetDialog(130));
+    ASSERT_NE(mining, nullptr);
+    EXPECT_EQ(mining->clCalls, std::vector<std::string>{"start(600,1,5,9)"});
 }
 
 TEST_F(Farming, ItemSlotsAboveZeroTakeTheirItems) {

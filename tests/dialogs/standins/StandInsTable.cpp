@@ -10,7 +10,6 @@ std::vector<sFamilyDialog> StandInRows() {
     return {
         {27, "CNMagicInfoDlg", nullptr, nullptr, {}},
         {37, "CNQuestDlg", nullptr, nullptr, {}},
-        {45, "CNFarmingDlg", nullptr, nullptr, {}},
         {57, "CNFishingDlg", nullptr, nullptr, {}},
         {60, "CNForeignMerchantNormal2Dlg", nullptr, nullptr, {}},
         {64, "CNHozoBaseDlg", nullptr, nullptr, {}},
@@ -27,7 +26,6 @@ std::vector<sFamilyDialog> StandInRows() {
         {111, "CNWennyManDlg", nullptr, nullptr, {}},
         {124, "CNHintDlg", nullptr, nullptr, {}},
         {125, "CNMudangDlg", nullptr, nullptr, {}},
-        {130, "CNMiningDlg", nullptr, nullptr, {}},
         {131, "CNSkillDlg", nullptr, nullptr, {}},
         {133, "CNHongGilDongDlg", nullptr, nullptr, {}},
         {152, "CNDailyQuestDlg", nullptr, nullptr, {}},

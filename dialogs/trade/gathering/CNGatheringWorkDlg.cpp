@@ -1,0 +1,86 @@
+#include "dialogs/trade/gathering/CNGatheringWorkDlg.h"
+
+#include "NLib/NDataTextFormat.h"
+#include "NLib/NTextMgr.h"
+#include "client/cltClient.h"
+#include "graphics/CGraphics.h"
+
+using namespace gathering;
+
+namespace {
+constexpr SI32 kCountText = 3221;
+constexpr SI32 kRemainingText = 6497;
+}  // namespace
+
+CNGatheringWorkDlg::CNGatheringWorkDlg() : m_bStopped(NewInterface()) { g_Graphics.LoadSpr(kProgressSprite, &m_clProgress); }
+
+CNGatheringWorkDlg::~CNGatheringWorkDlg() {
+    if (m_clProgress.IsLoaded()) g_Graphics.FreeSpr(&m_clProgress);
+}
+
+void CNGatheringWorkDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8*, SI16) {
+    if (msgNumber != kMsgStopQuestion) return;
+    if (ok) {
+        m_bStopped = true;
+        StopCharacter();
+    }
+    ClearStopQuestion();
+}
+
+void CNGatheringWorkDlg::StopWork() {
+    m_bStopped = true;
+    StopCharacter();
+    ClearStopQuestion();
+}
+
+void CNGatheringWorkDlg::Stamp(SI32 stopAnswer) {
+    cltClient* client = Client();
+    if (client) m_uiCycleStart = client->CurrentClock;
+    if (stopAnswer == 1 && m_bStopped) ClearTally();
+}
+
+void CNGatheringWorkDlg::SetRemaining(SI32 seconds) {
+    if (seconds <= 0) return;
+    m_siRemaining = seconds;
+    RefreshStatus();
+}
+
+void CNGatheringWorkDlg::AddHarvest(const char* name, SI32 count) {
+    m_clTally.Add(name, count);
+    ShowTally(m_clTally.Compose());
+}
+
+void CNGatheringWorkDlg::ClearTally() {
+    m_clTally.Clear();
+    ShowTally("");
+}
+
+SI32 CNGatheringWorkDlg::ProgressWidth(SI32 fullWidth) const {
+    const cltClient* client = Client();
+    const UI32 now = client ? client->CurrentClock : 0;
+    return gathering::ProgressWidth(now - m_uiCycleStart, m_siDuration, fullWidth);
+}
+
+void CNGatheringWorkDlg::DrawProgress(SI16 x, SI16 y, SI32 fullWidth, SI32 left, SI32 top) {
+    const SI32 width = ProgressWidth(fullWidth);
+    if (width < 0 || !m_clProgress.IsLoaded()) return;
+    for (SI32 i = 0; i < width; i += 2) g_Graphics.PutSpr(&m_clProgress, m_siX + x + left + i, m_siY + y + top, 0, false);
+}
+
+std::string CNGatheringWorkDlg::StatusText(const char* itemLine, bool onlyPositiveRemaining) const {
+    cltBoundedText text(kStatusTextSize);
+    char line[kStatusTextSize];
+    if (itemLine) {
+        text.Append(itemLine);
+        if (m_siCount > 0 && FormatDataText(line, sizeof line, GetTxtFromMgr(kCountText), {static_cast<SI32>(m_siCount)}))
+            text.Append(line);
+    }
+    if (const char* tool = ToolName()) {
+        if (FormatDataText(line, sizeof line, "[%s]\r\n", {tool})) text.Append(line);
+    }
+    const bool remaining = onlyPositiveRemaining ? m_siRemaining > 0 : m_siRemaining != 0;
+    if (remaining && !m_bStopped &&
+        FormatDataText(line, sizeof line, GetTxtFromMgr(kRemainingText), {m_siRemaining / 60, m_siRemaining % 60}))
+        text.Append(line);
+    return text.Text();
+}

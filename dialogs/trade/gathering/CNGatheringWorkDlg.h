@@ -1,0 +1,64 @@
+#pragma once
+// The part the farming and mining dialogs share: the stopped flag, the item gathered with its count,
+// cycle duration and remaining time, the start of the current cycle, the tally of the results and the
+// progress sprite; the stop question's answer and the client's gathering calls.
+#include <memory>
+#include <string>
+
+#include "NLib/NDataTypes.h"
+#include "NLib/NSprFile.h"
+#include "client/dialogtable/GatheringFaces.h"
+#include "dialogs/trade/gathering/GatheringParts.h"
+#include "interface/CDialogController.h"
+
+class CNGatheringWorkDlg : public CDialogBase, public cltGatheringWorkFace {
+public:
+    static constexpr SI32 kTallyEntries = 20;
+    static constexpr SI32 kTallyLineText = 8401;
+
+    CNGatheringWorkDlg();
+    ~CNGatheringWorkDlg() override;
+
+    // The stop question (message 1): yes stops the work; yes or no takes the question off.
+    void RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 dataLength) override;
+
+    void AddResult(const char* name, SI32 count) override { AddHarvest(name, count); }
+    void Stamp(SI32 stopAnswer) override;
+    void SetRemaining(SI32 seconds) override;
+    void SetStopped() override { m_bStopped = true; }
+
+    virtual void AddHarvest(const char* name, SI32 count);
+    virtual void ClearTally();
+    virtual void RefreshStatus() = 0;
+
+    bool IsStopped() const { return m_bStopped; }
+    SI32 GetItem() const { return m_siItem; }
+    SI32 GetCount() const { return m_siCount; }
+    SI32 GetDuration() const { return m_siDuration; }
+    SI32 GetRemaining() const { return m_siRemaining; }
+    UI32 GetCycleStart() const { return m_uiCycleStart; }
+    const gathering::cltGatheringTally& GetTally() const { return m_clTally; }
+    // The progress bar's width at the client's clock; -1 when none is drawn.
+    SI32 ProgressWidth(SI32 fullWidth) const;
+
+protected:
+    // The status text's lines: the item line (as the dialog words it), the count, the tool in the
+    // hand and the remaining time.
+    // The item line is given when the item is above 0 and has a name (empty when the dialog shows
+    // none); the remaining time shows when nonzero, or for mining only above 0.
+    std::string StatusText(const char* itemLine, bool onlyPositiveRemaining) const;
+    // The tally's lines shown in the edit box when there is one.
+    virtual void ShowTally(const std::string& text) = 0;
+    void DrawProgress(SI16 x, SI16 y, SI32 fullWidth, SI32 left, SI32 top);
+    // The close button and a yes to the stop question in the new interface.
+    void StopWork();
+
+    bool m_bStopped = false;
+    SI32 m_siItem = 0;
+    SI16 m_siCount = 0;
+    SI32 m_siDuration = 0;
+    SI32 m_siRemaining = 0;
+    UI32 m_uiCycleStart = 0;
+    gathering::cltGatheringTally m_clTally{kTallyEntries, kTallyLineText};
+    CSprFile m_clProgress;
+};
