@@ -104,3 +104,7 @@ void CNRouletteGameDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8*, SI16) {
     if (m_pGame) m_pGame->Board().SendLeave(m_host);
     DeleteDialog();
 }
+
+void CNRouletteGameDlg::SetResults(const SI16 (&numbers)[kDrawnNumbers]) {
+    if (m_pGame) m_pGame->SetResults(numbers);
+}

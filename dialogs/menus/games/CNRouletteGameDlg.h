@@ -2,6 +2,7 @@
 // The number roulette's window: the board picture, the spin button and the rules box.
 #include <memory>
 
+#include "client/dialogtable/MiniGameFaces.h"
 #include "dialogs/menus/games/CRouletteGame.h"
 #include "dialogs/menus/games/GameWindowHost.h"
 #include "interface/CDialogController.h"
@@ -10,7 +11,7 @@ class CImageStatic;
 class CButton;
 class CEditBox;
 
-class CNRouletteGameDlg : public CDialogBase {
+class CNRouletteGameDlg : public CDialogBase, public cltRouletteFace {
 public:
     static constexpr SI16 kIndex = 157;
     enum : SI16 { ID_BOARD = 4290, ID_SPIN = 4291, ID_RULES = 4292 };
@@ -23,6 +24,7 @@ public:
     void Action() override;
     void DrawBack(SI16 x, SI16 y) override;
     void RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 dataLength) override;
+    void SetResults(const SI16 (&numbers)[kDrawnNumbers]) override;
 
     CRouletteGame* Game() const { return m_pGame.get(); }
     CImageStatic* Board() const { return m_pBoard.get(); }

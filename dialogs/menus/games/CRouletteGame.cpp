@@ -14,7 +14,7 @@ constexpr SI32 kStateNew = 0, kStateBetting = 1, kStateSpinning = 2, kStateOutco
 constexpr SI32 kCellPitch = 54;
 constexpr SI32 kClickPitch = 60;
 constexpr SI32 kClickArea = 300;
-constexpr UI32 kRunMs = 30000, kRevealMs = 1000, kEndMs = 35000, kEndWindowMs = 36000, kOutcomeMs = 5000;
+constexpr UI32 kRunMs = 30000, kRevealMs = 1000, kEndMs = 35000, kOutcomeMs = 5000;
 constexpr SI32 kCrossStep = 15, kCrossEnd = 1000;
 constexpr SI32 kGlobalMarkImage = 156, kGlobalMarkFrame = 120;
 
@@ -161,7 +161,8 @@ void CRouletteGame::Update() {
                     m_markers[k].siRow = (n - 1) / CRouletteBoard::kSide;
                     m_markers[k].uiRevealed = 1;
                 }
-            } else if (e < kEndWindowMs) {
+            } else {
+                // any pass from 35 s on ends the spin: a frame late past 36 s must not leave it running
                 b.uiSpinning = 0;
                 m_uiOutcome = now;
                 for (sRouletteCell& cell : b.aCells) {

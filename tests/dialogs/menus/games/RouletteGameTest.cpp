@@ -205,6 +205,17 @@ TEST_F(RouletteGameTest, RevealsOneNumberASecondAndAMarkedNumberHits) {
     EXPECT_TRUE(host_.spinEnabled_);
 }
 
+TEST_F(RouletteGameTest, ALateFramePastTheRevealsStillEndsTheSpin) {
+    Mark(4);
+    game_->OnClick(0, 0, 1);
+    game_->SetResults({4, 5, 6, 7, 8});
+    Frame(1000);
+    Frame(40000);  // the client stalled past the whole reveal window
+    EXPECT_EQ(game_->GetState(), 3);
+    EXPECT_TRUE(game_->Board().aCells[3].uiHit);
+    EXPECT_EQ(game_->Board().uiSpinning, 0);
+}
+
 TEST_F(RouletteGameTest, LeaveSendsAnEmptyMessage) {
     game_->Board().SendLeave(host_);
     const auto leaves = host_.Sent(GAMEMSG_REQUEST_ROULETTE_LEAVE);
