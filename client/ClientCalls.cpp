@@ -23,6 +23,7 @@
 #include "client/dialogtable/ActionPumpFaces.h"
 #include "client/dialogtable/ShopFaces.h"
 #include "client/dialogtable/WorldMarketFaces.h"
+#include "client/dialogtable/MiniGameFaces.h"
 #include "client/input/WorldInputFaces.h"
 #include "client/net/FrontProtocol.h"
 #include "client/requests/cltPrivateChatManager.h"
@@ -178,7 +179,12 @@ void cltClient::SetPresentThanks(SI16, const char*, const char*) { NotBuilt("clt
 void cltClient::OpenRecommendDialog() { NotBuilt("cltRecommendPersonFace::Open"); }
 void cltClient::CloseRecommendDialog() { NotBuilt("cltRecommendPersonFace::Close"); }
 void cltClient::SetMapObjectState(cltMapClient*, SI16, SI16, SI16, UI16) { NotBuilt("cltMapClient::SetObjectState"); }
-void cltClient::SetRouletteResult(const UI8*, UI16, UI16) { NotBuilt("cltRouletteFace::SetResult"); }
+void cltClient::SetRouletteResult(const UI8* record, UI16, UI16) {
+    constexpr SI16 kRouletteDialogIndex = 157;
+    SI16 numbers[cltRouletteFace::kDrawnNumbers] = {};
+    std::memcpy(numbers, record, sizeof numbers);
+    if (auto* roulette = GetDialogFace<cltRouletteFace>(kRouletteDialogIndex)) roulette->SetResults(numbers);
+}
 void cltClient::SetEventNotice(const char* title, const char* body) {
     char name[32] = {};
     if (title) CopyStringN(name, title, sizeof name);

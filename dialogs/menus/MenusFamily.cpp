@@ -7,6 +7,8 @@
 #include "dialogs/menus/bars/CNMenuBarDlg.h"
 #include "dialogs/menus/exit/CNExitConfirmDlg.h"
 #include "dialogs/menus/exit/CNExitDlg.h"
+#include "dialogs/menus/games/CNMonsterCorporationDlg.h"
+#include "dialogs/menus/games/CNRouletteGameDlg.h"
 #include "dialogs/menus/notices/CNErrorPrintDlg.h"
 #include "dialogs/menus/notices/CNNoticeBoxDlg.h"
 #include "dialogs/menus/notices/CNNotifyGetItemDlg.h"
@@ -70,4 +72,7 @@ void RegisterMenusDialogClasses(cltDialogClasses& classes) {
     classes.Set(CNCharMenuDlg::kIndex, {&Construct<CNCharMenuDlg>, nullptr, nullptr});
     classes.Set(CNCharListDlg::kIndex, {&Construct<CNCharListDlg>, nullptr, nullptr});
     classes.Set(CNMiniMapDlg::kIndex, {&Construct<CNMiniMapDlg>, nullptr, nullptr});
+    // the mini-game windows
+    classes.Set(CNMonsterCorporationDlg::kIndex, {&Construct<CNMonsterCorporationDlg>, nullptr, nullptr});
+    classes.Set(CNRouletteGameDlg::kIndex, {&Construct<CNRouletteGameDlg>, nullptr, nullptr});
 }

@@ -105,7 +105,6 @@ const std::set<std::string> kNotYetOwned = {
     "cltRecommendPersonFace::Open",           // menus, panels and inventory: CNRecommendPersonDlg (53)
     "cltRecommendPersonFace::Close",          // menus, panels and inventory: CNRecommendPersonDlg (53)
     "cltMapClient::SetObjectState",           // maps: the field-object operation of the current map
-    "cltRouletteFace::SetResult",             // item mall dialogs: CNRouletteGameDlg (157)
     "cltHeadChat::SetEventLine",              // client core: the head chat's event line
     "cltSpaceBoxFace::Refresh",               // menus, panels and inventory: CNSpaceBoxDlg (304)
     "cltWeaponSkillFace::OnResult",           // menus, panels and inventory: CNHongGilDongDlg (133)
