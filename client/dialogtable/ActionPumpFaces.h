@@ -110,6 +110,12 @@ public:
     // -1 the player's own equipment, 0 to 2 a summon's.
     virtual SI16 GetSummonSelector() const = 0;
     virtual void KeyAction() = 0;
+    // An inventory's drop of a page item: the move, and the wearing of a filled inventory slot's item.
+    virtual void MoveItem(SI32 from, SI32 to) = 0;
+    virtual void ExchangeItem(SI32 from, SI32 to) = 0;
+    // Show starts on the person tab and reloads; Hide goes back to it.
+    virtual void ShowPage() = 0;
+    virtual void HidePage() = 0;
 };
 
 // CNDestroyItemDlg (342): the item to confirm.

@@ -98,6 +98,16 @@ void Toggle(cltClient& client, SI16 index) {
     else dialog->Show(!dialog->m_bShow);
 }
 
+// The equipment page is made hidden; its own Show and Hide keep its tab and copies right.
+void ToggleEquip(cltClient& client) {
+    if (!client.GetDialog(198)) client.CreateInterface(198, true);
+    CDialogBase* dialog = client.GetDialog(198);
+    auto* equip = dialog ? dynamic_cast<cltCharStatusEquipFace*>(dialog) : nullptr;
+    if (!equip) return;
+    if (dialog->m_bShow) equip->HidePage();
+    else equip->ShowPage();
+}
+
 // The residents dialog asks for its list when it opens.
 void ToggleResidents(cltClient& client) {
     if (auto* residents = client.OpenDialogFace<cltResidentsFace>(135)) residents->Toggle();
@@ -318,7 +328,7 @@ bool cltClient::OnCommand(UI16 id) {
         case 29: Toggle(*this, 32); break;
         case 32: TakeScreenShot(*this); break;
         case 44: ToggleResidents(*this); break;
-        case 46: Toggle(*this, 198); break;
+        case 46: ToggleEquip(*this); break;
         case 47:
             if (!inGame) break;
             if (IsCountrySwitch(Switch_QuestInfoDlg_Renewal)) Open(*this, 346);

@@ -21,6 +21,7 @@ constexpr UI16 MSG_DROP = 307;
 constexpr UI16 GAMEMSG_REQUEST_PICKUPITEM = 308;
 constexpr UI16 MSG_APPLY = 310;
 constexpr UI16 kMsgWeaponSwap = 315;
+constexpr UI16 kMsgClothesSwap = 317;
 constexpr UI16 MSG_SUMMON_EQUIP = 345;
 constexpr UI16 MSG_SUMMON_UNEQUIP = 346;
 constexpr UI16 kMsgSummonItemChange = 347;

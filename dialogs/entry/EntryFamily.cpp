@@ -11,6 +11,8 @@
 #include "dialogs/entry/charstatus/CNChangeCharDlg.h"
 #include "dialogs/entry/charstatus/CNCharStatusAbilityDetailDlg.h"
 #include "dialogs/entry/charstatus/CNCharStatusDlg.h"
+#include "dialogs/entry/charstatus/CNCharStatusEquipDlg.h"
+#include "dialogs/entry/charstatus/CNCharStatusQuestDlg.h"
 #include "dialogs/entry/charstatus/CNChangeGreetingDlg.h"
 #include "dialogs/entry/charstatus/CNChangeHorseDlg.h"
 #include "dialogs/entry/charstatus/CNChangeNameDlg.h"
@@ -63,6 +65,8 @@ void RegisterEntryDialogClasses(cltDialogClasses& classes) {
     classes.Set(CNChangeGreetingDlg::kIndex, {&Construct<CNChangeGreetingDlg>, nullptr, nullptr});
     classes.Set(CNCharStatusAbilityDetailDlg::kIndex, {&Construct<CNCharStatusAbilityDetailDlg>, nullptr, nullptr});
     classes.Set(CNCharStatusDlg::kIndex, {&Construct<CNCharStatusDlg>, nullptr, nullptr});
+    classes.Set(CNCharStatusEquipDlg::kIndex, {&Construct<CNCharStatusEquipDlg>, nullptr, nullptr});
+    classes.Set(CNCharStatusQuestDlg::kIndex, {&Construct<CNCharStatusQuestDlg>, nullptr, nullptr});
     // the two information books
     classes.Set(CNInfoParentDlg::kMainIndex,
                 {[]() -> CDialogBase* { return new CNInfoParentDlg(CNInfoParentDlg::kMainIndex); }, nullptr, nullptr});

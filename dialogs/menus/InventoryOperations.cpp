@@ -380,8 +380,11 @@ bool CNNewInventoryDlg::OnDrop(sDragItem* drag) {
     if (drag->siSourceDialogId == kEquipDialog) {
         m_siSummonTarget = EquipSelector();
         // the equipment window's own move and exchange
-        if (m_siSummonTarget >= 0 || GetCopy(target).siUnique == 0) NotBuilt("cltCharStatusEquipFace::MoveItem");
-        else NotBuilt("cltCharStatusEquipFace::ExchangeItem");
+        cltClient* c = Client();
+        auto* equip = c ? c->GetDialogFace<cltCharStatusEquipFace>(kEquipDialog) : nullptr;
+        if (!equip) return true;
+        if (m_siSummonTarget >= 0 || GetCopy(target).siUnique == 0) equip->MoveItem(drag->siSourceSlot, target);
+        else equip->ExchangeItem(target, drag->siSourceSlot);
         return true;
     }
     return false;

@@ -15,15 +15,6 @@
 // Registers the stand-ins below, and plain ones for the other dialogs the commands open or test.
 void RegisterActionDialogClasses(cltStandInClasses& classes);
 
-// CNCharStatusEquipDlg (198): the player's own equipment is selected.
-class cltEquipActionStandIn : public cltStandInDlg, public cltCharStatusEquipFace {
-public:
-    cltEquipActionStandIn() : cltStandInDlg(198) {}
-    bool PopRequest(sItemAction*) override { return false; }
-    SI16 GetSummonSelector() const override { return -1; }
-    void KeyAction() override {}
-};
-
 // CNHouseUserInfoBaseDlg (185).
 class cltHouseActionStandIn : public cltStandInDlg, public cltHouseFace {
 public:

@@ -61,8 +61,6 @@ const std::set<std::string> kNotYetOwned = {
     "cltCharCommon::SetRideRecord",               // characters: riding; was CharPlacementHooks.SetRideRecord
     "cltCharCommon::SetSummonRecord",             // characters: summons; was CharPlacementHooks.SetSummonRecord
     "cltClient::ClearInterfaceDrawList",  // menus, panels and inventory: interface draw list; was MapClientServices.ClearInterfaceDrawList
-    "cltCharStatusEquipFace::MoveItem",      // entry, character and status dialogs: equipment page's move of a dropped item
-    "cltCharStatusEquipFace::ExchangeItem",  // entry, character and status dialogs: equipment page's exchange of a dropped item
     "cltClient::IsHideOwnChar",          // client core: options; was CharClientServices.IsHideOwnChar
     "cltClient::GetTextFontFace",        // client core: fonts; was CharClientServices.GetTextFontFace
     "cltClient::GetTextLanguage",        // missing field: the client's text language; was CharClientServices.GetTextLanguage

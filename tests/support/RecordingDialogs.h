@@ -3,6 +3,7 @@
 // is a plain panel that implements its face, keeps what it was asked and answers what a test sets.
 // A fixture registers them over the program's rows (RegisterRecordingDialogs) and resets the table
 // afterwards (DialogClasses().ResetToDefaults()). Header only: the support library links no client.
+#include <array>
 #include <cstring>
 #include <deque>
 #include <memory>
@@ -414,7 +415,12 @@ public:
     bool PopRequest(sItemAction* action) override { return clQueue.Pop(action); }
     SI16 GetSummonSelector() const override { return siSummonSelector; }
     void KeyAction() override { ++siKeyActions; }
+    void MoveItem(SI32 from, SI32 to) override { clMoves.push_back({0, from, to}); }
+    void ExchangeItem(SI32 from, SI32 to) override { clMoves.push_back({1, from, to}); }
+    void ShowPage() override { Show(true); }
+    void HidePage() override { Show(false); }
     cltActionQueue<sItemAction> clQueue;
+    std::vector<std::array<SI32, 3>> clMoves;  // 0 move or 1 exchange, from, to
     SI16 siSummonSelector = -1;
     SI32 siKeyActions = 0;
 };

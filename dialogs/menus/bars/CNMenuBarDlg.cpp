@@ -6,6 +6,7 @@
 #include "NLib/NTextMgr.h"
 #include "NLib/ServiceArea.h"
 #include "client/cltClient.h"
+#include "client/dialogtable/ActionPumpFaces.h"
 #include "common/characters/cltCharClient.h"
 #include "dialogs/menus/CNNewInventoryDlg.h"
 #include "dialogs/menus/bars/MenuWindowSupport.h"
@@ -111,7 +112,11 @@ void CNMenuBarDlg::OnEvent(SI32 event, SI32 controlId) {
         case ID_STATUS: client->ToggleCharStatusDlg(); break;
         case ID_EQUIP: {
             if (!client->GetDialog(kEquipIndex)) client->CreateInterface(kEquipIndex, true);
-            if (CDialogBase* equip = client->GetDialog(kEquipIndex)) equip->Show(!equip->IsShown());
+            CDialogBase* dialog = client->GetDialog(kEquipIndex);
+            if (auto* equip = dynamic_cast<cltCharStatusEquipFace*>(dialog)) {
+                if (dialog->IsShown()) equip->HidePage();
+                else equip->ShowPage();
+            }
             break;
         }
         case ID_INVENTORY: {
