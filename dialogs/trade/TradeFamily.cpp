@@ -1,6 +1,8 @@
 #include "dialogs/trade/TradeFamily.h"
 
 #include "dialogs/trade/making/MakingDialogs.h"
+#include "dialogs/trade/merchants/CNForeignMerchantDlg.h"
+#include "dialogs/trade/merchants/CNWennyManDlg.h"
 #include "dialogs/trade/npc/CNNPCMenuDlg.h"
 #include "dialogs/trade/npc/CNNPCRepairDlg.h"
 #include "dialogs/trade/npc/CNNPCTrade1Dlg.h"
@@ -35,4 +37,8 @@ void RegisterTradeDialogClasses(cltDialogClasses& classes) {
     classes.Set(CNNPCRepairDlg::kIndex, {&Construct<CNNPCRepairDlg>, nullptr, nullptr});
     RegisterMakingDialogClasses(classes);
     classes.Set(CNPersonalShopNewDlg::kIndex, {&Construct<CNPersonalShopNewDlg>, nullptr, nullptr});
+    classes.Set(CNForeignMerchantDlg::kIndex, npcdialogs::DialogClass<CNForeignMerchantDlg>());
+    classes.Set(CNForeignMerchantNormal2Dlg::kIndex, npcdialogs::DialogClass<CNForeignMerchantNormal2Dlg>());
+    classes.Set(CNForeignMerchantNormalDlg::kIndex, npcdialogs::DialogClass<CNForeignMerchantNormalDlg>());
+    classes.Set(CNWennyManDlg::kIndex, npcdialogs::DialogClass<CNWennyManDlg>());
 }
