@@ -240,7 +240,12 @@ void cltClient::ShowRareNotice(const cltItem* item, const char* name, const char
     if (auto* notice = OpenDialogFace<cltRareItemFace>(46))
         notice->ShowNotice(item ? &item->siUnique : nullptr, name, title, text, itemUnique, kindUnique, style);
 }
-bool cltClient::ShowDismantleResult(SI32, const char*, const UI8*) {
+bool cltClient::ShowDismantleResult(SI32 target, const char* text, const UI8* list) {
+    if (target == 0) {
+        auto* wenny = GetDialogFace<cltDismantleFace>(111);
+        if (wenny) wenny->SetResult(text, list);
+        return wenny != nullptr;
+    }
     NotBuilt("cltDismantleFace::SetResult");
     return false;
 }
@@ -270,7 +275,9 @@ void cltClient::ShowNPCPlaces(SI32 npcKind, bool investment, const UI8* places, 
         }
     }
 }
-void cltClient::SetForeignMerchantList(const SI16*, const UI16*, SI32) { NotBuilt("cltForeignMerchantNormalFace::SetList"); }
+void cltClient::SetForeignMerchantList(const SI16* uniques, const UI16* prices, SI32 count) {
+    if (auto* d = GetDialogFace<cltForeignMerchantNormalFace>(61)) d->SetList(uniques, prices, count);
+}
 void cltClient::OpenStockDistribution(SI32, SI32, SI32, SI32, SI32) { NotBuilt("cltStockDistributionFace::Open"); }
 void cltClient::SetRecommendPoints(SI32) { NotBuilt("cltRPBaseFace::SetPoint"); }
 void cltClient::SetRecommendList(const sMsgRPListEntry*, SI32) { NotBuilt("cltRPListFace::SetList"); }

@@ -14,6 +14,7 @@
 #include "NLib/NotBuilt.h"
 #include "client/cltClient.h"
 #include "client/dialogtable/GatheringFaces.h"
+#include "client/dialogtable/ActionPumpFaces.h"
 #include "client/dialogtable/NoticeFaces.h"
 #include "client/frame/ClientFrame.h"
 #include "client/input/WorldInputFaces.h"
@@ -146,7 +147,9 @@ void CloseIfOpen(cltClient* client, SI32 index) {
     if (client->IsDialogShown(index)) client->CloseDialog(index);
 }
 void HongGilDongRecord(SI64, SI32) { NotBuilt("CNHongGilDongDlg::SetRecord"); }
-void WennyManText(const char*, bool) { NotBuilt("CNWennyManDlg::SetText"); }
+void WennyManText(cltClient* client, const char* text, bool stateSix) {
+    if (auto* wenny = client->GetDialogFace<cltDismantleFace>(111)) wenny->SetText(text, stateSix);
+}
 void TreasureBoxText(const char*) { NotBuilt("CNTreasureBoxDlg::SetText"); }
 void BigItemBoxReset() { NotBuilt("CNOpenBigItemBoxDlg::Reset"); }
 void ItemMallManagerText(const char*) { NotBuilt("CNItemMallManager1Dlg::SetText"); }
@@ -731,7 +734,7 @@ RESPONSE(32003) { Head(client, Decimal(Para1(v)).c_str()); }
 void WennyMan(cltClient* client, SI32 textNumber, bool stateSix) {
     if (!HasDialog(client, 111)) return;
     Sound(client, kFail);
-    if (const char* text = Txt(textNumber)) WennyManText(text, stateSix);
+    if (const char* text = Txt(textNumber)) WennyManText(client, text, stateSix);
 }
 RESPONSE(1950) { WennyMan(client, 1368, true); }
 RESPONSE(1951) { WennyMan(client, 5942, false); }

@@ -238,7 +238,7 @@ void OnNPCPosition(cltClient* client, const UI8* msg) {
 }
 
 // 5304: the foreign merchant's list, when its dialog is open.
-constexpr SI32 kForeignMerchantRows = MAX_FOREIGN_MERCHANT_ITEM;
+constexpr SI32 kForeignMerchantRows = 256;  // the older seller keeps at most 256
 void OnForeignMerchantList(cltClient* client, const UI8* msg) {
     SI16 uniques[kForeignMerchantRows] = {};
     UI16 prices[kForeignMerchantRows] = {};

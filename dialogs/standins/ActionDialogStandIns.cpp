@@ -7,7 +7,6 @@ void RegisterActionDialogClasses(cltStandInClasses& classes) {
     classes.AddPlain(std::integer_sequence<SI16, 91, 110, 131, 191, 275,
                                            295, 304, 346, 351, 356, 376>{});
     classes.Add<cltMagicInfoStandIn>(27);
-    classes.Add<cltMerchantActionStandIn>(DLG_FOREIGN_MERCHANT);
     classes.Add<cltHintStandIn>(124);
     classes.Add<cltHouseActionStandIn>(185);
     classes.Add<cltDestroyItemStandIn>(342);

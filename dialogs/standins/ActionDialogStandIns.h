@@ -22,14 +22,6 @@ public:
     bool PopRequest(void*) override { return false; }
 };
 
-// CNForeignMerchantNormal2Dlg (60).
-class cltMerchantActionStandIn : public cltStandInDlg, public cltForeignMerchantFace {
-public:
-    cltMerchantActionStandIn() : cltStandInDlg(DLG_FOREIGN_MERCHANT) {}
-    bool TakeQueuedCommand(sMerchantAction*) override { return false; }
-    void SetNPC(SI32) override {}
-};
-
 // CNMagicInfoDlg (27).
 class cltMagicInfoStandIn : public cltStandInDlg, public cltMagicInfoFace {
 public:

@@ -3,6 +3,8 @@
 #include "dialogs/trade/gathering/CNFarmingDlg.h"
 #include "dialogs/trade/gathering/CNMiningDlg.h"
 #include "dialogs/trade/making/MakingDialogs.h"
+#include "dialogs/trade/merchants/CNForeignMerchantDlg.h"
+#include "dialogs/trade/merchants/CNWennyManDlg.h"
 #include "dialogs/trade/npc/CNNPCMenuDlg.h"
 #include "dialogs/trade/npc/CNNPCRepairDlg.h"
 #include "dialogs/trade/npc/CNNPCTrade1Dlg.h"
@@ -41,4 +43,8 @@ void RegisterTradeDialogClasses(cltDialogClasses& classes) {
     classes.Set(CNSetWorldMoneyBuyDlg::kIndex, {&Construct<CNSetWorldMoneyBuyDlg>, nullptr, nullptr});
     classes.Set(CNFarmingDlg::kIndex, {&Construct<CNFarmingDlg>, nullptr, nullptr});
     classes.Set(CNMiningDlg::kIndex, {&Construct<CNMiningDlg>, nullptr, nullptr});
+    classes.Set(CNForeignMerchantDlg::kIndex, npcdialogs::DialogClass<CNForeignMerchantDlg>());
+    classes.Set(CNForeignMerchantNormal2Dlg::kIndex, npcdialogs::DialogClass<CNForeignMerchantNormal2Dlg>());
+    classes.Set(CNForeignMerchantNormalDlg::kIndex, npcdialogs::DialogClass<CNForeignMerchantNormalDlg>());
+    classes.Set(CNWennyManDlg::kIndex, npcdialogs::DialogClass<CNWennyManDlg>());
 }

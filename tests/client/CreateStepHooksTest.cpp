@@ -113,14 +113,13 @@ const std::set<std::string> kNotYetOwned = {
     "cltNewMarketBuyFace::OnBought",          // trade dialogs: CNNewMarketUserBuySubDlg (385)
     "cltInfoParentFace::RefreshPage",         // menus, panels and inventory: CNItemInfoDlg (23), CNInfoParentDlg (227)
     "cltClient::RefreshMapDialogs",           // client core: the dialogs that depend on the map
-    "cltDismantleFace::SetResult",            // trade dialogs: CNWennyManDlg (111); quest, skill, summon and artifact dialogs: CNArtifactBaseDlg (305)
+    "cltDismantleFace::SetResult",            // quest, skill, summon and artifact dialogs: CNArtifactBaseDlg (305)
     "cltRPBaseFace::SetPoint",                // trade dialogs: CNRPBaseDlg (237)
     "cltRPListFace::SetList",                 // trade dialogs: CNRPListDlg, the list page of CNRPBaseDlg (237)
     "cltCharClient::SetRecommendCounters",    // missing field: the character's four recommendation counters
     "cltQuestManager::GetQuestText",          // game systems: quests (the quest texts)
     "cltQuestManager::GetQuestClearText",     // game systems: quests (the quest texts)
     "cltQuestManager::GetQuestName",          // game systems: quests (a quest's name by index)
-    "cltForeignMerchantNormalFace::SetList",  // trade dialogs: CNForeignMerchantNormalDlg (61)
     "cltStockDistributionFace::Open",         // quest, skill, summon and artifact dialogs: CNStockDistributionDlg (155)
     "cltGeneralMeetingLetterFace::SetVillages",  // government and city-hall dialogs: CNGeneralMeetingLetterDlg (200)
     "cltGeneralMeetingLetterFace::Close",        // government and city-hall dialogs: CNGeneralMeetingLetterDlg (200)
@@ -199,7 +198,6 @@ const std::set<std::string> kNotYetOwned = {
     // menus, panels and inventory: CNNewInventoryDlg (197), what the making window takes of it
     // ---- the server's response values ----
     "CNHongGilDongDlg::SetRecord",            // quest, skill, summon and artifact dialogs: CNHongGilDongDlg (133)
-    "CNWennyManDlg::SetText",                 // trade dialogs: CNWennyManDlg (111)
     "CNTreasureBoxDlg::SetText",              // item mall, gacha and event dialogs: CNTreasureBoxDlg (260)
     "CNOpenBigItemBoxDlg::Reset",             // item mall, gacha and event dialogs: CNOpenBigItemBoxDlg (329)
     "CNItemMallManager1Dlg::SetText",         // item mall, gacha and event dialogs: CNItemMallManager1Dlg (123)
