@@ -1,5 +1,6 @@
 #include "dialogs/trade/TradeFamily.h"
 
+#include "dialogs/trade/make/MakeShopDialogs.h"
 #include "dialogs/trade/making/MakingDialogs.h"
 #include "dialogs/trade/npc/CNNPCMenuDlg.h"
 #include "dialogs/trade/npc/CNNPCRepairDlg.h"
@@ -35,4 +36,5 @@ void RegisterTradeDialogClasses(cltDialogClasses& classes) {
     classes.Set(CNNPCRepairDlg::kIndex, {&Construct<CNNPCRepairDlg>, nullptr, nullptr});
     RegisterMakingDialogClasses(classes);
     classes.Set(CNPersonalShopNewDlg::kIndex, {&Construct<CNPersonalShopNewDlg>, nullptr, nullptr});
+    RegisterMakeShopDialogClasses(classes);
 }
