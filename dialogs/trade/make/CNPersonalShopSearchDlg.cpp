@@ -224,7 +224,8 @@ void CNPersonalShopSearchDlg::Search() {
     SI64 price = 0;
     if (IsChecked(ID_PRICE_CHECK)) {
         const char* typed = Get<CEditBox>(ID_PRICE)->GetText();
-        price = static_cast<SI32>(std::strtol(typed ? typed : "", nullptr, 10));
+        // read whole: a ten-digit condition is not cut to 32 bits
+        price = static_cast<SI64>(std::strtoll(typed ? typed : "", nullptr, 10));
         if (price <= 0) return;
     }
     // 5.
