@@ -114,9 +114,6 @@ void cltClient::AddShopLetter(const char* text, SI32 titleText) {
     if (auto* letters = OpenDialogFace<cltShopLetterFace>(160)) letters->AddLetter(text, titleText);
     else NotBuilt("cltLetterFace::AddShopLetter");
 }
-void cltClient::ShowMakeShop(const UI8*, size_t, bool) { NotBuilt("cltManufactureFace::SetShop"); }
-void cltClient::ShowMakeShopResult(SI16, SI32, SI32) { NotBuilt("cltManufactureFace::ShowResult"); }
-void cltClient::SetShopSearchResult(const UI8*, size_t) { NotBuilt("cltShopSearchFace::SetResult"); }
 void cltClient::AddChatLine(const char* name, const char* text, bool special, SI32 kind) {
     if (auto* chat = GetDialogFace<cltChatFace>(195)) chat->AddChatLine(name, text, special, kind);
 }
@@ -459,7 +456,6 @@ void cltClient::RefreshInfoBook() {
 }
 void cltClient::AddPrompt(const char*, SI32, UI32) { NotBuilt("CPromptMgr::AddPrompt"); }
 void cltClient::SetExchangeStockValue(SI32) { NotBuilt("cltExchangeStockFace::SetValue"); }
-void cltClient::SetManufacturePrice(SI64) { NotBuilt("cltManufactureNPCFace::SetPrice"); }
 void cltClient::ShowHouseUserInfo(const UI8*, UI32) { NotBuilt("cltHouseUserInfoFace::SetInfo"); }
 void cltClient::RefreshPartyHall(SI32, const UI8*, UI32) { NotBuilt("cltPartyHallFace::Refresh"); }
 void cltClient::SetPartyHallGuests(const UI8*, UI32) { NotBuilt("cltPartyHallGuestFace::SetList"); }

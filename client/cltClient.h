@@ -358,13 +358,9 @@ public:
     // The letter dialog (160) adds a letter's text; the mail mark is set.
     virtual void AddLetter(const char* text);
     virtual void SetMailMark();
-    // The personal shop's neighbours: the letter dialog (160) adds a trade letter titled by a text
-    // number; the make-shop window (236) shows a make shop's record (body of 7003 or 7005) and a
-    // make order's result; the shop search (110) takes a search result (the body of 7015).
+    // The personal shop's neighbour: the letter dialog (160) adds a trade letter titled by a text
+    // number.
     virtual void AddShopLetter(const char* text, SI32 titleText);
-    virtual void ShowMakeShop(const UI8* body, size_t size, bool update);
-    virtual void ShowMakeShopResult(SI16 result, SI32 itemUnique, SI32 count);
-    virtual void SetShopSearchResult(const UI8* body, size_t size);
     // The main chat window (195): a line of a kind (0 normal, 1 village, 2 guild, 3 party).
     virtual void AddChatLine(const char* name, const char* text, bool special, SI32 kind);
     // The main chat window's notice line with its sender's name.
@@ -585,8 +581,6 @@ public:
     virtual void AddPrompt(const char* text, SI32 kind, UI32 colour);
     // The stock exchange window (291) shows a value in its edit box.
     virtual void SetExchangeStockValue(SI32 value);
-    // The manufacture NPC window (269) shows a price (a tenth of it).
-    virtual void SetManufacturePrice(SI64 price);
     // The house user window (185) shows a house user record.
     virtual void ShowHouseUserInfo(const UI8* record, UI32 size);
     // The party hall (180) redraws the pages named (bits: 1 reservations, 2 presents, 4 decorations,

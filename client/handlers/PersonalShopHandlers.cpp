@@ -17,12 +17,14 @@
 #include "common/items/cltItemManager.h"
 #include "common/protocol/Msg7000PersonalShop.h"
 #include "common/protocol/MsgView.h"
+#include "dialogs/trade/make/CNManufactureDlg.h"
+#include "dialogs/trade/make/CNPersonalShopSearchDlg.h"
+#include "dialogs/trade/make/ShopSearchList.h"
 #include "dialogs/trade/personal/CNPersonalShopNewDlg.h"
 #include "platform/CodePage.h"
 
 namespace {
 
-constexpr SI32 kMakeShopDialog = 236;
 constexpr SI32 kBannerStyle = 4;
 constexpr SI32 kTitledBannerStyle = 5;
 constexpr const char* kLetterSound = "SOUND_EFFECT_LETTER";
@@ -131,6 +133,30 @@ CNPersonalShopNewDlg* ShowShop(cltClient* client, SI16 unique, const sPersonShop
     return dialog;
 }
 
+CNManufactureDlg* MakeShopDialog(cltClient* client) {
+    return dynamic_cast<CNManufactureDlg*>(client->GetDialog(CNManufactureDlg::kIndex));
+}
+
+// A make shop's record in its window (built when missing); an update of the shown shop also
+// reaches the owner character's copy. A shop whose character is not here is ignored.
+void ShowMakeShop(cltClient* client, SI16 unique, const sPersonShopData& shop, bool update) {
+    cltCharClient* owner = CharOfUnique(client, unique);
+    if (!owner) return;
+    const CNManufactureDlg* before = MakeShopDialog(client);
+    const bool shown = before && before->IsShopShown() && before->GetOwnerCharId() == unique;
+    if (!before) client->CreateInterface(CNManufactureDlg::kIndex, false);
+    CNManufactureDlg* dialog = MakeShopDialog(client);
+    if (!dialog) return;
+    dialog->SetRecord(shop);
+    dialog->SetShopText(owner->szShopTitle);
+    if (update) dialog->ShowNumbers();
+    char ownerText[MAX_PLAYER_NAME + 1] = {};
+    std::memcpy(ownerText, shop.szName, MAX_PLAYER_NAME);
+    dialog->Open(unique, shop.siValue, shop.siShopMode, owner->GetName(), ownerText, owner->uiPersonalShop[0] == 1);
+    if (update && shown && shop.siShopMode != 0)
+        std::memcpy(static_cast<void*>(&owner->clShopData), &shop, sizeof owner->clShopData);
+}
+
 // 7003: a shop's record, the answer to looking at a shop.
 void OnShopData(cltClient* client, const UI8* msg) {
     const MsgView body(msg);
@@ -139,11 +165,11 @@ void OnShopData(cltClient* client, const UI8* msg) {
     const SI16 unique = body.Get<SI16>(0);
     if (shop.siShopMode == 3) {
         if (CDialogBase* own = client->GetDialog(CNPersonalShopNewDlg::kIndex)) own->DeleteDialog();
-        client->ShowMakeShop(body.Body(), body.Size(), false);
+        ShowMakeShop(client, unique, shop, false);
         return;
     }
     if (shop.siShopMode != 1 && shop.siShopMode != 2) return;
-    if (CDialogBase* make = client->GetDialog(kMakeShopDialog)) make->DeleteDialog();
+    if (CDialogBase* make = client->GetDialog(CNManufactureDlg::kIndex)) make->DeleteDialog();
     ShowShop(client, unique, shop);
 }
 
@@ -154,7 +180,7 @@ void OnShopUpdate(cltClient* client, const UI8* msg) {
     if (!body.Read(kShopAnswerRecordAt, &shop)) return;
     const SI16 unique = body.Get<SI16>(0);
     if (shop.siShopMode == 3) {
-        client->ShowMakeShop(body.Body(), body.Size(), true);
+        ShowMakeShop(client, unique, shop, true);
         return;
     }
     if (shop.siShopMode < 0 || shop.siShopMode > 2) return;
@@ -271,7 +297,10 @@ void OnShopResult(cltClient* client, const UI8* msg) {
     const SI32 unique = body.Get<SI32>(4);
     const SI32 count = body.Get<SI32>(8);
     if (kRow == 2) {
-        client->ShowMakeShopResult(result, unique, count);
+        CNManufactureDlg* make = MakeShopDialog(client);
+        if (!make || !CharOfUnique(client, body.Get<SI16>(0))) return;
+        const std::string text = ResultText(client, kRow, result, unique, count, make->GetOwnerName());
+        make->ShowResult(result > 0, text.c_str());
         return;
     }
     CNPersonalShopNewDlg* dialog = ShopDialog(client);
@@ -283,8 +312,10 @@ void OnShopResult(cltClient* client, const UI8* msg) {
 // 7015: a shop search's result for the search dialog.
 void OnShopSearch(cltClient* client, const UI8* msg) {
     const MsgView body(msg);
-    if (!OwnChar(client) || body.Get<SI16>(0) < 1) return;
-    client->SetShopSearchResult(body.Body(), body.Size());
+    auto* search = dynamic_cast<CNPersonalShopSearchDlg*>(client->GetDialog(CNPersonalShopSearchDlg::kIndex));
+    if (!OwnChar(client) || !search) return;
+    sShopSearchList list;
+    if (shopsearch::ReadAnswer(body.Body(), body.Size(), &list)) search->SetResult(list);
 }
 
 constexpr sClientHandlerRow kRows[] = {

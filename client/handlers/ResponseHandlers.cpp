@@ -32,6 +32,7 @@
 #include "common/records/cltSkillManager.h"
 #include "common/systems/cltQuestManager.h"
 #include "dialogs/entry/infobook/CNInfoParentDlg.h"
+#include "dialogs/trade/make/CNManufactureNPCDlg.h"
 #include "interface/CInterfaceMgr.h"
 #include "platform/Random.h"
 
@@ -174,7 +175,10 @@ void HelperQuestion(bool reset) {
     if (reset) NotBuilt("CNHelperQuestionOrAnswerDlg::Reset");
     else NotBuilt("CNYesOrNoDlg::Show");
 }
-void ManufactureText(const char*) { NotBuilt("CNManufactureNPCDlg::SetText"); }
+void ManufactureText(cltClient* client, const char* text) {
+    if (auto* npc = dynamic_cast<CNManufactureNPCDlg*>(client->GetDialog(CNManufactureNPCDlg::kIndex)))
+        npc->SetExplain(text);
+}
 bool VillageFlag100(SI32) {
     NotBuilt("cltVillageManager::GetFlag100");
     return false;
@@ -725,9 +729,8 @@ RESPONSE(30210) {
     if (Para1(v) == 100) NotifyTexts(client, 1429, 9927);
 }
 RESPONSE(32001) {
-    // Left open by the rules: without the manufacture dialog nothing shows.
-    if (HasDialog(client, 269))
-        if (const char* text = Txt(6875)) ManufactureText(text);
+    if (HasDialog(client, CNManufactureNPCDlg::kIndex))
+        if (const char* text = Txt(6875)) ManufactureText(client, text);
 }
 RESPONSE(32003) { Head(client, Decimal(Para1(v)).c_str()); }
 // The Wenny-man dialog's texts (1950 also sets its state 6).

@@ -21,6 +21,7 @@
 #include "common/protocol/MsgView.h"
 #include "common/records/cltCharTable.h"
 #include "common/records/cltPersonInfo.h"
+#include "dialogs/trade/make/CNManufactureNPCDlg.h"
 
 namespace {
 
@@ -29,7 +30,6 @@ using namespace structurehandlers;
 constexpr UI32 kPromptColour = 0xFAFAFA;
 constexpr UI32 kHeadChatGrey = 0xDCDCDC;
 constexpr SI32 kExchangeStockWindow = 291;
-constexpr SI32 kManufactureNPCWindow = 269;
 constexpr SI32 kExchangeTitle = 10277;
 
 // ---- stock exchange ----
@@ -134,8 +134,8 @@ void OnItemPrice(cltClient* client, const UI8* msg) {
     const MsgView body(msg);
     const SI64 price = body.Get<SI64>(8);
     if (cltItemManager* items = MainManager<cltItemManager>(client)) items->SetItemPrice(body.Get<SI16>(0), price, 1, true);
-    if (body.Get<SI32>(16) == kManufactureNPCWindow && client->GetDialog(kManufactureNPCWindow))
-        client->SetManufacturePrice(price);
+    if (body.Get<SI32>(16) != CNManufactureNPCDlg::kIndex) return;
+    if (auto* npc = dynamic_cast<CNManufactureNPCDlg*>(client->GetDialog(CNManufactureNPCDlg::kIndex))) npc->SetFee(price);
 }
 
 void OnMarketSellInfo(cltClient* client, const UI8* msg) {

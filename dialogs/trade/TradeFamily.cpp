@@ -2,6 +2,7 @@
 
 #include "dialogs/trade/gathering/CNFarmingDlg.h"
 #include "dialogs/trade/gathering/CNMiningDlg.h"
+#include "dialogs/trade/make/MakeShopDialogs.h"
 #include "dialogs/trade/making/MakingDialogs.h"
 #include "dialogs/trade/merchants/CNForeignMerchantDlg.h"
 #include "dialogs/trade/merchants/CNWennyManDlg.h"
@@ -47,4 +48,5 @@ void RegisterTradeDialogClasses(cltDialogClasses& classes) {
     classes.Set(CNForeignMerchantNormal2Dlg::kIndex, npcdialogs::DialogClass<CNForeignMerchantNormal2Dlg>());
     classes.Set(CNForeignMerchantNormalDlg::kIndex, npcdialogs::DialogClass<CNForeignMerchantNormalDlg>());
     classes.Set(CNWennyManDlg::kIndex, npcdialogs::DialogClass<CNWennyManDlg>());
+    RegisterMakeShopDialogClasses(classes);
 }

@@ -141,7 +141,6 @@ const std::set<std::string> kNotYetOwned = {
     "cltMinistryFace::SetList",                  // government and city-hall dialogs: CNHozoAppointmentDlg, CNHyungzoBaseDlg (83), CNVardunPolicyDlg (218)
     "CPromptMgr::AddPrompt",                     // client core: the prompt ticker
     "cltExchangeStockFace::SetValue",            // item mall, gacha and event dialogs: CNExchangeStockDlg (291)
-    "cltManufactureNPCFace::SetPrice",           // trade dialogs: CNManufactureNPCDlg (269)
     "cltHouseUserInfoFace::SetInfo",             // village structure dialogs: CNHouseUserInfoBaseDlg (185)
     "cltPartyHallFace::Refresh",                 // village structure dialogs: CNPartyHallDlg (180)
     "cltPartyHallGuestFace::SetList",            // village structure dialogs: CNPartyHallInBaseDlg (310), its guest page
@@ -212,7 +211,6 @@ const std::set<std::string> kNotYetOwned = {
     "CNNamingQuestListDlg::SetText",          // item mall, gacha and event dialogs: CNNamingQuestListDlg (280)
     "CNHelperQuestionOrAnswerDlg::Reset",     // item mall, gacha and event dialogs: CNHelperQuestionOrAnswerDlg (372)
     "CNYesOrNoDlg::Show",                     // item mall, gacha and event dialogs: CNYesOrNoDlg (369)
-    "CNManufactureNPCDlg::SetText",           // trade dialogs: CNManufactureNPCDlg (269)
     "cltVillageManager::GetFlag100",          // game systems: the villages' 100-entry flag table
     "cltMapManager::GetInfoRecord",           // world map: the map manager's 172-byte records
     "cltPersonInfo::SetResponseByte",         // game records: the person record's one-byte value of 9011 and 9012
@@ -288,9 +286,6 @@ const std::set<std::string> kNotYetOwned = {
     "cltNewMarketUserSellFace::SetInfo",
     "cltNewMarketBuyFace::SetList",
     "cltLetterFace::AddShopLetter",          // menus, panels and inventory: CNLetterDlg (160), the shops' trade letters
-    "cltManufactureFace::SetShop",           // trade and crafting dialogs: CNManufactureDlg (236), make shops
-    "cltManufactureFace::ShowResult",        // trade and crafting dialogs: CNManufactureDlg (236), make orders
-    "cltShopSearchFace::SetResult",          // trade and crafting dialogs: CNPersonalShopSearchDlg (110)
     // missing field: the person record's wealth rank and total, wealth assessment day, battle wins and
     // defeat score, best run, acu and guild rank kind, which the asset page shows
     "CNCharStatusAssetDlg::ReadAssetView",

@@ -52,6 +52,7 @@
 #include "common/protocol/Msg2900GuildBodies.h"
 #include "common/protocol/Msg2900GuildInfoBodies.h"
 #include "common/protocol/Msg7200VillageWarBodies.h"
+#include "common/characters/CharRecords.h"
 #include "tests/support/ZipWriter.h"
 #include "tests/NLib/SprFixture.h"
 #include "tests/platform/OggWriter.h"
@@ -884,6 +885,30 @@ Seeds PersonalShopSeeds() {
     return {{"personalshopdata", data}, {"personalshopupdate", update}};
 }
 
+// The shop search's answer (result 1, the 50-entry list at 8) with prices out of order and a tie,
+// an empty one, and a make order's result; without the type for the reader's own target.
+Seeds ShopSearchSeeds(bool typed) {
+    sShopSearchList list;
+    list.siHeader[0] = 2;
+    list.siHeader[1] = 18;
+    for (SI32 i = 0; i < MAX_SHOP_SEARCH; ++i) {
+        list.clItem[i].siUnique = static_cast<SI16>(3000 + i % 3);
+        list.clItem[i].SetItemNum(1 + i);
+        list.siPrice[i] = (i * 37) % 11;
+        std::snprintf(list.szName[i], MAX_PLAYER_NAME, "owner%d", static_cast<int>(i));
+        list.siValue2[i] = static_cast<SI16>(i % 5);
+    }
+    Bytes full{1, 0, 0, 0, 0, 0, 0, 0};
+    const auto* raw = reinterpret_cast<const UI8*>(&list);
+    full.insert(full.end(), raw, raw + sizeof list);
+    Bytes empty(8 + sizeof list, 0);
+    empty[0] = 1;
+    const Bytes type{0x5F, 0x1B};  // 7015
+    if (!typed) return {{"shopsearch", full}, {"shopsearchempty", empty}};
+    return {{"shopsearch", Cat({type, full})},
+            {"makeorderresult", Bytes{0x61, 0x1B, 200, 0, 1, 0, 0xB8, 0x0B, 0, 0, 2, 0, 0, 0}}};
+}
+
 // One whole body each of the server-event, duel, PVP-league and mute answers (type first): each
 // row's fewest bytes with small values, a duel request with its name, a mute to the GM and a mute
 // list whose count is past its hundred names.
@@ -1087,6 +1112,7 @@ const std::map<std::string, std::function<Seeds(const fs::path&)>>& Makers() {
              for (auto& seed : GuildInfoBodies(true)) s.push_back(std::move(seed));
              for (auto& seed : GuildHouseBodies(true)) s.push_back(std::move(seed));
              for (auto& seed : GatheringSeeds()) s.push_back(std::move(seed));
+             for (auto& seed : ShopSearchSeeds(true)) s.push_back(std::move(seed));
              // a body one byte short of each registered row's minimum
              RegisterClientProgram();
              for (ClientHandlerRows rows : ClientHandlerFamilies().Get())
@@ -1674,6 +1700,7 @@ const std::map<std::string, std::function<Seeds(const fs::path&)>>& Makers() {
          }},
         {"fuzz_guildinfo", [](const fs::path&) { return GuildInfoBodies(false); }},
         {"fuzz_guildhouse", [](const fs::path&) { return GuildHouseBodies(false); }},
+        {"fuzz_shop_search", [](const fs::path&) { return ShopSearchSeeds(false); }},
         {"fuzz_people",
          [](const fs::path&) {
              // the body's kind (0: 6221's table, 1: 6231, 2: 6232, 3: a profile, 4: 7613), then the body

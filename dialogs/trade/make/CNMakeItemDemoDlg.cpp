@@ -1,0 +1,119 @@
+#include "dialogs/trade/make/CNMakeItemDemoDlg.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+
+#include "NLib/Managers.h"
+#include "client/cltClient.h"
+#include "common/characters/cltCharManager.h"
+#include "common/items/cltItemManager.h"
+#include "common/records/cltItem.h"
+#include "interface/CButton.h"
+#include "interface/CEditBox.h"
+#include "interface/CInterfaceFactory.h"
+#include "interface/CStaticText.h"
+
+namespace {
+
+constexpr UI32 kTrialIntervalMs = 50;
+
+}  // namespace
+
+CNMakeItemDemoDlg::CNMakeItemDemoDlg() = default;
+
+CNMakeItemDemoDlg::~CNMakeItemDemoDlg() {
+    m_bActionTimer = false;
+    for (auto& c : m_pControl) c.reset();
+}
+
+void CNMakeItemDemoDlg::Callback(CDialogController* dialog, SI32 event, SI32 controlId, CControllerObj*) {
+    if (auto* self = dynamic_cast<CNMakeItemDemoDlg*>(dialog)) self->OnEvent(event, controlId);
+}
+
+CControllerObj* CNMakeItemDemoDlg::GetControl(SI16 id) const {
+    if (id < ID_UNIQUE_LABEL || id > ID_RARE3) return nullptr;
+    return m_pControl[id - ID_UNIQUE_LABEL].get();
+}
+
+void CNMakeItemDemoDlg::Create() {
+    if (m_bCreated) return;
+    CInterfaceFactory factory;
+    bool built = false;
+    if (factory.LoadFile(kLayout) && factory.GetEntry(factory.FindEntry(kDialogEntry)))
+        built = factory.CreateDialog(this, kLayoutDialogId, kDialogEntry, &Callback, true);
+    if (!built)
+        CDialogBase::CreateDialog(kLayoutDialogId, DIALOG_KIND_TOP, nullptr, &Callback, "", "", 0, true, 9, 0, 0, 200,
+                                  200, true, true, true, 1);
+    auto make = [&](CControllerObj* control, SI16 id, const char* name) {
+        m_pControl[id - ID_UNIQUE_LABEL].reset(control);
+        factory.CreateController(control, id, name, 0);
+    };
+    make(new CStaticText(this), ID_UNIQUE_LABEL, "statictext_ItemUnique");
+    make(new CEditBox(this), ID_UNIQUE, "editbox_ItemUnique");
+    make(new CButton(this), ID_EXECUTE, "button_Execute");
+    make(new CButton(this), ID_CANCEL, "button_Cancel");
+    make(new CStaticText(this), ID_TOTAL, "statictext_total");
+    make(new CStaticText(this), ID_RARE1, "statictext_Rare1");
+    make(new CStaticText(this), ID_RARE2, "statictext_Rare2");
+    make(new CStaticText(this), ID_RARE3, "statictext_Rare3");
+    GetControl(ID_UNIQUE_LABEL)->SetText("ItemUnique");
+    GetControl(ID_EXECUTE)->SetText("Execute");
+    GetControl(ID_CANCEL)->SetText("Cancel");
+    m_uiActionInterval = kTrialIntervalMs;
+    m_bActionTimer = true;
+    m_bCreated = true;
+}
+
+void CNMakeItemDemoDlg::OnEvent(SI32 event, SI32 controlId) {
+    if (event != EVENT_BUTTON_CLICKED) return;
+    if (controlId == 0) {
+        DeleteDialog();
+    } else if (controlId == ID_EXECUTE) {
+        for (SI32& c : m_siCount) c = 0;
+        m_bRunning = true;
+        // a decimal number or nothing: a word or an empty box tries nothing
+        const char* text = GetControl(ID_UNIQUE) ? GetControl(ID_UNIQUE)->GetText() : nullptr;
+        char* end = nullptr;
+        errno = 0;
+        const long value = text ? std::strtol(text, &end, 10) : 0;
+        m_siUnique = text && end != text && *end == 0 && errno == 0 && value > 0 && value <= INT32_MAX
+                         ? static_cast<SI32>(value)
+                         : 0;
+        ShowCounts();
+    } else if (controlId == ID_CANCEL) {
+        m_bRunning = false;
+    }
+}
+
+void CNMakeItemDemoDlg::Action() { Trial(); }
+
+bool CNMakeItemDemoDlg::Make(SI32 unique, SI16* rareKind) {
+    cltClient* c = dynamic_cast<cltClient*>(pclClient);
+    cltItemManager* items = c ? MainManager<cltItemManager>(c) : nullptr;
+    SI32 bonus = 0;
+    const SI32 rate = items ? items->GetMakeRate(unique, c->pclCharTable, PLAYER_CHAR_ID, &bonus) : 0;
+    if (m_fnMaker) return m_fnMaker(unique, rate, bonus, rareKind);
+    if (!items) return false;
+    cltItem made;
+    made.Init();
+    return items->MakeRandItem(unique, &made, rate, bonus, rareKind);
+}
+
+void CNMakeItemDemoDlg::Trial() {
+    if (!m_bRunning || m_siUnique < 1) return;
+    ++m_siCount[0];
+    SI16 rareKind = 0;
+    if (Make(m_siUnique, &rareKind) && rareKind >= 1 && rareKind <= 3) ++m_siCount[rareKind];
+    ShowCounts();
+}
+
+void CNMakeItemDemoDlg::ShowCounts() {
+    static constexpr const char* kFormats[4] = {"Total : %d", "Rare1 : %d", "Rare2 : %d", "Rare3 : %d"};
+    for (SI32 i = 0; i < 4; ++i) {
+        char text[64];
+        std::snprintf(text, sizeof text, kFormats[i], static_cast<int>(m_siCount[i]));
+        if (auto* c = dynamic_cast<CStaticText*>(GetControl(static_cast<SI16>(ID_TOTAL + i))))
+            c->SetText(text, TEXTFORMAT_KEEP);
+    }
+}
