@@ -12,7 +12,7 @@
 
 class cltCharClient;
 class CListBox;
-struct cltPersonInfo;
+class cltPersonInfo;
 
 namespace guildinfo {
 
