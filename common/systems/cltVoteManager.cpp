@@ -20,7 +20,6 @@
 
 namespace {
 
-constexpr SI32 kVoterLevel = 40;
 constexpr SI32 kWarpReason = 3000;
 constexpr SI32 kOutMap = 158, kOutX = 26, kOutY = 72;
 constexpr SI32 kMaxCharUnique = 2999;

@@ -33,7 +33,6 @@ namespace {
 constexpr const char* kLayout = "NInterface/Data/DLG_NMonsterInfo.ddf";
 constexpr const char* kLayoutWithoutFind = "NInterface/Data/DLG_NMonsterInfo_J.ddf";
 constexpr const char* kDialogEntry = "dialog_nmonsterinfo";
-constexpr SI32 kInfoSize = 512;
 constexpr SI32 kDropRows = 5;
 constexpr SI32 kRadioGroup = 1;
 constexpr SI32 kLevelLimit = 399;
