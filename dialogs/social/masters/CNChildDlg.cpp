@@ -47,19 +47,11 @@ enum : SI32 {
     TEXT_TEACHER_LINE = 3153,
 };
 
-std::string Name(const char* text, size_t size) { return std::string(text, ::strnlen(text, size)); }
-
-const cltTeacherLink* OwnTeacher() {
-    const cltPersonInfo* me = masters::MyPerson();
-    return me ? &me->clBI.clTeacher : nullptr;
-}
-
-SI32 OwnTeacherId() {
-    const cltTeacherLink* t = OwnTeacher();
-    return t ? t->siPersonID : 0;
-}
-
 }  // namespace
+
+using masters::Name;
+using masters::OwnTeacher;
+using masters::OwnTeacherId;
 
 CNChildDlg::CNChildDlg() = default;
 

@@ -51,18 +51,6 @@ enum : SI32 {
     TEXT_INVITE = 8916,
 };
 
-std::string Name(const char* text, size_t size) { return std::string(text, ::strnlen(text, size)); }
-
-const cltTeacherLink* OwnTeacher() {
-    const cltPersonInfo* me = masters::MyPerson();
-    return me ? &me->clBI.clTeacher : nullptr;
-}
-
-SI32 OwnTeacherId() {
-    const cltTeacherLink* t = OwnTeacher();
-    return t ? t->siPersonID : 0;
-}
-
 SI32 HomeVillage() {
     const cltPersonInfo* me = masters::MyPerson();
     return me ? me->clBI.siHomeVillage : 0;
@@ -71,6 +59,10 @@ SI32 HomeVillage() {
 bool IsJapan() { return masters::IsArea(ConstServiceArea_Japan); }
 
 }  // namespace
+
+using masters::Name;
+using masters::OwnTeacher;
+using masters::OwnTeacherId;
 
 CNFatherDlg::CNFatherDlg() { m_RowOrder.fill(-1); }
 

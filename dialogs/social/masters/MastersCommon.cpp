@@ -1,5 +1,7 @@
 #include "dialogs/social/masters/MastersCommon.h"
 
+#include <cstring>
+
 #include "NLib/Managers.h"
 #include "NLib/NPacket.h"
 #include "NLib/NTextMgr.h"
@@ -63,6 +65,18 @@ bool IsArea(UI32 mask) {
 bool Switch(SI32 n) {
     const cltClient* c = Client();
     return c && c->IsCountrySwitch(n);
+}
+
+std::string Name(const char* text, size_t size) { return std::string(text, ::strnlen(text, size)); }
+
+const cltTeacherLink* OwnTeacher() {
+    const cltPersonInfo* me = MyPerson();
+    return me ? &me->clBI.clTeacher : nullptr;
+}
+
+SI32 OwnTeacherId() {
+    const cltTeacherLink* t = OwnTeacher();
+    return t ? t->siPersonID : 0;
 }
 
 void Build(CInterfaceFactory& factory, CDialogBase* dialog, SI16 id, const char* layout, const char* entry,

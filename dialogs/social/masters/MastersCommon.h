@@ -2,6 +2,7 @@
 // What the masters dialog and the teacher and pupil windows share: the client and the player, the
 // notify window, the requests, and the build from a layout with a plain frame where there is none.
 #include <memory>
+#include <string>
 
 #include "NLib/NDataTypes.h"
 #include "interface/CDialogController.h"
@@ -11,6 +12,7 @@ class cltClient;
 class cltCharClient;
 class cltPersonInfo;
 class CButton;
+struct cltTeacherLink;
 
 namespace masters {
 
@@ -27,6 +29,11 @@ void SendCommunityPage(const char* name);
 void ReportQuest(SI32 condition);
 bool IsArea(UI32 mask);
 bool Switch(SI32 n);
+// A fixed-size name field as text, up to its first null.
+std::string Name(const char* text, size_t size);
+// The player's own teacher link, or none without a person record; its person id, 0 without one.
+const cltTeacherLink* OwnTeacher();
+SI32 OwnTeacherId();
 
 // The dialog from its layout, or a plain frame in code where there is none.
 void Build(CInterfaceFactory& factory, CDialogBase* dialog, SI16 id, const char* layout, const char* entry,
