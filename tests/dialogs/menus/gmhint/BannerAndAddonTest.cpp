@@ -10,6 +10,7 @@
 #include "client/ClientHooks.h"
 #include "dialogs/menus/MenusFamily.h"
 #include "dialogs/menus/hint/CNOpeningBannerDlg.h"
+#include "dialogs/standins/EntryDialogStandIns.h"
 #include "interface/CButton.h"
 #include "interface/CEditBox.h"
 #include "interface/CImageStatic.h"
@@ -69,6 +70,15 @@ TEST_F(BannerAndAddonTest, AMissingTableShowsTheErrorAndNoWindow) {
     EXPECT_EQ(errors[0].text, "Opening Banner Load Error");
     EXPECT_FALSE(b->m_bCreated);
     EXPECT_EQ(b->GetCount(), 0);
+}
+
+TEST_F(BannerAndAddonTest, TheLoginRoadsStandInsOpenTheRealBanner) {
+    Table({Row(0, 0)});
+    cltEntryDialogStandIns(*client).OpenOpeningBanner();
+    auto* b = dynamic_cast<CNOpeningBannerDlg*>(client->GetDialog(CNOpeningBannerDlg::kIndex));
+    ASSERT_NE(b, nullptr);
+    EXPECT_TRUE(b->m_bCreated);
+    EXPECT_EQ(b->GetCount(), 1);
 }
 
 TEST_F(BannerAndAddonTest, AnEmptyTableShowsNoWindowAndNoError) {
