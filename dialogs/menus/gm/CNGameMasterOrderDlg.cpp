@@ -201,7 +201,10 @@ void CNGameMasterOrderDlg::Build() {
     FillSkills();
     FillVillages();
     FillHuntMaps();
-    for (auto& label : m_pLabels) label->SetText(label->GetText(), kFormatLeft);
+    for (auto& label : m_pLabels) {  // the layout's texts, drawn again left-aligned
+        label->m_uiTextFormat = kFormatLeft;
+        label->Refresh();
+    }
     if (m_pMonster->GetCount() > 0) m_pMonster->SetCurSel(0, true);
     for (CComboBox* combo : {m_pItemType.get(), m_pSkill.get(), m_pVillage.get(), m_pHuntMap.get()})
         combo->SetCurSel(0, true);
