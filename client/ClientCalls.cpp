@@ -20,6 +20,7 @@
 #include "client/dialogtable/PanelFaces.h"
 #include "client/dialogtable/PartyFaces.h"
 #include "client/dialogtable/PeopleFaces.h"
+#include "client/dialogtable/PresentFaces.h"
 #include "client/dialogtable/ActionPumpFaces.h"
 #include "client/dialogtable/ShopFaces.h"
 #include "client/dialogtable/WorldMarketFaces.h"
@@ -27,6 +28,7 @@
 #include "client/input/WorldInputFaces.h"
 #include "client/net/FrontProtocol.h"
 #include "client/requests/cltPrivateChatManager.h"
+#include "common/protocol/Msg0100Connection.h"
 #include "common/characters/cltCharClient.h"
 #include "common/characters/cltCharManager.h"
 #include "common/map/cltMapManager.h"
@@ -137,7 +139,13 @@ void cltClient::ReceiveWhisper(bool gm, SI32 id, const char* name, const char* t
 void cltClient::WhisperPartnerGone(SI32 id) {
     if (pclPrivateChatManager) pclPrivateChatManager->ShowAbsent(id);
 }
-void cltClient::ShowBoxPrize(bool, SI32, SI32) { NotBuilt("cltTreasureBoxFace::ShowPrize"); }
+void cltClient::ShowBoxPrize(bool big, SI32 unique, SI32 value) {
+    if (big) {
+        NotBuilt("cltTreasureBoxFace::ShowPrize");
+        return;
+    }
+    if (auto* box = GetDialogFace<cltTreasureBoxResultFace>(260)) box->ShowResult(unique, value);
+}
 void cltClient::ShowSecondBoxPrize(SI32, SI32) { NotBuilt("cltTreasureBox2Face::ShowPrize"); }
 void cltClient::OpenNoticeBox(SI32 kind) {
     if (auto* box = OpenDialogFace<cltNoticeBoxFace>(DLG_NOTICEBOX)) box->Open(kind);
@@ -171,8 +179,13 @@ bool cltClient::GetSkillLevelUpText(SI32, SI32, char*, SI32) {
 void cltClient::ResetPartyDialog() {
     if (auto* party = GetDialogFace<cltPartyViewFace>(kPartyDialog)) party->ClearMembers();
 }
-void cltClient::SetPresent(const sMsgPresent&) { NotBuilt("cltGetPresentFace::SetPresent"); }
-void cltClient::SetPresentThanks(SI16, const char*, const char*) { NotBuilt("cltThanksPresentFace::SetThanks"); }
+void cltClient::SetPresent(const sMsgPresent& p, const char* secondName) {
+    if (auto* window = OpenDialogFace<cltGetPresentFace>(220))
+        window->AddPresent(p.siValue, p.szName, p.szText, p.szText2, p.siValue1, p.siValue2, secondName);
+}
+void cltClient::SetPresentThanks(SI16 value, const char* name, const char* text) {
+    if (auto* window = OpenDialogFace<cltThanksPresentFace>(221)) window->AddNote(value, name, text);
+}
 void cltClient::OpenRecommendDialog() { NotBuilt("cltRecommendPersonFace::Open"); }
 void cltClient::CloseRecommendDialog() { NotBuilt("cltRecommendPersonFace::Close"); }
 void cltClient::SetMapObjectState(cltMapClient*, SI16, SI16, SI16, UI16) { NotBuilt("cltMapClient::SetObjectState"); }

@@ -402,7 +402,8 @@ public:
     // The party dialog (30) emptied when the stay on a game server ends.
     virtual void ResetPartyDialog();
     // The present dialog (220) and the thanks dialog (221), each created when missing.
-    virtual void SetPresent(const sMsgPresent& present);
+    // A present (the second name read within the message's bytes) and a thank-you note reach their windows.
+    virtual void SetPresent(const sMsgPresent& present, const char* secondName);
     virtual void SetPresentThanks(SI16 value, const char* name, const char* text);
     // The recommendation dialog (53): opened once, closed once a recommendation was answered.
     virtual void OpenRecommendDialog();

@@ -364,7 +364,9 @@ void OnPresent(cltClient* client, const UI8* msg) {
     body.Text(6, sizeof p.szName - 1, p.szName, sizeof p.szName);
     body.Text(26, sizeof p.szText - 1, p.szText, sizeof p.szText);
     body.Text(226, sizeof p.szText2 - 1, p.szText2, sizeof p.szText2);
-    if (p.siKind == PRESENT_KIND_GIFT) client->SetPresent(p);
+    char secondName[20] = {};  // its 20 bytes at 284, as far as the message holds them
+    body.Text(284, sizeof secondName - 1, secondName, sizeof secondName);
+    if (p.siKind == PRESENT_KIND_GIFT) client->SetPresent(p, secondName);
     else if (p.siKind == PRESENT_KIND_THANKS) client->SetPresentThanks(p.siValue, p.szName, p.szText);
 }
 

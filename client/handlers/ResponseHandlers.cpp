@@ -16,6 +16,7 @@
 #include "client/dialogtable/GatheringFaces.h"
 #include "client/dialogtable/ActionPumpFaces.h"
 #include "client/dialogtable/NoticeFaces.h"
+#include "client/dialogtable/PresentFaces.h"
 #include "client/frame/ClientFrame.h"
 #include "client/input/WorldInputFaces.h"
 #include "common/characters/cltCharClient.h"
@@ -151,7 +152,9 @@ void HongGilDongRecord(SI64, SI32) { NotBuilt("CNHongGilDongDlg::SetRecord"); }
 void WennyManText(cltClient* client, const char* text, bool stateSix) {
     if (auto* wenny = client->GetDialogFace<cltDismantleFace>(111)) wenny->SetText(text, stateSix);
 }
-void TreasureBoxText(const char*) { NotBuilt("CNTreasureBoxDlg::SetText"); }
+void TreasureBoxText(cltClient* client, const char* text) {
+    if (auto* box = client->GetDialogFace<cltTreasureBoxResultFace>(260)) box->ShowMessage(text);
+}
 void BigItemBoxReset() { NotBuilt("CNOpenBigItemBoxDlg::Reset"); }
 void ItemMallManagerText(const char*) { NotBuilt("CNItemMallManager1Dlg::SetText"); }
 void MudangText(const char*) { NotBuilt("CNMudangDlg::SetText"); }
@@ -748,7 +751,7 @@ RESPONSE(1960) {
     if (Para1(v) == 0) {
         if (!HasDialog(client, 260)) return;
         Sound(client, kFail);
-        if (const char* text = Txt(6634)) TreasureBoxText(text);
+        if (const char* text = Txt(6634)) TreasureBoxText(client, text);
     } else if (Para1(v) == 1) {
         if (HasDialog(client, 329)) BigItemBoxReset();
     } else if (Para1(v) == 100) {

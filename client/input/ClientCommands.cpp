@@ -267,8 +267,8 @@ bool RunAcceleratorCommand(cltClient* client, UI16 id) {
             if (me && me->GetLife() > 0) c.ToggleRideHorse();
             return true;
         }
-        case 40049:
-            if (level > 99) Toggle(c, 191);
+        case 40049:  // the GM command dialog toggles itself on each Create
+            if (const cltCharClient* me = Player(c); me && me->GetGMLevel() > 99) c.CreateInterface(191, false);
             return true;
         case 40057:
         case 40058:

@@ -20,6 +20,7 @@
 #include "common/records/cltPersonInfo.h"
 #include "common/systems/cltQuestManager.h"
 #include "dialogs/menus/CNNewInventoryDlg.h"
+#include "dialogs/menus/present/CNTreasureBoxDlg.h"
 #include "dialogs/menus/CNSelectItemCountDlg.h"
 #include "dialogs/menus/InventoryCommon.h"
 #include "interface/CInterfaceMgr.h"
@@ -584,8 +585,10 @@ void CNNewInventoryDlg::UseSpecial(SI32 slot, SI32 unique) {
     const cltCharClient* me = Player();
     const bool needMet = me && me->CheckItemNeed(1, 5);
     if (treasure) {
-        // the treasure-box window is not built: opening its row is all
+        // a box starts only while the window is free; its use goes into the main window's queue
         open(kTreasureBoxDialog);
+        if (auto* box = dynamic_cast<CNTreasureBoxDlg*>(c->GetDialog(kTreasureBoxDialog)); box && box->IsFree())
+            box->Start(slot, &item, kMainIndex);
     } else if (unique == 13325) {
         open(kBigBoxDialog);
     } else if (unique == 13340) {

@@ -9,6 +9,12 @@
 #include "dialogs/menus/exit/CNExitDlg.h"
 #include "dialogs/menus/games/CNMonsterCorporationDlg.h"
 #include "dialogs/menus/games/CNRouletteGameDlg.h"
+#include "dialogs/menus/gm/CNGameMasterOrderDlg.h"
+#include "dialogs/menus/gm/CNTestDlg.h"
+#include "dialogs/menus/hint/CNHintDlg.h"
+#include "dialogs/menus/hint/CNOpeningBannerDlg.h"
+#include "dialogs/menus/present/CNPresentDlgs.h"
+#include "dialogs/menus/present/CNTreasureBoxDlg.h"
 #include "dialogs/menus/notices/CNErrorPrintDlg.h"
 #include "dialogs/menus/notices/CNNoticeBoxDlg.h"
 #include "dialogs/menus/notices/CNNotifyGetItemDlg.h"
@@ -75,4 +81,16 @@ void RegisterMenusDialogClasses(cltDialogClasses& classes) {
     // the mini-game windows
     classes.Set(CNMonsterCorporationDlg::kIndex, {&Construct<CNMonsterCorporationDlg>, nullptr, nullptr});
     classes.Set(CNRouletteGameDlg::kIndex, {&Construct<CNRouletteGameDlg>, nullptr, nullptr});
+    // the GM command dialog, the hint browser
+    classes.Set(CNGameMasterOrderDlg::kIndex, {&Construct<CNGameMasterOrderDlg>, nullptr, nullptr});
+    classes.Set(CNHintDlg::kIndex, {&Construct<CNHintDlg>, nullptr, nullptr});
+    // the present windows
+    classes.Set(CNGetPresentDlg::kIndex, {&Construct<CNGetPresentDlg>, nullptr, nullptr});
+    classes.Set(CNThanksPresentDlg::kReadIndex, {&Construct<CNThanksPresentDlg>, nullptr, nullptr});
+    classes.Set(CNThanksPresentDlg::kWriteIndex, {&Construct<CNThanksPresentDlg>, nullptr, nullptr});
+    // the opening banner, the treasure box, the add-on window and the font test window
+    classes.Set(CNOpeningBannerDlg::kIndex, {&Construct<CNOpeningBannerDlg>, nullptr, nullptr});
+    classes.Set(CNTreasureBoxDlg::kIndex, {&Construct<CNTreasureBoxDlg>, nullptr, nullptr});
+    classes.Set(CNDownloadAddonDlg::kIndex, {&Construct<CNDownloadAddonDlg>, nullptr, nullptr});
+    classes.Set(CNTestDlg::kIndex, {&Construct<CNTestDlg>, nullptr, nullptr});
 }

@@ -4,10 +4,9 @@
 
 void RegisterActionDialogClasses(cltStandInClasses& classes) {
     // the dialogs the commands and the pump only open, toggle or look for
-    classes.AddPlain(std::integer_sequence<SI16, 91, 131, 191, 275,
+    classes.AddPlain(std::integer_sequence<SI16, 91, 131, 275,
                                            295, 304, 346, 351, 356, 376>{});
     classes.Add<cltMagicInfoStandIn>(27);
-    classes.Add<cltHintStandIn>(124);
     classes.Add<cltHouseActionStandIn>(185);
     classes.Add<cltDestroyItemStandIn>(342);
     classes.Add<cltMyKeyStandIn>(355);

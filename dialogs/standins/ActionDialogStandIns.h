@@ -36,13 +36,6 @@ public:
     void RunKeyBinding(UI16) override {}
 };
 
-// CNHintDlg (124).
-class cltHintStandIn : public cltStandInDlg, public cltHintFace {
-public:
-    cltHintStandIn() : cltStandInDlg(124) {}
-    void ShowTopic(const char*) override { NotBuilt("cltHintFace::ShowTopic"); }
-};
-
 // CNDestroyItemDlg (342): the item to confirm shows it.
 class cltDestroyItemStandIn : public cltStandInDlg, public cltDestroyItemFace {
 public:

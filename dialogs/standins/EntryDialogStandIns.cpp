@@ -28,3 +28,8 @@ bool cltEntryDialogStandIns::IsPanelShown(SI32 index) const {
 void cltEntryDialogStandIns::ShowPanel(SI32 index) {
     if (CDialogController* panel = m_client.GetDialog(index)) panel->Show(true);
 }
+
+void cltEntryDialogStandIns::OpenOpeningBanner() {
+    constexpr SI16 kOpeningBanner = 244;
+    m_client.CreateInterface(kOpeningBanner, false);
+}

@@ -4,8 +4,8 @@
 // entry dialogs.
 // - Login (47), world list (42) and character select (49): the entry family's
 //   (cltEntryFamilyDialogs); here they give the neutral answers.
-// - Admin notice (52) shows the last text it was given; the opening banner (244) is not there, and
-//   the game screen's panels are what the dialog table holds.
+// - Admin notice (52) shows the last text it was given; the opening banner (244) is the dialog
+//   table's, and the game screen's panels are what the dialog table holds.
 // The notify box is the client's dialog 16 (CNNotifyMsgDlg::ShowText through its face); the last
 // title and text are kept here as well.
 #include <memory>
@@ -25,7 +25,8 @@ public:
     bool WorldListExists() const override { return false; }
     bool IsWorldListShown() const override { return false; }
     void ShowWorldList() override {}
-    void OpenOpeningBanner() override {}
+    // The factory builds the banner once per entry into the server-selection step.
+    void OpenOpeningBanner() override;
 
     void ShowNotifyText(const char* title, const char* text) override;
     void ShowAdminNotice(const char* text) override { m_strAdminNotice = text ? text : ""; }

@@ -96,10 +96,8 @@ const std::set<std::string> kNotYetOwned = {
     "cltQuestNoticeFace::Refresh",            // quest, skill, summon and artifact dialogs: CNQuestNoticeDlg (349)
     "cltSkillManager::GetSkillLevelUpText",   // records: the skills' level-up texts
     "cltSoundOnOffFace::ApplyOptions",        // entry, character and status dialogs: CNSoundOnOffDlg (32), the stored options
-    "cltTreasureBoxFace::ShowPrize",          // item mall dialogs: CNOpenBigItemBoxDlg (329), CNTreasureBoxDlg (260)
+    "cltTreasureBoxFace::ShowPrize",          // item mall dialogs: CNOpenBigItemBoxDlg (329)
     "cltTreasureBox2Face::ShowPrize",         // item mall dialogs: CNTreasureBox2Dlg (341)
-    "cltGetPresentFace::SetPresent",          // menus, panels and inventory: CNGetPresentDlg (220)
-    "cltThanksPresentFace::SetThanks",        // menus, panels and inventory: CNThanksPresentDlg (221)
     "cltRecommendPersonFace::Open",           // menus, panels and inventory: CNRecommendPersonDlg (53)
     "cltRecommendPersonFace::Close",          // menus, panels and inventory: CNRecommendPersonDlg (53)
     "cltMapClient::SetObjectState",           // maps: the field-object operation of the current map
@@ -180,7 +178,6 @@ const std::set<std::string> kNotYetOwned = {
     "cltPVPLeagueFace::SetLines",                // item mall, gacha and event dialogs: CNPVPLeagueDlg (376)
     "cltWebItemMallFace::IsInUse",            // item mall dialogs: the web item mall; was ClientCommandServices.IsWebItemMallInUse
     "cltItemMallFace::SetFlag",               // item mall dialogs: CNItemMallDlg (122); was FrameServices.SetItemMallFlag
-    "cltHintFace::ShowTopic",                 // menus, panels and inventory: CNHintDlg (124); was ClientUtilServices.ShowHintTopic
     "cltMouseObject::FollowPlayerOrigin",     // client core: mouse object (the Japanese view origin); was FrameServices.FollowPlayerOrigin
     "cltMapClient::HitStructureImage",        // world map: client map drawing (structure images); was WorldInputServices.HitStructureImage
     "cltMapClient::GetStructureName",         // world map: client map drawing (structure images); was WorldInputServices.GetStructureName
@@ -197,7 +194,6 @@ const std::set<std::string> kNotYetOwned = {
     // menus, panels and inventory: CNNewInventoryDlg (197), what the making window takes of it
     // ---- the server's response values ----
     "CNHongGilDongDlg::SetRecord",            // quest, skill, summon and artifact dialogs: CNHongGilDongDlg (133)
-    "CNTreasureBoxDlg::SetText",              // item mall, gacha and event dialogs: CNTreasureBoxDlg (260)
     "CNOpenBigItemBoxDlg::Reset",             // item mall, gacha and event dialogs: CNOpenBigItemBoxDlg (329)
     "CNItemMallManager1Dlg::SetText",         // item mall, gacha and event dialogs: CNItemMallManager1Dlg (123)
     "CNMudangDlg::SetText",                   // quest, skill, summon and artifact dialogs: CNMudangDlg (125)

@@ -1213,7 +1213,8 @@ const std::map<std::string, std::function<Seeds(const fs::path&)>>& Makers() {
          [](const fs::path&) {
              Seeds s;
              const char* const tables[] = {"NLib/SampleKinds.txt", "items/folder/Sword/data.txt",
-                                           "items/totals/SetItemInfo.txt", "kinds/CharItemInfoK.txt"};
+                                           "items/totals/SetItemInfo.txt", "kinds/CharItemInfoK.txt",
+                                           "menus/OpeningBanner.txt"};
              UI8 control = 0;
              for (const char* t : tables) {
                  const Bytes table = Table(t);
@@ -1734,6 +1735,21 @@ const std::map<std::string, std::function<Seeds(const fs::path&)>>& Makers() {
                           {"profile", Cat({{3}, profile})},
                           {"entries", Cat({{4}, entries})},
                           {"entriescut", Cat({{4}, Bytes(entries.begin(), entries.begin() + 100)})}};
+         }},
+        {"fuzz_hint_files",
+         [](const fs::path&) {
+             // the reader (0 the file list, 1 a hint file; 0x10 the Korean code page), then the file
+             const std::string head = "h1\nh2\nh3\nh4\nh5\nh6\n";
+             std::string list = head + "Apple\tapple\t1\nZero\tzero\t0\nCherry\tcherry\t2\r\n";
+             list += "\xB0\xA1\xB0\xA2\tkorean\t3\nTwo\tcells\nAfter\tafter\t4\n";
+             std::string topics = head;
+             for (int i = 0; i < 22; ++i) topics += "Topic" + std::to_string(i) + "\t" + std::to_string(5 + i) + "\r\n";
+             const std::string longLine = head + std::string(1500, 'n') + "\tkey\t5\nNext\tnext\t1\n";
+             return Seeds{{"list", Cat({{0}, Text(list)})},
+                          {"listkorean", Cat({{0x10}, Text(list)})},
+                          {"topics", Cat({{1}, Text(topics)})},
+                          {"topicscut", Cat({{0x11}, Text(topics.substr(0, 40))})},
+                          {"longline", Cat({{0}, Text(longLine)})}};
          }},
     };
     return makers;

@@ -75,7 +75,7 @@ public:
                            (fixed ? "!" : "") + ":" + text);
     }
     void ResetPartyDialog() override { calls.push_back("party reset"); }
-    void SetPresent(const sMsgPresent& p) override {
+    void SetPresent(const sMsgPresent& p, const char*) override {
         calls.push_back("present " + std::to_string(p.siValue) + " " + p.szName + ":" + p.szText + ":" + p.szText2);
     }
     void SetPresentThanks(SI16 value, const char* name, const char* text) override {
