@@ -174,8 +174,12 @@ TEST_F(MyGuildMemberPageTest, AConfirmedGiftSendsTheAmountThenTellsTheGuildTheWh
     EXPECT_EQ(GetPacketType(client->sent[0].data()), GAMEMSG_REQUEST_GUILD_GIVEMONEY);
     EXPECT_EQ(SentSize(0), 13u);
     EXPECT_EQ(SentBody<SI64>(0), 3000000000);
-    const std::string chat(client->sent[1].begin(), client->sent[1].end());
-    EXPECT_NE(chat.find("Hero gave 3000000000"), std::string::npos);
+    EXPECT_EQ(GetPacketType(client->sent[1].data()), 117);
+    UI16 mode = 0;
+    std::memcpy(&mode, client->sent[1].data() + kPacketHeaderSize + 2, sizeof mode);
+    EXPECT_EQ(mode, 13);
+    const std::string chat(client->sent[1].begin() + kPacketHeaderSize + 8, client->sent[1].end());
+    EXPECT_STREQ(chat.c_str(), "Hero gave 3000000000");
 }
 
 // Each answer needs the bytes it reads; the rename takes at most 12 bytes of name.
