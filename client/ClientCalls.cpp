@@ -429,7 +429,9 @@ void cltClient::SetVillagePageText(const char* text) {
     if (cltVillageInfoPageFace* page = VillagePageOf(GetDialog(227))) page->SetInfoText(text);
 }
 void cltClient::CloseAutoHunting() { NotBuilt("cltAutoHuntingFace::Close"); }
-void cltClient::ShowMyGuild(const UI8*) { NotBuilt("cltMyGuildFace::SetGuildInfo"); }
+void cltClient::ShowMyGuild(const UI8* guildRecord) {
+    if (auto* window = OpenDialogFace<cltMyGuildFace>(250)) window->Refresh(guildRecord);
+}
 void cltClient::SetMinistryAnswer(UI16, const UI8*, UI32) { NotBuilt("cltMinistryFace::SetList"); }
 void cltClient::SetSiegeInfo(const UI8* record, UI32 size) {
     if (cltVillageInfoPageFace* page = VillagePageOf(GetDialog(227))) page->ShowDetailList(record, size);
@@ -447,15 +449,21 @@ void cltClient::ShowEventStructureNotice(SI32 village, const char* title, const 
     if (auto* notice = OpenDialogFace<cltRareItemFace>(46))
         notice->ShowBuff(village, title, text, static_cast<SI16>(kind));
 }
-void cltClient::RefreshMyGuild(const UI8*) { NotBuilt("cltMyGuildFace::Refresh"); }
-void cltClient::RefreshGuildApplicants() { NotBuilt("cltBeGuildMemberFace::Refresh"); }
+void cltClient::RefreshMyGuild(const UI8* guildRecord) {
+    if (auto* window = GetDialogFace<cltMyGuildFace>(250)) window->Refresh(guildRecord);
+}
+void cltClient::RefreshGuildApplicants() {
+    if (auto* applicants = GetDialogFace<cltBeGuildMemberFace>(258)) applicants->Refresh();
+}
 void cltClient::RefreshGuildHouse(const SI16* secondValues, SI32 count) {
     if (auto* house = GetDialogFace<cltGuildStrFace>(183)) house->Refresh(secondValues, count);
 }
 void cltClient::SetGuildWarReserves(const UI8* entries, SI32 count) {
     if (auto* house = GetDialogFace<cltGuildStrFace>(183)) house->SetWarReserves(entries, count);
 }
-void cltClient::SetGuildWarRecommends(const sGuildRow*, SI32) { NotBuilt("cltGuildWarRecommandFace::SetList"); }
+void cltClient::SetGuildWarRecommends(const sGuildRow* rows, SI32 count) {
+    if (auto* recommend = GetDialogFace<cltGuildWarRecommandFace>(272)) recommend->SetList(rows, count);
+}
 void cltClient::SetGuildWarApplyInfo(const UI8* record) {
     if (auto* apply = OpenDialogFace<cltGuildWarApplyFace>(271)) apply->SetInfo(record);
 }

@@ -63,6 +63,17 @@ void cltGuild::Copy(const cltGuild* source) {
     if (source) std::memcpy(static_cast<void*>(this), source, sizeof *this);
 }
 
+void sGuildStatus::Copy(const sGuildStatus& source) {
+    Init();
+    siFreePoints = source.siFreePoints;
+    siAbility[1] = source.siAbility[1];
+    siAbility[4] = source.siAbility[4];
+    siAbility[5] = source.siAbility[5];
+    siAbility[3] = source.siAbility[3];
+    siAbility[0] = source.siAbility[0];
+    siAbility[2] = source.siAbility[2];
+}
+
 SI32 cltGuild::GetMemberCount() const {
     SI32 n = 0;
     for (const sGuildMember& m : clMember)

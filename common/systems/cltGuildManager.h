@@ -48,8 +48,12 @@ struct sGuildStatus {
     SI32 siUnused;
     SI32 siFreePoints;
     void Init() { *this = sGuildStatus{}; }
+    // The six values and the free points of the source; the unused field stays 0.
+    void Copy(const sGuildStatus& source);
 };
 static_assert(sizeof(sGuildStatus) == 32 && std::is_trivially_copyable_v<sGuildStatus>);
+static_assert(offsetof(sGuildStatus, siAbility) == 0 && offsetof(sGuildStatus, siUnused) == 24 &&
+              offsetof(sGuildStatus, siFreePoints) == 28);
 
 struct cltGuild {
     SI32 siUnique;  // 0: a free record

@@ -125,7 +125,6 @@ const std::set<std::string> kNotYetOwned = {
     "cltGeneralMeetingFace::Open",               // government and city-hall dialogs: CNCityhallGeneralMeeting2Dlg (201)
     "cltCityHallFace::SetDonations",             // government and city-hall dialogs: CNCityhallDlg (163)
     "cltAutoHuntingFace::Close",                 // menus, panels and inventory: CNAutoHuntingDlg (100)
-    "cltMyGuildFace::SetGuildInfo",              // social dialogs: CNMyGuildBaseDlg
     "cltMinistryFace::SetInfo",                  // government and city-hall dialogs: the ministry windows (64, 73, 74, 76, 77, 78, 83, 218)
     "cltSiegeFace::SetSiegeInfo",                // government and city-hall dialogs: CNVardunSiegeDlg (249)
     "cltAutoHuntingFace::SetInfo",               // menus, panels and inventory: CNAutoHuntingDlg (100)
@@ -133,9 +132,6 @@ const std::set<std::string> kNotYetOwned = {
     "cltCityHallFace::SetChiefInfo",             // government and city-hall dialogs: CNCityhallDlg (163), its chief page
     "cltBeResidentFace::RemoveApplicant",        // government and city-hall dialogs: CNBeResidentDlg (166)
     "cltChristmasEventFace::SetProgress",        // item mall dialogs: CNChristnasEventDlg (292)
-    "cltMyGuildFace::Refresh",                   // social dialogs: CNMyGuildBaseDlg (250)
-    "cltBeGuildMemberFace::Refresh",             // social dialogs: CNBeGuildMemberDlg (258)
-    "cltGuildWarRecommandFace::SetList",         // social dialogs: CNGuildWarRecommandDlg (272)
     "cltMinistryFace::SetList",                  // government and city-hall dialogs: CNHozoAppointmentDlg, CNHyungzoBaseDlg (83), CNVardunPolicyDlg (218)
     "CPromptMgr::AddPrompt",                     // client core: the prompt ticker
     "cltExchangeStockFace::SetValue",            // item mall, gacha and event dialogs: CNExchangeStockDlg (291)

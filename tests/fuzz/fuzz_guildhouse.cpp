@@ -1,7 +1,8 @@
 // The guild house's answers from any bytes, through the client's dispatcher with the guild house, its
-// war page and the guild war apply dialog open: the first input byte picks the message (0: the guild
-// list 2913, 1: the war reservations 2934, 2: a war application 2951), the rest is the body of any
-// length. Names need not be ended.
+// war page, the guild war apply dialog and the war recommendation dialog open: the first input byte
+// picks the message (0: the guild list 2913, 1: the war reservations 2934, 2: a war application
+// 2951, 3: the war recommendations 2955), the rest is the body of any length. Names need not be
+// ended.
 #include <cstdint>
 #include <cstring>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "common/characters/cltCharClient.h"
 #include "common/characters/cltCharManager.h"
 #include "common/systems/cltGuildManager.h"
+#include "dialogs/social/guild/CNBeGuildMemberDlg.h"
 #include "dialogs/social/guild/CNGuildStrDlg.h"
 #include "dialogs/social/guild/CNGuildWarApplyDlg.h"
 #include "graphics/CGraphics.h"
@@ -37,11 +39,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         c->InitNetwork();
         c->CreateInterface(CNGuildStrDlg::kIndex, false);
         c->CreateInterface(CNGuildWarApplyDlg::kIndex, false);
+        c->CreateInterface(CNGuildWarRecommandDlg::kIndex, false);
         return c;
     }();
     if (size < 1) return 0;
-    static constexpr UI16 kTypes[] = {2913, 2934, 2951};
-    const UI16 type = kTypes[data[0] % 3];
+    static constexpr UI16 kTypes[] = {2913, 2934, 2951, 2955};
+    const UI16 type = kTypes[data[0] % 4];
     const size_t total = size - 1 + kPacketHeaderSize;
     if (total > kMaxRingMsgSize) return 0;
     std::vector<UI8> msg(total);

@@ -694,6 +694,48 @@ Seeds GuildHouseBodies(bool typed) {
     return s;
 }
 
+// One valid body each of the my-guild answers for the dispatcher (typed): the own guild (2915), its
+// change (2907), a member confirmed (2919), a gift (2921), a hand-over (2932) and the war
+// recommendations (2955); plain: the recommendations after the guild house target's picking byte 3.
+Seeds MyGuildBodies(bool typed) {
+    auto put = [](Bytes& b, size_t at, const void* p, size_t n) { std::memcpy(b.data() + at, p, n); };
+    Bytes answer(kGuildAnswerExtra + 1, 0);
+    const SI32 ok = 1, unique = 11, personId = 21, points = 5;
+    put(answer, 0, &ok, 4);
+    put(answer, kGuildAnswerRecord, &unique, 4);
+    std::memcpy(answer.data() + kGuildAnswerRecord + 4, "Wolves", 6);
+    put(answer, kGuildAnswerRecord + 80, &personId, 4);  // the first member
+    std::memset(answer.data() + kGuildAnswerRecord + 84, 'm', 20);  // its name, not ended
+    answer[kGuildAnswerRecord + 104] = 1;
+    put(answer, kGuildAnswerRecord + 120, &points, 4);
+    answer[kGuildAnswerRecord + kGuildConfirm] = 1;
+    Bytes pay = answer;
+    pay.resize(kGuildPayBody, 0);
+    const SI64 money = 5000000000LL;
+    put(pay, kGuildAnswerExtra + 8, &money, 8);
+    Bytes recommend(kGuildRecommendListBody, 0);
+    for (SI32 i = 0; i < 3; ++i) {
+        std::memset(recommend.data() + 13 * i, 'g', 13);
+        std::memcpy(recommend.data() + 390 + 20 * i, "Boss", 4);
+        const SI32 level = 3 + i, members = 8;
+        put(recommend, 992 + 4 * i, &level, 4);
+        put(recommend, 1112 + 4 * i, &members, 4);
+    }
+    if (!typed) return {{"recommend", Cat({{3}, recommend})}};
+    const std::tuple<UI16, const char*, Bytes> rows[] = {
+        {2915, "myguild", Bytes(answer.begin(), answer.begin() + kGuildAnswerRecord + kGuildRecordSize)},
+        {2907, "change", Bytes(answer.begin(), answer.begin() + kGuildAnswerExtra)},
+        {2919, "confirm", answer},
+        {2921, "pay", pay},
+        {2932, "master", answer},
+        {2955, "recommend", recommend}};
+    Seeds s;
+    for (const auto& [type, name, bytes] : rows)
+        s.push_back({std::string("myguild") + name,
+                     Cat({{static_cast<UI8>(type & 0xFF), static_cast<UI8>(type >> 8)}, bytes})});
+    return s;
+}
+
 // One valid body each of the guild info, member, dungeon and MVP windows' answers, plain (for the
 // windows' own target) and typed (for the dispatcher).
 Seeds GuildInfoBodies(bool typed) {
@@ -1111,6 +1153,7 @@ const std::map<std::string, std::function<Seeds(const fs::path&)>>& Makers() {
              for (auto& seed : MastersSeeds()) s.push_back(std::move(seed));
              for (auto& seed : GuildInfoBodies(true)) s.push_back(std::move(seed));
              for (auto& seed : GuildHouseBodies(true)) s.push_back(std::move(seed));
+             for (auto& seed : MyGuildBodies(true)) s.push_back(std::move(seed));
              for (auto& seed : GatheringSeeds()) s.push_back(std::move(seed));
              for (auto& seed : ShopSearchSeeds(true)) s.push_back(std::move(seed));
              // a body one byte short of each registered row's minimum
@@ -1700,7 +1743,12 @@ const std::map<std::string, std::function<Seeds(const fs::path&)>>& Makers() {
                           {"villagedetail", Cat({{5, 3, 0, 0, 0, 1, 0, 0, 0}, Bytes(5672, 1)})}};
          }},
         {"fuzz_guildinfo", [](const fs::path&) { return GuildInfoBodies(false); }},
-        {"fuzz_guildhouse", [](const fs::path&) { return GuildHouseBodies(false); }},
+        {"fuzz_guildhouse",
+         [](const fs::path&) {
+             Seeds s = GuildHouseBodies(false);
+             for (auto& seed : MyGuildBodies(false)) s.push_back(std::move(seed));
+             return s;
+         }},
         {"fuzz_shop_search", [](const fs::path&) { return ShopSearchSeeds(false); }},
         {"fuzz_people",
          [](const fs::path&) {

@@ -20,6 +20,8 @@
 #include "dialogs/social/people/CNVoteKingDlg.h"
 #include "dialogs/social/guild/CNGuildStrDlg.h"
 #include "dialogs/social/guild/CNGuildWarApplyDlg.h"
+#include "dialogs/social/guild/CNBeGuildMemberDlg.h"
+#include "dialogs/social/guild/CNMyGuildBaseDlg.h"
 
 namespace {
 
@@ -62,4 +64,7 @@ void RegisterSocialDialogClasses(cltDialogClasses& classes) {
     classes.Set(CNLowLevelDlg::kIndex, {&Construct<CNLowLevelDlg>, nullptr, nullptr});
     classes.Set(CNGuildStrDlg::kIndex, {&Construct<CNGuildStrDlg>, nullptr, nullptr});
     classes.Set(CNGuildWarApplyDlg::kIndex, {&Construct<CNGuildWarApplyDlg>, nullptr, nullptr});
+    classes.Set(CNMyGuildBaseDlg::kIndex, {&Construct<CNMyGuildBaseDlg>, nullptr, nullptr});
+    classes.Set(CNBeGuildMemberDlg::kIndex, {&Construct<CNBeGuildMemberDlg>, nullptr, nullptr});
+    classes.Set(CNGuildWarRecommandDlg::kIndex, {&Construct<CNGuildWarRecommandDlg>, nullptr, nullptr});
 }

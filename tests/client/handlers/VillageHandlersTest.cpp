@@ -476,7 +476,7 @@ TEST_F(Guild, NoticesNeedTheirConditions) {
     ClearNotBuiltReached();
     Dispatch(Record(GAMEMSG_RESPONSE_GUILD_MYGUILD, 1, 0));
     EXPECT_EQ(Notices(), std::vector<std::string>{"t6523/t6533"});
-    EXPECT_EQ(NotBuiltReached().count("cltMyGuildFace::SetGuildInfo"), 0u);
+    EXPECT_EQ(client->GetDialog(250), nullptr);  // the my-guild window stays closed
     EXPECT_EQ(guilds->uiMyGuild[0], 31);
 }
 
