@@ -127,7 +127,7 @@ void CNGuildStrListDlg::OnSelect() {
     const cltPersonInfo* person = guildhouse::OwnPerson();
     const SI32 village = GetStrManager() ? GetStrManager()->siOpenVillage : 0;
     if (person && person->clBI.clGuild.siGuildUnique == found->siUnique &&
-        person->clBI.clGuild.uiGrade != kApplicantGrade && ShownRegistered(*found, village))
+        person->clBI.clGuild.uiStatus != kApplicantGrade && ShownRegistered(*found, village))
         EnableButton(MAP_ENTER, true);
     EnableButton(MAP_JOIN, found->uiStatus == kRegistered);
     EnableButton(MAP_LEAVE, true);
@@ -137,7 +137,7 @@ void CNGuildStrListDlg::OnEnter() {
     const cltPersonInfo* person = guildhouse::OwnPerson();
     if (!person || m_siSelectedUnique <= 0 || m_siSelectedIndex < 0) return;
     const sPersonGuildInfo& own = person->clBI.clGuild;
-    if (own.siGuildUnique != m_siSelectedUnique || own.uiGrade == kApplicantGrade || own.uiStatus == 0) return;
+    if (own.siGuildUnique != m_siSelectedUnique || own.uiStatus == kApplicantGrade || own.uiGrade == 0) return;
     const SI32 unique = m_siSelectedUnique;
     guildhouse::SendOwn(GAMEMSG_REQUEST_GUILD_MYGUILD, &unique, sizeof unique);
 }
@@ -162,7 +162,7 @@ void CNGuildStrListDlg::OnLeave() {
     const cltPersonInfo* person = guildhouse::OwnPerson();
     if (!person || person->clBI.clGuild.siGuildUnique <= 0) return;
     const sPersonGuildInfo& own = person->clBI.clGuild;
-    if (own.uiGrade == kMasterGrade) {
+    if (own.uiStatus == kMasterGrade) {
         guildhouse::Notify(6525, 6560);
         return;
     }

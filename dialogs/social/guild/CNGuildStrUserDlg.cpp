@@ -109,8 +109,8 @@ void CNGuildStrUserDlg::OnRegister() {
     if (!person) return;
     const sPersonGuildInfo& own = person->clBI.clGuild;
     if (own.siGuildUnique == 0) return guildhouse::Notify(kTitle, 6623);
-    if (own.uiStatus != 0) return guildhouse::Notify(kTitle, 6624);
-    if (own.uiGrade != kMasterGrade) return guildhouse::Notify(kTitle, 6625);
+    if (own.uiGrade != 0) return guildhouse::Notify(kTitle, 6624);
+    if (own.uiStatus != kMasterGrade) return guildhouse::Notify(kTitle, 6625);
     const SI32 village = GetStrManager() ? GetStrManager()->siOpenVillage : 0;
     if (!KnownVillage(village)) return;
     const sGuildVillage data{own.siGuildUnique, village};
@@ -124,8 +124,8 @@ void CNGuildStrUserDlg::OnMove() {
     if (!person || !KnownVillage(village)) return;
     const sPersonGuildInfo& own = person->clBI.clGuild;
     if (own.siGuildUnique == 0) return guildhouse::Notify(kTitle, 6623);
-    if (own.uiStatus != 1) return guildhouse::Notify(kTitle, 6626);
-    if (own.uiGrade != kMasterGrade) return guildhouse::Notify(kTitle, 6625);
+    if (own.uiGrade != 1) return guildhouse::Notify(kTitle, 6626);
+    if (own.uiStatus != kMasterGrade) return guildhouse::Notify(kTitle, 6625);
     if (own.siVillageUnique == village) return guildhouse::Notify(kTitle, 7544);
     const cltVillageManager* villages = MainManager<cltVillageManager>(pclClient);
     const char* villageName = villages ? villages->GetName(village) : nullptr;

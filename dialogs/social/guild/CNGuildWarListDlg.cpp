@@ -41,7 +41,7 @@ void Send(UI16 type, const void* body, UI32 size) {
 
 bool OwnIsMaster() {
     const cltPersonInfo* person = guildhouse::OwnPerson();
-    return person && person->clBI.clGuild.uiGrade == kMasterGrade;
+    return person && person->clBI.clGuild.uiStatus == kMasterGrade;
 }
 
 }  // namespace

@@ -140,7 +140,7 @@ TEST_F(GuildHousePagesTest, TheSelectionEnablesJoinLeaveAndEnterForTheOwnRegiste
     EXPECT_FALSE(Enabled(page, CNGuildStrListDlg::MAP_JOIN));
     EXPECT_FALSE(Enabled(page, CNGuildStrListDlg::MAP_LEAVE));
 
-    OwnGuild().Set(1, 1, 11, "Alpha", 2, 0, 0, 0);
+    OwnGuild().Set(2, 1, 11, "Alpha", 1, 0, 0, 0);
     client->sent.clear();
     Select(page, 0);
     EXPECT_TRUE(Enabled(page, CNGuildStrListDlg::MAP_ENTER));
@@ -148,7 +148,7 @@ TEST_F(GuildHousePagesTest, TheSelectionEnablesJoinLeaveAndEnterForTheOwnRegiste
     ASSERT_EQ(client->sent.size(), 1u);
     EXPECT_EQ(client->sent[0], testsupport::Message(2914, testsupport::Bytes().Put<SI32>(11)));
     // an applicant does not enter
-    OwnGuild().uiGrade = 3;
+    OwnGuild().uiStatus = 3;
     Select(page, 0);
     EXPECT_FALSE(Enabled(page, CNGuildStrListDlg::MAP_ENTER));
 }
@@ -167,7 +167,7 @@ TEST_F(GuildHousePagesTest, JoinAndLeaveAskOrRefuse) {
     Click(page, CNGuildStrListDlg::MAP_LEAVE);  // the master
     EXPECT_EQ(Asked(), "");
     EXPECT_EQ(Notices(), (std::vector<std::string>{"t6524/t6601", "t6525/t6560"}));
-    OwnGuild().uiGrade = 2;
+    OwnGuild().uiStatus = 2;
     Click(page, CNGuildStrListDlg::MAP_LEAVE);
     EXPECT_EQ(Asked(), "4 t6525|leave Beta?");
     EXPECT_EQ(AskedData(), testsupport::Bytes().Put<SI32>(12).v);
@@ -235,7 +235,7 @@ TEST_F(GuildHousePagesTest, RegisteringAndMovingNeedTheMasterOfTheRightGuild) {
     for (const auto& c : kCases) {
         if (Notify()) Notify()->clTexts.clear();
         CloseBox();
-        OwnGuild().Set(c.registered, c.village, c.guild, "Own", c.grade, 0, 0, 0);
+        OwnGuild().Set(c.grade, c.village, c.guild, "Own", c.registered, 0, 0, 0);
         Click(page, c.map);
         EXPECT_EQ(Notices(), c.notice[0] ? std::vector<std::string>{c.notice} : std::vector<std::string>{})
             << c.map << " " << c.notice;

@@ -71,7 +71,7 @@ protected:
     void Click(CNGuildWarListDlg* page, SI32 map) {
         page->NotifyEvent(EVENT_BUTTON_CLICKED, page->GetMappedId(map), nullptr);
     }
-    void SetGrade(UI8 grade) { Person().clBI.clGuild.uiGrade = grade; }
+    void SetGrade(UI8 grade) { Person().clBI.clGuild.uiStatus = grade; }
 };
 
 TEST_F(GuildWarTest, OpeningAsksForRoomZeroOnceAndTheAnswerListsTheSlotsUpToTheFirstFreeOne) {
