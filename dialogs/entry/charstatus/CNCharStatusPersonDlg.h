@@ -151,6 +151,10 @@ public:
     // The move speed's lines: the total alone while transformed, else the kind's, the equipment's and
     // the status bonus; the newer layout puts the last line in the speed box's tooltip.
     void FillSpeedList();
+    // The attack's lines: level, weapon, extra, the magic or strength share, the per-cent bonuses and
+    // the transformation; the defence's: level, kind, extra, armour, per-cent bonuses, transformation.
+    void FillAttackList();
+    void FillDefenceList();
 
     CControllerObj* Control(SI16 id) const;
     template <class T>

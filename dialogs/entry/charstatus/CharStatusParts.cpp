@@ -1,6 +1,7 @@
 #include "dialogs/entry/charstatus/CharStatusParts.h"
 
 #include <cstring>
+#include <string>
 
 #include "NLib/Managers.h"
 #include "NLib/NPacket.h"
@@ -11,13 +12,16 @@
 #include "client/dialogtable/NoticeFaces.h"
 #include "common/characters/cltCharClient.h"
 #include "common/characters/cltCharManager.h"
+#include "common/records/FixedText.h"
 #include "common/records/NameChars.h"
 #include "common/records/cltPersonInfo.h"
+#include "common/systems/cltEventTimeManager.h"
 #include "interface/CDialogController.h"
 #include "interface/CInterfaceFactory.h"
 #include "interface/CInterfaceMgr.h"
 #include "interface/CWordFilter.h"
 #include "interface/CButton.h"
+#include "interface/CComboBox.h"
 #include "interface/CImageStatic.h"
 #include "interface/CStaticText.h"
 
@@ -130,6 +134,40 @@ void CreatePage(CDialogBase* page, CInterfaceFactory& factory, const char* layou
     if (!built)
         page->CreateDialog(id, parent ? DIALOG_KIND_CHILD : DIALOG_KIND_TOP, parent, callback, "", "", 0, true, 9, 0,
                            0, width, height, true, true, false, 0);
+}
+
+void PlayFailure() {
+    if (cltClient* client = Client()) client->PlaySoundEffect(client->GetUniqueFromHash("SOUND_EFFECT_FAILURE"), 0, 0);
+}
+
+bool EventRuns(const char* name) {
+    cltClient* client = Client();
+    cltEventTimeManager* events = client ? MainManager<cltEventTimeManager>(client) : nullptr;
+    if (!events) return false;
+    platform::SYSTEMTIME now{};
+    client->GetServerTime(&now);
+    return events->IsEventTime(name, &now);
+}
+
+void sBreakdown::Add(SI32 textNumber, std::initializer_list<cltDataTextArg> args) {
+    if (!list) return;
+    sComboBoxItem item{};
+    FormatDataText(item.szText, sizeof item.szText, GetTxtFromMgr(textNumber), args);
+    list->AddItem(&item);
+}
+
+void sBreakdown::AddValue(SI32 textNumber, SI32 value) {
+    if (!list) return;
+    Text256 text;
+    text.Copy(GetTxtFromMgr(textNumber));
+    text.Replace("#value#", std::to_string(value).c_str());
+    sComboBoxItem item{};
+    CopyStringN(item.szText, text.Get(), sizeof item.szText);
+    list->AddItem(&item);
+}
+
+void sBreakdown::AddPercent(SI32 textNumber, SI32 value) {
+    if (value != 0) Add(textNumber, {cltDataTextArg(value), cltDataTextArg('%')});
 }
 
 }  // namespace charstatus

@@ -1,11 +1,15 @@
 #pragma once
 // What the character status family's windows share: the player, the notice dialog, the requests
 // and the confirmation boxes.
+#include <initializer_list>
 #include <memory>
+
+#include "NLib/NDataTextFormat.h"
 
 #include "NLib/NDataTypes.h"
 
 class CButton;
+class CComboBox;
 class CControllerObj;
 class CDialogBase;
 class CDialogController;
@@ -59,5 +63,21 @@ bool IsAcceptableName(const char* name, SI32 limit);
 void CreatePage(CDialogBase* page, CInterfaceFactory& factory, const char* layout, const char* entry, SI16 id,
                 CDialogController* parent, void (*callback)(CDialogController*, SI32, SI32, CControllerObj*),
                 SI16 width, SI16 height);
+
+// The failure sound.
+void PlayFailure();
+// Whether the named event runs at the client's current time.
+bool EventRuns(const char* name);
+
+// A breakdown list of a status page: each line a text by number, formatted and cut to the item's
+// size; a null list takes nothing.
+struct sBreakdown {
+    CComboBox* list;
+    void Add(SI32 textNumber, std::initializer_list<cltDataTextArg> args);
+    // The text's "#value#" replaced by the number.
+    void AddValue(SI32 textNumber, SI32 value);
+    // The value and the per-cent sign, only when the value is not 0.
+    void AddPercent(SI32 textNumber, SI32 value);
+};
 
 }  // namespace charstatus
