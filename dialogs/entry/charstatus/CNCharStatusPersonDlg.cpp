@@ -65,15 +65,9 @@ constexpr SI32 kSwitchNoHandButtons = 44;
 constexpr SI32 kSwitchReform = 103;
 constexpr SI32 kSwitchElixir = 154;
 
-enum eKind { kStatic, kEdit, kButton, kImage, kCombo, kOutline };
-enum eLayout { kBoth, kNew, kOld };
-
-struct sControlSpec {
-    const char* name;
-    SI16 id;
-    eKind kind;
-    eLayout layout;
-};
+using charstatus::sControlSpec;
+using enum charstatus::eControlKind;
+using enum charstatus::eControlLayout;
 
 // The rank's second half shares its id with the first; it is kept apart.
 constexpr sControlSpec kControls[] = {
@@ -243,19 +237,12 @@ CNCharStatusPersonDlg::CNCharStatusPersonDlg() {
 
 CNCharStatusPersonDlg::~CNCharStatusPersonDlg() {
     m_pRankText2.reset();
-    while (!m_clControls.empty()) m_clControls.erase(std::prev(m_clControls.end()));
+    m_clControls.Clear();
     if (m_clGaugeBack.IsLoaded()) g_Graphics.FreeSpr(&m_clGaugeBack);
     if (m_clGaugeBars.IsLoaded()) g_Graphics.FreeSpr(&m_clGaugeBars);
 }
 
-void CNCharStatusPersonDlg::Callback(CDialogController* dialog, SI32 event, SI32 controlId, CControllerObj* control) {
-    if (auto* self = dynamic_cast<CNCharStatusPersonDlg*>(dialog)) self->OnEvent(event, controlId, control);
-}
-
-CControllerObj* CNCharStatusPersonDlg::Control(SI16 id) const {
-    const auto found = m_clControls.find(id);
-    return found == m_clControls.end() ? nullptr : found->second.get();
-}
+CControllerObj* CNCharStatusPersonDlg::Control(SI16 id) const { return m_clControls.Find(id); }
 
 cltCharClient* CNCharStatusPersonDlg::Own() const {
     if (!m_pCharManager) return nullptr;
@@ -271,22 +258,12 @@ void CNCharStatusPersonDlg::CreatePage(CDialogController* parent) {
     m_bNewLayout = Switch(kSwitchReform);
     CInterfaceFactory factory;
     charstatus::CreatePage(this, factory, m_bNewLayout ? kNewLayout : kOldLayout, kDialogEntry, kChildId, parent,
-                           &Callback, 400, 420);
-    const eLayout skipped = m_bNewLayout ? kOld : kNew;
+                           &charstatus::PageCallback<CNCharStatusPersonDlg>, 400, 420);
+    const charstatus::eControlLayout skipped = m_bNewLayout ? kOld : kNew;
     for (const sControlSpec& spec : kControls) {
         if (spec.layout == skipped) continue;
         if (spec.id == ID_NAMING && !Switch(kSwitchNaming)) continue;
-        std::unique_ptr<CControllerObj> control;
-        switch (spec.kind) {
-            case kStatic: control = std::make_unique<CStaticText>(this); break;
-            case kEdit: control = std::make_unique<CEditBox>(this); break;
-            case kButton: control = std::make_unique<CButton>(this); break;
-            case kImage: control = std::make_unique<CImageStatic>(this); break;
-            case kCombo: control = std::make_unique<CComboBox>(this); break;
-            case kOutline: control = std::make_unique<COutLine>(this); break;
-        }
-        factory.CreateController(control.get(), spec.id, spec.name, 0);
-        m_clControls[spec.id] = std::move(control);
+        m_clControls.Add(this, factory, spec);
     }
     if (!m_bNewLayout) {
         m_pRank = Get<CStaticText>(ID_RANK);

@@ -65,15 +65,9 @@ constexpr SI32 kBuffSummonPower = 6;
 constexpr SI32 kBuffSummonGuard = 7;
 constexpr SI32 kRestMinutes = 20;
 
-enum eKind { kStatic, kEdit, kButton, kImage, kCombo, kOutline, kCheck, kRadio };
-enum eLayout { kBoth, kNew, kOld };
-
-struct sControlSpec {
-    const char* name;
-    SI16 id;
-    eKind kind;
-    eLayout layout;
-};
+using charstatus::sControlSpec;
+using enum charstatus::eControlKind;
+using enum charstatus::eControlLayout;
 
 constexpr sControlSpec kControls[] = {
     {"imagestatic_portrait", 3247, kImage, kBoth},
@@ -262,19 +256,12 @@ CNCharStatusSummonDlg::CNCharStatusSummonDlg() {
 }
 
 CNCharStatusSummonDlg::~CNCharStatusSummonDlg() {
-    while (!m_clControls.empty()) m_clControls.erase(std::prev(m_clControls.end()));
+    m_clControls.Clear();
     if (m_clGaugeBack.IsLoaded()) g_Graphics.FreeSpr(&m_clGaugeBack);
     if (m_clGaugeBars.IsLoaded()) g_Graphics.FreeSpr(&m_clGaugeBars);
 }
 
-void CNCharStatusSummonDlg::Callback(CDialogController* dialog, SI32 event, SI32 controlId, CControllerObj* control) {
-    if (auto* self = dynamic_cast<CNCharStatusSummonDlg*>(dialog)) self->OnEvent(event, controlId, control);
-}
-
-CControllerObj* CNCharStatusSummonDlg::Control(SI16 id) const {
-    const auto found = m_clControls.find(id);
-    return found == m_clControls.end() ? nullptr : found->second.get();
-}
+CControllerObj* CNCharStatusSummonDlg::Control(SI16 id) const { return m_clControls.Find(id); }
 
 cltCharClient* CNCharStatusSummonDlg::Own() const {
     if (!m_pCharManager) return nullptr;
@@ -296,25 +283,13 @@ void CNCharStatusSummonDlg::CreatePage(CDialogController* parent) {
     m_bNewLayout = Switch(kSummonReform);
     CInterfaceFactory factory;
     charstatus::CreatePage(this, factory, m_bNewLayout ? kNewLayout : kOldLayout, kDialogEntry, kChildId, parent,
-                           &Callback, 400, 420);
-    const eLayout skipped = m_bNewLayout ? kOld : kNew;
+                           &charstatus::PageCallback<CNCharStatusSummonDlg>, 400, 420);
+    const charstatus::eControlLayout skipped = m_bNewLayout ? kOld : kNew;
     for (const sControlSpec& spec : kControls) {
         if (spec.layout == skipped) continue;
         if (spec.id == 3354 && !Switch(kStaminaCharge)) continue;
         if (spec.id == 498 && !Switch(kSummonHouse)) continue;
-        std::unique_ptr<CControllerObj> control;
-        switch (spec.kind) {
-            case kStatic: control = std::make_unique<CStaticText>(this); break;
-            case kEdit: control = std::make_unique<CEditBox>(this); break;
-            case kButton: control = std::make_unique<CButton>(this); break;
-            case kImage: control = std::make_unique<CImageStatic>(this); break;
-            case kCombo: control = std::make_unique<CComboBox>(this); break;
-            case kOutline: control = std::make_unique<COutLine>(this); break;
-            case kCheck: control = std::make_unique<CCheckBox>(this); break;
-            case kRadio: control = std::make_unique<CRadioButton>(this); break;
-        }
-        factory.CreateController(control.get(), spec.id, spec.name, 0);
-        m_clControls[spec.id] = std::move(control);
+        m_clControls.Add(this, factory, spec);
     }
 
     if (m_bNewLayout) {

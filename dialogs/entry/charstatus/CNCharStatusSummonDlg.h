@@ -12,6 +12,7 @@
 
 #include "NLib/NDataTypes.h"
 #include "NLib/NSprFile.h"
+#include "dialogs/entry/charstatus/CharStatusParts.h"
 #include "interface/CDialogController.h"
 
 class CControllerObj;
@@ -170,7 +171,6 @@ public:
     SI32 siCharUnique = 0;
 
 private:
-    static void Callback(CDialogController* dialog, SI32 event, SI32 controlId, CControllerObj* control);
     cltCharClient* Own() const;
     // The summon kind record (the second table with separate summon forms).
     static const cltKindInfo* SummonKind(SI32 kind);
@@ -201,7 +201,7 @@ private:
     sSummonPointAlloc m_clAlloc{};
     SI32 m_siLastTakeTime = 0;
     cltCharManager* m_pCharManager = nullptr;
-    std::map<SI16, std::unique_ptr<CControllerObj>> m_clControls;
+    charstatus::cltPageControls m_clControls;
     UI8 m_bShown = 0;
     bool m_bNewLayout = false;
     SI32 m_siPlusEnabled = 0;

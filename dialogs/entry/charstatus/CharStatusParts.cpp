@@ -1,6 +1,7 @@
 #include "dialogs/entry/charstatus/CharStatusParts.h"
 
 #include <cstring>
+#include <iterator>
 #include <string>
 
 #include "NLib/Managers.h"
@@ -21,7 +22,9 @@
 #include "interface/CInterfaceMgr.h"
 #include "interface/CWordFilter.h"
 #include "interface/CButton.h"
+#include "interface/CCheckBox.h"
 #include "interface/CComboBox.h"
+#include "interface/CEditBox.h"
 #include "interface/CImageStatic.h"
 #include "interface/CStaticText.h"
 
@@ -122,6 +125,34 @@ bool IsAcceptableName(const char* name, SI32 limit) {
     cltClient* client = Client();
     if (const CWordFilter* filter = client ? MainManager<CWordFilter>(client) : nullptr) filter->Filter(copy);
     return IsValidNameChars(copy);
+}
+
+cltPageControls::cltPageControls() = default;
+cltPageControls::~cltPageControls() { Clear(); }
+
+void cltPageControls::Clear() {
+    while (!m_clControls.empty()) m_clControls.erase(std::prev(m_clControls.end()));
+}
+
+void cltPageControls::Add(CDialogController* dialog, CInterfaceFactory& factory, const sControlSpec& spec) {
+    std::unique_ptr<CControllerObj> control;
+    switch (spec.kind) {
+        case kStatic: control = std::make_unique<CStaticText>(dialog); break;
+        case kEdit: control = std::make_unique<CEditBox>(dialog); break;
+        case kButton: control = std::make_unique<CButton>(dialog); break;
+        case kImage: control = std::make_unique<CImageStatic>(dialog); break;
+        case kCombo: control = std::make_unique<CComboBox>(dialog); break;
+        case kOutline: control = std::make_unique<COutLine>(dialog); break;
+        case kCheck: control = std::make_unique<CCheckBox>(dialog); break;
+        case kRadio: control = std::make_unique<CRadioButton>(dialog); break;
+    }
+    factory.CreateController(control.get(), spec.id, spec.name, 0);
+    m_clControls[spec.id] = std::move(control);
+}
+
+CControllerObj* cltPageControls::Find(SI16 id) const {
+    const auto found = m_clControls.find(id);
+    return found == m_clControls.end() ? nullptr : found->second.get();
 }
 
 void CreatePage(CDialogBase* page, CInterfaceFactory& factory, const char* layout, const char* entry, SI16 id,

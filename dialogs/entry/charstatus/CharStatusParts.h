@@ -2,6 +2,7 @@
 // What the character status family's windows share: the player, the notice dialog, the requests
 // and the confirmation boxes.
 #include <initializer_list>
+#include <map>
 #include <memory>
 
 #include "NLib/NDataTextFormat.h"
@@ -57,6 +58,38 @@ bool WearsBlockingItem(const cltPersonInfo& person);
 SI32 NameLimit();
 // The name passes the length limit, the bad-word filter and the name-character check.
 bool IsAcceptableName(const char* name, SI32 limit);
+
+// A status page's controls, described by a table: the kind, and the layouts that hold the control.
+enum eControlKind { kStatic, kEdit, kButton, kImage, kCombo, kOutline, kCheck, kRadio };
+enum eControlLayout { kBoth, kNew, kOld };
+struct sControlSpec {
+    const char* name;
+    SI16 id;
+    eControlKind kind;
+    eControlLayout layout;
+};
+
+// A page's controls by id; they leave the page last first.
+class cltPageControls {
+public:
+    cltPageControls();
+    ~cltPageControls();
+    cltPageControls(const cltPageControls&) = delete;
+    cltPageControls& operator=(const cltPageControls&) = delete;
+    // The spec's control of the dialog, bound to its name in the factory's layout.
+    void Add(CDialogController* dialog, CInterfaceFactory& factory, const sControlSpec& spec);
+    CControllerObj* Find(SI16 id) const;
+    void Clear();
+
+private:
+    std::map<SI16, std::unique_ptr<CControllerObj>> m_clControls;
+};
+
+// A page class's event entry: the page's OnEvent.
+template <class Page>
+void PageCallback(CDialogController* dialog, SI32 event, SI32 controlId, CControllerObj* control) {
+    if (auto* page = dynamic_cast<Page*>(dialog)) page->OnEvent(event, controlId, control);
+}
 
 // A page of the parent from the layout's entry; without the layout or the entry a plain page of the
 // given size. The factory keeps the layout for the controls.
