@@ -331,6 +331,13 @@ void CNCharStatusSummonDlg::CreatePage(CDialogController* parent) {
             m_siSelected = 0;
             combo->SetCurSel(0, true);
         }
+    // The mode radio of the summon in the slot numbered like the selected index (the owner's
+    // auto-heal setting has no field in the person record to start the boxes from).
+    if (const cltCharClient* me = Own(); me && me->GetPersonInfo() && m_siSelected >= 0)
+        if (const sSummon* s = me->GetPersonInfo()->clSummonInfo.GetSummon(m_siSelected);
+            s && (s->uiValueB == 1 || s->uiValueB == 2))
+            if (CRadioButton* radio = Get<CRadioButton>(s->uiValueB == 1 ? ID_ATTACK : ID_WAIT); radio && !radio->IsChecked())
+                radio->SetCheck(true, true);
     Refresh();
     UpdatePortrait();
     m_bShown = 0;
