@@ -312,6 +312,15 @@ public:
     }
     SI32 GetMinDamageAnyAt(const cltItem* e, SI32 pos) const { return DamageAt(e, pos, false, false, false, nullptr, 0); }
     SI32 GetMaxDamageAnyAt(const cltItem* e, SI32 pos) const { return DamageAt(e, pos, true, false, false, nullptr, 0); }
+    // The item in an equipment slot (0..14) is present, usable, wearable by the character and a
+    // weapon that gives damage.
+    bool IsWeaponEffective(const cltItem* equipment, SI32 slot, cltCharTable* chars, SI32 charId) const;
+    // The minimum attack of the item in an equipment slot when its type is a weapon type (1 to 6,
+    // and the unregistered 39 and 40 accepted beside them); 0 otherwise.
+    SI32 GetSlotMinAttack(const cltItem* equipment, SI32 slot) const;
+    static bool IsWeaponType(SI32 itemType) {
+        return (itemType >= ITEMTYPE_SWORD && itemType <= ITEMTYPE_STAFF) || itemType == 39 || itemType == 40;
+    }
     // Whether the person's summon may wear the item; reason 16 (wrong weapon class), 15 (level) or
     // the use condition's code. The item record is not read: the unique decides.
     bool CanSummonEquip(cltCharTable* chars, SI32 personCharId, SI32 itemUnique, const sSummon* summon,

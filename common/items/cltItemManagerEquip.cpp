@@ -220,6 +220,23 @@ SI32 cltItemManager::DamageAt(const cltItem* equipment, SI32 pos, bool maximum, 
     return maximum ? item.GetMaxDamage(this, dropped) : item.GetMinDamage(this, dropped);
 }
 
+bool cltItemManager::IsWeaponEffective(const cltItem* equipment, SI32 slot, cltCharTable* chars, SI32 charId) const {
+    if (!equipment || slot < 0 || slot >= MAX_SHAPE_ITEM) return false;
+    const cltItem& item = equipment[slot];
+    if (item.siUnique <= 0 || !IsWeaponType(GetItemType(item.siUnique))) return false;
+    if (!IsUsable(item) || !IsWearable(item, chars, charId)) return false;
+    SI32 dropped = 0;
+    return item.GetMaxDamage(this, dropped) > 0 || item.GetMinDamage(this, dropped) > 0;
+}
+
+SI32 cltItemManager::GetSlotMinAttack(const cltItem* equipment, SI32 slot) const {
+    if (!equipment || slot < 0 || slot >= MAX_SHAPE_ITEM) return 0;
+    const cltItem& item = equipment[slot];
+    if (item.siUnique <= 0 || !IsWeaponType(GetItemType(item.siUnique))) return 0;
+    SI32 dropped = 0;
+    return item.GetMinDamage(this, dropped);
+}
+
 bool cltItemManager::CanSummonEquip(cltCharTable* chars, SI32 personCharId, SI32 itemUnique, const sSummon* summon,
                                     const cltItem* /*item*/, SI32* reason) const {
     if (!summon || !reason || summon->uiValueA != 1) return false;

@@ -14,6 +14,7 @@
 #include "dialogs/entry/charstatus/CNCharStatusEquipDlg.h"
 #include "dialogs/entry/charstatus/CNCharStatusQuestDlg.h"
 #include "dialogs/entry/charstatus/CNChangeGreetingDlg.h"
+#include "dialogs/entry/charstatus/CNSummonResetDlg.h"
 #include "dialogs/entry/charstatus/CNChangeHorseDlg.h"
 #include "dialogs/entry/charstatus/CNChangeNameDlg.h"
 #include "dialogs/entry/notices/CNDeathDlg.h"
@@ -67,6 +68,7 @@ void RegisterEntryDialogClasses(cltDialogClasses& classes) {
     classes.Set(CNCharStatusDlg::kIndex, {&Construct<CNCharStatusDlg>, nullptr, nullptr});
     classes.Set(CNCharStatusEquipDlg::kIndex, {&Construct<CNCharStatusEquipDlg>, nullptr, nullptr});
     classes.Set(CNCharStatusQuestDlg::kIndex, {&Construct<CNCharStatusQuestDlg>, nullptr, nullptr});
+    classes.Set(CNSummonResetDlg::kIndex, {&Construct<CNSummonResetDlg>, nullptr, nullptr});
     // the two information books
     classes.Set(CNInfoParentDlg::kMainIndex,
                 {[]() -> CDialogBase* { return new CNInfoParentDlg(CNInfoParentDlg::kMainIndex); }, nullptr, nullptr});

@@ -951,6 +951,29 @@ Seeds ShopSearchSeeds(bool typed) {
             {"makeorderresult", Bytes{0x61, 0x1B, 200, 0, 1, 0, 0xB8, 0x0B, 0, 0, 2, 0, 0, 0}}};
 }
 
+// One body each of the summon page's answers (type first), to the character of unique 1: a release,
+// a new name, a whole record, a revive failure, a mode change, the auto-heal values and the ignored
+// stamina answer.
+Seeds SummonPageSeeds() {
+    auto typed = [](UI16 type, const Bytes& body) {
+        return Cat({{static_cast<UI8>(type & 0xFF), static_cast<UI8>(type >> 8)}, body});
+    };
+    const Bytes head{1, 0, 0, 0, 5, 0, 0, 0};  // unique 1, summon id 5
+    Bytes record(96, 0);
+    record[0] = 1;
+    record[8] = 2;    // kept in
+    record[12] = 40;  // kind
+    record[24] = 5;   // id
+    std::memcpy(record.data() + 28, "Fang", 4);
+    return {{"summonfree", typed(7101, head)},
+            {"summonname", typed(7103, Cat({head, {'F', 'a', 'n', 'g'}, Bytes(8, 0)}))},
+            {"summonrecord", typed(7105, record)},
+            {"summonrevive", typed(7107, {1, 0, 0xFF, 0xFF})},
+            {"summonmode", typed(7111, {1, 0, 1, 0, 5, 0, 0, 0, 1})},
+            {"summonautoheal", typed(7118, {1, 0, 1, 0, 1, 0, 1})},
+            {"summonstamina", typed(8114, {5, 0, 0, 0})}};
+}
+
 // One whole body each of the server-event, duel, PVP-league and mute answers (type first): each
 // row's fewest bytes with small values, a duel request with its name, a mute to the GM and a mute
 // list whose count is past its hundred names.
@@ -1148,6 +1171,7 @@ const std::map<std::string, std::function<Seeds(const fs::path&)>>& Makers() {
              for (auto& seed : SocialEventSeeds()) s.push_back(std::move(seed));
              for (auto& seed : PersonalShopSeeds()) s.push_back(std::move(seed));
              for (auto& seed : EventSeeds()) s.push_back(std::move(seed));
+             for (auto& seed : SummonPageSeeds()) s.push_back(std::move(seed));
              s.push_back({"whisperabsent", Cat({{120, 0}, {0xFE, 0xFF}, Bytes(22, 0), {44, 1, 0, 0}})});
              s.push_back({"residentlist", Cat({{0x27, 0x1C}, ResidentList(2, 2)})});
              for (auto& seed : MastersSeeds()) s.push_back(std::move(seed));

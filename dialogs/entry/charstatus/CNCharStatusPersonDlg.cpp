@@ -17,6 +17,7 @@
 #include "common/characters/cltHealth.h"
 #include "common/characters/cltCharClient.h"
 #include "common/characters/cltCharManager.h"
+#include "common/items/cltItemManager.h"
 #include "common/protocol/Msg0200UseBonus.h"
 #include "common/protocol/Msg6800CharChange.h"
 #include "common/records/FixedText.h"
@@ -64,15 +65,9 @@ constexpr SI32 kSwitchNoHandButtons = 44;
 constexpr SI32 kSwitchReform = 103;
 constexpr SI32 kSwitchElixir = 154;
 
-enum eKind { kStatic, kEdit, kButton, kImage, kCombo, kOutline };
-enum eLayout { kBoth, kNew, kOld };
-
-struct sControlSpec {
-    const char* name;
-    SI16 id;
-    eKind kind;
-    eLayout layout;
-};
+using charstatus::sControlSpec;
+using enum charstatus::eControlKind;
+using enum charstatus::eControlLayout;
 
 // The rank's second half shares its id with the first; it is kept apart.
 constexpr sControlSpec kControls[] = {
@@ -242,19 +237,12 @@ CNCharStatusPersonDlg::CNCharStatusPersonDlg() {
 
 CNCharStatusPersonDlg::~CNCharStatusPersonDlg() {
     m_pRankText2.reset();
-    while (!m_clControls.empty()) m_clControls.erase(std::prev(m_clControls.end()));
+    m_clControls.Clear();
     if (m_clGaugeBack.IsLoaded()) g_Graphics.FreeSpr(&m_clGaugeBack);
     if (m_clGaugeBars.IsLoaded()) g_Graphics.FreeSpr(&m_clGaugeBars);
 }
 
-void CNCharStatusPersonDlg::Callback(CDialogController* dialog, SI32 event, SI32 controlId, CControllerObj* control) {
-    if (auto* self = dynamic_cast<CNCharStatusPersonDlg*>(dialog)) self->OnEvent(event, controlId, control);
-}
-
-CControllerObj* CNCharStatusPersonDlg::Control(SI16 id) const {
-    const auto found = m_clControls.find(id);
-    return found == m_clControls.end() ? nullptr : found->second.get();
-}
+CControllerObj* CNCharStatusPersonDlg::Control(SI16 id) const { return m_clControls.Find(id); }
 
 cltCharClient* CNCharStatusPersonDlg::Own() const {
     if (!m_pCharManager) return nullptr;
@@ -270,22 +258,12 @@ void CNCharStatusPersonDlg::CreatePage(CDialogController* parent) {
     m_bNewLayout = Switch(kSwitchReform);
     CInterfaceFactory factory;
     charstatus::CreatePage(this, factory, m_bNewLayout ? kNewLayout : kOldLayout, kDialogEntry, kChildId, parent,
-                           &Callback, 400, 420);
-    const eLayout skipped = m_bNewLayout ? kOld : kNew;
+                           &charstatus::PageCallback<CNCharStatusPersonDlg>, 400, 420);
+    const charstatus::eControlLayout skipped = m_bNewLayout ? kOld : kNew;
     for (const sControlSpec& spec : kControls) {
         if (spec.layout == skipped) continue;
         if (spec.id == ID_NAMING && !Switch(kSwitchNaming)) continue;
-        std::unique_ptr<CControllerObj> control;
-        switch (spec.kind) {
-            case kStatic: control = std::make_unique<CStaticText>(this); break;
-            case kEdit: control = std::make_unique<CEditBox>(this); break;
-            case kButton: control = std::make_unique<CButton>(this); break;
-            case kImage: control = std::make_unique<CImageStatic>(this); break;
-            case kCombo: control = std::make_unique<CComboBox>(this); break;
-            case kOutline: control = std::make_unique<COutLine>(this); break;
-        }
-        factory.CreateController(control.get(), spec.id, spec.name, 0);
-        m_clControls[spec.id] = std::move(control);
+        m_clControls.Add(this, factory, spec);
     }
     if (!m_bNewLayout) {
         m_pRank = Get<CStaticText>(ID_RANK);
@@ -485,8 +463,10 @@ void CNCharStatusPersonDlg::Refresh() {
     FillSpeedList();
     std::snprintf(text, sizeof text, "%d - %d", static_cast<int>(GetMinDamage()), static_cast<int>(GetMaxDamage()));
     if (CEditBox* box = Get<CEditBox>(ID_TOTALDAMAGE)) box->SetText(text);
+    FillAttackList();
     std::snprintf(text, sizeof text, "%d", static_cast<int>(p.siArmour));
     if (CEditBox* box = Get<CEditBox>(ID_ARMOURDEFENSE)) box->SetText(text);
+    FillDefenceList();
 
     for (SI32 i = 0; i < kAbilities; ++i)
         if (CControllerObj* plus = Control(kPlusButtons[i])) plus->Enable(bonus > 0);
@@ -1020,4 +1000,64 @@ void CNCharStatusPersonDlg::FillSpeedList() {
     }
     if (m_bNewLayout)
         if (CEditBox* box = Get<CEditBox>(ID_MOVE_SPEED)) box->SetToolTip(last);
+}
+
+
+void CNCharStatusPersonDlg::FillAttackList() {
+    constexpr SI16 kAttackList = 3192;
+    constexpr SI32 kSwitchNamingQuest = 19;
+    const cltCharClient* me = Own();
+    const cltPersonInfo* person = me ? me->GetPersonInfo() : nullptr;
+    CComboBox* list = Get<CComboBox>(kAttackList);
+    if (!person || !list) return;
+    list->Clear();
+    charstatus::sBreakdown out{list};
+    const cltCharParam& p = me->clParam;
+    const cltBasicAbility& t = p.clTotalBA;
+    out.Add(649, {cltDataTextArg(SI32(p.siLevelDamage))});
+    cltClient* client = charstatus::Client();
+    const cltItemManager* items = client ? MainManager<cltItemManager>(client) : nullptr;
+    const bool effective = items && items->IsWeaponEffective(person->clCharItem.clItem, me->siEquipSlot[0],
+                                                             MainManager<cltCharManager>(client), me->GetId());
+    const SI32 type = p.GetAttackType();
+    if (effective) {
+        const SI32 times = type == 59 ? 2 : 1;
+        out.Add(650, {cltDataTextArg(p.siWeaponMinDamage * times), cltDataTextArg(p.siWeaponMaxDamage * times)});
+    } else {
+        out.Add(651, {cltDataTextArg(p.siWeaponMinDamage), cltDataTextArg(p.siWeaponMaxDamage)});
+    }
+    if (p.siKindValueA != 0) out.Add(652, {cltDataTextArg(p.siKindValueA)});
+    const SI32 magicQuarter = (t.siMag + m_siPending[ABILITY_MAG]) / 4;
+    if (type == 6 || type == 52 || type == 66) {
+        out.Add(653, {cltDataTextArg(magicQuarter)});
+        out.Add(654, {cltDataTextArg(SI32(p.siMinMagDamage))});
+    } else if (type == 59) {
+        out.Add(653, {cltDataTextArg(magicQuarter)});
+    } else {
+        SI32 strength = t.siStr + m_siPending[ABILITY_STR];
+        if (client && client->uiWorldSetting[18] == 1) strength *= 2;
+        out.Add(655, {cltDataTextArg(strength / 5)});
+    }
+    out.AddPercent(656, p.siTimedAttackBonus);
+    out.AddPercent(6490, p.siEventAttackRate);
+    if (Switch(kSwitchNamingQuest)) out.AddPercent(10088, p.siQuestAttackRate);
+    if (const SI32 bonus = GetTransformAttackBonus(); bonus != 0) out.AddValue(7794, bonus);
+}
+
+void CNCharStatusPersonDlg::FillDefenceList() {
+    constexpr SI16 kDefenceList = 3193;
+    const cltCharClient* me = Own();
+    CComboBox* list = Get<CComboBox>(kDefenceList);
+    if (!me || !me->GetPersonInfo() || !list) return;
+    list->Clear();
+    charstatus::sBreakdown out{list};
+    const cltCharParam& p = me->clParam;
+    out.Add(649, {cltDataTextArg(p.siLevelDefence)});
+    out.Add(657, {cltDataTextArg(p.siKindArmour)});
+    if (p.siDisguiseArmour != 0) out.Add(652, {cltDataTextArg(p.siDisguiseArmour)});
+    out.Add(809, {cltDataTextArg(p.siEquipArmour)});
+    out.AddPercent(656, p.siTimedDefenceBonus);
+    out.AddPercent(6490, p.siEventDefenceRate);
+    out.AddPercent(10088, p.siQuestDefenceRate);
+    if (const SI32 bonus = GetTransformDefenceBonus(); bonus != 0) out.AddValue(7794, bonus);
 }

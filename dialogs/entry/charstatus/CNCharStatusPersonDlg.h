@@ -11,6 +11,7 @@
 
 #include "NLib/NDataTypes.h"
 #include "NLib/NSprFile.h"
+#include "dialogs/entry/charstatus/CharStatusParts.h"
 #include "interface/CDialogController.h"
 
 class CControllerObj;
@@ -151,6 +152,10 @@ public:
     // The move speed's lines: the total alone while transformed, else the kind's, the equipment's and
     // the status bonus; the newer layout puts the last line in the speed box's tooltip.
     void FillSpeedList();
+    // The attack's lines: level, weapon, extra, the magic or strength share, the per-cent bonuses and
+    // the transformation; the defence's: level, kind, extra, armour, per-cent bonuses, transformation.
+    void FillAttackList();
+    void FillDefenceList();
 
     CControllerObj* Control(SI16 id) const;
     template <class T>
@@ -162,7 +167,6 @@ public:
     SI32 siCharUnique = 0;
 
 private:
-    static void Callback(CDialogController* dialog, SI32 event, SI32 controlId, CControllerObj* control);
     cltCharClient* Own() const;
     sDamageInputs DamageInputs() const;
     void WriteAbility(SI16 id, SI32 base, SI32 pending);
@@ -171,7 +175,7 @@ private:
     void DrawGauge(SI32 x, SI32 y, const sGaugeWidths& widths, SI32 firstFrame, bool blendBack);
 
     cltCharManager* m_pCharManager = nullptr;
-    std::map<SI16, std::unique_ptr<CControllerObj>> m_clControls;
+    charstatus::cltPageControls m_clControls;
     std::unique_ptr<CStaticText> m_pRankText2;
     CStaticText* m_pRank = nullptr;
     CStaticText* m_pRank2 = nullptr;

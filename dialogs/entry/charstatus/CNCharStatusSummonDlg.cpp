@@ -13,17 +13,23 @@
 #include "NLib/NTextMgr.h"
 #include "NLib/cltCommonLogic.h"
 #include "client/cltClient.h"
+#include "client/dialogtable/CommandFaces.h"
 #include "common/characters/cltCharClient.h"
 #include "common/characters/cltCharManager.h"
 #include "common/characters/cltCharParam.h"
+#include "common/items/SkillTotals.h"
 #include "common/items/cltItemManager.h"
+#include "common/protocol/Msg7100SummonRequests.h"
 #include "common/records/FixedText.h"
 #include "common/records/KindQueries.h"
+#include "common/records/NameChars.h"
 #include "common/records/SummonInfo.h"
 #include "common/records/cltItemLookup.h"
 #include "common/records/cltKindInfo.h"
 #include "common/records/cltKindInfoSet.h"
 #include "common/records/cltPersonInfo.h"
+#include "common/records/cltSkillManager.h"
+#include "dialogs/entry/charstatus/CNSummonResetDlg.h"
 #include "dialogs/entry/charstatus/CharStatusParts.h"
 #include "graphics/CGraphics.h"
 #include "interface/CButton.h"
@@ -33,7 +39,10 @@
 #include "interface/CImageStatic.h"
 #include "interface/CInterfaceFactory.h"
 #include "interface/CStaticText.h"
+#include "interface/CWordFilter.h"
+#include "platform/InputMethod.h"
 #include "platform/SystemTime.h"
+#include "platform/UiMsg.h"
 
 namespace {
 
@@ -53,17 +62,12 @@ constexpr SI32 kStaminaCharge = 131;
 constexpr SI32 kSummonHouse = 139;
 constexpr SI32 kAbilityReform = 91;
 constexpr SI32 kBuffSummonPower = 6;
+constexpr SI32 kBuffSummonGuard = 7;
 constexpr SI32 kRestMinutes = 20;
 
-enum eKind { kStatic, kEdit, kButton, kImage, kCombo, kOutline, kCheck, kRadio };
-enum eLayout { kBoth, kNew, kOld };
-
-struct sControlSpec {
-    const char* name;
-    SI16 id;
-    eKind kind;
-    eLayout layout;
-};
+using charstatus::sControlSpec;
+using enum charstatus::eControlKind;
+using enum charstatus::eControlLayout;
 
 constexpr sControlSpec kControls[] = {
     {"imagestatic_portrait", 3247, kImage, kBoth},
@@ -252,19 +256,12 @@ CNCharStatusSummonDlg::CNCharStatusSummonDlg() {
 }
 
 CNCharStatusSummonDlg::~CNCharStatusSummonDlg() {
-    while (!m_clControls.empty()) m_clControls.erase(std::prev(m_clControls.end()));
+    m_clControls.Clear();
     if (m_clGaugeBack.IsLoaded()) g_Graphics.FreeSpr(&m_clGaugeBack);
     if (m_clGaugeBars.IsLoaded()) g_Graphics.FreeSpr(&m_clGaugeBars);
 }
 
-void CNCharStatusSummonDlg::Callback(CDialogController* dialog, SI32 event, SI32 controlId, CControllerObj* control) {
-    if (auto* self = dynamic_cast<CNCharStatusSummonDlg*>(dialog)) self->OnEvent(event, controlId, control);
-}
-
-CControllerObj* CNCharStatusSummonDlg::Control(SI16 id) const {
-    const auto found = m_clControls.find(id);
-    return found == m_clControls.end() ? nullptr : found->second.get();
-}
+CControllerObj* CNCharStatusSummonDlg::Control(SI16 id) const { return m_clControls.Find(id); }
 
 cltCharClient* CNCharStatusSummonDlg::Own() const {
     if (!m_pCharManager) return nullptr;
@@ -286,25 +283,13 @@ void CNCharStatusSummonDlg::CreatePage(CDialogController* parent) {
     m_bNewLayout = Switch(kSummonReform);
     CInterfaceFactory factory;
     charstatus::CreatePage(this, factory, m_bNewLayout ? kNewLayout : kOldLayout, kDialogEntry, kChildId, parent,
-                           &Callback, 400, 420);
-    const eLayout skipped = m_bNewLayout ? kOld : kNew;
+                           &charstatus::PageCallback<CNCharStatusSummonDlg>, 400, 420);
+    const charstatus::eControlLayout skipped = m_bNewLayout ? kOld : kNew;
     for (const sControlSpec& spec : kControls) {
         if (spec.layout == skipped) continue;
         if (spec.id == 3354 && !Switch(kStaminaCharge)) continue;
         if (spec.id == 498 && !Switch(kSummonHouse)) continue;
-        std::unique_ptr<CControllerObj> control;
-        switch (spec.kind) {
-            case kStatic: control = std::make_unique<CStaticText>(this); break;
-            case kEdit: control = std::make_unique<CEditBox>(this); break;
-            case kButton: control = std::make_unique<CButton>(this); break;
-            case kImage: control = std::make_unique<CImageStatic>(this); break;
-            case kCombo: control = std::make_unique<CComboBox>(this); break;
-            case kOutline: control = std::make_unique<COutLine>(this); break;
-            case kCheck: control = std::make_unique<CCheckBox>(this); break;
-            case kRadio: control = std::make_unique<CRadioButton>(this); break;
-        }
-        factory.CreateController(control.get(), spec.id, spec.name, 0);
-        m_clControls[spec.id] = std::move(control);
+        m_clControls.Add(this, factory, spec);
     }
 
     if (m_bNewLayout) {
@@ -346,6 +331,13 @@ void CNCharStatusSummonDlg::CreatePage(CDialogController* parent) {
             m_siSelected = 0;
             combo->SetCurSel(0, true);
         }
+    // The mode radio of the summon in the slot numbered like the selected index (the owner's
+    // auto-heal setting has no field in the person record to start the boxes from).
+    if (const cltCharClient* me = Own(); me && me->GetPersonInfo() && m_siSelected >= 0)
+        if (const sSummon* s = me->GetPersonInfo()->clSummonInfo.GetSummon(m_siSelected);
+            s && (s->uiValueB == 1 || s->uiValueB == 2))
+            if (CRadioButton* radio = Get<CRadioButton>(s->uiValueB == 1 ? ID_ATTACK : ID_WAIT); radio && !radio->IsChecked())
+                radio->SetCheck(true, true);
     Refresh();
     UpdatePortrait();
     m_bShown = 0;
@@ -587,9 +579,17 @@ void CNCharStatusSummonDlg::Refresh() {
         if (CEditBox* box = Get<CEditBox>(id)) box->SetText(std::to_string(value).c_str());
     };
     number(ID_STRENGTH, total.siStr);
+    FillStatList(0, *r, param);
     number(ID_DEX, total.siDex);
+    FillStatList(1, *r, param);
     number(ID_MAGIC, total.siMag);
+    FillStatList(2, *r, param);
     number(ID_LIFE2, total.siVit);
+    FillStatList(3, *r, param);
+    m_clAlloc.Clear();
+    const SI32 bases[6] = {total.siStr, total.siDex, total.siMag, total.siVit, total.siWis, total.siHnd};
+    for (SI32 k = 0; k < (m_bNewLayout ? 6 : 4); ++k) m_clAlloc.siBase[k] = static_cast<SI16>(bases[k]);
+    m_clAlloc.siPointsAtRefresh = m_clAlloc.siPointsLeft = r->clIP.siBonus;
     number(ID_BONUS, r->clIP.siBonus);
     if (m_bNewLayout) {
         number(ID_WISDOM, total.siWis);
@@ -611,8 +611,13 @@ void CNCharStatusSummonDlg::Refresh() {
                   static_cast<int>(param.siClassicMaxDamage));
     if (CEditBox* box = Get<CEditBox>(ID_TOTALDAMAGE)) box->SetText(text);
     number(ID_ARMOURDEFENSE, param.siArmour);
-    for (SI16 id : {SI16(3292), SI16(3293)})
-        if (CComboBox* list = Get<CComboBox>(id)) list->Clear();
+    if (out) {
+        FillAttackList(*person, slot, param);
+        FillDefenceList(*person, param);
+    } else {
+        for (SI16 id : {ID_ATTACK_LIST, ID_DEFENCE_LIST})
+            if (CComboBox* list = Get<CComboBox>(id)) list->Clear();
+    }
 
     const bool plus = r->clIP.siBonus > 0;
     SetPlusButtons(plus);
@@ -670,7 +675,15 @@ void CNCharStatusSummonDlg::UpdatePortrait() {
     if (!GetSelectedSummon(nullptr, 0, &slot)) return;
     const sSummon* r = person->clSummonInfo.GetSummon(slot);
     if (!r) return;
-    // The summon reset dialog's info text is filled once that dialog exists.
+    if (cltClient* client = Client())
+        if (auto* reset = dynamic_cast<CNSummonResetDlg*>(client->GetDialog(CNSummonResetDlg::kIndex));
+            reset && reset->m_bShow) {
+            sExplain info;
+            if (Switch(kSummonEquipStone)) AppendStoneText(info, *r);
+            const sStoredSummon* bonus = slot < MAX_SUMMON_STORED ? &person->clSummonInfo.clStored[slot] : nullptr;
+            AppendCommandTexts(info, r->siKind, bonus ? bonus->siLevel : 0);
+            reset->SetInfoText(info.Get());
+        }
     if (r->siKind == 0 || r->siKind == m_siPortraitKind) return;
     m_siPortraitKind = r->siKind;
     const cltKindInfoSet* kinds = Kinds();
@@ -746,4 +759,601 @@ void CNCharStatusSummonDlg::DrawBack(SI16 x, SI16 y) {
     DrawBar(left, top + 46, BarLength(r->clIP.siLife, param.GetMaxLife()), 0);
     DrawBar(left, top + 58, BarLength(r->clIP.siMana, param.GetMaxMana()), 4);
     DrawBar(left, top + 70, ExpBarLength(r->clIP.siExp, param.GetPrevLevelExp(), param.GetLevelExp()), 8);
+}
+
+// ---- the older layout's breakdown lists ----
+
+SI32 CNCharStatusSummonDlg::BuffValue(const cltBufInfo& buffs) {
+    SI32 value = 0;
+    if (buffs.IsHave(kBuffSummonPower) && buffs.GetPower(kBuffSummonPower) >= 0) value = buffs.GetPower(kBuffSummonPower);
+    if (buffs.IsHave(kBuffSummonGuard) && value <= 20) value = 20;
+    return value;
+}
+
+void CNCharStatusSummonDlg::FillStatList(SI32 stat, const sSummon& s, const cltCharParam& param) {
+    constexpr SI16 kLists[] = {3284, 3285, 3286, 3287};
+    if (stat < 0 || stat > 3) return;
+    CComboBox* list = Get<CComboBox>(kLists[stat]);
+    if (!list) return;
+    list->Clear();
+    const auto of = [stat](const cltBasicAbility& ba) -> SI32 {
+        switch (stat) {
+            case 0: return ba.siStr;
+            case 1: return ba.siDex;
+            case 2: return ba.siMag;
+            default: return ba.siVit;
+        }
+    };
+    charstatus::sBreakdown out{list};
+    out.Add(657, {cltDataTextArg(of(s.clIP.clBA))});
+    out.Add(658, {cltDataTextArg(of(param.clEquipBA))});
+    if (stat == 3) return;
+    out.Add(659, {cltDataTextArg(of(param.clBuffBA))});
+    out.Add(660, {cltDataTextArg(param.siHealthRate[stat]), cltDataTextArg('%')});
+}
+
+namespace {
+SI32 OwnerSummonSkill(const cltPersonInfo& owner) {
+    cltClient* client = Client();
+    return GetTotalSkillLevel(&owner.clCharSkill, SKILL_SUMMON, 0, 0, &owner.clCharItem,
+                              client ? MainManager<cltCharManager>(client) : nullptr, PLAYER_CHAR_ID);
+}
+}  // namespace
+
+void CNCharStatusSummonDlg::FillAttackList(const cltPersonInfo& owner, SI32 slot, const cltCharParam& p) {
+    CComboBox* list = Get<CComboBox>(ID_ATTACK_LIST);
+    if (!list) return;
+    list->Clear();
+    charstatus::sBreakdown out{list};
+    cltClient* client = Client();
+    const cltItemManager* items = client ? MainManager<cltItemManager>(client) : nullptr;
+    const cltItemList15* equip = owner.clSummonInfo.GetEquipItems(slot);
+    const SI32 type = p.GetAttackType();
+    out.Add(649, {cltDataTextArg(SI32(p.siLevelDamage))});
+    if (items && equip && items->GetSlotMinAttack(equip->clItem, 2) != 0) {
+        const SI32 times = type == 59 ? 2 : 1;
+        out.Add(650, {cltDataTextArg(p.siWeaponMinDamage * times), cltDataTextArg(p.siWeaponMaxDamage * times)});
+    } else {
+        out.Add(651, {cltDataTextArg(p.siWeaponMinDamage), cltDataTextArg(p.siWeaponMaxDamage)});
+    }
+    if (p.siKindValueA != 0) out.Add(652, {cltDataTextArg(p.siKindValueA)});
+    if (type == 6 || type == 52 || type == 66) {
+        out.Add(653, {cltDataTextArg(p.clTotalBA.siMag / 4)});
+        out.Add(654, {cltDataTextArg(SI32(p.siMaxMagDamage))});
+    } else if (type == 59) {
+        out.Add(653, {cltDataTextArg(p.clTotalBA.siMag / 4)});
+    } else {
+        out.Add(655, {cltDataTextArg(SI32(p.siMinMagDamage))});
+    }
+    out.AddPercent(656, p.siTimedAttackBonus);
+    out.Add(6754, {cltDataTextArg(SI32(10))});
+    out.Add(6752, {cltDataTextArg(BuffValue(owner.clBI.clBufInfo))});
+    out.Add(6753, {cltDataTextArg(client ? client->GetSummonAttackRate(OwnerSummonSkill(owner)) : 0)});
+}
+
+void CNCharStatusSummonDlg::FillDefenceList(const cltPersonInfo& owner, const cltCharParam& p) {
+    CComboBox* list = Get<CComboBox>(ID_DEFENCE_LIST);
+    if (!list) return;
+    list->Clear();
+    charstatus::sBreakdown out{list};
+    cltClient* client = Client();
+    out.Add(649, {cltDataTextArg(p.siLevelDefence)});
+    out.Add(657, {cltDataTextArg(p.siKindArmour)});
+    if (p.siDisguiseArmour != 0) out.Add(652, {cltDataTextArg(p.siDisguiseArmour)});
+    out.Add(809, {cltDataTextArg(p.siEquipArmour)});
+    out.AddPercent(656, p.siTimedDefenceBonus);
+    out.Add(6752, {cltDataTextArg(BuffValue(owner.clBI.clBufInfo))});
+    out.Add(6753, {cltDataTextArg(client ? client->GetSummonDefenceRate(OwnerSummonSkill(owner)) : 0)});
+}
+
+// ---- actions ----
+
+namespace {
+
+constexpr SI32 kTakeGuardMs = 300;
+constexpr SI32 kReviveItem = 24020;
+constexpr SI32 kResetItem = 24030;
+constexpr SI32 kGiveBackItem = 24035;
+constexpr SI32 kStaminaItem = 13625;
+constexpr SI16 kMySummonDialog = 350;
+constexpr SI16 kCharStatusDialog = 92;
+constexpr SI32 kMaxSummonNameBytes = MAX_SUMMON_NAME - 1;
+
+// The data of boxes 24, 25, 27 and 28: the own character's id and the summon's id.
+struct sSummonBoxData {
+    SI32 siCharId;
+    SI32 siSummonID;
+};
+
+SI32 KeyStep() { return platform::GetKeyboardDevice().IsKeyHeld(platform::VK_SHIFT) ? 10 : 1; }
+
+}  // namespace
+
+bool sSummonPointAlloc::Add(SI32 k, SI32 delta) {
+    if (k < 0 || k >= 6 || siPointsAtRefresh <= 0 || siPointsLeft - delta < 0) return false;
+    if (delta < 0 && (siPending[k] == 0 || siPending[k] + delta < 0)) return false;
+    siPending[k] = static_cast<SI16>(siPending[k] + delta);
+    siPointsLeft = static_cast<SI16>(siPointsLeft - delta);
+    return true;
+}
+
+bool sSummonPointAlloc::IsEmpty() const {
+    return std::all_of(std::begin(siPending), std::end(siPending), [](SI16 v) { return v == 0; });
+}
+
+void sSummonPointAlloc::ClearPending() { std::fill(std::begin(siPending), std::end(siPending), SI16(0)); }
+
+cltCharClient* CNCharStatusSummonDlg::AliveOwn(bool byUnique) const {
+    cltCharClient* me = byUnique ? Own() : charstatus::OwnChar();
+    cltClient* client = Client();
+    cltCharManager* chars = client ? MainManager<cltCharManager>(client) : nullptr;
+    if (!me || !chars || !chars->IsLiveCharId(me->GetId()) || !me->GetPersonInfo()) return nullptr;
+    return me;
+}
+
+sSummon* CNCharStatusSummonDlg::Selected(cltPersonInfo& person, SI32* slotOut) const {
+    SI32 slot = -1;
+    if (!GetSelectedSummon(nullptr, 0, &slot)) return nullptr;
+    if (slotOut) *slotOut = slot;
+    return person.clSummonInfo.GetSummon(slot);
+}
+
+void CNCharStatusSummonDlg::SetExplain(const char* text) {
+    if (CEditBox* box = Get<CEditBox>(ID_EXPLAIN)) box->SetText(text);
+}
+
+void CNCharStatusSummonDlg::Failure(SI32 textNumber) {
+    charstatus::PlayFailure();
+    SetExplain(GetTxtFromMgr(textNumber));
+}
+
+void CNCharStatusSummonDlg::Box(SI32 titleText, const char* text, SI16 kind, SI16 number, const void* data,
+                                SI32 length) {
+    // The status window owns the page's boxes and hands their answers back.
+    CDialogController* owner = GetParent() ? GetParent() : this;
+    charstatus::Confirm(owner, titleText, text, kind, number, data, length);
+}
+
+void CNCharStatusSummonDlg::BoxOnSummon(SI32 titleText, SI32 text, SI16 number, SI32 summonId) {
+    const sSummonBoxData data{PLAYER_CHAR_ID, summonId};
+    Box(titleText, GetTxtFromMgr(text), 1, number, &data, sizeof data);
+}
+
+void CNCharStatusSummonDlg::SendSummon(UI16 type, SI32 charUnique, SI32 summonId) {
+    sMsgSummonId body{};
+    body.siCharUnique = static_cast<SI16>(charUnique);
+    body.siSummonID = summonId;
+    charstatus::Send(type, &body, sizeof body);
+}
+
+void CNCharStatusSummonDlg::SendSummonValue(UI16 type, SI32 charUnique, SI32 summonId, SI16 value) {
+    sMsgSummonValue body{};
+    body.siCharUnique = static_cast<SI16>(charUnique);
+    body.siSummonID = summonId;
+    body.siValue = value;
+    charstatus::Send(type, &body, sizeof body);
+}
+
+void CNCharStatusSummonDlg::OnEvent(SI32 event, SI32 controlId, CControllerObj*) {
+    switch (controlId) {
+        case ID_ABILITY_OK:
+            if (Switch(kAbilityReform) && !m_clAlloc.IsEmpty()) Box(6438, GetTxtFromMgr(6437), 2, 31, nullptr, 0);
+            return;
+        case ID_ABILITY_CANCEL: Refresh(); return;
+        case ID_SUMMONS:
+            if (event == EVENT_COMBOBOX_SELECTION_CHANGED) SelectionChanged();
+            return;
+        case ID_AUTOHEAL:
+            if (event == EVENT_CHECKBOX_CHANGED)
+                if (auto* box = Get<CCheckBox>(ID_AUTOHEAL)) {
+                    // The owner's level is the radio that shows it.
+                    SI32 level = 0;
+                    for (SI32 i = 0; i < 3; ++i)
+                        if (auto* radio = Get<CRadioButton>(kAutoHealRadios[i]); radio && radio->IsChecked()) level = i;
+                    SetAutoHeal(level, box->IsChecked());
+                }
+            return;
+        case ID_AUTOHEAL30:
+        case ID_AUTOHEAL50:
+        case ID_AUTOHEAL70:
+            if (event == EVENT_RADIOBUTTON_CHANGED)
+                if (auto* radio = Get<CRadioButton>(static_cast<SI16>(controlId)); radio && radio->IsChecked())
+                    SetAutoHeal(controlId - ID_AUTOHEAL30, true);
+            return;
+        case ID_ATTACK:
+        case ID_WAIT:
+            if (event == EVENT_RADIOBUTTON_CHANGED)
+                if (auto* radio = Get<CRadioButton>(static_cast<SI16>(controlId)); radio && radio->IsChecked())
+                    SetMode(controlId == ID_ATTACK ? 1 : 2);
+            return;
+        default: break;
+    }
+    if (event != EVENT_BUTTON_CLICKED) return;
+    switch (controlId) {
+        case ID_MYSUMMON:
+            if (cltClient* client = Client()) client->CreateInterface(kMySummonDialog, false);
+            break;
+        case ID_TAKEINOUT: TakeInOut(-1); break;
+        case ID_FREE: FreeSummon(); break;
+        case ID_HELP:
+            if (cltClient* client = Client()) client->ShowHelpWindow("summonbreed");
+            break;
+        case ID_INIT: ResetAbility(); break;
+        case ID_REVIVE: ReviveSummon(); break;
+        case ID_CHANGENAME: ChangeName(); break;
+        case ID_STAMINA_CHARGE: ChargeStamina(); break;
+        default: StatEvent(controlId); break;
+    }
+}
+
+void CNCharStatusSummonDlg::SelectionChanged() {
+    CComboBox* combo = Get<CComboBox>(ID_SUMMONS);
+    if (!combo || combo->GetCount() < 1) return;
+    m_siSelected = combo->m_siSelected;
+    Refresh();
+    UpdatePortrait();
+    char name[64] = {};
+    if (GetSelectedSummon(name, sizeof name, nullptr))
+        if (CEditBox* box = Get<CEditBox>(ID_NAME)) box->SetText(name);
+}
+
+void CNCharStatusSummonDlg::TakeInOut(SI32 index) {
+    cltClient* client = Client();
+    if (!client) return;
+    const SI32 now = static_cast<SI32>(client->CurrentClock);
+    if (std::abs(static_cast<SI64>(now) - m_siLastTakeTime) < kTakeGuardMs) return;
+    m_siLastTakeTime = now;
+    cltCharClient* me = AliveOwn(false);
+    if (!me) return;
+    cltPersonInfo& person = *me->GetPersonInfo();
+    if (!person.clSummonInfo.HaveSummon()) {
+        Failure(632);
+        return;
+    }
+    CDialogBase* window = client->GetDialog(kCharStatusDialog);
+    if (!window) return;
+    cltCharManager* chars = MainManager<cltCharManager>(client);
+    const SI32 summonCharId = me->GetSummonCharId();
+    sSummon* r = nullptr;
+    if (chars && summonCharId && chars->IsValidCharId(summonCharId) &&
+        chars->GetChar(summonCharId)->GetSummonIndex() == index) {
+        r = person.clSummonInfo.GetSummon(index);
+    } else {
+        const auto* face = dynamic_cast<cltCharStatusFace*>(window);
+        r = face && face->IsShown() && index == -1 ? Selected(person) : person.clSummonInfo.GetSummon(index);
+    }
+    if (!r) return;
+    const SI32 life = r->clIP.siLife;
+    switch (r->uiValueA) {
+        case 1:
+            if (r->siKind != 0 && life > 0 && me->GetChildSummonUnique() != 0)
+                SendSummonValue(GAMEMSG_REQUEST_SUMMONTAKEINOUT, me->GetCharUnique(), r->siSummonID, kSummonTakeIn);
+            else Failure(life > 0 ? 637 : 638);
+            break;
+        case 2:
+            if (r->siKind != 0 && life > 0)
+                SendSummonValue(GAMEMSG_REQUEST_SUMMONTAKEINOUT, me->GetCharUnique(), r->siSummonID, kSummonTakeOut);
+            else Failure(life <= 0 ? 634 : 637);
+            break;
+        case 3:
+            if (r->siKind == 0) {
+                Failure(632);
+            } else if (person.clCharItem.GetItemNum(kReviveItem) > 0) {
+                BoxOnSummon(578, 2838, 24, r->siSummonID);
+            } else {
+                charstatus::PlayFailure();
+                charstatus::Notice(619, 2837);
+            }
+            break;
+        default: break;
+    }
+}
+
+void CNCharStatusSummonDlg::FreeSummon() {
+    cltCharClient* me = AliveOwn(false);
+    if (!me) return;
+    cltPersonInfo& person = *me->GetPersonInfo();
+    if (!person.clSummonInfo.HaveSummon()) {
+        Failure(632);
+        return;
+    }
+    const sSummon* r = Selected(person);
+    if (!r) return;
+    if (r->siKind == 0) Failure(641);
+    else if (r->uiValueA == 3) Failure(642);
+    else BoxOnSummon(578, 643, 25, r->siSummonID);
+}
+
+void CNCharStatusSummonDlg::ReviveSummon() {
+    cltCharClient* me = AliveOwn(false);
+    if (!me) return;
+    cltPersonInfo& person = *me->GetPersonInfo();
+    if (!person.clSummonInfo.HaveSummon()) {
+        Failure(632);
+        return;
+    }
+    const sSummon* r = Selected(person);
+    if (!r) return;
+    if (r->siKind == 0) Failure(633);
+    else if (r->uiValueA != 3) Failure(r->clIP.siLife > 0 ? 645 : 644);
+    else if (person.clCharItem.GetItemNum(kReviveItem) > 0) BoxOnSummon(578, 648, 27, r->siSummonID);
+    else Box(647, GetTxtFromMgr(646), 2, 26, nullptr, 0);
+}
+
+void CNCharStatusSummonDlg::ResetAbility() {
+    cltCharClient* me = AliveOwn(false);
+    if (!me) return;
+    cltPersonInfo& person = *me->GetPersonInfo();
+    if (!person.clSummonInfo.HaveSummon()) {
+        Failure(632);
+        return;
+    }
+    const sSummon* r = Selected(person);
+    if (!r) return;
+    if (r->siKind == 0) {
+        Failure(641);
+    } else if (r->uiValueA == 3 || r->clIP.siLife <= 0) {
+        Failure(2839);
+    } else if (charstatus::EventRuns("char_ability_init")) {
+        SetExplain("");
+        SendSummon(GAMEMSG_REQUEST_SUMMONABILITYINIT, me->GetCharUnique(), r->siSummonID);
+    } else if (person.clCharItem.GetItemNum(kResetItem) <= 0) {
+        charstatus::Notice(605, 608);
+    } else {
+        BoxOnSummon(605, 2840, 28, r->siSummonID);
+    }
+}
+
+void CNCharStatusSummonDlg::ChangeName() {
+    cltCharClient* me = AliveOwn(false);
+    if (!me) return;
+    cltPersonInfo& person = *me->GetPersonInfo();
+    CEditBox* nameBox = Get<CEditBox>(ID_NAME);
+    if (!person.clSummonInfo.HaveSummon()) {
+        Failure(632);
+        if (nameBox) nameBox->SetText("");
+        return;
+    }
+    const char* typed = nameBox ? nameBox->GetText() : nullptr;
+    if (!typed || !typed[0]) return;
+    if (std::strlen(typed) > static_cast<size_t>(kMaxSummonNameBytes)) {
+        char text[256] = {};
+        FormatDataText(text, sizeof text, GetTxtFromMgr(566), {cltDataTextArg(SI32(5))});
+        charstatus::NoticeText(567, text);
+        return;
+    }
+    char name[MAX_SUMMON_NAME] = {};
+    CopyStringN(name, typed, sizeof name);
+    const sSummon* r = Selected(person);
+    if (!r) return;
+    if (r->szName[0] && std::strncmp(r->szName, name, sizeof name) == 0) {
+        Failure(639);
+        return;
+    }
+    cltClient* client = Client();
+    if (const CWordFilter* filter = client ? MainManager<CWordFilter>(client) : nullptr) filter->Filter(name);
+    if (!IsValidNameChars(name)) {
+        charstatus::PlayFailure();
+        charstatus::Notice(839, 640);
+        return;
+    }
+    sMsgSummonName body{};
+    body.siCharUnique = static_cast<SI16>(me->GetCharUnique());
+    body.siSummonID = r->siSummonID;
+    CopyStringN(body.szName, name, sizeof body.szName);
+    charstatus::Send(GAMEMSG_REQUEST_SUMMONNAMECHANGE, &body, sizeof body);
+}
+
+void CNCharStatusSummonDlg::SetMode(SI32 mode) {
+    cltCharClient* me = AliveOwn(true);
+    if (!me) return;
+    cltPersonInfo& person = *me->GetPersonInfo();
+    if (!person.clSummonInfo.HaveSummon()) {
+        Failure(632);
+        return;
+    }
+    const sSummon* r = Selected(person);
+    if (!r) return;
+    if (r->uiValueA != 1) Failure(633);
+    else if (r->clIP.siLife <= 0) Failure(634);
+    else if (mode == 1 || mode == 2) {
+        SendSummonValue(GAMEMSG_REQUEST_SUMMONATTACKCHANGE, me->GetCharUnique(), r->siSummonID, static_cast<SI16>(mode));
+        SetExplain("");
+    }
+}
+
+void CNCharStatusSummonDlg::SetAutoHeal(SI32 level, bool on) {
+    cltCharClient* me = AliveOwn(false);
+    if (!me) return;
+    sMsgSummonAutoHeal body{};
+    body.siCharUnique = static_cast<SI16>(me->GetCharUnique());
+    body.siLevel = static_cast<SI16>(level);
+    body.uiOn = on ? 1 : 0;
+    charstatus::Send(GAMEMSG_REQUEST_SUMMONAUTOHEAL, &body, sizeof body);
+}
+
+void CNCharStatusSummonDlg::ChargeStamina() {
+    const cltPersonInfo* person = charstatus::OwnPerson();
+    const cltKindInfoSet* kinds = Kinds();
+    cltClient* client = Client();
+    if (!person || !kinds || !client || !person->clSummonInfo.HaveSummon()) return;
+    const SI32 itemPos = person->clCharItem.FindItemPos(kStaminaItem);
+    const sSummon* r = Selected(const_cast<cltPersonInfo&>(*person));
+    const cltKindInfo* k = r && kinds->IsValidKind(r->siKind) ? SummonKind(r->siKind) : nullptr;
+    if (!k || r->uiValueA == 3) return;
+    if (r->clIP.clBA.siLuk > 0) {
+        Box(736, GetTxtFromMgr(8586), 0, 30, nullptr, 0);
+    } else if (itemPos > 0) {
+        const SI32 skill = GetTotalSkillLevel(&person->clCharSkill, SKILL_SUMMON, 0, 0, &person->clCharItem,
+                                              MainManager<cltCharManager>(client), PLAYER_CHAR_ID);
+        const SI32 minutes = client->GetSummonStamina(skill, r->siKind) / StaminaDivisor(*k);
+        Text256 text;
+        text.Copy(GetTxtFromMgr(8585));
+        text.Replace("#summonname#", r->szName);
+        text.Replace("#staminaminute#", std::to_string(minutes).c_str());
+        const SI32 id = r->siSummonID;
+        Box(736, text.Get(), 1, 29, &id, sizeof id);
+    } else {
+        // A one-button notice whose answer changes nothing.
+        Box(736, GetTxtFromMgr(8587), 0, 30, nullptr, 0);
+    }
+}
+
+void CNCharStatusSummonDlg::UseBonusPoint(SI32 statCode, SI32 useItem) {
+    cltCharClient* me = AliveOwn(true);
+    if (!me) return;
+    cltPersonInfo& person = *me->GetPersonInfo();
+    if (!person.clSummonInfo.HaveSummon()) {
+        Failure(632);
+        return;
+    }
+    const sSummon* r = Selected(person);
+    if (!r) return;
+    if (r->uiValueA != 1) {
+        Failure(633);
+        return;
+    }
+    if (r->clIP.siLife <= 0) {
+        Failure(634);
+        return;
+    }
+    if (useItem == 0 && r->clIP.siBonus <= 0) return;
+    sMsgSummonUseBonus body{};
+    body.siCharUnique = static_cast<SI16>(me->GetCharUnique());
+    body.siSummonID = r->siSummonID;
+    body.siStatCode = static_cast<SI16>(statCode);
+    body.uiUseItem = useItem ? 1 : 0;
+    charstatus::Send(GAMEMSG_REQUEST_SUMMONUSEBONUS, &body, sizeof body);
+    SetExplain("");
+}
+
+void CNCharStatusSummonDlg::SendPointAllocation() {
+    cltCharClient* me = AliveOwn(true);
+    if (!me) return;
+    cltPersonInfo& person = *me->GetPersonInfo();
+    const bool reform = Switch(kSummonReform);
+    if (!person.clSummonInfo.HaveSummon()) {
+        Failure(632);
+        if (reform) charstatus::Notice(5614, 632);
+        return;
+    }
+    SI32 slot = -1;
+    if (!GetSelectedSummon(nullptr, 0, &slot)) return;
+    const sSummon* r = person.clSummonInfo.GetSummon(slot);
+    if (!r) {
+        charstatus::Notice(5614, 633);
+        return;
+    }
+    if (r->uiValueA != 1 || r->clIP.siLife <= 0) {
+        const SI32 text = r->uiValueA != 1 ? 633 : 634;
+        charstatus::PlayFailure();
+        if (reform) charstatus::Notice(422, text);
+        else SetExplain(GetTxtFromMgr(text));
+        return;
+    }
+    sSummonPointAllocMsg body{};
+    body.siCharUnique = static_cast<SI16>(me->GetCharUnique());
+    body.siSummonID = r->siSummonID;
+    std::copy(std::begin(m_clAlloc.siPending), std::end(m_clAlloc.siPending), body.siPending);
+    body.siPointsUsed = static_cast<SI16>(m_clAlloc.PointsUsed());
+    charstatus::Send(GAMEMSG_REQUEST_SUMMONUSEBONUS, &body, sizeof body);
+    m_clAlloc.ClearPending();
+    SetExplain("");
+}
+
+void CNCharStatusSummonDlg::ShowStatValue(SI32 k) {
+    constexpr SI16 kBoxes[6] = {ID_STRENGTH, ID_DEX, ID_MAGIC, ID_LIFE2, ID_WISDOM, ID_HAND};
+    if (k < 0 || k >= 6) return;
+    const cltCharClient* me = Own();
+    if (!me || !me->GetPersonInfo()) return;
+    if (CEditBox* box = Get<CEditBox>(kBoxes[k])) box->SetText(std::to_string(m_clAlloc.siBase[k] + m_clAlloc.siPending[k]).c_str());
+    if (CEditBox* box = Get<CEditBox>(ID_BONUS)) box->SetText(std::to_string(m_clAlloc.siPointsLeft).c_str());
+}
+
+void CNCharStatusSummonDlg::MinusRequest(SI16 box, SI16 statCode) {
+    const cltPersonInfo* person = charstatus::OwnPerson();
+    if (!person) return;
+    if (person->clCharItem.GetItemNum(kGiveBackItem) > 0) Box(2835, GetTxtFromMgr(2836), 1, box, &statCode, sizeof statCode);
+    else charstatus::Notice(2835, 604);
+}
+
+void CNCharStatusSummonDlg::StatEvent(SI32 controlId) {
+    struct sStatButton {
+        SI16 id;
+        SI32 k;
+        SI32 sign;
+        SI16 box;       // minus without the newer rules: its box, 0 for a plus
+        SI16 statCode;  // its code for the click form
+    };
+    constexpr sStatButton kButtons[] = {
+        {ID_STRENGTH_PLUS, 0, 1, 0, 0},        {ID_DEX_PLUS, 1, 1, 0, 1},          {ID_MAGIC_PLUS, 2, 1, 0, 2},
+        {ID_LIFE2_PLUS, 3, 1, 0, 3},           {ID_STRENGTH_MINUS, 0, -1, 20, 2265}, {ID_DEX_MINUS, 1, -1, 21, 1116},
+        {ID_MAGIC_MINUS, 2, -1, 22, 1118},     {ID_LIFE2_MINUS, 3, -1, 23, 1119},  {ID_WISDOM_PLUS, 4, 1, 0, -1},
+        {ID_WISDOM_MINUS, 4, -1, 0, -1},       {ID_HAND_PLUS, 5, 1, 0, -1},        {ID_HAND_MINUS, 5, -1, 0, -1},
+    };
+    for (const sStatButton& b : kButtons) {
+        if (b.id != controlId) continue;
+        // Hand and wisdom change the pending points under both rules.
+        if (Switch(kAbilityReform) || b.statCode < 0) {
+            m_clAlloc.Add(b.k, b.sign * KeyStep());
+            ShowStatValue(b.k);
+        } else if (b.sign > 0) {
+            UseBonusPoint(b.statCode, 0);
+        } else {
+            MinusRequest(b.box, b.statCode);
+        }
+        return;
+    }
+}
+
+void CNCharStatusSummonDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 dataLength) {
+    if (!ok) return;
+    const size_t length = data && dataLength > 0 ? static_cast<size_t>(dataLength) : 0;
+    // The answers act only when the data covers what they read.
+    if (msgNumber >= 20 && msgNumber <= 23) {
+        if (length < sizeof(SI16)) return;
+        SI16 code = 0;
+        std::memcpy(&code, data, sizeof code);
+        UseBonusPoint(code, 1);
+        return;
+    }
+    if (msgNumber == 31) {
+        SendPointAllocation();
+        return;
+    }
+    cltClient* client = Client();
+    cltCharManager* chars = client ? MainManager<cltCharManager>(client) : nullptr;
+    if (!chars) return;
+    if (msgNumber == 29) {
+        if (length < sizeof(SI32)) return;
+        SI32 id = 0;
+        std::memcpy(&id, data, sizeof id);
+        cltPersonInfo* person = charstatus::OwnPerson();
+        const cltKindInfoSet* kinds = Kinds();
+        if (!person || person->clCharItem.FindItemPos(kStaminaItem) <= 0) return;
+        const sSummon* summon = person->clSummonInfo.FindById(id);
+        if (!summon || (kinds && kinds->IsValidKind(summon->siKind) && summon->uiValueA == 3)) return;
+        const sMsgSummonStaminaCharge body{id};
+        charstatus::Send(GAMEMSG_REQUEST_SUMMONSTAMINACHARGE, &body, sizeof body);
+        return;
+    }
+    if (msgNumber != 24 && msgNumber != 25 && msgNumber != 27 && msgNumber != 28) return;
+    if (length < sizeof(sSummonBoxData)) return;
+    sSummonBoxData box{};
+    std::memcpy(&box, data, sizeof box);
+    if (!chars->IsValidCharId(box.siCharId)) return;
+    const SI32 unique = chars->GetCharUnique(box.siCharId);
+    switch (msgNumber) {
+        case 24: SendSummonValue(GAMEMSG_REQUEST_SUMMONREVIVE, unique, box.siSummonID, kSummonReviveWay); break;
+        case 25: SendSummon(GAMEMSG_REQUEST_SUMMONFREE, unique, box.siSummonID); break;
+        case 27:
+            SetExplain("");
+            SendSummonValue(GAMEMSG_REQUEST_SUMMONREVIVE, unique, box.siSummonID, kSummonReviveWay);
+            break;
+        case 28:
+            SetExplain("");
+            SendSummon(GAMEMSG_REQUEST_SUMMONABILITYINIT, unique, box.siSummonID);
+            break;
+        default: break;
+    }
 }

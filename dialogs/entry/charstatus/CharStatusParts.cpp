@@ -1,6 +1,8 @@
 #include "dialogs/entry/charstatus/CharStatusParts.h"
 
 #include <cstring>
+#include <iterator>
+#include <string>
 
 #include "NLib/Managers.h"
 #include "NLib/NPacket.h"
@@ -11,13 +13,18 @@
 #include "client/dialogtable/NoticeFaces.h"
 #include "common/characters/cltCharClient.h"
 #include "common/characters/cltCharManager.h"
+#include "common/records/FixedText.h"
 #include "common/records/NameChars.h"
 #include "common/records/cltPersonInfo.h"
+#include "common/systems/cltEventTimeManager.h"
 #include "interface/CDialogController.h"
 #include "interface/CInterfaceFactory.h"
 #include "interface/CInterfaceMgr.h"
 #include "interface/CWordFilter.h"
 #include "interface/CButton.h"
+#include "interface/CCheckBox.h"
+#include "interface/CComboBox.h"
+#include "interface/CEditBox.h"
 #include "interface/CImageStatic.h"
 #include "interface/CStaticText.h"
 
@@ -120,6 +127,34 @@ bool IsAcceptableName(const char* name, SI32 limit) {
     return IsValidNameChars(copy);
 }
 
+cltPageControls::cltPageControls() = default;
+cltPageControls::~cltPageControls() { Clear(); }
+
+void cltPageControls::Clear() {
+    while (!m_clControls.empty()) m_clControls.erase(std::prev(m_clControls.end()));
+}
+
+void cltPageControls::Add(CDialogController* dialog, CInterfaceFactory& factory, const sControlSpec& spec) {
+    std::unique_ptr<CControllerObj> control;
+    switch (spec.kind) {
+        case kStatic: control = std::make_unique<CStaticText>(dialog); break;
+        case kEdit: control = std::make_unique<CEditBox>(dialog); break;
+        case kButton: control = std::make_unique<CButton>(dialog); break;
+        case kImage: control = std::make_unique<CImageStatic>(dialog); break;
+        case kCombo: control = std::make_unique<CComboBox>(dialog); break;
+        case kOutline: control = std::make_unique<COutLine>(dialog); break;
+        case kCheck: control = std::make_unique<CCheckBox>(dialog); break;
+        case kRadio: control = std::make_unique<CRadioButton>(dialog); break;
+    }
+    factory.CreateController(control.get(), spec.id, spec.name, 0);
+    m_clControls[spec.id] = std::move(control);
+}
+
+CControllerObj* cltPageControls::Find(SI16 id) const {
+    const auto found = m_clControls.find(id);
+    return found == m_clControls.end() ? nullptr : found->second.get();
+}
+
 void CreatePage(CDialogBase* page, CInterfaceFactory& factory, const char* layout, const char* entry, SI16 id,
                 CDialogController* parent, void (*callback)(CDialogController*, SI32, SI32, CControllerObj*),
                 SI16 width, SI16 height) {
@@ -130,6 +165,40 @@ void CreatePage(CDialogBase* page, CInterfaceFactory& factory, const char* layou
     if (!built)
         page->CreateDialog(id, parent ? DIALOG_KIND_CHILD : DIALOG_KIND_TOP, parent, callback, "", "", 0, true, 9, 0,
                            0, width, height, true, true, false, 0);
+}
+
+void PlayFailure() {
+    if (cltClient* client = Client()) client->PlaySoundEffect(client->GetUniqueFromHash("SOUND_EFFECT_FAILURE"), 0, 0);
+}
+
+bool EventRuns(const char* name) {
+    cltClient* client = Client();
+    cltEventTimeManager* events = client ? MainManager<cltEventTimeManager>(client) : nullptr;
+    if (!events) return false;
+    platform::SYSTEMTIME now{};
+    client->GetServerTime(&now);
+    return events->IsEventTime(name, &now);
+}
+
+void sBreakdown::Add(SI32 textNumber, std::initializer_list<cltDataTextArg> args) {
+    if (!list) return;
+    sComboBoxItem item{};
+    FormatDataText(item.szText, sizeof item.szText, GetTxtFromMgr(textNumber), args);
+    list->AddItem(&item);
+}
+
+void sBreakdown::AddValue(SI32 textNumber, SI32 value) {
+    if (!list) return;
+    Text256 text;
+    text.Copy(GetTxtFromMgr(textNumber));
+    text.Replace("#value#", std::to_string(value).c_str());
+    sComboBoxItem item{};
+    CopyStringN(item.szText, text.Get(), sizeof item.szText);
+    list->AddItem(&item);
+}
+
+void sBreakdown::AddPercent(SI32 textNumber, SI32 value) {
+    if (value != 0) Add(textNumber, {cltDataTextArg(value), cltDataTextArg('%')});
 }
 
 }  // namespace charstatus

@@ -95,6 +95,14 @@ inline const sLayoutSpec& ChangeNameLayout() {
                                       {"button", "button_cancel", 2311}}};
     return spec;
 }
+inline const sLayoutSpec& SummonResetLayout() {
+    static const sLayoutSpec spec = {"NInterface/Data/NChangeGreetingDlg/DLG_NCharStatus_NSummonReset.ddf",
+                                     "dialog_summonreset",
+                                     {{"editbox", "editbox_summoninfo", 361},
+                                      {"statictext", "statictext_NONAME1", 362},
+                                      {"button", "button_summonreset", 363}}};
+    return spec;
+}
 inline const sLayoutSpec& AbilityDetailLayout() {
     static const sLayoutSpec spec = {"NInterface/Data/NCharStatusdlg/DLG_NCharStatus_ability_detail.ddf",
                                      "DLG_NCharStatus_ability_detail",
@@ -142,6 +150,7 @@ inline void WriteChangeCharLayout() { WriteLayout(ChangeCharLayout()); }
 inline void WriteChangeHorseLayout() { WriteLayout(ChangeHorseLayout()); }
 inline void WriteChangeNameLayout() { WriteLayout(ChangeNameLayout()); }
 inline void WriteAbilityDetailLayout() { WriteLayout(AbilityDetailLayout()); }
+inline void WriteSummonResetLayout() { WriteLayout(SummonResetLayout()); }
 inline void WriteAssetLayout() { WriteLayout(AssetLayout()); }
 inline void WriteHorseLayout() { WriteLayout(HorseLayout()); }
 

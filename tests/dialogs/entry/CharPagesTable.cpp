@@ -27,6 +27,7 @@ std::vector<sFamilyDialog> CharPagesRows() {
         Row(96, "CNChangeGreetingDlg", &entrytest::WriteGreetingLayout, entrytest::GreetingLayout()),
         Row(327, "CNCharStatusAbilityDetailDlg", &entrytest::WriteAbilityDetailLayout,
             entrytest::AbilityDetailLayout()),
+        Row(332, "CNSummonResetDlg", &entrytest::WriteSummonResetLayout, entrytest::SummonResetLayout()),
     };
 }
 const dialogtest::FamilyTableRegistrar kCharPages("entry", false, &CharPagesRows);

@@ -43,7 +43,9 @@ inline void WritePersonLayouts() {
                                                            {"statictext", "statictext_rank2", 3194},
                                                            {"combobox", "combobox_strength", 3179},
                                                            {"combobox", "combobox_luk", 3173},
-                                                           {"combobox", "combobox_life2", 3182}})
+                                                           {"combobox", "combobox_life2", 3182},
+                                                           {"combobox", "combobox_apowername", 3192},
+                                                           {"combobox", "combobox_dpowername", 3193}})
         old.controls.push_back(c);
     WriteLayout(old);
     sLayoutSpec reform{"NInterface/Data/NCharStatusDlg/DLG_NCharStatus_Child_NPerson_New.ddf", "dialog_person",

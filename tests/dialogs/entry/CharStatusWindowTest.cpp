@@ -74,6 +74,8 @@ protected:
             texts += std::to_string(n) + "\tt" + std::to_string(n) + "\n";
         texts += "657\tbase %d\n659\ttotal %d\n661\tequip %d\n6414\tstatus %d\n";
         texts += "658\tworn %d\n660\tpct %d\n6577\tguild %d\n7794\tform #value#\n9771\telixir #value#\n";
+        texts += "649\tlevel %d\n650\tweapon %d-%d\n651\tbare %d-%d\n652\textra %d\n653\tmagic %d\n654\tmbase %d\n";
+        texts += "655\tstr %d\n656\tpct1 %d%c\n6490\tpct2 %d%c\n10088\tpct3 %d%c\n809\tarmour %d\n";
         const std::string bytes = testsupport::TableBytes(texts);
         ASSERT_TRUE(g_clTextMgr.LoadFromMemory(bytes.data(), bytes.size(), 1));
 
@@ -696,6 +698,66 @@ TEST_F(CharStatusWindowTest, AbilityListsHoldTheirOwnLinesInOrder) {
         Person().FillStatList(ability);
     EXPECT_EQ(lines(3179).back(), "elixir 0");
     EXPECT_EQ(lines(3173).back(), "form 0");
+}
+
+TEST_F(CharStatusWindowTest, AttackAndDefenceListsFollowTheWeaponTestAttackTypeAndNonZeroShares) {
+    Me().clIP.clCommon.clBA.siStr = 50;
+    Me().clIP.clCommon.clBA.siMag = 40;
+    Build();
+    cltCharParam& p = MeChar().clParam;
+    const auto lines = [this](SI16 id) {
+        id == 3192 ? Person().FillAttackList() : Person().FillDefenceList();
+        std::vector<std::string> out;
+        CComboBox* list = Person().Get<CComboBox>(id);
+        for (SI16 i = 0; list && i < list->GetCount(); ++i) out.push_back(list->GetItemText(i));
+        return out;
+    };
+    p.clTotalBA.siStr = 50;
+    p.clTotalBA.siMag = 41;
+    p.siLevelDamage = 7;
+    p.siWeaponMinDamage = 10;
+    p.siWeaponMaxDamage = 20;
+    p.siMinMagDamage = 30;
+    p.siAttackType = 59;
+    // no weapon worn: the bare values even for attack type 59
+    EXPECT_EQ(lines(3192), (std::vector<std::string>{"level 7", "bare 10-20", "magic 10"}));
+
+    auto* items = MainManager<cltItemManager>(client.get());
+    cltItem proto;
+    proto.InitUnique(1100);
+    cltItemConditionInfo anyKind{};
+    anyKind.bForOddKind = anyKind.bForEvenKind = true;
+    items->AddItemInfo(0, 0, "Sword", ITEMTYPE_SWORD, 1, nullptr, &anyKind, nullptr, "", "", 1, 0, &proto, 0, 0, nullptr,
+                       false, 0);
+    cltItem& weapon = Me().clCharItem.clItem[2];
+    weapon.InitUnique(1100);
+    weapon.siItemNum = 1;
+    weapon.SetMinDamage(items, 3);
+    weapon.SetMaxDamage(items, 6);
+    MainManager<cltCharManager>(client.get())->GetIDManager()->AddChar(1, 1, true, false);  // the wear test reads it
+    ASSERT_TRUE(items->IsWeaponEffective(Me().clCharItem.clItem, 2, MainManager<cltCharManager>(client.get()), 1));
+    EXPECT_EQ(items->GetSlotMinAttack(Me().clCharItem.clItem, 2), 3);
+    EXPECT_EQ(lines(3192)[1], "weapon 20-40");
+
+    p.siAttackType = 6;
+    p.siKindValueA = 4;
+    EXPECT_EQ(lines(3192), (std::vector<std::string>{"level 7", "weapon 10-20", "extra 4", "magic 10", "mbase 30"}));
+    p.siAttackType = 1;
+    p.siKindValueA = 0;
+    p.siTimedAttackBonus = 5;
+    p.siQuestAttackRate = 9;
+    EXPECT_EQ(lines(3192), (std::vector<std::string>{"level 7", "weapon 10-20", "str 10", "pct1 5%"}));
+    client->uiWorldSetting[18] = 1;  // strength counts twice
+    client->SetCountrySwitch(19, true);
+    EXPECT_EQ(lines(3192), (std::vector<std::string>{"level 7", "weapon 10-20", "str 20", "pct1 5%", "pct3 9%"}));
+
+    p.siLevelDefence = 3;
+    p.siKindArmour = 8;
+    p.siEquipArmour = 12;
+    p.siEventDefenceRate = 6;
+    EXPECT_EQ(lines(3193), (std::vector<std::string>{"level 3", "base 8", "armour 12", "pct2 6%"}));
+    p.siDisguiseArmour = 2;
+    EXPECT_EQ(lines(3193)[2], "extra 2");
 }
 
 }  // namespace

@@ -5,8 +5,11 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "NLib/NTextMgr.h"
+#include "common/characters/cltCharParam.h"
+#include "common/items/cltItemManager.h"
 #include "common/records/KindConstants.h"
 #include "common/records/SummonInfo.h"
 #include "common/records/cltKindInfo.h"
@@ -18,97 +21,11 @@
 #include "interface/CEditBox.h"
 #include "interface/CStaticText.h"
 #include "tests/client/ActionFixture.h"
-#include "tests/dialogs/entry/CharPagesLayouts.h"
+#include "tests/dialogs/entry/SummonPageFixture.h"
 
 namespace {
 
-constexpr SI32 KIND_WOLF = 40, KIND_BEAR = 55;
-
-void WriteSummonLayout() {
-    entrytest::WriteLayout({"NInterface/Data/NCharStatusDlg/DLG_NCharStatus_Child_NStatusSummon.ddf",
-                            "dialog_summon",
-                            {{"combobox", "combobox_summons", 3296},
-                             {"editbox", "editbox_health_explain", 3274},
-                             {"statictext", "statictext_summon", 3304},
-                             {"statictext", "statictext_levelvalue", 3275},
-                             {"statictext", "statictext_expvalue", 3251},
-                             {"button", "button_takeinout", 3249},
-                             {"editbox", "editbox_bonus", 3266},
-                             {"editbox", "editbox_strength", 3263},
-                             {"button", "button_strength_plus", 3268},
-                             {"button", "button_dex_plus", 3269},
-                             {"radiobutton", "radiobutton_attack", 3301},
-                             {"radiobutton", "radiobutton_wait", 3302},
-                             {"editbox", "editbox_name", 3294}}});
-}
-
-class SummonPageTest : public testsupport::ActionFixture {
-protected:
-    void SetUp() override {
-        ActionFixture::SetUp();
-        std::string texts;
-        for (int n : {625, 626, 627, 628, 629, 630, 631, 8619}) texts += std::to_string(n) + "\tt" + std::to_string(n) + "\n";
-        texts += "6298\tstamina %d\n6299\trest %d\n624\tlevel %d/%d (%d)\n8643\tstones #Weaponstone#/#ArmorStone#\n";
-        texts += "9747\t[#level#] #command#\n7001\tsit\n7002\tbite\n";
-        g_clTextMgr.Init();
-        const std::string bytes = testsupport::TableBytes(texts);
-        ASSERT_TRUE(g_clTextMgr.LoadFromMemory(bytes.data(), bytes.size(), 1));
-
-        WriteSummonLayout();
-        testsupport::WriteTable("data/kindinfo_Unique.txt", "<data>\nnumber\tname\n40\tKIND_WOLF\n55\tKIND_BEAR\n");
-        testsupport::WriteTable("Data/KindInfo_Create.txt",
-                                "<data>\nkind\tcode\nKIND_WOLF\tWolf\t0\t0\t1\nKIND_BEAR\tBear\t0\t0\t1\n");
-        testsupport::WriteTable("Data/SummonChatCommand.txt",
-                                "<data>\ntext\taction\tlevel\tkind\n7001\tORDER_STOP\t10\tKIND_WOLF\n"
-                                "7002\tORDER_ATTACK\t30\tKIND_WOLF\n7001\tORDER_STOP\t1\tKIND_BEAR\n<end>\n");
-        kinds = CreateKindInfoSet(client.get());
-        ASSERT_NE(kinds, nullptr);
-        kinds->LoadSummonChatCommand();
-        for (auto [kind, name] : {std::pair{KIND_WOLF, "Wolf"}, std::pair{KIND_BEAR, "Bear"}}) {
-            ASSERT_NE(kinds->GetKindInfo(kind), nullptr);
-            std::snprintf(kinds->GetKindInfo(kind)->szName, sizeof kinds->GetKindInfo(kind)->szName, "%s", name);
-        }
-        client->siMyCharUnique = 100;
-    }
-    void TearDown() override {
-        page.reset();
-        ActionFixture::TearDown();
-    }
-
-    sSummon& Summon(SI32 slot, SI32 kind, const char* name) {
-        sSummon& s = Person().clSummonInfo.clSummon[slot];
-        s.Init();
-        s.siKind = static_cast<SI16>(kind);
-        s.siSummonID = slot + 1;
-        std::snprintf(s.szName, sizeof s.szName, "%s", name);
-        s.uiValueA = 2;
-        s.clIP.siLevel = 20;
-        s.clIP.siLife = 50;
-        s.clIP.clBA.siLuk = 30;
-        return s;
-    }
-    CNCharStatusSummonDlg& Build() {
-        page = std::make_unique<CNCharStatusSummonDlg>();
-        page->CreatePage(nullptr);
-        return *page;
-    }
-    CComboBox& Combo() { return *page->Get<CComboBox>(CNCharStatusSummonDlg::ID_SUMMONS); }
-    std::string Items() {
-        std::string out;
-        for (SI16 i = 0; i < Combo().GetCount(); ++i) out += std::string(Combo().GetItemText(i)) + ";";
-        return out;
-    }
-    std::string Static(SI16 id) { return page->Get<CStaticText>(id)->GetText(); }
-    std::string Edit(SI16 id) { return page->Get<CEditBox>(id)->GetText(); }
-    void Select(SI16 index) {
-        Combo().SetCurSel(index, false);
-        page->RebuildSummonList();  // nothing without the flag
-        page->SetRebuild();
-    }
-
-    cltKindInfoSet* kinds = nullptr;
-    std::unique_ptr<CNCharStatusSummonDlg> page;
-};
+using namespace summontest;
 
 TEST(SummonPageParts, TakeInOutCaptionFollowsStatusLifeAndComboIndex) {
     struct Case {
@@ -291,6 +208,63 @@ TEST_F(SummonPageTest, TheLightUpdateRefreshesOnlyWhenTheSummonBuffComesOrGoes) 
     client->SetCountrySwitch(91, false);  // every tick refreshes
     page->Action();
     EXPECT_EQ(Edit(CNCharStatusSummonDlg::ID_BONUS), "1");
+}
+
+std::vector<std::string> ListLines(CNCharStatusSummonDlg& page, SI16 id) {
+    std::vector<std::string> out;
+    CComboBox* list = page.Get<CComboBox>(id);
+    for (SI16 i = 0; list && i < list->GetCount(); ++i) out.push_back(list->GetItemText(i));
+    return out;
+}
+
+TEST_F(SummonPageTest, OldLayoutListsOfStatsAttackAndDefence) {
+    sSummon& s = Summon(0, KIND_WOLF, "Rex");
+    s.clIP.clBA.siStr = 12;
+    s.clIP.clBA.siVit = 9;
+    Build();
+    EXPECT_EQ(ListLines(*page, 3284), (std::vector<std::string>{"base 12", "added 0", "extra 0", "pct 0%"}));
+    EXPECT_EQ(ListLines(*page, 3287), (std::vector<std::string>{"base 9", "added 0"}));
+    EXPECT_TRUE(ListLines(*page, 3292).empty());  // kept in: no summoned character, the lists stay empty
+
+    cltCharParam p;
+    p.siLevelDamage = 5;
+    p.siWeaponMinDamage = 4;
+    p.siWeaponMaxDamage = 8;
+    p.siMinMagDamage = 11;
+    p.siMaxMagDamage = 13;
+    p.clTotalBA.siMag = 20;
+    p.siAttackType = 59;
+    p.siTimedAttackBonus = 3;
+    EXPECT_EQ(CNCharStatusSummonDlg::BuffValue(Person().clBI.clBufInfo), 0);
+    Person().clBI.clBufInfo.SetBuf(0, 6, 15, 0, 0);
+    page->FillAttackList(Person(), 0, p);
+    EXPECT_EQ(ListLines(*page, 3292), (std::vector<std::string>{"level 5", "bare 4-8", "magic 5", "pct 3%", "fixed 10",
+                                                                "buff 15", "skill 0"}));
+    // a weapon with a minimum attack in slot 2 doubles for attack type 59
+    AddItem(1100, ITEMTYPE_SWORD);
+    cltItem& weapon = Person().clSummonInfo.clEquip[0].clItem[2];
+    weapon.InitUnique(1100);
+    weapon.SetMinDamage(items, 2);
+    p.siAttackType = 6;
+    p.siTimedAttackBonus = 0;
+    page->FillAttackList(Person(), 0, p);
+    EXPECT_EQ(ListLines(*page, 3292), (std::vector<std::string>{"level 5", "weapon 4-8", "magic 5", "second 13", "fixed 10",
+                                                                "buff 15", "skill 0"}));
+    p.siAttackType = 59;
+    page->FillAttackList(Person(), 0, p);
+    EXPECT_EQ(ListLines(*page, 3292)[1], "weapon 8-16");
+    p.siAttackType = 1;
+    page->FillAttackList(Person(), 0, p);
+    EXPECT_EQ(ListLines(*page, 3292)[2], "first 11");
+
+    Person().clBI.clBufInfo.SetBuf(1, 7, 0, 0, 0);  // the guard buff lifts a share of 20 or less to 20
+    EXPECT_EQ(CNCharStatusSummonDlg::BuffValue(Person().clBI.clBufInfo), 20);
+    p.siLevelDefence = 2;
+    p.siKindArmour = 6;
+    p.siEquipArmour = 9;
+    page->FillDefenceList(Person(), p);
+    EXPECT_EQ(ListLines(*page, 3293),
+              (std::vector<std::string>{"level 2", "base 6", "armour 9", "buff 20", "skill 0"}));
 }
 
 }  // namespace
