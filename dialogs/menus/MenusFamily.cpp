@@ -9,6 +9,10 @@
 #include "dialogs/menus/exit/CNExitDlg.h"
 #include "dialogs/menus/games/CNMonsterCorporationDlg.h"
 #include "dialogs/menus/games/CNRouletteGameDlg.h"
+#include "dialogs/menus/letters/CNAutoHuntingDlg.h"
+#include "dialogs/menus/letters/CNLetterDlg.h"
+#include "dialogs/menus/letters/CNNoticeAdminDlg.h"
+#include "dialogs/menus/letters/CNRecommendPersonDlg.h"
 #include "dialogs/menus/notices/CNErrorPrintDlg.h"
 #include "dialogs/menus/notices/CNNoticeBoxDlg.h"
 #include "dialogs/menus/notices/CNNotifyGetItemDlg.h"
@@ -40,6 +44,15 @@ CDialogBase* ConstructCountInput() { return new CNSelectItemCountDlg(); }
 template <class T>
 CDialogBase* Construct() {
     return new T();
+}
+
+template <SI16 kIndex>
+CDialogBase* ConstructLetters() {
+    return new CNLetterDlg(kIndex);
+}
+
+void ShowLetterMinimise(CDialogBase* dialog, SI16) {
+    if (auto* letters = dynamic_cast<CNLetterDlg*>(dialog)) letters->ShowMinimiseButton(true);
 }
 
 }  // namespace
@@ -75,4 +88,10 @@ void RegisterMenusDialogClasses(cltDialogClasses& classes) {
     // the mini-game windows
     classes.Set(CNMonsterCorporationDlg::kIndex, {&Construct<CNMonsterCorporationDlg>, nullptr, nullptr});
     classes.Set(CNRouletteGameDlg::kIndex, {&Construct<CNRouletteGameDlg>, nullptr, nullptr});
+    // the letter windows (the first with its minimise button) and the server's questions
+    classes.Set(CNLetterDlg::kIndex, {&ConstructLetters<CNLetterDlg::kIndex>, nullptr, &ShowLetterMinimise});
+    classes.Set(CNLetterDlg::kSecondIndex, {&ConstructLetters<CNLetterDlg::kSecondIndex>, nullptr, nullptr});
+    classes.Set(CNNoticeAdminDlg::kIndex, {&Construct<CNNoticeAdminDlg>, nullptr, nullptr});
+    classes.Set(CNRecommendPersonDlg::kIndex, {&Construct<CNRecommendPersonDlg>, nullptr, nullptr});
+    classes.Set(CNAutoHuntingDlg::kIndex, {&Construct<CNAutoHuntingDlg>, nullptr, nullptr});
 }
