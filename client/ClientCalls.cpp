@@ -21,6 +21,7 @@
 #include "client/dialogtable/PartyFaces.h"
 #include "client/dialogtable/PeopleFaces.h"
 #include "client/dialogtable/PresentFaces.h"
+#include "client/dialogtable/QuestionFaces.h"
 #include "client/dialogtable/ActionPumpFaces.h"
 #include "client/dialogtable/ShopFaces.h"
 #include "client/dialogtable/WorldMarketFaces.h"
@@ -110,11 +111,21 @@ void cltClient::StepLeaveReturn(UI32 now) {
 }
 
 void cltClient::SendProgressReport(const char*) { NotBuilt("cltClient::SendProgressReport"); }
-void cltClient::AddLetter(const char*) { NotBuilt("cltLetterFace::AddLetter"); }
+void cltClient::AddLetter(const char* text) {
+    if (auto* letters = OpenDialogFace<cltShopLetterFace>(97)) letters->AddLetter(text, 0);
+}
 void cltClient::SetMailMark() { NotBuilt("cltClient::SetMailMark"); }
 void cltClient::AddShopLetter(const char* text, SI32 titleText) {
     if (auto* letters = OpenDialogFace<cltShopLetterFace>(160)) letters->AddLetter(text, titleText);
-    else NotBuilt("cltLetterFace::AddShopLetter");
+}
+void cltClient::AddExperienceLetter(const char* text) {
+    constexpr SI16 kSecondLetterDialog = 160;
+    if (!GetDialog(kSecondLetterDialog)) {
+        CreateInterface(kSecondLetterDialog, false);
+        if (CDialogBase* letters = GetDialog(kSecondLetterDialog))
+            letters->SetRect(5, 20, letters->m_siWidth, letters->m_siHeight);
+    }
+    if (auto* letters = GetDialogFace<cltShopLetterFace>(kSecondLetterDialog)) letters->AddLetter(text, 0);
 }
 void cltClient::AddChatLine(const char* name, const char* text, bool special, SI32 kind) {
     if (auto* chat = GetDialogFace<cltChatFace>(195)) chat->AddChatLine(name, text, special, kind);
@@ -186,8 +197,12 @@ void cltClient::SetPresent(const sMsgPresent& p, const char* secondName) {
 void cltClient::SetPresentThanks(SI16 value, const char* name, const char* text) {
     if (auto* window = OpenDialogFace<cltThanksPresentFace>(221)) window->AddNote(value, name, text);
 }
-void cltClient::OpenRecommendDialog() { NotBuilt("cltRecommendPersonFace::Open"); }
-void cltClient::CloseRecommendDialog() { NotBuilt("cltRecommendPersonFace::Close"); }
+void cltClient::OpenRecommendDialog() {
+    if (auto* recommend = OpenDialogFace<cltRecommendPersonFace>(53)) recommend->Open();
+}
+void cltClient::CloseRecommendDialog() {
+    if (auto* recommend = GetDialogFace<cltRecommendPersonFace>(53)) recommend->Close();
+}
 void cltClient::SetMapObjectState(cltMapClient*, SI16, SI16, SI16, UI16) { NotBuilt("cltMapClient::SetObjectState"); }
 void cltClient::SetRouletteResult(const UI8* record, UI16, UI16) {
     constexpr SI16 kRouletteDialogIndex = 157;
@@ -428,7 +443,9 @@ static cltVillageInfoPageFace* VillagePageOf(const CDialogController* book) {
 void cltClient::SetVillagePageText(const char* text) {
     if (cltVillageInfoPageFace* page = VillagePageOf(GetDialog(227))) page->SetInfoText(text);
 }
-void cltClient::CloseAutoHunting() { NotBuilt("cltAutoHuntingFace::Close"); }
+void cltClient::CloseAutoHunting() {
+    if (auto* question = GetDialogFace<cltAutoHuntingFace>(100)) question->Close();
+}
 void cltClient::ShowMyGuild(const UI8* guildRecord) {
     if (auto* window = OpenDialogFace<cltMyGuildFace>(250)) window->Refresh(guildRecord);
 }
@@ -440,8 +457,13 @@ void cltClient::SetSiegeInfo(const UI8* record, UI32 size) {
 void cltClient::SetResidentsInfo(const UI8* record, UI32 size, SI32 count) {
     if (auto* residents = GetDialogFace<cltResidentsFace>(135)) residents->SetResidentList(record, size, count);
 }
-void cltClient::SetAutoHuntingInfo(const char*, SI32, SI32, SI16, UI16) { NotBuilt("cltAutoHuntingFace::SetInfo"); }
-void cltClient::CountAutoHunting(SI32, SI32) { NotBuilt("cltAutoHuntingFace::SetValue"); }
+void cltClient::SetAutoHuntingInfo(const char* text, SI32 b, SI32 a, SI16 c, UI16 d) {
+    // a is the time limit, b the question's id, c and d the values of the terms
+    if (auto* question = OpenDialogFace<cltAutoHuntingFace>(100)) question->SetQuestion(text, a, b, c, d);
+}
+void cltClient::CountAutoHunting(SI32 amount, SI32 value) {
+    if (auto* question = OpenDialogFace<cltAutoHuntingFace>(100)) question->SetResult(amount, value);
+}
 void cltClient::SetCityHallChiefInfo(const UI8*) { NotBuilt("cltCityHallFace::SetChiefInfo"); }
 void cltClient::RemoveResidentApplicant(const char*) { NotBuilt("cltBeResidentFace::RemoveApplicant"); }
 void cltClient::SetEventStructureProgress(const SI16*, UI16) { NotBuilt("cltChristmasEventFace::SetProgress"); }

@@ -355,12 +355,15 @@ public:
     // Where the handlers hand on to parts not built yet: each answers neutrally and reports itself.
     // The start-up progress report with its step code (the web report of the client core).
     virtual void SendProgressReport(const char* step);
-    // The letter dialog (160) adds a letter's text; the mail mark is set.
+    // The letter dialog (97), built when missing, adds a letter's text under the default title.
     virtual void AddLetter(const char* text);
     virtual void SetMailMark();
     // The personal shop's neighbour: the letter dialog (160) adds a trade letter titled by a text
     // number.
     virtual void AddShopLetter(const char* text, SI32 titleText);
+    // The second letter dialog (160), built at (5, 20) when missing, adds a letter under the default
+    // title.
+    virtual void AddExperienceLetter(const char* text);
     // The main chat window (195): a line of a kind (0 normal, 1 village, 2 guild, 3 party).
     virtual void AddChatLine(const char* name, const char* text, bool special, SI32 kind);
     // The main chat window's notice line with its sender's name.

@@ -331,7 +331,7 @@ void OnGetExp(cltClient* client, const UI8* msg) {
             if (more & 2u) {
                 FormatNumber(text, 6515, exp);
                 client->PlaySoundEffect(client->GetUniqueFromHash("SOUND_EFFECT_LETTER"), 0, 0);
-                client->AddLetter(text);
+                client->AddExperienceLetter(text);
             }
         } else if (!person) {
             const SI32 owner = c->GetParentCharId();

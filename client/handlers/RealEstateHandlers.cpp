@@ -13,6 +13,7 @@
 #include "client/cltClient.h"
 #include "client/dialogtable/CommunityPages.h"
 #include "client/dialogtable/NoticeFaces.h"
+#include "client/dialogtable/QuestionFaces.h"
 #include "common/characters/cltCharClient.h"
 #include "common/characters/cltCharManager.h"
 #include "common/characters/cltScreenMsg.h"
@@ -51,7 +52,9 @@ void Notify(cltClient* client, const char* title, const char* text) {
 }
 
 // CNNoticeAdminDlg (52), opened when needed, shows the text.
-void NoticeAdminText(const char*) { NotBuilt("CNNoticeAdminDlg::SetText"); }
+void NoticeAdminText(cltClient* client, const char* text) {
+    if (auto* notice = client->OpenDialogFace<cltNoticeAdminFace>(52)) notice->ShowNotice(text);
+}
 
 // The person's rented units; the four bytes between the values and the contract stay as they were.
 void OnRealEstateList(cltClient* client, const UI8* msg) {
@@ -139,7 +142,7 @@ void OnNoticeAdmin(cltClient* client, const UI8* msg) {
     const MsgView body(msg);
     char text[1024];
     body.Text(0, body.Size(), text, sizeof text);
-    NoticeAdminText(text);
+    NoticeAdminText(client, text);
     client->PlaySoundEffect(client->GetUniqueFromHash("SOUND_EFFECT_NOTICEADMIN"), 0, 0);
 }
 

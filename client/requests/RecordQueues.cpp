@@ -42,3 +42,13 @@ bool CLetterQueue::Pop(sLetterRecord* letter) {
     std::memcpy(letter, node->GetDataPointer(), sizeof *letter);
     return true;
 }
+
+bool CLetterQueue::Read(SI32 position, sLetterRecord* letter) {
+    if (!letter || position < 0 || position >= m_pool.GetUsedCount()) return false;
+    NListNode* node = m_pool.GetUsedList()->GetFirst();
+    for (SI32 i = 0; node && i < position; ++i) node = node->GetNext();
+    const NNodeData* data = node ? node->GetNodeData() : nullptr;
+    if (!data || data->GetLength() != sizeof *letter) return false;
+    std::memcpy(letter, node->GetDataPointer(), sizeof *letter);
+    return true;
+}

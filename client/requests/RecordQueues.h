@@ -98,6 +98,8 @@ public:
     bool Push(const char* text, SI32 value);
     // The oldest letter into the record; false when none is stored.
     bool Pop(sLetterRecord* letter);
+    // The stored letter at the position (0 the oldest) into the record, left stored; false outside.
+    bool Read(SI32 position, sLetterRecord* letter);
     // Every stored letter back to the free nodes.
     void Clear() { m_pool.ReleaseAll(); }
     SI32 GetCount() const { return m_pool.GetUsedCount(); }

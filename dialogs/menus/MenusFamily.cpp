@@ -15,6 +15,10 @@
 #include "dialogs/menus/hint/CNOpeningBannerDlg.h"
 #include "dialogs/menus/present/CNPresentDlgs.h"
 #include "dialogs/menus/present/CNTreasureBoxDlg.h"
+#include "dialogs/menus/letters/CNAutoHuntingDlg.h"
+#include "dialogs/menus/letters/CNLetterDlg.h"
+#include "dialogs/menus/letters/CNNoticeAdminDlg.h"
+#include "dialogs/menus/letters/CNRecommendPersonDlg.h"
 #include "dialogs/menus/notices/CNErrorPrintDlg.h"
 #include "dialogs/menus/notices/CNNoticeBoxDlg.h"
 #include "dialogs/menus/notices/CNNotifyGetItemDlg.h"
@@ -46,6 +50,15 @@ CDialogBase* ConstructCountInput() { return new CNSelectItemCountDlg(); }
 template <class T>
 CDialogBase* Construct() {
     return new T();
+}
+
+template <SI16 kIndex>
+CDialogBase* ConstructLetters() {
+    return new CNLetterDlg(kIndex);
+}
+
+void ShowLetterMinimise(CDialogBase* dialog, SI16) {
+    if (auto* letters = dynamic_cast<CNLetterDlg*>(dialog)) letters->ShowMinimiseButton(true);
 }
 
 }  // namespace
@@ -93,4 +106,10 @@ void RegisterMenusDialogClasses(cltDialogClasses& classes) {
     classes.Set(CNTreasureBoxDlg::kIndex, {&Construct<CNTreasureBoxDlg>, nullptr, nullptr});
     classes.Set(CNDownloadAddonDlg::kIndex, {&Construct<CNDownloadAddonDlg>, nullptr, nullptr});
     classes.Set(CNTestDlg::kIndex, {&Construct<CNTestDlg>, nullptr, nullptr});
+    // the letter windows (the first with its minimise button) and the server's questions
+    classes.Set(CNLetterDlg::kIndex, {&ConstructLetters<CNLetterDlg::kIndex>, nullptr, &ShowLetterMinimise});
+    classes.Set(CNLetterDlg::kSecondIndex, {&ConstructLetters<CNLetterDlg::kSecondIndex>, nullptr, nullptr});
+    classes.Set(CNNoticeAdminDlg::kIndex, {&Construct<CNNoticeAdminDlg>, nullptr, nullptr});
+    classes.Set(CNRecommendPersonDlg::kIndex, {&Construct<CNRecommendPersonDlg>, nullptr, nullptr});
+    classes.Set(CNAutoHuntingDlg::kIndex, {&Construct<CNAutoHuntingDlg>, nullptr, nullptr});
 }

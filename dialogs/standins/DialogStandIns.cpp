@@ -21,15 +21,10 @@ constexpr SI16 kGridWidth = 220;
 constexpr SI16 kGridHeight = 120;
 constexpr SI16 kTitleHeight = 20;
 
-
-void ShowLetterMinimise(CDialogBase* dialog, SI16) { static_cast<cltLetterStandIn*>(dialog)->ShowMinimiseButton(true); }
-
 }  // namespace
 
 void RegisterStandInDialogs(cltDialogClasses& table) {
     cltStandInClasses classes(table);
-    classes.AddAt<cltLetterStandIn, 97>(nullptr, &ShowLetterMinimise);
-    classes.AddAt<cltLetterStandIn, 160>(nullptr, &ShowLetterMinimise);
     // the dialogs the clicks on the world open and talk to, the notify box among them
     RegisterWorldDialogClasses(classes);
     // the dialogs the pump and the commands talk to, the party among them
@@ -69,24 +64,3 @@ void cltStandInDlg::DrawBack(SI16 x, SI16 y) {
     device.FillBox(left, top, right, bottom, device.MakeRGB(40, 48, 72));
     device.DrawBox(left, top, right, bottom, device.MakeRGB(115, 130, 175));
 }
-
-// ---- cltLetterStandIn ----
-
-cltLetterStandIn::~cltLetterStandIn() {
-    // the control leaves the dialog's list before the dialog goes
-    m_pMinimise.reset();
-}
-
-void cltLetterStandIn::Create() {
-    if (m_bCreated) return;
-    Build(m_siIndex);
-    m_pMinimise = std::make_unique<CControllerObj>(this);
-    m_pMinimise->Create(kMinimiseButtonId, CONTROLLER_KIND_BUTTON, "", 0, true, 9, 160, 2, 16, 16, 16, 16);
-    m_pMinimise->Show(false);
-}
-
-void cltLetterStandIn::ShowMinimiseButton(bool show) {
-    if (m_pMinimise) m_pMinimise->Show(show);
-}
-
-

@@ -3,9 +3,8 @@
 // them. Each builds itself as an empty top-level frame registered under its index, does the least
 // its callers rely on and implements the face the client core reaches it through with the neutral
 // answer; the family that builds the real class registers it over the stand-in's row, and the row
-// here is deleted. Rows with a stand-in here: 13 status bar, 97 and 160
-// letters; the others are those of dialogs/standins/WorldDialogStandIns.h and
-// ActionDialogStandIns.h.
+// here is deleted. Rows with a stand-in here: 13 status bar; the others are those of
+// dialogs/standins/WorldDialogStandIns.h and ActionDialogStandIns.h.
 #include <memory>
 #include <utility>
 #include <vector>
@@ -62,20 +61,5 @@ public:
 
 private:
     cltDialogClasses& m_classes;
-};
-
-// CNLetterDlg (97, 160): its Create builds the minimise button hidden.
-class cltLetterStandIn : public cltStandInDlg {
-public:
-    static constexpr SI16 kMinimiseButtonId = 1;
-    explicit cltLetterStandIn(SI16 index) : cltStandInDlg(index) {}
-    ~cltLetterStandIn() override;
-    void Create() override;
-    // Nothing while the button is not built.
-    void ShowMinimiseButton(bool show);
-    CControllerObj* GetMinimiseButton() const { return m_pMinimise.get(); }
-
-private:
-    std::unique_ptr<CControllerObj> m_pMinimise;
 };
 

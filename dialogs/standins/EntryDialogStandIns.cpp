@@ -2,10 +2,12 @@
 
 #include "client/cltClient.h"
 #include "client/dialogtable/NoticeFaces.h"
+#include "client/dialogtable/QuestionFaces.h"
 #include "interface/CDialogController.h"
 
 namespace {
 constexpr SI16 kNotifyDialog = 16;
+constexpr SI16 kAdminNoticeDialog = 52;
 }  // namespace
 
 std::unique_ptr<cltEntryDialogs> MakeEntryDialogStandIns(cltClient& client) {
@@ -16,6 +18,13 @@ void cltEntryDialogStandIns::ShowNotifyText(const char* title, const char* text)
     m_strNotifyTitle = title ? title : "";
     m_strNotifyText = text ? text : "";
     if (auto* notify = m_client.OpenDialogFace<cltNotifyMsgFace>(kNotifyDialog)) notify->ShowText(title, text);
+}
+
+void cltEntryDialogStandIns::ShowAdminNotice(const char* text) {
+    m_strAdminNotice = text ? text : "";
+    auto* notice = text ? m_client.OpenDialogFace<cltNoticeAdminFace>(kAdminNoticeDialog)
+                        : m_client.GetDialogFace<cltNoticeAdminFace>(kAdminNoticeDialog);
+    if (notice) notice->ShowNotice(text);
 }
 
 bool cltEntryDialogStandIns::PanelExists(SI32 index) const { return m_client.GetDialog(index) != nullptr; }

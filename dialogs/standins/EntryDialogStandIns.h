@@ -4,8 +4,9 @@
 // entry dialogs.
 // - Login (47), world list (42) and character select (49): the entry family's
 //   (cltEntryFamilyDialogs); here they give the neutral answers.
-// - Admin notice (52) shows the last text it was given; the opening banner (244) is the dialog
-//   table's, and the game screen's panels are what the dialog table holds.
+// - Admin notice (52): the dialog of its row (CNNoticeAdminDlg through its face) shows the text, and
+//   the last text is kept here; the opening banner (244) is the dialog table's, and the game screen's
+//   panels are what the dialog table holds.
 // The notify box is the client's dialog 16 (CNNotifyMsgDlg::ShowText through its face); the last
 // title and text are kept here as well.
 #include <memory>
@@ -29,7 +30,8 @@ public:
     void OpenOpeningBanner() override;
 
     void ShowNotifyText(const char* title, const char* text) override;
-    void ShowAdminNotice(const char* text) override { m_strAdminNotice = text ? text : ""; }
+    // The admin notice (52), built when missing for a text; a null text deletes it.
+    void ShowAdminNotice(const char* text) override;
     // What the notify box and the admin notice show.
     const std::string& GetNotifyTitle() const { return m_strNotifyTitle; }
     const std::string& GetNotifyText() const { return m_strNotifyText; }

@@ -89,7 +89,6 @@ const std::set<std::string> kNotYetOwned = {
     "cltCharClient::TellEvent",               // characters: client character events; was FrameServices.TellPlayerEvent
     "cltClient::SendProgressReport",          // client core: the start-up progress report
     "cltClient::SetMailMark",                 // client core: the mail mark
-    "cltLetterFace::AddLetter",               // menus, panels and inventory: CNLetterDlg
     "cltMagicCoolTimeFace::Start",            // item mall, gacha and event dialogs: CNMagicCoolTimeDlg (375)
     "cltIndunScoreFace::SetMapIndex",         // quest, skill, summon and artifact dialogs: CNIndunScoreDlg (336)
     "cltNewNotifyFace::Show",                 // item mall, gacha and event dialogs: CNNewNotifyDlg (287)
@@ -98,8 +97,6 @@ const std::set<std::string> kNotYetOwned = {
     "cltSoundOnOffFace::ApplyOptions",        // entry, character and status dialogs: CNSoundOnOffDlg (32), the stored options
     "cltTreasureBoxFace::ShowPrize",          // item mall dialogs: CNOpenBigItemBoxDlg (329)
     "cltTreasureBox2Face::ShowPrize",         // item mall dialogs: CNTreasureBox2Dlg (341)
-    "cltRecommendPersonFace::Open",           // menus, panels and inventory: CNRecommendPersonDlg (53)
-    "cltRecommendPersonFace::Close",          // menus, panels and inventory: CNRecommendPersonDlg (53)
     "cltMapClient::SetObjectState",           // maps: the field-object operation of the current map
     "cltHeadChat::SetEventLine",              // client core: the head chat's event line
     "cltSpaceBoxFace::Refresh",               // menus, panels and inventory: CNSpaceBoxDlg (304)
@@ -124,11 +121,8 @@ const std::set<std::string> kNotYetOwned = {
     "cltGeneralMeetingFace::AddChatLine",        // government and city-hall dialogs: CNCityhallGeneralMeeting2Dlg (201)
     "cltGeneralMeetingFace::Open",               // government and city-hall dialogs: CNCityhallGeneralMeeting2Dlg (201)
     "cltCityHallFace::SetDonations",             // government and city-hall dialogs: CNCityhallDlg (163)
-    "cltAutoHuntingFace::Close",                 // menus, panels and inventory: CNAutoHuntingDlg (100)
     "cltMinistryFace::SetInfo",                  // government and city-hall dialogs: the ministry windows (64, 73, 74, 76, 77, 78, 83, 218)
     "cltSiegeFace::SetSiegeInfo",                // government and city-hall dialogs: CNVardunSiegeDlg (249)
-    "cltAutoHuntingFace::SetInfo",               // menus, panels and inventory: CNAutoHuntingDlg (100)
-    "cltAutoHuntingFace::SetValue",              // menus, panels and inventory: CNAutoHuntingDlg (100)
     "cltCityHallFace::SetChiefInfo",             // government and city-hall dialogs: CNCityhallDlg (163), its chief page
     "cltBeResidentFace::RemoveApplicant",        // government and city-hall dialogs: CNBeResidentDlg (166)
     "cltChristmasEventFace::SetProgress",        // item mall dialogs: CNChristnasEventDlg (292)
@@ -207,7 +201,6 @@ const std::set<std::string> kNotYetOwned = {
     "cltMapManager::GetInfoRecord",           // world map: the map manager's 172-byte records
     "cltPersonInfo::SetResponseByte",         // game records: the person record's one-byte value of 9011 and 9012
     "cltClient::MainWindowMessageBox",        // client core: a message box of the main window
-    "CNNoticeAdminDlg::SetText",              // menus, panels and inventory: CNNoticeAdminDlg (52)
     "CNItemMallManager1Dlg::ShowPage",        // item mall, gacha and event dialogs: CNItemMallManager1Dlg (123)
     "CNMySummonDlg::Rebuild",                 // quest, skill, summon and artifact dialogs: CNMySummonDlg (350)
     "CNNewItemMallDlg::SetProductList",       // item mall, gacha and event dialogs: CNNewItemMallDlg (207)
@@ -277,7 +270,6 @@ const std::set<std::string> kNotYetOwned = {
     "cltNewSelectBoxFace::SetResult",
     "cltNewMarketUserSellFace::SetInfo",
     "cltNewMarketBuyFace::SetList",
-    "cltLetterFace::AddShopLetter",          // menus, panels and inventory: CNLetterDlg (160), the shops' trade letters
     // missing field: the person record's wealth rank and total, wealth assessment day, battle wins and
     // defeat score, best run, acu and guild rank kind, which the asset page shows
     "CNCharStatusAssetDlg::ReadAssetView",

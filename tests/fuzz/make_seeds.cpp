@@ -861,6 +861,11 @@ Seeds ResponseSeeds() {
     s.push_back({"openwebpage", Cat({type(6834), text("http://shop.example/a", 32)})});
     s.push_back({"portalslot", Cat({type(6839), text("token+/=", 16)})});
     s.push_back({"portalpagecut", Cat({type(6841), Bytes(1024, 't'), Bytes(20, 'p')})});
+    // the administrators' notice and the auto-hunting question and result, whole
+    const Bytes limit{0x58, 0x02, 0, 0}, questionId{77, 0, 0, 0}, used{100, 0, 0, 0}, second{9, 0, 0, 0};
+    s.push_back({"noticeadmin", Cat({type(5906), text("The server closes at 5 %s", 32)})});
+    s.push_back({"autohuntinfo", Cat({type(170), limit, questionId, Bytes{3, 0, 2, 0}, text("type apple", 32)})});
+    s.push_back({"autohuntcount", Cat({type(173), used, second})});
     return s;
 }
 

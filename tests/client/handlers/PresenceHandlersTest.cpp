@@ -25,6 +25,7 @@
 #include "graphics/DamageNumbers.h"
 #include "tests/support/MsgBuilder.h"
 #include "client/dialogtable/NoticeFaces.h"
+#include "client/dialogtable/ShopFaces.h"
 #include "tests/support/RecordingDialogs.h"
 
 namespace {
@@ -510,18 +511,32 @@ TEST_F(PresenceTest, ExperienceLinesAndTheFameNoticeFollowTheirBits) {
         SiegeRecorder() : RecordingPanel(56) {}
         void SetText(const char*) override {}
     };
+    struct LetterRecorder : testsupport::RecordingPanel, cltShopLetterFace {
+        LetterRecorder() : RecordingPanel(160) {}
+        void AddLetter(const char* text, SI32 titleText) override {
+            letters.push_back(std::to_string(titleText) + ": " + text);
+        }
+        std::vector<std::string> letters;
+    };
     DialogClasses().Set(56, {[]() -> CDialogBase* { return new SiegeRecorder(); }, nullptr, nullptr});
-    for (const Case& c : {Case{1, 0, 0, "siege"}, Case{2, 0, 0, "siege"}, Case{0, 2, 0, "cltLetterFace::AddLetter"},
+    DialogClasses().Set(160, {[]() -> CDialogBase* { return new LetterRecorder(); }, nullptr, nullptr});
+    for (const Case& c : {Case{1, 0, 0, "siege"}, Case{2, 0, 0, "siege"}, Case{0, 2, 0, "letter"},
                           Case{0, 0, 0, nullptr}}) {
-        ClearNotBuiltReached();
         client->DestroyInterface(client->GetDialog(56));
+        client->DestroyInterface(client->GetDialog(160));
         Send(MsgBuilder(GAMEMSG_RESPONSE_GET_EXP).I16(kOwnUnique).U8(c.notice).U8(c.more).I32(5).I32(c.fame));
-        const std::set<std::string> reached = NotBuiltReached();
         const bool siege = client->GetDialog(56) != nullptr;
-        EXPECT_EQ((siege ? 1u : 0u) + reached.count("cltLetterFace::AddLetter"), c.reached ? 1u : 0u)
-            << int(c.notice) << " " << int(c.more);
+        auto* letters = dynamic_cast<LetterRecorder*>(client->GetDialog(160));
+        EXPECT_EQ((siege ? 1u : 0u) + (letters ? 1u : 0u), c.reached ? 1u : 0u) << int(c.notice) << " " << int(c.more);
         if (c.reached) {
-            EXPECT_TRUE(std::string(c.reached) == "siege" ? siege : reached.count(c.reached) == 1u);
+            EXPECT_TRUE(std::string(c.reached) == "siege" ? siege : letters != nullptr);
+        }
+        if (letters) {
+            // the second letter window, built at its own place, under the default title
+            EXPECT_EQ(letters->m_siX, 5);
+            EXPECT_EQ(letters->m_siY, 20);
+            ASSERT_EQ(letters->letters.size(), 1u);
+            EXPECT_EQ(letters->letters[0].substr(0, 3), "0: ");
         }
     }
     Send(MsgBuilder(GAMEMSG_RESPONSE_GET_EXP).I16(kOwnUnique).U8(8).U8(0).I32(0).I32(4));

@@ -8,6 +8,7 @@
 #include "NLib/NotBuilt.h"
 #include "client/ClientHooks.h"
 #include "client/dialogtable/CommunityPages.h"
+#include "client/dialogtable/QuestionFaces.h"
 #include "common/protocol/Msg5900AdminNotices.h"
 #include "graphics/CWebPageDlg.h"
 #include "graphics/PromptTicker.h"
@@ -136,10 +137,18 @@ TEST_F(RealEstateHandlersTest, NoticesOfTheAdministration) {
 
 // A notice text without its zero stops at the body's end.
 TEST_F(RealEstateHandlersTest, TheAdministratorsNoticeIsReadWithinItsBody) {
+    struct AdminNotice : testsupport::RecordingPanel, cltNoticeAdminFace {
+        AdminNotice() : RecordingPanel(52) {}
+        void ShowNotice(const char* text) override { shown.emplace_back(text ? text : "(null)"); }
+        std::vector<std::string> shown;
+    };
+    DialogClasses().Set(52, {[]() -> CDialogBase* { return new AdminNotice(); }, nullptr, nullptr});
     MsgBuilder m(GAMEMSG_RESPONSE_NOTICEADMIN);
-    m.Raw("unterminated", 12);
+    m.Raw("unterminated%s", 14);
     Dispatch(m);
-    EXPECT_TRUE(NotBuiltReached().count("CNNoticeAdminDlg::SetText"));
+    auto* notice = dynamic_cast<AdminNotice*>(client->GetDialog(52));
+    ASSERT_NE(notice, nullptr);
+    EXPECT_EQ(notice->shown, std::vector<std::string>{"unterminated%s"});
     EXPECT_EQ(client->sounds, std::vector<SI32>{75});
 }
 

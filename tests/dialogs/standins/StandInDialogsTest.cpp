@@ -1,6 +1,5 @@
-// The stand-ins' own behaviour in the client's dialog table: the letters' minimise button, the bag
-// views' numbers, the whisper windows' second request, the error prints' title rule and the status
-// bar's height.
+// The stand-ins' own behaviour in the client's dialog table: the bag views' numbers, the whisper
+// windows' second request, the error prints' title rule and the status bar's height.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -56,22 +55,12 @@ private:
 };
 
 TEST_F(StandInDialogsTest, EveryStandInRowIsMarkedAsOne) {
-    for (SI16 index : {97, 37, 342}) {
+    for (SI16 index : {37, 342}) {
         ASSERT_NE(DialogClasses().Get(index), nullptr) << index;
         EXPECT_TRUE(DialogClasses().Get(index)->standIn) << index;
     }
     // the client's own rows are no stand-ins
     for (SI16 index : {0, 11, 44, 217}) EXPECT_FALSE(DialogClasses().Get(index)->standIn) << index;
-}
-
-TEST_F(StandInDialogsTest, OnlyTheFirstLetterShowsItsMinimiseButton) {
-    client->CreateInterface(97, true);
-    client->CreateInterface(160, true);
-    ASSERT_NE(Slot<cltLetterStandIn>(97), nullptr);
-    ASSERT_NE(Slot<cltLetterStandIn>(160), nullptr);
-    ASSERT_NE(Slot<cltLetterStandIn>(97)->GetMinimiseButton(), nullptr);
-    EXPECT_TRUE(Slot<cltLetterStandIn>(97)->GetMinimiseButton()->IsShown());
-    EXPECT_FALSE(Slot<cltLetterStandIn>(160)->GetMinimiseButton()->IsShown());
 }
 
 TEST_F(StandInDialogsTest, TheQuestDialogsKeepWhatTheQuestManagerGivesThem) {
