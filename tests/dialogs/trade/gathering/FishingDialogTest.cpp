@@ -7,6 +7,7 @@
 #include "common/protocol/Msg1800FishingTools.h"
 #include "common/protocol/Msg1800Gathering.h"
 #include "common/protocol/Msg1800GatheringRequests.h"
+#include "common/records/cltKindInfoSet.h"
 #include "common/systems/cltFishKindManager.h"
 #include "dialogs/trade/gathering/CNFishingDlg.h"
 #include "interface/CCheckBox.h"
@@ -129,6 +130,51 @@ TEST_F(FishingTest, TheCatchListFollowsLevelQuestToolAndTile) {
         ASSERT_NE(d, nullptr) << c.name;
         EXPECT_STREQ(d->GetPlayerList()->GetText(), c.list) << c.name;
     }
+}
+
+TEST_F(FishingTest, ASummonThatFishesListsForAFifthOfItsLevelAndItsKindsBase) {
+    testsupport::WriteTable("data/kindinfo_Unique.txt", "<data>\nnumber\tname\n1\tKIND_HERO\n2\tKIND_OTTER\n");
+    testsupport::WriteTable("Data/KindInfo_Create.txt",
+                            "<data>\nkind\tcode\nKIND_HERO\tHERO\t0\t0\t1\nKIND_OTTER\tOTTER\t0\t0\t1\n");
+    cltKindInfoSet* kinds = CreateKindInfoSet(client.get());
+    ASSERT_NE(kinds, nullptr);
+    cltKindInfo* otter = kinds->GetKindInfo(2);
+    ASSERT_NE(otter, nullptr);
+    otter->siWorkType = 1;  // fishing
+    otter->siWorkValue = 6;
+    auto* summon = new testsupport::FakeCharClient();
+    ownOthers.emplace_back(summon);
+    ASSERT_TRUE(cm->SetForeignChar(2, summon));
+    cltPersonInfo record;
+    record.clBI.SetKind(2);
+    record.clBI.SetMapIndex(0);
+    record.clBI.SetX(12);
+    record.clBI.SetY(12);
+    record.clIP.clCommon.siLevel = 20;
+    sCharIdentity who;
+    who.Set(IDENTITY_SUMMON, me->GetCharUnique() << 16, me->GetPersonID());
+    summon->SetCharInfo(2, 3001, 0, 0, 1, map, &who, &record, nullptr);
+    cm->GetIDManager()->AddChar(2, 1, true, false);
+    SetCharIdOfUnique(3001, 2);
+    me->SetChildSummonUnique(3001);
+
+    struct Case {
+        bool fishes;
+        SI32 mapIndex;
+        const char* list;
+    };
+    for (const Case& c : {Case{false, 0, ""}, Case{true, 3, ""}, Case{true, 0, "summon:Carp - 10%\r\n"}}) {
+        otter->uiAtb = c.fishes ? 32 : 0;
+        summon->GetPersonInfo()->clBI.SetMapIndex(c.mapIndex);
+        if (auto* old = Fishing()) client->DestroyInterface(old);
+        CNFishingDlg* d = Started();
+        ASSERT_NE(d, nullptr);
+        EXPECT_STREQ(d->GetSummonList()->GetText(), c.list) << c.fishes << c.mapIndex;
+    }
+    // no fish at the summon's tile
+    summon->GetPersonInfo()->clBI.SetX(15);
+    client->DestroyInterface(Fishing());
+    EXPECT_STREQ(Started()->GetSummonList()->GetText(), "summon:t2301");
 }
 
 TEST_F(FishingTest, TheBoxAsksTheServerAndTheAnswerSetsItWithoutAsking) {
