@@ -351,8 +351,14 @@ void CNFishingDlg::DrawBack(SI16 x, SI16 y) {
 }
 
 const sCatchList& CNFishingDlg::PictureList() {
-    const cltCharCommon* me = Player();
-    const UI32 now = Now();
+    cltClient* client = Client();
+    return PictureList(client, client ? client->CurrentClock : 0);
+}
+
+const sCatchList& CNFishingDlg::PictureList(cltClient* client, UI32 now) {
+    // one look-up of the player per frame: the drawing runs every frame
+    cltCharManager* chars = client ? MainManager<cltCharManager>(client) : nullptr;
+    const cltCharCommon* me = chars && chars->IsValidCharId(kPlayerCharId) ? chars->GetChar(kPlayerCharId) : nullptr;
     const SI32 px = me ? me->GetX() : 0;
     const SI32 py = me ? me->GetY() : 0;
     // which fish are listed depends on the tile alone (the level and bait change only the rates)
@@ -369,9 +375,11 @@ const sCatchList& CNFishingDlg::PictureList() {
 }
 
 void CNFishingDlg::DrawFront(SI16 x, SI16 y) {
-    const sCatchList& list = PictureList();
+    cltClient* client = Client();
+    if (!client) return;
+    const UI32 now = client->CurrentClock;
+    const sCatchList& list = PictureList(client, now);
     if (list.siCount <= 0) return;
-    const UI32 now = Now();
     const SI64 since = static_cast<SI64>(now) - static_cast<SI64>(m_uiPictureTime);
     if (std::llabs(since) > static_cast<SI64>(kPictureChange)) {
         m_uiPictureIndex = static_cast<UI8>((m_uiPictureIndex + 1) % list.siCount);
@@ -379,11 +387,11 @@ void CNFishingDlg::DrawFront(SI16 x, SI16 y) {
     }
     if (m_uiPictureIndex >= list.siCount) m_uiPictureIndex = 0;
     const SI32 fish = list.siUnique[m_uiPictureIndex];
-    if (!IsFishKind(fish)) return;
-    cltClient* client = Client();
-    cltItemManager* items = client ? MainManager<cltItemManager>(client) : nullptr;
+    const cltFishKindManager* kinds = MainManager<cltFishKindManager>(client);
+    if (fish <= 0 || !kinds || kinds->FindByFish(fish) < 0 || !client->pclGlobalImage) return;
+    cltItemManager* items = MainManager<cltItemManager>(client);
     SI32 file = -1, frame = -1;
-    if (!items || !client->pclGlobalImage || !items->GetItemGImgNum(fish, file, frame)) return;
+    if (!items || !items->GetItemGImgNum(fish, file, frame)) return;
     m_siPictureFile = file;
     m_siPictureFrame = frame;
     if (CSprFile* image = client->pclGlobalImage->GetImage(file))
