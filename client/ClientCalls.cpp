@@ -510,19 +510,23 @@ void cltClient::RefreshSummonPage() {
     if (auto* status = GetDialogFace<cltCharStatusFace>(92)) status->RefreshSummonPage();
 }
 void cltClient::ResetSummonMarketList() { NotBuilt("cltSummonMarketListFace::Reset"); }
-void cltClient::SetFishingState(UI8) { NotBuilt("cltFishingFace::SetState"); }
+void cltClient::SetFishingState(UI8 state) {
+    if (auto* fishing = GetDialogFace<cltFishingFace>(kGatheringFishingWindow)) fishing->SetAutoFishing(state != 0);
+}
 void cltClient::StartGathering(SI32 window, SI32 itemUnique, SI32 first, SI32 second, SI32 workValue) {
     if (auto* work = GetDialogFace<cltGatheringWorkFace>(window)) work->StartWork(itemUnique, first, second, workValue);
 }
-void cltClient::StartFishing(SI32, const UI8*, UI32) { NotBuilt("cltFishingFace::Start"); }
-void cltClient::AddGatheringResult(SI32 window, const char* name, SI32 count) {
-    if (window == kGatheringFishingWindow) NotBuilt("cltGatheringWorkFace::AddResult");
-    else if (auto* work = GetDialogFace<cltGatheringWorkFace>(window)) work->AddResult(name, count);
+void cltClient::StartFishing(SI32 value, const UI8* record, UI32 size) {
+    if (auto* fishing = GetDialogFace<cltFishingFace>(kGatheringFishingWindow)) fishing->StartFishing(value, record, size);
 }
-void cltClient::FishingFailed() { NotBuilt("cltFishingFace::OnFail"); }
+void cltClient::AddGatheringResult(SI32 window, const char* name, SI32 count) {
+    if (auto* work = GetDialogFace<cltGatheringWorkFace>(window)) work->AddResult(name, count);
+}
+void cltClient::FishingFailed() {
+    if (auto* fishing = GetDialogFace<cltFishingFace>(kGatheringFishingWindow)) fishing->ShowCatchLog();
+}
 void cltClient::StampGathering(SI32 window, SI32 stopAnswer) {
-    if (window == kGatheringFishingWindow) NotBuilt("cltGatheringWorkFace::Stamp");
-    else if (auto* work = GetDialogFace<cltGatheringWorkFace>(window)) work->Stamp(stopAnswer);
+    if (auto* work = GetDialogFace<cltGatheringWorkFace>(window)) work->Stamp(stopAnswer);
 }
 void cltClient::SetFarmingLease(const UI8*, UI32, const char* villageName, SI32 low, SI32 high, SI16 value) {
     const SI64 fee = static_cast<SI64>((static_cast<UI64>(static_cast<UI32>(high)) << 32) | static_cast<UI32>(low));

@@ -3,40 +3,10 @@
 #include <cstring>
 #include <utility>
 
-#include "NLib/Managers.h"
 #include "client/dialogtable/DialogTable.h"
-#include "client/input/GameInput.h"
-#include "client/cltClient.h"
-#include "common/characters/cltCharCommon.h"
-#include "common/characters/cltCharManager.h"
 #include "common/records/PersonParts.h"
 #include "interface/CButton.h"
 #include "interface/CInterfaceMgr.h"
-
-namespace {
-constexpr SI16 kMsgStopGathering = 1;
-
-// The client of the process (the dialogs are the client's).
-cltClient* WorldClient() { return dynamic_cast<cltClient*>(pclClient); }
-}  // namespace
-
-void cltGatheringStandIn::RetMsgBox(bool ok, SI16 msgNumber, UI8*, SI16) {
-    cltClient* client = WorldClient();
-    if (msgNumber != kMsgStopGathering || !client) return;
-    cltGameInput& input = client->GetGameInput();
-    if (ok) {
-        m_bStopConfirmed = true;
-        cltCharManager* cm = MainManager<cltCharManager>(client);
-        if (cm && cm->IsValidCharId(1)) cm->GetChar(1)->SetCurrentOrder(WORLD_ORDER_STOP);
-        input.clPendingOrder.siOrder = WORLD_ORDER_STOP;
-    }
-    input.uiStopGatheringAsked = 0;
-}
-
-void cltGatheringStandIn::SetMineTile(SI32, SI32) {
-    cltClient* client = WorldClient();
-    if (client && !client->IsCountrySwitch(Switch_FishFarmMineChange)) m_bStopConfirmed = false;
-}
 
 cltMofuMofuListStandIn::cltMofuMofuListStandIn()
     : cltStandInDlg(DLG_MOFUMOFU_LIST), m_pButton(std::make_unique<CButton>(this)) {
@@ -54,7 +24,6 @@ void RegisterWorldDialogClasses(cltStandInClasses& classes) {
                                            169, 170, 171, 172, 173, 174, 176, 177, 178, 179, 180, 181, 182, 225,
                                            230, 237, 280, 283, 284, 292, 293, 298, 305, 310, 314, 326, 333,
                                            335, 357, 363, 378, 381, 384>{});
-    classes.AddAt<cltGatheringStandIn, DLG_FISHING>();
     classes.Add<cltNewQuestStandIn>(DLG_NEWQUEST);
     classes.Add<cltQuestStandIn>(DLG_NQUEST);
     classes.Add<cltMofuMofuListStandIn>(DLG_MOFUMOFU_LIST);

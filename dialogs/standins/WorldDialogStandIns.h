@@ -1,8 +1,7 @@
 #pragma once
 // Stand-ins for the dialogs that the mouse picking and the clicks on the world open or talk to, until
 // their own classes exist: each implements its face with the neutral answer and does the least its
-// callers rely on (the gathering dialogs answer their message boxes). Every other
-// index the clicks open is a plain stand-in.
+// callers rely on. Every other index the clicks open is a plain stand-in.
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,23 +15,6 @@
 
 // Registers the stand-ins, and a plain stand-in for every other index the world input opens.
 void RegisterWorldDialogClasses(cltStandInClasses& classes);
-
-// CNFishingDlg (57): no work is counted; the stop-confirmed
-// flag the in-game pass reads comes from the answer to the stop-gathering question (message 1).
-class cltGatheringStandIn : public cltStandInDlg, public cltMiningFace {
-public:
-    explicit cltGatheringStandIn(SI16 index) : cltStandInDlg(index) {}
-    // Yes: stop confirmed, the player's current order and the client's pending order become 2; yes or
-    // no: the client's stop-gathering question byte is cleared.
-    void RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 dataLength) override;
-    // The mining dialog's tile; with country switch 113 off the stop-confirmed flag is cleared.
-    void SetMineTile(SI32 x, SI32 y) override;
-    SI32 GetWorkCount() const override { return 0; }
-    bool IsStopConfirmed() const override { return m_bStopConfirmed; }
-
-private:
-    bool m_bStopConfirmed = false;
-};
 
 // What the quest manager gives a quest dialog, kept one "call(arguments)" line each.
 class cltQuestDialogRecorder : public cltQuestDialogView {

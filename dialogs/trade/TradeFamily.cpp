@@ -1,6 +1,7 @@
 #include "dialogs/trade/TradeFamily.h"
 
 #include "dialogs/trade/gathering/CNFarmingDlg.h"
+#include "dialogs/trade/gathering/CNFishingDlg.h"
 #include "dialogs/trade/gathering/CNMiningDlg.h"
 #include "dialogs/trade/make/MakeShopDialogs.h"
 #include "dialogs/trade/making/MakingDialogs.h"
@@ -44,6 +45,7 @@ void RegisterTradeDialogClasses(cltDialogClasses& classes) {
     classes.Set(CNSetWorldMoneyBuyDlg::kIndex, {&Construct<CNSetWorldMoneyBuyDlg>, nullptr, nullptr});
     classes.Set(CNFarmingDlg::kIndex, {&Construct<CNFarmingDlg>, nullptr, nullptr});
     classes.Set(CNMiningDlg::kIndex, {&Construct<CNMiningDlg>, nullptr, nullptr});
+    classes.Set(CNFishingDlg::kIndex, {&Construct<CNFishingDlg>, nullptr, nullptr});
     classes.Set(CNForeignMerchantDlg::kIndex, npcdialogs::DialogClass<CNForeignMerchantDlg>());
     classes.Set(CNForeignMerchantNormal2Dlg::kIndex, npcdialogs::DialogClass<CNForeignMerchantNormal2Dlg>());
     classes.Set(CNForeignMerchantNormalDlg::kIndex, npcdialogs::DialogClass<CNForeignMerchantNormalDlg>());

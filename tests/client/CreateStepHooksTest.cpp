@@ -137,11 +137,6 @@ const std::set<std::string> kNotYetOwned = {
     "cltSaveItemListFace::SetList",              // quest, skill, summon and artifact dialogs: CNSaveItemListDlg (158)
     "cltMarketConditionsFace::SetList",          // quest, skill, summon and artifact dialogs: CNMarketConditionsDlg (344)
     "cltSummonMarketListFace::Reset",            // village structure dialogs: CNSummonMarketDlg (178), its list page
-    "cltFishingFace::SetState",                  // trade dialogs: CNFishingDlg (57)
-    "cltFishingFace::Start",                     // trade dialogs: CNFishingDlg (57)
-    "cltFishingFace::OnFail",                    // trade dialogs: CNFishingDlg (57)
-    "cltGatheringWorkFace::AddResult",           // trade dialogs: CNFishingDlg (57)
-    "cltGatheringWorkFace::Stamp",               // trade dialogs: CNFishingDlg (57)
     "cltWorldMoneyWindowFace::SetValues",        // trade dialogs: CNAqTradeWindowDlg (225); quest dialogs: CNAcuTradeParentDlg (357)
     "cltTradeBuyPageFace::Refresh",              // trade dialogs: CNTradeBaseDlg (230), its buy page
     "cltAcuTradeFace::SetList",                  // quest, skill, summon and artifact dialogs: CNAcuTradeParentDlg (357)

@@ -60,6 +60,11 @@ protected:
     static MsgBuilder Fished(SI16 result, SI32 charUnique) {
         return MsgBuilder(GAMEMSG_RESPONSE_FISHING_RESULT).I16(result).I16(600).I16(2).Zeros(2).I32(charUnique);
     }
+    // The calls the fishing window's double took.
+    std::vector<std::string> FishingCalls() const {
+        auto* fishing = dynamic_cast<RecordingGathering*>(client->GetDialog(57));
+        return fishing ? fishing->clCalls : std::vector<std::string>{"no window"};
+    }
     cltVillageManager* villages = nullptr;
     cltCharClient* other = nullptr;
 };
@@ -68,21 +73,20 @@ TEST_F(Farming, AnotherPlayersCatchShowsOverThatCharacterAndNotInTheOwnWindow) {
     Dispatch(Fished(1, 40));
     EXPECT_EQ(client->balloons, std::vector<std::string>{"40 0:caught Carp x2"});
     EXPECT_EQ(client->sounds, std::vector<SI32>{95});
-    EXPECT_EQ(NotBuiltReached().count("cltGatheringWorkFace::AddResult"), 0u);
-    EXPECT_EQ(NotBuiltReached().count("cltGatheringWorkFace::Stamp"), 1u);
+    EXPECT_EQ(FishingCalls(), std::vector<std::string>{"stamp(-1)"});
 
     Dispatch(Fished(1, 100));
-    EXPECT_EQ(NotBuiltReached().count("cltGatheringWorkFace::AddResult"), 1u);
+    EXPECT_EQ(FishingCalls(), (std::vector<std::string>{"stamp(-1)", "result(Carp,2)", "stamp(-1)"}));
 }
 
 TEST_F(Farming, FishingResultsByKind) {
     Dispatch(Fished(-5, 40));  // no stamp after -5
     EXPECT_EQ(client->balloons, std::vector<std::string>{"40 0:cannot Carp"});
-    EXPECT_EQ(NotBuiltReached().count("cltGatheringWorkFace::Stamp"), 0u);
+    EXPECT_TRUE(FishingCalls().empty());
     client->balloons.clear();
     Dispatch(Fished(0, 100));
     EXPECT_EQ(client->balloons, std::vector<std::string>{"100 0:lost Carp"});
-    EXPECT_EQ(NotBuiltReached().count("cltFishingFace::OnFail"), 1u);
+    EXPECT_EQ(FishingCalls(), (std::vector<std::string>{"log()", "stamp(-1)"}));
     // an unknown character ends it
     client->balloons.clear();
     Dispatch(Fished(1, 99));

@@ -10,7 +10,6 @@ std::vector<sFamilyDialog> StandInRows() {
     return {
         {27, "CNMagicInfoDlg", nullptr, nullptr, {}},
         {37, "CNQuestDlg", nullptr, nullptr, {}},
-        {57, "CNFishingDlg", nullptr, nullptr, {}},
         {64, "CNHozoBaseDlg", nullptr, nullptr, {}},
         {73, "CNByungzoDlg", nullptr, nullptr, {}},
         {74, "CNIzoBaseDlg", nullptr, nullptr, {}},

@@ -1,5 +1,5 @@
-// The stand-ins' answers to the questions the clicks on the world ask: the mining dialog's to the
-// stop-gathering question, the notify box's to the confirming gate.
+// The answers to the questions the clicks on the world ask: the stop-gathering question a working
+// mining dialog is asked once and holds the order until answered, the notify box's confirming gate.
 #include <gtest/gtest.h>
 
 #include "client/dialogtable/DialogTable.h"
@@ -15,18 +15,30 @@ protected:
     bool UsesRecordingDialogs() const override { return false; }
 };
 
-// The stand-in counts no work; the mining dialog at work is the stand-in with one unit counted, so
-// that the question is asked and the stand-in's own answer is the one under test.
-class WorkingMiningStandIn : public cltGatheringStandIn {
+// A mining dialog at work, with one unit counted, that answers the stop-gathering question as the
+// gathering dialogs do: yes stops the player and the pending order; yes or no takes the question off.
+class WorkingMiningDouble : public cltStandInDlg, public cltMiningFace {
 public:
-    WorkingMiningStandIn() : cltGatheringStandIn(DLG_MINING) {}
+    WorkingMiningDouble() : cltStandInDlg(DLG_MINING) {}
     SI32 GetWorkCount() const override { return 1; }
+    bool IsStopConfirmed() const override { return bStopped; }
+    void SetMineTile(SI32, SI32) override {}
+    void RetMsgBox(bool ok, SI16 msgNumber, UI8*, SI16) override {
+        auto* client = dynamic_cast<cltClient*>(pclClient);
+        if (msgNumber != 1 || !client) return;
+        if (ok) {
+            bStopped = true;
+            client->GetGameInput().clPendingOrder.siOrder = WORLD_ORDER_STOP;
+        }
+        client->GetGameInput().uiStopGatheringAsked = 0;
+    }
+    bool bStopped = false;
 };
 
 TEST_F(StandInWorldTest, AWorkingMiningDialogAsksOnceAndHoldsTheOrderUntilTheAnswer) {
-    DialogClasses().Set(DLG_MINING, {[]() -> CDialogBase* { return new WorkingMiningStandIn(); }, nullptr, nullptr});
+    DialogClasses().Set(DLG_MINING, {[]() -> CDialogBase* { return new WorkingMiningDouble(); }, nullptr, nullptr});
     OpenWorldDialog(client.get(), DLG_MINING);
-    auto* mining = testsupport::DialogAs<WorkingMiningStandIn>(client.get(), DLG_MINING);
+    auto* mining = testsupport::DialogAs<WorkingMiningDouble>(client.get(), DLG_MINING);
     ASSERT_NE(mining, nullptr);
     me->SetCurrentOrder(PLAYER_ORDER_MINING);
     Click(true);

@@ -1,7 +1,7 @@
 #pragma once
 // The client in game with the gathering dialogs registered over the recording doubles: texts "t<n>"
 // (those the dialogs format carry their formats), named crops and items, and the answers of block
-// 1800 given to the client's handlers.
+// 1800 given to the gathering block's handlers.
 #include <cstring>
 #include <string>
 #include <vector>
@@ -10,6 +10,7 @@
 #include "NLib/Managers.h"
 #include "client/ClientHooks.h"
 #include "client/dialogtable/DialogTable.h"
+#include "client/handlers/FarmingHandlers.h"
 #include "client/input/GameInput.h"
 #include "common/characters/cltIDManager.h"
 #include "common/map/cltVillageManager.h"
@@ -29,6 +30,7 @@ protected:
         InstallClientHooks(client.get());
         WriteFarmingLayout();
         WriteMiningLayout();
+        WriteFishingLayout();
         WriteGatheringTexts();
         client->LoadTexts();
         MainManager<cltNameValueTable>(client)->Add("SOUND_EFFECT_MINING_NOW", kMiningSound);
@@ -57,6 +59,13 @@ protected:
         text(3257, "paid %d %d");
         text(1234, "#item# x#num#");
         text(3207, "#item# x#num#");
+        for (int key : {1231, 1232, 1233, 2301}) text(key, std::string("t").append(std::to_string(key)));
+        text(2300, "fishing %d");
+        text(2302, "summon:");
+        text(8403, "%s %d;");
+        text(1264, "#fish# x#num#");
+        text(1265, "%s got away");
+        text(458, "%s too hard");
         testsupport::WriteTable("TextMgr\\TextMgr.txt", texts);
     }
 
@@ -67,7 +76,10 @@ protected:
         item.InitUnique(unique);
         items->AddItemInfo(0, 0, name, 1, 1, nullptr, nullptr, nullptr, "", "", 1, 0, &item, 0, 0, nullptr, false, 0);
     }
+    // A message through the gathering block's handlers, as the network pass hands it on.
     void Dispatch(UI16 type, const testsupport::Bytes& body) {
+        for (const sClientHandlerRow& row : FarmingHandlerRows())
+            if (row.uiType < kClientMsgTypeCount) client->pHandler[row.uiType] = &row;
         const std::vector<UI8> bytes = testsupport::Message(type, body);
         client->InBufferMessageOperation(bytes.data(), 1);
     }

@@ -1,5 +1,5 @@
 #pragma once
-// Small layouts of the farming and mining dialogs with every control their classes build, written
+// Small layouts of the farming, mining and fishing dialogs with every control their classes build, written
 // into the current game folder.
 #include "tests/dialogs/trade/npc/NPCTradeLayouts.h"
 
@@ -33,6 +33,23 @@ inline const npctradetest::sLayout& MiningLayout() {
     return layout;
 }
 
+inline const npctradetest::sLayout& FishingLayout() {
+    static const npctradetest::sLayout layout{"NInterface/Data/NFishing/DLG_NFishing.ddf",
+                                              "dialog_NFishing",
+                                              {{"imagestatic", "imagestatic_NONAME2", 1217},
+                                               {"statictext", "statictext_NFishing1", 1218},
+                                               {"statictext", "statictext_NFishing2", 1219},
+                                               {"statictext", "statictext_NFishing3", 1220},
+                                               {"statictext", "statictext_NFishing4", 1221},
+                                               {"statictext", "statictext_NFishing5", 1222},
+                                               {"checkbox", "checkbox_NFishing", 1223},
+                                               {"editbox", "editbox__NFishing1", 1224},
+                                               {"editbox", "editbox__NFishing2", 1225},
+                                               {"editbox", "editbox__NFishing3", 1226},
+                                               {"outline", "outline_NONAME2", 1227}}};
+    return layout;
+}
+
 // The merchants' layout writer with the combo box's list height.
 inline void WriteGatheringLayout(const npctradetest::sLayout& layout) {
     std::string text = std::string("dialog>dialog,") + layout.entry + ",100,100,420,460,,420,460,0,1,0,0,,0,Title,0,1,1,\n";
@@ -50,5 +67,6 @@ inline void WriteGatheringLayout(const npctradetest::sLayout& layout) {
 
 inline void WriteFarmingLayout() { WriteGatheringLayout(FarmingLayout()); }
 inline void WriteMiningLayout() { WriteGatheringLayout(MiningLayout()); }
+inline void WriteFishingLayout() { WriteGatheringLayout(FishingLayout()); }
 
 }  // namespace gatheringtest
