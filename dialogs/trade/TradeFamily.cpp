@@ -4,7 +4,9 @@
 #include "dialogs/trade/gathering/CNMiningDlg.h"
 #include "dialogs/trade/make/MakeShopDialogs.h"
 #include "dialogs/trade/making/MakingDialogs.h"
+#include "dialogs/trade/merchants/CNCountryDlgs.h"
 #include "dialogs/trade/merchants/CNForeignMerchantDlg.h"
+#include "dialogs/trade/merchants/CNRPBaseDlg.h"
 #include "dialogs/trade/merchants/CNWennyManDlg.h"
 #include "dialogs/trade/npc/CNNPCMenuDlg.h"
 #include "dialogs/trade/npc/CNNPCRepairDlg.h"
@@ -49,4 +51,7 @@ void RegisterTradeDialogClasses(cltDialogClasses& classes) {
     classes.Set(CNForeignMerchantNormalDlg::kIndex, npcdialogs::DialogClass<CNForeignMerchantNormalDlg>());
     classes.Set(CNWennyManDlg::kIndex, npcdialogs::DialogClass<CNWennyManDlg>());
     RegisterMakeShopDialogClasses(classes);
+    classes.Set(CNRPBaseDlg::kIndex, npcdialogs::DialogClass<CNRPBaseDlg>());
+    classes.Set(CNSetCountryDlg::kIndex, npcdialogs::DialogClass<CNSetCountryDlg>());
+    classes.Set(CNUserListByCountryDlg::kIndex, npcdialogs::DialogClass<CNUserListByCountryDlg>());
 }

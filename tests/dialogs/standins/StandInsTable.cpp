@@ -45,7 +45,6 @@ std::vector<sFamilyDialog> StandInRows() {
         {191, "CNGameMasterOrderDlg", nullptr, nullptr, {}},
         {225, "CNAqTradeWindowDlg", nullptr, nullptr, {}},
         {230, "CNTradeBaseDlg", nullptr, nullptr, {}},
-        {237, "CNRPBaseDlg", nullptr, nullptr, {}},
         {241, "CNDownloadAddonDlg", nullptr, nullptr, {}},
         {275, "CNGachaDlg", nullptr, nullptr, {}},
         {276, "CNMofuMofuListDlg", nullptr, nullptr, {}},
