@@ -26,6 +26,7 @@
 #include "client/dialogtable/ShopFaces.h"
 #include "client/dialogtable/WorldMarketFaces.h"
 #include "client/dialogtable/MiniGameFaces.h"
+#include "client/dialogtable/RecommendFaces.h"
 #include "client/input/WorldInputFaces.h"
 #include "client/net/FrontProtocol.h"
 #include "client/requests/cltPrivateChatManager.h"
@@ -304,8 +305,12 @@ void cltClient::SetForeignMerchantList(const SI16* uniques, const UI16* prices, 
     if (auto* d = GetDialogFace<cltForeignMerchantNormalFace>(61)) d->SetList(uniques, prices, count);
 }
 void cltClient::OpenStockDistribution(SI32, SI32, SI32, SI32, SI32) { NotBuilt("cltStockDistributionFace::Open"); }
-void cltClient::SetRecommendPoints(SI32) { NotBuilt("cltRPBaseFace::SetPoint"); }
-void cltClient::SetRecommendList(const sMsgRPListEntry*, SI32) { NotBuilt("cltRPListFace::SetList"); }
+void cltClient::SetRecommendPoints(SI32 points) {
+    if (auto* d = GetDialogFace<cltRecommendMerchantFace>(237)) d->SetPoints(points);
+}
+void cltClient::SetRecommendList(const sMsgRPListEntry* entries, SI32 count) {
+    if (auto* d = GetDialogFace<cltRecommendMerchantFace>(237)) d->SetList(entries, count);
+}
 void cltClient::SetRecommendCounters(const SI32 (&)[4]) { NotBuilt("cltCharClient::SetRecommendCounters"); }
 void cltClient::SetMakeItemInfo(const UI8* record, const SI32 (&values)[4]) {
     if (!record) return;

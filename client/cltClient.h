@@ -476,6 +476,8 @@ public:
     virtual void ShowNPCPlaces(SI32 npcKind, bool investment, const UI8* places, SI32 count);
     // The foreign merchant's dialog (61), when open, lists the items and prices.
     virtual void SetForeignMerchantList(const SI16* uniques, const UI16* prices, SI32 count);
+    // The item types the older foreign merchant (61) offers, by type code (empty = none).
+    char szForeignMerchantTypeCodes[42][64] = {};
     // The share distribution dialog (155, created when missing) opens for a village.
     virtual void OpenStockDistribution(SI32 village, SI32 shares, SI32 first, SI32 second, SI32 extra);
     // The recommendation merchant (237): its points box, the list page's ten entries, and the

@@ -20,6 +20,7 @@
 #include "common/protocol/MsgView.h"
 #include "common/records/cltEmoticonInfo.h"
 #include "common/records/cltPersonInfo.h"
+#include "dialogs/trade/merchants/CNCountryDlgs.h"
 
 namespace {
 
@@ -56,7 +57,6 @@ cltCharClient* CharOfUnique(cltClient* client, SI32 unique) {
 }
 
 // ---- the dialogs and fields these answers reach that are not built yet ----
-void UserListRows(const sMsgUserListByCountry&) { NotBuilt("CNUserListByCountryDlg::SetList"); }
 void RewardList(const sGiveItemInfo*, SI32) { NotBuilt("CNSystemRewardListDlg::SetList"); }
 void AttendNotice(const char*, bool) { NotBuilt("CNAttendNoticeDlg::SetText"); }
 void AttendCheck(SI32) { NotBuilt("CNAttendCheckDlg::SetStamp"); }
@@ -94,7 +94,7 @@ void OnUserListByCountry(cltClient* client, const UI8* msg) {
         list.siLevel[i] = body.Get<SI32>(offsetof(sMsgUserListByCountry, siLevel) + 4 * i);
         body.Text(offsetof(sMsgUserListByCountry, szText) + 32 * i, 32, list.szText[i], sizeof list.szText[i]);
     }
-    UserListRows(list);
+    if (auto* users = dynamic_cast<CNUserListByCountryDlg*>(client->GetDialog(kUserListDialog))) users->SetList(list);
 }
 
 // Both links go and the person's flags are reset as when the server is left; the net state then

@@ -71,3 +71,17 @@ VARDUN_WIRE_RECORD(sMsgRPListEntry, 22);
 static_assert(offsetof(sMsgRPListEntry, siValue) == 20);
 constexpr UI32 kRPListBody = kRPListOffset + kRPListEntries * sizeof(sMsgRPListEntry);
 static_assert(kRPListBody == 224);
+
+// The recommendation merchant's requests: the points (no body), one list page, a purchase.
+constexpr UI16 GAMEMSG_REQUEST_RPPOINT = 5210;
+constexpr UI16 GAMEMSG_REQUEST_RPBUY = 5212;   // sMsgRPBuy
+constexpr UI16 GAMEMSG_REQUEST_RPLIST = 5214;  // SI16 page 1..100
+constexpr SI32 kRPGoods = 16;
+
+// 5212: the goods index and its item with the count of the goods table.
+struct sMsgRPBuy {
+    SI32 siIndex;
+    cltItem clItem;
+};
+VARDUN_WIRE_RECORD(sMsgRPBuy, 88);
+static_assert(offsetof(sMsgRPBuy, clItem) == 4);

@@ -27,11 +27,17 @@ public:
     const char* GetCountryName(SI32 code) const;
     SI32 GetNumber(SI32 code) const;
     const char* GetShortText(SI32 index) const;
+    // Entry n in table order (-1, -1 and an empty name outside 0..255 and for an unfilled entry's
+    // code).
+    SI32 GetCodeAt(SI32 index) const { return InRange(index) ? m_siCode[index] : -1; }
+    SI32 GetNumberAt(SI32 index) const { return InRange(index) && m_siCode[index] != -1 ? m_siNumber[index] : -1; }
+    const char* GetNameAt(SI32 index) const { return InRange(index) ? m_szName[index] : ""; }
 
     SI32 siTable = 0;  // the table last loaded: 1 or 2
 
 private:
     void ReadRows(TextTableReader& table);
+    static bool InRange(SI32 index) { return index >= 0 && index < kMaxEntries; }
 
     SI32 m_siCode[kMaxEntries];
     SI32 m_siNumber[kMaxEntries] = {};

@@ -5,7 +5,9 @@
 #include "dialogs/trade/gathering/CNMiningDlg.h"
 #include "dialogs/trade/make/MakeShopDialogs.h"
 #include "dialogs/trade/making/MakingDialogs.h"
+#include "dialogs/trade/merchants/CNCountryDlgs.h"
 #include "dialogs/trade/merchants/CNForeignMerchantDlg.h"
+#include "dialogs/trade/merchants/CNRPBaseDlg.h"
 #include "dialogs/trade/merchants/CNWennyManDlg.h"
 #include "dialogs/trade/npc/CNNPCMenuDlg.h"
 #include "dialogs/trade/npc/CNNPCRepairDlg.h"
@@ -51,4 +53,7 @@ void RegisterTradeDialogClasses(cltDialogClasses& classes) {
     classes.Set(CNForeignMerchantNormalDlg::kIndex, npcdialogs::DialogClass<CNForeignMerchantNormalDlg>());
     classes.Set(CNWennyManDlg::kIndex, npcdialogs::DialogClass<CNWennyManDlg>());
     RegisterMakeShopDialogClasses(classes);
+    classes.Set(CNRPBaseDlg::kIndex, npcdialogs::DialogClass<CNRPBaseDlg>());
+    classes.Set(CNSetCountryDlg::kIndex, npcdialogs::DialogClass<CNSetCountryDlg>());
+    classes.Set(CNUserListByCountryDlg::kIndex, npcdialogs::DialogClass<CNUserListByCountryDlg>());
 }

@@ -109,8 +109,6 @@ const std::set<std::string> kNotYetOwned = {
     "cltInfoParentFace::RefreshPage",         // menus, panels and inventory: CNItemInfoDlg (23), CNInfoParentDlg (227)
     "cltClient::RefreshMapDialogs",           // client core: the dialogs that depend on the map
     "cltDismantleFace::SetResult",            // quest, skill, summon and artifact dialogs: CNArtifactBaseDlg (305)
-    "cltRPBaseFace::SetPoint",                // trade dialogs: CNRPBaseDlg (237)
-    "cltRPListFace::SetList",                 // trade dialogs: CNRPListDlg, the list page of CNRPBaseDlg (237)
     "cltCharClient::SetRecommendCounters",    // missing field: the character's four recommendation counters
     "cltQuestManager::GetQuestText",          // game systems: quests (the quest texts)
     "cltQuestManager::GetQuestClearText",     // game systems: quests (the quest texts)
@@ -211,7 +209,6 @@ const std::set<std::string> kNotYetOwned = {
     "CNGachaDlg::SetResult",                  // item mall, gacha and event dialogs: CNGachaDlg (275)
     "CNGacha2Dlg::SetResult",                 // item mall, gacha and event dialogs: CNGacha2Dlg (377)
     "cltPersonInfo::IsKindChangeBlocked",     // game records: the two person-record fields that block a kind change
-    "CNUserListByCountryDlg::SetList",        // trade dialogs: CNUserListByCountryDlg (235)
     "CNSystemRewardListDlg::SetList",         // item mall, gacha and event dialogs: CNSystemRewardListDlg (284)
     "CNAttendNoticeDlg::SetText",             // item mall, gacha and event dialogs: CNAttendNoticeDlg (315)
     "CNAttendCheckDlg::SetStamp",             // item mall, gacha and event dialogs: CNAttendCheckDlg (285)

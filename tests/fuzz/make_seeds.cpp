@@ -1150,6 +1150,19 @@ Seeds GatheringSeeds() {
             {"fishingresult", typed(1811, le({{1, 2}, {600, 2}, {2, 2}, {0, 2}, {100, 4}}))}};
 }
 
+// The players of a country (7608): two named players among empty entries.
+Bytes UserListByCountryBody() {
+    Bytes body(3000, 0);
+    for (size_t i : {0u, 2u}) {
+        body[4 * i] = static_cast<UI8>(40 + i);  // person id
+        body[200 + 20 * i] = 'P';  // name
+        body[200 + 20 * i + 1] = static_cast<UI8>('0' + i);
+        body[1200 + 4 * i] = static_cast<UI8>(10 + i);  // level
+        std::memcpy(body.data() + 1400 + 32 * i, "hello", 5);  // text
+    }
+    return body;
+}
+
 const std::map<std::string, std::function<Seeds(const fs::path&)>>& Makers() {
     static const std::map<std::string, std::function<Seeds(const fs::path&)>> makers = {
         {"fuzz_clientmessages",
@@ -1185,6 +1198,7 @@ const std::map<std::string, std::function<Seeds(const fs::path&)>>& Makers() {
              for (auto& seed : MyGuildBodies(true)) s.push_back(std::move(seed));
              for (auto& seed : GatheringSeeds()) s.push_back(std::move(seed));
              for (auto& seed : ShopSearchSeeds(true)) s.push_back(std::move(seed));
+             s.push_back({"userlistbycountry", Cat({{0xB8, 0x1D}, UserListByCountryBody()})});
              // a body one byte short of each registered row's minimum
              RegisterClientProgram();
              for (ClientHandlerRows rows : ClientHandlerFamilies().Get())

@@ -366,8 +366,11 @@ void CNForeignMerchantNormalDlg::Create() {
     Build(kIndex);
     SetTitle(GetTxtFromMgr(3388), kDialogTitleColor, kDialogTitleFontHeight, 0, 0);
     m_pMessage->SetText(GetTxtFromMgr(1860));
-    // the client keeps no list of the merchant's type codes yet: the box starts empty
-    FillTypes({});
+    std::vector<std::string> codes;
+    if (cltClient* client = Client())
+        for (const auto& code : client->szForeignMerchantTypeCodes)
+            codes.emplace_back(code, strnlen(code, sizeof code));
+    FillTypes(codes);
     m_siSelectedRow = -1;
     m_uiActionInterval = kActionInterval;
     m_bActionTimer = true;
@@ -380,7 +383,7 @@ void CNForeignMerchantNormalDlg::FillTypes(const std::vector<std::string>& codes
     for (const std::string& code : codes) {
         if (code.empty()) continue;
         const SI32 type = items->FindItemTypeFromCode(code.c_str());
-        const cltItemType* info = type > 0 ? items->GetItemTypeInfo(type) : nullptr;
+        const cltItemType* info = type > 0 ? items->GetItemTypeInfo(type) : nullptr;  // type 0 is none
         if (!info) continue;
         sComboBoxItem entry{};
         CopyStringN(entry.szText, info->GetName(), sizeof entry.szText);

@@ -8,9 +8,11 @@
 
 #include "NLib/NotBuilt.h"
 #include "client/dialogtable/NoticeFaces.h"
+#include "client/dialogtable/RecommendFaces.h"
 #include "client/handlers/MakingHandlers.h"
 #include "client/handlers/TradeHandlers.h"
 #include "dialogs/trade/npc/CNNPCRepairDlg.h"
+#include "common/protocol/Msg5200NPCTradeBodies.h"
 #include "graphics/PromptTicker.h"
 #include "tests/client/handlers/HandlerFixture.h"
 #include "tests/client/handlers/MastersRecorders.h"
@@ -22,6 +24,16 @@ using testsupport::MsgBuilder;
 
 constexpr SI32 kNamedItem = 5010;
 constexpr SI32 kUnnamedItem = 5099;
+
+// The recommendation merchant's window (237): the points and list entries it was given.
+class RecordingRecommender : public testsupport::RecordingPanel, public cltRecommendMerchantFace {
+public:
+    RecordingRecommender() : RecordingPanel(237) {}
+    void SetPoints(SI32 points) override { clPoints.push_back(points); }
+    void SetList(const sMsgRPListEntry* entries, SI32 count) override { clEntries.assign(entries, entries + count); }
+    std::vector<SI32> clPoints;
+    std::vector<sMsgRPListEntry> clEntries;
+};
 
 class MerchantAndTeacherHandlersTest : public HandlerFixture {
 protected:
@@ -42,6 +54,11 @@ protected:
         AddItem(kNamedItem, "Sword");
         g_PromptMgr.Clear();
         ClearNotBuiltReached();
+        DialogClasses().Set(237, {[]() -> CDialogBase* { return new RecordingRecommender(); }, nullptr, nullptr});
+    }
+    RecordingRecommender* Recommender() {
+        if (!client->GetDialog(237)) client->CreateInterface(237, false);
+        return dynamic_cast<RecordingRecommender*>(client->GetDialog(237));
     }
     void TearDown() override {
         g_PromptMgr.Clear();
@@ -51,15 +68,19 @@ protected:
 };
 
 TEST_F(MerchantAndTeacherHandlersTest, RecommendationPointsReachTheMerchantAndABoughtProductIsToldWhenTheNoticeIsOpen) {
+    // a closed window takes nothing
+    Dispatch(MsgBuilder(5211).I16(1).Zeros(2).I32(200));
+    RecordingRecommender* window = Recommender();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->clPoints.empty());
     Dispatch(MsgBuilder(5211).I16(0).Zeros(2).I32(300));  // a failed ask shows no points
-    EXPECT_FALSE(Reached("cltRPBaseFace::SetPoint"));
+    EXPECT_TRUE(window->clPoints.empty());
     Dispatch(MsgBuilder(5211).I16(1).Zeros(2).I32(300));
-    EXPECT_TRUE(Reached("cltRPBaseFace::SetPoint"));
+    EXPECT_EQ(window->clPoints, std::vector<SI32>{300});
 
     // the notice window closed: points only
-    ClearNotBuiltReached();
     Dispatch(MsgBuilder(5213).I32(2).I32(100).I16(kNamedItem));
-    EXPECT_TRUE(Reached("cltRPBaseFace::SetPoint"));
+    EXPECT_EQ(window->clPoints, (std::vector<SI32>{300, 100}));
     EXPECT_EQ(Notify(), nullptr);
 
     client->CreateInterface(16, false);
@@ -83,8 +104,11 @@ TEST_F(MerchantAndTeacherHandlersTest, TheMerchantsListKeepsNamedEntriesWithAVal
     EXPECT_STREQ(entries[1].szName, "Bob");
     EXPECT_EQ(entries[1].siValue, 1);
     EXPECT_EQ(entries[2].siValue, 1);
+    RecordingRecommender* window = Recommender();
+    ASSERT_NE(window, nullptr);
     Dispatch(m);
-    EXPECT_TRUE(Reached("cltRPListFace::SetList"));
+    ASSERT_EQ(window->clEntries.size(), 3u);
+    EXPECT_STREQ(window->clEntries[2].szName, "Cid");
 }
 
 TEST_F(MerchantAndTeacherHandlersTest, AMakingIsAnnouncedOnThePromptStripOnlyForANamedItem) {

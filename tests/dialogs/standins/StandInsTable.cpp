@@ -40,7 +40,6 @@ std::vector<sFamilyDialog> StandInRows() {
         {185, "CNHouseUserInfoBaseDlg", nullptr, nullptr, {}},
         {225, "CNAqTradeWindowDlg", nullptr, nullptr, {}},
         {230, "CNTradeBaseDlg", nullptr, nullptr, {}},
-        {237, "CNRPBaseDlg", nullptr, nullptr, {}},
         {275, "CNGachaDlg", nullptr, nullptr, {}},
         {276, "CNMofuMofuListDlg", nullptr, nullptr, {}},
         {280, "CNNamingQuestListDlg", nullptr, nullptr, {}},

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "client/requests/DialogActionPump.h"
+#include "common/items/cltItemType.h"
 #include "common/records/cltForeignMerchantManager.h"
 #include "dialogs/trade/merchants/CNForeignMerchantDlg.h"
 #include "interface/CComboBox.h"
@@ -196,6 +197,26 @@ TEST_F(ForeignMerchantTest, OldSellerAsksForATypeRefusesAnUnwantedItemAndSellsOn
     std::memcpy(&item, sale.data() + kPacketHeaderSize + 4, sizeof item);
     EXPECT_EQ(item.siUnique, kWanted);
     EXPECT_EQ(item.siItemNum, 1);
+}
+
+TEST_F(ForeignMerchantTest, OldSellerOffersTheNamedTypesOfTheClientsTypeList) {
+    const cltItemType* heal = items->GetItemTypeInfo(ITEMTYPE_HEAL);
+    const cltItemType* sword = items->GetItemTypeInfo(ITEMTYPE_SWORD);
+    const cltItemType* none = items->GetItemTypeInfo(0);
+    ASSERT_TRUE(heal && sword);
+    std::strcpy(client->szForeignMerchantTypeCodes[0], heal->GetCode());
+    std::strcpy(client->szForeignMerchantTypeCodes[2], "NOSUCHTYPE");  // [1] stays empty
+    if (none) std::strcpy(client->szForeignMerchantTypeCodes[3], none->GetCode());
+    std::strcpy(client->szForeignMerchantTypeCodes[41], sword->GetCode());
+    CNForeignMerchantNormalDlg* d = OldSeller();
+    ASSERT_EQ(d->GetCombo()->GetCount(), 2);
+    EXPECT_STREQ(d->GetCombo()->GetItemText(0), heal->GetName());
+    EXPECT_STREQ(d->GetCombo()->GetItemText(1), sword->GetName());
+    Choose(d, 1);
+    std::vector<UI8> asked = TakeSent(5303);
+    SI32 type;
+    std::memcpy(&type, asked.data() + kPacketHeaderSize, 4);
+    EXPECT_EQ(type, ITEMTYPE_SWORD);
 }
 
 TEST_F(ForeignMerchantTest, AnAnswerOfMoreThan256EntriesFills256) {

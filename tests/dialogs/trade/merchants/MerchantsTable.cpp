@@ -21,6 +21,9 @@ std::vector<sFamilyDialog> MerchantsRows() {
         Row(60, "CNForeignMerchantNormal2Dlg", &merchantstest::WriteForeignSellLayout, merchantstest::ForeignSellLayout()),
         Row(61, "CNForeignMerchantNormalDlg", &merchantstest::WriteForeignSellLayout, merchantstest::ForeignSellLayout()),
         Row(111, "CNWennyManDlg", &merchantstest::WriteWennyManLayout, merchantstest::WennyManLayout()),
+        Row(237, "CNRPBaseDlg", &merchantstest::WriteRPLayouts, merchantstest::RPBaseLayout()),
+        Row(234, "CNSetCountryDlg", &merchantstest::WriteSetCountryLayout, merchantstest::SetCountryLayout()),
+        Row(235, "CNUserListByCountryDlg", &merchantstest::WriteUserListLayout, merchantstest::UserListLayout()),
     };
 }
 
