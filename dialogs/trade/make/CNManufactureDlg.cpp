@@ -36,6 +36,7 @@ constexpr SI32 kMsgBoxStart = 0;
 constexpr SI32 kMsgBoxYesNo = 1;
 constexpr SI32 kMaxShopText = 255;
 constexpr SI64 kUnstackableAtb = 1;
+constexpr SI32 kMakeShopQuestCondition = 123;
 
 struct sLabel {
     SI16 id;
@@ -191,6 +192,7 @@ void CNManufactureDlg::Create() {
     m_siX = 250;
     m_siY = 105;
     FillItemList();
+    if (cltCharClient* me = Me()) me->ReportQuestCondition(kMakeShopQuestCondition);
     const bool luck = pclClient && pclClient->IsCountrySwitch(Switch_ManufactureInfluenceLuck);
     if (auto* label = Get<CStaticText>(ID_LABEL_COUNTRY))
         label->SetText(GetTxtFromMgr(luck ? 10016 : 3100), static_cast<SI32>(label->m_uiTextFormat));
