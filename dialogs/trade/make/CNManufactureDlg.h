@@ -9,6 +9,7 @@
 #include "NLib/NDataTypes.h"
 #include "common/characters/CharRecords.h"
 #include "common/records/cltItem.h"
+#include "dialogs/trade/MakeOfferParts.h"
 #include "interface/CDialogController.h"
 
 class cltClient;
@@ -93,11 +94,6 @@ public:
     }
 
 private:
-    struct sMakeable {
-        SI32 siUnique;
-        SI32 siCount;
-    };
-
     static void Callback(CDialogController* dialog, SI32 event, SI32 controlId, CControllerObj* control);
     cltClient* Client() const;
     cltCharClient* Me() const;
@@ -131,7 +127,7 @@ private:
     SI32 m_siImageFile = -1;
     SI32 m_siImageFrame = -1;
     // The item list's rows: the unique and how many the player can make, beside the text.
-    std::vector<sMakeable> m_clMakeable;
+    std::vector<makeoffer::sMakeable> m_clMakeable;
 
     std::unique_ptr<CControllerObj> m_pControl[kLastId - kFirstId + 1];
 };
