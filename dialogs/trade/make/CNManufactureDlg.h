@@ -23,8 +23,6 @@ public:
     static constexpr SI16 kIndex = 236;
     static constexpr const char* kLayout = "NInterface/Data/NManufacture/DLG_NManufacture.ddf";
     static constexpr const char* kDialogEntry = "dialog_NManufacture";
-    static constexpr SI32 kFirstInventorySlot = 15;
-    static constexpr SI32 kInventorySlots = 64;
     static constexpr SI32 kCountLimit = 10000;
     static constexpr SI32 kMaxHandPoints = 2000;
     static constexpr SI32 kMaxSkillPoints = 100;
