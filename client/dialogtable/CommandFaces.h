@@ -140,3 +140,17 @@ public:
     virtual ~cltMinimisedPlaceFace() = default;
     virtual SI16 GetMinimisedPlace() const = 0;
 };
+
+// CNCharStatusQuestDlg (199): the quest command and the status menu toggle it; its own Show keeps
+// the visible flag and reports the quest condition of opening it.
+class cltQuestStatusFace {
+public:
+    virtual ~cltQuestStatusFace() = default;
+    virtual void ShowWindow() = 0;
+    virtual void HideWindow() = 0;
+    virtual bool IsWindowShown() const = 0;
+    void ToggleWindow() {
+        if (IsWindowShown()) HideWindow();
+        else ShowWindow();
+    }
+};

@@ -295,7 +295,8 @@ void OnShopResult(cltClient* client, const UI8* msg) {
     const MsgView body(msg);
     const SI16 result = body.Get<SI16>(2);
     const SI32 unique = body.Get<SI32>(4);
-    const SI32 count = body.Get<SI32>(8);
+    // a make order's count is 16 bits wide; what follows it is not part of the count
+    const SI32 count = kRow == 2 ? body.Get<SI16>(8) : body.Get<SI32>(8);
     if (kRow == 2) {
         CNManufactureDlg* make = MakeShopDialog(client);
         if (!make || !CharOfUnique(client, body.Get<SI16>(0))) return;

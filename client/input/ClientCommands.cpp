@@ -332,7 +332,7 @@ bool cltClient::OnCommand(UI16 id) {
         case 47:
             if (!inGame) break;
             if (IsCountrySwitch(Switch_QuestInfoDlg_Renewal)) Open(*this, 346);
-            else Toggle(*this, 199);
+            else if (auto* quests = OpenDialogFace<cltQuestStatusFace>(199)) quests->ToggleWindow();
             break;
         case 107: Command107(*this); break;
         case 110: ItemMall(*this); break;

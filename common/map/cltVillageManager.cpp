@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "NLib/Managers.h"
 #include "NLib/NLog.h"
 #include "NLib/cltCommonLogic.h"
 #include "platform/CodePage.h"
@@ -214,4 +215,9 @@ void cltVillageManager::ClearWarTables() {
     std::memset(clDeclareDate, 0, sizeof clDeclareDate);
     for (auto& v : m_village)
         if (v) v->siWarTarget = 0;
+}
+
+bool GetFlag100(const cltCommonLogic* main, SI32 unique) {
+    const cltVillageManager* villages = main ? MainManager<cltVillageManager>(main) : nullptr;
+    return villages && villages->GetFlag100(unique);
 }

@@ -111,6 +111,8 @@ public:
 
     // Null for a unique outside 1..99 or a village that does not exist.
     cltVillageInfo* GetVillage(SI32 unique) const;
+    // The flag of a unique 1..99: the village exists. False outside.
+    bool GetFlag100(SI32 unique) const { return GetVillage(unique) != nullptr; }
     // Makes the village in its slot: 0 for a null name or a unique outside 1..99, else 1 (also when
     // the slot was taken, which is reported).
     virtual SI32 AddVillage(SI32 unique, const char* name, SI32 x, SI32 y, SI32 column6, SI32 kind, bool flag8,
@@ -168,3 +170,7 @@ protected:
     std::unique_ptr<cltVillageInfo> m_village[MAX_VILLAGE_NUMBER];
     bool m_bGradesValid = false;
 };
+
+class cltCommonLogic;
+// GetFlag100 of the main object's village manager; false without one.
+bool GetFlag100(const cltCommonLogic* main, SI32 unique);

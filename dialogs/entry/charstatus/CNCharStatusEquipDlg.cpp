@@ -190,6 +190,8 @@ void CNCharStatusEquipDlg::Reload() {
         else m_clShown[n].Init();
         const cltItem& item = m_clShown[n];
         CListView* view = m_pSlots[n].get();
+        // an empty view reports its own slot too, not slot 0
+        if (view) view->m_siIndexBase = static_cast<SI16>(n);
         if (!view || !items || item.siUnique <= 0) continue;
         SI32 image = 0, frame = 0;
         const char* name = items->GetName(item.siUnique);
@@ -203,7 +205,6 @@ void CNCharStatusEquipDlg::Reload() {
         SI32 reason = 0;
         if (marks && c && !CheckCondition(items, item.siUnique, MainManager<cltCharManager>(c), kPlayerId, &reason))
             cell.uiOverlay |= LISTVIEW_OVERLAY_3;
-        view->m_siIndexBase = static_cast<SI16>(n);
         view->AddItem(&cell);
         view->SetShowCounts(item.CanPile(items));
     }

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "NLib/NDataTypes.h"
+#include "client/dialogtable/CommandFaces.h"
 #include "interface/CDialogController.h"
 
 class CButton;
@@ -14,7 +15,7 @@ class CListBox;
 class CStaticText;
 class COutLine;
 
-class CNCharStatusQuestDlg : public CDialogBase {
+class CNCharStatusQuestDlg : public CDialogBase, public cltQuestStatusFace {
 public:
     static constexpr SI16 kIndex = 199;
     // Three daily quests and 42 quest types: of types 0 and 21 the special section takes one.
@@ -49,9 +50,9 @@ public:
     void RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 dataLength) override;
     void OnEvent(SI32 event, SI32 controlId, CControllerObj* control);
 
-    void ShowWindow();
-    void HideWindow();
-    bool IsWindowShown() const { return m_bVisible != 0; }
+    void ShowWindow() override;
+    void HideWindow() override;
+    bool IsWindowShown() const override { return m_bVisible != 0; }
     void Refresh(SI32 charId);
     void ShowQuestText(SI32 row);
 

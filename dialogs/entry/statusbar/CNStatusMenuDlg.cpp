@@ -247,7 +247,7 @@ void RunItem(cltClient* client, SI32 id) {
         case CNStatusMenuDlg::ID_MAGIC: ToggleShown(client, DLG_MAGICINFO); break;
         case CNStatusMenuDlg::ID_QUEST:
             if (client->IsCountrySwitch(kSwitchQuestInfo)) client->CreateInterface(DLG_QUESTINFO, false);
-            else ToggleShown(client, DLG_STATUSQUEST);
+            else if (auto* quests = client->GetDialogFace<cltQuestStatusFace>(DLG_STATUSQUEST)) quests->ToggleWindow();
             break;
         case CNStatusMenuDlg::ID_HOMEPAGE: OpenHomePage(client); break;
         case CNStatusButtonMenuDlg::ID_RESIDENTS: ToggleShown(client, DLG_RESIDENTS); break;

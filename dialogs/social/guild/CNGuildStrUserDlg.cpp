@@ -27,12 +27,6 @@ cltCharCommon* Own() {
     return chars ? chars->GetChar(1) : nullptr;
 }
 
-// A village of 1 to 99 that the village manager holds.
-bool KnownVillage(SI32 village) {
-    const cltVillageManager* villages = pclClient ? MainManager<cltVillageManager>(pclClient) : nullptr;
-    return village >= 1 && village <= 99 && villages && villages->GetVillage(village) != nullptr;
-}
-
 struct sGuildVillage {
     SI32 siGuildUnique;
     SI32 siVillageUnique;
@@ -112,7 +106,7 @@ void CNGuildStrUserDlg::OnRegister() {
     if (own.uiGrade != 0) return guildhouse::Notify(kTitle, 6624);
     if (own.uiStatus != kMasterGrade) return guildhouse::Notify(kTitle, 6625);
     const SI32 village = GetStrManager() ? GetStrManager()->siOpenVillage : 0;
-    if (!KnownVillage(village)) return;
+    if (!GetFlag100(pclClient, village)) return;
     const sGuildVillage data{own.siGuildUnique, village};
     guildhouse::AskWindow(*this, kTitle, GetTxtFromMgr(6622), CNGuildStrDlg::MSG_REGISTER, &data, sizeof data);
 }
@@ -121,7 +115,7 @@ void CNGuildStrUserDlg::OnMove() {
     constexpr SI32 kTitle = 6619;
     const cltPersonInfo* person = guildhouse::OwnPerson();
     const SI32 village = GetStrManager() ? GetStrManager()->siOpenVillage : 0;
-    if (!person || !KnownVillage(village)) return;
+    if (!person || !GetFlag100(pclClient, village)) return;
     const sPersonGuildInfo& own = person->clBI.clGuild;
     if (own.siGuildUnique == 0) return guildhouse::Notify(kTitle, 6623);
     if (own.uiGrade != 1) return guildhouse::Notify(kTitle, 6626);

@@ -36,6 +36,7 @@ constexpr SI32 kMsgBoxStart = 0;
 constexpr SI32 kMsgBoxYesNo = 1;
 constexpr SI32 kMaxShopText = 255;
 constexpr SI64 kUnstackableAtb = 1;
+constexpr SI32 kMakeShopQuestCondition = 123;
 
 struct sLabel {
     SI16 id;
@@ -163,12 +164,7 @@ void CNManufactureDlg::Send(UI16 type, const void* body, size_t size) {
 void CNManufactureDlg::Create() {
     if (m_bCreated) return;
     CInterfaceFactory factory;
-    bool built = false;
-    if (factory.LoadFile(kLayout) && factory.GetEntry(factory.FindEntry(kDialogEntry)))
-        built = factory.CreateDialog(this, kIndex, kDialogEntry, &Callback, true);
-    if (!built)
-        CDialogBase::CreateDialog(kIndex, DIALOG_KIND_TOP, nullptr, &Callback, "", "", 0, true, 9, 0, 0, 300, 420,
-                                  true, true, true, 1);
+    makeoffer::CreateFromLayout(this, factory, kLayout, kDialogEntry, kIndex, &Callback, 300, 420);
     auto make = [&](CControllerObj* control, SI16 id, const char* name) {
         m_pControl[id - kFirstId].reset(control);
         factory.CreateController(control, id, name, 0);
@@ -191,6 +187,7 @@ void CNManufactureDlg::Create() {
     m_siX = 250;
     m_siY = 105;
     FillItemList();
+    if (cltCharClient* me = Me()) me->ReportQuestCondition(kMakeShopQuestCondition);
     const bool luck = pclClient && pclClient->IsCountrySwitch(Switch_ManufactureInfluenceLuck);
     if (auto* label = Get<CStaticText>(ID_LABEL_COUNTRY))
         label->SetText(GetTxtFromMgr(luck ? 10016 : 3100), static_cast<SI32>(label->m_uiTextFormat));
@@ -198,32 +195,7 @@ void CNManufactureDlg::Create() {
 }
 
 void CNManufactureDlg::FillItemList() {
-    CComboBox* combo = Get<CComboBox>(ID_ITEMS);
-    if (!combo) return;
-    combo->Clear();
-    m_clMakeable.clear();
-    cltClient* c = Client();
-    cltPersonInfo* person = Person();
-    cltItemManager* items = Items();
-    if (!c || !person || !items) return;
-    cltItem candidates[kInventorySlots] = {};
-    for (SI32 i = 0; i < kInventorySlots && kFirstInventorySlot + i < MAX_ITEM_PER_PERSON; ++i)
-        candidates[i] = person->clCharItem.clItem[kFirstInventorySlot + i];
-    SI32 count = 0;
-    std::unique_ptr<cltItemMaterial[]> pairs;
-    if (!items->GetMakeableList(c->pclCharTable, PLAYER_CHAR_ID, &person->clCharItem, &person->clIP.clCommon.clBA,
-                                kInventorySlots, candidates, &count, pairs, false) ||
-        !pairs)
-        return;
-    for (SI32 i = 0; i < count; ++i) {
-        const char* name = items->GetName(pairs[i].siUnique);
-        if (!name) continue;
-        sComboBoxItem row = {};
-        if (!FormatDataText(row.szText, sizeof row.szText, GetTxtFromMgr(2246), {name, pairs[i].siNum})) continue;
-        row.siData = static_cast<SI32>(m_clMakeable.size());
-        if (combo->AddItem(&row) < 0) break;
-        m_clMakeable.push_back({pairs[i].siUnique, pairs[i].siNum});
-    }
+    makeoffer::FillMakeableList(Get<CComboBox>(ID_ITEMS), m_clMakeable, Client(), Person(), Items());
 }
 
 // ---- the answers' operations ----
@@ -386,11 +358,8 @@ void CNManufactureDlg::OnEvent(SI32 event, SI32 controlId) {
 
 bool CNManufactureDlg::RegisterOffer() {
     // the row keeps its unique and makeable count; its text is never read back
-    const CComboBox* combo = Get<CComboBox>(ID_ITEMS);
-    if (!combo || combo->m_siSelected < 0) return false;
-    const SI32 row = combo->GetItemData(combo->m_siSelected);
-    if (row < 0 || row >= static_cast<SI32>(m_clMakeable.size())) return false;
-    const sMakeable makeable = m_clMakeable[row];
+    makeoffer::sMakeable makeable{};
+    if (!makeoffer::SelectedMakeable(Get<CComboBox>(ID_ITEMS), m_clMakeable, makeable)) return false;
     if (makeable.siCount < 1) return false;
     cltItemManager* items = Items();
     if (!items || makeable.siUnique <= 0 || items->GetItemRef(makeable.siUnique) <= 0) {
@@ -398,17 +367,10 @@ bool CNManufactureDlg::RegisterOffer() {
         SetBox(ID_MESSAGE, "");
         return false;
     }
-    const char* countText = TextOf(ID_COUNT);
-    const char* priceText = TextOf(ID_PRICE);
-    const char* handText = TextOf(ID_HAND);
-    const char* skillText = TextOf(ID_SKILL);
-    if (!countText || !priceText || !handText || !skillText || !*countText || !*priceText || !*handText || !*skillText)
+    makeoffer::sMakeOffer offer{};
+    if (!makeoffer::ReadMakeOffer(TextOf(ID_COUNT), TextOf(ID_PRICE), TextOf(ID_HAND), TextOf(ID_SKILL), offer))
         return Fail(2220), false;
-    const SI64 count = ReadNumber(countText);
-    const SI64 price = ReadNumber(priceText);
-    // read whole, so that a large value is refused rather than wrapped
-    const SI64 hand = ReadNumber(handText);
-    const SI64 skill = ReadNumber(skillText);
+    const SI64 count = offer.siCount, price = offer.siPrice, hand = offer.siHand, skill = offer.siSkill;
     if (count <= 0) return Fail(1668), false;
     // the shop's own limit first: the makeable count is itself capped at that limit
     if (count > kCountLimit) return FailWith(2211, kCountLimit), false;
@@ -419,23 +381,12 @@ bool CNManufactureDlg::RegisterOffer() {
     if (hand > kMaxHandPoints) return FailWith(luck ? 9866 : 2225, kMaxHandPoints), false;
     if (skill < 0) return Fail(2226), false;
     if (skill > kMaxSkillPoints) return FailWith(2227, kMaxSkillPoints), false;
-    cltItem& entry = m_clShop.clItem[0];
-    entry.Init();
-    entry.siUnique = static_cast<SI16>(makeable.siUnique);
-    entry.SetItemNum(static_cast<SI32>(count));
-    m_clShop.siItemValue[0] = 0;
-    m_clShop.siPrice[0] = price;
-    m_clShop.siValue1 = static_cast<SI16>(hand);
-    m_clShop.siValue2 = static_cast<SI16>(skill);
+    makeoffer::StoreMakeOffer(m_clShop, makeable.siUnique, offer);
+    const cltItem& entry = m_clShop.clItem[0];
     char full[128] = {};
     if (!entry.GetFullName(items, full, sizeof full)) return true;
     if (auto* name = Get<CStaticText>(ID_ITEM_NAME)) name->SetText(full, static_cast<SI32>(name->m_uiTextFormat));
-    char message[512] = {};
-    FillTextTemplate(message, sizeof message, GetTxtFromMgr(luck ? 9863 : 2228), "item", full, "num",
-                     static_cast<const char*>(Int64ToText(count)), "money",
-                     static_cast<const char*>(Int64ToText(price)), "hand", static_cast<const char*>(Int64ToText(hand)),
-                     "skill", static_cast<const char*>(Int64ToText(skill)));
-    SetBox(ID_MESSAGE, message);
+    SetBox(ID_MESSAGE, makeoffer::MakeOfferMessage(luck ? 9863 : 2228, full, offer).c_str());
     RebuildShopText();
     SetItemImage(entry.siUnique);
     return true;

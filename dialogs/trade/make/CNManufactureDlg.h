@@ -9,6 +9,7 @@
 #include "NLib/NDataTypes.h"
 #include "common/characters/CharRecords.h"
 #include "common/records/cltItem.h"
+#include "dialogs/trade/MakeOfferParts.h"
 #include "interface/CDialogController.h"
 
 class cltClient;
@@ -22,8 +23,6 @@ public:
     static constexpr SI16 kIndex = 236;
     static constexpr const char* kLayout = "NInterface/Data/NManufacture/DLG_NManufacture.ddf";
     static constexpr const char* kDialogEntry = "dialog_NManufacture";
-    static constexpr SI32 kFirstInventorySlot = 15;
-    static constexpr SI32 kInventorySlots = 64;
     static constexpr SI32 kCountLimit = 10000;
     static constexpr SI32 kMaxHandPoints = 2000;
     static constexpr SI32 kMaxSkillPoints = 100;
@@ -93,11 +92,6 @@ public:
     }
 
 private:
-    struct sMakeable {
-        SI32 siUnique;
-        SI32 siCount;
-    };
-
     static void Callback(CDialogController* dialog, SI32 event, SI32 controlId, CControllerObj* control);
     cltClient* Client() const;
     cltCharClient* Me() const;
@@ -131,7 +125,7 @@ private:
     SI32 m_siImageFile = -1;
     SI32 m_siImageFrame = -1;
     // The item list's rows: the unique and how many the player can make, beside the text.
-    std::vector<sMakeable> m_clMakeable;
+    std::vector<makeoffer::sMakeable> m_clMakeable;
 
     std::unique_ptr<CControllerObj> m_pControl[kLastId - kFirstId + 1];
 };

@@ -18,6 +18,7 @@
 #include "common/records/ItemTypeNumbers.h"
 #include "common/records/KindQueries.h"
 #include "common/records/cltPersonInfo.h"
+#include "dialogs/trade/MakeOfferParts.h"
 #include "interface/CButton.h"
 #include "interface/CCheckBox.h"
 #include "interface/CComboBox.h"
@@ -80,12 +81,7 @@ CControllerObj* CNManufactureNPCDlg::GetControl(SI16 id) const {
 void CNManufactureNPCDlg::Create() {
     if (m_bCreated) return;
     CInterfaceFactory factory;
-    bool built = false;
-    if (factory.LoadFile(kLayout) && factory.GetEntry(factory.FindEntry(kDialogEntry)))
-        built = factory.CreateDialog(this, kIndex, kDialogEntry, &Callback, true);
-    if (!built)
-        CDialogBase::CreateDialog(kIndex, DIALOG_KIND_TOP, nullptr, &Callback, "", "", 0, true, 9, 0, 0, 300, 360,
-                                  true, true, true, 1);
+    makeoffer::CreateFromLayout(this, factory, kLayout, kDialogEntry, kIndex, &Callback, 300, 360);
     auto make = [&](CControllerObj* control, SI16 id, const char* name) {
         m_pControl[id - kFirstId].reset(control);
         factory.CreateController(control, id, name, 0);
@@ -246,12 +242,7 @@ CControllerObj* CNBeginnerWeaponNPCDlg::GetControl(SI16 id) const {
 void CNBeginnerWeaponNPCDlg::Create() {
     if (m_bCreated) return;
     CInterfaceFactory factory;
-    bool built = false;
-    if (factory.LoadFile(kLayout) && factory.GetEntry(factory.FindEntry(kDialogEntry)))
-        built = factory.CreateDialog(this, kIndex, kDialogEntry, &Callback, true);
-    if (!built)
-        CDialogBase::CreateDialog(kIndex, DIALOG_KIND_TOP, nullptr, &Callback, "", "", 0, true, 9, 0, 0, 300, 360,
-                                  true, true, true, 1);
+    makeoffer::CreateFromLayout(this, factory, kLayout, kDialogEntry, kIndex, &Callback, 300, 360);
     auto make = [&](CControllerObj* control, SI16 id, const char* name) {
         m_pControl[id - ID_PORTRAIT].reset(control);
         factory.CreateController(control, id, name, 0);

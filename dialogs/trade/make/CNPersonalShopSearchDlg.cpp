@@ -19,6 +19,7 @@
 #include "common/items/cltItemManager.h"
 #include "common/items/cltItemType.h"
 #include "common/map/cltMapManager.h"
+#include "common/map/cltVillageManager.h"
 #include "common/protocol/Msg6000Community.h"
 #include "common/protocol/Msg7000ShopSearch.h"
 #include "common/records/BasicRecords.h"
@@ -369,7 +370,8 @@ void CNPersonalShopSearchDlg::Warp() {
     if (!me || !me->CanAct()) return;
     // 3.
     cltMapManager* maps = MainManager<cltMapManager>(c);
-    if (!maps || !maps->IsLevelInRange(map, me->GetLevel())) {
+    // a flagged map is open whatever the level
+    if (!maps || (!GetFlag100(c, map) && !maps->IsLevelInRange(map, me->GetLevel()))) {
         char text[512] = {};
         FormatDataText(text, sizeof text, GetTxtFromMgr(2261), {maps ? maps->GetMinLevel(map) : 0});
         ShowNotifyText(*c, kNotifyTitle, text);

@@ -348,33 +348,7 @@ void CNPersonalShopNewDlg::FillItemNames() {
 }
 
 void CNPersonalShopNewDlg::FillMakeItems() {
-    CComboBox* combo = Get<CComboBox>(ID_MAKE_ITEM);
-    if (!combo) return;
-    combo->Clear();
-    m_clMakeable.clear();
-    cltClient* c = Client();
-    cltPersonInfo* person = Person();
-    cltItemManager* items = Items();
-    if (!c || !person || !items) return;
-    constexpr SI32 kCandidates = 64;
-    cltItem candidates[kCandidates] = {};
-    for (SI32 i = 0; i < kCandidates && kFirstInventorySlot + i < MAX_ITEM_PER_PERSON; ++i)
-        candidates[i] = person->clCharItem.clItem[kFirstInventorySlot + i];
-    SI32 count = 0;
-    std::unique_ptr<cltItemMaterial[]> pairs;
-    if (!items->GetMakeableList(c->pclCharTable, PLAYER_CHAR_ID, &person->clCharItem, &person->clIP.clCommon.clBA,
-                                kCandidates, candidates, &count, pairs, false) ||
-        !pairs)
-        return;
-    for (SI32 i = 0; i < count; ++i) {
-        const char* name = items->GetName(pairs[i].siUnique);
-        if (!name) continue;
-        sComboBoxItem row = {};
-        if (!FormatDataText(row.szText, sizeof row.szText, GetTxtFromMgr(2246), {name, pairs[i].siNum})) continue;
-        row.siData = static_cast<SI32>(m_clMakeable.size());
-        if (combo->AddItem(&row) < 0) break;
-        m_clMakeable.push_back({pairs[i].siUnique, pairs[i].siNum});
-    }
+    makeoffer::FillMakeableList(Get<CComboBox>(ID_MAKE_ITEM), m_clMakeable, Client(), Person(), Items());
 }
 
 void CNPersonalShopNewDlg::TakeSnapshot() {
@@ -1039,11 +1013,8 @@ bool CNPersonalShopNewDlg::RegisterSpecialEntry(SI32 pos) {
 
 bool CNPersonalShopNewDlg::RegisterMakeEntry() {
     // 1. the row keeps its unique and makeable count; its text is never read back
-    const CComboBox* combo = Get<CComboBox>(ID_MAKE_ITEM);
-    if (!combo || combo->m_siSelected < 0) return false;
-    const SI32 row = combo->GetItemData(combo->m_siSelected);
-    if (row < 0 || row >= static_cast<SI32>(m_clMakeable.size())) return false;
-    const sMakeable makeable = m_clMakeable[row];
+    makeoffer::sMakeable makeable{};
+    if (!makeoffer::SelectedMakeable(Get<CComboBox>(ID_MAKE_ITEM), m_clMakeable, makeable)) return false;
     if (makeable.siCount <= 0) return false;
     // 2.
     cltItemManager* items = Items();
@@ -1053,16 +1024,10 @@ bool CNPersonalShopNewDlg::RegisterMakeEntry() {
         return false;
     }
     // 3.
-    const char* countText = TextOf(ID_AMOUNT);
-    const char* priceText = TextOf(ID_PRICE);
-    const char* handText = TextOf(ID_HAND);
-    const char* skillText = TextOf(ID_SKILL);
-    if (!countText || !priceText || !handText || !skillText || !*countText || !*priceText || !*handText || !*skillText)
+    makeoffer::sMakeOffer offer{};
+    if (!makeoffer::ReadMakeOffer(TextOf(ID_AMOUNT), TextOf(ID_PRICE), TextOf(ID_HAND), TextOf(ID_SKILL), offer))
         return Fail(2220), false;
-    const SI64 count = ReadNumber(countText);
-    const SI64 price = ReadNumber(priceText);
-    const SI64 hand = ReadNumber(handText);
-    const SI64 skill = ReadNumber(skillText);
+    const SI64 count = offer.siCount, price = offer.siPrice, hand = offer.siHand, skill = offer.siSkill;
     // 4. to 6.
     if (count <= 0) return Fail(1668), false;
     if (count > makeable.siCount) return FailWith(2221, makeable.siCount), false;
@@ -1078,22 +1043,10 @@ bool CNPersonalShopNewDlg::RegisterMakeEntry() {
         if (item.siUnique == makeable.siUnique) return Fail(2214), false;
     if (m_clShop.clItem[0].siUnique != 0) return Fail(2216), false;
     // 8.
-    cltItem& entry = m_clShop.clItem[0];
-    entry.Init();
-    entry.siUnique = static_cast<SI16>(makeable.siUnique);
-    entry.SetItemNum(static_cast<SI32>(count));
-    m_clShop.siPrice[0] = price;
-    m_clShop.siItemValue[0] = 0;
-    m_clShop.siValue1 = static_cast<SI16>(hand);
-    m_clShop.siValue2 = static_cast<SI16>(skill);
+    makeoffer::StoreMakeOffer(m_clShop, makeable.siUnique, offer);
     char full[128] = {};
-    if (!EntryName(entry, full, sizeof full)) return true;
-    char message[512] = {};
-    FillTextTemplate(message, sizeof message, GetTxtFromMgr(2228), "item", full, "num",
-                     static_cast<const char*>(Int64ToText(count)), "money",
-                     static_cast<const char*>(Int64ToText(price)), "hand", static_cast<const char*>(Int64ToText(hand)),
-                     "skill", static_cast<const char*>(Int64ToText(skill)));
-    SetMessage(message);
+    if (!EntryName(m_clShop.clItem[0], full, sizeof full)) return true;
+    SetMessage(makeoffer::MakeOfferMessage(2228, full, offer).c_str());
     RebuildShopText();
     return true;
 }

@@ -14,6 +14,7 @@
 #include "common/characters/CharRecords.h"
 #include "common/records/cltItem.h"
 #include "common/records/cltPItemInfo.h"
+#include "dialogs/trade/MakeOfferParts.h"
 #include "interface/CDialogController.h"
 
 class cltClient;
@@ -150,11 +151,6 @@ public:
     }
 
 private:
-    struct sMakeable {
-        SI32 siUnique;
-        SI32 siCount;
-    };
-
     static void Callback(CDialogController* dialog, SI32 event, SI32 controlId, CControllerObj* control);
     cltClient* Client() const;
     cltCharClient* Me() const;
@@ -225,7 +221,7 @@ private:
     SI32 m_siImageFile = -1;
     SI32 m_siImageFrame = -1;
     // The make-item combo box's rows: the unique and how many the player can make, beside the text.
-    std::vector<sMakeable> m_clMakeable;
+    std::vector<makeoffer::sMakeable> m_clMakeable;
     // The item types the type combo box lists, by row.
     std::vector<SI32> m_clTypeRows;
 

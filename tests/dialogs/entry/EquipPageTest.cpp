@@ -1,5 +1,5 @@
 // The equipment page: its tabs, its reload, the weapon and costume swaps, the move checks, the drops
-// of the inventories and the queue the action pump empties.
+// of the inventories, pick-and-place and the queue the action pump empties.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -20,21 +20,27 @@
 #include "common/characters/cltCharManager.h"
 #include "common/items/cltItemManager.h"
 #include "common/items/cltItemManagerClient.h"
+#include "common/protocol/Msg0200PersonRecord.h"
+#include "common/protocol/Msg0300ItemNotices.h"
 #include "common/records/cltPersonInfo.h"
 #include "dialogs/entry/charstatus/CNCharStatusEquipDlg.h"
 #include "interface/CButton.h"
 #include "interface/CInterfaceMgr.h"
+#include "interface/CListView.h"
+#include "interface/InterfaceScreen.h"
 #include "platform/ErrorSink.h"
 #include "tests/dialogs/entry/EquipLayouts.h"
 #include "tests/dialogs/entry/SendingClient.h"
 #include "tests/support/CodePageScope.h"
 #include "tests/support/FixtureWriter.h"
 #include "tests/support/GameFolder.h"
+#include "tests/support/MsgBuilder.h"
 #include "tests/support/RecordingDialogs.h"
 
 namespace {
 
 using Equip = CNCharStatusEquipDlg;
+using testsupport::MsgBuilder;
 
 constexpr SI16 kSword = 1010;
 constexpr SI16 kArmour = 2010;
@@ -42,6 +48,32 @@ constexpr SI16 kWestArmour = 2020;
 constexpr SI16 kBag = 3010;
 constexpr SI16 kPotion = 4010;
 constexpr SI16 kRing = 5010;
+
+// Puts the cursor where the test says.
+class CursorClient : public entrytest::SendingClient {
+public:
+    bool GetCursorPos(SI32& x, SI32& y) override {
+        x = cursorX;
+        y = cursorY;
+        return true;
+    }
+    SI32 cursorX = 0, cursorY = 0;
+};
+
+// An inventory window: its item list (17) and the second bag's list (20), side by side.
+class InventoryPanel : public testsupport::RecordingPanel {
+public:
+    InventoryPanel() : RecordingPanel(197) {}
+    void Create() override {
+        RecordingPanel::Create();
+        for (SI16 i = 0; i < 2; ++i) {
+            lists[i] = std::make_unique<CListView>(this);
+            lists[i]->Create(i == 0 ? 17 : 20, nullptr, 0, false, 0, static_cast<SI16>(10 + i * 90), 10, 80, 40, 80,
+                             40, 0, 0, 0, 0, 40, 40, true, false, false, 0, 0);
+        }
+    }
+    std::unique_ptr<CListView> lists[2];
+};
 
 class EquipPageTest : public ::testing::Test {
 protected:
@@ -57,7 +89,7 @@ protected:
         const std::string bytes = testsupport::TableBytes(texts);
         ASSERT_TRUE(g_clTextMgr.LoadFromMemory(bytes.data(), bytes.size(), 1));
 
-        client = std::make_unique<entrytest::SendingClient>();
+        client = std::make_unique<CursorClient>();
         client->Install(MainManagerMember<CInterfaceMgr>(), new CInterfaceMgr());
         InstallClientHooks(client.get());
         DialogClasses().Set(16, {[]() -> CDialogBase* { return new testsupport::RecordingNotifyMsg(); }, nullptr,
@@ -135,7 +167,23 @@ protected:
 
     testsupport::TempGameFolder dir;
     testsupport::CodePageScope codePage{platform::GetCodePage()};
-    std::unique_ptr<entrytest::SendingClient> client;
+    // A left-button press (26) or release (27) on a slot's view, with the view's own cell selected.
+    void SlotEvent(SI32 slot, SI32 event) {
+        CListView* view = page->GetSlotView(slot);
+        view->m_siSelectedSlot = 0;
+        page->OnEvent(event, Equip::ID_FIRST_SLOT + slot, view);
+    }
+    void PointAt(const CDialogController* dialog, const CControllerObj* control) {
+        client->cursorX = dialog->m_siX + control->m_siX + 5 - kInterfaceOffsetX;
+        client->cursorY = dialog->m_siY + control->m_siY + 5 - kInterfaceOffsetY;
+    }
+    void Dispatch(const MsgBuilder& m) {
+        const std::vector<UI8> bytes = m.Bytes();
+        client->InBufferMessageOperation(bytes.data(), 1);
+    }
+    CInterfaceMgr* Mgr() { return MainManager<CInterfaceMgr>(client.get()); }
+
+    std::unique_ptr<CursorClient> client;
     cltItemManager* items = nullptr;
     Equip* page = nullptr;
 
@@ -384,6 +432,134 @@ TEST_F(EquipPageTest, TheCloseButtonOnlyHides) {
     page->OnEvent(0, 0, nullptr);
     EXPECT_FALSE(page->IsShown());
     EXPECT_EQ(client->GetDialog(Equip::kIndex), page);
+}
+
+TEST_F(EquipPageTest, PickAndPlaceHoldsPutsTheImageOnTheCursorAndPlacesOrCancels) {
+    Give(0, kArmour);
+    Give(2, kSword);
+    Give(8, kSword);
+    page->ShowPage();
+    // an empty slot holds itself, not the helmet of slot 0
+    SlotEvent(5, 26);
+    EXPECT_EQ(page->GetHeldSlot(), 5);
+    SlotEvent(5, 27);
+    EXPECT_FALSE(Mgr()->IsImageCapture());
+    EXPECT_EQ(page->GetHeldSlot(), -1);
+
+    SlotEvent(2, 26);
+    EXPECT_EQ(page->GetHeldSlot(), 2);
+    EXPECT_FALSE(Mgr()->IsImageCapture());
+    SlotEvent(2, 27);
+    EXPECT_TRUE(Mgr()->IsImageCapture());
+    // a press over the held slot itself lets go without a request
+    PointAt(page, page->GetSlotView(2));
+    SlotEvent(2, 26);
+    EXPECT_EQ(page->GetHeldSlot(), -1);
+    EXPECT_FALSE(Mgr()->IsImageCapture());
+    EXPECT_TRUE(Drain().empty());
+
+    // over a filled slot whose item does not pile: the exchange of the two
+    SlotEvent(2, 26);
+    SlotEvent(2, 27);
+    PointAt(page, page->GetSlotView(8));
+    SlotEvent(2, 26);
+    std::vector<sItemAction> q = Drain();
+    ASSERT_EQ(q.size(), 1u);
+    EXPECT_EQ(q[0].siCode, Equip::REQUEST_EXCHANGE_SLOTS);
+    EXPECT_EQ(q[0].siValue, 2);
+    EXPECT_EQ(q[0].siValue8, 8);
+    EXPECT_EQ(q[0].siValue12, kSword);
+    EXPECT_FALSE(Mgr()->IsImageCapture());
+
+    // the second bag's list of an inventory while slot 13 holds no bag: cancelled
+    DialogClasses().Set(197, {[]() -> CDialogBase* { return new InventoryPanel(); }, nullptr, nullptr});
+    client->CreateInterface(197, true);
+    auto* inventory = dynamic_cast<InventoryPanel*>(client->GetDialog(197));
+    ASSERT_NE(inventory, nullptr);
+    inventory->Show(true);
+    SlotEvent(2, 26);
+    SlotEvent(2, 27);
+    PointAt(inventory, inventory->lists[1].get());
+    SlotEvent(2, 26);
+    EXPECT_TRUE(Drain().empty());
+    EXPECT_EQ(page->GetHeldSlot(), -1);
+    EXPECT_FALSE(Mgr()->IsImageCapture());
+}
+
+TEST_F(EquipPageTest, ThePumpSendsOneQueuedMoveAPassAsPersonOrSummonRequests) {
+    Give(2, kSword);
+    page->ShowPage();
+    page->MoveItem(2, 20);
+    page->MoveItem(2, 21);
+    auto pump = [this] {
+        client->sent.clear();
+        RunDialogActionPump(client.get());
+        return client->sent;
+    };
+    const std::vector<UI8> move = {2, 0, 20, 0};  // from, to
+    for (int pass = 0; pass < 2; ++pass) {
+        const auto sent = pump();
+        ASSERT_EQ(sent.size(), 1u);
+        EXPECT_EQ(GetPacketType(sent[0].data()), 303);
+        std::vector<UI8> expect = move;
+        expect[2] = static_cast<UI8>(20 + pass);
+        EXPECT_EQ(std::vector<UI8>(sent[0].begin() + kPacketHeaderSize, sent[0].end()), expect);
+    }
+    EXPECT_TRUE(pump().empty());
+
+    // a summon's ring taken off into the inventory
+    Summon(1, 12, "Wolfie");
+    page->Action();
+    Press(Equip::ID_TAB_SUMMON1 + 1);
+    cltItem ring;
+    ring.InitUnique(kRing);
+    ring.siItemNum = 1;
+    ASSERT_TRUE(Me().clSummonInfo.SetEquipItem(1, 4, &ring));
+    page->Reload();
+    page->MoveItem(4, 22);
+    const auto sent = pump();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(GetPacketType(sent[0].data()), 346);
+    EXPECT_EQ(std::vector<UI8>(sent[0].begin() + kPacketHeaderSize, sent[0].end()),
+              (std::vector<UI8>{1, 0, 4, 0, 22, 0}));
+}
+
+TEST_F(EquipPageTest, TheSlotAnswersMoveTheMarksDrawBackDraws) {
+    for (SI32 slot : {2, 8, 0, 1, 11, 12}) Give(slot, slot == 2 || slot == 8 ? kSword : kArmour);
+    page->ShowPage();
+    Dispatch(MsgBuilder(GAMEMSG_RESPONSE_WEAPON_SLOT).I16(8));
+    Dispatch(MsgBuilder(GAMEMSG_RESPONSE_DRESS_SLOTS).I16(11).I16(12));
+    page->DrawBack(0, 0);
+    EXPECT_EQ(page->GetLastMarks(), (std::array<SI16, 3>{8, 11, 12}));
+    Dispatch(MsgBuilder(GAMEMSG_RESPONSE_WEAPON_SLOT).I16(2));
+    Dispatch(MsgBuilder(GAMEMSG_RESPONSE_DRESS_SLOTS).I16(0).I16(1));
+    page->DrawBack(0, 0);
+    EXPECT_EQ(page->GetLastMarks(), (std::array<SI16, 3>{2, 0, 1}));
+}
+
+TEST_F(EquipPageTest, ThePersonStatusAnswerReloadsOnlyAShownPage) {
+    Summon(0, 12, "Wolfie");
+    cltItem ring;
+    ring.InitUnique(kRing);
+    ring.siItemNum = 1;
+    ASSERT_TRUE(Me().clSummonInfo.SetEquipItem(0, 4, &ring));
+    page->ShowPage();
+    Press(Equip::ID_TAB_SUMMON1);
+    ASSERT_EQ(page->GetShownItem(4).uiDateYear, 0);
+    // a change the byte compare of unique and count does not see
+    Me().clSummonInfo.GetEquipItem(0, 4)->uiDateYear = 3;
+    page->Action();
+    EXPECT_EQ(page->GetShownItem(4).uiDateYear, 0);
+    MsgBuilder status(GAMEMSG_RESPONSE_PERSON_STATUS);
+    status.I16(0).Zeros(6 + sizeof(cltPIPInfo));
+    page->Show(false);
+    Dispatch(status);
+    page->Show(true);
+    page->Action();
+    EXPECT_EQ(page->GetShownItem(4).uiDateYear, 0);
+    Dispatch(status);
+    page->Action();
+    EXPECT_EQ(page->GetShownItem(4).uiDateYear, 3);
 }
 
 }  // namespace

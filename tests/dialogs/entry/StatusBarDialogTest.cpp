@@ -14,6 +14,7 @@
 #include "NLib/ServiceArea.h"
 #include "client/ClientHooks.h"
 #include "client/cltClient.h"
+#include "client/dialogtable/CommandFaces.h"
 #include "client/dialogtable/DialogTable.h"
 #include "client/dialogtable/FriendFaces.h"
 #include "common/characters/cltCharCommon.h"
@@ -59,6 +60,15 @@ CDialogBase* Panel() {
     return new RecordingPanel(kIndex);
 }
 
+// The quest window, toggled through its face.
+class QuestWindow : public RecordingPanel, public cltQuestStatusFace {
+public:
+    QuestWindow() : RecordingPanel(199) {}
+    void ShowWindow() override { Show(true); }
+    void HideWindow() override { Show(false); }
+    bool IsWindowShown() const override { return m_bShow; }
+};
+
 class StatusBarDialogTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -74,7 +84,7 @@ protected:
         InstallClientHooks(client.get());
         for (auto [index, make] : std::initializer_list<std::pair<SI16, CDialogBase* (*)()>>{
                  {22, &Panel<22>},   {27, &Panel<27>},   {28, &Panel<28>},   {29, &Panel<29>},   {43, &Panel<43>},
-                 {131, &Panel<131>}, {135, &Panel<135>}, {199, &Panel<199>}, {247, &Panel<247>}, {263, &Panel<263>},
+                 {131, &Panel<131>}, {135, &Panel<135>}, {199, []() -> CDialogBase* { return new QuestWindow(); }}, {247, &Panel<247>}, {263, &Panel<263>},
                  {267, &Panel<267>}, {346, &Panel<346>}, {376, &Panel<376>}})
             DialogClasses().Set(index, {make, nullptr, nullptr});
         DialogClasses().Set(192, {[]() -> CDialogBase* { return new testsupport::RecordingNoticeBox(); }, nullptr,

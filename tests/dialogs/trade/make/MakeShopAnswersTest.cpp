@@ -84,6 +84,9 @@ TEST_F(MakeShopAnswersTest, AMakeShopOpensItsWindowAndItsOrderResultReachesTheMe
     EXPECT_STREQ(Make()->Get<CEditBox>(CNManufactureDlg::ID_MESSAGE)->GetText(), "made Potion 2");
     Dispatch(MsgBuilder(7017).I16(kOwnerUnique).I16(0).I32(3000).I32(2));
     EXPECT_STREQ(Make()->Get<CEditBox>(CNManufactureDlg::ID_MESSAGE)->GetText(), "t1370");
+    // the count is the 16 bits at 8; the two bytes after it do not count
+    Dispatch(MsgBuilder(7017).I16(kOwnerUnique).I16(1).I32(3000).I16(3).U8(0xFF).U8(0x7F));
+    EXPECT_STREQ(Make()->Get<CEditBox>(CNManufactureDlg::ID_MESSAGE)->GetText(), "made Potion 3");
 }
 
 TEST_F(MakeShopAnswersTest, ThePriceAnswerAndTheResponseValueReachTheManufactureNPC) {

@@ -7,10 +7,12 @@
 #include <vector>
 
 #include "common/items/cltItemInfo.h"
+#include "common/protocol/Msg5700Quest.h"
 #include "common/protocol/Msg7000PersonalShop.h"
 #include "dialogs/trade/make/CNManufactureDlg.h"
 #include "tests/dialogs/trade/make/MakeShopLayouts.h"
 #include "tests/dialogs/trade/personal/PersonalShopFixture.h"
+#include "tests/support/FakeQuestManager.h"
 
 namespace {
 
@@ -234,6 +236,24 @@ TEST_F(ManufactureDialogTest, AnEmptyOfferCannotBeOrdered) {
     ClickIn(MakeDlg::ID_REGISTER);
     EXPECT_TRUE(TakeSent().empty());
     EXPECT_EQ(Field(MakeDlg::ID_MESSAGE), "t2241");
+}
+
+TEST_F(ManufactureDialogTest, OpeningTheWindowReportsTheMakeShopQuestCondition) {
+    testsupport::FakeQuestManager* quests = testsupport::InstallFakeQuestManager(*client);
+    std::vector<SI32> asked;
+    quests->isQuestGoing = [&](SI32, SI32 kind, cltQuestGoing* out) {
+        asked.push_back(kind);
+        out->siQuestType = 3;
+        out->siQuestUnique = 301;
+        return kind == 123;
+    };
+    OpenMake();
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(asked, (std::vector<SI32>{123}));
+    const auto sent = TakeSent();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(GetPacketType(sent[0].data()), GAMEMSG_REQUEST_QUEST_PROGRESS);
+    EXPECT_EQ(At<SI16>(sent[0].data() + kPacketHeaderSize + 4), 123);
 }
 
 }  // namespace

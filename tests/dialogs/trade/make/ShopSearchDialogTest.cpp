@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "common/map/cltVillageManager.h"
 #include "common/protocol/Msg7000ShopSearch.h"
 #include "dialogs/trade/make/CNPersonalShopSearchDlg.h"
 #include "dialogs/trade/make/ShopSearchList.h"
@@ -204,6 +205,29 @@ TEST_F(ShopSearchDialogTest, AWarpNeedsAPlacedShopAndTheMiniHomeSendsTheOwnersNa
     ASSERT_EQ(sent[0].size(), 29u);
     EXPECT_EQ(At<SI32>(sent[0].data() + kPacketHeaderSize), 0);
     EXPECT_STREQ(reinterpret_cast<const char*>(sent[0].data() + kPacketHeaderSize + 4), "Nowhere");
+}
+
+TEST_F(ShopSearchDialogTest, AFlaggedMapIsOpenWhateverTheLevel) {
+    sShopSearchList list = List(2);
+    Entry(list, 0, kPotion, 1, "Owner", static_cast<SI16>(kMapIndex), 5, 6);
+    Show(list);
+    SelectRow(0);
+    Put(20, SearchDlg::kWarpTicket, 1);
+    sMapInfoColumns columns = {};
+    columns.siMapType = 1;
+    columns.siMinLevel = 50;
+    columns.siMaxLevel = 200;
+    maps->SetMapInfo(kMapIndex, columns);
+    SetLevel(10);
+    Click(SearchDlg::ID_WARP);
+    EXPECT_EQ(Notices(), std::vector<std::string>{"t1413/t2261 50"});
+    EXPECT_FALSE(Box());
+    auto* villages = MainManager<cltVillageManager>(client.get());
+    if (!villages) villages = client->Install(MainManagerMember<cltVillageManager>(), new cltVillageManager());
+    ASSERT_EQ(villages->AddVillage(kMapIndex, "Town", 1, 1, 0, 0, false, false), 1);
+    Click(SearchDlg::ID_WARP);
+    EXPECT_TRUE(Box());
+    EXPECT_EQ(Notices().size(), 1u);
 }
 
 }  // namespace
