@@ -16,7 +16,9 @@
 #include "dialogs/trade/private/CNPrivateRepairDlg.h"
 #include "dialogs/trade/private/CNPrivateTradeButtonDlg.h"
 #include "dialogs/trade/private/CNPrivateTradeDlg.h"
+#include "dialogs/trade/worldmarket/CNAqTradeWindowDlg.h"
 #include "dialogs/trade/worldmarket/CNSetWorldMoneyBuyDlg.h"
+#include "dialogs/trade/worldmarket/CNTradeBaseDlg.h"
 
 namespace {
 
@@ -49,4 +51,6 @@ void RegisterTradeDialogClasses(cltDialogClasses& classes) {
     classes.Set(CNForeignMerchantNormalDlg::kIndex, npcdialogs::DialogClass<CNForeignMerchantNormalDlg>());
     classes.Set(CNWennyManDlg::kIndex, npcdialogs::DialogClass<CNWennyManDlg>());
     RegisterMakeShopDialogClasses(classes);
+    classes.Set(CNTradeBaseDlg::kIndex, {&Construct<CNTradeBaseDlg>, nullptr, nullptr});
+    classes.Set(CNAqTradeWindowDlg::kIndex, {&Construct<CNAqTradeWindowDlg>, nullptr, nullptr});
 }

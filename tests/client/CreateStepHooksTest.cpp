@@ -154,8 +154,6 @@ const std::set<std::string> kNotYetOwned = {
     "cltFishingFace::OnFail",                    // trade dialogs: CNFishingDlg (57)
     "cltGatheringWorkFace::AddResult",           // trade dialogs: CNFishingDlg (57)
     "cltGatheringWorkFace::Stamp",               // trade dialogs: CNFishingDlg (57)
-    "cltWorldMoneyWindowFace::SetValues",        // trade dialogs: CNAqTradeWindowDlg (225); quest dialogs: CNAcuTradeParentDlg (357)
-    "cltTradeBuyPageFace::Refresh",              // trade dialogs: CNTradeBaseDlg (230), its buy page
     "cltAcuTradeFace::SetList",                  // quest, skill, summon and artifact dialogs: CNAcuTradeParentDlg (357)
     "cltAcuTradeFace::Refresh",                  // quest, skill, summon and artifact dialogs: CNAcuTradeParentDlg (357)
     "cltMofuMofuListFace::SetList",              // item mall, gacha and event dialogs: CNMofuMofuListDlg (276)

@@ -43,8 +43,6 @@ std::vector<sFamilyDialog> StandInRows() {
         {182, "CNMineDlg", nullptr, nullptr, {}},
         {185, "CNHouseUserInfoBaseDlg", nullptr, nullptr, {}},
         {191, "CNGameMasterOrderDlg", nullptr, nullptr, {}},
-        {225, "CNAqTradeWindowDlg", nullptr, nullptr, {}},
-        {230, "CNTradeBaseDlg", nullptr, nullptr, {}},
         {237, "CNRPBaseDlg", nullptr, nullptr, {}},
         {241, "CNDownloadAddonDlg", nullptr, nullptr, {}},
         {275, "CNGachaDlg", nullptr, nullptr, {}},
