@@ -26,15 +26,6 @@ void cltTradeServerOrder::Set(const cltTradeServerOrder& other) {
     siServerNumber = other.siServerNumber;
 }
 
-SI64 cltTradeServerOrder::GetUnitPrice() const {
-    const SI64 count = clitem.siCount < 1 ? 1 : clitem.siCount;
-    return clitem.siPrice / count;
-}
-
-bool TradeServerUnitPriceLess(const cltTradeServerOrder& a, const cltTradeServerOrder& b) {
-    return a.GetUnitPrice() < b.GetUnitPrice();
-}
-
 cltTradeServerOrderArray::cltTradeServerOrderArray() {
     ClearAll();
     for (cltTradeServerOrder& o : clOrder) o.Clear();

@@ -46,7 +46,7 @@ struct cltTradeServerOrder {
     // record travels as it lies.)
     void Set(const cltTradeServerOrder& other);
     // Price divided by count, a count below 1 counting as 1.
-    SI64 GetUnitPrice() const;
+    SI64 GetUnitPrice() const { return clitem.siPrice / (clitem.siCount < 1 ? SI64{1} : SI64{clitem.siCount}); }
 };
 VARDUN_WIRE_RECORD(cltTradeServerOrder, 120);
 static_assert(offsetof(cltTradeServerOrder, siPersonID) == 40 && offsetof(cltTradeServerOrder, siCountry) == 44 &&
@@ -54,7 +54,9 @@ static_assert(offsetof(cltTradeServerOrder, siPersonID) == 40 && offsetof(cltTra
               offsetof(cltTradeServerOrder, szNation) == 108 && offsetof(cltTradeServerOrder, siServerNumber) == 112);
 
 // Ascending unit price, for std::sort.
-bool TradeServerUnitPriceLess(const cltTradeServerOrder& a, const cltTradeServerOrder& b);
+inline bool TradeServerUnitPriceLess(const cltTradeServerOrder& a, const cltTradeServerOrder& b) {
+    return a.GetUnitPrice() < b.GetUnitPrice();
+}
 
 class cltTradeServerOrderArray {
 public:

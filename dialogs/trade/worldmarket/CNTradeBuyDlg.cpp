@@ -6,6 +6,7 @@
 #include <cstring>
 #include <span>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "NLib/CountrySwitches.h"
@@ -202,13 +203,20 @@ void CNTradeBuyDlg::RefreshList() {
     cltItemManager* items = Items();
     if (!orders || !items || !m_pOrderList) return;
     m_pOrderList->Clear();
-    std::vector<cltTradeServerOrder> sorted(orders->Get(0), orders->Get(0) + cltTradeServerOrderArray::kOrders);
-    std::sort(sorted.begin(), sorted.end(), &TradeServerUnitPriceLess);
-    for (const cltTradeServerOrder& order : sorted) {
+    // the orders in ascending unit price: each unit price worked out once and sorted with a pointer
+    // to its order, so that no record moves
+    std::vector<std::pair<SI64, const cltTradeServerOrder*>> sorted(cltTradeServerOrderArray::kOrders);
+    for (SI32 i = 0; i < cltTradeServerOrderArray::kOrders; ++i) {
+        const cltTradeServerOrder* order = orders->Get(i);
+        sorted[static_cast<size_t>(i)] = {order->GetUnitPrice(), order};
+    }
+    std::sort(sorted.begin(), sorted.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    sListBoxItem row;  // every row sets the same six texts and its key; the rest stays empty
+    for (const auto& listed : sorted) {
+        const cltTradeServerOrder& order = *listed.second;
         if (order.clitem.siUnique <= 0) continue;
         const char* itemName = items->GetName(order.clitem.siUnique);
         if (!itemName) continue;
-        sListBoxItem row;
         char text[64];
         row.SetText(0, itemName);
         std::snprintf(text, sizeof text, "%d", static_cast<int>(order.clitem.siCount));
