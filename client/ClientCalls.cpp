@@ -25,6 +25,7 @@
 #include "client/dialogtable/ActionPumpFaces.h"
 #include "client/dialogtable/ShopFaces.h"
 #include "client/dialogtable/WorldMarketFaces.h"
+#include "NLib/CountrySwitches.h"
 #include "client/dialogtable/MiniGameFaces.h"
 #include "client/dialogtable/RecommendFaces.h"
 #include "client/input/WorldInputFaces.h"
@@ -548,8 +549,30 @@ void cltClient::SetWorldMoneyBuyInfo(const SI32 (&values)[6]) {
     std::memcpy(&price, &values[2], sizeof price);
     if (auto* window = GetDialogFace<cltSetWorldMoneyBuyFace>(226)) window->SetInfo(amount, price, values[4], values[5]);
 }
-void cltClient::SetWorldMoneyWindowValues(SI32, SI32) { NotBuilt("cltWorldMoneyWindowFace::SetValues"); }
-void cltClient::RefreshTradeBuyPage(const SI32*, SI32, UI8) { NotBuilt("cltTradeBuyPageFace::Refresh"); }
+void cltClient::SetWorldMoneyWindowValues(SI32 low, SI32 high) {
+    const SI64 money = static_cast<SI64>((static_cast<UI64>(static_cast<UI32>(high)) << 32) | static_cast<UI32>(low));
+    const SI32 window = IsCountrySwitch(Switch_Trade_Renewal) ? 357 : 225;
+    if (auto* exchange = GetDialogFace<cltWorldMoneyWindowFace>(window)) exchange->SetValues(money);
+}
+void cltClient::RefreshTradeBuyPage(const SI32* values, SI32 count, UI8 flag) {
+    auto* market = GetDialogFace<cltTradeBuyPageFace>(230);
+    if (!market) return;
+    if (!values || count < 6) {
+        market->Refresh(nullptr);
+        return;
+    }
+    // The answer's values as read: R and X as two SI32 halves each, then T and K.
+    auto join = [](SI32 low, SI32 high) {
+        return static_cast<SI64>((static_cast<UI64>(static_cast<UI32>(high)) << 32) | static_cast<UI32>(low));
+    };
+    sTradeBuyFeeData fee;
+    fee.siReferencePrice = join(values[0], values[1]);
+    fee.siWorldMoneyRate = join(values[2], values[3]);
+    fee.uiFeeFlag = flag;
+    fee.siThreshold = values[4];
+    fee.siBase = values[5];
+    market->Refresh(&fee);
+}
 void cltClient::SetAcuTradeList(SI32, SI32, const UI8*, UI32) { NotBuilt("cltAcuTradeFace::SetList"); }
 void cltClient::RefreshAcuTrade() { NotBuilt("cltAcuTradeFace::Refresh"); }
 void cltClient::SetMofuMofuList(const UI8*, SI32) { NotBuilt("cltMofuMofuListFace::SetList"); }

@@ -24,6 +24,7 @@
 #include "common/records/CharMakeInfo.h"
 #include "common/records/CharSlotInfo.h"
 #include "common/records/PersonLists.h"
+#include "common/records/TradeServerRecords.h"
 #include "common/services/ClientCore.h"
 #include "graphics/CGraphicsDevice.h"
 #include "graphics/GraphicsHost.h"
@@ -641,13 +642,12 @@ public:
     virtual void SetCharEventCounter(cltCharClient* who, SI32 value);
     // The person record's two summon values (an SI16 and a byte).
     virtual void SetPersonSummonValues(cltPersonInfo* person, SI16 value, UI8 byteValue);
-    // The client's tables of the cross-server market: 1,500 orders of 120 bytes (page p holds
-    // orders 50p to 50p + 49) and the world-money offers (pages of 50 offers of six values).
-    static constexpr SI32 kTradeServerOrders = 1500;
-    static constexpr SI32 kTradeServerOrderSize = 120;
-    static constexpr SI32 kWorldMoneyOffers = 1500;
-    std::unique_ptr<UI8[]> pTradeServerOrders{new UI8[kTradeServerOrders * kTradeServerOrderSize]()};
-    std::unique_ptr<SI32[]> pWorldMoneyOffers{new SI32[kWorldMoneyOffers * 6]()};
+    // The client's tables of the cross-server market: the 1,500 orders (page p holds orders 50p to
+    // 50p + 49) and the world-money exchange's 500 offers (pages of 50).
+    static constexpr SI32 kTradeServerOrders = cltTradeServerOrderArray::kOrders;
+    static constexpr SI32 kWorldMoneyOffers = kWorldMoneyOfferCount;
+    std::unique_ptr<cltTradeServerOrderArray> pclTradeServerOrderArray{new cltTradeServerOrderArray()};
+    std::unique_ptr<sWorldMoneyOffer[]> pclWorldMoneyOffers{new sWorldMoneyOffer[kWorldMoneyOffers]()};
     // The village event's score record (7711): set once a score arrived.
     bool bEventScoreSet = false;
     SI16 siEventScore = 0;

@@ -69,12 +69,8 @@ void OnBuy(cltClient* client, const UI8* msg) {
 
 void OnList(cltClient* client, const UI8* msg) {
     const MsgView body(msg);
-    const SI32 page = body.Get<SI32>(kWorldMoneyListPage);
-    const SI64 first = static_cast<SI64>(page) * kWorldMoneyOffersPerPage;
-    if (page >= 0 && first + kWorldMoneyOffersPerPage <= kWorldMoneyOfferTable &&
-        first + kWorldMoneyOffersPerPage <= cltClient::kWorldMoneyOffers)
-        body.Copy(0, client->pWorldMoneyOffers.get() + first * 6, kWorldMoneyOffersPerPage * kWorldMoneyOfferSize);
-    else
+    SI32 page = -1;
+    if (!StoreWorldMoneyOfferPage(client->pclWorldMoneyOffers.get(), body.Body(), body.Size(), &page))
         LogDroppedPage(client, GAMEMSG_RESPONSE_WORLDMONEY_LIST, page);
     if (body.Get<UI8>(kWorldMoneyListPage + 4) && client->GetDialog(WorldMoneyWindow(client)))
         client->SetWorldMoneyWindowValues(body.Get<SI32>(1208), body.Get<SI32>(1212));
@@ -99,7 +95,7 @@ void OnTrade(cltClient* client, const UI8* msg) {
     const SI64 balance = body.Get<SI64>(16);
     SetBalance(client, balance);
     SetMoney(client, body.Get<SI64>(24));
-    NotifyFormatted(client, 6226, 6227, {body.Get<SI32>(8), body.Get<SI32>(12), balance});
+    NotifyFormatted(client, 6226, 6227, {body.Get<SI64>(8), balance});
     if (client->GetDialog(WorldMoneyWindow(client))) AskWorldMoneyList(client);
 }
 
@@ -119,9 +115,7 @@ void OnNotice(cltClient* client, const UI8* msg) {
     const MsgView body(msg);
     char text[25];
     body.Text(0, 24, text, sizeof text);
-    NotifyFormatted(client, 2045, 6331,
-                    {static_cast<const char*>(text), body.Get<SI32>(24), body.Get<SI32>(28), body.Get<SI32>(32),
-                     body.Get<SI32>(36)});
+    NotifyFormatted(client, 2045, 6331, {static_cast<const char*>(text), body.Get<SI64>(24), body.Get<SI64>(32)});
 }
 
 // ---- trade server ----
@@ -180,9 +174,7 @@ void OnTradeServerBuy(cltClient* client, const UI8* msg) {
     TakeItem(client, body);
     SetBalance(client, body.Get<SI64>(kTradeServerBalance));
     const SI32 index = body.Get<SI32>(112);
-    if (index >= 0 && index < cltClient::kTradeServerOrders)
-        std::memset(client->pTradeServerOrders.get() + static_cast<size_t>(index) * cltClient::kTradeServerOrderSize, 0,
-                    cltClient::kTradeServerOrderSize);
+    if (index >= 0 && index < cltClient::kTradeServerOrders) client->pclTradeServerOrderArray->Get(index)->Clear();
     if (client->GetDialog(kTradeBaseWindow)) client->RefreshTradeBuyPage(nullptr, 0, 0);
     cltItem item;
     body.Read(kTradeServerItem, &item);
@@ -194,12 +186,8 @@ void OnTradeServerBuy(cltClient* client, const UI8* msg) {
 
 void OnTradeServerList(cltClient* client, const UI8* msg) {
     const MsgView body(msg);
-    const SI32 page = body.Get<SI32>(kTradeServerListPage);
-    const SI64 first = static_cast<SI64>(page) * kTradeServerOrdersPerPage;
-    if (page >= 0 && first + kTradeServerOrdersPerPage <= cltClient::kTradeServerOrders)
-        body.Copy(0, client->pTradeServerOrders.get() + first * cltClient::kTradeServerOrderSize,
-                  kTradeServerOrdersPerPage * cltClient::kTradeServerOrderSize);
-    else
+    SI32 page = -1;
+    if (!client->pclTradeServerOrderArray->StorePage(body.Body(), body.Size(), &page))
         LogDroppedPage(client, GAMEMSG_RESPONSE_TRADESERVER_LIST, page);
     if (body.Get<UI8>(kTradeServerListPage + 4) && client->GetDialog(kTradeBaseWindow)) {
         const SI32 values[6] = {body.Get<SI32>(6008), body.Get<SI32>(6012), body.Get<SI32>(6016),

@@ -2,7 +2,11 @@
 // Blocks 7400, 7500 and 7700 as the client reads them: the world money, the trade-server market,
 // the acu trade and the MofuMofu event (its start, end, boss and score names are the village
 // events', Msg7700VillageEvent.h).
+#include <cstddef>
+
 #include "NLib/NDataTypes.h"
+#include "common/records/TradeServerRecords.h"
+#include "common/records/cltItem.h"
 
 constexpr UI16 GAMEMSG_RESPONSE_WORLDMONEY_DISTRIBUTION = 7400;
 constexpr UI16 GAMEMSG_REQUEST_WORLDMONEY_BUY = 7401;
@@ -41,10 +45,11 @@ constexpr UI32 kTradeServerItem = 132;
 constexpr UI32 kTradeServerBalance = 216;
 constexpr UI32 kTradeServerItemBody = 216;
 constexpr UI32 kTradeServerBody = 224;
-// 7507: 50 orders of 120 bytes, SI32 page at 6000, show byte at 6004, values from 6008.
+// 7507: 50 orders of 120 bytes, SI32 page at 6000, last-page byte at 6004, SI64 R at 6008, SI64 X
+// at 6016, the fee flag at 6025, SI32 T at 6028 and SI32 K at 6032.
 constexpr SI32 kTradeServerOrdersPerPage = 50;
 constexpr UI32 kTradeServerListPage = 6000;
-constexpr UI32 kTradeServerListBody = 6040;
+constexpr UI32 kTradeServerListBody = 6036;
 // 7510: SI32 person id at 40, five SI16 from 48, two SI32 at 64 and 68, byte at 72, record at 73,
 // SI32 at 104.
 constexpr UI32 kMyOrderBody = 108;
@@ -58,3 +63,61 @@ struct sWorldMoneyBuyMsg {
     SI64 siPrice;
 };
 static_assert(sizeof(sWorldMoneyBuyMsg) == 16);
+
+// Requests of the world-money exchange and the cross-server market.
+constexpr UI16 GAMEMSG_REQUEST_WORLDMONEY_SELL = 7405;
+constexpr UI16 GAMEMSG_REQUEST_WORLDMONEY_TRADE = 7407;
+constexpr UI16 GAMEMSG_REQUEST_WORLDMONEY_CANCELSELL = 7409;  // header only
+constexpr UI16 GAMEMSG_REQUEST_TRADESERVER_SETORDER = 7500;
+constexpr UI16 GAMEMSG_REQUEST_TRADESERVER_CANCELORDER = 7502;
+constexpr UI16 GAMEMSG_REQUEST_TRADESERVER_BUY = 7504;
+constexpr UI16 GAMEMSG_REQUEST_TRADESERVER_LIST = 7506;
+constexpr UI16 GAMEMSG_REQUEST_TRADESERVER_MYORDER = 7509;
+
+// 7405: an offer of world money at a price per unit in money.
+struct sWorldMoneySellMsg {
+    SI64 siAmount;
+    SI64 siPrice;
+};
+static_assert(sizeof(sWorldMoneySellMsg) == 16);
+
+// 7407: a quantity bought from the offer at a table position.
+struct sWorldMoneyTradeMsg {
+    SI32 siPosition;
+    UI8 uiZero[4];
+    SI64 siAmount;
+};
+static_assert(sizeof(sWorldMoneyTradeMsg) == 16 && offsetof(sWorldMoneyTradeMsg, siAmount) == 8);
+
+// 7500: the item offered (its count the amount), its inventory slot and the price in world money.
+struct sTradeServerSetOrderMsg {
+    cltItem clItem;
+    SI32 siSlot;
+    SI64 siPrice;
+};
+static_assert(sizeof(sTradeServerSetOrderMsg) == 96 && offsetof(sTradeServerSetOrderMsg, siSlot) == 84 &&
+              offsetof(sTradeServerSetOrderMsg, siPrice) == 88);
+static_assert(std::is_trivially_copyable_v<sTradeServerSetOrderMsg>);
+
+// 7502: the person's own order by its unique, count and index.
+struct sTradeServerCancelOrderMsg {
+    SI32 siUnique;
+    SI32 siCount;
+    SI32 siIndex;
+};
+static_assert(sizeof(sTradeServerCancelOrderMsg) == 12);
+
+// 7504: the order bought, as the client's array holds it.
+struct sTradeServerBuyMsg {
+    cltTradeServerOrder clOrder;
+};
+static_assert(sizeof(sTradeServerBuyMsg) == 120);
+
+// 7506 (the orders of one item unique) and 7509 (0: the person's own order).
+struct sTradeServerValueMsg {
+    SI32 siValue;
+};
+static_assert(sizeof(sTradeServerValueMsg) == 4);
+
+static_assert(kTradeServerListPage == kTradeServerPageOrders * sizeof(cltTradeServerOrder));
+static_assert(kWorldMoneyListPage == kWorldMoneyPageOffers * sizeof(sWorldMoneyOffer));

@@ -26,15 +26,6 @@ void cltTradeServerOrder::Set(const cltTradeServerOrder& other) {
     siServerNumber = other.siServerNumber;
 }
 
-SI64 cltTradeServerOrder::GetUnitPrice() const {
-    const SI64 count = clitem.siCount < 1 ? 1 : clitem.siCount;
-    return clitem.siPrice / count;
-}
-
-bool TradeServerUnitPriceLess(const cltTradeServerOrder& a, const cltTradeServerOrder& b) {
-    return a.GetUnitPrice() < b.GetUnitPrice();
-}
-
 cltTradeServerOrderArray::cltTradeServerOrderArray() {
     ClearAll();
     for (cltTradeServerOrder& o : clOrder) o.Clear();
@@ -71,4 +62,47 @@ void cltTradeServerSellInfo::Set(SI64 price, SI32 index, SI16 unique, SI16 count
         std::memcpy(uiValues, values, sizeof uiValues);
     else
         std::memset(uiValues, 0, sizeof uiValues);
+}
+
+void sWorldMoneyOffer::Set(SI32 amountLow, SI32 amountHigh, SI32 priceLow, SI32 priceHigh, SI32 personId, SI32 last) {
+    auto join = [](SI32 low, SI32 high) {
+        return static_cast<SI64>((static_cast<UI64>(static_cast<UI32>(high)) << 32) | static_cast<UI32>(low));
+    };
+    siAmount = join(amountLow, amountHigh);
+    siPrice = join(priceLow, priceHigh);
+    siPersonID = personId;
+    siReserved = last;
+}
+
+namespace {
+
+// The page number after the records, and whether the page's records fit the table.
+bool PageOf(const UI8* body, UI32 size, UI32 recordBytes, SI32 perPage, SI32 tableSize, SI32* page) {
+    SI32 number = -1;
+    if (body && size >= recordBytes + sizeof number) std::memcpy(&number, body + recordBytes, sizeof number);
+    if (page) *page = number;
+    if (!body || size < recordBytes + sizeof number) return false;
+    return number >= 0 && number < tableSize / perPage;
+}
+
+}  // namespace
+
+bool cltTradeServerOrderArray::StorePage(const UI8* body, UI32 size, SI32* page) {
+    constexpr UI32 bytes = kTradeServerPageOrders * sizeof(cltTradeServerOrder);
+    SI32 number = -1;
+    const bool fits = PageOf(body, size, bytes, kTradeServerPageOrders, kOrders, &number);
+    if (page) *page = number;
+    if (!fits) return false;
+    std::memcpy(static_cast<void*>(&clOrder[number * kTradeServerPageOrders]), body, bytes);
+    return true;
+}
+
+bool StoreWorldMoneyOfferPage(sWorldMoneyOffer* table, const UI8* body, UI32 size, SI32* page) {
+    constexpr UI32 bytes = kWorldMoneyPageOffers * sizeof(sWorldMoneyOffer);
+    SI32 number = -1;
+    const bool fits = PageOf(body, size, bytes, kWorldMoneyPageOffers, kWorldMoneyOfferCount, &number);
+    if (page) *page = number;
+    if (!fits || !table) return false;
+    std::memcpy(static_cast<void*>(&table[number * kWorldMoneyPageOffers]), body, bytes);
+    return true;
 }

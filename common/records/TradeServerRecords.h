@@ -46,7 +46,7 @@ struct cltTradeServerOrder {
     // record travels as it lies.)
     void Set(const cltTradeServerOrder& other);
     // Price divided by count, a count below 1 counting as 1.
-    SI64 GetUnitPrice() const;
+    SI64 GetUnitPrice() const { return clitem.siPrice / (clitem.siCount < 1 ? SI64{1} : SI64{clitem.siCount}); }
 };
 VARDUN_WIRE_RECORD(cltTradeServerOrder, 120);
 static_assert(offsetof(cltTradeServerOrder, siPersonID) == 40 && offsetof(cltTradeServerOrder, siCountry) == 44 &&
@@ -54,7 +54,9 @@ static_assert(offsetof(cltTradeServerOrder, siPersonID) == 40 && offsetof(cltTra
               offsetof(cltTradeServerOrder, szNation) == 108 && offsetof(cltTradeServerOrder, siServerNumber) == 112);
 
 // Ascending unit price, for std::sort.
-bool TradeServerUnitPriceLess(const cltTradeServerOrder& a, const cltTradeServerOrder& b);
+inline bool TradeServerUnitPriceLess(const cltTradeServerOrder& a, const cltTradeServerOrder& b) {
+    return a.GetUnitPrice() < b.GetUnitPrice();
+}
 
 class cltTradeServerOrderArray {
 public:
@@ -67,6 +69,9 @@ public:
     // The first order in position order carrying the index; null when none does.
     cltTradeServerOrder* FindByIndex(SI32 index);
     void ClearAll();
+    // One page of the order list (50 orders, then the SI32 page number) into positions 50 x page
+    // onward. False, and nothing written, for a body shorter than that or a page outside 0..29.
+    bool StorePage(const UI8* body, UI32 size, SI32* page);
 
 private:
     cltTradeServerOrder clOrder[kOrders];
@@ -94,3 +99,23 @@ struct cltTradeServerSellInfo {
 VARDUN_WIRE_RECORD(cltTradeServerSellInfo, 47);
 static_assert(offsetof(cltTradeServerSellInfo, siIndex) == 8 && offsetof(cltTradeServerSellInfo, siUnique) == 12 &&
               offsetof(cltTradeServerSellInfo, uiRareGrade) == 22 && offsetof(cltTradeServerSellInfo, uiValues) == 23);
+
+// One entry of the world-money exchange's offer table (wire form of the list answer).
+struct sWorldMoneyOffer {
+    SI64 siAmount;  // world money offered
+    SI64 siPrice;   // per unit, in money
+    SI32 siPersonID;  // the seller
+    SI32 siReserved;  // the server's own value
+
+    // Six words in the order amount low, amount high, price low, price high, seller, last.
+    void Set(SI32 amountLow, SI32 amountHigh, SI32 priceLow, SI32 priceHigh, SI32 personId, SI32 last);
+};
+VARDUN_WIRE_RECORD(sWorldMoneyOffer, 24);
+static_assert(offsetof(sWorldMoneyOffer, siPrice) == 8 && offsetof(sWorldMoneyOffer, siPersonID) == 16);
+constexpr SI32 kWorldMoneyOfferCount = 500;
+constexpr SI32 kTradeServerPageOrders = 50;
+constexpr SI32 kWorldMoneyPageOffers = 50;
+// One page of the offer list (50 offers, then the SI32 page number) into the 500-offer table at
+// positions 50 x page onward. False, and nothing written, for a body shorter than that or a page
+// outside 0..9.
+bool StoreWorldMoneyOfferPage(sWorldMoneyOffer* table, const UI8* body, UI32 size, SI32* page);

@@ -19,7 +19,9 @@
 #include "dialogs/trade/private/CNPrivateRepairDlg.h"
 #include "dialogs/trade/private/CNPrivateTradeButtonDlg.h"
 #include "dialogs/trade/private/CNPrivateTradeDlg.h"
+#include "dialogs/trade/worldmarket/CNAqTradeWindowDlg.h"
 #include "dialogs/trade/worldmarket/CNSetWorldMoneyBuyDlg.h"
+#include "dialogs/trade/worldmarket/CNTradeBaseDlg.h"
 
 namespace {
 
@@ -56,4 +58,6 @@ void RegisterTradeDialogClasses(cltDialogClasses& classes) {
     classes.Set(CNRPBaseDlg::kIndex, npcdialogs::DialogClass<CNRPBaseDlg>());
     classes.Set(CNSetCountryDlg::kIndex, npcdialogs::DialogClass<CNSetCountryDlg>());
     classes.Set(CNUserListByCountryDlg::kIndex, npcdialogs::DialogClass<CNUserListByCountryDlg>());
+    classes.Set(CNTradeBaseDlg::kIndex, {&Construct<CNTradeBaseDlg>, nullptr, nullptr});
+    classes.Set(CNAqTradeWindowDlg::kIndex, {&Construct<CNAqTradeWindowDlg>, nullptr, nullptr});
 }

@@ -135,8 +135,6 @@ const std::set<std::string> kNotYetOwned = {
     "cltSaveItemListFace::SetList",              // quest, skill, summon and artifact dialogs: CNSaveItemListDlg (158)
     "cltMarketConditionsFace::SetList",          // quest, skill, summon and artifact dialogs: CNMarketConditionsDlg (344)
     "cltSummonMarketListFace::Reset",            // village structure dialogs: CNSummonMarketDlg (178), its list page
-    "cltWorldMoneyWindowFace::SetValues",        // trade dialogs: CNAqTradeWindowDlg (225); quest dialogs: CNAcuTradeParentDlg (357)
-    "cltTradeBuyPageFace::Refresh",              // trade dialogs: CNTradeBaseDlg (230), its buy page
     "cltAcuTradeFace::SetList",                  // quest, skill, summon and artifact dialogs: CNAcuTradeParentDlg (357)
     "cltAcuTradeFace::Refresh",                  // quest, skill, summon and artifact dialogs: CNAcuTradeParentDlg (357)
     "cltMofuMofuListFace::SetList",              // item mall, gacha and event dialogs: CNMofuMofuListDlg (276)

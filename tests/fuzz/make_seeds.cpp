@@ -1842,6 +1842,42 @@ const std::map<std::string, std::function<Seeds(const fs::path&)>>& Makers() {
                           {"topicscut", Cat({{0x11}, Text(topics.substr(0, 40))})},
                           {"longline", Cat({{0}, Text(longLine)})}};
          }},
+        {"fuzz_trade_orders",
+         [](const fs::path&) {
+             // the list (0: orders of 7507, 1: offers of 7404), then the page's body
+             auto orders = [](UI8 page) {
+                 Bytes b(6036, 0);
+                 for (size_t i = 0; i < 3; ++i) {
+                     b[120 * i + 48] = 0x88;  // unique 5000
+                     b[120 * i + 49] = 0x13;
+                     b[120 * i + 50] = static_cast<UI8>(i);  // count 0, 1, 2
+                     b[120 * i + 64] = static_cast<UI8>(90 - i);  // price
+                     b[120 * i + 104] = static_cast<UI8>(i);
+                 }
+                 b[6000] = page;
+                 b[6004] = 1;
+                 return b;
+             };
+             auto offers = [](UI8 page) {
+                 Bytes b(1216, 0);
+                 for (size_t i = 0; i < 3; ++i) {
+                     b[24 * i] = 10;
+                     b[24 * i + 8] = static_cast<UI8>(5 - i);
+                     b[24 * i + 16] = 1;
+                 }
+                 b[1200] = page;
+                 b[1204] = 1;
+                 return b;
+             };
+             const Bytes cut = orders(0);
+             return Seeds{{"orders0", Cat({{0}, orders(0)})},
+                          {"orders29", Cat({{0}, orders(29)})},
+                          {"orders30", Cat({{0}, orders(30)})},
+                          {"orderscut", Cat({{0}, Bytes(cut.begin(), cut.begin() + 5000)})},
+                          {"offers9", Cat({{1}, offers(9)})},
+                          {"offers10", Cat({{1}, offers(10)})},
+                          {"offerscut", Cat({{1}, Bytes(1100, 7)})}};
+         }},
     };
     return makers;
 }

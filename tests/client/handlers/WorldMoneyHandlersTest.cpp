@@ -43,7 +43,7 @@ protected:
     }
     SI32 OrderValue(SI32 index) const {
         SI32 v;
-        std::memcpy(&v, client->pTradeServerOrders.get() + index * cltClient::kTradeServerOrderSize, sizeof v);
+        std::memcpy(&v, client->pclTradeServerOrderArray->Get(index), sizeof v);
         return v;
     }
 };
@@ -120,12 +120,12 @@ TEST_F(WorldMoney, OfferPagesStopAtTheFiveHundredOfferTable) {
         return m;
     };
     Dispatch(page(9, 5));
-    EXPECT_EQ(client->pWorldMoneyOffers[450 * 6], 5);
-    EXPECT_EQ(client->pWorldMoneyOffers[500 * 6 - 1], 5);
+    EXPECT_EQ(client->pclWorldMoneyOffers[450].siAmount, 0x0000000500000005LL);
+    EXPECT_EQ(client->pclWorldMoneyOffers[499].siReserved, 5);
     for (SI32 number : {10, 29, -1}) {
         Dispatch(page(number, 8));
-        for (SI32 i = 0; i < cltClient::kWorldMoneyOffers * 6; ++i)
-            ASSERT_NE(client->pWorldMoneyOffers[i], 8) << number;
+        for (SI32 i = 0; i < cltClient::kWorldMoneyOffers; ++i)
+            ASSERT_NE(client->pclWorldMoneyOffers[i].siPersonID, 8) << number;
     }
 }
 

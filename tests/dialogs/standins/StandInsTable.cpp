@@ -38,8 +38,6 @@ std::vector<sFamilyDialog> StandInRows() {
         {181, "CNLandDlg", nullptr, nullptr, {}},
         {182, "CNMineDlg", nullptr, nullptr, {}},
         {185, "CNHouseUserInfoBaseDlg", nullptr, nullptr, {}},
-        {225, "CNAqTradeWindowDlg", nullptr, nullptr, {}},
-        {230, "CNTradeBaseDlg", nullptr, nullptr, {}},
         {275, "CNGachaDlg", nullptr, nullptr, {}},
         {276, "CNMofuMofuListDlg", nullptr, nullptr, {}},
         {280, "CNNamingQuestListDlg", nullptr, nullptr, {}},

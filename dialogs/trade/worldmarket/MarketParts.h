@@ -1,0 +1,26 @@
+#pragma once
+// What the market and exchange windows share: the typed numbers, the notices by text number, the
+// passport and edition tests, and 64-bit products that never overflow.
+#include <initializer_list>
+
+#include "NLib/NDataTextFormat.h"
+#include "NLib/NDataTypes.h"
+
+class cltPersonInfo;
+
+namespace worldmarket {
+
+// A whole decimal number of a box; 0 for none, for junk and for one outside 64 bits.
+SI64 ReadNumber(const char* text);
+// The notice dialog with a title text and a body text filled with the values.
+void Notice(SI32 title, SI32 text, std::initializer_list<cltDataTextArg> args = {});
+// The person's trade passport: a name and two values above 0.
+bool PassportValid(const cltPersonInfo& person);
+// Whether the edition refuses to trade the item directly by its information's special marks.
+bool EditionRefuses(SI32 itemUnique);
+// a x b / c in 128 bits, kept within 64 bits; c of 0 counts as 1.
+SI64 MulDiv(SI64 a, SI64 b, SI64 c);
+// The value with thousands separators (and the text's unit when given).
+void CommaText(SI64 value, char* out, size_t size, SI32 unitText = 0);
+
+}  // namespace worldmarket
