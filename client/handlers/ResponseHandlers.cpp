@@ -182,10 +182,6 @@ void ManufactureText(cltClient* client, const char* text) {
     if (auto* npc = dynamic_cast<CNManufactureNPCDlg*>(client->GetDialog(CNManufactureNPCDlg::kIndex)))
         npc->SetExplain(text);
 }
-bool VillageFlag100(SI32) {
-    NotBuilt("cltVillageManager::GetFlag100");
-    return false;
-}
 bool MapRecordValues(cltClient*, SI32, SI32&, SI32&) {
     NotBuilt("cltMapManager::GetInfoRecord");
     return false;
@@ -288,8 +284,8 @@ RESPONSE(1910) {
 RESPONSE(1913) { NotifyTexts(client, 2089, Para1(v) == 1 ? 5867 : 5868); }
 void VillageNamed(cltClient* client, const Value& v, SI32 title, SI32 named, SI32 plain) {
     const char* village = nullptr;
-    if (VillageFlag100(Para1(v)))
-        if (const auto* villages = MainManager<cltVillageManager>(client)) village = villages->GetName(Para1(v));
+    if (const auto* villages = MainManager<cltVillageManager>(client))
+        if (villages->GetFlag100(Para1(v))) village = villages->GetName(Para1(v));
     char text[128];
     if (village) {
         if (!Format(text, named, {village})) return;

@@ -188,7 +188,6 @@ const std::set<std::string> kNotYetOwned = {
     "CNNamingQuestListDlg::SetText",          // item mall, gacha and event dialogs: CNNamingQuestListDlg (280)
     "CNHelperQuestionOrAnswerDlg::Reset",     // item mall, gacha and event dialogs: CNHelperQuestionOrAnswerDlg (372)
     "CNYesOrNoDlg::Show",                     // item mall, gacha and event dialogs: CNYesOrNoDlg (369)
-    "cltVillageManager::GetFlag100",          // game systems: the villages' 100-entry flag table
     "cltMapManager::GetInfoRecord",           // world map: the map manager's 172-byte records
     "cltPersonInfo::SetResponseByte",         // game records: the person record's one-byte value of 9011 and 9012
     "cltClient::MainWindowMessageBox",        // client core: a message box of the main window

@@ -11,6 +11,7 @@
 #include "client/frame/ClientFrame.h"
 #include "client/handlers/ResponseHandlers.h"
 #include "common/logic/StandInManagers.h"
+#include "common/map/cltVillageManager.h"
 #include "common/protocol/Msg1100Village.h"
 #include "platform/Random.h"
 #include "tests/client/handlers/HandlerFixture.h"
@@ -192,6 +193,27 @@ TEST_F(ResponseHandlersTest, EntriesShowTheTextTheirParametersPick) {
         ASSERT_FALSE(Notices().empty()) << c.code;
         EXPECT_EQ(Notices().back(), c.shown) << c.code << " " << c.para1;
     }
+}
+
+// A village's name only for a unique 1..99 the village manager holds; any other the plain text.
+TEST_F(ResponseHandlersTest, TheVillageNoticesNameOnlyAKnownVillage) {
+    auto* villages =
+        client->Install(MainManagerMember<cltVillageManager>(), new cltVillageManager(PROGRAMMODE_CLIENT));
+    villages->AddVillage(3, "Ash", 0, 0, 0, 0, false, false);
+    Texts({{1891, "t1891"}, {5348, "in %s"}, {5349, "t5349"}, {5350, "t5350"}, {5351, "at %s"}, {5352, "t5352"}});
+    const struct {
+        SI16 code, para1;
+        const char* shown;
+    } cases[] = {
+        {2015, 3, "t1891/in Ash"}, {2015, 4, "t1891/t5349"}, {2015, 0, "t1891/t5349"},
+        {2016, 3, "t5350/at Ash"}, {2016, 100, "t5350/t5352"},
+    };
+    for (const auto& c : cases) {
+        Value(0, c.code, c.para1);
+        ASSERT_FALSE(Notices().empty()) << c.code;
+        EXPECT_EQ(Notices().back(), c.shown) << c.code << " " << c.para1;
+    }
+    EXPECT_EQ(NotBuiltReached().count("cltVillageManager::GetFlag100"), 0u);
 }
 
 // The code-page bytes of the literal text, shown as they are.
