@@ -586,7 +586,11 @@ void cltClient::SetCharNamePlate(cltCharClient*, const char*) { NotBuilt("cltCha
 void cltClient::SetAcuTradeRecord(cltPersonInfo*, const char*, SI32, SI32) { NotBuilt("cltAcuTradeInfo::Set"); }
 void cltClient::SetAcuTradeFlags(cltPersonInfo*, SI32) { NotBuilt("cltAcuTradeInfo::SetFlags"); }
 void cltClient::SetCharEventCounter(cltCharClient*, SI32) { NotBuilt("cltCharClient::SetEventCounter"); }
-void cltClient::SetPersonSummonValues(cltPersonInfo*, SI16, UI8) { NotBuilt("cltPersonInfo::SetSummonValues"); }
+void cltClient::SetPersonSummonValues(cltPersonInfo* person, SI16 value, UI8 byteValue) {
+    if (!person) return;
+    person->clSummonInfo.siAutoHealLevel = value;
+    person->clSummonInfo.uiAutoHeal = byteValue;
+}
 
 void cltClient::SetPartyCreateInvite(SI32 personId, const char* name) {
     if (auto* invite = GetDialogFace<cltPartyInviteFace>(kPartyInviteDialog)) invite->ShowInvite(personId, name);

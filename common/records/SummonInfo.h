@@ -130,8 +130,12 @@ public:
     sSummon clSummon[MAX_SUMMON_OWN];
     cltItemList15 clEquip[MAX_SUMMON_OWN];
     sStoredSummon clStored[MAX_SUMMON_STORED];
-    UI8 uiReserved[8];
+    // The owner's auto-heal: level 0, 1, 2 (30, 50, 70 per cent) and the on flag.
+    SI16 siAutoHealLevel;
+    UI8 uiAutoHeal;
+    UI8 uiReserved[5];
 };
 VARDUN_WIRE_RECORD(cltSummonInfo, 4192);
 static_assert(offsetof(cltSummonInfo, clEquip) == 264 && offsetof(cltSummonInfo, clStored) == 4044 &&
-              offsetof(cltSummonInfo, uiReserved) == 4184);
+              offsetof(cltSummonInfo, siAutoHealLevel) == 4184 && offsetof(cltSummonInfo, uiAutoHeal) == 4186 &&
+              offsetof(cltSummonInfo, uiReserved) == 4187);

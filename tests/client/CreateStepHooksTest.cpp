@@ -146,7 +146,6 @@ const std::set<std::string> kNotYetOwned = {
     "cltAcuTradeInfo::Set",                      // missing field: the person record's acu-trade record
     "cltAcuTradeInfo::SetFlags",                 // missing field: the person record's acu-trade flag word
     "cltCharClient::SetEventCounter",            // missing field: a village-event monster's event counter
-    "cltPersonInfo::SetSummonValues",            // missing field: the person record's two summon values
     "CFeastEffectManager::Start",                // village structure dialogs: the feast effects
     "cltServerEventRankFace::SetRankInfo",       // item mall, gacha and event dialogs: CNServerEventRankDlg (337)
     "cltServerEventRankFace::SetRankList",       // item mall, gacha and event dialogs: CNServerEventRankDlg (337)

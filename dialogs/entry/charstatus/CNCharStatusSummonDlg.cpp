@@ -331,8 +331,15 @@ void CNCharStatusSummonDlg::CreatePage(CDialogController* parent) {
             m_siSelected = 0;
             combo->SetCurSel(0, true);
         }
-    // The mode radio of the summon in the slot numbered like the selected index (the owner's
-    // auto-heal setting has no field in the person record to start the boxes from).
+    // The owner's auto-heal (the box as a click), then the mode radio of the summon in the slot
+    // numbered like the selected index.
+    if (const cltCharClient* me = Own(); me && me->GetPersonInfo()) {
+        const cltSummonInfo& summons = me->GetPersonInfo()->clSummonInfo;
+        if (auto* box = Get<CCheckBox>(ID_AUTOHEAL)) box->SetCheck(summons.uiAutoHeal != 0, CONTROLLER_KIND_CHECKBOX, true);
+        if (summons.siAutoHealLevel >= 0 && summons.siAutoHealLevel < 3)
+            if (auto* radio = Get<CRadioButton>(kAutoHealRadios[summons.siAutoHealLevel]); radio && !radio->IsChecked())
+                radio->Select();
+    }
     if (const cltCharClient* me = Own(); me && me->GetPersonInfo() && m_siSelected >= 0)
         if (const sSummon* s = me->GetPersonInfo()->clSummonInfo.GetSummon(m_siSelected);
             s && (s->uiValueB == 1 || s->uiValueB == 2))
@@ -528,6 +535,9 @@ void CNCharStatusSummonDlg::Refresh() {
     const cltPersonInfo* person = me ? me->GetPersonInfo() : nullptr;
     if (!me || !person) return;
     const cltSummonInfo& summons = person->clSummonInfo;
+    if (auto* box = Get<CCheckBox>(ID_AUTOHEAL)) box->SetChecked(summons.uiAutoHeal != 0);
+    for (SI16 id : kAutoHealRadios)
+        if (CControllerObj* c = Control(id)) c->Enable(summons.uiAutoHeal != 0);
     if (!summons.HaveSummon()) {
         ClearPage();
         return;
@@ -946,11 +956,9 @@ void CNCharStatusSummonDlg::OnEvent(SI32 event, SI32 controlId, CControllerObj*)
         case ID_AUTOHEAL:
             if (event == EVENT_CHECKBOX_CHANGED)
                 if (auto* box = Get<CCheckBox>(ID_AUTOHEAL)) {
-                    // The owner's level is the radio that shows it.
-                    SI32 level = 0;
-                    for (SI32 i = 0; i < 3; ++i)
-                        if (auto* radio = Get<CRadioButton>(kAutoHealRadios[i]); radio && radio->IsChecked()) level = i;
-                    SetAutoHeal(level, box->IsChecked());
+                    const cltCharClient* me = Own();
+                    const cltPersonInfo* person = me ? me->GetPersonInfo() : nullptr;
+                    SetAutoHeal(person ? person->clSummonInfo.siAutoHealLevel : 0, box->IsChecked());
                 }
             return;
         case ID_AUTOHEAL30:

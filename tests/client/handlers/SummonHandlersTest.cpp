@@ -44,6 +44,16 @@ protected:
     cltCharClient* summon = nullptr;
 };
 
+// The owner's auto-heal level and flag are stored only from a done answer.
+TEST_F(Summon, TheAutoHealAnswerStoresLevelAndFlagOnlyWhenDone) {
+    Dispatch(MsgBuilder(GAMEMSG_RESPONSE_SUMMON_SETVALUE).I16(kOwn).I16(0).I16(2).U8(1));
+    EXPECT_EQ(Person().clSummonInfo.siAutoHealLevel, 0);
+    EXPECT_EQ(Person().clSummonInfo.uiAutoHeal, 0);
+    Dispatch(MsgBuilder(GAMEMSG_RESPONSE_SUMMON_SETVALUE).I16(kOwn).I16(1).I16(2).U8(1));
+    EXPECT_EQ(Person().clSummonInfo.siAutoHealLevel, 2);
+    EXPECT_EQ(Person().clSummonInfo.uiAutoHeal, 1);
+}
+
 TEST_F(Summon, ReleasingTheSummonOutClearsTheOutStateAndItsBonus) {
     ASSERT_EQ(me->GetSummonCharId(), 2);
     Person().clSummonInfo.clStored[2].siKind = 10;

@@ -312,10 +312,39 @@ TEST_F(SummonActionsTest, ModeAndAutoHealSendWithoutChangingControls) {
     Clear();
     auto* heal = page->Get<CCheckBox>(CNCharStatusSummonDlg::ID_AUTOHEAL);
     page->Get<CRadioButton>(CNCharStatusSummonDlg::ID_AUTOHEAL50)->SetCheck(true, true);
+    Person().clSummonInfo.siAutoHealLevel = 2;  // the box sends the owner's stored level, not the radio's
     heal->SetCheck(true, CONTROLLER_KIND_CHECKBOX, true);
     ASSERT_EQ(SentTypes(), (std::vector<UI16>{7117, 7117}));
-    EXPECT_EQ(client->sent[1], Message(7117, Bytes().Put<SI16>(kUnique).Put<SI16>(1).Put<UI8>(1).Zero(1)));
+    EXPECT_EQ(client->sent[0], Message(7117, Bytes().Put<SI16>(kUnique).Put<SI16>(1).Put<UI8>(1).Zero(1)));
+    EXPECT_EQ(client->sent[1], Message(7117, Bytes().Put<SI16>(kUnique).Put<SI16>(2).Put<UI8>(1).Zero(1)));
     EXPECT_TRUE(heal->IsChecked());  // left as the player set it until the answer
+}
+
+// The owner's stored auto-heal: building the page sets the box as a click (its request) and checks
+// the level's radio quietly; a refresh sets the box quietly and enables the radios only when on.
+TEST_F(SummonActionsTest, ThePageShowsTheOwnersStoredAutoHeal) {
+    OutSummon();
+    Person().clSummonInfo.siAutoHealLevel = 2;
+    Person().clSummonInfo.uiAutoHeal = 1;
+    Build();
+    ASSERT_EQ(SentTypes(), std::vector<UI16>{7117});
+    EXPECT_EQ(client->sent[0], Message(7117, Bytes().Put<SI16>(kUnique).Put<SI16>(2).Put<UI8>(1).Zero(1)));
+    auto* heal = page->Get<CCheckBox>(CNCharStatusSummonDlg::ID_AUTOHEAL);
+    auto* r30 = page->Get<CRadioButton>(CNCharStatusSummonDlg::ID_AUTOHEAL30);
+    auto* r70 = page->Get<CRadioButton>(CNCharStatusSummonDlg::ID_AUTOHEAL70);
+    ASSERT_TRUE(heal && r30 && r70);
+    EXPECT_TRUE(heal->IsChecked());
+    EXPECT_TRUE(r70->IsChecked());
+    EXPECT_FALSE(r30->IsChecked());
+    EXPECT_TRUE(r70->IsEnabled());
+
+    Clear();
+    Person().clSummonInfo.uiAutoHeal = 0;
+    page->Refresh();
+    EXPECT_FALSE(heal->IsChecked());
+    EXPECT_FALSE(r30->IsEnabled());
+    EXPECT_FALSE(r70->IsEnabled());
+    EXPECT_TRUE(client->sent.empty());
 }
 
 TEST_F(SummonActionsTest, StaminaChargeAsksByStaminaAndItem) {
