@@ -893,6 +893,18 @@ bool sSummonPointAlloc::IsEmpty() const {
 
 void sSummonPointAlloc::ClearPending() { std::fill(std::begin(siPending), std::end(siPending), SI16(0)); }
 
+const sSummon* CNCharStatusSummonDlg::OwnersSelection(cltCharClient** owner) {
+    cltCharClient* me = AliveOwn(false);
+    if (!me) return nullptr;
+    cltPersonInfo& person = *me->GetPersonInfo();
+    if (!person.clSummonInfo.HaveSummon()) {
+        Failure(632);
+        return nullptr;
+    }
+    if (owner) *owner = me;
+    return Selected(person);
+}
+
 cltCharClient* CNCharStatusSummonDlg::AliveOwn(bool byUnique) const {
     cltCharClient* me = byUnique ? Own() : charstatus::OwnChar();
     cltClient* client = Client();
@@ -1058,14 +1070,7 @@ void CNCharStatusSummonDlg::TakeInOut(SI32 index) {
 }
 
 void CNCharStatusSummonDlg::FreeSummon() {
-    cltCharClient* me = AliveOwn(false);
-    if (!me) return;
-    cltPersonInfo& person = *me->GetPersonInfo();
-    if (!person.clSummonInfo.HaveSummon()) {
-        Failure(632);
-        return;
-    }
-    const sSummon* r = Selected(person);
+    const sSummon* r = OwnersSelection();
     if (!r) return;
     if (r->siKind == 0) Failure(641);
     else if (r->uiValueA == 3) Failure(642);
@@ -1073,15 +1078,10 @@ void CNCharStatusSummonDlg::FreeSummon() {
 }
 
 void CNCharStatusSummonDlg::ReviveSummon() {
-    cltCharClient* me = AliveOwn(false);
-    if (!me) return;
-    cltPersonInfo& person = *me->GetPersonInfo();
-    if (!person.clSummonInfo.HaveSummon()) {
-        Failure(632);
-        return;
-    }
-    const sSummon* r = Selected(person);
+    cltCharClient* me = nullptr;
+    const sSummon* r = OwnersSelection(&me);
     if (!r) return;
+    cltPersonInfo& person = *me->GetPersonInfo();
     if (r->siKind == 0) Failure(633);
     else if (r->uiValueA != 3) Failure(r->clIP.siLife > 0 ? 645 : 644);
     else if (person.clCharItem.GetItemNum(kReviveItem) > 0) BoxOnSummon(578, 648, 27, r->siSummonID);
@@ -1089,15 +1089,10 @@ void CNCharStatusSummonDlg::ReviveSummon() {
 }
 
 void CNCharStatusSummonDlg::ResetAbility() {
-    cltCharClient* me = AliveOwn(false);
-    if (!me) return;
-    cltPersonInfo& person = *me->GetPersonInfo();
-    if (!person.clSummonInfo.HaveSummon()) {
-        Failure(632);
-        return;
-    }
-    const sSummon* r = Selected(person);
+    cltCharClient* me = nullptr;
+    const sSummon* r = OwnersSelection(&me);
     if (!r) return;
+    cltPersonInfo& person = *me->GetPersonInfo();
     if (r->siKind == 0) {
         Failure(641);
     } else if (r->uiValueA == 3 || r->clIP.siLife <= 0) {

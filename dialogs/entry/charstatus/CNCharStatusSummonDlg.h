@@ -187,6 +187,8 @@ private:
     cltCharClient* AliveOwn(bool byUnique) const;
     // The chosen summon's record and slot, or null.
     sSummon* Selected(cltPersonInfo& person, SI32* slot = nullptr) const;
+    // The chosen summon of the living owner, or null; with no summon at all, the failure 632.
+    const sSummon* OwnersSelection(cltCharClient** owner = nullptr);
     // The failure sound and the text into the explanation box.
     void Failure(SI32 textNumber);
     void SetExplain(const char* text);

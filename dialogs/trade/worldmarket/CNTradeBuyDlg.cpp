@@ -88,13 +88,9 @@ void CNTradeBuyDlg::Callback(CDialogController* dialog, SI32 event, SI32 control
 void CNTradeBuyDlg::Create(CDialogController* parent) {
     if (m_bCreated) return;
     CInterfaceFactory factory;
-    const bool loaded = factory.LoadFile(kLayout) && factory.CreateChildDialog(this, kIndex, kDialogEntry, &Callback, parent);
-    if (!loaded)
-        CreateDialog(kIndex, DIALOG_KIND_CHILD, parent, &Callback, "", "", 0, true, 9, kPageX, kPageY, 540, 420, false,
-                     true, false, 0);
+    worldmarket::BuildPage(factory, this, kIndex, kLayout, kDialogEntry, &Callback, parent, kPageX, kPageY);
     auto make = [&factory, this](auto& holder, SI16 id, const char* name) {
-        holder = std::make_unique<typename std::remove_reference_t<decltype(holder)>::element_type>(this);
-        factory.CreateController(holder.get(), id, name, 0);
+        worldmarket::MakeControl(factory, this, holder, id, name);
     };
     char name[32];
     for (SI32 i = 0; i < kLabels; ++i) {

@@ -67,6 +67,13 @@ SI64 MulDiv(SI64 a, SI64 b, SI64 c) {
     return static_cast<SI64>(v);
 }
 
+void BuildPage(CInterfaceFactory& factory, CDialogBase* page, SI16 index, const char* layout, const char* entry,
+               DialogCallback callback, CDialogController* parent, SI16 x, SI16 y) {
+    if (!(factory.LoadFile(layout) && factory.CreateChildDialog(page, index, entry, callback, parent)))
+        page->CreateDialog(index, DIALOG_KIND_CHILD, parent, callback, "", "", 0, true, 9, x, y, 540, 420, false, true,
+                           false, 0);
+}
+
 void CommaText(SI64 value, char* out, size_t size, SI32 unitText) {
     FormatNumberWithCommas(value, out, static_cast<UI16>(size), unitText ? GetTxtFromMgr(unitText) : nullptr);
 }

@@ -2,9 +2,13 @@
 // What the market and exchange windows share: the typed numbers, the notices by text number, the
 // passport and edition tests, and 64-bit products that never overflow.
 #include <initializer_list>
+#include <memory>
+#include <type_traits>
 
 #include "NLib/NDataTextFormat.h"
 #include "NLib/NDataTypes.h"
+#include "interface/CDialogController.h"
+#include "interface/CInterfaceFactory.h"
 
 class cltPersonInfo;
 
@@ -22,5 +26,14 @@ bool EditionRefuses(SI32 itemUnique);
 SI64 MulDiv(SI64 a, SI64 b, SI64 c);
 // The value with thousands separators (and the text's unit when given).
 void CommaText(SI64 value, char* out, size_t size, SI32 unitText = 0);
+// A market page from its layout, or a plain 540 x 420 child frame at (x, y) where there is none.
+void BuildPage(CInterfaceFactory& factory, CDialogBase* page, SI16 index, const char* layout, const char* entry,
+               DialogCallback callback, CDialogController* parent, SI16 x, SI16 y);
+// The holder's control, made from the layout's entry of that name (left empty without one).
+template <class Holder>
+void MakeControl(CInterfaceFactory& factory, CDialogController* dialog, Holder& holder, SI16 id, const char* name) {
+    holder = std::make_unique<typename Holder::element_type>(dialog);
+    factory.CreateController(holder.get(), id, name, 0);
+}
 
 }  // namespace worldmarket
