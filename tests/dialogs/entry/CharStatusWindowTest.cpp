@@ -41,6 +41,7 @@
 #include "tests/support/FakeQuestQueries.h"
 #include "common/protocol/Msg0200CharStatus.h"
 #include "tests/support/FixtureWriter.h"
+#include "tests/support/GameFolder.h"
 #include "tests/support/RecordingDialogs.h"
 #include "tests/support/RecordingGraphics.h"
 
@@ -62,6 +63,8 @@ struct BoxRecorder : testsupport::RecordingPanel, CMsgBoxTarget {
 
 class CharStatusWindowTest : public ::testing::Test {
 protected:
+    // Each test writes its layouts into its own folder: tests run side by side.
+    testsupport::TempGameFolder dir;
     void SetUp() override {
         platform::SetErrorEcho(false);
         m_saved = g_clClientSettings;
