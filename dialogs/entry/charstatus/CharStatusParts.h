@@ -76,7 +76,7 @@ public:
     ~cltPageControls();
     cltPageControls(const cltPageControls&) = delete;
     cltPageControls& operator=(const cltPageControls&) = delete;
-    // The spec's control of the dialog, bound to its name in the factory's layout.
+    // The described control of the dialog, bound to its name in the factory's layout.
     void Add(CDialogController* dialog, CInterfaceFactory& factory, const sControlSpec& spec);
     CControllerObj* Find(SI16 id) const;
     void Clear();
