@@ -8,12 +8,12 @@
 #include "NLib/cltCommonLogic.h"
 #include "common/items/ItemManagerRules.h"
 #include "common/items/cltItemManager.h"
+#include "common/records/RecordServices.h"
 #include "common/records/SummonInfo.h"
 #include "common/records/cltCharTable.h"
 #include "common/records/cltKindInfo.h"
 #include "common/records/cltKindInfoSet.h"
 #include "common/records/cltPItemInfo.h"
-#include "common/services/CharacterServices.h"
 #include "platform/Random.h"
 
 namespace {
@@ -243,7 +243,7 @@ bool cltItemManager::CanSummonEquip(cltCharTable* chars, SI32 personCharId, SI32
     const cltItemInfo* info = GetItemInfo(itemUnique);
     if (!info) return false;
 
-    const SI32 summonCharId = MainService<cltCharacterServices>().GetSummonCharId(personCharId);
+    const SI32 summonCharId = MainService<cltRecordServices>().GetSummonCharId(personCharId);
     if (!chars || !chars->IsValidCharId(summonCharId)) return false;
 
     const cltKindInfoSet* kinds = pclClient ? MainManager<cltKindInfoSet>() : nullptr;
@@ -289,7 +289,7 @@ bool cltItemManager::CanSummonEquip(cltCharTable* chars, SI32 personCharId, SI32
 
     const cltBasicAbility& own = summon->clIP.clBA;
     SI32 str = own.siStr, dex = own.siDex, mag = own.siMag;
-    MainService<cltCharacterServices>().CalcSummonAbility(*summon, *kind, str, dex, mag);
+    MainService<cltRecordServices>().CalcSummonAbility(*summon, *kind, str, dex, mag);
     // A summon has no skills and no fame: a requirement of either is not met.
     return CheckItemCondition(&info->sCondition, summon->siKind, summon->clIP.siLevel, str, dex, mag, own.siVit,
                               own.siHnd, 0, 0, reason);

@@ -1,7 +1,7 @@
 #pragma once
 // What the records and the item rules ask of the game systems above them: the NPC groups' levels and
 // kinds, a village's level, the player's skill level and a kind's attack values for the kind texts,
-// a magic kind and a quest type by name; and for the items a timed event, the gacha's rare list, the
+// a magic kind and a quest type by name; and for the items a person's summon and its parameters, a timed event, the gacha's rare list, the
 // ministers' rate and a running quest. Both sit below the owners, so they ask this one; the service
 // layer answers it by forwarding each question to its owner's interface. Until that forwarder is
 // installed the null object answers as the owners' null objects do: no group, no village, no skill,
@@ -11,6 +11,7 @@
 
 class cltKindInfo;
 struct cltKindAbility;
+struct sSummon;
 
 // The two pairs of attack values of the character parameters; the second pair counts with country
 // switch 105.
@@ -43,6 +44,11 @@ public:
     virtual bool IsRareGachaItem(SI32 itemUnique) = 0;
     virtual bool GetMinisterRate(SI32& rate) = 0;
     virtual bool IsQuestGoing(SI32 charId, SI32 clearKind, cltQuestGoing* going) = 0;
+    // The character id of the person's summon (0 when none); strength, dexterity and magic of the
+    // summon's computed parameters, left as they come without characters.
+    virtual SI32 GetSummonCharId(SI32 personCharId) = 0;
+    virtual void CalcSummonAbility(const sSummon& summon, const cltKindInfo& kind, SI32& str, SI32& dex,
+                                   SI32& mag) = 0;
 
     // The neutral answers, while no forwarder is installed.
     static cltRecordServices& Null();
@@ -63,4 +69,6 @@ public:
     bool IsRareGachaItem(SI32) override { return false; }
     bool GetMinisterRate(SI32&) override { return false; }
     bool IsQuestGoing(SI32, SI32, cltQuestGoing*) override { return false; }
+    SI32 GetSummonCharId(SI32) override { return 0; }
+    void CalcSummonAbility(const sSummon&, const cltKindInfo&, SI32&, SI32&, SI32&) override {}
 };

@@ -31,6 +31,15 @@ cltKindAttackValues cltRecordServicesForwarder::GetCharParamAttack(SI32 kind, co
     return MainService<cltCharacterServices>().GetCharParamAttack(kind, record, level, ability);
 }
 
+SI32 cltRecordServicesForwarder::GetSummonCharId(SI32 personCharId) {
+    return MainService<cltCharacterServices>().GetSummonCharId(personCharId);
+}
+
+void cltRecordServicesForwarder::CalcSummonAbility(const sSummon& summon, const cltKindInfo& kind, SI32& str,
+                                                   SI32& dex, SI32& mag) {
+    MainService<cltCharacterServices>().CalcSummonAbility(summon, kind, str, dex, mag);
+}
+
 SI32 cltRecordServicesForwarder::FindMagicKind(const char* name) {
     return MainService<cltMagicEffects>().FindMagicKind(name);
 }

@@ -19,6 +19,8 @@ public:
     bool IsRareGachaItem(SI32 itemUnique) override;
     bool GetMinisterRate(SI32& rate) override;
     bool IsQuestGoing(SI32 charId, SI32 clearKind, cltQuestGoing* going) override;
+    SI32 GetSummonCharId(SI32 personCharId) override;
+    void CalcSummonAbility(const sSummon& summon, const cltKindInfo& kind, SI32& str, SI32& dex, SI32& mag) override;
 };
 
 // Fills the records' slot with the one forwarder. It holds no state and answers with the null
