@@ -183,21 +183,7 @@ void CNCharStatusDlg::SetNameButton() {
 void CNCharStatusDlg::Show() {
     if (!m_bBuilt) return;
     m_bVisible = 1;
-    switch (m_siCurrentPage) {
-        case PAGE_PERSON:
-            if (m_pPerson && m_pPerson->m_bCreated && m_pPerson->IsShownPage()) m_pPerson->Action();
-            break;
-        case PAGE_HORSE:
-            if (m_pHorse && m_pHorse->m_bCreated && m_pHorse->IsShownPage()) m_pHorse->Action();
-            break;
-        case PAGE_SUMMON:
-            if (m_pSummon && m_pSummon->m_bCreated && m_pSummon->IsShownPage()) m_pSummon->Action();
-            break;
-        case PAGE_ASSET:
-            if (m_pAsset && m_pAsset->m_bCreated && m_pAsset->IsShownPage()) m_pAsset->Action();
-            break;
-        default: break;
-    }
+    ActCurrentPage(true);
     CDialogController::Show(true);
 }
 
@@ -223,23 +209,29 @@ void CNCharStatusDlg::RefreshSummonPage() {
 
 void CNCharStatusDlg::Action() {
     if (m_siTickCounter >= kTickWrap) m_siTickCounter = 1;
+    ActCurrentPage(m_siTickCounter % kAssetTickStep == 0);
+    ++m_siTickCounter;
+}
+
+namespace {
+
+template <class Page>
+void ActIfShown(Page* page) {
+    if (page && page->m_bCreated && page->IsShownPage()) page->Action();
+}
+
+}  // namespace
+
+void CNCharStatusDlg::ActCurrentPage(bool assetToo) {
     switch (m_siCurrentPage) {
-        case PAGE_PERSON:
-            if (m_pPerson && m_pPerson->m_bCreated && m_pPerson->IsShownPage()) m_pPerson->Action();
-            break;
-        case PAGE_HORSE:
-            if (m_pHorse && m_pHorse->m_bCreated && m_pHorse->IsShownPage()) m_pHorse->Action();
-            break;
-        case PAGE_SUMMON:
-            if (m_pSummon && m_pSummon->m_bCreated && m_pSummon->IsShownPage()) m_pSummon->Action();
-            break;
+        case PAGE_PERSON: ActIfShown(m_pPerson.get()); break;
+        case PAGE_HORSE: ActIfShown(m_pHorse.get()); break;
+        case PAGE_SUMMON: ActIfShown(m_pSummon.get()); break;
         case PAGE_ASSET:
-            if (m_siTickCounter % kAssetTickStep == 0 && m_pAsset && m_pAsset->m_bCreated && m_pAsset->IsShownPage())
-                m_pAsset->Action();
+            if (assetToo) ActIfShown(m_pAsset.get());
             break;
         default: break;
     }
-    ++m_siTickCounter;
 }
 
 void CNCharStatusDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 dataLength) {

@@ -72,8 +72,11 @@ private:
     void Warp();
     void SendWarp(UI16 type);
     void ShowWarpRefusal();
+    // The current page's Action when it is built and shown; the asset page only with assetToo.
+    void ActCurrentPage(bool assetToo);
 
     SI32 m_siTickCounter = 0;
+
     std::unique_ptr<CNCharStatusPersonDlg> m_pPerson;
     std::unique_ptr<CNCharStatusHorseDlg> m_pHorse;
     std::unique_ptr<CNCharStatusSummonDlg> m_pSummon;
