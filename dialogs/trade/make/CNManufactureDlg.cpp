@@ -18,6 +18,7 @@
 #include "common/records/ItemTypeNumbers.h"
 #include "common/records/cltPersonInfo.h"
 #include "graphics/CGraphics.h"
+#include "dialogs/trade/npc/NPCDialogParts.h"
 #include "interface/CButton.h"
 #include "interface/CComboBox.h"
 #include "interface/CEditBox.h"
@@ -89,17 +90,14 @@ void CNManufactureDlg::Callback(CDialogController* dialog, SI32 event, SI32 cont
     if (auto* self = dynamic_cast<CNManufactureDlg*>(dialog)) self->OnEvent(event, controlId);
 }
 
-cltClient* CNManufactureDlg::Client() const { return dynamic_cast<cltClient*>(pclClient); }
+cltClient* CNManufactureDlg::Client() const { return npcdialogs::Client(); }
 
 cltCharClient* CNManufactureDlg::Me() const {
     cltCharManager* chars = pclClient ? MainManager<cltCharManager>(pclClient) : nullptr;
     return chars ? chars->GetCharClient(PLAYER_CHAR_ID) : nullptr;
 }
 
-cltPersonInfo* CNManufactureDlg::Person() const {
-    cltCharClient* me = Me();
-    return me ? me->GetPersonInfo() : nullptr;
-}
+cltPersonInfo* CNManufactureDlg::Person() const { return npcdialogs::Person(); }
 
 cltItemManager* CNManufactureDlg::Items() const { return pclClient ? MainManager<cltItemManager>(pclClient) : nullptr; }
 

@@ -19,6 +19,7 @@
 #include "common/records/KindQueries.h"
 #include "common/records/cltPersonInfo.h"
 #include "dialogs/trade/MakeOfferParts.h"
+#include "dialogs/trade/npc/NPCDialogParts.h"
 #include "interface/CButton.h"
 #include "interface/CCheckBox.h"
 #include "interface/CComboBox.h"
@@ -71,7 +72,7 @@ void CNManufactureNPCDlg::Callback(CDialogController* dialog, SI32 event, SI32 c
     if (auto* self = dynamic_cast<CNManufactureNPCDlg*>(dialog)) self->OnEvent(event, controlId);
 }
 
-cltClient* CNManufactureNPCDlg::Client() const { return dynamic_cast<cltClient*>(pclClient); }
+cltClient* CNManufactureNPCDlg::Client() const { return npcdialogs::Client(); }
 
 CControllerObj* CNManufactureNPCDlg::GetControl(SI16 id) const {
     if (id < kFirstId || id > kLastId) return nullptr;
@@ -232,7 +233,7 @@ void CNBeginnerWeaponNPCDlg::Callback(CDialogController* dialog, SI32 event, SI3
     if (auto* self = dynamic_cast<CNBeginnerWeaponNPCDlg*>(dialog)) self->OnEvent(event, controlId);
 }
 
-cltClient* CNBeginnerWeaponNPCDlg::Client() const { return dynamic_cast<cltClient*>(pclClient); }
+cltClient* CNBeginnerWeaponNPCDlg::Client() const { return npcdialogs::Client(); }
 
 CControllerObj* CNBeginnerWeaponNPCDlg::GetControl(SI16 id) const {
     if (id < ID_PORTRAIT || id > ID_RECEIVE) return nullptr;

@@ -27,6 +27,7 @@
 #include "common/records/cltPersonInfo.h"
 #include "dialogs/trade/make/ShopSearchList.h"
 #include "graphics/CGraphics.h"
+#include "dialogs/trade/npc/NPCDialogParts.h"
 #include "interface/CButton.h"
 #include "interface/CCheckBox.h"
 #include "interface/CComboBox.h"
@@ -70,7 +71,7 @@ void CNPersonalShopSearchDlg::Callback(CDialogController* dialog, SI32 event, SI
     if (auto* self = dynamic_cast<CNPersonalShopSearchDlg*>(dialog)) self->OnEvent(event, controlId);
 }
 
-cltClient* CNPersonalShopSearchDlg::Client() const { return dynamic_cast<cltClient*>(pclClient); }
+cltClient* CNPersonalShopSearchDlg::Client() const { return npcdialogs::Client(); }
 
 cltCharClient* CNPersonalShopSearchDlg::Me() const {
     cltCharManager* chars = pclClient ? MainManager<cltCharManager>(pclClient) : nullptr;
