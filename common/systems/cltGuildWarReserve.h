@@ -7,14 +7,13 @@
 
 #include "NLib/NDataTypes.h"
 #include "NLib/NPacket.h"
+#include "common/protocol/DbMsg2700Guild.h"
 #include "common/records/RecordBase.h"
 
 constexpr SI32 GUILDWAR_FIELD_NUM = 5;
 constexpr SI32 GUILDWAR_SLOT_NUM = 48;
 constexpr SI32 GUILDWAR_NAME_SIZE = 13;
 constexpr SI32 GUILDWAR_MAX_HOME_SLOTS = 3;
-constexpr UI16 DBMSG_REQUEST_GUILDWAR_RESERVE = 2738;
-constexpr UI16 DBMSG_REQUEST_GUILDWAR_RESERVELIST = 2740;
 constexpr SI16 LETTER_GUILDWAR_RESERVE = 67;
 
 // CheckReserve's answers.

@@ -1,0 +1,121 @@
+// The server's database-manager link over loopback against the test peer, the clock given to each
+// step: the ping of each session, its answer, the reconnect of a lost session, and the database send
+// of the main object with its size limit and a full ring.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <vector>
+
+#include "common/protocol/DbMsg5000Startup.h"
+#include "tests/server/net/ServerNetFixture.h"
+
+namespace {
+
+using peer::DbLink;
+using peer::Link;
+
+class ServerLinks : public servertest::ServerNetTest {
+protected:
+    // The server with only its database link, every session connected at clock 0.
+    void Connect(const std::string& script = "") {
+        ASSERT_TRUE(StartPeer(script));
+        StartServer(PeerSettings(true, false));
+        ASSERT_TRUE(Until([&] { return DBConnected(); }, [&] { Links(0); }));
+    }
+    SI32 PingsOn(SI32 session) { return static_cast<SI32>(ReceivedOfType(DbLink(session), DBMSG_REQUEST_PING).size()); }
+};
+
+}  // namespace
+
+TEST_F(ServerLinks, EachSessionIsPingedOnlyAfterMoreThanASecond) {
+    Connect();
+    Links(1000);
+    platform::SleepMs(50);
+    for (SI32 i = 0; i < 5; ++i) EXPECT_EQ(PingsOn(i), 0) << i;
+    Links(1001);
+    ASSERT_TRUE(Until([&] { return PingsOn(4) == 1; }, nullptr));
+    for (SI32 i = 0; i < 5; ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_TRUE(Until([&] { return PingsOn(i) == 1; }, nullptr));
+        const std::vector<UI8> ping = ReceivedOfType(DbLink(i), DBMSG_REQUEST_PING)[0];
+        ASSERT_EQ(ping.size(), 16u);
+        SI32 session = -1;
+        UI32 tick = 0;
+        std::memcpy(&session, ping.data() + 8, 4);
+        std::memcpy(&tick, ping.data() + 12, 4);
+        EXPECT_EQ(session, i);
+        EXPECT_EQ(tick, 1001u);
+        EXPECT_TRUE(server->GetDBLink()->IsPingOutstanding(i));
+    }
+    // an outstanding ping is measured, not repeated
+    Links(2500);
+    EXPECT_EQ(server->GetDBLink()->GetDelay(), 1499u);
+    platform::SleepMs(50);
+    EXPECT_EQ(PingsOn(0), 1);
+}
+
+TEST_F(ServerLinks, TheAnswerNamingSession2ClearsOnlyItsPing) {
+    Connect("wait 20000\n");
+    Links(1001);
+    ASSERT_TRUE(Until([&] { return PingsOn(2) == 1 && PingsOn(0) == 1; }, nullptr));
+    // the answer comes on session 2 naming session 2
+    std::vector<UI8> msg(16, 0);
+    SetPacketSize(msg.data(), 16);
+    SetPacketType(msg.data(), DBMSG_RESPONSE_PING);
+    const SI32 two = 2;
+    std::memcpy(msg.data() + 8, &two, 4);
+    ASSERT_TRUE(peer->Get(Link::Db2).Send(msg, false, false, true));
+    ASSERT_TRUE(Until([&] { return !server->GetDBLink()->IsPingOutstanding(2); }, [&] { Links(1500); }));
+    for (SI32 i : {0, 1, 3, 4}) EXPECT_TRUE(server->GetDBLink()->IsPingOutstanding(i)) << i;
+    EXPECT_EQ(server->GetDBLink()->GetDelay(), 499u);
+    // only session 2 is pinged again once a second has passed since its last ping
+    Links(2002);
+    ASSERT_TRUE(Until([&] { return PingsOn(2) == 2; }, nullptr));
+    platform::SleepMs(50);
+    for (SI32 i : {0, 1, 3, 4}) EXPECT_EQ(PingsOn(i), 1) << i;
+}
+
+TEST_F(ServerLinks, AKilledSessionIsConnectedAgain) {
+    Connect("wait 100\ndrop db3\n");
+    ASSERT_TRUE(Until([&] { return HasLine("CLOSE db3"); }, [&] { Links(0); }));
+    ASSERT_TRUE(Until([&] { return server->GetDBLink()->GetConnectCount(3) == 2 && server->GetDBLink()->IsConnected(3); },
+                      [&] { Links(0); }));
+    for (SI32 i : {0, 1, 2, 4}) EXPECT_EQ(server->GetDBLink()->GetConnectCount(i), 1u) << i;
+}
+
+TEST_F(ServerLinks, TheDatabaseSendTakes30000BytesRefusesMoreAndReportsAFullRing) {
+    Connect("wait 100\nhold db1\n");
+    const SI32 sent = server->clServerStatistics.siDBMsgSent;
+    std::vector<UI8> record(30000, 0x5A);
+    SetPacketSize(record.data(), 30000);
+    SetPacketType(record.data(), 700);
+    record[2] = 0;  // the check byte, which the peer reports as 0
+    EXPECT_TRUE(server->SendDBMsg(0, record.data(), record.size()));
+    ASSERT_TRUE(Until([&] { return ReceivedOfType(Link::Db0, 700).size() == 1; }, [&] { Links(0); }));
+    EXPECT_EQ(ReceivedOfType(Link::Db0, 700)[0], record);
+    EXPECT_EQ(server->clServerStatistics.siDBMsgSent, sent + 1);
+
+    record.push_back(0);
+    SetPacketSize(record.data(), 30001);
+    EXPECT_FALSE(server->SendDBMsg(0, record.data(), record.size()));
+    EXPECT_EQ(LogLines("Config\\MsgBoxError.log").back(), "Overflow:30001");
+    EXPECT_EQ(server->clServerStatistics.siDBMsgSent, sent + 1);
+    // outside the five sessions
+    record.resize(100);
+    SetPacketSize(record.data(), 100);
+    EXPECT_FALSE(server->SendDBMsg(7, record.data(), record.size()));
+
+    // the peer reads nothing more on session 1: its ring fills, then the link's
+    ASSERT_TRUE(Until([&] { return HasLine("STEP 2 OK"); }, nullptr));
+    record.assign(30000, 0x33);
+    SetPacketSize(record.data(), 30000);
+    SetPacketType(record.data(), 701);
+    int queued = 0;
+    while (queued < 5000 && server->SendDBMsg(1, record.data(), record.size())) {
+        ++queued;
+        if (queued % 8 == 0) platform::SleepMs(1);
+    }
+    EXPECT_LT(queued, 5000);
+    EXPECT_EQ(LogLines().back(), "!!!!!! ---- Write Buffer is Full ---- !!!!!! Msg:701 Session:1");
+    EXPECT_EQ(server->clServerStatistics.siDBMsgSent, sent + 1 + queued);
+}
