@@ -3,7 +3,7 @@
 // in one place: the main object's battle settings, the values of a kind that the kind record does
 // not carry yet, and small settable forms of the game systems and the server core that are not
 // built yet (villages at war, guild-war rooms, event percents, city-hall values, instance records,
-// the minister's limit, the server event, the server responses). The queries are virtual so that a
+// the minister's limit, the server event's ranks, the server responses). The queries are virtual so that a
 // later owner can answer them; the defaults read what the landed managers hold.
 #include <string>
 #include <vector>
@@ -74,7 +74,6 @@ public:
     bool bMapFlagC[BATTLE_MAX_MAP] = {};
     SI64 siInstanceExp[BATTLE_MAX_MAP] = {};
     SI32 siMinisterStealLimit = 0;  // the fifth minister's setting; clamped to 3..10 where it is read
-    SI32 siServerEventState = 0;
     bool bFirstRankedServer = false;
     bool bSecondRankedServer = false;
     std::vector<sBattleResponse> clResponses;

@@ -1,5 +1,6 @@
-// The headless game server: VardunServer [--settings FILE] [--key value]... in its game folder.
-// Reads ServerSettings.txt of the folder when there is one, then the command line; builds the server
+// The headless game server: VardunServer [--folder DIR] [--settings FILE] [--key value]... in its
+// game folder (the current one unless given). Reads ServerSettings.txt of the folder when there is
+// one, then the command line; builds the server
 // with its links and listener, prints "LISTEN <port>" once clients can connect, and runs until
 // SIGTERM or SIGINT, which end it cleanly with code 0.
 #include <signal.h>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "platform/ErrorSink.h"
+#include "platform/Paths.h"
 #include "programs/server/ServerRoot.h"
 #include "server/core/cltServer.h"
 
@@ -20,11 +22,18 @@ int main(int argc, char** argv) {
     sigaddset(&stop, SIGINT);
     pthread_sigmask(SIG_BLOCK, &stop, nullptr);
 
+    std::vector<std::string> args(argv + 1, argv + argc);
+    if (args.size() >= 2 && args[0] == "--folder") {
+        if (!platform::SetCurrentDirectory(args[1])) {
+            platform::ReportStartupFailure(("cannot use the game folder " + args[1]).c_str());
+            return 2;
+        }
+        args.erase(args.begin(), args.begin() + 2);
+    }
     cltServerSettings settings;
     settings.bNetwork = true;
     std::string why;
-    if (!settings.ReadFile("ServerSettings.txt", &why) ||
-        !settings.ReadArgs(std::vector<std::string>(argv + 1, argv + argc), &why)) {
+    if (!settings.ReadFile("ServerSettings.txt", &why) || !settings.ReadArgs(args, &why)) {
         platform::ReportStartupFailure(why.c_str());
         return 2;
     }

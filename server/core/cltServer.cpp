@@ -18,6 +18,7 @@
 #include "common/items/cltItemManager.h"
 #include "common/logic/CharPlacement.h"
 #include "common/logic/CommonManagers.h"
+#include "common/logic/StandInManagers.h"
 #include "common/map/cltMapManager.h"
 #include "common/protocol/Msg0000Welcome.h"
 #include "common/records/cltItem.h"
@@ -387,8 +388,9 @@ bool cltServer::SendDBMsg(SI32 sessionIndex, const void* packet, size_t size) {
 bool cltServer::GetItemRemainDays(const cltItem* item, SI32& days) {
     days = 0;
     if (!item || item->siUnique <= 0) return false;
-    // a sealed item: its period has not begun
-    if (item->IsUseDateUnset(MainManager<cltItemManager>(this))) {
+    // a sealed item, or one without a start date: its period has not begun
+    const bool noStart = item->uiDateYear == 0 && item->uiDateMonth == 0 && item->uiDateDay == 0;
+    if (noStart || item->IsUseDateUnset(MainManager<cltItemManager>(this))) {
         days = item->uiDateUseDay;
         return true;
     }
@@ -447,7 +449,10 @@ void cltServer::GetHuntUsage(SI32& entries, SI32& reference) {
     reference = siHuntUsageReference;
 }
 
-SI32 cltServer::GetServerEventState() { return 0; }
+SI32 cltServer::GetServerEventState() {
+    const cltServerEventManager* events = MainManager<cltServerEventManager>(this);
+    return events ? events->GetState() : 0;
+}
 
 // ---- the empty routines ----
 
