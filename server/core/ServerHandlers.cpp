@@ -24,19 +24,31 @@ cltServerHandlerFamilies<ServerDBRows>& ServerDBFamilies() {
     return families;
 }
 
+namespace {
+
+// The table's rows, then its dense arrays from them.
+template <class Row, class Rows, class Handler, SI32 N>
+void Fill(Row (&table)[N], Handler (&handlers)[N], UI16 (&least)[N], const Row& fallback,
+          const std::vector<Rows>& families) {
+    for (Row& row : table) row = fallback;
+    for (const Rows& rows : families)
+        for (const Row& row : rows)
+            if (row.uiType < N && row.pHandler) table[row.uiType] = row;
+    for (SI32 i = 0; i < N; ++i) {
+        handlers[i] = table[i].pHandler;
+        least[i] = table[i].uiMinBody;
+    }
+}
+
+}  // namespace
+
 void cltServerHandlerTables::InitGameMsgTable() {
-    for (auto& row : m_request) row = kDefaultRequestRow;
+    Fill(m_request, m_requestHandler, m_requestMin, kDefaultRequestRow, ServerRequestFamilies().Get());
     std::memset(m_enabled, 1, sizeof m_enabled);
-    for (const ServerRequestRows& rows : ServerRequestFamilies().Get())
-        for (const sServerRequestRow& row : rows)
-            if (row.uiType < kServerRequestTypeCount && row.pHandler) m_request[row.uiType] = row;
 }
 
 void cltServerHandlerTables::InitDBMsgTable() {
-    for (auto& row : m_db) row = kDefaultDBRow;
-    for (const ServerDBRows& rows : ServerDBFamilies().Get())
-        for (const sServerDBRow& row : rows)
-            if (row.uiType < kServerDBTypeCount && row.pHandler) m_db[row.uiType] = row;
+    Fill(m_db, m_dbHandler, m_dbMin, kDefaultDBRow, ServerDBFamilies().Get());
 }
 
 bool cltServerHandlerTables::SetEnabled(SI32 type, bool on) {

@@ -70,14 +70,24 @@ public:
     void InitGameMsgTable();
     void InitDBMsgTable();
 
+    // The row of a type within the table.
     const sServerRequestRow& Request(UI16 type) const { return m_request[type]; }
     const sServerDBRow& DB(UI16 type) const { return m_db[type]; }
     bool IsEnabled(UI16 type) const { return m_enabled[type] != 0; }
     // The GM command's switch of a type; false for a type outside the table.
     bool SetEnabled(SI32 type, bool on);
+    // What the dispatchers read of a row, kept apart in dense arrays.
+    ServerRequestHandler RequestHandler(UI16 type) const { return m_requestHandler[type]; }
+    UI16 RequestMinBody(UI16 type) const { return m_requestMin[type]; }
+    ServerDBHandler DBHandler(UI16 type) const { return m_dbHandler[type]; }
+    UI16 DBMinBody(UI16 type) const { return m_dbMin[type]; }
 
 private:
     sServerRequestRow m_request[kServerRequestTypeCount];
-    UI8 m_enabled[kServerRequestTypeCount];
     sServerDBRow m_db[kServerDBTypeCount];
+    ServerRequestHandler m_requestHandler[kServerRequestTypeCount];
+    ServerDBHandler m_dbHandler[kServerDBTypeCount];
+    UI16 m_requestMin[kServerRequestTypeCount];
+    UI16 m_dbMin[kServerDBTypeCount];
+    UI8 m_enabled[kServerRequestTypeCount];
 };

@@ -10,6 +10,7 @@
 #include "NLib/NPacket.h"
 #include "NLib/NServerFrame.h"
 #include "NLib/NotBuilt.h"
+#include "NLib/cltManagerSet.h"
 #include "NLib/ServiceArea.h"
 #include "NLib/Services.h"
 #include "common/characters/cltCharManager.h"
@@ -273,33 +274,33 @@ SI32 cltServer::PersonIdOf(SI32 senderId) const {
 }
 
 SI32 cltServer::InBufferMessageOperation(const UI8* msg, SI32 senderId) {
-    cltCharManager* cm = MainManager<cltCharManager>(this);
+    cltCharManager* cm = Managers().pclCM;
     if (!msg || !cm || !cm->IsValidCharId(senderId)) return 0;
-    cltCharServer* c = cm->GetCharServer(senderId);
-    if (!c || !c->IsConnected()) return 0;
+    // the server's table holds server characters only: the pool's and its own
+    auto* c = static_cast<cltCharServer*>(cm->GetChar(senderId));
+    const NSession* session = c->GetSession();
+    if (!session || session->GetState() != SESSION_STATE_ESTABLISHED) return 0;
     const UI16 type = GetPacketType(msg);
     const UI16 size = GetPacketSize(msg);
-    const SI32 personId = c->GetPersonID();
     if (type >= kServerRequestTypeCount) {
-        LogError("NotProperMsgFromClient1 Cmd:%d PersonID:%d", static_cast<int>(type), static_cast<int>(personId));
+        LogError("NotProperMsgFromClient1 Cmd:%d PersonID:%d", static_cast<int>(type), static_cast<int>(c->GetPersonID()));
         return 0;
     }
     if (size > kMaxClientMsgSize || size < kPacketHeaderSize) {
         LogError("NotProperMsgFromClient2 Cmd:%d Size:%d PersonID:%d", static_cast<int>(type), static_cast<int>(size),
-                 static_cast<int>(personId));
+                 static_cast<int>(c->GetPersonID()));
         return 0;
     }
     ++clServerStatistics.siClientMsgReceived;
     c->uiLastActivityClock = CurrentClock;
     if (m_trace) m_trace->Post(kTraceClient, type, 0, 0);
     if (!m_tables->IsEnabled(type)) return 1;
-    const sServerRequestRow& row = m_tables->Request(type);
-    if (size - kPacketHeaderSize < row.uiMinBody) {
+    if (size - kPacketHeaderSize < m_tables->RequestMinBody(type)) {
         LogError("ShortMsgFromClient Cmd:%d Size:%d PersonID:%d", static_cast<int>(type), static_cast<int>(size),
-                 static_cast<int>(personId));
+                 static_cast<int>(c->GetPersonID()));
         return 1;
     }
-    row.pHandler(this, msg, senderId);
+    m_tables->RequestHandler(type)(this, msg, senderId);
     return 1;
 }
 
@@ -331,13 +332,13 @@ void cltServer::DBMsgOperation(const UI8* record, size_t length) {
     ++clServerStatistics.siDBMsgReceived;
     if (m_trace) m_trace->Post(kTraceDB, type, 0, 0);
     if (type >= kServerDBTypeCount) return;
-    const sServerDBRow& row = m_tables->DB(type);
-    if (size - kPacketHeaderSize < row.uiMinBody) {
+    const UI16 least = m_tables->DBMinBody(type);
+    if (size - kPacketHeaderSize < least) {
         LogError("DBMsgOperation: Msg:%d Size:%d below %d", static_cast<int>(type), static_cast<int>(size),
-                 static_cast<int>(row.uiMinBody + kPacketHeaderSize));
+                 static_cast<int>(least + kPacketHeaderSize));
         return;
     }
-    row.pHandler(this, record);
+    m_tables->DBHandler(type)(this, record);
 }
 
 void cltServer::DBLink2MsgOperation(const UI8* record, size_t length) {

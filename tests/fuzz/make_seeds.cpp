@@ -1210,6 +1210,35 @@ const std::map<std::string, std::function<Seeds(const fs::path&)>>& Makers() {
                  }
              return s;
          }},
+        {"fuzz_dbrecords",
+         [](const fs::path&) {
+             // the link (1 byte), then the whole record: its size, check byte, type, the character id
+             auto record = [](UI8 link, UI16 type, Bytes data) {
+                 Bytes r{link, 0, 0, 0, static_cast<UI8>(type & 0xFF), static_cast<UI8>(type >> 8), 0, 0, 0};
+                 r.insert(r.end(), data.begin(), data.end());
+                 const UI16 total = static_cast<UI16>(r.size() - 1);
+                 r[1] = static_cast<UI8>(total & 0xFF);
+                 r[2] = static_cast<UI8>(total >> 8);
+                 return r;
+             };
+             return Seeds{{"initcomplete", record(0, 9001, {2, 0, 0, 0, 1, 0, 0, 0})},
+                          {"lasttype", record(0, 9118, {1, 0, 0, 0})},
+                          {"outside", record(0, 9119, {})},
+                          {"tiny", {0, 4, 0, 0, 0x29}},
+                          {"cut", {0, 40, 0, 0, 0x29, 0x23, 0, 0, 0, 1}},
+                          {"notice", record(1, 5601, Bytes(420, 0x41))},
+                          {"logdb", record(2, 2, {1, 0, 0, 0})},
+                          {"logdberror", record(2, 4, {})}};
+         }},
+        {"fuzz_serverrequests",
+         [](const fs::path&) {
+             // the type (2 bytes), then the body
+             return Seeds{{"gamelogin", Cat({{2, 0}, Bytes(48, 0x61)})},
+                          {"lasttype", {0x10, 0x20}},
+                          {"pasttable", {0x11, 0x20, 1, 2, 3}},
+                          {"unregistered", {3, 0}},
+                          {"long", Cat({{20, 0}, Bytes(11001, 7)})}};
+         }},
         {"fuzz_cashitem_list",
          [](const fs::path&) {
              const std::string headers = "unique\tname\n\n\n\n\n\n";
