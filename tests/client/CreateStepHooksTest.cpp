@@ -40,13 +40,9 @@ const std::set<std::string> kNotYetOwned = {
     "cltFeastManager::StepEffects",           // game systems: feast effects; was FrameServices.StepFeastEffects
     "cltFeastManager::DrawEffects",           // game systems: feast effects; was FrameServices.DrawFeastEffects
     "cltEventTimeManager::GetEventState",     // game systems: events; was ClientUtilServices.GetEventState
-    // game systems: server events; was MapEventServices.GetEventStartTime,
-    // MapEventServices.AddEventQuestProgress, MapEventServices.ReportEventInstanceResult
-    "cltServerEventQueries",
+    "cltServerEventManager::GetEventStartTime",          // game systems: server events (the event instances' schedule)
+    "cltServerEventManager::ReportEventInstanceResult",  // game systems: server events (an event instance's result)
     "cltGachaQueries",                        // game systems: gacha; was ItemServices.IsRareGachaItem
-    // game systems: ministries (the server's minister table); was ItemServices.GetMinisterDismantleBonus,
-    // ItemServices.GetMinisterRate
-    "cltMinisterQueries",
     "cltRestoreListQueries",                  // game systems: restore lists; was ItemServices.GetRestoreLists
     "cltItemManager::TestQuestItems",             // items: quest item test; was CharRuleServices.TestQuestItems
     "cltItemManager::GetSetItemImage",            // items: set items; was CharClientServices.GetSetItemImage
@@ -265,6 +261,8 @@ const std::set<std::string> kNotYetOwned = {
 };
 // The client's own interfaces: the server's main object answers through their null objects.
 const std::set<std::string> kClientServices = {"cltClientCore", "CGraphicsHost"};
+// The game server's own managers' interfaces: the client answers through their null objects.
+const std::set<std::string> kServerServices = {"cltMinisterQueries"};
 
 // What a check without a client lists (the server's, and one with no main object): the not-yet-owned
 // and the client's interfaces.
@@ -407,7 +405,9 @@ TEST_F(CreateStepHooksTest, TheClientInstallsEveryHookItOwns) {
         client->FrameLogic();
         client->DrawInterfaceAndPresent();
     }
-    EXPECT_EQ(NotYetOwnedProblems(CurrentOwnership(), kNotYetOwned), std::vector<std::string>{});
+    std::set<std::string> listed = kNotYetOwned;
+    listed.insert(kServerServices.begin(), kServerServices.end());
+    EXPECT_EQ(NotYetOwnedProblems(CurrentOwnership(), listed), std::vector<std::string>{});
     client.reset();
     // nothing points at a freed client
     for (const std::string& hook : kClientOnly) EXPECT_EQ(Visit(false).count(hook), 1u) << hook;
