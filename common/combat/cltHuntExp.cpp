@@ -107,8 +107,8 @@ SI32 cltBattleRules::CalcHuntExp(SI32 attackerId, SI32 targetId, SI32 damage) {
                 if (clean && state == 1) B += 50;
                 else if (clean && state == 3) B += 100;
             } else if (m_world.IsEventTime("server_event_reward")) {
-                if (clean && m_world.bFirstRankedServer) B += 100;
-                else if (clean && m_world.bSecondRankedServer) B += 50;
+                if (clean && m_world.IsFirstRankedServer()) B += 100;
+                else if (clean && m_world.IsSecondRankedServer()) B += 50;
             } else if (attacker->GetMapIndex() >= kFirstEventMap && attacker->GetMapIndex() <= kLastEventMap) {
                 B += 100;
             }

@@ -9,6 +9,7 @@
 #include "common/protocol/DbMsg2700Guild.h"
 #include "common/protocol/DbMsg5000Startup.h"
 #include "common/systems/cltGuildManager.h"
+#include "common/systems/cltMinisterMgr.h"
 #include "server/core/cltServer.h"
 
 namespace {
@@ -171,4 +172,6 @@ void cltServer::SendDBStartRequests2() {
     siDBInitStep = 2;
 }
 
-void cltServer::RequestMinistries() {}
+void cltServer::RequestMinistries() {
+    if (cltMinisterMgr* ministers = MainManager<cltMinisterMgr>(this)) ministers->InitializeDB();
+}

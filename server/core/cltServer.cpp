@@ -19,7 +19,6 @@
 #include "common/items/cltItemManager.h"
 #include "common/logic/CharPlacement.h"
 #include "common/logic/CommonManagers.h"
-#include "common/logic/StandInManagers.h"
 #include "common/map/cltMapManager.h"
 #include "common/protocol/Msg0000Welcome.h"
 #include "common/records/cltItem.h"
@@ -31,6 +30,7 @@
 #include "common/systems/cltGuildManager.h"
 #include "common/systems/cltGuildWarReserve.h"
 #include "common/systems/cltPVPLeagueManager.h"
+#include "common/systems/cltServerEventManager.h"
 #include "common/systems/cltVillageEvents.h"
 #include "platform/Clock.h"
 #include "platform/Random.h"
@@ -452,7 +452,7 @@ void cltServer::GetHuntUsage(SI32& entries, SI32& reference) {
 
 SI32 cltServer::GetServerEventState() {
     const cltServerEventManager* events = MainManager<cltServerEventManager>(this);
-    return events ? events->GetState() : 0;
+    return events ? events->GetEventState() : 0;
 }
 
 // ---- the empty routines ----

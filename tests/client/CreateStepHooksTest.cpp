@@ -40,13 +40,9 @@ const std::set<std::string> kNotYetOwned = {
     "cltFeastManager::StepEffects",           // game systems: feast effects; was FrameServices.StepFeastEffects
     "cltFeastManager::DrawEffects",           // game systems: feast effects; was FrameServices.DrawFeastEffects
     "cltEventTimeManager::GetEventState",     // game systems: events; was ClientUtilServices.GetEventState
-    // game systems: server events; was MapEventServices.GetEventStartTime,
-    // MapEventServices.AddEventQuestProgress, MapEventServices.ReportEventInstanceResult
-    "cltServerEventQueries",
+    "cltServerEventManager::GetEventStartTime",          // game systems: server events (the event instances' schedule)
+    "cltServerEventManager::ReportEventInstanceResult",  // game systems: server events (an event instance's result)
     "cltGachaQueries",                        // game systems: gacha; was ItemServices.IsRareGachaItem
-    // game systems: ministries (the server's minister table); was ItemServices.GetMinisterDismantleBonus,
-    // ItemServices.GetMinisterRate
-    "cltMinisterQueries",
     "cltRestoreListQueries",                  // game systems: restore lists; was ItemServices.GetRestoreLists
     "cltItemManager::TestQuestItems",             // items: quest item test; was CharRuleServices.TestQuestItems
     "cltItemManager::GetSetItemImage",            // items: set items; was CharClientServices.GetSetItemImage
@@ -265,10 +261,11 @@ const std::set<std::string> kNotYetOwned = {
 };
 // The client's own interfaces: the server's main object answers through their null objects.
 const std::set<std::string> kClientServices = {"cltClientCore", "CGraphicsHost"};
-// The server's own interface: the client answers through its null object.
-const std::set<std::string> kServerServices = {"cltServerCore"};
+// The game server's own interfaces (its main object's and its managers'): the client answers through
+// their null objects.
+const std::set<std::string> kServerServices = {"cltServerCore", "cltMinisterQueries"};
 
-// What the client's check lists: the not-yet-owned and the server's interface.
+// What the client's check lists: the not-yet-owned and the server's interfaces.
 std::set<std::string> NotYetOwnedInClient() {
     std::set<std::string> listed = kNotYetOwned;
     listed.insert(kServerServices.begin(), kServerServices.end());

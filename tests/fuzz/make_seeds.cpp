@@ -1690,6 +1690,26 @@ const std::map<std::string, std::function<Seeds(const fs::path&)>>& Makers() {
              s.push_back({"long", lng});
              return s;
          }},
+        {"fuzz_ministry",
+         [](const fs::path&) {
+             // the first byte: the entry (1..7 from 0) and, by sevens, info, set answer, lists, limits
+             auto record = [](UI8 pick, UI16 type, SI32 result, size_t size) {
+                 Bytes b(1 + size, 0);
+                 b[0] = pick;
+                 b[1] = static_cast<UI8>(size & 0xFF), b[2] = static_cast<UI8>(size >> 8);
+                 b[4] = static_cast<UI8>(type & 0xFF), b[5] = static_cast<UI8>(type >> 8);
+                 std::memcpy(b.data() + 1 + 8, &result, 4);
+                 for (size_t i = 1 + 16; i < b.size(); ++i) b[i] = static_cast<UI8>(i * 7);
+                 return b;
+             };
+             return Seeds{{"izo", record(0, 5809, 1, 16 + 360)},
+                          {"hozo", record(1, 5807, 1, 16 + 360)},
+                          {"gongzo", record(5, 5803, 1, 16 + 376)},
+                          {"setanswer", record(7 + 4, 5821, 1, 16 + 4308)},
+                          {"lists", record(14, 5845, 1, 12 + 3360)},
+                          {"limits", record(21, 5851, 1, 20)},
+                          {"failed", record(0, 5809, 0, 16 + 360)}};
+         }},
         {"fuzz_fourleaf",
          [](const fs::path&) {
              std::string many = "<data>\nunique\n";

@@ -5,7 +5,7 @@
 
 #include "NLib/NotBuilt.h"
 #include "NLib/Services.h"
-#include "common/logic/StandInManagers.h"
+#include "common/systems/cltServerEventManager.h"
 #include "common/records/cltItem.h"
 #include "platform/SystemTime.h"
 #include "tests/server/core/ServerFixture.h"
@@ -119,7 +119,7 @@ TEST_F(ServerCoreServices, TheGameSystemsCountersAndTheEventStateAreTheServers) 
     // the server event's state is its manager's
     EXPECT_EQ(core.GetServerEventState(), 0);
     auto* events = server->Install(MainManagerMember<cltServerEventManager>(), new cltServerEventManager());
-    events->SetState(3);
+    events->SetEventState(3);
     EXPECT_EQ(core.GetServerEventState(), 3);
 }
 
