@@ -58,7 +58,7 @@ struct OnlinePerson {
         character.SetSession(&session);
     }
     ~OnlinePerson() { character.SetSession(nullptr); }
-    // The messages queued on the session so far, whole.
+    // The messages queued on the session so far, whole and restored as the client reads them.
     std::vector<std::vector<UI8>> TakeSent() {
         std::vector<std::vector<UI8>> out;
         NSendBuffer* ring = session.GetSendBuffer();
@@ -67,13 +67,15 @@ struct OnlinePerson {
         while (ring->GetSendBlock(&block, &length)) {
             for (UI32 at = 0; at + kPacketHeaderSize <= length;) {
                 const UI16 size = GetPacketSize(block + at);
-                out.emplace_back(block + at, block + at + size);
+                const UI8* plain = RestoreMsg(block + at, m_restore);
+                if (plain) out.emplace_back(plain, plain + GetPacketSize(plain));
                 at += size;
             }
             ring->Consume(length);
         }
         return out;
     }
+    NClientRestoreBuffer m_restore;
 };
 
 class ServerTest : public ::testing::Test {

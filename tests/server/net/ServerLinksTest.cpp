@@ -3,7 +3,9 @@
 // of the main object with its size limit and a full ring.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 #include "common/protocol/DbMsg5000Startup.h"
@@ -118,4 +120,37 @@ TEST_F(ServerLinks, TheDatabaseSendTakes30000BytesRefusesMoreAndReportsAFullRing
     EXPECT_LT(queued, 5000);
     EXPECT_EQ(LogLines().back(), "!!!!!! ---- Write Buffer is Full ---- !!!!!! Msg:701 Session:1");
     EXPECT_EQ(server->clServerStatistics.siDBMsgSent, sent + 1 + queued);
+}
+
+namespace {
+
+std::vector<std::pair<UI16, SI32>> g_answers;  // type and the value at 12
+void RecordAnswer(cltServer*, const UI8* record) {
+    SI32 value = 0;
+    std::memcpy(&value, record + 12, 4);
+    g_answers.push_back({GetPacketType(record), value});
+}
+const sServerDBRow kAnswerRows[] = {{9, "DBMSG_RESPONSE_FIXTURE_9", &RecordAnswer, 11},
+                                    {15, "DBMSG_RESPONSE_FIXTURE_15", &RecordAnswer, 11},
+                                    {5101, "DBMSG_RESPONSE_FIXTURE_5101", &RecordAnswer, 11}};
+
+}  // namespace
+
+// The database peer's fixtures of the persons' road and of the saves answer on the session the
+// request came, and the answers come back through the database table.
+TEST_F(ServerLinks, ThePeersPersonAndSaveFixturesAnswerThroughTheTable) {
+    ServerDBFamilies().Register(kAnswerRows);
+    g_answers.clear();
+    Connect(servertest::DbPeerFixture("persons.txt") + servertest::DbPeerFixture("saves.txt"));
+    auto request = [&](SI32 session, UI16 type, SI32 value) {
+        const sDBRequest_Value r(type, value);
+        ASSERT_TRUE(server->SendDBMsg(session, &r, sizeof r));
+    };
+    request(1, 8, 7001);
+    request(2, 14, 7002);
+    request(3, 5100, 7003);
+    EXPECT_TRUE(Until([&] { return g_answers.size() == 3; }, [&] { Links(0); }));
+    std::sort(g_answers.begin(), g_answers.end());
+    EXPECT_EQ(g_answers, (std::vector<std::pair<UI16, SI32>>{{9, 7001}, {15, 7002}, {5101, 7003}}));
+    ServerDBFamilies().Clear();
 }

@@ -9,6 +9,7 @@
 
 #include "NLib/Managers.h"
 #include "common/map/cltVillageManager.h"
+#include "common/systems/cltMinisterMgr.h"
 #include "common/protocol/DbMsg5000Startup.h"
 #include "tests/server/net/ServerNetFixture.h"
 
@@ -32,6 +33,7 @@ protected:
         auto* villages = server->Install(MainManagerMember<cltVillageManager>(), new cltVillageManager(PROGRAMMODE_SERVER));
         villages->AddVillage(2, "Two", 10, 10, 0, 0, false, false);
         villages->AddVillage(9, "Nine", 20, 20, 0, 0, false, false);
+        server->Install(MainManagerMember<cltMinisterMgr>(), new cltMinisterMgr());
     }
     bool Pass(const std::function<bool()>& done, UI32 ms = 8000) {
         return Until(done, [&] { server->FramePass(); }, ms);
