@@ -16,15 +16,13 @@
 
 #include "NLib/Managers.h"
 #include "NLib/NPacket.h"
-#include "NLib/NSession.h"
 #include "bench/BenchSmoke.h"
 #include "bench/CountingAllocator.h"
 #include "common/characters/cltCharManager.h"
-#include "common/characters/cltCharServer.h"
-#include "common/map/cltMapClient.h"
-#include "common/records/cltPersonInfo.h"
 #include "platform/ErrorSink.h"
+#include "platform/Random.h"
 #include "server/core/cltServer.h"
+#include "tests/support/ConnectedPerson.h"
 
 namespace {
 
@@ -55,31 +53,20 @@ void PlainRequest(const UI8* msg, SI32) { Work(msg); }
 UI16 DBTypeOf(int i) { return static_cast<UI16>(3 + i * 142); }
 UI16 RequestTypeOf(int i) { return static_cast<UI16>(1 + i * 128); }
 
-struct Rng {
-    UI64 s;
-    UI64 Next() {
-        s ^= s >> 12;
-        s ^= s << 25;
-        s ^= s >> 27;
-        return s * 0x2545F4914F6CDD1Dull;
-    }
-};
-
 // Records of mixed types and sizes, end to end in one buffer.
 struct Records {
     std::vector<UI8> bytes;
     std::vector<UI32> at;
     Records(int count, UI16 (*typeOf)(int)) {
-        Rng rng{12345};
+        uint32_t state = 12345;
         for (int n = 0; n < count; ++n) {
-            const UI32 size = 14 + static_cast<UI32>(rng.Next() % 200);
+            const UI32 size = 14 + static_cast<UI32>(platform::NextRand(state) % 200);
             at.push_back(static_cast<UI32>(bytes.size()));
             bytes.resize(bytes.size() + size, 0);
             UI8* r = bytes.data() + at.back();
             SetPacketSize(r, static_cast<UI16>(size));
-            SetPacketType(r, typeOf(static_cast<int>(rng.Next() % kTypes)));
-            const UI64 v = rng.Next();
-            std::memcpy(r + 8, &v, 6);
+            SetPacketType(r, typeOf(platform::NextRand(state) % kTypes));
+            for (int i = 0; i < 6; ++i) r[8 + i] = static_cast<UI8>(platform::NextRand(state));
         }
     }
 };
@@ -102,17 +89,7 @@ cltServer& Server() {
         s->InitGameMsgTable();
         cltCharManager* cm = s->Install(MainManagerMember<cltCharManager>(), new cltCharManager(PROGRAMMODE_SERVER));
         s->pclCharTable = cm;
-        static cltMapClient map(0, 0, 20, 20, 0, 0, nullptr, nullptr, nullptr);
-        static NSession session;
-        session.SetState(SESSION_STATE_ESTABLISHED);
-        static cltCharServer person;
-        person.SetSession(&session);
-        person.SetCharManager(cm);
-        cm->SetForeignChar(kSender, &person);
-        auto info = std::make_unique<cltPersonInfo>();
-        info->clBI.SetKind(1);  // the table takes no character of kind 0
-        info->clBI.clPerson.Set(4242, "Bencher");
-        person.SetCharInfo(kSender, kSender, 0, 0, 1, &map, nullptr, info.get(), nullptr);
+        static testsupport::ConnectedPerson person(cm, kSender, 4242, "Bencher");
         return s;
     }();
     return *server;

@@ -30,6 +30,17 @@
 
 namespace servertest {
 
+// The lines of a log file of the game folder (without the date and time that follow " \t ").
+inline std::vector<std::string> LogLines(const char* file = "Config\\ErrorLog.log") {
+    std::vector<uint8_t> bytes;
+    std::vector<std::string> out;
+    if (!platform::ReadWholeFile(file, bytes)) return out;
+    std::istringstream in(std::string(bytes.begin(), bytes.end()));
+    std::string line;
+    while (std::getline(in, line)) out.push_back(line.substr(0, line.find(" \t ")));
+    return out;
+}
+
 class RecordingServer : public cltServer {
 public:
     using cltServer::cltServer;
@@ -139,19 +150,7 @@ protected:
         return p;
     }
 
-    // The lines of a log file under Config (without the date and time that follow " \t ").
-    static std::vector<std::string> LogLines(const char* file = "Config\\ErrorLog.log") {
-        std::vector<uint8_t> bytes;
-        std::vector<std::string> out;
-        if (!platform::ReadWholeFile(file, bytes)) return out;
-        std::istringstream in(std::string(bytes.begin(), bytes.end()));
-        std::string line;
-        while (std::getline(in, line)) {
-            const auto tab = line.find(" \t ");
-            out.push_back(tab == std::string::npos ? line : line.substr(0, tab));
-        }
-        return out;
-    }
+    static std::vector<std::string> LogLines(const char* file = "Config\\ErrorLog.log") { return servertest::LogLines(file); }
     static bool HasLine(const std::string& text, const char* file = "Config\\ErrorLog.log") {
         for (const std::string& line : LogLines(file))
             if (line == text) return true;

@@ -154,3 +154,45 @@ TEST_F(ServerLinks, ThePeersPersonAndSaveFixturesAnswerThroughTheTable) {
     EXPECT_EQ(g_answers, (std::vector<std::pair<UI16, SI32>>{{9, 7001}, {15, 7002}, {5101, 7003}}));
     ServerDBFamilies().Clear();
 }
+
+namespace {
+
+std::vector<UI16> g_notices;
+void RecordNotice(cltServer*, const UI8* record) { g_notices.push_back(GetPacketType(record)); }
+const sServerDBRow kNoticeRows[] = {{5601, "DBMSG_RESPONSE_FIXTURE_NOTICE", &RecordNotice, 3}};
+
+}  // namespace
+
+// The other links: the master server, both front sessions and the trade server carry what the server
+// queues; the second database link hands only its notice on, the log database's link logs a type
+// other than 2.
+TEST_F(ServerLinks, TheOtherLinksConnectAndCarryTheirMessages) {
+    ServerDBFamilies().Register(kNoticeRows);
+    g_notices.clear();
+    ASSERT_TRUE(StartPeer("connected dblink2 1\nsend dblink2 5600 z:3 d:1\nsend dblink2 5601 z:3 d:1\n"
+                          "connected logdb 1\nsend logdb 4 z:3 d:1\n"));
+    StartServer(PeerSettings(false, true));
+    cltServerLinks& links = *server->GetLinks();
+    EXPECT_FALSE(links.clTrade.IsConnected());
+    std::vector<UI8> msg(12, 0);
+    SetPacketSize(msg.data(), 12);
+    SetPacketType(msg.data(), 13001);
+    EXPECT_FALSE(links.clMaster.SendMsg(msg.data()));  // not connected yet
+    ASSERT_TRUE(Until([&] { return links.clMaster.IsAllConnected() && links.clFront.IsAllConnected() &&
+                                   links.clTrade.IsConnected() && links.clDB2.IsAllConnected(); },
+                      [&] { Links(0); }));
+    EXPECT_FALSE(links.IsReadyForStartup());  // the database link is not set
+    EXPECT_TRUE(links.clMaster.SendMsg(msg.data()));
+    SetPacketType(msg.data(), 8);
+    EXPECT_TRUE(links.clTrade.SendMsg(msg.data()));
+    SetPacketType(msg.data(), 2);
+    EXPECT_TRUE(links.clFront.SendMsg(msg.data()));
+    ASSERT_TRUE(Until([&] { return ReceivedOfType(Link::Master, 13001).size() == 1 && ReceivedOfType(Link::Trade, 8).size() == 1 &&
+                                   ReceivedOfType(Link::Front, 2).size() == 1; },
+                      [&] { Links(0); }));
+    EXPECT_TRUE(HasLine("CONNECT front"));
+    ASSERT_TRUE(Until([&] { return g_notices.size() == 1 && !LogLines().empty() && LogLines().back() == "LogDBErr:Msg:4 Size:12"; },
+                      [&] { Links(0); }));
+    EXPECT_EQ(g_notices, (std::vector<UI16>{5601}));
+    ServerDBFamilies().Clear();
+}

@@ -18,6 +18,7 @@
 #include "server/core/cltServer.h"
 #include "tests/peer/PeerScript.h"
 #include "tests/peer/TestPeer.h"
+#include "tests/server/core/ServerFixture.h"
 #include "tests/support/GameFolder.h"
 
 namespace servertest {
@@ -134,16 +135,7 @@ protected:
             if (GetPacketType(m.data()) == type) out.push_back(std::move(m));
         return out;
     }
-    // The error log's lines (the text before the date and time).
-    static std::vector<std::string> LogLines(const char* file = "Config\\ErrorLog.log") {
-        std::vector<uint8_t> bytes;
-        std::vector<std::string> out;
-        if (!platform::ReadWholeFile(file, bytes)) return out;
-        std::istringstream in(std::string(bytes.begin(), bytes.end()));
-        std::string line;
-        while (std::getline(in, line)) out.push_back(line.substr(0, line.find(" \t ")));
-        return out;
-    }
+    static std::vector<std::string> LogLines(const char* file = "Config\\ErrorLog.log") { return servertest::LogLines(file); }
 
     testsupport::TempGameFolder dir;
     std::unique_ptr<peer::TestPeer> peer;
