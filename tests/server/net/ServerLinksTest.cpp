@@ -78,7 +78,9 @@ TEST_F(ServerLinks, TheAnswerNamingSession2ClearsOnlyItsPing) {
 }
 
 TEST_F(ServerLinks, AKilledSessionIsConnectedAgain) {
-    Connect("wait 100\ndrop db3\n");
+    Connect();
+    // the database manager drops the session once the server holds it
+    ASSERT_TRUE(DropPeerLink(DbLink(3)));
     ASSERT_TRUE(Until([&] { return HasLine("CLOSE db3"); }, [&] { Links(0); }));
     ASSERT_TRUE(Until([&] { return server->GetDBLink()->GetConnectCount(3) == 2 && server->GetDBLink()->IsConnected(3); },
                       [&] { Links(0); }));

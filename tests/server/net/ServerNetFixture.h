@@ -98,6 +98,12 @@ protected:
             platform::SleepMs(1);
         }
     }
+    // The peer closes its side of a link once it holds one; false when it holds none within 5 s.
+    bool DropPeerLink(peer::Link link) {
+        if (!Until([&] { return peer->Get(link).Current() != nullptr; }, nullptr)) return false;
+        NSession* s = peer->Get(link).Current();
+        return s && s->Disconnect();
+    }
     // One step of every link at the clock.
     void Links(UI32 now) { server->GetLinks()->Action(now, *server); }
     bool DBConnected() {

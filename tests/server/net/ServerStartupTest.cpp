@@ -81,12 +81,12 @@ TEST_F(ServerStartup, ThePreliminariesGoOnceAConnectionWhileTheirFlagsAreUnset) 
 
     // a new connection asks again for what is still unset
     server->bMapTypeReceived = 1;
-    peer->Get(Link::Db0).Current()->Disconnect();
+    ASSERT_TRUE(DropPeerLink(Link::Db0));
     ASSERT_TRUE(Pass([&] { return Count(Link::Db0, DBMSG_REQUEST_GETGAMEDATE) == 2; }));
     EXPECT_EQ(Count(Link::Db0, DBMSG_REQUEST_GETMAPTYPEINFO), 1);
     EXPECT_EQ(Count(Link::Db0, DBMSG_REQUEST_GAMEDATESTEP), 2);
     server->bGameDateReceived = 1;
-    peer->Get(Link::Db0).Current()->Disconnect();
+    ASSERT_TRUE(DropPeerLink(Link::Db0));
     ASSERT_TRUE(Pass([&] { return server->GetDBLink()->GetConnectCount(0) == 3 && server->GetDBLink()->IsConnected(0); }));
     for (int i = 0; i < 50; ++i) server->FramePass();
     EXPECT_EQ(Count(Link::Db0, DBMSG_REQUEST_GETGAMEDATE), 2);
