@@ -102,6 +102,10 @@
     X(CWordFilter, pclWordFilter)                               \
     X(cltServerEventManager, pclServerEventManager, cltServerEventQueries) \
     X(cltServerRewardTables, pclServerRewardTables)             \
+    X(cltMinisterMgr, pclMinisterMgr, cltMinisterQueries)       \
+    X(cltEmpireManager, pclEmpireManager)                       \
+    X(NStatistics, pclStatistics)                               \
+    X(cltBookBox, pclBookBox)                                   \
     X(CSoundManager, pclSoundManager)                           \
     X(CInterfaceMgr, pclInterfaceMgr)                           \
     X(cltFatherList, pclFatherList)                             \

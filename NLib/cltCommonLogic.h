@@ -321,19 +321,13 @@ public:
     UI8 uiPKSwitch = 0;     // set by the game server; the character table's life step follows it
     UI8 uiWarSwitch = 0;    // set by the game server while the village war runs
 
-    // ---- server only, on the base until the server's main object exists ----
-    // The character table's life step while the PK switch is 1 (a GM command changes it).
-    SI32 siServerLifeStep = 30;
-    // The characters' send path: LZF from this total size up (0 = never), the lock around the one
-    // shared compression buffer, and the count of messages queued on sessions.
+    // ---- the characters' send path (the server's sessions; the characters below the server use it) ----
+    // LZF from this total size up (0 = never), the lock around the one shared compression buffer,
+    // and the count of messages queued on sessions.
     UI16 uiSendCompressThreshold = kClientCompressMinSize;
     std::mutex clSendLock;
     NPackBuffer clSendPackBuffer;
     std::atomic<SI32> siSentMsgCount{0};
-    // The persons of one village standing on its map (cltCharManager::ListResidentsOnVillageMap).
-    static constexpr SI32 kMaxResidents = 3000;
-    SI32 siResidentCount = 0;
-    SI16 siResidentId[kMaxResidents] = {};
 
     // The managers, one member each of the list (NLib/cltManagerSet.h); readers that need no more
     // than a manager ask MainManager<T> (NLib/Managers.h).

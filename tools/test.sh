@@ -2,7 +2,8 @@
 # The project's test command. Installs what is missing, then, stopping at the first step that fails:
 #   1. the unit tests, built with ASan/UBSan (build/test);
 #   2. the network and queue suites again under ThreadSanitizer, a small build of those alone
-#      (build/tsan): several flags there are read without their lock by design;
+#      (build/tsan), the server's links and listener among them: several flags there are read
+#      without their lock by design;
 #   3. the libFuzzer targets (clang, build/fuzz): FUZZ_BUDGET seconds of fuzzing shared among them,
 #      at least 10 s each, several at a time;
 #   4. a Release build (build/release): one smoke run of every benchmark, and the link round trip
@@ -30,7 +31,7 @@ step_done "unit tests (ASan/UBSan)"
 
 step "network and queue suites (ThreadSanitizer)"
 cmake -S . -B build/tsan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVARDUN_TSAN=ON >/dev/null
-cmake --build build/tsan -j "$JOBS" --target tests_nlib_threads tests_net echo_server
+cmake --build build/tsan -j "$JOBS" --target tests_nlib_threads tests_net echo_server tests_server_net
 ctest --test-dir build/tsan --output-on-failure -j "$JOBS" --timeout 300
 step_done "network and queue suites (ThreadSanitizer)"
 

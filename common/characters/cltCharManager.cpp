@@ -61,7 +61,7 @@ cltCharManager::cltCharManager(SI32 programMode) : m_siProgramMode(programMode) 
     std::memset(m_uiForeign, 1, sizeof m_uiForeign);
     m_siSummonRefreshInterval = server ? 20000 : 500;
     const bool pk = pclClient && pclClient->uiPKSwitch == 1;
-    if (server) m_siLifeStep = pk ? pclClient->siServerLifeStep : 30;
+    if (server) m_siLifeStep = pk ? MainService<cltServerCore>().GetServerLifeStep() : kDefaultServerLifeStep;
     else m_siLifeStep = pk ? 2 : 5;
 
     for (SI32 id = m_siFirstBound; id < count; ++id) {
@@ -402,8 +402,9 @@ SI32 cltCharManager::FindWoundedCharNear(SI32 startId, SI32 mapIndex, SI32 x, SI
 // ---- lists and warps ----
 
 void cltCharManager::ListResidentsOnVillageMap(SI32 village) {
-    if (m_siProgramMode != PROGRAMMODE_SERVER || !pclClient) return;
-    pclClient->siResidentCount = 0;
+    if (m_siProgramMode != PROGRAMMODE_SERVER) return;
+    cltServerCore& server = MainService<cltServerCore>();
+    server.ClearResidents();
     if (village <= 0) return;
     for (SI32 i = 0;; ++i) {
         const SI32 id = GetActiveId(i);
@@ -412,8 +413,7 @@ void cltCharManager::ListResidentsOnVillageMap(SI32 village) {
         const cltCharCommon* c = m_pclChar[id];
         const cltPersonInfo* p = c->GetPersonInfo();
         if (!p || p->clBI.siHomeVillage != village || c->GetMapIndex() != village) continue;
-        if (pclClient->siResidentCount >= cltCommonLogic::kMaxResidents) return;
-        pclClient->siResidentId[pclClient->siResidentCount++] = static_cast<SI16>(id);
+        if (!server.AddResident(static_cast<SI16>(id))) return;
     }
 }
 

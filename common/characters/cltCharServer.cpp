@@ -10,6 +10,7 @@
 #include "NLib/cltCommonLogic.h"
 #include "common/characters/CharOrders.h"
 #include "common/characters/cltCharManager.h"
+#include "common/records/cltPersonInfo.h"
 
 SI32 cltCharServer::CreateNPC(SI32, SI32, SI32, SI32) {
     NotBuilt("cltCharServer::CreateNPC");
@@ -289,3 +290,24 @@ void cltCharServer::CountQuestKill(SI32 clearKind, SI32 kind) {
 }
 
 void cltCharServer::SetHitMotion(SI32 on) { Record("SetHitMotion %d", static_cast<int>(on)); }
+
+bool cltCharServer::GetMakeInfo(sCharMakeInfo* info, bool withOrder, SI32) {
+    if (!info || GetLife() <= 0) return false;
+    sCharMakeArgs args;
+    args.siKind = GetKind();
+    args.siCharUnique = GetCharUnique();
+    args.siLevel = GetLevel();
+    args.siLife = GetLife();
+    args.siX = GetX();
+    args.siY = GetY();
+    args.siMapIndex = GetMapIndex();
+    const cltPersonInfo* person = GetPersonInfo();
+    args.siHomeVillage = person ? person->clBI.siHomeVillage : 0;
+    sCharOrder stop;
+    stop.Set(ORDER_STOP, 0, 0, 0, 0, 0);
+    if (withOrder) args.pclOrder = &stop;
+    args.pclIdentity = &clIdentity;
+    args.pclStatus = &clStatus;
+    info->Set(args);
+    return true;
+}

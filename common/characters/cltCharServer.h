@@ -49,6 +49,12 @@ public:
     void RemoveNPC();
     void WarpToMap(SI32 value);
 
+    // The make record other clients receive of this character, in its least form: kind, char unique,
+    // level, life, map and tile, home village, identity and status, and with the flag the stop order.
+    // The looks, the horse, the buffs and the states the full record carries are not built yet.
+    // False for a dead character.
+    bool GetMakeInfo(sCharMakeInfo* info, bool withOrder, SI32 value);
+
     // ---- what the order dispatcher asks (recording forms) ----
     // The server character's own per-frame work; counted.
     void FrameStep() { ++siFrameStepCount; }

@@ -130,4 +130,4 @@ void cltBattleWorld::SendServerResponse(SI32 code, SI32 value1, SI32 value2, SI3
     clResponses.push_back({code, value1, value2, charUnique});
 }
 
-SI32 cltBattleWorld::StealLimit() const { return std::clamp(siMinisterStealLimit, 3, 10); }
+SI32 cltBattleWorld::StealLimit() { return std::clamp(MinisterStealLimit(), 3, 10); }

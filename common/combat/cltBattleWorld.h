@@ -3,7 +3,7 @@
 // in one place: the main object's battle settings, the values of a kind that the kind record does
 // not carry yet, and small settable forms of the game systems and the server core that are not
 // built yet (villages at war, guild-war rooms, event percents, city-hall values, instance records,
-// the minister's limit, the server event, the server responses). The queries are virtual so that a
+// the minister's limit, the server event's ranks, the server responses). The queries are virtual so that a
 // later owner can answer them; the defaults read what the landed managers hold.
 #include <string>
 #include <vector>
@@ -73,9 +73,8 @@ public:
     bool bMapFlagE[BATTLE_MAX_MAP] = {};
     bool bMapFlagC[BATTLE_MAX_MAP] = {};
     SI64 siInstanceExp[BATTLE_MAX_MAP] = {};
-    SI32 siMinisterStealLimit = 0;  // the fifth minister's setting; clamped to 3..10 where it is read
-    SI32 siServerEventState = 0;
-    bool bFirstRankedServer = false;
+    SI32 siMinisterStealLimit = 0;  // the fifth minister's setting, as MinisterStealLimit answers it
+    bool bFirstRankedServer = false;  // as IsFirstRankedServer and IsSecondRankedServer answer them
     bool bSecondRankedServer = false;
     std::vector<sBattleResponse> clResponses;
     // The guild's item statistics and experience of a kill are not built yet: their calls.
@@ -117,9 +116,15 @@ public:
     virtual bool IsAtWar(SI32 village);
     // The person entered guild-war room 0..4 less than 10,000 ms before the clock.
     bool IsNewlyEntered(SI32 room, SI32 personId, UI32 clock) const;
+    // The fifth minister's claim-steal limit, and whether this server holds the first or the second
+    // place of the server event's ranking.
+    virtual SI32 MinisterStealLimit() { return siMinisterStealLimit; }
+    virtual bool IsFirstRankedServer() { return bFirstRankedServer; }
+    virtual bool IsSecondRankedServer() { return bSecondRankedServer; }
     // The server core's response operation.
     void SendServerResponse(SI32 code, SI32 value1, SI32 value2, SI32 charUnique);
-    SI32 StealLimit() const;
+    // The minister's limit in 3..10.
+    SI32 StealLimit();
 
 private:
     static constexpr SI32 kKindNamesKept = 16;

@@ -21,6 +21,7 @@
 #include "common/records/cltPersonInfo.h"
 #include "common/services/PartyQueries.h"
 #include "platform/Random.h"
+#include "common/services/ServerCore.h"
 
 namespace {
 
@@ -102,11 +103,12 @@ SI32 cltBattleRules::CalcHuntExp(SI32 attackerId, SI32 targetId, SI32 damage) {
             bool clean = true;
             for (SI32 k : {9, 8, 7, 4, 13, 17, 27, 26}) clean = clean && !HasBuf(*attacker, k);
             if (m_world.IsEventTime("server_event")) {
-                if (clean && m_world.siServerEventState == 1) B += 50;
-                else if (clean && m_world.siServerEventState == 3) B += 100;
+                const SI32 state = MainService<cltServerCore>().GetServerEventState();
+                if (clean && state == 1) B += 50;
+                else if (clean && state == 3) B += 100;
             } else if (m_world.IsEventTime("server_event_reward")) {
-                if (clean && m_world.bFirstRankedServer) B += 100;
-                else if (clean && m_world.bSecondRankedServer) B += 50;
+                if (clean && m_world.IsFirstRankedServer()) B += 100;
+                else if (clean && m_world.IsSecondRankedServer()) B += 50;
             } else if (attacker->GetMapIndex() >= kFirstEventMap && attacker->GetMapIndex() <= kLastEventMap) {
                 B += 100;
             }

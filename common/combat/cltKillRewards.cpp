@@ -9,6 +9,7 @@
 #include "NLib/Managers.h"
 #include "NLib/NLog.h"
 #include "NLib/NPacket.h"
+#include "NLib/NStatistics.h"
 #include "NLib/ServiceArea.h"
 #include "NLib/cltCommonLogic.h"
 #include "common/characters/cltCharCommon.h"
@@ -362,9 +363,13 @@ SI32 cltKillRewards::ClaimReceiver(const cltCharCommon& target, bool summonTable
 }
 
 void cltKillRewards::CountDrop(const cltItem& item, SI32 count) {
-    if (cltItemManager* items = MainManager<cltItemManager>(&m_main)) items->AddItemStatMonNum(item.siUnique, count);
-    if (clStatistics.size() >= kMaxRecords) clStatistics.erase(clStatistics.begin());
-    clStatistics.push_back("Item " + std::to_string(item.siUnique) + " MonNum " + std::to_string(count));
+    cltItemManager* items = MainManager<cltItemManager>(&m_main);
+    if (items) items->AddItemStatMonNum(item.siUnique, count);
+    if (NStatistics* statistics = MainManager<NStatistics>(&m_main)) {
+        statistics->AddValue("Item", item.siUnique, "MonNum", count);
+        const char* name = items ? items->GetName(item.siUnique) : nullptr;
+        statistics->SetValue("Item", item.siUnique, "Name", name ? name : "");
+    }
 }
 
 void cltKillRewards::GetItem(SI32 killerId, SI32 targetId) {

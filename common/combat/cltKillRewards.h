@@ -42,8 +42,6 @@ public:
     SI64 siHuntEarnings[KILLREWARD_HUNT_MAPS] = {};
     // The drop value reported to each map's instance record.
     std::vector<std::pair<SI32, SI64>> clInstanceReports;
-    // The statistics table's entries raised ("Item <unique> MonNum <count>"), in order.
-    std::vector<std::string> clStatistics;
 
     // The drop rolls: true when they gave their item.
     bool NewYearMonsterItem(SI32 killerId, SI32 targetId);

@@ -9,6 +9,7 @@
 #include "NLib/cltGlobalValueTable.h"
 #include "NLib/Services.h"
 #include "NLib/cltManagerSet.h"
+#include "NLib/NStatistics.h"
 #include "common/characters/SightTree.h"
 #include "common/characters/cltCharCommon.h"
 #include "common/characters/cltCharManager.h"
@@ -20,6 +21,7 @@
 #include "common/combat/cltEffectMaker.h"
 #include "common/combat/cltSmokeManager.h"
 #include "common/items/ItemServices.h"
+#include "common/items/cltBookBox.h"
 #include "common/items/cltDiseaseManager.h"
 #include "common/items/cltEventStructureInfo.h"
 #include "common/items/cltGodHandItemList.h"
@@ -35,8 +37,11 @@
 #include "common/map/cltTileSetManager.h"
 #include "common/map/cltVillageManager.h"
 #include "common/systems/cltAutoHuntingManager.h"
+#include "common/systems/cltEmpireManager.h"
 #include "common/systems/cltKindPriceTable.h"
+#include "common/systems/cltMinisterMgr.h"
 #include "common/systems/cltRankManager.h"
+#include "common/systems/cltServerRewardTables.h"
 #include "common/systems/cltStockOfferingManager.h"
 #include "common/systems/cltVillageSystem.h"
 #include "common/systems/cltWorldMoneyMarket.h"
@@ -274,7 +279,12 @@ bool CreateCommonManagers(cltCommonLogic* main, void* mainWindow) {
     if (main->uiServiceArea == ConstServiceArea_Japan)
         main->Install(&M::pclJapanCountryInfo, new cltCountryInfo())->Load(2);
 
-    main->Install(&M::pclGodHandItemList, new cltGodHandItemList());
+    cltGodHandItemList* godHand = main->Install(&M::pclGodHandItemList, new cltGodHandItemList());
+    // the server's own lists: the god-hand items and, in the China edition, the book box
+    if (server) {
+        godHand->LoadGodHandItemList();
+        main->Install(&M::pclBookBox, new cltBookBox())->Load();
+    }
     main->Install(&M::pclEventStructureInfo, new cltEventStructureInfo(items));
     main->Install(&M::pclEventTimeManager, new cltEventTimeManager())->LoadEventFiles();
     main->Install(&M::pclDataFileCheckList, new cltDataFileCheckList());
@@ -285,6 +295,12 @@ bool CreateCommonManagers(cltCommonLogic* main, void* mainWindow) {
     main->Install(&M::pclWordFilter, new CWordFilter())->Load(kBadWordFile, kAllowedWordFile);
     main->Install(&M::pclServerEventManager, new cltServerEventManager());
     main->Install(&M::pclServerRewardTables, new cltServerRewardTables());
+    // what the game server keeps of the database's state, and its statistics
+    if (server) {
+        main->Install(&M::pclMinisterMgr, new cltMinisterMgr());
+        main->Install(&M::pclEmpireManager, new cltEmpireManager());
+        main->Install(&M::pclStatistics, new NStatistics());
+    }
 
     // The links come last: the network pass needs the managers built above.
     main->InitNetwork();

@@ -11,13 +11,11 @@
 #include "NLib/NDataTypes.h"
 #include "NLib/NotBuilt.h"
 #include "NLib/cltCommonLogic.h"
-#include "common/protocol/Msg8100ServerEventBodies.h"
 #include "common/services/GachaQueries.h"
 #include "common/services/GuildQueries.h"
 #include "common/services/MarketQueries.h"
 #include "common/services/PartyQueries.h"
 #include "common/services/RestoreListQueries.h"
-#include "common/services/ServerEventQueries.h"
 #include "common/systems/cltBankManager.h"
 #include "common/systems/cltBlackWarManager.h"
 #include "common/systems/cltBlackWarReformManager.h"
@@ -43,6 +41,7 @@
 #include "common/systems/cltPVPLeagueManager.h"
 #include "common/systems/cltQuestManager.h"
 #include "common/systems/cltRentalManagers.h"
+#include "common/systems/cltServerEventManager.h"
 #include "common/systems/cltSkillMasterList.h"
 #include "common/systems/cltStockManager.h"
 #include "common/systems/cltSmallGroupManager.h"
@@ -79,7 +78,6 @@ VARDUN_EMPTY_STAND_IN(cltCharServerTable)
 VARDUN_EMPTY_STAND_IN(cltMineInfo)
 VARDUN_EMPTY_STAND_IN(cltEventCharTable)
 VARDUN_EMPTY_STAND_IN(cltEventRankTable)
-VARDUN_EMPTY_STAND_IN(cltServerRewardTables)
 #undef VARDUN_EMPTY_STAND_IN
 
 // Without arguments, naming the interface the manager will answer the layers below it through
@@ -118,54 +116,3 @@ private:
     SI32 siItem[kMaxItems] = {};
     SI32 siItemCount = 0;
 };
-
-// The server event as the client keeps it: the event's step and a copy of the rank record. It
-// answers the layers below it through cltServerEventQueries once the server core completes it.
-class cltServerEventManager {
-public:
-    using ServiceInterface = cltServerEventQueries;
-    static constexpr SI32 kLastStep = 5;
-    cltServerEventManager() = default;
-    virtual ~cltServerEventManager() = default;
-    // A step outside 0..5 is ignored.
-    void SetState(SI32 step) {
-        if (step >= 0 && step <= kLastStep) siState = step;
-    }
-    SI32 GetState() const { return siState; }
-    void SetRankInfo(const cltServerEventRankInfo& info) { clRankInfo = info; }
-    const cltServerEventRankInfo& GetRankInfo() const { return clRankInfo; }
-
-    // The game server's side until the server core completes it: the quest kills of the event's
-    // monsters (marks 4 and 5) and the points persons scored on its maps, the last kMaxRecords kept.
-    static constexpr size_t kMaxRecords = 1000;
-    struct sQuestKill {
-        UI8 uiMark;
-        SI32 siAmount, siDeadId, siScorerId;
-    };
-    struct sPointRecord {
-        SI32 siPersonId;
-        SI64 siPoints;
-    };
-    void CountQuestKill(UI8 mark, SI32 amount, SI32 deadId, SI32 scorerId) {
-        if (mark == 4) siQuestKills[0] += amount;
-        if (mark == 5) siQuestKills[1] += amount;
-        Keep(clQuestKills, sQuestKill{mark, amount, deadId, scorerId});
-    }
-    SI32 GetQuestKills(UI8 mark) const { return mark == 4 ? siQuestKills[0] : mark == 5 ? siQuestKills[1] : 0; }
-    const std::vector<sQuestKill>& GetQuestKillRecords() const { return clQuestKills; }
-    void RecordPoints(SI32 personId, SI64 points) { Keep(clPointRecords, sPointRecord{personId, points}); }
-    const std::vector<sPointRecord>& GetPointRecords() const { return clPointRecords; }
-
-private:
-    template <class T>
-    static void Keep(std::vector<T>& list, const T& entry) {
-        if (list.size() >= kMaxRecords) list.erase(list.begin());
-        list.push_back(entry);
-    }
-    SI32 siState = 0;
-    cltServerEventRankInfo clRankInfo;
-    SI32 siQuestKills[2] = {};
-    std::vector<sQuestKill> clQuestKills;
-    std::vector<sPointRecord> clPointRecords;
-};
-

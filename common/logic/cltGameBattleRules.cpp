@@ -1,9 +1,28 @@
 #include "common/logic/cltGameBattleRules.h"
 
 #include "NLib/Managers.h"
+#include "NLib/Services.h"
 #include "NLib/cltCommonLogic.h"
 #include "common/logic/StandInManagers.h"
+#include "common/services/ServerCore.h"
+#include "common/systems/cltMinisterMgr.h"
 #include "common/systems/cltVillageEvents.h"
+
+SI32 cltGameBattleWorld::MinisterStealLimit() {
+    const cltMinisterMgr* ministers = MainManager<cltMinisterMgr>(&m_game);
+    const cltHyungzo* justice = ministers ? ministers->GetHyungzo() : nullptr;
+    return justice && justice->HasInfo() ? justice->clInfo.uiStealLimit : 0;
+}
+
+bool cltGameBattleWorld::IsFirstRankedServer() {
+    const cltServerEventManager* event = MainManager<cltServerEventManager>(&m_game);
+    return event && event->IsFirstRankServer(MainService<cltServerCore>().GetServerValue());
+}
+
+bool cltGameBattleWorld::IsSecondRankedServer() {
+    const cltServerEventManager* event = MainManager<cltServerEventManager>(&m_game);
+    return event && event->IsSecondRankServer(MainService<cltServerCore>().GetServerValue());
+}
 
 bool cltGameKillRewards::IsFourLeafItem(SI32 unique) {
     const cltFourLeafManager* list = MainManager<cltFourLeafManager>(&m_game);

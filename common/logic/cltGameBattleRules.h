@@ -1,12 +1,29 @@
 #pragma once
-// The battle rules as the game's main object runs them: the kill rewards and the war kills answer
-// what the managers above the rules hold (the four-leaf product list, the monster attack).
+// The battle rules as the game's main object runs them: the world, the kill rewards and the war kills
+// answer what the managers above the rules hold (the ministers, the server event, the four-leaf
+// product list, the monster attack).
 #include <memory>
 
 #include "NLib/NDataTypes.h"
+#include "common/combat/cltBattleWorld.h"
 #include "common/combat/cltDamageRules.h"
 #include "common/combat/cltKillRewards.h"
 #include "common/combat/cltPVPEnd.h"
+
+// The battle world of the game: the minister's limit and the server event's places come from their
+// managers.
+class cltGameBattleWorld : public cltBattleWorld {
+public:
+    explicit cltGameBattleWorld(cltCommonLogic& main) : m_game(main) {}
+    // The justice ministry's setting as the database gave it; 0 (the least limit) before.
+    SI32 MinisterStealLimit() override;
+    // This server's number (the server core's value) in the server event's ranking.
+    bool IsFirstRankedServer() override;
+    bool IsSecondRankedServer() override;
+
+private:
+    cltCommonLogic& m_game;
+};
 
 class cltGameKillRewards : public cltKillRewards {
 public:

@@ -48,6 +48,6 @@ public:
 
 private:
     bool m_bVillagesRemoved = false;  // the GM toggle emptied the villages
-    cltBattleWorld m_battleWorld;
+    cltGameBattleWorld m_battleWorld{*this};
     std::unique_ptr<cltGameBattleRules> m_battleRules;
 };

@@ -1,7 +1,10 @@
 #pragma once
 // Block 400: the ministries' answers (a request's answer carries its type plus one). Every
 // information answer starts with the 300-byte minister record.
+#include <cstddef>
+
 #include "NLib/NDataTypes.h"
+#include "common/records/RecordBase.h"
 
 constexpr UI16 GAMEMSG_RESPONSE_GETBYUNGZOINFO = 401;
 constexpr UI16 GAMEMSG_RESPONSE_GETGONGZOINFO = 403;
@@ -51,3 +54,146 @@ constexpr UI32 kHozoDate1 = 312;
 constexpr UI32 kHozoDate2 = 328;
 // 401: the mode that picks the check box.
 constexpr UI32 kByungzoMode = 300;
+
+// ---- The information records the server keeps and sends (the bodies of 401 to 413) ----
+// The minister of a ministry: the person, the character name shown in the title, the greeting.
+struct sMinisterHead {
+    SI32 siPersonID;
+    char szPersonName[20];
+    char szCharName[20];
+    char szGreeting[256];
+};
+VARDUN_WIRE_RECORD(sMinisterHead, kMinisterRecordSize);
+static_assert(offsetof(sMinisterHead, szCharName) == kMinisterCharName &&
+              offsetof(sMinisterHead, szGreeting) == kMinisterGreeting);
+
+// 401: the defence ministry.
+struct sByungzoInfo {
+    sMinisterHead clHead;
+    SI32 siRate;     // 40, 50 or 60
+    SI32 siValue;
+    SI32 siWarDate;  // minutes of the game calendar, 0 or less: none
+    UI16 uiSetCount;
+    UI8 uiReserved314[2];
+    SI32 siWarStrength;
+};
+VARDUN_WIRE_RECORD(sByungzoInfo, kByungzoInfoBody);
+static_assert(offsetof(sByungzoInfo, siRate) == kByungzoMode && offsetof(sByungzoInfo, uiSetCount) == 312 &&
+              offsetof(sByungzoInfo, siWarStrength) == 316);
+
+// 403: the works ministry; values[1..13] are the making-experience rates of the classes.
+constexpr SI32 GONGZO_RATE_CLASSES = 14;
+struct sGongzoInfo {
+    sMinisterHead clHead;
+    SI32 siLastChangeDay;
+    SI16 siWeaponPool;
+    SI16 siArmourPool;
+    UI8 uiReserved308[4];
+    SI16 siRate[GONGZO_RATE_CLASSES];
+    SI16 siShare[GONGZO_RATE_CLASSES];
+    SI64 siValue;
+};
+VARDUN_WIRE_RECORD(sGongzoInfo, kGongzoInfoBody);
+static_assert(offsetof(sGongzoInfo, siLastChangeDay) == kGongzoDate && offsetof(sGongzoInfo, siRate) == 312 &&
+              offsetof(sGongzoInfo, siShare) == 340 && offsetof(sGongzoInfo, siValue) == 368);
+
+// 405: the justice ministry: the four questioning values and the last 50 prison terms.
+struct sHyungzoPrisonRecord {
+    SI32 siDay;
+    SI32 siSeconds;
+    char szName[20];
+    char szReason[50];
+    UI8 uiReserved78[2];
+};
+VARDUN_WIRE_RECORD(sHyungzoPrisonRecord, 80);
+static_assert(offsetof(sHyungzoPrisonRecord, szName) == 8 && offsetof(sHyungzoPrisonRecord, szReason) == 28);
+constexpr SI32 HYUNGZO_PRISON_RECORDS = 50;
+struct sHyungzoInfo {
+    sMinisterHead clHead;
+    UI16 uiStealLimit;      // 3..10: the claims a hunter may break before he is punished
+    UI16 uiAutoHuntSeconds; // 20..300: the time an accused player has to answer
+    UI16 uiPrisonMinutes;   // 5..60
+    UI16 uiPenaltyFactor;   // 20, 40, 60, 80 or 100
+    sHyungzoPrisonRecord clPrison[HYUNGZO_PRISON_RECORDS];
+};
+VARDUN_WIRE_RECORD(sHyungzoInfo, kHyungzoInfoBody);
+static_assert(offsetof(sHyungzoInfo, uiPenaltyFactor) == 306 && offsetof(sHyungzoInfo, clPrison) == 308);
+
+// 407: the household ministry.
+struct sHozoInfo {
+    sMinisterHead clHead;
+    SI32 siResidentLimit;  // 100..150 residents a village admits
+    SI32 siShopLimit;      // 0..40 personal shops a village allows
+    SI32 siAmount;
+    SI32 siDay;
+    UI8 uiReserved316[4];
+    SI64 siPrize2;
+    SI32 siLastChangeDay;
+    UI8 uiReserved332[4];
+    SI64 siPrize;
+    SI32 siNewCharRate;
+    UI16 uiBankruptcy;
+    UI8 uiReserved350[2];
+    SI32 siBankruptcyDay;
+    SI16 siTutorialDividend;
+    UI8 uiReserved358[2];
+};
+VARDUN_WIRE_RECORD(sHozoInfo, kHozoInfoBody);
+static_assert(offsetof(sHozoInfo, siShopLimit) == 304 && offsetof(sHozoInfo, siPrize2) == 320 &&
+              offsetof(sHozoInfo, siLastChangeDay) == kHozoDate2 && offsetof(sHozoInfo, siPrize) == 336 &&
+              offsetof(sHozoInfo, uiBankruptcy) == 348 && offsetof(sHozoInfo, siTutorialDividend) == 356);
+
+// 409: the finance ministry: the NPC price rate, the world-trade tax and the market's price drop.
+struct sIzoInfo {
+    sMinisterHead clHead;
+    SI32 siLastChangeDay;
+    SI32 siAmount;
+    SI32 siPriceRate;  // 50..75
+    SI64 siAmount2;
+    SI32 siDay;
+    UI8 uiReserved324[12];
+    UI8 uiTaxSwitch;
+    UI8 uiReserved337[3];
+    SI32 siTaxRange;      // 100..150
+    SI32 siTaxRate;       // 5..50 per cent
+    SI32 siPriceDropRate; // 1..15 per cent
+    SI16 siSecondRate;    // 1..10
+    UI8 uiReserved354[6];
+};
+VARDUN_WIRE_RECORD(sIzoInfo, kIzoInfoBody);
+static_assert(offsetof(sIzoInfo, siPriceRate) == 308 && offsetof(sIzoInfo, siAmount2) == 312 && offsetof(sIzoInfo, siDay) == 320 &&
+              offsetof(sIzoInfo, uiTaxSwitch) == 336 && offsetof(sIzoInfo, siTaxRange) == 340 &&
+              offsetof(sIzoInfo, siTaxRate) == 344 && offsetof(sIzoInfo, siPriceDropRate) == 348 &&
+              offsetof(sIzoInfo, siSecondRate) == 352);
+
+// 411: the rites ministry's war values and village.
+struct sYezoInfo {
+    sMinisterHead clHead;
+    SI32 siWarValue[4];
+    SI32 siVillage;
+};
+VARDUN_WIRE_RECORD(sYezoInfo, kYezoInfoBody);
+static_assert(offsetof(sYezoInfo, siVillage) == 316);
+
+// 413: the ruler's office and its fund.
+struct sVardunInfo {
+    sMinisterHead clHead;
+    UI8 uiReserved300[4];
+    SI64 siFund;
+    UI16 uiValue;
+    UI8 uiReserved314[6];
+};
+VARDUN_WIRE_RECORD(sVardunInfo, kVardunInfoBody);
+static_assert(offsetof(sVardunInfo, siFund) == 304 && offsetof(sVardunInfo, uiValue) == 312);
+
+// 426, 428: the Hozo's angel applicants and angels; 436: the police; 440: the criminal list. The
+// entries are kept and passed on as the database gives them.
+constexpr SI32 HOZO_ANGEL_ENTRIES = 50;
+constexpr UI32 HOZO_ANGEL_ENTRY_SIZE = 64;  // a 32-byte name and eight 32-bit values
+constexpr SI32 HYUNGZO_POLICE_ENTRIES = 7;
+constexpr UI32 HYUNGZO_POLICE_ENTRY_SIZE = 60;
+constexpr SI32 HYUNGZO_CRIMINAL_ENTRIES = 30;
+constexpr UI32 HYUNGZO_CRIMINAL_ENTRY_SIZE = 112;
+static_assert(HOZO_ANGEL_ENTRIES * HOZO_ANGEL_ENTRY_SIZE + 4 == kHozoListBody);
+static_assert(HYUNGZO_POLICE_ENTRIES * HYUNGZO_POLICE_ENTRY_SIZE + 4 == kHyungzoList1Body);
+static_assert(HYUNGZO_CRIMINAL_ENTRIES * HYUNGZO_CRIMINAL_ENTRY_SIZE + 4 == kHyungzoList2Body);

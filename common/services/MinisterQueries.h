@@ -1,6 +1,7 @@
 #pragma once
 // What the items ask of the ministries (the server's minister table): minister 1's dismantling
-// bonus and rate. Until the table is built the null object answers: there is no such minister.
+// bonus and rate. Only the game server keeps the table; elsewhere the null object answers: there is no
+// such minister.
 #include "NLib/NDataTypes.h"
 
 class cltMinisterQueries {
@@ -12,7 +13,7 @@ public:
     // Minister 1's rate (percent); false when there is no such minister.
     virtual bool GetRate(SI32& rate) = 0;
 
-    // The neutral answers, while no minister table implements this.
+    // The neutral answers, where no minister table implements this.
     static cltMinisterQueries& Null();
 };
 

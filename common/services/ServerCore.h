@@ -1,14 +1,20 @@
 #pragma once
 // What the shared game layers ask of the game server's core: its calendar of the items' use periods,
-// the instance manager, the server's own value, and the login hashes of the persons. The server's
-// main object implements it and sets the slot itself; until it is built the null object answers: no
-// calendar, no instance started or released, no wave entry, value 0, no name or person known.
+// the instance manager, the server's own value, the login hashes of the persons, the letters it
+// delivers and the counters it keeps for the game systems. The server's main object implements it
+// and sets the slot itself; the client and the tests without a server have the null object: no
+// calendar, no instance started or released, no wave entry, value 0, no name or person known, no
+// letter delivered and no counter kept.
+#include <cstddef>
+
 #include "NLib/NDataTypes.h"
 
 class cltItem;
 
 // The instance manager's wave entries.
 constexpr SI32 MAX_INSTANCE_WAVE = 1000;
+// The character table's life step while the PK switch is off, and the server's default.
+constexpr SI32 kDefaultServerLifeStep = 30;
 
 class cltServerCore {
 public:
@@ -36,6 +42,31 @@ public:
     virtual bool FindNameHash(const char* name, SI32& id) = 0;
     virtual bool FindPersonHash(SI32 personId, SI32& id) = 0;
 
+    // ---- letters ----
+    // A letter (kind, size, at most 64 bytes) to a person: the character's id when the person is
+    // online, 0 when it was kept for the next log-in or refused.
+    virtual SI32 SendLetterMsg(SI32 personId, const void* letter, size_t size) = 0;
+
+    // ---- what the server keeps for the game systems ----
+    // The character table's life step while the PK switch is on.
+    virtual SI32 GetServerLifeStep() = 0;
+    // The resident list of a village map: emptied, then filled one id at a time (false once full).
+    virtual void ClearResidents() = 0;
+    virtual bool AddResident(SI16 id) = 0;
+    // The house counters of the day's rent pass: cleared, then one house at a time (with or without a
+    // tenant), and the village of each rent asked for.
+    virtual void ClearHouseCounts() = 0;
+    virtual void CountHouse(bool tenant) = 0;
+    virtual void CountRent(SI32 village) = 0;
+    // The money counter of the rents: an amount under a kind.
+    virtual void AddMoneyCount(SI32 kind, SI64 amount) = 0;
+    // The hunting grounds' usage counters: the entries and the reference count.
+    virtual void GetHuntUsage(SI32& entries, SI32& reference) = 0;
+    // Whether the world money's orders may decay.
+    virtual bool IsWorldMoneyDecayOn() = 0;
+    // The server event's state (0 none).
+    virtual SI32 GetServerEventState() = 0;
+
     // The neutral answers, while no server core implements this.
     static cltServerCore& Null();
 };
@@ -53,4 +84,15 @@ public:
     SI32 GetServerValue() override { return 0; }
     bool FindNameHash(const char*, SI32&) override { return false; }
     bool FindPersonHash(SI32, SI32&) override { return false; }
+    SI32 SendLetterMsg(SI32, const void*, size_t) override { return 0; }
+    SI32 GetServerLifeStep() override { return kDefaultServerLifeStep; }
+    void ClearResidents() override {}
+    bool AddResident(SI16) override { return false; }
+    void ClearHouseCounts() override {}
+    void CountHouse(bool) override {}
+    void CountRent(SI32) override {}
+    void AddMoneyCount(SI32, SI64) override {}
+    void GetHuntUsage(SI32& entries, SI32& reference) override { entries = reference = 0; }
+    bool IsWorldMoneyDecayOn() override { return false; }
+    SI32 GetServerEventState() override { return 0; }
 };

@@ -1,7 +1,7 @@
 #pragma once
 // What the instance maps and the characters ask of the server-event manager: an event instance's
-// scheduled start, the event quest's progress and a finished event instance's result. Until the
-// manager is built the null object answers: nothing is scheduled, recorded or reported.
+// scheduled start, the event quest's progress and a finished event instance's result. Without a
+// manager the null object answers: nothing is scheduled, recorded or reported.
 #include "NLib/NDataTypes.h"
 
 struct cltInstanceMapState;

@@ -16,12 +16,11 @@
 #include "common/protocol/Msg7200VillageWarBodies.h"
 #include "common/records/DateMoney.h"
 #include "common/records/cltPersonInfo.h"
+#include "common/systems/cltMinisterMgr.h"
 
 namespace {
 
 cltAutoHuntingWorld* g_world = nullptr;
-bool g_hasMinister = false;
-sAutoHuntSettings g_minister = {};
 
 bool Empty(const char* s) { return !s || !*s; }
 
@@ -37,8 +36,12 @@ cltCharServer* Server(SI32 charId) {
 // ---- the default world ----
 
 bool cltAutoHuntingWorld::Minister(sAutoHuntSettings* out) {
-    if (!g_hasMinister) return false;
-    *out = g_minister;
+    const cltMinisterMgr* ministers = MainManager<cltMinisterMgr>();
+    const cltHyungzo* justice = ministers ? ministers->GetHyungzo() : nullptr;
+    if (!justice || !justice->HasInfo()) return false;
+    out->siTimeLimit = static_cast<SI16>(justice->clInfo.uiAutoHuntSeconds);
+    out->siPrisonMinutes = static_cast<SI16>(justice->clInfo.uiPrisonMinutes);
+    out->siPenaltyFactor = static_cast<SI16>(justice->clInfo.uiPenaltyFactor);
     return true;
 }
 UI32 cltAutoHuntingWorld::Clock() { return pclClient ? pclClient->CurrentClock : 0; }
@@ -87,10 +90,6 @@ cltAutoHuntingWorld& cltAutoHuntingWorld::Current() {
     return g_world ? *g_world : defaults;
 }
 void cltAutoHuntingWorld::Set(cltAutoHuntingWorld* world) { g_world = world; }
-void cltAutoHuntingWorld::SetMinister(const sAutoHuntSettings* settings) {
-    g_hasMinister = settings != nullptr;
-    g_minister = settings ? *settings : sAutoHuntSettings{};
-}
 
 // ---- the reports ----
 

@@ -6,7 +6,7 @@
 
 #include "NLib/NDataTypes.h"
 
-// Minister 5's settings, as the minister table holds them.
+// Minister 5's (the justice ministry's) settings.
 struct sAutoHuntSettings {
     SI16 siTimeLimit;  // seconds
     SI16 siPrisonMinutes;
@@ -38,8 +38,6 @@ public:
 
     static cltAutoHuntingWorld& Current();
     static void Set(cltAutoHuntingWorld* world);
-    // Minister 5 for the default world until the minister table comes; null: none.
-    static void SetMinister(const sAutoHuntSettings* settings);
 };
 
 class cltAutoHuntingManager {

@@ -14,13 +14,14 @@
 #include "common/systems/cltGuildManager.h"
 #include "common/systems/cltGuildWarRoom.h"
 #include "platform/SystemTime.h"
+#include "NLib/Services.h"
+#include "common/services/ServerCore.h"
 
 namespace {
 
 constexpr SI32 kNoticeText = 8279;
 constexpr SI32 kNoticeCaption = 6757;
 constexpr SI32 kNoticeKind = 2;
-constexpr size_t kLetterLimit = 64;
 
 void CopyName(char (&out)[GUILDWAR_NAME_SIZE], const char* name) {
     std::memset(out, 0, sizeof out);
@@ -186,13 +187,5 @@ void cltGuildWarReserveManager::QueueNotice(const char* text, const char* captio
 }
 
 void cltGuildWarReserveManager::SendLetterMsg(SI32 personId, const void* letter, size_t size) {
-    if (!letter) return;
-    if (size > kLetterLimit) {
-        SI16 kind;
-        std::memcpy(&kind, letter, sizeof kind);
-        ReportError("cltLetterUnit", "Exceed: size:%d type:%d", static_cast<int>(size), kind);
-        return;
-    }
-    const UI8* b = static_cast<const UI8*>(letter);
-    clLetters.push_back({personId, std::vector<UI8>(b, b + size)});
+    MainService<cltServerCore>().SendLetterMsg(personId, letter, size);
 }

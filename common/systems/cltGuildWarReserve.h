@@ -7,14 +7,13 @@
 
 #include "NLib/NDataTypes.h"
 #include "NLib/NPacket.h"
+#include "common/protocol/DbMsg2700Guild.h"
 #include "common/records/RecordBase.h"
 
 constexpr SI32 GUILDWAR_FIELD_NUM = 5;
 constexpr SI32 GUILDWAR_SLOT_NUM = 48;
 constexpr SI32 GUILDWAR_NAME_SIZE = 13;
 constexpr SI32 GUILDWAR_MAX_HOME_SLOTS = 3;
-constexpr UI16 DBMSG_REQUEST_GUILDWAR_RESERVE = 2738;
-constexpr UI16 DBMSG_REQUEST_GUILDWAR_RESERVELIST = 2740;
 constexpr SI16 LETTER_GUILDWAR_RESERVE = 67;
 
 // CheckReserve's answers.
@@ -98,18 +97,14 @@ public:
     // Once per server frame: the day's reset at hour 0, and the slot's wars at minutes 0 and 30.
     void Action();
 
-    // The server's notice queue and letters are recorded until the server core is built.
+    // The server's notice queue is recorded until the server core builds it; the letters go through
+    // the server core.
     struct Notice {
         std::string text;
         std::string caption;
         SI32 kind;
     };
     std::vector<Notice> clNotices;
-    struct Letter {
-        SI32 personId;
-        std::vector<UI8> bytes;
-    };
-    std::vector<Letter> clLetters;
 
 protected:
     virtual void QueueNotice(const char* text, const char* caption, SI32 kind);

@@ -18,6 +18,8 @@
 #include "common/records/cltPersonInfo.h"
 #include "common/systems/cltGuildManager.h"
 #include "platform/Random.h"
+#include "NLib/Services.h"
+#include "common/services/ServerEventQueries.h"
 
 namespace {
 
@@ -104,7 +106,7 @@ void cltGuildWarWorld::QueueNotice(const char* text, const char* caption, SI32 k
 }
 
 void cltGuildWarWorld::AddProgress(SI32 conditionType, SI32 value, SI32 amount) {
-    clProgress.push_back({conditionType, value, amount});
+    MainService<cltServerEventQueries>().AddEventQuestProgress(conditionType, value, amount);
 }
 
 cltGuildWarWorld& cltGuildWarWorld::Current() { return g_world ? *g_world : g_defaultWorld; }

@@ -25,9 +25,9 @@ constexpr SI32 GUILDWAR_REWARD_ITEM = 3860;
 // The items a member on a war map may use only a few times per life.
 bool IsGuildWarLimitedItem(SI32 itemUnique);
 
-// What the war does outside the characters: the item made for the reward, and the post, the server
-// notice and the server event's progress, recorded until the server core is built. Tests set their
-// own.
+// What the war does outside the characters: the item made for the reward, and the post and the
+// server notice, recorded until the server core builds them; the server event's progress goes to the
+// server-event manager. Tests set their own.
 class cltGuildWarWorld {
 public:
     virtual ~cltGuildWarWorld() = default;
@@ -48,10 +48,6 @@ public:
         SI32 kind;
     };
     std::vector<Notice> clNotices;
-    struct Progress {
-        SI32 conditionType, value, amount;
-    };
-    std::vector<Progress> clProgress;
 
     static cltGuildWarWorld& Current();
     // Null restores the default world.

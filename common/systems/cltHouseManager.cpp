@@ -250,16 +250,16 @@ void cltHouseManager::ServerStep(const sDayChange* day, UI32 clock) {
 
     const cltDate& today = day->clDate;
     const SI32 todayDays = today.GetDateVary();
-    siHouseCount = siTenantCount = 0;
+    cltServerCore& server = MainService<cltServerCore>();
+    server.ClearHouseCounts();
     for (SI32 v = 1; v < MAX_STR_VILLAGE; ++v) {
         cltHouseUnit* unit = GetHouseUnit(v);
         if (!unit) continue;
         for (SI32 i = 0; i < kHouses; ++i) {
-            ++siHouseCount;
             const cltHouseRecord& house = unit->clHouse[i];
             const SI32 person = house.clOwner.siPersonID;
+            server.CountHouse(person != 0);
             if (person == 0) continue;
-            ++siTenantCount;
             const cltRentContract& contract = house.clContract;
             if (static_cast<SI32>(today.uiDay) != GetRentDay(contract)) continue;
 
@@ -269,7 +269,7 @@ void cltHouseManager::ServerStep(const sDayChange* day, UI32 clock) {
             rent.siVillage = v;
             rent.siHouseIndex = i;
             if (pclClient) pclClient->SendDBMsg(0, &rent, sizeof rent);
-            clRentVillages.push_back(v);
+            server.CountRent(v);
 
             if (contract.IsEnd(&today)) {
                 sDBRequest_HouseContractEnd end;
@@ -284,7 +284,7 @@ void cltHouseManager::ServerStep(const sDayChange* day, UI32 clock) {
             if (todayDays + kWarnDays < endDays) continue;
             sLetterRentEnd letter{LETTER_HOUSE_RENTEND, sizeof(sLetterRentEnd), static_cast<SI16>(v),
                                   static_cast<SI16>(i), static_cast<SI16>((endDays - todayDays) / 30)};
-            clLetters.Send(person, &letter, sizeof letter);
+            server.SendLetterMsg(person, &letter, sizeof letter);
         }
     }
 }

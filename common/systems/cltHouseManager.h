@@ -14,7 +14,7 @@
 #include "common/records/HorseRecord.h"
 #include "common/records/cltItem.h"
 #include "common/systems/cltCityHallManager.h"  // sDayChange
-#include "common/systems/cltLetterOutbox.h"
+#include "common/systems/cltLetterUnit.h"
 #include "common/systems/cltStrManager.h"
 #include "common/systems/cltStrUnit.h"
 
@@ -158,11 +158,6 @@ public:
     bool bHousesChanged[2] = {};
     bool bApplicantsChanged = false;
 
-    // ---- what the server core will take over: its house counters and rent statistics ----
-    SI32 siHouseCount = 0;
-    SI32 siTenantCount = 0;
-    std::vector<SI32> clRentVillages;  // a village per rent asked for
-    cltLetterOutbox clLetters;
 
 protected:
     std::unique_ptr<cltStrUnit> NewUnit(SI32 village) override { return std::make_unique<cltHouseUnit>(village); }

@@ -23,6 +23,7 @@
 #include "common/systems/cltRankManager.h"
 #include "common/systems/cltStrSteps.h"
 #include "platform/Random.h"
+#include "common/services/ServerCore.h"
 
 static_assert(HUNT_DOLL_ENTRIES == MAX_HUNT_ENTRIES);
 
@@ -209,7 +210,11 @@ SI32 cltHuntManager::CalcBonus(SI32 entries, SI32 reference) {
 
 void cltHuntManager::Action(UI32 clock) {
     // the client keeps the bonus the server sent; only the server has the usage counters
-    if (siProgramMode == PROGRAMMODE_SERVER) siValue = CalcBonus(siUsageEntries, siUsageReference);
+    if (siProgramMode == PROGRAMMODE_SERVER) {
+        SI32 entries = 0, reference = 0;
+        MainService<cltServerCore>().GetHuntUsage(entries, reference);
+        siValue = CalcBonus(entries, reference);
+    }
     cltHuntWorld& world = World();
     if (IntervalPassed(clock, uiCountClock, kCountInterval)) {
         uiCountClock = clock;

@@ -142,9 +142,6 @@ public:
 
     SI32 siProgramMode;
     SI32 siValue = 0;  // the bonus percentage, 0..80 (the client's as the server last sent it)
-    // ---- the server core's usage counters until it owns them ----
-    SI32 siUsageEntries = 0;
-    SI32 siUsageReference = 0;
 
     // ---- the client's tables of the open hunting ground ----
     // Sets the refresh flag once the list is loaded.

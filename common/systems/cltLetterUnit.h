@@ -34,3 +34,15 @@ public:
 };
 static_assert(sizeof(cltLetterUnit) == MAX_LETTER_SIZE && std::is_trivially_copyable_v<cltLetterUnit>);
 static_assert(offsetof(cltLetterUnit, siSize) == 2 && offsetof(cltLetterUnit, uiBody) == 4);
+
+// The 10-byte letters of a rented unit's coming end: kind 8 for a house, 37 for farm land.
+struct sLetterRentEnd {
+    SI16 siKind;
+    SI16 siSize;
+    SI16 siVillage;
+    SI16 siIndex;
+    SI16 siMonths;
+};
+static_assert(sizeof(sLetterRentEnd) == 10);
+constexpr SI16 LETTER_HOUSE_RENTEND = 8;
+constexpr SI16 LETTER_LAND_RENTEND = 37;

@@ -54,8 +54,7 @@ public:
     void AddBuyStatistics(SI32 itemUnique, SI64 price);
     static std::string StatisticsFileName();
 
-    // The server's values the step uses, until the ministries and the server data set them.
-    SI32 siDecayRate = 0;  // per cent
+    // The server's values the step uses, until the server data set them.
     UI32 uiSystemBuyFrames = 0;
     SI32 siCashBuyFrames = 0;
     SI64 siCashBudget = 0;
@@ -64,20 +63,12 @@ public:
     SI64 siPurchaseTotal = 0;
     SI32 siPurchaseCount = 0;
 
-    // The system's purchases and statistics entries, until the server's purchase and recorder exist.
+    // The system's purchases, until the server's purchase exists.
     struct sPurchase {
         cltTradeOrder clOrder;
         SI32 siKind;  // 2 system buying, 3 cash items
     };
     std::vector<sPurchase> clPurchases;
-    struct sStatisticsEntry {
-        std::string szName;
-        SI32 siId;
-        std::string szColumn;
-        SI64 siValue;
-        std::string szText;  // a set text
-    };
-    std::vector<sStatisticsEntry> clStatistics;
 
     // ---- cltMarketQueries: the book's lowest sell of the item and its number ----
     bool GetItemMarketPrice(SI32 itemUnique, SI64& price, SI32& count) override;
@@ -102,6 +93,8 @@ protected:
 
 private:
     void DecayPrices();
+    // The finance ministry's price drop rate (per cent); 0 without the ministry.
+    SI32 DecayRate();
     void SystemBuy();
     void CashBuy();
     void BuyOne(const cltTradeOrder& order, SI32 kind);

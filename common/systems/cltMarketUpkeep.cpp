@@ -9,6 +9,7 @@
 #include "NLib/Managers.h"
 #include "NLib/NLog.h"
 #include "NLib/NPacket.h"
+#include "NLib/NStatistics.h"
 #include "NLib/ServiceArea.h"
 #include "NLib/cltCommonLogic.h"
 #include "common/items/cltItemManager.h"
@@ -19,6 +20,7 @@
 #include "common/systems/cltMarketManager.h"
 #include "common/systems/cltCityHallManager.h"
 #include "common/systems/cltMarketStatistics.h"
+#include "common/systems/cltMinisterMgr.h"
 #include "platform/Paths.h"
 #include "platform/Random.h"
 #include "platform/SystemTime.h"
@@ -50,14 +52,21 @@ void cltMarketManager::ServerStep(bool newDay) {
     if (siCashBuyFrames >= 1 && frame % static_cast<UI32>(siCashBuyFrames) == 0) CashBuy();
 }
 
+SI32 cltMarketManager::DecayRate() {
+    const cltMinisterMgr* ministers = MainManager<cltMinisterMgr>(pclClient);
+    const cltIzo* izo = ministers ? ministers->GetIzo() : nullptr;
+    return izo ? izo->clInfo.siPriceDropRate : 0;
+}
+
 void cltMarketManager::DecayPrices() {
     const SI32 today = Today();
+    const SI32 rate = DecayRate();
     for (SI32 i = 0; i < kBookSize; ++i) {
         cltTradeOrder* o = pclOrderManager->GetOrder(ORDERMODE_SELL, i);
         if (o->siPersonID == 0 || today < o->siDate + kDecayDays) continue;
         const SI64 before = o->siPrice;
         if (o->siPrice != 0) {
-            SI64 cut = o->siPrice * siDecayRate / 100;
+            SI64 cut = o->siPrice * rate / 100;
             if (cut < 2) cut = 2;
             o->siPrice = o->siPrice > cut ? o->siPrice - cut : 0;
         }
@@ -88,11 +97,13 @@ void cltMarketManager::SystemBuy() {
     BuyOne(*order, kPurchaseSystem);
     AddBuyStatistics(order->clItem.siUnique, order->siPrice);
     const SI32 unique = order->clItem.siUnique;
-    clStatistics.push_back({"Item", unique, "SystemBuy", 1, ""});
-    clStatistics.push_back({"Item", unique, "SystemBuyPrice", order->siPrice, ""});
+    NStatistics* statistics = MainManager<NStatistics>(pclClient);
+    if (!statistics) return;
+    statistics->AddValue("Item", unique, "SystemBuy", 1);
+    statistics->AddValue("Item", unique, "SystemBuyPrice", order->siPrice);
     cltItemManager* items = Items();
     const char* name = items ? items->GetName(unique) : nullptr;
-    clStatistics.push_back({"Item", unique, "Name", 0, name ? name : ""});
+    statistics->SetValue("Item", unique, "Name", name ? name : "");
 }
 
 void cltMarketManager::CashBuy() {

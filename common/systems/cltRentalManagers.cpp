@@ -5,6 +5,8 @@
 #include "common/protocol/DbMsg2300Land.h"
 #include "common/protocol/DbMsg2600Mine.h"
 #include "common/systems/cltStrSteps.h"
+#include "NLib/Services.h"
+#include "common/services/ServerCore.h"
 
 namespace {
 
@@ -135,7 +137,7 @@ void cltRentalManager::MonthlyStep(const sDayChange* day) {
             pay.siVillage = v;
             pay.siPlace = p;
             if (pclClient) pclClient->SendDBMsg(0, &pay, sizeof pay);
-            if (clKind.bLand) clMoneyCounter.push_back({kRentMoneyKind, contract.siRentFee});
+            if (clKind.bLand) MainService<cltServerCore>().AddMoneyCount(kRentMoneyKind, contract.siRentFee);
 
             if (contract.IsEnd(&today)) {
                 sDBRequest_LandContractEnd end;
@@ -154,7 +156,7 @@ void cltRentalManager::MonthlyStep(const sDayChange* day) {
             if (left > kWarnDays) continue;
             sLetterRentEnd letter{LETTER_LAND_RENTEND, sizeof(sLetterRentEnd), static_cast<SI16>(v),
                                   static_cast<SI16>(p), static_cast<SI16>(left / 30)};
-            clLetters.Send(person, &letter, sizeof letter);
+            MainService<cltServerCore>().SendLetterMsg(person, &letter, sizeof letter);
         }
     }
 }

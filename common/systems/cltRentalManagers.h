@@ -10,7 +10,7 @@
 #include "common/records/DateMoney.h"
 #include "common/systems/cltCityHallManager.h"  // sDayChange
 #include "common/systems/cltHouseManager.h"     // cltRentApplyer
-#include "common/systems/cltLetterOutbox.h"
+#include "common/systems/cltLetterUnit.h"
 #include "common/systems/cltStrManager.h"
 #include "common/systems/cltStrUnit.h"
 
@@ -91,14 +91,6 @@ public:
 
     SI32 siProgramMode;
     cltRentUnits clRent;  // the client's lists
-
-    // ---- what the server core will take over: its money counter ----
-    struct sMoneyCount {
-        SI32 siKind;
-        SI64 siAmount;
-    };
-    std::vector<sMoneyCount> clMoneyCounter;
-    cltLetterOutbox clLetters;
 
 protected:
     std::unique_ptr<cltStrUnit> NewUnit(SI32 village) override;

@@ -10,6 +10,8 @@
 #include "common/protocol/DbMsg0500WorldMoney.h"
 #include "common/records/DateMoney.h"
 #include "platform/SystemTime.h"
+#include "NLib/Services.h"
+#include "common/services/ServerCore.h"
 
 namespace {
 constexpr SI64 kLowestPrice = 100;
@@ -69,7 +71,7 @@ SI64 cltWorldMoneyMarket::NextPriceAtHour(SI64 amount, SI64 price, SI16 hour) {
 }
 
 void cltWorldMoneyMarket::DecayOrders(bool enabled) {
-    if (!enabled || !bDecayFlag || !pclClient) return;
+    if (!enabled || !MainService<cltServerCore>().IsWorldMoneyDecayOn() || !pclClient) return;
     cltDate date;
     date.MakeFromWord(pclClient->uiGameDate);
     const SI32 today = date.GetDateVary();

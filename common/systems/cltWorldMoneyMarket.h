@@ -35,8 +35,6 @@ public:
     SI64 GetLowerBound() const { return siLowerBound; }
     SI64 GetUpperBound() const { return siUpperBound; }
 
-    // The server's flag that lets the orders decay, until the server core owns it.
-    bool bDecayFlag = false;
 
 private:
     SI32 siOfferOn = 0;

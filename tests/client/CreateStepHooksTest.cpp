@@ -20,11 +20,11 @@
 #include "common/services/ServiceList.h"
 #include "interface/CDialogController.h"
 #include "platform/ErrorSink.h"
+#include "server/core/cltServer.h"
 #include "tests/support/CodePageScope.h"
 #include "tests/support/GameFolder.h"
 #include "common/services/GachaQueries.h"
 #include "tests/support/FakeService.h"
-#include "tests/support/TestServerObject.h"
 #include "tests/support/ItemFixtureFolder.h"
 
 namespace {
@@ -40,13 +40,9 @@ const std::set<std::string> kNotYetOwned = {
     "cltFeastManager::StepEffects",           // game systems: feast effects; was FrameServices.StepFeastEffects
     "cltFeastManager::DrawEffects",           // game systems: feast effects; was FrameServices.DrawFeastEffects
     "cltEventTimeManager::GetEventState",     // game systems: events; was ClientUtilServices.GetEventState
-    // game systems: server events; was MapEventServices.GetEventStartTime,
-    // MapEventServices.AddEventQuestProgress, MapEventServices.ReportEventInstanceResult
-    "cltServerEventQueries",
+    "cltServerEventManager::GetEventStartTime",          // game systems: server events (the event instances' schedule)
+    "cltServerEventManager::ReportEventInstanceResult",  // game systems: server events (an event instance's result)
     "cltGachaQueries",                        // game systems: gacha; was ItemServices.IsRareGachaItem
-    // game systems: ministries (the server's minister table); was ItemServices.GetMinisterDismantleBonus,
-    // ItemServices.GetMinisterRate
-    "cltMinisterQueries",
     "cltRestoreListQueries",                  // game systems: restore lists; was ItemServices.GetRestoreLists
     "cltItemManager::TestQuestItems",             // items: quest item test; was CharRuleServices.TestQuestItems
     "cltItemManager::GetSetItemImage",            // items: set items; was CharClientServices.GetSetItemImage
@@ -162,11 +158,11 @@ const std::set<std::string> kNotYetOwned = {
     "cltMapClient::HitStructureImage",        // world map: client map drawing (structure images); was WorldInputServices.HitStructureImage
     "cltMapClient::GetStructureName",         // world map: client map drawing (structure images); was WorldInputServices.GetStructureName
     "cltMapManager::GetMapMonsters",          // world map: map monster entries; was ClientCommandServices.GetMapMonsters
-    // server core (the server's main object sets the slot once it is built); was
-    // ItemServices.GetItemRemainDays, MapEventServices.StartInstance, MapEventServices.ReleaseInstance,
-    // MapEventServices.GetWaveEntryMap, MapEventServices.GetServerValue, CharServices.FindNameHash,
-    // CharServices.FindPersonHash
-    "cltServerCore",
+    // server core: the instance manager (no Part gives it); was MapEventServices.StartInstance,
+    // MapEventServices.ReleaseInstance, MapEventServices.GetWaveEntryMap
+    "cltServer::StartInstance",
+    "cltServer::ReleaseInstance",
+    "cltServer::GetWaveEntryMap",
     "cltCharServer::CreateNPC",              // server characters: NPC creation; was ServerCharHooks.CreateNPC
     "cltCharServer::RemoveNPC",              // server characters: NPC removal; was ServerCharHooks.RemoveNPC
     "cltCharServer::WarpToMap",              // server characters: warps; was ServerCharHooks.WarpToMap
@@ -265,6 +261,16 @@ const std::set<std::string> kNotYetOwned = {
 };
 // The client's own interfaces: the server's main object answers through their null objects.
 const std::set<std::string> kClientServices = {"cltClientCore", "CGraphicsHost"};
+// The game server's own interfaces (its main object's and its managers'): the client answers through
+// their null objects.
+const std::set<std::string> kServerServices = {"cltServerCore", "cltMinisterQueries"};
+
+// What the client's check lists: the not-yet-owned and the server's interfaces.
+std::set<std::string> NotYetOwnedInClient() {
+    std::set<std::string> listed = kNotYetOwned;
+    listed.insert(kServerServices.begin(), kServerServices.end());
+    return listed;
+}
 
 // What a check without a client lists (the server's, and one with no main object): the not-yet-owned
 // and the client's interfaces.
@@ -377,6 +383,11 @@ std::vector<std::string> NotYetOwnedProblems(const sOwnership& state, const std:
 
 class CreateStepHooksTest : public ::testing::Test {
 protected:
+    static std::unique_ptr<cltServer> MakeServer() {
+        cltServerSettings settings;
+        settings.uiServiceArea = ConstServiceArea_Korea;
+        return std::make_unique<cltServer>(settings);
+    }
     void SetUp() override {
         platform::SetErrorEcho(false);
         testsupport::WriteItemFixtureFolder();
@@ -390,8 +401,8 @@ protected:
 
 }  // namespace
 
-// Per program mode: the client, and the server as the tests stand its main object in. The map
-// editor builds no main object of its own yet, so its mode has no check until it does.
+// Per program mode: the client, and the server without its links. The map editor builds no main
+// object of its own yet, so its mode has no check until it does.
 TEST_F(CreateStepHooksTest, TheClientInstallsEveryHookItOwns) {
     auto client = std::make_unique<cltClient>();
     client->uiServiceArea = ConstServiceArea_Korea;
@@ -407,7 +418,7 @@ TEST_F(CreateStepHooksTest, TheClientInstallsEveryHookItOwns) {
         client->FrameLogic();
         client->DrawInterfaceAndPresent();
     }
-    EXPECT_EQ(NotYetOwnedProblems(CurrentOwnership(), kNotYetOwned), std::vector<std::string>{});
+    EXPECT_EQ(NotYetOwnedProblems(CurrentOwnership(), NotYetOwnedInClient()), std::vector<std::string>{});
     client.reset();
     // nothing points at a freed client
     for (const std::string& hook : kClientOnly) EXPECT_EQ(Visit(false).count(hook), 1u) << hook;
@@ -420,8 +431,8 @@ TEST_F(CreateStepHooksTest, TheClientInstallsEveryHookItOwns) {
 }
 
 TEST_F(CreateStepHooksTest, TheServerCreateStepLeavesOnlyTheNotYetOwnedHooksEmpty) {
-    auto server = std::make_unique<testsupport::TestServerObject>(ConstServiceArea_Korea);
-    ASSERT_TRUE(CreateCommonManagers(server.get(), nullptr));
+    auto server = MakeServer();
+    ASSERT_TRUE(server->Create());
     std::set<std::string> expected = kNotYetOwnedShared;
     expected.insert(kClientOnly.begin(), kClientOnly.end());
     EXPECT_EQ(Visit(false), expected);
@@ -432,8 +443,8 @@ TEST_F(CreateStepHooksTest, TheServerCreateStepLeavesOnlyTheNotYetOwnedHooksEmpt
 }
 
 TEST_F(CreateStepHooksTest, TheCheckFailsWhenAnOwnedInterfaceGoesOrAListedOneIsInstalled) {
-    auto server = std::make_unique<testsupport::TestServerObject>(ConstServiceArea_Korea);
-    ASSERT_TRUE(CreateCommonManagers(server.get(), nullptr));
+    auto server = MakeServer();
+    ASSERT_TRUE(server->Create());
     ASSERT_EQ(NotYetOwnedProblems(CurrentOwnership(), NotYetOwnedWithoutClient()), std::vector<std::string>{});
 
     // a listed interface installed
@@ -452,8 +463,8 @@ TEST_F(CreateStepHooksTest, TheCheckFailsWhenAnOwnedInterfaceGoesOrAListedOneIsI
 
 TEST_F(CreateStepHooksTest, TheCheckFailsWhenAListedStubIsOwnedOrAnUnlistedOneExistsOrIsReached) {
     // the owned interfaces are installed by the managers of a main object
-    auto server = std::make_unique<testsupport::TestServerObject>(ConstServiceArea_Korea);
-    ASSERT_TRUE(CreateCommonManagers(server.get(), nullptr));
+    auto server = MakeServer();
+    ASSERT_TRUE(server->Create());
     const sOwnership real = CurrentOwnership();
     ASSERT_TRUE(real.stubs.count("cltQuestManager::HasChristmasQuestCounter"));
     ASSERT_EQ(NotYetOwnedProblems(real, NotYetOwnedWithoutClient()), std::vector<std::string>{});

@@ -8,6 +8,7 @@
 #include "client/cltClient.h"
 #include "platform/ErrorSink.h"
 #include "programs/vardun/ClientRoot.h"
+#include "tests/fuzz/FuzzMessage.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static cltClient* client = [] {
@@ -17,13 +18,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         c->InitNetwork();
         return c;
     }();
-    if (size < 2) return 0;
-    const size_t total = size - 2 + kPacketHeaderSize;
-    if (total > kMaxRingMsgSize) return 0;
-    std::vector<UI8> msg(total);
-    SetPacketSize(msg.data(), static_cast<UI16>(total));
-    std::memcpy(msg.data() + 3, data, 2);
-    std::memcpy(msg.data() + kPacketHeaderSize, data + 2, size - 2);
+    const std::vector<UI8> msg = FuzzMessage(data, size);
+    if (msg.empty()) return 0;
     client->InBufferMessageOperation(msg.data(), 1);
     platform::TakeRecordedErrors();
     return 0;

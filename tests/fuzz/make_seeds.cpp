@@ -1210,6 +1210,35 @@ const std::map<std::string, std::function<Seeds(const fs::path&)>>& Makers() {
                  }
              return s;
          }},
+        {"fuzz_dbrecords",
+         [](const fs::path&) {
+             // the link (1 byte), then the whole record: its size, check byte, type, the character id
+             auto record = [](UI8 link, UI16 type, Bytes data) {
+                 Bytes r{link, 0, 0, 0, static_cast<UI8>(type & 0xFF), static_cast<UI8>(type >> 8), 0, 0, 0};
+                 r.insert(r.end(), data.begin(), data.end());
+                 const UI16 total = static_cast<UI16>(r.size() - 1);
+                 r[1] = static_cast<UI8>(total & 0xFF);
+                 r[2] = static_cast<UI8>(total >> 8);
+                 return r;
+             };
+             return Seeds{{"initcomplete", record(0, 9001, {2, 0, 0, 0, 1, 0, 0, 0})},
+                          {"lasttype", record(0, 9118, {1, 0, 0, 0})},
+                          {"outside", record(0, 9119, {})},
+                          {"tiny", {0, 4, 0, 0, 0x29}},
+                          {"cut", {0, 40, 0, 0, 0x29, 0x23, 0, 0, 0, 1}},
+                          {"notice", record(1, 5601, Bytes(420, 0x41))},
+                          {"logdb", record(2, 2, {1, 0, 0, 0})},
+                          {"logdberror", record(2, 4, {})}};
+         }},
+        {"fuzz_serverrequests",
+         [](const fs::path&) {
+             // the type (2 bytes), then the body
+             return Seeds{{"gamelogin", Cat({{2, 0}, Bytes(48, 0x61)})},
+                          {"lasttype", {0x10, 0x20}},
+                          {"pasttable", {0x11, 0x20, 1, 2, 3}},
+                          {"unregistered", {3, 0}},
+                          {"long", Cat({{20, 0}, Bytes(11001, 7)})}};
+         }},
         {"fuzz_cashitem_list",
          [](const fs::path&) {
              const std::string headers = "unique\tname\n\n\n\n\n\n";
@@ -1660,6 +1689,26 @@ const std::map<std::string, std::function<Seeds(const fs::path&)>>& Makers() {
              lng.resize(1 + 304, 'x');
              s.push_back({"long", lng});
              return s;
+         }},
+        {"fuzz_ministry",
+         [](const fs::path&) {
+             // the first byte: the entry (1..7 from 0) and, by sevens, info, set answer, lists, limits
+             auto record = [](UI8 pick, UI16 type, SI32 result, size_t size) {
+                 Bytes b(1 + size, 0);
+                 b[0] = pick;
+                 b[1] = static_cast<UI8>(size & 0xFF), b[2] = static_cast<UI8>(size >> 8);
+                 b[4] = static_cast<UI8>(type & 0xFF), b[5] = static_cast<UI8>(type >> 8);
+                 std::memcpy(b.data() + 1 + 8, &result, 4);
+                 for (size_t i = 1 + 16; i < b.size(); ++i) b[i] = static_cast<UI8>(i * 7);
+                 return b;
+             };
+             return Seeds{{"izo", record(0, 5809, 1, 16 + 360)},
+                          {"hozo", record(1, 5807, 1, 16 + 360)},
+                          {"gongzo", record(5, 5803, 1, 16 + 376)},
+                          {"setanswer", record(7 + 4, 5821, 1, 16 + 4308)},
+                          {"lists", record(14, 5845, 1, 12 + 3360)},
+                          {"limits", record(21, 5851, 1, 20)},
+                          {"failed", record(0, 5809, 0, 16 + 360)}};
          }},
         {"fuzz_fourleaf",
          [](const fs::path&) {

@@ -98,6 +98,25 @@ public:
         if (m_stdout >= 0) close(m_stdout);
         m_stdin = m_stdout = -1;
     }
+    // Asks the child to end (SIGTERM) and waits up to ms for it; its exit code (its output stays
+    // readable), or -1 when it did not end in time (then it is killed) or ended by a signal.
+    int Terminate(int ms) {
+        if (m_pid <= 0) return -1;
+        kill(m_pid, SIGTERM);
+        int status = 0;
+        int code = -1;
+        for (int waited = 0; waited <= ms; waited += 10) {
+            const pid_t done = waitpid(m_pid, &status, WNOHANG);
+            if (done == m_pid) {
+                if (WIFEXITED(status)) code = WEXITSTATUS(status);
+                m_pid = -1;  // its output stays readable
+                return code;
+            }
+            usleep(10000);
+        }
+        Kill();
+        return code;
+    }
     // Lets the child end by itself (its input closes) and waits for it; its exit code or -1.
     int Finish() {
         if (m_stdin >= 0) close(m_stdin);

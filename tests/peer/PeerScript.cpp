@@ -12,7 +12,11 @@
 
 namespace peer {
 
-const char* LinkName(Link link) { return link == Link::Front ? "front" : "game"; }
+namespace {
+const char* const kLinkNames[] = {"front", "game", "db0", "db1", "db2", "db3", "db4", "dblink2", "logdb", "master", "trade", "db"};
+}  // namespace
+
+const char* LinkName(Link link) { return kLinkNames[static_cast<SI32>(link)]; }
 
 std::string ToHex(const UI8* bytes, size_t n) {
     static const char digits[] = "0123456789ABCDEF";
@@ -47,10 +51,12 @@ bool ParseNumber(const std::string& text, long long* out) {
 }
 
 bool ParseLink(const std::string& word, Link* link) {
-    if (word == "front") *link = Link::Front;
-    else if (word == "game") *link = Link::Game;
-    else return false;
-    return true;
+    for (SI32 i = 0; i <= kLinkCount; ++i)
+        if (word == kLinkNames[i]) {
+            *link = static_cast<Link>(i);
+            return true;
+        }
+    return false;
 }
 
 template <class T>
@@ -173,8 +179,9 @@ bool ParseLine(const std::string& line, Step* step, std::string* why) {
         return true;
     }
     if (!(in >> word) || !ParseLink(word, &step->link)) return *why = "no link", false;
-    if (verb == "drop") {
-        step->kind = Step::Kind::Drop;
+    if (step->link == Link::Db && verb != "on") return *why = "db names every database session only in an on step", false;
+    if (verb == "drop" || verb == "hold") {
+        step->kind = verb == "drop" ? Step::Kind::Drop : Step::Kind::Hold;
         return true;
     }
     if (verb == "connected") {

@@ -6,6 +6,7 @@
 //                        the next message of that type that meets the predicate (others are
 //                        passed over); offsets count from the start of the message
 //   drop LINK            closes the link
+//   hold LINK            from then on the link's messages are left unread (its rings fill up)
 //   connected LINK N [within:MS]
 //                        waits until the link has been connected N times in all
 //   wait MS
@@ -13,7 +14,7 @@
 //                        from then on, every message of that type the client sends on the link is
 //                        answered at once with the reply (the script goes on meanwhile; the
 //                        messages still reach the expect steps)
-// LINK is front or game. FIELDs build the body in order: x:HEX bytes, z:N zero bytes, b:V u8,
+// LINK is one of the links below. FIELDs build the body in order: x:HEX bytes, z:N zero bytes, b:V u8,
 // w:V u16, d:V i32, s:N:TEXT a text in an N-byte field, rand:N:SEED N bytes that do not compress,
 // worlds:N a world list (u16 count, then N world records naming the peer's game server). In a
 // reply also: echo the request's body, echo:FROM:LEN a part of it (past its end as zeros),
@@ -31,8 +32,14 @@
 
 namespace peer {
 
-enum class Link { Front, Game };
+// The client's peer: front (its coded front server) and game. The game server's peer: db0..db4 (the
+// database manager's five sessions), dblink2, logdb, master, front (a plain front-server stand-in of
+// two sessions) and trade; "db" in an on step stands for all five database sessions.
+enum class Link { Front, Game, Db0, Db1, Db2, Db3, Db4, DbLink2, LogDb, Master, Trade, Db };
+constexpr SI32 kLinkCount = static_cast<SI32>(Link::Db);
 const char* LinkName(Link link);
+// The database session i's link.
+inline Link DbLink(SI32 i) { return static_cast<Link>(static_cast<SI32>(Link::Db0) + i); }
 
 // Parts of a body that are filled in when the peer runs.
 struct BodyPart {
@@ -44,7 +51,7 @@ struct BodyPart {
 };
 
 struct Step {
-    enum class Kind { Send, Expect, Drop, Wait, Connected, On } kind = Kind::Wait;
+    enum class Kind { Send, Expect, Drop, Hold, Wait, Connected, On } kind = Kind::Wait;
     Link link = Link::Front;
     UI16 type = 0;
     UI16 replyType = 0;          // On: the answer's type (type is the request's)

@@ -1,5 +1,10 @@
 #include "tests/peer/TestPeer.h"
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -21,8 +26,22 @@ private:
     PeerLink* m_link;
 };
 
-constexpr SI32 kSessions = 2;  // a reconnect may come before the old link is given back
 constexpr UI32 kRingSize = 400000;
+// The database manager's sessions listen on consecutive ports: tries at finding five free ones.
+constexpr int kPortTries = 40;
+
+// Whether a listener could bind the port on 127.0.0.1 now.
+bool PortIsFree(UI16 port) {
+    const int s = socket(AF_INET, SOCK_STREAM, 0);
+    if (s < 0) return false;
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_port = htons(port);
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    const bool free = bind(s, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0;
+    close(s);
+    return free;
+}
 
 // Milliseconds left until the deadline; 0 once it passed.
 UI32 Left(UI32 deadline) {
@@ -35,7 +54,8 @@ UI32 Left(UI32 deadline) {
 // ---- one link ----
 
 bool PeerLink::Begin(UI16 port) {
-    m_pool = BuildSessionSet(kSessions, kRingSize, kRingSize, false, false,
+    // one session more than the link holds at once: a reconnect may come before the old one is given back
+    m_pool = BuildSessionSet(m_sessions + 1, kRingSize, kRingSize, false, false,
                              [this] { return std::unique_ptr<NSessionUser>(new PeerUser(this)); });
     SetFrameRate(1000);
     if (!GetIocp().Start(&m_pool, 1)) return false;
@@ -58,11 +78,14 @@ void PeerLink::OnDisconnect(NSession* session) {
 }
 
 void PeerLink::DoSession(NSession* session) {
+    if (m_held) return;
     NRecvBuffer* in = session->GetRecvBuffer();
     while (UI8* msg = in->GetMsg()) {
         const UI16 wireSize = GetPacketSize(msg);
-        bool decoded;
-        {
+        bool decoded = true;
+        if (m_plain) {
+            std::memcpy(m_work, msg, wireSize);
+        } else {
             std::lock_guard lock(m_coderLock);
             decoded = session->GetCoderA().Decode(msg, m_work);
         }
@@ -73,7 +96,7 @@ void PeerLink::DoSession(NSession* session) {
         }
         m_work[2] = 0;  // the check byte is the coder's, not the message's
         const UI16 wireType = GetPacketType(m_work);
-        const UI8* plain = RestoreMsg(m_work, m_restore);
+        const UI8* plain = m_plain ? m_work : RestoreMsg(m_work, m_restore);
         if (!plain) {
             m_owner.Report(std::string("BADPACK ") + LinkName(m_link) + " " + std::to_string(wireSize));
             in->PopMsg();
@@ -125,15 +148,15 @@ bool PeerLink::Send(const std::vector<UI8>& msg, bool packed, bool corrupt, bool
     const UI8* out = packed ? PackServerMsg(msg.data(), 1, m_pack) : msg.data();
     const UI16 size = GetPacketSize(out);
     const UI16 type = GetPacketType(out);
-    // The client codes its next message with the keys this one carries.
-    if (m_link == Link::Front && type == kFrontKeyType && size >= 10) {
+    // The client codes its next message with the keys this one carries; a plain link has no coder.
+    if (!m_plain && m_link == Link::Front && type == kFrontKeyType && size >= 10) {
         std::lock_guard lock(m_coderLock);
         s->GetCoderA().SetKey(out[7], out[9]);
-    } else if (m_link == Link::Game && type == kGameKeyType && size >= 11) {
+    } else if (!m_plain && m_link == Link::Game && type == kGameKeyType && size >= 11) {
         std::lock_guard lock(m_coderLock);
         s->GetCoderA().SetKey(out[9], out[10]);
     }
-    if (m_link == Link::Game && !raw) {
+    if (m_link == Link::Game && !raw && !m_plain) {
         s->GetCoderB().Encode(out, m_sendWork);
         out = m_sendWork;
     } else if (corrupt) {
@@ -165,13 +188,41 @@ void PeerLink::Wake() { m_queueSignal.notify_all(); }
 // ---- the peer ----
 
 bool TestPeer::Begin(UI16 frontPort) {
-    m_front = std::make_unique<PeerLink>(*this, Link::Front);
-    m_game = std::make_unique<PeerLink>(*this, Link::Game);
-    return m_front->Begin(frontPort) && m_game->Begin(0);
+    auto& front = m_links[static_cast<SI32>(Link::Front)];
+    auto& game = m_links[static_cast<SI32>(Link::Game)];
+    front = std::make_unique<PeerLink>(*this, Link::Front);
+    game = std::make_unique<PeerLink>(*this, Link::Game);
+    return front->Begin(frontPort) && game->Begin(0);
 }
 
-UI16 TestPeer::FrontPort() { return m_front ? m_front->Port() : 0; }
-UI16 TestPeer::GamePort() { return m_game ? m_game->Port() : 0; }
+bool TestPeer::BeginServerSide() {
+    for (int attempt = 0; attempt < kPortTries; ++attempt) {
+        auto& first = m_links[static_cast<SI32>(Link::Db0)];
+        first = std::make_unique<PeerLink>(*this, Link::Db0, true);
+        if (!first->Begin(0)) return false;
+        const UI16 base = first->Port();
+        bool all = base <= 65535 - 5;
+        for (SI32 i = 1; all && i < 5; ++i) {
+            auto& link = m_links[static_cast<SI32>(DbLink(i))];
+            link = std::make_unique<PeerLink>(*this, DbLink(i), true);
+            all = PortIsFree(static_cast<UI16>(base + i)) && link->Begin(static_cast<UI16>(base + i)) &&
+                  link->Port() == base + i;
+        }
+        if (all) break;
+        for (SI32 i = 0; i < 5; ++i) m_links[static_cast<SI32>(DbLink(i))].reset();
+    }
+    if (!m_links[static_cast<SI32>(Link::Db4)]) return false;
+    for (Link link : {Link::DbLink2, Link::LogDb, Link::Master, Link::Front, Link::Trade}) {
+        auto& l = m_links[static_cast<SI32>(link)];
+        l = std::make_unique<PeerLink>(*this, link, true, link == Link::Front ? 2 : 1);
+        if (!l->Begin(0)) return false;
+    }
+    return true;
+}
+
+UI16 TestPeer::Port(Link link) { return Has(link) ? Get(link).Port() : 0; }
+UI16 TestPeer::FrontPort() { return Port(Link::Front); }
+UI16 TestPeer::GamePort() { return Port(Link::Game); }
 
 void TestPeer::Report(const std::string& line) {
     std::lock_guard lock(m_outLock);
@@ -185,11 +236,10 @@ void TestPeer::Run(Script script) {
 
 void TestPeer::Stop() {
     m_stopping = true;
-    if (m_front) m_front->Wake();
-    if (m_game) m_game->Wake();
+    for (auto& link : m_links)
+        if (link) link->Wake();
     if (m_runner.joinable()) m_runner.join();
-    m_front.reset();
-    m_game.reset();
+    for (auto& link : m_links) link.reset();
 }
 
 void TestPeer::RunSteps(const Script& script) {
@@ -218,6 +268,8 @@ bool TestPeer::BuildMessage(const Step& step, std::vector<UI8>* msg, std::string
 
 bool TestPeer::RunStep(const Step& step, std::string* why) {
     const UI32 deadline = platform::GetMilliseconds() + step.limitMs;
+    if (step.kind != Step::Kind::Wait && step.kind != Step::Kind::On && !Has(step.link))
+        return *why = "no such link here", false;
     switch (step.kind) {
         case Step::Kind::Wait:
             while (Left(deadline) > 0 && !m_stopping) platform::SleepMs(std::min<UI32>(Left(deadline), 10));
@@ -231,7 +283,16 @@ bool TestPeer::RunStep(const Step& step, std::string* why) {
             return true;
         }
         case Step::Kind::On:
+            if (step.link == Link::Db) {
+                for (SI32 i = 0; i < 5; ++i)
+                    if (Has(DbLink(i))) Get(DbLink(i)).AddRule(step);
+                return true;
+            }
+            if (!Has(step.link)) return *why = "no such link here", false;
             Get(step.link).AddRule(step);
+            return true;
+        case Step::Kind::Hold:
+            Get(step.link).Hold();
             return true;
         case Step::Kind::Drop: {
             NSession* s = Get(step.link).Current();

@@ -7,6 +7,10 @@
 //   message 30000 the peer sent.
 // - Game link: a free port. Its messages are coded with coder B; the client's are decoded with
 //   coder A keyed by the bytes at offsets 9 and 10 of the type-1 message the peer sent.
+// The game server's peer (BeginServerSide) stands for the outside servers the game server links to:
+// the database manager's five sessions on consecutive ports, its second link, the log database, the
+// master server, the front server (two sessions) and the world trade server, each a free port, all
+// framed plainly (no coder).
 // It reports, one line each: "CONNECT link", "CLOSE link", "RECV link wiretype wiresize hex"
 // (each client message decoded and restored; wiretype and wiresize as they came), "BADCODE link
 // size", "REPLY link type" (a standing answer went out), "STEP n OK", "FAIL n reason" (the script
@@ -38,7 +42,9 @@ class TestPeer;
 // One listening side of the peer and the link it holds.
 class PeerLink : public NServerFrame {
 public:
-    PeerLink(TestPeer& owner, Link link) : m_owner(owner), m_link(link) {}
+    // A plain link sends and reads its messages as they are, without the coders and the key messages.
+    PeerLink(TestPeer& owner, Link link, bool plain = false, SI32 sessions = 2)
+        : m_owner(owner), m_link(link), m_plain(plain), m_sessions(sessions) {}
     ~PeerLink() override { Stop(); }
 
     bool Begin(UI16 port);
@@ -64,10 +70,15 @@ public:
     void Wake();
     // From now on every message of the rule's type is answered with its reply.
     void AddRule(const Step& rule);
+    // From now on the link's messages are left unread.
+    void Hold() { m_held = true; }
 
 private:
     TestPeer& m_owner;
     Link m_link;
+    bool m_plain;
+    SI32 m_sessions;
+    std::atomic<bool> m_held{false};
     std::atomic<NSession*> m_current{nullptr};
     std::atomic<UI32> m_connects{0};
     void Answer(const std::vector<UI8>& request);
@@ -93,8 +104,12 @@ public:
     // Opens both listeners on 127.0.0.1 (the front one on frontPort, 0 for a free one); false
     // when either cannot be opened.
     bool Begin(UI16 frontPort = kFrontPort);
+    // The game server's side: every outside server's listener on 127.0.0.1; false when one cannot be
+    // opened.
+    bool BeginServerSide();
     UI16 FrontPort();
     UI16 GamePort();
+    UI16 Port(Link link);
     // Runs the script on a thread of its own.
     void Run(Script script);
     bool Finished() const { return m_finished.load(); }
@@ -102,7 +117,8 @@ public:
 
     void Report(const std::string& line);
     bool Stopping() const { return m_stopping.load(); }
-    PeerLink& Get(Link link) { return link == Link::Front ? *m_front : *m_game; }
+    PeerLink& Get(Link link) { return *m_links[static_cast<SI32>(link)]; }
+    bool Has(Link link) const { return link != Link::Db && m_links[static_cast<SI32>(link)] != nullptr; }
 
 private:
     void RunSteps(const Script& script);
@@ -111,8 +127,7 @@ private:
 
     Output m_out;
     std::mutex m_outLock;
-    std::unique_ptr<PeerLink> m_front;
-    std::unique_ptr<PeerLink> m_game;
+    std::unique_ptr<PeerLink> m_links[kLinkCount];
     std::thread m_runner;
     std::atomic<bool> m_stopping{false};
     std::atomic<bool> m_finished{false};

@@ -1,14 +1,17 @@
-// Writes the sample game folder: vardun_sample_folder DIR (made when missing).
+// Writes the sample game folder: vardun_sample_folder DIR [--server] (made when missing); with
+// --server, as the game server runs in it.
 #include <cstdio>
 #include <filesystem>
+#include <string>
 #include <system_error>
 
 #include "platform/Paths.h"
 #include "tests/support/SampleGameFolder.h"
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s DIR\n", argv[0]);
+    const bool server = argc == 3 && std::string(argv[2]) == "--server";
+    if (argc != 2 && !server) {
+        std::fprintf(stderr, "usage: %s DIR [--server]\n", argv[0]);
         return 2;
     }
     std::error_code error;
@@ -17,6 +20,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s: cannot use the folder %s\n", argv[0], argv[1]);
         return 1;
     }
-    testsupport::WriteSampleGameFolder();
+    if (server) testsupport::WriteSampleServerFolder();
+    else testsupport::WriteSampleGameFolder();
     return 0;
 }

@@ -1,8 +1,9 @@
 #pragma once
 // The server core's answers for tests: each question a test sets is answered by it, every other one
 // by the null object. It fills the server-core slot while it lives. Setting getItemRemainDays makes
-// it keep the items' calendar.
+// it keep the items' calendar. Letters and the counters the game systems feed are recorded.
 #include <functional>
+#include <vector>
 
 #include "NLib/Services.h"
 #include "common/records/cltItem.h"
@@ -50,6 +51,48 @@ public:
     bool FindPersonHash(SI32 personId, SI32& id) override {
         return findPersonHash ? findPersonHash(personId, id) : Null().FindPersonHash(personId, id);
     }
+
+    struct Letter {
+        SI32 personId;
+        std::vector<UI8> bytes;
+    };
+    std::vector<Letter> letters;
+    SI32 SendLetterMsg(SI32 personId, const void* letter, size_t size) override {
+        const UI8* b = static_cast<const UI8*>(letter);
+        letters.push_back({personId, std::vector<UI8>(b, b + size)});
+        return 0;
+    }
+    SI32 lifeStep = kDefaultServerLifeStep;
+    SI32 GetServerLifeStep() override { return lifeStep; }
+    std::vector<SI16> residents;
+    void ClearResidents() override { residents.clear(); }
+    bool AddResident(SI16 id) override {
+        residents.push_back(id);
+        return true;
+    }
+    SI32 houses = 0, tenants = 0;
+    std::vector<SI32> rents;
+    void ClearHouseCounts() override { houses = tenants = 0; }
+    void CountHouse(bool tenant) override {
+        ++houses;
+        tenants += tenant ? 1 : 0;
+    }
+    void CountRent(SI32 village) override { rents.push_back(village); }
+    struct MoneyCount {
+        SI32 kind;
+        SI64 amount;
+    };
+    std::vector<MoneyCount> moneyCounts;
+    void AddMoneyCount(SI32 kind, SI64 amount) override { moneyCounts.push_back({kind, amount}); }
+    SI32 huntEntries = 0, huntReference = 0;
+    void GetHuntUsage(SI32& entries, SI32& reference) override {
+        entries = huntEntries;
+        reference = huntReference;
+    }
+    bool worldMoneyDecay = false;
+    bool IsWorldMoneyDecayOn() override { return worldMoneyDecay; }
+    SI32 serverEventState = 0;
+    SI32 GetServerEventState() override { return serverEventState; }
 };
 
 }  // namespace testsupport

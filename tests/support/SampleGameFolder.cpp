@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -255,9 +256,12 @@ constexpr sSampleKind kKinds[] = {
     {30, "KIND_RACCOON", "RACCOON", "ATB_MOVE|ATB_ATTACK|ATB_MONSTER", 40030, kFur, 6},
 };
 
+// The game server's waiting character, the kind of a connection before its person comes.
+constexpr sSampleKind kWaitingKind = {9, "KIND_WAITING", "WAITING", "ATB_MOVE", 40005, kRed, 10};
+
 std::string KindSpriteFile(const sSampleKind& k) { return std::string("Char/") + k.code + ".Spr"; }
 
-void WriteKinds() {
+void WriteKinds(bool withWaitingKind) {
     std::string unique = "kind numbers\n<data>\nnumber\tname\n";
     std::string create = "kinds\n<data>\nkind\tcode\tc3\tvalueA\tsize\tblock\tatb\tservicearea\tvalueB\tvalueC\tname\n";
     // the attack table gives the walking speed (its seventh column) and plain abilities
@@ -267,7 +271,9 @@ void WriteKinds() {
     std::string files =
         "animations\n<data>\nkind\tanitype\tdirectional\tfile\tstart\tframes\tstep\tdelay\tflags\tlight\tblend\talpha\t"
         "attack\tsecond\tsecondbase\n";
-    for (const sSampleKind& k : kKinds) {
+    std::vector<sSampleKind> kinds(std::begin(kKinds), std::end(kKinds));
+    if (withWaitingKind) kinds.push_back(kWaitingKind);
+    for (const sSampleKind& k : kinds) {
         unique += std::to_string(k.number) + "\t" + k.name + "\n";
         create += std::string(k.name) + "\t" + k.code + "\t0\t0\t1\t\t" + k.atb + "\tSERVICEAREA_ATB_ENGLISH\t\t0\t" +
                   std::to_string(k.text) + "\n";
@@ -420,6 +426,25 @@ void WriteFieldObjects() {
     }
 }
 
+// index, name, map type, village (0: the map asks the server for no village), parent, levels and
+// the flags of a plain field; the game server's map 0, where a connection's waiting character
+// stands, is the village map's picture too.
+void WriteMapInfo(bool withWaitingMap) {
+    auto row = [](int index, const char* name) {
+        return std::to_string(index) + "\t" + name + "\t40\t0\t0\t0\t0\t1\t0\t-3\t1\t1\t0\t0\t1\t0\t0\t1\t\n";
+    };
+    WriteTable("Data/MapInfoE.txt",
+               "maps\n<data>\nindex\tname\ttype\tvillage\tparent\tminlevel\tmaxlevel\tc5\tc6\tc7\tc8\tc9\tinstance\t"
+               "c11\tc12\tmother\tcapacity\tc15\tmusic\n" +
+                   (withWaitingMap ? row(0, "Waiting") : std::string()) + row(kMapIndex, "Village"),
+               FileForm::Container);
+    WriteTable("TextMgr/MapTextMgr.txt",
+               std::string("Key\tKorea\tChina\tJapan\tEnglish\tTaiwan\n") +
+                   (withWaitingMap ? "0\tWaiting\tWaiting\tWaiting\tWaiting\tWaiting\n" : "") +
+                   "1\tOakridge\tOakridge\tOakridge\tOakridge\tOakridge\n",
+               FileForm::Container);
+}
+
 void WriteVillageMap() {
     sMapFileCells map;
     map.width = map.height = kMapSize;
@@ -448,16 +473,7 @@ void WriteVillageMap() {
 
     WriteTable("Data/MapTypeInfo.txt", "map types\n<data>\nunique\tname\tfolder\n40\tMAPTYPE_VILLAGE\tVillage\n",
                FileForm::Container);
-    // index, name, map type, village (0: the map asks the server for no village), parent, levels
-    // and the flags of a plain field
-    WriteTable("Data/MapInfoE.txt",
-               "maps\n<data>\nindex\tname\ttype\tvillage\tparent\tminlevel\tmaxlevel\tc5\tc6\tc7\tc8\tc9\tinstance\t"
-               "c11\tc12\tmother\tcapacity\tc15\tmusic\n" +
-                   std::to_string(kMapIndex) + "\tVillage\t40\t0\t0\t0\t0\t1\t0\t-3\t1\t1\t0\t0\t1\t0\t0\t1\t\n",
-               FileForm::Container);
-    WriteTable("TextMgr/MapTextMgr.txt",
-               "Key\tKorea\tChina\tJapan\tEnglish\tTaiwan\n1\tOakridge\tOakridge\tOakridge\tOakridge\tOakridge\n",
-               FileForm::Container);
+    WriteMapInfo(false);
     // the gate at the north road's end leads back to the village square
     WriteTable("Data/GateInfoE.txt",
                "gates\n<data>\nunique\tname\tobject\titem\tnum\tmap\tx\ty\tdest\tdx\tdy\tconfirm\n"
@@ -506,7 +522,7 @@ void WriteSampleGameFolder() {
     const std::string sprite = SmallSprite();
     for (const char* name : kBalloonSprites) WriteGameFile(name, sprite);
     // the world the character enters
-    WriteKinds();
+    WriteKinds(false);
     WriteCharSelectPictures();
     WriteTileSet();
     WriteFieldObjects();
@@ -517,6 +533,13 @@ void WriteSampleGameFolder() {
     WriteGameFile("NPCGroup/NPCGroupListE.txt", "groups\n\n\n\n\nraccoons\nEND\n");
     WriteGameFile("NPCGroup/raccoons.txt", "group\n\n\n\n\n\n0 4 " + std::to_string(kMapIndex) +
                                                " 32 32 10 30 0\n\n\n\nKIND_RACCOON 4 3 0\n");
+}
+
+void WriteSampleServerFolder() {
+    WriteSampleGameFolder();
+    WriteKinds(true);
+    WriteMapInfo(true);
+    WriteTable("ServerData/LevelUpRewardE.txt", "sample\n<data>\nkey\n", FileForm::Container);
 }
 
 }  // namespace testsupport

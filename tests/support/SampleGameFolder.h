@@ -8,5 +8,8 @@ namespace testsupport {
 
 // Into the current folder.
 void WriteSampleGameFolder();
+// The sample game folder as the game server runs in it: also the waiting character's kind (9) and
+// map 0, where a connection's waiting character stands.
+void WriteSampleServerFolder();
 
 }  // namespace testsupport

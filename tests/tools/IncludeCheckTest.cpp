@@ -34,7 +34,7 @@ TEST(IncludeCheck, NamesFileAndLineOfAnIncludeUpTheLayers) {
 // Each manifest change below is a fault the check must name.
 TEST(IncludeCheck, RefusesLinksUpOrRoundAndSourcesOutsideEveryTarget) {
     testsupport::TempGameFolder dir;
-    for (const char* folder : {"common", "client", "dialogs", "programs"})
+    for (const char* folder : {"common", "client", "dialogs", "programs", "server"})
         std::filesystem::copy(Fixture() + "/" + folder, dir.Path() + "/" + folder,
                               std::filesystem::copy_options::recursive);
     std::ifstream in(Fixture() + "/targets.txt");
@@ -48,6 +48,11 @@ TEST(IncludeCheck, RefusesLinksUpOrRoundAndSourcesOutsideEveryTarget) {
         {"", "includes \"common/items/Item.h\""},
         {"link client dialogs_entry\n", "links dialogs_entry of a higher layer"},
         {"link dialogs_social dialogs_entry\n", "of another family, dialogs/entry"},
+        // the server and its program reach no client-side target and no device library, also
+        // through a lower target
+        {"link server_core client\n", "headless target server_core reaches client, a client-side target"},
+        {"link VardunServer dialogs_entry\n", "headless target VardunServer reaches dialogs_entry, a client-side target"},
+        {"device records\n", "headless target server_core reaches records, which links a device library"},
     };
     for (const auto& c : cases) {
         dir.Write("targets.txt", base + c.extra);
@@ -73,7 +78,7 @@ TEST(IncludeCheck, AMissingManifestIsAProblem) {
 // base library defines members of the main object's base.
 TEST(IncludeCheck, TheRootReachesTheDialogsTheClientCoreDoesNot) {
     testsupport::TempGameFolder dir;
-    for (const char* folder : {"common", "client", "dialogs", "programs"})
+    for (const char* folder : {"common", "client", "dialogs", "programs", "server"})
         std::filesystem::copy(Fixture() + "/" + folder, dir.Path() + "/" + folder,
                               std::filesystem::copy_options::recursive);
     std::filesystem::copy(Fixture() + "/targets.txt", dir.Path() + "/targets.txt");

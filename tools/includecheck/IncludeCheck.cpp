@@ -26,6 +26,9 @@ struct Target {
 struct Manifest {
     std::map<std::string, int> layers;  // folder -> rank
     std::set<std::string> families;     // folders whose subfolders are families of one layer
+    std::set<std::string> headless;     // folders whose targets reach no client-side or device target
+    std::set<std::string> clientSide;
+    std::set<std::string> devices;      // targets that link a device library
     std::map<std::string, Target> targets;
     std::map<std::string, std::string> fileOwner;  // .cpp -> target
 };
@@ -48,6 +51,12 @@ bool ReadManifest(const std::string& path, Manifest& m, std::vector<Problem>& pr
             m.layers[a] = std::atoi(b.c_str());
         } else if (kind == "families") {
             m.families.insert(a);
+        } else if (kind == "headless") {
+            m.headless.insert(a);
+        } else if (kind == "clientside") {
+            m.clientSide.insert(a);
+        } else if (kind == "device") {
+            m.devices.insert(a);
         } else if (kind == "target") {
             Target& t = m.targets[a];
             t.name = a;
@@ -134,6 +143,13 @@ std::string FamilyOf(const Manifest& m, const std::string& folder) {
     return "";
 }
 
+// Whether the folder is one of the folders or lies below one.
+bool InFolders(const std::set<std::string>& folders, const std::string& folder) {
+    for (const std::string& f : folders)
+        if (folder == f || folder.compare(0, f.size() + 1, f + "/") == 0) return true;
+    return false;
+}
+
 // A definition of a member of the main object's base at namespace scope ("bool cltCommonLogic::X(")
 // outside NLib: the base would then need a higher library at link time, which no include shows.
 bool DefinesBaseMember(const std::string& line) {
@@ -186,6 +202,18 @@ std::vector<Problem> Check(const std::string& manifestPath, const std::string& s
             const std::string other = FamilyOf(m, it->second.folder);
             if (!family.empty() && !other.empty() && family != other)
                 problems.push_back({t.folder, 0, "target " + name + " of " + family + " links " + l + " of another family, " + other});
+        }
+    }
+
+    // The headless targets reach no client-side target and no target of a device library.
+    for (const auto& [name, t] : m.targets) {
+        if (!InFolders(m.headless, t.folder)) continue;
+        for (const std::string& reached : Reach(m, name)) {
+            if (reached == name) continue;
+            auto it = m.targets.find(reached);
+            const bool clientSide = it != m.targets.end() && InFolders(m.clientSide, it->second.folder);
+            if (clientSide || m.devices.count(reached))
+                problems.push_back({t.folder, 0, "headless target " + name + " reaches " + reached + (clientSide ? ", a client-side target" : ", which links a device library")});
         }
     }
 

@@ -58,7 +58,8 @@ TEST_F(CharManagerTest, TheTableMakesTheObjectsOfItsMode) {
 TEST_F(CharManagerTest, TheServerTableHoldsNonPersonsFrom3000) {
     main = std::make_unique<RecordingMain>(PROGRAMMODE_SERVER, 0);
     main->uiPKSwitch = 1;
-    main->siServerLifeStep = 77;
+    testsupport::FakeServerCore core;  // the server's life step under the PK switch
+    core.lifeStep = 77;
     cltCharManager server(PROGRAMMODE_SERVER);
     EXPECT_EQ(server.GetChar(2999), nullptr);
     EXPECT_NE(dynamic_cast<cltCharServer*>(server.GetChar(3000)), nullptr);

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "NLib/Managers.h"
+#include "NLib/NStatistics.h"
 #include "NLib/ServiceArea.h"
 #include "common/combat/cltBattleWorld.h"
 #include "common/combat/cltKillRewards.h"
@@ -231,6 +233,7 @@ TEST_F(KillRewardsTest, TheRareItemOfTheGradeRule) {
 }
 
 TEST_F(KillRewardsTest, TheSoloDropCountAndReceiver) {
+    auto* statistics = main->Install(MainManagerMember<NStatistics>(), new NStatistics());
     rewards->dropCount = 4;
     cltCharCommon* k = Char(1, KIND_HERO, 31);
     cltCharCommon* t = Char(8500, KIND_WOLF);
@@ -248,7 +251,8 @@ TEST_F(KillRewardsTest, TheSoloDropCountAndReceiver) {
         ASSERT_EQ(rewards->handed.size(), 1u) << c.targetStrength;
         EXPECT_EQ(rewards->handed[0], (ScriptedRewards::Handed{1, kDropUnique, c.count, 1})) << c.targetStrength;
     }
-    EXPECT_EQ(rewards->clStatistics.back(), "Item 5000 MonNum 4");
+    // every count handed over is added to the item's statistics row
+    EXPECT_EQ(statistics->GetValue("Item", kDropUnique, "MonNum"), 1 + 2 + 2 + 4);
 
     // a claimant whose own claim names the target receives it
     t->clParam.clTotalBA.siStr = 100;

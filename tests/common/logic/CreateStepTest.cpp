@@ -18,6 +18,7 @@
 #include "common/combat/cltBulletManager.h"
 #include "common/items/DBRequests.h"
 #include "common/items/ItemServices.h"
+#include "common/items/cltBookBox.h"
 #include "common/items/cltDiseaseManager.h"
 #include "common/items/cltGodHandItemList.h"
 #include "common/items/cltItemManagerClient.h"
@@ -154,6 +155,11 @@ TEST_F(CreateStepTest, CreateRunsItsStepsWithTheLoadingScreensProgressAndEndsWit
     EXPECT_NE(main.Managers().pclMofuMofuEvent, nullptr);
     EXPECT_EQ(main.Managers().pclCharServerTable, nullptr);
     EXPECT_EQ(main.Managers().pclGuardSpawner, nullptr);
+    EXPECT_EQ(main.Managers().pclGodHandItemList->GetCount(), 0u);
+    EXPECT_EQ(main.Managers().pclBookBox, nullptr);
+    EXPECT_EQ(main.Managers().pclMinisterMgr, nullptr);
+    EXPECT_EQ(main.Managers().pclEmpireManager, nullptr);
+    EXPECT_EQ(main.Managers().pclStatistics, nullptr);
     ASSERT_NE(main.Managers().pclNPCGroupManager, nullptr);
     EXPECT_FALSE(main.Managers().pclNPCGroupManager->IsServerForm());
     EXPECT_EQ(main.Managers().pclNPCGroupManager->pclCM, main.Managers().pclCM);
@@ -239,10 +245,21 @@ TEST_F(CreateStepTest, TheServerModeBuildsTheServerFormsAndOpensItsCommandLog) {
         CountingWindow* log = new CountingWindow();
     } main(PROGRAMMODE_SERVER, ConstServiceArea_Korea);
     CountingWindow* log = main.log;
+    testsupport::WriteTableFromFixture("ServerData/GodHandItemListK.txt", "items/economy/GodHandItemListK.txt");
     ASSERT_TRUE(CreateCommonManagers(&main, nullptr));
     EXPECT_NE(dynamic_cast<cltItemManagerServer*>(main.Managers().pclItemManager), nullptr);
     EXPECT_NE(main.Managers().pclCharServerTable, nullptr);
     EXPECT_NE(main.Managers().pclGuardSpawner, nullptr);
+    // the server's own lists and what it keeps of the database's state
+    ASSERT_NE(main.Managers().pclGodHandItemList, nullptr);
+    EXPECT_EQ(main.Managers().pclGodHandItemList->GetCount(), 3u);
+    EXPECT_NE(main.Managers().pclBookBox, nullptr);
+    EXPECT_EQ(main.Managers().pclNPCItemList->GetCount(), 4);
+    EXPECT_NE(main.Managers().pclMinisterMgr, nullptr);
+    EXPECT_NE(main.Managers().pclEmpireManager, nullptr);
+    EXPECT_NE(main.Managers().pclStatistics, nullptr);
+    ASSERT_NE(main.Managers().pclServerEventManager, nullptr);
+    EXPECT_NE(main.Managers().pclServerEventManager->GetQuest(), nullptr);
     ASSERT_NE(main.Managers().pclNPCGroupManager, nullptr);
     EXPECT_TRUE(main.Managers().pclNPCGroupManager->IsServerForm());
     EXPECT_EQ(log->toggles, 1);

@@ -10,7 +10,10 @@
 #include "common/combat/cltBattleWorld.h"
 #include "common/logic/StandInManagers.h"
 #include "common/logic/cltGameBattleRules.h"
+#include "common/systems/cltMinisterMgr.h"
+#include "tests/support/FakeServerCore.h"
 #include "tests/support/FixtureWriter.h"
+#include "tests/support/MinisterRecords.h"
 
 namespace {
 
@@ -53,6 +56,37 @@ TEST(GameBattleRules, TheServerEventKeepsItsQuestKillsAndPointsBounded) {
     ASSERT_EQ(points.size(), cltServerEventManager::kMaxRecords);
     EXPECT_EQ(points.front().siPersonId, 1);  // the oldest went first
     EXPECT_EQ(points.back().siPersonId, n);
+}
+
+TEST(GameBattleRules, TheWorldReadsTheMinistersLimitAndTheServerEventsPlaces) {
+    cltCommonLogic main;
+    main.siProgramMode = PROGRAMMODE_SERVER;
+    testsupport::FakeServerCore core;
+    core.getServerValue = [] { return 4; };
+    cltGameBattleWorld world(main);
+    world.siMinisterStealLimit = 9;  // a settable value is no answer of the game's world
+    world.bFirstRankedServer = true;
+    EXPECT_EQ(world.StealLimit(), 3);  // no ministers: the least limit
+    EXPECT_FALSE(world.IsFirstRankedServer());
+
+    auto* ministers = main.Install(MainManagerMember<cltMinisterMgr>(), new cltMinisterMgr());
+    EXPECT_EQ(world.StealLimit(), 3);  // nothing from the database yet
+    sHyungzoInfo justice{};
+    justice.uiStealLimit = 7;
+    ASSERT_TRUE(ministers->GetHyungzo()->SetInfoFromDB(
+        testsupport::MinisterInfoRecord(DBMSG_RESPONSE_GETHYUNGZOINFO, justice).data()));
+    EXPECT_EQ(world.StealLimit(), 7);
+    justice.uiStealLimit = 40;
+    ASSERT_TRUE(ministers->GetHyungzo()->SetInfoFromDB(
+        testsupport::MinisterInfoRecord(DBMSG_RESPONSE_GETHYUNGZOINFO, justice).data()));
+    EXPECT_EQ(world.StealLimit(), 10);
+
+    auto* event = main.Install(MainManagerMember<cltServerEventManager>(), new cltServerEventManager());
+    cltServerEventRankInfo rank;
+    rank.clServerRank[1].siEdition = 4;
+    event->SetRankInfo(rank);
+    EXPECT_FALSE(world.IsFirstRankedServer());
+    EXPECT_TRUE(world.IsSecondRankedServer());
 }
 
 }  // namespace

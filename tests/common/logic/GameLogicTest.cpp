@@ -14,8 +14,8 @@
 #include "common/records/TupleRecords.h"
 #include "common/systems/cltVillageSystem.h"
 #include "platform/ErrorSink.h"
+#include "server/core/cltServer.h"
 #include "tests/support/GameFolder.h"
-#include "tests/support/TestServerObject.h"
 
 extern "C" {
 #include <lua.h>
@@ -37,7 +37,8 @@ lua_CFunction Global(NLuaScript& script, const char* name) {
 
 TEST(GameLogicTest, RegisterLuaFunctionsBindsTheSixCharacterOperations) {
     testsupport::TempGameFolder dir;
-    testsupport::TestServerObject main;
+    cltServer main;
+    main.cltCommonLogic::Create();
     NLuaScript* script = main.GetLuaScript();
     ASSERT_NE(script, nullptr);
     for (const char* name : kScriptFunctions) EXPECT_EQ(Global(*script, name), nullptr) << name;
@@ -61,7 +62,8 @@ TEST(GameLogicTest, RegisterLuaFunctionsBindsTheSixCharacterOperations) {
 
 TEST(GameLogicTest, HitOperationRefusesWithoutItsParticipants) {
     testsupport::TempGameFolder dir;
-    testsupport::TestServerObject main;
+    cltServer main;
+    main.cltCommonLogic::Create();
     ClearNotBuiltReached();
     // no character manager, no attack, no aimed record: nothing lands and nothing is unbuilt
     EXPECT_FALSE(main.HitOperation(1, nullptr, 1, nullptr, nullptr));
@@ -71,7 +73,8 @@ TEST(GameLogicTest, HitOperationRefusesWithoutItsParticipants) {
 
 TEST(GameLogicTest, TheGameOperationsSlotsAskTheirManagers) {
     testsupport::TempGameFolder dir;
-    testsupport::TestServerObject main;
+    cltServer main;
+    main.cltCommonLogic::Create();
     const SI32 message = 0;
     // without the managers every slot answers "none"
     EXPECT_FALSE(main.HasCurrentMap());
@@ -110,7 +113,8 @@ TEST(GameLogicTest, TheGameOperationsSlotsAskTheirManagers) {
 
 TEST(GameLogicTest, TheBattleRulesAndWhatTheKillsScoreOutliveAHit) {
     testsupport::TempGameFolder dir;
-    testsupport::TestServerObject main;
+    cltServer main;
+    main.cltCommonLogic::Create();
     cltGameBattleRules& rules = main.GetBattleRules();
     rules.PVPEnd().siBlackWarKills = 3;
     rules.PVPEnd().clWarScores.AddWarPoints(4, 8);

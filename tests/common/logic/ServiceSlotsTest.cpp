@@ -5,8 +5,8 @@
 #include "common/logic/StandInManagers.h"
 #include "common/services/NPCGroupQueries.h"
 #include "common/services/GachaQueries.h"
+#include "server/core/cltServer.h"
 #include "tests/support/GameFolder.h"
-#include "tests/support/TestServerObject.h"
 
 namespace {
 
@@ -28,7 +28,8 @@ public:
 
 TEST(ServiceSlotsTest, TheMainObjectsManagerFillsItsInterfacesSlotUntilItIsFreedOrReplaced) {
     testsupport::TempGameFolder dir;
-    testsupport::TestServerObject main;
+    cltServer main;
+    main.cltCommonLogic::Create();
     ASSERT_EQ(pclClient, &main);
     const auto gacha = MainManagerMember<cltGachaManager>();
 
@@ -50,8 +51,10 @@ TEST(ServiceSlotsTest, TheMainObjectsManagerFillsItsInterfacesSlotUntilItIsFreed
 
 TEST(ServiceSlotsTest, AnotherMainObjectsManagerLeavesTheSlotAlone) {
     testsupport::TempGameFolder dir;
-    testsupport::TestServerObject main;
-    testsupport::TestServerObject other;
+    cltServer main;
+    main.cltCommonLogic::Create();
+    cltServer other;
+    other.cltCommonLogic::Create();
     ASSERT_EQ(pclClient, &main);
     other.Install(MainManagerMember<cltGachaManager>(), new cltAnsweringGachaManager());
     EXPECT_EQ(InstalledService<cltGachaQueries>(), nullptr);
@@ -59,7 +62,8 @@ TEST(ServiceSlotsTest, AnotherMainObjectsManagerLeavesTheSlotAlone) {
 
 TEST(ServiceSlotsTest, AFormOfTheRowsClassThatImplementsTheInterfaceFillsTheSlot) {
     testsupport::TempGameFolder dir;
-    testsupport::TestServerObject main;
+    cltServer main;
+    main.cltCommonLogic::Create();
     const auto groups = MainManagerMember<cltNPCGroupManager>();
     auto* plain = main.Install(groups, new cltNPCGroupManagerServer(nullptr));  // no groups loaded
     EXPECT_EQ(InstalledService<cltNPCGroupQueries>(), static_cast<cltNPCGroupQueries*>(plain));

@@ -11,6 +11,7 @@
 #include "platform/ErrorSink.h"
 #include "tests/support/FixtureWriter.h"
 #include "tests/support/TestMainObject.h"
+#include "tests/support/FakeServerCore.h"
 
 namespace {
 
@@ -47,6 +48,7 @@ protected:
     }
 
     testsupport::TestMainObject main{PROGRAMMODE_SERVER, 0};
+    testsupport::FakeServerCore core;  // the letters go through the server core
     cltGuildManager* guilds = nullptr;
     cltGuildWarReserveManager reserve;
     std::vector<std::vector<UI8>> db;
@@ -73,11 +75,11 @@ TEST_F(GuildWarReserveTest, AReservationIsAnnouncedStoredAndLetteredToBothGuilds
 
     // member slot by member slot, the home guild's first; empty slots get nothing
     std::vector<SI32> to;
-    for (size_t i = 0; i < 4; ++i) to.push_back(reserve.clLetters[i].personId);
-    EXPECT_EQ(to, (std::vector<SI32>{11, 21, 22, 13}));
-    ASSERT_EQ(reserve.clLetters[0].bytes.size(), 40u);
+    for (const auto& sent : core.letters) to.push_back(sent.personId);
+    EXPECT_EQ(to, (std::vector<SI32>{11, 21, 22, 13, 31, 41}));
+    ASSERT_EQ(core.letters[0].bytes.size(), 40u);
     sLetterGuildWarReserve letter;
-    std::memcpy(&letter, reserve.clLetters[0].bytes.data(), sizeof letter);
+    std::memcpy(&letter, core.letters[0].bytes.data(), sizeof letter);
     EXPECT_EQ(letter.siKind, 67);
     EXPECT_EQ(letter.siSize, 40);
     EXPECT_EQ(letter.siField, 2);
@@ -95,7 +97,7 @@ TEST_F(GuildWarReserveTest, BadPlacesAndUnknownGuildsAreRefused) {
     } cases[] = {{-1, 0, 1, 2}, {5, 0, 1, 2}, {0, -1, 1, 2}, {0, 48, 1, 2}, {0, 0, 9, 2}, {0, 0, 1, 0}};
     for (const auto& c : cases) EXPECT_FALSE(reserve.Reserve(c.field, c.slot, c.home, c.away)) << c.field << c.slot;
     EXPECT_TRUE(db.empty());
-    EXPECT_TRUE(reserve.clLetters.empty());
+    EXPECT_TRUE(core.letters.empty());
     EXPECT_TRUE(reserve.IsTaken(5, 0));
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -18,6 +19,7 @@
 #include "tests/support/FakeServerCore.h"
 #include "tests/support/FakeVillageQueries.h"
 #include "tests/support/RecordingGraphics.h"
+#include "tests/support/FakeEventQueries.h"
 
 namespace {
 
@@ -217,10 +219,11 @@ TEST_F(GuildWarRoomTest, TheStartNoticeAfterTheMinuteAndEachKillReachEveryMember
     room->AddMember(1001, 1);
     room->AddMember(2001, 2);
     main->SetCountrySwitch(Switch_Server_Event, true);
+    testsupport::FakeServerEventQueries events;  // the event quest's progress
+    std::vector<std::array<SI32, 3>> progress;
+    events.addEventQuestProgress = [&](SI32 type, SI32 value, SI32 amount) { progress.push_back({type, value, amount}); };
     ASSERT_TRUE(room->Start());
-    ASSERT_EQ(world.clProgress.size(), 1u);
-    EXPECT_EQ(world.clProgress[0].conditionType, 15);
-    EXPECT_EQ(world.clProgress[0].amount, 1);
+    EXPECT_EQ(progress, (std::vector<std::array<SI32, 3>>{{15, 0, 1}}));
 
     main->CurrentClock += 60000;
     room->Action();

@@ -13,6 +13,7 @@
 #include "common/systems/cltHouseManager.h"
 #include "platform/ErrorSink.h"
 #include "tests/common/characters/CharTestSupport.h"
+#include "tests/support/FakeServerCore.h"
 #include "tests/support/TestMainObject.h"
 
 namespace {
@@ -92,6 +93,7 @@ protected:
         return out;
     }
     testsupport::TestMainObject main{PROGRAMMODE_SERVER};
+    testsupport::FakeServerCore core;  // the server's letters and house counters
     TestHouses houses;
     cltHouseUnit* unit = nullptr;
     std::vector<Sent> sent;
@@ -129,9 +131,10 @@ TEST_F(HouseTest, TheRentIsAskedOnlyOnTheRentDayAndAnEndedContractIsEndedWithIt)
     EXPECT_EQ(rent.siRent, 1234);
     EXPECT_EQ(rent.siVillage, 3);
     EXPECT_EQ(rent.siHouseIndex, 4);
-    EXPECT_EQ(houses.clRentVillages, (std::vector<SI32>{3}));
-    EXPECT_EQ(houses.siHouseCount, 100);
-    EXPECT_EQ(houses.siTenantCount, 1);
+    // the server's counters of the day: the village of the rent, every house and the one tenant
+    EXPECT_EQ(core.rents, (std::vector<SI32>{3}));
+    EXPECT_EQ(core.houses, 100);
+    EXPECT_EQ(core.tenants, 1);
 
     // the contract ended on day 0 of year 6's third month, between two rent days
     sent.clear();
@@ -144,21 +147,21 @@ TEST_F(HouseTest, TheRentIsAskedOnlyOnTheRentDayAndAnEndedContractIsEndedWithIt)
     EXPECT_EQ(end.siVillage, 3);
     EXPECT_EQ(end.siHouseIndex, 4);
     EXPECT_EQ(end.szName[0], 0);
-    EXPECT_TRUE(houses.clLetters.Letters().empty());
+    EXPECT_TRUE(core.letters.empty());
 }
 
 TEST_F(HouseTest, ATenantIsWarnedOnRentDaysWithinNinetyDaysOfTheEnd) {
     Rent(0, 77, Contract(10, 1, Date(5, 3, 15)));  // ends on day count of (6, 3, 15)
     NewDay(Date(5, 12, 14));  // not a rent day
     NewDay(Date(5, 11, 15));  // 120 days before
-    EXPECT_TRUE(houses.clLetters.Letters().empty());
+    EXPECT_TRUE(core.letters.empty());
     NewDay(Date(5, 12, 15));  // 90 days before
-    ASSERT_EQ(houses.clLetters.Letters().size(), 1u);
-    const auto& letter = houses.clLetters.Letters()[0];
-    EXPECT_EQ(letter.siPersonID, 77);
-    ASSERT_EQ(letter.clBytes.size(), 10u);
+    ASSERT_EQ(core.letters.size(), 1u);
+    const auto& letter = core.letters[0];
+    EXPECT_EQ(letter.personId, 77);
+    ASSERT_EQ(letter.bytes.size(), 10u);
     sLetterRentEnd body;
-    std::memcpy(&body, letter.clBytes.data(), sizeof body);
+    std::memcpy(&body, letter.bytes.data(), sizeof body);
     EXPECT_EQ(body.siKind, 8);
     EXPECT_EQ(body.siSize, 10);
     EXPECT_EQ(body.siVillage, 3);

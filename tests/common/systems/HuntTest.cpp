@@ -8,6 +8,7 @@
 #include "common/protocol/DbMsg5300StructureIncome.h"
 #include "common/systems/cltHuntManager.h"
 #include "platform/ErrorSink.h"
+#include "tests/support/FakeServerCore.h"
 #include "tests/support/TestMainObject.h"
 
 namespace {
@@ -290,8 +291,9 @@ TEST_F(HuntTest, TheCanOpenFlagIsRefreshedEveryMinuteAndTheClientKeepsItsBonus) 
     EXPECT_EQ(part->siCanOpen, 0);
     hunt.Action(60000);
     EXPECT_EQ(part->siCanOpen, 1);
-    hunt.siUsageEntries = 29;
-    hunt.siUsageReference = 100;
+    testsupport::FakeServerCore core;  // the server's usage counters
+    core.huntEntries = 29;
+    core.huntReference = 100;
     hunt.Action(60001);
     EXPECT_EQ(hunt.siValue, 2);
 

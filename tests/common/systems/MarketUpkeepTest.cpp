@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "NLib/Managers.h"
+#include "NLib/NStatistics.h"
 #include "common/items/cltItemManager.h"
 #include "common/items/cltItemPrice.h"
 #include "common/map/cltStrKindSet.h"
@@ -12,11 +13,13 @@
 #include "common/systems/cltCityHallManager.h"
 #include "common/systems/cltMarketManager.h"
 #include "common/systems/cltMarketStatistics.h"
+#include "common/systems/cltMinisterMgr.h"
 #include "common/systems/cltVillageSystem.h"
 #include "platform/ErrorSink.h"
 #include "platform/Random.h"
 #include "platform/SystemTime.h"
 #include "tests/support/GameFolder.h"
+#include "tests/support/MinisterRecords.h"
 #include "tests/support/TestMainObject.h"
 
 namespace {
@@ -74,6 +77,7 @@ protected:
         }
         items->pclItemPrice = new cltItemPriceTable(items);
         market = main.Install(MainManagerMember<cltMarketManager>(), new cltMarketManager(nullptr, PROGRAMMODE_SERVER, 4, ""));
+        statistics = main.Install(MainManagerMember<NStatistics>(), new NStatistics());
     }
     void TearDown() override {
         platform::ClearFakeLocalTime();
@@ -101,12 +105,21 @@ protected:
     cltDate today;
     cltItemManager* items = nullptr;
     cltMarketManager* market = nullptr;
+    NStatistics* statistics = nullptr;
     std::vector<Sent> sent;
 };
 
 TEST_F(MarketStepTest, OrdersThatWaitedThirtyDaysLoseTheRateAtLeastTwo) {
     const SI32 days = today.GetDateVary();
-    market->siDecayRate = 1;
+    Put(Sell(5, 7, 1000, 101, days - 31));
+    market->ServerStep(true);  // no finance ministry: the least cut of 2
+    EXPECT_EQ(market->GetOrderBook()->GetOrder(ORDERMODE_SELL, 5)->siPrice, 998);
+    sent.clear();
+    // the finance ministry's price drop rate, as the database gave it
+    cltMinisterMgr* ministers = main.Install(MainManagerMember<cltMinisterMgr>(), new cltMinisterMgr());
+    sIzoInfo izo{};
+    izo.siPriceDropRate = 1;
+    ASSERT_TRUE(ministers->GetIzo()->SetInfoFromDB(testsupport::MinisterInfoRecord(DBMSG_RESPONSE_GETIZOINFO, izo).data()));
     Put(Sell(0, 7, 150, 100, days - 30));
     Put(Sell(1, 7, 1, 100, days - 40));
     Put(Sell(2, 7, 1000, 100, days - 29));  // too young
@@ -164,10 +177,9 @@ TEST_F(MarketStepTest, SystemBuyingTakesOneItemOfACheapOrder) {
     EXPECT_EQ(bought.clOrder.siPrice, 1500);
     EXPECT_EQ(bought.clOrder.siIndex, 1);
     EXPECT_EQ(market->siPurchaseTotal, 1500);
-    ASSERT_EQ(market->clStatistics.size(), 3u);
-    EXPECT_EQ(market->clStatistics[0].szColumn, "SystemBuy");
-    EXPECT_EQ(market->clStatistics[1].siValue, 1500);
-    EXPECT_EQ(market->clStatistics[2].szText, "Iron Sword");
+    EXPECT_EQ(statistics->GetValue("Item", 100, "SystemBuy"), 1);
+    EXPECT_EQ(statistics->GetValue("Item", 100, "SystemBuyPrice"), 1500);
+    EXPECT_EQ(statistics->GetText("Item", 100, "Name"), "Iron Sword");
     EXPECT_NE(dir.Read("Config/SystemBuyItemStatistics_20261227.log").find("100\tIron_Sword\t1\t1500\n"), std::string::npos);
 
     platform::ScriptGameRand({7});  // type 7: no order

@@ -7,6 +7,7 @@
 #include "common/protocol/DbMsg2600Mine.h"
 #include "common/systems/cltRentalManagers.h"
 #include "platform/ErrorSink.h"
+#include "tests/support/FakeServerCore.h"
 #include "tests/support/TestMainObject.h"
 
 namespace {
@@ -34,22 +35,6 @@ TEST(GameDate, AddMonthCarriesIntoTheYearBothWays) {
         EXPECT_EQ(static_cast<SI32>(d.uiMonth), c.wantMonth) << c.month << " " << c.n;
         EXPECT_EQ(d.uiDay, 10u);
     }
-}
-
-TEST(LetterOutbox, LettersAbove64BytesAreReportedAndNotSent) {
-    platform::SetErrorEcho(false);
-    testsupport::TestMainObject main(PROGRAMMODE_CLIENT);  // the client shows the report
-    platform::TakeRecordedErrors();
-    cltLetterOutbox outbox;
-    UI8 letter[65] = {37, 0};
-    EXPECT_TRUE(outbox.Send(5, letter, 64));
-    EXPECT_FALSE(outbox.Send(6, letter, 65));
-    ASSERT_EQ(outbox.Letters().size(), 1u);
-    EXPECT_EQ(outbox.Letters()[0].siPersonID, 5);
-    const auto reports = platform::TakeRecordedErrors();
-    ASSERT_EQ(reports.size(), 1u);
-    EXPECT_EQ(reports[0].caption, "cltLetterUnit");
-    EXPECT_EQ(reports[0].text, "Exceed: size:65 type:37");
 }
 
 class RentalsTest : public ::testing::Test {
@@ -86,6 +71,7 @@ protected:
         return out;
     }
     testsupport::TestMainObject main{PROGRAMMODE_SERVER};
+    testsupport::FakeServerCore core;  // the letters and the money counter of the server
     cltLandManager land{nullptr, PROGRAMMODE_SERVER, RANKTYPE_LAND, ""};
     cltMineManager mine{nullptr, PROGRAMMODE_SERVER, RANKTYPE_MINE, ""};
     std::vector<std::vector<UI8>> sent;
@@ -110,10 +96,10 @@ TEST_F(RentalsTest, TheRentIsPaidOnTheContractsDayBoundedToOneToThirty) {
     EXPECT_EQ(rent, 600);
     EXPECT_EQ(village, 4);
     EXPECT_EQ(place, 1);
-    // the land's rents go to the money counter with kind 1; the mine's do not
-    ASSERT_EQ(land.clMoneyCounter.size(), 2u);
-    EXPECT_EQ(land.clMoneyCounter[0].siKind, 1);
-    EXPECT_EQ(land.clMoneyCounter[0].siAmount, 500);
+    // the land's rents go to the server's money counter with kind 1; the mine's do not
+    ASSERT_EQ(core.moneyCounts.size(), 2u);
+    EXPECT_EQ(core.moneyCounts[0].kind, 1);
+    EXPECT_EQ(core.moneyCounts[0].amount, 500);
 }
 
 TEST_F(RentalsTest, AOneYearContractIsPaidAndEndedOnItsDayAYearLater) {
@@ -131,8 +117,9 @@ TEST_F(RentalsTest, AOneYearContractIsPaidAndEndedOnItsDayAYearLater) {
         EXPECT_EQ(body[2], 4);
         EXPECT_EQ(body[3], 7);
     }
-    EXPECT_TRUE(land.clLetters.Letters().empty());
-    EXPECT_TRUE(mine.clMoneyCounter.empty());
+    EXPECT_TRUE(core.letters.empty());
+    ASSERT_EQ(core.moneyCounts.size(), 1u);  // the land's one rent
+    EXPECT_EQ(core.moneyCounts[0].amount, 100);
 }
 
 TEST_F(RentalsTest, OnlyALandRenterWithinNinetyDaysOfTheEndIsWarned) {
@@ -144,18 +131,18 @@ TEST_F(RentalsTest, OnlyALandRenterWithinNinetyDaysOfTheEndIsWarned) {
     Step(land, Date(5, 12, 1));
     Step(land, Date(5, 12, 30));
     Step(mine, Date(5, 12, 1));
-    ASSERT_EQ(land.clLetters.Letters().size(), 1u);
-    const auto& letter = land.clLetters.Letters()[0];
-    EXPECT_EQ(letter.siPersonID, 31);
-    ASSERT_EQ(letter.clBytes.size(), 10u);
+    // through the server core, the land's letter alone
+    ASSERT_EQ(core.letters.size(), 1u);
+    const auto& letter = core.letters[0];
+    EXPECT_EQ(letter.personId, 31);
+    ASSERT_EQ(letter.bytes.size(), 10u);
     sLetterRentEnd body;
-    std::memcpy(&body, letter.clBytes.data(), sizeof body);
+    std::memcpy(&body, letter.bytes.data(), sizeof body);
     EXPECT_EQ(body.siKind, 37);
     EXPECT_EQ(body.siSize, 10);
     EXPECT_EQ(body.siVillage, 4);
     EXPECT_EQ(body.siIndex, 2);
     EXPECT_EQ(body.siMonths, 2);
-    EXPECT_TRUE(mine.clLetters.Letters().empty());
 }
 
 TEST_F(RentalsTest, ApplicantsFillFiftyEntriesAndRentersAreFoundByPlace) {

@@ -13,6 +13,7 @@
 #include "common/systems/cltWorldMoneyMarket.h"
 #include "tests/support/FixtureWriter.h"
 #include "tests/support/TestMainObject.h"
+#include "tests/support/FakeServerCore.h"
 
 namespace {
 
@@ -84,7 +85,8 @@ TEST(WorldMoneyTest, OrdersThatWaitedThirtyDaysAreOfferedCheaper) {
     *m.GetOrder(499) = {9, 5000, 14, days - 31};
     m.DecayOrders(true);
     EXPECT_TRUE(sent.empty());  // the server's flag is not set
-    m.bDecayFlag = true;
+    testsupport::FakeServerCore core;
+    core.worldMoneyDecay = true;
     m.DecayOrders(false);
     EXPECT_TRUE(sent.empty());
     m.DecayOrders(true);

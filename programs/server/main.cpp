@@ -1,0 +1,64 @@
+// The headless game server: VardunServer [--folder DIR] [--settings FILE] [--key value]... in its
+// game folder (the current one unless given). Reads ServerSettings.txt of the folder when there is
+// one, then the command line; builds the server
+// with its links and listener, prints "LISTEN <port>" once clients can connect, and runs until
+// SIGTERM or SIGINT, which end it cleanly with code 0.
+#include <signal.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "platform/ErrorSink.h"
+#include "platform/Paths.h"
+#include "programs/server/ServerRoot.h"
+#include "server/core/cltServer.h"
+
+int main(int argc, char** argv) {
+    // The signals are taken by this thread alone: every thread the server starts inherits the mask.
+    sigset_t stop;
+    sigemptyset(&stop);
+    sigaddset(&stop, SIGTERM);
+    sigaddset(&stop, SIGINT);
+    pthread_sigmask(SIG_BLOCK, &stop, nullptr);
+
+    std::vector<std::string> args(argv + 1, argv + argc);
+    if (args.size() >= 2 && args[0] == "--folder") {
+        if (!platform::SetCurrentDirectory(args[1])) {
+            platform::ReportStartupFailure(("cannot use the game folder " + args[1]).c_str());
+            return 2;
+        }
+        args.erase(args.begin(), args.begin() + 2);
+    }
+    cltServerSettings settings;
+    settings.bNetwork = true;
+    std::string why;
+    if (!settings.ReadFile("ServerSettings.txt", &why) || !settings.ReadArgs(args, &why)) {
+        platform::ReportStartupFailure(why.c_str());
+        return 2;
+    }
+    RegisterServerProgram();
+    cltServer server(settings);
+    if (!server.Create()) {
+        platform::ReportStartupFailure("the server's managers could not be made");
+        return 1;
+    }
+    server.PostCreate();
+    if (server.GetClientPort() == 0) {
+        platform::ReportStartupFailure("the client listener could not be opened");
+        return 1;
+    }
+    if (!server.StartFrame()) {
+        platform::ReportStartupFailure("the logic frame could not be started");
+        return 1;
+    }
+    std::printf("LISTEN %u\n", static_cast<unsigned>(server.GetClientPort()));
+    std::fflush(stdout);
+    int signal = 0;
+    while (sigwait(&stop, &signal) != 0) {
+    }
+    server.StopFrame();
+    std::printf("STOP %d\n", signal);
+    std::fflush(stdout);
+    return 0;
+}

@@ -1,0 +1,93 @@
+#pragma once
+// The server's two handler tables: one slot per client request type below 8,209 and one per
+// database-manager response type below 9,119, each holding a handler row. The families live beside
+// server/core (server/requests/, server/dbhandlers/), each exporting one constant table of rows; the
+// program root registers the tables before the server is created, and each table is filled from
+// them: the default row in every slot, then each family's rows in the order they were registered.
+// Nothing is allocated while filling or dispatching.
+#include <span>
+#include <vector>
+
+#include "NLib/NDataTypes.h"
+
+class cltServer;
+
+constexpr SI32 kServerRequestTypeCount = 8209;
+constexpr SI32 kServerDBTypeCount = 9119;
+// A client message above this size is refused before its handler.
+constexpr UI16 kMaxClientMsgSize = 11005;
+
+// A client request (the whole message, header first, restored) from the character of the sender id.
+using ServerRequestHandler = void (*)(cltServer* server, const UI8* msg, SI32 senderId);
+// A database-manager response (the whole record, header first).
+using ServerDBHandler = void (*)(cltServer* server, const UI8* record);
+
+// A row of a family's table: the type, its name, its handler and the fewest bytes after the 5-byte
+// header it reads (a shorter message is dropped and logged before the handler).
+struct sServerRequestRow {
+    UI16 uiType;
+    const char* pszName;
+    ServerRequestHandler pHandler;
+    UI16 uiMinBody;
+};
+struct sServerDBRow {
+    UI16 uiType;
+    const char* pszName;
+    ServerDBHandler pHandler;
+    UI16 uiMinBody;
+};
+using ServerRequestRows = std::span<const sServerRequestRow>;
+using ServerDBRows = std::span<const sServerDBRow>;
+
+// The families' tables registered for one of the two tables, in order.
+template <class Rows>
+class cltServerHandlerFamilies {
+public:
+    // A table already registered is not added twice.
+    void Register(Rows rows) {
+        for (const Rows& known : m_families)
+            if (known.data() == rows.data() && known.size() == rows.size()) return;
+        m_families.push_back(rows);
+    }
+    void Clear() { m_families.clear(); }
+    const std::vector<Rows>& Get() const { return m_families; }
+
+private:
+    std::vector<Rows> m_families;
+};
+cltServerHandlerFamilies<ServerRequestRows>& ServerRequestFamilies();
+cltServerHandlerFamilies<ServerDBRows>& ServerDBFamilies();
+
+// The rows every slot holds until a family's row replaces it.
+extern const sServerRequestRow kDefaultRequestRow;
+extern const sServerDBRow kDefaultDBRow;
+
+// The two tables of one server: the rows by type and the request types' enable bytes.
+class cltServerHandlerTables {
+public:
+    // The default row in every slot, every enable byte 1, then the registered families' rows; a row
+    // whose type lies outside its table is skipped.
+    void InitGameMsgTable();
+    void InitDBMsgTable();
+
+    // The row of a type within the table.
+    const sServerRequestRow& Request(UI16 type) const { return m_request[type]; }
+    const sServerDBRow& DB(UI16 type) const { return m_db[type]; }
+    bool IsEnabled(UI16 type) const { return m_enabled[type] != 0; }
+    // The GM command's switch of a type; false for a type outside the table.
+    bool SetEnabled(SI32 type, bool on);
+    // What the dispatchers read of a row, kept apart in dense arrays.
+    ServerRequestHandler RequestHandler(UI16 type) const { return m_requestHandler[type]; }
+    UI16 RequestMinBody(UI16 type) const { return m_requestMin[type]; }
+    ServerDBHandler DBHandler(UI16 type) const { return m_dbHandler[type]; }
+    UI16 DBMinBody(UI16 type) const { return m_dbMin[type]; }
+
+private:
+    sServerRequestRow m_request[kServerRequestTypeCount];
+    sServerDBRow m_db[kServerDBTypeCount];
+    ServerRequestHandler m_requestHandler[kServerRequestTypeCount];
+    ServerDBHandler m_dbHandler[kServerDBTypeCount];
+    UI16 m_requestMin[kServerRequestTypeCount];
+    UI16 m_dbMin[kServerDBTypeCount];
+    UI8 m_enabled[kServerRequestTypeCount];
+};

@@ -1,0 +1,143 @@
+#include "server/core/ServerLinks.h"
+
+#include <cstring>
+
+#include "NLib/Managers.h"
+#include "NLib/NLog.h"
+#include "common/protocol/DbMsg5000Startup.h"
+#include "server/core/ServerSettings.h"
+#include "server/core/cltServer.h"
+
+namespace {
+
+void LinkLog(const char* format, SI32 type, SI32 session) {
+    if (cltLog* log = MainManager<cltLog>()) log->Write("Config\\ErrorLog.log", format, static_cast<int>(type), static_cast<int>(session));
+}
+
+}  // namespace
+
+// ---- one link ----
+
+void cltServerLink::SetAddress(const std::string& host, UI16 port, bool portPerSession) {
+    m_host = host;
+    m_port = port;
+    m_portPerSession = portPerSession;
+}
+
+NSession* cltServerLink::GetSession(SI32 i) const { return i >= 0 && i < m_count ? m_pool.GetSession(m_first + i) : nullptr; }
+
+bool cltServerLink::IsConnected(SI32 i) const {
+    const NSession* s = GetSession(i);
+    return s && s->GetState() == SESSION_STATE_ESTABLISHED;
+}
+
+bool cltServerLink::IsAllConnected() const {
+    for (SI32 i = 0; i < m_count; ++i)
+        if (!IsConnected(i)) return false;
+    return m_count > 0;
+}
+
+bool cltServerLink::Queue(SI32 i, const void* msg) {
+    NSession* s = GetSession(i);
+    if (!s || !msg) return false;
+    NSendBuffer* ring = s->GetSendBuffer();
+    if (!ring) return false;
+    if (s->GetState() != SESSION_STATE_ESTABLISHED) return false;
+    if (!ring->Write(msg)) {
+        LinkLog("!!!!!! ---- Write Buffer is Full ---- !!!!!! Msg:%d Session:%d", GetPacketType(msg), m_first + i);
+        return false;
+    }
+    return true;
+}
+
+void cltServerLink::Reconnect(UI32 now) {
+    if (m_port == 0 || m_host.empty()) return;
+    for (SI32 i = 0; i < m_count; ++i) {
+        NSession* s = GetSession(i);
+        if (!s || s->GetState() != SESSION_STATE_NONE) continue;
+        const UI16 port = static_cast<UI16>(m_portPerSession ? m_port + i : m_port);
+        if (m_pool.Connect(m_first + i, m_host.c_str(), port, nullptr) == s) {
+            if (i < kMaxSessions) ++m_connects[i];
+            OnConnected(i, now);
+        }
+    }
+}
+
+// ---- the database manager's link ----
+
+void cltDBManagerLink::OnConnected(SI32 i, UI32 now) {
+    m_ping[i].bOutstanding = false;
+    m_ping[i].uiLastPing = now;
+}
+
+void cltDBManagerLink::Action(UI32 now, cltServer& server) {
+    Reconnect(now);
+    UI32 delay = 0;
+    for (SI32 i = 0; i < kSessions; ++i) {
+        if (!IsConnected(i)) continue;
+        sPing& ping = m_ping[i];
+        if (ping.bOutstanding) {
+            const UI32 waited = now - ping.uiLastPing;
+            if (waited > delay) delay = waited;
+        } else if (now - ping.uiLastPing > kPingIntervalMs) {
+            const sDBRequest_Ping request(i, now);
+            if (Queue(i, &request)) {
+                ping.bOutstanding = true;
+                ping.uiLastPing = now;
+            }
+        }
+        Drain(i, [&](const UI8* msg, size_t size) {
+            if (GetPacketType(msg) != DBMSG_RESPONSE_PING) {
+                server.DBMsgOperation(msg, size);
+                return;
+            }
+            SI32 named = -1;
+            if (size >= 12) std::memcpy(&named, msg + 8, sizeof named);
+            if (named >= 0 && named < kSessions) m_ping[named].bOutstanding = false;
+        });
+    }
+    m_delay = delay;
+}
+
+// ---- every link ----
+
+cltServerLinks::cltServerLinks(const cltServerSettings& settings)
+    : clPool(BuildSessionSet<NSessionUser>(kCount, kRingSize, kRingSize, false, false)),
+      clDB(clPool, kDB),
+      clDB2(clPool, kDB2, 1),
+      clLogDB(clPool, kLogDB, 1),
+      clMaster(clPool, kMaster),
+      clFront(clPool, kFront),
+      clTrade(clPool, kTrade) {
+    clDB.SetAddress(settings.szDBAddress, settings.uiDBBasePort, true);
+    clDB2.SetAddress(settings.szDB2Address, settings.uiDB2Port, false);
+    clLogDB.SetAddress(settings.szLogDBAddress, settings.uiLogDBPort, false);
+    clMaster.SetAddress(settings.szMasterAddress, settings.uiMasterPort, false);
+    clFront.SetAddress(settings.szFrontAddress, settings.uiFrontPort, false);
+    clTrade.SetAddress(settings.szTradeAddress, settings.uiTradePort, false);
+    m_thread = std::make_unique<NClientNetThread>();
+    m_thread->Start(&clPool);
+}
+
+cltServerLinks::~cltServerLinks() {
+    // The thread walks the pool, so it goes first.
+    m_thread.reset();
+    clPool.Release();
+}
+
+void cltServerLinks::Action(UI32 now, cltServer& server) {
+    clPool.Update();
+    clDB.Action(now, server);
+    clDB2.Action(now, [&](const UI8* msg, size_t size) { server.DBLink2MsgOperation(msg, size); });
+    clLogDB.Action(now, [&](const UI8* msg, size_t size) { server.LogDBMsgOperation(msg, size); });
+    // The master, front and trade servers' answers have no handlers yet: they are read and dropped.
+    auto drop = [](const UI8*, size_t) {};
+    clMaster.Action(now, drop);
+    clFront.Action(now, drop);
+    clTrade.Action(now, drop);
+    m_thread->Wake();
+}
+
+bool cltServerLinks::IsReadyForStartup() const {
+    return clMaster.IsAllConnected() && clFront.IsAllConnected() && clDB.IsAllConnected();
+}

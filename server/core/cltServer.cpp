@@ -1,0 +1,478 @@
+#include "server/core/cltServer.h"
+
+#include <cstdarg>
+#include <cstring>
+#include <iterator>
+
+#include "NLib/Managers.h"
+#include "NLib/NDate.h"
+#include "NLib/NLog.h"
+#include "NLib/NPacket.h"
+#include "NLib/NServerFrame.h"
+#include "NLib/NotBuilt.h"
+#include "NLib/cltManagerSet.h"
+#include "NLib/ServiceArea.h"
+#include "NLib/Services.h"
+#include "common/characters/cltCharManager.h"
+#include "common/characters/cltCharServer.h"
+#include "common/items/DBRequests.h"
+#include "common/items/cltItemManager.h"
+#include "common/logic/CharPlacement.h"
+#include "common/logic/CommonManagers.h"
+#include "common/map/cltMapManager.h"
+#include "common/protocol/Msg0000Welcome.h"
+#include "common/records/cltItem.h"
+#include "common/systems/cltBlackWarManager.h"
+#include "common/systems/cltBlackWarReformManager.h"
+#include "common/systems/cltEventMonsters.h"
+#include "common/systems/cltEventTimeManager.h"
+#include "common/systems/cltFeastManager.h"
+#include "common/systems/cltGuildManager.h"
+#include "common/systems/cltGuildWarReserve.h"
+#include "common/systems/cltPVPLeagueManager.h"
+#include "common/systems/cltServerEventManager.h"
+#include "common/systems/cltVillageEvents.h"
+#include "platform/Clock.h"
+#include "platform/Random.h"
+
+namespace {
+
+constexpr const char* kErrorLog = "Config\\ErrorLog.log";
+// Trace records of the shared message ring: a database response, a log-database message, a client
+// request.
+constexpr SI32 kTraceDB = 100;
+constexpr SI32 kTraceLogDB = 102;
+constexpr SI32 kTraceClient = 110;
+constexpr UI16 kLogDBEmptyType = 2;
+constexpr UI16 kDBLink2NoticeType = 5601;
+// The client pool's rings: a client sends at most 11,005 bytes at a time.
+constexpr UI32 kUserRingSize = 100000;
+// A client's first message from the server: its char unique, coder A's two key bytes, the server's
+// version.
+constexpr UI32 kGameLoginSize = 13;
+// Items whose period has ended count at most this many days back.
+constexpr SI32 kLowestRemainDays = -10000;
+
+}  // namespace
+
+// The logic-frame thread over the client pool; each frame is one pass of the server.
+class cltServerFrame : public NServerFrame {
+public:
+    explicit cltServerFrame(cltServer& server) : m_server(server) {}
+    ~cltServerFrame() override { Stop(); }
+    void DoFrame() override { m_server.FramePass(); }
+    NSessionPool& Pool() { return m_pool; }
+
+private:
+    cltServer& m_server;
+};
+
+cltServer* ServerObject() { return dynamic_cast<cltServer*>(pclClient); }
+
+void cltMoneyFlow::Add(SI32 reason, SI64 amount) {
+    if (reason >= 0 && reason < kReasons) m_amount[reason] += amount;
+}
+
+// ---- life ----
+
+cltServer::cltServer() : cltServer(cltServerSettings{}) {}
+
+cltServer::cltServer(const cltServerSettings& settings) : m_settings(settings) {
+    siProgramMode = PROGRAMMODE_SERVER;
+    uiServiceArea = settings.uiServiceArea;
+    siVersion = GetServiceAreaVersion(uiServiceArea);
+    ServerUnique = settings.siServerUnique;
+    Init();
+}
+
+void cltServer::Init() {
+    m_tables = std::make_unique<cltServerHandlerTables>();
+    m_nameHash.Build(512, 3000, 21, NHashTextMixed);
+    m_personHash.Build(512, 3000);
+    platform::GetLocalTime(&sTime);
+    if (!m_settings.szTraceRing.empty()) {
+        m_trace = std::make_unique<NMsgShareBuffer>();
+        if (!m_trace->Create(1000, m_settings.szTraceRing.c_str())) m_trace.reset();
+    }
+    if (pclClient == this) SetService<cltServerCore>(this);
+}
+
+cltServer::~cltServer() {
+    // the threads that call into the server go first, then the managers, then the pools they use
+    if (m_frame) m_frame->Stop();
+    m_links.reset();
+    ClearService<cltServerCore>(this);
+    FreeManagers();
+    m_guildWarReserve.reset();
+    m_guildDungeon.reset();
+    m_frame.reset();
+}
+
+bool cltServer::Create() {
+    cltCommonLogic::Create();
+    InitDBMsgTable();
+    InitGameMsgTable();
+    const bool made = CreateCommonManagers(this, nullptr);
+    CreateServerManagers();
+    return made;
+}
+
+void cltServer::CreateServerManagers() {
+    m_guildWarReserve = std::make_unique<cltGuildWarReserveManager>();
+    m_guildDungeon = std::make_unique<cltGuildDungeonMgr>(MainManager<cltMapManager>(this));
+}
+
+void cltServer::InitNetwork() {
+    if (!m_settings.bNetwork || m_links) return;
+    m_links = std::make_unique<cltServerLinks>(m_settings);
+    m_frame = std::make_unique<cltServerFrame>(*this);
+    m_frame->SetFrameRate(m_settings.siFrameRate);
+    InitUserPool(m_settings.siUserCount, siProgramMode);
+    NListener& listener = m_frame->GetListener();
+    if (!m_frame->GetIocp().Start(GetUserPool(), m_settings.siWorkers) ||
+        !listener.Start(GetUserPool(), m_settings.uiClientPort) || !listener.SetBindAddress(m_settings.szBindAddress.c_str())) {
+        ReportError("void cltServer::InitNetwork()", "listener:%d", static_cast<int>(m_settings.uiClientPort));
+        return;
+    }
+    listener.Open();
+    for (int i = 0; i < 300 && listener.GetBoundPort() == 0; ++i) platform::SleepMs(10);
+}
+
+void cltServer::InitUserPool(SI32 count, SI32 mode) {
+    if (mode != PROGRAMMODE_SERVER || !m_frame || count < 1) return;
+    if (count > MAX_PERSON_NUMBER - 1) count = MAX_PERSON_NUMBER - 1;
+    // the persons' characters: pool element i is the character of id i + 1
+    m_frame->Pool() = BuildSessionSet<cltCharServer>(count, kUserRingSize, kUserRingSize, false, true);
+    m_userCount = m_frame->Pool().GetCount();
+    m_greeted = std::make_unique<bool[]>(static_cast<size_t>(m_userCount) + 1);
+}
+
+NSessionPool* cltServer::GetUserPool() { return m_frame ? &m_frame->Pool() : nullptr; }
+
+UI16 cltServer::GetClientPort() const { return m_frame ? m_frame->GetListener().GetBoundPort() : 0; }
+
+void cltServer::SetupMyChars() {
+    cltCharManager* cm = MainManager<cltCharManager>(this);
+    NSessionPool* pool = GetUserPool();
+    if (!cm || !pool) return;
+    for (SI32 id = 1; id <= m_userCount; ++id)
+        if (auto* c = dynamic_cast<cltCharCommon*>(pool->GetUser(id - 1))) {
+            c->SetCharManager(cm);
+            cm->SetForeignChar(id, c);
+        }
+}
+
+bool cltServer::StartFrame() { return m_frame && m_frame->Start(); }
+
+void cltServer::StopFrame() {
+    if (m_frame) m_frame->Stop();
+}
+
+// ---- the logic frame ----
+
+void cltServer::Action() { FramePass(); }
+
+void cltServer::FramePass() {
+    CurrentClock = platform::GetMilliseconds();
+    platform::GetLocalTime(&sTime);
+    ++uiFrame;
+    if (m_links) m_links->Action(CurrentClock, *this);
+    SessionPass();
+    StartupCheck();
+    ManagerActions();
+}
+
+void cltServer::SessionPass() {
+    NSessionPool* pool = GetUserPool();
+    if (!pool) return;
+    // new sessions to the in-use side, closed ones given back (the frame thread's own update follows
+    // the pass; a caller that drives the passes itself has only this one)
+    pool->Update();
+    bool written = false;
+    for (SI32 id = 1; id <= m_userCount; ++id) {
+        NSession* s = pool->GetSession(id - 1);
+        const bool up = s && s->IsInUse() && s->GetState() == SESSION_STATE_ESTABLISHED;
+        if (!up) {
+            if (m_greeted[id]) ForgetSession(id);
+            continue;
+        }
+        if (!m_greeted[id]) {
+            GreetSession(id);
+            written = true;
+            continue;
+        }
+        NRecvBuffer* in = s->GetRecvBuffer();
+        UI8* msg = in ? in->GetMsg() : nullptr;
+        if (!msg) continue;
+        const UI16 wireSize = GetPacketSize(msg);
+        const UI8* plain = s->GetCoderA().Decode(msg, msg) ? RestoreMsg(msg, m_restore) : nullptr;
+        if (!plain) {
+            LogError("BadMsgFromClient Size:%d Id:%d", static_cast<int>(wireSize), static_cast<int>(id));
+            in->PopMsg();
+            s->Disconnect();
+            continue;
+        }
+        {
+            std::lock_guard<std::mutex> lock(clDispatchLock);
+            InBufferMessageOperation(plain, id);
+        }
+        in->PopMsg();
+        written = true;
+    }
+    if (written && m_frame) m_frame->GetIocp().Wake();
+}
+
+void cltServer::GreetSession(SI32 id) {
+    m_greeted[id] = true;
+    auto* c = dynamic_cast<cltCharServer*>(GetUserPool()->GetUser(id - 1));
+    if (!c) return;
+    // the account waits as a character of kind 9 in its connection's slot until its person comes
+    if (MainManager<cltCharManager>(this)) SetCharByMakeInfo(this, id, id);
+    UI8 body[kGameLoginSize - kPacketHeaderSize] = {};
+    const SI32 unique = id;
+    const SI16 version = static_cast<SI16>(siVersion);
+    std::memcpy(body, &unique, 4);
+    body[4] = static_cast<UI8>(platform::GameRand());
+    body[5] = static_cast<UI8>(platform::GameRand());
+    std::memcpy(body + 6, &version, 2);
+    c->GetSession()->GetCoderA().SetKey(body[4], body[5]);
+    cltMsg msg(GAMEMSG_RESPONSE_GAMELOGIN, sizeof body, body);
+    c->SendNetMsg(msg);
+}
+
+void cltServer::ForgetSession(SI32 id) {
+    m_greeted[id] = false;
+    cltCharManager* cm = MainManager<cltCharManager>(this);
+    if (!cm) return;
+    if (const cltCharCommon* c = cm->GetChar(id)) RemoveHashes(c->GetName(), c->GetPersonID());
+    if (cm->IsValidCharId(id)) cm->DeleteChar(id);
+}
+
+void cltServer::ManagerActions() {
+    if (m_guildWarReserve) m_guildWarReserve->Action();
+    if (cltGuildManager* guilds = MainManager<cltGuildManager>(this))
+        for (cltGuildWarRoom& room : guilds->clWarRoom) room.Action();
+    if (m_guildDungeon) m_guildDungeon->Action();
+    if (auto* league = MainManager<cltPVPLeagueManager>(this)) league->Action();
+    if (auto* feasts = MainManager<cltFeastManager>(this)) feasts->Action();
+    if (auto* war = MainManager<cltBlackWarManager>(this)) war->Action();
+    if (auto* reform = MainManager<cltBlackWarReformManager>(this)) reform->Action();
+    if (auto* events = MainManager<cltEventTimeManager>(this)) events->Action();
+    if (auto* villages = MainManager<cltVillageEventManager>(this)) villages->Action();
+    if (auto* attack = MainManager<cltMonsterAttackEvent>(this)) attack->Action();
+    if (auto* carp = MainManager<cltKoinoboryManager>(this)) carp->Action();
+    if (auto* santa = MainManager<cltSantaRaccoonManager>(this)) santa->Action();
+    if (auto* family = MainManager<cltKoinoboryFamilyManager>(this)) family->Action();
+}
+
+// ---- the request table ----
+
+SI32 cltServer::PersonIdOf(SI32 senderId) const {
+    const cltCharManager* cm = MainManager<cltCharManager>(this);
+    const cltCharCommon* c = cm && cm->IsValidCharId(senderId) ? cm->GetChar(senderId) : nullptr;
+    return c ? c->GetPersonID() : 0;
+}
+
+SI32 cltServer::InBufferMessageOperation(const UI8* msg, SI32 senderId) {
+    cltCharManager* cm = Managers().pclCM;
+    if (!msg || !cm || !cm->IsValidCharId(senderId)) return 0;
+    // the server's table holds server characters only: the pool's and its own
+    auto* c = static_cast<cltCharServer*>(cm->GetChar(senderId));
+    const NSession* session = c->GetSession();
+    if (!session || session->GetState() != SESSION_STATE_ESTABLISHED) return 0;
+    const UI16 type = GetPacketType(msg);
+    const UI16 size = GetPacketSize(msg);
+    if (type >= kServerRequestTypeCount) {
+        LogError("NotProperMsgFromClient1 Cmd:%d PersonID:%d", static_cast<int>(type), static_cast<int>(c->GetPersonID()));
+        return 0;
+    }
+    if (size > kMaxClientMsgSize || size < kPacketHeaderSize) {
+        LogError("NotProperMsgFromClient2 Cmd:%d Size:%d PersonID:%d", static_cast<int>(type), static_cast<int>(size),
+                 static_cast<int>(c->GetPersonID()));
+        return 0;
+    }
+    ++clServerStatistics.siClientMsgReceived;
+    c->uiLastActivityClock = CurrentClock;
+    if (m_trace) m_trace->Post(kTraceClient, type, 0, 0);
+    if (!m_tables->IsEnabled(type)) return 1;
+    if (size - kPacketHeaderSize < m_tables->RequestMinBody(type)) {
+        LogError("ShortMsgFromClient Cmd:%d Size:%d PersonID:%d", static_cast<int>(type), static_cast<int>(size),
+                 static_cast<int>(c->GetPersonID()));
+        return 1;
+    }
+    m_tables->RequestHandler(type)(this, msg, senderId);
+    return 1;
+}
+
+void cltServer::DoMsgNotDefined(const UI8* msg, SI32 senderId) {
+    const SI32 personId = PersonIdOf(senderId);
+    char line[256];
+    std::snprintf(line, sizeof line, "NotDefinedMsg:%d, size:%d user:%d", static_cast<int>(GetPacketType(msg)),
+                  static_cast<int>(GetPacketSize(msg)), static_cast<int>(personId));
+    LogError("%s", line);
+}
+
+// ---- the database tables ----
+
+void cltServer::DoMsgDBNotDefined(const UI8*) {}
+
+void cltServer::DBMsgOperation(const UI8* record, size_t length) {
+    if (!record || length < 8) {
+        LogError("DBMsgOperation: a record of %d bytes dropped", static_cast<int>(record ? length : 0));
+        return;
+    }
+    const UI16 size = GetPacketSize(record);
+    const UI16 type = GetPacketType(record);
+    if (size < 8 || length < size) {
+        LogError("DBMsgOperation: Msg:%d Size:%d in %d bytes dropped", static_cast<int>(type), static_cast<int>(size),
+                 static_cast<int>(length));
+        return;
+    }
+    uiLastDBMsgClock = CurrentClock;
+    ++clServerStatistics.siDBMsgReceived;
+    if (m_trace) m_trace->Post(kTraceDB, type, 0, 0);
+    if (type >= kServerDBTypeCount) return;
+    const UI16 least = m_tables->DBMinBody(type);
+    if (size - kPacketHeaderSize < least) {
+        LogError("DBMsgOperation: Msg:%d Size:%d below %d", static_cast<int>(type), static_cast<int>(size),
+                 static_cast<int>(least + kPacketHeaderSize));
+        return;
+    }
+    m_tables->DBHandler(type)(this, record);
+}
+
+void cltServer::DBLink2MsgOperation(const UI8* record, size_t length) {
+    if (!record || length < kPacketHeaderSize || GetPacketType(record) != kDBLink2NoticeType) return;
+    const UI16 size = GetPacketSize(record);
+    const sServerDBRow& row = m_tables->DB(kDBLink2NoticeType);
+    if (size < 8 || length < size || size - kPacketHeaderSize < row.uiMinBody) {
+        LogError("DBLink2MsgOperation: Msg:%d Size:%d in %d bytes dropped", static_cast<int>(kDBLink2NoticeType),
+                 static_cast<int>(size), static_cast<int>(length));
+        return;
+    }
+    row.pHandler(this, record);
+}
+
+void cltServer::LogDBMsgOperation(const UI8* record, size_t length) {
+    if (!record || length < kPacketHeaderSize) return;
+    const UI16 type = GetPacketType(record);
+    if (m_trace) m_trace->Post(kTraceLogDB, type, 0, 0);
+    if (type == kLogDBEmptyType) {
+        m_tables->DB(kLogDBEmptyType).pHandler(this, record);
+        return;
+    }
+    LogError("LogDBErr:Msg:%d Size:%d", static_cast<int>(type), static_cast<int>(GetPacketSize(record)));
+}
+
+// ---- the database link ----
+
+bool cltServer::SendDBMsg(SI32 sessionIndex, const void* packet, size_t size) {
+    if (!packet) return false;
+    if (size >= kMaxDBMsgSize) {
+        ReportError("bool cltServer::SendDBMsg(sPacketHeader *pPacket)", "Overflow:%d", static_cast<int>(size));
+        return false;
+    }
+    if (size < kPacketHeaderSize || GetPacketSize(packet) != size) {
+        LogError("SendDBMsg: Msg:%d Size:%d for %d bytes", static_cast<int>(size >= kPacketHeaderSize ? GetPacketType(packet) : 0),
+                 static_cast<int>(size >= kPacketHeaderSize ? GetPacketSize(packet) : 0), static_cast<int>(size));
+        return false;
+    }
+    if (!m_links) return false;
+    const bool sent = sessionIndex == DB_SESSION_LOG ? m_links->clLogDB.Queue(0, packet)
+                                                     : m_links->clDB.SendMsgOn(sessionIndex, packet);
+    if (sent) ++clServerStatistics.siDBMsgSent;
+    return sent;
+}
+
+// ---- the server core for the shared layers ----
+
+bool cltServer::GetItemRemainDays(const cltItem* item, SI32& days) {
+    days = 0;
+    if (!item || item->siUnique <= 0) return false;
+    // a sealed item, or one without a start date: its period has not begun
+    const bool noStart = item->uiDateYear == 0 && item->uiDateMonth == 0 && item->uiDateDay == 0;
+    if (noStart || item->IsUseDateUnset(MainManager<cltItemManager>(this))) {
+        days = item->uiDateUseDay;
+        return true;
+    }
+    if (item->uiDateUseDay == 0) return true;
+    NDate start, today;
+    start.Set(static_cast<UI16>(2000 + item->uiDateYear), item->uiDateMonth, item->uiDateDay);
+    today.Set(static_cast<UI16>(sTime.wYear), static_cast<UI8>(sTime.wMonth), static_cast<UI8>(sTime.wDay));
+    days = start.GetDayNumber() + item->uiDateUseDay - today.GetDayNumber();
+    if (days < kLowestRemainDays) days = kLowestRemainDays;
+    return true;
+}
+
+void cltServer::StartInstance(SI32) { NotBuilt("cltServer::StartInstance"); }
+void cltServer::ReleaseInstance(SI32) { NotBuilt("cltServer::ReleaseInstance"); }
+
+SI32 cltServer::GetWaveEntryMap(SI32) {
+    NotBuilt("cltServer::GetWaveEntryMap");
+    return 0;
+}
+
+bool cltServer::FindNameHash(const char* name, SI32& id) {
+    id = 0;
+    return name && name[0] && m_nameHash.Find(name, &id);
+}
+
+bool cltServer::FindPersonHash(SI32 personId, SI32& id) {
+    id = 0;
+    return personId > 0 && m_personHash.Find(personId, &id);
+}
+
+bool cltServer::AddNameHash(const char* name, SI32 id) { return name && name[0] && m_nameHash.Insert(name, id); }
+bool cltServer::AddPersonHash(SI32 personId, SI32 id) { return personId > 0 && m_personHash.Insert(personId, id); }
+
+void cltServer::RemoveHashes(const char* name, SI32 personId) {
+    if (name && name[0]) m_nameHash.Remove(name);
+    if (personId > 0) m_personHash.Remove(personId);
+}
+
+bool cltServer::AddResident(SI16 id) {
+    if (siResidentCount >= kMaxResidents) return false;
+    siResidentId[siResidentCount++] = id;
+    return true;
+}
+
+void cltServer::CountHouse(bool tenant) {
+    ++siHouseCount;
+    if (tenant) ++siTenantCount;
+}
+
+void cltServer::CountRent(SI32 village) {
+    if (village >= 0 && village < static_cast<SI32>(std::size(siRentCount))) ++siRentCount[village];
+}
+
+void cltServer::GetHuntUsage(SI32& entries, SI32& reference) {
+    entries = siHuntUsageEntries;
+    reference = siHuntUsageReference;
+}
+
+SI32 cltServer::GetServerEventState() {
+    const cltServerEventManager* events = MainManager<cltServerEventManager>(this);
+    return events ? events->GetEventState() : 0;
+}
+
+// ---- the empty routines ----
+
+SI32 cltServer::ReturnZeroStub11(SI32, SI32, SI32, SI32, const void*, const void*, SI32, SI32, SI32, SI32, SI32) { return 0; }
+void* cltServer::ReturnZeroStub2(SI32, SI32) { return nullptr; }
+SI32 cltServer::IsInSpawnArea(SI32, SI32, SI32, SI32) { return 0; }
+void cltServer::SendServerResponseStub(SI32, SI32, SI32, SI32, SI32) {}
+void cltServer::SendGameLogStub(SI32, SI32) {}
+void cltServer::NoOpStub3b(SI32, SI32, SI32) {}
+SI32 cltServer::UpdateCharFlag(SI32, SI32) { return 1; }
+void cltServer::WarpNotice(SI32, SI32) {}
+bool cltServer::SetEventStructure(SI32, SI32, SI32) { return true; }
+bool cltServer::SetVillageKindChar(SI32, SI32, SI32) { return true; }
+
+void cltServer::LogError(const char* format, ...) {
+    cltLog* log = MainManager<cltLog>(this);
+    if (!log) return;
+    va_list args;
+    va_start(args, format);
+    log->WriteV(kErrorLog, format, args);
+    va_end(args);
+}

@@ -1,0 +1,358 @@
+#pragma once
+// The game server's main object: the game-logic class with what only the server has, its links to
+// the outside servers, the client listener and pool, the logic-frame thread and both handler
+// tables. It answers the shared game layers as their server core. One logic-frame thread runs every
+// handler of both tables, the link steps and the managers' per-frame work, so that state needs no
+// lock of its own; only the send path (the base's send lock) and the dispatch lock are shared.
+#include <memory>
+#include <mutex>
+#include <string>
+
+#include "NLib/NHashTable.h"
+#include "NLib/NPacket.h"
+#include "NLib/NShareBuffer.h"
+#include "common/logic/cltGameLogic.h"
+#include "common/records/DateMoney.h"
+#include "common/services/ServerCore.h"
+#include "platform/SystemTime.h"
+#include "server/core/ServerHandlers.h"
+#include "server/core/ServerLinks.h"
+#include "server/core/ServerSettings.h"
+
+class cltGuildDungeonMgr;
+class cltGuildWarReserveManager;
+class cltServerFrame;
+class NSessionPool;
+
+// The server's daily statistics, the 144 bytes the database manager keeps (answer 9003 fills them
+// whole). The first member is the NPC trade's money.
+struct cltServerStatistics {
+    cltMoney clNPCTradeMoney;
+    SI64 siStockTradeMoney;
+    SI64 siRealEstateMoney;
+    SI64 siHorseMarketMoney;
+    SI64 siSummonMarketMoney;  // the summon-hero market adds to it too
+    SI64 siPartyHallMoney;
+    SI64 siMerchantItemPrice;
+    SI64 siMerchantItemTax;
+    SI64 siMerchantHorsePrice;
+    SI32 siDBMsgReceived;
+    SI32 siDBMsgSent;
+    SI32 siClientMsgReceived;
+    SI32 siRealEstateCount;
+    SI32 siHorseMarketCount;
+    SI32 siSummonMarketCount;
+    SI32 siHouseContractEnds;
+    SI32 siPartyHallCount;
+    SI32 siMerchantItemCount;
+    SI32 siMerchantHorseCount;
+    SI32 siFirstDailyQuestDone;
+    SI32 siHuntVisits;
+    SI32 siForeignMerchantMoney;
+    SI32 siCashItemValue;
+    SI32 siDailyQuestsTaken;
+    SI32 siSummonSupplements;
+    SI32 siHorseRequests;
+    SI32 siCharRequests;
+
+    cltServerStatistics() { ZeroRecord(this); }
+};
+VARDUN_WIRE_RECORD(cltServerStatistics, 144);
+static_assert(offsetof(cltServerStatistics, siDBMsgReceived) == 72 && offsetof(cltServerStatistics, siCharRequests) == 140);
+
+// The money-flow record: what moved, by reason (1 structure fee, 6 market order fee, 11 stock
+// subscription and the others the game systems name).
+class cltMoneyFlow {
+public:
+    static constexpr SI32 kReasons = 64;
+    // A reason outside 0..63 is not recorded.
+    void Add(SI32 reason, SI64 amount);
+    SI64 Get(SI32 reason) const { return reason >= 0 && reason < kReasons ? m_amount[reason] : 0; }
+
+private:
+    SI64 m_amount[kReasons] = {};
+};
+
+// The special person record, the war-rank table and the daily rewards: kept as the database
+// manager's answers give them.
+struct cltWarRankInfo {
+    SI32 siPersonID;
+    SI32 siScore;
+    char szName[20];
+};
+struct cltDailyReward {
+    SI32 siItemUnique;
+    SI32 siCount;
+};
+
+class cltServer : public cltGameLogic, public cltServerCore {
+public:
+    static constexpr SI32 kMaxCharsPerVillageList = 10;
+    static constexpr SI32 kBeginnerListSize = 21;
+    static constexpr SI32 kDailyRewardCount = 100;
+    static constexpr SI32 kWarRankCount = 15;
+    static constexpr SI32 kWeaponTypes = 14;
+    static constexpr SI32 kMaxResidents = 3000;
+    // Letters of a person travel in at most this many bytes; an account's in 512.
+    static constexpr size_t kMaxLetterSize = 64;
+    static constexpr size_t kMaxAccountLetterSize = 512;
+    // A database request of this many bytes or more is refused.
+    static constexpr size_t kMaxDBMsgSize = 30001;
+
+    // Program mode 1, no links (the tests' server); the links come with the settings' network.
+    cltServer();
+    explicit cltServer(const cltServerSettings& settings);
+    ~cltServer() override;
+
+    // ---- the main object's slots ----
+    // Slot 0: the outside links, the client pool and the listener, when the settings ask for the
+    // network; nothing otherwise.
+    void InitNetwork() override;
+    // Slot 2: a request on a database-manager session 0..4 (or the log database's, session 5):
+    // refused at 30,001 bytes or more ("Overflow:%d"); counted and queued otherwise. False when the
+    // link could not take it.
+    bool SendDBMsg(SI32 sessionIndex, const void* packet, size_t size) override;
+    // Slot 8: one pass of the logic frame (FramePass), for a caller that drives the server itself.
+    void Action() override;
+    // Slot 13: the base's part, both handler tables, then the shared create step (which builds the
+    // links and binds the pool's characters).
+    bool Create() override;
+    // Slot 17: the client pool's characters into the character table's person slots.
+    void SetupMyChars() override;
+    // Slot 18: one client message (decoded and restored) from the character of the sender id:
+    // sender, type and size checked, counted, stamped, traced, then its handler when enabled. 1 when
+    // it passed the checks, 0 when refused.
+    SI32 InBufferMessageOperation(const UI8* msg, SI32 senderId) override;
+
+    // ---- the logic frame ----
+    // The current clock once, the links' steps with the database pump, one message of each client
+    // session, the start-up check, then the managers' per-frame work.
+    void FramePass();
+    // Starts and stops the logic-frame thread (the listener and the workers stop with it).
+    bool StartFrame();
+    void StopFrame();
+    // The client listener's bound port; 0 without one.
+    UI16 GetClientPort() const;
+
+    // ---- both handler tables ----
+    void InitGameMsgTable() { m_tables->InitGameMsgTable(); }
+    void InitDBMsgTable() { m_tables->InitDBMsgTable(); }
+    cltServerHandlerTables& Tables() { return *m_tables; }
+    // The default handlers: the request's line in Config\ErrorLog.log, and nothing.
+    void DoMsgNotDefined(const UI8* msg, SI32 senderId);
+    void DoMsgDBNotDefined(const UI8* record);
+    // A database-manager response of the given length: timed, counted, traced, then its handler by
+    // type below 9,119. A record under 8 bytes, shorter than its size field or shorter than its row
+    // asks is dropped with a line.
+    void DBMsgOperation(const UI8* record, size_t length);
+    // The second database link: type 5601 to its table slot, every other type ignored.
+    void DBLink2MsgOperation(const UI8* record, size_t length);
+    // The log database's link: type 2 to its empty handler, any other logged.
+    void LogDBMsgOperation(const UI8* record, size_t length);
+
+    // ---- letters and notices ----
+    // A person's letter (kind, size, at most 64 bytes): to the online character (message 116), the
+    // character id returned; else kept by the database manager (5100 on session 3), 0 returned. A
+    // larger letter is reported and nothing is sent.
+    SI32 SendLetterMsg(SI32 personId, const void* letter, size_t size) override;
+    // An account's letter (at most 512 bytes, its size in its second 16 bits) kept by the database
+    // manager (5104 on session 3); false for a longer one or a missing account.
+    bool SendAccountLetter(const char* account, const void* letter);
+    // A chat notice: map type -1 and village below 1 to the character of a valid id (title 5614) or
+    // else to every character (5482); -1 and a village to its residents (1218); a map type above 0
+    // to the characters on maps of that type (5483). True.
+    bool SendNoticeMsg(SI32 mapType, SI32 village, SI32 charId, const char* text);
+    // A person holding no rank of rank type 1 applies for rank (1, 1) (request 1102).
+    void ApplyTutorialChiefCandidate(SI32 personId);
+    // The records of every character in a person's sight into messages of at most 11,000 bytes.
+    void SendNewOthersInfoToPerson(SI32 charId);
+
+    // ---- the start-up road ----
+    // The periodic check: the preliminary requests once a connection of the database link while
+    // their flags are unset, step 1 once every link is up, step 2 once each index confirmed step 1.
+    void StartupCheck();
+    void SendDBStartRequests();
+    void SendDBStartRequests2();
+
+    // ---- the empty routines, overridable ----
+    virtual SI32 ReturnZeroStub11(SI32 kind, SI32 x, SI32 y, SI32 mapIndex, const void* identity,
+                                  const void* status, SI32 a, SI32 b, SI32 c, SI32 d, SI32 e);
+    virtual void* ReturnZeroStub2(SI32 villageUnique, SI32 rankType);
+    virtual SI32 IsInSpawnArea(SI32 area, SI32 mapIndex, SI32 x, SI32 y);
+    virtual void SendServerResponseStub(SI32 a, SI32 code, SI32 value1, SI32 value2, SI32 charId);
+    virtual void SendGameLogStub(SI32 category, SI32 subCategory);
+    virtual void NoOpStub3b(SI32 a, SI32 b, SI32 c);
+    virtual SI32 UpdateCharFlag(SI32 charUnique, SI32 flag);
+    virtual void WarpNotice(SI32 personId, SI32 value);
+    virtual bool SetEventStructure(SI32 village, SI32 slot, SI32 kind);
+    virtual bool SetVillageKindChar(SI32 village, SI32 slot, SI32 kind);
+
+    // ---- the server core for the shared layers ----
+    bool KeepsItemCalendar() override { return true; }
+    // The days left: start date plus days of use minus today, not below -10,000; the days of use
+    // for an item whose period has not started.
+    bool GetItemRemainDays(const cltItem* item, SI32& days) override;
+    void StartInstance(SI32 mapIndex) override;
+    void ReleaseInstance(SI32 parentMap) override;
+    SI32 GetWaveEntryMap(SI32 entry) override;
+    SI32 GetServerValue() override { return ServerUnique; }
+    bool FindNameHash(const char* name, SI32& id) override;
+    bool FindPersonHash(SI32 personId, SI32& id) override;
+    // The login tables, kept as persons come and go.
+    bool AddNameHash(const char* name, SI32 id);
+    bool AddPersonHash(SI32 personId, SI32 id);
+    void RemoveHashes(const char* name, SI32 personId);
+    SI32 GetServerLifeStep() override { return siServerLifeStep; }
+    void ClearResidents() override { siResidentCount = 0; }
+    bool AddResident(SI16 id) override;
+    void ClearHouseCounts() override { siHouseCount = siTenantCount = 0; }
+    void CountHouse(bool tenant) override;
+    void CountRent(SI32 village) override;
+    void AddMoneyCount(SI32 kind, SI64 amount) override { clMoneyFlow.Add(kind, amount); }
+    void GetHuntUsage(SI32& entries, SI32& reference) override;
+    bool IsWorldMoneyDecayOn() override { return bWorldMoneyDecay; }
+    SI32 GetServerEventState() override;
+
+    // ---- the links ----
+    const cltServerSettings& Settings() const { return m_settings; }
+    cltDBManagerLink* GetDBLink() { return m_links ? &m_links->clDB : nullptr; }
+    cltServerLinks* GetLinks() { return m_links.get(); }
+    NSessionPool* GetUserPool();
+    // The managers the server keeps of its own: the guild-war reservations and the guild dungeons.
+    cltGuildWarReserveManager* GetGuildWarReserve() { return m_guildWarReserve.get(); }
+    cltGuildDungeonMgr* GetGuildDungeon() { return m_guildDungeon.get(); }
+
+    // ---- state the handlers and the server characters read and write ----
+    platform::SYSTEMTIME sTime = {};  // the local time of the current pass
+    cltDate clDate;                   // the game calendar
+    UI32 uiLastDBMsgClock = 0;        // the clock of the last database message
+
+    std::mutex clDispatchLock;  // held while a client request's handler runs
+
+    // the start-up state
+    UI8 bMapTypeReceived = 0;
+    UI16 bGameDateReceived = 0;
+    UI32 siDBDelay = 0;
+    SI16 siDBInitCompleteStep[5] = {};
+    SI16 siDBInitStep = 0;
+    SI32 siStockOfferingVillage = 0;
+    SI32 siVillageMarkState = 0;
+    SI16 siFourLeafUnique = 0;
+    SI32 siNewUserNum[2] = {};
+    cltMoney clGuardianSpentMoney;
+    cltMoney clEventStructureSpentMoney;
+    UI32 uiNextMeetingCheckClock = 0;
+    SI32 siNextMeetingCheckMinute = 0;
+
+    // the server's own values
+    SI16 ServerUnique = 1;
+    SI64 siSystemBuyMoney = 0;
+    struct sSystemBuy {
+        platform::SYSTEMTIME clTime;
+        SI32 siCount;
+        SI64 siTotal;
+    } clSystemBuy = {};
+    cltMoney clStockDistributionMoney;
+    cltMoney clMarketOrderFeeMoney;
+    cltMoney clStockBidKeptMoney;
+    cltMoney clMerchantTaxMoney;
+    cltMoney clDailyQuestFeeMoney;
+    cltMoney clNewMarketListingMoney;
+    cltMoney clSellToNPCMoney;
+    cltMoney clBuyFromNPCMoney;
+    cltMoney clTreasury;
+    SI32 siHorsesSoldSincePrice = 0;
+    SI64 clCurrentHorsePrice = 0;
+    bool bHorsePriceValid = false;
+    SI32 siHorsePriceChanges = 0;
+    SI64 clForeignMerchantBuyLimit = 0;
+    SI64 clForeignMerchantBuyLimit2 = 0;
+    SI64 clForeignMerchantNowMoney = 0;
+    UI8 uiPostNoFee = 0;  // the post office's kept goods cost nothing while set
+    SI32 siVillage1170[kMaxCharsPerVillageList] = {};
+    SI32 siBeginner[kBeginnerListSize] = {};
+    SI32 siBeginnerNext = 0;
+    cltDate clEventStart;
+    cltDate clEventEnd;
+    cltDailyReward clDailyReward[kDailyRewardCount] = {};
+    UI8 uiNoticeFlag = 0;
+    SI32 siSpecialPersonID = 0;
+    char szSpecialPersonName[20] = {};
+    cltWarRankInfo clWarRank[kWarRankCount] = {};
+    SI32 siMadePersons = 0;
+    SI32 siDeletedPersons = 0;
+    SI32 siLogins = 0;
+    SI32 siLoginsByWeapon[kWeaponTypes] = {};
+    SI32 siEventMarkedPersons = 0;
+    UI8 uiServerOption[32] = {};
+    UI8 uiGuildWarSwitch = 0;
+    UI8 bElectionStump = 0;
+    UI8 uiShopsAllowed = 1;
+    UI8 uiTradeServerOpen = 0;
+    SI16 siTradeServerStartHour = 0;
+    SI16 siTradeServerEndHour = 0;
+    UI16 uiExpiredItemWord = 0;
+
+    cltServerStatistics clServerStatistics;
+    cltMoneyFlow clMoneyFlow;
+
+    // What the game systems count on the server: the houses and tenants of the day's rent pass and
+    // the villages of its rents, the hunting grounds' usage, the world money's decay switch.
+    SI32 siHouseCount = 0;
+    SI32 siTenantCount = 0;
+    SI32 siRentCount[100] = {};
+    SI32 siHuntUsageEntries = 0;
+    SI32 siHuntUsageReference = 0;
+    bool bWorldMoneyDecay = false;
+
+    // The character table's life step while the PK switch is 1 (a GM command changes it).
+    SI32 siServerLifeStep = kDefaultServerLifeStep;
+    // The persons of one village standing on its map (cltCharManager::ListResidentsOnVillageMap).
+    SI32 siResidentCount = 0;
+    SI16 siResidentId[kMaxResidents] = {};
+
+private:
+    void Init();
+    void InitUserPool(SI32 count, SI32 mode);
+    void CreateServerManagers();
+    // The preliminary requests of one connection of the database link.
+    void SendPreliminaryRequests();
+    // A client session's turn: a new one gets its waiting character and message 1; an established
+    // one hands on at most one message.
+    void SessionPass();
+    void GreetSession(SI32 id);
+    void ForgetSession(SI32 id);
+    void ManagerActions();
+    // Step 2's requests of the ministries, each ministry its own.
+    void RequestMinistries();
+    // The person id of the sender's character; 0 when the id holds none.
+    SI32 PersonIdOf(SI32 senderId) const;
+    // The error log line, when the log writer exists.
+    void LogError(const char* format, ...) NLIB_PRINTF(2, 3);
+
+    cltServerSettings m_settings;
+    std::unique_ptr<cltServerHandlerTables> m_tables;
+    NServerRestoreBuffer m_restore;
+    std::unique_ptr<cltServerLinks> m_links;
+    std::unique_ptr<cltServerFrame> m_frame;
+    std::unique_ptr<NMsgShareBuffer> m_trace;
+    NHashTable<const char*, SI32> m_nameHash;
+    NHashTable<SI32, SI32> m_personHash;
+    std::unique_ptr<cltGuildWarReserveManager> m_guildWarReserve;
+    std::unique_ptr<cltGuildDungeonMgr> m_guildDungeon;
+    // Per client-pool character: greeted with message 1 while its session is in use.
+    std::unique_ptr<bool[]> m_greeted;
+    SI32 m_userCount = 0;
+    // The database link's session 0 as the start-up check last saw it.
+    bool m_dbWasConnected = false;
+    bool m_step1Sent = false;
+    bool m_step2Sent = false;
+};
+
+// The server's main object, when pclClient is one.
+cltServer* ServerObject();
+// Copies an account's letter (its size in its second 16 bits) into the destination; false, and
+// nothing copied, for one above 512 bytes.
+bool CopyAccountLetter(void* destination, const void* letter);
+// The server core's own database rows: the init-complete confirmations the start-up check waits for.
+ServerDBRows ServerStartupRows();

@@ -1,0 +1,145 @@
+// What the server's main object answers the shared game layers as their server core: the items'
+// calendar, the login tables, its value, and what it keeps for the game systems; and the empty
+// routines' answers.
+#include <gtest/gtest.h>
+
+#include "NLib/NotBuilt.h"
+#include "NLib/Services.h"
+#include "common/systems/cltServerEventManager.h"
+#include "common/records/cltItem.h"
+#include "platform/SystemTime.h"
+#include "tests/server/core/ServerFixture.h"
+
+namespace {
+
+class ServerCoreServices : public servertest::ServerTest {};
+
+cltItem Dated(SI32 unique, UI8 year, UI8 month, UI8 day, UI16 useDays) {
+    cltItem item;
+    item.Init();
+    item.siUnique = unique;
+    item.uiDateYear = year;
+    item.uiDateMonth = month;
+    item.uiDateDay = day;
+    item.uiDateUseDay = useDays;
+    return item;
+}
+
+}  // namespace
+
+TEST_F(ServerCoreServices, TheServerIsTheCoreOfTheSharedLayers) {
+    EXPECT_EQ(InstalledService<cltServerCore>(), static_cast<cltServerCore*>(server.get()));
+    EXPECT_TRUE(MainService<cltServerCore>().KeepsItemCalendar());
+    server->ServerUnique = 17;
+    EXPECT_EQ(MainService<cltServerCore>().GetServerValue(), 17);
+}
+
+TEST_F(ServerCoreServices, TheDaysLeftCountFromTheStartDateToTodayNotBelowMinus10000) {
+    platform::SYSTEMTIME today{};
+    today.wYear = 2010;
+    today.wMonth = 3;
+    today.wDay = 10;
+    server->sTime = today;
+    struct Case {
+        const char* what;
+        cltItem item;
+        bool known;
+        SI32 days;
+    } cases[] = {
+        {"started five days ago, 30 days", Dated(5, 10, 3, 5, 30), true, 25},
+        {"ended yesterday", Dated(5, 10, 2, 7, 30), true, -1},
+        {"years past", Dated(5, 1, 1, 1, 10), true, -3345},
+        {"not started: the whole period", Dated(5, 0, 0, 0, 7), true, 7},
+        {"no period", Dated(5, 10, 3, 5, 0), true, 0},
+        {"no item", Dated(0, 10, 3, 5, 30), false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SI32 days = 99;
+        EXPECT_EQ(server->GetItemRemainDays(&c.item, days), c.known);
+        EXPECT_EQ(days, c.days);
+    }
+    today.wYear = 2060;
+    server->sTime = today;
+    SI32 days = 0;
+    const cltItem old = Dated(5, 1, 1, 1, 1);
+    EXPECT_TRUE(server->GetItemRemainDays(&old, days));
+    EXPECT_EQ(days, -10000);
+}
+
+TEST_F(ServerCoreServices, TheLoginTablesFindOnlineNamesAndPersonsUntilTheyGo) {
+    SI32 id = 0;
+    EXPECT_FALSE(MainService<cltServerCore>().FindNameHash("Grey", id));
+    ASSERT_TRUE(server->AddNameHash("Grey", 12));
+    ASSERT_TRUE(server->AddPersonHash(900, 12));
+    EXPECT_TRUE(MainService<cltServerCore>().FindNameHash("Grey", id));
+    EXPECT_EQ(id, 12);
+    EXPECT_TRUE(MainService<cltServerCore>().FindPersonHash(900, id));
+    EXPECT_EQ(id, 12);
+    server->RemoveHashes("Grey", 900);
+    EXPECT_FALSE(server->FindNameHash("Grey", id));
+    EXPECT_FALSE(server->FindPersonHash(900, id));
+    EXPECT_FALSE(server->AddPersonHash(0, 3));
+}
+
+TEST_F(ServerCoreServices, TheGameSystemsCountersAndTheEventStateAreTheServers) {
+    cltServerCore& core = MainService<cltServerCore>();
+    EXPECT_EQ(core.GetServerLifeStep(), 30);
+    server->siServerLifeStep = 55;
+    EXPECT_EQ(core.GetServerLifeStep(), 55);
+    // the resident list fills up to its size
+    core.ClearResidents();
+    for (SI32 i = 0; i < cltServer::kMaxResidents; ++i) ASSERT_TRUE(core.AddResident(static_cast<SI16>(i + 1)));
+    EXPECT_FALSE(core.AddResident(1));
+    EXPECT_EQ(server->siResidentCount, cltServer::kMaxResidents);
+    core.ClearResidents();
+    EXPECT_EQ(server->siResidentCount, 0);
+    // the day's house counters
+    core.ClearHouseCounts();
+    core.CountHouse(true);
+    core.CountHouse(false);
+    core.CountRent(4);
+    core.CountRent(4);
+    core.CountRent(100);  // outside the villages
+    EXPECT_EQ(server->siHouseCount, 2);
+    EXPECT_EQ(server->siTenantCount, 1);
+    EXPECT_EQ(server->siRentCount[4], 2);
+    core.AddMoneyCount(1, 500);
+    core.AddMoneyCount(1, 20);
+    EXPECT_EQ(server->clMoneyFlow.Get(1), 520);
+    server->siHuntUsageEntries = 3;
+    server->siHuntUsageReference = 9;
+    SI32 entries = 0, reference = 0;
+    core.GetHuntUsage(entries, reference);
+    EXPECT_EQ(entries, 3);
+    EXPECT_EQ(reference, 9);
+    EXPECT_FALSE(core.IsWorldMoneyDecayOn());
+    server->bWorldMoneyDecay = true;
+    EXPECT_TRUE(core.IsWorldMoneyDecayOn());
+    // the server event's state is its manager's
+    EXPECT_EQ(core.GetServerEventState(), 0);
+    auto* events = server->Install(MainManagerMember<cltServerEventManager>(), new cltServerEventManager());
+    events->SetEventState(3);
+    EXPECT_EQ(core.GetServerEventState(), 3);
+}
+
+TEST_F(ServerCoreServices, TheEmptyRoutinesAnswerWhatTheirCallersExpect) {
+    EXPECT_EQ(server->ReturnZeroStub11(9, 1, 2, 3, nullptr, nullptr, 0, 0, 0, 0, 0), 0);
+    EXPECT_EQ(server->ReturnZeroStub2(3, 1), nullptr);
+    EXPECT_EQ(server->IsInSpawnArea(1, 2, 3, 4), 0);
+    EXPECT_EQ(server->UpdateCharFlag(5, 1), 1);
+    EXPECT_TRUE(server->SetEventStructure(3, 1, 2));
+    EXPECT_TRUE(server->SetVillageKindChar(3, 1, 2));
+    server->SendServerResponseStub(0, 8501, 1, 2, 3);
+    server->SendGameLogStub(53, 1);
+    server->NoOpStub3b(1, 2, 3);
+    server->WarpNotice(4, 5);
+    // the instance manager is not built: its three operations report themselves
+    ClearNotBuiltReached();
+    cltServerCore& core = MainService<cltServerCore>();
+    core.StartInstance(10);
+    core.ReleaseInstance(10);
+    EXPECT_EQ(core.GetWaveEntryMap(0), 0);
+    EXPECT_EQ(NotBuiltReached(), (std::set<std::string>{"cltServer::GetWaveEntryMap", "cltServer::ReleaseInstance",
+                                                         "cltServer::StartInstance"}));
+}

@@ -1,0 +1,186 @@
+// Both handler tables: a fixture family of each registered before the tables are filled, the
+// database-response dispatch with its range and record checks, and the client-request dispatch's
+// sender, type, size, stamp and count checks.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "tests/server/core/ServerFixture.h"
+
+namespace {
+
+using servertest::ClientMsg;
+
+struct sCall {
+    UI16 type;
+    UI16 size;
+    SI32 sender;
+};
+std::vector<sCall> g_calls;
+
+void RecordDB(cltServer*, const UI8* record) { g_calls.push_back({GetPacketType(record), GetPacketSize(record), 0}); }
+void RecordRequest(cltServer*, const UI8* msg, SI32 sender) {
+    g_calls.push_back({GetPacketType(msg), GetPacketSize(msg), sender});
+}
+void Ignore(cltServer*, const UI8*, SI32) {}
+
+const sServerDBRow kFixtureDBRows[] = {
+    {9118, "DBMSG_RESPONSE_FIXTURE_LAST", &RecordDB, 3},
+    {700, "DBMSG_RESPONSE_FIXTURE_LONG", &RecordDB, 95},  // reads 100 bytes in all
+    {9119, "DBMSG_RESPONSE_FIXTURE_OUTSIDE", &RecordDB, 0},
+    {5601, "DBMSG_RESPONSE_FIXTURE_NOTICE", &RecordDB, 3},
+};
+const sServerRequestRow kFixtureRequestRows[] = {
+    {8208, "GAMEMSG_REQUEST_FIXTURE_LAST", &RecordRequest, 0},
+    {20, "GAMEMSG_REQUEST_FIXTURE", &RecordRequest, 0},
+    {21, "GAMEMSG_REQUEST_FIXTURE_LONG", &RecordRequest, 8},
+    {1200, "GAMEMSG_REQUEST_IGNORED", &Ignore, 0},
+};
+
+class ServerTables : public servertest::ServerTest {
+protected:
+    void SetUp() override {
+        ServerDBFamilies().Register(kFixtureDBRows);
+        ServerRequestFamilies().Register(kFixtureRequestRows);
+        ServerTest::SetUp();
+        g_calls.clear();
+    }
+    void TearDown() override {
+        ServerDBFamilies().Clear();
+        ServerRequestFamilies().Clear();
+        ServerTest::TearDown();
+    }
+    // A database record of the size with its type; the length handed on is the size unless given.
+    void Db(UI16 type, UI16 size, size_t length = SIZE_MAX) {
+        std::vector<UI8> record(std::max<size_t>(size, 8), 0);
+        SetPacketSize(record.data(), size);
+        SetPacketType(record.data(), type);
+        server->DBMsgOperation(record.data(), length == SIZE_MAX ? size : length);
+    }
+};
+
+}  // namespace
+
+TEST_F(ServerTables, TheLastDBTypeIsDispatchedTheNextDroppedAndARecordMustHoldItsSize) {
+    const SI32 received = server->clServerStatistics.siDBMsgReceived;
+    server->CurrentClock = 777;
+    Db(9118, 8);
+    ASSERT_EQ(g_calls.size(), 1u);
+    EXPECT_EQ(g_calls[0].type, 9118);
+    EXPECT_EQ(server->uiLastDBMsgClock, 777u);
+    const size_t lines = LogLines().size();
+    Db(9119, 8);  // outside the table: counted, no handler, no line
+    EXPECT_EQ(g_calls.size(), 1u);
+    EXPECT_EQ(server->clServerStatistics.siDBMsgReceived, received + 2);
+    EXPECT_EQ(LogLines().size(), lines);
+
+    // a record under 8 bytes, or shorter than its size field, is dropped with a line
+    Db(9118, 4, 8);
+    EXPECT_TRUE(HasLine("DBMsgOperation: Msg:9118 Size:4 in 8 bytes dropped"));
+    Db(9118, 40, 12);
+    EXPECT_TRUE(HasLine("DBMsgOperation: Msg:9118 Size:40 in 12 bytes dropped"));
+    std::vector<UI8> tiny(4, 0);
+    server->DBMsgOperation(tiny.data(), tiny.size());
+    EXPECT_TRUE(HasLine("DBMsgOperation: a record of 4 bytes dropped"));
+    // a record shorter than its row asks: received, but not handled
+    Db(700, 99);
+    EXPECT_TRUE(HasLine("DBMsgOperation: Msg:700 Size:99 below 100"));
+    Db(700, 100);
+    EXPECT_EQ(g_calls.size(), 2u);
+    EXPECT_EQ(server->clServerStatistics.siDBMsgReceived, received + 4);  // the malformed ones are not counted
+
+    // an unregistered type reaches the empty default; the family's row outside the table is skipped
+    EXPECT_STREQ(server->Tables().DB(3).pszName, "DoMsgDBNotDefined");
+    Db(3, 8);
+    EXPECT_EQ(g_calls.size(), 2u);
+}
+
+TEST_F(ServerTables, TheSecondDBLinkTakesOnlyItsNoticeAndTheLogLinkOnlyType2) {
+    std::vector<UI8> record(16, 0);
+    SetPacketSize(record.data(), 16);
+    for (UI16 type : {UI16(5601), UI16(5600), UI16(9118)}) {
+        SetPacketType(record.data(), type);
+        server->DBLink2MsgOperation(record.data(), record.size());
+    }
+    ASSERT_EQ(g_calls.size(), 1u);
+    EXPECT_EQ(g_calls[0].type, 5601);
+
+    const size_t lines = LogLines().size();
+    SetPacketType(record.data(), 2);
+    server->LogDBMsgOperation(record.data(), record.size());
+    EXPECT_EQ(LogLines().size(), lines);
+    SetPacketType(record.data(), 4);
+    server->LogDBMsgOperation(record.data(), record.size());
+    EXPECT_TRUE(HasLine("LogDBErr:Msg:4 Size:16"));
+    EXPECT_EQ(g_calls.size(), 1u);
+}
+
+TEST_F(ServerTables, TheRequestChecksInOrder) {
+    servertest::OnlinePerson& sender = Online(7, 4242);
+    struct Case {
+        const char* what;
+        SI32 sender;
+        UI16 type;
+        UI16 size;
+        bool enabled;
+        SI32 result;
+        bool handled;
+        const char* line;  // the error log's new line, null for none
+    } cases[] = {
+        {"last type", 7, 8208, 5, true, 1, true, nullptr},
+        {"type past the table", 7, 8209, 5, true, 0, false, "NotProperMsgFromClient1 Cmd:8209 PersonID:4242"},
+        {"largest size", 7, 20, 11005, true, 1, true, nullptr},
+        {"size past the limit", 7, 20, 11006, true, 0, false, "NotProperMsgFromClient2 Cmd:20 Size:11006 PersonID:4242"},
+        {"both past: the type's line", 7, 8300, 11006, true, 0, false, "NotProperMsgFromClient1 Cmd:8300 PersonID:4242"},
+        {"unregistered type", 7, 3, 5, true, 1, false, "NotDefinedMsg:3, size:5 user:4242"},
+        {"a handler that does nothing", 7, 1200, 5, true, 1, false, nullptr},
+        {"body shorter than its row", 7, 21, 12, true, 1, false, "ShortMsgFromClient Cmd:21 Size:12 PersonID:4242"},
+        {"disabled type", 7, 20, 5, false, 1, false, nullptr},
+        {"no character at the id", 9, 20, 5, true, 0, false, nullptr},
+        {"id outside the table", 40000, 20, 5, true, 0, false, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        g_calls.clear();
+        server->Tables().SetEnabled(c.type, c.enabled);
+        sender.character.uiLastActivityClock = 0;
+        server->CurrentClock = 5000;
+        const SI32 counted = server->clServerStatistics.siClientMsgReceived;
+        const size_t lines = LogLines().size();
+        const std::vector<UI8> msg = ClientMsg(c.type, c.size);
+        EXPECT_EQ(server->InBufferMessageOperation(msg.data(), c.sender), c.result);
+        EXPECT_EQ(g_calls.size(), c.handled ? 1u : 0u);
+        if (c.handled) EXPECT_EQ(g_calls[0].sender, c.sender);
+        // a message past the checks is counted and stamps its sender, enabled or not
+        EXPECT_EQ(server->clServerStatistics.siClientMsgReceived, counted + (c.result == 1 ? 1 : 0));
+        EXPECT_EQ(sender.character.uiLastActivityClock, c.result == 1 ? 5000u : 0u);
+        const std::vector<std::string> after = LogLines();
+        if (c.line) {
+            ASSERT_EQ(after.size(), lines + 1);
+            EXPECT_EQ(after.back(), c.line);
+        } else {
+            EXPECT_EQ(after.size(), lines);
+        }
+        server->Tables().SetEnabled(c.type, true);
+    }
+    // a sender whose link is not established is refused silently
+    sender.session.SetState(SESSION_STATE_NONE);
+    const std::vector<UI8> msg = ClientMsg(20, 5);
+    EXPECT_EQ(server->InBufferMessageOperation(msg.data(), 7), 0);
+}
+
+TEST_F(ServerTables, FamiliesFillTheirRowsInOrderAndOnlyOnce) {
+    EXPECT_STREQ(server->Tables().Request(20).pszName, "GAMEMSG_REQUEST_FIXTURE");
+    EXPECT_STREQ(server->Tables().Request(19).pszName, "DoMsgNotDefined");
+    static const sServerRequestRow later[] = {{20, "GAMEMSG_REQUEST_LATER", &Ignore, 0}};
+    ServerRequestFamilies().Register(later);
+    ServerRequestFamilies().Register(later);
+    ServerRequestFamilies().Register(kFixtureRequestRows);  // already there: stays first
+    EXPECT_EQ(ServerRequestFamilies().Get().size(), 2u);
+    server->InitGameMsgTable();
+    EXPECT_STREQ(server->Tables().Request(20).pszName, "GAMEMSG_REQUEST_LATER");
+    EXPECT_STREQ(server->Tables().Request(8208).pszName, "GAMEMSG_REQUEST_FIXTURE_LAST");
+    EXPECT_FALSE(server->Tables().SetEnabled(8209, false));
+}

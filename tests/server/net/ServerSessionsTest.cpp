@@ -1,0 +1,127 @@
+// The server's client listener and pool over loopback: a new connection gets a waiting character in
+// its slot and message 1 with the coder's keys, its requests reach the request table one a pass, a
+// message the coder cannot read closes the link, and a closed link frees its slot. Once with the
+// logic-frame thread.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstring>
+#include <vector>
+
+#include "common/protocol/Msg0000Welcome.h"
+#include "tests/net/EchoClient.h"
+#include "tests/server/core/ServerFixture.h"
+
+namespace {
+
+std::atomic<int> g_requests{0};
+std::atomic<SI32> g_lastSender{0};
+void CountRequest(cltServer*, const UI8*, SI32 sender) {
+    ++g_requests;
+    g_lastSender = sender;
+}
+const sServerRequestRow kRows[] = {{20, "GAMEMSG_REQUEST_FIXTURE", &CountRequest, 0}};
+
+class ServerSessions : public servertest::ServerTest {
+protected:
+    std::unique_ptr<servertest::RecordingServer> MakeServer() override {
+        cltServerSettings settings;
+        settings.bNetwork = true;
+        settings.siUserCount = 3;
+        settings.siWorkers = 1;
+        return std::make_unique<servertest::RecordingServer>(settings);
+    }
+    void SetUp() override {
+        ServerRequestFamilies().Register(kRows);
+        ServerTest::SetUp();
+        server->InitNetwork();
+        server->SetupMyChars();
+        ASSERT_NE(server->GetClientPort(), 0);
+        g_requests = 0;
+        g_lastSender = 0;
+    }
+    void TearDown() override {
+        ServerTest::TearDown();
+        ServerRequestFamilies().Clear();
+    }
+    // Passes of the server (unless its frame thread runs) and of the client until done holds.
+    bool Until(const std::function<bool()>& done, bool framePass = true, UI32 ms = 5000) {
+        const UI32 start = platform::GetMilliseconds();
+        while (!done()) {
+            if (platform::GetMilliseconds() - start >= ms) return false;
+            if (framePass) server->FramePass();
+            client.Pump({});
+            platform::SleepMs(1);
+        }
+        return true;
+    }
+    bool Connect(bool framePass = true) {
+        const UI32 start = platform::GetMilliseconds();
+        while (!client.KeyReady() && platform::GetMilliseconds() - start < 5000) {
+            if (client.Link()->GetState() == SESSION_STATE_NONE && !client.Link()->IsInUse())
+                client.ConnectStep("127.0.0.1", server->GetClientPort());
+            if (framePass) server->FramePass();
+            client.Pump({});
+            platform::SleepMs(1);
+        }
+        return client.KeyReady();
+    }
+    std::vector<UI8> Request(UI16 type, UI16 size) { return servertest::ClientMsg(type, size); }
+
+    echo::EchoClient client;
+};
+
+}  // namespace
+
+TEST_F(ServerSessions, ANewConnectionWaitsAsKind9AndGetsMessage1ThenItsRequestsReachTheTable) {
+    ASSERT_TRUE(Connect());
+    // message 1: the char unique of the slot, two key bytes and the server's version
+    const auto* user = client.User();
+    ASSERT_EQ(user->firstSize, 13);
+    EXPECT_EQ(GetPacketType(user->firstMsg), GAMEMSG_RESPONSE_GAMELOGIN);
+    SI32 unique = 0;
+    SI16 version = 0;
+    std::memcpy(&unique, user->firstMsg + 5, 4);
+    std::memcpy(&version, user->firstMsg + 11, 2);
+    EXPECT_EQ(unique, 1);
+    EXPECT_EQ(version, server->siVersion);
+    ASSERT_TRUE(cm->IsValidCharId(1));
+    EXPECT_EQ(cm->GetChar(1)->GetKind(), 9);
+
+    // both requests waiting: one a pass
+    const std::vector<UI8> a = Request(20, 9), b = Request(20, 5);
+    ASSERT_EQ(client.SendMsg(a.data()), 1);
+    ASSERT_EQ(client.SendMsg(b.data()), 1);
+    NRecvBuffer* in = server->GetUserPool()->GetSession(0)->GetRecvBuffer();
+    ASSERT_TRUE(Until([&] { return in->GetMsgCount() == 2; }, false));
+    server->FramePass();
+    EXPECT_EQ(g_requests.load(), 1);
+    EXPECT_EQ(g_lastSender.load(), 1);
+    server->FramePass();
+    EXPECT_EQ(g_requests.load(), 2);
+
+    // the link closed: the slot is free again
+    client.Link()->Disconnect();
+    ASSERT_TRUE(Until([&] { return !cm->IsValidCharId(1); }));
+}
+
+TEST_F(ServerSessions, AMessageTheCoderCannotReadClosesTheLink) {
+    ASSERT_TRUE(Connect());
+    std::vector<UI8> bad = Request(20, 12);
+    bad[2] = 0x77;  // a check byte the coder did not write
+    ASSERT_TRUE(client.Link()->GetSendBuffer()->Write(bad.data()));
+    ASSERT_TRUE(Until([&] { return !cm->IsValidCharId(1); }));
+    EXPECT_EQ(g_requests.load(), 0);
+    bool logged = false;
+    for (const std::string& line : LogLines()) logged = logged || line.rfind("BadMsgFromClient Size:12", 0) == 0;
+    EXPECT_TRUE(logged);
+}
+
+TEST_F(ServerSessions, TheLogicFrameThreadRunsThePasses) {
+    ASSERT_TRUE(server->StartFrame());
+    ASSERT_TRUE(Connect(false));
+    const std::vector<UI8> a = Request(20, 5);
+    ASSERT_EQ(client.SendMsg(a.data()), 1);
+    ASSERT_TRUE(Until([&] { return g_requests == 1; }, false));
+    server->StopFrame();
+}
