@@ -15,7 +15,7 @@
 #include "NLib/NTextMgr.h"
 #include "client/ClientHooks.h"
 #include "client/cltClient.h"
-#include "client/handlers/LoginHandlers.h"
+#include "handlers/LoginHandlers.h"
 #include "client/net/ClientHandlers.h"
 #include "common/protocol/Msg0000Welcome.h"
 #include "common/characters/cltCharClient.h"

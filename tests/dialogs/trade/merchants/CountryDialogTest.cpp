@@ -11,7 +11,7 @@
 #include "NLib/NPacket.h"
 #include "NLib/ServiceArea.h"
 #include "NLib/cltManagerSet.h"
-#include "client/handlers/CountryHandlers.h"
+#include "handlers/CountryHandlers.h"
 #include "client/net/ClientHandlers.h"
 #include "common/protocol/Msg0100Person.h"
 #include "common/protocol/Msg7600CountryAnswers.h"

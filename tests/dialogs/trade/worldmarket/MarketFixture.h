@@ -11,7 +11,7 @@
 #include "NLib/ServiceArea.h"
 #include "client/ClientHooks.h"
 #include "client/dialogtable/DialogTable.h"
-#include "client/handlers/WorldMoneyHandlers.h"
+#include "handlers/WorldMoneyHandlers.h"
 #include "client/net/ClientHandlers.h"
 #include "common/items/cltItemType.h"
 #include "common/protocol/Msg7400WorldMoney.h"
