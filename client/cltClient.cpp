@@ -65,6 +65,8 @@ bool HasOwnCharacter(const cltClient& client) { return MainManager<cltCharManage
 
 }  // namespace
 
+cltClient* ClientObject() { return dynamic_cast<cltClient*>(pclClient); }
+
 cltClient::cltClient() {
     siProgramMode = PROGRAMMODE_CLIENT;
     InitClient();

@@ -1348,3 +1348,6 @@ private:
     UI8 m_uiRecvWork[NPacketCoder::kMaxDecodeSize];           // receive work buffer
     NClientRestoreBuffer m_clRestoreBuffer;
 };
+
+// The main object as the client's; null while there is none or it is another program's.
+cltClient* ClientObject();

@@ -23,8 +23,6 @@ constexpr char kNoticeLog[] = "Config\\ErrorLog.log";
 constexpr SI16 kNoticeDialog = 150;
 constexpr SI16 kNotice2Dialog = 151;
 
-cltClient* Client() { return dynamic_cast<cltClient*>(pclClient); }
-
 // Formats into the buffer; a result longer than the buffer is cut (never inside a double-byte
 // character).
 void FormatCut(char* out, size_t size, const char* format, va_list args) {
@@ -49,7 +47,7 @@ void CNoticeWindows::Log(const char* title, const char* text) const {
 }
 
 void CNoticeWindows::ShowInDialog(SI16 index, const char* title, const char* text) {
-    cltClient* client = Client();
+    cltClient* client = ClientObject();
     if (!client) return;
     client->CreateInterface(index, false);
     auto* dialog = client->GetDialogFace<cltErrorPrintFace>(index);
@@ -59,7 +57,7 @@ void CNoticeWindows::ShowInDialog(SI16 index, const char* title, const char* tex
 }
 
 void CNoticeWindows::ShowNotice(bool bringToFront, const char* title, const char* format, ...) {
-    if (cltClient* client = Client(); client && client->bWatchMode) return;
+    if (cltClient* client = ClientObject(); client && client->bWatchMode) return;
     platform::CopyText(m_szTitle, sizeof m_szTitle, title ? title : "");
     va_list args;
     va_start(args, format);

@@ -28,8 +28,6 @@ constexpr SI32 kModeNoticeTitle = 5162;
 constexpr SI32 kModeNoticeText = 2392;
 constexpr SI32 kPlayTimeText = 2204;
 
-cltClient* Client() { return dynamic_cast<cltClient*>(pclClient); }
-
 bool InGame(const cltClient* client) { return client && client->GetGameState() == GAMESTATE_IN_GAME; }
 
 cltCharCommon* Player(const cltClient* client) {
@@ -103,7 +101,7 @@ void COptionsWindow::Toggle() {
         s.bOptionsWindowShown = false;
         return;
     }
-    cltClient* client = Client();
+    cltClient* client = ClientObject();
     if (cltCharCommon* player = Player(client))
         SendShort(client, GAMEMSG_REQUEST_PLAYTIME, player->GetCharUnique());
     s.bOptionsWindowShown = true;
@@ -119,7 +117,7 @@ void COptionsWindow::OnCheck(SI32 control, bool checked) {
     if (!IsEnabled(control)) return;
     m_checked[control] = checked;
     sClientSettings& s = g_clClientSettings;
-    cltClient* client = Client();
+    cltClient* client = ClientObject();
     const bool inGame = InGame(client);
     switch (control) {
         case OPTION_EFFECTS:
@@ -180,14 +178,14 @@ void COptionsWindow::OnSubtitle(SI32 selection) {
     if (selection < -1 || selection > 1) return;
     siSubtitleSelection = selection;
     g_clClientSettings.siSubtitleMode = static_cast<SI16>(selection);
-    cltClient* client = Client();
+    cltClient* client = ClientObject();
     if (InGame(client)) SendShort(client, GAMEMSG_REQUEST_SUBTITLE, static_cast<SI16>(selection));
 }
 
 void ToggleOptionsWindow() { g_OptionsWindow.Toggle(); }
 
 void SendOptionsToServer() {
-    cltClient* client = Client();
+    cltClient* client = ClientObject();
     if (!InGame(client)) return;
     if (auto* options = client->GetDialog(32) ? client->GetDialogFace<cltSoundOnOffFace>(32) : nullptr) {
         options->SendOptionsToServer();

@@ -69,17 +69,17 @@ sShared& Shared() {
 }
 
 CNNewInventoryDlg* Window(SI16 index) {
-    cltClient* c = Client();
+    cltClient* c = ClientObject();
     return c ? dynamic_cast<CNNewInventoryDlg*>(c->GetDialog(index)) : nullptr;
 }
 
 SI16 ScreenWidth() {
-    cltClient* c = Client();
+    cltClient* c = ClientObject();
     return static_cast<SI16>(c ? c->GetScreenXSize() : 800);
 }
 
 SI32 ScreenMode() {
-    cltClient* c = Client();
+    cltClient* c = ClientObject();
     return c ? c->GetScreenMode() : 0;
 }
 
@@ -375,7 +375,7 @@ void CNNewInventoryDlg::Refresh() {
         m_pList->m_siIndexBase = first;
     }
     cltItemManager* items = Items();
-    cltClient* c = Client();
+    cltClient* c = ClientObject();
     const cltCharClient* me = Player();
     const bool expiredMark = CountrySwitch(Switch_DateOverItemNoDestroy);
     for (SI32 slot = 0; slot < kSlots; ++slot) {
@@ -497,7 +497,7 @@ void CNNewInventoryDlg::DrawFront(SI16 x, SI16 y) {
 // ---- the buttons ----
 
 void CNNewInventoryDlg::OnButton(SI32 event, SI32 controlId) {
-    cltClient* c = Client();
+    cltClient* c = ClientObject();
     if (!c) return;
     switch (controlId) {
         case ID_CLOSE: HideAll(); return;

@@ -1,6 +1,6 @@
 #pragma once
-// What the inventory windows and the count input read of the client: the client object, the
-// player's character and person record, the item manager, the switches and the notices.
+// What the inventory windows and the count input read of the client: the player's character and
+// person record, the item manager, the switches and the notices.
 #include "NLib/NDataTypes.h"
 
 class cltClient;
@@ -19,7 +19,6 @@ constexpr SI16 kCountDialog = 243;
 constexpr SI16 kPersonalShopDialog = 109;
 constexpr SI16 kDestroyItemDialog = 342;
 
-cltClient* Client();
 cltCharClient* Player();
 cltPersonInfo* Person();
 cltItemManager* Items();

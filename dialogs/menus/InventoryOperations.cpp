@@ -88,7 +88,7 @@ bool IsInventoryIndex(SI32 id) {
 }
 
 CNNewInventoryDlg* Window(SI16 index) {
-    cltClient* c = Client();
+    cltClient* c = ClientObject();
     return c ? dynamic_cast<CNNewInventoryDlg*>(c->GetDialog(index)) : nullptr;
 }
 
@@ -103,7 +103,7 @@ bool IsObjectItem(const cltItem& item) {
 }
 
 CInterfaceMgr* Mgr() {
-    cltClient* c = Client();
+    cltClient* c = ClientObject();
     return c ? MainManager<CInterfaceMgr>(c) : nullptr;
 }
 
@@ -112,26 +112,26 @@ void ReleaseHold() {
 }
 
 void SendBody(UI16 type, const void* body, size_t size) {
-    cltClient* c = Client();
+    cltClient* c = ClientObject();
     if (!c) return;
     cltMsg msg(type, static_cast<UI32>(size), body);
     c->SendMsg(msg);
 }
 
 CNSelectItemCountDlg* OpenCountInput() {
-    cltClient* c = Client();
+    cltClient* c = ClientObject();
     if (!c) return nullptr;
     if (!c->GetDialog(CNSelectItemCountDlg::kIndex)) c->CreateInterface(CNSelectItemCountDlg::kIndex, false);
     return dynamic_cast<CNSelectItemCountDlg*>(c->GetDialog(CNSelectItemCountDlg::kIndex));
 }
 
 cltMakingWindowFace* Making() {
-    cltClient* c = Client();
+    cltClient* c = ClientObject();
     return c ? c->GetDialogFace<cltMakingWindowFace>(kMakingDialog) : nullptr;
 }
 
 SI16 EquipSelector() {
-    cltClient* c = Client();
+    cltClient* c = ClientObject();
     const auto* equip = c ? c->GetDialogFace<cltCharStatusEquipFace>(kEquipDialog) : nullptr;
     return equip ? equip->GetSummonSelector() : -1;
 }
@@ -237,7 +237,7 @@ void CNNewInventoryDlg::ClickPress() {
         Refuse(TEXT_SHOP_TITLE, TEXT_SHOP_OPEN);
         return;
     }
-    cltClient* c = Client();
+    cltClient* c = ClientObject();
     if (c && c->GetDialog(CNSelectItemCountDlg::kIndex)) c->GetDialog(CNSelectItemCountDlg::kIndex)->DeleteDialog();
     if (GetHeldSlot() < 0) {
         const SI32 slot = m_pList ? m_pList->GetHitIndex() : -1;
@@ -259,7 +259,7 @@ void CNNewInventoryDlg::ClickRelease() {
     }
     SetHeldSlot(static_cast<SI16>(slot));
     const cltItem& item = GetCopy(slot);
-    cltClient* c = Client();
+    cltClient* c = ClientObject();
     if (c && c->IsKeyHeld(platform::VK_CONTROL) && !IsObjectItem(item)) {
         if (CNSelectItemCountDlg* count = OpenCountInput()) count->Open(CNSelectItemCountDlg::MODE_SPLIT);
         return;
@@ -274,7 +274,7 @@ void CNNewInventoryDlg::ClickRelease() {
 void CNNewInventoryDlg::PutDown() {
     const SI16 held = GetHeldSlot();
     CInterfaceMgr* mgr = Mgr();
-    cltClient* c = Client();
+    cltClient* c = ClientObject();
     if (!mgr || !c || held < 0) return;
     CDialogController* dialog = nullptr;
     CControllerObj* control = nullptr;
@@ -354,7 +354,7 @@ void CNNewInventoryDlg::PutDown() {
 void CNNewInventoryDlg::DragRelease() {
     const SI32 slot = m_pList ? m_pList->GetHitIndex() : -1;
     if (slot < 0 || GetCopy(slot).siUnique == 0) return;
-    cltClient* c = Client();
+    cltClient* c = ClientObject();
     if (c && c->IsKeyHeld(platform::VK_CONTROL)) {
         if (IsObjectItem(GetCopy(slot))) return;
         if (CNSelectItemCountDlg* count = OpenCountInput()) {
@@ -381,7 +381,7 @@ bool CNNewInventoryDlg::OnDrop(sDragItem* drag) {
     if (drag->siSourceDialogId == kEquipDialog) {
         m_siSummonTarget = EquipSelector();
         // the equipment window's own move and exchange
-        cltClient* c = Client();
+        cltClient* c = ClientObject();
         auto* equip = c ? c->GetDialogFace<cltCharStatusEquipFace>(kEquipDialog) : nullptr;
         if (!equip) return true;
         if (m_siSummonTarget >= 0 || GetCopy(target).siUnique == 0) equip->MoveItem(drag->siSourceSlot, target);
@@ -551,7 +551,7 @@ void CNNewInventoryDlg::UseItem(SI32 slot) {
     if (slot < 0 || slot >= kSlots || GetCopy(slot).siUnique == 0) return;
     const cltItem& item = GetCopy(slot);
     if (TypeOf(item) == kTypeAsk) {
-        cltClient* c = Client();
+        cltClient* c = ClientObject();
         if (c) {
             UI8 data[2 + sItemAction::kItemSize];
             const SI16 s = static_cast<SI16>(slot);
@@ -568,7 +568,7 @@ void CNNewInventoryDlg::UseItem(SI32 slot) {
 }
 
 void CNNewInventoryDlg::UseSpecial(SI32 slot, SI32 unique) {
-    cltClient* c = Client();
+    cltClient* c = ClientObject();
     if (!c) return;
     const cltItem& item = GetCopy(slot);
     auto in = [unique](std::initializer_list<SI32> list) {
@@ -622,7 +622,7 @@ void CNNewInventoryDlg::UseSpecial(SI32 slot, SI32 unique) {
 }
 
 void CNNewInventoryDlg::AskSpecialUse(SI32 unique, SI32 kind) {
-    cltClient* c = Client();
+    cltClient* c = ClientObject();
     const cltPersonInfo* person = Person();
     if (!c || kind < 1 || kind > 4) return;
     UI8 data[4];
@@ -647,7 +647,7 @@ void CNNewInventoryDlg::AskSpecialUse(SI32 unique, SI32 kind) {
 }
 
 void CNNewInventoryDlg::AskUnseal(SI32 slot) {
-    cltClient* c = Client();
+    cltClient* c = ClientObject();
     if (!c || slot < 0 || slot >= kSlots || !GetCopy(slot).IsNotEnchanted(Items())) return;
     UI8 data[4 + sItemAction::kItemSize];
     std::memcpy(data, &slot, 4);
@@ -658,7 +658,7 @@ void CNNewInventoryDlg::AskUnseal(SI32 slot) {
 }
 
 void CNNewInventoryDlg::AskDrop(SI32 slot) {
-    cltClient* c = Client();
+    cltClient* c = ClientObject();
     if (!c || slot < 0 || slot >= kSlots) return;
     const cltItem& item = GetCopy(slot);
     cltItemManager* items = Items();
@@ -894,7 +894,7 @@ void CNNewInventoryDlg::AddElement(SI32 slot) {
 }
 
 void CNNewInventoryDlg::QuestProgress(SI32 clearKind, SI32 unique) {
-    cltClient* c = Client();
+    cltClient* c = ClientObject();
     cltQuestManager* quests = c ? MainManager<cltQuestManager>(c) : nullptr;
     cltQuestGoing going;
     if (!quests || unique == 0 || !quests->IsQuestGoing(kPlayerId, clearKind, &going) || going.siPara1 != unique) return;

@@ -52,7 +52,7 @@ void CNChangeCharDlg::Create() {
 }
 
 void CNChangeCharDlg::Redraw() {
-    cltClient* client = charstatus::Client();
+    cltClient* client = ClientObject();
     const cltKindInfoSet* kinds = client ? MainManager<cltKindInfoSet>(client) : nullptr;
     const cltKindInfo* info = kinds && m_siSelectedKind > 0 ? kinds->GetKindInfo(m_siSelectedKind) : nullptr;
     if (!info || !info->IsAtb(kAtbHeroForm)) return;

@@ -38,7 +38,7 @@ constexpr SI32 kSwitchNaming = 19;
 constexpr SI32 kSwitchHomePage = 137;
 
 bool ResetEventRuns() {
-    cltClient* client = charstatus::Client();
+    cltClient* client = ClientObject();
     cltEventTimeManager* events = client ? MainManager<cltEventTimeManager>(client) : nullptr;
     if (!events) return false;
     platform::SYSTEMTIME now{};
@@ -128,7 +128,7 @@ void CNChangeGreetingDlg::Create() {
     m_pCharChange->Show(false);
     m_pAbilityInit->Show(false);
     m_pNaming->Show(false);
-    cltClient* client = charstatus::Client();
+    cltClient* client = ClientObject();
     const cltPersonInfo* me = charstatus::OwnPerson();
     const SI32 personId = me ? me->clBI.clPerson.GetPersonID() : 0;
     if (client && client->IsCountrySwitch(kSwitchKindChange)) {
@@ -167,7 +167,7 @@ void CNChangeGreetingDlg::AskAbilityReset() {
     }
     const cltPersonInfo* me = charstatus::OwnPerson();
     if (!me) return;
-    const cltClient* client = charstatus::Client();
+    const cltClient* client = ClientObject();
     bool hasItem = me->clCharItem.GetItemNum(kResetItem) > 0;
     if (client && client->IsWhereServiceArea(ConstServiceArea_China | ConstServiceArea_Taiwan))
         hasItem = hasItem || me->clCharItem.GetItemNum(kResetItemChina) > 0;
@@ -197,7 +197,7 @@ void CNChangeGreetingDlg::OnEvent(SI32 event, SI32 controlId, CControllerObj*) {
         return;
     }
     if (event != 0) return;
-    cltClient* client = charstatus::Client();
+    cltClient* client = ClientObject();
     switch (controlId) {
         case ID_CANCEL: DeleteDialog(); break;
         case ID_SET: {

@@ -35,7 +35,7 @@ constexpr SI32 kPriceItems[CNChangeHorseDlg::kPriceRows] = {5503, 5506, 5510, 55
 constexpr SI32 kPriceNumbers[CNChangeHorseDlg::kPriceRows] = {300, 400, 500, 500, 500, 500, 500, 500};
 
 const cltHorseManager* Horses() {
-    cltClient* client = charstatus::Client();
+    cltClient* client = ClientObject();
     return client ? MainManager<cltHorseManager>(client) : nullptr;
 }
 
@@ -112,7 +112,7 @@ void CNChangeHorseDlg::SetCurrentKind(SI32 type) {
 void CNChangeHorseDlg::Redraw() {
     const cltHorseManager* horses = Horses();
     if (!horses || !horses->GetHorseTypeInfo(m_siShownType)) return;
-    cltClient* client = charstatus::Client();
+    cltClient* client = ClientObject();
     const cltKindInfoSet* kinds = client ? MainManager<cltKindInfoSet>(client) : nullptr;
     const SI32 kind = kinds ? kinds->FindKindFromName(GetTxtFromMgr(PortraitTextOfType(m_siShownType))) : 0;
     char path[256] = {};
@@ -155,7 +155,7 @@ void CNChangeHorseDlg::AskChange() {
         charstatus::Confirm(this, 663, text, 1, 0, &type, sizeof type);
         return;
     }
-    cltClient* client = charstatus::Client();
+    cltClient* client = ClientObject();
     const cltItemManager* items = client ? MainManager<cltItemManager>(client) : nullptr;
     const char* itemName = items && item > 0 ? items->GetName(item) : nullptr;
     char text[512] = {};

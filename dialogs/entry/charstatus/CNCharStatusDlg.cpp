@@ -63,7 +63,7 @@ void SetTabButtonStyle(CButton* button, UI32 color, SI16 weight) {
 }
 
 void DestroyElixirStatus() {
-    cltClient* client = charstatus::Client();
+    cltClient* client = ClientObject();
     if (!client || !client->IsCountrySwitch(kSwitchElixir)) return;
     if (CDialogBase* elixir = client->GetDialog(kElixirStatusDialog)) client->DestroyInterface(elixir);
 }
@@ -103,7 +103,7 @@ void CNCharStatusDlg::Create() {
 }
 
 void CNCharStatusDlg::BuildWindow() {
-    cltClient* client = charstatus::Client();
+    cltClient* client = ClientObject();
     m_siCharUnique = client ? client->siMyCharUnique : 0;
     m_pCharManager = client ? MainManager<cltCharManager>(client) : nullptr;
 
@@ -161,7 +161,7 @@ void CNCharStatusDlg::SetNameButton() {
     char name[21] = {};
     std::strncpy(name, me->GetName() ? me->GetName() : "", 20);
     const size_t length = std::strlen(name);
-    const cltClient* client = charstatus::Client();
+    const cltClient* client = ClientObject();
     const auto area = [client](UI32 mask) { return client && client->IsWhereServiceArea(mask); };
     SI32 format = kFormatOneLine;
     if (length <= 10) {
@@ -274,7 +274,7 @@ void CNCharStatusDlg::OnEvent(SI32 event, SI32 controlId, CControllerObj*) {
         return;
     }
     if (event != 0) return;
-    cltClient* client = charstatus::Client();
+    cltClient* client = ClientObject();
     switch (controlId) {
         case ID_PERSON: SelectTab(PAGE_PERSON); break;
         case ID_HORSE: SelectTab(PAGE_HORSE); break;
@@ -305,7 +305,7 @@ SI32 CNCharStatusDlg::WarpCost(SI32 level, SI32 rate) {
 }
 
 SI32 CNCharStatusDlg::GetWarpCost() const {
-    const cltClient* client = charstatus::Client();
+    const cltClient* client = ClientObject();
     const cltCharCommon* me = m_pCharManager ? m_pCharManager->GetChar(m_pCharManager->CharIdFromUnique(m_siCharUnique))
                                              : nullptr;
     const cltPersonInfo* person = me ? me->GetPersonInfo() : nullptr;
@@ -351,7 +351,7 @@ void CNCharStatusDlg::Warp() {
         SendWarp(GAMEMSG_REQUEST_PAID_WARP);
         return;
     }
-    cltClient* client = charstatus::Client();
+    cltClient* client = ClientObject();
     if (auto* box = client ? client->OpenDialogFace<cltNoticeBoxFace>(kNoticeBoxDialog) : nullptr) {
         box->SetWarpFee(kWarpMap, GetWarpCost());
         box->Open(kWarpNoticeKind);

@@ -75,12 +75,12 @@ constexpr SI16 kValueTexts[] = {3092, 3095, 3097, 3099, 3101};
 constexpr SI16 kValueBoxes[] = {3107, 3108, 3109, 3110, 3111, 3124};
 
 const cltHorseManager* Horses() {
-    cltClient* client = charstatus::Client();
+    cltClient* client = ClientObject();
     return client ? MainManager<cltHorseManager>(client) : nullptr;
 }
 
 SI32 Today() {
-    const cltClient* client = charstatus::Client();
+    const cltClient* client = ClientObject();
     if (!client) return 0;
     cltDate d;
     d.MakeFromWord(client->uiGameDate);
@@ -126,7 +126,7 @@ SI32 CNCharStatusHorseDlg::PortraitKind(SI32 type) {
     constexpr SI32 kTexts[] = {3372, 2609, 3366, 3367, 2753, 3370, 5394, 3371, 5174, 5622, 3369,
                                6418, 7505, 7936, 5394, 8460, 8752, 8795, 2788, 9897};
     const SI32 text = type >= 1 && type <= 19 ? kTexts[type] : 3372;
-    cltClient* client = charstatus::Client();
+    cltClient* client = ClientObject();
     const cltKindInfoSet* kinds = client ? MainManager<cltKindInfoSet>(client) : nullptr;
     return kinds ? kinds->FindKindFromName(GetTxtFromMgr(text)) : 0;
 }
@@ -336,7 +336,7 @@ void CNCharStatusHorseDlg::Rename() {
     }
     char copy[MAX_HORSE_NAME + 1] = {};
     CopyStringN(copy, typed, sizeof copy);
-    cltClient* client = charstatus::Client();
+    cltClient* client = ClientObject();
     if (const CWordFilter* filter = client ? MainManager<CWordFilter>(client) : nullptr) filter->Filter(copy);
     if (!IsValidNameChars(copy)) {
         charstatus::Notice(571, 572);
@@ -358,7 +358,7 @@ void CNCharStatusHorseDlg::Ride() {
     }
     const cltHorse* horse = horses->GetCurrentHorse();
     if (!horse || horse->siHorseType <= 0) return;
-    cltClient* client = charstatus::Client();
+    cltClient* client = ClientObject();
     if (client && client->GetDialog(kPrivateTradeDialog)) {
         charstatus::Notice(573, 574);
         return;
@@ -413,7 +413,7 @@ void CNCharStatusHorseDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 da
 }
 
 void CNCharStatusHorseDlg::OnEvent(SI32 event, SI32 controlId, CControllerObj*) {
-    cltClient* client = charstatus::Client();
+    cltClient* client = ClientObject();
     switch (controlId) {
         case ID_CHANGENAME:
             if (event == 0) Rename();

@@ -198,7 +198,7 @@ void SetStatic(CStaticText* text, const char* value, SI32 format) {
 // The country names of the service area: Japan's own table, the other table in the English,
 // QZT-China and European editions, none elsewhere.
 const cltCountryInfo* CountryTable() {
-    const cltClient* client = charstatus::Client();
+    const cltClient* client = ClientObject();
     if (!client) return nullptr;
     if (client->IsWhereServiceArea(ConstServiceArea_Japan)) return client->Managers().pclJapanCountryInfo;
     if (client->IsWhereServiceArea(ConstServiceArea_English | ConstServiceArea_QZTChina | ConstServiceArea_Europe))
@@ -214,7 +214,7 @@ void Append(char* text, size_t size, const char* tail) {
 }
 
 bool AprilFoolRuns() {
-    cltClient* client = charstatus::Client();
+    cltClient* client = ClientObject();
     cltEventTimeManager* events = client ? MainManager<cltEventTimeManager>(client) : nullptr;
     if (!events) return false;
     platform::SYSTEMTIME now{};
@@ -252,7 +252,7 @@ cltCharClient* CNCharStatusPersonDlg::Own() const {
 
 void CNCharStatusPersonDlg::CreatePage(CDialogController* parent) {
     if (m_bCreated) return;
-    cltClient* client = charstatus::Client();
+    cltClient* client = ClientObject();
     siCharUnique = client ? client->siMyCharUnique : 0;
     m_pCharManager = client ? MainManager<cltCharManager>(client) : nullptr;
     m_bNewLayout = Switch(kSwitchReform);
@@ -378,7 +378,7 @@ void CNCharStatusPersonDlg::WriteRank(const cltCharClient& me) {
 }
 
 void CNCharStatusPersonDlg::Refresh() {
-    cltClient* client = charstatus::Client();
+    cltClient* client = ClientObject();
     // the portrait comes first: it shows even when the character is not in the table (kind 0)
     cltCharClient* me = Own();
     const cltPersonInfo* person = me ? me->GetPersonInfo() : nullptr;
@@ -651,7 +651,7 @@ SI32 CNCharStatusPersonDlg::GetTransformAttackBonus() const {
 SI32 CNCharStatusPersonDlg::GetTransformDefenceBonus() const {
     const cltCharClient* me = Own();
     if (!me || me->siTransformKind == 0) return 0;
-    cltClient* client = charstatus::Client();
+    cltClient* client = ClientObject();
     const cltKindInfoSet* kinds = client ? MainManager<cltKindInfoSet>(client) : nullptr;
     if (!kinds) return 0;
     bool listed = false;
@@ -669,7 +669,7 @@ sDamageInputs CNCharStatusPersonDlg::DamageInputs() const {
     const cltPersonInfo* person = me ? me->GetPersonInfo() : nullptr;
     if (!person) return in;
     const cltCharParam& p = me->clParam;
-    const cltClient* client = charstatus::Client();
+    const cltClient* client = ClientObject();
     in.siAttackType = p.GetAttackType();
     in.siMagicBase = p.siMinMagDamage;
     in.siMagic = p.clTotalBA.siMag + m_siPending[ABILITY_MAG];
@@ -731,7 +731,7 @@ void CNCharStatusPersonDlg::SendAllPendingPoints() {
 void CNCharStatusPersonDlg::AskAbilityReset() {
     const cltCharClient* me = Own();
     const cltPersonInfo* person = me ? me->GetPersonInfo() : nullptr;
-    const cltClient* client = charstatus::Client();
+    const cltClient* client = ClientObject();
     if (!person || !client) return;
     const cltPItemInfo& items = person->clCharItem;
     bool ticket = items.GetItemNum(kResetItem) > 0;
@@ -776,7 +776,7 @@ void CNCharStatusPersonDlg::OnEvent(SI32 event, SI32 controlId, CControllerObj*)
         Refresh();
         return;
     }
-    cltClient* client = charstatus::Client();
+    cltClient* client = ClientObject();
     if (!client) return;
     switch (id) {
         case ID_STATUSCLEAR: ClearPendingPoints(); break;
@@ -1015,7 +1015,7 @@ void CNCharStatusPersonDlg::FillAttackList() {
     const cltCharParam& p = me->clParam;
     const cltBasicAbility& t = p.clTotalBA;
     out.Add(649, {cltDataTextArg(SI32(p.siLevelDamage))});
-    cltClient* client = charstatus::Client();
+    cltClient* client = ClientObject();
     const cltItemManager* items = client ? MainManager<cltItemManager>(client) : nullptr;
     const bool effective = items && items->IsWeaponEffective(person->clCharItem.clItem, me->siEquipSlot[0],
                                                              MainManager<cltCharManager>(client), me->GetId());

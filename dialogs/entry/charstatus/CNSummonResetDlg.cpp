@@ -80,7 +80,7 @@ void CNSummonResetDlg::OnEvent(SI32 event, SI32 controlId, CControllerObj*) {
 }
 
 void CNSummonResetDlg::RequestReset() {
-    cltClient* client = charstatus::Client();
+    cltClient* client = ClientObject();
     cltCharClient* me = charstatus::OwnChar();
     cltCharManager* chars = client ? MainManager<cltCharManager>(client) : nullptr;
     if (!me || !chars || !chars->IsLiveCharId(me->GetId()) || !me->GetPersonInfo()) return;

@@ -38,7 +38,6 @@ struct sChangePickControls {
     std::unique_ptr<CButton> pCancel;
 };
 
-cltClient* Client();
 // The player's own character (id 1) and its person record, or null.
 cltCharClient* OwnChar();
 cltPersonInfo* OwnPerson();

@@ -55,7 +55,7 @@ void CNSelectTicketDlg::Create() {
 void CNSelectTicketDlg::RetMsgBox(bool, SI16, UI8*, SI16) {}
 
 void CNSelectTicketDlg::Choose(const sTicket& ticket) const {
-    cltClient* client = entrynotices::Client();
+    cltClient* client = ClientObject();
     if (!client) return;
     cltItemManager* items = MainManager<cltItemManager>(client);
     const char* itemName = items ? items->GetName(ticket.itemUnique) : nullptr;

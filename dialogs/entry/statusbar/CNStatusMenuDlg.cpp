@@ -75,8 +75,6 @@ enum : SI16 {
     DLG_PVPLEAGUE = 376,
 };
 
-cltClient* Client() { return dynamic_cast<cltClient*>(pclClient); }
-
 bool AreaOne(const cltClient* client) { return client && client->IsWhereServiceArea(ConstServiceArea_Korea); }
 
 SI16 OriginX(const cltClient* client) {
@@ -289,7 +287,7 @@ void CNStatusMenuDlg::Callback(CDialogController* dialog, SI32 event, SI32 contr
 
 void CNStatusMenuDlg::Create() {
     if (m_bCreated) return;
-    cltClient* client = Client();
+    cltClient* client = ClientObject();
     CreateDialog(kIndex, DIALOG_KIND_TOP, nullptr, &Callback, "", kMenuFrame, 0, false, 9,
                  static_cast<SI16>(OriginX(client) + 80), static_cast<SI16>(ScreenHeight(client) - 178), 114, 153,
                  false, true, false, 0);
@@ -312,12 +310,12 @@ void CNStatusMenuDlg::ShowMenu(bool show) {
         Show(true);
         return;
     }
-    statusmenu::HideMenus(Client());
+    statusmenu::HideMenus(ClientObject());
 }
 
 void CNStatusMenuDlg::OnEvent(SI32 event, SI32 controlId, CControllerObj*) {
     if (event != 0 || controlId == 0) return;
-    statusmenu::RunItem(Client(), controlId);
+    statusmenu::RunItem(ClientObject(), controlId);
 }
 
 // ---- the button menus ----
@@ -332,11 +330,11 @@ void CNStatusButtonMenuBase::Callback(CDialogController* dialog, SI32 event, SI3
 
 void CNStatusButtonMenuBase::OnEvent(SI32 event, SI32 controlId, CControllerObj*) {
     if (event != 0 || controlId == 0) return;
-    statusmenu::RunItem(Client(), controlId);
+    statusmenu::RunItem(ClientObject(), controlId);
 }
 
 void CNStatusButtonMenuBase::Build(SI16 index, const sStatusMenuItem* items, SI32 count, SI16 y) {
-    cltClient* client = Client();
+    cltClient* client = ClientObject();
     m_siItems = count < kMaxItems ? count : kMaxItems;
     for (SI32 i = 0; i < m_siItems; ++i) m_clItems[i] = items[i];
     const SI16 height = static_cast<SI16>(20 * m_siItems + 16);
@@ -375,7 +373,7 @@ sStatusMenuItem Item(SI32 id, SI32 text) {
 
 void CNStatusButtonMenuDlg::Create() {
     if (m_bCreated) return;
-    cltClient* client = Client();
+    cltClient* client = ClientObject();
     sStatusMenuItem items[kMaxItems];
     SI32 n = 0;
     items[n++] = Item(ID_RESIDENTS, 8319);
@@ -391,7 +389,7 @@ void CNStatusButtonMenuDlg::Create() {
 
 void CNStatusButtonMenu2Dlg::Create() {
     if (m_bCreated) return;
-    cltClient* client = Client();
+    cltClient* client = ClientObject();
     const sStatusMenuItem items[] = {Item(ID_MINIMAP, 8326), Item(ID_OPTIONS, 8327), Item(ID_SCREENSHOT, 8328),
                                      Item(ID_HELP, 8329), Item(ID_EXIT, 8330)};
     Build(kIndex, items, 5, static_cast<SI16>(ScreenHeight(client) - 166));

@@ -54,7 +54,7 @@ void CNButtonBarDlg::Callback(CDialogController* dialog, SI32 event, SI32 contro
 
 void CNButtonBarDlg::Create() {
     if (m_bCreated) return;
-    cltClient* client = Client();
+    cltClient* client = ClientObject();
     if (!client) return;
     const bool wide = client->siScreenMode == 2;
     CreateDialog(kIndex, DIALOG_KIND_TOP, nullptr, &Callback, "", wide ? kWideFrame : kFrame, 0, true, 3, kStripX,
@@ -104,7 +104,7 @@ CStaticText* CNButtonBarDlg::GetText(SI16 id) const {
 void CNButtonBarDlg::Action() { UpdateMoney(); }
 
 void CNButtonBarDlg::UpdateMoney() {
-    const cltPersonInfo* person = OwnPerson(Client());
+    const cltPersonInfo* person = OwnPerson(ClientObject());
     if (!person || !m_pMoney) return;
     char money[256];
     FormatNumberWithCommas(person->clIP.siMoney, money, sizeof money, GetTxtFromMgr(kMoneyUnitText));
@@ -112,7 +112,7 @@ void CNButtonBarDlg::UpdateMoney() {
 }
 
 void CNButtonBarDlg::OnControl(SI32 event, SI32 controlId) {
-    cltClient* client = Client();
+    cltClient* client = ClientObject();
     if (event != 0 || !client) return;
     switch (controlId) {
         case ID_STATUS: client->ToggleCharStatusDlg(); break;

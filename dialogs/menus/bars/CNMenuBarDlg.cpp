@@ -66,7 +66,7 @@ SI16 CNMenuBarDlg::HomeX(const cltClient& client) { return client.IsFullScreen()
 
 void CNMenuBarDlg::Create() {
     if (m_bCreated) return;
-    cltClient* client = Client();
+    cltClient* client = ClientObject();
     // only the wider screens have the bar
     if (!client || (client->siScreenMode != 2 && client->siScreenMode != 4)) return;
     const SI16 y = static_cast<SI16>(client->GetScreenYSize() - kHeight - kBottomGap);
@@ -96,7 +96,7 @@ CButton* CNMenuBarDlg::GetButton(SI16 id) const {
 }
 
 void CNMenuBarDlg::Action() {
-    cltClient* client = Client();
+    cltClient* client = ClientObject();
     if (!client || !m_bCreated) return;
     const SI32 lineY = client->GetScreenYSize() - m_siHeight - kBottomGap;
     if (std::abs(m_siY - lineY) > kSnapDistance) return;
@@ -106,7 +106,7 @@ void CNMenuBarDlg::Action() {
 }
 
 void CNMenuBarDlg::OnEvent(SI32 event, SI32 controlId) {
-    cltClient* client = Client();
+    cltClient* client = ClientObject();
     if (event != 0 || !client) return;
     switch (controlId) {
         case ID_STATUS: client->ToggleCharStatusDlg(); break;
@@ -149,6 +149,6 @@ void CNMenuBarDlg::OnItemMallButton(cltClient& client) {
 }
 
 void CNMenuBarDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8*, SI16) {
-    cltClient* client = Client();
+    cltClient* client = ClientObject();
     if (ok && msgNumber == kMallQuestion && client) RunItemMallStep(*client, client->strBillingAddress);
 }

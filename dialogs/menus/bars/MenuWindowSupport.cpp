@@ -25,8 +25,6 @@ constexpr SI32 kClosedMallText = 962;
 
 }  // namespace
 
-cltClient* Client() { return dynamic_cast<cltClient*>(pclClient); }
-
 cltCharClient* OwnChar(cltClient* client) {
     cltCharManager* cm = client ? MainManager<cltCharManager>(client) : nullptr;
     return cm && cm->IsValidCharId(1) ? cm->GetCharClient(1) : nullptr;

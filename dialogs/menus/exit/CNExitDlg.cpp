@@ -76,7 +76,7 @@ void CNExitDlg::Create() {
         DeleteDialog();
         return;
     }
-    cltClient* client = Client();
+    cltClient* client = ClientObject();
     if (!client) return;
     const bool wide = WideScreen(*client);
     const SI16 x = wide ? 340 : 260, y = wide ? 230 : 180;
@@ -110,7 +110,7 @@ void CNExitDlg::Create() {
 }
 
 void CNExitDlg::OnControl(SI32 event, SI32 controlId) {
-    cltClient* client = Client();
+    cltClient* client = ClientObject();
     if (!client) return;
     if (controlId == 0) {
         DeleteDialog();
@@ -145,7 +145,7 @@ void CNExitDlg::OnControl(SI32 event, SI32 controlId) {
 }
 
 void CNExitDlg::BackToLogin() {
-    cltClient* client = Client();
+    cltClient* client = ClientObject();
     cltMsg msg(GAMEMSG_REQUEST_GAMESERVER_LEAVE, 0);
     client->SendMsg(msg);
     const cltPersonInfo* person = OwnPerson(client);
@@ -156,7 +156,7 @@ void CNExitDlg::BackToLogin() {
 }
 
 void CNExitDlg::BackToCharSelect() {
-    cltClient* client = Client();
+    cltClient* client = ClientObject();
     client->uiLoginSubmitted = 0;
     client->uiLoginSent = 0;
     client->SetGameState(GAMESTATE_CHAR_LIST);

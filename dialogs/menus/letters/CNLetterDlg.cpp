@@ -23,8 +23,6 @@ constexpr SI32 kSwitchHelpButton = 23;
 constexpr SI16 kIconStep = 45;
 constexpr SI16 kIconOffset = 5;
 
-cltClient* Client() { return dynamic_cast<cltClient*>(pclClient); }
-
 // The place another window's icon holds; a window that does not exist holds none.
 SI16 PlaceOfDialog(const cltClient& client, SI16 index) {
     auto* holder = dynamic_cast<const cltMinimisedPlaceFace*>(client.GetDialog(index));
@@ -111,7 +109,7 @@ void CNLetterDlg::OnControl(SI32 event, SI32 controlId) {
 }
 
 SI16 CNLetterDlg::FreeIconPlace() const {
-    cltClient* client = Client();
+    cltClient* client = ClientObject();
     SI16 taken[3] = {};
     if (client) {
         taken[0] = PlaceOfDialog(*client, kPartyDialog);
@@ -131,7 +129,7 @@ void CNLetterDlg::SetMinimised(bool on) {
         if (place == 0) return;
         m_siSavedX = m_siX;
         m_siSavedY = m_siY;
-        cltClient* client = Client();
+        cltClient* client = ClientObject();
         const SI32 right = client ? client->GetScreenXSize() : 0;
         SetRect(static_cast<SI16>(right - kIconStep * place + kIconOffset), kIconY, kIconSize, kIconSize);
         SetTitle("", kTitleColor, kDialogTitleFontHeight, 0, 0);

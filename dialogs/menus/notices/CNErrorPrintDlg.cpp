@@ -60,7 +60,7 @@ CNErrorPrintDlg::CNErrorPrintDlg()
                          "editbox_error_print", 4189, kBufferSize}) {}
 
 bool CNErrorPrintDlg::MovesToItsPlace() const {
-    cltClient* client = notices::Client();
+    cltClient* client = ClientObject();
     return client && client->GetDialog(kSoundOptionsDialog) != nullptr;
 }
 

@@ -175,7 +175,7 @@ void CNNoticeBoxDlg::Arrange(SI32 kind) {
 }
 
 void CNNoticeBoxDlg::Open(SI32 kind) {
-    cltClient* client = notices::Client();
+    cltClient* client = ClientObject();
     m_siKind = kind;
     m_uiAutoCloseStart = 0;
     m_uiAutoCloseLength = 0;
@@ -221,7 +221,7 @@ void CNNoticeBoxDlg::Open(SI32 kind) {
 }
 
 void CNNoticeBoxDlg::SetAutoClose(SI32 seconds) {
-    cltClient* client = notices::Client();
+    cltClient* client = ClientObject();
     m_uiAutoCloseStart = client ? client->CurrentClock : 0;
     m_uiAutoCloseLength = static_cast<UI32>(seconds) * 1000u;
 }
@@ -247,7 +247,7 @@ void CNNoticeBoxDlg::SetReplyData(UI8 mode, SI32 a, SI32 b, SI32 c) {
 void CNNoticeBoxDlg::SetTargetId(SI32 id) { m_siTargetId = id; }
 
 void CNNoticeBoxDlg::Action() {
-    cltClient* client = notices::Client();
+    cltClient* client = ClientObject();
     if (!client) return;
     if (m_uiAutoCloseLength && m_uiAutoCloseStart && client->CurrentClock >= m_uiAutoCloseStart + m_uiAutoCloseLength) {
         DeleteDialog();
@@ -265,7 +265,7 @@ void CNNoticeBoxDlg::Action() {
 }
 
 void CNNoticeBoxDlg::ExitGame() {
-    cltClient* client = notices::Client();
+    cltClient* client = ClientObject();
     if (client) {
         const bool answered = client->uiLastServerAnswer == 0 ||
                               client->CurrentClock - client->uiLastServerAnswer <= kExitAnswerWindowMs;
@@ -282,7 +282,7 @@ void CNNoticeBoxDlg::OnEvent(SI32 event, SI32 controlId) {
     else if (controlId == ID_CANCEL) button = eButton::Cancel;
     else if (controlId == 0) button = eButton::Close;
     else return;
-    if (Press(notices::Client(), button)) DeleteDialog();
+    if (Press(ClientObject(), button)) DeleteDialog();
 }
 
 void CNNoticeBoxDlg::SendRevive(cltClient* client, UI16 type, SI16 mode) {

@@ -53,7 +53,7 @@ void CNNotifyMsgDlg::Create() {
 }
 
 void CNNotifyMsgDlg::ShowText(const char* title, const char* format, std::initializer_list<cltDataTextArg> args) {
-    cltClient* client = notices::Client();
+    cltClient* client = ClientObject();
     SetRect(m_siX, m_siY, m_siLayoutWidth, m_siLayoutHeight);
     Show(true);
     SetTitle(title, kTitleColor, kDialogTitleFontHeight, 0, 0);
@@ -71,7 +71,7 @@ void CNNotifyMsgDlg::ShowText(const char* title, const char* text) {
 }
 
 void CNNotifyMsgDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 dataLength) {
-    cltClient* client = notices::Client();
+    cltClient* client = ClientObject();
     if (!client) return;
     switch (msgNumber) {
     case MSG_CONFIRM_ORDER: {

@@ -13,8 +13,6 @@ namespace {
 constexpr SI16 kNotifyDialog = 16;
 }  // namespace
 
-cltClient* Client() { return dynamic_cast<cltClient*>(pclClient); }
-
 cltCharClient* OwnChar(cltClient* client) {
     cltCharManager* cm = client ? MainManager<cltCharManager>(client) : nullptr;
     return cm && cm->IsValidCharId(1) ? cm->GetCharClient(1) : nullptr;

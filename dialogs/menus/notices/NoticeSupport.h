@@ -1,6 +1,6 @@
 #pragma once
-// What the notice windows share: the client of the process, the player's own character, a request
-// sent with its body, and a notice shown in the notify window.
+// What the notice windows share: the player's own character, a request sent with its body, and a
+// notice shown in the notify window.
 #include <type_traits>
 
 #include "NLib/NDataTypes.h"
@@ -12,8 +12,6 @@ class cltPersonInfo;
 
 namespace notices {
 
-// The client of the process; null while none runs.
-cltClient* Client();
 // The player's own character (id 1), or null.
 cltCharClient* OwnChar(cltClient* client);
 cltPersonInfo* OwnPerson(cltClient* client);

@@ -17,8 +17,6 @@
 #include "interface/CStaticText.h"
 #include "platform/CodePage.h"
 
-using menuwindows::Client;
-
 namespace {
 
 constexpr char kGetLayout[] = "NInterface/Data/NGetPresentDlg/DLG_NGetPresent.ddf";
@@ -59,7 +57,7 @@ std::string Cut(const char* text, size_t size) {
 }
 
 const char* KindText(SI32 kind) {
-    const cltClient* c = Client();
+    const cltClient* c = ClientObject();
     const char* text = c ? c->GetKindTextByArea(kind) : nullptr;
     return text ? text : "";
 }
@@ -134,7 +132,7 @@ void CNGetPresentDlg::ShowPage() {
 }
 
 void CNGetPresentDlg::OnControl(SI32 event, SI32 controlId) {
-    cltClient* c = Client();
+    cltClient* c = ClientObject();
     if (controlId == 0) {
         DeleteDialog();
         return;
@@ -257,7 +255,7 @@ void CNThanksPresentDlg::OnControl(SI32 event, SI32 controlId) {
                 DeleteDialog();
                 return;
             }
-            cltClient* c = Client();
+            cltClient* c = ClientObject();
             if (!c || m_siKind < 1 || m_siKind > 4 || m_strReceiver.empty() || m_strSecondName.empty()) return;
             sMsgPresentAnswer body = {};
             body.siKind = static_cast<SI16>(m_siKind);

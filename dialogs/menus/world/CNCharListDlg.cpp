@@ -67,7 +67,7 @@ void CNCharListDlg::SetName(SI32 id, const char* name) {
 void CNCharListDlg::Fill(bool askNames) {
     if (!m_pList) return;
     m_pList->Clear();
-    cltClient* c = notices::Client();
+    cltClient* c = ClientObject();
     cltCharManager* cm = c ? MainManager<cltCharManager>(c) : nullptr;
     for (SI32 i = 0; cm && i < m_siCount; ++i) {
         const sEntry& e = m_Entries[i];
@@ -93,7 +93,7 @@ bool CNCharListDlg::OpenMenuFor(SI32 row) {
     const char* text = m_pList->GetText(static_cast<SI16>(row), 0);
     if (!text || !*text) return false;
     const SI32 index = m_pList->GetItemData(static_cast<SI16>(row), 0);
-    cltClient* c = notices::Client();
+    cltClient* c = ClientObject();
     cltCharManager* cm = c ? MainManager<cltCharManager>(c) : nullptr;
     if (!cm || index < 0 || index >= m_siCount) return false;
     const SI32 id = m_Entries[index].siId;
@@ -116,7 +116,7 @@ void CNCharListDlg::OnEvent(SI32 event, SI32 controlId) {
     } else if (event == EVENT_LISTBOX_MOUSEOVER) {
         const SI32 row = m_pList->m_siHoverRow;
         if (!OpenMenuFor(row)) return;
-        cltClient* c = notices::Client();
+        cltClient* c = ClientObject();
         if (CDialogBase* menu = c ? c->GetDialog(kCharMenuDialog) : nullptr)
             menu->SetRect(static_cast<SI16>(m_siX + m_siWidth),
                           static_cast<SI16>(m_siY + (row - m_pList->GetScrollPos()) * kRowHeight), menu->m_siWidth,

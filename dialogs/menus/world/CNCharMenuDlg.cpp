@@ -77,7 +77,7 @@ void CNCharMenuDlg::Create() {
     m_pName->Create(ID_NAME, "", nullptr, 0, false, 0, 0, 0, kWidth, kNameHeight, kWidth, kNameHeight);
     m_pBanner = std::make_unique<CImageStatic>(this);
     m_pBanner->Create(ID_BANNER, kBannerSprite, 0, true, 3, 0, 0, kWidth, kNameHeight, kWidth, kNameHeight);
-    cltClient* c = notices::Client();
+    cltClient* c = ClientObject();
     SI32 slot = 0;
     for (const sButtonRow& row : kButtons) {
         if (row.siId == ID_PVP && !(c && c->IsCountrySwitch(kSwitchPvpRequest))) continue;
@@ -106,7 +106,7 @@ void CNCharMenuDlg::Open(SI32 id, SI32 charUnique, SI32, SI32, bool shopOpen) {
     m_siTargetId = id;
     m_siTargetUnique = charUnique;
     m_siShopFlag = shopOpen ? 1 : 0;
-    cltClient* c = notices::Client();
+    cltClient* c = ClientObject();
     cltCharManager* cm = Chars(c);
     const cltCharCommon* target = cm && cm->IsValidCharId(id) ? cm->GetChar(id) : nullptr;
 
@@ -140,7 +140,7 @@ void CNCharMenuDlg::Open(SI32 id, SI32 charUnique, SI32, SI32, bool shopOpen) {
 }
 
 bool CNCharMenuDlg::ShowName() {
-    cltCharManager* cm = Chars(notices::Client());
+    cltCharManager* cm = Chars(ClientObject());
     const cltCharCommon* target = cm && cm->IsValidCharId(m_siTargetId) ? cm->GetChar(m_siTargetId) : nullptr;
     const char* name = target ? target->GetName() : nullptr;
     if (!name || !*name || !m_pName) return false;
@@ -176,7 +176,7 @@ void CNCharMenuDlg::ReleaseFocus() {
 void CNCharMenuDlg::SetFocus(bool focus) {
     CDialogBase::SetFocus(focus);
     if (focus) return;
-    cltClient* c = notices::Client();
+    cltClient* c = ClientObject();
     if (CDialogBase* list = c ? c->GetDialog(kCharListDialog) : nullptr; list && list->IsShown()) list->Show(false);
     Close();
 }
@@ -188,7 +188,7 @@ void CNCharMenuDlg::Close() {
 }
 
 bool CNCharMenuDlg::IsTargetValid() const {
-    cltCharManager* cm = Chars(notices::Client());
+    cltCharManager* cm = Chars(ClientObject());
     return cm && cm->IsValidCharId(m_siTargetId) && cm->GetChar(m_siTargetId)->GetCharUnique() == m_siTargetUnique;
 }
 
@@ -198,7 +198,7 @@ void CNCharMenuDlg::OnEvent(SI32 event, SI32 controlId) {
 }
 
 bool CNCharMenuDlg::Command(SI16 id) {
-    cltClient* c = notices::Client();
+    cltClient* c = ClientObject();
     cltCharManager* cm = Chars(c);
     if (!c || !cm) return true;
     const bool used = cm->IsValidCharId(m_siTargetId);

@@ -72,10 +72,8 @@ enum : SI32 {
 constexpr UI16 kRefusalKinds[] = {CHATLINE_KIND_NORMAL, CHATLINE_KIND_VILLAGE, CHATLINE_KIND_GUILD,
                                   CHATLINE_KIND_PARTY, CHATLINE_KIND_NOTICE};
 
-cltClient* Client() { return dynamic_cast<cltClient*>(pclClient); }
-
 cltCharClient* Player() {
-    cltClient* c = Client();
+    cltClient* c = ClientObject();
     cltCharManager* chars = c ? MainManager<cltCharManager>(c) : nullptr;
     return chars ? chars->GetCharClient(kPlayerId) : nullptr;
 }
@@ -85,9 +83,9 @@ const cltPersonInfo* Person() {
     return me ? me->GetPersonInfo() : nullptr;
 }
 
-bool CountrySwitch(SI32 n) { return Client() && Client()->IsCountrySwitch(n); }
+bool CountrySwitch(SI32 n) { return ClientObject() && ClientObject()->IsCountrySwitch(n); }
 
-SI16 DockX() { return Client() && Client()->IsFullScreen() ? 112 : 80; }
+SI16 DockX() { return ClientObject() && ClientObject()->IsFullScreen() ? 112 : 80; }
 
 // The megaphone's return data.
 struct sMegaphoneData {
@@ -114,7 +112,7 @@ void CNChatDlg::Callback(CDialogController* dialog, SI32 event, SI32 controlId, 
 void CNChatDlg::Create() {
     if (m_bBuilt) return;
     m_bBuilt = true;
-    cltClient* c = Client();
+    cltClient* c = ClientObject();
     const bool option = CountrySwitch(kSwitchCharOption);
     const SI16 y = static_cast<SI16>((c ? c->GetScreenYSize() : 600) - 55);
     CreateDialog(kIndex, DIALOG_KIND_TOP, nullptr, &CNChatDlg::Callback, nullptr,
@@ -176,11 +174,11 @@ void CNChatDlg::OnEvent(SI32 event, SI32 controlId) {
             return;
         case ID_SIZE: SetSize(static_cast<UI16>((m_uiSizeMode + 1) % 4)); return;
         case ID_EMOTICON:
-            if (cltClient* c = Client())
+            if (cltClient* c = ClientObject())
                 if (CDialogBase* picker = c->GetDialog(kEmoticonDialog)) picker->Show(true);
             return;
         case ID_CHATOPTION:
-            if (cltClient* c = Client()) c->CreateInterface(kChatSettingsDialog, false);
+            if (cltClient* c = ClientObject()) c->CreateInterface(kChatSettingsDialog, false);
             return;
         default:
             if (controlId >= ID_TAB0 && controlId < ID_TAB0 + kTabs) TabClicked(controlId - ID_TAB0);
@@ -199,7 +197,7 @@ void CNChatDlg::EnterLine() {
     const cltCharClient* me = Player();
     if (m_siRepeat <= kRepeatLimit || (me && me->GetLevel() >= kFreeLevel)) {
         SendInput();
-    } else if (cltClient* c = Client()) {
+    } else if (cltClient* c = ClientObject()) {
         if (cltScreenMsg* head = MainManager<cltScreenMsg>(c))
             head->SetMsg(GetTxtFromMgr(TEXT_REPEAT), nullptr, InterfaceRGB(230, 70, 70), 0);
     }
@@ -322,7 +320,7 @@ void CNChatDlg::TabClicked(SI32 tab) {
     }
     if (g_clClientSettings.bChatTabFixed && !m_bSelfClick) {
         g_clClientSettings.siChatTab = static_cast<SI16>(tab);
-        if (cltClient* client = Client())
+        if (cltClient* client = ClientObject())
             if (auto* options = client->GetDialogFace<cltSoundOnOffFace>(kSoundOnOffDialog))
                 options->KeepChatTab(static_cast<SI16>(tab));
     }
@@ -366,7 +364,7 @@ void CNChatDlg::MoveTabs(SI32 step, SI32 left) {
 
 void CNChatDlg::Action() {
     if (!m_pTab[0]) return;
-    cltClient* c = Client();
+    cltClient* c = ClientObject();
     // 1. Docking.
     const SI32 x0 = DockX();
     const SI32 y0 = (c ? c->GetScreenYSize() : 600) - 24 - m_siHeight;
@@ -411,7 +409,7 @@ void CNChatDlg::Action() {
 }
 
 void CNChatDlg::DrawBack(SI16, SI16) {
-    cltClient* c = Client();
+    cltClient* c = ClientObject();
     CInterfaceMgr* manager = c ? MainManager<CInterfaceMgr>(c) : nullptr;
     if (m_pLanguage) m_pLanguage->m_siImageFrame = manager && manager->GetImeOpen() == 1 ? 0 : 4;
 }
@@ -419,12 +417,12 @@ void CNChatDlg::DrawBack(SI16, SI16) {
 bool CNChatDlg::IsInputFocused() const { return m_pInput && m_pInput->m_bFocus; }
 
 void CNChatDlg::FocusInput() {
-    cltClient* c = Client();
+    cltClient* c = ClientObject();
     if (CInterfaceMgr* manager = c ? MainManager<CInterfaceMgr>(c) : nullptr) manager->SetFocusControl(this, m_pInput.get());
 }
 
 void CNChatDlg::ConfirmMegaphone(SI32 mode, SI32 value, const char* text) {
-    cltClient* c = Client();
+    cltClient* c = ClientObject();
     if (!c) return;
     sMsgBox box = {};
     box.Set(this, GetTxtFromMgr(TEXT_MEGAPHONE_TITLE), GetTxtFromMgr(TEXT_MEGAPHONE_ASK), 1, 0);
@@ -438,7 +436,7 @@ void CNChatDlg::ConfirmMegaphone(SI32 mode, SI32 value, const char* text) {
 void CNChatDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 dataLength) {
     // The whole return data, not just a byte of it.
     if (!ok || msgNumber != 0 || !data || dataLength < kMegaphoneDataSize) return;
-    cltClient* c = Client();
+    cltClient* c = ClientObject();
     const cltCharClient* me = Player();
     if (!c) return;
     sMegaphoneData answer = {};
@@ -515,7 +513,7 @@ void CNChatDlg::AddNotice(const char* name, const char* text) {
     platform::CopyText(line.szName, sizeof line.szName, name);
     platform::CopyText(line.szText, sizeof line.szText, text);
     AddViewLine(line);
-    if (cltClient* c = Client())
+    if (cltClient* c = ClientObject())
         if (auto* residents = c->GetDialogFace<cltResidentsFace>(kResidentsDialog)) residents->AddNotice(name, text);
 }
 
@@ -545,7 +543,7 @@ void CNChatDlg::AddLevelNotice(const char* name, SI32 level, SI32 skillLevel, SI
         FormatDataText(text, sizeof text, GetTxtFromMgr(TEXT_LEVEL_NOTICE), {prefix, name, level});
     } else {
         char skillName[60] = {};
-        cltClient* c = Client();
+        cltClient* c = ClientObject();
         const cltSkillManager* skills = c ? MainManager<cltSkillManager>(c) : nullptr;
         if (skillLevel <= 30 || !skills || !skills->GetSkillName(skill, std::span<char>(skillName))) return;
         FormatDataText(text, sizeof text, GetTxtFromMgr(TEXT_SKILL_NOTICE), {prefix, name, skillName, skillLevel});

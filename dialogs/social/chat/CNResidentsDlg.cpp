@@ -60,8 +60,6 @@ enum : SI32 {
 };
 enum : SI16 { CHATREQUEST_VILLAGE = 26550, CHATREQUEST_RANK2 = 26531 };
 
-cltClient* Client() { return dynamic_cast<cltClient*>(pclClient); }
-
 cltCharClient* Me(cltClient* c) {
     auto* chars = c ? MainManager<cltCharManager>(c) : nullptr;
     return chars ? chars->GetCharClient(1) : nullptr;
@@ -163,14 +161,14 @@ void CNResidentsDlg::Hide() {
 }
 
 void CNResidentsDlg::SendVillage(UI16 type, SI32 value) {
-    if (cltClient* c = Client()) {
+    if (cltClient* c = ClientObject()) {
         cltMsg msg(type, sizeof value, &value);
         c->SendMsg(msg);
     }
 }
 
 void CNResidentsDlg::Toggle() {
-    cltClient* c = Client();
+    cltClient* c = ClientObject();
     const SI32 village = HomeVillage(c);
     if (village < 1) {
         ShowNotice(c, TEXT_NO_VILLAGE_TITLE, TEXT_NO_VILLAGE);
@@ -192,7 +190,7 @@ const sResidentInfo* CNResidentsDlg::Selected() const {
 }
 
 void CNResidentsDlg::OnEvent(SI32 event, SI32 controlId) {
-    cltClient* c = Client();
+    cltClient* c = ClientObject();
     switch (controlId) {
         case 0:
         case ID_CLOSE: Hide(); return;
@@ -233,7 +231,7 @@ void CNResidentsDlg::OnEvent(SI32 event, SI32 controlId) {
 }
 
 void CNResidentsDlg::MoveToVillage() {
-    cltClient* c = Client();
+    cltClient* c = ClientObject();
     const SI32 village = HomeVillage(c);
     if (village < 1) {
         ShowNotice(c, TEXT_MOVE_NO_VILLAGE_TITLE, TEXT_NO_VILLAGE);
@@ -270,7 +268,7 @@ void CNResidentsDlg::MoveToVillage() {
 
 void CNResidentsDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 dataLength) {
     if (msgNumber != kMoveQuestion || !data || dataLength < 1 || !ok) return;
-    cltClient* c = Client();
+    cltClient* c = ClientObject();
     cltCharClient* me = Me(c);
     if (!me) return;
     const SI32 village = HomeVillage(c);
@@ -329,7 +327,7 @@ void CNResidentsDlg::AddChat(const char* name, const char* text) {
     if (IsShown()) return;
     char head[kHeadLineSize];
     std::snprintf(head, sizeof head, "[%s]:%s", name, text);
-    if (cltClient* c = Client())
+    if (cltClient* c = ClientObject())
         if (auto* screen = MainManager<cltScreenMsg>(c)) screen->SetTextI(head);
 }
 

@@ -27,7 +27,6 @@
 #include "interface/ListRows.h"
 #include "platform/CodePage.h"
 
-using friends::Client;
 using friends::Control;
 
 namespace {
@@ -137,14 +136,14 @@ void CNNewFriendDlg::Create() {
     m_pGroup[0]->Refresh();
     m_uiActionInterval = kActionInterval;
     m_bActionTimer = false;
-    cltClient* c = Client();
+    cltClient* c = ClientObject();
     if (!(c && c->IsCountrySwitch(Switch_Puchikomi))) m_pMiniHome->Show(false);
     m_bOpen = false;
     m_siMovePending = 0;
     Show(false);
 }
 
-void CNNewFriendDlg::RequestFriendList() { friends::SendFriendListRequest(Client()); }
+void CNNewFriendDlg::RequestFriendList() { friends::SendFriendListRequest(ClientObject()); }
 
 void CNNewFriendDlg::Hide() {
     m_bActionTimer = false;
@@ -162,16 +161,16 @@ void CNNewFriendDlg::Toggle() {
     m_bOpen = true;
     m_bActionTimer = true;
     Show(true);
-    if (cltCharClient* me = friends::Me(Client())) me->ReportQuestCondition(QUEST_OPENFRIEND);
+    if (cltCharClient* me = friends::Me(ClientObject())) me->ReportQuestCondition(QUEST_OPENFRIEND);
 }
 
 bool CNNewFriendDlg::IsFriendInfoChanged() const {
-    const cltFriendList* record = friends::Record(Client());
+    const cltFriendList* record = friends::Record(ClientObject());
     return record && std::memcmp(m_pCopy.get(), record, sizeof *record) != 0;
 }
 
 void CNNewFriendDlg::Action() {
-    if (!friends::Record(Client())) return;
+    if (!friends::Record(ClientObject())) return;
     if (IsFriendInfoChanged()) RequestFriendList();
     SI16 frame = 0;
     if (m_siMovePending && m_pGroup[0]) frame = m_pGroup[0]->m_siImageFrame == 0 ? kBlinkFrame : 0;
@@ -189,7 +188,7 @@ void CNNewFriendDlg::SelectGroup(SI32 group) {
 }
 
 void CNNewFriendDlg::ShowGroupNames() {
-    const cltFriendList* record = friends::Record(Client());
+    const cltFriendList* record = friends::Record(ClientObject());
     if (!record) return;
     for (SI32 g = 1; g < kGroups; ++g) {
         char name[MAX_FRIEND_GROUPNAME + 1] = {};
@@ -201,7 +200,7 @@ void CNNewFriendDlg::ShowGroupNames() {
 }
 
 void CNNewFriendDlg::FillList(const UI8* body, UI32 size) {
-    cltClient* c = Client();
+    cltClient* c = ClientObject();
     const cltFriendList* record = friends::Record(c);
     if (!record) return;
     const MsgView view(body, size);
@@ -251,7 +250,7 @@ const char* CNNewFriendDlg::TypedName() const {
 }
 
 SI32 CNNewFriendDlg::TypedFriend() const {
-    const cltFriendList* record = friends::Record(Client());
+    const cltFriendList* record = friends::Record(ClientObject());
     const char* name = TypedName();
     return record && name ? friends::FindByName(*record, name) : -1;
 }
@@ -259,7 +258,7 @@ SI32 CNNewFriendDlg::TypedFriend() const {
 void CNNewFriendDlg::OnEvent(SI32 event, SI32 controlId) {
     const bool moveWasPending = m_siMovePending != 0;
     if (event == 0 || event == 24) m_siMovePending = 0;
-    cltClient* c = Client();
+    cltClient* c = ClientObject();
     if (controlId == ID_LIST) {
         if (event != 24 || !m_pList || !m_pName) return;
         SI16 row = -1, column = -1;
@@ -305,19 +304,19 @@ void CNNewFriendDlg::OnEvent(SI32 event, SI32 controlId) {
 void CNNewFriendDlg::Delete() {
     const SI32 i = TypedFriend();
     if (i < 0) return;
-    sFriendPersonRequest req{friends::Record(Client())->clFriend[i].siPersonID};
-    friends::Send(Client(), GAMEMSG_REQUEST_FRIENDDEL, &req, sizeof req);
+    sFriendPersonRequest req{friends::Record(ClientObject())->clFriend[i].siPersonID};
+    friends::Send(ClientObject(), GAMEMSG_REQUEST_FRIENDDEL, &req, sizeof req);
 }
 
 void CNNewFriendDlg::Whisper() {
-    cltClient* c = Client();
+    cltClient* c = ClientObject();
     if (!c || !TypedName()) return;
     const SI32 i = TypedFriend();
     c->SendWhisperRequest(i >= 0 ? friends::Record(c)->clFriend[i].siPersonID : 0, nullptr);
 }
 
 void CNNewFriendDlg::Add() {
-    cltClient* c = Client();
+    cltClient* c = ClientObject();
     const char* name = TypedName();
     if (!name) return;
     const cltCharClient* me = friends::Me(c);
@@ -336,13 +335,13 @@ void CNNewFriendDlg::MiniHome() {
     if (i < 0) return;
     sCommunityPageRequest req{};
     req.siCharUnique = 0;
-    std::memcpy(req.szText, friends::Record(Client())->clFriend[i].szName, sizeof req.szText);
+    std::memcpy(req.szText, friends::Record(ClientObject())->clFriend[i].szName, sizeof req.szText);
     req.szText[sizeof req.szText - 1] = 0;
-    friends::Send(Client(), GAMEMSG_REQUEST_COMMUNITYPAGE, &req, sizeof req);
+    friends::Send(ClientObject(), GAMEMSG_REQUEST_COMMUNITYPAGE, &req, sizeof req);
 }
 
 void CNNewFriendDlg::Warp() {
-    cltClient* c = Client();
+    cltClient* c = ClientObject();
     const SI32 i = TypedFriend();
     cltCharClient* me = friends::Me(c);
     if (i < 0 || !me || !me->CanAct()) return;
@@ -370,15 +369,15 @@ void CNNewFriendDlg::Warp() {
 // The answer carries the person id the question was asked for: four bytes, not one.
 void CNNewFriendDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 dataLength) {
     if (msgNumber != kWarpQuestion || !ok || !data || dataLength < static_cast<SI16>(sizeof(SI32))) return;
-    if (!friends::Record(Client())) return;
+    if (!friends::Record(ClientObject())) return;
     sWarpToPerson req{};
     std::memcpy(&req.siPersonId, data, sizeof req.siPersonId);
     req.siMode = kWarpToPersonFriend;
-    friends::Send(Client(), GAMEMSG_REQUEST_WARPTOPERSON, &req, sizeof req);
+    friends::Send(ClientObject(), GAMEMSG_REQUEST_WARPTOPERSON, &req, sizeof req);
 }
 
 void CNNewFriendDlg::OpenMemo() {
-    cltClient* c = Client();
+    cltClient* c = ClientObject();
     const SI32 i = TypedFriend();
     if (i < 0 || !c) return;
     const cltFriendList* record = friends::Record(c);
@@ -395,7 +394,7 @@ void CNNewFriendDlg::OpenMemo() {
 }
 
 void CNNewFriendDlg::OpenChangeGroupName() {
-    cltClient* c = Client();
+    cltClient* c = ClientObject();
     if (!c) return;
     if (!c->GetDialog(CNFriendChangeGroupNameDlg::kIndex)) c->CreateInterface(CNFriendChangeGroupNameDlg::kIndex, false);
     if (auto* names = dynamic_cast<CNFriendChangeGroupNameDlg*>(c->GetDialog(CNFriendChangeGroupNameDlg::kIndex))) {
@@ -411,8 +410,8 @@ void CNNewFriendDlg::ClickGroup(SI32 group, bool moveWasPending) {
         if (i >= 0) {
             sFriendMoveGroup req{};
             req.uiGroup = static_cast<UI8>(group);
-            req.siPersonId = friends::Record(Client())->clFriend[i].siPersonID;
-            friends::Send(Client(), GAMEMSG_REQUEST_FRIENDMOVEGROUP, &req, sizeof req);
+            req.siPersonId = friends::Record(ClientObject())->clFriend[i].siPersonID;
+            friends::Send(ClientObject(), GAMEMSG_REQUEST_FRIENDMOVEGROUP, &req, sizeof req);
         }
     }
     SelectGroup(group);

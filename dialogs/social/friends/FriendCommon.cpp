@@ -13,8 +13,6 @@ namespace friends {
 
 constexpr SI16 kNotifyDialog = 16;
 
-cltClient* Client() { return dynamic_cast<cltClient*>(pclClient); }
-
 cltCharClient* Me(cltClient* client) {
     auto* chars = client ? MainManager<cltCharManager>(client) : nullptr;
     return chars ? chars->GetCharClient(PLAYER_CHAR_ID) : nullptr;

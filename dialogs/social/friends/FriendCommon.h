@@ -12,7 +12,6 @@ class cltCharClient;
 
 namespace friends {
 
-cltClient* Client();
 cltCharClient* Me(cltClient* client);
 // The own character's friend record; null without one.
 cltFriendList* Record(cltClient* client);

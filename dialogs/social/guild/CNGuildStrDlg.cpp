@@ -32,11 +32,9 @@ constexpr SI32 kBadWordText = 1854;
 constexpr SI32 kBlankNameText = 15552;
 constexpr SI32 kTutorialVillage = 1;
 
-cltClient* Client() { return dynamic_cast<cltClient*>(pclClient); }
-
 template <class Body>
 void Send(UI16 type, const Body& body) {
-    cltClient* client = Client();
+    cltClient* client = ClientObject();
     if (!client) return;
     cltMsg msg(type, sizeof body, &body);
     client->SendMsg(msg);
@@ -49,7 +47,7 @@ SI32 ReadSI32(const UI8* data, SI32 at) {
 }
 
 void ShowRefusal(SI32 title, SI32 text) {
-    cltClient* client = Client();
+    cltClient* client = ClientObject();
     if (auto* notify = client ? client->OpenDialogFace<cltNotifyMsgFace>(kNotifyDialog) : nullptr)
         notify->ShowText(GetTxtFromMgr(title), GetTxtFromMgr(text));
 }
@@ -64,7 +62,7 @@ SI32 CountOtherChars(const char* text, char c, SI32 n) {
 }
 
 void CNGuildStrDlg::Create() {
-    cltClient* client = Client();
+    cltClient* client = ClientObject();
     cltGuildManager* guilds = client ? MainManager<cltGuildManager>(client) : nullptr;
     if (!CNStrBaseDlg::Create(kIndex, guilds, kPortraitFrame)) return;
 
@@ -165,7 +163,7 @@ void CNGuildStrDlg::CreateGuild(const UI8* data, SI32 dataLength) {
     sGuildCreateRequest body{};
     body.siVillageUnique = ReadSI32(data, 0);
     std::memcpy(body.szName, data + 4, static_cast<size_t>(std::min<SI32>(dataLength - 4, kGuildCreateNameMax)));
-    cltClient* client = Client();
+    cltClient* client = ClientObject();
     const CWordFilter* filter = client ? MainManager<CWordFilter>(client) : nullptr;
     if (filter && filter->HasBadWord(body.szName)) {
         ShowRefusal(kNameTitle, kBadWordText);

@@ -30,10 +30,8 @@ struct sColumn {
 };
 constexpr sColumn kColumns[] = {{40, 1641}, {120, 6684}, {90, 6685}, {90, 6686}};
 
-cltClient* Client() { return dynamic_cast<cltClient*>(pclClient); }
-
 void Send(UI16 type, const void* body, UI32 size) {
-    cltClient* client = Client();
+    cltClient* client = ClientObject();
     if (!client) return;
     cltMsg msg(type, size, body);
     client->SendMsg(msg);
@@ -134,7 +132,7 @@ void CNGuildWarListDlg::NotifyEvent(SI32 event, SI32 controlId, CControllerObj*)
     } else if (event == EVENT_BUTTON_CLICKED && controlId == GetMappedId(MAP_APPLY)) {
         Apply();
     } else if (event == EVENT_BUTTON_CLICKED && controlId == GetMappedId(MAP_RECOMMEND)) {
-        if (cltClient* client = Client()) client->CreateInterface(kRecommendDialog, false);
+        if (cltClient* client = ClientObject()) client->CreateInterface(kRecommendDialog, false);
     }
 }
 

@@ -9,12 +9,11 @@
 #include "NLib/CountrySwitches.h"
 #include "NLib/NDataTextFormat.h"
 #include "NLib/NTextMgr.h"
+#include "client/cltClient.h"
 #include "common/protocol/Msg2900MyGuildRequests.h"
 #include "common/records/FixedText.h"
 #include "common/records/cltPersonInfo.h"
 #include "dialogs/social/guild/MyGuildParts.h"
-
-using guildinfo::Client;
 
 namespace {
 
@@ -22,7 +21,7 @@ constexpr SI16 kNotifyDialog = 16;
 constexpr SI32 kChatGiveMoney = 13;
 
 bool ApplyMasterOn() {
-    cltClient* c = Client();
+    cltClient* c = ClientObject();
     return c && c->IsCountrySwitch(Switch_Guild_GuildMaster_Change);
 }
 
@@ -93,9 +92,9 @@ void CNMyGuildBaseDlg::OnEvent(SI32, SI32 controlId) {
             return;
         case ID_MASTERPAGE: {
             const cltGuild* own = myguild::OwnGuild();
-            const cltPersonInfo* person = guildinfo::OwnPerson(Client());
+            const cltPersonInfo* person = guildinfo::OwnPerson(ClientObject());
             if (!own || !person || own->siUnique != person->clBI.clGuild.siGuildUnique) return;
-            const UI8 grade = guildinfo::OwnGuildGrade(Client());
+            const UI8 grade = guildinfo::OwnGuildGrade(ClientObject());
             if ((grade != myguild::kGradeMaster && grade != myguild::kGradeSubMaster) || m_pMaster->IsShown()) return;
             m_pMember->Show(false);
             m_pMaster->Show(true);
@@ -147,7 +146,7 @@ void CNMyGuildBaseDlg::Refresh(const UI8* guildRecord) {
 
 void CNMyGuildBaseDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 dataLength) {
     if (!ok) return;
-    cltClient* c = Client();
+    cltClient* c = ClientObject();
     if (msgNumber == MSG_APPLYMASTER) {
         if (!ApplyMasterOn()) return;
         if (guildinfo::OwnGuildGrade(c) == myguild::kGradeMaster) {
@@ -211,7 +210,7 @@ void CNMyGuildBaseDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 dataLe
 }
 
 void CNMyGuildBaseDlg::GiveMoney(SI64 amount) const {
-    cltClient* c = Client();
+    cltClient* c = ClientObject();
     const sGuildGiveMoneyRequest body{amount};
     guildinfo::Send(c, GAMEMSG_REQUEST_GUILD_GIVEMONEY, &body, sizeof body);
     const cltPersonInfo* person = guildinfo::OwnPerson(c);
@@ -296,7 +295,7 @@ void CNMyGuildDlg::GiveMoney() {
     const char* typed = m_pEdit[3] ? m_pEdit[3]->GetText() : nullptr;
     const SI64 amount = typed ? std::strtoll(typed, nullptr, 10) : 0;
     if (amount <= 0) return;
-    cltClient* c = Client();
+    cltClient* c = ClientObject();
     const cltPersonInfo* person = guildinfo::OwnPerson(c);
     if (!person) return;
     if (amount > person->clIP.siMoney) {

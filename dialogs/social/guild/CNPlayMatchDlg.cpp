@@ -4,6 +4,7 @@
 
 #include "NLib/NDataTextFormat.h"
 #include "NLib/NTextMgr.h"
+#include "client/cltClient.h"
 #include "common/protocol/Msg2900GuildInfoBodies.h"
 #include "common/records/KindQueries.h"
 #include "dialogs/social/guild/GuildInfoParts.h"
@@ -14,7 +15,6 @@
 #include "interface/ListRows.h"
 #include "platform/CodePage.h"
 
-using guildinfo::Client;
 using guildinfo::Control;
 
 namespace {
@@ -61,7 +61,7 @@ void CNPlayMatchDlg::Create() {
         DeleteDialog();
         return;
     }
-    cltClient* c = Client();
+    cltClient* c = ClientObject();
     const bool newer = c && c->IsCountrySwitch(Switch_NewGuildHuntMapWar);
     CInterfaceFactory factory;
     guildinfo::BuildDialog(this, factory, newer ? kPlayMatchNewLayout : kPlayMatchLayout, "dialog_playmatch", kIndex,
@@ -108,7 +108,7 @@ void CNPlayMatchDlg::OnEvent(SI32 event, SI32 controlId) {
         return;
     }
     if (event != 0) return;
-    cltClient* c = Client();
+    cltClient* c = ClientObject();
     if (!c) return;
     auto open = [c](SI16 index) { c->CreateInterface(index, false); };
     switch (controlId) {
@@ -174,7 +174,7 @@ void CNBlackArmyMVPDlg::Create() {
 
 void CNBlackArmyMVPDlg::FillMapList() {
     m_pMap->Clear();
-    cltClient* c = Client();
+    cltClient* c = ClientObject();
     for (SI32 i = 0; i < kMaps; ++i) {
         sComboBoxItem item{};
         platform::CopyText(item.szText, sizeof item.szText, guildinfo::MapName(c, kFirstMap + i));
@@ -188,7 +188,7 @@ void CNBlackArmyMVPDlg::OnEvent(SI32, SI32 controlId) {
         case ID_CLOSE: DeleteDialog(); return;
         case ID_MAP: {
             const SI32 position = m_pMap ? m_pMap->m_siSelected : -1;
-            if (position >= 0) guildinfo::Send(Client(), GAMEMSG_REQUEST_BLACKARMY_MVP, &position, sizeof position);
+            if (position >= 0) guildinfo::Send(ClientObject(), GAMEMSG_REQUEST_BLACKARMY_MVP, &position, sizeof position);
             return;
         }
         default: return;

@@ -18,8 +18,6 @@ namespace {
 constexpr SI16 kNotifyDialog = 16;
 }  // namespace
 
-cltClient* Client() { return dynamic_cast<cltClient*>(pclClient); }
-
 cltCharClient* Me(cltClient* client) {
     auto* chars = client ? MainManager<cltCharManager>(client) : nullptr;
     return chars ? chars->GetCharClient(1) : nullptr;

@@ -16,7 +16,6 @@ class cltPersonInfo;
 
 namespace guildinfo {
 
-cltClient* Client();
 cltCharClient* Me(cltClient* client);
 const cltPersonInfo* OwnPerson(cltClient* client);
 // The grade byte of the own guild record (1 master, 2 member, 3 applicant, 4 sub-master); 0 without one.

@@ -128,7 +128,7 @@ void CNChildDlg::Create() {
 
     masters::SendI16(GAMEMSG_REQUEST_TEACHERLIST, masters::MyCharUnique());
 
-    const cltClient* c = masters::Client();
+    const cltClient* c = ClientObject();
     const cltPersonInfo* me = masters::MyPerson();
     const std::string level = masters::IsArea(ConstServiceArea_Japan) ? "20" : "50";
     const std::string teacherLevel = std::to_string(c ? c->siPupilLevelLimit : 0);
@@ -209,7 +209,7 @@ const sTwoNames* CNChildDlg::SelectedRecord() const {
 }
 
 void CNChildDlg::OnEvent(SI32 event, SI32 controlId) {
-    cltClient* c = masters::Client();
+    cltClient* c = ClientObject();
     if (controlId == ID_LIST) {
         if (event != 24) return;
         SI16 row = -1, column = -1;
@@ -252,7 +252,7 @@ void CNChildDlg::OnEvent(SI32 event, SI32 controlId) {
 }
 
 void CNChildDlg::AskToTake() {
-    cltClient* c = masters::Client();
+    cltClient* c = ClientObject();
     if (m_pList->GetRowCount() == 0) masters::ReportQuest(kQuestTeacher);
     const sTwoNames* t = SelectedRecord();
     if (!t || t->siValue2 <= 0 || !c) return;

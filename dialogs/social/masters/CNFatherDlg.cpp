@@ -224,7 +224,7 @@ const sPersonIdName2* CNFatherDlg::SelectedPupil() const {
 }
 
 void CNFatherDlg::OnEvent(SI32 event, SI32 controlId) {
-    cltClient* c = masters::Client();
+    cltClient* c = ClientObject();
     if (controlId == ID_INVITE) {
         AskToInvite();
         return;
@@ -280,7 +280,7 @@ void CNFatherDlg::OnEvent(SI32 event, SI32 controlId) {
 
 void CNFatherDlg::AskToRemove() {
     const sPersonIdName2* p = SelectedPupil();
-    cltClient* c = masters::Client();
+    cltClient* c = ClientObject();
     if (!p || p->clPerson.GetPersonID() <= 0 || !c) return;
     m_siPendingPupil = p->clPerson.GetPersonID();
     char text[512];
@@ -292,7 +292,7 @@ void CNFatherDlg::AskToRemove() {
 }
 
 void CNFatherDlg::AskToInvite() {
-    cltClient* c = masters::Client();
+    cltClient* c = ClientObject();
     const SI32 village = HomeVillage();
     SI16 row = -1, column = -1;
     if (m_pList) m_pList->GetSelectedIndex(&row, &column);

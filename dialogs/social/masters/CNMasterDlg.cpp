@@ -52,7 +52,7 @@ SI32 g_siLastRequestedSkill = -1;
 bool IsSkill(SI32 skill) { return skill >= CNMasterDlg::kFirstSkill && skill <= CNMasterDlg::kLastSkill; }
 
 const cltSkillManager* Skills() {
-    const cltClient* c = masters::Client();
+    const cltClient* c = ClientObject();
     return c ? MainManager<cltSkillManager>(c) : nullptr;
 }
 
@@ -176,7 +176,7 @@ void CNMasterDlg::OnEvent(SI32 event, SI32 controlId) {
         case ID_WHISPER: {
             if (event != EVENT_BUTTON_CLICKED) return;
             const sMasterEntry* master = SelectedMaster();
-            cltClient* c = masters::Client();
+            cltClient* c = ClientObject();
             if (!master || !c) return;
             const cltPersonInfo* me = masters::MyPerson();
             if (me && Name(master->szName, sizeof master->szName) == me->clBI.clPerson.GetName())
@@ -258,7 +258,7 @@ void CNMasterDlg::FillMasterList(SI32 skill) {
             if (key[static_cast<size_t>(m_RowOrder[p])] < key[static_cast<size_t>(m_RowOrder[i])])
                 std::swap(m_RowOrder[p], m_RowOrder[i]);
     const bool valueA = !masters::Switch(kSwitchNoValueA);
-    const cltClient* c = masters::Client();
+    const cltClient* c = ClientObject();
     const cltMapManager* maps = c ? MainManager<cltMapManager>(c) : nullptr;
     for (SI32 index : m_RowOrder) {
         if (key[static_cast<size_t>(index)] < 0) continue;

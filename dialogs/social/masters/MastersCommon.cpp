@@ -16,10 +16,8 @@
 
 namespace masters {
 
-cltClient* Client() { return dynamic_cast<cltClient*>(pclClient); }
-
 cltCharClient* Me() {
-    cltClient* c = Client();
+    cltClient* c = ClientObject();
     auto* chars = c ? MainManager<cltCharManager>(c) : nullptr;
     return chars ? chars->GetCharClient(1) : nullptr;
 }
@@ -35,11 +33,11 @@ SI16 MyCharUnique() {
 }
 
 void Notify(SI32 title, SI32 text) {
-    if (cltClient* c = Client()) ShowNotifyText(*c, title, GetTxtFromMgr(text));
+    if (cltClient* c = ClientObject()) ShowNotifyText(*c, title, GetTxtFromMgr(text));
 }
 
 void Send(UI16 type, const void* body, UI16 size) {
-    if (cltClient* c = Client()) {
+    if (cltClient* c = ClientObject()) {
         cltMsg msg(type, size, body);
         c->SendMsg(msg);
     }
@@ -58,12 +56,12 @@ void ReportQuest(SI32 condition) {
 }
 
 bool IsArea(UI32 mask) {
-    const cltClient* c = Client();
+    const cltClient* c = ClientObject();
     return c && c->IsWhereServiceArea(mask);
 }
 
 bool Switch(SI32 n) {
-    const cltClient* c = Client();
+    const cltClient* c = ClientObject();
     return c && c->IsCountrySwitch(n);
 }
 

@@ -16,7 +16,6 @@ struct cltTeacherLink;
 
 namespace masters {
 
-cltClient* Client();
 cltCharClient* Me();
 cltPersonInfo* MyPerson();
 SI16 MyCharUnique();

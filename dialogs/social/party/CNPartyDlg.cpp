@@ -51,18 +51,16 @@ constexpr SI32 kWarpItem = 24000;
 constexpr SI16 kRadioMode[4] = {1, 0, 2, 3};
 constexpr SI32 kModeText[4] = {5845, 5848, 5846, 5847};
 
-cltClient* Client() { return dynamic_cast<cltClient*>(pclClient); }
-
 cltCharClient* Player() {
-    cltClient* c = Client();
+    cltClient* c = ClientObject();
     auto* chars = c ? MainManager<cltCharManager>(c) : nullptr;
     return chars ? chars->GetCharClient(PLAYER_CHAR_ID) : nullptr;
 }
 
-bool CountrySwitch(SI32 n) { return Client() && Client()->IsCountrySwitch(n); }
+bool CountrySwitch(SI32 n) { return ClientObject() && ClientObject()->IsCountrySwitch(n); }
 
 void Send(UI16 type, const void* body, UI32 size) {
-    if (cltClient* c = Client()) {
+    if (cltClient* c = ClientObject()) {
         cltMsg msg(type, size, body);
         c->SendMsg(msg);
     }
@@ -76,7 +74,7 @@ std::string Format(SI32 text, std::initializer_list<cltDataTextArg> args, size_t
 }
 
 void HeadChat(const char* text, UI32 color) {
-    cltClient* c = Client();
+    cltClient* c = ClientObject();
     if (cltScreenMsg* head = c ? MainManager<cltScreenMsg>(c) : nullptr) head->SetMsg(text, nullptr, color, 0);
 }
 
@@ -133,7 +131,7 @@ void CNPartyDlg::Callback(CDialogController* dialog, SI32 event, SI32 controlId,
 void CNPartyDlg::Create() {
     if (m_bBuilt) return;
     m_bBuilt = true;
-    cltClient* c = Client();
+    cltClient* c = ClientObject();
     CInterfaceFactory factory;
     bool built = false;
     if (factory.LoadFile(kLayout) && factory.GetEntry(factory.FindEntry(kDialogEntry)))
@@ -215,7 +213,7 @@ void CNPartyDlg::SetOwnPartyIndex(SI32 partyIndex) {
 void CNPartyDlg::RestoreAndShow() {
     if (m_bMinimized) Minimize(false);
     Show(true);
-    cltClient* c = Client();
+    cltClient* c = ClientObject();
     if (CInterfaceMgr* manager = c ? MainManager<CInterfaceMgr>(c) : nullptr)
         if (m_pInput) manager->SetFocusControl(this, m_pInput.get());
 }
@@ -313,7 +311,7 @@ void CNPartyDlg::MemberKicked(SI32 charUnique, SI16 slot) {
         m_siSelectedRow = -1;
         if (m_pList) m_pList->Clear();
         Reset();
-        if (cltClient* c = Client()) ShowNotifyText(*c, 1997, GetTxtFromMgr(1998));
+        if (cltClient* c = ClientObject()) ShowNotifyText(*c, 1997, GetTxtFromMgr(1998));
         return;
     }
     AddSystemLine(Format(1999, {m_Members[slot].szName}, 1024).c_str());
@@ -363,7 +361,7 @@ void CNPartyDlg::ShowItemGot(SI32 charUnique, const cltItem& item) {
         }
     if (!member) return;
     char itemName[128] = {};
-    cltClient* c = Client();
+    cltClient* c = ClientObject();
     item.GetFullName(c ? MainManager<cltItemManager>(c) : nullptr, itemName, sizeof itemName);
     const std::string text =
         Format(5855, {member->szName, itemName, static_cast<SI32>(static_cast<SI16>(item.GetItemNum()))}, 256);
@@ -459,7 +457,7 @@ void CNPartyDlg::RefreshList() {
     m_siSelectedRow = -1;
     if (!m_pList) return;
     m_pList->Clear();
-    cltClient* c = Client();
+    cltClient* c = ClientObject();
     const cltMapManager* maps = c ? MainManager<cltMapManager>(c) : nullptr;
     const cltCharClient* me = Player();
     SI32 row = 0;
@@ -501,7 +499,7 @@ void CNPartyDlg::ShowSlotControls(bool show) {
 
 void CNPartyDlg::Minimize(bool minimise) {
     if (minimise == m_bMinimized) return;
-    cltClient* c = Client();
+    cltClient* c = ClientObject();
     if (minimise) {
         m_siSavedX = m_siX;
         m_siSavedY = m_siY;
@@ -525,7 +523,7 @@ void CNPartyDlg::Minimize(bool minimise) {
 
 void CNPartyDlg::Action() {
     if (m_bMinimized || !m_pLeave) return;
-    cltClient* c = Client();
+    cltClient* c = ClientObject();
     const cltMapManager* maps = c ? MainManager<cltMapManager>(c) : nullptr;
     const cltCharClient* me = Player();
     const bool instance = maps && me && maps->IsInstanceMap(me->GetMapIndex());
@@ -580,7 +578,7 @@ void CNPartyDlg::OnEvent(SI32 event, SI32 controlId) {
 }
 
 void CNPartyDlg::ClickLeave() {
-    cltClient* c = Client();
+    cltClient* c = ClientObject();
     if (!c) return;
     SI32 found = 0;
     const char* name = m_siSelectedRow >= 0 && m_pList ? m_pList->GetText(static_cast<SI16>(m_siSelectedRow), 0) : nullptr;
@@ -603,7 +601,7 @@ void CNPartyDlg::ClickLeave() {
 }
 
 void CNPartyDlg::ClickWarp() {
-    cltClient* c = Client();
+    cltClient* c = ClientObject();
     cltCharClient* me = Player();
     if (!c || !me || m_siSelectedRow < 0 || !m_pList) return;
     const char* name = m_pList->GetText(static_cast<SI16>(m_siSelectedRow), 0);

@@ -18,10 +18,8 @@ constexpr UI16 kMsgInviteRefuse = 5806;
 constexpr UI16 kMsgJoin = 5808;
 constexpr SI32 kInviteText = 2001;
 
-cltClient* Client() { return dynamic_cast<cltClient*>(pclClient); }
-
 void Send(UI16 type, const void* body, UI32 size) {
-    if (cltClient* c = Client()) {
+    if (cltClient* c = ClientObject()) {
         cltMsg msg(type, size, body);
         c->SendMsg(msg);
     }
@@ -44,7 +42,7 @@ void CNPartyInviteDlg::Callback(CDialogController* dialog, SI32 event, SI32 cont
 void CNPartyInviteDlg::Create() {
     if (m_bBuilt) return;
     m_bBuilt = true;
-    cltClient* c = Client();
+    cltClient* c = ClientObject();
     CInterfaceFactory factory;
     bool built = false;
     if (factory.LoadFile(kLayout) && factory.GetEntry(factory.FindEntry(kDialogEntry)))
@@ -77,13 +75,13 @@ void CNPartyInviteDlg::Store(SI32 personId, const char* name, SI32 partyIndex) {
 }
 
 void CNPartyInviteDlg::ShowInvite(SI32 personId, const char* name) {
-    cltClient* c = Client();
+    cltClient* c = ClientObject();
     if (c && c->bWatchMode) return;
     Store(personId, name, 0);
 }
 
 void CNPartyInviteDlg::ShowJoinInvite(const char* name, SI32 personId, SI32 partyIndex) {
-    cltClient* c = Client();
+    cltClient* c = ClientObject();
     if (partyIndex < 1 || (c && c->bWatchMode)) return;
     Store(personId, name, partyIndex);
 }

@@ -11,6 +11,7 @@
 #include "NLib/NTextMgr.h"
 #include "NLib/ServiceArea.h"
 #include "NLib/cltManagerSet.h"
+#include "client/cltClient.h"
 #include "client/requests/DialogActionPump.h"
 #include "common/characters/cltCharClient.h"
 #include "common/map/cltVillageManager.h"
@@ -26,8 +27,6 @@
 #include "interface/CStaticText.h"
 #include "interface/InterfaceDraw.h"
 #include "platform/CodePage.h"
-
-using people::Client;
 
 namespace {
 
@@ -132,7 +131,7 @@ void CNPersonalInfoDlg::Create() {
         return;
     }
     m_bBuilt = true;
-    cltClient* c = Client();
+    cltClient* c = ClientObject();
     const bool korea = c && c->uiServiceArea == ConstServiceArea_Korea;
     const bool report = c && c->IsCountrySwitch(Switch_AutoHuntingReport);
     CInterfaceFactory factory;
@@ -188,7 +187,7 @@ void CNPersonalInfoDlg::SetInfo(const sPersonalInfoView& v) {
 }
 
 void CNPersonalInfoDlg::ShowCountry(SI32 code, bool show) {
-    cltClient* c = Client();
+    cltClient* c = ClientObject();
     if (!c || c->uiServiceArea == ConstServiceArea_Korea) return;
     auto* flag = dynamic_cast<CImageStatic*>(GetControl(ID_FLAG));
     if (!show) {
@@ -260,14 +259,14 @@ void CNPersonalInfoDlg::ShowInfo(const sInfo& info) {
     std::snprintf(text, sizeof text, "%d", static_cast<int>(info.siNameLevel));
     SetBox(ID_NAMELEVEL, text);
     SetBox(ID_GUILD, info.pszGuild);
-    cltClient* c = Client();
+    cltClient* c = ClientObject();
     const auto* villages = c ? MainManager<cltVillageManager>(c) : nullptr;
     SetBox(ID_VILLAGE, villages ? villages->GetName(info.siVillage) : nullptr);
     Show();
 }
 
 void CNPersonalInfoDlg::Report() {
-    cltClient* c = Client();
+    cltClient* c = ClientObject();
     if (!c || !c->IsCountrySwitch(Switch_AutoHuntingReport)) return;
     const cltCharClient* me = people::Me(c);
     if (!me || me->GetLevel() < kReportLevel) {
@@ -294,7 +293,7 @@ void CNPersonalInfoDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 dataL
     if (!ok || msgNumber != kReportQuestion || !data || dataLength < static_cast<SI16>(kNameSize)) return;
     char name[kNameSize] = {};
     CopyStringN(name, reinterpret_cast<const char*>(data), sizeof name);
-    people::Send(Client(), GAMEMSG_REQUEST_REPORTUSER, name, sizeof name);
+    people::Send(ClientObject(), GAMEMSG_REQUEST_REPORTUSER, name, sizeof name);
 }
 
 void CNPersonalInfoDlg::OnEvent(SI32 event, SI32 controlId) {

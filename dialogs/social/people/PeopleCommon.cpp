@@ -8,8 +8,6 @@
 
 namespace people {
 
-cltClient* Client() { return dynamic_cast<cltClient*>(pclClient); }
-
 cltCharClient* Me(cltClient* client) {
     auto* chars = client ? MainManager<cltCharManager>(client) : nullptr;
     return chars ? chars->GetCharClient(PLAYER_CHAR_ID) : nullptr;

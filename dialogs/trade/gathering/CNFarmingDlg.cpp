@@ -66,7 +66,7 @@ void CNFarmingDlg::Callback(CDialogController* dialog, SI32 event, SI32 controlI
 }
 
 bool CNFarmingDlg::InClientTable() const {
-    const cltClient* client = Client();
+    const cltClient* client = ClientObject();
     return client && client->GetDialog(kIndex) == this;
 }
 

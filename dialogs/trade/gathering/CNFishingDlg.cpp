@@ -56,12 +56,12 @@ void Make(std::unique_ptr<T>& control, CDialogController* parent, CInterfaceFact
 }
 
 UI32 Now() {
-    const cltClient* client = Client();
+    const cltClient* client = ClientObject();
     return client ? client->CurrentClock : 0;
 }
 
 const cltFishKindManager* FishKinds() {
-    cltClient* client = Client();
+    cltClient* client = ClientObject();
     return client ? MainManager<cltFishKindManager>(client) : nullptr;
 }
 
@@ -197,7 +197,7 @@ void CNFishingDlg::Action() {
     if (PlayerOrder() == kOrderFishing) {
         RefreshToolText();
         ShowFirst();
-        if (cltClient* client = Client())
+        if (cltClient* client = ClientObject())
             client->PlaySoundEffect(client->GetUniqueFromHash("SOUND_EFFECT_FISHING_NOW"), 0, 0);
     } else {
         m_bShown = false;
@@ -260,7 +260,7 @@ void CNFishingDlg::RefreshCatchLists() {
 }
 
 void CNFishingDlg::SummonCatchList() {
-    cltClient* client = Client();
+    cltClient* client = ClientObject();
     cltCharManager* chars = client ? MainManager<cltCharManager>(client) : nullptr;
     const cltKindInfoSet* kinds = client ? MainManager<cltKindInfoSet>(client) : nullptr;
     if (!chars || !kinds || !m_pSummonList) return;
@@ -351,7 +351,7 @@ void CNFishingDlg::DrawBack(SI16 x, SI16 y) {
 }
 
 const sCatchList& CNFishingDlg::PictureList() {
-    cltClient* client = Client();
+    cltClient* client = ClientObject();
     return PictureList(client, client ? client->CurrentClock : 0);
 }
 
@@ -375,7 +375,7 @@ const sCatchList& CNFishingDlg::PictureList(cltClient* client, UI32 now) {
 }
 
 void CNFishingDlg::DrawFront(SI16 x, SI16 y) {
-    cltClient* client = Client();
+    cltClient* client = ClientObject();
     if (!client) return;
     const UI32 now = client->CurrentClock;
     const sCatchList& list = PictureList(client, now);

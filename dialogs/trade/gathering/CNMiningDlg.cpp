@@ -75,7 +75,7 @@ void CNMiningDlg::Create() {
         Make(m_pImage, this, factory, ID_IMAGE, "imagestatic_NONAME1");
         Make(m_pOutline, this, factory, ID_OUTLINE, "outline_NONAME1");
         Make(m_pNoName, this, factory, ID_NONAME_STATIC, "statictext_NONAME1");
-        const cltClient* client = Client();
+        const cltClient* client = ClientObject();
         if (client && client->IsWhereServiceArea(1)) SetControlFileName(m_pImage.get(), kKoreanImage);
     } else {
         m_pStatus->m_uiTextFormat = kCentredFormat;
@@ -109,7 +109,7 @@ void CNMiningDlg::OnEvent(SI32 event, SI32 controlId) {
 }
 
 void CNMiningDlg::Start() {
-    cltClient* client = Client();
+    cltClient* client = ClientObject();
     const cltCharCommon* me = Player();
     if (!client || !me) return;
     sMiningStartRequest request{};
@@ -208,7 +208,7 @@ void CNMiningDlg::Action() {
     if (!IsShown()) return;
     if (++m_siSoundCounter > kSoundPasses) {
         m_siSoundCounter = 0;
-        if (cltClient* client = Client())
+        if (cltClient* client = ClientObject())
             client->PlaySoundEffect(client->GetUniqueFromHash("SOUND_EFFECT_MINING_NOW"), 0, 0);
     }
     RefreshStatus();

@@ -29,7 +29,6 @@ constexpr size_t kTallyTextSize = 1024;
 constexpr size_t kTallyLineSize = 64;
 constexpr const char* kProgressSprite = "GImg\\MakeItemDrawPart1.Spr";
 
-cltClient* Client();
 cltCharCommon* Player();
 cltPersonInfo* Person();
 // Country switch 113: the newer gathering interface.

@@ -90,8 +90,6 @@ void CNManufactureDlg::Callback(CDialogController* dialog, SI32 event, SI32 cont
     if (auto* self = dynamic_cast<CNManufactureDlg*>(dialog)) self->OnEvent(event, controlId);
 }
 
-cltClient* CNManufactureDlg::Client() const { return npcdialogs::Client(); }
-
 cltCharClient* CNManufactureDlg::Me() const {
     cltCharManager* chars = pclClient ? MainManager<cltCharManager>(pclClient) : nullptr;
     return chars ? chars->GetCharClient(PLAYER_CHAR_ID) : nullptr;
@@ -137,7 +135,7 @@ void CNManufactureDlg::ReadOnly(std::initializer_list<SI16> ids, bool readOnly) 
 }
 
 void CNManufactureDlg::PlayFailure() {
-    if (cltClient* c = Client()) c->PlaySoundEffect(c->GetUniqueFromHash(kFailureSound), 0, 0);
+    if (cltClient* c = ClientObject()) c->PlaySoundEffect(c->GetUniqueFromHash(kFailureSound), 0, 0);
 }
 
 void CNManufactureDlg::Fail(SI32 text) {
@@ -151,7 +149,7 @@ void CNManufactureDlg::FailWith(SI32 text, SI64 value) {
 }
 
 void CNManufactureDlg::Send(UI16 type, const void* body, size_t size) {
-    cltClient* c = Client();
+    cltClient* c = ClientObject();
     if (!c) return;
     cltMsg msg(type, static_cast<UI32>(size), body);
     c->SendMsg(msg);
@@ -193,7 +191,7 @@ void CNManufactureDlg::Create() {
 }
 
 void CNManufactureDlg::FillItemList() {
-    makeoffer::FillMakeableList(Get<CComboBox>(ID_ITEMS), m_clMakeable, Client(), Person(), Items());
+    makeoffer::FillMakeableList(Get<CComboBox>(ID_ITEMS), m_clMakeable, ClientObject(), Person(), Items());
 }
 
 // ---- the answers' operations ----
@@ -308,7 +306,7 @@ void CNManufactureDlg::SetItemImage(SI32 unique) {
 void CNManufactureDlg::DrawAfter(CSurface16* surface, SI16 x, SI16 y) {
     CDialogBase::DrawAfter(surface, x, y);
     if (m_siImageFile < 0 || m_siImageFrame < 0) return;
-    cltClient* c = Client();
+    cltClient* c = ClientObject();
     CSprFile* spr = c ? c->GetGlobalSpr(m_siImageFile) : nullptr;
     if (spr) g_Graphics.PutSpr(spr, m_siX + 25, m_siY + 165, m_siImageFrame, false);
 }
@@ -323,7 +321,7 @@ void CNManufactureDlg::OnEvent(SI32 event, SI32 controlId) {
     if (event != EVENT_BUTTON_CLICKED) return;
     switch (controlId) {
     case ID_SEARCH:
-        if (cltClient* c = Client()) {
+        if (cltClient* c = ClientObject()) {
             c->CreateInterface(kShopSearchDialog, false);
             // the selected result shown again
             if (CDialogBase* search = c->GetDialog(kShopSearchDialog); search && search->m_pCallback)
@@ -406,7 +404,7 @@ bool CNManufactureDlg::ClearOffer() {
 }
 
 void CNManufactureDlg::AskStart() {
-    cltClient* c = Client();
+    cltClient* c = ClientObject();
     cltPersonInfo* person = Person();
     if (!c || !person) return;
     if (person->clCharItem.GetItemNum(kShopTicket) < 1) return FailWith(6321, 1);

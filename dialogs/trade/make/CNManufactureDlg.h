@@ -93,7 +93,6 @@ public:
 
 private:
     static void Callback(CDialogController* dialog, SI32 event, SI32 controlId, CControllerObj* control);
-    cltClient* Client() const;
     cltCharClient* Me() const;
     cltPersonInfo* Person() const;
     cltItemManager* Items() const;

@@ -60,7 +60,6 @@ public:
 
 private:
     static void Callback(CDialogController* dialog, SI32 event, SI32 controlId, CControllerObj* control);
-    cltClient* Client() const;
     void SetItemImage(SI32 unique);
 
     SI32 m_siRegistered = 0;
@@ -100,7 +99,6 @@ public:
 
 private:
     static void Callback(CDialogController* dialog, SI32 event, SI32 controlId, CControllerObj* control);
-    cltClient* Client() const;
 
     SI32 m_siSelected = kWeaponUnique[0];
     std::unique_ptr<CControllerObj> m_pControl[ID_RECEIVE - ID_PORTRAIT + 1];

@@ -71,8 +71,6 @@ void CNPersonalShopSearchDlg::Callback(CDialogController* dialog, SI32 event, SI
     if (auto* self = dynamic_cast<CNPersonalShopSearchDlg*>(dialog)) self->OnEvent(event, controlId);
 }
 
-cltClient* CNPersonalShopSearchDlg::Client() const { return npcdialogs::Client(); }
-
 cltCharClient* CNPersonalShopSearchDlg::Me() const {
     cltCharManager* chars = pclClient ? MainManager<cltCharManager>(pclClient) : nullptr;
     return chars ? chars->GetCharClient(PLAYER_CHAR_ID) : nullptr;
@@ -97,11 +95,11 @@ void CNPersonalShopSearchDlg::SetCaption(SI16 id, SI32 text) {
 }
 
 void CNPersonalShopSearchDlg::Notify(SI32 text) {
-    if (cltClient* c = Client()) ShowNotifyText(*c, kNotifyTitle, GetTxtFromMgr(text));
+    if (cltClient* c = ClientObject()) ShowNotifyText(*c, kNotifyTitle, GetTxtFromMgr(text));
 }
 
 void CNPersonalShopSearchDlg::Send(UI16 type, const void* body, size_t size) {
-    cltClient* c = Client();
+    cltClient* c = ClientObject();
     if (!c) return;
     cltMsg msg(type, static_cast<UI32>(size), body);
     c->SendMsg(msg);
@@ -126,7 +124,7 @@ void CNPersonalShopSearchDlg::Create() {
     if (!built)
         CDialogBase::CreateDialog(kIndex, DIALOG_KIND_TOP, nullptr, &Callback, "", "", 0, true, 9, 0, 0, 420, 480,
                                   true, true, true, 1);
-    cltClient* c = Client();
+    cltClient* c = ClientObject();
     const bool wide = c && c->GetDialog(kOptionsDialog) && g_clClientSettings.bLargeScreen;
     const SI32 right = wide ? 1040 : 880;
     m_siX = static_cast<SI16>(entry ? right - 420 - entry->siWidth : right - 1040);
@@ -201,7 +199,7 @@ void CNPersonalShopSearchDlg::FillItemTypes() {
 // ---- searching ----
 
 void CNPersonalShopSearchDlg::Search() {
-    cltClient* c = Client();
+    cltClient* c = ClientObject();
     if (!c) return;
     // 1. one request per half second, however the clock moved
     const UI32 now = c->CurrentClock;
@@ -261,7 +259,7 @@ std::string CNPersonalShopSearchDlg::Explain(SI32 entry) const {
 }
 
 void CNPersonalShopSearchDlg::ShowResult() {
-    cltClient* c = Client();
+    cltClient* c = ClientObject();
     cltItemManager* items = Items();
     cltMapManager* maps = pclClient ? MainManager<cltMapManager>(pclClient) : nullptr;
     // 1.
@@ -332,7 +330,7 @@ void CNPersonalShopSearchDlg::SelectRow() {
         m_siImageFile = file;
         m_siImageFrame = frame;
     }
-    cltClient* c = Client();
+    cltClient* c = ClientObject();
     char area[128] = {};
     if (c) c->GetAreaName(m_clResult.siValue2[i], m_clResult.siValue3[i], m_clResult.siValue4[i], area, sizeof area);
     cltMapManager* maps = pclClient ? MainManager<cltMapManager>(pclClient) : nullptr;
@@ -350,7 +348,7 @@ void CNPersonalShopSearchDlg::SelectRow() {
 void CNPersonalShopSearchDlg::DrawAfter(CSurface16* surface, SI16 x, SI16 y) {
     CDialogBase::DrawAfter(surface, x, y);
     if (m_siImageFile < 0 || m_siImageFrame < 0) return;
-    cltClient* c = Client();
+    cltClient* c = ClientObject();
     CSprFile* spr = c ? c->GetGlobalSpr(m_siImageFile) : nullptr;
     if (spr) g_Graphics.PutSpr(spr, m_siX + x + 48, m_siY + y + 363, m_siImageFrame, false);
 }
@@ -358,7 +356,7 @@ void CNPersonalShopSearchDlg::DrawAfter(CSurface16* surface, SI16 x, SI16 y) {
 // ---- warp and mini home ----
 
 void CNPersonalShopSearchDlg::Warp() {
-    cltClient* c = Client();
+    cltClient* c = ClientObject();
     if (!c) return;
     // 1.
     const SI32 i = EntryOfRow(m_siSelectedRow);

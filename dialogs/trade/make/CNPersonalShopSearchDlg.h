@@ -80,7 +80,6 @@ public:
 
 private:
     static void Callback(CDialogController* dialog, SI32 event, SI32 controlId, CControllerObj* control);
-    cltClient* Client() const;
     cltCharClient* Me() const;
     cltItemManager* Items() const;
     bool IsChecked(SI16 id) const;

@@ -99,7 +99,7 @@ CListView* CNNewEnchantDlg::GetList(SI16 id) const {
 void CNNewEnchantDlg::CreatePage(CDialogController* parent) {
     if (m_bBuilt) return;
     m_bBuilt = true;
-    cltClient* c = making::Client();
+    cltClient* c = ClientObject();
     CInterfaceFactory factory;
     making::CreateFromLayout(this, factory, kLayout, kEntry, kDialogId, parent, &Callback, 300, 340);
     making::NewControl(factory, m_pItemList, this, ID_ITEM, "listview_OriginalItem");
@@ -239,7 +239,7 @@ void CNNewEnchantDlg::AskChangeElement(SI32 type) {
     SI32 stoneIndex = -1;
     for (SI32 i = 0; i < kElementCount && stoneIndex < 0; ++i)
         if (m_clElement[i].siUnique == STONE_CHANGE) stoneIndex = i;
-    cltClient* c = making::Client();
+    cltClient* c = ClientObject();
     if (stoneIndex < 0 || !GetParent() || !c) return;
     const SI32 chosen = ElementKind() % 2 == 0 ? type + 1 : type;
     if (sMakingSelection* selection = making::Selection()) selection->siEnchantType = static_cast<SI16>(chosen);
@@ -273,7 +273,7 @@ void CNNewEnchantDlg::SendChangeElement(SI16 unique, SI16 index) {
 
 void CNNewEnchantDlg::Start() {
     if (!HasItem()) return;
-    cltClient* c = making::Client();
+    cltClient* c = ClientObject();
     cltItemManager* items = making::Items();
     if (!c || !items) return;
     if (m_clItem.siEnchantLevel >= items->GetMaxEnchantGrade(m_clItem.siUnique)) {
@@ -321,7 +321,7 @@ void CNNewEnchantDlg::Start() {
 }
 
 bool CNNewEnchantDlg::CheckMaterials() {
-    cltClient* c = making::Client();
+    cltClient* c = ClientObject();
     cltItemManager* items = making::Items();
     if (!c || !items) return false;
     SI32 anyStone = -1;
@@ -388,7 +388,7 @@ void CNNewEnchantDlg::UpdateMaterial() {
         making::Send(MSG_ENCHANT_UPDATEMATERIAL, sMsgUpdateMaterial{held.siUnique, itemSlot, stoneSlot});
         return;
     }
-    cltClient* c = making::Client();
+    cltClient* c = ClientObject();
     making::Notice(kStartTitle, c && c->IsCountrySwitch(Switch_UseDayPlusRevitalize) ? 8075 : 7080);
 }
 
@@ -474,7 +474,7 @@ void CNNewEnchantDlg::OnEvent(SI32 event, SI32 controlId) {
         case ID_START: Start(); break;
         case ID_HELP:
             if (event == EVENT_BUTTON_CLICKED)
-                if (cltClient* c = making::Client()) c->ShowHelpWindow("enchant");
+                if (cltClient* c = ClientObject()) c->ShowHelpWindow("enchant");
             break;
         case ID_UPDATE: UpdateMaterial(); break;
         default: break;

@@ -25,15 +25,13 @@
 
 namespace making {
 
-cltClient* Client() { return dynamic_cast<cltClient*>(pclClient); }
-
 cltItemManager* Items() {
-    cltClient* c = Client();
+    cltClient* c = ClientObject();
     return c ? MainManager<cltItemManager>(c) : nullptr;
 }
 
 cltCharClient* Me() {
-    cltClient* c = Client();
+    cltClient* c = ClientObject();
     cltCharManager* chars = c ? MainManager<cltCharManager>(c) : nullptr;
     return chars ? dynamic_cast<cltCharClient*>(chars->GetChar(PLAYER_CHAR_ID)) : nullptr;
 }
@@ -44,7 +42,7 @@ cltPersonInfo* Person() {
 }
 
 cltNewInventoryFace* Inventory() {
-    cltClient* c = Client();
+    cltClient* c = ClientObject();
     return c ? c->GetDialogFace<cltNewInventoryFace>(kInventoryDialog) : nullptr;
 }
 
@@ -60,7 +58,7 @@ bool IsInventoryDrop(const sDragItem* item) {
 }
 
 void Send(UI16 type, const void* body, size_t size) {
-    cltClient* c = Client();
+    cltClient* c = ClientObject();
     if (!c) return;
     cltMsg msg(type, static_cast<UI32>(size), body);
     c->SendMsg(msg);
@@ -69,13 +67,13 @@ void Send(UI16 type, const void* body, size_t size) {
 void Notice(SI32 titleText, SI32 bodyText) { NoticeText(titleText, GetTxtFromMgr(bodyText)); }
 
 void NoticeText(SI32 titleText, const char* text) {
-    if (cltClient* c = Client()) ShowNotifyText(*c, titleText, text);
+    if (cltClient* c = ClientObject()) ShowNotifyText(*c, titleText, text);
 }
 
 namespace {
 
 bool Going(SI32 clearKind, cltQuestGoing* going) {
-    cltClient* c = Client();
+    cltClient* c = ClientObject();
     cltQuestManager* quests = c ? MainManager<cltQuestManager>(c) : nullptr;
     return quests && quests->IsQuestGoing(PLAYER_CHAR_ID, clearKind, going);
 }

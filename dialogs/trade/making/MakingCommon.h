@@ -30,7 +30,6 @@ namespace making {
 constexpr SI32 kInventoryDialog = 197;
 constexpr SI32 kNotifyTitleMaterial = 5912;
 
-cltClient* Client();
 cltItemManager* Items();
 cltCharClient* Me();
 cltPersonInfo* Person();

@@ -54,18 +54,18 @@ constexpr SI32 kGMLevelOfMap = 100;
 constexpr size_t kNameChars = 19;
 
 bool InJapan() {
-    cltClient* client = Client();
+    cltClient* client = ClientObject();
     return client && client->IsWhereServiceArea(ConstServiceArea_Japan);
 }
 
 const cltCountryInfo* TableInUse() {
-    cltClient* client = Client();
+    cltClient* client = ClientObject();
     if (!client) return nullptr;
     return InJapan() ? client->Managers().pclJapanCountryInfo : client->Managers().pclCountryInfo;
 }
 
 cltCharCommon* Me() {
-    cltClient* client = Client();
+    cltClient* client = ClientObject();
     cltCharManager* chars = client ? MainManager<cltCharManager>(client) : nullptr;
     return chars ? chars->GetChar(PLAYER_CHAR_ID) : nullptr;
 }
@@ -147,7 +147,7 @@ void CNSetCountryDlg::Create() {
         FillCountries();
         return;
     }
-    cltClient* client = Client();
+    cltClient* client = ClientObject();
     const cltPersonInfo* person = Person();
     if (client && client->IsWhereServiceArea(ConstServiceArea_English) && person && m_pTable &&
         person->clBI.siCountryCode != -1) {
@@ -284,14 +284,14 @@ bool CNUserListByCountryDlg::Selected(char (&name)[20], SI32* id) const {
 void CNUserListByCountryDlg::Whisper() {
     char name[20];
     SI32 id = 0;
-    cltClient* client = Client();
+    cltClient* client = ClientObject();
     if (client && Selected(name, &id)) client->SendWhisperRequest(id, nullptr);
 }
 
 void CNUserListByCountryDlg::AddFriend() {
     char name[20];
     SI32 id = 0;
-    cltClient* client = Client();
+    cltClient* client = ClientObject();
     if (!client || !Selected(name, &id) || !name[0]) return;
     const cltPersonInfo* person = Person();
     if (person && std::strcmp(person->clBI.GetName(), name) == 0) {
@@ -306,7 +306,7 @@ void CNUserListByCountryDlg::AddFriend() {
 void CNUserListByCountryDlg::AskWarp() {
     char name[20];
     SI32 id = 0;
-    cltClient* client = Client();
+    cltClient* client = ClientObject();
     cltCharCommon* me = Me();
     if (!client || !me || !Selected(name, &id) || id < 1) return;
     // the character's free-warp rule, as the friends and guild windows apply it
@@ -349,7 +349,7 @@ void CNUserListByCountryDlg::OnEvent(SI32 event, SI32 controlId) {
         ClearUsers();
         RequestList();
     } else if (event == EVENT_BUTTON_CLICKED) {
-        cltClient* client = Client();
+        cltClient* client = ClientObject();
         switch (controlId) {
             case ID_WHISPER: Whisper(); break;
             case ID_ADDFRIEND: AddFriend(); break;

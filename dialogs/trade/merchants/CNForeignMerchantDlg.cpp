@@ -53,12 +53,12 @@ constexpr UI16 kMsgMerchantQuote = 7229;
 constexpr UI16 kMsgQuestProgress = 5702;
 
 cltItemManager* Items() {
-    cltClient* client = Client();
+    cltClient* client = ClientObject();
     return client ? MainManager<cltItemManager>(client) : nullptr;
 }
 
 cltForeignMerchantManager* Merchants() {
-    cltClient* client = Client();
+    cltClient* client = ClientObject();
     return client ? MainManager<cltForeignMerchantManager>(client) : nullptr;
 }
 
@@ -322,7 +322,7 @@ void CNForeignMerchantNormal2Dlg::RetMsgBox(bool ok, SI16 msgNumber, UI8*, SI16)
     if (m_siSelectedSlot < kFirstInventorySlot || m_siSelectedSlot >= kItemSlots) return;
     const cltItem& item = m_clItems[m_siSelectedSlot];
     // the logic pass reports the sale condition itself after its send; the others are told here
-    cltClient* client = Client();
+    cltClient* client = ClientObject();
     cltQuestManager* quests = client ? MainManager<cltQuestManager>(client) : nullptr;
     for (SI32 kind : {11, 63}) {
         cltQuestGoing going;
@@ -367,7 +367,7 @@ void CNForeignMerchantNormalDlg::Create() {
     SetTitle(GetTxtFromMgr(3388), kDialogTitleColor, kDialogTitleFontHeight, 0, 0);
     m_pMessage->SetText(GetTxtFromMgr(1860));
     std::vector<std::string> codes;
-    if (cltClient* client = Client())
+    if (cltClient* client = ClientObject())
         for (const auto& code : client->szForeignMerchantTypeCodes)
             codes.emplace_back(code, strnlen(code, sizeof code));
     FillTypes(codes);
@@ -489,7 +489,7 @@ void CNForeignMerchantDlg::Create() {
 }
 
 void CNForeignMerchantDlg::OnEvent(SI32 event, SI32 controlId) {
-    cltClient* client = Client();
+    cltClient* client = ClientObject();
     if (controlId == 0) {
         DeleteDialog();
     } else if (controlId == ID_QUOTED && event == EVENT_BUTTON_CLICKED) {

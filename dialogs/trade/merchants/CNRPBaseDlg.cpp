@@ -41,12 +41,12 @@ constexpr SI16 kItemX = 263;
 constexpr SI16 kItemY = 170;
 
 cltItemManager* Items() {
-    cltClient* client = Client();
+    cltClient* client = ClientObject();
     return client ? MainManager<cltItemManager>(client) : nullptr;
 }
 
 const cltRecommandProduct* Goods(SI32 index) {
-    cltClient* client = Client();
+    cltClient* client = ClientObject();
     const cltRecommandProductInfo* table = client ? MainManager<cltRecommandProductInfo>(client) : nullptr;
     return table ? table->GetProduct(index) : nullptr;
 }
@@ -230,7 +230,7 @@ void CNRPMerchantDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 dataLen
 
 void CNRPMerchantDlg::DrawAfter(CSurface16*, SI16, SI16) {
     if (!IsShown() || m_siImageFile < 0 || m_siImageFrame < 0 || !m_pWindow) return;
-    cltClient* client = Client();
+    cltClient* client = ClientObject();
     CSprFile* spr = client ? client->GetGlobalSpr(m_siImageFile) : nullptr;
     if (spr)
         g_Graphics.PutSpr(spr, m_pWindow->m_siX + m_siX + kItemX, m_pWindow->m_siY + m_siY + kItemY, m_siImageFrame,
@@ -284,7 +284,7 @@ void CNRPBaseDlg::Create() {
 }
 
 void CNRPBaseDlg::ReportVisit() {
-    cltClient* client = Client();
+    cltClient* client = ClientObject();
     cltQuestManager* quests = client ? MainManager<cltQuestManager>(client) : nullptr;
     cltQuestGoing going;
     const SI32 kind = KindNumber("KIND_RECOMMENDER");

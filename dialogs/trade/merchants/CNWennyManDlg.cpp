@@ -46,7 +46,7 @@ void CNWennyManDlg::Callback(CDialogController* dialog, SI32 event, SI32 control
 }
 
 SI32 CNWennyManDlg::Now() const {
-    cltClient* client = Client();
+    cltClient* client = ClientObject();
     return client ? static_cast<SI32>(client->CurrentClock) : 0;
 }
 

@@ -43,7 +43,7 @@ constexpr size_t kGreetingSize = 1024;
 constexpr size_t kMaterialsSize = 256;
 
 cltItemManager* Items() {
-    cltClient* client = Client();
+    cltClient* client = ClientObject();
     return client ? MainManager<cltItemManager>(client) : nullptr;
 }
 
@@ -99,7 +99,7 @@ bool CNNPCMenuDlg::IsInvestment() const { return m_siKind != 0 && m_siKind == Ki
 
 void CNNPCMenuDlg::Open(SI32 kind, SI32 npcId, const char* text1, const char* text2, const char* greeting) {
     Build();
-    cltClient* client = Client();
+    cltClient* client = ClientObject();
     if (!client) return;
     cltQuestManager* quests = MainManager<cltQuestManager>(client);
     cltQuestGoing going;
@@ -138,7 +138,7 @@ void CNNPCMenuDlg::Open(SI32 kind, SI32 npcId, const char* text1, const char* te
 }
 
 bool CNNPCMenuDlg::OpenOrClose(SI16 index) {
-    cltClient* client = Client();
+    cltClient* client = ClientObject();
     if (!client) return false;
     if (CDialogBase* open = client->GetDialog(index)) {
         client->DestroyInterface(open);
@@ -154,7 +154,7 @@ void CNNPCMenuDlg::OnEvent(SI32 event, SI32 controlId) {
         return;
     }
     if (event != EVENT_BUTTON_CLICKED) return;
-    cltClient* client = Client();
+    cltClient* client = ClientObject();
     if (!client) return;
     const bool investment = IsInvestment();
     switch (controlId) {

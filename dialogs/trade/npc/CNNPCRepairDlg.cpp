@@ -29,8 +29,6 @@ constexpr const char* kDialogEntry = "dialog_NPCRepair";
 constexpr UI32 kFormatWordBreak = 16;
 constexpr size_t kStatusSize = 256;
 
-cltClient* Client() { return dynamic_cast<cltClient*>(pclClient); }
-
 cltItemManager* Items() { return pclClient ? MainManager<cltItemManager>(pclClient) : nullptr; }
 
 cltPersonInfo* Person() {
@@ -47,7 +45,7 @@ bool Undamaged(const cltItem& item) {
 
 template <class T>
 void Send(UI16 type, const T& body) {
-    cltClient* client = Client();
+    cltClient* client = ClientObject();
     if (!client) return;
     cltMsg msg(type, sizeof body, &body);
     client->SendMsg(msg);
@@ -205,7 +203,7 @@ void CNNPCRepairDlg::Repair() {
     if (m_siNPC < 1) return;
     const cltPersonInfo* person = Person();
     if (m_siQuotedPrice > 0 && person && m_siQuotedPrice > person->clIP.siMoney) {
-        if (cltClient* client = Client()) ShowNotifyText(*client, 1429, GetTxtFromMgr(1430));
+        if (cltClient* client = ClientObject()) ShowNotifyText(*client, 1429, GetTxtFromMgr(1430));
     }
     sRepairRequest body;
     body.Set(m_siNPC, slot, &m_clItem[slot]);

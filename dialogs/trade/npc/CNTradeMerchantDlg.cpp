@@ -28,13 +28,13 @@ constexpr const char* kDialogEntry = "dialog_TradeMerchant";
 constexpr UI32 kActionInterval = 1000;
 
 cltItemManager* Items() {
-    cltClient* client = Client();
+    cltClient* client = ClientObject();
     return client ? MainManager<cltItemManager>(client) : nullptr;
 }
 
 template <class T>
 T* OpenDialog(SI16 index) {
-    cltClient* client = Client();
+    cltClient* client = ClientObject();
     return client ? dynamic_cast<T*>(client->GetDialog(index)) : nullptr;
 }
 
@@ -129,7 +129,7 @@ void CNTradeMerchantDlg::Create() {
 
 void CNTradeMerchantDlg::OpenForNPC(SI32 id) {
     if (!m_bBuilt) Build();
-    cltClient* client = Client();
+    cltClient* client = ClientObject();
     cltCharManager* chars = client ? MainManager<cltCharManager>(client) : nullptr;
     cltCharCommon* npc = chars && id > 0 && chars->IsValidCharId(id) ? chars->GetChar(id) : nullptr;
     const SI32 kind = npc ? npc->GetKind() : 0;

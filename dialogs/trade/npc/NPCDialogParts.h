@@ -26,7 +26,6 @@ constexpr UI32 kWrapFormat = 16;
 constexpr UI32 kButtonFormat = 37;
 constexpr SI32 kMoneyUnitText = 611;
 
-cltClient* Client();
 // The player's person record (character 1); null without it.
 cltPersonInfo* Person();
 // The kind number registered under the name; 0 for none.

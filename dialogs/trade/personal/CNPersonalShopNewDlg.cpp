@@ -109,8 +109,6 @@ void CNPersonalShopNewDlg::Callback(CDialogController* dialog, SI32 event, SI32 
     if (auto* self = dynamic_cast<CNPersonalShopNewDlg*>(dialog)) self->OnEvent(event, controlId);
 }
 
-cltClient* CNPersonalShopNewDlg::Client() const { return dynamic_cast<cltClient*>(pclClient); }
-
 cltCharClient* CNPersonalShopNewDlg::Me() const {
     cltCharManager* chars = pclClient ? MainManager<cltCharManager>(pclClient) : nullptr;
     return chars ? chars->GetCharClient(PLAYER_CHAR_ID) : nullptr;
@@ -171,7 +169,7 @@ void CNPersonalShopNewDlg::SetMessage(const char* text) {
 }
 
 void CNPersonalShopNewDlg::PlayFailure() {
-    if (cltClient* c = Client()) c->PlaySoundEffect(c->GetUniqueFromHash(kFailureSound), 0, 0);
+    if (cltClient* c = ClientObject()) c->PlaySoundEffect(c->GetUniqueFromHash(kFailureSound), 0, 0);
 }
 
 void CNPersonalShopNewDlg::Fail(SI32 text) {
@@ -185,11 +183,11 @@ void CNPersonalShopNewDlg::FailWith(SI32 text, SI64 value) {
 }
 
 void CNPersonalShopNewDlg::Notify(SI32 title, SI32 text) {
-    if (cltClient* c = Client()) ShowNotifyText(*c, title, GetTxtFromMgr(text));
+    if (cltClient* c = ClientObject()) ShowNotifyText(*c, title, GetTxtFromMgr(text));
 }
 
 void CNPersonalShopNewDlg::Send(UI16 type, const void* body, size_t size) {
-    cltClient* c = Client();
+    cltClient* c = ClientObject();
     if (!c) return;
     cltMsg msg(type, static_cast<UI32>(size), body);
     c->SendMsg(msg);
@@ -348,7 +346,7 @@ void CNPersonalShopNewDlg::FillItemNames() {
 }
 
 void CNPersonalShopNewDlg::FillMakeItems() {
-    makeoffer::FillMakeableList(Get<CComboBox>(ID_MAKE_ITEM), m_clMakeable, Client(), Person(), Items());
+    makeoffer::FillMakeableList(Get<CComboBox>(ID_MAKE_ITEM), m_clMakeable, ClientObject(), Person(), Items());
 }
 
 void CNPersonalShopNewDlg::TakeSnapshot() {
@@ -411,7 +409,7 @@ void CNPersonalShopNewDlg::FillShowcase() {
     if (!list) return;
     list->Clear();
     for (SI32& row : m_siRow) row = -1;
-    cltClient* c = Client();
+    cltClient* c = ClientObject();
     cltItemManager* items = Items();
     SI32 rows = 0;
     for (SI32 i = 0; i < MAX_SHOP_ITEM; ++i) {
@@ -639,7 +637,7 @@ void CNPersonalShopNewDlg::Action() {
     }
     // 2.
     if (m_siRecordChanged) FillShowcase();
-    if (cltClient* c = Client(); c && c->TakeDialogDirty(kIndex)) RefreshSelectedExplain();
+    if (cltClient* c = ClientObject(); c && c->TakeDialogDirty(kIndex)) RefreshSelectedExplain();
     // 3.
     const char* typed = TextOf(ID_PRICE);
     const SI64 price = ReadNumber(typed);
@@ -658,7 +656,7 @@ void CNPersonalShopNewDlg::Action() {
 void CNPersonalShopNewDlg::DrawAfter(CSurface16* surface, SI16 x, SI16 y) {
     CDialogBase::DrawAfter(surface, x, y);
     if (m_siImageFile < 0 || m_siImageFrame < 0) return;
-    cltClient* c = Client();
+    cltClient* c = ClientObject();
     CSprFile* spr = c ? c->GetGlobalSpr(m_siImageFile) : nullptr;
     if (spr) g_Graphics.PutSpr(spr, m_siX + x + 30, m_siY + y + 452, m_siImageFrame, false);
 }
@@ -732,7 +730,7 @@ void CNPersonalShopNewDlg::OnEvent(SI32 event, SI32 controlId) {
             if (maps && me && maps->IsPersonalShopArea(me->GetMapIndex())) {
                 if (IsSpecialKind()) StartSpecialShop();
                 else StartShop();
-            } else if (cltClient* c = Client()) {
+            } else if (cltClient* c = ClientObject()) {
                 if (auto* notify = c->GetDialogFace<cltNotifyMsgFace>(kNotifyDialog))
                     notify->ShowText(GetTxtFromMgr(512), GetTxtFromMgr(8282));
             }
@@ -743,7 +741,7 @@ void CNPersonalShopNewDlg::OnEvent(SI32 event, SI32 controlId) {
             return;
         case ID_SEARCH:
             if (event == EVENT_BUTTON_CLICKED)
-                if (cltClient* c = Client()) c->CreateInterface(kShopSearchDialog, false);
+                if (cltClient* c = ClientObject()) c->CreateInterface(kShopSearchDialog, false);
             return;
         case ID_RADIO_PREMIUM:
         case ID_RADIO_NORMAL:
@@ -1084,7 +1082,7 @@ bool CNPersonalShopNewDlg::CancelEntry(SI32 index) {
 // ---- starting and stopping ----
 
 void CNPersonalShopNewDlg::StartShop() {
-    cltClient* c = Client();
+    cltClient* c = ClientObject();
     cltPersonInfo* person = Person();
     if (!c || !person) return;
     // 1. a sum beyond 64 bits can never be paid
@@ -1119,7 +1117,7 @@ void CNPersonalShopNewDlg::StartShop() {
 }
 
 void CNPersonalShopNewDlg::StartSpecialShop() {
-    cltClient* c = Client();
+    cltClient* c = ClientObject();
     cltPersonInfo* person = Person();
     if (!c || !person) return;
     if (person->clCharItem.GetItemNum(kSealedPremiumTicket) < 1) return Notify(6083, 6617);

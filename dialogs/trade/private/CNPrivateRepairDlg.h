@@ -97,7 +97,6 @@ public:
 
 private:
     static void Callback(CDialogController* dialog, SI32 event, SI32 controlId, CControllerObj* control);
-    cltClient* Client() const;
     cltPersonInfo* Person() const;
     SI32 Now() const;
     bool WaitedSinceChange() const;

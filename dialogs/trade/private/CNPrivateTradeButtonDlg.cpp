@@ -20,8 +20,6 @@ constexpr SI16 kTradeWindowIndex = 116;
 constexpr SI16 kEnchantOtherIndex = 206;
 constexpr UI32 kBalloonColor = 0xDCDCDC;  // RGB 220, 220, 220
 
-cltClient* Client() { return dynamic_cast<cltClient*>(pclClient); }
-
 void SendAsk(cltClient& client, UI16 type, SI32 charUnique, SI16 value) {
     sPrivateTradeAskMsg body{};
     body.siCharUnique = charUnique;
@@ -71,7 +69,7 @@ void CNPrivateTradeHolderDlg::Create() {
 void CNPrivateTradeButtonDlg::RetMsgBox(bool ok, SI16, UI8* data, SI16 dataLength) {
     SI32 asker = 0;
     SI16 code = 0;
-    cltClient* client = Client();
+    cltClient* client = ClientObject();
     if (client && ReadAsker(data, dataLength, asker, code)) {
         if (ok) SendAsk(*client, GAMEMSG_REQUEST_PRIVATETRADE, asker, code);
         else SendAsk(*client, GAMEMSG_REQUEST_PRIVATETRADE_ASK, asker, PRIVATETRADE_ASK_REFUSED);
@@ -82,7 +80,7 @@ void CNPrivateTradeButtonDlg::RetMsgBox(bool ok, SI16, UI8* data, SI16 dataLengt
 void CNPrivateTradeReplyDlg::RetMsgBox(bool ok, SI16, UI8* data, SI16 dataLength) {
     SI32 asker = 0;
     SI16 code = 0;
-    cltClient* client = Client();
+    cltClient* client = ClientObject();
     if (client && ReadAsker(data, dataLength, asker, code))
         SendAsk(*client, GAMEMSG_REQUEST_PRIVATETRADE_ASK, asker,
                 ok ? PRIVATETRADE_ASK_ENCHANT_ACCEPTED : PRIVATETRADE_ASK_ENCHANT_REFUSED);

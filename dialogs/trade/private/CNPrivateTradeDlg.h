@@ -170,7 +170,6 @@ private:
     static constexpr SI32 kButtonCount = ID_HELP_REMOVE - ID_HELP + 1;
     static void Callback(CDialogController* dialog, SI32 event, SI32 controlId, CControllerObj* control);
 
-    cltClient* Client() const;
     cltPersonInfo* Person() const;
     SI32 Now() const;
     void Push(sPrivateTradeAction& action, SI16 size);

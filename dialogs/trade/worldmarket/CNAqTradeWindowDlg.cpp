@@ -99,7 +99,7 @@ void CNAqTradeWindowDlg::Create() {
     m_pMyOffer->SetColumn(1, 140, GetTxtFromMgr(6148));
     ShowPerson();
     cltMsg ask(GAMEMSG_REQUEST_WORLDMONEY_LIST, 0);
-    if (cltClient* client = npcdialogs::Client()) client->SendMsg(ask);
+    if (cltClient* client = ClientObject()) client->SendMsg(ask);
 }
 
 // The player's world money and the one row of the player's own offer.
@@ -125,7 +125,7 @@ void CNAqTradeWindowDlg::SetValues(SI64 money) {
 }
 
 void CNAqTradeWindowDlg::Refresh() {
-    cltClient* client = npcdialogs::Client();
+    cltClient* client = ClientObject();
     if (!client || !m_pOffers) return;
     // 1.
     char text[64] = {};

@@ -50,11 +50,11 @@ constexpr struct {
 } kColumnList[kColumns] = {{6182, 110}, {6183, 40}, {6147, 40}, {6231, 60}, {6184, 100}, {6232, 60}};
 
 cltItemManager* Items() {
-    cltClient* client = npcdialogs::Client();
+    cltClient* client = ClientObject();
     return client ? MainManager<cltItemManager>(client) : nullptr;
 }
 cltTradeServerOrderArray* Orders() {
-    cltClient* client = npcdialogs::Client();
+    cltClient* client = ClientObject();
     return client ? client->pclTradeServerOrderArray.get() : nullptr;
 }
 // A count below 1 counts as 1, as the unit-price order does.
@@ -253,7 +253,7 @@ cltTradeServerOrder* CNTradeBuyDlg::SelectedOrder() const {
 void CNTradeBuyDlg::SelectOrder() {
     m_pExplain->SetText("");
     const cltTradeServerOrder* order = SelectedOrder();
-    cltClient* client = npcdialogs::Client();
+    cltClient* client = ClientObject();
     cltItemManager* items = Items();
     if (!order || !client || !items) return;
     m_pFlag->m_siImageFrame = order->siCountry;
@@ -294,7 +294,7 @@ void CNTradeBuyDlg::SendBuy(const cltTradeServerOrder& order) {
 }
 
 void CNTradeBuyDlg::Buy() {
-    cltClient* client = npcdialogs::Client();
+    cltClient* client = ClientObject();
     const cltPersonInfo* person = npcdialogs::Person();
     if (!client || !person) return;
     // 1.

@@ -35,7 +35,7 @@ constexpr SI16 kPageY = 130;
 constexpr SI32 kLastSellSlot = 78;
 
 cltItemManager* Items() {
-    cltClient* client = npcdialogs::Client();
+    cltClient* client = ClientObject();
     return client ? MainManager<cltItemManager>(client) : nullptr;
 }
 
@@ -193,7 +193,7 @@ void CNTradeSellDlg::AskCancel() {
 }
 
 void CNTradeSellDlg::Sell() {
-    cltClient* client = npcdialogs::Client();
+    cltClient* client = ClientObject();
     const cltPersonInfo* person = npcdialogs::Person();
     cltItemManager* items = Items();
     if (!client || !person || !items) return;

@@ -99,7 +99,7 @@ private:
         return pclPerson && slot >= 0 && slot < MAX_ITEM_PER_PERSON ? pclPerson->clCharItem.clItem[slot] : cltItem{};
     }
     cltMakingWindowFace* Window() const {
-        auto* c = dynamic_cast<cltClient*>(pclClient);
+        auto* c = ClientObject();
         return c ? c->GetDialogFace<cltMakingWindowFace>(203) : nullptr;
     }
 };
