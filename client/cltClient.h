@@ -7,6 +7,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <type_traits>
 #include <typeinfo>
 #include <utility>
 #include <vector>
@@ -863,6 +864,15 @@ public:
     // is then closed: the peer stopped reading). Bodies from 200 bytes of total size up go
     // compressed when that makes them shorter.
     SI32 SendMsg(cltMsg& msg) override;
+    // One message of the type whose body is the record's bytes, through SendMsg: true when it was
+    // queued.
+    template <class Body>
+    bool SendBody(SI32 type, const Body& body) {
+        static_assert(std::is_trivially_copyable_v<Body>, "a message body is copied as bytes");
+        return SendBytes(type, &body, sizeof body);
+    }
+    // The same with the size bytes at data as the body: a record sent cut short, or none (size 0).
+    bool SendBytes(SI32 type, const void* data, size_t size);
 
     // ---- Map music, area names and small services (ClientMusic.cpp, ClientAreaNames.cpp) ----
     // Stops both music slots, then starts the music of the map entered (looping): the village

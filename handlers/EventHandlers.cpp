@@ -85,12 +85,6 @@ Face* EventDialog(cltClient* client, SI16 index, bool create, Report report) {
 
 void PlaySound(cltClient* client, const char* name) { client->PlaySoundEffect(client->GetUniqueFromHash(name), 0, 0); }
 
-template <class T>
-void Send(cltClient* client, UI16 type, const T& body) {
-    cltMsg msg(type, sizeof body, &body);
-    client->SendMsg(msg);
-}
-
 // A text number with its tokens replaced in turn.
 std::string Filled(SI32 textNumber, std::initializer_list<std::pair<const char*, std::string>> tokens) {
     char text[kTokenTextSize] = {};
@@ -247,7 +241,7 @@ void DuelRequest(cltClient* client, const sMsgPVPDuel& duel) {
         sMsgPVPStep answer{};
         answer.siStep = PVPDUEL_REFUSE;
         answer.siValue = duel.siValue1;
-        Send(client, GAMEMSG_REQUEST_PVP_STEP, answer);
+        client->SendBody(GAMEMSG_REQUEST_PVP_STEP, answer);
         return;
     }
     auto* box = client->OpenDialogFace<cltNoticeBoxFace>(kNoticeBoxDialog);

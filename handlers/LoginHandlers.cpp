@@ -69,11 +69,6 @@ void SaveOwnState(cltClient* client, cltCharManager* cm, const sCharMakeInfo& in
     client->bSavedState = true;
 }
 
-void SendI32(cltClient* client, UI16 type, SI32 value) {
-    cltMsg msg(type, sizeof value, &value);
-    client->SendMsg(msg);
-}
-
 void OnSetMyChar(cltClient* client, const UI8* msg) {
     sCharMakeInfo info;
     if (!MsgView(msg).Read(0, &info)) return;
@@ -120,7 +115,7 @@ void OnSetMyChar(cltClient* client, const UI8* msg) {
     const SI32 mapIndex = maps->GetCurrentMapIndex();
     const cltMapCommon* map = maps->GetCurrentMap();
     if (map && map->siVillageUnique != 0) {
-        SendI32(client, GAMEMSG_REQUEST_VILLAGE_INFO, map->siVillageUnique);
+        client->SendBody<SI32>(GAMEMSG_REQUEST_VILLAGE_INFO, map->siVillageUnique);
         client->bVillageWait = true;
     }
     // 10. the first entry of the run, before the own data came in
@@ -130,7 +125,7 @@ void OnSetMyChar(cltClient* client, const UI8* msg) {
     }
     // 11, 12.
     client->PlayBackgroundMusic(mapIndex);
-    SendI32(client, GAMEMSG_REQUEST_ITEMMALL_EXIST, 0);
+    client->SendBody<SI32>(GAMEMSG_REQUEST_ITEMMALL_EXIST, 0);
     // 13.
     OrderStop(PLAYER_CHAR_ID, 0);
     // 14. a newcomer on the first map meets the waiting man

@@ -35,12 +35,6 @@ constexpr SI32 kEnchantOtherDialog = 206;
 constexpr SI32 kResultTitle = 5920;
 constexpr SI32 kAnnounceChat = cltClient::CHATMODE_UNMUTED;
 
-template <class T>
-void Send(cltClient* client, UI16 type, const T& body) {
-    cltMsg msg(type, sizeof body, &body);
-    client->SendMsg(msg);
-}
-
 sMakingSelection* Selection(cltClient* client) {
     auto* inventory = client->GetDialogFace<cltNewInventoryFace>(kInventoryDialog);
     return inventory ? inventory->GetMakingSelection() : nullptr;
@@ -79,7 +73,7 @@ bool ResultText(cltClient* client, const sMsgEnchantResult& result, Text512& tex
 void OnEnchantResult(cltClient* client, const UI8* msg) {
     sMsgEnchantResult result;
     if (!MsgView(msg).Read(0, &result)) return;
-    Send(client, MSG_MAKING_STATE_OFF, sMsgMakingFlag{0});
+    client->SendBody(MSG_MAKING_STATE_OFF, sMsgMakingFlag{0});
     if (sMakingSelection* selection = Selection(client)) {
         selection->siEnchantItemSlot = selection->siEnchantMaterialSlot = 0;
         for (SI16& slot : selection->siElementSlot) slot = 0;
@@ -123,8 +117,8 @@ void OnMaterialUsed(cltClient* client, const UI8* msg) {
     if (!window || !selection || selection->siEnchantItemSlot <= 0) return;
     if (MsgView(msg).Get<SI16>(kMaterialUsedFlagOffset) == 0) return;
     window->ResetEnchantPage();
-    Send(client, MSG_ENCHANT_SELECT, sMsgEnchantSelect{});
-    Send(client, MSG_ENCHANT_MATERIALUSED, sMsgMakingFlag{0});
+    client->SendBody(MSG_ENCHANT_SELECT, sMsgEnchantSelect{});
+    client->SendBody(MSG_ENCHANT_MATERIALUSED, sMsgMakingFlag{0});
 }
 
 
@@ -382,7 +376,7 @@ constexpr SI16 kMiniGameDialog = 19;
 void OnMiniGameInvite(cltClient* client, const UI8* msg) {
     if (MsgView(msg).Get<UI8>(0) != 1) return;
     if (g_clClientSettings.bRefuseMiniGame) {
-        Send(client, kMiniGameRefuse, SI32{0});
+        client->SendBody(kMiniGameRefuse, SI32{0});
         return;
     }
     client->CreateInterface(kMiniGameDialog, false);
@@ -409,7 +403,7 @@ void OnMakePrompt(cltClient* client, const UI8* msg) {
 // 323: acknowledged at once; the making dialog takes what it makes.
 void OnMakeItemInfo(cltClient* client, const UI8* msg) {
     const MsgView body(msg);
-    Send(client, MSG_MAKING_STATE_OFF, sMsgMakingFlag{0});
+    client->SendBody(MSG_MAKING_STATE_OFF, sMsgMakingFlag{0});
     constexpr UI32 at = sMakeItemInfoBody::kValuesOffset;
     const SI32 values[4] = {body.Get<SI32>(at), body.Get<SI32>(at + 4), body.Get<SI32>(at + 8), body.Get<SI32>(at + 12)};
     client->SetMakeItemInfo(body.Body(), values);

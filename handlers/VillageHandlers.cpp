@@ -69,12 +69,6 @@ void NotifyFormatted(cltClient* client, SI32 title, SI32 textNumber, std::initia
     if (FormatDataText(text, sizeof text, GetTxtFromMgr(textNumber), args)) ShowNotifyText(*client, title, text);
 }
 
-template <class T>
-void Send(cltClient* client, UI16 type, const T& body) {
-    cltMsg msg(type, sizeof body, &body);
-    client->SendMsg(msg);
-}
-
 // ---- villages and city hall ----
 
 void OnVillageStructures(cltClient* client, const UI8* msg) {
@@ -123,7 +117,7 @@ void OnVillageStockInfo(cltClient* client, const UI8* msg) {
 
 void AskCityHallInfo(cltClient* client) {
     cltCityHallManager* hall = CityHall(client);
-    Send(client, GAMEMSG_REQUEST_STRINFO, sStrInfoRequest{hall ? hall->siOpenVillage : 0, 1});
+    client->SendBody(GAMEMSG_REQUEST_STRINFO, sStrInfoRequest{hall ? hall->siOpenVillage : 0, 1});
 }
 
 void StoreGuardian(cltClient* client, const UI8* msg, bool castle) {
@@ -977,10 +971,10 @@ void SetMembership(cltClient* client, const MsgView& body, UI32 record, UI8 stat
                              body.Get<UI8>(record + kGuildConfirm), body.Get<SI32>(record + kGuildMark), 0, 0);
 }
 
-void SendGuildList(cltClient* client, SI32 village) { Send(client, GAMEMSG_REQUEST_GUILD_LIST, sGuildListRequest{village, 0}); }
+void SendGuildList(cltClient* client, SI32 village) { client->SendBody(GAMEMSG_REQUEST_GUILD_LIST, sGuildListRequest{village, 0}); }
 void SendMyGuild(cltClient* client) {
     cltPersonInfo* person = OwnPerson(client);
-    Send(client, GAMEMSG_REQUEST_GUILD_MYGUILD, SI32{person ? person->clBI.clGuild.siGuildUnique : 0});
+    client->SendBody(GAMEMSG_REQUEST_GUILD_MYGUILD, SI32{person ? person->clBI.clGuild.siGuildUnique : 0});
 }
 
 void OnGuildCreate(cltClient* client, const UI8* msg) {
@@ -1070,7 +1064,7 @@ void OnGuildWarApply(cltClient* client, const UI8* msg) {
             PlaySound(client, c.sound);
         }
     if (auto* notify = client->GetDialogFace<cltNotifyMsgFace>(kNotifyDialog)) notify->ShowText(GetTxtFromMgr(6694), text);
-    Send(client, GAMEMSG_REQUEST_GUILDWAR_RESERVELIST, body.Get<SI32>(4));
+    client->SendBody(GAMEMSG_REQUEST_GUILDWAR_RESERVELIST, body.Get<SI32>(4));
 }
 
 void OnGuildWarStart(cltClient* client, const UI8* msg) {
@@ -1286,11 +1280,6 @@ void OnGuildWarRecommendList(cltClient* client, const UI8* msg) {
 
 // ---- the ministries ----
 
-void SendEmpty(cltClient* client, UI16 type) {
-    cltMsg msg(type, 0, nullptr);
-    client->SendMsg(msg);
-}
-
 // The list and policy answers go to the ministry windows, which are told only while they exist.
 void OnMinistryAnswer(cltClient* client, const UI8* msg) {
     const MsgView body(msg);
@@ -1305,14 +1294,14 @@ void OnMinistryInfo(cltClient* client, const UI8* msg) {
 void OnMinistryListAnswer(cltClient* client, const UI8* msg) {
     if (MsgView(msg).Get<SI32>(0) == 1) OnMinistryAnswer(client, msg);
 }
-void OnHozoSet1(cltClient* client, const UI8*) { SendEmpty(client, GAMEMSG_REQUEST_HOZO_LIST1); }
-void OnHozoSet2(cltClient* client, const UI8*) { SendEmpty(client, GAMEMSG_REQUEST_HOZO_LIST2); }
+void OnHozoSet1(cltClient* client, const UI8*) { client->SendBytes(GAMEMSG_REQUEST_HOZO_LIST1, nullptr, 0); }
+void OnHozoSet2(cltClient* client, const UI8*) { client->SendBytes(GAMEMSG_REQUEST_HOZO_LIST2, nullptr, 0); }
 void OnHyungzoSet1(cltClient* client, const UI8* msg) {
-    if (MsgView(msg).Get<SI32>(0) == 1) SendEmpty(client, GAMEMSG_REQUEST_HYUNGZO_LIST1);
+    if (MsgView(msg).Get<SI32>(0) == 1) client->SendBytes(GAMEMSG_REQUEST_HYUNGZO_LIST1, nullptr, 0);
 }
 void OnHyungzoSet2(cltClient* client, const UI8* msg) {
     const SI16 result = MsgView(msg).Get<SI16>(0);
-    if (result == 1) SendEmpty(client, GAMEMSG_REQUEST_HYUNGZO_LIST2);
+    if (result == 1) client->SendBytes(GAMEMSG_REQUEST_HYUNGZO_LIST2, nullptr, 0);
     else if (result == 2) NotifyIfOpen(client, 2029, 6426);
 }
 

@@ -35,14 +35,7 @@ cltCharCommon* Player(const cltClient* client) {
 }
 
 void SendByte(cltClient* client, UI16 type, bool value) {
-    const UI8 body = value ? 1 : 0;
-    cltMsg msg(type, sizeof body, &body);
-    client->SendMsg(msg);
-}
-
-void SendShort(cltClient* client, UI16 type, SI16 value) {
-    cltMsg msg(type, sizeof value, &value);
-    client->SendMsg(msg);
+    client->SendBody(type, static_cast<UI8>(value ? 1 : 0));
 }
 
 CSoundDevice* Sound(const cltClient* client) {
@@ -103,7 +96,7 @@ void COptionsWindow::Toggle() {
     }
     cltClient* client = ClientObject();
     if (cltCharCommon* player = Player(client))
-        SendShort(client, GAMEMSG_REQUEST_PLAYTIME, player->GetCharUnique());
+        client->SendBody<SI16>(GAMEMSG_REQUEST_PLAYTIME, player->GetCharUnique());
     s.bOptionsWindowShown = true;
 }
 
@@ -179,7 +172,7 @@ void COptionsWindow::OnSubtitle(SI32 selection) {
     siSubtitleSelection = selection;
     g_clClientSettings.siSubtitleMode = static_cast<SI16>(selection);
     cltClient* client = ClientObject();
-    if (InGame(client)) SendShort(client, GAMEMSG_REQUEST_SUBTITLE, static_cast<SI16>(selection));
+    if (InGame(client)) client->SendBody<SI16>(GAMEMSG_REQUEST_SUBTITLE, static_cast<SI16>(selection));
 }
 
 void ToggleOptionsWindow() { g_OptionsWindow.Toggle(); }

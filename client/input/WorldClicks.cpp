@@ -106,11 +106,6 @@ void cltGameInput::NoticeBox(SI32 kind) {
     if (auto* box = m_pclClient->GetDialogFace<cltNoticeBoxFace>(DLG_NOTICEBOX)) box->Open(kind);
 }
 
-void cltGameInput::SendRequest(UI16 type, const void* body, UI32 size) {
-    cltMsg msg(type, size, body);
-    m_pclClient->SendMsg(msg);
-}
-
 void cltGameInput::PlaySound(const char* name) {
     const SI32 number = m_pclClient->GetUniqueFromHash(name);
     if (number) m_pclClient->PlaySoundEffect(number, 0, 0);
@@ -173,7 +168,7 @@ bool cltGameInput::OnLeftClick() {
 
     if (me && me->GetCurrentOrder() == PLAYER_ORDER_DIRECTION) {
         sDirectionClickBody body = {1, {0, 0, 0}, GetDirection8(me->GetX(), me->GetY(), tx, ty)};
-        SendRequest(GAMEMSG_REQUEST_POSE, &body, sizeof body);
+        m_pclClient->SendBody(GAMEMSG_REQUEST_POSE, body);
         return true;
     }
 
@@ -196,7 +191,7 @@ bool cltGameInput::OnLeftClick() {
             sPickUpItemBody body = {static_cast<UI16>(clMouse.siItemUnique), static_cast<UI16>(clMouse.siItemCount),
                                     static_cast<UI16>(MainManager<cltMapManager>(client) ? MainManager<cltMapManager>(client)->GetCurrentMapIndex() : 0),
                                     static_cast<UI16>(clMouse.siItemX), static_cast<UI16>(clMouse.siItemY)};
-            SendRequest(GAMEMSG_REQUEST_PICKUPITEM, &body, sizeof body);
+            m_pclClient->SendBody(GAMEMSG_REQUEST_PICKUPITEM, body);
         }
         return true;
     }
@@ -331,7 +326,7 @@ void cltGameInput::OnLeftClickEnemy(SI32 id) {
             sQuestProgressBody body = {static_cast<UI16>(going.siQuestType), static_cast<UI16>(going.siQuestUnique),
                                        static_cast<UI16>(kSummonAttackQuestKind), static_cast<UI16>(going.siPara1),
                                        static_cast<UI16>(going.siPara2)};
-            SendRequest(GAMEMSG_REQUEST_QUEST_PROGRESS, &body, sizeof body);
+            m_pclClient->SendBody(GAMEMSG_REQUEST_QUEST_PROGRESS, body);
         }
         return;
     }
@@ -426,11 +421,11 @@ bool cltGameInput::OnLeftClickNPC(SI32 id) {
                 Notice(8880, GetTxtFromMgr(8877));
             } else if ((player ? player->GetPersonEventValue() : 0) == 0) {
                 SI32 one = 1;
-                SendRequest(GAMEMSG_REQUEST_HALLOWEEN, &one, sizeof one);
+                m_pclClient->SendBody(GAMEMSG_REQUEST_HALLOWEEN, one);
             }
         }
     } else if (is("KIND_EVENTGATE")) {
-        SendRequest(GAMEMSG_REQUEST_EVENTGATE, nullptr, 0);
+        m_pclClient->SendBytes(GAMEMSG_REQUEST_EVENTGATE, nullptr, 0);
     } else if (is("KIND_REVISENPC")) {
         Open(333);
     } else if (is("KIND_WAITINGWOMAN") || is("KIND_MAGICALRACCOON_NPC") || is("KIND_ANNIVERSARY")) {
@@ -498,7 +493,7 @@ bool cltGameInput::OnLeftClickNPC(SI32 id) {
     } else if (is("KIND_REWARD")) {
         Open(284);
     } else if (is("KIND_PIRATESHIP_GATE")) {
-        SendRequest(GAMEMSG_REQUEST_PIRATESHIPGATE, nullptr, 0);
+        m_pclClient->SendBytes(GAMEMSG_REQUEST_PIRATESHIPGATE, nullptr, 0);
     } else if (is("KIND_SANTAGATE")) {
         if (client->GetDialogFace<cltNotifyMsgFace>(DLG_NOTIFYMSG)) {
             CDialogBase* notify = client->GetDialog(DLG_NOTIFYMSG);  // it answers the question
@@ -507,11 +502,11 @@ bool cltGameInput::OnLeftClickNPC(SI32 id) {
             client->PushMsgBox(&box, nullptr, 0);
         }
     } else if (is("KIND_POLLINGGATE")) {
-        SendRequest(GAMEMSG_REQUEST_POLLINGGATE, nullptr, 0);
+        m_pclClient->SendBytes(GAMEMSG_REQUEST_POLLINGGATE, nullptr, 0);
     } else if (is("KIND_BALLOTBOX")) {
-        SendRequest(GAMEMSG_REQUEST_BALLOTBOX, nullptr, 0);
+        m_pclClient->SendBytes(GAMEMSG_REQUEST_BALLOTBOX, nullptr, 0);
     } else if (is("KIND_SERVERGATE") || is("KIND_ROBIGATE")) {
-        SendRequest(GAMEMSG_REQUEST_SERVERGATE, nullptr, 0);
+        m_pclClient->SendBytes(GAMEMSG_REQUEST_SERVERGATE, nullptr, 0);
     } else if (!npc->GetOwnKindInfo() || !npc->GetOwnKindInfo()->IsAtb(ATB_SYSTEMNPC)) {
         return false;
     } else if (is("KIND_ROYALGUARD") || is("KIND_WAITINGMAN") || is("KIND_BONGSAMI") || is("KIND_BONG") ||

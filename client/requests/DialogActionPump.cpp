@@ -119,8 +119,7 @@ private:
 
     // ---- outputs ----
     void Send(UI16 type, const cltBody& body) {
-        cltMsg msg(type, static_cast<UI32>(body.Size()), body.Data());
-        c.SendMsg(msg);
+        c.SendBytes(type, body.Data(), body.Size());
     }
     void HeadText(SI32 text) {
         if (MainManager<cltScreenMsg>(&c)) c.PostChatLine(GetTxtFromMgr(text));

@@ -111,13 +111,6 @@ void ReleaseHold() {
     if (CInterfaceMgr* mgr = Mgr()) mgr->ReleaseImageCapture();
 }
 
-void SendBody(UI16 type, const void* body, size_t size) {
-    cltClient* c = ClientObject();
-    if (!c) return;
-    cltMsg msg(type, static_cast<UI32>(size), body);
-    c->SendMsg(msg);
-}
-
 CNSelectItemCountDlg* OpenCountInput() {
     cltClient* c = ClientObject();
     if (!c) return nullptr;
@@ -725,7 +718,7 @@ void CNNewInventoryDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 dataL
             if (unique <= 0) return;
             sSpecialServiceBody body = {};
             body.siUnique = unique;
-            SendBody(MSG_SPECIAL_SERVICE, &body, sizeof body);
+            if (cltClient* c = ClientObject()) c->SendBody(MSG_SPECIAL_SERVICE, body);
             return;
         }
         default: return;
@@ -791,7 +784,7 @@ void CNNewInventoryDlg::SendMakingSlot(SI32 index, SI32 slot) {
     sMakingSlotBody body = {};
     body.siIndex = index;
     body.siSlot = slot;
-    SendBody(MSG_MAKING_SLOT, &body, sizeof body);
+    if (cltClient* c = ClientObject()) c->SendBody(MSG_MAKING_SLOT, body);
 }
 
 void CNNewInventoryDlg::MarkInUse(SI32 slot) { SetCellFlag(slot, 1); }
@@ -904,7 +897,7 @@ void CNNewInventoryDlg::QuestProgress(SI32 clearKind, SI32 unique) {
     body.siKind = static_cast<SI16>(clearKind);
     body.siParam1 = static_cast<SI16>(going.siPara1);
     body.siParam2 = static_cast<SI16>(going.siPara2);
-    SendBody(GAMEMSG_REQUEST_QUEST_PROGRESS, &body, sizeof body);
+    if (cltClient* c = ClientObject()) c->SendBody(GAMEMSG_REQUEST_QUEST_PROGRESS, body);
 }
 
 void CNNewInventoryDlg::SyncMakingSelection() {

@@ -91,7 +91,7 @@ void CNChangeCharDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 dataLen
     SI32 kind = 0;
     std::memcpy(&kind, data, sizeof kind);
     const UI8 body = static_cast<UI8>(kind & 0xFF);
-    charstatus::Send(GAMEMSG_REQUEST_CHANGE_CHARKIND, &body, sizeof body);
+    if (cltClient* c = ClientObject()) c->SendBody(GAMEMSG_REQUEST_CHANGE_CHARKIND, body);
     DeleteDialog();
 }
 

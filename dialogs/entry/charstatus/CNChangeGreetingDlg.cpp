@@ -48,7 +48,7 @@ bool ResetEventRuns() {
 
 void SendReset() {
     const SI32 zero = 0;
-    charstatus::Send(GAMEMSG_REQUEST_INITSTATUS, &zero, sizeof zero);
+    if (cltClient* c = ClientObject()) c->SendBody(GAMEMSG_REQUEST_INITSTATUS, zero);
 }
 
 }  // namespace
@@ -139,12 +139,12 @@ void CNChangeGreetingDlg::Create() {
     if (client && client->IsCountrySwitch(kSwitchHomePage)) {
         m_pHomePage->Show(true);
         m_pText3->Show(true);
-        charstatus::Send(GAMEMSG_REQUEST_HOMEPAGE_URL, &personId, sizeof personId);
+        if (cltClient* c = ClientObject()) c->SendBody(GAMEMSG_REQUEST_HOMEPAGE_URL, personId);
     }
     sMsgGetGreeting ask{};
     ask.siPersonID = personId;
     ask.siKind = 0;
-    charstatus::Send(GAMEMSG_REQUEST_GETGREETING, &ask, sizeof ask);
+    if (cltClient* c = ClientObject()) c->SendBody(GAMEMSG_REQUEST_GETGREETING, ask);
     m_bActionTimer = true;
 }
 
@@ -210,7 +210,7 @@ void CNChangeGreetingDlg::OnEvent(SI32 event, SI32 controlId, CControllerObj*) {
             CopyStringN(m_szSending, text, sizeof m_szSending);
             sMsgSetGreeting body{};
             std::memcpy(body.szText, m_szSending, sizeof body.szText);
-            charstatus::Send(GAMEMSG_REQUEST_SETGREETING, &body, sizeof body);
+            if (cltClient* c = ClientObject()) c->SendBody(GAMEMSG_REQUEST_SETGREETING, body);
             if (m_pGreeting) m_pGreeting->SetText(m_szSending);
             m_pNewText->Clear();
             break;

@@ -167,7 +167,7 @@ void CNChangeHorseDlg::AskChange() {
 void CNChangeHorseDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 dataLength) {
     if (!ok || msgNumber != 0 || !data || dataLength <= 0) return;
     const UI8 type = data[0];
-    charstatus::Send(GAMEMSG_REQUEST_CHANGE_HORSEKIND, &type, sizeof type);
+    if (cltClient* c = ClientObject()) c->SendBody(GAMEMSG_REQUEST_CHANGE_HORSEKIND, type);
     DeleteDialog();
 }
 

@@ -318,7 +318,7 @@ void CNCharStatusDlg::ShowWarpRefusal() { charstatus::Notice(1413, 5603); }
 void CNCharStatusDlg::SendWarp(UI16 type) {
     sMsgPaidWarp body{};
     body.siMapIndex = kWarpMap;
-    charstatus::Send(type, &body, sizeof body);
+    if (cltClient* c = ClientObject()) c->SendBody(type, body);
 }
 
 void CNCharStatusDlg::Warp() {

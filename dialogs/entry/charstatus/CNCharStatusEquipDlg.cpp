@@ -284,7 +284,7 @@ void CNCharStatusEquipDlg::ChangeWeapon() {
     const cltPersonInfo* person = charstatus::OwnPerson();
     if (!person) return;
     if (person->clCharItem.clItem[2].siUnique <= 0 && person->clCharItem.clItem[8].siUnique <= 0) return;
-    charstatus::Send(kMsgWeaponSwap, nullptr, 0);
+    if (cltClient* c = ClientObject()) c->SendBytes(kMsgWeaponSwap, nullptr, 0);
     me->SetCurrentOrder(2);
     c->siWeaponSwapMark = 2;
     m_siHeldSlot = -1;
@@ -300,7 +300,7 @@ void CNCharStatusEquipDlg::ChangeClothes() {
         if (slots[12].siUnique == dress) return;
     for (SI32 hat : {13270, 13280, 13290})
         if (slots[11].siUnique == hat) return;
-    charstatus::Send(kMsgClothesSwap, nullptr, 0);
+    if (cltClient* c = ClientObject()) c->SendBytes(kMsgClothesSwap, nullptr, 0);
     m_siHeldSlot = -1;
 }
 

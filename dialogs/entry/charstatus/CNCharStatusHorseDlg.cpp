@@ -345,7 +345,7 @@ void CNCharStatusHorseDlg::Rename() {
     sMsgHorseName body{};
     body.siHorseIndex = horses->siCurrentHorseIndex;
     CopyStringN(body.szName, typed, sizeof body.szName);
-    charstatus::Send(GAMEMSG_REQUEST_CHANGEHORSENAME, &body, sizeof body);
+    if (cltClient* c = ClientObject()) c->SendBody(GAMEMSG_REQUEST_CHANGEHORSENAME, body);
 }
 
 void CNCharStatusHorseDlg::Ride() {
@@ -353,7 +353,7 @@ void CNCharStatusHorseDlg::Ride() {
     if (!horses) return;
     const SI32 index = horses->siCurrentHorseIndex;
     if (horses->uiReserved == 1) {
-        charstatus::Send(GAMEMSG_REQUEST_UNRIDEHORSE, &index, sizeof index);
+        if (cltClient* c = ClientObject()) c->SendBody(GAMEMSG_REQUEST_UNRIDEHORSE, index);
         return;
     }
     const cltHorse* horse = horses->GetCurrentHorse();
@@ -363,7 +363,7 @@ void CNCharStatusHorseDlg::Ride() {
         charstatus::Notice(573, 574);
         return;
     }
-    charstatus::Send(GAMEMSG_REQUEST_RIDEHORSE, &index, sizeof index);
+    if (cltClient* c = ClientObject()) c->SendBody(GAMEMSG_REQUEST_RIDEHORSE, index);
 }
 
 void CNCharStatusHorseDlg::AskFree() {
@@ -404,11 +404,11 @@ void CNCharStatusHorseDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 da
                 return;
             }
         }
-        charstatus::Send(GAMEMSG_REQUEST_HORSEFREE, nullptr, 0);
+        if (cltClient* c = ClientObject()) c->SendBytes(GAMEMSG_REQUEST_HORSEFREE, nullptr, 0);
     } else if (msgNumber == MSGBOX_OIL && data && dataLength >= static_cast<SI16>(sizeof(SI32))) {
         SI32 item = 0;
         std::memcpy(&item, data, sizeof item);
-        charstatus::Send(GAMEMSG_REQUEST_HORSE_OIL, &item, sizeof item);
+        if (cltClient* c = ClientObject()) c->SendBody(GAMEMSG_REQUEST_HORSE_OIL, item);
     }
 }
 
@@ -430,7 +430,7 @@ void CNCharStatusHorseDlg::OnEvent(SI32 event, SI32 controlId, CControllerObj*) 
                 sMsgOptionRecord option{};
                 option.siKind = OPTION_AUTOFOOD;
                 option.uiState = feed && feed->IsChecked() ? 1 : 0;
-                charstatus::Send(GAMEMSG_REQUEST_SETOPTION, &option, sizeof option);
+                if (cltClient* c = ClientObject()) c->SendBody(GAMEMSG_REQUEST_SETOPTION, option);
             }
             break;
         case ID_FREE:
@@ -441,7 +441,7 @@ void CNCharStatusHorseDlg::OnEvent(SI32 event, SI32 controlId, CControllerObj*) 
                 const CComboBox* box = Get<CComboBox>(ID_SELECT);
                 if (box && box->GetCount() > 0) {
                     const SI16 index = box->m_siSelected;
-                    charstatus::Send(GAMEMSG_REQUEST_CHANGEHORSE, &index, sizeof index);
+                    if (cltClient* c = ClientObject()) c->SendBody(GAMEMSG_REQUEST_CHANGEHORSE, index);
                 }
             }
             break;

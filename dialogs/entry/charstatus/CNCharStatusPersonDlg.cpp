@@ -719,7 +719,7 @@ void CNCharStatusPersonDlg::SendUseBonus(SI32 index, SI32 amount) {
     sMsgUseBonus body{};
     body.siAbility = index;
     body.siAmount = static_cast<SI16>(amount);
-    charstatus::Send(GAMEMSG_REQUEST_USEBONUS, &body, sizeof body);
+    if (cltClient* c = ClientObject()) c->SendBody(GAMEMSG_REQUEST_USEBONUS, body);
 }
 
 void CNCharStatusPersonDlg::SendAllPendingPoints() {
@@ -756,7 +756,7 @@ void CNCharStatusPersonDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8*, SI16) {
     if (!ok) return;
     if (msgNumber == MSGBOX_RESET) {
         const SI32 zero = 0;
-        charstatus::Send(GAMEMSG_REQUEST_INITSTATUS, &zero, sizeof zero);
+        if (cltClient* c = ClientObject()) c->SendBody(GAMEMSG_REQUEST_INITSTATUS, zero);
     } else if (msgNumber == MSGBOX_APPLY) {
         SendAllPendingPoints();
     }

@@ -78,7 +78,7 @@ cltQuestManager* Quests() {
 
 void SendGiveUp(UI16 type) {
     const UI8 body[kGiveUpBody] = {0};
-    charstatus::Send(type, body, sizeof body);
+    if (cltClient* c = ClientObject()) c->SendBytes(type, body, sizeof body);
 }
 
 void PlaySound(const char* name) {
@@ -372,7 +372,7 @@ void CNCharStatusQuestDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 da
         UI8 body[4];
         std::memcpy(body, &c, 2);
         std::memcpy(body + 2, &unique, 2);
-        charstatus::Send(kMsgQuestCancel, body, sizeof body);
+        if (cltClient* c = ClientObject()) c->SendBytes(kMsgQuestCancel, body, sizeof body);
         PlaySound("SOUND_EFFECT_FAILURE");
         CEditBox* box = c == kSpecialWord || c == kSpecialKindbloom ? m_pSpecialText.get() : m_pText.get();
         if (box) box->SetText("");

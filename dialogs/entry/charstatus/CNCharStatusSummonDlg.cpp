@@ -943,7 +943,7 @@ void CNCharStatusSummonDlg::SendSummon(UI16 type, SI32 charUnique, SI32 summonId
     sMsgSummonId body{};
     body.siCharUnique = static_cast<SI16>(charUnique);
     body.siSummonID = summonId;
-    charstatus::Send(type, &body, sizeof body);
+    if (cltClient* c = ClientObject()) c->SendBody(type, body);
 }
 
 void CNCharStatusSummonDlg::SendSummonValue(UI16 type, SI32 charUnique, SI32 summonId, SI16 value) {
@@ -951,7 +951,7 @@ void CNCharStatusSummonDlg::SendSummonValue(UI16 type, SI32 charUnique, SI32 sum
     body.siCharUnique = static_cast<SI16>(charUnique);
     body.siSummonID = summonId;
     body.siValue = value;
-    charstatus::Send(type, &body, sizeof body);
+    if (cltClient* c = ClientObject()) c->SendBody(type, body);
 }
 
 void CNCharStatusSummonDlg::OnEvent(SI32 event, SI32 controlId, CControllerObj*) {
@@ -1142,7 +1142,7 @@ void CNCharStatusSummonDlg::ChangeName() {
     body.siCharUnique = static_cast<SI16>(me->GetCharUnique());
     body.siSummonID = r->siSummonID;
     CopyStringN(body.szName, name, sizeof body.szName);
-    charstatus::Send(GAMEMSG_REQUEST_SUMMONNAMECHANGE, &body, sizeof body);
+    if (cltClient* c = ClientObject()) c->SendBody(GAMEMSG_REQUEST_SUMMONNAMECHANGE, body);
 }
 
 void CNCharStatusSummonDlg::SetMode(SI32 mode) {
@@ -1170,7 +1170,7 @@ void CNCharStatusSummonDlg::SetAutoHeal(SI32 level, bool on) {
     body.siCharUnique = static_cast<SI16>(me->GetCharUnique());
     body.siLevel = static_cast<SI16>(level);
     body.uiOn = on ? 1 : 0;
-    charstatus::Send(GAMEMSG_REQUEST_SUMMONAUTOHEAL, &body, sizeof body);
+    if (cltClient* c = ClientObject()) c->SendBody(GAMEMSG_REQUEST_SUMMONAUTOHEAL, body);
 }
 
 void CNCharStatusSummonDlg::ChargeStamina() {
@@ -1224,7 +1224,7 @@ void CNCharStatusSummonDlg::UseBonusPoint(SI32 statCode, SI32 useItem) {
     body.siSummonID = r->siSummonID;
     body.siStatCode = static_cast<SI16>(statCode);
     body.uiUseItem = useItem ? 1 : 0;
-    charstatus::Send(GAMEMSG_REQUEST_SUMMONUSEBONUS, &body, sizeof body);
+    if (cltClient* c = ClientObject()) c->SendBody(GAMEMSG_REQUEST_SUMMONUSEBONUS, body);
     SetExplain("");
 }
 
@@ -1257,7 +1257,7 @@ void CNCharStatusSummonDlg::SendPointAllocation() {
     body.siSummonID = r->siSummonID;
     std::copy(std::begin(m_clAlloc.siPending), std::end(m_clAlloc.siPending), body.siPending);
     body.siPointsUsed = static_cast<SI16>(m_clAlloc.PointsUsed());
-    charstatus::Send(GAMEMSG_REQUEST_SUMMONUSEBONUS, &body, sizeof body);
+    if (cltClient* c = ClientObject()) c->SendBody(GAMEMSG_REQUEST_SUMMONUSEBONUS, body);
     m_clAlloc.ClearPending();
     SetExplain("");
 }
@@ -1335,7 +1335,7 @@ void CNCharStatusSummonDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 d
         const sSummon* summon = person->clSummonInfo.FindById(id);
         if (!summon || (kinds && kinds->IsValidKind(summon->siKind) && summon->uiValueA == 3)) return;
         const sMsgSummonStaminaCharge body{id};
-        charstatus::Send(GAMEMSG_REQUEST_SUMMONSTAMINACHARGE, &body, sizeof body);
+        if (cltClient* c = ClientObject()) c->SendBody(GAMEMSG_REQUEST_SUMMONSTAMINACHARGE, body);
         return;
     }
     if (msgNumber != 24 && msgNumber != 25 && msgNumber != 27 && msgNumber != 28) return;

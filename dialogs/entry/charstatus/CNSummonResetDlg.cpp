@@ -35,7 +35,7 @@ void SendReset(SI32 charUnique, SI32 summonId) {
     sMsgSummonId body{};
     body.siCharUnique = static_cast<SI16>(charUnique);
     body.siSummonID = summonId;
-    charstatus::Send(GAMEMSG_REQUEST_SUMMONABILITYINIT, &body, sizeof body);
+    if (cltClient* c = ClientObject()) c->SendBody(GAMEMSG_REQUEST_SUMMONABILITYINIT, body);
 }
 
 }  // namespace

@@ -81,13 +81,6 @@ void NoticeText(SI32 titleText, const char* body) {
 
 void Notice(SI32 titleText, SI32 bodyText) { NoticeText(titleText, GetTxtFromMgr(bodyText)); }
 
-void Send(UI16 type, const void* body, UI32 size) {
-    cltClient* client = ClientObject();
-    if (!client) return;
-    cltMsg msg(type, size, body);
-    client->SendMsg(msg);
-}
-
 void Confirm(CDialogController* owner, SI32 titleText, const char* text, SI16 kind, SI16 msgNumber, const void* data,
              SI32 length) {
     cltClient* client = ClientObject();

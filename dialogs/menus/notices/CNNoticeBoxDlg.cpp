@@ -24,7 +24,6 @@ namespace {
 
 using notices::OwnChar;
 using notices::OwnPerson;
-using notices::SendBody;
 using notices::ShowNotify;
 
 constexpr const char* kFrameSprite = "NInterface/Interface/Interface_20x20_00_109.Spr";
@@ -269,7 +268,7 @@ void CNNoticeBoxDlg::ExitGame() {
     if (client) {
         const bool answered = client->uiLastServerAnswer == 0 ||
                               client->CurrentClock - client->uiLastServerAnswer <= kExitAnswerWindowMs;
-        if (client->uiFrame > 0 && answered) notices::SendHeader(client, GAMEMSG_REQUEST_EXIT);
+        if (client->uiFrame > 0 && answered) client->SendBytes(GAMEMSG_REQUEST_EXIT, nullptr, 0);
         else client->RequestQuit(client->CurrentClock ? client->CurrentClock : 1);
     }
     DeleteDialog();
@@ -290,7 +289,7 @@ void CNNoticeBoxDlg::SendRevive(cltClient* client, UI16 type, SI16 mode) {
     body.siCharId = static_cast<SI16>(client->siMyCharUnique);
     body.siOne = 1;
     body.siMode = mode;
-    SendBody(client, type, body);
+    if (client) client->SendBody(type, body);
 }
 
 void CNNoticeBoxDlg::BackToLogin(cltClient* client) {
@@ -307,7 +306,7 @@ void CNNoticeBoxDlg::BackToLogin(cltClient* client) {
 void CNNoticeBoxDlg::CloseShop(cltClient* client) {
     cltCharClient* me = OwnChar(client);
     SI16 unique = me ? static_cast<SI16>(me->GetCharUnique()) : 0;
-    SendBody(client, GAMEMSG_REQUEST_SHOP_CLOSE, unique);
+    if (client) client->SendBody(GAMEMSG_REQUEST_SHOP_CLOSE, unique);
     if (CDialogBase* shop = client->GetDialog(kPersonalShopDialog)) shop->DeleteDialog();
     if (me) {
         me->clShopData.Zero();
@@ -363,7 +362,7 @@ bool CNNoticeBoxDlg::Press(cltClient* client, eButton button) {
             sMsgLevelUpStep body{};
             if (level == 10) body.siStep = 1;
             else if (level == 30 && !client->IsWhereServiceArea(ConstServiceArea_China)) body.siStep = 3;
-            if (body.siStep) SendBody(client, GAMEMSG_REQUEST_LEVELUP_STEP, body);
+            if (body.siStep) client->SendBody(GAMEMSG_REQUEST_LEVELUP_STEP, body);
             sMsgBox box{};
             box.Set(this, GetTxtFromMgr(6990), GetTxtFromMgr(6992), 0, 0);
             client->PushMsgBox(&box, nullptr, 0);
@@ -378,7 +377,7 @@ bool CNNoticeBoxDlg::Press(cltClient* client, eButton button) {
         if (ok) {
             const bool village = m_siKind <= 9;
             const sMsgRaccoonLord body{m_siKind - (village ? 7 : 10), village ? 1 : 0};
-            SendBody(client, GAMEMSG_REQUEST_RACCOONLORD, body);
+            client->SendBody(GAMEMSG_REQUEST_RACCOONLORD, body);
         }
         return true;
     case 13:
@@ -387,7 +386,7 @@ bool CNNoticeBoxDlg::Press(cltClient* client, eButton button) {
                 ShowNotify(client, 5614, 1178);
                 return false;
             }
-            SendBody(client, GAMEMSG_REQUEST_BONUS_MONEY, sMsgBonusMoney{});
+            client->SendBody(GAMEMSG_REQUEST_BONUS_MONEY, sMsgBonusMoney{});
         }
         return true;
     case 14: {
@@ -395,7 +394,7 @@ bool CNNoticeBoxDlg::Press(cltClient* client, eButton button) {
         body.siRequesterId = m_siRequesterId;
         body.uiOne = 1;
         body.uiAnswer = ok ? 1 : 2;
-        SendBody(client, GAMEMSG_REQUEST_ANSWER_REQUESTER, body);
+        client->SendBody(GAMEMSG_REQUEST_ANSWER_REQUESTER, body);
         return true;
     }
     case 15:
@@ -414,7 +413,7 @@ bool CNNoticeBoxDlg::Press(cltClient* client, eButton button) {
                 ShowNotify(client, 7538, 7539);
             } else {
                 body.siFee = ok ? m_siFee : 0;
-                SendBody(client, GAMEMSG_REQUEST_PAID_WARP, body);
+                client->SendBody(GAMEMSG_REQUEST_PAID_WARP, body);
             }
         }
         return true;
@@ -425,14 +424,14 @@ bool CNNoticeBoxDlg::Press(cltClient* client, eButton button) {
             body.uiMode = m_uiReplyMode;
             body.siValueB = m_siReplyB;
             body.siValueA = m_siReplyA;
-            SendBody(client, GAMEMSG_REQUEST_SERVER_REPLY, body);
+            client->SendBody(GAMEMSG_REQUEST_SERVER_REPLY, body);
             return false;
         }
         return true;
     case 31:
         if (person) {
             const sMsgMissionQuest body{person->clQuestInfo.clMissionQuestInfo.siUnique};
-            SendBody(client, ok ? GAMEMSG_REQUEST_MISSIONQUEST_ACCEPT : GAMEMSG_REQUEST_MISSIONQUEST_REFUSE, body);
+            client->SendBody(ok ? GAMEMSG_REQUEST_MISSIONQUEST_ACCEPT : GAMEMSG_REQUEST_MISSIONQUEST_REFUSE, body);
             if (!ok) person->clQuestInfo.clMissionQuestInfo.Clear();
         }
         return true;
@@ -441,7 +440,7 @@ bool CNNoticeBoxDlg::Press(cltClient* client, eButton button) {
             sMsgPVPStep body{};
             body.siStep = kPVPStepAnswer;
             body.siValue = m_siTargetId;
-            SendBody(client, GAMEMSG_REQUEST_PVP_STEP, body);
+            client->SendBody(GAMEMSG_REQUEST_PVP_STEP, body);
         }
         return true;
     default: return true;

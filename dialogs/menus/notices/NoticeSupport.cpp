@@ -23,15 +23,6 @@ cltPersonInfo* OwnPerson(cltClient* client) {
     return me ? me->GetPersonInfo() : nullptr;
 }
 
-void SendMessage(cltClient* client, cltMsg& msg) {
-    if (client) client->SendMsg(msg);
-}
-
-void SendHeader(cltClient* client, UI16 type) {
-    cltMsg msg(type, 0);
-    SendMessage(client, msg);
-}
-
 void ShowNotify(cltClient* client, SI32 titleText, SI32 bodyText) {
     if (!client) return;
     if (auto* notify = client->OpenDialogFace<cltNotifyMsgFace>(kNotifyDialog))

@@ -75,7 +75,7 @@ void CNCharListDlg::Fill(bool askNames) {
         if (cltCharClient* person = cm->GetCharClient(e.siId)) person->SetBlinkState(1);
         if (askNames && !e.szName[0]) {
             sCharNameRequest body{cm->GetChar(e.siId)->GetCharUnique()};
-            notices::SendBody(c, GAMEMSG_REQUEST_CHARLIST_INFO, body);
+            c->SendBody(GAMEMSG_REQUEST_CHARLIST_INFO, body);
             continue;
         }
         sListBoxItem row;

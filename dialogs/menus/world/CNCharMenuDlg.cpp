@@ -118,7 +118,7 @@ void CNCharMenuDlg::Open(SI32 id, SI32 charUnique, SI32, SI32, bool shopOpen) {
     if (m_pName) m_pName->SetText("", kNameFormat);
     if (!ShowName() && c) {
         sCharNameRequest body{charUnique};
-        notices::SendBody(c, GAMEMSG_REQUEST_CHARLIST_INFO, body);
+        c->SendBody(GAMEMSG_REQUEST_CHARLIST_INFO, body);
     }
 
     SI32 count = 0;
@@ -219,7 +219,7 @@ bool CNCharMenuDlg::Command(SI16 id) {
                 sPrivateTradeAskMsg body{};
                 body.siCharUnique = m_siTargetUnique;
                 body.siValue = PRIVATETRADE_ASK_TRADE;
-                notices::SendBody(c, GAMEMSG_REQUEST_PRIVATETRADE_ASK, body);
+                c->SendBody(GAMEMSG_REQUEST_PRIVATETRADE_ASK, body);
             }
             return true;
         }
@@ -232,31 +232,31 @@ bool CNCharMenuDlg::Command(SI16 id) {
             }
             sFriendAdd body;
             body.Set(0, name);
-            notices::SendBody(c, GAMEMSG_REQUEST_FRIENDADD, body);
+            c->SendBody(GAMEMSG_REQUEST_FRIENDADD, body);
             return true;
         }
         case ID_PARTY: {
             const auto* party = c->GetDialog(kPartyDialog) ? c->GetDialogFace<cltPartyMembersFace>(kPartyDialog) : nullptr;
             if (!party) return true;
             if (!party->IsInParty()) {
-                if (valid) notices::SendBody(c, GAMEMSG_REQUEST_PARTY_INVITE, sPartyInviteRequest{m_siTargetUnique});
+                if (valid) c->SendBody(GAMEMSG_REQUEST_PARTY_INVITE, sPartyInviteRequest{m_siTargetUnique});
             } else if (party->IsPartyLeader()) {
                 if (valid)
-                    notices::SendBody(c, GAMEMSG_REQUEST_PARTY_JOININVITE,
-                                      sPartyJoinInviteRequest{m_siTargetUnique, party->GetPartyId()});
+                    c->SendBody(GAMEMSG_REQUEST_PARTY_JOININVITE,
+                                sPartyJoinInviteRequest{m_siTargetUnique, party->GetPartyId()});
             } else {
                 notices::ShowNotify(c, 316, 5887);
             }
             return true;
         }
         case ID_REQUEST272:
-            notices::SendBody(c, GAMEMSG_REQUEST_CHARMENU_272, sCharUnique16Request{static_cast<SI16>(m_siTargetUnique)});
+            c->SendBody(GAMEMSG_REQUEST_CHARMENU_272, sCharUnique16Request{static_cast<SI16>(m_siTargetUnique)});
             return true;
         case ID_SHOP: {
             sShopVisitRequest body{};
             body.siCharUnique = static_cast<SI16>(m_siTargetUnique);
             body.siMode = 0;
-            notices::SendBody(c, kMsgCommand107, body);
+            c->SendBody(kMsgCommand107, body);
             return true;
         }
         case ID_PVP: {
@@ -273,7 +273,7 @@ bool CNCharMenuDlg::Command(SI16 id) {
             sMsgPVPStep body{};
             body.siStep = 0;
             body.siValue = m_siTargetUnique;
-            notices::SendBody(c, GAMEMSG_REQUEST_PVP_STEP, body);
+            c->SendBody(GAMEMSG_REQUEST_PVP_STEP, body);
             return true;
         }
         default:

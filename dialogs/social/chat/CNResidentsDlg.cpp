@@ -160,13 +160,6 @@ void CNResidentsDlg::Hide() {
     m_RowResident.clear();
 }
 
-void CNResidentsDlg::SendVillage(UI16 type, SI32 value) {
-    if (cltClient* c = ClientObject()) {
-        cltMsg msg(type, sizeof value, &value);
-        c->SendMsg(msg);
-    }
-}
-
 void CNResidentsDlg::Toggle() {
     cltClient* c = ClientObject();
     const SI32 village = HomeVillage(c);
@@ -178,7 +171,7 @@ void CNResidentsDlg::Toggle() {
         Hide();
         return;
     }
-    SendVillage(GAMEMSG_REQUEST_RESIDENTLIST, village);
+    if (cltClient* c = ClientObject()) c->SendBody<SI32>(GAMEMSG_REQUEST_RESIDENTLIST, village);
     Show(true);
 }
 
@@ -211,11 +204,11 @@ void CNResidentsDlg::OnEvent(SI32 event, SI32 controlId) {
                 m_pName->SetText(name, kFormatCentred);
             }
             return;
-        case ID_REFRESH: SendVillage(GAMEMSG_REQUEST_RESIDENTLIST, HomeVillage(c)); return;
+        case ID_REFRESH: if (cltClient* client = ClientObject()) client->SendBody<SI32>(GAMEMSG_REQUEST_RESIDENTLIST, HomeVillage(c)); return;
         case ID_MOVE: MoveToVillage(); return;
         case ID_DETAIL:
             if (const sResidentInfo* r = Selected(); r && r->siPersonId >= 1)
-                SendVillage(GAMEMSG_REQUEST_PERSONALINFO, r->siPersonId);
+                if (cltClient* c = ClientObject()) c->SendBody<SI32>(GAMEMSG_REQUEST_PERSONALINFO, r->siPersonId);
             return;
         case ID_WHISPER: {
             const sResidentInfo* r = Selected();
@@ -282,7 +275,7 @@ void CNResidentsDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 dataLeng
     c->PlaySoundEffect(c->GetUniqueFromHash("SOUND_EFFECT_FANPRIEST_WARP"), 0, 0);
     SI32 target = 0;
     std::memcpy(&target, data, std::min<size_t>(sizeof target, static_cast<size_t>(dataLength)));
-    SendVillage(GAMEMSG_REQUEST_VILLAGEWARP, target);
+    if (cltClient* c = ClientObject()) c->SendBody<SI32>(GAMEMSG_REQUEST_VILLAGEWARP, target);
 }
 
 void CNResidentsDlg::SetResidentList(const UI8* entries, UI32 size, SI32 count) {

@@ -59,7 +59,6 @@ private:
     void MoveToVillage();
     // The resident of the selected row; null without one.
     const sResidentInfo* Selected() const;
-    void SendVillage(UI16 type, SI32 value);
 
     std::vector<sResidentInfo> m_Residents;
     std::vector<SI32> m_RowResident;  // the resident of each row

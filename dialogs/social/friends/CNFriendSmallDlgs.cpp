@@ -128,7 +128,7 @@ void CNFriendAddAcceptDlg::ShowNextRequest() {
 
 void CNFriendAddAcceptDlg::Answer(UI16 type) {
     if (m_clCurrent.siPersonId >= 1 && m_clCurrent.szName[0])
-        friends::Send(ClientObject(), type, &m_clCurrent, sizeof m_clCurrent);
+        if (cltClient* c = ClientObject()) c->SendBody(type, m_clCurrent);
     Close();
 }
 
@@ -239,7 +239,7 @@ void CNFriendChangeGroupNameDlg::Store() {
     }
     sFriendGroupNames req{};
     for (SI32 k = 0; k < kBoxes; ++k) std::memcpy(req.szGroupName[k + 1], names[k], std::strlen(names[k]));
-    friends::Send(c, GAMEMSG_REQUEST_FRIENDGROUPNAME, &req, sizeof req);
+    if (c) c->SendBody(GAMEMSG_REQUEST_FRIENDGROUPNAME, req);
     DeleteDialog();
 }
 
@@ -301,5 +301,5 @@ void CNFriendMemoDlg::Save() {
     sFriendMemoSet req{};
     req.siPersonId = m_siPersonId;
     std::memcpy(req.szMemo, text, length);
-    friends::Send(c, GAMEMSG_REQUEST_FRIENDMEMOSET, &req, sizeof req);
+    if (c) c->SendBody(GAMEMSG_REQUEST_FRIENDMEMOSET, req);
 }

@@ -305,7 +305,7 @@ void CNNewFriendDlg::Delete() {
     const SI32 i = TypedFriend();
     if (i < 0) return;
     sFriendPersonRequest req{friends::Record(ClientObject())->clFriend[i].siPersonID};
-    friends::Send(ClientObject(), GAMEMSG_REQUEST_FRIENDDEL, &req, sizeof req);
+    if (cltClient* c = ClientObject()) c->SendBody(GAMEMSG_REQUEST_FRIENDDEL, req);
 }
 
 void CNNewFriendDlg::Whisper() {
@@ -327,7 +327,7 @@ void CNNewFriendDlg::Add() {
     }
     sFriendAdd req;
     req.Set(static_cast<UI8>(m_siSelectedGroup), name);
-    friends::Send(c, GAMEMSG_REQUEST_FRIENDADD, &req, sizeof req);
+    if (c) c->SendBody(GAMEMSG_REQUEST_FRIENDADD, req);
 }
 
 void CNNewFriendDlg::MiniHome() {
@@ -337,7 +337,7 @@ void CNNewFriendDlg::MiniHome() {
     req.siCharUnique = 0;
     std::memcpy(req.szText, friends::Record(ClientObject())->clFriend[i].szName, sizeof req.szText);
     req.szText[sizeof req.szText - 1] = 0;
-    friends::Send(ClientObject(), GAMEMSG_REQUEST_COMMUNITYPAGE, &req, sizeof req);
+    if (cltClient* c = ClientObject()) c->SendBody(GAMEMSG_REQUEST_COMMUNITYPAGE, req);
 }
 
 void CNNewFriendDlg::Warp() {
@@ -373,7 +373,7 @@ void CNNewFriendDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 dataLeng
     sWarpToPerson req{};
     std::memcpy(&req.siPersonId, data, sizeof req.siPersonId);
     req.siMode = kWarpToPersonFriend;
-    friends::Send(ClientObject(), GAMEMSG_REQUEST_WARPTOPERSON, &req, sizeof req);
+    if (cltClient* c = ClientObject()) c->SendBody(GAMEMSG_REQUEST_WARPTOPERSON, req);
 }
 
 void CNNewFriendDlg::OpenMemo() {
@@ -390,7 +390,7 @@ void CNNewFriendDlg::OpenMemo() {
         memo->SetFriendName(name);
     }
     sFriendPersonRequest req{personId};
-    friends::Send(c, GAMEMSG_REQUEST_FRIENDMEMO, &req, sizeof req);
+    if (c) c->SendBody(GAMEMSG_REQUEST_FRIENDMEMO, req);
 }
 
 void CNNewFriendDlg::OpenChangeGroupName() {
@@ -411,7 +411,7 @@ void CNNewFriendDlg::ClickGroup(SI32 group, bool moveWasPending) {
             sFriendMoveGroup req{};
             req.uiGroup = static_cast<UI8>(group);
             req.siPersonId = friends::Record(ClientObject())->clFriend[i].siPersonID;
-            friends::Send(ClientObject(), GAMEMSG_REQUEST_FRIENDMOVEGROUP, &req, sizeof req);
+            if (cltClient* c = ClientObject()) c->SendBody(GAMEMSG_REQUEST_FRIENDMOVEGROUP, req);
         }
     }
     SelectGroup(group);

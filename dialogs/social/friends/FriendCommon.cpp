@@ -20,15 +20,9 @@ cltCharClient* Me(cltClient* client) {
 
 cltFriendList* Record(cltClient* client) { return client ? client->GetFriendRecord() : nullptr; }
 
-void Send(cltClient* client, UI16 type, const void* body, UI32 size) {
-    if (!client) return;
-    cltMsg msg(type, size, body);
-    client->SendMsg(msg);
-}
-
 void SendFriendListRequest(cltClient* client) {
     const UI8 unread[kFriendListRequestSize] = {};
-    Send(client, GAMEMSG_REQUEST_FRIENDLIST, unread, sizeof unread);
+    if (client) client->SendBytes(GAMEMSG_REQUEST_FRIENDLIST, unread, sizeof unread);
 }
 
 void Notify(cltClient* client, SI32 title, const char* text) {

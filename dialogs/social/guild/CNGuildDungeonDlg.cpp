@@ -92,7 +92,7 @@ void CNGuildDungeonDlg::Create() {
     m_pTiers->SetColumn(0, 126, GetTxtFromMgr(6598));
     m_pTiers->SetColumn(1, 100, GetTxtFromMgr(4166));
     const SI32 zero = 0;
-    guildinfo::Send(ClientObject(), GAMEMSG_REQUEST_GUILDDUNGEON_LIST, &zero, sizeof zero);
+    if (cltClient* c = ClientObject()) c->SendBody(GAMEMSG_REQUEST_GUILDDUNGEON_LIST, zero);
 }
 
 void CNGuildDungeonDlg::OnEvent(SI32 event, SI32 controlId) {
@@ -232,7 +232,7 @@ void CNGuildDungeonApplyDlg::OnEvent(SI32 event, SI32 controlId) {
 
 void CNGuildDungeonApplyDlg::RequestStatus() {
     if (m_siChosenMap > 0)
-        guildinfo::Send(ClientObject(), GAMEMSG_REQUEST_GUILDDUNGEON_STATUS, &m_siChosenMap, sizeof m_siChosenMap);
+        if (cltClient* c = ClientObject()) c->SendBody(GAMEMSG_REQUEST_GUILDDUNGEON_STATUS, m_siChosenMap);
 }
 
 void CNGuildDungeonApplyDlg::SetStatus(const UI8* body, UI32 size) {
@@ -277,5 +277,5 @@ void CNGuildDungeonApplyDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 
     if (msgNumber != kApplyQuestion || !ok || !data || dataLength < static_cast<SI16>(sizeof(SI32))) return;
     SI32 map = 0;
     std::memcpy(&map, data, sizeof map);
-    guildinfo::Send(ClientObject(), GAMEMSG_REQUEST_GUILDDUNGEON_APPLY, &map, sizeof map);
+    if (cltClient* c = ClientObject()) c->SendBody(GAMEMSG_REQUEST_GUILDDUNGEON_APPLY, map);
 }

@@ -52,7 +52,7 @@ enum : SI32 {
 
 void SendZero(UI16 type) {
     const SI32 zero = 0;
-    guildinfo::Send(ClientObject(), type, &zero, sizeof zero);
+    if (cltClient* c = ClientObject()) c->SendBody(type, zero);
 }
 
 std::unique_ptr<CButton> MakeButton(CDialogController* dialog, CInterfaceFactory& factory, SI16 id, const char* name,
@@ -141,7 +141,7 @@ void CNGuildInfoDlg::ChooseVillage() {
     const SI32 unique = villages->FindVillageUnique(name);
     if (unique < 0) return;
     const sGuildListAsk ask{unique, kGuildRequesterInfo};
-    guildinfo::Send(ClientObject(), GAMEMSG_REQUEST_GUILD_LIST, &ask, sizeof ask);
+    if (cltClient* c = ClientObject()) c->SendBody(GAMEMSG_REQUEST_GUILD_LIST, ask);
 }
 
 void CNGuildInfoDlg::SetGuildList(const UI8* body, UI32 size) {
@@ -282,7 +282,7 @@ void CNGuildMemberDlg::OnEvent(SI32 event, SI32 controlId) {
                 sCommunityPageRequest page{};  // person id 0 and the name, zero-filled
                 guildinfo::CopyField(page.szText, sizeof page.szText, m_pList->GetText(static_cast<SI16>(r), 0),
                                      sizeof page.szText - 1);
-                guildinfo::Send(c, GAMEMSG_REQUEST_COMMUNITYPAGE, &page, sizeof page);
+                if (c) c->SendBody(GAMEMSG_REQUEST_COMMUNITYPAGE, page);
             }
             return;
         case ID_WARP:
@@ -330,7 +330,7 @@ void CNGuildMemberDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 dataLe
     sWarpToPerson warp{};
     std::memcpy(&warp.siPersonId, data, sizeof warp.siPersonId);
     warp.siMode = kWarpToPersonGuildMember;
-    guildinfo::Send(ClientObject(), GAMEMSG_REQUEST_WARPTOPERSON, &warp, sizeof warp);
+    if (cltClient* c = ClientObject()) c->SendBody(GAMEMSG_REQUEST_WARPTOPERSON, warp);
 }
 
 // ---- CNGuildSendMsgDlg ----
@@ -368,7 +368,7 @@ void CNGuildSendMsgDlg::Send() {
     if (text && text[0]) {
         sPostMsg post{};
         post.Set(m_szRecipient, text, 0);
-        guildinfo::Send(ClientObject(), GAMEMSG_REQUEST_POSTOFFICE_SENDMSG, &post, sizeof post);
+        if (cltClient* c = ClientObject()) c->SendBody(GAMEMSG_REQUEST_POSTOFFICE_SENDMSG, post);
     }
     DeleteDialog();
 }

@@ -32,14 +32,6 @@ constexpr SI32 kBadWordText = 1854;
 constexpr SI32 kBlankNameText = 15552;
 constexpr SI32 kTutorialVillage = 1;
 
-template <class Body>
-void Send(UI16 type, const Body& body) {
-    cltClient* client = ClientObject();
-    if (!client) return;
-    cltMsg msg(type, sizeof body, &body);
-    client->SendMsg(msg);
-}
-
 SI32 ReadSI32(const UI8* data, SI32 at) {
     SI32 v = 0;
     std::memcpy(&v, data + at, sizeof v);
@@ -136,21 +128,21 @@ void CNGuildStrDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 dataLengt
             sGuildConfirmRegisterRequest body{};
             body.siGuildUnique = ReadSI32(data, 0);
             body.uiAccept = msgNumber == MSG_ACCEPT ? 1 : 0;
-            Send(GAMEMSG_REQUEST_GUILD_CONFIRMREGISTER, body);
+            if (cltClient* c = ClientObject()) c->SendBody(GAMEMSG_REQUEST_GUILD_CONFIRMREGISTER, body);
             break;
         }
         case MSG_JOIN:
         case MSG_LEAVE: {
             if (length < 4) return;
             const sGuildUniqueRequest body{ReadSI32(data, 0)};
-            Send(msgNumber == MSG_JOIN ? GAMEMSG_REQUEST_GUILD_JOIN : GAMEMSG_REQUEST_GUILD_LEAVE, body);
+            if (cltClient* c = ClientObject()) c->SendBody(msgNumber == MSG_JOIN ? GAMEMSG_REQUEST_GUILD_JOIN : GAMEMSG_REQUEST_GUILD_LEAVE, body);
             break;
         }
         case MSG_REGISTER:
         case MSG_MOVE: {
             if (length < 8) return;
             const sGuildVillageRequest body{ReadSI32(data, 0), ReadSI32(data, 4)};
-            Send(msgNumber == MSG_REGISTER ? GAMEMSG_REQUEST_GUILD_REGISTER : GAMEMSG_REQUEST_GUILD_MOVEVILLAGE, body);
+            if (cltClient* c = ClientObject()) c->SendBody(msgNumber == MSG_REGISTER ? GAMEMSG_REQUEST_GUILD_REGISTER : GAMEMSG_REQUEST_GUILD_MOVEVILLAGE, body);
             break;
         }
         default: break;
@@ -173,5 +165,5 @@ void CNGuildStrDlg::CreateGuild(const UI8* data, SI32 dataLength) {
         ShowRefusal(kNameTitle, kBlankNameText);
         return;
     }
-    Send(GAMEMSG_REQUEST_GUILD_CREATE, body);
+    if (cltClient* c = ClientObject()) c->SendBody(GAMEMSG_REQUEST_GUILD_CREATE, body);
 }

@@ -155,7 +155,7 @@ void CNMyGuildBaseDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 dataLe
             return;
         }
         const sGuildApplyMasterRequest body{kGuildApplyMasterValue};
-        guildinfo::Send(c, GAMEMSG_REQUEST_GUILD_APPLYMASTER, &body, sizeof body);
+        if (c) c->SendBody(GAMEMSG_REQUEST_GUILD_APPLYMASTER, body);
         return;
     }
     // every other answer carries the data it needs, whole
@@ -175,7 +175,7 @@ void CNMyGuildBaseDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 dataLe
         case MSG_EXPEL:
             if (hasId) {
                 const sGuildConfirmMemberRequest body{0, id};
-                guildinfo::Send(c, GAMEMSG_REQUEST_GUILD_CONFIRMMEMBER, &body, sizeof body);
+                if (c) c->SendBody(GAMEMSG_REQUEST_GUILD_CONFIRMMEMBER, body);
             }
             return;
         case MSG_DEMOTE:
@@ -184,25 +184,25 @@ void CNMyGuildBaseDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 dataLe
                 sGuildSetSubMasterRequest body{};
                 body.siPersonId = id;
                 body.uiAppoint = msgNumber == MSG_APPOINT ? 1 : 0;
-                guildinfo::Send(c, GAMEMSG_REQUEST_GUILD_SETSUBMASTER, &body, sizeof body);
+                if (c) c->SendBody(GAMEMSG_REQUEST_GUILD_SETSUBMASTER, body);
             }
             return;
         case MSG_RENAME: {
             sGuildChangeNameRequest body{};
             std::memcpy(body.szName, data, std::min<size_t>(length, kGuildNewNameMax));
-            guildinfo::Send(c, GAMEMSG_REQUEST_GUILD_CHANGENAME, &body, sizeof body);
+            if (c) c->SendBody(GAMEMSG_REQUEST_GUILD_CHANGENAME, body);
             return;
         }
         case MSG_MARK:
             if (hasId) {
                 const sGuildValueRequest body{id};
-                guildinfo::Send(c, GAMEMSG_REQUEST_GUILD_CHANGEMARK, &body, sizeof body);
+                if (c) c->SendBody(GAMEMSG_REQUEST_GUILD_CHANGEMARK, body);
             }
             return;
         case MSG_HANDOVER:
             if (hasId) {
                 const sGuildValueRequest body{id};
-                guildinfo::Send(c, GAMEMSG_REQUEST_GUILD_CHANGEMASTER, &body, sizeof body);
+                if (c) c->SendBody(GAMEMSG_REQUEST_GUILD_CHANGEMASTER, body);
             }
             return;
         default: return;
@@ -212,7 +212,7 @@ void CNMyGuildBaseDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 dataLe
 void CNMyGuildBaseDlg::GiveMoney(SI64 amount) const {
     cltClient* c = ClientObject();
     const sGuildGiveMoneyRequest body{amount};
-    guildinfo::Send(c, GAMEMSG_REQUEST_GUILD_GIVEMONEY, &body, sizeof body);
+    if (c) c->SendBody(GAMEMSG_REQUEST_GUILD_GIVEMONEY, body);
     const cltPersonInfo* person = guildinfo::OwnPerson(c);
     if (!c || !person) return;
     Text128 line;

@@ -256,7 +256,7 @@ void CNMyGuildMasterStatusDlg::Change(SI16 controlId, bool plus) {
 void CNMyGuildMasterStatusDlg::Send() const {
     sGuildStatus body;
     body.Copy(m_clWorking);
-    guildinfo::Send(ClientObject(), GAMEMSG_REQUEST_GUILD_SETSTATUS, &body, sizeof body);
+    if (cltClient* c = ClientObject()) c->SendBody(GAMEMSG_REQUEST_GUILD_SETSTATUS, body);
 }
 
 void CNMyGuildMasterStatusDlg::OnEvent(SI32 event, SI32 controlId) {

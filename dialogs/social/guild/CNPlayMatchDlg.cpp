@@ -114,7 +114,7 @@ void CNPlayMatchDlg::OnEvent(SI32 event, SI32 controlId) {
     switch (controlId) {
         case ID_APPLY: {
             const UI8 zero = 0;
-            guildinfo::Send(c, GAMEMSG_REQUEST_BLACKARMY_APPLY, &zero, sizeof zero);
+            c->SendBody(GAMEMSG_REQUEST_BLACKARMY_APPLY, zero);
             return;
         }
         case ID_MVP: open(CNBlackArmyMVPDlg::kIndex); return;
@@ -188,7 +188,7 @@ void CNBlackArmyMVPDlg::OnEvent(SI32, SI32 controlId) {
         case ID_CLOSE: DeleteDialog(); return;
         case ID_MAP: {
             const SI32 position = m_pMap ? m_pMap->m_siSelected : -1;
-            if (position >= 0) guildinfo::Send(ClientObject(), GAMEMSG_REQUEST_BLACKARMY_MVP, &position, sizeof position);
+            if (position >= 0) { if (cltClient* c = ClientObject()) c->SendBody(GAMEMSG_REQUEST_BLACKARMY_MVP, position); }
             return;
         }
         default: return;

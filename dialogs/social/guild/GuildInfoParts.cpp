@@ -33,12 +33,6 @@ UI8 OwnGuildGrade(cltClient* client) {
     return person ? person->clBI.clGuild.uiStatus : 0;
 }
 
-void Send(cltClient* client, UI16 type, const void* body, UI32 size) {
-    if (!client) return;
-    cltMsg msg(type, size, body);
-    client->SendMsg(msg);
-}
-
 void Notify(cltClient* client, SI32 title, SI32 text) {
     if (!client) return;
     if (auto* notify = client->OpenDialogFace<cltNotifyMsgFace>(kNotifyDialog))

@@ -126,7 +126,7 @@ void CNChildDlg::Create() {
     m_pList->SetBackground(true);
     m_pList->Refresh();
 
-    masters::SendI16(GAMEMSG_REQUEST_TEACHERLIST, masters::MyCharUnique());
+    if (cltClient* c = ClientObject()) c->SendBody<SI16>(GAMEMSG_REQUEST_TEACHERLIST, masters::MyCharUnique());
 
     const cltClient* c = ClientObject();
     const cltPersonInfo* me = masters::MyPerson();
@@ -276,6 +276,6 @@ void CNChildDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 dataLength) 
     sMsgSetTeacher take{};
     std::memcpy(&take.siPersonID, data, sizeof take.siPersonID);
     take.uiFlag = masters::IsArea(ConstServiceArea_Japan) ? 0 : 1;
-    masters::Send(GAMEMSG_REQUEST_SETTEACHER, &take, sizeof take);
+    if (cltClient* c = ClientObject()) c->SendBody(GAMEMSG_REQUEST_SETTEACHER, take);
     masters::ReportQuest(kQuestTeacher);
 }

@@ -205,7 +205,7 @@ void CNMasterDlg::ChooseSkill() {
     g_siLastRequestedSkill = m_siSelectedSkill;
     m_pList->Clear();
     m_pList->Refresh();
-    masters::SendI16(GAMEMSG_REQUEST_MASTERLIST, static_cast<SI16>(m_siSelectedSkill));
+    if (cltClient* c = ClientObject()) c->SendBody<SI16>(GAMEMSG_REQUEST_MASTERLIST, static_cast<SI16>(m_siSelectedSkill));
 }
 
 void CNMasterDlg::ChooseRow() {
@@ -218,7 +218,7 @@ void CNMasterDlg::ChooseRow() {
     sMsgGetGreeting ask{};
     ask.siPersonID = m_Table[static_cast<size_t>(m_siSelectedSkill)].clEntries[static_cast<size_t>(entry)].siPersonID;
     ask.siKind = 1;
-    masters::Send(GAMEMSG_REQUEST_GETGREETING, &ask, sizeof ask);
+    if (cltClient* c = ClientObject()) c->SendBody(GAMEMSG_REQUEST_GETGREETING, ask);
 }
 
 const sMasterEntry* CNMasterDlg::SelectedMaster() const {

@@ -36,19 +36,10 @@ void Notify(SI32 title, SI32 text) {
     if (cltClient* c = ClientObject()) ShowNotifyText(*c, title, GetTxtFromMgr(text));
 }
 
-void Send(UI16 type, const void* body, UI16 size) {
-    if (cltClient* c = ClientObject()) {
-        cltMsg msg(type, size, body);
-        c->SendMsg(msg);
-    }
-}
-
-void SendI16(UI16 type, SI16 value) { Send(type, &value, sizeof value); }
-
 void SendCommunityPage(const char* name) {
     sPersonIdName page;
     page.InitWithName(name);
-    Send(GAMEMSG_REQUEST_COMMUNITYPAGE, &page, sizeof page);
+    if (cltClient* c = ClientObject()) c->SendBody(GAMEMSG_REQUEST_COMMUNITYPAGE, page);
 }
 
 void ReportQuest(SI32 condition) {

@@ -21,8 +21,6 @@ cltPersonInfo* MyPerson();
 SI16 MyCharUnique();
 // The notify window with two texts by number.
 void Notify(SI32 title, SI32 text);
-void Send(UI16 type, const void* body, UI16 size);
-void SendI16(UI16 type, SI16 value);
 // The community page of a player by name (6003 with person id 0).
 void SendCommunityPage(const char* name);
 void ReportQuest(SI32 condition);

@@ -59,13 +59,6 @@ cltCharClient* Player() {
 
 bool CountrySwitch(SI32 n) { return ClientObject() && ClientObject()->IsCountrySwitch(n); }
 
-void Send(UI16 type, const void* body, UI32 size) {
-    if (cltClient* c = ClientObject()) {
-        cltMsg msg(type, size, body);
-        c->SendMsg(msg);
-    }
-}
-
 std::string Format(SI32 text, std::initializer_list<cltDataTextArg> args, size_t size) {
     std::string out(size, '\0');
     if (!FormatDataText(out.data(), size, GetTxtFromMgr(text), args)) return {};
@@ -267,7 +260,7 @@ void CNPartyDlg::PartyJoined(SI32 partyIndex, SI16 itemMode) {
     m_siMemberCount = 0;
     AddSystemLine(GetTxtFromMgr(1992));
     const SI32 body = partyIndex;
-    Send(kMsgMemberList, &body, sizeof body);
+    if (cltClient* c = ClientObject()) c->SendBody(kMsgMemberList, body);
     SetOwnPartyIndex(partyIndex);
     SetItemMode(itemMode);
     RestoreAndShow();
@@ -540,7 +533,7 @@ void CNPartyDlg::OnEvent(SI32 event, SI32 controlId) {
         if (kRadioMode[i] == m_siItemMode || !m_bLeader) return;
         m_siItemMode = kRadioMode[i];
         const SI16 body = m_siItemMode;
-        Send(kMsgItemMode, &body, sizeof body);
+        if (cltClient* c = ClientObject()) c->SendBody(kMsgItemMode, body);
         return;
     }
     switch (controlId) {
@@ -636,14 +629,14 @@ void CNPartyDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 dataLength) 
             if (dataLength < 8) return;
             SI32 body[2];
             std::memcpy(body, data, sizeof body);
-            Send(kMsgForceLeave, body, sizeof body);
+            if (cltClient* c = ClientObject()) c->SendBytes(kMsgForceLeave, body, sizeof body);
             break;
         }
         case MSG_LEAVE: {
             if (dataLength < 4) return;
             SI32 body;
             std::memcpy(&body, data, sizeof body);
-            Send(kMsgLeave, &body, sizeof body);
+            if (cltClient* c = ClientObject()) c->SendBody(kMsgLeave, body);
             Reset();
             break;
         }
@@ -651,7 +644,7 @@ void CNPartyDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 dataLength) 
             char name[20] = {};
             std::memcpy(name, data, dataLength < 20 ? static_cast<size_t>(dataLength) : sizeof name);
             name[19] = 0;
-            Send(kMsgWarpToMember, name, sizeof name);
+            if (cltClient* c = ClientObject()) c->SendBytes(kMsgWarpToMember, name, sizeof name);
             break;
         }
         default: break;

@@ -18,13 +18,6 @@ constexpr UI16 kMsgInviteRefuse = 5806;
 constexpr UI16 kMsgJoin = 5808;
 constexpr SI32 kInviteText = 2001;
 
-void Send(UI16 type, const void* body, UI32 size) {
-    if (cltClient* c = ClientObject()) {
-        cltMsg msg(type, size, body);
-        c->SendMsg(msg);
-    }
-}
-
 }  // namespace
 
 CNPartyInviteDlg::CNPartyInviteDlg() = default;
@@ -95,15 +88,15 @@ void CNPartyInviteDlg::OnEvent(SI32 event, SI32 controlId) {
             if (event != 0) return;
             if (m_siPartyIndex >= 1 && m_siPersonId >= 1) {
                 const SI32 body[2] = {m_siPartyIndex, m_siPersonId};
-                Send(kMsgJoin, body, sizeof body);
+                if (cltClient* c = ClientObject()) c->SendBytes(kMsgJoin, body, sizeof body);
             } else if (m_siPersonId >= 1) {
-                Send(kMsgInviteAccept, &m_siPersonId, sizeof m_siPersonId);
+                if (cltClient* c = ClientObject()) c->SendBody(kMsgInviteAccept, m_siPersonId);
             }
             Show(false);
             break;
         case ID_REFUSE:
             if (event != 0) return;
-            Send(kMsgInviteRefuse, &m_siPersonId, sizeof m_siPersonId);
+            if (cltClient* c = ClientObject()) c->SendBody(kMsgInviteRefuse, m_siPersonId);
             Show(false);
             break;
         default: break;

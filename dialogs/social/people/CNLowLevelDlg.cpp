@@ -82,7 +82,7 @@ void CNLowLevelDlg::Request() {
     cltClient* c = ClientObject();
     const cltCharClient* me = people::Me(c);
     const SI16 unique = static_cast<SI16>(me ? me->GetCharUnique() : 0);
-    people::Send(c, GAMEMSG_REQUEST_LOWLEVELLIST, &unique, sizeof unique);
+    if (c) c->SendBody(GAMEMSG_REQUEST_LOWLEVELLIST, unique);
 }
 
 void CNLowLevelDlg::SetList(const UI8* entries, UI32 size) {

@@ -293,7 +293,7 @@ void CNPersonalInfoDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 dataL
     if (!ok || msgNumber != kReportQuestion || !data || dataLength < static_cast<SI16>(kNameSize)) return;
     char name[kNameSize] = {};
     CopyStringN(name, reinterpret_cast<const char*>(data), sizeof name);
-    people::Send(ClientObject(), GAMEMSG_REQUEST_REPORTUSER, name, sizeof name);
+    if (cltClient* c = ClientObject()) c->SendBytes(GAMEMSG_REQUEST_REPORTUSER, name, sizeof name);
 }
 
 void CNPersonalInfoDlg::OnEvent(SI32 event, SI32 controlId) {

@@ -13,12 +13,6 @@ cltCharClient* Me(cltClient* client) {
     return chars ? chars->GetCharClient(PLAYER_CHAR_ID) : nullptr;
 }
 
-void Send(cltClient* client, UI16 type, const void* body, UI32 size) {
-    if (!client) return;
-    cltMsg msg(type, size, body);
-    client->SendMsg(msg);
-}
-
 bool BuildFromLayout(CDialogBase* dialog, CInterfaceFactory& factory, const char* file, const char* entry, SI16 id,
                      DialogCallback callback) {
     return factory.LoadFile(file) && factory.GetEntry(factory.FindEntry(entry)) &&

@@ -12,7 +12,6 @@ class cltCharClient;
 namespace people {
 
 cltCharClient* Me(cltClient* client);
-void Send(cltClient* client, UI16 type, const void* body, UI32 size);
 // The dialog's frame from the layout's entry; false (nothing built) without the file or the entry.
 bool BuildFromLayout(CDialogBase* dialog, CInterfaceFactory& factory, const char* file, const char* entry, SI16 id,
                      DialogCallback callback);

@@ -313,7 +313,7 @@ void CNFishingDlg::Reset() {
 void CNFishingDlg::OnEvent(SI32 event, SI32 controlId) {
     if (controlId == ID_AUTO && event == EVENT_CHECKBOX_CHANGED) {
         const sFishingAutoRequest request{0, static_cast<UI8>(m_pAuto && m_pAuto->IsChecked() ? 1 : 0)};
-        Send(GAMEMSG_REQUEST_FISHING_AUTO, &request, sizeof request);
+        if (cltClient* c = ClientObject()) c->SendBody(GAMEMSG_REQUEST_FISHING_AUTO, request);
         return;
     }
     if (controlId != 0 || event != EVENT_BUTTON_CLICKED) return;

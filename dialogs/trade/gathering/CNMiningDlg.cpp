@@ -116,13 +116,13 @@ void CNMiningDlg::Start() {
     request.siVillage = static_cast<SI16>(client->FindNearVillage(me->GetX(), me->GetY()));
     request.siFieldObject = MineFieldObject();
     if (!NewInterface()) {
-        if (request.siVillage > 0) Send(GAMEMSG_REQUEST_MINING_START, &request, sizeof request);
+        if (request.siVillage > 0) client->SendBody(GAMEMSG_REQUEST_MINING_START, request);
         return;
     }
     if (m_bStopped) {
         m_bStopped = false;
         if (m_pImage) m_pImage->Show(true);
-        Send(GAMEMSG_REQUEST_MINING_START, &request, sizeof request);
+        client->SendBody(GAMEMSG_REQUEST_MINING_START, request);
     } else {
         m_bStopped = true;
         StopCharacter();
@@ -153,7 +153,7 @@ void CNMiningDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 dataLength)
         return;
     }
     request.siFieldObject = MineFieldObject();
-    Send(GAMEMSG_REQUEST_MINING_PAYRENT, &request, sizeof request);
+    if (cltClient* c = ClientObject()) c->SendBody(GAMEMSG_REQUEST_MINING_PAYRENT, request);
 }
 
 void CNMiningDlg::StartWork(SI32 itemUnique, SI32 first, SI32 second, SI32 remaining) {

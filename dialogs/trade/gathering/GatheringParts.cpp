@@ -86,13 +86,6 @@ SI32 SkillLevel(SI32 skill, SI32 charId) {
                               charId);
 }
 
-void Send(UI16 type, const void* body, size_t size) {
-    cltClient* client = ClientObject();
-    if (!client) return;
-    cltMsg msg(type, static_cast<UI32>(size), body);
-    client->SendMsg(msg);
-}
-
 void StopCharacter() {
     if (cltCharCommon* me = Player()) me->SetCurrentOrder(kOrderStop);
     if (cltClient* client = ClientObject()) client->GetGameInput().clPendingOrder.siOrder = WORLD_ORDER_STOP;

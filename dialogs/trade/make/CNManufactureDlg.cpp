@@ -148,13 +148,6 @@ void CNManufactureDlg::FailWith(SI32 text, SI64 value) {
     SetBox(ID_MESSAGE, Filled(text, value).c_str());
 }
 
-void CNManufactureDlg::Send(UI16 type, const void* body, size_t size) {
-    cltClient* c = ClientObject();
-    if (!c) return;
-    cltMsg msg(type, static_cast<UI32>(size), body);
-    c->SendMsg(msg);
-}
-
 // ---- creation ----
 
 void CNManufactureDlg::Create() {
@@ -422,13 +415,13 @@ void CNManufactureDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8*, SI16) {
     const cltCharClient* me = Me();
     sPersonalShopStartMsg start;
     start.Set(static_cast<SI16>(me ? me->GetCharUnique() : m_siOwnerCharId), m_clShop);
-    Send(GAMEMSG_REQUEST_STARTPERSONALSHOP, &start, sizeof start);
+    if (cltClient* c = ClientObject()) c->SendBody(GAMEMSG_REQUEST_STARTPERSONALSHOP, start);
     DeleteDialog();
 }
 
 void CNManufactureDlg::StopShop() {
     const SI16 owner = static_cast<SI16>(m_siOwnerCharId);
-    Send(GAMEMSG_REQUEST_SHOP_CLOSE, &owner, sizeof owner);
+    if (cltClient* c = ClientObject()) c->SendBody(GAMEMSG_REQUEST_SHOP_CLOSE, owner);
     DeleteDialog();
 }
 
@@ -457,7 +450,7 @@ bool CNManufactureDlg::Order() {
     trade.siValue[1] = m_clShop.siValue2;
     trade.siValue[2] = 0;
     trade.siValue[3] = MakingKind(items ? items->GetItemType(item.siUnique) : 0);
-    Send(GAMEMSG_REQUEST_MAKEPERSONALSHOP, &trade, sizeof trade);
+    if (cltClient* c = ClientObject()) c->SendBody(GAMEMSG_REQUEST_MAKEPERSONALSHOP, trade);
     SetBox(ID_MESSAGE, "");
     return true;
 }

@@ -105,7 +105,6 @@ private:
     void PlayFailure();
     void Fail(SI32 text);
     void FailWith(SI32 text, SI64 value);
-    void Send(UI16 type, const void* body, size_t size);
     void RebuildShopText();
     void SetItemImage(SI32 unique);
     void FillItemList();

@@ -41,12 +41,6 @@ cltCharClient* Me(cltClient* c) {
     return chars ? chars->GetCharClient(PLAYER_CHAR_ID) : nullptr;
 }
 
-void Send(cltClient* c, UI16 type, const void* body, size_t size) {
-    if (!c) return;
-    cltMsg msg(type, static_cast<UI32>(size), body);
-    c->SendMsg(msg);
-}
-
 // The image control at the item's sprite file and frame.
 bool PointAtItemImage(CControllerObj* control, const cltItemManager* items, SI32 unique) {
     SI32 file = -1, frame = -1;
@@ -165,7 +159,7 @@ void CNManufactureNPCDlg::Register() {
     sItemPriceRequest ask = {};
     ask.siItemUnique = static_cast<SI16>(m_siRegistered);
     ask.siWindowId = kIndex;
-    Send(ClientObject(), GAMEMSG_REQUEST_ITEMPRICE, &ask, sizeof ask);
+    if (cltClient* c = ClientObject()) c->SendBody(GAMEMSG_REQUEST_ITEMPRICE, ask);
     cltClient* c = ClientObject();
     const cltItemManager* items = c ? MainManager<cltItemManager>(c) : nullptr;
     const char* name = items && m_siRegistered > 0 ? items->GetName(m_siRegistered) : nullptr;
@@ -187,7 +181,7 @@ void CNManufactureNPCDlg::CancelRegistration() {
 void CNManufactureNPCDlg::RequestStart() {
     if (m_siRegistered == 0) return;
     const SI32 unique = m_siRegistered;
-    Send(ClientObject(), GAMEMSG_REQUEST_MANUFACTURENPC, &unique, sizeof unique);
+    if (cltClient* c = ClientObject()) c->SendBody(GAMEMSG_REQUEST_MANUFACTURENPC, unique);
 }
 
 void CNManufactureNPCDlg::SetItemImage(SI32 unique) {
@@ -272,7 +266,7 @@ void CNBeginnerWeaponNPCDlg::ShowWeapons() {
 void CNBeginnerWeaponNPCDlg::Receive() {
     if (m_siSelected > 0) {
         const SI32 unique = m_siSelected;
-        Send(ClientObject(), GAMEMSG_REQUEST_BEGINNERWEAPON, &unique, sizeof unique);
+        if (cltClient* c = ClientObject()) c->SendBody(GAMEMSG_REQUEST_BEGINNERWEAPON, unique);
     }
     DeleteDialog();
 }

@@ -98,13 +98,6 @@ void CNPersonalShopSearchDlg::Notify(SI32 text) {
     if (cltClient* c = ClientObject()) ShowNotifyText(*c, kNotifyTitle, GetTxtFromMgr(text));
 }
 
-void CNPersonalShopSearchDlg::Send(UI16 type, const void* body, size_t size) {
-    cltClient* c = ClientObject();
-    if (!c) return;
-    cltMsg msg(type, static_cast<UI32>(size), body);
-    c->SendMsg(msg);
-}
-
 SI32 CNPersonalShopSearchDlg::EntryOfRow(SI32 row) const {
     return row >= 0 && row < static_cast<SI32>(m_clRowEntry.size()) ? m_clRowEntry[row] : -1;
 }
@@ -230,7 +223,7 @@ void CNPersonalShopSearchDlg::Search() {
     }
     // 5.
     const sShopSearchRequest request = {mode, type, price};
-    Send(GAMEMSG_REQUEST_SEARCHPERSONALSHOP, &request, sizeof request);
+    c->SendBody(GAMEMSG_REQUEST_SEARCHPERSONALSHOP, request);
 }
 
 void CNPersonalShopSearchDlg::SetResult(const sShopSearchList& list) {
@@ -402,7 +395,7 @@ void CNPersonalShopSearchDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16
         return;
     sWarpToPositionRequest where;
     std::memcpy(&where, data, sizeof where);
-    Send(GAMEMSG_REQUEST_WARPTOPOSITION, &where, sizeof where);
+    if (cltClient* c = ClientObject()) c->SendBody(GAMEMSG_REQUEST_WARPTOPOSITION, where);
 }
 
 void CNPersonalShopSearchDlg::MiniHome() {
@@ -412,7 +405,7 @@ void CNPersonalShopSearchDlg::MiniHome() {
     std::memcpy(name, m_clResult.szName[i], MAX_PLAYER_NAME);
     sPersonIdName who;
     who.InitWithName(name);
-    Send(GAMEMSG_REQUEST_COMMUNITYPAGE, &who, sizeof who);
+    if (cltClient* c = ClientObject()) c->SendBody(GAMEMSG_REQUEST_COMMUNITYPAGE, who);
 }
 
 // ---- events ----

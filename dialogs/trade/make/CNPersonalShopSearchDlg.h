@@ -85,7 +85,6 @@ private:
     bool IsChecked(SI16 id) const;
     void SetCaption(SI16 id, SI32 text);
     void Notify(SI32 text);
-    void Send(UI16 type, const void* body, size_t size);
     void FillItemTypes();
     std::string Explain(SI32 entry) const;
 

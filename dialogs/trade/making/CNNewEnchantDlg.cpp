@@ -118,8 +118,8 @@ void CNNewEnchantDlg::CreatePage(CDialogController* parent) {
         m_pUpdate->SetRect(117, 309, 63, 24, 65, 26);
     }
     Reset();
-    making::Send(MSG_ENCHANT_SELECT, sMsgEnchantSelect{});
-    making::Send(MSG_ENCHANT_OPEN_ASK, sMsgMakingFlag{1});
+    if (cltClient* c = ClientObject()) c->SendBody(MSG_ENCHANT_SELECT, sMsgEnchantSelect{});
+    if (cltClient* c = ClientObject()) c->SendBody(MSG_ENCHANT_OPEN_ASK, sMsgMakingFlag{1});
 }
 
 bool CNNewEnchantDlg::HasItem() const {
@@ -265,8 +265,9 @@ void CNNewEnchantDlg::SendChangeElement(SI16 unique, SI16 index) {
     for (SI32 i = 0; i < kElementCount; ++i) {
         const SI16 slot = selection->siElementSlot[i];
         if (slot <= 0 || SlotUnique(slot) != STONE_CHANGE) continue;
-        making::Send(MSG_ENCHANT_CHANGEELEMENT,
-                     sMsgChangeElement{unique, selection->siEnchantItemSlot, selection->siEnchantType, slot});
+        if (cltClient* c = ClientObject())
+            c->SendBody(MSG_ENCHANT_CHANGEELEMENT,
+                        sMsgChangeElement{unique, selection->siEnchantItemSlot, selection->siEnchantType, slot});
         return;
     }
 }
@@ -310,7 +311,7 @@ void CNNewEnchantDlg::Start() {
     if (!selection) return;
     sMsgEnchantSelect select{selection->siEnchantItemSlot, selection->siEnchantMaterialSlot, {}, selection->siEnchantType};
     for (SI32 i = 0; i < kElementCount; ++i) select.siElementSlot[i] = selection->siElementSlot[i];
-    making::Send(MSG_ENCHANT_SELECT, select);
+    c->SendBody(MSG_ENCHANT_SELECT, select);
     if (cltNewInventoryFace* inventory = making::Inventory()) {
         sItemAction action = {};
         action.siCode = ITEMACTION_SPECIALUSE2;
@@ -385,7 +386,7 @@ void CNNewEnchantDlg::UpdateMaterial() {
     if (itemSlot >= MAX_ITEM_PER_PERSON) return;
     const cltItem& held = person->clCharItem.clItem[itemSlot];
     if (items->CanUpdateMaterial(held)) {
-        making::Send(MSG_ENCHANT_UPDATEMATERIAL, sMsgUpdateMaterial{held.siUnique, itemSlot, stoneSlot});
+        if (cltClient* c = ClientObject()) c->SendBody(MSG_ENCHANT_UPDATEMATERIAL, sMsgUpdateMaterial{held.siUnique, itemSlot, stoneSlot});
         return;
     }
     cltClient* c = ClientObject();

@@ -116,7 +116,7 @@ void CNNewEnchantOtherDlg::Action() {
 void CNNewEnchantOtherDlg::SetOriginal(const cltItem& item) {
     m_clItem = item;
     m_siItemUnique = item.siUnique;
-    making::Send(MSG_ENCHANTOTHER_ORIGINAL, sMsgEnchantOtherOriginal{item.siUnique});
+    if (cltClient* c = ClientObject()) c->SendBody(MSG_ENCHANTOTHER_ORIGINAL, sMsgEnchantOtherOriginal{item.siUnique});
     making::FillList(m_pItemList.get(), &m_clItem, 1);
     const SI32 kind = item.uiEnchantType;
     if (sMakingSelection* selection = making::Selection())

@@ -57,13 +57,6 @@ bool IsInventoryDrop(const sDragItem* item) {
     return item && item->siKind == DRAGITEM_KIND_ITEM && IsInventoryWindow(item->siSourceDialogId);
 }
 
-void Send(UI16 type, const void* body, size_t size) {
-    cltClient* c = ClientObject();
-    if (!c) return;
-    cltMsg msg(type, static_cast<UI32>(size), body);
-    c->SendMsg(msg);
-}
-
 void Notice(SI32 titleText, SI32 bodyText) { NoticeText(titleText, GetTxtFromMgr(bodyText)); }
 
 void NoticeText(SI32 titleText, const char* text) {
@@ -91,7 +84,7 @@ bool ReportQuest(SI32 clearKind) {
     const sMsgQuestProgress report{static_cast<SI16>(going.siQuestType), static_cast<SI16>(going.siQuestUnique),
                                    static_cast<SI16>(clearKind), static_cast<SI16>(going.siPara1),
                                    static_cast<SI16>(going.siPara2)};
-    Send(GAMEMSG_REQUEST_QUEST_PROGRESS, report);
+    if (cltClient* c = ClientObject()) c->SendBody(GAMEMSG_REQUEST_QUEST_PROGRESS, report);
     return true;
 }
 

@@ -249,7 +249,7 @@ void CNUserListByCountryDlg::ClearUsers() {
 
 void CNUserListByCountryDlg::RequestList() {
     const SI32 code = SelectedCode(m_pCountry.get(), m_pTable);
-    Send(GAMEMSG_REQUEST_USERLISTBYCOUNTRY, &code, sizeof code);
+    if (cltClient* c = ClientObject()) c->SendBody(GAMEMSG_REQUEST_USERLISTBYCOUNTRY, code);
 }
 
 void CNUserListByCountryDlg::SetList(const sMsgUserListByCountry& list) {
@@ -300,7 +300,7 @@ void CNUserListByCountryDlg::AddFriend() {
     }
     sFriendAdd request;
     request.Set(0, name);
-    Send(GAMEMSG_REQUEST_FRIENDADD, &request, sizeof request);
+    client->SendBody(GAMEMSG_REQUEST_FRIENDADD, request);
 }
 
 void CNUserListByCountryDlg::AskWarp() {
@@ -336,7 +336,7 @@ void CNUserListByCountryDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 
     sWarpToPerson warp{};
     std::memcpy(&warp.siPersonId, data, sizeof warp.siPersonId);
     warp.siMode = kWarpToPersonFriend;
-    Send(GAMEMSG_REQUEST_WARPTOPERSON, &warp, sizeof warp);
+    if (cltClient* c = ClientObject()) c->SendBody(GAMEMSG_REQUEST_WARPTOPERSON, warp);
 }
 
 void CNUserListByCountryDlg::OnEvent(SI32 event, SI32 controlId) {

@@ -107,7 +107,7 @@ void CNNPCMenuDlg::Open(SI32 kind, SI32 npcId, const char* text1, const char* te
         const sMsgQuestProgress report{static_cast<SI16>(going.siQuestType), static_cast<SI16>(going.siQuestUnique),
                                        static_cast<SI16>(kMenuQuestKind), static_cast<SI16>(going.siPara1),
                                        static_cast<SI16>(going.siPara2)};
-        Send(GAMEMSG_REQUEST_QUEST_PROGRESS, &report, sizeof report);
+        client->SendBody(GAMEMSG_REQUEST_QUEST_PROGRESS, report);
     }
     const cltKindInfoSet* kinds = MainManager<cltKindInfoSet>(client);
     if (!text1 || !text2 || !greeting || kind < 1 || kind > kMaxKind || !kinds || !kinds->IsValidKind(kind) || npcId <= 0)
@@ -185,7 +185,7 @@ void CNNPCMenuDlg::OnEvent(SI32 event, SI32 controlId) {
             return;
         case ID_BUTTON3:
             if (!investment || !OpenOrClose(kSaveItemListDialog)) return;
-            Send(GAMEMSG_REQUEST_SAVEITEMLIST, nullptr, 0);
+            client->SendBytes(GAMEMSG_REQUEST_SAVEITEMLIST, nullptr, 0);
             DeleteDialog();
             return;
         case ID_BUTTON4:
@@ -262,7 +262,7 @@ void CNInvestmentDlg::OnEvent(SI32 event, SI32 controlId) {
 
 void CNInvestmentDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 dataLength) {
     if (msgNumber != kMsgFee || !ok || !data || dataLength < static_cast<SI16>(sizeof(SI32))) return;
-    Send(GAMEMSG_REQUEST_INVESTMENTLIST, &m_siNPCId, sizeof m_siNPCId);
+    if (cltClient* c = ClientObject()) c->SendBody(GAMEMSG_REQUEST_INVESTMENTLIST, m_siNPCId);
 }
 
 SI64 CNInvestmentDlg::MaterialsCost(SI32 unique, const SI64 (&prices)[10]) {

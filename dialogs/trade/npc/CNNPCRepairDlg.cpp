@@ -43,14 +43,6 @@ bool Undamaged(const cltItem& item) {
     return static_cast<SI32>(item.GetDurabilityBits()) == item.GetMaxDurability(Items());
 }
 
-template <class T>
-void Send(UI16 type, const T& body) {
-    cltClient* client = ClientObject();
-    if (!client) return;
-    cltMsg msg(type, sizeof body, &body);
-    client->SendMsg(msg);
-}
-
 }  // namespace
 
 CNNPCRepairDlg::CNNPCRepairDlg() {
@@ -189,7 +181,7 @@ void CNNPCRepairDlg::Select() {
     }
     sRepairPriceRequest ask;
     ask.Set(&item);
-    Send(GAMEMSG_REQUEST_NPCREPAIR_PRICE, ask);
+    if (cltClient* c = ClientObject()) c->SendBody(GAMEMSG_REQUEST_NPCREPAIR_PRICE, ask);
 }
 
 void CNNPCRepairDlg::Repair() {
@@ -207,5 +199,5 @@ void CNNPCRepairDlg::Repair() {
     }
     sRepairRequest body;
     body.Set(m_siNPC, slot, &m_clItem[slot]);
-    Send(GAMEMSG_REQUEST_NPCREPAIR, body);
+    if (cltClient* c = ClientObject()) c->SendBody(GAMEMSG_REQUEST_NPCREPAIR, body);
 }

@@ -170,7 +170,7 @@ void CNNPCTrade1Dlg::OpenForNPC(SI32 charUnique) {
         if (look == 3) m_pSell->Show(false);
     }
     const sMsgNPCGoodsRequest request{1, m_siKind};
-    Send(GAMEMSG_REQUEST_NPCGOODS, &request, sizeof request);
+    if (cltClient* c = ClientObject()) c->SendBody(GAMEMSG_REQUEST_NPCGOODS, request);
     m_bOpened = true;
 }
 

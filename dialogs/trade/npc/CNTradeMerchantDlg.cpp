@@ -138,7 +138,7 @@ void CNTradeMerchantDlg::OpenForNPC(SI32 id) {
         if (kind != 0 && KindNumber(trader) == kind) name = trader;
     m_pPortrait->m_siImageFrame = static_cast<SI16>(KindNumber(name) - 1);
     const sMsgTradeMerchantRequest request{npc ? npc->GetCharUnique() : 0, kind};
-    Send(GAMEMSG_REQUEST_TRADEMERCHANTINFO, &request, sizeof request);
+    if (cltClient* c = ClientObject()) c->SendBody(GAMEMSG_REQUEST_TRADEMERCHANTINFO, request);
     ShowMessage(GetTxtFromMgr(2002));
     m_uiActionInterval = kActionInterval;
     m_bActionTimer = true;
@@ -190,7 +190,7 @@ void CNTradeMerchantDlg::OnSell() {
     body.siMerchantValue = m_clOffer.siMerchantValue;
     body.siSlot = static_cast<SI16>(m_siSelectedSlot);
     body.clItem = m_clItems[m_siSelectedSlot];
-    Send(GAMEMSG_REQUEST_TRADEMERCHANTSELL, &body, sizeof body);
+    if (cltClient* c = ClientObject()) c->SendBody(GAMEMSG_REQUEST_TRADEMERCHANTSELL, body);
 }
 
 bool CNTradeMerchantDlg::TakeOffer(const UI8* body, size_t size) {
@@ -241,7 +241,7 @@ void CNTradeMerchantPotterDlg::SendForSlot(UI16 type) {
     if (m_siSelectedSlot < 0 || m_siSelectedSlot >= kItemSlots) return;
     const sMsgPotterRequest request{KindNumber("KIND_MERCHANTPOTTER"), m_clItems[m_siSelectedSlot].siUnique,
                                     static_cast<SI16>(m_siSelectedSlot)};
-    Send(type, &request, sizeof request);
+    if (cltClient* c = ClientObject()) c->SendBody(type, request);
 }
 
 void CNTradeMerchantPotterDlg::OnSelect() { SendForSlot(GAMEMSG_REQUEST_TRADEMERCHANTPOTTERINFO); }

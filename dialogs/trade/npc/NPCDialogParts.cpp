@@ -40,13 +40,6 @@ void PlaySound(const char* name) {
     if (cltClient* client = ClientObject()) client->PlaySoundEffect(client->GetUniqueFromHash(name), 0, 0);
 }
 
-void Send(UI16 type, const void* body, size_t size) {
-    cltClient* client = ClientObject();
-    if (!client) return;
-    cltMsg msg(type, body ? static_cast<UI32>(size) : 0, body);
-    client->SendMsg(msg);
-}
-
 void BuildFrame(CDialogBase* dialog, CInterfaceFactory& factory, const char* layout, const char* entryName, SI16 index,
                 DialogCallback callback, SI16 width, SI16 height) {
     bool built = false;

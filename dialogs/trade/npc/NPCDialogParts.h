@@ -32,8 +32,6 @@ cltPersonInfo* Person();
 SI32 KindNumber(const char* name);
 // The named sound effect.
 void PlaySound(const char* name);
-// Sends a request of the body (none for a null body).
-void Send(UI16 type, const void* body, size_t size);
 
 // Builds the dialog from the layout's entry (with its close button); without the file or the entry a
 // plain closable frame of the given size.

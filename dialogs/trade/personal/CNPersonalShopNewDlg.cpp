@@ -186,13 +186,6 @@ void CNPersonalShopNewDlg::Notify(SI32 title, SI32 text) {
     if (cltClient* c = ClientObject()) ShowNotifyText(*c, title, GetTxtFromMgr(text));
 }
 
-void CNPersonalShopNewDlg::Send(UI16 type, const void* body, size_t size) {
-    cltClient* c = ClientObject();
-    if (!c) return;
-    cltMsg msg(type, static_cast<UI32>(size), body);
-    c->SendMsg(msg);
-}
-
 SI32 CNPersonalShopNewDlg::OwnKind() const {
     const cltCharClient* me = Me();
     return me ? me->GetKind() : 0;
@@ -1156,7 +1149,7 @@ void CNPersonalShopNewDlg::SendStart() {
     }
     sPersonalShopStartMsg start;
     start.Set(static_cast<SI16>(me ? me->GetCharUnique() : 0), m_clShop);
-    Send(GAMEMSG_REQUEST_STARTPERSONALSHOP, &start, sizeof start);
+    if (cltClient* c = ClientObject()) c->SendBody(GAMEMSG_REQUEST_STARTPERSONALSHOP, start);
     DeleteDialog();
 }
 
@@ -1186,7 +1179,7 @@ void CNPersonalShopNewDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8*, SI16) {
 
 void CNPersonalShopNewDlg::StopShop() {
     const SI16 owner = static_cast<SI16>(m_siOwnerCharId);
-    Send(GAMEMSG_REQUEST_SHOP_CLOSE, &owner, sizeof owner);
+    if (cltClient* c = ClientObject()) c->SendBody(GAMEMSG_REQUEST_SHOP_CLOSE, owner);
     DeleteDialog();
 }
 
@@ -1225,7 +1218,7 @@ bool CNPersonalShopNewDlg::SellToShop(SI32 pos) {
     trade.siPrice = price;
     trade.siValue[0] = static_cast<SI16>(entry);
     trade.siValue[1] = static_cast<SI16>(pos);
-    Send(GAMEMSG_REQUEST_SELLPERSONALSHOP, &trade, sizeof trade);
+    if (cltClient* c = ClientObject()) c->SendBody(GAMEMSG_REQUEST_SELLPERSONALSHOP, trade);
     SetMessage("");
     return true;
 }
@@ -1259,7 +1252,7 @@ bool CNPersonalShopNewDlg::BuyFromShop() {
     trade.clItem.SetItemNum(static_cast<SI32>(count));
     trade.siPrice = price;
     trade.siValue[0] = static_cast<SI16>(entry);
-    Send(GAMEMSG_REQUEST_BUYPERSONALSHOP, &trade, sizeof trade);
+    if (cltClient* c = ClientObject()) c->SendBody(GAMEMSG_REQUEST_BUYPERSONALSHOP, trade);
     SetMessage("");
     return true;
 }
@@ -1290,7 +1283,7 @@ bool CNPersonalShopNewDlg::OrderFromShop() {
     trade.siValue[0] = m_clShop.siValue1;
     trade.siValue[1] = m_clShop.siValue2;
     trade.siValue[2] = 0;
-    Send(GAMEMSG_REQUEST_MAKEPERSONALSHOP, &trade, sizeof trade);
+    if (cltClient* c = ClientObject()) c->SendBody(GAMEMSG_REQUEST_MAKEPERSONALSHOP, trade);
     SetMessage("");
     return true;
 }
@@ -1299,7 +1292,7 @@ void CNPersonalShopNewDlg::RequestMiniHome() {
     if (m_siOwnerCharId <= 0) return;
     sCommunityPageRequest request = {};
     request.siCharUnique = m_siOwnerCharId;
-    Send(GAMEMSG_REQUEST_COMMUNITYPAGE, &request, sizeof request);
+    if (cltClient* c = ClientObject()) c->SendBody(GAMEMSG_REQUEST_COMMUNITYPAGE, request);
 }
 
 void CNPersonalShopNewDlg::CapPrice() {

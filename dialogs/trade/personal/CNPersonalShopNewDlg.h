@@ -169,7 +169,6 @@ private:
     void Fail(SI32 text);
     void FailWith(SI32 text, SI64 value);
     void Notify(SI32 title, SI32 text);
-    void Send(UI16 type, const void* body, size_t size);
     void RebuildShopText();
     bool EntryName(const cltItem& item, char* out, SI32 size) const;
     bool HasFreeEntry(SI32* index) const;

@@ -24,8 +24,7 @@ void SendAsk(cltClient& client, UI16 type, SI32 charUnique, SI16 value) {
     sPrivateTradeAskMsg body{};
     body.siCharUnique = charUnique;
     body.siValue = value;
-    cltMsg msg(type, sizeof body, &body);
-    client.SendMsg(msg);
+    client.SendBody(type, body);
 }
 
 // The first 6 bytes of the notice the box was opened with: the asker and the code.

@@ -169,7 +169,7 @@ void CNTradeBuyDlg::AskOrders(bool withImage) {
     if (withImage) npcdialogs::ShowItemImage(m_pShowItem.get(), unique);
     if (cltTradeServerOrderArray* orders = Orders()) orders->ClearAll();
     const sTradeServerValueMsg ask{unique};
-    npcdialogs::Send(GAMEMSG_REQUEST_TRADESERVER_LIST, &ask, sizeof ask);
+    if (cltClient* c = ClientObject()) c->SendBody(GAMEMSG_REQUEST_TRADESERVER_LIST, ask);
     StartCoolDown();
 }
 
@@ -290,7 +290,7 @@ bool CNTradeBuyDlg::FeeOf(const sTradeBuyFeeData& fee, SI64 price, SI32 count, S
 void CNTradeBuyDlg::SendBuy(const cltTradeServerOrder& order) {
     sTradeServerBuyMsg body;
     body.clOrder = order;
-    npcdialogs::Send(GAMEMSG_REQUEST_TRADESERVER_BUY, &body, sizeof body);
+    if (cltClient* c = ClientObject()) c->SendBody(GAMEMSG_REQUEST_TRADESERVER_BUY, body);
 }
 
 void CNTradeBuyDlg::Buy() {
