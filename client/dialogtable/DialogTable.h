@@ -55,6 +55,12 @@ struct sDialogClass {
     bool standIn = false;
 };
 
+// The constructor of a class row: a new dialog of the class.
+template <class T>
+CDialogBase* Construct() {
+    return new T();
+}
+
 class cltDialogClasses;
 // A dialog family's registration of its classes.
 using DialogFamily = void (*)(cltDialogClasses& classes);

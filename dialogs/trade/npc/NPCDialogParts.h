@@ -58,10 +58,6 @@ void AskYesNo(CDialogController* owner, const char* title, const char* text, SI1
 
 // A class row of the dialog table for a dialog class built with new.
 template <class T>
-CDialogBase* Construct() {
-    return new T();
-}
-template <class T>
 sDialogClass DialogClass() {
     return {&Construct<T>, nullptr, nullptr};
 }
