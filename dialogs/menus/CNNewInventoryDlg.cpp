@@ -156,7 +156,7 @@ void CNNewInventoryDlg::Create() {
     for (SI32 i = 0; i < 3; ++i)
         if (m_pDecor[i]) m_pDecor[i]->m_siImageFrame = frames[i];
 
-    if (CountrySwitch(Switch_SpaceBox)) {
+    if (Switch(Switch_SpaceBox)) {
         if (m_pMini) {
             SetControlFileName(m_pMini.get(), kCycleSprite);
             m_pMini->MoveBy(-3, 0);
@@ -199,7 +199,7 @@ void CNNewInventoryDlg::SetupSubWindow(SI16 index) {
     if (index == kHorseIndex) {
         Place(static_cast<SI16>(w - 399), kTop, 218, 239, kFrameExtended);
         ShowControl(ID_MINI, true);
-        ShowControl(CountrySwitch(Switch_SpaceBox) ? ID_SPACEBOX : ID_EXTEND, true);
+        ShowControl(Switch(Switch_SpaceBox) ? ID_SPACEBOX : ID_EXTEND, true);
     } else {
         Place(static_cast<SI16>(w - (index == kBag1Index ? 182 : 363)), kBagTop, 182, 151, kFrameBag);
         if (m_pList) m_pList->SetRect(3, 17, 180, 134, 180, 134);
@@ -300,7 +300,7 @@ void CNNewInventoryDlg::ApplyNormalLayout() {
     for (SI16 id : {ID_HORSE_TARGET, ID_BAG1_TARGET, ID_BAG2_TARGET, ID_MALL, ID_MAKE, ID_ENCHANT, ID_MINI, ID_DECOR1,
                     ID_DECOR2, ID_DECOR3, ID_WEIGHT})
         ShowControl(id, true);
-    ShowControl(CountrySwitch(Switch_SpaceBox) ? ID_SPACEBOX : ID_EXTEND, true);
+    ShowControl(Switch(Switch_SpaceBox) ? ID_SPACEBOX : ID_EXTEND, true);
     m_bMovable = true;
     if (GetCloseButton()) GetCloseButton()->SetPos(static_cast<SI16>(m_siWidth - 16), 3);
     for (SI16 index : {kHorseIndex, kBag1Index, kBag2Index})
@@ -316,7 +316,7 @@ void CNNewInventoryDlg::ApplyExtendedLayout() {
         return;
     }
     Shared().bMini = false;
-    const SI16 toggle = CountrySwitch(Switch_SpaceBox) ? ID_SPACEBOX : ID_EXTEND;
+    const SI16 toggle = Switch(Switch_SpaceBox) ? ID_SPACEBOX : ID_EXTEND;
     Place(static_cast<SI16>(ScreenWidth() - 218), kTop, 218, 239, kFrameExtended);
     SetTitle(GetTxtFromMgr(TEXT_TITLE), kTextColor, 11, 0, 0);
     for (SI16 id : {ID_HORSE_TARGET, ID_BAG1_TARGET, ID_BAG2_TARGET, ID_DECOR1, ID_DECOR2, ID_DECOR3})
@@ -356,11 +356,11 @@ void CNNewInventoryDlg::ApplyMiniLayout() {
     SetTitle(nullptr, kTextColor, 13, 0, 0);
     MoveControl(ID_LIST, 40, 17);
     m_bMovable = false;
-    ShowControl(ID_MAKE, CountrySwitch(Switch_AutoMakeItem));
+    ShowControl(ID_MAKE, Switch(Switch_AutoMakeItem));
     for (SI16 id : {ID_MALL, ID_ENCHANT, ID_HORSE_TARGET, ID_BAG1_TARGET, ID_BAG2_TARGET, ID_DECOR1, ID_DECOR2, ID_DECOR3})
         ShowControl(id, false);
     ShowControl(ID_MINI, true);
-    if (CountrySwitch(Switch_SpaceBox)) ShowControl(ID_SPACEBOX, false);
+    if (Switch(Switch_SpaceBox)) ShowControl(ID_SPACEBOX, false);
     else ShowControl(ID_EXTEND, true);
     const bool slotCount = ScreenMode() == 2;
     ShowControl(ID_WEIGHT, slotCount);
@@ -377,7 +377,7 @@ void CNNewInventoryDlg::Refresh() {
     cltItemManager* items = Items();
     cltClient* c = ClientObject();
     const cltCharClient* me = Player();
-    const bool expiredMark = CountrySwitch(Switch_DateOverItemNoDestroy);
+    const bool expiredMark = Switch(Switch_DateOverItemNoDestroy);
     for (SI32 slot = 0; slot < kSlots; ++slot) {
         const cltItem* live = PersonItem(slot);
         if (live) m_Items[slot] = *live;
@@ -525,7 +525,7 @@ void CNNewInventoryDlg::OnButton(SI32 event, SI32 controlId) {
         case ID_MINI:
             if (event != EVENT_BUTTON_CLICKED) return;
             if (CNNewInventoryDlg* main = Window(kMainIndex)) {
-                if (!CountrySwitch(Switch_SpaceBox)) {
+                if (!Switch(Switch_SpaceBox)) {
                     main->SetMiniLayout(!Shared().bMini);
                 } else if (Shared().bMini) {
                     main->SetMiniLayout(false);

@@ -103,7 +103,7 @@ void CNSelectItemCountDlg::Create() {
 
 void CNSelectItemCountDlg::Open(SI16 mode) {
     m_siMode = mode == MODE_DROP ? MODE_DROP : MODE_SPLIT;
-    if (!CountrySwitch(Switch_ClickAndDrop)) {
+    if (!Switch(Switch_ClickAndDrop)) {
         m_siSlot = CNNewInventoryDlg::GetHeldSlot();
         CNNewInventoryDlg::SetHeldSlot(-1);
     }

@@ -27,8 +27,6 @@ cltItemManager* Items() {
     return c ? MainManager<cltItemManager>(c) : nullptr;
 }
 
-bool CountrySwitch(SI32 number) { return ClientObject() && ClientObject()->IsCountrySwitch(number); }
-
 bool HasHorse() {
     const cltCharClient* me = Player();
     return me && me->HasHorse();

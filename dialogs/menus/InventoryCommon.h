@@ -1,6 +1,6 @@
 #pragma once
 // What the inventory windows and the count input read of the client: the player's character and
-// person record, the item manager, the switches and the notices.
+// person record, the item manager and the notices.
 #include "NLib/NDataTypes.h"
 
 class cltClient;
@@ -22,7 +22,6 @@ constexpr SI16 kDestroyItemDialog = 342;
 cltCharClient* Player();
 cltPersonInfo* Person();
 cltItemManager* Items();
-bool CountrySwitch(SI32 number);
 bool HasHorse();
 // The person's item in a slot of 0 to 79, null outside or without a person.
 const cltItem* PersonItem(SI32 slot);

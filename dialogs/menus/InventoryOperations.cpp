@@ -194,7 +194,7 @@ void CNNewInventoryDlg::OnListEvent(SI32 event, bool handedOn) {
             return;
         }
     }
-    const bool drag = CountrySwitch(Switch_ClickAndDrop);
+    const bool drag = Switch(Switch_ClickAndDrop);
     switch (event) {
         case EVENT_LISTVIEW_LBUTTONDOWN:
             if (!drag) ClickPress();
@@ -277,7 +277,7 @@ void CNNewInventoryDlg::PutDown() {
                                 y < c->GetScreenYSize();
         if (!overClient) return;
         const cltItem& item = GetCopy(held);
-        if (IsObjectItem(item) || (CountrySwitch(Switch_DestroyDropItem) && item.siItemNum <= 1)) {
+        if (IsObjectItem(item) || (Switch(Switch_DestroyDropItem) && item.siItemNum <= 1)) {
             AskDrop(held);
         } else if (CNSelectItemCountDlg* count = OpenCountInput()) {
             count->Open(CNSelectItemCountDlg::MODE_DROP);
@@ -588,14 +588,14 @@ void CNNewInventoryDlg::UseSpecial(SI32 slot, SI32 unique) {
         if (CDialogBase* box = c->GetDialog(kSelectBoxDialog)) c->DestroyInterface(box);
         open(kSelectBoxDialog);
     } else if (in({13602, 13603, 13604, 13605, 13622})) {
-        if (!CountrySwitch(Switch_Gacha_Reform)) open(kGachaDialog);
+        if (!Switch(Switch_Gacha_Reform)) open(kGachaDialog);
         else if (needMet) open(kGachaReformDialog);
         else Refuse(TEXT_NEED_TITLE, TEXT_NEED);
     } else if (unique == 13630) {
         if (needMet) open(kGacha2Dialog);
         else Refuse(TEXT_NEED_TITLE, TEXT_NEED);
     } else if (unique == 13634) {
-        if (CountrySwitch(Switch_Elixir)) open(kElixirDialog);
+        if (Switch(Switch_Elixir)) open(kElixirDialog);
     } else if (unique == 24080) {
         // the server's answer that allows the stump is not kept by the client yet
         Refuse(TEXT_NEED_TITLE, TEXT_STUMP);
@@ -656,7 +656,7 @@ void CNNewInventoryDlg::AskDrop(SI32 slot) {
     const cltItem& item = GetCopy(slot);
     cltItemManager* items = Items();
     std::string text;
-    if (CountrySwitch(Switch_DestroyDropItem)) {
+    if (Switch(Switch_DestroyDropItem)) {
         text = GetTxtFromMgr(TEXT_DROP_NAMED);
         const char* name = items ? items->GetName(item.siUnique) : nullptr;
         if (item.siUnique > 0 && item.siItemNum > 0 && name) {

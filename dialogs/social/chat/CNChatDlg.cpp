@@ -83,8 +83,6 @@ const cltPersonInfo* Person() {
     return me ? me->GetPersonInfo() : nullptr;
 }
 
-bool CountrySwitch(SI32 n) { return ClientObject() && ClientObject()->IsCountrySwitch(n); }
-
 SI16 DockX() { return ClientObject() && ClientObject()->IsFullScreen() ? 112 : 80; }
 
 // The megaphone's return data.
@@ -113,7 +111,7 @@ void CNChatDlg::Create() {
     if (m_bBuilt) return;
     m_bBuilt = true;
     cltClient* c = ClientObject();
-    const bool option = CountrySwitch(kSwitchCharOption);
+    const bool option = Switch(kSwitchCharOption);
     const SI16 y = static_cast<SI16>((c ? c->GetScreenYSize() : 600) - 55);
     CreateDialog(kIndex, DIALOG_KIND_TOP, nullptr, &CNChatDlg::Callback, nullptr,
                  option ? "NInterface/Interface/INTERFACE_344X26_00_000.SPR" : "NInterface/Interface/INTERFACE_344x42_CHAT.SPR",
@@ -313,7 +311,7 @@ void CNChatDlg::SelectTab(SI32 tab) {
 
 void CNChatDlg::TabClicked(SI32 tab) {
     SelectTab(tab);
-    if (CountrySwitch(kSwitchChatEditFilter) && m_pView) {
+    if (Switch(kSwitchChatEditFilter) && m_pView) {
         static constexpr SI32 kFilter[kTabs] = {0, CHATLINE_KIND_VILLAGE, CHATLINE_KIND_GUILD, CHATLINE_KIND_PARTY, 0, 0, 0};
         m_pView->SetLineKindFilter(kFilter[tab]);
         m_pView->Refresh();

@@ -141,7 +141,7 @@ void CNChildDlg::Create() {
     m_pExplain->m_siFontWeight = 0;
     m_pExplain->SetText(explanation);
 
-    if (!masters::Switch(kSwitchCommunity)) m_pTeacherPage->Show(false);
+    if (!Switch(kSwitchCommunity)) m_pTeacherPage->Show(false);
     if (masters::IsArea(ConstServiceArea_Korea)) m_pHelp->Show(false);
     m_bActionTimer = true;
     m_uiActionInterval = 1000;

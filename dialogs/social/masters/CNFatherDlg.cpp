@@ -151,11 +151,11 @@ void CNFatherDlg::Create() {
 
     if (cltClient* c = ClientObject()) c->SendBody<SI16>(GAMEMSG_REQUEST_PUPILLIST, masters::MyCharUnique());
     if (masters::IsArea(kRemoveTextAreas)) GetButton(ID_REMOVE)->SetText(GetTxtFromMgr(TEXT_REMOVE_TITLE), TEXTFORMAT_KEEP);
-    if (!masters::Switch(kSwitchCommunity)) {
+    if (!Switch(kSwitchCommunity)) {
         GetButton(ID_TEACHER_PAGE)->Show(false);
         GetButton(ID_PAGE)->Show(false);
     }
-    if (masters::Switch(kSwitchInvite))
+    if (Switch(kSwitchInvite))
         GetButton(ID_INVITE)->Enable(HomeVillage() > 0);
     else
         GetButton(ID_INVITE)->Show(false);

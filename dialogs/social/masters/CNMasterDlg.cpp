@@ -111,14 +111,14 @@ void CNMasterDlg::Create() {
     m_pCommunity = masters::MakeButton(this, factory, ID_COMMUNITY, "button_Velmo", 10, 300);
     m_pWhisper = masters::MakeButton(this, factory, ID_WHISPER, "button_masterchat", 80, 300);
     m_pClose = masters::MakeButton(this, factory, ID_CLOSE, "button_close", 330, 300);
-    if (!masters::Switch(kSwitchCommunity)) m_pCommunity->Show(false);
+    if (!Switch(kSwitchCommunity)) m_pCommunity->Show(false);
 
     m_siSelectedEntry = -1;
     m_pList->m_uiTextColor = 0;
     m_pList->m_siFontHeight = 12;
     m_pList->m_siFontWeight = 0;
     m_pList->m_uiTextFormat = LISTBOX_FORMAT;
-    if (masters::Switch(kSwitchNoValueA)) {
+    if (Switch(kSwitchNoValueA)) {
         m_pList->SetColumn(0, 137, GetTxtFromMgr(TEXT_NAME));
         m_pList->SetColumn(1, 60, GetTxtFromMgr(TEXT_LEVEL));
         m_pList->SetColumn(2, 37, GetTxtFromMgr(TEXT_VALUE_B));
@@ -257,7 +257,7 @@ void CNMasterDlg::FillMasterList(SI32 skill) {
         for (size_t i = p + 1; i < m_RowOrder.size(); ++i)
             if (key[static_cast<size_t>(m_RowOrder[p])] < key[static_cast<size_t>(m_RowOrder[i])])
                 std::swap(m_RowOrder[p], m_RowOrder[i]);
-    const bool valueA = !masters::Switch(kSwitchNoValueA);
+    const bool valueA = !Switch(kSwitchNoValueA);
     const cltClient* c = ClientObject();
     const cltMapManager* maps = c ? MainManager<cltMapManager>(c) : nullptr;
     for (SI32 index : m_RowOrder) {

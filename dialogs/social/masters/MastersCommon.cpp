@@ -51,11 +51,6 @@ bool IsArea(UI32 mask) {
     return c && c->IsWhereServiceArea(mask);
 }
 
-bool Switch(SI32 n) {
-    const cltClient* c = ClientObject();
-    return c && c->IsCountrySwitch(n);
-}
-
 std::string Name(const char* text, size_t size) { return std::string(text, ::strnlen(text, size)); }
 
 const cltTeacherLink* OwnTeacher() {

@@ -25,7 +25,6 @@ void Notify(SI32 title, SI32 text);
 void SendCommunityPage(const char* name);
 void ReportQuest(SI32 condition);
 bool IsArea(UI32 mask);
-bool Switch(SI32 n);
 // A fixed-size name field as text, up to its first null.
 std::string Name(const char* text, size_t size);
 // The player's own teacher link, or none without a person record; its person id, 0 without one.

@@ -57,8 +57,6 @@ cltCharClient* Player() {
     return chars ? chars->GetCharClient(PLAYER_CHAR_ID) : nullptr;
 }
 
-bool CountrySwitch(SI32 n) { return ClientObject() && ClientObject()->IsCountrySwitch(n); }
-
 std::string Format(SI32 text, std::initializer_list<cltDataTextArg> args, size_t size) {
     std::string out(size, '\0');
     if (!FormatDataText(out.data(), size, GetTxtFromMgr(text), args)) return {};
@@ -358,7 +356,7 @@ void CNPartyDlg::ShowItemGot(SI32 charUnique, const cltItem& item) {
     item.GetFullName(c ? MainManager<cltItemManager>(c) : nullptr, itemName, sizeof itemName);
     const std::string text =
         Format(5855, {member->szName, itemName, static_cast<SI32>(static_cast<SI16>(item.GetItemNum()))}, 256);
-    if (CountrySwitch(kSwitchItemGotInChat)) AddSystemLine(text.c_str());
+    if (Switch(kSwitchItemGotInChat)) AddSystemLine(text.c_str());
     else HeadChat(text.c_str(), InterfaceRGB(220, 220, 220));
 }
 
