@@ -21,19 +21,6 @@
 
 namespace {
 
-constexpr SI32 kAmberBoxDialog = 362;
-constexpr SI32 kCharRouletteDialog = 363;
-constexpr SI32 kQuestionDialog = 372;
-constexpr SI32 kQuestionListDialog = 373;
-constexpr SI32 kAnswerDialog = 374;
-constexpr SI32 kNewYearRouletteDialog = 378;
-constexpr SI32 kElixirStatusDialog = 379;
-constexpr SI32 kElixirUseDialog = 380;
-constexpr SI32 kElixirNPCDialog = 381;
-constexpr SI32 kValentineDialog = 382;
-constexpr SI32 kSelectBoxDialog = 383;
-constexpr SI32 kNewMarketDialog = 384;
-constexpr SI32 kNewMarketBuyDialog = 385;
 constexpr SI32 kGiftItemUnique = 2781;
 constexpr SI32 kQuestionDeleteLevel = 100;
 
@@ -70,7 +57,7 @@ void OnAmberBoxGet(cltClient* client, const UI8* msg) {
     if (!MsgView(msg).Read(0, &m)) return;
     PutBoxItem(client, m.siSlot1, m.clItem1);
     PutBoxItem(client, m.siSlot2, m.clItem2);
-    client->CloseDialog(kAmberBoxDialog);
+    client->CloseDialog(DLG_AMBERBOX);
 }
 
 // A roulette starts turning for its character (the player's own dialog takes the entries it holds)
@@ -84,7 +71,7 @@ void OnCharRoulette(cltClient* client, const UI8* msg) {
     if (m.uiKind == ROULETTE_STOP) who->clState.uiRoulette = 0;
     if (m.uiKind != ROULETTE_START) return;
     who->clState.uiRoulette = 1;
-    if (id == PLAYER_CHAR_ID && client->HasDialog(kCharRouletteDialog)) client->StartCharRoulette(m.uiCount, m.siEntry, m.uiValue);
+    if (id == PLAYER_CHAR_ID && client->HasDialog(DLG_CHARROULETTE)) client->StartCharRoulette(m.uiCount, m.siEntry, m.uiValue);
 }
 
 void OnNewYearRoulette(cltClient* client, const UI8* msg) {
@@ -96,7 +83,7 @@ void OnNewYearRoulette(cltClient* client, const UI8* msg) {
     if (m.uiKind == ROULETTE_STOP) who->clState.uiRoulette = 0;
     if (m.uiKind != ROULETTE_START) return;
     who->clState.uiRoulette = 1;
-    if (id == PLAYER_CHAR_ID && client->HasDialog(kNewYearRouletteDialog))
+    if (id == PLAYER_CHAR_ID && client->HasDialog(DLG_NEWYEAREVENTROULETTE))
         client->StartNewYearRoulette(m.siCount, m.siEntry, m.siValue, m.uiSecondValue);
 }
 
@@ -119,7 +106,7 @@ void OnQuestionList(cltClient* client, const UI8* msg) {
 }
 
 void OnQuestionContents(cltClient* client, const UI8* msg) {
-    if (!client->HasDialog(kQuestionListDialog)) return;
+    if (!client->HasDialog(DLG_HELPERQUESTIONLIST)) return;
     const MsgView body(msg);
     std::string text(body.Size() + 1, '\0');
     body.Text(0, body.Size(), text.data(), text.size());
@@ -128,7 +115,7 @@ void OnQuestionContents(cltClient* client, const UI8* msg) {
 
 void OnQuestion(cltClient* client, const UI8* msg) {
     sMsgQuestion m{};
-    if (client->HasDialog(kQuestionDialog) || !MsgView(msg).Read(0, &m)) return;
+    if (client->HasDialog(DLG_HELPERQUESTIONORANSWER) || !MsgView(msg).Read(0, &m)) return;
     char name[21];
     char title[49];
     MsgView(reinterpret_cast<const UI8*>(m.szName), 20).Text(0, 20, name, sizeof name);
@@ -138,7 +125,7 @@ void OnQuestion(cltClient* client, const UI8* msg) {
 
 void OnAnswerComplete(cltClient* client, const UI8* msg) {
     const MsgView body(msg);
-    if (client->HasDialog(kAnswerDialog)) return;
+    if (client->HasDialog(DLG_HELPERANSWERCOMPLETE)) return;
     char name[64];
     body.Text(kAnswerNameAt, kAnswerNameSize, name, sizeof name);
     std::string contents(body.Size() + 1, '\0');
@@ -165,7 +152,7 @@ void OnItemNotice(cltClient* client, const UI8* msg) {
 
 void OnElixirNPC(cltClient* client, const UI8* msg) {
     sMsgElixirNPC m{};
-    if (!client->HasDialog(kElixirNPCDialog) || !MsgView(msg).Read(0, &m)) return;
+    if (!client->HasDialog(DLG_ELIXIRNPC) || !MsgView(msg).Read(0, &m)) return;
     SI32 n = 0;
     while (n < MAX_ELIXIR_NPC_ITEM && m.siItemUnique[n] > 0) ++n;
     client->SetElixirNPCList(m.siItemUnique, m.siValue, n);
@@ -182,14 +169,14 @@ void OnElixirSet(cltClient* client, const UI8* msg) {
     who->pclElixir->uiMultiple = m.uiMultiple;
     std::memcpy(who->pclElixir->siValue, m.siValue, sizeof m.siValue);
     who->clState.uiElixir = m.uiMultiple != 0 ? 1 : 0;
-    if (client->HasDialog(kElixirUseDialog)) {
-        client->CloseDialog(kElixirUseDialog);
+    if (client->HasDialog(DLG_ELIXIRUSE)) {
+        client->CloseDialog(DLG_ELIXIRUSE);
         Text512 text;
         text.Copy(GetTxtFromMgr(9758));
         text.Replace("#multiple#", std::to_string(m.uiMultiple).c_str());
         ShowNotifyText(*client, 5614, text.Get());
     }
-    if (client->HasDialog(kElixirStatusDialog) && who == OwnChar(client))
+    if (client->HasDialog(DLG_ELIXIRSTATUS) && who == OwnChar(client))
         client->ShowElixirStatus(end, m.uiMultiple, m.siValue);
 }
 
@@ -205,12 +192,12 @@ void OnCharRecord20ByUnique(cltClient* client, const UI8* msg) {
     if (cltCharClient* who = CharOfUnique(client, m.siCharUnique)) client->SetCharRecord20(who, m.siValue, true);
 }
 
-void OnValentine(cltClient* client, const UI8*) { client->OpenDialog(kValentineDialog); }
+void OnValentine(cltClient* client, const UI8*) { client->OpenDialog(DLG_VALANTINE); }
 void OnValentine2(cltClient* client, const UI8* msg) { OnValentine(client, msg); }
 
 void OnSelectBoxList(cltClient* client, const UI8* msg) {
     sMsgNewSelectBoxList m{};
-    if (!client->HasDialog(kSelectBoxDialog) || !MsgView(msg).Read(0, &m)) return;
+    if (!client->HasDialog(DLG_NEWSELECTBOX) || !MsgView(msg).Read(0, &m)) return;
     if (m.siCount < 1 || m.siCount > MAX_NEWSELECTBOX_ITEM) return;
     client->SetSelectBoxList(m.siCount, m.siItemUnique);
 }
@@ -221,7 +208,7 @@ void OnSelectBoxGet(cltClient* client, const UI8* msg) {
     PutBoxItem(client, body.Get<SI16>(172), body.Get<cltItem>(88));
     const SI16 unique = body.Get<SI16>(kNewSelectBoxWonAt);
     const SI16 count = body.Get<SI16>(kNewSelectBoxWonAt + 2);
-    if (client->HasDialog(kSelectBoxDialog) && unique > 0 && count > 0) client->SetSelectBoxResult(unique, count);
+    if (client->HasDialog(DLG_NEWSELECTBOX) && unique > 0 && count > 0) client->SetSelectBoxResult(unique, count);
 }
 
 void OnGiftItemNotice(cltClient* client, const UI8*) {
@@ -232,12 +219,12 @@ void OnGiftItemNotice(cltClient* client, const UI8*) {
 }
 
 void OnNewMarketInfo(cltClient* client, const UI8* msg) {
-    if (client->HasDialog(kNewMarketDialog)) client->SetNewMarketSellInfo(MsgView(msg).Body());
+    if (client->HasDialog(DLG_NEWMARKET)) client->SetNewMarketSellInfo(MsgView(msg).Body());
 }
 
 void OnNewMarketList(cltClient* client, const UI8* msg) {
     const MsgView body(msg);
-    if (body.Get<UI8>(0) != 0 || !client->HasDialog(kNewMarketBuyDialog)) return;
+    if (body.Get<UI8>(0) != 0 || !client->HasDialog(DLG_NEWMARKETUSERBUYSUB)) return;
     client->SetNewMarketList(body.Get<SI16>(2), body.Body() + kNewMarketOffersAt);
 }
 

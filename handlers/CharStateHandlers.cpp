@@ -43,8 +43,6 @@ constexpr SI32 kMovingSlack = 3;     // a moving one is placed past this
 constexpr SI32 kNumberDuration = 30;
 constexpr SI32 kHealDuration = 20;
 constexpr UI32 kGrey = 0xDCDCDC;
-constexpr SI16 kNoticeBoxDialog = 192;
-constexpr SI16 kNotifyDialog = 16;
 constexpr SI32 kReviveItemType = 12;
 constexpr SI32 kFirstInventorySlot = 15;
 constexpr SI32 kLastInventorySlot = 78;
@@ -447,7 +445,7 @@ void OnTiredStatus(cltClient* client, const UI8* msg) {
 void OnReviveAsk(cltClient* client, const UI8* msg) {
     const SI16 kind = MsgView(msg).Get<SI16>(msg7226::kKind);
     client->bReviveAsked = true;
-    auto* box = client->OpenDialogFace<cltNoticeBoxFace>(kNoticeBoxDialog);
+    auto* box = client->OpenDialogFace<cltNoticeBoxFace>(DLG_NOTICEBOX);
     cltCharManager* cm = Chars(client);
     const cltPersonInfo* person = cm ? cm->GetPersonInfo(PLAYER_CHAR_ID) : nullptr;
     const cltItemManager* items = MainManager<cltItemManager>(client);
@@ -461,7 +459,6 @@ void OnReviveAsk(cltClient* client, const UI8* msg) {
 
 // 241: an order for a character, given here as the server gave it.
 constexpr UI8 kOrderMagic = 9, kOrderShow = 17, kOrderSummonAction = 19;
-constexpr SI16 kMagicCoolTimeDialog = 375, kSummonPanelDialog = 321;
 struct sSummonSound {
     const char* kind;
     SI32 action;
@@ -484,9 +481,9 @@ void StartCoolTime(cltClient* client, const cltCharClient* c, SI32 id, SI32 magi
     if (!record) return;
     const SI64 ms = static_cast<SI64>(record->siDelay) * 50;
     if (ms <= 0 || ms > INT32_MAX) return;
-    if (client->GetDialog(kMagicCoolTimeDialog)) {
+    if (client->GetDialog(DLG_MAGICCOOLTIME)) {
         if (id == PLAYER_CHAR_ID && record->uiCategory == 1) client->StartMagicCoolTime(static_cast<SI32>(ms));
-    } else if (client->GetDialog(kSummonPanelDialog) && magicKind > 1 && c && c->IsSummon() &&
+    } else if (client->GetDialog(DLG_PANNELSUMMON) && magicKind > 1 && c && c->IsSummon() &&
                c->GetParentCharId() == PLAYER_CHAR_ID) {
         client->StartSummonCoolTime(static_cast<SI32>(ms));
     }
@@ -529,7 +526,7 @@ void ShowSummonCommand(cltClient* client, const cltCharClient* summon, SI32 leve
     t.Replace("#name#", summon->GetName());
     t.Replace("#level#", std::to_string(level).c_str());
     t.Replace("#command#", GetTxtFromMgr(command));
-    if (auto* notify = client->OpenDialogFace<cltNotifyMsgFace>(kNotifyDialog)) notify->ShowText("", t.Get());
+    if (auto* notify = client->OpenDialogFace<cltNotifyMsgFace>(DLG_NOTIFYMSG)) notify->ShowText("", t.Get());
 }
 
 void OnLevelUp(cltClient* client, const UI8* msg) {
@@ -557,13 +554,12 @@ void OnLevelUp(cltClient* client, const UI8* msg) {
         client->ShowNewNotify(GetTxtFromMgr(5614), guide);
     const bool china = client->IsWhereServiceArea(ConstServiceArea_China);
     if (level == 10 || (!china && level == 30))
-        if (auto* box = client->OpenDialogFace<cltNoticeBoxFace>(kNoticeBoxDialog)) box->Open(kLevelUpBoxKind);
+        if (auto* box = client->OpenDialogFace<cltNoticeBoxFace>(DLG_NOTICEBOX)) box->Open(kLevelUpBoxKind);
     if (client->IsCountrySwitch(Switch_ShowQuestNotice)) client->RefreshQuestNotice();
 }
 
 // Small updates of one character.
 constexpr SI32 kCharSmokeKind = 31;
-constexpr SI16 kQuestSelectItemDialog = 286;
 void OnCharSmoke(cltClient* client, const UI8* msg) {
     cltCharClient* c = Resolve(client, MsgView(msg).Get<SI16>(0));
     cltSmokeManager* smoke = MainManager<cltSmokeManager>(client);
@@ -581,7 +577,7 @@ void OnCharEffect(cltClient* client, const UI8* msg) {
     const SI16 which = b.Get<SI16>(4);
     if (which == 1) c->StartQuestReceiveEffect();
     else if (which == 2) c->StartQuestClearEffect();
-    if (id == PLAYER_CHAR_ID && client->GetDialog(kQuestSelectItemDialog)) client->CloseDialog(kQuestSelectItemDialog);
+    if (id == PLAYER_CHAR_ID && client->GetDialog(DLG_QUESTSELECTITEM)) client->CloseDialog(DLG_QUESTSELECTITEM);
 }
 
 void StorePair(const UI8* msg, SI32 (&pair)[2]) {

@@ -31,7 +31,6 @@ enum : SI16 {
 };
 enum : SI32 { CHATLINE_NORMAL = 0, CHATLINE_VILLAGE = 1, CHATLINE_GUILD = 2, CHATLINE_PARTY = 3 };
 constexpr SI32 kMaxNameLength = 19;
-constexpr SI32 kStatusBarDialog = 13;
 constexpr SI32 kEatTextNumber = 1321;  // the eating announcement stays out of the chat window
 constexpr size_t kEatPrefixBytes = 10;
 constexpr SI32 kLastBalloonText = 5999;
@@ -78,7 +77,7 @@ void OnChat(cltClient* client, const UI8* msg) {
             client->AddChatLine(name, text, false, CHATLINE_GUILD);
             return;
         case CHATKIND_PARTY:
-            if (client->HasDialog(30) && client->IsPartyMember(client->siMyCharUnique)) {
+            if (client->HasDialog(DLG_PARTY) && client->IsPartyMember(client->siMyCharUnique)) {
                 client->AddPartyChatLine(name, text);
                 client->AddChatLine(name, text, false, CHATLINE_PARTY);
             }
@@ -162,7 +161,7 @@ void OnAdminNotice(cltClient* client, const UI8* msg) {
                         {static_cast<const char*>(address), SI32{t.wYear}, SI32{t.wMonth}, SI32{t.wDay}, SI32{t.wHour},
                          SI32{t.wMinute}, SI32{t.wSecond}}))
         return;
-    if (auto* window = client->OpenDialogFace<cltErrorPrintFace>(151)) {
+    if (auto* window = client->OpenDialogFace<cltErrorPrintFace>(DLG_ERRORPRINT1)) {
         window->SetTitleText(GetTxtFromMgr(836));
         window->SetText(text);
     }
@@ -193,7 +192,7 @@ void OnNamedLine(cltClient* client, const UI8* msg) {
     std::snprintf(line, sizeof line, "[%s]%s", name, text);
     client->PostChatLine(line);
     // the chat window takes it too when asked, once the status bar is up
-    if (body.Get<UI8>(8) != 0 && client->GetDialog(kStatusBarDialog)) client->AddChatNotice(name, text);
+    if (body.Get<UI8>(8) != 0 && client->GetDialog(DLG_STATUSBAR)) client->AddChatNotice(name, text);
 }
 
 void OnNotice1618(cltClient* client, const UI8* msg) {
@@ -208,7 +207,7 @@ void OnNotice6862(cltClient* client, const UI8* msg) {
 
 // The information window (150) with a title and a text.
 void ShowErrorPrint(cltClient* client, SI32 titleText, const char* text) {
-    if (auto* window = client->OpenDialogFace<cltErrorPrintFace>(150)) {
+    if (auto* window = client->OpenDialogFace<cltErrorPrintFace>(DLG_ERRORPRINT)) {
         window->SetTitleText(GetTxtFromMgr(titleText));
         window->SetText(text);
     }

@@ -36,19 +36,14 @@
 
 namespace {
 
-constexpr SI32 kQuestDialog = 37;
-constexpr SI32 kNewQuestDialog = 89;
 constexpr SI32 kLetterQuestKind = 21;  // the clear condition a letter of kind 6 reports
 constexpr SI16 kQuestLetterKind = 6;
 constexpr SI32 kLetterTextSize = 1024;
 constexpr size_t kUserInfoTextSize = 51200;
-constexpr SI32 kMerchantDialog = 60;
-constexpr SI32 kHouseDialog = 172;
-constexpr SI32 kRouletteDialog = 157;
 
 // The second information window (151) with a title and a text.
 void ShowErrorPrint1(cltClient* client, SI32 titleText, const char* text) {
-    if (auto* window = client->OpenDialogFace<cltErrorPrintFace>(151)) {
+    if (auto* window = client->OpenDialogFace<cltErrorPrintFace>(DLG_ERRORPRINT1)) {
         window->SetTitleText(GetTxtFromMgr(titleText));
         window->SetText(text);
     }
@@ -122,8 +117,8 @@ void OnGameServerLeave(cltClient* client, const UI8*) {
     }
     for (sCharSlotInfo& slot : client->clCharListInfo) slot.Init();
     // 4.
-    if (CDialogBase* quest = client->GetDialog(kNewQuestDialog)) client->DestroyInterface(quest);
-    if (client->IsDialogShown(kQuestDialog)) client->CloseDialog(kQuestDialog);
+    if (CDialogBase* quest = client->GetDialog(DLG_NEWQUEST)) client->DestroyInterface(quest);
+    if (client->IsDialogShown(DLG_QUEST)) client->CloseDialog(DLG_QUEST);
     if (auto* ui = MainManager<CInterfaceMgr>(client)) ui->CloseAll();
     if (auto* sound = MainManager<CSoundManager>(client))
         if (sound->GetDevice()) sound->GetDevice()->StopAll();
@@ -289,7 +284,7 @@ void PushBox(cltClient* client, CDialogBase* owner, SI32 titleText, const char* 
 
 // What a foreign merchant paid, told through a message box the merchant dialog owns.
 void OnMerchantResult(cltClient* client, const UI8* msg) {
-    CDialogBase* merchant = client->GetDialog(kMerchantDialog);
+    CDialogBase* merchant = client->GetDialog(DLG_FOREIGNMERCHANTNORMAL2);
     if (!merchant) return;
     sMsgMerchantResult r{};
     if (!MsgView(msg).Copy(0, &r, kMerchantResultBody)) return;
@@ -324,7 +319,7 @@ void OnHouseAsk(cltClient* client, const UI8* msg) {
     const MsgView body(msg);
     char text[256] = {};
     FormatDataText(text, sizeof text, GetTxtFromMgr(5833), {body.Get<SI32>(0), body.Get<SI32>(4)});
-    PushBox(client, client->GetDialog(kHouseDialog), 5831, text, MSGBOX_KIND_OKCANCEL);
+    PushBox(client, client->GetDialog(DLG_HOUSE), 5831, text, MSGBOX_KIND_OKCANCEL);
 }
 
 void OnMapObject(cltClient* client, const UI8* msg) {
@@ -337,7 +332,7 @@ void OnMapObject(cltClient* client, const UI8* msg) {
 
 void OnRoulette(cltClient* client, const UI8* msg) {
     sMsgRoulette r{};
-    if (!MsgView(msg).Read(0, &r) || !client->GetDialog(kRouletteDialog)) return;
+    if (!MsgView(msg).Read(0, &r) || !client->GetDialog(DLG_ROULETTEGAME)) return;
     client->SetRouletteResult(r.uiRecord, r.uiA, r.uiB);
 }
 

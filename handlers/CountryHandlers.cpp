@@ -24,13 +24,6 @@
 
 namespace {
 
-constexpr SI32 kNotifyDialog = 16;
-constexpr SI32 kSoundOptionDialog = 32;
-constexpr SI16 kCountryDialog = 234;
-constexpr SI32 kUserListDialog = 235;
-constexpr SI32 kLowLevelDialog = 247;
-constexpr SI32 kRewardListDialog = 284;
-constexpr SI32 kCityHallDialog = 163;
 constexpr UI32 kCountryAreas =
     ConstServiceArea_Japan | ConstServiceArea_English | ConstServiceArea_QZTChina | ConstServiceArea_Europe;
 constexpr UI32 kForcedLogoutWaitMs = 1000;
@@ -74,17 +67,17 @@ void OnSetCountry(cltClient* client, const UI8* msg) {
     if (!person) return;
     person->clBI.siCountryCode = body.Get<SI32>(0);
     person->clBI.uiShowCountry = body.Get<UI8>(4);
-    if (person->clBI.siCountryCode == -1) client->CreateInterface(kCountryDialog, false);
+    if (person->clBI.siCountryCode == -1) client->CreateInterface(DLG_SETCOUNTRY, false);
     if (cltScreenMsg* head = MainManager<cltScreenMsg>(client)) head->Init();
 }
 
 void OnSoundOption(cltClient* client, const UI8* msg) {
-    if (auto* options = client->GetDialogFace<cltSoundOnOffFace>(kSoundOptionDialog))
+    if (auto* options = client->GetDialogFace<cltSoundOnOffFace>(DLG_SOUNDONOFF))
         options->SetPuchikomiCheck(MsgView(msg).Get<UI8>(0) != 0);
 }
 
 void OnUserListByCountry(cltClient* client, const UI8* msg) {
-    if (!client->GetDialog(kUserListDialog)) return;
+    if (!client->GetDialog(DLG_USERLISTBYCOUNTRY)) return;
     static sMsgUserListByCountry list;
     list = sMsgUserListByCountry{};
     const MsgView body(msg);
@@ -94,7 +87,7 @@ void OnUserListByCountry(cltClient* client, const UI8* msg) {
         list.siLevel[i] = body.Get<SI32>(offsetof(sMsgUserListByCountry, siLevel) + 4 * i);
         body.Text(offsetof(sMsgUserListByCountry, szText) + 32 * i, 32, list.szText[i], sizeof list.szText[i]);
     }
-    if (auto* users = dynamic_cast<CNUserListByCountryDlg*>(client->GetDialog(kUserListDialog))) users->SetList(list);
+    if (auto* users = dynamic_cast<CNUserListByCountryDlg*>(client->GetDialog(DLG_USERLISTBYCOUNTRY))) users->SetList(list);
 }
 
 // Both links go and the person's flags are reset as when the server is left; the net state then
@@ -111,7 +104,7 @@ void ForcedLogoutReset(cltClient* client) {
 // The login dialog follows a second later by the pass clock, without holding the main thread.
 void OnForcedLogout(cltClient* client, const UI8*) {
     if (const char* title = Txt(422), *text = Txt(6264); title && text)
-        if (auto* notify = client->OpenDialogFace<cltNotifyMsgFace>(kNotifyDialog)) notify->ShowText(title, text);
+        if (auto* notify = client->OpenDialogFace<cltNotifyMsgFace>(DLG_NOTIFYMSG)) notify->ShowText(title, text);
     client->clUserState.exchange(cltClient::USERSTATE_FRONT_CONNECTING);
     ForcedLogoutReset(client);
     client->StartLeaveReturn(client->CurrentClock, kForcedLogoutWaitMs);
@@ -128,8 +121,8 @@ void OnForcedLogout4(cltClient* client, const UI8*) { ForcedLogoutBox(client, 22
 
 void OnLowLevelList(cltClient* client, const UI8* msg) {
     UI8 entries[kLowLevelListBody];
-    if (!client->GetDialog(kLowLevelDialog) || !MsgView(msg).Copy(0, entries, sizeof entries)) return;
-    if (auto* list = client->GetDialogFace<cltLowLevelFace>(kLowLevelDialog)) list->SetList(entries, sizeof entries);
+    if (!client->GetDialog(DLG_LOWLEVEL) || !MsgView(msg).Copy(0, entries, sizeof entries)) return;
+    if (auto* list = client->GetDialogFace<cltLowLevelFace>(DLG_LOWLEVEL)) list->SetList(entries, sizeof entries);
 }
 
 void OnAddBuf(cltClient* client, const UI8* msg) {
@@ -163,7 +156,7 @@ void OnEmoticon(cltClient* client, const UI8* msg) {
 }
 
 void OnSystemRewardList(cltClient* client, const UI8* msg) {
-    if (!client->GetDialog(kRewardListDialog)) return;
+    if (!client->GetDialog(DLG_SYSTEMREWARDLIST)) return;
     static sGiveItemInfo rewards[kRewardEntries];
     if (!MsgView(msg).Copy(0, rewards, sizeof rewards)) return;
     RewardList(rewards, kRewardEntries);
@@ -218,7 +211,7 @@ void OnEmpireCharInfo(cltClient* client, const UI8* msg) {
 }
 
 void OnEmpireInfo(cltClient* client, const UI8* msg) {
-    if (!client->GetDialog(kCityHallDialog)) return;
+    if (!client->GetDialog(DLG_CITYHALL)) return;
     const MsgView body(msg);
     const UI32 size = body.Size() > kEmpireRecordOffset ? body.Size() - kEmpireRecordOffset : 0;
     EmpirePage(body.Get<UI8>(1) == 1, body.Body() ? body.Body() + kEmpireRecordOffset : nullptr, size);

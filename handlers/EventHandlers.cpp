@@ -32,15 +32,6 @@
 
 namespace {
 
-constexpr SI16 kSelectCharDialog = 49;
-constexpr SI16 kRankDialog = 337;
-constexpr SI16 kQuestDialog = 338;
-constexpr SI16 kBonusDialog = 339;
-constexpr SI16 kIndunInfoDialog = 340;
-constexpr SI16 kPVPLeagueDialog = 376;
-constexpr SI16 kNoticeBoxDialog = 192;
-constexpr SI16 kNotifyDialog = 16;
-constexpr SI16 kOptionsDialog = 32;
 constexpr SI32 kDuelRequestBox = 32;
 constexpr SI32 kDuelRequestSeconds = 10;
 constexpr SI32 kDuelNoticeTitle = 428;
@@ -70,7 +61,7 @@ cltCharClient* Resolve(cltClient* client, SI32 unique) {
 }
 
 // Server-event messages wait until the player has entered the game.
-bool BeforeGame(cltClient* client) { return client->GetDialog(kSelectCharDialog) != nullptr; }
+bool BeforeGame(cltClient* client) { return client->GetDialog(DLG_SELECTCHAR) != nullptr; }
 
 // The dialog of the index through its face, built first when asked. Null when it is not there, and
 // null with the call reported when the dialog there has no class of its own yet.
@@ -111,7 +102,7 @@ void OnRankInfo(cltClient* client, const UI8* msg) {
         for (auto* list : {info.clServerRank, info.clServerDailyRank})
             for (SI32 i = 0; i < SERVEREVENT_SERVER_ENTRIES; ++i)
                 platform::CopyText(list[i].szName, sizeof list[i].szName, client->GetKindTextByArea(list[i].siEdition));
-        if (auto* rank = EventDialog<cltServerEventRankFace>(client, kRankDialog, true, [] { NotBuilt("cltServerEventRankFace::SetRankInfo"); }))
+        if (auto* rank = EventDialog<cltServerEventRankFace>(client, DLG_SERVEREVENTRANK, true, [] { NotBuilt("cltServerEventRankFace::SetRankInfo"); }))
             rank->SetRankInfo(info);
         if (manager) manager->SetState(body.Get<UI16>(msg8101::kStep));
     } else if (events->IsEventTime("server_event_reward", &now)) {
@@ -123,7 +114,7 @@ void OnRankInfo(cltClient* client, const UI8* msg) {
 
 // 8102, 8103, 8104: one list into the rank dialog's record, the names as they came.
 void RankList(cltClient* client, const UI8* msg, UI32 offset, UI32 size) {
-    if (auto* rank = EventDialog<cltServerEventRankFace>(client, kRankDialog, true, [] { NotBuilt("cltServerEventRankFace::SetRankList"); }))
+    if (auto* rank = EventDialog<cltServerEventRankFace>(client, DLG_SERVEREVENTRANK, true, [] { NotBuilt("cltServerEventRankFace::SetRankList"); }))
         rank->SetRankList(offset, MsgView(msg).Body(), size);
 }
 void OnServerRank(cltClient* client, const UI8* msg) {
@@ -140,7 +131,7 @@ void OnPersonalRank(cltClient* client, const UI8* msg) {
 void OnBonus(cltClient* client, const UI8* msg) {
     if (BeforeGame(client)) return;
     const MsgView body(msg);
-    if (auto* bonus = EventDialog<cltServerEventBonusFace>(client, kBonusDialog, true, [] { NotBuilt("cltServerEventBonusFace::SetBonus"); }))
+    if (auto* bonus = EventDialog<cltServerEventBonusFace>(client, DLG_SERVEREVENTBONUS, true, [] { NotBuilt("cltServerEventBonusFace::SetBonus"); }))
         bonus->SetBonus(body.Get<SI32>(msg8106::kFirst), body.Get<SI32>(msg8106::kSecond));
 }
 
@@ -148,7 +139,7 @@ void OnBonus(cltClient* client, const UI8* msg) {
 void OnQuestInfo(cltClient* client, const UI8* msg) {
     if (BeforeGame(client)) return;
     const MsgView body(msg);
-    auto* quest = EventDialog<cltServerEventQuestFace>(client, kQuestDialog, true, [] { NotBuilt("cltServerEventQuestFace::SetQuest"); });
+    auto* quest = EventDialog<cltServerEventQuestFace>(client, DLG_SERVEREVENTQUEST, true, [] { NotBuilt("cltServerEventQuestFace::SetQuest"); });
     const SI16 count = body.Get<SI16>(msg8108::kWordCount);
     if (!quest || count < 0 || count > msg8108::kMaxWords) return;
     sServerEventQuestRecord record{};
@@ -160,7 +151,7 @@ void OnQuestInfo(cltClient* client, const UI8* msg) {
 // 8109: without the quest dialog the client asks for the quest again.
 void OnQuestProgress(cltClient* client, const UI8* msg) {
     const MsgView body(msg);
-    if (!client->GetDialog(kQuestDialog)) {
+    if (!client->GetDialog(DLG_SERVEREVENTQUEST)) {
         cltCharClient* me = Me(client);
         if (!me) return;
         const UI8 zero = 0;
@@ -168,7 +159,7 @@ void OnQuestProgress(cltClient* client, const UI8* msg) {
         me->SendNetMsg(ask);
         return;
     }
-    if (auto* quest = EventDialog<cltServerEventQuestFace>(client, kQuestDialog, false, [] { NotBuilt("cltServerEventQuestFace::SetProgress"); }))
+    if (auto* quest = EventDialog<cltServerEventQuestFace>(client, DLG_SERVEREVENTQUEST, false, [] { NotBuilt("cltServerEventQuestFace::SetProgress"); }))
         quest->SetProgress(body.Get<SI32>(msg8109::kMinutes), body.Get<SI32>(msg8109::kReached));
 }
 
@@ -176,16 +167,16 @@ void OnQuestProgress(cltClient* client, const UI8* msg) {
 void OnQuestState(cltClient* client, const UI8* msg) {
     const MsgView body(msg);
     const SI16 state = body.Get<SI16>(msg8110::kState);
-    if (state < 1 || state > msg8110::kCleared || !client->GetDialog(kQuestDialog)) return;
+    if (state < 1 || state > msg8110::kCleared || !client->GetDialog(DLG_SERVEREVENTQUEST)) return;
     if (state == msg8110::kCleared) {
-        client->CloseDialog(kQuestDialog);
+        client->CloseDialog(DLG_SERVEREVENTQUEST);
         client->StartFeastEffect(kClearedFeast);
         return;
     }
     if (state != msg8110::kFound && state != msg8110::kGivenUp) return;
-    auto* quest = EventDialog<cltServerEventQuestFace>(client, kQuestDialog, false, [] { NotBuilt("cltServerEventQuestFace::MarkWord"); });
+    auto* quest = EventDialog<cltServerEventQuestFace>(client, DLG_SERVEREVENTQUEST, false, [] { NotBuilt("cltServerEventQuestFace::MarkWord"); });
     if (!quest) return;
-    auto* bonus = EventDialog<cltServerEventBonusFace>(client, kBonusDialog, true, [] { NotBuilt("cltServerEventBonusFace::ShowMessage"); });
+    auto* bonus = EventDialog<cltServerEventBonusFace>(client, DLG_SERVEREVENTBONUS, true, [] { NotBuilt("cltServerEventBonusFace::ShowMessage"); });
     if (state == msg8110::kGivenUp) {
         if (bonus) bonus->ShowMessage(GetTxtFromMgr(8514));
         PlaySound(client, "SOUND_EFFECT_DAILYQUEST_GIVEUP");
@@ -207,7 +198,7 @@ void OnIndunInfo(cltClient* client, const UI8* msg) {
     sMsgServerEventIndunInfo info{};
     MsgView(msg).Copy(0, &info, std::min<UI32>(MsgView(msg).Size(), sizeof info));
     auto* dialog =
-        EventDialog<cltServerEventIndunInfoFace>(client, kIndunInfoDialog, true, [] { NotBuilt("cltServerEventIndunInfoFace::SetInfo"); });
+        EventDialog<cltServerEventIndunInfoFace>(client, DLG_SERVEREVENTINDUNINFO, true, [] { NotBuilt("cltServerEventIndunInfoFace::SetInfo"); });
     if (!dialog) return;
     const SI32 stage = info.siServerValue >= 1 && info.siServerValue <= 4 ? info.siServerValue - 1 : 0;
     const std::string time =
@@ -236,7 +227,7 @@ void OnEventEnable(cltClient* client, const UI8* msg) {
 void DuelRequest(cltClient* client, const sMsgPVPDuel& duel) {
     cltCharClient* requester = Resolve(client, duel.siValue1);
     if (!requester || !Me(client)) return;
-    const auto* options = client->GetDialogFace<cltSoundOnOffFace>(kOptionsDialog);
+    const auto* options = client->GetDialogFace<cltSoundOnOffFace>(DLG_SOUNDONOFF);
     if (options && options->IsDuelRefused()) {
         sMsgPVPStep answer{};
         answer.siStep = PVPDUEL_REFUSE;
@@ -244,7 +235,7 @@ void DuelRequest(cltClient* client, const sMsgPVPDuel& duel) {
         client->SendBody(GAMEMSG_REQUEST_PVP_STEP, answer);
         return;
     }
-    auto* box = client->OpenDialogFace<cltNoticeBoxFace>(kNoticeBoxDialog);
+    auto* box = client->OpenDialogFace<cltNoticeBoxFace>(DLG_NOTICEBOX);
     if (!box) return;
     char name[sizeof duel.szName + 1] = {};
     std::memcpy(name, duel.szName, sizeof duel.szName);
@@ -338,7 +329,7 @@ const char* ResultText(SI8 result) {
 
 // 8142: the lines and both lists, while the dialog and the player's own character exist.
 void OnPVPLeagueDialog(cltClient* client, const UI8* msg) {
-    auto* dialog = EventDialog<cltPVPLeagueFace>(client, kPVPLeagueDialog, false, [] { NotBuilt("cltPVPLeagueFace::SetLines"); });
+    auto* dialog = EventDialog<cltPVPLeagueFace>(client, DLG_PVPLEAGUE, false, [] { NotBuilt("cltPVPLeagueFace::SetLines"); });
     cltCharClient* me = Me(client);
     if (!dialog || !me) return;
     sMsgPVPLeagueDialog d;
@@ -384,7 +375,7 @@ void OnMute(cltClient* client, const UI8* msg) {
                            mute.clEnd.wYear != 0 ? "#charname# is mute during #minute# minutes." : "#charname# is canceled mute ");
         ReplaceAllTokens(text, "#charname#", name);
         ReplaceAllTokens(text, "#minute#", minutes.c_str());
-        if (auto* notify = client->OpenDialogFace<cltNotifyMsgFace>(kNotifyDialog)) notify->ShowText("MUTE", text);
+        if (auto* notify = client->OpenDialogFace<cltNotifyMsgFace>(DLG_NOTIFYMSG)) notify->ShowText("MUTE", text);
         return;
     }
     me->SetMuteEnd(mute.clEnd);
@@ -407,8 +398,8 @@ void OnMuteList(cltClient* client, const UI8* msg) {
         text += line;
     }
     // the notice window owns the box, as it owns the other boxes the core raises
-    if (!client->GetDialog(kNotifyDialog)) client->CreateInterface(kNotifyDialog, false);
-    CDialogBase* owner = client->GetDialog(kNotifyDialog);
+    if (!client->GetDialog(DLG_NOTIFYMSG)) client->CreateInterface(DLG_NOTIFYMSG, false);
+    CDialogBase* owner = client->GetDialog(DLG_NOTIFYMSG);
     if (!owner) return;
     sMsgBox box{};
     box.Set(owner, "MUTELIST", text.c_str(), 0, 0);

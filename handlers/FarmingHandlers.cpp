@@ -5,6 +5,7 @@
 
 #include "NLib/CountrySwitches.h"
 #include "NLib/NString.h"
+#include "client/dialogtable/DialogIndex.h"
 #include "handlers/StructureHandlerParts.h"
 #include "common/items/cltItemManager.h"
 #include "common/protocol/Msg1800Gathering.h"
@@ -15,9 +16,6 @@ namespace {
 
 using namespace structurehandlers;
 
-constexpr SI32 kFarmingWindow = 45;
-constexpr SI32 kFishingWindow = 57;
-constexpr SI32 kMiningWindow = 130;
 
 bool ResultLists(cltClient* client) { return client->IsCountrySwitch(Switch_FishFarmMineChange); }
 
@@ -50,7 +48,7 @@ void OnFishingReady(cltClient* client, const UI8* msg) {
     const MsgView body(msg);
     if (body.Get<UI8>(0) != 0) return;
     const UI8 state = body.Get<UI8>(1);
-    if (client->GetDialog(kFishingWindow)) client->SetFishingState(state);
+    if (client->GetDialog(DLG_FISHING)) client->SetFishingState(state);
     Notify(client, 1231, state == 0 ? 1233 : 1232);
 }
 
@@ -64,9 +62,9 @@ void OnFishingStart(cltClient* client, const UI8* msg) {
     const MsgView body(msg);
     const SI32 value = body.Get<SI32>(0);
     if (value == 0) return;
-    if (!client->GetDialog(kFishingWindow)) client->CreateInterface(kFishingWindow, false);
+    if (!client->GetDialog(DLG_FISHING)) client->CreateInterface(DLG_FISHING, false);
     client->StartFishing(value, body.Body() + 4, body.Size() - 4);
-    if (ResultLists(client)) client->StampGathering(kFishingWindow, 0);
+    if (ResultLists(client)) client->StampGathering(DLG_FISHING, 0);
 }
 
 void OnFishingItems(cltClient* client, const UI8* msg) {
@@ -89,14 +87,14 @@ void OnFishingResult(cltClient* client, const UI8* msg) {
     if (!who) return;
     const char* name = ItemName(client, body.Get<SI16>(2));
     const bool lists = ResultLists(client) && IsPlayer(who);
-    const bool window = client->GetDialog(kFishingWindow) != nullptr;
+    const bool window = client->GetDialog(DLG_FISHING) != nullptr;
     char text[512];
     if (result == 1) {
         if (!name) return;
         client->PlaySoundEffect(client->GetUniqueFromHash("SOUND_EFFECT_FISHING_SUCCESS"), who->GetX(), who->GetY());
         ItemText(text, sizeof text, 1264, "fish", name, body.Get<SI16>(4));
         Balloon(client, who, text);
-        if (lists && window) client->AddGatheringResult(kFishingWindow, name, body.Get<SI16>(4));
+        if (lists && window) client->AddGatheringResult(DLG_FISHING, name, body.Get<SI16>(4));
     } else if (result == -5) {
         if (name && FormatDataText(text, sizeof text, GetTxtFromMgr(458), {name})) Balloon(client, who, text);
         return;
@@ -104,15 +102,15 @@ void OnFishingResult(cltClient* client, const UI8* msg) {
         if (name && FormatDataText(text, sizeof text, GetTxtFromMgr(1265), {name})) Balloon(client, who, text);
         if (lists && window) client->FishingFailed();
     }
-    if (window) client->StampGathering(kFishingWindow, -1);
+    if (window) client->StampGathering(DLG_FISHING, -1);
 }
 
 // ---- farming and mining ----
 
 // The window of a result kind (1 farming, 2 mining) or a work kind (13, 16); 0 for another.
-SI32 WindowOfResult(SI32 kind) { return kind == 1 ? kFarmingWindow : kind == 2 ? kMiningWindow : 0; }
+SI32 WindowOfResult(SI32 kind) { return kind == 1 ? DLG_FARMING : kind == 2 ? DLG_MINING : 0; }
 SI32 WindowOfWork(SI32 kind) {
-    return kind == kWorkFarming ? kFarmingWindow : kind == kWorkMining ? kMiningWindow : 0;
+    return kind == kWorkFarming ? DLG_FARMING : kind == kWorkMining ? DLG_MINING : 0;
 }
 
 void OnAgricultureResult(cltClient* client, const UI8* msg) {
@@ -141,7 +139,7 @@ void OnAgricultureStart(cltClient* client, const UI8* msg) {
     const SI32 value16 = body.Get<SI16>(2);
     const SI32 value32 = body.Get<SI32>(8);
     const SI32 workValue = body.Get<SI32>(12);
-    if (window == kFarmingWindow) client->StartGathering(window, item, value32, value16, workValue);
+    if (window == DLG_FARMING) client->StartGathering(window, item, value32, value16, workValue);
     else client->StartGathering(window, item, value16, value32, workValue);
     if (ResultLists(client)) client->StampGathering(window, 1);
 }
@@ -165,10 +163,10 @@ void OnLeaseInfo(cltClient* client, const UI8* msg) {
     if (!village) return;
     const SI32 kind = body.Get<SI16>(4);
     if (kind == kWorkFarming) {
-        if (client->GetDialog(kFarmingWindow))
+        if (client->GetDialog(DLG_FARMING))
             client->SetFarmingLease(body.Body(), body.Size(), village, low, high, body.Get<SI16>(2));
     } else if (kind == kWorkMining) {
-        CDialogBase* mining = client->GetDialog(kMiningWindow);
+        CDialogBase* mining = client->GetDialog(DLG_MINING);
         if (!mining) return;
         // the whole 8-byte fee, as the mining dialog compares and sends it
         const SI64 fee = static_cast<SI64>((static_cast<UI64>(static_cast<UI32>(high)) << 32) | static_cast<UI32>(low));

@@ -18,7 +18,6 @@
 
 namespace {
 
-constexpr SI32 kFriendDialog = 267;
 constexpr size_t kVoteRankTextSize = 256;
 
 void RequestFriendList(cltClient* client) {
@@ -66,7 +65,7 @@ void OnAddRequest(cltClient* client, const UI8* msg) {
 void OnFriendAdd(cltClient* client, const UI8* msg) {
     sFriendAddBody m{};
     cltFriendList* record = client->GetFriendRecord();
-    if (client->IsWatchMode() || !client->HasDialog(kFriendDialog) || !record || !MsgView(msg).Read(0, &m)) return;
+    if (client->IsWatchMode() || !client->HasDialog(DLG_NEWFRIEND) || !record || !MsgView(msg).Read(0, &m)) return;
     char name[kFriendNameSize + 1];
     MsgView(msg).Text(offsetof(sFriendAddBody, szName), kFriendNameSize, name, sizeof name);
     if (!IsFriendSlot(m.siSlot) || m.siPersonId <= 0 || !name[0]) return;
@@ -90,7 +89,7 @@ void OnFriendLogin(cltClient* client, const UI8* msg) {
     if (client->IsWatchMode() || !MsgView(msg).Read(0, &m)) return;
     cltFriendList* record = client->GetFriendRecord();
     const SI32 slot = record ? FindFriend(*record, m.siPersonId) : -1;
-    if (client->HasDialog(kFriendDialog) && slot >= 0) {
+    if (client->HasDialog(DLG_NEWFRIEND) && slot >= 0) {
         char account[kFriendNameSize + 1];
         ReadAccount(msg, kFriendLoginAccountAt, account);
         record->UpdateFriend(slot, m.uiValue, m.siCharId, 1, account);
@@ -113,7 +112,7 @@ void OnFriendLogout(cltClient* client, const UI8* msg) {
 // The friend dialog builds its rows from the own record and the body.
 void OnFriendList(cltClient* client, const UI8* msg) {
     const MsgView body(msg);
-    if (!client->HasDialog(kFriendDialog) || !client->GetFriendRecord() || body.Size() < sizeof(sFriendListBody)) return;
+    if (!client->HasDialog(DLG_NEWFRIEND) || !client->GetFriendRecord() || body.Size() < sizeof(sFriendListBody)) return;
     client->FillFriendList(body.Body(), body.Size());
 }
 
@@ -144,7 +143,7 @@ void OnChangeGroupName(cltClient* client, const UI8* msg) {
     cltFriendList* record = client->GetFriendRecord();
     if (!record || !MsgView(msg).Read(0, &m) || m.uiValid == 0) return;
     std::memcpy(record->szGroupName, m.szGroupName, sizeof record->szGroupName);
-    if (client->HasDialog(kFriendDialog)) RequestFriendList(client);
+    if (client->HasDialog(DLG_NEWFRIEND)) RequestFriendList(client);
 }
 
 void OnAllList(cltClient* client, const UI8* msg) {

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "NLib/NString.h"
+#include "client/dialogtable/DialogIndex.h"
 #include "client/dialogtable/NoticeFaces.h"
 #include "handlers/StructureHandlerParts.h"
 #include "common/items/cltItemManager.h"
@@ -16,12 +17,6 @@ namespace {
 
 using namespace structurehandlers;
 
-constexpr SI32 kNotifyGetItemDialog = 17;
-constexpr SI32 kCharStatusDialog = 92;
-constexpr SI32 kPartyHallDialog = 180;
-constexpr SI32 kHouseUserInfoDialog = 185;
-constexpr SI32 kPartyHallInDialog = 310;
-constexpr SI32 kPartyHallInviteDialog = 313;
 constexpr SI32 kFeastEffectKinds = 11;
 // A reservation keeps the fields of its answer (2620) from its start and its present slots of two
 // values (item unique, count) from its gifts on, past its entrance rule, decoration and key.
@@ -46,7 +41,7 @@ cltHouseManager::sHouse* StorageHouse(cltClient* client, const MsgView& body) {
 }
 
 void RefreshHorsePageWhenOpen(cltClient* client) {
-    if (client->GetDialog(kCharStatusDialog)) client->RefreshHorsePage();
+    if (client->GetDialog(DLG_CHARSTATUS)) client->RefreshHorsePage();
 }
 
 // ---- houses ----
@@ -104,7 +99,7 @@ void OnStorageItem(cltClient* client, const UI8* msg) {
     cltHouseManager::sHouse* house = HouseOfOpenVillage(client, body.Get<SI16>(0), body.Get<SI8>(2));
     if (house && slot >= 0 && slot < cltHouseStorage::kItems) house->clStorage.clItem[slot] = item;
     if (body.Get<UI8>(4) & 1)
-        if (auto* notice = client->GetDialogFace<cltNotifyGetItemFace>(kNotifyGetItemDialog)) notice->Show(&item, 0);
+        if (auto* notice = client->GetDialogFace<cltNotifyGetItemFace>(DLG_NOTIFYGETITEM)) notice->Show(&item, 0);
 }
 
 void OnStablePay(cltClient* client, const UI8* msg) {
@@ -164,7 +159,7 @@ void OnStorageOut(cltClient* client, const UI8* msg) {
 
 void OnHouseUserInfo(cltClient* client, const UI8* msg) {
     const MsgView body(msg);
-    if (client->GetDialog(kHouseUserInfoDialog)) client->ShowHouseUserInfo(body.Body(), body.Size());
+    if (client->GetDialog(DLG_HOUSEUSERINFOBASE)) client->ShowHouseUserInfo(body.Body(), body.Size());
 }
 
 void OnStorageArrange(cltClient* client, const UI8* msg) {
@@ -243,7 +238,7 @@ void OnIgnored(cltClient*, const UI8*) {}
 cltFeastManager* Feast(cltClient* client) { return MainManager<cltFeastManager>(client); }
 
 void RefreshPartyHall(cltClient* client, SI32 pages, const UI8* record = nullptr, UI32 size = 0) {
-    if (client->GetDialog(kPartyHallDialog)) client->RefreshPartyHall(pages, record, size);
+    if (client->GetDialog(DLG_PARTYHALL)) client->RefreshPartyHall(pages, record, size);
 }
 
 void OnFeastEffect(cltClient* client, const UI8* msg) {
@@ -301,12 +296,12 @@ void OnPresent(cltClient* client, const UI8* msg) {
 }
 
 void OnInvite(cltClient* client, const UI8*) {
-    if (!client->GetDialog(kPartyHallInviteDialog)) client->CreateInterface(kPartyHallInviteDialog, false);
+    if (!client->GetDialog(DLG_PARTYHALLININVITECHIEF)) client->CreateInterface(DLG_PARTYHALLININVITECHIEF, false);
 }
 
 void OnEnter(cltClient* client, const UI8* msg) {
     const MsgView body(msg);
-    if (!client->GetDialog(kPartyHallInDialog)) client->CreateInterface(kPartyHallInDialog, false);
+    if (!client->GetDialog(DLG_PARTYHALLINBASE)) client->CreateInterface(DLG_PARTYHALLINBASE, false);
     client->SetPartyHallGuests(body.Body(), body.Size());
 }
 

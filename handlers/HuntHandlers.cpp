@@ -4,6 +4,7 @@
 #include <type_traits>
 
 #include "NLib/NPacket.h"
+#include "client/dialogtable/DialogIndex.h"
 #include "handlers/StructureHandlerParts.h"
 #include "common/logic/StandInManagers.h"
 #include "common/protocol/Msg1900HuntPostMarkets.h"
@@ -14,11 +15,6 @@ namespace {
 
 using namespace structurehandlers;
 
-constexpr SI32 kCharStatusDialog = 92;
-constexpr SI32 kSaveItemListDialog = 158;
-constexpr SI32 kSummonMarketDialog = 178;
-constexpr SI32 kMarketConditionsDialog = 344;
-constexpr SI32 kPostOfficeGroupListDialog = 345;
 
 // The message's village is the village of the player's current map.
 bool VillageMatches(cltClient* client, SI32 village) {
@@ -27,7 +23,7 @@ bool VillageMatches(cltClient* client, SI32 village) {
 }
 
 void RefreshSummonPage(cltClient* client) {
-    if (client->GetDialog(kCharStatusDialog)) client->RefreshSummonPage();
+    if (client->GetDialog(DLG_CHARSTATUS)) client->RefreshSummonPage();
 }
 
 // ---- hunting ground ----
@@ -106,11 +102,11 @@ void OnSendList(cltClient* client, const UI8* msg) {
 
 void OnGroupList(cltClient* client, const UI8* msg) {
     const MsgView body(msg);
-    if (client->GetDialog(kPostOfficeGroupListDialog)) client->SetPostOfficeGroupList(body.Body(), body.Size());
+    if (client->GetDialog(DLG_POSTOFFICEGROUPLIST)) client->SetPostOfficeGroupList(body.Body(), body.Size());
 }
 void OnGroupMember(cltClient* client, const UI8* msg) {
     const MsgView body(msg);
-    if (client->GetDialog(kPostOfficeGroupListDialog)) client->SetPostOfficeGroupRow(body.Body(), body.Size());
+    if (client->GetDialog(DLG_POSTOFFICEGROUPLIST)) client->SetPostOfficeGroupRow(body.Body(), body.Size());
 }
 
 void OnPostMoney(cltClient* client, const UI8* msg) {
@@ -121,11 +117,11 @@ void OnPostMoney(cltClient* client, const UI8* msg) {
 
 void OnSaveItemList(cltClient* client, const UI8* msg) {
     const MsgView body(msg);
-    if (client->GetDialog(kSaveItemListDialog)) client->SetSaveItemList(body.Body(), body.Size());
+    if (client->GetDialog(DLG_SAVEITEMLIST)) client->SetSaveItemList(body.Body(), body.Size());
 }
 void OnMarketConditions(cltClient* client, const UI8* msg) {
     const MsgView body(msg);
-    if (client->GetDialog(kMarketConditionsDialog)) client->SetMarketConditions(body.Body(), body.Size());
+    if (client->GetDialog(DLG_MARKETCONDITIONS)) client->SetMarketConditions(body.Body(), body.Size());
 }
 
 // ---- horse market ----
@@ -254,7 +250,7 @@ void OnSummonCancel(cltClient* client, const UI8* msg) {
     SetOwnSummon(client, body);
     cltSummonOrders* market = SummonMarket<Manager>(client);
     if constexpr (std::is_same_v<Manager, cltSummonMarketManager>) {
-        if (client->GetDialog(kSummonMarketDialog)) client->ResetSummonMarketList();
+        if (client->GetDialog(DLG_SUMMONMARKET)) client->ResetSummonMarketList();
         if (market) market->bListChanged = true;
     }
     if (market) market->bMyOrdersChanged = true;

@@ -24,23 +24,12 @@ namespace {
 
 constexpr SI32 kItemAnnounceChat = cltClient::CHATMODE_UNMUTED;  // chat kind 8, passed on around
 constexpr SI32 kRankMarkSlot = 11;
-constexpr SI32 kEnchantDialog = 206;
 constexpr SI32 kItemDialogsToRefresh[] = {305, 304, 381};  // artifact, space box, elixir
 constexpr SI32 kEatTextNumber = 1321;
-constexpr SI32 kWeaponSkillDialog = 133;
-constexpr SI32 kSpaceBoxDialog = 304;
-constexpr SI32 kElixirDialog = 381;
-constexpr SI32 kInventoryDialog = 197;
-constexpr SI32 kPersonalShopDialog = 109;
-constexpr SI32 kNewMarketDialog = 384;
-constexpr SI32 kNewMarketBuyDialog = 385;
-constexpr SI32 kMarketDialog = 171;
-constexpr SI32 kMarketBuyDialog = 248;
 constexpr SI32 kLastItemUnique = 29999;
 constexpr SI16 kReasonNewMarketBuy = 39;
 constexpr UI32 kLastingDurability = 1001;  // durabilities of items that never wear
 constexpr UI32 kDatedDurability = 1002;
-constexpr SI32 kItemInfoDialog = 23;
 
 void PlaySound(cltClient* client, const char* name) { client->PlaySoundEffect(client->GetUniqueFromHash(name), 0, 0); }
 
@@ -92,10 +81,10 @@ void OnPersonItemChange(cltClient* client, const UI8* msg) {
     if (change.siPos >= 0 && change.siPos < MAX_ITEM_PER_PERSON) old = person->clCharItem.clItem[change.siPos];
     const bool written = change.Apply(person, nullptr);
     // 2.
-    if (client->HasDialog(kNewMarketDialog)) client->MarkDialogDirty(kNewMarketDialog);
-    if (client->HasDialog(kNewMarketBuyDialog)) {
+    if (client->HasDialog(DLG_NEWMARKET)) client->MarkDialogDirty(DLG_NEWMARKET);
+    if (client->HasDialog(DLG_NEWMARKETUSERBUYSUB)) {
         if (change.siReason == kReasonNewMarketBuy) client->NewMarketItemBought(change.clItem.siUnique);
-        else client->MarkDialogDirty(kNewMarketBuyDialog);
+        else client->MarkDialogDirty(DLG_NEWMARKETUSERBUYSUB);
     }
     // 3.
     if (written) {
@@ -103,7 +92,7 @@ void OnPersonItemChange(cltClient* client, const UI8* msg) {
         if (change.siPos == kRankMarkSlot) me->MakeRankMarkEncBuffer();
     }
     // 4.
-    if (client->HasDialog(kItemInfoDialog)) client->RefreshItemInfoPage();
+    if (client->HasDialog(DLG_ITEMINFO)) client->RefreshItemInfoPage();
     // 5.
     const auto* items = MainManager<cltItemManager>(client);
     char name[128] = {};
@@ -154,26 +143,26 @@ void OnPersonItemChange(cltClient* client, const UI8* msg) {
             PlaySound(client, "SOUND_EFFECT_MAKEFAIL");
             if (!named) break;
             PersonalLine(client, change.siReason == 24 ? 5933 : change.siReason == 28 ? 5924 : 5940, name);
-            client->MarkDialogDirty(kEnchantDialog);
+            client->MarkDialogDirty(DLG_NEWENCHANTOTHER);
             break;
         case 25:
         case 30:
             PlaySound(client, "SOUND_EFFECT_MAKEFAIL");
             if (named) PersonalLine(client, change.siReason == 25 ? 5923 : 5926, name);
-            client->MarkDialogDirty(kEnchantDialog);
+            client->MarkDialogDirty(DLG_NEWENCHANTOTHER);
             break;
         case 26:
             PlaySound(client, "SOUND_EFFECT_MAKEFAIL");
             if (!named) break;
             ShowNotifyText(*client, 5923, GetTxtFromMgr(5919));
             client->SendChat(kItemAnnounceChat, GetTxtFromMgr(5919));
-            client->MarkDialogDirty(kEnchantDialog);
+            client->MarkDialogDirty(DLG_NEWENCHANTOTHER);
             break;
         case 29: {
             PlaySound(client, "SOUND_EFFECT_MAKEFAIL");
             char text[256];
             if (named && NameText(text, 5925, name)) client->PostChatLine(text);
-            client->MarkDialogDirty(kEnchantDialog);
+            client->MarkDialogDirty(DLG_NEWENCHANTOTHER);
             break;
         }
         case 33:
@@ -269,7 +258,7 @@ void OnItemIntoInventory(cltClient* client, const UI8* msg) {
     cltCharClient* me = OwnChar(client);
     cltPersonInfo* person = me ? me->GetPersonInfo() : nullptr;
     if (person && IsInventorySlot(m.siSlot)) person->clCharItem.clItem[m.siSlot] = m.clItem;
-    if (m.siSkillValue != 0 && client->HasDialog(kWeaponSkillDialog)) {
+    if (m.siSkillValue != 0 && client->HasDialog(DLG_HONGGILDONG)) {
         const SI32 result[6] = {m.siB, m.siC, 0, 0, m.siSkillValue, 1};
         client->WeaponSkillResult(result);
     }
@@ -286,7 +275,7 @@ void OnSummonItem(cltClient* client, const UI8* msg) {
 void OnSpaceBoxList(cltClient* client, const UI8* msg) {
     cltCharClient* me = OwnChar(client);
     if (!me || !MsgView(msg).Copy(0, me->clSpaceBox, sizeof me->clSpaceBox)) return;
-    if (client->HasDialog(kSpaceBoxDialog)) client->RefreshSpaceBox(true, true, false);
+    if (client->HasDialog(DLG_SPACEBOX)) client->RefreshSpaceBox(true, true, false);
 }
 
 void OnSpaceBoxMove(cltClient* client, const UI8* msg) {
@@ -298,7 +287,7 @@ void OnSpaceBoxMove(cltClient* client, const UI8* msg) {
     if (m.siItemSlot >= 0 && m.siItemSlot < MAX_ITEM_PER_PERSON) person->clCharItem.clItem[m.siItemSlot] = m.clSlotItem;
     if (m.siBoxIndex >= 0 && m.siBoxIndex < MAX_ITEM_SPACE_BOX) me->clSpaceBox[list][m.siBoxIndex] = m.clBoxItem;
     client->RefreshSpaceBox(list == 0, list == 1, true);
-    if (client->HasDialog(kElixirDialog)) client->MarkDialogDirty(kElixirDialog);
+    if (client->HasDialog(DLG_ELIXIRNPC)) client->MarkDialogDirty(DLG_ELIXIRNPC);
 }
 
 void SpaceBoxItem(cltClient* client, const UI8* msg, SI32 list) {
@@ -307,7 +296,7 @@ void SpaceBoxItem(cltClient* client, const UI8* msg, SI32 list) {
     if (!me || !MsgView(msg).Read(0, &m)) return;
     if (m.siBoxIndex < 0 || m.siBoxIndex >= MAX_ITEM_SPACE_BOX) return;
     me->clSpaceBox[list][m.siBoxIndex] = m.clItem;
-    if (client->HasDialog(kSpaceBoxDialog)) client->RefreshSpaceBox(list == 0, list == 1, false);
+    if (client->HasDialog(DLG_SPACEBOX)) client->RefreshSpaceBox(list == 0, list == 1, false);
 }
 void OnSpaceBoxItemA(cltClient* client, const UI8* msg) { SpaceBoxItem(client, msg, 0); }
 void OnSpaceBoxItemB(cltClient* client, const UI8* msg) { SpaceBoxItem(client, msg, 1); }
@@ -341,7 +330,7 @@ void OnPersonNameById(cltClient* client, const UI8* msg) {
             client->pclPersonHash->Insert(m.siPersonId, record);
         }
     }
-    MarkShown(client, {kInventoryDialog, kPersonalShopDialog, kNewMarketDialog, kNewMarketBuyDialog});
+    MarkShown(client, {DLG_NEWINVENTORY0, DLG_PERSONALSHOPNEW, DLG_NEWMARKET, DLG_NEWMARKETUSERBUYSUB});
 }
 
 void OnCharNameById(cltClient* client, const UI8* msg) {
@@ -355,9 +344,9 @@ void OnCharNameById(cltClient* client, const UI8* msg) {
             client->pclNameHash->Insert(id, name);
         }
     }
-    MarkShown(client, {kMarketDialog});
-    if (client->IsDialogShown(kMarketBuyDialog)) client->MarkDialogDirty(kMarketBuyDialog);
-    MarkShown(client, {kInventoryDialog, kPersonalShopDialog});
+    MarkShown(client, {DLG_MARKET});
+    if (client->IsDialogShown(DLG_MARKETUSERBUYSUB)) client->MarkDialogDirty(DLG_MARKETUSERBUYSUB);
+    MarkShown(client, {DLG_NEWINVENTORY0, DLG_PERSONALSHOPNEW});
 }
 
 // Which slots the own character shows as headgear and body; a slot outside the item list is

@@ -26,7 +26,6 @@
 
 namespace {
 
-constexpr SI32 kNotifyDialog = 16;
 constexpr SI32 kWebPageWidth = 818;
 constexpr SI32 kPortalWidth = 800;
 constexpr SI32 kPageHeight = 600;
@@ -42,11 +41,11 @@ const char* Txt(SI32 number) {
 }
 void Notify(cltClient* client, const char* title, const char* text) {
     if (!title || !text) return;
-    if (auto* notify = client->OpenDialogFace<cltNotifyMsgFace>(kNotifyDialog)) notify->ShowText(title, text);
+    if (auto* notify = client->OpenDialogFace<cltNotifyMsgFace>(DLG_NOTIFYMSG)) notify->ShowText(title, text);
 }
 void NotifyTexts(cltClient* client, SI32 title, SI32 text) { Notify(client, Txt(title), Txt(text)); }
 void KeepNoticeOnTop(cltClient* client) {
-    if (CDialogBase* notify = client->GetDialog(kNotifyDialog)) notify->SetTopMost(true);
+    if (CDialogBase* notify = client->GetDialog(DLG_NOTIFYMSG)) notify->SetTopMost(true);
 }
 cltPersonInfo* MyPerson(cltClient* client) {
     cltCharManager* chars = MainManager<cltCharManager>(client);
@@ -177,8 +176,8 @@ void OnNewMallProductInfo(cltClient* client, const UI8* msg) {
     const MsgView body(msg);
     sItemMallProduct product;
     if (body.Get<SI32>(0) != 1 || !body.Read(4, &product)) return;
-    if (client->GetDialog(208)) BuyWindowProduct(product);
-    if (client->GetDialog(209)) PresentWindowProduct(product);
+    if (client->GetDialog(DLG_BUYWINDOW)) BuyWindowProduct(product);
+    if (client->GetDialog(DLG_PRESENTWINDOW)) PresentWindowProduct(product);
 }
 
 void OnNewMallMyCash(cltClient* client, const UI8* msg) {
@@ -294,9 +293,9 @@ void OnGachaProductList(cltClient* client, const UI8* msg, bool second) {
     sMsgGachaProductList m{};
     if (!MsgView(msg).Copy(0, &m, kGachaProductListBody)) return;
     const bool reform = client->IsCountrySwitch(Switch_Gacha_Reform);
-    if (!second && reform && client->GetDialog(351)) GachaList(351, m);
-    else if (!second && !reform && client->GetDialog(275)) GachaList(275, m);
-    else if (client->GetDialog(377)) GachaList(377, m);
+    if (!second && reform && client->GetDialog(DLG_GACHANEW)) GachaList(351, m);
+    else if (!second && !reform && client->GetDialog(DLG_GACHA)) GachaList(275, m);
+    else if (client->GetDialog(DLG_GACHA2)) GachaList(377, m);
 }
 void OnGachaList(cltClient* client, const UI8* msg) { OnGachaProductList(client, msg, false); }
 void OnGacha2List(cltClient* client, const UI8* msg) { OnGachaProductList(client, msg, true); }
@@ -305,11 +304,11 @@ void OnGacha2List(cltClient* client, const UI8* msg) { OnGachaProductList(client
 void OnGachaBuy(cltClient* client, const UI8* msg) {
     sMsgGachaBuy m{};
     if (!MsgView(msg).Copy(0, &m, kGachaBuyBody)) return;
-    if (client->IsCountrySwitch(Switch_Gacha_Reform) && !client->GetDialog(377)) {
-        if (CDialogBase* box = client->GetDialog(353)) client->DestroyInterface(box);
+    if (client->IsCountrySwitch(Switch_Gacha_Reform) && !client->GetDialog(DLG_GACHA2)) {
+        if (CDialogBase* box = client->GetDialog(DLG_OPENBOX)) client->DestroyInterface(box);
         GachaResult(354, m.clItem, m.uiCounter, m.uiRare);
     } else if (!client->IsCountrySwitch(Switch_Gacha_Reform)) {
-        if (client->GetDialog(275)) GachaResult(275, m.clItem, m.uiCounter, m.uiRare);
+        if (client->GetDialog(DLG_GACHA)) GachaResult(275, m.clItem, m.uiCounter, m.uiRare);
     } else {
         GachaResult(377, m.clItem, m.uiCounter, m.uiRare);
     }

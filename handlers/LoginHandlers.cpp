@@ -50,10 +50,6 @@ constexpr SI32 kKingItemLimit = 30000;
 constexpr SI32 kKingItemType = 2;
 constexpr SI32 kNewcomerMap = 158;
 constexpr SI32 kNewcomerLevel = 3;
-constexpr SI16 kNewQuestDialog = 89;
-constexpr SI16 kHelpButtonDialog = 281;
-constexpr SI16 kIndunScoreDialog = 336;
-constexpr SI16 kMiniMapDialog = 138;
 
 // The own person record kept over the map change, at the record's place and alive.
 void SaveOwnState(cltClient* client, cltCharManager* cm, const sCharMakeInfo& info) {
@@ -109,7 +105,7 @@ void OnSetMyChar(cltClient* client, const UI8* msg) {
     client->PlaceBufferedChars();
     // 8. the minimap keeps its state over the new map
     MapScreen().bFullView = fullMiniMap;
-    if (fullMiniMap && !client->GetDialog(kMiniMapDialog)) client->CreateInterface(kMiniMapDialog, false);
+    if (fullMiniMap && !client->GetDialog(DLG_MINIMAP)) client->CreateInterface(DLG_MINIMAP, false);
     client->RefreshMapDialogs();
     // 9. a village map waits for its village's answer before placing anyone else
     const SI32 mapIndex = maps->GetCurrentMapIndex();
@@ -130,11 +126,11 @@ void OnSetMyChar(cltClient* client, const UI8* msg) {
     OrderStop(PLAYER_CHAR_ID, 0);
     // 14. a newcomer on the first map meets the waiting man
     const cltCharCommon* me = cm->GetChar(PLAYER_CHAR_ID);
-    if (me && me->GetLevel() <= kNewcomerLevel && mapIndex == kNewcomerMap && !client->GetDialog(kNewQuestDialog))
-        if (auto* quest = client->OpenDialogFace<cltNewQuestFace>(kNewQuestDialog))
+    if (me && me->GetLevel() <= kNewcomerLevel && mapIndex == kNewcomerMap && !client->GetDialog(DLG_NEWQUEST))
+        if (auto* quest = client->OpenDialogFace<cltNewQuestFace>(DLG_NEWQUEST))
             quest->OpenForNPC(client->GetUniqueFromHash("KIND_WAITINGMAN"));
     // 15.
-    if (client->IsCountrySwitch(Switch_FreshManHelpDialog)) client->CreateInterface(kHelpButtonDialog, false);
+    if (client->IsCountrySwitch(Switch_FreshManHelpDialog)) client->CreateInterface(DLG_HELPBUTTON, false);
     // 16. a rider leaves its follower behind
     if (info.uiValue17a == 1)
         if (cltCharClient* own = cm->GetCharClient(PLAYER_CHAR_ID)) own->DeleteChild();

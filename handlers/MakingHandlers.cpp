@@ -29,14 +29,11 @@
 
 namespace {
 
-constexpr SI32 kInventoryDialog = 197;
-constexpr SI32 kMakingWindow = 203;
-constexpr SI32 kEnchantOtherDialog = 206;
 constexpr SI32 kResultTitle = 5920;
 constexpr SI32 kAnnounceChat = cltClient::CHATMODE_UNMUTED;
 
 sMakingSelection* Selection(cltClient* client) {
-    auto* inventory = client->GetDialogFace<cltNewInventoryFace>(kInventoryDialog);
+    auto* inventory = client->GetDialogFace<cltNewInventoryFace>(DLG_NEWINVENTORY0);
     return inventory ? inventory->GetMakingSelection() : nullptr;
 }
 
@@ -82,16 +79,16 @@ void OnEnchantResult(cltClient* client, const UI8* msg) {
     const bool shown = ResultText(client, result, text);
     if (!shown && (result.siResult == 100 || result.siResult == 110)) return;  // an item without a full name
     if (shown) ShowNotifyText(*client, kResultTitle, text.Get());
-    if (auto* inventory = client->GetDialogFace<cltNewInventoryFace>(kInventoryDialog)) inventory->EnableMakeButton();
-    if (auto* window = client->GetDialogFace<cltMakingWindowFace>(kMakingWindow)) window->ResetEnchantPage();
+    if (auto* inventory = client->GetDialogFace<cltNewInventoryFace>(DLG_NEWINVENTORY0)) inventory->EnableMakeButton();
+    if (auto* window = client->GetDialogFace<cltMakingWindowFace>(DLG_NEWMAKEITEM)) window->ResetEnchantPage();
     if (shown && text.Get()[0]) client->SendChat(kAnnounceChat, text.Get());
-    if (auto* other = client->GetDialogFace<cltEnchantOtherFace>(kEnchantOtherDialog)) other->QueueCancel();
+    if (auto* other = client->GetDialogFace<cltEnchantOtherFace>(DLG_NEWENCHANTOTHER)) other->QueueCancel();
 }
 
 // 337: what the owner put up, and whether this side may start.
 void OnEnchantOtherItems(cltClient* client, const UI8* msg) {
     const MsgView body(msg);
-    auto* other = client->GetDialogFace<cltEnchantOtherFace>(kEnchantOtherDialog);
+    auto* other = client->GetDialogFace<cltEnchantOtherFace>(DLG_NEWENCHANTOTHER);
     if (!other || !body.Has(0, sEnchantOtherItemsBody::kSize)) return;
     cltItem item, material, elements[3];
     body.Read(sEnchantOtherItemsBody::kItemOffset, &item);
@@ -106,13 +103,13 @@ void OnEnchantOtherItems(cltClient* client, const UI8* msg) {
 
 // 339: the amount the fee is taken from.
 void OnEnchantOtherFee(cltClient* client, const UI8* msg) {
-    if (auto* other = client->GetDialogFace<cltEnchantOtherFace>(kEnchantOtherDialog))
+    if (auto* other = client->GetDialogFace<cltEnchantOtherFace>(DLG_NEWENCHANTOTHER))
         other->SetFee(MsgView(msg).Get<SI64>(0));
 }
 
 // 7211: the materials of a placed enchant were used.
 void OnMaterialUsed(cltClient* client, const UI8* msg) {
-    auto* window = client->GetDialogFace<cltMakingWindowFace>(kMakingWindow);
+    auto* window = client->GetDialogFace<cltMakingWindowFace>(DLG_NEWMAKEITEM);
     const sMakingSelection* selection = Selection(client);
     if (!window || !selection || selection->siEnchantItemSlot <= 0) return;
     if (MsgView(msg).Get<SI16>(kMaterialUsedFlagOffset) == 0) return;
@@ -372,14 +369,13 @@ void OnRareItemNotice(cltClient* client, const UI8* msg) {
 
 // 325: a mini-game invitation, refused at once when the player turned them off.
 constexpr UI16 kMiniGameRefuse = 326;
-constexpr SI16 kMiniGameDialog = 19;
 void OnMiniGameInvite(cltClient* client, const UI8* msg) {
     if (MsgView(msg).Get<UI8>(0) != 1) return;
     if (g_clClientSettings.bRefuseMiniGame) {
         client->SendBody(kMiniGameRefuse, SI32{0});
         return;
     }
-    client->CreateInterface(kMiniGameDialog, false);
+    client->CreateInterface(DLG_MONSTERCORPORATION, false);
 }
 
 // 174: somebody's making scrolls by on the prompt strip, once, when the item has a name.

@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr SI32 kPartyDialog = 30;
 
 cltCharClient* OwnChar(cltClient* client) {
     auto* chars = MainManager<cltCharManager>(client);
@@ -66,7 +65,7 @@ void OnInviteReject(cltClient* client, const UI8* msg) {
 
 void OnJoin(cltClient* client, const UI8* msg) {
     sPartyJoinBody m{};
-    if (client->IsWatchMode() || !client->HasDialog(kPartyDialog) || !MsgView(msg).Read(0, &m)) return;
+    if (client->IsWatchMode() || !client->HasDialog(DLG_PARTY) || !MsgView(msg).Read(0, &m)) return;
     if (cltCharClient* me = OwnChar(client)) me->siPartyIndex = static_cast<SI16>(m.siPartyIndex);
     client->JoinPartyView(m.siPartyIndex, m.uiItemRule);
 }
@@ -111,25 +110,25 @@ void OnNotifyExp(cltClient* client, const UI8* msg) {
 }
 
 void OnItemRule(cltClient* client, const UI8* msg) {
-    if (client->IsWatchMode() || !client->HasDialog(kPartyDialog)) return;
+    if (client->IsWatchMode() || !client->HasDialog(DLG_PARTY)) return;
     client->SetPartyItemRule(MsgView(msg).Get<UI16>(0));
 }
 
 void OnItemGet(cltClient* client, const UI8* msg) {
     sPartyItemBody m{};
-    if (!client->HasDialog(kPartyDialog) || !MsgView(msg).Read(0, &m)) return;
+    if (!client->HasDialog(DLG_PARTY) || !MsgView(msg).Read(0, &m)) return;
     client->NotifyPartyItem(m.siCharId, m.clItem);
 }
 
 void OnNotifyPos(cltClient* client, const UI8* msg) {
     sPartyPosBody m{};
-    if (!client->HasDialog(kPartyDialog) || !MsgView(msg).Read(0, &m)) return;
+    if (!client->HasDialog(DLG_PARTY) || !MsgView(msg).Read(0, &m)) return;
     client->SetPartyMemberPos(m.siCharId, sPartyPos{m.siMapIndex, m.siX, m.siY, {}});
 }
 
 void OnNotifyLevel(cltClient* client, const UI8* msg) {
     sPartyLevelBody m{};
-    if (!client->HasDialog(kPartyDialog) || !MsgView(msg).Read(0, &m)) return;
+    if (!client->HasDialog(DLG_PARTY) || !MsgView(msg).Read(0, &m)) return;
     client->SetPartyMemberLevel(m.siCharUnique, m.siLevel);
 }
 

@@ -20,11 +20,8 @@
 
 namespace {
 
-constexpr SI32 kPupilDialog = 29;
 constexpr SI32 kPupilLevel = 20;
 constexpr SI16 kNoPupilAreaCode = 4;
-constexpr SI32 kStatusEquipDialog = 198;
-constexpr SI32 kInventoryDialog = 197;
 constexpr SI32 kTeacherQuestCondition = 83;
 constexpr size_t kQuestValueAt = 12;  // the 32-bit value of 286 in the quest record
 
@@ -63,7 +60,7 @@ void OnPersonTotalInfo(cltClient* client, const UI8* msg) {
         SetShownHeroParts(me, *person);
         if (client->siMapDataAreaCode != kNoPupilAreaCode && person->clIP.GetLevel() < kPupilLevel &&
             person->clBI.clTeacher.siPersonID == 0)
-            client->OpenDialog(kPupilDialog);
+            client->OpenDialog(DLG_CHILD);
     }
     client->bPersonDataReady = true;
     if (me) me->MakeRankMarkEncBuffer();
@@ -99,7 +96,7 @@ void OnPersonStatus(cltClient* client, const UI8* msg) {
     if (!chars) return;
     cltCharCommon* who = chars->GetChar(chars->CharIdFromUnique(body.Get<SI16>(0)));
     if (who && who->GetPersonInfo()) body.Read(8, &who->GetPersonInfo()->clIP);
-    if (client->IsDialogShown(kStatusEquipDialog)) client->MarkDialogDirty(kStatusEquipDialog);
+    if (client->IsDialogShown(DLG_CHARSTATUSEQUIP)) client->MarkDialogDirty(DLG_CHARSTATUSEQUIP);
 }
 
 // The parts that travel alone: each message's body is copied to its place in the own record.
@@ -142,7 +139,7 @@ void OnPersonPart(cltClient* client, const UI8* msg) {
     if (!body.Copy(0, reinterpret_cast<UI8*>(person) + part->uOffset, part->uiBytes)) return;
     switch (part->uiType) {
         case GAMEMSG_RESPONSE_PERSON_SKILL:
-            if (client->HasDialog(kInventoryDialog)) client->MarkDialogDirty(kInventoryDialog);
+            if (client->HasDialog(DLG_NEWINVENTORY0)) client->MarkDialogDirty(DLG_NEWINVENTORY0);
             break;
         case GAMEMSG_RESPONSE_PERSON_QUESTINFO:
             client->RefreshQuests();
@@ -182,7 +179,7 @@ void OnPlayTime(cltClient* client, const UI8* msg) {
     const MsgView body(msg);
     const SI32 total = body.Get<SI32>(0);
     const SI32 counter = body.Get<SI32>(4);
-    if (auto* options = client->GetDialogFace<cltSoundOnOffFace>(32)) options->SetPlayTime(total, counter);
+    if (auto* options = client->GetDialogFace<cltSoundOnOffFace>(DLG_SOUNDONOFF)) options->SetPlayTime(total, counter);
     else ShowPlayTime(total);
 }
 

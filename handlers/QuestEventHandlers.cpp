@@ -25,7 +25,6 @@ namespace {
 
 constexpr UI32 kEventYellow = 0xFFFF;
 constexpr SI32 kKindbloomQuestType = 21;
-constexpr SI32 kNewYearDialog = 294;
 constexpr SI32 kMissionBox = 31;
 constexpr SI32 kMissionQuestOffered = 1;
 constexpr SI32 kConditionHunt = 3;
@@ -136,7 +135,7 @@ void OnRaccoonEvent(cltClient* client, const UI8* msg) {
     }
 }
 
-void OnNewYearOpen(cltClient* client, const UI8*) { client->OpenDialog(kNewYearDialog); }
+void OnNewYearOpen(cltClient* client, const UI8*) { client->OpenDialog(DLG_NEWYEAR); }
 
 void OnMissionQuestStart(cltClient* client, const UI8* msg) {
     sMsgMissionQuestStart m{};

@@ -25,8 +25,6 @@
 
 namespace {
 
-constexpr SI32 kNotifyDialog = 16;
-constexpr SI32 kCharStatusDialog = 92;
 constexpr UI32 kHeadGrey = 0xDCDCDC;
 constexpr SI32 kPromptKind = 2;
 constexpr size_t kQuerySize = 1024;
@@ -48,12 +46,12 @@ cltPersonInfo* MyPerson(cltClient* client) {
 }
 void Notify(cltClient* client, const char* title, const char* text) {
     if (!title || !text) return;
-    if (auto* notify = client->OpenDialogFace<cltNotifyMsgFace>(kNotifyDialog)) notify->ShowText(title, text);
+    if (auto* notify = client->OpenDialogFace<cltNotifyMsgFace>(DLG_NOTIFYMSG)) notify->ShowText(title, text);
 }
 
 // CNNoticeAdminDlg (52), opened when needed, shows the text.
 void NoticeAdminText(cltClient* client, const char* text) {
-    if (auto* notice = client->OpenDialogFace<cltNoticeAdminFace>(52)) notice->ShowNotice(text);
+    if (auto* notice = client->OpenDialogFace<cltNoticeAdminFace>(DLG_NOTICEADMIN)) notice->ShowNotice(text);
 }
 
 // The person's rented units; the four bytes between the values and the contract stay as they were.
@@ -111,7 +109,7 @@ void OnHorseName(cltClient* client, const UI8* msg) {
         std::memset(horse.szName, 0, sizeof horse.szName);
         CopyStringN(horse.szName, name, sizeof horse.szName);
     }
-    if (client->GetDialog(kCharStatusDialog)) client->RefreshHorsePage();
+    if (client->GetDialog(DLG_CHARSTATUS)) client->RefreshHorsePage();
 }
 
 void OnAdminNoticeResult(cltClient* client, const UI8* msg) {

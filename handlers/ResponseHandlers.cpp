@@ -39,7 +39,6 @@
 
 namespace {
 
-constexpr SI32 kNotifyDialog = 16;
 constexpr UI32 kHeadGrey = 0xDCDCDC;
 constexpr const char* kFail = "SOUND_EFFECT_FAILURE";
 constexpr const char* kSucc = "SOUND_EFFECT_SUCCESS";
@@ -62,7 +61,7 @@ void Sound(cltClient* client, const char* name) {
 }
 
 void Notify(cltClient* client, const char* title, const char* text) {
-    if (auto* notify = client->OpenDialogFace<cltNotifyMsgFace>(kNotifyDialog)) notify->ShowText(title, text);
+    if (auto* notify = client->OpenDialogFace<cltNotifyMsgFace>(DLG_NOTIFYMSG)) notify->ShowText(title, text);
 }
 
 // Title and text by number: both must exist before the sound plays.
@@ -99,7 +98,7 @@ void NotifyFormatted(cltClient* client, SI32 title, SI32 text, std::initializer_
 
 // The notice window kept in front of the other dialogs.
 void KeepNoticeOnTop(cltClient* client) {
-    if (CDialogBase* notify = client->GetDialog(kNotifyDialog)) notify->SetTopMost(true);
+    if (CDialogBase* notify = client->GetDialog(DLG_NOTIFYMSG)) notify->SetTopMost(true);
 }
 
 void Head(cltClient* client, const char* text, UI32 colour = kHeadGrey) {
@@ -116,7 +115,7 @@ void PersonalOrHead(cltClient* client, const char* text) {
 
 // A two-button box under the notice window with its return data.
 void Box(cltClient* client, const char* title, const char* text, SI16 kind, SI16 number, const UI8* data = nullptr,
-         SI32 length = 0, SI32 owner = kNotifyDialog) {
+         SI32 length = 0, SI32 owner = DLG_NOTIFYMSG) {
     if (!title || !text) return;
     sMsgBox box{};
     box.Set(client->GetDialog(owner), title, text, kind, number);
@@ -150,10 +149,10 @@ void CloseIfOpen(cltClient* client, SI32 index) {
 }
 void HongGilDongRecord(SI64, SI32) { NotBuilt("CNHongGilDongDlg::SetRecord"); }
 void WennyManText(cltClient* client, const char* text, bool stateSix) {
-    if (auto* wenny = client->GetDialogFace<cltDismantleFace>(111)) wenny->SetText(text, stateSix);
+    if (auto* wenny = client->GetDialogFace<cltDismantleFace>(DLG_WENNYMAN)) wenny->SetText(text, stateSix);
 }
 void TreasureBoxText(cltClient* client, const char* text) {
-    if (auto* box = client->GetDialogFace<cltTreasureBoxResultFace>(260)) box->ShowMessage(text);
+    if (auto* box = client->GetDialogFace<cltTreasureBoxResultFace>(DLG_TREASUREBOX)) box->ShowMessage(text);
 }
 void BigItemBoxReset() { NotBuilt("CNOpenBigItemBoxDlg::Reset"); }
 void ItemMallManagerText(const char*) { NotBuilt("CNItemMallManager1Dlg::SetText"); }
@@ -601,10 +600,10 @@ RESPONSE(25109) {
     NotifyTitled(client, 7880, text);
 }
 RESPONSE(25110) {
-    if (client->IsDialogShown(304)) SpaceBoxState(2);
+    if (client->IsDialogShown(DLG_SPACEBOX)) SpaceBoxState(2);
 }
 RESPONSE(25111) {
-    if (client->IsDialogShown(304)) SpaceBoxState(1);
+    if (client->IsDialogShown(DLG_SPACEBOX)) SpaceBoxState(1);
 }
 RESPONSE(25112) { InfoParentRefresh(client); }
 RESPONSE(26036) {

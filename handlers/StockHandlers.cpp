@@ -29,7 +29,6 @@ using namespace structurehandlers;
 
 constexpr UI32 kPromptColour = 0xFAFAFA;
 constexpr UI32 kHeadChatGrey = 0xDCDCDC;
-constexpr SI32 kExchangeStockWindow = 291;
 constexpr SI32 kExchangeTitle = 10277;
 
 // ---- stock exchange ----
@@ -112,7 +111,7 @@ void OnStockExchange(cltClient* client, const UI8* msg) {
     char text[512];
     FillTextTemplate(text, sizeof text, GetTxtFromMgr(10290), "village", name ? name : "", "amount", amount);
     ShowNotifyText(*client, kExchangeTitle, text);
-    if (client->GetDialog(kExchangeStockWindow)) client->SetExchangeStockValue(body.Get<SI32>(12));
+    if (client->GetDialog(DLG_EXCHANGESTOCK)) client->SetExchangeStockValue(body.Get<SI32>(12));
 }
 
 // ---- market ----

@@ -18,7 +18,6 @@
 
 namespace structurehandlers {
 
-constexpr SI32 kNotifyDialog = 16;
 
 inline cltCharClient* OwnChar(cltClient* client) {
     cltCharManager* chars = MainManager<cltCharManager>(client);
@@ -43,7 +42,7 @@ inline const char* VillageName(cltClient* client, SI32 unique) {
 }
 // The notice window shows the title's text over the text, only when the window exists.
 inline void Notify(cltClient* client, SI32 title, const char* text) {
-    if (client->GetDialog(kNotifyDialog) && text) ShowNotifyText(*client, title, text);
+    if (client->GetDialog(DLG_NOTIFYMSG) && text) ShowNotifyText(*client, title, text);
 }
 inline void Notify(cltClient* client, SI32 title, SI32 textNumber) { Notify(client, title, GetTxtFromMgr(textNumber)); }
 inline void NotifyFormatted(cltClient* client, SI32 title, SI32 textNumber, std::initializer_list<cltDataTextArg> args) {

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "client/dialogtable/DialogIndex.h"
 #include "handlers/StructureHandlerParts.h"
 #include "common/protocol/Msg7100Summon.h"
 #include "common/protocol/MsgView.h"
@@ -10,9 +11,6 @@ namespace {
 
 using namespace structurehandlers;
 
-constexpr SI32 kSummonMerchantDialog = 90;
-constexpr SI32 kCharStatusDialog = 92;
-constexpr SI32 kMySummonDialog = 350;
 constexpr SI32 kFailureTitle = 449;
 
 // The character of the message's char unique (an SI16 at 0) with its summons; null when none.
@@ -23,10 +21,10 @@ cltSummonInfo* SummonsOf(cltCharClient* who) {
 }
 
 void RefreshSummonPage(cltClient* client) {
-    if (client->GetDialog(kCharStatusDialog)) client->RefreshSummonPage();
+    if (client->GetDialog(DLG_CHARSTATUS)) client->RefreshSummonPage();
 }
 void RefreshMySummons(cltClient* client) {
-    if (client->GetDialog(kMySummonDialog)) client->RefreshMySummons(true);
+    if (client->GetDialog(DLG_MYSUMMON)) client->RefreshMySummons(true);
 }
 
 // The index of the character's summon that is out; -1 when none is.
@@ -128,7 +126,7 @@ void OnSetValue(cltClient* client, const UI8* msg) {
 
 void OnTradePrice(cltClient* client, const UI8* msg) {
     const MsgView body(msg);
-    if (!client->GetDialog(kSummonMerchantDialog)) return;
+    if (!client->GetDialog(DLG_TRADEMERCHANTHORSE2)) return;
     const SI32 first = body.Get<SI32>(8);
     const SI32 second = body.Get<SI32>(12);
     char text[512];
@@ -148,7 +146,7 @@ void OnTradeSell(cltClient* client, const UI8* msg) {
         if (SummonOutIndex(client, who) == index) ClearSummonOut(who);
     }
     if (cltPersonInfo* person = OwnPerson(client)) person->clIP.siMoney = body.Get<SI64>(16);
-    if (client->GetDialog(kSummonMerchantDialog)) client->ResetSummonMerchant(GetTxtFromMgr(5060));
+    if (client->GetDialog(DLG_TRADEMERCHANTHORSE2)) client->ResetSummonMerchant(GetTxtFromMgr(5060));
 }
 
 void OnSetCurrent(cltClient* client, const UI8* msg) {

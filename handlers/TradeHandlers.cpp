@@ -40,12 +40,8 @@
 
 namespace {
 
-constexpr SI32 kMakingWindow = 203;
-constexpr SI32 kPrivateRepairWindow = 121;
-constexpr SI32 kEnchantOtherDialog = 206;
 constexpr UI32 kHeadChatGrey = 0xDCDCDC;
 constexpr SI32 kShopQuestKind = 11;
-constexpr SI32 kNotifyWindow = 16;
 
 const UI8* BodyOf(const UI8* msg) { return MsgView(msg).Body(); }
 size_t SizeOf(const UI8* msg) { return MsgView(msg).Size(); }
@@ -79,7 +75,7 @@ void OnTradeAsk(cltClient* client, const UI8* msg) {
 }
 
 CNPrivateRepairDlg* RepairWindow(cltClient* client) {
-    return dynamic_cast<CNPrivateRepairDlg*>(client->GetDialog(kPrivateRepairWindow));
+    return dynamic_cast<CNPrivateRepairDlg*>(client->GetDialog(DLG_PRIVATEREPAIR));
 }
 
 // The offer changes go to the trade window when it is open, the item and money ones to the repair
@@ -103,7 +99,7 @@ void OnAcceptChange(cltClient* client, const UI8*) {
 }
 
 void DeleteEnchantOther(cltClient* client) {
-    if (CDialogBase* other = client->GetDialog(kEnchantOtherDialog)) other->DeleteDialog();
+    if (CDialogBase* other = client->GetDialog(DLG_NEWENCHANTOTHER)) other->DeleteDialog();
 }
 
 void OnTradeCancelled(cltClient* client, const UI8*) {
@@ -111,9 +107,9 @@ void OnTradeCancelled(cltClient* client, const UI8*) {
         window->OnTradeCancelled();
         HeadChat(client, 5758);
     }
-    if (client->GetDialog(kEnchantOtherDialog)) {
+    if (client->GetDialog(DLG_NEWENCHANTOTHER)) {
         DeleteEnchantOther(client);
-        if (auto* making = client->GetDialogFace<cltMakingWindowFace>(kMakingWindow)) making->ResetEnchantPage();
+        if (auto* making = client->GetDialogFace<cltMakingWindowFace>(DLG_NEWMAKEITEM)) making->ResetEnchantPage();
     }
 }
 
@@ -162,7 +158,7 @@ void OnRecommendBuy(cltClient* client, const UI8* msg) {
     client->SetRecommendPoints(body.Get<SI32>(4));
     const cltItemManager* items = MainManager<cltItemManager>(client);
     const char* name = items ? items->GetName(body.Get<SI16>(8)) : nullptr;
-    if (!name || !client->GetDialog(kNotifyWindow)) return;
+    if (!name || !client->GetDialog(DLG_NOTIFYMSG)) return;
     char text[512];
     if (FormatDataText(text, sizeof text, GetTxtFromMgr(6314), {name, body.Get<SI32>(0)})) ShowNotifyText(*client, 1101, text);
 }
@@ -530,7 +526,7 @@ void OnQuestText(cltClient* client, const UI8* msg) {
     const MsgView body(msg);
     char text[1024] = {};
     if (!client->GetQuestText(body.Get<SI16>(0), body.Body() + 8, body.Size() - 8, text, sizeof text)) return;
-    if (auto* window = client->OpenDialogFace<cltErrorPrintFace>(151)) {
+    if (auto* window = client->OpenDialogFace<cltErrorPrintFace>(DLG_ERRORPRINT1)) {
         window->SetTitleText(GetTxtFromMgr(1341));
         window->SetText(text);
     }

@@ -22,10 +22,6 @@
 
 namespace {
 
-constexpr SI32 kRunInfoDialog = 300;
-constexpr SI32 kBlackWarRunDialog = 302;
-constexpr SI32 kArtifactDialog = 305;
-constexpr SI32 kBuffRouletteDialog = 335;
 constexpr UI32 kEventYellow = 0xFFFF;
 constexpr SI32 kBlockReach = 10;  // the tiles around a placed object whose blocking is renewed
 
@@ -97,7 +93,7 @@ void OnRunInfo(cltClient* client, const UI8* msg) {
         text.Replace("#Score#", std::to_string(m.siValueA).c_str());
         ShowNotifyText(*client, 5614, text.Get());
     }
-    client->CloseDialog(kRunInfoDialog);
+    client->CloseDialog(DLG_INSTANTDUNGEONRUNINFO);
 }
 
 void OnMapFieldObjects(cltClient* client, const UI8* msg) {
@@ -131,7 +127,7 @@ void OnGuildDungeonScore(cltClient* client, const UI8* msg) {
 }
 
 void EndRun(cltClient* client) {
-    if (client->HasDialog(kBlackWarRunDialog)) client->EndBlackWarRun();
+    if (client->HasDialog(DLG_BLACKWARREFORMRUN)) client->EndBlackWarRun();
 }
 void OnBlackWarReward(cltClient* client, const UI8* msg) {
     sMsgBlackWarReward m{};
@@ -154,7 +150,7 @@ void PutItem(cltPersonInfo& person, SI16 slot, const cltItem& item) {
 }
 
 void ShowArtifactPage(cltClient* client, SI32 page, const cltItem& artifact) {
-    if (client->HasDialog(kArtifactDialog)) client->ShowArtifact(page, artifact);
+    if (client->HasDialog(DLG_ARTIFACTBASE)) client->ShowArtifact(page, artifact);
 }
 
 void OnArtifactMixture(cltClient* client, const UI8* msg) {
@@ -236,7 +232,7 @@ void OnBuffRoulette(cltClient* client, const UI8* msg) {
     cltCharClient* who = chars->IsValidCharId(id) ? chars->GetCharClient(id) : nullptr;
     if (!who) return;
     who->clState.uiRoulette = m.uiResult;
-    if (id == PLAYER_CHAR_ID && client->HasDialog(kBuffRouletteDialog)) client->ShowBuffRoulette(m.uiResult, m.siValue);
+    if (id == PLAYER_CHAR_ID && client->HasDialog(DLG_BUFFROULETTE)) client->ShowBuffRoulette(m.uiResult, m.siValue);
 }
 
 constexpr sClientHandlerRow kRows[] = {

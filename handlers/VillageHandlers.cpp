@@ -329,7 +329,6 @@ void OnDonationList(cltClient* client, const UI8* msg) {
 // ---- structure information, heads and village wars ----
 
 constexpr UI32 kWarLineColour = 0x00C8C8;
-constexpr SI16 kNotifyDialog = 16;
 
 // The structure manager of a kind; null for 8, 12 and kinds outside 1..18.
 cltStrManager* StrManager(cltClient* client, SI32 kind) {
@@ -356,7 +355,7 @@ cltStrManager* StrManager(cltClient* client, SI32 kind) {
 
 // The notice window, only when it exists.
 void NotifyIfOpen(cltClient* client, SI32 title, SI32 text) {
-    if (auto* notify = client->GetDialogFace<cltNotifyMsgFace>(kNotifyDialog))
+    if (auto* notify = client->GetDialogFace<cltNotifyMsgFace>(DLG_NOTIFYMSG))
         notify->ShowText(GetTxtFromMgr(title), GetTxtFromMgr(text));
 }
 
@@ -735,7 +734,7 @@ void WarResult(cltClient* client, const UI8* msg, const char* title, bool extra)
     if (FormatDataText(line, sizeof line, GetTxtFromMgr(905), {a})) append(line);
     if (b != 0 && FormatDataText(line, sizeof line, GetTxtFromMgr(906), {b})) append(line);
     if (extra && (c != 0 || d != 0) && FormatDataText(line, sizeof line, GetTxtFromMgr(908), {c, d})) append(line);
-    if (auto* notify = client->OpenDialogFace<cltNotifyMsgFace>(kNotifyDialog)) notify->ShowText(title, lines);
+    if (auto* notify = client->OpenDialogFace<cltNotifyMsgFace>(DLG_NOTIFYMSG)) notify->ShowText(title, lines);
 }
 void OnWarResult(cltClient* client, const UI8* msg) { WarResult(client, msg, GetTxtFromMgr(907), false); }
 void OnWarResult2(cltClient* client, const UI8* msg) { WarResult(client, msg, GetTxtFromMgr(909), true); }
@@ -762,7 +761,7 @@ void OnPlayMatchResult(cltClient* client, const UI8* msg) {
     }
     if (auto* match = dynamic_cast<CNPlayMatchDlg*>(client->GetDialog(CNPlayMatchDlg::kIndex)))
         match->SetResultText(text);
-    else if (auto* notify = client->GetDialogFace<cltNotifyMsgFace>(kNotifyDialog))
+    else if (auto* notify = client->GetDialogFace<cltNotifyMsgFace>(DLG_NOTIFYMSG))
         notify->ShowText(GetTxtFromMgr(title), text);
 }
 
@@ -1037,7 +1036,7 @@ void OnGuildChangeDone(cltClient* client, const UI8* msg) {
 void OnGuildGiveMoney(cltClient* client, const UI8* msg) {
     const MsgView body(msg);
     if (body.Get<SI32>(0) != 1) return;
-    if (auto* notify = client->GetDialogFace<cltNotifyMsgFace>(kNotifyDialog)) {
+    if (auto* notify = client->GetDialogFace<cltNotifyMsgFace>(DLG_NOTIFYMSG)) {
         char text[256];
         if (FormatDataText(text, sizeof text, GetTxtFromMgr(6579), {body.Get<SI32>(4)}))
             notify->ShowText(GetTxtFromMgr(6578), text);
@@ -1063,7 +1062,7 @@ void OnGuildWarApply(cltClient* client, const UI8* msg) {
             text = GetTxtFromMgr(c.text);
             PlaySound(client, c.sound);
         }
-    if (auto* notify = client->GetDialogFace<cltNotifyMsgFace>(kNotifyDialog)) notify->ShowText(GetTxtFromMgr(6694), text);
+    if (auto* notify = client->GetDialogFace<cltNotifyMsgFace>(DLG_NOTIFYMSG)) notify->ShowText(GetTxtFromMgr(6694), text);
     client->SendBody(GAMEMSG_REQUEST_GUILDWAR_RESERVELIST, body.Get<SI32>(4));
 }
 
@@ -1089,7 +1088,7 @@ void OnGuildWarEnd(cltClient* client, const UI8* msg) {
                       : outcome < 0 ? FormatDataText(text, sizeof text, GetTxtFromMgr(6703), {-outcome})
                                     : FormatDataText(text, sizeof text, GetTxtFromMgr(6701), {0});
     if (made)
-        if (auto* notify = client->GetDialogFace<cltNotifyMsgFace>(kNotifyDialog))
+        if (auto* notify = client->GetDialogFace<cltNotifyMsgFace>(DLG_NOTIFYMSG))
             notify->ShowText(GetTxtFromMgr(6704), text);
     auto* guilds = MainManager<cltGuildManager>(client);
     if (!guilds) return;
@@ -1192,7 +1191,7 @@ void OnGuildPay(cltClient* client, const UI8* msg) {
     if (body.Get<SI32>(0) != 1) return;
     if (cltPersonInfo* person = OwnPerson(client)) person->clIP.siMoney = body.Get<SI64>(kGuildAnswerExtra + 8);
     RefreshMyGuild(client, body);
-    if (auto* notify = client->GetDialogFace<cltNotifyMsgFace>(kNotifyDialog)) {
+    if (auto* notify = client->GetDialogFace<cltNotifyMsgFace>(DLG_NOTIFYMSG)) {
         char text[256];
         if (FormatDataText(text, sizeof text, GetTxtFromMgr(6543),
                            {body.Get<SI32>(kGuildAnswerExtra), body.Get<SI32>(kGuildAnswerExtra + 4)}))
@@ -1210,7 +1209,7 @@ void OnGuildChangeName(cltClient* client, const UI8* msg) {
     if (result != 1) return;
     char name[kGuildNameSize + 1];
     body.Text(4, kGuildNameSize, name, sizeof name);
-    if (auto* notify = client->GetDialogFace<cltNotifyMsgFace>(kNotifyDialog)) {
+    if (auto* notify = client->GetDialogFace<cltNotifyMsgFace>(DLG_NOTIFYMSG)) {
         char text[256];
         if (FormatDataText(text, sizeof text, GetTxtFromMgr(6581), {name})) notify->ShowText(GetTxtFromMgr(6580), text);
     }
@@ -1236,7 +1235,7 @@ void OnGuildDungeonApply(cltClient* client, const UI8* msg) {
     if (body.Get<UI8>(0) != 0) {
         if (auto* apply = dynamic_cast<CNGuildDungeonApplyDlg*>(client->GetDialog(CNGuildDungeonApplyDlg::kIndex)))
             apply->RequestStatus();
-        if (auto* notify = client->GetDialogFace<cltNotifyMsgFace>(kNotifyDialog)) {
+        if (auto* notify = client->GetDialogFace<cltNotifyMsgFace>(DLG_NOTIFYMSG)) {
             char text[256];
             if (FormatDataText(text, sizeof text, GetTxtFromMgr(6740), {MapName(client, body.Get<SI32>(4))}))
                 notify->ShowText(GetTxtFromMgr(6739), text);

@@ -6,6 +6,7 @@
 #include "NLib/Managers.h"
 #include "NLib/NLog.h"
 #include "NLib/NPacket.h"
+#include "client/dialogtable/DialogIndex.h"
 #include "handlers/StructureHandlerParts.h"
 #include "client/input/GameInput.h"
 #include "common/items/cltItemManager.h"
@@ -17,11 +18,6 @@ namespace {
 
 using namespace structurehandlers;
 
-constexpr SI32 kWorldMoneyTradeWindow = 225;
-constexpr SI32 kWorldMoneyBuyWindow = 226;
-constexpr SI32 kTradeBaseWindow = 230;
-constexpr SI32 kMofuMofuListWindow = 276;
-constexpr SI32 kAcuTradeWindow = 357;
 constexpr SI32 kEventMonsterIdentity = 9;
 constexpr char kDroppedAnswerLog[] = "config\\DroppedMarketAnswers.txt";
 
@@ -37,7 +33,7 @@ void SetMoney(cltClient* client, SI64 money) {
 }
 // The world-money window of country switch 144: the acu trade or the trade window.
 SI32 WorldMoneyWindow(cltClient* client) {
-    return client->IsCountrySwitch(Switch_Trade_Renewal) ? kAcuTradeWindow : kWorldMoneyTradeWindow;
+    return client->IsCountrySwitch(Switch_Trade_Renewal) ? DLG_ACUTRADEPARENT : DLG_AQTRADEWINDOW;
 }
 // A list page that lies outside its table is dropped whole; the log keeps a trace of it.
 void LogDroppedPage(cltClient* client, UI16 type, SI32 page) {
@@ -56,7 +52,7 @@ void OnDistribution(cltClient* client, const UI8* msg) {
     if (!me || me->GetLevel() < 20) return;
     SI32 values[6];
     for (UI32 i = 0; i < 6; ++i) values[i] = body.Get<SI32>(4 * i);
-    if (!client->GetDialog(kWorldMoneyBuyWindow)) client->CreateInterface(kWorldMoneyBuyWindow, false);
+    if (!client->GetDialog(DLG_SETWORLDMONEYBUY)) client->CreateInterface(DLG_SETWORLDMONEYBUY, false);
     client->SetWorldMoneyBuyInfo(values);
 }
 
@@ -86,7 +82,7 @@ void OnSell(cltClient* client, const UI8* msg) {
     }
     SetMoney(client, body.Get<SI64>(32));
     Notify(client, 6196, 6333);
-    if (client->GetDialog(kWorldMoneyTradeWindow)) AskWorldMoneyList(client);
+    if (client->GetDialog(DLG_AQTRADEWINDOW)) AskWorldMoneyList(client);
 }
 
 void OnTrade(cltClient* client, const UI8* msg) {
@@ -175,7 +171,7 @@ void OnTradeServerBuy(cltClient* client, const UI8* msg) {
     SetBalance(client, body.Get<SI64>(kTradeServerBalance));
     const SI32 index = body.Get<SI32>(112);
     if (index >= 0 && index < cltClient::kTradeServerOrders) client->pclTradeServerOrderArray->Get(index)->Clear();
-    if (client->GetDialog(kTradeBaseWindow)) client->RefreshTradeBuyPage(nullptr, 0, 0);
+    if (client->GetDialog(DLG_TRADEBASE)) client->RefreshTradeBuyPage(nullptr, 0, 0);
     cltItem item;
     body.Read(kTradeServerItem, &item);
     cltItemManager* items = MainManager<cltItemManager>(client);
@@ -189,7 +185,7 @@ void OnTradeServerList(cltClient* client, const UI8* msg) {
     SI32 page = -1;
     if (!client->pclTradeServerOrderArray->StorePage(body.Body(), body.Size(), &page))
         LogDroppedPage(client, GAMEMSG_RESPONSE_TRADESERVER_LIST, page);
-    if (body.Get<UI8>(kTradeServerListPage + 4) && client->GetDialog(kTradeBaseWindow)) {
+    if (body.Get<UI8>(kTradeServerListPage + 4) && client->GetDialog(DLG_TRADEBASE)) {
         const SI32 values[6] = {body.Get<SI32>(6008), body.Get<SI32>(6012), body.Get<SI32>(6016),
                                 body.Get<SI32>(6020), body.Get<SI32>(6028), body.Get<SI32>(6032)};
         client->RefreshTradeBuyPage(values, 6, body.Get<UI8>(6025));
@@ -213,7 +209,7 @@ void OnMyOrder(cltClient* client, const UI8* msg) {
 
 void OnAcuList(cltClient* client, const UI8* msg) {
     const MsgView body(msg);
-    if (client->GetDialog(kAcuTradeWindow))
+    if (client->GetDialog(DLG_ACUTRADEPARENT))
         client->SetAcuTradeList(body.Get<SI32>(0), body.Get<SI32>(4), body.Body() + 8, body.Size() - 8);
 }
 
@@ -221,7 +217,7 @@ void OnAcuSell(cltClient* client, const UI8* msg) {
     const MsgView body(msg);
     if (!OwnChar(client)) return;
     SetBalance(client, body.Get<SI64>(0));
-    if (client->GetDialog(kAcuTradeWindow)) {
+    if (client->GetDialog(DLG_ACUTRADEPARENT)) {
         client->SetAcuTradeList(body.Get<SI32>(8), body.Get<SI32>(12), nullptr, 0);
         client->RefreshAcuTrade();
     }
@@ -235,7 +231,7 @@ void OnAcuPassport(cltClient* client, const UI8* msg) {
     body.Text(0, 20, name, sizeof name);
     client->SetAcuTradeRecord(person, name, body.Get<SI32>(20), body.Get<SI32>(24));
     SetBalance(client, body.Get<SI64>(32));
-    if (client->GetDialog(kAcuTradeWindow)) client->RefreshAcuTrade();
+    if (client->GetDialog(DLG_ACUTRADEPARENT)) client->RefreshAcuTrade();
 }
 
 void OnAcuWithdraw(cltClient* client, const UI8* msg) {
@@ -244,7 +240,7 @@ void OnAcuWithdraw(cltClient* client, const UI8* msg) {
     if (!person) return;
     client->SetAcuTradeFlags(person, body.Get<SI32>(0));
     SetBalance(client, body.Get<SI64>(8));
-    if (client->GetDialog(kAcuTradeWindow)) client->RefreshAcuTrade();
+    if (client->GetDialog(DLG_ACUTRADEPARENT)) client->RefreshAcuTrade();
 }
 
 // ---- the MofuMofu event ----
@@ -255,7 +251,7 @@ void OnMofuEnter(cltClient* client, const UI8* msg) {
 
 void OnMofuList(cltClient* client, const UI8* msg) {
     const MsgView body(msg);
-    if (!client->GetDialog(kMofuMofuListWindow)) return;
+    if (!client->GetDialog(DLG_MOFUMOFULIST)) return;
     const SI32 count = body.Count(body.Get<SI16>(0), 2, kMofuMofuEntrySize, kMofuMofuEntries);
     client->SetMofuMofuList(body.Body() + 2, count);
 }

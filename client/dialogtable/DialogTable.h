@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "NLib/NDataTypes.h"
+#include "client/dialogtable/DialogIndex.h"
 
 class CDialogBase;
 

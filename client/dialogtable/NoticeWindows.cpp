@@ -20,8 +20,6 @@ CInfoWindow g_InfoWindow;
 namespace {
 
 constexpr char kNoticeLog[] = "Config\\ErrorLog.log";
-constexpr SI16 kNoticeDialog = 150;
-constexpr SI16 kNotice2Dialog = 151;
 
 // Formats into the buffer; a result longer than the buffer is cut (never inside a double-byte
 // character).
@@ -65,7 +63,7 @@ void CNoticeWindows::ShowNotice(bool bringToFront, const char* title, const char
     va_end(args);
     Log(m_szTitle, m_szText);
     if (g_clClientSettings.bInterfaceSwitch) {
-        ShowInDialog(kNoticeDialog, m_szTitle, m_szText);
+        ShowInDialog(DLG_ERRORPRINT, m_szTitle, m_szText);
         return;
     }
     strCaptionA = m_szTitle;
@@ -87,7 +85,7 @@ void CNoticeWindows::ShowNotice2(const char* title, const char* format, ...) {
 void CNoticeWindows::ShowInB(const char* title, const char* text) {
     Log(title, text);
     if (g_clClientSettings.bInterfaceSwitch) {
-        ShowInDialog(kNotice2Dialog, title, text);
+        ShowInDialog(DLG_ERRORPRINT1, title, text);
         return;
     }
     strCaptionB = title;

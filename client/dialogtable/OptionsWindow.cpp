@@ -180,7 +180,7 @@ void ToggleOptionsWindow() { g_OptionsWindow.Toggle(); }
 void SendOptionsToServer() {
     cltClient* client = ClientObject();
     if (!InGame(client)) return;
-    if (auto* options = client->GetDialog(32) ? client->GetDialogFace<cltSoundOnOffFace>(32) : nullptr) {
+    if (auto* options = client->GetDialog(DLG_SOUNDONOFF) ? client->GetDialogFace<cltSoundOnOffFace>(DLG_SOUNDONOFF) : nullptr) {
         options->SendOptionsToServer();
         return;
     }

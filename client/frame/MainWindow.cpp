@@ -26,8 +26,6 @@ namespace {
 
 constexpr SI32 kSeatedOrder = 17;      // the player sits; the pose request then stands up
 constexpr UI32 kInputAfterFrame = 40;  // mouse and system keys are not queued before this frame
-constexpr SI16 kExitDialog = 22;
-constexpr SI32 kChatDialog = 195;
 
 // The default handling of the messages the procedure passes on: nothing to do here.
 intptr_t DefaultProc(const UiMsg&) { return 0; }
@@ -39,7 +37,7 @@ void OnCloseRequest(cltCommonLogic* main) {
     auto* client = ClientObject();
     if (!client) return;
     if (client->IsDeathNoticePending()) client->OpenDeathNotice();
-    else client->CreateInterface(kExitDialog, false);
+    else client->CreateInterface(DLG_EXIT, false);
 }
 
 void OnActivateApp(Window& window, const UiMsg& msg, cltCommonLogic* main) {
@@ -200,7 +198,7 @@ intptr_t MainWndProc(Window& window, const UiMsg& msg) {
             }
         case WM_KEYUP:
             if (msg.wParam == VK_RETURN && client) {
-                if (auto* chat = clientMain ? clientMain->GetDialogFace<cltChatFace>(kChatDialog) : nullptr)
+                if (auto* chat = clientMain ? clientMain->GetDialogFace<cltChatFace>(DLG_CHAT) : nullptr)
                     chat->FocusInput();
             } else if (msg.wParam == VK_INSERT && client) {
                 if (clientMain && clientMain->GetGameState() == GAMESTATE_IN_GAME) SendPoseRequest(main);

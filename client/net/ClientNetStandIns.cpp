@@ -5,14 +5,13 @@
 #include "client/cltClient.h"
 
 namespace {
-constexpr SI16 kExitConfirmDialog = 21;
 }  // namespace
 
 void cltClient::ShowNotice(const char* title, const char* text, bool toFront) {
     g_NoticeWindows.ShowNotice(toFront, title, "%s", text ? text : "");
 }
 
-void cltClient::OpenExitConfirmDlg() { CreateInterface(kExitConfirmDialog, false); }
+void cltClient::OpenExitConfirmDlg() { CreateInterface(DLG_EXITCONFIRM, false); }
 
 
 // the base's table of editions gives the number

@@ -422,7 +422,7 @@ void CNSelectCharDlg::OnEvent(SI32 event, SI32 controlId, CControllerObj*) {
             PlaySound("SOUND_EFFECT_CLICK_BUTTON");
             const sCharSlotInfo* record = ChosenRecord();
             if (!record || !record->IsEmpty()) break;
-            if (!client->GetDialog(51)) client->CreateInterface(51, false);
+            if (!client->GetDialog(DLG_MAKECHAR)) client->CreateInterface(DLG_MAKECHAR, false);
             client->SendProgressReport("325");
             m_bActionTimer = false;
             Show(false);

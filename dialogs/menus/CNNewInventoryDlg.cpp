@@ -47,8 +47,6 @@ enum : SI32 {
     TEXT_SUBTITLE_FIRST = 6349,
     TEXT_WEIGHT = 1158,
 };
-constexpr SI32 kItemMallDialog = 242;
-constexpr SI32 kSpaceBoxDialog = 304;
 constexpr SI32 kMakeQuest = 85;
 
 // Client-wide: the held slot, the layout flags, the last shown values and the making selection.
@@ -396,7 +394,7 @@ void CNNewInventoryDlg::Refresh() {
                  static_cast<UI16>(item.siItemNum), name, explain, 0, item.IsNotEnchanted(items) ? 1 : 0);
         m_pList->AddItem(&cell);
     }
-    if (m_pList && HasDialog(kMakingDialog)) {
+    if (m_pList && HasDialog(DLG_NEWMAKEITEM)) {
         const sMakingSelection& s = Shared().clMaking;
         auto mark = [this, first, last](SI32 slot) {
             if (slot >= first && slot <= last) m_pList->SetItemFlag(slot, 1);
@@ -478,7 +476,7 @@ void CNNewInventoryDlg::Action() {
     }
     if (IsItemChanged()) {
         Refresh();
-        if (HasDialog(kMakingDialog)) SyncMakingSelection();
+        if (HasDialog(DLG_NEWMAKEITEM)) SyncMakingSelection();
     }
     WatchChanges();
 }
@@ -502,23 +500,23 @@ void CNNewInventoryDlg::OnButton(SI32 event, SI32 controlId) {
     switch (controlId) {
         case ID_CLOSE: HideAll(); return;
         case ID_MALL:
-            if (!c->GetDialog(kItemMallDialog)) {
+            if (!c->GetDialog(DLG_ITEMMALLPRODUCT)) {
                 PlaySound("SOUND_EFFECT_MENU_CLICK");
-                c->CreateInterface(kItemMallDialog, false);
-                if (CDialogBase* mall = c->GetDialog(kItemMallDialog))
+                c->CreateInterface(DLG_ITEMMALLPRODUCT, false);
+                if (CDialogBase* mall = c->GetDialog(DLG_ITEMMALLPRODUCT))
                     mall->SetRect(303, 205, mall->m_siWidth, mall->m_siHeight);
             }
             return;
         case ID_MAKE:
         case ID_ENCHANT: {
             if (controlId == ID_MAKE) QuestProgress(kMakeQuest, Shared().clMaking.clEnchantMaterial.siUnique);
-            if (c->GetDialog(kMakingDialog)) return;
-            c->CreateInterface(kMakingDialog, false);
+            if (c->GetDialog(DLG_NEWMAKEITEM)) return;
+            c->CreateInterface(DLG_NEWMAKEITEM, false);
             PlaySound("SOUND_EFFECT_MENU_CLICK");
             if (controlId == ID_ENCHANT)
-                if (auto* making = c->GetDialogFace<cltMakingWindowFace>(kMakingDialog)) making->ShowEnchantPage();
+                if (auto* making = c->GetDialogFace<cltMakingWindowFace>(DLG_NEWMAKEITEM)) making->ShowEnchantPage();
             if ((HasHorse() || HasBag(13)) && Shared().bExtended)
-                if (CDialogBase* making = c->GetDialog(kMakingDialog))
+                if (CDialogBase* making = c->GetDialog(DLG_NEWMAKEITEM))
                     making->SetRect(450, 205, making->m_siWidth, making->m_siHeight);
             return;
         }
@@ -542,7 +540,7 @@ void CNNewInventoryDlg::OnButton(SI32 event, SI32 controlId) {
             if (event != EVENT_BUTTON_CLICKED) return;
             if (CNNewInventoryDlg* main = Window(kMainIndex)) main->SetExtendedLayout(!Shared().bExtended);
             return;
-        case ID_SPACEBOX: c->CreateInterface(kSpaceBoxDialog, false); return;
+        case ID_SPACEBOX: c->CreateInterface(DLG_SPACEBOX, false); return;
         default: return;
     }
 }

@@ -193,7 +193,7 @@ void CNSelectItemCountDlg::Drop(SI32 count) {
     body.clItem = *live;
     body.clItem.SetItemNum(count > kMaxCount ? kMaxCount : count);
     if (c->IsCountrySwitch(Switch_DestroyDropItem)) {
-        if (auto* destroy = c->OpenDialogFace<cltDestroyItemFace>(kDestroyItemDialog)) {
+        if (auto* destroy = c->OpenDialogFace<cltDestroyItemFace>(DLG_DESTROYITEM)) {
             UI8 bytes[sItemAction::kItemSize];
             std::memcpy(bytes, &body.clItem, sizeof bytes);
             destroy->SetItem(m_siSlot, bytes);

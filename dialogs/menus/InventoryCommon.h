@@ -12,12 +12,6 @@ class cltItem;
 namespace inventory {
 
 constexpr SI32 kPlayerId = 1;
-constexpr SI16 kNotifyDialog = 16;
-constexpr SI16 kMakingDialog = 203;
-constexpr SI16 kEquipDialog = 198;
-constexpr SI16 kCountDialog = 243;
-constexpr SI16 kPersonalShopDialog = 109;
-constexpr SI16 kDestroyItemDialog = 342;
 
 cltCharClient* Player();
 cltPersonInfo* Person();

@@ -73,15 +73,6 @@ constexpr SI32 kTypeAsk = 19;
 constexpr SI32 kTypeApply = 37;
 constexpr SI32 kEnchantQuest = 91;
 constexpr SI32 kSelectSound = 1;
-constexpr SI16 kTreasureBoxDialog = 260;
-constexpr SI16 kBigBoxDialog = 329;
-constexpr SI16 kSelectBoxDialog = 383;
-constexpr SI16 kGachaReformDialog = 351;
-constexpr SI16 kGachaDialog = 275;
-constexpr SI16 kGacha2Dialog = 377;
-constexpr SI16 kElixirDialog = 380;
-constexpr SI16 kStumpDialog = 316;
-constexpr SI16 kChangeNameDialog = 95;
 
 bool IsInventoryIndex(SI32 id) {
     return id == CNNewInventoryDlg::kMainIndex || (id >= CNNewInventoryDlg::kHorseIndex && id <= CNNewInventoryDlg::kBag2Index);
@@ -120,12 +111,12 @@ CNSelectItemCountDlg* OpenCountInput() {
 
 cltMakingWindowFace* Making() {
     cltClient* c = ClientObject();
-    return c ? c->GetDialogFace<cltMakingWindowFace>(kMakingDialog) : nullptr;
+    return c ? c->GetDialogFace<cltMakingWindowFace>(DLG_NEWMAKEITEM) : nullptr;
 }
 
 SI16 EquipSelector() {
     cltClient* c = ClientObject();
-    const auto* equip = c ? c->GetDialogFace<cltCharStatusEquipFace>(kEquipDialog) : nullptr;
+    const auto* equip = c ? c->GetDialogFace<cltCharStatusEquipFace>(DLG_CHARSTATUSEQUIP) : nullptr;
     return equip ? equip->GetSummonSelector() : -1;
 }
 
@@ -316,7 +307,7 @@ void CNNewInventoryDlg::PutDown() {
         }
     }
     m_siSummonTarget = -1;
-    if (target >= 0 && target < kEquipSlots && HasDialog(kEquipDialog)) m_siSummonTarget = EquipSelector();
+    if (target >= 0 && target < kEquipSlots && HasDialog(DLG_CHARSTATUSEQUIP)) m_siSummonTarget = EquipSelector();
 
     if (target >= 0) {
         const SI32 type = TypeOf(GetCopy(held));
@@ -371,11 +362,11 @@ bool CNNewInventoryDlg::OnDrop(sDragItem* drag) {
         else DropMove(source, target);
         return true;
     }
-    if (drag->siSourceDialogId == kEquipDialog) {
+    if (drag->siSourceDialogId == DLG_CHARSTATUSEQUIP) {
         m_siSummonTarget = EquipSelector();
         // the equipment window's own move and exchange
         cltClient* c = ClientObject();
-        auto* equip = c ? c->GetDialogFace<cltCharStatusEquipFace>(kEquipDialog) : nullptr;
+        auto* equip = c ? c->GetDialogFace<cltCharStatusEquipFace>(DLG_CHARSTATUSEQUIP) : nullptr;
         if (!equip) return true;
         if (m_siSummonTarget >= 0 || GetCopy(target).siUnique == 0) equip->MoveItem(drag->siSourceSlot, target);
         else equip->ExchangeItem(target, drag->siSourceSlot);
@@ -520,8 +511,8 @@ void CNNewInventoryDlg::OnDoubleClick(SI32 slot) {
         return;
     }
     SetHeldSlot(static_cast<SI16>(slot));
-    m_siSummonTarget = HasDialog(kEquipDialog) ? EquipSelector() : -1;
-    if (!HasDialog(kPersonalShopDialog)) {
+    m_siSummonTarget = HasDialog(DLG_CHARSTATUSEQUIP) ? EquipSelector() : -1;
+    if (!HasDialog(DLG_PERSONALSHOPNEW)) {
         const SI32 t = GetEquipSlot(slot);
         if (t != kNoEquipSlot) {
             if (m_siSummonTarget >= 0) {
@@ -579,23 +570,23 @@ void CNNewInventoryDlg::UseSpecial(SI32 slot, SI32 unique) {
     const bool needMet = me && me->CheckItemNeed(1, 5);
     if (treasure) {
         // a box starts only while the window is free; its use goes into the main window's queue
-        open(kTreasureBoxDialog);
-        if (auto* box = dynamic_cast<CNTreasureBoxDlg*>(c->GetDialog(kTreasureBoxDialog)); box && box->IsFree())
+        open(DLG_TREASUREBOX);
+        if (auto* box = dynamic_cast<CNTreasureBoxDlg*>(c->GetDialog(DLG_TREASUREBOX)); box && box->IsFree())
             box->Start(slot, &item, kMainIndex);
     } else if (unique == 13325) {
-        open(kBigBoxDialog);
+        open(DLG_OPENBIGITEMBOX);
     } else if (unique == 13340) {
-        if (CDialogBase* box = c->GetDialog(kSelectBoxDialog)) c->DestroyInterface(box);
-        open(kSelectBoxDialog);
+        if (CDialogBase* box = c->GetDialog(DLG_NEWSELECTBOX)) c->DestroyInterface(box);
+        open(DLG_NEWSELECTBOX);
     } else if (in({13602, 13603, 13604, 13605, 13622})) {
-        if (!Switch(Switch_Gacha_Reform)) open(kGachaDialog);
-        else if (needMet) open(kGachaReformDialog);
+        if (!Switch(Switch_Gacha_Reform)) open(DLG_GACHA);
+        else if (needMet) open(DLG_GACHANEW);
         else Refuse(TEXT_NEED_TITLE, TEXT_NEED);
     } else if (unique == 13630) {
-        if (needMet) open(kGacha2Dialog);
+        if (needMet) open(DLG_GACHA2);
         else Refuse(TEXT_NEED_TITLE, TEXT_NEED);
     } else if (unique == 13634) {
-        if (Switch(Switch_Elixir)) open(kElixirDialog);
+        if (Switch(Switch_Elixir)) open(DLG_ELIXIRUSE);
     } else if (unique == 24080) {
         // the server's answer that allows the stump is not kept by the client yet
         Refuse(TEXT_NEED_TITLE, TEXT_STUMP);
@@ -606,7 +597,7 @@ void CNNewInventoryDlg::UseSpecial(SI32 slot, SI32 unique) {
     } else if (in({24111, 24112, 24113})) {
         AskSpecialUse(unique, 3);
     } else if (unique == 24114) {
-        if (!c->IsDialogShown(kChangeNameDialog)) open(kChangeNameDialog);
+        if (!c->IsDialogShown(DLG_CHANGENAME)) open(DLG_CHANGENAME);
     } else if (unique == 24117) {
         AskSpecialUse(unique, 4);
     } else {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "client/dialogtable/DialogIndex.h"
 #include "client/input/ClientCommands.h"
 #include "client/frame/MainLoop.h"
 #include "client/frame/MainWindow.h"
@@ -108,7 +109,7 @@ TEST_F(CommandsTest, FTwelveDoesNothingInGame) {
     Press(VK_F12);
     EXPECT_EQ(MainWndProc(window, UiMsg{WM_KEYDOWN, VK_F12, 0}), 0);
     EXPECT_EQ(client->sent.size(), before);
-    EXPECT_EQ(client->GetDialog(197), nullptr);
+    EXPECT_EQ(client->GetDialog(DLG_NEWINVENTORY0), nullptr);
 }
 
 TEST_F(CommandsTest, TabWalksTheChatTabsWhileTheInputIsFocusedOrSwapsTheWeapons) {
@@ -148,9 +149,9 @@ TEST_F(CommandsTest, CommandsOpenToggleAndSendAsTheTablesSay) {
     EXPECT_EQ(Dlg<testsupport::RecordingCharStatus>(92)->siCreateCalls, 1);
 
     Command(40033);  // command 14 toggles the inventory
-    EXPECT_FALSE(client->IsDialogShown(197));
+    EXPECT_FALSE(client->IsDialogShown(DLG_NEWINVENTORY0));
     Command(40033);
-    EXPECT_TRUE(client->IsDialogShown(197));
+    EXPECT_TRUE(client->IsDialogShown(DLG_NEWINVENTORY0));
     Command(40072);  // the party dialog: built and minimised, then restored
     ASSERT_NE(Dlg<testsupport::RecordingParty>(30), nullptr);
     EXPECT_TRUE(Dlg<testsupport::RecordingParty>(30)->bMinimized);
@@ -158,10 +159,10 @@ TEST_F(CommandsTest, CommandsOpenToggleAndSendAsTheTablesSay) {
     EXPECT_FALSE(Dlg<testsupport::RecordingParty>(30)->bMinimized);
 
     Command(40038);  // command 11: the minimap built, then its size mode switched
-    ASSERT_NE(client->GetDialog(138), nullptr);
-    client->GetDialog(138)->Show(false);
+    ASSERT_NE(client->GetDialog(DLG_MINIMAP), nullptr);
+    client->GetDialog(DLG_MINIMAP)->Show(false);
     Command(40038);
-    EXPECT_TRUE(client->IsDialogShown(138));
+    EXPECT_TRUE(client->IsDialogShown(DLG_MINIMAP));
     EXPECT_EQ(Dlg<testsupport::RecordingMiniMap>(138)->siSizeSwitches, 1);
 
     Command(107);
@@ -170,18 +171,18 @@ TEST_F(CommandsTest, CommandsOpenToggleAndSendAsTheTablesSay) {
 
     // switches gate the space box and the transformation dialog, which are built and destroyed
     Command(40078);
-    EXPECT_EQ(client->GetDialog(304), nullptr);
+    EXPECT_EQ(client->GetDialog(DLG_SPACEBOX), nullptr);
     client->SetCountrySwitch(Switch_SpaceBox, true);
     Command(40078);
-    EXPECT_NE(client->GetDialog(304), nullptr);
+    EXPECT_NE(client->GetDialog(DLG_SPACEBOX), nullptr);
     Command(40078);
-    EXPECT_EQ(client->GetDialog(304), nullptr);
+    EXPECT_EQ(client->GetDialog(DLG_SPACEBOX), nullptr);
 
     // the help topic in the editions of mask 206
     Command(40045);
     client->SetCountrySwitch(Switch_Help, true);
     Command(40045);
-    EXPECT_EQ(client->GetDialog(124), nullptr);  // Korea
+    EXPECT_EQ(client->GetDialog(DLG_HINT), nullptr);  // Korea
     client->uiServiceArea = ConstServiceArea_English;
     Command(40045);
     EXPECT_EQ(Dlg<testsupport::RecordingHint>(124)->clTopics, (std::vector<std::string>{"NULL"}));
@@ -191,36 +192,36 @@ TEST_F(CommandsTest, TeacherAndPupilByEditionAndLevel) {
     client->siPupilLevelLimit = 30;
     SetLevel(29);
     Command(40041);
-    EXPECT_TRUE(client->IsDialogShown(29));
-    EXPECT_EQ(client->GetDialog(28), nullptr);
+    EXPECT_TRUE(client->IsDialogShown(DLG_CHILD));
+    EXPECT_EQ(client->GetDialog(DLG_FATHER), nullptr);
     SetLevel(30);  // at the limit: the teacher dialog and the low-level list
     Command(40041);
-    EXPECT_TRUE(client->IsDialogShown(28) && client->IsDialogShown(247));
-    client->DestroyInterface(client->GetDialog(28));
-    client->DestroyInterface(client->GetDialog(29));
-    client->DestroyInterface(client->GetDialog(247));
+    EXPECT_TRUE(client->IsDialogShown(DLG_FATHER) && client->IsDialogShown(DLG_LOWLEVEL));
+    client->DestroyInterface(client->GetDialog(DLG_FATHER));
+    client->DestroyInterface(client->GetDialog(DLG_CHILD));
+    client->DestroyInterface(client->GetDialog(DLG_LOWLEVEL));
     client->uiServiceArea = ConstServiceArea_Japan;
     SetLevel(19);
     Command(40041);
-    EXPECT_TRUE(client->IsDialogShown(29) && client->IsDialogShown(247));
-    EXPECT_EQ(client->GetDialog(28), nullptr);
+    EXPECT_TRUE(client->IsDialogShown(DLG_CHILD) && client->IsDialogShown(DLG_LOWLEVEL));
+    EXPECT_EQ(client->GetDialog(DLG_FATHER), nullptr);
 }
 
 TEST_F(CommandsTest, AltDigitsRunTheKeyBindingOnlyWithItsSwitchAndOption) {
     Command(40052);
-    EXPECT_EQ(client->GetDialog(355), nullptr);
+    EXPECT_EQ(client->GetDialog(DLG_MYKEY), nullptr);
     client->SetCountrySwitch(Switch_Mykey, true);
     auto* sound = Dlg<testsupport::RecordingSoundOnOff>(32);
     Command(40052);
-    EXPECT_EQ(client->GetDialog(355), nullptr);
+    EXPECT_EQ(client->GetDialog(DLG_MYKEY), nullptr);
     sound->bKeyBindingOption = true;
     Command(40053);
     auto* keys = Dlg<testsupport::RecordingMyKey>(355);
     ASSERT_NE(keys, nullptr);
     EXPECT_FALSE(keys->m_bShow);  // built hidden
-    EXPECT_NE(client->GetDialog(356), nullptr);
+    EXPECT_NE(client->GetDialog(DLG_MYKEYMINI), nullptr);
     EXPECT_EQ(keys->clCommands, (std::vector<UI16>{40053}));
-    client->CreateInterface(275, false);  // a gacha dialog blocks it
+    client->CreateInterface(DLG_GACHA, false);  // a gacha dialog blocks it
     Command(40054);
     EXPECT_EQ(keys->clCommands.size(), 1u);
 }
@@ -253,7 +254,7 @@ TEST_F(CommandsTest, TheClientCoreAnswersTheInspectedCharFromToolWindowOneAndKee
     window->PressButton(CCharInfoWindow::kConfirmButton);
     EXPECT_EQ(client->GetInspectedCharUnique(), 4321);
 
-    client->MarkDialogDirty(138);
+    client->MarkDialogDirty(DLG_MINIMAP);
     client->MarkDialogDirty(-1);          // outside the table: ignored
     client->MarkDialogDirty(MAX_DIALOG);
     EXPECT_FALSE(client->TakeDialogDirty(137));

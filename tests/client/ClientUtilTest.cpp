@@ -441,7 +441,7 @@ TEST_F(ClientUtilTest, HelpOutsideKoreaAndChinaShowsTheTopicInTheHintDialog) {
 TEST_F(ClientUtilTest, HelpDoesNothingInKoreaAndTheFlashOnlyInAWindow) {
     client->uiServiceArea = ConstServiceArea_Korea;
     EXPECT_EQ(client->ShowHelpWindow("topic"), 1);
-    EXPECT_EQ(client->GetDialog(124), nullptr);
+    EXPECT_EQ(client->GetDialog(DLG_HINT), nullptr);
     const bool fullScreen = g_clClientSettings.bFullScreen;
     g_clClientSettings.bFullScreen = true;
     client->SetFlashWindow(true);

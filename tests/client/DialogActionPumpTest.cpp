@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "NLib/Managers.h"
+#include "client/dialogtable/DialogIndex.h"
 #include "client/requests/DialogActionPump.h"
 #include "client/requests/cltPrivateChatManager.h"
 #include "common/items/cltItemManager.h"
@@ -173,7 +174,7 @@ TEST_F(PumpTest, QuestViewerOpensAtLevelOneHundredAndOneAndTheLineStillGoesOut) 
     SetLevel(101);
     Dlg<testsupport::RecordingChat>(195)->QueueRequest(CHATACTION_NORMAL, "/questviewer now");
     Pump();
-    EXPECT_NE(client->GetDialog(91), nullptr);
+    EXPECT_NE(client->GetDialog(DLG_QUESTVIEWER), nullptr);
     EXPECT_EQ(SentTypes(), (std::vector<UI16>{117}));
 }
 
@@ -283,7 +284,7 @@ TEST_F(PumpTest, ADropWithSwitch126HandsTheItemToTheDestroyDialog) {
     Inventory()->QueueOperation(ItemAction(ITEMACTION_DROP, 20, &sword));
     Pump();
     EXPECT_TRUE(client->sent.empty());
-    auto* destroy = dynamic_cast<testsupport::RecordingDestroyItem*>(client->GetDialog(342));
+    auto* destroy = dynamic_cast<testsupport::RecordingDestroyItem*>(client->GetDialog(DLG_DESTROYITEM));
     ASSERT_NE(destroy, nullptr);
     EXPECT_EQ(destroy->siPosition, 20);
     EXPECT_EQ(std::memcmp(destroy->uiItem, &sword, 84), 0);
@@ -409,7 +410,7 @@ TEST_F(PumpTest, TheWeaponSlotsNeedNoPersonalShopAndTheWeaponSkill) {
         *skill = refusedSkill;
         return refusedSkill == 0;
     };
-    client->CreateInterface(109, false);
+    client->CreateInterface(DLG_PERSONALSHOPNEW, false);
     Inventory()->QueueOperation(ItemAction(ITEMACTION_EQUIP, UniqueAt(kSword, 2), &sword));
     Pump();
     EXPECT_EQ(Notices(), (std::vector<std::string>{"t1074/t7215"}));
@@ -418,7 +419,7 @@ TEST_F(PumpTest, TheWeaponSlotsNeedNoPersonalShopAndTheWeaponSkill) {
     Pump();
     EXPECT_EQ(SentTypes(), (std::vector<UI16>{303}));
     client->sent.clear();
-    client->DestroyInterface(client->GetDialog(109));
+    client->DestroyInterface(client->GetDialog(DLG_PERSONALSHOPNEW));
     refusedSkill = 4;
     Inventory()->QueueOperation(ItemAction(ITEMACTION_USEINPLACE, UniqueAt(kSword, 8), &sword));
     Pump();

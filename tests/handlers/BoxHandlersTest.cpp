@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "client/dialogtable/DialogIndex.h"
 #include "handlers/BoxHandlers.h"
 #include "common/protocol/Msg8100BoxBodies.h"
 #include "tests/handlers/SocialHandlerFixture.h"
@@ -47,7 +48,7 @@ TEST(GameMinutes, MakeTheCalendarsYearsMonthsDaysAndClock) {
 
 TEST_F(BoxHandlersTest, ARouletteOfAnotherSetsOnlyItsFlagAndTheOwnDialogTakesThirtyEntries) {
     auto* other = AddOther(2, 55);
-    OpenDialog(363);
+    OpenDialog(DLG_CHARROULETTE);
     Dispatch(Roulette(55, ROULETTE_START, 5));
     EXPECT_EQ(other->clState.uiRoulette, 1);
     EXPECT_EQ(me->clState.uiRoulette, 0);
@@ -62,7 +63,7 @@ TEST_F(BoxHandlersTest, ARouletteOfAnotherSetsOnlyItsFlagAndTheOwnDialogTakesThi
 }
 
 TEST_F(BoxHandlersTest, TheElixirFollowsItsMultipleAndTheStatusDialogShowsTheOwnEnd) {
-    OpenDialog(379);
+    OpenDialog(DLG_ELIXIRSTATUS);
     Dispatch(Elixir(0, 600000, 3));
     EXPECT_EQ(me->clState.uiElixir, 1);
     ASSERT_NE(me->pclElixir, nullptr);
@@ -73,9 +74,9 @@ TEST_F(BoxHandlersTest, TheElixirFollowsItsMultipleAndTheStatusDialogShowsTheOwn
     Dispatch(Elixir(OwnUnique(), 600000, 0));
     EXPECT_EQ(me->clState.uiElixir, 0);
     EXPECT_EQ(social->calls, (std::vector<std::string>{"elixir 1-2-27 16:0 x3", "elixir 1-2-27 16:0 x0"}));
-    OpenDialog(380);
+    OpenDialog(DLG_ELIXIRUSE);
     Dispatch(Elixir(0, 10, 2));
-    EXPECT_FALSE(client->HasDialog(380));
+    EXPECT_FALSE(client->HasDialog(DLG_ELIXIRUSE));
     EXPECT_EQ(Notices(), (std::vector<std::string>{"t5614/elixir x2"}));
 }
 
@@ -86,16 +87,16 @@ TEST_F(BoxHandlersTest, BoxItemsGoIntoSlotsOneToSeventyNineOnly) {
     auto get = [&item](SI16 first, SI16 second) {
         return std::move(MsgBuilder(GAMEMSG_RESPONSE_AMBERBOX_GET).I16(first).Zeros(2).Raw(&item, sizeof item).I16(second).Zeros(2).Raw(&item, sizeof item));
     };
-    OpenDialog(362);
+    OpenDialog(DLG_AMBERBOX);
     Dispatch(get(0, 80));
     Dispatch(get(-1, 79));
     EXPECT_EQ(Person().clCharItem.clItem[0].siUnique, 0);
     EXPECT_EQ(Person().clCharItem.clItem[79].siUnique, 6300);
-    EXPECT_FALSE(client->HasDialog(362));
+    EXPECT_FALSE(client->HasDialog(DLG_AMBERBOX));
 }
 
 TEST_F(BoxHandlersTest, TheSelectBoxTakesACountOfOneToTwelveAndTheWonItemOfTheLongerForm) {
-    OpenDialog(383);
+    OpenDialog(DLG_NEWSELECTBOX);
     for (SI16 count : {SI16(0), SI16(13), SI16(12)})
         Dispatch(MsgBuilder(GAMEMSG_RESPONSE_NEWSELECTBOX_LIST).Zeros(2).I16(count).I16(77).Zeros(22));
     cltItem item;
@@ -127,7 +128,7 @@ TEST_F(BoxHandlersTest, TheNewMarketListNeedsResultZeroAndTheBuyWindow) {
         return std::move(MsgBuilder(GAMEMSG_RESPONSE_NEWMARKET_ITEMLIST).U8(result).U8(0).I16(4).Zeros(12 + 50 * 112));
     };
     Dispatch(list(0));
-    OpenDialog(385);
+    OpenDialog(DLG_NEWMARKETUSERBUYSUB);
     Dispatch(list(5));
     Dispatch(list(0));
     EXPECT_EQ(social->calls, (std::vector<std::string>{"market list 4"}));

@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "client/dialogtable/DialogIndex.h"
 #include "common/protocol/Msg0100Connection.h"
 #include "common/protocol/Msg0100Person.h"
 #include "platform/UrlOpener.h"
@@ -53,7 +54,7 @@ TEST_F(Chat, EachKindGoesToItsWindows) {
 
 TEST_F(Chat, PartyLinesNeedThePartyDialogAndMembership) {
     RegisterPanel(30);
-    client->CreateInterface(30, false);
+    client->CreateInterface(DLG_PARTY, false);
     Dispatch(Line(10, 3, "Bobhi"));
     EXPECT_TRUE(client->chat.empty());
     client->partyMember = true;
@@ -137,7 +138,7 @@ TEST_F(Chat, AShutDownNoticeSendsTheClientToTheFrontServerWithoutAnInformationWi
     Dispatch(m);
     EXPECT_EQ(client->clUserState.load(), cltClient::USERSTATE_FRONT_CONNECTING);
     EXPECT_EQ(client->calls, std::vector<std::string>{"box 2"});
-    EXPECT_EQ(client->GetDialog(151), nullptr);
+    EXPECT_EQ(client->GetDialog(DLG_ERRORPRINT1), nullptr);
     EXPECT_EQ(client->sounds, std::vector<SI32>{75});
 }
 
@@ -145,7 +146,7 @@ TEST_F(Chat, AnAdminNoticeShowsItsSenderAndTime) {
     MsgBuilder m(GAMEMSG_RESPONSE_ADMIN_NOTICE);
     m.Text("ops@example", 64).Put(platform::SYSTEMTIME{2030, 1, 0, 2, 3, 4, 5, 0}).I32(0);
     Dispatch(m);
-    auto* window = dynamic_cast<RecordingErrorPrint*>(client->GetDialog(151));
+    auto* window = dynamic_cast<RecordingErrorPrint*>(client->GetDialog(DLG_ERRORPRINT1));
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->strTitle, "t836");
     EXPECT_EQ(window->strText, "ops@example 2030-1-2 3:4:5");
@@ -173,7 +174,7 @@ TEST_F(Chat, NamedLinesNeedANameLengthInsideTheArea) {
     const auto flagged = [] { return MsgBuilder(GAMEMSG_RESPONSE_NAMED_LINE).I32(0).I32(3).U8(1).Raw("Kimhi", 5).U8(0); };
     Dispatch(flagged());
     EXPECT_TRUE(client->calls.empty());
-    client->CreateInterface(13, false);
+    client->CreateInterface(DLG_STATUSBAR, false);
     Dispatch(MsgBuilder(GAMEMSG_RESPONSE_NAMED_LINE).I32(0).I32(3).U8(0).Raw("Kimhi", 5).U8(0));
     Dispatch(flagged());
     EXPECT_EQ(client->calls, std::vector<std::string>{"notice Kim:hi"});
@@ -183,10 +184,10 @@ TEST_F(Chat, TheInformationPrintShowsItsFourTextsUnlessWatching) {
     auto info = [] { return MsgBuilder(GAMEMSG_RESPONSE_INFO_PRINT).Text("acc", 32).Text("ch", 20).Text("ip", 20).Text("why", 8); };
     client->bWatchMode = true;
     Dispatch(info());
-    EXPECT_EQ(client->GetDialog(150), nullptr);
+    EXPECT_EQ(client->GetDialog(DLG_ERRORPRINT), nullptr);
     client->bWatchMode = false;
     Dispatch(info());
-    auto* window = dynamic_cast<RecordingErrorPrint*>(client->GetDialog(150));
+    auto* window = dynamic_cast<RecordingErrorPrint*>(client->GetDialog(DLG_ERRORPRINT));
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->strTitle, "t887");
     EXPECT_EQ(window->strText, "acc|ch|ip|why");

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "client/dialogtable/DialogIndex.h"
 #include "common/protocol/Msg0100Connection.h"
 #include "common/logic/StandInManagers.h"
 #include "common/protocol/Msg5700Quest.h"
@@ -83,8 +84,8 @@ TEST_F(Connection, GameReadyAtFrameZeroStampsOneAndReports331) {
 TEST_F(Connection, LeavingClearsTheWorldAndReturnsToLoginAfter2000MsByThePassClock) {
     ASSERT_EQ(client->GetGameSession(), nullptr);
     RegisterPanel(89);
-    client->CreateInterface(89, false);
-    ASSERT_NE(client->GetDialog(89), nullptr);
+    client->CreateInterface(DLG_NEWQUEST, false);
+    ASSERT_NE(client->GetDialog(DLG_NEWQUEST), nullptr);
     client->bPersonDataReady = true;
     client->SetGameState(GAMESTATE_IN_GAME);
     client->CurrentClock = 10000;
@@ -93,7 +94,7 @@ TEST_F(Connection, LeavingClearsTheWorldAndReturnsToLoginAfter2000MsByThePassClo
     EXPECT_EQ(cm->GetIDManager()->GetActiveNum(), 0);
     EXPECT_EQ(maps->GetMap(kMapIndex), nullptr);
     EXPECT_EQ(maps->GetCurrentMap(), nullptr);
-    EXPECT_EQ(client->GetDialog(89), nullptr);
+    EXPECT_EQ(client->GetDialog(DLG_NEWQUEST), nullptr);
     EXPECT_FALSE(client->bPersonDataReady);
     EXPECT_EQ(client->uiLinkByte[0], 1);
     EXPECT_EQ(std::count(client->calls.begin(), client->calls.end(), "party reset"), 1);
@@ -162,7 +163,7 @@ TEST_F(Connection, TheUserInfoFillsItsTextInOrderOnAKnownMap) {
     info.siValue4640 = 4640;
     std::memset(info.szText4642, 'w', sizeof info.szText4642);
     Dispatch(MsgBuilder(GAMEMSG_RESPONSE_USER_INFO).Raw(&info, sizeof info));
-    auto* window = dynamic_cast<RecordingErrorPrint*>(client->GetDialog(151));
+    auto* window = dynamic_cast<RecordingErrorPrint*>(client->GetDialog(DLG_ERRORPRINT1));
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->strTitle, "t882");
     const std::string summons = std::string("\r\n1: ") + kinds->GetName(2) + "\r\n3: " + kinds->GetName(1);
@@ -170,21 +171,21 @@ TEST_F(Connection, TheUserInfoFillsItsTextInOrderOnAKnownMap) {
                                    std::string(21, 's') + "|4640|" + summons + "|t1287|g3 h10|e1\r\na[x]b[y]c[z]|.");
 
     // without summons, grades or extra lines the fallbacks
-    client->CloseDialog(151);
+    client->CloseDialog(DLG_ERRORPRINT1);
     for (SI32 i = 0; i < 3; ++i) info.SetSummonKind(i, 0);
     info.uiGrade = 9;
     info.uiExtra = 0;
     Dispatch(MsgBuilder(GAMEMSG_RESPONSE_USER_INFO).Raw(&info, sizeof info));
-    window = dynamic_cast<RecordingErrorPrint*>(client->GetDialog(151));
+    window = dynamic_cast<RecordingErrorPrint*>(client->GetDialog(DLG_ERRORPRINT1));
     ASSERT_NE(window, nullptr);
     EXPECT_NE(window->strText.find("|4640|t1287|t1287|t1287|t1287\r\na[x]b[y]c[z]|."), std::string::npos)
         << window->strText;
 
     // an unknown person, and a map without a record
-    client->CloseDialog(151);
+    client->CloseDialog(DLG_ERRORPRINT1);
     info.siMapIndex = kMapIndex + 1;
     Dispatch(MsgBuilder(GAMEMSG_RESPONSE_USER_INFO).Raw(&info, sizeof info));
-    EXPECT_EQ(client->GetDialog(151), nullptr);
+    EXPECT_EQ(client->GetDialog(DLG_ERRORPRINT1), nullptr);
     info.siValue4488 = 0;
     Dispatch(MsgBuilder(GAMEMSG_RESPONSE_USER_INFO).Raw(&info, sizeof info));
     EXPECT_EQ(Notices(), std::vector<std::string>{"t882/t883"});
@@ -258,7 +259,7 @@ TEST_F(Connection, ALetterWithATextSoundsAndGoesToTheLetterDialog) {
 
 // A message box that records what it is asked to show.
 struct BoxRecorder : RecordingPanel, CMsgBoxTarget {
-    BoxRecorder() : RecordingPanel(0) {}
+    BoxRecorder() : RecordingPanel(DLG_MSGBOX0) {}
     void SetUp(const sMsgBox& request, const UI8*, SI16) override {
         shown.push_back(std::string(request.szTitle) + "/" + request.szText + "/" + std::to_string(request.siKind) +
                         (request.pOwner ? "" : " unowned"));
@@ -273,7 +274,7 @@ protected:
     void SetUp() override {
         HandlerFixture::SetUp();
         InstallClientHooks(client.get());  // the interface manager opens the box through the client core
-        DialogClasses().Set(0, {[]() -> CDialogBase* { return new BoxRecorder(); }, nullptr, nullptr});
+        DialogClasses().Set(DLG_MSGBOX0, {[]() -> CDialogBase* { return new BoxRecorder(); }, nullptr, nullptr});
         BoxRecorder::shown.clear();
         BoxRecorder::owners.clear();
     }
@@ -319,7 +320,7 @@ TEST_F(ConnectionBoxes, TheMerchantsResultByResultAndKind) {
         Dispatch(Merchant(c.result, c.percent, c.money, c.kind));
         EXPECT_EQ(BoxRecorder::shown, std::vector<std::string>{c.box}) << c.result << " " << c.kind;
         ASSERT_EQ(BoxRecorder::owners.size(), 1u);
-        EXPECT_EQ(BoxRecorder::owners[0], client->GetDialog(60));
+        EXPECT_EQ(BoxRecorder::owners[0], client->GetDialog(DLG_FOREIGNMERCHANTNORMAL2));
     }
 }
 
@@ -327,7 +328,7 @@ TEST_F(ConnectionBoxes, TheHouseAsksThroughItsDialog) {
     Owner<172>();
     Dispatch(MsgBuilder(GAMEMSG_RESPONSE_HOUSE_ASK).I32(3).I32(40));
     EXPECT_EQ(BoxRecorder::shown, std::vector<std::string>{"t5831/house 3 40/1"});
-    EXPECT_EQ(BoxRecorder::owners[0], client->GetDialog(172));
+    EXPECT_EQ(BoxRecorder::owners[0], client->GetDialog(DLG_HOUSE));
 }
 
 TEST_F(Connection, AFieldObjectChangesOnlyOnTheCurrentMap) {
@@ -342,7 +343,7 @@ TEST_F(Connection, TheRouletteResultNeedsItsDialog) {
     Dispatch(spin());
     EXPECT_TRUE(client->calls.empty());
     RegisterPanel(157);
-    client->CreateInterface(157, false);
+    client->CreateInterface(DLG_ROULETTEGAME, false);
     Dispatch(spin());
     EXPECT_EQ(client->calls, std::vector<std::string>{"roulette 9 4 60000"});
 }

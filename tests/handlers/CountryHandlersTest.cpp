@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "NLib/NotBuilt.h"
+#include "client/dialogtable/DialogIndex.h"
 #include "common/combat/CharEffectObjects.h"
 #include "common/protocol/Msg7600CountryAnswers.h"
 #include "common/records/cltEmoticonInfo.h"
@@ -57,12 +58,12 @@ TEST_F(CountryHandlersTest, TheCountryIsKeptOnlyUnderItsLanguageAreas) {
     RegisterPanel(234);
     client->uiLanguageArea = ConstServiceArea_Korea;
     Dispatch(Country(-1, 1));
-    EXPECT_EQ(client->GetDialog(234), nullptr);
+    EXPECT_EQ(client->GetDialog(DLG_SETCOUNTRY), nullptr);
     EXPECT_EQ(Person().clBI.uiShowCountry, 0);
 
     client->uiLanguageArea = ConstServiceArea_English;
     Dispatch(Country(-1, 1));
-    EXPECT_NE(client->GetDialog(234), nullptr);
+    EXPECT_NE(client->GetDialog(DLG_SETCOUNTRY), nullptr);
     EXPECT_EQ(Person().clBI.siCountryCode, -1);
     EXPECT_EQ(Person().clBI.uiShowCountry, 1);
     Dispatch(Country(12, 0));

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "client/dialogtable/DialogIndex.h"
 #include "common/protocol/Msg8000DailyQuest.h"
 #include "common/records/cltKindInfoSet.h"
 #include "platform/Random.h"
@@ -39,11 +40,10 @@ protected:
         item.siItemNum = 1;
         return item;
     }
-    static constexpr SI16 kQuestDialog = 152;
     void OpenQuestDialog() {
-        RegisterPanel(kQuestDialog);
-        client->CreateInterface(kQuestDialog, false);
-        client->GetDialog(kQuestDialog)->Show(true);
+        RegisterPanel(DLG_DAILYQUEST);
+        client->CreateInterface(DLG_DAILYQUEST, false);
+        client->GetDialog(DLG_DAILYQUEST)->Show(true);
     }
 };
 

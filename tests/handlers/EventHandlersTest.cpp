@@ -5,6 +5,7 @@
 
 #include "NLib/NotBuilt.h"
 #include "client/ClientHooks.h"
+#include "client/dialogtable/DialogIndex.h"
 #include "client/dialogtable/ServerEventFaces.h"
 #include "handlers/EventHandlers.h"
 #include "common/logic/StandInManagers.h"
@@ -19,7 +20,7 @@ namespace testsupport {
 namespace {
 
 struct RankDouble : RecordingPanel, cltServerEventRankFace {
-    RankDouble() : RecordingPanel(337) {}
+    RankDouble() : RecordingPanel(DLG_SERVEREVENTRANK) {}
     void SetRankInfo(const cltServerEventRankInfo& i) override {
         info = i;
         ++infos;
@@ -33,7 +34,7 @@ struct RankDouble : RecordingPanel, cltServerEventRankFace {
 };
 
 struct QuestDouble : RecordingPanel, cltServerEventQuestFace {
-    QuestDouble() : RecordingPanel(338) {}
+    QuestDouble() : RecordingPanel(DLG_SERVEREVENTQUEST) {}
     void SetQuest(const sServerEventQuestRecord& q, SI16 count, SI32 reached, const UI8*, UI32 bytes) override {
         calls.push_back("quest " + std::to_string(q.siKind) + " " + std::to_string(q.siNeedAmount) + " " +
                         std::to_string(count) + " " + std::to_string(reached) + " " + std::to_string(bytes));
@@ -47,14 +48,14 @@ struct QuestDouble : RecordingPanel, cltServerEventQuestFace {
 };
 
 struct BonusDouble : RecordingPanel, cltServerEventBonusFace {
-    BonusDouble() : RecordingPanel(339) {}
+    BonusDouble() : RecordingPanel(DLG_SERVEREVENTBONUS) {}
     void SetBonus(SI32 a, SI32 b) override { calls.push_back("bonus " + std::to_string(a) + " " + std::to_string(b)); }
     void ShowMessage(const char* text) override { calls.push_back(std::string("say ") + text); }
     std::vector<std::string> calls;
 };
 
 struct IndunDouble : RecordingPanel, cltServerEventIndunInfoFace {
-    IndunDouble() : RecordingPanel(340) {}
+    IndunDouble() : RecordingPanel(DLG_SERVEREVENTINDUNINFO) {}
     void SetInfo(SI32 s, SI32 step, const char* const (&l)[4]) override {
         stage = s;
         clearStep = step;
@@ -65,7 +66,7 @@ struct IndunDouble : RecordingPanel, cltServerEventIndunInfoFace {
 };
 
 struct LeagueDouble : RecordingPanel, cltPVPLeagueFace {
-    LeagueDouble() : RecordingPanel(376) {}
+    LeagueDouble() : RecordingPanel(DLG_PVPLEAGUE) {}
     void SetLines(const char* s, const char* g) override {
         score = s;
         grade = g;
@@ -79,7 +80,7 @@ struct LeagueDouble : RecordingPanel, cltPVPLeagueFace {
 
 // A message box that records what it is asked to show.
 struct BoxDouble : RecordingPanel, CMsgBoxTarget {
-    BoxDouble() : RecordingPanel(0) {}
+    BoxDouble() : RecordingPanel(DLG_MSGBOX0) {}
     void SetUp(const sMsgBox& request, const UI8*, SI16) override {
         shown.push_back(std::string(request.szTitle) + "/" + request.szText);
     }
@@ -101,7 +102,7 @@ protected:
         Register<IndunDouble>();
         Register<LeagueDouble>();
         InstallClientHooks(client.get());  // the interface manager opens the box through the client core
-        DialogClasses().Set(0, {[]() -> CDialogBase* { return new BoxDouble(); }, nullptr, nullptr});
+        DialogClasses().Set(DLG_MSGBOX0, {[]() -> CDialogBase* { return new BoxDouble(); }, nullptr, nullptr});
         BoxDouble::shown.clear();
         events = client->Install(MainManagerMember<cltEventTimeManager>(), new cltEventTimeManager());
         serverEvent = client->Install(MainManagerMember<cltServerEventManager>(), new cltServerEventManager());
@@ -189,10 +190,10 @@ TEST_F(Events, TheRankRecordByTheEventsPeriods) {
     // the event's period: the dialog takes the record with the servers' names, the step is kept
     RunEvent("server_event");
     RegisterPanel(49);
-    client->CreateInterface(49, false);
+    client->CreateInterface(DLG_SELECTCHAR, false);
     Dispatch(RankInfo(3));
     EXPECT_EQ(Shown<RankDouble>(), nullptr);  // not yet in the game
-    client->CloseDialog(49);
+    client->CloseDialog(DLG_SELECTCHAR);
     Dispatch(RankInfo(3));
     RankDouble* rank = Shown<RankDouble>();
     ASSERT_NE(rank, nullptr);
@@ -231,12 +232,12 @@ TEST_F(Events, WithoutTheDialogsClassesTheCallsReportThemselves) {
 
 TEST_F(Events, BonusAndQuestWaitForTheGameAndTheQuestTakesAtMostFifteenWords) {
     RegisterPanel(49);
-    client->CreateInterface(49, false);
+    client->CreateInterface(DLG_SELECTCHAR, false);
     Dispatch(MsgBuilder(GAMEMSG_RESPONSE_SERVEREVENT_BONUS).I32(5).I32(6));
     Dispatch(MsgBuilder(GAMEMSG_RESPONSE_SERVEREVENT_QUESTINFO).Zeros(40));
     EXPECT_EQ(Shown<BonusDouble>(), nullptr);
     EXPECT_EQ(Shown<QuestDouble>(), nullptr);
-    client->CloseDialog(49);
+    client->CloseDialog(DLG_SELECTCHAR);
 
     Dispatch(MsgBuilder(GAMEMSG_RESPONSE_SERVEREVENT_BONUS).I32(5).I32(6));
     ASSERT_NE(Shown<BonusDouble>(), nullptr);
@@ -323,7 +324,7 @@ TEST_F(Events, ADuelRequestIsRefusedAtOnceOrAsked) {
     EXPECT_TRUE(client->sent.empty());
     EXPECT_EQ(DialogAs<RecordingNoticeBox>(client.get(), 192), nullptr);
 
-    client->CreateInterface(32, false);
+    client->CreateInterface(DLG_SOUNDONOFF, false);
     DialogAs<RecordingSoundOnOff>(client.get(), 32)->bDuelRefused = true;
     Dispatch(Duel(PVPDUEL_REQUEST, 40, 0, "Rival"));
     EXPECT_EQ(Sent(GAMEMSG_REQUEST_PVP_STEP), (std::vector<std::vector<UI8>>{{2, 0, 0, 0, 40, 0, 0, 0}}));

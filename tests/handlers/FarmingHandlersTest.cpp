@@ -5,6 +5,7 @@
 #include "NLib/Services.h"
 #include "NLib/CountrySwitches.h"
 #include "NLib/NotBuilt.h"
+#include "client/dialogtable/DialogIndex.h"
 #include "handlers/FarmingHandlers.h"
 #include "common/map/cltVillageManager.h"
 #include "common/protocol/Msg1800Gathering.h"
@@ -14,7 +15,7 @@ namespace {
 
 // A message box that keeps the texts and return data it is shown with.
 struct LeaseBox : RecordingPanel, CMsgBoxTarget {
-    LeaseBox() : RecordingPanel(0) {}
+    LeaseBox() : RecordingPanel(DLG_MSGBOX0) {}
     void SetUp(const sMsgBox& request, const UI8* data, SI16 length) override {
         texts.emplace_back(std::string(request.szTitle) + "/" + request.szText);
         if (data && length == 8) std::memcpy(words, data, 8);
@@ -41,12 +42,12 @@ protected:
         WriteTable("TextMgr\\TextMgr.txt", texts);
         client->LoadTexts();
         MainManager<cltNameValueTable>(client)->Add("SOUND_EFFECT_FISHING_SUCCESS", 95);
-        DialogClasses().Set(0, {[]() -> CDialogBase* { return new LeaseBox(); }, nullptr, nullptr});
+        DialogClasses().Set(DLG_MSGBOX0, {[]() -> CDialogBase* { return new LeaseBox(); }, nullptr, nullptr});
         LeaseBox::texts.clear();
         AddItem(600, "Carp");
         other = AddOther(2, 40);
         client->SetCountrySwitch(Switch_FishFarmMineChange, true);
-        client->CreateInterface(57, false);
+        client->CreateInterface(DLG_FISHING, false);
         // the dialog rules ask the client core
         SetService<cltClientCore>(client.get());
         SetCharIdOfUnique(100, 1);  // the player's char unique
@@ -62,7 +63,7 @@ protected:
     }
     // The calls the fishing window's double took.
     std::vector<std::string> FishingCalls() const {
-        auto* fishing = dynamic_cast<RecordingGathering*>(client->GetDialog(57));
+        auto* fishing = dynamic_cast<RecordingGathering*>(client->GetDialog(DLG_FISHING));
         return fishing ? fishing->clCalls : std::vector<std::string>{"no window"};
     }
     cltVillageManager* villages = nullptr;
@@ -95,7 +96,7 @@ TEST_F(Farming, FishingResultsByKind) {
 }
 
 TEST_F(Farming, LeaseInfoAsksOnlyForAPositiveAmount) {
-    client->CreateInterface(130, false);
+    client->CreateInterface(DLG_MINING, false);
     auto lease = [](SI32 low, SI32 high) {
         return MsgBuilder(GAMEMSG_RESPONSE_AGRICULTURE_LEASEINFO).I16(3).I16(0).I16(16).Zeros(2).I32(low).I32(high);
     };
@@ -123,15 +124,15 @@ TEST_F(Farming, WorkStartsOnlyForFarmingAndMiningAndStampsWithTheSwitch) {
     };
     Dispatch(start(14));
     EXPECT_TRUE(NotBuiltReached().empty());
-    EXPECT_EQ(client->GetDialog(45), nullptr);
+    EXPECT_EQ(client->GetDialog(DLG_FARMING), nullptr);
     Dispatch(start(13));
-    auto* farming = dynamic_cast<RecordingGathering*>(client->GetDialog(45));
+    auto* farming = dynamic_cast<RecordingGathering*>(client->GetDialog(DLG_FARMING));
     ASSERT_NE(farming, nullptr);
     EXPECT_EQ(farming->clCalls, (std::vector<std::string>{"start(600,5,1,9)", "stamp(1)"}));
 
     client->SetCountrySwitch(Switch_FishFarmMineChange, false);
     Dispatch(start(16));
-    auto* mining = dynamic_cast<RecordingGathering*>(client->GetDialog(130));
+    auto* mining = dynamic_cast<RecordingGathering*>(client->GetDialog(DLG_MINING));
     ASSERT_NE(mining, nullptr);
     EXPECT_EQ(mining->clCalls, std::vector<std::string>{"start(600,1,5,9)"});
 }

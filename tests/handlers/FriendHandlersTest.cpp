@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "NLib/NPacket.h"
+#include "client/dialogtable/DialogIndex.h"
 #include "common/protocol/Msg6200Friends.h"
 #include "tests/handlers/SocialHandlerFixture.h"
 
@@ -14,11 +15,10 @@ using testsupport::MsgBuilder;
 
 class FriendHandlersTest : public testsupport::SocialFixture {
 protected:
-    static constexpr SI16 kFriendDialog = 267;
     void SetUp() override {
         SocialFixture::SetUp();
-        RegisterPanel(kFriendDialog);
-        client->CreateInterface(kFriendDialog, false);
+        RegisterPanel(DLG_NEWFRIEND);
+        client->CreateInterface(DLG_NEWFRIEND, false);
     }
     cltFriendList& Friends() { return social->friends; }
     void Befriend(SI32 slot, SI32 personId, const char* name, UI8 group, bool connected) {

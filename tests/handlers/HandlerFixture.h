@@ -276,7 +276,7 @@ protected:
     cltPersonInfo& Person() { return *me->GetPersonInfo(); }
     // Dialog index taken by a recording panel.
     static void RegisterPanel(SI16 index) {
-        DialogClasses().Set(index, {&recordingdetail::MakeAt<RecordingPanel, 0>, nullptr, nullptr});
+        DialogClasses().Set(index, {&recordingdetail::MakeAt<RecordingPanel, DLG_MSGBOX0>, nullptr, nullptr});
     }
     void Dispatch(const MsgBuilder& m) {
         const std::vector<UI8> bytes = m.Bytes();
@@ -300,7 +300,7 @@ protected:
         SetCharIdOfUnique(unique, id);
         return other;
     }
-    RecordingNotifyMsg* Notify() { return dynamic_cast<RecordingNotifyMsg*>(client->GetDialog(16)); }
+    RecordingNotifyMsg* Notify() { return dynamic_cast<RecordingNotifyMsg*>(client->GetDialog(DLG_NOTIFYMSG)); }
     std::vector<std::string> Notices() {
         std::vector<std::string> out;
         if (auto* n = Notify())

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "NLib/NotBuilt.h"
+#include "client/dialogtable/DialogIndex.h"
 #include "handlers/MakingHandlers.h"
 #include "handlers/TradeHandlers.h"
 #include "common/records/HorseRecord.h"
@@ -86,9 +87,9 @@ TEST_F(HorseAndNoticeHandlersTest, TheBalloonLinesFollowEachAbilityThatRoseOrFel
 }
 
 TEST_F(HorseAndNoticeHandlersTest, AHorseRecordIsKeptAndOnlyAChangedHorseRedrawsTheStatusPage) {
-    DialogClasses().Set(92, {[]() -> CDialogBase* { return new testsupport::RecordingCharStatus(); }, nullptr, nullptr});
-    client->CreateInterface(92, false);
-    auto* status = dynamic_cast<testsupport::RecordingCharStatus*>(client->GetDialog(92));
+    DialogClasses().Set(DLG_CHARSTATUS, {[]() -> CDialogBase* { return new testsupport::RecordingCharStatus(); }, nullptr, nullptr});
+    client->CreateInterface(DLG_CHARSTATUS, false);
+    auto* status = dynamic_cast<testsupport::RecordingCharStatus*>(client->GetDialog(DLG_CHARSTATUS));
     ASSERT_NE(status, nullptr);
     Person().clHorseInfo.siCurrentHorseIndex = -1;  // no horse before
     cltPersonHorseInfo record;
@@ -141,12 +142,12 @@ TEST_F(HorseAndNoticeHandlersTest, APaidServiceKeepsTheMoneyAndShowsWhatWasPaid)
 
 TEST_F(HorseAndNoticeHandlersTest, AMasterListReachesTheOpenMasterDialogWithAtMostTwentyEntries) {
     testsupport::MasterRecorder::lists.clear();
-    DialogClasses().Set(43, {[]() -> CDialogBase* { return new testsupport::MasterRecorder(); }, nullptr, nullptr});
+    DialogClasses().Set(DLG_MASTER, {[]() -> CDialogBase* { return new testsupport::MasterRecorder(); }, nullptr, nullptr});
     MsgBuilder m(135);
     m.I16(1).I16(25).Zeros(25 * 56);
     Dispatch(m);
     EXPECT_TRUE(testsupport::MasterRecorder::lists.empty());  // only an open window is told
-    client->CreateInterface(43, false);
+    client->CreateInterface(DLG_MASTER, false);
     Dispatch(m);
     EXPECT_EQ(testsupport::MasterRecorder::lists, (std::vector<std::pair<SI16, SI32>>{{1, 20}}));
 }
@@ -155,16 +156,16 @@ TEST_F(HorseAndNoticeHandlersTest, AMasterNoticeSoundsAlwaysAndShowsFromLevelEle
     Person().clIP.clCommon.siLevel = 10;
     Dispatch(MakeNotice(142, 100, 200));
     EXPECT_EQ(client->sounds, std::vector<SI32>{kMasterSound});
-    EXPECT_EQ(client->GetDialog(46), nullptr);
+    EXPECT_EQ(client->GetDialog(DLG_RAREITEM), nullptr);
     Person().clIP.clCommon.siLevel = 11;
     Dispatch(MakeNotice(142, 100, 200));
-    ASSERT_NE(client->GetDialog(46), nullptr);
-    client->DestroyInterface(client->GetDialog(46));
+    ASSERT_NE(client->GetDialog(DLG_RAREITEM), nullptr);
+    client->DestroyInterface(client->GetDialog(DLG_RAREITEM));
 
     // a rare notice of kind 5 shows at any level
     Person().clIP.clCommon.siLevel = 1;
     Dispatch(MakeNotice(137, 5));
-    EXPECT_NE(client->GetDialog(46), nullptr);
+    EXPECT_NE(client->GetDialog(DLG_RAREITEM), nullptr);
 }
 
 TEST_F(HorseAndNoticeHandlersTest, NoticesTurnedOffOrWatchedShowNothing) {
@@ -178,7 +179,7 @@ TEST_F(HorseAndNoticeHandlersTest, NoticesTurnedOffOrWatchedShowNothing) {
     Dispatch(MakeNotice(137, 5));
     EXPECT_TRUE(client->sounds.empty());
     EXPECT_TRUE(NotBuiltReached().empty());
-    EXPECT_EQ(client->GetDialog(46), nullptr);
+    EXPECT_EQ(client->GetDialog(DLG_RAREITEM), nullptr);
 }
 
 TEST_F(HorseAndNoticeHandlersTest, AMiniGameInvitationIsRefusedWhenTheOptionIsSet) {

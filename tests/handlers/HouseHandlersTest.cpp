@@ -2,6 +2,7 @@
 // structure's village only, the party hall's reservations and presents and the feast effects.
 #include "tests/handlers/HandlerFixture.h"
 
+#include "client/dialogtable/DialogIndex.h"
 #include "handlers/HouseHandlers.h"
 #include "common/logic/StandInManagers.h"
 #include "common/protocol/Msg1500HouseBodies.h"
@@ -24,7 +25,7 @@ protected:
         }
         WriteTable("TextMgr\\TextMgr.txt", texts);
         client->LoadTexts();
-        client->CreateInterface(16, false);
+        client->CreateInterface(DLG_NOTIFYMSG, false);
         platform::TakeRecordedErrors();
     }
     static cltItem Item(SI16 unique, SI16 count) {

@@ -3,6 +3,7 @@
 
 #include <cstring>
 
+#include "client/dialogtable/DialogIndex.h"
 #include "common/protocol/Msg0100Person.h"
 #include "common/protocol/Msg7200Making.h"
 #include "common/protocol/Msg7300BoxOpen.h"
@@ -191,7 +192,7 @@ TEST_F(Items, AnItemIntoTheInventoryNeedsAnInventorySlotAndTellsTheWeaponSkillDi
     EXPECT_EQ(Person().clCharItem.clItem[15].siUnique, 5020);
     EXPECT_TRUE(client->calls.empty());  // no weapon-skill dialog
     RegisterPanel(133);
-    client->CreateInterface(133, false);
+    client->CreateInterface(DLG_HONGGILDONG, false);
     Dispatch(into(0, 16));
     Dispatch(into(7, 16));
     EXPECT_EQ(client->calls, std::vector<std::string>{"weaponskill 4 5 0 0 7 1"});
@@ -223,7 +224,7 @@ TEST_F(Items, SpaceBoxListsMovesAndEntries) {
 
     client->calls.clear();
     RegisterPanel(304);
-    client->CreateInterface(304, false);
+    client->CreateInterface(DLG_SPACEBOX, false);
     sMsgSpaceBoxItem entry{};
     entry.siBoxIndex = 5;
     entry.clItem.InitUnique(5020);
@@ -308,8 +309,8 @@ TEST_F(Items, GotItemReasonsTellTheChatWindowAndTheGotItemWindow) {
         {12, 3, 5020, {}, {}},
         {39, 3, 5020, {}, {}},
     };
-    client->CreateInterface(195, false);
-    auto* chat = dynamic_cast<RecordingChat*>(client->GetDialog(195));
+    client->CreateInterface(DLG_CHAT, false);
+    auto* chat = dynamic_cast<RecordingChat*>(client->GetDialog(DLG_CHAT));
     ASSERT_NE(chat, nullptr);
     for (const Case& c : cases) {
         chat->clChatLines.clear();

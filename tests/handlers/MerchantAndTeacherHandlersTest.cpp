@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "NLib/NotBuilt.h"
+#include "client/dialogtable/DialogIndex.h"
 #include "client/dialogtable/NoticeFaces.h"
 #include "client/dialogtable/RecommendFaces.h"
 #include "handlers/MakingHandlers.h"
@@ -28,7 +29,7 @@ constexpr SI32 kUnnamedItem = 5099;
 // The recommendation merchant's window (237): the points and list entries it was given.
 class RecordingRecommender : public testsupport::RecordingPanel, public cltRecommendMerchantFace {
 public:
-    RecordingRecommender() : RecordingPanel(237) {}
+    RecordingRecommender() : RecordingPanel(DLG_RPBASE) {}
     void SetPoints(SI32 points) override { clPoints.push_back(points); }
     void SetList(const sMsgRPListEntry* entries, SI32 count) override { clEntries.assign(entries, entries + count); }
     std::vector<SI32> clPoints;
@@ -54,11 +55,11 @@ protected:
         AddItem(kNamedItem, "Sword");
         g_PromptMgr.Clear();
         ClearNotBuiltReached();
-        DialogClasses().Set(237, {[]() -> CDialogBase* { return new RecordingRecommender(); }, nullptr, nullptr});
+        DialogClasses().Set(DLG_RPBASE, {[]() -> CDialogBase* { return new RecordingRecommender(); }, nullptr, nullptr});
     }
     RecordingRecommender* Recommender() {
-        if (!client->GetDialog(237)) client->CreateInterface(237, false);
-        return dynamic_cast<RecordingRecommender*>(client->GetDialog(237));
+        if (!client->GetDialog(DLG_RPBASE)) client->CreateInterface(DLG_RPBASE, false);
+        return dynamic_cast<RecordingRecommender*>(client->GetDialog(DLG_RPBASE));
     }
     void TearDown() override {
         g_PromptMgr.Clear();
@@ -83,7 +84,7 @@ TEST_F(MerchantAndTeacherHandlersTest, RecommendationPointsReachTheMerchantAndAB
     EXPECT_EQ(window->clPoints, (std::vector<SI32>{300, 100}));
     EXPECT_EQ(Notify(), nullptr);
 
-    client->CreateInterface(16, false);
+    client->CreateInterface(DLG_NOTIFYMSG, false);
     Dispatch(MsgBuilder(5213).I32(2).I32(100).I16(kUnnamedItem));
     Dispatch(MsgBuilder(5213).I32(2).I32(100).I16(kNamedItem));
     EXPECT_EQ(Notices(), std::vector<std::string>{"t1101/Sword x2"});
@@ -132,26 +133,26 @@ TEST_F(MerchantAndTeacherHandlersTest, AMakingIsAnnouncedOnThePromptStripOnlyFor
 
 // The made-item notice's and the greeting dialog's fills.
 struct MadeRecorder : testsupport::RecordingPanel, cltMakeItemFace {
-    MadeRecorder() : RecordingPanel(48) {}
+    MadeRecorder() : RecordingPanel(DLG_MAKEITEM) {}
     void SetMakeItem(const cltItem*, SI32 a, SI32 skill, SI32 skillValue, SI32 d) override {
         values = {a, skill, skillValue, d};
     }
     static inline std::vector<SI32> values;
 };
 struct GreetingRecorder : testsupport::RecordingPanel, cltChangeGreetingFace {
-    GreetingRecorder() : RecordingPanel(96) {}
+    GreetingRecorder() : RecordingPanel(DLG_CHANGEGREETING) {}
     void SetGreetingText(const char* text) override { texts.emplace_back(text); }
     static inline std::vector<std::string> texts;
 };
 
 TEST_F(MerchantAndTeacherHandlersTest, WhatTheMakingDialogMakesIsAcknowledgedFirst) {
     MadeRecorder::values.clear();
-    DialogClasses().Set(48, {[]() -> CDialogBase* { return new MadeRecorder(); }, nullptr, nullptr});
+    DialogClasses().Set(DLG_MAKEITEM, {[]() -> CDialogBase* { return new MadeRecorder(); }, nullptr, nullptr});
     Dispatch(MsgBuilder(323).Zeros(sizeof(cltItem)).I32(1).I32(2).I32(3).I32(4));
     ASSERT_EQ(client->sent.size(), 1u);
     EXPECT_EQ(client->sent[0], MsgBuilder(301).U8(0).Bytes());
     EXPECT_EQ(client->sent[0].size(), 6u);
-    ASSERT_NE(client->GetDialog(48), nullptr);
+    ASSERT_NE(client->GetDialog(DLG_MAKEITEM), nullptr);
     EXPECT_EQ(MadeRecorder::values, (std::vector<SI32>{1, 2, 3, 4}));
 }
 
@@ -170,10 +171,10 @@ TEST_F(MerchantAndTeacherHandlersTest, OnlyTeacherCandidatesWithAPersonAreAdded)
     EXPECT_STREQ(reinterpret_cast<const char*>(out + kTeacherCandidateSize + 4), "T7");
     testsupport::FatherRecorder::pupils.clear();
     testsupport::FatherRecorder::changes = 0;
-    DialogClasses().Set(28, {[]() -> CDialogBase* { return new testsupport::FatherRecorder(); }, nullptr, nullptr});
+    DialogClasses().Set(DLG_FATHER, {[]() -> CDialogBase* { return new testsupport::FatherRecorder(); }, nullptr, nullptr});
     Dispatch(m);
     EXPECT_TRUE(testsupport::FatherRecorder::pupils.empty());  // only an open window is told
-    client->CreateInterface(28, false);
+    client->CreateInterface(DLG_FATHER, false);
     Dispatch(m);
     EXPECT_EQ(testsupport::FatherRecorder::pupils, (std::vector<SI32>{5, 7}));
     EXPECT_EQ(testsupport::FatherRecorder::changes, 1);
@@ -188,18 +189,18 @@ TEST_F(MerchantAndTeacherHandlersTest, ARemovedPupilIsToldBySuccessOrFailure) {
 
 TEST_F(MerchantAndTeacherHandlersTest, TheOwnGreetingIsKeptAndAMastersGoesToTheMasterDialog) {
     GreetingRecorder::texts.clear();
-    DialogClasses().Set(96, {[]() -> CDialogBase* { return new GreetingRecorder(); }, nullptr, nullptr});
+    DialogClasses().Set(DLG_CHANGEGREETING, {[]() -> CDialogBase* { return new GreetingRecorder(); }, nullptr, nullptr});
     Dispatch(MsgBuilder(235).I16(0).Text("Hero", 20).Text("first", 133));
-    EXPECT_EQ(client->GetDialog(96), nullptr);  // only an open greeting dialog is told
+    EXPECT_EQ(client->GetDialog(DLG_CHANGEGREETING), nullptr);  // only an open greeting dialog is told
     EXPECT_TRUE(GreetingRecorder::texts.empty());
-    client->CreateInterface(96, false);
+    client->CreateInterface(DLG_CHANGEGREETING, false);
     Dispatch(MsgBuilder(235).I16(0).Text("Hero", 20).Text(std::string(140, 'g'), 133));
     EXPECT_EQ(GreetingRecorder::texts, (std::vector<std::string>{std::string(128, 'g')}));
     EXPECT_EQ(std::string(Person().clBI.szText216), std::string(127, 'g'));  // cut to the record's field
 
     testsupport::MasterRecorder::greetings.clear();
-    DialogClasses().Set(43, {[]() -> CDialogBase* { return new testsupport::MasterRecorder(); }, nullptr, nullptr});
-    client->CreateInterface(43, false);
+    DialogClasses().Set(DLG_MASTER, {[]() -> CDialogBase* { return new testsupport::MasterRecorder(); }, nullptr, nullptr});
+    client->CreateInterface(DLG_MASTER, false);
     Dispatch(MsgBuilder(235).I16(1).Text("Ann", 20).Text("hello", 133));
     EXPECT_EQ(testsupport::MasterRecorder::greetings, (std::vector<std::string>{"Ann:hello"}));
     EXPECT_EQ(std::string(Person().clBI.szText216), std::string(127, 'g'));
@@ -238,7 +239,7 @@ TEST_F(MerchantAndTeacherHandlersTest, ARewardSummaryJoinsTheLinesOfWhatWasGiven
     // the quest texts are the quest manager's: without them nothing shows
     Dispatch(MsgBuilder(282).I16(1).Zeros(6).Zeros(16));
     Dispatch(MsgBuilder(283).Zeros(16).Zeros(sizeof(cltQuestReward)));
-    EXPECT_EQ(client->GetDialog(151), nullptr);
+    EXPECT_EQ(client->GetDialog(DLG_ERRORPRINT1), nullptr);
     EXPECT_EQ(Notices().size(), 3u);
     EXPECT_TRUE(Reached("cltQuestManager::GetQuestText"));
     EXPECT_TRUE(Reached("cltQuestManager::GetQuestClearText"));

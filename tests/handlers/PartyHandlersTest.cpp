@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "client/dialogtable/DialogIndex.h"
 #include "client/net/ClientHandlers.h"
 #include "common/protocol/Msg5800Party.h"
 #include "common/protocol/MsgTypes.h"
@@ -17,11 +18,10 @@ using testsupport::MsgBuilder;
 
 class PartyHandlersTest : public testsupport::SocialFixture {
 protected:
-    static constexpr SI16 kPartyDialog = 30;
     void OpenPartyDialog() {
-        RegisterPanel(kPartyDialog);
-        client->CreateInterface(kPartyDialog, false);
-        ASSERT_TRUE(client->HasDialog(kPartyDialog));
+        RegisterPanel(DLG_PARTY);
+        client->CreateInterface(DLG_PARTY, false);
+        ASSERT_TRUE(client->HasDialog(DLG_PARTY));
     }
     static MsgBuilder& Member(MsgBuilder& m, SI32 unique, const char* name) {
         return m.I32(unique).I32(10).Text(name, 20).I16(kMapIndex).I16(3).I16(4).Zeros(2);

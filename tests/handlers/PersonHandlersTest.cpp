@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstring>
 
+#include "client/dialogtable/DialogIndex.h"
 #include "common/protocol/Msg0200PersonRecord.h"
 
 namespace testsupport {
@@ -75,7 +76,7 @@ TEST_F(PersonRecord, TheCompactRecordFillsEveryPieceAtItsPlaceAndLeavesTheItems)
     EXPECT_EQ(me->siSetItem[0], 11);
     EXPECT_EQ(me->siSetItem[3], 14);
     EXPECT_TRUE(client->bPersonDataReady);
-    EXPECT_EQ(client->GetDialog(29), nullptr);  // level 50
+    EXPECT_EQ(client->GetDialog(DLG_CHILD), nullptr);  // level 50
 }
 
 TEST_F(PersonRecord, ALowLevelPersonWithoutTeacherGetsThePupilDialogUnlessTheAreaCodeIs4) {
@@ -88,10 +89,10 @@ TEST_F(PersonRecord, ALowLevelPersonWithoutTeacherGetsThePupilDialogUnlessTheAre
     };
     const Case cases[] = {{19, 0, 1, true}, {20, 0, 1, false}, {19, 8, 1, false}, {19, 0, 4, false}};
     for (const Case& c : cases) {
-        if (CDialogBase* d = client->GetDialog(29)) client->DestroyInterface(d);
+        if (CDialogBase* d = client->GetDialog(DLG_CHILD)) client->DestroyInterface(d);
         client->siMapDataAreaCode = c.area;
         Dispatch(TotalInfo(Compact(c.level, c.teacher)));
-        EXPECT_EQ(client->GetDialog(29) != nullptr, c.opened) << c.level << " " << c.teacher << " " << c.area;
+        EXPECT_EQ(client->GetDialog(DLG_CHILD) != nullptr, c.opened) << c.level << " " << c.teacher << " " << c.area;
     }
 }
 

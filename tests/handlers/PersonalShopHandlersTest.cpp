@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "client/ClientHooks.h"
+#include "client/dialogtable/DialogIndex.h"
 #include "client/dialogtable/ShopFaces.h"
 #include "common/characters/CharRecords.h"
 #include "common/records/cltNameValueTable.h"
@@ -26,7 +27,7 @@ using testsupport::MsgBuilder;
 // The letter dialog (160): the letters it was given, as "title: text".
 class ShopLetters : public testsupport::RecordingPanel, public cltShopLetterFace {
 public:
-    ShopLetters() : RecordingPanel(160) {}
+    ShopLetters() : RecordingPanel(DLG_LETTER1) {}
     void AddLetter(const char* text, SI32 titleText) override {
         letters.push_back(std::to_string(titleText) + ": " + text);
     }
@@ -50,7 +51,7 @@ protected:
         testsupport::WriteTable("TextMgr\\TextMgr.txt", texts);
         client->LoadTexts();
         MainManager<cltNameValueTable>(client)->Add("SOUND_EFFECT_LETTER", kLetterSound);
-        DialogClasses().Set(160, {&MakeLetters, nullptr, nullptr});
+        DialogClasses().Set(DLG_LETTER1, {&MakeLetters, nullptr, nullptr});
         InstallClientHooks(client.get());  // deleted dialogs leave the client's table
         pshoptest::WriteLayout(false);
         AddItem(3000, "Potion");
@@ -61,7 +62,7 @@ protected:
     }
     ShopDlg* Shop() { return dynamic_cast<ShopDlg*>(client->GetDialog(ShopDlg::kIndex)); }
     std::vector<std::string> Letters() {
-        auto* l = dynamic_cast<ShopLetters*>(client->GetDialog(160));
+        auto* l = dynamic_cast<ShopLetters*>(client->GetDialog(DLG_LETTER1));
         return l ? l->letters : std::vector<std::string>{};
     }
     // A shop record of a mode with one entry.

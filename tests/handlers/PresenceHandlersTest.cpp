@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "client/dialogtable/DialogIndex.h"
 #include "handlers/CharStateHandlers.h"
 #include "handlers/LoginHandlers.h"
 #include "common/characters/cltCharClient.h"
@@ -305,10 +306,10 @@ TEST_F(PresenceTest, LevelUpOpensTheNoticeBoxAtTenAndAtThirtyOutsideChina) {
                           Case{ConstServiceArea_China, 30, {}}, Case{ConstServiceArea_China, 10, {6}},
                           Case{ConstServiceArea_Korea, 11, {}}}) {
         client->uiServiceArea = c.area;
-        client->CloseDialog(192);
+        client->CloseDialog(DLG_NOTICEBOX);
         Send(MsgBuilder(GAMEMSG_RESPONSE_LEVEL_UP).I16(kOwnUnique).I8(c.level));
         EXPECT_EQ(Person().clIP.clCommon.siLevel, c.level);
-        auto* box = dynamic_cast<testsupport::RecordingNoticeBox*>(client->GetDialog(192));
+        auto* box = dynamic_cast<testsupport::RecordingNoticeBox*>(client->GetDialog(DLG_NOTICEBOX));
         EXPECT_EQ(box ? box->clKinds : std::vector<SI32>{}, c.kinds) << c.area << " " << int(c.level);
     }
     // level 0 is ignored
@@ -323,7 +324,7 @@ TEST_F(PresenceTest, ReviveQuestionBoxKindFollowsTheDeathKindWithoutARevivalItem
     Person().clCharItem.clItem[20].siUnique = 600;
     Person().clCharItem.clItem[20].siItemNum = 1;
     Send(MsgBuilder(GAMEMSG_RESPONSE_REVIVE_ASK).Zeros(4).I16(2));
-    auto* box = dynamic_cast<testsupport::RecordingNoticeBox*>(client->GetDialog(192));
+    auto* box = dynamic_cast<testsupport::RecordingNoticeBox*>(client->GetDialog(DLG_NOTICEBOX));
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->clKinds, (std::vector<SI32>{33, 1, 5}));
 }
@@ -346,9 +347,9 @@ TEST_F(PresenceTest, MagicOrderStartsTheCoolTimeOnlyForAKindWithARecord) {
     r.uiCategory = 1;
     r.siDelay = 4;
     ASSERT_TRUE(magics->SetMagicKind(5, r));
-    DialogClasses().Set(375, {&testsupport::recordingdetail::MakeAt<testsupport::RecordingPanel, 375>, nullptr, nullptr});
-    client->CreateInterface(375, false);
-    ASSERT_NE(client->GetDialog(375), nullptr);
+    DialogClasses().Set(DLG_MAGICCOOLTIME, {&testsupport::recordingdetail::MakeAt<testsupport::RecordingPanel, DLG_MAGICCOOLTIME>, nullptr, nullptr});
+    client->CreateInterface(DLG_MAGICCOOLTIME, false);
+    ASSERT_NE(client->GetDialog(DLG_MAGICCOOLTIME), nullptr);
     auto order = [&](SI16 kind) {
         MsgBuilder m(GAMEMSG_RESPONSE_ORDER);
         m.U8(9).Zeros(9).I16(kind).Zeros(8).I32(kOwnUnique);
@@ -368,7 +369,7 @@ TEST_F(PresenceTest, MagicOrderStartsTheCoolTimeOnlyForAKindWithARecord) {
 // sanitizer build sees any byte read past the message).
 namespace {
 struct DeathRecorder : testsupport::RecordingPanel, cltDeathFace {
-    DeathRecorder() : RecordingPanel(38) {}
+    DeathRecorder() : RecordingPanel(DLG_DEATH) {}
     void Open(SI64 money, SI32 exp, const char* killer) override {
         opened.push_back(std::to_string(money) + " " + std::to_string(exp) + " " + killer);
     }
@@ -378,7 +379,7 @@ struct DeathRecorder : testsupport::RecordingPanel, cltDeathFace {
 
 TEST_F(PresenceTest, DeathInfoTextWithoutAnEndStopsAtTheBodysEnd) {
     DeathRecorder::opened.clear();
-    DialogClasses().Set(38, {[]() -> CDialogBase* { return new DeathRecorder(); }, nullptr, nullptr});
+    DialogClasses().Set(DLG_DEATH, {[]() -> CDialogBase* { return new DeathRecorder(); }, nullptr, nullptr});
     for (const std::string& text : {std::string("killer"), std::string(300, 'k'), std::string()}) {
         MsgBuilder m(GAMEMSG_RESPONSE_DEATH_INFO);
         m.I32(1).I32(2).I32(3).U16(4);
@@ -474,12 +475,12 @@ TEST_F(PresenceTest, EnteringAMapKeepsTheOwnRecordAndThePlacementPutsItBack) {
 TEST_F(PresenceTest, EnteringAMapKeepsTheMinimapsViewAndRefreshesTheMapsDialogs) {
     for (const bool full : {false, true}) {
         MapScreen().bFullView = full;
-        client->CloseDialog(138);
+        client->CloseDialog(DLG_MINIMAP);
         ClearNotBuiltReached();
         sCharMakeInfo own = Record(KIND_HERO, kOwnUnique, true);
         Send(MsgBuilder(GAMEMSG_RESPONSE_SETMYCHAR).Raw(&own, sizeof own));
         EXPECT_EQ(MapScreen().bFullView, full);
-        EXPECT_EQ(client->GetDialog(138) != nullptr, full);
+        EXPECT_EQ(client->GetDialog(DLG_MINIMAP) != nullptr, full);
         EXPECT_EQ(NotBuiltReached().count("cltClient::RefreshMapDialogs"), 1u);
     }
     MapScreen().bFullView = false;
@@ -508,25 +509,25 @@ TEST_F(PresenceTest, ExperienceLinesAndTheFameNoticeFollowTheirBits) {
         const char* reached;
     };
     struct SiegeRecorder : testsupport::RecordingPanel, cltSiegeWinFace {
-        SiegeRecorder() : RecordingPanel(56) {}
+        SiegeRecorder() : RecordingPanel(DLG_SIEGEWIN) {}
         void SetText(const char*) override {}
     };
     struct LetterRecorder : testsupport::RecordingPanel, cltShopLetterFace {
-        LetterRecorder() : RecordingPanel(160) {}
+        LetterRecorder() : RecordingPanel(DLG_LETTER1) {}
         void AddLetter(const char* text, SI32 titleText) override {
             letters.push_back(std::to_string(titleText) + ": " + text);
         }
         std::vector<std::string> letters;
     };
-    DialogClasses().Set(56, {[]() -> CDialogBase* { return new SiegeRecorder(); }, nullptr, nullptr});
-    DialogClasses().Set(160, {[]() -> CDialogBase* { return new LetterRecorder(); }, nullptr, nullptr});
+    DialogClasses().Set(DLG_SIEGEWIN, {[]() -> CDialogBase* { return new SiegeRecorder(); }, nullptr, nullptr});
+    DialogClasses().Set(DLG_LETTER1, {[]() -> CDialogBase* { return new LetterRecorder(); }, nullptr, nullptr});
     for (const Case& c : {Case{1, 0, 0, "siege"}, Case{2, 0, 0, "siege"}, Case{0, 2, 0, "letter"},
                           Case{0, 0, 0, nullptr}}) {
-        client->DestroyInterface(client->GetDialog(56));
-        client->DestroyInterface(client->GetDialog(160));
+        client->DestroyInterface(client->GetDialog(DLG_SIEGEWIN));
+        client->DestroyInterface(client->GetDialog(DLG_LETTER1));
         Send(MsgBuilder(GAMEMSG_RESPONSE_GET_EXP).I16(kOwnUnique).U8(c.notice).U8(c.more).I32(5).I32(c.fame));
-        const bool siege = client->GetDialog(56) != nullptr;
-        auto* letters = dynamic_cast<LetterRecorder*>(client->GetDialog(160));
+        const bool siege = client->GetDialog(DLG_SIEGEWIN) != nullptr;
+        auto* letters = dynamic_cast<LetterRecorder*>(client->GetDialog(DLG_LETTER1));
         EXPECT_EQ((siege ? 1u : 0u) + (letters ? 1u : 0u), c.reached ? 1u : 0u) << int(c.notice) << " " << int(c.more);
         if (c.reached) {
             EXPECT_TRUE(std::string(c.reached) == "siege" ? siege : letters != nullptr);

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "client/dialogtable/DialogIndex.h"
 #include "common/protocol/Msg7900EventQuest.h"
 #include "common/protocol/Msg8100EventTime.h"
 #include "common/records/cltKindInfoSet.h"

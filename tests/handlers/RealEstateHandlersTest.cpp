@@ -8,6 +8,7 @@
 #include "NLib/NotBuilt.h"
 #include "client/ClientHooks.h"
 #include "client/dialogtable/CommunityPages.h"
+#include "client/dialogtable/DialogIndex.h"
 #include "client/dialogtable/QuestionFaces.h"
 #include "common/protocol/Msg5900AdminNotices.h"
 #include "graphics/CWebPageDlg.h"
@@ -95,9 +96,9 @@ TEST_F(RealEstateHandlersTest, AHorseNameIsStoredAlwaysAndAnIndexOutsideTheFiveI
     Dispatch(HorseName(2, "Swiftfoot123456"));
     EXPECT_STREQ(Person().clHorseInfo.clHorse[2].szName, "Swiftfoot12");
     EXPECT_EQ(Notices(), std::vector<std::string>{"horse/named Swiftfoot123"});
-    DialogClasses().Set(92, {[]() -> CDialogBase* { return new testsupport::RecordingCharStatus(); }, nullptr, nullptr});
-    client->CreateInterface(92, false);
-    auto* status = dynamic_cast<testsupport::RecordingCharStatus*>(client->GetDialog(92));
+    DialogClasses().Set(DLG_CHARSTATUS, {[]() -> CDialogBase* { return new testsupport::RecordingCharStatus(); }, nullptr, nullptr});
+    client->CreateInterface(DLG_CHARSTATUS, false);
+    auto* status = dynamic_cast<testsupport::RecordingCharStatus*>(client->GetDialog(DLG_CHARSTATUS));
     ASSERT_NE(status, nullptr);
     Dispatch(HorseName(0, "Bay"));
     EXPECT_STREQ(Person().clHorseInfo.clHorse[0].szName, "Bay");
@@ -138,15 +139,15 @@ TEST_F(RealEstateHandlersTest, NoticesOfTheAdministration) {
 // A notice text without its zero stops at the body's end.
 TEST_F(RealEstateHandlersTest, TheAdministratorsNoticeIsReadWithinItsBody) {
     struct AdminNotice : testsupport::RecordingPanel, cltNoticeAdminFace {
-        AdminNotice() : RecordingPanel(52) {}
+        AdminNotice() : RecordingPanel(DLG_NOTICEADMIN) {}
         void ShowNotice(const char* text) override { shown.emplace_back(text ? text : "(null)"); }
         std::vector<std::string> shown;
     };
-    DialogClasses().Set(52, {[]() -> CDialogBase* { return new AdminNotice(); }, nullptr, nullptr});
+    DialogClasses().Set(DLG_NOTICEADMIN, {[]() -> CDialogBase* { return new AdminNotice(); }, nullptr, nullptr});
     MsgBuilder m(GAMEMSG_RESPONSE_NOTICEADMIN);
     m.Raw("unterminated%s", 14);
     Dispatch(m);
-    auto* notice = dynamic_cast<AdminNotice*>(client->GetDialog(52));
+    auto* notice = dynamic_cast<AdminNotice*>(client->GetDialog(DLG_NOTICEADMIN));
     ASSERT_NE(notice, nullptr);
     EXPECT_EQ(notice->shown, std::vector<std::string>{"unterminated%s"});
     EXPECT_EQ(client->sounds, std::vector<SI32>{75});

@@ -8,6 +8,7 @@
 
 #include "NLib/NotBuilt.h"
 #include "client/ClientHooks.h"
+#include "client/dialogtable/DialogIndex.h"
 #include "client/frame/ClientFrame.h"
 #include "handlers/ResponseHandlers.h"
 #include "common/logic/StandInManagers.h"
@@ -26,7 +27,7 @@ constexpr SI32 kSuccessSound = 72;
 
 // The message box, recording what it is asked to show.
 struct ResponseBox : testsupport::RecordingPanel, CMsgBoxTarget {
-    ResponseBox() : RecordingPanel(0) {}
+    ResponseBox() : RecordingPanel(DLG_MSGBOX0) {}
     void SetUp(const sMsgBox& request, const UI8*, SI16 length) override {
         shown.push_back(std::string(request.szTitle) + "/" + request.szText + "/" + std::to_string(request.siKind) +
                         "/" + std::to_string(request.siMsgNumber) + "/" + std::to_string(length));
@@ -39,7 +40,7 @@ protected:
     void SetUp() override {
         HandlerFixture::SetUp();
         InstallClientHooks(client.get());
-        DialogClasses().Set(0, {[]() -> CDialogBase* { return new ResponseBox(); }, nullptr, nullptr});
+        DialogClasses().Set(DLG_MSGBOX0, {[]() -> CDialogBase* { return new ResponseBox(); }, nullptr, nullptr});
         ResponseBox::shown.clear();
         ClearNotBuiltReached();
     }
@@ -227,7 +228,7 @@ TEST_F(ResponseHandlersTest, TheMapRecordBoxCarriesPara1AsItsData) {
     Texts({{4903, "map"}, {5862, "%d-%d"}});
     Value(0, 1910, 0);
     EXPECT_TRUE(ResponseBox::shown.empty());
-    client->CreateInterface(16, false);  // the box's owner
+    client->CreateInterface(DLG_NOTIFYMSG, false);  // the box's owner
     Value(0, 1910, 1);
     EXPECT_EQ(ResponseBox::shown, std::vector<std::string>{"map/0-0/1/1910/4"});
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "client/dialogtable/DialogIndex.h"
 #include "handlers/TradeHandlers.h"
 #include "client/net/ClientHandlers.h"
 #include "common/characters/cltScreenMsg.h"
@@ -75,9 +76,9 @@ protected:
     static std::vector<UI8> Request(UI16 type, SI32 who, SI16 value) {
         return testsupport::Message(type, testsupport::Bytes().Put(who).Put(value).Zero(2));
     }
-    CMsgBoxDlg* Box() { return dynamic_cast<CMsgBoxDlg*>(client->GetDialog(115)); }
+    CMsgBoxDlg* Box() { return dynamic_cast<CMsgBoxDlg*>(client->GetDialog(DLG_MSGBOX11)); }
     static void RegisterPanel(SI16 index) {
-        DialogClasses().Set(index, {&testsupport::recordingdetail::MakeAt<testsupport::RecordingPanel, 0>, nullptr,
+        DialogClasses().Set(index, {&testsupport::recordingdetail::MakeAt<testsupport::RecordingPanel, DLG_MSGBOX0>, nullptr,
                                     nullptr});
     }
 };
@@ -93,11 +94,11 @@ TEST_F(TradeHandlersTest, AnAskIsAnsweredBusyAtOnceOrAskedInABoxOrShownByItsCode
 
     // the enchant-other window open: the enchant busy answer
     RegisterPanel(206);
-    client->CreateInterface(206, false);
-    ASSERT_NE(client->GetDialog(206), nullptr);
+    client->CreateInterface(DLG_NEWENCHANTOTHER, false);
+    ASSERT_NE(client->GetDialog(DLG_NEWENCHANTOTHER), nullptr);
     Dispatch(Ask(PRIVATETRADE_ASK_TRADE));
     EXPECT_EQ(TakeSent(), (std::vector<std::vector<UI8>>{Request(GAMEMSG_REQUEST_PRIVATETRADE_ASK, kAsker, 6)}));
-    client->GetDialog(206)->DeleteDialog();
+    client->GetDialog(DLG_NEWENCHANTOTHER)->DeleteDialog();
     EndPass();
 
     // free: the box asks, holding the first 48 bytes of the body
@@ -210,10 +211,10 @@ TEST_F(TradeEndTest, StockReceivedNeedsACountAndAFreeEntryAndTheEndIsShown) {
 TEST_F(TradeHandlersTest, TheCancelClosesTheTradeAndTheEnchantOtherWindow) {
     ASSERT_NE(OpenTrade(), nullptr);
     RegisterPanel(206);
-    client->CreateInterface(206, false);
+    client->CreateInterface(DLG_NEWENCHANTOTHER, false);
     Dispatch(MsgBuilder(GAMEMSG_RESPONSE_PRIVATETRADE_CANCEL));
     EXPECT_EQ(Window(), nullptr);
-    EXPECT_EQ(client->GetDialog(206), nullptr);
+    EXPECT_EQ(client->GetDialog(DLG_NEWENCHANTOTHER), nullptr);
     EXPECT_EQ(HeadTexts(), std::vector<std::string>{"t5758"});
     Dispatch(MsgBuilder(GAMEMSG_RESPONSE_PRIVATETRADE_CANCEL));  // nothing open
     EXPECT_EQ(HeadTexts().size(), 1u);
@@ -282,11 +283,11 @@ TEST_F(TradeHandlersTest, SharesBoughtShowTheirSixtyFourBitTotalFromLevelTwenty)
     auto shares = [] { return MsgBuilder(5321).I32(5).I32(3).I64(1000000000); };
     Person().clIP.clCommon.siLevel = 19;
     Dispatch(shares());
-    auto* notify = dynamic_cast<testsupport::RecordingNotifyMsg*>(client->GetDialog(16));
+    auto* notify = dynamic_cast<testsupport::RecordingNotifyMsg*>(client->GetDialog(DLG_NOTIFYMSG));
     EXPECT_TRUE(!notify || notify->clTexts.empty());
     Person().clIP.clCommon.siLevel = 20;
     Dispatch(shares());
-    notify = dynamic_cast<testsupport::RecordingNotifyMsg*>(client->GetDialog(16));
+    notify = dynamic_cast<testsupport::RecordingNotifyMsg*>(client->GetDialog(DLG_NOTIFYMSG));
     ASSERT_NE(notify, nullptr);
     ASSERT_EQ(notify->clTexts.size(), 1u);
     EXPECT_EQ(notify->clTexts[0].title, "t850");
@@ -334,8 +335,8 @@ TEST_F(TradeHandlersTest, ASaleToTheTradeMerchantKeepsTheSellersMoneyNotThePrice
 }
 
 TEST_F(TradeHandlersTest, TheRepairWindowTakesTheItemMoneyAcceptAndEndAnswers) {
-    client->CreateInterface(121, false);
-    auto* repair = dynamic_cast<CNPrivateRepairDlg*>(client->GetDialog(121));
+    client->CreateInterface(DLG_PRIVATEREPAIR, false);
+    auto* repair = dynamic_cast<CNPrivateRepairDlg*>(client->GetDialog(DLG_PRIVATEREPAIR));
     ASSERT_NE(repair, nullptr);
     repair->StartRepair(kPartner, 30, "Bob", "bob@x", 3, 9);
     Dispatch(MsgBuilder(GAMEMSG_RESPONSE_PRIVATETRADE_ADDPRICE).I32(kPartner).Zeros(4).I64(500));
@@ -347,7 +348,7 @@ TEST_F(TradeHandlersTest, TheRepairWindowTakesTheItemMoneyAcceptAndEndAnswers) {
     Dispatch(MsgBuilder(GAMEMSG_RESPONSE_PRIVATETRADE_CANCELACCEPT_OTHER));
     EXPECT_FALSE(repair->IsAccepted());
     Dispatch(MsgBuilder(GAMEMSG_RESPONSE_PRIVATETRADE_END).I16(1).Zeros(2 + 8 + 44).I16(-1).Zeros(2 + 100));
-    EXPECT_EQ(client->GetDialog(121), nullptr);
+    EXPECT_EQ(client->GetDialog(DLG_PRIVATEREPAIR), nullptr);
 }
 
 }  // namespace

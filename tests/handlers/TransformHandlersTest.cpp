@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "NLib/NClientSettings.h"
+#include "client/dialogtable/DialogIndex.h"
 #include "handlers/TransformHandlers.h"
 #include "common/protocol/Msg8000DailyQuest.h"
 #include "tests/handlers/SocialHandlerFixture.h"
@@ -74,14 +75,14 @@ TEST_F(TransformHandlersTest, TheBoardShowsItsPageLineAndEnablesItsButtons) {
 }
 
 TEST_F(TransformHandlersTest, AFinishedRunShowsItsRecordThenClosesAndKindOneTellsTheScore) {
-    OpenDialog(300);
+    OpenDialog(DLG_INSTANTDUNGEONRUNINFO);
     auto run = [](UI8 state, SI16 kind) {
         return std::move(MsgBuilder(GAMEMSG_RESPONSE_INSTANTDUNGEON_RUNINFO).I32(0).I32(420).I32(3).U8(state).U8(0).I16(kind));
     };
     Dispatch(run(2, 1));
-    EXPECT_TRUE(client->HasDialog(300));
+    EXPECT_TRUE(client->HasDialog(DLG_INSTANTDUNGEONRUNINFO));
     Dispatch(run(3, 2));
-    EXPECT_FALSE(client->HasDialog(300));
+    EXPECT_FALSE(client->HasDialog(DLG_INSTANTDUNGEONRUNINFO));
     Dispatch(run(3, 1));
     EXPECT_EQ(social->calls, (std::vector<std::string>{"run 2", "run 3", "run 3"}));
     EXPECT_EQ(Notices(), (std::vector<std::string>{"t5614/score 420"}));
@@ -126,7 +127,7 @@ TEST_F(TransformHandlersTest, SmallRecordsOfTheOwnCharacter) {
     EXPECT_EQ(Person().clChatOption.uiOption[5], 7);
     EXPECT_EQ(Person().clChatOption.uiOption[2], 1);
     AddOther(2, 55);
-    OpenDialog(335);
+    OpenDialog(DLG_BUFFROULETTE);
     Dispatch(MsgBuilder(GAMEMSG_RESPONSE_BUFFROULETTE).U8(4).Zeros(3).I32(55).I32(6));
     Dispatch(MsgBuilder(GAMEMSG_RESPONSE_BUFFROULETTE).U8(2).Zeros(3).I32(OwnUnique()).I32(6));
     EXPECT_EQ(static_cast<cltCharClient*>(cm->GetCharClient(2))->clState.uiRoulette, 4);

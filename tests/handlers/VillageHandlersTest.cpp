@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "client/dialogtable/DialogIndex.h"
 #include "common/logic/StandInManagers.h"
 #include "common/map/cltVillageManager.h"
 #include "common/protocol/Msg1100VillageBodies.h"
@@ -439,7 +440,7 @@ protected:
     void SetUp() override {
         Village::SetUp();
         guilds = client->Install(MainManagerMember<cltGuildManager>(), new cltGuildManager(cm, PROGRAMMODE_CLIENT, 17, ""));
-        client->CreateInterface(16, false);
+        client->CreateInterface(DLG_NOTIFYMSG, false);
     }
     static MsgBuilder Record(UI16 type, SI32 result, SI32 confirm) {
         MsgBuilder m(type);
@@ -476,7 +477,7 @@ TEST_F(Guild, NoticesNeedTheirConditions) {
     ClearNotBuiltReached();
     Dispatch(Record(GAMEMSG_RESPONSE_GUILD_MYGUILD, 1, 0));
     EXPECT_EQ(Notices(), std::vector<std::string>{"t6523/t6533"});
-    EXPECT_EQ(client->GetDialog(250), nullptr);  // the my-guild window stays closed
+    EXPECT_EQ(client->GetDialog(DLG_MYGUILDBASE), nullptr);  // the my-guild window stays closed
     EXPECT_EQ(guilds->uiMyGuild[0], 31);
 }
 
@@ -518,7 +519,7 @@ TEST_F(Guild, AnUnknownApplyCodeShowsAnEmptyTextWithoutSound) {
 }
 
 TEST_F(Village, MinistryChangesAskForTheirListsAgain) {
-    client->CreateInterface(16, false);
+    client->CreateInterface(DLG_NOTIFYMSG, false);
     struct Case {
         MsgBuilder m;
         std::vector<UI16> sent;
@@ -630,7 +631,7 @@ TEST_F(Village, BlackWarStartClearsTheWarScoresAndRanksWithItsTitle) {
 
 // The residents dialog's lists, by their counts.
 struct ListedResidents : RecordingPanel, cltResidentsFace {
-    ListedResidents() : RecordingPanel(135) {}
+    ListedResidents() : RecordingPanel(DLG_RESIDENTS) {}
     void AddNotice(const char*, const char*) override {}
     void Toggle() override {}
     void AddChat(const char*, const char*) override {}
@@ -647,8 +648,8 @@ TEST_F(Village, HomeVillageMessagesAndEventNotices) {
     // a text that runs to the body's end keeps what the body holds
     Dispatch(MsgBuilder(GAMEMSG_RESPONSE_VILLAGE_NOTICE).I32(4).U8('a').U8('b'));
     EXPECT_STREQ(client->GetScreenObjects()->clNoticeStrip.GetText(), "ab");
-    DialogClasses().Set(135, {[]() -> CDialogBase* { return new ListedResidents(); }, nullptr, nullptr});
-    client->CreateInterface(135, false);
+    DialogClasses().Set(DLG_RESIDENTS, {[]() -> CDialogBase* { return new ListedResidents(); }, nullptr, nullptr});
+    client->CreateInterface(DLG_RESIDENTS, false);
     ListedResidents::counts.clear();
     Dispatch(MsgBuilder(GAMEMSG_RESPONSE_RESIDENTS_INFO).I32(1).I32(3).Zeros(16));
     EXPECT_TRUE(ListedResidents::counts.empty());
@@ -712,9 +713,9 @@ TEST_F(Village, ResidentCancelAndPostBoxAndEventStructureNotices) {
     // other kinds need the character kind's name, and no kind table is loaded here
     const Case cases[] = {{3, 1, 0, true}, {3, 10, 0, true}, {3, 2, 12, false}, {9, 1, 0, false}};
     for (const Case& c : cases) {
-        client->DestroyInterface(client->GetDialog(46));
+        client->DestroyInterface(client->GetDialog(DLG_RAREITEM));
         Dispatch(event(c.village, c.kind, c.charKind));
-        EXPECT_EQ(client->GetDialog(46) != nullptr, c.shown) << c.kind;
+        EXPECT_EQ(client->GetDialog(DLG_RAREITEM) != nullptr, c.shown) << c.kind;
     }
 }
 

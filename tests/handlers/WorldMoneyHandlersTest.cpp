@@ -3,6 +3,7 @@
 #include "tests/handlers/HandlerFixture.h"
 
 #include "NLib/NotBuilt.h"
+#include "client/dialogtable/DialogIndex.h"
 #include "client/dialogtable/WorldMarketFaces.h"
 #include "handlers/WorldMoneyHandlers.h"
 #include "client/input/GameInput.h"
@@ -51,7 +52,7 @@ protected:
 // The purchase window's row: the offers it was given.
 class OfferRecorder : public RecordingPanel, public cltSetWorldMoneyBuyFace {
 public:
-    OfferRecorder() : RecordingPanel(226) {}
+    OfferRecorder() : RecordingPanel(DLG_SETWORLDMONEYBUY) {}
     void SetInfo(SI64 amount, SI64 unitPrice, SI32 value1, SI32 value2) override {
         offers.push_back({amount, unitPrice, value1, value2});
     }
@@ -59,16 +60,16 @@ public:
 };
 
 TEST_F(WorldMoney, TheBuyWindowWaitsForLevelTwenty) {
-    DialogClasses().Set(226, {[]() -> CDialogBase* { return new OfferRecorder(); }, nullptr, nullptr});
+    DialogClasses().Set(DLG_SETWORLDMONEYBUY, {[]() -> CDialogBase* { return new OfferRecorder(); }, nullptr, nullptr});
     auto distribution = [] {
         return MsgBuilder(GAMEMSG_RESPONSE_WORLDMONEY_DISTRIBUTION).I64(5000000000LL).I64(30).I32(7).I32(-2);
     };
     Person().clIP.clCommon.siLevel = 19;
     Dispatch(distribution());
-    EXPECT_EQ(client->GetDialog(226), nullptr);
+    EXPECT_EQ(client->GetDialog(DLG_SETWORLDMONEYBUY), nullptr);
     Person().clIP.clCommon.siLevel = 20;
     Dispatch(distribution());
-    auto* window = dynamic_cast<OfferRecorder*>(client->GetDialog(226));
+    auto* window = dynamic_cast<OfferRecorder*>(client->GetDialog(DLG_SETWORLDMONEYBUY));
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->offers, (std::vector<std::vector<SI64>>{{5000000000LL, 30, 7, -2}}));
 }

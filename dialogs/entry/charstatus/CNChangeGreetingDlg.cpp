@@ -26,8 +26,6 @@ namespace {
 constexpr const char* kLayout = "NInterface/Data/NChangeGreetingDlg/DLG_NCharStatus_NChangeGreeting_New.ddf";
 constexpr const char* kDialogEntry = "dialog_setgreeting";
 constexpr const char* kResetEvent = "char_ability_init";
-constexpr SI16 kChangeCharDialog = 93;
-constexpr SI16 kNamingDialog = 282;
 constexpr SI32 kResetItem = 24030;
 constexpr SI32 kResetItemChina = 24031;
 constexpr SI32 kFormatCentre = 37;
@@ -216,13 +214,13 @@ void CNChangeGreetingDlg::OnEvent(SI32 event, SI32 controlId, CControllerObj*) {
             break;
         }
         case ID_NAMING:
-            if (client && !client->GetDialog(kNamingDialog)) client->CreateInterface(kNamingDialog, false);
+            if (client && !client->GetDialog(DLG_SELECTNAMING)) client->CreateInterface(DLG_SELECTNAMING, false);
             DeleteDialog();
             break;
         case ID_CHARCHANGE: {
             const cltPersonInfo* me = charstatus::OwnPerson();
             const SI32 kind = me ? me->clBI.GetKind() : 0;
-            if (client && kind >= 1 && kind <= 8) client->CreateInterface(kChangeCharDialog, false);
+            if (client && kind >= 1 && kind <= 8) client->CreateInterface(DLG_CHANGECHAR, false);
             break;
         }
         case ID_ABILITYINIT: AskAbilityReset(); break;

@@ -26,7 +26,6 @@ namespace {
 
 constexpr const char* kLayout = "NInterface/Data/NChangeHorseDlg/DLG_NCharStatus_NChangeHorse.ddf";
 constexpr const char* kDialogEntry = "dialog_horsekind";
-constexpr SI16 kDialogId = 93;  // the horse kind change shares the kind change's dialog id
 constexpr SI32 kFormatCentre = 37;
 constexpr SI32 kNotOffered = 667;
 constexpr SI32 kItemsNeeded = 2;
@@ -76,7 +75,8 @@ void CNChangeHorseDlg::Create() {
         return;
     }
     CInterfaceFactory factory;
-    entrynotices::CreateNoticeDialog(this, factory, kLayout, kDialogEntry, kDialogId, &Callback, 240, 220);
+    // the horse kind change shares the kind change's dialog id
+    entrynotices::CreateNoticeDialog(this, factory, kLayout, kDialogEntry, DLG_CHANGECHAR, &Callback, 240, 220);
     m_clPick.Create(this, factory, ID_LEFT);
     for (SI32 i = 0; i < kPriceRows; ++i)
         CopyStringN(m_clPrice[i].szName, GetTxtFromMgr(kPriceNames[i]), sizeof m_clPrice[i].szName);

@@ -33,10 +33,6 @@ constexpr const char* kDialogEntry = "dialog_charstatus";
 constexpr UI32 kTimerInterval = 800;
 constexpr SI32 kTickWrap = 31;
 constexpr SI32 kAssetTickStep = 25;
-constexpr SI16 kGreetingDialog = 96;
-constexpr SI16 kSummonResetDialog = 332;
-constexpr SI16 kElixirStatusDialog = 379;
-constexpr SI16 kNoticeBoxDialog = 192;
 constexpr SI32 kWarpNoticeKind = 17;
 constexpr SI32 kWarpQuestCondition = 94;
 constexpr SI32 kFormatCentre = 37;
@@ -65,7 +61,7 @@ void SetTabButtonStyle(CButton* button, UI32 color, SI16 weight) {
 void DestroyElixirStatus() {
     cltClient* client = ClientObject();
     if (!client || !client->IsCountrySwitch(kSwitchElixir)) return;
-    if (CDialogBase* elixir = client->GetDialog(kElixirStatusDialog)) client->DestroyInterface(elixir);
+    if (CDialogBase* elixir = client->GetDialog(DLG_ELIXIRSTATUS)) client->DestroyInterface(elixir);
 }
 
 }  // namespace
@@ -285,7 +281,7 @@ void CNCharStatusDlg::OnEvent(SI32 event, SI32 controlId, CControllerObj*) {
                 DeleteDialog();
                 break;
             }
-            const SI16 window = m_siCurrentPage == PAGE_SUMMON ? kSummonResetDialog : kGreetingDialog;
+            const SI16 window = m_siCurrentPage == PAGE_SUMMON ? DLG_SUMMONRESET : DLG_CHANGEGREETING;
             if (client && !client->GetDialog(window)) client->CreateInterface(window, false);
             break;
         }
@@ -352,7 +348,7 @@ void CNCharStatusDlg::Warp() {
         return;
     }
     cltClient* client = ClientObject();
-    if (auto* box = client ? client->OpenDialogFace<cltNoticeBoxFace>(kNoticeBoxDialog) : nullptr) {
+    if (auto* box = client ? client->OpenDialogFace<cltNoticeBoxFace>(DLG_NOTICEBOX) : nullptr) {
         box->SetWarpFee(kWarpMap, GetWarpCost());
         box->Open(kWarpNoticeKind);
     }

@@ -34,7 +34,6 @@ constexpr SI32 kFormatCentre = 37;
 constexpr SI16 kMarkFrame = 14;
 constexpr UI32 kSelectedColor = InterfaceRGB(50, 60, 85);
 constexpr UI32 kUnselectedColor = InterfaceRGB(140, 150, 180);
-constexpr SI32 kTransformWindow = 295;
 constexpr SI32 kFirstBag = 10;
 constexpr SI32 kSecondBag = 13;
 constexpr SI32 kPlayerId = 1;
@@ -496,7 +495,7 @@ void CNCharStatusEquipDlg::OnEvent(SI32 event, SI32 controlId, CControllerObj* c
         case ID_WEAPON: ChangeWeapon(); break;
         case ID_COSTUME: ChangeClothes(); break;
         case ID_TRANSFORM:
-            if (cltClient* c = ClientObject()) c->CreateInterface(kTransformWindow, true);
+            if (cltClient* c = ClientObject()) c->CreateInterface(DLG_TRANSFORMCHARINFO, true);
             if (control) control->SetFocus(false);
             break;
         default: break;

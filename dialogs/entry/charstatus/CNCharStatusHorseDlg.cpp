@@ -34,7 +34,6 @@ namespace {
 
 constexpr const char* kLayout = "NInterface/Data/NCharStatusDlg/DLG_NCharStatus_Child_NHorse.ddf";
 constexpr const char* kDialogEntry = "dialog_horse";
-constexpr SI16 kPrivateTradeDialog = 116;
 constexpr SI32 kFormatLeft = 36;
 constexpr SI32 kFormatCentre = 37;
 constexpr SI32 kOilType = 17;
@@ -359,7 +358,7 @@ void CNCharStatusHorseDlg::Ride() {
     const cltHorse* horse = horses->GetCurrentHorse();
     if (!horse || horse->siHorseType <= 0) return;
     cltClient* client = ClientObject();
-    if (client && client->GetDialog(kPrivateTradeDialog)) {
+    if (client && client->GetDialog(DLG_PRIVATETRADE)) {
         charstatus::Notice(573, 574);
         return;
     }

@@ -46,12 +46,6 @@ constexpr const char* kOldLayout = "NInterface/Data/NCharStatusDlg/DLG_NCharStat
 constexpr const char* kDialogEntry = "dialog_person";
 constexpr const char* kGaugeBackFile = "gimg/StatusGaugeBack2.SPR";
 constexpr const char* kGaugeBarsFile = "Interface/Pannel/IMAGE_2x10_00_000.SPR";
-constexpr SI16 kNameDialog = 95;
-constexpr SI16 kKindDialog = 93;
-constexpr SI16 kGreetingDialog = 96;
-constexpr SI16 kNamingDialog = 282;
-constexpr SI16 kAbilityDetailDialog = 327;
-constexpr SI16 kElixirDialog = 379;
 constexpr SI32 kResetItem = 24030;
 constexpr SI32 kResetItemChina = 24031;
 constexpr UI32 kColorWord = 128;
@@ -520,7 +514,7 @@ void CNCharStatusPersonDlg::Refresh() {
         if (CEditBox* box = Get<CEditBox>(ID_HEALTH_EXPLAIN)) box->SetText(health);
     }
     if (client)
-        if (auto* detail = dynamic_cast<CNCharStatusAbilityDetailDlg*>(client->GetDialog(kAbilityDetailDialog)))
+        if (auto* detail = dynamic_cast<CNCharStatusAbilityDetailDlg*>(client->GetDialog(DLG_CHARSTATUSABILITYDETAIL)))
             detail->Refresh();
 }
 
@@ -784,26 +778,26 @@ void CNCharStatusPersonDlg::OnEvent(SI32 event, SI32 controlId, CControllerObj*)
             if (PendingSum() != 0 || std::any_of(std::begin(m_siPending), std::end(m_siPending), [](SI16 v) { return v != 0; }))
                 charstatus::Confirm(GetParent(), 6438, GetTxtFromMgr(6437), 2, MSGBOX_APPLY, nullptr, 0);
             break;
-        case ID_CHANGENAME: client->CreateInterface(kNameDialog, false); break;
+        case ID_CHANGENAME: client->CreateInterface(DLG_CHANGENAME, false); break;
         case ID_CHANGEKIND: {
             const cltCharClient* me = Own();
             const SI32 kind = me && me->GetPersonInfo() ? me->GetPersonInfo()->clBI.GetKind() : 0;
-            if (kind >= 1 && kind <= 8) client->CreateInterface(kKindDialog, false);
+            if (kind >= 1 && kind <= 8) client->CreateInterface(DLG_CHANGECHAR, false);
             break;
         }
         case ID_GREETING:
-            if (!client->GetDialog(kGreetingDialog)) client->CreateInterface(kGreetingDialog, false);
+            if (!client->GetDialog(DLG_CHANGEGREETING)) client->CreateInterface(DLG_CHANGEGREETING, false);
             break;
         case ID_NAMING:
-            if (!client->GetDialog(kNamingDialog)) client->CreateInterface(kNamingDialog, false);
+            if (!client->GetDialog(DLG_SELECTNAMING)) client->CreateInterface(DLG_SELECTNAMING, false);
             break;
         case ID_EXPLAIN: client->ShowHelpWindow("charstatus"); break;
         case ID_INIT: AskAbilityReset(); break;
         case ID_ABILITY_DETAIL:
-            if (CDialogBase* detail = client->GetDialog(kAbilityDetailDialog)) client->DestroyInterface(detail);
-            else client->CreateInterface(kAbilityDetailDialog, false);
+            if (CDialogBase* detail = client->GetDialog(DLG_CHARSTATUSABILITYDETAIL)) client->DestroyInterface(detail);
+            else client->CreateInterface(DLG_CHARSTATUSABILITYDETAIL, false);
             break;
-        case ID_ELIXIR: client->CreateInterface(kElixirDialog, false); break;
+        case ID_ELIXIR: client->CreateInterface(DLG_ELIXIRSTATUS, false); break;
         default: break;
     }
 }

@@ -30,7 +30,6 @@ namespace {
 constexpr const char* kLayout = "NInterface/Data/NCharStatusDlg/DLG_NCharStatus_Child_NStatusQuest.ddf";
 constexpr const char* kDialogEntry = "dialog_quest";
 constexpr SI32 kQuestInfoCondition = 160;
-constexpr SI32 kNpcQuestDialog = 89;
 constexpr SI32 kRowSelected = 24;
 constexpr SI32 kListFormat = 4;
 constexpr UI32 kRed = 255;
@@ -377,7 +376,7 @@ void CNCharStatusQuestDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 da
         CEditBox* box = c == kSpecialWord || c == kSpecialKindbloom ? m_pSpecialText.get() : m_pText.get();
         if (box) box->SetText("");
         cltClient* client = ClientObject();
-        if (CDialogBase* npc = client ? client->GetDialog(kNpcQuestDialog) : nullptr)
+        if (CDialogBase* npc = client ? client->GetDialog(DLG_NEWQUEST) : nullptr)
             if (npc->IsShown()) npc->Show(false);
         return;
     }

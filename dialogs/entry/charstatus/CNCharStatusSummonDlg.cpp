@@ -863,8 +863,6 @@ constexpr SI32 kReviveItem = 24020;
 constexpr SI32 kResetItem = 24030;
 constexpr SI32 kGiveBackItem = 24035;
 constexpr SI32 kStaminaItem = 13625;
-constexpr SI16 kMySummonDialog = 350;
-constexpr SI16 kCharStatusDialog = 92;
 constexpr SI32 kMaxSummonNameBytes = MAX_SUMMON_NAME - 1;
 
 // The data of boxes 24, 25, 27 and 28: the own character's id and the summon's id.
@@ -989,7 +987,7 @@ void CNCharStatusSummonDlg::OnEvent(SI32 event, SI32 controlId, CControllerObj*)
     if (event != EVENT_BUTTON_CLICKED) return;
     switch (controlId) {
         case ID_MYSUMMON:
-            if (cltClient* client = ClientObject()) client->CreateInterface(kMySummonDialog, false);
+            if (cltClient* client = ClientObject()) client->CreateInterface(DLG_MYSUMMON, false);
             break;
         case ID_TAKEINOUT: TakeInOut(-1); break;
         case ID_FREE: FreeSummon(); break;
@@ -1028,7 +1026,7 @@ void CNCharStatusSummonDlg::TakeInOut(SI32 index) {
         Failure(632);
         return;
     }
-    CDialogBase* window = client->GetDialog(kCharStatusDialog);
+    CDialogBase* window = client->GetDialog(DLG_CHARSTATUS);
     if (!window) return;
     cltCharManager* chars = MainManager<cltCharManager>(client);
     const SI32 summonCharId = me->GetSummonCharId();

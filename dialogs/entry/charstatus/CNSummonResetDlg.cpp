@@ -22,7 +22,6 @@ namespace {
 
 constexpr const char* kLayout = "NInterface/Data/NChangeGreetingDlg/DLG_NCharStatus_NSummonReset.ddf";
 constexpr const char* kDialogEntry = "dialog_summonreset";
-constexpr SI16 kCharStatusDialog = 92;
 constexpr SI32 kResetItem = 24030;
 constexpr SI16 kResetBox = 28;
 
@@ -84,7 +83,7 @@ void CNSummonResetDlg::RequestReset() {
     cltCharClient* me = charstatus::OwnChar();
     cltCharManager* chars = client ? MainManager<cltCharManager>(client) : nullptr;
     if (!me || !chars || !chars->IsLiveCharId(me->GetId()) || !me->GetPersonInfo()) return;
-    auto* window = dynamic_cast<CNCharStatusDlg*>(client->GetDialog(kCharStatusDialog));
+    auto* window = dynamic_cast<CNCharStatusDlg*>(client->GetDialog(DLG_CHARSTATUS));
     CNCharStatusSummonDlg* page = window ? window->GetSummonPage() : nullptr;
     if (!page || !page->m_bCreated) return;
     char text[12] = {};

@@ -57,7 +57,6 @@ void sChangePickControls::Create(CDialogController* dialog, CInterfaceFactory& f
 }
 
 namespace {
-constexpr SI16 kNotifyDialog = 16;
 constexpr SI32 kBlockedStatus = 32;
 constexpr SI32 kLastChangeSlot = 13;
 }  // namespace
@@ -75,7 +74,7 @@ cltPersonInfo* OwnPerson() {
 
 void NoticeText(SI32 titleText, const char* body) {
     cltClient* client = ClientObject();
-    if (auto* notify = client ? client->OpenDialogFace<cltNotifyMsgFace>(kNotifyDialog) : nullptr)
+    if (auto* notify = client ? client->OpenDialogFace<cltNotifyMsgFace>(DLG_NOTIFYMSG) : nullptr)
         notify->ShowText(GetTxtFromMgr(titleText), body ? body : "");
 }
 

@@ -41,7 +41,6 @@ constexpr SI32 kSwitchGameTip = 147;
 constexpr SI32 kSwitchHelper = 148;
 constexpr SI16 kMyKeyLarge = 355;
 constexpr SI16 kMyKeySmall = 356;
-constexpr SI16 kChatWindow = 195;
 constexpr UI32 kFastFrameDelay = 25;  // 40 frames a second
 
 constexpr float kEffectGain[CNSoundOnOffDlg::kSteps] = {0.25f, 0.5f, 0.7f, 0.85f, 1.0f};
@@ -506,7 +505,7 @@ void CNSoundOnOffDlg::OnCheckBox(SI16 id, bool on) {
         }
         case ID_CHATTABFIXED: {
             c.bChatTabFixed = s.bChatTabFixed = on;
-            auto* chat = client ? client->GetDialogFace<cltChatFace>(kChatWindow) : nullptr;
+            auto* chat = client ? client->GetDialogFace<cltChatFace>(DLG_CHAT) : nullptr;
             if (!on || !chat) return;  // the file waits for the next write
             c.siChatTab = s.siChatTab = static_cast<SI16>(chat->GetTab());
             break;

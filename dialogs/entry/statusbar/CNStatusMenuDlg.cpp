@@ -58,23 +58,6 @@ constexpr sMenuButton kMenuButtons[CNStatusMenuDlg::kButtons] = {
     {CNStatusMenuDlg::ID_HOMEPAGE, 8317, 104, 20}, {CNStatusMenuDlg::ID_MENU2, 8318, 129, 16},
 };
 
-enum : SI16 {
-    DLG_MAGICINFO = 27,
-    DLG_TEACHER = 28,
-    DLG_PUPIL = 29,
-    DLG_EXIT = 22,
-    DLG_MASTERS = 43,
-    DLG_SKILL = 131,
-    DLG_RESIDENTS = 135,
-    DLG_MINIMAP = 138,
-    DLG_FRIENDS = 267,
-    DLG_STATUSQUEST = 199,
-    DLG_LOWLEVELLIST = 247,
-    DLG_GUILDMEMBER = 263,
-    DLG_QUESTINFO = 346,
-    DLG_PVPLEAGUE = 376,
-};
-
 bool AreaOne(const cltClient* client) { return client && client->IsWhereServiceArea(ConstServiceArea_Korea); }
 
 SI16 OriginX(const cltClient* client) {
@@ -111,15 +94,15 @@ void OpenTeacherWindows(cltClient* client) {
     const SI32 level = person ? person->clIP.clCommon.siLevel : 0;
     const bool teacher = level >= kTeacherLevel;
     if (client->IsWhereServiceArea(ConstServiceArea_Japan)) {
-        client->CreateInterface(teacher ? DLG_TEACHER : DLG_PUPIL, false);
-        client->CreateInterface(DLG_LOWLEVELLIST, false);
+        client->CreateInterface(teacher ? DLG_FATHER : DLG_CHILD, false);
+        client->CreateInterface(DLG_LOWLEVEL, false);
         return;
     }
     if (teacher) {
-        client->CreateInterface(DLG_TEACHER, false);
-        client->CreateInterface(DLG_LOWLEVELLIST, false);
+        client->CreateInterface(DLG_FATHER, false);
+        client->CreateInterface(DLG_LOWLEVEL, false);
     } else {
-        client->CreateInterface(DLG_PUPIL, false);
+        client->CreateInterface(DLG_CHILD, false);
     }
 }
 
@@ -244,8 +227,8 @@ void RunItem(cltClient* client, SI32 id) {
             break;
         case CNStatusMenuDlg::ID_MAGIC: ToggleShown(client, DLG_MAGICINFO); break;
         case CNStatusMenuDlg::ID_QUEST:
-            if (client->IsCountrySwitch(kSwitchQuestInfo)) client->CreateInterface(DLG_QUESTINFO, false);
-            else if (auto* quests = client->GetDialogFace<cltQuestStatusFace>(DLG_STATUSQUEST)) quests->ToggleWindow();
+            if (client->IsCountrySwitch(kSwitchQuestInfo)) client->CreateInterface(DLG_QUESTINFOPARENT, false);
+            else if (auto* quests = client->GetDialogFace<cltQuestStatusFace>(DLG_CHARSTATUSQUEST)) quests->ToggleWindow();
             break;
         case CNStatusMenuDlg::ID_HOMEPAGE: OpenHomePage(client); break;
         case CNStatusButtonMenuDlg::ID_RESIDENTS: ToggleShown(client, DLG_RESIDENTS); break;
@@ -253,14 +236,14 @@ void RunItem(cltClient* client, SI32 id) {
         case CNStatusButtonMenuDlg::ID_GUILD: client->CreateInterface(DLG_GUILDMEMBER, false); break;
         case CNStatusButtonMenuDlg::ID_FRIENDS:
             // the list's own toggle asks for the list when it opens
-            if (auto* friends = client->GetDialogFace<cltNewFriendFace>(DLG_FRIENDS)) friends->Toggle();
+            if (auto* friends = client->GetDialogFace<cltNewFriendFace>(DLG_NEWFRIEND)) friends->Toggle();
             break;
         case CNStatusButtonMenuDlg::ID_SHOP0:
             SendShopRequest(client, 0);
             if (cltCharCommon* me = OwnChar(client)) me->ReportQuestCondition(kShopDataQuestCondition);
             break;
         case CNStatusButtonMenuDlg::ID_SHOP1: SendShopRequest(client, 1); break;
-        case CNStatusButtonMenuDlg::ID_MASTERS: client->CreateInterface(DLG_MASTERS, false); break;
+        case CNStatusButtonMenuDlg::ID_MASTERS: client->CreateInterface(DLG_MASTER, false); break;
         case CNStatusButtonMenuDlg::ID_PVPLEAGUE: client->CreateInterface(DLG_PVPLEAGUE, false); break;
         case CNStatusButtonMenu2Dlg::ID_MINIMAP: OpenMiniMap(client); break;
         case CNStatusButtonMenu2Dlg::ID_OPTIONS: OpenOptions(client); break;

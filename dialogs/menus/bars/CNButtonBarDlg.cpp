@@ -31,9 +31,6 @@ constexpr SI16 kExitFrame = 112;
 constexpr SI16 kExitSize = 20;
 constexpr SI32 kMoneyUnitText = 4837;
 constexpr UI32 kMoneyFormat = 37;  // one line, centred
-constexpr SI16 kSkillIndex = 131;
-constexpr SI16 kMagicInfoIndex = 27;
-constexpr SI16 kExitIndex = 22;
 constexpr SI32 kReviveKind = 1;
 
 }  // namespace
@@ -118,17 +115,17 @@ void CNButtonBarDlg::OnControl(SI32 event, SI32 controlId) {
         case ID_STATUS: client->ToggleCharStatusDlg(); break;
         case ID_SKILL:
             if (client->GetGameState() == GAMESTATE_IN_GAME && MainManager<cltSkillManager>(client))
-                client->CreateInterface(kSkillIndex, false);
+                client->CreateInterface(DLG_SKILL, false);
             break;
         case ID_MAGICINFO: {
-            if (!client->GetDialog(kMagicInfoIndex)) client->CreateInterface(kMagicInfoIndex, true);
-            if (CDialogBase* magic = client->GetDialog(kMagicInfoIndex)) magic->Show(!magic->IsShown());
+            if (!client->GetDialog(DLG_MAGICINFO)) client->CreateInterface(DLG_MAGICINFO, true);
+            if (CDialogBase* magic = client->GetDialog(DLG_MAGICINFO)) magic->Show(!magic->IsShown());
             break;
         }
         case ID_EXIT: {
             const cltCharClient* me = OwnChar(client);
             if ((me && me->GetLife() > 0) || !client->bReviveAsked) {
-                client->CreateInterface(kExitIndex, false);
+                client->CreateInterface(DLG_EXIT, false);
             } else if (auto* box = client->OpenDialogFace<cltNoticeBoxFace>(CNNoticeBoxDlg::kIndex)) {
                 box->Open(kReviveKind);
             }

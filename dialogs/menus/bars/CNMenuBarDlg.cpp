@@ -40,9 +40,6 @@ constexpr sBarButton kButtons[CNMenuBarDlg::kButtonCount] = {
     {CNMenuBarDlg::ID_ITEMMALL, 477, 16, 8335, nullptr},
 };
 
-constexpr SI16 kEquipIndex = 198;
-constexpr SI16 kInventoryIndex = 197;
-constexpr SI16 kInfoBookIndex = 227;
 constexpr SI32 kMallQuestCondition = 153;
 constexpr SI16 kQuestionGMLevel = 90;
 constexpr SI32 kQuestionTitle = 4314;
@@ -111,8 +108,8 @@ void CNMenuBarDlg::OnEvent(SI32 event, SI32 controlId) {
     switch (controlId) {
         case ID_STATUS: client->ToggleCharStatusDlg(); break;
         case ID_EQUIP: {
-            if (!client->GetDialog(kEquipIndex)) client->CreateInterface(kEquipIndex, true);
-            CDialogBase* dialog = client->GetDialog(kEquipIndex);
+            if (!client->GetDialog(DLG_CHARSTATUSEQUIP)) client->CreateInterface(DLG_CHARSTATUSEQUIP, true);
+            CDialogBase* dialog = client->GetDialog(DLG_CHARSTATUSEQUIP);
             if (auto* equip = dynamic_cast<cltCharStatusEquipFace*>(dialog)) {
                 if (dialog->IsShown()) equip->HidePage();
                 else equip->ShowPage();
@@ -120,12 +117,12 @@ void CNMenuBarDlg::OnEvent(SI32 event, SI32 controlId) {
             break;
         }
         case ID_INVENTORY: {
-            auto* inventory = dynamic_cast<CNNewInventoryDlg*>(client->GetDialog(kInventoryIndex));
+            auto* inventory = dynamic_cast<CNNewInventoryDlg*>(client->GetDialog(DLG_NEWINVENTORY0));
             if (inventory && inventory->IsShown()) CNNewInventoryDlg::HideAll();
             else if (inventory) inventory->Open();
             break;
         }
-        case ID_INFOBOOK: client->CreateInterface(kInfoBookIndex, false); break;
+        case ID_INFOBOOK: client->CreateInterface(DLG_INFOPARENT0, false); break;
         case ID_ITEMMALL: OnItemMallButton(*client); break;
         default: return;
     }

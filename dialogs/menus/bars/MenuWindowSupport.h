@@ -15,8 +15,6 @@ namespace menuwindows {
 
 constexpr SI32 kMallPageWidth = 970;
 constexpr SI32 kMallPageHeight = 756;
-constexpr SI16 kItemMallIndex = 207;
-constexpr SI16 kNotifyIndex = 16;
 
 // The player's own character (id 1) and its record, or null.
 cltCharClient* OwnChar(cltClient* client);

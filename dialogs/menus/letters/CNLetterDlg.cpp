@@ -17,8 +17,6 @@ constexpr UI32 kActionInterval = 200;
 constexpr SI32 kEventClick = 0;
 constexpr UI32 kTextFormat = 16;
 constexpr UI32 kTitleColor = InterfaceRGB(80, 100, 135);
-constexpr SI16 kPartyDialog = 30;
-constexpr SI16 kHelpButtonDialog = 281;
 constexpr SI32 kSwitchHelpButton = 23;
 constexpr SI16 kIconStep = 45;
 constexpr SI16 kIconOffset = 5;
@@ -112,9 +110,9 @@ SI16 CNLetterDlg::FreeIconPlace() const {
     cltClient* client = ClientObject();
     SI16 taken[3] = {};
     if (client) {
-        taken[0] = PlaceOfDialog(*client, kPartyDialog);
+        taken[0] = PlaceOfDialog(*client, DLG_PARTY);
         taken[1] = client->pclPrivateChatManager ? client->pclPrivateChatManager->GetIconPlace() : 0;
-        if (client->IsCountrySwitch(kSwitchHelpButton)) taken[2] = PlaceOfDialog(*client, kHelpButtonDialog);
+        if (client->IsCountrySwitch(kSwitchHelpButton)) taken[2] = PlaceOfDialog(*client, DLG_HELPBUTTON);
     }
     for (SI16 place = 1; place <= kIconPlaces; ++place)
         if (place != taken[0] && place != taken[1] && place != taken[2]) return place;

@@ -8,7 +8,6 @@
 #include "interface/CInterfaceFactory.h"
 
 namespace {
-constexpr SI16 kSoundOptionsDialog = 32;
 }  // namespace
 
 CErrorPrintWindow::CErrorPrintWindow(const sErrorPrintLayout& layout) : m_clLayout(layout) {}
@@ -61,7 +60,7 @@ CNErrorPrintDlg::CNErrorPrintDlg()
 
 bool CNErrorPrintDlg::MovesToItsPlace() const {
     cltClient* client = ClientObject();
-    return client && client->GetDialog(kSoundOptionsDialog) != nullptr;
+    return client && client->GetDialog(DLG_SOUNDONOFF) != nullptr;
 }
 
 CNErrorPrint1Dlg::CNErrorPrint1Dlg()

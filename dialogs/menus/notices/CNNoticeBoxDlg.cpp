@@ -40,7 +40,6 @@ constexpr const char* kReviveInPlaceText =
 constexpr SI32 kMinBonusMoney = 1000;
 constexpr SI32 kWarpPassItem = 24000;
 constexpr SI32 kWarpMap = 158;
-constexpr SI16 kPersonalShopDialog = 109;
 constexpr SI16 kPVPStepAnswer = 6;
 
 enum class eArrangement : UI8 { None, Single, Pair, WidePair, Countdown, FeePair };
@@ -307,7 +306,7 @@ void CNNoticeBoxDlg::CloseShop(cltClient* client) {
     cltCharClient* me = OwnChar(client);
     SI16 unique = me ? static_cast<SI16>(me->GetCharUnique()) : 0;
     if (client) client->SendBody(GAMEMSG_REQUEST_SHOP_CLOSE, unique);
-    if (CDialogBase* shop = client->GetDialog(kPersonalShopDialog)) shop->DeleteDialog();
+    if (CDialogBase* shop = client->GetDialog(DLG_PERSONALSHOPNEW)) shop->DeleteDialog();
     if (me) {
         me->clShopData.Zero();
         me->siShopCheckPending = 0;

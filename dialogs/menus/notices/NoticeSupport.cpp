@@ -10,7 +10,6 @@
 namespace notices {
 
 namespace {
-constexpr SI16 kNotifyDialog = 16;
 }  // namespace
 
 cltCharClient* OwnChar(cltClient* client) {
@@ -25,7 +24,7 @@ cltPersonInfo* OwnPerson(cltClient* client) {
 
 void ShowNotify(cltClient* client, SI32 titleText, SI32 bodyText) {
     if (!client) return;
-    if (auto* notify = client->OpenDialogFace<cltNotifyMsgFace>(kNotifyDialog))
+    if (auto* notify = client->OpenDialogFace<cltNotifyMsgFace>(DLG_NOTIFYMSG))
         notify->ShowText(GetTxtFromMgr(titleText), GetTxtFromMgr(bodyText));
 }
 

@@ -166,7 +166,7 @@ void CNBuffPanelDlg::Action() {
     if (!client || !person) return;
     const cltBufInfo& buf = person->clBI.clBufInfo;
     m_siPlaced = 0;
-    auto* roulette = client->GetDialogFace<cltBuffRouletteFace>(kRouletteIndex);
+    auto* roulette = client->GetDialogFace<cltBuffRouletteFace>(DLG_BUFFROULETTE);
     const bool rouletteRuns = roulette && roulette->IsRunning();
     // An R icon stops the pass while the roulette turns and its buff came from it.
     auto paused = [&](SI32 kind) {

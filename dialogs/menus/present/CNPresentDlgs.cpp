@@ -21,7 +21,6 @@ namespace {
 
 constexpr char kGetLayout[] = "NInterface/Data/NGetPresentDlg/DLG_NGetPresent.ddf";
 constexpr char kThanksLayout[] = "NInterface/Data/NGetPresentDlg/DLG_NThanksPresent.ddf";
-constexpr SI16 kItemMallIndex = 123;
 constexpr SI32 kTextItemPresent = 6098, kTextSenderPresent = 8652;
 constexpr SI32 kTextWriteTitle = 6121, kTextReadTitle = 6122, kTextCounter = 6123;
 constexpr SI32 kTextSend = 6103, kTextClose = 3889;
@@ -149,7 +148,7 @@ void CNGetPresentDlg::OnControl(SI32 event, SI32 controlId) {
             return;
         case ID_MALL: {
             if (!c) return;
-            if (!c->GetDialog(kItemMallIndex)) c->CreateInterface(kItemMallIndex, false);
+            if (!c->GetDialog(DLG_ITEMMALLMANAGER1)) c->CreateInterface(DLG_ITEMMALLMANAGER1, false);
             const SI32 page = 1;
             cltMsg msg(GAMEMSG_REQUEST_ITEMMALLITEMLIST, sizeof page, &page);
             c->SendMsg(msg);

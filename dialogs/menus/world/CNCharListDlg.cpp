@@ -11,7 +11,6 @@
 #include "platform/CodePage.h"
 
 namespace {
-constexpr SI16 kCharMenuDialog = 137;
 constexpr const char* kSelectBar = "NInterface/Common/Common_4X22_00_103.Spr";
 constexpr SI16 kPersonIconKind = 4;  // NInterface/Image/Image_20X22_00_000.SPR
 constexpr SI32 kFirstPersonKindFrame = 5;
@@ -98,7 +97,7 @@ bool CNCharListDlg::OpenMenuFor(SI32 row) {
     if (!cm || index < 0 || index >= m_siCount) return false;
     const SI32 id = m_Entries[index].siId;
     const cltCharCommon* person = cm->GetChar(id);
-    auto* menu = c->OpenDialogFace<cltCharMenuFace>(kCharMenuDialog);
+    auto* menu = c->OpenDialogFace<cltCharMenuFace>(DLG_CHARMENU);
     if (!menu) return false;
     const bool shopOpen = person && person->uiPersonalShop[0] != 0;
     menu->Open(id, cm->GetCharUnique(id), c->siMouseX - 10, c->siMouseY - 40, shopOpen);
@@ -117,7 +116,7 @@ void CNCharListDlg::OnEvent(SI32 event, SI32 controlId) {
         const SI32 row = m_pList->m_siHoverRow;
         if (!OpenMenuFor(row)) return;
         cltClient* c = ClientObject();
-        if (CDialogBase* menu = c ? c->GetDialog(kCharMenuDialog) : nullptr)
+        if (CDialogBase* menu = c ? c->GetDialog(DLG_CHARMENU) : nullptr)
             menu->SetRect(static_cast<SI16>(m_siX + m_siWidth),
                           static_cast<SI16>(m_siY + (row - m_pList->GetScrollPos()) * kRowHeight), menu->m_siWidth,
                           menu->m_siHeight);

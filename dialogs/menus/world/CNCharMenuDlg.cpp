@@ -26,8 +26,6 @@ namespace {
 constexpr const char* kBannerSprite = "NINTERFACE/IMAGE/IMAGE_8X16_00_000.SPR";
 constexpr const char* kFrameSprite = "NINTERFACE/IMAGE/IMAGE_8X8_00_000.SPR";
 constexpr const char* kButtonSprite = "NINTERFACE/BUTTON/BUTTON_62X16_00_000.SPR";
-constexpr SI16 kCharListDialog = 219;
-constexpr SI16 kPartyDialog = 30;
 constexpr SI32 kSwitchPvpRequest = 151;
 constexpr SI32 kNoPvpMap = 158;
 constexpr SI32 kMinTradeLevel = 3;
@@ -177,7 +175,7 @@ void CNCharMenuDlg::SetFocus(bool focus) {
     CDialogBase::SetFocus(focus);
     if (focus) return;
     cltClient* c = ClientObject();
-    if (CDialogBase* list = c ? c->GetDialog(kCharListDialog) : nullptr; list && list->IsShown()) list->Show(false);
+    if (CDialogBase* list = c ? c->GetDialog(DLG_CHARLIST) : nullptr; list && list->IsShown()) list->Show(false);
     Close();
 }
 
@@ -236,7 +234,7 @@ bool CNCharMenuDlg::Command(SI16 id) {
             return true;
         }
         case ID_PARTY: {
-            const auto* party = c->GetDialog(kPartyDialog) ? c->GetDialogFace<cltPartyMembersFace>(kPartyDialog) : nullptr;
+            const auto* party = c->GetDialog(DLG_PARTY) ? c->GetDialogFace<cltPartyMembersFace>(DLG_PARTY) : nullptr;
             if (!party) return true;
             if (!party->IsInParty()) {
                 if (valid) c->SendBody(GAMEMSG_REQUEST_PARTY_INVITE, sPartyInviteRequest{m_siTargetUnique});

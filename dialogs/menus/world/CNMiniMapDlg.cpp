@@ -39,7 +39,6 @@ constexpr const char* kNpcSprite = "ninterface/image/IMAGE_20X24_01_000.SPR";
 constexpr const char* kOverlaySprite = "ninterface/button/BUTTON_24X18_00_000.SPR";
 constexpr const char* kFrameSprite = "ninterface/interface/INTERFACE_20X20_00_109.SPR";
 constexpr const char* kMonsterHome = "Data/MonsterHome.txt";
-constexpr SI16 kPartyDialog = 30;
 constexpr SI32 kMainFieldMap = 0;
 constexpr SI16 kTop = 40;
 constexpr SI16 kMiniWidth = 44, kMiniHeight = 40;
@@ -505,8 +504,8 @@ void CNMiniMapDlg::DrawAfter(CSurface16* surface, SI16 x, SI16 y) {
 
 void CNMiniMapDlg::DrawParty(SI32 centreX, SI32 centreY, SI32 cx, SI32 cy) {
     cltClient* c = ClientObject();
-    if (!c || !c->GetDialog(kPartyDialog)) return;
-    const auto* party = c->GetDialogFace<cltPartyMembersFace>(kPartyDialog);
+    if (!c || !c->GetDialog(DLG_PARTY)) return;
+    const auto* party = c->GetDialogFace<cltPartyMembersFace>(DLG_PARTY);
     cltCharManager* cm = MainManager<cltCharManager>(c);
     if (!party || !party->IsInParty() || !cm) return;
     const SI32 own = cm->IsValidCharId(PLAYER_CHAR_ID) ? cm->GetChar(PLAYER_CHAR_ID)->GetCharUnique() : 0;

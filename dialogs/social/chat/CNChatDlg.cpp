@@ -31,7 +31,6 @@
 namespace {
 
 constexpr SI32 kPlayerId = 1;
-constexpr SI32 kSoundOnOffDialog = 32;
 constexpr SI16 kInputBuffer = 98;
 constexpr size_t kCopyMax = 99;
 constexpr SI16 kWidth = 344;
@@ -43,10 +42,6 @@ constexpr SI32 kFreeLevel = 100;
 constexpr SI32 kDockDistance = 15;
 constexpr SI32 kDressSlot = 12;
 constexpr SI32 kDresses[] = {23500, 23505};
-constexpr SI16 kPartyDialog = 30;
-constexpr SI16 kResidentsDialog = 135;
-constexpr SI16 kEmoticonDialog = 265;
-constexpr SI16 kChatSettingsDialog = 334;
 constexpr SI64 kTicksPerMinute = 600000000;  // 100-ns ticks
 constexpr SI32 kMegaphoneDataSize = 134;
 constexpr size_t kMegaphoneTextSize = 128;
@@ -173,10 +168,10 @@ void CNChatDlg::OnEvent(SI32 event, SI32 controlId) {
         case ID_SIZE: SetSize(static_cast<UI16>((m_uiSizeMode + 1) % 4)); return;
         case ID_EMOTICON:
             if (cltClient* c = ClientObject())
-                if (CDialogBase* picker = c->GetDialog(kEmoticonDialog)) picker->Show(true);
+                if (CDialogBase* picker = c->GetDialog(DLG_EMOTICON)) picker->Show(true);
             return;
         case ID_CHATOPTION:
-            if (cltClient* c = ClientObject()) c->CreateInterface(kChatSettingsDialog, false);
+            if (cltClient* c = ClientObject()) c->CreateInterface(DLG_SETCHAT, false);
             return;
         default:
             if (controlId >= ID_TAB0 && controlId < ID_TAB0 + kTabs) TabClicked(controlId - ID_TAB0);
@@ -319,7 +314,7 @@ void CNChatDlg::TabClicked(SI32 tab) {
     if (g_clClientSettings.bChatTabFixed && !m_bSelfClick) {
         g_clClientSettings.siChatTab = static_cast<SI16>(tab);
         if (cltClient* client = ClientObject())
-            if (auto* options = client->GetDialogFace<cltSoundOnOffFace>(kSoundOnOffDialog))
+            if (auto* options = client->GetDialogFace<cltSoundOnOffFace>(DLG_SOUNDONOFF))
                 options->KeepChatTab(static_cast<SI16>(tab));
     }
 }
@@ -380,7 +375,7 @@ void CNChatDlg::Action() {
     if (grade != 0 && grade != 3 && confirmed != 0) EnableTab(2);
     else if (grade == 0 && m_pTab[2]->IsEnabled()) DropTab(2);
     // 4. The party tab.
-    auto* party = c ? c->GetDialogFace<cltPartyFace>(kPartyDialog) : nullptr;
+    auto* party = c ? c->GetDialogFace<cltPartyFace>(DLG_PARTY) : nullptr;
     if (party && party->IsInParty()) EnableTab(3);
     else if (m_pTab[3]->IsEnabled()) DropTab(3);
     // 5. Tab 6 with the dress.
@@ -512,7 +507,7 @@ void CNChatDlg::AddNotice(const char* name, const char* text) {
     platform::CopyText(line.szText, sizeof line.szText, text);
     AddViewLine(line);
     if (cltClient* c = ClientObject())
-        if (auto* residents = c->GetDialogFace<cltResidentsFace>(kResidentsDialog)) residents->AddNotice(name, text);
+        if (auto* residents = c->GetDialogFace<cltResidentsFace>(DLG_RESIDENTS)) residents->AddNotice(name, text);
 }
 
 void CNChatDlg::AddMakeItemNotice(const char* itemName, SI16 count, SI64 price) {

@@ -31,7 +31,6 @@ constexpr const char* kLayout = "NInterface/Data/NPrivateChatDlg/DLG_NPrivateCha
 constexpr const char* kDialogEntry = "dialog_PrivateChat";
 constexpr const char* kFrameSprite = "ninterface/interface/interface_44x44_00_109.spr";
 constexpr const char* kLogFolder = "ChatLog";
-constexpr SI16 kRejectListDialog = 149;
 constexpr SI16 kIconSize = 34;
 constexpr SI16 kIconY = 215;
 constexpr SI16 kWidth = 260;
@@ -144,7 +143,7 @@ void CNPrivateChatDlg::OnEvent(SI32 event, SI32 controlId) {
             if (c && c->pclPrivateChatManager) c->pclPrivateChatManager->AddReject(m_szPartnerName);
             return;
         case ID_REJECTLIST:
-            if (c) c->CreateInterface(kRejectListDialog, false);
+            if (c) c->CreateInterface(DLG_PRIVATECHATREJECT, false);
             return;
         case ID_MINIMIZE:
             if (event == 0) SetMinimized(1);

@@ -36,7 +36,6 @@ constexpr const char* kDialogEntry = "dialog_NNewFriend";
 constexpr UI32 kActionInterval = 200;
 constexpr SI16 kWarpQuestion = 0;
 constexpr SI32 kWarpItem = 24000;
-constexpr SI16 kAutoAnswerDialog = 274;
 constexpr SI16 kWeightBold = 700;
 constexpr SI16 kWeightNormal = 400;
 constexpr SI16 kBlinkFrame = 12;
@@ -287,7 +286,7 @@ void CNNewFriendDlg::OnEvent(SI32 event, SI32 controlId) {
             if (cltCharClient* me = friends::Me(c)) me->ReportQuestCondition(QUEST_MEMOCLICK);
             return;
         case ID_AUTOANSWER:
-            if (c) c->CreateInterface(kAutoAnswerDialog, false);
+            if (c) c->CreateInterface(DLG_AUTOANSWER, false);
             return;
         case ID_MOVE:
             if (cltCharClient* me = friends::Me(c)) me->ReportQuestCondition(QUEST_MOVETOGROUPCLICK);

@@ -2,6 +2,7 @@
 
 #include "NLib/Managers.h"
 #include "NLib/NPacket.h"
+#include "client/dialogtable/DialogIndex.h"
 #include "client/dialogtable/NoticeFaces.h"
 #include "client/requests/DialogActionPump.h"
 #include "common/characters/cltCharClient.h"
@@ -11,7 +12,6 @@
 
 namespace friends {
 
-constexpr SI16 kNotifyDialog = 16;
 
 cltCharClient* Me(cltClient* client) {
     auto* chars = client ? MainManager<cltCharManager>(client) : nullptr;
@@ -30,7 +30,7 @@ void Notify(cltClient* client, SI32 title, const char* text) {
 }
 
 void NotifyTitled(cltClient* client, const char* title, const char* text) {
-    if (auto* notify = client ? client->OpenDialogFace<cltNotifyMsgFace>(kNotifyDialog) : nullptr)
+    if (auto* notify = client ? client->OpenDialogFace<cltNotifyMsgFace>(DLG_NOTIFYMSG) : nullptr)
         notify->ShowText(title, text);
 }
 

@@ -93,7 +93,7 @@ void CNBeGuildMemberDlg::Admit() {
         char text[256];
         if (FormatDataText(text, sizeof text, GetTxtFromMgr(6574), {own->siLevel, own->GetMaxMemberCount()}))
             if (cltClient* c = ClientObject())
-                if (auto* notify = c->OpenDialogFace<cltNotifyMsgFace>(16)) notify->ShowText(GetTxtFromMgr(6573), text);
+                if (auto* notify = c->OpenDialogFace<cltNotifyMsgFace>(DLG_NOTIFYMSG)) notify->ShowText(GetTxtFromMgr(6573), text);
         return;
     }
     if (personId == 0) return;

@@ -26,7 +26,6 @@
 
 namespace {
 
-constexpr SI16 kNotifyDialog = 16;
 constexpr SI32 kNameTitle = 6527;
 constexpr SI32 kBadWordText = 1854;
 constexpr SI32 kBlankNameText = 15552;
@@ -40,7 +39,7 @@ SI32 ReadSI32(const UI8* data, SI32 at) {
 
 void ShowRefusal(SI32 title, SI32 text) {
     cltClient* client = ClientObject();
-    if (auto* notify = client ? client->OpenDialogFace<cltNotifyMsgFace>(kNotifyDialog) : nullptr)
+    if (auto* notify = client ? client->OpenDialogFace<cltNotifyMsgFace>(DLG_NOTIFYMSG) : nullptr)
         notify->ShowText(GetTxtFromMgr(title), GetTxtFromMgr(text));
 }
 

@@ -125,7 +125,7 @@ void CNGuildWarListDlg::NotifyEvent(SI32 event, SI32 controlId, CControllerObj*)
     } else if (event == EVENT_BUTTON_CLICKED && controlId == GetMappedId(MAP_APPLY)) {
         Apply();
     } else if (event == EVENT_BUTTON_CLICKED && controlId == GetMappedId(MAP_RECOMMEND)) {
-        if (cltClient* client = ClientObject()) client->CreateInterface(kRecommendDialog, false);
+        if (cltClient* client = ClientObject()) client->CreateInterface(DLG_GUILDWARRECOMMAND, false);
     }
 }
 

@@ -17,7 +17,6 @@
 
 namespace {
 
-constexpr SI16 kNotifyDialog = 16;
 constexpr SI32 kChatGiveMoney = 13;
 
 bool ApplyMasterOn() {
@@ -151,7 +150,7 @@ void CNMyGuildBaseDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 dataLe
         if (!ApplyMasterOn()) return;
         if (guildinfo::OwnGuildGrade(c) == myguild::kGradeMaster) {
             guildinfo::Notify(c, 404, 8689);
-            if (CDialogBase* notify = c ? c->GetDialog(kNotifyDialog) : nullptr) notify->SetTopMost(true);
+            if (CDialogBase* notify = c ? c->GetDialog(DLG_NOTIFYMSG) : nullptr) notify->SetTopMost(true);
             return;
         }
         const sGuildApplyMasterRequest body{kGuildApplyMasterValue};

@@ -137,7 +137,7 @@ void CNMyGuildMasterManageDlg::OnEvent(SI32 event, SI32 controlId) {
             if (event == 24) Select();
             return;
         case ID_APPLICANTS:
-            if (c) c->CreateInterface(kApplicantsDialog, false);
+            if (c) c->CreateInterface(DLG_BEGUILDMEMBER, false);
             return;
         case ID_EXPEL:
             if ((member = Selected())) Ask(6527, 6553, CNMyGuildBaseDlg::MSG_EXPEL, *member);

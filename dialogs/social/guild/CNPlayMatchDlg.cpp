@@ -22,9 +22,6 @@ namespace {
 constexpr const char* kPlayMatchLayout = "NInterface/Data/NPlayMatchDlg/DLG_NPlayMatch.ddf";
 constexpr const char* kPlayMatchNewLayout = "NInterface/Data/NPlayMatchDlg/DLG_NPlayMatch_New.ddf";
 constexpr const char* kMVPLayout = "NInterface/Data/NPlayMatchDlg/Dlg_NBlackArmy_MVP.ddf";
-constexpr SI16 kGuildDungeonDialog = 261;
-constexpr SI16 kHuntingMapDialog = 387;
-constexpr SI16 kBattleGuildDialog = 388;
 constexpr SI32 kFormatWrap = 16;
 constexpr UI32 kPureRed = 255;  // COLORREF 0x0000FF
 constexpr SI16 kBold = 700;
@@ -119,13 +116,13 @@ void CNPlayMatchDlg::OnEvent(SI32 event, SI32 controlId) {
         }
         case ID_MVP: open(CNBlackArmyMVPDlg::kIndex); return;
         case ID_DUNGEON:
-            if (m_pDungeon) open(kGuildDungeonDialog);
+            if (m_pDungeon) open(DLG_GUILDDUNGEON);
             return;
         case ID_HUNTINGMAP:
-            if (m_pHuntingMap) open(kHuntingMapDialog);
+            if (m_pHuntingMap) open(DLG_GUILDDUNGEON2);
             return;
         case ID_BATTLEGUILD:
-            if (m_pBattleGuild) open(kBattleGuildDialog);
+            if (m_pBattleGuild) open(DLG_GUILDHUTMAPREQUEST);
             return;
         default: return;
     }

@@ -19,7 +19,6 @@ namespace guildhouse {
 
 namespace {
 
-constexpr SI16 kNotifyDialog = 16;
 constexpr SI16 kYesNoBox = 1;
 
 cltCharCommon* Own() {
@@ -44,7 +43,7 @@ void SendOwn(UI16 type, const void* body, UI32 size) {
 
 void Notify(SI32 title, SI32 text) {
     cltClient* client = ClientObject();
-    if (auto* notify = client ? client->OpenDialogFace<cltNotifyMsgFace>(kNotifyDialog) : nullptr)
+    if (auto* notify = client ? client->OpenDialogFace<cltNotifyMsgFace>(DLG_NOTIFYMSG) : nullptr)
         notify->ShowText(GetTxtFromMgr(title), GetTxtFromMgr(text));
 }
 
@@ -52,7 +51,7 @@ void NotifyValue(SI32 title, SI32 text, SI32 value) {
     char buffer[256] = {};
     if (!FormatDataText(buffer, sizeof buffer, GetTxtFromMgr(text), {value})) return;
     cltClient* client = ClientObject();
-    if (auto* notify = client ? client->OpenDialogFace<cltNotifyMsgFace>(kNotifyDialog) : nullptr)
+    if (auto* notify = client ? client->OpenDialogFace<cltNotifyMsgFace>(DLG_NOTIFYMSG) : nullptr)
         notify->ShowText(GetTxtFromMgr(title), buffer);
 }
 

@@ -5,6 +5,7 @@
 #include "NLib/Managers.h"
 #include "NLib/NPacket.h"
 #include "NLib/NTextMgr.h"
+#include "client/dialogtable/DialogIndex.h"
 #include "client/dialogtable/NoticeFaces.h"
 #include "common/characters/cltCharClient.h"
 #include "common/characters/cltCharManager.h"
@@ -15,7 +16,6 @@
 namespace guildinfo {
 
 namespace {
-constexpr SI16 kNotifyDialog = 16;
 }  // namespace
 
 cltCharClient* Me(cltClient* client) {
@@ -35,7 +35,7 @@ UI8 OwnGuildGrade(cltClient* client) {
 
 void Notify(cltClient* client, SI32 title, SI32 text) {
     if (!client) return;
-    if (auto* notify = client->OpenDialogFace<cltNotifyMsgFace>(kNotifyDialog))
+    if (auto* notify = client->OpenDialogFace<cltNotifyMsgFace>(DLG_NOTIFYMSG))
         notify->ShowText(GetTxtFromMgr(title), GetTxtFromMgr(text));
 }
 

@@ -41,7 +41,6 @@ constexpr SI32 kReportLevel = 20;
 constexpr SI16 kReportQuestion = 0;
 constexpr SI16 kTopY = 100;
 constexpr SI16 kMissingWidth = 1040;
-constexpr SI16 kOptionsDialog = 32;
 
 enum : SI32 {
     TEXT_TITLE = 3396,
@@ -148,7 +147,7 @@ void CNPersonalInfoDlg::Create() {
     }
     const sDdfEntry* entry = layout ? factory.GetEntry(factory.FindEntry(kEntry)) : nullptr;
     const SI32 width = entry ? entry->siWidth : kMissingWidth;
-    const bool right = c && c->GetDialog(kOptionsDialog) && g_clClientSettings.bLargeScreen;
+    const bool right = c && c->GetDialog(DLG_SOUNDONOFF) && g_clClientSettings.bLargeScreen;
     m_siX = static_cast<SI16>((right ? 1040 : 880) - width);
     m_siY = kTopY;
 }

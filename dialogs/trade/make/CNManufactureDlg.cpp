@@ -31,7 +31,6 @@
 namespace {
 
 constexpr const char* kFailureSound = "SOUND_EFFECT_FAILURE";
-constexpr SI16 kShopSearchDialog = 110;
 constexpr SI16 kShopSearchList = 4014;
 constexpr SI32 kMsgBoxStart = 0;
 constexpr SI32 kMsgBoxYesNo = 1;
@@ -315,9 +314,9 @@ void CNManufactureDlg::OnEvent(SI32 event, SI32 controlId) {
     switch (controlId) {
     case ID_SEARCH:
         if (cltClient* c = ClientObject()) {
-            c->CreateInterface(kShopSearchDialog, false);
+            c->CreateInterface(DLG_PERSONALSHOPSEARCH, false);
             // the selected result shown again
-            if (CDialogBase* search = c->GetDialog(kShopSearchDialog); search && search->m_pCallback)
+            if (CDialogBase* search = c->GetDialog(DLG_PERSONALSHOPSEARCH); search && search->m_pCallback)
                 search->m_pCallback(search, EVENT_LISTBOX_SELECTION, kShopSearchList, nullptr);
         }
         break;

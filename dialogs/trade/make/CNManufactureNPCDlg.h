@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "NLib/NDataTypes.h"
+#include "client/dialogtable/DialogIndex.h"
 #include "interface/CDialogController.h"
 
 class cltClient;
@@ -12,7 +13,7 @@ class CControllerObj;
 
 class CNManufactureNPCDlg : public CDialogBase {
 public:
-    static constexpr SI16 kIndex = 269;
+    static constexpr SI16 kIndex = DLG_MANUFACTURENPC;
     static constexpr const char* kLayout = "NInterface/Data/NManufactureNPC/DLG_NManufactureNPC.ddf";
     static constexpr const char* kDialogEntry = "dialog_manufacturenpc";
     static constexpr SI32 kMaxLevel = 30;
@@ -68,7 +69,7 @@ private:
 
 class CNBeginnerWeaponNPCDlg : public CDialogBase {
 public:
-    static constexpr SI16 kIndex = 270;
+    static constexpr SI16 kIndex = DLG_BEGINNERWEAPONNPC;
     static constexpr const char* kLayout = "NInterface/Data/NBeginnerWeaponNPC/DLG_BeginnerWeaponNPC.ddf";
     static constexpr const char* kDialogEntry = "dialog_BeginnerWeaponNPC";
     static constexpr SI32 kWeapons = 6;

@@ -42,7 +42,6 @@
 namespace {
 
 constexpr const char* kSuccessSound = "SOUND_EFFECT_SUCCESS";
-constexpr SI16 kOptionsDialog = 32;
 constexpr SI32 kNotifyTitle = 1413;
 constexpr SI32 kMsgBoxWarp = 0;
 constexpr SI32 kMsgBoxYesNo = 1;
@@ -118,7 +117,7 @@ void CNPersonalShopSearchDlg::Create() {
         CDialogBase::CreateDialog(kIndex, DIALOG_KIND_TOP, nullptr, &Callback, "", "", 0, true, 9, 0, 0, 420, 480,
                                   true, true, true, 1);
     cltClient* c = ClientObject();
-    const bool wide = c && c->GetDialog(kOptionsDialog) && g_clClientSettings.bLargeScreen;
+    const bool wide = c && c->GetDialog(DLG_SOUNDONOFF) && g_clClientSettings.bLargeScreen;
     const SI32 right = wide ? 1040 : 880;
     m_siX = static_cast<SI16>(entry ? right - 420 - entry->siWidth : right - 1040);
     m_siY = 80;

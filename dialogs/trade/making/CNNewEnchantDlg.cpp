@@ -29,7 +29,6 @@ constexpr SI32 kDropTitle = 5927;
 constexpr SI32 kStartTitle = 5912;
 constexpr SI32 kElementQuestKind = 92;
 constexpr SI32 kEnchantOpenSetting = 15;  // the world setting answer 334 fills
-constexpr SI32 kEnchantOtherDialog = 206;
 constexpr SI32 kElementNameText = 5901;  // + the enchant type
 
 // The element button (0 water, 1 fire, 2 wind, 3 ground) of an element kind 1 to 8, else -1.
@@ -296,7 +295,7 @@ void CNNewEnchantDlg::Start() {
         making::Notice(kStartTitle, 5913);
         return;
     }
-    if (c->GetDialog(kEnchantOtherDialog)) {
+    if (c->GetDialog(DLG_NEWENCHANTOTHER)) {
         making::Notice(kStartTitle, 5914);
         return;
     }

@@ -43,7 +43,7 @@ cltPersonInfo* Person() {
 
 cltNewInventoryFace* Inventory() {
     cltClient* c = ClientObject();
-    return c ? c->GetDialogFace<cltNewInventoryFace>(kInventoryDialog) : nullptr;
+    return c ? c->GetDialogFace<cltNewInventoryFace>(DLG_NEWINVENTORY0) : nullptr;
 }
 
 sMakingSelection* Selection() {

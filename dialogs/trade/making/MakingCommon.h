@@ -27,7 +27,6 @@ struct sDragItem;
 
 namespace making {
 
-constexpr SI32 kInventoryDialog = 197;
 constexpr SI32 kNotifyTitleMaterial = 5912;
 
 cltItemManager* Items();

@@ -184,13 +184,13 @@ void CNNPCMenuDlg::OnEvent(SI32 event, SI32 controlId) {
             DeleteDialog();
             return;
         case ID_BUTTON3:
-            if (!investment || !OpenOrClose(kSaveItemListDialog)) return;
+            if (!investment || !OpenOrClose(DLG_SAVEITEMLIST)) return;
             client->SendBytes(GAMEMSG_REQUEST_SAVEITEMLIST, nullptr, 0);
             DeleteDialog();
             return;
         case ID_BUTTON4:
             // the market-conditions dialog has no way yet to take the NPC: it is only opened
-            if (!investment || !OpenOrClose(kMarketConditionsDialog)) return;
+            if (!investment || !OpenOrClose(DLG_MARKETCONDITIONS)) return;
             DeleteDialog();
             return;
         default: return;

@@ -54,8 +54,6 @@ constexpr const char* kTicketFirstText =
 constexpr const char* kNotTicketText =
     "\xB8\xD5\xC0\xFA \xB5\xEE\xB7\xCF\xB5\xC8 \xBE\xC6\xC0\xCC\xC5\xDB\xC0\xCC \xB9\xD0\xBA\xC0 "
     "\xC7\xC1\xB8\xAE\xB9\xCC\xBE\xF6 \xC6\xBC\xC4\xCF\xC0\xCC \xBE\xC6\xB4\xD5\xB4\xCF\xB4\xD9.";
-constexpr SI16 kNotifyDialog = 16;
-constexpr SI16 kShopSearchDialog = 110;
 constexpr UI32 kCaptionFormat = 4;
 constexpr UI32 kWordBreakFormat = 16;
 constexpr SI32 kMaxTypedText = 127;
@@ -724,7 +722,7 @@ void CNPersonalShopNewDlg::OnEvent(SI32 event, SI32 controlId) {
                 if (IsSpecialKind()) StartSpecialShop();
                 else StartShop();
             } else if (cltClient* c = ClientObject()) {
-                if (auto* notify = c->GetDialogFace<cltNotifyMsgFace>(kNotifyDialog))
+                if (auto* notify = c->GetDialogFace<cltNotifyMsgFace>(DLG_NOTIFYMSG))
                     notify->ShowText(GetTxtFromMgr(512), GetTxtFromMgr(8282));
             }
             return;
@@ -734,7 +732,7 @@ void CNPersonalShopNewDlg::OnEvent(SI32 event, SI32 controlId) {
             return;
         case ID_SEARCH:
             if (event == EVENT_BUTTON_CLICKED)
-                if (cltClient* c = ClientObject()) c->CreateInterface(kShopSearchDialog, false);
+                if (cltClient* c = ClientObject()) c->CreateInterface(DLG_PERSONALSHOPSEARCH, false);
             return;
         case ID_RADIO_PREMIUM:
         case ID_RADIO_NORMAL:

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "NLib/NDataTypes.h"
+#include "client/dialogtable/DialogIndex.h"
 #include "common/characters/CharRecords.h"
 #include "common/records/cltItem.h"
 #include "common/records/cltPItemInfo.h"
@@ -32,7 +33,7 @@ class CButton;
 
 class CNPersonalShopNewDlg : public CDialogBase {
 public:
-    static constexpr SI16 kIndex = 109;
+    static constexpr SI16 kIndex = DLG_PERSONALSHOPNEW;
     static constexpr SI32 kFirstInventorySlot = 15;
     static constexpr SI32 kLastInventorySlot = 79;
     static constexpr SI64 kMoneyLimit = 100000000000LL;

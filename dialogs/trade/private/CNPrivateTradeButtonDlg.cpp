@@ -15,9 +15,6 @@
 namespace {
 
 constexpr char kFrameSprite[] = "NInterface/Interface/Interface_20x20_00_109.Spr";
-constexpr SI16 kMsgBoxIndex = 115;
-constexpr SI16 kTradeWindowIndex = 116;
-constexpr SI16 kEnchantOtherIndex = 206;
 constexpr UI32 kBalloonColor = 0xDCDCDC;  // RGB 220, 220, 220
 
 void SendAsk(cltClient& client, UI16 type, SI32 charUnique, SI16 value) {
@@ -43,9 +40,9 @@ void Balloon(cltClient& client, SI32 textNumber, const char* name) {
 
 void AskQuestion(cltClient& client, const sPrivateTradeAskNotice& notice, SI16 owner, SI32 title, SI32 question) {
     client.CreateInterface(owner, false);
-    client.CreateInterface(kMsgBoxIndex, false);
+    client.CreateInterface(DLG_MSGBOX11, false);
     CDialogBase* holder = client.GetDialog(owner);
-    auto* box = dynamic_cast<CMsgBoxTarget*>(client.GetDialog(kMsgBoxIndex));
+    auto* box = dynamic_cast<CMsgBoxTarget*>(client.GetDialog(DLG_MSGBOX11));
     if (!holder || !box) return;
     char text[256] = {};
     if (!FormatDataText(text, sizeof text, GetTxtFromMgr(question), {notice.szName})) return;
@@ -90,9 +87,9 @@ void OnPrivateTradeAskNotice(cltClient& client, const sPrivateTradeAskNotice& no
     switch (notice.siCode) {
         case PRIVATETRADE_ASK_TRADE:
         case PRIVATETRADE_ASK_ENCHANT: {
-            if (client.GetDialog(CNPrivateTradeButtonDlg::kIndex) || client.GetDialog(kTradeWindowIndex)) {
+            if (client.GetDialog(CNPrivateTradeButtonDlg::kIndex) || client.GetDialog(DLG_PRIVATETRADE)) {
                 SendAsk(client, GAMEMSG_REQUEST_PRIVATETRADE_ASK, notice.siCharUnique, PRIVATETRADE_ASK_BUSY);
-            } else if (client.GetDialog(CNPrivateTradeReplyDlg::kIndex) || client.GetDialog(kEnchantOtherIndex)) {
+            } else if (client.GetDialog(CNPrivateTradeReplyDlg::kIndex) || client.GetDialog(DLG_NEWENCHANTOTHER)) {
                 SendAsk(client, GAMEMSG_REQUEST_PRIVATETRADE_ASK, notice.siCharUnique, PRIVATETRADE_ASK_ENCHANT_BUSY);
             } else if (notice.siCode == PRIVATETRADE_ASK_TRADE) {
                 AskQuestion(client, notice, CNPrivateTradeButtonDlg::kIndex, 2329, 5754);

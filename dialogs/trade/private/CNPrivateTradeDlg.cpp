@@ -737,9 +737,8 @@ void CNPrivateTradeDlg::OnTradeCancelled() { DeleteDialog(); }
 
 void OnPrivateTradeStart(cltClient& client, const sPrivateTradeStartMsg& start) {
     if (start.siMode == PRIVATETRADE_MODE_ENCHANT) {
-        constexpr SI16 kEnchantOtherDialog = 206;
-        if (!client.GetDialog(kEnchantOtherDialog)) client.CreateInterface(kEnchantOtherDialog, false);
-        if (auto* window = client.GetDialogFace<cltEnchantOtherFace>(kEnchantOtherDialog))
+        if (!client.GetDialog(DLG_NEWENCHANTOTHER)) client.CreateInterface(DLG_NEWENCHANTOTHER, false);
+        if (auto* window = client.GetDialogFace<cltEnchantOtherFace>(DLG_NEWENCHANTOTHER))
             window->Open(start.siPartner, start.siTradeIndex, start.siTradeKey, start.siLevel, start.szName,
                          start.szAccountId);
         return;

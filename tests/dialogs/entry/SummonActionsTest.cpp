@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "NLib/ServiceArea.h"
+#include "client/dialogtable/DialogIndex.h"
 #include "common/protocol/Msg7100SummonRequests.h"
 #include "common/systems/cltEventTimeManager.h"
 #include "dialogs/entry/charstatus/CNCharStatusDlg.h"
@@ -474,8 +475,8 @@ TEST(SummonPointAlloc, AddTakesOnlyWholeSteps) {
 }
 
 TEST_F(SummonActionsTest, ResetDialogTogglesShowsTheChosenSummonAndResetsIt) {
-    DialogClasses().Set(92, {[]() -> CDialogBase* { return new CNCharStatusDlg(); }, nullptr, nullptr});
-    DialogClasses().Set(332, {[]() -> CDialogBase* { return new CNSummonResetDlg(); }, nullptr, nullptr});
+    DialogClasses().Set(DLG_CHARSTATUS, {[]() -> CDialogBase* { return new CNCharStatusDlg(); }, nullptr, nullptr});
+    DialogClasses().Set(DLG_SUMMONRESET, {[]() -> CDialogBase* { return new CNSummonResetDlg(); }, nullptr, nullptr});
     entrytest::WriteSummonResetLayout();
     client->SetCountrySwitch(130, true);
     sSummon& s = OutSummon();
@@ -488,8 +489,8 @@ TEST_F(SummonActionsTest, ResetDialogTogglesShowsTheChosenSummonAndResetsIt) {
     reset->RequestReset();  // no status window yet
     EXPECT_TRUE(client->sent.empty());
 
-    client->CreateInterface(92, false);
-    auto* window = dynamic_cast<CNCharStatusDlg*>(client->GetDialog(92));
+    client->CreateInterface(DLG_CHARSTATUS, false);
+    auto* window = dynamic_cast<CNCharStatusDlg*>(client->GetDialog(DLG_CHARSTATUS));
     ASSERT_NE(window, nullptr);
     CNCharStatusSummonDlg& summonPage = *window->GetSummonPage();
     summonPage.UpdatePortrait();
@@ -521,9 +522,9 @@ TEST_F(SummonActionsTest, ResetDialogTogglesShowsTheChosenSummonAndResetsIt) {
     EXPECT_TRUE(Boxes().empty());
     EXPECT_TRUE(client->sent.empty());
 
-    client->CreateInterface(332, false);  // a second open closes it
+    client->CreateInterface(DLG_SUMMONRESET, false);  // a second open closes it
     MainManager<CInterfaceMgr>(client)->ProcessDeletes();
-    EXPECT_EQ(client->GetDialog(332), nullptr);
+    EXPECT_EQ(client->GetDialog(DLG_SUMMONRESET), nullptr);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "NLib/CountrySwitches.h"
 #include "NLib/NClientSettings.h"
 #include "NLib/NClientUtil.h"
+#include "client/dialogtable/DialogIndex.h"
 #include "dialogs/menus/bars/CNMenuBarDlg.h"
 #include "dialogs/menus/bars/MenuWindowSupport.h"
 #include "interface/CButton.h"
@@ -138,8 +139,8 @@ TEST_F(MenuBarTest, AnOpenMallBuildsTheItemMallWithoutSwitch34AndOpensTheSignedL
     SetBilling("https://billing.example/charge", kSalt);
     SetArea(ConstServiceArea_Korea);
     Click(CNMenuBarDlg::ID_ITEMMALL);
-    EXPECT_NE(client->GetDialog(207), nullptr);
-    client->DestroyInterface(client->GetDialog(207));
+    EXPECT_NE(client->GetDialog(DLG_NEWITEMMALL), nullptr);
+    client->DestroyInterface(client->GetDialog(DLG_NEWITEMMALL));
 
     SetSwitch(Switch_UseWebPageItemMall, true);
     Click(CNMenuBarDlg::ID_ITEMMALL);  // another edition: nothing
@@ -149,7 +150,7 @@ TEST_F(MenuBarTest, AnOpenMallBuildsTheItemMallWithoutSwitch34AndOpensTheSignedL
     EXPECT_EQ(WebPage(), kGolden);
     EXPECT_EQ(g_WebPageDlg.GetRect().width, 970);
     EXPECT_EQ(g_WebPageDlg.GetRect().height, 756);
-    EXPECT_EQ(client->GetDialog(207), nullptr);
+    EXPECT_EQ(client->GetDialog(DLG_NEWITEMMALL), nullptr);
 }
 
 TEST_F(MenuBarTest, TheBillingLinkNeedsAWebAddressAndASaltAndKeepsTheSaltOutOfTheLink) {

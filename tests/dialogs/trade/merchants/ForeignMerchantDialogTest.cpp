@@ -6,6 +6,7 @@
 #include <cstring>
 #include <vector>
 
+#include "client/dialogtable/DialogIndex.h"
 #include "client/requests/DialogActionPump.h"
 #include "common/items/cltItemType.h"
 #include "common/records/cltForeignMerchantManager.h"
@@ -234,13 +235,13 @@ TEST_F(ForeignMerchantTest, ChooserOpensEitherSellerAndCloses) {
     chooser->SetMerchantChar(kMerchantChar);
     chooser->OnEvent(EVENT_BUTTON_CLICKED, CNForeignMerchantDlg::ID_QUOTED);
     MainManager<CInterfaceMgr>(client)->ProcessDeletes();
-    EXPECT_EQ(client->GetDialog(58), nullptr);
-    ASSERT_NE(dynamic_cast<CNForeignMerchantNormal2Dlg*>(client->GetDialog(60)), nullptr);
+    EXPECT_EQ(client->GetDialog(DLG_FOREIGNMERCHANT), nullptr);
+    ASSERT_NE(dynamic_cast<CNForeignMerchantNormal2Dlg*>(client->GetDialog(DLG_FOREIGNMERCHANTNORMAL2)), nullptr);
 
     Dlg<CNForeignMerchantDlg>(58)->OnEvent(EVENT_BUTTON_CLICKED, CNForeignMerchantDlg::ID_OLD);
     MainManager<CInterfaceMgr>(client)->ProcessDeletes();
-    EXPECT_EQ(client->GetDialog(58), nullptr);
-    EXPECT_NE(dynamic_cast<CNForeignMerchantNormalDlg*>(client->GetDialog(61)), nullptr);
+    EXPECT_EQ(client->GetDialog(DLG_FOREIGNMERCHANT), nullptr);
+    EXPECT_NE(dynamic_cast<CNForeignMerchantNormalDlg*>(client->GetDialog(DLG_FOREIGNMERCHANTNORMAL)), nullptr);
 }
 
 }  // namespace

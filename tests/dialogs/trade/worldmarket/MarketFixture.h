@@ -93,9 +93,9 @@ protected:
         const std::vector<UI8> bytes = m.Bytes();
         client->InBufferMessageOperation(bytes.data(), 1);
     }
-    const CMsgBoxDlg* ShownBox() const { return dynamic_cast<CMsgBoxDlg*>(client->GetDialog(0)); }
+    const CMsgBoxDlg* ShownBox() const { return dynamic_cast<CMsgBoxDlg*>(client->GetDialog(DLG_MSGBOX0)); }
     void CloseBox() {
-        if (CDialogBase* box = client->GetDialog(0)) box->DeleteDialog();
+        if (CDialogBase* box = client->GetDialog(DLG_MSGBOX0)) box->DeleteDialog();
         EndPass();
     }
     void ClearSent() {
