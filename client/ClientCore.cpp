@@ -16,9 +16,6 @@
 #include "interface/CInterfaceMgr.h"
 #include "platform/Window.h"
 
-namespace {
-}  // namespace
-
 bool cltClient::GetItemRemainDays(const cltItem& item, SI32& days) { return GetItemRemainDays(&item, &days) == 1; }
 
 // Every map load of the client hands the minimap the new picture; the NPC markers of the old map go.
@@ -103,9 +100,6 @@ bool cltClient::DeleteDialog(CDialogController* dialog) {
     DestroyInterface(dialog);
     return true;
 }
-
-namespace {
-}  // namespace
 
 bool cltClient::PartyDialogHasMember(SI32 charUnique) {
     const auto* party = GetDialogFace<cltPartyFace>(DLG_PARTY);

@@ -5,9 +5,6 @@
 #include "client/dialogtable/QuestionFaces.h"
 #include "interface/CDialogController.h"
 
-namespace {
-}  // namespace
-
 std::unique_ptr<cltEntryDialogs> MakeEntryDialogStandIns(cltClient& client) {
     return std::make_unique<cltEntryDialogStandIns>(client);
 }

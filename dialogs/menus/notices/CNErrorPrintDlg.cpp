@@ -7,9 +7,6 @@
 #include "interface/CEditBox.h"
 #include "interface/CInterfaceFactory.h"
 
-namespace {
-}  // namespace
-
 CErrorPrintWindow::CErrorPrintWindow(const sErrorPrintLayout& layout) : m_clLayout(layout) {}
 
 CErrorPrintWindow::~CErrorPrintWindow() { m_pEdit.reset(); }

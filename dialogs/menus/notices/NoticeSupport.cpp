@@ -9,9 +9,6 @@
 
 namespace notices {
 
-namespace {
-}  // namespace
-
 cltCharClient* OwnChar(cltClient* client) {
     cltCharManager* cm = client ? MainManager<cltCharManager>(client) : nullptr;
     return cm && cm->IsValidCharId(1) ? cm->GetCharClient(1) : nullptr;

@@ -15,9 +15,6 @@
 
 namespace guildinfo {
 
-namespace {
-}  // namespace
-
 cltCharClient* Me(cltClient* client) {
     auto* chars = client ? MainManager<cltCharManager>(client) : nullptr;
     return chars ? chars->GetCharClient(1) : nullptr;
