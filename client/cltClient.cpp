@@ -21,7 +21,7 @@
 #include "client/dialogtable/NoticeWindows.h"
 #include "client/dialogtable/OptionsWindow.h"
 #include "client/StartUp.h"
-#include "common/characters/CharClientServices.h"
+#include "common/characters/RankMarkTable.h"
 #include "common/characters/cltCharManager.h"
 #include "common/logic/CommonManagers.h"
 #include "common/map/MapClientServices.h"

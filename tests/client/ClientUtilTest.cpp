@@ -16,7 +16,7 @@
 #include "client/ClientHooks.h"
 #include "client/dialogtable/CommunityPages.h"
 #include "client/dialogtable/DialogTable.h"
-#include "common/characters/CharClientServices.h"
+#include "common/characters/RankMarkTable.h"
 #include "common/characters/cltCharClient.h"
 #include "NLib/NotBuilt.h"
 #include "tests/support/FakeCharClient.h"

@@ -12,7 +12,7 @@
 
 #include "NLib/NotBuilt.h"
 #include "client/cltClient.h"
-#include "common/characters/CharClientServices.h"
+#include "common/characters/RankMarkTable.h"
 #include "common/records/TupleRecords.h"
 #include "common/items/ItemServices.h"
 #include "common/logic/CommonManagers.h"

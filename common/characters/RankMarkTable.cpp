@@ -1,4 +1,4 @@
-#include "common/characters/CharClientServices.h"
+#include "common/characters/RankMarkTable.h"
 
 #include <cstdio>
 #include <cstring>
@@ -8,13 +8,13 @@
 #include "NLib/ServiceArea.h"
 #include "NLib/cltCommonLogic.h"
 
-cltCharClientServices& CharClientServices() {
-    static cltCharClientServices services;
-    return services;
+cltRankMarkTable& RankMarkTable() {
+    static cltRankMarkTable table;
+    return table;
 }
 
 void LoadNpcMgr() {
-    sRankMarkEntry* marks = CharClientServices().clRankMark;
+    sRankMarkEntry* marks = RankMarkTable().clRankMark;
     for (SI32 i = 0; i < MAX_RANKMARK_ENTRY; ++i) marks[i] = sRankMarkEntry{};
 
     const UI32 area = pclClient ? pclClient->uiServiceArea : 0;

@@ -12,17 +12,12 @@ struct sRankMarkEntry {
     SI32 siGroup = 0;
 };
 
-// The dialogs the client character opens, asks for or closes.
-constexpr SI32 DIALOG_NOTICE = 16;
-constexpr SI32 DIALOG_FARMING = 45;  // opened while the player's order is 13 (farming)
-constexpr SI32 DIALOG_PERSONALSHOP = 109;
-
-struct cltCharClientServices {
+struct cltRankMarkTable {
     sRankMarkEntry clRankMark[MAX_RANKMARK_ENTRY];
 };
 
 // The one table the client character reads.
-cltCharClientServices& CharClientServices();
+cltRankMarkTable& RankMarkTable();
 
 // Empties the rank marks, then fills them in row order from the service area's table (from the
 // container in the eight known areas): at most 63 bytes of each title and its image group, at most
