@@ -375,7 +375,7 @@ std::vector<std::string> NotYetOwnedProblems(const sOwnership& state, const std:
     return problems;
 }
 
-class CreateStepHooksTest : public ::testing::Test {
+class NotYetOwnedTest : public ::testing::Test {
 protected:
     void SetUp() override {
         platform::SetErrorEcho(false);
@@ -392,7 +392,7 @@ protected:
 
 // Per program mode: the client, and the server as the tests stand its main object in. The map
 // editor builds no main object of its own yet, so its mode has no check until it does.
-TEST_F(CreateStepHooksTest, TheClientInstallsEveryHookItOwns) {
+TEST_F(NotYetOwnedTest, TheClientInstallsEveryHookItOwns) {
     auto client = std::make_unique<cltClient>();
     client->uiServiceArea = ConstServiceArea_Korea;
     ASSERT_TRUE(client->Create());
@@ -419,7 +419,7 @@ TEST_F(CreateStepHooksTest, TheClientInstallsEveryHookItOwns) {
     }
 }
 
-TEST_F(CreateStepHooksTest, TheServerCreateStepLeavesOnlyTheNotYetOwnedHooksEmpty) {
+TEST_F(NotYetOwnedTest, TheServerCreateStepLeavesOnlyTheNotYetOwnedHooksEmpty) {
     auto server = std::make_unique<testsupport::TestServerObject>(ConstServiceArea_Korea);
     ASSERT_TRUE(CreateCommonManagers(server.get(), nullptr));
     std::set<std::string> expected = kNotYetOwnedShared;
@@ -431,7 +431,7 @@ TEST_F(CreateStepHooksTest, TheServerCreateStepLeavesOnlyTheNotYetOwnedHooksEmpt
     EXPECT_EQ(NotYetOwnedProblems(CurrentOwnership(), NotYetOwnedWithoutClient()), std::vector<std::string>{});
 }
 
-TEST_F(CreateStepHooksTest, TheCheckFailsWhenAnOwnedInterfaceGoesOrAListedOneIsInstalled) {
+TEST_F(NotYetOwnedTest, TheCheckFailsWhenAnOwnedInterfaceGoesOrAListedOneIsInstalled) {
     auto server = std::make_unique<testsupport::TestServerObject>(ConstServiceArea_Korea);
     ASSERT_TRUE(CreateCommonManagers(server.get(), nullptr));
     ASSERT_EQ(NotYetOwnedProblems(CurrentOwnership(), NotYetOwnedWithoutClient()), std::vector<std::string>{});
@@ -450,7 +450,7 @@ TEST_F(CreateStepHooksTest, TheCheckFailsWhenAnOwnedInterfaceGoesOrAListedOneIsI
               std::vector<std::string>{"cltGachaQueries answers with its null object but is not listed"});
 }
 
-TEST_F(CreateStepHooksTest, TheCheckFailsWhenAListedStubIsOwnedOrAnUnlistedOneExistsOrIsReached) {
+TEST_F(NotYetOwnedTest, TheCheckFailsWhenAListedStubIsOwnedOrAnUnlistedOneExistsOrIsReached) {
     // the owned interfaces are installed by the managers of a main object
     auto server = std::make_unique<testsupport::TestServerObject>(ConstServiceArea_Korea);
     ASSERT_TRUE(CreateCommonManagers(server.get(), nullptr));
