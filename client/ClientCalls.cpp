@@ -49,7 +49,7 @@
 #include "platform/SystemTime.h"
 
 namespace {
-constexpr SI32 kEntryDialogs[] = {47, 49, 42};  // the login, the character select, the world list
+constexpr SI32 kEntryDialogs[] = {DLG_LOGIN, DLG_SELECTCHAR, DLG_SELECTWORLDLIST};
 }  // namespace
 
 void cltClient::RestoreSurfaces(bool setDisplayModeAgain) {

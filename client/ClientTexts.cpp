@@ -36,8 +36,8 @@ constexpr SI32 kLowestRemainDays = -10000;
 constexpr SI16 kWorldDialogs[] = {184, 183, 163, 173, 176, 177, 180, 178, 179, 174, 172, 185, 169,
                                   182, 171, 248, 170, 104, 103, 101, 62,  59,  314, 326, 102, 61,
                                   60,  58,  125, 230, 225, 111, 129, 233, 269, 344, 133};
-constexpr SI16 kHiddenDialogs[] = {300, 310};
-constexpr SI16 kLastDeletedDialogs[] = {335, 363, 378, 384};
+constexpr SI16 kHiddenDialogs[] = {DLG_INSTANTDUNGEONRUNINFO, DLG_PARTYHALLINBASE};
+constexpr SI16 kLastDeletedDialogs[] = {DLG_BUFFROULETTE, DLG_CHARROULETTE, DLG_NEWYEAREVENTROULETTE, DLG_NEWMARKET};
 
 constexpr UI32 RGB(UI32 r, UI32 g, UI32 b) { return r | (g << 8) | (b << 16); }
 

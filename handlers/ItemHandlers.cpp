@@ -24,7 +24,7 @@ namespace {
 
 constexpr SI32 kItemAnnounceChat = cltClient::CHATMODE_UNMUTED;  // chat kind 8, passed on around
 constexpr SI32 kRankMarkSlot = 11;
-constexpr SI32 kItemDialogsToRefresh[] = {305, 304, 381};  // artifact, space box, elixir
+constexpr SI32 kItemDialogsToRefresh[] = {DLG_ARTIFACTBASE, DLG_SPACEBOX, DLG_ELIXIRNPC};
 constexpr SI32 kEatTextNumber = 1321;
 constexpr SI32 kLastItemUnique = 29999;
 constexpr SI16 kReasonNewMarketBuy = 39;

@@ -16,7 +16,7 @@
 #include "programs/vardun/ClientRoot.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static constexpr SI16 kDialogs[] = {38, 40, 41, 48, 96};
+    static constexpr SI16 kDialogs[] = {DLG_DEATH, DLG_EVENTNOTICE, DLG_VILLAGEWARINFO, DLG_MAKEITEM, DLG_CHANGEGREETING};
     static cltClient* client = [] {
         platform::SetErrorEcho(false);
         RegisterClientProgram();

@@ -18,7 +18,7 @@ namespace {
 constexpr const char* kLayoutKorea = "NInterface/Data/NNewMakeItem/DLG_NNewMakeItem_k.ddf";
 constexpr const char* kLayout = "NInterface/Data/NNewMakeItem/DLG_NNewMakeItem.ddf";
 constexpr const char* kEntry = "dialog_NewMakeItem";
-constexpr SI32 kInventoryWindows[] = {197, 238, 239, 240};
+constexpr SI32 kInventoryWindows[] = {DLG_NEWINVENTORY0, DLG_NEWINVENTORY1, DLG_NEWINVENTORY2, DLG_NEWINVENTORY3};
 constexpr SI16 kChangeElementBox = 0;
 
 }  // namespace
