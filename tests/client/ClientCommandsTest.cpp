@@ -93,7 +93,7 @@ TEST_F(CommandsTest, TheTableMapsEveryKeyOfTheResource) {
 }
 
 TEST_F(CommandsTest, CtrlThreeSelectsQuickSlotThreeOnlyInGame) {
-    auto* magic = Dlg<testsupport::RecordingMagicInfo>(27);
+    auto* magic = Dlg<testsupport::RecordingMagicInfo>(DLG_MAGICINFO);
     Press('3', true);
     Press('0', true);
     EXPECT_EQ(magic->clQuickSlots, (std::vector<SI32>{3, 0}));
@@ -113,7 +113,7 @@ TEST_F(CommandsTest, FTwelveDoesNothingInGame) {
 }
 
 TEST_F(CommandsTest, TabWalksTheChatTabsWhileTheInputIsFocusedOrSwapsTheWeapons) {
-    auto* chat = Dlg<testsupport::RecordingChat>(195);
+    auto* chat = Dlg<testsupport::RecordingChat>(DLG_CHAT);
     Press(VK_TAB);  // no weapon: nothing
     EXPECT_TRUE(client->sent.empty());
     Person().clCharItem.clItem[8].InitUnique(1001);
@@ -139,31 +139,31 @@ TEST_F(CommandsTest, TabWalksTheChatTabsWhileTheInputIsFocusedOrSwapsTheWeapons)
 TEST_F(CommandsTest, CommandsOpenToggleAndSendAsTheTablesSay) {
     Command(40004 + 2);  // F3: inventory slot 23
     Command(40030);      // F8: status page 2
-    auto* inventory = Dlg<testsupport::RecordingInventory>(197);
+    auto* inventory = Dlg<testsupport::RecordingInventory>(DLG_NEWINVENTORY0);
     Command(40004);
     EXPECT_EQ(inventory->clQuickUses, (std::vector<SI32>{15}));  // 197 was not built for the first
-    EXPECT_EQ(Dlg<testsupport::RecordingCharStatus>(92)->clSlots, (std::vector<SI32>{2}));
+    EXPECT_EQ(Dlg<testsupport::RecordingCharStatus>(DLG_CHARSTATUS)->clSlots, (std::vector<SI32>{2}));
     Command(40047);  // F6: slot 0 of the window already built, which is not asked for again
     Command(40048);
-    EXPECT_EQ(Dlg<testsupport::RecordingCharStatus>(92)->clSlots, (std::vector<SI32>{2, 0, 1}));
-    EXPECT_EQ(Dlg<testsupport::RecordingCharStatus>(92)->siCreateCalls, 1);
+    EXPECT_EQ(Dlg<testsupport::RecordingCharStatus>(DLG_CHARSTATUS)->clSlots, (std::vector<SI32>{2, 0, 1}));
+    EXPECT_EQ(Dlg<testsupport::RecordingCharStatus>(DLG_CHARSTATUS)->siCreateCalls, 1);
 
     Command(40033);  // command 14 toggles the inventory
     EXPECT_FALSE(client->IsDialogShown(DLG_NEWINVENTORY0));
     Command(40033);
     EXPECT_TRUE(client->IsDialogShown(DLG_NEWINVENTORY0));
     Command(40072);  // the party dialog: built and minimised, then restored
-    ASSERT_NE(Dlg<testsupport::RecordingParty>(30), nullptr);
-    EXPECT_TRUE(Dlg<testsupport::RecordingParty>(30)->bMinimized);
+    ASSERT_NE(Dlg<testsupport::RecordingParty>(DLG_PARTY), nullptr);
+    EXPECT_TRUE(Dlg<testsupport::RecordingParty>(DLG_PARTY)->bMinimized);
     Command(40072);
-    EXPECT_FALSE(Dlg<testsupport::RecordingParty>(30)->bMinimized);
+    EXPECT_FALSE(Dlg<testsupport::RecordingParty>(DLG_PARTY)->bMinimized);
 
     Command(40038);  // command 11: the minimap built, then its size mode switched
     ASSERT_NE(client->GetDialog(DLG_MINIMAP), nullptr);
     client->GetDialog(DLG_MINIMAP)->Show(false);
     Command(40038);
     EXPECT_TRUE(client->IsDialogShown(DLG_MINIMAP));
-    EXPECT_EQ(Dlg<testsupport::RecordingMiniMap>(138)->siSizeSwitches, 1);
+    EXPECT_EQ(Dlg<testsupport::RecordingMiniMap>(DLG_MINIMAP)->siSizeSwitches, 1);
 
     Command(107);
     EXPECT_EQ(client->sent.back(), Message(7002, Bytes().Put(SI32{100}).Put(SI32{0})));
@@ -185,7 +185,7 @@ TEST_F(CommandsTest, CommandsOpenToggleAndSendAsTheTablesSay) {
     EXPECT_EQ(client->GetDialog(DLG_HINT), nullptr);  // Korea
     client->uiServiceArea = ConstServiceArea_English;
     Command(40045);
-    EXPECT_EQ(Dlg<testsupport::RecordingHint>(124)->clTopics, (std::vector<std::string>{"NULL"}));
+    EXPECT_EQ(Dlg<testsupport::RecordingHint>(DLG_HINT)->clTopics, (std::vector<std::string>{"NULL"}));
 }
 
 TEST_F(CommandsTest, TeacherAndPupilByEditionAndLevel) {
@@ -211,12 +211,12 @@ TEST_F(CommandsTest, AltDigitsRunTheKeyBindingOnlyWithItsSwitchAndOption) {
     Command(40052);
     EXPECT_EQ(client->GetDialog(DLG_MYKEY), nullptr);
     client->SetCountrySwitch(Switch_Mykey, true);
-    auto* sound = Dlg<testsupport::RecordingSoundOnOff>(32);
+    auto* sound = Dlg<testsupport::RecordingSoundOnOff>(DLG_SOUNDONOFF);
     Command(40052);
     EXPECT_EQ(client->GetDialog(DLG_MYKEY), nullptr);
     sound->bKeyBindingOption = true;
     Command(40053);
-    auto* keys = Dlg<testsupport::RecordingMyKey>(355);
+    auto* keys = Dlg<testsupport::RecordingMyKey>(DLG_MYKEY);
     ASSERT_NE(keys, nullptr);
     EXPECT_FALSE(keys->m_bShow);  // built hidden
     EXPECT_NE(client->GetDialog(DLG_MYKEYMINI), nullptr);

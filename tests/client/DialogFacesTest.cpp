@@ -82,7 +82,7 @@ TEST_F(WorldFamilyTest, TheClicksReachAFamilysNoticeBoxThroughItsFace) {
 TEST_F(ActionFamilyTest, ThePumpReachesAFamilysPartyDialogThroughItsFace) {
     FamilyScope family(&FixtureFamily);
     EXPECT_FALSE(DialogClasses().Get(30)->standIn);
-    auto* party = Dlg<testsupport::RecordingParty>(30);
+    auto* party = Dlg<testsupport::RecordingParty>(DLG_PARTY);
     ASSERT_NE(party, nullptr);
     party->QueueChatLine("hello party");
     RunDialogActionPump(client.get());
@@ -92,7 +92,7 @@ TEST_F(ActionFamilyTest, ThePumpReachesAFamilysPartyDialogThroughItsFace) {
 
 TEST_F(ActionFamilyTest, TheCommandsReachAFamilysMagicInfoThroughItsFace) {
     FamilyScope family(&FixtureFamily);
-    auto* magic = Dlg<testsupport::RecordingMagicInfo>(27);
+    auto* magic = Dlg<testsupport::RecordingMagicInfo>(DLG_MAGICINFO);
     ASSERT_NE(magic, nullptr);
     EXPECT_TRUE(RunAcceleratorCommand(client.get(), 40012));
     EXPECT_EQ(magic->clQuickSlots, std::vector<SI32>{2});

@@ -84,7 +84,7 @@ TEST_F(SummonActionsTest, RequestsMatchTheirGoldenBodies) {
         std::function<void()> act;
         std::vector<UI8> golden;
     };
-    Dlg<testsupport::RecordingCharStatus>(92);
+    Dlg<testsupport::RecordingCharStatus>(DLG_CHARSTATUS);
     client->uiServiceArea = ConstServiceArea_Korea;
     const Bytes boxData = Bytes().Put<SI32>(1).Put<SI32>(7);
     const Row rows[] = {
@@ -139,7 +139,7 @@ TEST_F(SummonActionsTest, RequestsMatchTheirGoldenBodies) {
 }
 
 TEST_F(SummonActionsTest, TakeInOutGuardsDoubleClicksAndRefusesByStatus) {
-    Dlg<testsupport::RecordingCharStatus>(92);
+    Dlg<testsupport::RecordingCharStatus>(DLG_CHARSTATUS);
     sSummon& s = OutSummon();
     Build();
     Clear();
@@ -186,7 +186,7 @@ TEST_F(SummonActionsTest, TakeInOutGuardsDoubleClicksAndRefusesByStatus) {
     // index -1 with the window hidden reaches no record; F8 takes slot 2's
     Clear();
     Summon(2, KIND_BEAR, "Bruno");
-    Dlg<testsupport::RecordingCharStatus>(92)->Hide();
+    Dlg<testsupport::RecordingCharStatus>(DLG_CHARSTATUS)->Hide();
     client->CurrentClock += 1000;
     page->TakeInOut(-1);
     EXPECT_TRUE(client->sent.empty());
@@ -484,7 +484,7 @@ TEST_F(SummonActionsTest, ResetDialogTogglesShowsTheChosenSummonAndResetsIt) {
     s.siValueD = 2;
     s.siValueE = 5;
     Person().clSummonInfo.clStored[0].siLevel = 10;
-    CNSummonResetDlg* reset = Dlg<CNSummonResetDlg>(332);
+    CNSummonResetDlg* reset = Dlg<CNSummonResetDlg>(DLG_SUMMONRESET);
     ASSERT_NE(reset, nullptr);
     reset->RequestReset();  // no status window yet
     EXPECT_TRUE(client->sent.empty());

@@ -44,9 +44,9 @@ TEST_F(ButtonBarTest, TheStripIsBuiltInCodeTopMostWithItsButtonsAndTexts) {
 
 TEST_F(ButtonBarTest, TheButtonsThatActAndThoseThatDoNot) {
     Click(CNButtonBarDlg::ID_STATUS);
-    EXPECT_EQ(Dlg<testsupport::RecordingCharStatus>(92)->siCreateCalls, 1);
+    EXPECT_EQ(Dlg<testsupport::RecordingCharStatus>(DLG_CHARSTATUS)->siCreateCalls, 1);
 
-    auto* magic = Dlg<testsupport::RecordingMagicInfo>(27);
+    auto* magic = Dlg<testsupport::RecordingMagicInfo>(DLG_MAGICINFO);
     magic->Show(false);
     Click(CNButtonBarDlg::ID_MAGICINFO);
     EXPECT_TRUE(magic->IsShown());
@@ -67,7 +67,7 @@ TEST_F(ButtonBarTest, TheButtonsThatActAndThoseThatDoNot) {
     client->sent.clear();
     for (SI16 id : {CNButtonBarDlg::ID_BUTTON41, CNButtonBarDlg::ID_BUTTON44, CNButtonBarDlg::ID_BUTTON45}) Click(id);
     Bar()->OnControl(1, CNButtonBarDlg::ID_STATUS);
-    EXPECT_EQ(Dlg<testsupport::RecordingCharStatus>(92)->siCreateCalls, 1);
+    EXPECT_EQ(Dlg<testsupport::RecordingCharStatus>(DLG_CHARSTATUS)->siCreateCalls, 1);
     EXPECT_TRUE(client->sent.empty());
 }
 

@@ -135,8 +135,8 @@ TEST_F(ExitWindowsTest, BackToTheLoginSendsItsRequestAndWipesTheSavedLoginOfChan
 }
 
 TEST_F(ExitWindowsTest, BackToTheCharacterSelectionLeavesTheGameAndClosesTheDialogs) {
-    Dlg<testsupport::RecordingPanel>(89);
-    auto* quest = Dlg<testsupport::RecordingQuest>(37);
+    Dlg<testsupport::RecordingPanel>(DLG_NEWQUEST);
+    auto* quest = Dlg<testsupport::RecordingQuest>(DLG_QUEST);
     quest->Show(true);
     Inv()->m_bKeepOnCloseAll = true;
     Inv()->Show(true);

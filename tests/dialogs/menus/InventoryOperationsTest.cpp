@@ -133,14 +133,14 @@ TEST_F(InventoryOperationsTest, TheSummonsSlotsAndTheDoubleClick) {
     Put(21, Item(kSword));
     Inv()->OnDoubleClick(21);
     EXPECT_EQ(Ops(), (std::vector<std::string>{Move(20000, 21, 2, kSword)}));
-    Dlg<testsupport::RecordingEquip>(198)->siSummonSelector = 0;
+    Dlg<testsupport::RecordingEquip>(DLG_CHARSTATUSEQUIP)->siSummonSelector = 0;
     Inv()->OnDoubleClick(21);
     EXPECT_EQ(Ops(), (std::vector<std::string>{Move(20000, 21, 2, kSword)}));
     Put(22, Item(kRing));  // a summon wears no ring
     Inv()->OnDoubleClick(22);
     EXPECT_TRUE(Ops().empty());
     // with the personal shop window open nothing is equipped
-    Dlg<testsupport::RecordingEquip>(198)->siSummonSelector = -1;
+    Dlg<testsupport::RecordingEquip>(DLG_CHARSTATUSEQUIP)->siSummonSelector = -1;
     testsupport::RegisterRecordingPanel<109>();
     client->CreateInterface(DLG_PERSONALSHOPNEW, false);
     Inv()->OnDoubleClick(21);

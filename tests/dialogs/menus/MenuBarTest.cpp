@@ -94,7 +94,7 @@ TEST_F(MenuBarTest, ABarNearItsLineSnapsBackAndOneFartherAwayStays) {
 TEST_F(MenuBarTest, TheButtonsOpenTheirWindowsAndEveryClickPlaysTheMenuSound) {
     Bar();
     // equipment: shown and hidden in turn
-    CDialogBase* equip = Dlg<CDialogBase>(198);
+    CDialogBase* equip = Dlg<CDialogBase>(DLG_CHARSTATUSEQUIP);
     equip->Show(false);
     Click(CNMenuBarDlg::ID_EQUIP);
     EXPECT_TRUE(equip->IsShown());
@@ -111,9 +111,9 @@ TEST_F(MenuBarTest, TheButtonsOpenTheirWindowsAndEveryClickPlaysTheMenuSound) {
     // the info book is asked for (its Create toggles it) and the status window toggled
     Click(CNMenuBarDlg::ID_INFOBOOK);
     Click(CNMenuBarDlg::ID_INFOBOOK);
-    EXPECT_EQ(Dlg<testsupport::RecordingPanel>(227)->siCreateCalls, 2);
+    EXPECT_EQ(Dlg<testsupport::RecordingPanel>(DLG_INFOPARENT0)->siCreateCalls, 2);
     Click(CNMenuBarDlg::ID_STATUS);
-    EXPECT_EQ(Dlg<testsupport::RecordingCharStatus>(92)->siCreateCalls, 1);
+    EXPECT_EQ(Dlg<testsupport::RecordingCharStatus>(DLG_CHARSTATUS)->siCreateCalls, 1);
     EXPECT_EQ(client->sounds, std::vector<SI32>(7, kMenuClick));
     // another event or control does nothing
     Bar()->OnEvent(1, CNMenuBarDlg::ID_EQUIP);

@@ -90,7 +90,7 @@ protected:
 
     CNNewInventoryDlg* Inv(SI16 index = 197) { return dynamic_cast<CNNewInventoryDlg*>(client->GetDialog(index)); }
     CNSelectItemCountDlg* Count() { return dynamic_cast<CNSelectItemCountDlg*>(client->GetDialog(DLG_SELECTITEMCOUNT)); }
-    RecordingMaking* Making() { return Dlg<RecordingMaking>(203); }
+    RecordingMaking* Making() { return Dlg<RecordingMaking>(DLG_NEWMAKEITEM); }
     CMsgBoxDlg* Box() { return dynamic_cast<CMsgBoxDlg*>(client->GetDialog(DLG_MSGBOX0)); }
 
     // An item of the unique; object items get a start date (unsealed) unless sealed is asked.

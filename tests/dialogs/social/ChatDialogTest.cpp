@@ -120,7 +120,7 @@ TEST_F(ChatDialogTest, TheTabsFollowTheVillageGuildPartyAndDress) {
     EXPECT_TRUE(chat->GetTabButton(1)->IsEnabled());
     EXPECT_TRUE(chat->GetTabButton(2)->IsEnabled());
     EXPECT_FALSE(chat->GetTabButton(3)->IsEnabled());  // no party
-    auto* party = Dlg<CNPartyDlg>(30);
+    auto* party = Dlg<CNPartyDlg>(DLG_PARTY);
     ASSERT_NE(party, nullptr);
     sPartyMemberBlock member = {};
     member.siCharUnique = 9;

@@ -115,8 +115,8 @@ TEST_F(LetterDialogTest, MinimisingTakesTheFirstPlaceTheOtherIconsLeaveFree) {
     };
     for (const Case& c : cases) {
         client->DestroyInterface(client->GetDialog(DLG_PARTY));
-        if (c.party >= 0) Dlg<IconHolder>(30)->siPlace = c.party;
-        Dlg<IconHolder>(281)->siPlace = c.help;
+        if (c.party >= 0) Dlg<IconHolder>(DLG_PARTY)->siPlace = c.party;
+        Dlg<IconHolder>(DLG_HELPBUTTON)->siPlace = c.help;
         client->pclPrivateChatManager->SetIconPlace(c.whisper);
         client->SetCountrySwitch(23, c.helpSwitch);
         CNLetterDlg* letters = Letters();

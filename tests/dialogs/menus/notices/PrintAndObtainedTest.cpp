@@ -26,8 +26,8 @@ class PrintAndObtainedTest : public NoticesFixture {};
 TEST_F(PrintAndObtainedTest, ThePrintWindowsBuildFromTheirLayoutsWithTheirBuffers) {
     WritePrintLayout();
     WritePrint1Layout();
-    auto* first = Dlg<CNErrorPrintDlg>(150);
-    auto* second = Dlg<CNErrorPrint1Dlg>(151);
+    auto* first = Dlg<CNErrorPrintDlg>(DLG_ERRORPRINT);
+    auto* second = Dlg<CNErrorPrint1Dlg>(DLG_ERRORPRINT1);
     ASSERT_NE(first, nullptr);
     ASSERT_NE(second, nullptr);
     EXPECT_EQ(first->GetController(4189), first->GetEdit());

@@ -83,7 +83,7 @@ protected:
         SetCharIdOfUnique(unique, id);
         return c;
     }
-    FakePartyDialog* Party() { return Dlg<FakePartyDialog>(30); }
+    FakePartyDialog* Party() { return Dlg<FakePartyDialog>(DLG_PARTY); }
     // Runs the deletions the dialogs queued.
     void ProcessDeletes() { MainManager<CInterfaceMgr>(client)->ProcessDeletes(); }
     // The sent records of a type.

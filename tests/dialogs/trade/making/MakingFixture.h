@@ -166,7 +166,7 @@ protected:
     }
 
     TestInventory* Inventory() {
-        auto* inventory = Dlg<TestInventory>(197);
+        auto* inventory = Dlg<TestInventory>(DLG_NEWINVENTORY0);
         if (inventory) inventory->pclPerson = &Person();
         return inventory;
     }
