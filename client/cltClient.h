@@ -7,6 +7,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <type_traits>
 #include <typeinfo>
 #include <utility>
 #include <vector>
@@ -666,11 +667,11 @@ public:
         for (SI32 i = 0; i < kSummonSelections; ++i) s[i] = -1;
         return s;
     }
-    // ---- what the server's response values keep (client/handlers/ResponseHandlers.cpp) ----
+    // ---- what the server's response values keep (handlers/ResponseHandlers.cpp) ----
     bool bBusyNoticeShown = false;  // the busy notice (1600) shows at most once in 30,000 ms
     UI32 uiBusyNoticeClock = 0;
     SI16 siServerValue16 = 0;       // the 16-bit value of response 30023
-    // ---- what the country, logout and attendance answers keep (client/handlers/CountryHandlers.cpp) ----
+    // ---- what the country, logout and attendance answers keep (handlers/CountryHandlers.cpp) ----
     UI32 uiLanguageArea = 0;        // the service-area bit of the client's texts; 0: the service area
     UI32 GetLanguageArea() const { return uiLanguageArea ? uiLanguageArea : uiServiceArea; }
     SI16 siAttendTotal = 0;         // the attendance notice's last counts (a negative one keeps them)
@@ -863,6 +864,15 @@ public:
     // is then closed: the peer stopped reading). Bodies from 200 bytes of total size up go
     // compressed when that makes them shorter.
     SI32 SendMsg(cltMsg& msg) override;
+    // One message of the type whose body is the record's bytes, through SendMsg: true when it was
+    // queued.
+    template <class Body>
+    bool SendBody(SI32 type, const Body& body) {
+        static_assert(std::is_trivially_copyable_v<Body>, "a message body is copied as bytes");
+        return SendBytes(type, &body, sizeof body);
+    }
+    // The same with the size bytes at data as the body: a record sent cut short, or none (size 0).
+    bool SendBytes(SI32 type, const void* data, size_t size);
 
     // ---- Map music, area names and small services (ClientMusic.cpp, ClientAreaNames.cpp) ----
     // Stops both music slots, then starts the music of the map entered (looping): the village
@@ -1348,3 +1358,6 @@ private:
     UI8 m_uiRecvWork[NPacketCoder::kMaxDecodeSize];           // receive work buffer
     NClientRestoreBuffer m_clRestoreBuffer;
 };
+
+// The main object as the client's; null while there is none or it is another program's.
+cltClient* ClientObject();

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "NLib/NDataTypes.h"
+#include "client/dialogtable/DialogIndex.h"
 #include "client/dialogtable/NoticeFaces.h"
 #include "interface/CDialogController.h"
 
@@ -13,7 +14,7 @@ class CStaticText;
 
 class CNChangeGreetingDlg : public CDialogBase, public cltChangeGreetingFace {
 public:
-    static constexpr SI16 kIndex = 96;
+    static constexpr SI16 kIndex = DLG_CHANGEGREETING;
     static constexpr SI32 kNewTextLength = 100;
     enum : SI16 {
         ID_GREETING = 2312,

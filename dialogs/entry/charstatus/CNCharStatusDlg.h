@@ -8,6 +8,7 @@
 
 #include "NLib/NDataTypes.h"
 #include "client/dialogtable/CommandFaces.h"
+#include "client/dialogtable/DialogIndex.h"
 #include "interface/CDialogController.h"
 
 class CButton;
@@ -20,7 +21,7 @@ class cltCharManager;
 
 class CNCharStatusDlg : public CDialogBase, public cltCharStatusFace {
 public:
-    static constexpr SI16 kIndex = 92;
+    static constexpr SI16 kIndex = DLG_CHARSTATUS;
     static constexpr SI32 kWarpMap = 158;
     enum : SI16 {
         ID_PERSON = 2322,

@@ -46,12 +46,6 @@ constexpr const char* kOldLayout = "NInterface/Data/NCharStatusDlg/DLG_NCharStat
 constexpr const char* kDialogEntry = "dialog_person";
 constexpr const char* kGaugeBackFile = "gimg/StatusGaugeBack2.SPR";
 constexpr const char* kGaugeBarsFile = "Interface/Pannel/IMAGE_2x10_00_000.SPR";
-constexpr SI16 kNameDialog = 95;
-constexpr SI16 kKindDialog = 93;
-constexpr SI16 kGreetingDialog = 96;
-constexpr SI16 kNamingDialog = 282;
-constexpr SI16 kAbilityDetailDialog = 327;
-constexpr SI16 kElixirDialog = 379;
 constexpr SI32 kResetItem = 24030;
 constexpr SI32 kResetItemChina = 24031;
 constexpr UI32 kColorWord = 128;
@@ -198,7 +192,7 @@ void SetStatic(CStaticText* text, const char* value, SI32 format) {
 // The country names of the service area: Japan's own table, the other table in the English,
 // QZT-China and European editions, none elsewhere.
 const cltCountryInfo* CountryTable() {
-    const cltClient* client = charstatus::Client();
+    const cltClient* client = ClientObject();
     if (!client) return nullptr;
     if (client->IsWhereServiceArea(ConstServiceArea_Japan)) return client->Managers().pclJapanCountryInfo;
     if (client->IsWhereServiceArea(ConstServiceArea_English | ConstServiceArea_QZTChina | ConstServiceArea_Europe))
@@ -214,7 +208,7 @@ void Append(char* text, size_t size, const char* tail) {
 }
 
 bool AprilFoolRuns() {
-    cltClient* client = charstatus::Client();
+    cltClient* client = ClientObject();
     cltEventTimeManager* events = client ? MainManager<cltEventTimeManager>(client) : nullptr;
     if (!events) return false;
     platform::SYSTEMTIME now{};
@@ -252,7 +246,7 @@ cltCharClient* CNCharStatusPersonDlg::Own() const {
 
 void CNCharStatusPersonDlg::CreatePage(CDialogController* parent) {
     if (m_bCreated) return;
-    cltClient* client = charstatus::Client();
+    cltClient* client = ClientObject();
     siCharUnique = client ? client->siMyCharUnique : 0;
     m_pCharManager = client ? MainManager<cltCharManager>(client) : nullptr;
     m_bNewLayout = Switch(kSwitchReform);
@@ -378,7 +372,7 @@ void CNCharStatusPersonDlg::WriteRank(const cltCharClient& me) {
 }
 
 void CNCharStatusPersonDlg::Refresh() {
-    cltClient* client = charstatus::Client();
+    cltClient* client = ClientObject();
     // the portrait comes first: it shows even when the character is not in the table (kind 0)
     cltCharClient* me = Own();
     const cltPersonInfo* person = me ? me->GetPersonInfo() : nullptr;
@@ -520,7 +514,7 @@ void CNCharStatusPersonDlg::Refresh() {
         if (CEditBox* box = Get<CEditBox>(ID_HEALTH_EXPLAIN)) box->SetText(health);
     }
     if (client)
-        if (auto* detail = dynamic_cast<CNCharStatusAbilityDetailDlg*>(client->GetDialog(kAbilityDetailDialog)))
+        if (auto* detail = dynamic_cast<CNCharStatusAbilityDetailDlg*>(client->GetDialog(DLG_CHARSTATUSABILITYDETAIL)))
             detail->Refresh();
 }
 
@@ -651,7 +645,7 @@ SI32 CNCharStatusPersonDlg::GetTransformAttackBonus() const {
 SI32 CNCharStatusPersonDlg::GetTransformDefenceBonus() const {
     const cltCharClient* me = Own();
     if (!me || me->siTransformKind == 0) return 0;
-    cltClient* client = charstatus::Client();
+    cltClient* client = ClientObject();
     const cltKindInfoSet* kinds = client ? MainManager<cltKindInfoSet>(client) : nullptr;
     if (!kinds) return 0;
     bool listed = false;
@@ -669,7 +663,7 @@ sDamageInputs CNCharStatusPersonDlg::DamageInputs() const {
     const cltPersonInfo* person = me ? me->GetPersonInfo() : nullptr;
     if (!person) return in;
     const cltCharParam& p = me->clParam;
-    const cltClient* client = charstatus::Client();
+    const cltClient* client = ClientObject();
     in.siAttackType = p.GetAttackType();
     in.siMagicBase = p.siMinMagDamage;
     in.siMagic = p.clTotalBA.siMag + m_siPending[ABILITY_MAG];
@@ -719,7 +713,7 @@ void CNCharStatusPersonDlg::SendUseBonus(SI32 index, SI32 amount) {
     sMsgUseBonus body{};
     body.siAbility = index;
     body.siAmount = static_cast<SI16>(amount);
-    charstatus::Send(GAMEMSG_REQUEST_USEBONUS, &body, sizeof body);
+    if (cltClient* c = ClientObject()) c->SendBody(GAMEMSG_REQUEST_USEBONUS, body);
 }
 
 void CNCharStatusPersonDlg::SendAllPendingPoints() {
@@ -731,7 +725,7 @@ void CNCharStatusPersonDlg::SendAllPendingPoints() {
 void CNCharStatusPersonDlg::AskAbilityReset() {
     const cltCharClient* me = Own();
     const cltPersonInfo* person = me ? me->GetPersonInfo() : nullptr;
-    const cltClient* client = charstatus::Client();
+    const cltClient* client = ClientObject();
     if (!person || !client) return;
     const cltPItemInfo& items = person->clCharItem;
     bool ticket = items.GetItemNum(kResetItem) > 0;
@@ -756,7 +750,7 @@ void CNCharStatusPersonDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8*, SI16) {
     if (!ok) return;
     if (msgNumber == MSGBOX_RESET) {
         const SI32 zero = 0;
-        charstatus::Send(GAMEMSG_REQUEST_INITSTATUS, &zero, sizeof zero);
+        if (cltClient* c = ClientObject()) c->SendBody(GAMEMSG_REQUEST_INITSTATUS, zero);
     } else if (msgNumber == MSGBOX_APPLY) {
         SendAllPendingPoints();
     }
@@ -776,7 +770,7 @@ void CNCharStatusPersonDlg::OnEvent(SI32 event, SI32 controlId, CControllerObj*)
         Refresh();
         return;
     }
-    cltClient* client = charstatus::Client();
+    cltClient* client = ClientObject();
     if (!client) return;
     switch (id) {
         case ID_STATUSCLEAR: ClearPendingPoints(); break;
@@ -784,26 +778,26 @@ void CNCharStatusPersonDlg::OnEvent(SI32 event, SI32 controlId, CControllerObj*)
             if (PendingSum() != 0 || std::any_of(std::begin(m_siPending), std::end(m_siPending), [](SI16 v) { return v != 0; }))
                 charstatus::Confirm(GetParent(), 6438, GetTxtFromMgr(6437), 2, MSGBOX_APPLY, nullptr, 0);
             break;
-        case ID_CHANGENAME: client->CreateInterface(kNameDialog, false); break;
+        case ID_CHANGENAME: client->CreateInterface(DLG_CHANGENAME, false); break;
         case ID_CHANGEKIND: {
             const cltCharClient* me = Own();
             const SI32 kind = me && me->GetPersonInfo() ? me->GetPersonInfo()->clBI.GetKind() : 0;
-            if (kind >= 1 && kind <= 8) client->CreateInterface(kKindDialog, false);
+            if (kind >= 1 && kind <= 8) client->CreateInterface(DLG_CHANGECHAR, false);
             break;
         }
         case ID_GREETING:
-            if (!client->GetDialog(kGreetingDialog)) client->CreateInterface(kGreetingDialog, false);
+            if (!client->GetDialog(DLG_CHANGEGREETING)) client->CreateInterface(DLG_CHANGEGREETING, false);
             break;
         case ID_NAMING:
-            if (!client->GetDialog(kNamingDialog)) client->CreateInterface(kNamingDialog, false);
+            if (!client->GetDialog(DLG_SELECTNAMING)) client->CreateInterface(DLG_SELECTNAMING, false);
             break;
         case ID_EXPLAIN: client->ShowHelpWindow("charstatus"); break;
         case ID_INIT: AskAbilityReset(); break;
         case ID_ABILITY_DETAIL:
-            if (CDialogBase* detail = client->GetDialog(kAbilityDetailDialog)) client->DestroyInterface(detail);
-            else client->CreateInterface(kAbilityDetailDialog, false);
+            if (CDialogBase* detail = client->GetDialog(DLG_CHARSTATUSABILITYDETAIL)) client->DestroyInterface(detail);
+            else client->CreateInterface(DLG_CHARSTATUSABILITYDETAIL, false);
             break;
-        case ID_ELIXIR: client->CreateInterface(kElixirDialog, false); break;
+        case ID_ELIXIR: client->CreateInterface(DLG_ELIXIRSTATUS, false); break;
         default: break;
     }
 }
@@ -1015,7 +1009,7 @@ void CNCharStatusPersonDlg::FillAttackList() {
     const cltCharParam& p = me->clParam;
     const cltBasicAbility& t = p.clTotalBA;
     out.Add(649, {cltDataTextArg(SI32(p.siLevelDamage))});
-    cltClient* client = charstatus::Client();
+    cltClient* client = ClientObject();
     const cltItemManager* items = client ? MainManager<cltItemManager>(client) : nullptr;
     const bool effective = items && items->IsWeaponEffective(person->clCharItem.clItem, me->siEquipSlot[0],
                                                              MainManager<cltCharManager>(client), me->GetId());

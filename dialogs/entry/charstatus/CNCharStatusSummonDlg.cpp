@@ -185,10 +185,8 @@ constexpr SI16 kDetailBoxes[] = {3315, 3317, 3319, 3321, 3323, 3325, 3327, 3329,
 constexpr SI16 kGaugeTexts[] = {3339, 3340, 3341, 3342};
 constexpr SI16 kAutoHealRadios[] = {3298, 3299, 3300};
 
-cltClient* Client() { return charstatus::Client(); }
-
 const cltKindInfoSet* Kinds() {
-    cltClient* client = Client();
+    cltClient* client = ClientObject();
     return client ? MainManager<cltKindInfoSet>(client) : nullptr;
 }
 
@@ -204,7 +202,7 @@ std::string Formatted(SI32 textNumber, std::initializer_list<cltDataTextArg> arg
 
 SI32 CurrentMinutes() {
     platform::SYSTEMTIME now{};
-    if (cltClient* client = Client()) client->GetServerTime(&now);
+    if (cltClient* client = ClientObject()) client->GetServerTime(&now);
     return static_cast<SI32>(cltCommonLogic::SystemTimeToMinutes(now));
 }
 
@@ -277,7 +275,7 @@ const cltKindInfo* CNCharStatusSummonDlg::SummonKind(SI32 kind) {
 
 void CNCharStatusSummonDlg::CreatePage(CDialogController* parent) {
     if (m_bCreated) return;
-    cltClient* client = Client();
+    cltClient* client = ClientObject();
     siCharUnique = client ? client->siMyCharUnique : 0;
     m_pCharManager = client ? MainManager<cltCharManager>(client) : nullptr;
     m_bNewLayout = Switch(kSummonReform);
@@ -438,7 +436,7 @@ bool CNCharStatusSummonDlg::BuildParam(const cltCharClient& me, SI32 slot, cltPI
     if (!kind) return false;
     const cltItemList15* equip = person->clSummonInfo.GetEquipItems(slot);
     if (!equip) return false;
-    cltClient* client = Client();
+    cltClient* client = ClientObject();
     ip.Init();
     ip.clCommon = s->clIP;
     param.Clear();
@@ -648,7 +646,7 @@ void CNCharStatusSummonDlg::Refresh() {
 
     // explanation
     char scrolls[512] = {};
-    cltClient* client = Client();
+    cltClient* client = ClientObject();
     BuildSummonScrollText(*r, client ? MainManager<cltItemManager>(client) : nullptr, scrolls, sizeof scrolls);
     sExplain explain;
     explain.Append(scrolls);
@@ -685,7 +683,7 @@ void CNCharStatusSummonDlg::UpdatePortrait() {
     if (!GetSelectedSummon(nullptr, 0, &slot)) return;
     const sSummon* r = person->clSummonInfo.GetSummon(slot);
     if (!r) return;
-    if (cltClient* client = Client())
+    if (cltClient* client = ClientObject())
         if (auto* reset = dynamic_cast<CNSummonResetDlg*>(client->GetDialog(CNSummonResetDlg::kIndex));
             reset && reset->m_bShow) {
             sExplain info;
@@ -804,7 +802,7 @@ void CNCharStatusSummonDlg::FillStatList(SI32 stat, const sSummon& s, const cltC
 
 namespace {
 SI32 OwnerSummonSkill(const cltPersonInfo& owner) {
-    cltClient* client = Client();
+    cltClient* client = ClientObject();
     return GetTotalSkillLevel(&owner.clCharSkill, SKILL_SUMMON, 0, 0, &owner.clCharItem,
                               client ? MainManager<cltCharManager>(client) : nullptr, PLAYER_CHAR_ID);
 }
@@ -815,7 +813,7 @@ void CNCharStatusSummonDlg::FillAttackList(const cltPersonInfo& owner, SI32 slot
     if (!list) return;
     list->Clear();
     charstatus::sBreakdown out{list};
-    cltClient* client = Client();
+    cltClient* client = ClientObject();
     const cltItemManager* items = client ? MainManager<cltItemManager>(client) : nullptr;
     const cltItemList15* equip = owner.clSummonInfo.GetEquipItems(slot);
     const SI32 type = p.GetAttackType();
@@ -846,7 +844,7 @@ void CNCharStatusSummonDlg::FillDefenceList(const cltPersonInfo& owner, const cl
     if (!list) return;
     list->Clear();
     charstatus::sBreakdown out{list};
-    cltClient* client = Client();
+    cltClient* client = ClientObject();
     out.Add(649, {cltDataTextArg(p.siLevelDefence)});
     out.Add(657, {cltDataTextArg(p.siKindArmour)});
     if (p.siDisguiseArmour != 0) out.Add(652, {cltDataTextArg(p.siDisguiseArmour)});
@@ -865,8 +863,6 @@ constexpr SI32 kReviveItem = 24020;
 constexpr SI32 kResetItem = 24030;
 constexpr SI32 kGiveBackItem = 24035;
 constexpr SI32 kStaminaItem = 13625;
-constexpr SI16 kMySummonDialog = 350;
-constexpr SI16 kCharStatusDialog = 92;
 constexpr SI32 kMaxSummonNameBytes = MAX_SUMMON_NAME - 1;
 
 // The data of boxes 24, 25, 27 and 28: the own character's id and the summon's id.
@@ -907,7 +903,7 @@ const sSummon* CNCharStatusSummonDlg::OwnersSelection(cltCharClient** owner) {
 
 cltCharClient* CNCharStatusSummonDlg::AliveOwn(bool byUnique) const {
     cltCharClient* me = byUnique ? Own() : charstatus::OwnChar();
-    cltClient* client = Client();
+    cltClient* client = ClientObject();
     cltCharManager* chars = client ? MainManager<cltCharManager>(client) : nullptr;
     if (!me || !chars || !chars->IsLiveCharId(me->GetId()) || !me->GetPersonInfo()) return nullptr;
     return me;
@@ -945,7 +941,7 @@ void CNCharStatusSummonDlg::SendSummon(UI16 type, SI32 charUnique, SI32 summonId
     sMsgSummonId body{};
     body.siCharUnique = static_cast<SI16>(charUnique);
     body.siSummonID = summonId;
-    charstatus::Send(type, &body, sizeof body);
+    if (cltClient* c = ClientObject()) c->SendBody(type, body);
 }
 
 void CNCharStatusSummonDlg::SendSummonValue(UI16 type, SI32 charUnique, SI32 summonId, SI16 value) {
@@ -953,7 +949,7 @@ void CNCharStatusSummonDlg::SendSummonValue(UI16 type, SI32 charUnique, SI32 sum
     body.siCharUnique = static_cast<SI16>(charUnique);
     body.siSummonID = summonId;
     body.siValue = value;
-    charstatus::Send(type, &body, sizeof body);
+    if (cltClient* c = ClientObject()) c->SendBody(type, body);
 }
 
 void CNCharStatusSummonDlg::OnEvent(SI32 event, SI32 controlId, CControllerObj*) {
@@ -991,12 +987,12 @@ void CNCharStatusSummonDlg::OnEvent(SI32 event, SI32 controlId, CControllerObj*)
     if (event != EVENT_BUTTON_CLICKED) return;
     switch (controlId) {
         case ID_MYSUMMON:
-            if (cltClient* client = Client()) client->CreateInterface(kMySummonDialog, false);
+            if (cltClient* client = ClientObject()) client->CreateInterface(DLG_MYSUMMON, false);
             break;
         case ID_TAKEINOUT: TakeInOut(-1); break;
         case ID_FREE: FreeSummon(); break;
         case ID_HELP:
-            if (cltClient* client = Client()) client->ShowHelpWindow("summonbreed");
+            if (cltClient* client = ClientObject()) client->ShowHelpWindow("summonbreed");
             break;
         case ID_INIT: ResetAbility(); break;
         case ID_REVIVE: ReviveSummon(); break;
@@ -1018,7 +1014,7 @@ void CNCharStatusSummonDlg::SelectionChanged() {
 }
 
 void CNCharStatusSummonDlg::TakeInOut(SI32 index) {
-    cltClient* client = Client();
+    cltClient* client = ClientObject();
     if (!client) return;
     const SI32 now = static_cast<SI32>(client->CurrentClock);
     if (std::abs(static_cast<SI64>(now) - m_siLastTakeTime) < kTakeGuardMs) return;
@@ -1030,7 +1026,7 @@ void CNCharStatusSummonDlg::TakeInOut(SI32 index) {
         Failure(632);
         return;
     }
-    CDialogBase* window = client->GetDialog(kCharStatusDialog);
+    CDialogBase* window = client->GetDialog(DLG_CHARSTATUS);
     if (!window) return;
     cltCharManager* chars = MainManager<cltCharManager>(client);
     const SI32 summonCharId = me->GetSummonCharId();
@@ -1133,7 +1129,7 @@ void CNCharStatusSummonDlg::ChangeName() {
         Failure(639);
         return;
     }
-    cltClient* client = Client();
+    cltClient* client = ClientObject();
     if (const CWordFilter* filter = client ? MainManager<CWordFilter>(client) : nullptr) filter->Filter(name);
     if (!IsValidNameChars(name)) {
         charstatus::PlayFailure();
@@ -1144,7 +1140,7 @@ void CNCharStatusSummonDlg::ChangeName() {
     body.siCharUnique = static_cast<SI16>(me->GetCharUnique());
     body.siSummonID = r->siSummonID;
     CopyStringN(body.szName, name, sizeof body.szName);
-    charstatus::Send(GAMEMSG_REQUEST_SUMMONNAMECHANGE, &body, sizeof body);
+    if (cltClient* c = ClientObject()) c->SendBody(GAMEMSG_REQUEST_SUMMONNAMECHANGE, body);
 }
 
 void CNCharStatusSummonDlg::SetMode(SI32 mode) {
@@ -1172,13 +1168,13 @@ void CNCharStatusSummonDlg::SetAutoHeal(SI32 level, bool on) {
     body.siCharUnique = static_cast<SI16>(me->GetCharUnique());
     body.siLevel = static_cast<SI16>(level);
     body.uiOn = on ? 1 : 0;
-    charstatus::Send(GAMEMSG_REQUEST_SUMMONAUTOHEAL, &body, sizeof body);
+    if (cltClient* c = ClientObject()) c->SendBody(GAMEMSG_REQUEST_SUMMONAUTOHEAL, body);
 }
 
 void CNCharStatusSummonDlg::ChargeStamina() {
     const cltPersonInfo* person = charstatus::OwnPerson();
     const cltKindInfoSet* kinds = Kinds();
-    cltClient* client = Client();
+    cltClient* client = ClientObject();
     if (!person || !kinds || !client || !person->clSummonInfo.HaveSummon()) return;
     const SI32 itemPos = person->clCharItem.FindItemPos(kStaminaItem);
     const sSummon* r = Selected(const_cast<cltPersonInfo&>(*person));
@@ -1226,7 +1222,7 @@ void CNCharStatusSummonDlg::UseBonusPoint(SI32 statCode, SI32 useItem) {
     body.siSummonID = r->siSummonID;
     body.siStatCode = static_cast<SI16>(statCode);
     body.uiUseItem = useItem ? 1 : 0;
-    charstatus::Send(GAMEMSG_REQUEST_SUMMONUSEBONUS, &body, sizeof body);
+    if (cltClient* c = ClientObject()) c->SendBody(GAMEMSG_REQUEST_SUMMONUSEBONUS, body);
     SetExplain("");
 }
 
@@ -1259,7 +1255,7 @@ void CNCharStatusSummonDlg::SendPointAllocation() {
     body.siSummonID = r->siSummonID;
     std::copy(std::begin(m_clAlloc.siPending), std::end(m_clAlloc.siPending), body.siPending);
     body.siPointsUsed = static_cast<SI16>(m_clAlloc.PointsUsed());
-    charstatus::Send(GAMEMSG_REQUEST_SUMMONUSEBONUS, &body, sizeof body);
+    if (cltClient* c = ClientObject()) c->SendBody(GAMEMSG_REQUEST_SUMMONUSEBONUS, body);
     m_clAlloc.ClearPending();
     SetExplain("");
 }
@@ -1324,7 +1320,7 @@ void CNCharStatusSummonDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 d
         SendPointAllocation();
         return;
     }
-    cltClient* client = Client();
+    cltClient* client = ClientObject();
     cltCharManager* chars = client ? MainManager<cltCharManager>(client) : nullptr;
     if (!chars) return;
     if (msgNumber == 29) {
@@ -1337,7 +1333,7 @@ void CNCharStatusSummonDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 d
         const sSummon* summon = person->clSummonInfo.FindById(id);
         if (!summon || (kinds && kinds->IsValidKind(summon->siKind) && summon->uiValueA == 3)) return;
         const sMsgSummonStaminaCharge body{id};
-        charstatus::Send(GAMEMSG_REQUEST_SUMMONSTAMINACHARGE, &body, sizeof body);
+        if (cltClient* c = ClientObject()) c->SendBody(GAMEMSG_REQUEST_SUMMONSTAMINACHARGE, body);
         return;
     }
     if (msgNumber != 24 && msgNumber != 25 && msgNumber != 27 && msgNumber != 28) return;

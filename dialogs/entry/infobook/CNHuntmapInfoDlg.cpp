@@ -58,15 +58,13 @@ enum : SI32 {
     TEXT_WARP_QUESTION = 3332,
 };
 
-cltClient* Client() { return dynamic_cast<cltClient*>(pclClient); }
-
 const cltMapManager* Maps() {
-    cltClient* c = Client();
+    cltClient* c = ClientObject();
     return c ? MainManager<cltMapManager>(c) : nullptr;
 }
 
 cltCharClient* Player() {
-    cltClient* c = Client();
+    cltClient* c = ClientObject();
     auto* chars = c ? MainManager<cltCharManager>(c) : nullptr;
     return chars ? chars->GetCharClient(1) : nullptr;
 }
@@ -184,7 +182,7 @@ bool CNHuntmapInfoDlg::ReadAreaRows(std::vector<sAreaRow>& rows) const {
         return false;
     }
     table.SetColumns(columns);
-    cltClient* c = Client();
+    cltClient* c = ClientObject();
     const cltNameValueTable* names = c ? MainManager<cltNameValueTable>(c) : nullptr;
     while (!table.IsEnd()) {
         text = 0, key = 0, code[0] = 0;
@@ -228,7 +226,7 @@ void CNHuntmapInfoDlg::FillMapList(SI32 area, const char* name) {
     m_pMaps->Clear();
     const SI32 key = GetAreaKey(area);
     const cltMapManager* maps = Maps();
-    cltClient* c = Client();
+    cltClient* c = ClientObject();
     const cltVillageManager* villages = c ? MainManager<cltVillageManager>(c) : nullptr;
     std::vector<std::string> names;
     for (SI32 map = 0; maps && map < MAX_MAPINFO_NUMBER; ++map) {
@@ -259,7 +257,7 @@ void CNHuntmapInfoDlg::ShowMap(const char* name) {
         }
     }
 
-    cltClient* c = Client();
+    cltClient* c = ClientObject();
     const cltNPCGroupManager* groups = c ? MainManager<cltNPCGroupManager>(c) : nullptr;
     const cltKindInfoSet* kinds = c ? MainManager<cltKindInfoSet>(c) : nullptr;
     SI32 kindOf[kMonsterRows] = {}, levelOf[kMonsterRows] = {};
@@ -346,7 +344,7 @@ void CNHuntmapInfoDlg::OpenMonsterLink() {
     m_pMonsters->GetSelectedIndex(&row, &column);
     if (row < 0 || m_siSelectedArea < 0) return;
     const char* text = m_pMonsters->GetText(row, 0);
-    cltClient* c = Client();
+    cltClient* c = ClientObject();
     const cltKindInfoSet* kinds = c ? MainManager<cltKindInfoSet>(c) : nullptr;
     if (!text || !kinds) return;
     const std::string name = text;

@@ -10,6 +10,7 @@
 
 #include "NLib/NDataTypes.h"
 #include "NLib/NSprFile.h"
+#include "client/dialogtable/DialogIndex.h"
 #include "dialogs/entry/infobook/CNInfoPageDlg.h"
 
 class CButton;
@@ -20,7 +21,7 @@ class CStaticText;
 
 class CNHuntmapInfoDlg : public CNInfoPageDlg {
 public:
-    static constexpr SI16 kIndex = 24;
+    static constexpr SI16 kIndex = DLG_HUNTMAPINFO;
     static constexpr SI32 kMaxAreas = 400;
     static constexpr SI32 kMonsterRows = 25;
     static constexpr SI32 kMaxDestination = 400;

@@ -35,10 +35,8 @@ constexpr SI16 kAutoNameColumn = 1;
 // A page class not built yet is a plain page under this id (never the message box's 0).
 constexpr SI16 kPlainPageId = 999;
 
-cltClient* Client() { return dynamic_cast<cltClient*>(pclClient); }
-
 cltCharClient* Player() {
-    cltClient* c = Client();
+    cltClient* c = ClientObject();
     auto* chars = c ? MainManager<cltCharManager>(c) : nullptr;
     return chars ? chars->GetCharClient(1) : nullptr;
 }
@@ -186,7 +184,7 @@ bool CNInfoPageDlg::IsInSecondBook() const {
 }
 
 CNInfoPageDlg* CNInfoPageDlg::SecondBookPage(SI16 tab) const {
-    cltClient* c = Client();
+    cltClient* c = ClientObject();
     if (!c || IsInSecondBook()) return nullptr;
     if (!c->GetDialog(CNInfoParentDlg::kSecondIndex)) c->CreateInterface(CNInfoParentDlg::kSecondIndex, false);
     auto* book = dynamic_cast<CNInfoParentDlg*>(c->GetDialog(CNInfoParentDlg::kSecondIndex));
@@ -194,7 +192,7 @@ CNInfoPageDlg* CNInfoPageDlg::SecondBookPage(SI16 tab) const {
 }
 
 void CNInfoPageDlg::ShowSecondBook(SI16 tab) const {
-    cltClient* c = Client();
+    cltClient* c = ClientObject();
     auto* second = c ? dynamic_cast<CNInfoParentDlg*>(c->GetDialog(CNInfoParentDlg::kSecondIndex)) : nullptr;
     if (!second) return;
     second->ShowPage();
@@ -220,7 +218,7 @@ void CNInfoPageDlg::ReportQuestCondition(SI32 condition, bool checkParam, SI32 p
 
 void CNInfoPageDlg::ConfirmWarp(SI32 destination, UI8 flag, SI32 noTicketTitle, SI32 noTicketText, const char* title,
                                 const char* question) {
-    cltClient* c = Client();
+    cltClient* c = ClientObject();
     cltCharClient* player = Player();
     if (!c || !player || !player->CanAct()) return;
     if (!player->CanWarpFree(destination)) {
@@ -241,7 +239,7 @@ void CNInfoPageDlg::ConfirmWarp(SI32 destination, UI8 flag, SI32 noTicketTitle, 
 
 void CNInfoPageDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 dataLength) {
     if (!ok || m_siWarpMsgNumber == 0 || msgNumber != m_siWarpMsgNumber || !data || dataLength < 1) return;
-    cltClient* c = Client();
+    cltClient* c = ClientObject();
     if (!c) return;
     sMsgPaidWarp warp{};
     std::memcpy(&warp.siMapIndex, data, std::min<size_t>(sizeof warp.siMapIndex, static_cast<size_t>(dataLength)));

@@ -58,15 +58,13 @@ enum : SI32 {
     TEXT_CANNOT_MAKE = 1230,
 };
 
-cltClient* Client() { return dynamic_cast<cltClient*>(pclClient); }
-
 cltItemManager* Items() {
-    cltClient* c = Client();
+    cltClient* c = ClientObject();
     return c ? MainManager<cltItemManager>(c) : nullptr;
 }
 
 cltCharClient* Player() {
-    cltClient* c = Client();
+    cltClient* c = ClientObject();
     auto* chars = c ? MainManager<cltCharManager>(c) : nullptr;
     return chars ? chars->GetCharClient(1) : nullptr;
 }

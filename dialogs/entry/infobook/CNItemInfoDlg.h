@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "NLib/NDataTypes.h"
+#include "client/dialogtable/DialogIndex.h"
 #include "dialogs/entry/infobook/CNInfoPageDlg.h"
 
 class CButton;
@@ -20,7 +21,7 @@ class CStaticText;
 
 class CNItemInfoDlg : public CNInfoPageDlg {
 public:
-    static constexpr SI16 kIndex = 23;
+    static constexpr SI16 kIndex = DLG_ITEMINFO;
     static constexpr SI32 kTypeCount = 42;
     static constexpr SI32 kListRows = 100;
     static constexpr UI32 kOwnInterval = 400;

@@ -37,10 +37,8 @@ constexpr SI32 kDropRows = 5;
 constexpr SI32 kRadioGroup = 1;
 constexpr SI32 kLevelLimit = 399;
 
-cltClient* Client() { return dynamic_cast<cltClient*>(pclClient); }
-
 const cltKindInfoSet* Kinds() {
-    cltClient* c = Client();
+    cltClient* c = ClientObject();
     return c ? MainManager<cltKindInfoSet>(c) : nullptr;
 }
 
@@ -247,7 +245,7 @@ void CNMonsterInfoDlg::ShowMonster(const char* name) {
     m_pItems->Refresh();
 
     m_pPlaces->Clear();
-    cltClient* c = Client();
+    cltClient* c = ClientObject();
     const cltNPCGroupManager* groups = c ? MainManager<cltNPCGroupManager>(c) : nullptr;
     if (groups && kind > 0) {
         std::vector<sNPCGroupEntry> places(kPlaceRows);
@@ -340,7 +338,7 @@ void CNMonsterInfoDlg::OnEvent(SI32 event, SI32 controlId) {
             m_pPlaces->GetSelectedIndex(&row, &column);
             if (row < 0 || column != 0) return;
             const char* text = m_pPlaces->GetText(row, 0);
-            cltClient* c = Client();
+            cltClient* c = ClientObject();
             const cltMapManager* maps = c ? MainManager<cltMapManager>(c) : nullptr;
             const char* field = maps ? maps->GetMapName(0) : nullptr;
             if (!text || (field && std::strcmp(text, field) == 0)) return;

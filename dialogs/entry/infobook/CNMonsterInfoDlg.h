@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "NLib/NDataTypes.h"
+#include "client/dialogtable/DialogIndex.h"
 #include "dialogs/entry/infobook/CNInfoPageDlg.h"
 
 class CButton;
@@ -20,7 +21,7 @@ class CStaticText;
 
 class CNMonsterInfoDlg : public CNInfoPageDlg {
 public:
-    static constexpr SI16 kIndex = 33;
+    static constexpr SI16 kIndex = DLG_MONSTERINFO;
     static constexpr SI32 kKindCount = 400;
     static constexpr SI32 kNameSize = 50;
     static constexpr SI32 kPlaceRows = 100;

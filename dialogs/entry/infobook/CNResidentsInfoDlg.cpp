@@ -53,15 +53,13 @@ enum : SI32 {
     TEXT_WARP_QUESTION = 1893,
 };
 
-cltClient* Client() { return dynamic_cast<cltClient*>(pclClient); }
-
 const cltKindInfoSet* Kinds() {
-    cltClient* c = Client();
+    cltClient* c = ClientObject();
     return c ? MainManager<cltKindInfoSet>(c) : nullptr;
 }
 
 cltCharClient* Player() {
-    cltClient* c = Client();
+    cltClient* c = ClientObject();
     auto* chars = c ? MainManager<cltCharManager>(c) : nullptr;
     return chars ? chars->GetCharClient(1) : nullptr;
 }
@@ -96,7 +94,7 @@ void AddComboText(CComboBox& box, const char* text) {
 }
 
 const char* MapName(SI32 map) {
-    cltClient* c = Client();
+    cltClient* c = ClientObject();
     const cltMapManager* maps = c ? MainManager<cltMapManager>(c) : nullptr;
     const sMapInfo* info = maps ? maps->GetMapInfo(map) : nullptr;
     return info ? info->szMapName : nullptr;
@@ -206,7 +204,7 @@ SI32 CNResidentsInfoDlg::FixedPlaceText(SI32 kind, bool full) const {
 }
 
 void CNResidentsInfoDlg::RequestPlaces(SI32 kind) const {
-    cltClient* c = Client();
+    cltClient* c = ClientObject();
     if (!c) return;
     const sMsgNPCPositionRequest body{static_cast<SI16>(kind)};
     cltMsg msg(GAMEMSG_REQUEST_NPCPOSITION, sizeof body, &body);
@@ -249,7 +247,7 @@ bool CNResidentsInfoDlg::IsCurrentKind(SI32 kind) const { return m_siCurrentNPC 
 
 void CNResidentsInfoDlg::SetPlaces(const UI8* places, SI32 count) {
     m_pPlaces->Clear();
-    cltClient* c = Client();
+    cltClient* c = ClientObject();
     const cltVillageManager* villages = c ? MainManager<cltVillageManager>(c) : nullptr;
     for (SI32 i = 0; places && i < count; ++i) {
         const SI32 place = places[i];
@@ -281,7 +279,7 @@ void CNResidentsInfoDlg::Action() {
 }
 
 void CNResidentsInfoDlg::Warp() {
-    cltClient* c = Client();
+    cltClient* c = ClientObject();
     cltCharClient* player = Player();
     if (!c || !player || !player->CanAct()) return;
     if (m_siPlaceMap < 1 || m_siPlaceMap > kVillagePlaces) {

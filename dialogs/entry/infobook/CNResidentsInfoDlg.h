@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "NLib/NDataTypes.h"
+#include "client/dialogtable/DialogIndex.h"
 #include "client/dialogtable/InfoPageFaces.h"
 #include "dialogs/entry/infobook/CNInfoPageDlg.h"
 
@@ -19,7 +20,7 @@ class CStaticText;
 
 class CNResidentsInfoDlg : public CNInfoPageDlg, public cltResidentsInfoFace {
 public:
-    static constexpr SI16 kIndex = 26;
+    static constexpr SI16 kIndex = DLG_RESIDENTSINFO;
     static constexpr SI32 kDescriptionSize = 512;
     static constexpr SI32 kVillagePlaces = 88;  // place bytes 1..88 are villages, above them maps
     static constexpr SI32 kLinkedHuntMap = 158;

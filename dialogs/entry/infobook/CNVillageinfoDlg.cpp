@@ -67,10 +67,8 @@ constexpr SI32 kDetailTable[][3] = {
 };
 constexpr SI32 kNewMarketDetail = 26;
 
-cltClient* Client() { return dynamic_cast<cltClient*>(pclClient); }
-
 const cltVillageManager* Villages() {
-    cltClient* c = Client();
+    cltClient* c = ClientObject();
     return c ? MainManager<cltVillageManager>(c) : nullptr;
 }
 
@@ -78,7 +76,7 @@ const cltVillageManager* Villages() {
 bool HasMeeting(const cltVillageInfo& village) { return village.uiDisplayByte != 0; }
 
 cltCharClient* Player() {
-    cltClient* c = Client();
+    cltClient* c = ClientObject();
     auto* chars = c ? MainManager<cltCharManager>(c) : nullptr;
     return chars ? chars->GetCharClient(kPlayerId) : nullptr;
 }
@@ -289,7 +287,7 @@ void CNVillageinfoDlg::ShowVillageList() {
 void CNVillageinfoDlg::ShowWarList() {
     ClearRows();
     const cltVillageManager* villages = Villages();
-    cltClient* c = Client();
+    cltClient* c = ClientObject();
     if (!villages || !c) {
         m_pVillages->Refresh();
         return;
@@ -503,7 +501,7 @@ void CNVillageinfoDlg::RequestVillage(SI32 village) const {
 }
 
 void CNVillageinfoDlg::SendChatCommand(const char* command) const {
-    cltClient* c = Client();
+    cltClient* c = ClientObject();
     const cltCharClient* player = Player();
     if (!c || !command) return;
     platform::SYSTEMTIME end{};
@@ -540,7 +538,7 @@ void CNVillageinfoDlg::SwitchMeeting() {
 }
 
 void CNVillageinfoDlg::Warp() {
-    cltClient* c = Client();
+    cltClient* c = ClientObject();
     if (!c) return;
     SI16 row = -1, column = -1;
     m_pVillages->GetSelectedIndex(&row, &column);
@@ -601,7 +599,7 @@ void CNVillageinfoDlg::OnEvent(SI32 event, SI32 controlId) {
         case 0: DeleteDialog(); return;
         case ID_DETAILS: {
             if (event != EVENT_COMBOBOX_SELECTION_CHANGED || m_pDetails->m_siSelected < 0) return;
-            cltClient* c = Client();
+            cltClient* c = ClientObject();
             auto* chars = c ? MainManager<cltCharManager>(c) : nullptr;
             if (!chars || !chars->IsLiveCharId(kPlayerId)) return;
             char name[128];

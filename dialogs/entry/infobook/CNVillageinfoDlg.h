@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "NLib/NDataTypes.h"
+#include "client/dialogtable/DialogIndex.h"
 #include "client/dialogtable/InfoPageFaces.h"
 #include "dialogs/entry/infobook/CNInfoPageDlg.h"
 
@@ -29,7 +30,7 @@ struct sVillageRanking {
 
 class CNVillageinfoDlg : public CNInfoPageDlg, public cltVillageInfoPageFace {
 public:
-    static constexpr SI16 kIndex = 34;
+    static constexpr SI16 kIndex = DLG_VILLAGEINFO;
     static constexpr SI32 kMaxDetails = 23;
     static constexpr SI32 kNameSize = 64;
     static constexpr SI32 kDescriptionSize = 256;

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "NLib/NDataTypes.h"
+#include "client/dialogtable/DialogIndex.h"
 #include "client/dialogtable/NoticeFaces.h"
 #include "interface/CDialogController.h"
 
@@ -13,7 +14,7 @@ class CStaticText;
 
 class CNShowGetItemDlg : public CDialogBase, public cltShowGetItemFace {
 public:
-    static constexpr SI16 kIndex = 223;
+    static constexpr SI16 kIndex = DLG_SHOWGETITEM;
     enum : SI16 { ID_BACKGROUND = 329, ID_IMAGE = 330, ID_NAME = 331, ID_UNITS = 332, ID_PRICE = 333 };
     static constexpr SI16 kShownPasses = 10;
     static constexpr SI32 kNarrowName = 90;  // pixels: a name this wide keeps the base widths

@@ -8,6 +8,7 @@
 
 #include "NLib/NDataTypes.h"
 #include "client/dialogtable/CommandFaces.h"
+#include "client/dialogtable/DialogIndex.h"
 #include "client/requests/DialogActionPump.h"
 #include "interface/CChatEdit.h"
 #include "interface/CDialogController.h"
@@ -26,7 +27,7 @@ enum : UI16 {
 
 class CNChatDlg : public CDialogBase, public cltChatFace {
 public:
-    static constexpr SI16 kIndex = 195;
+    static constexpr SI16 kIndex = DLG_CHAT;
     static constexpr SI32 kTabs = 7;
     static constexpr size_t kHistoryMax = 101;
     enum : SI16 {

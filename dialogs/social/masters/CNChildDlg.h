@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "NLib/NDataTypes.h"
+#include "client/dialogtable/DialogIndex.h"
 #include "client/dialogtable/MastersFaces.h"
 #include "common/protocol/Msg0100Masters.h"
 #include "common/records/TupleRecords.h"
@@ -19,7 +20,7 @@ class CStaticText;
 
 class CNChildDlg : public CDialogBase, public cltChildFace {
 public:
-    static constexpr SI16 kIndex = 29;
+    static constexpr SI16 kIndex = DLG_CHILD;
     enum : SI16 {
         ID_EXPLAIN = 200,
         ID_HELP = 201,

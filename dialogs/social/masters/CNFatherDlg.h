@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "NLib/NDataTypes.h"
+#include "client/dialogtable/DialogIndex.h"
 #include "client/dialogtable/MastersFaces.h"
 #include "common/protocol/Msg0100Masters.h"
 #include "common/records/TupleRecords.h"
@@ -19,7 +20,7 @@ class CStaticText;
 class CNFatherDlg : public CDialogBase, public cltFatherFace {
 public:
     // Its own index also as its dialog id, apart from the pupil window's.
-    static constexpr SI16 kIndex = 28;
+    static constexpr SI16 kIndex = DLG_FATHER;
     static constexpr SI32 kPupils = 50;
     enum : SI16 {
         ID_TEACHER_WHISPER = 186,

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "NLib/NDataTypes.h"
+#include "client/dialogtable/DialogIndex.h"
 #include "client/dialogtable/MastersFaces.h"
 #include "common/protocol/Msg0100Masters.h"
 #include "interface/CDialogController.h"
@@ -19,7 +20,7 @@ class CStaticText;
 
 class CNMasterDlg : public CDialogBase, public cltMasterFace {
 public:
-    static constexpr SI16 kIndex = 43;
+    static constexpr SI16 kIndex = DLG_MASTER;
     static constexpr SI32 kFirstSkill = 1;
     static constexpr SI32 kLastSkill = 119;
     enum : SI16 {

@@ -29,7 +29,6 @@ constexpr SI32 kDropTitle = 5927;
 constexpr SI32 kStartTitle = 5912;
 constexpr SI32 kElementQuestKind = 92;
 constexpr SI32 kEnchantOpenSetting = 15;  // the world setting answer 334 fills
-constexpr SI32 kEnchantOtherDialog = 206;
 constexpr SI32 kElementNameText = 5901;  // + the enchant type
 
 // The element button (0 water, 1 fire, 2 wind, 3 ground) of an element kind 1 to 8, else -1.
@@ -99,7 +98,7 @@ CListView* CNNewEnchantDlg::GetList(SI16 id) const {
 void CNNewEnchantDlg::CreatePage(CDialogController* parent) {
     if (m_bBuilt) return;
     m_bBuilt = true;
-    cltClient* c = making::Client();
+    cltClient* c = ClientObject();
     CInterfaceFactory factory;
     making::CreateFromLayout(this, factory, kLayout, kEntry, kDialogId, parent, &Callback, 300, 340);
     making::NewControl(factory, m_pItemList, this, ID_ITEM, "listview_OriginalItem");
@@ -118,8 +117,8 @@ void CNNewEnchantDlg::CreatePage(CDialogController* parent) {
         m_pUpdate->SetRect(117, 309, 63, 24, 65, 26);
     }
     Reset();
-    making::Send(MSG_ENCHANT_SELECT, sMsgEnchantSelect{});
-    making::Send(MSG_ENCHANT_OPEN_ASK, sMsgMakingFlag{1});
+    if (cltClient* c = ClientObject()) c->SendBody(MSG_ENCHANT_SELECT, sMsgEnchantSelect{});
+    if (cltClient* c = ClientObject()) c->SendBody(MSG_ENCHANT_OPEN_ASK, sMsgMakingFlag{1});
 }
 
 bool CNNewEnchantDlg::HasItem() const {
@@ -239,7 +238,7 @@ void CNNewEnchantDlg::AskChangeElement(SI32 type) {
     SI32 stoneIndex = -1;
     for (SI32 i = 0; i < kElementCount && stoneIndex < 0; ++i)
         if (m_clElement[i].siUnique == STONE_CHANGE) stoneIndex = i;
-    cltClient* c = making::Client();
+    cltClient* c = ClientObject();
     if (stoneIndex < 0 || !GetParent() || !c) return;
     const SI32 chosen = ElementKind() % 2 == 0 ? type + 1 : type;
     if (sMakingSelection* selection = making::Selection()) selection->siEnchantType = static_cast<SI16>(chosen);
@@ -265,15 +264,16 @@ void CNNewEnchantDlg::SendChangeElement(SI16 unique, SI16 index) {
     for (SI32 i = 0; i < kElementCount; ++i) {
         const SI16 slot = selection->siElementSlot[i];
         if (slot <= 0 || SlotUnique(slot) != STONE_CHANGE) continue;
-        making::Send(MSG_ENCHANT_CHANGEELEMENT,
-                     sMsgChangeElement{unique, selection->siEnchantItemSlot, selection->siEnchantType, slot});
+        if (cltClient* c = ClientObject())
+            c->SendBody(MSG_ENCHANT_CHANGEELEMENT,
+                        sMsgChangeElement{unique, selection->siEnchantItemSlot, selection->siEnchantType, slot});
         return;
     }
 }
 
 void CNNewEnchantDlg::Start() {
     if (!HasItem()) return;
-    cltClient* c = making::Client();
+    cltClient* c = ClientObject();
     cltItemManager* items = making::Items();
     if (!c || !items) return;
     if (m_clItem.siEnchantLevel >= items->GetMaxEnchantGrade(m_clItem.siUnique)) {
@@ -295,7 +295,7 @@ void CNNewEnchantDlg::Start() {
         making::Notice(kStartTitle, 5913);
         return;
     }
-    if (c->GetDialog(kEnchantOtherDialog)) {
+    if (c->GetDialog(DLG_NEWENCHANTOTHER)) {
         making::Notice(kStartTitle, 5914);
         return;
     }
@@ -310,7 +310,7 @@ void CNNewEnchantDlg::Start() {
     if (!selection) return;
     sMsgEnchantSelect select{selection->siEnchantItemSlot, selection->siEnchantMaterialSlot, {}, selection->siEnchantType};
     for (SI32 i = 0; i < kElementCount; ++i) select.siElementSlot[i] = selection->siElementSlot[i];
-    making::Send(MSG_ENCHANT_SELECT, select);
+    c->SendBody(MSG_ENCHANT_SELECT, select);
     if (cltNewInventoryFace* inventory = making::Inventory()) {
         sItemAction action = {};
         action.siCode = ITEMACTION_SPECIALUSE2;
@@ -321,7 +321,7 @@ void CNNewEnchantDlg::Start() {
 }
 
 bool CNNewEnchantDlg::CheckMaterials() {
-    cltClient* c = making::Client();
+    cltClient* c = ClientObject();
     cltItemManager* items = making::Items();
     if (!c || !items) return false;
     SI32 anyStone = -1;
@@ -385,10 +385,10 @@ void CNNewEnchantDlg::UpdateMaterial() {
     if (itemSlot >= MAX_ITEM_PER_PERSON) return;
     const cltItem& held = person->clCharItem.clItem[itemSlot];
     if (items->CanUpdateMaterial(held)) {
-        making::Send(MSG_ENCHANT_UPDATEMATERIAL, sMsgUpdateMaterial{held.siUnique, itemSlot, stoneSlot});
+        if (cltClient* c = ClientObject()) c->SendBody(MSG_ENCHANT_UPDATEMATERIAL, sMsgUpdateMaterial{held.siUnique, itemSlot, stoneSlot});
         return;
     }
-    cltClient* c = making::Client();
+    cltClient* c = ClientObject();
     making::Notice(kStartTitle, c && c->IsCountrySwitch(Switch_UseDayPlusRevitalize) ? 8075 : 7080);
 }
 
@@ -474,7 +474,7 @@ void CNNewEnchantDlg::OnEvent(SI32 event, SI32 controlId) {
         case ID_START: Start(); break;
         case ID_HELP:
             if (event == EVENT_BUTTON_CLICKED)
-                if (cltClient* c = making::Client()) c->ShowHelpWindow("enchant");
+                if (cltClient* c = ClientObject()) c->ShowHelpWindow("enchant");
             break;
         case ID_UPDATE: UpdateMaterial(); break;
         default: break;

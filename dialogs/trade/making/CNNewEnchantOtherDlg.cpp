@@ -64,7 +64,7 @@ CListView* CNNewEnchantOtherDlg::GetList(SI16 id) const {
 void CNNewEnchantOtherDlg::Create() {
     if (m_bBuilt) return;
     m_bBuilt = true;
-    cltClient* c = making::Client();
+    cltClient* c = ClientObject();
     const bool korea = c && c->uiServiceArea == ConstServiceArea_Korea;
     CInterfaceFactory factory;
     making::CreateFromLayout(this, factory, korea ? kLayoutKorea : kLayout, kEntry, kIndex, nullptr, &Callback, 320,
@@ -88,7 +88,7 @@ void CNNewEnchantOtherDlg::Create() {
 
 void CNNewEnchantOtherDlg::Open(SI32 partnerUnique, SI16 tradeIndex, SI16 tradeKey, SI32 partnerLevel,
                                 const char* partnerName, const char* accountId) {
-    cltClient* c = making::Client();
+    cltClient* c = ClientObject();
     if (tradeIndex <= 0 || partnerUnique <= 0 || !c || c->IsWatchMode()) return;
     m_siPartnerUnique = partnerUnique;
     m_siTradeIndex = tradeIndex;
@@ -109,14 +109,14 @@ void CNNewEnchantOtherDlg::Open(SI32 partnerUnique, SI16 tradeIndex, SI16 tradeK
 }
 
 void CNNewEnchantOtherDlg::Action() {
-    cltClient* c = making::Client();
+    cltClient* c = ClientObject();
     if (c && c->TakeDialogDirty(kIndex)) QueueCancel();
 }
 
 void CNNewEnchantOtherDlg::SetOriginal(const cltItem& item) {
     m_clItem = item;
     m_siItemUnique = item.siUnique;
-    making::Send(MSG_ENCHANTOTHER_ORIGINAL, sMsgEnchantOtherOriginal{item.siUnique});
+    if (cltClient* c = ClientObject()) c->SendBody(MSG_ENCHANTOTHER_ORIGINAL, sMsgEnchantOtherOriginal{item.siUnique});
     making::FillList(m_pItemList.get(), &m_clItem, 1);
     const SI32 kind = item.uiEnchantType;
     if (sMakingSelection* selection = making::Selection())
@@ -178,7 +178,7 @@ bool CNNewEnchantOtherDlg::TakeQueued(sPrivateTradeAction* action) {
 }
 
 void CNNewEnchantOtherDlg::Start() {
-    cltClient* c = making::Client();
+    cltClient* c = ClientObject();
     cltItemManager* items = making::Items();
     if (!c || !items || m_clItem.siUnique == 0) return;
     if (m_clItem.siEnchantLevel >= items->GetMaxEnchantGrade(m_clItem.siUnique)) {

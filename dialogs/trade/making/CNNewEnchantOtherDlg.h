@@ -8,6 +8,7 @@
 #include "NLib/NDataTypes.h"
 #include "NLib/NList.h"
 #include "client/dialogtable/ActionPumpFaces.h"
+#include "client/dialogtable/DialogIndex.h"
 #include "common/records/cltItem.h"
 #include "interface/CDialogController.h"
 
@@ -17,7 +18,7 @@ class CStaticText;
 
 class CNNewEnchantOtherDlg : public CDialogBase, public cltEnchantOtherFace {
 public:
-    static constexpr SI16 kIndex = 206;
+    static constexpr SI16 kIndex = DLG_NEWENCHANTOTHER;
     static constexpr SI32 kElementCount = 3;
     static constexpr SI32 kQueueNodes = 30;
     static constexpr UI32 kQueueNodeSize = 128;

@@ -18,7 +18,7 @@ namespace {
 constexpr const char* kLayoutKorea = "NInterface/Data/NNewMakeItem/DLG_NNewMakeItem_k.ddf";
 constexpr const char* kLayout = "NInterface/Data/NNewMakeItem/DLG_NNewMakeItem.ddf";
 constexpr const char* kEntry = "dialog_NewMakeItem";
-constexpr SI32 kInventoryWindows[] = {197, 238, 239, 240};
+constexpr SI32 kInventoryWindows[] = {DLG_NEWINVENTORY0, DLG_NEWINVENTORY1, DLG_NEWINVENTORY2, DLG_NEWINVENTORY3};
 constexpr SI16 kChangeElementBox = 0;
 
 }  // namespace
@@ -38,7 +38,7 @@ void CNNewMakeItemDlg::Callback(CDialogController* dialog, SI32 event, SI32 cont
 void CNNewMakeItemDlg::Create() {
     if (m_bBuilt) return;
     m_bBuilt = true;
-    cltClient* c = making::Client();
+    cltClient* c = ClientObject();
     const bool korea = c && c->uiServiceArea == ConstServiceArea_Korea;
     CInterfaceFactory factory;
     making::CreateFromLayout(this, factory, korea ? kLayoutKorea : kLayout, kEntry, kIndex, nullptr, &Callback, 320,
@@ -104,7 +104,7 @@ void CNNewMakeItemDlg::ShowEnchantPage() {
 }
 
 void CNNewMakeItemDlg::Close() {
-    cltClient* c = making::Client();
+    cltClient* c = ClientObject();
     if (cltNewInventoryFace* inventory = making::Inventory()) {
         if (sMakingSelection* selection = inventory->GetMakingSelection()) *selection = sMakingSelection{};
         for (SI32 index : kInventoryWindows)

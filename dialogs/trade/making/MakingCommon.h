@@ -27,10 +27,8 @@ struct sDragItem;
 
 namespace making {
 
-constexpr SI32 kInventoryDialog = 197;
 constexpr SI32 kNotifyTitleMaterial = 5912;
 
-cltClient* Client();
 cltItemManager* Items();
 cltCharClient* Me();
 cltPersonInfo* Person();
@@ -42,11 +40,6 @@ bool IsInventoryWindow(SI32 dialogId);
 // An item drag from an inventory window.
 bool IsInventoryDrop(const sDragItem* item);
 
-void Send(UI16 type, const void* body, size_t size);
-template <class T>
-void Send(UI16 type, const T& body) {
-    Send(type, &body, sizeof body);
-}
 // The notice dialog (16): the title's text over the body's text, or over a text made here.
 void Notice(SI32 titleText, SI32 bodyText);
 void NoticeText(SI32 titleText, const char* text);

@@ -8,6 +8,7 @@
 
 #include "NLib/NDataTypes.h"
 #include "client/dialogtable/ActionPumpFaces.h"
+#include "client/dialogtable/DialogIndex.h"
 #include "client/requests/RecordQueues.h"
 #include "common/records/cltForeignMerchantManager.h"
 #include "common/records/cltItem.h"
@@ -77,7 +78,7 @@ private:
 
 class CNForeignMerchantNormal2Dlg : public CNForeignMerchantSellBaseDlg, public cltForeignMerchantFace {
 public:
-    static constexpr SI16 kIndex = 60;
+    static constexpr SI16 kIndex = DLG_FOREIGNMERCHANTNORMAL2;
     static constexpr SI16 kMerchantNumbers = 18;
     static constexpr SI32 kQueueCapacity = 30;
 
@@ -114,7 +115,7 @@ private:
 
 class CNForeignMerchantNormalDlg : public CNForeignMerchantSellBaseDlg, public cltForeignMerchantNormalFace {
 public:
-    static constexpr SI16 kIndex = 61;
+    static constexpr SI16 kIndex = DLG_FOREIGNMERCHANTNORMAL;
     static constexpr SI32 kMaxWanted = 256;
 
     CNForeignMerchantNormalDlg();
@@ -141,7 +142,7 @@ private:
 // The chooser (58): the quoting seller for its merchant, or the older seller.
 class CNForeignMerchantDlg : public CDialogBase {
 public:
-    static constexpr SI16 kIndex = 58;
+    static constexpr SI16 kIndex = DLG_FOREIGNMERCHANT;
     enum : SI16 { ID_PORTRAIT = 1240, ID_TEXT = 1241, ID_QUOTED = 1242, ID_OLD = 1243 };
 
     CNForeignMerchantDlg();

@@ -37,8 +37,6 @@ constexpr SI32 kLastHorseBagSlot = 54;
 constexpr SI16 kHouseListWidth = 213;
 constexpr UI32 kFormatWordBreak = 16;
 
-cltClient* Client() { return dynamic_cast<cltClient*>(pclClient); }
-
 cltCharCommon* Me() {
     cltCharManager* chars = pclClient ? MainManager<cltCharManager>(pclClient) : nullptr;
     return chars ? chars->GetChar(PLAYER_CHAR_ID) : nullptr;
@@ -57,14 +55,14 @@ SI32 OwnLevel() {
 }
 
 const char* VillageName(SI32 village) {
-    cltClient* client = Client();
+    cltClient* client = ClientObject();
     const char* name = client && village > 0 ? client->GetVillageName(village) : nullptr;
     return name && *name ? name : nullptr;
 }
 
 // The notice dialog with the title's text over the text formatted with one number.
 void NoticeWith(SI32 title, SI32 text, SI32 value) {
-    cltClient* client = Client();
+    cltClient* client = ClientObject();
     if (!client) return;
     char body[512] = {};
     FormatDataText(body, sizeof body, GetTxtFromMgr(text), {value});
@@ -72,7 +70,7 @@ void NoticeWith(SI32 title, SI32 text, SI32 value) {
 }
 
 void Notice(SI32 title, SI32 text) {
-    if (cltClient* client = Client()) ShowNotifyText(*client, title, GetTxtFromMgr(text));
+    if (cltClient* client = ClientObject()) ShowNotifyText(*client, title, GetTxtFromMgr(text));
 }
 
 void BuildPage(CDialogBase* page, CInterfaceFactory& factory, const char* file, const char* entry, SI16 id,

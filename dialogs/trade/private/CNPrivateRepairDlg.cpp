@@ -69,8 +69,6 @@ void CNPrivateRepairDlg::Callback(CDialogController* dialog, SI32 event, SI32 co
     if (auto* self = dynamic_cast<CNPrivateRepairDlg*>(dialog)) self->OnEvent(event, controlId);
 }
 
-cltClient* CNPrivateRepairDlg::Client() const { return dynamic_cast<cltClient*>(pclClient); }
-
 cltPersonInfo* CNPrivateRepairDlg::Person() const {
     cltCharManager* chars = pclClient ? MainManager<cltCharManager>(pclClient) : nullptr;
     cltCharCommon* me = chars ? chars->GetChar(PLAYER_CHAR_ID) : nullptr;
@@ -133,7 +131,7 @@ void CNPrivateRepairDlg::SetAcceptText(SI32 text) {
 
 void CNPrivateRepairDlg::StartRepair(SI32 partner, SI16 level, const char* name, const char* accountId,
                                      SI16 tradeIndex, SI16 tradeKey) {
-    cltClient* client = Client();
+    cltClient* client = ClientObject();
     if (tradeIndex < 1 || partner < 1 || !client || client->IsWatchMode() || !m_bCreated) return;
     m_siPartner = partner;
     m_siPartnerLevel = level;
@@ -204,7 +202,7 @@ void CNPrivateRepairDlg::ShowNoticeText(SI32 text) {
 }
 
 void CNPrivateRepairDlg::Notice(SI32 title, const char* text) {
-    if (cltClient* client = Client()) ShowNotifyText(*client, title, text);
+    if (cltClient* client = ClientObject()) ShowNotifyText(*client, title, text);
 }
 
 void CNPrivateRepairDlg::OnEvent(SI32 event, SI32 controlId) {
@@ -230,7 +228,7 @@ void CNPrivateRepairDlg::OnEvent(SI32 event, SI32 controlId) {
     if (event != EVENT_BUTTON_CLICKED) return;
     switch (controlId) {
         case ID_WHISPER:
-            if (m_siPartner > 0 && Client()) Client()->SendWhisperRequestToID(m_siPartner, "");
+            if (m_siPartner > 0 && ClientObject()) ClientObject()->SendWhisperRequestToID(m_siPartner, "");
             break;
         case ID_ADD:
             m_siChangeTime = Now();

@@ -10,6 +10,7 @@
 #include "NLib/NDataTypes.h"
 #include "NLib/NList.h"
 #include "client/dialogtable/ActionPumpFaces.h"
+#include "client/dialogtable/DialogIndex.h"
 #include "common/records/cltItem.h"
 #include "common/records/cltPItemInfo.h"
 #include "common/systems/cltPrivateTradeManager.h"
@@ -25,7 +26,7 @@ class CStaticText;
 
 class CNPrivateRepairDlg : public CDialogBase, public cltPrivateTradeFace {
 public:
-    static constexpr SI16 kIndex = 121;
+    static constexpr SI16 kIndex = DLG_PRIVATEREPAIR;
     static constexpr SI32 kQueueNodes = 30;
     static constexpr UI32 kQueueNodeSize = 128;
     static constexpr UI32 kActionIntervalMs = 200;
@@ -97,7 +98,6 @@ public:
 
 private:
     static void Callback(CDialogController* dialog, SI32 event, SI32 controlId, CControllerObj* control);
-    cltClient* Client() const;
     cltPersonInfo* Person() const;
     SI32 Now() const;
     bool WaitedSinceChange() const;

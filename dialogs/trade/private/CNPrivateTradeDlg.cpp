@@ -110,8 +110,6 @@ void CNPrivateTradeDlg::Callback(CDialogController* dialog, SI32 event, SI32 con
     if (auto* self = dynamic_cast<CNPrivateTradeDlg*>(dialog)) self->OnEvent(event, controlId, control);
 }
 
-cltClient* CNPrivateTradeDlg::Client() const { return dynamic_cast<cltClient*>(pclClient); }
-
 cltPersonInfo* CNPrivateTradeDlg::Person() const {
     cltCharManager* chars = pclClient ? MainManager<cltCharManager>(pclClient) : nullptr;
     cltCharCommon* me = chars ? chars->GetChar(PLAYER_CHAR_ID) : nullptr;
@@ -121,7 +119,7 @@ cltPersonInfo* CNPrivateTradeDlg::Person() const {
 SI32 CNPrivateTradeDlg::Now() const { return pclClient ? static_cast<SI32>(pclClient->CurrentClock) : 0; }
 
 const char* CNPrivateTradeDlg::VillageName(SI32 village) const {
-    cltClient* client = Client();
+    cltClient* client = ClientObject();
     const char* name = client && village > 0 ? client->GetVillageName(village) : nullptr;
     return name && *name ? name : nullptr;
 }
@@ -194,7 +192,7 @@ void CNPrivateTradeDlg::SetAcceptText(SI32 text) {
 
 void CNPrivateTradeDlg::StartTrade(SI32 partner, SI16 level, const char* name, const char* accountId, SI16 tradeIndex,
                                    SI16 tradeKey) {
-    cltClient* client = Client();
+    cltClient* client = ClientObject();
     if (tradeIndex < 1 || partner < 1 || !client || client->IsWatchMode() || !m_bCreated) return;
     m_siPartner = partner;
     m_siPartnerLevel = level;
@@ -276,14 +274,14 @@ void CNPrivateTradeDlg::ShowNoticeText(SI32 text) {
 }
 
 void CNPrivateTradeDlg::Notice(SI32 title, const char* text) {
-    if (cltClient* client = Client()) ShowNotifyText(*client, title, text);
+    if (cltClient* client = ClientObject()) ShowNotifyText(*client, title, text);
 }
 
 void CNPrivateTradeDlg::Notice(SI32 title, SI32 text) { Notice(title, GetTxtFromMgr(text)); }
 
 void CNPrivateTradeDlg::OnEvent(SI32 event, SI32 controlId, CControllerObj*) {
     if (!m_bCreated) return;
-    cltClient* client = Client();
+    cltClient* client = ClientObject();
     switch (controlId) {
         case 0: QueueCancel(); return;
         case ID_PARTNER_LIST:
@@ -739,9 +737,8 @@ void CNPrivateTradeDlg::OnTradeCancelled() { DeleteDialog(); }
 
 void OnPrivateTradeStart(cltClient& client, const sPrivateTradeStartMsg& start) {
     if (start.siMode == PRIVATETRADE_MODE_ENCHANT) {
-        constexpr SI16 kEnchantOtherDialog = 206;
-        if (!client.GetDialog(kEnchantOtherDialog)) client.CreateInterface(kEnchantOtherDialog, false);
-        if (auto* window = client.GetDialogFace<cltEnchantOtherFace>(kEnchantOtherDialog))
+        if (!client.GetDialog(DLG_NEWENCHANTOTHER)) client.CreateInterface(DLG_NEWENCHANTOTHER, false);
+        if (auto* window = client.GetDialogFace<cltEnchantOtherFace>(DLG_NEWENCHANTOTHER))
             window->Open(start.siPartner, start.siTradeIndex, start.siTradeKey, start.siLevel, start.szName,
                          start.szAccountId);
         return;

@@ -12,6 +12,7 @@
 #include "NLib/NDataTypes.h"
 #include "NLib/NList.h"
 #include "client/dialogtable/ActionPumpFaces.h"
+#include "client/dialogtable/DialogIndex.h"
 #include "common/systems/cltPrivateTradeManager.h"
 #include "interface/CDialogController.h"
 
@@ -30,7 +31,7 @@ struct sPrivateTradeStartMsg;
 
 class CNPrivateTradeDlg : public CDialogBase, public cltPrivateTradeFace {
 public:
-    static constexpr SI16 kIndex = 116;
+    static constexpr SI16 kIndex = DLG_PRIVATETRADE;
     static constexpr SI32 kQueueNodes = 30;
     static constexpr UI32 kQueueNodeSize = 128;
     static constexpr UI32 kActionIntervalMs = 200;
@@ -170,7 +171,6 @@ private:
     static constexpr SI32 kButtonCount = ID_HELP_REMOVE - ID_HELP + 1;
     static void Callback(CDialogController* dialog, SI32 event, SI32 controlId, CControllerObj* control);
 
-    cltClient* Client() const;
     cltPersonInfo* Person() const;
     SI32 Now() const;
     void Push(sPrivateTradeAction& action, SI16 size);

@@ -13,6 +13,7 @@
 #include "NLib/NPacket.h"
 #include "NLib/ServiceArea.h"
 #include "client/ClientHooks.h"
+#include "client/dialogtable/DialogIndex.h"
 #include "common/map/cltVillageManager.h"
 #include "common/protocol/Msg0100NoticeAnswers.h"
 #include "common/protocol/Msg0100Person.h"
@@ -336,7 +337,7 @@ TEST_F(VillageInfoPageTest, TheWarpNeedsAVillageRowAndATicket) {
     Person().clCharItem.clItem[20].siUnique = CNInfoPageDlg::kWarpTicket;
     Person().clCharItem.clItem[20].siItemNum = 1;
     page->Notify(EVENT_BUTTON_CLICKED, 0, page->GetWarpButton());
-    auto* box = dynamic_cast<CMsgBoxDlg*>(client->GetDialog(0));
+    auto* box = dynamic_cast<CMsgBoxDlg*>(client->GetDialog(DLG_MSGBOX0));
     ASSERT_TRUE(box && box->IsShown());
     EXPECT_EQ(box->GetRequest().siMsgNumber, CNInfoParentDlg::MSG_VILLAGE_WARP);
     std::vector<UI8> data(box->GetData(), box->GetData() + box->GetDataLength());
