@@ -261,6 +261,18 @@ public:
         if (!GetDialog(index)) CreateInterface(index, false);
         return GetDialogFace<Face>(index);
     }
+    // The dialog of the index as its own class, for the handlers, which sit above the dialogs: null
+    // when the slot is empty, and null when the row holds another class, reported once per index and
+    // class as a missing face is.
+    template <class Dialog>
+    Dialog* GetDialogAs(SI32 index) const {
+        return GetDialogFace<Dialog>(index);
+    }
+    // The same after building the dialog when the slot is empty.
+    template <class Dialog>
+    Dialog* OpenDialogAs(SI16 index) {
+        return OpenDialogFace<Dialog>(index);
+    }
     // The 114 dialogs built up front, each kept on closing all.
     void CreateStartupDialogs();
     // "[%s_v.%d]" (the chosen world and the client version) into the status bar, when it exists.

@@ -12,6 +12,7 @@
 #include "platform/ErrorSink.h"
 #include "tests/client/ActionFixture.h"
 #include "tests/client/WorldInputFixture.h"
+#include "tests/support/DialogFamilyScope.h"
 #include "tests/support/RecordingDialogs.h"
 
 namespace {
@@ -35,18 +36,7 @@ void FixtureFamily(cltDialogClasses& classes) {
 // A family whose row 27 holds a dialog without the magic info's face.
 void PlainFamily(cltDialogClasses& classes) { classes.Set(DLG_MAGICINFO, {&Make<CDialogBase>, nullptr, nullptr}); }
 
-// The rows as the program registers them, then the family.
-class FamilyScope {
-public:
-    explicit FamilyScope(DialogFamily family) : m_family(family) {
-        DialogClasses().ResetToDefaults();
-        DialogClasses().AddFamily(family);
-    }
-    ~FamilyScope() { DialogClasses().RemoveFamily(m_family); }
-
-private:
-    DialogFamily m_family;
-};
+using FamilyScope = testsupport::DialogFamilyScope;
 
 class WorldFamilyTest : public worldinputtest::WorldInputTest {
 protected:
@@ -125,6 +115,22 @@ TEST_F(ActionFamilyTest, ADialogWithoutTheFaceIsReportedOnceAndLeftAlone) {
     // another face of the same row is a mismatch of its own
     EXPECT_EQ(client->GetDialogFace<cltHintFace>(DLG_MAGICINFO), nullptr);
     EXPECT_EQ(platform::TakeRecordedErrors().size(), 1u);
+}
+
+// The handlers' typed lookup: the row's own class, null and one report for another class, and the
+// dialog built first by OpenDialogAs.
+TEST_F(ActionFamilyTest, TheTypedLookupFindsTheRowsClassAndReportsAnotherOnce) {
+    FamilyScope family(&FixtureFamily);
+    EXPECT_EQ(client->GetDialogAs<testsupport::RecordingParty>(DLG_PARTY), nullptr);
+    EXPECT_TRUE(platform::TakeRecordedErrors().empty());
+    auto* party = client->OpenDialogAs<testsupport::RecordingParty>(DLG_PARTY);
+    ASSERT_NE(party, nullptr);
+    EXPECT_EQ(client->GetDialogAs<testsupport::RecordingParty>(DLG_PARTY), party);
+    EXPECT_TRUE(platform::TakeRecordedErrors().empty());
+    for (int i = 0; i < 2; ++i) EXPECT_EQ(client->GetDialogAs<testsupport::RecordingStatusBar>(DLG_PARTY), nullptr);
+    const std::vector<platform::ErrorRecord> errors = platform::TakeRecordedErrors();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].text.find("RecordingStatusBar"), std::string::npos);
 }
 
 }  // namespace
