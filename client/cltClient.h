@@ -372,12 +372,6 @@ public:
     // The letter dialog (97), built when missing, adds a letter's text under the default title.
     virtual void AddLetter(const char* text);
     virtual void SetMailMark();
-    // The personal shop's neighbour: the letter dialog (160) adds a trade letter titled by a text
-    // number.
-    virtual void AddShopLetter(const char* text, SI32 titleText);
-    // The second letter dialog (160), built at (5, 20) when missing, adds a letter under the default
-    // title.
-    virtual void AddExperienceLetter(const char* text);
     // The main chat window (195): a line of a kind (0 normal, 1 village, 2 guild, 3 party).
     virtual void AddChatLine(const char* name, const char* text, bool special, SI32 kind);
     // The main chat window's notice line with its sender's name.
@@ -396,23 +390,10 @@ public:
     virtual void ShowSecondBoxPrize(SI32 unique, SI32 value);
     // The notice box (192) opened with a kind.
     virtual void OpenNoticeBox(SI32 kind);
-    // The death dialog (38, created when missing) told how the own character died.
-    virtual void SetDeathInfo(SI32 a, SI32 b, SI32 c, UI16 d, const char* text);
-    // The magic cool-time dialog (375) and the summon panel (321) start a cool time, when open.
-    virtual void StartMagicCoolTime(SI32 ms);
-    virtual void StartSummonCoolTime(SI32 ms);
     // The instant-dungeon score dialog (336, created when missing) told the current map.
     virtual void SetIndunScoreMap(SI32 mapIndex);
-    // The siege-win dialog (56, created when missing) given a text.
-    virtual void SetSiegeWinText(const char* text);
-    // CNNewNotifyDlg (287) shown with a title and a text.
-    virtual void ShowNewNotify(const char* title, const char* text);
-    // The quest notice (349, created when missing) refreshed.
-    virtual void RefreshQuestNotice();
     // The skill's level-up text at an experience level; false when none.
     virtual bool GetSkillLevelUpText(SI32 skill, SI32 expLevel, char* out, SI32 size);
-    // The character list (219) told a person's name by its id (0: not on this client), then redrawn.
-    virtual void SetCharListInfo(SI32 id, const char* name);
     // The player's sound options applied at the first entry: music on or off and the four option
     // requests (from the sound-option dialog, 32, when open at start-up, else the stored options).
     virtual void ApplySoundOptions();
@@ -618,27 +599,6 @@ public:
     virtual void RefreshSummonPage();
     // The summon market window's (178) list page resets.
     virtual void ResetSummonMarketList();
-    // The gathering windows: farming (45), fishing (57) and mining (130).
-    virtual void SetFishingState(UI8 state);
-    virtual void StartGathering(SI32 window, SI32 itemUnique, SI32 first, SI32 second, SI32 workValue);
-    virtual void StartFishing(SI32 value, const UI8* record, UI32 size);
-    virtual void AddGatheringResult(SI32 window, const char* name, SI32 count);
-    virtual void FishingFailed();
-    // Stamps the window's time of the last result; with a stop answer of 0 or 1, stops the window
-    // when its stop check gives that answer.
-    virtual void StampGathering(SI32 window, SI32 stopAnswer);
-    virtual void SetFarmingLease(const UI8* body, UI32 size, const char* villageName, SI32 low, SI32 high,
-                                 SI16 value);
-    virtual void SetGatheringValue(SI32 window, SI32 value);
-    // The world-money windows: the buy window (226, created when missing), the trade window (225 or
-    // 357 by country switch 144), the trade-server window's buy page (230) and the acu trade (357).
-    virtual void SetWorldMoneyBuyInfo(const SI32 (&values)[6]);
-    virtual void SetWorldMoneyWindowValues(SI32 first, SI32 second);
-    virtual void RefreshTradeBuyPage(const SI32* values, SI32 count, UI8 flag);
-    virtual void SetAcuTradeList(SI32 first, SI32 second, const UI8* list, UI32 size);
-    virtual void RefreshAcuTrade();
-    // The MofuMofu list (276): its 24 entries cleared, then the entries given.
-    virtual void SetMofuMofuList(const UI8* entries, SI32 count);
     // The head chat's timed notice line.
     virtual void SetHeadChatNotice(const char* text);
     // The own-summons dialog (350) rebuilds its list, and with the bonus flag its bonus list too.
@@ -731,17 +691,7 @@ public:
     // false while no display runs.
     virtual void StartVoteStatus(const char (*names)[20], SI32 count, SI32 total, SI32 value);
     virtual bool SetVoteCounts(const SI32* counts, SI32 count);
-    // ---- The daily quests of families 1 to 3: CNDailyQuestDlg (152), CNDailyQuest2Dlg (314),
-    // CNDailyQuest3Dlg (326), the reward notice (153) and the head chat's progress line ----
-    // The family's dialog, created when missing, takes the offered list; shows the current quest
-    // (and asks for a fresh list when the quest was just taken); shows a result when it is open.
-    virtual void SetDailyQuestList(SI32 family, const UI8* list, UI32 size);
-    virtual void ShowDailyQuestCurrent(SI32 family, bool requestList);
-    virtual void ShowDailyQuestResult(SI32 family, const char* text);
-    // The reward notice (created when missing): the item with the count shown, the experience gained,
-    // the second value and the money.
-    virtual void ShowDailyQuestReward(SI32 family, const cltItem& item, SI32 exp, SI32 second, SI64 money);
-    // The head chat's single progress line.
+    // ---- The daily quests: the head chat's single progress line ----
     virtual void SetHeadChatProgressLine(const char* text);
     // ---- The quest events: the quest texts, the person's naming fields, the auction event (290) and
     // the quest notice (349) ----

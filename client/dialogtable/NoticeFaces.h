@@ -67,22 +67,7 @@ public:
     virtual void ShowBuff(SI32 village, const char* title, const char* text, SI16 buffType) = 0;
 };
 
-// CNSiegeWinDlg (56): one siege outcome text; each call replaces the last.
-class cltSiegeWinFace {
-public:
-    virtual ~cltSiegeWinFace() = default;
-    virtual void SetText(const char* text) = 0;
-};
-
-// ---- the entry family's death dialog, notices and greeting ----
-// CNDeathDlg (38): what a death cost and who caused it; a later death refills it and restarts its
-// lifetime.
-class cltDeathFace {
-public:
-    virtual ~cltDeathFace() = default;
-    virtual void Open(SI64 money, SI32 exp, const char* killer) = 0;
-};
-
+// ---- the entry family's notices and greeting ----
 // CNVillageWarInfoDlg (41): the result of a village war, winner and loser village uniques.
 class cltVillageWarInfoFace {
 public:

@@ -1,6 +1,6 @@
 #pragma once
-// What the personal shop's answers take of the letter dialog (menus family, row 160): a trade letter
-// with its title text number. Reached through the dialog table; CNLetterDlg implements it.
+// What the client core takes of the letter dialog (menus family, row 97): a letter with its title
+// text number. Reached through the dialog table; CNLetterDlg implements it.
 #include "NLib/NDataTypes.h"
 
 class cltShopLetterFace {
