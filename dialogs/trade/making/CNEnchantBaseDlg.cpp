@@ -9,19 +9,19 @@
 #include "interface/CInterfaceFactory.h"
 #include "interface/CListView.h"
 
-CNEnchantBaseDlg::CNEnchantBaseDlg(const sIds& ids) : m_Ids(ids) {}
+CNEnchantBaseDlg::CNEnchantBaseDlg(const sIds& ids) : m_clIds(ids) {}
 
 CNEnchantBaseDlg::~CNEnchantBaseDlg() = default;
 
 CButton* CNEnchantBaseDlg::GetButton(SI16 id) const {
-    if (id >= m_Ids.siWater && id < m_Ids.siWater + 4) return m_pElement[id - m_Ids.siWater].get();
-    return id == m_Ids.siStart ? m_pStart.get() : nullptr;
+    if (id >= m_clIds.siWater && id < m_clIds.siWater + 4) return m_pElement[id - m_clIds.siWater].get();
+    return id == m_clIds.siStart ? m_pStart.get() : nullptr;
 }
 
 CListView* CNEnchantBaseDlg::GetList(SI16 id) const {
-    if (id == m_Ids.siItem) return m_pItemList.get();
-    if (id == m_Ids.siMaterial) return m_pMaterialList.get();
-    return id == m_Ids.siElements ? m_pElementList.get() : nullptr;
+    if (id == m_clIds.siItem) return m_pItemList.get();
+    if (id == m_clIds.siMaterial) return m_pMaterialList.get();
+    return id == m_clIds.siElements ? m_pElementList.get() : nullptr;
 }
 
 bool CNEnchantBaseDlg::BeginBuild() {
@@ -31,13 +31,13 @@ bool CNEnchantBaseDlg::BeginBuild() {
 }
 
 void CNEnchantBaseDlg::MakeControls(CInterfaceFactory& factory) {
-    making::NewControl(factory, m_pItemList, this, m_Ids.siItem, "listview_OriginalItem");
-    making::NewControl(factory, m_pMaterialList, this, m_Ids.siMaterial, "listview_MaterialItem");
-    making::NewControl(factory, m_pElementList, this, m_Ids.siElements, "listview_ElementItem");
+    making::NewControl(factory, m_pItemList, this, m_clIds.siItem, "listview_OriginalItem");
+    making::NewControl(factory, m_pMaterialList, this, m_clIds.siMaterial, "listview_MaterialItem");
+    making::NewControl(factory, m_pElementList, this, m_clIds.siElements, "listview_ElementItem");
     static constexpr const char* kElementNames[4] = {"button_Water", "button_Fire", "button_Wind", "button_Ground"};
     for (SI32 i = 0; i < 4; ++i)
-        making::NewControl(factory, m_pElement[i], this, static_cast<SI16>(m_Ids.siWater + i), kElementNames[i]);
-    making::NewControl(factory, m_pStart, this, m_Ids.siStart, "button_StartEnchant");
+        making::NewControl(factory, m_pElement[i], this, static_cast<SI16>(m_clIds.siWater + i), kElementNames[i]);
+    making::NewControl(factory, m_pStart, this, m_clIds.siStart, "button_StartEnchant");
 }
 
 void CNEnchantBaseDlg::TakeItem(const cltItem& item) {

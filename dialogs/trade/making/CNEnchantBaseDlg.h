@@ -69,5 +69,5 @@ protected:
     SI16 m_siMaterialUnique = 0;
 
 private:
-    const sIds m_Ids;
+    const sIds m_clIds;
 };

@@ -44,7 +44,7 @@ cltItemManager* Items() { return pclClient ? MainManager<cltItemManager>(pclClie
 
 }  // namespace
 
-CNPrivateTradeBaseDlg::CNPrivateTradeBaseDlg(const sWindow& window) : m_Window(window) {
+CNPrivateTradeBaseDlg::CNPrivateTradeBaseDlg(const sWindow& window) : m_clWindow(window) {
     m_bActionTimer = true;
     m_uiActionInterval = kActionIntervalMs;
     m_siAnimationFrame = window.siFirstBusyFrame;
@@ -65,10 +65,10 @@ void CNPrivateTradeBaseDlg::MakeControl(CInterfaceFactory& factory, CControllerO
 
 void CNPrivateTradeBaseDlg::BuildFrame(CInterfaceFactory& factory, DialogCallback callback) {
     bool built = false;
-    if (factory.LoadFile(m_Window.pszLayout) && factory.GetEntry(factory.FindEntry(m_Window.pszEntry)))
-        built = factory.CreateDialog(this, m_Window.siIndex, m_Window.pszEntry, callback, true);
+    if (factory.LoadFile(m_clWindow.pszLayout) && factory.GetEntry(factory.FindEntry(m_clWindow.pszEntry)))
+        built = factory.CreateDialog(this, m_clWindow.siIndex, m_clWindow.pszEntry, callback, true);
     if (!built)  // without a layout: a plain frame
-        CDialogBase::CreateDialog(m_Window.siIndex, DIALOG_KIND_TOP, nullptr, callback, "", "", 0, true, 9, 0, 0, 420,
+        CDialogBase::CreateDialog(m_clWindow.siIndex, DIALOG_KIND_TOP, nullptr, callback, "", "", 0, true, 9, 0, 0, 420,
                                   460, true, true, true, 1);
 }
 
@@ -90,7 +90,7 @@ cltPersonInfo* CNPrivateTradeBaseDlg::Person() const {
 
 SI32 CNPrivateTradeBaseDlg::Now() const {
     if (!pclClient) return 0;
-    return static_cast<SI32>(m_Window.bFrameClock ? pclClient->uiFrame : pclClient->CurrentClock);
+    return static_cast<SI32>(m_clWindow.bFrameClock ? pclClient->uiFrame : pclClient->CurrentClock);
 }
 
 bool CNPrivateTradeBaseDlg::TakePartner(SI32 partner, SI16 level, const char* name, SI16 tradeIndex) {
@@ -100,7 +100,7 @@ bool CNPrivateTradeBaseDlg::TakePartner(SI32 partner, SI16 level, const char* na
     m_siPartnerLevel = level;
     if (name && *name) {
         char title[256];
-        if (FormatDataText(title, sizeof title, GetTxtFromMgr(m_Window.siTitleText), {name, static_cast<SI32>(level)}))
+        if (FormatDataText(title, sizeof title, GetTxtFromMgr(m_clWindow.siTitleText), {name, static_cast<SI32>(level)}))
             SetTitle(title, kDialogTitleColor, kDialogTitleFontHeight, 0, 0);
         platform::CopyText(m_szPartnerName, sizeof m_szPartnerName, name);
     }
@@ -128,9 +128,9 @@ void CNPrivateTradeBaseDlg::Action() {
     if (!m_bCreated) return;
     platform::CopyText(m_pBusy->m_szImageFile, sizeof m_pBusy->m_szImageFile, kBusySprite);
     m_pBusy->m_siImageFrame = m_siAnimationFrame;
-    m_siAnimationFrame = m_siAnimationFrame >= m_Window.siLastBusyFrame ? m_Window.siFirstBusyFrame
+    m_siAnimationFrame = m_siAnimationFrame >= m_clWindow.siLastBusyFrame ? m_clWindow.siFirstBusyFrame
                                                                          : static_cast<SI16>(m_siAnimationFrame + 1);
-    if (!m_bAccepted && std::abs(Now() - m_siChangeTime) > m_Window.siAcceptAgain) EnableAccept(true);
+    if (!m_bAccepted && std::abs(Now() - m_siChangeTime) > m_clWindow.siAcceptAgain) EnableAccept(true);
     RefreshHoldings();
 }
 
@@ -157,21 +157,21 @@ bool CNPrivateTradeBaseDlg::OnDealEvent(SI32 event, SI32 controlId) {
         QueueCancel();
         return true;
     }
-    if (controlId == m_Window.siPartnerList || controlId == m_Window.siOwnList) {
-        if (event == EVENT_LISTBOX_SELECTION) ShowRow(controlId == m_Window.siOwnList ? SIDE_OWN : SIDE_PARTNER);
+    if (controlId == m_clWindow.siPartnerList || controlId == m_clWindow.siOwnList) {
+        if (event == EVENT_LISTBOX_SELECTION) ShowRow(controlId == m_clWindow.siOwnList ? SIDE_OWN : SIDE_PARTNER);
         return true;
     }
     if (event != EVENT_BUTTON_CLICKED) return false;
-    if (controlId == m_Window.siWhisper) {
+    if (controlId == m_clWindow.siWhisper) {
         cltClient* client = ClientObject();
         if (m_siPartner > 0 && client) client->SendWhisperRequestToID(m_siPartner, "");
-    } else if (controlId == m_Window.siRemove) {
+    } else if (controlId == m_clWindow.siRemove) {
         m_siChangeTime = Now();
         EnableAccept(false);
         QueueRemove();
-    } else if (controlId == m_Window.siAccept) {
+    } else if (controlId == m_clWindow.siAccept) {
         if (m_bAccepted) QueueCancelAccept();
-        else if (std::abs(Now() - m_siChangeTime) >= m_Window.siAcceptClick) QueueAccept();
+        else if (std::abs(Now() - m_siChangeTime) >= m_clWindow.siAcceptClick) QueueAccept();
     } else {
         return false;
     }
@@ -288,7 +288,7 @@ void CNPrivateTradeBaseDlg::FillList(SI32 side) {
         const SI16 kind = rows[r].siKind;
         if (kind == ENTRY_MONEY) {
             privatetrade::MoneyText(s.siMoney, text, sizeof text, true);
-            if (m_Window.bMoneyColour) row.clrText[0] = cltClient::GetColorByMoney(s.siMoney);
+            if (m_clWindow.bMoneyColour) row.clrText[0] = cltClient::GetColorByMoney(s.siMoney);
         } else if (kind == ENTRY_ITEM) {
             const cltItem& item = s.clItem[rows[r].siIndex];
             char name[128] = {};
@@ -305,7 +305,7 @@ void CNPrivateTradeBaseDlg::FillList(SI32 side) {
         list->AddItem(&row);
     }
     list->Refresh();
-    if (side == SIDE_OWN || !m_Window.bKeepPartnerExplain) m_pExplain[side]->SetText(" ");
+    if (side == SIDE_OWN || !m_clWindow.bKeepPartnerExplain) m_pExplain[side]->SetText(" ");
 }
 
 void CNPrivateTradeBaseDlg::ShowRow(SI32 side) {
@@ -324,7 +324,7 @@ void CNPrivateTradeBaseDlg::ShowRow(SI32 side) {
             char money[64];
             privatetrade::MoneyText(s.siMoney, money, sizeof money, false);
             if (!FormatDataText(text, sizeof text, GetTxtFromMgr(2343), {static_cast<const char*>(money)})) return;
-            if (m_Window.bMoneyColour) box->SetText(text, cltClient::GetColorByMoney(s.siMoney));
+            if (m_clWindow.bMoneyColour) box->SetText(text, cltClient::GetColorByMoney(s.siMoney));
             else box->SetText(text);
             return;
         }
@@ -412,8 +412,8 @@ void CNPrivateTradeBaseDlg::OnAcceptCancelled() {
     m_bAccepted = false;
     m_siChangeTime = Now();
     EnableAccept(false);
-    SetAcceptText(m_Window.siWithdrawnText);
-    m_pStatus->SetText(GetTxtFromMgr(m_Window.siWithdrawnText), kFormatWordBreak);
+    SetAcceptText(m_clWindow.siWithdrawnText);
+    m_pStatus->SetText(GetTxtFromMgr(m_clWindow.siWithdrawnText), kFormatWordBreak);
 }
 
 void CNPrivateTradeBaseDlg::OnPartnerAccepted() {

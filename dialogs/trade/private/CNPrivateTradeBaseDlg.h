@@ -114,7 +114,7 @@ public:
         return const_cast<CNPrivateTradeBaseDlg*>(this)->Side(side);
     }
     virtual CButton* GetButton(SI16 id) const = 0;
-    CButton* GetAcceptButton() const { return GetButton(m_Window.siAccept); }
+    CButton* GetAcceptButton() const { return GetButton(m_clWindow.siAccept); }
     CEditBox* GetNoticeBox() const { return m_pNotice.get(); }
     CEditBox* GetExplainBox(SI32 side) const { return m_pExplain[side].get(); }
     CListBox* GetList(SI32 side) const { return m_pList[side].get(); }
@@ -200,5 +200,5 @@ protected:
 private:
     static void MakeControl(CInterfaceFactory& factory, CControllerObj* control, SI16 id, const char* name);
 
-    const sWindow m_Window;
+    const sWindow m_clWindow;
 };
