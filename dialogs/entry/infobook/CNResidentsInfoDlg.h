@@ -8,7 +8,6 @@
 
 #include "NLib/NDataTypes.h"
 #include "client/dialogtable/DialogIndex.h"
-#include "client/dialogtable/InfoPageFaces.h"
 #include "dialogs/entry/infobook/CNInfoPageDlg.h"
 
 class CButton;
@@ -18,7 +17,7 @@ class CImageStatic;
 class CListBox;
 class CStaticText;
 
-class CNResidentsInfoDlg : public CNInfoPageDlg, public cltResidentsInfoFace {
+class CNResidentsInfoDlg : public CNInfoPageDlg {
 public:
     static constexpr SI16 kIndex = DLG_RESIDENTSINFO;
     static constexpr SI32 kDescriptionSize = 512;
@@ -50,9 +49,12 @@ public:
     // From the hunting-map page: the kind shown with its name, the combo box's selection kept.
     void ShowNPCKind(SI32 kind, const char* name);
     void SetPlaceText(const char* text);
-    bool IsCurrentKind(SI32 kind) const override;
-    void SetPlaces(const UI8* places, SI32 count) override;
-    void AddPlaceText(const char* text) override;
+    // The page shows this kind now.
+    bool IsCurrentKind(SI32 kind) const;
+    // The places list from the answer's place bytes (0 none, 1..88 a village, above a map).
+    void SetPlaces(const UI8* places, SI32 count);
+    // One more row with a non-empty text.
+    void AddPlaceText(const char* text);
     void OnEvent(SI32 event, SI32 controlId) override;
 
     SI32 GetPlaceMap() const { return m_siPlaceMap; }
