@@ -56,7 +56,7 @@ const UI8* BodyOf(const UI8* msg) { return MsgView(msg).Body(); }
 size_t SizeOf(const UI8* msg) { return MsgView(msg).Size(); }
 
 CNPrivateTradeDlg* TradeWindow(cltClient* client) {
-    return dynamic_cast<CNPrivateTradeDlg*>(client->GetDialog(CNPrivateTradeDlg::kIndex));
+    return client->GetDialogAs<CNPrivateTradeDlg>(CNPrivateTradeDlg::kIndex);
 }
 
 void HeadChat(cltClient* client, SI32 textNumber) {
@@ -84,7 +84,7 @@ void OnTradeAsk(cltClient* client, const UI8* msg) {
 }
 
 CNPrivateRepairDlg* RepairWindow(cltClient* client) {
-    return dynamic_cast<CNPrivateRepairDlg*>(client->GetDialog(DLG_PRIVATEREPAIR));
+    return client->GetDialogAs<CNPrivateRepairDlg>(DLG_PRIVATEREPAIR);
 }
 
 // The offer changes go to the trade window when it is open, the item and money ones to the repair
@@ -94,17 +94,17 @@ void OnOfferChange(cltClient* client, const UI8* msg) {
     if (CNPrivateTradeDlg* window = TradeWindow(client)) (window->*Change)(BodyOf(msg), SizeOf(msg));
 }
 
-template <void (CNPrivateTradeDlg::*Change)(const UI8*, size_t), void (CNPrivateRepairDlg::*Repair)(const UI8*, size_t)>
+template <void (CNPrivateTradeBaseDlg::*Change)(const UI8*, size_t)>
 void OnOfferChangeBoth(cltClient* client, const UI8* msg) {
-    OnOfferChange<Change>(client, msg);
-    if (CNPrivateRepairDlg* repair = RepairWindow(client)) (repair->*Repair)(BodyOf(msg), SizeOf(msg));
+    if (CNPrivateTradeDlg* window = TradeWindow(client)) (window->*Change)(BodyOf(msg), SizeOf(msg));
+    if (CNPrivateRepairDlg* repair = RepairWindow(client)) (repair->*Change)(BodyOf(msg), SizeOf(msg));
 }
 
 // The acceptance answers reach both windows alike.
-template <void (CNPrivateTradeDlg::*Change)(), void (CNPrivateRepairDlg::*Repair)()>
+template <void (CNPrivateTradeBaseDlg::*Change)()>
 void OnAcceptChange(cltClient* client, const UI8*) {
     if (CNPrivateTradeDlg* window = TradeWindow(client)) (window->*Change)();
-    if (CNPrivateRepairDlg* repair = RepairWindow(client)) (repair->*Repair)();
+    if (CNPrivateRepairDlg* repair = RepairWindow(client)) (repair->*Change)();
 }
 
 void DeleteEnchantOther(cltClient* client) {
@@ -622,13 +622,13 @@ constexpr sClientHandlerRow kRows[] = {
     {GAMEMSG_RESPONSE_PRIVATETRADE_ASK, "GAMEMSG_RESPONSE_PRIVATETRADE_ASK", &OnTradeAsk, sizeof(sPrivateTradeAskNotice)},
     {GAMEMSG_RESPONSE_PRIVATETRADE_CANCEL, "GAMEMSG_RESPONSE_PRIVATETRADE_CANCEL", &OnTradeCancelled, 0},
     {GAMEMSG_RESPONSE_PRIVATETRADE_ADDITEM, "GAMEMSG_RESPONSE_PRIVATETRADE_ADDITEM",
-     &OnOfferChangeBoth<&CNPrivateTradeDlg::OnItemSet, &CNPrivateRepairDlg::OnItemSet>, sPrivateTradeItemSetMsg::kMinSize},
+     &OnOfferChangeBoth<&CNPrivateTradeBaseDlg::OnItemSet>, sPrivateTradeItemSetMsg::kMinSize},
     {GAMEMSG_RESPONSE_PRIVATETRADE_DELLIST, "GAMEMSG_RESPONSE_PRIVATETRADE_DELLIST",
-     &OnOfferChangeBoth<&CNPrivateTradeDlg::OnEntryRemoved, &CNPrivateRepairDlg::OnEntryRemoved>, sizeof(sPrivateTradeEntryMsg)},
+     &OnOfferChangeBoth<&CNPrivateTradeBaseDlg::OnEntryRemoved>, sizeof(sPrivateTradeEntryMsg)},
     {GAMEMSG_RESPONSE_PRIVATETRADE_DELITEM, "GAMEMSG_RESPONSE_PRIVATETRADE_DELITEM",
-     &OnOfferChangeBoth<&CNPrivateTradeDlg::OnItemCleared, &CNPrivateRepairDlg::OnItemCleared>, sPrivateTradeEntryMsg::kMinSize},
+     &OnOfferChangeBoth<&CNPrivateTradeBaseDlg::OnItemCleared>, sPrivateTradeEntryMsg::kMinSize},
     {GAMEMSG_RESPONSE_PRIVATETRADE_ADDPRICE, "GAMEMSG_RESPONSE_PRIVATETRADE_ADDPRICE",
-     &OnOfferChangeBoth<&CNPrivateTradeDlg::OnMoneySet, &CNPrivateRepairDlg::OnMoneySet>, sPrivateTradeMoneyMsg::kMinSize},
+     &OnOfferChangeBoth<&CNPrivateTradeBaseDlg::OnMoneySet>, sPrivateTradeMoneyMsg::kMinSize},
     {GAMEMSG_RESPONSE_PRIVATETRADE_ADDSTOCK, "GAMEMSG_RESPONSE_PRIVATETRADE_ADDSTOCK",
      &OnOfferChange<&CNPrivateTradeDlg::OnStockSet>, sPrivateTradeStockMsg::kMinSize},
     {GAMEMSG_RESPONSE_PRIVATETRADE_ADDHOUSE, "GAMEMSG_RESPONSE_PRIVATETRADE_ADDHOUSE",
@@ -636,13 +636,13 @@ constexpr sClientHandlerRow kRows[] = {
     {GAMEMSG_RESPONSE_PRIVATETRADE_ADDHORSE, "GAMEMSG_RESPONSE_PRIVATETRADE_ADDHORSE",
      &OnOfferChange<&CNPrivateTradeDlg::OnHorseSet>, sPrivateTradeHorseMsg::kMinSize},
     {GAMEMSG_RESPONSE_PRIVATETRADE_ACCEPT, "GAMEMSG_RESPONSE_PRIVATETRADE_ACCEPT",
-     &OnAcceptChange<&CNPrivateTradeDlg::OnAccepted, &CNPrivateRepairDlg::OnAccepted>, 0},
+     &OnAcceptChange<&CNPrivateTradeBaseDlg::OnAccepted>, 0},
     {GAMEMSG_RESPONSE_PRIVATETRADE_CANCELACCEPT_ME, "GAMEMSG_RESPONSE_PRIVATETRADE_ACCEPTRESET",
-     &OnAcceptChange<&CNPrivateTradeDlg::OnAcceptCancelled, &CNPrivateRepairDlg::OnAcceptCancelled>, 0},
+     &OnAcceptChange<&CNPrivateTradeBaseDlg::OnAcceptCancelled>, 0},
     {GAMEMSG_RESPONSE_PRIVATETRADE_OTHERACCEPT, "GAMEMSG_RESPONSE_PRIVATETRADE_OTHERACCEPT",
-     &OnAcceptChange<&CNPrivateTradeDlg::OnPartnerAccepted, &CNPrivateRepairDlg::OnPartnerAccepted>, 0},
+     &OnAcceptChange<&CNPrivateTradeBaseDlg::OnPartnerAccepted>, 0},
     {GAMEMSG_RESPONSE_PRIVATETRADE_CANCELACCEPT_OTHER, "GAMEMSG_RESPONSE_PRIVATETRADE_CANCELACCEPT",
-     &OnAcceptChange<&CNPrivateTradeDlg::OnPartnerAcceptCancelled, &CNPrivateRepairDlg::OnPartnerAcceptCancelled>, 0},
+     &OnAcceptChange<&CNPrivateTradeBaseDlg::OnPartnerAcceptCancelled>, 0},
     {GAMEMSG_RESPONSE_PRIVATETRADE_END, "GAMEMSG_RESPONSE_PRIVATETRADE_END", &OnTradeEnd, 0},
 
     {5201, "GAMEMSG_RESPONSE_NPCTRADE_BUY", &OnShopResult, 4},

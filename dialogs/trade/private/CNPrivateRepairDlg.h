@@ -54,15 +54,6 @@ public:
     void StartRepair(SI32 partner, SI16 level, const char* name, const char* accountId, SI16 tradeIndex,
                      SI16 tradeKey);
 
-    // The answers this window takes, named on this class for the handlers' tables; the base does the work.
-    void OnItemSet(const UI8* body, size_t length) { CNPrivateTradeBaseDlg::OnItemSet(body, length); }
-    void OnEntryRemoved(const UI8* body, size_t length) { CNPrivateTradeBaseDlg::OnEntryRemoved(body, length); }
-    void OnItemCleared(const UI8* body, size_t length) { CNPrivateTradeBaseDlg::OnItemCleared(body, length); }
-    void OnMoneySet(const UI8* body, size_t length) { CNPrivateTradeBaseDlg::OnMoneySet(body, length); }
-    void OnAccepted() { CNPrivateTradeBaseDlg::OnAccepted(); }
-    void OnAcceptCancelled() { CNPrivateTradeBaseDlg::OnAcceptCancelled(); }
-    void OnPartnerAccepted() { CNPrivateTradeBaseDlg::OnPartnerAccepted(); }
-    void OnPartnerAcceptCancelled() { CNPrivateTradeBaseDlg::OnPartnerAcceptCancelled(); }
     // 5426: the window goes; the person record keeps what it has.
     void OnTradeDone();
 

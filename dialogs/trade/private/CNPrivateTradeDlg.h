@@ -63,15 +63,6 @@ public:
     // empty account id on either side sets only the title and labels.
     void StartTrade(SI32 partner, SI16 level, const char* name, const char* accountId, SI16 tradeIndex, SI16 tradeKey);
 
-    // The answers the handlers' tables name on this class; the answers both windows take are the base's.
-    void OnItemSet(const UI8* body, size_t length) { CNPrivateTradeBaseDlg::OnItemSet(body, length); }
-    void OnEntryRemoved(const UI8* body, size_t length) { CNPrivateTradeBaseDlg::OnEntryRemoved(body, length); }
-    void OnItemCleared(const UI8* body, size_t length) { CNPrivateTradeBaseDlg::OnItemCleared(body, length); }
-    void OnMoneySet(const UI8* body, size_t length) { CNPrivateTradeBaseDlg::OnMoneySet(body, length); }
-    void OnAccepted() { CNPrivateTradeBaseDlg::OnAccepted(); }
-    void OnAcceptCancelled() { CNPrivateTradeBaseDlg::OnAcceptCancelled(); }
-    void OnPartnerAccepted() { CNPrivateTradeBaseDlg::OnPartnerAccepted(); }
-    void OnPartnerAcceptCancelled() { CNPrivateTradeBaseDlg::OnPartnerAcceptCancelled(); }
     void OnStockSet(const UI8* body, size_t length);  // 5415
     void OnHouseSet(const UI8* body, size_t length);  // 5417
     void OnHorseSet(const UI8* body, size_t length);  // 5419
