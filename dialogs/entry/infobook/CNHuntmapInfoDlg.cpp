@@ -61,34 +61,17 @@ enum : SI32 {
 
 }  // namespace
 
-CNHuntmapInfoDlg::CNHuntmapInfoDlg() : CNInfoPageDlg({kIndex, kLayout, kLayoutWithoutFind, kDialogEntry}) {
-    m_siWarpMsgNumber = CNInfoParentDlg::MSG_HUNT_WARP;
-}
+CNHuntmapInfoDlg::CNHuntmapInfoDlg()
+    : CNInfoPageDlg({kIndex, kLayout, kLayoutWithoutFind, kDialogEntry, CNInfoParentDlg::MSG_HUNT_WARP}) {}
 
 void CNHuntmapInfoDlg::CreateControls(CInterfaceFactory& factory) {
-    auto label = [&](SI16 id, const char* name, SI16 y) {
-        return AddControl<CStaticText>(factory, id, name, [id, y](CStaticText& c) {
-            c.Create(id, nullptr, nullptr, 0, false, 0, 10, y, 120, 16, 120, 16);
-        });
-    };
-    m_pLabel1 = label(ID_LABEL1, "statictext_NONAME1", 10);
-    m_pLabel3 = label(ID_LABEL3, "statictext_NONAME3", 60);
-    m_pWarp = AddControl<CButton>(factory, ID_WARP, "button_NONAME1", [](CButton& c) {
-        c.Create(ID_WARP, nullptr, nullptr, 0, false, 1, 320, 10, 60, 20, 60, 20);
-    });
-    auto list = [&](SI16 id, const char* name, SI16 x, SI16 y, SI16 width) {
-        return AddControl<CListBox>(factory, id, name, [id, x, y, width](CListBox& c) {
-            c.Create(id, nullptr, 0, false, 0, x, y, width, 120, width, 120, false, false, true, true, 14, false, 0);
-        });
-    };
-    m_pMonsters = list(ID_MONSTERS, "listbox_NONAME2", 10, 300, 380);
-    m_pMaps = list(ID_MAPS, "listbox_NONAME1", 10, 80, 160);
-    m_pAreas = AddControl<CComboBox>(factory, ID_AREAS, "combobox_NONAME1", [](CComboBox& c) {
-        c.Create(ID_AREAS, nullptr, 0, false, 0, 130, 10, 150, 17, 150, 17, 200, 0, 0);
-    });
-    m_pMapText = AddControl<CEditBox>(factory, ID_MAP_TEXT, "editbox_NONAME1", [](CEditBox& c) {
-        c.Create(ID_MAP_TEXT, nullptr, nullptr, 0, false, 0, 180, 80, 210, 120, 210, 120, true, true);
-    });
+    m_pLabel1 = AddStatic(factory, ID_LABEL1, "statictext_NONAME1", {10, 10, 120, 16});
+    m_pLabel3 = AddStatic(factory, ID_LABEL3, "statictext_NONAME3", {10, 60, 120, 16});
+    m_pWarp = AddButton(factory, ID_WARP, "button_NONAME1", {320, 10, 60, 20});
+    m_pMonsters = AddList(factory, ID_MONSTERS, "listbox_NONAME2", {10, 300, 380, 120});
+    m_pMaps = AddList(factory, ID_MAPS, "listbox_NONAME1", {10, 80, 160, 120});
+    m_pAreas = AddCombo(factory, ID_AREAS, "combobox_NONAME1", {130, 10, 150, 17});
+    m_pMapText = AddEdit(factory, ID_MAP_TEXT, "editbox_NONAME1", {180, 80, 210, 120});
     m_pMapText->m_siFontHeight = 12;
     m_pMapText->m_siFontWidth = 0;
     m_pMapText->m_siFontWeight = 0;

@@ -20,8 +20,10 @@
 #include "dialogs/entry/infobook/CNInfoParentDlg.h"
 #include "dialogs/entry/infobook/InfoPageParts.h"
 #include "interface/CButton.h"
+#include "interface/CComboBox.h"
 #include "interface/CEditBox.h"
 #include "interface/CInterfaceFactory.h"
+#include "interface/CImageStatic.h"
 #include "interface/CInterfaceMgr.h"
 #include "interface/CListBox.h"
 #include "interface/CScrollBar.h"
@@ -41,7 +43,8 @@ constexpr SI16 kPlainPageId = 999;
 
 CNInfoPageDlg::CNInfoPageDlg() : CNInfoPageDlg(sPageLayout{}) {}
 
-CNInfoPageDlg::CNInfoPageDlg(const sPageLayout& layout) : m_clLayout(layout) {
+CNInfoPageDlg::CNInfoPageDlg(const sPageLayout& layout)
+    : m_siWarpMsgNumber(layout.siWarpMsgNumber), m_clLayout(layout) {
     m_pAutoList = std::make_unique<CListBox>(this);
     m_pNameEdit = std::make_unique<CEditBox>(this);
     m_pAccept = std::make_unique<CButton>(this);
@@ -68,6 +71,43 @@ void CNInfoPageDlg::Create(CDialogController* parent) {
     CreateFromLayout(factory, m_clLayout.siIndex, m_clLayout.pszLayout, m_clLayout.pszLayoutWithoutFind,
                      m_clLayout.pszEntry, parent);
     CreateControls(factory);
+}
+
+CStaticText* CNInfoPageDlg::AddStatic(CInterfaceFactory& factory, SI16 id, const char* name, sPlace p) {
+    return AddControl<CStaticText>(factory, id, name, [id, p](CStaticText& c) {
+        c.Create(id, nullptr, nullptr, 0, false, 0, p.x, p.y, p.width, p.height, p.width, p.height);
+    });
+}
+
+CButton* CNInfoPageDlg::AddButton(CInterfaceFactory& factory, SI16 id, const char* name, sPlace p) {
+    return AddControl<CButton>(factory, id, name, [id, p](CButton& c) {
+        c.Create(id, nullptr, nullptr, 0, false, 1, p.x, p.y, p.width, p.height, p.width, p.height);
+    });
+}
+
+CComboBox* CNInfoPageDlg::AddCombo(CInterfaceFactory& factory, SI16 id, const char* name, sPlace p) {
+    return AddControl<CComboBox>(factory, id, name, [id, p](CComboBox& c) {
+        c.Create(id, nullptr, 0, false, 0, p.x, p.y, p.width, p.height, p.width, p.height, 200, 0, 0);
+    });
+}
+
+CEditBox* CNInfoPageDlg::AddEdit(CInterfaceFactory& factory, SI16 id, const char* name, sPlace p) {
+    return AddControl<CEditBox>(factory, id, name, [id, p](CEditBox& c) {
+        c.Create(id, nullptr, nullptr, 0, false, 0, p.x, p.y, p.width, p.height, p.width, p.height, true, true);
+    });
+}
+
+CListBox* CNInfoPageDlg::AddList(CInterfaceFactory& factory, SI16 id, const char* name, sPlace p, bool header) {
+    return AddControl<CListBox>(factory, id, name, [id, p, header](CListBox& c) {
+        c.Create(id, nullptr, 0, false, 0, p.x, p.y, p.width, p.height, p.width, p.height, false, false, header, true,
+                 14, false, 0);
+    });
+}
+
+CImageStatic* CNInfoPageDlg::AddImage(CInterfaceFactory& factory, SI16 id, const char* name, sPlace p) {
+    return AddControl<CImageStatic>(factory, id, name, [id, p](CImageStatic& c) {
+        c.Create(id, nullptr, 0, false, 0, p.x, p.y, p.width, p.height, p.width, p.height);
+    });
 }
 
 bool CNInfoPageDlg::FindSwitchOn() { return pclClient && pclClient->IsCountrySwitch(Switch_FindInfo); }

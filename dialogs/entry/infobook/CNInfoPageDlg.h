@@ -87,17 +87,31 @@ public:
     SI16 GetWarpMsgNumber() const { return m_siWarpMsgNumber; }
 
 protected:
-    // A page's layout files (with and without the find switch) and its dialog entry.
+    // A page's layout files (with and without the find switch), its dialog entry and its warp box.
     struct sPageLayout {
         SI16 siIndex = 0;
         const char* pszLayout = nullptr;
         const char* pszLayoutWithoutFind = nullptr;
         const char* pszEntry = nullptr;
+        SI16 siWarpMsgNumber = 0;  // the page's warp confirmation (0: none)
     };
     explicit CNInfoPageDlg(const sPageLayout& layout);
 
     // The page's own controls, once, from the factory that holds its layout.
     virtual void CreateControls(CInterfaceFactory& factory) { (void)factory; }
+    // Where a page's control is made when its layout lacks it.
+    struct sPlace {
+        SI16 x, y, width, height;
+    };
+    // The page's usual controls, owned as AddControl's: a static text, a button, a combo box (its
+    // list 200 pixels), a multi-line read-only edit box, a list box (rows of 14 pixels, with or
+    // without the header) and an image.
+    CStaticText* AddStatic(CInterfaceFactory& factory, SI16 id, const char* name, sPlace place);
+    CButton* AddButton(CInterfaceFactory& factory, SI16 id, const char* name, sPlace place);
+    CComboBox* AddCombo(CInterfaceFactory& factory, SI16 id, const char* name, sPlace place);
+    CEditBox* AddEdit(CInterfaceFactory& factory, SI16 id, const char* name, sPlace place);
+    CListBox* AddList(CInterfaceFactory& factory, SI16 id, const char* name, sPlace place, bool header = true);
+    CImageStatic* AddImage(CInterfaceFactory& factory, SI16 id, const char* name, sPlace place);
     // A control the page owns until it goes: from the layout's entry of the name, else made by make.
     template <class T, class Make>
     T* AddControl(CInterfaceFactory& factory, SI16 id, const char* name, Make make) {

@@ -91,51 +91,25 @@ void AppendText(char* out, size_t size, const char* text) {
 
 }  // namespace
 
-CNItemInfoDlg::CNItemInfoDlg() : CNInfoPageDlg({kIndex, kLayout, kLayoutWithoutFind, kDialogEntry}) {
-    m_siWarpMsgNumber = 0;
-}
+CNItemInfoDlg::CNItemInfoDlg() : CNInfoPageDlg({kIndex, kLayout, kLayoutWithoutFind, kDialogEntry}) {}
 
 void CNItemInfoDlg::CreateControls(CInterfaceFactory& factory) {
-    auto combo = [&](SI16 id, const char* name, SI16 x) {
-        return AddControl<CComboBox>(factory, id, name, [id, x](CComboBox& c) {
-            c.Create(id, nullptr, 0, false, 0, x, 10, 150, 17, 150, 17, 200, 0, 0);
-        });
-    };
-    m_pType = combo(ID_TYPE, "combobox_TYPE", 10);
-    m_pName = combo(ID_NAME, "combobox_NAME", 170);
+    m_pType = AddCombo(factory, ID_TYPE, "combobox_TYPE", {10, 10, 150, 17});
+    m_pName = AddCombo(factory, ID_NAME, "combobox_NAME", {170, 10, 150, 17});
     for (SI32 i = 0; i < 7; ++i) {
-        const SI16 id = static_cast<SI16>(ID_LABEL1 + i);
         const std::string name = "statictext_NONAME" + std::to_string(i + 1);
-        m_pLabels[i] = AddControl<CStaticText>(factory, id, name.c_str(), [id, i](CStaticText& c) {
-            c.Create(id, nullptr, nullptr, 0, false, 0, 10, static_cast<SI16>(40 + i * 18), 80, 16, 80, 16);
-        });
+        m_pLabels[i] = AddStatic(factory, static_cast<SI16>(ID_LABEL1 + i), name.c_str(),
+                                 {10, static_cast<SI16>(40 + i * 18), 80, 16});
     }
-    auto edit = [&](SI16 id, const char* name, SI16 y) {
-        return AddControl<CEditBox>(factory, id, name, [id, y](CEditBox& c) {
-            c.Create(id, nullptr, nullptr, 0, false, 0, 120, y, 270, 60, 270, 60, true, true);
-        });
-    };
-    m_pDescription = edit(ID_DESCRIPTION, "editbox_NONAME1", 40);
-    m_pExplain = edit(ID_EXPLAIN, "editbox_NONAME2", 104);
-    m_pRequirements = edit(ID_REQUIREMENTS, "editbox_NONAME3", 168);
-    auto list = [&](SI16 id, const char* name, SI16 y) {
-        return AddControl<CListBox>(factory, id, name, [id, y](CListBox& c) {
-            c.Create(id, nullptr, 0, false, 0, 10, y, 190, 70, 190, 70, false, false, true, true, 14, false, 0);
-        });
-    };
-    m_pMaterials = list(ID_MATERIALS, "listbox_NONAME1", 232);
-    m_pMonsters = list(ID_MONSTERS, "listbox_NONAME2", 306);
-    m_pProducts = list(ID_PRODUCTS, "listbox_NONAME3", 380);
-    m_pPictureFrame = AddControl<CImageStatic>(factory, ID_PICTURE_FRAME, "imagestatic_NONAME1", [](CImageStatic& c) {
-        c.Create(ID_PICTURE_FRAME, nullptr, 0, false, 0, 20, 100, 60, 60, 60, 60);
-    });
-    auto button = [&](SI16 id, const char* name, SI16 x) {
-        return AddControl<CButton>(factory, id, name, [id, x](CButton& c) {
-            c.Create(id, nullptr, nullptr, 0, false, 1, x, 410, 80, 20, 80, 20);
-        });
-    };
-    m_pInfoButton = button(ID_INFO_BUTTON, "button_NONAME1", 210);
-    m_pPropertyButton = button(ID_PROPERTY_BUTTON, "button_NONAME2", 300);
+    m_pDescription = AddEdit(factory, ID_DESCRIPTION, "editbox_NONAME1", {120, 40, 270, 60});
+    m_pExplain = AddEdit(factory, ID_EXPLAIN, "editbox_NONAME2", {120, 104, 270, 60});
+    m_pRequirements = AddEdit(factory, ID_REQUIREMENTS, "editbox_NONAME3", {120, 168, 270, 60});
+    m_pMaterials = AddList(factory, ID_MATERIALS, "listbox_NONAME1", {10, 232, 190, 70});
+    m_pMonsters = AddList(factory, ID_MONSTERS, "listbox_NONAME2", {10, 306, 190, 70});
+    m_pProducts = AddList(factory, ID_PRODUCTS, "listbox_NONAME3", {10, 380, 190, 70});
+    m_pPictureFrame = AddImage(factory, ID_PICTURE_FRAME, "imagestatic_NONAME1", {20, 100, 60, 60});
+    m_pInfoButton = AddButton(factory, ID_INFO_BUTTON, "button_NONAME1", {210, 410, 80, 20});
+    m_pPropertyButton = AddButton(factory, ID_PROPERTY_BUTTON, "button_NONAME2", {300, 410, 80, 20});
 
     m_pMaterials->SetColumn(0, 104, GetTxtFromMgr(3288));
     m_pMaterials->SetColumn(1, 36, GetTxtFromMgr(3289));

@@ -72,15 +72,8 @@ void SetListLook(CListBox& list, UI8 headerStyle, UI32 gridColor) {
 CNMonsterInfoDlg::CNMonsterInfoDlg() : CNInfoPageDlg({kIndex, kLayout, kLayoutWithoutFind, kDialogEntry}) {}
 
 void CNMonsterInfoDlg::CreateControls(CInterfaceFactory& factory) {
-    auto label = [&](SI16 id, const char* name, SI16 y) {
-        return AddControl<CStaticText>(factory, id, name, [id, y](CStaticText& c) {
-            c.Create(id, nullptr, nullptr, 0, false, 0, 10, y, 80, 16, 80, 16);
-        });
-    };
-    m_pSelectLabel = label(ID_SELECT_LABEL, "statictext_monster_select", 10);
-    m_pMonsters = AddControl<CComboBox>(factory, ID_MONSTERS, "combobox_monster_select", [](CComboBox& c) {
-        c.Create(ID_MONSTERS, nullptr, 0, false, 0, 90, 10, 150, 17, 150, 17, 200, 0, 0);
-    });
+    m_pSelectLabel = AddStatic(factory, ID_SELECT_LABEL, "statictext_monster_select", {10, 10, 80, 16});
+    m_pMonsters = AddCombo(factory, ID_MONSTERS, "combobox_monster_select", {90, 10, 150, 17});
     auto radio = [&](SI16 id, const char* name, SI16 x) {
         return AddControl<CRadioButton>(factory, id, name, [id, x](CRadioButton& c) {
             c.Create(id, nullptr, nullptr, 0, false, 0, x, 30, 70, 16, 70, 16, kRadioGroup);
@@ -88,24 +81,13 @@ void CNMonsterInfoDlg::CreateControls(CInterfaceFactory& factory) {
     };
     m_pNameSort = radio(ID_NAME_SORT, "radiobutton_namesort", 90);
     m_pLevelSort = radio(ID_LEVEL_SORT, "radiobutton_levelsort", 170);
-    m_pSearchDetail = AddControl<CButton>(factory, ID_SEARCH_DETAIL, "button_search_detail", [](CButton& c) {
-        c.Create(ID_SEARCH_DETAIL, nullptr, nullptr, 0, false, 1, 250, 10, 60, 20, 60, 20);
-    });
-    m_pPortrait = AddControl<CImageStatic>(factory, ID_PORTRAIT, "imagestatic_monster_portrait", [](CImageStatic& c) {
-        c.Create(ID_PORTRAIT, nullptr, 0, false, 0, 10, 50, 80, 80, 80, 80);
-    });
-    m_pInfo = AddControl<CEditBox>(factory, ID_INFO, "editbox_monster_info", [](CEditBox& c) {
-        c.Create(ID_INFO, nullptr, nullptr, 0, false, 0, 100, 50, 290, 80, 290, 80, true, true);
-    });
-    m_pItemLabel = label(ID_ITEM_LABEL, "statictext_monster_item", 140);
-    auto list = [&](SI16 id, const char* name, SI16 y) {
-        return AddControl<CListBox>(factory, id, name, [id, y](CListBox& c) {
-            c.Create(id, nullptr, 0, false, 0, 10, y, 380, 90, 380, 90, false, false, true, true, 14, false, 0);
-        });
-    };
-    m_pItems = list(ID_ITEMS, "listbox_monster_item", 160);
-    m_pPlaceLabel = label(ID_PLACE_LABEL, "statictext_regen_pos", 260);
-    m_pPlaces = list(ID_PLACES, "listbox_regen_pos", 280);
+    m_pSearchDetail = AddButton(factory, ID_SEARCH_DETAIL, "button_search_detail", {250, 10, 60, 20});
+    m_pPortrait = AddImage(factory, ID_PORTRAIT, "imagestatic_monster_portrait", {10, 50, 80, 80});
+    m_pInfo = AddEdit(factory, ID_INFO, "editbox_monster_info", {100, 50, 290, 80});
+    m_pItemLabel = AddStatic(factory, ID_ITEM_LABEL, "statictext_monster_item", {10, 140, 80, 16});
+    m_pItems = AddList(factory, ID_ITEMS, "listbox_monster_item", {10, 160, 380, 90});
+    m_pPlaceLabel = AddStatic(factory, ID_PLACE_LABEL, "statictext_regen_pos", {10, 260, 80, 16});
+    m_pPlaces = AddList(factory, ID_PLACES, "listbox_regen_pos", {10, 280, 380, 90});
 
     const bool wide = WideColumns();
     m_pItems->SetColumn(0, wide ? 132 : 112, GetTxtFromMgr(1831));

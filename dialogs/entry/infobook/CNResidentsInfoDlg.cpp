@@ -66,33 +66,17 @@ bool IsListedNPC(const cltKindInfoSet& kinds, SI32 kind) {
 
 }  // namespace
 
-CNResidentsInfoDlg::CNResidentsInfoDlg() : CNInfoPageDlg({kIndex, kLayout, kLayoutWithoutFind, kDialogEntry}) {
-    m_siWarpMsgNumber = CNInfoParentDlg::MSG_NPC_WARP;
-}
+CNResidentsInfoDlg::CNResidentsInfoDlg()
+    : CNInfoPageDlg({kIndex, kLayout, kLayoutWithoutFind, kDialogEntry, CNInfoParentDlg::MSG_NPC_WARP}) {}
 
 void CNResidentsInfoDlg::CreateControls(CInterfaceFactory& factory) {
-    auto label = [&](SI16 id, const char* name, SI16 y) {
-        return AddControl<CStaticText>(factory, id, name, [id, y](CStaticText& c) {
-            c.Create(id, nullptr, nullptr, 0, false, 0, 10, y, 80, 16, 80, 16);
-        });
-    };
-    m_pLabel1 = label(ID_LABEL1, "statictext_NONAME1", 10);
-    m_pLabel2 = label(ID_LABEL2, "statictext_NONAME2", 120);
-    m_pNPCs = AddControl<CComboBox>(factory, ID_NPCS, "combobox_NONAME1", [](CComboBox& c) {
-        c.Create(ID_NPCS, nullptr, 0, false, 0, 90, 10, 150, 17, 150, 17, 200, 0, 0);
-    });
-    m_pPlaces = AddControl<CListBox>(factory, ID_PLACES, "listbox_NONAME1", [](CListBox& c) {
-        c.Create(ID_PLACES, nullptr, 0, false, 0, 10, 140, 200, 120, 200, 120, false, false, true, true, 14, false, 0);
-    });
-    m_pWarp = AddControl<CButton>(factory, ID_WARP, "button_NONAME1", [](CButton& c) {
-        c.Create(ID_WARP, nullptr, nullptr, 0, false, 1, 220, 140, 80, 20, 80, 20);
-    });
-    m_pInfo = AddControl<CEditBox>(factory, ID_INFO, "editbox_NONAME1", [](CEditBox& c) {
-        c.Create(ID_INFO, nullptr, nullptr, 0, false, 0, 100, 40, 290, 70, 290, 70, true, true);
-    });
-    m_pPortrait = AddControl<CImageStatic>(factory, ID_PORTRAIT, "imagestatic_Portrait", [](CImageStatic& c) {
-        c.Create(ID_PORTRAIT, nullptr, 0, false, 0, 10, 40, 80, 70, 80, 70);
-    });
+    m_pLabel1 = AddStatic(factory, ID_LABEL1, "statictext_NONAME1", {10, 10, 80, 16});
+    m_pLabel2 = AddStatic(factory, ID_LABEL2, "statictext_NONAME2", {10, 120, 80, 16});
+    m_pNPCs = AddCombo(factory, ID_NPCS, "combobox_NONAME1", {90, 10, 150, 17});
+    m_pPlaces = AddList(factory, ID_PLACES, "listbox_NONAME1", {10, 140, 200, 120});
+    m_pWarp = AddButton(factory, ID_WARP, "button_NONAME1", {220, 140, 80, 20});
+    m_pInfo = AddEdit(factory, ID_INFO, "editbox_NONAME1", {100, 40, 290, 70});
+    m_pPortrait = AddImage(factory, ID_PORTRAIT, "imagestatic_Portrait", {10, 40, 80, 70});
     m_pPlaces->SetColumn(0, 100, GetTxtFromMgr(TEXT_PLACES_TITLE));
     m_pPlaces->SetBorder(true);
     m_pPlaces->SetBackground(true);

@@ -123,8 +123,8 @@ SI32 DayKey(const platform::SYSTEMTIME& t) { return t.wYear * 10000 + t.wMonth *
 
 }  // namespace
 
-CNVillageinfoDlg::CNVillageinfoDlg() : CNInfoPageDlg({kIndex, kLayout, kLayoutWithoutFind, kDialogEntry}) {
-    m_siWarpMsgNumber = CNInfoParentDlg::MSG_VILLAGE_WARP;
+CNVillageinfoDlg::CNVillageinfoDlg()
+    : CNInfoPageDlg({kIndex, kLayout, kLayoutWithoutFind, kDialogEntry, CNInfoParentDlg::MSG_VILLAGE_WARP}) {
     const bool newMarket = pclClient && pclClient->IsCountrySwitch(Switch_NewMarket);
     for (const auto& row : kDetailTable) {
         if (row[0] == kNewMarketDetail && !newMarket) continue;
@@ -137,28 +137,15 @@ CNVillageinfoDlg::CNVillageinfoDlg() : CNInfoPageDlg({kIndex, kLayout, kLayoutWi
 }
 
 void CNVillageinfoDlg::CreateControls(CInterfaceFactory& factory) {
-    m_pLabel = AddControl<CStaticText>(factory, ID_LABEL, "statictext_villagedetail", [](CStaticText& c) {
-        c.Create(ID_LABEL, nullptr, nullptr, 0, false, 0, 10, 10, 80, 16, 80, 16);
-    });
-    m_pDetails = AddControl<CComboBox>(factory, ID_DETAILS, "combobox_villagedetail", [](CComboBox& c) {
-        c.Create(ID_DETAILS, nullptr, 0, false, 0, 90, 10, 200, 17, 200, 17, 200, 0, 0);
-    });
-    m_pVillages = AddControl<CListBox>(factory, ID_VILLAGES, "listbox_villagedetail", [](CListBox& c) {
-        c.Create(ID_VILLAGES, nullptr, 0, false, 0, 10, 40, 346, 200, 346, 200, false, false, false, true, 14, false,
-                 0);
-    });
-    m_pWarp = AddControl<CButton>(factory, ID_WARP, "button_warptovillage", [](CButton& c) {
-        c.Create(ID_WARP, nullptr, nullptr, 0, false, 1, 300, 10, 60, 20, 60, 20);
-    });
-    m_pInfo = AddControl<CEditBox>(factory, ID_INFO, "editbox_villageinfo", [](CEditBox& c) {
-        c.Create(ID_INFO, nullptr, nullptr, 0, false, 0, 10, 250, 346, 120, 346, 120, true, true);
-    });
+    m_pLabel = AddStatic(factory, ID_LABEL, "statictext_villagedetail", {10, 10, 80, 16});
+    m_pDetails = AddCombo(factory, ID_DETAILS, "combobox_villagedetail", {90, 10, 200, 17});
+    m_pVillages = AddList(factory, ID_VILLAGES, "listbox_villagedetail", {10, 40, 346, 200}, false);
+    m_pWarp = AddButton(factory, ID_WARP, "button_warptovillage", {300, 10, 60, 20});
+    m_pInfo = AddEdit(factory, ID_INFO, "editbox_villageinfo", {10, 250, 346, 120});
     m_pSort = AddControl<CCheckBox>(factory, ID_SORT, "checkbox_sortvillage", [](CCheckBox& c) {
         c.Create(ID_SORT, nullptr, nullptr, 0, false, 0, 300, 30, 60, 16, 60, 16);
     });
-    m_pMeeting = AddControl<CButton>(factory, ID_MEETING, "button_Set_General_meeting", [](CButton& c) {
-        c.Create(ID_MEETING, nullptr, nullptr, 0, false, 1, 300, 380, 60, 20, 60, 20);
-    });
+    m_pMeeting = AddButton(factory, ID_MEETING, "button_Set_General_meeting", {300, 380, 60, 20});
     m_pMeeting->Show(false);
 
     m_pVillages->m_uiTextFormat = kListFormat;
