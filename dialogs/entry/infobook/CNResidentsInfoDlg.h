@@ -2,20 +2,12 @@
 // CNResidentsInfoDlg (26): the residents page of the information book. It lists the system NPCs and,
 // for the chosen one, shows its portrait, its description and where it can be found: a fixed text for
 // most, the server's answer of villages and maps for the others. A village place can be warped to.
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "NLib/NDataTypes.h"
 #include "client/dialogtable/DialogIndex.h"
 #include "dialogs/entry/infobook/CNInfoPageDlg.h"
-
-class CButton;
-class CComboBox;
-class CEditBox;
-class CImageStatic;
-class CListBox;
-class CStaticText;
 
 class CNResidentsInfoDlg : public CNInfoPageDlg {
 public:
@@ -39,9 +31,7 @@ public:
     };
 
     CNResidentsInfoDlg();
-    ~CNResidentsInfoDlg() override;
 
-    void Create(CDialogController* parent) override;
     void SelectByName(const char* name) override;
     void Action() override;
 
@@ -58,12 +48,13 @@ public:
     void OnEvent(SI32 event, SI32 controlId) override;
 
     SI32 GetPlaceMap() const { return m_siPlaceMap; }
-    CComboBox* GetNPCList() const { return m_pNPCs.get(); }
-    CListBox* GetPlaceList() const { return m_pPlaces.get(); }
-    CEditBox* GetInfoEdit() const { return m_pInfo.get(); }
-    CButton* GetWarpButton() const { return m_pWarp.get(); }
+    CComboBox* GetNPCList() const { return m_pNPCs; }
+    CListBox* GetPlaceList() const { return m_pPlaces; }
+    CEditBox* GetInfoEdit() const { return m_pInfo; }
+    CButton* GetWarpButton() const { return m_pWarp; }
 
 protected:
+    void CreateControls(CInterfaceFactory& factory) override;
     std::vector<std::string> AutoCandidates() const override;
 
 private:
@@ -80,11 +71,11 @@ private:
     SI32 m_siPlaceMap = -1;
     bool m_bListFilled = false;
     char m_szDescription[kDescriptionSize] = {};
-    std::unique_ptr<CStaticText> m_pLabel1;
-    std::unique_ptr<CStaticText> m_pLabel2;
-    std::unique_ptr<CComboBox> m_pNPCs;
-    std::unique_ptr<CListBox> m_pPlaces;
-    std::unique_ptr<CButton> m_pWarp;
-    std::unique_ptr<CEditBox> m_pInfo;
-    std::unique_ptr<CImageStatic> m_pPortrait;
+    CStaticText* m_pLabel1 = nullptr;
+    CStaticText* m_pLabel2 = nullptr;
+    CComboBox* m_pNPCs = nullptr;
+    CListBox* m_pPlaces = nullptr;
+    CButton* m_pWarp = nullptr;
+    CEditBox* m_pInfo = nullptr;
+    CImageStatic* m_pPortrait = nullptr;
 };
