@@ -1,8 +1,20 @@
 #include "handlers/HandlerDialogs.h"
 
+#include "NLib/NotBuilt.h"
 #include "client/cltClient.h"
 #include "common/records/cltItem.h"
+#include "dialogs/entry/charstatus/CNCharStatusDlg.h"
 #include "dialogs/entry/notices/CNRareItemDlg.h"
+
+void RefreshHorsePage(cltClient* client) {
+    if (auto* status = client->GetDialogAs<CNCharStatusDlg>(DLG_CHARSTATUS)) status->RefreshHorsePage();
+}
+
+void RefreshSummonPage(cltClient* client) {
+    if (auto* status = client->GetDialogAs<CNCharStatusDlg>(DLG_CHARSTATUS)) status->RefreshSummonPage();
+}
+
+void WeaponSkillResult(cltClient*, const SI32 (&)[6]) { NotBuilt("CNHongGilDongDlg::OnResult"); }
 
 void ShowRareNotice(cltClient* client, const cltItem* item, const char* name, const char* title, const char* text,
                     SI32 horseType, SI32 kind, SI32 style) {

@@ -1,13 +1,20 @@
 #pragma once
-// Dialog calls that several handler families make: the rare-item notice (46), built when missing.
+// The dialog calls that handlers of more than one family make.
 #include "NLib/NDataTypes.h"
 
 class cltClient;
 class cltItem;
 
-// A notice with the item (null for none), the person's name, a title and a text; the horse type and
-// the kind give the picture when there is no item, the style its help button.
+// The character status window's (92) horse page marked changed and redrawn, when the window exists.
+void RefreshHorsePage(cltClient* client);
+// The character status window's (92) summon page rebuilt on its next pass, when the window exists.
+void RefreshSummonPage(cltClient* client);
+// The weapon-skill dialog's (133) result with its six values.
+void WeaponSkillResult(cltClient* client, const SI32 (&values)[6]);
+// The rare-item notice (46), built when missing: a notice with the item (null for none), the person's
+// name, a title and a text; the horse type and the kind give the picture when there is no item, the
+// style its help button.
 void ShowRareNotice(cltClient* client, const cltItem* item, const char* name, const char* title, const char* text,
                     SI32 horseType, SI32 kind, SI32 style);
-// An item found or given, with its picture.
+// The rare-item notice (46), built when missing: an item found or given, with its picture.
 void ShowRareItem(cltClient* client, const cltItem& item, const char* name, const char* title, const char* text);

@@ -40,13 +40,6 @@ public:
     virtual void Show(const cltItem* item, SI64 price) = 0;
 };
 
-// CNShowGetItemDlg (223): the obtained-item notice at the top of the screen.
-class cltShowGetItemFace {
-public:
-    virtual ~cltShowGetItemFace() = default;
-    virtual void Show(const cltItem* item, const char* name, SI64 price) = 0;
-};
-
 // CNDailyQuestDlg (152), CNDailyQuest2Dlg (314), CNDailyQuest3Dlg (326): the player's answer to the
 // notice box's give-up question, 0 confirmed and 1 declined.
 class cltDailyQuestAnswerFace {
@@ -78,9 +71,3 @@ public:
     virtual void Show(char* name, SI32 length, const char* text) = 0;
 };
 
-// CNChangeGreetingDlg (96): the player's greeting as the server holds it.
-class cltChangeGreetingFace {
-public:
-    virtual ~cltChangeGreetingFace() = default;
-    virtual void SetGreetingText(const char* text) = 0;
-};
