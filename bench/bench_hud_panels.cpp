@@ -91,8 +91,8 @@ sWorld& World() {
         c->uiTiredState = 1;  // one premium icon
         c->clPannelManager.SetDate("Year 3, spring");
         c->DrawPanel(0, 0);
-        c->CreateInterface(277, false);
-        c->CreateInterface(279, false);
+        c->CreateInterface(DLG_PREMIUMSTATUS, false);
+        c->CreateInterface(DLG_BUFFPANEL, false);
         for (SI16 index : {277, 279})  // built hidden; the game shows them on entering
             if (CDialogBase* d = c->GetDialog(index)) {
                 d->Show(true);

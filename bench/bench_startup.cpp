@@ -38,7 +38,7 @@ public:
     StopAtLoginWindow(const platform::WindowDesc& desc, Clock::time_point* reached, bool* shown)
         : NullWindow(desc), m_reached(reached), m_shown(shown) {}
     bool PollInput(platform::UiMsg& msg) override {
-        auto* client = dynamic_cast<cltClient*>(pclClient);
+        auto* client = ClientObject();
         if (client && client->GetGameState() == GAMESTATE_LOGIN) {
             if (*m_reached == Clock::time_point{}) *m_reached = Clock::now();
             *m_shown = client->GetEntryDialogs().IsLoginShown();

@@ -23,12 +23,12 @@ void CPannelManager::SetDate(const char* text) {
 }
 
 void CPannelManager::HideAll() {
-    for (SI16 index : {kDateMoneyIndex, kCharStatusIndex, kSummonIndex, kOrganIndex})
+    for (SI16 index : {DLG_PANNELDATEMONEY, DLG_PANNELCHARSTATUS, DLG_PANNELSUMMON, DLG_PANNELORGAN})
         if (CDialogBase* panel = m_client.GetDialog(index)) panel->Show(false);
 }
 
 bool CPannelManager::OrganOptionOn() const {
-    CDialogBase* options = m_client.GetDialog(kOptionsIndex);
+    CDialogBase* options = m_client.GetDialog(DLG_SOUNDONOFF);
     if (!options) return false;
     auto* box = dynamic_cast<CCheckBox*>(options->GetController(kOrganOptionId));
     return box && box->IsChecked();
@@ -64,17 +64,17 @@ void CPannelManager::Update(CSurface16*, SI32, SI32, SI32 dx, SI32 dy) {
         if (panel && panel->IsShown() != shown) panel->Show(shown);
     };
 
-    if (CDialogBase* dateMoney = build(kDateMoneyIndex, X + 2, Y + 1)) {
+    if (CDialogBase* dateMoney = build(DLG_PANNELDATEMONEY, X + 2, Y + 1)) {
         if (auto* face = dynamic_cast<cltDateMoneyPanelFace*>(dateMoney)) face->SetTexts(m_szDate, money);
         show(dateMoney, true);
     }
-    show(build(kCharStatusIndex, X + 2, Y + 23), true);
-    CDialogBase* summon = build(kSummonIndex, X + 2, Y + 104);
+    show(build(DLG_PANNELCHARSTATUS, X + 2, Y + 23), true);
+    CDialogBase* summon = build(DLG_PANNELSUMMON, X + 2, Y + 104);
     if (!summon) return;
     auto* summonFace = dynamic_cast<cltSummonPanelFace*>(summon);
     show(summon, summonFace && summonFace->HasSummon());
-    CDialogBase* organ = build(kOrganIndex, X + 136, Y + 104);
+    CDialogBase* organ = build(DLG_PANNELORGAN, X + 136, Y + 104);
     if (!organ) return;
     show(organ, OrganOptionOn());
-    if (me->GetGMLevel() >= kGMGrade && !m_client.GetDialog(kGMInfoIndex)) m_client.CreateInterface(kGMInfoIndex, false);
+    if (me->GetGMLevel() >= kGMGrade && !m_client.GetDialog(DLG_INFO)) m_client.CreateInterface(DLG_INFO, false);
 }

@@ -10,8 +10,7 @@ class cltClient;
 
 class CPannelManager {
 public:
-    static constexpr SI16 kDateMoneyIndex = 319, kCharStatusIndex = 320, kSummonIndex = 321, kOrganIndex = 322;
-    static constexpr SI16 kOptionsIndex = 32, kOrganOptionId = 287, kGMInfoIndex = 331;
+    static constexpr SI16 kOrganOptionId = 287;
     static constexpr SI16 kGMGrade = 100;
     static constexpr SI32 kDateSize = 128;
 

@@ -14,7 +14,6 @@
 #include "client/dialogtable/GatheringFaces.h"
 #include "client/dialogtable/GuildHouseFaces.h"
 #include "client/dialogtable/InfoPageFaces.h"
-#include "client/dialogtable/MastersFaces.h"
 #include "interface/CDialogController.h"
 #include "client/dialogtable/NoticeFaces.h"
 #include "client/dialogtable/PanelFaces.h"
@@ -27,7 +26,6 @@
 #include "client/dialogtable/WorldMarketFaces.h"
 #include "NLib/CountrySwitches.h"
 #include "client/dialogtable/MiniGameFaces.h"
-#include "client/dialogtable/RecommendFaces.h"
 #include "client/input/WorldInputFaces.h"
 #include "client/net/FrontProtocol.h"
 #include "client/requests/cltPrivateChatManager.h"
@@ -49,17 +47,7 @@
 #include "platform/SystemTime.h"
 
 namespace {
-constexpr SI32 kEntryDialogs[] = {47, 49, 42};  // the login, the character select, the world list
-constexpr SI32 kPartyDialog = 30;
-constexpr SI32 kPartyInviteDialog = 31;
-constexpr SI32 kFriendAddAcceptDialog = 36;
-constexpr SI32 kFriendMemoDialog = 266;
-constexpr SI32 kFriendListDialog = 267;
-constexpr SI16 kVoteKingDialog = 54;
-constexpr SI16 kVoteStatusDialog = 328;
-constexpr SI16 kPersonalInfoDialog = 108;
-constexpr SI32 kGatheringFarmingWindow = 45;
-constexpr SI32 kGatheringFishingWindow = 57;
+constexpr SI32 kEntryDialogs[] = {DLG_LOGIN, DLG_SELECTCHAR, DLG_SELECTWORLDLIST};
 }  // namespace
 
 void cltClient::RestoreSurfaces(bool setDisplayModeAgain) {
@@ -114,36 +102,35 @@ void cltClient::StepLeaveReturn(UI32 now) {
 
 void cltClient::SendProgressReport(const char*) { NotBuilt("cltClient::SendProgressReport"); }
 void cltClient::AddLetter(const char* text) {
-    if (auto* letters = OpenDialogFace<cltShopLetterFace>(97)) letters->AddLetter(text, 0);
+    if (auto* letters = OpenDialogFace<cltShopLetterFace>(DLG_LETTER0)) letters->AddLetter(text, 0);
 }
 void cltClient::SetMailMark() { NotBuilt("cltClient::SetMailMark"); }
 void cltClient::AddShopLetter(const char* text, SI32 titleText) {
-    if (auto* letters = OpenDialogFace<cltShopLetterFace>(160)) letters->AddLetter(text, titleText);
+    if (auto* letters = OpenDialogFace<cltShopLetterFace>(DLG_LETTER1)) letters->AddLetter(text, titleText);
 }
 void cltClient::AddExperienceLetter(const char* text) {
-    constexpr SI16 kSecondLetterDialog = 160;
-    if (!GetDialog(kSecondLetterDialog)) {
-        CreateInterface(kSecondLetterDialog, false);
-        if (CDialogBase* letters = GetDialog(kSecondLetterDialog))
+    if (!GetDialog(DLG_LETTER1)) {
+        CreateInterface(DLG_LETTER1, false);
+        if (CDialogBase* letters = GetDialog(DLG_LETTER1))
             letters->SetRect(5, 20, letters->m_siWidth, letters->m_siHeight);
     }
-    if (auto* letters = GetDialogFace<cltShopLetterFace>(kSecondLetterDialog)) letters->AddLetter(text, 0);
+    if (auto* letters = GetDialogFace<cltShopLetterFace>(DLG_LETTER1)) letters->AddLetter(text, 0);
 }
 void cltClient::AddChatLine(const char* name, const char* text, bool special, SI32 kind) {
-    if (auto* chat = GetDialogFace<cltChatFace>(195)) chat->AddChatLine(name, text, special, kind);
+    if (auto* chat = GetDialogFace<cltChatFace>(DLG_CHAT)) chat->AddChatLine(name, text, special, kind);
 }
 void cltClient::AddChatNotice(const char* name, const char* text) {
-    if (auto* chat = GetDialogFace<cltChatFace>(195)) chat->AddNotice(name, text);
+    if (auto* chat = GetDialogFace<cltChatFace>(DLG_CHAT)) chat->AddNotice(name, text);
 }
 void cltClient::AddResidentsChatLine(const char* name, const char* text) {
-    if (auto* residents = GetDialogFace<cltResidentsFace>(135)) residents->AddChat(name, text);
+    if (auto* residents = GetDialogFace<cltResidentsFace>(DLG_RESIDENTS)) residents->AddChat(name, text);
 }
 bool cltClient::IsPartyMember(SI32 charUnique) const {
-    auto* party = GetDialogFace<cltPartyFace>(kPartyDialog);
+    auto* party = GetDialogFace<cltPartyFace>(DLG_PARTY);
     return party && party->IsMember(charUnique);
 }
 void cltClient::AddPartyChatLine(const char* name, const char* text) {
-    if (auto* party = GetDialogFace<cltPartyViewFace>(kPartyDialog)) party->AddChatLine(name, text);
+    if (auto* party = GetDialogFace<cltPartyViewFace>(DLG_PARTY)) party->AddChatLine(name, text);
 }
 // A line of 118 (no second name) asks the server for the sender first; the answer 124 opens.
 void cltClient::ReceiveWhisper(bool gm, SI32 id, const char* name, const char* text, SI32 level, const char* second) {
@@ -152,29 +139,21 @@ void cltClient::ReceiveWhisper(bool gm, SI32 id, const char* name, const char* t
 void cltClient::WhisperPartnerGone(SI32 id) {
     if (pclPrivateChatManager) pclPrivateChatManager->ShowAbsent(id);
 }
-void cltClient::ShowBoxPrize(bool big, SI32 unique, SI32 value) {
-    if (big) {
-        NotBuilt("cltTreasureBoxFace::ShowPrize");
-        return;
-    }
-    if (auto* box = GetDialogFace<cltTreasureBoxResultFace>(260)) box->ShowResult(unique, value);
-}
-void cltClient::ShowSecondBoxPrize(SI32, SI32) { NotBuilt("cltTreasureBox2Face::ShowPrize"); }
 void cltClient::OpenNoticeBox(SI32 kind) {
     if (auto* box = OpenDialogFace<cltNoticeBoxFace>(DLG_NOTICEBOX)) box->Open(kind);
 }
 // The money's low and high words, the experience, a value not shown, the killer's name.
 void cltClient::SetDeathInfo(SI32 a, SI32 b, SI32 c, UI16, const char* text) {
     const SI64 money = static_cast<SI64>((static_cast<UI64>(static_cast<UI32>(b)) << 32) | static_cast<UI32>(a));
-    if (auto* death = OpenDialogFace<cltDeathFace>(38)) death->Open(money, c, text ? text : "");
+    if (auto* death = OpenDialogFace<cltDeathFace>(DLG_DEATH)) death->Open(money, c, text ? text : "");
 }
 void cltClient::StartMagicCoolTime(SI32) { NotBuilt("cltMagicCoolTimeFace::Start"); }
 void cltClient::StartSummonCoolTime(SI32 ms) {
-    if (auto* panel = GetDialogFace<cltSummonPanelFace>(CPannelManager::kSummonIndex)) panel->SetCoolTime(ms);
+    if (auto* panel = GetDialogFace<cltSummonPanelFace>(DLG_PANNELSUMMON)) panel->SetCoolTime(ms);
 }
 void cltClient::SetIndunScoreMap(SI32) { NotBuilt("cltIndunScoreFace::SetMapIndex"); }
 void cltClient::SetSiegeWinText(const char* text) {
-    if (auto* notice = OpenDialogFace<cltSiegeWinFace>(56)) notice->SetText(text);
+    if (auto* notice = OpenDialogFace<cltSiegeWinFace>(DLG_SIEGEWIN)) notice->SetText(text);
 }
 void cltClient::ShowNewNotify(const char*, const char*) { NotBuilt("cltNewNotifyFace::Show"); }
 void cltClient::RefreshQuestNotice() { NotBuilt("cltQuestNoticeFace::Refresh"); }
@@ -190,60 +169,49 @@ bool cltClient::GetSkillLevelUpText(SI32, SI32, char*, SI32) {
     return false;
 }
 void cltClient::ResetPartyDialog() {
-    if (auto* party = GetDialogFace<cltPartyViewFace>(kPartyDialog)) party->ClearMembers();
+    if (auto* party = GetDialogFace<cltPartyViewFace>(DLG_PARTY)) party->ClearMembers();
 }
 void cltClient::SetPresent(const sMsgPresent& p, const char* secondName) {
-    if (auto* window = OpenDialogFace<cltGetPresentFace>(220))
+    if (auto* window = OpenDialogFace<cltGetPresentFace>(DLG_GETPRESENT))
         window->AddPresent(p.siValue, p.szName, p.szText, p.szText2, p.siValue1, p.siValue2, secondName);
 }
 void cltClient::SetPresentThanks(SI16 value, const char* name, const char* text) {
-    if (auto* window = OpenDialogFace<cltThanksPresentFace>(221)) window->AddNote(value, name, text);
+    if (auto* window = OpenDialogFace<cltThanksPresentFace>(DLG_THANKSPRESENT0)) window->AddNote(value, name, text);
 }
 void cltClient::OpenRecommendDialog() {
-    if (auto* recommend = OpenDialogFace<cltRecommendPersonFace>(53)) recommend->Open();
+    if (auto* recommend = OpenDialogFace<cltRecommendPersonFace>(DLG_RECOMMENDPERSON)) recommend->Open();
 }
 void cltClient::CloseRecommendDialog() {
-    if (auto* recommend = GetDialogFace<cltRecommendPersonFace>(53)) recommend->Close();
+    if (auto* recommend = GetDialogFace<cltRecommendPersonFace>(DLG_RECOMMENDPERSON)) recommend->Close();
 }
 void cltClient::SetMapObjectState(cltMapClient*, SI16, SI16, SI16, UI16) { NotBuilt("cltMapClient::SetObjectState"); }
 void cltClient::SetRouletteResult(const UI8* record, UI16, UI16) {
-    constexpr SI16 kRouletteDialogIndex = 157;
     SI16 numbers[cltRouletteFace::kDrawnNumbers] = {};
     std::memcpy(numbers, record, sizeof numbers);
-    if (auto* roulette = GetDialogFace<cltRouletteFace>(kRouletteDialogIndex)) roulette->SetResults(numbers);
+    if (auto* roulette = GetDialogFace<cltRouletteFace>(DLG_ROULETTEGAME)) roulette->SetResults(numbers);
 }
 void cltClient::SetEventNotice(const char* title, const char* body) {
     char name[32] = {};
     if (title) CopyStringN(name, title, sizeof name);
-    if (auto* notice = OpenDialogFace<cltEventNoticeFace>(40)) notice->Show(name, sizeof name, body ? body : "");
+    if (auto* notice = OpenDialogFace<cltEventNoticeFace>(DLG_EVENTNOTICE)) notice->Show(name, sizeof name, body ? body : "");
 }
 bool cltClient::AddWhisperPartnerLine(SI32 id, const char* text) {
     return pclPrivateChatManager && pclPrivateChatManager->ShowDeclined(id, nullptr, text);
 }
 void cltClient::AddAchievementLine(const char* name, SI32 level, SI32 skillLevel, SI32 skillUnique, UI16 group) {
-    if (auto* chat = GetDialogFace<cltChatFace>(195)) chat->AddLevelNotice(name, level, skillLevel, skillUnique, group);
+    if (auto* chat = GetDialogFace<cltChatFace>(DLG_CHAT)) chat->AddLevelNotice(name, level, skillLevel, skillUnique, group);
 }
 void cltClient::SetNoticeBoxValueAndName(SI32 value, const char* name) {
     if (auto* box = OpenDialogFace<cltNoticeBoxFace>(DLG_NOTICEBOX)) box->SetRequester(value, name);
 }
 void cltClient::SetHeadChatEventLine(const char*) { NotBuilt("cltHeadChat::SetEventLine"); }
-void cltClient::RefreshSpaceBox(bool, bool, bool) { NotBuilt("cltSpaceBoxFace::Refresh"); }
-void cltClient::WeaponSkillResult(const SI32 (&)[6]) { NotBuilt("cltWeaponSkillFace::OnResult"); }
 void cltClient::SetNPCItemPrices(SI32, SI32, SI32) { NotBuilt("cltItemManager::SetNPCItemPrices"); }
 void cltClient::SetPersonPartner(SI32, SI32, const char*) { NotBuilt("cltPersonInfo::SetPartner"); }
 void cltClient::ShowPersonalInfo(const sPersonalInfoView& info) {
-    if (auto* dialog = OpenDialogFace<cltPersonalInfoFace>(kPersonalInfoDialog)) dialog->SetInfo(info);
+    if (auto* dialog = OpenDialogFace<cltPersonalInfoFace>(DLG_PERSONALINFO)) dialog->SetInfo(info);
 }
 void cltClient::SetCharBalloon(cltCharClient* who, const char* text, bool fixed, SI32 kind) {
     if (who && text) who->clHeadChat.SetText(GetChatSurface(), text, fixed, kind, 0, nullptr);
-}
-void cltClient::AddGotItemLine(const char* name, SI16 count, SI64 value) {
-    if (auto* chat = GetDialogFace<cltChatFace>(195)) chat->AddMakeItemNotice(name, count, value);
-}
-void cltClient::ShowGotItem(const cltItem& item, const char* name, SI64 value) {
-    constexpr SI16 kGotItemNotice = 223;
-    if (!GetDialog(kGotItemNotice)) CreateInterface(kGotItemNotice, false);
-    if (auto* notice = GetDialogFace<cltShowGetItemFace>(kGotItemNotice)) notice->Show(&item, name, value);
 }
 void cltClient::UpdateSummonInfo(cltCharClient*) { NotBuilt("cltCharCommon::UpdateSummonInfo"); }
 bool cltClient::GetLetterText(const UI8* letter, UI32 letterSize, char* out, SI32 size) {
@@ -251,92 +219,35 @@ bool cltClient::GetLetterText(const UI8* letter, UI32 letterSize, char* out, SI3
     return cltLetterUnit(letter, letterSize).GetText(out, size);
 }
 void cltClient::RefreshQuests() { NotBuilt("cltQuestManager::Refresh"); }
-void cltClient::NewMarketItemBought(SI32) { NotBuilt("cltNewMarketBuyFace::OnBought"); }
-void cltClient::RefreshItemInfoPage() { NotBuilt("cltInfoParentFace::RefreshPage"); }
 void cltClient::RefreshMapDialogs() { NotBuilt("cltClient::RefreshMapDialogs"); }
 void cltClient::ShowRareItem(const cltItem& item, const char* name, const char* title, const char* text) {
-    if (auto* notice = OpenDialogFace<cltRareItemFace>(46)) notice->ShowItem(&item.siUnique, name, title, text);
+    if (auto* notice = OpenDialogFace<cltRareItemFace>(DLG_RAREITEM)) notice->ShowItem(&item.siUnique, name, title, text);
 }
 void cltClient::ShowRareItemByUnique(const char* title, const char* text, SI32 pictureKind, SI32 itemUnique,
                                      const char* name) {
-    if (auto* notice = OpenDialogFace<cltRareItemFace>(46))
+    if (auto* notice = OpenDialogFace<cltRareItemFace>(DLG_RAREITEM))
         notice->ShowMadeItem(title, text, static_cast<SI16>(pictureKind), itemUnique, name);
 }
 void cltClient::ShowRareNotice(const cltItem* item, const char* name, const char* title, const char* text,
                                SI32 itemUnique, SI32 kindUnique, SI32 style) {
-    if (auto* notice = OpenDialogFace<cltRareItemFace>(46))
+    if (auto* notice = OpenDialogFace<cltRareItemFace>(DLG_RAREITEM))
         notice->ShowNotice(item ? &item->siUnique : nullptr, name, title, text, itemUnique, kindUnique, style);
 }
 bool cltClient::ShowDismantleResult(SI32 target, const char* text, const UI8* list) {
     if (target == 0) {
-        auto* wenny = GetDialogFace<cltDismantleFace>(111);
+        auto* wenny = GetDialogFace<cltDismantleFace>(DLG_WENNYMAN);
         if (wenny) wenny->SetResult(text, list);
         return wenny != nullptr;
     }
     NotBuilt("cltDismantleFace::SetResult");
     return false;
 }
-void cltClient::RefreshHorsePage() {
-    if (auto* status = GetDialogFace<cltCharStatusFace>(92)) status->RefreshHorsePage();
-}
-void cltClient::SetMasterList(SI16 kind, const UI8* entries, SI32 count) {
-    if (auto* masters = GetDialogFace<cltMasterFace>(43)) masters->SetList(kind, entries, count);
-}
-// The books' residents pages are child dialogs of the books.
-static cltResidentsInfoFace* ResidentsPageOf(const CDialogController* book) {
-    for (SI32 slot = 0; book && slot < kMaxChildDialogs; ++slot)
-        if (auto* page = dynamic_cast<cltResidentsInfoFace*>(book->GetChild(slot))) return page;
-    return nullptr;
-}
-void cltClient::ShowNPCPlaces(SI32 npcKind, bool investment, const UI8* places, SI32 count) {
-    constexpr SI16 kBooks[] = {227, 231};
-    constexpr SI32 kInvestmentLine = 898;
-    for (SI16 book : kBooks) {
-        cltResidentsInfoFace* page = ResidentsPageOf(GetDialog(book));
-        if (!page) continue;
-        if (investment) {
-            if (book == kBooks[0]) page->SetPlaces(places, count);
-            if (page->IsCurrentKind(npcKind)) page->AddPlaceText(GetTxtFromMgr(kInvestmentLine));
-        } else if (page->IsCurrentKind(npcKind)) {
-            page->SetPlaces(places, count);
-        }
-    }
-}
-void cltClient::SetForeignMerchantList(const SI16* uniques, const UI16* prices, SI32 count) {
-    if (auto* d = GetDialogFace<cltForeignMerchantNormalFace>(61)) d->SetList(uniques, prices, count);
-}
-void cltClient::OpenStockDistribution(SI32, SI32, SI32, SI32, SI32) { NotBuilt("cltStockDistributionFace::Open"); }
-void cltClient::SetRecommendPoints(SI32 points) {
-    if (auto* d = GetDialogFace<cltRecommendMerchantFace>(237)) d->SetPoints(points);
-}
-void cltClient::SetRecommendList(const sMsgRPListEntry* entries, SI32 count) {
-    if (auto* d = GetDialogFace<cltRecommendMerchantFace>(237)) d->SetList(entries, count);
-}
 void cltClient::SetRecommendCounters(const SI32 (&)[4]) { NotBuilt("cltCharClient::SetRecommendCounters"); }
 void cltClient::SetMakeItemInfo(const UI8* record, const SI32 (&values)[4]) {
     if (!record) return;
     cltItem item{};
     std::memcpy(static_cast<void*>(&item), record, sizeof item);
-    if (auto* notice = OpenDialogFace<cltMakeItemFace>(48)) notice->SetMakeItem(&item, values[0], values[1], values[2], values[3]);
-}
-void cltClient::AddTeacherCandidates(const UI8* candidates, SI32 count) {
-    auto* teacher = GetDialogFace<cltFatherFace>(28);
-    if (!teacher || !candidates) return;
-    for (SI32 i = 0; i < count; ++i) {
-        sPersonIdName2 pupil;
-        std::memcpy(static_cast<void*>(&pupil), candidates + static_cast<size_t>(i) * sizeof pupil, sizeof pupil);
-        if (pupil.clPerson.GetPersonID() > 0) teacher->AddPupil(pupil);
-    }
-    teacher->MarkListChanged();
-}
-void cltClient::SetPupilList(const UI8* entries) {
-    if (auto* pupil = GetDialogFace<cltChildFace>(29); pupil && entries) pupil->SetTeacherList(entries);
-}
-void cltClient::SetGreetingText(const char* text) {
-    if (auto* greeting = GetDialogFace<cltChangeGreetingFace>(96)) greeting->SetGreetingText(text ? text : "");
-}
-void cltClient::SetMasterGreeting(const char* name, const char* text) {
-    if (auto* masters = GetDialogFace<cltMasterFace>(43)) masters->ShowGreeting(name ? name : "", text ? text : "");
+    if (auto* notice = OpenDialogFace<cltMakeItemFace>(DLG_MAKEITEM)) notice->SetMakeItem(&item, values[0], values[1], values[2], values[3]);
 }
 bool cltClient::GetQuestText(SI16, const UI8*, UI32, char*, SI32) {
     NotBuilt("cltQuestManager::GetQuestText");
@@ -438,7 +349,7 @@ void cltClient::AddGeneralMeetingChat(const char*, const char*) { NotBuilt("cltG
 void cltClient::OpenGeneralMeeting() { NotBuilt("cltGeneralMeetingFace::Open"); }
 void cltClient::SetDonationList(const sDonationEntry*, SI32) { NotBuilt("cltCityHallFace::SetDonations"); }
 void cltClient::SetVillageWarResult(SI32 winner, SI32 loser) {
-    if (auto* notice = OpenDialogFace<cltVillageWarInfoFace>(41)) notice->SetResult(winner, loser);
+    if (auto* notice = OpenDialogFace<cltVillageWarInfoFace>(DLG_VILLAGEWARINFO)) notice->SetResult(winner, loser);
 }
 // The main book's village page, a child dialog of the book.
 static cltVillageInfoPageFace* VillagePageOf(const CDialogController* book) {
@@ -447,53 +358,53 @@ static cltVillageInfoPageFace* VillagePageOf(const CDialogController* book) {
     return nullptr;
 }
 void cltClient::SetVillagePageText(const char* text) {
-    if (cltVillageInfoPageFace* page = VillagePageOf(GetDialog(227))) page->SetInfoText(text);
+    if (cltVillageInfoPageFace* page = VillagePageOf(GetDialog(DLG_INFOPARENT0))) page->SetInfoText(text);
 }
 void cltClient::CloseAutoHunting() {
-    if (auto* question = GetDialogFace<cltAutoHuntingFace>(100)) question->Close();
+    if (auto* question = GetDialogFace<cltAutoHuntingFace>(DLG_AUTOHUNTING)) question->Close();
 }
 void cltClient::ShowMyGuild(const UI8* guildRecord) {
-    if (auto* window = OpenDialogFace<cltMyGuildFace>(250)) window->Refresh(guildRecord);
+    if (auto* window = OpenDialogFace<cltMyGuildFace>(DLG_MYGUILDBASE)) window->Refresh(guildRecord);
 }
 void cltClient::SetMinistryAnswer(UI16, const UI8*, UI32) { NotBuilt("cltMinistryFace::SetList"); }
 void cltClient::SetSiegeInfo(const UI8* record, UI32 size) {
-    if (cltVillageInfoPageFace* page = VillagePageOf(GetDialog(227))) page->ShowDetailList(record, size);
-    if (GetDialog(249)) NotBuilt("cltSiegeFace::SetSiegeInfo");
+    if (cltVillageInfoPageFace* page = VillagePageOf(GetDialog(DLG_INFOPARENT0))) page->ShowDetailList(record, size);
+    if (GetDialog(DLG_VARDUNSIEGE)) NotBuilt("cltSiegeFace::SetSiegeInfo");
 }
 void cltClient::SetResidentsInfo(const UI8* record, UI32 size, SI32 count) {
-    if (auto* residents = GetDialogFace<cltResidentsFace>(135)) residents->SetResidentList(record, size, count);
+    if (auto* residents = GetDialogFace<cltResidentsFace>(DLG_RESIDENTS)) residents->SetResidentList(record, size, count);
 }
 void cltClient::SetAutoHuntingInfo(const char* text, SI32 b, SI32 a, SI16 c, UI16 d) {
     // a is the time limit, b the question's id, c and d the values of the terms
-    if (auto* question = OpenDialogFace<cltAutoHuntingFace>(100)) question->SetQuestion(text, a, b, c, d);
+    if (auto* question = OpenDialogFace<cltAutoHuntingFace>(DLG_AUTOHUNTING)) question->SetQuestion(text, a, b, c, d);
 }
 void cltClient::CountAutoHunting(SI32 amount, SI32 value) {
-    if (auto* question = OpenDialogFace<cltAutoHuntingFace>(100)) question->SetResult(amount, value);
+    if (auto* question = OpenDialogFace<cltAutoHuntingFace>(DLG_AUTOHUNTING)) question->SetResult(amount, value);
 }
 void cltClient::SetCityHallChiefInfo(const UI8*) { NotBuilt("cltCityHallFace::SetChiefInfo"); }
 void cltClient::RemoveResidentApplicant(const char*) { NotBuilt("cltBeResidentFace::RemoveApplicant"); }
 void cltClient::SetEventStructureProgress(const SI16*, UI16) { NotBuilt("cltChristmasEventFace::SetProgress"); }
 void cltClient::ShowEventStructureNotice(SI32 village, const char* title, const char* text, UI16 kind) {
-    if (auto* notice = OpenDialogFace<cltRareItemFace>(46))
+    if (auto* notice = OpenDialogFace<cltRareItemFace>(DLG_RAREITEM))
         notice->ShowBuff(village, title, text, static_cast<SI16>(kind));
 }
 void cltClient::RefreshMyGuild(const UI8* guildRecord) {
-    if (auto* window = GetDialogFace<cltMyGuildFace>(250)) window->Refresh(guildRecord);
+    if (auto* window = GetDialogFace<cltMyGuildFace>(DLG_MYGUILDBASE)) window->Refresh(guildRecord);
 }
 void cltClient::RefreshGuildApplicants() {
-    if (auto* applicants = GetDialogFace<cltBeGuildMemberFace>(258)) applicants->Refresh();
+    if (auto* applicants = GetDialogFace<cltBeGuildMemberFace>(DLG_BEGUILDMEMBER)) applicants->Refresh();
 }
 void cltClient::RefreshGuildHouse(const SI16* secondValues, SI32 count) {
-    if (auto* house = GetDialogFace<cltGuildStrFace>(183)) house->Refresh(secondValues, count);
+    if (auto* house = GetDialogFace<cltGuildStrFace>(DLG_GUILDSTR)) house->Refresh(secondValues, count);
 }
 void cltClient::SetGuildWarReserves(const UI8* entries, SI32 count) {
-    if (auto* house = GetDialogFace<cltGuildStrFace>(183)) house->SetWarReserves(entries, count);
+    if (auto* house = GetDialogFace<cltGuildStrFace>(DLG_GUILDSTR)) house->SetWarReserves(entries, count);
 }
 void cltClient::SetGuildWarRecommends(const sGuildRow* rows, SI32 count) {
-    if (auto* recommend = GetDialogFace<cltGuildWarRecommandFace>(272)) recommend->SetList(rows, count);
+    if (auto* recommend = GetDialogFace<cltGuildWarRecommandFace>(DLG_GUILDWARRECOMMAND)) recommend->SetList(rows, count);
 }
 void cltClient::SetGuildWarApplyInfo(const UI8* record) {
-    if (auto* apply = OpenDialogFace<cltGuildWarApplyFace>(271)) apply->SetInfo(record);
+    if (auto* apply = OpenDialogFace<cltGuildWarApplyFace>(DLG_GUILDWARAPPLY)) apply->SetInfo(record);
 }
 void cltClient::SetMinistryInfo(const sMinistryInfo&, const UI8*, UI32) { NotBuilt("cltMinistryFace::SetInfo"); }
 void cltClient::RefreshInfoBook() {
@@ -505,38 +416,27 @@ void cltClient::RefreshInfoBook() {
 }
 void cltClient::AddPrompt(const char*, SI32, UI32) { NotBuilt("CPromptMgr::AddPrompt"); }
 void cltClient::SetExchangeStockValue(SI32) { NotBuilt("cltExchangeStockFace::SetValue"); }
-void cltClient::ShowHouseUserInfo(const UI8*, UI32) { NotBuilt("cltHouseUserInfoFace::SetInfo"); }
-void cltClient::RefreshPartyHall(SI32, const UI8*, UI32) { NotBuilt("cltPartyHallFace::Refresh"); }
-void cltClient::SetPartyHallGuests(const UI8*, UI32) { NotBuilt("cltPartyHallGuestFace::SetList"); }
-void cltClient::SetPostOfficeGroupList(const UI8*, UI32) { NotBuilt("cltPostOfficeGroupListFace::SetList"); }
-void cltClient::SetPostOfficeGroupRow(const UI8*, UI32) { NotBuilt("cltPostOfficeGroupListFace::SetRow"); }
-void cltClient::SetSaveItemList(const UI8*, UI32) { NotBuilt("cltSaveItemListFace::SetList"); }
-void cltClient::SetMarketConditions(const UI8*, UI32) { NotBuilt("cltMarketConditionsFace::SetList"); }
-void cltClient::RefreshSummonPage() {
-    if (auto* status = GetDialogFace<cltCharStatusFace>(92)) status->RefreshSummonPage();
-}
-void cltClient::ResetSummonMarketList() { NotBuilt("cltSummonMarketListFace::Reset"); }
 void cltClient::SetFishingState(UI8 state) {
-    if (auto* fishing = GetDialogFace<cltFishingFace>(kGatheringFishingWindow)) fishing->SetAutoFishing(state != 0);
+    if (auto* fishing = GetDialogFace<cltFishingFace>(DLG_FISHING)) fishing->SetAutoFishing(state != 0);
 }
 void cltClient::StartGathering(SI32 window, SI32 itemUnique, SI32 first, SI32 second, SI32 workValue) {
     if (auto* work = GetDialogFace<cltGatheringWorkFace>(window)) work->StartWork(itemUnique, first, second, workValue);
 }
 void cltClient::StartFishing(SI32 value, const UI8* record, UI32 size) {
-    if (auto* fishing = GetDialogFace<cltFishingFace>(kGatheringFishingWindow)) fishing->StartFishing(value, record, size);
+    if (auto* fishing = GetDialogFace<cltFishingFace>(DLG_FISHING)) fishing->StartFishing(value, record, size);
 }
 void cltClient::AddGatheringResult(SI32 window, const char* name, SI32 count) {
     if (auto* work = GetDialogFace<cltGatheringWorkFace>(window)) work->AddResult(name, count);
 }
 void cltClient::FishingFailed() {
-    if (auto* fishing = GetDialogFace<cltFishingFace>(kGatheringFishingWindow)) fishing->ShowCatchLog();
+    if (auto* fishing = GetDialogFace<cltFishingFace>(DLG_FISHING)) fishing->ShowCatchLog();
 }
 void cltClient::StampGathering(SI32 window, SI32 stopAnswer) {
     if (auto* work = GetDialogFace<cltGatheringWorkFace>(window)) work->Stamp(stopAnswer);
 }
 void cltClient::SetFarmingLease(const UI8*, UI32, const char* villageName, SI32 low, SI32 high, SI16 value) {
     const SI64 fee = static_cast<SI64>((static_cast<UI64>(static_cast<UI32>(high)) << 32) | static_cast<UI32>(low));
-    if (auto* farming = GetDialogFace<cltFarmingFace>(kGatheringFarmingWindow))
+    if (auto* farming = GetDialogFace<cltFarmingFace>(DLG_FARMING))
         farming->OfferLandRent(villageName, fee, value);
 }
 void cltClient::SetGatheringValue(SI32 window, SI32 value) {
@@ -547,7 +447,7 @@ void cltClient::SetWorldMoneyBuyInfo(const SI32 (&values)[6]) {
     SI64 amount = 0, price = 0;
     std::memcpy(&amount, &values[0], sizeof amount);
     std::memcpy(&price, &values[2], sizeof price);
-    if (auto* window = GetDialogFace<cltSetWorldMoneyBuyFace>(226)) window->SetInfo(amount, price, values[4], values[5]);
+    if (auto* window = GetDialogFace<cltSetWorldMoneyBuyFace>(DLG_SETWORLDMONEYBUY)) window->SetInfo(amount, price, values[4], values[5]);
 }
 void cltClient::SetWorldMoneyWindowValues(SI32 low, SI32 high) {
     const SI64 money = static_cast<SI64>((static_cast<UI64>(static_cast<UI32>(high)) << 32) | static_cast<UI32>(low));
@@ -555,7 +455,7 @@ void cltClient::SetWorldMoneyWindowValues(SI32 low, SI32 high) {
     if (auto* exchange = GetDialogFace<cltWorldMoneyWindowFace>(window)) exchange->SetValues(money);
 }
 void cltClient::RefreshTradeBuyPage(const SI32* values, SI32 count, UI8 flag) {
-    auto* market = GetDialogFace<cltTradeBuyPageFace>(230);
+    auto* market = GetDialogFace<cltTradeBuyPageFace>(DLG_TRADEBASE);
     if (!market) return;
     if (!values || count < 6) {
         market->Refresh(nullptr);
@@ -577,11 +477,6 @@ void cltClient::SetAcuTradeList(SI32, SI32, const UI8*, UI32) { NotBuilt("cltAcu
 void cltClient::RefreshAcuTrade() { NotBuilt("cltAcuTradeFace::Refresh"); }
 void cltClient::SetMofuMofuList(const UI8*, SI32) { NotBuilt("cltMofuMofuListFace::SetList"); }
 void cltClient::SetHeadChatNotice(const char*) { NotBuilt("cltHeadChat::SetNotice"); }
-void cltClient::RefreshMySummons(bool) { NotBuilt("cltMySummonFace::Refresh"); }
-void cltClient::SetSummonMerchantOffer(SI32, SI32, SI32, const char*) {
-    NotBuilt("cltTradeMerchantHorse2Face::SetOffer");
-}
-void cltClient::ResetSummonMerchant(const char*) { NotBuilt("cltTradeMerchantHorse2Face::Reset"); }
 void cltClient::SetCharNamePlate(cltCharClient*, const char*) { NotBuilt("cltCharClient::SetNamePlate"); }
 void cltClient::SetAcuTradeRecord(cltPersonInfo*, const char*, SI32, SI32) { NotBuilt("cltAcuTradeInfo::Set"); }
 void cltClient::SetAcuTradeFlags(cltPersonInfo*, SI32) { NotBuilt("cltAcuTradeInfo::SetFlags"); }
@@ -593,52 +488,52 @@ void cltClient::SetPersonSummonValues(cltPersonInfo* person, SI16 value, UI8 byt
 }
 
 void cltClient::SetPartyCreateInvite(SI32 personId, const char* name) {
-    if (auto* invite = GetDialogFace<cltPartyInviteFace>(kPartyInviteDialog)) invite->ShowInvite(personId, name);
+    if (auto* invite = GetDialogFace<cltPartyInviteFace>(DLG_PARTYINVITE)) invite->ShowInvite(personId, name);
 }
 void cltClient::SetPartyJoinInvite(const char* name, SI32 personId, SI32 partyIndex) {
-    if (auto* invite = GetDialogFace<cltPartyInviteFace>(kPartyInviteDialog))
+    if (auto* invite = GetDialogFace<cltPartyInviteFace>(DLG_PARTYINVITE))
         invite->ShowJoinInvite(name, personId, partyIndex);
 }
 void cltClient::CreatePartyView(SI32 partyIndex, bool playerLeads, const sPartyMemberBlock& leader,
                                 const sPartyMemberBlock& second) {
-    if (auto* party = GetDialogFace<cltPartyViewFace>(kPartyDialog))
+    if (auto* party = GetDialogFace<cltPartyViewFace>(DLG_PARTY))
         party->PartyCreated(partyIndex, playerLeads, leader, second);
 }
 void cltClient::JoinPartyView(SI32 partyIndex, UI16 itemRule) {
-    if (auto* party = GetDialogFace<cltPartyViewFace>(kPartyDialog))
+    if (auto* party = GetDialogFace<cltPartyViewFace>(DLG_PARTY))
         party->PartyJoined(partyIndex, static_cast<SI16>(itemRule));
 }
 void cltClient::ClearPartyView() {
-    if (auto* party = GetDialogFace<cltPartyViewFace>(kPartyDialog)) party->PartyDeleted();
+    if (auto* party = GetDialogFace<cltPartyViewFace>(DLG_PARTY)) party->PartyDeleted();
 }
 void cltClient::AddPartyMember(bool leader, SI32 charUnique, const char* name, SI16 slot, SI32 level,
                                const sPartyPos& pos) {
-    if (auto* party = GetDialogFace<cltPartyViewFace>(kPartyDialog))
+    if (auto* party = GetDialogFace<cltPartyViewFace>(DLG_PARTY))
         party->AddMember(leader, charUnique, name, slot, level, pos);
 }
 void cltClient::LeavePartyMember(SI32 charUnique, SI16 slot, bool expelled) {
-    auto* party = GetDialogFace<cltPartyViewFace>(kPartyDialog);
+    auto* party = GetDialogFace<cltPartyViewFace>(DLG_PARTY);
     if (!party) return;
     if (expelled) party->MemberKicked(charUnique, slot);
     else party->MemberLeft(charUnique, slot);
 }
 void cltClient::ChangePartyLeader(SI32 charUnique, SI16 slot) {
-    if (auto* party = GetDialogFace<cltPartyViewFace>(kPartyDialog)) party->ChangeLeader(charUnique, slot);
+    if (auto* party = GetDialogFace<cltPartyViewFace>(DLG_PARTY)) party->ChangeLeader(charUnique, slot);
 }
 void cltClient::SetPartyMemberExp(SI32 charUnique, SI16 slot, SI32 exp) {
-    if (auto* party = GetDialogFace<cltPartyViewFace>(kPartyDialog)) party->SetMemberExp(charUnique, slot, exp);
+    if (auto* party = GetDialogFace<cltPartyViewFace>(DLG_PARTY)) party->SetMemberExp(charUnique, slot, exp);
 }
 void cltClient::SetPartyItemRule(UI16 itemRule) {
-    if (auto* party = GetDialogFace<cltPartyViewFace>(kPartyDialog)) party->SetItemMode(static_cast<SI16>(itemRule));
+    if (auto* party = GetDialogFace<cltPartyViewFace>(DLG_PARTY)) party->SetItemMode(static_cast<SI16>(itemRule));
 }
 void cltClient::NotifyPartyItem(SI32 charUnique, const cltItem& item) {
-    if (auto* party = GetDialogFace<cltPartyViewFace>(kPartyDialog)) party->ShowItemGot(charUnique, item);
+    if (auto* party = GetDialogFace<cltPartyViewFace>(DLG_PARTY)) party->ShowItemGot(charUnique, item);
 }
 void cltClient::SetPartyMemberPos(SI32 charUnique, const sPartyPos& pos) {
-    if (auto* party = GetDialogFace<cltPartyViewFace>(kPartyDialog)) party->SetMemberPos(charUnique, pos);
+    if (auto* party = GetDialogFace<cltPartyViewFace>(DLG_PARTY)) party->SetMemberPos(charUnique, pos);
 }
 void cltClient::SetPartyMemberLevel(SI32 charUnique, SI32 level) {
-    if (auto* party = GetDialogFace<cltPartyViewFace>(kPartyDialog)) party->SetMemberLevel(charUnique, level);
+    if (auto* party = GetDialogFace<cltPartyViewFace>(DLG_PARTY)) party->SetMemberLevel(charUnique, level);
 }
 cltFriendList* cltClient::GetFriendRecord() {
     auto* chars = MainManager<cltCharManager>(this);
@@ -655,28 +550,28 @@ cltFriendList* cltClient::GetFriendRecord() {
     return m_pclFriendRecord.get();
 }
 void cltClient::AddFriendRequest(UI8 kind, SI32 charId, SI32 personId, const char* name) {
-    if (auto* accept = GetDialogFace<cltFriendAddAcceptFace>(kFriendAddAcceptDialog))
+    if (auto* accept = GetDialogFace<cltFriendAddAcceptFace>(DLG_FRIENDADDACCEPT))
         accept->QueueRequest(kind, personId, charId, name);
 }
 void cltClient::ShowFriendLogin(const char* name) {
     if (cltScreenObjects* screen = GetScreenObjects()) screen->clFriendLogin.Show(name);
 }
 void cltClient::FillFriendList(const UI8* body, UI32 size) {
-    if (auto* list = GetDialogFace<cltNewFriendFace>(kFriendListDialog)) list->FillList(body, size);
+    if (auto* list = GetDialogFace<cltNewFriendFace>(DLG_NEWFRIEND)) list->FillList(body, size);
 }
 void cltClient::SetFriendMemo(const char* text) {
-    if (auto* memo = OpenDialogFace<cltFriendMemoFace>(kFriendMemoDialog)) memo->SetMemo(text);
+    if (auto* memo = OpenDialogFace<cltFriendMemoFace>(DLG_FRIENDMEMO)) memo->SetMemo(text);
 }
 void cltClient::SetVoteCandidates(const UI8* block, UI32 size) {
-    if (auto* ballot = OpenDialogFace<cltVoteKingFace>(kVoteKingDialog)) ballot->SetCandidates(block, size);
+    if (auto* ballot = OpenDialogFace<cltVoteKingFace>(DLG_VOTEKING)) ballot->SetCandidates(block, size);
 }
 void cltClient::SetCampaignSpeech(cltCharClient*, const char*, const char*) { NotBuilt("cltCharClient::SetStumpSpeech"); }
 void cltClient::ClearCampaignSpeech(cltCharClient*) { NotBuilt("cltCharClient::ClearStumpSpeech"); }
 void cltClient::StartVoteStatus(const char (*names)[20], SI32 count, SI32 total, SI32 value) {
-    if (auto* status = OpenDialogFace<cltVoteStatusFace>(kVoteStatusDialog)) status->Start(names, total, count, value);
+    if (auto* status = OpenDialogFace<cltVoteStatusFace>(DLG_VOTESTATUS)) status->Start(names, total, count, value);
 }
 bool cltClient::SetVoteCounts(const SI32* counts, SI32 count) {
-    auto* status = OpenDialogFace<cltVoteStatusFace>(kVoteStatusDialog);
+    auto* status = OpenDialogFace<cltVoteStatusFace>(DLG_VOTESTATUS);
     if (!status) return false;
     status->SetCounts(counts, count);
     return true;

@@ -16,23 +16,19 @@
 #include "interface/CInterfaceMgr.h"
 #include "platform/Window.h"
 
-namespace {
-constexpr SI16 kMiniMapDialog = 138;
-}  // namespace
-
 bool cltClient::GetItemRemainDays(const cltItem& item, SI32& days) { return GetItemRemainDays(&item, &days) == 1; }
 
 // Every map load of the client hands the minimap the new picture; the NPC markers of the old map go.
 void cltClient::ShowMiniMapImage(const char* path, cltMapClient* map, SI32 mapIndex) {
-    auto* mini = OpenDialogFace<cltMiniMapFace>(kMiniMapDialog);
+    auto* mini = OpenDialogFace<cltMiniMapFace>(DLG_MINIMAP);
     if (!mini) return;
-    GetDialog(kMiniMapDialog)->Show(true);
+    GetDialog(DLG_MINIMAP)->Show(true);
     mini->ClearNpcMarkers();
     mini->SetMap(path, map, mapIndex);
 }
 
 void cltClient::SetMiniMapMode(SI32 mode) {
-    if (auto* mini = GetDialogFace<cltMiniMapFace>(kMiniMapDialog)) mini->SetMiniMode(mode != 0);
+    if (auto* mini = GetDialogFace<cltMiniMapFace>(DLG_MINIMAP)) mini->SetMiniMode(mode != 0);
 }
 
 void cltClient::ClearInterfaceDrawList() { NotBuilt("cltClient::ClearInterfaceDrawList"); }
@@ -66,7 +62,7 @@ const char* cltClient::GetTextFontFace() const {
 }
 
 void cltClient::NoteSeenNpc(SI32 kind, SI32 mapIndex, SI32 x, SI32 y) {
-    if (auto* mini = GetDialogFace<cltMiniMapFace>(kMiniMapDialog))
+    if (auto* mini = GetDialogFace<cltMiniMapFace>(DLG_MINIMAP))
         mini->AddNpcMarker(kind, static_cast<SI16>(mapIndex), static_cast<SI16>(x), static_cast<SI16>(y));
 }
 
@@ -105,12 +101,8 @@ bool cltClient::DeleteDialog(CDialogController* dialog) {
     return true;
 }
 
-namespace {
-constexpr SI16 kPartyDialogId = 30;
-}  // namespace
-
 bool cltClient::PartyDialogHasMember(SI32 charUnique) {
-    const auto* party = GetDialogFace<cltPartyFace>(kPartyDialogId);
+    const auto* party = GetDialogFace<cltPartyFace>(DLG_PARTY);
     return party && party->IsPartyMember(charUnique);
 }
 

@@ -25,9 +25,6 @@
 
 namespace {
 
-constexpr SI16 kHintDialog = 124;
-constexpr SI16 kCharStatusDialog = 92;
-constexpr SI16 kReopenedDialog = 152;
 constexpr SI32 kHelpWidth = 600;
 constexpr SI32 kHelpHeight = 500;
 constexpr SI32 kCharStatusQuestKind = 5;
@@ -39,8 +36,8 @@ constexpr SI32 kLowestRemainDays = -10000;
 constexpr SI16 kWorldDialogs[] = {184, 183, 163, 173, 176, 177, 180, 178, 179, 174, 172, 185, 169,
                                   182, 171, 248, 170, 104, 103, 101, 62,  59,  314, 326, 102, 61,
                                   60,  58,  125, 230, 225, 111, 129, 233, 269, 344, 133};
-constexpr SI16 kHiddenDialogs[] = {300, 310};
-constexpr SI16 kLastDeletedDialogs[] = {335, 363, 378, 384};
+constexpr SI16 kHiddenDialogs[] = {DLG_INSTANTDUNGEONRUNINFO, DLG_PARTYHALLINBASE};
+constexpr SI16 kLastDeletedDialogs[] = {DLG_BUFFROULETTE, DLG_CHARROULETTE, DLG_NEWYEAREVENTROULETTE, DLG_NEWMARKET};
 
 constexpr UI32 RGB(UI32 r, UI32 g, UI32 b) { return r | (g << 8) | (b << 16); }
 
@@ -52,9 +49,9 @@ SI32 cltClient::ShowHelpWindow(const char* topic) {
         return 1;
     }
     if (uiServiceArea == ConstServiceArea_Korea) return 1;
-    if (!GetDialog(kHintDialog)) CreateInterface(kHintDialog, false);
-    if (!GetDialog(kHintDialog)) return 0;
-    if (auto* hint = GetDialogFace<cltHintFace>(kHintDialog)) hint->ShowTopic(topic);
+    if (!GetDialog(DLG_HINT)) CreateInterface(DLG_HINT, false);
+    if (!GetDialog(DLG_HINT)) return 0;
+    if (auto* hint = GetDialogFace<cltHintFace>(DLG_HINT)) hint->ShowTopic(topic);
     return 1;
 }
 
@@ -62,8 +59,8 @@ void cltClient::CloseWorldDialogs() {
     for (SI16 index : kWorldDialogs)
         if (CDialogBase* dialog = GetDialog(index)) dialog->DeleteDialog();
     // asked for again, so that it shows the new world
-    if (CDialogBase* dialog = GetDialog(kReopenedDialog); dialog && dialog->IsShown())
-        CreateInterface(kReopenedDialog, false);
+    if (CDialogBase* dialog = GetDialog(DLG_DAILYQUEST); dialog && dialog->IsShown())
+        CreateInterface(DLG_DAILYQUEST, false);
     for (SI16 index : kHiddenDialogs)
         if (CDialogBase* dialog = GetDialog(index)) dialog->Show(false);
     for (SI16 index : kLastDeletedDialogs)
@@ -73,10 +70,10 @@ void cltClient::CloseWorldDialogs() {
 SI32 cltClient::OpenCharStatus() {
     if (!g_clClientSettings.bInterfaceSwitch) return 0;
     // the first request builds the window hidden and shows it; later ones toggle it through Create
-    const bool existed = GetDialog(kCharStatusDialog) != nullptr;
-    CreateInterface(kCharStatusDialog, false);
+    const bool existed = GetDialog(DLG_CHARSTATUS) != nullptr;
+    CreateInterface(DLG_CHARSTATUS, false);
     if (!existed)
-        if (auto* built = GetDialogFace<cltCharStatusFace>(kCharStatusDialog)) built->Show();
+        if (auto* built = GetDialogFace<cltCharStatusFace>(DLG_CHARSTATUS)) built->Show();
     if (cltCharCommon* me = MainManager<cltCharManager>(this) ? MainManager<cltCharManager>(this)->GetChar(PLAYER_CHAR_ID) : nullptr)
         me->ReportQuestCondition(kCharStatusQuestKind);
     return 1;

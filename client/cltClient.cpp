@@ -21,7 +21,7 @@
 #include "client/dialogtable/NoticeWindows.h"
 #include "client/dialogtable/OptionsWindow.h"
 #include "client/StartUp.h"
-#include "common/characters/CharClientServices.h"
+#include "common/characters/RankMarkTable.h"
 #include "common/characters/cltCharManager.h"
 #include "common/logic/CommonManagers.h"
 #include "common/map/MapClientServices.h"
@@ -64,6 +64,8 @@ constexpr SI32 kDurabilityY = 100;
 bool HasOwnCharacter(const cltClient& client) { return MainManager<cltCharManager>(&client) && MainManager<cltCharManager>(&client)->GetChar(1) != nullptr; }
 
 }  // namespace
+
+cltClient* ClientObject() { return dynamic_cast<cltClient*>(pclClient); }
 
 cltClient::cltClient() {
     siProgramMode = PROGRAMMODE_CLIENT;

@@ -90,7 +90,7 @@ void cltClient::CreateStartupDialogs() {
 }
 
 void cltClient::UpdateVersionText() {
-    auto* bar = GetDialogFace<cltStatusBarFace>(13);
+    auto* bar = GetDialogFace<cltStatusBarFace>(DLG_STATUSBAR);
     if (!bar) return;
     char text[64];
     std::snprintf(text, sizeof text, "[%s_v.%d]", szSelectedWorldName, static_cast<int>(GetClientVersion()));
@@ -117,7 +117,7 @@ bool cltClient::IsDialogShown(SI32 index) const {
 
 SI32 cltClient::GetStatusBarHeight() const {
     if (!g_clClientSettings.bInterfaceSwitch) return 0;
-    const CDialogBase* bar = GetDialog(13);
+    const CDialogBase* bar = GetDialog(DLG_STATUSBAR);
     return bar ? bar->m_siHeight : 0;
 }
 

@@ -111,15 +111,16 @@ constexpr const char* kDialogClassNames[MAX_DIALOG] = {
 };
 
 // The rows opened only with the interface switch on; all of them are hidden once built.
-constexpr SI16 kInterfaceSwitchRows[] = {12, 13, 193, 195, 323, 324, 325};
+constexpr SI16 kInterfaceSwitchRows[] = {DLG_BUTTONBAR,  DLG_STATUSBAR,        DLG_MENUBAR,          DLG_CHAT,
+                                         DLG_STATUSMENU, DLG_STATUSBUTTONMENU, DLG_STATUSBUTTONMENU2};
 // Hidden once built, without a gate.
-constexpr SI16 kHiddenRows[] = {219, 277, 279};
-constexpr SI16 kOwnCharacterRow = 32;
-constexpr SI16 kLetterWithMinimiseRow = 97;
-constexpr SI16 kFirstWhisperRow = 139;
-constexpr SI16 kLastWhisperRow = 148;
-constexpr SI16 kFirstBagViewRow = 238;
-constexpr SI16 kLastBagViewRow = 240;
+constexpr SI16 kHiddenRows[] = {DLG_CHARLIST, DLG_PREMIUMSTATUS, DLG_BUFFPANEL};
+constexpr SI16 kOwnCharacterRow = DLG_SOUNDONOFF;
+constexpr SI16 kLetterWithMinimiseRow = DLG_LETTER0;
+constexpr SI16 kFirstWhisperRow = DLG_PRIVATECHAT0;
+constexpr SI16 kLastWhisperRow = DLG_PRIVATECHAT9;
+constexpr SI16 kFirstBagViewRow = DLG_NEWINVENTORY1;
+constexpr SI16 kLastBagViewRow = DLG_NEWINVENTORY3;
 
 template <size_t N>
 bool Contains(const SI16 (&list)[N], SI32 index) {
@@ -157,12 +158,12 @@ CDialogBase* ConstructPopupList() { return new CPopupListDlg(); }
 
 // The client's own classes: the toolkit's dialogs and the rows whose class is the dialog base itself.
 void RegisterClientDialogClasses(cltDialogClasses& classes) {
-    for (SI16 index = 0; index <= 10; ++index) classes.Set(index, {&ConstructMsgBox, nullptr, nullptr});
-    classes.Set(115, {&ConstructMsgBox, nullptr, nullptr});
-    classes.Set(217, {&ConstructMsgBox, nullptr, nullptr});
-    classes.Set(11, {&ConstructPopupList, nullptr, nullptr});
+    for (SI16 index = DLG_MSGBOX0; index <= DLG_MSGBOX10; ++index) classes.Set(index, {&ConstructMsgBox, nullptr, nullptr});
+    classes.Set(DLG_MSGBOX11, {&ConstructMsgBox, nullptr, nullptr});
+    classes.Set(DLG_MSGBOX12, {&ConstructMsgBox, nullptr, nullptr});
+    classes.Set(DLG_POPUPLIST, {&ConstructPopupList, nullptr, nullptr});
     // dialogs whose Create is the base's empty one
-    for (SI16 index : {44, 105, 136, 196}) classes.Set(index, {&ConstructEmpty, nullptr, nullptr});
+    for (SI16 index : {DLG_EMPTY, DLG_EMPTY2, DLG_MENU, DLG_SYSMENU}) classes.Set(index, {&ConstructEmpty, nullptr, nullptr});
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "NLib/NDataTypes.h"
+#include "client/dialogtable/DialogIndex.h"
 
 class CDialogBase;
 
@@ -54,6 +55,12 @@ struct sDialogClass {
     // Registered by the stand-ins family in place of the row's own class, until that is built.
     bool standIn = false;
 };
+
+// The constructor of a class row: a new dialog of the class.
+template <class T>
+CDialogBase* Construct() {
+    return new T();
+}
 
 class cltDialogClasses;
 // A dialog family's registration of its classes.

@@ -20,10 +20,6 @@ CInfoWindow g_InfoWindow;
 namespace {
 
 constexpr char kNoticeLog[] = "Config\\ErrorLog.log";
-constexpr SI16 kNoticeDialog = 150;
-constexpr SI16 kNotice2Dialog = 151;
-
-cltClient* Client() { return dynamic_cast<cltClient*>(pclClient); }
 
 // Formats into the buffer; a result longer than the buffer is cut (never inside a double-byte
 // character).
@@ -49,7 +45,7 @@ void CNoticeWindows::Log(const char* title, const char* text) const {
 }
 
 void CNoticeWindows::ShowInDialog(SI16 index, const char* title, const char* text) {
-    cltClient* client = Client();
+    cltClient* client = ClientObject();
     if (!client) return;
     client->CreateInterface(index, false);
     auto* dialog = client->GetDialogFace<cltErrorPrintFace>(index);
@@ -59,7 +55,7 @@ void CNoticeWindows::ShowInDialog(SI16 index, const char* title, const char* tex
 }
 
 void CNoticeWindows::ShowNotice(bool bringToFront, const char* title, const char* format, ...) {
-    if (cltClient* client = Client(); client && client->bWatchMode) return;
+    if (cltClient* client = ClientObject(); client && client->bWatchMode) return;
     platform::CopyText(m_szTitle, sizeof m_szTitle, title ? title : "");
     va_list args;
     va_start(args, format);
@@ -67,7 +63,7 @@ void CNoticeWindows::ShowNotice(bool bringToFront, const char* title, const char
     va_end(args);
     Log(m_szTitle, m_szText);
     if (g_clClientSettings.bInterfaceSwitch) {
-        ShowInDialog(kNoticeDialog, m_szTitle, m_szText);
+        ShowInDialog(DLG_ERRORPRINT, m_szTitle, m_szText);
         return;
     }
     strCaptionA = m_szTitle;
@@ -89,7 +85,7 @@ void CNoticeWindows::ShowNotice2(const char* title, const char* format, ...) {
 void CNoticeWindows::ShowInB(const char* title, const char* text) {
     Log(title, text);
     if (g_clClientSettings.bInterfaceSwitch) {
-        ShowInDialog(kNotice2Dialog, title, text);
+        ShowInDialog(DLG_ERRORPRINT1, title, text);
         return;
     }
     strCaptionB = title;

@@ -28,8 +28,6 @@ constexpr SI32 kModeNoticeTitle = 5162;
 constexpr SI32 kModeNoticeText = 2392;
 constexpr SI32 kPlayTimeText = 2204;
 
-cltClient* Client() { return dynamic_cast<cltClient*>(pclClient); }
-
 bool InGame(const cltClient* client) { return client && client->GetGameState() == GAMESTATE_IN_GAME; }
 
 cltCharCommon* Player(const cltClient* client) {
@@ -37,14 +35,7 @@ cltCharCommon* Player(const cltClient* client) {
 }
 
 void SendByte(cltClient* client, UI16 type, bool value) {
-    const UI8 body = value ? 1 : 0;
-    cltMsg msg(type, sizeof body, &body);
-    client->SendMsg(msg);
-}
-
-void SendShort(cltClient* client, UI16 type, SI16 value) {
-    cltMsg msg(type, sizeof value, &value);
-    client->SendMsg(msg);
+    client->SendBody(type, static_cast<UI8>(value ? 1 : 0));
 }
 
 CSoundDevice* Sound(const cltClient* client) {
@@ -103,9 +94,9 @@ void COptionsWindow::Toggle() {
         s.bOptionsWindowShown = false;
         return;
     }
-    cltClient* client = Client();
+    cltClient* client = ClientObject();
     if (cltCharCommon* player = Player(client))
-        SendShort(client, GAMEMSG_REQUEST_PLAYTIME, player->GetCharUnique());
+        client->SendBody<SI16>(GAMEMSG_REQUEST_PLAYTIME, player->GetCharUnique());
     s.bOptionsWindowShown = true;
 }
 
@@ -119,7 +110,7 @@ void COptionsWindow::OnCheck(SI32 control, bool checked) {
     if (!IsEnabled(control)) return;
     m_checked[control] = checked;
     sClientSettings& s = g_clClientSettings;
-    cltClient* client = Client();
+    cltClient* client = ClientObject();
     const bool inGame = InGame(client);
     switch (control) {
         case OPTION_EFFECTS:
@@ -180,16 +171,16 @@ void COptionsWindow::OnSubtitle(SI32 selection) {
     if (selection < -1 || selection > 1) return;
     siSubtitleSelection = selection;
     g_clClientSettings.siSubtitleMode = static_cast<SI16>(selection);
-    cltClient* client = Client();
-    if (InGame(client)) SendShort(client, GAMEMSG_REQUEST_SUBTITLE, static_cast<SI16>(selection));
+    cltClient* client = ClientObject();
+    if (InGame(client)) client->SendBody<SI16>(GAMEMSG_REQUEST_SUBTITLE, static_cast<SI16>(selection));
 }
 
 void ToggleOptionsWindow() { g_OptionsWindow.Toggle(); }
 
 void SendOptionsToServer() {
-    cltClient* client = Client();
+    cltClient* client = ClientObject();
     if (!InGame(client)) return;
-    if (auto* options = client->GetDialog(32) ? client->GetDialogFace<cltSoundOnOffFace>(32) : nullptr) {
+    if (auto* options = client->GetDialog(DLG_SOUNDONOFF) ? client->GetDialogFace<cltSoundOnOffFace>(DLG_SOUNDONOFF) : nullptr) {
         options->SendOptionsToServer();
         return;
     }

@@ -18,10 +18,9 @@ public:
     virtual void AddNote(SI32 kind, const char* sender, const char* note) = 0;
 };
 
-// CNTreasureBoxDlg (260): what came out of the box, or why it did not open.
+// CNTreasureBoxDlg (260): why the box did not open.
 class cltTreasureBoxResultFace {
 public:
     virtual ~cltTreasureBoxResultFace() = default;
-    virtual void ShowResult(SI32 unique, SI32 count) = 0;
     virtual void ShowMessage(const char* text) = 0;
 };

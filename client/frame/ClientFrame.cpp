@@ -47,7 +47,6 @@ constexpr SI32 kEventImageOffsets[4] = {286, 234, 182, 130};
 constexpr UI32 kEventPeriodMs = 300000;
 constexpr UI32 kEventShowMs = 60000;
 constexpr UI32 kNoticeImageMs = 10000;
-constexpr SI32 kCoolTimeDialog = 375;
 constexpr UI32 kServiceAreaMask202 =
     ConstServiceArea_China | ConstServiceArea_English | ConstServiceArea_QZTChina | ConstServiceArea_Europe;
 
@@ -238,7 +237,7 @@ bool cltClient::DrawOverlays() {
     DrawPanel(clFrame.siPanelRandom[0], clFrame.siPanelRandom[1]);
     // 3. the item mall's flag and the skill cool-time dialog
     SetItemMallFlag(false);
-    if (!GetDialog(kCoolTimeDialog)) CreateInterface(kCoolTimeDialog, false);
+    if (!GetDialog(DLG_MAGICCOOLTIME)) CreateInterface(DLG_MAGICCOOLTIME, false);
     // 4. the older interface: the status strip's tiles and the prompt ticker
     if (!g_clClientSettings.bInterfaceSwitch) {
         if (BackBufferLock lock; lock) {

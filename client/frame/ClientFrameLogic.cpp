@@ -55,7 +55,6 @@ constexpr SI32 kPlayerId = 1;
 constexpr SI32 kMapNoBeginnerHint = 108;
 constexpr SI32 kQuestKindTarget = 19;
 constexpr SI32 kPlayerEvent = 30003;
-constexpr SI32 kMiniMapDialog = 138;
 constexpr UI32 kFieldObjectRefreshMs = 10000;
 constexpr UI32 kHeroTidyMs = 60000;
 constexpr UI32 kServerSilenceMs = 20000;
@@ -209,7 +208,7 @@ SI32 cltClient::FrameLogic() {
         char text[256];
         if (FormatDataText(text, sizeof text, GetTxtFromMgr(TEXT_MINIMAP_POS),
                            {name ? name : "", static_cast<SI32>(me->GetX()), static_cast<SI32>(me->GetY())}))
-            if (auto* mini = GetDialogFace<cltMiniMapFace>(kMiniMapDialog)) mini->SetText(text);
+            if (auto* mini = GetDialogFace<cltMiniMapFace>(DLG_MINIMAP)) mini->SetText(text);
     }
     // 15.
     if (Every(now, clFrame.uiLastHeroTidy, kHeroTidyMs) && MainManager<CHeroSprCache>(this)) MainManager<CHeroSprCache>(this)->ExpireUnused();

@@ -44,7 +44,7 @@ std::optional<int> MainLoopPass(Window& window, const cltAcceleratorTable& accel
         if (!window.Peek(msg)) continue;
         if (msg.code == WM_QUIT) return static_cast<int>(static_cast<intptr_t>(msg.wParam));
         cltCommonLogic* main = pclClient;
-        auto* client = dynamic_cast<cltClient*>(main);
+        auto* client = ClientObject();
         // accelerators only in game, and not before the first frame
         if (client && main->uiFrame > 0 && client->GetGameState() == GAMESTATE_IN_GAME &&
             accelerators.Translate(window, msg))

@@ -26,8 +26,6 @@ namespace {
 
 constexpr SI32 kSeatedOrder = 17;      // the player sits; the pose request then stands up
 constexpr UI32 kInputAfterFrame = 40;  // mouse and system keys are not queued before this frame
-constexpr SI16 kExitDialog = 22;
-constexpr SI32 kChatDialog = 195;
 
 // The default handling of the messages the procedure passes on: nothing to do here.
 intptr_t DefaultProc(const UiMsg&) { return 0; }
@@ -36,14 +34,14 @@ bool InProgramMode(const cltCommonLogic* main, SI32 mode) { return main && main-
 
 void OnCloseRequest(cltCommonLogic* main) {
     if (!InProgramMode(main, PROGRAMMODE_CLIENT)) return;  // the map editor asks its own question
-    auto* client = dynamic_cast<cltClient*>(main);
+    auto* client = ClientObject();
     if (!client) return;
     if (client->IsDeathNoticePending()) client->OpenDeathNotice();
-    else client->CreateInterface(kExitDialog, false);
+    else client->CreateInterface(DLG_EXIT, false);
 }
 
 void OnActivateApp(Window& window, const UiMsg& msg, cltCommonLogic* main) {
-    auto* client = dynamic_cast<cltClient*>(main);
+    auto* client = ClientObject();
     if (!client) return;
     if (msg.wParam != 0 && window.IsForeground() && !window.IsMinimized()) {
         client->bActive = true;
@@ -59,8 +57,8 @@ void OnActivateApp(Window& window, const UiMsg& msg, cltCommonLogic* main) {
     client->bFirstActivationPassed = true;
 }
 
-void OnTimer(Window& window, cltCommonLogic* main) {
-    auto* client = dynamic_cast<cltClient*>(main);
+void OnTimer(Window& window) {
+    auto* client = ClientObject();
     if (client) {
         if (window.IsForeground()) {
             client->bAttention = false;
@@ -90,8 +88,8 @@ void SendPoseRequest(cltCommonLogic* main) {
 }
 
 // The pointer position events carry: the one the mouse-move handling stored.
-void MousePosition(const cltCommonLogic* main, const UiMsg& msg, SI16& x, SI16& y) {
-    if (auto* client = dynamic_cast<const cltClient*>(main)) {
+void MousePosition(const UiMsg& msg, SI16& x, SI16& y) {
+    if (const cltClient* client = ClientObject()) {
         x = static_cast<SI16>(client->siMouseX);
         y = static_cast<SI16>(client->siMouseY);
     } else {
@@ -107,7 +105,7 @@ void PushEvent(cltCommonLogic* main, const UiMsg& msg, SI16 left, SI16 right, SI
     event.siDouble = twice;
     event.uiMoved = 0;
     event.siKey = key;
-    MousePosition(main, msg, event.siX, event.siY);
+    MousePosition(msg, event.siX, event.siY);
     main->PushMouseEvent(event);
 }
 
@@ -158,7 +156,7 @@ void OnMouseButton(cltCommonLogic* main, const UiMsg& msg) {
 intptr_t MainWndProc(Window& window, const UiMsg& msg) {
     cltCommonLogic* main = pclClient;
     const bool client = InProgramMode(main, PROGRAMMODE_CLIENT);
-    auto* clientMain = dynamic_cast<cltClient*>(main);
+    auto* clientMain = ClientObject();
     CInterfaceMgr* mgr = clientMain ? MainManager<CInterfaceMgr>(clientMain) : nullptr;
     if (client && mgr) {
         UiMsg copy = msg;
@@ -200,11 +198,10 @@ intptr_t MainWndProc(Window& window, const UiMsg& msg) {
             }
         case WM_KEYUP:
             if (msg.wParam == VK_RETURN && client) {
-                if (auto* chat = clientMain ? clientMain->GetDialogFace<cltChatFace>(kChatDialog) : nullptr)
+                if (auto* chat = clientMain ? clientMain->GetDialogFace<cltChatFace>(DLG_CHAT) : nullptr)
                     chat->FocusInput();
             } else if (msg.wParam == VK_INSERT && client) {
-                auto* c = dynamic_cast<cltClient*>(main);
-                if (c && c->GetGameState() == GAMESTATE_IN_GAME) SendPoseRequest(main);
+                if (clientMain && clientMain->GetGameState() == GAMESTATE_IN_GAME) SendPoseRequest(main);
             }
             return 0;
         case WM_SYSKEYDOWN:
@@ -216,15 +213,15 @@ intptr_t MainWndProc(Window& window, const UiMsg& msg) {
         case WM_IME_COMPOSITION: return 0;
         case WM_COMMAND:
             // the client runs its accelerator commands here; any other id reaches slot 7
-            if (client && RunAcceleratorCommand(dynamic_cast<cltClient*>(main), LoWord(msg.wParam))) return 0;
+            if (client && RunAcceleratorCommand(clientMain, LoWord(msg.wParam))) return 0;
             if (client || InProgramMode(main, PROGRAMMODE_MAPEDIT)) main->OnCommand(LoWord(msg.wParam));
             return 0;
         case WM_TIMER:
-            if (client) OnTimer(window, main);
+            if (client) OnTimer(window);
             return DefaultProc(msg);
         case WM_MOUSEMOVE:
             if (client || InProgramMode(main, PROGRAMMODE_MAPEDIT)) {
-                if (auto* c = dynamic_cast<cltClient*>(main)) c->OnMouseMove(PointX(msg.lParam), PointY(msg.lParam));
+                if (clientMain) clientMain->OnMouseMove(PointX(msg.lParam), PointY(msg.lParam));
             }
             return 0;
         case WM_LBUTTONDOWN:

@@ -182,7 +182,7 @@ SI32 cltClient::SendChat(SI32 mode, const char* text, SI32 extra) {
                     ShowNotifyText(*this, TEXT_MEGAPHONE_TITLE, GetTxtFromMgr(TEXT_MEGAPHONE));
                     return 0;
                 }
-                if (auto* chat = GetDialogFace<cltChatFace>(195)) chat->ConfirmMegaphone(mode, extra, line);
+                if (auto* chat = GetDialogFace<cltChatFace>(DLG_CHAT)) chat->ConfirmMegaphone(mode, extra, line);
                 return 1;
             }
         }

@@ -100,8 +100,8 @@ void Toggle(cltClient& client, SI16 index) {
 
 // The equipment page is made hidden; its own Show and Hide keep its tab and copies right.
 void ToggleEquip(cltClient& client) {
-    if (!client.GetDialog(198)) client.CreateInterface(198, true);
-    CDialogBase* dialog = client.GetDialog(198);
+    if (!client.GetDialog(DLG_CHARSTATUSEQUIP)) client.CreateInterface(DLG_CHARSTATUSEQUIP, true);
+    CDialogBase* dialog = client.GetDialog(DLG_CHARSTATUSEQUIP);
     auto* equip = dialog ? dynamic_cast<cltCharStatusEquipFace*>(dialog) : nullptr;
     if (!equip) return;
     if (dialog->m_bShow) equip->HidePage();
@@ -110,12 +110,12 @@ void ToggleEquip(cltClient& client) {
 
 // The residents dialog asks for its list when it opens.
 void ToggleResidents(cltClient& client) {
-    if (auto* residents = client.OpenDialogFace<cltResidentsFace>(135)) residents->Toggle();
+    if (auto* residents = client.OpenDialogFace<cltResidentsFace>(DLG_RESIDENTS)) residents->Toggle();
 }
 
 // The friend list asks for its list when it opens; before the service area is known it only hides.
 void ToggleFriends(cltClient& client) {
-    auto* friends = client.OpenDialogFace<cltNewFriendFace>(267);
+    auto* friends = client.OpenDialogFace<cltNewFriendFace>(DLG_NEWFRIEND);
     if (!friends) return;
     if (client.uiServiceArea == 0) friends->Hide();
     else friends->Toggle();
@@ -159,14 +159,14 @@ void TeacherAndPupil(cltClient& client) {
 }
 
 void KeyBinding(cltClient& client, UI16 id) {
-    if (!client.IsCountrySwitch(Switch_Mykey) || client.GetDialog(351) || client.GetDialog(275)) return;
+    if (!client.IsCountrySwitch(Switch_Mykey) || client.GetDialog(DLG_GACHANEW) || client.GetDialog(DLG_GACHA)) return;
     const auto* sound = Dialog<cltSoundOnOffFace>(client, 32);
     if (!sound || !sound->IsKeyBindingOptionOn()) return;
-    if (!client.GetDialog(355)) {
-        client.CreateInterface(355, false);
-        if (CDialogBase* keys = client.GetDialog(355)) keys->Show(false);
+    if (!client.GetDialog(DLG_MYKEY)) {
+        client.CreateInterface(DLG_MYKEY, false);
+        if (CDialogBase* keys = client.GetDialog(DLG_MYKEY)) keys->Show(false);
     }
-    if (!client.GetDialog(356)) client.CreateInterface(356, false);
+    if (!client.GetDialog(DLG_MYKEYMINI)) client.CreateInterface(DLG_MYKEYMINI, false);
     if (auto* keys = Dialog<cltMyKeyFace>(client, 355)) keys->RunKeyBinding(id);
 }
 
@@ -242,7 +242,7 @@ bool RunAcceleratorCommand(cltClient* client, UI16 id) {
         case 40030:
         case 40047:
         case 40048: {
-            if (!c.GetDialog(92)) c.CreateInterface(92, false);  // built hidden; an open one stays as it is
+            if (!c.GetDialog(DLG_CHARSTATUS)) c.CreateInterface(DLG_CHARSTATUS, false);  // built hidden; an open one stays as it is
             const SI32 slot = id == 40030 ? 2 : kSummonSlots[id - 40047];
             if (auto* status = Dialog<cltCharStatusFace>(c, 92)) status->TakeInOut(slot);
             return true;
@@ -268,7 +268,7 @@ bool RunAcceleratorCommand(cltClient* client, UI16 id) {
             return true;
         }
         case 40049:  // the GM command dialog toggles itself on each Create
-            if (const cltCharClient* me = Player(c); me && me->GetGMLevel() > 99) c.CreateInterface(191, false);
+            if (const cltCharClient* me = Player(c); me && me->GetGMLevel() > 99) c.CreateInterface(DLG_GAMEMASTERORDER, false);
             return true;
         case 40057:
         case 40058:
@@ -287,8 +287,8 @@ bool RunAcceleratorCommand(cltClient* client, UI16 id) {
             return true;
         }
         case 40072: {  // the party dialog goes to its icon or comes back
-            if (!c.GetDialog(30)) c.CreateInterface(30, false);
-            if (auto* party = c.GetDialogFace<cltPartyFace>(30)) party->Minimize(!party->IsMinimized());
+            if (!c.GetDialog(DLG_PARTY)) c.CreateInterface(DLG_PARTY, false);
+            if (auto* party = c.GetDialogFace<cltPartyFace>(DLG_PARTY)) party->Minimize(!party->IsMinimized());
             return true;
         }
         case 40074:
@@ -308,11 +308,11 @@ bool cltClient::OnCommand(UI16 id) {
     const bool inGame = GetGameState() == GAMESTATE_IN_GAME;
     switch (id) {
         case 11:
-            if (CDialogBase* map = GetDialog(138)) {
+            if (CDialogBase* map = GetDialog(DLG_MINIMAP)) {
                 if (!map->m_bShow) map->Show(true);
-                if (auto* mini = GetDialogFace<cltMiniMapFace>(138)) mini->SwitchSizeMode();
+                if (auto* mini = GetDialogFace<cltMiniMapFace>(DLG_MINIMAP)) mini->SwitchSizeMode();
             } else {
-                CreateInterface(138, false);
+                CreateInterface(DLG_MINIMAP, false);
             }
             break;
         case 13: OpenCharStatus(); break;
@@ -332,14 +332,14 @@ bool cltClient::OnCommand(UI16 id) {
         case 47:
             if (!inGame) break;
             if (IsCountrySwitch(Switch_QuestInfoDlg_Renewal)) Open(*this, 346);
-            else if (auto* quests = OpenDialogFace<cltQuestStatusFace>(199)) quests->ToggleWindow();
+            else if (auto* quests = OpenDialogFace<cltQuestStatusFace>(DLG_CHARSTATUSQUEST)) quests->ToggleWindow();
             break;
         case 107: Command107(*this); break;
         case 110: ItemMall(*this); break;
         case 116:
             if (IsWhereServiceArea(kHintEditions)) {
                 Open(*this, 124);
-                if (auto* hint = GetDialogFace<cltHintFace>(124)) hint->ShowTopic("NULL");
+                if (auto* hint = GetDialogFace<cltHintFace>(DLG_HINT)) hint->ShowTopic("NULL");
             }
             break;
         case 40025: Open(*this, 110); break;

@@ -31,7 +31,6 @@ UI32 LastMoveSoundTime = 0;
 
 namespace {
 
-constexpr SI32 kStatusBarDialog = 13;
 
 constexpr UI32 kMoveSoundGapMs = 5000;
 constexpr SI32 kStopTitleText = 1937;
@@ -175,7 +174,7 @@ void cltGameInput::ClassifyHover() {
 
     if (MainManager<CInterfaceMgr>(client) && MainManager<CInterfaceMgr>(client)->IsMouseOverDialog()) {
         HoverFlags = HOVER_GROUND;
-        const auto* bar = client->GetDialogFace<cltStatusBarFace>(kStatusBarDialog);
+        const auto* bar = client->GetDialogFace<cltStatusBarFace>(DLG_STATUSBAR);
         cursor(bar && bar->IsLinkSet() ? CURSOR_HTML : CURSOR_NORMAL);
         return;
     }

@@ -129,7 +129,6 @@ private:
     void HeadText(const char* text);
     void Notice(SI32 titleText, const char* text);
     void NoticeBox(SI32 kind);
-    void SendRequest(UI16 type, const void* body, UI32 size);
     void PlaySound(const char* name);
     void Open(SI16 index);
     bool Exists(SI16 index) const;

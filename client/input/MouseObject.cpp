@@ -47,12 +47,6 @@ SI32 AxisDistance(SI32 ax, SI32 ay, SI32 bx, SI32 by) {
     return dx > dy ? dx : dy;
 }
 
-void SendValue(cltClient* client, UI16 type, SI32 value) {
-    if (!client) return;
-    cltMsg msg(type, sizeof value, &value);
-    client->SendMsg(msg);
-}
-
 // The type of the field-object set of a number; -1 for none.
 SI32 FieldObjectType(const cltMapCommon* map, SI32 number) {
     const cltFieldObjectInfo* info = map->GetFieldObjectInfo();
@@ -198,7 +192,7 @@ void cltMouseObject::UpdateHover(cltMapCommon* map, SI32 screenX, SI32 screenY) 
         uiHoverStamp = now;
         const cltCharCommon* c = hovered && pclCM ? pclCM->GetChar(hovered) : nullptr;
         if (c && IsPersonCharUnique(c->GetCharUnique()) && c->GetName()[0] == '\0')
-            SendValue(pclClient, GAMEMSG_REQUEST_CHAR_UNIQUE, c->GetCharUnique());
+            if (pclClient) pclClient->SendBody<SI32>(GAMEMSG_REQUEST_CHAR_UNIQUE, c->GetCharUnique());
     }
 
     siHoverCharId = hovered;

@@ -59,7 +59,6 @@ constexpr SI32 kStructures[][2] = {
     {1, 163},   {10, 169},  {20, 170},  {40, 171},  {50, 172},  {60, 174},  {70, 173},  {90, 176},
     {100, 177}, {110, 178}, {130, 181}, {140, 180}, {150, 179}, {160, 182}, {170, 183}, {180, 384},
 };
-constexpr SI16 kPartyHallDialog = 180;
 
 
 // The client character of an id; null for none.
@@ -104,11 +103,6 @@ void cltGameInput::Notice(SI32 titleText, const char* text) {
 void cltGameInput::NoticeBox(SI32 kind) {
     if (!Exists(DLG_NOTICEBOX)) Open(DLG_NOTICEBOX);
     if (auto* box = m_pclClient->GetDialogFace<cltNoticeBoxFace>(DLG_NOTICEBOX)) box->Open(kind);
-}
-
-void cltGameInput::SendRequest(UI16 type, const void* body, UI32 size) {
-    cltMsg msg(type, size, body);
-    m_pclClient->SendMsg(msg);
 }
 
 void cltGameInput::PlaySound(const char* name) {
@@ -173,7 +167,7 @@ bool cltGameInput::OnLeftClick() {
 
     if (me && me->GetCurrentOrder() == PLAYER_ORDER_DIRECTION) {
         sDirectionClickBody body = {1, {0, 0, 0}, GetDirection8(me->GetX(), me->GetY(), tx, ty)};
-        SendRequest(GAMEMSG_REQUEST_POSE, &body, sizeof body);
+        m_pclClient->SendBody(GAMEMSG_REQUEST_POSE, body);
         return true;
     }
 
@@ -196,7 +190,7 @@ bool cltGameInput::OnLeftClick() {
             sPickUpItemBody body = {static_cast<UI16>(clMouse.siItemUnique), static_cast<UI16>(clMouse.siItemCount),
                                     static_cast<UI16>(MainManager<cltMapManager>(client) ? MainManager<cltMapManager>(client)->GetCurrentMapIndex() : 0),
                                     static_cast<UI16>(clMouse.siItemX), static_cast<UI16>(clMouse.siItemY)};
-            SendRequest(GAMEMSG_REQUEST_PICKUPITEM, &body, sizeof body);
+            m_pclClient->SendBody(GAMEMSG_REQUEST_PICKUPITEM, body);
         }
         return true;
     }
@@ -246,7 +240,7 @@ bool cltGameInput::OnLeftClick() {
             cltMsg msg(GAMEMSG_REQUEST_TILENPC305, sizeof zero, &zero);
             if (me) me->SendNetMsg(msg);
         } else if (clMouse.siFieldObjectNumber == 307) {
-            Open(298);
+            Open(DLG_INSTANTDUNGEONBOARD);
         }
         return true;
     }
@@ -290,7 +284,7 @@ void cltGameInput::OnLeftClickGroundOrFriend(SI32 id) {
         if (summonControl) return;
         const sGateInfo* gate = gates ? gates->GetGate(gateNumber) : nullptr;
         if (gateNumber <= 9999 && gate && gate->siObjectUnique && !client->IsMapFileInstalled(gate->siDestMapIndex)) {
-            if (!Exists(241)) Open(241);
+            if (!Exists(DLG_DOWNLOADADDON)) Open(DLG_DOWNLOADADDON);
             return;
         }
     }
@@ -331,7 +325,7 @@ void cltGameInput::OnLeftClickEnemy(SI32 id) {
             sQuestProgressBody body = {static_cast<UI16>(going.siQuestType), static_cast<UI16>(going.siQuestUnique),
                                        static_cast<UI16>(kSummonAttackQuestKind), static_cast<UI16>(going.siPara1),
                                        static_cast<UI16>(going.siPara2)};
-            SendRequest(GAMEMSG_REQUEST_QUEST_PROGRESS, &body, sizeof body);
+            m_pclClient->SendBody(GAMEMSG_REQUEST_QUEST_PROGRESS, body);
         }
         return;
     }
@@ -345,8 +339,8 @@ void cltGameInput::QuestPath(SI32 kind, SI32 step) {
     cltClient* client = m_pclClient;
     if (step <= 1 && Exists(DLG_NEWQUEST)) Open(DLG_NEWQUEST);
     if (step <= 2) {
-        auto* quest = client->GetDialogFace<cltQuestFace>(DLG_NQUEST);
-        if (quest && client->IsDialogShown(DLG_NQUEST)) quest->Close();
+        auto* quest = client->GetDialogFace<cltQuestFace>(DLG_QUEST);
+        if (quest && client->IsDialogShown(DLG_QUEST)) quest->Close();
     }
     if (Exists(DLG_NEWQUEST)) {
         Open(DLG_NEWQUEST);
@@ -380,42 +374,42 @@ bool cltGameInput::OnLeftClickNPC(SI32 id) {
     char text[512];
 
     if (is("KIND_CHINAMERCHANT")) {
-        if (auto* d = OpenFace<cltForeignMerchantFace>(client, DLG_FOREIGN_MERCHANT)) d->SetNPC(npc->GetCharUnique());
+        if (auto* d = OpenFace<cltForeignMerchantFace>(client, DLG_FOREIGNMERCHANTNORMAL2)) d->SetNPC(npc->GetCharUnique());
     } else if (is("KIND_JAPANTRADER")) {
         if (interfaceSwitch)
-            if (auto* d = OpenFace<cltTradeMerchantFace>(client, DLG_TRADE_MERCHANT)) d->OpenForNPC(id);
+            if (auto* d = OpenFace<cltTradeMerchantFace>(client, DLG_TRADEMERCHANT)) d->OpenForNPC(id);
     } else if (is("KIND_MERCHANTHORSE")) {
-        if (interfaceSwitch) Open(59);
+        if (interfaceSwitch) Open(DLG_TRADEMERCHANTHORSE);
     } else if (is("KIND_DAILYQUEST")) {
         if (level < 25) {
             Notice(5598, formatted(6027, 25, text, sizeof text));
             return false;
         }
-        Open(152);
+        Open(DLG_DAILYQUEST);
     } else if (is("KIND_DAILYQUEST2")) {
         if (level < 90) {
             // the text is filled with 25 though the rule is level 90, as the data expects
             Notice(512, formatted(8073, 25, text, sizeof text));
             return false;
         }
-        Open(314);
+        Open(DLG_DAILYQUEST2);
     } else if (is("KIND_DAILYQUEST3")) {
-        Open(326);
+        Open(DLG_DAILYQUEST3);
     } else if (is("KIND_KINDBLOOM_NPC1") || is("KIND_KINDBLOOM_NPC2") || is("KIND_KINDBLOOM_NPC3")) {
-        Open(283);
+        Open(DLG_KINDBLOOM);
     } else if (is("KIND_CHRISTMASTREE")) {
     } else if (is("KIND_CHRISTMASTREEBASE")) {
-        Open(292);
+        Open(DLG_CHRISTNASEVENT);
     } else if (is("KIND_CHRISTMASTREE1")) {
-        Open(335);
+        Open(DLG_BUFFROULETTE);
     } else if (is("KIND_ROULETTESTATUEBASE")) {
-        if (client->IsCountrySwitch(Switch_Hero_Bronze_Statue)) Open(292);
+        if (client->IsCountrySwitch(Switch_Hero_Bronze_Statue)) Open(DLG_CHRISTNASEVENT);
     } else if (is("KIND_ROULETTESTATUE")) {
-        if (client->IsCountrySwitch(Switch_Hero_Bronze_Statue)) Open(335);
+        if (client->IsCountrySwitch(Switch_Hero_Bronze_Statue)) Open(DLG_BUFFROULETTE);
     } else if (is("KIND_HALLOWEENBASE")) {
-        if (client->IsCountrySwitch(Switch_HalloweenEvent)) Open(292);
+        if (client->IsCountrySwitch(Switch_HalloweenEvent)) Open(DLG_CHRISTNASEVENT);
     } else if (is("KIND_HALLOWEEN")) {
-        if (client->IsCountrySwitch(Switch_HalloweenEvent)) Open(363);
+        if (client->IsCountrySwitch(Switch_HalloweenEvent)) Open(DLG_CHARROULETTE);
     } else if (is("KIND_HALLOWEENPC")) {
         if (client->IsCountrySwitch(Switch_HalloweenEvent) && me) {
             const cltCharClient* player = ClientChar(client, 1);
@@ -426,13 +420,13 @@ bool cltGameInput::OnLeftClickNPC(SI32 id) {
                 Notice(8880, GetTxtFromMgr(8877));
             } else if ((player ? player->GetPersonEventValue() : 0) == 0) {
                 SI32 one = 1;
-                SendRequest(GAMEMSG_REQUEST_HALLOWEEN, &one, sizeof one);
+                m_pclClient->SendBody(GAMEMSG_REQUEST_HALLOWEEN, one);
             }
         }
     } else if (is("KIND_EVENTGATE")) {
-        SendRequest(GAMEMSG_REQUEST_EVENTGATE, nullptr, 0);
+        m_pclClient->SendBytes(GAMEMSG_REQUEST_EVENTGATE, nullptr, 0);
     } else if (is("KIND_REVISENPC")) {
-        Open(333);
+        Open(DLG_CHANGE);
     } else if (is("KIND_WAITINGWOMAN") || is("KIND_MAGICALRACCOON_NPC") || is("KIND_ANNIVERSARY")) {
         if (interfaceSwitch) {
             if (Exists(DLG_NPCTRADE1))
@@ -441,30 +435,30 @@ bool cltGameInput::OnLeftClickNPC(SI32 id) {
                 d->OpenForNPC(npc->GetCharUnique());
         }
     } else if (is("KIND_WENNYOLDMAN")) {
-        if (interfaceSwitch && !Exists(111)) Open(111);
+        if (interfaceSwitch && !Exists(DLG_WENNYMAN)) Open(DLG_WENNYMAN);
     } else if (is("KIND_BATTLEZONE")) {
-        Open(129);
+        Open(DLG_PLAYMATCH);
     } else if (is("KIND_CHINATRADER")) {
         Open(client->IsCountrySwitch(Switch_Trade_Renewal) ? 357 : 225);
     } else if (is("KIND_RUSSIATRADER")) {
-        Open(230);
+        Open(DLG_TRADEBASE);
     } else if (is("KIND_RECOMMENDER")) {
-        Open(237);
+        Open(DLG_RPBASE);
     } else if (is("KIND_GUYAJA")) {
-        Open(269);
+        Open(DLG_MANUFACTURENPC);
     } else if (is(SYSTEMNPC_OUTLAW_KIND_NAME)) {
         const cltCharClient* player = ClientChar(client, 1);
         const SI32 value = player ? player->GetOwnKindOutlawValue() : 0;
         if (client->uiServiceArea != ConstServiceArea_China && value == 2) return false;
         QuestPath(kind, 3);
     } else if (is("KIND_MUDANG")) {
-        if (interfaceSwitch) Open(125);
+        if (interfaceSwitch) Open(DLG_MUDANG);
     } else if (is("KIND_ARTIFACTNPC")) {
-        if (!Exists(305)) Open(305);
+        if (!Exists(DLG_ARTIFACTBASE)) Open(DLG_ARTIFACTBASE);
         QuestPath(kind, 3);
     } else if (is("KIND_PARTYNPC")) {
-        if (Exists(310)) DestroyWorldDialog(client, 310);
-        else Open(310);
+        if (Exists(DLG_PARTYHALLINBASE)) DestroyWorldDialog(client, DLG_PARTYHALLINBASE);
+        else Open(DLG_PARTYHALLINBASE);
     } else if (is("KIND_INVESTMENT")) {
         if (interfaceSwitch) {
             if (Exists(DLG_NPCMENU)) {
@@ -476,11 +470,11 @@ bool cltGameInput::OnLeftClickNPC(SI32 id) {
     } else if (is("KIND_WAITINGMAN2")) {
         QuestPath(kind, 3);
     } else if (is("KIND_SUMMONMERCHANT")) {
-        Open(90);
+        Open(DLG_TRADEMERCHANTHORSE2);
     } else if (is("KIND_MERCHANTPOTTER")) {
-        if (interfaceSwitch) Open(63);
+        if (interfaceSwitch) Open(DLG_TRADEMERCHANTPOTTER);
     } else if (is("KIND_ALEX")) {
-        Open(133);
+        Open(DLG_HONGGILDONG);
     } else if (is("KIND_RACCOONLORD_NPC1") || is("KIND_RACCOONLORD_NPC2") || is("KIND_RACCOONLORD_NPC3")) {
         const SI32 k = kind - client->GetUniqueFromHash("KIND_RACCOONLORD_NPC1");
         cltMapCommon* map = me ? me->GetMap() : nullptr;
@@ -491,14 +485,14 @@ bool cltGameInput::OnLeftClickNPC(SI32 id) {
             NoticeBox(7 + k);
         }
     } else if (is("KIND_ZORRORACCOON_NPC")) {
-        if (auto* d = OpenFace<cltMofuMofuListFace>(client, DLG_MOFUMOFU_LIST))
+        if (auto* d = OpenFace<cltMofuMofuListFace>(client, DLG_MOFUMOFULIST))
             if (d->GetFirstButton()) d->GetFirstButton()->Enable(false);
     } else if (is("KIND_TITLENPC")) {
-        Open(280);
+        Open(DLG_NAMINGQUESTLIST);
     } else if (is("KIND_REWARD")) {
-        Open(284);
+        Open(DLG_SYSTEMREWARDLIST);
     } else if (is("KIND_PIRATESHIP_GATE")) {
-        SendRequest(GAMEMSG_REQUEST_PIRATESHIPGATE, nullptr, 0);
+        m_pclClient->SendBytes(GAMEMSG_REQUEST_PIRATESHIPGATE, nullptr, 0);
     } else if (is("KIND_SANTAGATE")) {
         if (client->GetDialogFace<cltNotifyMsgFace>(DLG_NOTIFYMSG)) {
             CDialogBase* notify = client->GetDialog(DLG_NOTIFYMSG);  // it answers the question
@@ -507,11 +501,11 @@ bool cltGameInput::OnLeftClickNPC(SI32 id) {
             client->PushMsgBox(&box, nullptr, 0);
         }
     } else if (is("KIND_POLLINGGATE")) {
-        SendRequest(GAMEMSG_REQUEST_POLLINGGATE, nullptr, 0);
+        m_pclClient->SendBytes(GAMEMSG_REQUEST_POLLINGGATE, nullptr, 0);
     } else if (is("KIND_BALLOTBOX")) {
-        SendRequest(GAMEMSG_REQUEST_BALLOTBOX, nullptr, 0);
+        m_pclClient->SendBytes(GAMEMSG_REQUEST_BALLOTBOX, nullptr, 0);
     } else if (is("KIND_SERVERGATE") || is("KIND_ROBIGATE")) {
-        SendRequest(GAMEMSG_REQUEST_SERVERGATE, nullptr, 0);
+        m_pclClient->SendBytes(GAMEMSG_REQUEST_SERVERGATE, nullptr, 0);
     } else if (!npc->GetOwnKindInfo() || !npc->GetOwnKindInfo()->IsAtb(ATB_SYSTEMNPC)) {
         return false;
     } else if (is("KIND_ROYALGUARD") || is("KIND_WAITINGMAN") || is("KIND_BONGSAMI") || is("KIND_BONG") ||
@@ -520,16 +514,16 @@ bool cltGameInput::OnLeftClickNPC(SI32 id) {
         QuestPath(kind, 2);
     } else if (is("KIND_RUDOLPH")) {
         cltQuestManager* quests = Quests(client);
-        if (!(quests && quests->HasChristmasQuestCounter(1))) Open(293);
+        if (!(quests && quests->HasChristmasQuestCounter(1))) Open(DLG_CHRISTMASQUEST);
         else QuestPath(kind, 1);
     } else if (is("KIND_KADOMACH") || is("KIND_RETURNTOWER") || is("KIND_HINADOLL")) {
         return false;
     } else if (is("KIND_NEWYEARTREEBASE")) {
-        Open(292);
+        Open(DLG_CHRISTNASEVENT);
     } else if (is("KIND_NEWYEARTREE")) {
-        Open(378);
+        Open(DLG_NEWYEAREVENTROULETTE);
     } else if (is("KIND_ELIXIRNPC")) {
-        Open(381);
+        Open(DLG_ELIXIRNPC);
     } else {
         QuestPath(kind, 1);
     }
@@ -549,7 +543,7 @@ bool cltGameInput::OnRightClick() {
     } else if (HoverFlags & HOVER_STRUCTURE) {
         const SI32 dialog = StructureDialog(clMouse.siStructureValue);
         if (dialog > 0) {
-            if (Exists(static_cast<SI16>(dialog)) && dialog != kPartyHallDialog)
+            if (Exists(static_cast<SI16>(dialog)) && dialog != DLG_PARTYHALL)
                 DestroyWorldDialog(m_pclClient, static_cast<SI16>(dialog));
             else
                 Open(static_cast<SI16>(dialog));
@@ -557,12 +551,12 @@ bool cltGameInput::OnRightClick() {
     } else if (HoverFlags & HOVER_TILENPC) {
         const bool interfaceSwitch = g_clClientSettings.bInterfaceSwitch;
         switch (clMouse.siFieldObjectNumber) {
-            case 30: Open(73); break;
-            case 31: Open(76); break;
-            case 32: Open(83); break;
-            case 34: if (interfaceSwitch) Open(64); break;
-            case 35: if (interfaceSwitch) Open(74); break;
-            case 39: if (interfaceSwitch) Open(77); break;
+            case 30: Open(DLG_BYUNGZO); break;
+            case 31: Open(DLG_GONGZO); break;
+            case 32: Open(DLG_HYUNGZOBASE); break;
+            case 34: if (interfaceSwitch) Open(DLG_HOZOBASE); break;
+            case 35: if (interfaceSwitch) Open(DLG_IZOBASE); break;
+            case 39: if (interfaceSwitch) Open(DLG_VARDUN); break;
             default: break;
         }
     } else if (HoverFlags & HOVER_GROUND) {

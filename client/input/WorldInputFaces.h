@@ -8,24 +8,6 @@
 
 class cltClient;
 
-// Dialog indexes the world input uses.
-enum : SI16 {
-    DLG_NOTIFYMSG = 16,
-    DLG_NQUEST = 37,
-    DLG_FARMING = 45,
-    DLG_FISHING = 57,
-    DLG_FOREIGN_MERCHANT = 60,
-    DLG_TRADE_MERCHANT = 62,
-    DLG_NEWQUEST = 89,
-    DLG_NPCMENU = 101,
-    DLG_NPCTRADE1 = 104,
-    DLG_MINING = 130,
-    DLG_CHARMENU = 137,
-    DLG_NOTICEBOX = 192,
-    DLG_CHARLIST = 219,
-    DLG_MOFUMOFU_LIST = 276,
-};
-
 // CNCharListDlg (219): the persons under the mouse.
 class cltCharListFace {
 public:

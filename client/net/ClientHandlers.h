@@ -1,6 +1,6 @@
 #pragma once
 // The client's table of game-message handlers: one slot per message type below 8,209, each holding
-// a handler row. The families live above the dialogs (client/handlers/), each exporting one
+// a handler row. The families live above the dialogs (handlers/), each exporting one
 // constant table of rows; the program root registers the tables before the client is built, and
 // the table is filled from them: the default row in every slot, then each family's rows in the
 // order they were registered. Nothing is allocated while filling or dispatching.

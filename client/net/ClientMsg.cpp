@@ -46,6 +46,11 @@ SI32 cltClient::SendMsg(cltMsg& msg) {
     return 1;
 }
 
+bool cltClient::SendBytes(SI32 type, const void* data, size_t size) {
+    cltMsg msg(static_cast<UI16>(type), static_cast<UI32>(size), data);
+    return SendMsg(msg) != 0;
+}
+
 SI32 cltClient::SendFrontMsg(cltMsg& msg) {
     NSession* front = m_pclFrontSession;
     if (!front || !uiFrontCoderReady || !msg.IsValid()) return 0;

@@ -30,8 +30,7 @@ void KeepLocalAddress(NSession* session) {
 bool SendPersonRequest(cltClient& client, UI16 type, SI32 personId) {
     UI8 request[PERSON_REQUEST_SIZE];
     BuildPersonRequest(request, type, personId);
-    cltMsg msg(type, PERSON_REQUEST_SIZE - kPacketHeaderSize, request + kPacketHeaderSize);
-    return client.SendMsg(msg) != 0;
+    return client.SendBytes(type, request + kPacketHeaderSize, PERSON_REQUEST_SIZE - kPacketHeaderSize);
 }
 }  // namespace
 

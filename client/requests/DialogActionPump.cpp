@@ -45,7 +45,6 @@
 
 namespace {
 
-constexpr SI16 kNotifyDialog = 16;
 
 constexpr SI32 kPlayerId = 1;
 constexpr size_t kItemSize = 84;
@@ -119,8 +118,7 @@ private:
 
     // ---- outputs ----
     void Send(UI16 type, const cltBody& body) {
-        cltMsg msg(type, static_cast<UI32>(body.Size()), body.Data());
-        c.SendMsg(msg);
+        c.SendBytes(type, body.Data(), body.Size());
     }
     void HeadText(SI32 text) {
         if (MainManager<cltScreenMsg>(&c)) c.PostChatLine(GetTxtFromMgr(text));
@@ -221,8 +219,8 @@ void cltPump::ChatAction(const sChatAction& a) {
                     c.bWatchMode = !c.bWatchMode;
                     return;
                 }
-                if (n == 11 && std::strncmp(word, "questviewer", 11) == 0 && level >= 101 && !c.GetDialog(91))
-                    c.CreateInterface(91, false);
+                if (n == 11 && std::strncmp(word, "questviewer", 11) == 0 && level >= 101 && !c.GetDialog(DLG_QUESTVIEWER))
+                    c.CreateInterface(DLG_QUESTVIEWER, false);
             }
             c.SendChat(1, text);
             return;
@@ -452,7 +450,7 @@ void cltPump::ItemAction(const sItemAction& a, bool page) {
 
 bool cltPump::WeaponChecks(SI32 pos, const cltItem& item, bool shopCheck) {
     if (pos != kWeaponSlot1 && pos != kWeaponSlot2) return true;
-    if (shopCheck && c.GetDialog(109)) {
+    if (shopCheck && c.GetDialog(DLG_PERSONALSHOPNEW)) {
         Notice(1074, 7215);
         return false;
     }
@@ -587,7 +585,7 @@ void cltPump::Drop(const sItemAction& a, bool page) {
     }
     const cltItem item = RecordItem(a);
     if (!page && c.IsCountrySwitch(Switch_DestroyDropItem)) {
-        if (!c.GetDialog(342)) c.CreateInterface(342, false);
+        if (!c.GetDialog(DLG_DESTROYITEM)) c.CreateInterface(DLG_DESTROYITEM, false);
         if (auto* destroy = Dialog<cltDestroyItemFace>(342)) destroy->SetItem(a.siValue, a.uiItem);
         return;
     }
@@ -676,7 +674,7 @@ void RunDialogActionPump(cltClient* client) {
 }
 
 void ShowNotifyText(cltClient& client, SI32 titleText, const char* text) {
-    if (auto* notify = client.OpenDialogFace<cltNotifyMsgFace>(kNotifyDialog))
+    if (auto* notify = client.OpenDialogFace<cltNotifyMsgFace>(DLG_NOTIFYMSG))
         notify->ShowText(GetTxtFromMgr(titleText), text);
 }
 

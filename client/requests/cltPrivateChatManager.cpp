@@ -22,11 +22,10 @@ enum : SI32 {
     TEXT_AUTOANSWER_TITLE = 10021,
     TEXT_AUTOANSWER = 10020,
 };
-constexpr SI16 kFirstMsgBoxDialog = 1;
 constexpr size_t kInviteTextSize = 255;
 
 cltPrivateChatFace* Window(cltClient& client, SI32 i) {
-    return dynamic_cast<cltPrivateChatFace*>(client.GetDialog(cltPrivateChatManager::kFirstWindow + i));
+    return dynamic_cast<cltPrivateChatFace*>(client.GetDialog(DLG_PRIVATECHAT0 + i));
 }
 
 }  // namespace
@@ -50,10 +49,10 @@ const char* cltPrivateChatManager::OwnName() const {
 }
 
 void cltPrivateChatManager::AskInvitation(SI32 window, const char* name) {
-    const SI16 index = static_cast<SI16>(kFirstMsgBoxDialog + window);
+    const SI16 index = static_cast<SI16>(DLG_MSGBOX1 + window);
     m_Client.CreateInterface(index, false);
     auto* box = m_Client.GetDialogFace<CMsgBoxTarget>(index);
-    auto* owner = dynamic_cast<CDialogController*>(m_Client.GetDialog(kFirstWindow + window));
+    auto* owner = dynamic_cast<CDialogController*>(m_Client.GetDialog(DLG_PRIVATECHAT0 + window));
     if (!box || !owner) return;
     char text[kInviteTextSize];
     if (!FormatDataText(text, sizeof text, GetTxtFromMgr(TEXT_INVITE), {name})) text[0] = 0;
@@ -72,7 +71,7 @@ SI32 cltPrivateChatManager::OnWhisper(bool gm, SI32 id, const char* name, const 
         cltPrivateChatFace* window = Window(m_Client, i);
         if (!window || !window->IsPartner(id, name)) continue;
         if (!text) return -1;
-        CDialogBase* dialog = m_Client.GetDialog(kFirstWindow + i);
+        CDialogBase* dialog = m_Client.GetDialog(DLG_PRIVATECHAT0 + i);
         if (!dialog->IsShown() && !window->IsAccepted()) AskInvitation(i, name);
         if (text[0]) {
             window->AddLine(name, text);
@@ -82,13 +81,13 @@ SI32 cltPrivateChatManager::OnWhisper(bool gm, SI32 id, const char* name, const 
         return 1;
     }
     SI32 free = 0;
-    while (free < kWindows && m_Client.GetDialog(kFirstWindow + free)) ++free;
+    while (free < kWindows && m_Client.GetDialog(DLG_PRIVATECHAT0 + free)) ++free;
     if (free == kWindows) return -1;
     if (!open) {
         m_Client.SendWhisperRequestToID(id, text);
         return -1;
     }
-    const SI16 index = static_cast<SI16>(kFirstWindow + free);
+    const SI16 index = static_cast<SI16>(DLG_PRIVATECHAT0 + free);
     m_Client.CreateInterface(index, false);
     cltPrivateChatFace* window = Window(m_Client, free);
     CDialogBase* dialog = m_Client.GetDialog(index);

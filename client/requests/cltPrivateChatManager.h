@@ -19,7 +19,6 @@ public:
     static constexpr SI32 kRejectCount = 100;
     static constexpr size_t kNameSize = 20;
     static constexpr size_t kAutoAnswerSize = 100;
-    static constexpr SI16 kFirstWindow = 139;
     static constexpr SI32 kWindows = 10;
 
     explicit cltPrivateChatManager(cltClient& client);

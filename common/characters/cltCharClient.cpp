@@ -1,3 +1,4 @@
+#include "common/characters/RankMarkTable.h"
 #include "common/characters/cltCharClient.h"
 #include "NLib/Managers.h"
 #include "NLib/Services.h"
@@ -18,7 +19,6 @@
 #include "NLib/NPacket.h"
 #include "NLib/NTextMgr.h"
 #include "NLib/cltCommonLogic.h"
-#include "common/characters/CharClientServices.h"
 #include "common/characters/cltCharManager.h"
 #include "common/characters/cltHeroImage.h"
 #include "common/characters/cltIDManager.h"

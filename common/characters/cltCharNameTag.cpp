@@ -11,7 +11,7 @@
 #include "NLib/Services.h"
 #include "NLib/cltCommonLogic.h"
 #include "NLib/Services.h"
-#include "common/characters/CharClientServices.h"
+#include "common/characters/RankMarkTable.h"
 #include "common/characters/cltCharClient.h"
 #include "common/characters/cltCharManager.h"
 #include "common/items/cltItemManager.h"
@@ -228,7 +228,7 @@ SI32 cltCharClient::MakeRankMarkEncBuffer() {
     }
     // a number past the table, or a row without an image group, has no plate to draw
     if (number < 0 || number >= MAX_RANKMARK_ENTRY) return 0;
-    const sRankMarkEntry& entry = CharClientServices().clRankMark[number];
+    const sRankMarkEntry& entry = RankMarkTable().clRankMark[number];
     const SI32 g = entry.siGroup - 1;
     if (g < 0) return 0;
 

@@ -1,3 +1,4 @@
+#include "common/characters/RankMarkTable.h"
 #include "common/characters/cltScreenMsg.h"
 #include "common/characters/QuestClearCond.h"
 #include "NLib/Services.h"
@@ -14,7 +15,6 @@
 #include "NLib/NString.h"
 #include "NLib/NTextMgr.h"
 #include "NLib/cltCommonLogic.h"
-#include "common/characters/CharClientServices.h"
 #include "common/characters/cltCharCommon.h"
 #include "common/characters/cltCharManager.h"
 #include "common/map/cltMapManager.h"

@@ -1,6 +1,6 @@
 #pragma once
 // The game server's message types that the client registers a handler for, in type order, each with
-// its message name and the handler family (client/handlers/<family>.cpp) that owns it, and the
+// its message name and the handler family (handlers/<family>.cpp) that owns it, and the
 // blocks of 100 types with the number of types each one registers. Tables of handler rows are
 // checked against this list: a row names a listed type and carries its name.
 #include <cstddef>

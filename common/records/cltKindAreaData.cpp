@@ -7,7 +7,7 @@
 #include "NLib/NTextTable.h"
 #include "NLib/Services.h"
 #include "NLib/cltCommonLogic.h"
-#include "common/records/KindServices.h"
+#include "common/records/AttackTypeNames.h"
 #include "common/records/cltKindInfoSet.h"
 #include "common/records/RecordServices.h"
 
@@ -64,7 +64,7 @@ void cltKindInfoSet::LoadAttackFile(const char* fileName, bool summon) {
         Int(&str), Int(&dex), Int(&vit), Int(&mag), Int(&unused), Int(&hnd), Int(&luk), Int(&unused),
         Int64(&baseLevel), Int(&unused), Int(&unused), Int(&unused), Int(&unused), Int(&wis), kEnd};
     table.SetColumns(cols);
-    const cltKindServices& services = KindServices();
+    const cltAttackTypeNames& attackTypes = AttackTypeNames();
     while (!table.IsEnd()) {
         if (!table.ReadRow() || !code[0]) continue;
         SI32 kind = KindFromCodeWithRecord(code);
@@ -74,7 +74,7 @@ void cltKindInfoSet::LoadAttackFile(const char* fileName, bool summon) {
         }
         cltKindInfo* k = summon ? m_pclSummonKindInfo[kind].get() : m_pclKindInfo[kind].get();
         if (!k) continue;
-        SI32 attackType = services.FindAttackType(attackTypeName);
+        SI32 attackType = attackTypes.FindAttackType(attackTypeName);
         if (attackType < 0) {
             ReportError("vc8vjd", "vc8763n:[%s %s]", code, attackTypeName);
             continue;

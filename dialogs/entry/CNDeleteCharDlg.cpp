@@ -26,8 +26,6 @@ constexpr SI32 kSwitchDeleteReserve = 69;
 constexpr SI32 kQuestionText = 1889;
 constexpr SI32 kFormatWordBreak = 20;
 
-cltClient* Client() { return dynamic_cast<cltClient*>(pclClient); }
-
 }  // namespace
 
 CNDeleteCharDlg::CNDeleteCharDlg() = default;
@@ -48,7 +46,7 @@ void CNDeleteCharDlg::Callback(CDialogController* dialog, SI32 event, SI32 contr
 
 void CNDeleteCharDlg::Create() {
     if (m_bCreated) return;
-    cltClient* client = Client();
+    cltClient* client = ClientObject();
     CInterfaceFactory factory;
     bool built = false;
     if (factory.LoadFile(kLayout) && factory.GetEntry(factory.FindEntry(kDialogEntry)))
@@ -94,14 +92,14 @@ void CNDeleteCharDlg::Open(const char* name, const char* levelText, SI32 slot) {
 }
 
 void CNDeleteCharDlg::ReopenSelect() const {
-    cltClient* client = Client();
+    cltClient* client = ClientObject();
     auto* select = client ? dynamic_cast<CNSelectCharDlg*>(client->GetDialog(CNSelectCharDlg::kIndex)) : nullptr;
     if (select && !select->IsShown()) select->Open();
 }
 
 void CNDeleteCharDlg::OnEvent(SI32 event, SI32 controlId, CControllerObj*) {
     if (event != EVENT_BUTTON_CLICKED || !m_pCode) return;
-    cltClient* client = Client();
+    cltClient* client = ClientObject();
     if (controlId == ID_OK) {
         const char* typed = m_pCode->GetText();
         platform::CopyText(m_szCode, sizeof m_szCode, typed ? typed : "");

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "NLib/NDataTypes.h"
+#include "client/dialogtable/DialogIndex.h"
 #include "interface/CDialogController.h"
 
 class CButton;
@@ -13,7 +14,7 @@ class CStaticText;
 
 class CNDeleteCharDlg : public CDialogBase {
 public:
-    static constexpr SI16 kIndex = 55;
+    static constexpr SI16 kIndex = DLG_DELETECHAR;
     static constexpr size_t kCodeSize = 12;  // at most 11 characters
     enum : SI16 {
         ID_QUESTION = 1203,

@@ -31,8 +31,6 @@ constexpr UI32 kFormatLeft = 36;
 constexpr UI32 kFormatCentre = 37;
 constexpr UI32 kFormatRight = 38;
 
-cltClient* Client() { return dynamic_cast<cltClient*>(pclClient); }
-
 // Lower-cases the single-byte letters of a code-page text; double-byte characters stay as they are.
 void LowerCaseText(char* text) {
     for (size_t i = 0; text[i];) {
@@ -173,7 +171,7 @@ void CNLoginDlg::Create() {
 }
 
 void CNLoginDlg::ShowLogin(const char* text) {
-    cltClient* client = Client();
+    cltClient* client = ClientObject();
     if (client && client->HoldsLoginCredentials()) return;
     Show(true);
     if (!m_bCreated || !m_pAccount) return;
@@ -292,7 +290,7 @@ void CNLoginDlg::Refuse() {
 }
 
 void CNLoginDlg::OpenSignUpPage() {
-    cltClient* client = Client();
+    cltClient* client = ClientObject();
     const std::string address =
         LoginSignUpAddress(pclClient ? pclClient->uiServiceArea : 0, client ? client->szAccount : "");
     if (!address.empty()) platform::GetUrlOpener().Open(address.c_str());

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "NLib/NDataTypes.h"
+#include "client/dialogtable/DialogIndex.h"
 #include "interface/CDialogController.h"
 
 class CButton;
@@ -35,7 +36,7 @@ std::string LoginSignUpAddress(UI32 serviceArea, const char* clientAccount);
 
 class CNLoginDlg : public CDialogBase {
 public:
-    static constexpr SI16 kIndex = 47;
+    static constexpr SI16 kIndex = DLG_LOGIN;
     static constexpr size_t kFieldSize = 20;  // the account id and the password, each
     enum : SI16 {
         ID_ACCOUNT = 1122,

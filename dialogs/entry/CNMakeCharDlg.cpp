@@ -39,8 +39,6 @@ constexpr SI32 kSwitchLifeMana = 105;
 constexpr size_t kMaxNameBytes = 16;
 constexpr size_t kMaxNameBytesChina = 12;
 
-cltClient* Client() { return dynamic_cast<cltClient*>(pclClient); }
-
 }  // namespace
 
 SI32& CNMakeCharDlg::TickCounter() {
@@ -114,7 +112,7 @@ void CNMakeCharDlg::Action() {
     SI32& counter = TickCounter();
     if (counter >= kKeepAliveTicks) {
         counter = 0;
-        if (cltClient* client = Client()) {
+        if (cltClient* client = ClientObject()) {
             cltMsg msg(kMsgKeepAlive, 0);
             client->SendMsg(msg);
         }
@@ -153,7 +151,7 @@ void CNMakeCharDlg::PlaySound(const char* name) const {
 }
 
 void CNMakeCharDlg::ReopenSelect() const {
-    cltClient* client = Client();
+    cltClient* client = ClientObject();
     auto* select = client ? dynamic_cast<CNSelectCharDlg*>(client->GetDialog(CNSelectCharDlg::kIndex)) : nullptr;
     if (select && !select->IsShown()) select->Open();
 }
@@ -184,7 +182,7 @@ void CNMakeCharDlg::OnEvent(SI32 event, SI32 controlId, CControllerObj*) {
 }
 
 void CNMakeCharDlg::CheckName() {
-    cltClient* client = Client();
+    cltClient* client = ClientObject();
     if (!client || !m_pName) return;
     const char* name = m_pName->GetText();
     if (!name || !name[0]) return;
@@ -211,7 +209,7 @@ void CNMakeCharDlg::CheckName() {
 
 void CNMakeCharDlg::BuildRequest(sCharSlotInfo* out) const {
     out->Init();
-    cltClient* client = Client();
+    cltClient* client = ClientObject();
     if (client) out->clBI.SetIndex(static_cast<UI8>(client->siSelectedCharSlot));
     const SI32 kind = KindOf(m_siChosenKind);
     out->clBI.SetKind(static_cast<UI16>(kind));
@@ -236,7 +234,7 @@ void CNMakeCharDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 dataLengt
     }
     // the confirmation's data came back whole
     if (msgNumber != MSG_CONFIRM || !ok || !data || dataLength < static_cast<SI16>(sizeof(SI32))) return;
-    cltClient* client = Client();
+    cltClient* client = ClientObject();
     if (!client) return;
     sCharSlotInfo record;
     BuildRequest(&record);

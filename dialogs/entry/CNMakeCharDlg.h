@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "NLib/NDataTypes.h"
+#include "client/dialogtable/DialogIndex.h"
 #include "interface/CDialogController.h"
 
 class CButton;
@@ -14,7 +15,7 @@ struct sCharSlotInfo;
 
 class CNMakeCharDlg : public CDialogBase {
 public:
-    static constexpr SI16 kIndex = 51;
+    static constexpr SI16 kIndex = DLG_MAKECHAR;
     static constexpr SI32 kKinds = 4;
     static constexpr SI32 kKeepAliveTicks = 20;
     enum : SI16 {

@@ -47,8 +47,6 @@ constexpr SI32 kDeleteDays = 3;
 constexpr SI32 kOwnCharacterId = 1;
 constexpr UI32 kRed = InterfaceRGB(255, 0, 0);
 
-cltClient* Client() { return dynamic_cast<cltClient*>(pclClient); }
-
 bool IsPending(const sCharSlotInfo& r) { return r.stDelTime.wYear > 0; }
 
 void SetImage(CControllerObj* control, const char* file, SI32 frame) {
@@ -131,7 +129,7 @@ void CNSelectCharDlg::Callback(CDialogController* dialog, SI32 event, SI32 contr
 
 void CNSelectCharDlg::Create() {
     if (m_bCreated) return;
-    cltClient* client = Client();
+    cltClient* client = ClientObject();
     const bool fullScreen = g_clClientSettings.bFullScreen;
     const bool wide = client && client->siScreenMode == kWideScreenMode;
     const char* layout = wide ? kLayoutWide : kLayout;
@@ -207,7 +205,7 @@ void CNSelectCharDlg::Create() {
 }
 
 void CNSelectCharDlg::Refresh(SI32 slot) {
-    cltClient* client = Client();
+    cltClient* client = ClientObject();
     if (!client || !m_pSlot[0]) return;
     for (SI32 i = 0; i < kSlots; ++i) {
         const sCharSlotInfo& r = client->clCharListInfo[i];
@@ -260,18 +258,18 @@ void CNSelectCharDlg::Refresh(SI32 slot) {
 void CNSelectCharDlg::Open() {
     m_bActionTimer = true;
     Show(true);
-    if (cltClient* client = Client()) Refresh(client->siSelectedCharSlot);
+    if (cltClient* client = ClientObject()) Refresh(client->siSelectedCharSlot);
 }
 
 const sCharSlotInfo* CNSelectCharDlg::ChosenRecord() const {
-    cltClient* client = Client();
+    cltClient* client = ClientObject();
     if (!client) return nullptr;
     const SI32 slot = client->siSelectedCharSlot;
     return slot >= 0 && slot < kSlots ? &client->clCharListInfo[slot] : nullptr;
 }
 
 void CNSelectCharDlg::StartGame() {
-    cltClient* client = Client();
+    cltClient* client = ClientObject();
     const sCharSlotInfo* record = ChosenRecord();
     if (!client || !record) return;
     const SI32 slot = client->siSelectedCharSlot;
@@ -300,7 +298,7 @@ bool CNSelectCharDlg::TakeHandOff() {
 }
 
 void CNSelectCharDlg::Action() {
-    cltClient* client = Client();
+    cltClient* client = ClientObject();
     if (m_siTicks >= kKeepAliveTicks) {
         m_siTicks = 0;
         if (client) {
@@ -312,7 +310,7 @@ void CNSelectCharDlg::Action() {
 }
 
 void CNSelectCharDlg::DrawFront(SI16 x, SI16 y) {
-    cltClient* client = Client();
+    cltClient* client = ClientObject();
     if (!IsShown() || !client) return;
     const SI32 chosen = client->siSelectedCharSlot;
     if (CSurface16* back = g_GraphicsDevice.GetBackBuffer()) {
@@ -371,7 +369,7 @@ bool CNSelectCharDlg::IsOwnCharacter(const sCharSlotInfo& record) const {
 }
 
 void CNSelectCharDlg::SendReserve(SI32 slot, const char* code, SI16 mode) {
-    cltClient* client = Client();
+    cltClient* client = ClientObject();
     if (!client) return;
     sDeleteCharReserveRequest body{};
     body.uiSlot = static_cast<UI8>(slot);
@@ -382,7 +380,7 @@ void CNSelectCharDlg::SendReserve(SI32 slot, const char* code, SI16 mode) {
 }
 
 void CNSelectCharDlg::SendDelete(SI32 slot) {
-    cltClient* client = Client();
+    cltClient* client = ClientObject();
     if (!client) return;
     sDeleteCharRequest body{};
     body.uiSlot = static_cast<UI8>(slot);
@@ -391,7 +389,7 @@ void CNSelectCharDlg::SendDelete(SI32 slot) {
 }
 
 void CNSelectCharDlg::OnEvent(SI32 event, SI32 controlId, CControllerObj*) {
-    cltClient* client = Client();
+    cltClient* client = ClientObject();
     if (!client) return;
     if (controlId >= ID_SLOT && controlId < ID_SLOT + kSlots) {
         const SI32 i = controlId - ID_SLOT;
@@ -424,7 +422,7 @@ void CNSelectCharDlg::OnEvent(SI32 event, SI32 controlId, CControllerObj*) {
             PlaySound("SOUND_EFFECT_CLICK_BUTTON");
             const sCharSlotInfo* record = ChosenRecord();
             if (!record || !record->IsEmpty()) break;
-            if (!client->GetDialog(51)) client->CreateInterface(51, false);
+            if (!client->GetDialog(DLG_MAKECHAR)) client->CreateInterface(DLG_MAKECHAR, false);
             client->SendProgressReport("325");
             m_bActionTimer = false;
             Show(false);
@@ -453,7 +451,7 @@ void CNSelectCharDlg::OnEvent(SI32 event, SI32 controlId, CControllerObj*) {
 }
 
 void CNSelectCharDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 dataLength) {
-    cltClient* client = Client();
+    cltClient* client = ClientObject();
     if (!ok || !client) return;
     if (msgNumber == MSG_CANCEL_DELETE) {
         // the slot index the box was given: read only when it came back whole

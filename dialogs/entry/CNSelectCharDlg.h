@@ -7,6 +7,7 @@
 
 #include "NLib/NDataTypes.h"
 #include "NLib/NSprFile.h"
+#include "client/dialogtable/DialogIndex.h"
 #include "interface/CDialogController.h"
 
 class CButton;
@@ -40,7 +41,7 @@ SI32 CharSlotLargeFrameCount(SI32 kind);
 
 class CNSelectCharDlg : public CDialogBase {
 public:
-    static constexpr SI16 kIndex = 49;
+    static constexpr SI16 kIndex = DLG_SELECTCHAR;
     static constexpr SI32 kSlots = 3;
     static constexpr SI32 kKeepAliveTicks = 20;
     enum : SI16 {

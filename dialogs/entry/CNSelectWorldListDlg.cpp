@@ -38,8 +38,6 @@ constexpr SI32 kAdultGrade = 18;
 constexpr SI32 kAllAgesGrade = 1;
 constexpr UI32 kWhite = 0x00FFFFFF;
 
-cltClient* Client() { return dynamic_cast<cltClient*>(pclClient); }
-
 // A fixed text field as a C string.
 std::string Field(const char* field, size_t size) { return std::string(field, strnlen(field, size)); }
 
@@ -174,7 +172,7 @@ void CNSelectWorldListDlg::Create() {
 }
 
 void CNSelectWorldListDlg::Show() {
-    cltClient* client = Client();
+    cltClient* client = ClientObject();
     m_bActionTimer = true;
     m_uiActionInterval = 1000;
     CDialogController::Show(true);
@@ -205,7 +203,7 @@ CIconButton* CNSelectWorldListDlg::GetRowButton(SI32 row) const {
 }
 
 void CNSelectWorldListDlg::Action() {
-    cltClient* client = Client();
+    cltClient* client = ClientObject();
     if (!client) return;
     if (m_siStepCounter == kRefreshSteps) {
         m_siStepCounter = 0;
@@ -273,7 +271,7 @@ void CNSelectWorldListDlg::ShowRowText(const sWorldInfo& row, bool clearWhenEmpt
 }
 
 void CNSelectWorldListDlg::SelectRow(SI32 row) {
-    cltClient* client = Client();
+    cltClient* client = ClientObject();
     if (client && client->IsCountrySwitch(kSwitchClickSounds))
         client->PlaySoundEffect(client->GetUniqueFromHash("SOUND_EFFECT_CLICK_BUTTON"), 0, 0);
     const sWorldInfo* world = GetRow(row);
@@ -291,7 +289,7 @@ void CNSelectWorldListDlg::SelectRow(SI32 row) {
 }
 
 void CNSelectWorldListDlg::OnEvent(SI32 event, SI32 controlId, CControllerObj* control) {
-    cltClient* client = Client();
+    cltClient* client = ClientObject();
     if (controlId == ID_ROW) {
         auto* button = dynamic_cast<CIconButton*>(control);
         if (!button) return;
@@ -308,7 +306,7 @@ void CNSelectWorldListDlg::OnEvent(SI32 event, SI32 controlId, CControllerObj* c
 }
 
 void CNSelectWorldListDlg::EnterWorld(SI32 row) {
-    cltClient* client = Client();
+    cltClient* client = ClientObject();
     const sWorldInfo* world = GetRow(row);  // a row past the list enters nothing
     if (!client || !world) return;
     if (world->stStatus.uiState != 0 && !client->bWorldListFlag) return;

@@ -8,6 +8,7 @@
 
 #include "NLib/NDataTypes.h"
 #include "NLib/NWorldList.h"
+#include "client/dialogtable/DialogIndex.h"
 #include "interface/CDialogController.h"
 
 class CButton;
@@ -27,7 +28,7 @@ SI32 WorldInfoTextNumber(SI32 crowd);
 
 class CNSelectWorldListDlg : public CDialogBase {
 public:
-    static constexpr SI16 kIndex = 42;
+    static constexpr SI16 kIndex = DLG_SELECTWORLDLIST;
     static constexpr SI32 kMaxRows = 36;
     static constexpr SI32 kRefreshSteps = 30;
     enum : SI16 {

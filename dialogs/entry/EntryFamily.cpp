@@ -33,15 +33,6 @@
 #include "dialogs/entry/statusbar/CNStatusMenuDlg.h"
 #include "interface/CEditBox.h"
 
-namespace {
-
-template <class T>
-CDialogBase* Construct() {
-    return new T();
-}
-
-}  // namespace
-
 void RegisterEntryDialogClasses(cltDialogClasses& classes) {
     classes.Set(CNSoundOnOffDlg::kIndex, {&Construct<CNSoundOnOffDlg>, nullptr, nullptr});
     classes.Set(CNSelectWorldListDlg::kIndex, {&Construct<CNSelectWorldListDlg>, nullptr, nullptr});

@@ -47,8 +47,6 @@ enum : SI32 {
     TEXT_SUBTITLE_FIRST = 6349,
     TEXT_WEIGHT = 1158,
 };
-constexpr SI32 kItemMallDialog = 242;
-constexpr SI32 kSpaceBoxDialog = 304;
 constexpr SI32 kMakeQuest = 85;
 
 // Client-wide: the held slot, the layout flags, the last shown values and the making selection.
@@ -69,17 +67,17 @@ sShared& Shared() {
 }
 
 CNNewInventoryDlg* Window(SI16 index) {
-    cltClient* c = Client();
+    cltClient* c = ClientObject();
     return c ? dynamic_cast<CNNewInventoryDlg*>(c->GetDialog(index)) : nullptr;
 }
 
 SI16 ScreenWidth() {
-    cltClient* c = Client();
+    cltClient* c = ClientObject();
     return static_cast<SI16>(c ? c->GetScreenXSize() : 800);
 }
 
 SI32 ScreenMode() {
-    cltClient* c = Client();
+    cltClient* c = ClientObject();
     return c ? c->GetScreenMode() : 0;
 }
 
@@ -156,7 +154,7 @@ void CNNewInventoryDlg::Create() {
     for (SI32 i = 0; i < 3; ++i)
         if (m_pDecor[i]) m_pDecor[i]->m_siImageFrame = frames[i];
 
-    if (CountrySwitch(Switch_SpaceBox)) {
+    if (Switch(Switch_SpaceBox)) {
         if (m_pMini) {
             SetControlFileName(m_pMini.get(), kCycleSprite);
             m_pMini->MoveBy(-3, 0);
@@ -199,7 +197,7 @@ void CNNewInventoryDlg::SetupSubWindow(SI16 index) {
     if (index == kHorseIndex) {
         Place(static_cast<SI16>(w - 399), kTop, 218, 239, kFrameExtended);
         ShowControl(ID_MINI, true);
-        ShowControl(CountrySwitch(Switch_SpaceBox) ? ID_SPACEBOX : ID_EXTEND, true);
+        ShowControl(Switch(Switch_SpaceBox) ? ID_SPACEBOX : ID_EXTEND, true);
     } else {
         Place(static_cast<SI16>(w - (index == kBag1Index ? 182 : 363)), kBagTop, 182, 151, kFrameBag);
         if (m_pList) m_pList->SetRect(3, 17, 180, 134, 180, 134);
@@ -300,7 +298,7 @@ void CNNewInventoryDlg::ApplyNormalLayout() {
     for (SI16 id : {ID_HORSE_TARGET, ID_BAG1_TARGET, ID_BAG2_TARGET, ID_MALL, ID_MAKE, ID_ENCHANT, ID_MINI, ID_DECOR1,
                     ID_DECOR2, ID_DECOR3, ID_WEIGHT})
         ShowControl(id, true);
-    ShowControl(CountrySwitch(Switch_SpaceBox) ? ID_SPACEBOX : ID_EXTEND, true);
+    ShowControl(Switch(Switch_SpaceBox) ? ID_SPACEBOX : ID_EXTEND, true);
     m_bMovable = true;
     if (GetCloseButton()) GetCloseButton()->SetPos(static_cast<SI16>(m_siWidth - 16), 3);
     for (SI16 index : {kHorseIndex, kBag1Index, kBag2Index})
@@ -316,7 +314,7 @@ void CNNewInventoryDlg::ApplyExtendedLayout() {
         return;
     }
     Shared().bMini = false;
-    const SI16 toggle = CountrySwitch(Switch_SpaceBox) ? ID_SPACEBOX : ID_EXTEND;
+    const SI16 toggle = Switch(Switch_SpaceBox) ? ID_SPACEBOX : ID_EXTEND;
     Place(static_cast<SI16>(ScreenWidth() - 218), kTop, 218, 239, kFrameExtended);
     SetTitle(GetTxtFromMgr(TEXT_TITLE), kTextColor, 11, 0, 0);
     for (SI16 id : {ID_HORSE_TARGET, ID_BAG1_TARGET, ID_BAG2_TARGET, ID_DECOR1, ID_DECOR2, ID_DECOR3})
@@ -356,11 +354,11 @@ void CNNewInventoryDlg::ApplyMiniLayout() {
     SetTitle(nullptr, kTextColor, 13, 0, 0);
     MoveControl(ID_LIST, 40, 17);
     m_bMovable = false;
-    ShowControl(ID_MAKE, CountrySwitch(Switch_AutoMakeItem));
+    ShowControl(ID_MAKE, Switch(Switch_AutoMakeItem));
     for (SI16 id : {ID_MALL, ID_ENCHANT, ID_HORSE_TARGET, ID_BAG1_TARGET, ID_BAG2_TARGET, ID_DECOR1, ID_DECOR2, ID_DECOR3})
         ShowControl(id, false);
     ShowControl(ID_MINI, true);
-    if (CountrySwitch(Switch_SpaceBox)) ShowControl(ID_SPACEBOX, false);
+    if (Switch(Switch_SpaceBox)) ShowControl(ID_SPACEBOX, false);
     else ShowControl(ID_EXTEND, true);
     const bool slotCount = ScreenMode() == 2;
     ShowControl(ID_WEIGHT, slotCount);
@@ -375,9 +373,9 @@ void CNNewInventoryDlg::Refresh() {
         m_pList->m_siIndexBase = first;
     }
     cltItemManager* items = Items();
-    cltClient* c = Client();
+    cltClient* c = ClientObject();
     const cltCharClient* me = Player();
-    const bool expiredMark = CountrySwitch(Switch_DateOverItemNoDestroy);
+    const bool expiredMark = Switch(Switch_DateOverItemNoDestroy);
     for (SI32 slot = 0; slot < kSlots; ++slot) {
         const cltItem* live = PersonItem(slot);
         if (live) m_Items[slot] = *live;
@@ -396,7 +394,7 @@ void CNNewInventoryDlg::Refresh() {
                  static_cast<UI16>(item.siItemNum), name, explain, 0, item.IsNotEnchanted(items) ? 1 : 0);
         m_pList->AddItem(&cell);
     }
-    if (m_pList && HasDialog(kMakingDialog)) {
+    if (m_pList && HasDialog(DLG_NEWMAKEITEM)) {
         const sMakingSelection& s = Shared().clMaking;
         auto mark = [this, first, last](SI32 slot) {
             if (slot >= first && slot <= last) m_pList->SetItemFlag(slot, 1);
@@ -478,7 +476,7 @@ void CNNewInventoryDlg::Action() {
     }
     if (IsItemChanged()) {
         Refresh();
-        if (HasDialog(kMakingDialog)) SyncMakingSelection();
+        if (HasDialog(DLG_NEWMAKEITEM)) SyncMakingSelection();
     }
     WatchChanges();
 }
@@ -497,35 +495,35 @@ void CNNewInventoryDlg::DrawFront(SI16 x, SI16 y) {
 // ---- the buttons ----
 
 void CNNewInventoryDlg::OnButton(SI32 event, SI32 controlId) {
-    cltClient* c = Client();
+    cltClient* c = ClientObject();
     if (!c) return;
     switch (controlId) {
         case ID_CLOSE: HideAll(); return;
         case ID_MALL:
-            if (!c->GetDialog(kItemMallDialog)) {
+            if (!c->GetDialog(DLG_ITEMMALLPRODUCT)) {
                 PlaySound("SOUND_EFFECT_MENU_CLICK");
-                c->CreateInterface(kItemMallDialog, false);
-                if (CDialogBase* mall = c->GetDialog(kItemMallDialog))
+                c->CreateInterface(DLG_ITEMMALLPRODUCT, false);
+                if (CDialogBase* mall = c->GetDialog(DLG_ITEMMALLPRODUCT))
                     mall->SetRect(303, 205, mall->m_siWidth, mall->m_siHeight);
             }
             return;
         case ID_MAKE:
         case ID_ENCHANT: {
             if (controlId == ID_MAKE) QuestProgress(kMakeQuest, Shared().clMaking.clEnchantMaterial.siUnique);
-            if (c->GetDialog(kMakingDialog)) return;
-            c->CreateInterface(kMakingDialog, false);
+            if (c->GetDialog(DLG_NEWMAKEITEM)) return;
+            c->CreateInterface(DLG_NEWMAKEITEM, false);
             PlaySound("SOUND_EFFECT_MENU_CLICK");
             if (controlId == ID_ENCHANT)
-                if (auto* making = c->GetDialogFace<cltMakingWindowFace>(kMakingDialog)) making->ShowEnchantPage();
+                if (auto* making = c->GetDialogFace<cltMakingWindowFace>(DLG_NEWMAKEITEM)) making->ShowEnchantPage();
             if ((HasHorse() || HasBag(13)) && Shared().bExtended)
-                if (CDialogBase* making = c->GetDialog(kMakingDialog))
+                if (CDialogBase* making = c->GetDialog(DLG_NEWMAKEITEM))
                     making->SetRect(450, 205, making->m_siWidth, making->m_siHeight);
             return;
         }
         case ID_MINI:
             if (event != EVENT_BUTTON_CLICKED) return;
             if (CNNewInventoryDlg* main = Window(kMainIndex)) {
-                if (!CountrySwitch(Switch_SpaceBox)) {
+                if (!Switch(Switch_SpaceBox)) {
                     main->SetMiniLayout(!Shared().bMini);
                 } else if (Shared().bMini) {
                     main->SetMiniLayout(false);
@@ -542,7 +540,7 @@ void CNNewInventoryDlg::OnButton(SI32 event, SI32 controlId) {
             if (event != EVENT_BUTTON_CLICKED) return;
             if (CNNewInventoryDlg* main = Window(kMainIndex)) main->SetExtendedLayout(!Shared().bExtended);
             return;
-        case ID_SPACEBOX: c->CreateInterface(kSpaceBoxDialog, false); return;
+        case ID_SPACEBOX: c->CreateInterface(DLG_SPACEBOX, false); return;
         default: return;
     }
 }

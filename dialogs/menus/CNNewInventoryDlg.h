@@ -9,6 +9,7 @@
 
 #include "NLib/NDataTypes.h"
 #include "client/dialogtable/ActionPumpFaces.h"
+#include "client/dialogtable/DialogIndex.h"
 #include "client/dialogtable/MakingFaces.h"
 #include "client/requests/DialogActionPump.h"
 #include "common/records/cltItem.h"
@@ -22,10 +23,10 @@ struct sDragItem;
 
 class CNNewInventoryDlg : public CDialogBase, public cltNewInventoryFace {
 public:
-    static constexpr SI16 kMainIndex = 197;
-    static constexpr SI16 kHorseIndex = 238;
-    static constexpr SI16 kBag1Index = 239;
-    static constexpr SI16 kBag2Index = 240;
+    static constexpr SI16 kMainIndex = DLG_NEWINVENTORY0;
+    static constexpr SI16 kHorseIndex = DLG_NEWINVENTORY1;
+    static constexpr SI16 kBag1Index = DLG_NEWINVENTORY2;
+    static constexpr SI16 kBag2Index = DLG_NEWINVENTORY3;
     static constexpr SI32 kSlots = 80;
     static constexpr SI32 kEquipSlots = 15;
     static constexpr SI32 kNoEquipSlot = 25;

@@ -54,7 +54,7 @@ SI32 FreeSlot() {
 }
 
 void HeadText(SI32 text) {
-    if (cltClient* c = Client()) c->PostNotice(GetTxtFromMgr(text));
+    if (cltClient* c = ClientObject()) c->PostNotice(GetTxtFromMgr(text));
 }
 
 }  // namespace
@@ -103,7 +103,7 @@ void CNSelectItemCountDlg::Create() {
 
 void CNSelectItemCountDlg::Open(SI16 mode) {
     m_siMode = mode == MODE_DROP ? MODE_DROP : MODE_SPLIT;
-    if (!CountrySwitch(Switch_ClickAndDrop)) {
+    if (!Switch(Switch_ClickAndDrop)) {
         m_siSlot = CNNewInventoryDlg::GetHeldSlot();
         CNNewInventoryDlg::SetHeldSlot(-1);
     }
@@ -115,7 +115,7 @@ void CNSelectItemCountDlg::Open(SI16 mode) {
     std::snprintf(text, sizeof text, "%d", static_cast<int>(m_siTotal));
     if (m_pTotal) m_pTotal->SetText(text);
 
-    cltClient* c = Client();
+    cltClient* c = ClientObject();
     const SI32 screenW = c ? c->GetScreenXSize() : 800, screenH = c ? c->GetScreenYSize() : 600;
     SI32 x = 0, y = 0;
     if (m_siMode == MODE_SPLIT) {
@@ -161,7 +161,7 @@ void CNSelectItemCountDlg::Submit() {
 
 void CNSelectItemCountDlg::Split(SI32 count) {
     const SI32 target = FreeSlot();
-    cltClient* c = Client();
+    cltClient* c = ClientObject();
     if (target < 0 || !c) return;
     sSplitItemBody body = {};
     body.siSource = static_cast<SI16>(m_siSlot);
@@ -172,7 +172,7 @@ void CNSelectItemCountDlg::Split(SI32 count) {
 }
 
 void CNSelectItemCountDlg::Drop(SI32 count) {
-    cltClient* c = Client();
+    cltClient* c = ClientObject();
     const cltCharClient* me = Player();
     const cltItem* live = PersonItem(m_siSlot);
     if (!c || !me || !live) return;
@@ -193,7 +193,7 @@ void CNSelectItemCountDlg::Drop(SI32 count) {
     body.clItem = *live;
     body.clItem.SetItemNum(count > kMaxCount ? kMaxCount : count);
     if (c->IsCountrySwitch(Switch_DestroyDropItem)) {
-        if (auto* destroy = c->OpenDialogFace<cltDestroyItemFace>(kDestroyItemDialog)) {
+        if (auto* destroy = c->OpenDialogFace<cltDestroyItemFace>(DLG_DESTROYITEM)) {
             UI8 bytes[sItemAction::kItemSize];
             std::memcpy(bytes, &body.clItem, sizeof bytes);
             destroy->SetItem(m_siSlot, bytes);

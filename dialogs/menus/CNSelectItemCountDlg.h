@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "NLib/NDataTypes.h"
+#include "client/dialogtable/DialogIndex.h"
 #include "interface/CDialogController.h"
 
 class CButton;
@@ -13,7 +14,7 @@ class CStaticText;
 
 class CNSelectItemCountDlg : public CDialogBase {
 public:
-    static constexpr SI16 kIndex = 243;
+    static constexpr SI16 kIndex = DLG_SELECTITEMCOUNT;
     enum : SI16 {
         ID_TOTAL_LABEL = 515,
         ID_TOTAL = 516,

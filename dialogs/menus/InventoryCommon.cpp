@@ -11,10 +11,8 @@
 
 namespace inventory {
 
-cltClient* Client() { return dynamic_cast<cltClient*>(pclClient); }
-
 cltCharClient* Player() {
-    cltClient* c = Client();
+    cltClient* c = ClientObject();
     cltCharManager* chars = c ? MainManager<cltCharManager>(c) : nullptr;
     return chars ? chars->GetCharClient(kPlayerId) : nullptr;
 }
@@ -25,11 +23,9 @@ cltPersonInfo* Person() {
 }
 
 cltItemManager* Items() {
-    cltClient* c = Client();
+    cltClient* c = ClientObject();
     return c ? MainManager<cltItemManager>(c) : nullptr;
 }
-
-bool CountrySwitch(SI32 number) { return Client() && Client()->IsCountrySwitch(number); }
 
 bool HasHorse() {
     const cltCharClient* me = Player();
@@ -48,13 +44,13 @@ bool HasBag(SI32 equipSlot) {
 }
 
 void Refuse(SI32 title, SI32 text) {
-    if (cltClient* c = Client()) ShowNotifyText(*c, title, GetTxtFromMgr(text));
+    if (cltClient* c = ClientObject()) ShowNotifyText(*c, title, GetTxtFromMgr(text));
 }
 
 void PlaySound(const char* name) {
-    if (cltClient* c = Client()) c->PlaySoundEffect(c->GetUniqueFromHash(name), 0, 0);
+    if (cltClient* c = ClientObject()) c->PlaySoundEffect(c->GetUniqueFromHash(name), 0, 0);
 }
 
-bool HasDialog(SI16 index) { return Client() && Client()->GetDialog(index) != nullptr; }
+bool HasDialog(SI16 index) { return ClientObject() && ClientObject()->GetDialog(index) != nullptr; }
 
 }  // namespace inventory

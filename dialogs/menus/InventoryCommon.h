@@ -1,6 +1,6 @@
 #pragma once
-// What the inventory windows and the count input read of the client: the client object, the
-// player's character and person record, the item manager, the switches and the notices.
+// What the inventory windows and the count input read of the client: the player's character and
+// person record, the item manager and the notices.
 #include "NLib/NDataTypes.h"
 
 class cltClient;
@@ -12,18 +12,10 @@ class cltItem;
 namespace inventory {
 
 constexpr SI32 kPlayerId = 1;
-constexpr SI16 kNotifyDialog = 16;
-constexpr SI16 kMakingDialog = 203;
-constexpr SI16 kEquipDialog = 198;
-constexpr SI16 kCountDialog = 243;
-constexpr SI16 kPersonalShopDialog = 109;
-constexpr SI16 kDestroyItemDialog = 342;
 
-cltClient* Client();
 cltCharClient* Player();
 cltPersonInfo* Person();
 cltItemManager* Items();
-bool CountrySwitch(SI32 number);
 bool HasHorse();
 // The person's item in a slot of 0 to 79, null outside or without a person.
 const cltItem* PersonItem(SI32 slot);

@@ -73,22 +73,13 @@ constexpr SI32 kTypeAsk = 19;
 constexpr SI32 kTypeApply = 37;
 constexpr SI32 kEnchantQuest = 91;
 constexpr SI32 kSelectSound = 1;
-constexpr SI16 kTreasureBoxDialog = 260;
-constexpr SI16 kBigBoxDialog = 329;
-constexpr SI16 kSelectBoxDialog = 383;
-constexpr SI16 kGachaReformDialog = 351;
-constexpr SI16 kGachaDialog = 275;
-constexpr SI16 kGacha2Dialog = 377;
-constexpr SI16 kElixirDialog = 380;
-constexpr SI16 kStumpDialog = 316;
-constexpr SI16 kChangeNameDialog = 95;
 
 bool IsInventoryIndex(SI32 id) {
     return id == CNNewInventoryDlg::kMainIndex || (id >= CNNewInventoryDlg::kHorseIndex && id <= CNNewInventoryDlg::kBag2Index);
 }
 
 CNNewInventoryDlg* Window(SI16 index) {
-    cltClient* c = Client();
+    cltClient* c = ClientObject();
     return c ? dynamic_cast<CNNewInventoryDlg*>(c->GetDialog(index)) : nullptr;
 }
 
@@ -103,7 +94,7 @@ bool IsObjectItem(const cltItem& item) {
 }
 
 CInterfaceMgr* Mgr() {
-    cltClient* c = Client();
+    cltClient* c = ClientObject();
     return c ? MainManager<CInterfaceMgr>(c) : nullptr;
 }
 
@@ -111,28 +102,21 @@ void ReleaseHold() {
     if (CInterfaceMgr* mgr = Mgr()) mgr->ReleaseImageCapture();
 }
 
-void SendBody(UI16 type, const void* body, size_t size) {
-    cltClient* c = Client();
-    if (!c) return;
-    cltMsg msg(type, static_cast<UI32>(size), body);
-    c->SendMsg(msg);
-}
-
 CNSelectItemCountDlg* OpenCountInput() {
-    cltClient* c = Client();
+    cltClient* c = ClientObject();
     if (!c) return nullptr;
     if (!c->GetDialog(CNSelectItemCountDlg::kIndex)) c->CreateInterface(CNSelectItemCountDlg::kIndex, false);
     return dynamic_cast<CNSelectItemCountDlg*>(c->GetDialog(CNSelectItemCountDlg::kIndex));
 }
 
 cltMakingWindowFace* Making() {
-    cltClient* c = Client();
-    return c ? c->GetDialogFace<cltMakingWindowFace>(kMakingDialog) : nullptr;
+    cltClient* c = ClientObject();
+    return c ? c->GetDialogFace<cltMakingWindowFace>(DLG_NEWMAKEITEM) : nullptr;
 }
 
 SI16 EquipSelector() {
-    cltClient* c = Client();
-    const auto* equip = c ? c->GetDialogFace<cltCharStatusEquipFace>(kEquipDialog) : nullptr;
+    cltClient* c = ClientObject();
+    const auto* equip = c ? c->GetDialogFace<cltCharStatusEquipFace>(DLG_CHARSTATUSEQUIP) : nullptr;
     return equip ? equip->GetSummonSelector() : -1;
 }
 
@@ -201,7 +185,7 @@ void CNNewInventoryDlg::OnListEvent(SI32 event, bool handedOn) {
             return;
         }
     }
-    const bool drag = CountrySwitch(Switch_ClickAndDrop);
+    const bool drag = Switch(Switch_ClickAndDrop);
     switch (event) {
         case EVENT_LISTVIEW_LBUTTONDOWN:
             if (!drag) ClickPress();
@@ -237,7 +221,7 @@ void CNNewInventoryDlg::ClickPress() {
         Refuse(TEXT_SHOP_TITLE, TEXT_SHOP_OPEN);
         return;
     }
-    cltClient* c = Client();
+    cltClient* c = ClientObject();
     if (c && c->GetDialog(CNSelectItemCountDlg::kIndex)) c->GetDialog(CNSelectItemCountDlg::kIndex)->DeleteDialog();
     if (GetHeldSlot() < 0) {
         const SI32 slot = m_pList ? m_pList->GetHitIndex() : -1;
@@ -259,7 +243,7 @@ void CNNewInventoryDlg::ClickRelease() {
     }
     SetHeldSlot(static_cast<SI16>(slot));
     const cltItem& item = GetCopy(slot);
-    cltClient* c = Client();
+    cltClient* c = ClientObject();
     if (c && c->IsKeyHeld(platform::VK_CONTROL) && !IsObjectItem(item)) {
         if (CNSelectItemCountDlg* count = OpenCountInput()) count->Open(CNSelectItemCountDlg::MODE_SPLIT);
         return;
@@ -274,7 +258,7 @@ void CNNewInventoryDlg::ClickRelease() {
 void CNNewInventoryDlg::PutDown() {
     const SI16 held = GetHeldSlot();
     CInterfaceMgr* mgr = Mgr();
-    cltClient* c = Client();
+    cltClient* c = ClientObject();
     if (!mgr || !c || held < 0) return;
     CDialogController* dialog = nullptr;
     CControllerObj* control = nullptr;
@@ -284,7 +268,7 @@ void CNNewInventoryDlg::PutDown() {
                                 y < c->GetScreenYSize();
         if (!overClient) return;
         const cltItem& item = GetCopy(held);
-        if (IsObjectItem(item) || (CountrySwitch(Switch_DestroyDropItem) && item.siItemNum <= 1)) {
+        if (IsObjectItem(item) || (Switch(Switch_DestroyDropItem) && item.siItemNum <= 1)) {
             AskDrop(held);
         } else if (CNSelectItemCountDlg* count = OpenCountInput()) {
             count->Open(CNSelectItemCountDlg::MODE_DROP);
@@ -323,7 +307,7 @@ void CNNewInventoryDlg::PutDown() {
         }
     }
     m_siSummonTarget = -1;
-    if (target >= 0 && target < kEquipSlots && HasDialog(kEquipDialog)) m_siSummonTarget = EquipSelector();
+    if (target >= 0 && target < kEquipSlots && HasDialog(DLG_CHARSTATUSEQUIP)) m_siSummonTarget = EquipSelector();
 
     if (target >= 0) {
         const SI32 type = TypeOf(GetCopy(held));
@@ -354,7 +338,7 @@ void CNNewInventoryDlg::PutDown() {
 void CNNewInventoryDlg::DragRelease() {
     const SI32 slot = m_pList ? m_pList->GetHitIndex() : -1;
     if (slot < 0 || GetCopy(slot).siUnique == 0) return;
-    cltClient* c = Client();
+    cltClient* c = ClientObject();
     if (c && c->IsKeyHeld(platform::VK_CONTROL)) {
         if (IsObjectItem(GetCopy(slot))) return;
         if (CNSelectItemCountDlg* count = OpenCountInput()) {
@@ -378,11 +362,11 @@ bool CNNewInventoryDlg::OnDrop(sDragItem* drag) {
         else DropMove(source, target);
         return true;
     }
-    if (drag->siSourceDialogId == kEquipDialog) {
+    if (drag->siSourceDialogId == DLG_CHARSTATUSEQUIP) {
         m_siSummonTarget = EquipSelector();
         // the equipment window's own move and exchange
-        cltClient* c = Client();
-        auto* equip = c ? c->GetDialogFace<cltCharStatusEquipFace>(kEquipDialog) : nullptr;
+        cltClient* c = ClientObject();
+        auto* equip = c ? c->GetDialogFace<cltCharStatusEquipFace>(DLG_CHARSTATUSEQUIP) : nullptr;
         if (!equip) return true;
         if (m_siSummonTarget >= 0 || GetCopy(target).siUnique == 0) equip->MoveItem(drag->siSourceSlot, target);
         else equip->ExchangeItem(target, drag->siSourceSlot);
@@ -527,8 +511,8 @@ void CNNewInventoryDlg::OnDoubleClick(SI32 slot) {
         return;
     }
     SetHeldSlot(static_cast<SI16>(slot));
-    m_siSummonTarget = HasDialog(kEquipDialog) ? EquipSelector() : -1;
-    if (!HasDialog(kPersonalShopDialog)) {
+    m_siSummonTarget = HasDialog(DLG_CHARSTATUSEQUIP) ? EquipSelector() : -1;
+    if (!HasDialog(DLG_PERSONALSHOPNEW)) {
         const SI32 t = GetEquipSlot(slot);
         if (t != kNoEquipSlot) {
             if (m_siSummonTarget >= 0) {
@@ -551,7 +535,7 @@ void CNNewInventoryDlg::UseItem(SI32 slot) {
     if (slot < 0 || slot >= kSlots || GetCopy(slot).siUnique == 0) return;
     const cltItem& item = GetCopy(slot);
     if (TypeOf(item) == kTypeAsk) {
-        cltClient* c = Client();
+        cltClient* c = ClientObject();
         if (c) {
             UI8 data[2 + sItemAction::kItemSize];
             const SI16 s = static_cast<SI16>(slot);
@@ -568,7 +552,7 @@ void CNNewInventoryDlg::UseItem(SI32 slot) {
 }
 
 void CNNewInventoryDlg::UseSpecial(SI32 slot, SI32 unique) {
-    cltClient* c = Client();
+    cltClient* c = ClientObject();
     if (!c) return;
     const cltItem& item = GetCopy(slot);
     auto in = [unique](std::initializer_list<SI32> list) {
@@ -586,23 +570,23 @@ void CNNewInventoryDlg::UseSpecial(SI32 slot, SI32 unique) {
     const bool needMet = me && me->CheckItemNeed(1, 5);
     if (treasure) {
         // a box starts only while the window is free; its use goes into the main window's queue
-        open(kTreasureBoxDialog);
-        if (auto* box = dynamic_cast<CNTreasureBoxDlg*>(c->GetDialog(kTreasureBoxDialog)); box && box->IsFree())
+        open(DLG_TREASUREBOX);
+        if (auto* box = dynamic_cast<CNTreasureBoxDlg*>(c->GetDialog(DLG_TREASUREBOX)); box && box->IsFree())
             box->Start(slot, &item, kMainIndex);
     } else if (unique == 13325) {
-        open(kBigBoxDialog);
+        open(DLG_OPENBIGITEMBOX);
     } else if (unique == 13340) {
-        if (CDialogBase* box = c->GetDialog(kSelectBoxDialog)) c->DestroyInterface(box);
-        open(kSelectBoxDialog);
+        if (CDialogBase* box = c->GetDialog(DLG_NEWSELECTBOX)) c->DestroyInterface(box);
+        open(DLG_NEWSELECTBOX);
     } else if (in({13602, 13603, 13604, 13605, 13622})) {
-        if (!CountrySwitch(Switch_Gacha_Reform)) open(kGachaDialog);
-        else if (needMet) open(kGachaReformDialog);
+        if (!Switch(Switch_Gacha_Reform)) open(DLG_GACHA);
+        else if (needMet) open(DLG_GACHANEW);
         else Refuse(TEXT_NEED_TITLE, TEXT_NEED);
     } else if (unique == 13630) {
-        if (needMet) open(kGacha2Dialog);
+        if (needMet) open(DLG_GACHA2);
         else Refuse(TEXT_NEED_TITLE, TEXT_NEED);
     } else if (unique == 13634) {
-        if (CountrySwitch(Switch_Elixir)) open(kElixirDialog);
+        if (Switch(Switch_Elixir)) open(DLG_ELIXIRUSE);
     } else if (unique == 24080) {
         // the server's answer that allows the stump is not kept by the client yet
         Refuse(TEXT_NEED_TITLE, TEXT_STUMP);
@@ -613,7 +597,7 @@ void CNNewInventoryDlg::UseSpecial(SI32 slot, SI32 unique) {
     } else if (in({24111, 24112, 24113})) {
         AskSpecialUse(unique, 3);
     } else if (unique == 24114) {
-        if (!c->IsDialogShown(kChangeNameDialog)) open(kChangeNameDialog);
+        if (!c->IsDialogShown(DLG_CHANGENAME)) open(DLG_CHANGENAME);
     } else if (unique == 24117) {
         AskSpecialUse(unique, 4);
     } else {
@@ -622,7 +606,7 @@ void CNNewInventoryDlg::UseSpecial(SI32 slot, SI32 unique) {
 }
 
 void CNNewInventoryDlg::AskSpecialUse(SI32 unique, SI32 kind) {
-    cltClient* c = Client();
+    cltClient* c = ClientObject();
     const cltPersonInfo* person = Person();
     if (!c || kind < 1 || kind > 4) return;
     UI8 data[4];
@@ -647,7 +631,7 @@ void CNNewInventoryDlg::AskSpecialUse(SI32 unique, SI32 kind) {
 }
 
 void CNNewInventoryDlg::AskUnseal(SI32 slot) {
-    cltClient* c = Client();
+    cltClient* c = ClientObject();
     if (!c || slot < 0 || slot >= kSlots || !GetCopy(slot).IsNotEnchanted(Items())) return;
     UI8 data[4 + sItemAction::kItemSize];
     std::memcpy(data, &slot, 4);
@@ -658,12 +642,12 @@ void CNNewInventoryDlg::AskUnseal(SI32 slot) {
 }
 
 void CNNewInventoryDlg::AskDrop(SI32 slot) {
-    cltClient* c = Client();
+    cltClient* c = ClientObject();
     if (!c || slot < 0 || slot >= kSlots) return;
     const cltItem& item = GetCopy(slot);
     cltItemManager* items = Items();
     std::string text;
-    if (CountrySwitch(Switch_DestroyDropItem)) {
+    if (Switch(Switch_DestroyDropItem)) {
         text = GetTxtFromMgr(TEXT_DROP_NAMED);
         const char* name = items ? items->GetName(item.siUnique) : nullptr;
         if (item.siUnique > 0 && item.siItemNum > 0 && name) {
@@ -725,7 +709,7 @@ void CNNewInventoryDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 dataL
             if (unique <= 0) return;
             sSpecialServiceBody body = {};
             body.siUnique = unique;
-            SendBody(MSG_SPECIAL_SERVICE, &body, sizeof body);
+            if (cltClient* c = ClientObject()) c->SendBody(MSG_SPECIAL_SERVICE, body);
             return;
         }
         default: return;
@@ -791,7 +775,7 @@ void CNNewInventoryDlg::SendMakingSlot(SI32 index, SI32 slot) {
     sMakingSlotBody body = {};
     body.siIndex = index;
     body.siSlot = slot;
-    SendBody(MSG_MAKING_SLOT, &body, sizeof body);
+    if (cltClient* c = ClientObject()) c->SendBody(MSG_MAKING_SLOT, body);
 }
 
 void CNNewInventoryDlg::MarkInUse(SI32 slot) { SetCellFlag(slot, 1); }
@@ -894,7 +878,7 @@ void CNNewInventoryDlg::AddElement(SI32 slot) {
 }
 
 void CNNewInventoryDlg::QuestProgress(SI32 clearKind, SI32 unique) {
-    cltClient* c = Client();
+    cltClient* c = ClientObject();
     cltQuestManager* quests = c ? MainManager<cltQuestManager>(c) : nullptr;
     cltQuestGoing going;
     if (!quests || unique == 0 || !quests->IsQuestGoing(kPlayerId, clearKind, &going) || going.siPara1 != unique) return;
@@ -904,7 +888,7 @@ void CNNewInventoryDlg::QuestProgress(SI32 clearKind, SI32 unique) {
     body.siKind = static_cast<SI16>(clearKind);
     body.siParam1 = static_cast<SI16>(going.siPara1);
     body.siParam2 = static_cast<SI16>(going.siPara2);
-    SendBody(GAMEMSG_REQUEST_QUEST_PROGRESS, &body, sizeof body);
+    if (cltClient* c = ClientObject()) c->SendBody(GAMEMSG_REQUEST_QUEST_PROGRESS, body);
 }
 
 void CNNewInventoryDlg::SyncMakingSelection() {

@@ -47,11 +47,6 @@ void SetupInventory(CDialogBase* dialog, SI16 index) {
 
 CDialogBase* ConstructCountInput() { return new CNSelectItemCountDlg(); }
 
-template <class T>
-CDialogBase* Construct() {
-    return new T();
-}
-
 template <SI16 kIndex>
 CDialogBase* ConstructLetters() {
     return new CNLetterDlg(kIndex);

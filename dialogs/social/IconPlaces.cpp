@@ -6,9 +6,6 @@
 
 namespace {
 
-constexpr SI16 kPartyDialog = 30;
-constexpr SI16 kLetterDialog = 97;
-constexpr SI16 kHelpButtonDialog = 281;
 constexpr SI32 kSwitchHelpButton = 23;
 constexpr SI16 kPlaces = 4;
 
@@ -22,9 +19,9 @@ SI16 PlaceOfDialog(cltClient* c, SI16 index) {
 SI16 IconPlaceOf(cltClient* c, eIconHolder holder) {
     if (!c) return 0;
     switch (holder) {
-    case eIconHolder::Party: return PlaceOfDialog(c, kPartyDialog);
-    case eIconHolder::Letter: return PlaceOfDialog(c, kLetterDialog);
-    case eIconHolder::HelpButton: return PlaceOfDialog(c, kHelpButtonDialog);
+    case eIconHolder::Party: return PlaceOfDialog(c, DLG_PARTY);
+    case eIconHolder::Letter: return PlaceOfDialog(c, DLG_LETTER0);
+    case eIconHolder::HelpButton: return PlaceOfDialog(c, DLG_HELPBUTTON);
     case eIconHolder::Whisper: return c->pclPrivateChatManager ? c->pclPrivateChatManager->GetIconPlace() : 0;
     }
     return 0;

@@ -5,11 +5,6 @@
 #include "client/dialogtable/QuestionFaces.h"
 #include "interface/CDialogController.h"
 
-namespace {
-constexpr SI16 kNotifyDialog = 16;
-constexpr SI16 kAdminNoticeDialog = 52;
-}  // namespace
-
 std::unique_ptr<cltEntryDialogs> MakeEntryDialogStandIns(cltClient& client) {
     return std::make_unique<cltEntryDialogStandIns>(client);
 }
@@ -17,13 +12,13 @@ std::unique_ptr<cltEntryDialogs> MakeEntryDialogStandIns(cltClient& client) {
 void cltEntryDialogStandIns::ShowNotifyText(const char* title, const char* text) {
     m_strNotifyTitle = title ? title : "";
     m_strNotifyText = text ? text : "";
-    if (auto* notify = m_client.OpenDialogFace<cltNotifyMsgFace>(kNotifyDialog)) notify->ShowText(title, text);
+    if (auto* notify = m_client.OpenDialogFace<cltNotifyMsgFace>(DLG_NOTIFYMSG)) notify->ShowText(title, text);
 }
 
 void cltEntryDialogStandIns::ShowAdminNotice(const char* text) {
     m_strAdminNotice = text ? text : "";
-    auto* notice = text ? m_client.OpenDialogFace<cltNoticeAdminFace>(kAdminNoticeDialog)
-                        : m_client.GetDialogFace<cltNoticeAdminFace>(kAdminNoticeDialog);
+    auto* notice = text ? m_client.OpenDialogFace<cltNoticeAdminFace>(DLG_NOTICEADMIN)
+                        : m_client.GetDialogFace<cltNoticeAdminFace>(DLG_NOTICEADMIN);
     if (notice) notice->ShowNotice(text);
 }
 

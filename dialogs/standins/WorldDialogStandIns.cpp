@@ -9,7 +9,7 @@
 #include "interface/CInterfaceMgr.h"
 
 cltMofuMofuListStandIn::cltMofuMofuListStandIn()
-    : cltStandInDlg(DLG_MOFUMOFU_LIST), m_pButton(std::make_unique<CButton>(this)) {
+    : cltStandInDlg(DLG_MOFUMOFULIST), m_pButton(std::make_unique<CButton>(this)) {
     m_pButton->m_siId = 1;
     AddController(m_pButton.get());
 }
@@ -25,8 +25,8 @@ void RegisterWorldDialogClasses(cltStandInClasses& classes) {
                                            280, 283, 284, 292, 293, 298, 305, 310, 314, 326, 333,
                                            335, 357, 363, 378, 381, 384>{});
     classes.Add<cltNewQuestStandIn>(DLG_NEWQUEST);
-    classes.Add<cltQuestStandIn>(DLG_NQUEST);
-    classes.Add<cltMofuMofuListStandIn>(DLG_MOFUMOFU_LIST);
+    classes.Add<cltQuestStandIn>(DLG_QUEST);
+    classes.Add<cltMofuMofuListStandIn>(DLG_MOFUMOFULIST);
     classes.Add<cltSelectRewardStandIn>(cltSelectRewardStandIn::kIndex);
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "NLib/NDataTypes.h"
+#include "client/dialogtable/DialogIndex.h"
 #include "client/dialogtable/NoticeFaces.h"
 #include "client/input/WorldInputFaces.h"
 #include "common/services/QuestDialogView.h"
@@ -49,14 +50,14 @@ public:
 // CNQuestDlg (37): Close hides it.
 class cltQuestStandIn : public cltStandInDlg, public cltQuestFace, public cltQuestDialogRecorder {
 public:
-    cltQuestStandIn() : cltStandInDlg(DLG_NQUEST) {}
+    cltQuestStandIn() : cltStandInDlg(DLG_QUEST) {}
     void Close() override { Show(false); }
 };
 
 // CNQuestSelectItemDlg (286): the reward-item selection; it keeps the reward it was handed.
 class cltSelectRewardStandIn : public cltStandInDlg, public cltSelectRewardView {
 public:
-    static constexpr SI16 kIndex = 286;
+    static constexpr SI16 kIndex = DLG_QUESTSELECTITEM;
     cltSelectRewardStandIn() : cltStandInDlg(kIndex) {}
     void SetReward(const cltQuestReward& reward, SI32 questType, SI32 questUnique) override;
     bool bRewardSet = false;

@@ -23,15 +23,6 @@
 #include "dialogs/trade/worldmarket/CNSetWorldMoneyBuyDlg.h"
 #include "dialogs/trade/worldmarket/CNTradeBaseDlg.h"
 
-namespace {
-
-template <class T>
-CDialogBase* Construct() {
-    return new T();
-}
-
-}  // namespace
-
 void RegisterTradeDialogClasses(cltDialogClasses& classes) {
     classes.Set(CNPrivateTradeButtonDlg::kIndex, {&Construct<CNPrivateTradeButtonDlg>, nullptr, nullptr});
     classes.Set(CNPrivateTradeDlg::kIndex, {&Construct<CNPrivateTradeDlg>, nullptr, nullptr});

@@ -130,7 +130,7 @@ protected:
         if (!client->GetDialog(index)) client->CreateInterface(index, false);
         return dynamic_cast<T*>(client->GetDialog(index));
     }
-    RecordingNotifyMsg* Notify() { return dynamic_cast<RecordingNotifyMsg*>(client->GetDialog(16)); }
+    RecordingNotifyMsg* Notify() { return dynamic_cast<RecordingNotifyMsg*>(client->GetDialog(DLG_NOTIFYMSG)); }
     // The notices shown, as "title/text".
     std::vector<std::string> Notices() {
         std::vector<std::string> out;

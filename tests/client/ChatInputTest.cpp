@@ -10,6 +10,7 @@
 
 #include "NLib/Managers.h"
 #include "NLib/NTimeUtil.h"
+#include "client/dialogtable/DialogIndex.h"
 #include "common/items/cltItemManager.h"
 #include "common/records/KindConstants.h"
 #include "common/records/cltKindInfoSet.h"
@@ -93,7 +94,7 @@ TEST_F(ChatInputTest, TheFilterRunsBelowLevelNinetyOrOnPlainTextAndRefusesBadWor
 }
 
 TEST_F(ChatInputTest, TheMegaphoneNeedsOneOfItsItemsAndAsksTheChatWindow) {
-    auto* chat = Dlg<testsupport::RecordingChat>(195);
+    auto* chat = Dlg<testsupport::RecordingChat>(DLG_CHAT);
     EXPECT_EQ(client->SendChat(12, "hear me"), 0);
     EXPECT_EQ(Notices(), (std::vector<std::string>{"t1856/t1855"}));
     for (SI32 item : {24045, 24047}) {

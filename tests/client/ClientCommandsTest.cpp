@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "client/dialogtable/DialogIndex.h"
 #include "client/input/ClientCommands.h"
 #include "client/frame/MainLoop.h"
 #include "client/frame/MainWindow.h"
@@ -92,7 +93,7 @@ TEST_F(CommandsTest, TheTableMapsEveryKeyOfTheResource) {
 }
 
 TEST_F(CommandsTest, CtrlThreeSelectsQuickSlotThreeOnlyInGame) {
-    auto* magic = Dlg<testsupport::RecordingMagicInfo>(27);
+    auto* magic = Dlg<testsupport::RecordingMagicInfo>(DLG_MAGICINFO);
     Press('3', true);
     Press('0', true);
     EXPECT_EQ(magic->clQuickSlots, (std::vector<SI32>{3, 0}));
@@ -108,11 +109,11 @@ TEST_F(CommandsTest, FTwelveDoesNothingInGame) {
     Press(VK_F12);
     EXPECT_EQ(MainWndProc(window, UiMsg{WM_KEYDOWN, VK_F12, 0}), 0);
     EXPECT_EQ(client->sent.size(), before);
-    EXPECT_EQ(client->GetDialog(197), nullptr);
+    EXPECT_EQ(client->GetDialog(DLG_NEWINVENTORY0), nullptr);
 }
 
 TEST_F(CommandsTest, TabWalksTheChatTabsWhileTheInputIsFocusedOrSwapsTheWeapons) {
-    auto* chat = Dlg<testsupport::RecordingChat>(195);
+    auto* chat = Dlg<testsupport::RecordingChat>(DLG_CHAT);
     Press(VK_TAB);  // no weapon: nothing
     EXPECT_TRUE(client->sent.empty());
     Person().clCharItem.clItem[8].InitUnique(1001);
@@ -138,31 +139,31 @@ TEST_F(CommandsTest, TabWalksTheChatTabsWhileTheInputIsFocusedOrSwapsTheWeapons)
 TEST_F(CommandsTest, CommandsOpenToggleAndSendAsTheTablesSay) {
     Command(40004 + 2);  // F3: inventory slot 23
     Command(40030);      // F8: status page 2
-    auto* inventory = Dlg<testsupport::RecordingInventory>(197);
+    auto* inventory = Dlg<testsupport::RecordingInventory>(DLG_NEWINVENTORY0);
     Command(40004);
     EXPECT_EQ(inventory->clQuickUses, (std::vector<SI32>{15}));  // 197 was not built for the first
-    EXPECT_EQ(Dlg<testsupport::RecordingCharStatus>(92)->clSlots, (std::vector<SI32>{2}));
+    EXPECT_EQ(Dlg<testsupport::RecordingCharStatus>(DLG_CHARSTATUS)->clSlots, (std::vector<SI32>{2}));
     Command(40047);  // F6: slot 0 of the window already built, which is not asked for again
     Command(40048);
-    EXPECT_EQ(Dlg<testsupport::RecordingCharStatus>(92)->clSlots, (std::vector<SI32>{2, 0, 1}));
-    EXPECT_EQ(Dlg<testsupport::RecordingCharStatus>(92)->siCreateCalls, 1);
+    EXPECT_EQ(Dlg<testsupport::RecordingCharStatus>(DLG_CHARSTATUS)->clSlots, (std::vector<SI32>{2, 0, 1}));
+    EXPECT_EQ(Dlg<testsupport::RecordingCharStatus>(DLG_CHARSTATUS)->siCreateCalls, 1);
 
     Command(40033);  // command 14 toggles the inventory
-    EXPECT_FALSE(client->IsDialogShown(197));
+    EXPECT_FALSE(client->IsDialogShown(DLG_NEWINVENTORY0));
     Command(40033);
-    EXPECT_TRUE(client->IsDialogShown(197));
+    EXPECT_TRUE(client->IsDialogShown(DLG_NEWINVENTORY0));
     Command(40072);  // the party dialog: built and minimised, then restored
-    ASSERT_NE(Dlg<testsupport::RecordingParty>(30), nullptr);
-    EXPECT_TRUE(Dlg<testsupport::RecordingParty>(30)->bMinimized);
+    ASSERT_NE(Dlg<testsupport::RecordingParty>(DLG_PARTY), nullptr);
+    EXPECT_TRUE(Dlg<testsupport::RecordingParty>(DLG_PARTY)->bMinimized);
     Command(40072);
-    EXPECT_FALSE(Dlg<testsupport::RecordingParty>(30)->bMinimized);
+    EXPECT_FALSE(Dlg<testsupport::RecordingParty>(DLG_PARTY)->bMinimized);
 
     Command(40038);  // command 11: the minimap built, then its size mode switched
-    ASSERT_NE(client->GetDialog(138), nullptr);
-    client->GetDialog(138)->Show(false);
+    ASSERT_NE(client->GetDialog(DLG_MINIMAP), nullptr);
+    client->GetDialog(DLG_MINIMAP)->Show(false);
     Command(40038);
-    EXPECT_TRUE(client->IsDialogShown(138));
-    EXPECT_EQ(Dlg<testsupport::RecordingMiniMap>(138)->siSizeSwitches, 1);
+    EXPECT_TRUE(client->IsDialogShown(DLG_MINIMAP));
+    EXPECT_EQ(Dlg<testsupport::RecordingMiniMap>(DLG_MINIMAP)->siSizeSwitches, 1);
 
     Command(107);
     EXPECT_EQ(client->sent.back(), Message(7002, Bytes().Put(SI32{100}).Put(SI32{0})));
@@ -170,57 +171,57 @@ TEST_F(CommandsTest, CommandsOpenToggleAndSendAsTheTablesSay) {
 
     // switches gate the space box and the transformation dialog, which are built and destroyed
     Command(40078);
-    EXPECT_EQ(client->GetDialog(304), nullptr);
+    EXPECT_EQ(client->GetDialog(DLG_SPACEBOX), nullptr);
     client->SetCountrySwitch(Switch_SpaceBox, true);
     Command(40078);
-    EXPECT_NE(client->GetDialog(304), nullptr);
+    EXPECT_NE(client->GetDialog(DLG_SPACEBOX), nullptr);
     Command(40078);
-    EXPECT_EQ(client->GetDialog(304), nullptr);
+    EXPECT_EQ(client->GetDialog(DLG_SPACEBOX), nullptr);
 
     // the help topic in the editions of mask 206
     Command(40045);
     client->SetCountrySwitch(Switch_Help, true);
     Command(40045);
-    EXPECT_EQ(client->GetDialog(124), nullptr);  // Korea
+    EXPECT_EQ(client->GetDialog(DLG_HINT), nullptr);  // Korea
     client->uiServiceArea = ConstServiceArea_English;
     Command(40045);
-    EXPECT_EQ(Dlg<testsupport::RecordingHint>(124)->clTopics, (std::vector<std::string>{"NULL"}));
+    EXPECT_EQ(Dlg<testsupport::RecordingHint>(DLG_HINT)->clTopics, (std::vector<std::string>{"NULL"}));
 }
 
 TEST_F(CommandsTest, TeacherAndPupilByEditionAndLevel) {
     client->siPupilLevelLimit = 30;
     SetLevel(29);
     Command(40041);
-    EXPECT_TRUE(client->IsDialogShown(29));
-    EXPECT_EQ(client->GetDialog(28), nullptr);
+    EXPECT_TRUE(client->IsDialogShown(DLG_CHILD));
+    EXPECT_EQ(client->GetDialog(DLG_FATHER), nullptr);
     SetLevel(30);  // at the limit: the teacher dialog and the low-level list
     Command(40041);
-    EXPECT_TRUE(client->IsDialogShown(28) && client->IsDialogShown(247));
-    client->DestroyInterface(client->GetDialog(28));
-    client->DestroyInterface(client->GetDialog(29));
-    client->DestroyInterface(client->GetDialog(247));
+    EXPECT_TRUE(client->IsDialogShown(DLG_FATHER) && client->IsDialogShown(DLG_LOWLEVEL));
+    client->DestroyInterface(client->GetDialog(DLG_FATHER));
+    client->DestroyInterface(client->GetDialog(DLG_CHILD));
+    client->DestroyInterface(client->GetDialog(DLG_LOWLEVEL));
     client->uiServiceArea = ConstServiceArea_Japan;
     SetLevel(19);
     Command(40041);
-    EXPECT_TRUE(client->IsDialogShown(29) && client->IsDialogShown(247));
-    EXPECT_EQ(client->GetDialog(28), nullptr);
+    EXPECT_TRUE(client->IsDialogShown(DLG_CHILD) && client->IsDialogShown(DLG_LOWLEVEL));
+    EXPECT_EQ(client->GetDialog(DLG_FATHER), nullptr);
 }
 
 TEST_F(CommandsTest, AltDigitsRunTheKeyBindingOnlyWithItsSwitchAndOption) {
     Command(40052);
-    EXPECT_EQ(client->GetDialog(355), nullptr);
+    EXPECT_EQ(client->GetDialog(DLG_MYKEY), nullptr);
     client->SetCountrySwitch(Switch_Mykey, true);
-    auto* sound = Dlg<testsupport::RecordingSoundOnOff>(32);
+    auto* sound = Dlg<testsupport::RecordingSoundOnOff>(DLG_SOUNDONOFF);
     Command(40052);
-    EXPECT_EQ(client->GetDialog(355), nullptr);
+    EXPECT_EQ(client->GetDialog(DLG_MYKEY), nullptr);
     sound->bKeyBindingOption = true;
     Command(40053);
-    auto* keys = Dlg<testsupport::RecordingMyKey>(355);
+    auto* keys = Dlg<testsupport::RecordingMyKey>(DLG_MYKEY);
     ASSERT_NE(keys, nullptr);
     EXPECT_FALSE(keys->m_bShow);  // built hidden
-    EXPECT_NE(client->GetDialog(356), nullptr);
+    EXPECT_NE(client->GetDialog(DLG_MYKEYMINI), nullptr);
     EXPECT_EQ(keys->clCommands, (std::vector<UI16>{40053}));
-    client->CreateInterface(275, false);  // a gacha dialog blocks it
+    client->CreateInterface(DLG_GACHA, false);  // a gacha dialog blocks it
     Command(40054);
     EXPECT_EQ(keys->clCommands.size(), 1u);
 }
@@ -253,7 +254,7 @@ TEST_F(CommandsTest, TheClientCoreAnswersTheInspectedCharFromToolWindowOneAndKee
     window->PressButton(CCharInfoWindow::kConfirmButton);
     EXPECT_EQ(client->GetInspectedCharUnique(), 4321);
 
-    client->MarkDialogDirty(138);
+    client->MarkDialogDirty(DLG_MINIMAP);
     client->MarkDialogDirty(-1);          // outside the table: ignored
     client->MarkDialogDirty(MAX_DIALOG);
     EXPECT_FALSE(client->TakeDialogDirty(137));

@@ -6,6 +6,7 @@
 #include "NLib/Services.h"
 #include "client/ClientHooks.h"
 #include "client/dialogtable/ClientInterface.h"
+#include "client/dialogtable/DialogIndex.h"
 #include "client/frame/MainWindow.h"
 #include "client/StartUp.h"
 #include "interface/CInterfaceMgr.h"
@@ -82,7 +83,7 @@ protected:
     RecordingClient* client = nullptr;
     NullWindow window;
     // The exit dialog (22) the window procedure opens.
-    bool ExitDialogShown() const { return client->IsDialogShown(22); }
+    bool ExitDialogShown() const { return client->IsDialogShown(DLG_EXIT); }
 };
 
 TEST_F(ClientInterfaceTest, TheManagerSeesTheWindowsMessagesFirst) {
@@ -129,9 +130,9 @@ TEST_F(ClientInterfaceTest, AMessageBoxIsTheDialogTablesIndexZero) {
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->m_siX, (1024 - 280) / 2 + 40);
     EXPECT_EQ(box->m_siY, (768 - 120) / 2);
-    EXPECT_EQ(client->GetDialog(0), box);
+    EXPECT_EQ(client->GetDialog(DLG_MSGBOX0), box);
     // one box at a time
-    client->CreateInterface(0, false);
+    client->CreateInterface(DLG_MSGBOX0, false);
     mgr->ShowMsgBox(&request, nullptr, 0);
     int boxes = 0;
     for (CDialogController* d = mgr->GetFront(); d; d = d->GetNextDialog()) boxes += d->m_siDialogId == 0;

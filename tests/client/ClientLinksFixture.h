@@ -57,7 +57,7 @@ protected:
         platform::SetErrorEcho(false);
         dir.MakeDir("Config");  // start-up makes it; the logs go there
         WriteTable("TextMgr\\TextMgr.txt", kClientLinkTexts, FileForm::Container);
-        RegisterRecordingPanel<kExitConfirmDialog>();
+        RegisterRecordingPanel<DLG_EXITCONFIRM>();
         client = std::make_unique<Client>();
         m_pEntryDialogs = OverProgramEntryDialogs() ? &InstallRecordingOverEntryDialogs(*client)
                                                     : &InstallRecordingEntryDialogs(*client);
@@ -77,7 +77,6 @@ protected:
         platform::TakeRecordedErrors();
         QuitRequestTime = 0;
     }
-    static constexpr SI16 kExitConfirmDialog = 21;
 
     TempGameFolder dir;
     CodePageScope codePage{platform::GetCodePage()};

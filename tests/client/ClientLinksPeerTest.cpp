@@ -9,6 +9,7 @@
 
 #include "NLib/Managers.h"
 #include "NLib/NPacketCoder.h"
+#include "client/dialogtable/DialogIndex.h"
 #include "common/characters/cltCharCommon.h"
 #include "common/characters/cltCharManager.h"
 #include "common/items/cltItemManager.h"
@@ -294,7 +295,7 @@ TEST_P(UnreadableGameMessage, ClosesTheGameLinkOnceAndTheNoticeShowsOnce) {
     EXPECT_FALSE(client->Saw(101));
     ASSERT_EQ(g_NoticeWindows.siShowCountA, 1);
     EXPECT_EQ(g_NoticeWindows.strCaptionA, "Link lost");
-    ASSERT_NE(client->GetDialog(21), nullptr);
+    ASSERT_NE(client->GetDialog(DLG_EXITCONFIRM), nullptr);
     ASSERT_NE(testsupport::DialogAs<testsupport::RecordingPanel>(client.get(), 21), nullptr);
     EXPECT_EQ(testsupport::DialogAs<testsupport::RecordingPanel>(client.get(), 21)->siCreateCalls, 1);
     EXPECT_EQ(client->clUserState, cltClient::USERSTATE_GAME_LOGON);

@@ -273,9 +273,9 @@ TEST_F(ClientMainObjectTest, CreateRunsInOrderWithTheLoadingStepsTo105) {
     EXPECT_EQ(client->pclToolbar, nullptr);          // the interface switch is on
     EXPECT_NE(client->pclScreenShot, nullptr);
     // the start-up dialogs
-    EXPECT_NE(client->GetDialog(47), nullptr);
-    EXPECT_NE(client->GetDialog(32), nullptr);  // the player's character exists once the links are bound
-    EXPECT_FALSE(client->IsDialogShown(13));
+    EXPECT_NE(client->GetDialog(DLG_LOGIN), nullptr);
+    EXPECT_NE(client->GetDialog(DLG_SOUNDONOFF), nullptr);  // the player's character exists once the links are bound
+    EXPECT_FALSE(client->IsDialogShown(DLG_STATUSBAR));
     // the screen clip puts the chosen world and the version into the status bar
     std::strcpy(client->szSelectedWorldName, "World1");
     client->SetScreenClip();

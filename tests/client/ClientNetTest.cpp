@@ -8,6 +8,7 @@
 
 #include "NLib/Managers.h"
 #include "NLib/NPacket.h"
+#include "client/dialogtable/DialogIndex.h"
 #include "common/characters/cltCharClient.h"
 #include "client/dialogtable/NoticeWindows.h"
 #include "tests/client/ClientLinksFixture.h"
@@ -281,7 +282,7 @@ TEST_F(ClientNet, AGameLinkDownInGameShowsTheNoticeOncePerRun) {
     for (const Case& c : cases) {
         cltClient& cl = *client;
         g_NoticeWindows.Reset();
-        cl.DestroyInterface(cl.GetDialog(21));
+        cl.DestroyInterface(cl.GetDialog(DLG_EXITCONFIRM));
         cl.uiLostLinkNoticeShown = 0;
         cl.clUserState = c.netState;
         cl.siGameState = c.gameState;

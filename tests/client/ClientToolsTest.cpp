@@ -100,7 +100,7 @@ TEST_F(WorldDialogsTest, TheDialogsOfTheWorldLeftBehindAreDeletedInTheirOrder) {
         if (client->GetDialog(index)) built.push_back(index);
     }
     ASSERT_GT(built.size(), 30u);  // rows that hold a class
-    auto* reopened = dynamic_cast<NotingDlg*>(client->GetDialog(152));
+    auto* reopened = dynamic_cast<NotingDlg*>(client->GetDialog(DLG_DAILYQUEST));
     ASSERT_NE(reopened, nullptr);
     const SI32 creates = reopened->siCreateCalls;
 
@@ -111,7 +111,7 @@ TEST_F(WorldDialogsTest, TheDialogsOfTheWorldLeftBehindAreDeletedInTheirOrder) {
         if (index != 152 && index != 300 && index != 310) expected.push_back(index);
     EXPECT_EQ(g_deleted, expected);
     // the open 152 is asked for again, 300 and 310 are hidden
-    EXPECT_EQ(client->GetDialog(152), reopened);
+    EXPECT_EQ(client->GetDialog(DLG_DAILYQUEST), reopened);
     EXPECT_EQ(reopened->siCreateCalls, creates + 1);
     for (SI16 index : {300, 310}) {
         if (CDialogBase* d = client->GetDialog(index)) {
@@ -130,8 +130,8 @@ TEST_F(WorldDialogsTest, TheCharacterStatusNeedsTheInterfaceSwitch) {
     EXPECT_EQ(client->OpenCharStatus(), 0);
     g_clClientSettings.bInterfaceSwitch = true;
     EXPECT_EQ(client->OpenCharStatus(), 1);  // the stand-in of dialog 92 is built and shown
-    ASSERT_NE(client->GetDialog(92), nullptr);
-    EXPECT_TRUE(client->GetDialog(92)->IsShown());
+    ASSERT_NE(client->GetDialog(DLG_CHARSTATUS), nullptr);
+    EXPECT_TRUE(client->GetDialog(DLG_CHARSTATUS)->IsShown());
 }
 
 // ---- The data dumps ----

@@ -16,7 +16,7 @@
 #include "client/ClientHooks.h"
 #include "client/dialogtable/CommunityPages.h"
 #include "client/dialogtable/DialogTable.h"
-#include "common/characters/CharClientServices.h"
+#include "common/characters/RankMarkTable.h"
 #include "common/characters/cltCharClient.h"
 #include "NLib/NotBuilt.h"
 #include "tests/support/FakeCharClient.h"
@@ -441,7 +441,7 @@ TEST_F(ClientUtilTest, HelpOutsideKoreaAndChinaShowsTheTopicInTheHintDialog) {
 TEST_F(ClientUtilTest, HelpDoesNothingInKoreaAndTheFlashOnlyInAWindow) {
     client->uiServiceArea = ConstServiceArea_Korea;
     EXPECT_EQ(client->ShowHelpWindow("topic"), 1);
-    EXPECT_EQ(client->GetDialog(124), nullptr);
+    EXPECT_EQ(client->GetDialog(DLG_HINT), nullptr);
     const bool fullScreen = g_clClientSettings.bFullScreen;
     g_clClientSettings.bFullScreen = true;
     client->SetFlashWindow(true);

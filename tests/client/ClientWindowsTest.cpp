@@ -12,6 +12,7 @@
 #include "NLib/NClientSettings.h"
 #include "NLib/NPacket.h"
 #include "NLib/NStartupFiles.h"
+#include "client/dialogtable/DialogIndex.h"
 #include "client/net/ClientHandlers.h"
 #include "client/dialogtable/ClientToolbar.h"
 #include "client/dialogtable/DelCharConfirmWindow.h"
@@ -370,7 +371,7 @@ TEST_F(ClientWindowsTest, ThePlayTimeAnswerGoesToTheOptionsDialogOrTheOlderWindo
     EXPECT_EQ(g_OptionsWindow.strPlayTime, "0 months 0 days 1:1:1");
 
     AddOwnCharacter();
-    client->CreateInterface(32, true);
+    client->CreateInterface(DLG_SOUNDONOFF, true);
     g_OptionsWindow.strPlayTime.clear();
     client->InBufferMessageOperation(answer.Bytes(), 1);
     auto* options = testsupport::DialogAs<testsupport::RecordingSoundOnOff>(client.get(), 32);

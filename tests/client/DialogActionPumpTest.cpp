@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "NLib/Managers.h"
+#include "client/dialogtable/DialogIndex.h"
 #include "client/requests/DialogActionPump.h"
 #include "client/requests/cltPrivateChatManager.h"
 #include "common/items/cltItemManager.h"
@@ -73,7 +74,7 @@ protected:
     }
     void Pump() { RunDialogActionPump(client.get()); }
     testsupport::RecordingInventory* Inventory(SI16 index = 197) { return Dlg<testsupport::RecordingInventory>(index); }
-    testsupport::RecordingEquip* Equipment() { return Dlg<testsupport::RecordingEquip>(198); }
+    testsupport::RecordingEquip* Equipment() { return Dlg<testsupport::RecordingEquip>(DLG_CHARSTATUSEQUIP); }
     void Kill() { Person().clIP.clCommon.siLife = 0; }
     // The one message sent by a pass, as bytes.
     std::vector<UI8> OneSent() {
@@ -109,27 +110,27 @@ TEST_F(PumpTest, EachInventoryGivesOneActionAPassAndTheFirstWithOneWins) {
 
 TEST_F(PumpTest, ADeadPlayerLosesTheActionsOfTheHouseNPCTradeMerchantInventoryAndEquipment) {
     Kill();
-    Dlg<testsupport::RecordingHouse>(185)->clQueue.Push(HOUSEACTION_1514, 1, 2, 3, 4, nullptr);
+    Dlg<testsupport::RecordingHouse>(DLG_HOUSEUSERINFOBASE)->clQueue.Push(HOUSEACTION_1514, 1, 2, 3, 4, nullptr);
     SI32 values[24] = {NPCTRADEACTION_5200};
-    Dlg<testsupport::RecordingNPCTrade1>(104)->clQueue.Push(values);
-    Dlg<testsupport::RecordingForeignMerchant>(60)->QueueCommand({MERCHANTACTION_SELL, 16, 1, 20, 3, 4, 5});
+    Dlg<testsupport::RecordingNPCTrade1>(DLG_NPCTRADE1)->clQueue.Push(values);
+    Dlg<testsupport::RecordingForeignMerchant>(DLG_FOREIGNMERCHANTNORMAL2)->QueueCommand({MERCHANTACTION_SELL, 16, 1, 20, 3, 4, 5});
     Inventory(239)->QueueOperation(ItemAction(ITEMACTION_USEINPLACE, UniqueAt(kSword, 20), &sword));
     Equipment()->QueueRequest(ItemAction(ITEMACTION_USEINPLACE, UniqueAt(kSword, 20), &sword));
-    Dlg<testsupport::RecordingPrivateTrade>(116)->QueueRequest(Trade(5000));  // not a gated source
+    Dlg<testsupport::RecordingPrivateTrade>(DLG_PRIVATETRADE)->QueueRequest(Trade(5000));  // not a gated source
     Pump();
     EXPECT_EQ(SentTypes(), (std::vector<UI16>{5404}));
-    EXPECT_EQ(Dlg<testsupport::RecordingHouse>(185)->clQueue.GetCount(), 0);
-    EXPECT_EQ(Dlg<testsupport::RecordingNPCTrade1>(104)->clQueue.GetCount(), 0);
-    EXPECT_EQ(Dlg<testsupport::RecordingForeignMerchant>(60)->clQueue.GetCount(), 0);
+    EXPECT_EQ(Dlg<testsupport::RecordingHouse>(DLG_HOUSEUSERINFOBASE)->clQueue.GetCount(), 0);
+    EXPECT_EQ(Dlg<testsupport::RecordingNPCTrade1>(DLG_NPCTRADE1)->clQueue.GetCount(), 0);
+    EXPECT_EQ(Dlg<testsupport::RecordingForeignMerchant>(DLG_FOREIGNMERCHANTNORMAL2)->clQueue.GetCount(), 0);
     EXPECT_EQ(Inventory(239)->clQueue.GetCount(), 0);
     EXPECT_EQ(Equipment()->clQueue.GetCount(), 0);
 }
 
 TEST_F(PumpTest, PartyChatAndNPCTradeWaitForTheInterfaceSwitchAndWhispersAreEmptied) {
-    Dlg<testsupport::RecordingParty>(30)->QueueChatLine("hello party");
-    Dlg<testsupport::RecordingChat>(195)->QueueRequest(CHATACTION_MODE11, "eleven");  // built with the switch on
+    Dlg<testsupport::RecordingParty>(DLG_PARTY)->QueueChatLine("hello party");
+    Dlg<testsupport::RecordingChat>(DLG_CHAT)->QueueRequest(CHATACTION_MODE11, "eleven");  // built with the switch on
     SI32 values[24] = {NPCTRADEACTION_5202};
-    Dlg<testsupport::RecordingNPCTrade1>(104)->clQueue.Push(values);
+    Dlg<testsupport::RecordingNPCTrade1>(DLG_NPCTRADE1)->clQueue.Push(values);
     g_clClientSettings.bInterfaceSwitch = false;
     client->pclPrivateChatManager->QueueMessage(MakeWhisperLine(7, "Friend", "first"), false);
     client->pclPrivateChatManager->QueueMessage(MakeWhisperLine(8, "Other", "second"), false);
@@ -149,7 +150,7 @@ TEST_F(PumpTest, PartyChatAndNPCTradeWaitForTheInterfaceSwitchAndWhispersAreEmpt
 // ---- chat actions ----
 
 TEST_F(PumpTest, WatchToggledAtLevelOneHundredAndSentAsChatBelow) {
-    auto* chat = Dlg<testsupport::RecordingChat>(195);
+    auto* chat = Dlg<testsupport::RecordingChat>(DLG_CHAT);
     SetLevel(100);
     chat->QueueRequest(CHATACTION_NORMAL, "/watch");
     Pump();
@@ -171,14 +172,14 @@ TEST_F(PumpTest, WatchToggledAtLevelOneHundredAndSentAsChatBelow) {
 
 TEST_F(PumpTest, QuestViewerOpensAtLevelOneHundredAndOneAndTheLineStillGoesOut) {
     SetLevel(101);
-    Dlg<testsupport::RecordingChat>(195)->QueueRequest(CHATACTION_NORMAL, "/questviewer now");
+    Dlg<testsupport::RecordingChat>(DLG_CHAT)->QueueRequest(CHATACTION_NORMAL, "/questviewer now");
     Pump();
-    EXPECT_NE(client->GetDialog(91), nullptr);
+    EXPECT_NE(client->GetDialog(DLG_QUESTVIEWER), nullptr);
     EXPECT_EQ(SentTypes(), (std::vector<UI16>{117}));
 }
 
 TEST_F(PumpTest, ChatChannelsRefuseWithTheirTextsAndTheFailureSound) {
-    auto* chat = Dlg<testsupport::RecordingChat>(195);
+    auto* chat = Dlg<testsupport::RecordingChat>(DLG_CHAT);
     me->chatChannel = 0;
     me->restriction[0] = me->restriction[1] = me->restriction[2] = 0;
     me->secondChat = 0;
@@ -203,7 +204,7 @@ TEST_F(PumpTest, ChatChannelsRefuseWithTheirTextsAndTheFailureSound) {
         {CHATACTION_VILLAGE, [] {}, "t1041/t1042", 0},
         {CHATACTION_VILLAGE, [&] { Person().clBI.siHomeVillage = 3; }, nullptr, 5},
         {CHATACTION_PARTY, [] {}, "t5584/t5585", 0},
-        {CHATACTION_PARTY, [&] { Dlg<testsupport::RecordingParty>(30)->siMember[4] = 100; }, nullptr, 10},
+        {CHATACTION_PARTY, [&] { Dlg<testsupport::RecordingParty>(DLG_PARTY)->siMember[4] = 100; }, nullptr, 10},
         {CHATACTION_MODE11, [] {}, nullptr, 11},
         {CHATACTION_GUILD, [&] { Person().clBI.clGuild.uiStatus = 3, Person().clBI.clGuild.uiGrade = 1; },
          "t5556/t5557", 0},
@@ -233,7 +234,7 @@ TEST_F(PumpTest, ChatChannelsRefuseWithTheirTextsAndTheFailureSound) {
 }
 
 TEST_F(PumpTest, TheMegaphoneLineGoesToTheChatWindowsQuestion) {
-    auto* chat = Dlg<testsupport::RecordingChat>(195);
+    auto* chat = Dlg<testsupport::RecordingChat>(DLG_CHAT);
     Person().clCharItem.clItem[40].InitUnique(24047);
     chat->QueueRequest(CHATACTION_MODE12, "loud");
     Pump();
@@ -242,14 +243,14 @@ TEST_F(PumpTest, TheMegaphoneLineGoesToTheChatWindowsQuestion) {
 }
 
 TEST_F(PumpTest, UnknownActionCodesAreReportedPerSource) {
-    Dlg<testsupport::RecordingChat>(195)->QueueRequest(26999, "x");
-    Dlg<testsupport::RecordingHouse>(185)->clQueue.Push(26999, 0, 0, 0, 0, nullptr);
+    Dlg<testsupport::RecordingChat>(DLG_CHAT)->QueueRequest(26999, "x");
+    Dlg<testsupport::RecordingHouse>(DLG_HOUSEUSERINFOBASE)->clQueue.Push(26999, 0, 0, 0, 0, nullptr);
     SI32 values[24] = {25999};
-    Dlg<testsupport::RecordingNPCTrade1>(104)->clQueue.Push(values);
-    Dlg<testsupport::RecordingForeignMerchant>(60)->QueueCommand({21000, 16, 0, 0, 0, 0, 0});
+    Dlg<testsupport::RecordingNPCTrade1>(DLG_NPCTRADE1)->clQueue.Push(values);
+    Dlg<testsupport::RecordingForeignMerchant>(DLG_FOREIGNMERCHANTNORMAL2)->QueueCommand({21000, 16, 0, 0, 0, 0, 0});
     Inventory()->QueueOperation(ItemAction(20004, 0));
     Equipment()->QueueRequest(ItemAction(ITEMACTION_REPAIRSEAL, 20));  // the page has no repair-seal
-    Dlg<testsupport::RecordingPrivateTrade>(116)->QueueRequest(Trade(5100));  // ignored
+    Dlg<testsupport::RecordingPrivateTrade>(DLG_PRIVATETRADE)->QueueRequest(Trade(5100));  // ignored
     Pump();
     EXPECT_TRUE(client->sent.empty());
     std::vector<std::string> reports;
@@ -283,7 +284,7 @@ TEST_F(PumpTest, ADropWithSwitch126HandsTheItemToTheDestroyDialog) {
     Inventory()->QueueOperation(ItemAction(ITEMACTION_DROP, 20, &sword));
     Pump();
     EXPECT_TRUE(client->sent.empty());
-    auto* destroy = dynamic_cast<testsupport::RecordingDestroyItem*>(client->GetDialog(342));
+    auto* destroy = dynamic_cast<testsupport::RecordingDestroyItem*>(client->GetDialog(DLG_DESTROYITEM));
     ASSERT_NE(destroy, nullptr);
     EXPECT_EQ(destroy->siPosition, 20);
     EXPECT_EQ(std::memcmp(destroy->uiItem, &sword, 84), 0);
@@ -409,7 +410,7 @@ TEST_F(PumpTest, TheWeaponSlotsNeedNoPersonalShopAndTheWeaponSkill) {
         *skill = refusedSkill;
         return refusedSkill == 0;
     };
-    client->CreateInterface(109, false);
+    client->CreateInterface(DLG_PERSONALSHOPNEW, false);
     Inventory()->QueueOperation(ItemAction(ITEMACTION_EQUIP, UniqueAt(kSword, 2), &sword));
     Pump();
     EXPECT_EQ(Notices(), (std::vector<std::string>{"t1074/t7215"}));
@@ -418,7 +419,7 @@ TEST_F(PumpTest, TheWeaponSlotsNeedNoPersonalShopAndTheWeaponSkill) {
     Pump();
     EXPECT_EQ(SentTypes(), (std::vector<UI16>{303}));
     client->sent.clear();
-    client->DestroyInterface(client->GetDialog(109));
+    client->DestroyInterface(client->GetDialog(DLG_PERSONALSHOPNEW));
     refusedSkill = 4;
     Inventory()->QueueOperation(ItemAction(ITEMACTION_USEINPLACE, UniqueAt(kSword, 8), &sword));
     Pump();
@@ -462,7 +463,7 @@ TEST_F(PumpTest, GoldenBytesOfEveryRequest) {
     withRare.SetDurabilityBits(3);
     Person().clCharItem.clItem[20] = withRare;
     item20.SetDurabilityBits(30);
-    Dlg<testsupport::RecordingEnchantOther>(206)->siPartnerId = 0x00070006;
+    Dlg<testsupport::RecordingEnchantOther>(DLG_NEWENCHANTOTHER)->siPartnerId = 0x00070006;
     const sPrivateTradeAction t = [] { return Trade(0); }();
     const SI32 v = UniqueAt(kSword, 2);
 
@@ -479,7 +480,7 @@ TEST_F(PumpTest, GoldenBytesOfEveryRequest) {
     auto trade = [this](SI16 code, SI16 index = 116) {
         return [this, code, index] {
             sPrivateTradeAction a = Trade(code);
-            if (index == 206) Dlg<testsupport::RecordingEnchantOther>(206)->QueueRequest(a);
+            if (index == 206) Dlg<testsupport::RecordingEnchantOther>(DLG_NEWENCHANTOTHER)->QueueRequest(a);
             else Dlg<testsupport::RecordingPrivateTrade>(index)->QueueRequest(a);
         };
     };
@@ -521,9 +522,9 @@ TEST_F(PumpTest, GoldenBytesOfEveryRequest) {
         {"5416", trade(5006), 5416, abc().Put(SI32{t.siPosition | t.siValueE << 16}).Put(t.siValueF), 21},
         {"5420", trade(5050), 5420, abc().Put(SI32{t.siPosition | t.siValueE << 16}), 17},
         {"5422", trade(5055), 5422, abc(), 13},
-        {"5300", [this] { Dlg<testsupport::RecordingForeignMerchant>(60)->QueueCommand({MERCHANTACTION_SELL, 16, 1, 20, 3, 4, -5}); },
+        {"5300", [this] { Dlg<testsupport::RecordingForeignMerchant>(DLG_FOREIGNMERCHANTNORMAL2)->QueueCommand({MERCHANTACTION_SELL, 16, 1, 20, 3, 4, -5}); },
          5300, Bytes().Put(SI16{1}).Put(SI16{20}).Put(SI16{3}).Put(SI16{4}).Put(SI32{-5}).Put(UI16{5}).Zero(2), 21},
-        {"1514", [this] { Dlg<testsupport::RecordingHouse>(185)->clQueue.Push(HOUSEACTION_1514, 1, 2, 3, 4, nullptr); }, 1514,
+        {"1514", [this] { Dlg<testsupport::RecordingHouse>(DLG_HOUSEUSERINFOBASE)->clQueue.Push(HOUSEACTION_1514, 1, 2, 3, 4, nullptr); }, 1514,
          [&] {
              SI16 code = HOUSEACTION_1514;
              SI32 values[] = {1, 2, 3, 4};
@@ -532,21 +533,21 @@ TEST_F(PumpTest, GoldenBytesOfEveryRequest) {
              return Bytes().Raw(house, 120);
          }(),
          125},
-        {"1515", [this] { Dlg<testsupport::RecordingHouse>(185)->clQueue.Push(HOUSEACTION_1515, 1, 2, 3, 4, nullptr); }, 1515,
+        {"1515", [this] { Dlg<testsupport::RecordingHouse>(DLG_HOUSEUSERINFOBASE)->clQueue.Push(HOUSEACTION_1515, 1, 2, 3, 4, nullptr); }, 1515,
          [&] {
              SI16 code = HOUSEACTION_1515;
              std::memcpy(house, &code, 2);
              return Bytes().Raw(house, 120);
          }(),
          125},
-        {"5001", [this] { Dlg<testsupport::RecordingHouse>(185)->clQueue.Push(HOUSEACTION_RENT, 11, 22, 33, 44, nullptr); },
+        {"5001", [this] { Dlg<testsupport::RecordingHouse>(DLG_HOUSEUSERINFOBASE)->clQueue.Push(HOUSEACTION_RENT, 11, 22, 33, 44, nullptr); },
          5001, Bytes().Put(SI32{33}).Put(SI32{1}).Put(SI32{44}).Zero(4).Zero(16), 37},
-        {"1516", [this] { Dlg<testsupport::RecordingHouse>(185)->clQueue.Push(HOUSEACTION_1516, 0x10001, 2, -3, 4, nullptr); },
+        {"1516", [this] { Dlg<testsupport::RecordingHouse>(DLG_HOUSEUSERINFOBASE)->clQueue.Push(HOUSEACTION_1516, 0x10001, 2, -3, 4, nullptr); },
          1516, Bytes().Put(SI16{1}).Put(SI16{2}).Put(SI16{-3}).Put(SI16{4}), 13},
         {"5200", [this] {
              SI32 values[24] = {NPCTRADEACTION_5200, 7};
              values[23] = -1;
-             Dlg<testsupport::RecordingNPCTrade1>(104)->clQueue.Push(values);
+             Dlg<testsupport::RecordingNPCTrade1>(DLG_NPCTRADE1)->clQueue.Push(values);
          },
          5200,
          [] {
@@ -557,7 +558,7 @@ TEST_F(PumpTest, GoldenBytesOfEveryRequest) {
          101},
         {"5202", [this] {
              SI32 values[24] = {NPCTRADEACTION_5202};
-             Dlg<testsupport::RecordingNPCTrade1>(104)->clQueue.Push(values);
+             Dlg<testsupport::RecordingNPCTrade1>(DLG_NPCTRADE1)->clQueue.Push(values);
          },
          5202, [] {
              SI32 values[24] = {NPCTRADEACTION_5202};
@@ -577,12 +578,12 @@ TEST_F(PumpTest, GoldenBytesOfEveryRequest) {
 }
 
 TEST_F(PumpTest, TheHorseTradeNeedsAHorseAndTheSaleReportsItsQuest) {
-    Dlg<testsupport::RecordingPrivateTrade>(116)->QueueRequest(Trade(5007));
+    Dlg<testsupport::RecordingPrivateTrade>(DLG_PRIVATETRADE)->QueueRequest(Trade(5007));
     Pump();
     EXPECT_TRUE(client->sent.empty());
     Person().clHorseInfo.siCurrentHorseIndex = 0;
     Person().clHorseInfo.clHorse[0].siHorseType = 3;
-    Dlg<testsupport::RecordingPrivateTrade>(116)->QueueRequest(Trade(5007));
+    Dlg<testsupport::RecordingPrivateTrade>(DLG_PRIVATETRADE)->QueueRequest(Trade(5007));
     Pump();
     sPrivateTradeAction t = Trade(5007);
     EXPECT_EQ(OneSent(), Message(5418, Bytes().Put(t.siPartner).Put(t.siTradeB).Put(t.siTradeC).Put(SI32{33 | 0x0505 << 16})));
@@ -592,8 +593,8 @@ TEST_F(PumpTest, TheHorseTradeNeedsAHorseAndTheSaleReportsItsQuest) {
         going->siQuestType = 3, going->siQuestUnique = 40, going->siPara1 = 4, going->siPara2 = 9;
         return true;
     };
-    Dlg<testsupport::RecordingForeignMerchant>(60)->QueueCommand({MERCHANTACTION_SELL, 16, 1, 20, 3, 4, 5});
-    Dlg<testsupport::RecordingForeignMerchant>(60)->QueueCommand({MERCHANTACTION_SELL, 16, 1, 20, 3, 6, 5});
+    Dlg<testsupport::RecordingForeignMerchant>(DLG_FOREIGNMERCHANTNORMAL2)->QueueCommand({MERCHANTACTION_SELL, 16, 1, 20, 3, 4, 5});
+    Dlg<testsupport::RecordingForeignMerchant>(DLG_FOREIGNMERCHANTNORMAL2)->QueueCommand({MERCHANTACTION_SELL, 16, 1, 20, 3, 6, 5});
     Pump();
     ASSERT_EQ(SentTypes(), (std::vector<UI16>{5300, 5702}));
     EXPECT_EQ(client->sent[1], Message(5702, Bytes().Put(UI16{3}).Put(UI16{40}).Put(UI16{25}).Put(UI16{4}).Put(UI16{9})));

@@ -12,6 +12,7 @@
 #include "platform/ErrorSink.h"
 #include "tests/client/ActionFixture.h"
 #include "tests/client/WorldInputFixture.h"
+#include "tests/support/DialogFamilyScope.h"
 #include "tests/support/RecordingDialogs.h"
 
 namespace {
@@ -27,26 +28,15 @@ CDialogBase* Make() {
 // A family of the tests: one row of each face group, over the stand-ins.
 void FixtureFamily(cltDialogClasses& classes) {
     classes.Set(DLG_NOTICEBOX, {&Make<testsupport::RecordingNoticeBox>, nullptr, nullptr});
-    classes.Set(30, {&Make<testsupport::RecordingParty>, nullptr, nullptr});
-    classes.Set(27, {&Make<testsupport::RecordingMagicInfo>, nullptr, nullptr});
-    classes.Set(13, {&Make<testsupport::RecordingStatusBar>, nullptr, nullptr});
+    classes.Set(DLG_PARTY, {&Make<testsupport::RecordingParty>, nullptr, nullptr});
+    classes.Set(DLG_MAGICINFO, {&Make<testsupport::RecordingMagicInfo>, nullptr, nullptr});
+    classes.Set(DLG_STATUSBAR, {&Make<testsupport::RecordingStatusBar>, nullptr, nullptr});
 }
 
 // A family whose row 27 holds a dialog without the magic info's face.
-void PlainFamily(cltDialogClasses& classes) { classes.Set(27, {&Make<CDialogBase>, nullptr, nullptr}); }
+void PlainFamily(cltDialogClasses& classes) { classes.Set(DLG_MAGICINFO, {&Make<CDialogBase>, nullptr, nullptr}); }
 
-// The rows as the program registers them, then the family.
-class FamilyScope {
-public:
-    explicit FamilyScope(DialogFamily family) : m_family(family) {
-        DialogClasses().ResetToDefaults();
-        DialogClasses().AddFamily(family);
-    }
-    ~FamilyScope() { DialogClasses().RemoveFamily(m_family); }
-
-private:
-    DialogFamily m_family;
-};
+using FamilyScope = testsupport::DialogFamilyScope;
 
 class WorldFamilyTest : public worldinputtest::WorldInputTest {
 protected:
@@ -82,7 +72,7 @@ TEST_F(WorldFamilyTest, TheClicksReachAFamilysNoticeBoxThroughItsFace) {
 TEST_F(ActionFamilyTest, ThePumpReachesAFamilysPartyDialogThroughItsFace) {
     FamilyScope family(&FixtureFamily);
     EXPECT_FALSE(DialogClasses().Get(30)->standIn);
-    auto* party = Dlg<testsupport::RecordingParty>(30);
+    auto* party = Dlg<testsupport::RecordingParty>(DLG_PARTY);
     ASSERT_NE(party, nullptr);
     party->QueueChatLine("hello party");
     RunDialogActionPump(client.get());
@@ -92,7 +82,7 @@ TEST_F(ActionFamilyTest, ThePumpReachesAFamilysPartyDialogThroughItsFace) {
 
 TEST_F(ActionFamilyTest, TheCommandsReachAFamilysMagicInfoThroughItsFace) {
     FamilyScope family(&FixtureFamily);
-    auto* magic = Dlg<testsupport::RecordingMagicInfo>(27);
+    auto* magic = Dlg<testsupport::RecordingMagicInfo>(DLG_MAGICINFO);
     ASSERT_NE(magic, nullptr);
     EXPECT_TRUE(RunAcceleratorCommand(client.get(), 40012));
     EXPECT_EQ(magic->clQuickSlots, std::vector<SI32>{2});
@@ -100,7 +90,7 @@ TEST_F(ActionFamilyTest, TheCommandsReachAFamilysMagicInfoThroughItsFace) {
 
 TEST_F(ActionFamilyTest, TheStatusTextReachesAFamilysStatusBarThroughItsFace) {
     FamilyScope family(&FixtureFamily);
-    client->CreateInterface(13, true);
+    client->CreateInterface(DLG_STATUSBAR, true);
     std::strcpy(client->szSelectedWorldName, "World1");
     client->UpdateVersionText();
     auto* bar = DialogAs<testsupport::RecordingStatusBar>(client.get(), 13);
@@ -110,21 +100,37 @@ TEST_F(ActionFamilyTest, TheStatusTextReachesAFamilysStatusBarThroughItsFace) {
 
 TEST_F(ActionFamilyTest, ADialogWithoutTheFaceIsReportedOnceAndLeftAlone) {
     FamilyScope family(&PlainFamily);
-    EXPECT_EQ(client->GetDialogFace<cltMagicInfoFace>(27), nullptr);  // an empty slot: nothing to report
+    EXPECT_EQ(client->GetDialogFace<cltMagicInfoFace>(DLG_MAGICINFO), nullptr);  // an empty slot: nothing to report
     EXPECT_TRUE(platform::TakeRecordedErrors().empty());
-    client->CreateInterface(27, false);
-    ASSERT_NE(client->GetDialog(27), nullptr);
+    client->CreateInterface(DLG_MAGICINFO, false);
+    ASSERT_NE(client->GetDialog(DLG_MAGICINFO), nullptr);
     EXPECT_TRUE(RunAcceleratorCommand(client.get(), 40012));
     EXPECT_TRUE(RunAcceleratorCommand(client.get(), 40014));
-    EXPECT_EQ(client->GetDialogFace<cltMagicInfoFace>(27), nullptr);
+    EXPECT_EQ(client->GetDialogFace<cltMagicInfoFace>(DLG_MAGICINFO), nullptr);
     const std::vector<platform::ErrorRecord> errors = platform::TakeRecordedErrors();
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_NE(errors[0].text.find("27"), std::string::npos);
     EXPECT_NE(errors[0].text.find("CNMagicInfoDlg"), std::string::npos);
     EXPECT_NE(errors[0].text.find("cltMagicInfoFace"), std::string::npos);
     // another face of the same row is a mismatch of its own
-    EXPECT_EQ(client->GetDialogFace<cltHintFace>(27), nullptr);
+    EXPECT_EQ(client->GetDialogFace<cltHintFace>(DLG_MAGICINFO), nullptr);
     EXPECT_EQ(platform::TakeRecordedErrors().size(), 1u);
+}
+
+// The handlers' typed lookup: the row's own class, null and one report for another class, and the
+// dialog built first by OpenDialogAs.
+TEST_F(ActionFamilyTest, TheTypedLookupFindsTheRowsClassAndReportsAnotherOnce) {
+    FamilyScope family(&FixtureFamily);
+    EXPECT_EQ(client->GetDialogAs<testsupport::RecordingParty>(DLG_PARTY), nullptr);
+    EXPECT_TRUE(platform::TakeRecordedErrors().empty());
+    auto* party = client->OpenDialogAs<testsupport::RecordingParty>(DLG_PARTY);
+    ASSERT_NE(party, nullptr);
+    EXPECT_EQ(client->GetDialogAs<testsupport::RecordingParty>(DLG_PARTY), party);
+    EXPECT_TRUE(platform::TakeRecordedErrors().empty());
+    for (int i = 0; i < 2; ++i) EXPECT_EQ(client->GetDialogAs<testsupport::RecordingStatusBar>(DLG_PARTY), nullptr);
+    const std::vector<platform::ErrorRecord> errors = platform::TakeRecordedErrors();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].text.find("RecordingStatusBar"), std::string::npos);
 }
 
 }  // namespace

@@ -34,8 +34,8 @@ protected:
         g_clClientSettings.bInterfaceSwitch = true;
         DialogClasses().ResetToDefaults();
         testsupport::RegisterRecordingDialogs();
-        DialogClasses().Set(22, {&MakePanelAt<22>, nullptr, nullptr});
-        DialogClasses().Set(47, {&MakePanelAt<47>, nullptr, nullptr});
+        DialogClasses().Set(DLG_EXIT, {&MakePanelAt<DLG_EXIT>, nullptr, nullptr});
+        DialogClasses().Set(DLG_LOGIN, {&MakePanelAt<DLG_LOGIN>, nullptr, nullptr});
         client = std::make_unique<cltClient>();
         mgr = client->Install(MainManagerMember<CInterfaceMgr>(), new CInterfaceMgr());
         InstallClientHooks(client.get());
@@ -89,70 +89,70 @@ TEST_F(DialogTableTest, OutOfRangeEmptyAndUnbuiltRowsDoNothing) {
 }
 
 TEST_F(DialogTableTest, ASecondRequestCallsCreateAgainAndTheLastKeepFlagHolds) {
-    client->CreateInterface(47, true);
+    client->CreateInterface(DLG_LOGIN, true);
     RecordingPanel* login = Slot(47);
     ASSERT_NE(login, nullptr);
     EXPECT_TRUE(login->m_bKeepOnCloseAll);
     EXPECT_EQ(login->m_siDialogId, 47);
     EXPECT_TRUE(mgr->IsDialog(login));
-    client->CreateInterface(47, false);
+    client->CreateInterface(DLG_LOGIN, false);
     EXPECT_EQ(Slot(47), login);
     EXPECT_EQ(login->siCreateCalls, 2);
     EXPECT_FALSE(login->m_bKeepOnCloseAll);
 }
 
 TEST_F(DialogTableTest, TheSoundOptionsWaitForThePlayersCharacter) {
-    client->CreateInterface(32, true);
-    EXPECT_EQ(client->GetDialog(32), nullptr);
+    client->CreateInterface(DLG_SOUNDONOFF, true);
+    EXPECT_EQ(client->GetDialog(DLG_SOUNDONOFF), nullptr);
     AddOwnCharacter();
-    client->CreateInterface(32, true);
+    client->CreateInterface(DLG_SOUNDONOFF, true);
     EXPECT_NE(Slot<testsupport::RecordingSoundOnOff>(32), nullptr);
 }
 
 TEST_F(DialogTableTest, TheInterfaceSwitchGatesTheStatusBarWhichIsBuiltHidden) {
     g_clClientSettings.bInterfaceSwitch = false;
-    client->CreateInterface(13, true);
-    EXPECT_EQ(client->GetDialog(13), nullptr);
+    client->CreateInterface(DLG_STATUSBAR, true);
+    EXPECT_EQ(client->GetDialog(DLG_STATUSBAR), nullptr);
     EXPECT_EQ(client->GetStatusBarHeight(), 0);
     g_clClientSettings.bInterfaceSwitch = true;
-    client->CreateInterface(13, true);
-    ASSERT_NE(client->GetDialog(13), nullptr);
-    EXPECT_TRUE(client->GetDialog(13)->m_bCreated);
-    EXPECT_FALSE(client->IsDialogShown(13));
+    client->CreateInterface(DLG_STATUSBAR, true);
+    ASSERT_NE(client->GetDialog(DLG_STATUSBAR), nullptr);
+    EXPECT_TRUE(client->GetDialog(DLG_STATUSBAR)->m_bCreated);
+    EXPECT_FALSE(client->IsDialogShown(DLG_STATUSBAR));
     EXPECT_EQ(client->GetStatusBarHeight(), testsupport::RecordingStatusBar::kHeight);
 }
 
 TEST_F(DialogTableTest, DestroyingEmptiesTheSlotAndANewRequestBuildsAnew) {
-    client->CreateInterface(30, false);
-    CDialogBase* party = client->GetDialog(30);
+    client->CreateInterface(DLG_PARTY, false);
+    CDialogBase* party = client->GetDialog(DLG_PARTY);
     ASSERT_NE(party, nullptr);
     client->DestroyInterface(party);
-    EXPECT_EQ(client->GetDialog(30), nullptr);
+    EXPECT_EQ(client->GetDialog(DLG_PARTY), nullptr);
     EXPECT_EQ(mgr->GetFront(), nullptr);
-    client->CreateInterface(30, false);
+    client->CreateInterface(DLG_PARTY, false);
     ASSERT_NE(Slot(30), nullptr);
     EXPECT_EQ(Slot(30)->siCreateCalls, 1);
 }
 
 TEST_F(DialogTableTest, DestroyingTheFocusDialogLeavesNoFocus) {
-    client->CreateInterface(30, false);
-    client->CreateInterface(16, false);
-    CDialogBase* party = client->GetDialog(30);
+    client->CreateInterface(DLG_PARTY, false);
+    client->CreateInterface(DLG_NOTIFYMSG, false);
+    CDialogBase* party = client->GetDialog(DLG_PARTY);
     mgr->BringToFront(party);
     ASSERT_EQ(mgr->GetFocusDialog(), party);
     client->DestroyInterface(party);
     EXPECT_EQ(mgr->GetFocusDialog(), nullptr);
-    EXPECT_NE(client->GetDialog(16), nullptr);
+    EXPECT_NE(client->GetDialog(DLG_NOTIFYMSG), nullptr);
 }
 
 TEST_F(DialogTableTest, ADialogTheTableDoesNotHoldIsNotDeleted) {
     CDialogBase outside;
     client->DestroyInterface(&outside);
     client->DestroyInterface(nullptr);
-    client->CreateInterface(22, false);
+    client->CreateInterface(DLG_EXIT, false);
     RecordingPanel foreign(22);  // same index, another object
     client->DestroyInterface(&foreign);
-    EXPECT_NE(client->GetDialog(22), nullptr);
+    EXPECT_NE(client->GetDialog(DLG_EXIT), nullptr);
 }
 
 TEST_F(DialogTableTest, EmptyDialogsAreConstructedButNotBuilt) {
@@ -166,14 +166,14 @@ TEST_F(DialogTableTest, EmptyDialogsAreConstructedButNotBuilt) {
 
 TEST_F(DialogTableTest, ALayerAboveReplacesAClass) {
     static SI32 built = 0;
-    DialogClasses().Set(92, {[]() -> CDialogBase* {
+    DialogClasses().Set(DLG_CHARSTATUS, {[]() -> CDialogBase* {
                                  ++built;
-                                 return new RecordingPanel(92);
+                                 return new RecordingPanel(DLG_CHARSTATUS);
                              },
                              nullptr, nullptr});
-    client->CreateInterface(92, true);
+    client->CreateInterface(DLG_CHARSTATUS, true);
     EXPECT_EQ(built, 1);
-    EXPECT_NE(client->GetDialog(92), nullptr);
+    EXPECT_NE(client->GetDialog(DLG_CHARSTATUS), nullptr);
 }
 
 TEST_F(DialogTableTest, TheStartUpDialogsAreKeptOnClosingAll) {
@@ -183,17 +183,17 @@ TEST_F(DialogTableTest, TheStartUpDialogsAreKeptOnClosingAll) {
         ASSERT_NE(client->GetDialog(index), nullptr) << index;
         EXPECT_TRUE(client->GetDialog(index)->m_bKeepOnCloseAll) << index;
     }
-    EXPECT_EQ(client->GetDialog(49), nullptr);  // not among them
+    EXPECT_EQ(client->GetDialog(DLG_SELECTCHAR), nullptr);  // not among them
     // the emoticon picker deletes itself without an emoticon table; closing all adds nothing
     const size_t queued = mgr->QueuedDeleteCount();
     mgr->CloseAll();
     EXPECT_EQ(mgr->QueuedDeleteCount(), queued);
-    EXPECT_FALSE(client->IsDialogShown(47));
+    EXPECT_FALSE(client->IsDialogShown(DLG_LOGIN));
 }
 
 // A message box that records the requests it is shown.
 struct RecordingMsgBox : RecordingPanel, CMsgBoxTarget {
-    RecordingMsgBox() : RecordingPanel(0) {}
+    RecordingMsgBox() : RecordingPanel(DLG_MSGBOX0) {}
     void SetUp(const sMsgBox& request, const UI8*, SI16 dataLength) override {
         ++shown;
         lastLength = dataLength;
@@ -205,7 +205,7 @@ struct RecordingMsgBox : RecordingPanel, CMsgBoxTarget {
 };
 
 TEST_F(DialogTableTest, MessageBoxesTakeRequestsShorterThan256Bytes) {
-    DialogClasses().Set(0, {[]() -> CDialogBase* { return new RecordingMsgBox(); }, nullptr, nullptr});
+    DialogClasses().Set(DLG_MSGBOX0, {[]() -> CDialogBase* { return new RecordingMsgBox(); }, nullptr, nullptr});
     RecordingMsgBox::shown = 0;
     sMsgBox box{};
     RecordingPanel owner(16);

@@ -591,8 +591,8 @@ TEST_F(FrameTest, TheLogicsStepsRunInTheirOrder) {
     me->healthWarnings = [this](SI32) -> UI32 { return log.push_back("10 Health"), 0; };
     me->tellEvent = [this](SI32 event) { log.push_back("11 PlayerEvent " + std::to_string(event)); };
     g_pMiniMapLog = &log;
-    DialogClasses().Set(138, {[]() -> CDialogBase* { return new LoggingMiniMap(); }, nullptr, nullptr});
-    client->CreateInterface(138, false);
+    DialogClasses().Set(DLG_MINIMAP, {[]() -> CDialogBase* { return new LoggingMiniMap(); }, nullptr, nullptr});
+    client->CreateInterface(DLG_MINIMAP, false);
     testsupport::InstallFakeQuestManager(*client)->getQuestTarget = [this](cltQuestTarget* t) {
         log.push_back("16 QuestTarget");
         t->siMapIndex = me_map;

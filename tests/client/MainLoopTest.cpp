@@ -260,7 +260,7 @@ TEST_F(MainLoopTest, InsertInGameSendsThePoseRequest) {
 
 TEST_F(MainLoopTest, CloseAndEscapeOpenTheExitDialogOrTheDeathNotice) {
     // the exit dialog counts its Creates
-    DialogClasses().Set(22, {[]() -> CDialogBase* { return new testsupport::RecordingPanel(22); }, nullptr, nullptr});
+    DialogClasses().Set(DLG_EXIT, {[]() -> CDialogBase* { return new testsupport::RecordingPanel(DLG_EXIT); }, nullptr, nullptr});
     auto exitDialogs = [this] {
         auto* exit = testsupport::DialogAs<testsupport::RecordingPanel>(client, 22);
         return exit ? exit->siCreateCalls : 0;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "client/CPannelManager.h"
+#include "client/dialogtable/DialogIndex.h"
 #include "client/dialogtable/PanelFaces.h"
 #include "interface/CCheckBox.h"
 #include "tests/client/ActionFixture.h"
@@ -58,12 +59,12 @@ class PanelManagerTest : public testsupport::ActionFixture {
 protected:
     void SetUp() override {
         ActionFixture::SetUp();
-        DialogClasses().Set(319, {&MakePanel<319>});
-        DialogClasses().Set(320, {&MakePanel<320>});
-        DialogClasses().Set(321, {&MakePanel<321>});
-        DialogClasses().Set(322, {&MakePanel<322>});
-        DialogClasses().Set(331, {&MakePanel<331>});
-        DialogClasses().Set(32, {&MakeOptions});
+        DialogClasses().Set(DLG_PANNELDATEMONEY, {&MakePanel<DLG_PANNELDATEMONEY>});
+        DialogClasses().Set(DLG_PANNELCHARSTATUS, {&MakePanel<DLG_PANNELCHARSTATUS>});
+        DialogClasses().Set(DLG_PANNELSUMMON, {&MakePanel<DLG_PANNELSUMMON>});
+        DialogClasses().Set(DLG_PANNELORGAN, {&MakePanel<DLG_PANNELORGAN>});
+        DialogClasses().Set(DLG_INFO, {&MakePanel<DLG_INFO>});
+        DialogClasses().Set(DLG_SOUNDONOFF, {&MakeOptions});
         Person().clIP.siMoney = 1234567;
         testsupport::WriteTable("TextMgr\\TextMgr.txt", "Key\tKorea\tChina\tJapan\tEnglish\tTaiwan\n4837\t gold\t gold\t gold\t gold\t gold\n");
         client->LoadTexts();
@@ -95,14 +96,14 @@ TEST_F(PanelManagerTest, PanelsArePlacedOnceBesideTheOriginAndFedTheDateAndMoney
     client->DrawPanel(0, 0);
     EXPECT_EQ(Panel(320)->m_siX, 300);
     EXPECT_EQ(Panel(320)->creates, 1);
-    EXPECT_EQ(client->GetDialog(331), nullptr);
+    EXPECT_EQ(client->GetDialog(DLG_INFO), nullptr);
 }
 
 TEST_F(PanelManagerTest, SummonAndOrganPanelsFollowTheSummonsAndTheOption) {
     client->DrawPanel(0, 0);
     Panel(321)->hasSummon = false;
-    client->CreateInterface(32, false);
-    auto* options = dynamic_cast<FakeOptions*>(client->GetDialog(32));
+    client->CreateInterface(DLG_SOUNDONOFF, false);
+    auto* options = dynamic_cast<FakeOptions*>(client->GetDialog(DLG_SOUNDONOFF));
     options->box->SetChecked(true);
     client->DrawPanel(0, 0);
     EXPECT_FALSE(Panel(321)->IsShown());
@@ -118,8 +119,8 @@ TEST_F(PanelManagerTest, SummonAndOrganPanelsFollowTheSummonsAndTheOption) {
 }
 
 TEST_F(PanelManagerTest, WatchModeHidesThePanelsUntilItEnds) {
-    client->CreateInterface(32, false);
-    dynamic_cast<FakeOptions*>(client->GetDialog(32))->box->SetChecked(true);
+    client->CreateInterface(DLG_SOUNDONOFF, false);
+    dynamic_cast<FakeOptions*>(client->GetDialog(DLG_SOUNDONOFF))->box->SetChecked(true);
     client->DrawPanel(0, 0);
     client->bWatchMode = true;
     client->DrawPanel(0, 0);

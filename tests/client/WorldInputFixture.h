@@ -265,11 +265,11 @@ protected:
         return c;
     }
     // The message box on screen (dialog 0), null when none.
-    CMsgBoxDlg* Box() const { return dynamic_cast<CMsgBoxDlg*>(client->GetDialog(0)); }
+    CMsgBoxDlg* Box() const { return dynamic_cast<CMsgBoxDlg*>(client->GetDialog(DLG_MSGBOX0)); }
     std::vector<UI8> BoxData() const {
         return std::vector<UI8>(Box()->GetData(), Box()->GetData() + Box()->GetDataLength());
     }
-    void CloseBox() { client->DestroyInterface(client->GetDialog(0)); }
+    void CloseBox() { client->DestroyInterface(client->GetDialog(DLG_MSGBOX0)); }
     // The notify box, opened.
     CDialogBase* NotifyDialog() {
         OpenWorldDialog(client.get(), DLG_NOTIFYMSG);

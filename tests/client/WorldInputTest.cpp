@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "NLib/Managers.h"
+#include "client/dialogtable/DialogIndex.h"
 #include "tests/client/WorldInputFixture.h"
 #include "tests/support/FakeGameSystemManagers.h"
 #include "tests/support/FakeQuestManager.h"
@@ -237,7 +238,7 @@ TEST_F(WorldInputTest, OverAShownDialogTheHoverIsExactlyGround) {
     EXPECT_EQ(HoverFlags, UI32(HOVER_GROUND));
     EXPECT_EQ(MainManager<CCursorManager>(client)->GetCursorIndex(), CURSOR_NORMAL);
     g_clClientSettings.bInterfaceSwitch = true;  // the status bar is built with the newer interface
-    client->CreateInterface(13, false);          // its link byte set
+    client->CreateInterface(DLG_STATUSBAR, false);          // its link byte set
     g_clClientSettings.bInterfaceSwitch = false;
     auto* bar = testsupport::DialogAs<testsupport::RecordingStatusBar>(client.get(), 13);
     ASSERT_NE(bar, nullptr);

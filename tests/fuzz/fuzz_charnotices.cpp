@@ -16,7 +16,7 @@
 #include "programs/vardun/ClientRoot.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static constexpr SI16 kDialogs[] = {38, 40, 41, 48, 96};
+    static constexpr SI16 kDialogs[] = {DLG_DEATH, DLG_EVENTNOTICE, DLG_VILLAGEWARINFO, DLG_MAKEITEM, DLG_CHANGEGREETING};
     static cltClient* client = [] {
         platform::SetErrorEcho(false);
         RegisterClientProgram();
@@ -35,7 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const size_t total = size - 1 + kPacketHeaderSize;
     if (total > kMaxRingMsgSize) return 0;
     // the greeting reaches only an open greeting dialog
-    if (type == 235 && !client->GetDialog(96)) client->CreateInterface(96, false);
+    if (type == 235 && !client->GetDialog(DLG_CHANGEGREETING)) client->CreateInterface(DLG_CHANGEGREETING, false);
     std::vector<UI8> msg(total);
     SetPacketSize(msg.data(), static_cast<UI16>(total));
     SetPacketType(msg.data(), type);

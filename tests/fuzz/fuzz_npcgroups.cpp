@@ -16,7 +16,7 @@
 #include "NLib/Managers.h"
 #include "NLib/NPacket.h"
 #include "client/cltClient.h"
-#include "client/handlers/TradeHandlers.h"
+#include "handlers/TradeHandlers.h"
 #include "common/map/cltVillageManager.h"
 #include "common/protocol/Msg5100StructureBodies.h"
 #include "common/protocol/Msg5100VillagePage.h"

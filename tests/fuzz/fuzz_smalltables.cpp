@@ -11,7 +11,7 @@
 #include "NLib/NNCRFile.h"
 #include "NLib/ServiceArea.h"
 #include "NLib/cltCommonLogic.h"
-#include "common/characters/CharClientServices.h"
+#include "common/characters/RankMarkTable.h"
 #include "common/records/cltEmoticonInfo.h"
 #include "platform/ErrorSink.h"
 #include "platform/Paths.h"
@@ -51,7 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         main.uiServiceArea = ConstServiceArea_Korea;
         if (!WriteNCRFile("TextMgr/NPCMgrK.txt", data + 1, size - 1)) return 0;
         LoadNpcMgr();
-        for (const sRankMarkEntry& mark : CharClientServices().clRankMark)
+        for (const sRankMarkEntry& mark : RankMarkTable().clRankMark)
             if (mark.szText[RANKMARK_TEXT_SIZE - 1] != 0) abort();
     } else {
         main.uiServiceArea = 0;

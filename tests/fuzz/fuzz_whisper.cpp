@@ -27,7 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         InstallClientHooks(c);
         c->Install(MainManagerMember<cltCharManager>(), new cltCharManager(PROGRAMMODE_CLIENT));
         c->InitNetwork();
-        c->CreateInterface(135, false);
+        c->CreateInterface(DLG_RESIDENTS, false);
         return c;
     }();
     if (size < 1) return 0;

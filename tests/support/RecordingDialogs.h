@@ -80,7 +80,7 @@ public:
 class RecordingStatusBar : public RecordingPanel, public cltStatusBarFace {
 public:
     static constexpr SI16 kHeight = 26;
-    RecordingStatusBar() : RecordingPanel(13, 800, kHeight) {}
+    RecordingStatusBar() : RecordingPanel(DLG_STATUSBAR, 800, kHeight) {}
     void SetVersionText(const char* text) override { strVersionText = text ? text : ""; }
     bool IsLinkSet() const override { return bLinkSet; }
     std::string strVersionText;
@@ -213,7 +213,7 @@ public:
 
 class RecordingQuest : public RecordingPanel, public cltQuestFace {
 public:
-    RecordingQuest() : RecordingPanel(DLG_NQUEST) {}
+    RecordingQuest() : RecordingPanel(DLG_QUEST) {}
     void Close() override {
         ++siCloseCalls;
         Show(false);
@@ -240,7 +240,7 @@ public:
 
 class RecordingTradeMerchant : public RecordingNPCPanel, public cltTradeMerchantFace {
 public:
-    RecordingTradeMerchant() : RecordingNPCPanel(DLG_TRADE_MERCHANT) {}
+    RecordingTradeMerchant() : RecordingNPCPanel(DLG_TRADEMERCHANT) {}
     void OpenForNPC(SI32 id) override { clValues.push_back(id); }
 };
 
@@ -256,7 +256,7 @@ public:
 
 class RecordingMofuMofuList : public RecordingPanel, public cltMofuMofuListFace {
 public:
-    RecordingMofuMofuList() : RecordingPanel(DLG_MOFUMOFU_LIST), m_pButton(std::make_unique<CButton>(this)) {
+    RecordingMofuMofuList() : RecordingPanel(DLG_MOFUMOFULIST), m_pButton(std::make_unique<CButton>(this)) {
         m_pButton->m_siId = 1;
         AddController(m_pButton.get());
     }
@@ -270,7 +270,7 @@ private:
 
 class RecordingParty : public RecordingPanel, public cltPartyFace {
 public:
-    RecordingParty() : RecordingPanel(30) {}
+    RecordingParty() : RecordingPanel(DLG_PARTY) {}
     void QueueChatLine(const char* line) { clLines.emplace_back(line ? line : ""); }
     bool IsInParty() const override {
         for (SI32 member : siMember)
@@ -299,7 +299,7 @@ public:
 
 class RecordingChat : public RecordingPanel, public cltChatFace {
 public:
-    RecordingChat() : RecordingPanel(195) {}
+    RecordingChat() : RecordingPanel(DLG_CHAT) {}
     SI32 QueueRequest(SI16 code, const char* text) {
         sChatAction action = {};
         action.siCode = code;
@@ -323,10 +323,6 @@ public:
                               std::to_string(skillLevel) + " " + std::to_string(skill) + " " + std::to_string(kind));
     }
     UI16 GetTab() const override { return uiTab; }
-    void AddMakeItemNotice(const char* name, SI16 count, SI64 price) override {
-        clChatLines.push_back("item " + std::string(name ? name : "") + " " + std::to_string(count) + " " +
-                              std::to_string(price));
-    }
     UI16 uiTab = 0;
     std::vector<std::string> clChatLines;
     cltActionQueue<sChatAction> clQueue;
@@ -339,7 +335,7 @@ public:
 
 class RecordingHouse : public RecordingPanel, public cltHouseFace {
 public:
-    RecordingHouse() : RecordingPanel(185) {}
+    RecordingHouse() : RecordingPanel(DLG_HOUSEUSERINFOBASE) {}
     bool PopRequest(void* record) override { return clQueue.Pop(record); }
     CRecordQueue120 clQueue;
 };
@@ -362,7 +358,7 @@ public:
 
 class RecordingEnchantOther : public RecordingPanel, public cltEnchantOtherFace {
 public:
-    RecordingEnchantOther() : RecordingPanel(206) {}
+    RecordingEnchantOther() : RecordingPanel(DLG_NEWENCHANTOTHER) {}
     SI32 QueueRequest(const sPrivateTradeAction& action) { return clQueue.Push(action); }
     bool TakeQueued(sPrivateTradeAction* action) override { return clQueue.Pop(action); }
     SI32 GetPartnerId() const override { return siPartnerId; }
@@ -372,7 +368,7 @@ public:
 
 class RecordingForeignMerchant : public RecordingNPCPanel, public cltForeignMerchantFace {
 public:
-    RecordingForeignMerchant() : RecordingNPCPanel(DLG_FOREIGN_MERCHANT) {}
+    RecordingForeignMerchant() : RecordingNPCPanel(DLG_FOREIGNMERCHANTNORMAL2) {}
     SI32 QueueCommand(const sMerchantAction& action) { return clQueue.Push(action); }
     bool TakeQueuedCommand(sMerchantAction* action) override { return clQueue.Pop(action); }
     void SetNPC(SI32 charUnique) override { clValues.push_back(charUnique); }
@@ -410,7 +406,7 @@ public:
 
 class RecordingEquip : public RecordingPanel, public cltCharStatusEquipFace {
 public:
-    RecordingEquip() : RecordingPanel(198) {}
+    RecordingEquip() : RecordingPanel(DLG_CHARSTATUSEQUIP) {}
     SI32 QueueRequest(const sItemAction& action) { return clQueue.Push(action); }
     bool PopRequest(sItemAction* action) override { return clQueue.Pop(action); }
     SI16 GetSummonSelector() const override { return siSummonSelector; }
@@ -427,7 +423,7 @@ public:
 
 class RecordingDestroyItem : public RecordingPanel, public cltDestroyItemFace {
 public:
-    RecordingDestroyItem() : RecordingPanel(342) {}
+    RecordingDestroyItem() : RecordingPanel(DLG_DESTROYITEM) {}
     void SetItem(SI32 position, const UI8 (&item)[sItemAction::kItemSize]) override {
         siPosition = position;
         std::memcpy(uiItem, item, sizeof uiItem);
@@ -441,7 +437,7 @@ public:
 
 class RecordingSoundOnOff : public RecordingPanel, public cltSoundOnOffFace {
 public:
-    RecordingSoundOnOff() : RecordingPanel(32) {}
+    RecordingSoundOnOff() : RecordingPanel(DLG_SOUNDONOFF) {}
     bool IsKeyBindingOptionOn() const override { return bKeyBindingOption; }
     void SetPlayTime(SI32 totalSeconds, SI32 secondCounter) override {
         siPlayTime = totalSeconds;
@@ -462,36 +458,32 @@ public:
 
 class RecordingMyKey : public RecordingPanel, public cltMyKeyFace {
 public:
-    RecordingMyKey() : RecordingPanel(355) {}
+    RecordingMyKey() : RecordingPanel(DLG_MYKEY) {}
     void RunKeyBinding(UI16 commandId) override { clCommands.push_back(commandId); }
     std::vector<UI16> clCommands;
 };
 
 class RecordingMagicInfo : public RecordingPanel, public cltMagicInfoFace {
 public:
-    RecordingMagicInfo() : RecordingPanel(27) {}
+    RecordingMagicInfo() : RecordingPanel(DLG_MAGICINFO) {}
     void SelectQuickSlot(SI32 slot) override { clQuickSlots.push_back(slot); }
     std::vector<SI32> clQuickSlots;
 };
 
 class RecordingCharStatus : public RecordingPanel, public cltCharStatusFace {
 public:
-    RecordingCharStatus() : RecordingPanel(92) {}
+    RecordingCharStatus() : RecordingPanel(DLG_CHARSTATUS) {}
     void Show() override { RecordingPanel::Show(true); }
     void Hide() override { RecordingPanel::Show(false); }
     bool IsShown() const override { return RecordingPanel::IsShown(); }
     void TakeInOut(SI32 slot) override { clSlots.push_back(slot); }
-    void RefreshHorsePage() override { ++siHorseRefreshes; }
-    void RefreshSummonPage() override { ++siSummonRefreshes; }
     using RecordingPanel::Show;
     std::vector<SI32> clSlots;
-    SI32 siHorseRefreshes = 0;
-    SI32 siSummonRefreshes = 0;
 };
 
 class RecordingMiniMap : public RecordingPanel, public cltMiniMapFace {
 public:
-    RecordingMiniMap() : RecordingPanel(138) {}
+    RecordingMiniMap() : RecordingPanel(DLG_MINIMAP) {}
     void SwitchSizeMode() override { ++siSizeSwitches; }
     void SetText(const char* text) override { clTexts.emplace_back(text ? text : ""); }
     void SetMap(const char* path, cltMapClient*, SI32 mapIndex) override {
@@ -510,7 +502,7 @@ public:
 
 class RecordingHint : public RecordingPanel, public cltHintFace {
 public:
-    RecordingHint() : RecordingPanel(124) {}
+    RecordingHint() : RecordingPanel(DLG_HINT) {}
     void ShowTopic(const char* topic) override { clTopics.emplace_back(topic ? topic : ""); }
     std::vector<std::string> clTopics;
 };
@@ -532,41 +524,41 @@ CDialogBase* MakeAt() {
 // bag-view set-up off: the doubles are not renumbered).
 inline void RegisterRecordingDialogs(cltDialogClasses& classes = DialogClasses()) {
     using namespace recordingdetail;
-    classes.Set(13, {&Make<RecordingStatusBar>, nullptr, nullptr});
+    classes.Set(DLG_STATUSBAR, {&Make<RecordingStatusBar>, nullptr, nullptr});
     classes.Set(DLG_NOTIFYMSG, {&Make<RecordingNotifyMsg>, nullptr, nullptr});
-    classes.Set(150, {&MakeAt<RecordingErrorPrint, 150>, nullptr, nullptr});
-    classes.Set(151, {&MakeAt<RecordingErrorPrint, 151>, nullptr, nullptr});
+    classes.Set(DLG_ERRORPRINT, {&MakeAt<RecordingErrorPrint, DLG_ERRORPRINT>, nullptr, nullptr});
+    classes.Set(DLG_ERRORPRINT1, {&MakeAt<RecordingErrorPrint, DLG_ERRORPRINT1>, nullptr, nullptr});
     classes.Set(DLG_CHARLIST, {&Make<RecordingCharList>, nullptr, nullptr});
     classes.Set(DLG_CHARMENU, {&Make<RecordingCharMenu>, nullptr, nullptr});
     classes.Set(DLG_NOTICEBOX, {&Make<RecordingNoticeBox>, nullptr, nullptr});
     classes.Set(DLG_FARMING, {&MakeAt<RecordingGathering, DLG_FARMING>, nullptr, nullptr});
     classes.Set(DLG_FISHING, {&MakeAt<RecordingGathering, DLG_FISHING>, nullptr, nullptr});
     classes.Set(DLG_MINING, {&MakeAt<RecordingGathering, DLG_MINING>, nullptr, nullptr});
-    classes.Set(DLG_NQUEST, {&Make<RecordingQuest>, nullptr, nullptr});
+    classes.Set(DLG_QUEST, {&Make<RecordingQuest>, nullptr, nullptr});
     classes.Set(DLG_NEWQUEST, {&Make<RecordingNewQuest>, nullptr, nullptr});
-    classes.Set(DLG_TRADE_MERCHANT, {&Make<RecordingTradeMerchant>, nullptr, nullptr});
+    classes.Set(DLG_TRADEMERCHANT, {&Make<RecordingTradeMerchant>, nullptr, nullptr});
     classes.Set(DLG_NPCMENU, {&Make<RecordingNPCMenu>, nullptr, nullptr});
-    classes.Set(DLG_MOFUMOFU_LIST, {&Make<RecordingMofuMofuList>, nullptr, nullptr});
-    classes.Set(30, {&Make<RecordingParty>, nullptr, nullptr});
-    classes.Set(195, {&Make<RecordingChat>, nullptr, nullptr});
-    classes.Set(185, {&Make<RecordingHouse>, nullptr, nullptr});
+    classes.Set(DLG_MOFUMOFULIST, {&Make<RecordingMofuMofuList>, nullptr, nullptr});
+    classes.Set(DLG_PARTY, {&Make<RecordingParty>, nullptr, nullptr});
+    classes.Set(DLG_CHAT, {&Make<RecordingChat>, nullptr, nullptr});
+    classes.Set(DLG_HOUSEUSERINFOBASE, {&Make<RecordingHouse>, nullptr, nullptr});
     classes.Set(DLG_NPCTRADE1, {&Make<RecordingNPCTrade1>, nullptr, nullptr});
-    classes.Set(116, {&MakeAt<RecordingPrivateTrade, 116>, nullptr, nullptr});
-    classes.Set(121, {&MakeAt<RecordingPrivateTrade, 121>, nullptr, nullptr});
-    classes.Set(206, {&Make<RecordingEnchantOther>, nullptr, nullptr});
-    classes.Set(DLG_FOREIGN_MERCHANT, {&Make<RecordingForeignMerchant>, nullptr, nullptr});
-    classes.Set(197, {&MakeAt<RecordingInventory, 197>, nullptr, nullptr});
-    classes.Set(238, {&MakeAt<RecordingInventory, 238>, nullptr, nullptr});
-    classes.Set(239, {&MakeAt<RecordingInventory, 239>, nullptr, nullptr});
-    classes.Set(240, {&MakeAt<RecordingInventory, 240>, nullptr, nullptr});
-    classes.Set(198, {&Make<RecordingEquip>, nullptr, nullptr});
-    classes.Set(342, {&Make<RecordingDestroyItem>, nullptr, nullptr});
-    classes.Set(32, {&Make<RecordingSoundOnOff>, nullptr, nullptr});
-    classes.Set(355, {&Make<RecordingMyKey>, nullptr, nullptr});
-    classes.Set(27, {&Make<RecordingMagicInfo>, nullptr, nullptr});
-    classes.Set(92, {&Make<RecordingCharStatus>, nullptr, nullptr});
-    classes.Set(138, {&Make<RecordingMiniMap>, nullptr, nullptr});
-    classes.Set(124, {&Make<RecordingHint>, nullptr, nullptr});
+    classes.Set(DLG_PRIVATETRADE, {&MakeAt<RecordingPrivateTrade, DLG_PRIVATETRADE>, nullptr, nullptr});
+    classes.Set(DLG_PRIVATEREPAIR, {&MakeAt<RecordingPrivateTrade, DLG_PRIVATEREPAIR>, nullptr, nullptr});
+    classes.Set(DLG_NEWENCHANTOTHER, {&Make<RecordingEnchantOther>, nullptr, nullptr});
+    classes.Set(DLG_FOREIGNMERCHANTNORMAL2, {&Make<RecordingForeignMerchant>, nullptr, nullptr});
+    classes.Set(DLG_NEWINVENTORY0, {&MakeAt<RecordingInventory, DLG_NEWINVENTORY0>, nullptr, nullptr});
+    classes.Set(DLG_NEWINVENTORY1, {&MakeAt<RecordingInventory, DLG_NEWINVENTORY1>, nullptr, nullptr});
+    classes.Set(DLG_NEWINVENTORY2, {&MakeAt<RecordingInventory, DLG_NEWINVENTORY2>, nullptr, nullptr});
+    classes.Set(DLG_NEWINVENTORY3, {&MakeAt<RecordingInventory, DLG_NEWINVENTORY3>, nullptr, nullptr});
+    classes.Set(DLG_CHARSTATUSEQUIP, {&Make<RecordingEquip>, nullptr, nullptr});
+    classes.Set(DLG_DESTROYITEM, {&Make<RecordingDestroyItem>, nullptr, nullptr});
+    classes.Set(DLG_SOUNDONOFF, {&Make<RecordingSoundOnOff>, nullptr, nullptr});
+    classes.Set(DLG_MYKEY, {&Make<RecordingMyKey>, nullptr, nullptr});
+    classes.Set(DLG_MAGICINFO, {&Make<RecordingMagicInfo>, nullptr, nullptr});
+    classes.Set(DLG_CHARSTATUS, {&Make<RecordingCharStatus>, nullptr, nullptr});
+    classes.Set(DLG_MINIMAP, {&Make<RecordingMiniMap>, nullptr, nullptr});
+    classes.Set(DLG_HINT, {&Make<RecordingHint>, nullptr, nullptr});
 }
 
 // A plain recording panel for the row (a dialog the core only opens, such as the exit confirm 21).

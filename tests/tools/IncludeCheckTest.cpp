@@ -34,7 +34,7 @@ TEST(IncludeCheck, NamesFileAndLineOfAnIncludeUpTheLayers) {
 // Each manifest change below is a fault the check must name.
 TEST(IncludeCheck, RefusesLinksUpOrRoundAndSourcesOutsideEveryTarget) {
     testsupport::TempGameFolder dir;
-    for (const char* folder : {"common", "client", "dialogs", "programs", "server"})
+    for (const char* folder : {"common", "client", "dialogs", "handlers", "programs", "server"})
         std::filesystem::copy(Fixture() + "/" + folder, dir.Path() + "/" + folder,
                               std::filesystem::copy_options::recursive);
     std::ifstream in(Fixture() + "/targets.txt");
@@ -53,6 +53,7 @@ TEST(IncludeCheck, RefusesLinksUpOrRoundAndSourcesOutsideEveryTarget) {
         {"link server_core client\n", "headless target server_core reaches client, a client-side target"},
         {"link VardunServer dialogs_entry\n", "headless target VardunServer reaches dialogs_entry, a client-side target"},
         {"device records\n", "headless target server_core reaches records, which links a device library"},
+        {"link dialogs_social handlers\n", "links handlers of a higher layer"},
     };
     for (const auto& c : cases) {
         dir.Write("targets.txt", base + c.extra);
@@ -74,11 +75,11 @@ TEST(IncludeCheck, AMissingManifestIsAProblem) {
     EXPECT_EQ(Check(Fixture() + "/none.txt", Fixture()).size(), 1u);
 }
 
-// The program root may include every layer; the client core may not include a dialog, and only the
-// base library defines members of the main object's base.
+// The program root may include every layer; the client core may not include a dialog, a dialog not a
+// handler, and only the base library defines members of the main object's base.
 TEST(IncludeCheck, TheRootReachesTheDialogsTheClientCoreDoesNot) {
     testsupport::TempGameFolder dir;
-    for (const char* folder : {"common", "client", "dialogs", "programs", "server"})
+    for (const char* folder : {"common", "client", "dialogs", "handlers", "programs", "server"})
         std::filesystem::copy(Fixture() + "/" + folder, dir.Path() + "/" + folder,
                               std::filesystem::copy_options::recursive);
     std::filesystem::copy(Fixture() + "/targets.txt", dir.Path() + "/targets.txt");
@@ -93,10 +94,13 @@ TEST(IncludeCheck, TheRootReachesTheDialogsTheClientCoreDoesNot) {
               "    return cltCommonLogic::Static(1);\n}\n"
               "SI32 cltCommonLogic::Count(SI32 a,\n"
               "                           SI32 b);\n");
+    dir.Write("dialogs/social/Chat.cpp", "#include \"dialogs/social/Chat.h\"\n#include \"handlers/ChatHandlers.h\"\n");
     lines = Lines(Check(dir.Path() + "/targets.txt", dir.Path()));
     EXPECT_EQ(lines, (std::vector<std::string>{
                          "client/Core.cpp:2: includes \"dialogs/entry/Login.h\" of target dialogs_entry, which "
                          "client does not link",
                          "client/Core.cpp:5: defines a member of cltCommonLogic, which only NLib may define",
-                         "client/Core.cpp:8: defines a member of cltCommonLogic, which only NLib may define"}));
+                         "client/Core.cpp:8: defines a member of cltCommonLogic, which only NLib may define",
+                         "dialogs/social/Chat.cpp:2: includes \"handlers/ChatHandlers.h\" of target handlers, which "
+                         "dialogs_social does not link"}));
 }

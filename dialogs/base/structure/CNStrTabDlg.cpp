@@ -79,7 +79,7 @@ void CNStrTabDlg::SetControlMap(SI32 n, const char* name) {
     }
     char text[128];
     std::snprintf(text, sizeof text, "setcontrolmap error: %s", name);
-    if (auto* client = dynamic_cast<cltClient*>(pclClient)) {
+    if (auto* client = ClientObject()) {
         sMsgBox box{};
         box.Set(this, "", text, 0, 0);
         client->PushMsgBox(&box, nullptr, 0);

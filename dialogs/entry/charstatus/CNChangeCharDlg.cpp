@@ -52,7 +52,7 @@ void CNChangeCharDlg::Create() {
 }
 
 void CNChangeCharDlg::Redraw() {
-    cltClient* client = charstatus::Client();
+    cltClient* client = ClientObject();
     const cltKindInfoSet* kinds = client ? MainManager<cltKindInfoSet>(client) : nullptr;
     const cltKindInfo* info = kinds && m_siSelectedKind > 0 ? kinds->GetKindInfo(m_siSelectedKind) : nullptr;
     if (!info || !info->IsAtb(kAtbHeroForm)) return;
@@ -91,7 +91,7 @@ void CNChangeCharDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 dataLen
     SI32 kind = 0;
     std::memcpy(&kind, data, sizeof kind);
     const UI8 body = static_cast<UI8>(kind & 0xFF);
-    charstatus::Send(GAMEMSG_REQUEST_CHANGE_CHARKIND, &body, sizeof body);
+    if (cltClient* c = ClientObject()) c->SendBody(GAMEMSG_REQUEST_CHANGE_CHARKIND, body);
     DeleteDialog();
 }
 

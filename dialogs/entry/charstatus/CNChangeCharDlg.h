@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "NLib/NDataTypes.h"
+#include "client/dialogtable/DialogIndex.h"
 #include "dialogs/entry/charstatus/CharStatusParts.h"
 #include "interface/CDialogController.h"
 
@@ -13,7 +14,7 @@ class CStaticText;
 
 class CNChangeCharDlg : public CDialogBase {
 public:
-    static constexpr SI16 kIndex = 93;
+    static constexpr SI16 kIndex = DLG_CHANGECHAR;
     static constexpr SI32 kChangeItem = 24070;
     enum : SI16 { ID_LEFT = 2295, ID_PORTRAIT = 2296, ID_RIGHT = 2297, ID_NAME = 2298, ID_CHANGE = 2299, ID_CANCEL = 2300 };
 

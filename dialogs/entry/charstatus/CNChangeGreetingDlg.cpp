@@ -26,8 +26,6 @@ namespace {
 constexpr const char* kLayout = "NInterface/Data/NChangeGreetingDlg/DLG_NCharStatus_NChangeGreeting_New.ddf";
 constexpr const char* kDialogEntry = "dialog_setgreeting";
 constexpr const char* kResetEvent = "char_ability_init";
-constexpr SI16 kChangeCharDialog = 93;
-constexpr SI16 kNamingDialog = 282;
 constexpr SI32 kResetItem = 24030;
 constexpr SI32 kResetItemChina = 24031;
 constexpr SI32 kFormatCentre = 37;
@@ -38,7 +36,7 @@ constexpr SI32 kSwitchNaming = 19;
 constexpr SI32 kSwitchHomePage = 137;
 
 bool ResetEventRuns() {
-    cltClient* client = charstatus::Client();
+    cltClient* client = ClientObject();
     cltEventTimeManager* events = client ? MainManager<cltEventTimeManager>(client) : nullptr;
     if (!events) return false;
     platform::SYSTEMTIME now{};
@@ -48,7 +46,7 @@ bool ResetEventRuns() {
 
 void SendReset() {
     const SI32 zero = 0;
-    charstatus::Send(GAMEMSG_REQUEST_INITSTATUS, &zero, sizeof zero);
+    if (cltClient* c = ClientObject()) c->SendBody(GAMEMSG_REQUEST_INITSTATUS, zero);
 }
 
 }  // namespace
@@ -128,7 +126,7 @@ void CNChangeGreetingDlg::Create() {
     m_pCharChange->Show(false);
     m_pAbilityInit->Show(false);
     m_pNaming->Show(false);
-    cltClient* client = charstatus::Client();
+    cltClient* client = ClientObject();
     const cltPersonInfo* me = charstatus::OwnPerson();
     const SI32 personId = me ? me->clBI.clPerson.GetPersonID() : 0;
     if (client && client->IsCountrySwitch(kSwitchKindChange)) {
@@ -139,12 +137,12 @@ void CNChangeGreetingDlg::Create() {
     if (client && client->IsCountrySwitch(kSwitchHomePage)) {
         m_pHomePage->Show(true);
         m_pText3->Show(true);
-        charstatus::Send(GAMEMSG_REQUEST_HOMEPAGE_URL, &personId, sizeof personId);
+        if (cltClient* c = ClientObject()) c->SendBody(GAMEMSG_REQUEST_HOMEPAGE_URL, personId);
     }
     sMsgGetGreeting ask{};
     ask.siPersonID = personId;
     ask.siKind = 0;
-    charstatus::Send(GAMEMSG_REQUEST_GETGREETING, &ask, sizeof ask);
+    if (cltClient* c = ClientObject()) c->SendBody(GAMEMSG_REQUEST_GETGREETING, ask);
     m_bActionTimer = true;
 }
 
@@ -167,7 +165,7 @@ void CNChangeGreetingDlg::AskAbilityReset() {
     }
     const cltPersonInfo* me = charstatus::OwnPerson();
     if (!me) return;
-    const cltClient* client = charstatus::Client();
+    const cltClient* client = ClientObject();
     bool hasItem = me->clCharItem.GetItemNum(kResetItem) > 0;
     if (client && client->IsWhereServiceArea(ConstServiceArea_China | ConstServiceArea_Taiwan))
         hasItem = hasItem || me->clCharItem.GetItemNum(kResetItemChina) > 0;
@@ -197,7 +195,7 @@ void CNChangeGreetingDlg::OnEvent(SI32 event, SI32 controlId, CControllerObj*) {
         return;
     }
     if (event != 0) return;
-    cltClient* client = charstatus::Client();
+    cltClient* client = ClientObject();
     switch (controlId) {
         case ID_CANCEL: DeleteDialog(); break;
         case ID_SET: {
@@ -210,19 +208,19 @@ void CNChangeGreetingDlg::OnEvent(SI32 event, SI32 controlId, CControllerObj*) {
             CopyStringN(m_szSending, text, sizeof m_szSending);
             sMsgSetGreeting body{};
             std::memcpy(body.szText, m_szSending, sizeof body.szText);
-            charstatus::Send(GAMEMSG_REQUEST_SETGREETING, &body, sizeof body);
+            if (cltClient* c = ClientObject()) c->SendBody(GAMEMSG_REQUEST_SETGREETING, body);
             if (m_pGreeting) m_pGreeting->SetText(m_szSending);
             m_pNewText->Clear();
             break;
         }
         case ID_NAMING:
-            if (client && !client->GetDialog(kNamingDialog)) client->CreateInterface(kNamingDialog, false);
+            if (client && !client->GetDialog(DLG_SELECTNAMING)) client->CreateInterface(DLG_SELECTNAMING, false);
             DeleteDialog();
             break;
         case ID_CHARCHANGE: {
             const cltPersonInfo* me = charstatus::OwnPerson();
             const SI32 kind = me ? me->clBI.GetKind() : 0;
-            if (client && kind >= 1 && kind <= 8) client->CreateInterface(kChangeCharDialog, false);
+            if (client && kind >= 1 && kind <= 8) client->CreateInterface(DLG_CHANGECHAR, false);
             break;
         }
         case ID_ABILITYINIT: AskAbilityReset(); break;

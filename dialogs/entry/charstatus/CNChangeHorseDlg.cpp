@@ -26,7 +26,6 @@ namespace {
 
 constexpr const char* kLayout = "NInterface/Data/NChangeHorseDlg/DLG_NCharStatus_NChangeHorse.ddf";
 constexpr const char* kDialogEntry = "dialog_horsekind";
-constexpr SI16 kDialogId = 93;  // the horse kind change shares the kind change's dialog id
 constexpr SI32 kFormatCentre = 37;
 constexpr SI32 kNotOffered = 667;
 constexpr SI32 kItemsNeeded = 2;
@@ -35,7 +34,7 @@ constexpr SI32 kPriceItems[CNChangeHorseDlg::kPriceRows] = {5503, 5506, 5510, 55
 constexpr SI32 kPriceNumbers[CNChangeHorseDlg::kPriceRows] = {300, 400, 500, 500, 500, 500, 500, 500};
 
 const cltHorseManager* Horses() {
-    cltClient* client = charstatus::Client();
+    cltClient* client = ClientObject();
     return client ? MainManager<cltHorseManager>(client) : nullptr;
 }
 
@@ -76,7 +75,8 @@ void CNChangeHorseDlg::Create() {
         return;
     }
     CInterfaceFactory factory;
-    entrynotices::CreateNoticeDialog(this, factory, kLayout, kDialogEntry, kDialogId, &Callback, 240, 220);
+    // the horse kind change shares the kind change's dialog id
+    entrynotices::CreateNoticeDialog(this, factory, kLayout, kDialogEntry, DLG_CHANGECHAR, &Callback, 240, 220);
     m_clPick.Create(this, factory, ID_LEFT);
     for (SI32 i = 0; i < kPriceRows; ++i)
         CopyStringN(m_clPrice[i].szName, GetTxtFromMgr(kPriceNames[i]), sizeof m_clPrice[i].szName);
@@ -112,7 +112,7 @@ void CNChangeHorseDlg::SetCurrentKind(SI32 type) {
 void CNChangeHorseDlg::Redraw() {
     const cltHorseManager* horses = Horses();
     if (!horses || !horses->GetHorseTypeInfo(m_siShownType)) return;
-    cltClient* client = charstatus::Client();
+    cltClient* client = ClientObject();
     const cltKindInfoSet* kinds = client ? MainManager<cltKindInfoSet>(client) : nullptr;
     const SI32 kind = kinds ? kinds->FindKindFromName(GetTxtFromMgr(PortraitTextOfType(m_siShownType))) : 0;
     char path[256] = {};
@@ -155,7 +155,7 @@ void CNChangeHorseDlg::AskChange() {
         charstatus::Confirm(this, 663, text, 1, 0, &type, sizeof type);
         return;
     }
-    cltClient* client = charstatus::Client();
+    cltClient* client = ClientObject();
     const cltItemManager* items = client ? MainManager<cltItemManager>(client) : nullptr;
     const char* itemName = items && item > 0 ? items->GetName(item) : nullptr;
     char text[512] = {};
@@ -167,7 +167,7 @@ void CNChangeHorseDlg::AskChange() {
 void CNChangeHorseDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 dataLength) {
     if (!ok || msgNumber != 0 || !data || dataLength <= 0) return;
     const UI8 type = data[0];
-    charstatus::Send(GAMEMSG_REQUEST_CHANGE_HORSEKIND, &type, sizeof type);
+    if (cltClient* c = ClientObject()) c->SendBody(GAMEMSG_REQUEST_CHANGE_HORSEKIND, type);
     DeleteDialog();
 }
 

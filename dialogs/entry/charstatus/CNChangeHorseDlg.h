@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "NLib/NDataTypes.h"
+#include "client/dialogtable/DialogIndex.h"
 #include "dialogs/entry/charstatus/CharStatusParts.h"
 #include "interface/CDialogController.h"
 
@@ -14,7 +15,7 @@ class CStaticText;
 
 class CNChangeHorseDlg : public CDialogBase {
 public:
-    static constexpr SI16 kIndex = 94;
+    static constexpr SI16 kIndex = DLG_CHANGEHORSE;
     static constexpr SI32 kPriceRows = 8;
     static constexpr SI32 kLastType = 19;
     enum : SI16 { ID_LEFT = 2301, ID_PORTRAIT = 2302, ID_RIGHT = 2303, ID_NAME = 2304, ID_CHANGE = 2305, ID_CANCEL = 2306 };

@@ -6,6 +6,7 @@
 #include "NLib/NDataTextFormat.h"
 #include "NLib/NString.h"
 #include "NLib/NTextMgr.h"
+#include "client/cltClient.h"
 #include "common/protocol/Msg6800CharChange.h"
 #include "common/records/cltPersonInfo.h"
 #include "dialogs/entry/charstatus/CharStatusParts.h"
@@ -89,7 +90,7 @@ void CNChangeNameDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 dataLen
     sMsgChangeName name{};
     std::memcpy(name.szName, data, std::min<size_t>(sizeof name.szName, static_cast<size_t>(dataLength)));
     name.szName[sizeof name.szName - 1] = '\0';
-    charstatus::Send(GAMEMSG_REQUEST_CHANGE_NAME, &name, sizeof name);
+    if (cltClient* c = ClientObject()) c->SendBody(GAMEMSG_REQUEST_CHANGE_NAME, name);
     DeleteDialog();
 }
 

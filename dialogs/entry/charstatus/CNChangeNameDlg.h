@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "NLib/NDataTypes.h"
+#include "client/dialogtable/DialogIndex.h"
 #include "interface/CDialogController.h"
 
 class CButton;
@@ -12,7 +13,7 @@ class CStaticText;
 
 class CNChangeNameDlg : public CDialogBase {
 public:
-    static constexpr SI16 kIndex = 95;
+    static constexpr SI16 kIndex = DLG_CHANGENAME;
     static constexpr SI32 kRenameItem = 24114;
     enum : SI16 { ID_EXPLAIN = 2307, ID_CAPTION = 2308, ID_NAME = 2309, ID_CHANGE = 2310, ID_CANCEL = 2311 };
 

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "NLib/NDataTypes.h"
+#include "client/dialogtable/DialogIndex.h"
 #include "interface/CDialogController.h"
 
 class CControllerObj;
@@ -17,7 +18,7 @@ SI32 GetStrengthValue(const cltCharParam& param, SI32 a, bool doubled);
 
 class CNCharStatusAbilityDetailDlg : public CDialogBase {
 public:
-    static constexpr SI16 kIndex = 327;
+    static constexpr SI16 kIndex = DLG_CHARSTATUSABILITYDETAIL;
     enum : SI16 { ID_EXPLAIN = 337, ID_INFO1 = 338, ID_INFO2 = 339, ID_OK = 340 };
 
     CNCharStatusAbilityDetailDlg();

@@ -58,7 +58,7 @@ constexpr sControlSpec kControls[] = {
 };
 
 const char* VillageName(SI32 village) {
-    cltClient* client = charstatus::Client();
+    cltClient* client = ClientObject();
     const cltVillageManager* villages = client ? MainManager<cltVillageManager>(client) : nullptr;
     return villages ? villages->GetName(village) : nullptr;
 }

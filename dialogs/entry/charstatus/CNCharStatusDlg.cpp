@@ -33,10 +33,6 @@ constexpr const char* kDialogEntry = "dialog_charstatus";
 constexpr UI32 kTimerInterval = 800;
 constexpr SI32 kTickWrap = 31;
 constexpr SI32 kAssetTickStep = 25;
-constexpr SI16 kGreetingDialog = 96;
-constexpr SI16 kSummonResetDialog = 332;
-constexpr SI16 kElixirStatusDialog = 379;
-constexpr SI16 kNoticeBoxDialog = 192;
 constexpr SI32 kWarpNoticeKind = 17;
 constexpr SI32 kWarpQuestCondition = 94;
 constexpr SI32 kFormatCentre = 37;
@@ -63,9 +59,9 @@ void SetTabButtonStyle(CButton* button, UI32 color, SI16 weight) {
 }
 
 void DestroyElixirStatus() {
-    cltClient* client = charstatus::Client();
+    cltClient* client = ClientObject();
     if (!client || !client->IsCountrySwitch(kSwitchElixir)) return;
-    if (CDialogBase* elixir = client->GetDialog(kElixirStatusDialog)) client->DestroyInterface(elixir);
+    if (CDialogBase* elixir = client->GetDialog(DLG_ELIXIRSTATUS)) client->DestroyInterface(elixir);
 }
 
 }  // namespace
@@ -103,7 +99,7 @@ void CNCharStatusDlg::Create() {
 }
 
 void CNCharStatusDlg::BuildWindow() {
-    cltClient* client = charstatus::Client();
+    cltClient* client = ClientObject();
     m_siCharUnique = client ? client->siMyCharUnique : 0;
     m_pCharManager = client ? MainManager<cltCharManager>(client) : nullptr;
 
@@ -161,7 +157,7 @@ void CNCharStatusDlg::SetNameButton() {
     char name[21] = {};
     std::strncpy(name, me->GetName() ? me->GetName() : "", 20);
     const size_t length = std::strlen(name);
-    const cltClient* client = charstatus::Client();
+    const cltClient* client = ClientObject();
     const auto area = [client](UI32 mask) { return client && client->IsWhereServiceArea(mask); };
     SI32 format = kFormatOneLine;
     if (length <= 10) {
@@ -274,7 +270,7 @@ void CNCharStatusDlg::OnEvent(SI32 event, SI32 controlId, CControllerObj*) {
         return;
     }
     if (event != 0) return;
-    cltClient* client = charstatus::Client();
+    cltClient* client = ClientObject();
     switch (controlId) {
         case ID_PERSON: SelectTab(PAGE_PERSON); break;
         case ID_HORSE: SelectTab(PAGE_HORSE); break;
@@ -285,7 +281,7 @@ void CNCharStatusDlg::OnEvent(SI32 event, SI32 controlId, CControllerObj*) {
                 DeleteDialog();
                 break;
             }
-            const SI16 window = m_siCurrentPage == PAGE_SUMMON ? kSummonResetDialog : kGreetingDialog;
+            const SI16 window = m_siCurrentPage == PAGE_SUMMON ? DLG_SUMMONRESET : DLG_CHANGEGREETING;
             if (client && !client->GetDialog(window)) client->CreateInterface(window, false);
             break;
         }
@@ -305,7 +301,7 @@ SI32 CNCharStatusDlg::WarpCost(SI32 level, SI32 rate) {
 }
 
 SI32 CNCharStatusDlg::GetWarpCost() const {
-    const cltClient* client = charstatus::Client();
+    const cltClient* client = ClientObject();
     const cltCharCommon* me = m_pCharManager ? m_pCharManager->GetChar(m_pCharManager->CharIdFromUnique(m_siCharUnique))
                                              : nullptr;
     const cltPersonInfo* person = me ? me->GetPersonInfo() : nullptr;
@@ -318,7 +314,7 @@ void CNCharStatusDlg::ShowWarpRefusal() { charstatus::Notice(1413, 5603); }
 void CNCharStatusDlg::SendWarp(UI16 type) {
     sMsgPaidWarp body{};
     body.siMapIndex = kWarpMap;
-    charstatus::Send(type, &body, sizeof body);
+    if (cltClient* c = ClientObject()) c->SendBody(type, body);
 }
 
 void CNCharStatusDlg::Warp() {
@@ -351,8 +347,8 @@ void CNCharStatusDlg::Warp() {
         SendWarp(GAMEMSG_REQUEST_PAID_WARP);
         return;
     }
-    cltClient* client = charstatus::Client();
-    if (auto* box = client ? client->OpenDialogFace<cltNoticeBoxFace>(kNoticeBoxDialog) : nullptr) {
+    cltClient* client = ClientObject();
+    if (auto* box = client ? client->OpenDialogFace<cltNoticeBoxFace>(DLG_NOTICEBOX) : nullptr) {
         box->SetWarpFee(kWarpMap, GetWarpCost());
         box->Open(kWarpNoticeKind);
     }

@@ -8,6 +8,7 @@
 
 #include "NLib/NDataTypes.h"
 #include "client/dialogtable/CommandFaces.h"
+#include "client/dialogtable/DialogIndex.h"
 #include "interface/CDialogController.h"
 
 class CButton;
@@ -20,7 +21,7 @@ class cltCharManager;
 
 class CNCharStatusDlg : public CDialogBase, public cltCharStatusFace {
 public:
-    static constexpr SI16 kIndex = 92;
+    static constexpr SI16 kIndex = DLG_CHARSTATUS;
     static constexpr SI32 kWarpMap = 158;
     enum : SI16 {
         ID_PERSON = 2322,
@@ -46,9 +47,11 @@ public:
     void Hide() override;
     bool IsShown() const override { return m_bVisible != 0; }
     void TakeInOut(SI32 slot) override;
-    void RefreshHorsePage() override;
-    void RefreshSummonPage() override;
     using CDialogController::Show;
+    // The horse page marked changed and redrawn; the summon page rebuilt on its next pass (virtual:
+    // the handler tests' recording window takes their place).
+    virtual void RefreshHorsePage();
+    virtual void RefreshSummonPage();
 
     void OnEvent(SI32 event, SI32 controlId, CControllerObj* control);
     // The money the Warp button asks for at a level and a price rate (per cent).

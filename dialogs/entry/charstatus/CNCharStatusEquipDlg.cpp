@@ -34,23 +34,22 @@ constexpr SI32 kFormatCentre = 37;
 constexpr SI16 kMarkFrame = 14;
 constexpr UI32 kSelectedColor = InterfaceRGB(50, 60, 85);
 constexpr UI32 kUnselectedColor = InterfaceRGB(140, 150, 180);
-constexpr SI32 kTransformWindow = 295;
 constexpr SI32 kFirstBag = 10;
 constexpr SI32 kSecondBag = 13;
 constexpr SI32 kPlayerId = 1;
 
 cltItemManager* Items() {
-    cltClient* c = charstatus::Client();
+    cltClient* c = ClientObject();
     return c ? MainManager<cltItemManager>(c) : nullptr;
 }
 
 bool CountryOn(SI32 n) {
-    const cltClient* c = charstatus::Client();
+    const cltClient* c = ClientObject();
     return c && c->IsCountrySwitch(n);
 }
 
 CInterfaceMgr* Mgr() {
-    cltClient* c = charstatus::Client();
+    cltClient* c = ClientObject();
     return c ? MainManager<CInterfaceMgr>(c) : nullptr;
 }
 
@@ -64,7 +63,7 @@ void Tab(CButton* button, bool selected) {
 }
 
 SI32 EquipClassOf(SI32 kind) {
-    cltClient* c = charstatus::Client();
+    cltClient* c = ClientObject();
     const cltKindInfoSet* kinds = c ? MainManager<cltKindInfoSet>(c) : nullptr;
     if (!kinds) return 0;
     const cltKindInfo* info =
@@ -181,7 +180,7 @@ void CNCharStatusEquipDlg::Reload() {
         if (view) view->Clear();
     cltItemManager* items = Items();
     const cltCharClient* me = charstatus::OwnChar();
-    cltClient* c = charstatus::Client();
+    cltClient* c = ClientObject();
     const bool marks = !CountryOn(Switch_StatusBug) && m_siTab == -1;
     for (SI32 n = 0; n < kSlots; ++n) {
         const cltItem* source = &m_clPerson[n];
@@ -214,7 +213,7 @@ void CNCharStatusEquipDlg::Action() {
     cltPersonInfo* person = charstatus::OwnPerson();
     if (!person) return;
     // the person-status answer marks a shown page
-    if (cltClient* c = charstatus::Client(); c && c->TakeDialogDirty(kIndex)) Reload();
+    if (cltClient* c = ClientObject(); c && c->TakeDialogDirty(kIndex)) Reload();
     for (SI32 i = 0; i < 3; ++i) {
         const sSummon* now = person->clSummonInfo.GetSummon(i);
         const sSummon* kept = m_clSummons.GetSummon(i);
@@ -279,12 +278,12 @@ void CNCharStatusEquipDlg::DrawBack(SI16 x, SI16 y) {
 
 void CNCharStatusEquipDlg::ChangeWeapon() {
     cltCharClient* me = charstatus::OwnChar();
-    cltClient* c = charstatus::Client();
+    cltClient* c = ClientObject();
     if (!me || !c || me->siTransformKind > 0) return;
     const cltPersonInfo* person = charstatus::OwnPerson();
     if (!person) return;
     if (person->clCharItem.clItem[2].siUnique <= 0 && person->clCharItem.clItem[8].siUnique <= 0) return;
-    charstatus::Send(kMsgWeaponSwap, nullptr, 0);
+    if (cltClient* c = ClientObject()) c->SendBytes(kMsgWeaponSwap, nullptr, 0);
     me->SetCurrentOrder(2);
     c->siWeaponSwapMark = 2;
     m_siHeldSlot = -1;
@@ -300,7 +299,7 @@ void CNCharStatusEquipDlg::ChangeClothes() {
         if (slots[12].siUnique == dress) return;
     for (SI32 hat : {13270, 13280, 13290})
         if (slots[11].siUnique == hat) return;
-    charstatus::Send(kMsgClothesSwap, nullptr, 0);
+    if (cltClient* c = ClientObject()) c->SendBytes(kMsgClothesSwap, nullptr, 0);
     m_siHeldSlot = -1;
 }
 
@@ -496,7 +495,7 @@ void CNCharStatusEquipDlg::OnEvent(SI32 event, SI32 controlId, CControllerObj* c
         case ID_WEAPON: ChangeWeapon(); break;
         case ID_COSTUME: ChangeClothes(); break;
         case ID_TRANSFORM:
-            if (cltClient* c = charstatus::Client()) c->CreateInterface(kTransformWindow, true);
+            if (cltClient* c = ClientObject()) c->CreateInterface(DLG_TRANSFORMCHARINFO, true);
             if (control) control->SetFocus(false);
             break;
         default: break;

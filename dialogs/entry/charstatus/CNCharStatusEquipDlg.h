@@ -9,6 +9,7 @@
 #include "NLib/NDataTypes.h"
 #include "NLib/NList.h"
 #include "client/dialogtable/ActionPumpFaces.h"
+#include "client/dialogtable/DialogIndex.h"
 #include "common/records/SummonInfo.h"
 #include "common/records/cltItem.h"
 #include "interface/CDialogController.h"
@@ -19,7 +20,7 @@ class CSprFile;
 
 class CNCharStatusEquipDlg : public CDialogBase, public cltCharStatusEquipFace {
 public:
-    static constexpr SI16 kIndex = 198;
+    static constexpr SI16 kIndex = DLG_CHARSTATUSEQUIP;
     static constexpr SI32 kSlots = 14;
     static constexpr SI32 kShown = 15;
     static constexpr SI32 kPersonItems = 80;

@@ -34,7 +34,6 @@ namespace {
 
 constexpr const char* kLayout = "NInterface/Data/NCharStatusDlg/DLG_NCharStatus_Child_NHorse.ddf";
 constexpr const char* kDialogEntry = "dialog_horse";
-constexpr SI16 kPrivateTradeDialog = 116;
 constexpr SI32 kFormatLeft = 36;
 constexpr SI32 kFormatCentre = 37;
 constexpr SI32 kOilType = 17;
@@ -75,12 +74,12 @@ constexpr SI16 kValueTexts[] = {3092, 3095, 3097, 3099, 3101};
 constexpr SI16 kValueBoxes[] = {3107, 3108, 3109, 3110, 3111, 3124};
 
 const cltHorseManager* Horses() {
-    cltClient* client = charstatus::Client();
+    cltClient* client = ClientObject();
     return client ? MainManager<cltHorseManager>(client) : nullptr;
 }
 
 SI32 Today() {
-    const cltClient* client = charstatus::Client();
+    const cltClient* client = ClientObject();
     if (!client) return 0;
     cltDate d;
     d.MakeFromWord(client->uiGameDate);
@@ -126,7 +125,7 @@ SI32 CNCharStatusHorseDlg::PortraitKind(SI32 type) {
     constexpr SI32 kTexts[] = {3372, 2609, 3366, 3367, 2753, 3370, 5394, 3371, 5174, 5622, 3369,
                                6418, 7505, 7936, 5394, 8460, 8752, 8795, 2788, 9897};
     const SI32 text = type >= 1 && type <= 19 ? kTexts[type] : 3372;
-    cltClient* client = charstatus::Client();
+    cltClient* client = ClientObject();
     const cltKindInfoSet* kinds = client ? MainManager<cltKindInfoSet>(client) : nullptr;
     return kinds ? kinds->FindKindFromName(GetTxtFromMgr(text)) : 0;
 }
@@ -336,7 +335,7 @@ void CNCharStatusHorseDlg::Rename() {
     }
     char copy[MAX_HORSE_NAME + 1] = {};
     CopyStringN(copy, typed, sizeof copy);
-    cltClient* client = charstatus::Client();
+    cltClient* client = ClientObject();
     if (const CWordFilter* filter = client ? MainManager<CWordFilter>(client) : nullptr) filter->Filter(copy);
     if (!IsValidNameChars(copy)) {
         charstatus::Notice(571, 572);
@@ -345,7 +344,7 @@ void CNCharStatusHorseDlg::Rename() {
     sMsgHorseName body{};
     body.siHorseIndex = horses->siCurrentHorseIndex;
     CopyStringN(body.szName, typed, sizeof body.szName);
-    charstatus::Send(GAMEMSG_REQUEST_CHANGEHORSENAME, &body, sizeof body);
+    if (cltClient* c = ClientObject()) c->SendBody(GAMEMSG_REQUEST_CHANGEHORSENAME, body);
 }
 
 void CNCharStatusHorseDlg::Ride() {
@@ -353,17 +352,17 @@ void CNCharStatusHorseDlg::Ride() {
     if (!horses) return;
     const SI32 index = horses->siCurrentHorseIndex;
     if (horses->uiReserved == 1) {
-        charstatus::Send(GAMEMSG_REQUEST_UNRIDEHORSE, &index, sizeof index);
+        if (cltClient* c = ClientObject()) c->SendBody(GAMEMSG_REQUEST_UNRIDEHORSE, index);
         return;
     }
     const cltHorse* horse = horses->GetCurrentHorse();
     if (!horse || horse->siHorseType <= 0) return;
-    cltClient* client = charstatus::Client();
-    if (client && client->GetDialog(kPrivateTradeDialog)) {
+    cltClient* client = ClientObject();
+    if (client && client->GetDialog(DLG_PRIVATETRADE)) {
         charstatus::Notice(573, 574);
         return;
     }
-    charstatus::Send(GAMEMSG_REQUEST_RIDEHORSE, &index, sizeof index);
+    if (cltClient* c = ClientObject()) c->SendBody(GAMEMSG_REQUEST_RIDEHORSE, index);
 }
 
 void CNCharStatusHorseDlg::AskFree() {
@@ -404,16 +403,16 @@ void CNCharStatusHorseDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 da
                 return;
             }
         }
-        charstatus::Send(GAMEMSG_REQUEST_HORSEFREE, nullptr, 0);
+        if (cltClient* c = ClientObject()) c->SendBytes(GAMEMSG_REQUEST_HORSEFREE, nullptr, 0);
     } else if (msgNumber == MSGBOX_OIL && data && dataLength >= static_cast<SI16>(sizeof(SI32))) {
         SI32 item = 0;
         std::memcpy(&item, data, sizeof item);
-        charstatus::Send(GAMEMSG_REQUEST_HORSE_OIL, &item, sizeof item);
+        if (cltClient* c = ClientObject()) c->SendBody(GAMEMSG_REQUEST_HORSE_OIL, item);
     }
 }
 
 void CNCharStatusHorseDlg::OnEvent(SI32 event, SI32 controlId, CControllerObj*) {
-    cltClient* client = charstatus::Client();
+    cltClient* client = ClientObject();
     switch (controlId) {
         case ID_CHANGENAME:
             if (event == 0) Rename();
@@ -430,7 +429,7 @@ void CNCharStatusHorseDlg::OnEvent(SI32 event, SI32 controlId, CControllerObj*) 
                 sMsgOptionRecord option{};
                 option.siKind = OPTION_AUTOFOOD;
                 option.uiState = feed && feed->IsChecked() ? 1 : 0;
-                charstatus::Send(GAMEMSG_REQUEST_SETOPTION, &option, sizeof option);
+                if (cltClient* c = ClientObject()) c->SendBody(GAMEMSG_REQUEST_SETOPTION, option);
             }
             break;
         case ID_FREE:
@@ -441,7 +440,7 @@ void CNCharStatusHorseDlg::OnEvent(SI32 event, SI32 controlId, CControllerObj*) 
                 const CComboBox* box = Get<CComboBox>(ID_SELECT);
                 if (box && box->GetCount() > 0) {
                     const SI16 index = box->m_siSelected;
-                    charstatus::Send(GAMEMSG_REQUEST_CHANGEHORSE, &index, sizeof index);
+                    if (cltClient* c = ClientObject()) c->SendBody(GAMEMSG_REQUEST_CHANGEHORSE, index);
                 }
             }
             break;

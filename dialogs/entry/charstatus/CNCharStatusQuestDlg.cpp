@@ -30,7 +30,6 @@ namespace {
 constexpr const char* kLayout = "NInterface/Data/NCharStatusDlg/DLG_NCharStatus_Child_NStatusQuest.ddf";
 constexpr const char* kDialogEntry = "dialog_quest";
 constexpr SI32 kQuestInfoCondition = 160;
-constexpr SI32 kNpcQuestDialog = 89;
 constexpr SI32 kRowSelected = 24;
 constexpr SI32 kListFormat = 4;
 constexpr UI32 kRed = 255;
@@ -45,10 +44,8 @@ constexpr UI16 kMsgDaily1GiveUp = 6241;
 constexpr UI16 kMsgDaily2GiveUp = 8081;
 constexpr UI16 kMsgDaily3GiveUp = 8090;
 
-cltClient* Client() { return charstatus::Client(); }
-
 cltPersonInfo* PersonOf(SI32 charId) {
-    cltClient* c = Client();
+    cltClient* c = ClientObject();
     cltCharManager* chars = c ? MainManager<cltCharManager>(c) : nullptr;
     cltCharCommon* who = chars ? chars->GetChar(charId) : nullptr;
     return who ? who->GetPersonInfo() : nullptr;
@@ -62,29 +59,29 @@ T Field(const void* record, size_t at) {
 }
 
 const char* ItemName(SI32 unique) {
-    cltClient* c = Client();
+    cltClient* c = ClientObject();
     const cltItemManager* items = c ? MainManager<cltItemManager>(c) : nullptr;
     return items && unique > 0 ? items->GetName(unique) : nullptr;
 }
 
 const char* KindName(SI32 kind) {
-    cltClient* c = Client();
+    cltClient* c = ClientObject();
     const cltKindInfoSet* kinds = c ? MainManager<cltKindInfoSet>(c) : nullptr;
     return kinds && kind > 0 ? kinds->GetName(kind) : nullptr;
 }
 
 cltQuestManager* Quests() {
-    cltClient* c = Client();
+    cltClient* c = ClientObject();
     return c ? MainManager<cltQuestManager>(c) : nullptr;
 }
 
 void SendGiveUp(UI16 type) {
     const UI8 body[kGiveUpBody] = {0};
-    charstatus::Send(type, body, sizeof body);
+    if (cltClient* c = ClientObject()) c->SendBytes(type, body, sizeof body);
 }
 
 void PlaySound(const char* name) {
-    if (cltClient* c = Client()) c->PlaySoundEffect(c->GetUniqueFromHash(name), 0, 0);
+    if (cltClient* c = ClientObject()) c->PlaySoundEffect(c->GetUniqueFromHash(name), 0, 0);
 }
 
 bool QuestUniqueOf(const cltPersonQuestInfo& q, SI32 type, SI32& unique) {
@@ -158,7 +155,7 @@ void CNCharStatusQuestDlg::Create() {
     m_bVisible = 0;
     Show(false);
     m_siSpecialType = kSpecialWord;
-    cltClient* c = Client();
+    cltClient* c = ClientObject();
     const bool kindbloom = c && c->IsCountrySwitch(Switch_KindbloomQuest);
     m_pSpecial->Show(kindbloom);
     m_pKindbloom->Show(kindbloom);
@@ -169,7 +166,7 @@ void CNCharStatusQuestDlg::Action() { Refresh(1); }
 void CNCharStatusQuestDlg::ShowWindow() {
     m_bVisible = 1;
     Show(true);
-    if (cltClient* c = Client())
+    if (cltClient* c = ClientObject())
         if (cltCharManager* chars = MainManager<cltCharManager>(c))
             if (cltCharCommon* me = chars->GetChar(1)) me->ReportQuestCondition(kQuestInfoCondition);
 }
@@ -374,12 +371,12 @@ void CNCharStatusQuestDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 da
         UI8 body[4];
         std::memcpy(body, &c, 2);
         std::memcpy(body + 2, &unique, 2);
-        charstatus::Send(kMsgQuestCancel, body, sizeof body);
+        if (cltClient* c = ClientObject()) c->SendBytes(kMsgQuestCancel, body, sizeof body);
         PlaySound("SOUND_EFFECT_FAILURE");
         CEditBox* box = c == kSpecialWord || c == kSpecialKindbloom ? m_pSpecialText.get() : m_pText.get();
         if (box) box->SetText("");
-        cltClient* client = Client();
-        if (CDialogBase* npc = client ? client->GetDialog(kNpcQuestDialog) : nullptr)
+        cltClient* client = ClientObject();
+        if (CDialogBase* npc = client ? client->GetDialog(DLG_NEWQUEST) : nullptr)
             if (npc->IsShown()) npc->Show(false);
         return;
     }

@@ -7,6 +7,7 @@
 
 #include "NLib/NDataTypes.h"
 #include "client/dialogtable/CommandFaces.h"
+#include "client/dialogtable/DialogIndex.h"
 #include "interface/CDialogController.h"
 
 class CButton;
@@ -17,7 +18,7 @@ class COutLine;
 
 class CNCharStatusQuestDlg : public CDialogBase, public cltQuestStatusFace {
 public:
-    static constexpr SI16 kIndex = 199;
+    static constexpr SI16 kIndex = DLG_CHARSTATUSQUEST;
     // Three daily quests and 42 quest types: of types 0 and 21 the special section takes one.
     static constexpr SI32 kMaxRows = 45;
     static constexpr SI32 kNoRow = -1;

@@ -22,7 +22,6 @@ namespace {
 
 constexpr const char* kLayout = "NInterface/Data/NChangeGreetingDlg/DLG_NCharStatus_NSummonReset.ddf";
 constexpr const char* kDialogEntry = "dialog_summonreset";
-constexpr SI16 kCharStatusDialog = 92;
 constexpr SI32 kResetItem = 24030;
 constexpr SI16 kResetBox = 28;
 
@@ -35,7 +34,7 @@ void SendReset(SI32 charUnique, SI32 summonId) {
     sMsgSummonId body{};
     body.siCharUnique = static_cast<SI16>(charUnique);
     body.siSummonID = summonId;
-    charstatus::Send(GAMEMSG_REQUEST_SUMMONABILITYINIT, &body, sizeof body);
+    if (cltClient* c = ClientObject()) c->SendBody(GAMEMSG_REQUEST_SUMMONABILITYINIT, body);
 }
 
 }  // namespace
@@ -80,11 +79,11 @@ void CNSummonResetDlg::OnEvent(SI32 event, SI32 controlId, CControllerObj*) {
 }
 
 void CNSummonResetDlg::RequestReset() {
-    cltClient* client = charstatus::Client();
+    cltClient* client = ClientObject();
     cltCharClient* me = charstatus::OwnChar();
     cltCharManager* chars = client ? MainManager<cltCharManager>(client) : nullptr;
     if (!me || !chars || !chars->IsLiveCharId(me->GetId()) || !me->GetPersonInfo()) return;
-    auto* window = dynamic_cast<CNCharStatusDlg*>(client->GetDialog(kCharStatusDialog));
+    auto* window = dynamic_cast<CNCharStatusDlg*>(client->GetDialog(DLG_CHARSTATUS));
     CNCharStatusSummonDlg* page = window ? window->GetSummonPage() : nullptr;
     if (!page || !page->m_bCreated) return;
     char text[12] = {};

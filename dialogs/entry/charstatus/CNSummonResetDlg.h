@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "NLib/NDataTypes.h"
+#include "client/dialogtable/DialogIndex.h"
 #include "interface/CDialogController.h"
 
 class CButton;
@@ -14,7 +15,7 @@ class CStaticText;
 
 class CNSummonResetDlg : public CDialogBase {
 public:
-    static constexpr SI16 kIndex = 332;
+    static constexpr SI16 kIndex = DLG_SUMMONRESET;
     enum : SI16 { ID_INFO = 361, ID_CAPTION = 362, ID_RESET = 363 };
 
     CNSummonResetDlg();

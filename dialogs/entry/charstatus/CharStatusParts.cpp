@@ -57,15 +57,12 @@ void sChangePickControls::Create(CDialogController* dialog, CInterfaceFactory& f
 }
 
 namespace {
-constexpr SI16 kNotifyDialog = 16;
 constexpr SI32 kBlockedStatus = 32;
 constexpr SI32 kLastChangeSlot = 13;
 }  // namespace
 
-cltClient* Client() { return dynamic_cast<cltClient*>(pclClient); }
-
 cltCharClient* OwnChar() {
-    cltClient* client = Client();
+    cltClient* client = ClientObject();
     cltCharManager* cm = client ? MainManager<cltCharManager>(client) : nullptr;
     return cm && cm->IsValidCharId(1) ? cm->GetCharClient(1) : nullptr;
 }
@@ -76,23 +73,16 @@ cltPersonInfo* OwnPerson() {
 }
 
 void NoticeText(SI32 titleText, const char* body) {
-    cltClient* client = Client();
-    if (auto* notify = client ? client->OpenDialogFace<cltNotifyMsgFace>(kNotifyDialog) : nullptr)
+    cltClient* client = ClientObject();
+    if (auto* notify = client ? client->OpenDialogFace<cltNotifyMsgFace>(DLG_NOTIFYMSG) : nullptr)
         notify->ShowText(GetTxtFromMgr(titleText), body ? body : "");
 }
 
 void Notice(SI32 titleText, SI32 bodyText) { NoticeText(titleText, GetTxtFromMgr(bodyText)); }
 
-void Send(UI16 type, const void* body, UI32 size) {
-    cltClient* client = Client();
-    if (!client) return;
-    cltMsg msg(type, size, body);
-    client->SendMsg(msg);
-}
-
 void Confirm(CDialogController* owner, SI32 titleText, const char* text, SI16 kind, SI16 msgNumber, const void* data,
              SI32 length) {
-    cltClient* client = Client();
+    cltClient* client = ClientObject();
     if (!client) return;
     sMsgBox box = {};
     box.Set(owner, GetTxtFromMgr(titleText), text ? text : "", kind, msgNumber);
@@ -113,7 +103,7 @@ bool WearsBlockingItem(const cltPersonInfo& person) {
 }
 
 SI32 NameLimit() {
-    const cltClient* client = Client();
+    const cltClient* client = ClientObject();
     return client && client->IsWhereServiceArea(ConstServiceArea_China) ? 12 : 16;
 }
 
@@ -122,7 +112,7 @@ bool IsAcceptableName(const char* name, SI32 limit) {
     if (static_cast<SI32>(std::strlen(name)) > limit) return false;
     char copy[20] = {};
     CopyStringN(copy, name, sizeof copy);
-    cltClient* client = Client();
+    cltClient* client = ClientObject();
     if (const CWordFilter* filter = client ? MainManager<CWordFilter>(client) : nullptr) filter->Filter(copy);
     return IsValidNameChars(copy);
 }
@@ -168,11 +158,11 @@ void CreatePage(CDialogBase* page, CInterfaceFactory& factory, const char* layou
 }
 
 void PlayFailure() {
-    if (cltClient* client = Client()) client->PlaySoundEffect(client->GetUniqueFromHash("SOUND_EFFECT_FAILURE"), 0, 0);
+    if (cltClient* client = ClientObject()) client->PlaySoundEffect(client->GetUniqueFromHash("SOUND_EFFECT_FAILURE"), 0, 0);
 }
 
 bool EventRuns(const char* name) {
-    cltClient* client = Client();
+    cltClient* client = ClientObject();
     cltEventTimeManager* events = client ? MainManager<cltEventTimeManager>(client) : nullptr;
     if (!events) return false;
     platform::SYSTEMTIME now{};

@@ -38,15 +38,12 @@ struct sChangePickControls {
     std::unique_ptr<CButton> pCancel;
 };
 
-cltClient* Client();
 // The player's own character (id 1) and its person record, or null.
 cltCharClient* OwnChar();
 cltPersonInfo* OwnPerson();
 // The notice dialog (16) with a title text and a body text by number; the body as given.
 void Notice(SI32 titleText, SI32 bodyText);
 void NoticeText(SI32 titleText, const char* body);
-// A request of the type with the body.
-void Send(UI16 type, const void* body, UI32 size);
 // A message box of the owner: kind 1 OK, 2 yes/no; its answer brings the data back.
 void Confirm(CDialogController* owner, SI32 titleText, const char* text, SI16 kind, SI16 msgNumber, const void* data,
              SI32 length);

@@ -149,7 +149,7 @@ void CNInfoParentDlg::ShowPage() {
 }
 
 void CNInfoParentDlg::Hide() {
-    auto* client = dynamic_cast<cltClient*>(pclClient);
+    auto* client = ClientObject();
     if (m_siIndex == kMainIndex && client)
         if (auto* second = dynamic_cast<CNInfoParentDlg*>(client->GetDialog(kSecondIndex))) second->Hide();
     m_bActive = false;

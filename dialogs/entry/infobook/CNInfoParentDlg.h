@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "NLib/NDataTypes.h"
+#include "client/dialogtable/DialogIndex.h"
 #include "client/dialogtable/InfoPageFaces.h"
 #include "interface/CDialogController.h"
 
@@ -15,8 +16,8 @@ class CNInfoPageDlg;
 
 class CNInfoParentDlg : public CDialogBase, public cltInfoParentFace {
 public:
-    static constexpr SI16 kMainIndex = 227;
-    static constexpr SI16 kSecondIndex = 231;
+    static constexpr SI16 kMainIndex = DLG_INFOPARENT0;
+    static constexpr SI16 kSecondIndex = DLG_INFOPARENT1;
     static constexpr SI32 kPageCount = 5;
     static constexpr UI32 kActionInterval = 400;
     static constexpr SI32 kTickCycle = 30;  // the tick counter runs 1 to 30, then again

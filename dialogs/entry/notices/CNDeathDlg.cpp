@@ -4,6 +4,7 @@
 
 #include "NLib/NString.h"
 #include "NLib/NTextMgr.h"
+#include "client/cltClient.h"
 #include "common/characters/cltCharCommon.h"
 #include "dialogs/entry/notices/NoticeParts.h"
 #include "interface/CImageStatic.h"
@@ -56,7 +57,7 @@ void CNDeathDlg::Build() {
 
 void CNDeathDlg::Create() {
     Build();
-    const cltCharCommon* me = entrynotices::OwnChar(entrynotices::Client());
+    const cltCharCommon* me = entrynotices::OwnChar(ClientObject());
     SetControlFileName(m_pPicture.get(), PictureOfKind(me ? me->GetKind() : 0));
 }
 

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "NLib/NDataTypes.h"
+#include "client/dialogtable/DialogIndex.h"
 #include "client/dialogtable/NoticeFaces.h"
 #include "interface/CDialogController.h"
 
@@ -12,7 +13,7 @@ class CStaticText;
 
 class CNDeathDlg : public CDialogBase, public cltDeathFace {
 public:
-    static constexpr SI16 kIndex = 38;
+    static constexpr SI16 kIndex = DLG_DEATH;
     static constexpr SI16 kLifeTicks = 200;  // deleted on the tick after this many
     enum : SI16 { ID_PICTURE = 1034, ID_TEXT = 1035 };
 

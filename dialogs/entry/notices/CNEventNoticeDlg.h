@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "NLib/NDataTypes.h"
+#include "client/dialogtable/DialogIndex.h"
 #include "client/dialogtable/NoticeFaces.h"
 #include "interface/CDialogController.h"
 
@@ -11,7 +12,7 @@ class CStaticText;
 
 class CNEventNoticeDlg : public CDialogBase, public cltEventNoticeFace {
 public:
-    static constexpr SI16 kIndex = 40;
+    static constexpr SI16 kIndex = DLG_EVENTNOTICE;
     enum : SI16 { ID_PICTURE = 1058, ID_TEXT = 1059 };
 
     CNEventNoticeDlg();

@@ -51,7 +51,7 @@ double CNMakeItemDlg::ScaledValue(SI32 valueD) { return std::clamp(valueD / 1000
 
 void CNMakeItemDlg::SetMakeItem(const cltItem* item, SI32 valueA, SI32 skill, SI32 skillValue, SI32 valueD) {
     if (!item) return;
-    cltClient* client = entrynotices::Client();
+    cltClient* client = ClientObject();
     const cltItemManager* items = client ? MainManager<cltItemManager>(client) : nullptr;
     if (item->siUnique != 0) {
         SI32 file = 0, frame = 0;

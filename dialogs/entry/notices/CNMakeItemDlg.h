@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "NLib/NDataTypes.h"
+#include "client/dialogtable/DialogIndex.h"
 #include "client/dialogtable/NoticeFaces.h"
 #include "interface/CDialogController.h"
 
@@ -12,7 +13,7 @@ class CStaticText;
 
 class CNMakeItemDlg : public CDialogBase, public cltMakeItemFace {
 public:
-    static constexpr SI16 kIndex = 48;
+    static constexpr SI16 kIndex = DLG_MAKEITEM;
     static constexpr SI16 kLifeSteps = 12;
     enum : SI16 { ID_PICTURE = 288, ID_TEXT = 289 };
 

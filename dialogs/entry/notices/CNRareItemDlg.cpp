@@ -123,7 +123,7 @@ void CNRareItemDlg::ShowPicture(const char* file, SI32 frame, SI16 x, SI16 y) {
 }
 
 bool CNRareItemDlg::ShowItemPicture(SI32 unique) {
-    cltClient* client = entrynotices::Client();
+    cltClient* client = ClientObject();
     cltItemManager* items = client ? MainManager<cltItemManager>(client) : nullptr;
     SI32 file = -1, frame = -1;
     if (!items || !items->GetItemGImgNum(unique, file, frame)) return false;
@@ -147,7 +147,7 @@ void CNRareItemDlg::ShowNotice(const SI16* itemUnique, const char* name, const c
                                SI32 horseType, SI32 kind, SI32 helpKind) {
     if (!m_bCreated) Create();
     m_uiActionInterval = kFillInterval;
-    cltClient* client = entrynotices::Client();
+    cltClient* client = ClientObject();
     if (client && client->IsWatchMode()) return;
     FillText(title, text);
 
@@ -203,7 +203,7 @@ void CNRareItemDlg::ShowMadeItem(const char* title, const char* text, SI16 title
     FillText(title, text);
     if (m_pWhisper) m_pWhisper->Show(false);
 
-    cltClient* client = entrynotices::Client();
+    cltClient* client = ClientObject();
     cltItemManager* items = client ? MainManager<cltItemManager>(client) : nullptr;
     cltItem made{};
     SI16 grade = 0;
@@ -251,7 +251,7 @@ void CNRareItemDlg::ShowBuff(SI32 village, const char* title, const char* text, 
     }
     if (m_pName) {
         m_pName->SetBackground(true);
-        cltClient* client = entrynotices::Client();
+        cltClient* client = ClientObject();
         cltVillageManager* villages = client ? MainManager<cltVillageManager>(client) : nullptr;
         const char* villageName = villages ? villages->GetName(village) : nullptr;
         if (villageName && villageName[0]) m_pName->SetText(villageName, kFormatCentre);
@@ -266,7 +266,7 @@ void CNRareItemDlg::OnEvent(SI32 event, SI32 controlId, CControllerObj*) {
         return;
     }
     if (event != 0) return;
-    cltClient* client = entrynotices::Client();
+    cltClient* client = ClientObject();
     if (!client) return;
     if (controlId == ID_WHISPER) {
         if (m_szName[0] && std::strcmp(m_szName, entrynotices::OwnName(client)) != 0)

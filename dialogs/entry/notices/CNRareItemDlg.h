@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "NLib/NDataTypes.h"
+#include "client/dialogtable/DialogIndex.h"
 #include "client/dialogtable/NoticeFaces.h"
 #include "interface/CDialogController.h"
 
@@ -15,7 +16,7 @@ class CStaticText;
 
 class CNRareItemDlg : public CDialogBase, public cltRareItemFace {
 public:
-    static constexpr SI16 kIndex = 46;
+    static constexpr SI16 kIndex = DLG_RAREITEM;
     static constexpr SI32 kTextSize = 2048;
     static constexpr SI32 kTitleSize = 64;
     static constexpr SI32 kNameSize = 20;

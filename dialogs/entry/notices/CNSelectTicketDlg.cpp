@@ -16,7 +16,6 @@ namespace {
 
 constexpr const char* kLayout = "NInterface/Data/DLG_NSelectTicket.ddf";
 constexpr const char* kDialogEntry = "dialog_SELECT_NOLIMITWARP";
-constexpr SI16 kNotifyDialog = 16;
 constexpr SI32 kTitleText = 3189;
 constexpr SI32 kMissingText = 3188;
 constexpr SI32 kConfirmText = 3190;
@@ -55,7 +54,7 @@ void CNSelectTicketDlg::Create() {
 void CNSelectTicketDlg::RetMsgBox(bool, SI16, UI8*, SI16) {}
 
 void CNSelectTicketDlg::Choose(const sTicket& ticket) const {
-    cltClient* client = entrynotices::Client();
+    cltClient* client = ClientObject();
     if (!client) return;
     cltItemManager* items = MainManager<cltItemManager>(client);
     const char* itemName = items ? items->GetName(ticket.itemUnique) : nullptr;
@@ -65,7 +64,7 @@ void CNSelectTicketDlg::Choose(const sTicket& ticket) const {
     if (carried <= 0) {
         char text[512];
         if (!FormatDataText(text, sizeof text, GetTxtFromMgr(kMissingText), {itemName, itemName})) text[0] = '\0';
-        if (auto* notify = client->OpenDialogFace<cltNotifyMsgFace>(kNotifyDialog))
+        if (auto* notify = client->OpenDialogFace<cltNotifyMsgFace>(DLG_NOTIFYMSG))
             notify->ShowText(GetTxtFromMgr(kTitleText), text);
         return;
     }

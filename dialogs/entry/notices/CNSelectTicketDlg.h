@@ -4,13 +4,14 @@
 #include <memory>
 
 #include "NLib/NDataTypes.h"
+#include "client/dialogtable/DialogIndex.h"
 #include "interface/CDialogController.h"
 
 class CButton;
 
 class CNSelectTicketDlg : public CDialogBase {
 public:
-    static constexpr SI16 kIndex = 50;
+    static constexpr SI16 kIndex = DLG_SELECTTICKET;
     static constexpr SI32 kTickets = 5;
     struct sTicket {
         const char* name;

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "NLib/NDataTypes.h"
+#include "client/dialogtable/DialogIndex.h"
 #include "client/dialogtable/NoticeFaces.h"
 #include "interface/CDialogController.h"
 
@@ -10,7 +11,7 @@ class CStaticText;
 
 class CNSiegeWinDlg : public CDialogBase, public cltSiegeWinFace {
 public:
-    static constexpr SI16 kIndex = 56;
+    static constexpr SI16 kIndex = DLG_SIEGEWIN;
     static constexpr SI16 ID_TEXT = 1193;
 
     CNSiegeWinDlg();

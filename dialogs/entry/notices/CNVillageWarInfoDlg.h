@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "NLib/NDataTypes.h"
+#include "client/dialogtable/DialogIndex.h"
 #include "client/dialogtable/NoticeFaces.h"
 #include "interface/CDialogController.h"
 
@@ -11,7 +12,7 @@ class CStaticText;
 
 class CNVillageWarInfoDlg : public CDialogBase, public cltVillageWarInfoFace {
 public:
-    static constexpr SI16 kIndex = 41;
+    static constexpr SI16 kIndex = DLG_VILLAGEWARINFO;
     enum : SI16 { ID_PICTURE = 1060, ID_TEXT = 1061 };
 
     CNVillageWarInfoDlg();

@@ -8,8 +8,6 @@
 
 namespace entrynotices {
 
-cltClient* Client() { return dynamic_cast<cltClient*>(pclClient); }
-
 cltCharCommon* OwnChar(cltClient* client) {
     cltCharManager* cm = client ? MainManager<cltCharManager>(client) : nullptr;
     return cm ? cm->GetChar(1) : nullptr;

@@ -1,5 +1,5 @@
 #pragma once
-// What the entry family's notices share: the client of the process and the player's own character.
+// What the entry family's notices share: the player's own character.
 #include "NLib/NDataTypes.h"
 
 #include "interface/CDialogController.h"
@@ -11,8 +11,6 @@ class cltPersonInfo;
 
 namespace entrynotices {
 
-// The client of the process; null while none runs.
-cltClient* Client();
 // The player's own character (id 1), or null.
 cltCharCommon* OwnChar(cltClient* client);
 cltPersonInfo* OwnPerson(cltClient* client);

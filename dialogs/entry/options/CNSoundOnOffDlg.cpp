@@ -41,7 +41,6 @@ constexpr SI32 kSwitchGameTip = 147;
 constexpr SI32 kSwitchHelper = 148;
 constexpr SI16 kMyKeyLarge = 355;
 constexpr SI16 kMyKeySmall = 356;
-constexpr SI16 kChatWindow = 195;
 constexpr UI32 kFastFrameDelay = 25;  // 40 frames a second
 
 constexpr float kEffectGain[CNSoundOnOffDlg::kSteps] = {0.25f, 0.5f, 0.7f, 0.85f, 1.0f};
@@ -108,7 +107,6 @@ constexpr sControlName kControls[] = {
     {287, "checkbox_organshow"},
 };
 
-cltClient* Client() { return dynamic_cast<cltClient*>(pclClient); }
 bool InGame(const cltClient* client) { return client && client->GetGameState() == GAMESTATE_IN_GAME; }
 
 cltCharCommon* Player(const cltClient* client) {
@@ -176,7 +174,7 @@ CEditBox* CNSoundOnOffDlg::GetPlayTimeBox() const { return dynamic_cast<CEditBox
 
 void CNSoundOnOffDlg::Create() {
     if (m_bCreated) return;
-    cltClient* client = Client();
+    cltClient* client = ClientObject();
     CInterfaceFactory factory;
     bool built = false;
     if (factory.LoadFile(kLayout)) built = factory.CreateDialog(this, kIndex, kDialogEntry, &Callback, true);
@@ -263,7 +261,7 @@ void CNSoundOnOffDlg::SetControlsFromMembers() {
         if (CCheckBox* box = GetCheckBox(ID_CHATTABFIXED)) box->SetCheck(true, CONTROLLER_KIND_CHECKBOX, true);
     }
     if (CComboBox* caption = GetComboBox(ID_CAPTIONKIND)) caption->SetCurSel(c.siCaptionKind, true);
-    if (CSoundDevice* sound = Sound(Client())) {
+    if (CSoundDevice* sound = Sound(ClientObject())) {
         sound->EnableEffects(c.bEffect);
         sound->EnableMusic(c.bMusic);
     }
@@ -316,7 +314,7 @@ void CNSoundOnOffDlg::Toggle() {
         Hide();
         return;
     }
-    cltClient* client = Client();
+    cltClient* client = ClientObject();
     if (cltCharCommon* player = Player(client)) {
         if (const SI16 unique = static_cast<SI16>(player->GetCharUnique()); unique != 0)
             SendByPlayer(client, GAMEMSG_REQUEST_PLAYTIME, &unique, sizeof unique);
@@ -346,7 +344,7 @@ void CNSoundOnOffDlg::SetEffectVolume(SI16 step) {
     g_clClientSettings.siLevel17 = step;
     SetMarks(ID_EFF1, step);
     if (step < 0 || step >= kSteps) return;
-    if (CSoundDevice* sound = Sound(Client())) sound->SetEffectGain(kEffectGain[step]);
+    if (CSoundDevice* sound = Sound(ClientObject())) sound->SetEffectGain(kEffectGain[step]);
 }
 
 void CNSoundOnOffDlg::SetMusicVolume(SI16 step) {
@@ -354,11 +352,11 @@ void CNSoundOnOffDlg::SetMusicVolume(SI16 step) {
     g_clClientSettings.siLevel18 = step;
     SetMarks(ID_BGM1, step);
     if (step < 0 || step >= kSteps) return;
-    if (CSoundDevice* sound = Sound(Client())) sound->SetMusicVolume(kMusicVolume[step]);
+    if (CSoundDevice* sound = Sound(ClientObject())) sound->SetMusicVolume(kMusicVolume[step]);
 }
 
 void CNSoundOnOffDlg::SendOptionsToServer() {
-    cltClient* client = Client();
+    cltClient* client = ClientObject();
     if (!InGame(client)) return;
     if (CSoundDevice* sound = Sound(client)) sound->EnableMusic(m_config.bMusic);
     if (m_config.bMusic) PlayMapMusic(client);
@@ -370,7 +368,7 @@ void CNSoundOnOffDlg::SendOptionsToServer() {
 }
 
 void CNSoundOnOffDlg::SendShowCountry() {
-    cltClient* client = Client();
+    cltClient* client = ClientObject();
     const auto* on = dynamic_cast<CCheckBox*>(GetControl(ID_SHOWCOUNTRY_ON));
     const bool flag = on && on->IsChecked();
     if (cltCharCommon* player = Player(client))
@@ -400,7 +398,7 @@ void CNSoundOnOffDlg::SetPlayTime(SI32 total, SI32 counter) {
                    {total / 2678400, total / 86400 % 31, total / 3600 % 24, total / 60 % 60, total % 60});
     FormatDataText(second, sizeof second, GetTxtFromMgr(6079),
                    {counter / 86400, counter / 3600 % 24, counter / 60 % 60, counter % 60});
-    cltClient* client = Client();
+    cltClient* client = ClientObject();
     char shown[1024] = {};
     if (client && client->IsWhereServiceArea(ConstServiceArea_Japan)) {
         std::snprintf(shown, sizeof shown, "%s%s", first, second);
@@ -457,7 +455,7 @@ void CNSoundOnOffDlg::OnEvent(SI32 event, SI32 controlId, CControllerObj* contro
 }
 
 void CNSoundOnOffDlg::OnCheckBox(SI16 id, bool on) {
-    cltClient* client = Client();
+    cltClient* client = ClientObject();
     sClientSettings& s = g_clClientSettings;
     sSoundConfig& c = m_config;
     const bool inGame = InGame(client);
@@ -507,7 +505,7 @@ void CNSoundOnOffDlg::OnCheckBox(SI16 id, bool on) {
         }
         case ID_CHATTABFIXED: {
             c.bChatTabFixed = s.bChatTabFixed = on;
-            auto* chat = client ? client->GetDialogFace<cltChatFace>(kChatWindow) : nullptr;
+            auto* chat = client ? client->GetDialogFace<cltChatFace>(DLG_CHAT) : nullptr;
             if (!on || !chat) return;  // the file waits for the next write
             c.siChatTab = s.siChatTab = static_cast<SI16>(chat->GetTab());
             break;
@@ -547,7 +545,7 @@ void CNSoundOnOffDlg::OnCheckBox(SI16 id, bool on) {
 }
 
 void CNSoundOnOffDlg::OnCombo(SI16 id, SI16 selection) {
-    cltClient* client = Client();
+    cltClient* client = ClientObject();
     switch (id) {
         case ID_CAPTIONKIND:
             if (selection < 0) return;

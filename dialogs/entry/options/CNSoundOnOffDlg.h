@@ -11,6 +11,7 @@
 #include "NLib/NClientSettings.h"
 #include "NLib/NDataTypes.h"
 #include "client/dialogtable/CommandFaces.h"
+#include "client/dialogtable/DialogIndex.h"
 #include "interface/CDialogController.h"
 
 class CCheckBox;
@@ -19,7 +20,7 @@ class CEditBox;
 
 class CNSoundOnOffDlg : public CDialogBase, public cltSoundOnOffFace {
 public:
-    static constexpr SI16 kIndex = 32;
+    static constexpr SI16 kIndex = DLG_SOUNDONOFF;
     // The controls of the layout.
     enum : SI16 {
         ID_BACKGROUND = 231,

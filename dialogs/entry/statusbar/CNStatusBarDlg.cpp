@@ -22,8 +22,6 @@ constexpr UI32 kWhite = InterfaceRGB(255, 255, 255);
 constexpr UI32 kFormatCentreLine = 33;
 constexpr UI32 kLargeFontAreas = ConstServiceArea_English | ConstServiceArea_QZTChina | ConstServiceArea_Europe;
 
-cltClient* Client() { return dynamic_cast<cltClient*>(pclClient); }
-
 bool FullScreen() { return g_clClientSettings.bFullScreen; }
 
 }  // namespace
@@ -52,7 +50,7 @@ void CNStatusBarDlg::Callback(CDialogController* dialog, SI32 event, SI32 contro
 
 void CNStatusBarDlg::Create() {
     if (m_bCreated) return;
-    cltClient* client = Client();
+    cltClient* client = ClientObject();
     SI32 originX = 0, originY = 0;
     if (client) client->GetMapViewOrigin(&originX, &originY);
     const SI32 screenHeight = client ? client->GetScreenYSize() : 600;
@@ -92,7 +90,7 @@ bool CNStatusBarDlg::IsLinkSet() const {
 
 void CNStatusBarDlg::DrawBack(SI16 x, SI16 y) {
     if (g_PromptMgr.GetCount() <= 0) return;
-    cltClient* client = Client();
+    cltClient* client = ClientObject();
     const SI32 mode = client ? client->siScreenMode : 1;
     const SI32 screenHeight = client ? client->GetScreenYSize() : 600;
     if (mode == 2 || mode == 4) g_PromptMgr.Draw(x + 165, y + screenHeight - 17);
@@ -102,7 +100,7 @@ void CNStatusBarDlg::DrawBack(SI16 x, SI16 y) {
 void CNStatusBarDlg::OnEvent(SI32 event, SI32 controlId, CControllerObj*) {
     if (event != 0) return;
     if (controlId != ID_MENU && controlId != ID_TEXT && controlId != ID_PROMPT) return;
-    cltClient* client = Client();
+    cltClient* client = ClientObject();
     const UI32 now = client ? client->CurrentClock : 0;
     if (HasClicked() && now - LastClick() < kClickGap) return;
     HasClicked() = true;

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "NLib/NDataTypes.h"
+#include "client/dialogtable/DialogIndex.h"
 #include "client/dialogtable/NoticeFaces.h"
 #include "interface/CDialogController.h"
 
@@ -13,7 +14,7 @@ class CStaticText;
 
 class CNStatusBarDlg : public CDialogBase, public cltStatusBarFace {
 public:
-    static constexpr SI16 kIndex = 13;
+    static constexpr SI16 kIndex = DLG_STATUSBAR;
     static constexpr SI16 kHeight = 25;
     static constexpr SI16 kFullWidth = 1024;
     static constexpr SI16 kWindowedWidth = 960;

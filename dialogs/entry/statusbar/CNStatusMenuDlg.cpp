@@ -58,25 +58,6 @@ constexpr sMenuButton kMenuButtons[CNStatusMenuDlg::kButtons] = {
     {CNStatusMenuDlg::ID_HOMEPAGE, 8317, 104, 20}, {CNStatusMenuDlg::ID_MENU2, 8318, 129, 16},
 };
 
-enum : SI16 {
-    DLG_MAGICINFO = 27,
-    DLG_TEACHER = 28,
-    DLG_PUPIL = 29,
-    DLG_EXIT = 22,
-    DLG_MASTERS = 43,
-    DLG_SKILL = 131,
-    DLG_RESIDENTS = 135,
-    DLG_MINIMAP = 138,
-    DLG_FRIENDS = 267,
-    DLG_STATUSQUEST = 199,
-    DLG_LOWLEVELLIST = 247,
-    DLG_GUILDMEMBER = 263,
-    DLG_QUESTINFO = 346,
-    DLG_PVPLEAGUE = 376,
-};
-
-cltClient* Client() { return dynamic_cast<cltClient*>(pclClient); }
-
 bool AreaOne(const cltClient* client) { return client && client->IsWhereServiceArea(ConstServiceArea_Korea); }
 
 SI16 OriginX(const cltClient* client) {
@@ -113,15 +94,15 @@ void OpenTeacherWindows(cltClient* client) {
     const SI32 level = person ? person->clIP.clCommon.siLevel : 0;
     const bool teacher = level >= kTeacherLevel;
     if (client->IsWhereServiceArea(ConstServiceArea_Japan)) {
-        client->CreateInterface(teacher ? DLG_TEACHER : DLG_PUPIL, false);
-        client->CreateInterface(DLG_LOWLEVELLIST, false);
+        client->CreateInterface(teacher ? DLG_FATHER : DLG_CHILD, false);
+        client->CreateInterface(DLG_LOWLEVEL, false);
         return;
     }
     if (teacher) {
-        client->CreateInterface(DLG_TEACHER, false);
-        client->CreateInterface(DLG_LOWLEVELLIST, false);
+        client->CreateInterface(DLG_FATHER, false);
+        client->CreateInterface(DLG_LOWLEVEL, false);
     } else {
-        client->CreateInterface(DLG_PUPIL, false);
+        client->CreateInterface(DLG_CHILD, false);
     }
 }
 
@@ -246,8 +227,8 @@ void RunItem(cltClient* client, SI32 id) {
             break;
         case CNStatusMenuDlg::ID_MAGIC: ToggleShown(client, DLG_MAGICINFO); break;
         case CNStatusMenuDlg::ID_QUEST:
-            if (client->IsCountrySwitch(kSwitchQuestInfo)) client->CreateInterface(DLG_QUESTINFO, false);
-            else if (auto* quests = client->GetDialogFace<cltQuestStatusFace>(DLG_STATUSQUEST)) quests->ToggleWindow();
+            if (client->IsCountrySwitch(kSwitchQuestInfo)) client->CreateInterface(DLG_QUESTINFOPARENT, false);
+            else if (auto* quests = client->GetDialogFace<cltQuestStatusFace>(DLG_CHARSTATUSQUEST)) quests->ToggleWindow();
             break;
         case CNStatusMenuDlg::ID_HOMEPAGE: OpenHomePage(client); break;
         case CNStatusButtonMenuDlg::ID_RESIDENTS: ToggleShown(client, DLG_RESIDENTS); break;
@@ -255,14 +236,14 @@ void RunItem(cltClient* client, SI32 id) {
         case CNStatusButtonMenuDlg::ID_GUILD: client->CreateInterface(DLG_GUILDMEMBER, false); break;
         case CNStatusButtonMenuDlg::ID_FRIENDS:
             // the list's own toggle asks for the list when it opens
-            if (auto* friends = client->GetDialogFace<cltNewFriendFace>(DLG_FRIENDS)) friends->Toggle();
+            if (auto* friends = client->GetDialogFace<cltNewFriendFace>(DLG_NEWFRIEND)) friends->Toggle();
             break;
         case CNStatusButtonMenuDlg::ID_SHOP0:
             SendShopRequest(client, 0);
             if (cltCharCommon* me = OwnChar(client)) me->ReportQuestCondition(kShopDataQuestCondition);
             break;
         case CNStatusButtonMenuDlg::ID_SHOP1: SendShopRequest(client, 1); break;
-        case CNStatusButtonMenuDlg::ID_MASTERS: client->CreateInterface(DLG_MASTERS, false); break;
+        case CNStatusButtonMenuDlg::ID_MASTERS: client->CreateInterface(DLG_MASTER, false); break;
         case CNStatusButtonMenuDlg::ID_PVPLEAGUE: client->CreateInterface(DLG_PVPLEAGUE, false); break;
         case CNStatusButtonMenu2Dlg::ID_MINIMAP: OpenMiniMap(client); break;
         case CNStatusButtonMenu2Dlg::ID_OPTIONS: OpenOptions(client); break;
@@ -289,7 +270,7 @@ void CNStatusMenuDlg::Callback(CDialogController* dialog, SI32 event, SI32 contr
 
 void CNStatusMenuDlg::Create() {
     if (m_bCreated) return;
-    cltClient* client = Client();
+    cltClient* client = ClientObject();
     CreateDialog(kIndex, DIALOG_KIND_TOP, nullptr, &Callback, "", kMenuFrame, 0, false, 9,
                  static_cast<SI16>(OriginX(client) + 80), static_cast<SI16>(ScreenHeight(client) - 178), 114, 153,
                  false, true, false, 0);
@@ -312,12 +293,12 @@ void CNStatusMenuDlg::ShowMenu(bool show) {
         Show(true);
         return;
     }
-    statusmenu::HideMenus(Client());
+    statusmenu::HideMenus(ClientObject());
 }
 
 void CNStatusMenuDlg::OnEvent(SI32 event, SI32 controlId, CControllerObj*) {
     if (event != 0 || controlId == 0) return;
-    statusmenu::RunItem(Client(), controlId);
+    statusmenu::RunItem(ClientObject(), controlId);
 }
 
 // ---- the button menus ----
@@ -332,11 +313,11 @@ void CNStatusButtonMenuBase::Callback(CDialogController* dialog, SI32 event, SI3
 
 void CNStatusButtonMenuBase::OnEvent(SI32 event, SI32 controlId, CControllerObj*) {
     if (event != 0 || controlId == 0) return;
-    statusmenu::RunItem(Client(), controlId);
+    statusmenu::RunItem(ClientObject(), controlId);
 }
 
 void CNStatusButtonMenuBase::Build(SI16 index, const sStatusMenuItem* items, SI32 count, SI16 y) {
-    cltClient* client = Client();
+    cltClient* client = ClientObject();
     m_siItems = count < kMaxItems ? count : kMaxItems;
     for (SI32 i = 0; i < m_siItems; ++i) m_clItems[i] = items[i];
     const SI16 height = static_cast<SI16>(20 * m_siItems + 16);
@@ -375,7 +356,7 @@ sStatusMenuItem Item(SI32 id, SI32 text) {
 
 void CNStatusButtonMenuDlg::Create() {
     if (m_bCreated) return;
-    cltClient* client = Client();
+    cltClient* client = ClientObject();
     sStatusMenuItem items[kMaxItems];
     SI32 n = 0;
     items[n++] = Item(ID_RESIDENTS, 8319);
@@ -391,7 +372,7 @@ void CNStatusButtonMenuDlg::Create() {
 
 void CNStatusButtonMenu2Dlg::Create() {
     if (m_bCreated) return;
-    cltClient* client = Client();
+    cltClient* client = ClientObject();
     const sStatusMenuItem items[] = {Item(ID_MINIMAP, 8326), Item(ID_OPTIONS, 8327), Item(ID_SCREENSHOT, 8328),
                                      Item(ID_HELP, 8329), Item(ID_EXIT, 8330)};
     Build(kIndex, items, 5, static_cast<SI16>(ScreenHeight(client) - 166));

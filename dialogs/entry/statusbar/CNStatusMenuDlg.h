@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "NLib/NDataTypes.h"
+#include "client/dialogtable/DialogIndex.h"
 #include "interface/CButton.h"
 #include "interface/CDialogController.h"
 
@@ -17,7 +18,7 @@ struct sStatusMenuItem {
 
 class CNStatusMenuDlg : public CDialogBase {
 public:
-    static constexpr SI16 kIndex = 323;
+    static constexpr SI16 kIndex = DLG_STATUSMENU;
     static constexpr SI32 kButtons = 6;
     enum : SI16 {
         ID_SKILL = 288,
@@ -66,7 +67,7 @@ protected:
 
 class CNStatusButtonMenuDlg : public CNStatusButtonMenuBase {
 public:
-    static constexpr SI16 kIndex = 324;
+    static constexpr SI16 kIndex = DLG_STATUSBUTTONMENU;
     enum : SI16 {
         ID_RESIDENTS = 294,
         ID_NONE = 295,
@@ -83,7 +84,7 @@ public:
 
 class CNStatusButtonMenu2Dlg : public CNStatusButtonMenuBase {
 public:
-    static constexpr SI16 kIndex = 325;
+    static constexpr SI16 kIndex = DLG_STATUSBUTTONMENU2;
     enum : SI16 {
         ID_MINIMAP = 303,
         ID_OPTIONS = 304,

@@ -31,9 +31,6 @@ constexpr SI16 kExitFrame = 112;
 constexpr SI16 kExitSize = 20;
 constexpr SI32 kMoneyUnitText = 4837;
 constexpr UI32 kMoneyFormat = 37;  // one line, centred
-constexpr SI16 kSkillIndex = 131;
-constexpr SI16 kMagicInfoIndex = 27;
-constexpr SI16 kExitIndex = 22;
 constexpr SI32 kReviveKind = 1;
 
 }  // namespace
@@ -54,7 +51,7 @@ void CNButtonBarDlg::Callback(CDialogController* dialog, SI32 event, SI32 contro
 
 void CNButtonBarDlg::Create() {
     if (m_bCreated) return;
-    cltClient* client = Client();
+    cltClient* client = ClientObject();
     if (!client) return;
     const bool wide = client->siScreenMode == 2;
     CreateDialog(kIndex, DIALOG_KIND_TOP, nullptr, &Callback, "", wide ? kWideFrame : kFrame, 0, true, 3, kStripX,
@@ -104,7 +101,7 @@ CStaticText* CNButtonBarDlg::GetText(SI16 id) const {
 void CNButtonBarDlg::Action() { UpdateMoney(); }
 
 void CNButtonBarDlg::UpdateMoney() {
-    const cltPersonInfo* person = OwnPerson(Client());
+    const cltPersonInfo* person = OwnPerson(ClientObject());
     if (!person || !m_pMoney) return;
     char money[256];
     FormatNumberWithCommas(person->clIP.siMoney, money, sizeof money, GetTxtFromMgr(kMoneyUnitText));
@@ -112,23 +109,23 @@ void CNButtonBarDlg::UpdateMoney() {
 }
 
 void CNButtonBarDlg::OnControl(SI32 event, SI32 controlId) {
-    cltClient* client = Client();
+    cltClient* client = ClientObject();
     if (event != 0 || !client) return;
     switch (controlId) {
         case ID_STATUS: client->ToggleCharStatusDlg(); break;
         case ID_SKILL:
             if (client->GetGameState() == GAMESTATE_IN_GAME && MainManager<cltSkillManager>(client))
-                client->CreateInterface(kSkillIndex, false);
+                client->CreateInterface(DLG_SKILL, false);
             break;
         case ID_MAGICINFO: {
-            if (!client->GetDialog(kMagicInfoIndex)) client->CreateInterface(kMagicInfoIndex, true);
-            if (CDialogBase* magic = client->GetDialog(kMagicInfoIndex)) magic->Show(!magic->IsShown());
+            if (!client->GetDialog(DLG_MAGICINFO)) client->CreateInterface(DLG_MAGICINFO, true);
+            if (CDialogBase* magic = client->GetDialog(DLG_MAGICINFO)) magic->Show(!magic->IsShown());
             break;
         }
         case ID_EXIT: {
             const cltCharClient* me = OwnChar(client);
             if ((me && me->GetLife() > 0) || !client->bReviveAsked) {
-                client->CreateInterface(kExitIndex, false);
+                client->CreateInterface(DLG_EXIT, false);
             } else if (auto* box = client->OpenDialogFace<cltNoticeBoxFace>(CNNoticeBoxDlg::kIndex)) {
                 box->Open(kReviveKind);
             }

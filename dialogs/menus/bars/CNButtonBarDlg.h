@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "NLib/NDataTypes.h"
+#include "client/dialogtable/DialogIndex.h"
 #include "interface/CDialogController.h"
 
 class CButton;
@@ -12,7 +13,7 @@ class CStaticText;
 
 class CNButtonBarDlg : public CDialogBase {
 public:
-    static constexpr SI16 kIndex = 12;
+    static constexpr SI16 kIndex = DLG_BUTTONBAR;
     enum : SI16 {
         ID_STATUS = 40,
         ID_BUTTON41 = 41,

@@ -61,7 +61,7 @@ void CNInfoDlg::Create() {
 void CNInfoDlg::Action() { Update(); }
 
 void CNInfoDlg::Update() {
-    cltClient* client = Client();
+    cltClient* client = ClientObject();
     const cltCharClient* me = OwnChar(client);
     if (!me || me->GetGMLevel() < kGMGrade || !m_pText) return;
     m_pText->SetText(ComposeText(*client).c_str());

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "NLib/NDataTypes.h"
+#include "client/dialogtable/DialogIndex.h"
 #include "interface/CDialogController.h"
 
 class CEditBox;
@@ -13,7 +14,7 @@ class cltClient;
 
 class CNInfoDlg : public CDialogBase {
 public:
-    static constexpr SI16 kIndex = 331;
+    static constexpr SI16 kIndex = DLG_INFO;
     enum : SI16 { ID_TEXT = 360 };
     static constexpr UI32 kActionMs = 200;
     static constexpr SI16 kGMGrade = 100;

@@ -40,9 +40,6 @@ constexpr sBarButton kButtons[CNMenuBarDlg::kButtonCount] = {
     {CNMenuBarDlg::ID_ITEMMALL, 477, 16, 8335, nullptr},
 };
 
-constexpr SI16 kEquipIndex = 198;
-constexpr SI16 kInventoryIndex = 197;
-constexpr SI16 kInfoBookIndex = 227;
 constexpr SI32 kMallQuestCondition = 153;
 constexpr SI16 kQuestionGMLevel = 90;
 constexpr SI32 kQuestionTitle = 4314;
@@ -66,7 +63,7 @@ SI16 CNMenuBarDlg::HomeX(const cltClient& client) { return client.IsFullScreen()
 
 void CNMenuBarDlg::Create() {
     if (m_bCreated) return;
-    cltClient* client = Client();
+    cltClient* client = ClientObject();
     // only the wider screens have the bar
     if (!client || (client->siScreenMode != 2 && client->siScreenMode != 4)) return;
     const SI16 y = static_cast<SI16>(client->GetScreenYSize() - kHeight - kBottomGap);
@@ -96,7 +93,7 @@ CButton* CNMenuBarDlg::GetButton(SI16 id) const {
 }
 
 void CNMenuBarDlg::Action() {
-    cltClient* client = Client();
+    cltClient* client = ClientObject();
     if (!client || !m_bCreated) return;
     const SI32 lineY = client->GetScreenYSize() - m_siHeight - kBottomGap;
     if (std::abs(m_siY - lineY) > kSnapDistance) return;
@@ -106,13 +103,13 @@ void CNMenuBarDlg::Action() {
 }
 
 void CNMenuBarDlg::OnEvent(SI32 event, SI32 controlId) {
-    cltClient* client = Client();
+    cltClient* client = ClientObject();
     if (event != 0 || !client) return;
     switch (controlId) {
         case ID_STATUS: client->ToggleCharStatusDlg(); break;
         case ID_EQUIP: {
-            if (!client->GetDialog(kEquipIndex)) client->CreateInterface(kEquipIndex, true);
-            CDialogBase* dialog = client->GetDialog(kEquipIndex);
+            if (!client->GetDialog(DLG_CHARSTATUSEQUIP)) client->CreateInterface(DLG_CHARSTATUSEQUIP, true);
+            CDialogBase* dialog = client->GetDialog(DLG_CHARSTATUSEQUIP);
             if (auto* equip = dynamic_cast<cltCharStatusEquipFace*>(dialog)) {
                 if (dialog->IsShown()) equip->HidePage();
                 else equip->ShowPage();
@@ -120,12 +117,12 @@ void CNMenuBarDlg::OnEvent(SI32 event, SI32 controlId) {
             break;
         }
         case ID_INVENTORY: {
-            auto* inventory = dynamic_cast<CNNewInventoryDlg*>(client->GetDialog(kInventoryIndex));
+            auto* inventory = dynamic_cast<CNNewInventoryDlg*>(client->GetDialog(DLG_NEWINVENTORY0));
             if (inventory && inventory->IsShown()) CNNewInventoryDlg::HideAll();
             else if (inventory) inventory->Open();
             break;
         }
-        case ID_INFOBOOK: client->CreateInterface(kInfoBookIndex, false); break;
+        case ID_INFOBOOK: client->CreateInterface(DLG_INFOPARENT0, false); break;
         case ID_ITEMMALL: OnItemMallButton(*client); break;
         default: return;
     }
@@ -149,6 +146,6 @@ void CNMenuBarDlg::OnItemMallButton(cltClient& client) {
 }
 
 void CNMenuBarDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8*, SI16) {
-    cltClient* client = Client();
+    cltClient* client = ClientObject();
     if (ok && msgNumber == kMallQuestion && client) RunItemMallStep(*client, client->strBillingAddress);
 }

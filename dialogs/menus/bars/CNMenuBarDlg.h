@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "NLib/NDataTypes.h"
+#include "client/dialogtable/DialogIndex.h"
 #include "interface/CDialogController.h"
 
 class CButton;
@@ -12,7 +13,7 @@ class cltClient;
 
 class CNMenuBarDlg : public CDialogBase {
 public:
-    static constexpr SI16 kIndex = 193;
+    static constexpr SI16 kIndex = DLG_MENUBAR;
     enum : SI16 { ID_STATUS = 52, ID_EQUIP = 53, ID_INVENTORY = 54, ID_INFOBOOK = 55, ID_ITEMMALL = 56 };
     static constexpr SI32 kButtonCount = 5;
     static constexpr SI16 kWidth = 616;

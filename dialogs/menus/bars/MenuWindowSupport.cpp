@@ -25,8 +25,6 @@ constexpr SI32 kClosedMallText = 962;
 
 }  // namespace
 
-cltClient* Client() { return dynamic_cast<cltClient*>(pclClient); }
-
 cltCharClient* OwnChar(cltClient* client) {
     cltCharManager* cm = client ? MainManager<cltCharManager>(client) : nullptr;
     return cm && cm->IsValidCharId(1) ? cm->GetCharClient(1) : nullptr;
@@ -52,7 +50,7 @@ void ShowClosedMallNotice(cltClient& client) {
     std::memcpy(world, client.szSelectedWorldName, cltClient::kWorldNameSize);
     char text[512];
     if (!FormatDataText(text, sizeof text, GetTxtFromMgr(kClosedMallText), {static_cast<const char*>(world)})) return;
-    if (auto* notify = client.OpenDialogFace<cltNotifyMsgFace>(kNotifyIndex)) notify->ShowText("ItemMall", text);
+    if (auto* notify = client.OpenDialogFace<cltNotifyMsgFace>(DLG_NOTIFYMSG)) notify->ShowText("ItemMall", text);
 }
 
 void RunItemMallStep(cltClient& client, const std::string& address) {
@@ -61,7 +59,7 @@ void RunItemMallStep(cltClient& client, const std::string& address) {
         return;
     }
     if (!client.IsCountrySwitch(Switch_UseWebPageItemMall)) {
-        client.CreateInterface(kItemMallIndex, false);
+        client.CreateInterface(DLG_NEWITEMMALL, false);
         return;
     }
     if (client.uiServiceArea == ConstServiceArea_Taiwan)

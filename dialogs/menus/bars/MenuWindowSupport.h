@@ -15,11 +15,7 @@ namespace menuwindows {
 
 constexpr SI32 kMallPageWidth = 970;
 constexpr SI32 kMallPageHeight = 756;
-constexpr SI16 kItemMallIndex = 207;
-constexpr SI16 kNotifyIndex = 16;
 
-// The client of the process; null while none runs.
-cltClient* Client();
 // The player's own character (id 1) and its record, or null.
 cltCharClient* OwnChar(cltClient* client);
 cltPersonInfo* OwnPerson(cltClient* client);

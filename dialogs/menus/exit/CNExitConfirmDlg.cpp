@@ -39,7 +39,7 @@ void CNExitConfirmDlg::Create() {
         DeleteDialog();
         return;
     }
-    cltClient* client = Client();
+    cltClient* client = ClientObject();
     if (!client) return;
     const bool wide = client->siScreenMode == 2 || client->siScreenMode == 4;
     const SI16 x = wide ? 450 : 370, y = wide ? 360 : 300;
@@ -70,7 +70,7 @@ void CNExitConfirmDlg::OnControl(SI32 event, SI32 controlId) {
 }
 
 void CNExitConfirmDlg::Exit() {
-    cltClient* client = Client();
+    cltClient* client = ClientObject();
     if (!client) return;
     const bool linkUp = client->IsGameLinkUp();
     if (client->GetGameState() >= GAMESTATE_IN_GAME && linkUp) {

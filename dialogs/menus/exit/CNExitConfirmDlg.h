@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "NLib/NDataTypes.h"
+#include "client/dialogtable/DialogIndex.h"
 #include "interface/CDialogController.h"
 
 class CButton;
@@ -12,7 +13,7 @@ class CStaticText;
 
 class CNExitConfirmDlg : public CDialogBase {
 public:
-    static constexpr SI16 kIndex = 21;
+    static constexpr SI16 kIndex = DLG_EXITCONFIRM;
     enum : SI16 { ID_EXIT = 105, ID_CANCEL = 106, ID_TEXT = 107 };
     static constexpr UI32 kFadeInMs = 200;
     static constexpr UI32 kAnswerWindowMs = 5000;  // the last game message at most this old: ask the server

@@ -29,8 +29,6 @@ constexpr char kPictureFile[] = "NInterface/Image/Image_300x300_00_000.SPR";
 constexpr SI16 kWidth = 320;  // the place without a layout
 constexpr SI16 kHeight = 420;
 constexpr SI16 kCountdownKind = 3;
-constexpr SI16 kNewQuestIndex = 89;
-constexpr SI16 kQuestIndex = 37;
 constexpr SI32 kChannelOfSavedLogin = 1;
 constexpr const char* kButtonNames[CNExitDlg::kButtonCount] = {"button_NONAME1", "button_NONAME2", "button_NONAME3",
                                                               "button_NONAME4", "button_NONAME5", "button_NONAME6"};
@@ -76,7 +74,7 @@ void CNExitDlg::Create() {
         DeleteDialog();
         return;
     }
-    cltClient* client = Client();
+    cltClient* client = ClientObject();
     if (!client) return;
     const bool wide = WideScreen(*client);
     const SI16 x = wide ? 340 : 260, y = wide ? 230 : 180;
@@ -110,7 +108,7 @@ void CNExitDlg::Create() {
 }
 
 void CNExitDlg::OnControl(SI32 event, SI32 controlId) {
-    cltClient* client = Client();
+    cltClient* client = ClientObject();
     if (!client) return;
     if (controlId == 0) {
         DeleteDialog();
@@ -145,7 +143,7 @@ void CNExitDlg::OnControl(SI32 event, SI32 controlId) {
 }
 
 void CNExitDlg::BackToLogin() {
-    cltClient* client = Client();
+    cltClient* client = ClientObject();
     cltMsg msg(GAMEMSG_REQUEST_GAMESERVER_LEAVE, 0);
     client->SendMsg(msg);
     const cltPersonInfo* person = OwnPerson(client);
@@ -156,12 +154,12 @@ void CNExitDlg::BackToLogin() {
 }
 
 void CNExitDlg::BackToCharSelect() {
-    cltClient* client = Client();
+    cltClient* client = ClientObject();
     client->uiLoginSubmitted = 0;
     client->uiLoginSent = 0;
     client->SetGameState(GAMESTATE_CHAR_LIST);
-    if (CDialogBase* npcQuest = client->GetDialog(kNewQuestIndex)) npcQuest->DeleteDialog();
-    if (client->IsDialogShown(kQuestIndex))
-        if (auto* quest = client->GetDialogFace<cltQuestFace>(kQuestIndex)) quest->Close();
+    if (CDialogBase* npcQuest = client->GetDialog(DLG_NEWQUEST)) npcQuest->DeleteDialog();
+    if (client->IsDialogShown(DLG_QUEST))
+        if (auto* quest = client->GetDialogFace<cltQuestFace>(DLG_QUEST)) quest->Close();
     if (CInterfaceMgr* mgr = MainManager<CInterfaceMgr>(client)) mgr->CloseAll();
 }

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "NLib/NDataTypes.h"
+#include "client/dialogtable/DialogIndex.h"
 #include "interface/CDialogController.h"
 
 class CButton;
@@ -14,7 +15,7 @@ class CInterfaceFactory;
 
 class CNExitDlg : public CDialogBase {
 public:
-    static constexpr SI16 kIndex = 22;
+    static constexpr SI16 kIndex = DLG_EXIT;
     enum : SI16 {
         ID_PICTURE = 108,
         ID_ITEMMALL = 109,

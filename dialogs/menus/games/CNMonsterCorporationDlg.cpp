@@ -12,8 +12,6 @@ constexpr SI16 kWidth = 722, kHeight = 600;
 constexpr SI16 kBoardWidth = 722, kBoardHeight = 582;
 constexpr SI32 kEventClick = 8, kEventMove = 10;
 
-cltClient* Client() { return dynamic_cast<cltClient*>(pclClient); }
-
 }  // namespace
 
 CNMonsterCorporationDlg::CNMonsterCorporationDlg() : m_host(*this) {}
@@ -33,7 +31,7 @@ void CNMonsterCorporationDlg::Create() {
         DeleteDialog();
         return;
     }
-    cltClient* client = Client();
+    cltClient* client = ClientObject();
     const SI32 mode = client ? client->siScreenMode : 1;
     const bool wide = mode == 2 || mode == 4;
     CreateDialog(kIndex, 1, nullptr, &Callback, "", "", 0, false, 0, wide ? 200 : 120, wide ? 83 : 40, kWidth,

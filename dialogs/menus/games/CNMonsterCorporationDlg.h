@@ -2,6 +2,7 @@
 // The block game's window: built in code, it drives the game every frame and passes clicks on.
 #include <memory>
 
+#include "client/dialogtable/DialogIndex.h"
 #include "dialogs/menus/games/CMonsterCorporationGame.h"
 #include "dialogs/menus/games/GameWindowHost.h"
 #include "interface/CDialogController.h"
@@ -10,7 +11,7 @@ class CImageStatic;
 
 class CNMonsterCorporationDlg : public CDialogBase {
 public:
-    static constexpr SI16 kIndex = 19;
+    static constexpr SI16 kIndex = DLG_MONSTERCORPORATION;
     enum : SI16 { ID_BOARD = 74 };
 
     CNMonsterCorporationDlg();

@@ -27,8 +27,6 @@ constexpr char kLeaveTitle[] = "\xB9\xDA\xB4\xEB\xB9\xDA \xC1\xBE\xB7\xE1";
 constexpr char kLeaveText[] = "\xB0\xD4\xC0\xD3\xC0\xBB \xC1\xBE\xB7\xE1\xC7\xCF\xBD\xC3\xB0\xDA\xBD\xC0\xB4\xCF\xB1\xEE?";
 constexpr SI32 kEventClick = 0, kEventBoardClick = 8, kEventBoardPress = 11;
 
-cltClient* Client() { return dynamic_cast<cltClient*>(pclClient); }
-
 }  // namespace
 
 CNRouletteGameDlg::CNRouletteGameDlg() : m_host(*this) {}
@@ -53,7 +51,7 @@ void CNRouletteGameDlg::Create() {
     }
     CInterfaceFactory factory;
     if (!factory.LoadFile(kLayout) || !factory.CreateDialog(this, kIndex, "dialog_Roulette", &Callback, true)) return;
-    cltClient* client = Client();
+    cltClient* client = ClientObject();
     const SI32 mode = client ? client->siScreenMode : 1;
     if (mode == 2 || mode == 4) SetRect(200, 83, m_siWidth, m_siHeight);
     else SetRect(120, 40, m_siWidth, m_siHeight);
@@ -91,7 +89,7 @@ void CNRouletteGameDlg::OnControl(SI32 event, SI32 controlId) {
     } else if (controlId == ID_SPIN && event == kEventClick) {
         m_pGame->OnClick(0, 0, 1);
     } else if (controlId == 0 && event == kEventClick) {
-        cltClient* client = Client();
+        cltClient* client = ClientObject();
         if (!client) return;
         sMsgBox box{};
         box.Set(this, kLeaveTitle, kLeaveText, 1, kLeaveQuestion);

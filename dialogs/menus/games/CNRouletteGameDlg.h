@@ -2,6 +2,7 @@
 // The number roulette's window: the board picture, the spin button and the rules box.
 #include <memory>
 
+#include "client/dialogtable/DialogIndex.h"
 #include "client/dialogtable/MiniGameFaces.h"
 #include "dialogs/menus/games/CRouletteGame.h"
 #include "dialogs/menus/games/GameWindowHost.h"
@@ -13,7 +14,7 @@ class CEditBox;
 
 class CNRouletteGameDlg : public CDialogBase, public cltRouletteFace {
 public:
-    static constexpr SI16 kIndex = 157;
+    static constexpr SI16 kIndex = DLG_ROULETTEGAME;
     enum : SI16 { ID_BOARD = 4290, ID_SPIN = 4291, ID_RULES = 4292 };
     static constexpr SI16 kLeaveQuestion = 0;
 

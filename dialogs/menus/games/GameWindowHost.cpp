@@ -6,14 +6,12 @@
 #include "interface/CButton.h"
 #include "interface/CDialogController.h"
 
-using inventory::Client;
-
 void cltGameWindowHost::SendGameMsg(cltMsg& msg) {
-    if (cltClient* c = Client()) c->SendMsg(msg);
+    if (cltClient* c = ClientObject()) c->SendMsg(msg);
 }
 
 void cltGameWindowHost::PlayGameSound(const char* name) {
-    if (cltClient* c = Client()) c->PlaySoundEffect(c->GetUniqueFromHash(name), 0, 0);
+    if (cltClient* c = ClientObject()) c->PlaySoundEffect(c->GetUniqueFromHash(name), 0, 0);
 }
 
 void cltGameWindowHost::CloseHost() { m_window.DeleteDialog(); }
@@ -28,6 +26,6 @@ void cltGameWindowHost::EnableSpinButton(bool on) {
 }
 
 const CSprFile* cltGameWindowHost::GlobalImage(SI32 index) {
-    cltClient* c = Client();
+    cltClient* c = ClientObject();
     return c ? c->GetGlobalSpr(index) : nullptr;
 }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "NLib/NDataTypes.h"
+#include "client/dialogtable/DialogIndex.h"
 #include "interface/CDialogController.h"
 #include "interface/CListBox.h"
 
@@ -30,7 +31,7 @@ public:
 
 class CNGameMasterOrderDlg : public CDialogBase {
 public:
-    static constexpr SI16 kIndex = 191;
+    static constexpr SI16 kIndex = DLG_GAMEMASTERORDER;
     enum : SI16 {
         ID_ORDERS = 320,
         ID_INFO = 321,

@@ -13,8 +13,6 @@
 #include "interface/CEditBox.h"
 #include "platform/CodePage.h"
 
-using menuwindows::Client;
-
 namespace {
 
 constexpr char kFrameSprite[] = "NInterface/Interface/Interface_20X20_00_109.Spr";
@@ -88,7 +86,7 @@ void CNTestFontDlg::OnControl(SI32, SI32 controlId) {
         if (!face) return;
         sInterfaceFont font = {};
         std::snprintf(font.szFileName, 128, "Font/%s.ttf", face);
-        if (cltClient* c = Client()) c->ChangeInterfaceFont(&font, face);
+        if (cltClient* c = ClientObject()) c->ChangeInterfaceFont(&font, face);
     } else if (controlId == ID_HEIGHT) {
         m_pSample->m_siFontHeight = static_cast<SI16>(list->GetItemData(list->m_siSelected));
     } else {

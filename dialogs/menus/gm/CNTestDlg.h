@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "NLib/NDataTypes.h"
+#include "client/dialogtable/DialogIndex.h"
 #include "interface/CDialogController.h"
 
 class CButton;
@@ -53,7 +54,7 @@ private:
 
 class CNTestDlg : public CDialogBase {
 public:
-    static constexpr SI16 kIndex = 15;
+    static constexpr SI16 kIndex = DLG_TEST;
     enum : SI16 { ID_FONT_PAGE = 34, ID_TEXT_PAGE = 35 };
 
     CNTestDlg();

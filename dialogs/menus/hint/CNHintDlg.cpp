@@ -20,8 +20,6 @@
 #include "platform/CodePage.h"
 #include "platform/Paths.h"
 
-using menuwindows::Client;
-
 namespace {
 
 constexpr char kLayout[] = "NInterface/Data/NHint/DLG_NHint.ddf";
@@ -39,7 +37,7 @@ std::unique_ptr<T> Bind(CDialogController* dialog, CInterfaceFactory& factory, S
 }
 
 char Letter() {
-    const cltClient* c = Client();
+    const cltClient* c = ClientObject();
     return c ? hintfiles::LanguageLetter(c->uiServiceArea) : 0;
 }
 
@@ -96,7 +94,7 @@ void CNHintDlg::Build() {
     m_pFiles->m_uiTextFormat = kFormatLeft;
     m_pFiles->Refresh();
     LoadFileList();
-    const cltClient* c = Client();
+    const cltClient* c = ClientObject();
     if (c && (c->uiServiceArea & kWideEditions) != 0) {
         m_pText->Clear();
         m_pText->SetBufferSize(kWideTextBuffer);

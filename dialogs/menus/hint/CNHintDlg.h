@@ -6,6 +6,7 @@
 
 #include "NLib/NDataTypes.h"
 #include "client/dialogtable/CommandFaces.h"
+#include "client/dialogtable/DialogIndex.h"
 #include "dialogs/menus/hint/HintFiles.h"
 #include "interface/CDialogController.h"
 
@@ -17,7 +18,7 @@ class CStaticText;
 
 class CNHintDlg : public CDialogBase, public cltHintFace {
 public:
-    static constexpr SI16 kIndex = 124;
+    static constexpr SI16 kIndex = DLG_HINT;
     enum : SI16 { ID_TITLE = 3040, ID_PICTURE = 3041, ID_TOPICS = 3042, ID_FILES = 3043, ID_TEXT = 3044, ID_CLOSE = 3045 };
     static constexpr size_t kKeySize = 256;
     static constexpr SI32 kWideTextBuffer = 1024;

@@ -18,8 +18,6 @@
 #include "platform/Random.h"
 #include "platform/UrlOpener.h"
 
-using menuwindows::Client;
-
 namespace {
 
 constexpr char kTable[] = "Data/OpeningBanner.txt";
@@ -58,7 +56,7 @@ void CNOpeningBannerDlg::Callback(CDialogController* dialog, SI32 event, SI32 co
 bool CNOpeningBannerDlg::LoadBanners() {
     m_siCount = 0;
     std::memset(m_banners, 0, sizeof m_banners);
-    const cltClient* c = Client();
+    const cltClient* c = ClientObject();
     if (!c) return false;
     TextTableReader table;
     const bool known = (c->uiServiceArea & kKnownAreas) != 0;
@@ -93,7 +91,7 @@ bool CNOpeningBannerDlg::LoadBanners() {
 void CNOpeningBannerDlg::Create() {
     if (m_bCreated) return;
     LoadBanners();
-    cltClient* c = Client();
+    cltClient* c = ClientObject();
     if (m_siCount <= 0 || !c) return;
     CInterfaceFactory factory;
     if (!(factory.LoadFile(kLayout) && factory.CreateDialog(this, kIndex, "dialog_openingbanner", &Callback, true)))
@@ -131,7 +129,7 @@ void CNOpeningBannerDlg::ShowBanner(SI32 index) {
 
 void CNOpeningBannerDlg::Action() {
     if (!m_bShow) return;
-    if (CInterfaceMgr* manager = MainManager<CInterfaceMgr>(Client())) manager->BringToFront(this);
+    if (CInterfaceMgr* manager = MainManager<CInterfaceMgr>(ClientObject())) manager->BringToFront(this);
 }
 
 void CNOpeningBannerDlg::OnControl(SI32 event, SI32 controlId) {

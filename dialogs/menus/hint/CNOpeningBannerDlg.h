@@ -6,6 +6,7 @@
 #include <string>
 
 #include "NLib/NDataTypes.h"
+#include "client/dialogtable/DialogIndex.h"
 #include "interface/CDialogController.h"
 
 class CButton;
@@ -13,7 +14,7 @@ class CImageStatic;
 
 class CNOpeningBannerDlg : public CDialogBase {
 public:
-    static constexpr SI16 kIndex = 244;
+    static constexpr SI16 kIndex = DLG_OPENINGBANNER;
     enum : SI16 { ID_PICTURE = 521, ID_FIRST_BUTTON = 522, ID_EXIT = 527 };
     static constexpr SI32 kMaxBanners = 5;
     static constexpr UI32 kActionMs = 200;
@@ -56,7 +57,7 @@ class CEditBox;
 
 class CNDownloadAddonDlg : public CDialogBase {
 public:
-    static constexpr SI16 kIndex = 241;
+    static constexpr SI16 kIndex = DLG_DOWNLOADADDON;
     enum : SI16 { ID_EXPLAIN = 498, ID_DOWNLOAD = 499 };
 
     CNDownloadAddonDlg();

@@ -29,8 +29,6 @@ constexpr size_t kQuestionSize = 2048;  // 2,047 characters and the terminator
 constexpr SI16 kQuestionFontHeight = 20;
 constexpr SI32 kAnswerLength = 255;
 
-cltClient* Client() { return dynamic_cast<cltClient*>(pclClient); }
-
 cltCharClient* OwnChar(cltClient* client) {
     cltCharManager* chars = client ? MainManager<cltCharManager>(client) : nullptr;
     return chars && chars->IsValidCharId(1) ? chars->GetCharClient(1) : nullptr;
@@ -86,7 +84,7 @@ void CNAutoHuntingDlg::SetQuestion(const char* text, SI32 limit, SI32 id, SI16 b
     m_pQuestion->m_siFontHeight = kQuestionFontHeight;
     m_pQuestion->m_siFontWeight = 0;
     m_pQuestion->SetText(question, kTextFormat);
-    cltClient* client = Client();
+    cltClient* client = ClientObject();
     cltCharClient* me = OwnChar(client);
     cltPersonInfo* person = me ? me->GetPersonInfo() : nullptr;
     const char* name = me && me->GetName() ? me->GetName() : "";
@@ -118,7 +116,7 @@ void CNAutoHuntingDlg::OnControl(SI32 event, SI32 controlId) {
 }
 
 void CNAutoHuntingDlg::SendAnswer() {
-    cltClient* client = Client();
+    cltClient* client = ClientObject();
     if (!client) return;
     sMsgAutoHuntAnswer body;
     body.siQuestionId = m_siQuestionId;

@@ -3,6 +3,7 @@
 // the terms, the last result and the answer box.
 #include <memory>
 
+#include "client/dialogtable/DialogIndex.h"
 #include "client/dialogtable/QuestionFaces.h"
 #include "interface/CDialogController.h"
 
@@ -12,7 +13,7 @@ class CStaticText;
 
 class CNAutoHuntingDlg : public CDialogBase, public cltAutoHuntingFace {
 public:
-    static constexpr SI16 kIndex = 100;
+    static constexpr SI16 kIndex = DLG_AUTOHUNTING;
     enum : SI16 { ID_QUESTION = 1211, ID_TERMS = 1212, ID_RESULT = 1213, ID_NOTE = 1214, ID_ANSWER = 1215,
                   ID_SEND = 1216 };
     static constexpr SI32 kEventEnter = 16;

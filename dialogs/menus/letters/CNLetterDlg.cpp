@@ -17,13 +17,9 @@ constexpr UI32 kActionInterval = 200;
 constexpr SI32 kEventClick = 0;
 constexpr UI32 kTextFormat = 16;
 constexpr UI32 kTitleColor = InterfaceRGB(80, 100, 135);
-constexpr SI16 kPartyDialog = 30;
-constexpr SI16 kHelpButtonDialog = 281;
 constexpr SI32 kSwitchHelpButton = 23;
 constexpr SI16 kIconStep = 45;
 constexpr SI16 kIconOffset = 5;
-
-cltClient* Client() { return dynamic_cast<cltClient*>(pclClient); }
 
 // The place another window's icon holds; a window that does not exist holds none.
 SI16 PlaceOfDialog(const cltClient& client, SI16 index) {
@@ -111,12 +107,12 @@ void CNLetterDlg::OnControl(SI32 event, SI32 controlId) {
 }
 
 SI16 CNLetterDlg::FreeIconPlace() const {
-    cltClient* client = Client();
+    cltClient* client = ClientObject();
     SI16 taken[3] = {};
     if (client) {
-        taken[0] = PlaceOfDialog(*client, kPartyDialog);
+        taken[0] = PlaceOfDialog(*client, DLG_PARTY);
         taken[1] = client->pclPrivateChatManager ? client->pclPrivateChatManager->GetIconPlace() : 0;
-        if (client->IsCountrySwitch(kSwitchHelpButton)) taken[2] = PlaceOfDialog(*client, kHelpButtonDialog);
+        if (client->IsCountrySwitch(kSwitchHelpButton)) taken[2] = PlaceOfDialog(*client, DLG_HELPBUTTON);
     }
     for (SI16 place = 1; place <= kIconPlaces; ++place)
         if (place != taken[0] && place != taken[1] && place != taken[2]) return place;
@@ -131,7 +127,7 @@ void CNLetterDlg::SetMinimised(bool on) {
         if (place == 0) return;
         m_siSavedX = m_siX;
         m_siSavedY = m_siY;
-        cltClient* client = Client();
+        cltClient* client = ClientObject();
         const SI32 right = client ? client->GetScreenXSize() : 0;
         SetRect(static_cast<SI16>(right - kIconStep * place + kIconOffset), kIconY, kIconSize, kIconSize);
         SetTitle("", kTitleColor, kDialogTitleFontHeight, 0, 0);

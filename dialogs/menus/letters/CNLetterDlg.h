@@ -6,6 +6,7 @@
 
 #include "NLib/NDataTypes.h"
 #include "client/dialogtable/CommandFaces.h"
+#include "client/dialogtable/DialogIndex.h"
 #include "client/dialogtable/ShopFaces.h"
 #include "client/requests/RecordQueues.h"
 #include "interface/CDialogController.h"
@@ -15,8 +16,8 @@ class CStaticText;
 
 class CNLetterDlg : public CDialogBase, public cltShopLetterFace, public cltMinimisedPlaceFace {
 public:
-    static constexpr SI16 kIndex = 97;
-    static constexpr SI16 kSecondIndex = 160;
+    static constexpr SI16 kIndex = DLG_LETTER0;
+    static constexpr SI16 kSecondIndex = DLG_LETTER1;
     enum : SI16 { ID_TEXT = 1181, ID_OLDER = 1182, ID_NEWER = 1183, ID_MINIMISE = 1185, ID_RESTORE = 1186 };
     static constexpr SI32 kDefaultTitleText = 2313;
     static constexpr SI16 kIconPlaces = 4;

@@ -17,8 +17,6 @@ constexpr SI32 kFontNameText = 3381;
 constexpr SI16 kBold = 700;
 constexpr UI32 kTextColor = InterfaceRGB(0, 0, 255);
 
-cltClient* Client() { return dynamic_cast<cltClient*>(pclClient); }
-
 }  // namespace
 
 CNNoticeAdminDlg::CNNoticeAdminDlg() = default;
@@ -48,7 +46,7 @@ void CNNoticeAdminDlg::ShowNotice(const char* text) {
         return;
     }
     if (!m_pText || !m_pPicture) return;
-    cltClient* client = Client();
+    cltClient* client = ClientObject();
     const char* font = nullptr;
     SI16 height = 20;
     if (client && client->IsWhereServiceArea(ConstServiceArea_English | ConstServiceArea_QZTChina | ConstServiceArea_Europe)) {

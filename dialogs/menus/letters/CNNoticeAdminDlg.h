@@ -3,6 +3,7 @@
 // null text deletes it.
 #include <memory>
 
+#include "client/dialogtable/DialogIndex.h"
 #include "client/dialogtable/QuestionFaces.h"
 #include "interface/CDialogController.h"
 
@@ -11,7 +12,7 @@ class CImageStatic;
 
 class CNNoticeAdminDlg : public CDialogBase, public cltNoticeAdminFace {
 public:
-    static constexpr SI16 kIndex = 52;
+    static constexpr SI16 kIndex = DLG_NOTICEADMIN;
     enum : SI16 { ID_PICTURE = 1194, ID_TEXT = 1195 };
     static constexpr const char* kPicture = "Interface/EventNotice/NoticeAdmin.SPR";
 

@@ -17,8 +17,6 @@ constexpr const char* kDialogEntry = "dialog_RecommendPerson";
 constexpr SI32 kEventClick = 0;
 constexpr SI32 kCharSlots = 4;
 
-cltClient* Client() { return dynamic_cast<cltClient*>(pclClient); }
-
 }  // namespace
 
 CNRecommendPersonDlg::CNRecommendPersonDlg() = default;
@@ -37,7 +35,7 @@ void CNRecommendPersonDlg::Create() {
     if (m_bCreated) return;
     CInterfaceFactory factory;
     if (!factory.LoadFile(kLayout) || !factory.CreateDialog(this, kIndex, kDialogEntry, &Callback, true)) return;
-    cltClient* client = Client();
+    cltClient* client = ClientObject();
     const SI32 screenWidth = client ? client->GetScreenXSize() : 0;
     const SI32 screenHeight = client ? client->GetScreenYSize() : 0;
     SetRect(static_cast<SI16>((screenWidth - m_siWidth) / 2 + 40), static_cast<SI16>((screenHeight - m_siHeight) / 2),
@@ -66,7 +64,7 @@ void CNRecommendPersonDlg::OnControl(SI32 event, SI32 controlId) {
 }
 
 void CNRecommendPersonDlg::SendName(const char* name) {
-    cltClient* client = Client();
+    cltClient* client = ClientObject();
     if (!client) return;
     sMsgRecommendPerson body;
     if (name) std::memcpy(body.szName, name, platform::SafeCutLength(name, std::strlen(name), kMaxNameLength));

@@ -3,6 +3,7 @@
 // by the server's question, hidden again once answered.
 #include <memory>
 
+#include "client/dialogtable/DialogIndex.h"
 #include "client/dialogtable/QuestionFaces.h"
 #include "interface/CDialogController.h"
 
@@ -12,7 +13,7 @@ class CStaticText;
 
 class CNRecommendPersonDlg : public CDialogBase, public cltRecommendPersonFace {
 public:
-    static constexpr SI16 kIndex = 53;
+    static constexpr SI16 kIndex = DLG_RECOMMENDPERSON;
     enum : SI16 { ID_NAME = 1196, ID_SEND = 1197, ID_NO_NAME = 1198, ID_IDLE = 1199, ID_TEXT1 = 1200, ID_TEXT2 = 1201,
                   ID_TEXT3 = 1202 };
     static constexpr SI32 kMaxNameLength = 19;

@@ -7,10 +7,6 @@
 #include "interface/CEditBox.h"
 #include "interface/CInterfaceFactory.h"
 
-namespace {
-constexpr SI16 kSoundOptionsDialog = 32;
-}  // namespace
-
 CErrorPrintWindow::CErrorPrintWindow(const sErrorPrintLayout& layout) : m_clLayout(layout) {}
 
 CErrorPrintWindow::~CErrorPrintWindow() { m_pEdit.reset(); }
@@ -60,8 +56,8 @@ CNErrorPrintDlg::CNErrorPrintDlg()
                          "editbox_error_print", 4189, kBufferSize}) {}
 
 bool CNErrorPrintDlg::MovesToItsPlace() const {
-    cltClient* client = notices::Client();
-    return client && client->GetDialog(kSoundOptionsDialog) != nullptr;
+    cltClient* client = ClientObject();
+    return client && client->GetDialog(DLG_SOUNDONOFF) != nullptr;
 }
 
 CNErrorPrint1Dlg::CNErrorPrint1Dlg()

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "NLib/NDataTypes.h"
+#include "client/dialogtable/DialogIndex.h"
 #include "client/dialogtable/NoticeFaces.h"
 #include "interface/CDialogController.h"
 
@@ -47,7 +48,7 @@ private:
 
 class CNErrorPrintDlg : public CErrorPrintWindow {
 public:
-    static constexpr SI16 kIndex = 150;
+    static constexpr SI16 kIndex = DLG_ERRORPRINT;
     static constexpr SI32 kBufferSize = 7168;
     CNErrorPrintDlg();
 
@@ -57,7 +58,7 @@ protected:
 
 class CNErrorPrint1Dlg : public CErrorPrintWindow {
 public:
-    static constexpr SI16 kIndex = 151;
+    static constexpr SI16 kIndex = DLG_ERRORPRINT1;
     static constexpr SI32 kBufferSize = 20480;
     CNErrorPrint1Dlg();
 };

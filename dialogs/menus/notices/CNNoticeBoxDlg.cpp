@@ -24,7 +24,6 @@ namespace {
 
 using notices::OwnChar;
 using notices::OwnPerson;
-using notices::SendBody;
 using notices::ShowNotify;
 
 constexpr const char* kFrameSprite = "NInterface/Interface/Interface_20x20_00_109.Spr";
@@ -41,7 +40,6 @@ constexpr const char* kReviveInPlaceText =
 constexpr SI32 kMinBonusMoney = 1000;
 constexpr SI32 kWarpPassItem = 24000;
 constexpr SI32 kWarpMap = 158;
-constexpr SI16 kPersonalShopDialog = 109;
 constexpr SI16 kPVPStepAnswer = 6;
 
 enum class eArrangement : UI8 { None, Single, Pair, WidePair, Countdown, FeePair };
@@ -175,7 +173,7 @@ void CNNoticeBoxDlg::Arrange(SI32 kind) {
 }
 
 void CNNoticeBoxDlg::Open(SI32 kind) {
-    cltClient* client = notices::Client();
+    cltClient* client = ClientObject();
     m_siKind = kind;
     m_uiAutoCloseStart = 0;
     m_uiAutoCloseLength = 0;
@@ -221,7 +219,7 @@ void CNNoticeBoxDlg::Open(SI32 kind) {
 }
 
 void CNNoticeBoxDlg::SetAutoClose(SI32 seconds) {
-    cltClient* client = notices::Client();
+    cltClient* client = ClientObject();
     m_uiAutoCloseStart = client ? client->CurrentClock : 0;
     m_uiAutoCloseLength = static_cast<UI32>(seconds) * 1000u;
 }
@@ -247,7 +245,7 @@ void CNNoticeBoxDlg::SetReplyData(UI8 mode, SI32 a, SI32 b, SI32 c) {
 void CNNoticeBoxDlg::SetTargetId(SI32 id) { m_siTargetId = id; }
 
 void CNNoticeBoxDlg::Action() {
-    cltClient* client = notices::Client();
+    cltClient* client = ClientObject();
     if (!client) return;
     if (m_uiAutoCloseLength && m_uiAutoCloseStart && client->CurrentClock >= m_uiAutoCloseStart + m_uiAutoCloseLength) {
         DeleteDialog();
@@ -265,11 +263,11 @@ void CNNoticeBoxDlg::Action() {
 }
 
 void CNNoticeBoxDlg::ExitGame() {
-    cltClient* client = notices::Client();
+    cltClient* client = ClientObject();
     if (client) {
         const bool answered = client->uiLastServerAnswer == 0 ||
                               client->CurrentClock - client->uiLastServerAnswer <= kExitAnswerWindowMs;
-        if (client->uiFrame > 0 && answered) notices::SendHeader(client, GAMEMSG_REQUEST_EXIT);
+        if (client->uiFrame > 0 && answered) client->SendBytes(GAMEMSG_REQUEST_EXIT, nullptr, 0);
         else client->RequestQuit(client->CurrentClock ? client->CurrentClock : 1);
     }
     DeleteDialog();
@@ -282,7 +280,7 @@ void CNNoticeBoxDlg::OnEvent(SI32 event, SI32 controlId) {
     else if (controlId == ID_CANCEL) button = eButton::Cancel;
     else if (controlId == 0) button = eButton::Close;
     else return;
-    if (Press(notices::Client(), button)) DeleteDialog();
+    if (Press(ClientObject(), button)) DeleteDialog();
 }
 
 void CNNoticeBoxDlg::SendRevive(cltClient* client, UI16 type, SI16 mode) {
@@ -290,7 +288,7 @@ void CNNoticeBoxDlg::SendRevive(cltClient* client, UI16 type, SI16 mode) {
     body.siCharId = static_cast<SI16>(client->siMyCharUnique);
     body.siOne = 1;
     body.siMode = mode;
-    SendBody(client, type, body);
+    if (client) client->SendBody(type, body);
 }
 
 void CNNoticeBoxDlg::BackToLogin(cltClient* client) {
@@ -307,8 +305,8 @@ void CNNoticeBoxDlg::BackToLogin(cltClient* client) {
 void CNNoticeBoxDlg::CloseShop(cltClient* client) {
     cltCharClient* me = OwnChar(client);
     SI16 unique = me ? static_cast<SI16>(me->GetCharUnique()) : 0;
-    SendBody(client, GAMEMSG_REQUEST_SHOP_CLOSE, unique);
-    if (CDialogBase* shop = client->GetDialog(kPersonalShopDialog)) shop->DeleteDialog();
+    if (client) client->SendBody(GAMEMSG_REQUEST_SHOP_CLOSE, unique);
+    if (CDialogBase* shop = client->GetDialog(DLG_PERSONALSHOPNEW)) shop->DeleteDialog();
     if (me) {
         me->clShopData.Zero();
         me->siShopCheckPending = 0;
@@ -363,7 +361,7 @@ bool CNNoticeBoxDlg::Press(cltClient* client, eButton button) {
             sMsgLevelUpStep body{};
             if (level == 10) body.siStep = 1;
             else if (level == 30 && !client->IsWhereServiceArea(ConstServiceArea_China)) body.siStep = 3;
-            if (body.siStep) SendBody(client, GAMEMSG_REQUEST_LEVELUP_STEP, body);
+            if (body.siStep) client->SendBody(GAMEMSG_REQUEST_LEVELUP_STEP, body);
             sMsgBox box{};
             box.Set(this, GetTxtFromMgr(6990), GetTxtFromMgr(6992), 0, 0);
             client->PushMsgBox(&box, nullptr, 0);
@@ -378,7 +376,7 @@ bool CNNoticeBoxDlg::Press(cltClient* client, eButton button) {
         if (ok) {
             const bool village = m_siKind <= 9;
             const sMsgRaccoonLord body{m_siKind - (village ? 7 : 10), village ? 1 : 0};
-            SendBody(client, GAMEMSG_REQUEST_RACCOONLORD, body);
+            client->SendBody(GAMEMSG_REQUEST_RACCOONLORD, body);
         }
         return true;
     case 13:
@@ -387,7 +385,7 @@ bool CNNoticeBoxDlg::Press(cltClient* client, eButton button) {
                 ShowNotify(client, 5614, 1178);
                 return false;
             }
-            SendBody(client, GAMEMSG_REQUEST_BONUS_MONEY, sMsgBonusMoney{});
+            client->SendBody(GAMEMSG_REQUEST_BONUS_MONEY, sMsgBonusMoney{});
         }
         return true;
     case 14: {
@@ -395,7 +393,7 @@ bool CNNoticeBoxDlg::Press(cltClient* client, eButton button) {
         body.siRequesterId = m_siRequesterId;
         body.uiOne = 1;
         body.uiAnswer = ok ? 1 : 2;
-        SendBody(client, GAMEMSG_REQUEST_ANSWER_REQUESTER, body);
+        client->SendBody(GAMEMSG_REQUEST_ANSWER_REQUESTER, body);
         return true;
     }
     case 15:
@@ -414,7 +412,7 @@ bool CNNoticeBoxDlg::Press(cltClient* client, eButton button) {
                 ShowNotify(client, 7538, 7539);
             } else {
                 body.siFee = ok ? m_siFee : 0;
-                SendBody(client, GAMEMSG_REQUEST_PAID_WARP, body);
+                client->SendBody(GAMEMSG_REQUEST_PAID_WARP, body);
             }
         }
         return true;
@@ -425,14 +423,14 @@ bool CNNoticeBoxDlg::Press(cltClient* client, eButton button) {
             body.uiMode = m_uiReplyMode;
             body.siValueB = m_siReplyB;
             body.siValueA = m_siReplyA;
-            SendBody(client, GAMEMSG_REQUEST_SERVER_REPLY, body);
+            client->SendBody(GAMEMSG_REQUEST_SERVER_REPLY, body);
             return false;
         }
         return true;
     case 31:
         if (person) {
             const sMsgMissionQuest body{person->clQuestInfo.clMissionQuestInfo.siUnique};
-            SendBody(client, ok ? GAMEMSG_REQUEST_MISSIONQUEST_ACCEPT : GAMEMSG_REQUEST_MISSIONQUEST_REFUSE, body);
+            client->SendBody(ok ? GAMEMSG_REQUEST_MISSIONQUEST_ACCEPT : GAMEMSG_REQUEST_MISSIONQUEST_REFUSE, body);
             if (!ok) person->clQuestInfo.clMissionQuestInfo.Clear();
         }
         return true;
@@ -441,7 +439,7 @@ bool CNNoticeBoxDlg::Press(cltClient* client, eButton button) {
             sMsgPVPStep body{};
             body.siStep = kPVPStepAnswer;
             body.siValue = m_siTargetId;
-            SendBody(client, GAMEMSG_REQUEST_PVP_STEP, body);
+            client->SendBody(GAMEMSG_REQUEST_PVP_STEP, body);
         }
         return true;
     default: return true;

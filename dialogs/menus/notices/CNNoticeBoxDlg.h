@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "NLib/NDataTypes.h"
+#include "client/dialogtable/DialogIndex.h"
 #include "client/input/WorldInputFaces.h"
 #include "interface/CDialogController.h"
 
@@ -15,7 +16,7 @@ class cltClient;
 
 class CNNoticeBoxDlg : public CDialogBase, public cltNoticeBoxFace {
 public:
-    static constexpr SI16 kIndex = 192;
+    static constexpr SI16 kIndex = DLG_NOTICEBOX;
     enum : SI16 { ID_BODY = 3, ID_OK = 4, ID_CANCEL = 5 };
     static constexpr SI32 kCountdownSeconds = 20;
     static constexpr UI32 kActionMs = 100;

@@ -65,7 +65,7 @@ void CNNotifyGetItemDlg::Action() {
 
 void CNNotifyGetItemDlg::Show(const cltItem* item, SI64 price) {
     m_bActionTimer = true;
-    cltClient* client = notices::Client();
+    cltClient* client = ClientObject();
     if (!item || !client || client->IsWatchMode()) return;
     CDialogController::Show(true);
     m_clItem = *item;
@@ -113,7 +113,7 @@ void CNNotifyGetItemDlg::PictureOf(SI32 imageNumber, SI32& image, SI32& frame) {
 }
 
 void CNNotifyGetItemDlg::DrawBack(SI16 x, SI16 y) {
-    cltClient* client = notices::Client();
+    cltClient* client = ClientObject();
     cltItemManager* items = client ? MainManager<cltItemManager>(client) : nullptr;
     const cltItemInfo* info = items ? items->GetItemInfo(m_clItem.siUnique) : nullptr;
     if (!info) return;

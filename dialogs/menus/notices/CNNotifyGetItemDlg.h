@@ -7,6 +7,7 @@
 
 #include "NLib/NDataTextFormat.h"
 #include "NLib/NDataTypes.h"
+#include "client/dialogtable/DialogIndex.h"
 #include "client/dialogtable/NoticeFaces.h"
 #include "common/records/cltItem.h"
 #include "interface/CDialogController.h"
@@ -15,7 +16,7 @@ class CStaticText;
 
 class CNNotifyGetItemDlg : public CDialogBase, public cltNotifyGetItemFace {
 public:
-    static constexpr SI16 kIndex = 17;
+    static constexpr SI16 kIndex = DLG_NOTIFYGETITEM;
     static constexpr SI16 ID_BODY = 73;
     static constexpr SI16 kShownPasses = 6;  // passes counted before the one that hides it
     static constexpr size_t kTextSize = 260;
@@ -54,7 +55,7 @@ private:
 
 class CNNoticeEventMsgDlg : public CDialogBase {
 public:
-    static constexpr SI16 kIndex = 18;
+    static constexpr SI16 kIndex = DLG_NOTICEEVENTMSG;
 
     void Create() override;
     // Frame 0 of the image, when there is one.

@@ -53,7 +53,7 @@ void CNNotifyMsgDlg::Create() {
 }
 
 void CNNotifyMsgDlg::ShowText(const char* title, const char* format, std::initializer_list<cltDataTextArg> args) {
-    cltClient* client = notices::Client();
+    cltClient* client = ClientObject();
     SetRect(m_siX, m_siY, m_siLayoutWidth, m_siLayoutHeight);
     Show(true);
     SetTitle(title, kTitleColor, kDialogTitleFontHeight, 0, 0);
@@ -71,7 +71,7 @@ void CNNotifyMsgDlg::ShowText(const char* title, const char* text) {
 }
 
 void CNNotifyMsgDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 dataLength) {
-    cltClient* client = notices::Client();
+    cltClient* client = ClientObject();
     if (!client) return;
     switch (msgNumber) {
     case MSG_CONFIRM_ORDER: {
@@ -86,20 +86,20 @@ void CNNotifyMsgDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 dataLeng
         return;
     }
     case MSG_SANTAGATE:
-        if (ok) notices::SendHeader(client, GAMEMSG_REQUEST_SANTAGATE);
+        if (ok) client->SendBytes(GAMEMSG_REQUEST_SANTAGATE, nullptr, 0);
         return;
     case MSG_CONFIRM_VALUE: {
         if (!ok || !data || dataLength < static_cast<SI16>(sizeof(SI32))) return;
         sMsgConfirmValue body{};
         std::memcpy(&body.siValue, data, sizeof body.siValue);
-        notices::SendBody(client, GAMEMSG_REQUEST_CONFIRM_VALUE, body);
+        client->SendBody(GAMEMSG_REQUEST_CONFIRM_VALUE, body);
         return;
     }
     case MSG_EVENT_ANSWER:
-        notices::SendBody(client, GAMEMSG_REQUEST_EVENT_ANSWER, sMsgEventAnswer{static_cast<UI8>(ok ? 1 : 0)});
+        client->SendBody(GAMEMSG_REQUEST_EVENT_ANSWER, sMsgEventAnswer{static_cast<UI8>(ok ? 1 : 0)});
         return;
     case MSG_POLLINGGATE:
-        if (ok) notices::SendHeader(client, GAMEMSG_REQUEST_POLLINGGATE);
+        if (ok) client->SendBytes(GAMEMSG_REQUEST_POLLINGGATE, nullptr, 0);
         return;
     default: return;
     }

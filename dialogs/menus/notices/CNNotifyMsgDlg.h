@@ -7,6 +7,7 @@
 
 #include "NLib/NDataTextFormat.h"
 #include "NLib/NDataTypes.h"
+#include "client/dialogtable/DialogIndex.h"
 #include "client/dialogtable/NoticeFaces.h"
 #include "interface/CDialogController.h"
 
@@ -14,7 +15,7 @@ class CEditBox;
 
 class CNNotifyMsgDlg : public CDialogBase, public cltNotifyMsgFace {
 public:
-    static constexpr SI16 kIndex = 16;
+    static constexpr SI16 kIndex = DLG_NOTIFYMSG;
     static constexpr SI16 ID_BODY = 72;
     static constexpr size_t kTextSize = 2048;  // 2,047 bytes and the terminator
     // The numbers of the confirmation boxes it owns.

@@ -38,7 +38,7 @@ void CNShowGetItemDlg::Callback(CDialogController*, SI32, SI32, CControllerObj*)
 
 void CNShowGetItemDlg::Create() {
     if (m_bCreated) return;
-    cltClient* client = notices::Client();
+    cltClient* client = ClientObject();
     m_pBackground = std::make_unique<CImageStatic>(this);
     m_pImage = std::make_unique<CImageStatic>(this);
     m_pName = std::make_unique<CStaticText>(this);
@@ -86,7 +86,7 @@ SI32 CNShowGetItemDlg::NameWidth(const char* text) {
 }
 
 void CNShowGetItemDlg::Show(const cltItem* item, const char* name, SI64 price) {
-    cltClient* client = notices::Client();
+    cltClient* client = ClientObject();
     if (!item || !client) return;
     if (item->siUnique != 0) {
         cltItemManager* items = MainManager<cltItemManager>(client);

@@ -9,12 +9,6 @@
 
 namespace notices {
 
-namespace {
-constexpr SI16 kNotifyDialog = 16;
-}  // namespace
-
-cltClient* Client() { return dynamic_cast<cltClient*>(pclClient); }
-
 cltCharClient* OwnChar(cltClient* client) {
     cltCharManager* cm = client ? MainManager<cltCharManager>(client) : nullptr;
     return cm && cm->IsValidCharId(1) ? cm->GetCharClient(1) : nullptr;
@@ -25,18 +19,9 @@ cltPersonInfo* OwnPerson(cltClient* client) {
     return me ? me->GetPersonInfo() : nullptr;
 }
 
-void SendMessage(cltClient* client, cltMsg& msg) {
-    if (client) client->SendMsg(msg);
-}
-
-void SendHeader(cltClient* client, UI16 type) {
-    cltMsg msg(type, 0);
-    SendMessage(client, msg);
-}
-
 void ShowNotify(cltClient* client, SI32 titleText, SI32 bodyText) {
     if (!client) return;
-    if (auto* notify = client->OpenDialogFace<cltNotifyMsgFace>(kNotifyDialog))
+    if (auto* notify = client->OpenDialogFace<cltNotifyMsgFace>(DLG_NOTIFYMSG))
         notify->ShowText(GetTxtFromMgr(titleText), GetTxtFromMgr(bodyText));
 }
 

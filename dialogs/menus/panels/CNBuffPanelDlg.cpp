@@ -44,7 +44,7 @@ SI32 FixedToolTip(SI32 i) {
 }
 
 SI32 EventKind(const char* name) {
-    cltClient* client = panels::Client();
+    cltClient* client = ClientObject();
     const cltNameValueTable* names = client ? MainManager<cltNameValueTable>(client) : nullptr;
     SI32 value = 0;
     return names && names->Find(name, &value) ? value : 0;
@@ -59,7 +59,7 @@ constexpr size_t kSetBonusLine = 32;  // 31 characters and the end
 bool CNBuffPanelDlg::MakeSetBonusText(const SI16 (&sets)[4], char* text, size_t size) {
     if (!text || size == 0) return false;
     text[0] = '\0';
-    cltClient* client = panels::Client();
+    cltClient* client = ClientObject();
     cltItemManager* items = client ? MainManager<cltItemManager>(client) : nullptr;
     const cltSetItemStepInfo* table = items ? items->pclSetItemStepInfo : nullptr;
     if (!table) return false;
@@ -113,7 +113,7 @@ CImageStatic* CNBuffPanelDlg::GetIcon(SI32 i) const {
 
 void CNBuffPanelDlg::Create() {
     if (m_bCreated) return;
-    cltClient* client = panels::Client();
+    cltClient* client = ClientObject();
     g_Graphics.LoadSpr("GIMG\\BufImage.SPR", &m_clSpr);
     m_siIconWidth = static_cast<SI16>(m_clSpr.GetXSize());
     m_siIconHeight = static_cast<SI16>(m_clSpr.GetYSize());
@@ -160,13 +160,13 @@ void CNBuffPanelDlg::ToolTip(SI32 i, SI32 text, SI32 power) {
 }
 
 void CNBuffPanelDlg::Action() {
-    cltClient* client = panels::Client();
+    cltClient* client = ClientObject();
     cltCharClient* me = panels::OwnChar();
     const cltPersonInfo* person = me ? me->GetPersonInfo() : nullptr;
     if (!client || !person) return;
     const cltBufInfo& buf = person->clBI.clBufInfo;
     m_siPlaced = 0;
-    auto* roulette = client->GetDialogFace<cltBuffRouletteFace>(kRouletteIndex);
+    auto* roulette = client->GetDialogFace<cltBuffRouletteFace>(DLG_BUFFROULETTE);
     const bool rouletteRuns = roulette && roulette->IsRunning();
     // An R icon stops the pass while the roulette turns and its buff came from it.
     auto paused = [&](SI32 kind) {

@@ -8,17 +8,17 @@
 
 #include "NLib/NDataTypes.h"
 #include "NLib/NSprFile.h"
+#include "client/dialogtable/DialogIndex.h"
 #include "interface/CDialogController.h"
 
 class CImageStatic;
 
 class CNBuffPanelDlg : public CDialogBase {
 public:
-    static constexpr SI16 kIndex = 279;
+    static constexpr SI16 kIndex = DLG_BUFFPANEL;
     static constexpr SI16 kIconId = 797;
     static constexpr SI32 kMaxIcons = 64;
     static constexpr SI32 kRowWidth = 340;  // pixels left of the origin a row may run
-    static constexpr SI16 kRouletteIndex = 335;
 
     CNBuffPanelDlg();
     ~CNBuffPanelDlg() override;

@@ -6,6 +6,7 @@
 
 #include "NLib/NDataTypes.h"
 #include "NLib/NSprFile.h"
+#include "client/dialogtable/DialogIndex.h"
 #include "interface/CDialogController.h"
 
 class CImageStatic;
@@ -13,7 +14,7 @@ class CStaticText;
 
 class CNPannelCharStatusDlg : public CDialogBase {
 public:
-    static constexpr SI16 kIndex = 320;
+    static constexpr SI16 kIndex = DLG_PANNELCHARSTATUS;
     enum : SI16 {
         ID_HUNGRY = 263, ID_HEALTH = 264, ID_LEVEL = 265, ID_NAME = 266, ID_HP = 267, ID_MP = 268, ID_EXP = 269,
         ID_FACE = 270, ID_TOOLTIP = 271,

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "NLib/NDataTypes.h"
+#include "client/dialogtable/DialogIndex.h"
 #include "client/dialogtable/PanelFaces.h"
 #include "interface/CDialogController.h"
 
@@ -10,7 +11,7 @@ class CStaticText;
 
 class CNPannelDateMoneyDlg : public CDialogBase, public cltDateMoneyPanelFace {
 public:
-    static constexpr SI16 kIndex = 319;
+    static constexpr SI16 kIndex = DLG_PANNELDATEMONEY;
     enum : SI16 { ID_DATE = 261, ID_MONEY = 262 };
 
     CNPannelDateMoneyDlg();

@@ -47,7 +47,7 @@ void CNPannelOrganDlg::Create() {
         panels::CreateControl(factory, m_pText[i].get(), static_cast<SI16>(ID_ORGAN1 + i), name.c_str(), kColumn[group],
                               static_cast<SI16>(18 * n - 16), group == 2 ? 46 : 30, 16);
     }
-    cltClient* client = panels::Client();
+    cltClient* client = ClientObject();
     if (client && client->IsWhereServiceArea(1))
         for (SI32 n = 0; n < 4; ++n) m_pText[8 + n]->SetFontName(kKoreanNameFace);
     for (SI32 n = 0; n < 4; ++n) {
@@ -64,7 +64,7 @@ void CNPannelOrganDlg::Action() {
 }
 
 void CNPannelOrganDlg::SnapToPanels() {
-    cltClient* client = panels::Client();
+    cltClient* client = ClientObject();
     CDialogBase* status = client ? client->GetDialog(kStatusPanel) : nullptr;
     CDialogBase* summon = client ? client->GetDialog(kSummonPanel) : nullptr;
     if (!status || !summon) return;

@@ -4,13 +4,14 @@
 #include <memory>
 
 #include "NLib/NDataTypes.h"
+#include "client/dialogtable/DialogIndex.h"
 #include "interface/CDialogController.h"
 
 class CStaticText;
 
 class CNPannelOrganDlg : public CDialogBase {
 public:
-    static constexpr SI16 kIndex = 322;
+    static constexpr SI16 kIndex = DLG_PANNELORGAN;
     enum : SI16 { ID_ORGAN1 = 274, ID_LIMIT1 = 278, ID_NAME1 = 282 };
     static constexpr SI32 kSnapDistance = 10;  // pixels: closer than this snaps
 

@@ -22,7 +22,7 @@ constexpr SI32 kSummonVariantSwitch = 122;
 constexpr SI32 kSummonVariantOffset = 400;
 
 const cltKindInfoSet* Kinds() {
-    cltClient* client = panels::Client();
+    cltClient* client = ClientObject();
     return client ? MainManager<cltKindInfoSet>(client) : nullptr;
 }
 
@@ -64,7 +64,7 @@ void CNPannelSummonDlg::Create() {
 }
 
 void CNPannelSummonDlg::SetCoolTime(SI32 ms) {
-    cltClient* client = panels::Client();
+    cltClient* client = ClientObject();
     m_siCoolTimeLength = ms;
     m_siCoolTimeStart = client ? static_cast<SI32>(client->CurrentClock) : 0;
 }
@@ -73,7 +73,7 @@ SI32 CNPannelSummonDlg::DrawnKind(const sSummon& summon) {
     const SI32 kind = summon.siKind;
     const cltKindInfoSet* kinds = Kinds();
     if (kind < 1 || kind > 399 || !kinds) return 0;
-    cltClient* client = panels::Client();
+    cltClient* client = ClientObject();
     if (client && client->IsCountrySwitch(kSummonVariantSwitch))
         return kinds->GetKindInfo(kind + kSummonVariantOffset) ? kind + kSummonVariantOffset : 0;
     return kinds->GetKindInfo(kind) ? kind : 0;
@@ -92,7 +92,7 @@ void CNPannelSummonDlg::CheckSummons() {
 }
 
 void CNPannelSummonDlg::DrawFront(SI16 x, SI16 y) {
-    cltClient* client = panels::Client();
+    cltClient* client = ClientObject();
     cltCharClient* me = panels::OwnChar();
     cltPersonInfo* person = me ? me->GetPersonInfo() : nullptr;
     const cltKindInfoSet* kinds = Kinds();
@@ -170,7 +170,7 @@ SI32 CNPannelSummonDlg::CoolTimeFrame(SI32 frames, SI64 elapsed, SI32 length) {
 }
 
 void CNPannelSummonDlg::DrawCoolTime(SI16 x, SI16 y) {
-    cltClient* client = panels::Client();
+    cltClient* client = ClientObject();
     cltCharClient* me = panels::OwnChar();
     if (!client || !me || m_siCoolTimeLength <= 0 || !m_clCoolTime.IsLoaded()) return;
     cltCharManager* cm = MainManager<cltCharManager>(client);

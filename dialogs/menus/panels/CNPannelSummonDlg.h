@@ -5,6 +5,7 @@
 
 #include "NLib/NDataTypes.h"
 #include "NLib/NSprFile.h"
+#include "client/dialogtable/DialogIndex.h"
 #include "client/dialogtable/PanelFaces.h"
 #include "interface/CDialogController.h"
 
@@ -13,7 +14,7 @@ struct sSummon;
 
 class CNPannelSummonDlg : public CDialogBase, public cltSummonPanelFace {
 public:
-    static constexpr SI16 kIndex = 321;
+    static constexpr SI16 kIndex = DLG_PANNELSUMMON;
     enum : SI16 { ID_STATUS = 272, ID_SUMMON = 273 };
     static constexpr SI32 kBarLength = 126;
     static constexpr SI32 kRestMinutes = 20;  // the stamina's recovery time in game minutes

@@ -15,7 +15,7 @@ constexpr UI8 kToolTipStyle = 1;
 constexpr SI32 kToolTips[12] = {7093, 7094, 7095, 7096, 7097, 7098, 7099, 7100, 7101, 7102, 10049, 10050};
 
 bool EventRuns(const char* name) {
-    cltClient* client = panels::Client();
+    cltClient* client = ClientObject();
     cltEventTimeManager* events = client ? MainManager<cltEventTimeManager>(client) : nullptr;
     if (!events) return false;
     // the client asks at its copy of the server's clock
@@ -38,7 +38,7 @@ CImageStatic* CNPremiumStatusDlg::GetIcon(SI32 i) const {
 
 void CNPremiumStatusDlg::Create() {
     if (m_bCreated) return;
-    cltClient* client = panels::Client();
+    cltClient* client = ClientObject();
     g_Graphics.LoadSpr("Gimg/PREMIUM_STATUS.SPR", &m_clSpr);
     m_siIconWidth = static_cast<SI16>(m_clSpr.GetXSize());
     m_siIconHeight = static_cast<SI16>(m_clSpr.GetYSize());
@@ -61,7 +61,7 @@ void CNPremiumStatusDlg::Create() {
 }
 
 bool CNPremiumStatusDlg::Applies(SI32 i) const {
-    cltClient* client = panels::Client();
+    cltClient* client = ClientObject();
     if (!client) return false;
     cltCharClient* me = panels::OwnChar();
     switch (i) {

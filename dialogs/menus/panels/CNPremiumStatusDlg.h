@@ -6,13 +6,14 @@
 
 #include "NLib/NDataTypes.h"
 #include "NLib/NSprFile.h"
+#include "client/dialogtable/DialogIndex.h"
 #include "interface/CDialogController.h"
 
 class CImageStatic;
 
 class CNPremiumStatusDlg : public CDialogBase {
 public:
-    static constexpr SI16 kIndex = 277;
+    static constexpr SI16 kIndex = DLG_PREMIUMSTATUS;
     static constexpr SI16 kIconId = 792;
     static constexpr SI32 kMaxIcons = 20;
     static constexpr SI32 kRuledIcons = 18;

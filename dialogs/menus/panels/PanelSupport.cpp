@@ -12,10 +12,8 @@
 
 namespace panels {
 
-cltClient* Client() { return dynamic_cast<cltClient*>(pclClient); }
-
 cltCharClient* OwnChar() {
-    cltClient* client = Client();
+    cltClient* client = ClientObject();
     cltCharManager* cm = client ? MainManager<cltCharManager>(client) : nullptr;
     return cm && cm->IsValidCharId(1) ? cm->GetCharClient(1) : nullptr;
 }

@@ -1,7 +1,7 @@
 #pragma once
-// What the game screen's panels share: the client of the process, the player's own character and
-// person record, building a panel and its controls from a layout (a plain place when the layout
-// lacks an entry), and the pieced bars.
+// What the game screen's panels share: the player's own character and person record, building a
+// panel and its controls from a layout (a plain place when the layout lacks an entry), and the
+// pieced bars.
 #include <memory>
 
 #include "NLib/NDataTypes.h"
@@ -16,7 +16,6 @@ class cltPersonInfo;
 
 namespace panels {
 
-cltClient* Client();
 cltCharClient* OwnChar();
 cltPersonInfo* OwnPerson();
 

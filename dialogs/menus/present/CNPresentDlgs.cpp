@@ -17,13 +17,10 @@
 #include "interface/CStaticText.h"
 #include "platform/CodePage.h"
 
-using menuwindows::Client;
-
 namespace {
 
 constexpr char kGetLayout[] = "NInterface/Data/NGetPresentDlg/DLG_NGetPresent.ddf";
 constexpr char kThanksLayout[] = "NInterface/Data/NGetPresentDlg/DLG_NThanksPresent.ddf";
-constexpr SI16 kItemMallIndex = 123;
 constexpr SI32 kTextItemPresent = 6098, kTextSenderPresent = 8652;
 constexpr SI32 kTextWriteTitle = 6121, kTextReadTitle = 6122, kTextCounter = 6123;
 constexpr SI32 kTextSend = 6103, kTextClose = 3889;
@@ -59,7 +56,7 @@ std::string Cut(const char* text, size_t size) {
 }
 
 const char* KindText(SI32 kind) {
-    const cltClient* c = Client();
+    const cltClient* c = ClientObject();
     const char* text = c ? c->GetKindTextByArea(kind) : nullptr;
     return text ? text : "";
 }
@@ -134,7 +131,7 @@ void CNGetPresentDlg::ShowPage() {
 }
 
 void CNGetPresentDlg::OnControl(SI32 event, SI32 controlId) {
-    cltClient* c = Client();
+    cltClient* c = ClientObject();
     if (controlId == 0) {
         DeleteDialog();
         return;
@@ -151,7 +148,7 @@ void CNGetPresentDlg::OnControl(SI32 event, SI32 controlId) {
             return;
         case ID_MALL: {
             if (!c) return;
-            if (!c->GetDialog(kItemMallIndex)) c->CreateInterface(kItemMallIndex, false);
+            if (!c->GetDialog(DLG_ITEMMALLMANAGER1)) c->CreateInterface(DLG_ITEMMALLMANAGER1, false);
             const SI32 page = 1;
             cltMsg msg(GAMEMSG_REQUEST_ITEMMALLITEMLIST, sizeof page, &page);
             c->SendMsg(msg);
@@ -257,7 +254,7 @@ void CNThanksPresentDlg::OnControl(SI32 event, SI32 controlId) {
                 DeleteDialog();
                 return;
             }
-            cltClient* c = Client();
+            cltClient* c = ClientObject();
             if (!c || m_siKind < 1 || m_siKind > 4 || m_strReceiver.empty() || m_strSecondName.empty()) return;
             sMsgPresentAnswer body = {};
             body.siKind = static_cast<SI16>(m_siKind);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "NLib/NDataTypes.h"
+#include "client/dialogtable/DialogIndex.h"
 #include "client/dialogtable/PresentFaces.h"
 #include "interface/CDialogController.h"
 
@@ -18,7 +19,7 @@ class CStaticText;
 
 class CNGetPresentDlg : public CDialogBase, public cltGetPresentFace {
 public:
-    static constexpr SI16 kIndex = 220;
+    static constexpr SI16 kIndex = DLG_GETPRESENT;
     enum : SI16 {
         ID_MALL = 320,
         ID_CLOSE = 321,
@@ -77,8 +78,8 @@ private:
 
 class CNThanksPresentDlg : public CDialogBase, public cltThanksPresentFace {
 public:
-    static constexpr SI16 kReadIndex = 221;
-    static constexpr SI16 kWriteIndex = 224;
+    static constexpr SI16 kReadIndex = DLG_THANKSPRESENT0;
+    static constexpr SI16 kWriteIndex = DLG_THANKSPRESENT1;
     enum : SI16 {
         ID_DECORATION = 334,
         ID_NOTE = 335,

@@ -18,8 +18,6 @@
 #include "interface/CStaticText.h"
 #include "platform/CodePage.h"
 
-using menuwindows::Client;
-
 namespace {
 
 constexpr char kLayout[] = "NInterface/Data/NTreasureBox/DLG_NTreasureBox.ddf";
@@ -77,7 +75,7 @@ void CNTreasureBoxDlg::OnControl(SI32, SI32 controlId) {
 }
 
 void CNTreasureBoxDlg::ShowItemPicture(SI32 unique) {
-    const cltClient* c = Client();
+    const cltClient* c = ClientObject();
     const cltItemManager* items = c ? MainManager<cltItemManager>(c) : nullptr;
     SI32 file = -1, frame = -1;
     if (!items || !items->GetItemGImgNum(unique, file, frame)) file = frame = -1;
@@ -86,7 +84,7 @@ void CNTreasureBoxDlg::ShowItemPicture(SI32 unique) {
 }
 
 void CNTreasureBoxDlg::Start(SI32 slot, const cltItem* box, SI16 queueIndex) {
-    cltClient* c = Client();
+    cltClient* c = ClientObject();
     if (!box || !c || !c->GetDialogFace<cltNewInventoryFace>(queueIndex)) return;
     m_bOpening = m_bQueued = false;
     m_siStep = 0;
@@ -110,7 +108,7 @@ void CNTreasureBoxDlg::Start(SI32 slot, const cltItem* box, SI16 queueIndex) {
 }
 
 void CNTreasureBoxDlg::ShowResult(SI32 unique, SI32 count) {
-    const cltClient* c = Client();
+    const cltClient* c = ClientObject();
     const cltItemManager* items = c ? MainManager<cltItemManager>(c) : nullptr;
     const char* name = items ? items->GetName(unique) : nullptr;
     char text[256];
@@ -128,7 +126,7 @@ void CNTreasureBoxDlg::ShowMessage(const char* text) {
 
 void CNTreasureBoxDlg::Action() {
     if (!m_bOpening) return;
-    cltClient* c = Client();
+    cltClient* c = ClientObject();
     if (!c) return;
     if (!m_bQueued && c->CurrentClock - m_uiStart > kOpeningMs) {
         const cltCharClient* me = menuwindows::OwnChar(c);
@@ -153,7 +151,7 @@ void CNTreasureBoxDlg::Action() {
 SI32 CNTreasureBoxDlg::GetQuestionFrame() const { return kFrames[m_siStep % kSteps]; }
 
 void CNTreasureBoxDlg::DrawFront(SI16 x, SI16 y) {
-    cltClient* c = Client();
+    cltClient* c = ClientObject();
     if (c && m_siPictureImage >= 0 && m_pBox)
         if (const CSprFile* spr = c->GetGlobalSpr(m_siPictureImage))
             g_Graphics.PutSpr(spr, m_siX + x + m_pBox->m_siX, m_siY + y + m_pBox->m_siY, m_siPictureFrame, false);

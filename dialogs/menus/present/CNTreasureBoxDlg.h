@@ -7,6 +7,7 @@
 
 #include "NLib/NDataTypes.h"
 #include "NLib/NSprFile.h"
+#include "client/dialogtable/DialogIndex.h"
 #include "client/dialogtable/PresentFaces.h"
 #include "common/records/cltItem.h"
 #include "interface/CDialogController.h"
@@ -16,7 +17,7 @@ class CStaticText;
 
 class CNTreasureBoxDlg : public CDialogBase, public cltTreasureBoxResultFace {
 public:
-    static constexpr SI16 kIndex = 260;
+    static constexpr SI16 kIndex = DLG_TREASUREBOX;
     enum : SI16 { ID_BOX = 668, ID_STATUS = 669 };
     static constexpr UI32 kOpeningMs = 3000;
     static constexpr UI32 kActionMs = 100;
@@ -34,7 +35,8 @@ public:
     bool IsFree() const { return !m_bOpening && !m_bQueued; }
     // Nothing without an item or with a queue index that is no inventory window's.
     void Start(SI32 slot, const cltItem* box, SI16 queueIndex);
-    void ShowResult(SI32 unique, SI32 count) override;
+    // What came out of the box.
+    void ShowResult(SI32 unique, SI32 count);
     void ShowMessage(const char* text) override;
 
     bool IsOpening() const { return m_bOpening; }

@@ -11,7 +11,6 @@
 #include "platform/CodePage.h"
 
 namespace {
-constexpr SI16 kCharMenuDialog = 137;
 constexpr const char* kSelectBar = "NInterface/Common/Common_4X22_00_103.Spr";
 constexpr SI16 kPersonIconKind = 4;  // NInterface/Image/Image_20X22_00_000.SPR
 constexpr SI32 kFirstPersonKindFrame = 5;
@@ -67,7 +66,7 @@ void CNCharListDlg::SetName(SI32 id, const char* name) {
 void CNCharListDlg::Fill(bool askNames) {
     if (!m_pList) return;
     m_pList->Clear();
-    cltClient* c = notices::Client();
+    cltClient* c = ClientObject();
     cltCharManager* cm = c ? MainManager<cltCharManager>(c) : nullptr;
     for (SI32 i = 0; cm && i < m_siCount; ++i) {
         const sEntry& e = m_Entries[i];
@@ -75,7 +74,7 @@ void CNCharListDlg::Fill(bool askNames) {
         if (cltCharClient* person = cm->GetCharClient(e.siId)) person->SetBlinkState(1);
         if (askNames && !e.szName[0]) {
             sCharNameRequest body{cm->GetChar(e.siId)->GetCharUnique()};
-            notices::SendBody(c, GAMEMSG_REQUEST_CHARLIST_INFO, body);
+            c->SendBody(GAMEMSG_REQUEST_CHARLIST_INFO, body);
             continue;
         }
         sListBoxItem row;
@@ -93,12 +92,12 @@ bool CNCharListDlg::OpenMenuFor(SI32 row) {
     const char* text = m_pList->GetText(static_cast<SI16>(row), 0);
     if (!text || !*text) return false;
     const SI32 index = m_pList->GetItemData(static_cast<SI16>(row), 0);
-    cltClient* c = notices::Client();
+    cltClient* c = ClientObject();
     cltCharManager* cm = c ? MainManager<cltCharManager>(c) : nullptr;
     if (!cm || index < 0 || index >= m_siCount) return false;
     const SI32 id = m_Entries[index].siId;
     const cltCharCommon* person = cm->GetChar(id);
-    auto* menu = c->OpenDialogFace<cltCharMenuFace>(kCharMenuDialog);
+    auto* menu = c->OpenDialogFace<cltCharMenuFace>(DLG_CHARMENU);
     if (!menu) return false;
     const bool shopOpen = person && person->uiPersonalShop[0] != 0;
     menu->Open(id, cm->GetCharUnique(id), c->siMouseX - 10, c->siMouseY - 40, shopOpen);
@@ -116,8 +115,8 @@ void CNCharListDlg::OnEvent(SI32 event, SI32 controlId) {
     } else if (event == EVENT_LISTBOX_MOUSEOVER) {
         const SI32 row = m_pList->m_siHoverRow;
         if (!OpenMenuFor(row)) return;
-        cltClient* c = notices::Client();
-        if (CDialogBase* menu = c ? c->GetDialog(kCharMenuDialog) : nullptr)
+        cltClient* c = ClientObject();
+        if (CDialogBase* menu = c ? c->GetDialog(DLG_CHARMENU) : nullptr)
             menu->SetRect(static_cast<SI16>(m_siX + m_siWidth),
                           static_cast<SI16>(m_siY + (row - m_pList->GetScrollPos()) * kRowHeight), menu->m_siWidth,
                           menu->m_siHeight);

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "NLib/NDataTypes.h"
+#include "client/dialogtable/DialogIndex.h"
 #include "client/input/WorldInputFaces.h"
 #include "interface/CDialogController.h"
 
@@ -11,7 +12,7 @@ class CListBox;
 
 class CNCharListDlg : public CDialogBase, public cltCharListFace {
 public:
-    static constexpr SI16 kIndex = 219;
+    static constexpr SI16 kIndex = DLG_CHARLIST;
     static constexpr SI16 kWidth = 120;
     static constexpr SI16 kHeight = 170;
     static constexpr SI16 kRowHeight = 22;

@@ -26,8 +26,6 @@ namespace {
 constexpr const char* kBannerSprite = "NINTERFACE/IMAGE/IMAGE_8X16_00_000.SPR";
 constexpr const char* kFrameSprite = "NINTERFACE/IMAGE/IMAGE_8X8_00_000.SPR";
 constexpr const char* kButtonSprite = "NINTERFACE/BUTTON/BUTTON_62X16_00_000.SPR";
-constexpr SI16 kCharListDialog = 219;
-constexpr SI16 kPartyDialog = 30;
 constexpr SI32 kSwitchPvpRequest = 151;
 constexpr SI32 kNoPvpMap = 158;
 constexpr SI32 kMinTradeLevel = 3;
@@ -77,7 +75,7 @@ void CNCharMenuDlg::Create() {
     m_pName->Create(ID_NAME, "", nullptr, 0, false, 0, 0, 0, kWidth, kNameHeight, kWidth, kNameHeight);
     m_pBanner = std::make_unique<CImageStatic>(this);
     m_pBanner->Create(ID_BANNER, kBannerSprite, 0, true, 3, 0, 0, kWidth, kNameHeight, kWidth, kNameHeight);
-    cltClient* c = notices::Client();
+    cltClient* c = ClientObject();
     SI32 slot = 0;
     for (const sButtonRow& row : kButtons) {
         if (row.siId == ID_PVP && !(c && c->IsCountrySwitch(kSwitchPvpRequest))) continue;
@@ -106,7 +104,7 @@ void CNCharMenuDlg::Open(SI32 id, SI32 charUnique, SI32, SI32, bool shopOpen) {
     m_siTargetId = id;
     m_siTargetUnique = charUnique;
     m_siShopFlag = shopOpen ? 1 : 0;
-    cltClient* c = notices::Client();
+    cltClient* c = ClientObject();
     cltCharManager* cm = Chars(c);
     const cltCharCommon* target = cm && cm->IsValidCharId(id) ? cm->GetChar(id) : nullptr;
 
@@ -118,7 +116,7 @@ void CNCharMenuDlg::Open(SI32 id, SI32 charUnique, SI32, SI32, bool shopOpen) {
     if (m_pName) m_pName->SetText("", kNameFormat);
     if (!ShowName() && c) {
         sCharNameRequest body{charUnique};
-        notices::SendBody(c, GAMEMSG_REQUEST_CHARLIST_INFO, body);
+        c->SendBody(GAMEMSG_REQUEST_CHARLIST_INFO, body);
     }
 
     SI32 count = 0;
@@ -140,7 +138,7 @@ void CNCharMenuDlg::Open(SI32 id, SI32 charUnique, SI32, SI32, bool shopOpen) {
 }
 
 bool CNCharMenuDlg::ShowName() {
-    cltCharManager* cm = Chars(notices::Client());
+    cltCharManager* cm = Chars(ClientObject());
     const cltCharCommon* target = cm && cm->IsValidCharId(m_siTargetId) ? cm->GetChar(m_siTargetId) : nullptr;
     const char* name = target ? target->GetName() : nullptr;
     if (!name || !*name || !m_pName) return false;
@@ -176,8 +174,8 @@ void CNCharMenuDlg::ReleaseFocus() {
 void CNCharMenuDlg::SetFocus(bool focus) {
     CDialogBase::SetFocus(focus);
     if (focus) return;
-    cltClient* c = notices::Client();
-    if (CDialogBase* list = c ? c->GetDialog(kCharListDialog) : nullptr; list && list->IsShown()) list->Show(false);
+    cltClient* c = ClientObject();
+    if (CDialogBase* list = c ? c->GetDialog(DLG_CHARLIST) : nullptr; list && list->IsShown()) list->Show(false);
     Close();
 }
 
@@ -188,7 +186,7 @@ void CNCharMenuDlg::Close() {
 }
 
 bool CNCharMenuDlg::IsTargetValid() const {
-    cltCharManager* cm = Chars(notices::Client());
+    cltCharManager* cm = Chars(ClientObject());
     return cm && cm->IsValidCharId(m_siTargetId) && cm->GetChar(m_siTargetId)->GetCharUnique() == m_siTargetUnique;
 }
 
@@ -198,7 +196,7 @@ void CNCharMenuDlg::OnEvent(SI32 event, SI32 controlId) {
 }
 
 bool CNCharMenuDlg::Command(SI16 id) {
-    cltClient* c = notices::Client();
+    cltClient* c = ClientObject();
     cltCharManager* cm = Chars(c);
     if (!c || !cm) return true;
     const bool used = cm->IsValidCharId(m_siTargetId);
@@ -219,7 +217,7 @@ bool CNCharMenuDlg::Command(SI16 id) {
                 sPrivateTradeAskMsg body{};
                 body.siCharUnique = m_siTargetUnique;
                 body.siValue = PRIVATETRADE_ASK_TRADE;
-                notices::SendBody(c, GAMEMSG_REQUEST_PRIVATETRADE_ASK, body);
+                c->SendBody(GAMEMSG_REQUEST_PRIVATETRADE_ASK, body);
             }
             return true;
         }
@@ -232,31 +230,31 @@ bool CNCharMenuDlg::Command(SI16 id) {
             }
             sFriendAdd body;
             body.Set(0, name);
-            notices::SendBody(c, GAMEMSG_REQUEST_FRIENDADD, body);
+            c->SendBody(GAMEMSG_REQUEST_FRIENDADD, body);
             return true;
         }
         case ID_PARTY: {
-            const auto* party = c->GetDialog(kPartyDialog) ? c->GetDialogFace<cltPartyMembersFace>(kPartyDialog) : nullptr;
+            const auto* party = c->GetDialog(DLG_PARTY) ? c->GetDialogFace<cltPartyMembersFace>(DLG_PARTY) : nullptr;
             if (!party) return true;
             if (!party->IsInParty()) {
-                if (valid) notices::SendBody(c, GAMEMSG_REQUEST_PARTY_INVITE, sPartyInviteRequest{m_siTargetUnique});
+                if (valid) c->SendBody(GAMEMSG_REQUEST_PARTY_INVITE, sPartyInviteRequest{m_siTargetUnique});
             } else if (party->IsPartyLeader()) {
                 if (valid)
-                    notices::SendBody(c, GAMEMSG_REQUEST_PARTY_JOININVITE,
-                                      sPartyJoinInviteRequest{m_siTargetUnique, party->GetPartyId()});
+                    c->SendBody(GAMEMSG_REQUEST_PARTY_JOININVITE,
+                                sPartyJoinInviteRequest{m_siTargetUnique, party->GetPartyId()});
             } else {
                 notices::ShowNotify(c, 316, 5887);
             }
             return true;
         }
         case ID_REQUEST272:
-            notices::SendBody(c, GAMEMSG_REQUEST_CHARMENU_272, sCharUnique16Request{static_cast<SI16>(m_siTargetUnique)});
+            c->SendBody(GAMEMSG_REQUEST_CHARMENU_272, sCharUnique16Request{static_cast<SI16>(m_siTargetUnique)});
             return true;
         case ID_SHOP: {
             sShopVisitRequest body{};
             body.siCharUnique = static_cast<SI16>(m_siTargetUnique);
             body.siMode = 0;
-            notices::SendBody(c, kMsgCommand107, body);
+            c->SendBody(kMsgCommand107, body);
             return true;
         }
         case ID_PVP: {
@@ -273,7 +271,7 @@ bool CNCharMenuDlg::Command(SI16 id) {
             sMsgPVPStep body{};
             body.siStep = 0;
             body.siValue = m_siTargetUnique;
-            notices::SendBody(c, GAMEMSG_REQUEST_PVP_STEP, body);
+            c->SendBody(GAMEMSG_REQUEST_PVP_STEP, body);
             return true;
         }
         default:

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "NLib/NDataTypes.h"
+#include "client/dialogtable/DialogIndex.h"
 #include "client/input/WorldInputFaces.h"
 #include "interface/CDialogController.h"
 
@@ -15,7 +16,7 @@ class CStaticText;
 
 class CNCharMenuDlg : public CDialogBase, public cltCharMenuFace {
 public:
-    static constexpr SI16 kIndex = 137;
+    static constexpr SI16 kIndex = DLG_CHARMENU;
     static constexpr SI16 kWidth = 72;
     static constexpr SI32 kSlots = 10;
     enum : SI16 {

@@ -39,7 +39,6 @@ constexpr const char* kNpcSprite = "ninterface/image/IMAGE_20X24_01_000.SPR";
 constexpr const char* kOverlaySprite = "ninterface/button/BUTTON_24X18_00_000.SPR";
 constexpr const char* kFrameSprite = "ninterface/interface/INTERFACE_20X20_00_109.SPR";
 constexpr const char* kMonsterHome = "Data/MonsterHome.txt";
-constexpr SI16 kPartyDialog = 30;
 constexpr SI32 kMainFieldMap = 0;
 constexpr SI16 kTop = 40;
 constexpr SI16 kMiniWidth = 44, kMiniHeight = 40;
@@ -66,25 +65,24 @@ constexpr sStructureIcon kStructureIcons[] = {
     {130, 8, 1826},  {140, 11, 1836}, {160, 9, 2832},  {170, 5, 5360},  {180, 1, 9832},
 };
 
-cltClient* Client() { return notices::Client(); }
 bool IsClientMode() {
-    cltClient* c = Client();
+    cltClient* c = ClientObject();
     return c && c->siProgramMode == PROGRAMMODE_CLIENT;
 }
 cltMapManager* Maps() {
-    cltClient* c = Client();
+    cltClient* c = ClientObject();
     return c ? MainManager<cltMapManager>(c) : nullptr;
 }
 cltMapCommon* CurrentMap() { return Maps() ? Maps()->GetCurrentMap() : nullptr; }
 SI32 CurrentMapIndex() { return Maps() ? Maps()->GetCurrentMapIndex() : -1; }
 SI32 ScreenWidth() {
-    cltClient* c = Client();
+    cltClient* c = ClientObject();
     return c ? c->GetScreenXSize() : 800;
 }
 UI32 ToText(UI32 rgb) { return platform::TextRGB(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF); }
 
 const char* LabelFace() {
-    cltClient* c = Client();
+    cltClient* c = ClientObject();
     const bool latin = c && c->IsWhereServiceArea(ConstServiceArea_English | ConstServiceArea_QZTChina |
                                                   ConstServiceArea_Europe);
     return latin ? platform::kTextFaceTahoma : platform::kTextFaceGulim;
@@ -227,7 +225,7 @@ void CNMiniMapDlg::SetTitleText(const char* text) {
 // ---- NPC markers
 
 SI32 CNMiniMapDlg::NpcMarkerBit(SI32 kind) const {
-    cltClient* c = Client();
+    cltClient* c = ClientObject();
     if (!c || kind <= 0) return 0;
     for (SI32 i = 0; i < 5; ++i)
         if (c->GetUniqueFromHash(kNpcMarkerKinds[i]) == kind) return 1 << i;
@@ -312,7 +310,7 @@ SI32 CNMiniMapDlg::CreateImage(std::unique_ptr<CSurface16>& image, SI32 width, S
 }
 
 const cltVillageInfo* CNMiniMapDlg::OwnMapVillage() const {
-    cltClient* c = Client();
+    cltClient* c = ClientObject();
     cltCharManager* cm = c ? MainManager<cltCharManager>(c) : nullptr;
     cltVillageManager* villages = c ? MainManager<cltVillageManager>(c) : nullptr;
     if (!cm || !villages || !Maps() || !cm->IsValidCharId(PLAYER_CHAR_ID)) return nullptr;
@@ -337,7 +335,7 @@ void CNMiniMapDlg::Rebuild(cltMapCommon* map) {
         canvas.SetBkMode(platform::BK_TRANSPARENT);
         m_pCanvas = &canvas;
 
-        cltClient* c = Client();
+        cltClient* c = ClientObject();
         const SI32 current = CurrentMapIndex();
         cltVillageManager* villages = c ? MainManager<cltVillageManager>(c) : nullptr;
         if (current == kMainFieldMap) {
@@ -491,7 +489,7 @@ void CNMiniMapDlg::DrawAfter(CSurface16* surface, SI16 x, SI16 y) {
     const SI32 centreX = viewLeft + vw / 2, centreY = viewTop + vh / 2;
     DrawParty(centreX, centreY, cx, cy);
     if (std::abs(m_siDragX) + m_sprOwn.GetXSize() / 2 < vw / 2 && std::abs(m_siDragY) + m_sprOwn.GetYSize() / 2 < vh / 2) {
-        cltClient* c = Client();
+        cltClient* c = ClientObject();
         cltCharManager* cm = c ? MainManager<cltCharManager>(c) : nullptr;
         const SI32 kind = cm && cm->IsValidCharId(PLAYER_CHAR_ID) ? cm->GetChar(PLAYER_CHAR_ID)->GetKind() : 0;
         const SI32 frame = kind >= 6 && kind <= 8 ? kind - 5 : 0;
@@ -505,9 +503,9 @@ void CNMiniMapDlg::DrawAfter(CSurface16* surface, SI16 x, SI16 y) {
 }
 
 void CNMiniMapDlg::DrawParty(SI32 centreX, SI32 centreY, SI32 cx, SI32 cy) {
-    cltClient* c = Client();
-    if (!c || !c->GetDialog(kPartyDialog)) return;
-    const auto* party = c->GetDialogFace<cltPartyMembersFace>(kPartyDialog);
+    cltClient* c = ClientObject();
+    if (!c || !c->GetDialog(DLG_PARTY)) return;
+    const auto* party = c->GetDialogFace<cltPartyMembersFace>(DLG_PARTY);
     cltCharManager* cm = MainManager<cltCharManager>(c);
     if (!party || !party->IsInParty() || !cm) return;
     const SI32 own = cm->IsValidCharId(PLAYER_CHAR_ID) ? cm->GetChar(PLAYER_CHAR_ID)->GetCharUnique() : 0;

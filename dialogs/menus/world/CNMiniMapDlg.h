@@ -9,6 +9,7 @@
 #include "NLib/NDataTypes.h"
 #include "NLib/NSprFile.h"
 #include "client/dialogtable/CommandFaces.h"
+#include "client/dialogtable/DialogIndex.h"
 #include "interface/CDialogController.h"
 
 class CButton;
@@ -22,7 +23,7 @@ class TextCanvas;
 
 class CNMiniMapDlg : public CDialogBase, public cltMiniMapFace {
 public:
-    static constexpr SI16 kIndex = 138;
+    static constexpr SI16 kIndex = DLG_MINIMAP;
     static constexpr SI32 kNpcMarkers = 10;
     static constexpr SI32 kPlaceLabels = 10;
     static constexpr SI32 kStructureSlots = 10;

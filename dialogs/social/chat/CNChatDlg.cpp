@@ -31,7 +31,6 @@
 namespace {
 
 constexpr SI32 kPlayerId = 1;
-constexpr SI32 kSoundOnOffDialog = 32;
 constexpr SI16 kInputBuffer = 98;
 constexpr size_t kCopyMax = 99;
 constexpr SI16 kWidth = 344;
@@ -43,10 +42,6 @@ constexpr SI32 kFreeLevel = 100;
 constexpr SI32 kDockDistance = 15;
 constexpr SI32 kDressSlot = 12;
 constexpr SI32 kDresses[] = {23500, 23505};
-constexpr SI16 kPartyDialog = 30;
-constexpr SI16 kResidentsDialog = 135;
-constexpr SI16 kEmoticonDialog = 265;
-constexpr SI16 kChatSettingsDialog = 334;
 constexpr SI64 kTicksPerMinute = 600000000;  // 100-ns ticks
 constexpr SI32 kMegaphoneDataSize = 134;
 constexpr size_t kMegaphoneTextSize = 128;
@@ -72,10 +67,8 @@ enum : SI32 {
 constexpr UI16 kRefusalKinds[] = {CHATLINE_KIND_NORMAL, CHATLINE_KIND_VILLAGE, CHATLINE_KIND_GUILD,
                                   CHATLINE_KIND_PARTY, CHATLINE_KIND_NOTICE};
 
-cltClient* Client() { return dynamic_cast<cltClient*>(pclClient); }
-
 cltCharClient* Player() {
-    cltClient* c = Client();
+    cltClient* c = ClientObject();
     cltCharManager* chars = c ? MainManager<cltCharManager>(c) : nullptr;
     return chars ? chars->GetCharClient(kPlayerId) : nullptr;
 }
@@ -85,9 +78,7 @@ const cltPersonInfo* Person() {
     return me ? me->GetPersonInfo() : nullptr;
 }
 
-bool CountrySwitch(SI32 n) { return Client() && Client()->IsCountrySwitch(n); }
-
-SI16 DockX() { return Client() && Client()->IsFullScreen() ? 112 : 80; }
+SI16 DockX() { return ClientObject() && ClientObject()->IsFullScreen() ? 112 : 80; }
 
 // The megaphone's return data.
 struct sMegaphoneData {
@@ -114,8 +105,8 @@ void CNChatDlg::Callback(CDialogController* dialog, SI32 event, SI32 controlId, 
 void CNChatDlg::Create() {
     if (m_bBuilt) return;
     m_bBuilt = true;
-    cltClient* c = Client();
-    const bool option = CountrySwitch(kSwitchCharOption);
+    cltClient* c = ClientObject();
+    const bool option = Switch(kSwitchCharOption);
     const SI16 y = static_cast<SI16>((c ? c->GetScreenYSize() : 600) - 55);
     CreateDialog(kIndex, DIALOG_KIND_TOP, nullptr, &CNChatDlg::Callback, nullptr,
                  option ? "NInterface/Interface/INTERFACE_344X26_00_000.SPR" : "NInterface/Interface/INTERFACE_344x42_CHAT.SPR",
@@ -176,11 +167,11 @@ void CNChatDlg::OnEvent(SI32 event, SI32 controlId) {
             return;
         case ID_SIZE: SetSize(static_cast<UI16>((m_uiSizeMode + 1) % 4)); return;
         case ID_EMOTICON:
-            if (cltClient* c = Client())
-                if (CDialogBase* picker = c->GetDialog(kEmoticonDialog)) picker->Show(true);
+            if (cltClient* c = ClientObject())
+                if (CDialogBase* picker = c->GetDialog(DLG_EMOTICON)) picker->Show(true);
             return;
         case ID_CHATOPTION:
-            if (cltClient* c = Client()) c->CreateInterface(kChatSettingsDialog, false);
+            if (cltClient* c = ClientObject()) c->CreateInterface(DLG_SETCHAT, false);
             return;
         default:
             if (controlId >= ID_TAB0 && controlId < ID_TAB0 + kTabs) TabClicked(controlId - ID_TAB0);
@@ -199,7 +190,7 @@ void CNChatDlg::EnterLine() {
     const cltCharClient* me = Player();
     if (m_siRepeat <= kRepeatLimit || (me && me->GetLevel() >= kFreeLevel)) {
         SendInput();
-    } else if (cltClient* c = Client()) {
+    } else if (cltClient* c = ClientObject()) {
         if (cltScreenMsg* head = MainManager<cltScreenMsg>(c))
             head->SetMsg(GetTxtFromMgr(TEXT_REPEAT), nullptr, InterfaceRGB(230, 70, 70), 0);
     }
@@ -315,15 +306,15 @@ void CNChatDlg::SelectTab(SI32 tab) {
 
 void CNChatDlg::TabClicked(SI32 tab) {
     SelectTab(tab);
-    if (CountrySwitch(kSwitchChatEditFilter) && m_pView) {
+    if (Switch(kSwitchChatEditFilter) && m_pView) {
         static constexpr SI32 kFilter[kTabs] = {0, CHATLINE_KIND_VILLAGE, CHATLINE_KIND_GUILD, CHATLINE_KIND_PARTY, 0, 0, 0};
         m_pView->SetLineKindFilter(kFilter[tab]);
         m_pView->Refresh();
     }
     if (g_clClientSettings.bChatTabFixed && !m_bSelfClick) {
         g_clClientSettings.siChatTab = static_cast<SI16>(tab);
-        if (cltClient* client = Client())
-            if (auto* options = client->GetDialogFace<cltSoundOnOffFace>(kSoundOnOffDialog))
+        if (cltClient* client = ClientObject())
+            if (auto* options = client->GetDialogFace<cltSoundOnOffFace>(DLG_SOUNDONOFF))
                 options->KeepChatTab(static_cast<SI16>(tab));
     }
 }
@@ -366,7 +357,7 @@ void CNChatDlg::MoveTabs(SI32 step, SI32 left) {
 
 void CNChatDlg::Action() {
     if (!m_pTab[0]) return;
-    cltClient* c = Client();
+    cltClient* c = ClientObject();
     // 1. Docking.
     const SI32 x0 = DockX();
     const SI32 y0 = (c ? c->GetScreenYSize() : 600) - 24 - m_siHeight;
@@ -384,7 +375,7 @@ void CNChatDlg::Action() {
     if (grade != 0 && grade != 3 && confirmed != 0) EnableTab(2);
     else if (grade == 0 && m_pTab[2]->IsEnabled()) DropTab(2);
     // 4. The party tab.
-    auto* party = c ? c->GetDialogFace<cltPartyFace>(kPartyDialog) : nullptr;
+    auto* party = c ? c->GetDialogFace<cltPartyFace>(DLG_PARTY) : nullptr;
     if (party && party->IsInParty()) EnableTab(3);
     else if (m_pTab[3]->IsEnabled()) DropTab(3);
     // 5. Tab 6 with the dress.
@@ -411,7 +402,7 @@ void CNChatDlg::Action() {
 }
 
 void CNChatDlg::DrawBack(SI16, SI16) {
-    cltClient* c = Client();
+    cltClient* c = ClientObject();
     CInterfaceMgr* manager = c ? MainManager<CInterfaceMgr>(c) : nullptr;
     if (m_pLanguage) m_pLanguage->m_siImageFrame = manager && manager->GetImeOpen() == 1 ? 0 : 4;
 }
@@ -419,12 +410,12 @@ void CNChatDlg::DrawBack(SI16, SI16) {
 bool CNChatDlg::IsInputFocused() const { return m_pInput && m_pInput->m_bFocus; }
 
 void CNChatDlg::FocusInput() {
-    cltClient* c = Client();
+    cltClient* c = ClientObject();
     if (CInterfaceMgr* manager = c ? MainManager<CInterfaceMgr>(c) : nullptr) manager->SetFocusControl(this, m_pInput.get());
 }
 
 void CNChatDlg::ConfirmMegaphone(SI32 mode, SI32 value, const char* text) {
-    cltClient* c = Client();
+    cltClient* c = ClientObject();
     if (!c) return;
     sMsgBox box = {};
     box.Set(this, GetTxtFromMgr(TEXT_MEGAPHONE_TITLE), GetTxtFromMgr(TEXT_MEGAPHONE_ASK), 1, 0);
@@ -438,7 +429,7 @@ void CNChatDlg::ConfirmMegaphone(SI32 mode, SI32 value, const char* text) {
 void CNChatDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 dataLength) {
     // The whole return data, not just a byte of it.
     if (!ok || msgNumber != 0 || !data || dataLength < kMegaphoneDataSize) return;
-    cltClient* c = Client();
+    cltClient* c = ClientObject();
     const cltCharClient* me = Player();
     if (!c) return;
     sMegaphoneData answer = {};
@@ -515,8 +506,8 @@ void CNChatDlg::AddNotice(const char* name, const char* text) {
     platform::CopyText(line.szName, sizeof line.szName, name);
     platform::CopyText(line.szText, sizeof line.szText, text);
     AddViewLine(line);
-    if (cltClient* c = Client())
-        if (auto* residents = c->GetDialogFace<cltResidentsFace>(kResidentsDialog)) residents->AddNotice(name, text);
+    if (cltClient* c = ClientObject())
+        if (auto* residents = c->GetDialogFace<cltResidentsFace>(DLG_RESIDENTS)) residents->AddNotice(name, text);
 }
 
 void CNChatDlg::AddMakeItemNotice(const char* itemName, SI16 count, SI64 price) {
@@ -545,7 +536,7 @@ void CNChatDlg::AddLevelNotice(const char* name, SI32 level, SI32 skillLevel, SI
         FormatDataText(text, sizeof text, GetTxtFromMgr(TEXT_LEVEL_NOTICE), {prefix, name, level});
     } else {
         char skillName[60] = {};
-        cltClient* c = Client();
+        cltClient* c = ClientObject();
         const cltSkillManager* skills = c ? MainManager<cltSkillManager>(c) : nullptr;
         if (skillLevel <= 30 || !skills || !skills->GetSkillName(skill, std::span<char>(skillName))) return;
         FormatDataText(text, sizeof text, GetTxtFromMgr(TEXT_SKILL_NOTICE), {prefix, name, skillName, skillLevel});

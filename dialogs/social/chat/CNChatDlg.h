@@ -8,6 +8,7 @@
 
 #include "NLib/NDataTypes.h"
 #include "client/dialogtable/CommandFaces.h"
+#include "client/dialogtable/DialogIndex.h"
 #include "client/requests/DialogActionPump.h"
 #include "interface/CChatEdit.h"
 #include "interface/CDialogController.h"
@@ -26,7 +27,7 @@ enum : UI16 {
 
 class CNChatDlg : public CDialogBase, public cltChatFace {
 public:
-    static constexpr SI16 kIndex = 195;
+    static constexpr SI16 kIndex = DLG_CHAT;
     static constexpr SI32 kTabs = 7;
     static constexpr size_t kHistoryMax = 101;
     enum : SI16 {
@@ -74,7 +75,8 @@ public:
     // add nothing.
     void AddChat(const char* name, const char* text, bool gm, SI32 kind);
     void AddNotice(const char* name, const char* text) override;
-    void AddMakeItemNotice(const char* itemName, SI16 count, SI64 price) override;
+    // A got or made item's line: its name, the count and the price shown with it (0: none).
+    void AddMakeItemNotice(const char* itemName, SI16 count, SI64 price);
     void AddLevelNotice(const char* name, SI32 level, SI32 skillLevel, SI32 skill, UI16 kind) override;
     bool IsLineKindShown(UI16 lineKind) const;
     bool IsNoticeKindShown(UI16 kind) const;

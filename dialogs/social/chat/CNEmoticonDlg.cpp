@@ -22,8 +22,6 @@ constexpr const char* kButtonSprite = "NInterface/Button/button_34x34_00_000.spr
 constexpr SI32 kTitleText = 7114;
 constexpr SI32 kPictures = 185;  // the emoticon pictures of the global images
 
-cltClient* Client() { return dynamic_cast<cltClient*>(pclClient); }
-
 }  // namespace
 
 CNEmoticonDlg::CNEmoticonDlg() = default;
@@ -43,7 +41,7 @@ SI16 CNEmoticonDlg::CountEmoticons(const cltEmoticonInfo* table) {
 void CNEmoticonDlg::Create() {
     if (m_bBuilt) return;
     m_bBuilt = true;
-    cltClient* c = Client();
+    cltClient* c = ClientObject();
     const cltEmoticonInfo* table = c ? MainManager<cltEmoticonInfo>(c) : nullptr;
     m_siCount = CountEmoticons(table);
     if (m_siCount == 0)
@@ -81,7 +79,7 @@ void CNEmoticonDlg::Create() {
 }
 
 void CNEmoticonDlg::DrawFront(SI16 x, SI16 y) {
-    cltClient* c = Client();
+    cltClient* c = ClientObject();
     const cltEmoticonInfo* table = c ? MainManager<cltEmoticonInfo>(c) : nullptr;
     CSprFile* pictures = c && c->pclGlobalImage ? c->pclGlobalImage->GetImage(kPictures) : nullptr;
     if (!table || !pictures) return;
@@ -96,5 +94,5 @@ void CNEmoticonDlg::OnEvent(SI32 event, SI32 controlId) {
         return;
     }
     if (event == 0 && controlId >= kFirstButton && controlId < kFirstButton + m_siCount)
-        if (cltClient* c = Client()) c->SendThrottled7618(static_cast<SI16>(controlId - kFirstButton));
+        if (cltClient* c = ClientObject()) c->SendThrottled7618(static_cast<SI16>(controlId - kFirstButton));
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "NLib/NDataTypes.h"
+#include "client/dialogtable/DialogIndex.h"
 #include "interface/CDialogController.h"
 
 class CButton;
@@ -13,7 +14,7 @@ class cltEmoticonInfo;
 
 class CNEmoticonDlg : public CDialogBase {
 public:
-    static constexpr SI16 kIndex = 265;
+    static constexpr SI16 kIndex = DLG_EMOTICON;
     static constexpr SI16 kFirstButton = 691;
     static constexpr SI32 kPerRow = 6;
     static constexpr SI16 kCell = 35;

@@ -31,7 +31,6 @@ constexpr const char* kLayout = "NInterface/Data/NPrivateChatDlg/DLG_NPrivateCha
 constexpr const char* kDialogEntry = "dialog_PrivateChat";
 constexpr const char* kFrameSprite = "ninterface/interface/interface_44x44_00_109.spr";
 constexpr const char* kLogFolder = "ChatLog";
-constexpr SI16 kRejectListDialog = 149;
 constexpr SI16 kIconSize = 34;
 constexpr SI16 kIconY = 215;
 constexpr SI16 kWidth = 260;
@@ -47,10 +46,8 @@ enum : SI32 {
     TEXT_SYSTEM = 244,
 };
 
-cltClient* Client() { return dynamic_cast<cltClient*>(pclClient); }
-
 const char* OwnName() {
-    cltClient* c = Client();
+    cltClient* c = ClientObject();
     auto* chars = c ? MainManager<cltCharManager>(c) : nullptr;
     const cltCharCommon* me = chars ? chars->GetChar(1) : nullptr;
     return me && me->GetName() ? me->GetName() : "";
@@ -125,7 +122,7 @@ void CNPrivateChatDlg::Create(SI16 index) {
     });
 
     m_pIcon->Show(false);
-    cltClient* c = Client();
+    cltClient* c = ClientObject();
     if (c) c->PlaySoundEffect(c->GetUniqueFromHash("SOUND_EFFECT_WHISPERCHAT"), 0, 0);
     m_pSaveLog->SetText(GetTxtFromMgr(TEXT_SAVELOG));
     if (CButton* close = GetCloseButton()) close->MoveBy(0, 7);
@@ -135,7 +132,7 @@ void CNPrivateChatDlg::Create(SI16 index) {
 }
 
 void CNPrivateChatDlg::OnEvent(SI32 event, SI32 controlId) {
-    cltClient* c = Client();
+    cltClient* c = ClientObject();
     switch (controlId) {
         case 0: DeleteDialog(); return;
         case ID_INPUT:
@@ -146,7 +143,7 @@ void CNPrivateChatDlg::OnEvent(SI32 event, SI32 controlId) {
             if (c && c->pclPrivateChatManager) c->pclPrivateChatManager->AddReject(m_szPartnerName);
             return;
         case ID_REJECTLIST:
-            if (c) c->CreateInterface(kRejectListDialog, false);
+            if (c) c->CreateInterface(DLG_PRIVATECHATREJECT, false);
             return;
         case ID_MINIMIZE:
             if (event == 0) SetMinimized(1);
@@ -165,7 +162,7 @@ void CNPrivateChatDlg::Send() {
     if (!input || !input[0]) return;
     char text[100];
     platform::CopyText(text, sizeof text, input);
-    cltClient* c = Client();
+    cltClient* c = ClientObject();
     const CWordFilter* filter = c ? MainManager<CWordFilter>(c) : nullptr;
     if (!filter || !filter->Filter(text)) {
         if (c) ShowNotifyText(*c, TEXT_FILTER_TITLE, GetTxtFromMgr(TEXT_FILTER));
@@ -188,7 +185,7 @@ void CNPrivateChatDlg::RetMsgBox(bool ok, SI16, UI8*, SI16) {
     answer.siPartner = static_cast<SI16>(m_siPartnerId & 0xFFFF);
     platform::CopyText(answer.szName, sizeof answer.szName, m_szPartnerName);
     answer.uiAnswer = ok ? 1 : 0;
-    if (cltClient* c = Client()) {
+    if (cltClient* c = ClientObject()) {
         cltMsg msg(GAMEMSG_REQUEST_WHISPERANSWER, sizeof answer, &answer);
         c->SendMsg(msg);
     }
@@ -272,7 +269,7 @@ void CNPrivateChatDlg::ShowControls(bool show) {
 void CNPrivateChatDlg::SetMinimized(SI32 mode) {
     if (mode == m_siMinimized) return;
     m_siMinimized = mode;
-    cltClient* c = Client();
+    cltClient* c = ClientObject();
     cltPrivateChatManager* store = c ? c->pclPrivateChatManager.get() : nullptr;
     if (mode == 1) {
         m_siSavedX = m_siX;

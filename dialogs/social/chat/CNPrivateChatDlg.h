@@ -8,6 +8,7 @@
 
 #include "NLib/NDataTypes.h"
 #include "client/dialogtable/CommandFaces.h"
+#include "client/dialogtable/DialogIndex.h"
 #include "interface/CChatEdit.h"
 #include "interface/CDialogController.h"
 
@@ -18,7 +19,7 @@ class CStaticText;
 
 class CNPrivateChatDlg : public CDialogBase, public cltPrivateChatFace {
 public:
-    static constexpr SI16 kFirstIndex = 139;
+    static constexpr SI16 kFirstIndex = DLG_PRIVATECHAT0;
     static constexpr SI32 kWindows = 10;
     enum : SI16 {
         ID_VIEW = 4122,

@@ -60,8 +60,6 @@ enum : SI32 {
 };
 enum : SI16 { CHATREQUEST_VILLAGE = 26550, CHATREQUEST_RANK2 = 26531 };
 
-cltClient* Client() { return dynamic_cast<cltClient*>(pclClient); }
-
 cltCharClient* Me(cltClient* c) {
     auto* chars = c ? MainManager<cltCharManager>(c) : nullptr;
     return chars ? chars->GetCharClient(1) : nullptr;
@@ -162,15 +160,8 @@ void CNResidentsDlg::Hide() {
     m_RowResident.clear();
 }
 
-void CNResidentsDlg::SendVillage(UI16 type, SI32 value) {
-    if (cltClient* c = Client()) {
-        cltMsg msg(type, sizeof value, &value);
-        c->SendMsg(msg);
-    }
-}
-
 void CNResidentsDlg::Toggle() {
-    cltClient* c = Client();
+    cltClient* c = ClientObject();
     const SI32 village = HomeVillage(c);
     if (village < 1) {
         ShowNotice(c, TEXT_NO_VILLAGE_TITLE, TEXT_NO_VILLAGE);
@@ -180,7 +171,7 @@ void CNResidentsDlg::Toggle() {
         Hide();
         return;
     }
-    SendVillage(GAMEMSG_REQUEST_RESIDENTLIST, village);
+    if (cltClient* c = ClientObject()) c->SendBody<SI32>(GAMEMSG_REQUEST_RESIDENTLIST, village);
     Show(true);
 }
 
@@ -192,7 +183,7 @@ const sResidentInfo* CNResidentsDlg::Selected() const {
 }
 
 void CNResidentsDlg::OnEvent(SI32 event, SI32 controlId) {
-    cltClient* c = Client();
+    cltClient* c = ClientObject();
     switch (controlId) {
         case 0:
         case ID_CLOSE: Hide(); return;
@@ -213,11 +204,11 @@ void CNResidentsDlg::OnEvent(SI32 event, SI32 controlId) {
                 m_pName->SetText(name, kFormatCentred);
             }
             return;
-        case ID_REFRESH: SendVillage(GAMEMSG_REQUEST_RESIDENTLIST, HomeVillage(c)); return;
+        case ID_REFRESH: if (cltClient* client = ClientObject()) client->SendBody<SI32>(GAMEMSG_REQUEST_RESIDENTLIST, HomeVillage(c)); return;
         case ID_MOVE: MoveToVillage(); return;
         case ID_DETAIL:
             if (const sResidentInfo* r = Selected(); r && r->siPersonId >= 1)
-                SendVillage(GAMEMSG_REQUEST_PERSONALINFO, r->siPersonId);
+                if (cltClient* c = ClientObject()) c->SendBody<SI32>(GAMEMSG_REQUEST_PERSONALINFO, r->siPersonId);
             return;
         case ID_WHISPER: {
             const sResidentInfo* r = Selected();
@@ -233,7 +224,7 @@ void CNResidentsDlg::OnEvent(SI32 event, SI32 controlId) {
 }
 
 void CNResidentsDlg::MoveToVillage() {
-    cltClient* c = Client();
+    cltClient* c = ClientObject();
     const SI32 village = HomeVillage(c);
     if (village < 1) {
         ShowNotice(c, TEXT_MOVE_NO_VILLAGE_TITLE, TEXT_NO_VILLAGE);
@@ -270,7 +261,7 @@ void CNResidentsDlg::MoveToVillage() {
 
 void CNResidentsDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 dataLength) {
     if (msgNumber != kMoveQuestion || !data || dataLength < 1 || !ok) return;
-    cltClient* c = Client();
+    cltClient* c = ClientObject();
     cltCharClient* me = Me(c);
     if (!me) return;
     const SI32 village = HomeVillage(c);
@@ -284,7 +275,7 @@ void CNResidentsDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 dataLeng
     c->PlaySoundEffect(c->GetUniqueFromHash("SOUND_EFFECT_FANPRIEST_WARP"), 0, 0);
     SI32 target = 0;
     std::memcpy(&target, data, std::min<size_t>(sizeof target, static_cast<size_t>(dataLength)));
-    SendVillage(GAMEMSG_REQUEST_VILLAGEWARP, target);
+    if (cltClient* c = ClientObject()) c->SendBody<SI32>(GAMEMSG_REQUEST_VILLAGEWARP, target);
 }
 
 void CNResidentsDlg::SetResidentList(const UI8* entries, UI32 size, SI32 count) {
@@ -329,7 +320,7 @@ void CNResidentsDlg::AddChat(const char* name, const char* text) {
     if (IsShown()) return;
     char head[kHeadLineSize];
     std::snprintf(head, sizeof head, "[%s]:%s", name, text);
-    if (cltClient* c = Client())
+    if (cltClient* c = ClientObject())
         if (auto* screen = MainManager<cltScreenMsg>(c)) screen->SetTextI(head);
 }
 

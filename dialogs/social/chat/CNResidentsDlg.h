@@ -8,6 +8,7 @@
 
 #include "NLib/NDataTypes.h"
 #include "client/dialogtable/CommandFaces.h"
+#include "client/dialogtable/DialogIndex.h"
 #include "common/protocol/Msg7200ResidentList.h"
 #include "interface/CDialogController.h"
 
@@ -20,7 +21,7 @@ class CStaticText;
 
 class CNResidentsDlg : public CDialogBase, public cltResidentsFace {
 public:
-    static constexpr SI16 kIndex = 135;
+    static constexpr SI16 kIndex = DLG_RESIDENTS;
     enum : SI16 {
         ID_VIEW = 4088,
         ID_INPUT = 4089,
@@ -59,7 +60,6 @@ private:
     void MoveToVillage();
     // The resident of the selected row; null without one.
     const sResidentInfo* Selected() const;
-    void SendVillage(UI16 type, SI32 value);
 
     std::vector<sResidentInfo> m_Residents;
     std::vector<SI32> m_RowResident;  // the resident of each row

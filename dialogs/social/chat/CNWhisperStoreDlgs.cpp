@@ -22,7 +22,7 @@ constexpr SI32 TEXT_REJECT_COLUMN = 3413;
 constexpr SI32 kFormatCentred = 37;
 
 cltPrivateChatManager* Store() {
-    auto* c = dynamic_cast<cltClient*>(pclClient);
+    auto* c = ClientObject();
     return c ? c->pclPrivateChatManager.get() : nullptr;
 }
 

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "NLib/NDataTypes.h"
+#include "client/dialogtable/DialogIndex.h"
 #include "interface/CDialogController.h"
 
 class CButton;
@@ -15,7 +16,7 @@ class CStaticText;
 
 class CNAutoAnswerDlg : public CDialogBase {
 public:
-    static constexpr SI16 kIndex = 274;
+    static constexpr SI16 kIndex = DLG_AUTOANSWER;
     enum : SI16 { ID_LABEL = 747, ID_INPUT = 748, ID_USE = 749, ID_SUBMIT = 750, ID_CANCEL = 751 };
 
     CNAutoAnswerDlg();
@@ -39,7 +40,7 @@ private:
 
 class CNPrivateChatRejectDlg : public CDialogBase {
 public:
-    static constexpr SI16 kIndex = 149;
+    static constexpr SI16 kIndex = DLG_PRIVATECHATREJECT;
     enum : SI16 { ID_NAME = 4133, ID_REMOVE = 4134, ID_LIST = 4135 };
 
     CNPrivateChatRejectDlg();

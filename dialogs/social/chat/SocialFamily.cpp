@@ -25,11 +25,6 @@
 
 namespace {
 
-template <class T>
-CDialogBase* Construct() {
-    return new T();
-}
-
 void CreateWhisper(CDialogBase* dialog, SI16 index) { static_cast<CNPrivateChatDlg*>(dialog)->Create(index); }
 
 }  // namespace

@@ -14,7 +14,6 @@
 #include "interface/CWordFilter.h"
 #include "platform/CodePage.h"
 
-using friends::Client;
 using friends::Control;
 
 namespace {
@@ -59,7 +58,7 @@ void CNFriendAddAcceptDlg::Callback(CDialogController* dialog, SI32 event, SI32 
 void CNFriendAddAcceptDlg::Create() {
     if (m_bBuilt) return;
     m_bBuilt = true;
-    cltClient* c = Client();
+    cltClient* c = ClientObject();
     const bool wide = c && (c->siScreenMode == 2 || c->siScreenMode == 4);
     const SI16 x = wide ? 720 : 554, y = 66;
     CInterfaceFactory factory;
@@ -86,7 +85,7 @@ void CNFriendAddAcceptDlg::Create() {
 SI32 CNFriendAddAcceptDlg::GetQueuedCount() const { return const_cast<NNodePool&>(m_clQueue).GetUsedList()->GetCount(); }
 
 void CNFriendAddAcceptDlg::QueueRequest(UI8 group, SI32 personId, SI32 charId, const char* name) {
-    cltClient* c = Client();
+    cltClient* c = ClientObject();
     if ((c && c->IsWatchMode()) || !name || !name[0] || personId < 1 || charId < 1) return;
     if (personId == m_clCurrent.siPersonId) return;
     for (NListNode* n = m_clQueue.GetUsedList()->GetFirst(); n; n = n->GetNext()) {
@@ -129,7 +128,7 @@ void CNFriendAddAcceptDlg::ShowNextRequest() {
 
 void CNFriendAddAcceptDlg::Answer(UI16 type) {
     if (m_clCurrent.siPersonId >= 1 && m_clCurrent.szName[0])
-        friends::Send(Client(), type, &m_clCurrent, sizeof m_clCurrent);
+        if (cltClient* c = ClientObject()) c->SendBody(type, m_clCurrent);
     Close();
 }
 
@@ -196,12 +195,12 @@ void CNFriendChangeGroupNameDlg::Create() {
     m_pOk = Control<CButton>(this, factory, ID_OK, "button_friendok", [](CButton& b) { MakeButton(b, ID_OK, 30, 135); });
     m_pCancel = Control<CButton>(this, factory, ID_CANCEL, "button_friendcancel",
                                  [](CButton& b) { MakeButton(b, ID_CANCEL, 110, 135); });
-    const SI32 size = GroupNameBoxSize(Client());
+    const SI32 size = GroupNameBoxSize(ClientObject());
     for (auto& box : m_pBox) box->SetBufferSize(size);
 }
 
 void CNFriendChangeGroupNameDlg::FillNames() {
-    const cltFriendList* record = friends::Record(Client());
+    const cltFriendList* record = friends::Record(ClientObject());
     if (!record) return;
     for (SI32 k = 1; k <= kBoxes; ++k) {
         char name[MAX_FRIEND_GROUPNAME + 1] = {};
@@ -219,7 +218,7 @@ void CNFriendChangeGroupNameDlg::OnEvent(SI32 event, SI32 controlId) {
 }
 
 void CNFriendChangeGroupNameDlg::Store() {
-    cltClient* c = Client();
+    cltClient* c = ClientObject();
     const SI32 limit = GroupNameLimit(c);
     char names[kBoxes][MAX_FRIEND_GROUPNAME + 1] = {};
     bool valid = true;
@@ -240,7 +239,7 @@ void CNFriendChangeGroupNameDlg::Store() {
     }
     sFriendGroupNames req{};
     for (SI32 k = 0; k < kBoxes; ++k) std::memcpy(req.szGroupName[k + 1], names[k], std::strlen(names[k]));
-    friends::Send(c, GAMEMSG_REQUEST_FRIENDGROUPNAME, &req, sizeof req);
+    if (c) c->SendBody(GAMEMSG_REQUEST_FRIENDGROUPNAME, req);
     DeleteDialog();
 }
 
@@ -289,7 +288,7 @@ void CNFriendMemoDlg::OnEvent(SI32 event, SI32 controlId) {
 }
 
 void CNFriendMemoDlg::Save() {
-    cltClient* c = Client();
+    cltClient* c = ClientObject();
     const char* text = m_pMemo ? m_pMemo->GetText() : nullptr;
     const size_t length = text ? std::strlen(text) : 0;
     if (length < 1 || length > kFriendMemoSize) {
@@ -302,5 +301,5 @@ void CNFriendMemoDlg::Save() {
     sFriendMemoSet req{};
     req.siPersonId = m_siPersonId;
     std::memcpy(req.szMemo, text, length);
-    friends::Send(c, GAMEMSG_REQUEST_FRIENDMEMOSET, &req, sizeof req);
+    if (c) c->SendBody(GAMEMSG_REQUEST_FRIENDMEMOSET, req);
 }

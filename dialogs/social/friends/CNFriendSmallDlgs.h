@@ -6,6 +6,7 @@
 
 #include "NLib/NDataTypes.h"
 #include "NLib/NList.h"
+#include "client/dialogtable/DialogIndex.h"
 #include "client/dialogtable/FriendFaces.h"
 #include "common/protocol/Msg6200Friends.h"
 #include "interface/CDialogController.h"
@@ -15,7 +16,7 @@ class CEditBox;
 
 class CNFriendAddAcceptDlg : public CDialogBase, public cltFriendAddAcceptFace {
 public:
-    static constexpr SI16 kIndex = 36;
+    static constexpr SI16 kIndex = DLG_FRIENDADDACCEPT;
     static constexpr SI32 kQueueSize = 100;
     static constexpr UI32 kInterval = 10000;
     enum : SI16 { ID_TEXT = 1019, ID_ACCEPT = 1020, ID_REFUSE = 1021 };
@@ -52,7 +53,7 @@ private:
 
 class CNFriendChangeGroupNameDlg : public CDialogBase {
 public:
-    static constexpr SI16 kIndex = 268;
+    static constexpr SI16 kIndex = DLG_FRIENDCHANGEGROUPNAME;
     static constexpr SI32 kBoxes = 4;
     enum : SI16 { ID_GROUP1 = 1001, ID_OK = 1005, ID_CANCEL = 1006 };
 
@@ -77,7 +78,7 @@ private:
 
 class CNFriendMemoDlg : public CDialogBase, public cltFriendMemoFace {
 public:
-    static constexpr SI16 kIndex = 266;
+    static constexpr SI16 kIndex = DLG_FRIENDMEMO;
     enum : SI16 { ID_MEMO = 687, ID_SAVE = 688 };
 
     CNFriendMemoDlg();

@@ -27,7 +27,6 @@
 #include "interface/ListRows.h"
 #include "platform/CodePage.h"
 
-using friends::Client;
 using friends::Control;
 
 namespace {
@@ -37,7 +36,6 @@ constexpr const char* kDialogEntry = "dialog_NNewFriend";
 constexpr UI32 kActionInterval = 200;
 constexpr SI16 kWarpQuestion = 0;
 constexpr SI32 kWarpItem = 24000;
-constexpr SI16 kAutoAnswerDialog = 274;
 constexpr SI16 kWeightBold = 700;
 constexpr SI16 kWeightNormal = 400;
 constexpr SI16 kBlinkFrame = 12;
@@ -137,14 +135,14 @@ void CNNewFriendDlg::Create() {
     m_pGroup[0]->Refresh();
     m_uiActionInterval = kActionInterval;
     m_bActionTimer = false;
-    cltClient* c = Client();
+    cltClient* c = ClientObject();
     if (!(c && c->IsCountrySwitch(Switch_Puchikomi))) m_pMiniHome->Show(false);
     m_bOpen = false;
     m_siMovePending = 0;
     Show(false);
 }
 
-void CNNewFriendDlg::RequestFriendList() { friends::SendFriendListRequest(Client()); }
+void CNNewFriendDlg::RequestFriendList() { friends::SendFriendListRequest(ClientObject()); }
 
 void CNNewFriendDlg::Hide() {
     m_bActionTimer = false;
@@ -162,16 +160,16 @@ void CNNewFriendDlg::Toggle() {
     m_bOpen = true;
     m_bActionTimer = true;
     Show(true);
-    if (cltCharClient* me = friends::Me(Client())) me->ReportQuestCondition(QUEST_OPENFRIEND);
+    if (cltCharClient* me = friends::Me(ClientObject())) me->ReportQuestCondition(QUEST_OPENFRIEND);
 }
 
 bool CNNewFriendDlg::IsFriendInfoChanged() const {
-    const cltFriendList* record = friends::Record(Client());
+    const cltFriendList* record = friends::Record(ClientObject());
     return record && std::memcmp(m_pCopy.get(), record, sizeof *record) != 0;
 }
 
 void CNNewFriendDlg::Action() {
-    if (!friends::Record(Client())) return;
+    if (!friends::Record(ClientObject())) return;
     if (IsFriendInfoChanged()) RequestFriendList();
     SI16 frame = 0;
     if (m_siMovePending && m_pGroup[0]) frame = m_pGroup[0]->m_siImageFrame == 0 ? kBlinkFrame : 0;
@@ -189,7 +187,7 @@ void CNNewFriendDlg::SelectGroup(SI32 group) {
 }
 
 void CNNewFriendDlg::ShowGroupNames() {
-    const cltFriendList* record = friends::Record(Client());
+    const cltFriendList* record = friends::Record(ClientObject());
     if (!record) return;
     for (SI32 g = 1; g < kGroups; ++g) {
         char name[MAX_FRIEND_GROUPNAME + 1] = {};
@@ -201,7 +199,7 @@ void CNNewFriendDlg::ShowGroupNames() {
 }
 
 void CNNewFriendDlg::FillList(const UI8* body, UI32 size) {
-    cltClient* c = Client();
+    cltClient* c = ClientObject();
     const cltFriendList* record = friends::Record(c);
     if (!record) return;
     const MsgView view(body, size);
@@ -251,7 +249,7 @@ const char* CNNewFriendDlg::TypedName() const {
 }
 
 SI32 CNNewFriendDlg::TypedFriend() const {
-    const cltFriendList* record = friends::Record(Client());
+    const cltFriendList* record = friends::Record(ClientObject());
     const char* name = TypedName();
     return record && name ? friends::FindByName(*record, name) : -1;
 }
@@ -259,7 +257,7 @@ SI32 CNNewFriendDlg::TypedFriend() const {
 void CNNewFriendDlg::OnEvent(SI32 event, SI32 controlId) {
     const bool moveWasPending = m_siMovePending != 0;
     if (event == 0 || event == 24) m_siMovePending = 0;
-    cltClient* c = Client();
+    cltClient* c = ClientObject();
     if (controlId == ID_LIST) {
         if (event != 24 || !m_pList || !m_pName) return;
         SI16 row = -1, column = -1;
@@ -288,7 +286,7 @@ void CNNewFriendDlg::OnEvent(SI32 event, SI32 controlId) {
             if (cltCharClient* me = friends::Me(c)) me->ReportQuestCondition(QUEST_MEMOCLICK);
             return;
         case ID_AUTOANSWER:
-            if (c) c->CreateInterface(kAutoAnswerDialog, false);
+            if (c) c->CreateInterface(DLG_AUTOANSWER, false);
             return;
         case ID_MOVE:
             if (cltCharClient* me = friends::Me(c)) me->ReportQuestCondition(QUEST_MOVETOGROUPCLICK);
@@ -305,19 +303,19 @@ void CNNewFriendDlg::OnEvent(SI32 event, SI32 controlId) {
 void CNNewFriendDlg::Delete() {
     const SI32 i = TypedFriend();
     if (i < 0) return;
-    sFriendPersonRequest req{friends::Record(Client())->clFriend[i].siPersonID};
-    friends::Send(Client(), GAMEMSG_REQUEST_FRIENDDEL, &req, sizeof req);
+    sFriendPersonRequest req{friends::Record(ClientObject())->clFriend[i].siPersonID};
+    if (cltClient* c = ClientObject()) c->SendBody(GAMEMSG_REQUEST_FRIENDDEL, req);
 }
 
 void CNNewFriendDlg::Whisper() {
-    cltClient* c = Client();
+    cltClient* c = ClientObject();
     if (!c || !TypedName()) return;
     const SI32 i = TypedFriend();
     c->SendWhisperRequest(i >= 0 ? friends::Record(c)->clFriend[i].siPersonID : 0, nullptr);
 }
 
 void CNNewFriendDlg::Add() {
-    cltClient* c = Client();
+    cltClient* c = ClientObject();
     const char* name = TypedName();
     if (!name) return;
     const cltCharClient* me = friends::Me(c);
@@ -328,7 +326,7 @@ void CNNewFriendDlg::Add() {
     }
     sFriendAdd req;
     req.Set(static_cast<UI8>(m_siSelectedGroup), name);
-    friends::Send(c, GAMEMSG_REQUEST_FRIENDADD, &req, sizeof req);
+    if (c) c->SendBody(GAMEMSG_REQUEST_FRIENDADD, req);
 }
 
 void CNNewFriendDlg::MiniHome() {
@@ -336,13 +334,13 @@ void CNNewFriendDlg::MiniHome() {
     if (i < 0) return;
     sCommunityPageRequest req{};
     req.siCharUnique = 0;
-    std::memcpy(req.szText, friends::Record(Client())->clFriend[i].szName, sizeof req.szText);
+    std::memcpy(req.szText, friends::Record(ClientObject())->clFriend[i].szName, sizeof req.szText);
     req.szText[sizeof req.szText - 1] = 0;
-    friends::Send(Client(), GAMEMSG_REQUEST_COMMUNITYPAGE, &req, sizeof req);
+    if (cltClient* c = ClientObject()) c->SendBody(GAMEMSG_REQUEST_COMMUNITYPAGE, req);
 }
 
 void CNNewFriendDlg::Warp() {
-    cltClient* c = Client();
+    cltClient* c = ClientObject();
     const SI32 i = TypedFriend();
     cltCharClient* me = friends::Me(c);
     if (i < 0 || !me || !me->CanAct()) return;
@@ -370,15 +368,15 @@ void CNNewFriendDlg::Warp() {
 // The answer carries the person id the question was asked for: four bytes, not one.
 void CNNewFriendDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 dataLength) {
     if (msgNumber != kWarpQuestion || !ok || !data || dataLength < static_cast<SI16>(sizeof(SI32))) return;
-    if (!friends::Record(Client())) return;
+    if (!friends::Record(ClientObject())) return;
     sWarpToPerson req{};
     std::memcpy(&req.siPersonId, data, sizeof req.siPersonId);
     req.siMode = kWarpToPersonFriend;
-    friends::Send(Client(), GAMEMSG_REQUEST_WARPTOPERSON, &req, sizeof req);
+    if (cltClient* c = ClientObject()) c->SendBody(GAMEMSG_REQUEST_WARPTOPERSON, req);
 }
 
 void CNNewFriendDlg::OpenMemo() {
-    cltClient* c = Client();
+    cltClient* c = ClientObject();
     const SI32 i = TypedFriend();
     if (i < 0 || !c) return;
     const cltFriendList* record = friends::Record(c);
@@ -391,11 +389,11 @@ void CNNewFriendDlg::OpenMemo() {
         memo->SetFriendName(name);
     }
     sFriendPersonRequest req{personId};
-    friends::Send(c, GAMEMSG_REQUEST_FRIENDMEMO, &req, sizeof req);
+    if (c) c->SendBody(GAMEMSG_REQUEST_FRIENDMEMO, req);
 }
 
 void CNNewFriendDlg::OpenChangeGroupName() {
-    cltClient* c = Client();
+    cltClient* c = ClientObject();
     if (!c) return;
     if (!c->GetDialog(CNFriendChangeGroupNameDlg::kIndex)) c->CreateInterface(CNFriendChangeGroupNameDlg::kIndex, false);
     if (auto* names = dynamic_cast<CNFriendChangeGroupNameDlg*>(c->GetDialog(CNFriendChangeGroupNameDlg::kIndex))) {
@@ -411,8 +409,8 @@ void CNNewFriendDlg::ClickGroup(SI32 group, bool moveWasPending) {
         if (i >= 0) {
             sFriendMoveGroup req{};
             req.uiGroup = static_cast<UI8>(group);
-            req.siPersonId = friends::Record(Client())->clFriend[i].siPersonID;
-            friends::Send(Client(), GAMEMSG_REQUEST_FRIENDMOVEGROUP, &req, sizeof req);
+            req.siPersonId = friends::Record(ClientObject())->clFriend[i].siPersonID;
+            if (cltClient* c = ClientObject()) c->SendBody(GAMEMSG_REQUEST_FRIENDMOVEGROUP, req);
         }
     }
     SelectGroup(group);

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "NLib/NDataTypes.h"
+#include "client/dialogtable/DialogIndex.h"
 #include "client/dialogtable/FriendFaces.h"
 #include "common/records/PersonLists.h"
 #include "interface/CDialogController.h"
@@ -18,7 +19,7 @@ class CStaticText;
 
 class CNNewFriendDlg : public CDialogBase, public cltNewFriendFace {
 public:
-    static constexpr SI16 kIndex = 267;
+    static constexpr SI16 kIndex = DLG_NEWFRIEND;
     static constexpr SI32 kGroups = 5;  // the all tab and groups 1..4
     enum : SI16 {
         ID_LIST = 1000,

@@ -2,6 +2,7 @@
 
 #include "NLib/Managers.h"
 #include "NLib/NPacket.h"
+#include "client/dialogtable/DialogIndex.h"
 #include "client/dialogtable/NoticeFaces.h"
 #include "client/requests/DialogActionPump.h"
 #include "common/characters/cltCharClient.h"
@@ -11,9 +12,6 @@
 
 namespace friends {
 
-constexpr SI16 kNotifyDialog = 16;
-
-cltClient* Client() { return dynamic_cast<cltClient*>(pclClient); }
 
 cltCharClient* Me(cltClient* client) {
     auto* chars = client ? MainManager<cltCharManager>(client) : nullptr;
@@ -22,15 +20,9 @@ cltCharClient* Me(cltClient* client) {
 
 cltFriendList* Record(cltClient* client) { return client ? client->GetFriendRecord() : nullptr; }
 
-void Send(cltClient* client, UI16 type, const void* body, UI32 size) {
-    if (!client) return;
-    cltMsg msg(type, size, body);
-    client->SendMsg(msg);
-}
-
 void SendFriendListRequest(cltClient* client) {
     const UI8 unread[kFriendListRequestSize] = {};
-    Send(client, GAMEMSG_REQUEST_FRIENDLIST, unread, sizeof unread);
+    if (client) client->SendBytes(GAMEMSG_REQUEST_FRIENDLIST, unread, sizeof unread);
 }
 
 void Notify(cltClient* client, SI32 title, const char* text) {
@@ -38,7 +30,7 @@ void Notify(cltClient* client, SI32 title, const char* text) {
 }
 
 void NotifyTitled(cltClient* client, const char* title, const char* text) {
-    if (auto* notify = client ? client->OpenDialogFace<cltNotifyMsgFace>(kNotifyDialog) : nullptr)
+    if (auto* notify = client ? client->OpenDialogFace<cltNotifyMsgFace>(DLG_NOTIFYMSG) : nullptr)
         notify->ShowText(title, text);
 }
 

@@ -12,11 +12,9 @@ class cltCharClient;
 
 namespace friends {
 
-cltClient* Client();
 cltCharClient* Me(cltClient* client);
 // The own character's friend record; null without one.
 cltFriendList* Record(cltClient* client);
-void Send(cltClient* client, UI16 type, const void* body, UI32 size);
 void SendFriendListRequest(cltClient* client);
 // A notice of two texts by number, the second used as it is.
 void Notify(cltClient* client, SI32 title, const char* text);

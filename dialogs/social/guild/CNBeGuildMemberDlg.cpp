@@ -5,14 +5,13 @@
 
 #include "NLib/NDataTextFormat.h"
 #include "NLib/NTextMgr.h"
+#include "client/cltClient.h"
 #include "client/dialogtable/NoticeFaces.h"
 #include "common/protocol/Msg2900MyGuildRequests.h"
 #include "dialogs/social/guild/CNGuildStrDlg.h"
 #include "dialogs/social/guild/CNGuildWarListDlg.h"
 #include "dialogs/social/guild/GuildHousePages.h"
 #include "dialogs/social/guild/MyGuildParts.h"
-
-using guildinfo::Client;
 
 namespace {
 
@@ -93,8 +92,8 @@ void CNBeGuildMemberDlg::Admit() {
     if (own && own->GetMemberCount() >= own->GetMaxMemberCount()) {
         char text[256];
         if (FormatDataText(text, sizeof text, GetTxtFromMgr(6574), {own->siLevel, own->GetMaxMemberCount()}))
-            if (cltClient* c = Client())
-                if (auto* notify = c->OpenDialogFace<cltNotifyMsgFace>(16)) notify->ShowText(GetTxtFromMgr(6573), text);
+            if (cltClient* c = ClientObject())
+                if (auto* notify = c->OpenDialogFace<cltNotifyMsgFace>(DLG_NOTIFYMSG)) notify->ShowText(GetTxtFromMgr(6573), text);
         return;
     }
     if (personId == 0) return;
@@ -196,7 +195,7 @@ void CNGuildWarRecommandDlg::Input() {
     SI16 row = -1, column = -1;
     m_pList->GetSelectedIndex(&row, &column);
     if (row == -1 || column == -1) return;
-    cltClient* c = Client();
+    cltClient* c = ClientObject();
     if (!c) return;
     if (!c->GetDialog(kGuildHouse)) {
         c->CreateInterface(kGuildHouse, false);

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "NLib/NDataTypes.h"
+#include "client/dialogtable/DialogIndex.h"
 #include "client/dialogtable/GuildHouseFaces.h"
 #include "interface/CDialogController.h"
 
@@ -14,7 +15,7 @@ class CListBox;
 
 class CNBeGuildMemberDlg : public CDialogBase, public cltBeGuildMemberFace {
 public:
-    static constexpr SI16 kIndex = 258;
+    static constexpr SI16 kIndex = DLG_BEGUILDMEMBER;
     enum : SI16 { ID_ADMIT = 642, ID_REFUSE = 643, ID_NAME = 644, ID_LIST = 645 };
     enum : SI16 { MSG_ADMIT = 0, MSG_REFUSE = 1 };
 
@@ -47,7 +48,7 @@ private:
 
 class CNGuildWarRecommandDlg : public CDialogBase, public cltGuildWarRecommandFace {
 public:
-    static constexpr SI16 kIndex = 272;
+    static constexpr SI16 kIndex = DLG_GUILDWARRECOMMAND;
     static constexpr SI16 kGuildHouse = 183;
     enum : SI16 { ID_LIST = 737, ID_INPUT = 738 };
 

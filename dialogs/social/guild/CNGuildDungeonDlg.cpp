@@ -7,6 +7,7 @@
 #include "NLib/Managers.h"
 #include "NLib/NDataTextFormat.h"
 #include "NLib/NTextMgr.h"
+#include "client/cltClient.h"
 #include "common/items/cltGuildDungeonItemInfo.h"
 #include "common/items/cltItemManager.h"
 #include "common/map/cltMapManager.h"
@@ -21,7 +22,6 @@
 #include "interface/ListRows.h"
 #include "platform/CodePage.h"
 
-using guildinfo::Client;
 using guildinfo::Control;
 
 namespace {
@@ -92,7 +92,7 @@ void CNGuildDungeonDlg::Create() {
     m_pTiers->SetColumn(0, 126, GetTxtFromMgr(6598));
     m_pTiers->SetColumn(1, 100, GetTxtFromMgr(4166));
     const SI32 zero = 0;
-    guildinfo::Send(Client(), GAMEMSG_REQUEST_GUILDDUNGEON_LIST, &zero, sizeof zero);
+    if (cltClient* c = ClientObject()) c->SendBody(GAMEMSG_REQUEST_GUILDDUNGEON_LIST, zero);
 }
 
 void CNGuildDungeonDlg::OnEvent(SI32 event, SI32 controlId) {
@@ -103,7 +103,7 @@ void CNGuildDungeonDlg::OnEvent(SI32 event, SI32 controlId) {
             return;
         case ID_APPLY:
             if (event == 0)
-                if (cltClient* c = Client()) c->CreateInterface(CNGuildDungeonApplyDlg::kIndex, false);
+                if (cltClient* c = ClientObject()) c->CreateInterface(CNGuildDungeonApplyDlg::kIndex, false);
             return;
         default: return;
     }
@@ -111,7 +111,7 @@ void CNGuildDungeonDlg::OnEvent(SI32 event, SI32 controlId) {
 
 void CNGuildDungeonDlg::SetList(const UI8* body, UI32 size) {
     const sGuildDungeonListAnswer list = ReadBody<sGuildDungeonListAnswer>(body, size);
-    cltClient* c = Client();
+    cltClient* c = ClientObject();
     m_pDungeons->Clear();
     for (SI32 i = 0; i < 30; ++i) {
         if (list.siMapIndex[i] <= 0) continue;
@@ -136,7 +136,7 @@ void CNGuildDungeonDlg::ShowReward() {
     m_siRewardItem = 0;
     SI16 row = -1, column = -1;
     m_pDungeons->GetSelectedIndex(&row, &column);
-    cltClient* c = Client();
+    cltClient* c = ClientObject();
     const cltGuildDungeonItemInfo* table = c ? MainManager<cltGuildDungeonItemInfo>(c) : nullptr;
     if (row >= 0 && table) {
         const SI32 map = m_pDungeons->GetItemData(row, 0);
@@ -166,7 +166,7 @@ void CNGuildDungeonDlg::ShowReward() {
 }
 
 void CNGuildDungeonDlg::DrawFront(SI16 x, SI16 y) {
-    cltClient* c = Client();
+    cltClient* c = ClientObject();
     const cltItemManager* items = c ? MainManager<cltItemManager>(c) : nullptr;
     SI32 image = 0, frame = 0;
     if (m_siRewardItem <= 0 || !items || !m_pItemImage || !items->GetItemGImgNum(m_siRewardItem, image, frame)) return;
@@ -196,7 +196,7 @@ void CNGuildDungeonApplyDlg::Create() {
     m_pHelp = MakeButton(this, factory, ID_HELP, "button_help", 165, 265);
     m_pStatus->SetColumn(0, 100, GetTxtFromMgr(6548));
     m_pStatus->SetColumn(1, 90, GetTxtFromMgr(6731));
-    cltClient* c = Client();
+    cltClient* c = ClientObject();
     if (guildinfo::OwnGuildGrade(c) != 1) m_pApply->Enable(false);
     const cltMapManager* maps = c ? MainManager<cltMapManager>(c) : nullptr;
     for (SI32 i = 0; maps && i < MAX_MAPINFO_NUMBER; ++i) {
@@ -224,7 +224,7 @@ void CNGuildDungeonApplyDlg::OnEvent(SI32 event, SI32 controlId) {
             if (event == 0) Apply();
             return;
         case ID_HELP:
-            if (event == 0) guildinfo::Notify(Client(), TEXT_HELP_TITLE, TEXT_HELP);
+            if (event == 0) guildinfo::Notify(ClientObject(), TEXT_HELP_TITLE, TEXT_HELP);
             return;
         default: return;
     }
@@ -232,7 +232,7 @@ void CNGuildDungeonApplyDlg::OnEvent(SI32 event, SI32 controlId) {
 
 void CNGuildDungeonApplyDlg::RequestStatus() {
     if (m_siChosenMap > 0)
-        guildinfo::Send(Client(), GAMEMSG_REQUEST_GUILDDUNGEON_STATUS, &m_siChosenMap, sizeof m_siChosenMap);
+        if (cltClient* c = ClientObject()) c->SendBody(GAMEMSG_REQUEST_GUILDDUNGEON_STATUS, m_siChosenMap);
 }
 
 void CNGuildDungeonApplyDlg::SetStatus(const UI8* body, UI32 size) {
@@ -260,7 +260,7 @@ void CNGuildDungeonApplyDlg::SetStatus(const UI8* body, UI32 size) {
 }
 
 void CNGuildDungeonApplyDlg::Apply() {
-    cltClient* c = Client();
+    cltClient* c = ClientObject();
     if (!c) return;
     char text[512];
     if (!FormatDataText(text, sizeof text, GetTxtFromMgr(TEXT_APPLY), {guildinfo::MapName(c, m_siChosenMap)}))
@@ -277,5 +277,5 @@ void CNGuildDungeonApplyDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 
     if (msgNumber != kApplyQuestion || !ok || !data || dataLength < static_cast<SI16>(sizeof(SI32))) return;
     SI32 map = 0;
     std::memcpy(&map, data, sizeof map);
-    guildinfo::Send(Client(), GAMEMSG_REQUEST_GUILDDUNGEON_APPLY, &map, sizeof map);
+    if (cltClient* c = ClientObject()) c->SendBody(GAMEMSG_REQUEST_GUILDDUNGEON_APPLY, map);
 }

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "NLib/NDataTypes.h"
+#include "client/dialogtable/DialogIndex.h"
 #include "interface/CDialogController.h"
 
 class CButton;
@@ -15,7 +16,7 @@ class CStaticText;
 
 class CNGuildDungeonDlg : public CDialogBase {
 public:
-    static constexpr SI16 kIndex = 261;
+    static constexpr SI16 kIndex = DLG_GUILDDUNGEON;
     enum : SI16 {
         ID_DUNGEONS = 671,
         ID_APPLY = 672,
@@ -55,7 +56,7 @@ private:
 
 class CNGuildDungeonApplyDlg : public CDialogBase {
 public:
-    static constexpr SI16 kIndex = 262;
+    static constexpr SI16 kIndex = DLG_GUILDDUNGEONAPPLY;
     static constexpr SI32 kApplicants = 50;
     enum : SI16 { ID_MAPS = 677, ID_STATUS = 678, ID_APPLY = 679, ID_HELP = 680 };
 

@@ -6,6 +6,7 @@
 #include "NLib/Managers.h"
 #include "NLib/NDataTextFormat.h"
 #include "NLib/NTextMgr.h"
+#include "client/cltClient.h"
 #include "common/characters/cltCharClient.h"
 #include "common/map/cltVillageManager.h"
 #include "common/protocol/Msg2900GuildBodies.h"
@@ -23,7 +24,6 @@
 #include "interface/ListRows.h"
 #include "platform/CodePage.h"
 
-using guildinfo::Client;
 using guildinfo::Control;
 
 namespace {
@@ -52,7 +52,7 @@ enum : SI32 {
 
 void SendZero(UI16 type) {
     const SI32 zero = 0;
-    guildinfo::Send(Client(), type, &zero, sizeof zero);
+    if (cltClient* c = ClientObject()) c->SendBody(type, zero);
 }
 
 std::unique_ptr<CButton> MakeButton(CDialogController* dialog, CInterfaceFactory& factory, SI16 id, const char* name,
@@ -99,7 +99,7 @@ void CNGuildInfoDlg::Create() {
     for (SI16 i = 0; i < 5; ++i) m_pList->SetColumn(i, kColumns[i].width, GetTxtFromMgr(kColumns[i].title));
     SendZero(GAMEMSG_REQUEST_GUILD_VILLAGELIST);
     if (m_pVillage->GetCount() > 0) m_pVillage->SetCurSel(0, true);
-    const UI8 grade = guildinfo::OwnGuildGrade(Client());
+    const UI8 grade = guildinfo::OwnGuildGrade(ClientObject());
     if (grade != 1 && grade != 4) m_pWrite->Show(false);
 }
 
@@ -121,7 +121,7 @@ void CNGuildInfoDlg::OnEvent(SI32 event, SI32 controlId) {
 void CNGuildInfoDlg::SetVillageList(const UI8* body, UI32 size) {
     const sGuildVillageListAnswer flags = ReadBody<sGuildVillageListAnswer>(body, size);
     m_pVillage->Clear();
-    const cltVillageManager* villages = MainManager<cltVillageManager>(Client());
+    const cltVillageManager* villages = MainManager<cltVillageManager>(ClientObject());
     for (SI32 unique = 0; villages && unique < kGuildVillageSlots; ++unique) {
         const char* name = villages->GetVillage(unique) ? villages->GetName(unique) : nullptr;
         if (!flags.uiHasGuild[unique] || !name) continue;
@@ -135,19 +135,19 @@ void CNGuildInfoDlg::SetVillageList(const UI8* body, UI32 size) {
 void CNGuildInfoDlg::ChooseVillage() {
     m_pList->Clear();
     const SI16 chosen = m_pVillage->m_siSelected;
-    const cltVillageManager* villages = MainManager<cltVillageManager>(Client());
+    const cltVillageManager* villages = MainManager<cltVillageManager>(ClientObject());
     const char* name = chosen >= 0 ? m_pVillage->GetItemText(chosen) : nullptr;
     if (!villages || !name) return;
     const SI32 unique = villages->FindVillageUnique(name);
     if (unique < 0) return;
     const sGuildListAsk ask{unique, kGuildRequesterInfo};
-    guildinfo::Send(Client(), GAMEMSG_REQUEST_GUILD_LIST, &ask, sizeof ask);
+    if (cltClient* c = ClientObject()) c->SendBody(GAMEMSG_REQUEST_GUILD_LIST, ask);
 }
 
 void CNGuildInfoDlg::SetGuildList(const UI8* body, UI32 size) {
     const sGuildListAnswer list = ReadBody<sGuildListAnswer>(body, size);
     m_pList->Clear();
-    cltClient* c = Client();
+    cltClient* c = ClientObject();
     SI32 number = 1;
     for (SI32 i = 0; i < kGuildListCount; ++i) {
         if (list.siUnique[i] <= 0) continue;
@@ -173,7 +173,7 @@ void CNGuildInfoDlg::WriteToMaster() {
     if (row < 0) return;
     char master[CNGuildSendMsgDlg::kNameSize];
     platform::CopyText(master, sizeof master, m_pList->GetText(row, 3));
-    if (auto* send = guildinfo::OpenDialog<CNGuildSendMsgDlg>(Client(), CNGuildSendMsgDlg::kIndex))
+    if (auto* send = guildinfo::OpenDialog<CNGuildSendMsgDlg>(ClientObject(), CNGuildSendMsgDlg::kIndex))
         send->SetRecipient(master);
 }
 
@@ -202,7 +202,7 @@ void CNGuildMemberDlg::Create() {
     m_pList->SetColumn(0, 160, GetTxtFromMgr(3299));
     m_pList->SetColumn(1, 150, GetTxtFromMgr(1611));
 
-    cltClient* c = Client();
+    cltClient* c = ClientObject();
     const cltPersonInfo* person = guildinfo::OwnPerson(c);
     char name[MAX_GUILD_NAME + 1] = {};
     if (person) guildinfo::CopyField(name, sizeof name, person->clBI.clGuild.szGuildName, MAX_GUILD_NAME);
@@ -216,11 +216,11 @@ void CNGuildMemberDlg::Create() {
 
 void CNGuildMemberDlg::RequestList() {
     SendZero(GAMEMSG_REQUEST_GUILD_MEMBERLIST);
-    if (cltClient* c = Client()) m_uiLastRequest = c->CurrentClock;
+    if (cltClient* c = ClientObject()) m_uiLastRequest = c->CurrentClock;
 }
 
 void CNGuildMemberDlg::Action() {
-    cltClient* c = Client();
+    cltClient* c = ClientObject();
     if (c && c->CurrentClock - m_uiLastRequest > kRefreshInterval) RequestList();
 }
 
@@ -232,7 +232,7 @@ void CNGuildMemberDlg::Clear() {
 
 void CNGuildMemberDlg::SetMemberList(const UI8* body, UI32 size) {
     const sGuildMemberListAnswer list = ReadBody<sGuildMemberListAnswer>(body, size);
-    cltClient* c = Client();
+    cltClient* c = ClientObject();
     m_pList->Clear();
     std::memset(m_siPersonId, 0, sizeof m_siPersonId);
     std::memset(m_uiOnline, 0, sizeof m_uiOnline);
@@ -265,7 +265,7 @@ void CNGuildMemberDlg::OnEvent(SI32 event, SI32 controlId) {
     }
     const SI32 r = SelectedRow();
     if (r < 0) return;
-    cltClient* c = Client();
+    cltClient* c = ClientObject();
     const SI32 personId = m_siPersonId[r];
     switch (controlId) {
         case ID_LIST:
@@ -282,7 +282,7 @@ void CNGuildMemberDlg::OnEvent(SI32 event, SI32 controlId) {
                 sCommunityPageRequest page{};  // person id 0 and the name, zero-filled
                 guildinfo::CopyField(page.szText, sizeof page.szText, m_pList->GetText(static_cast<SI16>(r), 0),
                                      sizeof page.szText - 1);
-                guildinfo::Send(c, GAMEMSG_REQUEST_COMMUNITYPAGE, &page, sizeof page);
+                if (c) c->SendBody(GAMEMSG_REQUEST_COMMUNITYPAGE, page);
             }
             return;
         case ID_WARP:
@@ -294,7 +294,7 @@ void CNGuildMemberDlg::OnEvent(SI32 event, SI32 controlId) {
 
 void CNGuildMemberDlg::Warp() {
     const SI32 r = SelectedRow();
-    cltClient* c = Client();
+    cltClient* c = ClientObject();
     cltCharClient* me = guildinfo::Me(c);
     if (r < 0 || !me) return;
     const SI32 personId = m_siPersonId[r];
@@ -330,7 +330,7 @@ void CNGuildMemberDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 dataLe
     sWarpToPerson warp{};
     std::memcpy(&warp.siPersonId, data, sizeof warp.siPersonId);
     warp.siMode = kWarpToPersonGuildMember;
-    guildinfo::Send(Client(), GAMEMSG_REQUEST_WARPTOPERSON, &warp, sizeof warp);
+    if (cltClient* c = ClientObject()) c->SendBody(GAMEMSG_REQUEST_WARPTOPERSON, warp);
 }
 
 // ---- CNGuildSendMsgDlg ----
@@ -368,7 +368,7 @@ void CNGuildSendMsgDlg::Send() {
     if (text && text[0]) {
         sPostMsg post{};
         post.Set(m_szRecipient, text, 0);
-        guildinfo::Send(Client(), GAMEMSG_REQUEST_POSTOFFICE_SENDMSG, &post, sizeof post);
+        if (cltClient* c = ClientObject()) c->SendBody(GAMEMSG_REQUEST_POSTOFFICE_SENDMSG, post);
     }
     DeleteDialog();
 }

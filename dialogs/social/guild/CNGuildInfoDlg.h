@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "NLib/NDataTypes.h"
+#include "client/dialogtable/DialogIndex.h"
 #include "interface/CDialogController.h"
 
 class CButton;
@@ -16,7 +17,7 @@ class CStaticText;
 
 class CNGuildInfoDlg : public CDialogBase {
 public:
-    static constexpr SI16 kIndex = 259;
+    static constexpr SI16 kIndex = DLG_GUILDINFO;
     enum : SI16 { ID_VILLAGE = 665, ID_LIST = 666, ID_WRITE = 667 };
 
     CNGuildInfoDlg();
@@ -45,7 +46,7 @@ private:
 
 class CNGuildMemberDlg : public CDialogBase {
 public:
-    static constexpr SI16 kIndex = 263;
+    static constexpr SI16 kIndex = DLG_GUILDMEMBER;
     static constexpr SI32 kMembers = 32;
     static constexpr UI32 kRefreshInterval = 30000;
     enum : SI16 {
@@ -95,7 +96,7 @@ private:
 
 class CNGuildSendMsgDlg : public CDialogBase {
 public:
-    static constexpr SI16 kIndex = 264;
+    static constexpr SI16 kIndex = DLG_GUILDSENDMSG;
     static constexpr size_t kNameSize = 20;
     enum : SI16 { ID_TEXT = 689, ID_SEND = 690 };
 

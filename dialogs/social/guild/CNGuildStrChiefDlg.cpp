@@ -71,7 +71,7 @@ void CNGuildStrChiefDlg::NotifyEvent(SI32, SI32 controlId, CControllerObj*) {
         SetMainExplain(GetTxtFromMgr(kBadRateText));
         return;
     }
-    auto* client = dynamic_cast<cltClient*>(pclClient);
+    auto* client = ClientObject();
     if (!client) return;
     const sGuildSetFeeRequest body{GetStrManager() ? GetStrManager()->siOpenVillage : 0, rate};
     cltMsg msg(GAMEMSG_REQUEST_GUILD_SETFEE, sizeof body, &body);

@@ -26,21 +26,10 @@
 
 namespace {
 
-constexpr SI16 kNotifyDialog = 16;
 constexpr SI32 kNameTitle = 6527;
 constexpr SI32 kBadWordText = 1854;
 constexpr SI32 kBlankNameText = 15552;
 constexpr SI32 kTutorialVillage = 1;
-
-cltClient* Client() { return dynamic_cast<cltClient*>(pclClient); }
-
-template <class Body>
-void Send(UI16 type, const Body& body) {
-    cltClient* client = Client();
-    if (!client) return;
-    cltMsg msg(type, sizeof body, &body);
-    client->SendMsg(msg);
-}
 
 SI32 ReadSI32(const UI8* data, SI32 at) {
     SI32 v = 0;
@@ -49,8 +38,8 @@ SI32 ReadSI32(const UI8* data, SI32 at) {
 }
 
 void ShowRefusal(SI32 title, SI32 text) {
-    cltClient* client = Client();
-    if (auto* notify = client ? client->OpenDialogFace<cltNotifyMsgFace>(kNotifyDialog) : nullptr)
+    cltClient* client = ClientObject();
+    if (auto* notify = client ? client->OpenDialogFace<cltNotifyMsgFace>(DLG_NOTIFYMSG) : nullptr)
         notify->ShowText(GetTxtFromMgr(title), GetTxtFromMgr(text));
 }
 
@@ -64,7 +53,7 @@ SI32 CountOtherChars(const char* text, char c, SI32 n) {
 }
 
 void CNGuildStrDlg::Create() {
-    cltClient* client = Client();
+    cltClient* client = ClientObject();
     cltGuildManager* guilds = client ? MainManager<cltGuildManager>(client) : nullptr;
     if (!CNStrBaseDlg::Create(kIndex, guilds, kPortraitFrame)) return;
 
@@ -138,21 +127,21 @@ void CNGuildStrDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 dataLengt
             sGuildConfirmRegisterRequest body{};
             body.siGuildUnique = ReadSI32(data, 0);
             body.uiAccept = msgNumber == MSG_ACCEPT ? 1 : 0;
-            Send(GAMEMSG_REQUEST_GUILD_CONFIRMREGISTER, body);
+            if (cltClient* c = ClientObject()) c->SendBody(GAMEMSG_REQUEST_GUILD_CONFIRMREGISTER, body);
             break;
         }
         case MSG_JOIN:
         case MSG_LEAVE: {
             if (length < 4) return;
             const sGuildUniqueRequest body{ReadSI32(data, 0)};
-            Send(msgNumber == MSG_JOIN ? GAMEMSG_REQUEST_GUILD_JOIN : GAMEMSG_REQUEST_GUILD_LEAVE, body);
+            if (cltClient* c = ClientObject()) c->SendBody(msgNumber == MSG_JOIN ? GAMEMSG_REQUEST_GUILD_JOIN : GAMEMSG_REQUEST_GUILD_LEAVE, body);
             break;
         }
         case MSG_REGISTER:
         case MSG_MOVE: {
             if (length < 8) return;
             const sGuildVillageRequest body{ReadSI32(data, 0), ReadSI32(data, 4)};
-            Send(msgNumber == MSG_REGISTER ? GAMEMSG_REQUEST_GUILD_REGISTER : GAMEMSG_REQUEST_GUILD_MOVEVILLAGE, body);
+            if (cltClient* c = ClientObject()) c->SendBody(msgNumber == MSG_REGISTER ? GAMEMSG_REQUEST_GUILD_REGISTER : GAMEMSG_REQUEST_GUILD_MOVEVILLAGE, body);
             break;
         }
         default: break;
@@ -165,7 +154,7 @@ void CNGuildStrDlg::CreateGuild(const UI8* data, SI32 dataLength) {
     sGuildCreateRequest body{};
     body.siVillageUnique = ReadSI32(data, 0);
     std::memcpy(body.szName, data + 4, static_cast<size_t>(std::min<SI32>(dataLength - 4, kGuildCreateNameMax)));
-    cltClient* client = Client();
+    cltClient* client = ClientObject();
     const CWordFilter* filter = client ? MainManager<CWordFilter>(client) : nullptr;
     if (filter && filter->HasBadWord(body.szName)) {
         ShowRefusal(kNameTitle, kBadWordText);
@@ -175,5 +164,5 @@ void CNGuildStrDlg::CreateGuild(const UI8* data, SI32 dataLength) {
         ShowRefusal(kNameTitle, kBlankNameText);
         return;
     }
-    Send(GAMEMSG_REQUEST_GUILD_CREATE, body);
+    if (cltClient* c = ClientObject()) c->SendBody(GAMEMSG_REQUEST_GUILD_CREATE, body);
 }

@@ -5,6 +5,7 @@
 // applications. The question boxes of its pages are answered here, which sends the confirmed guild
 // requests. Main thread only.
 #include "NLib/NDataTypes.h"
+#include "client/dialogtable/DialogIndex.h"
 #include "client/dialogtable/GuildHouseFaces.h"
 #include "dialogs/base/structure/CNStrBaseDlg.h"
 
@@ -16,7 +17,7 @@ SI32 CountOtherChars(const char* text, char c, SI32 n);
 
 class CNGuildStrDlg : public CNStrBaseDlg, public cltGuildStrFace {
 public:
-    static constexpr SI16 kIndex = 183;
+    static constexpr SI16 kIndex = DLG_GUILDSTR;
     static constexpr SI32 kPortraitFrame = 3;
     static constexpr UI32 kActionInterval = 200;
     static constexpr SI32 kOpenCondition = 135;

@@ -6,11 +6,11 @@
 #include "NLib/NDataTextFormat.h"
 #include "NLib/NString.h"
 #include "NLib/NTextMgr.h"
+#include "client/cltClient.h"
 #include "dialogs/social/guild/GuildInfoParts.h"
 #include "interface/CButton.h"
 #include "interface/CStaticText.h"
 
-using guildinfo::Client;
 using guildinfo::Control;
 
 namespace {
@@ -60,7 +60,7 @@ void CNGuildWarApplyDlg::Create() {
     m_pLeftTime = MakeStatic(this, factory, ID_LEFTTIME, "statictext_lefttime", 115, 20);
     m_pConfirm = MakeButton(this, factory, ID_CONFIRM, "button_confirm", 60);
     m_pDeny = MakeButton(this, factory, ID_DENY, "button_deny", 150);
-    cltClient* client = Client();
+    cltClient* client = ClientObject();
     m_siOpenedAt = client ? static_cast<SI32>(client->CurrentClock) : 0;
     m_uiActionInterval = 1000;
     m_bActionTimer = true;
@@ -81,7 +81,7 @@ void CNGuildWarApplyDlg::SetApplication(const UI8* record) {
 }
 
 void CNGuildWarApplyDlg::Action() {
-    cltClient* client = Client();
+    cltClient* client = ClientObject();
     if (!client || m_bAnswered) return;
     const long long elapsed = std::llabs(static_cast<long long>(static_cast<SI32>(client->CurrentClock)) - m_siOpenedAt);
     if (elapsed > kAnswerMs) Deny();
@@ -113,6 +113,6 @@ void CNGuildWarApplyDlg::Answer(UI8 accept) {
     body.siAwayGuild = m_clApplication.siAwayGuild;
     guildinfo::CopyField(body.szAwayName, sizeof body.szAwayName, m_clApplication.szAwayName,
                          sizeof m_clApplication.szAwayName);
-    guildinfo::Send(Client(), GAMEMSG_REQUEST_GUILDWAR_ANSWER, &body, sizeof body);
+    if (cltClient* c = ClientObject()) c->SendBody(GAMEMSG_REQUEST_GUILDWAR_ANSWER, body);
     DeleteDialog();
 }

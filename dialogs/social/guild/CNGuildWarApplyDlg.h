@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "NLib/NDataTypes.h"
+#include "client/dialogtable/DialogIndex.h"
 #include "client/dialogtable/GuildHouseFaces.h"
 #include "common/protocol/Msg2900GuildWarRequests.h"
 #include "interface/CDialogController.h"
@@ -14,7 +15,7 @@ class CStaticText;
 
 class CNGuildWarApplyDlg : public CDialogBase, public cltGuildWarApplyFace {
 public:
-    static constexpr SI16 kIndex = 271;
+    static constexpr SI16 kIndex = DLG_GUILDWARAPPLY;
     static constexpr SI32 kAnswerMs = 60000;
     enum : SI16 { ID_EXPLAIN = 733, ID_LEFTTIME = 734, ID_CONFIRM = 735, ID_DENY = 736 };
 

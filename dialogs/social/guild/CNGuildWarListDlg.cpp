@@ -30,15 +30,6 @@ struct sColumn {
 };
 constexpr sColumn kColumns[] = {{40, 1641}, {120, 6684}, {90, 6685}, {90, 6686}};
 
-cltClient* Client() { return dynamic_cast<cltClient*>(pclClient); }
-
-void Send(UI16 type, const void* body, UI32 size) {
-    cltClient* client = Client();
-    if (!client) return;
-    cltMsg msg(type, size, body);
-    client->SendMsg(msg);
-}
-
 bool OwnIsMaster() {
     const cltPersonInfo* person = guildhouse::OwnPerson();
     return person && person->clBI.clGuild.uiStatus == kMasterGrade;
@@ -81,7 +72,7 @@ void CNGuildWarListDlg::InitDlg() {
 
 void CNGuildWarListDlg::RequestRoom() const {
     const SI32 room = m_siRoom;
-    Send(GAMEMSG_REQUEST_GUILDWAR_RESERVELIST, &room, sizeof room);
+    if (cltClient* c = ClientObject()) c->SendBody(GAMEMSG_REQUEST_GUILDWAR_RESERVELIST, room);
 }
 
 void CNGuildWarListDlg::SetReserves(const UI8* entries, SI32 count) {
@@ -134,7 +125,7 @@ void CNGuildWarListDlg::NotifyEvent(SI32 event, SI32 controlId, CControllerObj*)
     } else if (event == EVENT_BUTTON_CLICKED && controlId == GetMappedId(MAP_APPLY)) {
         Apply();
     } else if (event == EVENT_BUTTON_CLICKED && controlId == GetMappedId(MAP_RECOMMEND)) {
-        if (cltClient* client = Client()) client->CreateInterface(kRecommendDialog, false);
+        if (cltClient* client = ClientObject()) client->CreateInterface(DLG_GUILDWARRECOMMAND, false);
     }
 }
 
@@ -159,5 +150,5 @@ void CNGuildWarListDlg::Apply() {
     const char* slot = list->GetText(row, 0);
     body.siSlot = slot ? static_cast<SI32>(std::strtol(slot, nullptr, 10)) : 0;
     guildhouse::CopyName(body.szEnemyName, sizeof body.szEnemyName, enemy, kGuildWarNameSize - 1);
-    Send(GAMEMSG_REQUEST_GUILDWAR_APPLY, &body, sizeof body);
+    if (cltClient* c = ClientObject()) c->SendBody(GAMEMSG_REQUEST_GUILDWAR_APPLY, body);
 }

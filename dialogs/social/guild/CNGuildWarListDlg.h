@@ -12,7 +12,6 @@ public:
     static constexpr const char* kDialogName = "dialog_guildwarlist";
     static constexpr SI32 kRooms = 5;
     static constexpr SI32 kSlots = GUILDWAR_SLOT_NUM;
-    static constexpr SI16 kRecommendDialog = 272;
     enum : SI32 { MAP_ROOM = 0, MAP_LIST = 3, MAP_RECOMMEND = 4, MAP_ENEMY = 5, MAP_APPLY = 6 };
 
     CNGuildWarListDlg();

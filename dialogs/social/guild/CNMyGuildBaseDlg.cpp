@@ -9,20 +9,18 @@
 #include "NLib/CountrySwitches.h"
 #include "NLib/NDataTextFormat.h"
 #include "NLib/NTextMgr.h"
+#include "client/cltClient.h"
 #include "common/protocol/Msg2900MyGuildRequests.h"
 #include "common/records/FixedText.h"
 #include "common/records/cltPersonInfo.h"
 #include "dialogs/social/guild/MyGuildParts.h"
 
-using guildinfo::Client;
-
 namespace {
 
-constexpr SI16 kNotifyDialog = 16;
 constexpr SI32 kChatGiveMoney = 13;
 
 bool ApplyMasterOn() {
-    cltClient* c = Client();
+    cltClient* c = ClientObject();
     return c && c->IsCountrySwitch(Switch_Guild_GuildMaster_Change);
 }
 
@@ -93,9 +91,9 @@ void CNMyGuildBaseDlg::OnEvent(SI32, SI32 controlId) {
             return;
         case ID_MASTERPAGE: {
             const cltGuild* own = myguild::OwnGuild();
-            const cltPersonInfo* person = guildinfo::OwnPerson(Client());
+            const cltPersonInfo* person = guildinfo::OwnPerson(ClientObject());
             if (!own || !person || own->siUnique != person->clBI.clGuild.siGuildUnique) return;
-            const UI8 grade = guildinfo::OwnGuildGrade(Client());
+            const UI8 grade = guildinfo::OwnGuildGrade(ClientObject());
             if ((grade != myguild::kGradeMaster && grade != myguild::kGradeSubMaster) || m_pMaster->IsShown()) return;
             m_pMember->Show(false);
             m_pMaster->Show(true);
@@ -147,16 +145,16 @@ void CNMyGuildBaseDlg::Refresh(const UI8* guildRecord) {
 
 void CNMyGuildBaseDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 dataLength) {
     if (!ok) return;
-    cltClient* c = Client();
+    cltClient* c = ClientObject();
     if (msgNumber == MSG_APPLYMASTER) {
         if (!ApplyMasterOn()) return;
         if (guildinfo::OwnGuildGrade(c) == myguild::kGradeMaster) {
             guildinfo::Notify(c, 404, 8689);
-            if (CDialogBase* notify = c ? c->GetDialog(kNotifyDialog) : nullptr) notify->SetTopMost(true);
+            if (CDialogBase* notify = c ? c->GetDialog(DLG_NOTIFYMSG) : nullptr) notify->SetTopMost(true);
             return;
         }
         const sGuildApplyMasterRequest body{kGuildApplyMasterValue};
-        guildinfo::Send(c, GAMEMSG_REQUEST_GUILD_APPLYMASTER, &body, sizeof body);
+        if (c) c->SendBody(GAMEMSG_REQUEST_GUILD_APPLYMASTER, body);
         return;
     }
     // every other answer carries the data it needs, whole
@@ -176,7 +174,7 @@ void CNMyGuildBaseDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 dataLe
         case MSG_EXPEL:
             if (hasId) {
                 const sGuildConfirmMemberRequest body{0, id};
-                guildinfo::Send(c, GAMEMSG_REQUEST_GUILD_CONFIRMMEMBER, &body, sizeof body);
+                if (c) c->SendBody(GAMEMSG_REQUEST_GUILD_CONFIRMMEMBER, body);
             }
             return;
         case MSG_DEMOTE:
@@ -185,25 +183,25 @@ void CNMyGuildBaseDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 dataLe
                 sGuildSetSubMasterRequest body{};
                 body.siPersonId = id;
                 body.uiAppoint = msgNumber == MSG_APPOINT ? 1 : 0;
-                guildinfo::Send(c, GAMEMSG_REQUEST_GUILD_SETSUBMASTER, &body, sizeof body);
+                if (c) c->SendBody(GAMEMSG_REQUEST_GUILD_SETSUBMASTER, body);
             }
             return;
         case MSG_RENAME: {
             sGuildChangeNameRequest body{};
             std::memcpy(body.szName, data, std::min<size_t>(length, kGuildNewNameMax));
-            guildinfo::Send(c, GAMEMSG_REQUEST_GUILD_CHANGENAME, &body, sizeof body);
+            if (c) c->SendBody(GAMEMSG_REQUEST_GUILD_CHANGENAME, body);
             return;
         }
         case MSG_MARK:
             if (hasId) {
                 const sGuildValueRequest body{id};
-                guildinfo::Send(c, GAMEMSG_REQUEST_GUILD_CHANGEMARK, &body, sizeof body);
+                if (c) c->SendBody(GAMEMSG_REQUEST_GUILD_CHANGEMARK, body);
             }
             return;
         case MSG_HANDOVER:
             if (hasId) {
                 const sGuildValueRequest body{id};
-                guildinfo::Send(c, GAMEMSG_REQUEST_GUILD_CHANGEMASTER, &body, sizeof body);
+                if (c) c->SendBody(GAMEMSG_REQUEST_GUILD_CHANGEMASTER, body);
             }
             return;
         default: return;
@@ -211,9 +209,9 @@ void CNMyGuildBaseDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 dataLe
 }
 
 void CNMyGuildBaseDlg::GiveMoney(SI64 amount) const {
-    cltClient* c = Client();
+    cltClient* c = ClientObject();
     const sGuildGiveMoneyRequest body{amount};
-    guildinfo::Send(c, GAMEMSG_REQUEST_GUILD_GIVEMONEY, &body, sizeof body);
+    if (c) c->SendBody(GAMEMSG_REQUEST_GUILD_GIVEMONEY, body);
     const cltPersonInfo* person = guildinfo::OwnPerson(c);
     if (!c || !person) return;
     Text128 line;
@@ -296,7 +294,7 @@ void CNMyGuildDlg::GiveMoney() {
     const char* typed = m_pEdit[3] ? m_pEdit[3]->GetText() : nullptr;
     const SI64 amount = typed ? std::strtoll(typed, nullptr, 10) : 0;
     if (amount <= 0) return;
-    cltClient* c = Client();
+    cltClient* c = ClientObject();
     const cltPersonInfo* person = guildinfo::OwnPerson(c);
     if (!person) return;
     if (amount > person->clIP.siMoney) {

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "NLib/NDataTypes.h"
+#include "client/dialogtable/DialogIndex.h"
 #include "client/dialogtable/GuildHouseFaces.h"
 #include "common/systems/cltGuildManager.h"
 #include "interface/CDialogController.h"
@@ -69,7 +70,6 @@ private:
 class CNMyGuildMasterManageDlg : public CDialogBase {
 public:
     static constexpr SI16 kId = 253;
-    static constexpr SI16 kApplicantsDialog = 258;
     enum : SI16 { ID_LIST = 606, ID_APPLICANTS = 607, ID_EXPEL = 608, ID_GRADE = 609, ID_HANDOVER = 610 };
 
     CNMyGuildMasterManageDlg();
@@ -196,7 +196,7 @@ private:
 
 class CNMyGuildBaseDlg : public CDialogBase, public cltMyGuildFace {
 public:
-    static constexpr SI16 kIndex = 250;
+    static constexpr SI16 kIndex = DLG_MYGUILDBASE;
     enum : SI16 { ID_MEMBERPAGE = 589, ID_MASTERPAGE = 590, ID_APPLYMASTER = 591 };
     // The question boxes of the window and its pages.
     enum : SI16 {

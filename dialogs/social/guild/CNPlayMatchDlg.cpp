@@ -4,6 +4,7 @@
 
 #include "NLib/NDataTextFormat.h"
 #include "NLib/NTextMgr.h"
+#include "client/cltClient.h"
 #include "common/protocol/Msg2900GuildInfoBodies.h"
 #include "common/records/KindQueries.h"
 #include "dialogs/social/guild/GuildInfoParts.h"
@@ -14,7 +15,6 @@
 #include "interface/ListRows.h"
 #include "platform/CodePage.h"
 
-using guildinfo::Client;
 using guildinfo::Control;
 
 namespace {
@@ -22,9 +22,6 @@ namespace {
 constexpr const char* kPlayMatchLayout = "NInterface/Data/NPlayMatchDlg/DLG_NPlayMatch.ddf";
 constexpr const char* kPlayMatchNewLayout = "NInterface/Data/NPlayMatchDlg/DLG_NPlayMatch_New.ddf";
 constexpr const char* kMVPLayout = "NInterface/Data/NPlayMatchDlg/Dlg_NBlackArmy_MVP.ddf";
-constexpr SI16 kGuildDungeonDialog = 261;
-constexpr SI16 kHuntingMapDialog = 387;
-constexpr SI16 kBattleGuildDialog = 388;
 constexpr SI32 kFormatWrap = 16;
 constexpr UI32 kPureRed = 255;  // COLORREF 0x0000FF
 constexpr SI16 kBold = 700;
@@ -61,7 +58,7 @@ void CNPlayMatchDlg::Create() {
         DeleteDialog();
         return;
     }
-    cltClient* c = Client();
+    cltClient* c = ClientObject();
     const bool newer = c && c->IsCountrySwitch(Switch_NewGuildHuntMapWar);
     CInterfaceFactory factory;
     guildinfo::BuildDialog(this, factory, newer ? kPlayMatchNewLayout : kPlayMatchLayout, "dialog_playmatch", kIndex,
@@ -108,24 +105,24 @@ void CNPlayMatchDlg::OnEvent(SI32 event, SI32 controlId) {
         return;
     }
     if (event != 0) return;
-    cltClient* c = Client();
+    cltClient* c = ClientObject();
     if (!c) return;
     auto open = [c](SI16 index) { c->CreateInterface(index, false); };
     switch (controlId) {
         case ID_APPLY: {
             const UI8 zero = 0;
-            guildinfo::Send(c, GAMEMSG_REQUEST_BLACKARMY_APPLY, &zero, sizeof zero);
+            c->SendBody(GAMEMSG_REQUEST_BLACKARMY_APPLY, zero);
             return;
         }
         case ID_MVP: open(CNBlackArmyMVPDlg::kIndex); return;
         case ID_DUNGEON:
-            if (m_pDungeon) open(kGuildDungeonDialog);
+            if (m_pDungeon) open(DLG_GUILDDUNGEON);
             return;
         case ID_HUNTINGMAP:
-            if (m_pHuntingMap) open(kHuntingMapDialog);
+            if (m_pHuntingMap) open(DLG_GUILDDUNGEON2);
             return;
         case ID_BATTLEGUILD:
-            if (m_pBattleGuild) open(kBattleGuildDialog);
+            if (m_pBattleGuild) open(DLG_GUILDHUTMAPREQUEST);
             return;
         default: return;
     }
@@ -174,7 +171,7 @@ void CNBlackArmyMVPDlg::Create() {
 
 void CNBlackArmyMVPDlg::FillMapList() {
     m_pMap->Clear();
-    cltClient* c = Client();
+    cltClient* c = ClientObject();
     for (SI32 i = 0; i < kMaps; ++i) {
         sComboBoxItem item{};
         platform::CopyText(item.szText, sizeof item.szText, guildinfo::MapName(c, kFirstMap + i));
@@ -188,7 +185,7 @@ void CNBlackArmyMVPDlg::OnEvent(SI32, SI32 controlId) {
         case ID_CLOSE: DeleteDialog(); return;
         case ID_MAP: {
             const SI32 position = m_pMap ? m_pMap->m_siSelected : -1;
-            if (position >= 0) guildinfo::Send(Client(), GAMEMSG_REQUEST_BLACKARMY_MVP, &position, sizeof position);
+            if (position >= 0) { if (cltClient* c = ClientObject()) c->SendBody(GAMEMSG_REQUEST_BLACKARMY_MVP, position); }
             return;
         }
         default: return;

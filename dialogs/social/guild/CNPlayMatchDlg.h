@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "NLib/NDataTypes.h"
+#include "client/dialogtable/DialogIndex.h"
 #include "interface/CDialogController.h"
 
 class CButton;
@@ -15,7 +16,7 @@ class CStaticText;
 
 class CNPlayMatchDlg : public CDialogBase {
 public:
-    static constexpr SI16 kIndex = 129;
+    static constexpr SI16 kIndex = DLG_PLAYMATCH;
     static constexpr SI32 kApplyFee = 5000;
     enum : SI16 {
         ID_PORTRAIT = 4055,
@@ -56,7 +57,7 @@ private:
 
 class CNBlackArmyMVPDlg : public CDialogBase {
 public:
-    static constexpr SI16 kIndex = 202;
+    static constexpr SI16 kIndex = DLG_BLACKARMYMVP;
     static constexpr SI32 kMaps = 15;
     static constexpr SI32 kFirstMap = 180;
     static constexpr SI32 kRanks = 5;

@@ -19,13 +19,10 @@ namespace guildhouse {
 
 namespace {
 
-constexpr SI16 kNotifyDialog = 16;
 constexpr SI16 kYesNoBox = 1;
 
-cltClient* Client() { return dynamic_cast<cltClient*>(pclClient); }
-
 cltCharCommon* Own() {
-    cltClient* client = Client();
+    cltClient* client = ClientObject();
     auto* chars = client ? MainManager<cltCharManager>(client) : nullptr;
     return chars ? chars->GetChar(1) : nullptr;
 }
@@ -45,21 +42,21 @@ void SendOwn(UI16 type, const void* body, UI32 size) {
 }
 
 void Notify(SI32 title, SI32 text) {
-    cltClient* client = Client();
-    if (auto* notify = client ? client->OpenDialogFace<cltNotifyMsgFace>(kNotifyDialog) : nullptr)
+    cltClient* client = ClientObject();
+    if (auto* notify = client ? client->OpenDialogFace<cltNotifyMsgFace>(DLG_NOTIFYMSG) : nullptr)
         notify->ShowText(GetTxtFromMgr(title), GetTxtFromMgr(text));
 }
 
 void NotifyValue(SI32 title, SI32 text, SI32 value) {
     char buffer[256] = {};
     if (!FormatDataText(buffer, sizeof buffer, GetTxtFromMgr(text), {value})) return;
-    cltClient* client = Client();
-    if (auto* notify = client ? client->OpenDialogFace<cltNotifyMsgFace>(kNotifyDialog) : nullptr)
+    cltClient* client = ClientObject();
+    if (auto* notify = client ? client->OpenDialogFace<cltNotifyMsgFace>(DLG_NOTIFYMSG) : nullptr)
         notify->ShowText(GetTxtFromMgr(title), buffer);
 }
 
 void AskWindow(const CNStrTabDlg& page, SI32 title, const char* text, SI16 msgNumber, const void* data, SI32 size) {
-    cltClient* client = Client();
+    cltClient* client = ClientObject();
     CNStrBaseDlg* window = page.GetFrame();
     if (!client || !window) return;
     sMsgBox box{};

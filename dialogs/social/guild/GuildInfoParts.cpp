@@ -5,6 +5,7 @@
 #include "NLib/Managers.h"
 #include "NLib/NPacket.h"
 #include "NLib/NTextMgr.h"
+#include "client/dialogtable/DialogIndex.h"
 #include "client/dialogtable/NoticeFaces.h"
 #include "common/characters/cltCharClient.h"
 #include "common/characters/cltCharManager.h"
@@ -13,12 +14,6 @@
 #include "interface/CControllerObj.h"
 
 namespace guildinfo {
-
-namespace {
-constexpr SI16 kNotifyDialog = 16;
-}  // namespace
-
-cltClient* Client() { return dynamic_cast<cltClient*>(pclClient); }
 
 cltCharClient* Me(cltClient* client) {
     auto* chars = client ? MainManager<cltCharManager>(client) : nullptr;
@@ -35,15 +30,9 @@ UI8 OwnGuildGrade(cltClient* client) {
     return person ? person->clBI.clGuild.uiStatus : 0;
 }
 
-void Send(cltClient* client, UI16 type, const void* body, UI32 size) {
-    if (!client) return;
-    cltMsg msg(type, size, body);
-    client->SendMsg(msg);
-}
-
 void Notify(cltClient* client, SI32 title, SI32 text) {
     if (!client) return;
-    if (auto* notify = client->OpenDialogFace<cltNotifyMsgFace>(kNotifyDialog))
+    if (auto* notify = client->OpenDialogFace<cltNotifyMsgFace>(DLG_NOTIFYMSG))
         notify->ShowText(GetTxtFromMgr(title), GetTxtFromMgr(text));
 }
 

@@ -16,12 +16,10 @@ class cltPersonInfo;
 
 namespace guildinfo {
 
-cltClient* Client();
 cltCharClient* Me(cltClient* client);
 const cltPersonInfo* OwnPerson(cltClient* client);
 // The grade byte of the own guild record (1 master, 2 member, 3 applicant, 4 sub-master); 0 without one.
 UI8 OwnGuildGrade(cltClient* client);
-void Send(cltClient* client, UI16 type, const void* body, UI32 size);
 // The notify window with a title and a text, both by number.
 void Notify(cltClient* client, SI32 title, SI32 text);
 // The map's name; empty for an index of 0 or less or a map without a record.

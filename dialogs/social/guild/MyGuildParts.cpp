@@ -7,7 +7,7 @@
 namespace myguild {
 
 cltGuild* OwnGuild() {
-    cltClient* client = guildinfo::Client();
+    cltClient* client = ClientObject();
     cltGuildManager* guilds = client ? MainManager<cltGuildManager>(client) : nullptr;
     return guilds ? guilds->MyGuild() : nullptr;
 }
@@ -75,7 +75,7 @@ std::unique_ptr<CControllerObj> Any(CDialogController* dialog, CInterfaceFactory
 }
 
 void Ask(CDialogController* owner, SI32 title, const char* text, SI16 msgNumber, const void* data, SI32 size) {
-    cltClient* client = guildinfo::Client();
+    cltClient* client = ClientObject();
     if (!client || !owner) return;
     sMsgBox box{};
     box.Set(owner, GetTxtFromMgr(title), text ? text : "", 1, msgNumber);

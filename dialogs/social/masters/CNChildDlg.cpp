@@ -126,9 +126,9 @@ void CNChildDlg::Create() {
     m_pList->SetBackground(true);
     m_pList->Refresh();
 
-    masters::SendI16(GAMEMSG_REQUEST_TEACHERLIST, masters::MyCharUnique());
+    if (cltClient* c = ClientObject()) c->SendBody<SI16>(GAMEMSG_REQUEST_TEACHERLIST, masters::MyCharUnique());
 
-    const cltClient* c = masters::Client();
+    const cltClient* c = ClientObject();
     const cltPersonInfo* me = masters::MyPerson();
     const std::string level = masters::IsArea(ConstServiceArea_Japan) ? "20" : "50";
     const std::string teacherLevel = std::to_string(c ? c->siPupilLevelLimit : 0);
@@ -141,7 +141,7 @@ void CNChildDlg::Create() {
     m_pExplain->m_siFontWeight = 0;
     m_pExplain->SetText(explanation);
 
-    if (!masters::Switch(kSwitchCommunity)) m_pTeacherPage->Show(false);
+    if (!Switch(kSwitchCommunity)) m_pTeacherPage->Show(false);
     if (masters::IsArea(ConstServiceArea_Korea)) m_pHelp->Show(false);
     m_bActionTimer = true;
     m_uiActionInterval = 1000;
@@ -209,7 +209,7 @@ const sTwoNames* CNChildDlg::SelectedRecord() const {
 }
 
 void CNChildDlg::OnEvent(SI32 event, SI32 controlId) {
-    cltClient* c = masters::Client();
+    cltClient* c = ClientObject();
     if (controlId == ID_LIST) {
         if (event != 24) return;
         SI16 row = -1, column = -1;
@@ -252,7 +252,7 @@ void CNChildDlg::OnEvent(SI32 event, SI32 controlId) {
 }
 
 void CNChildDlg::AskToTake() {
-    cltClient* c = masters::Client();
+    cltClient* c = ClientObject();
     if (m_pList->GetRowCount() == 0) masters::ReportQuest(kQuestTeacher);
     const sTwoNames* t = SelectedRecord();
     if (!t || t->siValue2 <= 0 || !c) return;
@@ -276,6 +276,6 @@ void CNChildDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 dataLength) 
     sMsgSetTeacher take{};
     std::memcpy(&take.siPersonID, data, sizeof take.siPersonID);
     take.uiFlag = masters::IsArea(ConstServiceArea_Japan) ? 0 : 1;
-    masters::Send(GAMEMSG_REQUEST_SETTEACHER, &take, sizeof take);
+    if (cltClient* c = ClientObject()) c->SendBody(GAMEMSG_REQUEST_SETTEACHER, take);
     masters::ReportQuest(kQuestTeacher);
 }

@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "NLib/NDataTypes.h"
-#include "client/dialogtable/MastersFaces.h"
+#include "client/dialogtable/DialogIndex.h"
 #include "common/protocol/Msg0100Masters.h"
 #include "common/records/TupleRecords.h"
 #include "interface/CDialogController.h"
@@ -17,9 +17,9 @@ class CEditBox;
 class CListBox;
 class CStaticText;
 
-class CNChildDlg : public CDialogBase, public cltChildFace {
+class CNChildDlg : public CDialogBase {
 public:
-    static constexpr SI16 kIndex = 29;
+    static constexpr SI16 kIndex = DLG_CHILD;
     enum : SI16 {
         ID_EXPLAIN = 200,
         ID_HELP = 201,
@@ -43,8 +43,8 @@ public:
     void RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 dataLength) override;
     void OnEvent(SI32 event, SI32 controlId);
 
-    // ---- cltChildFace ----
-    void SetTeacherList(const UI8* records) override;
+    // Fifty 56-byte records over the window's; the list is refilled on the next tick.
+    void SetTeacherList(const UI8* records);
 
     CListBox* GetList() const { return m_pList.get(); }
     CEditBox* GetExplanation() const { return m_pExplain.get(); }

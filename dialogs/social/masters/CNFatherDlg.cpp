@@ -149,13 +149,13 @@ void CNFatherDlg::Create() {
         }
     }
 
-    masters::SendI16(GAMEMSG_REQUEST_PUPILLIST, masters::MyCharUnique());
+    if (cltClient* c = ClientObject()) c->SendBody<SI16>(GAMEMSG_REQUEST_PUPILLIST, masters::MyCharUnique());
     if (masters::IsArea(kRemoveTextAreas)) GetButton(ID_REMOVE)->SetText(GetTxtFromMgr(TEXT_REMOVE_TITLE), TEXTFORMAT_KEEP);
-    if (!masters::Switch(kSwitchCommunity)) {
+    if (!Switch(kSwitchCommunity)) {
         GetButton(ID_TEACHER_PAGE)->Show(false);
         GetButton(ID_PAGE)->Show(false);
     }
-    if (masters::Switch(kSwitchInvite))
+    if (Switch(kSwitchInvite))
         GetButton(ID_INVITE)->Enable(HomeVillage() > 0);
     else
         GetButton(ID_INVITE)->Show(false);
@@ -224,7 +224,7 @@ const sPersonIdName2* CNFatherDlg::SelectedPupil() const {
 }
 
 void CNFatherDlg::OnEvent(SI32 event, SI32 controlId) {
-    cltClient* c = masters::Client();
+    cltClient* c = ClientObject();
     if (controlId == ID_INVITE) {
         AskToInvite();
         return;
@@ -252,14 +252,14 @@ void CNFatherDlg::OnEvent(SI32 event, SI32 controlId) {
             else
                 masters::Notify(TEXT_NO_TEACHER_TITLE, TEXT_NO_TEACHER);
             return;
-        case ID_REGISTER: masters::SendI16(GAMEMSG_REQUEST_TEACHERREGISTER, masters::MyCharUnique()); return;
-        case ID_WITHDRAW: masters::SendI16(GAMEMSG_REQUEST_TEACHERREGISTER, 0); return;
+        case ID_REGISTER: if (cltClient* c = ClientObject()) c->SendBody<SI16>(GAMEMSG_REQUEST_TEACHERREGISTER, masters::MyCharUnique()); return;
+        case ID_WITHDRAW: if (cltClient* c = ClientObject()) c->SendBody<SI16>(GAMEMSG_REQUEST_TEACHERREGISTER, 0); return;
         case ID_HELP:
             if (c) c->ShowHelpWindow(kHelpTopic);
             return;
         case ID_RELOAD:
             for (sPersonIdName2& p : m_Pupils) p.Init();
-            masters::SendI16(GAMEMSG_REQUEST_PUPILLIST, masters::MyCharUnique());
+            if (cltClient* c = ClientObject()) c->SendBody<SI16>(GAMEMSG_REQUEST_PUPILLIST, masters::MyCharUnique());
             return;
         case ID_WHISPER:
             if (const sPersonIdName2* p = SelectedPupil(); p && c) c->SendWhisperRequest(p->clPerson.GetPersonID(), nullptr);
@@ -280,7 +280,7 @@ void CNFatherDlg::OnEvent(SI32 event, SI32 controlId) {
 
 void CNFatherDlg::AskToRemove() {
     const sPersonIdName2* p = SelectedPupil();
-    cltClient* c = masters::Client();
+    cltClient* c = ClientObject();
     if (!p || p->clPerson.GetPersonID() <= 0 || !c) return;
     m_siPendingPupil = p->clPerson.GetPersonID();
     char text[512];
@@ -292,7 +292,7 @@ void CNFatherDlg::AskToRemove() {
 }
 
 void CNFatherDlg::AskToInvite() {
-    cltClient* c = masters::Client();
+    cltClient* c = ClientObject();
     const SI32 village = HomeVillage();
     SI16 row = -1, column = -1;
     if (m_pList) m_pList->GetSelectedIndex(&row, &column);
@@ -313,7 +313,7 @@ void CNFatherDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8*, SI16) {
     if (msgNumber == kRemoveQuestion) {
         if (m_siPendingPupil < 1) return;
         const SI32 pupil = m_siPendingPupil;
-        masters::Send(GAMEMSG_REQUEST_REMOVEPUPIL, &pupil, sizeof pupil);
+        if (cltClient* c = ClientObject()) c->SendBody(GAMEMSG_REQUEST_REMOVEPUPIL, pupil);
         m_siPendingPupil = 0;
     } else if (msgNumber == kInviteQuestion) {
         SI16 row = -1, column = -1;
@@ -322,6 +322,6 @@ void CNFatherDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8*, SI16) {
         if (!name) return;
         sName20 invite;
         invite.Set(name);
-        masters::Send(GAMEMSG_REQUEST_INVITERESIDENT, &invite, sizeof invite);
+        if (cltClient* c = ClientObject()) c->SendBody(GAMEMSG_REQUEST_INVITERESIDENT, invite);
     }
 }

@@ -52,7 +52,7 @@ SI32 g_siLastRequestedSkill = -1;
 bool IsSkill(SI32 skill) { return skill >= CNMasterDlg::kFirstSkill && skill <= CNMasterDlg::kLastSkill; }
 
 const cltSkillManager* Skills() {
-    const cltClient* c = masters::Client();
+    const cltClient* c = ClientObject();
     return c ? MainManager<cltSkillManager>(c) : nullptr;
 }
 
@@ -111,14 +111,14 @@ void CNMasterDlg::Create() {
     m_pCommunity = masters::MakeButton(this, factory, ID_COMMUNITY, "button_Velmo", 10, 300);
     m_pWhisper = masters::MakeButton(this, factory, ID_WHISPER, "button_masterchat", 80, 300);
     m_pClose = masters::MakeButton(this, factory, ID_CLOSE, "button_close", 330, 300);
-    if (!masters::Switch(kSwitchCommunity)) m_pCommunity->Show(false);
+    if (!Switch(kSwitchCommunity)) m_pCommunity->Show(false);
 
     m_siSelectedEntry = -1;
     m_pList->m_uiTextColor = 0;
     m_pList->m_siFontHeight = 12;
     m_pList->m_siFontWeight = 0;
     m_pList->m_uiTextFormat = LISTBOX_FORMAT;
-    if (masters::Switch(kSwitchNoValueA)) {
+    if (Switch(kSwitchNoValueA)) {
         m_pList->SetColumn(0, 137, GetTxtFromMgr(TEXT_NAME));
         m_pList->SetColumn(1, 60, GetTxtFromMgr(TEXT_LEVEL));
         m_pList->SetColumn(2, 37, GetTxtFromMgr(TEXT_VALUE_B));
@@ -176,7 +176,7 @@ void CNMasterDlg::OnEvent(SI32 event, SI32 controlId) {
         case ID_WHISPER: {
             if (event != EVENT_BUTTON_CLICKED) return;
             const sMasterEntry* master = SelectedMaster();
-            cltClient* c = masters::Client();
+            cltClient* c = ClientObject();
             if (!master || !c) return;
             const cltPersonInfo* me = masters::MyPerson();
             if (me && Name(master->szName, sizeof master->szName) == me->clBI.clPerson.GetName())
@@ -205,7 +205,7 @@ void CNMasterDlg::ChooseSkill() {
     g_siLastRequestedSkill = m_siSelectedSkill;
     m_pList->Clear();
     m_pList->Refresh();
-    masters::SendI16(GAMEMSG_REQUEST_MASTERLIST, static_cast<SI16>(m_siSelectedSkill));
+    if (cltClient* c = ClientObject()) c->SendBody<SI16>(GAMEMSG_REQUEST_MASTERLIST, static_cast<SI16>(m_siSelectedSkill));
 }
 
 void CNMasterDlg::ChooseRow() {
@@ -218,7 +218,7 @@ void CNMasterDlg::ChooseRow() {
     sMsgGetGreeting ask{};
     ask.siPersonID = m_Table[static_cast<size_t>(m_siSelectedSkill)].clEntries[static_cast<size_t>(entry)].siPersonID;
     ask.siKind = 1;
-    masters::Send(GAMEMSG_REQUEST_GETGREETING, &ask, sizeof ask);
+    if (cltClient* c = ClientObject()) c->SendBody(GAMEMSG_REQUEST_GETGREETING, ask);
 }
 
 const sMasterEntry* CNMasterDlg::SelectedMaster() const {
@@ -257,8 +257,8 @@ void CNMasterDlg::FillMasterList(SI32 skill) {
         for (size_t i = p + 1; i < m_RowOrder.size(); ++i)
             if (key[static_cast<size_t>(m_RowOrder[p])] < key[static_cast<size_t>(m_RowOrder[i])])
                 std::swap(m_RowOrder[p], m_RowOrder[i]);
-    const bool valueA = !masters::Switch(kSwitchNoValueA);
-    const cltClient* c = masters::Client();
+    const bool valueA = !Switch(kSwitchNoValueA);
+    const cltClient* c = ClientObject();
     const cltMapManager* maps = c ? MainManager<cltMapManager>(c) : nullptr;
     for (SI32 index : m_RowOrder) {
         if (key[static_cast<size_t>(index)] < 0) continue;

@@ -16,10 +16,8 @@
 
 namespace masters {
 
-cltClient* Client() { return dynamic_cast<cltClient*>(pclClient); }
-
 cltCharClient* Me() {
-    cltClient* c = Client();
+    cltClient* c = ClientObject();
     auto* chars = c ? MainManager<cltCharManager>(c) : nullptr;
     return chars ? chars->GetCharClient(1) : nullptr;
 }
@@ -35,22 +33,13 @@ SI16 MyCharUnique() {
 }
 
 void Notify(SI32 title, SI32 text) {
-    if (cltClient* c = Client()) ShowNotifyText(*c, title, GetTxtFromMgr(text));
+    if (cltClient* c = ClientObject()) ShowNotifyText(*c, title, GetTxtFromMgr(text));
 }
-
-void Send(UI16 type, const void* body, UI16 size) {
-    if (cltClient* c = Client()) {
-        cltMsg msg(type, size, body);
-        c->SendMsg(msg);
-    }
-}
-
-void SendI16(UI16 type, SI16 value) { Send(type, &value, sizeof value); }
 
 void SendCommunityPage(const char* name) {
     sPersonIdName page;
     page.InitWithName(name);
-    Send(GAMEMSG_REQUEST_COMMUNITYPAGE, &page, sizeof page);
+    if (cltClient* c = ClientObject()) c->SendBody(GAMEMSG_REQUEST_COMMUNITYPAGE, page);
 }
 
 void ReportQuest(SI32 condition) {
@@ -58,13 +47,8 @@ void ReportQuest(SI32 condition) {
 }
 
 bool IsArea(UI32 mask) {
-    const cltClient* c = Client();
+    const cltClient* c = ClientObject();
     return c && c->IsWhereServiceArea(mask);
-}
-
-bool Switch(SI32 n) {
-    const cltClient* c = Client();
-    return c && c->IsCountrySwitch(n);
 }
 
 std::string Name(const char* text, size_t size) { return std::string(text, ::strnlen(text, size)); }

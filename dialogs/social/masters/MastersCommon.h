@@ -16,19 +16,15 @@ struct cltTeacherLink;
 
 namespace masters {
 
-cltClient* Client();
 cltCharClient* Me();
 cltPersonInfo* MyPerson();
 SI16 MyCharUnique();
 // The notify window with two texts by number.
 void Notify(SI32 title, SI32 text);
-void Send(UI16 type, const void* body, UI16 size);
-void SendI16(UI16 type, SI16 value);
 // The community page of a player by name (6003 with person id 0).
 void SendCommunityPage(const char* name);
 void ReportQuest(SI32 condition);
 bool IsArea(UI32 mask);
-bool Switch(SI32 n);
 // A fixed-size name field as text, up to its first null.
 std::string Name(const char* text, size_t size);
 // The player's own teacher link, or none without a person record; its person id, 0 without one.

@@ -51,21 +51,10 @@ constexpr SI32 kWarpItem = 24000;
 constexpr SI16 kRadioMode[4] = {1, 0, 2, 3};
 constexpr SI32 kModeText[4] = {5845, 5848, 5846, 5847};
 
-cltClient* Client() { return dynamic_cast<cltClient*>(pclClient); }
-
 cltCharClient* Player() {
-    cltClient* c = Client();
+    cltClient* c = ClientObject();
     auto* chars = c ? MainManager<cltCharManager>(c) : nullptr;
     return chars ? chars->GetCharClient(PLAYER_CHAR_ID) : nullptr;
-}
-
-bool CountrySwitch(SI32 n) { return Client() && Client()->IsCountrySwitch(n); }
-
-void Send(UI16 type, const void* body, UI32 size) {
-    if (cltClient* c = Client()) {
-        cltMsg msg(type, size, body);
-        c->SendMsg(msg);
-    }
 }
 
 std::string Format(SI32 text, std::initializer_list<cltDataTextArg> args, size_t size) {
@@ -76,7 +65,7 @@ std::string Format(SI32 text, std::initializer_list<cltDataTextArg> args, size_t
 }
 
 void HeadChat(const char* text, UI32 color) {
-    cltClient* c = Client();
+    cltClient* c = ClientObject();
     if (cltScreenMsg* head = c ? MainManager<cltScreenMsg>(c) : nullptr) head->SetMsg(text, nullptr, color, 0);
 }
 
@@ -133,7 +122,7 @@ void CNPartyDlg::Callback(CDialogController* dialog, SI32 event, SI32 controlId,
 void CNPartyDlg::Create() {
     if (m_bBuilt) return;
     m_bBuilt = true;
-    cltClient* c = Client();
+    cltClient* c = ClientObject();
     CInterfaceFactory factory;
     bool built = false;
     if (factory.LoadFile(kLayout) && factory.GetEntry(factory.FindEntry(kDialogEntry)))
@@ -215,7 +204,7 @@ void CNPartyDlg::SetOwnPartyIndex(SI32 partyIndex) {
 void CNPartyDlg::RestoreAndShow() {
     if (m_bMinimized) Minimize(false);
     Show(true);
-    cltClient* c = Client();
+    cltClient* c = ClientObject();
     if (CInterfaceMgr* manager = c ? MainManager<CInterfaceMgr>(c) : nullptr)
         if (m_pInput) manager->SetFocusControl(this, m_pInput.get());
 }
@@ -269,7 +258,7 @@ void CNPartyDlg::PartyJoined(SI32 partyIndex, SI16 itemMode) {
     m_siMemberCount = 0;
     AddSystemLine(GetTxtFromMgr(1992));
     const SI32 body = partyIndex;
-    Send(kMsgMemberList, &body, sizeof body);
+    if (cltClient* c = ClientObject()) c->SendBody(kMsgMemberList, body);
     SetOwnPartyIndex(partyIndex);
     SetItemMode(itemMode);
     RestoreAndShow();
@@ -313,7 +302,7 @@ void CNPartyDlg::MemberKicked(SI32 charUnique, SI16 slot) {
         m_siSelectedRow = -1;
         if (m_pList) m_pList->Clear();
         Reset();
-        if (cltClient* c = Client()) ShowNotifyText(*c, 1997, GetTxtFromMgr(1998));
+        if (cltClient* c = ClientObject()) ShowNotifyText(*c, 1997, GetTxtFromMgr(1998));
         return;
     }
     AddSystemLine(Format(1999, {m_Members[slot].szName}, 1024).c_str());
@@ -363,11 +352,11 @@ void CNPartyDlg::ShowItemGot(SI32 charUnique, const cltItem& item) {
         }
     if (!member) return;
     char itemName[128] = {};
-    cltClient* c = Client();
+    cltClient* c = ClientObject();
     item.GetFullName(c ? MainManager<cltItemManager>(c) : nullptr, itemName, sizeof itemName);
     const std::string text =
         Format(5855, {member->szName, itemName, static_cast<SI32>(static_cast<SI16>(item.GetItemNum()))}, 256);
-    if (CountrySwitch(kSwitchItemGotInChat)) AddSystemLine(text.c_str());
+    if (Switch(kSwitchItemGotInChat)) AddSystemLine(text.c_str());
     else HeadChat(text.c_str(), InterfaceRGB(220, 220, 220));
 }
 
@@ -459,7 +448,7 @@ void CNPartyDlg::RefreshList() {
     m_siSelectedRow = -1;
     if (!m_pList) return;
     m_pList->Clear();
-    cltClient* c = Client();
+    cltClient* c = ClientObject();
     const cltMapManager* maps = c ? MainManager<cltMapManager>(c) : nullptr;
     const cltCharClient* me = Player();
     SI32 row = 0;
@@ -501,7 +490,7 @@ void CNPartyDlg::ShowSlotControls(bool show) {
 
 void CNPartyDlg::Minimize(bool minimise) {
     if (minimise == m_bMinimized) return;
-    cltClient* c = Client();
+    cltClient* c = ClientObject();
     if (minimise) {
         m_siSavedX = m_siX;
         m_siSavedY = m_siY;
@@ -525,7 +514,7 @@ void CNPartyDlg::Minimize(bool minimise) {
 
 void CNPartyDlg::Action() {
     if (m_bMinimized || !m_pLeave) return;
-    cltClient* c = Client();
+    cltClient* c = ClientObject();
     const cltMapManager* maps = c ? MainManager<cltMapManager>(c) : nullptr;
     const cltCharClient* me = Player();
     const bool instance = maps && me && maps->IsInstanceMap(me->GetMapIndex());
@@ -542,7 +531,7 @@ void CNPartyDlg::OnEvent(SI32 event, SI32 controlId) {
         if (kRadioMode[i] == m_siItemMode || !m_bLeader) return;
         m_siItemMode = kRadioMode[i];
         const SI16 body = m_siItemMode;
-        Send(kMsgItemMode, &body, sizeof body);
+        if (cltClient* c = ClientObject()) c->SendBody(kMsgItemMode, body);
         return;
     }
     switch (controlId) {
@@ -580,7 +569,7 @@ void CNPartyDlg::OnEvent(SI32 event, SI32 controlId) {
 }
 
 void CNPartyDlg::ClickLeave() {
-    cltClient* c = Client();
+    cltClient* c = ClientObject();
     if (!c) return;
     SI32 found = 0;
     const char* name = m_siSelectedRow >= 0 && m_pList ? m_pList->GetText(static_cast<SI16>(m_siSelectedRow), 0) : nullptr;
@@ -603,7 +592,7 @@ void CNPartyDlg::ClickLeave() {
 }
 
 void CNPartyDlg::ClickWarp() {
-    cltClient* c = Client();
+    cltClient* c = ClientObject();
     cltCharClient* me = Player();
     if (!c || !me || m_siSelectedRow < 0 || !m_pList) return;
     const char* name = m_pList->GetText(static_cast<SI16>(m_siSelectedRow), 0);
@@ -638,14 +627,14 @@ void CNPartyDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 dataLength) 
             if (dataLength < 8) return;
             SI32 body[2];
             std::memcpy(body, data, sizeof body);
-            Send(kMsgForceLeave, body, sizeof body);
+            if (cltClient* c = ClientObject()) c->SendBytes(kMsgForceLeave, body, sizeof body);
             break;
         }
         case MSG_LEAVE: {
             if (dataLength < 4) return;
             SI32 body;
             std::memcpy(&body, data, sizeof body);
-            Send(kMsgLeave, &body, sizeof body);
+            if (cltClient* c = ClientObject()) c->SendBody(kMsgLeave, body);
             Reset();
             break;
         }
@@ -653,7 +642,7 @@ void CNPartyDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 dataLength) 
             char name[20] = {};
             std::memcpy(name, data, dataLength < 20 ? static_cast<size_t>(dataLength) : sizeof name);
             name[19] = 0;
-            Send(kMsgWarpToMember, name, sizeof name);
+            if (cltClient* c = ClientObject()) c->SendBytes(kMsgWarpToMember, name, sizeof name);
             break;
         }
         default: break;

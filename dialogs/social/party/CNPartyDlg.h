@@ -10,6 +10,7 @@
 #include "NLib/NList.h"
 #include "client/dialogtable/ActionPumpFaces.h"
 #include "client/dialogtable/CommandFaces.h"
+#include "client/dialogtable/DialogIndex.h"
 #include "client/dialogtable/PartyFaces.h"
 #include "interface/CDialogController.h"
 
@@ -41,7 +42,7 @@ class CNPartyDlg : public CDialogBase,
                    public cltMinimisedPlaceFace,
                    public cltPartyMembersFace {
 public:
-    static constexpr SI16 kIndex = 30;
+    static constexpr SI16 kIndex = DLG_PARTY;
     enum : SI16 {
         ID_RADIO1 = 212,  // modes 1, 0, 2, 3 in this order
         ID_RADIO4 = 215,

@@ -18,15 +18,6 @@ constexpr UI16 kMsgInviteRefuse = 5806;
 constexpr UI16 kMsgJoin = 5808;
 constexpr SI32 kInviteText = 2001;
 
-cltClient* Client() { return dynamic_cast<cltClient*>(pclClient); }
-
-void Send(UI16 type, const void* body, UI32 size) {
-    if (cltClient* c = Client()) {
-        cltMsg msg(type, size, body);
-        c->SendMsg(msg);
-    }
-}
-
 }  // namespace
 
 CNPartyInviteDlg::CNPartyInviteDlg() = default;
@@ -44,7 +35,7 @@ void CNPartyInviteDlg::Callback(CDialogController* dialog, SI32 event, SI32 cont
 void CNPartyInviteDlg::Create() {
     if (m_bBuilt) return;
     m_bBuilt = true;
-    cltClient* c = Client();
+    cltClient* c = ClientObject();
     CInterfaceFactory factory;
     bool built = false;
     if (factory.LoadFile(kLayout) && factory.GetEntry(factory.FindEntry(kDialogEntry)))
@@ -77,13 +68,13 @@ void CNPartyInviteDlg::Store(SI32 personId, const char* name, SI32 partyIndex) {
 }
 
 void CNPartyInviteDlg::ShowInvite(SI32 personId, const char* name) {
-    cltClient* c = Client();
+    cltClient* c = ClientObject();
     if (c && c->bWatchMode) return;
     Store(personId, name, 0);
 }
 
 void CNPartyInviteDlg::ShowJoinInvite(const char* name, SI32 personId, SI32 partyIndex) {
-    cltClient* c = Client();
+    cltClient* c = ClientObject();
     if (partyIndex < 1 || (c && c->bWatchMode)) return;
     Store(personId, name, partyIndex);
 }
@@ -97,15 +88,15 @@ void CNPartyInviteDlg::OnEvent(SI32 event, SI32 controlId) {
             if (event != 0) return;
             if (m_siPartyIndex >= 1 && m_siPersonId >= 1) {
                 const SI32 body[2] = {m_siPartyIndex, m_siPersonId};
-                Send(kMsgJoin, body, sizeof body);
+                if (cltClient* c = ClientObject()) c->SendBytes(kMsgJoin, body, sizeof body);
             } else if (m_siPersonId >= 1) {
-                Send(kMsgInviteAccept, &m_siPersonId, sizeof m_siPersonId);
+                if (cltClient* c = ClientObject()) c->SendBody(kMsgInviteAccept, m_siPersonId);
             }
             Show(false);
             break;
         case ID_REFUSE:
             if (event != 0) return;
-            Send(kMsgInviteRefuse, &m_siPersonId, sizeof m_siPersonId);
+            if (cltClient* c = ClientObject()) c->SendBody(kMsgInviteRefuse, m_siPersonId);
             Show(false);
             break;
         default: break;

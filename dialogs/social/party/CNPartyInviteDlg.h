@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "NLib/NDataTypes.h"
+#include "client/dialogtable/DialogIndex.h"
 #include "client/dialogtable/PartyFaces.h"
 #include "interface/CDialogController.h"
 
@@ -13,7 +14,7 @@ class CEditBox;
 
 class CNPartyInviteDlg : public CDialogBase, public cltPartyInviteFace {
 public:
-    static constexpr SI16 kIndex = 31;
+    static constexpr SI16 kIndex = DLG_PARTYINVITE;
     enum : SI16 { ID_TEXT = 228, ID_ACCEPT = 229, ID_REFUSE = 230 };
 
     CNPartyInviteDlg();

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "NLib/NTextMgr.h"
+#include "client/cltClient.h"
 #include "common/characters/cltCharClient.h"
 #include "common/protocol/Msg7600Country.h"
 #include "dialogs/social/people/PeopleCommon.h"
@@ -12,7 +13,6 @@
 #include "interface/CListBox.h"
 #include "interface/ListRows.h"
 
-using people::Client;
 using people::Control;
 
 namespace {
@@ -79,10 +79,10 @@ void CNLowLevelDlg::ResetEntries() {
 }
 
 void CNLowLevelDlg::Request() {
-    cltClient* c = Client();
+    cltClient* c = ClientObject();
     const cltCharClient* me = people::Me(c);
     const SI16 unique = static_cast<SI16>(me ? me->GetCharUnique() : 0);
-    people::Send(c, GAMEMSG_REQUEST_LOWLEVELLIST, &unique, sizeof unique);
+    if (c) c->SendBody(GAMEMSG_REQUEST_LOWLEVELLIST, unique);
 }
 
 void CNLowLevelDlg::SetList(const UI8* entries, UI32 size) {
@@ -142,7 +142,7 @@ const char* CNLowLevelDlg::FindName(SI32 personId) const {
 
 void CNLowLevelDlg::Talk() {
     const SI32 i = GetOrder(m_siSelectedRow);
-    cltClient* c = Client();
+    cltClient* c = ClientObject();
     if (i < 0 || !c) return;
     const SI32 person = m_Entries[i].clPerson.GetPersonID();
     if (person <= 0) return;

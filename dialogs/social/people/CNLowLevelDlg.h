@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "NLib/NDataTypes.h"
+#include "client/dialogtable/DialogIndex.h"
 #include "client/dialogtable/PeopleFaces.h"
 #include "common/records/TupleRecords.h"
 #include "interface/CDialogController.h"
@@ -14,7 +15,7 @@ class CListBox;
 
 class CNLowLevelDlg : public CDialogBase, public cltLowLevelFace {
 public:
-    static constexpr SI16 kIndex = 247;
+    static constexpr SI16 kIndex = DLG_LOWLEVEL;
     static constexpr SI32 kEntries = 20;
     static constexpr SI16 kShiftX = 360;
     enum : SI16 { ID_LIST = 551, ID_CLOSE = 552, ID_TALK = 553, ID_UPDATE = 554 };

@@ -11,6 +11,7 @@
 #include "NLib/NTextMgr.h"
 #include "NLib/ServiceArea.h"
 #include "NLib/cltManagerSet.h"
+#include "client/cltClient.h"
 #include "client/requests/DialogActionPump.h"
 #include "common/characters/cltCharClient.h"
 #include "common/map/cltVillageManager.h"
@@ -27,8 +28,6 @@
 #include "interface/InterfaceDraw.h"
 #include "platform/CodePage.h"
 
-using people::Client;
-
 namespace {
 
 constexpr const char* kLayout = "NInterface/Data/NPersonalInfoDlg/DLG_NPersonalInfo.ddf";
@@ -42,7 +41,6 @@ constexpr SI32 kReportLevel = 20;
 constexpr SI16 kReportQuestion = 0;
 constexpr SI16 kTopY = 100;
 constexpr SI16 kMissingWidth = 1040;
-constexpr SI16 kOptionsDialog = 32;
 
 enum : SI32 {
     TEXT_TITLE = 3396,
@@ -132,7 +130,7 @@ void CNPersonalInfoDlg::Create() {
         return;
     }
     m_bBuilt = true;
-    cltClient* c = Client();
+    cltClient* c = ClientObject();
     const bool korea = c && c->uiServiceArea == ConstServiceArea_Korea;
     const bool report = c && c->IsCountrySwitch(Switch_AutoHuntingReport);
     CInterfaceFactory factory;
@@ -149,7 +147,7 @@ void CNPersonalInfoDlg::Create() {
     }
     const sDdfEntry* entry = layout ? factory.GetEntry(factory.FindEntry(kEntry)) : nullptr;
     const SI32 width = entry ? entry->siWidth : kMissingWidth;
-    const bool right = c && c->GetDialog(kOptionsDialog) && g_clClientSettings.bLargeScreen;
+    const bool right = c && c->GetDialog(DLG_SOUNDONOFF) && g_clClientSettings.bLargeScreen;
     m_siX = static_cast<SI16>((right ? 1040 : 880) - width);
     m_siY = kTopY;
 }
@@ -188,7 +186,7 @@ void CNPersonalInfoDlg::SetInfo(const sPersonalInfoView& v) {
 }
 
 void CNPersonalInfoDlg::ShowCountry(SI32 code, bool show) {
-    cltClient* c = Client();
+    cltClient* c = ClientObject();
     if (!c || c->uiServiceArea == ConstServiceArea_Korea) return;
     auto* flag = dynamic_cast<CImageStatic*>(GetControl(ID_FLAG));
     if (!show) {
@@ -260,14 +258,14 @@ void CNPersonalInfoDlg::ShowInfo(const sInfo& info) {
     std::snprintf(text, sizeof text, "%d", static_cast<int>(info.siNameLevel));
     SetBox(ID_NAMELEVEL, text);
     SetBox(ID_GUILD, info.pszGuild);
-    cltClient* c = Client();
+    cltClient* c = ClientObject();
     const auto* villages = c ? MainManager<cltVillageManager>(c) : nullptr;
     SetBox(ID_VILLAGE, villages ? villages->GetName(info.siVillage) : nullptr);
     Show();
 }
 
 void CNPersonalInfoDlg::Report() {
-    cltClient* c = Client();
+    cltClient* c = ClientObject();
     if (!c || !c->IsCountrySwitch(Switch_AutoHuntingReport)) return;
     const cltCharClient* me = people::Me(c);
     if (!me || me->GetLevel() < kReportLevel) {
@@ -294,7 +292,7 @@ void CNPersonalInfoDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 dataL
     if (!ok || msgNumber != kReportQuestion || !data || dataLength < static_cast<SI16>(kNameSize)) return;
     char name[kNameSize] = {};
     CopyStringN(name, reinterpret_cast<const char*>(data), sizeof name);
-    people::Send(Client(), GAMEMSG_REQUEST_REPORTUSER, name, sizeof name);
+    if (cltClient* c = ClientObject()) c->SendBytes(GAMEMSG_REQUEST_REPORTUSER, name, sizeof name);
 }
 
 void CNPersonalInfoDlg::OnEvent(SI32 event, SI32 controlId) {

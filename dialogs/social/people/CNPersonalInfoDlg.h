@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "NLib/NDataTypes.h"
+#include "client/dialogtable/DialogIndex.h"
 #include "client/dialogtable/PeopleFaces.h"
 #include "interface/CDialogController.h"
 
@@ -15,7 +16,7 @@ class CStaticText;
 
 class CNPersonalInfoDlg : public CDialogBase, public cltPersonalInfoFace {
 public:
-    static constexpr SI16 kIndex = 108;
+    static constexpr SI16 kIndex = DLG_PERSONALINFO;
     static constexpr size_t kNameSize = 20;
     enum : SI16 {
         ID_NAME = 3380,

@@ -7,6 +7,7 @@
 #include "NLib/NString.h"
 #include "NLib/NTextMgr.h"
 #include "NLib/ServiceArea.h"
+#include "client/cltClient.h"
 #include "common/records/FixedText.h"
 #include "dialogs/social/people/PeopleCommon.h"
 #include "graphics/CGraphics.h"
@@ -19,7 +20,6 @@
 #include "platform/Clock.h"
 #include "platform/UrlOpener.h"
 
-using people::Client;
 using people::Control;
 
 namespace {
@@ -109,7 +109,7 @@ void CNVoteKingDlg::Create() {
         m_pList->SetBackground(true);
     }
     FillList();
-    cltClient* c = Client();
+    cltClient* c = ClientObject();
     if (c && c->uiServiceArea == ConstServiceArea_Taiwan) m_pPage->Enable(false);
 }
 
@@ -157,7 +157,7 @@ SI32 CNVoteKingDlg::SelectedSlot() {
 
 void CNVoteKingDlg::Vote() {
     const SI32 j = SelectedSlot();
-    cltClient* c = Client();
+    cltClient* c = ClientObject();
     if (j < 0 || !c) return;
     m_siChosen = j;
     char name[kFriendNameSize + 1];
@@ -175,7 +175,7 @@ void CNVoteKingDlg::Vote() {
 void CNVoteKingDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8*, SI16) {
     if (!ok || msgNumber != kVoteQuestion || m_siChosen < 0 || m_siChosen >= MAX_VOTEKING_CANDIDATE) return;
     const SI16 number = static_cast<SI16>(m_Candidates[m_siChosen].siNumber);
-    people::Send(Client(), GAMEMSG_REQUEST_VOTE, &number, sizeof number);
+    if (cltClient* c = ClientObject()) c->SendBody(GAMEMSG_REQUEST_VOTE, number);
     DeleteDialog();
 }
 
@@ -286,7 +286,7 @@ void CNVoteStatusDlg::Start(const char (*names)[20], SI32 total, SI32 count, SI3
 void CNVoteStatusDlg::SetCounts(const SI32* counts, SI32 n) {
     if (!counts) return;
     if (m_siState == STATE_IDLE) {
-        people::Send(Client(), GAMEMSG_REQUEST_VOTESTATUS, nullptr, 0);
+        if (cltClient* c = ClientObject()) c->SendBytes(GAMEMSG_REQUEST_VOTESTATUS, nullptr, 0);
         return;
     }
     if (m_siCount <= 0) return;

@@ -7,6 +7,7 @@
 
 #include "NLib/NDataTypes.h"
 #include "NLib/NSprFile.h"
+#include "client/dialogtable/DialogIndex.h"
 #include "client/dialogtable/PeopleFaces.h"
 #include "common/characters/CharRecords.h"
 #include "common/protocol/Msg6200Friends.h"
@@ -18,7 +19,7 @@ class CStaticText;
 
 class CNVoteKingDlg : public CDialogBase, public cltVoteKingFace {
 public:
-    static constexpr SI16 kIndex = 54;
+    static constexpr SI16 kIndex = DLG_VOTEKING;
     enum : SI16 { ID_LIST = 1106, ID_VOTE = 1108, ID_PAGE = 1109 };
 
     CNVoteKingDlg();
@@ -53,7 +54,7 @@ private:
 
 class CNVoteStatusDlg : public CDialogBase, public cltVoteStatusFace {
 public:
-    static constexpr SI16 kIndex = 328;
+    static constexpr SI16 kIndex = DLG_VOTESTATUS;
     static constexpr SI16 kHomeX = 83;
     static constexpr SI16 kHomeY = 260;
     static constexpr SI32 kTrack = 250;  // pixels a figure runs for the whole scale

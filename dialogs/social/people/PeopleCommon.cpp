@@ -8,17 +8,9 @@
 
 namespace people {
 
-cltClient* Client() { return dynamic_cast<cltClient*>(pclClient); }
-
 cltCharClient* Me(cltClient* client) {
     auto* chars = client ? MainManager<cltCharManager>(client) : nullptr;
     return chars ? chars->GetCharClient(PLAYER_CHAR_ID) : nullptr;
-}
-
-void Send(cltClient* client, UI16 type, const void* body, UI32 size) {
-    if (!client) return;
-    cltMsg msg(type, size, body);
-    client->SendMsg(msg);
 }
 
 bool BuildFromLayout(CDialogBase* dialog, CInterfaceFactory& factory, const char* file, const char* entry, SI16 id,

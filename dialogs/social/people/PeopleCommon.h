@@ -11,9 +11,7 @@ class cltCharClient;
 
 namespace people {
 
-cltClient* Client();
 cltCharClient* Me(cltClient* client);
-void Send(cltClient* client, UI16 type, const void* body, UI32 size);
 // The dialog's frame from the layout's entry; false (nothing built) without the file or the entry.
 bool BuildFromLayout(CDialogBase* dialog, CInterfaceFactory& factory, const char* file, const char* entry, SI16 id,
                      DialogCallback callback);

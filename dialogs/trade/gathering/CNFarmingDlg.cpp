@@ -66,7 +66,7 @@ void CNFarmingDlg::Callback(CDialogController* dialog, SI32 event, SI32 controlI
 }
 
 bool CNFarmingDlg::InClientTable() const {
-    const cltClient* client = Client();
+    const cltClient* client = ClientObject();
     return client && client->GetDialog(kIndex) == this;
 }
 
@@ -132,13 +132,13 @@ void CNFarmingDlg::Start() {
     if (m_siSelected < 0 || m_siSelected >= m_siCropCount) return;
     const sFarmingStartRequest request{static_cast<SI16>(m_pCrops[m_siSelected])};
     if (!NewInterface()) {
-        Send(GAMEMSG_REQUEST_FARMING_START, &request, sizeof request);
+        if (cltClient* c = ClientObject()) c->SendBody(GAMEMSG_REQUEST_FARMING_START, request);
         return;
     }
     if (m_bStopped) {
         m_bStopped = false;
         m_pButton->SetText(GetTxtFromMgr(kStopButtonText), kButtonFormat);
-        Send(GAMEMSG_REQUEST_FARMING_START, &request, sizeof request);
+        if (cltClient* c = ClientObject()) c->SendBody(GAMEMSG_REQUEST_FARMING_START, request);
     } else {
         m_bStopped = true;
         StopCharacter();
@@ -156,7 +156,7 @@ void CNFarmingDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 dataLength
     sLandRentRequest request{};
     std::memcpy(&request.siFee, data, sizeof request.siFee);
     std::memcpy(&request.siValue, data + sizeof request.siFee, sizeof request.siValue);
-    Send(GAMEMSG_REQUEST_FARMING_PAYRENT, &request, sizeof request);
+    if (cltClient* c = ClientObject()) c->SendBody(GAMEMSG_REQUEST_FARMING_PAYRENT, request);
 }
 
 void CNFarmingDlg::OfferLandRent(const char* villageName, SI64 fee, SI16 value) {

@@ -3,6 +3,7 @@
 // the farming order, the status of the work, the tally of the harvest and the land-rent offer.
 #include <memory>
 
+#include "client/dialogtable/DialogIndex.h"
 #include "client/dialogtable/GatheringFaces.h"
 #include "client/input/WorldInputFaces.h"
 #include "dialogs/trade/gathering/CNGatheringWorkDlg.h"
@@ -16,7 +17,7 @@ class CStaticText;
 
 class CNFarmingDlg : public CNGatheringWorkDlg, public cltGatheringFace, public cltFarmingFace {
 public:
-    static constexpr SI16 kIndex = 45;
+    static constexpr SI16 kIndex = DLG_FARMING;
     enum : SI16 {
         ID_IMAGE = 1089,
         ID_COMBO = 1090,

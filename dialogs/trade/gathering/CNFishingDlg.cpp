@@ -56,12 +56,12 @@ void Make(std::unique_ptr<T>& control, CDialogController* parent, CInterfaceFact
 }
 
 UI32 Now() {
-    const cltClient* client = Client();
+    const cltClient* client = ClientObject();
     return client ? client->CurrentClock : 0;
 }
 
 const cltFishKindManager* FishKinds() {
-    cltClient* client = Client();
+    cltClient* client = ClientObject();
     return client ? MainManager<cltFishKindManager>(client) : nullptr;
 }
 
@@ -197,7 +197,7 @@ void CNFishingDlg::Action() {
     if (PlayerOrder() == kOrderFishing) {
         RefreshToolText();
         ShowFirst();
-        if (cltClient* client = Client())
+        if (cltClient* client = ClientObject())
             client->PlaySoundEffect(client->GetUniqueFromHash("SOUND_EFFECT_FISHING_NOW"), 0, 0);
     } else {
         m_bShown = false;
@@ -260,7 +260,7 @@ void CNFishingDlg::RefreshCatchLists() {
 }
 
 void CNFishingDlg::SummonCatchList() {
-    cltClient* client = Client();
+    cltClient* client = ClientObject();
     cltCharManager* chars = client ? MainManager<cltCharManager>(client) : nullptr;
     const cltKindInfoSet* kinds = client ? MainManager<cltKindInfoSet>(client) : nullptr;
     if (!chars || !kinds || !m_pSummonList) return;
@@ -313,7 +313,7 @@ void CNFishingDlg::Reset() {
 void CNFishingDlg::OnEvent(SI32 event, SI32 controlId) {
     if (controlId == ID_AUTO && event == EVENT_CHECKBOX_CHANGED) {
         const sFishingAutoRequest request{0, static_cast<UI8>(m_pAuto && m_pAuto->IsChecked() ? 1 : 0)};
-        Send(GAMEMSG_REQUEST_FISHING_AUTO, &request, sizeof request);
+        if (cltClient* c = ClientObject()) c->SendBody(GAMEMSG_REQUEST_FISHING_AUTO, request);
         return;
     }
     if (controlId != 0 || event != EVENT_BUTTON_CLICKED) return;
@@ -351,7 +351,7 @@ void CNFishingDlg::DrawBack(SI16 x, SI16 y) {
 }
 
 const sCatchList& CNFishingDlg::PictureList() {
-    cltClient* client = Client();
+    cltClient* client = ClientObject();
     return PictureList(client, client ? client->CurrentClock : 0);
 }
 
@@ -375,7 +375,7 @@ const sCatchList& CNFishingDlg::PictureList(cltClient* client, UI32 now) {
 }
 
 void CNFishingDlg::DrawFront(SI16 x, SI16 y) {
-    cltClient* client = Client();
+    cltClient* client = ClientObject();
     if (!client) return;
     const UI32 now = client->CurrentClock;
     const sCatchList& list = PictureList(client, now);

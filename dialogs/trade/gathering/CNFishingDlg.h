@@ -7,6 +7,7 @@
 
 #include "NLib/NDataTypes.h"
 #include "NLib/NSprFile.h"
+#include "client/dialogtable/DialogIndex.h"
 #include "client/dialogtable/GatheringFaces.h"
 #include "client/input/WorldInputFaces.h"
 #include "common/characters/CharRecords.h"
@@ -34,7 +35,7 @@ class CNFishingDlg : public CDialogBase,
                      public cltFishingFace,
                      public cltGatheringFace {
 public:
-    static constexpr SI16 kIndex = 57;
+    static constexpr SI16 kIndex = DLG_FISHING;
     static constexpr SI32 kTallyEntries = 5;
     static constexpr SI32 kTallyLineText = 8403;
     static constexpr SI32 kCycle = 100000;  // the progress bar's fixed cycle in ms

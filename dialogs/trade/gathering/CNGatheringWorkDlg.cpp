@@ -34,7 +34,7 @@ void CNGatheringWorkDlg::StopWork() {
 }
 
 void CNGatheringWorkDlg::Stamp(SI32 stopAnswer) {
-    cltClient* client = Client();
+    cltClient* client = ClientObject();
     if (client) m_uiCycleStart = client->CurrentClock;
     if (stopAnswer == 1 && m_bStopped) ClearTally();
 }
@@ -56,7 +56,7 @@ void CNGatheringWorkDlg::ClearTally() {
 }
 
 SI32 CNGatheringWorkDlg::ProgressWidth(SI32 fullWidth) const {
-    const cltClient* client = Client();
+    const cltClient* client = ClientObject();
     const UI32 now = client ? client->CurrentClock : 0;
     return gathering::ProgressWidth(now - m_uiCycleStart, m_siDuration, fullWidth);
 }

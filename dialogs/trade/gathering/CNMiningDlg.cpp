@@ -75,7 +75,7 @@ void CNMiningDlg::Create() {
         Make(m_pImage, this, factory, ID_IMAGE, "imagestatic_NONAME1");
         Make(m_pOutline, this, factory, ID_OUTLINE, "outline_NONAME1");
         Make(m_pNoName, this, factory, ID_NONAME_STATIC, "statictext_NONAME1");
-        const cltClient* client = Client();
+        const cltClient* client = ClientObject();
         if (client && client->IsWhereServiceArea(1)) SetControlFileName(m_pImage.get(), kKoreanImage);
     } else {
         m_pStatus->m_uiTextFormat = kCentredFormat;
@@ -109,20 +109,20 @@ void CNMiningDlg::OnEvent(SI32 event, SI32 controlId) {
 }
 
 void CNMiningDlg::Start() {
-    cltClient* client = Client();
+    cltClient* client = ClientObject();
     const cltCharCommon* me = Player();
     if (!client || !me) return;
     sMiningStartRequest request{};
     request.siVillage = static_cast<SI16>(client->FindNearVillage(me->GetX(), me->GetY()));
     request.siFieldObject = MineFieldObject();
     if (!NewInterface()) {
-        if (request.siVillage > 0) Send(GAMEMSG_REQUEST_MINING_START, &request, sizeof request);
+        if (request.siVillage > 0) client->SendBody(GAMEMSG_REQUEST_MINING_START, request);
         return;
     }
     if (m_bStopped) {
         m_bStopped = false;
         if (m_pImage) m_pImage->Show(true);
-        Send(GAMEMSG_REQUEST_MINING_START, &request, sizeof request);
+        client->SendBody(GAMEMSG_REQUEST_MINING_START, request);
     } else {
         m_bStopped = true;
         StopCharacter();
@@ -153,7 +153,7 @@ void CNMiningDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 dataLength)
         return;
     }
     request.siFieldObject = MineFieldObject();
-    Send(GAMEMSG_REQUEST_MINING_PAYRENT, &request, sizeof request);
+    if (cltClient* c = ClientObject()) c->SendBody(GAMEMSG_REQUEST_MINING_PAYRENT, request);
 }
 
 void CNMiningDlg::StartWork(SI32 itemUnique, SI32 first, SI32 second, SI32 remaining) {
@@ -208,7 +208,7 @@ void CNMiningDlg::Action() {
     if (!IsShown()) return;
     if (++m_siSoundCounter > kSoundPasses) {
         m_siSoundCounter = 0;
-        if (cltClient* client = Client())
+        if (cltClient* client = ClientObject())
             client->PlaySoundEffect(client->GetUniqueFromHash("SOUND_EFFECT_MINING_NOW"), 0, 0);
     }
     RefreshStatus();

@@ -3,6 +3,7 @@
 // of the work, the mining sound while it is shown, the tally of the results and the mine rent.
 #include <memory>
 
+#include "client/dialogtable/DialogIndex.h"
 #include "client/input/WorldInputFaces.h"
 #include "dialogs/trade/gathering/CNGatheringWorkDlg.h"
 
@@ -14,7 +15,7 @@ class CStaticText;
 
 class CNMiningDlg : public CNGatheringWorkDlg, public cltMiningFace {
 public:
-    static constexpr SI16 kIndex = 130;
+    static constexpr SI16 kIndex = DLG_MINING;
     static constexpr SI32 kMaxDuration = 300000;
     enum : SI16 {
         ID_EXPLAIN = 3355,

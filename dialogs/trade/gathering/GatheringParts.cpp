@@ -23,10 +23,8 @@
 
 namespace gathering {
 
-cltClient* Client() { return dynamic_cast<cltClient*>(pclClient); }
-
 cltCharCommon* Player() {
-    cltClient* client = Client();
+    cltClient* client = ClientObject();
     cltCharManager* chars = client ? MainManager<cltCharManager>(client) : nullptr;
     return chars && chars->IsValidCharId(kPlayerCharId) ? chars->GetChar(kPlayerCharId) : nullptr;
 }
@@ -37,7 +35,7 @@ cltPersonInfo* Person() {
 }
 
 bool NewInterface() {
-    cltClient* client = Client();
+    cltClient* client = ClientObject();
     return client && client->IsCountrySwitch(Switch_FishFarmMineChange);
 }
 
@@ -47,7 +45,7 @@ UI8 PlayerOrder() {
 }
 
 const char* ItemName(SI32 unique) {
-    cltClient* client = Client();
+    cltClient* client = ClientObject();
     cltItemManager* items = client ? MainManager<cltItemManager>(client) : nullptr;
     const char* name = items && unique > 0 ? items->GetName(unique) : nullptr;
     return name && name[0] ? name : nullptr;
@@ -55,7 +53,7 @@ const char* ItemName(SI32 unique) {
 
 namespace {
 const cltItem* ToolItem() {
-    cltClient* client = Client();
+    cltClient* client = ClientObject();
     cltCharManager* chars = client ? MainManager<cltCharManager>(client) : nullptr;
     cltPersonInfo* person = Person();
     if (!chars || !person) return nullptr;
@@ -81,31 +79,24 @@ SI64 PlayerMoney() {
 }
 
 SI32 SkillLevel(SI32 skill, SI32 charId) {
-    cltClient* client = Client();
+    cltClient* client = ClientObject();
     cltPersonInfo* person = Person();
     if (!client || !person) return 0;
     return GetTotalSkillLevel(&person->clCharSkill, skill, 0, 0, &person->clCharItem, MainManager<cltCharManager>(client),
                               charId);
 }
 
-void Send(UI16 type, const void* body, size_t size) {
-    cltClient* client = Client();
-    if (!client) return;
-    cltMsg msg(type, static_cast<UI32>(size), body);
-    client->SendMsg(msg);
-}
-
 void StopCharacter() {
     if (cltCharCommon* me = Player()) me->SetCurrentOrder(kOrderStop);
-    if (cltClient* client = Client()) client->GetGameInput().clPendingOrder.siOrder = WORLD_ORDER_STOP;
+    if (cltClient* client = ClientObject()) client->GetGameInput().clPendingOrder.siOrder = WORLD_ORDER_STOP;
 }
 
 void ClearStopQuestion() {
-    if (cltClient* client = Client()) client->GetGameInput().uiStopGatheringAsked = 0;
+    if (cltClient* client = ClientObject()) client->GetGameInput().uiStopGatheringAsked = 0;
 }
 
 void Notice(SI32 titleText, SI32 text) {
-    if (cltClient* client = Client()) ShowNotifyText(*client, titleText, GetTxtFromMgr(text));
+    if (cltClient* client = ClientObject()) ShowNotifyText(*client, titleText, GetTxtFromMgr(text));
 }
 
 void SetLevelTitle(CDialogBase* dialog, SI32 textNumber, SI32 level) {
@@ -115,7 +106,7 @@ void SetLevelTitle(CDialogBase* dialog, SI32 textNumber, SI32 level) {
 }
 
 void DrawItemImage(SI32 unique, SI32 x, SI32 y) {
-    cltClient* client = Client();
+    cltClient* client = ClientObject();
     cltItemManager* items = client ? MainManager<cltItemManager>(client) : nullptr;
     SI32 file = -1, frame = -1;
     if (!items || unique <= 0 || !client->pclGlobalImage || !items->GetItemGImgNum(unique, file, frame)) return;

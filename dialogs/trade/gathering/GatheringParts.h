@@ -29,7 +29,6 @@ constexpr size_t kTallyTextSize = 1024;
 constexpr size_t kTallyLineSize = 64;
 constexpr const char* kProgressSprite = "GImg\\MakeItemDrawPart1.Spr";
 
-cltClient* Client();
 cltCharCommon* Player();
 cltPersonInfo* Person();
 // Country switch 113: the newer gathering interface.
@@ -44,8 +43,6 @@ SI32 ToolUnique();
 SI64 PlayerMoney();
 // The player's total level of the skill, the equipment counted for the character id.
 SI32 SkillLevel(SI32 skill, SI32 charId);
-// Sends a request of the body.
-void Send(UI16 type, const void* body, size_t size);
 // The character's current order and the client's pending order become stop.
 void StopCharacter();
 // The client's stop-gathering question is off the screen.

@@ -89,7 +89,7 @@ void CNMakeItemDemoDlg::OnEvent(SI32 event, SI32 controlId) {
 void CNMakeItemDemoDlg::Action() { Trial(); }
 
 bool CNMakeItemDemoDlg::Make(SI32 unique, SI16* rareKind) {
-    cltClient* c = dynamic_cast<cltClient*>(pclClient);
+    cltClient* c = ClientObject();
     cltItemManager* items = c ? MainManager<cltItemManager>(c) : nullptr;
     SI32 bonus = 0;
     const SI32 rate = items ? items->GetMakeRate(unique, c->pclCharTable, PLAYER_CHAR_ID, &bonus) : 0;

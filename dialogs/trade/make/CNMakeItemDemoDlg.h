@@ -5,14 +5,16 @@
 #include <memory>
 
 #include "NLib/NDataTypes.h"
+#include "client/dialogtable/DialogIndex.h"
 #include "interface/CDialogController.h"
 
 class CControllerObj;
 
 class CNMakeItemDemoDlg : public CDialogBase {
 public:
-    static constexpr SI16 kIndex = 273;
-    static constexpr SI16 kLayoutDialogId = 271;
+    static constexpr SI16 kIndex = DLG_MAKEITEMDEMO;
+    // the id the window is built with: the guild war apply row's, not its own
+    static constexpr SI16 kLayoutDialogId = DLG_GUILDWARAPPLY;
     static constexpr const char* kLayout = "NInterface/Data/DLG_MakeItemDemo.ddf";
     static constexpr const char* kDialogEntry = "dialog_makeitemdemo";
 

@@ -31,7 +31,6 @@
 namespace {
 
 constexpr const char* kFailureSound = "SOUND_EFFECT_FAILURE";
-constexpr SI16 kShopSearchDialog = 110;
 constexpr SI16 kShopSearchList = 4014;
 constexpr SI32 kMsgBoxStart = 0;
 constexpr SI32 kMsgBoxYesNo = 1;
@@ -90,8 +89,6 @@ void CNManufactureDlg::Callback(CDialogController* dialog, SI32 event, SI32 cont
     if (auto* self = dynamic_cast<CNManufactureDlg*>(dialog)) self->OnEvent(event, controlId);
 }
 
-cltClient* CNManufactureDlg::Client() const { return npcdialogs::Client(); }
-
 cltCharClient* CNManufactureDlg::Me() const {
     cltCharManager* chars = pclClient ? MainManager<cltCharManager>(pclClient) : nullptr;
     return chars ? chars->GetCharClient(PLAYER_CHAR_ID) : nullptr;
@@ -137,7 +134,7 @@ void CNManufactureDlg::ReadOnly(std::initializer_list<SI16> ids, bool readOnly) 
 }
 
 void CNManufactureDlg::PlayFailure() {
-    if (cltClient* c = Client()) c->PlaySoundEffect(c->GetUniqueFromHash(kFailureSound), 0, 0);
+    if (cltClient* c = ClientObject()) c->PlaySoundEffect(c->GetUniqueFromHash(kFailureSound), 0, 0);
 }
 
 void CNManufactureDlg::Fail(SI32 text) {
@@ -148,13 +145,6 @@ void CNManufactureDlg::Fail(SI32 text) {
 void CNManufactureDlg::FailWith(SI32 text, SI64 value) {
     PlayFailure();
     SetBox(ID_MESSAGE, Filled(text, value).c_str());
-}
-
-void CNManufactureDlg::Send(UI16 type, const void* body, size_t size) {
-    cltClient* c = Client();
-    if (!c) return;
-    cltMsg msg(type, static_cast<UI32>(size), body);
-    c->SendMsg(msg);
 }
 
 // ---- creation ----
@@ -193,7 +183,7 @@ void CNManufactureDlg::Create() {
 }
 
 void CNManufactureDlg::FillItemList() {
-    makeoffer::FillMakeableList(Get<CComboBox>(ID_ITEMS), m_clMakeable, Client(), Person(), Items());
+    makeoffer::FillMakeableList(Get<CComboBox>(ID_ITEMS), m_clMakeable, ClientObject(), Person(), Items());
 }
 
 // ---- the answers' operations ----
@@ -308,7 +298,7 @@ void CNManufactureDlg::SetItemImage(SI32 unique) {
 void CNManufactureDlg::DrawAfter(CSurface16* surface, SI16 x, SI16 y) {
     CDialogBase::DrawAfter(surface, x, y);
     if (m_siImageFile < 0 || m_siImageFrame < 0) return;
-    cltClient* c = Client();
+    cltClient* c = ClientObject();
     CSprFile* spr = c ? c->GetGlobalSpr(m_siImageFile) : nullptr;
     if (spr) g_Graphics.PutSpr(spr, m_siX + 25, m_siY + 165, m_siImageFrame, false);
 }
@@ -323,10 +313,10 @@ void CNManufactureDlg::OnEvent(SI32 event, SI32 controlId) {
     if (event != EVENT_BUTTON_CLICKED) return;
     switch (controlId) {
     case ID_SEARCH:
-        if (cltClient* c = Client()) {
-            c->CreateInterface(kShopSearchDialog, false);
+        if (cltClient* c = ClientObject()) {
+            c->CreateInterface(DLG_PERSONALSHOPSEARCH, false);
             // the selected result shown again
-            if (CDialogBase* search = c->GetDialog(kShopSearchDialog); search && search->m_pCallback)
+            if (CDialogBase* search = c->GetDialog(DLG_PERSONALSHOPSEARCH); search && search->m_pCallback)
                 search->m_pCallback(search, EVENT_LISTBOX_SELECTION, kShopSearchList, nullptr);
         }
         break;
@@ -406,7 +396,7 @@ bool CNManufactureDlg::ClearOffer() {
 }
 
 void CNManufactureDlg::AskStart() {
-    cltClient* c = Client();
+    cltClient* c = ClientObject();
     cltPersonInfo* person = Person();
     if (!c || !person) return;
     if (person->clCharItem.GetItemNum(kShopTicket) < 1) return FailWith(6321, 1);
@@ -424,13 +414,13 @@ void CNManufactureDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8*, SI16) {
     const cltCharClient* me = Me();
     sPersonalShopStartMsg start;
     start.Set(static_cast<SI16>(me ? me->GetCharUnique() : m_siOwnerCharId), m_clShop);
-    Send(GAMEMSG_REQUEST_STARTPERSONALSHOP, &start, sizeof start);
+    if (cltClient* c = ClientObject()) c->SendBody(GAMEMSG_REQUEST_STARTPERSONALSHOP, start);
     DeleteDialog();
 }
 
 void CNManufactureDlg::StopShop() {
     const SI16 owner = static_cast<SI16>(m_siOwnerCharId);
-    Send(GAMEMSG_REQUEST_SHOP_CLOSE, &owner, sizeof owner);
+    if (cltClient* c = ClientObject()) c->SendBody(GAMEMSG_REQUEST_SHOP_CLOSE, owner);
     DeleteDialog();
 }
 
@@ -459,7 +449,7 @@ bool CNManufactureDlg::Order() {
     trade.siValue[1] = m_clShop.siValue2;
     trade.siValue[2] = 0;
     trade.siValue[3] = MakingKind(items ? items->GetItemType(item.siUnique) : 0);
-    Send(GAMEMSG_REQUEST_MAKEPERSONALSHOP, &trade, sizeof trade);
+    if (cltClient* c = ClientObject()) c->SendBody(GAMEMSG_REQUEST_MAKEPERSONALSHOP, trade);
     SetBox(ID_MESSAGE, "");
     return true;
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "NLib/NDataTypes.h"
+#include "client/dialogtable/DialogIndex.h"
 #include "common/characters/CharRecords.h"
 #include "common/records/cltItem.h"
 #include "dialogs/trade/MakeOfferParts.h"
@@ -20,7 +21,7 @@ class CControllerObj;
 
 class CNManufactureDlg : public CDialogBase {
 public:
-    static constexpr SI16 kIndex = 236;
+    static constexpr SI16 kIndex = DLG_MANUFACTURE;
     static constexpr const char* kLayout = "NInterface/Data/NManufacture/DLG_NManufacture.ddf";
     static constexpr const char* kDialogEntry = "dialog_NManufacture";
     static constexpr SI32 kCountLimit = 10000;
@@ -93,7 +94,6 @@ public:
 
 private:
     static void Callback(CDialogController* dialog, SI32 event, SI32 controlId, CControllerObj* control);
-    cltClient* Client() const;
     cltCharClient* Me() const;
     cltPersonInfo* Person() const;
     cltItemManager* Items() const;
@@ -106,7 +106,6 @@ private:
     void PlayFailure();
     void Fail(SI32 text);
     void FailWith(SI32 text, SI64 value);
-    void Send(UI16 type, const void* body, size_t size);
     void RebuildShopText();
     void SetItemImage(SI32 unique);
     void FillItemList();

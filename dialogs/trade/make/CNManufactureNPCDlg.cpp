@@ -41,12 +41,6 @@ cltCharClient* Me(cltClient* c) {
     return chars ? chars->GetCharClient(PLAYER_CHAR_ID) : nullptr;
 }
 
-void Send(cltClient* c, UI16 type, const void* body, size_t size) {
-    if (!c) return;
-    cltMsg msg(type, static_cast<UI32>(size), body);
-    c->SendMsg(msg);
-}
-
 // The image control at the item's sprite file and frame.
 bool PointAtItemImage(CControllerObj* control, const cltItemManager* items, SI32 unique) {
     SI32 file = -1, frame = -1;
@@ -71,8 +65,6 @@ CNManufactureNPCDlg::~CNManufactureNPCDlg() {
 void CNManufactureNPCDlg::Callback(CDialogController* dialog, SI32 event, SI32 controlId, CControllerObj*) {
     if (auto* self = dynamic_cast<CNManufactureNPCDlg*>(dialog)) self->OnEvent(event, controlId);
 }
-
-cltClient* CNManufactureNPCDlg::Client() const { return npcdialogs::Client(); }
 
 CControllerObj* CNManufactureNPCDlg::GetControl(SI16 id) const {
     if (id < kFirstId || id > kLastId) return nullptr;
@@ -105,7 +97,7 @@ void CNManufactureNPCDlg::Create() {
     make(new CButton(this), ID_CANCEL_REQUEST, "button_request_cancel");
     make(new CButton(this), ID_CLOSE, "button_close");
 
-    cltClient* c = Client();
+    cltClient* c = ClientObject();
     if (CControllerObj* portrait = GetControl(ID_PORTRAIT); portrait && c) {
         char file[260] = {};
         SI32 frame = 0;
@@ -130,7 +122,7 @@ void CNManufactureNPCDlg::FillWeaponList() {
     CComboBox* combo = Get<CComboBox>(ID_WEAPONS);
     if (!combo) return;
     combo->Clear();
-    cltClient* c = Client();
+    cltClient* c = ClientObject();
     cltCharClient* me = Me(c);
     cltPersonInfo* person = me ? me->GetPersonInfo() : nullptr;
     cltItemManager* items = c ? MainManager<cltItemManager>(c) : nullptr;
@@ -167,8 +159,8 @@ void CNManufactureNPCDlg::Register() {
     sItemPriceRequest ask = {};
     ask.siItemUnique = static_cast<SI16>(m_siRegistered);
     ask.siWindowId = kIndex;
-    Send(Client(), GAMEMSG_REQUEST_ITEMPRICE, &ask, sizeof ask);
-    cltClient* c = Client();
+    if (cltClient* c = ClientObject()) c->SendBody(GAMEMSG_REQUEST_ITEMPRICE, ask);
+    cltClient* c = ClientObject();
     const cltItemManager* items = c ? MainManager<cltItemManager>(c) : nullptr;
     const char* name = items && m_siRegistered > 0 ? items->GetName(m_siRegistered) : nullptr;
     if (auto* label = Get<CStaticText>(ID_ITEM_NAME)) label->SetText(name ? name : "", static_cast<SI32>(label->m_uiTextFormat));
@@ -189,13 +181,13 @@ void CNManufactureNPCDlg::CancelRegistration() {
 void CNManufactureNPCDlg::RequestStart() {
     if (m_siRegistered == 0) return;
     const SI32 unique = m_siRegistered;
-    Send(Client(), GAMEMSG_REQUEST_MANUFACTURENPC, &unique, sizeof unique);
+    if (cltClient* c = ClientObject()) c->SendBody(GAMEMSG_REQUEST_MANUFACTURENPC, unique);
 }
 
 void CNManufactureNPCDlg::SetItemImage(SI32 unique) {
     CControllerObj* image = GetControl(ID_ITEM_IMAGE);
     if (!image) return;
-    cltClient* c = Client();
+    cltClient* c = ClientObject();
     const bool shown = unique != 0 && PointAtItemImage(image, c ? MainManager<cltItemManager>(c) : nullptr, unique);
     image->Show(shown);
 }
@@ -233,8 +225,6 @@ void CNBeginnerWeaponNPCDlg::Callback(CDialogController* dialog, SI32 event, SI3
     if (auto* self = dynamic_cast<CNBeginnerWeaponNPCDlg*>(dialog)) self->OnEvent(event, controlId);
 }
 
-cltClient* CNBeginnerWeaponNPCDlg::Client() const { return npcdialogs::Client(); }
-
 CControllerObj* CNBeginnerWeaponNPCDlg::GetControl(SI16 id) const {
     if (id < ID_PORTRAIT || id > ID_RECEIVE) return nullptr;
     return m_pControl[id - ID_PORTRAIT].get();
@@ -263,7 +253,7 @@ void CNBeginnerWeaponNPCDlg::Create() {
 }
 
 void CNBeginnerWeaponNPCDlg::ShowWeapons() {
-    cltClient* c = Client();
+    cltClient* c = ClientObject();
     const cltItemManager* items = c ? MainManager<cltItemManager>(c) : nullptr;
     for (SI16 i = 0; i < kWeapons; ++i) {
         PointAtItemImage(GetControl(static_cast<SI16>(ID_FIRST_IMAGE + i)), items, kWeaponUnique[i]);
@@ -276,7 +266,7 @@ void CNBeginnerWeaponNPCDlg::ShowWeapons() {
 void CNBeginnerWeaponNPCDlg::Receive() {
     if (m_siSelected > 0) {
         const SI32 unique = m_siSelected;
-        Send(Client(), GAMEMSG_REQUEST_BEGINNERWEAPON, &unique, sizeof unique);
+        if (cltClient* c = ClientObject()) c->SendBody(GAMEMSG_REQUEST_BEGINNERWEAPON, unique);
     }
     DeleteDialog();
 }

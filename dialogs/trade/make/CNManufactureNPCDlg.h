@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "NLib/NDataTypes.h"
+#include "client/dialogtable/DialogIndex.h"
 #include "interface/CDialogController.h"
 
 class cltClient;
@@ -12,7 +13,7 @@ class CControllerObj;
 
 class CNManufactureNPCDlg : public CDialogBase {
 public:
-    static constexpr SI16 kIndex = 269;
+    static constexpr SI16 kIndex = DLG_MANUFACTURENPC;
     static constexpr const char* kLayout = "NInterface/Data/NManufactureNPC/DLG_NManufactureNPC.ddf";
     static constexpr const char* kDialogEntry = "dialog_manufacturenpc";
     static constexpr SI32 kMaxLevel = 30;
@@ -60,7 +61,6 @@ public:
 
 private:
     static void Callback(CDialogController* dialog, SI32 event, SI32 controlId, CControllerObj* control);
-    cltClient* Client() const;
     void SetItemImage(SI32 unique);
 
     SI32 m_siRegistered = 0;
@@ -69,7 +69,7 @@ private:
 
 class CNBeginnerWeaponNPCDlg : public CDialogBase {
 public:
-    static constexpr SI16 kIndex = 270;
+    static constexpr SI16 kIndex = DLG_BEGINNERWEAPONNPC;
     static constexpr const char* kLayout = "NInterface/Data/NBeginnerWeaponNPC/DLG_BeginnerWeaponNPC.ddf";
     static constexpr const char* kDialogEntry = "dialog_BeginnerWeaponNPC";
     static constexpr SI32 kWeapons = 6;
@@ -100,7 +100,6 @@ public:
 
 private:
     static void Callback(CDialogController* dialog, SI32 event, SI32 controlId, CControllerObj* control);
-    cltClient* Client() const;
 
     SI32 m_siSelected = kWeaponUnique[0];
     std::unique_ptr<CControllerObj> m_pControl[ID_RECEIVE - ID_PORTRAIT + 1];

@@ -42,7 +42,6 @@
 namespace {
 
 constexpr const char* kSuccessSound = "SOUND_EFFECT_SUCCESS";
-constexpr SI16 kOptionsDialog = 32;
 constexpr SI32 kNotifyTitle = 1413;
 constexpr SI32 kMsgBoxWarp = 0;
 constexpr SI32 kMsgBoxYesNo = 1;
@@ -71,8 +70,6 @@ void CNPersonalShopSearchDlg::Callback(CDialogController* dialog, SI32 event, SI
     if (auto* self = dynamic_cast<CNPersonalShopSearchDlg*>(dialog)) self->OnEvent(event, controlId);
 }
 
-cltClient* CNPersonalShopSearchDlg::Client() const { return npcdialogs::Client(); }
-
 cltCharClient* CNPersonalShopSearchDlg::Me() const {
     cltCharManager* chars = pclClient ? MainManager<cltCharManager>(pclClient) : nullptr;
     return chars ? chars->GetCharClient(PLAYER_CHAR_ID) : nullptr;
@@ -97,14 +94,7 @@ void CNPersonalShopSearchDlg::SetCaption(SI16 id, SI32 text) {
 }
 
 void CNPersonalShopSearchDlg::Notify(SI32 text) {
-    if (cltClient* c = Client()) ShowNotifyText(*c, kNotifyTitle, GetTxtFromMgr(text));
-}
-
-void CNPersonalShopSearchDlg::Send(UI16 type, const void* body, size_t size) {
-    cltClient* c = Client();
-    if (!c) return;
-    cltMsg msg(type, static_cast<UI32>(size), body);
-    c->SendMsg(msg);
+    if (cltClient* c = ClientObject()) ShowNotifyText(*c, kNotifyTitle, GetTxtFromMgr(text));
 }
 
 SI32 CNPersonalShopSearchDlg::EntryOfRow(SI32 row) const {
@@ -126,8 +116,8 @@ void CNPersonalShopSearchDlg::Create() {
     if (!built)
         CDialogBase::CreateDialog(kIndex, DIALOG_KIND_TOP, nullptr, &Callback, "", "", 0, true, 9, 0, 0, 420, 480,
                                   true, true, true, 1);
-    cltClient* c = Client();
-    const bool wide = c && c->GetDialog(kOptionsDialog) && g_clClientSettings.bLargeScreen;
+    cltClient* c = ClientObject();
+    const bool wide = c && c->GetDialog(DLG_SOUNDONOFF) && g_clClientSettings.bLargeScreen;
     const SI32 right = wide ? 1040 : 880;
     m_siX = static_cast<SI16>(entry ? right - 420 - entry->siWidth : right - 1040);
     m_siY = 80;
@@ -201,7 +191,7 @@ void CNPersonalShopSearchDlg::FillItemTypes() {
 // ---- searching ----
 
 void CNPersonalShopSearchDlg::Search() {
-    cltClient* c = Client();
+    cltClient* c = ClientObject();
     if (!c) return;
     // 1. one request per half second, however the clock moved
     const UI32 now = c->CurrentClock;
@@ -232,7 +222,7 @@ void CNPersonalShopSearchDlg::Search() {
     }
     // 5.
     const sShopSearchRequest request = {mode, type, price};
-    Send(GAMEMSG_REQUEST_SEARCHPERSONALSHOP, &request, sizeof request);
+    c->SendBody(GAMEMSG_REQUEST_SEARCHPERSONALSHOP, request);
 }
 
 void CNPersonalShopSearchDlg::SetResult(const sShopSearchList& list) {
@@ -261,7 +251,7 @@ std::string CNPersonalShopSearchDlg::Explain(SI32 entry) const {
 }
 
 void CNPersonalShopSearchDlg::ShowResult() {
-    cltClient* c = Client();
+    cltClient* c = ClientObject();
     cltItemManager* items = Items();
     cltMapManager* maps = pclClient ? MainManager<cltMapManager>(pclClient) : nullptr;
     // 1.
@@ -332,7 +322,7 @@ void CNPersonalShopSearchDlg::SelectRow() {
         m_siImageFile = file;
         m_siImageFrame = frame;
     }
-    cltClient* c = Client();
+    cltClient* c = ClientObject();
     char area[128] = {};
     if (c) c->GetAreaName(m_clResult.siValue2[i], m_clResult.siValue3[i], m_clResult.siValue4[i], area, sizeof area);
     cltMapManager* maps = pclClient ? MainManager<cltMapManager>(pclClient) : nullptr;
@@ -350,7 +340,7 @@ void CNPersonalShopSearchDlg::SelectRow() {
 void CNPersonalShopSearchDlg::DrawAfter(CSurface16* surface, SI16 x, SI16 y) {
     CDialogBase::DrawAfter(surface, x, y);
     if (m_siImageFile < 0 || m_siImageFrame < 0) return;
-    cltClient* c = Client();
+    cltClient* c = ClientObject();
     CSprFile* spr = c ? c->GetGlobalSpr(m_siImageFile) : nullptr;
     if (spr) g_Graphics.PutSpr(spr, m_siX + x + 48, m_siY + y + 363, m_siImageFrame, false);
 }
@@ -358,7 +348,7 @@ void CNPersonalShopSearchDlg::DrawAfter(CSurface16* surface, SI16 x, SI16 y) {
 // ---- warp and mini home ----
 
 void CNPersonalShopSearchDlg::Warp() {
-    cltClient* c = Client();
+    cltClient* c = ClientObject();
     if (!c) return;
     // 1.
     const SI32 i = EntryOfRow(m_siSelectedRow);
@@ -404,7 +394,7 @@ void CNPersonalShopSearchDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16
         return;
     sWarpToPositionRequest where;
     std::memcpy(&where, data, sizeof where);
-    Send(GAMEMSG_REQUEST_WARPTOPOSITION, &where, sizeof where);
+    if (cltClient* c = ClientObject()) c->SendBody(GAMEMSG_REQUEST_WARPTOPOSITION, where);
 }
 
 void CNPersonalShopSearchDlg::MiniHome() {
@@ -414,7 +404,7 @@ void CNPersonalShopSearchDlg::MiniHome() {
     std::memcpy(name, m_clResult.szName[i], MAX_PLAYER_NAME);
     sPersonIdName who;
     who.InitWithName(name);
-    Send(GAMEMSG_REQUEST_COMMUNITYPAGE, &who, sizeof who);
+    if (cltClient* c = ClientObject()) c->SendBody(GAMEMSG_REQUEST_COMMUNITYPAGE, who);
 }
 
 // ---- events ----

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "NLib/NDataTypes.h"
+#include "client/dialogtable/DialogIndex.h"
 #include "common/characters/CharRecords.h"
 #include "interface/CDialogController.h"
 
@@ -17,7 +18,7 @@ class CControllerObj;
 
 class CNPersonalShopSearchDlg : public CDialogBase {
 public:
-    static constexpr SI16 kIndex = 110;
+    static constexpr SI16 kIndex = DLG_PERSONALSHOPSEARCH;
     static constexpr const char* kLayout = "NInterface/Data/NPersonalShopSearchDlg/DLG_NPersonalShopSearch.ddf";
     static constexpr const char* kDialogEntry = "dialog_shop_search";
     static constexpr UI32 kSearchIntervalMs = 500;
@@ -80,13 +81,11 @@ public:
 
 private:
     static void Callback(CDialogController* dialog, SI32 event, SI32 controlId, CControllerObj* control);
-    cltClient* Client() const;
     cltCharClient* Me() const;
     cltItemManager* Items() const;
     bool IsChecked(SI16 id) const;
     void SetCaption(SI16 id, SI32 text);
     void Notify(SI32 text);
-    void Send(UI16 type, const void* body, size_t size);
     void FillItemTypes();
     std::string Explain(SI32 entry) const;
 

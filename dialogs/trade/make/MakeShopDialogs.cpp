@@ -5,15 +5,6 @@
 #include "dialogs/trade/make/CNManufactureNPCDlg.h"
 #include "dialogs/trade/make/CNPersonalShopSearchDlg.h"
 
-namespace {
-
-template <class T>
-CDialogBase* Construct() {
-    return new T();
-}
-
-}  // namespace
-
 void RegisterMakeShopDialogClasses(cltDialogClasses& classes) {
     classes.Set(CNPersonalShopSearchDlg::kIndex, {&Construct<CNPersonalShopSearchDlg>, nullptr, nullptr});
     classes.Set(CNManufactureDlg::kIndex, {&Construct<CNManufactureDlg>, nullptr, nullptr});

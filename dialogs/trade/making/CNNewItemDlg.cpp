@@ -7,7 +7,6 @@
 #include "NLib/CountrySwitches.h"
 #include "NLib/NDataTextFormat.h"
 #include "NLib/NTextMgr.h"
-#include "NLib/ServiceArea.h"
 #include "client/cltClient.h"
 #include "client/dialogtable/ActionPumpFaces.h"
 #include "common/items/cltItemManager.h"
@@ -36,7 +35,7 @@ constexpr SI32 kInventoryLast = 78;
 // Counts of one making: the server's counts are 16-bit.
 constexpr SI64 kMaxCount = 32767;
 
-void SendSelect(SI32 index, SI32 slot) { making::Send(MSG_MAKING_SELECT, sMsgMakingSelect{index, slot}); }
+void SendSelect(SI32 index, SI32 slot) { if (cltClient* c = ClientObject()) c->SendBody(MSG_MAKING_SELECT, sMsgMakingSelect{index, slot}); }
 
 }  // namespace
 
@@ -51,11 +50,9 @@ void CNNewItemDlg::Callback(CDialogController* dialog, SI32 event, SI32 controlI
 void CNNewItemDlg::CreatePage(CDialogController* parent) {
     if (m_bBuilt) return;
     m_bBuilt = true;
-    cltClient* c = making::Client();
-    const bool korea = c && c->uiServiceArea == ConstServiceArea_Korea;
     CInterfaceFactory factory;
-    making::CreateFromLayout(this, factory, korea ? kLayoutKorea : kLayout, kEntry, kDialogId, parent, &Callback, 300,
-                             340);
+    making::CreateFromLayout(this, factory, making::AreaLayout(kLayout, kLayoutKorea), kEntry, kDialogId, parent, &Callback,
+                             300, 340);
     making::NewControl(factory, m_pProcess, this, ID_PROCESS, "button_Process");
     making::NewControl(factory, m_pMaterials, this, ID_MATERIALS, "listview_material");
     making::NewControl(factory, m_pTools, this, ID_TOOLS, "listview_tool");
@@ -88,14 +85,14 @@ void CNNewItemDlg::CreatePage(CDialogController* parent) {
 void CNNewItemDlg::SetMaterials(const cltItem (&materials)[kMaterialCount]) {
     std::memcpy(static_cast<void*>(m_clMaterial), materials, sizeof m_clMaterial);
     making::FillList(m_pMaterials.get(), m_clMaterial, kMaterialCount);
-    cltClient* c = making::Client();
+    cltClient* c = ClientObject();
     if (!(c && c->IsCountrySwitch(Switch_AutoMakeItem))) RefreshMakeList();
 }
 
 void CNNewItemDlg::SetTools(const cltItem (&tools)[kToolCount]) {
     std::memcpy(static_cast<void*>(m_clTool), tools, sizeof m_clTool);
     making::FillList(m_pTools.get(), m_clTool, kToolCount);
-    cltClient* c = making::Client();
+    cltClient* c = ClientObject();
     if (!(c && c->IsCountrySwitch(Switch_AutoMakeItem))) RefreshMakeList();
 }
 
@@ -134,7 +131,7 @@ void CNNewItemDlg::RefreshMakeList() {
     m_pMakeable.reset();
     m_siMakeableCount = 0;
     if (m_pKind) m_pKind->Clear();
-    cltClient* c = making::Client();
+    cltClient* c = ClientObject();
     cltItemManager* items = making::Items();
     cltPersonInfo* person = making::Person();
     if (!c || !items || !person) {
@@ -177,7 +174,7 @@ void CNNewItemDlg::OnSelectItem() {
         m_pCount->SetText(single ? "1" : "");
         m_pCount->SetReadOnly(single);
     }
-    cltClient* c = making::Client();
+    cltClient* c = ClientObject();
     if (c && c->IsCountrySwitch(Switch_AutoMakeItem)) FillFromRecipe();
 }
 

@@ -3,7 +3,6 @@
 #include <cstring>
 
 #include "NLib/Managers.h"
-#include "NLib/ServiceArea.h"
 #include "client/cltClient.h"
 #include "client/dialogtable/ActionPumpFaces.h"
 #include "dialogs/trade/making/CNNewEnchantDlg.h"
@@ -18,7 +17,7 @@ namespace {
 constexpr const char* kLayoutKorea = "NInterface/Data/NNewMakeItem/DLG_NNewMakeItem_k.ddf";
 constexpr const char* kLayout = "NInterface/Data/NNewMakeItem/DLG_NNewMakeItem.ddf";
 constexpr const char* kEntry = "dialog_NewMakeItem";
-constexpr SI32 kInventoryWindows[] = {197, 238, 239, 240};
+constexpr SI32 kInventoryWindows[] = {DLG_NEWINVENTORY0, DLG_NEWINVENTORY1, DLG_NEWINVENTORY2, DLG_NEWINVENTORY3};
 constexpr SI16 kChangeElementBox = 0;
 
 }  // namespace
@@ -38,11 +37,9 @@ void CNNewMakeItemDlg::Callback(CDialogController* dialog, SI32 event, SI32 cont
 void CNNewMakeItemDlg::Create() {
     if (m_bBuilt) return;
     m_bBuilt = true;
-    cltClient* c = making::Client();
-    const bool korea = c && c->uiServiceArea == ConstServiceArea_Korea;
     CInterfaceFactory factory;
-    making::CreateFromLayout(this, factory, korea ? kLayoutKorea : kLayout, kEntry, kIndex, nullptr, &Callback, 320,
-                             380);
+    making::CreateFromLayout(this, factory, making::AreaLayout(kLayout, kLayoutKorea), kEntry, kIndex, nullptr, &Callback,
+                             320, 380);
     making::NewControl(factory, m_pMakeTab, this, ID_MAKE_TAB, "button_makeitem");
     making::NewControl(factory, m_pEnchantTab, this, ID_ENCHANT_TAB, "button_enchant");
     m_pEnchantPage = std::make_unique<CNNewEnchantDlg>();
@@ -104,7 +101,7 @@ void CNNewMakeItemDlg::ShowEnchantPage() {
 }
 
 void CNNewMakeItemDlg::Close() {
-    cltClient* c = making::Client();
+    cltClient* c = ClientObject();
     if (cltNewInventoryFace* inventory = making::Inventory()) {
         if (sMakingSelection* selection = inventory->GetMakingSelection()) *selection = sMakingSelection{};
         for (SI32 index : kInventoryWindows)

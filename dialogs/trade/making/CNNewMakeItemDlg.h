@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "NLib/NDataTypes.h"
+#include "client/dialogtable/DialogIndex.h"
 #include "client/dialogtable/MakingFaces.h"
 #include "interface/CDialogController.h"
 
@@ -14,7 +15,7 @@ class CNNewItemDlg;
 
 class CNNewMakeItemDlg : public CDialogBase, public cltMakingWindowFace {
 public:
-    static constexpr SI16 kIndex = 203;
+    static constexpr SI16 kIndex = DLG_NEWMAKEITEM;
     enum : SI16 { ID_MAKE_TAB = 68, ID_ENCHANT_TAB = 69 };
     static constexpr SI32 kEnchantQuestKind = 90;
     static constexpr SI16 kOpenTabFrame = 4;

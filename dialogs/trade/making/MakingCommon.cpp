@@ -5,6 +5,7 @@
 #include "NLib/Managers.h"
 #include "NLib/NPacket.h"
 #include "NLib/NTextMgr.h"
+#include "NLib/ServiceArea.h"
 #include "client/cltClient.h"
 #include "client/dialogtable/ActionPumpFaces.h"
 #include "client/requests/DialogActionPump.h"
@@ -25,15 +26,13 @@
 
 namespace making {
 
-cltClient* Client() { return dynamic_cast<cltClient*>(pclClient); }
-
 cltItemManager* Items() {
-    cltClient* c = Client();
+    cltClient* c = ClientObject();
     return c ? MainManager<cltItemManager>(c) : nullptr;
 }
 
 cltCharClient* Me() {
-    cltClient* c = Client();
+    cltClient* c = ClientObject();
     cltCharManager* chars = c ? MainManager<cltCharManager>(c) : nullptr;
     return chars ? dynamic_cast<cltCharClient*>(chars->GetChar(PLAYER_CHAR_ID)) : nullptr;
 }
@@ -44,8 +43,8 @@ cltPersonInfo* Person() {
 }
 
 cltNewInventoryFace* Inventory() {
-    cltClient* c = Client();
-    return c ? c->GetDialogFace<cltNewInventoryFace>(kInventoryDialog) : nullptr;
+    cltClient* c = ClientObject();
+    return c ? c->GetDialogFace<cltNewInventoryFace>(DLG_NEWINVENTORY0) : nullptr;
 }
 
 sMakingSelection* Selection() {
@@ -59,23 +58,16 @@ bool IsInventoryDrop(const sDragItem* item) {
     return item && item->siKind == DRAGITEM_KIND_ITEM && IsInventoryWindow(item->siSourceDialogId);
 }
 
-void Send(UI16 type, const void* body, size_t size) {
-    cltClient* c = Client();
-    if (!c) return;
-    cltMsg msg(type, static_cast<UI32>(size), body);
-    c->SendMsg(msg);
-}
-
 void Notice(SI32 titleText, SI32 bodyText) { NoticeText(titleText, GetTxtFromMgr(bodyText)); }
 
 void NoticeText(SI32 titleText, const char* text) {
-    if (cltClient* c = Client()) ShowNotifyText(*c, titleText, text);
+    if (cltClient* c = ClientObject()) ShowNotifyText(*c, titleText, text);
 }
 
 namespace {
 
 bool Going(SI32 clearKind, cltQuestGoing* going) {
-    cltClient* c = Client();
+    cltClient* c = ClientObject();
     cltQuestManager* quests = c ? MainManager<cltQuestManager>(c) : nullptr;
     return quests && quests->IsQuestGoing(PLAYER_CHAR_ID, clearKind, going);
 }
@@ -93,7 +85,7 @@ bool ReportQuest(SI32 clearKind) {
     const sMsgQuestProgress report{static_cast<SI16>(going.siQuestType), static_cast<SI16>(going.siQuestUnique),
                                    static_cast<SI16>(clearKind), static_cast<SI16>(going.siPara1),
                                    static_cast<SI16>(going.siPara2)};
-    Send(GAMEMSG_REQUEST_QUEST_PROGRESS, report);
+    if (cltClient* c = ClientObject()) c->SendBody(GAMEMSG_REQUEST_QUEST_PROGRESS, report);
     return true;
 }
 
@@ -115,6 +107,11 @@ void FillList(CListView* view, const cltItem* items, SI32 count) {
         view->AddItem(&cell);
     }
     view->Refresh();
+}
+
+const char* AreaLayout(const char* layout, const char* koreaLayout) {
+    cltClient* c = ClientObject();
+    return c && c->uiServiceArea == ConstServiceArea_Korea ? koreaLayout : layout;
 }
 
 void CreateFromLayout(CDialogBase* dialog, CInterfaceFactory& factory, const char* layout, const char* entry,

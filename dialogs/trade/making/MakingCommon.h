@@ -27,10 +27,8 @@ struct sDragItem;
 
 namespace making {
 
-constexpr SI32 kInventoryDialog = 197;
 constexpr SI32 kNotifyTitleMaterial = 5912;
 
-cltClient* Client();
 cltItemManager* Items();
 cltCharClient* Me();
 cltPersonInfo* Person();
@@ -42,11 +40,6 @@ bool IsInventoryWindow(SI32 dialogId);
 // An item drag from an inventory window.
 bool IsInventoryDrop(const sDragItem* item);
 
-void Send(UI16 type, const void* body, size_t size);
-template <class T>
-void Send(UI16 type, const T& body) {
-    Send(type, &body, sizeof body);
-}
 // The notice dialog (16): the title's text over the body's text, or over a text made here.
 void Notice(SI32 titleText, SI32 bodyText);
 void NoticeText(SI32 titleText, const char* text);
@@ -57,6 +50,8 @@ bool IsQuestGoing(SI32 clearKind);
 // count, name and explanation as the tooltip); refreshes the view.
 void FillList(CListView* view, const cltItem* items, SI32 count);
 
+// The layout for the service area: Korea's own, the other one elsewhere.
+const char* AreaLayout(const char* layout, const char* koreaLayout);
 // Builds the dialog (a page under its parent when one is given) from the layout's entry, or a plain
 // frame of the size when the layout or the entry is missing. The factory keeps the layout.
 void CreateFromLayout(CDialogBase* dialog, CInterfaceFactory& factory, const char* layout, const char* entry,

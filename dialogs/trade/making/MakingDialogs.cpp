@@ -3,15 +3,6 @@
 #include "dialogs/trade/making/CNNewEnchantOtherDlg.h"
 #include "dialogs/trade/making/CNNewMakeItemDlg.h"
 
-namespace {
-
-template <class T>
-CDialogBase* Construct() {
-    return new T();
-}
-
-}  // namespace
-
 void RegisterMakingDialogClasses(cltDialogClasses& classes) {
     classes.Set(CNNewMakeItemDlg::kIndex, {&Construct<CNNewMakeItemDlg>, nullptr, nullptr});
     classes.Set(CNNewEnchantOtherDlg::kIndex, {&Construct<CNNewEnchantOtherDlg>, nullptr, nullptr});

@@ -54,18 +54,18 @@ constexpr SI32 kGMLevelOfMap = 100;
 constexpr size_t kNameChars = 19;
 
 bool InJapan() {
-    cltClient* client = Client();
+    cltClient* client = ClientObject();
     return client && client->IsWhereServiceArea(ConstServiceArea_Japan);
 }
 
 const cltCountryInfo* TableInUse() {
-    cltClient* client = Client();
+    cltClient* client = ClientObject();
     if (!client) return nullptr;
     return InJapan() ? client->Managers().pclJapanCountryInfo : client->Managers().pclCountryInfo;
 }
 
 cltCharCommon* Me() {
-    cltClient* client = Client();
+    cltClient* client = ClientObject();
     cltCharManager* chars = client ? MainManager<cltCharManager>(client) : nullptr;
     return chars ? chars->GetChar(PLAYER_CHAR_ID) : nullptr;
 }
@@ -147,7 +147,7 @@ void CNSetCountryDlg::Create() {
         FillCountries();
         return;
     }
-    cltClient* client = Client();
+    cltClient* client = ClientObject();
     const cltPersonInfo* person = Person();
     if (client && client->IsWhereServiceArea(ConstServiceArea_English) && person && m_pTable &&
         person->clBI.siCountryCode != -1) {
@@ -249,7 +249,7 @@ void CNUserListByCountryDlg::ClearUsers() {
 
 void CNUserListByCountryDlg::RequestList() {
     const SI32 code = SelectedCode(m_pCountry.get(), m_pTable);
-    Send(GAMEMSG_REQUEST_USERLISTBYCOUNTRY, &code, sizeof code);
+    if (cltClient* c = ClientObject()) c->SendBody(GAMEMSG_REQUEST_USERLISTBYCOUNTRY, code);
 }
 
 void CNUserListByCountryDlg::SetList(const sMsgUserListByCountry& list) {
@@ -284,14 +284,14 @@ bool CNUserListByCountryDlg::Selected(char (&name)[20], SI32* id) const {
 void CNUserListByCountryDlg::Whisper() {
     char name[20];
     SI32 id = 0;
-    cltClient* client = Client();
+    cltClient* client = ClientObject();
     if (client && Selected(name, &id)) client->SendWhisperRequest(id, nullptr);
 }
 
 void CNUserListByCountryDlg::AddFriend() {
     char name[20];
     SI32 id = 0;
-    cltClient* client = Client();
+    cltClient* client = ClientObject();
     if (!client || !Selected(name, &id) || !name[0]) return;
     const cltPersonInfo* person = Person();
     if (person && std::strcmp(person->clBI.GetName(), name) == 0) {
@@ -300,13 +300,13 @@ void CNUserListByCountryDlg::AddFriend() {
     }
     sFriendAdd request;
     request.Set(0, name);
-    Send(GAMEMSG_REQUEST_FRIENDADD, &request, sizeof request);
+    client->SendBody(GAMEMSG_REQUEST_FRIENDADD, request);
 }
 
 void CNUserListByCountryDlg::AskWarp() {
     char name[20];
     SI32 id = 0;
-    cltClient* client = Client();
+    cltClient* client = ClientObject();
     cltCharCommon* me = Me();
     if (!client || !me || !Selected(name, &id) || id < 1) return;
     // the character's free-warp rule, as the friends and guild windows apply it
@@ -336,7 +336,7 @@ void CNUserListByCountryDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 
     sWarpToPerson warp{};
     std::memcpy(&warp.siPersonId, data, sizeof warp.siPersonId);
     warp.siMode = kWarpToPersonFriend;
-    Send(GAMEMSG_REQUEST_WARPTOPERSON, &warp, sizeof warp);
+    if (cltClient* c = ClientObject()) c->SendBody(GAMEMSG_REQUEST_WARPTOPERSON, warp);
 }
 
 void CNUserListByCountryDlg::OnEvent(SI32 event, SI32 controlId) {
@@ -349,7 +349,7 @@ void CNUserListByCountryDlg::OnEvent(SI32 event, SI32 controlId) {
         ClearUsers();
         RequestList();
     } else if (event == EVENT_BUTTON_CLICKED) {
-        cltClient* client = Client();
+        cltClient* client = ClientObject();
         switch (controlId) {
             case ID_WHISPER: Whisper(); break;
             case ID_ADDFRIEND: AddFriend(); break;

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "NLib/NDataTypes.h"
+#include "client/dialogtable/DialogIndex.h"
 #include "interface/CDialogController.h"
 
 class CButton;
@@ -20,7 +21,7 @@ struct sMsgUserListByCountry;
 
 class CNSetCountryDlg : public CDialogBase {
 public:
-    static constexpr SI16 kIndex = 234;
+    static constexpr SI16 kIndex = DLG_SETCOUNTRY;
     static constexpr SI16 kFirstFlagFrame = 79;
     enum : SI16 {
         ID_SUBJECT = 442,
@@ -68,7 +69,7 @@ private:
 
 class CNUserListByCountryDlg : public CDialogBase {
 public:
-    static constexpr SI16 kIndex = 235;
+    static constexpr SI16 kIndex = DLG_USERLISTBYCOUNTRY;
     static constexpr SI32 kMaxUsers = 50;
     enum : SI16 {
         ID_CONTINENT_LABEL = 456,

@@ -53,12 +53,12 @@ constexpr UI16 kMsgMerchantQuote = 7229;
 constexpr UI16 kMsgQuestProgress = 5702;
 
 cltItemManager* Items() {
-    cltClient* client = Client();
+    cltClient* client = ClientObject();
     return client ? MainManager<cltItemManager>(client) : nullptr;
 }
 
 cltForeignMerchantManager* Merchants() {
-    cltClient* client = Client();
+    cltClient* client = ClientObject();
     return client ? MainManager<cltForeignMerchantManager>(client) : nullptr;
 }
 
@@ -228,7 +228,7 @@ void CNForeignMerchantNormal2Dlg::ChooseMerchant(SI16 number) {
     m_pWanted->Refresh();
     m_pItem->Show(false);
     m_siMerchant = number;
-    Send(kMsgMerchantInfo, &number, sizeof number);
+    if (cltClient* c = ClientObject()) c->SendBody(kMsgMerchantInfo, number);
     // a merchant whose table entry has arrived shows it at once; otherwise Action shows it later
     RefreshWanted();
 }
@@ -304,7 +304,7 @@ void CNForeignMerchantNormal2Dlg::OnEvent(SI32 event, SI32 controlId) {
         const cltItem& item = m_clItems[m_siSelectedSlot];
         const sSaleRecord sale{m_siMerchant, static_cast<SI16>(m_siSelectedSlot), 1, static_cast<SI16>(item.siUnique),
                                m_siMerchantChar, static_cast<SI16>(item.GetRareGrade()), 0};
-        Send(kMsgMerchantQuote, &sale, sizeof sale);
+        if (cltClient* c = ClientObject()) c->SendBody(kMsgMerchantQuote, sale);
         m_pName->SetText("");
         EnableSell(false);
     }
@@ -322,7 +322,7 @@ void CNForeignMerchantNormal2Dlg::RetMsgBox(bool ok, SI16 msgNumber, UI8*, SI16)
     if (m_siSelectedSlot < kFirstInventorySlot || m_siSelectedSlot >= kItemSlots) return;
     const cltItem& item = m_clItems[m_siSelectedSlot];
     // the logic pass reports the sale condition itself after its send; the others are told here
-    cltClient* client = Client();
+    cltClient* client = ClientObject();
     cltQuestManager* quests = client ? MainManager<cltQuestManager>(client) : nullptr;
     for (SI32 kind : {11, 63}) {
         cltQuestGoing going;
@@ -330,7 +330,7 @@ void CNForeignMerchantNormal2Dlg::RetMsgBox(bool ok, SI16 msgNumber, UI8*, SI16)
         const sQuestProgress p{static_cast<SI16>(going.siQuestType), static_cast<SI16>(going.siQuestUnique),
                                static_cast<SI16>(kind), static_cast<SI16>(going.siPara1),
                                static_cast<SI16>(going.siPara2)};
-        Send(kMsgQuestProgress, &p, sizeof p);
+        if (cltClient* c = ClientObject()) c->SendBody(kMsgQuestProgress, p);
     }
     if (m_siMerchantChar < 1 || m_clWanted.siItemCount <= 0 || !Wants(item.siUnique)) return;
     if (m_clQueue.GetCount() >= kQueueCapacity) return;
@@ -367,7 +367,7 @@ void CNForeignMerchantNormalDlg::Create() {
     SetTitle(GetTxtFromMgr(3388), kDialogTitleColor, kDialogTitleFontHeight, 0, 0);
     m_pMessage->SetText(GetTxtFromMgr(1860));
     std::vector<std::string> codes;
-    if (cltClient* client = Client())
+    if (cltClient* client = ClientObject())
         for (const auto& code : client->szForeignMerchantTypeCodes)
             codes.emplace_back(code, strnlen(code, sizeof code));
     FillTypes(codes);
@@ -414,7 +414,7 @@ void CNForeignMerchantNormalDlg::OnEvent(SI32 event, SI32 controlId) {
         const SI32 chosen = type > 0 ? type : byData;
         if (chosen < 1) return;
         m_siType = chosen;
-        Send(kMsgMerchantList, &m_siType, sizeof m_siType);
+        if (cltClient* c = ClientObject()) c->SendBody(kMsgMerchantList, m_siType);
         if (const cltPersonInfo* person = Person())
             std::memcpy(&m_clItems[kFirstInventorySlot], &person->clCharItem.clItem[kFirstInventorySlot],
                         sizeof(cltItem) * (kLastSlot61 + 1 - kFirstInventorySlot));
@@ -437,7 +437,7 @@ void CNForeignMerchantNormalDlg::OnEvent(SI32 event, SI32 controlId) {
         }
         sOldSale sale{static_cast<SI16>(m_siSelectedSlot), 0, item};
         sale.clItem.siItemNum = 1;
-        Send(kMsgMerchantSellOld, &sale, sizeof sale);
+        if (cltClient* c = ClientObject()) c->SendBody(kMsgMerchantSellOld, sale);
     }
 }
 
@@ -489,7 +489,7 @@ void CNForeignMerchantDlg::Create() {
 }
 
 void CNForeignMerchantDlg::OnEvent(SI32 event, SI32 controlId) {
-    cltClient* client = Client();
+    cltClient* client = ClientObject();
     if (controlId == 0) {
         DeleteDialog();
     } else if (controlId == ID_QUOTED && event == EVENT_BUTTON_CLICKED) {

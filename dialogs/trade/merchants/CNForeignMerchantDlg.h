@@ -8,6 +8,7 @@
 
 #include "NLib/NDataTypes.h"
 #include "client/dialogtable/ActionPumpFaces.h"
+#include "client/dialogtable/DialogIndex.h"
 #include "client/requests/RecordQueues.h"
 #include "common/records/cltForeignMerchantManager.h"
 #include "common/records/cltItem.h"
@@ -77,7 +78,7 @@ private:
 
 class CNForeignMerchantNormal2Dlg : public CNForeignMerchantSellBaseDlg, public cltForeignMerchantFace {
 public:
-    static constexpr SI16 kIndex = 60;
+    static constexpr SI16 kIndex = DLG_FOREIGNMERCHANTNORMAL2;
     static constexpr SI16 kMerchantNumbers = 18;
     static constexpr SI32 kQueueCapacity = 30;
 
@@ -112,17 +113,17 @@ private:
     cltActionQueue<sMerchantAction> m_clQueue;
 };
 
-class CNForeignMerchantNormalDlg : public CNForeignMerchantSellBaseDlg, public cltForeignMerchantNormalFace {
+class CNForeignMerchantNormalDlg : public CNForeignMerchantSellBaseDlg {
 public:
-    static constexpr SI16 kIndex = 61;
+    static constexpr SI16 kIndex = DLG_FOREIGNMERCHANTNORMAL;
     static constexpr SI32 kMaxWanted = 256;
 
     CNForeignMerchantNormalDlg();
     void Create() override;
     void Action() override;
     void OnEvent(SI32 event, SI32 controlId) override;
-    // cltForeignMerchantNormalFace: answer 5304's entries, at most 256 kept.
-    void SetList(const SI16* uniques, const UI16* prices, SI32 count) override;
+    // Answer 5304's entries, at most 256 kept.
+    void SetList(const SI16* uniques, const UI16* prices, SI32 count);
     // The type box: the names of the types the codes name (empty codes, unknown codes and type 0
     // skipped).
     void FillTypes(const std::vector<std::string>& codes);
@@ -141,7 +142,7 @@ private:
 // The chooser (58): the quoting seller for its merchant, or the older seller.
 class CNForeignMerchantDlg : public CDialogBase {
 public:
-    static constexpr SI16 kIndex = 58;
+    static constexpr SI16 kIndex = DLG_FOREIGNMERCHANT;
     enum : SI16 { ID_PORTRAIT = 1240, ID_TEXT = 1241, ID_QUOTED = 1242, ID_OLD = 1243 };
 
     CNForeignMerchantDlg();

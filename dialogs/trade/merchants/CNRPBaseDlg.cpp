@@ -41,12 +41,12 @@ constexpr SI16 kItemX = 263;
 constexpr SI16 kItemY = 170;
 
 cltItemManager* Items() {
-    cltClient* client = Client();
+    cltClient* client = ClientObject();
     return client ? MainManager<cltItemManager>(client) : nullptr;
 }
 
 const cltRecommandProduct* Goods(SI32 index) {
-    cltClient* client = Client();
+    cltClient* client = ClientObject();
     const cltRecommandProductInfo* table = client ? MainManager<cltRecommandProductInfo>(client) : nullptr;
     return table ? table->GetProduct(index) : nullptr;
 }
@@ -92,10 +92,10 @@ void CNRPListDlg::Create(CNRPBaseDlg* window) {
     m_siPage = 1;
     m_pPage->SetText("1", kCentred);
     AskPage();
-    Send(GAMEMSG_REQUEST_RPPOINT, nullptr, 0);
+    if (cltClient* c = ClientObject()) c->SendBytes(GAMEMSG_REQUEST_RPPOINT, nullptr, 0);
 }
 
-void CNRPListDlg::AskPage() { Send(GAMEMSG_REQUEST_RPLIST, &m_siPage, sizeof m_siPage); }
+void CNRPListDlg::AskPage() { if (cltClient* c = ClientObject()) c->SendBody(GAMEMSG_REQUEST_RPLIST, m_siPage); }
 
 void CNRPListDlg::SetList(const sMsgRPListEntry* entries, SI32 count) {
     if (!m_pList) return;
@@ -225,12 +225,12 @@ void CNRPMerchantDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 dataLen
     sMsgRPBuy buy;
     std::memcpy(static_cast<void*>(&buy), data, sizeof buy);
     if (buy.siIndex < 0 || buy.siIndex >= kRPGoods) return;
-    Send(GAMEMSG_REQUEST_RPBUY, &buy, sizeof buy);
+    if (cltClient* c = ClientObject()) c->SendBody(GAMEMSG_REQUEST_RPBUY, buy);
 }
 
 void CNRPMerchantDlg::DrawAfter(CSurface16*, SI16, SI16) {
     if (!IsShown() || m_siImageFile < 0 || m_siImageFrame < 0 || !m_pWindow) return;
-    cltClient* client = Client();
+    cltClient* client = ClientObject();
     CSprFile* spr = client ? client->GetGlobalSpr(m_siImageFile) : nullptr;
     if (spr)
         g_Graphics.PutSpr(spr, m_pWindow->m_siX + m_siX + kItemX, m_pWindow->m_siY + m_siY + kItemY, m_siImageFrame,
@@ -272,7 +272,7 @@ void CNRPBaseDlg::Create() {
     factory.CreateController(m_pShowList.get(), ID_LIST, "button_List", 0);
     factory.CreateController(m_pShowMerchant.get(), ID_MERCHANT, "button_Merchant", 0);
     m_pExplain->SetText(GetTxtFromMgr(6241));
-    Send(GAMEMSG_REQUEST_RPPOINT, nullptr, 0);
+    if (cltClient* c = ClientObject()) c->SendBytes(GAMEMSG_REQUEST_RPPOINT, nullptr, 0);
     m_pListPage = std::make_unique<CNRPListDlg>();
     m_pListPage->Create(this);
     m_pMerchantPage = std::make_unique<CNRPMerchantDlg>();
@@ -284,7 +284,7 @@ void CNRPBaseDlg::Create() {
 }
 
 void CNRPBaseDlg::ReportVisit() {
-    cltClient* client = Client();
+    cltClient* client = ClientObject();
     cltQuestManager* quests = client ? MainManager<cltQuestManager>(client) : nullptr;
     cltQuestGoing going;
     const SI32 kind = KindNumber("KIND_RECOMMENDER");
@@ -292,7 +292,7 @@ void CNRPBaseDlg::ReportVisit() {
     const sMsgQuestProgress report{static_cast<SI16>(going.siQuestType), static_cast<SI16>(going.siQuestUnique),
                                    static_cast<SI16>(kVisitCondition), static_cast<SI16>(going.siPara1),
                                    static_cast<SI16>(going.siPara2)};
-    Send(GAMEMSG_REQUEST_QUEST_PROGRESS, &report, sizeof report);
+    if (cltClient* c = ClientObject()) c->SendBody(GAMEMSG_REQUEST_QUEST_PROGRESS, report);
 }
 
 void CNRPBaseDlg::SetPoints(SI32 points) {

@@ -4,10 +4,11 @@
 #include <memory>
 
 #include "NLib/NDataTypes.h"
-#include "client/dialogtable/RecommendFaces.h"
+#include "client/dialogtable/DialogIndex.h"
 #include "interface/CDialogController.h"
 
 class CButton;
+struct sMsgRPListEntry;
 class CEditBox;
 class CImageStatic;
 class CListBox;
@@ -16,7 +17,7 @@ class CNRPBaseDlg;
 
 class CNRPListDlg : public CDialogBase {
 public:
-    static constexpr SI16 kDialogId = 233;
+    static constexpr SI16 kDialogId = DLG_RPLIST;
     static constexpr SI16 kRows = 10;
     static constexpr SI16 kLastPage = 100;
     enum : SI16 { ID_LIST = 433, ID_PREVIOUS = 425, ID_NEXT = 426, ID_PAGE = 429 };
@@ -46,7 +47,7 @@ private:
 
 class CNRPMerchantDlg : public CDialogBase {
 public:
-    static constexpr SI16 kDialogId = 232;
+    static constexpr SI16 kDialogId = DLG_RPMERCHANT;
     static constexpr SI32 kMaxCount = 10000;
     enum : SI16 { ID_LABEL2 = 420, ID_LABEL3 = 421, ID_FRAME = 422, ID_BUY = 423, ID_LIST = 424 };
 
@@ -80,9 +81,9 @@ private:
     std::unique_ptr<CListBox> m_pList;
 };
 
-class CNRPBaseDlg : public CDialogBase, public cltRecommendMerchantFace {
+class CNRPBaseDlg : public CDialogBase {
 public:
-    static constexpr SI16 kIndex = 237;
+    static constexpr SI16 kIndex = DLG_RPBASE;
     static constexpr SI32 kVisitCondition = 82;
     enum : SI16 { ID_PORTRAIT = 436, ID_LABEL = 437, ID_EXPLAIN = 438, ID_POINTS = 439, ID_LIST = 440, ID_MERCHANT = 441 };
 
@@ -93,9 +94,9 @@ public:
     void RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 dataLength) override;
     void DrawAfter(CSurface16* surface, SI16 x, SI16 y) override;
 
-    // cltRecommendMerchantFace.
-    void SetPoints(SI32 points) override;
-    void SetList(const sMsgRPListEntry* entries, SI32 count) override;
+    void SetPoints(SI32 points);
+    // The entries already read: names terminated, values at least 1.
+    void SetList(const sMsgRPListEntry* entries, SI32 count);
 
     SI32 GetPoints() const { return m_siPoints; }
     CNRPListDlg* GetListPage() const { return m_pListPage.get(); }

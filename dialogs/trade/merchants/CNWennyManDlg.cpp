@@ -46,7 +46,7 @@ void CNWennyManDlg::Callback(CDialogController* dialog, SI32 event, SI32 control
 }
 
 SI32 CNWennyManDlg::Now() const {
-    cltClient* client = Client();
+    cltClient* client = ClientObject();
     return client ? static_cast<SI32>(client->CurrentClock) : 0;
 }
 
@@ -85,7 +85,7 @@ void CNWennyManDlg::Create() {
     }
     RefreshInventory();
     const SI16 zero = 0;
-    Send(kMsgAskStorage, &zero, sizeof zero);
+    if (cltClient* c = ClientObject()) c->SendBody(kMsgAskStorage, zero);
     m_siReceiveState = 0;
     m_uiActionInterval = kActionInterval;
     m_bActionTimer = true;
@@ -145,7 +145,7 @@ void CNWennyManDlg::Dismantle() {
         return;
     }
     const sItemRequest request{m_siSelectedSlot, m_clItems[m_siSelectedSlot], 0};
-    Send(kMsgDismantle, &request, sizeof request);
+    if (cltClient* c = ClientObject()) c->SendBody(kMsgDismantle, request);
     m_pDismantle->Enable(false);
     m_siLastRequest = Now();
     m_bRequested = true;
@@ -175,7 +175,7 @@ void CNWennyManDlg::StepReceive() {
                 const cltItem& item = m_clStorage[place];
                 if (item.siUnique <= 0 || item.siItemNum <= 0) continue;
                 const sItemRequest request{place, item, 0};
-                Send(kMsgReceive, &request, sizeof request);
+                if (cltClient* c = ClientObject()) c->SendBody(kMsgReceive, request);
                 m_siReceiveState = 3;
                 return;
             }

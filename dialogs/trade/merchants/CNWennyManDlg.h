@@ -5,6 +5,7 @@
 
 #include "NLib/NDataTypes.h"
 #include "client/dialogtable/ActionPumpFaces.h"
+#include "client/dialogtable/DialogIndex.h"
 #include "common/records/cltItem.h"
 #include "interface/CDialogController.h"
 
@@ -14,7 +15,7 @@ class CStaticText;
 
 class CNWennyManDlg : public CDialogBase, public cltDismantleFace {
 public:
-    static constexpr SI16 kIndex = 111;
+    static constexpr SI16 kIndex = DLG_WENNYMAN;
     static constexpr SI32 kStorage = 20;
     static constexpr SI32 kRequestGap = 3000;  // ms between two dismantling requests
     enum : SI16 {

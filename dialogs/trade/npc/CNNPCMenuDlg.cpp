@@ -43,7 +43,7 @@ constexpr size_t kGreetingSize = 1024;
 constexpr size_t kMaterialsSize = 256;
 
 cltItemManager* Items() {
-    cltClient* client = Client();
+    cltClient* client = ClientObject();
     return client ? MainManager<cltItemManager>(client) : nullptr;
 }
 
@@ -99,7 +99,7 @@ bool CNNPCMenuDlg::IsInvestment() const { return m_siKind != 0 && m_siKind == Ki
 
 void CNNPCMenuDlg::Open(SI32 kind, SI32 npcId, const char* text1, const char* text2, const char* greeting) {
     Build();
-    cltClient* client = Client();
+    cltClient* client = ClientObject();
     if (!client) return;
     cltQuestManager* quests = MainManager<cltQuestManager>(client);
     cltQuestGoing going;
@@ -107,7 +107,7 @@ void CNNPCMenuDlg::Open(SI32 kind, SI32 npcId, const char* text1, const char* te
         const sMsgQuestProgress report{static_cast<SI16>(going.siQuestType), static_cast<SI16>(going.siQuestUnique),
                                        static_cast<SI16>(kMenuQuestKind), static_cast<SI16>(going.siPara1),
                                        static_cast<SI16>(going.siPara2)};
-        Send(GAMEMSG_REQUEST_QUEST_PROGRESS, &report, sizeof report);
+        client->SendBody(GAMEMSG_REQUEST_QUEST_PROGRESS, report);
     }
     const cltKindInfoSet* kinds = MainManager<cltKindInfoSet>(client);
     if (!text1 || !text2 || !greeting || kind < 1 || kind > kMaxKind || !kinds || !kinds->IsValidKind(kind) || npcId <= 0)
@@ -138,7 +138,7 @@ void CNNPCMenuDlg::Open(SI32 kind, SI32 npcId, const char* text1, const char* te
 }
 
 bool CNNPCMenuDlg::OpenOrClose(SI16 index) {
-    cltClient* client = Client();
+    cltClient* client = ClientObject();
     if (!client) return false;
     if (CDialogBase* open = client->GetDialog(index)) {
         client->DestroyInterface(open);
@@ -154,7 +154,7 @@ void CNNPCMenuDlg::OnEvent(SI32 event, SI32 controlId) {
         return;
     }
     if (event != EVENT_BUTTON_CLICKED) return;
-    cltClient* client = Client();
+    cltClient* client = ClientObject();
     if (!client) return;
     const bool investment = IsInvestment();
     switch (controlId) {
@@ -184,13 +184,13 @@ void CNNPCMenuDlg::OnEvent(SI32 event, SI32 controlId) {
             DeleteDialog();
             return;
         case ID_BUTTON3:
-            if (!investment || !OpenOrClose(kSaveItemListDialog)) return;
-            Send(GAMEMSG_REQUEST_SAVEITEMLIST, nullptr, 0);
+            if (!investment || !OpenOrClose(DLG_SAVEITEMLIST)) return;
+            client->SendBytes(GAMEMSG_REQUEST_SAVEITEMLIST, nullptr, 0);
             DeleteDialog();
             return;
         case ID_BUTTON4:
             // the market-conditions dialog has no way yet to take the NPC: it is only opened
-            if (!investment || !OpenOrClose(kMarketConditionsDialog)) return;
+            if (!investment || !OpenOrClose(DLG_MARKETCONDITIONS)) return;
             DeleteDialog();
             return;
         default: return;
@@ -262,7 +262,7 @@ void CNInvestmentDlg::OnEvent(SI32 event, SI32 controlId) {
 
 void CNInvestmentDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 dataLength) {
     if (msgNumber != kMsgFee || !ok || !data || dataLength < static_cast<SI16>(sizeof(SI32))) return;
-    Send(GAMEMSG_REQUEST_INVESTMENTLIST, &m_siNPCId, sizeof m_siNPCId);
+    if (cltClient* c = ClientObject()) c->SendBody(GAMEMSG_REQUEST_INVESTMENTLIST, m_siNPCId);
 }
 
 SI64 CNInvestmentDlg::MaterialsCost(SI32 unique, const SI64 (&prices)[10]) {

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "NLib/NDataTypes.h"
+#include "client/dialogtable/DialogIndex.h"
 #include "client/input/WorldInputFaces.h"
 #include "interface/CDialogController.h"
 
@@ -14,10 +15,8 @@ class CStaticText;
 
 class CNNPCMenuDlg : public CDialogBase, public cltNPCMenuFace {
 public:
-    static constexpr SI16 kIndex = 101;
+    static constexpr SI16 kIndex = DLG_NPCMENU;
     enum : SI16 { ID_PORTRAIT = 1110, ID_GREETING = 1111, ID_BUTTON1 = 1112, ID_BUTTON2, ID_BUTTON3, ID_BUTTON4 };
-    static constexpr SI16 kSaveItemListDialog = 158;
-    static constexpr SI16 kMarketConditionsDialog = 344;
 
     CNNPCMenuDlg();
     ~CNNPCMenuDlg() override;
@@ -49,7 +48,7 @@ private:
 
 class CNInvestmentDlg : public CDialogBase {
 public:
-    static constexpr SI16 kIndex = 103;
+    static constexpr SI16 kIndex = DLG_INVESTMENT;
     enum : SI16 { ID_PORTRAIT = 1228, ID_EXPLAIN = 1229, ID_MATERIALS = 1230, ID_LIST = 1231, ID_ASK = 1232, ID_CLOSE = 1233 };
     static constexpr SI16 kMsgFee = 0;
     static constexpr SI32 kRows = 50;

@@ -29,8 +29,6 @@ constexpr const char* kDialogEntry = "dialog_NPCRepair";
 constexpr UI32 kFormatWordBreak = 16;
 constexpr size_t kStatusSize = 256;
 
-cltClient* Client() { return dynamic_cast<cltClient*>(pclClient); }
-
 cltItemManager* Items() { return pclClient ? MainManager<cltItemManager>(pclClient) : nullptr; }
 
 cltPersonInfo* Person() {
@@ -43,14 +41,6 @@ bool Repairable(const cltItem& item) { return item.siUnique > 0 && item.IsSealin
 
 bool Undamaged(const cltItem& item) {
     return static_cast<SI32>(item.GetDurabilityBits()) == item.GetMaxDurability(Items());
-}
-
-template <class T>
-void Send(UI16 type, const T& body) {
-    cltClient* client = Client();
-    if (!client) return;
-    cltMsg msg(type, sizeof body, &body);
-    client->SendMsg(msg);
 }
 
 }  // namespace
@@ -191,7 +181,7 @@ void CNNPCRepairDlg::Select() {
     }
     sRepairPriceRequest ask;
     ask.Set(&item);
-    Send(GAMEMSG_REQUEST_NPCREPAIR_PRICE, ask);
+    if (cltClient* c = ClientObject()) c->SendBody(GAMEMSG_REQUEST_NPCREPAIR_PRICE, ask);
 }
 
 void CNNPCRepairDlg::Repair() {
@@ -205,9 +195,9 @@ void CNNPCRepairDlg::Repair() {
     if (m_siNPC < 1) return;
     const cltPersonInfo* person = Person();
     if (m_siQuotedPrice > 0 && person && m_siQuotedPrice > person->clIP.siMoney) {
-        if (cltClient* client = Client()) ShowNotifyText(*client, 1429, GetTxtFromMgr(1430));
+        if (cltClient* client = ClientObject()) ShowNotifyText(*client, 1429, GetTxtFromMgr(1430));
     }
     sRepairRequest body;
     body.Set(m_siNPC, slot, &m_clItem[slot]);
-    Send(GAMEMSG_REQUEST_NPCREPAIR, body);
+    if (cltClient* c = ClientObject()) c->SendBody(GAMEMSG_REQUEST_NPCREPAIR, body);
 }

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "NLib/NDataTypes.h"
+#include "client/dialogtable/DialogIndex.h"
 #include "common/records/cltItem.h"
 #include "common/records/cltPItemInfo.h"
 #include "interface/CDialogController.h"
@@ -17,7 +18,7 @@ class CStaticText;
 
 class CNNPCRepairDlg : public CDialogBase {
 public:
-    static constexpr SI16 kIndex = 102;
+    static constexpr SI16 kIndex = DLG_NPCREPAIR;
     // The kind name of the repair NPC in the kind table; its portrait heads the window.
     static constexpr const char* kRepairNPCKind = "KIND_REPAIRNPC";
     enum : SI16 {

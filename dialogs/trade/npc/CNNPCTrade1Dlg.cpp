@@ -79,12 +79,12 @@ SI32 LookOf(SI32 kind) {
 }
 
 cltItemManager* Items() {
-    cltClient* client = Client();
+    cltClient* client = ClientObject();
     return client ? MainManager<cltItemManager>(client) : nullptr;
 }
 
 const cltNPCItemEntry* MerchantEntry(SI32 kind) {
-    cltClient* client = Client();
+    cltClient* client = ClientObject();
     const cltNPCItemList* list = client ? MainManager<cltNPCItemList>(client) : nullptr;
     return list && kind != 0 ? list->FindEntry(kind) : nullptr;
 }
@@ -114,7 +114,7 @@ void CNNPCTrade1Dlg::Create() {
     m_bOpened = false;
     if (m_bBuilt) return;
     Build();
-    cltClient* client = Client();
+    cltClient* client = ClientObject();
     m_clCashItems.Load(client ? client->uiServiceArea : 0);
 }
 
@@ -152,7 +152,7 @@ void CNNPCTrade1Dlg::OpenForNPC(SI32 charUnique) {
     Build();
     m_siCharUnique = charUnique;
     m_siKind = 0;
-    cltClient* client = Client();
+    cltClient* client = ClientObject();
     cltCharManager* chars = client ? MainManager<cltCharManager>(client) : nullptr;
     const SI32 id = chars ? chars->CharIdFromUnique(charUnique) : 0;
     if (chars && id > 0 && chars->IsValidCharId(id)) m_siKind = chars->GetChar(id)->GetKind();
@@ -170,7 +170,7 @@ void CNNPCTrade1Dlg::OpenForNPC(SI32 charUnique) {
         if (look == 3) m_pSell->Show(false);
     }
     const sMsgNPCGoodsRequest request{1, m_siKind};
-    Send(GAMEMSG_REQUEST_NPCGOODS, &request, sizeof request);
+    if (cltClient* c = ClientObject()) c->SendBody(GAMEMSG_REQUEST_NPCGOODS, request);
     m_bOpened = true;
 }
 
@@ -216,7 +216,7 @@ bool CNNPCTrade1Dlg::StoreGoods(const UI8* body, size_t size) {
     if (!body || size < sizeof(sMsgNPCGoods)) return false;
     sMsgNPCGoods goods;
     std::memcpy(&goods, body, sizeof goods);
-    cltClient* client = Client();
+    cltClient* client = ClientObject();
     cltNPCItemList* list = client ? MainManager<cltNPCItemList>(client) : nullptr;
     cltNPCItemEntry* entry = list && goods.siKind != 0 ? list->FindEntry(goods.siKind) : nullptr;
     if (!entry) return false;
@@ -293,7 +293,7 @@ void CNNPCTrade1Dlg::SelectInventory() {
         ShowMessage(GetTxtFromMgr(kCashItemText));
     } else {
         m_pSell->Enable(true);
-        cltClient* client = Client();
+        cltClient* client = ClientObject();
         char text[512];
         FormatText(text, sizeof text, kSellPriceText,
                    {GetNPCBuyPrice(Items(), item.siUnique, client ? client->uiServiceArea : 0)});

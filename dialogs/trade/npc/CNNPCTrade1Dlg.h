@@ -7,6 +7,7 @@
 
 #include "NLib/NDataTypes.h"
 #include "client/dialogtable/ActionPumpFaces.h"
+#include "client/dialogtable/DialogIndex.h"
 #include "client/requests/RecordQueues.h"
 #include "common/records/cltItem.h"
 #include "dialogs/trade/npc/CashItemList.h"
@@ -19,7 +20,7 @@ class CStaticText;
 
 class CNNPCTrade1Dlg : public CDialogBase, public cltNPCTrade1Face {
 public:
-    static constexpr SI16 kIndex = 104;
+    static constexpr SI16 kIndex = DLG_NPCTRADE1;
     static constexpr SI32 kGoods = 20;
     static constexpr UI32 kActionInterval = 500;
     enum : SI16 {

@@ -28,13 +28,13 @@ constexpr const char* kDialogEntry = "dialog_TradeMerchant";
 constexpr UI32 kActionInterval = 1000;
 
 cltItemManager* Items() {
-    cltClient* client = Client();
+    cltClient* client = ClientObject();
     return client ? MainManager<cltItemManager>(client) : nullptr;
 }
 
 template <class T>
 T* OpenDialog(SI16 index) {
-    cltClient* client = Client();
+    cltClient* client = ClientObject();
     return client ? dynamic_cast<T*>(client->GetDialog(index)) : nullptr;
 }
 
@@ -129,7 +129,7 @@ void CNTradeMerchantDlg::Create() {
 
 void CNTradeMerchantDlg::OpenForNPC(SI32 id) {
     if (!m_bBuilt) Build();
-    cltClient* client = Client();
+    cltClient* client = ClientObject();
     cltCharManager* chars = client ? MainManager<cltCharManager>(client) : nullptr;
     cltCharCommon* npc = chars && id > 0 && chars->IsValidCharId(id) ? chars->GetChar(id) : nullptr;
     const SI32 kind = npc ? npc->GetKind() : 0;
@@ -138,7 +138,7 @@ void CNTradeMerchantDlg::OpenForNPC(SI32 id) {
         if (kind != 0 && KindNumber(trader) == kind) name = trader;
     m_pPortrait->m_siImageFrame = static_cast<SI16>(KindNumber(name) - 1);
     const sMsgTradeMerchantRequest request{npc ? npc->GetCharUnique() : 0, kind};
-    Send(GAMEMSG_REQUEST_TRADEMERCHANTINFO, &request, sizeof request);
+    if (cltClient* c = ClientObject()) c->SendBody(GAMEMSG_REQUEST_TRADEMERCHANTINFO, request);
     ShowMessage(GetTxtFromMgr(2002));
     m_uiActionInterval = kActionInterval;
     m_bActionTimer = true;
@@ -190,7 +190,7 @@ void CNTradeMerchantDlg::OnSell() {
     body.siMerchantValue = m_clOffer.siMerchantValue;
     body.siSlot = static_cast<SI16>(m_siSelectedSlot);
     body.clItem = m_clItems[m_siSelectedSlot];
-    Send(GAMEMSG_REQUEST_TRADEMERCHANTSELL, &body, sizeof body);
+    if (cltClient* c = ClientObject()) c->SendBody(GAMEMSG_REQUEST_TRADEMERCHANTSELL, body);
 }
 
 bool CNTradeMerchantDlg::TakeOffer(const UI8* body, size_t size) {
@@ -241,7 +241,7 @@ void CNTradeMerchantPotterDlg::SendForSlot(UI16 type) {
     if (m_siSelectedSlot < 0 || m_siSelectedSlot >= kItemSlots) return;
     const sMsgPotterRequest request{KindNumber("KIND_MERCHANTPOTTER"), m_clItems[m_siSelectedSlot].siUnique,
                                     static_cast<SI16>(m_siSelectedSlot)};
-    Send(type, &request, sizeof request);
+    if (cltClient* c = ClientObject()) c->SendBody(type, request);
 }
 
 void CNTradeMerchantPotterDlg::OnSelect() { SendForSlot(GAMEMSG_REQUEST_TRADEMERCHANTPOTTERINFO); }

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "NLib/NDataTypes.h"
+#include "client/dialogtable/DialogIndex.h"
 #include "client/input/WorldInputFaces.h"
 #include "common/protocol/Msg5300TradeMerchantBodies.h"
 #include "common/records/cltItem.h"
@@ -60,7 +61,7 @@ private:
 
 class CNTradeMerchantDlg : public CNTradeMerchantBaseDlg, public cltTradeMerchantFace {
 public:
-    static constexpr SI16 kIndex = 62;
+    static constexpr SI16 kIndex = DLG_TRADEMERCHANT;
     enum : SI16 { ID_PORTRAIT = 1265, ID_ITEM = 1266, ID_LABEL = 1267, ID_MESSAGE = 1268, ID_LIST = 1269, ID_SELL = 1270, ID_CLOSE = 1271 };
 
     CNTradeMerchantDlg();
@@ -89,7 +90,7 @@ private:
 
 class CNTradeMerchantPotterDlg : public CNTradeMerchantBaseDlg {
 public:
-    static constexpr SI16 kIndex = 63;
+    static constexpr SI16 kIndex = DLG_TRADEMERCHANTPOTTER;
     enum : SI16 { ID_PORTRAIT = 1331, ID_ITEM = 1332, ID_LABEL = 1333, ID_MESSAGE = 1334, ID_LIST = 1335, ID_SELL = 1336, ID_CLOSE = 1337 };
     static constexpr SI16 kMsgSell = 0;
 

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "NLib/NDataTypes.h"
+#include "client/dialogtable/DialogIndex.h"
 #include "common/protocol/Msg5300TradeMerchantBodies.h"
 #include "interface/CDialogController.h"
 
@@ -15,7 +16,7 @@ class CStaticText;
 
 class CNTradeMerchantHorseDlg : public CDialogBase {
 public:
-    static constexpr SI16 kIndex = 59;
+    static constexpr SI16 kIndex = DLG_TRADEMERCHANTHORSE;
     enum : SI16 { ID_PORTRAIT = 1244, ID_PICTURE = 1245, ID_MESSAGE = 1246, ID_HORSE = 1247, ID_SELL = 1248, ID_CLOSE = 1249 };
     static constexpr SI16 kMsgSell = 0;
     static constexpr SI16 kNoHorseFrame = 2;

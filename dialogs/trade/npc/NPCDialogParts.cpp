@@ -24,29 +24,20 @@ namespace {
 constexpr SI32 kItemImageFileBase = 154;  // the first item picture file is global image 155
 }  // namespace
 
-cltClient* Client() { return dynamic_cast<cltClient*>(pclClient); }
-
 cltPersonInfo* Person() {
-    cltClient* client = Client();
+    cltClient* client = ClientObject();
     cltCharManager* chars = client ? MainManager<cltCharManager>(client) : nullptr;
     cltCharCommon* me = chars && chars->IsValidCharId(kPlayerCharId) ? chars->GetChar(kPlayerCharId) : nullptr;
     return me ? me->GetPersonInfo() : nullptr;
 }
 
 SI32 KindNumber(const char* name) {
-    cltClient* client = Client();
+    cltClient* client = ClientObject();
     return client ? client->GetUniqueFromHash(name) : 0;
 }
 
 void PlaySound(const char* name) {
-    if (cltClient* client = Client()) client->PlaySoundEffect(client->GetUniqueFromHash(name), 0, 0);
-}
-
-void Send(UI16 type, const void* body, size_t size) {
-    cltClient* client = Client();
-    if (!client) return;
-    cltMsg msg(type, body ? static_cast<UI32>(size) : 0, body);
-    client->SendMsg(msg);
+    if (cltClient* client = ClientObject()) client->PlaySoundEffect(client->GetUniqueFromHash(name), 0, 0);
 }
 
 void BuildFrame(CDialogBase* dialog, CInterfaceFactory& factory, const char* layout, const char* entryName, SI16 index,
@@ -64,7 +55,7 @@ void BuildFrame(CDialogBase* dialog, CInterfaceFactory& factory, const char* lay
 }
 
 bool ItemCell(const cltItem& item, SI16 position, bool fullName, sListViewItem* cell) {
-    cltClient* client = Client();
+    cltClient* client = ClientObject();
     cltItemManager* items = client ? MainManager<cltItemManager>(client) : nullptr;
     if (!items || !cell || item.siUnique <= 0) return false;
     SI32 file = -1, frame = -1;
@@ -102,7 +93,7 @@ void FormatText(char* out, size_t size, SI32 textNumber, std::initializer_list<c
 }
 
 bool ShowItemImage(CControllerObj* control, SI32 unique) {
-    cltClient* client = Client();
+    cltClient* client = ClientObject();
     cltItemManager* items = client ? MainManager<cltItemManager>(client) : nullptr;
     SI32 file = -1, frame = -1;
     if (!control || !items || !items->GetItemGImgNum(unique, file, frame)) {
@@ -123,7 +114,7 @@ void ClearImage(CControllerObj* control) {
 
 void AskYesNo(CDialogController* owner, const char* title, const char* text, SI16 msgNumber, const void* data,
               SI32 length) {
-    cltClient* client = Client();
+    cltClient* client = ClientObject();
     if (!client) return;
     sMsgBox box{};
     box.Set(owner, title, text, 1, msgNumber);

@@ -26,15 +26,12 @@ constexpr UI32 kWrapFormat = 16;
 constexpr UI32 kButtonFormat = 37;
 constexpr SI32 kMoneyUnitText = 611;
 
-cltClient* Client();
 // The player's person record (character 1); null without it.
 cltPersonInfo* Person();
 // The kind number registered under the name; 0 for none.
 SI32 KindNumber(const char* name);
 // The named sound effect.
 void PlaySound(const char* name);
-// Sends a request of the body (none for a null body).
-void Send(UI16 type, const void* body, size_t size);
 
 // Builds the dialog from the layout's entry (with its close button); without the file or the entry a
 // plain closable frame of the given size.
@@ -60,10 +57,6 @@ void AskYesNo(CDialogController* owner, const char* title, const char* text, SI1
               SI32 length = 0);
 
 // A class row of the dialog table for a dialog class built with new.
-template <class T>
-CDialogBase* Construct() {
-    return new T();
-}
 template <class T>
 sDialogClass DialogClass() {
     return {&Construct<T>, nullptr, nullptr};

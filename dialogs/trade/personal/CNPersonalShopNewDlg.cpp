@@ -54,8 +54,6 @@ constexpr const char* kTicketFirstText =
 constexpr const char* kNotTicketText =
     "\xB8\xD5\xC0\xFA \xB5\xEE\xB7\xCF\xB5\xC8 \xBE\xC6\xC0\xCC\xC5\xDB\xC0\xCC \xB9\xD0\xBA\xC0 "
     "\xC7\xC1\xB8\xAE\xB9\xCC\xBE\xF6 \xC6\xBC\xC4\xCF\xC0\xCC \xBE\xC6\xB4\xD5\xB4\xCF\xB4\xD9.";
-constexpr SI16 kNotifyDialog = 16;
-constexpr SI16 kShopSearchDialog = 110;
 constexpr UI32 kCaptionFormat = 4;
 constexpr UI32 kWordBreakFormat = 16;
 constexpr SI32 kMaxTypedText = 127;
@@ -108,8 +106,6 @@ CNPersonalShopNewDlg::~CNPersonalShopNewDlg() {
 void CNPersonalShopNewDlg::Callback(CDialogController* dialog, SI32 event, SI32 controlId, CControllerObj*) {
     if (auto* self = dynamic_cast<CNPersonalShopNewDlg*>(dialog)) self->OnEvent(event, controlId);
 }
-
-cltClient* CNPersonalShopNewDlg::Client() const { return dynamic_cast<cltClient*>(pclClient); }
 
 cltCharClient* CNPersonalShopNewDlg::Me() const {
     cltCharManager* chars = pclClient ? MainManager<cltCharManager>(pclClient) : nullptr;
@@ -171,7 +167,7 @@ void CNPersonalShopNewDlg::SetMessage(const char* text) {
 }
 
 void CNPersonalShopNewDlg::PlayFailure() {
-    if (cltClient* c = Client()) c->PlaySoundEffect(c->GetUniqueFromHash(kFailureSound), 0, 0);
+    if (cltClient* c = ClientObject()) c->PlaySoundEffect(c->GetUniqueFromHash(kFailureSound), 0, 0);
 }
 
 void CNPersonalShopNewDlg::Fail(SI32 text) {
@@ -185,14 +181,7 @@ void CNPersonalShopNewDlg::FailWith(SI32 text, SI64 value) {
 }
 
 void CNPersonalShopNewDlg::Notify(SI32 title, SI32 text) {
-    if (cltClient* c = Client()) ShowNotifyText(*c, title, GetTxtFromMgr(text));
-}
-
-void CNPersonalShopNewDlg::Send(UI16 type, const void* body, size_t size) {
-    cltClient* c = Client();
-    if (!c) return;
-    cltMsg msg(type, static_cast<UI32>(size), body);
-    c->SendMsg(msg);
+    if (cltClient* c = ClientObject()) ShowNotifyText(*c, title, GetTxtFromMgr(text));
 }
 
 SI32 CNPersonalShopNewDlg::OwnKind() const {
@@ -348,7 +337,7 @@ void CNPersonalShopNewDlg::FillItemNames() {
 }
 
 void CNPersonalShopNewDlg::FillMakeItems() {
-    makeoffer::FillMakeableList(Get<CComboBox>(ID_MAKE_ITEM), m_clMakeable, Client(), Person(), Items());
+    makeoffer::FillMakeableList(Get<CComboBox>(ID_MAKE_ITEM), m_clMakeable, ClientObject(), Person(), Items());
 }
 
 void CNPersonalShopNewDlg::TakeSnapshot() {
@@ -411,7 +400,7 @@ void CNPersonalShopNewDlg::FillShowcase() {
     if (!list) return;
     list->Clear();
     for (SI32& row : m_siRow) row = -1;
-    cltClient* c = Client();
+    cltClient* c = ClientObject();
     cltItemManager* items = Items();
     SI32 rows = 0;
     for (SI32 i = 0; i < MAX_SHOP_ITEM; ++i) {
@@ -639,7 +628,7 @@ void CNPersonalShopNewDlg::Action() {
     }
     // 2.
     if (m_siRecordChanged) FillShowcase();
-    if (cltClient* c = Client(); c && c->TakeDialogDirty(kIndex)) RefreshSelectedExplain();
+    if (cltClient* c = ClientObject(); c && c->TakeDialogDirty(kIndex)) RefreshSelectedExplain();
     // 3.
     const char* typed = TextOf(ID_PRICE);
     const SI64 price = ReadNumber(typed);
@@ -658,7 +647,7 @@ void CNPersonalShopNewDlg::Action() {
 void CNPersonalShopNewDlg::DrawAfter(CSurface16* surface, SI16 x, SI16 y) {
     CDialogBase::DrawAfter(surface, x, y);
     if (m_siImageFile < 0 || m_siImageFrame < 0) return;
-    cltClient* c = Client();
+    cltClient* c = ClientObject();
     CSprFile* spr = c ? c->GetGlobalSpr(m_siImageFile) : nullptr;
     if (spr) g_Graphics.PutSpr(spr, m_siX + x + 30, m_siY + y + 452, m_siImageFrame, false);
 }
@@ -732,8 +721,8 @@ void CNPersonalShopNewDlg::OnEvent(SI32 event, SI32 controlId) {
             if (maps && me && maps->IsPersonalShopArea(me->GetMapIndex())) {
                 if (IsSpecialKind()) StartSpecialShop();
                 else StartShop();
-            } else if (cltClient* c = Client()) {
-                if (auto* notify = c->GetDialogFace<cltNotifyMsgFace>(kNotifyDialog))
+            } else if (cltClient* c = ClientObject()) {
+                if (auto* notify = c->GetDialogFace<cltNotifyMsgFace>(DLG_NOTIFYMSG))
                     notify->ShowText(GetTxtFromMgr(512), GetTxtFromMgr(8282));
             }
             return;
@@ -743,7 +732,7 @@ void CNPersonalShopNewDlg::OnEvent(SI32 event, SI32 controlId) {
             return;
         case ID_SEARCH:
             if (event == EVENT_BUTTON_CLICKED)
-                if (cltClient* c = Client()) c->CreateInterface(kShopSearchDialog, false);
+                if (cltClient* c = ClientObject()) c->CreateInterface(DLG_PERSONALSHOPSEARCH, false);
             return;
         case ID_RADIO_PREMIUM:
         case ID_RADIO_NORMAL:
@@ -1084,7 +1073,7 @@ bool CNPersonalShopNewDlg::CancelEntry(SI32 index) {
 // ---- starting and stopping ----
 
 void CNPersonalShopNewDlg::StartShop() {
-    cltClient* c = Client();
+    cltClient* c = ClientObject();
     cltPersonInfo* person = Person();
     if (!c || !person) return;
     // 1. a sum beyond 64 bits can never be paid
@@ -1119,7 +1108,7 @@ void CNPersonalShopNewDlg::StartShop() {
 }
 
 void CNPersonalShopNewDlg::StartSpecialShop() {
-    cltClient* c = Client();
+    cltClient* c = ClientObject();
     cltPersonInfo* person = Person();
     if (!c || !person) return;
     if (person->clCharItem.GetItemNum(kSealedPremiumTicket) < 1) return Notify(6083, 6617);
@@ -1158,7 +1147,7 @@ void CNPersonalShopNewDlg::SendStart() {
     }
     sPersonalShopStartMsg start;
     start.Set(static_cast<SI16>(me ? me->GetCharUnique() : 0), m_clShop);
-    Send(GAMEMSG_REQUEST_STARTPERSONALSHOP, &start, sizeof start);
+    if (cltClient* c = ClientObject()) c->SendBody(GAMEMSG_REQUEST_STARTPERSONALSHOP, start);
     DeleteDialog();
 }
 
@@ -1188,7 +1177,7 @@ void CNPersonalShopNewDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8*, SI16) {
 
 void CNPersonalShopNewDlg::StopShop() {
     const SI16 owner = static_cast<SI16>(m_siOwnerCharId);
-    Send(GAMEMSG_REQUEST_SHOP_CLOSE, &owner, sizeof owner);
+    if (cltClient* c = ClientObject()) c->SendBody(GAMEMSG_REQUEST_SHOP_CLOSE, owner);
     DeleteDialog();
 }
 
@@ -1227,7 +1216,7 @@ bool CNPersonalShopNewDlg::SellToShop(SI32 pos) {
     trade.siPrice = price;
     trade.siValue[0] = static_cast<SI16>(entry);
     trade.siValue[1] = static_cast<SI16>(pos);
-    Send(GAMEMSG_REQUEST_SELLPERSONALSHOP, &trade, sizeof trade);
+    if (cltClient* c = ClientObject()) c->SendBody(GAMEMSG_REQUEST_SELLPERSONALSHOP, trade);
     SetMessage("");
     return true;
 }
@@ -1261,7 +1250,7 @@ bool CNPersonalShopNewDlg::BuyFromShop() {
     trade.clItem.SetItemNum(static_cast<SI32>(count));
     trade.siPrice = price;
     trade.siValue[0] = static_cast<SI16>(entry);
-    Send(GAMEMSG_REQUEST_BUYPERSONALSHOP, &trade, sizeof trade);
+    if (cltClient* c = ClientObject()) c->SendBody(GAMEMSG_REQUEST_BUYPERSONALSHOP, trade);
     SetMessage("");
     return true;
 }
@@ -1292,7 +1281,7 @@ bool CNPersonalShopNewDlg::OrderFromShop() {
     trade.siValue[0] = m_clShop.siValue1;
     trade.siValue[1] = m_clShop.siValue2;
     trade.siValue[2] = 0;
-    Send(GAMEMSG_REQUEST_MAKEPERSONALSHOP, &trade, sizeof trade);
+    if (cltClient* c = ClientObject()) c->SendBody(GAMEMSG_REQUEST_MAKEPERSONALSHOP, trade);
     SetMessage("");
     return true;
 }
@@ -1301,7 +1290,7 @@ void CNPersonalShopNewDlg::RequestMiniHome() {
     if (m_siOwnerCharId <= 0) return;
     sCommunityPageRequest request = {};
     request.siCharUnique = m_siOwnerCharId;
-    Send(GAMEMSG_REQUEST_COMMUNITYPAGE, &request, sizeof request);
+    if (cltClient* c = ClientObject()) c->SendBody(GAMEMSG_REQUEST_COMMUNITYPAGE, request);
 }
 
 void CNPersonalShopNewDlg::CapPrice() {

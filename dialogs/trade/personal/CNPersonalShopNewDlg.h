@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "NLib/NDataTypes.h"
+#include "client/dialogtable/DialogIndex.h"
 #include "common/characters/CharRecords.h"
 #include "common/records/cltItem.h"
 #include "common/records/cltPItemInfo.h"
@@ -32,7 +33,7 @@ class CButton;
 
 class CNPersonalShopNewDlg : public CDialogBase {
 public:
-    static constexpr SI16 kIndex = 109;
+    static constexpr SI16 kIndex = DLG_PERSONALSHOPNEW;
     static constexpr SI32 kFirstInventorySlot = 15;
     static constexpr SI32 kLastInventorySlot = 79;
     static constexpr SI64 kMoneyLimit = 100000000000LL;
@@ -152,7 +153,6 @@ public:
 
 private:
     static void Callback(CDialogController* dialog, SI32 event, SI32 controlId, CControllerObj* control);
-    cltClient* Client() const;
     cltCharClient* Me() const;
     cltPersonInfo* Person() const;
     cltItemManager* Items() const;
@@ -170,7 +170,6 @@ private:
     void Fail(SI32 text);
     void FailWith(SI32 text, SI64 value);
     void Notify(SI32 title, SI32 text);
-    void Send(UI16 type, const void* body, size_t size);
     void RebuildShopText();
     bool EntryName(const cltItem& item, char* out, SI32 size) const;
     bool HasFreeEntry(SI32* index) const;

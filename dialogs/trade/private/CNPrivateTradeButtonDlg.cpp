@@ -15,19 +15,13 @@
 namespace {
 
 constexpr char kFrameSprite[] = "NInterface/Interface/Interface_20x20_00_109.Spr";
-constexpr SI16 kMsgBoxIndex = 115;
-constexpr SI16 kTradeWindowIndex = 116;
-constexpr SI16 kEnchantOtherIndex = 206;
 constexpr UI32 kBalloonColor = 0xDCDCDC;  // RGB 220, 220, 220
-
-cltClient* Client() { return dynamic_cast<cltClient*>(pclClient); }
 
 void SendAsk(cltClient& client, UI16 type, SI32 charUnique, SI16 value) {
     sPrivateTradeAskMsg body{};
     body.siCharUnique = charUnique;
     body.siValue = value;
-    cltMsg msg(type, sizeof body, &body);
-    client.SendMsg(msg);
+    client.SendBody(type, body);
 }
 
 // The first 6 bytes of the notice the box was opened with: the asker and the code.
@@ -46,9 +40,9 @@ void Balloon(cltClient& client, SI32 textNumber, const char* name) {
 
 void AskQuestion(cltClient& client, const sPrivateTradeAskNotice& notice, SI16 owner, SI32 title, SI32 question) {
     client.CreateInterface(owner, false);
-    client.CreateInterface(kMsgBoxIndex, false);
+    client.CreateInterface(DLG_MSGBOX11, false);
     CDialogBase* holder = client.GetDialog(owner);
-    auto* box = dynamic_cast<CMsgBoxTarget*>(client.GetDialog(kMsgBoxIndex));
+    auto* box = dynamic_cast<CMsgBoxTarget*>(client.GetDialog(DLG_MSGBOX11));
     if (!holder || !box) return;
     char text[256] = {};
     if (!FormatDataText(text, sizeof text, GetTxtFromMgr(question), {notice.szName})) return;
@@ -71,7 +65,7 @@ void CNPrivateTradeHolderDlg::Create() {
 void CNPrivateTradeButtonDlg::RetMsgBox(bool ok, SI16, UI8* data, SI16 dataLength) {
     SI32 asker = 0;
     SI16 code = 0;
-    cltClient* client = Client();
+    cltClient* client = ClientObject();
     if (client && ReadAsker(data, dataLength, asker, code)) {
         if (ok) SendAsk(*client, GAMEMSG_REQUEST_PRIVATETRADE, asker, code);
         else SendAsk(*client, GAMEMSG_REQUEST_PRIVATETRADE_ASK, asker, PRIVATETRADE_ASK_REFUSED);
@@ -82,7 +76,7 @@ void CNPrivateTradeButtonDlg::RetMsgBox(bool ok, SI16, UI8* data, SI16 dataLengt
 void CNPrivateTradeReplyDlg::RetMsgBox(bool ok, SI16, UI8* data, SI16 dataLength) {
     SI32 asker = 0;
     SI16 code = 0;
-    cltClient* client = Client();
+    cltClient* client = ClientObject();
     if (client && ReadAsker(data, dataLength, asker, code))
         SendAsk(*client, GAMEMSG_REQUEST_PRIVATETRADE_ASK, asker,
                 ok ? PRIVATETRADE_ASK_ENCHANT_ACCEPTED : PRIVATETRADE_ASK_ENCHANT_REFUSED);
@@ -93,9 +87,9 @@ void OnPrivateTradeAskNotice(cltClient& client, const sPrivateTradeAskNotice& no
     switch (notice.siCode) {
         case PRIVATETRADE_ASK_TRADE:
         case PRIVATETRADE_ASK_ENCHANT: {
-            if (client.GetDialog(CNPrivateTradeButtonDlg::kIndex) || client.GetDialog(kTradeWindowIndex)) {
+            if (client.GetDialog(CNPrivateTradeButtonDlg::kIndex) || client.GetDialog(DLG_PRIVATETRADE)) {
                 SendAsk(client, GAMEMSG_REQUEST_PRIVATETRADE_ASK, notice.siCharUnique, PRIVATETRADE_ASK_BUSY);
-            } else if (client.GetDialog(CNPrivateTradeReplyDlg::kIndex) || client.GetDialog(kEnchantOtherIndex)) {
+            } else if (client.GetDialog(CNPrivateTradeReplyDlg::kIndex) || client.GetDialog(DLG_NEWENCHANTOTHER)) {
                 SendAsk(client, GAMEMSG_REQUEST_PRIVATETRADE_ASK, notice.siCharUnique, PRIVATETRADE_ASK_ENCHANT_BUSY);
             } else if (notice.siCode == PRIVATETRADE_ASK_TRADE) {
                 AskQuestion(client, notice, CNPrivateTradeButtonDlg::kIndex, 2329, 5754);

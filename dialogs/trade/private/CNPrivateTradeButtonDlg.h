@@ -5,6 +5,7 @@
 // request finds the row empty and gets a new box. OnPrivateTradeAskNotice is what the asked and the
 // asking player's clients do with notice 5403.
 #include "NLib/NDataTypes.h"
+#include "client/dialogtable/DialogIndex.h"
 #include "interface/CDialogController.h"
 
 class cltClient;
@@ -24,7 +25,7 @@ private:
 
 class CNPrivateTradeButtonDlg : public CNPrivateTradeHolderDlg {
 public:
-    static constexpr SI16 kIndex = 114;
+    static constexpr SI16 kIndex = DLG_PRIVATETRADEBUTTON;
     CNPrivateTradeButtonDlg() : CNPrivateTradeHolderDlg(kIndex) {}
     // OK: request 5400 with the asker and the notice's code as mode; CANCEL: 5402 with code 2.
     void RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 dataLength) override;
@@ -32,7 +33,7 @@ public:
 
 class CNPrivateTradeReplyDlg : public CNPrivateTradeHolderDlg {
 public:
-    static constexpr SI16 kIndex = 216;
+    static constexpr SI16 kIndex = DLG_PRIVATETRADEREPLY;
     CNPrivateTradeReplyDlg() : CNPrivateTradeHolderDlg(kIndex) {}
     // 5402 with code 4 on OK, 5 on CANCEL.
     void RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 dataLength) override;

@@ -99,7 +99,7 @@ void CNAqTradeWindowDlg::Create() {
     m_pMyOffer->SetColumn(1, 140, GetTxtFromMgr(6148));
     ShowPerson();
     cltMsg ask(GAMEMSG_REQUEST_WORLDMONEY_LIST, 0);
-    if (cltClient* client = npcdialogs::Client()) client->SendMsg(ask);
+    if (cltClient* client = ClientObject()) client->SendMsg(ask);
 }
 
 // The player's world money and the one row of the player's own offer.
@@ -125,7 +125,7 @@ void CNAqTradeWindowDlg::SetValues(SI64 money) {
 }
 
 void CNAqTradeWindowDlg::Refresh() {
-    cltClient* client = npcdialogs::Client();
+    cltClient* client = ClientObject();
     if (!client || !m_pOffers) return;
     // 1.
     char text[64] = {};
@@ -197,7 +197,7 @@ void CNAqTradeWindowDlg::BuyOffer() {
     sWorldMoneyTradeMsg body{};
     body.siPosition = m_siSelected;
     body.siAmount = amount;
-    npcdialogs::Send(GAMEMSG_REQUEST_WORLDMONEY_TRADE, &body, sizeof body);
+    if (cltClient* c = ClientObject()) c->SendBody(GAMEMSG_REQUEST_WORLDMONEY_TRADE, body);
     m_siSelected = -1;
     m_pOffers->ClearSelection();
 }
@@ -205,7 +205,7 @@ void CNAqTradeWindowDlg::BuyOffer() {
 void CNAqTradeWindowDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8*, SI16) {
     if (!ok || msgNumber != MSG_SELL) return;
     const sWorldMoneySellMsg body{m_siAmount, m_siPrice};
-    npcdialogs::Send(GAMEMSG_REQUEST_WORLDMONEY_SELL, &body, sizeof body);
+    if (cltClient* c = ClientObject()) c->SendBody(GAMEMSG_REQUEST_WORLDMONEY_SELL, body);
 }
 
 void CNAqTradeWindowDlg::OnEvent(SI32 event, SI32 controlId) {
@@ -234,9 +234,9 @@ void CNAqTradeWindowDlg::OnEvent(SI32 event, SI32 controlId) {
         case ID_BUY: BuyOffer(); break;
         case ID_CANCEL:
             if (person && person->clWorldMoney.siTradeValue1 > 0 && person->clWorldMoney.siTradeValue2 > 0)
-                npcdialogs::Send(GAMEMSG_REQUEST_WORLDMONEY_CANCELSELL, nullptr, 0);
+                if (cltClient* c = ClientObject()) c->SendBytes(GAMEMSG_REQUEST_WORLDMONEY_CANCELSELL, nullptr, 0);
             break;
-        case ID_REFRESH: npcdialogs::Send(GAMEMSG_REQUEST_WORLDMONEY_LIST, nullptr, 0); break;
+        case ID_REFRESH: if (cltClient* c = ClientObject()) c->SendBytes(GAMEMSG_REQUEST_WORLDMONEY_LIST, nullptr, 0); break;
         case ID_CLOSE: DeleteDialog(); break;
         default: break;
     }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "NLib/NDataTypes.h"
+#include "client/dialogtable/DialogIndex.h"
 #include "client/dialogtable/WorldMarketFaces.h"
 #include "interface/CDialogController.h"
 
@@ -18,7 +19,7 @@ class CStaticText;
 
 class CNAqTradeWindowDlg : public CDialogBase, public cltWorldMoneyWindowFace {
 public:
-    static constexpr SI16 kIndex = 225;
+    static constexpr SI16 kIndex = DLG_AQTRADEWINDOW;
     enum : SI16 {
         ID_STATIC_FIRST = 341,  // 341..353
         ID_LIST_MONEY = 343,

@@ -29,8 +29,6 @@ constexpr SI32 kRightEdge = 1040;
 constexpr SI16 kTop = 100;
 constexpr size_t kExplainSize = 1024;
 
-cltClient* Client() { return dynamic_cast<cltClient*>(pclClient); }
-
 cltPersonInfo* Person() {
     cltCharManager* chars = pclClient ? MainManager<cltCharManager>(pclClient) : nullptr;
     cltCharCommon* me = chars ? chars->GetChar(PLAYER_CHAR_ID) : nullptr;
@@ -38,7 +36,7 @@ cltPersonInfo* Person() {
 }
 
 void Notice(SI32 title, SI32 text) {
-    if (cltClient* client = Client()) ShowNotifyText(*client, title, GetTxtFromMgr(text));
+    if (cltClient* client = ClientObject()) ShowNotifyText(*client, title, GetTxtFromMgr(text));
 }
 
 // A whole decimal number, or 0.
@@ -135,7 +133,7 @@ void CNSetWorldMoneyBuyDlg::Buy() {
         Notice(1260, 2464);
         return;
     }
-    cltClient* client = Client();
+    cltClient* client = ClientObject();
     if (!client) return;
     sWorldMoneyBuyMsg body{};
     body.siAmount = amount;

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "NLib/NDataTypes.h"
+#include "client/dialogtable/DialogIndex.h"
 #include "client/dialogtable/WorldMarketFaces.h"
 #include "interface/CDialogController.h"
 
@@ -14,7 +15,7 @@ class CStaticText;
 
 class CNSetWorldMoneyBuyDlg : public CDialogBase, public cltSetWorldMoneyBuyFace {
 public:
-    static constexpr SI16 kIndex = 226;
+    static constexpr SI16 kIndex = DLG_SETWORLDMONEYBUY;
     enum : SI16 {
         ID_LABEL = 367,
         ID_BUY = 368,

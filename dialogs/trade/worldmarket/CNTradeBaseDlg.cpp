@@ -75,7 +75,7 @@ void CNTradeBaseDlg::Create() {
     SetTitle(GetTxtFromMgr(6187), kDialogTitleColor, 13, 0, 0);
     if (cltPersonInfo* person = npcdialogs::Person()) person->clWorldMarket = cltWorldMarketInfo{};
     const sTradeServerValueMsg ask{0};
-    npcdialogs::Send(GAMEMSG_REQUEST_TRADESERVER_MYORDER, &ask, sizeof ask);
+    if (cltClient* c = ClientObject()) c->SendBody(GAMEMSG_REQUEST_TRADESERVER_MYORDER, ask);
     m_siDrawMode = 1;
     m_siAlphaLevel = kFrameAlpha;
     m_uiFadeInTime = kFadeInMs;

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "NLib/NDataTypes.h"
+#include "client/dialogtable/DialogIndex.h"
 #include "client/dialogtable/WorldMarketFaces.h"
 #include "interface/CDialogController.h"
 
@@ -17,7 +18,7 @@ class COutLine;
 
 class CNTradeBaseDlg : public CDialogBase, public cltTradeBuyPageFace {
 public:
-    static constexpr SI16 kIndex = 230;
+    static constexpr SI16 kIndex = DLG_TRADEBASE;
     enum : SI16 {
         ID_PORTRAIT = 414,
         ID_EXPLAIN = 415,

@@ -50,11 +50,11 @@ constexpr struct {
 } kColumnList[kColumns] = {{6182, 110}, {6183, 40}, {6147, 40}, {6231, 60}, {6184, 100}, {6232, 60}};
 
 cltItemManager* Items() {
-    cltClient* client = npcdialogs::Client();
+    cltClient* client = ClientObject();
     return client ? MainManager<cltItemManager>(client) : nullptr;
 }
 cltTradeServerOrderArray* Orders() {
-    cltClient* client = npcdialogs::Client();
+    cltClient* client = ClientObject();
     return client ? client->pclTradeServerOrderArray.get() : nullptr;
 }
 // A count below 1 counts as 1, as the unit-price order does.
@@ -169,7 +169,7 @@ void CNTradeBuyDlg::AskOrders(bool withImage) {
     if (withImage) npcdialogs::ShowItemImage(m_pShowItem.get(), unique);
     if (cltTradeServerOrderArray* orders = Orders()) orders->ClearAll();
     const sTradeServerValueMsg ask{unique};
-    npcdialogs::Send(GAMEMSG_REQUEST_TRADESERVER_LIST, &ask, sizeof ask);
+    if (cltClient* c = ClientObject()) c->SendBody(GAMEMSG_REQUEST_TRADESERVER_LIST, ask);
     StartCoolDown();
 }
 
@@ -253,7 +253,7 @@ cltTradeServerOrder* CNTradeBuyDlg::SelectedOrder() const {
 void CNTradeBuyDlg::SelectOrder() {
     m_pExplain->SetText("");
     const cltTradeServerOrder* order = SelectedOrder();
-    cltClient* client = npcdialogs::Client();
+    cltClient* client = ClientObject();
     cltItemManager* items = Items();
     if (!order || !client || !items) return;
     m_pFlag->m_siImageFrame = order->siCountry;
@@ -290,11 +290,11 @@ bool CNTradeBuyDlg::FeeOf(const sTradeBuyFeeData& fee, SI64 price, SI32 count, S
 void CNTradeBuyDlg::SendBuy(const cltTradeServerOrder& order) {
     sTradeServerBuyMsg body;
     body.clOrder = order;
-    npcdialogs::Send(GAMEMSG_REQUEST_TRADESERVER_BUY, &body, sizeof body);
+    if (cltClient* c = ClientObject()) c->SendBody(GAMEMSG_REQUEST_TRADESERVER_BUY, body);
 }
 
 void CNTradeBuyDlg::Buy() {
-    cltClient* client = npcdialogs::Client();
+    cltClient* client = ClientObject();
     const cltPersonInfo* person = npcdialogs::Person();
     if (!client || !person) return;
     // 1.

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "NLib/NDataTypes.h"
+#include "client/dialogtable/DialogIndex.h"
 #include "client/dialogtable/WorldMarketFaces.h"
 #include "interface/CDialogController.h"
 
@@ -19,7 +20,7 @@ struct cltTradeServerOrder;
 
 class CNTradeBuyDlg : public CDialogBase {
 public:
-    static constexpr SI16 kIndex = 229;
+    static constexpr SI16 kIndex = DLG_TRADEBUY;
     enum : SI16 {
         ID_LABEL_FIRST = 395,  // 395..398
         ID_SHOWITEM = 399,

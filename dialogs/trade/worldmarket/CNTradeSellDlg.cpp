@@ -35,7 +35,7 @@ constexpr SI16 kPageY = 130;
 constexpr SI32 kLastSellSlot = 78;
 
 cltItemManager* Items() {
-    cltClient* client = npcdialogs::Client();
+    cltClient* client = ClientObject();
     return client ? MainManager<cltItemManager>(client) : nullptr;
 }
 
@@ -193,7 +193,7 @@ void CNTradeSellDlg::AskCancel() {
 }
 
 void CNTradeSellDlg::Sell() {
-    cltClient* client = npcdialogs::Client();
+    cltClient* client = ClientObject();
     const cltPersonInfo* person = npcdialogs::Person();
     cltItemManager* items = Items();
     if (!client || !person || !items) return;
@@ -254,12 +254,12 @@ void CNTradeSellDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 dataLeng
         body.clItem.siItemNum = static_cast<SI16>(amount);
         body.siSlot = slot;
         body.siPrice = price;
-        npcdialogs::Send(GAMEMSG_REQUEST_TRADESERVER_SETORDER, &body, sizeof body);
+        if (cltClient* c = ClientObject()) c->SendBody(GAMEMSG_REQUEST_TRADESERVER_SETORDER, body);
     } else if (msgNumber == CNTradeBaseDlg::MSG_CANCEL) {
         const cltPersonInfo* person = npcdialogs::Person();
         if (!person) return;
         const cltTradeServerSellInfo info = SellInfo(*person);
         const sTradeServerCancelOrderMsg body{info.siUnique, info.siCount, info.siIndex};
-        npcdialogs::Send(GAMEMSG_REQUEST_TRADESERVER_CANCELORDER, &body, sizeof body);
+        if (cltClient* c = ClientObject()) c->SendBody(GAMEMSG_REQUEST_TRADESERVER_CANCELORDER, body);
     }
 }

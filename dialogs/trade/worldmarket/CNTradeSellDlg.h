@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "NLib/NDataTypes.h"
+#include "client/dialogtable/DialogIndex.h"
 #include "common/records/cltItem.h"
 #include "dialogs/trade/worldmarket/CItemListSelection.h"
 #include "interface/CDialogController.h"
@@ -18,7 +19,7 @@ struct cltTradeServerSellInfo;
 
 class CNTradeSellDlg : public CDialogBase {
 public:
-    static constexpr SI16 kIndex = 228;
+    static constexpr SI16 kIndex = DLG_TRADESELL;
     enum : SI16 {
         ID_LABEL_FIRST = 378,  // 378..383
         ID_RANKTYPE = 384,

@@ -28,7 +28,7 @@ SI64 ReadNumber(const char* text) {
 }
 
 void Notice(SI32 title, SI32 text, std::initializer_list<cltDataTextArg> args) {
-    cltClient* client = npcdialogs::Client();
+    cltClient* client = ClientObject();
     if (!client) return;
     if (args.size() == 0) {
         ShowNotifyText(*client, title, GetTxtFromMgr(text));
@@ -47,7 +47,7 @@ bool PassportValid(const cltPersonInfo& person) {
 }
 
 bool EditionRefuses(SI32 itemUnique) {
-    cltClient* client = npcdialogs::Client();
+    cltClient* client = ClientObject();
     cltItemManager* items = client ? MainManager<cltItemManager>(client) : nullptr;
     if (!items) return false;
     const bool japan = items->IsItemInfoAtb(itemUnique, ITEMINFOATB_SPECIAL_JAPAN);

@@ -10,7 +10,7 @@
 #include "NLib/Managers.h"
 #include "NLib/NTextMgr.h"
 #include "NLib/Services.h"
-#include "common/characters/CharClientServices.h"
+#include "common/characters/RankMarkTable.h"
 #include "common/characters/cltCharClient.h"
 #include "common/combat/cltEffectMaker.h"
 #include "common/map/MapClientServices.h"
@@ -99,7 +99,7 @@ protected:
         platform::TakeRecordedErrors();
     }
     void TearDown() override {
-        CharClientServices() = cltCharClientServices();
+        RankMarkTable() = cltRankMarkTable();
         cltCharClient::s_pfnCreateOffScreen = savedOffScreen;
         CharTest::TearDown();
         ClearService<cltEffectObjects>(&cltEffectMaker::Instance());

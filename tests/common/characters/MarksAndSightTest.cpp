@@ -6,7 +6,7 @@
 #include <string>
 
 #include "NLib/ServiceArea.h"
-#include "common/characters/CharClientServices.h"
+#include "common/characters/RankMarkTable.h"
 #include "common/characters/SightTree.h"
 #include "common/characters/cltSlotList.h"
 #include "common/map/cltMapClient.h"
@@ -44,7 +44,7 @@ TEST_F(MarksAndSight, TheMarksComeFromTheAreasContainerAndStopAtOneHundred) {
     text.replace(text.find("\tT1\t"), 4, "\t" + longTitle + "\t");
     testsupport::WriteTable("TextMgr\\NPCMgrC.txt", text, FileForm::Container);
     LoadNpcMgr();
-    const sRankMarkEntry* marks = CharClientServices().clRankMark;
+    const sRankMarkEntry* marks = RankMarkTable().clRankMark;
     EXPECT_STREQ(marks[0].szText, "T0");
     EXPECT_EQ(marks[0].siGroup, 1);
     EXPECT_EQ(std::string(marks[1].szText), longTitle.substr(0, 63));  // the zero takes the last byte
@@ -67,7 +67,7 @@ TEST_F(MarksAndSight, WithoutATableTheMarksAreEmptyAndTheLoadIsReported) {
     testsupport::TestMainObject main(PROGRAMMODE_CLIENT, ConstServiceArea_Korea);
     testsupport::WriteTable("TextMgr\\NPCMgrK.txt", MarkRows(2), FileForm::Container);
     LoadNpcMgr();
-    ASSERT_STREQ(CharClientServices().clRankMark[1].szText, "T1");
+    ASSERT_STREQ(RankMarkTable().clRankMark[1].szText, "T1");
     struct Case {
         UI32 area;
         const char* report;
@@ -78,7 +78,7 @@ TEST_F(MarksAndSight, WithoutATableTheMarksAreEmptyAndTheLoadIsReported) {
     for (const Case& c : cases) {
         main.uiServiceArea = c.area;
         LoadNpcMgr();
-        for (const sRankMarkEntry& mark : CharClientServices().clRankMark) {
+        for (const sRankMarkEntry& mark : RankMarkTable().clRankMark) {
             EXPECT_STREQ(mark.szText, "");
             EXPECT_EQ(mark.siGroup, 0);
         }

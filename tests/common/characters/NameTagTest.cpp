@@ -163,8 +163,8 @@ protected:
         // the frame image: 48 x 18, two groups of three slices
         dir.Write("NInterface/Image/Image_48x18_00_000.SPR", SpriteBytes(6, 48, 18));
         for (SI32 n : {0, 42, 62}) {
-            std::strcpy(CharClientServices().clRankMark[n].szText, "ABCDEFGHIJKLMN");  // 98 pixels
-            CharClientServices().clRankMark[n].siGroup = 2;
+            std::strcpy(RankMarkTable().clRankMark[n].szText, "ABCDEFGHIJKLMN");  // 98 pixels
+            RankMarkTable().clRankMark[n].siGroup = 2;
         }
         platform::TakeRecordedErrors();
     }

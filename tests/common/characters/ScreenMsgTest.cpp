@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "NLib/NTextMgr.h"
-#include "common/characters/CharClientServices.h"
+#include "common/characters/RankMarkTable.h"
 #include "common/characters/cltCharClient.h"
 #include "common/characters/cltScreenMsg.h"
 #include "common/records/TupleRecords.h"
@@ -92,7 +92,7 @@ protected:
     }
     void TearDown() override {
         msg.reset();
-        CharClientServices() = cltCharClientServices{};
+        RankMarkTable() = cltRankMarkTable{};
         g_GraphicsDevice.Release();
         g_clTextMgr.Init();
         CharTest::TearDown();

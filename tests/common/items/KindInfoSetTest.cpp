@@ -7,7 +7,7 @@
 #include "NLib/Managers.h"
 #include "NLib/NTextMgr.h"
 #include "common/items/cltItemManager.h"
-#include "common/records/KindServices.h"
+#include "common/records/AttackTypeNames.h"
 #include "common/records/cltAttackTypeInfo.h"
 #include "common/records/cltKindInfoSet.h"
 #include "common/records/cltNameValueTable.h"

@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "NLib/Managers.h"
+#include "common/records/AttackTypeNames.h"
 #include "common/records/CharValueRecords.h"
-#include "common/records/KindServices.h"
 #include "common/records/cltAttackTargetList.h"
 #include "common/records/cltAttackTypeInfo.h"
 #include "platform/ErrorSink.h"
@@ -78,8 +78,8 @@ TEST_F(AttackTypeInfoTest, AddingAUsedNumberIsReportedAndKeepsTheFirst) {
 }
 
 TEST_F(AttackTypeInfoTest, TheKindLoaderResolvesNamesThroughTheMainObjectsTable) {
-    EXPECT_EQ(KindServices().FindAttackType("ATTACKTYPE_GUN"), 8);
-    EXPECT_EQ(KindServices().FindAttackType("ATTACKTYPE_LASER"), -1);
+    EXPECT_EQ(AttackTypeNames().FindAttackType("ATTACKTYPE_GUN"), 8);
+    EXPECT_EQ(AttackTypeNames().FindAttackType("ATTACKTYPE_LASER"), -1);
 }
 
 TEST(AttackTargetListTest, HoldsTwentyAndGivesThemBackInOrder) {

@@ -57,7 +57,7 @@ constexpr SI32 kPersonId = 77;
 
 // A message box that records what it is asked to show and the data it would hand back.
 struct BoxRecorder : testsupport::RecordingPanel, CMsgBoxTarget {
-    BoxRecorder() : RecordingPanel(0) {}
+    BoxRecorder() : RecordingPanel(DLG_MSGBOX0) {}
     void SetUp(const sMsgBox& request, const UI8* data, SI16 length) override {
         shown.push_back(std::string(request.szTitle) + "/" + request.szText + "/" + std::to_string(request.siKind) +
                         "/" + std::to_string(request.siMsgNumber));
@@ -94,10 +94,10 @@ protected:
         client = std::make_unique<SendingClient>();
         mgr = client->Install(MainManagerMember<CInterfaceMgr>(), new CInterfaceMgr());
         InstallClientHooks(client.get());
-        DialogClasses().Set(0, {[]() -> CDialogBase* { return new BoxRecorder(); }, nullptr, nullptr});
-        DialogClasses().Set(16, {[]() -> CDialogBase* { return new testsupport::RecordingNotifyMsg(); }, nullptr,
+        DialogClasses().Set(DLG_MSGBOX0, {[]() -> CDialogBase* { return new BoxRecorder(); }, nullptr, nullptr});
+        DialogClasses().Set(DLG_NOTIFYMSG, {[]() -> CDialogBase* { return new testsupport::RecordingNotifyMsg(); }, nullptr,
                                  nullptr});
-        DialogClasses().Set(116, {[]() -> CDialogBase* { return new testsupport::RecordingPanel(116); }, nullptr,
+        DialogClasses().Set(DLG_PRIVATETRADE, {[]() -> CDialogBase* { return new testsupport::RecordingPanel(DLG_PRIVATETRADE); }, nullptr,
                                   nullptr});
         BoxRecorder::shown.clear();
 
@@ -157,7 +157,7 @@ protected:
     // The notices shown, "title/text".
     std::vector<std::string> Notices() {
         std::vector<std::string> out;
-        if (auto* notify = dynamic_cast<testsupport::RecordingNotifyMsg*>(client->GetDialog(16)))
+        if (auto* notify = dynamic_cast<testsupport::RecordingNotifyMsg*>(client->GetDialog(DLG_NOTIFYMSG)))
             for (const auto& t : notify->clTexts) out.push_back(t.title + "/" + t.text);
         return out;
     }
@@ -213,7 +213,7 @@ TEST_F(CharStatusTest, TheGreetingAsksForTheOwnGreetingAndItsCreateIsAToggle) {
     EXPECT_TRUE(d->GetHomePageBox()->IsShown());
     EXPECT_TRUE(d->GetButton(CNChangeGreetingDlg::ID_ABILITYINIT)->IsShown());
 
-    client->SetGreetingText("hello all");
+    d->SetGreetingText("hello all");
     EXPECT_STREQ(d->GetGreetingBox()->GetText(), "hello all");
     d->GetNewTextBox()->SetText("abc");
     d->Action();
@@ -243,13 +243,13 @@ TEST_F(CharStatusTest, ANewGreetingIsSentWholeUnlessTheFilterEmptiesIt) {
 }
 
 TEST_F(CharStatusTest, TheGreetingOpensTheNamingAndKindChangeDialogs) {
-    DialogClasses().Set(282, {[]() -> CDialogBase* { return new testsupport::RecordingPanel(282); }, nullptr, nullptr});
+    DialogClasses().Set(DLG_SELECTNAMING, {[]() -> CDialogBase* { return new testsupport::RecordingPanel(DLG_SELECTNAMING); }, nullptr, nullptr});
     CNChangeGreetingDlg* d = Open<CNChangeGreetingDlg>(CNChangeGreetingDlg::kIndex);
     d->OnEvent(0, CNChangeGreetingDlg::ID_CHARCHANGE, nullptr);
     EXPECT_NE(client->GetDialog(CNChangeCharDlg::kIndex), nullptr);
     d->OnEvent(0, CNChangeGreetingDlg::ID_NAMING, nullptr);
     mgr->ProcessDeletes();
-    EXPECT_NE(client->GetDialog(282), nullptr);
+    EXPECT_NE(client->GetDialog(DLG_SELECTNAMING), nullptr);
     EXPECT_EQ(client->GetDialog(CNChangeGreetingDlg::kIndex), nullptr);
 
     // a kind outside 1..8 opens no kind change
@@ -259,7 +259,7 @@ TEST_F(CharStatusTest, TheGreetingOpensTheNamingAndKindChangeDialogs) {
     d->OnEvent(0, CNChangeGreetingDlg::ID_CHARCHANGE, nullptr);
     EXPECT_EQ(client->GetDialog(CNChangeCharDlg::kIndex), nullptr);
     // a greeting answer shorter than its record does not reach the dialog
-    client->SetGreetingText("kept");
+    d->SetGreetingText("kept");
     const std::vector<UI8> shortBody = MsgBuilder(235).I16(0).Text("Hero", 8).Bytes();
     client->InBufferMessageOperation(shortBody.data(), 1);
     EXPECT_STREQ(d->GetGreetingBox()->GetText(), "kept");
@@ -715,7 +715,7 @@ TEST_F(HorsePageTest, RenameRideFeedReleaseAndOilRequests) {
     EXPECT_EQ(client->sent, (std::vector<std::vector<UI8>>{MsgBuilder(5500).I32(0).Bytes(),
                                                             MsgBuilder(5502).I32(0).Bytes()}));
     Me().clHorseInfo.uiReserved = 0;
-    client->CreateInterface(116, false);
+    client->CreateInterface(DLG_PRIVATETRADE, false);
     client->sent.clear();
     page.OnEvent(0, CNCharStatusHorseDlg::ID_RIDE, nullptr);
     EXPECT_EQ(LastNotice(), "t573/t574");

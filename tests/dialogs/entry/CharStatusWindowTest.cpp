@@ -53,7 +53,7 @@ constexpr SI32 kMyUnique = 10;
 
 // A message box that records its title, text, kind and number.
 struct BoxRecorder : testsupport::RecordingPanel, CMsgBoxTarget {
-    BoxRecorder() : RecordingPanel(0) {}
+    BoxRecorder() : RecordingPanel(DLG_MSGBOX0) {}
     void SetUp(const sMsgBox& request, const UI8*, SI16) override {
         shown.push_back(std::string(request.szTitle) + "/" + request.szText + "/" + std::to_string(request.siKind) +
                         "/" + std::to_string(request.siMsgNumber));
@@ -86,14 +86,14 @@ protected:
         client->Install(MainManagerMember<CInterfaceMgr>(), new CInterfaceMgr());
         InstallClientHooks(client.get());
         RegisterEntryDialogClasses(DialogClasses());
-        DialogClasses().Set(0, {[]() -> CDialogBase* { return new BoxRecorder(); }, nullptr, nullptr});
-        DialogClasses().Set(16, {[]() -> CDialogBase* { return new testsupport::RecordingNotifyMsg(); }, nullptr,
+        DialogClasses().Set(DLG_MSGBOX0, {[]() -> CDialogBase* { return new BoxRecorder(); }, nullptr, nullptr});
+        DialogClasses().Set(DLG_NOTIFYMSG, {[]() -> CDialogBase* { return new testsupport::RecordingNotifyMsg(); }, nullptr,
                                  nullptr});
-        DialogClasses().Set(192, {[]() -> CDialogBase* { return new testsupport::RecordingNoticeBox(); }, nullptr,
+        DialogClasses().Set(DLG_NOTICEBOX, {[]() -> CDialogBase* { return new testsupport::RecordingNoticeBox(); }, nullptr,
                                   nullptr});
         for (SI16 index : {SI16(96), SI16(332)})
-            DialogClasses().Set(index, {index == 96 ? +[]() -> CDialogBase* { return new testsupport::RecordingPanel(96); }
-                                                    : +[]() -> CDialogBase* { return new testsupport::RecordingPanel(332); },
+            DialogClasses().Set(index, {index == 96 ? +[]() -> CDialogBase* { return new testsupport::RecordingPanel(DLG_CHANGEGREETING); }
+                                                    : +[]() -> CDialogBase* { return new testsupport::RecordingPanel(DLG_SUMMONRESET); },
                                         nullptr, nullptr});
         BoxRecorder::shown.clear();
         client->uiServiceArea = ConstServiceArea_Korea;
@@ -125,9 +125,9 @@ protected:
 
     cltPersonInfo& Me() { return *MainManager<cltCharManager>(client.get())->GetChar(1)->GetPersonInfo(); }
     cltCharClient& MeChar() { return *MainManager<cltCharManager>(client.get())->GetCharClient(1); }
-    CNCharStatusDlg* Window() { return dynamic_cast<CNCharStatusDlg*>(client->GetDialog(92)); }
+    CNCharStatusDlg* Window() { return dynamic_cast<CNCharStatusDlg*>(client->GetDialog(DLG_CHARSTATUS)); }
     CNCharStatusDlg& Build() {
-        client->CreateInterface(92, false);
+        client->CreateInterface(DLG_CHARSTATUS, false);
         EXPECT_NE(Window(), nullptr);
         client->sent.clear();  // what the horse page asks for when it is built
         return *Window();
@@ -142,7 +142,7 @@ protected:
     }
     std::vector<std::string> Notices() {
         std::vector<std::string> out;
-        if (auto* notify = dynamic_cast<testsupport::RecordingNotifyMsg*>(client->GetDialog(16)))
+        if (auto* notify = dynamic_cast<testsupport::RecordingNotifyMsg*>(client->GetDialog(DLG_NOTIFYMSG)))
             for (const auto& t : notify->clTexts) out.push_back(t.title + "/" + t.text);
         return out;
     }
@@ -187,13 +187,13 @@ TEST_F(CharStatusWindowTest, TheCommandOpensOnThePersonTabThenTogglesKeepingTheL
 
 TEST_F(CharStatusWindowTest, WithoutTheOwnCharacterTheFirstCreateDeletesTheWindow) {
     client->siMyCharUnique = 999;
-    client->CreateInterface(92, false);
+    client->CreateInterface(DLG_CHARSTATUS, false);
     ASSERT_NE(Window(), nullptr);
     EXPECT_EQ(Window()->GetPersonPage(), nullptr);
     Window()->Show();
     EXPECT_FALSE(Window()->IsShown());
     MainManager<CInterfaceMgr>(client.get())->ProcessDeletes();
-    EXPECT_EQ(client->GetDialog(92), nullptr);
+    EXPECT_EQ(client->GetDialog(DLG_CHARSTATUS), nullptr);
 }
 
 TEST_F(CharStatusWindowTest, AnswersReachThePageOfTheirNumberRange) {
@@ -251,7 +251,7 @@ TEST_F(CharStatusWindowTest, TheNameTabFontFollowsTheNameLengthAndTheArea) {
                           Case{ConstServiceArea_Europe, "Abcdefghijklm", 12, 21}}) {
         client->uiServiceArea = c.area;
         Me().clBI.clPerson.Set(77, c.name);
-        if (CDialogBase* old = client->GetDialog(92)) client->DestroyInterface(old);
+        if (CDialogBase* old = client->GetDialog(DLG_CHARSTATUS)) client->DestroyInterface(old);
         CButton* tab = Build().GetButton(CNCharStatusDlg::ID_PERSON);
         EXPECT_EQ(tab->m_siFontHeight, c.height) << c.name << " " << c.area;
         EXPECT_EQ(tab->m_uiTextFormat, c.format) << c.name << " " << c.area;
@@ -264,7 +264,7 @@ TEST_F(CharStatusWindowTest, OkClosesOrOpensTheGreetingAndSummonResetWindowsOnce
     EXPECT_STREQ(plain.GetButton(CNCharStatusDlg::ID_OK)->GetText(), "t3889");
     Click(&plain, CNCharStatusDlg::ID_OK);
     MainManager<CInterfaceMgr>(client.get())->ProcessDeletes();
-    EXPECT_EQ(client->GetDialog(92), nullptr);
+    EXPECT_EQ(client->GetDialog(DLG_CHARSTATUS), nullptr);
 
     client->SetCountrySwitch(103, true);
     client->SetCountrySwitch(112, true);
@@ -274,15 +274,15 @@ TEST_F(CharStatusWindowTest, OkClosesOrOpensTheGreetingAndSummonResetWindowsOnce
     EXPECT_STREQ(w.GetButton(CNCharStatusDlg::ID_OK)->GetText(), "t8298");
     Click(&w, CNCharStatusDlg::ID_OK);
     Click(&w, CNCharStatusDlg::ID_OK);
-    auto* reset = dynamic_cast<testsupport::RecordingPanel*>(client->GetDialog(332));
+    auto* reset = dynamic_cast<testsupport::RecordingPanel*>(client->GetDialog(DLG_SUMMONRESET));
     ASSERT_NE(reset, nullptr);
     EXPECT_EQ(reset->siCreateCalls, 1);
-    EXPECT_EQ(client->GetDialog(96), nullptr);
+    EXPECT_EQ(client->GetDialog(DLG_CHANGEGREETING), nullptr);
     Click(&w, CNCharStatusDlg::ID_HORSE);
     EXPECT_STREQ(w.GetButton(CNCharStatusDlg::ID_OK)->GetText(), "t8297");
     Click(&w, CNCharStatusDlg::ID_OK);
-    EXPECT_NE(client->GetDialog(96), nullptr);
-    EXPECT_NE(client->GetDialog(92), nullptr);
+    EXPECT_NE(client->GetDialog(DLG_CHANGEGREETING), nullptr);
+    EXPECT_NE(client->GetDialog(DLG_CHARSTATUS), nullptr);
 }
 
 TEST_F(CharStatusWindowTest, TheWarpCostFollowsTheLevelAndTheRateWithinTwiceTheSquare) {
@@ -349,7 +349,7 @@ TEST_F(CharStatusWindowTest, WarpRefusesOnTheCapitalUsesTheQuestOrTheFreeRightEl
     client->siServerNPCPriceRate[0] = 100;
     Click(&w, CNCharStatusDlg::ID_WARP);
     EXPECT_TRUE(client->sent.empty());
-    auto* box = dynamic_cast<testsupport::RecordingNoticeBox*>(client->GetDialog(192));
+    auto* box = dynamic_cast<testsupport::RecordingNoticeBox*>(client->GetDialog(DLG_NOTICEBOX));
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->siWarpMap, 158);
     EXPECT_EQ(box->siWarpFee, CNCharStatusDlg::WarpCost(100, 100));
@@ -390,7 +390,7 @@ TEST_F(CharStatusWindowTest, TheBonusAndAbilityBoxesShowPendingPointsAndTheLifeT
 
 TEST_F(CharStatusWindowTest, NoBonusDisablesThePlusButtonsAndSwitch43HidesLuckInBothLayouts) {
     for (bool reform : {false, true}) {
-        if (CDialogBase* old = client->GetDialog(92)) client->DestroyInterface(old);
+        if (CDialogBase* old = client->GetDialog(DLG_CHARSTATUS)) client->DestroyInterface(old);
         client->SetCountrySwitch(103, reform);
         client->SetCountrySwitch(43, true);
         Me().clIP.clCommon.siBonus = 0;

@@ -63,7 +63,7 @@ public:
 // An inventory window: its item list (17) and the second bag's list (20), side by side.
 class InventoryPanel : public testsupport::RecordingPanel {
 public:
-    InventoryPanel() : RecordingPanel(197) {}
+    InventoryPanel() : RecordingPanel(DLG_NEWINVENTORY0) {}
     void Create() override {
         RecordingPanel::Create();
         for (SI16 i = 0; i < 2; ++i) {
@@ -92,7 +92,7 @@ protected:
         client = std::make_unique<CursorClient>();
         client->Install(MainManagerMember<CInterfaceMgr>(), new CInterfaceMgr());
         InstallClientHooks(client.get());
-        DialogClasses().Set(16, {[]() -> CDialogBase* { return new testsupport::RecordingNotifyMsg(); }, nullptr,
+        DialogClasses().Set(DLG_NOTIFYMSG, {[]() -> CDialogBase* { return new testsupport::RecordingNotifyMsg(); }, nullptr,
                                  nullptr});
         items = client->Install(MainManagerMember<cltItemManager>(), new cltItemManagerClient(nullptr, PROGRAMMODE_CLIENT));
         items->InitItemTypes();
@@ -142,7 +142,7 @@ protected:
     }
     std::vector<std::string> Notices() {
         std::vector<std::string> out;
-        if (auto* notify = dynamic_cast<testsupport::RecordingNotifyMsg*>(client->GetDialog(16)))
+        if (auto* notify = dynamic_cast<testsupport::RecordingNotifyMsg*>(client->GetDialog(DLG_NOTIFYMSG)))
             for (const auto& t : notify->clTexts) out.push_back(t.title + "/" + t.text);
         return out;
     }
@@ -472,9 +472,9 @@ TEST_F(EquipPageTest, PickAndPlaceHoldsPutsTheImageOnTheCursorAndPlacesOrCancels
     EXPECT_FALSE(Mgr()->IsImageCapture());
 
     // the second bag's list of an inventory while slot 13 holds no bag: cancelled
-    DialogClasses().Set(197, {[]() -> CDialogBase* { return new InventoryPanel(); }, nullptr, nullptr});
-    client->CreateInterface(197, true);
-    auto* inventory = dynamic_cast<InventoryPanel*>(client->GetDialog(197));
+    DialogClasses().Set(DLG_NEWINVENTORY0, {[]() -> CDialogBase* { return new InventoryPanel(); }, nullptr, nullptr});
+    client->CreateInterface(DLG_NEWINVENTORY0, true);
+    auto* inventory = dynamic_cast<InventoryPanel*>(client->GetDialog(DLG_NEWINVENTORY0));
     ASSERT_NE(inventory, nullptr);
     inventory->Show(true);
     SlotEvent(2, 26);

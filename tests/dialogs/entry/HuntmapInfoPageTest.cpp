@@ -13,6 +13,7 @@
 #include "NLib/CountrySwitches.h"
 #include "NLib/NPacket.h"
 #include "client/ClientHooks.h"
+#include "client/dialogtable/DialogIndex.h"
 #include "common/map/cltGateManager.h"
 #include "common/map/cltVillageManager.h"
 #include "common/protocol/Msg0100NoticeAnswers.h"
@@ -193,7 +194,7 @@ protected:
     }
     // The warp a confirmed box sends: destination and flag.
     std::pair<SI32, SI32> ConfirmedWarp() {
-        auto* box = dynamic_cast<CMsgBoxDlg*>(client->GetDialog(0));
+        auto* box = dynamic_cast<CMsgBoxDlg*>(client->GetDialog(DLG_MSGBOX0));
         if (!box || !box->IsShown()) return {-1, -1};
         client->sent.clear();
         box->Notify(EVENT_BUTTON_CLICKED, 0, box->GetOkButton());
@@ -403,7 +404,7 @@ TEST_F(HuntmapInfoPageTest, TheMonsterAndResidentsPagesOpenAMapHereByLink) {
     ASSERT_NE(residents, nullptr);
     residents->ShowNPCKind(KIND_SAGE, "Sage");
     const UI8 places[] = {static_cast<UI8>(CNResidentsInfoDlg::kLinkedHuntMap)};
-    client->ShowNPCPlaces(KIND_SAGE, false, places, 1);
+    residents->SetPlaces(places, 1);
     residents->GetPlaceList()->SetSelectIndex(0);
     residents->Notify(EVENT_LISTBOX_SELECTION, 0, residents->GetPlaceList());
     EXPECT_EQ(Rows(linked()->GetMapList()), (std::vector<std::string>{"Sage Hall"}));

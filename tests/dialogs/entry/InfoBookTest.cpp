@@ -16,6 +16,7 @@
 #include "NLib/NPacket.h"
 #include "NLib/Services.h"
 #include "client/ClientHooks.h"
+#include "client/dialogtable/DialogIndex.h"
 #include "common/items/cltItemType.h"
 #include "common/protocol/Msg0100NoticeAnswers.h"
 #include "common/protocol/Msg5700Quest.h"
@@ -148,7 +149,7 @@ protected:
         return out;
     }
     CMsgBoxDlg* Question() {
-        auto* box = dynamic_cast<CMsgBoxDlg*>(client->GetDialog(0));
+        auto* box = dynamic_cast<CMsgBoxDlg*>(client->GetDialog(DLG_MSGBOX0));
         return box && box->IsShown() ? box : nullptr;
     }
 

@@ -64,7 +64,7 @@ protected:
     }
     static void PressMake(CNMakeCharDlg* make) { make->OnEvent(EVENT_BUTTON_CLICKED, CNMakeCharDlg::ID_MAKE, nullptr); }
     const sMsgBox* ShownBox() const {
-        auto* box = dynamic_cast<CMsgBoxDlg*>(client->GetDialog(0));
+        auto* box = dynamic_cast<CMsgBoxDlg*>(client->GetDialog(DLG_MSGBOX0));
         return box ? &box->GetRequest() : nullptr;
     }
 

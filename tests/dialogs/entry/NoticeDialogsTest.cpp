@@ -45,7 +45,7 @@ constexpr SI16 kTicket30 = 14165;
 
 // A message box that records what it is asked to show.
 struct BoxRecorder : testsupport::RecordingPanel, CMsgBoxTarget {
-    BoxRecorder() : RecordingPanel(0) {}
+    BoxRecorder() : RecordingPanel(DLG_MSGBOX0) {}
     void SetUp(const sMsgBox& request, const UI8*, SI16) override {
         shown.push_back(std::string(request.szTitle) + "/" + request.szText + "/" + std::to_string(request.siMsgNumber));
     }
@@ -69,8 +69,8 @@ protected:
         client = std::make_unique<SendingClient>();
         mgr = client->Install(MainManagerMember<CInterfaceMgr>(), new CInterfaceMgr());
         InstallClientHooks(client.get());
-        DialogClasses().Set(0, {[]() -> CDialogBase* { return new BoxRecorder(); }, nullptr, nullptr});
-        DialogClasses().Set(16, {[]() -> CDialogBase* { return new testsupport::RecordingNotifyMsg(); }, nullptr,
+        DialogClasses().Set(DLG_MSGBOX0, {[]() -> CDialogBase* { return new BoxRecorder(); }, nullptr, nullptr});
+        DialogClasses().Set(DLG_NOTIFYMSG, {[]() -> CDialogBase* { return new testsupport::RecordingNotifyMsg(); }, nullptr,
                                  nullptr});
         BoxRecorder::shown.clear();
 

@@ -79,7 +79,7 @@ protected:
         client = std::make_unique<QuestClient>();
         client->Install(MainManagerMember<CInterfaceMgr>(), new CInterfaceMgr());
         InstallClientHooks(client.get());
-        DialogClasses().Set(89, {[]() -> CDialogBase* { return new testsupport::RecordingPanel(89); }, nullptr,
+        DialogClasses().Set(DLG_NEWQUEST, {[]() -> CDialogBase* { return new testsupport::RecordingPanel(DLG_NEWQUEST); }, nullptr,
                                  nullptr});
         auto* items = client->Install(MainManagerMember<cltItemManager>(),
                                       new cltItemManagerClient(nullptr, PROGRAMMODE_CLIENT));
@@ -169,7 +169,7 @@ protected:
         window->OnEvent(0, Quest::ID_CANCEL, nullptr);
     }
     CMsgBoxDlg* Question() const {
-        auto* box = dynamic_cast<CMsgBoxDlg*>(client->GetDialog(0));
+        auto* box = dynamic_cast<CMsgBoxDlg*>(client->GetDialog(DLG_MSGBOX0));
         return box && box->IsShown() ? box : nullptr;
     }
     // The give-up question's own data answered with OK.
@@ -219,8 +219,8 @@ TEST_F(QuestStatusWindowTest, GivingUpADailyQuestSendsItsOneByteRequestWhileItRu
 }
 
 TEST_F(QuestStatusWindowTest, GivingUpAQuestSendsTypeAndUniqueAndHidesTheNpcQuestWindow) {
-    client->CreateInterface(89, true);
-    client->GetDialog(89)->Show(true);
+    client->CreateInterface(DLG_NEWQUEST, true);
+    client->GetDialog(DLG_NEWQUEST)->Show(true);
     Answer(Pair(7, 0));  // no unique: nothing
     EXPECT_TRUE(client->sent.empty());
     Answer(Pair(7, 305));
@@ -229,7 +229,7 @@ TEST_F(QuestStatusWindowTest, GivingUpAQuestSendsTypeAndUniqueAndHidesTheNpcQues
     std::memcpy(body, client->sent[0].data() + kPacketHeaderSize, 4);
     EXPECT_EQ(body[0], 7);
     EXPECT_EQ(body[1], 305);
-    EXPECT_FALSE(client->GetDialog(89)->IsShown());
+    EXPECT_FALSE(client->GetDialog(DLG_NEWQUEST)->IsShown());
 }
 
 TEST_F(QuestStatusWindowTest, AnAnswerTooShortForTypeAndUniqueIsIgnored) {
@@ -276,8 +276,8 @@ TEST_F(QuestStatusWindowTest, DailyQuestTwoAloneIsOneRowAndGivingItUpSendsItsReq
 
 TEST_F(QuestStatusWindowTest, GivingUpATypesQuestFromItsRowSendsTypeAndUniqueWithTheFailureSound) {
     Going(7, 305, 4);
-    client->CreateInterface(89, true);
-    client->GetDialog(89)->Show(true);
+    client->CreateInterface(DLG_NEWQUEST, true);
+    client->GetDialog(DLG_NEWQUEST)->Show(true);
     window->Refresh(1);
     ASSERT_EQ(List()->GetRowCount(), 1);
     EXPECT_EQ(window->GetRowType(0), 7);
@@ -290,7 +290,7 @@ TEST_F(QuestStatusWindowTest, GivingUpATypesQuestFromItsRowSendsTypeAndUniqueWit
     EXPECT_EQ(body[0], 7);
     EXPECT_EQ(body[1], 305);
     EXPECT_EQ(client->sounds, (std::vector<SI32>{kFailureSound}));
-    EXPECT_FALSE(client->GetDialog(89)->IsShown());
+    EXPECT_FALSE(client->GetDialog(DLG_NEWQUEST)->IsShown());
 }
 
 TEST_F(QuestStatusWindowTest, HeadersOfTheTypesWithTheirOwnRecords) {

@@ -15,7 +15,7 @@
 #include "NLib/NTextMgr.h"
 #include "client/ClientHooks.h"
 #include "client/cltClient.h"
-#include "client/handlers/LoginHandlers.h"
+#include "handlers/LoginHandlers.h"
 #include "client/net/ClientHandlers.h"
 #include "common/protocol/Msg0000Welcome.h"
 #include "common/characters/cltCharClient.h"
@@ -76,7 +76,7 @@ protected:
         return dynamic_cast<CNSelectCharDlg*>(client->GetDialog(CNSelectCharDlg::kIndex));
     }
     const sMsgBox* ShownBox() const {
-        auto* box = dynamic_cast<CMsgBoxDlg*>(client->GetDialog(0));
+        auto* box = dynamic_cast<CMsgBoxDlg*>(client->GetDialog(DLG_MSGBOX0));
         return box ? &box->GetRequest() : nullptr;
     }
     // The player's own character at id 1, with the person id of the slot's record.

@@ -63,7 +63,7 @@ CDialogBase* Panel() {
 // The quest window, toggled through its face.
 class QuestWindow : public RecordingPanel, public cltQuestStatusFace {
 public:
-    QuestWindow() : RecordingPanel(199) {}
+    QuestWindow() : RecordingPanel(DLG_CHARSTATUSQUEST) {}
     void ShowWindow() override { Show(true); }
     void HideWindow() override { Show(false); }
     bool IsWindowShown() const override { return m_bShow; }
@@ -87,7 +87,7 @@ protected:
                  {131, &Panel<131>}, {135, &Panel<135>}, {199, []() -> CDialogBase* { return new QuestWindow(); }}, {247, &Panel<247>}, {263, &Panel<263>},
                  {267, &Panel<267>}, {346, &Panel<346>}, {376, &Panel<376>}})
             DialogClasses().Set(index, {make, nullptr, nullptr});
-        DialogClasses().Set(192, {[]() -> CDialogBase* { return new testsupport::RecordingNoticeBox(); }, nullptr,
+        DialogClasses().Set(DLG_NOTICEBOX, {[]() -> CDialogBase* { return new testsupport::RecordingNoticeBox(); }, nullptr,
                                   nullptr});
         client->Install(MainManagerMember<cltCharManager>(), new cltCharManager(PROGRAMMODE_CLIENT));
         client->InitNetwork();
@@ -114,8 +114,8 @@ protected:
     void BuildMenus() {
         for (SI16 index : {13, 323, 324, 325}) client->CreateInterface(index, true);
     }
-    CNStatusBarDlg* Bar() { return dynamic_cast<CNStatusBarDlg*>(client->GetDialog(13)); }
-    CNStatusMenuDlg* Menu() { return dynamic_cast<CNStatusMenuDlg*>(client->GetDialog(323)); }
+    CNStatusBarDlg* Bar() { return dynamic_cast<CNStatusBarDlg*>(client->GetDialog(DLG_STATUSBAR)); }
+    CNStatusMenuDlg* Menu() { return dynamic_cast<CNStatusMenuDlg*>(client->GetDialog(DLG_STATUSMENU)); }
     bool Shown(SI16 index) { return client->GetDialog(index) && client->GetDialog(index)->IsShown(); }
     bool Exists(SI16 index) { return client->GetDialog(index) != nullptr; }
     cltPersonInfo* Me() { return MainManager<cltCharManager>(client.get())->GetChar(1)->GetPersonInfo(); }
@@ -135,8 +135,8 @@ TEST_F(StatusBarDialogTest, TheBarIsAsWideAsTheScreenModeAtTheBottomAndInFront) 
     for (bool full : {true, false}) {
         g_clClientSettings.bFullScreen = full;
         client->siMapOriginX = 40;
-        client->DestroyInterface(client->GetDialog(13));
-        client->CreateInterface(13, true);
+        client->DestroyInterface(client->GetDialog(DLG_STATUSBAR));
+        client->CreateInterface(DLG_STATUSBAR, true);
         CNStatusBarDlg* bar = Bar();
         ASSERT_NE(bar, nullptr);
         EXPECT_EQ(bar->m_siWidth, full ? 1024 : 960);
@@ -195,12 +195,12 @@ TEST_F(StatusBarDialogTest, TheButtonMenusCloseEachOtherAndEveryItemClosesAllThr
     Menu()->OnEvent(0, CNStatusMenuDlg::ID_MENU1, nullptr);
     EXPECT_TRUE(Shown(324));
 
-    auto* first = dynamic_cast<CNStatusButtonMenuBase*>(client->GetDialog(324));
+    auto* first = dynamic_cast<CNStatusButtonMenuBase*>(client->GetDialog(DLG_STATUSBUTTONMENU));
     first->OnEvent(0, CNStatusButtonMenuDlg::ID_GUILD, nullptr);
     EXPECT_FALSE(Shown(323));
     EXPECT_FALSE(Shown(324));
     EXPECT_FALSE(Shown(325));
-    EXPECT_TRUE(Exists(263));
+    EXPECT_TRUE(Exists(DLG_GUILDMEMBER));
 
     Menu()->ShowMenu(true);
     Menu()->OnEvent(0, CNStatusMenuDlg::ID_MENU1, nullptr);
@@ -212,9 +212,9 @@ TEST_F(StatusBarDialogTest, TheButtonMenusCloseEachOtherAndEveryItemClosesAllThr
 TEST_F(StatusBarDialogTest, TheFirstButtonMenuHasTheLeagueOnlyUnderItsSwitchAndAreaOneHasItsFont) {
     for (bool league : {false, true}) {
         client->SetCountrySwitch(152, league);
-        client->DestroyInterface(client->GetDialog(324));
-        client->CreateInterface(324, true);
-        auto* first = dynamic_cast<CNStatusButtonMenuBase*>(client->GetDialog(324));
+        client->DestroyInterface(client->GetDialog(DLG_STATUSBUTTONMENU));
+        client->CreateInterface(DLG_STATUSBUTTONMENU, true);
+        auto* first = dynamic_cast<CNStatusButtonMenuBase*>(client->GetDialog(DLG_STATUSBUTTONMENU));
         ASSERT_NE(first, nullptr);
         EXPECT_EQ(first->GetItemCount(), league ? 8 : 7);
         EXPECT_EQ(first->m_siHeight, league ? 176 : 156);
@@ -226,7 +226,7 @@ TEST_F(StatusBarDialogTest, TheFirstButtonMenuHasTheLeagueOnlyUnderItsSwitchAndA
     BuildMenus();
     EXPECT_STREQ(Menu()->GetButton(0)->m_szFontName, "Harrowvale");
     EXPECT_EQ(Menu()->GetButton(0)->m_siFontHeight, 15);
-    auto* second = dynamic_cast<CNStatusButtonMenuBase*>(client->GetDialog(325));
+    auto* second = dynamic_cast<CNStatusButtonMenuBase*>(client->GetDialog(DLG_STATUSBUTTONMENU2));
     EXPECT_STREQ(second->GetButton(0)->m_szFontName, "Harrowvale");
     EXPECT_EQ(second->GetButton(0)->m_siFontHeight, 15);
     EXPECT_EQ(second->m_siHeight, 116);
@@ -235,13 +235,13 @@ TEST_F(StatusBarDialogTest, TheFirstButtonMenuHasTheLeagueOnlyUnderItsSwitchAndA
 TEST_F(StatusBarDialogTest, TheItemsOpenTheirDialogs) {
     BuildMenus();
     statusmenu::RunItem(client.get(), CNStatusMenuDlg::ID_SKILL);
-    EXPECT_FALSE(Exists(131));  // not in the game state
+    EXPECT_FALSE(Exists(DLG_SKILL));  // not in the game state
     client->SetGameState(9);
     statusmenu::RunItem(client.get(), CNStatusMenuDlg::ID_SKILL);
-    EXPECT_FALSE(Exists(131));  // no skill manager
+    EXPECT_FALSE(Exists(DLG_SKILL));  // no skill manager
     client->Install(MainManagerMember<cltSkillManager>(), new cltSkillManager());
     statusmenu::RunItem(client.get(), CNStatusMenuDlg::ID_SKILL);
-    EXPECT_TRUE(Exists(131));
+    EXPECT_TRUE(Exists(DLG_SKILL));
 
     // the toggles act on dialogs that exist, by their shown flag
     for (SI16 index : {27, 135, 199}) {
@@ -264,17 +264,17 @@ TEST_F(StatusBarDialogTest, TheItemsOpenTheirDialogs) {
         SI32 toggles = 0;
     };
     statusmenu::RunItem(client.get(), CNStatusButtonMenuDlg::ID_FRIENDS);  // not built: nothing
-    DialogClasses().Set(267, {[]() -> CDialogBase* { return new FriendList(); }, nullptr, nullptr});
-    client->CreateInterface(267, false);
+    DialogClasses().Set(DLG_NEWFRIEND, {[]() -> CDialogBase* { return new FriendList(); }, nullptr, nullptr});
+    client->CreateInterface(DLG_NEWFRIEND, false);
     statusmenu::RunItem(client.get(), CNStatusButtonMenuDlg::ID_FRIENDS);
     statusmenu::RunItem(client.get(), CNStatusButtonMenuDlg::ID_FRIENDS);
-    auto* list = dynamic_cast<FriendList*>(client->GetDialog(267));
+    auto* list = dynamic_cast<FriendList*>(client->GetDialog(DLG_NEWFRIEND));
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(list->toggles, 2);
 
     client->SetCountrySwitch(135, true);
     statusmenu::RunItem(client.get(), CNStatusMenuDlg::ID_QUEST);
-    EXPECT_TRUE(Exists(346));
+    EXPECT_TRUE(Exists(DLG_QUESTINFOPARENT));
     EXPECT_FALSE(Shown(199));
 
     for (auto [id, index] :
@@ -299,9 +299,9 @@ TEST_F(StatusBarDialogTest, TeacherAndPupilByAreaAndLevel) {
         client->uiServiceArea = c.area;
         Me()->clIP.clCommon.siLevel = c.level;
         statusmenu::RunItem(client.get(), CNStatusButtonMenuDlg::ID_TEACHER);
-        EXPECT_EQ(Exists(28), c.teacher) << c.area << " " << c.level;
-        EXPECT_EQ(Exists(29), c.pupil) << c.area << " " << c.level;
-        EXPECT_EQ(Exists(247), c.lowLevel) << c.area << " " << c.level;
+        EXPECT_EQ(Exists(DLG_FATHER), c.teacher) << c.area << " " << c.level;
+        EXPECT_EQ(Exists(DLG_CHILD), c.pupil) << c.area << " " << c.level;
+        EXPECT_EQ(Exists(DLG_LOWLEVEL), c.lowLevel) << c.area << " " << c.level;
     }
 }
 
@@ -324,16 +324,16 @@ TEST_F(StatusBarDialogTest, TheShopItemsSendTheirModeAndExitFollowsTheDeathNotic
     }
 
     statusmenu::RunItem(client.get(), CNStatusButtonMenu2Dlg::ID_EXIT);
-    EXPECT_TRUE(Exists(22));
-    EXPECT_FALSE(Exists(192));
-    client->DestroyInterface(client->GetDialog(22));
+    EXPECT_TRUE(Exists(DLG_EXIT));
+    EXPECT_FALSE(Exists(DLG_NOTICEBOX));
+    client->DestroyInterface(client->GetDialog(DLG_EXIT));
     Me()->clIP.clCommon.siLife = 0;
     statusmenu::RunItem(client.get(), CNStatusButtonMenu2Dlg::ID_EXIT);
-    EXPECT_TRUE(Exists(22));  // dead, but no death notice asked
-    client->DestroyInterface(client->GetDialog(22));
+    EXPECT_TRUE(Exists(DLG_EXIT));  // dead, but no death notice asked
+    client->DestroyInterface(client->GetDialog(DLG_EXIT));
     client->bReviveAsked = true;
     statusmenu::RunItem(client.get(), CNStatusButtonMenu2Dlg::ID_EXIT);
-    EXPECT_FALSE(Exists(22));
+    EXPECT_FALSE(Exists(DLG_EXIT));
     auto* box = testsupport::DialogAs<testsupport::RecordingNoticeBox>(client.get(), 192);
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->clKinds, std::vector<SI32>{1});

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "NLib/ServiceArea.h"
+#include "client/dialogtable/DialogIndex.h"
 #include "common/protocol/Msg7100SummonRequests.h"
 #include "common/systems/cltEventTimeManager.h"
 #include "dialogs/entry/charstatus/CNCharStatusDlg.h"
@@ -83,7 +84,7 @@ TEST_F(SummonActionsTest, RequestsMatchTheirGoldenBodies) {
         std::function<void()> act;
         std::vector<UI8> golden;
     };
-    Dlg<testsupport::RecordingCharStatus>(92);
+    Dlg<testsupport::RecordingCharStatus>(DLG_CHARSTATUS);
     client->uiServiceArea = ConstServiceArea_Korea;
     const Bytes boxData = Bytes().Put<SI32>(1).Put<SI32>(7);
     const Row rows[] = {
@@ -138,7 +139,7 @@ TEST_F(SummonActionsTest, RequestsMatchTheirGoldenBodies) {
 }
 
 TEST_F(SummonActionsTest, TakeInOutGuardsDoubleClicksAndRefusesByStatus) {
-    Dlg<testsupport::RecordingCharStatus>(92);
+    Dlg<testsupport::RecordingCharStatus>(DLG_CHARSTATUS);
     sSummon& s = OutSummon();
     Build();
     Clear();
@@ -185,7 +186,7 @@ TEST_F(SummonActionsTest, TakeInOutGuardsDoubleClicksAndRefusesByStatus) {
     // index -1 with the window hidden reaches no record; F8 takes slot 2's
     Clear();
     Summon(2, KIND_BEAR, "Bruno");
-    Dlg<testsupport::RecordingCharStatus>(92)->Hide();
+    Dlg<testsupport::RecordingCharStatus>(DLG_CHARSTATUS)->Hide();
     client->CurrentClock += 1000;
     page->TakeInOut(-1);
     EXPECT_TRUE(client->sent.empty());
@@ -474,8 +475,8 @@ TEST(SummonPointAlloc, AddTakesOnlyWholeSteps) {
 }
 
 TEST_F(SummonActionsTest, ResetDialogTogglesShowsTheChosenSummonAndResetsIt) {
-    DialogClasses().Set(92, {[]() -> CDialogBase* { return new CNCharStatusDlg(); }, nullptr, nullptr});
-    DialogClasses().Set(332, {[]() -> CDialogBase* { return new CNSummonResetDlg(); }, nullptr, nullptr});
+    DialogClasses().Set(DLG_CHARSTATUS, {[]() -> CDialogBase* { return new CNCharStatusDlg(); }, nullptr, nullptr});
+    DialogClasses().Set(DLG_SUMMONRESET, {[]() -> CDialogBase* { return new CNSummonResetDlg(); }, nullptr, nullptr});
     entrytest::WriteSummonResetLayout();
     client->SetCountrySwitch(130, true);
     sSummon& s = OutSummon();
@@ -483,13 +484,13 @@ TEST_F(SummonActionsTest, ResetDialogTogglesShowsTheChosenSummonAndResetsIt) {
     s.siValueD = 2;
     s.siValueE = 5;
     Person().clSummonInfo.clStored[0].siLevel = 10;
-    CNSummonResetDlg* reset = Dlg<CNSummonResetDlg>(332);
+    CNSummonResetDlg* reset = Dlg<CNSummonResetDlg>(DLG_SUMMONRESET);
     ASSERT_NE(reset, nullptr);
     reset->RequestReset();  // no status window yet
     EXPECT_TRUE(client->sent.empty());
 
-    client->CreateInterface(92, false);
-    auto* window = dynamic_cast<CNCharStatusDlg*>(client->GetDialog(92));
+    client->CreateInterface(DLG_CHARSTATUS, false);
+    auto* window = dynamic_cast<CNCharStatusDlg*>(client->GetDialog(DLG_CHARSTATUS));
     ASSERT_NE(window, nullptr);
     CNCharStatusSummonDlg& summonPage = *window->GetSummonPage();
     summonPage.UpdatePortrait();
@@ -521,9 +522,9 @@ TEST_F(SummonActionsTest, ResetDialogTogglesShowsTheChosenSummonAndResetsIt) {
     EXPECT_TRUE(Boxes().empty());
     EXPECT_TRUE(client->sent.empty());
 
-    client->CreateInterface(332, false);  // a second open closes it
+    client->CreateInterface(DLG_SUMMONRESET, false);  // a second open closes it
     MainManager<CInterfaceMgr>(client)->ProcessDeletes();
-    EXPECT_EQ(client->GetDialog(332), nullptr);
+    EXPECT_EQ(client->GetDialog(DLG_SUMMONRESET), nullptr);
 }
 
 }  // namespace

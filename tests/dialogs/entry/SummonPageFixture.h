@@ -10,6 +10,7 @@
 
 #include "NLib/NTextMgr.h"
 #include "client/ClientHooks.h"
+#include "client/dialogtable/DialogIndex.h"
 #include "common/records/SummonInfo.h"
 #include "common/records/cltKindInfo.h"
 #include "common/records/cltKindInfoSet.h"
@@ -59,7 +60,7 @@ inline void WriteSummonLayout() {
 
 // The message boxes asked for: "title/text/kind/number" and their data.
 struct SummonBoxRecorder : testsupport::RecordingPanel, CMsgBoxTarget {
-    SummonBoxRecorder() : RecordingPanel(0) {}
+    SummonBoxRecorder() : RecordingPanel(DLG_MSGBOX0) {}
     void SetUp(const sMsgBox& request, const UI8* data, SI16 length) override {
         shown.push_back(std::string(request.szTitle) + "/" + request.szText + "/" + std::to_string(request.siKind) + "/" +
                         std::to_string(request.siMsgNumber));
@@ -104,7 +105,7 @@ protected:
         }
         client->siMyCharUnique = 100;
         InstallClientHooks(client.get());  // the message boxes open through the client core
-        DialogClasses().Set(0, {[]() -> CDialogBase* { return new SummonBoxRecorder(); }, nullptr, nullptr});
+        DialogClasses().Set(DLG_MSGBOX0, {[]() -> CDialogBase* { return new SummonBoxRecorder(); }, nullptr, nullptr});
         SummonBoxRecorder::shown.clear();
         SummonBoxRecorder::lastData.clear();
     }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "client/dialogtable/DialogIndex.h"
 #include "common/protocol/FrontMsg.h"
 #include "dialogs/entry/CNSelectWorldListDlg.h"
 #include "dialogs/entry/EntryFamily.h"
@@ -236,9 +237,9 @@ TEST_F(WorldListDialogTest, TheGamePanelsAreTheDialogsBuiltAtTheirRows) {
     ASSERT_NE(dialogs, nullptr);
     EXPECT_FALSE(dialogs->PanelExists(195));
     dialogs->ShowPanel(195);  // nothing to show
-    client->CreateInterface(195, true);
+    client->CreateInterface(DLG_CHAT, true);
     ASSERT_TRUE(dialogs->PanelExists(195));
-    client->GetDialog(195)->Show(false);
+    client->GetDialog(DLG_CHAT)->Show(false);
     EXPECT_FALSE(dialogs->IsPanelShown(195));
     dialogs->ShowPanel(195);
     EXPECT_TRUE(dialogs->IsPanelShown(195));

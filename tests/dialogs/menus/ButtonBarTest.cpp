@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "NLib/Managers.h"
+#include "client/dialogtable/DialogIndex.h"
 #include "common/records/cltSkillManager.h"
 #include "dialogs/menus/bars/CNButtonBarDlg.h"
 #include "dialogs/menus/bars/CNInfoDlg.h"
@@ -43,9 +44,9 @@ TEST_F(ButtonBarTest, TheStripIsBuiltInCodeTopMostWithItsButtonsAndTexts) {
 
 TEST_F(ButtonBarTest, TheButtonsThatActAndThoseThatDoNot) {
     Click(CNButtonBarDlg::ID_STATUS);
-    EXPECT_EQ(Dlg<testsupport::RecordingCharStatus>(92)->siCreateCalls, 1);
+    EXPECT_EQ(Dlg<testsupport::RecordingCharStatus>(DLG_CHARSTATUS)->siCreateCalls, 1);
 
-    auto* magic = Dlg<testsupport::RecordingMagicInfo>(27);
+    auto* magic = Dlg<testsupport::RecordingMagicInfo>(DLG_MAGICINFO);
     magic->Show(false);
     Click(CNButtonBarDlg::ID_MAGICINFO);
     EXPECT_TRUE(magic->IsShown());
@@ -54,19 +55,19 @@ TEST_F(ButtonBarTest, TheButtonsThatActAndThoseThatDoNot) {
 
     // the skill window only in the game and with the skills loaded
     Click(CNButtonBarDlg::ID_SKILL);
-    EXPECT_EQ(client->GetDialog(131), nullptr);
+    EXPECT_EQ(client->GetDialog(DLG_SKILL), nullptr);
     client->Install(MainManagerMember<cltSkillManager>(), new cltSkillManager());
     client->SetGameState(GAMESTATE_CHAR_SELECT);
     Click(CNButtonBarDlg::ID_SKILL);
-    EXPECT_EQ(client->GetDialog(131), nullptr);
+    EXPECT_EQ(client->GetDialog(DLG_SKILL), nullptr);
     client->SetGameState(GAMESTATE_IN_GAME);
     Click(CNButtonBarDlg::ID_SKILL);
-    EXPECT_NE(client->GetDialog(131), nullptr);
+    EXPECT_NE(client->GetDialog(DLG_SKILL), nullptr);
 
     client->sent.clear();
     for (SI16 id : {CNButtonBarDlg::ID_BUTTON41, CNButtonBarDlg::ID_BUTTON44, CNButtonBarDlg::ID_BUTTON45}) Click(id);
     Bar()->OnControl(1, CNButtonBarDlg::ID_STATUS);
-    EXPECT_EQ(Dlg<testsupport::RecordingCharStatus>(92)->siCreateCalls, 1);
+    EXPECT_EQ(Dlg<testsupport::RecordingCharStatus>(DLG_CHARSTATUS)->siCreateCalls, 1);
     EXPECT_TRUE(client->sent.empty());
 }
 
@@ -83,7 +84,7 @@ TEST_F(ButtonBarTest, TheExitButtonAsksForTheReviveOnlyOfADeadPlayerWithTheReviv
         client->bReviveAsked = c.revive;
         Click(CNButtonBarDlg::ID_EXIT);
         EXPECT_EQ(NoticeBox() && NoticeBox()->GetKind() == 1, c.asks);
-        EXPECT_EQ(client->GetDialog(22) != nullptr, !c.asks);
+        EXPECT_EQ(client->GetDialog(DLG_EXIT) != nullptr, !c.asks);
         for (SI16 index : {CNNoticeBoxDlg::kIndex, SI16{22}})
             if (CDialogBase* d = client->GetDialog(index)) client->DestroyInterface(d);
     }

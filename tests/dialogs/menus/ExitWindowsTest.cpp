@@ -10,6 +10,7 @@
 
 #include "NLib/CountrySwitches.h"
 #include "NLib/NSession.h"
+#include "client/dialogtable/DialogIndex.h"
 #include "client/frame/QuitRequest.h"
 #include "dialogs/menus/exit/CNExitConfirmDlg.h"
 #include "dialogs/menus/exit/CNExitDlg.h"
@@ -97,7 +98,7 @@ TEST_F(ExitWindowsTest, TheItemMallButtonByEditionAndMallState) {
 
     OpenMall(true);
     Exit()->OnControl(0, CNExitDlg::ID_ITEMMALL);
-    EXPECT_NE(client->GetDialog(207), nullptr);
+    EXPECT_NE(client->GetDialog(DLG_NEWITEMMALL), nullptr);
 
     // switch 34: the signed item-list page in Taiwan only, from the host and the fixed path
     SetSwitch(Switch_UseWebPageItemMall, true);
@@ -134,8 +135,8 @@ TEST_F(ExitWindowsTest, BackToTheLoginSendsItsRequestAndWipesTheSavedLoginOfChan
 }
 
 TEST_F(ExitWindowsTest, BackToTheCharacterSelectionLeavesTheGameAndClosesTheDialogs) {
-    Dlg<testsupport::RecordingPanel>(89);
-    auto* quest = Dlg<testsupport::RecordingQuest>(37);
+    Dlg<testsupport::RecordingPanel>(DLG_NEWQUEST);
+    auto* quest = Dlg<testsupport::RecordingQuest>(DLG_QUEST);
     quest->Show(true);
     Inv()->m_bKeepOnCloseAll = true;
     Inv()->Show(true);
@@ -144,7 +145,7 @@ TEST_F(ExitWindowsTest, BackToTheCharacterSelectionLeavesTheGameAndClosesTheDial
     EXPECT_EQ(quest->siCloseCalls, 1);
     EXPECT_TRUE(Gone(89));
     EXPECT_TRUE(Gone(CNExitDlg::kIndex));
-    EXPECT_NE(client->GetDialog(197), nullptr);  // a standing window is hidden, not deleted
+    EXPECT_NE(client->GetDialog(DLG_NEWINVENTORY0), nullptr);  // a standing window is hidden, not deleted
     EXPECT_FALSE(Inv()->IsShown());
 }
 

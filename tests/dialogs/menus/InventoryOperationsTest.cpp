@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "NLib/CountrySwitches.h"
+#include "client/dialogtable/DialogIndex.h"
 #include "client/requests/DialogActionPump.h"
 #include "common/items/cltItemManager.h"
 #include "common/records/ItemTypeNumbers.h"
@@ -132,16 +133,16 @@ TEST_F(InventoryOperationsTest, TheSummonsSlotsAndTheDoubleClick) {
     Put(21, Item(kSword));
     Inv()->OnDoubleClick(21);
     EXPECT_EQ(Ops(), (std::vector<std::string>{Move(20000, 21, 2, kSword)}));
-    Dlg<testsupport::RecordingEquip>(198)->siSummonSelector = 0;
+    Dlg<testsupport::RecordingEquip>(DLG_CHARSTATUSEQUIP)->siSummonSelector = 0;
     Inv()->OnDoubleClick(21);
     EXPECT_EQ(Ops(), (std::vector<std::string>{Move(20000, 21, 2, kSword)}));
     Put(22, Item(kRing));  // a summon wears no ring
     Inv()->OnDoubleClick(22);
     EXPECT_TRUE(Ops().empty());
     // with the personal shop window open nothing is equipped
-    Dlg<testsupport::RecordingEquip>(198)->siSummonSelector = -1;
+    Dlg<testsupport::RecordingEquip>(DLG_CHARSTATUSEQUIP)->siSummonSelector = -1;
     testsupport::RegisterRecordingPanel<109>();
-    client->CreateInterface(109, false);
+    client->CreateInterface(DLG_PERSONALSHOPNEW, false);
     Inv()->OnDoubleClick(21);
     EXPECT_TRUE(Ops().empty());
     EXPECT_EQ(CNNewInventoryDlg::GetHeldSlot(), -1);
@@ -283,7 +284,7 @@ TEST_F(InventoryOperationsTest, UseItemByUnique) {
     for (SI32 unique : {7975, 13310, 13325, 13340, 13602, 13630, 13634, 24080, 24094, 24099, 24111, 24114, 24117})
         AddItem(unique, ITEMTYPE_ETC);
     for (SI16 index : {260, 275, 329, 351, 377, 380, 383, 95}) {
-        DialogClasses().Set(index, {[]() -> CDialogBase* { return new testsupport::RecordingPanel(0); }, nullptr, nullptr});
+        DialogClasses().Set(index, {[]() -> CDialogBase* { return new testsupport::RecordingPanel(DLG_MSGBOX0); }, nullptr, nullptr});
     }
     struct Row {
         SI32 unique;
@@ -420,7 +421,7 @@ TEST_F(InventoryOperationsTest, TheAddOperationsFillTheSelectionSendOnceAndTellT
                                 testsupport::Message(332, testsupport::Bytes().Put(SI32{1}).Put(SI32{16}))}));
     EXPECT_EQ(making->clMaterials[1].siUnique, kBox);
     // the one selection of the client, through any window's face
-    EXPECT_EQ(client->GetDialogFace<cltNewInventoryFace>(238)->GetMakingSelection()->siMaterialPos[1], 16);
+    EXPECT_EQ(client->GetDialogFace<cltNewInventoryFace>(DLG_NEWINVENTORY1)->GetMakingSelection()->siMaterialPos[1], 16);
     EXPECT_EQ(Inv()->GetList()->GetItem(0)->uiTint, 1);
     sMakingSelection& s = CNNewInventoryDlg::MakingSelection();
     for (SI32 n = 2; n < 25; ++n) s.siMaterialPos[n] = 50, s.clMaterial[n].InitUnique(1000 + n);

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "NLib/CountrySwitches.h"
+#include "client/dialogtable/DialogIndex.h"
 #include "client/input/ClientCommands.h"
 #include "tests/dialogs/menus/MenusFixture.h"
 
@@ -149,8 +150,8 @@ TEST_F(InventoryWindowTest, CellsCarryTheSealedAndExpiredMarksAndTheMakingSelect
     CNNewInventoryDlg::MakingSelection().siMaterialPos[3] = 17;
     Inv()->Refresh();
     EXPECT_EQ(list->GetItem(2)->uiTint, 0);
-    client->CreateInterface(203, false);
-    ASSERT_NE(client->GetDialog(203), nullptr);
+    client->CreateInterface(DLG_NEWMAKEITEM, false);
+    ASSERT_NE(client->GetDialog(DLG_NEWMAKEITEM), nullptr);
     Inv()->Refresh();
     EXPECT_EQ(list->GetItem(2)->uiTint, 1);
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "NLib/CountrySwitches.h"
+#include "client/dialogtable/DialogIndex.h"
 #include "interface/CEditBox.h"
 #include "tests/dialogs/menus/MenusFixture.h"
 
@@ -21,7 +22,7 @@ protected:
         Put(20, stack);
     }
     CNSelectItemCountDlg* OpenAt(SI32 slot, SI16 mode) {
-        client->CreateInterface(243, false);
+        client->CreateInterface(DLG_SELECTITEMCOUNT, false);
         Count()->SetSlot(slot);
         Count()->Open(mode);
         return Count();
@@ -126,7 +127,7 @@ TEST_F(ItemCountInputTest, TheTileDecidesTheDropAndSwitch126HandsItToTheDestroyW
     OpenAt(20, CNSelectItemCountDlg::MODE_DROP);
     Enter("6");
     EXPECT_TRUE(client->sent.empty());
-    auto* destroy = dynamic_cast<testsupport::RecordingDestroyItem*>(client->GetDialog(342));
+    auto* destroy = dynamic_cast<testsupport::RecordingDestroyItem*>(client->GetDialog(DLG_DESTROYITEM));
     ASSERT_NE(destroy, nullptr);
     cltItem six = stack;
     six.siItemNum = 6;
@@ -137,7 +138,7 @@ TEST_F(ItemCountInputTest, TheTileDecidesTheDropAndSwitch126HandsItToTheDestroyW
 TEST_F(ItemCountInputTest, TheClickModelTakesTheHeldSlot) {
     SetSwitch(Switch_ClickAndDrop, false);
     CNNewInventoryDlg::SetHeldSlot(20);
-    client->CreateInterface(243, false);
+    client->CreateInterface(DLG_SELECTITEMCOUNT, false);
     Count()->Open(CNSelectItemCountDlg::MODE_DROP);
     EXPECT_EQ(Count()->GetSlot(), 20);
     EXPECT_EQ(CNNewInventoryDlg::GetHeldSlot(), -1);

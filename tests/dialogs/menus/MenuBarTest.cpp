@@ -10,6 +10,7 @@
 #include "NLib/CountrySwitches.h"
 #include "NLib/NClientSettings.h"
 #include "NLib/NClientUtil.h"
+#include "client/dialogtable/DialogIndex.h"
 #include "dialogs/menus/bars/CNMenuBarDlg.h"
 #include "dialogs/menus/bars/MenuWindowSupport.h"
 #include "interface/CButton.h"
@@ -93,7 +94,7 @@ TEST_F(MenuBarTest, ABarNearItsLineSnapsBackAndOneFartherAwayStays) {
 TEST_F(MenuBarTest, TheButtonsOpenTheirWindowsAndEveryClickPlaysTheMenuSound) {
     Bar();
     // equipment: shown and hidden in turn
-    CDialogBase* equip = Dlg<CDialogBase>(198);
+    CDialogBase* equip = Dlg<CDialogBase>(DLG_CHARSTATUSEQUIP);
     equip->Show(false);
     Click(CNMenuBarDlg::ID_EQUIP);
     EXPECT_TRUE(equip->IsShown());
@@ -110,9 +111,9 @@ TEST_F(MenuBarTest, TheButtonsOpenTheirWindowsAndEveryClickPlaysTheMenuSound) {
     // the info book is asked for (its Create toggles it) and the status window toggled
     Click(CNMenuBarDlg::ID_INFOBOOK);
     Click(CNMenuBarDlg::ID_INFOBOOK);
-    EXPECT_EQ(Dlg<testsupport::RecordingPanel>(227)->siCreateCalls, 2);
+    EXPECT_EQ(Dlg<testsupport::RecordingPanel>(DLG_INFOPARENT0)->siCreateCalls, 2);
     Click(CNMenuBarDlg::ID_STATUS);
-    EXPECT_EQ(Dlg<testsupport::RecordingCharStatus>(92)->siCreateCalls, 1);
+    EXPECT_EQ(Dlg<testsupport::RecordingCharStatus>(DLG_CHARSTATUS)->siCreateCalls, 1);
     EXPECT_EQ(client->sounds, std::vector<SI32>(7, kMenuClick));
     // another event or control does nothing
     Bar()->OnEvent(1, CNMenuBarDlg::ID_EQUIP);
@@ -138,8 +139,8 @@ TEST_F(MenuBarTest, AnOpenMallBuildsTheItemMallWithoutSwitch34AndOpensTheSignedL
     SetBilling("https://billing.example/charge", kSalt);
     SetArea(ConstServiceArea_Korea);
     Click(CNMenuBarDlg::ID_ITEMMALL);
-    EXPECT_NE(client->GetDialog(207), nullptr);
-    client->DestroyInterface(client->GetDialog(207));
+    EXPECT_NE(client->GetDialog(DLG_NEWITEMMALL), nullptr);
+    client->DestroyInterface(client->GetDialog(DLG_NEWITEMMALL));
 
     SetSwitch(Switch_UseWebPageItemMall, true);
     Click(CNMenuBarDlg::ID_ITEMMALL);  // another edition: nothing
@@ -149,7 +150,7 @@ TEST_F(MenuBarTest, AnOpenMallBuildsTheItemMallWithoutSwitch34AndOpensTheSignedL
     EXPECT_EQ(WebPage(), kGolden);
     EXPECT_EQ(g_WebPageDlg.GetRect().width, 970);
     EXPECT_EQ(g_WebPageDlg.GetRect().height, 756);
-    EXPECT_EQ(client->GetDialog(207), nullptr);
+    EXPECT_EQ(client->GetDialog(DLG_NEWITEMMALL), nullptr);
 }
 
 TEST_F(MenuBarTest, TheBillingLinkNeedsAWebAddressAndASaltAndKeepsTheSaltOutOfTheLink) {

@@ -24,7 +24,7 @@ namespace menustest {
 // The making window as the inventory sees it: what it was handed, by call.
 class RecordingMaking : public testsupport::RecordingPanel, public cltMakingWindowFace {
 public:
-    RecordingMaking() : RecordingPanel(203) {}
+    RecordingMaking() : RecordingPanel(DLG_NEWMAKEITEM) {}
     void SetMaterials(const cltItem (&materials)[kMaterialCount]) override {
         calls.push_back("materials");
         std::memcpy(static_cast<void*>(clMaterials), materials, sizeof clMaterials);
@@ -63,7 +63,7 @@ protected:
         RegisterMenusDialogClasses(DialogClasses());
         // the notify window stays the recording one, as in the other action tests
         DialogClasses().Set(DLG_NOTIFYMSG, {[]() -> CDialogBase* { return new testsupport::RecordingNotifyMsg(); }, nullptr, nullptr});
-        DialogClasses().Set(203, {[]() -> CDialogBase* { return new RecordingMaking(); }, nullptr, nullptr});
+        DialogClasses().Set(DLG_NEWMAKEITEM, {[]() -> CDialogBase* { return new RecordingMaking(); }, nullptr, nullptr});
         InstallClientHooks(client.get());
         std::string texts = "Key\tKorea\tChina\tJapan\tEnglish\tTaiwan\n";
         auto text = [&texts](int key, const std::string& t) {
@@ -89,9 +89,9 @@ protected:
     }
 
     CNNewInventoryDlg* Inv(SI16 index = 197) { return dynamic_cast<CNNewInventoryDlg*>(client->GetDialog(index)); }
-    CNSelectItemCountDlg* Count() { return dynamic_cast<CNSelectItemCountDlg*>(client->GetDialog(243)); }
-    RecordingMaking* Making() { return Dlg<RecordingMaking>(203); }
-    CMsgBoxDlg* Box() { return dynamic_cast<CMsgBoxDlg*>(client->GetDialog(0)); }
+    CNSelectItemCountDlg* Count() { return dynamic_cast<CNSelectItemCountDlg*>(client->GetDialog(DLG_SELECTITEMCOUNT)); }
+    RecordingMaking* Making() { return Dlg<RecordingMaking>(DLG_NEWMAKEITEM); }
+    CMsgBoxDlg* Box() { return dynamic_cast<CMsgBoxDlg*>(client->GetDialog(DLG_MSGBOX0)); }
 
     // An item of the unique; object items get a start date (unsealed) unless sealed is asked.
     cltItem Item(SI32 unique, SI32 count = 1, bool sealed = false) {

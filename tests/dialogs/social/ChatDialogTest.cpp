@@ -9,6 +9,7 @@
 
 #include "NLib/NTimeUtil.h"
 #include "client/dialogtable/CommandFaces.h"
+#include "client/dialogtable/DialogIndex.h"
 #include "client/frame/MainWindow.h"
 #include "client/requests/DialogActionPump.h"
 #include "common/records/cltSkillManager.h"
@@ -119,7 +120,7 @@ TEST_F(ChatDialogTest, TheTabsFollowTheVillageGuildPartyAndDress) {
     EXPECT_TRUE(chat->GetTabButton(1)->IsEnabled());
     EXPECT_TRUE(chat->GetTabButton(2)->IsEnabled());
     EXPECT_FALSE(chat->GetTabButton(3)->IsEnabled());  // no party
-    auto* party = Dlg<CNPartyDlg>(30);
+    auto* party = Dlg<CNPartyDlg>(DLG_PARTY);
     ASSERT_NE(party, nullptr);
     sPartyMemberBlock member = {};
     member.siCharUnique = 9;
@@ -137,8 +138,8 @@ TEST_F(ChatDialogTest, TheTabsFollowTheVillageGuildPartyAndDress) {
     EXPECT_EQ(chat->GetTab(), 1);
     EXPECT_EQ(g_clClientSettings.siChatTab, 1);  // the player's click is kept
     // with the options dialog open, it keeps the tab too and writes its file
-    client->CreateInterface(32, false);
-    auto* options = dynamic_cast<testsupport::RecordingSoundOnOff*>(client->GetDialog(32));
+    client->CreateInterface(DLG_SOUNDONOFF, false);
+    auto* options = dynamic_cast<testsupport::RecordingSoundOnOff*>(client->GetDialog(DLG_SOUNDONOFF));
     ASSERT_NE(options, nullptr);
     chat->OnEvent(0, CNChatDlg::ID_TAB0 + 2);
     chat->OnEvent(0, CNChatDlg::ID_TAB0 + 1);
@@ -225,7 +226,7 @@ TEST_F(ChatDialogTest, TheMegaphoneAnswerSendsOnlyWithOKAndTheWholeData) {
 
 // A message box that keeps the request and the return data it is shown.
 struct KeptMsgBox : testsupport::RecordingPanel, CMsgBoxTarget {
-    KeptMsgBox() : RecordingPanel(0) {}
+    KeptMsgBox() : RecordingPanel(DLG_MSGBOX0) {}
     void SetUp(const sMsgBox& r, const UI8* d, SI16 length) override {
         request = r;
         data.assign(d, d + length);
@@ -235,7 +236,7 @@ struct KeptMsgBox : testsupport::RecordingPanel, CMsgBoxTarget {
 };
 
 TEST_F(ChatDialogTest, TheMegaphoneLineGoesOutOnlyOnceThePlayerConfirmsIt) {
-    DialogClasses().Set(0, {[]() -> CDialogBase* { return new KeptMsgBox(); }, nullptr, nullptr});
+    DialogClasses().Set(DLG_MSGBOX0, {[]() -> CDialogBase* { return new KeptMsgBox(); }, nullptr, nullptr});
     KeptMsgBox::data.clear();
     CNChatDlg* chat = Chat();
     Person().clCharItem.clItem[30].InitUnique(24045);
@@ -310,7 +311,7 @@ TEST_F(ChatDialogTest, MadeItemAndLevelNoticesFormatTheirTexts) {
 
 // The residents dialog's notices, as "name|text".
 struct RecordingResidents : testsupport::RecordingPanel, cltResidentsFace {
-    RecordingResidents() : RecordingPanel(135) {}
+    RecordingResidents() : RecordingPanel(DLG_RESIDENTS) {}
     void AddNotice(const char* name, const char* text) override { notices.push_back(std::string(name) + "|" + text); }
     void Toggle() override {}
     void AddChat(const char*, const char*) override {}
@@ -321,9 +322,9 @@ struct RecordingResidents : testsupport::RecordingPanel, cltResidentsFace {
 TEST_F(ChatDialogTest, ANoticeAlsoReachesTheResidentsDialogUnlessRefused) {
     CNChatDlg* chat = Chat();
     chat->AddNotice("GM", "before");  // no residents dialog: the view alone
-    DialogClasses().Set(135, {[]() -> CDialogBase* { return new RecordingResidents(); }, nullptr, nullptr});
+    DialogClasses().Set(DLG_RESIDENTS, {[]() -> CDialogBase* { return new RecordingResidents(); }, nullptr, nullptr});
     RecordingResidents::notices.clear();
-    client->CreateInterface(135, false);
+    client->CreateInterface(DLG_RESIDENTS, false);
     chat->AddNotice("GM", "open");
     Person().clChatOption.uiOption[4] = 1;
     chat->AddNotice("GM", "refused");
@@ -333,7 +334,7 @@ TEST_F(ChatDialogTest, ANoticeAlsoReachesTheResidentsDialogUnlessRefused) {
 }
 
 TEST_F(ChatDialogTest, TheChatOptionSwitchAddsTheSettingsButtonAndNarrowsTheInput) {
-    DialogClasses().Set(334, {[]() -> CDialogBase* { return new testsupport::RecordingPanel(334); }, nullptr, nullptr});
+    DialogClasses().Set(DLG_SETCHAT, {[]() -> CDialogBase* { return new testsupport::RecordingPanel(DLG_SETCHAT); }, nullptr, nullptr});
     struct sCase {
         bool option;
         const char* frame;
@@ -356,7 +357,7 @@ TEST_F(ChatDialogTest, TheChatOptionSwitchAddsTheSettingsButtonAndNarrowsTheInpu
         if (!settings) continue;
         EXPECT_EQ(settings->m_siX, 297);
         chat.OnEvent(0, CNChatDlg::ID_CHATOPTION);
-        EXPECT_NE(client->GetDialog(334), nullptr);
+        EXPECT_NE(client->GetDialog(DLG_SETCHAT), nullptr);
     }
 }
 

@@ -8,6 +8,7 @@
 
 #include "NLib/Managers.h"
 #include "NLib/NPacket.h"
+#include "client/dialogtable/DialogIndex.h"
 #include "common/protocol/Msg6200Friends.h"
 #include "dialogs/social/friends/CNFriendSmallDlgs.h"
 #include "dialogs/social/friends/CNNewFriendDlg.h"
@@ -74,7 +75,7 @@ protected:
     testsupport::FakeQuestQueries quests;
     std::vector<SI32> reports;  // the quest conditions the player's character asked about
     CMsgBoxDlg* Box() {
-        auto* box = dynamic_cast<CMsgBoxDlg*>(client->GetDialog(0));
+        auto* box = dynamic_cast<CMsgBoxDlg*>(client->GetDialog(DLG_MSGBOX0));
         return box && box->IsShown() ? box : nullptr;
     }
 };

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "client/dialogtable/DialogIndex.h"
 #include "common/items/cltGuildDungeonItemInfo.h"
 #include "common/protocol/Msg2900GuildBodies.h"
 #include "common/protocol/Msg2900GuildInfoBodies.h"
@@ -177,7 +178,7 @@ TEST_F(GuildDungeonTest, ApplyingAsksWithTheMapAndTheAcceptedAnswerNeedsFourByte
 }
 
 TEST_F(GuildDungeonTest, ASuccessfulApplicationAsksAgainWithTheSuccessSoundAndAFailureNotifies) {
-    client->CreateInterface(16, false);
+    client->CreateInterface(DLG_NOTIFYMSG, false);
     MainManager<cltNameValueTable>(client)->Add("SOUND_EFFECT_SUCCESS", 72);
     MainManager<cltNameValueTable>(client)->Add("SOUND_EFFECT_FAILED", 82);
     NameMap(12, "Cave");

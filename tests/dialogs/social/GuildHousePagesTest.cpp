@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "NLib/Managers.h"
+#include "client/dialogtable/DialogIndex.h"
 #include "common/map/cltStrKindSet.h"
 #include "common/map/cltVillageManager.h"
 #include "common/systems/cltGuildManager.h"
@@ -81,18 +82,18 @@ protected:
     bool Enabled(CNStrTabDlg* page, SI32 map) { return page->GetMapped(map)->IsEnabled(); }
     // The question box shown: "number title|text", and its data.
     std::string Asked() {
-        auto* box = dynamic_cast<CMsgBoxDlg*>(client->GetDialog(0));
+        auto* box = dynamic_cast<CMsgBoxDlg*>(client->GetDialog(DLG_MSGBOX0));
         if (!box || !box->IsShown()) return "";
         const sMsgBox& r = box->GetRequest();
         EXPECT_EQ(r.pOwner, client->GetDialog(CNGuildStrDlg::kIndex));
         return std::to_string(r.siMsgNumber) + " " + r.szTitle + "|" + r.szText;
     }
     std::vector<UI8> AskedData() {
-        auto* box = dynamic_cast<CMsgBoxDlg*>(client->GetDialog(0));
+        auto* box = dynamic_cast<CMsgBoxDlg*>(client->GetDialog(DLG_MSGBOX0));
         return box ? std::vector<UI8>(box->GetData(), box->GetData() + box->GetDataLength()) : std::vector<UI8>{};
     }
     void CloseBox() {
-        client->DestroyInterface(client->GetDialog(0));
+        client->DestroyInterface(client->GetDialog(DLG_MSGBOX0));
     }
     cltGuildManager* guilds = nullptr;
     cltVillageManager* villages = nullptr;

@@ -82,11 +82,11 @@ protected:
         return out;
     }
     const sMsgBox* Question() {
-        auto* box = dynamic_cast<CMsgBoxDlg*>(client->GetDialog(0));
+        auto* box = dynamic_cast<CMsgBoxDlg*>(client->GetDialog(DLG_MSGBOX0));
         return box && box->IsShown() ? &box->GetRequest() : nullptr;
     }
     const UI8* QuestionData() {
-        auto* box = dynamic_cast<CMsgBoxDlg*>(client->GetDialog(0));
+        auto* box = dynamic_cast<CMsgBoxDlg*>(client->GetDialog(DLG_MSGBOX0));
         return box ? box->GetData() : nullptr;
     }
     // The dialogs that deleted themselves gone from the client's table.

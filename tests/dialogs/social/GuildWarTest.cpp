@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "NLib/Managers.h"
+#include "client/dialogtable/DialogIndex.h"
 #include "common/protocol/Msg2900GuildWarRequests.h"
 #include "common/systems/cltGuildManager.h"
 #include "dialogs/social/guild/CNGuildStrDlg.h"
@@ -108,10 +109,10 @@ TEST_F(GuildWarTest, ChoosingARoomAsksForItAndRecommendOpensTheRecommendationWin
     page->NotifyEvent(EVENT_COMBOBOX_SELECTION_CHANGED, page->GetMappedId(CNGuildWarListDlg::MAP_ROOM), nullptr);
     EXPECT_EQ(page->GetRoom(), 3);
     EXPECT_EQ(client->sent, (std::vector<std::vector<UI8>>{testsupport::Message(2933, Bytes().Put<SI32>(3))}));
-    DialogClasses().Set(CNGuildWarListDlg::kRecommendDialog,
+    DialogClasses().Set(DLG_GUILDWARRECOMMAND,
                         {[]() -> CDialogBase* { return new socialtest::PlaceHolder(); }, nullptr, nullptr});
     Click(page, CNGuildWarListDlg::MAP_RECOMMEND);
-    EXPECT_NE(client->GetDialog(272), nullptr);
+    EXPECT_NE(client->GetDialog(DLG_GUILDWARRECOMMAND), nullptr);
 }
 
 TEST_F(GuildWarTest, ApplyingIsRefusedWithoutANameForATakenSlotOrForANonMasterElseSent) {

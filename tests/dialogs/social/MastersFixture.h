@@ -9,6 +9,7 @@
 
 #include "NLib/NPacket.h"
 #include "NLib/ServiceArea.h"
+#include "client/dialogtable/DialogIndex.h"
 #include "interface/CInterfaceMgr.h"
 #include "interface/CMsgBoxDlg.h"
 #include "tests/dialogs/social/MastersLayouts.h"
@@ -61,7 +62,7 @@ protected:
         return out;
     }
     CMsgBoxDlg* Box() {
-        auto* box = dynamic_cast<CMsgBoxDlg*>(client->GetDialog(0));
+        auto* box = dynamic_cast<CMsgBoxDlg*>(client->GetDialog(DLG_MSGBOX0));
         return box && box->IsShown() ? box : nullptr;
     }
     void DeletePass() { MainManager<CInterfaceMgr>(client)->ProcessDeletes(); }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "NLib/Managers.h"
+#include "client/dialogtable/DialogIndex.h"
 #include "common/systems/cltGuildManager.h"
 #include "dialogs/social/guild/CNBeGuildMemberDlg.h"
 #include "dialogs/social/guild/CNMyGuildBaseDlg.h"
@@ -96,7 +97,7 @@ protected:
     }
     // The open question box: "msg <number>: title | text", or empty.
     std::string Question() {
-        auto* box = dynamic_cast<CMsgBoxDlg*>(client->GetDialog(0));
+        auto* box = dynamic_cast<CMsgBoxDlg*>(client->GetDialog(DLG_MSGBOX0));
         if (!box || !box->IsShown()) return "";
         const sMsgBox& r = box->GetRequest();
         return "msg " + std::to_string(r.siMsgNumber) + ": " + r.szTitle + " | " + r.szText;
@@ -104,12 +105,12 @@ protected:
     template <class T>
     T QuestionData() {
         T out{};
-        auto* box = dynamic_cast<CMsgBoxDlg*>(client->GetDialog(0));
+        auto* box = dynamic_cast<CMsgBoxDlg*>(client->GetDialog(DLG_MSGBOX0));
         if (box && box->GetData()) std::memcpy(&out, box->GetData(), sizeof out);
         return out;
     }
     void CloseQuestion() {
-        if (CDialogBase* box = client->GetDialog(0)) client->DestroyInterface(box);
+        if (CDialogBase* box = client->GetDialog(DLG_MSGBOX0)) client->DestroyInterface(box);
     }
     // The sent message i: its whole size and its body from the header's end.
     size_t SentSize(size_t i) const { return client->sent[i].size(); }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "NLib/CountrySwitches.h"
+#include "client/dialogtable/DialogIndex.h"
 #include "common/protocol/Msg2900MyGuildRequests.h"
 #include "graphics/CGraphics.h"
 #include "graphics/cltVillageMark.h"
@@ -97,7 +98,7 @@ TEST_F(MyGuildWindowTest, TakingOverAsksAndSendsForAMemberButTellsTheMaster) {
     EXPECT_EQ(Question(), "msg 7: t5614 | t8691");
     w->RetMsgBox(true, CNMyGuildBaseDlg::MSG_APPLYMASTER, nullptr, 0);
     EXPECT_EQ(Notices(), std::vector<std::string>{"t404/t8689"});
-    EXPECT_TRUE(client->GetDialog(16)->m_bTopMost);
+    EXPECT_TRUE(client->GetDialog(DLG_NOTIFYMSG)->m_bTopMost);
     EXPECT_TRUE(client->sent.empty());
 
     SetGrade(2);
@@ -326,7 +327,7 @@ TEST_F(MyGuildMarkTest, RenamingMasksBadWordsAndSendsNothingForAnEmptyName) {
     Page()->GetEdit(CNMyGuildMasterMarkDlg::ID_NEWNAME)->SetText("mybad");
     Click(CNMyGuildMasterMarkDlg::ID_RENAME);
     EXPECT_EQ(Question(), "msg 4: t6589 | rename Wolves to my***");
-    auto* box = dynamic_cast<CMsgBoxDlg*>(client->GetDialog(0));
+    auto* box = dynamic_cast<CMsgBoxDlg*>(client->GetDialog(DLG_MSGBOX0));
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(box->GetData()), 5), "my***");
 }

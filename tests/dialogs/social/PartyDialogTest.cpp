@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "client/dialogtable/DialogIndex.h"
 #include "client/requests/DialogActionPump.h"
 #include "client/requests/cltPrivateChatManager.h"
 #include "common/map/cltMapManager.h"
@@ -100,7 +101,7 @@ protected:
         std::memcpy(&v, body.data() + offset, sizeof v);
         return v;
     }
-    CMsgBoxDlg* Box() { return dynamic_cast<CMsgBoxDlg*>(client->GetDialog(0)); }
+    CMsgBoxDlg* Box() { return dynamic_cast<CMsgBoxDlg*>(client->GetDialog(DLG_MSGBOX0)); }
     void Select(SI16 row) {
         party->GetList()->SetSelectIndex(row);
         party->OnEvent(24, CNPartyDlg::ID_LIST);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "client/dialogtable/DialogIndex.h"
 #include "common/protocol/Msg2900GuildInfoBodies.h"
 #include "common/protocol/Msg7200VillageWarBodies.h"
 #include "dialogs/social/guild/CNGuildDungeonDlg.h"
@@ -45,7 +46,7 @@ TEST_F(PlayMatchTest, TheOlderLayoutOffersTheDungeonsAndADisabledBattleButton) {
     EXPECT_FALSE(Match()->GetButton(CNPlayMatchDlg::ID_BATTLE)->IsEnabled());
     EXPECT_EQ(Match()->GetButton(CNPlayMatchDlg::ID_HUNTINGMAP), nullptr);
     Match()->OnEvent(0, CNPlayMatchDlg::ID_HUNTINGMAP);  // no such button here
-    EXPECT_EQ(client->GetDialog(387), nullptr);
+    EXPECT_EQ(client->GetDialog(DLG_GUILDDUNGEON2), nullptr);
     Match()->OnEvent(0, CNPlayMatchDlg::ID_DUNGEON);
     EXPECT_NE(dynamic_cast<CNGuildDungeonDlg*>(client->GetDialog(CNGuildDungeonDlg::kIndex)), nullptr);
     Match()->OnEvent(0, CNPlayMatchDlg::ID_MVP);
@@ -72,8 +73,8 @@ TEST_F(PlayMatchTest, TheNewerLayoutOpensTheTwoEventDialogs) {
     EXPECT_EQ(Match()->GetController(CNPlayMatchDlg::ID_DUNGEON), nullptr);
     Match()->OnEvent(0, CNPlayMatchDlg::ID_HUNTINGMAP);
     Match()->OnEvent(0, CNPlayMatchDlg::ID_BATTLEGUILD);
-    EXPECT_NE(client->GetDialog(387), nullptr);
-    EXPECT_NE(client->GetDialog(388), nullptr);
+    EXPECT_NE(client->GetDialog(DLG_GUILDDUNGEON2), nullptr);
+    EXPECT_NE(client->GetDialog(DLG_GUILDHUTMAPREQUEST), nullptr);
     Match()->OnEvent(0, CNPlayMatchDlg::ID_DUNGEON);
     EXPECT_EQ(client->GetDialog(CNGuildDungeonDlg::kIndex), nullptr);
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "NLib/NPacket.h"
+#include "client/dialogtable/DialogIndex.h"
 #include "common/characters/cltScreenMsg.h"
 #include "common/map/cltMapManager.h"
 #include "common/map/cltVillageManager.h"
@@ -58,11 +59,11 @@ protected:
         return v;
     }
     const sMsgBox* Question() {
-        auto* box = dynamic_cast<CMsgBoxDlg*>(client->GetDialog(0));
+        auto* box = dynamic_cast<CMsgBoxDlg*>(client->GetDialog(DLG_MSGBOX0));
         return box && box->IsShown() ? &box->GetRequest() : nullptr;
     }
     void AnswerQuestion(bool ok) {
-        auto* box = dynamic_cast<CMsgBoxDlg*>(client->GetDialog(0));
+        auto* box = dynamic_cast<CMsgBoxDlg*>(client->GetDialog(DLG_MSGBOX0));
         UI8 data[4];
         std::memcpy(data, box->GetData(), sizeof data);
         Residents()->RetMsgBox(ok, 0, data, sizeof data);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "NLib/Managers.h"
+#include "client/dialogtable/DialogIndex.h"
 #include "client/requests/cltPrivateChatManager.h"
 #include "dialogs/social/chat/CNPrivateChatDlg.h"
 #include "interface/CInterfaceMgr.h"
@@ -40,8 +41,8 @@ protected:
         client->Install(MainManagerMember<CWordFilter>(), new CWordFilter())->Load("bad.txt", "allowed.txt");
     }
     cltPrivateChatManager* Store() { return client->pclPrivateChatManager.get(); }
-    CNPrivateChatDlg* Window(SI32 i) { return dynamic_cast<CNPrivateChatDlg*>(client->GetDialog(139 + i)); }
-    CMsgBoxDlg* Box(SI32 i) { return dynamic_cast<CMsgBoxDlg*>(client->GetDialog(1 + i)); }
+    CNPrivateChatDlg* Window(SI32 i) { return dynamic_cast<CNPrivateChatDlg*>(client->GetDialog(DLG_PRIVATECHAT0 + i)); }
+    CMsgBoxDlg* Box(SI32 i) { return dynamic_cast<CMsgBoxDlg*>(client->GetDialog(DLG_MSGBOX1 + i)); }
     void DeletePass() { MainManager<CInterfaceMgr>(client)->ProcessDeletes(); }
     // A whisper line of 118 (asks the server first) or the answer 124 (opens).
     void Line118(SI32 id, const char* name, const char* text, bool gm = false) {

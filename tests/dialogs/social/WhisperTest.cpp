@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "NLib/NPacket.h"
+#include "client/dialogtable/DialogIndex.h"
 #include "common/protocol/Msg0100Person.h"
 #include "common/protocol/Msg0100WhisperAnswer.h"
 #include "dialogs/social/chat/CNWhisperStoreDlgs.h"
@@ -238,7 +239,7 @@ TEST_F(WhisperTest, MinimisedWindowsShareTheFirstFreePlaceAndOneIconRestoresThem
 
 TEST_F(WhisperTest, ASecondCreateOfABuiltWindowClosesIt) {
     CNPrivateChatDlg* window = OpenAccepted(0, 7, "Friend");
-    client->CreateInterface(139, false);
+    client->CreateInterface(DLG_PRIVATECHAT0, false);
     EXPECT_EQ(Window(0), window);  // nothing new into a filled slot
     DeletePass();
     EXPECT_EQ(Window(0), nullptr);
@@ -250,7 +251,7 @@ TEST_F(WhisperTest, TheRejectListShowsTheStoresNamesAndRemovesTheSelectedOne) {
     Store()->AddReject("Pest");
     Store()->AddReject("Friend");  // listed once
     window->OnEvent(0, CNPrivateChatDlg::ID_REJECTLIST);
-    auto* list = dynamic_cast<CNPrivateChatRejectDlg*>(client->GetDialog(149));
+    auto* list = dynamic_cast<CNPrivateChatRejectDlg*>(client->GetDialog(DLG_PRIVATECHATREJECT));
     ASSERT_NE(list, nullptr);
     ASSERT_EQ(list->GetList()->GetRowCount(), 2);
     EXPECT_STREQ(list->GetList()->GetText(0, 0), "Friend");
@@ -268,7 +269,7 @@ TEST_F(WhisperTest, TheRejectListShowsTheStoresNamesAndRemovesTheSelectedOne) {
 
     window->OnEvent(0, CNPrivateChatDlg::ID_REJECTLIST);
     DeletePass();
-    EXPECT_EQ(client->GetDialog(149), nullptr);
+    EXPECT_EQ(client->GetDialog(DLG_PRIVATECHATREJECT), nullptr);
 }
 
 TEST_F(WhisperTest, AnAutoAnswerWithAnEmptyTextIsOnAndRepliesNothing) {

@@ -16,7 +16,6 @@
 
 namespace {
 
-constexpr SI16 kNotifyDialog = 16;
 
 class EntryStandInsTest : public ::testing::Test {
 protected:
@@ -68,7 +67,7 @@ TEST_F(EntryStandInsTest, TheNoticesShowTheLastTextGivenAndTheNotifyBoxIsBuilt) 
     for (int i = 0; i < 50; ++i) notices->ShowNotifyText("T836", ("notice " + std::to_string(i)).c_str());
     EXPECT_EQ(notices->GetNotifyTitle(), "T836");
     EXPECT_EQ(notices->GetNotifyText(), "notice 49");
-    EXPECT_NE(client->GetDialog(kNotifyDialog), nullptr);
+    EXPECT_NE(client->GetDialog(DLG_NOTIFYMSG), nullptr);
     notices->ShowNotifyText(nullptr, nullptr);
     EXPECT_EQ(notices->GetNotifyTitle(), "");
     EXPECT_EQ(notices->GetNotifyText(), "");

@@ -66,7 +66,7 @@ TEST_F(StandInDialogsTest, EveryStandInRowIsMarkedAsOne) {
 TEST_F(StandInDialogsTest, TheQuestDialogsKeepWhatTheQuestManagerGivesThem) {
     cltQuestManager quests(PROGRAMMODE_CLIENT, 0);
     EXPECT_EQ(client->GetQuestDialogView(89), nullptr);  // not built yet
-    client->CreateInterface(89, false);
+    client->CreateInterface(DLG_NEWQUEST, false);
     auto* dialog = Slot<cltNewQuestStandIn>(89);
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(client->GetQuestDialogView(89), static_cast<cltQuestDialogView*>(dialog));

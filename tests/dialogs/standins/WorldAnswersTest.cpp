@@ -24,7 +24,7 @@ public:
     bool IsStopConfirmed() const override { return bStopped; }
     void SetMineTile(SI32, SI32) override {}
     void RetMsgBox(bool ok, SI16 msgNumber, UI8*, SI16) override {
-        auto* client = dynamic_cast<cltClient*>(pclClient);
+        auto* client = ClientObject();
         if (msgNumber != 1 || !client) return;
         if (ok) {
             bStopped = true;

@@ -22,7 +22,7 @@
 
 namespace {
 
-constexpr SI16 kIndex = 169;  // a structure row the test takes over
+constexpr SI16 kIndex = DLG_BANK;  // a structure row the test takes over
 constexpr const char* kPageFile = "NInterface/Data/NStructureDlg/DLG_TestPage.ddf";
 
 class RecordingManager : public cltStrManager {

@@ -8,6 +8,7 @@
 
 #include "NLib/Managers.h"
 #include "client/ClientHooks.h"
+#include "client/dialogtable/DialogIndex.h"
 #include "dialogs/base/structure/CNStrBaseDlg.h"
 #include "dialogs/base/structure/CNStrTabDlg.h"
 #include "interface/CComboBox.h"
@@ -50,7 +51,7 @@ protected:
         return static_cast<Page*>(frame->GetPage(slot++, 0));
     }
     const sMsgBox* Box() {
-        auto* box = dynamic_cast<CMsgBoxDlg*>(client->GetDialog(0));
+        auto* box = dynamic_cast<CMsgBoxDlg*>(client->GetDialog(DLG_MSGBOX0));
         return box && box->IsShown() ? &box->GetRequest() : nullptr;
     }
     std::unique_ptr<Frame> frame = std::make_unique<Frame>();

@@ -8,7 +8,8 @@
 #include <vector>
 
 #include "client/ClientHooks.h"
-#include "client/handlers/ConnectionHandlers.h"
+#include "client/dialogtable/DialogIndex.h"
+#include "handlers/ConnectionHandlers.h"
 #include "client/net/ClientHandlers.h"
 #include "common/protocol/Msg0100Connection.h"
 #include "common/protocol/Msg6800Present.h"
@@ -105,7 +106,7 @@ TEST_F(PresentWindowsTest, TheMallButtonOpensTheMallAndAsksForItsFirstPage) {
     Notice(54, 1, "Ann", "hi", "Sword", 1, 0, "Bo");
     client->sent.clear();
     Presents()->OnControl(EVENT_BUTTON_CLICKED, CNGetPresentDlg::ID_MALL);
-    EXPECT_NE(client->GetDialog(123), nullptr);
+    EXPECT_NE(client->GetDialog(DLG_ITEMMALLMANAGER1), nullptr);
     const auto sent = SentOf(6802);
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0], (std::vector<UI8>{9, 0, 0, 0x92, 0x1A, 1, 0, 0, 0}));

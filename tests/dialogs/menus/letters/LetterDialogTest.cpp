@@ -6,6 +6,7 @@
 #include <string>
 
 #include "client/dialogtable/CommandFaces.h"
+#include "client/dialogtable/DialogIndex.h"
 #include "client/requests/cltPrivateChatManager.h"
 #include "dialogs/menus/letters/CNLetterDlg.h"
 #include "interface/CButton.h"
@@ -26,8 +27,8 @@ class LetterDialogTest : public letterstest::LettersFixture {
 protected:
     void SetUp() override {
         LettersFixture::SetUp();
-        DialogClasses().Set(30, {[]() -> CDialogBase* { return new IconHolder(30); }, nullptr, nullptr});
-        DialogClasses().Set(281, {[]() -> CDialogBase* { return new IconHolder(281); }, nullptr, nullptr});
+        DialogClasses().Set(DLG_PARTY, {[]() -> CDialogBase* { return new IconHolder(DLG_PARTY); }, nullptr, nullptr});
+        DialogClasses().Set(DLG_HELPBUTTON, {[]() -> CDialogBase* { return new IconHolder(DLG_HELPBUTTON); }, nullptr, nullptr});
     }
     CNLetterDlg* Letters(SI16 index = CNLetterDlg::kIndex) { return Dlg<CNLetterDlg>(index); }
     void Click(CNLetterDlg* letters, SI16 id) { letters->OnControl(0, id); }
@@ -113,9 +114,9 @@ TEST_F(LetterDialogTest, MinimisingTakesTheFirstPlaceTheOtherIconsLeaveFree) {
         {-1, 0, 1, true, 2},  // a party window that does not exist holds no place
     };
     for (const Case& c : cases) {
-        client->DestroyInterface(client->GetDialog(30));
-        if (c.party >= 0) Dlg<IconHolder>(30)->siPlace = c.party;
-        Dlg<IconHolder>(281)->siPlace = c.help;
+        client->DestroyInterface(client->GetDialog(DLG_PARTY));
+        if (c.party >= 0) Dlg<IconHolder>(DLG_PARTY)->siPlace = c.party;
+        Dlg<IconHolder>(DLG_HELPBUTTON)->siPlace = c.help;
         client->pclPrivateChatManager->SetIconPlace(c.whisper);
         client->SetCountrySwitch(23, c.helpSwitch);
         CNLetterDlg* letters = Letters();

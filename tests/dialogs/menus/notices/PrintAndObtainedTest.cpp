@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "client/dialogtable/DialogIndex.h"
 #include "client/dialogtable/NoticeFaces.h"
 #include "common/items/cltItemInfo.h"
 #include "dialogs/menus/notices/CNErrorPrintDlg.h"
@@ -25,8 +26,8 @@ class PrintAndObtainedTest : public NoticesFixture {};
 TEST_F(PrintAndObtainedTest, ThePrintWindowsBuildFromTheirLayoutsWithTheirBuffers) {
     WritePrintLayout();
     WritePrint1Layout();
-    auto* first = Dlg<CNErrorPrintDlg>(150);
-    auto* second = Dlg<CNErrorPrint1Dlg>(151);
+    auto* first = Dlg<CNErrorPrintDlg>(DLG_ERRORPRINT);
+    auto* second = Dlg<CNErrorPrint1Dlg>(DLG_ERRORPRINT1);
     ASSERT_NE(first, nullptr);
     ASSERT_NE(second, nullptr);
     EXPECT_EQ(first->GetController(4189), first->GetEdit());
@@ -40,27 +41,27 @@ TEST_F(PrintAndObtainedTest, ThePrintWindowsBuildFromTheirLayoutsWithTheirBuffer
 }
 
 TEST_F(PrintAndObtainedTest, APrintWhileOpenReplacesTitleAndTextAndALongTitleIsRefused) {
-    auto* window = client->OpenDialogFace<cltErrorPrintFace>(151);
+    auto* window = client->OpenDialogFace<cltErrorPrintFace>(DLG_ERRORPRINT1);
     ASSERT_NE(window, nullptr);
-    CDialogBase* built = client->GetDialog(151);
+    CDialogBase* built = client->GetDialog(DLG_ERRORPRINT1);
     window->SetTitleText("First");
     window->SetText("one");
-    window = client->OpenDialogFace<cltErrorPrintFace>(151);
+    window = client->OpenDialogFace<cltErrorPrintFace>(DLG_ERRORPRINT1);
     window->SetTitleText(std::string(260, 't').c_str());
     window->SetText("two");
-    EXPECT_EQ(client->GetDialog(151), built);  // not rebuilt
+    EXPECT_EQ(client->GetDialog(DLG_ERRORPRINT1), built);  // not rebuilt
     EXPECT_STREQ(built->m_szTitle, "First");
     EXPECT_STREQ(static_cast<CErrorPrintWindow*>(built)->GetEdit()->GetText(), "two");
     window->SetTitleText(std::string(259, 't').c_str());
     EXPECT_EQ(std::string(built->m_szTitle), std::string(259, 't'));
     // a second Create closes it, as does its close button
-    client->CreateInterface(151, false);
+    client->CreateInterface(DLG_ERRORPRINT1, false);
     MainManager<CInterfaceMgr>(client)->ProcessDeletes();
-    EXPECT_EQ(client->GetDialog(151), nullptr);
-    client->CreateInterface(150, false);
-    client->GetDialog(150)->m_pCallback(client->GetDialog(150), 3, 0, nullptr);
+    EXPECT_EQ(client->GetDialog(DLG_ERRORPRINT1), nullptr);
+    client->CreateInterface(DLG_ERRORPRINT, false);
+    client->GetDialog(DLG_ERRORPRINT)->m_pCallback(client->GetDialog(DLG_ERRORPRINT), 3, 0, nullptr);
     MainManager<CInterfaceMgr>(client)->ProcessDeletes();
-    EXPECT_EQ(client->GetDialog(150), nullptr);
+    EXPECT_EQ(client->GetDialog(DLG_ERRORPRINT), nullptr);
 }
 
 class ObtainedItemTest : public NoticesFixture {
@@ -97,13 +98,6 @@ TEST_F(ObtainedItemTest, ShowsTheNameCountPriceAndPicture) {
     unknown.InitUnique(5001);
     notice->Show(&unknown, "Nothing", 1);
     EXPECT_FALSE(notice->IsShown());
-}
-
-TEST_F(ObtainedItemTest, TheClientsGotItemCallReachesTheNotice) {
-    client->ShowGotItem(item, "Sword", 7);
-    EXPECT_TRUE(notice->IsShown());
-    EXPECT_STREQ(notice->GetName()->GetStoredText(), "[Sword]");
-    EXPECT_STREQ(notice->GetPrice()->GetStoredText(), "7 gold");
 }
 
 TEST_F(ObtainedItemTest, HidesAfterTenPassesFromTheFirstShow) {

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "NLib/NClientSettings.h"
+#include "client/dialogtable/DialogIndex.h"
 #include "client/dialogtable/PanelFaces.h"
 #include "common/items/cltSetItemStepInfo.h"
 #include "common/records/cltNameValueTable.h"
@@ -157,19 +158,19 @@ TEST_F(IconPanelsTest, EventObjectsInAnySlotShowTheirIconsAndTwentyAndThirtyFive
 }
 
 TEST_F(IconPanelsTest, TurningRouletteFreezesTheRowAtABuffItGave) {
-    DialogClasses().Set(335, {&MakeRoulette});
+    DialogClasses().Set(DLG_BUFFROULETTE, {&MakeRoulette});
     CNBuffPanelDlg* b = Buffs();
     Buf().SetBuf(0, 1, 5, 0, 100);
     Buf().SetBuf(1, 5, 5, 1, 100);  // icon 4, from the roulette
     Buf().SetBuf(2, 14, 5, 0, 100);
     b->Action();
     EXPECT_EQ(Shown(b, 37), (std::vector<SI32>{0, 4, 14})) << "without the roulette dialog";
-    client->CreateInterface(335, false);
+    client->CreateInterface(DLG_BUFFROULETTE, false);
     Buf().DeleteBuf(0);
     Buf().DeleteBuf(2);
     b->Action();
     EXPECT_EQ(Shown(b, 37), (std::vector<SI32>{4, 14})) << "icons 0 to 3 change, the rest stay";
-    dynamic_cast<FakeRoulette*>(client->GetDialog(335))->running = false;
+    dynamic_cast<FakeRoulette*>(client->GetDialog(DLG_BUFFROULETTE))->running = false;
     b->Action();
     EXPECT_EQ(Shown(b, 37), (std::vector<SI32>{4}));
 }

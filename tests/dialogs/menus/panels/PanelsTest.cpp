@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "NLib/CountrySwitches.h"
+#include "client/dialogtable/DialogIndex.h"
 #include "common/records/cltKindInfoSet.h"
 #include "dialogs/menus/panels/CNPannelCharStatusDlg.h"
 #include "dialogs/menus/panels/CNPannelDateMoneyDlg.h"
@@ -137,8 +138,8 @@ TEST_F(PanelsTest, ManagerBuildsTheRealPanelsAndHidesTheSummonPanelWithoutSummon
     WriteKinds();
     client->DrawPanel(0, 0);
     for (SI16 index : {319, 320, 321, 322}) ASSERT_NE(client->GetDialog(index), nullptr) << index;
-    EXPECT_TRUE(client->GetDialog(320)->IsShown());
-    EXPECT_FALSE(client->GetDialog(321)->IsShown());
+    EXPECT_TRUE(client->GetDialog(DLG_PANNELCHARSTATUS)->IsShown());
+    EXPECT_FALSE(client->GetDialog(DLG_PANNELSUMMON)->IsShown());
 }
 
 }  // namespace

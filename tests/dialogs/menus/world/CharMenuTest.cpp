@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "client/dialogtable/DialogIndex.h"
 #include "common/map/cltMapManager.h"
 #include "common/protocol/Msg0100Person.h"
 #include "dialogs/menus/world/CNCharMenuDlg.h"
@@ -230,8 +231,8 @@ TEST_F(CharMenuTest, AWhisperOpensWithTheTarget) {
 }
 
 TEST_F(CharMenuTest, LosingTheFocusClosesThePopupAndHidesTheList) {
-    client->CreateInterface(219, false);
-    CDialogBase* list = client->GetDialog(219);
+    client->CreateInterface(DLG_CHARLIST, false);
+    CDialogBase* list = client->GetDialog(DLG_CHARLIST);
     ASSERT_NE(list, nullptr);
     list->Show(true);
     CNCharMenuDlg* menu = Open();

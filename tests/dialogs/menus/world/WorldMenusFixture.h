@@ -26,7 +26,7 @@ public:
         SI32 siCharUnique = 0;
         sPartyPos clPos = {};
     };
-    FakePartyDialog() : RecordingPanel(30) {}
+    FakePartyDialog() : RecordingPanel(DLG_PARTY) {}
     bool IsInParty() const override { return bInParty; }
     bool IsPartyLeader() const override { return bLeader; }
     SI32 GetPartyId() const override { return siPartyId; }
@@ -48,7 +48,7 @@ protected:
         ActionFixture::SetUp();
         RegisterMenusDialogClasses(DialogClasses());
         DialogClasses().Set(DLG_NOTIFYMSG, {[]() -> CDialogBase* { return new testsupport::RecordingNotifyMsg(); }, nullptr, nullptr});
-        DialogClasses().Set(30, {[]() -> CDialogBase* { return new FakePartyDialog(); }, nullptr, nullptr});
+        DialogClasses().Set(DLG_PARTY, {[]() -> CDialogBase* { return new FakePartyDialog(); }, nullptr, nullptr});
         InstallClientHooks(client.get());  // the interface manager deletes dialogs through the client
         std::string texts = "Key\tKorea\tChina\tJapan\tEnglish\tTaiwan\n";
         for (int key : {316, 428, 2037, 2361, 2458, 2459, 5887, 6081, 8706, 8710, 8713, 8714, 8715, 8716, 9569, 9574,
@@ -83,7 +83,7 @@ protected:
         SetCharIdOfUnique(unique, id);
         return c;
     }
-    FakePartyDialog* Party() { return Dlg<FakePartyDialog>(30); }
+    FakePartyDialog* Party() { return Dlg<FakePartyDialog>(DLG_PARTY); }
     // Runs the deletions the dialogs queued.
     void ProcessDeletes() { MainManager<CInterfaceMgr>(client)->ProcessDeletes(); }
     // The sent records of a type.

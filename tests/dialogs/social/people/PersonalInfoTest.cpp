@@ -8,6 +8,7 @@
 #include "NLib/Managers.h"
 #include "NLib/NClientSettings.h"
 #include "NLib/ServiceArea.h"
+#include "client/dialogtable/DialogIndex.h"
 #include "common/protocol/Msg0100Connection.h"
 #include "common/systems/cltCountryInfo.h"
 #include "common/systems/cltEventTimeManager.h"
@@ -144,7 +145,7 @@ TEST_F(PersonalInfoTest, ThePlaceFollowsThePlacementAndASecondOpenCloses) {
     DeletePass();
     EXPECT_EQ(Info(), nullptr);
 
-    client->CreateInterface(32, false);
+    client->CreateInterface(DLG_SOUNDONOFF, false);
     client->ShowPersonalInfo(View());
     EXPECT_EQ(Info()->m_siX, 1040 - 520);
     Info()->OnEvent(0, 0);

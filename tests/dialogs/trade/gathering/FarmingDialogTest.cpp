@@ -2,6 +2,7 @@
 // as the handlers give them, the land-rent offer and its answer, and the end of the order.
 #include <gtest/gtest.h>
 
+#include "client/dialogtable/DialogIndex.h"
 #include "common/protocol/Msg1800Gathering.h"
 #include "common/protocol/Msg1800GatheringRequests.h"
 #include "dialogs/trade/gathering/CNFarmingDlg.h"
@@ -27,7 +28,7 @@ protected:
     CNFarmingDlg* Open() { return Dlg<CNFarmingDlg>(CNFarmingDlg::kIndex); }
     void Click(CNFarmingDlg* d) { d->OnEvent(EVENT_BUTTON_CLICKED, CNFarmingDlg::ID_BUTTON); }
     void Choose(CNFarmingDlg* d, SI16 index) { d->GetCombo()->SetCurSel(index, true); }
-    CMsgBoxDlg* Box() const { return dynamic_cast<CMsgBoxDlg*>(client->GetDialog(0)); }
+    CMsgBoxDlg* Box() const { return dynamic_cast<CMsgBoxDlg*>(client->GetDialog(DLG_MSGBOX0)); }
     static Bytes Start(SI16 item, SI16 count, SI16 kind, SI32 duration, SI32 remaining) {
         return Bytes().Put(item).Put(count).Put(kind).Zero(2).Put(duration).Put(remaining);
     }

@@ -10,7 +10,7 @@
 #include "NLib/Managers.h"
 #include "client/ClientHooks.h"
 #include "client/dialogtable/DialogTable.h"
-#include "client/handlers/FarmingHandlers.h"
+#include "handlers/FarmingHandlers.h"
 #include "client/input/GameInput.h"
 #include "common/characters/cltIDManager.h"
 #include "common/map/cltVillageManager.h"

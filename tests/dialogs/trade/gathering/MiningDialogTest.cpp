@@ -3,6 +3,7 @@
 // dialogs.
 #include <gtest/gtest.h>
 
+#include "client/dialogtable/DialogIndex.h"
 #include "common/protocol/Msg1800Gathering.h"
 #include "common/protocol/Msg1800GatheringRequests.h"
 #include "dialogs/trade/gathering/CNFarmingDlg.h"
@@ -24,7 +25,7 @@ protected:
         me->SetCurrentOrder(15);
     }
     CNMiningDlg* Open() { return Dlg<CNMiningDlg>(CNMiningDlg::kIndex); }
-    CMsgBoxDlg* Box() const { return dynamic_cast<CMsgBoxDlg*>(client->GetDialog(0)); }
+    CMsgBoxDlg* Box() const { return dynamic_cast<CMsgBoxDlg*>(client->GetDialog(DLG_MSGBOX0)); }
 };
 
 TEST_F(MiningTest, StartSendsTheNearestVillageAndTheTilesFieldObject) {

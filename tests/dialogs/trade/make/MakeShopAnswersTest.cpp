@@ -13,7 +13,7 @@
 #include "dialogs/trade/make/CNManufactureNPCDlg.h"
 #include "dialogs/trade/make/CNPersonalShopSearchDlg.h"
 #include "interface/CEditBox.h"
-#include "tests/client/handlers/HandlerFixture.h"
+#include "tests/handlers/HandlerFixture.h"
 #include "tests/dialogs/trade/make/MakeShopLayouts.h"
 #include "tests/dialogs/trade/personal/PersonalShopLayouts.h"
 

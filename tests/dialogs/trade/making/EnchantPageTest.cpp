@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "NLib/CountrySwitches.h"
+#include "client/dialogtable/DialogIndex.h"
 #include "common/protocol/Msg0300Items.h"
 #include "common/protocol/Msg0300Making.h"
 #include "platform/UiMsg.h"
@@ -127,7 +128,7 @@ TEST_F(EnchantPageTest, StoneChangeAsksWithTheNewElementAndOkSendsTheChange) {
     PlaceItem(0, 0);
     PlaceStone(5413, 1);
     Press(CNNewEnchantDlg::ID_FIRE);
-    auto* box = dynamic_cast<TestMsgBox*>(client->GetDialog(0));
+    auto* box = dynamic_cast<TestMsgBox*>(client->GetDialog(DLG_MSGBOX0));
     ASSERT_NE(box, nullptr);
     EXPECT_STREQ(box->clRequest.szTitle, "t7940");
     EXPECT_STREQ(box->clRequest.szText, "change to e2?");  // an element kind of 0 takes the type one higher
@@ -183,12 +184,12 @@ TEST_F(EnchantPageTest, TheStartRefusesInItsOrder) {
         SCOPED_TRACE(c.what);
         Page()->Reset();
         PlaceItem(c.arrange == TopGrade ? 10 : 0, c.arrange == TopGrade || c.arrange == NoElement ? 0 : 1);
-        if (c.arrange == OtherWindow) client->CreateInterface(206, false);
+        if (c.arrange == OtherWindow) client->CreateInterface(DLG_NEWENCHANTOTHER, false);
         if (c.arrange == Closed) client->uiWorldSetting[15] = 0;
         EXPECT_EQ(Start(), c.notices);
         EXPECT_TRUE(Bodies(MSG_ENCHANT_SELECT).empty());
         EXPECT_TRUE(Queued().empty());
-        if (CDialogBase* other = client->GetDialog(206)) client->DestroyInterface(other);
+        if (CDialogBase* other = client->GetDialog(DLG_NEWENCHANTOTHER)) client->DestroyInterface(other);
     }
     // closed: the start stays disabled until the page is reset
     EXPECT_EQ(Enabled().substr(4, 1), "0");

@@ -32,7 +32,7 @@ namespace makingtest {
 // the redraws, the queue and the making button.
 class TestInventory : public testsupport::RecordingPanel, public cltNewInventoryFace {
 public:
-    TestInventory() : RecordingPanel(197) {}
+    TestInventory() : RecordingPanel(DLG_NEWINVENTORY0) {}
     bool PopOperation(sItemAction* action) override { return clQueue.Pop(action); }
     void UseItem(SI32) override {}
     void OnDoubleClick(SI32) override {}
@@ -99,15 +99,15 @@ private:
         return pclPerson && slot >= 0 && slot < MAX_ITEM_PER_PERSON ? pclPerson->clCharItem.clItem[slot] : cltItem{};
     }
     cltMakingWindowFace* Window() const {
-        auto* c = dynamic_cast<cltClient*>(pclClient);
-        return c ? c->GetDialogFace<cltMakingWindowFace>(203) : nullptr;
+        auto* c = ClientObject();
+        return c ? c->GetDialogFace<cltMakingWindowFace>(DLG_NEWMAKEITEM) : nullptr;
     }
 };
 
 // The message box (dialog 0): the last request and its data.
 class TestMsgBox : public testsupport::RecordingPanel, public CMsgBoxTarget {
 public:
-    TestMsgBox() : RecordingPanel(0) {}
+    TestMsgBox() : RecordingPanel(DLG_MSGBOX0) {}
     void SetUp(const sMsgBox& request, const UI8* data, SI16 length) override {
         clRequest = request;
         clData.assign(data, data + (length > 0 ? length : 0));
@@ -125,8 +125,8 @@ protected:
 
     void SetUp() override {
         ActionFixture::SetUp();
-        DialogClasses().Set(197, {&Make<TestInventory>, nullptr, nullptr});
-        DialogClasses().Set(0, {&Make<TestMsgBox>, nullptr, nullptr});
+        DialogClasses().Set(DLG_NEWINVENTORY0, {&Make<TestInventory>, nullptr, nullptr});
+        DialogClasses().Set(DLG_MSGBOX0, {&Make<TestMsgBox>, nullptr, nullptr});
         RegisterMakingDialogClasses(DialogClasses());
         InstallClientHooks(client.get());  // deleted dialogs leave the client's table
         std::string texts = "Key\tKorea\tChina\tJapan\tEnglish\tTaiwan\n";
@@ -166,7 +166,7 @@ protected:
     }
 
     TestInventory* Inventory() {
-        auto* inventory = Dlg<TestInventory>(197);
+        auto* inventory = Dlg<TestInventory>(DLG_NEWINVENTORY0);
         if (inventory) inventory->pclPerson = &Person();
         return inventory;
     }

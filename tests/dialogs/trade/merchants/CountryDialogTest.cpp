@@ -11,7 +11,8 @@
 #include "NLib/NPacket.h"
 #include "NLib/ServiceArea.h"
 #include "NLib/cltManagerSet.h"
-#include "client/handlers/CountryHandlers.h"
+#include "client/dialogtable/DialogIndex.h"
+#include "handlers/CountryHandlers.h"
 #include "client/net/ClientHandlers.h"
 #include "common/protocol/Msg0100Person.h"
 #include "common/protocol/Msg7600CountryAnswers.h"
@@ -41,7 +42,7 @@ class CountryTest : public NPCTradeFixture {
 protected:
     void SetUp() override {
         NPCTradeFixture::SetUp();
-        DialogClasses().Set(0, {&merchantstest::MakeQuestionBox, nullptr, nullptr});
+        DialogClasses().Set(DLG_MSGBOX0, {&merchantstest::MakeQuestionBox, nullptr, nullptr});
         merchantstest::WriteSetCountryLayout();
         merchantstest::WriteUserListLayout();
         std::string texts = "Key\tKorea\tChina\tJapan\tEnglish\tTaiwan\n";
@@ -80,7 +81,7 @@ protected:
         for (SI16 i = 0; i < combo->GetCount(); ++i) out.emplace_back(combo->GetItemText(i));
         return out;
     }
-    QuestionBox* Question() { return dynamic_cast<QuestionBox*>(client->GetDialog(0)); }
+    QuestionBox* Question() { return dynamic_cast<QuestionBox*>(client->GetDialog(DLG_MSGBOX0)); }
     // A players answer of the names, ids 100 + the entry, level 10 + the entry; every other entry empty.
     void AnswerPlayers(SI32 names) {
         static sMsgUserListByCountry list;

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <vector>
 
+#include "client/dialogtable/DialogIndex.h"
 #include "client/requests/DialogActionPump.h"
 #include "common/items/cltItemType.h"
 #include "common/records/cltForeignMerchantManager.h"
@@ -53,8 +54,8 @@ protected:
         platform::TakeRecordedErrors();
         client->sent.clear();
     }
-    CNForeignMerchantNormal2Dlg* Seller() { return Dlg<CNForeignMerchantNormal2Dlg>(60); }
-    CNForeignMerchantNormalDlg* OldSeller() { return Dlg<CNForeignMerchantNormalDlg>(61); }
+    CNForeignMerchantNormal2Dlg* Seller() { return Dlg<CNForeignMerchantNormal2Dlg>(DLG_FOREIGNMERCHANTNORMAL2); }
+    CNForeignMerchantNormalDlg* OldSeller() { return Dlg<CNForeignMerchantNormalDlg>(DLG_FOREIGNMERCHANTNORMAL); }
     void SetEntry(SI16 number, std::vector<SI32> uniques, std::vector<SI32> prices) {
         MainManager<cltForeignMerchantManager>(client)->Set(number, ITEMTYPE_HEAL, uniques.data(), prices.data(),
                                                                 static_cast<SI32>(uniques.size()));
@@ -174,7 +175,7 @@ TEST_F(ForeignMerchantTest, OldSellerAsksForATypeRefusesAnUnwantedItemAndSellsOn
 
     const SI16 uniques[] = {static_cast<SI16>(kWanted)};
     const UI16 prices[] = {60000};
-    client->SetForeignMerchantList(uniques, prices, 1);
+    d->SetList(uniques, prices, 1);
     ASSERT_EQ(d->GetWanted()->GetRowCount(), 1);
     EXPECT_STREQ(d->GetWanted()->GetText(0, 1), "60000");  // unsigned
 
@@ -223,24 +224,24 @@ TEST_F(ForeignMerchantTest, AnAnswerOfMoreThan256EntriesFills256) {
     CNForeignMerchantNormalDlg* d = OldSeller();
     std::vector<SI16> uniques(300, static_cast<SI16>(kWanted));
     std::vector<UI16> prices(300, 7);
-    client->SetForeignMerchantList(uniques.data(), prices.data(), 300);
+    d->SetList(uniques.data(), prices.data(), 300);
     EXPECT_EQ(d->GetWantedCount(), 256);
     EXPECT_EQ(d->GetWanted()->GetRowCount(), 256);
 }
 
 TEST_F(ForeignMerchantTest, ChooserOpensEitherSellerAndCloses) {
-    auto* chooser = Dlg<CNForeignMerchantDlg>(58);
+    auto* chooser = Dlg<CNForeignMerchantDlg>(DLG_FOREIGNMERCHANT);
     ASSERT_NE(chooser, nullptr);
     chooser->SetMerchantChar(kMerchantChar);
     chooser->OnEvent(EVENT_BUTTON_CLICKED, CNForeignMerchantDlg::ID_QUOTED);
     MainManager<CInterfaceMgr>(client)->ProcessDeletes();
-    EXPECT_EQ(client->GetDialog(58), nullptr);
-    ASSERT_NE(dynamic_cast<CNForeignMerchantNormal2Dlg*>(client->GetDialog(60)), nullptr);
+    EXPECT_EQ(client->GetDialog(DLG_FOREIGNMERCHANT), nullptr);
+    ASSERT_NE(dynamic_cast<CNForeignMerchantNormal2Dlg*>(client->GetDialog(DLG_FOREIGNMERCHANTNORMAL2)), nullptr);
 
-    Dlg<CNForeignMerchantDlg>(58)->OnEvent(EVENT_BUTTON_CLICKED, CNForeignMerchantDlg::ID_OLD);
+    Dlg<CNForeignMerchantDlg>(DLG_FOREIGNMERCHANT)->OnEvent(EVENT_BUTTON_CLICKED, CNForeignMerchantDlg::ID_OLD);
     MainManager<CInterfaceMgr>(client)->ProcessDeletes();
-    EXPECT_EQ(client->GetDialog(58), nullptr);
-    EXPECT_NE(dynamic_cast<CNForeignMerchantNormalDlg*>(client->GetDialog(61)), nullptr);
+    EXPECT_EQ(client->GetDialog(DLG_FOREIGNMERCHANT), nullptr);
+    EXPECT_NE(dynamic_cast<CNForeignMerchantNormalDlg*>(client->GetDialog(DLG_FOREIGNMERCHANTNORMAL)), nullptr);
 }
 
 }  // namespace

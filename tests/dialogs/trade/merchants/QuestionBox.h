@@ -2,6 +2,7 @@
 // The message box (dialog 0) of the merchants' tests: the last question and its data.
 #include <vector>
 
+#include "client/dialogtable/DialogIndex.h"
 #include "interface/CInterfaceMgr.h"
 #include "tests/support/RecordingDialogs.h"
 
@@ -9,7 +10,7 @@ namespace merchantstest {
 
 class QuestionBox : public testsupport::RecordingPanel, public CMsgBoxTarget {
 public:
-    QuestionBox() : RecordingPanel(0) {}
+    QuestionBox() : RecordingPanel(DLG_MSGBOX0) {}
     void SetUp(const sMsgBox& request, const UI8* data, SI16 length) override {
         clRequest = request;
         clData.assign(data, data + (length > 0 ? length : 0));

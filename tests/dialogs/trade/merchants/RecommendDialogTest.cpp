@@ -6,7 +6,8 @@
 #include <vector>
 
 #include "NLib/ServiceArea.h"
-#include "client/handlers/TradeHandlers.h"
+#include "client/dialogtable/DialogIndex.h"
+#include "handlers/TradeHandlers.h"
 #include "common/protocol/Msg5200NPCTradeBodies.h"
 #include "common/records/cltBuyCashItemInfo.h"
 #include "dialogs/trade/merchants/CNRPBaseDlg.h"
@@ -32,7 +33,7 @@ class RecommendTest : public NPCTradeFixture {
 protected:
     void SetUp() override {
         NPCTradeFixture::SetUp();
-        DialogClasses().Set(0, {&merchantstest::MakeQuestionBox, nullptr, nullptr});
+        DialogClasses().Set(DLG_MSGBOX0, {&merchantstest::MakeQuestionBox, nullptr, nullptr});
         merchantstest::WriteRPLayouts();
         std::string texts = "Key\tKorea\tChina\tJapan\tEnglish\tTaiwan\n";
         auto text = [&texts](int key, const std::string& t) {
@@ -140,7 +141,7 @@ TEST_F(RecommendTest, TheListAnswerFillsTheNamedEntriesWithValuesOfAtLeastOne) {
     cltMsg msg(GAMEMSG_RESPONSE_RPLIST, sizeof body, body);
     sMsgRPListEntry read[kRPListEntries] = {};
     const SI32 count = ReadRecommendList(msg.Bytes(), read);
-    client->SetRecommendList(read, count);
+    d->SetList(read, count);
 
     CListBox* list = d->GetListPage()->GetList();
     ASSERT_EQ(list->GetRowCount(), 4);
@@ -150,7 +151,7 @@ TEST_F(RecommendTest, TheListAnswerFillsTheNamedEntriesWithValuesOfAtLeastOne) {
         EXPECT_STREQ(list->GetText(r, 1), expected[r][1]) << r;
     }
 
-    client->SetRecommendPoints(1234);
+    d->SetPoints(1234);
     EXPECT_EQ(d->GetPoints(), 1234);
     EXPECT_STREQ(d->GetPointsBox()->GetText(), " 1234 ");
 }
@@ -188,7 +189,7 @@ TEST_F(RecommendTest, BuyingAsksWithTheGoodsAndTheAnswerSendsThemWithTheCountHel
     SelectGoods(page, 0);
     client->sent.clear();
     page->OnEvent(EVENT_BUTTON_CLICKED, CNRPMerchantDlg::ID_BUY);
-    auto* box = dynamic_cast<QuestionBox*>(client->GetDialog(0));
+    auto* box = dynamic_cast<QuestionBox*>(client->GetDialog(DLG_MSGBOX0));
     ASSERT_NE(box, nullptr);
     EXPECT_STREQ(box->clRequest.szTitle, "t5951");
     EXPECT_STREQ(box->clRequest.szText, "500 for Item?");

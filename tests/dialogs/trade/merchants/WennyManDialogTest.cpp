@@ -5,7 +5,7 @@
 #include <cstring>
 #include <vector>
 
-#include "client/handlers/ResponseHandlers.h"
+#include "handlers/ResponseHandlers.h"
 #include "dialogs/trade/merchants/CNWennyManDlg.h"
 #include "interface/CButton.h"
 #include "interface/CListView.h"

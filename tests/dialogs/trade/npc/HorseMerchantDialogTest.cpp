@@ -5,6 +5,7 @@
 #include <cstring>
 #include <vector>
 
+#include "client/dialogtable/DialogIndex.h"
 #include "common/protocol/Msg5300TradeMerchantBodies.h"
 #include "common/records/cltHorseManager.h"
 #include "dialogs/trade/npc/CNTradeMerchantHorseDlg.h"
@@ -44,7 +45,7 @@ protected:
     }
     void Sell(CNTradeMerchantHorseDlg* d) { d->OnEvent(EVENT_BUTTON_CLICKED, CNTradeMerchantHorseDlg::ID_SELL); }
     const sMsgBox* ShownBox() const {
-        auto* box = dynamic_cast<CMsgBoxDlg*>(client->GetDialog(0));
+        auto* box = dynamic_cast<CMsgBoxDlg*>(client->GetDialog(DLG_MSGBOX0));
         return box ? &box->GetRequest() : nullptr;
     }
     static SI32 Body32(const std::vector<UI8>& m) {

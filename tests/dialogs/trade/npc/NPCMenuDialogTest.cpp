@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "NLib/NTextMgr.h"
+#include "client/dialogtable/DialogIndex.h"
 #include "common/items/cltItemInfo.h"
 #include "common/protocol/Msg5200NPCTradeBodies.h"
 #include "common/records/cltKindInfoSet.h"
@@ -54,7 +55,7 @@ protected:
         return client->GetDialog(index) == nullptr;
     }
     const sMsgBox* ShownBox() const {
-        auto* box = dynamic_cast<CMsgBoxDlg*>(client->GetDialog(0));
+        auto* box = dynamic_cast<CMsgBoxDlg*>(client->GetDialog(DLG_MSGBOX0));
         return box ? &box->GetRequest() : nullptr;
     }
 };
@@ -140,12 +141,12 @@ TEST_F(NPCMenuTest, AnotherKindsSecondButtonOpensTheTradeMerchantForTheCharacter
 }
 
 TEST_F(NPCMenuTest, TheSaveItemListButtonOpensItsDialogAndSendsTheBareRequest) {
-    DialogClasses().Set(CNNPCMenuDlg::kSaveItemListDialog,
-                        {[]() -> CDialogBase* { return new testsupport::RecordingPanel(158); }, nullptr, nullptr});
+    DialogClasses().Set(DLG_SAVEITEMLIST,
+                        {[]() -> CDialogBase* { return new testsupport::RecordingPanel(DLG_SAVEITEMLIST); }, nullptr, nullptr});
     CNNPCMenuDlg* menu = Menu();
     ASSERT_NE(menu, nullptr);
     menu->OnEvent(EVENT_BUTTON_CLICKED, CNNPCMenuDlg::ID_BUTTON3);
-    EXPECT_NE(client->GetDialog(CNNPCMenuDlg::kSaveItemListDialog), nullptr);
+    EXPECT_NE(client->GetDialog(DLG_SAVEITEMLIST), nullptr);
     ASSERT_EQ(client->sent.size(), 1u);
     EXPECT_EQ(client->sent[0].size(), 5u);
     EXPECT_EQ(SentTypes(), std::vector<UI16>{GAMEMSG_REQUEST_SAVEITEMLIST});

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "client/dialogtable/DialogIndex.h"
 #include "common/protocol/Msg5300TradeMerchantBodies.h"
 #include "dialogs/trade/npc/CNTradeMerchantDlg.h"
 #include "interface/CEditBox.h"
@@ -58,7 +59,7 @@ protected:
         d->OnEvent(EVENT_LISTVIEW_LBUTTONUP, firstId + 4);
     }
     const sMsgBox* ShownBox() const {
-        auto* box = dynamic_cast<CMsgBoxDlg*>(client->GetDialog(0));
+        auto* box = dynamic_cast<CMsgBoxDlg*>(client->GetDialog(DLG_MSGBOX0));
         return box ? &box->GetRequest() : nullptr;
     }
     static SI32 At32(const std::vector<UI8>& m, size_t offset) {

@@ -34,7 +34,7 @@ using ShopDlg = CNPersonalShopNewDlg;
 // The message box (dialog 0): the last request.
 class ShopMsgBox : public testsupport::RecordingPanel, public CMsgBoxTarget {
 public:
-    ShopMsgBox() : RecordingPanel(0) {}
+    ShopMsgBox() : RecordingPanel(DLG_MSGBOX0) {}
     void SetUp(const sMsgBox& request, const UI8*, SI16) override {
         clRequest = request;
         ++siShown;
@@ -62,7 +62,7 @@ protected:
     void SetUp() override {
         ActionFixture::SetUp();
         RegisterTradeDialogClasses(DialogClasses());
-        DialogClasses().Set(0, {&MakeDialog<ShopMsgBox>, nullptr, nullptr});
+        DialogClasses().Set(DLG_MSGBOX0, {&MakeDialog<ShopMsgBox>, nullptr, nullptr});
         InstallClientHooks(client.get());
         std::string texts = "Key\tKorea\tChina\tJapan\tEnglish\tTaiwan\n";
         AddShopTexts(texts);
@@ -173,7 +173,7 @@ protected:
     }
     std::vector<UI8> Body(const std::vector<UI8>& msg) const { return {msg.begin() + kPacketHeaderSize, msg.end()}; }
 
-    ShopMsgBox* Box() { return dynamic_cast<ShopMsgBox*>(client->GetDialog(0)); }
+    ShopMsgBox* Box() { return dynamic_cast<ShopMsgBox*>(client->GetDialog(DLG_MSGBOX0)); }
     std::string BoxText() {
         return Box() ? std::string(Box()->clRequest.szTitle) + "/" + Box()->clRequest.szText : "";
     }

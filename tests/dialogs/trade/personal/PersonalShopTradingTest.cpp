@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "client/dialogtable/DialogIndex.h"
 #include "common/characters/cltCharClient.h"
 #include "common/items/cltItemInfo.h"
 #include "common/protocol/Msg7000PersonalShop.h"
@@ -234,7 +235,7 @@ TEST_F(PersonalShopTradingTest, CancellingTheLastOfThreeKeepsTheOthersAndTheFirs
 
 TEST_F(PersonalShopTradingTest, AStartIsRefusedOffShopMapsDuringACampaignAndBeyondTheMoney) {
     Put(16, ShopDlg::kShopTicket, 1);
-    client->CreateInterface(16, false);  // the notify window the start button looks for
+    client->CreateInterface(DLG_NOTIFYMSG, false);  // the notify window the start button looks for
     Open();
     // off a shop map
     OwnShop(2);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "client/dialogtable/DialogIndex.h"
 #include "common/characters/cltScreenMsg.h"
 #include "common/protocol/Msg5400PrivateTrade.h"
 #include "interface/CMsgBoxDlg.h"
@@ -34,7 +35,7 @@ std::vector<UI8> AskRecord(UI16 type, SI32 who, SI16 value) {
 
 class HandshakeTest : public PrivateTradeFixture {
 protected:
-    CMsgBoxDlg* Box() { return dynamic_cast<CMsgBoxDlg*>(client->GetDialog(115)); }
+    CMsgBoxDlg* Box() { return dynamic_cast<CMsgBoxDlg*>(client->GetDialog(DLG_MSGBOX11)); }
     void Answer(bool ok) {
         ASSERT_NE(Box(), nullptr);
         CMsgBoxDlg::StaticCallback(Box(), EVENT_BUTTON_CLICKED, ok ? CMsgBoxDlg::ID_OK : CMsgBoxDlg::ID_CANCEL, nullptr);
@@ -106,10 +107,10 @@ TEST_F(HandshakeTest, ARequestWhileAQuestionOrAWindowIsOpenIsAnsweredBusyWithout
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.open << " " << c.code);
         client->CreateInterface(c.open, false);
-        const CDialogBase* before = client->GetDialog(115);
+        const CDialogBase* before = client->GetDialog(DLG_MSGBOX11);
         OnPrivateTradeAskNotice(*client, Notice(c.code));
         EXPECT_EQ(TakeSent(), std::vector<std::vector<UI8>>{AskRecord(5402, kAsker, c.answer)});
-        EXPECT_EQ(client->GetDialog(115), before);
+        EXPECT_EQ(client->GetDialog(DLG_MSGBOX11), before);
         client->DestroyInterface(client->GetDialog(c.open));
     }
 }
@@ -140,8 +141,8 @@ TEST_F(HandshakeTest, TheAskersClientShowsTheOutcomeOrOpensTheEnchantDeal) {
         } else {
             EXPECT_EQ(HeadTexts().size(), lines);
         }
-        EXPECT_EQ(client->GetDialog(114), nullptr);
-        EXPECT_EQ(client->GetDialog(216), nullptr);
+        EXPECT_EQ(client->GetDialog(DLG_PRIVATETRADEBUTTON), nullptr);
+        EXPECT_EQ(client->GetDialog(DLG_PRIVATETRADEREPLY), nullptr);
     }
 }
 
@@ -156,7 +157,7 @@ TEST_F(HandshakeTest, TheStartOpensTheTradeWindowInModeZeroAndTheEnchantDealInMo
     std::strcpy(start.szAccountId, "ann@x");
     OnPrivateTradeStart(*client, start);
     EXPECT_EQ(Window(), nullptr);
-    auto* deal = client->GetDialogFace<cltEnchantOtherFace>(206);
+    auto* deal = client->GetDialogFace<cltEnchantOtherFace>(DLG_NEWENCHANTOTHER);
     ASSERT_NE(deal, nullptr);
     EXPECT_EQ(deal->GetPartnerId(), kAsker);
     start.siMode = 2;

@@ -11,7 +11,7 @@
 #include "NLib/ServiceArea.h"
 #include "client/ClientHooks.h"
 #include "client/dialogtable/DialogTable.h"
-#include "client/handlers/WorldMoneyHandlers.h"
+#include "handlers/WorldMoneyHandlers.h"
 #include "client/net/ClientHandlers.h"
 #include "common/items/cltItemType.h"
 #include "common/protocol/Msg7400WorldMoney.h"
@@ -93,9 +93,9 @@ protected:
         const std::vector<UI8> bytes = m.Bytes();
         client->InBufferMessageOperation(bytes.data(), 1);
     }
-    const CMsgBoxDlg* ShownBox() const { return dynamic_cast<CMsgBoxDlg*>(client->GetDialog(0)); }
+    const CMsgBoxDlg* ShownBox() const { return dynamic_cast<CMsgBoxDlg*>(client->GetDialog(DLG_MSGBOX0)); }
     void CloseBox() {
-        if (CDialogBase* box = client->GetDialog(0)) box->DeleteDialog();
+        if (CDialogBase* box = client->GetDialog(DLG_MSGBOX0)) box->DeleteDialog();
         EndPass();
     }
     void ClearSent() {

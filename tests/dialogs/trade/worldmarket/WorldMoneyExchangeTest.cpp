@@ -5,6 +5,7 @@
 
 #include <array>
 
+#include "client/dialogtable/DialogIndex.h"
 #include "common/records/TradeServerRecords.h"
 #include "dialogs/trade/worldmarket/CNAqTradeWindowDlg.h"
 #include "interface/CEditBox.h"
@@ -132,7 +133,7 @@ TEST_F(WorldMoneyExchangeTest, ThePlacedOfferTheBuyAndTheCancellation) {
 
 TEST_F(WorldMoneyExchangeTest, TheAnswersUpdateThePersonAndAskAgain) {
     Open();
-    client->CreateInterface(16, false);  // the notice window stands from start-up
+    client->CreateInterface(DLG_NOTIFYMSG, false);  // the notice window stands from start-up
     struct Case {
         MsgBuilder msg;
         SI64 worldMoney, money, value1, value2;

@@ -1,0 +1,278 @@
+#include "handlers/BoxHandlers.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <string>
+
+#include "NLib/Managers.h"
+#include "NLib/NTextMgr.h"
+#include "client/cltClient.h"
+#include "client/requests/DialogActionPump.h"
+#include "common/characters/cltCharClient.h"
+#include "common/characters/cltCharManager.h"
+#include "common/characters/cltCharParam.h"
+#include "common/items/cltItemManager.h"
+#include "common/protocol/Msg8100BoxBodies.h"
+#include "common/protocol/MsgView.h"
+#include "common/records/FixedText.h"
+#include "common/records/cltPersonInfo.h"
+
+namespace {
+
+constexpr SI32 kGiftItemUnique = 2781;
+constexpr SI32 kQuestionDeleteLevel = 100;
+
+cltCharManager* Chars(cltClient* client) { return MainManager<cltCharManager>(client); }
+cltCharClient* OwnChar(cltClient* client) {
+    auto* chars = Chars(client);
+    return chars ? chars->GetCharClient(PLAYER_CHAR_ID) : nullptr;
+}
+cltCharClient* CharOfUnique(cltClient* client, SI32 unique, SI32* idOut = nullptr) {
+    auto* chars = Chars(client);
+    if (!chars) return nullptr;
+    const SI32 id = chars->CharIdFromUnique(unique);
+    if (idOut) *idOut = id;
+    return chars->IsValidCharId(id) ? chars->GetCharClient(id) : nullptr;
+}
+const char* ItemName(cltClient* client, SI32 unique) {
+    const cltItemManager* items = MainManager<cltItemManager>(client);
+    const char* name = items ? items->GetName(unique) : nullptr;
+    return name ? name : "";
+}
+
+// These boxes never write slot 0: slots 1..79 only.
+void PutBoxItem(cltClient* client, SI16 slot, const cltItem& item) {
+    cltCharClient* me = OwnChar(client);
+    cltPersonInfo* person = me ? me->GetPersonInfo() : nullptr;
+    if (person && slot >= 1 && slot < MAX_ITEM_PER_PERSON) person->clCharItem.clItem[slot] = item;
+}
+
+void OnAmberBoxList(cltClient* client, const UI8* msg) { client->SetAmberBoxList(MsgView(msg).Body()); }
+void OnAmberBoxSelect(cltClient* client, const UI8* msg) { client->SetAmberBoxSelect(MsgView(msg).Body()); }
+
+void OnAmberBoxGet(cltClient* client, const UI8* msg) {
+    sMsgTwoItems m{};
+    if (!MsgView(msg).Read(0, &m)) return;
+    PutBoxItem(client, m.siSlot1, m.clItem1);
+    PutBoxItem(client, m.siSlot2, m.clItem2);
+    client->CloseDialog(DLG_AMBERBOX);
+}
+
+// A roulette starts turning for its character (the player's own dialog takes the entries it holds)
+// or stops.
+void OnCharRoulette(cltClient* client, const UI8* msg) {
+    sMsgCharRoulette m{};
+    SI32 id = 0;
+    if (!MsgView(msg).Read(0, &m)) return;
+    cltCharClient* who = CharOfUnique(client, m.siCharUnique, &id);
+    if (!who) return;
+    if (m.uiKind == ROULETTE_STOP) who->clState.uiRoulette = 0;
+    if (m.uiKind != ROULETTE_START) return;
+    who->clState.uiRoulette = 1;
+    if (id == PLAYER_CHAR_ID && client->HasDialog(DLG_CHARROULETTE)) client->StartCharRoulette(m.uiCount, m.siEntry, m.uiValue);
+}
+
+void OnNewYearRoulette(cltClient* client, const UI8* msg) {
+    sMsgNewYearRoulette m{};
+    SI32 id = 0;
+    if (!MsgView(msg).Read(0, &m)) return;
+    cltCharClient* who = CharOfUnique(client, m.siCharUnique, &id);
+    if (!who) return;
+    if (m.uiKind == ROULETTE_STOP) who->clState.uiRoulette = 0;
+    if (m.uiKind != ROULETTE_START) return;
+    who->clState.uiRoulette = 1;
+    if (id == PLAYER_CHAR_ID && client->HasDialog(DLG_NEWYEAREVENTROULETTE))
+        client->StartNewYearRoulette(m.siCount, m.siEntry, m.siValue, m.uiSecondValue);
+}
+
+void OnYesOrNo(cltClient* client, const UI8* msg) {
+    sMsgYesOrNo m{};
+    if (!MsgView(msg).Read(0, &m)) return;
+    char name[21];
+    MsgView(reinterpret_cast<const UI8*>(m.szName), 20).Text(0, 20, name, sizeof name);
+    const char* village = client->GetVillageName(m.siVillage);
+    Text512 text;
+    text.Copy(GetTxtFromMgr(8917));
+    text.Replace("#name#", name);
+    text.Replace("#villagename#", village ? village : "");
+    client->AskYesOrNo(name, m.siVillage, text.Get());
+}
+
+void OnQuestionList(cltClient* client, const UI8* msg) {
+    cltCharClient* me = OwnChar(client);
+    client->SetQuestionList(MsgView(msg).Body(), me && me->GetLevel() > kQuestionDeleteLevel);
+}
+
+void OnQuestionContents(cltClient* client, const UI8* msg) {
+    if (!client->HasDialog(DLG_HELPERQUESTIONLIST)) return;
+    const MsgView body(msg);
+    std::string text(body.Size() + 1, '\0');
+    body.Text(0, body.Size(), text.data(), text.size());
+    client->SetQuestionContents(text.c_str());
+}
+
+void OnQuestion(cltClient* client, const UI8* msg) {
+    sMsgQuestion m{};
+    if (client->HasDialog(DLG_HELPERQUESTIONORANSWER) || !MsgView(msg).Read(0, &m)) return;
+    char name[21];
+    char title[49];
+    MsgView(reinterpret_cast<const UI8*>(m.szName), 20).Text(0, 20, name, sizeof name);
+    MsgView(reinterpret_cast<const UI8*>(m.szTitle), 48).Text(0, 48, title, sizeof title);
+    client->OpenQuestionAnswer(name, title, m.siId);
+}
+
+void OnAnswerComplete(cltClient* client, const UI8* msg) {
+    const MsgView body(msg);
+    if (client->HasDialog(DLG_HELPERANSWERCOMPLETE)) return;
+    char name[64];
+    body.Text(kAnswerNameAt, kAnswerNameSize, name, sizeof name);
+    std::string contents(body.Size() + 1, '\0');
+    body.Text(kAnswerContentsAt, body.Size(), contents.data(), contents.size());
+    Text512 heading;
+    heading.Copy(GetTxtFromMgr(9624));
+    heading.Replace("#name#", name);
+    client->ShowAnswerComplete(body.Get<SI32>(0), heading.Get(), contents.c_str());
+}
+
+void OnItemNotice(cltClient* client, const UI8* msg) {
+    sMsgItemNotice m{};
+    MsgView(msg).Copy(0, &m, kItemNoticeBody);
+    if (m.uiIsItem != 1) {
+        ShowNotifyText(*client, 5614, GetTxtFromMgr(9116));
+        return;
+    }
+    Text512 text;
+    text.Copy(GetTxtFromMgr(9115));
+    text.Replace("#itemname#", ItemName(client, m.siItemUnique));
+    text.Replace("#num#", std::to_string(m.siCount).c_str());
+    ShowNotifyText(*client, 5614, text.Get());
+}
+
+void OnElixirNPC(cltClient* client, const UI8* msg) {
+    sMsgElixirNPC m{};
+    if (!client->HasDialog(DLG_ELIXIRNPC) || !MsgView(msg).Read(0, &m)) return;
+    SI32 n = 0;
+    while (n < MAX_ELIXIR_NPC_ITEM && m.siItemUnique[n] > 0) ++n;
+    client->SetElixirNPCList(m.siItemUnique, m.siValue, n);
+}
+
+void OnElixirSet(cltClient* client, const UI8* msg) {
+    sMsgElixirSet m{};
+    if (!MsgView(msg).Read(0, &m)) return;
+    cltCharClient* who = m.siCharUnique > 0 ? CharOfUnique(client, m.siCharUnique) : OwnChar(client);
+    if (!who) return;
+    if (!who->pclElixir) who->pclElixir = std::make_unique<cltElixirInfo>();
+    const cltDate end = DateFromMinutes(m.siEndMinutes);
+    who->pclElixir->uiEndDate = end.GetWord();
+    who->pclElixir->uiMultiple = m.uiMultiple;
+    std::memcpy(who->pclElixir->siValue, m.siValue, sizeof m.siValue);
+    who->clState.uiElixir = m.uiMultiple != 0 ? 1 : 0;
+    if (client->HasDialog(DLG_ELIXIRUSE)) {
+        client->CloseDialog(DLG_ELIXIRUSE);
+        Text512 text;
+        text.Copy(GetTxtFromMgr(9758));
+        text.Replace("#multiple#", std::to_string(m.uiMultiple).c_str());
+        ShowNotifyText(*client, 5614, text.Get());
+    }
+    if (client->HasDialog(DLG_ELIXIRSTATUS) && who == OwnChar(client))
+        client->ShowElixirStatus(end, m.uiMultiple, m.siValue);
+}
+
+void OnCharRecord20(cltClient* client, const UI8* msg) {
+    SI32 values[5] = {};
+    if (!MsgView(msg).Copy(0, values, sizeof values)) return;
+    if (cltCharClient* me = OwnChar(client)) client->SetCharRecord20(me, values, false);
+}
+
+void OnCharRecord20ByUnique(cltClient* client, const UI8* msg) {
+    sMsgCharRecord20 m{};
+    if (!MsgView(msg).Read(0, &m)) return;
+    if (cltCharClient* who = CharOfUnique(client, m.siCharUnique)) client->SetCharRecord20(who, m.siValue, true);
+}
+
+void OnValentine(cltClient* client, const UI8*) { client->OpenDialog(DLG_VALANTINE); }
+void OnValentine2(cltClient* client, const UI8* msg) { OnValentine(client, msg); }
+
+void OnSelectBoxList(cltClient* client, const UI8* msg) {
+    sMsgNewSelectBoxList m{};
+    if (!client->HasDialog(DLG_NEWSELECTBOX) || !MsgView(msg).Read(0, &m)) return;
+    if (m.siCount < 1 || m.siCount > MAX_NEWSELECTBOX_ITEM) return;
+    client->SetSelectBoxList(m.siCount, m.siItemUnique);
+}
+
+void OnSelectBoxGet(cltClient* client, const UI8* msg) {
+    const MsgView body(msg);
+    PutBoxItem(client, body.Get<SI16>(84), body.Get<cltItem>(0));
+    PutBoxItem(client, body.Get<SI16>(172), body.Get<cltItem>(88));
+    const SI16 unique = body.Get<SI16>(kNewSelectBoxWonAt);
+    const SI16 count = body.Get<SI16>(kNewSelectBoxWonAt + 2);
+    if (client->HasDialog(DLG_NEWSELECTBOX) && unique > 0 && count > 0) client->SetSelectBoxResult(unique, count);
+}
+
+void OnGiftItemNotice(cltClient* client, const UI8*) {
+    Text512 text;
+    text.Copy(GetTxtFromMgr(9768));
+    text.Replace("#itemname#", ItemName(client, kGiftItemUnique));
+    ShowNotifyText(*client, 9766, text.Get());
+}
+
+void OnNewMarketInfo(cltClient* client, const UI8* msg) {
+    if (client->HasDialog(DLG_NEWMARKET)) client->SetNewMarketSellInfo(MsgView(msg).Body());
+}
+
+void OnNewMarketList(cltClient* client, const UI8* msg) {
+    const MsgView body(msg);
+    if (body.Get<UI8>(0) != 0 || !client->HasDialog(DLG_NEWMARKETUSERBUYSUB)) return;
+    client->SetNewMarketList(body.Get<SI16>(2), body.Body() + kNewMarketOffersAt);
+}
+
+// Answers the client takes without doing anything; each type has its own, but 8204 and 8206 share one.
+template <UI16 Type>
+void OnIgnored(cltClient*, const UI8*) {}
+
+constexpr sClientHandlerRow kRows[] = {
+    {GAMEMSG_RESPONSE_AMBERBOX_LIST, "GAMEMSG_RESPONSE_AMBERBOX_LIST", &OnAmberBoxList, kAmberBoxListBody},
+    {GAMEMSG_RESPONSE_AMBERBOX_SELECT, "GAMEMSG_RESPONSE_AMBERBOX_SELECT", &OnAmberBoxSelect, kAmberBoxSelectBody},
+    {GAMEMSG_RESPONSE_AMBERBOX_GET, "GAMEMSG_RESPONSE_AMBERBOX_GET", &OnAmberBoxGet, sizeof(sMsgTwoItems)},
+    {GAMEMSG_RESPONSE_CHARROULETTE, "GAMEMSG_RESPONSE_CHARROULETTE", &OnCharRoulette, sizeof(sMsgCharRoulette)},
+    {GAMEMSG_RESPONSE_YESORNO, "GAMEMSG_RESPONSE_YESORNO", &OnYesOrNo, sizeof(sMsgYesOrNo)},
+    {GAMEMSG_RESPONSE_QNA_QUESTIONLIST, "GAMEMSG_RESPONSE_QNA_QUESTIONLIST", &OnQuestionList, kQuestionListBody},
+    {GAMEMSG_RESPONSE_QNA_QUESTIONCONTENTS, "GAMEMSG_RESPONSE_QNA_QUESTIONCONTENTS", &OnQuestionContents, 0},
+    {GAMEMSG_RESPONSE_QNA_QUESTION, "GAMEMSG_RESPONSE_QNA_QUESTION", &OnQuestion, sizeof(sMsgQuestion)},
+    {GAMEMSG_RESPONSE_QNA_ANSWERCOMPLETE, "GAMEMSG_RESPONSE_QNA_ANSWERCOMPLETE", &OnAnswerComplete, kAnswerContentsAt},
+    {GAMEMSG_RESPONSE_ITEMNOTICE, "GAMEMSG_RESPONSE_ITEMNOTICE", &OnItemNotice, kItemNoticeBody},
+    {GAMEMSG_RESPONSE_NEWYEARROULETTE, "GAMEMSG_RESPONSE_NEWYEARROULETTE", &OnNewYearRoulette, sizeof(sMsgNewYearRoulette)},
+    {GAMEMSG_RESPONSE_ELIXIR_NPC, "GAMEMSG_RESPONSE_ELIXIR_NPC", &OnElixirNPC, sizeof(sMsgElixirNPC)},
+    {GAMEMSG_RESPONSE_ELIXIR_SET, "GAMEMSG_RESPONSE_ELIXIR_SET", &OnElixirSet, sizeof(sMsgElixirSet)},
+    {GAMEMSG_RESPONSE_CHARRECORD20, "GAMEMSG_RESPONSE_CHARRECORD20", &OnCharRecord20, 20},
+    {GAMEMSG_RESPONSE_CHARRECORD20_BYUNIQUE, "GAMEMSG_RESPONSE_CHARRECORD20_BYUNIQUE", &OnCharRecord20ByUnique,
+     sizeof(sMsgCharRecord20)},
+    {GAMEMSG_RESPONSE_VALENTINE_OPEN, "GAMEMSG_RESPONSE_VALENTINE_OPEN", &OnValentine, 0},
+    {GAMEMSG_RESPONSE_VALENTINE_OPEN2, "GAMEMSG_RESPONSE_VALENTINE_OPEN2", &OnValentine2, 0},
+    {GAMEMSG_RESPONSE_NEWSELECTBOX_LIST, "GAMEMSG_RESPONSE_NEWSELECTBOX_LIST", &OnSelectBoxList,
+     sizeof(sMsgNewSelectBoxList)},
+    {GAMEMSG_RESPONSE_NEWSELECTBOX_GET, "GAMEMSG_RESPONSE_NEWSELECTBOX_GET", &OnSelectBoxGet, kNewSelectBoxGetBody},
+    {GAMEMSG_RESPONSE_GIFTITEMNOTICE, "GAMEMSG_RESPONSE_GIFTITEMNOTICE", &OnGiftItemNotice, 0},
+    {GAMEMSG_RESPONSE_IGNORED8192, "GAMEMSG_RESPONSE_IGNORED8192", &OnIgnored<8192>, 0},
+    {GAMEMSG_RESPONSE_IGNORED8194, "GAMEMSG_RESPONSE_IGNORED8194", &OnIgnored<8194>, 0},
+    {GAMEMSG_RESPONSE_IGNORED8196, "GAMEMSG_RESPONSE_IGNORED8196", &OnIgnored<8196>, 0},
+    {GAMEMSG_RESPONSE_NEWMARKET_INFO, "GAMEMSG_RESPONSE_NEWMARKET_INFO", &OnNewMarketInfo, kNewMarketInfoBody},
+    {GAMEMSG_RESPONSE_NEWMARKET_ITEMLIST, "GAMEMSG_RESPONSE_NEWMARKET_ITEMLIST", &OnNewMarketList, 1},
+    {GAMEMSG_RESPONSE_IGNORED8202, "GAMEMSG_RESPONSE_IGNORED8202", &OnIgnored<8202>, 0},
+    {GAMEMSG_RESPONSE_IGNORED8204, "GAMEMSG_RESPONSE_IGNORED8204", &OnIgnored<8204>, 0},
+    {GAMEMSG_RESPONSE_IGNORED8206, "GAMEMSG_RESPONSE_IGNORED8206", &OnIgnored<8204>, 0},
+    {GAMEMSG_RESPONSE_IGNORED8208, "GAMEMSG_RESPONSE_IGNORED8208", &OnIgnored<8208>, 0},
+};
+
+}  // namespace
+
+cltDate DateFromMinutes(SI32 minutes) {
+    cltDate date;
+    date.Set(minutes / 518400, minutes % 518400 / 43200 + 1, minutes % 43200 / 1440 + 1, minutes % 1440 / 60,
+             minutes % 60);
+    return date;
+}
+
+ClientHandlerRows BoxHandlerRows() { return kRows; }

@@ -1,0 +1,400 @@
+#include "handlers/ItemMallHandlers.h"
+
+#include <cctype>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "NLib/CountrySwitches.h"
+#include "NLib/Managers.h"
+#include "NLib/NDataTextFormat.h"
+#include "NLib/NString.h"
+#include "NLib/NTextMgr.h"
+#include "NLib/NotBuilt.h"
+#include "NLib/ServiceArea.h"
+#include "client/cltClient.h"
+#include "client/dialogtable/NoticeFaces.h"
+#include "common/characters/cltCharClient.h"
+#include "common/characters/cltCharManager.h"
+#include "common/items/cltItemManager.h"
+#include "common/protocol/Msg0000Welcome.h"
+#include "common/protocol/Msg6800ItemMall.h"
+#include "common/protocol/MsgView.h"
+#include "common/records/cltPersonInfo.h"
+#include "graphics/CWebPageDlg.h"
+#include "platform/UrlOpener.h"
+
+namespace {
+
+constexpr SI32 kWebPageWidth = 818;
+constexpr SI32 kPortalWidth = 800;
+constexpr SI32 kPageHeight = 600;
+constexpr SI32 kCashRefused = -6;
+constexpr UI32 kArea32 = 32;
+constexpr char kGameSlotPath[] = "/playgame/slot/index.aspx";
+constexpr size_t kTokenSize = 1024;
+constexpr size_t kAddressSize = 2048;
+
+const char* Txt(SI32 number) {
+    const std::string key = std::to_string(number);
+    return g_clTextMgr.GetText(key.c_str());
+}
+void Notify(cltClient* client, const char* title, const char* text) {
+    if (!title || !text) return;
+    if (auto* notify = client->OpenDialogFace<cltNotifyMsgFace>(DLG_NOTIFYMSG)) notify->ShowText(title, text);
+}
+void NotifyTexts(cltClient* client, SI32 title, SI32 text) { Notify(client, Txt(title), Txt(text)); }
+void KeepNoticeOnTop(cltClient* client) {
+    if (CDialogBase* notify = client->GetDialog(DLG_NOTIFYMSG)) notify->SetTopMost(true);
+}
+cltPersonInfo* MyPerson(cltClient* client) {
+    cltCharManager* chars = MainManager<cltCharManager>(client);
+    cltCharClient* me = chars ? chars->GetCharClient(PLAYER_CHAR_ID) : nullptr;
+    return me ? me->GetPersonInfo() : nullptr;
+}
+bool China(const cltClient* client) { return client->IsWhereServiceArea(ConstServiceArea_China); }
+
+// ---- the mall and gacha dialogs, not built yet ----
+void MallManagerShowPage(const cltItemMallBox&) { NotBuilt("CNItemMallManager1Dlg::ShowPage"); }
+void MySummonRebuild() { NotBuilt("CNMySummonDlg::Rebuild"); }
+void NewMallProducts(SI32, SI32, const sItemMallProduct*) { NotBuilt("CNNewItemMallDlg::SetProductList"); }
+void NewMallBalances(const char*, const char*, bool) { NotBuilt("CNNewItemMallDlg::SetCash"); }
+void BuyWindowProduct(const sItemMallProduct&) { NotBuilt("CNBuyWindowDlg::SetProduct"); }
+void PresentWindowProduct(const sItemMallProduct&) { NotBuilt("CNPresentWindowDlg::SetProduct"); }
+void PresentWindowRecipient(const char*, const char*, UI16, const char*) {
+    NotBuilt("CNPresentWindowDlg::SetRecipient");
+}
+void MallInfoShow(const sItemMallProduct&, SI32, SI32, SI32) { NotBuilt("CNNewItemMallInfoDlg::Show"); }
+void GachaList(SI32 dialog, const sMsgGachaProductList&) {
+    if (dialog == 351) NotBuilt("CNGachaNewDlg::SetProductList");
+    else if (dialog == 275) NotBuilt("CNGachaDlg::SetProductList");
+    else NotBuilt("CNGacha2Dlg::SetProductList");
+}
+void GachaResult(SI32 dialog, const cltItem&, UI16, UI8) {
+    if (dialog == 354) NotBuilt("CNRecievedItemDlg::SetResult");
+    else if (dialog == 275) NotBuilt("CNGachaDlg::SetResult");
+    else NotBuilt("CNGacha2Dlg::SetResult");
+}
+bool KindChangeBlocked(const cltPersonInfo&) {
+    NotBuilt("cltPersonInfo::IsKindChangeBlocked");
+    return false;
+}
+
+// The balances with thousands separators (the second one shows only in the Chinese edition).
+void SetBalances(cltClient* client, SI32 cash, SI32 second) {
+    char a[64], b[64];
+    FormatNumberWithCommas(cash, a, sizeof a);
+    FormatNumberWithCommas(second, b, sizeof b);
+    NewMallBalances(a, b, China(client));
+}
+
+void OnItemMallExistence(cltClient* client, const UI8* msg) {
+    const UI8 flag = MsgView(msg).Get<UI8>(0);
+    if (cltPersonInfo* person = MyPerson(client)) person->clItemMall.uiFlag = flag;
+    if (!China(client)) client->SetItemMallFlag(flag != 0);
+}
+
+void OnItemMallItemList(cltClient* client, const UI8* msg) {
+    sMsgItemMallItemList m{};
+    if (!MsgView(msg).Read(0, &m)) return;
+    cltPersonInfo* person = MyPerson(client);
+    if (!person) return;
+    cltItemMallBox& box = person->clItemMall;
+    std::memcpy(static_cast<void*>(box.clItem), m.clItem, sizeof box.clItem);
+    static_assert(sizeof box.siValue == sizeof m.uiExtra);
+    std::memcpy(box.siValue, m.uiExtra, sizeof box.siValue);
+    box.siPage[0] = m.siCount < 0 ? 0 : m.siCount;
+    box.siPage[1] = m.siSecond;
+    box.uiFlag = box.siPage[0] > 0 ? 1 : 0;
+    MallManagerShowPage(box);
+}
+
+// The item goes into an inventory slot; the first storage page is asked again a second later by
+// the pass clock, without holding the main thread.
+void OnItemMallGetItem(cltClient* client, const UI8* msg) {
+    sMsgItemMallGetItem m{};
+    if (!MsgView(msg).Read(0, &m)) return;
+    if (m.siSlot < 15 || m.siSlot >= MAX_ITEM_PER_PERSON || m.clItem.siUnique <= 0 || m.clItem.siItemNum <= 0) return;
+    const cltItemManager* items = MainManager<cltItemManager>(client);
+    if (!(items && items->IsObjectItem(m.clItem.siUnique)) && m.clItem.siItemNum != 1) return;
+    cltPersonInfo* person = MyPerson(client);
+    if (!person) return;
+    person->clCharItem.clItem[m.siSlot] = m.clItem;
+    client->StartMallReload(client->CurrentClock);
+}
+
+void OnChangeName(cltClient* client, const UI8* msg) {
+    const MsgView body(msg);
+    char name[MAX_PLAYER_NAME + 1];
+    body.Text(4, MAX_PLAYER_NAME, name, sizeof name);
+    if (body.Get<SI32>(0) == 1 && name[0]) {
+        if (cltPersonInfo* person = MyPerson(client)) person->clBI.SetName(name);
+        NotifyTexts(client, 838, 837);
+    } else {
+        NotifyTexts(client, 839, 840);
+    }
+}
+
+void OnChangeCharKind(cltClient* client, const UI8* msg) {
+    const MsgView body(msg);
+    if (body.Get<SI32>(0) != 1) {
+        NotifyTexts(client, 839, 845);
+        return;
+    }
+    const SI16 kind = body.Get<SI16>(4);
+    cltPersonInfo* person = MyPerson(client);
+    if (!person || person->clBI.GetKind() == static_cast<UI16>(kind)) return;
+    if (KindChangeBlocked(*person)) {
+        NotifyTexts(client, 841, 842);
+        return;
+    }
+    person->clBI.SetKind(static_cast<UI16>(kind));
+    NotifyTexts(client, 844, 843);
+}
+
+void OnItemMallService(cltClient* client, const UI8* msg) {
+    const MsgView body(msg);
+    const SI32 service = body.Get<SI32>(0);
+    if (service < 1 || service > MAX_PREMIUM_PAIR) return;
+    cltPersonInfo* person = MyPerson(client);
+    if (!person) return;
+    cltPremiumPair& pair = person->clBI.clPremium[service - 1];
+    pair.uiUse = body.Get<UI8>(4);
+    pair.clEndDate.MakeFromWord(static_cast<UI32>(body.Get<SI32>(8)));
+    if (service == 4) MySummonRebuild();
+}
+
+void OnNewMallProductList(cltClient*, const UI8* msg) {
+    const MsgView body(msg);
+    if (body.Get<SI32>(0) != 1) return;
+    static sMsgNewItemMallProductList m;  // 9 kB: kept off the stack
+    if (!body.Read(0, &m)) return;
+    NewMallProducts(m.siPage, m.siPageCount, m.clProduct);
+}
+
+void OnNewMallProductInfo(cltClient* client, const UI8* msg) {
+    const MsgView body(msg);
+    sItemMallProduct product;
+    if (body.Get<SI32>(0) != 1 || !body.Read(4, &product)) return;
+    if (client->GetDialog(DLG_BUYWINDOW)) BuyWindowProduct(product);
+    if (client->GetDialog(DLG_PRESENTWINDOW)) PresentWindowProduct(product);
+}
+
+void OnNewMallMyCash(cltClient* client, const UI8* msg) {
+    const MsgView body(msg);
+    const SI32 cash = body.Get<SI32>(4), second = body.Get<SI32>(8);
+    if (body.Get<SI32>(0) != 1 || cash < 0 || second < 0) return;
+    SetBalances(client, cash, second);
+}
+
+void CashRefused(cltClient* client) {
+    NotifyTexts(client, 5951, 7549);
+    KeepNoticeOnTop(client);
+}
+
+void OnNewMallBuy(cltClient* client, const UI8* msg) {
+    static sMsgNewItemMallBuy m;
+    if (!MsgView(msg).Read(0, &m)) return;
+    if (China(client) && m.siResult == kCashRefused) {
+        CashRefused(client);
+        return;
+    }
+    if (m.siResult != 1) return;
+    MallInfoShow(m.clProduct, m.siValue, m.siCash, m.siSecondCash);
+    SetBalances(client, m.siCash, m.siSecondCash);
+    if (cltPersonInfo* person = MyPerson(client)) person->clItemMall.Init();
+    const SI32 zero = 0;
+    cltMsg ask(GAMEMSG_REQUEST_ITEMMALL_EXIST, sizeof zero, &zero);
+    client->SendMsg(ask);
+}
+
+void OnNewMallPresent(cltClient* client, const UI8* msg) {
+    const MsgView body(msg);
+    const SI32 result = body.Get<SI32>(offsetof(sMsgNewItemMallPresent, siResult));
+    if (China(client) && result == kCashRefused) {
+        CashRefused(client);
+        return;
+    }
+    if (result == 1) {
+        char recipient[33], product[51];
+        body.Text(offsetof(sMsgNewItemMallPresent, szRecipient), 32, recipient, sizeof recipient);
+        body.Text(offsetof(sMsgNewItemMallPresent, szProduct), 50, product, sizeof product);
+        SetBalances(client, body.Get<SI32>(offsetof(sMsgNewItemMallPresent, siCash)),
+                    body.Get<SI32>(offsetof(sMsgNewItemMallPresent, siSecondCash)));
+        char text[512];
+        const char* format = Txt(5954);
+        if (format && FormatDataText(text, sizeof text, format, {recipient, product})) Notify(client, Txt(5953), text);
+    } else if (client->IsWhereServiceArea(kArea32)) {
+        const bool noCash = body.Get<SI32>(offsetof(sMsgNewItemMallPresent, siReason)) == 20;
+        Notify(client, Txt(6127), noCash ? Txt(8647) : Txt(6127));
+    }
+    KeepNoticeOnTop(client);
+}
+
+void OnNewMallCheckName(cltClient* client, const UI8* msg) {
+    const MsgView body(msg);
+    const SI32 result = body.Get<SI32>(0);
+    const UI16 kind = body.Get<UI16>(4);
+    char name[21], text1[21], text2[21];
+    body.Text(offsetof(sMsgNewItemMallCheckName, szName), 20, name, sizeof name);
+    body.Text(offsetof(sMsgNewItemMallCheckName, szText1), 20, text1, sizeof text1);
+    body.Text(offsetof(sMsgNewItemMallCheckName, szText2), 20, text2, sizeof text2);
+    const bool japan = client->IsWhereServiceArea(ConstServiceArea_Japan);
+    const char* kindText = nullptr;
+    if (japan) {
+        kindText = client->GetKindTextByArea(kind);
+        if (!kindText) return;
+    }
+    const bool byName =
+        client->IsWhereServiceArea(ConstServiceArea_Korea | ConstServiceArea_China | kArea32);
+    const SI32 title = result == 1 ? 6094 : 6092;
+    const char* format = Txt(result == 1 ? 6095 : 6093);
+    char text[512] = {};
+    bool made = false;
+    if (format && japan) made = FormatDataText(text, sizeof text, format, {kindText, name});
+    else if (format && byName) made = FormatDataText(text, sizeof text, format, {name});
+    else if (result == 1) made = (CopyStringN(text, name, sizeof text), true);
+    else if (format) made = (CopyStringN(text, format, sizeof text), true);  // left open: the plain text
+    if (made) Notify(client, Txt(title), text);
+    if (result == 1) PresentWindowRecipient(text1, text2, kind, name);
+    KeepNoticeOnTop(client);
+}
+
+// Only web addresses open in the window; anything else the server sends is dropped.
+void OnOpenWebPage(cltClient* client, const UI8* msg) {
+    (void)client;
+    const MsgView body(msg);
+    char address[CWebPageDlg::kAddressSize];
+    body.Text(0, body.Size(), address, sizeof address);
+    if (!platform::IsWebUrl(address)) return;
+    g_WebPageDlg.Open(address, kWebPageWidth, kPageHeight, CWebPageDlg::CALLER_DEFAULT, nullptr);
+}
+
+void OpenPortal(const char* path, const char* token) {
+    char address[kAddressSize];
+    if (!MakePortalAddress(path, token, address, sizeof address)) return;
+    g_WebPageDlg.Open(address, kPortalWidth, kPageHeight, CWebPageDlg::CALLER_DEFAULT, nullptr);
+}
+void OnPortalGameSlot(cltClient*, const UI8* msg) {
+    const MsgView body(msg);
+    char token[kTokenSize];
+    body.Text(0, body.Size(), token, sizeof token);
+    OpenPortal(kGameSlotPath, token);
+}
+void OnPortalPage(cltClient*, const UI8* msg) {
+    const MsgView body(msg);
+    char token[kTokenSize], path[kTokenSize];
+    body.Text(0, kTokenSize, token, sizeof token);
+    body.Text(kTokenSize, body.Size(), path, sizeof path);
+    OpenPortal(path, token);
+}
+
+void OnGachaProductList(cltClient* client, const UI8* msg, bool second) {
+    sMsgGachaProductList m{};
+    if (!MsgView(msg).Copy(0, &m, kGachaProductListBody)) return;
+    const bool reform = client->IsCountrySwitch(Switch_Gacha_Reform);
+    if (!second && reform && client->GetDialog(DLG_GACHANEW)) GachaList(351, m);
+    else if (!second && !reform && client->GetDialog(DLG_GACHA)) GachaList(275, m);
+    else if (client->GetDialog(DLG_GACHA2)) GachaList(377, m);
+}
+void OnGachaList(cltClient* client, const UI8* msg) { OnGachaProductList(client, msg, false); }
+void OnGacha2List(cltClient* client, const UI8* msg) { OnGachaProductList(client, msg, true); }
+
+// The prize, its counter and the rare flag.
+void OnGachaBuy(cltClient* client, const UI8* msg) {
+    sMsgGachaBuy m{};
+    if (!MsgView(msg).Copy(0, &m, kGachaBuyBody)) return;
+    if (client->IsCountrySwitch(Switch_Gacha_Reform) && !client->GetDialog(DLG_GACHA2)) {
+        if (CDialogBase* box = client->GetDialog(DLG_OPENBOX)) client->DestroyInterface(box);
+        GachaResult(354, m.clItem, m.uiCounter, m.uiRare);
+    } else if (!client->IsCountrySwitch(Switch_Gacha_Reform)) {
+        if (client->GetDialog(DLG_GACHA)) GachaResult(275, m.clItem, m.uiCounter, m.uiRare);
+    } else {
+        GachaResult(377, m.clItem, m.uiCounter, m.uiRare);
+    }
+}
+
+void OnIgnored(cltClient*, const UI8*) {}
+
+constexpr sClientHandlerRow kRows[] = {
+    {GAMEMSG_RESPONSE_ITEMMALLEXISTENCE, "GAMEMSG_RESPONSE_ITEMMALLEXISTENCE", &OnItemMallExistence, 1},
+    {GAMEMSG_RESPONSE_ITEMMALLITEMLIST, "GAMEMSG_RESPONSE_ITEMMALLITEMLIST", &OnItemMallItemList,
+     sizeof(sMsgItemMallItemList)},
+    {GAMEMSG_RESPONSE_ITEMMALLGETITEM, "GAMEMSG_RESPONSE_ITEMMALLGETITEM", &OnItemMallGetItem,
+     sizeof(sMsgItemMallGetItem)},
+    {GAMEMSG_RESPONSE_CHANGENAME, "GAMEMSG_RESPONSE_CHANGENAME", &OnChangeName, 4},
+    {GAMEMSG_RESPONSE_CHANGECHARKIND, "GAMEMSG_RESPONSE_CHANGECHARKIND", &OnChangeCharKind, 4},
+    {GAMEMSG_RESPONSE_ITEMMALLSERVICE, "GAMEMSG_RESPONSE_ITEMMALLSERVICE", &OnItemMallService, 12},
+    {GAMEMSG_RESPONSE_NEWITEMMALL_PRODUCTLIST, "GAMEMSG_RESPONSE_NEWITEMMALL_PRODUCTLIST", &OnNewMallProductList, 4},
+    {GAMEMSG_RESPONSE_NEWITEMMALL_PRODUCTINFO, "GAMEMSG_RESPONSE_NEWITEMMALL_PRODUCTINFO", &OnNewMallProductInfo, 4},
+    {GAMEMSG_RESPONSE_NEWITEMMALL_MYCASH, "GAMEMSG_RESPONSE_NEWITEMMALL_MYCASH", &OnNewMallMyCash, 12},
+    {GAMEMSG_RESPONSE_NEWITEMMALL_BUY, "GAMEMSG_RESPONSE_NEWITEMMALL_BUY", &OnNewMallBuy, sizeof(sMsgNewItemMallBuy)},
+    {GAMEMSG_RESPONSE_NEWITEMMALL_PRESENT, "GAMEMSG_RESPONSE_NEWITEMMALL_PRESENT", &OnNewMallPresent,
+     sizeof(sMsgNewItemMallPresent)},
+    {GAMEMSG_RESPONSE_NEWITEMMALL_CHECKNAME, "GAMEMSG_RESPONSE_NEWITEMMALL_CHECKNAME", &OnNewMallCheckName, 6},
+    {GAMEMSG_RESPONSE_OPENWEBPAGE, "GAMEMSG_RESPONSE_OPENWEBPAGE", &OnOpenWebPage, 0},
+    {GAMEMSG_RESPONSE_IGNORED6835, "GAMEMSG_RESPONSE_IGNORED6835", &OnIgnored, 0},
+    {GAMEMSG_RESPONSE_PORTALLOGIN_GAMESLOT, "GAMEMSG_RESPONSE_PORTALLOGIN_GAMESLOT", &OnPortalGameSlot, 0},
+    {GAMEMSG_RESPONSE_PORTALLOGIN_PAGE, "GAMEMSG_RESPONSE_PORTALLOGIN_PAGE", &OnPortalPage, 0},
+    {GAMEMSG_RESPONSE_GACHA_PRODUCTLIST, "GAMEMSG_RESPONSE_GACHA_PRODUCTLIST", &OnGachaList, kGachaProductListBody},
+    {GAMEMSG_RESPONSE_GACHA_BUY, "GAMEMSG_RESPONSE_GACHA_BUY", &OnGachaBuy, kGachaBuyBody},
+    {GAMEMSG_RESPONSE_GACHA2_PRODUCTLIST, "GAMEMSG_RESPONSE_GACHA2_PRODUCTLIST", &OnGacha2List,
+     kGachaProductListBody},
+};
+
+}  // namespace
+
+sPortalLinks& PortalLinks() {
+    static sPortalLinks links;
+    return links;
+}
+
+SI32 EncodeBase64(const UI8* in, size_t size, char* out, size_t outSize) {
+    static constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    const size_t needed = (size + 2) / 3 * 4;
+    if (!out || outSize < needed + 1 || (size && !in)) return -1;
+    size_t o = 0;
+    for (size_t i = 0; i < size; i += 3) {
+        const UI32 a = in[i], b = i + 1 < size ? in[i + 1] : 0, c = i + 2 < size ? in[i + 2] : 0;
+        const UI32 triple = (a << 16) | (b << 8) | c;
+        out[o++] = kAlphabet[(triple >> 18) & 63];
+        out[o++] = kAlphabet[(triple >> 12) & 63];
+        out[o++] = i + 1 < size ? kAlphabet[(triple >> 6) & 63] : '=';
+        out[o++] = i + 2 < size ? kAlphabet[triple & 63] : '=';
+    }
+    out[o] = 0;
+    return static_cast<SI32>(o);
+}
+
+std::string PercentEncode(const char* text) {
+    std::string out;
+    for (const char* p = text; p && *p; ++p) {
+        const unsigned char c = static_cast<unsigned char>(*p);
+        if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '_' ||
+            c == '.' || c == '~') {
+            out += static_cast<char>(c);
+        } else {
+            char hex[4];
+            std::snprintf(hex, sizeof hex, "%%%02X", c);
+            out += hex;
+        }
+    }
+    return out;
+}
+
+bool MakePortalAddress(const char* path, const char* token, char* out, size_t outSize) {
+    if (!out || outSize == 0) return false;
+    out[0] = 0;
+    const size_t length = path ? std::strlen(path) : 0;
+    std::string encoded((length + 2) / 3 * 4 + 1, '\0');
+    const SI32 n = EncodeBase64(reinterpret_cast<const UI8*>(path), length, encoded.data(), encoded.size());
+    if (n < 0) return false;
+    encoded.resize(static_cast<size_t>(n));
+    const std::string address = PortalLinks().strLoginAddress + PercentEncode(encoded.c_str()) + "&q=" +
+                                PercentEncode(token);
+    if (address.size() >= outSize) return false;
+    std::memcpy(out, address.c_str(), address.size() + 1);
+    return true;
+}
+
+ClientHandlerRows ItemMallHandlerRows() { return kRows; }

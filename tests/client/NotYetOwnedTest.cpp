@@ -1,0 +1,486 @@
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "NLib/NotBuilt.h"
+#include "client/cltClient.h"
+#include "common/characters/RankMarkTable.h"
+#include "common/records/TupleRecords.h"
+#include "common/items/ItemServices.h"
+#include "common/logic/CommonManagers.h"
+#include "common/map/MapClientServices.h"
+#include "common/services/ServiceList.h"
+#include "interface/CDialogController.h"
+#include "platform/ErrorSink.h"
+#include "server/core/cltServer.h"
+#include "tests/support/CodePageScope.h"
+#include "tests/support/GameFolder.h"
+#include "common/services/GachaQueries.h"
+#include "tests/support/FakeService.h"
+#include "tests/support/ItemFixtureFolder.h"
+
+namespace {
+
+// Not yet owned: the service interfaces whose slots the null objects answer, and the stub methods
+// that report themselves through NotBuilt. Each line names its owner and the old hooks it replaces;
+// the issue that builds an owner implements what replaced them and takes the line out.
+const std::set<std::string> kNotYetOwned = {
+    "cltQuestManager::HasChristmasQuestCounter",  // missing field: the person's Christmas-quest slots; was WorldInputServices.HasChristmasQuestCounter
+    // game systems: the city hall's own Part (the city-hall manager answers cltVillageQueries)
+    "cltCityHallManager::GetVillageLevel",   // was KindQueryServices.GetVillageLevel
+    "cltCityHallManager::GetGuardVillage",   // was CharRuleServices.GetGuardVillage
+    "cltFeastManager::StepEffects",           // game systems: feast effects; was FrameServices.StepFeastEffects
+    "cltFeastManager::DrawEffects",           // game systems: feast effects; was FrameServices.DrawFeastEffects
+    "cltEventTimeManager::GetEventState",     // game systems: events; was ClientUtilServices.GetEventState
+    "cltServerEventManager::GetEventStartTime",          // game systems: server events (the event instances' schedule)
+    "cltServerEventManager::ReportEventInstanceResult",  // game systems: server events (an event instance's result)
+    "cltGachaQueries",                        // game systems: gacha; was ItemServices.IsRareGachaItem
+    "cltRestoreListQueries",                  // game systems: restore lists; was ItemServices.GetRestoreLists
+    "cltItemManager::TestQuestItems",             // items: quest item test; was CharRuleServices.TestQuestItems
+    "cltItemManager::GetSetItemImage",            // items: set items; was CharClientServices.GetSetItemImage
+    // the item information names no hero-image code; was CharClientServices.GetItemHeroCode
+    "cltItemInfo hero-image code field (missing)",
+    "cltItemManager::UpdateWeaponSkill",          // items: weapon skills; was CharClientServices.UpdateWeaponSkill
+    // the character names no fields for these description values (the settings at 242, 244 and 245,
+    // bit 20 at 72; the client values at 68, 72, 106, 246, 248, 250 and 340; the riding record at 72,
+    // 120 and 124; the summon values 312 to 336)
+    "cltCharCommon::KeepSetupValues",             // characters: set-up; was CharPlacementHooks.KeepSetupValues
+    "cltCharCommon::CopyClientValues",            // characters: client character; was CharPlacementHooks.CopyClientValues
+    "cltCharCommon::SetRideRecord",               // characters: riding; was CharPlacementHooks.SetRideRecord
+    "cltCharCommon::SetSummonRecord",             // characters: summons; was CharPlacementHooks.SetSummonRecord
+    "cltClient::ClearInterfaceDrawList",  // menus, panels and inventory: interface draw list; was MapClientServices.ClearInterfaceDrawList
+    "cltClient::IsHideOwnChar",          // client core: options; was CharClientServices.IsHideOwnChar
+    "cltClient::GetTextFontFace",        // client core: fonts; was CharClientServices.GetTextFontFace
+    "cltClient::GetTextLanguage",        // missing field: the client's text language; was CharClientServices.GetTextLanguage
+    "cltClient::RadioStopped",           // dialogs: internet-radio dialog; was WebPageServices.ClearRadioPlaying
+    "cltClient::ReadBannerCookie",       // client core: the web site's cookie store; was cltClient.ReadBannerCookie
+    // characters: the client character; missing field: the record names none yet for the value
+    "cltCharClient::GetRestrictionByte",      // missing field: the three restriction bytes; was WorldInputServices.GetRestrictionByte
+    "cltCharClient::GetCommandedSummonSlot",  // missing field: the commanded-summon slot; was WorldInputServices.GetCommandedSummonSlot
+    "cltCharClient::GetEventFlag",            // missing field: the event flag byte; was WorldInputServices.GetEventFlag
+    "cltCharClient::IsSkippedByPicking",      // missing field: the player's 16-bit picking field; was WorldInputServices.IsSkippedByPicking
+    "cltCharClient::IsHoverHidden",           // missing field: the display byte; was WorldInputServices.IsHoverHidden
+    "cltCharClient::HasQuestBit",             // game systems: quests (the person's quest bits); was WorldInputServices.HasQuestBit
+    "cltCharClient::SetHoverMark",            // characters: client character drawing (the hover mark); was WorldInputServices.SetHoverMark
+    "cltCharClient::GetPersonEventValue",     // missing field: the person record's event value; was WorldInputServices.GetPersonEventValue
+    "cltCharClient::GetOwnKindOutlawValue",   // missing field: the kind record's outlaw field; was WorldInputServices.GetOwnKindOutlawValue
+    "cltCharClient::GetEventEntryState",      // missing field: cltPersonInfo's event entries; was ClientUtilServices.GetEventEntryState
+    "cltCharClient::GetSecondChatByte",       // missing field: the second chat byte; was ClientCommandServices.GetSecondChatByte
+    "cltCharClient::GetSwapFlag",             // missing field: the weapon-swap flag; was ClientCommandServices.GetSwapFlag
+    "cltCharClient::GetChatChannel",          // missing field: cltPersonInfo's chat channel byte; was ClientCommandServices.GetChatChannel
+    "cltCharClient::CheckWeaponSkill",        // records: person skills (the weapon-skill test); was ClientCommandServices.CheckWeaponSkill
+    "cltCharClient::DrawSpecialOverlay",      // characters: client character drawing; was FrameServices.DrawPlayerOverlay
+    "cltCharClient::GetEventOverlay",         // missing field: the person's event flag, kinds and notice; was FrameServices.GetEventOverlay
+    "cltCharClient::GetHealthWarnings",       // missing field: cltHealthInfo's warning bits; was FrameServices.GetHealthWarnings
+    "cltCharClient::IsCarryFull",             // missing field: the carried amount and its limit; was FrameServices.IsCarryFull
+    "cltCharClient::IsHealthValueLow",        // missing field: the health record's value below 100; was FrameServices.IsHealthValueLow
+    "cltCharClient::TellEvent",               // characters: client character events; was FrameServices.TellPlayerEvent
+    "cltClient::SendProgressReport",          // client core: the start-up progress report
+    "cltClient::SetMailMark",                 // client core: the mail mark
+    "cltMagicCoolTimeFace::Start",            // item mall, gacha and event dialogs: CNMagicCoolTimeDlg (375)
+    "cltIndunScoreFace::SetMapIndex",         // quest, skill, summon and artifact dialogs: CNIndunScoreDlg (336)
+    "cltNewNotifyFace::Show",                 // item mall, gacha and event dialogs: CNNewNotifyDlg (287)
+    "cltQuestNoticeFace::Refresh",            // quest, skill, summon and artifact dialogs: CNQuestNoticeDlg (349)
+    "cltSkillManager::GetSkillLevelUpText",   // records: the skills' level-up texts
+    "cltSoundOnOffFace::ApplyOptions",        // entry, character and status dialogs: CNSoundOnOffDlg (32), the stored options
+    "CNOpenBigItemBoxDlg::ShowPrize",         // item mall dialogs: CNOpenBigItemBoxDlg (329); was cltTreasureBoxFace::ShowPrize
+    "CNTreasureBox2Dlg::ShowPrize",           // item mall dialogs: CNTreasureBox2Dlg (341); was cltTreasureBox2Face::ShowPrize
+    "cltMapClient::SetObjectState",           // maps: the field-object operation of the current map
+    "cltHeadChat::SetEventLine",              // client core: the head chat's event line
+    "CNSpaceBoxDlg::Refresh",                 // menus, panels and inventory: CNSpaceBoxDlg (304); was cltSpaceBoxFace::Refresh
+    "CNHongGilDongDlg::OnResult",             // menus, panels and inventory: CNHongGilDongDlg (133); was cltWeaponSkillFace::OnResult
+    "cltItemManager::SetNPCItemPrices",       // items: the NPC price table of two prices per item
+    "cltPersonInfo::SetPartner",              // records: the person record's partner fields
+    "cltCharCommon::UpdateSummonInfo",        // characters: the summon information after a weapon change
+    "cltQuestManager::Refresh",               // game systems: quests (the refresh after the quest record)
+    "CNNewMarketUserBuySubDlg::OnBought",     // trade dialogs: CNNewMarketUserBuySubDlg (385); was cltNewMarketBuyFace::OnBought
+    "CNInfoParentDlg::RefreshPage",           // menus, panels and inventory: CNItemInfoDlg (23), CNInfoParentDlg (227); was cltInfoParentFace::RefreshPage
+    "cltClient::RefreshMapDialogs",           // client core: the dialogs that depend on the map
+    "cltDismantleFace::SetResult",            // quest, skill, summon and artifact dialogs: CNArtifactBaseDlg (305)
+    "cltCharClient::SetRecommendCounters",    // missing field: the character's four recommendation counters
+    "cltQuestManager::GetQuestText",          // game systems: quests (the quest texts)
+    "cltQuestManager::GetQuestClearText",     // game systems: quests (the quest texts)
+    "cltQuestManager::GetQuestName",          // game systems: quests (a quest's name by index)
+    "CNStockDistributionDlg::Open",           // quest, skill, summon and artifact dialogs: CNStockDistributionDlg (155); was cltStockDistributionFace::Open
+    "cltGeneralMeetingLetterFace::SetVillages",  // government and city-hall dialogs: CNGeneralMeetingLetterDlg (200)
+    "cltGeneralMeetingLetterFace::Close",        // government and city-hall dialogs: CNGeneralMeetingLetterDlg (200)
+    "cltGeneralMeetingFace::AddChatLine",        // government and city-hall dialogs: CNCityhallGeneralMeeting2Dlg (201)
+    "cltGeneralMeetingFace::Open",               // government and city-hall dialogs: CNCityhallGeneralMeeting2Dlg (201)
+    "cltCityHallFace::SetDonations",             // government and city-hall dialogs: CNCityhallDlg (163)
+    "cltMinistryFace::SetInfo",                  // government and city-hall dialogs: the ministry windows (64, 73, 74, 76, 77, 78, 83, 218)
+    "cltSiegeFace::SetSiegeInfo",                // government and city-hall dialogs: CNVardunSiegeDlg (249)
+    "cltCityHallFace::SetChiefInfo",             // government and city-hall dialogs: CNCityhallDlg (163), its chief page
+    "cltBeResidentFace::RemoveApplicant",        // government and city-hall dialogs: CNBeResidentDlg (166)
+    "cltChristmasEventFace::SetProgress",        // item mall dialogs: CNChristnasEventDlg (292)
+    "cltMinistryFace::SetList",                  // government and city-hall dialogs: CNHozoAppointmentDlg, CNHyungzoBaseDlg (83), CNVardunPolicyDlg (218)
+    "CPromptMgr::AddPrompt",                     // client core: the prompt ticker
+    "cltExchangeStockFace::SetValue",            // item mall, gacha and event dialogs: CNExchangeStockDlg (291)
+    "CNHouseUserInfoBaseDlg::SetInfo",           // village structure dialogs: CNHouseUserInfoBaseDlg (185); was cltHouseUserInfoFace::SetInfo
+    "CNPartyHallDlg::Refresh",                   // village structure dialogs: CNPartyHallDlg (180); was cltPartyHallFace::Refresh
+    "CNPartyHallInBaseDlg::SetGuestList",        // village structure dialogs: CNPartyHallInBaseDlg (310), its guest page; was cltPartyHallGuestFace::SetList
+    "CNPostOfficeGroupListDlg::SetList",         // village structure dialogs: CNPostOfficeGroupListDlg (345); was cltPostOfficeGroupListFace::SetList
+    "CNPostOfficeGroupListDlg::SetRow",          // village structure dialogs: CNPostOfficeGroupListDlg (345); was cltPostOfficeGroupListFace::SetRow
+    "CNSaveItemListDlg::SetList",                // quest, skill, summon and artifact dialogs: CNSaveItemListDlg (158); was cltSaveItemListFace::SetList
+    "CNMarketConditionsDlg::SetList",            // quest, skill, summon and artifact dialogs: CNMarketConditionsDlg (344); was cltMarketConditionsFace::SetList
+    "CNSummonMarketDlg::ResetList",              // village structure dialogs: CNSummonMarketDlg (178), its list page; was cltSummonMarketListFace::Reset
+    "cltAcuTradeFace::SetList",                  // quest, skill, summon and artifact dialogs: CNAcuTradeParentDlg (357)
+    "cltAcuTradeFace::Refresh",                  // quest, skill, summon and artifact dialogs: CNAcuTradeParentDlg (357)
+    "cltMofuMofuListFace::SetList",              // item mall, gacha and event dialogs: CNMofuMofuListDlg (276)
+    "cltHeadChat::SetNotice",                    // client core: the head chat's timed notice line
+    "CNMySummonDlg::Refresh",                    // quest, skill, summon and artifact dialogs: CNMySummonDlg (350); was cltMySummonFace::Refresh
+    "CNTradeMerchantHorse2Dlg::SetOffer",        // quest, skill, summon and artifact dialogs: CNTradeMerchantHorse2Dlg (90); was cltTradeMerchantHorse2Face::SetOffer
+    "CNTradeMerchantHorse2Dlg::Reset",           // quest, skill, summon and artifact dialogs: CNTradeMerchantHorse2Dlg (90); was cltTradeMerchantHorse2Face::Reset
+    "cltCharClient::SetNamePlate",               // characters: client character drawing (the name plate)
+    "cltAcuTradeInfo::Set",                      // missing field: the person record's acu-trade record
+    "cltAcuTradeInfo::SetFlags",                 // missing field: the person record's acu-trade flag word
+    "cltCharClient::SetEventCounter",            // missing field: a village-event monster's event counter
+    "CFeastEffectManager::Start",                // village structure dialogs: the feast effects
+    "cltServerEventRankFace::SetRankInfo",       // item mall, gacha and event dialogs: CNServerEventRankDlg (337)
+    "cltServerEventRankFace::SetRankList",       // item mall, gacha and event dialogs: CNServerEventRankDlg (337)
+    "cltServerEventQuestFace::SetQuest",         // item mall, gacha and event dialogs: CNServerEventQuestDlg (338)
+    "cltServerEventQuestFace::SetProgress",      // item mall, gacha and event dialogs: CNServerEventQuestDlg (338)
+    "cltServerEventQuestFace::MarkWord",         // item mall, gacha and event dialogs: CNServerEventQuestDlg (338)
+    "cltServerEventBonusFace::SetBonus",         // item mall, gacha and event dialogs: CNServerEventBonusDlg (339)
+    "cltServerEventBonusFace::ShowMessage",      // item mall, gacha and event dialogs: CNServerEventBonusDlg (339)
+    "cltServerEventIndunInfoFace::SetInfo",      // item mall, gacha and event dialogs: CNServerEventIndunInfoDlg (340)
+    "cltPVPLeagueFace::SetLines",                // item mall, gacha and event dialogs: CNPVPLeagueDlg (376)
+    "cltWebItemMallFace::IsInUse",            // item mall dialogs: the web item mall; was ClientCommandServices.IsWebItemMallInUse
+    "cltItemMallFace::SetFlag",               // item mall dialogs: CNItemMallDlg (122); was FrameServices.SetItemMallFlag
+    "cltMouseObject::FollowPlayerOrigin",     // client core: mouse object (the Japanese view origin); was FrameServices.FollowPlayerOrigin
+    "cltMapClient::HitStructureImage",        // world map: client map drawing (structure images); was WorldInputServices.HitStructureImage
+    "cltMapClient::GetStructureName",         // world map: client map drawing (structure images); was WorldInputServices.GetStructureName
+    "cltMapManager::GetMapMonsters",          // world map: map monster entries; was ClientCommandServices.GetMapMonsters
+    // server core: the instance manager (no Part gives it); was MapEventServices.StartInstance,
+    // MapEventServices.ReleaseInstance, MapEventServices.GetWaveEntryMap
+    "cltServer::StartInstance",
+    "cltServer::ReleaseInstance",
+    "cltServer::GetWaveEntryMap",
+    "cltCharServer::CreateNPC",              // server characters: NPC creation; was ServerCharHooks.CreateNPC
+    "cltCharServer::RemoveNPC",              // server characters: NPC removal; was ServerCharHooks.RemoveNPC
+    "cltCharServer::WarpToMap",              // server characters: warps; was ServerCharHooks.WarpToMap
+    "cltCharManager::GetInstanceCounters",   // server characters: instance counters; was MapEventServices.GetInstanceCounters
+    // menus, panels and inventory: CNNewInventoryDlg (197), what the making window takes of it
+    // ---- the server's response values ----
+    "CNHongGilDongDlg::SetRecord",            // quest, skill, summon and artifact dialogs: CNHongGilDongDlg (133)
+    "CNOpenBigItemBoxDlg::Reset",             // item mall, gacha and event dialogs: CNOpenBigItemBoxDlg (329)
+    "CNItemMallManager1Dlg::SetText",         // item mall, gacha and event dialogs: CNItemMallManager1Dlg (123)
+    "CNMudangDlg::SetText",                   // quest, skill, summon and artifact dialogs: CNMudangDlg (125)
+    "CNGachaDlg::SetState",                   // item mall, gacha and event dialogs: CNGachaDlg (275)
+    "CNSpaceBoxDlg::SetState",                // menus, panels and inventory: CNSpaceBoxDlg (304)
+    "CNServerEventBonusDlg::SetMode",         // item mall, gacha and event dialogs: CNServerEventBonusDlg (339)
+    "CNServerEventBonusDlg::SetText",         // item mall, gacha and event dialogs: CNServerEventBonusDlg (339)
+    "CNArtifactBaseDlg::Refresh",             // quest, skill, summon and artifact dialogs: CNArtifactBaseDlg (305)
+    "CNMonsterAttackEventDlg::SetState",      // item mall, gacha and event dialogs: CNMonsterAttackEventDlg (330)
+    "CNNotifyGetExpAndItemDlg::Show",         // menus, panels and inventory: CNNotifyGetExpAndItemDlg (153)
+    "CNNamingQuestListDlg::SetText",          // item mall, gacha and event dialogs: CNNamingQuestListDlg (280)
+    "CNHelperQuestionOrAnswerDlg::Reset",     // item mall, gacha and event dialogs: CNHelperQuestionOrAnswerDlg (372)
+    "CNYesOrNoDlg::Show",                     // item mall, gacha and event dialogs: CNYesOrNoDlg (369)
+    "cltMapManager::GetInfoRecord",           // world map: the map manager's 172-byte records
+    "cltPersonInfo::SetResponseByte",         // game records: the person record's one-byte value of 9011 and 9012
+    "cltClient::MainWindowMessageBox",        // client core: a message box of the main window
+    "CNItemMallManager1Dlg::ShowPage",        // item mall, gacha and event dialogs: CNItemMallManager1Dlg (123)
+    "CNMySummonDlg::Rebuild",                 // quest, skill, summon and artifact dialogs: CNMySummonDlg (350)
+    "CNNewItemMallDlg::SetProductList",       // item mall, gacha and event dialogs: CNNewItemMallDlg (207)
+    "CNNewItemMallDlg::SetCash",              // item mall, gacha and event dialogs: CNNewItemMallDlg (207)
+    "CNBuyWindowDlg::SetProduct",             // item mall, gacha and event dialogs: CNBuyWindowDlg (208)
+    "CNPresentWindowDlg::SetProduct",         // item mall, gacha and event dialogs: CNPresentWindowDlg (209)
+    "CNPresentWindowDlg::SetRecipient",       // item mall, gacha and event dialogs: CNPresentWindowDlg (209)
+    "CNNewItemMallInfoDlg::Show",             // item mall, gacha and event dialogs: CNNewItemMallInfoDlg (210)
+    "CNGachaNewDlg::SetProductList",          // item mall, gacha and event dialogs: CNGachaNewDlg (351)
+    "CNGachaDlg::SetProductList",             // item mall, gacha and event dialogs: CNGachaDlg (275)
+    "CNGacha2Dlg::SetProductList",            // item mall, gacha and event dialogs: CNGacha2Dlg (377)
+    "CNRecievedItemDlg::SetResult",           // item mall, gacha and event dialogs: CNRecievedItemDlg (354)
+    "CNGachaDlg::SetResult",                  // item mall, gacha and event dialogs: CNGachaDlg (275)
+    "CNGacha2Dlg::SetResult",                 // item mall, gacha and event dialogs: CNGacha2Dlg (377)
+    "cltPersonInfo::IsKindChangeBlocked",     // game records: the two person-record fields that block a kind change
+    "CNSystemRewardListDlg::SetList",         // item mall, gacha and event dialogs: CNSystemRewardListDlg (284)
+    "CNAttendNoticeDlg::SetText",             // item mall, gacha and event dialogs: CNAttendNoticeDlg (315)
+    "CNAttendCheckDlg::SetStamp",             // item mall, gacha and event dialogs: CNAttendCheckDlg (285)
+    "CNCityhallDlg::SetEmpireList",           // government and city-hall dialogs: CNCityhallDlg (163)
+    "CNCityhallDlg::SetEmpireCombo",          // government and city-hall dialogs: CNCityhallDlg (163)
+    "cltCharClient::SetCharValues",           // characters: the four SI16 values of the client character
+    "cltPersonInfo::SetEmpireValues",         // game records: the person record's empire values
+    // missing field: a character's campaign speech (shown flag, title, text, balloon)
+    "cltCharClient::SetStumpSpeech",
+    "cltCharClient::ClearStumpSpeech",
+    // quest, skill, summon and artifact dialogs: CNDailyQuestDlg (152), CNDailyQuest2Dlg (314), CNDailyQuest3Dlg (326),
+    // CNNotifyGetExpAndItemDlg (153)
+    "cltDailyQuestFace::SetList",
+    "cltDailyQuestFace::ShowCurrentQuest",
+    "cltDailyQuestFace::ShowResult",
+    "cltNotifyGetExpAndItemFace::ShowDailyQuestReward",
+    "cltHeadChat::SetProgressMsg",           // characters: the head chat's single progress line
+    "cltPersonInfo::SetNamingLevel",         // missing field: the person's naming levels and naming-quest progress
+    "cltPersonInfo::SetSelectedNaming",      // missing field: the person's selected naming
+    "cltAuctionEventFace::ShowResult",       // item mall, gacha and event dialogs: CNAuctionEventDlg (290)
+    "cltQuestNoticeFace::Show",              // quest, skill, summon and artifact dialogs: CNQuestNoticeDlg (349)
+    // quest, skill, summon and artifact dialogs: CNInstantDungeonBoardDlg (298), CNInstantDungeonStatusDlg (299),
+    // CNInstantDungeonRunInfoDlg (300), CNBlackWarReformRewardDlg (303), CNBlackWarReformRunDlg (302),
+    // CNArtifactBaseDlg (305); item mall, gacha and event dialogs: CNRareItem2Dlg (301), CNBuffRouletteDlg (335)
+    "cltInstantDungeonBoardFace::SetHallOfFameList",
+    "cltInstantDungeonBoardFace::SetRankingList",
+    "cltInstantDungeonStatusFace::SetStatus",
+    "cltInstantDungeonRunInfoFace::SetInfo",
+    "cltRareItem2Face::ShowGuild",
+    "cltBlackWarReformRewardFace::SetReward",
+    "cltBlackWarReformRunFace::SetEnded",
+    "cltArtifactBaseFace::ShowArtifact",
+    "cltBuffRouletteFace::SetResult",
+    "cltPersonInfo::SetTwoSlot",             // missing field: the person's two 16-byte counter slots (sTwoSlots)
+    // item mall, gacha and event dialogs: CNAmberBoxDlg (362), CNCharRouletteDlg (363), CNYesOrNoDlg (369),
+    // CNNewYearEventRouletteDlg (378), CNNewSelectBoxDlg (383); quest, skill, summon and artifact dialogs: the
+    // question desk (372, 373, 374), the elixir dialogs (379, 381); village structure dialogs: the new market (384, 385)
+    "cltAmberBoxFace::SetList",
+    "cltAmberBoxFace::SetSelect",
+    "cltCharRouletteFace::SetEntries",
+    "cltNewYearRouletteFace::SetEntries",
+    "cltYesOrNoFace::Ask",
+    "cltHelperQuestionListFace::SetList",
+    "cltHelperQuestionListFace::SetContents",
+    "cltHelperQuestionOrAnswerFace::SetQuestion",
+    "cltHelperAnswerCompleteFace::SetAnswer",
+    "cltElixirNPCFace::SetInfo",
+    "cltElixirStatusFace::SetElixir",
+    "cltCharClient::SetRecord20",            // missing field: a character's 20-byte record and its time stamp
+    "cltNewSelectBoxFace::SetList",
+    "cltNewSelectBoxFace::SetResult",
+    "cltNewMarketUserSellFace::SetInfo",
+    "cltNewMarketBuyFace::SetList",
+    // missing field: the person record's wealth rank and total, wealth assessment day, battle wins and
+    // defeat score, best run, acu and guild rank kind, which the asset page shows
+    "CNCharStatusAssetDlg::ReadAssetView",
+    "CNCharStatusHorseDlg::OilHorseFuel",  // missing field: the person's two-slot value record (the oil horse's fuel)
+};
+// The client's own interfaces: the server's main object answers through their null objects.
+const std::set<std::string> kClientServices = {"cltClientCore", "CGraphicsHost"};
+// The game server's own interfaces (its main object's and its managers'): the client answers through
+// their null objects.
+const std::set<std::string> kServerServices = {"cltServerCore", "cltMinisterQueries"};
+
+// What the client's check lists: the not-yet-owned and the server's interfaces.
+std::set<std::string> NotYetOwnedInClient() {
+    std::set<std::string> listed = kNotYetOwned;
+    listed.insert(kServerServices.begin(), kServerServices.end());
+    return listed;
+}
+
+// What a check without a client lists (the server's, and one with no main object): the not-yet-owned
+// and the client's interfaces.
+std::set<std::string> NotYetOwnedWithoutClient() {
+    std::set<std::string> listed = kNotYetOwned;
+    listed.insert(kClientServices.begin(), kClientServices.end());
+    return listed;
+}
+
+// Hooks that stand in for owners not built yet, and the subsystem that will install each. The issue
+// that builds an owner installs its hooks and takes their lines out; the test fails while a line
+// names an installed hook, and when a hook that is not listed is left empty.
+const std::set<std::string> kNotYetOwnedShared = {
+};
+// Only the client installs these.
+const std::set<std::string> kClientOnly = {
+    "CreateStepHooks.Progress",
+};
+
+std::set<std::string> Visit(bool installed) {
+    std::set<std::string> out;
+    auto collect = [&](const char* set) {
+        return [&out, set, installed](const char* name, bool isSet) {
+            if (isSet == installed) out.insert(std::string(set) + "." + name);
+        };
+    };
+    CreateStepHooks().VisitHooks(collect("CreateStepHooks"));
+    return out;
+}
+
+// ---- The not-yet-owned check ----
+
+// A listed interface that a test installs as its owner would.
+class FakeGachaQueries : public testsupport::FakeService<cltGachaQueries> {
+public:
+    bool IsRareItem(SI32) override { return false; }
+};
+
+// What is owned in a program mode: each interface of the service list with whether its slot is
+// filled, the NotBuilt names the product sources hold and the ones reached at run time.
+struct sOwnership {
+    std::vector<std::pair<std::string, bool>> services;
+    std::set<std::string> stubs;
+    std::set<std::string> reached;
+};
+
+// Every NotBuilt("...") name in the product sources (the test, tool and benchmark folders and the
+// build folders are no product); read once per test program.
+std::set<std::string> ScanStubs(const std::filesystem::path& root) {
+    namespace fs = std::filesystem;
+    static const std::string call = "NotBuilt(\"";
+    std::set<std::string> out;
+    for (auto it = fs::recursive_directory_iterator(root); it != fs::recursive_directory_iterator(); ++it) {
+        const std::string name = it->path().filename().string();
+        if (it->is_directory()) {
+            if (it.depth() == 0 && (name == "tests" || name == "tools" || name == "bench" || name[0] == '.' ||
+                                    name.rfind("build", 0) == 0))
+                it.disable_recursion_pending();
+            continue;
+        }
+        const std::string ext = it->path().extension().string();
+        if (ext != ".cpp" && ext != ".h") continue;
+        std::ifstream in(it->path());
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        for (size_t at = text.find(call); at != std::string::npos; at = text.find(call, at + 1)) {
+            if (at > 0 && (std::isalnum(static_cast<unsigned char>(text[at - 1])) || text[at - 1] == '_')) continue;
+            const size_t first = at + call.size();
+            const size_t last = text.find('"', first);
+            if (last != std::string::npos && text.compare(last, 2, "\")") == 0) out.insert(text.substr(first, last - first));
+        }
+    }
+    return out;
+}
+
+const std::set<std::string>& SourceStubs() {
+    static const std::set<std::string> stubs = ScanStubs(VARDUN_SOURCE_ROOT);
+    return stubs;
+}
+
+sOwnership CurrentOwnership() {
+    sOwnership state;
+    size_t count = 0;
+    const sServiceEntry* entries = ServiceEntries(&count);
+    for (size_t i = 0; i < count; ++i) state.services.emplace_back(entries[i].szInterface, entries[i].Installed());
+    state.stubs = SourceStubs();
+    state.reached = NotBuiltReached();
+    return state;
+}
+
+// The problems of a state against the list: an owned entry still listed, an unowned one not listed,
+// a stub reached that the sources do not hold, a listed name that is neither.
+std::vector<std::string> NotYetOwnedProblems(const sOwnership& state, const std::set<std::string>& listed) {
+    std::vector<std::string> problems;
+    std::set<std::string> known;
+    for (const auto& [name, installed] : state.services) {
+        known.insert(name);
+        if (installed && listed.count(name)) problems.push_back(name + " is owned: take its line out");
+        if (!installed && !listed.count(name)) problems.push_back(name + " answers with its null object but is not listed");
+    }
+    for (const std::string& name : state.stubs) {
+        known.insert(name);
+        if (!listed.count(name)) problems.push_back(name + " is a NotBuilt stub but is not listed");
+    }
+    for (const std::string& name : state.reached)
+        if (!state.stubs.count(name)) problems.push_back(name + " was reached but no product source holds its stub");
+    for (const std::string& name : listed)
+        if (!known.count(name)) problems.push_back(name + " is listed but is neither an unowned interface nor a stub: owned?");
+    return problems;
+}
+
+class NotYetOwnedTest : public ::testing::Test {
+protected:
+    static std::unique_ptr<cltServer> MakeServer() {
+        cltServerSettings settings;
+        settings.uiServiceArea = ConstServiceArea_Korea;
+        return std::make_unique<cltServer>(settings);
+    }
+    void SetUp() override {
+        platform::SetErrorEcho(false);
+        testsupport::WriteItemFixtureFolder();
+        ClearNotBuiltReached();
+    }
+    void TearDown() override { platform::TakeRecordedErrors(); }
+
+    testsupport::TempGameFolder dir;
+    testsupport::CodePageScope codePage{platform::GetCodePage()};
+};
+
+}  // namespace
+
+// Per program mode: the client, and the server without its links. The map editor builds no main
+// object of its own yet, so its mode has no check until it does.
+TEST_F(NotYetOwnedTest, TheClientInstallsEveryHookItOwns) {
+    auto client = std::make_unique<cltClient>();
+    client->uiServiceArea = ConstServiceArea_Korea;
+    ASSERT_TRUE(client->Create());
+    EXPECT_EQ(Visit(false), kNotYetOwnedShared);
+    // a short run: two frames of the frame logic and of the interface drawing, past the entry
+    // dialogs (while one is shown the quest guide is not drawn)
+    for (SI32 index : {47, 49, 42})
+        if (CDialogBase* entry = client->GetDialog(index)) client->DestroyInterface(entry);
+    for (SI32 frame = 1; frame <= 2; ++frame) {
+        client->CurrentClock = 4000 * 50 * static_cast<UI32>(frame);
+        client->uiFrame = static_cast<UI32>(frame);
+        client->FrameLogic();
+        client->DrawInterfaceAndPresent();
+    }
+    EXPECT_EQ(NotYetOwnedProblems(CurrentOwnership(), NotYetOwnedInClient()), std::vector<std::string>{});
+    client.reset();
+    // nothing points at a freed client
+    for (const std::string& hook : kClientOnly) EXPECT_EQ(Visit(false).count(hook), 1u) << hook;
+    const sOwnership after = CurrentOwnership();
+    for (const auto& [name, installed] : after.services) {
+        if (kClientServices.count(name)) {
+            EXPECT_FALSE(installed) << name;
+        }
+    }
+}
+
+TEST_F(NotYetOwnedTest, TheServerCreateStepLeavesOnlyTheNotYetOwnedHooksEmpty) {
+    auto server = MakeServer();
+    ASSERT_TRUE(server->Create());
+    std::set<std::string> expected = kNotYetOwnedShared;
+    expected.insert(kClientOnly.begin(), kClientOnly.end());
+    EXPECT_EQ(Visit(false), expected);
+    // a short run: the script functions and a strike that lands on nobody
+    EXPECT_TRUE(server->RegisterLuaFunctions());
+    EXPECT_FALSE(server->HitOperation(1, nullptr, 1, nullptr, nullptr));
+    EXPECT_EQ(NotYetOwnedProblems(CurrentOwnership(), NotYetOwnedWithoutClient()), std::vector<std::string>{});
+}
+
+TEST_F(NotYetOwnedTest, TheCheckFailsWhenAnOwnedInterfaceGoesOrAListedOneIsInstalled) {
+    auto server = MakeServer();
+    ASSERT_TRUE(server->Create());
+    ASSERT_EQ(NotYetOwnedProblems(CurrentOwnership(), NotYetOwnedWithoutClient()), std::vector<std::string>{});
+
+    // a listed interface installed
+    auto gacha = std::make_unique<FakeGachaQueries>();
+    EXPECT_EQ(NotYetOwnedProblems(CurrentOwnership(), NotYetOwnedWithoutClient()),
+              std::vector<std::string>{"cltGachaQueries is owned: take its line out"});
+    // as the owner's issue leaves it: installed and its line out
+    std::set<std::string> owned = NotYetOwnedWithoutClient();
+    owned.erase("cltGachaQueries");
+    EXPECT_EQ(NotYetOwnedProblems(CurrentOwnership(), owned), std::vector<std::string>{});
+    // then the owned interface taken out
+    gacha.reset();
+    EXPECT_EQ(NotYetOwnedProblems(CurrentOwnership(), owned),
+              std::vector<std::string>{"cltGachaQueries answers with its null object but is not listed"});
+}
+
+TEST_F(NotYetOwnedTest, TheCheckFailsWhenAListedStubIsOwnedOrAnUnlistedOneExistsOrIsReached) {
+    // the owned interfaces are installed by the managers of a main object
+    auto server = MakeServer();
+    ASSERT_TRUE(server->Create());
+    const sOwnership real = CurrentOwnership();
+    ASSERT_TRUE(real.stubs.count("cltQuestManager::HasChristmasQuestCounter"));
+    ASSERT_EQ(NotYetOwnedProblems(real, NotYetOwnedWithoutClient()), std::vector<std::string>{});
+
+    sOwnership owned = real;  // the stub's body built: its literal is gone from the sources
+    owned.stubs.erase("cltQuestManager::HasChristmasQuestCounter");
+    EXPECT_EQ(NotYetOwnedProblems(owned, NotYetOwnedWithoutClient()),
+              std::vector<std::string>{"cltQuestManager::HasChristmasQuestCounter is listed but is neither an unowned interface nor a stub: owned?"});
+
+    sOwnership unlisted = real;  // a new stub without its line
+    unlisted.stubs.insert("cltVillageManager::IsWorldWar");
+    EXPECT_EQ(NotYetOwnedProblems(unlisted, NotYetOwnedWithoutClient()),
+              std::vector<std::string>{"cltVillageManager::IsWorldWar is a NotBuilt stub but is not listed"});
+
+    sOwnership reached = real;  // a name reached that no source holds
+    reached.reached.insert("cltNowhere::Method");
+    EXPECT_EQ(NotYetOwnedProblems(reached, NotYetOwnedWithoutClient()),
+              std::vector<std::string>{"cltNowhere::Method was reached but no product source holds its stub"});
+}

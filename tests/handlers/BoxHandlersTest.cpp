@@ -1,0 +1,137 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "client/dialogtable/DialogIndex.h"
+#include "handlers/BoxHandlers.h"
+#include "common/protocol/Msg8100BoxBodies.h"
+#include "tests/handlers/SocialHandlerFixture.h"
+
+namespace {
+
+using testsupport::MsgBuilder;
+
+class BoxHandlersTest : public testsupport::SocialFixture {
+protected:
+    void OpenDialog(SI16 index) {
+        RegisterPanel(index);
+        client->CreateInterface(index, false);
+    }
+    static MsgBuilder Roulette(SI16 unique, UI8 kind, UI16 count) {
+        sMsgCharRoulette m{};
+        m.siCharUnique = unique;
+        m.uiKind = kind;
+        m.uiValue = 9;
+        for (SI32 i = 0; i < MAX_CHARROULETTE_ENTRY; ++i) m.siEntry[i] = static_cast<SI16>(i + 1);
+        m.uiCount = count;
+        return std::move(MsgBuilder(GAMEMSG_RESPONSE_CHARROULETTE).Raw(&m, sizeof m));
+    }
+    static MsgBuilder Elixir(SI32 unique, SI32 minutes, UI8 multiple) {
+        return std::move(MsgBuilder(GAMEMSG_RESPONSE_ELIXIR_SET).I32(unique).I32(minutes).U8(multiple).Zeros(1).Zeros(14));
+    }
+};
+
+TEST(GameMinutes, MakeTheCalendarsYearsMonthsDaysAndClock) {
+    struct Case {
+        SI32 minutes;
+        UI32 year, month, day, hour, minute;
+    } cases[] = {{600000, 1, 2, 27, 16, 0}, {0, 0, 1, 1, 0, 0}, {518399, 0, 12, 30, 23, 59}, {1441, 0, 1, 2, 0, 1}};
+    for (const Case& c : cases) {
+        const cltDate d = DateFromMinutes(c.minutes);
+        EXPECT_EQ((std::vector<UI32>{d.uiYear, d.uiMonth, d.uiDay, d.uiHour, d.uiMinute}),
+                  (std::vector<UI32>{c.year, c.month, c.day, c.hour, c.minute}))
+            << c.minutes;
+    }
+}
+
+TEST_F(BoxHandlersTest, ARouletteOfAnotherSetsOnlyItsFlagAndTheOwnDialogTakesThirtyEntries) {
+    auto* other = AddOther(2, 55);
+    OpenDialog(DLG_CHARROULETTE);
+    Dispatch(Roulette(55, ROULETTE_START, 5));
+    EXPECT_EQ(other->clState.uiRoulette, 1);
+    EXPECT_EQ(me->clState.uiRoulette, 0);
+    EXPECT_TRUE(social->calls.empty());
+    Dispatch(Roulette(static_cast<SI16>(OwnUnique()), ROULETTE_START, 40));
+    std::string expected = "charroulette 40 9";
+    for (SI32 i = 1; i <= 30; ++i) expected += " " + std::to_string(i);
+    EXPECT_EQ(social->calls, (std::vector<std::string>{expected}));
+    Dispatch(Roulette(55, ROULETTE_STOP, 0));
+    EXPECT_EQ(other->clState.uiRoulette, 0);
+    EXPECT_EQ(me->clState.uiRoulette, 1);
+}
+
+TEST_F(BoxHandlersTest, TheElixirFollowsItsMultipleAndTheStatusDialogShowsTheOwnEnd) {
+    OpenDialog(DLG_ELIXIRSTATUS);
+    Dispatch(Elixir(0, 600000, 3));
+    EXPECT_EQ(me->clState.uiElixir, 1);
+    ASSERT_NE(me->pclElixir, nullptr);
+    EXPECT_EQ(me->pclElixir->uiMultiple, 3);
+    auto* other = AddOther(2, 55);
+    Dispatch(Elixir(55, 1000, 2));
+    EXPECT_EQ(other->clState.uiElixir, 1);
+    Dispatch(Elixir(OwnUnique(), 600000, 0));
+    EXPECT_EQ(me->clState.uiElixir, 0);
+    EXPECT_EQ(social->calls, (std::vector<std::string>{"elixir 1-2-27 16:0 x3", "elixir 1-2-27 16:0 x0"}));
+    OpenDialog(DLG_ELIXIRUSE);
+    Dispatch(Elixir(0, 10, 2));
+    EXPECT_FALSE(client->HasDialog(DLG_ELIXIRUSE));
+    EXPECT_EQ(Notices(), (std::vector<std::string>{"t5614/elixir x2"}));
+}
+
+TEST_F(BoxHandlersTest, BoxItemsGoIntoSlotsOneToSeventyNineOnly) {
+    cltItem item;
+    item.siUnique = 6300;
+    item.siItemNum = 2;
+    auto get = [&item](SI16 first, SI16 second) {
+        return std::move(MsgBuilder(GAMEMSG_RESPONSE_AMBERBOX_GET).I16(first).Zeros(2).Raw(&item, sizeof item).I16(second).Zeros(2).Raw(&item, sizeof item));
+    };
+    OpenDialog(DLG_AMBERBOX);
+    Dispatch(get(0, 80));
+    Dispatch(get(-1, 79));
+    EXPECT_EQ(Person().clCharItem.clItem[0].siUnique, 0);
+    EXPECT_EQ(Person().clCharItem.clItem[79].siUnique, 6300);
+    EXPECT_FALSE(client->HasDialog(DLG_AMBERBOX));
+}
+
+TEST_F(BoxHandlersTest, TheSelectBoxTakesACountOfOneToTwelveAndTheWonItemOfTheLongerForm) {
+    OpenDialog(DLG_NEWSELECTBOX);
+    for (SI16 count : {SI16(0), SI16(13), SI16(12)})
+        Dispatch(MsgBuilder(GAMEMSG_RESPONSE_NEWSELECTBOX_LIST).Zeros(2).I16(count).I16(77).Zeros(22));
+    cltItem item;
+    item.siUnique = 6301;
+    item.siItemNum = 1;
+    cltItem won = item;
+    won.siUnique = 6302;
+    won.siItemNum = 4;
+    MsgBuilder get(GAMEMSG_RESPONSE_NEWSELECTBOX_GET);
+    get.Raw(&item, sizeof item).I32(7).Raw(&item, sizeof item).I32(0).Raw(&won, sizeof won).Zeros(5);  // 265 bytes
+    Dispatch(get);
+    EXPECT_EQ(Person().clCharItem.clItem[7].siUnique, 6301);
+    EXPECT_EQ(social->calls, (std::vector<std::string>{"selectbox 12 77", "selectbox won 6302x4"}));
+}
+
+TEST_F(BoxHandlersTest, NoticesAndTheQuestion) {
+    AddItem(6300, "Gem");
+    AddItem(2781, "Gift");
+    Dispatch(MsgBuilder(GAMEMSG_RESPONSE_ITEMNOTICE).U8(1).Zeros(3).I32(6300).I16(3));
+    Dispatch(MsgBuilder(GAMEMSG_RESPONSE_ITEMNOTICE).U8(0).Zeros(3).I32(6300).I16(3));
+    Dispatch(MsgBuilder(GAMEMSG_RESPONSE_GIFTITEMNOTICE));
+    EXPECT_EQ(Notices(), (std::vector<std::string>{"t5614/3 Gem", "t5614/t9116", "t9766/gift Gift"}));
+    Dispatch(MsgBuilder(GAMEMSG_RESPONSE_YESORNO).Text("Mayor", 20).I32(0));
+    EXPECT_EQ(social->calls, (std::vector<std::string>{"yesorno Mayor 0:Mayor asks for "}));
+}
+
+TEST_F(BoxHandlersTest, TheNewMarketListNeedsResultZeroAndTheBuyWindow) {
+    auto list = [](UI8 result) {
+        return std::move(MsgBuilder(GAMEMSG_RESPONSE_NEWMARKET_ITEMLIST).U8(result).U8(0).I16(4).Zeros(12 + 50 * 112));
+    };
+    Dispatch(list(0));
+    OpenDialog(DLG_NEWMARKETUSERBUYSUB);
+    Dispatch(list(5));
+    Dispatch(list(0));
+    EXPECT_EQ(social->calls, (std::vector<std::string>{"market list 4"}));
+}
+
+}  // namespace

@@ -1,0 +1,398 @@
+// The connection handlers: the server's settings, its time, the game-ready stamp, leaving the game
+// server, letters, expired items and the game master's item list.
+#include "tests/handlers/HandlerFixture.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "client/dialogtable/DialogIndex.h"
+#include "common/protocol/Msg0100Connection.h"
+#include "common/logic/StandInManagers.h"
+#include "common/protocol/Msg5700Quest.h"
+#include "common/records/cltKindInfoSet.h"
+#include "client/ClientHooks.h"
+#include "interface/CInterfaceMgr.h"
+
+namespace testsupport {
+namespace {
+
+using Connection = HandlerFixture;
+
+MsgBuilder Settings(SI16 area) {
+    MsgBuilder m(GAMEMSG_RESPONSE_SERVER_SETTINGS);
+    m.I16(area).I16(0x1234).U8(9);
+    for (UI8 b = 1; b <= 6; ++b) m.U8(b);  // settings 0..5
+    m.U8(0xEE).I32(101).I32(102).I32(103);
+    for (UI8 b = 7; b <= 14; ++b) m.U8(b);
+    m.I32(77777).U16(0x1110).U8(18);
+    for (UI8 b = 22; b <= 25; ++b) m.U8(b);
+    return m;
+}
+
+TEST_F(Connection, SettingsApplyOnlyForTheClientsAreaCode) {
+    client->siMapDataAreaCode = 3;
+    Dispatch(Settings(5));
+    EXPECT_FALSE(client->bSettingsReceived);
+    EXPECT_EQ(client->uiWorldSetting[0], 0);
+    EXPECT_EQ(client->siWorldWord1, 0);
+
+    client->siRunTimeAreaCode = 6;  // set, and not the message's
+    Dispatch(Settings(3));
+    EXPECT_FALSE(client->bSettingsReceived);
+
+    client->siRunTimeAreaCode = 0;
+    Dispatch(Settings(3));
+    ASSERT_TRUE(client->bSettingsReceived);
+    EXPECT_EQ(client->siWorldWord1, 0x1234);
+    EXPECT_EQ(client->uiWorldByte, 9);
+    const UI8 expected[26] = {1, 2, 3, 4, 5, 6, 0, 7, 8, 9, 10, 11, 12, 13, 14, 0, 0x10, 0x11, 18, 0, 0, 0, 22, 23, 24, 25};
+    EXPECT_EQ(std::memcmp(client->uiWorldSetting, expected, sizeof expected), 0);
+    EXPECT_EQ(client->siServerNPCPriceRate[2], 103);
+    EXPECT_EQ(client->siWorldSettingValue, 77777);
+
+    // the second settings and setting 15
+    Dispatch(MsgBuilder(GAMEMSG_RESPONSE_SERVER_SETTINGS2).Raw("\x31\x32\x33\x34\x35\x36\x37\x38", 8));
+    Dispatch(MsgBuilder(GAMEMSG_RESPONSE_SERVER_SETTING15).U8(0x55));
+    EXPECT_EQ(client->uiWorldSetting[7], 0x31);
+    EXPECT_EQ(client->uiWorldSetting[14], 0x38);
+    EXPECT_EQ(client->uiWorldSetting[15], 0x55);
+}
+
+TEST_F(Connection, TheServersTimeIsWhatTheChatInputReads) {
+    const platform::SYSTEMTIME t{2031, 4, 2, 15, 13, 14, 15, 16};
+    MsgBuilder m(GAMEMSG_RESPONSE_SERVER_TIME);
+    m.Put(t);
+    Dispatch(m);
+    platform::SYSTEMTIME now{};
+    client->cltClient::GetServerTime(&now);
+    EXPECT_EQ(std::memcmp(&now, &t, sizeof t), 0);
+}
+
+TEST_F(Connection, GameReadyAtFrameZeroStampsOneAndReports331) {
+    client->uiFrame = 0;
+    client->CurrentClock = 5000;
+    Dispatch(MsgBuilder(GAMEMSG_RESPONSE_GAME_READY));
+    EXPECT_EQ(client->uiInputStamp, 1u);
+    EXPECT_EQ(client->calls, std::vector<std::string>{"report 331"});
+    client->uiFrame = 3;
+    Dispatch(MsgBuilder(GAMEMSG_RESPONSE_GAME_READY));
+    EXPECT_EQ(client->uiInputStamp, 5000u);
+    EXPECT_EQ(client->calls.size(), 1u);
+}
+
+// The client holds no link here: the link is already gone, and the reset still runs.
+TEST_F(Connection, LeavingClearsTheWorldAndReturnsToLoginAfter2000MsByThePassClock) {
+    ASSERT_EQ(client->GetGameSession(), nullptr);
+    RegisterPanel(89);
+    client->CreateInterface(DLG_NEWQUEST, false);
+    ASSERT_NE(client->GetDialog(DLG_NEWQUEST), nullptr);
+    client->bPersonDataReady = true;
+    client->SetGameState(GAMESTATE_IN_GAME);
+    client->CurrentClock = 10000;
+    Dispatch(MsgBuilder(GAMEMSG_RESPONSE_GAMESERVER_LEAVE));
+    map = nullptr;
+    EXPECT_EQ(cm->GetIDManager()->GetActiveNum(), 0);
+    EXPECT_EQ(maps->GetMap(kMapIndex), nullptr);
+    EXPECT_EQ(maps->GetCurrentMap(), nullptr);
+    EXPECT_EQ(client->GetDialog(DLG_NEWQUEST), nullptr);
+    EXPECT_FALSE(client->bPersonDataReady);
+    EXPECT_EQ(client->uiLinkByte[0], 1);
+    EXPECT_EQ(std::count(client->calls.begin(), client->calls.end(), "party reset"), 1);
+    EXPECT_EQ(client->GetGameState(), GAMESTATE_IN_GAME);  // not at once
+    client->StepLeaveReturn(11999);
+    EXPECT_EQ(client->GetGameState(), GAMESTATE_IN_GAME);
+    client->StepLeaveReturn(12000);
+    EXPECT_EQ(client->GetGameState(), GAMESTATE_LOGIN_START);
+    EXPECT_FALSE(client->IsLeaveReturnPending());
+}
+
+TEST_F(Connection, ExpiredItemsTellTheLetterDialogByDaysLeft) {
+    AddItem(5010, "Ring");
+    struct Case {
+        SI32 days;
+        std::vector<std::string> letters;
+    };
+    const Case cases[] = {{3, {}}, {2, {"Ring ends in 3"}}, {0, {"Ring ends in 1"}}, {-1, {"Ring ended"}}};
+    for (const Case& c : cases) {
+        client->letters.clear();
+        Dispatch(MsgBuilder(GAMEMSG_RESPONSE_ITEM_EXPIRED).I32(5010).I32(c.days));
+        EXPECT_EQ(client->letters, c.letters) << c.days;
+    }
+}
+
+TEST_F(Connection, TheItemListWithoutItemsShowsTexts882And883) {
+    Dispatch(MsgBuilder(GAMEMSG_RESPONSE_USER_ITEMS).I32(0).Zeros(80 * sizeof(cltItem)));
+    EXPECT_EQ(Notices(), std::vector<std::string>{"t882/t883"});
+}
+
+// A person's summary: every field in the text's order, unterminated texts ended at their field,
+// the summons by kind, the grade and extra lines; nothing for a map the client has no record of.
+TEST_F(Connection, TheUserInfoFillsItsTextInOrderOnAKnownMap) {
+    WriteTable("data/kindinfo_Unique.txt", "<data>\nnumber\tname\n1\tKIND_HERO\n2\tKIND_WOLF\n");
+    WriteTable("Data/KindInfo_Create.txt", "<data>\nkind\tcode\nKIND_HERO\tHERO\t0\t0\t1\nKIND_WOLF\tWOLF\t0\t0\t1\n");
+    const cltKindInfoSet* kinds = CreateKindInfoSet(client.get());
+    ASSERT_NE(kinds, nullptr);
+    sMapInfoColumns columns{};
+    columns.siMapType = 1;
+    maps->SetMapInfo(kMapIndex, columns);
+    sMsgUserInfo info{};
+    std::memcpy(info.szName, "Gamer", 5);
+    info.uiFlag60 = 1;
+    for (SI32 i = 0; i < 6; ++i) info.siValue64[i] = 64 + i;
+    info.SetSummonKind(0, 2);
+    info.SetSummonKind(2, 1);
+    info.siVillage = 5;  // no village manager: text 1287
+    info.uiGrade = 3;
+    info.uiExtra = 1;
+    std::memcpy(info.szText4286, "z", 1);
+    info.siValue4488 = 4488;
+    info.siValue4492 = 4492;
+    info.siValue4494 = 4494;
+    info.siValue4496 = 4496;
+    info.siValue4500 = 4500;
+    info.siMapIndex = kMapIndex;
+    info.siValue4506 = 4506;
+    info.siValue4508 = 4508;
+    info.siValue4510 = -7;
+    std::memcpy(info.szText4511, "p", 1);
+    std::memcpy(info.szText4531, "q", 1);
+    std::memcpy(info.szText4551, "x", 1);
+    std::memcpy(info.szText4575, "y", 1);
+    std::memcpy(info.szText4599, "r", 1);
+    std::memset(info.szText4619, 's', sizeof info.szText4619);  // no end of its own
+    info.siValue4640 = 4640;
+    std::memset(info.szText4642, 'w', sizeof info.szText4642);
+    Dispatch(MsgBuilder(GAMEMSG_RESPONSE_USER_INFO).Raw(&info, sizeof info));
+    auto* window = dynamic_cast<RecordingErrorPrint*>(client->GetDialog(DLG_ERRORPRINT1));
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->strTitle, "t882");
+    const std::string summons = std::string("\r\n1: ") + kinds->GetName(2) + "\r\n3: " + kinds->GetName(1);
+    EXPECT_EQ(window->strText, "Gamer|************|4488|4492|gm|www|4494|4496|4500|64,65,66,67,68,69||4506|4508|-7|p|q|r|" +
+                                   std::string(21, 's') + "|4640|" + summons + "|t1287|g3 h10|e1\r\na[x]b[y]c[z]|.");
+
+    // without summons, grades or extra lines the fallbacks
+    client->CloseDialog(DLG_ERRORPRINT1);
+    for (SI32 i = 0; i < 3; ++i) info.SetSummonKind(i, 0);
+    info.uiGrade = 9;
+    info.uiExtra = 0;
+    Dispatch(MsgBuilder(GAMEMSG_RESPONSE_USER_INFO).Raw(&info, sizeof info));
+    window = dynamic_cast<RecordingErrorPrint*>(client->GetDialog(DLG_ERRORPRINT1));
+    ASSERT_NE(window, nullptr);
+    EXPECT_NE(window->strText.find("|4640|t1287|t1287|t1287|t1287\r\na[x]b[y]c[z]|."), std::string::npos)
+        << window->strText;
+
+    // an unknown person, and a map without a record
+    client->CloseDialog(DLG_ERRORPRINT1);
+    info.siMapIndex = kMapIndex + 1;
+    Dispatch(MsgBuilder(GAMEMSG_RESPONSE_USER_INFO).Raw(&info, sizeof info));
+    EXPECT_EQ(client->GetDialog(DLG_ERRORPRINT1), nullptr);
+    info.siValue4488 = 0;
+    Dispatch(MsgBuilder(GAMEMSG_RESPONSE_USER_INFO).Raw(&info, sizeof info));
+    EXPECT_EQ(Notices(), std::vector<std::string>{"t882/t883"});
+}
+
+// The types whose handlers do nothing are taken without a report, unlike a type without one.
+TEST_F(Connection, TheDoNothingTypesAreTakenQuietly) {
+    for (UI16 type : {113, 132, 165, 167, 182, 203, 261, 292, 320, 322, 351, 7209, 7318})
+        Dispatch(MsgBuilder(type).I32(1).I32(2));
+    EXPECT_TRUE(platform::TakeRecordedErrors().empty());
+    EXPECT_TRUE(client->sent.empty());
+    Dispatch(MsgBuilder(7317).I32(1));
+    EXPECT_EQ(platform::TakeRecordedErrors().size(), 1u);
+}
+
+// A quest letter reports the going quest of condition 21 whose parameter the letter names.
+class LetterQuests : public cltQuestManager {
+public:
+    bool IsQuestGoing(SI32, SI32 kind, cltQuestGoing* going) override {
+        if (kind != 21) return false;
+        *going = {};
+        going->siQuestType = 4;
+        going->siQuestUnique = 40;
+        going->siPara1 = 600;
+        going->siPara2 = 9;
+        return true;
+    }
+};
+
+TEST_F(Connection, AQuestLetterOfTheGoingQuestsValueSendsTheProgressRequest) {
+    client->Install(MainManagerMember<cltQuestManager>(), new LetterQuests());
+    Dispatch(MsgBuilder(GAMEMSG_RESPONSE_LETTER).I16(6).I16(0).I16(599));
+    EXPECT_TRUE(client->sent.empty());
+    Dispatch(MsgBuilder(GAMEMSG_RESPONSE_LETTER).I16(5).I16(0).I16(600));
+    EXPECT_TRUE(client->sent.empty());
+    Dispatch(MsgBuilder(GAMEMSG_RESPONSE_LETTER).I16(6).I16(0).I16(600));
+    ASSERT_EQ(client->sent.size(), 1u);
+    const std::vector<UI8>& m = client->sent[0];
+    ASSERT_EQ(m.size(), 15u);
+    EXPECT_EQ(GetPacketType(m.data()), GAMEMSG_REQUEST_QUEST_PROGRESS);
+    const SI16 expected[5] = {4, 40, 21, 600, 9};
+    EXPECT_EQ(std::memcmp(m.data() + kPacketHeaderSize, expected, sizeof expected), 0);
+    EXPECT_EQ(std::count(client->calls.begin(), client->calls.end(), "mail"), 3);
+}
+
+// A letter that gives a text sounds and goes to the letter dialog; one without only sets the mail
+// mark; nothing at all in watch mode.
+TEST_F(Connection, ALetterWithATextSoundsAndGoesToTheLetterDialog) {
+    MainManager<cltNameValueTable>(client)->Add("SOUND_EFFECT_LETTER", 77);
+    client->letterText = "You have a letter";
+    Dispatch(MsgBuilder(GAMEMSG_RESPONSE_LETTER).I16(12).I16(8).I16(0).I16(0));
+    EXPECT_EQ(client->letters, std::vector<std::string>{"You have a letter"});
+    EXPECT_EQ(client->sounds, std::vector<SI32>{77});
+    EXPECT_EQ(client->calls, (std::vector<std::string>{"letter kind 12", "mail"}));
+
+    client->letterText.clear();
+    client->calls.clear();
+    client->sounds.clear();
+    Dispatch(MsgBuilder(GAMEMSG_RESPONSE_LETTER).I16(13).I16(8).I16(0).I16(0));
+    EXPECT_EQ(client->letters.size(), 1u);
+    EXPECT_TRUE(client->sounds.empty());
+    EXPECT_EQ(client->calls, (std::vector<std::string>{"letter kind 13", "mail"}));
+
+    client->letterText = "seen";
+    client->calls.clear();
+    client->bWatchMode = true;
+    Dispatch(MsgBuilder(GAMEMSG_RESPONSE_LETTER).I16(12).I16(8).I16(0).I16(0));
+    EXPECT_TRUE(client->calls.empty());
+    EXPECT_EQ(client->letters.size(), 1u);
+}
+
+// A message box that records what it is asked to show.
+struct BoxRecorder : RecordingPanel, CMsgBoxTarget {
+    BoxRecorder() : RecordingPanel(DLG_MSGBOX0) {}
+    void SetUp(const sMsgBox& request, const UI8*, SI16) override {
+        shown.push_back(std::string(request.szTitle) + "/" + request.szText + "/" + std::to_string(request.siKind) +
+                        (request.pOwner ? "" : " unowned"));
+        owners.push_back(request.pOwner);
+    }
+    static inline std::vector<std::string> shown;
+    static inline std::vector<CDialogController*> owners;
+};
+
+class ConnectionBoxes : public HandlerFixture {
+protected:
+    void SetUp() override {
+        HandlerFixture::SetUp();
+        InstallClientHooks(client.get());  // the interface manager opens the box through the client core
+        DialogClasses().Set(DLG_MSGBOX0, {[]() -> CDialogBase* { return new BoxRecorder(); }, nullptr, nullptr});
+        BoxRecorder::shown.clear();
+        BoxRecorder::owners.clear();
+    }
+    // An owner dialog keeps its own id, so the interface manager never takes it for the box.
+    template <SI16 Index>
+    void Owner() {
+        DialogClasses().Set(Index, {&recordingdetail::MakeAt<RecordingPanel, Index>, nullptr, nullptr});
+        client->CreateInterface(Index, false);
+    }
+    static MsgBuilder Merchant(SI16 result, SI16 percent, SI64 money, SI16 kind) {
+        MsgBuilder m(GAMEMSG_RESPONSE_MERCHANT_RESULT);
+        m.I16(result).I16(percent).Zeros(4).Raw(&money, sizeof money).I16(kind);
+        return m;
+    }
+};
+
+TEST_F(ConnectionBoxes, TheMerchantsResultByResultAndKind) {
+    Dispatch(Merchant(1, 50, 1234567, 0));
+    EXPECT_TRUE(BoxRecorder::shown.empty());  // no merchant dialog
+    Owner<60>();
+    struct Case {
+        SI16 result, percent;
+        SI64 money;
+        SI16 kind;
+        bool switch75;
+        std::string box;
+    };
+    const Case cases[] = {
+        {3, 0, 500, 1, true, "t2205/k1 500/1"},
+        {3, 0, 500, 2, true, "t2205/k2 500/1"},
+        {0, 100, 700, 5, true, "t2205/k5 700/1"},
+        {3, 0, 500, 4, true, "t2205/t5780/1"},
+        {3, 0, 500, 1, false, "t2205/t5780/1"},
+        {0, 100, 0, 1, true, "t2205/100% 0/1"},  // no money: the plain result
+        {-1, 0, 500, 1, true, "t2205/t5779/0"},
+        {1, 50, 1234567, 1, true, "t2205/50% 1,234,567/1"},
+        {2, 90, 5, 1, true, "t2205/90% 5/1"},
+    };
+    for (const Case& c : cases) {
+        BoxRecorder::shown.clear();
+        BoxRecorder::owners.clear();
+        client->SetCountrySwitch(Switch_SellToForeignMerchant, c.switch75);
+        Dispatch(Merchant(c.result, c.percent, c.money, c.kind));
+        EXPECT_EQ(BoxRecorder::shown, std::vector<std::string>{c.box}) << c.result << " " << c.kind;
+        ASSERT_EQ(BoxRecorder::owners.size(), 1u);
+        EXPECT_EQ(BoxRecorder::owners[0], client->GetDialog(DLG_FOREIGNMERCHANTNORMAL2));
+    }
+}
+
+TEST_F(ConnectionBoxes, TheHouseAsksThroughItsDialog) {
+    Owner<172>();
+    Dispatch(MsgBuilder(GAMEMSG_RESPONSE_HOUSE_ASK).I32(3).I32(40));
+    EXPECT_EQ(BoxRecorder::shown, std::vector<std::string>{"t5831/house 3 40/1"});
+    EXPECT_EQ(BoxRecorder::owners[0], client->GetDialog(DLG_HOUSE));
+}
+
+TEST_F(Connection, AFieldObjectChangesOnlyOnTheCurrentMap) {
+    Dispatch(MsgBuilder(GAMEMSG_RESPONSE_MAP_OBJECT).I16(kMapIndex + 1).I16(1).I16(2).Zeros(2).I16(3).U16(65535));
+    EXPECT_TRUE(client->calls.empty());
+    Dispatch(MsgBuilder(GAMEMSG_RESPONSE_MAP_OBJECT).I16(kMapIndex).I16(1).I16(2).Zeros(2).I16(3).U16(65535));
+    EXPECT_EQ(client->calls, std::vector<std::string>{"object 1 2 3 65535"});
+}
+
+TEST_F(Connection, TheRouletteResultNeedsItsDialog) {
+    auto spin = [] { return MsgBuilder(GAMEMSG_RESPONSE_ROULETTE).U8(9).Zeros(9).U16(4).U16(60000); };
+    Dispatch(spin());
+    EXPECT_TRUE(client->calls.empty());
+    RegisterPanel(157);
+    client->CreateInterface(DLG_ROULETTEGAME, false);
+    Dispatch(spin());
+    EXPECT_EQ(client->calls, std::vector<std::string>{"roulette 9 4 60000"});
+}
+
+TEST_F(Connection, RecommendationsOpenTheDialogOutsideQZTChinaAndNoticeTheRecommender) {
+    client->uiServiceArea = ConstServiceArea_QZTChina;
+    Dispatch(MsgBuilder(GAMEMSG_RESPONSE_RECOMMEND_ASK));
+    EXPECT_TRUE(client->calls.empty());
+    client->uiServiceArea = ConstServiceArea_Korea;
+    Dispatch(MsgBuilder(GAMEMSG_RESPONSE_RECOMMEND_ASK));
+    EXPECT_EQ(client->calls, std::vector<std::string>{"recommend open"});
+    client->calls.clear();
+    const char name[20] = "Alice";
+    Dispatch(MsgBuilder(GAMEMSG_RESPONSE_RECOMMENDED).Raw(name, sizeof name));
+    EXPECT_EQ(Notices(), std::vector<std::string>{"t1328/recommended by Alice"});
+    EXPECT_EQ(client->calls, std::vector<std::string>{"recommend close"});
+}
+
+TEST_F(Connection, PresentsAndThanksByKindWithTheMailMark) {
+    auto present = [](SI16 kind) {
+        sMsgPresent p{};
+        p.siKind = kind;
+        p.siValue = 12;
+        std::memset(p.szName, 'N', sizeof p.szName);  // unterminated: cut at the field
+        std::strcpy(p.szText, "thank you");
+        std::strcpy(p.szText2, "more");
+        return MsgBuilder(GAMEMSG_RESPONSE_PRESENT).Raw(&p, sizeof p);
+    };
+    const std::string name(19, 'N');
+    Dispatch(present(54));
+    Dispatch(present(55));
+    Dispatch(present(3));
+    EXPECT_EQ(client->calls, (std::vector<std::string>{"mail", "present 12 " + name + ":thank you:more", "mail",
+                                                       "thanks 12 " + name + ":thank you", "mail"}));
+}
+
+TEST_F(Connection, PersonalInformationInTheDialogsOrderWithTheGuildOrText1287) {
+    auto info = [](SI32 hasGuild, SI16 level) {
+        MsgBuilder m(GAMEMSG_RESPONSE_PERSONAL_INFO);
+        m.Zeros(2).Text("acct", 26).Text("Hero", 20).I32(hasGuild).Text("Lions", 20).I16(3).I16(4).I32(5).U8(6)
+            .Zeros(1).I16(level).I32(0).I32(0).I32(0).Text("about", 128).I32(0).I32(0).Text("town", 20).I32(0)
+            .Text(std::string(16, 'x'), 16).I32(-9);
+        return m;
+    };
+    Dispatch(info(1, 30));
+    Dispatch(info(0, 1));
+    const std::string tail = "|acct|about|town|" + std::string(16, 'x') + "|-9";
+    EXPECT_EQ(client->calls, (std::vector<std::string>{"info Hero|Lions|29|3|6" + tail, "info Hero|t1287|0|3|6" + tail}));
+}
+
+}  // namespace
+}  // namespace testsupport

@@ -1,0 +1,164 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "NLib/NPacket.h"
+#include "client/dialogtable/DialogIndex.h"
+#include "common/protocol/Msg6200Friends.h"
+#include "tests/handlers/SocialHandlerFixture.h"
+
+namespace {
+
+using testsupport::MsgBuilder;
+
+class FriendHandlersTest : public testsupport::SocialFixture {
+protected:
+    void SetUp() override {
+        SocialFixture::SetUp();
+        RegisterPanel(DLG_NEWFRIEND);
+        client->CreateInterface(DLG_NEWFRIEND, false);
+    }
+    cltFriendList& Friends() { return social->friends; }
+    void Befriend(SI32 slot, SI32 personId, const char* name, UI8 group, bool connected) {
+        Friends().clFriend[slot].Set(personId, name);
+        Friends().uiGroup[slot] = group;
+        Friends().uiByte[slot] = connected ? 1 : 0;
+    }
+    std::vector<UI16> SentTypes() const {
+        std::vector<UI16> out;
+        for (const auto& m : client->sent) out.push_back(GetPacketType(m.data()));
+        return out;
+    }
+    static MsgBuilder Add(SI16 slot, SI32 personId, const char* name, SI32 charId) {
+        MsgBuilder m(GAMEMSG_RESPONSE_FRIENDADD);
+        m.I16(slot).U8(2).Zeros(1).I32(personId).I32(charId).Text(name, 20).Zeros(8);
+        return m;
+    }
+};
+
+TEST_F(FriendHandlersTest, AddingAndRemovingKeepToTheHundredSlots) {
+    Dispatch(Add(4, 70, "Pal", 12));
+    EXPECT_EQ(Friends().clFriend[4].siPersonID, 70);
+    EXPECT_STREQ(Friends().clFriend[4].szName, "Pal");
+    EXPECT_EQ(Friends().uiGroup[4], 2);
+    EXPECT_EQ(Friends().uiByte[4], 1);
+    cltFriendList before;
+    before.Copy(&Friends());
+    for (SI16 slot : {SI16(-1), SI16(100), SI16(3000)}) {
+        Dispatch(Add(slot, 71, "Far", 0));
+        Dispatch(MsgBuilder(GAMEMSG_RESPONSE_FRIENDDEL).I16(slot).Zeros(2).I32(70));
+    }
+    Dispatch(Add(5, 0, "NoId", 0));
+    Dispatch(Add(5, 72, "", 0));
+    Dispatch(MsgBuilder(GAMEMSG_RESPONSE_FRIENDDEL).I16(4).Zeros(2).I32(99));  // another person
+    EXPECT_EQ(std::memcmp(&before, &Friends(), sizeof before), 0);
+    Dispatch(MsgBuilder(GAMEMSG_RESPONSE_FRIENDDEL).I16(4).Zeros(2).I32(70));
+    EXPECT_EQ(Friends().clFriend[4].siPersonID, 0);
+    EXPECT_EQ(SentTypes(), (std::vector<UI16>{GAMEMSG_REQUEST_FRIENDLIST, GAMEMSG_REQUEST_FRIENDLIST}));
+}
+
+TEST_F(FriendHandlersTest, GroupChangesNeedASlotAndAGroupInRangeAndTheSamePerson) {
+    Befriend(3, 70, "Pal", 1, false);
+    struct Case {
+        SI16 slot;
+        UI8 group;
+        SI32 personId;
+        UI8 expected;
+    } cases[] = {{3, 6, 70, 1}, {100, 2, 70, 1}, {-1, 2, 70, 1}, {3, 2, 71, 1}, {3, 5, 70, 5}, {3, 0, 70, 0}};
+    for (const Case& c : cases) {
+        Dispatch(MsgBuilder(GAMEMSG_RESPONSE_FRIENDCHANGEGROUP).I16(c.slot).U8(c.group).Zeros(1).I32(c.personId));
+        EXPECT_EQ(Friends().uiGroup[3], c.expected) << c.slot << " " << int(c.group);
+    }
+    EXPECT_EQ(client->sent.size(), 2u);
+}
+
+TEST_F(FriendHandlersTest, GroupNamesAreStoredOnlyWithAResultAndThenTheListIsAskedFor) {
+    MsgBuilder refused(GAMEMSG_RESPONSE_FRIENDCHANGEGROUPNAME);
+    Dispatch(refused.U8(0).Zeros(20).Text("Mates", 20).Zeros(60));
+    EXPECT_EQ(Friends().szGroupName[1][0], 0);
+    EXPECT_TRUE(client->sent.empty());
+    MsgBuilder stored(GAMEMSG_RESPONSE_FRIENDCHANGEGROUPNAME);
+    Dispatch(stored.U8(1).Zeros(20).Text("Mates", 20).Zeros(60));
+    EXPECT_STREQ(Friends().szGroupName[1], "Mates");
+    ASSERT_EQ(SentTypes(), (std::vector<UI16>{GAMEMSG_REQUEST_FRIENDLIST}));
+    EXPECT_EQ(client->sent[0].size(), 6u);
+}
+
+TEST_F(FriendHandlersTest, LoginAndLogoutMarkTheFriendAndTheLoginSoundsUnlessWatching) {
+    Befriend(7, 70, "Pal", 0, false);
+    Dispatch(MsgBuilder(GAMEMSG_RESPONSE_FRIENDLOGIN).U8(0).Zeros(3).I32(70).I32(15));
+    EXPECT_EQ(Friends().uiByte[7], 1);
+    EXPECT_EQ(Friends().siValue[7], 15);
+    EXPECT_EQ(social->calls, (std::vector<std::string>{"login Pal"}));
+    EXPECT_EQ(client->sounds, (std::vector<SI32>{81}));
+    Dispatch(MsgBuilder(GAMEMSG_RESPONSE_FRIENDLOGOUT).I32(70));
+    EXPECT_EQ(Friends().uiByte[7], 0);
+    EXPECT_EQ(Friends().siValue[7], 0);
+
+    client->bWatchMode = true;
+    Dispatch(MsgBuilder(GAMEMSG_RESPONSE_FRIENDLOGIN).U8(0).Zeros(3).I32(70).I32(15));
+    EXPECT_EQ(Friends().uiByte[7], 0);
+    EXPECT_EQ(client->sounds.size(), 1u);
+    EXPECT_EQ(client->sent.size(), 2u);
+}
+
+TEST_F(FriendHandlersTest, TheDetailListGoesToTheDialogWhole) {
+    MsgBuilder m(GAMEMSG_RESPONSE_FRIENDLIST);
+    std::vector<UI8> body(sizeof(sFriendListBody), 0);
+    Dispatch(m.Raw(body.data(), body.size()));
+    EXPECT_EQ(social->calls, (std::vector<std::string>{"friendlist 4400"}));
+}
+
+TEST_F(FriendHandlersTest, RequestsOfOthersAreQueuedButNotTheOwnOrIncomplete) {
+    auto request = [](SI32 charId, SI32 personId, const char* name) {
+        return std::move(MsgBuilder(GAMEMSG_RESPONSE_FRIENDADDREQUEST).U8(1).Zeros(3).I32(charId).I32(personId).Text(name, 21));
+    };
+    Dispatch(request(5, 70, "Asker"));
+    Dispatch(request(5, kOwnPersonId, "Me"));
+    Dispatch(request(0, 70, "Asker"));
+    Dispatch(request(5, 70, ""));
+    EXPECT_EQ(social->calls, (std::vector<std::string>{"request 1 5 70 Asker"}));
+}
+
+TEST_F(FriendHandlersTest, MemoAndElectionNotices) {
+    Dispatch(MsgBuilder(GAMEMSG_RESPONSE_FRIENDMEMOSET).U8(0));
+    Dispatch(MsgBuilder(GAMEMSG_RESPONSE_FRIENDMEMOSET).U8(1));
+    Dispatch(MsgBuilder(GAMEMSG_RESPONSE_VOTEKINGNOTICE).Zeros(2).Text("King", 5));
+    MsgBuilder none(GAMEMSG_RESPONSE_VOTEKINGRANK);
+    Dispatch(none.Zeros(480));
+    MsgBuilder two(GAMEMSG_RESPONSE_VOTEKINGRANK);
+    two.Text("Ann", 20).Text("Bob", 20).Zeros(18 * 20).I32(3).I32(8).Zeros(18 * 4);
+    Dispatch(two);
+    EXPECT_EQ(Notices(), (std::vector<std::string>{"t6778/t6781", "t6778/t6780", "t1409/vote King", "t5749/t5751",
+                                                   "t5749/[Ann 3][Bob 8]"}));
+}
+
+TEST_F(FriendHandlersTest, TheVoteCountStartsOnlyWithCandidatesAndATotalAndAsksWhileNotRunning) {
+    auto start = [](UI8 count, SI32 total) {
+        return std::move(MsgBuilder(GAMEMSG_RESPONSE_VOTESTATUS_START).Text("Ann", 20).Zeros(380).U8(count).Zeros(3).I32(total).I32(4));
+    };
+    Dispatch(start(0, 10));
+    Dispatch(start(21, 10));
+    Dispatch(start(2, 0));
+    Dispatch(start(2, 10));
+    Dispatch(MsgBuilder(GAMEMSG_RESPONSE_VOTESTATUS_COUNT).I32(6).I32(1));
+    EXPECT_EQ(social->calls, (std::vector<std::string>{"vote start Ann 2 10 4", "vote counts 2 6"}));
+    EXPECT_EQ(SentTypes(), (std::vector<UI16>{GAMEMSG_REQUEST_VOTESTATUS}));
+    social->voteRunning = true;
+    Dispatch(MsgBuilder(GAMEMSG_RESPONSE_VOTESTATUS_COUNT).I32(6).I32(1));
+    EXPECT_EQ(client->sent.size(), 1u);
+}
+
+TEST_F(FriendHandlersTest, ASpeechGoesOverALivingCharacterOnly) {
+    AddOther(2, 55);
+    MsgBuilder m(GAMEMSG_RESPONSE_ELECTIONSTUMP_START);
+    Dispatch(m.I32(55).Text("Title", 21).Text("Vote me", 256));
+    MsgBuilder gone(GAMEMSG_RESPONSE_ELECTIONSTUMP_START);
+    Dispatch(gone.I32(56).Text("Title", 21).Text("Vote me", 256));
+    Dispatch(MsgBuilder(GAMEMSG_RESPONSE_ELECTIONSTUMP_END).I32(55));
+    EXPECT_EQ(social->calls, (std::vector<std::string>{"speech 55 Title:Vote me", "speech end 55"}));
+}
+
+}  // namespace

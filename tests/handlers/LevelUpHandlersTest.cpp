@@ -1,0 +1,81 @@
+// A level-up of the player's summon names the command its kind teaches at the level; the own
+// level-up sets the mouse mode.
+#include "tests/handlers/HandlerFixture.h"
+
+#include "common/protocol/Msg0200CharState.h"
+#include "common/records/CharMakeInfo.h"
+
+namespace testsupport {
+namespace {
+
+class LevelUp : public HandlerFixture {
+protected:
+    // A character of kind 2 at id 2 (unique 300), the summon of the given owner's char unique.
+    HandlerChar* AddSummon(SI32 ownerUnique) {
+        auto* summon = new HandlerChar();
+        ownOthers.emplace_back(summon);
+        EXPECT_TRUE(cm->SetForeignChar(2, summon));
+        sCharIdentity identity{};
+        identity.uiIdentity = IDENTITY_SUMMON;
+        identity.siOwnerCharUnique = static_cast<SI16>(ownerUnique);
+        cltPersonInfo person;
+        person.clBI.SetKind(2);
+        summon->SetCharInfo(2, 300, 0, 0, 1, map, &identity, &person, nullptr);
+        summon->SetName("Pup");
+        cm->GetIDManager()->AddChar(2, 1, true, false);
+        SetCharIdOfUnique(300, 2);
+        return summon;
+    }
+    std::vector<std::string> Commands() const {
+        std::vector<std::string> out;
+        for (const auto& c : client->calls)
+            if (c.rfind("command", 0) == 0) out.push_back(c);
+        return out;
+    }
+};
+
+TEST_F(LevelUp, ThePlayersSummonShowsTheCommandItsKindTeachesAtTheLevel) {
+    WriteTable("TextMgr\\TextMgr.txt",
+               "Key\tKorea\tChina\tJapan\tEnglish\tTaiwan\n"
+               "8827\t#name# at #level# learns #command#\t-\t-\t-\t-\n"
+               "9100\tSit\t-\t-\t-\t-\n");
+    client->LoadTexts();
+    AddSummon(client->siMyCharUnique);
+    client->levelCommandText = 9100;
+    Dispatch(MsgBuilder(GAMEMSG_RESPONSE_LEVEL_UP).I16(300).I8(12));
+    EXPECT_EQ(Commands(), std::vector<std::string>{"command 2 12"});
+    EXPECT_EQ(Notices(), std::vector<std::string>{"/Pup at 12 learns Sit"});
+    EXPECT_EQ(client->siMouseMode, 0);  // only the own level-up sets it
+
+    // a level that teaches nothing shows nothing
+    client->levelCommandText = 0;
+    Dispatch(MsgBuilder(GAMEMSG_RESPONSE_LEVEL_UP).I16(300).I8(13));
+    EXPECT_EQ(Notices().size(), 1u);
+}
+
+TEST_F(LevelUp, AnotherOwnersSummonAsksForNoCommand) {
+    AddSummon(client->siMyCharUnique + 5);
+    client->levelCommandText = 9100;
+    Dispatch(MsgBuilder(GAMEMSG_RESPONSE_LEVEL_UP).I16(300).I8(12));
+    EXPECT_TRUE(Commands().empty());
+    EXPECT_TRUE(Notices().empty());
+}
+
+// The own level-up sets the mouse mode; below level 10 the beginner's two lines follow, except
+// for map data of area code 2.
+TEST_F(LevelUp, TheOwnLevelUpSetsTheMouseModeAndTheBeginnersLinesByAreaCode) {
+    SetCharIdOfUnique(me->GetCharUnique(), PLAYER_CHAR_ID);
+    const SI16 unique = static_cast<SI16>(me->GetCharUnique());
+    Dispatch(MsgBuilder(GAMEMSG_RESPONSE_LEVEL_UP).I16(unique).I8(51));
+    EXPECT_EQ(client->siMouseMode, 2);
+    EXPECT_TRUE(Commands().empty());
+    EXPECT_TRUE(HeadTexts().empty());
+    Dispatch(MsgBuilder(GAMEMSG_RESPONSE_LEVEL_UP).I16(unique).I8(5));
+    EXPECT_EQ(HeadTexts(), (std::vector<std::string>{"t916", "t917"}));
+    client->siMapDataAreaCode = 2;
+    Dispatch(MsgBuilder(GAMEMSG_RESPONSE_LEVEL_UP).I16(unique).I8(6));
+    EXPECT_EQ(HeadTexts().size(), 2u);
+}
+
+}  // namespace
+}  // namespace testsupport

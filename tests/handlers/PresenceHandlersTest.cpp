@@ -1,0 +1,587 @@
+// The game server's presence and state messages on a client in game: the own character (id 1,
+// unique 100) on map 7, a few kinds, and the handler families' table filled.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "client/dialogtable/DialogIndex.h"
+#include "handlers/CharStateHandlers.h"
+#include "handlers/LoginHandlers.h"
+#include "common/characters/cltCharClient.h"
+#include "common/protocol/Msg0000Welcome.h"
+#include "common/protocol/Msg0200Char.h"
+#include "common/protocol/Msg0200CharState.h"
+#include "common/combat/cltMagicManager.h"
+#include "common/map/MapClientServices.h"
+#include "common/records/MagicKindRecord.h"
+#include "common/records/cltKindInfoSet.h"
+#include "common/records/cltPersonInfo.h"
+#include "NLib/NotBuilt.h"
+#include "tests/client/ActionFixture.h"
+#include "graphics/DamageNumbers.h"
+#include "tests/support/MsgBuilder.h"
+#include "client/dialogtable/NoticeFaces.h"
+#include "client/dialogtable/ShopFaces.h"
+#include "tests/support/RecordingDialogs.h"
+
+namespace {
+
+using testsupport::MsgBuilder;
+
+constexpr SI32 kOwnUnique = 100;
+enum : SI32 { KIND_HERO = 1, KIND_WOLF = 2 };
+
+class PresenceTest : public testsupport::ActionFixture {
+protected:
+    void SetUp() override {
+        ActionFixture::SetUp();
+        testsupport::WriteTable("data/kindinfo_Unique.txt", "<data>\nnumber\tname\n1\tKIND_HERO\n2\tKIND_WOLF\n");
+        testsupport::WriteTable("Data/KindInfo_Create.txt",
+                                "<data>\nkind\tcode\nKIND_HERO\tHERO\t0\t0\t1\nKIND_WOLF\tWOLF\t0\t0\t1\n");
+        ASSERT_NE(CreateKindInfoSet(client.get()), nullptr);
+        ClientHandlerFamilies().Register(LoginHandlerRows());
+        ClientHandlerFamilies().Register(CharStateHandlerRows());
+        FillClientHandlerTable(client.get());
+        client->siMyCharUnique = kOwnUnique;
+        platform::TakeRecordedErrors();
+    }
+
+    void Send(const MsgBuilder& m) {
+        const std::vector<UI8> bytes = m.Bytes();
+        client->InBufferMessageOperation(bytes.data(), 1);
+    }
+
+    static sCharMakeInfo Record(SI32 kind, SI32 unique, bool person, SI32 x = 5, SI32 y = 6, SI32 mapIndex = kMapIndex) {
+        sCharMakeArgs args;
+        args.siKind = kind;
+        args.siCharUnique = unique;
+        args.siLevel = 1;
+        args.siX = x;
+        args.siY = y;
+        args.siMapIndex = mapIndex;
+        sCharMakeInfo info;
+        info.Set(args);
+        PutBits(info.uiKindWord, 0, 1, person ? 1u : 0u);
+        return info;
+    }
+    // A type 6 message of the records, each whole or as its head by its own bit 0.
+    static MsgBuilder MakeChar(const std::vector<sCharMakeInfo>& records) {
+        MsgBuilder m(GAMEMSG_RESPONSE_MAKECHAR);
+        for (const sCharMakeInfo& r : records) m.Raw(&r, r.IsPerson() ? sizeof r : kCharMakeHeadSize);
+        return m;
+    }
+    cltCharClient* CharOf(SI32 unique) {
+        const SI32 id = cm->CharIdFromUnique(unique);
+        return cm->IsValidCharId(id) ? cm->GetCharClient(id) : nullptr;
+    }
+    // Places a wolf of the unique at (x, y) through the buffer.
+    cltCharClient* PlaceWolf(SI32 unique, SI32 x, SI32 y) {
+        client->bSettingsReceived = true;
+        Send(MakeChar({Record(KIND_WOLF, unique, false, x, y)}));
+        client->RunHandlerTask();
+        return CharOf(unique);
+    }
+};
+
+TEST_F(PresenceTest, AHeadAndAPersonPushTwoWholeRecordsPlacedOnlyOnceAllowed) {
+    sCharMakeInfo wolf = Record(KIND_WOLF, 3001, false);
+    std::memset(reinterpret_cast<UI8*>(&wolf) + kCharMakeHeadSize, 0x5A, sizeof wolf - kCharMakeHeadSize);
+    Send(MakeChar({wolf, Record(KIND_HERO, 7, true, 8, 9)}));
+    ASSERT_EQ(client->GetPendingCharCount(), 2);
+    // past the head: the record's initial values, guild grade 3 and zeros
+    sCharMakeInfo initial;
+    initial.Init();
+    const sCharMakeInfo* head = client->GetPendingChar(0);
+    EXPECT_EQ(std::memcmp(reinterpret_cast<const UI8*>(head) + kCharMakeHeadSize,
+                          reinterpret_cast<const UI8*>(&initial) + kCharMakeHeadSize, sizeof initial - kCharMakeHeadSize),
+              0);
+    EXPECT_EQ(head->clGuild.uiGrade, 3);
+    EXPECT_EQ(client->GetPendingChar(1)->siCharUnique, 7);
+
+    client->RunHandlerTask();  // before the server's settings
+    EXPECT_EQ(client->GetPendingCharCount(), 2);
+    client->bSettingsReceived = true;
+    client->bVillageWait = true;
+    client->RunHandlerTask();
+    EXPECT_EQ(client->GetPendingCharCount(), 2);
+    client->bVillageWait = false;
+    client->RunHandlerTask();
+    EXPECT_EQ(client->GetPendingCharCount(), 0);
+    ASSERT_NE(CharOf(3001), nullptr);
+    ASSERT_NE(CharOf(7), nullptr);
+    EXPECT_EQ(CharOf(7)->GetX(), 8);
+}
+
+TEST_F(PresenceTest, PlacementMakesAPresentCharacterAgainAndDropsAnotherMapsRecord) {
+    cltCharClient* first = PlaceWolf(3001, 5, 6);
+    ASSERT_NE(first, nullptr);
+    Send(MakeChar({Record(KIND_WOLF, 3001, false, 9, 9), Record(KIND_WOLF, 3002, false, 5, 5, kMapIndex + 1)}));
+    client->RunHandlerTask();
+    ASSERT_NE(CharOf(3001), nullptr);
+    EXPECT_EQ(CharOf(3001)->GetX(), 9);
+    EXPECT_EQ(CharOf(3002), nullptr);
+    EXPECT_EQ(client->GetPendingCharCount(), 0);
+}
+
+TEST_F(PresenceTest, AppearingSmokeBitAndTheFullBuffer) {
+    for (SI32 i = 0; i < cltClient::kMaxPendingChars; ++i) {
+        sCharMakeInfo r = Record(KIND_WOLF, 3000 + i, false);
+        EXPECT_TRUE(client->PushCharBuffer(&r));
+    }
+    Send(MakeChar({Record(KIND_WOLF, 4000, false)}));
+    EXPECT_EQ(client->GetPendingCharCount(), cltClient::kMaxPendingChars);
+    EXPECT_NE(client->GetPendingChar(cltClient::kMaxPendingChars - 1)->siCharUnique, 4000);
+}
+
+TEST_F(PresenceTest, LeavingKeepsTheOwnCharacterAndRemovesAPendingRecordWithTheLastInItsPlace) {
+    Send(MsgBuilder(GAMEMSG_RESPONSE_DELCHAR).I32(kOwnUnique));
+    EXPECT_TRUE(cm->IsValidCharId(PLAYER_CHAR_ID));
+    Send(MakeChar({Record(KIND_WOLF, 3001, false), Record(KIND_WOLF, 3002, false), Record(KIND_WOLF, 3003, false)}));
+    Send(MsgBuilder(GAMEMSG_RESPONSE_DELCHAR).I32(3001));
+    ASSERT_EQ(client->GetPendingCharCount(), 2);
+    EXPECT_EQ(client->GetPendingChar(0)->siCharUnique, 3003);
+    EXPECT_EQ(client->GetPendingChar(1)->siCharUnique, 3002);
+    cltCharClient* wolf = PlaceWolf(3005, 5, 6);
+    ASSERT_NE(wolf, nullptr);
+    Send(MsgBuilder(GAMEMSG_RESPONSE_DELCHAR).I32(3005));
+    EXPECT_EQ(CharOf(3005), nullptr);
+}
+
+TEST_F(PresenceTest, EnteringAMapShowsTheKingOncePerRunAndAsksForTheMallEachTime) {
+    MainManager<cltNameValueTable>(client)->Add("SOUND_EFFECT_KING_LOGIN", 905);
+    MainManager<cltNameValueTable>(client)->Add("SOUND_EFFECT_WELCOME_TO_VARDUN", 906);
+    AddItem(500, 2);
+    sCharMakeInfo own = Record(KIND_HERO, kOwnUnique, true);
+    own.clPacked.clEntry[0].siValue = 500;
+    for (int i = 0; i < 2; ++i) Send(MsgBuilder(GAMEMSG_RESPONSE_SETMYCHAR).Raw(&own, sizeof own));
+    EXPECT_EQ(std::count(client->sounds.begin(), client->sounds.end(), 905), 1);
+    // before the own data came in, each entry greets
+    EXPECT_EQ(std::count(client->sounds.begin(), client->sounds.end(), 906), 2);
+    const std::vector<UI16> sent = SentTypes();
+    EXPECT_EQ(std::count(sent.begin(), sent.end(), GAMEMSG_REQUEST_ITEMMALL_EXIST), 2);
+    EXPECT_TRUE(client->bMapEntered);
+    map = nullptr;  // the entry freed the fixture's map
+}
+
+// 200: the message's tile against the character's, by its order.
+MsgBuilder State(SI32 unique, bool placeAtOnce, SI32 x, SI32 y, SI32 life = 50, SI32 recovery = 0) {
+    MsgBuilder m(GAMEMSG_RESPONSE_CHAR_STATE);
+    m.I16(static_cast<SI16>(unique)).I8(0).U8(placeAtOnce ? 1 : 0).I32(life).I32(recovery).I32(10);
+    m.I16(static_cast<SI16>(x)).I16(static_cast<SI16>(y)).U8(0).U8(0).U8(0);
+    return m;
+}
+
+TEST_F(PresenceTest, StateMovesAStoppedCharacterNearAndPlacesOneFarther) {
+    cltCharClient* wolf = PlaceWolf(3001, 5, 5);
+    ASSERT_NE(wolf, nullptr);
+    wolf->SetLife(100);
+    wolf->SetCurrentOrder(1);
+    wolf->clReservedOrder.uiKind = 0;
+    Send(State(3001, false, 9, 5));  // 4 tiles
+    EXPECT_EQ(wolf->clReservedOrder.uiKind, ORDER_MOVE);
+    EXPECT_EQ(wolf->GetX(), 5);
+    Send(State(3001, false, 10, 5));  // 5 tiles
+    EXPECT_EQ(wolf->GetX(), 10);
+    EXPECT_EQ(wolf->GetLife(), 50);
+
+    // the own character moves only on the place-at-once flag
+    Send(State(kOwnUnique, false, 12, 12));
+    EXPECT_EQ(me->GetX(), 5);
+    Send(State(kOwnUnique, true, 12, 12));
+    EXPECT_EQ(me->GetX(), 12);
+}
+
+TEST_F(PresenceTest, StateKeepsTheLargerPendingRecovery) {
+    me->siPendingLifeGain = 30;
+    Send(State(kOwnUnique, false, 5, 5, 50, 10));
+    EXPECT_EQ(me->siPendingLifeGain, 30);
+    Send(State(kOwnUnique, false, 5, 5, 50, 40));
+    EXPECT_EQ(me->siPendingLifeGain, 40);
+}
+
+MsgBuilder Status(SI32 unique, SI32 kind, bool on, SI32 v1 = 0, SI32 v2 = 0, SI32 v3 = 0) {
+    return std::move(MsgBuilder(GAMEMSG_RESPONSE_CHAR_EFFECT).I16(static_cast<SI16>(unique)).Zeros(2).I32(kind).U8(on ? 1 : 0)
+                         .Zeros(3).I32(v1).I32(v2).I32(v3));
+}
+
+TEST_F(PresenceTest, StatusKindsSetTheirFlagsAndSoundOnlyWhenSet) {
+    MainManager<cltNameValueTable>(client)->Add("SOUND_EFFECT_MAGIC_POISON_FIRE", 901);
+    MainManager<cltNameValueTable>(client)->Add("SOUND_EFFECT_MAGIC_FROZEN_FIRE", 902);
+    struct Case {
+        SI32 kind;
+        SI32 flag;
+        SI32 sound;  // 0: none
+    };
+    for (const Case c : {Case{1, 1, 901}, Case{7, 4, 901}, Case{14, 256, 0}, Case{15, 512, 902}}) {
+        client->sounds.clear();
+        Send(Status(kOwnUnique, c.kind, true, 33));
+        EXPECT_TRUE(me->clStatus.siStatus & c.flag) << c.kind;
+        EXPECT_EQ(client->sounds, c.sound ? std::vector<SI32>{c.sound} : std::vector<SI32>{}) << c.kind;
+        client->sounds.clear();
+        Send(Status(kOwnUnique, c.kind, false));
+        EXPECT_FALSE(me->clStatus.siStatus & c.flag) << c.kind;
+        EXPECT_TRUE(client->sounds.empty()) << c.kind;
+    }
+    Send(Status(kOwnUnique, 7, true, 33));
+    EXPECT_EQ(me->GetMana(), 33);
+    // the effect kind: on sets the value and its copy, off clears the value alone
+    Send(Status(kOwnUnique, 10, true, 33, 7));
+    EXPECT_EQ(me->siEffectValue, 7);
+    Send(Status(kOwnUnique, 10, false));
+    EXPECT_EQ(me->siEffectValue, 0);
+    EXPECT_EQ(me->siEffectValueCopy, 7);
+    Send(Status(kOwnUnique, 99, true));  // outside the kinds: nothing
+}
+
+TEST_F(PresenceTest, LifeZeroOfAnAbsentCharacterDropsItsPendingRecord) {
+    Send(MakeChar({Record(KIND_WOLF, 3001, false)}));
+    Send(MsgBuilder(GAMEMSG_RESPONSE_CHAR_LIFE).I16(3001).I16(0).I32(5).I32(0).I32(0));
+    EXPECT_EQ(client->GetPendingCharCount(), 1);
+    Send(MsgBuilder(GAMEMSG_RESPONSE_CHAR_LIFE).I16(3001).I16(0).I32(0).I32(0).I32(0));
+    EXPECT_EQ(client->GetPendingCharCount(), 0);
+}
+
+TEST_F(PresenceTest, AMissOrDodgeOnlyAddsDigits) {
+    g_DamageNumbers.Clear();
+    const SI32 life = me->GetLife();
+    Send(MsgBuilder(GAMEMSG_RESPONSE_HIT).I16(kOwnUnique).Zeros(2).I32(7).I32(1).I32(0).U8(0).U8(0).U8(1).U8(0).U8(0));
+    EXPECT_EQ(g_DamageNumbers.GetCount(), 1);
+    EXPECT_EQ(me->GetLife(), life);
+    Send(MsgBuilder(GAMEMSG_RESPONSE_HIT).I16(kOwnUnique).Zeros(2).I32(7).I32(1).I32(0).U8(0).U8(0).U8(0).U8(0).U8(0));
+    EXPECT_EQ(g_DamageNumbers.GetCount(), 2);
+    EXPECT_EQ(me->GetLife(), 1);
+    g_DamageNumbers.Clear();
+}
+
+TEST_F(PresenceTest, ExperienceBelowZeroStoresZero) {
+    Person().clIP.clCommon.siExp = 10;
+    Send(MsgBuilder(GAMEMSG_RESPONSE_GET_EXP).I16(kOwnUnique).U8(0).U8(0).I32(-25).I32(0));
+    // the own unique 100 is a person's
+    EXPECT_EQ(Person().clIP.clCommon.siExp, 0);
+    Send(MsgBuilder(GAMEMSG_RESPONSE_GET_EXP).I16(kOwnUnique).U8(0).U8(0).I32(12).I32(3));
+    EXPECT_EQ(Person().clIP.clCommon.siExp, 12);
+    EXPECT_EQ(Person().clIP.siFameExp, 3);
+}
+
+TEST_F(PresenceTest, MagicKindZeroClearsTheTargetRecordAndPvpKindsSetTheirValues) {
+    std::memset(me->uiMagicTarget, 7, sizeof me->uiMagicTarget);
+    Send(MsgBuilder(GAMEMSG_RESPONSE_CURRENT_MAGIC).I32(0));
+    for (UI8 b : me->uiMagicTarget) EXPECT_EQ(b, 0);
+
+    Send(MsgBuilder(GAMEMSG_RESPONSE_PVP_RECORD).U8(0).U8(0).I16(-1).I16(2).I16(3).I16(4).Zeros(2).I32(5));
+    EXPECT_EQ(std::vector<SI32>(me->siPVPResult, me->siPVPResult + 7), (std::vector<SI32>{0, 0, 0, -1, 2, 4, 5}));
+    Send(MsgBuilder(GAMEMSG_RESPONSE_PVP_RECORD).U8(1).U8(0).I16(6).I16(7).I16(-8).I16(9).Zeros(2).I32(10));
+    EXPECT_EQ(std::vector<SI32>(me->siPVPResult, me->siPVPResult + 7), (std::vector<SI32>{6, 7, -8, -1, 2, 9, 10}));
+    Send(MsgBuilder(GAMEMSG_RESPONSE_PVP_RECORD).U8(2).U8(0).I16(1).I16(1).I16(1).I16(1).Zeros(2).I32(1));
+    EXPECT_EQ(me->siPVPResult[0], 6);
+}
+
+TEST_F(PresenceTest, TiredStatusIsLoggedAndToldAndTheReviveQuestionSetsTheCloseFlag) {
+    dir.MakeDir("Config");
+    Send(MsgBuilder(GAMEMSG_RESPONSE_TIRED_STATUS).I16(0x0102));
+    EXPECT_EQ(client->uiTiredState, 2);
+    // the folder's name is matched to the existing one whatever its case
+    const char* name = "DoMsg_GAMEMSG_RESPONSE_TIRED_STATUS.txt";
+    const std::string text = dir.Exists(std::string("Config/") + name) ? dir.Read(std::string("Config/") + name)
+                                                                       : dir.Read(std::string("config/") + name);
+    EXPECT_NE(text.find("siNowTiredStatus:258 , uiTiredState : 2 "), std::string::npos) << text;
+
+    EXPECT_FALSE(client->IsDeathNoticePending());
+    Send(MsgBuilder(GAMEMSG_RESPONSE_REVIVE_ASK).Zeros(4).I16(2));
+    EXPECT_TRUE(client->IsDeathNoticePending());
+}
+
+TEST_F(PresenceTest, LevelUpOpensTheNoticeBoxAtTenAndAtThirtyOutsideChina) {
+    struct Case {
+        UI32 area;
+        SI8 level;
+        std::vector<SI32> kinds;
+    };
+    for (const Case& c : {Case{ConstServiceArea_Korea, 10, {6}}, Case{ConstServiceArea_Korea, 30, {6}},
+                          Case{ConstServiceArea_China, 30, {}}, Case{ConstServiceArea_China, 10, {6}},
+                          Case{ConstServiceArea_Korea, 11, {}}}) {
+        client->uiServiceArea = c.area;
+        client->CloseDialog(DLG_NOTICEBOX);
+        Send(MsgBuilder(GAMEMSG_RESPONSE_LEVEL_UP).I16(kOwnUnique).I8(c.level));
+        EXPECT_EQ(Person().clIP.clCommon.siLevel, c.level);
+        auto* box = dynamic_cast<testsupport::RecordingNoticeBox*>(client->GetDialog(DLG_NOTICEBOX));
+        EXPECT_EQ(box ? box->clKinds : std::vector<SI32>{}, c.kinds) << c.area << " " << int(c.level);
+    }
+    // level 0 is ignored
+    Send(MsgBuilder(GAMEMSG_RESPONSE_LEVEL_UP).I16(kOwnUnique).I8(0));
+    EXPECT_EQ(Person().clIP.clCommon.siLevel, 11);
+}
+
+TEST_F(PresenceTest, ReviveQuestionBoxKindFollowsTheDeathKindWithoutARevivalItem) {
+    Send(MsgBuilder(GAMEMSG_RESPONSE_REVIVE_ASK).Zeros(4).I16(2));
+    Send(MsgBuilder(GAMEMSG_RESPONSE_REVIVE_ASK).Zeros(4).I16(1));
+    AddItem(600, 12);
+    Person().clCharItem.clItem[20].siUnique = 600;
+    Person().clCharItem.clItem[20].siItemNum = 1;
+    Send(MsgBuilder(GAMEMSG_RESPONSE_REVIVE_ASK).Zeros(4).I16(2));
+    auto* box = dynamic_cast<testsupport::RecordingNoticeBox*>(client->GetDialog(DLG_NOTICEBOX));
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->clKinds, (std::vector<SI32>{33, 1, 5}));
+}
+
+TEST_F(PresenceTest, ACheckOfAnUnplacedCharacterDropsItsPendingRecord) {
+    Send(MakeChar({Record(KIND_WOLF, 3001, false)}));
+    Send(MsgBuilder(GAMEMSG_RESPONSE_CHAR_CHECK).I16(3001).Zeros(2).I32(1).Zeros(4));
+    EXPECT_EQ(client->GetPendingCharCount(), 1);
+    Send(MsgBuilder(GAMEMSG_RESPONSE_CHAR_CHECK).I16(3001).Zeros(2).I32(0).Zeros(4));
+    EXPECT_EQ(client->GetPendingCharCount(), 0);
+}
+
+}  // namespace
+
+// A magic order starts the player's cool time for a kind the table holds; a kind past the table's
+// end has no record and starts nothing.
+TEST_F(PresenceTest, MagicOrderStartsTheCoolTimeOnlyForAKindWithARecord) {
+    auto* magics = client->Install(MainManagerMember<cltMagicManager>(), new cltMagicManager(PROGRAMMODE_CLIENT));
+    cltMagicKindRecord r = {};
+    r.uiCategory = 1;
+    r.siDelay = 4;
+    ASSERT_TRUE(magics->SetMagicKind(5, r));
+    DialogClasses().Set(DLG_MAGICCOOLTIME, {&testsupport::recordingdetail::MakeAt<testsupport::RecordingPanel, DLG_MAGICCOOLTIME>, nullptr, nullptr});
+    client->CreateInterface(DLG_MAGICCOOLTIME, false);
+    ASSERT_NE(client->GetDialog(DLG_MAGICCOOLTIME), nullptr);
+    auto order = [&](SI16 kind) {
+        MsgBuilder m(GAMEMSG_RESPONSE_ORDER);
+        m.U8(9).Zeros(9).I16(kind).Zeros(8).I32(kOwnUnique);
+        return m;
+    };
+    for (SI16 kind : {SI16(115), SI16(30000), SI16(-3)}) {
+        ClearNotBuiltReached();
+        Send(order(kind));
+        EXPECT_EQ(NotBuiltReached().count("cltMagicCoolTimeFace::Start"), 0u) << kind;
+    }
+    ClearNotBuiltReached();
+    Send(order(5));
+    EXPECT_EQ(NotBuiltReached().count("cltMagicCoolTimeFace::Start"), 1u);
+}
+
+// The death text has no zero before the body's end: it is read up to the end, no further (the
+// sanitizer build sees any byte read past the message).
+namespace {
+struct DeathRecorder : testsupport::RecordingPanel, cltDeathFace {
+    DeathRecorder() : RecordingPanel(DLG_DEATH) {}
+    void Open(SI64 money, SI32 exp, const char* killer) override {
+        opened.push_back(std::to_string(money) + " " + std::to_string(exp) + " " + killer);
+    }
+    static inline std::vector<std::string> opened;
+};
+}  // namespace
+
+TEST_F(PresenceTest, DeathInfoTextWithoutAnEndStopsAtTheBodysEnd) {
+    DeathRecorder::opened.clear();
+    DialogClasses().Set(DLG_DEATH, {[]() -> CDialogBase* { return new DeathRecorder(); }, nullptr, nullptr});
+    for (const std::string& text : {std::string("killer"), std::string(300, 'k'), std::string()}) {
+        MsgBuilder m(GAMEMSG_RESPONSE_DEATH_INFO);
+        m.I32(1).I32(2).I32(3).U16(4);
+        if (!text.empty()) m.Raw(text.data(), static_cast<UI32>(text.size()));
+        Send(m);
+        // the money's low word first, then its high word
+        ASSERT_FALSE(DeathRecorder::opened.empty());
+        EXPECT_EQ(DeathRecorder::opened.back(), "8589934593 3 " + text.substr(0, 255)) << text.size();
+    }
+    EXPECT_EQ(DeathRecorder::opened.size(), 3u);
+}
+
+TEST_F(PresenceTest, ManaLifeAndClaimOfTheOwnSummonAndOtherCharacters) {
+    // the wolf is the player's summon in entry 1 of the own summon record
+    me->SetChildSummonUnique(3001);
+    sCharMakeInfo record = Record(KIND_WOLF, 3001, false);
+    record.clIdentity.uiIdentity = IDENTITY_SUMMON;
+    record.clIdentity.siOwnerCharUnique = static_cast<SI16>(me->GetCharUnique());
+    record.clIdentity.siOwnerPersonID = me->GetPersonID();
+    record.clIdentity.siSummonIndex = 1;
+    client->bSettingsReceived = true;
+    Send(MakeChar({record}));
+    client->RunHandlerTask();
+    cltCharClient* wolf = CharOf(3001);
+    ASSERT_NE(wolf, nullptr);
+    ASSERT_EQ(wolf->GetParentCharId(), PLAYER_CHAR_ID);
+    // mana of another character, the own character's recovery sound
+    Send(MsgBuilder(GAMEMSG_RESPONSE_CHAR_MANA).I16(3001).Zeros(2).I16(17).I16(0));
+    EXPECT_EQ(wolf->GetMana(), 17);
+    client->sounds.clear();
+    Send(MsgBuilder(GAMEMSG_RESPONSE_CHAR_MANA).I16(kOwnUnique).Zeros(2).I16(9).I16(3));
+    EXPECT_EQ(me->GetMana(), 9);
+    EXPECT_EQ(client->sounds.size(), 1u);
+
+    // a summon of the player's own character writes life and mana into its entry of the owner's record
+    Send(MsgBuilder(GAMEMSG_RESPONSE_CHAR_MANA).I16(3001).Zeros(2).I16(21).I16(0));
+    Send(MsgBuilder(GAMEMSG_RESPONSE_CHAR_LIFE).I16(3001).I16(0).I32(55).I32(0).I32(0));
+    const sSummon* entry = Person().clSummonInfo.GetSummon(1);
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->clIP.siMana, 21);
+    EXPECT_EQ(entry->clIP.siLife, 55);
+    EXPECT_EQ(Person().clSummonInfo.GetSummon(0)->clIP.siLife, 0);
+    Send(MsgBuilder(GAMEMSG_RESPONSE_GET_EXP).I16(3001).U8(0).U8(0).I32(40).I32(0));
+    EXPECT_EQ(entry->clIP.siExp, 40);
+
+    // a whole status record replaces the character's
+    MsgBuilder status(GAMEMSG_RESPONSE_CHAR_STATUS);
+    sCharStatus st;
+    st.siStatus = 0x240;
+    status.I16(3001).Zeros(2).Raw(&st, sizeof st);
+    Send(status);
+    EXPECT_EQ(wolf->clStatus.siStatus, 0x240);
+
+    // the claimer is stored with frame 1; 0 clears it
+    Send(MsgBuilder(GAMEMSG_RESPONSE_CHAR_CLAIM).I16(3001).I16(kOwnUnique));
+    EXPECT_EQ(wolf->clClaim.siClaimer, kOwnUnique);
+    EXPECT_EQ(wolf->clClaim.uiLastHitFrame, 1u);
+    Send(MsgBuilder(GAMEMSG_RESPONSE_CHAR_CLAIM).I16(3001).I16(0));
+    EXPECT_EQ(wolf->clClaim.siClaimer, 0);
+
+    // another character's form; the own one is skipped
+    Send(MsgBuilder(GAMEMSG_RESPONSE_CHAR_FORM).I32(3001).U8(101));
+    EXPECT_EQ(wolf->uiFormByte, 101);
+    me->uiFormByte = 0;
+    Send(MsgBuilder(GAMEMSG_RESPONSE_CHAR_FORM).I32(kOwnUnique).U8(101));
+    EXPECT_EQ(me->uiFormByte, 0);
+}
+
+// Entering a map once the own data came in keeps the own record at the new place, alive; the
+// placement puts it back on the new own character.
+TEST_F(PresenceTest, EnteringAMapKeepsTheOwnRecordAndThePlacementPutsItBack) {
+    client->bMyCharDataComplete = true;
+    Person().clIP.clCommon.siLife = 0;
+    client->SetCountrySwitch(Switch_Show_MapName, true);
+    sCharMakeInfo own = Record(KIND_HERO, kOwnUnique, true, 7, 8);
+    ClearNotBuiltReached();
+    Send(MsgBuilder(GAMEMSG_RESPONSE_SETMYCHAR).Raw(&own, sizeof own));
+    map = nullptr;
+    EXPECT_EQ(NotBuiltReached().count("cltIndunScoreFace::SetMapIndex"), 1u);
+    EXPECT_EQ(NotBuiltReached().count("cltSoundOnOffFace::ApplyOptions"), 0u);  // the own data came in
+    ASSERT_TRUE(client->bSavedState);
+    ASSERT_NE(client->pclSavedState, nullptr);
+    const cltPersonInfo& saved = *client->pclSavedState;
+    EXPECT_EQ(saved.clIP.clCommon.siLevel, 50);
+    EXPECT_EQ(saved.clBI.GetX(), 7);
+    EXPECT_EQ(saved.clBI.GetY(), 8);
+    EXPECT_EQ(saved.clBI.GetMapIndex(), kMapIndex);
+    EXPECT_EQ(saved.clIP.clCommon.siLife, 1);
+}
+
+// The minimap's full view survives the new map, and with it set a missing minimap opens; the
+// map's dialogs are refreshed at each entry.
+TEST_F(PresenceTest, EnteringAMapKeepsTheMinimapsViewAndRefreshesTheMapsDialogs) {
+    for (const bool full : {false, true}) {
+        MapScreen().bFullView = full;
+        client->CloseDialog(DLG_MINIMAP);
+        ClearNotBuiltReached();
+        sCharMakeInfo own = Record(KIND_HERO, kOwnUnique, true);
+        Send(MsgBuilder(GAMEMSG_RESPONSE_SETMYCHAR).Raw(&own, sizeof own));
+        EXPECT_EQ(MapScreen().bFullView, full);
+        EXPECT_EQ(client->GetDialog(DLG_MINIMAP) != nullptr, full);
+        EXPECT_EQ(NotBuiltReached().count("cltClient::RefreshMapDialogs"), 1u);
+    }
+    MapScreen().bFullView = false;
+    map = nullptr;
+}
+
+TEST_F(PresenceTest, PlacingTheOwnCharacterPutsTheKeptRecordBack) {
+    client->bMyCharDataComplete = true;
+    client->bSavedState = true;
+    client->pclSavedState = std::make_unique<cltPersonInfo>();
+    client->pclSavedState->CopyFrom(&Person());
+    client->pclSavedState->clIP.clCommon.siLevel = 77;
+    client->bSettingsReceived = true;
+    sCharMakeInfo own = Record(KIND_HERO, kOwnUnique, true, 7, 8);
+    ASSERT_TRUE(client->PushCharBuffer(&own));
+    client->RunHandlerTask();
+    const cltPersonInfo* placed = cm->GetPersonInfo(PLAYER_CHAR_ID);
+    ASSERT_NE(placed, nullptr);
+    EXPECT_EQ(placed->clIP.clCommon.siLevel, 77);
+}
+
+TEST_F(PresenceTest, ExperienceLinesAndTheFameNoticeFollowTheirBits) {
+    struct Case {
+        UI8 notice, more;
+        SI32 fame;
+        const char* reached;
+    };
+    struct SiegeRecorder : testsupport::RecordingPanel, cltSiegeWinFace {
+        SiegeRecorder() : RecordingPanel(DLG_SIEGEWIN) {}
+        void SetText(const char*) override {}
+    };
+    struct LetterRecorder : testsupport::RecordingPanel, cltShopLetterFace {
+        LetterRecorder() : RecordingPanel(DLG_LETTER1) {}
+        void AddLetter(const char* text, SI32 titleText) override {
+            letters.push_back(std::to_string(titleText) + ": " + text);
+        }
+        std::vector<std::string> letters;
+    };
+    DialogClasses().Set(DLG_SIEGEWIN, {[]() -> CDialogBase* { return new SiegeRecorder(); }, nullptr, nullptr});
+    DialogClasses().Set(DLG_LETTER1, {[]() -> CDialogBase* { return new LetterRecorder(); }, nullptr, nullptr});
+    for (const Case& c : {Case{1, 0, 0, "siege"}, Case{2, 0, 0, "siege"}, Case{0, 2, 0, "letter"},
+                          Case{0, 0, 0, nullptr}}) {
+        client->DestroyInterface(client->GetDialog(DLG_SIEGEWIN));
+        client->DestroyInterface(client->GetDialog(DLG_LETTER1));
+        Send(MsgBuilder(GAMEMSG_RESPONSE_GET_EXP).I16(kOwnUnique).U8(c.notice).U8(c.more).I32(5).I32(c.fame));
+        const bool siege = client->GetDialog(DLG_SIEGEWIN) != nullptr;
+        auto* letters = dynamic_cast<LetterRecorder*>(client->GetDialog(DLG_LETTER1));
+        EXPECT_EQ((siege ? 1u : 0u) + (letters ? 1u : 0u), c.reached ? 1u : 0u) << int(c.notice) << " " << int(c.more);
+        if (c.reached) {
+            EXPECT_TRUE(std::string(c.reached) == "siege" ? siege : letters != nullptr);
+        }
+        if (letters) {
+            // the second letter window, built at its own place, under the default title
+            EXPECT_EQ(letters->m_siX, 5);
+            EXPECT_EQ(letters->m_siY, 20);
+            ASSERT_EQ(letters->letters.size(), 1u);
+            EXPECT_EQ(letters->letters[0].substr(0, 3), "0: ");
+        }
+    }
+    Send(MsgBuilder(GAMEMSG_RESPONSE_GET_EXP).I16(kOwnUnique).U8(8).U8(0).I32(0).I32(4));
+    EXPECT_EQ(Person().clIP.siFameExp, 4);
+}
+
+TEST_F(PresenceTest, LevelUpRefreshesTheQuestNoticeOnlyWithItsSwitch) {
+    ClearNotBuiltReached();
+    Send(MsgBuilder(GAMEMSG_RESPONSE_LEVEL_UP).I16(kOwnUnique).I8(12));
+    EXPECT_EQ(NotBuiltReached().count("cltQuestNoticeFace::Refresh"), 0u);
+    client->SetCountrySwitch(Switch_ShowQuestNotice, true);
+    Send(MsgBuilder(GAMEMSG_RESPONSE_LEVEL_UP).I16(kOwnUnique).I8(13));
+    EXPECT_EQ(NotBuiltReached().count("cltQuestNoticeFace::Refresh"), 1u);
+}
+
+TEST_F(PresenceTest, SkillExperienceIsStoredForSkillsOneTo119AndAGainIsShown) {
+    cltSkillEntry& entry = Person().clCharSkill.clSkill[7];
+    entry.siSkillExp = 10;
+    Send(MsgBuilder(GAMEMSG_RESPONSE_SKILL_EXP).I16(7).Zeros(2).U8(3).U8(4).Zeros(2).I32(25));
+    EXPECT_EQ(entry.uiLevel, 3);
+    EXPECT_EQ(entry.uiReserved[0], 4);
+    EXPECT_EQ(entry.siSkillExp, 25);
+    for (SI16 skill : {SI16(0), SI16(120), SI16(-1)}) {
+        const cltPSkillInfo before = Person().clCharSkill;
+        Send(MsgBuilder(GAMEMSG_RESPONSE_SKILL_EXP).I16(skill).Zeros(2).U8(9).U8(9).Zeros(2).I32(99));
+        EXPECT_EQ(std::memcmp(&before, &Person().clCharSkill, sizeof before), 0) << skill;
+    }
+}
+
+// The name part is read up to its 20 bytes even when no zero ends it; the list hears of an absent
+// person too.
+TEST_F(PresenceTest, BasicInfoNamesAPersonHereAndTheListHearsOfEveryone) {
+    MsgBuilder named(GAMEMSG_RESPONSE_CHAR_BASICINFO);
+    named.I32(kOwnUnique).Raw("ABCDEFGHIJKLMNOPQRST", 20);
+    Send(named);
+    EXPECT_STREQ(Person().clBI.clPerson.GetName(), "ABCDEFGHIJKLMNOPQRS");  // the record keeps 19 and its end
+    MsgBuilder listed(GAMEMSG_RESPONSE_CHARLIST_INFO);
+    listed.I32(4321).Raw("Other", 5).Zeros(15);
+    client->CreateInterface(DLG_CHARLIST, false);
+    Send(listed);
+    EXPECT_STREQ(Person().clBI.clPerson.GetName(), "ABCDEFGHIJKLMNOPQRS");
+    auto* list = dynamic_cast<testsupport::RecordingCharList*>(client->GetDialog(DLG_CHARLIST));
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->clNames, std::vector<std::string>{"0 Other"});
+    EXPECT_EQ(list->siFillCalls, 1);
+    EXPECT_FALSE(list->bAskedNames);
+}

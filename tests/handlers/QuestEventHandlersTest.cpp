@@ -1,0 +1,129 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "client/dialogtable/DialogIndex.h"
+#include "common/protocol/Msg7900EventQuest.h"
+#include "common/protocol/Msg8100EventTime.h"
+#include "common/records/cltKindInfoSet.h"
+#include "tests/handlers/SocialHandlerFixture.h"
+
+namespace {
+
+using testsupport::MsgBuilder;
+using testsupport::RecordingNoticeBox;
+
+class QuestEventHandlersTest : public testsupport::SocialFixture {
+protected:
+    RecordingNoticeBox* Box() { return dynamic_cast<RecordingNoticeBox*>(client->GetDialog(DLG_NOTICEBOX)); }
+    static MsgBuilder Raccoon(SI32 kind, const char* first, const char* second, SI32 firstIndex, SI32 secondIndex) {
+        sMsgRaccoonEvent m{};
+        m.siNoticeKind = kind;
+        std::strcpy(m.szPlace[0], first);
+        std::strcpy(m.szPlace[1], second);
+        std::strcpy(m.szName, "Finder");
+        for (SI32 i = 0; i < MAX_RACCOON_POINT; ++i) {
+            m.siPoint[i][0] = 10 * i;
+            m.siPoint[i][1] = 10 * i + 1;
+        }
+        m.siPointIndex[0] = firstIndex;
+        m.siPointIndex[1] = secondIndex;
+        std::strcpy(m.szText, "told");
+        return std::move(MsgBuilder(GAMEMSG_RESPONSE_RACCOONEVENT).Raw(&m, sizeof m));
+    }
+    static MsgBuilder Mission(SI32 unique, SI16 kind, SI32 param, SI32 count) {
+        sMsgMissionQuestStart m{};
+        m.clQuest.siUnique = unique;
+        m.clQuest.clClearCond.siKind = kind;
+        m.clQuest.clClearCond.siPara1 = param;
+        m.clQuest.clClearCond.siPara2 = count;
+        m.siMissionValue = 44;
+        return std::move(MsgBuilder(GAMEMSG_RESPONSE_MISSIONQUEST_START).Raw(&m, sizeof m));
+    }
+};
+
+TEST_F(QuestEventHandlersTest, DonationResultsAndTheDonationQuest) {
+    for (SI32 result : {2, 0, 3}) Dispatch(MsgBuilder(GAMEMSG_RESPONSE_KINDBLOOM_DONATE).I32(result));
+    sMsgKindbloomQuestStart start{};
+    start.clCond.siKind = 3;
+    start.clCond.siPara2 = 15;
+    start.clReward.siMoney = 70;
+    Dispatch(MsgBuilder(GAMEMSG_RESPONSE_KINDBLOOM_QUESTSTART).Raw(&start, sizeof start));
+    social->condTexts = false;
+    Dispatch(MsgBuilder(GAMEMSG_RESPONSE_KINDBLOOM_QUESTSTART).Raw(&start, sizeof start));
+    Dispatch(MsgBuilder(GAMEMSG_RESPONSE_KINDBLOOM_QUESTREWARD).Raw(&start.clReward, sizeof start.clReward));
+    EXPECT_EQ(Notices(), (std::vector<std::string>{"t223/t7160", "t223/t7141", "t223/", "t7142/start cond21:3:15|money70",
+                                                   "t10152/reward money70"}));
+}
+
+TEST_F(QuestEventHandlersTest, AuctionEventKindsPickTheirBoxOrResult) {
+    const std::pair<SI32, SI32> events[] = {{6, 2}, {2, 3}, {1, 0}, {4, 1}, {4, 3}, {5, 0}, {6, 4}, {2, 7}, {3, 1}};
+    for (const auto& [kind, value] : events) Dispatch(MsgBuilder(GAMEMSG_RESPONSE_AUCTIONEVENT).I32(kind).I32(value));
+    EXPECT_EQ(social->calls, (std::vector<std::string>{"box 26", "auction 2", "box 18", "box 20", "box 23", "auction -1"}));
+}
+
+TEST_F(QuestEventHandlersTest, RaccoonLinesNameThePlacesWithTheirPairsAndSkipAnIndexOutsideTheTable) {
+    Dispatch(Raccoon(0, "Hill", "", 3, 11));
+    Dispatch(Raccoon(1, "Hill", "", -1, 0));
+    Dispatch(Raccoon(2, "", "", 0, 0));
+    Dispatch(Raccoon(3, "", "", 0, 0));
+    Dispatch(Raccoon(4, "", "", 0, 0));
+    Dispatch(Raccoon(5, "Hill", "Lake", 0, 0));
+    EXPECT_EQ(HeadTexts(), (std::vector<std::string>{"come to Hill(30, 31)", "come to ", "come to Hill", "found by Finder",
+                                                     "told", "t7682"}));
+}
+
+TEST_F(QuestEventHandlersTest, TheMissionQuestIsStoredAndOnlyTheOfferedOneOpensItsBox) {
+    testsupport::WriteTable("data/kindinfo_Unique.txt", "<data>\nnumber\tname\n1\tKIND_HERO\n2\tKIND_WOLF\n");
+    testsupport::WriteTable("Data/KindInfo_Create.txt", "<data>\nkind\tcode\nKIND_HERO\tHERO\t0\t0\t1\nKIND_WOLF\tWOLF\t0\t0\t1\n");
+    const cltKindInfoSet* kinds = CreateKindInfoSet(client.get());
+    ASSERT_NE(kinds, nullptr);
+    Dispatch(Mission(2, 3, 2, 15));
+    EXPECT_EQ(Person().clQuestInfo.clMissionQuestInfo.siUnique, 2);
+    EXPECT_EQ(Person().clQuestInfo.siMissionValue, 44);
+    EXPECT_TRUE(social->calls.empty());
+    Dispatch(Mission(1, 3, 2, 15));
+    EXPECT_EQ(social->calls, (std::vector<std::string>{"box 31"}));
+    ASSERT_NE(Box(), nullptr);
+    EXPECT_EQ(Box()->strText, "hunt 15 " + std::string(kinds->GetName(2)));
+    AddItem(6100, "Herb");
+    Dispatch(Mission(1, 4, 6100, 3));
+    EXPECT_EQ(Box()->strText, "gather 3 Herb");
+    Dispatch(Mission(1, 9, 6100, 3));
+    EXPECT_EQ(Box()->strText, "");
+}
+
+TEST_F(QuestEventHandlersTest, NamingLevelsKeepToTheFifteenTypes) {
+    for (SI32 type : {-1, 15, 14, 0}) Dispatch(MsgBuilder(GAMEMSG_RESPONSE_NAMINGQUEST_SUCCESS).I32(type).I32(3));
+    AddOther(2, 55);
+    Dispatch(MsgBuilder(GAMEMSG_RESPONSE_NAMINGQUEST_SETNAMING).I32(55).I32(4).I32(2));
+    Dispatch(MsgBuilder(GAMEMSG_RESPONSE_NAMINGQUEST_SETNAMING).I32(56).I32(4).I32(2));
+    EXPECT_EQ(social->calls, (std::vector<std::string>{"naming 14 3", "naming 0 3", "naming of 55 4 2"}));
+    EXPECT_TRUE(Notices().empty());  // no naming table
+}
+
+TEST_F(QuestEventHandlersTest, TheMonsterNoticeGivesTheTileOnlyToLevelsOneHundredToOneHundredTwo) {
+    auto* info = const_cast<sMapInfo*>(maps->GetMapInfo(kMapIndex));
+    ASSERT_NE(info, nullptr);
+    std::strcpy(info->szMapName, "Cave");
+    auto notice = [](SI32 kind) {
+        return std::move(MsgBuilder(GAMEMSG_RESPONSE_QUESTNOTICE).I32(9).I32(kMapIndex).I32(kind).I16(3).I16(4));
+    };
+    Dispatch(notice(1));
+    Person().clIP.clCommon.siLevel = 101;
+    Dispatch(notice(1));
+    Dispatch(notice(2));
+    Dispatch(notice(3));
+    EXPECT_EQ(social->calls, (std::vector<std::string>{"questnotice 0 t8867:seen at Cave", "questnotice 9 t8867:seen at Cave 3,4",
+                                                        "questnotice 0 t8878:t8879"}));
+}
+
+TEST_F(QuestEventHandlersTest, OnlyAFlaggedEventNoticeIsShown) {
+    Dispatch(MsgBuilder(GAMEMSG_RESPONSE_EVENTNOTICE).I32(0).Text("quiet", 6));
+    Dispatch(MsgBuilder(GAMEMSG_RESPONSE_EVENTNOTICE).I32(1).Text("loud", 5));
+    EXPECT_EQ(HeadTexts(), (std::vector<std::string>{"event: loud"}));
+}
+
+}  // namespace

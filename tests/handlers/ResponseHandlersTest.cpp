@@ -1,0 +1,293 @@
+// The server's response values: the general result table, the structure kinds' pending values, the
+// entries that test their parameters and the text results.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "NLib/NotBuilt.h"
+#include "client/ClientHooks.h"
+#include "client/dialogtable/DialogIndex.h"
+#include "client/frame/ClientFrame.h"
+#include "handlers/ResponseHandlers.h"
+#include "common/logic/StandInManagers.h"
+#include "common/map/cltVillageManager.h"
+#include "common/protocol/Msg1100Village.h"
+#include "platform/Random.h"
+#include "tests/handlers/HandlerFixture.h"
+
+namespace {
+
+using testsupport::HandlerFixture;
+using testsupport::MsgBuilder;
+
+constexpr SI32 kFailSound = 71;
+constexpr SI32 kSuccessSound = 72;
+
+// The message box, recording what it is asked to show.
+struct ResponseBox : testsupport::RecordingPanel, CMsgBoxTarget {
+    ResponseBox() : RecordingPanel(DLG_MSGBOX0) {}
+    void SetUp(const sMsgBox& request, const UI8*, SI16 length) override {
+        shown.push_back(std::string(request.szTitle) + "/" + request.szText + "/" + std::to_string(request.siKind) +
+                        "/" + std::to_string(request.siMsgNumber) + "/" + std::to_string(length));
+    }
+    static inline std::vector<std::string> shown;
+};
+
+class ResponseHandlersTest : public HandlerFixture {
+protected:
+    void SetUp() override {
+        HandlerFixture::SetUp();
+        InstallClientHooks(client.get());
+        DialogClasses().Set(DLG_MSGBOX0, {[]() -> CDialogBase* { return new ResponseBox(); }, nullptr, nullptr});
+        ResponseBox::shown.clear();
+        ClearNotBuiltReached();
+    }
+    // The text table of the test: each number with its text.
+    void Texts(const std::vector<std::pair<SI32, std::string>>& texts) {
+        std::string table = "Key\tKorea\tChina\tJapan\tEnglish\tTaiwan\n";
+        for (const auto& [key, t] : texts)
+            table += std::to_string(key) + "\t" + t + "\t" + t + "\t" + t + "\t" + t + "\t" + t + "\n";
+        testsupport::WriteTable("TextMgr\\TextMgr.txt", table);
+        client->LoadTexts();
+    }
+    void Value(SI16 kind, SI16 code, SI16 para1 = 0, SI16 para2 = 0) {
+        MsgBuilder m(GAMEMSG_RESPONSE_SERVERRESPONSEVALUE);
+        m.I16(kind).I16(code).I16(para1).I16(para2);
+        Dispatch(m);
+    }
+    void CharValue(SI16 code, const char* a, const char* b = "", const char* c = "") {
+        MsgBuilder m(GAMEMSG_RESPONSE_SERVERRESPONSECHARVALUE);
+        m.I16(0).I16(code).Text(a, 100).Text(b, 100).Text(c, 100);
+        Dispatch(m);
+    }
+    static std::vector<std::string> Captions() {
+        std::vector<std::string> out;
+        for (const auto& e : platform::TakeRecordedErrors()) out.push_back(e.caption + ":" + e.text);
+        return out;
+    }
+};
+
+// Every plain notice of the table: nothing without its title or its text, then its texts with its
+// sound; a text formatted with para1 receives it as a signed number.
+TEST_F(ResponseHandlersTest, EveryPlainNoticeNeedsBothTextsBeforeItsSound) {
+    std::vector<std::pair<SI32, std::string>> titles, both;
+    for (SI32 i = 0; i < ServerResponseEntryCount(); ++i) {
+        const sServerResponseEntry& e = ServerResponseEntry(i);
+        if (e.uiForm != SERVERRESPONSE_NOTICE && e.uiForm != SERVERRESPONSE_NOTICE_PARA1) continue;
+        titles.push_back({e.siTitle, "t" + std::to_string(e.siTitle)});
+    }
+    both = titles;
+    for (SI32 i = 0; i < ServerResponseEntryCount(); ++i) {
+        const sServerResponseEntry& e = ServerResponseEntry(i);
+        if (e.uiForm == SERVERRESPONSE_NOTICE) both.push_back({e.siText, "t" + std::to_string(e.siText)});
+        if (e.uiForm == SERVERRESPONSE_NOTICE_PARA1) both.push_back({e.siText, "n%d"});
+    }
+    // a number that is one row's title and another's text is in both tables: keep the rows apart
+    std::set<SI32> texts, titleNumbers;
+    for (SI32 i = 0; i < ServerResponseEntryCount(); ++i) {
+        texts.insert(ServerResponseEntry(i).siText);
+        titleNumbers.insert(ServerResponseEntry(i).siTitle);
+    }
+
+    SI32 checked = 0;
+    for (bool withTexts : {false, true}) {
+        Texts(withTexts ? both : titles);
+        for (SI32 i = 0; i < ServerResponseEntryCount(); ++i) {
+            const sServerResponseEntry& e = ServerResponseEntry(i);
+            if (e.uiForm != SERVERRESPONSE_NOTICE && e.uiForm != SERVERRESPONSE_NOTICE_PARA1) continue;
+            if (texts.count(e.siTitle) || titleNumbers.count(e.siText)) continue;
+            client->sounds.clear();
+            const size_t before = Notices().size();
+            Value(0, static_cast<SI16>(e.siCode), -7);
+            if (!withTexts) {
+                EXPECT_EQ(Notices().size(), before) << e.siCode;
+                EXPECT_TRUE(client->sounds.empty()) << e.siCode;
+                continue;
+            }
+            ++checked;
+            ASSERT_EQ(Notices().size(), before + 1) << e.siCode;
+            const std::string text = e.uiForm == SERVERRESPONSE_NOTICE ? "t" + std::to_string(e.siText) : "n-7";
+            EXPECT_EQ(Notices().back(), "t" + std::to_string(e.siTitle) + "/" + text) << e.siCode;
+            const std::string sound = e.pszSound ? e.pszSound : "";
+            if (sound == "SOUND_EFFECT_FAILURE") {
+                EXPECT_EQ(client->sounds, std::vector<SI32>{kFailSound}) << e.siCode;
+            } else if (sound == "SOUND_EFFECT_SUCCESS") {
+                EXPECT_EQ(client->sounds, std::vector<SI32>{kSuccessSound}) << e.siCode;
+            } else if (sound.empty()) {
+                EXPECT_TRUE(client->sounds.empty()) << e.siCode;
+            }
+        }
+    }
+    EXPECT_GT(checked, 200);
+    EXPECT_TRUE(Captions().empty());
+}
+
+TEST_F(ResponseHandlersTest, TheTableHoldsEachCodeOnceAndAnUnknownCodeIsReported) {
+    std::set<SI32> codes;
+    for (SI32 i = 0; i < ServerResponseEntryCount(); ++i) codes.insert(ServerResponseEntry(i).siCode);
+    EXPECT_EQ(codes.size(), 366u);
+    EXPECT_EQ(static_cast<SI32>(codes.size()), ServerResponseEntryCount());
+    platform::TakeRecordedErrors();
+    Value(0, 12345);
+    EXPECT_EQ(Captions(), std::vector<std::string>{"fdjf83:12345"});
+    EXPECT_TRUE(Notices().empty());
+}
+
+// The structure kinds keep the code, widened with its sign, for their manager's next pass.
+TEST_F(ResponseHandlersTest, StructureKindsLeaveTheCodePendingInTheirManager) {
+    std::vector<std::pair<SI32, cltStrManager*>> kinds = {
+        {1, client->Install(MainManagerMember<cltCityHallManager>(), new cltCityHallManager(cm, 2, 1, ""))},
+        {2, client->Install(MainManagerMember<cltBankManager>(), new cltBankManager(cm, 2, ""))},
+        {3, client->Install(MainManagerMember<cltStockManager>(), new cltStockManager(cm, 2, 3, ""))},
+        {4, client->Install(MainManagerMember<cltMarketManager>(), new cltMarketManager(cm, 2, 4, ""))},
+        {5, client->Install(MainManagerMember<cltHouseManager>(), new cltHouseManager(cm, 2, 5, ""))},
+        {6, client->Install(MainManagerMember<cltHuntManager>(), new cltHuntManager(cm, 2, 6, ""))},
+        {7, client->Install(MainManagerMember<cltPostOfficeManager>(), new cltPostOfficeManager(cm, 2, 7, ""))},
+        {9, client->Install(MainManagerMember<cltHorseMarketManager>(), new cltHorseMarketManager(cm, 2, 9, ""))},
+        {10, client->Install(MainManagerMember<cltRealEstateMarketManager>(),
+                             new cltRealEstateMarketManager(cm, 2, 10, ""))},
+        {11, client->Install(MainManagerMember<cltSummonMarketManager>(), new cltSummonMarketManager(cm, 2, 11, ""))},
+        {13, client->Install(MainManagerMember<cltLandManager>(), new cltLandManager(cm, 2, 13, ""))},
+        {14, client->Install(MainManagerMember<cltFeastManager>(), new cltFeastManager(cm, 2, 14, ""))},
+        {15, client->Install(MainManagerMember<cltSummonHeroMarketManager>(),
+                             new cltSummonHeroMarketManager(cm, 2, 15, ""))},
+        {16, client->Install(MainManagerMember<cltMineManager>(), new cltMineManager(cm, 2, 16, ""))},
+        {17, client->Install(MainManagerMember<cltGuildManager>(), new cltGuildManager(cm, 2, 17, ""))},
+        {18, client->Install(MainManagerMember<cltNewMarketManager>(), new cltNewMarketManager(cm, 2, 18, ""))},
+    };
+    for (const auto& [kind, manager] : kinds) {
+        Value(static_cast<SI16>(kind), static_cast<SI16>(100 + kind));
+        EXPECT_EQ(manager->GetPendingReturnValue(), 100 + kind) << kind;
+    }
+    Value(2, -5);
+    EXPECT_EQ(kinds[1].second->GetPendingReturnValue(), -5);
+    platform::TakeRecordedErrors();
+    for (SI16 kind : {8, 12, 19}) Value(kind, 1);
+    EXPECT_EQ(Captions(), (std::vector<std::string>{"OperateByServerResponseValue():8",
+                                                    "OperateByServerResponseValue():12",
+                                                    "OperateByServerResponseValue():19"}));
+    for (const auto& [kind, manager] : kinds) EXPECT_NE(manager->GetPendingReturnValue(), 1) << kind;
+}
+
+TEST_F(ResponseHandlersTest, EntriesShowTheTextTheirParametersPick) {
+    Texts({{195, "err"}, {201, "e550"}, {7773, "err2"}, {9834, "e600"}, {4314, "t4314"}, {443, "v%d"}});
+    struct Case {
+        SI16 code, para1, para2;
+        std::string shown;
+    };
+    const Case cases[] = {
+        {20000, 550, 0, "err/e550"},
+        {20000, 551, 0, "err/ErrorCode:551"},
+        {20001, 600, 0, "err2/e600"},
+        {12013, 250, 0, "SYSTEM/Packet Cmd:250 is Disabled."},
+        {12013, 7, 1, "SYSTEM/Packet Cmd:7 is Enabled."},
+        {12003, 1, 0, "/[MASTER] Village War Enabled"},
+        {12008, 0, 0, "/[MASTER] VoteCampagin Disabled"},
+        {12006, 12, 0, "/[12] Set QuestCount"},
+        {30012, 1, 0, "/[MASTER] SystemBuy Disabled"},
+        {9202, -3, 0, "t4314/v-3"},
+    };
+    for (const Case& c : cases) {
+        Value(0, c.code, c.para1, c.para2);
+        ASSERT_FALSE(Notices().empty()) << c.code;
+        EXPECT_EQ(Notices().back(), c.shown) << c.code << " " << c.para1;
+    }
+}
+
+// A village's name only for a unique 1..99 the village manager holds; any other the plain text.
+TEST_F(ResponseHandlersTest, TheVillageNoticesNameOnlyAKnownVillage) {
+    auto* villages =
+        client->Install(MainManagerMember<cltVillageManager>(), new cltVillageManager(PROGRAMMODE_CLIENT));
+    villages->AddVillage(3, "Ash", 0, 0, 0, 0, false, false);
+    Texts({{1891, "t1891"}, {5348, "in %s"}, {5349, "t5349"}, {5350, "t5350"}, {5351, "at %s"}, {5352, "t5352"}});
+    const struct {
+        SI16 code, para1;
+        const char* shown;
+    } cases[] = {
+        {2015, 3, "t1891/in Ash"}, {2015, 4, "t1891/t5349"}, {2015, 0, "t1891/t5349"},
+        {2016, 3, "t5350/at Ash"}, {2016, 100, "t5350/t5352"},
+    };
+    for (const auto& c : cases) {
+        Value(0, c.code, c.para1);
+        ASSERT_FALSE(Notices().empty()) << c.code;
+        EXPECT_EQ(Notices().back(), c.shown) << c.code << " " << c.para1;
+    }
+    EXPECT_EQ(NotBuiltReached().count("cltVillageManager::GetFlag100"), 0u);
+}
+
+// The code-page bytes of the literal text, shown as they are.
+TEST_F(ResponseHandlersTest, TheNoExchangeNoticeIsCodePageBytes) {
+    Texts({{5614, "t5614"}});
+    Value(0, 30208);
+    EXPECT_EQ(Notices(), std::vector<std::string>{"t5614/0\xB0\xB3\xB6\xF3 \xB1\xB3\xC8\xAF\xC0\xCC \xBE\xC8\xB5\xC8\xB4\xD9."});
+}
+
+TEST_F(ResponseHandlersTest, TheMapRecordBoxCarriesPara1AsItsData) {
+    Texts({{4903, "map"}, {5862, "%d-%d"}});
+    Value(0, 1910, 0);
+    EXPECT_TRUE(ResponseBox::shown.empty());
+    client->CreateInterface(DLG_NOTIFYMSG, false);  // the box's owner
+    Value(0, 1910, 1);
+    EXPECT_EQ(ResponseBox::shown, std::vector<std::string>{"map/0-0/1/1910/4"});
+}
+
+// The busy notice shows once in 30,000 ms of the pass clock, again within them only for para1 1.
+TEST_F(ResponseHandlersTest, TheBusyNoticeWaitsThirtySecondsUnlessAskedAgain) {
+    Texts({{221, "busy"}, {222, "wait"}});
+    client->CurrentClock = 1000;
+    Value(0, 1600, 0);
+    client->CurrentClock = 30999;
+    Value(0, 1600, 0);
+    EXPECT_EQ(Notices().size(), 1u);
+    Value(0, 1600, 1);
+    EXPECT_EQ(Notices().size(), 2u);
+    client->CurrentClock = 30999 + 30000;
+    Value(0, 1600, 0);
+    EXPECT_EQ(Notices().size(), 3u);
+    EXPECT_EQ(client->sounds, (std::vector<SI32>{kFailSound, kFailSound, kFailSound}));
+}
+
+// One draw of the game random source picks the text among the forty.
+TEST_F(ResponseHandlersTest, TheBonusTextIsOneDrawAmongForty) {
+    platform::SeedGameRand(99);
+    const SI32 picked = 9679 + platform::GameRand() % 40;
+    const SI32 after = platform::GameRand();
+    Texts({{picked, "bonus"}});
+    platform::SeedGameRand(99);
+    Value(0, 30207);
+    EXPECT_TRUE(NotBuiltReached().count("CNServerEventBonusDlg::SetText"));
+    EXPECT_EQ(platform::GameRand(), after);
+}
+
+TEST_F(ResponseHandlersTest, TextResultsFillTheirTags) {
+    Texts({{8451, "#limitnum#,#limitpercentup#,#limitpercentdown#"}, {235, "t235"}, {389, "t389"},
+           {8452, "b #limitnum#"}, {8935, "t8935"}, {8937, "#name1# #level# #itemname#"}});
+    CharValue(12009, "Fishing", "on");
+    CharValue(21254, "3", "10", "20");
+    CharValue(21255, "4");
+    CharValue(30103, "Ann", "12", "Sword");
+    EXPECT_EQ(Notices(), (std::vector<std::string>{"eventenable/Fishing is on", "t235/3,10,20", "t389/b 4",
+                                                   "t8935/Ann 12 Sword"}));
+    EXPECT_EQ(client->sounds, (std::vector<SI32>{kFailSound, kFailSound}));
+    platform::TakeRecordedErrors();
+    CharValue(77, "x");
+    EXPECT_EQ(Captions(), std::vector<std::string>{"OperateByServerResponseCharValue():77"});
+}
+
+// A text that runs to the body's end without its zero stops there.
+TEST_F(ResponseHandlersTest, AnUnterminatedTextStopsAtTheBodysEnd) {
+    MsgBuilder m(GAMEMSG_RESPONSE_SERVERRESPONSECHARVALUE);
+    m.I16(0).I16(12009).Raw("abc", 3);
+    Dispatch(m);
+    EXPECT_EQ(Notices(), std::vector<std::string>{"eventenable/abc is "});
+}
+
+TEST_F(ResponseHandlersTest, TheWebAddressStartsARequest) {
+    client->CreateScreenObjects(false);
+    CharValue(1531, "ftp://example.invalid/x");
+    EXPECT_TRUE(client->GetScreenObjects()->clWebAnswerCheck.IsPending());
+}
+
+}  // namespace

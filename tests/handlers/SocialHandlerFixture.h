@@ -1,0 +1,279 @@
+#pragma once
+// The handler fixture's client in game, with what the party, friend, quest and event dialogs not
+// built yet would be told recorded as lines, and the texts these handlers format.
+#include <cstdio>
+#include <initializer_list>
+#include <string>
+#include <utility>
+
+#include "common/protocol/Msg5800Party.h"
+#include "common/protocol/Msg6200Friends.h"
+#include "common/records/DateMoney.h"
+#include "tests/handlers/HandlerFixture.h"
+
+namespace testsupport {
+
+class SocialClient : public HandlerClient {
+public:
+    void SetPartyCreateInvite(SI32 personId, const char* name) override {
+        calls.push_back("invite " + std::to_string(personId) + " " + name);
+    }
+    void SetPartyJoinInvite(const char* name, SI32 personId, SI32 partyIndex) override {
+        calls.push_back("joininvite " + std::string(name) + " " + std::to_string(personId) + " " +
+                        std::to_string(partyIndex));
+    }
+    void CreatePartyView(SI32 partyIndex, bool playerLeads, const sPartyMemberBlock& leader,
+                         const sPartyMemberBlock& second) override {
+        calls.push_back("create " + std::to_string(partyIndex) + (playerLeads ? " leads " : " member ") +
+                        std::to_string(leader.siCharUnique) + " " + std::to_string(second.siCharUnique));
+    }
+    void JoinPartyView(SI32 partyIndex, UI16 rule) override {
+        calls.push_back("join " + std::to_string(partyIndex) + " " + std::to_string(rule));
+    }
+    void ClearPartyView() override { calls.push_back("clear"); }
+    void AddPartyMember(bool leader, SI32 unique, const char* name, SI16 slot, SI32 level, const sPartyPos& pos) override {
+        calls.push_back("add " + std::to_string(slot) + (leader ? " leader " : " ") + std::to_string(unique) + " " +
+                        name + " " + std::to_string(level) + " " + std::to_string(pos.siMapIndex));
+    }
+    void LeavePartyMember(SI32 unique, SI16 slot, bool expelled) override {
+        calls.push_back(std::string(expelled ? "expel " : "leave ") + std::to_string(unique) + " " + std::to_string(slot));
+    }
+    void ChangePartyLeader(SI32 unique, SI16 slot) override {
+        calls.push_back("leader " + std::to_string(unique) + " " + std::to_string(slot));
+    }
+    void SetPartyMemberExp(SI32 unique, SI16 slot, SI32 exp) override {
+        calls.push_back("exp " + std::to_string(unique) + " " + std::to_string(slot) + " " + std::to_string(exp));
+    }
+    void SetPartyItemRule(UI16 rule) override { calls.push_back("rule " + std::to_string(rule)); }
+    void NotifyPartyItem(SI32 unique, const cltItem& item) override {
+        calls.push_back("item " + std::to_string(unique) + " " + std::to_string(item.siUnique));
+    }
+    void SetPartyMemberPos(SI32 unique, const sPartyPos& pos) override {
+        calls.push_back("pos " + std::to_string(unique) + " " + std::to_string(pos.siMapIndex) + " " +
+                        std::to_string(pos.siX) + " " + std::to_string(pos.siY));
+    }
+    void SetPartyMemberLevel(SI32 unique, SI32 level) override {
+        calls.push_back("level " + std::to_string(unique) + " " + std::to_string(level));
+    }
+
+    cltFriendList* GetFriendRecord() override { return &friends; }
+    void AddFriendRequest(UI8 kind, SI32 charId, SI32 personId, const char* name) override {
+        calls.push_back("request " + std::to_string(kind) + " " + std::to_string(charId) + " " +
+                        std::to_string(personId) + " " + name);
+    }
+    void ShowFriendLogin(const char* name) override { calls.push_back(std::string("login ") + name); }
+    void FillFriendList(const UI8*, UI32 size) override { calls.push_back("friendlist " + std::to_string(size)); }
+    void SetFriendMemo(const char* text) override { calls.push_back(std::string("memo ") + text); }
+    void SetVoteCandidates(const UI8* block, UI32 size) override {
+        calls.push_back("candidates " + std::to_string(size) + " " + std::to_string(block[0]));
+    }
+    void SetCampaignSpeech(cltCharClient* who, const char* title, const char* text) override {
+        calls.push_back("speech " + std::to_string(who->GetCharUnique()) + " " + title + ":" + text);
+    }
+    void ClearCampaignSpeech(cltCharClient* who) override {
+        calls.push_back("speech end " + std::to_string(who->GetCharUnique()));
+    }
+    void StartVoteStatus(const char (*names)[20], SI32 count, SI32 total, SI32 value) override {
+        calls.push_back("vote start " + std::string(names[0]) + " " + std::to_string(count) + " " +
+                        std::to_string(total) + " " + std::to_string(value));
+    }
+    bool SetVoteCounts(const SI32* counts, SI32 count) override {
+        calls.push_back("vote counts " + std::to_string(count) + " " + std::to_string(counts[0]));
+        return voteRunning;
+    }
+    void SetDailyQuestList(SI32 family, const UI8*, UI32 size) override {
+        calls.push_back("dq list " + std::to_string(family) + " " + std::to_string(size));
+    }
+    void ShowDailyQuestCurrent(SI32 family, bool requestList) override {
+        calls.push_back("dq current " + std::to_string(family) + (requestList ? " ask" : ""));
+    }
+    void ShowDailyQuestResult(SI32 family, const char* text) override {
+        calls.push_back("dq result " + std::to_string(family) + " " + text);
+    }
+    void ShowDailyQuestReward(SI32 family, const cltItem& item, SI32 exp, SI32 second, SI64 money) override {
+        calls.push_back("dq reward " + std::to_string(family) + " " + std::to_string(item.siUnique) + "x" +
+                        std::to_string(item.siItemNum) + " " + std::to_string(exp) + " " + std::to_string(second) +
+                        " " + std::to_string(money));
+    }
+    void SetHeadChatProgressLine(const char* text) override { progress.emplace_back(text); }
+    std::vector<std::string> progress;
+    bool GetQuestClearCondText(SI32 type, const cltQuestClearCondition& cond, char* out, SI32 size) override {
+        if (!condTexts) return false;
+        std::snprintf(out, static_cast<size_t>(size), "cond%d:%d:%d", type, cond.siKind, cond.siPara2);
+        return true;
+    }
+    bool GetQuestRewardText(const cltQuestReward& reward, char* out, SI32 size) override {
+        std::snprintf(out, static_cast<size_t>(size), "money%lld", static_cast<long long>(reward.siMoney));
+        return true;
+    }
+    void SetNamingLevel(SI32 type, SI32 level) override {
+        calls.push_back("naming " + std::to_string(type) + " " + std::to_string(level));
+    }
+    void SetSelectedNaming(cltCharClient* who, SI32 type, SI32 level) override {
+        calls.push_back("naming of " + std::to_string(who->GetCharUnique()) + " " + std::to_string(type) + " " +
+                        std::to_string(level));
+    }
+    void ShowAuctionEvent(SI32 result) override { calls.push_back("auction " + std::to_string(result)); }
+    void ShowQuestNotice(SI32 kind, const char* title, const char* text) override {
+        calls.push_back("questnotice " + std::to_string(kind) + " " + title + ":" + text);
+    }
+    bool condTexts = true;
+    void ShowRareItem(const cltItem& item, const char* name, const char* title, const char* text) override {
+        calls.push_back("rare " + std::to_string(item.siUnique) + " " + name + " " + title + ":" + text);
+    }
+    void ShowRareNotice(const cltItem* item, const char* name, const char* title, const char* text, SI32, SI32,
+                        SI32) override {
+        calls.push_back("rarenotice " + std::to_string(item ? item->siUnique : 0) + " " + name + " " + title + ":" + text);
+    }
+    void SetDungeonHallOfFame(const UI8*, UI16 page, const sBoardPage& view) override {
+        calls.push_back("hof " + std::to_string(page) + " " + view.szText + (view.bPrevious ? " <" : "") +
+                        (view.bNext ? " >" : ""));
+    }
+    void SetDungeonRanking(const UI8*, UI16 page, const sBoardPage& view) override {
+        calls.push_back("ranking " + std::to_string(page) + " " + view.szText + (view.bPrevious ? " <" : "") +
+                        (view.bNext ? " >" : ""));
+    }
+    void SetDungeonRunInfo(const UI8* record) override { calls.push_back("run " + std::to_string(record[12])); }
+    void ShowBlackWarReward(SI32 first, SI32 countOrRank, SI64 money, bool flagNotOne, bool rank) override {
+        calls.push_back(std::string(rank ? "rankreward " : "reward ") + std::to_string(first) + " " +
+                        std::to_string(countOrRank) + " " + std::to_string(money) + (flagNotOne ? " !1" : ""));
+    }
+    void ShowBuffRoulette(UI8 result, SI32 value) override {
+        calls.push_back("buffroulette " + std::to_string(result) + " " + std::to_string(value));
+    }
+    void StartCharRoulette(UI16 count, const SI16* entries, UI16 value) override {
+        std::string t = "charroulette " + std::to_string(count) + " " + std::to_string(value);
+        for (SI32 i = 0; i < 30; ++i) t += " " + std::to_string(entries[i]);
+        calls.push_back(t);
+    }
+    void StartNewYearRoulette(SI16 count, const SI16* entries, SI16 value, UI16 second) override {
+        calls.push_back("newyearroulette " + std::to_string(count) + " " + std::to_string(entries[49]) + " " +
+                        std::to_string(value) + " " + std::to_string(second));
+    }
+    void AskYesOrNo(const char* name, SI32 village, const char* text) override {
+        calls.push_back("yesorno " + std::string(name) + " " + std::to_string(village) + ":" + text);
+    }
+    void ShowElixirStatus(const cltDate& end, UI8 multiple, const SI16*) override {
+        calls.push_back("elixir " + std::to_string(end.uiYear) + "-" + std::to_string(end.uiMonth) + "-" +
+                        std::to_string(end.uiDay) + " " + std::to_string(end.uiHour) + ":" + std::to_string(end.uiMinute) +
+                        " x" + std::to_string(multiple));
+    }
+    void SetSelectBoxList(SI16 count, const SI16* uniques) override {
+        calls.push_back("selectbox " + std::to_string(count) + " " + std::to_string(uniques[0]));
+    }
+    void SetSelectBoxResult(SI16 unique, SI16 count) override {
+        calls.push_back("selectbox won " + std::to_string(unique) + "x" + std::to_string(count));
+    }
+    void SetNewMarketList(SI16 pages, const UI8*) override { calls.push_back("market list " + std::to_string(pages)); }
+    cltFriendList friends;
+    bool voteRunning = false;
+};
+
+// The handler fixture built around the recording client above, with its own texts: every number
+// listed reads "t<n>", the formats as given.
+class SocialFixture : public HandlerFixture {
+protected:
+    void SetUp() override {
+        platform::SetErrorEcho(false);
+        g_clClientSettings = sClientSettings();
+        g_clClientSettings.bInterfaceSwitch = true;
+        RegisterClientProgram();
+        RegisterRecordingDialogs();
+        WriteSocialTexts();
+        social = new SocialClient();
+        client.reset(social);
+        client->siProgramMode = PROGRAMMODE_CLIENT;
+        client->siDevRegion = DEVREGION_KOREA;
+        client->CreateLogWriter();
+        client->LoadTexts();
+        CreateNameValueTable(client.get());
+        for (const auto& [name, number] : kSocialSounds) MainManager<cltNameValueTable>(client)->Add(name, number);
+        items = client->Install(MainManagerMember<cltItemManager>(), new cltItemManagerClient(nullptr, PROGRAMMODE_CLIENT));
+        items->InitItemTypes();
+        maps = client->Install(MainManagerMember<cltMapManager>(), new FakeMapManager(PROGRAMMODE_CLIENT, 0, nullptr));
+        cm = client->Install(MainManagerMember<cltCharManager>(), new cltCharManager(PROGRAMMODE_CLIENT));
+        client->pclCharTable = cm;
+        client->Install(MainManagerMember<cltScreenMsg>(), new cltScreenMsg());
+        client->Install(MainManagerMember<CInterfaceMgr>(), new CInterfaceMgr());
+        map = new cltMapClient(kMapIndex, 1, 20, 20, 0, 0, nullptr, nullptr, nullptr);
+        maps->SetMap(kMapIndex, map);
+        maps->SetCurrentMap(kMapIndex);
+        me = new HandlerChar();
+        ownMe.reset(me);
+        EXPECT_TRUE(cm->SetForeignChar(1, me));
+        cltPersonInfo person;
+        person.clBI.SetKind(1);
+        person.clBI.SetMapIndex(kMapIndex);
+        person.clBI.clPerson.Set(kOwnPersonId, "Hero");
+        person.clIP.clCommon.siLevel = 50;
+        me->SetCharInfo(1, 100, 0, 0, 1, map, nullptr, &person, nullptr);
+        cm->GetIDManager()->AddChar(1, 1, true, false);
+        client->siMyCharUnique = 1;
+        client->sent.clear();
+        client->sounds.clear();
+        platform::TakeRecordedErrors();
+    }
+
+    static constexpr SI32 kOwnPersonId = 900;
+    static constexpr std::pair<const char*, SI32> kSocialSounds[] = {
+        {"SOUND_EFFECT_FRIEND_LOGIN", 81}, {"SOUND_EFFECT_DAILYQUEST_SUCCESS", 82}, {"SOUND_EFFECT_MAKE_MASTER", 83},
+    };
+
+    // Texts that these handlers format; every other number they use reads "t<n>".
+    static void WriteSocialTexts() {
+        std::string texts = "Key\tKorea\tChina\tJapan\tEnglish\tTaiwan\n";
+        auto text = [&texts](int key, const std::string& t) {
+            texts += std::to_string(key) + "\t" + t + "\t" + t + "\t" + t + "\t" + t + "\t" + t + "\n";
+        };
+        for (const auto& [key, t] : kFormats) text(key, t);
+        // the text table holds 10,000 entries: the numbers below 9,800 and from 10,000 to 10,199
+        for (int key = 1; key < 10200; ++key) {
+            if (key >= 9800 && key < 10000) continue;
+            bool formatted = false;
+            for (const auto& f : kFormats) formatted = formatted || f.first == key;
+            if (!formatted) text(key, "t" + std::to_string(key));
+        }
+        testsupport::WriteTable("TextMgr\\TextMgr.txt", texts);
+    }
+    static constexpr std::pair<int, const char*> kFormats[] = {
+        {1267, "declined %s"},
+        {1410, "vote %s"},
+        {5750, "[%s %d]"},
+        {1252, "%dm"},
+        {1253, "%dm%ds"},
+        {1254, "%ds"},
+        {1255, "one %s %d/%d %s"},
+        {8096, "two %s %d/%d %s"},
+        {8267, "two now %s %d/%d %s"},
+        {8217, "three %s %d/%d %s"},
+        {8268, "three now %s %d/%d %s"},
+        {8453, "all %s %d/%d"},
+        {7143, "start %s|%s"},
+        {7149, "reward %s"},
+        {7680, "come to #areaname#"},
+        {10194, "found by #user#"},
+        {7709, "event: %s"},
+        {10153, "named %s"},
+        {8875, "hunt #num# #monname#"},
+        {8876, "gather #num# #itemname#"},
+        {8868, "seen at #map#"},
+        {9577, "seen at #map# #x#,#y#"},
+        {7796, "#charname# became #transform#"},
+        {7844, "score #Score#"},
+        {7984, "#username# got #itemname#"},
+        {8917, "#name# asks for #villagename#"},
+        {9115, "#num# #itemname#"},
+        {9758, "elixir x#multiple#"},
+        {9768, "gift #itemname#"},
+    };
+
+    // The own character's char unique, known to the character table.
+    SI32 OwnUnique() {
+        SetCharIdOfUnique(me->GetCharUnique(), 1);
+        return me->GetCharUnique();
+    }
+
+    SocialClient* social = nullptr;
+};
+
+}  // namespace testsupport

@@ -1,0 +1,133 @@
+// The summon answers: a released or updated summon against the summon that is out, the failure
+// notices, and the bonus and slot records by index.
+#include "tests/handlers/HandlerFixture.h"
+
+#include "handlers/SummonHandlers.h"
+#include "common/protocol/Msg7100Summon.h"
+
+namespace testsupport {
+namespace {
+
+class Summon : public HandlerFixture {
+protected:
+    void SetUp() override {
+        HandlerFixture::SetUp();
+        std::string texts = "Key\tKorea\tChina\tJapan\tEnglish\tTaiwan\n";
+        auto text = [&texts](int key, const std::string& t) {
+            texts += std::to_string(key) + "\t" + t + "\t" + t + "\t" + t + "\t" + t + "\t" + t + "\n";
+        };
+        for (int key : {449, 1400, 1401, 1404, 1405, 1407, 1408}) text(key, "t" + std::to_string(key));
+        WriteTable("TextMgr\\TextMgr.txt", texts);
+        client->LoadTexts();
+        cltSummonInfo& mine = Person().clSummonInfo;
+        for (SI32 i = 0; i < 3; ++i) {
+            mine.clSummon[i].siKind = 10;
+            mine.clSummon[i].siSummonID = 101 + i;
+        }
+        // summon 0 is out as character 2 (the client's second own slot)
+        summon = new FakeCharClient();
+        ownOthers.emplace_back(summon);
+        EXPECT_TRUE(cm->SetForeignChar(2, summon));
+        cltPersonInfo person;
+        person.clBI.SetKind(10);
+        sCharIdentity who;
+        who.Set(IDENTITY_SUMMON, me->GetCharUnique() << 16, me->GetPersonID());
+        summon->SetCharInfo(2, 3001, 0, 0, 1, map, &who, &person, nullptr);
+        cm->GetIDManager()->AddChar(2, 1, true, false);
+        SetCharIdOfUnique(3001, 2);
+        SetCharIdOfUnique(kOwn, 1);
+        client->siMyCharUnique = kOwn;
+        me->SetChildSummonUnique(3001);
+        platform::TakeRecordedErrors();
+    }
+    static constexpr SI16 kOwn = 100;  // the player's char unique
+    cltCharClient* summon = nullptr;
+};
+
+// The owner's auto-heal level and flag are stored only from a done answer.
+TEST_F(Summon, TheAutoHealAnswerStoresLevelAndFlagOnlyWhenDone) {
+    Dispatch(MsgBuilder(GAMEMSG_RESPONSE_SUMMON_SETVALUE).I16(kOwn).I16(0).I16(2).U8(1));
+    EXPECT_EQ(Person().clSummonInfo.siAutoHealLevel, 0);
+    EXPECT_EQ(Person().clSummonInfo.uiAutoHeal, 0);
+    Dispatch(MsgBuilder(GAMEMSG_RESPONSE_SUMMON_SETVALUE).I16(kOwn).I16(1).I16(2).U8(1));
+    EXPECT_EQ(Person().clSummonInfo.siAutoHealLevel, 2);
+    EXPECT_EQ(Person().clSummonInfo.uiAutoHeal, 1);
+}
+
+TEST_F(Summon, ReleasingTheSummonOutClearsTheOutStateAndItsBonus) {
+    ASSERT_EQ(me->GetSummonCharId(), 2);
+    Person().clSummonInfo.clStored[2].siKind = 10;
+    Person().clSummonInfo.clStored[2].siSummonID = 101;
+    client->SetSummonSelection(1, 0);
+    Dispatch(MsgBuilder(GAMEMSG_RESPONSE_SUMMONFREE).I16(kOwn).Zeros(2).I32(102));
+    EXPECT_EQ(Person().clSummonInfo.clSummon[1].siKind, 0);
+    EXPECT_EQ(me->GetChildSummonUnique(), 3001);
+    EXPECT_EQ(client->GetSummonSelection(1), -1);
+    EXPECT_EQ(Person().clSummonInfo.clStored[2].siSummonID, 101);
+
+    Dispatch(MsgBuilder(GAMEMSG_RESPONSE_SUMMONFREE).I16(kOwn).Zeros(2).I32(101));
+    EXPECT_EQ(Person().clSummonInfo.clSummon[0].siKind, 0);
+    EXPECT_EQ(me->GetChildSummonUnique(), 0);
+    EXPECT_EQ(Person().clSummonInfo.clStored[2].siSummonID, 0);
+}
+
+TEST_F(Summon, FailureResultsShowTheirTexts) {
+    struct Case {
+        UI16 type;
+        SI16 result;
+        const char* notice;
+    };
+    const Case cases[] = {
+        {GAMEMSG_RESPONSE_SUMMON_ACTIONRESULT, -1, "t449/t1400"},
+        {GAMEMSG_RESPONSE_SUMMON_ACTIONRESULT, -2, "t449/t1401"},
+        {GAMEMSG_RESPONSE_SUMMON_ACTIONRESULT, 1, nullptr},
+        {GAMEMSG_RESPONSE_SHAMAN_SUMMONRESULT, 0, "t449/t1405"},
+        {GAMEMSG_RESPONSE_SUMMON_OPERATIONRESULT, -1, "t449/t1407"},
+    };
+    for (const Case& c : cases) {
+        if (auto* n = Notify()) n->clTexts.clear();
+        client->sounds.clear();
+        Dispatch(MsgBuilder(c.type).I16(kOwn).I16(c.result));
+        if (!c.notice) {
+            EXPECT_TRUE(Notices().empty());
+            EXPECT_TRUE(client->sounds.empty());
+            continue;
+        }
+        EXPECT_EQ(Notices(), std::vector<std::string>{c.notice}) << c.type << " " << c.result;
+        EXPECT_EQ(client->sounds, std::vector<SI32>{71});
+    }
+}
+
+TEST_F(Summon, UpdateKeepsTheSelectionOnlyWhileItNamesTheSummonOut) {
+    auto update = [](UI8 index) {
+        sSummon record;
+        record.siKind = 20;
+        return MsgBuilder(GAMEMSG_RESPONSE_SUMMONUPDATE).I16(kOwn).U8(index).Zeros(5).Raw(&record, sizeof record);
+    };
+    client->SetSummonSelection(1, 0);
+    Dispatch(update(2));
+    EXPECT_EQ(Person().clSummonInfo.clSummon[2].siKind, 20);
+    EXPECT_EQ(client->GetSummonSelection(1), 0);
+    client->SetSummonSelection(1, 1);
+    Dispatch(update(2));
+    EXPECT_EQ(client->GetSummonSelection(1), -1);
+}
+
+TEST_F(Summon, BonusAndSlotRecordsByIndex) {
+    sStoredSummon bonus;
+    bonus.Set(10, 5, 101, "Pup");
+    // another character's unique is ignored
+    Dispatch(MsgBuilder(GAMEMSG_RESPONSE_SUMMONBONUS).I16(3001).U8(1).Zeros(1).Raw(&bonus, sizeof bonus));
+    EXPECT_EQ(summon->GetPersonInfo()->clSummonInfo.clStored[1].siSummonID, 0);
+    Dispatch(MsgBuilder(GAMEMSG_RESPONSE_SUMMONBONUS).I16(kOwn).U8(7).Zeros(1).Raw(&bonus, sizeof bonus));
+    Dispatch(MsgBuilder(GAMEMSG_RESPONSE_SUMMONBONUS).I16(kOwn).U8(6).Zeros(1).Raw(&bonus, sizeof bonus));
+    EXPECT_EQ(Person().clSummonInfo.clStored[6].siSummonID, 101);
+
+    Dispatch(MsgBuilder(GAMEMSG_RESPONSE_SUMMONSLOTDEL).Zeros(2).U8(3));
+    for (const sSummon& s : Person().clSummonInfo.clSummon) EXPECT_EQ(s.siKind, 10);
+    Dispatch(MsgBuilder(GAMEMSG_RESPONSE_SUMMONSLOTDEL).Zeros(2).U8(2));
+    EXPECT_EQ(Person().clSummonInfo.clSummon[2].siKind, 0);
+}
+
+}  // namespace
+}  // namespace testsupport

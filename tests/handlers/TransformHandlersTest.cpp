@@ -1,0 +1,144 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstring>
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "NLib/NClientSettings.h"
+#include "client/dialogtable/DialogIndex.h"
+#include "handlers/TransformHandlers.h"
+#include "common/protocol/Msg8000DailyQuest.h"
+#include "tests/handlers/SocialHandlerFixture.h"
+
+namespace {
+
+using testsupport::MsgBuilder;
+
+class TransformHandlersTest : public testsupport::SocialFixture {
+protected:
+    void OpenDialog(SI16 index) {
+        RegisterPanel(index);
+        client->CreateInterface(index, false);
+    }
+};
+
+// A 8058 body: the stated count, then the entries given (kind, map index, x).
+std::vector<UI8> FieldObjects(SI16 count, std::initializer_list<std::array<SI32, 3>> entries) {
+    std::vector<UI8> body(4, 0);
+    std::memcpy(body.data(), &count, sizeof count);
+    for (const auto& e : entries) {
+        sMsgMapFieldObject o{};
+        o.siValue = 70;
+        o.siObjectUnique = e[0];
+        o.siMapIndex = e[1];
+        o.siX = e[2];
+        o.siY = 4;
+        const auto* p = reinterpret_cast<const UI8*>(&o);
+        body.insert(body.end(), p, p + sizeof o);
+    }
+    return body;
+}
+
+TEST(MapFieldObjectPick, TheStatedEntriesOnTheMapThatNameAnObjectAndNoMoreThanTheBodyHolds) {
+    struct Case {
+        SI16 count;
+        std::vector<UI8> body;
+        std::vector<SI32> xs;
+    } cases[] = {
+        {2, FieldObjects(2, {{5, 7, 1}, {0, 7, 2}}), {1}},                 // the second names no object
+        {3, FieldObjects(3, {{5, 7, 1}, {5, 8, 2}, {6, 7, 3}}), {1, 3}},   // another map's is skipped
+        {1, FieldObjects(1, {{5, 7, 1}, {6, 7, 3}}), {1}},                 // only the stated count
+        {60, FieldObjects(60, {{5, 7, 1}, {6, 7, 3}}), {1, 3}},            // a count beyond the body
+        {-2, FieldObjects(-2, {{5, 7, 1}}), {}},
+        {0, FieldObjects(0, {{5, 7, 1}}), {}},
+    };
+    for (const Case& c : cases) {
+        auto out = std::make_unique<sMsgMapFieldObject[]>(MAX_MAPFIELDOBJECT_PER_MSG);
+        const SI32 n = PickMapFieldObjects(MsgView(c.body.data(), static_cast<UI32>(c.body.size())), 7, out.get());
+        std::vector<SI32> xs;
+        for (SI32 i = 0; i < n; ++i) xs.push_back(out[i].siX);
+        EXPECT_EQ(xs, c.xs) << c.count;
+    }
+}
+
+TEST_F(TransformHandlersTest, TheBoardShowsItsPageLineAndEnablesItsButtons) {
+    auto board = [](UI16 type, UI16 page, UI16 pages) {
+        return std::move(MsgBuilder(type).Zeros(kInstantDungeonBoardPageAt).U16(page).U16(pages));
+    };
+    Dispatch(board(GAMEMSG_RESPONSE_INSTANTDUNGEON_HOFLIST, 1, 3));
+    Dispatch(board(GAMEMSG_RESPONSE_INSTANTDUNGEON_RANKLIST, 2, 3));
+    Dispatch(board(GAMEMSG_RESPONSE_INSTANTDUNGEON_RANKLIST, 3, 3));
+    EXPECT_EQ(social->calls, (std::vector<std::string>{"hof 1 1/3 >", "ranking 2 2/3 < >", "ranking 3 3/3 <"}));
+}
+
+TEST_F(TransformHandlersTest, AFinishedRunShowsItsRecordThenClosesAndKindOneTellsTheScore) {
+    OpenDialog(DLG_INSTANTDUNGEONRUNINFO);
+    auto run = [](UI8 state, SI16 kind) {
+        return std::move(MsgBuilder(GAMEMSG_RESPONSE_INSTANTDUNGEON_RUNINFO).I32(0).I32(420).I32(3).U8(state).U8(0).I16(kind));
+    };
+    Dispatch(run(2, 1));
+    EXPECT_TRUE(client->HasDialog(DLG_INSTANTDUNGEONRUNINFO));
+    Dispatch(run(3, 2));
+    EXPECT_FALSE(client->HasDialog(DLG_INSTANTDUNGEONRUNINFO));
+    Dispatch(run(3, 1));
+    EXPECT_EQ(social->calls, (std::vector<std::string>{"run 2", "run 3", "run 3"}));
+    EXPECT_EQ(Notices(), (std::vector<std::string>{"t5614/score 420"}));
+}
+
+TEST_F(TransformHandlersTest, TheEventItemNoticeNeedsAnItemAndTheNoticesWanted) {
+    AddItem(6100, "Gem");
+    auto notice = [](SI32 unique) { return std::move(MsgBuilder(GAMEMSG_RESPONSE_EVENTITEM_NOTICE).Text("Lucky", 20).I32(unique)); };
+    Dispatch(notice(0));
+    Dispatch(notice(-4));
+    g_clClientSettings.bRefuseLuxuryNotice = true;
+    Dispatch(notice(6100));
+    EXPECT_TRUE(social->calls.empty());
+    g_clClientSettings.bRefuseLuxuryNotice = false;
+    Dispatch(notice(6100));
+    EXPECT_EQ(social->calls, (std::vector<std::string>{"rare 6100 Lucky t7981:Lucky got Gem"}));
+    EXPECT_EQ(client->sounds, (std::vector<SI32>{83}));
+}
+
+TEST_F(TransformHandlersTest, ArtifactItemsGoIntoTheirSlotsAndNoneOutsideTheInventory) {
+    cltItem artifact;
+    artifact.siUnique = 6200;
+    artifact.siItemNum = 1;
+    cltItem part = artifact;
+    part.siUnique = 6201;
+    MsgBuilder m(GAMEMSG_RESPONSE_ARTIFACT_MIXTURE);
+    m.I16(3).Zeros(2).Raw(&artifact, sizeof artifact).I16(5).I16(0).I16(80).I16(-1).I16(9).Zeros(2);
+    for (SI32 i = 0; i < 5; ++i) m.Raw(&part, sizeof part);
+    Dispatch(m);
+    EXPECT_EQ(Person().clCharItem.clItem[3].siUnique, 6200);
+    EXPECT_EQ(Person().clCharItem.clItem[5].siUnique, 6201);
+    EXPECT_EQ(Person().clCharItem.clItem[9].siUnique, 6201);
+    EXPECT_EQ(Person().clCharItem.clItem[0].siUnique, 0);
+}
+
+TEST_F(TransformHandlersTest, SmallRecordsOfTheOwnCharacter) {
+    MsgBuilder transform(GAMEMSG_RESPONSE_TRANSFORM_INFO);
+    transform.I16(12).Zeros(2).I32(300).Zeros(72).I32(99);
+    Dispatch(transform);
+    EXPECT_EQ(me->clTransform.clEntry[0].siKind, 12);
+    Dispatch(MsgBuilder(GAMEMSG_RESPONSE_SETCHAT2).U8(1).U8(0).U8(1).U8(0).U8(1).U8(7));
+    EXPECT_EQ(Person().clChatOption.uiOption[5], 7);
+    EXPECT_EQ(Person().clChatOption.uiOption[2], 1);
+    AddOther(2, 55);
+    OpenDialog(DLG_BUFFROULETTE);
+    Dispatch(MsgBuilder(GAMEMSG_RESPONSE_BUFFROULETTE).U8(4).Zeros(3).I32(55).I32(6));
+    Dispatch(MsgBuilder(GAMEMSG_RESPONSE_BUFFROULETTE).U8(2).Zeros(3).I32(OwnUnique()).I32(6));
+    EXPECT_EQ(static_cast<cltCharClient*>(cm->GetCharClient(2))->clState.uiRoulette, 4);
+    EXPECT_EQ(me->clState.uiRoulette, 2);
+    EXPECT_EQ(social->calls, (std::vector<std::string>{"buffroulette 2 6"}));
+}
+
+TEST_F(TransformHandlersTest, BlackWarRewardsTellWhetherTheFlagIsOtherThanOne) {
+    Dispatch(MsgBuilder(GAMEMSG_RESPONSE_BLACKWARREFORM_REWARD).I32(3).Zeros(4).I32(900).Zeros(4).U8(1).Zeros(3).I32(2));
+    Dispatch(MsgBuilder(GAMEMSG_RESPONSE_BLACKWARREFORM_RANKREWARD).I32(3).I8(-1).Zeros(3).I64(5000000000LL).U8(0).Zeros(3));
+    EXPECT_EQ(social->calls, (std::vector<std::string>{"reward 3 2 900", "rankreward 3 -1 5000000000 !1"}));
+}
+
+}  // namespace

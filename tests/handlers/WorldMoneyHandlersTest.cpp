@@ -1,0 +1,163 @@
+// The world-money, trade-server and MofuMofu answers: the level the buy window needs, the order
+// table's pages, the event village and the event monster's counter.
+#include "tests/handlers/HandlerFixture.h"
+
+#include "NLib/NotBuilt.h"
+#include "client/dialogtable/DialogIndex.h"
+#include "client/dialogtable/WorldMarketFaces.h"
+#include "handlers/WorldMoneyHandlers.h"
+#include "client/input/GameInput.h"
+#include "common/protocol/Msg7400WorldMoney.h"
+#include "common/protocol/Msg7700VillageEvent.h"
+
+namespace testsupport {
+namespace {
+
+class WorldMoney : public HandlerFixture {
+protected:
+    void SetUp() override {
+        HandlerFixture::SetUp();
+        MainManager<cltNameValueTable>(client)->Add("KIND_MAMARACCOON", 77);
+        ClearNotBuiltReached();
+    }
+    // The client's second own slot as a character of the kind and identity (set again for each).
+    void SetMonster(SI32 unique, SI32 kind, UI8 identity) {
+        if (!monster) {
+            monster = new FakeCharClient();
+            ownOthers.emplace_back(monster);
+            EXPECT_TRUE(cm->SetForeignChar(2, monster));
+            cm->GetIDManager()->AddChar(2, 1, true, false);
+        }
+        cltPersonInfo person;
+        person.clBI.SetKind(kind);
+        sCharIdentity who;
+        who.Set(identity, 0);
+        monster->SetCharInfo(2, unique, 0, 0, 1, map, &who, &person, nullptr);
+        SetCharIdOfUnique(unique, 2);
+    }
+    FakeCharClient* monster = nullptr;
+    static MsgBuilder Page(SI32 page, SI32 firstValue) {
+        MsgBuilder m(GAMEMSG_RESPONSE_TRADESERVER_LIST);
+        for (SI32 i = 0; i < 50; ++i) m.I32(firstValue + i).Zeros(116);
+        m.I32(page).U8(0).Zeros(35);
+        return m;
+    }
+    SI32 OrderValue(SI32 index) const {
+        SI32 v;
+        std::memcpy(&v, client->pclTradeServerOrderArray->Get(index), sizeof v);
+        return v;
+    }
+};
+
+// The purchase window's row: the offers it was given.
+class OfferRecorder : public RecordingPanel, public cltSetWorldMoneyBuyFace {
+public:
+    OfferRecorder() : RecordingPanel(DLG_SETWORLDMONEYBUY) {}
+    void SetInfo(SI64 amount, SI64 unitPrice, SI32 value1, SI32 value2) override {
+        offers.push_back({amount, unitPrice, value1, value2});
+    }
+    std::vector<std::vector<SI64>> offers;
+};
+
+TEST_F(WorldMoney, TheBuyWindowWaitsForLevelTwenty) {
+    DialogClasses().Set(DLG_SETWORLDMONEYBUY, {[]() -> CDialogBase* { return new OfferRecorder(); }, nullptr, nullptr});
+    auto distribution = [] {
+        return MsgBuilder(GAMEMSG_RESPONSE_WORLDMONEY_DISTRIBUTION).I64(5000000000LL).I64(30).I32(7).I32(-2);
+    };
+    Person().clIP.clCommon.siLevel = 19;
+    Dispatch(distribution());
+    EXPECT_EQ(client->GetDialog(DLG_SETWORLDMONEYBUY), nullptr);
+    Person().clIP.clCommon.siLevel = 20;
+    Dispatch(distribution());
+    auto* window = dynamic_cast<OfferRecorder*>(client->GetDialog(DLG_SETWORLDMONEYBUY));
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->offers, (std::vector<std::vector<SI64>>{{5000000000LL, 30, 7, -2}}));
+}
+
+TEST_F(WorldMoney, OrderPagesFillTheirFiftyWithinTheTable) {
+    Dispatch(Page(3, 1000));
+    EXPECT_EQ(OrderValue(149), 0);
+    EXPECT_EQ(OrderValue(150), 1000);
+    EXPECT_EQ(OrderValue(199), 1049);
+    EXPECT_EQ(OrderValue(200), 0);
+    Dispatch(Page(29, 5000));
+    EXPECT_EQ(OrderValue(1499), 5049);
+    for (SI32 page : {30, -1}) {
+        Dispatch(Page(page, 9000));
+        for (SI32 i = 0; i < cltClient::kTradeServerOrders; i += 50) ASSERT_NE(OrderValue(i), 9000) << page;
+    }
+}
+
+TEST_F(WorldMoney, TheEventVillageEndsAtZero) {
+    Dispatch(MsgBuilder(GAMEMSG_RESPONSE_MOFUMOFU_START).I32(7));
+    EXPECT_EQ(client->GetGameInput().siEventVillage, 7);
+    Dispatch(MsgBuilder(GAMEMSG_RESPONSE_MOFUMOFU_END));
+    EXPECT_EQ(client->GetGameInput().siEventVillage, 0);
+}
+
+TEST_F(WorldMoney, OnlyTheMamaRaccoonEventMonsterTakesTheCounter) {
+    struct Case {
+        SI32 kind;
+        UI8 identity;
+        size_t reached;
+    };
+    for (const Case& c : {Case{77, 4, 0}, Case{78, 9, 0}, Case{77, 9, 1}}) {
+        SetMonster(4001, c.kind, c.identity);
+        ClearNotBuiltReached();
+        Dispatch(MsgBuilder(GAMEMSG_RESPONSE_MOFUMOFU_MONSTER).I32(4001).I32(1));
+        EXPECT_EQ(NotBuiltReached().count("cltCharClient::SetEventCounter"), c.reached) << c.kind << " " << int(c.identity);
+    }
+    // a unique without a character
+    ClearNotBuiltReached();
+    Dispatch(MsgBuilder(GAMEMSG_RESPONSE_MOFUMOFU_MONSTER).I32(4999).I32(1));
+    EXPECT_EQ(NotBuiltReached().count("cltCharClient::SetEventCounter"), 0u);
+}
+
+TEST_F(WorldMoney, OfferPagesStopAtTheFiveHundredOfferTable) {
+    auto page = [](SI32 number, SI32 value) {
+        MsgBuilder m(GAMEMSG_RESPONSE_WORLDMONEY_LIST);
+        for (SI32 i = 0; i < 50 * 6; ++i) m.I32(value);
+        m.I32(number).U8(0).Zeros(11);
+        return m;
+    };
+    Dispatch(page(9, 5));
+    EXPECT_EQ(client->pclWorldMoneyOffers[450].siAmount, 0x0000000500000005LL);
+    EXPECT_EQ(client->pclWorldMoneyOffers[499].siReserved, 5);
+    for (SI32 number : {10, 29, -1}) {
+        Dispatch(page(number, 8));
+        for (SI32 i = 0; i < cltClient::kWorldMoneyOffers; ++i)
+            ASSERT_NE(client->pclWorldMoneyOffers[i].siPersonID, 8) << number;
+    }
+}
+
+TEST_F(WorldMoney, ASlotOutsideTheInventoryDropsTheWholeAnswer) {
+    Dispatch(Page(0, 1));
+    Person().clWorldMoney.siWorldMoney = 50;
+    for (SI16 slot : {SI16{80}, SI16{-1}}) {
+        MsgBuilder buy(GAMEMSG_RESPONSE_TRADESERVER_BUY);
+        buy.I32(1).Zeros(108).I32(7).Zeros(12).I16(slot).Zeros(2).Zeros(sizeof(cltItem)).I64(321);
+        Dispatch(buy);
+        EXPECT_EQ(OrderValue(7), 8) << slot;
+        EXPECT_EQ(Person().clWorldMoney.siWorldMoney, 50) << slot;
+        MsgBuilder set(GAMEMSG_RESPONSE_TRADESERVER_SETORDER);
+        set.I32(1).Zeros(124).I16(slot).Zeros(2).Zeros(sizeof(cltItem)).I64(999);
+        Dispatch(set);
+        EXPECT_EQ(Person().clWorldMoney.siWorldMoney, 50) << slot;
+    }
+}
+
+TEST_F(WorldMoney, TradeServerBuyTakesTheItemAndClearsItsOrder) {
+    Dispatch(Page(0, 1));
+    cltItem item;
+    item.siUnique = 5;
+    MsgBuilder buy(GAMEMSG_RESPONSE_TRADESERVER_BUY);
+    buy.I32(1).Zeros(108).I32(7).Zeros(12).I16(20).Zeros(2).Raw(&item, sizeof item).I64(321);
+    Dispatch(buy);
+    EXPECT_EQ(OrderValue(7), 0);
+    EXPECT_EQ(OrderValue(8), 9);
+    EXPECT_EQ(Person().clCharItem.clItem[20].siUnique, 5);
+    EXPECT_EQ(Person().clWorldMoney.siWorldMoney, 321);
+}
+
+}  // namespace
+}  // namespace testsupport

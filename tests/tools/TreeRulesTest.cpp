@@ -1,0 +1,95 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+
+#include "tests/support/GameFolder.h"
+#include "tools/dialogindex/DialogIndex.h"
+#include "tools/treecheck/TreeCheck.h"
+
+namespace {
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+std::string Root() { return VARDUN_SOURCE_ROOT; }
+constexpr const char* kTable = "/client/dialogtable/DialogTable.cpp";
+constexpr const char* kHeader = "/client/dialogtable/DialogIndex.h";
+
+// The rows of the tree's dialog table that name a class, with their enumerators.
+std::map<int, std::string> Rows() {
+    const auto classes = dialogindex::ReadRowClasses(ReadFile(Root() + kTable));
+    std::map<int, std::string> rows;
+    if (!classes) return rows;
+    const auto names = dialogindex::EnumeratorNames(*classes);
+    for (size_t i = 0; i < names.size(); ++i)
+        if (!names[i].empty()) rows[static_cast<int>(i)] = names[i];
+    return rows;
+}
+
+std::vector<std::string> Lines(const std::vector<treecheck::Problem>& problems) {
+    std::vector<std::string> out;
+    for (const auto& p : problems) out.push_back(treecheck::Format(p));
+    return out;
+}
+
+}  // namespace
+
+// The enum is the table's: a row added, removed or renamed in the table without writing the header
+// again fails here.
+TEST(DialogIndex, TheHeaderIsWrittenFromTheTable) {
+    const auto classes = dialogindex::ReadRowClasses(ReadFile(Root() + kTable));
+    ASSERT_TRUE(classes);
+    ASSERT_EQ(classes->size(), 389u);
+    EXPECT_EQ(ReadFile(Root() + kHeader), dialogindex::WriteHeader(*classes))
+        << "build the target dialog_index_header to write " << kHeader << " again";
+}
+
+TEST(DialogIndex, NamesComeFromTheClassAndRepeatedClassesAreNumbered) {
+    const std::string source =
+        "constexpr const char* kDialogClassNames[MAX_DIALOG] = {\n"
+        "    \"CMsgBoxDlg\", nullptr, \"CMsgBoxDlg\",  // 0\n"
+        "    \"CNNotifyMsgDlg\", \"NArtifactMixtureDlg\", \"CNVillageinfoDlg\", \"CNNewYearDlg\",\n"
+        "};\n";
+    const auto classes = dialogindex::ReadRowClasses(source);
+    ASSERT_TRUE(classes);
+    EXPECT_EQ(dialogindex::EnumeratorNames(*classes),
+              (std::vector<std::string>{"DLG_MSGBOX0", "", "DLG_MSGBOX1", "DLG_NOTIFYMSG", "DLG_ARTIFACTMIXTURE",
+                                        "DLG_VILLAGEINFO", "DLG_NEWYEAR"}));
+    const std::string header = dialogindex::WriteHeader(*classes);
+    EXPECT_NE(header.find("    DLG_MSGBOX1 = 2,  // CMsgBoxDlg\n"), std::string::npos) << header;
+    EXPECT_EQ(header.find(" = 1,"), std::string::npos) << header;  // the empty row has no name
+
+    EXPECT_FALSE(dialogindex::ReadRowClasses("int x;\n"));
+    EXPECT_FALSE(dialogindex::ReadRowClasses("kDialogClassNames[MAX_DIALOG] = {\"CNADlg\", kOther};\n"));
+}
+
+TEST(TreeRules, TheTreeNamesEveryDialogIndexOnceAndCastsToTheClientOnce) {
+    const auto rows = Rows();
+    ASSERT_EQ(rows.size(), 315u);
+    const auto problems =
+        treecheck::Check(Root(), {"client", "dialogs", "handlers", "programs", "tests", "bench"}, rows);
+    EXPECT_TRUE(problems.empty()) << testing::PrintToString(Lines(problems));
+}
+
+// The fixture tree holds each refused form beside its allowed neighbours: message-box, text and map
+// numbers, counts, an empty row, a number past the table, another object's Set, the enum's names,
+// comments and the one accessor.
+TEST(TreeRules, RefusesLocalDialogConstantsNumberedIndexesAndCopiedAccessors) {
+    const auto lines =
+        Lines(treecheck::Check(testsupport::FixturePath("treecheck"), {"client", "dialogs", "handlers"}, Rows()));
+    EXPECT_EQ(lines, (std::vector<std::string>{
+                         "client/Copied.cpp:4: casts the main object to the client; use ClientObject()",
+                         "client/Copied.cpp:9: casts the main object to the client; use ClientObject()",
+                         "dialogs/Notices.cpp:4: names dialog 16 in a constant of its own (kNotifyDialog): use "
+                         "DLG_NOTIFYMSG",
+                         "dialogs/Notices.cpp:5: names dialog 92 in a constant of its own (kCharStatusWindow): use "
+                         "DLG_CHARSTATUS",
+                         "dialogs/Notices.cpp:15: names dialog 192 by its number: use DLG_NOTICEBOX",
+                         "dialogs/Notices.cpp:18: names dialog 16 by its number: use DLG_NOTIFYMSG",
+                         "dialogs/Notices.cpp:22: names dialog 16 by its number: use DLG_NOTIFYMSG",
+                         "dialogs/Notices.h:6: names dialog 16 in a constant of its own (kIndex): use DLG_NOTIFYMSG",
+                     }));
+}
