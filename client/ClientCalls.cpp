@@ -18,7 +18,6 @@
 #include "interface/CDialogController.h"
 #include "client/dialogtable/NoticeFaces.h"
 #include "client/dialogtable/PanelFaces.h"
-#include "client/dialogtable/PartyFaces.h"
 #include "client/dialogtable/PeopleFaces.h"
 #include "client/dialogtable/PresentFaces.h"
 #include "client/dialogtable/QuestionFaces.h"
@@ -131,9 +130,6 @@ bool cltClient::IsPartyMember(SI32 charUnique) const {
     auto* party = GetDialogFace<cltPartyFace>(DLG_PARTY);
     return party && party->IsMember(charUnique);
 }
-void cltClient::AddPartyChatLine(const char* name, const char* text) {
-    if (auto* party = GetDialogFace<cltPartyViewFace>(DLG_PARTY)) party->AddChatLine(name, text);
-}
 // A line of 118 (no second name) asks the server for the sender first; the answer 124 opens.
 void cltClient::ReceiveWhisper(bool gm, SI32 id, const char* name, const char* text, SI32 level, const char* second) {
     if (pclPrivateChatManager) pclPrivateChatManager->OnWhisper(gm, id, name, text, level, second != nullptr);
@@ -177,9 +173,6 @@ void cltClient::ApplySoundOptions() { NotBuilt("cltSoundOnOffFace::ApplyOptions"
 bool cltClient::GetSkillLevelUpText(SI32, SI32, char*, SI32) {
     NotBuilt("cltSkillManager::GetSkillLevelUpText");
     return false;
-}
-void cltClient::ResetPartyDialog() {
-    if (auto* party = GetDialogFace<cltPartyViewFace>(DLG_PARTY)) party->ClearMembers();
 }
 void cltClient::SetPresent(const sMsgPresent& p, const char* secondName) {
     if (auto* window = OpenDialogFace<cltGetPresentFace>(DLG_GETPRESENT))
@@ -580,54 +573,6 @@ void cltClient::SetPersonSummonValues(cltPersonInfo* person, SI16 value, UI8 byt
     person->clSummonInfo.uiAutoHeal = byteValue;
 }
 
-void cltClient::SetPartyCreateInvite(SI32 personId, const char* name) {
-    if (auto* invite = GetDialogFace<cltPartyInviteFace>(DLG_PARTYINVITE)) invite->ShowInvite(personId, name);
-}
-void cltClient::SetPartyJoinInvite(const char* name, SI32 personId, SI32 partyIndex) {
-    if (auto* invite = GetDialogFace<cltPartyInviteFace>(DLG_PARTYINVITE))
-        invite->ShowJoinInvite(name, personId, partyIndex);
-}
-void cltClient::CreatePartyView(SI32 partyIndex, bool playerLeads, const sPartyMemberBlock& leader,
-                                const sPartyMemberBlock& second) {
-    if (auto* party = GetDialogFace<cltPartyViewFace>(DLG_PARTY))
-        party->PartyCreated(partyIndex, playerLeads, leader, second);
-}
-void cltClient::JoinPartyView(SI32 partyIndex, UI16 itemRule) {
-    if (auto* party = GetDialogFace<cltPartyViewFace>(DLG_PARTY))
-        party->PartyJoined(partyIndex, static_cast<SI16>(itemRule));
-}
-void cltClient::ClearPartyView() {
-    if (auto* party = GetDialogFace<cltPartyViewFace>(DLG_PARTY)) party->PartyDeleted();
-}
-void cltClient::AddPartyMember(bool leader, SI32 charUnique, const char* name, SI16 slot, SI32 level,
-                               const sPartyPos& pos) {
-    if (auto* party = GetDialogFace<cltPartyViewFace>(DLG_PARTY))
-        party->AddMember(leader, charUnique, name, slot, level, pos);
-}
-void cltClient::LeavePartyMember(SI32 charUnique, SI16 slot, bool expelled) {
-    auto* party = GetDialogFace<cltPartyViewFace>(DLG_PARTY);
-    if (!party) return;
-    if (expelled) party->MemberKicked(charUnique, slot);
-    else party->MemberLeft(charUnique, slot);
-}
-void cltClient::ChangePartyLeader(SI32 charUnique, SI16 slot) {
-    if (auto* party = GetDialogFace<cltPartyViewFace>(DLG_PARTY)) party->ChangeLeader(charUnique, slot);
-}
-void cltClient::SetPartyMemberExp(SI32 charUnique, SI16 slot, SI32 exp) {
-    if (auto* party = GetDialogFace<cltPartyViewFace>(DLG_PARTY)) party->SetMemberExp(charUnique, slot, exp);
-}
-void cltClient::SetPartyItemRule(UI16 itemRule) {
-    if (auto* party = GetDialogFace<cltPartyViewFace>(DLG_PARTY)) party->SetItemMode(static_cast<SI16>(itemRule));
-}
-void cltClient::NotifyPartyItem(SI32 charUnique, const cltItem& item) {
-    if (auto* party = GetDialogFace<cltPartyViewFace>(DLG_PARTY)) party->ShowItemGot(charUnique, item);
-}
-void cltClient::SetPartyMemberPos(SI32 charUnique, const sPartyPos& pos) {
-    if (auto* party = GetDialogFace<cltPartyViewFace>(DLG_PARTY)) party->SetMemberPos(charUnique, pos);
-}
-void cltClient::SetPartyMemberLevel(SI32 charUnique, SI32 level) {
-    if (auto* party = GetDialogFace<cltPartyViewFace>(DLG_PARTY)) party->SetMemberLevel(charUnique, level);
-}
 cltFriendList* cltClient::GetFriendRecord() {
     auto* chars = MainManager<cltCharManager>(this);
     cltCharClient* me = chars ? chars->GetCharClient(PLAYER_CHAR_ID) : nullptr;

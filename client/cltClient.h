@@ -65,8 +65,6 @@ struct sPersonalInfoView;
 class cltItem;
 struct cltQuestReward;
 struct sMsgRPListEntry;
-struct sPartyMemberBlock;
-struct sPartyPos;
 struct cltQuestClearCondition;
 struct cltQuestReward;
 struct cltDate;
@@ -385,7 +383,6 @@ public:
     // The residents dialog (135) and the party dialog (30) with their chat lines.
     virtual void AddResidentsChatLine(const char* name, const char* text);
     virtual bool IsPartyMember(SI32 charUnique) const;
-    virtual void AddPartyChatLine(const char* name, const char* text);
     // The whisper windows: a line from a partner, and a partner gone.
     virtual void ReceiveWhisper(bool reply, SI32 charUnique, const char* name, const char* text, SI32 level,
                                 const char* secondName);
@@ -416,8 +413,6 @@ public:
     // The player's sound options applied at the first entry: music on or off and the four option
     // requests (from the sound-option dialog, 32, when open at start-up, else the stored options).
     virtual void ApplySoundOptions();
-    // The party dialog (30) emptied when the stay on a game server ends.
-    virtual void ResetPartyDialog();
     // The present dialog (220) and the thanks dialog (221), each created when missing.
     // A present (the second name read within the message's bytes) and a thank-you note reach their windows.
     virtual void SetPresent(const sMsgPresent& present, const char* secondName);
@@ -688,28 +683,6 @@ public:
     UI32 GetLanguageArea() const { return uiLanguageArea ? uiLanguageArea : uiServiceArea; }
     SI16 siAttendTotal = 0;         // the attendance notice's last counts (a negative one keeps them)
     SI16 siAttendNeeded = 0;
-    // ---- The party dialog (30) and the party invite dialog (31), standing dialogs ----
-    // The invitations: to form a party (no party index) and into a party.
-    virtual void SetPartyCreateInvite(SI32 personId, const char* name);
-    virtual void SetPartyJoinInvite(const char* name, SI32 personId, SI32 partyIndex);
-    // A party of two formed: the leader's and the second member's blocks; the player leads it.
-    virtual void CreatePartyView(SI32 partyIndex, bool playerLeads, const sPartyMemberBlock& leader,
-                                 const sPartyMemberBlock& second);
-    // The player joined a party with its item rule.
-    virtual void JoinPartyView(SI32 partyIndex, UI16 itemRule);
-    // The party broke up: the whole view cleared.
-    virtual void ClearPartyView();
-    // The member operations of a slot 0..5: only the slot that holds the char unique changes.
-    virtual void AddPartyMember(bool leader, SI32 charUnique, const char* name, SI16 slot, SI32 level,
-                                const sPartyPos& pos);
-    virtual void LeavePartyMember(SI32 charUnique, SI16 slot, bool expelled);
-    virtual void ChangePartyLeader(SI32 charUnique, SI16 slot);
-    virtual void SetPartyMemberExp(SI32 charUnique, SI16 slot, SI32 exp);
-    // The members named by char unique.
-    virtual void SetPartyItemRule(UI16 itemRule);
-    virtual void NotifyPartyItem(SI32 charUnique, const cltItem& item);
-    virtual void SetPartyMemberPos(SI32 charUnique, const sPartyPos& pos);
-    virtual void SetPartyMemberLevel(SI32 charUnique, SI32 level);
     // ---- The friend, memo and election dialogs ----
     // The player's friend record: the own character's, null while there is none; made empty for
     // each own character.

@@ -17,6 +17,7 @@
 #include "common/protocol/Msg0100Person.h"
 #include "common/protocol/MsgView.h"
 #include "common/records/cltKindInfoSet.h"
+#include "dialogs/social/party/CNPartyDlg.h"
 #include "platform/UrlOpener.h"
 
 namespace {
@@ -78,7 +79,7 @@ void OnChat(cltClient* client, const UI8* msg) {
             return;
         case CHATKIND_PARTY:
             if (client->HasDialog(DLG_PARTY) && client->IsPartyMember(client->siMyCharUnique)) {
-                client->AddPartyChatLine(name, text);
+                if (auto* party = client->GetDialogAs<CNPartyDlg>(DLG_PARTY)) party->AddChatLine(name, text);
                 client->AddChatLine(name, text, false, CHATLINE_PARTY);
             }
             return;

@@ -29,6 +29,7 @@
 #include "common/records/FixedText.h"
 #include "common/records/cltKindInfo.h"
 #include "common/records/cltKindInfoSet.h"
+#include "dialogs/social/party/CNPartyDlg.h"
 #include "graphics/CSoundDevice.h"
 #include "graphics/CSoundManager.h"
 #include "interface/CInterfaceMgr.h"
@@ -122,7 +123,7 @@ void OnGameServerLeave(cltClient* client, const UI8*) {
     if (auto* ui = MainManager<CInterfaceMgr>(client)) ui->CloseAll();
     if (auto* sound = MainManager<CSoundManager>(client))
         if (sound->GetDevice()) sound->GetDevice()->StopAll();
-    client->ResetPartyDialog();
+    if (auto* party = client->GetDialogAs<CNPartyDlg>(DLG_PARTY)) party->ClearMembers();
     // 5.
     client->StartLeaveReturn(client->CurrentClock);
 }

@@ -7,6 +7,8 @@
 #include "client/dialogtable/DialogIndex.h"
 #include "common/protocol/Msg0100Connection.h"
 #include "common/protocol/Msg0100Person.h"
+#include "dialogs/social/party/CNPartyDlg.h"
+#include "interface/CChatEdit.h"
 #include "platform/UrlOpener.h"
 
 namespace testsupport {
@@ -53,14 +55,18 @@ TEST_F(Chat, EachKindGoesToItsWindows) {
 }
 
 TEST_F(Chat, PartyLinesNeedThePartyDialogAndMembership) {
-    RegisterPanel(30);
+    DialogClasses().Set(DLG_PARTY, {&Construct<CNPartyDlg>, nullptr, nullptr});
     client->CreateInterface(DLG_PARTY, false);
+    const CChatEdit* view = client->GetDialogAs<CNPartyDlg>(DLG_PARTY)->GetView();
     Dispatch(Line(10, 3, "Bobhi"));
     EXPECT_TRUE(client->chat.empty());
+    EXPECT_EQ(view->GetLineCount(), 0u);
     client->partyMember = true;
     Dispatch(Line(10, 3, "Bobhi"));
     EXPECT_EQ(client->chat, std::vector<std::string>{"3:Bob:hi"});
-    EXPECT_EQ(client->calls, std::vector<std::string>{"party Bob:hi"});
+    ASSERT_EQ(view->GetLineCount(), 1u);
+    EXPECT_STREQ(view->GetLine(0).szName, "Bob");
+    EXPECT_STREQ(view->GetLine(0).szText, "hi");
 }
 
 TEST_F(Chat, TheEatingAnnouncementSkipsTheChatWindowButSetsTheBalloon) {

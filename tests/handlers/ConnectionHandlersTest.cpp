@@ -11,6 +11,7 @@
 #include "common/protocol/Msg5700Quest.h"
 #include "common/records/cltKindInfoSet.h"
 #include "client/ClientHooks.h"
+#include "dialogs/social/party/CNPartyDlg.h"
 #include "interface/CInterfaceMgr.h"
 
 namespace testsupport {
@@ -86,6 +87,9 @@ TEST_F(Connection, LeavingClearsTheWorldAndReturnsToLoginAfter2000MsByThePassClo
     RegisterPanel(89);
     client->CreateInterface(DLG_NEWQUEST, false);
     ASSERT_NE(client->GetDialog(DLG_NEWQUEST), nullptr);
+    DialogClasses().Set(DLG_PARTY, {&Construct<CNPartyDlg>, nullptr, nullptr});
+    client->CreateInterface(DLG_PARTY, false);
+    client->GetDialogAs<CNPartyDlg>(DLG_PARTY)->AddMember(false, 300, "Ann", 2, 10, sPartyPos{});
     client->bPersonDataReady = true;
     client->SetGameState(GAMESTATE_IN_GAME);
     client->CurrentClock = 10000;
@@ -97,7 +101,9 @@ TEST_F(Connection, LeavingClearsTheWorldAndReturnsToLoginAfter2000MsByThePassClo
     EXPECT_EQ(client->GetDialog(DLG_NEWQUEST), nullptr);
     EXPECT_FALSE(client->bPersonDataReady);
     EXPECT_EQ(client->uiLinkByte[0], 1);
-    EXPECT_EQ(std::count(client->calls.begin(), client->calls.end(), "party reset"), 1);
+    const CNPartyDlg* party = client->GetDialogAs<CNPartyDlg>(DLG_PARTY);
+    ASSERT_NE(party, nullptr);
+    EXPECT_FALSE(party->GetMember(2).uiUsed);
     EXPECT_EQ(client->GetGameState(), GAMESTATE_IN_GAME);  // not at once
     client->StepLeaveReturn(11999);
     EXPECT_EQ(client->GetGameState(), GAMESTATE_IN_GAME);

@@ -54,9 +54,6 @@ public:
         calls.push_back(std::string("residents ") + name + ":" + text);
     }
     bool IsPartyMember(SI32) const override { return partyMember; }
-    void AddPartyChatLine(const char* name, const char* text) override {
-        calls.push_back(std::string("party ") + name + ":" + text);
-    }
     void ReceiveWhisper(bool reply, SI32 unique, const char* name, const char* text, SI32 level,
                         const char* second) override {
         calls.push_back("whisper " + std::to_string(reply) + " " + std::to_string(unique) + " " + name + ":" + text +
@@ -74,7 +71,6 @@ public:
         balloons.push_back(std::to_string(who ? who->GetCharUnique() : 0) + " " + std::to_string(kind) +
                            (fixed ? "!" : "") + ":" + text);
     }
-    void ResetPartyDialog() override { calls.push_back("party reset"); }
     void SetPresent(const sMsgPresent& p, const char*) override {
         calls.push_back("present " + std::to_string(p.siValue) + " " + p.szName + ":" + p.szText + ":" + p.szText2);
     }
