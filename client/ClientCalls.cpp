@@ -10,7 +10,6 @@
 #include "NLib/NotBuilt.h"
 #include "client/cltClient.h"
 #include "client/dialogtable/CommandFaces.h"
-#include "client/dialogtable/FriendFaces.h"
 #include "client/dialogtable/GatheringFaces.h"
 #include "client/dialogtable/GuildHouseFaces.h"
 #include "client/dialogtable/InfoPageFaces.h"
@@ -18,14 +17,12 @@
 #include "interface/CDialogController.h"
 #include "client/dialogtable/NoticeFaces.h"
 #include "client/dialogtable/PanelFaces.h"
-#include "client/dialogtable/PeopleFaces.h"
 #include "client/dialogtable/PresentFaces.h"
 #include "client/dialogtable/QuestionFaces.h"
 #include "client/dialogtable/ActionPumpFaces.h"
 #include "client/dialogtable/ShopFaces.h"
 #include "client/dialogtable/WorldMarketFaces.h"
 #include "NLib/CountrySwitches.h"
-#include "client/dialogtable/MiniGameFaces.h"
 #include "client/dialogtable/RecommendFaces.h"
 #include "client/input/WorldInputFaces.h"
 #include "client/net/FrontProtocol.h"
@@ -102,9 +99,6 @@ void cltClient::StepLeaveReturn(UI32 now) {
 }
 
 void cltClient::SendProgressReport(const char*) { NotBuilt("cltClient::SendProgressReport"); }
-void cltClient::AddLetter(const char* text) {
-    if (auto* letters = OpenDialogFace<cltShopLetterFace>(DLG_LETTER0)) letters->AddLetter(text, 0);
-}
 void cltClient::SetMailMark() { NotBuilt("cltClient::SetMailMark"); }
 void cltClient::AddShopLetter(const char* text, SI32 titleText) {
     if (auto* letters = OpenDialogFace<cltShopLetterFace>(DLG_LETTER1)) letters->AddLetter(text, titleText);
@@ -116,15 +110,6 @@ void cltClient::AddExperienceLetter(const char* text) {
             letters->SetRect(5, 20, letters->m_siWidth, letters->m_siHeight);
     }
     if (auto* letters = GetDialogFace<cltShopLetterFace>(DLG_LETTER1)) letters->AddLetter(text, 0);
-}
-void cltClient::AddChatLine(const char* name, const char* text, bool special, SI32 kind) {
-    if (auto* chat = GetDialogFace<cltChatFace>(DLG_CHAT)) chat->AddChatLine(name, text, special, kind);
-}
-void cltClient::AddChatNotice(const char* name, const char* text) {
-    if (auto* chat = GetDialogFace<cltChatFace>(DLG_CHAT)) chat->AddNotice(name, text);
-}
-void cltClient::AddResidentsChatLine(const char* name, const char* text) {
-    if (auto* residents = GetDialogFace<cltResidentsFace>(DLG_RESIDENTS)) residents->AddChat(name, text);
 }
 bool cltClient::IsPartyMember(SI32 charUnique) const {
     auto* party = GetDialogFace<cltPartyFace>(DLG_PARTY);
@@ -145,9 +130,6 @@ void cltClient::ShowBoxPrize(bool big, SI32 unique, SI32 value) {
     if (auto* box = GetDialogFace<cltTreasureBoxResultFace>(DLG_TREASUREBOX)) box->ShowResult(unique, value);
 }
 void cltClient::ShowSecondBoxPrize(SI32, SI32) { NotBuilt("cltTreasureBox2Face::ShowPrize"); }
-void cltClient::OpenNoticeBox(SI32 kind) {
-    if (auto* box = OpenDialogFace<cltNoticeBoxFace>(DLG_NOTICEBOX)) box->Open(kind);
-}
 // The money's low and high words, the experience, a value not shown, the killer's name.
 void cltClient::SetDeathInfo(SI32 a, SI32 b, SI32 c, UI16, const char* text) {
     const SI64 money = static_cast<SI64>((static_cast<UI64>(static_cast<UI32>(b)) << 32) | static_cast<UI32>(a));
@@ -157,7 +139,6 @@ void cltClient::StartMagicCoolTime(SI32) { NotBuilt("cltMagicCoolTimeFace::Start
 void cltClient::StartSummonCoolTime(SI32 ms) {
     if (auto* panel = GetDialogFace<cltSummonPanelFace>(DLG_PANNELSUMMON)) panel->SetCoolTime(ms);
 }
-void cltClient::SetIndunScoreMap(SI32) { NotBuilt("cltIndunScoreFace::SetMapIndex"); }
 void cltClient::SetSiegeWinText(const char* text) {
     if (auto* notice = OpenDialogFace<cltSiegeWinFace>(DLG_SIEGEWIN)) notice->SetText(text);
 }
@@ -169,52 +150,19 @@ void cltClient::SetCharListInfo(SI32 id, const char* name) {
         list->Fill(false);
     }
 }
-void cltClient::ApplySoundOptions() { NotBuilt("cltSoundOnOffFace::ApplyOptions"); }
 bool cltClient::GetSkillLevelUpText(SI32, SI32, char*, SI32) {
     NotBuilt("cltSkillManager::GetSkillLevelUpText");
     return false;
 }
-void cltClient::SetPresent(const sMsgPresent& p, const char* secondName) {
-    if (auto* window = OpenDialogFace<cltGetPresentFace>(DLG_GETPRESENT))
-        window->AddPresent(p.siValue, p.szName, p.szText, p.szText2, p.siValue1, p.siValue2, secondName);
-}
-void cltClient::SetPresentThanks(SI16 value, const char* name, const char* text) {
-    if (auto* window = OpenDialogFace<cltThanksPresentFace>(DLG_THANKSPRESENT0)) window->AddNote(value, name, text);
-}
-void cltClient::OpenRecommendDialog() {
-    if (auto* recommend = OpenDialogFace<cltRecommendPersonFace>(DLG_RECOMMENDPERSON)) recommend->Open();
-}
-void cltClient::CloseRecommendDialog() {
-    if (auto* recommend = GetDialogFace<cltRecommendPersonFace>(DLG_RECOMMENDPERSON)) recommend->Close();
-}
 void cltClient::SetMapObjectState(cltMapClient*, SI16, SI16, SI16, UI16) { NotBuilt("cltMapClient::SetObjectState"); }
-void cltClient::SetRouletteResult(const UI8* record, UI16, UI16) {
-    SI16 numbers[cltRouletteFace::kDrawnNumbers] = {};
-    std::memcpy(numbers, record, sizeof numbers);
-    if (auto* roulette = GetDialogFace<cltRouletteFace>(DLG_ROULETTEGAME)) roulette->SetResults(numbers);
-}
-void cltClient::SetEventNotice(const char* title, const char* body) {
-    char name[32] = {};
-    if (title) CopyStringN(name, title, sizeof name);
-    if (auto* notice = OpenDialogFace<cltEventNoticeFace>(DLG_EVENTNOTICE)) notice->Show(name, sizeof name, body ? body : "");
-}
 bool cltClient::AddWhisperPartnerLine(SI32 id, const char* text) {
     return pclPrivateChatManager && pclPrivateChatManager->ShowDeclined(id, nullptr, text);
-}
-void cltClient::AddAchievementLine(const char* name, SI32 level, SI32 skillLevel, SI32 skillUnique, UI16 group) {
-    if (auto* chat = GetDialogFace<cltChatFace>(DLG_CHAT)) chat->AddLevelNotice(name, level, skillLevel, skillUnique, group);
-}
-void cltClient::SetNoticeBoxValueAndName(SI32 value, const char* name) {
-    if (auto* box = OpenDialogFace<cltNoticeBoxFace>(DLG_NOTICEBOX)) box->SetRequester(value, name);
 }
 void cltClient::SetHeadChatEventLine(const char*) { NotBuilt("cltHeadChat::SetEventLine"); }
 void cltClient::RefreshSpaceBox(bool, bool, bool) { NotBuilt("cltSpaceBoxFace::Refresh"); }
 void cltClient::WeaponSkillResult(const SI32 (&)[6]) { NotBuilt("cltWeaponSkillFace::OnResult"); }
 void cltClient::SetNPCItemPrices(SI32, SI32, SI32) { NotBuilt("cltItemManager::SetNPCItemPrices"); }
 void cltClient::SetPersonPartner(SI32, SI32, const char*) { NotBuilt("cltPersonInfo::SetPartner"); }
-void cltClient::ShowPersonalInfo(const sPersonalInfoView& info) {
-    if (auto* dialog = OpenDialogFace<cltPersonalInfoFace>(DLG_PERSONALINFO)) dialog->SetInfo(info);
-}
 void cltClient::SetCharBalloon(cltCharClient* who, const char* text, bool fixed, SI32 kind) {
     if (who && text) who->clHeadChat.SetText(GetChatSurface(), text, fixed, kind, 0, nullptr);
 }
@@ -587,33 +535,11 @@ cltFriendList* cltClient::GetFriendRecord() {
     }
     return m_pclFriendRecord.get();
 }
-void cltClient::AddFriendRequest(UI8 kind, SI32 charId, SI32 personId, const char* name) {
-    if (auto* accept = GetDialogFace<cltFriendAddAcceptFace>(DLG_FRIENDADDACCEPT))
-        accept->QueueRequest(kind, personId, charId, name);
-}
 void cltClient::ShowFriendLogin(const char* name) {
     if (cltScreenObjects* screen = GetScreenObjects()) screen->clFriendLogin.Show(name);
 }
-void cltClient::FillFriendList(const UI8* body, UI32 size) {
-    if (auto* list = GetDialogFace<cltNewFriendFace>(DLG_NEWFRIEND)) list->FillList(body, size);
-}
-void cltClient::SetFriendMemo(const char* text) {
-    if (auto* memo = OpenDialogFace<cltFriendMemoFace>(DLG_FRIENDMEMO)) memo->SetMemo(text);
-}
-void cltClient::SetVoteCandidates(const UI8* block, UI32 size) {
-    if (auto* ballot = OpenDialogFace<cltVoteKingFace>(DLG_VOTEKING)) ballot->SetCandidates(block, size);
-}
 void cltClient::SetCampaignSpeech(cltCharClient*, const char*, const char*) { NotBuilt("cltCharClient::SetStumpSpeech"); }
 void cltClient::ClearCampaignSpeech(cltCharClient*) { NotBuilt("cltCharClient::ClearStumpSpeech"); }
-void cltClient::StartVoteStatus(const char (*names)[20], SI32 count, SI32 total, SI32 value) {
-    if (auto* status = OpenDialogFace<cltVoteStatusFace>(DLG_VOTESTATUS)) status->Start(names, total, count, value);
-}
-bool cltClient::SetVoteCounts(const SI32* counts, SI32 count) {
-    auto* status = OpenDialogFace<cltVoteStatusFace>(DLG_VOTESTATUS);
-    if (!status) return false;
-    status->SetCounts(counts, count);
-    return true;
-}
 void cltClient::SetDailyQuestList(SI32, const UI8*, UI32) { NotBuilt("cltDailyQuestFace::SetList"); }
 void cltClient::ShowDailyQuestCurrent(SI32, bool) { NotBuilt("cltDailyQuestFace::ShowCurrentQuest"); }
 void cltClient::ShowDailyQuestResult(SI32, const char*) { NotBuilt("cltDailyQuestFace::ShowResult"); }
@@ -634,8 +560,6 @@ bool cltClient::GetQuestClearCondText(SI32 questType, const cltQuestClearConditi
 }
 void cltClient::SetNamingLevel(SI32, SI32) { NotBuilt("cltPersonInfo::SetNamingLevel"); }
 void cltClient::SetSelectedNaming(cltCharClient*, SI32, SI32) { NotBuilt("cltPersonInfo::SetSelectedNaming"); }
-void cltClient::ShowAuctionEvent(SI32) { NotBuilt("cltAuctionEventFace::ShowResult"); }
-void cltClient::ShowQuestNotice(SI32, const char*, const char*) { NotBuilt("cltQuestNoticeFace::Show"); }
 void cltClient::SetDungeonHallOfFame(const UI8*, UI16, const sBoardPage&) {
     NotBuilt("cltInstantDungeonBoardFace::SetHallOfFameList");
 }

@@ -90,13 +90,6 @@ public:
     virtual void SetResult(SI32 winner, SI32 loser) = 0;
 };
 
-// CNEventNoticeDlg (40): an event notice; the name buffer (length bytes) may be overwritten.
-class cltEventNoticeFace {
-public:
-    virtual ~cltEventNoticeFace() = default;
-    virtual void Show(char* name, SI32 length, const char* text) = 0;
-};
-
 // CNMakeItemDlg (48): the item the player has just made, with the values the server sent.
 class cltMakeItemFace {
 public:

@@ -16,29 +16,12 @@ namespace testsupport {
 class SocialClient : public HandlerClient {
 public:
     cltFriendList* GetFriendRecord() override { return &friends; }
-    void AddFriendRequest(UI8 kind, SI32 charId, SI32 personId, const char* name) override {
-        calls.push_back("request " + std::to_string(kind) + " " + std::to_string(charId) + " " +
-                        std::to_string(personId) + " " + name);
-    }
     void ShowFriendLogin(const char* name) override { calls.push_back(std::string("login ") + name); }
-    void FillFriendList(const UI8*, UI32 size) override { calls.push_back("friendlist " + std::to_string(size)); }
-    void SetFriendMemo(const char* text) override { calls.push_back(std::string("memo ") + text); }
-    void SetVoteCandidates(const UI8* block, UI32 size) override {
-        calls.push_back("candidates " + std::to_string(size) + " " + std::to_string(block[0]));
-    }
     void SetCampaignSpeech(cltCharClient* who, const char* title, const char* text) override {
         calls.push_back("speech " + std::to_string(who->GetCharUnique()) + " " + title + ":" + text);
     }
     void ClearCampaignSpeech(cltCharClient* who) override {
         calls.push_back("speech end " + std::to_string(who->GetCharUnique()));
-    }
-    void StartVoteStatus(const char (*names)[20], SI32 count, SI32 total, SI32 value) override {
-        calls.push_back("vote start " + std::string(names[0]) + " " + std::to_string(count) + " " +
-                        std::to_string(total) + " " + std::to_string(value));
-    }
-    bool SetVoteCounts(const SI32* counts, SI32 count) override {
-        calls.push_back("vote counts " + std::to_string(count) + " " + std::to_string(counts[0]));
-        return voteRunning;
     }
     void SetDailyQuestList(SI32 family, const UI8*, UI32 size) override {
         calls.push_back("dq list " + std::to_string(family) + " " + std::to_string(size));
@@ -71,10 +54,6 @@ public:
     void SetSelectedNaming(cltCharClient* who, SI32 type, SI32 level) override {
         calls.push_back("naming of " + std::to_string(who->GetCharUnique()) + " " + std::to_string(type) + " " +
                         std::to_string(level));
-    }
-    void ShowAuctionEvent(SI32 result) override { calls.push_back("auction " + std::to_string(result)); }
-    void ShowQuestNotice(SI32 kind, const char* title, const char* text) override {
-        calls.push_back("questnotice " + std::to_string(kind) + " " + title + ":" + text);
     }
     bool condTexts = true;
     void ShowRareItem(const cltItem& item, const char* name, const char* title, const char* text) override {
@@ -125,7 +104,6 @@ public:
     }
     void SetNewMarketList(SI16 pages, const UI8*) override { calls.push_back("market list " + std::to_string(pages)); }
     cltFriendList friends;
-    bool voteRunning = false;
 };
 
 // The handler fixture built around the recording client above, with its own texts: every number

@@ -634,7 +634,6 @@ struct ListedResidents : RecordingPanel, cltResidentsFace {
     ListedResidents() : RecordingPanel(DLG_RESIDENTS) {}
     void AddNotice(const char*, const char*) override {}
     void Toggle() override {}
-    void AddChat(const char*, const char*) override {}
     void SetResidentList(const UI8*, UI32, SI32 count) override { counts.push_back(count); }
     static inline std::vector<SI32> counts;
 };
