@@ -13,7 +13,6 @@
 #include "client/dialogtable/GatheringFaces.h"
 #include "client/dialogtable/GuildHouseFaces.h"
 #include "client/dialogtable/InfoPageFaces.h"
-#include "client/dialogtable/MastersFaces.h"
 #include "interface/CDialogController.h"
 #include "client/dialogtable/NoticeFaces.h"
 #include "client/dialogtable/PanelFaces.h"
@@ -23,7 +22,6 @@
 #include "client/dialogtable/ShopFaces.h"
 #include "client/dialogtable/WorldMarketFaces.h"
 #include "NLib/CountrySwitches.h"
-#include "client/dialogtable/RecommendFaces.h"
 #include "client/input/WorldInputFaces.h"
 #include "client/net/FrontProtocol.h"
 #include "client/requests/cltPrivateChatManager.h"
@@ -122,14 +120,6 @@ void cltClient::ReceiveWhisper(bool gm, SI32 id, const char* name, const char* t
 void cltClient::WhisperPartnerGone(SI32 id) {
     if (pclPrivateChatManager) pclPrivateChatManager->ShowAbsent(id);
 }
-void cltClient::ShowBoxPrize(bool big, SI32 unique, SI32 value) {
-    if (big) {
-        NotBuilt("cltTreasureBoxFace::ShowPrize");
-        return;
-    }
-    if (auto* box = GetDialogFace<cltTreasureBoxResultFace>(DLG_TREASUREBOX)) box->ShowResult(unique, value);
-}
-void cltClient::ShowSecondBoxPrize(SI32, SI32) { NotBuilt("cltTreasureBox2Face::ShowPrize"); }
 // The money's low and high words, the experience, a value not shown, the killer's name.
 void cltClient::SetDeathInfo(SI32 a, SI32 b, SI32 c, UI16, const char* text) {
     const SI64 money = static_cast<SI64>((static_cast<UI64>(static_cast<UI32>(b)) << 32) | static_cast<UI32>(a));
@@ -159,20 +149,10 @@ bool cltClient::AddWhisperPartnerLine(SI32 id, const char* text) {
     return pclPrivateChatManager && pclPrivateChatManager->ShowDeclined(id, nullptr, text);
 }
 void cltClient::SetHeadChatEventLine(const char*) { NotBuilt("cltHeadChat::SetEventLine"); }
-void cltClient::RefreshSpaceBox(bool, bool, bool) { NotBuilt("cltSpaceBoxFace::Refresh"); }
-void cltClient::WeaponSkillResult(const SI32 (&)[6]) { NotBuilt("cltWeaponSkillFace::OnResult"); }
 void cltClient::SetNPCItemPrices(SI32, SI32, SI32) { NotBuilt("cltItemManager::SetNPCItemPrices"); }
 void cltClient::SetPersonPartner(SI32, SI32, const char*) { NotBuilt("cltPersonInfo::SetPartner"); }
 void cltClient::SetCharBalloon(cltCharClient* who, const char* text, bool fixed, SI32 kind) {
     if (who && text) who->clHeadChat.SetText(GetChatSurface(), text, fixed, kind, 0, nullptr);
-}
-void cltClient::AddGotItemLine(const char* name, SI16 count, SI64 value) {
-    if (auto* chat = GetDialogFace<cltChatFace>(DLG_CHAT)) chat->AddMakeItemNotice(name, count, value);
-}
-void cltClient::ShowGotItem(const cltItem& item, const char* name, SI64 value) {
-    constexpr SI16 kGotItemNotice = 223;
-    if (!GetDialog(kGotItemNotice)) CreateInterface(kGotItemNotice, false);
-    if (auto* notice = GetDialogFace<cltShowGetItemFace>(kGotItemNotice)) notice->Show(&item, name, value);
 }
 void cltClient::UpdateSummonInfo(cltCharClient*) { NotBuilt("cltCharCommon::UpdateSummonInfo"); }
 bool cltClient::GetLetterText(const UI8* letter, UI32 letterSize, char* out, SI32 size) {
@@ -180,8 +160,6 @@ bool cltClient::GetLetterText(const UI8* letter, UI32 letterSize, char* out, SI3
     return cltLetterUnit(letter, letterSize).GetText(out, size);
 }
 void cltClient::RefreshQuests() { NotBuilt("cltQuestManager::Refresh"); }
-void cltClient::NewMarketItemBought(SI32) { NotBuilt("cltNewMarketBuyFace::OnBought"); }
-void cltClient::RefreshItemInfoPage() { NotBuilt("cltInfoParentFace::RefreshPage"); }
 void cltClient::RefreshMapDialogs() { NotBuilt("cltClient::RefreshMapDialogs"); }
 void cltClient::ShowRareItem(const cltItem& item, const char* name, const char* title, const char* text) {
     if (auto* notice = OpenDialogFace<cltRareItemFace>(DLG_RAREITEM)) notice->ShowItem(&item.siUnique, name, title, text);
@@ -205,67 +183,12 @@ bool cltClient::ShowDismantleResult(SI32 target, const char* text, const UI8* li
     NotBuilt("cltDismantleFace::SetResult");
     return false;
 }
-void cltClient::RefreshHorsePage() {
-    if (auto* status = GetDialogFace<cltCharStatusFace>(DLG_CHARSTATUS)) status->RefreshHorsePage();
-}
-void cltClient::SetMasterList(SI16 kind, const UI8* entries, SI32 count) {
-    if (auto* masters = GetDialogFace<cltMasterFace>(DLG_MASTER)) masters->SetList(kind, entries, count);
-}
-// The books' residents pages are child dialogs of the books.
-static cltResidentsInfoFace* ResidentsPageOf(const CDialogController* book) {
-    for (SI32 slot = 0; book && slot < kMaxChildDialogs; ++slot)
-        if (auto* page = dynamic_cast<cltResidentsInfoFace*>(book->GetChild(slot))) return page;
-    return nullptr;
-}
-void cltClient::ShowNPCPlaces(SI32 npcKind, bool investment, const UI8* places, SI32 count) {
-    constexpr SI16 kBooks[] = {227, 231};
-    constexpr SI32 kInvestmentLine = 898;
-    for (SI16 book : kBooks) {
-        cltResidentsInfoFace* page = ResidentsPageOf(GetDialog(book));
-        if (!page) continue;
-        if (investment) {
-            if (book == kBooks[0]) page->SetPlaces(places, count);
-            if (page->IsCurrentKind(npcKind)) page->AddPlaceText(GetTxtFromMgr(kInvestmentLine));
-        } else if (page->IsCurrentKind(npcKind)) {
-            page->SetPlaces(places, count);
-        }
-    }
-}
-void cltClient::SetForeignMerchantList(const SI16* uniques, const UI16* prices, SI32 count) {
-    if (auto* d = GetDialogFace<cltForeignMerchantNormalFace>(DLG_FOREIGNMERCHANTNORMAL)) d->SetList(uniques, prices, count);
-}
-void cltClient::OpenStockDistribution(SI32, SI32, SI32, SI32, SI32) { NotBuilt("cltStockDistributionFace::Open"); }
-void cltClient::SetRecommendPoints(SI32 points) {
-    if (auto* d = GetDialogFace<cltRecommendMerchantFace>(DLG_RPBASE)) d->SetPoints(points);
-}
-void cltClient::SetRecommendList(const sMsgRPListEntry* entries, SI32 count) {
-    if (auto* d = GetDialogFace<cltRecommendMerchantFace>(DLG_RPBASE)) d->SetList(entries, count);
-}
 void cltClient::SetRecommendCounters(const SI32 (&)[4]) { NotBuilt("cltCharClient::SetRecommendCounters"); }
 void cltClient::SetMakeItemInfo(const UI8* record, const SI32 (&values)[4]) {
     if (!record) return;
     cltItem item{};
     std::memcpy(static_cast<void*>(&item), record, sizeof item);
     if (auto* notice = OpenDialogFace<cltMakeItemFace>(DLG_MAKEITEM)) notice->SetMakeItem(&item, values[0], values[1], values[2], values[3]);
-}
-void cltClient::AddTeacherCandidates(const UI8* candidates, SI32 count) {
-    auto* teacher = GetDialogFace<cltFatherFace>(DLG_FATHER);
-    if (!teacher || !candidates) return;
-    for (SI32 i = 0; i < count; ++i) {
-        sPersonIdName2 pupil;
-        std::memcpy(static_cast<void*>(&pupil), candidates + static_cast<size_t>(i) * sizeof pupil, sizeof pupil);
-        if (pupil.clPerson.GetPersonID() > 0) teacher->AddPupil(pupil);
-    }
-    teacher->MarkListChanged();
-}
-void cltClient::SetPupilList(const UI8* entries) {
-    if (auto* pupil = GetDialogFace<cltChildFace>(DLG_CHILD); pupil && entries) pupil->SetTeacherList(entries);
-}
-void cltClient::SetGreetingText(const char* text) {
-    if (auto* greeting = GetDialogFace<cltChangeGreetingFace>(DLG_CHANGEGREETING)) greeting->SetGreetingText(text ? text : "");
-}
-void cltClient::SetMasterGreeting(const char* name, const char* text) {
-    if (auto* masters = GetDialogFace<cltMasterFace>(DLG_MASTER)) masters->ShowGreeting(name ? name : "", text ? text : "");
 }
 bool cltClient::GetQuestText(SI16, const UI8*, UI32, char*, SI32) {
     NotBuilt("cltQuestManager::GetQuestText");
@@ -434,17 +357,6 @@ void cltClient::RefreshInfoBook() {
 }
 void cltClient::AddPrompt(const char*, SI32, UI32) { NotBuilt("CPromptMgr::AddPrompt"); }
 void cltClient::SetExchangeStockValue(SI32) { NotBuilt("cltExchangeStockFace::SetValue"); }
-void cltClient::ShowHouseUserInfo(const UI8*, UI32) { NotBuilt("cltHouseUserInfoFace::SetInfo"); }
-void cltClient::RefreshPartyHall(SI32, const UI8*, UI32) { NotBuilt("cltPartyHallFace::Refresh"); }
-void cltClient::SetPartyHallGuests(const UI8*, UI32) { NotBuilt("cltPartyHallGuestFace::SetList"); }
-void cltClient::SetPostOfficeGroupList(const UI8*, UI32) { NotBuilt("cltPostOfficeGroupListFace::SetList"); }
-void cltClient::SetPostOfficeGroupRow(const UI8*, UI32) { NotBuilt("cltPostOfficeGroupListFace::SetRow"); }
-void cltClient::SetSaveItemList(const UI8*, UI32) { NotBuilt("cltSaveItemListFace::SetList"); }
-void cltClient::SetMarketConditions(const UI8*, UI32) { NotBuilt("cltMarketConditionsFace::SetList"); }
-void cltClient::RefreshSummonPage() {
-    if (auto* status = GetDialogFace<cltCharStatusFace>(DLG_CHARSTATUS)) status->RefreshSummonPage();
-}
-void cltClient::ResetSummonMarketList() { NotBuilt("cltSummonMarketListFace::Reset"); }
 void cltClient::SetFishingState(UI8 state) {
     if (auto* fishing = GetDialogFace<cltFishingFace>(DLG_FISHING)) fishing->SetAutoFishing(state != 0);
 }
@@ -506,11 +418,6 @@ void cltClient::SetAcuTradeList(SI32, SI32, const UI8*, UI32) { NotBuilt("cltAcu
 void cltClient::RefreshAcuTrade() { NotBuilt("cltAcuTradeFace::Refresh"); }
 void cltClient::SetMofuMofuList(const UI8*, SI32) { NotBuilt("cltMofuMofuListFace::SetList"); }
 void cltClient::SetHeadChatNotice(const char*) { NotBuilt("cltHeadChat::SetNotice"); }
-void cltClient::RefreshMySummons(bool) { NotBuilt("cltMySummonFace::Refresh"); }
-void cltClient::SetSummonMerchantOffer(SI32, SI32, SI32, const char*) {
-    NotBuilt("cltTradeMerchantHorse2Face::SetOffer");
-}
-void cltClient::ResetSummonMerchant(const char*) { NotBuilt("cltTradeMerchantHorse2Face::Reset"); }
 void cltClient::SetCharNamePlate(cltCharClient*, const char*) { NotBuilt("cltCharClient::SetNamePlate"); }
 void cltClient::SetAcuTradeRecord(cltPersonInfo*, const char*, SI32, SI32) { NotBuilt("cltAcuTradeInfo::Set"); }
 void cltClient::SetAcuTradeFlags(cltPersonInfo*, SI32) { NotBuilt("cltAcuTradeInfo::SetFlags"); }

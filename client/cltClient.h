@@ -378,10 +378,6 @@ public:
     virtual void ReceiveWhisper(bool reply, SI32 charUnique, const char* name, const char* text, SI32 level,
                                 const char* secondName);
     virtual void WhisperPartnerGone(SI32 charUnique);
-    // A box's prize: the big box dialog (329), else the treasure box (260), each only when it
-    // exists; the second prize in the second treasure box (341, created when missing).
-    virtual void ShowBoxPrize(bool bigBox, SI32 unique, SI32 value);
-    virtual void ShowSecondBoxPrize(SI32 unique, SI32 value);
     // The death dialog (38, created when missing) told how the own character died.
     virtual void SetDeathInfo(SI32 a, SI32 b, SI32 c, UI16 d, const char* text);
     // The magic cool-time dialog (375) and the summon panel (321) start a cool time, when open.
@@ -403,31 +399,18 @@ public:
     virtual bool AddWhisperPartnerLine(SI32 charUnique, const char* text);
     // The head chat's event line, stamped with the client clock.
     virtual void SetHeadChatEventLine(const char* text);
-    // The space box dialog (304) refreshes itself and the lists named; created first when asked.
-    virtual void RefreshSpaceBox(bool listA, bool listB, bool create);
-    // The weapon-skill dialog's (133) result operation with its six values.
-    virtual void WeaponSkillResult(const SI32 (&values)[6]);
     // The item manager's NPC price table of two prices per item (not modelled yet).
     virtual void SetNPCItemPrices(SI32 itemUnique, SI32 price, SI32 secondPrice);
     // The own person record's partner fields (not in the record yet).
     virtual void SetPersonPartner(SI32 first, SI32 second, const char* name);
     // A character's chat balloon with the client's balloon font.
     virtual void SetCharBalloon(cltCharClient* who, const char* text, bool fixed, SI32 kind);
-    // The main chat window (195) adds a got-item line: the name, the count gained and the value.
-    virtual void AddGotItemLine(const char* name, SI16 count, SI64 value);
-    // The got-item window (223, created when missing) shows an item with its name and value.
-    virtual void ShowGotItem(const cltItem& item, const char* name, SI64 value);
     // The character's summon information refreshed after a weapon slot change.
     virtual void UpdateSummonInfo(cltCharClient* who);
     // A letter record's text (at most size - 1 characters); false when the letter gives none.
     virtual bool GetLetterText(const UI8* letter, UI32 letterSize, char* out, SI32 size);
     // The quest manager's refresh after the person's quest record changed.
     virtual void RefreshQuests();
-    // The new market's buy page (385) told of an item bought there.
-    virtual void NewMarketItemBought(SI32 itemUnique);
-    // The info book's (227) current page marked for refresh when the item information (23) is
-    // active and the page is shown.
-    virtual void RefreshItemInfoPage();
     // The dialogs that depend on the map, refreshed or closed after a map load.
     virtual void RefreshMapDialogs();
     // The text number of the command a summon of the kind learns at the level (the kind table's);
@@ -443,33 +426,12 @@ public:
     // A dismantling result for the old man (111, target 0) or the artifact window (305, target 1): its
     // text (none for a list alone) and its 1,680-byte list; false when that dialog does not exist.
     virtual bool ShowDismantleResult(SI32 target, const char* text, const UI8* list);
-    // The character status dialog's (92) horse page marked changed and redrawn.
-    virtual void RefreshHorsePage();
-    // The master dialog's (43) list of a kind emptied, then the entries of 56 bytes copied in.
-    virtual void SetMasterList(SI16 kind, const UI8* entries, SI32 count);
-    // The info books' (227, 231) residents pages take the places of an NPC kind: for the investment
-    // NPC the first book's page whatever it shows, with a line for each page that shows it.
-    virtual void ShowNPCPlaces(SI32 npcKind, bool investment, const UI8* places, SI32 count);
-    // The foreign merchant's dialog (61), when open, lists the items and prices.
-    virtual void SetForeignMerchantList(const SI16* uniques, const UI16* prices, SI32 count);
     // The item types the older foreign merchant (61) offers, by type code (empty = none).
     char szForeignMerchantTypeCodes[42][64] = {};
-    // The share distribution dialog (155, created when missing) opens for a village.
-    virtual void OpenStockDistribution(SI32 village, SI32 shares, SI32 first, SI32 second, SI32 extra);
-    // The recommendation merchant (237): its points box, the list page's ten entries, and the
-    // player's character's four recommendation counters that the quest conditions read.
-    virtual void SetRecommendPoints(SI32 points);
-    virtual void SetRecommendList(const sMsgRPListEntry* entries, SI32 count);
+    // The player's character's four recommendation counters that the quest conditions read.
     virtual void SetRecommendCounters(const SI32 (&counters)[4]);
     // The making dialog (48, created when missing) takes the item record (84 bytes) and four values.
     virtual void SetMakeItemInfo(const UI8* record, const SI32 (&values)[4]);
-    // The teacher dialog (28) adds the candidates (48-byte records) and is marked changed; the pupil
-    // dialog (29) takes fifty 56-byte entries.
-    virtual void AddTeacherCandidates(const UI8* candidates, SI32 count);
-    virtual void SetPupilList(const UI8* entries);
-    // The greeting dialog (96) takes the own greeting; the master dialog (43) a master's.
-    virtual void SetGreetingText(const char* text);
-    virtual void SetMasterGreeting(const char* name, const char* text);
     // The quest manager's texts: a quest's text of a kind and record, the clear text of the own
     // character's quest record (16 bytes), a reward's text, a quest's name by index; false or null
     // when there is none.
@@ -563,23 +525,6 @@ public:
     virtual void AddPrompt(const char* text, SI32 kind, UI32 colour);
     // The stock exchange window (291) shows a value in its edit box.
     virtual void SetExchangeStockValue(SI32 value);
-    // The house user window (185) shows a house user record.
-    virtual void ShowHouseUserInfo(const UI8* record, UI32 size);
-    // The party hall (180) redraws the pages named (bits: 1 reservations, 2 presents, 4 decorations,
-    // 8 the hall, with the hall record when given).
-    virtual void RefreshPartyHall(SI32 pages, const UI8* hallRecord, UI32 size);
-    // The party hall's guest page (310) lists a guest record.
-    virtual void SetPartyHallGuests(const UI8* record, UI32 size);
-    // The post office's group list (345): the whole list, or the selected row.
-    virtual void SetPostOfficeGroupList(const UI8* body, UI32 size);
-    virtual void SetPostOfficeGroupRow(const UI8* record, UI32 size);
-    // The saved-item list (158) and the market conditions (344) list a body.
-    virtual void SetSaveItemList(const UI8* body, UI32 size);
-    virtual void SetMarketConditions(const UI8* body, UI32 size);
-    // The status window's (92) summon page rebuilds on its next pass.
-    virtual void RefreshSummonPage();
-    // The summon market window's (178) list page resets.
-    virtual void ResetSummonMarketList();
     // The gathering windows: farming (45), fishing (57) and mining (130).
     virtual void SetFishingState(UI8 state);
     virtual void StartGathering(SI32 window, SI32 itemUnique, SI32 first, SI32 second, SI32 workValue);
@@ -603,11 +548,6 @@ public:
     virtual void SetMofuMofuList(const UI8* entries, SI32 count);
     // The head chat's timed notice line.
     virtual void SetHeadChatNotice(const char* text);
-    // The own-summons dialog (350) rebuilds its list, and with the bonus flag its bonus list too.
-    virtual void RefreshMySummons(bool bonus);
-    // The summon merchant (90): an offer for a summon with two values and its text, or reset.
-    virtual void SetSummonMerchantOffer(SI32 index, SI32 first, SI32 second, const char* text);
-    virtual void ResetSummonMerchant(const char* text);
     // A summon character's name plate redrawn with its name.
     virtual void SetCharNamePlate(cltCharClient* who, const char* name);
     // The acu-trade record of a person: its name and values, or its flag word.

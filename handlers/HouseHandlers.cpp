@@ -5,8 +5,10 @@
 #include <cstring>
 
 #include "NLib/NString.h"
+#include "NLib/NotBuilt.h"
 #include "client/dialogtable/DialogIndex.h"
 #include "client/dialogtable/NoticeFaces.h"
+#include "handlers/HandlerDialogs.h"
 #include "handlers/StructureHandlerParts.h"
 #include "common/items/cltItemManager.h"
 #include "common/logic/StandInManagers.h"
@@ -38,10 +40,6 @@ cltHouseManager::sHouse* HouseOfOpenVillage(cltClient* client, SI32 village, SI3
 }
 cltHouseManager::sHouse* StorageHouse(cltClient* client, const MsgView& body) {
     return HouseOfOpenVillage(client, body.Get<SI32>(0), body.Get<SI32>(4));
-}
-
-void RefreshHorsePageWhenOpen(cltClient* client) {
-    if (client->GetDialog(DLG_CHARSTATUS)) client->RefreshHorsePage();
 }
 
 // ---- houses ----
@@ -118,7 +116,7 @@ void OnStableIn(cltClient* client, const UI8* msg) {
     if (cltCharClient* me = OwnChar(client)) me->UnrideHorse();
     const SI32 slot = body.Get<SI16>(kStableInSlot);
     if (slot >= 0 && slot < cltHouseStorage::kHorses) body.Read(kStableInSlot + 4, &house->clStorage.clHorse[slot]);
-    RefreshHorsePageWhenOpen(client);
+    RefreshHorsePage(client);
 }
 
 void OnStableOut(cltClient* client, const UI8* msg) {
@@ -133,7 +131,7 @@ void OnStableOut(cltClient* client, const UI8* msg) {
     if (me) me->DeleteChild();
     cltPersonInfo* person = OwnPerson(client);
     if (person && ownSlot) body.Read(kStorageRecord + kHouseHorseSize + 4, &person->clHorseInfo.clHorse[slot]);
-    RefreshHorsePageWhenOpen(client);
+    RefreshHorsePage(client);
 }
 
 void OnStableSet(cltClient* client, const UI8* msg) {
@@ -157,9 +155,9 @@ void OnStorageOut(cltClient* client, const UI8* msg) {
     if (cltHouseManager::sHouse* house = StorageHouse(client, body)) house->clStorage.uiFlag = 1;
 }
 
-void OnHouseUserInfo(cltClient* client, const UI8* msg) {
-    const MsgView body(msg);
-    if (client->GetDialog(DLG_HOUSEUSERINFOBASE)) client->ShowHouseUserInfo(body.Body(), body.Size());
+// The house user window (185) shows the body's house user record.
+void OnHouseUserInfo(cltClient* client, const UI8*) {
+    if (client->GetDialog(DLG_HOUSEUSERINFOBASE)) NotBuilt("CNHouseUserInfoBaseDlg::SetInfo");
 }
 
 void OnStorageArrange(cltClient* client, const UI8* msg) {
@@ -237,8 +235,10 @@ void OnIgnored(cltClient*, const UI8*) {}
 
 cltFeastManager* Feast(cltClient* client) { return MainManager<cltFeastManager>(client); }
 
-void RefreshPartyHall(cltClient* client, SI32 pages, const UI8* record = nullptr, UI32 size = 0) {
-    if (client->GetDialog(DLG_PARTYHALL)) client->RefreshPartyHall(pages, record, size);
+// The party hall (180) redraws the pages named (bits: 1 reservations, 2 presents, 4 decorations, 8 the
+// hall, with the hall record when given).
+void RefreshPartyHall(cltClient* client, SI32, const UI8* = nullptr, UI32 = 0) {
+    if (client->GetDialog(DLG_PARTYHALL)) NotBuilt("CNPartyHallDlg::Refresh");
 }
 
 void OnFeastEffect(cltClient* client, const UI8* msg) {
@@ -299,10 +299,10 @@ void OnInvite(cltClient* client, const UI8*) {
     if (!client->GetDialog(DLG_PARTYHALLININVITECHIEF)) client->CreateInterface(DLG_PARTYHALLININVITECHIEF, false);
 }
 
-void OnEnter(cltClient* client, const UI8* msg) {
-    const MsgView body(msg);
+// The hall's guest page (310), built when missing, lists the body's guest record.
+void OnEnter(cltClient* client, const UI8*) {
     if (!client->GetDialog(DLG_PARTYHALLINBASE)) client->CreateInterface(DLG_PARTYHALLINBASE, false);
-    client->SetPartyHallGuests(body.Body(), body.Size());
+    NotBuilt("CNPartyHallInBaseDlg::SetGuestList");
 }
 
 void OnDecoration(cltClient* client, const UI8* msg) {

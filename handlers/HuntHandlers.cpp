@@ -4,7 +4,9 @@
 #include <type_traits>
 
 #include "NLib/NPacket.h"
+#include "NLib/NotBuilt.h"
 #include "client/dialogtable/DialogIndex.h"
+#include "handlers/HandlerDialogs.h"
 #include "handlers/StructureHandlerParts.h"
 #include "common/logic/StandInManagers.h"
 #include "common/protocol/Msg1900HuntPostMarkets.h"
@@ -20,10 +22,6 @@ using namespace structurehandlers;
 bool VillageMatches(cltClient* client, SI32 village) {
     cltCharClient* me = OwnChar(client);
     return me && me->GetMapVillageUnique() == village;
-}
-
-void RefreshSummonPage(cltClient* client) {
-    if (client->GetDialog(DLG_CHARSTATUS)) client->RefreshSummonPage();
 }
 
 // ---- hunting ground ----
@@ -100,13 +98,12 @@ void OnSendList(cltClient* client, const UI8* msg) {
     post->bSendChanged = true;
 }
 
-void OnGroupList(cltClient* client, const UI8* msg) {
-    const MsgView body(msg);
-    if (client->GetDialog(DLG_POSTOFFICEGROUPLIST)) client->SetPostOfficeGroupList(body.Body(), body.Size());
+// The post office's group list (345) takes the whole list of the body, or its selected row.
+void OnGroupList(cltClient* client, const UI8*) {
+    if (client->GetDialog(DLG_POSTOFFICEGROUPLIST)) NotBuilt("CNPostOfficeGroupListDlg::SetList");
 }
-void OnGroupMember(cltClient* client, const UI8* msg) {
-    const MsgView body(msg);
-    if (client->GetDialog(DLG_POSTOFFICEGROUPLIST)) client->SetPostOfficeGroupRow(body.Body(), body.Size());
+void OnGroupMember(cltClient* client, const UI8*) {
+    if (client->GetDialog(DLG_POSTOFFICEGROUPLIST)) NotBuilt("CNPostOfficeGroupListDlg::SetRow");
 }
 
 void OnPostMoney(cltClient* client, const UI8* msg) {
@@ -115,13 +112,12 @@ void OnPostMoney(cltClient* client, const UI8* msg) {
     client->SendMsg(ask);
 }
 
-void OnSaveItemList(cltClient* client, const UI8* msg) {
-    const MsgView body(msg);
-    if (client->GetDialog(DLG_SAVEITEMLIST)) client->SetSaveItemList(body.Body(), body.Size());
+// The saved-item list (158) and the market conditions (344) list the body.
+void OnSaveItemList(cltClient* client, const UI8*) {
+    if (client->GetDialog(DLG_SAVEITEMLIST)) NotBuilt("CNSaveItemListDlg::SetList");
 }
-void OnMarketConditions(cltClient* client, const UI8* msg) {
-    const MsgView body(msg);
-    if (client->GetDialog(DLG_MARKETCONDITIONS)) client->SetMarketConditions(body.Body(), body.Size());
+void OnMarketConditions(cltClient* client, const UI8*) {
+    if (client->GetDialog(DLG_MARKETCONDITIONS)) NotBuilt("CNMarketConditionsDlg::SetList");
 }
 
 // ---- horse market ----
@@ -250,7 +246,7 @@ void OnSummonCancel(cltClient* client, const UI8* msg) {
     SetOwnSummon(client, body);
     cltSummonOrders* market = SummonMarket<Manager>(client);
     if constexpr (std::is_same_v<Manager, cltSummonMarketManager>) {
-        if (client->GetDialog(DLG_SUMMONMARKET)) client->ResetSummonMarketList();
+        if (client->GetDialog(DLG_SUMMONMARKET)) NotBuilt("CNSummonMarketDlg::ResetList");
         if (market) market->bListChanged = true;
     }
     if (market) market->bMyOrdersChanged = true;

@@ -8,6 +8,7 @@
 #include "NLib/NHashTable.h"
 #include "NLib/NDataTextFormat.h"
 #include "NLib/NTextMgr.h"
+#include "NLib/NotBuilt.h"
 #include "client/cltClient.h"
 #include "client/requests/DialogActionPump.h"
 #include "common/characters/cltCharClient.h"
@@ -19,6 +20,10 @@
 #include "common/protocol/Msg7300BoxOpen.h"
 #include "common/protocol/MsgView.h"
 #include "common/records/cltPersonInfo.h"
+#include "dialogs/menus/notices/CNShowGetItemDlg.h"
+#include "dialogs/menus/present/CNTreasureBoxDlg.h"
+#include "dialogs/social/chat/CNChatDlg.h"
+#include "handlers/HandlerDialogs.h"
 
 namespace {
 
@@ -61,11 +66,11 @@ void AnnounceMade(cltClient* client, const cltItem& item, const char* name, SI32
         client->SendChat(kItemAnnounceChat, text);
 }
 
-// The got-item window shows the new item counted by what was gained.
+// The got-item window (built when missing) shows the new item counted by what was gained.
 void ShowGotItem(cltClient* client, const sPersonItemChange& change, const char* name) {
     cltItem shown = change.clItem;
     shown.siItemNum = change.siAmount;
-    client->ShowGotItem(shown, name, change.siPrice);
+    if (auto* notice = client->OpenDialogAs<CNShowGetItemDlg>(DLG_SHOWGETITEM)) notice->Show(&shown, name, change.siPrice);
 }
 
 // One item slot changed (or, for slot -1, an item is only told about), with its reason.
@@ -83,7 +88,7 @@ void OnPersonItemChange(cltClient* client, const UI8* msg) {
     // 2.
     if (client->HasDialog(DLG_NEWMARKET)) client->MarkDialogDirty(DLG_NEWMARKET);
     if (client->HasDialog(DLG_NEWMARKETUSERBUYSUB)) {
-        if (change.siReason == kReasonNewMarketBuy) client->NewMarketItemBought(change.clItem.siUnique);
+        if (change.siReason == kReasonNewMarketBuy) NotBuilt("CNNewMarketUserBuySubDlg::OnBought");
         else client->MarkDialogDirty(DLG_NEWMARKETUSERBUYSUB);
     }
     // 3.
@@ -92,7 +97,7 @@ void OnPersonItemChange(cltClient* client, const UI8* msg) {
         if (change.siPos == kRankMarkSlot) me->MakeRankMarkEncBuffer();
     }
     // 4.
-    if (client->HasDialog(DLG_ITEMINFO)) client->RefreshItemInfoPage();
+    if (client->HasDialog(DLG_ITEMINFO)) NotBuilt("CNInfoParentDlg::RefreshPage");
     // 5.
     const auto* items = MainManager<cltItemManager>(client);
     char name[128] = {};
@@ -171,7 +176,7 @@ void OnPersonItemChange(cltClient* client, const UI8* msg) {
         case 1: case 3: case 4: case 6: case 10: case 11: case 13: case 32:
         case 34: case 35: case 36: case 37: case 38:
             if (!counted || !named) break;
-            client->AddGotItemLine(name, change.siAmount, change.siPrice);
+            if (auto* chat = client->GetDialogAs<CNChatDlg>(DLG_CHAT)) chat->AddMakeItemNotice(name, change.siAmount, change.siPrice);
             ShowGotItem(client, change, name);
             break;
         default:
@@ -187,7 +192,9 @@ constexpr SI16 kFirstInventorySlot = 15;
 bool IsInventorySlot(SI16 slot) { return slot >= kFirstInventorySlot && slot < MAX_ITEM_PER_PERSON; }
 
 // A box was opened: the items go to their slots (the key and the second prize only into an
-// inventory slot, the second prize only when it is an item), and the prizes to the box dialogs.
+// inventory slot, the second prize only when it is an item), and the prizes to the box dialogs: the
+// big box's (a key used) or else the treasure box's when it exists, the second prize to the second
+// treasure box.
 void OnBoxOpenResult(cltClient* client, const UI8* msg) {
     auto* chars = MainManager<cltCharManager>(client);
     cltCharClient* me = chars ? chars->GetCharClient(PLAYER_CHAR_ID) : nullptr;
@@ -201,8 +208,9 @@ void OnBoxOpenResult(cltClient* client, const UI8* msg) {
     if (IsInventorySlot(r.siSlotB)) put(r.siSlotB, r.clItemB);
     put(r.siSlotC, r.clItemC);
     if (IsInventorySlot(r.siSlotD) && r.clItemD.siUnique > 0) put(r.siSlotD, r.clItemD);
-    client->ShowBoxPrize(r.siSlotB > 0, r.clItemC.siUnique, r.siPrizeValue);
-    if (r.siSlotD > 0 && r.clItemD.siUnique > 0) client->ShowSecondBoxPrize(r.clItemD.siUnique, r.siSecondValue);
+    if (r.siSlotB > 0) NotBuilt("CNOpenBigItemBoxDlg::ShowPrize");
+    else if (auto* box = client->GetDialogAs<CNTreasureBoxDlg>(DLG_TREASUREBOX)) box->ShowResult(r.clItemC.siUnique, r.siPrizeValue);
+    if (r.siSlotD > 0 && r.clItemD.siUnique > 0) NotBuilt("CNTreasureBox2Dlg::ShowPrize");
 }
 
 
@@ -260,7 +268,7 @@ void OnItemIntoInventory(cltClient* client, const UI8* msg) {
     if (person && IsInventorySlot(m.siSlot)) person->clCharItem.clItem[m.siSlot] = m.clItem;
     if (m.siSkillValue != 0 && client->HasDialog(DLG_HONGGILDONG)) {
         const SI32 result[6] = {m.siB, m.siC, 0, 0, m.siSkillValue, 1};
-        client->WeaponSkillResult(result);
+        WeaponSkillResult(client, result);
     }
 }
 
@@ -272,10 +280,13 @@ void OnSummonItem(cltClient* client, const UI8* msg) {
     if (cltPersonInfo* person = me ? me->GetPersonInfo() : nullptr) change.Apply(person);
 }
 
+// The space box dialog (304) refreshes itself and the lists named; built first when asked.
+void RefreshSpaceBox(bool, bool, bool) { NotBuilt("CNSpaceBoxDlg::Refresh"); }
+
 void OnSpaceBoxList(cltClient* client, const UI8* msg) {
     cltCharClient* me = OwnChar(client);
     if (!me || !MsgView(msg).Copy(0, me->clSpaceBox, sizeof me->clSpaceBox)) return;
-    if (client->HasDialog(DLG_SPACEBOX)) client->RefreshSpaceBox(true, true, false);
+    if (client->HasDialog(DLG_SPACEBOX)) RefreshSpaceBox(true, true, false);
 }
 
 void OnSpaceBoxMove(cltClient* client, const UI8* msg) {
@@ -286,7 +297,7 @@ void OnSpaceBoxMove(cltClient* client, const UI8* msg) {
     const SI32 list = m.uiList == 0 ? 0 : 1;
     if (m.siItemSlot >= 0 && m.siItemSlot < MAX_ITEM_PER_PERSON) person->clCharItem.clItem[m.siItemSlot] = m.clSlotItem;
     if (m.siBoxIndex >= 0 && m.siBoxIndex < MAX_ITEM_SPACE_BOX) me->clSpaceBox[list][m.siBoxIndex] = m.clBoxItem;
-    client->RefreshSpaceBox(list == 0, list == 1, true);
+    RefreshSpaceBox(list == 0, list == 1, true);
     if (client->HasDialog(DLG_ELIXIRNPC)) client->MarkDialogDirty(DLG_ELIXIRNPC);
 }
 
@@ -296,7 +307,7 @@ void SpaceBoxItem(cltClient* client, const UI8* msg, SI32 list) {
     if (!me || !MsgView(msg).Read(0, &m)) return;
     if (m.siBoxIndex < 0 || m.siBoxIndex >= MAX_ITEM_SPACE_BOX) return;
     me->clSpaceBox[list][m.siBoxIndex] = m.clItem;
-    if (client->HasDialog(DLG_SPACEBOX)) client->RefreshSpaceBox(list == 0, list == 1, false);
+    if (client->HasDialog(DLG_SPACEBOX)) RefreshSpaceBox(list == 0, list == 1, false);
 }
 void OnSpaceBoxItemA(cltClient* client, const UI8* msg) { SpaceBoxItem(client, msg, 0); }
 void OnSpaceBoxItemB(cltClient* client, const UI8* msg) { SpaceBoxItem(client, msg, 1); }

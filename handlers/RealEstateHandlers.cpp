@@ -22,6 +22,7 @@
 #include "common/records/cltPersonInfo.h"
 #include "graphics/CWebPageDlg.h"
 #include "graphics/PromptTicker.h"
+#include "handlers/HandlerDialogs.h"
 
 namespace {
 
@@ -109,7 +110,7 @@ void OnHorseName(cltClient* client, const UI8* msg) {
         std::memset(horse.szName, 0, sizeof horse.szName);
         CopyStringN(horse.szName, name, sizeof horse.szName);
     }
-    if (client->GetDialog(DLG_CHARSTATUS)) client->RefreshHorsePage();
+    RefreshHorsePage(client);
 }
 
 void OnAdminNoticeResult(cltClient* client, const UI8* msg) {

@@ -2,7 +2,9 @@
 
 #include <cstring>
 
+#include "NLib/NotBuilt.h"
 #include "client/dialogtable/DialogIndex.h"
+#include "handlers/HandlerDialogs.h"
 #include "handlers/StructureHandlerParts.h"
 #include "common/protocol/Msg7100Summon.h"
 #include "common/protocol/MsgView.h"
@@ -20,12 +22,13 @@ cltSummonInfo* SummonsOf(cltCharClient* who) {
     return person ? &person->clSummonInfo : nullptr;
 }
 
-void RefreshSummonPage(cltClient* client) {
-    if (client->GetDialog(DLG_CHARSTATUS)) client->RefreshSummonPage();
-}
+// The own-summons dialog (350) rebuilds its list and its bonus list.
 void RefreshMySummons(cltClient* client) {
-    if (client->GetDialog(DLG_MYSUMMON)) client->RefreshMySummons(true);
+    if (client->GetDialog(DLG_MYSUMMON)) NotBuilt("CNMySummonDlg::Refresh");
 }
+// The summon merchant (90): an offer for a summon with two values and its text, or reset.
+void SetSummonMerchantOffer(SI32, SI32, SI32, const char*) { NotBuilt("CNTradeMerchantHorse2Dlg::SetOffer"); }
+void ResetSummonMerchant(const char*) { NotBuilt("CNTradeMerchantHorse2Dlg::Reset"); }
 
 // The index of the character's summon that is out; -1 when none is.
 SI32 SummonOutIndex(cltClient* client, cltCharClient* who, cltCharClient** summonChar = nullptr) {
@@ -131,7 +134,7 @@ void OnTradePrice(cltClient* client, const UI8* msg) {
     const SI32 second = body.Get<SI32>(12);
     char text[512];
     if (!FormatDataText(text, sizeof text, GetTxtFromMgr(5059), {first, second})) text[0] = 0;
-    client->SetSummonMerchantOffer(body.Get<SI16>(0), first, second, text);
+    SetSummonMerchantOffer(body.Get<SI16>(0), first, second, text);
 }
 
 void OnTradeSell(cltClient* client, const UI8* msg) {
@@ -146,7 +149,7 @@ void OnTradeSell(cltClient* client, const UI8* msg) {
         if (SummonOutIndex(client, who) == index) ClearSummonOut(who);
     }
     if (cltPersonInfo* person = OwnPerson(client)) person->clIP.siMoney = body.Get<SI64>(16);
-    if (client->GetDialog(DLG_TRADEMERCHANTHORSE2)) client->ResetSummonMerchant(GetTxtFromMgr(5060));
+    if (client->GetDialog(DLG_TRADEMERCHANTHORSE2)) ResetSummonMerchant(GetTxtFromMgr(5060));
 }
 
 void OnSetCurrent(cltClient* client, const UI8* msg) {

@@ -8,6 +8,7 @@
 #include "NLib/NPacket.h"
 #include "NLib/NString.h"
 #include "NLib/NTextMgr.h"
+#include "NLib/NotBuilt.h"
 #include "client/cltClient.h"
 #include "client/dialogtable/ActionPumpFaces.h"
 #include "client/dialogtable/MakingFaces.h"
@@ -29,6 +30,13 @@
 #include "common/records/cltForeignMerchantManager.h"
 #include "common/records/cltPersonInfo.h"
 #include "common/systems/cltQuestManager.h"
+#include "dialogs/entry/charstatus/CNChangeGreetingDlg.h"
+#include "dialogs/entry/infobook/CNResidentsInfoDlg.h"
+#include "dialogs/social/masters/CNChildDlg.h"
+#include "dialogs/social/masters/CNFatherDlg.h"
+#include "dialogs/social/masters/CNMasterDlg.h"
+#include "dialogs/trade/merchants/CNForeignMerchantDlg.h"
+#include "dialogs/trade/merchants/CNRPBaseDlg.h"
 #include "dialogs/trade/npc/CNNPCMenuDlg.h"
 #include "dialogs/trade/npc/CNNPCRepairDlg.h"
 #include "dialogs/trade/npc/CNNPCTrade1Dlg.h"
@@ -37,6 +45,7 @@
 #include "dialogs/trade/private/CNPrivateTradeButtonDlg.h"
 #include "dialogs/trade/private/CNPrivateRepairDlg.h"
 #include "dialogs/trade/private/CNPrivateTradeDlg.h"
+#include "handlers/HandlerDialogs.h"
 
 namespace {
 
@@ -47,7 +56,7 @@ const UI8* BodyOf(const UI8* msg) { return MsgView(msg).Body(); }
 size_t SizeOf(const UI8* msg) { return MsgView(msg).Size(); }
 
 CNPrivateTradeDlg* TradeWindow(cltClient* client) {
-    return dynamic_cast<CNPrivateTradeDlg*>(client->GetDialog(CNPrivateTradeDlg::kIndex));
+    return client->GetDialogAs<CNPrivateTradeDlg>(CNPrivateTradeDlg::kIndex);
 }
 
 void HeadChat(cltClient* client, SI32 textNumber) {
@@ -75,7 +84,7 @@ void OnTradeAsk(cltClient* client, const UI8* msg) {
 }
 
 CNPrivateRepairDlg* RepairWindow(cltClient* client) {
-    return dynamic_cast<CNPrivateRepairDlg*>(client->GetDialog(DLG_PRIVATEREPAIR));
+    return client->GetDialogAs<CNPrivateRepairDlg>(DLG_PRIVATEREPAIR);
 }
 
 // The offer changes go to the trade window when it is open, the item and money ones to the repair
@@ -85,17 +94,17 @@ void OnOfferChange(cltClient* client, const UI8* msg) {
     if (CNPrivateTradeDlg* window = TradeWindow(client)) (window->*Change)(BodyOf(msg), SizeOf(msg));
 }
 
-template <void (CNPrivateTradeDlg::*Change)(const UI8*, size_t), void (CNPrivateRepairDlg::*Repair)(const UI8*, size_t)>
+template <void (CNPrivateTradeBaseDlg::*Change)(const UI8*, size_t)>
 void OnOfferChangeBoth(cltClient* client, const UI8* msg) {
-    OnOfferChange<Change>(client, msg);
-    if (CNPrivateRepairDlg* repair = RepairWindow(client)) (repair->*Repair)(BodyOf(msg), SizeOf(msg));
+    if (CNPrivateTradeDlg* window = TradeWindow(client)) (window->*Change)(BodyOf(msg), SizeOf(msg));
+    if (CNPrivateRepairDlg* repair = RepairWindow(client)) (repair->*Change)(BodyOf(msg), SizeOf(msg));
 }
 
 // The acceptance answers reach both windows alike.
-template <void (CNPrivateTradeDlg::*Change)(), void (CNPrivateRepairDlg::*Repair)()>
+template <void (CNPrivateTradeBaseDlg::*Change)()>
 void OnAcceptChange(cltClient* client, const UI8*) {
     if (CNPrivateTradeDlg* window = TradeWindow(client)) (window->*Change)();
-    if (CNPrivateRepairDlg* repair = RepairWindow(client)) (repair->*Repair)();
+    if (CNPrivateRepairDlg* repair = RepairWindow(client)) (repair->*Change)();
 }
 
 void DeleteEnchantOther(cltClient* client) {
@@ -148,14 +157,18 @@ void OnInvestmentList(cltClient* client, const UI8* msg) {
 
 // 5211, 5213: the recommendation points; a bought product is told in the notice window when it is
 // open.
+void SetRecommendPoints(cltClient* client, SI32 points) {
+    if (auto* merchant = client->GetDialogAs<CNRPBaseDlg>(DLG_RPBASE)) merchant->SetPoints(points);
+}
+
 void OnRecommendPoints(cltClient* client, const UI8* msg) {
     const MsgView body(msg);
-    if (body.Get<SI16>(0) > 0) client->SetRecommendPoints(body.Get<SI32>(4));
+    if (body.Get<SI16>(0) > 0) SetRecommendPoints(client, body.Get<SI32>(4));
 }
 
 void OnRecommendBuy(cltClient* client, const UI8* msg) {
     const MsgView body(msg);
-    client->SetRecommendPoints(body.Get<SI32>(4));
+    SetRecommendPoints(client, body.Get<SI32>(4));
     const cltItemManager* items = MainManager<cltItemManager>(client);
     const char* name = items ? items->GetName(body.Get<SI16>(8)) : nullptr;
     if (!name || !client->GetDialog(DLG_NOTIFYMSG)) return;
@@ -166,7 +179,8 @@ void OnRecommendBuy(cltClient* client, const UI8* msg) {
 // 5215: the list page's entries.
 void OnRecommendList(cltClient* client, const UI8* msg) {
     sMsgRPListEntry entries[kRPListEntries] = {};
-    client->SetRecommendList(entries, ReadRecommendList(msg, entries));
+    const SI32 count = ReadRecommendList(msg, entries);
+    if (auto* merchant = client->GetDialogAs<CNRPBaseDlg>(DLG_RPBASE)) merchant->SetList(entries, count);
 }
 
 // 5217: the four counters the quest conditions read.
@@ -225,12 +239,32 @@ void OnHorseSold(cltClient* client, const UI8* msg) {
 }
 
 
-// 5207: where an NPC kind stands, to the residents pages of the info books.
+// The books' residents pages are child dialogs of the books.
+CNResidentsInfoDlg* ResidentsPageOf(const CDialogController* book) {
+    for (SI32 slot = 0; book && slot < kMaxChildDialogs; ++slot)
+        if (auto* page = dynamic_cast<CNResidentsInfoDlg*>(book->GetChild(slot))) return page;
+    return nullptr;
+}
+
+// 5207: where an NPC kind stands, to the residents pages of the info books (227, 231) that show the
+// kind; the investment NPC's places go to the first book's page whatever it shows, with a line on
+// each page that shows it.
+constexpr SI32 kInvestmentLine = 898;
 void OnNPCPosition(cltClient* client, const UI8* msg) {
     const SI32 kind = MsgView(msg).Get<SI16>(0);
     const std::vector<UI8> places = ReadNPCPlaces(msg);
-    client->ShowNPCPlaces(kind, kind == client->GetUniqueFromHash("KIND_INVESTMENT"), places.data(),
-                          static_cast<SI32>(places.size()));
+    const SI32 count = static_cast<SI32>(places.size());
+    const bool investment = kind == client->GetUniqueFromHash("KIND_INVESTMENT");
+    for (const SI16 book : {SI16(DLG_INFOPARENT0), SI16(DLG_INFOPARENT1)}) {
+        CNResidentsInfoDlg* page = ResidentsPageOf(client->GetDialog(book));
+        if (!page) continue;
+        if (investment) {
+            if (book == DLG_INFOPARENT0) page->SetPlaces(places.data(), count);
+            if (page->IsCurrentKind(kind)) page->AddPlaceText(GetTxtFromMgr(kInvestmentLine));
+        } else if (page->IsCurrentKind(kind)) {
+            page->SetPlaces(places.data(), count);
+        }
+    }
 }
 
 // 5304: the foreign merchant's list, when its dialog is open.
@@ -239,16 +273,19 @@ void OnForeignMerchantList(cltClient* client, const UI8* msg) {
     SI16 uniques[kForeignMerchantRows] = {};
     UI16 prices[kForeignMerchantRows] = {};
     const SI32 count = ReadForeignMerchantList(msg, uniques, prices, kForeignMerchantRows);
-    client->SetForeignMerchantList(uniques, prices, count);
+    if (auto* merchant = client->GetDialogAs<CNForeignMerchantNormalDlg>(DLG_FOREIGNMERCHANTNORMAL))
+        merchant->SetList(uniques, prices, count);
 }
+
+// The share distribution window (155, built when missing) opens for a village with its shares.
+void OpenStockDistribution(SI32, SI32, SI32, SI32, SI32) { NotBuilt("CNStockDistributionDlg::Open"); }
 
 // 5319: a village's share distribution, offered to a player of level 20 or more.
 void OnStockDistribution(cltClient* client, const UI8* msg) {
     const cltPersonInfo* person = OwnPerson(client);
     if (!person || person->clIP.clCommon.siLevel < 20) return;
     const MsgView body(msg);
-    client->OpenStockDistribution(body.Get<SI32>(0), body.Get<SI32>(8), body.Get<SI32>(16), body.Get<SI32>(20),
-                                  body.Get<SI32>(24));
+    OpenStockDistribution(body.Get<SI32>(0), body.Get<SI32>(8), body.Get<SI32>(16), body.Get<SI32>(20), body.Get<SI32>(24));
 }
 
 // 5321: the shares bought in a village's distribution, for a player of level 20 or more.
@@ -339,7 +376,7 @@ void OnHorseInfo(cltClient* client, const UI8* msg) {
     }
     if (record.uiReserved == 1) me->RideHorse();
     else me->UnrideHorse();
-    if (changed) client->RefreshHorsePage();
+    if (changed) RefreshHorsePage(client);
 }
 
 // 256: a character's current horse is gone.
@@ -350,7 +387,7 @@ void OnHorseRemoved(cltClient* client, const UI8* msg) {
     who->UnrideHorse();
     horse->Init();
     who->DeleteChild();
-    client->RefreshHorsePage();
+    RefreshHorsePage(client);
 }
 
 // 258: a character changed its current horse.
@@ -361,7 +398,7 @@ void OnHorseChanged(cltClient* client, const UI8* msg) {
     who->DeleteChild();
     const SI16 index = body.Get<SI16>(0);
     if (index >= 0 && index < MAX_HORSE_PER_PERSON) who->GetPersonInfo()->clHorseInfo.siCurrentHorseIndex = index;
-    if (who == OwnChar(client)) client->RefreshHorsePage();
+    if (who == OwnChar(client)) RefreshHorsePage(client);
 }
 
 // 7218: another character's horse kind; the player's own horses come with 226.
@@ -395,7 +432,7 @@ constexpr UI32 kMasterEntrySize = 56;
 void OnMasterList(cltClient* client, const UI8* msg) {
     const MsgView body(msg);
     const SI32 count = body.Count(body.Get<SI16>(2), 4, kMasterEntrySize, kMasterEntries);
-    client->SetMasterList(body.Get<SI16>(0), body.Body() + 4, count);
+    if (auto* masters = client->GetDialogAs<CNMasterDlg>(DLG_MASTER)) masters->SetList(body.Get<SI16>(0), body.Body() + 4, count);
 }
 
 // The NPC repair window, built when missing.
@@ -484,19 +521,31 @@ void OnHuntReward(cltClient* client, const UI8* msg) {
 void OnWeaponSkillInfo(cltClient* client, const UI8* msg) {
     const MsgView body(msg);
     const SI32 values[6] = {body.Get<SI32>(0), body.Get<SI32>(4), body.Get<SI32>(8), body.Get<SI32>(12), 0, 0};
-    client->WeaponSkillResult(values);
+    WeaponSkillResult(client, values);
 }
 
 // 288: the empty dialog's result operation does nothing.
 void OnEmptyDialogResult(cltClient*, const UI8*) {}
 
-// 208: the teacher candidates with a person; 206: the pupils.
+// 208: the teacher candidates with a person go to the open teacher window, whose list is rebuilt on
+// its next tick; 206: the pupils to the open pupil window.
 void OnTeacherList(cltClient* client, const UI8* msg) {
     UI8 candidates[kTeacherCandidates * kTeacherCandidateSize];
-    client->AddTeacherCandidates(candidates, ReadTeacherCandidates(msg, candidates));
+    const SI32 count = ReadTeacherCandidates(msg, candidates);
+    auto* teacher = client->GetDialogAs<CNFatherDlg>(DLG_FATHER);
+    if (!teacher) return;
+    static_assert(sizeof(sPersonIdName2) == kTeacherCandidateSize);
+    for (SI32 i = 0; i < count; ++i) {
+        sPersonIdName2 pupil;
+        std::memcpy(static_cast<void*>(&pupil), candidates + static_cast<size_t>(i) * kTeacherCandidateSize, sizeof pupil);
+        teacher->AddPupil(pupil);
+    }
+    teacher->MarkListChanged();
 }
 
-void OnPupilList(cltClient* client, const UI8* msg) { client->SetPupilList(MsgView(msg).Body()); }
+void OnPupilList(cltClient* client, const UI8* msg) {
+    if (auto* pupil = client->GetDialogAs<CNChildDlg>(DLG_CHILD)) pupil->SetTeacherList(MsgView(msg).Body());
+}
 
 // 235: the own greeting (kind 0) or a master's (kind 1).
 constexpr UI32 kGreetingText = 128;
@@ -507,11 +556,14 @@ void OnGreeting(cltClient* client, const UI8* msg) {
     body.Text(22, kGreetingText, text, sizeof text);
     switch (body.Get<SI16>(0)) {
         case 0:
-            client->SetGreetingText(text);
+            if (auto* greeting = client->GetDialogAs<CNChangeGreetingDlg>(DLG_CHANGEGREETING))
+                greeting->SetGreetingText(text);
             if (cltPersonInfo* person = OwnPerson(client))
                 CopyStringN(person->clBI.szText216, text, sizeof person->clBI.szText216);
             break;
-        case 1: client->SetMasterGreeting(name, text); break;
+        case 1:
+            if (auto* masters = client->GetDialogAs<CNMasterDlg>(DLG_MASTER)) masters->ShowGreeting(name, text);
+            break;
         default: break;
     }
 }
@@ -570,13 +622,13 @@ constexpr sClientHandlerRow kRows[] = {
     {GAMEMSG_RESPONSE_PRIVATETRADE_ASK, "GAMEMSG_RESPONSE_PRIVATETRADE_ASK", &OnTradeAsk, sizeof(sPrivateTradeAskNotice)},
     {GAMEMSG_RESPONSE_PRIVATETRADE_CANCEL, "GAMEMSG_RESPONSE_PRIVATETRADE_CANCEL", &OnTradeCancelled, 0},
     {GAMEMSG_RESPONSE_PRIVATETRADE_ADDITEM, "GAMEMSG_RESPONSE_PRIVATETRADE_ADDITEM",
-     &OnOfferChangeBoth<&CNPrivateTradeDlg::OnItemSet, &CNPrivateRepairDlg::OnItemSet>, sPrivateTradeItemSetMsg::kMinSize},
+     &OnOfferChangeBoth<&CNPrivateTradeBaseDlg::OnItemSet>, sPrivateTradeItemSetMsg::kMinSize},
     {GAMEMSG_RESPONSE_PRIVATETRADE_DELLIST, "GAMEMSG_RESPONSE_PRIVATETRADE_DELLIST",
-     &OnOfferChangeBoth<&CNPrivateTradeDlg::OnEntryRemoved, &CNPrivateRepairDlg::OnEntryRemoved>, sizeof(sPrivateTradeEntryMsg)},
+     &OnOfferChangeBoth<&CNPrivateTradeBaseDlg::OnEntryRemoved>, sizeof(sPrivateTradeEntryMsg)},
     {GAMEMSG_RESPONSE_PRIVATETRADE_DELITEM, "GAMEMSG_RESPONSE_PRIVATETRADE_DELITEM",
-     &OnOfferChangeBoth<&CNPrivateTradeDlg::OnItemCleared, &CNPrivateRepairDlg::OnItemCleared>, sPrivateTradeEntryMsg::kMinSize},
+     &OnOfferChangeBoth<&CNPrivateTradeBaseDlg::OnItemCleared>, sPrivateTradeEntryMsg::kMinSize},
     {GAMEMSG_RESPONSE_PRIVATETRADE_ADDPRICE, "GAMEMSG_RESPONSE_PRIVATETRADE_ADDPRICE",
-     &OnOfferChangeBoth<&CNPrivateTradeDlg::OnMoneySet, &CNPrivateRepairDlg::OnMoneySet>, sPrivateTradeMoneyMsg::kMinSize},
+     &OnOfferChangeBoth<&CNPrivateTradeBaseDlg::OnMoneySet>, sPrivateTradeMoneyMsg::kMinSize},
     {GAMEMSG_RESPONSE_PRIVATETRADE_ADDSTOCK, "GAMEMSG_RESPONSE_PRIVATETRADE_ADDSTOCK",
      &OnOfferChange<&CNPrivateTradeDlg::OnStockSet>, sPrivateTradeStockMsg::kMinSize},
     {GAMEMSG_RESPONSE_PRIVATETRADE_ADDHOUSE, "GAMEMSG_RESPONSE_PRIVATETRADE_ADDHOUSE",
@@ -584,13 +636,13 @@ constexpr sClientHandlerRow kRows[] = {
     {GAMEMSG_RESPONSE_PRIVATETRADE_ADDHORSE, "GAMEMSG_RESPONSE_PRIVATETRADE_ADDHORSE",
      &OnOfferChange<&CNPrivateTradeDlg::OnHorseSet>, sPrivateTradeHorseMsg::kMinSize},
     {GAMEMSG_RESPONSE_PRIVATETRADE_ACCEPT, "GAMEMSG_RESPONSE_PRIVATETRADE_ACCEPT",
-     &OnAcceptChange<&CNPrivateTradeDlg::OnAccepted, &CNPrivateRepairDlg::OnAccepted>, 0},
+     &OnAcceptChange<&CNPrivateTradeBaseDlg::OnAccepted>, 0},
     {GAMEMSG_RESPONSE_PRIVATETRADE_CANCELACCEPT_ME, "GAMEMSG_RESPONSE_PRIVATETRADE_ACCEPTRESET",
-     &OnAcceptChange<&CNPrivateTradeDlg::OnAcceptCancelled, &CNPrivateRepairDlg::OnAcceptCancelled>, 0},
+     &OnAcceptChange<&CNPrivateTradeBaseDlg::OnAcceptCancelled>, 0},
     {GAMEMSG_RESPONSE_PRIVATETRADE_OTHERACCEPT, "GAMEMSG_RESPONSE_PRIVATETRADE_OTHERACCEPT",
-     &OnAcceptChange<&CNPrivateTradeDlg::OnPartnerAccepted, &CNPrivateRepairDlg::OnPartnerAccepted>, 0},
+     &OnAcceptChange<&CNPrivateTradeBaseDlg::OnPartnerAccepted>, 0},
     {GAMEMSG_RESPONSE_PRIVATETRADE_CANCELACCEPT_OTHER, "GAMEMSG_RESPONSE_PRIVATETRADE_CANCELACCEPT",
-     &OnAcceptChange<&CNPrivateTradeDlg::OnPartnerAcceptCancelled, &CNPrivateRepairDlg::OnPartnerAcceptCancelled>, 0},
+     &OnAcceptChange<&CNPrivateTradeBaseDlg::OnPartnerAcceptCancelled>, 0},
     {GAMEMSG_RESPONSE_PRIVATETRADE_END, "GAMEMSG_RESPONSE_PRIVATETRADE_END", &OnTradeEnd, 0},
 
     {5201, "GAMEMSG_RESPONSE_NPCTRADE_BUY", &OnShopResult, 4},

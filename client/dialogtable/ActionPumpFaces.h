@@ -76,13 +76,6 @@ public:
     virtual void SetNPC(SI32 charUnique) = 0;
 };
 
-// CNForeignMerchantNormalDlg (61): what the merchant wants of the chosen type, with its prices.
-class cltForeignMerchantNormalFace {
-public:
-    virtual ~cltForeignMerchantNormalFace() = default;
-    virtual void SetList(const SI16* uniques, const UI16* prices, SI32 count) = 0;
-};
-
 // CNWennyManDlg (111): a dismantling answer (the result line, or none, and the 20 stored items) and
 // the server's refusals (1950 also ends the receiving).
 class cltDismantleFace {

@@ -9,8 +9,7 @@
 class cltMapClient;
 
 // CNChatDlg (195): the chat window's queued actions (the action pump), its input line (the commands
-// and the window procedure's Enter key), the megaphone question (the chat input) and the item lines
-// (the client core).
+// and the window procedure's Enter key) and the megaphone question (the chat input).
 class cltChatFace {
 public:
     virtual ~cltChatFace() = default;
@@ -25,8 +24,6 @@ public:
     virtual void ConfirmMegaphone(SI32 mode, SI32 value, const char* text) = 0;
     // The current tab, which the options dialog keeps when its keep-chat-tab option is on.
     virtual UI16 GetTab() const = 0;
-    // A got or made item's line: its name, the count and the price shown with it (0: none).
-    virtual void AddMakeItemNotice(const char* itemName, SI16 count, SI64 price) = 0;
 };
 
 // CNResidentsDlg (135): the notice lines of the chat window are shown there too, in its own colours.
@@ -74,7 +71,7 @@ public:
 };
 
 // CNCharStatusDlg (92): shown and hidden by the status-window command, its summon page's slot
-// taken in or out by F6 to F8, and its horse and summon pages refreshed by the handlers.
+// taken in or out by F6 to F8.
 class cltCharStatusFace {
 public:
     virtual ~cltCharStatusFace() = default;
@@ -82,8 +79,6 @@ public:
     virtual void Hide() = 0;
     virtual bool IsShown() const = 0;
     virtual void TakeInOut(SI32 slot) = 0;
-    virtual void RefreshHorsePage() = 0;
-    virtual void RefreshSummonPage() = 0;
 };
 
 // CNMiniMapDlg (138): its size mode and its position line, the map picture of each map load and the

@@ -40,13 +40,6 @@ public:
     virtual void Show(const cltItem* item, SI64 price) = 0;
 };
 
-// CNShowGetItemDlg (223): the obtained-item notice at the top of the screen.
-class cltShowGetItemFace {
-public:
-    virtual ~cltShowGetItemFace() = default;
-    virtual void Show(const cltItem* item, const char* name, SI64 price) = 0;
-};
-
 // CNDailyQuestDlg (152), CNDailyQuest2Dlg (314), CNDailyQuest3Dlg (326): the player's answer to the
 // notice box's give-up question, 0 confirmed and 1 declined.
 class cltDailyQuestAnswerFace {
@@ -95,11 +88,4 @@ class cltMakeItemFace {
 public:
     virtual ~cltMakeItemFace() = default;
     virtual void SetMakeItem(const cltItem* item, SI32 valueA, SI32 skill, SI32 skillValue, SI32 valueD) = 0;
-};
-
-// CNChangeGreetingDlg (96): the player's greeting as the server holds it.
-class cltChangeGreetingFace {
-public:
-    virtual ~cltChangeGreetingFace() = default;
-    virtual void SetGreetingText(const char* text) = 0;
 };

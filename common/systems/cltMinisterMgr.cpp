@@ -33,6 +33,13 @@ cltMinisterBase::cltMinisterBase(SI32 index, UI16 getRequest, UI16 infoMessage)
     : siIndex(index), uiGetRequest(getRequest), uiInfoMessage(infoMessage) {}
 
 bool cltMinisterBase::InitializeDB() {
+    // the Hyungzo's get request is the header alone; the others name an asking character (none here)
+    if (uiGetRequest == DBMSG_REQUEST_GETHYUNGZOINFO) {
+        sPacketHeader header{};
+        header.uiSize = sizeof header;
+        header.uiType = uiGetRequest;
+        return SendToDB(&header, sizeof header);
+    }
     const sDBRequest_GetMinisterInfo request(uiGetRequest);
     return SendToDB(&request, sizeof request);
 }

@@ -91,25 +91,25 @@ const std::set<std::string> kNotYetOwned = {
     "cltQuestNoticeFace::Refresh",            // quest, skill, summon and artifact dialogs: CNQuestNoticeDlg (349)
     "cltSkillManager::GetSkillLevelUpText",   // records: the skills' level-up texts
     "CNSoundOnOffDlg::ApplyOptions",          // entry, character and status dialogs: CNSoundOnOffDlg (32), the stored options; was cltSoundOnOffFace::ApplyOptions
-    "cltTreasureBoxFace::ShowPrize",          // item mall dialogs: CNOpenBigItemBoxDlg (329)
-    "cltTreasureBox2Face::ShowPrize",         // item mall dialogs: CNTreasureBox2Dlg (341)
+    "CNOpenBigItemBoxDlg::ShowPrize",         // item mall dialogs: CNOpenBigItemBoxDlg (329); was cltTreasureBoxFace::ShowPrize
+    "CNTreasureBox2Dlg::ShowPrize",           // item mall dialogs: CNTreasureBox2Dlg (341); was cltTreasureBox2Face::ShowPrize
     "cltMapClient::SetObjectState",           // maps: the field-object operation of the current map
     "cltHeadChat::SetEventLine",              // client core: the head chat's event line
-    "cltSpaceBoxFace::Refresh",               // menus, panels and inventory: CNSpaceBoxDlg (304)
-    "cltWeaponSkillFace::OnResult",           // menus, panels and inventory: CNHongGilDongDlg (133)
+    "CNSpaceBoxDlg::Refresh",                 // menus, panels and inventory: CNSpaceBoxDlg (304); was cltSpaceBoxFace::Refresh
+    "CNHongGilDongDlg::OnResult",             // menus, panels and inventory: CNHongGilDongDlg (133); was cltWeaponSkillFace::OnResult
     "cltItemManager::SetNPCItemPrices",       // items: the NPC price table of two prices per item
     "cltPersonInfo::SetPartner",              // records: the person record's partner fields
     "cltCharCommon::UpdateSummonInfo",        // characters: the summon information after a weapon change
     "cltQuestManager::Refresh",               // game systems: quests (the refresh after the quest record)
-    "cltNewMarketBuyFace::OnBought",          // trade dialogs: CNNewMarketUserBuySubDlg (385)
-    "cltInfoParentFace::RefreshPage",         // menus, panels and inventory: CNItemInfoDlg (23), CNInfoParentDlg (227)
+    "CNNewMarketUserBuySubDlg::OnBought",     // trade dialogs: CNNewMarketUserBuySubDlg (385); was cltNewMarketBuyFace::OnBought
+    "CNInfoParentDlg::RefreshPage",           // menus, panels and inventory: CNItemInfoDlg (23), CNInfoParentDlg (227); was cltInfoParentFace::RefreshPage
     "cltClient::RefreshMapDialogs",           // client core: the dialogs that depend on the map
     "cltDismantleFace::SetResult",            // quest, skill, summon and artifact dialogs: CNArtifactBaseDlg (305)
     "cltCharClient::SetRecommendCounters",    // missing field: the character's four recommendation counters
     "cltQuestManager::GetQuestText",          // game systems: quests (the quest texts)
     "cltQuestManager::GetQuestClearText",     // game systems: quests (the quest texts)
     "cltQuestManager::GetQuestName",          // game systems: quests (a quest's name by index)
-    "cltStockDistributionFace::Open",         // quest, skill, summon and artifact dialogs: CNStockDistributionDlg (155)
+    "CNStockDistributionDlg::Open",           // quest, skill, summon and artifact dialogs: CNStockDistributionDlg (155); was cltStockDistributionFace::Open
     "cltGeneralMeetingLetterFace::SetVillages",  // government and city-hall dialogs: CNGeneralMeetingLetterDlg (200)
     "cltGeneralMeetingLetterFace::Close",        // government and city-hall dialogs: CNGeneralMeetingLetterDlg (200)
     "cltGeneralMeetingFace::AddChatLine",        // government and city-hall dialogs: CNCityhallGeneralMeeting2Dlg (201)
@@ -123,21 +123,21 @@ const std::set<std::string> kNotYetOwned = {
     "cltMinistryFace::SetList",                  // government and city-hall dialogs: CNHozoAppointmentDlg, CNHyungzoBaseDlg (83), CNVardunPolicyDlg (218)
     "CPromptMgr::AddPrompt",                     // client core: the prompt ticker
     "cltExchangeStockFace::SetValue",            // item mall, gacha and event dialogs: CNExchangeStockDlg (291)
-    "cltHouseUserInfoFace::SetInfo",             // village structure dialogs: CNHouseUserInfoBaseDlg (185)
-    "cltPartyHallFace::Refresh",                 // village structure dialogs: CNPartyHallDlg (180)
-    "cltPartyHallGuestFace::SetList",            // village structure dialogs: CNPartyHallInBaseDlg (310), its guest page
-    "cltPostOfficeGroupListFace::SetList",       // village structure dialogs: CNPostOfficeGroupListDlg (345)
-    "cltPostOfficeGroupListFace::SetRow",        // village structure dialogs: CNPostOfficeGroupListDlg (345)
-    "cltSaveItemListFace::SetList",              // quest, skill, summon and artifact dialogs: CNSaveItemListDlg (158)
-    "cltMarketConditionsFace::SetList",          // quest, skill, summon and artifact dialogs: CNMarketConditionsDlg (344)
-    "cltSummonMarketListFace::Reset",            // village structure dialogs: CNSummonMarketDlg (178), its list page
+    "CNHouseUserInfoBaseDlg::SetInfo",           // village structure dialogs: CNHouseUserInfoBaseDlg (185); was cltHouseUserInfoFace::SetInfo
+    "CNPartyHallDlg::Refresh",                   // village structure dialogs: CNPartyHallDlg (180); was cltPartyHallFace::Refresh
+    "CNPartyHallInBaseDlg::SetGuestList",        // village structure dialogs: CNPartyHallInBaseDlg (310), its guest page; was cltPartyHallGuestFace::SetList
+    "CNPostOfficeGroupListDlg::SetList",         // village structure dialogs: CNPostOfficeGroupListDlg (345); was cltPostOfficeGroupListFace::SetList
+    "CNPostOfficeGroupListDlg::SetRow",          // village structure dialogs: CNPostOfficeGroupListDlg (345); was cltPostOfficeGroupListFace::SetRow
+    "CNSaveItemListDlg::SetList",                // quest, skill, summon and artifact dialogs: CNSaveItemListDlg (158); was cltSaveItemListFace::SetList
+    "CNMarketConditionsDlg::SetList",            // quest, skill, summon and artifact dialogs: CNMarketConditionsDlg (344); was cltMarketConditionsFace::SetList
+    "CNSummonMarketDlg::ResetList",              // village structure dialogs: CNSummonMarketDlg (178), its list page; was cltSummonMarketListFace::Reset
     "cltAcuTradeFace::SetList",                  // quest, skill, summon and artifact dialogs: CNAcuTradeParentDlg (357)
     "cltAcuTradeFace::Refresh",                  // quest, skill, summon and artifact dialogs: CNAcuTradeParentDlg (357)
     "cltMofuMofuListFace::SetList",              // item mall, gacha and event dialogs: CNMofuMofuListDlg (276)
     "cltHeadChat::SetNotice",                    // client core: the head chat's timed notice line
-    "cltMySummonFace::Refresh",                  // quest, skill, summon and artifact dialogs: CNMySummonDlg (350)
-    "cltTradeMerchantHorse2Face::SetOffer",      // quest, skill, summon and artifact dialogs: CNTradeMerchantHorse2Dlg (90)
-    "cltTradeMerchantHorse2Face::Reset",         // quest, skill, summon and artifact dialogs: CNTradeMerchantHorse2Dlg (90)
+    "CNMySummonDlg::Refresh",                    // quest, skill, summon and artifact dialogs: CNMySummonDlg (350); was cltMySummonFace::Refresh
+    "CNTradeMerchantHorse2Dlg::SetOffer",        // quest, skill, summon and artifact dialogs: CNTradeMerchantHorse2Dlg (90); was cltTradeMerchantHorse2Face::SetOffer
+    "CNTradeMerchantHorse2Dlg::Reset",           // quest, skill, summon and artifact dialogs: CNTradeMerchantHorse2Dlg (90); was cltTradeMerchantHorse2Face::Reset
     "cltCharClient::SetNamePlate",               // characters: client character drawing (the name plate)
     "cltAcuTradeInfo::Set",                      // missing field: the person record's acu-trade record
     "cltAcuTradeInfo::SetFlags",                 // missing field: the person record's acu-trade flag word

@@ -151,7 +151,9 @@ TEST_F(ConnectionLetters, ExpiredItemsTellTheLetterDialogByDaysLeft) {
         const SI32 before = LetterCount();
         Dispatch(MsgBuilder(GAMEMSG_RESPONSE_ITEM_EXPIRED).I32(5010).I32(c.days));
         EXPECT_EQ(LetterCount(), before + (c.letter ? 1 : 0)) << c.days;
-        if (c.letter) EXPECT_EQ(ShownLetter(), c.letter) << c.days;
+        if (c.letter) {
+            EXPECT_EQ(ShownLetter(), c.letter) << c.days;
+        }
     }
 }
 

@@ -50,12 +50,6 @@ public:
                         " " + std::to_string(level) + " " + (second ? second : "-"));
     }
     void WhisperPartnerGone(SI32 unique) override { calls.push_back("gone " + std::to_string(unique)); }
-    void ShowBoxPrize(bool big, SI32 unique, SI32 value) override {
-        calls.push_back(std::string(big ? "big " : "treasure ") + std::to_string(unique) + " " + std::to_string(value));
-    }
-    void ShowSecondBoxPrize(SI32 unique, SI32 value) override {
-        calls.push_back("second " + std::to_string(unique) + " " + std::to_string(value));
-    }
     void SetCharBalloon(cltCharClient* who, const char* text, bool fixed, SI32 kind) override {
         balloons.push_back(std::to_string(who ? who->GetCharUnique() : 0) + " " + std::to_string(kind) +
                            (fixed ? "!" : "") + ":" + text);
@@ -69,23 +63,11 @@ public:
         return whisperWindowOpen;
     }
     void SetHeadChatEventLine(const char* text) override { calls.push_back(std::string("eventline ") + text); }
-    void RefreshSpaceBox(bool a, bool b, bool create) override {
-        calls.push_back(std::string("spacebox") + (a ? " A" : "") + (b ? " B" : "") + (create ? " new" : ""));
-    }
-    void WeaponSkillResult(const SI32 (&v)[6]) override {
-        std::string t = "weaponskill";
-        for (SI32 x : v) t += " " + std::to_string(x);
-        calls.push_back(t);
-    }
     void SetNPCItemPrices(SI32 unique, SI32 price, SI32 second) override {
         calls.push_back("npcprice " + std::to_string(unique) + " " + std::to_string(price) + " " + std::to_string(second));
     }
     void SetPersonPartner(SI32 first, SI32 second, const char* name) override {
         calls.push_back("partner " + std::to_string(first) + " " + std::to_string(second) + " " + name);
-    }
-    void ShowGotItem(const cltItem& item, const char* name, SI64 value) override {
-        calls.push_back("got " + std::to_string(item.siUnique) + "x" + std::to_string(item.siItemNum) + " " + name +
-                        " " + std::to_string(value));
     }
     void UpdateSummonInfo(cltCharClient*) override { calls.push_back("summoninfo"); }
     bool GetLetterText(const UI8* letter, UI32 size, char* out, SI32 outSize) override {
@@ -95,8 +77,6 @@ public:
         return true;
     }
     void RefreshQuests() override { calls.push_back("quests"); }
-    void NewMarketItemBought(SI32 unique) override { calls.push_back("bought " + std::to_string(unique)); }
-    void RefreshItemInfoPage() override { calls.push_back("infopage"); }
     void RefreshMapDialogs() override { calls.push_back("mapdialogs"); }
     SI32 GetLevelCommandText(SI32 kind, SI32 level) override {
         calls.push_back("command " + std::to_string(kind) + " " + std::to_string(level));

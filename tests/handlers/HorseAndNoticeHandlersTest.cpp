@@ -11,7 +11,10 @@
 #include "handlers/TradeHandlers.h"
 #include "common/records/HorseRecord.h"
 #include "tests/handlers/HandlerFixture.h"
-#include "tests/handlers/MastersRecorders.h"
+#include "dialogs/social/masters/CNMasterDlg.h"
+#include "interface/CListBox.h"
+#include "common/protocol/Msg0100Masters.h"
+#include "tests/support/RecordingCharStatusWindow.h"
 
 namespace {
 
@@ -87,9 +90,9 @@ TEST_F(HorseAndNoticeHandlersTest, TheBalloonLinesFollowEachAbilityThatRoseOrFel
 }
 
 TEST_F(HorseAndNoticeHandlersTest, AHorseRecordIsKeptAndOnlyAChangedHorseRedrawsTheStatusPage) {
-    DialogClasses().Set(DLG_CHARSTATUS, {[]() -> CDialogBase* { return new testsupport::RecordingCharStatus(); }, nullptr, nullptr});
+    testsupport::RecordingCharStatusWindow::Register(DialogClasses());
     client->CreateInterface(DLG_CHARSTATUS, false);
-    auto* status = dynamic_cast<testsupport::RecordingCharStatus*>(client->GetDialog(DLG_CHARSTATUS));
+    auto* status = dynamic_cast<testsupport::RecordingCharStatusWindow*>(client->GetDialog(DLG_CHARSTATUS));
     ASSERT_NE(status, nullptr);
     Person().clHorseInfo.siCurrentHorseIndex = -1;  // no horse before
     cltPersonHorseInfo record;
@@ -141,15 +144,25 @@ TEST_F(HorseAndNoticeHandlersTest, APaidServiceKeepsTheMoneyAndShowsWhatWasPaid)
 }
 
 TEST_F(HorseAndNoticeHandlersTest, AMasterListReachesTheOpenMasterDialogWithAtMostTwentyEntries) {
-    testsupport::MasterRecorder::lists.clear();
-    DialogClasses().Set(DLG_MASTER, {[]() -> CDialogBase* { return new testsupport::MasterRecorder(); }, nullptr, nullptr});
     MsgBuilder m(135);
-    m.I16(1).I16(25).Zeros(25 * 56);
+    m.I16(1).I16(25);
+    for (SI16 i = 0; i < 25; ++i) {
+        sMasterEntry entry{};
+        entry.siCharUnique = static_cast<SI16>(i + 1);
+        entry.szName[0] = static_cast<char>('A' + i);
+        entry.siSkillLevel = static_cast<SI16>(50 - i);  // listed by level: the entries' own order
+        m.Put(entry);
+    }
     Dispatch(m);
-    EXPECT_TRUE(testsupport::MasterRecorder::lists.empty());  // only an open window is told
+    EXPECT_EQ(client->GetDialog(DLG_MASTER), nullptr);  // only an open window is told
     client->CreateInterface(DLG_MASTER, false);
+    auto* masters = client->GetDialogAs<CNMasterDlg>(DLG_MASTER);
+    ASSERT_NE(masters, nullptr);
     Dispatch(m);
-    EXPECT_EQ(testsupport::MasterRecorder::lists, (std::vector<std::pair<SI16, SI32>>{{1, 20}}));
+    const CListBox* list = masters->GetList();
+    ASSERT_EQ(list->GetRowCount(), 20);
+    EXPECT_STREQ(list->GetText(0, 0), "A");
+    EXPECT_STREQ(list->GetText(19, 0), "T");
 }
 
 TEST_F(HorseAndNoticeHandlersTest, AMasterNoticeSoundsAlwaysAndShowsFromLevelEleven) {

@@ -10,6 +10,12 @@
 #include "common/protocol/Msg0300ItemNotices.h"
 #include "common/protocol/Msg0300Items.h"
 #include "NLib/NHashTable.h"
+#include "NLib/NotBuilt.h"
+#include "dialogs/menus/notices/CNShowGetItemDlg.h"
+#include "dialogs/menus/present/CNTreasureBoxDlg.h"
+#include "dialogs/social/chat/CNChatDlg.h"
+#include "interface/CChatEdit.h"
+#include "interface/CStaticText.h"
 
 namespace testsupport {
 namespace {
@@ -21,7 +27,16 @@ protected:
         AddItem(5010, "Ring");
         AddItem(5020, "Sword");
         Person().clCharItem.clItem[20].InitUnique(5010);
+        // the texts of the chat window's and the box windows' lines
+        std::string texts = "Key\tKorea\tChina\tJapan\tEnglish\tTaiwan\n";
+        for (const auto& [key, text] : {std::pair<int, const char*>{611, " gold"}, {717, "x%d"}, {2393, "%s x%d for %s"},
+                                        {2394, "%s x%d made"}, {6633, "got %s x%d"}})
+            texts += std::to_string(key) + "\t" + text + "\t" + text + "\t" + text + "\t" + text + "\t" + text + "\n";
+        testsupport::WriteTable("TextMgr\\TextMgr2.txt", texts);
+        client->LoadTexts();
+        ClearNotBuiltReached();
     }
+    static bool Reached(const char* name) { return NotBuiltReached().count(name) > 0; }
     void Change(SI16 slot, SI16 reason, SI16 count, SI32 unique) {
         cltItem item;
         item.InitUnique(unique);
@@ -118,23 +133,29 @@ TEST_F(Items, ASlotOutsideTheRecordIsNotWritten) {
     EXPECT_EQ(std::memcmp(&before, &Person(), sizeof before), 0);
 }
 
-// A box opened with its key in slot B: without a key (B 0) the treasure box shows the prize; the
-// second prize goes only into an inventory slot.
+// A box opened with its key in slot B: without a key (B 0) the treasure box shows the prize, with
+// one the big box's dialog; the second prize goes to the second box's dialog, and into its slot only
+// when that is an inventory slot.
 TEST_F(Items, ABoxsPrizesGoToTheirSlotsAndDialogs) {
+    client->CreateInterface(DLG_TREASUREBOX, false);
+    auto* box = client->GetDialogAs<CNTreasureBoxDlg>(DLG_TREASUREBOX);
+    ASSERT_NE(box, nullptr);
     struct Case {
         SI16 slotB, slotD;
         SI32 uniqueD;
-        std::vector<std::string> calls;
+        const char* treasureBox;
+        bool bigBox, secondBox;
         SI32 inD;  // what slot D holds after
     };
     const Case cases[] = {
-        {0, 30, 5010, {"treasure 5020 9", "second 5010 4"}, 5010},
-        {25, 0, 5010, {"big 5020 9"}, 0},
-        {25, 10, 5010, {"big 5020 9", "second 5010 4"}, 0},  // slot 10 is equipment
-        {25, 31, 0, {"big 5020 9"}, 0},
+        {0, 30, 5010, "got Sword x9", false, true, 5010},
+        {25, 0, 5010, "", true, false, 0},
+        {25, 10, 5010, "", true, true, 0},  // slot 10 is equipment
+        {25, 31, 0, "", true, false, 0},
     };
     for (const Case& c : cases) {
-        client->calls.clear();
+        box->ShowMessage("");
+        ClearNotBuiltReached();
         for (SI32 slot : {10, 30, 31}) Person().clCharItem.clItem[slot] = cltItem();
         sMsgBoxOpenResult r{};
         r.siSlotA = 40;
@@ -150,7 +171,9 @@ TEST_F(Items, ABoxsPrizesGoToTheirSlotsAndDialogs) {
         MsgBuilder m(GAMEMSG_RESPONSE_BOX_OPENRESULT);
         m.Put(r);
         Dispatch(m);
-        EXPECT_EQ(client->calls, c.calls) << c.slotB << " " << c.slotD;
+        EXPECT_STREQ(box->GetStatus()->GetText(), c.treasureBox) << c.slotB << " " << c.slotD;
+        EXPECT_EQ(Reached("CNOpenBigItemBoxDlg::ShowPrize"), c.bigBox) << c.slotB << " " << c.slotD;
+        EXPECT_EQ(Reached("CNTreasureBox2Dlg::ShowPrize"), c.secondBox) << c.slotB << " " << c.slotD;
         EXPECT_EQ(Person().clCharItem.clItem[41].siUnique, 5020);
         if (c.slotD > 0) {
             EXPECT_EQ(Person().clCharItem.clItem[c.slotD].siUnique, c.inD) << c.slotD;
@@ -190,12 +213,13 @@ TEST_F(Items, AnItemIntoTheInventoryNeedsAnInventorySlotAndTellsTheWeaponSkillDi
     EXPECT_EQ(Person().clCharItem.clItem[14].siUnique, 0);
     Dispatch(into(7, 15));
     EXPECT_EQ(Person().clCharItem.clItem[15].siUnique, 5020);
-    EXPECT_TRUE(client->calls.empty());  // no weapon-skill dialog
+    EXPECT_FALSE(Reached("CNHongGilDongDlg::OnResult"));  // no weapon-skill dialog
     RegisterPanel(133);
     client->CreateInterface(DLG_HONGGILDONG, false);
     Dispatch(into(0, 16));
+    EXPECT_FALSE(Reached("CNHongGilDongDlg::OnResult"));  // no skill value
     Dispatch(into(7, 16));
-    EXPECT_EQ(client->calls, std::vector<std::string>{"weaponskill 4 5 0 0 7 1"});
+    EXPECT_TRUE(Reached("CNHongGilDongDlg::OnResult"));
 }
 
 TEST_F(Items, SpaceBoxListsMovesAndEntries) {
@@ -205,7 +229,7 @@ TEST_F(Items, SpaceBoxListsMovesAndEntries) {
     Dispatch(MsgBuilder(GAMEMSG_RESPONSE_SPACEBOX_LIST).Raw(&lists, sizeof lists));
     EXPECT_EQ(me->clSpaceBox[0][0].siUnique, 5010);
     EXPECT_EQ(me->clSpaceBox[1][31].siUnique, 5020);
-    EXPECT_TRUE(client->calls.empty());  // no space box dialog to refresh
+    EXPECT_FALSE(Reached("CNSpaceBoxDlg::Refresh"));  // no space box dialog to refresh
 
     sMsgSpaceBoxMove move{};
     move.uiList = 1;
@@ -220,9 +244,9 @@ TEST_F(Items, SpaceBoxListsMovesAndEntries) {
     move.clSlotItem.InitUnique(5020);
     Dispatch(MsgBuilder(GAMEMSG_RESPONSE_SPACEBOX_MOVE).Raw(&move, sizeof move));
     EXPECT_EQ(Person().clCharItem.clItem[21].siUnique, 5020);
-    EXPECT_EQ(client->calls, (std::vector<std::string>{"spacebox B new", "spacebox B new"}));
+    EXPECT_TRUE(Reached("CNSpaceBoxDlg::Refresh"));  // a move refreshes the box, built when missing
 
-    client->calls.clear();
+    ClearNotBuiltReached();
     RegisterPanel(304);
     client->CreateInterface(DLG_SPACEBOX, false);
     sMsgSpaceBoxItem entry{};
@@ -230,11 +254,13 @@ TEST_F(Items, SpaceBoxListsMovesAndEntries) {
     entry.clItem.InitUnique(5020);
     Dispatch(MsgBuilder(GAMEMSG_RESPONSE_SPACEBOX_ITEM).Raw(&entry, sizeof entry));
     Dispatch(MsgBuilder(GAMEMSG_RESPONSE_SPACEBOX_ITEM2).Raw(&entry, sizeof entry));
-    entry.siBoxIndex = -1;
-    Dispatch(MsgBuilder(GAMEMSG_RESPONSE_SPACEBOX_ITEM).Raw(&entry, sizeof entry));
     EXPECT_EQ(me->clSpaceBox[0][5].siUnique, 5020);
     EXPECT_EQ(me->clSpaceBox[1][5].siUnique, 5020);
-    EXPECT_EQ(client->calls, (std::vector<std::string>{"spacebox A", "spacebox B"}));
+    EXPECT_TRUE(Reached("CNSpaceBoxDlg::Refresh"));
+    ClearNotBuiltReached();
+    entry.siBoxIndex = -1;
+    Dispatch(MsgBuilder(GAMEMSG_RESPONSE_SPACEBOX_ITEM).Raw(&entry, sizeof entry));
+    EXPECT_FALSE(Reached("CNSpaceBoxDlg::Refresh"));
 }
 
 TEST_F(Items, NPCPricesOnlyForKnownUniques) {
@@ -292,37 +318,47 @@ TEST_F(Items, DressSlotsAreKeptAndDrawnWithinTheItemList) {
     EXPECT_EQ(me->heroParts.size(), 2u);
 }
 
-// The got-item reasons: a chat line and the got-item window, or the window alone (33), each only
-// with a count and a name; the rest tell nothing.
+// The got-item reasons: a chat line and the got-item window (built when missing), or the window
+// alone (33), each only with a count and a name; the rest tell nothing.
 TEST_F(Items, GotItemReasonsTellTheChatWindowAndTheGotItemWindow) {
     struct Case {
         SI16 reason, count;
         SI32 unique;
-        std::vector<std::string> chat, calls;
+        std::vector<std::string> chat;
+        std::string got;  // the got-item window's name, units and price; empty: not shown
     };
     const Case cases[] = {
-        {1, 3, 5020, {"item Sword 3 700"}, {"got 5020x3 Sword 700"}},
-        {38, 2, 5020, {"item Sword 2 700"}, {"got 5020x2 Sword 700"}},
-        {33, 3, 5020, {}, {"got 5020x3 Sword 700"}},
-        {1, 0, 5020, {}, {}},     // no count
-        {33, 3, 5999, {}, {}},    // no name
-        {12, 3, 5020, {}, {}},
-        {39, 3, 5020, {}, {}},
+        {1, 3, 5020, {"Sword x3 for 700 gold"}, "[Sword] x3 700 gold"},
+        {38, 2, 5020, {"Sword x2 for 700 gold"}, "[Sword] x2 700 gold"},
+        {33, 3, 5020, {}, "[Sword] x3 700 gold"},
+        {1, 0, 5020, {}, ""},     // no count
+        {33, 3, 5999, {}, ""},    // no name
+        {12, 3, 5020, {}, ""},
+        {39, 3, 5020, {}, ""},
     };
+    DialogClasses().Set(DLG_CHAT, {[]() -> CDialogBase* { return new CNChatDlg(); }, nullptr, nullptr});
     client->CreateInterface(DLG_CHAT, false);
-    auto* chat = dynamic_cast<RecordingChat*>(client->GetDialog(DLG_CHAT));
+    auto* chat = client->GetDialogAs<CNChatDlg>(DLG_CHAT);
     ASSERT_NE(chat, nullptr);
+    auto got = [this]() -> std::string {
+        auto* notice = client->GetDialogAs<CNShowGetItemDlg>(DLG_SHOWGETITEM);
+        if (!notice || !notice->IsShown()) return "";
+        return std::string(notice->GetName()->GetStoredText()) + " " + notice->GetUnits()->GetStoredText() + " " +
+               notice->GetPrice()->GetStoredText();
+    };
     for (const Case& c : cases) {
-        chat->clChatLines.clear();
-        client->calls.clear();
+        const size_t before = chat->GetView()->GetLineCount();
+        if (auto* notice = client->GetDialogAs<CNShowGetItemDlg>(DLG_SHOWGETITEM)) notice->Show(false);
         cltItem item;
         item.InitUnique(c.unique);
         item.siItemNum = 50;  // the slot's whole count; the window shows what was gained
         sPersonItemChange change;
         change.Set(22, c.reason, c.count, 0, &item, 700, 0);
         Dispatch(MsgBuilder(kMsgPersonItemChange).Put(change));
-        EXPECT_EQ(chat->clChatLines, c.chat) << c.reason << " " << c.count;
-        EXPECT_EQ(client->calls, c.calls) << c.reason << " " << c.count;
+        std::vector<std::string> lines;
+        for (size_t i = before; i < chat->GetView()->GetLineCount(); ++i) lines.emplace_back(chat->GetView()->GetLine(i).szText);
+        EXPECT_EQ(lines, c.chat) << c.reason << " " << c.count;
+        EXPECT_EQ(got(), c.got) << c.reason << " " << c.count;
         EXPECT_EQ(Person().clCharItem.clItem[22].siItemNum, 50);
     }
 }
@@ -331,7 +367,7 @@ TEST_F(Items, GotItemReasonsTellTheChatWindowAndTheGotItemWindow) {
 // market (39) goes to its buy page, any other reason only refreshes it.
 TEST_F(Items, TheNewMarketAndTheItemInformationFollowAChange) {
     Change(22, 1, 0, 5020);
-    EXPECT_TRUE(client->calls.empty());  // none of them open
+    EXPECT_TRUE(NotBuiltReached().empty());  // none of them open
     for (SI16 index : {23, 384, 385}) {
         RegisterPanel(index);
         client->CreateInterface(index, false);
@@ -339,12 +375,12 @@ TEST_F(Items, TheNewMarketAndTheItemInformationFollowAChange) {
         client->TakeDialogDirty(index);
     }
     Change(22, 39, 1, 5020);
-    EXPECT_EQ(client->calls, (std::vector<std::string>{"bought 5020", "infopage"}));
+    EXPECT_EQ(NotBuiltReached(), (std::set<std::string>{"CNNewMarketUserBuySubDlg::OnBought", "CNInfoParentDlg::RefreshPage"}));
     EXPECT_TRUE(client->TakeDialogDirty(384));
     EXPECT_FALSE(client->TakeDialogDirty(385));
-    client->calls.clear();
+    ClearNotBuiltReached();
     Change(22, 12, 1, 5020);
-    EXPECT_EQ(client->calls, std::vector<std::string>{"infopage"});
+    EXPECT_EQ(NotBuiltReached(), std::set<std::string>{"CNInfoParentDlg::RefreshPage"});
     EXPECT_TRUE(client->TakeDialogDirty(385));
 }
 

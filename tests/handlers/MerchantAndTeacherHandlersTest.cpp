@@ -9,14 +9,22 @@
 #include "NLib/NotBuilt.h"
 #include "client/dialogtable/DialogIndex.h"
 #include "client/dialogtable/NoticeFaces.h"
-#include "client/dialogtable/RecommendFaces.h"
 #include "handlers/MakingHandlers.h"
 #include "handlers/TradeHandlers.h"
+#include "dialogs/entry/charstatus/CNChangeGreetingDlg.h"
+#include "dialogs/social/masters/CNChildDlg.h"
+#include "dialogs/social/masters/CNFatherDlg.h"
+#include "dialogs/social/masters/CNMasterDlg.h"
+#include "dialogs/trade/merchants/CNRPBaseDlg.h"
 #include "dialogs/trade/npc/CNNPCRepairDlg.h"
+#include "interface/CEditBox.h"
+#include "interface/CListBox.h"
+#include "interface/CStaticText.h"
 #include "common/protocol/Msg5200NPCTradeBodies.h"
 #include "graphics/PromptTicker.h"
 #include "tests/handlers/HandlerFixture.h"
-#include "tests/handlers/MastersRecorders.h"
+#include "tests/dialogs/entry/CharPagesLayouts.h"
+#include "tests/dialogs/trade/merchants/MerchantsLayouts.h"
 
 namespace {
 
@@ -25,16 +33,6 @@ using testsupport::MsgBuilder;
 
 constexpr SI32 kNamedItem = 5010;
 constexpr SI32 kUnnamedItem = 5099;
-
-// The recommendation merchant's window (237): the points and list entries it was given.
-class RecordingRecommender : public testsupport::RecordingPanel, public cltRecommendMerchantFace {
-public:
-    RecordingRecommender() : RecordingPanel(DLG_RPBASE) {}
-    void SetPoints(SI32 points) override { clPoints.push_back(points); }
-    void SetList(const sMsgRPListEntry* entries, SI32 count) override { clEntries.assign(entries, entries + count); }
-    std::vector<SI32> clPoints;
-    std::vector<sMsgRPListEntry> clEntries;
-};
 
 class MerchantAndTeacherHandlersTest : public HandlerFixture {
 protected:
@@ -50,16 +48,20 @@ protected:
         text(1336, "c%d");
         text(1337, "a%d b%d");
         text(1290, "paid %I64d");
+        text(5760, "greeting of %s");
         testsupport::WriteTable("TextMgr\\TextMgr.txt", texts);
         client->LoadTexts();
         AddItem(kNamedItem, "Sword");
         g_PromptMgr.Clear();
         ClearNotBuiltReached();
-        DialogClasses().Set(DLG_RPBASE, {[]() -> CDialogBase* { return new RecordingRecommender(); }, nullptr, nullptr});
+        merchantstest::WriteRPLayouts();
     }
-    RecordingRecommender* Recommender() {
-        if (!client->GetDialog(DLG_RPBASE)) client->CreateInterface(DLG_RPBASE, false);
-        return dynamic_cast<RecordingRecommender*>(client->GetDialog(DLG_RPBASE));
+    // The recommendation merchant's window (237), built when missing.
+    CNRPBaseDlg* Recommender() { return client->OpenDialogAs<CNRPBaseDlg>(DLG_RPBASE); }
+    static std::vector<std::string> Column(const CListBox* list, SI16 column) {
+        std::vector<std::string> out;
+        for (SI16 row = 0; row < list->GetRowCount(); ++row) out.emplace_back(list->GetText(row, column));
+        return out;
     }
     void TearDown() override {
         g_PromptMgr.Clear();
@@ -71,17 +73,19 @@ protected:
 TEST_F(MerchantAndTeacherHandlersTest, RecommendationPointsReachTheMerchantAndABoughtProductIsToldWhenTheNoticeIsOpen) {
     // a closed window takes nothing
     Dispatch(MsgBuilder(5211).I16(1).Zeros(2).I32(200));
-    RecordingRecommender* window = Recommender();
+    EXPECT_EQ(client->GetDialog(DLG_RPBASE), nullptr);
+    CNRPBaseDlg* window = Recommender();
     ASSERT_NE(window, nullptr);
-    EXPECT_TRUE(window->clPoints.empty());
+    EXPECT_EQ(window->GetPoints(), 0);
     Dispatch(MsgBuilder(5211).I16(0).Zeros(2).I32(300));  // a failed ask shows no points
-    EXPECT_TRUE(window->clPoints.empty());
+    EXPECT_EQ(window->GetPoints(), 0);
     Dispatch(MsgBuilder(5211).I16(1).Zeros(2).I32(300));
-    EXPECT_EQ(window->clPoints, std::vector<SI32>{300});
+    EXPECT_EQ(window->GetPoints(), 300);
+    EXPECT_STREQ(window->GetPointsBox()->GetText(), " 300 ");
 
     // the notice window closed: points only
     Dispatch(MsgBuilder(5213).I32(2).I32(100).I16(kNamedItem));
-    EXPECT_EQ(window->clPoints, (std::vector<SI32>{300, 100}));
+    EXPECT_EQ(window->GetPoints(), 100);
     EXPECT_EQ(Notify(), nullptr);
 
     client->CreateInterface(DLG_NOTIFYMSG, false);
@@ -105,11 +109,11 @@ TEST_F(MerchantAndTeacherHandlersTest, TheMerchantsListKeepsNamedEntriesWithAVal
     EXPECT_STREQ(entries[1].szName, "Bob");
     EXPECT_EQ(entries[1].siValue, 1);
     EXPECT_EQ(entries[2].siValue, 1);
-    RecordingRecommender* window = Recommender();
+    CNRPBaseDlg* window = Recommender();
     ASSERT_NE(window, nullptr);
     Dispatch(m);
-    ASSERT_EQ(window->clEntries.size(), 3u);
-    EXPECT_STREQ(window->clEntries[2].szName, "Cid");
+    EXPECT_EQ(Column(window->GetListPage()->GetList(), 0), (std::vector<std::string>{"Ann", "Bob", "Cid"}));
+    EXPECT_EQ(Column(window->GetListPage()->GetList(), 1), (std::vector<std::string>{"5", "1", "1"}));
 }
 
 TEST_F(MerchantAndTeacherHandlersTest, AMakingIsAnnouncedOnThePromptStripOnlyForANamedItem) {
@@ -131,18 +135,13 @@ TEST_F(MerchantAndTeacherHandlersTest, AMakingIsAnnouncedOnThePromptStripOnlyFor
     EXPECT_EQ(g_PromptMgr.GetCount(), 1);
 }
 
-// The made-item notice's and the greeting dialog's fills.
+// The made-item notice's fills.
 struct MadeRecorder : testsupport::RecordingPanel, cltMakeItemFace {
     MadeRecorder() : RecordingPanel(DLG_MAKEITEM) {}
     void SetMakeItem(const cltItem*, SI32 a, SI32 skill, SI32 skillValue, SI32 d) override {
         values = {a, skill, skillValue, d};
     }
     static inline std::vector<SI32> values;
-};
-struct GreetingRecorder : testsupport::RecordingPanel, cltChangeGreetingFace {
-    GreetingRecorder() : RecordingPanel(DLG_CHANGEGREETING) {}
-    void SetGreetingText(const char* text) override { texts.emplace_back(text); }
-    static inline std::vector<std::string> texts;
 };
 
 TEST_F(MerchantAndTeacherHandlersTest, WhatTheMakingDialogMakesIsAcknowledgedFirst) {
@@ -169,15 +168,31 @@ TEST_F(MerchantAndTeacherHandlersTest, OnlyTeacherCandidatesWithAPersonAreAdded)
     EXPECT_EQ(first, 5);
     EXPECT_EQ(second, 7);
     EXPECT_STREQ(reinterpret_cast<const char*>(out + kTeacherCandidateSize + 4), "T7");
-    testsupport::FatherRecorder::pupils.clear();
-    testsupport::FatherRecorder::changes = 0;
-    DialogClasses().Set(DLG_FATHER, {[]() -> CDialogBase* { return new testsupport::FatherRecorder(); }, nullptr, nullptr});
     Dispatch(m);
-    EXPECT_TRUE(testsupport::FatherRecorder::pupils.empty());  // only an open window is told
+    EXPECT_EQ(client->GetDialog(DLG_FATHER), nullptr);  // only an open window is told
     client->CreateInterface(DLG_FATHER, false);
+    auto* teacher = client->GetDialogAs<CNFatherDlg>(DLG_FATHER);
+    ASSERT_NE(teacher, nullptr);
     Dispatch(m);
-    EXPECT_EQ(testsupport::FatherRecorder::pupils, (std::vector<SI32>{5, 7}));
-    EXPECT_EQ(testsupport::FatherRecorder::changes, 1);
+    EXPECT_EQ(teacher->GetList()->GetRowCount(), 0);  // the list follows on the next tick
+    teacher->Action();
+    EXPECT_EQ(Column(teacher->GetList(), 0), (std::vector<std::string>{"T5", "T7"}));
+}
+
+TEST_F(MerchantAndTeacherHandlersTest, APupilListReachesOnlyTheOpenPupilWindow) {
+    std::vector<sTwoNames> list(kPupilEntries);
+    list[1].Set(2, 12, 40, 3, 0, "acct", "Ann");
+    MsgBuilder m(206);
+    m.Raw(list.data(), list.size() * sizeof(sTwoNames));
+    Dispatch(m);
+    EXPECT_EQ(client->GetDialog(DLG_CHILD), nullptr);
+    client->CreateInterface(DLG_CHILD, false);
+    auto* pupil = client->GetDialogAs<CNChildDlg>(DLG_CHILD);
+    ASSERT_NE(pupil, nullptr);
+    Dispatch(m);
+    pupil->Action();
+    EXPECT_EQ(Column(pupil->GetList(), 0), std::vector<std::string>{"Ann"});
+    EXPECT_EQ(pupil->GetTeacher(0).siValue2, 12);  // row r shows record r
 }
 
 TEST_F(MerchantAndTeacherHandlersTest, ARemovedPupilIsToldBySuccessOrFailure) {
@@ -188,21 +203,23 @@ TEST_F(MerchantAndTeacherHandlersTest, ARemovedPupilIsToldBySuccessOrFailure) {
 }
 
 TEST_F(MerchantAndTeacherHandlersTest, TheOwnGreetingIsKeptAndAMastersGoesToTheMasterDialog) {
-    GreetingRecorder::texts.clear();
-    DialogClasses().Set(DLG_CHANGEGREETING, {[]() -> CDialogBase* { return new GreetingRecorder(); }, nullptr, nullptr});
+    entrytest::WriteGreetingLayout();
     Dispatch(MsgBuilder(235).I16(0).Text("Hero", 20).Text("first", 133));
     EXPECT_EQ(client->GetDialog(DLG_CHANGEGREETING), nullptr);  // only an open greeting dialog is told
-    EXPECT_TRUE(GreetingRecorder::texts.empty());
     client->CreateInterface(DLG_CHANGEGREETING, false);
+    auto* greeting = client->GetDialogAs<CNChangeGreetingDlg>(DLG_CHANGEGREETING);
+    ASSERT_NE(greeting, nullptr);
     Dispatch(MsgBuilder(235).I16(0).Text("Hero", 20).Text(std::string(140, 'g'), 133));
-    EXPECT_EQ(GreetingRecorder::texts, (std::vector<std::string>{std::string(128, 'g')}));
+    EXPECT_EQ(std::string(greeting->GetGreetingBox()->GetText()), std::string(128, 'g'));
     EXPECT_EQ(std::string(Person().clBI.szText216), std::string(127, 'g'));  // cut to the record's field
 
-    testsupport::MasterRecorder::greetings.clear();
-    DialogClasses().Set(DLG_MASTER, {[]() -> CDialogBase* { return new testsupport::MasterRecorder(); }, nullptr, nullptr});
     client->CreateInterface(DLG_MASTER, false);
+    auto* masters = client->GetDialogAs<CNMasterDlg>(DLG_MASTER);
+    ASSERT_NE(masters, nullptr);
     Dispatch(MsgBuilder(235).I16(1).Text("Ann", 20).Text("hello", 133));
-    EXPECT_EQ(testsupport::MasterRecorder::greetings, (std::vector<std::string>{"Ann:hello"}));
+    EXPECT_STREQ(masters->GetGreetingCaption()->GetText(), "greeting of Ann");
+    EXPECT_STREQ(masters->GetGreeting()->GetText(), "hello");
+    EXPECT_EQ(std::string(greeting->GetGreetingBox()->GetText()), std::string(128, 'g'));
     EXPECT_EQ(std::string(Person().clBI.szText216), std::string(127, 'g'));
 
     ClearNotBuiltReached();

@@ -14,6 +14,7 @@
 #include "graphics/CWebPageDlg.h"
 #include "graphics/PromptTicker.h"
 #include "tests/handlers/HandlerFixture.h"
+#include "tests/support/RecordingCharStatusWindow.h"
 
 namespace {
 
@@ -96,9 +97,9 @@ TEST_F(RealEstateHandlersTest, AHorseNameIsStoredAlwaysAndAnIndexOutsideTheFiveI
     Dispatch(HorseName(2, "Swiftfoot123456"));
     EXPECT_STREQ(Person().clHorseInfo.clHorse[2].szName, "Swiftfoot12");
     EXPECT_EQ(Notices(), std::vector<std::string>{"horse/named Swiftfoot123"});
-    DialogClasses().Set(DLG_CHARSTATUS, {[]() -> CDialogBase* { return new testsupport::RecordingCharStatus(); }, nullptr, nullptr});
+    testsupport::RecordingCharStatusWindow::Register(DialogClasses());
     client->CreateInterface(DLG_CHARSTATUS, false);
-    auto* status = dynamic_cast<testsupport::RecordingCharStatus*>(client->GetDialog(DLG_CHARSTATUS));
+    auto* status = dynamic_cast<testsupport::RecordingCharStatusWindow*>(client->GetDialog(DLG_CHARSTATUS));
     ASSERT_NE(status, nullptr);
     Dispatch(HorseName(0, "Bay"));
     EXPECT_STREQ(Person().clHorseInfo.clHorse[0].szName, "Bay");

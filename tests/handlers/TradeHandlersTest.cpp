@@ -317,10 +317,10 @@ TEST_F(TradeHandlersTest, AShareDistributionOpensNothingBelowLevelTwenty) {
     ClearNotBuiltReached();
     Person().clIP.clCommon.siLevel = 19;
     Dispatch(MsgBuilder(5319).I32(5).Zeros(4).I32(10).Zeros(4).I32(1).I32(2).I32(3));
-    EXPECT_EQ(NotBuiltReached().count("cltStockDistributionFace::Open"), 0u);
+    EXPECT_EQ(NotBuiltReached().count("CNStockDistributionDlg::Open"), 0u);
     Person().clIP.clCommon.siLevel = 20;
     Dispatch(MsgBuilder(5319).I32(5).Zeros(4).I32(10).Zeros(4).I32(1).I32(2).I32(3));
-    EXPECT_EQ(NotBuiltReached().count("cltStockDistributionFace::Open"), 1u);
+    EXPECT_EQ(NotBuiltReached().count("CNStockDistributionDlg::Open"), 1u);
 }
 
 TEST_F(TradeHandlersTest, ASaleToTheTradeMerchantKeepsTheSellersMoneyNotThePrice) {

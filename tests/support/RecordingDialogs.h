@@ -307,10 +307,6 @@ public:
     void FocusInput() override { ++siFocusCalls; }
     void ConfirmMegaphone(SI32, SI32, const char* text) override { clMegaphoneTexts.emplace_back(text ? text : ""); }
     UI16 GetTab() const override { return uiTab; }
-    void AddMakeItemNotice(const char* name, SI16 count, SI64 price) override {
-        clChatLines.push_back("item " + std::string(name ? name : "") + " " + std::to_string(count) + " " +
-                              std::to_string(price));
-    }
     UI16 uiTab = 0;
     std::vector<std::string> clChatLines;
     cltActionQueue<sChatAction> clQueue;
@@ -465,12 +461,8 @@ public:
     void Hide() override { RecordingPanel::Show(false); }
     bool IsShown() const override { return RecordingPanel::IsShown(); }
     void TakeInOut(SI32 slot) override { clSlots.push_back(slot); }
-    void RefreshHorsePage() override { ++siHorseRefreshes; }
-    void RefreshSummonPage() override { ++siSummonRefreshes; }
     using RecordingPanel::Show;
     std::vector<SI32> clSlots;
-    SI32 siHorseRefreshes = 0;
-    SI32 siSummonRefreshes = 0;
 };
 
 class RecordingMiniMap : public RecordingPanel, public cltMiniMapFace {

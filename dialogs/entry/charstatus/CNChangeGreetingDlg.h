@@ -5,14 +5,13 @@
 
 #include "NLib/NDataTypes.h"
 #include "client/dialogtable/DialogIndex.h"
-#include "client/dialogtable/NoticeFaces.h"
 #include "interface/CDialogController.h"
 
 class CButton;
 class CEditBox;
 class CStaticText;
 
-class CNChangeGreetingDlg : public CDialogBase, public cltChangeGreetingFace {
+class CNChangeGreetingDlg : public CDialogBase {
 public:
     static constexpr SI16 kIndex = DLG_CHANGEGREETING;
     static constexpr SI32 kNewTextLength = 100;
@@ -34,7 +33,8 @@ public:
     ~CNChangeGreetingDlg() override;
 
     void Create() override;
-    void SetGreetingText(const char* text) override;
+    // The player's greeting as the server holds it.
+    void SetGreetingText(const char* text);
     void Action() override;
     void RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 dataLength) override;
     void OnEvent(SI32 event, SI32 controlId, CControllerObj* control);

@@ -47,9 +47,11 @@ public:
     void Hide() override;
     bool IsShown() const override { return m_bVisible != 0; }
     void TakeInOut(SI32 slot) override;
-    void RefreshHorsePage() override;
-    void RefreshSummonPage() override;
     using CDialogController::Show;
+    // The horse page marked changed and redrawn; the summon page rebuilt on its next pass (virtual:
+    // the handler tests' recording window takes their place).
+    virtual void RefreshHorsePage();
+    virtual void RefreshSummonPage();
 
     void OnEvent(SI32 event, SI32 controlId, CControllerObj* control);
     // The money the Warp button asks for at a level and a price rate (per cent).

@@ -44,138 +44,14 @@ namespace {
 constexpr const char* kNewLayout = "NInterface/Data/NCharStatusDlg/DLG_NCharStatus_Child_NPerson_New.ddf";
 constexpr const char* kOldLayout = "NInterface/Data/NCharStatusDlg/DLG_NCharStatus_Child_NPerson.ddf";
 constexpr const char* kDialogEntry = "dialog_person";
-constexpr const char* kGaugeBackFile = "gimg/StatusGaugeBack2.SPR";
-constexpr const char* kGaugeBarsFile = "Interface/Pannel/IMAGE_2x10_00_000.SPR";
 constexpr SI32 kResetItem = 24030;
 constexpr SI32 kResetItemChina = 24031;
-constexpr UI32 kColorWord = 128;
-constexpr SI32 kFormatLeft = 36;
-constexpr SI32 kFormatCentre = 37;
-constexpr SI32 kFormatPlain = 1;
 // country switches
 constexpr SI32 kSwitchNaming = 19;
 constexpr SI32 kSwitchNoLuckButtons = 43;
 constexpr SI32 kSwitchNoHandButtons = 44;
 constexpr SI32 kSwitchReform = 103;
 constexpr SI32 kSwitchElixir = 154;
-
-using charstatus::sControlSpec;
-using enum charstatus::eControlKind;
-using enum charstatus::eControlLayout;
-
-// The rank's second half shares its id with the first; it is kept apart.
-constexpr sControlSpec kControls[] = {
-    {"imagestatic_portrait", 3130, kImage, kBoth},
-    {"statictext_level", 3131, kStatic, kBoth},
-    {"statictext_levelvalue", 3165, kStatic, kBoth},
-    {"button_changename", 3132, kButton, kBoth},
-    {"statictext_bonus", 3149, kStatic, kBoth},
-    {"editbox_bonus", 3154, kEdit, kBoth},
-    {"editbox_strength", 3151, kEdit, kBoth},
-    {"editbox_dex", 3152, kEdit, kBoth},
-    {"editbox_magic", 3153, kEdit, kBoth},
-    {"editbox_life2", 3150, kEdit, kBoth},
-    {"editbox_hand", 3167, kEdit, kBoth},
-    {"editbox_luk", 3170, kEdit, kBoth},
-    {"button_strength_plus", 3156, kButton, kBoth},
-    {"button_dex_plus", 3157, kButton, kBoth},
-    {"button_magic_plus", 3158, kButton, kBoth},
-    {"button_life2_plus", 3155, kButton, kBoth},
-    {"button_hand_plus", 3168, kButton, kBoth},
-    {"button_luk_plus", 3171, kButton, kBoth},
-    {"button_strength_minus", 3174, kButton, kBoth},
-    {"button_dex_minus", 3175, kButton, kBoth},
-    {"button_magic_minus", 3176, kButton, kBoth},
-    {"button_life2_minus", 3177, kButton, kBoth},
-    {"button_hand_minus", 3178, kButton, kBoth},
-    {"button_luk_minus", 3172, kButton, kBoth},
-    {"editbox_health_explain", 3164, kEdit, kBoth},
-    {"button_nolimitwarp", 3195, kButton, kBoth},
-    {"button_statusclear", 3198, kButton, kBoth},
-    {"button_statusapply", 3199, kButton, kBoth},
-    {"outline_NONAME1", 3196, kOutline, kBoth},
-    {"outline_NONAME2", 3197, kOutline, kBoth},
-    // the newer layout
-    {"statictext_strength", 3146, kEdit, kNew},
-    {"statictext_dex", 3147, kEdit, kNew},
-    {"statictext_magic", 3148, kEdit, kNew},
-    {"statictext_life2", 3145, kEdit, kNew},
-    {"statictext_hand", 3166, kEdit, kNew},
-    {"statictext_luk", 3169, kEdit, kNew},
-    {"statictext_wisdom", 3200, kEdit, kNew},
-    {"editbox_wisdom", 3201, kEdit, kNew},
-    {"button_wisdom_plus", 3207, kButton, kNew},
-    {"button_wisdom_minus", 3208, kButton, kNew},
-    {"statictext_name", 3202, kStatic, kNew},
-    {"statictext_namevalue", 3203, kStatic, kNew},
-    {"button_ability_detail", 3206, kButton, kNew},
-    {"button_elixir", 3209, kButton, kNew},
-    {"statictext_NONAME6", 3210, kStatic, kNew},
-    {"statictext_NONAME7", 3212, kStatic, kNew},
-    {"statictext_NONAME8", 3214, kStatic, kNew},
-    {"statictext_NONAME9", 3216, kStatic, kNew},
-    {"statictext_NONAME10", 3218, kStatic, kNew},
-    {"statictext_NONAME11", 3220, kStatic, kNew},
-    {"statictext_NONAME12", 3222, kStatic, kNew},
-    {"statictext_NONAME13", 3224, kStatic, kNew},
-    {"statictext_NONAME14", 3226, kStatic, kNew},
-    {"editbox_physical_attack", 3211, kEdit, kNew},
-    {"editbox_pysical_defense", 3213, kEdit, kNew},
-    {"editbox_magic_attack", 3215, kEdit, kNew},
-    {"editbox_magic_defense", 3217, kEdit, kNew},
-    {"editbox_pysical_hit_rank", 3219, kEdit, kNew},
-    {"editbox_pysical_dodge_rank", 3221, kEdit, kNew},
-    {"editbox_magic_hit_rank", 3223, kEdit, kNew},
-    {"editbox_magic_dodge_rank", 3225, kEdit, kNew},
-    {"editbox_move_speed", 3227, kEdit, kNew},
-    {"imagestatic_bonus", 3228, kImage, kNew},
-    {"statictext_NONAME1", 3229, kStatic, kNew},
-    {"statictext_NONAME2", 3230, kStatic, kNew},
-    {"statictext_NONAME3", 3231, kStatic, kNew},
-    {"statictext_full_exp", 3232, kStatic, kNew},
-    {"outline_NONAME3", 3204, kOutline, kNew},
-    {"outline_NONAME4", 3205, kOutline, kNew},
-    // the older layout
-    {"statictext_strength", 3146, kStatic, kOld},
-    {"statictext_dex", 3147, kStatic, kOld},
-    {"statictext_magic", 3148, kStatic, kOld},
-    {"statictext_life2", 3145, kStatic, kOld},
-    {"statictext_hand", 3166, kStatic, kOld},
-    {"statictext_luk", 3169, kStatic, kOld},
-    {"statictext_exp", 3133, kStatic, kOld},
-    {"statictext_expvalue", 3134, kStatic, kOld},
-    {"statictext_magic1", 3135, kStatic, kOld},
-    {"statictext_magic1value", 3136, kStatic, kOld},
-    {"statictext_health", 3137, kStatic, kOld},
-    {"statictext_healthvalue", 3138, kStatic, kOld},
-    {"statictext_life", 3139, kStatic, kOld},
-    {"statictext_lifevalue", 3140, kStatic, kOld},
-    {"statictext_fame", 3141, kStatic, kOld},
-    {"statictext_famevalue", 3142, kStatic, kOld},
-    {"statictext_counrty", 3143, kStatic, kOld},
-    {"statictext_countryex", 3144, kStatic, kOld},
-    {"button_changekind", 3159, kButton, kOld},
-    {"button_greeting", 3160, kButton, kOld},
-    {"button_naming", 3161, kButton, kOld},
-    {"button_init", 3163, kButton, kOld},
-    {"button_explain", 3162, kButton, kOld},
-    {"combobox_strength", 3179, kCombo, kOld},
-    {"combobox_dex", 3180, kCombo, kOld},
-    {"combobox_magic", 3181, kCombo, kOld},
-    {"combobox_life2", 3182, kCombo, kOld},
-    {"combobox_hand", 3183, kCombo, kOld},
-    {"combobox_luk", 3173, kCombo, kOld},
-    {"combobox_detail_speed", 3191, kCombo, kOld},
-    {"combobox_apowername", 3192, kCombo, kOld},
-    {"combobox_dpowername", 3193, kCombo, kOld},
-    {"statictext_totalspeed", 3185, kStatic, kOld},
-    {"statictext_totaldamage", 3186, kStatic, kOld},
-    {"statictext_armourdefense", 3187, kStatic, kOld},
-    {"editbox_totalspeed", 3188, kEdit, kOld},
-    {"editbox_totaldamage", 3189, kEdit, kOld},
-    {"editbox_armourdefense", 3190, kEdit, kOld},
-    {"statictext_rank", 3194, kStatic, kOld},
-};
 
 // The static texts drawn left-aligned on one line (the ability captions are the older layout's).
 constexpr SI16 kLeftFormatTexts[] = {3187, 3147, 3133, 3134, 3141, 3142, 3166, 3137, 3138, 3131, 3165, 3139,
@@ -184,10 +60,6 @@ constexpr SI16 kLeftFormatTexts[] = {3187, 3147, 3133, 3134, 3141, 3142, 3166, 3
 // The plus and minus buttons by ability index.
 constexpr SI16 kPlusButtons[CNCharStatusPersonDlg::kAbilities] = {3156, 3157, 3158, 3155, 3168, 3171, 3207};
 constexpr SI16 kMinusButtons[CNCharStatusPersonDlg::kAbilities] = {3174, 3175, 3176, 3177, 3178, 3172, 3208};
-
-void SetStatic(CStaticText* text, const char* value, SI32 format) {
-    if (text) text->SetText(value, format);
-}
 
 // The country names of the service area: Japan's own table, the other table in the English,
 // QZT-China and European editions, none elsewhere.
@@ -216,6 +88,19 @@ bool AprilFoolRuns() {
     return events->IsEventTime("AprilFoolEvent", &now);
 }
 
+SI32 AbilityValue(const cltBasicAbility& ba, SI32 ability) {
+    switch (ability) {
+        case CNCharStatusPersonDlg::ABILITY_STR: return ba.siStr;
+        case CNCharStatusPersonDlg::ABILITY_DEX: return ba.siDex;
+        case CNCharStatusPersonDlg::ABILITY_MAG: return ba.siMag;
+        case CNCharStatusPersonDlg::ABILITY_VIT: return ba.siVit;
+        case CNCharStatusPersonDlg::ABILITY_HND: return ba.siHnd;
+        case CNCharStatusPersonDlg::ABILITY_LUK: return ba.siLuk;
+        case CNCharStatusPersonDlg::ABILITY_WIS: return ba.siWis;
+        default: return 0;
+    }
+}
+
 SI32 AbilityOfButton(SI16 id, const SI16 (&buttons)[CNCharStatusPersonDlg::kAbilities]) {
     for (SI32 i = 0; i < CNCharStatusPersonDlg::kAbilities; ++i)
         if (buttons[i] == id) return i;
@@ -224,41 +109,133 @@ SI32 AbilityOfButton(SI16 id, const SI16 (&buttons)[CNCharStatusPersonDlg::kAbil
 
 }  // namespace
 
-CNCharStatusPersonDlg::CNCharStatusPersonDlg() {
-    g_Graphics.LoadSpr(kGaugeBackFile, &m_clGaugeBack);
-    g_Graphics.LoadSpr(kGaugeBarsFile, &m_clGaugeBars);
-}
+CNCharStatusPersonDlg::CNCharStatusPersonDlg() = default;
 
-CNCharStatusPersonDlg::~CNCharStatusPersonDlg() {
-    m_pRankText2.reset();
-    m_clControls.Clear();
-    if (m_clGaugeBack.IsLoaded()) g_Graphics.FreeSpr(&m_clGaugeBack);
-    if (m_clGaugeBars.IsLoaded()) g_Graphics.FreeSpr(&m_clGaugeBars);
-}
+CNCharStatusPersonDlg::~CNCharStatusPersonDlg() { m_pRankText2.reset(); }
 
-CControllerObj* CNCharStatusPersonDlg::Control(SI16 id) const { return m_clControls.Find(id); }
+bool CNCharStatusPersonDlg::KeepsControl(SI16 id) const { return id != ID_NAMING || Switch(kSwitchNaming); }
 
-cltCharClient* CNCharStatusPersonDlg::Own() const {
-    if (!m_pCharManager) return nullptr;
-    const SI32 id = m_pCharManager->CharIdFromUnique(siCharUnique);
-    return id ? m_pCharManager->GetCharClient(id) : nullptr;
+std::span<const charstatus::sControlSpec> CNCharStatusPersonDlg::Controls() {
+    // The rank's second half shares its id with the first; it is kept apart.
+    static constexpr sControlSpec kControls[] = {
+        {"imagestatic_portrait", 3130, kImage, kBoth},
+        {"statictext_level", 3131, kStatic, kBoth},
+        {"statictext_levelvalue", 3165, kStatic, kBoth},
+        {"button_changename", 3132, kButton, kBoth},
+        {"statictext_bonus", 3149, kStatic, kBoth},
+        {"editbox_bonus", 3154, kEdit, kBoth},
+        {"editbox_strength", 3151, kEdit, kBoth},
+        {"editbox_dex", 3152, kEdit, kBoth},
+        {"editbox_magic", 3153, kEdit, kBoth},
+        {"editbox_life2", 3150, kEdit, kBoth},
+        {"editbox_hand", 3167, kEdit, kBoth},
+        {"editbox_luk", 3170, kEdit, kBoth},
+        {"button_strength_plus", 3156, kButton, kBoth},
+        {"button_dex_plus", 3157, kButton, kBoth},
+        {"button_magic_plus", 3158, kButton, kBoth},
+        {"button_life2_plus", 3155, kButton, kBoth},
+        {"button_hand_plus", 3168, kButton, kBoth},
+        {"button_luk_plus", 3171, kButton, kBoth},
+        {"button_strength_minus", 3174, kButton, kBoth},
+        {"button_dex_minus", 3175, kButton, kBoth},
+        {"button_magic_minus", 3176, kButton, kBoth},
+        {"button_life2_minus", 3177, kButton, kBoth},
+        {"button_hand_minus", 3178, kButton, kBoth},
+        {"button_luk_minus", 3172, kButton, kBoth},
+        {"editbox_health_explain", 3164, kEdit, kBoth},
+        {"button_nolimitwarp", 3195, kButton, kBoth},
+        {"button_statusclear", 3198, kButton, kBoth},
+        {"button_statusapply", 3199, kButton, kBoth},
+        {"outline_NONAME1", 3196, kOutline, kBoth},
+        {"outline_NONAME2", 3197, kOutline, kBoth},
+        // the newer layout
+        {"statictext_strength", 3146, kEdit, kNew},
+        {"statictext_dex", 3147, kEdit, kNew},
+        {"statictext_magic", 3148, kEdit, kNew},
+        {"statictext_life2", 3145, kEdit, kNew},
+        {"statictext_hand", 3166, kEdit, kNew},
+        {"statictext_luk", 3169, kEdit, kNew},
+        {"statictext_wisdom", 3200, kEdit, kNew},
+        {"editbox_wisdom", 3201, kEdit, kNew},
+        {"button_wisdom_plus", 3207, kButton, kNew},
+        {"button_wisdom_minus", 3208, kButton, kNew},
+        {"statictext_name", 3202, kStatic, kNew},
+        {"statictext_namevalue", 3203, kStatic, kNew},
+        {"button_ability_detail", 3206, kButton, kNew},
+        {"button_elixir", 3209, kButton, kNew},
+        {"statictext_NONAME6", 3210, kStatic, kNew},
+        {"statictext_NONAME7", 3212, kStatic, kNew},
+        {"statictext_NONAME8", 3214, kStatic, kNew},
+        {"statictext_NONAME9", 3216, kStatic, kNew},
+        {"statictext_NONAME10", 3218, kStatic, kNew},
+        {"statictext_NONAME11", 3220, kStatic, kNew},
+        {"statictext_NONAME12", 3222, kStatic, kNew},
+        {"statictext_NONAME13", 3224, kStatic, kNew},
+        {"statictext_NONAME14", 3226, kStatic, kNew},
+        {"editbox_physical_attack", 3211, kEdit, kNew},
+        {"editbox_pysical_defense", 3213, kEdit, kNew},
+        {"editbox_magic_attack", 3215, kEdit, kNew},
+        {"editbox_magic_defense", 3217, kEdit, kNew},
+        {"editbox_pysical_hit_rank", 3219, kEdit, kNew},
+        {"editbox_pysical_dodge_rank", 3221, kEdit, kNew},
+        {"editbox_magic_hit_rank", 3223, kEdit, kNew},
+        {"editbox_magic_dodge_rank", 3225, kEdit, kNew},
+        {"editbox_move_speed", 3227, kEdit, kNew},
+        {"imagestatic_bonus", 3228, kImage, kNew},
+        {"statictext_NONAME1", 3229, kStatic, kNew},
+        {"statictext_NONAME2", 3230, kStatic, kNew},
+        {"statictext_NONAME3", 3231, kStatic, kNew},
+        {"statictext_full_exp", 3232, kStatic, kNew},
+        {"outline_NONAME3", 3204, kOutline, kNew},
+        {"outline_NONAME4", 3205, kOutline, kNew},
+        // the older layout
+        {"statictext_strength", 3146, kStatic, kOld},
+        {"statictext_dex", 3147, kStatic, kOld},
+        {"statictext_magic", 3148, kStatic, kOld},
+        {"statictext_life2", 3145, kStatic, kOld},
+        {"statictext_hand", 3166, kStatic, kOld},
+        {"statictext_luk", 3169, kStatic, kOld},
+        {"statictext_exp", 3133, kStatic, kOld},
+        {"statictext_expvalue", 3134, kStatic, kOld},
+        {"statictext_magic1", 3135, kStatic, kOld},
+        {"statictext_magic1value", 3136, kStatic, kOld},
+        {"statictext_health", 3137, kStatic, kOld},
+        {"statictext_healthvalue", 3138, kStatic, kOld},
+        {"statictext_life", 3139, kStatic, kOld},
+        {"statictext_lifevalue", 3140, kStatic, kOld},
+        {"statictext_fame", 3141, kStatic, kOld},
+        {"statictext_famevalue", 3142, kStatic, kOld},
+        {"statictext_counrty", 3143, kStatic, kOld},
+        {"statictext_countryex", 3144, kStatic, kOld},
+        {"button_changekind", 3159, kButton, kOld},
+        {"button_greeting", 3160, kButton, kOld},
+        {"button_naming", 3161, kButton, kOld},
+        {"button_init", 3163, kButton, kOld},
+        {"button_explain", 3162, kButton, kOld},
+        {"combobox_strength", 3179, kCombo, kOld},
+        {"combobox_dex", 3180, kCombo, kOld},
+        {"combobox_magic", 3181, kCombo, kOld},
+        {"combobox_life2", 3182, kCombo, kOld},
+        {"combobox_hand", 3183, kCombo, kOld},
+        {"combobox_luk", 3173, kCombo, kOld},
+        {"combobox_detail_speed", 3191, kCombo, kOld},
+        {"combobox_apowername", 3192, kCombo, kOld},
+        {"combobox_dpowername", 3193, kCombo, kOld},
+        {"statictext_totalspeed", 3185, kStatic, kOld},
+        {"statictext_totaldamage", 3186, kStatic, kOld},
+        {"statictext_armourdefense", 3187, kStatic, kOld},
+        {"editbox_totalspeed", 3188, kEdit, kOld},
+        {"editbox_totaldamage", 3189, kEdit, kOld},
+        {"editbox_armourdefense", 3190, kEdit, kOld},
+        {"statictext_rank", 3194, kStatic, kOld},
+    };
+    return kControls;
 }
 
 void CNCharStatusPersonDlg::CreatePage(CDialogController* parent) {
     if (m_bCreated) return;
-    cltClient* client = ClientObject();
-    siCharUnique = client ? client->siMyCharUnique : 0;
-    m_pCharManager = client ? MainManager<cltCharManager>(client) : nullptr;
-    m_bNewLayout = Switch(kSwitchReform);
     CInterfaceFactory factory;
-    charstatus::CreatePage(this, factory, m_bNewLayout ? kNewLayout : kOldLayout, kDialogEntry, kChildId, parent,
-                           &charstatus::PageCallback<CNCharStatusPersonDlg>, 400, 420);
-    const charstatus::eControlLayout skipped = m_bNewLayout ? kOld : kNew;
-    for (const sControlSpec& spec : kControls) {
-        if (spec.layout == skipped) continue;
-        if (spec.id == ID_NAMING && !Switch(kSwitchNaming)) continue;
-        m_clControls.Add(this, factory, spec);
-    }
+    BuildPage(parent, factory, {kSwitchReform, kNewLayout, kOldLayout, kDialogEntry, kChildId, Controls()});
     if (!m_bNewLayout) {
         m_pRank = Get<CStaticText>(ID_RANK);
         m_pRankText2 = std::make_unique<CStaticText>(this);
@@ -268,27 +245,15 @@ void CNCharStatusPersonDlg::CreatePage(CDialogController* parent) {
 
     if (m_bNewLayout) {
         SetNewStatTexts();
-        for (SI16 id : {ID_LIFE_GAUGE_TEXT, ID_MANA_GAUGE_TEXT, ID_EXP_GAUGE_TEXT, ID_FULL_EXP})
-            if (CStaticText* text = Get<CStaticText>(id)) {
-                text->m_siFontHeight = 11;
-                text->m_siFontWidth = 0;
-                text->m_uiTextColor = InterfaceRGB(255, 255, 255);
-                text->Refresh();
-            }
+        constexpr SI16 kGaugeTexts[] = {ID_LIFE_GAUGE_TEXT, ID_MANA_GAUGE_TEXT, ID_EXP_GAUGE_TEXT, ID_FULL_EXP};
+        StyleGaugeTexts(kGaugeTexts);
         if (CControllerObj* elixir = Control(ID_ELIXIR)) elixir->Show(Switch(kSwitchElixir));
     }
     if (CControllerObj* bonus = Control(3149)) {
         bonus->m_uiTextFormat = m_bNewLayout ? kFormatPlain : kFormatLeft;
         bonus->Refresh();
     }
-    for (SI16 id : kLeftFormatTexts) {
-        if (m_bNewLayout && id >= 3145 && id <= 3148) continue;  // captions are edit boxes there
-        if (m_bNewLayout && (id == 3166 || id == 3169)) continue;
-        if (auto* text = dynamic_cast<CStaticText*>(Control(id))) {
-            text->m_uiTextFormat = kFormatLeft;
-            text->Refresh();
-        }
-    }
+    AlignLeft(kLeftFormatTexts);  // the newer layout's ability captions are edit boxes: they keep theirs
     if (m_pRank2) {
         m_pRank2->m_uiTextFormat = kFormatLeft;
         m_pRank2->Refresh();
@@ -319,16 +284,6 @@ void CNCharStatusPersonDlg::CreatePage(CDialogController* parent) {
     Refresh();
     HidePage();
     ClearPendingPoints();
-}
-
-void CNCharStatusPersonDlg::ShowPage() {
-    m_bShown = 1;
-    Show(true);
-}
-
-void CNCharStatusPersonDlg::HidePage() {
-    m_bShown = 0;
-    Show(false);
 }
 
 SI32 CNCharStatusPersonDlg::PendingSum() const {
@@ -430,23 +385,18 @@ void CNCharStatusPersonDlg::Refresh() {
         country->SetText(name, TEXTFORMAT_KEEP);
     }
 
-    const cltBasicAbility& ba = ip.clCommon.clBA;
-    WriteAbility(ID_STRENGTH, ba.siStr, m_siPending[ABILITY_STR]);
-    FillStatList(ABILITY_STR);
-    WriteAbility(ID_DEX, ba.siDex, m_siPending[ABILITY_DEX]);
-    FillStatList(ABILITY_DEX);
-    WriteAbility(ID_MAGIC, ba.siMag, m_siPending[ABILITY_MAG]);
-    FillStatList(ABILITY_MAG);
-    if (m_bNewLayout) {
-        WriteAbility(ID_WISDOM, ba.siWis, m_siPending[ABILITY_WIS]);
-        FillStatList(ABILITY_WIS);
+    struct sAbilityBox {
+        SI32 ability;
+        SI16 box;
+    };
+    constexpr sAbilityBox kAbilityBoxes[] = {{ABILITY_STR, ID_STRENGTH}, {ABILITY_DEX, ID_DEX},   {ABILITY_MAG, ID_MAGIC},
+                                             {ABILITY_WIS, ID_WISDOM},   {ABILITY_VIT, ID_LIFE2}, {ABILITY_HND, ID_HAND},
+                                             {ABILITY_LUK, ID_LUK}};
+    for (const sAbilityBox& a : kAbilityBoxes) {
+        if (a.ability == ABILITY_WIS && !m_bNewLayout) continue;  // the older layout has no wisdom
+        WriteAbility(a.box, AbilityValue(ip.clCommon.clBA, a.ability), m_siPending[a.ability]);
+        FillStatList(a.ability);
     }
-    WriteAbility(ID_LIFE2, ba.siVit, m_siPending[ABILITY_VIT]);
-    FillStatList(ABILITY_VIT);
-    WriteAbility(ID_HAND, ba.siHnd, m_siPending[ABILITY_HND]);
-    FillStatList(ABILITY_HND);
-    WriteAbility(ID_LUK, ba.siLuk, m_siPending[ABILITY_LUK]);
-    FillStatList(ABILITY_LUK);
 
     std::snprintf(text, sizeof text, "%d", static_cast<int>(p.siMoveSpeed));
     if (m_bNewLayout) {
@@ -532,24 +482,9 @@ sGaugeWidths CNCharStatusPersonDlg::GaugeWidths(SI64 value, SI64 pending, SI64 m
 }
 
 void CNCharStatusPersonDlg::DrawGauge(SI32 x, SI32 y, const sGaugeWidths& widths, SI32 firstFrame, bool blendBack) {
-    const auto layer = [this, x, y, firstFrame](SI32 length, bool screen) {
-        const auto put = [this, screen](SI32 px, SI32 py, SI32 frame) {
-            if (screen) g_Graphics.PutSprScreen(&m_clGaugeBars, px, py, frame, false);
-            else g_Graphics.PutSpr(&m_clGaugeBars, px, py, frame, false);
-        };
-        if (length <= 0) return;
-        if (length <= 2) {
-            put(x, y, firstFrame + 2);
-            return;
-        }
-        put(x, y, firstFrame);
-        SI32 at = x + 2;
-        for (; at < x + length - 2; at += 2) put(at, y, firstFrame + 1);
-        put(at, y, firstFrame + 2);
-    };
-    if (blendBack && widths.siFront > 2) layer(widths.siBack, true);
-    else if (blendBack && widths.siFront > 0) layer(std::min(widths.siBack, 2), true);
-    layer(widths.siFront, false);
+    if (blendBack && widths.siFront > 2) DrawBar(x, y, widths.siBack, firstFrame, true);
+    else if (blendBack && widths.siFront > 0) DrawBar(x, y, std::min(widths.siBack, 2), firstFrame, true);
+    DrawBar(x, y, widths.siFront, firstFrame);
 }
 
 void CNCharStatusPersonDlg::DrawBack(SI16 x, SI16 y) {
@@ -849,35 +784,14 @@ void CNCharStatusPersonDlg::BuildStatusText(const cltPersonInfo& person, const c
 }
 
 void CNCharStatusPersonDlg::SetNewStatTexts() {
-    struct sCaption {
-        SI16 id;
-        SI32 text, tip;
-    };
-    for (const sCaption& c : {sCaption{3146, 4369, 8269}, sCaption{3166, 4373, 8270}, sCaption{3147, 4370, 8271},
-                              sCaption{3148, 4371, 8272}, sCaption{3200, 8000, 8273}, sCaption{3145, 4368, 8274},
-                              sCaption{3169, 5773, 8275}})
-        if (CEditBox* box = Get<CEditBox>(c.id)) {
-            box->SetText(GetTxtFromMgr(c.text));
-            box->SetToolTip(GetTxtFromMgr(c.tip));
-        }
+    constexpr sCaption kCaptions[] = {{3146, 4369, 8269}, {3166, 4373, 8270}, {3147, 4370, 8271}, {3148, 4371, 8272},
+                                      {3200, 8000, 8273}, {3145, 4368, 8274}, {3169, 5773, 8275}};
+    SetCaptions(kCaptions);
 }
 
 // ---- ability breakdowns ----
 
 namespace {
-
-SI32 AbilityValue(const cltBasicAbility& ba, SI32 ability) {
-    switch (ability) {
-        case CNCharStatusPersonDlg::ABILITY_STR: return ba.siStr;
-        case CNCharStatusPersonDlg::ABILITY_DEX: return ba.siDex;
-        case CNCharStatusPersonDlg::ABILITY_MAG: return ba.siMag;
-        case CNCharStatusPersonDlg::ABILITY_VIT: return ba.siVit;
-        case CNCharStatusPersonDlg::ABILITY_HND: return ba.siHnd;
-        case CNCharStatusPersonDlg::ABILITY_LUK: return ba.siLuk;
-        case CNCharStatusPersonDlg::ABILITY_WIS: return ba.siWis;
-        default: return 0;
-    }
-}
 
 // The per-cent share of an ability (none for vitality).
 SI32 AbilityPercent(const cltCharParam& p, SI32 ability) {
@@ -1008,19 +922,12 @@ void CNCharStatusPersonDlg::FillAttackList() {
     charstatus::sBreakdown out{list};
     const cltCharParam& p = me->clParam;
     const cltBasicAbility& t = p.clTotalBA;
-    out.Add(649, {cltDataTextArg(SI32(p.siLevelDamage))});
     cltClient* client = ClientObject();
     const cltItemManager* items = client ? MainManager<cltItemManager>(client) : nullptr;
     const bool effective = items && items->IsWeaponEffective(person->clCharItem.clItem, me->siEquipSlot[0],
                                                              MainManager<cltCharManager>(client), me->GetId());
+    AddWeaponLines(out, p, effective);
     const SI32 type = p.GetAttackType();
-    if (effective) {
-        const SI32 times = type == 59 ? 2 : 1;
-        out.Add(650, {cltDataTextArg(p.siWeaponMinDamage * times), cltDataTextArg(p.siWeaponMaxDamage * times)});
-    } else {
-        out.Add(651, {cltDataTextArg(p.siWeaponMinDamage), cltDataTextArg(p.siWeaponMaxDamage)});
-    }
-    if (p.siKindValueA != 0) out.Add(652, {cltDataTextArg(p.siKindValueA)});
     const SI32 magicQuarter = (t.siMag + m_siPending[ABILITY_MAG]) / 4;
     if (type == 6 || type == 52 || type == 66) {
         out.Add(653, {cltDataTextArg(magicQuarter)});
@@ -1046,11 +953,7 @@ void CNCharStatusPersonDlg::FillDefenceList() {
     list->Clear();
     charstatus::sBreakdown out{list};
     const cltCharParam& p = me->clParam;
-    out.Add(649, {cltDataTextArg(p.siLevelDefence)});
-    out.Add(657, {cltDataTextArg(p.siKindArmour)});
-    if (p.siDisguiseArmour != 0) out.Add(652, {cltDataTextArg(p.siDisguiseArmour)});
-    out.Add(809, {cltDataTextArg(p.siEquipArmour)});
-    out.AddPercent(656, p.siTimedDefenceBonus);
+    AddArmourLines(out, p);
     out.AddPercent(6490, p.siEventDefenceRate);
     out.AddPercent(10088, p.siQuestDefenceRate);
     if (const SI32 bonus = GetTransformDefenceBonus(); bonus != 0) out.AddValue(7794, bonus);

@@ -6,19 +6,15 @@
 // reset buttons). Pending points are sent only after a confirmation; the server's next person
 // record shows the result.
 #include <cstddef>
-#include <map>
 #include <memory>
 
 #include "NLib/NDataTypes.h"
-#include "NLib/NSprFile.h"
-#include "dialogs/entry/charstatus/CharStatusParts.h"
-#include "interface/CDialogController.h"
+#include "dialogs/entry/charstatus/CNCharStatusPageDlg.h"
 
 class CControllerObj;
 class CStaticText;
 class cltBufInfo;
 class cltCharClient;
-class cltCharManager;
 class cltPersonInfo;
 
 // What the shown damage range is computed from.
@@ -44,11 +40,10 @@ struct sGaugeWidths {
     SI32 siBack = 0;
 };
 
-class CNCharStatusPersonDlg : public CDialogBase {
+class CNCharStatusPersonDlg : public CNCharStatusPageDlg {
 public:
     static constexpr SI16 kChildId = 2292;
     static constexpr SI32 kAbilities = 7;
-    static constexpr SI32 kGaugeLength = 144;
     enum : SI32 { ABILITY_STR = 0, ABILITY_DEX, ABILITY_MAG, ABILITY_VIT, ABILITY_HND, ABILITY_LUK, ABILITY_WIS };
     enum : SI16 {
         ID_PORTRAIT = 3130,
@@ -105,15 +100,12 @@ public:
     ~CNCharStatusPersonDlg() override;
 
     void CreatePage(CDialogController* parent);
-    void ShowPage();
-    void HidePage();
-    bool IsShownPage() const { return m_bShown != 0; }
     void Action() override { Refresh(); }
     void Refresh();
     void DrawBack(SI16 x, SI16 y) override;
     void DrawFront(SI16, SI16) override {}
     void RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 dataLength) override;
-    void OnEvent(SI32 event, SI32 controlId, CControllerObj* control);
+    void OnEvent(SI32 event, SI32 controlId, CControllerObj* control) override;
 
     // ---- bonus points ----
     void AddPendingPoints(SI32 index, SI32 amount);
@@ -157,31 +149,23 @@ public:
     void FillAttackList();
     void FillDefenceList();
 
-    CControllerObj* Control(SI16 id) const;
-    template <class T>
-    T* Get(SI16 id) const {
-        return dynamic_cast<T*>(Control(id));
-    }
     CStaticText* GetRank(SI32 part) const { return part == 0 ? m_pRank : m_pRank2; }
 
-    SI32 siCharUnique = 0;
+protected:
+    bool KeepsControl(SI16 id) const override;
 
 private:
-    cltCharClient* Own() const;
+    // The controls of both layouts.
+    static std::span<const charstatus::sControlSpec> Controls();
+
     sDamageInputs DamageInputs() const;
     void WriteAbility(SI16 id, SI32 base, SI32 pending);
     void WriteRank(const cltCharClient& me);
     void AskAbilityReset();
     void DrawGauge(SI32 x, SI32 y, const sGaugeWidths& widths, SI32 firstFrame, bool blendBack);
 
-    cltCharManager* m_pCharManager = nullptr;
-    charstatus::cltPageControls m_clControls;
     std::unique_ptr<CStaticText> m_pRankText2;
     CStaticText* m_pRank = nullptr;
     CStaticText* m_pRank2 = nullptr;
     SI16 m_siPending[kAbilities] = {};
-    UI8 m_bShown = 0;
-    bool m_bNewLayout = false;
-    CSprFile m_clGaugeBack;
-    CSprFile m_clGaugeBars;
 };

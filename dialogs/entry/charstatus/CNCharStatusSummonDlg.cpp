@@ -49,12 +49,6 @@ namespace {
 constexpr const char* kNewLayout = "NInterface/Data/NCharStatusDlg/DLG_NCharStatus_Child_NStatusSummon_New.ddf";
 constexpr const char* kOldLayout = "NInterface/Data/NCharStatusDlg/DLG_NCharStatus_Child_NStatusSummon.ddf";
 constexpr const char* kDialogEntry = "dialog_summon";
-constexpr const char* kGaugeBackFile = "gimg/StatusGaugeBack2.SPR";
-constexpr const char* kGaugeBarsFile = "Interface/Pannel/IMAGE_2x10_00_000.SPR";
-constexpr UI32 kColorWord = 128;
-constexpr SI32 kFormatLeft = 36;
-constexpr SI32 kFormatCentre = 37;
-constexpr SI32 kFormatPlain = 1;
 constexpr SI32 kSummonReform = 112;
 constexpr SI32 kSummonSeparate = 122;
 constexpr SI32 kSummonEquipStone = 130;
@@ -64,117 +58,6 @@ constexpr SI32 kAbilityReform = 91;
 constexpr SI32 kBuffSummonPower = 6;
 constexpr SI32 kBuffSummonGuard = 7;
 constexpr SI32 kRestMinutes = 20;
-
-using charstatus::sControlSpec;
-using enum charstatus::eControlKind;
-using enum charstatus::eControlLayout;
-
-constexpr sControlSpec kControls[] = {
-    {"imagestatic_portrait", 3247, kImage, kBoth},
-    {"button_SPTCharge", 3354, kButton, kBoth},
-    {"statictext_level", 3248, kStatic, kBoth},
-    {"button_takeinout", 3249, kButton, kBoth},
-    {"statictext_name", 3254, kStatic, kBoth},
-    {"statictext_life2", 3257, kStatic, kBoth},
-    {"statictext_strength", 3258, kStatic, kBoth},
-    {"statictext_dex", 3259, kStatic, kBoth},
-    {"statictext_magic", 3260, kStatic, kBoth},
-    {"statictext_bonus", 3261, kStatic, kBoth},
-    {"editbox_life2", 3262, kEdit, kBoth},
-    {"editbox_strength", 3263, kEdit, kBoth},
-    {"editbox_dex", 3264, kEdit, kBoth},
-    {"editbox_magic", 3265, kEdit, kBoth},
-    {"editbox_bonus", 3266, kEdit, kBoth},
-    {"button_life2_plus", 3267, kButton, kBoth},
-    {"button_strength_plus", 3268, kButton, kBoth},
-    {"button_dex_plus", 3269, kButton, kBoth},
-    {"button_magic_plus", 3270, kButton, kBoth},
-    {"button_free", 3271, kButton, kBoth},
-    {"button_explain", 3272, kButton, kBoth},
-    {"button_init", 3273, kButton, kBoth},
-    {"statictext_levelvalue", 3275, kStatic, kBoth},
-    {"statictext_attackattribute", 3276, kStatic, kBoth},
-    {"button_revive", 3277, kButton, kBoth},
-    {"button_strength_minus", 3278, kButton, kBoth},
-    {"button_dex_minus", 3279, kButton, kBoth},
-    {"button_magic_minus", 3280, kButton, kBoth},
-    {"button_life2_minus", 3281, kButton, kBoth},
-    {"button_ability_ok", 3282, kButton, kBoth},
-    {"button_ability_cancel", 3283, kButton, kBoth},
-    {"statictext_totaldamage", 3288, kStatic, kBoth},
-    {"statictext_armourdefense", 3289, kStatic, kBoth},
-    {"editbox_totaldamage", 3290, kEdit, kBoth},
-    {"editbox_armourdefense", 3291, kEdit, kBoth},
-    {"editbox_name", 3294, kEdit, kBoth},
-    {"button_changename", 3295, kButton, kBoth},
-    {"combobox_summons", 3296, kCombo, kBoth},
-    {"checkbox_autoheal", 3297, kCheck, kBoth},
-    {"radiobutton_autoheal30", 3298, kRadio, kBoth},
-    {"radiobutton_autoheal50", 3299, kRadio, kBoth},
-    {"radiobutton_autoheal70", 3300, kRadio, kBoth},
-    {"radiobutton_attack", 3301, kRadio, kBoth},
-    {"radiobutton_wait", 3302, kRadio, kBoth},
-    {"combobox_scroll", 3303, kCombo, kBoth},
-    {"statictext_summon", 3304, kStatic, kBoth},
-    {"button_MySummon", 498, kButton, kBoth},
-    {"outline_NONAME1", 3310, kOutline, kBoth},
-    {"outline_NONAME2", 3311, kOutline, kBoth},
-    // the older layout
-    {"editbox_health_explain", 3274, kEdit, kOld},
-    {"statictext_exp", 3250, kStatic, kOld},
-    {"statictext_expvalue", 3251, kStatic, kOld},
-    {"statictext_magic1", 3252, kStatic, kOld},
-    {"statictext_magic1value", 3253, kStatic, kOld},
-    {"statictext_life", 3255, kStatic, kOld},
-    {"statictext_lifevalue", 3256, kStatic, kOld},
-    {"combobox_strength", 3284, kCombo, kOld},
-    {"combobox_dex", 3285, kCombo, kOld},
-    {"combobox_magic", 3286, kCombo, kOld},
-    {"combobox_life2", 3287, kCombo, kOld},
-    {"combobox_apowername", 3292, kCombo, kOld},
-    {"combobox_dpowername", 3293, kCombo, kOld},
-    // the newer layout
-    {"statictext_NONAME6", 3314, kStatic, kNew},
-    {"statictext_NONAME7", 3316, kStatic, kNew},
-    {"statictext_NONAME8", 3318, kStatic, kNew},
-    {"statictext_NONAME9", 3320, kStatic, kNew},
-    {"statictext_NONAME10", 3322, kStatic, kNew},
-    {"statictext_NONAME11", 3324, kStatic, kNew},
-    {"statictext_NONAME12", 3326, kStatic, kNew},
-    {"statictext_NONAME13", 3328, kStatic, kNew},
-    {"statictext_NONAME14", 3330, kStatic, kNew},
-    {"editbox_physical_attack", 3315, kEdit, kNew},
-    {"editbox_pysical_defense", 3317, kEdit, kNew},
-    {"editbox_magic_attack", 3319, kEdit, kNew},
-    {"editbox_magic_defense", 3321, kEdit, kNew},
-    {"editbox_pysical_hit_rank", 3323, kEdit, kNew},
-    {"editbox_pysical_dodge_rank", 3325, kEdit, kNew},
-    {"editbox_magic_hit_rank", 3327, kEdit, kNew},
-    {"editbox_magic_dodge_rank", 3329, kEdit, kNew},
-    {"editbox_move_speed", 3331, kEdit, kNew},
-    {"outline_NONAME3", 3332, kOutline, kNew},
-    {"outline_NONAME4", 3333, kOutline, kNew},
-    {"outline_NONAME5", 3334, kOutline, kNew},
-    {"statictext_hand", 3335, kStatic, kNew},
-    {"editbox_hand", 3336, kEdit, kNew},
-    {"statictext_wisdom", 3337, kStatic, kNew},
-    {"editbox_wisdom", 3338, kEdit, kNew},
-    {"statictext_NONAME15", 3339, kStatic, kNew},
-    {"statictext_NONAME16", 3340, kStatic, kNew},
-    {"statictext_NONAME17", 3341, kStatic, kNew},
-    {"statictext_NONAME18", 3342, kStatic, kNew},
-    {"button_NONAME1", 3343, kButton, kNew},
-    {"button_NONAME2", 3344, kButton, kNew},
-    {"button_NONAME3", 3345, kButton, kNew},
-    {"button_NONAME4", 3346, kButton, kNew},
-    {"imagestatic_bonus", 3347, kImage, kNew},
-    {"editbox_life2_new", 3348, kEdit, kNew},
-    {"editbox_strength_new", 3349, kEdit, kNew},
-    {"editbox_dex_new", 3350, kEdit, kNew},
-    {"editbox_magic_new", 3351, kEdit, kNew},
-    {"editbox_hand_new", 3352, kEdit, kNew},
-    {"editbox_wisdom_new", 3353, kEdit, kNew},
-};
 
 // Hidden in the newer layout.
 constexpr SI16 kHiddenInNew[] = {3257, 3258, 3259, 3260, 3272, 3273, 3277, 3288, 3289, 3290, 3291, 3303, 3335, 3337};
@@ -188,10 +71,6 @@ constexpr SI16 kAutoHealRadios[] = {3298, 3299, 3300};
 const cltKindInfoSet* Kinds() {
     cltClient* client = ClientObject();
     return client ? MainManager<cltKindInfoSet>(client) : nullptr;
-}
-
-void SetStatic(CStaticText* text, const char* value, SI32 format) {
-    if (text) text->SetText(value, format);
 }
 
 std::string Formatted(SI32 textNumber, std::initializer_list<cltDataTextArg> args) {
@@ -247,24 +126,15 @@ void AppendCommandTexts(sExplain& text, SI32 kind, SI32 level) {
 }  // namespace
 
 CNCharStatusSummonDlg::CNCharStatusSummonDlg() {
-    g_Graphics.LoadSpr(kGaugeBackFile, &m_clGaugeBack);
-    g_Graphics.LoadSpr(kGaugeBarsFile, &m_clGaugeBars);
     const cltPersonInfo* person = charstatus::OwnPerson();
     m_bBuff6 = person && person->clBI.clBufInfo.IsHave(kBuffSummonPower);
 }
 
-CNCharStatusSummonDlg::~CNCharStatusSummonDlg() {
-    m_clControls.Clear();
-    if (m_clGaugeBack.IsLoaded()) g_Graphics.FreeSpr(&m_clGaugeBack);
-    if (m_clGaugeBars.IsLoaded()) g_Graphics.FreeSpr(&m_clGaugeBars);
-}
+CNCharStatusSummonDlg::~CNCharStatusSummonDlg() = default;
 
-CControllerObj* CNCharStatusSummonDlg::Control(SI16 id) const { return m_clControls.Find(id); }
-
-cltCharClient* CNCharStatusSummonDlg::Own() const {
-    if (!m_pCharManager) return nullptr;
-    const SI32 id = m_pCharManager->CharIdFromUnique(siCharUnique);
-    return id ? m_pCharManager->GetCharClient(id) : nullptr;
+bool CNCharStatusSummonDlg::KeepsControl(SI16 id) const {
+    if (id == ID_STAMINA_CHARGE) return Switch(kStaminaCharge);
+    return id != ID_MYSUMMON || Switch(kSummonHouse);
 }
 
 const cltKindInfo* CNCharStatusSummonDlg::SummonKind(SI32 kind) {
@@ -273,40 +143,128 @@ const cltKindInfo* CNCharStatusSummonDlg::SummonKind(SI32 kind) {
     return Switch(kSummonSeparate) ? kinds->GetSummonKindInfo(kind) : kinds->GetKindInfo(kind);
 }
 
+std::span<const charstatus::sControlSpec> CNCharStatusSummonDlg::Controls() {
+    static constexpr sControlSpec kControls[] = {
+        {"imagestatic_portrait", 3247, kImage, kBoth},
+        {"button_SPTCharge", 3354, kButton, kBoth},
+        {"statictext_level", 3248, kStatic, kBoth},
+        {"button_takeinout", 3249, kButton, kBoth},
+        {"statictext_name", 3254, kStatic, kBoth},
+        {"statictext_life2", 3257, kStatic, kBoth},
+        {"statictext_strength", 3258, kStatic, kBoth},
+        {"statictext_dex", 3259, kStatic, kBoth},
+        {"statictext_magic", 3260, kStatic, kBoth},
+        {"statictext_bonus", 3261, kStatic, kBoth},
+        {"editbox_life2", 3262, kEdit, kBoth},
+        {"editbox_strength", 3263, kEdit, kBoth},
+        {"editbox_dex", 3264, kEdit, kBoth},
+        {"editbox_magic", 3265, kEdit, kBoth},
+        {"editbox_bonus", 3266, kEdit, kBoth},
+        {"button_life2_plus", 3267, kButton, kBoth},
+        {"button_strength_plus", 3268, kButton, kBoth},
+        {"button_dex_plus", 3269, kButton, kBoth},
+        {"button_magic_plus", 3270, kButton, kBoth},
+        {"button_free", 3271, kButton, kBoth},
+        {"button_explain", 3272, kButton, kBoth},
+        {"button_init", 3273, kButton, kBoth},
+        {"statictext_levelvalue", 3275, kStatic, kBoth},
+        {"statictext_attackattribute", 3276, kStatic, kBoth},
+        {"button_revive", 3277, kButton, kBoth},
+        {"button_strength_minus", 3278, kButton, kBoth},
+        {"button_dex_minus", 3279, kButton, kBoth},
+        {"button_magic_minus", 3280, kButton, kBoth},
+        {"button_life2_minus", 3281, kButton, kBoth},
+        {"button_ability_ok", 3282, kButton, kBoth},
+        {"button_ability_cancel", 3283, kButton, kBoth},
+        {"statictext_totaldamage", 3288, kStatic, kBoth},
+        {"statictext_armourdefense", 3289, kStatic, kBoth},
+        {"editbox_totaldamage", 3290, kEdit, kBoth},
+        {"editbox_armourdefense", 3291, kEdit, kBoth},
+        {"editbox_name", 3294, kEdit, kBoth},
+        {"button_changename", 3295, kButton, kBoth},
+        {"combobox_summons", 3296, kCombo, kBoth},
+        {"checkbox_autoheal", 3297, kCheck, kBoth},
+        {"radiobutton_autoheal30", 3298, kRadio, kBoth},
+        {"radiobutton_autoheal50", 3299, kRadio, kBoth},
+        {"radiobutton_autoheal70", 3300, kRadio, kBoth},
+        {"radiobutton_attack", 3301, kRadio, kBoth},
+        {"radiobutton_wait", 3302, kRadio, kBoth},
+        {"combobox_scroll", 3303, kCombo, kBoth},
+        {"statictext_summon", 3304, kStatic, kBoth},
+        {"button_MySummon", 498, kButton, kBoth},
+        {"outline_NONAME1", 3310, kOutline, kBoth},
+        {"outline_NONAME2", 3311, kOutline, kBoth},
+        // the older layout
+        {"editbox_health_explain", 3274, kEdit, kOld},
+        {"statictext_exp", 3250, kStatic, kOld},
+        {"statictext_expvalue", 3251, kStatic, kOld},
+        {"statictext_magic1", 3252, kStatic, kOld},
+        {"statictext_magic1value", 3253, kStatic, kOld},
+        {"statictext_life", 3255, kStatic, kOld},
+        {"statictext_lifevalue", 3256, kStatic, kOld},
+        {"combobox_strength", 3284, kCombo, kOld},
+        {"combobox_dex", 3285, kCombo, kOld},
+        {"combobox_magic", 3286, kCombo, kOld},
+        {"combobox_life2", 3287, kCombo, kOld},
+        {"combobox_apowername", 3292, kCombo, kOld},
+        {"combobox_dpowername", 3293, kCombo, kOld},
+        // the newer layout
+        {"statictext_NONAME6", 3314, kStatic, kNew},
+        {"statictext_NONAME7", 3316, kStatic, kNew},
+        {"statictext_NONAME8", 3318, kStatic, kNew},
+        {"statictext_NONAME9", 3320, kStatic, kNew},
+        {"statictext_NONAME10", 3322, kStatic, kNew},
+        {"statictext_NONAME11", 3324, kStatic, kNew},
+        {"statictext_NONAME12", 3326, kStatic, kNew},
+        {"statictext_NONAME13", 3328, kStatic, kNew},
+        {"statictext_NONAME14", 3330, kStatic, kNew},
+        {"editbox_physical_attack", 3315, kEdit, kNew},
+        {"editbox_pysical_defense", 3317, kEdit, kNew},
+        {"editbox_magic_attack", 3319, kEdit, kNew},
+        {"editbox_magic_defense", 3321, kEdit, kNew},
+        {"editbox_pysical_hit_rank", 3323, kEdit, kNew},
+        {"editbox_pysical_dodge_rank", 3325, kEdit, kNew},
+        {"editbox_magic_hit_rank", 3327, kEdit, kNew},
+        {"editbox_magic_dodge_rank", 3329, kEdit, kNew},
+        {"editbox_move_speed", 3331, kEdit, kNew},
+        {"outline_NONAME3", 3332, kOutline, kNew},
+        {"outline_NONAME4", 3333, kOutline, kNew},
+        {"outline_NONAME5", 3334, kOutline, kNew},
+        {"statictext_hand", 3335, kStatic, kNew},
+        {"editbox_hand", 3336, kEdit, kNew},
+        {"statictext_wisdom", 3337, kStatic, kNew},
+        {"editbox_wisdom", 3338, kEdit, kNew},
+        {"statictext_NONAME15", 3339, kStatic, kNew},
+        {"statictext_NONAME16", 3340, kStatic, kNew},
+        {"statictext_NONAME17", 3341, kStatic, kNew},
+        {"statictext_NONAME18", 3342, kStatic, kNew},
+        {"button_NONAME1", 3343, kButton, kNew},
+        {"button_NONAME2", 3344, kButton, kNew},
+        {"button_NONAME3", 3345, kButton, kNew},
+        {"button_NONAME4", 3346, kButton, kNew},
+        {"imagestatic_bonus", 3347, kImage, kNew},
+        {"editbox_life2_new", 3348, kEdit, kNew},
+        {"editbox_strength_new", 3349, kEdit, kNew},
+        {"editbox_dex_new", 3350, kEdit, kNew},
+        {"editbox_magic_new", 3351, kEdit, kNew},
+        {"editbox_hand_new", 3352, kEdit, kNew},
+        {"editbox_wisdom_new", 3353, kEdit, kNew},
+    };
+    return kControls;
+}
+
 void CNCharStatusSummonDlg::CreatePage(CDialogController* parent) {
     if (m_bCreated) return;
-    cltClient* client = ClientObject();
-    siCharUnique = client ? client->siMyCharUnique : 0;
-    m_pCharManager = client ? MainManager<cltCharManager>(client) : nullptr;
-    m_bNewLayout = Switch(kSummonReform);
     CInterfaceFactory factory;
-    charstatus::CreatePage(this, factory, m_bNewLayout ? kNewLayout : kOldLayout, kDialogEntry, kChildId, parent,
-                           &charstatus::PageCallback<CNCharStatusSummonDlg>, 400, 420);
-    const charstatus::eControlLayout skipped = m_bNewLayout ? kOld : kNew;
-    for (const sControlSpec& spec : kControls) {
-        if (spec.layout == skipped) continue;
-        if (spec.id == 3354 && !Switch(kStaminaCharge)) continue;
-        if (spec.id == 498 && !Switch(kSummonHouse)) continue;
-        m_clControls.Add(this, factory, spec);
-    }
+    BuildPage(parent, factory, {kSummonReform, kNewLayout, kOldLayout, kDialogEntry, kChildId, Controls()});
 
     if (m_bNewLayout) {
         SetNewStatTexts();
-        for (SI16 id : kGaugeTexts)
-            if (CStaticText* text = Get<CStaticText>(id)) {
-                text->m_siFontHeight = 11;
-                text->m_siFontWidth = 0;
-                text->m_uiTextColor = InterfaceRGB(255, 255, 255);
-                text->Refresh();
-            }
+        StyleGaugeTexts(kGaugeTexts);
         for (SI16 id : kHiddenInNew)
             if (CControllerObj* c = Control(id)) c->Show(false);
     }
-    for (SI16 id : kLeftFormatTexts)
-        if (auto* text = Get<CStaticText>(id)) {
-            text->m_uiTextFormat = kFormatLeft;
-            text->Refresh();
-        }
+    AlignLeft(kLeftFormatTexts);
     for (SI16 id : kStatBoxes)
         if (CEditBox* box = Get<CEditBox>(id)) box->SetText("0");
     if (m_bNewLayout) {
@@ -345,36 +303,16 @@ void CNCharStatusSummonDlg::CreatePage(CDialogController* parent) {
                 radio->SetCheck(true, true);
     Refresh();
     UpdatePortrait();
-    m_bShown = 0;
-    Show(false);
+    HidePage();
     if (!Switch(kAbilityReform))
         for (SI16 id : {ID_ABILITY_OK, ID_ABILITY_CANCEL})
             if (CControllerObj* c = Control(id)) c->Show(false);
 }
 
 void CNCharStatusSummonDlg::SetNewStatTexts() {
-    struct sCaption {
-        SI16 id;
-        SI32 text;
-        SI32 tip;
-    };
     constexpr sCaption kCaptions[] = {{3349, 4369, 8269}, {3352, 4373, 8270}, {3350, 4370, 8271},
                                       {3351, 4371, 8272}, {3353, 8000, 8273}, {3348, 4368, 8274}};
-    for (const sCaption& c : kCaptions)
-        if (CEditBox* box = Get<CEditBox>(c.id)) {
-            box->SetText(GetTxtFromMgr(c.text));
-            box->SetToolTip(GetTxtFromMgr(c.tip));
-        }
-}
-
-void CNCharStatusSummonDlg::ShowPage() {
-    m_bShown = 1;
-    Show(true);
-}
-
-void CNCharStatusSummonDlg::HidePage() {
-    m_bShown = 0;
-    Show(false);
+    SetCaptions(kCaptions);
 }
 
 bool CNCharStatusSummonDlg::GetSelectedSummon(char* text, size_t size, SI32* slot) const {
@@ -656,17 +594,22 @@ void CNCharStatusSummonDlg::Refresh() {
         if (CEditBox* box = Get<CEditBox>(ID_EXPLAIN)) box->SetText(explain.Get());
 }
 
-void CNCharStatusSummonDlg::UpdateGaugeTexts() {
+const sSummon* CNCharStatusSummonDlg::SelectedWithParam(cltPIPInfo& ip, cltCharParam& param) const {
     cltCharClient* me = Own();
     const cltPersonInfo* person = me ? me->GetPersonInfo() : nullptr;
-    if (!person || !person->clSummonInfo.HaveSummon()) return;
     SI32 slot = -1;
-    if (!GetSelectedSummon(nullptr, 0, &slot)) return;
+    if (!person || !GetSelectedSummon(nullptr, 0, &slot)) return nullptr;
     const sSummon* r = person->clSummonInfo.GetSummon(slot);
+    return r && BuildParam(*me, slot, ip, param, nullptr) ? r : nullptr;
+}
+
+void CNCharStatusSummonDlg::UpdateGaugeTexts() {
+    const cltCharClient* me = Own();
+    const cltPersonInfo* person = me ? me->GetPersonInfo() : nullptr;
+    if (!person || !person->clSummonInfo.HaveSummon()) return;
     cltPIPInfo ip;
     cltCharParam param;
-    if (!r || !BuildParam(*me, slot, ip, param, nullptr)) return;
-    WriteGaugeTexts(*r, param);
+    if (const sSummon* r = SelectedWithParam(ip, param)) WriteGaugeTexts(*r, param);
 }
 
 void CNCharStatusSummonDlg::UpdatePortrait() {
@@ -738,30 +681,13 @@ SI32 CNCharStatusSummonDlg::ExpBarLength(SI64 exp, SI64 levelStart, SI64 levelEn
     return static_cast<SI32>(std::clamp(r, 0.0, static_cast<double>(kGaugeLength)));
 }
 
-void CNCharStatusSummonDlg::DrawBar(SI32 x, SI32 y, SI32 length, SI32 firstFrame) {
-    if (length <= 0) return;
-    if (length <= 2) {
-        g_Graphics.PutSpr(&m_clGaugeBars, x, y, firstFrame + 2, false);
-        return;
-    }
-    g_Graphics.PutSpr(&m_clGaugeBars, x, y, firstFrame, false);
-    SI32 at = x + 2;
-    for (; at < x + length - 2; at += 2) g_Graphics.PutSpr(&m_clGaugeBars, at, y, firstFrame + 1, false);
-    g_Graphics.PutSpr(&m_clGaugeBars, at, y, firstFrame + 2, false);
-}
-
 void CNCharStatusSummonDlg::DrawBack(SI16 x, SI16 y) {
     if (!m_bNewLayout) return;
     g_Graphics.PutSpr(&m_clGaugeBack, x + 115, y + 95, 0, false);
-    cltCharClient* me = Own();
-    const cltPersonInfo* person = me ? me->GetPersonInfo() : nullptr;
-    if (!person) return;
-    SI32 slot = -1;
-    if (!GetSelectedSummon(nullptr, 0, &slot)) return;
-    const sSummon* r = person->clSummonInfo.GetSummon(slot);
     cltPIPInfo ip;
     cltCharParam param;
-    if (!r || !BuildParam(*me, slot, ip, param, nullptr)) return;
+    const sSummon* r = SelectedWithParam(ip, param);
+    if (!r) return;
     const SI32 left = x + 6 + m_siX + 123;
     const SI32 top = y + m_siY;
     DrawBar(left, top + 46, BarLength(r->clIP.siLife, param.GetMaxLife()), 0);
@@ -817,14 +743,7 @@ void CNCharStatusSummonDlg::FillAttackList(const cltPersonInfo& owner, SI32 slot
     const cltItemManager* items = client ? MainManager<cltItemManager>(client) : nullptr;
     const cltItemList15* equip = owner.clSummonInfo.GetEquipItems(slot);
     const SI32 type = p.GetAttackType();
-    out.Add(649, {cltDataTextArg(SI32(p.siLevelDamage))});
-    if (items && equip && items->GetSlotMinAttack(equip->clItem, 2) != 0) {
-        const SI32 times = type == 59 ? 2 : 1;
-        out.Add(650, {cltDataTextArg(p.siWeaponMinDamage * times), cltDataTextArg(p.siWeaponMaxDamage * times)});
-    } else {
-        out.Add(651, {cltDataTextArg(p.siWeaponMinDamage), cltDataTextArg(p.siWeaponMaxDamage)});
-    }
-    if (p.siKindValueA != 0) out.Add(652, {cltDataTextArg(p.siKindValueA)});
+    AddWeaponLines(out, p, items && equip && items->GetSlotMinAttack(equip->clItem, 2) != 0);
     if (type == 6 || type == 52 || type == 66) {
         out.Add(653, {cltDataTextArg(p.clTotalBA.siMag / 4)});
         out.Add(654, {cltDataTextArg(SI32(p.siMaxMagDamage))});
@@ -845,11 +764,7 @@ void CNCharStatusSummonDlg::FillDefenceList(const cltPersonInfo& owner, const cl
     list->Clear();
     charstatus::sBreakdown out{list};
     cltClient* client = ClientObject();
-    out.Add(649, {cltDataTextArg(p.siLevelDefence)});
-    out.Add(657, {cltDataTextArg(p.siKindArmour)});
-    if (p.siDisguiseArmour != 0) out.Add(652, {cltDataTextArg(p.siDisguiseArmour)});
-    out.Add(809, {cltDataTextArg(p.siEquipArmour)});
-    out.AddPercent(656, p.siTimedDefenceBonus);
+    AddArmourLines(out, p);
     out.Add(6752, {cltDataTextArg(BuffValue(owner.clBI.clBufInfo))});
     out.Add(6753, {cltDataTextArg(client ? client->GetSummonDefenceRate(OwnerSummonSkill(owner)) : 0)});
 }
@@ -889,8 +804,8 @@ bool sSummonPointAlloc::IsEmpty() const {
 
 void sSummonPointAlloc::ClearPending() { std::fill(std::begin(siPending), std::end(siPending), SI16(0)); }
 
-const sSummon* CNCharStatusSummonDlg::OwnersSelection(cltCharClient** owner) {
-    cltCharClient* me = AliveOwn(false);
+const sSummon* CNCharStatusSummonDlg::OwnersSelection(cltCharClient** owner, bool byUnique) {
+    cltCharClient* me = AliveOwn(byUnique);
     if (!me) return nullptr;
     cltPersonInfo& person = *me->GetPersonInfo();
     if (!person.clSummonInfo.HaveSummon()) {
@@ -1143,19 +1058,18 @@ void CNCharStatusSummonDlg::ChangeName() {
     if (cltClient* c = ClientObject()) c->SendBody(GAMEMSG_REQUEST_SUMMONNAMECHANGE, body);
 }
 
+bool CNCharStatusSummonDlg::IsOutAndAlive(const sSummon& summon) {
+    if (summon.uiValueA != 1) Failure(633);
+    else if (summon.clIP.siLife <= 0) Failure(634);
+    else return true;
+    return false;
+}
+
 void CNCharStatusSummonDlg::SetMode(SI32 mode) {
-    cltCharClient* me = AliveOwn(true);
-    if (!me) return;
-    cltPersonInfo& person = *me->GetPersonInfo();
-    if (!person.clSummonInfo.HaveSummon()) {
-        Failure(632);
-        return;
-    }
-    const sSummon* r = Selected(person);
-    if (!r) return;
-    if (r->uiValueA != 1) Failure(633);
-    else if (r->clIP.siLife <= 0) Failure(634);
-    else if (mode == 1 || mode == 2) {
+    cltCharClient* me = nullptr;
+    const sSummon* r = OwnersSelection(&me, true);
+    if (!r || !IsOutAndAlive(*r)) return;
+    if (mode == 1 || mode == 2) {
         SendSummonValue(GAMEMSG_REQUEST_SUMMONATTACKCHANGE, me->GetCharUnique(), r->siSummonID, static_cast<SI16>(mode));
         SetExplain("");
     }
@@ -1199,23 +1113,9 @@ void CNCharStatusSummonDlg::ChargeStamina() {
 }
 
 void CNCharStatusSummonDlg::UseBonusPoint(SI32 statCode, SI32 useItem) {
-    cltCharClient* me = AliveOwn(true);
-    if (!me) return;
-    cltPersonInfo& person = *me->GetPersonInfo();
-    if (!person.clSummonInfo.HaveSummon()) {
-        Failure(632);
-        return;
-    }
-    const sSummon* r = Selected(person);
-    if (!r) return;
-    if (r->uiValueA != 1) {
-        Failure(633);
-        return;
-    }
-    if (r->clIP.siLife <= 0) {
-        Failure(634);
-        return;
-    }
+    cltCharClient* me = nullptr;
+    const sSummon* r = OwnersSelection(&me, true);
+    if (!r || !IsOutAndAlive(*r)) return;
     if (useItem == 0 && r->clIP.siBonus <= 0) return;
     sMsgSummonUseBonus body{};
     body.siCharUnique = static_cast<SI16>(me->GetCharUnique());

@@ -7,13 +7,10 @@
 // reset it, set its mode, the owner's auto-heal and its stamina, and place its bonus points: with
 // switch 91 the points are collected on the page and sent together.
 #include <cstddef>
-#include <map>
 #include <memory>
 
 #include "NLib/NDataTypes.h"
-#include "NLib/NSprFile.h"
-#include "dialogs/entry/charstatus/CharStatusParts.h"
-#include "interface/CDialogController.h"
+#include "dialogs/entry/charstatus/CNCharStatusPageDlg.h"
 
 class CControllerObj;
 class cltCharClient;
@@ -42,10 +39,9 @@ struct sSummonPointAlloc {
 };
 static_assert(sizeof(sSummonPointAlloc) == 28);
 
-class CNCharStatusSummonDlg : public CDialogBase {
+class CNCharStatusSummonDlg : public CNCharStatusPageDlg {
 public:
     static constexpr SI16 kChildId = 2294;
-    static constexpr SI32 kGaugeLength = 144;
     enum : SI16 {
         ID_PORTRAIT = 3247,
         ID_LEVELVALUE = 3275,
@@ -105,14 +101,11 @@ public:
     ~CNCharStatusSummonDlg() override;
 
     void CreatePage(CDialogController* parent);
-    void ShowPage();
-    void HidePage();
-    bool IsShownPage() const { return m_bShown != 0; }
     void Action() override;
     void DrawBack(SI16 x, SI16 y) override;
     // Boxes 20 to 29 and 31 of the page, handed on by the status window.
     void RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 dataLength) override;
-    void OnEvent(SI32 event, SI32 controlId, CControllerObj* control);
+    void OnEvent(SI32 event, SI32 controlId, CControllerObj* control) override;
     // A summon slot 0..2, or -1 for the chosen one; a second press within 300 ms does nothing.
     void TakeInOut(SI32 index);
     void FreeSummon();
@@ -160,35 +153,36 @@ public:
     // The stat-name captions and their tooltips of the newer layout.
     void SetNewStatTexts();
 
-    CControllerObj* Control(SI16 id) const;
-    template <class T>
-    T* Get(SI16 id) const {
-        return dynamic_cast<T*>(Control(id));
-    }
     SI32 GetPortraitKind() const { return m_siPortraitKind; }
     bool IsNewLayout() const { return m_bNewLayout; }
 
-    SI32 siCharUnique = 0;
+protected:
+    bool KeepsControl(SI16 id) const override;
 
 private:
-    cltCharClient* Own() const;
+    // The controls of both layouts.
+    static std::span<const charstatus::sControlSpec> Controls();
+
     // The summon kind record (the second table with separate summon forms).
     static const cltKindInfo* SummonKind(SI32 kind);
     // The parameters of the summon in the slot (they point at the record filled in ip); false when
     // they cannot be built.
     bool BuildParam(const cltCharClient& me, SI32 slot, cltPIPInfo& ip, cltCharParam& param, bool* out) const;
+    // The chosen summon of the owner with its parameters built, or null.
+    const sSummon* SelectedWithParam(cltPIPInfo& ip, cltCharParam& param) const;
     void WriteGaugeTexts(const sSummon& summon, const cltCharParam& param);
     void ClearPage();
     void SetPlusButtons(bool enable);
-    void DrawBar(SI32 x, SI32 y, SI32 length, SI32 firstFrame);
 
     // The own character (id 1) when alive with its person record; byUnique finds it through the
     // unique the window handed over.
     cltCharClient* AliveOwn(bool byUnique) const;
     // The chosen summon's record and slot, or null.
     sSummon* Selected(cltPersonInfo& person, SI32* slot = nullptr) const;
-    // The chosen summon of the living owner, or null; with no summon at all, the failure 632.
-    const sSummon* OwnersSelection(cltCharClient** owner = nullptr);
+    // The chosen summon of the living owner (AliveOwn), or null; with no summon at all, the failure 632.
+    const sSummon* OwnersSelection(cltCharClient** owner = nullptr, bool byUnique = false);
+    // The summon is out and alive; else the failure 633 or 634.
+    bool IsOutAndAlive(const sSummon& summon);
     // The failure sound and the text into the explanation box.
     void Failure(SI32 textNumber);
     void SetExplain(const char* text);
@@ -202,15 +196,9 @@ private:
 
     sSummonPointAlloc m_clAlloc{};
     SI32 m_siLastTakeTime = 0;
-    cltCharManager* m_pCharManager = nullptr;
-    charstatus::cltPageControls m_clControls;
-    UI8 m_bShown = 0;
-    bool m_bNewLayout = false;
     SI32 m_siPlusEnabled = 0;
     SI32 m_siRebuild = 0;
     SI32 m_siSelected = 0;
     SI32 m_siPortraitKind = 0;
     bool m_bBuff6 = false;
-    CSprFile m_clGaugeBack;
-    CSprFile m_clGaugeBars;
 };

@@ -21,6 +21,7 @@
 #include "common/records/cltNameValueTable.h"
 #include "common/systems/cltNPCGroupManager.h"
 #include "dialogs/entry/infobook/CNInfoParentDlg.h"
+#include "dialogs/entry/infobook/InfoPageParts.h"
 #include "dialogs/entry/infobook/CNMonsterInfoDlg.h"
 #include "dialogs/entry/infobook/CNResidentsInfoDlg.h"
 #include "graphics/CGraphics.h"
@@ -58,80 +59,19 @@ enum : SI32 {
     TEXT_WARP_QUESTION = 3332,
 };
 
-const cltMapManager* Maps() {
-    cltClient* c = ClientObject();
-    return c ? MainManager<cltMapManager>(c) : nullptr;
-}
-
-cltCharClient* Player() {
-    cltClient* c = ClientObject();
-    auto* chars = c ? MainManager<cltCharManager>(c) : nullptr;
-    return chars ? chars->GetCharClient(1) : nullptr;
-}
-
-const char* MapName(SI32 map) {
-    const cltMapManager* maps = Maps();
-    const sMapInfo* info = maps ? maps->GetMapInfo(map) : nullptr;
-    return info ? info->szMapName : nullptr;
-}
-
-template <class T, class Make>
-std::unique_ptr<T> Control(CDialogController* dialog, CInterfaceFactory& factory, SI16 id, const char* name, Make make) {
-    auto control = std::make_unique<T>(dialog);
-    if (!factory.CreateController(control.get(), id, name, 0)) make(*control);
-    return control;
-}
-
-void AddRow(CListBox& list, const char* first, const char* second = nullptr) {
-    sListBoxItem row;
-    row.SetText(0, first);
-    if (second) row.SetText(1, second);
-    list.AddItem(&row);
-}
-
 }  // namespace
 
-CNHuntmapInfoDlg::CNHuntmapInfoDlg() { m_siWarpMsgNumber = CNInfoParentDlg::MSG_HUNT_WARP; }
+CNHuntmapInfoDlg::CNHuntmapInfoDlg()
+    : CNInfoPageDlg({kIndex, kLayout, kLayoutWithoutFind, kDialogEntry, CNInfoParentDlg::MSG_HUNT_WARP}) {}
 
-CNHuntmapInfoDlg::~CNHuntmapInfoDlg() {
-    // the controls leave the dialog's list before the dialog goes
-    m_pLabel1.reset();
-    m_pLabel3.reset();
-    m_pWarp.reset();
-    m_pMonsters.reset();
-    m_pMaps.reset();
-    m_pAreas.reset();
-    m_pMapText.reset();
-}
-
-void CNHuntmapInfoDlg::Create(CDialogController* parent) {
-    if (m_bCreated) return;
-    CInterfaceFactory factory;
-    CreateFromLayout(factory, kIndex, kLayout, kLayoutWithoutFind, kDialogEntry, parent);
-
-    auto label = [&](SI16 id, const char* name, SI16 y) {
-        return Control<CStaticText>(this, factory, id, name, [id, y](CStaticText& c) {
-            c.Create(id, nullptr, nullptr, 0, false, 0, 10, y, 120, 16, 120, 16);
-        });
-    };
-    m_pLabel1 = label(ID_LABEL1, "statictext_NONAME1", 10);
-    m_pLabel3 = label(ID_LABEL3, "statictext_NONAME3", 60);
-    m_pWarp = Control<CButton>(this, factory, ID_WARP, "button_NONAME1", [](CButton& c) {
-        c.Create(ID_WARP, nullptr, nullptr, 0, false, 1, 320, 10, 60, 20, 60, 20);
-    });
-    auto list = [&](SI16 id, const char* name, SI16 x, SI16 y, SI16 width) {
-        return Control<CListBox>(this, factory, id, name, [id, x, y, width](CListBox& c) {
-            c.Create(id, nullptr, 0, false, 0, x, y, width, 120, width, 120, false, false, true, true, 14, false, 0);
-        });
-    };
-    m_pMonsters = list(ID_MONSTERS, "listbox_NONAME2", 10, 300, 380);
-    m_pMaps = list(ID_MAPS, "listbox_NONAME1", 10, 80, 160);
-    m_pAreas = Control<CComboBox>(this, factory, ID_AREAS, "combobox_NONAME1", [](CComboBox& c) {
-        c.Create(ID_AREAS, nullptr, 0, false, 0, 130, 10, 150, 17, 150, 17, 200, 0, 0);
-    });
-    m_pMapText = Control<CEditBox>(this, factory, ID_MAP_TEXT, "editbox_NONAME1", [](CEditBox& c) {
-        c.Create(ID_MAP_TEXT, nullptr, nullptr, 0, false, 0, 180, 80, 210, 120, 210, 120, true, true);
-    });
+void CNHuntmapInfoDlg::CreateControls(CInterfaceFactory& factory) {
+    m_pLabel1 = AddStatic(factory, ID_LABEL1, "statictext_NONAME1", {10, 10, 120, 16});
+    m_pLabel3 = AddStatic(factory, ID_LABEL3, "statictext_NONAME3", {10, 60, 120, 16});
+    m_pWarp = AddButton(factory, ID_WARP, "button_NONAME1", {320, 10, 60, 20});
+    m_pMonsters = AddList(factory, ID_MONSTERS, "listbox_NONAME2", {10, 300, 380, 120});
+    m_pMaps = AddList(factory, ID_MAPS, "listbox_NONAME1", {10, 80, 160, 120});
+    m_pAreas = AddCombo(factory, ID_AREAS, "combobox_NONAME1", {130, 10, 150, 17});
+    m_pMapText = AddEdit(factory, ID_MAP_TEXT, "editbox_NONAME1", {180, 80, 210, 120});
     m_pMapText->m_siFontHeight = 12;
     m_pMapText->m_siFontWidth = 0;
     m_pMapText->m_siFontWeight = 0;
@@ -141,7 +81,7 @@ void CNHuntmapInfoDlg::Create(CDialogController* parent) {
     m_pMonsters->SetColumn(1, 173, GetTxtFromMgr(TEXT_LEVEL_COLUMN));
     m_pMonsters->SetColumn(2, 108, nullptr);
     m_pMaps->SetColumn(0, 147, GetTxtFromMgr(TEXT_MAP_COLUMN));
-    for (CListBox* l : {m_pMonsters.get(), m_pMaps.get()}) {
+    for (CListBox* l : {m_pMonsters, m_pMaps}) {
         l->SetBorder(true);
         l->SetBackground(true);
     }
@@ -225,14 +165,14 @@ void CNHuntmapInfoDlg::FillMapList(SI32 area, const char* name) {
     if (area < 0 || !name || !name[0]) return;
     m_pMaps->Clear();
     const SI32 key = GetAreaKey(area);
-    const cltMapManager* maps = Maps();
+    const cltMapManager* maps = infobook::Maps();
     cltClient* c = ClientObject();
     const cltVillageManager* villages = c ? MainManager<cltVillageManager>(c) : nullptr;
     std::vector<std::string> names;
     for (SI32 map = 0; maps && map < MAX_MAPINFO_NUMBER; ++map) {
         if (maps->GetParentMap(map) != key) continue;
         char mapName[kMapNameSize] = {};
-        if (const char* n = MapName(map)) platform::CopyText(mapName, sizeof mapName, n);
+        if (const char* n = infobook::MapName(map)) platform::CopyText(mapName, sizeof mapName, n);
         if (!mapName[0] || std::strcmp(mapName, "NoName") == 0) continue;
         if (villages && villages->GetVillageUnique(mapName) > 0) continue;
         names.emplace_back(mapName);
@@ -242,15 +182,15 @@ void CNHuntmapInfoDlg::FillMapList(SI32 area, const char* name) {
     for (size_t i = 0; i + 1 < rows; ++i)
         for (size_t j = 1; j < rows - i; ++j)
             if (std::strcmp(names[j - 1].c_str(), names[j].c_str()) > 0) std::swap(names[j - 1], names[j]);
-    for (const std::string& n : names) AddRow(*m_pMaps, n.c_str());
+    for (const std::string& n : names) infobook::AddRow(*m_pMaps, n.c_str());
     m_pMaps->Refresh();
 }
 
 void CNHuntmapInfoDlg::ShowMap(const char* name) {
-    const cltMapManager* maps = Maps();
+    const cltMapManager* maps = infobook::Maps();
     SI32 map = 0;
     for (SI32 m = 0; name && maps && m < MAX_MAPINFO_NUMBER; ++m) {
-        const char* n = MapName(m);
+        const char* n = infobook::MapName(m);
         if (n && std::strcmp(n, name) == 0) {
             map = m;
             break;
@@ -268,7 +208,7 @@ void CNHuntmapInfoDlg::ShowMap(const char* name) {
         const char* kindName = kinds ? kinds->GetName(kindOf[i]) : nullptr;
         char level[32];
         std::snprintf(level, sizeof level, "Lv. %d", static_cast<int>(levelOf[i]));
-        AddRow(*m_pMonsters, kindName ? kindName : "", level);
+        infobook::AddRow(*m_pMonsters, kindName ? kindName : "", level);
     }
     m_pMonsters->Refresh();
 
@@ -293,7 +233,7 @@ void CNHuntmapInfoDlg::ShowMapByLink(const char* name) {
     m_pMaps->Clear();
     m_pAreas->SetText(" ", static_cast<SI32>(COMBOBOX_FORMAT));  // the selection stays
     m_siMode = MODE_MAP;
-    AddRow(*m_pMaps, name ? name : "");
+    infobook::AddRow(*m_pMaps, name ? name : "");
     ShowMap(name);
     m_pMaps->Refresh();
 }
@@ -317,13 +257,6 @@ void CNHuntmapInfoDlg::SelectByName(const char* name) {
     if (m_siSelectedArea >= 0) m_pAreas->SetCurSel(static_cast<SI16>(m_siSelectedArea), true);
 }
 
-void CNHuntmapInfoDlg::SearchByName(const char* text) {
-    if (!text || !text[0]) return;
-    OpenPage();
-    SelectByName(text);
-    if (HasNameSearch()) GetNameEdit()->Clear();
-}
-
 void CNHuntmapInfoDlg::Action() {
     if (IsShown()) UpdateAutoMakeList();
 }
@@ -344,8 +277,7 @@ void CNHuntmapInfoDlg::OpenMonsterLink() {
     m_pMonsters->GetSelectedIndex(&row, &column);
     if (row < 0 || m_siSelectedArea < 0) return;
     const char* text = m_pMonsters->GetText(row, 0);
-    cltClient* c = ClientObject();
-    const cltKindInfoSet* kinds = c ? MainManager<cltKindInfoSet>(c) : nullptr;
+    const cltKindInfoSet* kinds = infobook::Kinds();
     if (!text || !kinds) return;
     const std::string name = text;
     const SI32 kind = kinds->FindKindFromName(name.c_str());
@@ -365,8 +297,8 @@ void CNHuntmapInfoDlg::OpenMonsterLink() {
 
 void CNHuntmapInfoDlg::Warp() {
     if (m_siSelectedArea < 0 || m_siSelectedMapRow < 0) return;
-    cltCharClient* player = Player();
-    const cltMapManager* maps = Maps();
+    cltCharClient* player = infobook::Player();
+    const cltMapManager* maps = infobook::Maps();
     if (!player || !maps || !player->CanAct()) return;
     SI32 destination = 0;
     UI8 flag = 0;
@@ -387,12 +319,8 @@ void CNHuntmapInfoDlg::Warp() {
         shown = area ? area : "";
     }
     if (destination < 1 || destination > kMaxDestination) return;
-    const bool free = player->CanWarpFree(destination);
-    char question[512] = {};
-    FormatDataText(question, sizeof question, GetTxtFromMgr(free ? TEXT_FREE_QUESTION : TEXT_WARP_QUESTION),
-                   {shown.c_str()});
-    ConfirmWarp(destination, flag, TEXT_WARP_TITLE, TEXT_NO_TICKET, GetTxtFromMgr(free ? TEXT_FREE_TITLE : TEXT_WARP_TITLE),
-                question);
+    AskWarp(destination, flag, shown.c_str(),
+            {TEXT_WARP_TITLE, TEXT_NO_TICKET, TEXT_FREE_TITLE, TEXT_WARP_TITLE, TEXT_FREE_QUESTION, TEXT_WARP_QUESTION});
 }
 
 void CNHuntmapInfoDlg::OnEvent(SI32 event, SI32 controlId) {

@@ -4,7 +4,6 @@
 // map, shows its picture, where its entrance lies with the level it asks, and the monsters of its
 // groups. A monster row opens in the second book; the warp button takes the player to the area or,
 // with the in-map warp switch, to the chosen map itself.
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,12 +11,6 @@
 #include "NLib/NSprFile.h"
 #include "client/dialogtable/DialogIndex.h"
 #include "dialogs/entry/infobook/CNInfoPageDlg.h"
-
-class CButton;
-class CComboBox;
-class CEditBox;
-class CListBox;
-class CStaticText;
 
 class CNHuntmapInfoDlg : public CNInfoPageDlg {
 public:
@@ -45,13 +38,10 @@ public:
     enum : SI32 { MODE_AREA = 0, MODE_MAP = 1 };
 
     CNHuntmapInfoDlg();
-    ~CNHuntmapInfoDlg() override;
 
-    void Create(CDialogController* parent) override;
     void OpenPage() override;
     void ClosePage() override;
     void SelectByName(const char* name) override;
-    void SearchByName(const char* text) override;
     void Action() override;
     void DrawBack(SI16 x, SI16 y) override;
 
@@ -70,13 +60,14 @@ public:
     SI32 GetAreaCount() const { return static_cast<SI32>(m_areaKeys.size()); }
     SI32 GetAreaKey(SI32 area) const;
     bool AreSpritesLoaded() const { return m_clGateway.IsLoaded() && m_clPicture.IsLoaded(); }
-    CComboBox* GetAreaList() const { return m_pAreas.get(); }
-    CListBox* GetMapList() const { return m_pMaps.get(); }
-    CListBox* GetMonsterList() const { return m_pMonsters.get(); }
-    CEditBox* GetMapText() const { return m_pMapText.get(); }
-    CButton* GetWarpButton() const { return m_pWarp.get(); }
+    CComboBox* GetAreaList() const { return m_pAreas; }
+    CListBox* GetMapList() const { return m_pMaps; }
+    CListBox* GetMonsterList() const { return m_pMonsters; }
+    CEditBox* GetMapText() const { return m_pMapText; }
+    CButton* GetWarpButton() const { return m_pWarp; }
 
 protected:
+    void CreateControls(CInterfaceFactory& factory) override;
     std::vector<std::string> AutoCandidates() const override;
 
 private:
@@ -98,11 +89,11 @@ private:
     mutable bool m_bAreaFileReported = false;
     CSprFile m_clGateway;
     CSprFile m_clPicture;
-    std::unique_ptr<CStaticText> m_pLabel1;
-    std::unique_ptr<CStaticText> m_pLabel3;
-    std::unique_ptr<CButton> m_pWarp;
-    std::unique_ptr<CListBox> m_pMonsters;
-    std::unique_ptr<CListBox> m_pMaps;
-    std::unique_ptr<CComboBox> m_pAreas;
-    std::unique_ptr<CEditBox> m_pMapText;
+    CStaticText* m_pLabel1 = nullptr;
+    CStaticText* m_pLabel3 = nullptr;
+    CButton* m_pWarp = nullptr;
+    CListBox* m_pMonsters = nullptr;
+    CListBox* m_pMaps = nullptr;
+    CComboBox* m_pAreas = nullptr;
+    CEditBox* m_pMapText = nullptr;
 };

@@ -5,6 +5,7 @@
 
 #include "NLib/CountrySwitches.h"
 #include "NLib/Managers.h"
+#include "NLib/NDataTextFormat.h"
 #include "NLib/NPacket.h"
 #include "NLib/NTextMgr.h"
 #include "NLib/Services.h"
@@ -17,9 +18,12 @@
 #include "common/records/cltPersonInfo.h"
 #include "common/services/QuestQueries.h"
 #include "dialogs/entry/infobook/CNInfoParentDlg.h"
+#include "dialogs/entry/infobook/InfoPageParts.h"
 #include "interface/CButton.h"
+#include "interface/CComboBox.h"
 #include "interface/CEditBox.h"
 #include "interface/CInterfaceFactory.h"
+#include "interface/CImageStatic.h"
 #include "interface/CInterfaceMgr.h"
 #include "interface/CListBox.h"
 #include "interface/CScrollBar.h"
@@ -35,15 +39,12 @@ constexpr SI16 kAutoNameColumn = 1;
 // A page class not built yet is a plain page under this id (never the message box's 0).
 constexpr SI16 kPlainPageId = 999;
 
-cltCharClient* Player() {
-    cltClient* c = ClientObject();
-    auto* chars = c ? MainManager<cltCharManager>(c) : nullptr;
-    return chars ? chars->GetCharClient(1) : nullptr;
-}
-
 }  // namespace
 
-CNInfoPageDlg::CNInfoPageDlg() {
+CNInfoPageDlg::CNInfoPageDlg() : CNInfoPageDlg(sPageLayout{}) {}
+
+CNInfoPageDlg::CNInfoPageDlg(const sPageLayout& layout)
+    : m_siWarpMsgNumber(layout.siWarpMsgNumber), m_clLayout(layout) {
     m_pAutoList = std::make_unique<CListBox>(this);
     m_pNameEdit = std::make_unique<CEditBox>(this);
     m_pAccept = std::make_unique<CButton>(this);
@@ -52,6 +53,7 @@ CNInfoPageDlg::CNInfoPageDlg() {
 
 CNInfoPageDlg::~CNInfoPageDlg() {
     // the controls leave the dialog's list before the dialog goes
+    while (!m_clControls.empty()) m_clControls.pop_back();
     m_pBack.reset();
     m_pAccept.reset();
     m_pNameEdit.reset();
@@ -60,7 +62,52 @@ CNInfoPageDlg::~CNInfoPageDlg() {
 
 void CNInfoPageDlg::Create(CDialogController* parent) {
     if (m_bCreated) return;
-    CreateDialog(kPlainPageId, DIALOG_KIND_CHILD, parent, nullptr, "", "", 0, true, 9, 0, 44, 400, 400, false, true, false, 0);
+    if (!m_clLayout.pszEntry) {
+        CreateDialog(kPlainPageId, DIALOG_KIND_CHILD, parent, nullptr, "", "", 0, true, 9, 0, 44, 400, 400, false, true,
+                     false, 0);
+        return;
+    }
+    CInterfaceFactory factory;
+    CreateFromLayout(factory, m_clLayout.siIndex, m_clLayout.pszLayout, m_clLayout.pszLayoutWithoutFind,
+                     m_clLayout.pszEntry, parent);
+    CreateControls(factory);
+}
+
+CStaticText* CNInfoPageDlg::AddStatic(CInterfaceFactory& factory, SI16 id, const char* name, sPlace p) {
+    return AddControl<CStaticText>(factory, id, name, [id, p](CStaticText& c) {
+        c.Create(id, nullptr, nullptr, 0, false, 0, p.x, p.y, p.width, p.height, p.width, p.height);
+    });
+}
+
+CButton* CNInfoPageDlg::AddButton(CInterfaceFactory& factory, SI16 id, const char* name, sPlace p) {
+    return AddControl<CButton>(factory, id, name, [id, p](CButton& c) {
+        c.Create(id, nullptr, nullptr, 0, false, 1, p.x, p.y, p.width, p.height, p.width, p.height);
+    });
+}
+
+CComboBox* CNInfoPageDlg::AddCombo(CInterfaceFactory& factory, SI16 id, const char* name, sPlace p) {
+    return AddControl<CComboBox>(factory, id, name, [id, p](CComboBox& c) {
+        c.Create(id, nullptr, 0, false, 0, p.x, p.y, p.width, p.height, p.width, p.height, 200, 0, 0);
+    });
+}
+
+CEditBox* CNInfoPageDlg::AddEdit(CInterfaceFactory& factory, SI16 id, const char* name, sPlace p) {
+    return AddControl<CEditBox>(factory, id, name, [id, p](CEditBox& c) {
+        c.Create(id, nullptr, nullptr, 0, false, 0, p.x, p.y, p.width, p.height, p.width, p.height, true, true);
+    });
+}
+
+CListBox* CNInfoPageDlg::AddList(CInterfaceFactory& factory, SI16 id, const char* name, sPlace p, bool header) {
+    return AddControl<CListBox>(factory, id, name, [id, p, header](CListBox& c) {
+        c.Create(id, nullptr, 0, false, 0, p.x, p.y, p.width, p.height, p.width, p.height, false, false, header, true,
+                 14, false, 0);
+    });
+}
+
+CImageStatic* CNInfoPageDlg::AddImage(CInterfaceFactory& factory, SI16 id, const char* name, sPlace p) {
+    return AddControl<CImageStatic>(factory, id, name, [id, p](CImageStatic& c) {
+        c.Create(id, nullptr, 0, false, 0, p.x, p.y, p.width, p.height, p.width, p.height);
+    });
 }
 
 bool CNInfoPageDlg::FindSwitchOn() { return pclClient && pclClient->IsCountrySwitch(Switch_FindInfo); }
@@ -87,7 +134,7 @@ void CNInfoPageDlg::SetData(const sInfoPageLink*) {}
 
 void CNInfoPageDlg::SearchByName(const char* text) {
     if (!text || !text[0]) return;
-    if (!IsShown()) OpenPage();
+    OpenPage();
     SelectByName(text);
     if (m_bNameSearch) m_pNameEdit->Clear();
 }
@@ -204,7 +251,7 @@ void CNInfoPageDlg::ShowSecondBook(SI16 tab) const {
 }
 
 void CNInfoPageDlg::ReportQuestCondition(SI32 condition, bool checkParam, SI32 param) {
-    cltCharClient* player = Player();
+    cltCharClient* player = infobook::Player();
     if (!player || !player->GetPersonInfo()) return;
     cltQuestGoing going;
     if (!MainService<cltQuestQueries>().IsQuestGoing(player->GetId(), condition, &going)) return;
@@ -219,7 +266,7 @@ void CNInfoPageDlg::ReportQuestCondition(SI32 condition, bool checkParam, SI32 p
 void CNInfoPageDlg::ConfirmWarp(SI32 destination, UI8 flag, SI32 noTicketTitle, SI32 noTicketText, const char* title,
                                 const char* question) {
     cltClient* c = ClientObject();
-    cltCharClient* player = Player();
+    cltCharClient* player = infobook::Player();
     if (!c || !player || !player->CanAct()) return;
     if (!player->CanWarpFree(destination)) {
         const cltPersonInfo* person = player->GetPersonInfo();
@@ -235,6 +282,16 @@ void CNInfoPageDlg::ConfirmWarp(SI32 destination, UI8 flag, SI32 noTicketTitle, 
     std::memcpy(data, &warp.siDestination, sizeof warp.siDestination);
     data[sizeof warp.siDestination] = warp.uiFlag;
     c->PushMsgBox(&box, data, static_cast<SI32>(sizeof warp.siDestination + 1));
+}
+
+void CNInfoPageDlg::AskWarp(SI32 destination, UI8 flag, const char* place, const sWarpTexts& texts) {
+    cltCharClient* player = infobook::Player();
+    const bool free = player && player->CanWarpFree(destination);
+    char question[512] = {};
+    FormatDataText(question, sizeof question, GetTxtFromMgr(free ? texts.siFreeQuestion : texts.siPaidQuestion),
+                   {place ? place : ""});
+    ConfirmWarp(destination, flag, texts.siTitle, texts.siNoTicket,
+                GetTxtFromMgr(free ? texts.siFreeTitle : texts.siPaidTitle), question);
 }
 
 void CNInfoPageDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 dataLength) {

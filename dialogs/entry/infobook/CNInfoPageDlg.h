@@ -1,20 +1,25 @@
 #pragma once
 // What every page of the information book shares: it lives as a child of its book (slot 227 or the
-// second book, 231), searches its entries by name with an auto-complete list, opens links in the
-// second book, reports quest conditions and confirms warps. A page class derives from it, builds its
-// own controls in Create(parent) and names its candidates and its combo box's selection. Main thread
-// only.
+// second book, 231), is built from its layout (the find form under the find switch) with controls it
+// owns, searches its entries by name with an auto-complete list, opens links in the second book,
+// reports quest conditions and asks before a warp. A page class derives from it, names its layout,
+// builds its own controls in CreateControls and names its candidates and its combo box's selection.
+// Main thread only.
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "NLib/NDataTypes.h"
 #include "interface/CDialogController.h"
+#include "interface/CInterfaceFactory.h"
 
 class CButton;
+class CCheckBox;
+class CComboBox;
 class CEditBox;
-class CInterfaceFactory;
+class CImageStatic;
 class CListBox;
+class CRadioButton;
 class CStaticText;
 class CNInfoParentDlg;
 
@@ -46,7 +51,8 @@ public:
     CNInfoPageDlg();
     ~CNInfoPageDlg() override;
 
-    // The dialog factory's Create stays the base's (empty); the book builds a page with this.
+    // The dialog factory's Create stays the base's (empty); the book builds a page with this: once,
+    // from the page's layout and then its CreateControls; a page without a layout is a plain page.
     using CDialogBase::Create;
     virtual void Create(CDialogController* parent);
     // Show and hide when the page's tab is chosen or left.
@@ -54,8 +60,8 @@ public:
     virtual void ClosePage();
     // The book's entry: selects the name in the page's list with notification.
     virtual void SelectByName(const char* name);
-    // The accept step of the name search: nothing for an empty text; else the page opens, the name
-    // is selected (SelectByName) and the edit box cleared.
+    // The accept step of the name search: nothing for an empty text; else the page opens (OpenPage),
+    // the name is selected (SelectByName) and the edit box cleared.
     virtual void SearchByName(const char* text);
     // A link from another page; nothing here.
     virtual void SetData(const sInfoPageLink* link);
@@ -81,6 +87,41 @@ public:
     SI16 GetWarpMsgNumber() const { return m_siWarpMsgNumber; }
 
 protected:
+    // A page's layout files (with and without the find switch), its dialog entry and its warp box.
+    struct sPageLayout {
+        SI16 siIndex = 0;
+        const char* pszLayout = nullptr;
+        const char* pszLayoutWithoutFind = nullptr;
+        const char* pszEntry = nullptr;
+        SI16 siWarpMsgNumber = 0;  // the page's warp confirmation (0: none)
+    };
+    explicit CNInfoPageDlg(const sPageLayout& layout);
+
+    // The page's own controls, once, from the factory that holds its layout.
+    virtual void CreateControls(CInterfaceFactory& factory) { (void)factory; }
+    // Where a page's control is made when its layout lacks it.
+    struct sPlace {
+        SI16 x, y, width, height;
+    };
+    // The page's usual controls, owned as AddControl's: a static text, a button, a combo box (its
+    // list 200 pixels), a multi-line read-only edit box, a list box (rows of 14 pixels, with or
+    // without the header) and an image.
+    CStaticText* AddStatic(CInterfaceFactory& factory, SI16 id, const char* name, sPlace place);
+    CButton* AddButton(CInterfaceFactory& factory, SI16 id, const char* name, sPlace place);
+    CComboBox* AddCombo(CInterfaceFactory& factory, SI16 id, const char* name, sPlace place);
+    CEditBox* AddEdit(CInterfaceFactory& factory, SI16 id, const char* name, sPlace place);
+    CListBox* AddList(CInterfaceFactory& factory, SI16 id, const char* name, sPlace place, bool header = true);
+    CImageStatic* AddImage(CInterfaceFactory& factory, SI16 id, const char* name, sPlace place);
+    // A control the page owns until it goes: from the layout's entry of the name, else made by make.
+    template <class T, class Make>
+    T* AddControl(CInterfaceFactory& factory, SI16 id, const char* name, Make make) {
+        auto control = std::make_unique<T>(this);
+        if (!factory.CreateController(control.get(), id, name, 0)) make(*control);
+        T* made = control.get();
+        m_clControls.push_back(std::move(control));
+        return made;
+    }
+
     // The candidates of the auto-complete list, in their order.
     virtual std::vector<std::string> AutoCandidates() const { return {}; }
     // The events of the page's controls.
@@ -113,12 +154,25 @@ protected:
     // act; not free and no ticket: the notice (title and text numbers); else the yes/no box.
     void ConfirmWarp(SI32 destination, UI8 flag, SI32 noTicketTitle, SI32 noTicketText, const char* title,
                      const char* question);
+    // The texts of a page's warp by number: the free ones when the player warps there for free.
+    struct sWarpTexts {
+        SI32 siTitle;  // also the no-ticket notice's title
+        SI32 siNoTicket;
+        SI32 siFreeTitle;
+        SI32 siPaidTitle;
+        SI32 siFreeQuestion;
+        SI32 siPaidQuestion;  // both questions name the place
+    };
+    // ConfirmWarp with the question about the place.
+    void AskWarp(SI32 destination, UI8 flag, const char* place, const sWarpTexts& texts);
 
     SI16 m_siWarpMsgNumber = 0;
 
 private:
     static void PageCallback(CDialogController* dialog, SI32 event, SI32 controlId, CControllerObj* control);
 
+    sPageLayout m_clLayout;
+    std::vector<std::unique_ptr<CControllerObj>> m_clControls;
     bool m_bNameSearch = false;
     char m_szLastAutoText[kAutoTextSize] = {};
     std::unique_ptr<CListBox> m_pAutoList;

@@ -23,6 +23,7 @@
 #include "common/records/cltPersonInfo.h"
 #include "common/services/QuestQueries.h"
 #include "dialogs/entry/infobook/CNInfoParentDlg.h"
+#include "dialogs/entry/infobook/InfoPageParts.h"
 #include "graphics/CGraphics.h"
 #include "interface/CButton.h"
 #include "interface/CComboBox.h"
@@ -63,21 +64,15 @@ cltItemManager* Items() {
     return c ? MainManager<cltItemManager>(c) : nullptr;
 }
 
-cltCharClient* Player() {
-    cltClient* c = ClientObject();
-    auto* chars = c ? MainManager<cltCharManager>(c) : nullptr;
-    return chars ? chars->GetCharClient(1) : nullptr;
-}
-
 const cltPersonInfo* PlayerPerson() {
-    const cltCharClient* me = Player();
+    const cltCharClient* me = infobook::Player();
     return me ? me->GetPersonInfo() : nullptr;
 }
 
 
 // Whether a quest with the condition is going and its first parameter is the value.
 bool QuestGoingOn(SI32 condition, SI32 value) {
-    const cltCharClient* me = Player();
+    const cltCharClient* me = infobook::Player();
     if (!me || !me->GetPersonInfo()) return false;
     cltQuestGoing going;
     return MainService<cltQuestQueries>().IsQuestGoing(me->GetId(), condition, &going) && going.siPara1 == value;
@@ -94,84 +89,27 @@ void AppendText(char* out, size_t size, const char* text) {
     if (text && used + 1 < size) platform::CopyText(out + used, size - used, text);
 }
 
-template <class T, class Make>
-std::unique_ptr<T> Control(CDialogController* dialog, CInterfaceFactory& factory, SI16 id, const char* name, Make make) {
-    auto control = std::make_unique<T>(dialog);
-    if (!factory.CreateController(control.get(), id, name, 0)) make(*control);
-    return control;
-}
-
-void AddComboText(CComboBox& box, const char* text) {
-    sComboBoxItem item{};
-    platform::CopyText(item.szText, sizeof item.szText, text ? text : "");
-    box.AddItem(&item);
-}
-
 }  // namespace
 
-CNItemInfoDlg::CNItemInfoDlg() { m_siWarpMsgNumber = 0; }
+CNItemInfoDlg::CNItemInfoDlg() : CNInfoPageDlg({kIndex, kLayout, kLayoutWithoutFind, kDialogEntry}) {}
 
-CNItemInfoDlg::~CNItemInfoDlg() {
-    // the controls leave the dialog's list before the dialog goes
-    m_pType.reset();
-    m_pName.reset();
-    for (auto& label : m_pLabels) label.reset();
-    m_pDescription.reset();
-    m_pExplain.reset();
-    m_pRequirements.reset();
-    m_pMaterials.reset();
-    m_pMonsters.reset();
-    m_pProducts.reset();
-    m_pPictureFrame.reset();
-    m_pInfoButton.reset();
-    m_pPropertyButton.reset();
-}
-
-void CNItemInfoDlg::Create(CDialogController* parent) {
-    if (m_bCreated) return;
-    CInterfaceFactory factory;
-    CreateFromLayout(factory, kIndex, kLayout, kLayoutWithoutFind, kDialogEntry, parent);
-
-    auto combo = [&](SI16 id, const char* name, SI16 x) {
-        return Control<CComboBox>(this, factory, id, name, [id, x](CComboBox& c) {
-            c.Create(id, nullptr, 0, false, 0, x, 10, 150, 17, 150, 17, 200, 0, 0);
-        });
-    };
-    m_pType = combo(ID_TYPE, "combobox_TYPE", 10);
-    m_pName = combo(ID_NAME, "combobox_NAME", 170);
+void CNItemInfoDlg::CreateControls(CInterfaceFactory& factory) {
+    m_pType = AddCombo(factory, ID_TYPE, "combobox_TYPE", {10, 10, 150, 17});
+    m_pName = AddCombo(factory, ID_NAME, "combobox_NAME", {170, 10, 150, 17});
     for (SI32 i = 0; i < 7; ++i) {
-        const SI16 id = static_cast<SI16>(ID_LABEL1 + i);
         const std::string name = "statictext_NONAME" + std::to_string(i + 1);
-        m_pLabels[i] = Control<CStaticText>(this, factory, id, name.c_str(), [id, i](CStaticText& c) {
-            c.Create(id, nullptr, nullptr, 0, false, 0, 10, static_cast<SI16>(40 + i * 18), 80, 16, 80, 16);
-        });
+        m_pLabels[i] = AddStatic(factory, static_cast<SI16>(ID_LABEL1 + i), name.c_str(),
+                                 {10, static_cast<SI16>(40 + i * 18), 80, 16});
     }
-    auto edit = [&](SI16 id, const char* name, SI16 y) {
-        return Control<CEditBox>(this, factory, id, name, [id, y](CEditBox& c) {
-            c.Create(id, nullptr, nullptr, 0, false, 0, 120, y, 270, 60, 270, 60, true, true);
-        });
-    };
-    m_pDescription = edit(ID_DESCRIPTION, "editbox_NONAME1", 40);
-    m_pExplain = edit(ID_EXPLAIN, "editbox_NONAME2", 104);
-    m_pRequirements = edit(ID_REQUIREMENTS, "editbox_NONAME3", 168);
-    auto list = [&](SI16 id, const char* name, SI16 y) {
-        return Control<CListBox>(this, factory, id, name, [id, y](CListBox& c) {
-            c.Create(id, nullptr, 0, false, 0, 10, y, 190, 70, 190, 70, false, false, true, true, 14, false, 0);
-        });
-    };
-    m_pMaterials = list(ID_MATERIALS, "listbox_NONAME1", 232);
-    m_pMonsters = list(ID_MONSTERS, "listbox_NONAME2", 306);
-    m_pProducts = list(ID_PRODUCTS, "listbox_NONAME3", 380);
-    m_pPictureFrame = Control<CImageStatic>(this, factory, ID_PICTURE_FRAME, "imagestatic_NONAME1", [](CImageStatic& c) {
-        c.Create(ID_PICTURE_FRAME, nullptr, 0, false, 0, 20, 100, 60, 60, 60, 60);
-    });
-    auto button = [&](SI16 id, const char* name, SI16 x) {
-        return Control<CButton>(this, factory, id, name, [id, x](CButton& c) {
-            c.Create(id, nullptr, nullptr, 0, false, 1, x, 410, 80, 20, 80, 20);
-        });
-    };
-    m_pInfoButton = button(ID_INFO_BUTTON, "button_NONAME1", 210);
-    m_pPropertyButton = button(ID_PROPERTY_BUTTON, "button_NONAME2", 300);
+    m_pDescription = AddEdit(factory, ID_DESCRIPTION, "editbox_NONAME1", {120, 40, 270, 60});
+    m_pExplain = AddEdit(factory, ID_EXPLAIN, "editbox_NONAME2", {120, 104, 270, 60});
+    m_pRequirements = AddEdit(factory, ID_REQUIREMENTS, "editbox_NONAME3", {120, 168, 270, 60});
+    m_pMaterials = AddList(factory, ID_MATERIALS, "listbox_NONAME1", {10, 232, 190, 70});
+    m_pMonsters = AddList(factory, ID_MONSTERS, "listbox_NONAME2", {10, 306, 190, 70});
+    m_pProducts = AddList(factory, ID_PRODUCTS, "listbox_NONAME3", {10, 380, 190, 70});
+    m_pPictureFrame = AddImage(factory, ID_PICTURE_FRAME, "imagestatic_NONAME1", {20, 100, 60, 60});
+    m_pInfoButton = AddButton(factory, ID_INFO_BUTTON, "button_NONAME1", {210, 410, 80, 20});
+    m_pPropertyButton = AddButton(factory, ID_PROPERTY_BUTTON, "button_NONAME2", {300, 410, 80, 20});
 
     m_pMaterials->SetColumn(0, 104, GetTxtFromMgr(3288));
     m_pMaterials->SetColumn(1, 36, GetTxtFromMgr(3289));
@@ -183,7 +121,7 @@ void CNItemInfoDlg::Create(CDialogController* parent) {
     m_pProducts->SetColumn(0, 104, GetTxtFromMgr(3293));
     m_pProducts->SetColumn(1, 40, GetTxtFromMgr(3294));
     m_pProducts->SetColumn(2, 16, nullptr);
-    for (CListBox* l : {m_pMaterials.get(), m_pMonsters.get(), m_pProducts.get()}) {
+    for (CListBox* l : {m_pMaterials, m_pMonsters, m_pProducts}) {
         l->SetBorder(true);
         l->SetBackground(true);
     }
@@ -229,7 +167,7 @@ void CNItemInfoDlg::FillTypeList(bool all) {
         if (!all && info->IsAtb(ITEMATB_QUEST)) continue;
         if (info->IsAtb(ITEMATB_HIDELIST)) continue;
         if (m_siTypeEntries >= kTypeCount) break;
-        AddComboText(*m_pType, info->GetName());
+        infobook::AddComboText(*m_pType, info->GetName());
         m_siTypePos[m_siTypeEntries++] = type;
     }
 }
@@ -241,7 +179,7 @@ void CNItemInfoDlg::FillNameList(SI32 typeIndex) {
     const SI32 resolved = items->FindItemTypeFromName(type->GetName());
     if (resolved < 0) return;
     for (const cltItemInfo* info : items->pclItemInfo)
-        if (info && info->siType == resolved && (info->uiAtb & kInfoListed)) AddComboText(*m_pName, info->GetName());
+        if (info && info->siType == resolved && (info->uiAtb & kInfoListed)) infobook::AddComboText(*m_pName, info->GetName());
 }
 
 std::vector<std::string> CNItemInfoDlg::AutoCandidates() const {
@@ -345,22 +283,12 @@ void CNItemInfoDlg::ShowItem(const char* name) {
             sKindDropListing drops[kListRows];
             SI32 count = kListRows;
             if (kinds->GetDroppingKinds(unique, drops, count))
-                for (SI32 i = 0; i < count; ++i) {
-                    sListBoxItem row;
-                    row.SetText(0, drops[i].szName);
-                    row.SetText(1, drops[i].szCountText);
-                    m_pMonsters->AddItem(&row);
-                }
+                for (SI32 i = 0; i < count; ++i) infobook::AddRow(*m_pMonsters, drops[i].szName, drops[i].szCountText);
         }
         cltItemUsedInRow products[kListRows];
         SI32 count = kListRows;
         if (items->GetUsedInList(unique, products, count))
-            for (SI32 i = 0; i < count; ++i) {
-                sListBoxItem row;
-                row.SetText(0, products[i].szName);
-                row.SetText(1, products[i].szCount);
-                m_pProducts->AddItem(&row);
-            }
+            for (SI32 i = 0; i < count; ++i) infobook::AddRow(*m_pProducts, products[i].szName, products[i].szCount);
     }
     m_pMonsters->Refresh();
     m_pProducts->Refresh();
@@ -394,13 +322,6 @@ void CNItemInfoDlg::SelectByName(const char* name) {
     if (!type) return;
     m_pType->SetCurSel(m_pType->FindItem(type->GetName()), true);
     m_pName->SetCurSel(m_pName->FindItem(name), true);
-}
-
-void CNItemInfoDlg::SearchByName(const char* text) {
-    if (!text || !text[0]) return;
-    OpenPage();
-    SelectByName(text);
-    if (HasNameSearch()) GetNameEdit()->Clear();
 }
 
 void CNItemInfoDlg::OpenLink(CListBox* list, SI16 tab, SI16 lastColumn) {
@@ -451,13 +372,13 @@ void CNItemInfoDlg::OnEvent(SI32 event, SI32 controlId) {
             }
             return;
         case ID_MATERIALS:
-            if (event == EVENT_LISTBOX_SELECTION) OpenLink(m_pMaterials.get(), CNInfoParentDlg::TAB_ITEM, 2);
+            if (event == EVENT_LISTBOX_SELECTION) OpenLink(m_pMaterials, CNInfoParentDlg::TAB_ITEM, 2);
             return;
         case ID_MONSTERS:
-            if (event == EVENT_LISTBOX_SELECTION) OpenLink(m_pMonsters.get(), CNInfoParentDlg::TAB_MONSTER, 5);
+            if (event == EVENT_LISTBOX_SELECTION) OpenLink(m_pMonsters, CNInfoParentDlg::TAB_MONSTER, 5);
             return;
         case ID_PRODUCTS:
-            if (event == EVENT_LISTBOX_SELECTION) OpenLink(m_pProducts.get(), CNInfoParentDlg::TAB_ITEM, 1);
+            if (event == EVENT_LISTBOX_SELECTION) OpenLink(m_pProducts, CNInfoParentDlg::TAB_ITEM, 1);
             return;
         case ID_INFO_BUTTON:
             if (event == EVENT_BUTTON_CLICKED) ReportQuestCondition(QUEST_CLEAR_CLICKITEMINFO, true, m_siShownUnique);

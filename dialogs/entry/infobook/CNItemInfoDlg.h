@@ -4,20 +4,12 @@
 // it takes, its materials with how many the player holds, the monsters that drop it and the items
 // made from it; rows of the three lists open in the second book. It reports the item tutorials'
 // quest conditions.
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "NLib/NDataTypes.h"
 #include "client/dialogtable/DialogIndex.h"
 #include "dialogs/entry/infobook/CNInfoPageDlg.h"
-
-class CButton;
-class CComboBox;
-class CEditBox;
-class CImageStatic;
-class CListBox;
-class CStaticText;
 
 class CNItemInfoDlg : public CNInfoPageDlg {
 public:
@@ -53,13 +45,10 @@ public:
     };
 
     CNItemInfoDlg();
-    ~CNItemInfoDlg() override;
 
-    void Create(CDialogController* parent) override;
     void OpenPage() override;
     void ClosePage() override;
     void SelectByName(const char* name) override;
-    void SearchByName(const char* text) override;
     void Action() override;
     void DrawFront(SI16 x, SI16 y) override;
 
@@ -79,18 +68,19 @@ public:
     SI32 GetPictureFrame() const { return m_siPictureFrame; }
     bool IsRefreshSet() const { return m_siRefresh != 0; }
     SI32 GetTypeOfEntry(SI32 entry) const { return entry >= 0 && entry < kTypeCount ? m_siTypePos[entry] : -1; }
-    CComboBox* GetTypeBox() const { return m_pType.get(); }
-    CComboBox* GetNameBox() const { return m_pName.get(); }
-    CEditBox* GetDescription() const { return m_pDescription.get(); }
-    CEditBox* GetExplain() const { return m_pExplain.get(); }
-    CEditBox* GetRequirements() const { return m_pRequirements.get(); }
-    CListBox* GetMaterials() const { return m_pMaterials.get(); }
-    CListBox* GetMonsters() const { return m_pMonsters.get(); }
-    CListBox* GetProducts() const { return m_pProducts.get(); }
-    CButton* GetInfoButton() const { return m_pInfoButton.get(); }
-    CButton* GetPropertyButton() const { return m_pPropertyButton.get(); }
+    CComboBox* GetTypeBox() const { return m_pType; }
+    CComboBox* GetNameBox() const { return m_pName; }
+    CEditBox* GetDescription() const { return m_pDescription; }
+    CEditBox* GetExplain() const { return m_pExplain; }
+    CEditBox* GetRequirements() const { return m_pRequirements; }
+    CListBox* GetMaterials() const { return m_pMaterials; }
+    CListBox* GetMonsters() const { return m_pMonsters; }
+    CListBox* GetProducts() const { return m_pProducts; }
+    CButton* GetInfoButton() const { return m_pInfoButton; }
+    CButton* GetPropertyButton() const { return m_pPropertyButton; }
 
 protected:
+    void CreateControls(CInterfaceFactory& factory) override;
     // The items of the information table that the lists show, in table order.
     std::vector<std::string> AutoCandidates() const override;
 
@@ -107,16 +97,16 @@ private:
     SI32 m_siPictureFrame = -1;
     SI32 m_siShownUnique = 0;
     SI32 m_siRefresh = 0;
-    std::unique_ptr<CComboBox> m_pType;
-    std::unique_ptr<CComboBox> m_pName;
-    std::unique_ptr<CStaticText> m_pLabels[7];
-    std::unique_ptr<CEditBox> m_pDescription;
-    std::unique_ptr<CEditBox> m_pExplain;
-    std::unique_ptr<CEditBox> m_pRequirements;
-    std::unique_ptr<CListBox> m_pMaterials;
-    std::unique_ptr<CListBox> m_pMonsters;
-    std::unique_ptr<CListBox> m_pProducts;
-    std::unique_ptr<CImageStatic> m_pPictureFrame;
-    std::unique_ptr<CButton> m_pInfoButton;
-    std::unique_ptr<CButton> m_pPropertyButton;
+    CComboBox* m_pType = nullptr;
+    CComboBox* m_pName = nullptr;
+    CStaticText* m_pLabels[7] = {};
+    CEditBox* m_pDescription = nullptr;
+    CEditBox* m_pExplain = nullptr;
+    CEditBox* m_pRequirements = nullptr;
+    CListBox* m_pMaterials = nullptr;
+    CListBox* m_pMonsters = nullptr;
+    CListBox* m_pProducts = nullptr;
+    CImageStatic* m_pPictureFrame = nullptr;
+    CButton* m_pInfoButton = nullptr;
+    CButton* m_pPropertyButton = nullptr;
 };

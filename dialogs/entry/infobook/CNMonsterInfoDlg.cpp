@@ -17,6 +17,7 @@
 #include "dialogs/entry/infobook/CNHuntmapInfoDlg.h"
 #include "dialogs/entry/infobook/CNInfoParentDlg.h"
 #include "dialogs/entry/infobook/CNItemInfoDlg.h"
+#include "dialogs/entry/infobook/InfoPageParts.h"
 #include "interface/CButton.h"
 #include "interface/CCheckBox.h"
 #include "interface/CComboBox.h"
@@ -37,18 +38,6 @@ constexpr SI32 kDropRows = 5;
 constexpr SI32 kRadioGroup = 1;
 constexpr SI32 kLevelLimit = 399;
 
-const cltKindInfoSet* Kinds() {
-    cltClient* c = ClientObject();
-    return c ? MainManager<cltKindInfoSet>(c) : nullptr;
-}
-
-
-// The kinds' area bits share the values of the eight service areas.
-UI32 AreaBit() {
-    const UI32 area = pclClient ? pclClient->uiServiceArea : 0;
-    return area >= 1 && area <= 128 && (area & (area - 1)) == 0 ? area : 0;
-}
-
 bool IsChina() { return pclClient && pclClient->uiServiceArea == ConstServiceArea_China; }
 
 bool WideColumns() {
@@ -60,25 +49,12 @@ bool WideColumns() {
 const cltKindInfo* ListedMonster(const cltKindInfoSet& kinds, SI32 kind) {
     const cltKindInfo* info = kinds.GetKindInfo(kind);
     if (!info || !info->IsAtb(ATB_MONSTER) || info->IsAtb(ATB_WARMONSTER)) return nullptr;
-    const UI32 area = AreaBit();
+    const UI32 area = infobook::AreaBit();
     if (area != 0 && !info->IsServiceAreaAtb(area)) return nullptr;
     return info;
 }
 
 bool LevelInRange(SI32 level) { return level >= 1 && level <= kLevelLimit; }
-
-template <class T, class Make>
-std::unique_ptr<T> Control(CDialogController* dialog, CInterfaceFactory& factory, SI16 id, const char* name, Make make) {
-    auto control = std::make_unique<T>(dialog);
-    if (!factory.CreateController(control.get(), id, name, 0)) make(*control);
-    return control;
-}
-
-void AddComboText(CComboBox& box, const char* text) {
-    sComboBoxItem item{};
-    platform::CopyText(item.szText, sizeof item.szText, text ? text : "");
-    box.AddItem(&item);
-}
 
 void SetListLook(CListBox& list, UI8 headerStyle, UI32 gridColor) {
     list.m_siFontHeight = 12;
@@ -93,62 +69,25 @@ void SetListLook(CListBox& list, UI8 headerStyle, UI32 gridColor) {
 
 }  // namespace
 
-CNMonsterInfoDlg::CNMonsterInfoDlg() = default;
+CNMonsterInfoDlg::CNMonsterInfoDlg() : CNInfoPageDlg({kIndex, kLayout, kLayoutWithoutFind, kDialogEntry}) {}
 
-CNMonsterInfoDlg::~CNMonsterInfoDlg() {
-    // the controls leave the dialog's list before the dialog goes
-    m_pSelectLabel.reset();
-    m_pMonsters.reset();
-    m_pNameSort.reset();
-    m_pLevelSort.reset();
-    m_pSearchDetail.reset();
-    m_pPortrait.reset();
-    m_pInfo.reset();
-    m_pItemLabel.reset();
-    m_pItems.reset();
-    m_pPlaceLabel.reset();
-    m_pPlaces.reset();
-}
-
-void CNMonsterInfoDlg::Create(CDialogController* parent) {
-    if (m_bCreated) return;
-    CInterfaceFactory factory;
-    CreateFromLayout(factory, kIndex, kLayout, kLayoutWithoutFind, kDialogEntry, parent);
-
-    auto label = [&](SI16 id, const char* name, SI16 y) {
-        return Control<CStaticText>(this, factory, id, name, [id, y](CStaticText& c) {
-            c.Create(id, nullptr, nullptr, 0, false, 0, 10, y, 80, 16, 80, 16);
-        });
-    };
-    m_pSelectLabel = label(ID_SELECT_LABEL, "statictext_monster_select", 10);
-    m_pMonsters = Control<CComboBox>(this, factory, ID_MONSTERS, "combobox_monster_select", [](CComboBox& c) {
-        c.Create(ID_MONSTERS, nullptr, 0, false, 0, 90, 10, 150, 17, 150, 17, 200, 0, 0);
-    });
+void CNMonsterInfoDlg::CreateControls(CInterfaceFactory& factory) {
+    m_pSelectLabel = AddStatic(factory, ID_SELECT_LABEL, "statictext_monster_select", {10, 10, 80, 16});
+    m_pMonsters = AddCombo(factory, ID_MONSTERS, "combobox_monster_select", {90, 10, 150, 17});
     auto radio = [&](SI16 id, const char* name, SI16 x) {
-        return Control<CRadioButton>(this, factory, id, name, [id, x](CRadioButton& c) {
+        return AddControl<CRadioButton>(factory, id, name, [id, x](CRadioButton& c) {
             c.Create(id, nullptr, nullptr, 0, false, 0, x, 30, 70, 16, 70, 16, kRadioGroup);
         });
     };
     m_pNameSort = radio(ID_NAME_SORT, "radiobutton_namesort", 90);
     m_pLevelSort = radio(ID_LEVEL_SORT, "radiobutton_levelsort", 170);
-    m_pSearchDetail = Control<CButton>(this, factory, ID_SEARCH_DETAIL, "button_search_detail", [](CButton& c) {
-        c.Create(ID_SEARCH_DETAIL, nullptr, nullptr, 0, false, 1, 250, 10, 60, 20, 60, 20);
-    });
-    m_pPortrait = Control<CImageStatic>(this, factory, ID_PORTRAIT, "imagestatic_monster_portrait", [](CImageStatic& c) {
-        c.Create(ID_PORTRAIT, nullptr, 0, false, 0, 10, 50, 80, 80, 80, 80);
-    });
-    m_pInfo = Control<CEditBox>(this, factory, ID_INFO, "editbox_monster_info", [](CEditBox& c) {
-        c.Create(ID_INFO, nullptr, nullptr, 0, false, 0, 100, 50, 290, 80, 290, 80, true, true);
-    });
-    m_pItemLabel = label(ID_ITEM_LABEL, "statictext_monster_item", 140);
-    auto list = [&](SI16 id, const char* name, SI16 y) {
-        return Control<CListBox>(this, factory, id, name, [id, y](CListBox& c) {
-            c.Create(id, nullptr, 0, false, 0, 10, y, 380, 90, 380, 90, false, false, true, true, 14, false, 0);
-        });
-    };
-    m_pItems = list(ID_ITEMS, "listbox_monster_item", 160);
-    m_pPlaceLabel = label(ID_PLACE_LABEL, "statictext_regen_pos", 260);
-    m_pPlaces = list(ID_PLACES, "listbox_regen_pos", 280);
+    m_pSearchDetail = AddButton(factory, ID_SEARCH_DETAIL, "button_search_detail", {250, 10, 60, 20});
+    m_pPortrait = AddImage(factory, ID_PORTRAIT, "imagestatic_monster_portrait", {10, 50, 80, 80});
+    m_pInfo = AddEdit(factory, ID_INFO, "editbox_monster_info", {100, 50, 290, 80});
+    m_pItemLabel = AddStatic(factory, ID_ITEM_LABEL, "statictext_monster_item", {10, 140, 80, 16});
+    m_pItems = AddList(factory, ID_ITEMS, "listbox_monster_item", {10, 160, 380, 90});
+    m_pPlaceLabel = AddStatic(factory, ID_PLACE_LABEL, "statictext_regen_pos", {10, 260, 80, 16});
+    m_pPlaces = AddList(factory, ID_PLACES, "listbox_regen_pos", {10, 280, 380, 90});
 
     const bool wide = WideColumns();
     m_pItems->SetColumn(0, wide ? 132 : 112, GetTxtFromMgr(1831));
@@ -174,7 +113,7 @@ void CNMonsterInfoDlg::Create(CDialogController* parent) {
 bool CNMonsterInfoDlg::FillMonsterList() {
     m_pMonsters->Clear();
     ++m_siFillCount;
-    const cltKindInfoSet* kinds = Kinds();
+    const cltKindInfoSet* kinds = infobook::Kinds();
     if (!kinds) return true;
     if (m_siSortMode == SORT_NAME) {
         SI32 order[kKindCount];
@@ -189,7 +128,7 @@ bool CNMonsterInfoDlg::FillMonsterList() {
             for (SI32 j = i + 1; j < kKindCount; ++j)
                 if (std::strcmp(m_szNames[order[j]], m_szNames[order[i]]) < 0) std::swap(order[i], order[j]);
         for (SI32 i = 0; i < kKindCount; ++i)
-            if (m_szNames[order[i]][0]) AddComboText(*m_pMonsters, m_szNames[order[i]]);
+            if (m_szNames[order[i]][0]) infobook::AddComboText(*m_pMonsters, m_szNames[order[i]]);
         return true;
     }
     for (SI32 level = 1; level <= kLevelLimit; ++level)
@@ -198,7 +137,7 @@ bool CNMonsterInfoDlg::FillMonsterList() {
             if (!info || kinds->GetEtcValue(kind) != level) continue;
             char name[kNameSize];
             platform::CopyText(name, sizeof name, info->GetName());
-            AddComboText(*m_pMonsters, name);
+            infobook::AddComboText(*m_pMonsters, name);
             break;
         }
     return true;
@@ -206,7 +145,7 @@ bool CNMonsterInfoDlg::FillMonsterList() {
 
 std::vector<std::string> CNMonsterInfoDlg::AutoCandidates() const {
     std::vector<std::string> out;
-    const cltKindInfoSet* kinds = Kinds();
+    const cltKindInfoSet* kinds = infobook::Kinds();
     for (SI32 kind = 0; kinds && kind < kKindCount; ++kind) {
         const cltKindInfo* info = ListedMonster(*kinds, kind);
         if (!info || (IsChina() && !LevelInRange(kinds->GetEtcValue(kind)))) continue;
@@ -218,7 +157,7 @@ std::vector<std::string> CNMonsterInfoDlg::AutoCandidates() const {
 }
 
 void CNMonsterInfoDlg::ShowMonster(const char* name) {
-    const cltKindInfoSet* kinds = Kinds();
+    const cltKindInfoSet* kinds = infobook::Kinds();
     const SI32 kind = kinds && name ? kinds->FindKindFromName(name) : 0;
     // the kind table keeps no description texts yet: the description is empty
     m_pInfo->SetText("");
@@ -226,7 +165,7 @@ void CNMonsterInfoDlg::ShowMonster(const char* name) {
     char file[256] = {};
     SI32 frame = 0;
     if (kind > 0 && GetPortraitIcon(kind, file, sizeof file, &frame)) {
-        SetControlFileName(m_pPortrait.get(), file);
+        SetControlFileName(m_pPortrait, file);
         m_pPortrait->m_siImageFrame = static_cast<SI16>(frame);
     }
 
@@ -304,7 +243,9 @@ void CNMonsterInfoDlg::OnEvent(SI32 event, SI32 controlId) {
     if (OnNameSearchEvent(event, controlId)) return;
     const bool mainBook = GetBook() && !IsInSecondBook();
     switch (controlId) {
-        case 0: DeleteDialog(); return;
+        // the book owns its pages for its whole life and deletes them with itself: a page's own
+        // close only closes it, so that the book never holds a deleted page
+        case 0: ClosePage(); return;
         case ID_MONSTERS: {
             if (event != EVENT_COMBOBOX_SELECTION_CHANGED || m_pMonsters->m_siSelected < 0) return;
             char name[128];
@@ -317,7 +258,7 @@ void CNMonsterInfoDlg::OnEvent(SI32 event, SI32 controlId) {
         case ID_LEVEL_SORT: {
             if (event != EVENT_RADIOBUTTON_CHANGED) return;
             const SI32 mode = controlId == ID_NAME_SORT ? SORT_NAME : SORT_LEVEL;
-            const CRadioButton* button = controlId == ID_NAME_SORT ? m_pNameSort.get() : m_pLevelSort.get();
+            const CRadioButton* button = controlId == ID_NAME_SORT ? m_pNameSort : m_pLevelSort;
             if (!button->IsChecked() || m_siSortMode == mode) return;
             m_siSortMode = mode;
             FillMonsterList();

@@ -3,21 +3,12 @@
 // list sorted by name or by level; the page shows its description, portrait, drops with their
 // chances and the places where it lives. A drop or a place opens in the second book; showing a
 // monster reports the quest condition of searching it.
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "NLib/NDataTypes.h"
 #include "client/dialogtable/DialogIndex.h"
 #include "dialogs/entry/infobook/CNInfoPageDlg.h"
-
-class CButton;
-class CComboBox;
-class CEditBox;
-class CImageStatic;
-class CListBox;
-class CRadioButton;
-class CStaticText;
 
 class CNMonsterInfoDlg : public CNInfoPageDlg {
 public:
@@ -46,9 +37,7 @@ public:
     enum : SI32 { SORT_NAME = 0, SORT_LEVEL = 1 };
 
     CNMonsterInfoDlg();
-    ~CNMonsterInfoDlg() override;
 
-    void Create(CDialogController* parent) override;
     void SelectByName(const char* name) override;
     void SetData(const sInfoPageLink* link) override;
     void Action() override;
@@ -61,16 +50,17 @@ public:
     SI32 GetSortMode() const { return m_siSortMode; }
     // How often the list was built (each build clears and refills the combo box).
     SI32 GetFillCount() const { return m_siFillCount; }
-    CComboBox* GetMonsterList() const { return m_pMonsters.get(); }
-    CRadioButton* GetNameSort() const { return m_pNameSort.get(); }
-    CRadioButton* GetLevelSort() const { return m_pLevelSort.get(); }
-    CEditBox* GetInfoEdit() const { return m_pInfo.get(); }
-    CImageStatic* GetPortrait() const { return m_pPortrait.get(); }
-    CListBox* GetItemList() const { return m_pItems.get(); }
-    CListBox* GetPlaceList() const { return m_pPlaces.get(); }
-    CButton* GetSearchDetail() const { return m_pSearchDetail.get(); }
+    CComboBox* GetMonsterList() const { return m_pMonsters; }
+    CRadioButton* GetNameSort() const { return m_pNameSort; }
+    CRadioButton* GetLevelSort() const { return m_pLevelSort; }
+    CEditBox* GetInfoEdit() const { return m_pInfo; }
+    CImageStatic* GetPortrait() const { return m_pPortrait; }
+    CListBox* GetItemList() const { return m_pItems; }
+    CListBox* GetPlaceList() const { return m_pPlaces; }
+    CButton* GetSearchDetail() const { return m_pSearchDetail; }
 
 protected:
+    void CreateControls(CInterfaceFactory& factory) override;
     std::vector<std::string> AutoCandidates() const override;
 
 private:
@@ -79,15 +69,15 @@ private:
     char m_szNames[kKindCount][kNameSize] = {};
     SI32 m_siSortMode = SORT_NAME;
     SI32 m_siFillCount = 0;
-    std::unique_ptr<CStaticText> m_pSelectLabel;
-    std::unique_ptr<CComboBox> m_pMonsters;
-    std::unique_ptr<CRadioButton> m_pNameSort;
-    std::unique_ptr<CRadioButton> m_pLevelSort;
-    std::unique_ptr<CButton> m_pSearchDetail;
-    std::unique_ptr<CImageStatic> m_pPortrait;
-    std::unique_ptr<CEditBox> m_pInfo;
-    std::unique_ptr<CStaticText> m_pItemLabel;
-    std::unique_ptr<CListBox> m_pItems;
-    std::unique_ptr<CStaticText> m_pPlaceLabel;
-    std::unique_ptr<CListBox> m_pPlaces;
+    CStaticText* m_pSelectLabel = nullptr;
+    CComboBox* m_pMonsters = nullptr;
+    CRadioButton* m_pNameSort = nullptr;
+    CRadioButton* m_pLevelSort = nullptr;
+    CButton* m_pSearchDetail = nullptr;
+    CImageStatic* m_pPortrait = nullptr;
+    CEditBox* m_pInfo = nullptr;
+    CStaticText* m_pItemLabel = nullptr;
+    CListBox* m_pItems = nullptr;
+    CStaticText* m_pPlaceLabel = nullptr;
+    CListBox* m_pPlaces = nullptr;
 };

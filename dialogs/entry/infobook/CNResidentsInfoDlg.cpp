@@ -23,6 +23,7 @@
 #include "common/systems/cltQuestManager.h"
 #include "dialogs/entry/infobook/CNHuntmapInfoDlg.h"
 #include "dialogs/entry/infobook/CNInfoParentDlg.h"
+#include "dialogs/entry/infobook/InfoPageParts.h"
 #include "interface/CButton.h"
 #include "interface/CComboBox.h"
 #include "interface/CEditBox.h"
@@ -53,94 +54,29 @@ enum : SI32 {
     TEXT_WARP_QUESTION = 1893,
 };
 
-const cltKindInfoSet* Kinds() {
-    cltClient* c = ClientObject();
-    return c ? MainManager<cltKindInfoSet>(c) : nullptr;
-}
-
-cltCharClient* Player() {
-    cltClient* c = ClientObject();
-    auto* chars = c ? MainManager<cltCharManager>(c) : nullptr;
-    return chars ? chars->GetCharClient(1) : nullptr;
-}
-
-
-UI32 AreaBit() {
-    const UI32 area = pclClient ? pclClient->uiServiceArea : 0;
-    return area >= 1 && area <= 128 && (area & (area - 1)) == 0 ? area : 0;
-}
-
 SI32 Hash(const char* name) { return pclClient ? pclClient->GetUniqueFromHash(name) : 0; }
 
 // A kind the NPC list shows.
 bool IsListedNPC(const cltKindInfoSet& kinds, SI32 kind) {
     const cltKindInfo* info = kinds.GetKindInfo(kind);
     if (!info || !info->IsAtb(ATB_SYSTEMNPC) || info->IsAtb(ATB_NONPCLIST_BIT)) return false;
-    const UI32 area = AreaBit();
+    const UI32 area = infobook::AreaBit();
     return area == 0 || info->IsServiceAreaAtb(area);
-}
-
-template <class T, class Make>
-std::unique_ptr<T> Control(CDialogController* dialog, CInterfaceFactory& factory, SI16 id, const char* name, Make make) {
-    auto control = std::make_unique<T>(dialog);
-    if (!factory.CreateController(control.get(), id, name, 0)) make(*control);
-    return control;
-}
-
-void AddComboText(CComboBox& box, const char* text) {
-    sComboBoxItem item{};
-    platform::CopyText(item.szText, sizeof item.szText, text ? text : "");
-    box.AddItem(&item);
-}
-
-const char* MapName(SI32 map) {
-    cltClient* c = ClientObject();
-    const cltMapManager* maps = c ? MainManager<cltMapManager>(c) : nullptr;
-    const sMapInfo* info = maps ? maps->GetMapInfo(map) : nullptr;
-    return info ? info->szMapName : nullptr;
 }
 
 }  // namespace
 
-CNResidentsInfoDlg::CNResidentsInfoDlg() { m_siWarpMsgNumber = CNInfoParentDlg::MSG_NPC_WARP; }
+CNResidentsInfoDlg::CNResidentsInfoDlg()
+    : CNInfoPageDlg({kIndex, kLayout, kLayoutWithoutFind, kDialogEntry, CNInfoParentDlg::MSG_NPC_WARP}) {}
 
-CNResidentsInfoDlg::~CNResidentsInfoDlg() {
-    // the controls leave the dialog's list before the dialog goes
-    m_pLabel1.reset();
-    m_pLabel2.reset();
-    m_pNPCs.reset();
-    m_pPlaces.reset();
-    m_pWarp.reset();
-    m_pInfo.reset();
-    m_pPortrait.reset();
-}
-
-void CNResidentsInfoDlg::Create(CDialogController* parent) {
-    if (m_bCreated) return;
-    CInterfaceFactory factory;
-    CreateFromLayout(factory, kIndex, kLayout, kLayoutWithoutFind, kDialogEntry, parent);
-    auto label = [&](SI16 id, const char* name, SI16 y) {
-        return Control<CStaticText>(this, factory, id, name, [id, y](CStaticText& c) {
-            c.Create(id, nullptr, nullptr, 0, false, 0, 10, y, 80, 16, 80, 16);
-        });
-    };
-    m_pLabel1 = label(ID_LABEL1, "statictext_NONAME1", 10);
-    m_pLabel2 = label(ID_LABEL2, "statictext_NONAME2", 120);
-    m_pNPCs = Control<CComboBox>(this, factory, ID_NPCS, "combobox_NONAME1", [](CComboBox& c) {
-        c.Create(ID_NPCS, nullptr, 0, false, 0, 90, 10, 150, 17, 150, 17, 200, 0, 0);
-    });
-    m_pPlaces = Control<CListBox>(this, factory, ID_PLACES, "listbox_NONAME1", [](CListBox& c) {
-        c.Create(ID_PLACES, nullptr, 0, false, 0, 10, 140, 200, 120, 200, 120, false, false, true, true, 14, false, 0);
-    });
-    m_pWarp = Control<CButton>(this, factory, ID_WARP, "button_NONAME1", [](CButton& c) {
-        c.Create(ID_WARP, nullptr, nullptr, 0, false, 1, 220, 140, 80, 20, 80, 20);
-    });
-    m_pInfo = Control<CEditBox>(this, factory, ID_INFO, "editbox_NONAME1", [](CEditBox& c) {
-        c.Create(ID_INFO, nullptr, nullptr, 0, false, 0, 100, 40, 290, 70, 290, 70, true, true);
-    });
-    m_pPortrait = Control<CImageStatic>(this, factory, ID_PORTRAIT, "imagestatic_Portrait", [](CImageStatic& c) {
-        c.Create(ID_PORTRAIT, nullptr, 0, false, 0, 10, 40, 80, 70, 80, 70);
-    });
+void CNResidentsInfoDlg::CreateControls(CInterfaceFactory& factory) {
+    m_pLabel1 = AddStatic(factory, ID_LABEL1, "statictext_NONAME1", {10, 10, 80, 16});
+    m_pLabel2 = AddStatic(factory, ID_LABEL2, "statictext_NONAME2", {10, 120, 80, 16});
+    m_pNPCs = AddCombo(factory, ID_NPCS, "combobox_NONAME1", {90, 10, 150, 17});
+    m_pPlaces = AddList(factory, ID_PLACES, "listbox_NONAME1", {10, 140, 200, 120});
+    m_pWarp = AddButton(factory, ID_WARP, "button_NONAME1", {220, 140, 80, 20});
+    m_pInfo = AddEdit(factory, ID_INFO, "editbox_NONAME1", {100, 40, 290, 70});
+    m_pPortrait = AddImage(factory, ID_PORTRAIT, "imagestatic_Portrait", {10, 40, 80, 70});
     m_pPlaces->SetColumn(0, 100, GetTxtFromMgr(TEXT_PLACES_TITLE));
     m_pPlaces->SetBorder(true);
     m_pPlaces->SetBackground(true);
@@ -148,9 +84,9 @@ void CNResidentsInfoDlg::Create(CDialogController* parent) {
     m_bActionTimer = true;
     m_uiActionInterval = kOwnInterval;
     if (!m_bListFilled) {
-        if (const cltKindInfoSet* kinds = Kinds())
+        if (const cltKindInfoSet* kinds = infobook::Kinds())
             for (SI32 kind = kFirstNPCKind; kind < kKindLimit; ++kind)
-                if (IsListedNPC(*kinds, kind)) AddComboText(*m_pNPCs, kinds->GetKindInfo(kind)->GetName());
+                if (IsListedNPC(*kinds, kind)) infobook::AddComboText(*m_pNPCs, kinds->GetKindInfo(kind)->GetName());
         m_bListFilled = true;
     }
     // the selection's notification shows the first NPC
@@ -160,7 +96,7 @@ void CNResidentsInfoDlg::Create(CDialogController* parent) {
 
 std::vector<std::string> CNResidentsInfoDlg::AutoCandidates() const {
     std::vector<std::string> out;
-    if (const cltKindInfoSet* kinds = Kinds())
+    if (const cltKindInfoSet* kinds = infobook::Kinds())
         for (SI32 kind = kFirstNPCKind; kind < kKindLimit; ++kind)
             if (IsListedNPC(*kinds, kind)) out.emplace_back(kinds->GetKindInfo(kind)->GetName());
     return out;
@@ -170,7 +106,7 @@ void CNResidentsInfoDlg::ShowFace(SI32 kind) {
     char file[256] = {};
     SI32 frame = 0;
     if (kind > 0 && GetPortraitIcon(kind, file, sizeof file, &frame)) {
-        SetControlFileName(m_pPortrait.get(), file);
+        SetControlFileName(m_pPortrait, file);
         m_pPortrait->m_siImageFrame = static_cast<SI16>(frame);
     }
     m_szDescription[0] = 0;
@@ -213,7 +149,7 @@ void CNResidentsInfoDlg::RequestPlaces(SI32 kind) const {
 
 void CNResidentsInfoDlg::ShowNPC(SI32 entry) {
     const char* name = m_pNPCs->GetItemText(static_cast<SI16>(entry));
-    const cltKindInfoSet* kinds = Kinds();
+    const cltKindInfoSet* kinds = infobook::Kinds();
     const SI32 kind = name && kinds ? kinds->FindKindFromName(name) : 0;
     m_siCurrentNPC = kind - 1;
     ShowFace(kind);
@@ -237,9 +173,7 @@ void CNResidentsInfoDlg::ShowNPCKind(SI32 kind, const char* name) {
 
 void CNResidentsInfoDlg::SetPlaceText(const char* text) {
     m_pPlaces->Clear();
-    sListBoxItem row;
-    row.SetText(0, text && text[0] ? text : GetTxtFromMgr(TEXT_NO_PLACE));
-    m_pPlaces->AddItem(&row);
+    infobook::AddRow(*m_pPlaces, text && text[0] ? text : GetTxtFromMgr(TEXT_NO_PLACE));
     m_pPlaces->Refresh();
 }
 
@@ -252,20 +186,16 @@ void CNResidentsInfoDlg::SetPlaces(const UI8* places, SI32 count) {
     for (SI32 i = 0; places && i < count; ++i) {
         const SI32 place = places[i];
         if (place == 0) continue;
-        const char* name = place <= kVillagePlaces ? (villages ? villages->GetName(place) : nullptr) : MapName(place);
-        if (!name || !name[0]) continue;
-        sListBoxItem row;
-        row.SetText(0, name);
-        m_pPlaces->AddItem(&row);
+        const char* name =
+            place <= kVillagePlaces ? (villages ? villages->GetName(place) : nullptr) : infobook::MapName(place);
+        if (name && name[0]) infobook::AddRow(*m_pPlaces, name);
     }
     m_pPlaces->Refresh();
 }
 
 void CNResidentsInfoDlg::AddPlaceText(const char* text) {
     if (!text || !text[0]) return;
-    sListBoxItem row;
-    row.SetText(0, text);
-    m_pPlaces->AddItem(&row);
+    infobook::AddRow(*m_pPlaces, text);
     m_pPlaces->Refresh();
 }
 
@@ -280,17 +210,16 @@ void CNResidentsInfoDlg::Action() {
 
 void CNResidentsInfoDlg::Warp() {
     cltClient* c = ClientObject();
-    cltCharClient* player = Player();
+    cltCharClient* player = infobook::Player();
     if (!c || !player || !player->CanAct()) return;
     if (m_siPlaceMap < 1 || m_siPlaceMap > kVillagePlaces) {
         ShowNotifyText(*c, TEXT_WARP_TITLE, GetTxtFromMgr(TEXT_NOT_A_VILLAGE));
         return;
     }
     const cltVillageManager* villages = MainManager<cltVillageManager>(c);
-    const char* village = villages ? villages->GetName(m_siPlaceMap) : nullptr;
-    char question[512] = {};
-    FormatDataText(question, sizeof question, GetTxtFromMgr(TEXT_WARP_QUESTION), {village ? village : ""});
-    ConfirmWarp(m_siPlaceMap, 0, TEXT_WARP_TITLE, TEXT_NO_TICKET, GetTxtFromMgr(TEXT_FREE_TITLE), question);
+    // free or not, the same title and question
+    AskWarp(m_siPlaceMap, 0, villages ? villages->GetName(m_siPlaceMap) : nullptr,
+            {TEXT_WARP_TITLE, TEXT_NO_TICKET, TEXT_FREE_TITLE, TEXT_FREE_TITLE, TEXT_WARP_QUESTION, TEXT_WARP_QUESTION});
 }
 
 void CNResidentsInfoDlg::OnEvent(SI32 event, SI32 controlId) {
@@ -310,7 +239,7 @@ void CNResidentsInfoDlg::OnEvent(SI32 event, SI32 controlId) {
             const char* text = m_pPlaces->GetText(row, 0);
             m_siPlaceMap = -1;
             for (SI32 map = 0; text && map < MAX_MAPINFO_NUMBER; ++map) {
-                const char* name = MapName(map);
+                const char* name = infobook::MapName(map);
                 if (name && std::strcmp(name, text) == 0) {
                     m_siPlaceMap = map;
                     break;

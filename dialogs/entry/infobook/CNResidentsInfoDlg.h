@@ -2,23 +2,14 @@
 // CNResidentsInfoDlg (26): the residents page of the information book. It lists the system NPCs and,
 // for the chosen one, shows its portrait, its description and where it can be found: a fixed text for
 // most, the server's answer of villages and maps for the others. A village place can be warped to.
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "NLib/NDataTypes.h"
 #include "client/dialogtable/DialogIndex.h"
-#include "client/dialogtable/InfoPageFaces.h"
 #include "dialogs/entry/infobook/CNInfoPageDlg.h"
 
-class CButton;
-class CComboBox;
-class CEditBox;
-class CImageStatic;
-class CListBox;
-class CStaticText;
-
-class CNResidentsInfoDlg : public CNInfoPageDlg, public cltResidentsInfoFace {
+class CNResidentsInfoDlg : public CNInfoPageDlg {
 public:
     static constexpr SI16 kIndex = DLG_RESIDENTSINFO;
     static constexpr SI32 kDescriptionSize = 512;
@@ -40,9 +31,7 @@ public:
     };
 
     CNResidentsInfoDlg();
-    ~CNResidentsInfoDlg() override;
 
-    void Create(CDialogController* parent) override;
     void SelectByName(const char* name) override;
     void Action() override;
 
@@ -50,18 +39,22 @@ public:
     // From the hunting-map page: the kind shown with its name, the combo box's selection kept.
     void ShowNPCKind(SI32 kind, const char* name);
     void SetPlaceText(const char* text);
-    bool IsCurrentKind(SI32 kind) const override;
-    void SetPlaces(const UI8* places, SI32 count) override;
-    void AddPlaceText(const char* text) override;
+    // The page shows this kind now.
+    bool IsCurrentKind(SI32 kind) const;
+    // The places list from the answer's place bytes (0 none, 1..88 a village, above a map).
+    void SetPlaces(const UI8* places, SI32 count);
+    // One more row with a non-empty text.
+    void AddPlaceText(const char* text);
     void OnEvent(SI32 event, SI32 controlId) override;
 
     SI32 GetPlaceMap() const { return m_siPlaceMap; }
-    CComboBox* GetNPCList() const { return m_pNPCs.get(); }
-    CListBox* GetPlaceList() const { return m_pPlaces.get(); }
-    CEditBox* GetInfoEdit() const { return m_pInfo.get(); }
-    CButton* GetWarpButton() const { return m_pWarp.get(); }
+    CComboBox* GetNPCList() const { return m_pNPCs; }
+    CListBox* GetPlaceList() const { return m_pPlaces; }
+    CEditBox* GetInfoEdit() const { return m_pInfo; }
+    CButton* GetWarpButton() const { return m_pWarp; }
 
 protected:
+    void CreateControls(CInterfaceFactory& factory) override;
     std::vector<std::string> AutoCandidates() const override;
 
 private:
@@ -78,11 +71,11 @@ private:
     SI32 m_siPlaceMap = -1;
     bool m_bListFilled = false;
     char m_szDescription[kDescriptionSize] = {};
-    std::unique_ptr<CStaticText> m_pLabel1;
-    std::unique_ptr<CStaticText> m_pLabel2;
-    std::unique_ptr<CComboBox> m_pNPCs;
-    std::unique_ptr<CListBox> m_pPlaces;
-    std::unique_ptr<CButton> m_pWarp;
-    std::unique_ptr<CEditBox> m_pInfo;
-    std::unique_ptr<CImageStatic> m_pPortrait;
+    CStaticText* m_pLabel1 = nullptr;
+    CStaticText* m_pLabel2 = nullptr;
+    CComboBox* m_pNPCs = nullptr;
+    CListBox* m_pPlaces = nullptr;
+    CButton* m_pWarp = nullptr;
+    CEditBox* m_pInfo = nullptr;
+    CImageStatic* m_pPortrait = nullptr;
 };

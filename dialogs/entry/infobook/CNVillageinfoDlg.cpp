@@ -20,6 +20,7 @@
 #include "common/protocol/Msg0100Person.h"
 #include "common/protocol/Msg5100VillagePage.h"
 #include "dialogs/entry/infobook/CNInfoParentDlg.h"
+#include "dialogs/entry/infobook/InfoPageParts.h"
 #include "interface/CButton.h"
 #include "interface/CCheckBox.h"
 #include "interface/CComboBox.h"
@@ -75,12 +76,6 @@ const cltVillageManager* Villages() {
 // The village's general-meeting flag: the byte per village that the city-hall answer (7236) sets.
 bool HasMeeting(const cltVillageInfo& village) { return village.uiDisplayByte != 0; }
 
-cltCharClient* Player() {
-    cltClient* c = ClientObject();
-    auto* chars = c ? MainManager<cltCharManager>(c) : nullptr;
-    return chars ? chars->GetCharClient(kPlayerId) : nullptr;
-}
-
 const char* VillageName(SI32 village) {
     const cltVillageManager* villages = Villages();
     return villages ? villages->GetName(village) : nullptr;
@@ -94,13 +89,6 @@ bool VillageExists(SI32 village) {
 bool WideDateArea() {
     return pclClient &&
            pclClient->IsWhereServiceArea(ConstServiceArea_English | ConstServiceArea_QZTChina | ConstServiceArea_Europe);
-}
-
-template <class T, class Make>
-std::unique_ptr<T> Control(CDialogController* dialog, CInterfaceFactory& factory, SI16 id, const char* name, Make make) {
-    auto control = std::make_unique<T>(dialog);
-    if (!factory.CreateController(control.get(), id, name, 0)) make(*control);
-    return control;
 }
 
 // The bytes of one value of a ranking kind; 0 for a kind the answers do not carry.
@@ -135,8 +123,8 @@ SI32 DayKey(const platform::SYSTEMTIME& t) { return t.wYear * 10000 + t.wMonth *
 
 }  // namespace
 
-CNVillageinfoDlg::CNVillageinfoDlg() {
-    m_siWarpMsgNumber = CNInfoParentDlg::MSG_VILLAGE_WARP;
+CNVillageinfoDlg::CNVillageinfoDlg()
+    : CNInfoPageDlg({kIndex, kLayout, kLayoutWithoutFind, kDialogEntry, CNInfoParentDlg::MSG_VILLAGE_WARP}) {
     const bool newMarket = pclClient && pclClient->IsCountrySwitch(Switch_NewMarket);
     for (const auto& row : kDetailTable) {
         if (row[0] == kNewMarketDetail && !newMarket) continue;
@@ -148,44 +136,16 @@ CNVillageinfoDlg::CNVillageinfoDlg() {
     }
 }
 
-CNVillageinfoDlg::~CNVillageinfoDlg() {
-    // the controls leave the dialog's list before the dialog goes
-    m_pLabel.reset();
-    m_pDetails.reset();
-    m_pVillages.reset();
-    m_pWarp.reset();
-    m_pInfo.reset();
-    m_pSort.reset();
-    m_pMeeting.reset();
-}
-
-void CNVillageinfoDlg::Create(CDialogController* parent) {
-    if (m_bCreated) return;
-    CInterfaceFactory factory;
-    CreateFromLayout(factory, kIndex, kLayout, kLayoutWithoutFind, kDialogEntry, parent);
-
-    m_pLabel = Control<CStaticText>(this, factory, ID_LABEL, "statictext_villagedetail", [](CStaticText& c) {
-        c.Create(ID_LABEL, nullptr, nullptr, 0, false, 0, 10, 10, 80, 16, 80, 16);
-    });
-    m_pDetails = Control<CComboBox>(this, factory, ID_DETAILS, "combobox_villagedetail", [](CComboBox& c) {
-        c.Create(ID_DETAILS, nullptr, 0, false, 0, 90, 10, 200, 17, 200, 17, 200, 0, 0);
-    });
-    m_pVillages = Control<CListBox>(this, factory, ID_VILLAGES, "listbox_villagedetail", [](CListBox& c) {
-        c.Create(ID_VILLAGES, nullptr, 0, false, 0, 10, 40, 346, 200, 346, 200, false, false, false, true, 14, false,
-                 0);
-    });
-    m_pWarp = Control<CButton>(this, factory, ID_WARP, "button_warptovillage", [](CButton& c) {
-        c.Create(ID_WARP, nullptr, nullptr, 0, false, 1, 300, 10, 60, 20, 60, 20);
-    });
-    m_pInfo = Control<CEditBox>(this, factory, ID_INFO, "editbox_villageinfo", [](CEditBox& c) {
-        c.Create(ID_INFO, nullptr, nullptr, 0, false, 0, 10, 250, 346, 120, 346, 120, true, true);
-    });
-    m_pSort = Control<CCheckBox>(this, factory, ID_SORT, "checkbox_sortvillage", [](CCheckBox& c) {
+void CNVillageinfoDlg::CreateControls(CInterfaceFactory& factory) {
+    m_pLabel = AddStatic(factory, ID_LABEL, "statictext_villagedetail", {10, 10, 80, 16});
+    m_pDetails = AddCombo(factory, ID_DETAILS, "combobox_villagedetail", {90, 10, 200, 17});
+    m_pVillages = AddList(factory, ID_VILLAGES, "listbox_villagedetail", {10, 40, 346, 200}, false);
+    m_pWarp = AddButton(factory, ID_WARP, "button_warptovillage", {300, 10, 60, 20});
+    m_pInfo = AddEdit(factory, ID_INFO, "editbox_villageinfo", {10, 250, 346, 120});
+    m_pSort = AddControl<CCheckBox>(factory, ID_SORT, "checkbox_sortvillage", [](CCheckBox& c) {
         c.Create(ID_SORT, nullptr, nullptr, 0, false, 0, 300, 30, 60, 16, 60, 16);
     });
-    m_pMeeting = Control<CButton>(this, factory, ID_MEETING, "button_Set_General_meeting", [](CButton& c) {
-        c.Create(ID_MEETING, nullptr, nullptr, 0, false, 1, 300, 380, 60, 20, 60, 20);
-    });
+    m_pMeeting = AddButton(factory, ID_MEETING, "button_Set_General_meeting", {300, 380, 60, 20});
     m_pMeeting->Show(false);
 
     m_pVillages->m_uiTextFormat = kListFormat;
@@ -196,11 +156,7 @@ void CNVillageinfoDlg::Create(CDialogController* parent) {
     m_siDetailKind = DETAIL_VILLAGES;
     m_siLastKind = 0;
     m_siLastVillage = 0;
-    for (SI32 i = 0; i < m_siDetailCount; ++i) {
-        sComboBoxItem item{};
-        platform::CopyText(item.szText, sizeof item.szText, m_clDetail[i].szName);
-        m_pDetails->AddItem(&item);
-    }
+    for (SI32 i = 0; i < m_siDetailCount; ++i) infobook::AddComboText(*m_pDetails, m_clDetail[i].szName);
     if (m_pDetails->GetCount() > 0) m_pDetails->SetCurSel(0, true);
     CreateNameSearch(factory, {ID_AUTOLIST, ID_SEARCH_EDIT, ID_ACCEPT, ID_BACK});
     m_bActionTimer = true;
@@ -229,13 +185,6 @@ void CNVillageinfoDlg::SelectByName(const char* name) {
             return;
         }
     }
-}
-
-void CNVillageinfoDlg::SearchByName(const char* text) {
-    if (!text || !text[0]) return;
-    OpenPage();
-    SelectByName(text);
-    if (HasNameSearch()) GetNameEdit()->Clear();
 }
 
 std::vector<std::string> CNVillageinfoDlg::AutoCandidates() const {
@@ -488,7 +437,7 @@ void CNVillageinfoDlg::ShowCityHallList() {
 }
 
 void CNVillageinfoDlg::RequestVillage(SI32 village) const {
-    cltCharClient* player = Player();
+    cltCharClient* player = infobook::Player();
     if (!player) return;
     UI16 type = GAMEMSG_REQUEST_VILLAGEINFO;
     SI32 what = 1;
@@ -502,7 +451,7 @@ void CNVillageinfoDlg::RequestVillage(SI32 village) const {
 
 void CNVillageinfoDlg::SendChatCommand(const char* command) const {
     cltClient* c = ClientObject();
-    const cltCharClient* player = Player();
+    const cltCharClient* player = infobook::Player();
     if (!c || !command) return;
     platform::SYSTEMTIME end{};
     if (player && player->GetMuteEnd(&end)) {
@@ -548,13 +497,10 @@ void CNVillageinfoDlg::Warp() {
         return;
     }
     const char* name = VillageName(village);
-    cltCharClient* player = Player();
+    cltCharClient* player = infobook::Player();
     if (!name || !player || !player->CanAct()) return;
-    const bool free = player->CanWarpFree(village);
-    char question[512] = {};
-    FormatDataText(question, sizeof question, GetTxtFromMgr(free ? TEXT_FREE_QUESTION : TEXT_WARP_QUESTION), {name});
-    ConfirmWarp(village, 0, TEXT_WARP_TITLE, TEXT_NO_TICKET, GetTxtFromMgr(free ? TEXT_FREE_TITLE : TEXT_PAID_TITLE),
-                question);
+    AskWarp(village, 0, name,
+            {TEXT_WARP_TITLE, TEXT_NO_TICKET, TEXT_FREE_TITLE, TEXT_PAID_TITLE, TEXT_FREE_QUESTION, TEXT_WARP_QUESTION});
 }
 
 void CNVillageinfoDlg::Action() {
@@ -572,7 +518,7 @@ void CNVillageinfoDlg::Action() {
             }
             ShowVillageList();
         } else {
-            if (cltCharClient* player = Player()) {
+            if (cltCharClient* player = infobook::Player()) {
                 const sMsgVillageRankingRequest body{static_cast<SI16>(m_siDetailKind)};
                 cltMsg msg(GAMEMSG_REQUEST_SIEGE_INFO, sizeof body, &body);
                 player->SendNetMsg(msg);
@@ -596,7 +542,9 @@ void CNVillageinfoDlg::Action() {
 void CNVillageinfoDlg::OnEvent(SI32 event, SI32 controlId) {
     if (OnNameSearchEvent(event, controlId)) return;
     switch (controlId) {
-        case 0: DeleteDialog(); return;
+        // the book owns its pages for its whole life and deletes them with itself: a page's own
+        // close only closes it, so that the book never holds a deleted page
+        case 0: ClosePage(); return;
         case ID_DETAILS: {
             if (event != EVENT_COMBOBOX_SELECTION_CHANGED || m_pDetails->m_siSelected < 0) return;
             cltClient* c = ClientObject();

@@ -5,7 +5,6 @@
 // the server for its information, which fills the text box; the warp button takes the player there.
 // In city-hall mode the list shows each village's general meeting and a button switches it through a
 // chat command.
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,13 +12,6 @@
 #include "client/dialogtable/DialogIndex.h"
 #include "client/dialogtable/InfoPageFaces.h"
 #include "dialogs/entry/infobook/CNInfoPageDlg.h"
-
-class CButton;
-class CCheckBox;
-class CComboBox;
-class CEditBox;
-class CListBox;
-class CStaticText;
 
 // A ranking answer read: its kind and the values by village number (kind 25: both tables).
 struct sVillageRanking {
@@ -60,13 +52,10 @@ public:
     };
 
     CNVillageinfoDlg();
-    ~CNVillageinfoDlg() override;
 
-    void Create(CDialogController* parent) override;
     void OpenPage() override;
     void ClosePage() override;
     void SelectByName(const char* name) override;
-    void SearchByName(const char* text) override;
     void Action() override;
     void OnEvent(SI32 event, SI32 controlId) override;
 
@@ -86,14 +75,15 @@ public:
     SI32 GetDetailKind() const { return m_siDetailKind; }
     bool IsCityHallMode() const { return m_siCityHallMode != 0; }
     SI32 GetRowVillage(SI32 row) const { return row >= 0 && row < kRows ? m_siRowVillage[row] : 0; }
-    CComboBox* GetDetailList() const { return m_pDetails.get(); }
-    CListBox* GetVillageList() const { return m_pVillages.get(); }
-    CEditBox* GetInfoEdit() const { return m_pInfo.get(); }
-    CButton* GetWarpButton() const { return m_pWarp.get(); }
-    CCheckBox* GetSortCheck() const { return m_pSort.get(); }
-    CButton* GetMeetingButton() const { return m_pMeeting.get(); }
+    CComboBox* GetDetailList() const { return m_pDetails; }
+    CListBox* GetVillageList() const { return m_pVillages; }
+    CEditBox* GetInfoEdit() const { return m_pInfo; }
+    CButton* GetWarpButton() const { return m_pWarp; }
+    CCheckBox* GetSortCheck() const { return m_pSort; }
+    CButton* GetMeetingButton() const { return m_pMeeting; }
 
 protected:
+    void CreateControls(CInterfaceFactory& factory) override;
     std::vector<std::string> AutoCandidates() const override;
 
 private:
@@ -114,11 +104,11 @@ private:
     bool m_bSortByName = false;
     SI32 m_siRowVillage[kRows] = {};
     SI32 m_siRowCount = 0;
-    std::unique_ptr<CStaticText> m_pLabel;
-    std::unique_ptr<CComboBox> m_pDetails;
-    std::unique_ptr<CListBox> m_pVillages;
-    std::unique_ptr<CButton> m_pWarp;
-    std::unique_ptr<CEditBox> m_pInfo;
-    std::unique_ptr<CCheckBox> m_pSort;
-    std::unique_ptr<CButton> m_pMeeting;
+    CStaticText* m_pLabel = nullptr;
+    CComboBox* m_pDetails = nullptr;
+    CListBox* m_pVillages = nullptr;
+    CButton* m_pWarp = nullptr;
+    CEditBox* m_pInfo = nullptr;
+    CCheckBox* m_pSort = nullptr;
+    CButton* m_pMeeting = nullptr;
 };

@@ -6,13 +6,13 @@
 
 #include "NLib/NDataTypes.h"
 #include "client/dialogtable/DialogIndex.h"
-#include "client/dialogtable/NoticeFaces.h"
 #include "interface/CDialogController.h"
 
 class CImageStatic;
+class cltItem;
 class CStaticText;
 
-class CNShowGetItemDlg : public CDialogBase, public cltShowGetItemFace {
+class CNShowGetItemDlg : public CDialogBase {
 public:
     static constexpr SI16 kIndex = DLG_SHOWGETITEM;
     enum : SI16 { ID_BACKGROUND = 329, ID_IMAGE = 330, ID_NAME = 331, ID_UNITS = 332, ID_PRICE = 333 };
@@ -29,7 +29,7 @@ public:
     // Counts the passes while shown; the tenth hides it.
     void Action() override;
     // An item without a picture shows nothing; a second Show keeps the count.
-    void Show(const cltItem* item, const char* name, SI64 price) override;
+    void Show(const cltItem* item, const char* name, SI64 price);
 
     void SetTextMeasure(TextMeasure measure) { m_pMeasure = measure; }
     SI16 GetBaseWidth() const { return m_siBaseWidth; }

@@ -35,7 +35,8 @@ public:
     bool IsFree() const { return !m_bOpening && !m_bQueued; }
     // Nothing without an item or with a queue index that is no inventory window's.
     void Start(SI32 slot, const cltItem* box, SI16 queueIndex);
-    void ShowResult(SI32 unique, SI32 count) override;
+    // What came out of the box.
+    void ShowResult(SI32 unique, SI32 count);
     void ShowMessage(const char* text) override;
 
     bool IsOpening() const { return m_bOpening; }

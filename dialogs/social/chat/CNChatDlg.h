@@ -76,7 +76,8 @@ public:
     void AddChat(const char* name, const char* text, bool gm, SI32 kind);
     // A notice line with its sender's name (message 112 with its chat-window flag).
     void AddNotice(const char* name, const char* text);
-    void AddMakeItemNotice(const char* itemName, SI16 count, SI64 price) override;
+    // A got or made item's line: its name, the count and the price shown with it (0: none).
+    void AddMakeItemNotice(const char* itemName, SI16 count, SI64 price);
     // A guild (kind 1) or village (2) member's level or skill level reached (message 7222).
     void AddLevelNotice(const char* name, SI32 level, SI32 skillLevel, SI32 skill, UI16 kind);
     bool IsLineKindShown(UI16 lineKind) const;

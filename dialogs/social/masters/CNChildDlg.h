@@ -8,7 +8,6 @@
 
 #include "NLib/NDataTypes.h"
 #include "client/dialogtable/DialogIndex.h"
-#include "client/dialogtable/MastersFaces.h"
 #include "common/protocol/Msg0100Masters.h"
 #include "common/records/TupleRecords.h"
 #include "interface/CDialogController.h"
@@ -18,7 +17,7 @@ class CEditBox;
 class CListBox;
 class CStaticText;
 
-class CNChildDlg : public CDialogBase, public cltChildFace {
+class CNChildDlg : public CDialogBase {
 public:
     static constexpr SI16 kIndex = DLG_CHILD;
     enum : SI16 {
@@ -44,8 +43,8 @@ public:
     void RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 dataLength) override;
     void OnEvent(SI32 event, SI32 controlId);
 
-    // ---- cltChildFace ----
-    void SetTeacherList(const UI8* records) override;
+    // Fifty 56-byte records over the window's; the list is refilled on the next tick.
+    void SetTeacherList(const UI8* records);
 
     CListBox* GetList() const { return m_pList.get(); }
     CEditBox* GetExplanation() const { return m_pExplain.get(); }

@@ -8,7 +8,6 @@
 
 #include "NLib/NDataTypes.h"
 #include "client/dialogtable/DialogIndex.h"
-#include "client/dialogtable/MastersFaces.h"
 #include "common/protocol/Msg0100Masters.h"
 #include "common/records/TupleRecords.h"
 #include "interface/CDialogController.h"
@@ -17,7 +16,7 @@ class CButton;
 class CListBox;
 class CStaticText;
 
-class CNFatherDlg : public CDialogBase, public cltFatherFace {
+class CNFatherDlg : public CDialogBase {
 public:
     // Its own index also as its dialog id, apart from the pupil window's.
     static constexpr SI16 kIndex = DLG_FATHER;
@@ -50,9 +49,10 @@ public:
     void RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 dataLength) override;
     void OnEvent(SI32 event, SI32 controlId);
 
-    // ---- cltFatherFace ----
-    bool AddPupil(const sPersonIdName2& pupil) override;
-    void MarkListChanged() override { m_bListChanged = true; }
+    // false when the record is refused (no person, listed already, no free record).
+    bool AddPupil(const sPersonIdName2& pupil);
+    // The list is rebuilt on the next tick.
+    void MarkListChanged() { m_bListChanged = true; }
 
     CListBox* GetList() const { return m_pList.get(); }
     CStaticText* GetTeacherLine() const { return m_pTeacher.get(); }

@@ -8,7 +8,6 @@
 
 #include "NLib/NDataTypes.h"
 #include "client/dialogtable/DialogIndex.h"
-#include "client/dialogtable/MastersFaces.h"
 #include "common/protocol/Msg0100Masters.h"
 #include "interface/CDialogController.h"
 
@@ -18,7 +17,7 @@ class CEditBox;
 class CListBox;
 class CStaticText;
 
-class CNMasterDlg : public CDialogBase, public cltMasterFace {
+class CNMasterDlg : public CDialogBase {
 public:
     static constexpr SI16 kIndex = DLG_MASTER;
     static constexpr SI32 kFirstSkill = 1;
@@ -43,9 +42,9 @@ public:
     // The listed masters of a skill (1 to 119) from its row of the table.
     void FillMasterList(SI32 skill);
 
-    // ---- cltMasterFace ----
-    void SetList(SI16 skill, const UI8* entries, SI32 count) override;
-    void ShowGreeting(const char* name, const char* text) override;
+    // The skill's row of the table takes the entries (56 bytes each, at most 20), then the list shows it.
+    void SetList(SI16 skill, const UI8* entries, SI32 count);
+    void ShowGreeting(const char* name, const char* text);
 
     CListBox* GetList() const { return m_pList.get(); }
     CComboBox* GetSkillBox() const { return m_pSkills.get(); }

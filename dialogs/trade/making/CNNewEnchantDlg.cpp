@@ -26,17 +26,9 @@ namespace {
 constexpr const char* kLayout = "NInterface/Data/NNewMakeItem/DLG_NewEnchant.ddf";
 constexpr const char* kEntry = "dialog_Enchant";
 constexpr SI32 kDropTitle = 5927;
-constexpr SI32 kStartTitle = 5912;
 constexpr SI32 kElementQuestKind = 92;
 constexpr SI32 kEnchantOpenSetting = 15;  // the world setting answer 334 fills
 constexpr SI32 kElementNameText = 5901;  // + the enchant type
-
-// The element button (0 water, 1 fire, 2 wind, 3 ground) of an element kind 1 to 8, else -1.
-SI32 ButtonOfKind(SI32 kind) {
-    if (kind < 1 || kind > 8) return -1;
-    static constexpr SI32 kButton[4] = {1, 0, 2, 3};  // fire, water, wind, ground by (kind - 1) / 2
-    return kButton[(kind - 1) / 2];
-}
 
 bool EnchantableType(SI32 type) { return (type >= 1 && type <= 10) || type == 39; }
 
@@ -72,7 +64,10 @@ SI32 SlotUnique(SI32 slot) {
 
 }  // namespace
 
-CNNewEnchantDlg::CNNewEnchantDlg() = default;
+static_assert(CNNewEnchantDlg::kElementCount == CNEnchantBaseDlg::kMaxElements);
+
+CNNewEnchantDlg::CNNewEnchantDlg()
+    : CNEnchantBaseDlg({ID_ITEM, ID_MATERIAL, ID_ELEMENTS, ID_WATER, ID_START}) {}
 
 CNNewEnchantDlg::~CNNewEnchantDlg() = default;
 
@@ -81,33 +76,17 @@ void CNNewEnchantDlg::Callback(CDialogController* dialog, SI32 event, SI32 contr
 }
 
 CButton* CNNewEnchantDlg::GetButton(SI16 id) const {
-    if (id >= ID_WATER && id <= ID_GROUND) return m_pElement[id - ID_WATER].get();
-    if (id == ID_START) return m_pStart.get();
     if (id == ID_HELP) return m_pHelp.get();
     if (id == ID_UPDATE) return m_pUpdate.get();
-    return nullptr;
-}
-
-CListView* CNNewEnchantDlg::GetList(SI16 id) const {
-    if (id == ID_ITEM) return m_pItemList.get();
-    if (id == ID_MATERIAL) return m_pMaterialList.get();
-    if (id == ID_ELEMENTS) return m_pElementList.get();
-    return nullptr;
+    return CNEnchantBaseDlg::GetButton(id);
 }
 
 void CNNewEnchantDlg::CreatePage(CDialogController* parent) {
-    if (m_bBuilt) return;
-    m_bBuilt = true;
+    if (!BeginBuild()) return;
     cltClient* c = ClientObject();
     CInterfaceFactory factory;
     making::CreateFromLayout(this, factory, kLayout, kEntry, kDialogId, parent, &Callback, 300, 340);
-    making::NewControl(factory, m_pItemList, this, ID_ITEM, "listview_OriginalItem");
-    making::NewControl(factory, m_pMaterialList, this, ID_MATERIAL, "listview_MaterialItem");
-    making::NewControl(factory, m_pElementList, this, ID_ELEMENTS, "listview_ElementItem");
-    static constexpr const char* kElementNames[4] = {"button_Water", "button_Fire", "button_Wind", "button_Ground"};
-    for (SI32 i = 0; i < 4; ++i)
-        making::NewControl(factory, m_pElement[i], this, static_cast<SI16>(ID_WATER + i), kElementNames[i]);
-    making::NewControl(factory, m_pStart, this, ID_START, "button_StartEnchant");
+    MakeControls(factory);
     making::NewControl(factory, m_pHelp, this, ID_HELP, "button_WhatEnchant");
     making::NewControl(factory, m_pExplain, this, ID_EXPLAIN, "statictext_enchant");
     making::NewControl(factory, m_pUpdate, this, ID_UPDATE, "button_UpdateMaterial");
@@ -127,9 +106,7 @@ bool CNNewEnchantDlg::HasItem() const {
 }
 
 void CNNewEnchantDlg::SetOriginal(const cltItem& item) {
-    m_clItem = item;
-    making::FillList(m_pItemList.get(), &m_clItem, 1);
-    m_siItemUnique = item.siUnique;
+    TakeItem(item);
     const SI32 kind = ElementKind();
     if (sMakingSelection* selection = making::Selection())
         if (selection->siEnchantType % 2 == 0) selection->siEnchantType = static_cast<SI16>(kind - 1);
@@ -140,17 +117,6 @@ void CNNewEnchantDlg::SetOriginal(const cltItem& item) {
         case 3: SelectElement(false, false, false, true); break;
         default: break;
     }
-}
-
-void CNNewEnchantDlg::SetMaterial(const cltItem& item) {
-    m_clMaterial = item;
-    making::FillList(m_pMaterialList.get(), &m_clMaterial, 1);
-    m_siMaterialUnique = item.siUnique;
-}
-
-void CNNewEnchantDlg::SetElements(const cltItem (&elements)[kElementCount]) {
-    std::memcpy(static_cast<void*>(m_clElement), elements, sizeof m_clElement);
-    making::FillList(m_pElementList.get(), m_clElement, kElementCount);
 }
 
 void CNNewEnchantDlg::Reset() {
@@ -275,11 +241,7 @@ void CNNewEnchantDlg::Start() {
     if (!HasItem()) return;
     cltClient* c = ClientObject();
     cltItemManager* items = making::Items();
-    if (!c || !items) return;
-    if (m_clItem.siEnchantLevel >= items->GetMaxEnchantGrade(m_clItem.siUnique)) {
-        making::Notice(kStartTitle, 5933);
-        return;
-    }
+    if (!c || !items || !BelowTopGrade(*items)) return;
     if (!items->CheckEnchantSkill(m_clItem, c->pclCharTable, PLAYER_CHAR_ID)) {
         cltEnchantParam need;
         items->GetEnchantParam(m_clItem, &need, 0, false, false);
@@ -311,13 +273,7 @@ void CNNewEnchantDlg::Start() {
     sMsgEnchantSelect select{selection->siEnchantItemSlot, selection->siEnchantMaterialSlot, {}, selection->siEnchantType};
     for (SI32 i = 0; i < kElementCount; ++i) select.siElementSlot[i] = selection->siElementSlot[i];
     c->SendBody(MSG_ENCHANT_SELECT, select);
-    if (cltNewInventoryFace* inventory = making::Inventory()) {
-        sItemAction action = {};
-        action.siCode = ITEMACTION_SPECIALUSE2;
-        action.siValue = m_siItemUnique;
-        action.siValue8 = 1;
-        inventory->PushOperation(action);
-    }
+    PushEnchant();
 }
 
 bool CNNewEnchantDlg::CheckMaterials() {

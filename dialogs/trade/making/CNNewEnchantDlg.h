@@ -9,13 +9,12 @@
 #include "NLib/NDataTypes.h"
 #include "client/dialogtable/MakingFaces.h"
 #include "common/records/cltItem.h"
-#include "interface/CDialogController.h"
+#include "dialogs/trade/making/CNEnchantBaseDlg.h"
 
 class CButton;
-class CListView;
 class CStaticText;
 
-class CNNewEnchantDlg : public CDialogBase {
+class CNNewEnchantDlg : public CNEnchantBaseDlg {
 public:
     static constexpr SI16 kDialogId = 205;
     static constexpr SI32 kElementCount = sMakingSelection::kElementCount;
@@ -52,8 +51,7 @@ public:
     // (333) and asks whether enchanting is open (335).
     void CreatePage(CDialogController* parent);
     void SetOriginal(const cltItem& item);
-    void SetMaterial(const cltItem& item);
-    void SetElements(const cltItem (&elements)[kElementCount]);
+    void SetElements(const cltItem (&elements)[kElementCount]) { TakeElements(elements, kElementCount); }
     void Reset();
     void SelectElement(bool water, bool fire, bool wind, bool ground);
     void LimitElementButtons(SI32 kind);
@@ -68,10 +66,8 @@ public:
     // Whether a stone may go with an item of that element kind.
     static bool StoneFits(SI32 stone, SI32 elementKind);
 
+    // The element buttons, the start, help and update.
     CButton* GetButton(SI16 id) const;
-    CListView* GetList(SI16 id) const;
-    const cltItem& GetItem() const { return m_clItem; }
-    const cltItem& GetMaterialItem() const { return m_clMaterial; }
     const cltItem& GetElement(SI32 i) const { return m_clElement[i]; }
 
 private:
@@ -79,20 +75,8 @@ private:
     bool HasItem() const;
     void ClearMaterial();
     void ClearElement(SI32 n);
-    SI32 ElementKind() const { return m_clItem.uiEnchantType; }
 
-    bool m_bBuilt = false;
-    std::unique_ptr<CListView> m_pItemList;
-    std::unique_ptr<CListView> m_pMaterialList;
-    std::unique_ptr<CListView> m_pElementList;
-    std::unique_ptr<CButton> m_pElement[4];  // water, fire, wind, ground
-    std::unique_ptr<CButton> m_pStart;
     std::unique_ptr<CButton> m_pHelp;
     std::unique_ptr<CStaticText> m_pExplain;
     std::unique_ptr<CButton> m_pUpdate;
-    cltItem m_clItem = {};
-    cltItem m_clMaterial = {};
-    cltItem m_clElement[kElementCount] = {};
-    SI16 m_siItemUnique = 0;
-    SI16 m_siMaterialUnique = 0;
 };

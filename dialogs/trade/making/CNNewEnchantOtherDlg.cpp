@@ -4,7 +4,6 @@
 
 #include "NLib/NDataTextFormat.h"
 #include "NLib/NTextMgr.h"
-#include "NLib/ServiceArea.h"
 #include "client/cltClient.h"
 #include "common/characters/cltCharClient.h"
 #include "common/items/cltItemManager.h"
@@ -24,7 +23,6 @@ namespace {
 constexpr const char* kLayoutKorea = "NInterface/Data/NNewEnchantOther/DLG_NewEnchantOther_K.ddf";
 constexpr const char* kLayout = "NInterface/Data/NNewEnchantOther/DLG_NewEnchantOther.ddf";
 constexpr const char* kEntry = "dialog_Enchant";
-constexpr SI32 kStartTitle = 5912;
 constexpr SI32 kFeeFormat = 17;
 constexpr UI32 kShownInterval = 200;
 
@@ -42,7 +40,10 @@ static_assert(offsetof(sQueuedCancel, siTradeIndex) == offsetof(sPrivateTradeAct
 
 }  // namespace
 
-CNNewEnchantOtherDlg::CNNewEnchantOtherDlg() = default;
+static_assert(CNNewEnchantOtherDlg::kElementCount <= CNEnchantBaseDlg::kMaxElements);
+
+CNNewEnchantOtherDlg::CNNewEnchantOtherDlg()
+    : CNEnchantBaseDlg({ID_ITEM, ID_MATERIAL, ID_ELEMENTS, ID_WATER, ID_START}) {}
 
 CNNewEnchantOtherDlg::~CNNewEnchantOtherDlg() = default;
 
@@ -50,32 +51,12 @@ void CNNewEnchantOtherDlg::Callback(CDialogController* dialog, SI32 event, SI32 
     if (auto* window = dynamic_cast<CNNewEnchantOtherDlg*>(dialog)) window->OnEvent(event, controlId);
 }
 
-CButton* CNNewEnchantOtherDlg::GetButton(SI16 id) const {
-    if (id >= ID_WATER && id <= ID_GROUND) return m_pElement[id - ID_WATER].get();
-    return id == ID_START ? m_pStart.get() : nullptr;
-}
-
-CListView* CNNewEnchantOtherDlg::GetList(SI16 id) const {
-    if (id == ID_ITEM) return m_pItemList.get();
-    if (id == ID_MATERIAL) return m_pMaterialList.get();
-    return id == ID_ELEMENTS ? m_pElementList.get() : nullptr;
-}
-
 void CNNewEnchantOtherDlg::Create() {
-    if (m_bBuilt) return;
-    m_bBuilt = true;
-    cltClient* c = ClientObject();
-    const bool korea = c && c->uiServiceArea == ConstServiceArea_Korea;
+    if (!BeginBuild()) return;
     CInterfaceFactory factory;
-    making::CreateFromLayout(this, factory, korea ? kLayoutKorea : kLayout, kEntry, kIndex, nullptr, &Callback, 320,
-                             300);
-    making::NewControl(factory, m_pItemList, this, ID_ITEM, "listview_OriginalItem");
-    making::NewControl(factory, m_pMaterialList, this, ID_MATERIAL, "listview_MaterialItem");
-    making::NewControl(factory, m_pElementList, this, ID_ELEMENTS, "listview_ElementItem");
-    static constexpr const char* kElementNames[4] = {"button_Water", "button_Fire", "button_Wind", "button_Ground"};
-    for (SI32 i = 0; i < 4; ++i)
-        making::NewControl(factory, m_pElement[i], this, static_cast<SI16>(ID_WATER + i), kElementNames[i]);
-    making::NewControl(factory, m_pStart, this, ID_START, "button_StartEnchant");
+    making::CreateFromLayout(this, factory, making::AreaLayout(kLayout, kLayoutKorea), kEntry, kIndex, nullptr,
+                             &Callback, 320, 300);
+    MakeControls(factory);
     making::NewControl(factory, m_pFee, this, ID_FEE, "statictext_Fee");
     making::NewControl(factory, m_pExplain, this, ID_EXPLAIN, "statictext_enchant");
     if (!m_pQueue) {
@@ -114,29 +95,15 @@ void CNNewEnchantOtherDlg::Action() {
 }
 
 void CNNewEnchantOtherDlg::SetOriginal(const cltItem& item) {
-    m_clItem = item;
-    m_siItemUnique = item.siUnique;
     if (cltClient* c = ClientObject()) c->SendBody(MSG_ENCHANTOTHER_ORIGINAL, sMsgEnchantOtherOriginal{item.siUnique});
-    making::FillList(m_pItemList.get(), &m_clItem, 1);
-    const SI32 kind = item.uiEnchantType;
+    TakeItem(item);
+    const SI32 kind = ElementKind();
     if (sMakingSelection* selection = making::Selection())
         selection->siEnchantType = static_cast<SI16>(kind % 2 == 0 ? kind - 1 : kind);
-    if (kind < 1 || kind > 8) return;
-    static constexpr SI32 kButtonOfKind[4] = {1, 0, 2, 3};  // fire, water, wind, ground by (kind - 1) / 2
-    const SI32 shown = kButtonOfKind[(kind - 1) / 2];
+    const SI32 shown = ButtonOfKind(kind);
+    if (shown < 0) return;
     for (SI32 i = 0; i < 4; ++i)
         if (m_pElement[i]) m_pElement[i]->Enable(i == shown);
-}
-
-void CNNewEnchantOtherDlg::SetMaterial(const cltItem& item) {
-    m_clMaterial = item;
-    m_siMaterialUnique = item.siUnique;
-    making::FillList(m_pMaterialList.get(), &m_clMaterial, 1);
-}
-
-void CNNewEnchantOtherDlg::SetElements(const cltItem (&elements)[kElementCount]) {
-    std::memcpy(static_cast<void*>(m_clElement), elements, sizeof m_clElement);
-    making::FillList(m_pElementList.get(), m_clElement, kElementCount);
 }
 
 void CNNewEnchantOtherDlg::EnableStart(bool enable) {
@@ -180,22 +147,12 @@ bool CNNewEnchantOtherDlg::TakeQueued(sPrivateTradeAction* action) {
 void CNNewEnchantOtherDlg::Start() {
     cltClient* c = ClientObject();
     cltItemManager* items = making::Items();
-    if (!c || !items || m_clItem.siUnique == 0) return;
-    if (m_clItem.siEnchantLevel >= items->GetMaxEnchantGrade(m_clItem.siUnique)) {
-        making::Notice(kStartTitle, 5933);
-        return;
-    }
+    if (!c || !items || m_clItem.siUnique == 0 || !BelowTopGrade(*items)) return;
     if (!items->CheckEnchantSkill(m_clItem, c->pclCharTable, PLAYER_CHAR_ID)) {
         making::Notice(kStartTitle, 6044);
         return;
     }
-    if (cltNewInventoryFace* inventory = making::Inventory()) {
-        sItemAction action = {};
-        action.siCode = ITEMACTION_SPECIALUSE2;
-        action.siValue = m_siItemUnique;
-        action.siValue8 = 1;
-        inventory->PushOperation(action);
-    }
+    PushEnchant();
     EnableStart(false);
 }
 

@@ -10,13 +10,11 @@
 #include "client/dialogtable/ActionPumpFaces.h"
 #include "client/dialogtable/DialogIndex.h"
 #include "common/records/cltItem.h"
-#include "interface/CDialogController.h"
+#include "dialogs/trade/making/CNEnchantBaseDlg.h"
 
-class CButton;
-class CListView;
 class CStaticText;
 
-class CNNewEnchantOtherDlg : public CDialogBase, public cltEnchantOtherFace {
+class CNNewEnchantOtherDlg : public CNEnchantBaseDlg, public cltEnchantOtherFace {
 public:
     static constexpr SI16 kIndex = DLG_NEWENCHANTOTHER;
     static constexpr SI32 kElementCount = 3;
@@ -50,39 +48,25 @@ public:
     void Open(SI32 partnerUnique, SI16 tradeIndex, SI16 tradeKey, SI32 partnerLevel, const char* partnerName,
               const char* accountId) override;
     void SetOriginal(const cltItem& item) override;
-    void SetMaterial(const cltItem& item) override;
-    void SetElements(const cltItem (&elements)[kElementCount]) override;
+    void SetMaterial(const cltItem& item) override { CNEnchantBaseDlg::SetMaterial(item); }
+    void SetElements(const cltItem (&elements)[kElementCount]) override { TakeElements(elements, kElementCount); }
     void EnableStart(bool enable) override;
     void SetFee(SI64 amount) override;
     void QueueCancel() override;
     bool TakeQueued(sPrivateTradeAction* action) override;
     SI32 GetPartnerId() const override { return m_siPartnerUnique; }
 
-    CButton* GetButton(SI16 id) const;
-    CListView* GetList(SI16 id) const;
     CStaticText* GetFeeText() const { return m_pFee.get(); }
     const char* GetPartnerName() const { return m_szPartnerName; }
-    const cltItem& GetItem() const { return m_clItem; }
     SI16 GetTradeIndex() const { return m_siTradeIndex; }
     SI16 GetTradeKey() const { return m_siTradeKey; }
 
 private:
     static void Callback(CDialogController* dialog, SI32 event, SI32 controlId, CControllerObj* control);
 
-    bool m_bBuilt = false;
-    std::unique_ptr<CListView> m_pItemList;
-    std::unique_ptr<CListView> m_pMaterialList;
-    std::unique_ptr<CListView> m_pElementList;
-    std::unique_ptr<CButton> m_pElement[4];  // water, fire, wind, ground
-    std::unique_ptr<CButton> m_pStart;
     std::unique_ptr<CStaticText> m_pFee;
     std::unique_ptr<CStaticText> m_pExplain;
     std::unique_ptr<NNodePool> m_pQueue;
-    cltItem m_clItem = {};
-    cltItem m_clMaterial = {};
-    cltItem m_clElement[kElementCount] = {};
-    SI16 m_siItemUnique = 0;
-    SI16 m_siMaterialUnique = 0;
     SI32 m_siPartnerUnique = 0;
     SI16 m_siTradeIndex = 0;
     SI16 m_siTradeKey = 0;

@@ -7,7 +7,6 @@
 #include "NLib/CountrySwitches.h"
 #include "NLib/NDataTextFormat.h"
 #include "NLib/NTextMgr.h"
-#include "NLib/ServiceArea.h"
 #include "client/cltClient.h"
 #include "client/dialogtable/ActionPumpFaces.h"
 #include "common/items/cltItemManager.h"
@@ -51,11 +50,9 @@ void CNNewItemDlg::Callback(CDialogController* dialog, SI32 event, SI32 controlI
 void CNNewItemDlg::CreatePage(CDialogController* parent) {
     if (m_bBuilt) return;
     m_bBuilt = true;
-    cltClient* c = ClientObject();
-    const bool korea = c && c->uiServiceArea == ConstServiceArea_Korea;
     CInterfaceFactory factory;
-    making::CreateFromLayout(this, factory, korea ? kLayoutKorea : kLayout, kEntry, kDialogId, parent, &Callback, 300,
-                             340);
+    making::CreateFromLayout(this, factory, making::AreaLayout(kLayout, kLayoutKorea), kEntry, kDialogId, parent, &Callback,
+                             300, 340);
     making::NewControl(factory, m_pProcess, this, ID_PROCESS, "button_Process");
     making::NewControl(factory, m_pMaterials, this, ID_MATERIALS, "listview_material");
     making::NewControl(factory, m_pTools, this, ID_TOOLS, "listview_tool");

@@ -3,7 +3,6 @@
 #include <cstring>
 
 #include "NLib/Managers.h"
-#include "NLib/ServiceArea.h"
 #include "client/cltClient.h"
 #include "client/dialogtable/ActionPumpFaces.h"
 #include "dialogs/trade/making/CNNewEnchantDlg.h"
@@ -38,11 +37,9 @@ void CNNewMakeItemDlg::Callback(CDialogController* dialog, SI32 event, SI32 cont
 void CNNewMakeItemDlg::Create() {
     if (m_bBuilt) return;
     m_bBuilt = true;
-    cltClient* c = ClientObject();
-    const bool korea = c && c->uiServiceArea == ConstServiceArea_Korea;
     CInterfaceFactory factory;
-    making::CreateFromLayout(this, factory, korea ? kLayoutKorea : kLayout, kEntry, kIndex, nullptr, &Callback, 320,
-                             380);
+    making::CreateFromLayout(this, factory, making::AreaLayout(kLayout, kLayoutKorea), kEntry, kIndex, nullptr, &Callback,
+                             320, 380);
     making::NewControl(factory, m_pMakeTab, this, ID_MAKE_TAB, "button_makeitem");
     making::NewControl(factory, m_pEnchantTab, this, ID_ENCHANT_TAB, "button_enchant");
     m_pEnchantPage = std::make_unique<CNNewEnchantDlg>();

@@ -5,6 +5,7 @@
 #include "NLib/Managers.h"
 #include "NLib/NPacket.h"
 #include "NLib/NTextMgr.h"
+#include "NLib/ServiceArea.h"
 #include "client/cltClient.h"
 #include "client/dialogtable/ActionPumpFaces.h"
 #include "client/requests/DialogActionPump.h"
@@ -106,6 +107,11 @@ void FillList(CListView* view, const cltItem* items, SI32 count) {
         view->AddItem(&cell);
     }
     view->Refresh();
+}
+
+const char* AreaLayout(const char* layout, const char* koreaLayout) {
+    cltClient* c = ClientObject();
+    return c && c->uiServiceArea == ConstServiceArea_Korea ? koreaLayout : layout;
 }
 
 void CreateFromLayout(CDialogBase* dialog, CInterfaceFactory& factory, const char* layout, const char* entry,

@@ -50,6 +50,8 @@ bool IsQuestGoing(SI32 clearKind);
 // count, name and explanation as the tooltip); refreshes the view.
 void FillList(CListView* view, const cltItem* items, SI32 count);
 
+// The layout for the service area: Korea's own, the other one elsewhere.
+const char* AreaLayout(const char* layout, const char* koreaLayout);
 // Builds the dialog (a page under its parent when one is given) from the layout's entry, or a plain
 // frame of the size when the layout or the entry is missing. The factory keeps the layout.
 void CreateFromLayout(CDialogBase* dialog, CInterfaceFactory& factory, const char* layout, const char* entry,

@@ -113,7 +113,7 @@ private:
     cltActionQueue<sMerchantAction> m_clQueue;
 };
 
-class CNForeignMerchantNormalDlg : public CNForeignMerchantSellBaseDlg, public cltForeignMerchantNormalFace {
+class CNForeignMerchantNormalDlg : public CNForeignMerchantSellBaseDlg {
 public:
     static constexpr SI16 kIndex = DLG_FOREIGNMERCHANTNORMAL;
     static constexpr SI32 kMaxWanted = 256;
@@ -122,8 +122,8 @@ public:
     void Create() override;
     void Action() override;
     void OnEvent(SI32 event, SI32 controlId) override;
-    // cltForeignMerchantNormalFace: answer 5304's entries, at most 256 kept.
-    void SetList(const SI16* uniques, const UI16* prices, SI32 count) override;
+    // Answer 5304's entries, at most 256 kept.
+    void SetList(const SI16* uniques, const UI16* prices, SI32 count);
     // The type box: the names of the types the codes name (empty codes, unknown codes and type 0
     // skipped).
     void FillTypes(const std::vector<std::string>& codes);

@@ -5,10 +5,10 @@
 
 #include "NLib/NDataTypes.h"
 #include "client/dialogtable/DialogIndex.h"
-#include "client/dialogtable/RecommendFaces.h"
 #include "interface/CDialogController.h"
 
 class CButton;
+struct sMsgRPListEntry;
 class CEditBox;
 class CImageStatic;
 class CListBox;
@@ -81,7 +81,7 @@ private:
     std::unique_ptr<CListBox> m_pList;
 };
 
-class CNRPBaseDlg : public CDialogBase, public cltRecommendMerchantFace {
+class CNRPBaseDlg : public CDialogBase {
 public:
     static constexpr SI16 kIndex = DLG_RPBASE;
     static constexpr SI32 kVisitCondition = 82;
@@ -94,9 +94,9 @@ public:
     void RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 dataLength) override;
     void DrawAfter(CSurface16* surface, SI16 x, SI16 y) override;
 
-    // cltRecommendMerchantFace.
-    void SetPoints(SI32 points) override;
-    void SetList(const sMsgRPListEntry* entries, SI32 count) override;
+    void SetPoints(SI32 points);
+    // The entries already read: names terminated, values at least 1.
+    void SetList(const sMsgRPListEntry* entries, SI32 count);
 
     SI32 GetPoints() const { return m_siPoints; }
     CNRPListDlg* GetListPage() const { return m_pListPage.get(); }

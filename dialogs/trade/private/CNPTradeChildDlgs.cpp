@@ -73,13 +73,6 @@ void Notice(SI32 title, SI32 text) {
     if (cltClient* client = ClientObject()) ShowNotifyText(*client, title, GetTxtFromMgr(text));
 }
 
-void BuildPage(CDialogBase* page, CInterfaceFactory& factory, const char* file, const char* entry, SI16 id,
-               CDialogController* parent, DialogCallback callback) {
-    char layout[128];
-    std::snprintf(layout, sizeof layout, "%s%s", kLayoutFolder, file);
-    making::CreateFromLayout(page, factory, layout, entry, id, parent, callback, 400, 140);
-}
-
 void MakeListBox(CInterfaceFactory& factory, std::unique_ptr<CListBox>& slot, CDialogController* parent, SI16 id,
                  const char* name) {
     slot = std::make_unique<CListBox>(parent);
@@ -88,29 +81,29 @@ void MakeListBox(CInterfaceFactory& factory, std::unique_ptr<CListBox>& slot, CD
 
 }  // namespace
 
+void CNPTradeChildBaseDlg::Callback(CDialogController* dialog, SI32 event, SI32 controlId, CControllerObj*) {
+    if (auto* page = dynamic_cast<CNPTradeChildBaseDlg*>(dialog)) page->OnEvent(event, controlId);
+}
+
+bool CNPTradeChildBaseDlg::BuildPage(CInterfaceFactory& factory, CNPrivateTradeDlg* window, const char* file,
+                                     const char* entry, SI16 dialogId) {
+    if (m_bCreated || !window) return false;
+    m_pWindow = window;
+    char layout[128];
+    std::snprintf(layout, sizeof layout, "%s%s", kLayoutFolder, file);
+    making::CreateFromLayout(this, factory, layout, entry, dialogId, window, &Callback, 400, 140);
+    return true;
+}
+
 // ---- Page 1 ----
 
 CNPTradeChild1Dlg::CNPTradeChild1Dlg() = default;
 
-CNPTradeChild1Dlg::~CNPTradeChild1Dlg() {
-    m_pMoney.reset();
-    m_pCount.reset();
-    for (auto& l : m_pLabel) l.reset();
-    m_pHelp.reset();
-    m_pMoneyButton.reset();
-    m_pAdd.reset();
-    m_pList.reset();
-}
-
-void CNPTradeChild1Dlg::Callback(CDialogController* dialog, SI32 event, SI32 controlId, CControllerObj*) {
-    if (auto* page = dynamic_cast<CNPTradeChild1Dlg*>(dialog)) page->OnEvent(event, controlId);
-}
+CNPTradeChild1Dlg::~CNPTradeChild1Dlg() = default;
 
 void CNPTradeChild1Dlg::Create(CNPrivateTradeDlg* window) {
-    if (m_bCreated || !window) return;
-    m_pWindow = window;
     CInterfaceFactory factory;
-    BuildPage(this, factory, "DLG_PTradeChild1.ddf", "dialog_PTradeChild1", kDialogId, window, &Callback);
+    if (!BuildPage(factory, window, "DLG_PTradeChild1.ddf", "dialog_PTradeChild1", kDialogId)) return;
     making::NewControl(factory, m_pList, this, ID_LIST, "listview_PTradeChild1");
     making::NewControl(factory, m_pCount, this, ID_COUNT, "editbox_PTradeChild1_1");
     making::NewControl(factory, m_pMoney, this, ID_MONEY, "editbox_PTradeChild1_2");
@@ -126,39 +119,9 @@ void CNPTradeChild1Dlg::Create(CNPrivateTradeDlg* window) {
     Show(false);
 }
 
-void CNPTradeChild1Dlg::FillItems() {
-    if (!m_pList) return;
-    cltPersonInfo* person = Person();
-    m_pPersonItems = person ? person->clCharItem.clItem : nullptr;
-    m_pList->Clear();
-    m_pList->m_siIndexBase = kFirstSlot;
-    cltItemManager* items = pclClient ? MainManager<cltItemManager>(pclClient) : nullptr;
-    for (SI16 slot = 0; slot < MAX_ITEM_PER_PERSON; ++slot) {
-        if (m_pPersonItems) m_clItem[slot] = m_pPersonItems[slot];
-        else m_clItem[slot].Init();
-        const cltItem& item = m_clItem[slot];
-        if (item.siUnique <= 0 || !items) continue;
-        SI32 file = -1, frame = -1;
-        const char* name = items->GetName(item.siUnique);
-        if (!items->GetItemGImgNum(item.siUnique, file, frame) || !name) continue;
-        char explain[512] = {};
-        items->GetExplain(&item, std::span<char>(explain, sizeof explain - 1), 1, false, false, 0, true);
-        if (slot < kFirstSlot) continue;  // equipment is never traded
-        sListViewItem cell;
-        cell.Set(static_cast<SI16>(file), static_cast<SI16>(frame), static_cast<SI16>(slot - kFirstSlot),
-                 static_cast<UI16>(item.siItemNum), name, explain, 0, 0);
-        m_pList->AddItem(&cell);
-    }
-    m_pList->Refresh();
-}
+void CNPTradeChild1Dlg::FillItems() { privatetrade::FillInventory(m_pList.get(), m_clItem, Person(), false); }
 
-bool CNPTradeChild1Dlg::IsItemsChanged() const {
-    const cltPersonInfo* person = Person();
-    if (!person) return false;
-    for (SI32 slot = kFirstSlot; slot < MAX_ITEM_PER_PERSON; ++slot)
-        if (std::memcmp(&m_clItem[slot], &person->clCharItem.clItem[slot], sizeof(cltItem)) != 0) return true;
-    return false;
-}
+bool CNPTradeChild1Dlg::IsItemsChanged() const { return privatetrade::InventoryChanged(m_clItem, Person()); }
 
 void CNPTradeChild1Dlg::CapMoney() {
     char text[kTokenTextSize] = {};
@@ -213,23 +176,11 @@ void CNPTradeChild1Dlg::OnEvent(SI32 event, SI32 controlId) {
 
 CNPTradeChild2Dlg::CNPTradeChild2Dlg() = default;
 
-CNPTradeChild2Dlg::~CNPTradeChild2Dlg() {
-    for (auto& l : m_pLabel) l.reset();
-    m_pAmount.reset();
-    m_pVillages.reset();
-    m_pOffer.reset();
-    m_pHelp.reset();
-}
-
-void CNPTradeChild2Dlg::Callback(CDialogController* dialog, SI32 event, SI32 controlId, CControllerObj*) {
-    if (auto* page = dynamic_cast<CNPTradeChild2Dlg*>(dialog)) page->OnEvent(event, controlId);
-}
+CNPTradeChild2Dlg::~CNPTradeChild2Dlg() = default;
 
 void CNPTradeChild2Dlg::Create(CNPrivateTradeDlg* window) {
-    if (m_bCreated || !window) return;
-    m_pWindow = window;
     CInterfaceFactory factory;
-    BuildPage(this, factory, "DLG_PTradeChild2.ddf", "dialog_PTradeChild2", kDialogId, window, &Callback);
+    if (!BuildPage(factory, window, "DLG_PTradeChild2.ddf", "dialog_PTradeChild2", kDialogId)) return;
     making::NewControl(factory, m_pHelp, this, ID_HELP, "button_PTradeChild2_1");
     making::NewControl(factory, m_pOffer, this, ID_OFFER, "button_PTradeChild2_2");
     making::NewControl(factory, m_pAmount, this, ID_AMOUNT, "editbox_PTradeChild2");
@@ -326,20 +277,11 @@ void CNPTradeChild2Dlg::OfferStock() {
 
 CNPTradeChild3Dlg::CNPTradeChild3Dlg() = default;
 
-CNPTradeChild3Dlg::~CNPTradeChild3Dlg() {
-    m_pOffer.reset();
-    m_pLabel.reset();
-}
-
-void CNPTradeChild3Dlg::Callback(CDialogController* dialog, SI32 event, SI32 controlId, CControllerObj*) {
-    if (auto* page = dynamic_cast<CNPTradeChild3Dlg*>(dialog)) page->OnEvent(event, controlId);
-}
+CNPTradeChild3Dlg::~CNPTradeChild3Dlg() = default;
 
 void CNPTradeChild3Dlg::Create(CNPrivateTradeDlg* window) {
-    if (m_bCreated || !window) return;
-    m_pWindow = window;
     CInterfaceFactory factory;
-    BuildPage(this, factory, "DLG_PTradeChild3.ddf", "dialog_PTradeChild3", kDialogId, window, &Callback);
+    if (!BuildPage(factory, window, "DLG_PTradeChild3.ddf", "dialog_PTradeChild3", kDialogId)) return;
     making::NewControl(factory, m_pOffer, this, ID_OFFER, "button_PTradeChild3");
     making::NewControl(factory, m_pLabel, this, ID_LABEL, "statictext_PTradeChild3");
     Show(false);
@@ -377,21 +319,11 @@ void CNPTradeChild3Dlg::OfferHorse() {
 
 CNPTradeChild4Dlg::CNPTradeChild4Dlg() = default;
 
-CNPTradeChild4Dlg::~CNPTradeChild4Dlg() {
-    m_pOffer.reset();
-    m_pHouses.reset();
-    for (auto& l : m_pLabel) l.reset();
-}
-
-void CNPTradeChild4Dlg::Callback(CDialogController* dialog, SI32 event, SI32 controlId, CControllerObj*) {
-    if (auto* page = dynamic_cast<CNPTradeChild4Dlg*>(dialog)) page->OnEvent(event, controlId);
-}
+CNPTradeChild4Dlg::~CNPTradeChild4Dlg() = default;
 
 void CNPTradeChild4Dlg::Create(CNPrivateTradeDlg* window) {
-    if (m_bCreated || !window) return;
-    m_pWindow = window;
     CInterfaceFactory factory;
-    BuildPage(this, factory, "DLG_PTradeChild4.ddf", "dialog_PTradeChild4", kDialogId, window, &Callback);
+    if (!BuildPage(factory, window, "DLG_PTradeChild4.ddf", "dialog_PTradeChild4", kDialogId)) return;
     making::NewControl(factory, m_pLabel[0], this, ID_LABEL1, "statictext_PrivateTrade4_1");
     making::NewControl(factory, m_pLabel[1], this, ID_LABEL2, "statictext_PrivateTrade4_2");
     MakeListBox(factory, m_pHouses, this, ID_HOUSES, "listbox_PrivateTrade4");

@@ -7,22 +7,42 @@
 #include "NLib/NDataTypes.h"
 #include "common/records/cltItem.h"
 #include "common/records/cltPItemInfo.h"
+#include "dialogs/trade/private/PrivateTradeParts.h"
 #include "interface/CDialogController.h"
 
 class CNPrivateTradeDlg;
 class CButton;
 class CComboBox;
 class CEditBox;
+class CInterfaceFactory;
 class CListBox;
 class CListView;
 class CStaticText;
 class CControllerObj;
 
+// What the four pages share: the window they hand their offers to, their frame built from the page's
+// layout under it and the events handed to the page.
+class CNPTradeChildBaseDlg : public CDialogBase {
+public:
+    virtual void OnEvent(SI32 event, SI32 controlId) = 0;
+
+protected:
+    // The page's frame from its layout file in the trade window's folder (a plain frame without it);
+    // false, with nothing built, when the page is built already or has no window.
+    bool BuildPage(CInterfaceFactory& factory, CNPrivateTradeDlg* window, const char* file, const char* entry,
+                   SI16 dialogId);
+
+    CNPrivateTradeDlg* m_pWindow = nullptr;
+
+private:
+    static void Callback(CDialogController* dialog, SI32 event, SI32 controlId, CControllerObj* control);
+};
+
 // Page 1: the inventory's slots 15 to 79, the count and the money boxes.
-class CNPTradeChild1Dlg : public CDialogBase {
+class CNPTradeChild1Dlg : public CNPTradeChildBaseDlg {
 public:
     static constexpr SI16 kDialogId = 117;
-    static constexpr SI16 kFirstSlot = 15;
+    static constexpr SI16 kFirstSlot = privatetrade::kFirstOfferSlot;
     enum : SI16 {
         ID_LIST = 3000,
         ID_ADD = 3001,
@@ -36,7 +56,7 @@ public:
     CNPTradeChild1Dlg();
     ~CNPTradeChild1Dlg() override;
     void Create(CNPrivateTradeDlg* window);
-    void OnEvent(SI32 event, SI32 controlId);
+    void OnEvent(SI32 event, SI32 controlId) override;
     void FillItems();
     // Slots 15 to 79 of the page's copy differ from the person's.
     bool IsItemsChanged() const;
@@ -48,12 +68,9 @@ public:
     CButton* GetMoneyButton() const { return m_pMoneyButton.get(); }
 
 private:
-    static void Callback(CDialogController* dialog, SI32 event, SI32 controlId, CControllerObj* control);
     void CapMoney();
 
-    CNPrivateTradeDlg* m_pWindow = nullptr;
     cltItem m_clItem[MAX_ITEM_PER_PERSON];
-    const cltItem* m_pPersonItems = nullptr;
     SI16 m_siSelectedSlot = -1;
     std::unique_ptr<CListView> m_pList;
     std::unique_ptr<CButton> m_pAdd;
@@ -65,7 +82,7 @@ private:
 };
 
 // Page 2: the villages where the player holds stock and the amount to offer.
-class CNPTradeChild2Dlg : public CDialogBase {
+class CNPTradeChild2Dlg : public CNPTradeChildBaseDlg {
 public:
     static constexpr SI16 kDialogId = 118;
     enum : SI16 {
@@ -79,7 +96,7 @@ public:
     CNPTradeChild2Dlg();
     ~CNPTradeChild2Dlg() override;
     void Create(CNPrivateTradeDlg* window);
-    void OnEvent(SI32 event, SI32 controlId);
+    void OnEvent(SI32 event, SI32 controlId) override;
     // The window's copies from the person's ten stock entries; the list shows the named villages.
     void FillStocks();
     // On the first entry that differs from the window's copies the list is emptied.
@@ -91,11 +108,9 @@ public:
     CEditBox* GetAmountBox() const { return m_pAmount.get(); }
 
 private:
-    static void Callback(CDialogController* dialog, SI32 event, SI32 controlId, CControllerObj* control);
     // The chosen village's stock with the window's amount, held to the stock limit.
     void OfferStock();
 
-    CNPrivateTradeDlg* m_pWindow = nullptr;
     SI32 m_siSelectedIndex = -1;
     SI32 m_siClickTime = 0;
     std::unique_ptr<CButton> m_pHelp;
@@ -106,7 +121,7 @@ private:
 };
 
 // Page 3: the current horse.
-class CNPTradeChild3Dlg : public CDialogBase {
+class CNPTradeChild3Dlg : public CNPTradeChildBaseDlg {
 public:
     static constexpr SI16 kDialogId = 119;
     static constexpr SI32 kMinLevel = 15;
@@ -117,19 +132,17 @@ public:
     CNPTradeChild3Dlg();
     ~CNPTradeChild3Dlg() override;
     void Create(CNPrivateTradeDlg* window);
-    void OnEvent(SI32 event, SI32 controlId);
+    void OnEvent(SI32 event, SI32 controlId) override;
 
 private:
-    static void Callback(CDialogController* dialog, SI32 event, SI32 controlId, CControllerObj* control);
     void OfferHorse();
 
-    CNPrivateTradeDlg* m_pWindow = nullptr;
     std::unique_ptr<CStaticText> m_pLabel;
     std::unique_ptr<CButton> m_pOffer;
 };
 
 // Page 4: the rented houses. Its tab is hidden in the window, so it is kept but never shown.
-class CNPTradeChild4Dlg : public CDialogBase {
+class CNPTradeChild4Dlg : public CNPTradeChildBaseDlg {
 public:
     static constexpr SI16 kDialogId = 120;
     static constexpr SI32 kMinLevel = 20;
@@ -142,17 +155,15 @@ public:
     CNPTradeChild4Dlg();
     ~CNPTradeChild4Dlg() override;
     void Create(CNPrivateTradeDlg* window);
-    void OnEvent(SI32 event, SI32 controlId);
+    void OnEvent(SI32 event, SI32 controlId) override;
     void FillHouses();
     bool IsHousesChanged() const;
 
     CListBox* GetHouses() const { return m_pHouses.get(); }
 
 private:
-    static void Callback(CDialogController* dialog, SI32 event, SI32 controlId, CControllerObj* control);
     void OfferHouse();
 
-    CNPrivateTradeDlg* m_pWindow = nullptr;
     std::unique_ptr<CStaticText> m_pLabel[2];
     std::unique_ptr<CListBox> m_pHouses;
     std::unique_ptr<CButton> m_pOffer;

@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <span>
 
 #include "NLib/Managers.h"
 #include "NLib/NList.h"
@@ -10,7 +11,9 @@
 #include "NLib/NTextMgr.h"
 #include "client/cltClient.h"
 #include "common/items/cltItemManager.h"
+#include "common/records/cltPersonInfo.h"
 #include "interface/CEditBox.h"
+#include "interface/CListView.h"
 
 namespace privatetrade {
 
@@ -48,6 +51,38 @@ void ShowExplain(const cltItem& item, CEditBox* box) {
     char text[512] = {};
     cltItemManager* items = pclClient ? MainManager<cltItemManager>(pclClient) : nullptr;
     if (box && items && items->GetExplain(&item, text, 1, false, false, 0, true) > 0 && text[0]) box->SetText(text);
+}
+
+void FillInventory(CListView* view, cltItem (&copy)[MAX_ITEM_PER_PERSON], const cltPersonInfo* person,
+                   bool repairableOnly) {
+    if (!view) return;
+    cltItemManager* items = pclClient ? MainManager<cltItemManager>(pclClient) : nullptr;
+    view->Clear();
+    view->m_siIndexBase = kFirstOfferSlot;
+    for (SI16 slot = 0; slot < MAX_ITEM_PER_PERSON; ++slot) {
+        if (person) copy[slot] = person->clCharItem.clItem[slot];
+        else copy[slot].Init();
+        const cltItem& item = copy[slot];
+        if (slot < kFirstOfferSlot || item.siUnique <= 0 || !items) continue;
+        SI32 file = -1, frame = -1;
+        const char* name = items->GetName(item.siUnique);
+        if (!items->GetItemGImgNum(item.siUnique, file, frame) || !name) continue;
+        if (repairableOnly && !item.IsSealingType(items)) continue;
+        char explain[512] = {};
+        items->GetExplain(&item, std::span<char>(explain, sizeof explain - 1), 1, false, false, 0, true);
+        sListViewItem cell;
+        cell.Set(static_cast<SI16>(file), static_cast<SI16>(frame), static_cast<SI16>(slot - kFirstOfferSlot),
+                 static_cast<UI16>(item.siItemNum), name, explain, 0, 0);
+        view->AddItem(&cell);
+    }
+    view->Refresh();
+}
+
+bool InventoryChanged(const cltItem (&copy)[MAX_ITEM_PER_PERSON], const cltPersonInfo* person) {
+    if (!person) return false;
+    for (SI32 slot = kFirstOfferSlot; slot < MAX_ITEM_PER_PERSON; ++slot)
+        if (std::memcmp(&copy[slot], &person->clCharItem.clItem[slot], sizeof(cltItem)) != 0) return true;
+    return false;
 }
 
 }  // namespace privatetrade

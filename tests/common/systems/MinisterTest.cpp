@@ -66,7 +66,9 @@ TEST_F(MinisterTest, TheSevenPostsAskTheDatabaseForTheirInformationInOrder) {
     for (const Sent& s : db) {
         types.push_back(s.Type());
         EXPECT_EQ(s.session, 0);
-        EXPECT_EQ(s.bytes, (std::vector<UI8>{8, 0, 0, static_cast<UI8>(s.Type() & 0xFF), static_cast<UI8>(s.Type() >> 8), 0, 0, 0}));
+        std::vector<UI8> expected{8, 0, 0, static_cast<UI8>(s.Type() & 0xFF), static_cast<UI8>(s.Type() >> 8), 0, 0, 0};
+        if (s.Type() == DBMSG_REQUEST_GETHYUNGZOINFO) expected = {5, 0, 0, 0xAC, 0x16};  // the header alone
+        EXPECT_EQ(s.bytes, expected);
     }
     EXPECT_EQ(types, (std::vector<UI16>{DBMSG_REQUEST_GETIZOINFO, DBMSG_REQUEST_GETHOZOINFO, DBMSG_REQUEST_GETYEZOINFO,
                                         DBMSG_REQUEST_GETBYUNGZOINFO, DBMSG_REQUEST_GETHYUNGZOINFO,

@@ -213,7 +213,7 @@ TEST_F(CharStatusTest, TheGreetingAsksForTheOwnGreetingAndItsCreateIsAToggle) {
     EXPECT_TRUE(d->GetHomePageBox()->IsShown());
     EXPECT_TRUE(d->GetButton(CNChangeGreetingDlg::ID_ABILITYINIT)->IsShown());
 
-    client->SetGreetingText("hello all");
+    d->SetGreetingText("hello all");
     EXPECT_STREQ(d->GetGreetingBox()->GetText(), "hello all");
     d->GetNewTextBox()->SetText("abc");
     d->Action();
@@ -259,7 +259,7 @@ TEST_F(CharStatusTest, TheGreetingOpensTheNamingAndKindChangeDialogs) {
     d->OnEvent(0, CNChangeGreetingDlg::ID_CHARCHANGE, nullptr);
     EXPECT_EQ(client->GetDialog(CNChangeCharDlg::kIndex), nullptr);
     // a greeting answer shorter than its record does not reach the dialog
-    client->SetGreetingText("kept");
+    d->SetGreetingText("kept");
     const std::vector<UI8> shortBody = MsgBuilder(235).I16(0).Text("Hero", 8).Bytes();
     client->InBufferMessageOperation(shortBody.data(), 1);
     EXPECT_STREQ(d->GetGreetingBox()->GetText(), "kept");

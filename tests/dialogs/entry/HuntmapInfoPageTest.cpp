@@ -404,7 +404,7 @@ TEST_F(HuntmapInfoPageTest, TheMonsterAndResidentsPagesOpenAMapHereByLink) {
     ASSERT_NE(residents, nullptr);
     residents->ShowNPCKind(KIND_SAGE, "Sage");
     const UI8 places[] = {static_cast<UI8>(CNResidentsInfoDlg::kLinkedHuntMap)};
-    client->ShowNPCPlaces(KIND_SAGE, false, places, 1);
+    residents->SetPlaces(places, 1);
     residents->GetPlaceList()->SetSelectIndex(0);
     residents->Notify(EVENT_LISTBOX_SELECTION, 0, residents->GetPlaceList());
     EXPECT_EQ(Rows(linked()->GetMapList()), (std::vector<std::string>{"Sage Hall"}));

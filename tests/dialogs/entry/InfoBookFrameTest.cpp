@@ -118,6 +118,27 @@ TEST_F(InfoBookFrameTest, TheVillageAnswersOpenTheBookAtItsVillageTab) {
     EXPECT_TRUE(book->IsActive());
 }
 
+// The monster and village pages' close button: the book owns its pages, so the page only closes and
+// stays the book's, to open again from its tab; the book's end deletes it once.
+TEST_F(InfoBookFrameTest, APagesOwnCloseButtonClosesItAndTheBookKeepsIt) {
+    CNInfoParentDlg* book = Standing();
+    book->ShowPage();
+    for (SI16 tab : {CNInfoParentDlg::TAB_MONSTER, CNInfoParentDlg::TAB_VILLAGE}) {
+        SCOPED_TRACE(tab);
+        book->SelectPage(tab);
+        CNInfoPageDlg* page = book->GetPage(tab);
+        ASSERT_TRUE(page->IsShown());
+        page->m_pCallback(page, 0, 0, nullptr);
+        MainManager<CInterfaceMgr>(client.get())->ProcessDeletes();
+        EXPECT_EQ(book->GetPage(tab), page);
+        EXPECT_FALSE(page->IsShown());
+        book->SelectPage(CNInfoParentDlg::TAB_ITEM);
+        book->SelectPage(tab);
+        EXPECT_TRUE(page->IsShown());
+    }
+    client->DestroyInterface(book);
+}
+
 TEST_F(InfoBookFrameTest, TheFindSwitchChoosesTheFramesLayout) {
     WriteFrameLayout("NInterface/Data/NInfoDlg/dlg_Ninfo_parent.ddf", 70);
     WriteFrameLayout("NInterface/Data/NInfoDlg/dlg_Ninfo_parent_J.ddf", 90);

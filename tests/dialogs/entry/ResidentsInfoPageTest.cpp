@@ -24,6 +24,7 @@
 #include "interface/CListBox.h"
 #include "tests/client/ActionFixture.h"
 #include "tests/dialogs/entry/InfoPageLayouts.h"
+#include "tests/support/MsgBuilder.h"
 
 namespace {
 
@@ -93,6 +94,11 @@ protected:
         }
         return out;
     }
+    // The server's answer 5207: the kind, the count and the place bytes.
+    void Places(SI32 kind, const UI8* places, UI16 count) {
+        const std::vector<UI8> bytes = testsupport::MsgBuilder(5207).I16(static_cast<SI16>(kind)).U16(count).Raw(places, count).Bytes();
+        client->InBufferMessageOperation(bytes.data(), 1);
+    }
     static std::vector<std::string> Rows(const CListBox* list) {
         std::vector<std::string> out;
         for (SI16 r = 0; r < list->GetRowCount(); ++r) out.emplace_back(list->GetText(r, 0));
@@ -127,16 +133,16 @@ TEST_F(ResidentsInfoPageTest, AnAnswerReachesOnlyThePageShowingItsKind) {
     ASSERT_NE(page, nullptr);
     Choose(page, KIND_TRADER);
     const UI8 places[] = {0, 3, 120, 200};  // none, a village, a map, a map without a name
-    client->ShowNPCPlaces(KIND_WAITINGMAN2, false, places, 4);
+    Places(KIND_WAITINGMAN2, places, 4);
     EXPECT_NE(Rows(page->GetPlaceList()), (std::vector<std::string>{"Three", "Marsh"}));
-    client->ShowNPCPlaces(KIND_TRADER, false, places, 4);
+    Places(KIND_TRADER, places, 4);
     EXPECT_EQ(Rows(page->GetPlaceList()), (std::vector<std::string>{"Three", "Marsh"}));
 
     // the investment NPC fills the main book's page whatever it shows, with its line where it is shown
-    client->ShowNPCPlaces(KIND_INVESTMENT, true, places + 1, 1);
+    Places(KIND_INVESTMENT, places + 1, 1);
     EXPECT_EQ(Rows(page->GetPlaceList()), (std::vector<std::string>{"Three"}));
     Choose(page, KIND_INVESTMENT);
-    client->ShowNPCPlaces(KIND_INVESTMENT, true, places + 2, 1);
+    Places(KIND_INVESTMENT, places + 2, 1);
     EXPECT_EQ(Rows(page->GetPlaceList()), (std::vector<std::string>{"Marsh", "invest here"}));
     page->SetPlaceText("");
     EXPECT_EQ(Rows(page->GetPlaceList()), (std::vector<std::string>{"nowhere"}));
@@ -147,7 +153,7 @@ TEST_F(ResidentsInfoPageTest, OnlyTheHallOpensTheHuntingMapPageAndAMapPlaceIsNoW
     ASSERT_NE(page, nullptr);
     Choose(page, KIND_TRADER);
     const UI8 places[] = {120, 158, 3};
-    client->ShowNPCPlaces(KIND_TRADER, false, places, 3);
+    Places(KIND_TRADER, places, 3);
     auto click = [&](SI16 row) {
         page->GetPlaceList()->SetSelectIndex(row);
         page->Notify(EVENT_LISTBOX_SELECTION, 0, page->GetPlaceList());

@@ -84,6 +84,8 @@ protected:
         text(1414, "no ticket");
         text(1418, "Paid warp");
         text(1417, "go to %s?");
+        text(3189, "Free warp");
+        text(1893, "go to %s for free?");
         text(5614, "Blocked");
         text(9626, "#minute# minutes left");
         testsupport::WriteTable("TextMgr\\TextMgr.txt", texts);
@@ -323,6 +325,25 @@ TEST_F(VillageInfoPageTest, TheBooksVillageTabListsEveryVillage) {
     EXPECT_EQ(book->GetCurrentPage(), page);
     EXPECT_EQ(Rows(page->GetVillageList()),
               (std::vector<std::string>{"1. Elm", "2. Cedar", "3. Ash", "4. Birch", "5. Fir", "6. Yew"}));
+}
+
+TEST_F(VillageInfoPageTest, TheWarpBoxAsksThePaidOrTheFreeQuestion) {
+    CNVillageinfoDlg* page = Page();
+    ASSERT_NE(page, nullptr);
+    page->Action();
+    Select(page, 2);
+    Person().clCharItem.clItem[20].siUnique = CNInfoPageDlg::kWarpTicket;
+    Person().clCharItem.clItem[20].siItemNum = 1;
+    const auto asked = [&] {
+        page->Notify(EVENT_BUTTON_CLICKED, 0, page->GetWarpButton());
+        auto* box = dynamic_cast<CMsgBoxDlg*>(client->GetDialog(DLG_MSGBOX0));
+        const std::string shown = box ? std::string(box->GetRequest().szTitle) + "/" + box->GetRequest().szText : "";
+        if (box) box->Show(false);
+        return shown;
+    };
+    EXPECT_EQ(asked(), "Paid warp/go to Ash?");
+    me->SetFreeWarpFlag(1);
+    EXPECT_EQ(asked(), "Free warp/go to Ash for free?");
 }
 
 TEST_F(VillageInfoPageTest, TheWarpNeedsAVillageRowAndATicket) {

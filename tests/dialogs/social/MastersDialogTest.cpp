@@ -162,7 +162,7 @@ TEST_F(MastersDialogTest, ARowAsksForTheGreetingWhichShowsCut) {
     EXPECT_EQ(ask.siKind, 1);
     EXPECT_EQ(Masters()->GetSelectedEntry(), 0);
 
-    client->SetMasterGreeting("Lowenthal-the-Archer", "well met");
+    Masters()->ShowGreeting("Lowenthal-the-Archer", "well met");
     EXPECT_EQ(std::string(Masters()->GetGreetingCaption()->GetText()), std::string("greeting of Lowenthal-the-Arc"));
     EXPECT_STREQ(Masters()->GetGreeting()->GetText(), "well met");
 }

@@ -63,9 +63,10 @@ protected:
         if (auto* pupil = dynamic_cast<CNChildDlg*>(dialog)) pupil->OnEvent(24, id);
         if (auto* teacher = dynamic_cast<CNFatherDlg*>(dialog)) teacher->OnEvent(24, id);
     }
-    // Pupils through the client core, as the answer 208 gives them.
+    // Pupils as the answer 208 gives them to the teacher window.
     void GivePupils(const std::vector<sPersonIdName2>& pupils) {
-        client->AddTeacherCandidates(reinterpret_cast<const UI8*>(pupils.data()), static_cast<SI32>(pupils.size()));
+        for (const sPersonIdName2& pupil : pupils) Teacher()->AddPupil(pupil);
+        Teacher()->MarkListChanged();
     }
 };
 
@@ -106,9 +107,8 @@ TEST_F(TeacherPupilTest, MarkedTeachersListFirstEachGroupInReceivedOrder) {
     list[1] = Offer(2, 12, "Bob", true);
     list[3] = Offer(3, 13, "Cid", false);  // record 2 is empty
     list[4] = Offer(4, 14, "Dee", true);
-    client->SetPupilList(reinterpret_cast<const UI8*>(list.data()));  // no window: nothing kept
     ASSERT_NE(Pupil(), nullptr);
-    client->SetPupilList(reinterpret_cast<const UI8*>(list.data()));
+    Pupil()->SetTeacherList(reinterpret_cast<const UI8*>(list.data()));
     EXPECT_EQ(Pupil()->GetList()->GetRowCount(), 0);  // the next tick fills it
     Pupil()->Action();
     EXPECT_EQ(Column(Pupil()->GetList(), 0), (std::vector<std::string>{"Bob", "Dee", "Ann", "Cid"}));
@@ -147,7 +147,7 @@ TEST_F(TeacherPupilTest, TakingATeacherAsksThenSendsTheFlagOfTheEdition) {
     list[0] = Offer(1, 11, "Ann", false);
     list[1] = Offer(2, 12, "Bob", false);
     CNChildDlg* pupil = Pupil();
-    client->SetPupilList(reinterpret_cast<const UI8*>(list.data()));
+    pupil->SetTeacherList(reinterpret_cast<const UI8*>(list.data()));
     pupil->Action();
     client->sent.clear();
 

@@ -82,7 +82,7 @@ TEST_F(TreasureBoxTest, TheAnswerShowsThePrizeAndFreesTheWindow) {
     Put(20, Item(kTreasure));
     Inv()->UseItem(20);
     At(3001);
-    client->ShowBoxPrize(false, kPrize, 3);  // the answer's call for a box that is not the big one
+    Box()->ShowResult(kPrize, 3);  // the answer of a box that is not the big one
     EXPECT_STREQ(Box()->GetStatus()->GetText(), "got Item x3");
     EXPECT_STREQ(Box()->m_szTitle, "done");
     EXPECT_TRUE(Box()->IsFree());

@@ -100,13 +100,6 @@ TEST_F(ObtainedItemTest, ShowsTheNameCountPriceAndPicture) {
     EXPECT_FALSE(notice->IsShown());
 }
 
-TEST_F(ObtainedItemTest, TheClientsGotItemCallReachesTheNotice) {
-    client->ShowGotItem(item, "Sword", 7);
-    EXPECT_TRUE(notice->IsShown());
-    EXPECT_STREQ(notice->GetName()->GetStoredText(), "[Sword]");
-    EXPECT_STREQ(notice->GetPrice()->GetStoredText(), "7 gold");
-}
-
 TEST_F(ObtainedItemTest, HidesAfterTenPassesFromTheFirstShow) {
     notice->Show(&item, "Sword", 1);
     for (int pass = 0; pass < 5; ++pass) notice->Action();

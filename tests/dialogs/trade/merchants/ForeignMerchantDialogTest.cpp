@@ -175,7 +175,7 @@ TEST_F(ForeignMerchantTest, OldSellerAsksForATypeRefusesAnUnwantedItemAndSellsOn
 
     const SI16 uniques[] = {static_cast<SI16>(kWanted)};
     const UI16 prices[] = {60000};
-    client->SetForeignMerchantList(uniques, prices, 1);
+    d->SetList(uniques, prices, 1);
     ASSERT_EQ(d->GetWanted()->GetRowCount(), 1);
     EXPECT_STREQ(d->GetWanted()->GetText(0, 1), "60000");  // unsigned
 
@@ -224,7 +224,7 @@ TEST_F(ForeignMerchantTest, AnAnswerOfMoreThan256EntriesFills256) {
     CNForeignMerchantNormalDlg* d = OldSeller();
     std::vector<SI16> uniques(300, static_cast<SI16>(kWanted));
     std::vector<UI16> prices(300, 7);
-    client->SetForeignMerchantList(uniques.data(), prices.data(), 300);
+    d->SetList(uniques.data(), prices.data(), 300);
     EXPECT_EQ(d->GetWantedCount(), 256);
     EXPECT_EQ(d->GetWanted()->GetRowCount(), 256);
 }

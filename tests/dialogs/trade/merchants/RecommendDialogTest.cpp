@@ -141,7 +141,7 @@ TEST_F(RecommendTest, TheListAnswerFillsTheNamedEntriesWithValuesOfAtLeastOne) {
     cltMsg msg(GAMEMSG_RESPONSE_RPLIST, sizeof body, body);
     sMsgRPListEntry read[kRPListEntries] = {};
     const SI32 count = ReadRecommendList(msg.Bytes(), read);
-    client->SetRecommendList(read, count);
+    d->SetList(read, count);
 
     CListBox* list = d->GetListPage()->GetList();
     ASSERT_EQ(list->GetRowCount(), 4);
@@ -151,7 +151,7 @@ TEST_F(RecommendTest, TheListAnswerFillsTheNamedEntriesWithValuesOfAtLeastOne) {
         EXPECT_STREQ(list->GetText(r, 1), expected[r][1]) << r;
     }
 
-    client->SetRecommendPoints(1234);
+    d->SetPoints(1234);
     EXPECT_EQ(d->GetPoints(), 1234);
     EXPECT_STREQ(d->GetPointsBox()->GetText(), " 1234 ");
 }
