@@ -47,12 +47,3 @@ public:
     virtual ~cltDailyQuestAnswerFace() = default;
     virtual void AnswerGiveUp(SI32 answer) = 0;
 };
-
-// ---- the entry family's notices and greeting ----
-// CNEventNoticeDlg (40): an event notice; the name buffer (length bytes) may be overwritten.
-class cltEventNoticeFace {
-public:
-    virtual ~cltEventNoticeFace() = default;
-    virtual void Show(char* name, SI32 length, const char* text) = 0;
-};
-
