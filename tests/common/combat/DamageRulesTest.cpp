@@ -566,6 +566,19 @@ protected:
         m->GetPersonInfo()->clIP.clCommon.siLevel = 1;  // worth: the kind's 300
         return m;
     }
+    // Person 1 with its living summon 8600.
+    cltCharCommon* Summon() {
+        sCharIdentity identity{};
+        identity.uiIdentity = IDENTITY_SUMMON;
+        identity.siOwnerCharUnique = 1;
+        identity.siOwnerPersonID = 10;
+        Place(1, 1, KIND_HERO, 10, 10, nullptr, 8600, 10);
+        if (!cm->GetChar(8600)) AddOwnSlot(8600);
+        cltCharCommon* summon = Place(8600, 8600, KIND_DOG, 10, 10, &identity);
+        summon->clParam.siMaxLife = 100;
+        summon->SetLife(100);
+        return summon;
+    }
     static void Strength(cltCharCommon* c, SI32 power) {
         cltBasicAbility& b = c->GetPersonInfo()->clIP.clCommon.clBA;
         b.siStr = static_cast<SI16>(power * 2);
@@ -645,16 +658,7 @@ TEST_F(HuntExpTest, EveryBonusStepAddsIntoOneBonusAppliedOnce) {
         {"summon, owner plain", ConstServiceArea_Korea, 0, false, {}, false, false, 0, 0, true, 360},
         {"summon, owner's first flag", 0, 0, false, {}, true, false, 0, 0, true, 300},
     };
-    sCharIdentity identity{};
-    identity.uiIdentity = IDENTITY_SUMMON;
-    identity.siOwnerCharUnique = 1;
-    identity.siOwnerPersonID = 10;
-    Place(1, 1, KIND_HERO, 10, 10, nullptr, 8600, 10);
-    if (!cm->GetChar(8600)) AddOwnSlot(8600);
-    cltCharCommon* summon = Place(8600, 8600, KIND_DOG, 10, 10, &identity);
-    summon->clParam.siMaxLife = 100;
-    summon->SetLife(100);
-    ASSERT_EQ(summon->GetParentCharId(), 1);
+    ASSERT_EQ(Summon()->GetParentCharId(), 1);
     cm->GetChar(1)->GetPersonInfo()->clIP.clCommon.siLevel = 10;
     cm->GetChar(8500)->SetLife(0);
     for (const Case& c : cases) {
@@ -790,16 +794,7 @@ TEST_F(HuntExpTest, APartyKillIsSharedByLevelAmongTheQualifyingMembers) {
 
 TEST_F(HuntExpTest, SummonSharesDrainMagicAndTheProgressMarkers) {
     // the single-precision 0.01: 10 gives 2, 3 gives 0
-    sCharIdentity identity{};
-    identity.uiIdentity = IDENTITY_SUMMON;
-    identity.siOwnerCharUnique = 1;
-    identity.siOwnerPersonID = 10;
-    Place(1, 1, KIND_HERO, 10, 10, nullptr, 8600, 10);
-    if (!cm->GetChar(8600)) AddOwnSlot(8600);
-    cltCharCommon* summon = Place(8600, 8600, KIND_DOG, 10, 10, &identity);
-    summon->clParam.siMaxLife = 100;
-    summon->SetLife(100);
-    ASSERT_EQ(summon->GetParentCharId(), 1);
+    ASSERT_EQ(Summon()->GetParentCharId(), 1);
     Script({1});  // the owner's other summon records' one in ten
     rules->GiveHuntExp(8600, 10);
     ExpectAllDrawn();
