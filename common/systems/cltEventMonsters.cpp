@@ -1,5 +1,6 @@
 #include "common/systems/cltEventMonsters.h"
 
+#include "NLib/NotBuilt.h"
 #include "NLib/Managers.h"
 #include "NLib/NLog.h"
 #include "NLib/NTextMgr.h"
@@ -111,9 +112,7 @@ SI32 cltEventMonsterWorld::CurrentHour() {
     return now.wHour;
 }
 
-void cltEventMonsterWorld::NoticeToAll(const char* text) {
-    (void)text;  // the server's notice to all is not built yet
-}
+void cltEventMonsterWorld::NoticeToAll(const char*) { NotBuilt("cltEventMonsterWorld::NoticeToAll"); }
 
 bool cltEventMonsterWorld::GoldenWeekRuns() { return IsEventTimeAtLocalTime("GoldenWeekEvent"); }
 
