@@ -9,12 +9,14 @@
 #include "NLib/CountrySwitches.h"
 #include "client/ClientHooks.h"
 #include "common/protocol/Msg0100NoticeAnswers.h"
+#include "common/protocol/Msg7200VillageWarBodies.h"
 #include "dialogs/entry/EntryFamily.h"
 #include "dialogs/entry/infobook/CNInfoPageDlg.h"
 #include "dialogs/entry/infobook/CNInfoParentDlg.h"
 #include "interface/CButton.h"
 #include "tests/client/ActionFixture.h"
 #include "tests/dialogs/entry/InfoBookLayouts.h"
+#include "tests/support/MsgBuilder.h"
 
 namespace {
 
@@ -108,13 +110,18 @@ TEST_F(InfoBookFrameTest, TheBookHandsAWarpAnswerOnlyToThePageOfItsNumber) {
 }
 
 TEST_F(InfoBookFrameTest, TheVillageAnswersOpenTheBookAtItsVillageTab) {
-    client->RefreshInfoBook();  // no book yet: nothing
+    auto villageDisplay = [this] {
+        const std::vector<UI8> bytes =
+            testsupport::MsgBuilder(GAMEMSG_RESPONSE_VILLAGE_DISPLAY).Zeros(kVillageTableCount).Bytes();
+        client->InBufferMessageOperation(bytes.data(), 1);
+    };
+    villageDisplay();  // no book yet: nothing
     EXPECT_EQ(client->GetDialog(CNInfoParentDlg::kMainIndex), nullptr);
     CNInfoParentDlg* book = Standing();
-    client->RefreshInfoBook();
+    villageDisplay();
     EXPECT_TRUE(book->IsActive());
     EXPECT_EQ(book->GetCurrentTab(), CNInfoParentDlg::TAB_VILLAGE);
-    client->RefreshInfoBook();  // an open book stays open
+    villageDisplay();  // an open book stays open
     EXPECT_TRUE(book->IsActive());
 }
 
