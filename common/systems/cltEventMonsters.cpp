@@ -1,7 +1,11 @@
 #include "common/systems/cltEventMonsters.h"
 
+<<<<<<< HEAD
 #include <cstdarg>
 
+=======
+#include "NLib/NotBuilt.h"
+>>>>>>> i135c
 #include "NLib/Managers.h"
 #include "NLib/NLog.h"
 #include "NLib/NTextMgr.h"
@@ -117,9 +121,7 @@ SI32 cltEventMonsterWorld::CurrentHour() {
     return now.wHour;
 }
 
-void cltEventMonsterWorld::NoticeToAll(const char* text) {
-    (void)text;  // the server's notice to all is not built yet
-}
+void cltEventMonsterWorld::NoticeToAll(const char*) { NotBuilt("cltEventMonsterWorld::NoticeToAll"); }
 
 bool cltEventMonsterWorld::GoldenWeekRuns() { return IsEventTimeAtLocalTime("GoldenWeekEvent"); }
 
