@@ -103,10 +103,7 @@ public:
     void GetHuntUsage(SI32& entries, SI32& reference) override { entries = reference = 0; }
     bool IsWorldMoneyDecayOn() override { return false; }
     SI32 GetServerEventState() override { return 0; }
-<<<<<<< HEAD
     void StoreItemPrice(SI32, SI64, double, SI32, const char*) override {}
-=======
     void SendServerResponse(SI32, SI32, SI32, SI32) override {}
     void SendGameLog(SI32, SI32) override {}
->>>>>>> i135c
 };

@@ -1,12 +1,9 @@
 #include "common/systems/cltEventMonsters.h"
 
-<<<<<<< HEAD
 #include <cstdarg>
 
-=======
-#include "NLib/NotBuilt.h"
->>>>>>> i135c
 #include "NLib/Managers.h"
+#include "NLib/NotBuilt.h"
 #include "NLib/NLog.h"
 #include "NLib/NTextMgr.h"
 #include "NLib/Services.h"
