@@ -582,23 +582,20 @@ TEST_F(PresenceTest, ExperienceLinesAndTheFameNoticeFollowTheirBits) {
 // text asking for anything but one number (here two texts) shows empty instead of reading stray
 // arguments.
 TEST_F(PresenceTest, ExperienceNoticeTextsAreFilledOnlyWhenTheyTakeOneNumber) {
-    struct SiegeRecorder : testsupport::RecordingPanel, cltSiegeWinFace {
-        SiegeRecorder() : RecordingPanel(DLG_SIEGEWIN) {}
-        void SetText(const char* text) override { texts.push_back(text); }
-        std::vector<std::string> texts;
-    };
-    DialogClasses().Set(DLG_SIEGEWIN, {[]() -> CDialogBase* { return new SiegeRecorder(); }, nullptr, nullptr});
-    std::string table = "Key\tKorea\tChina\tJapan\tEnglish\tTaiwan\n";
-    for (const auto& [key, text] : {std::pair<int, const char*>{1314, "%s%s"}, {1315, "won %d exp"}})
-        table += std::to_string(key) + "\t" + text + "\t" + text + "\t" + text + "\t" + text + "\t" + text + "\n";
-    testsupport::WriteTable("TextMgr\\TextMgr.txt", table);
-    client->LoadTexts();
+    WriteTextRows({{1314, "%s%s"}, {1315, "won %d exp"}});
+    entrytest::WriteSiegeWinLayout();
     platform::TakeRecordedErrors();
-
-    Send(MsgBuilder(GAMEMSG_RESPONSE_GET_EXP).I16(kOwnUnique).U8(3).U8(0).I32(5).I32(0));
-    auto* siege = dynamic_cast<SiegeRecorder*>(client->GetDialog(DLG_SIEGEWIN));
-    ASSERT_NE(siege, nullptr);
-    EXPECT_EQ(siege->texts, (std::vector<std::string>{"", "won 5 exp"}));
+    struct Case {
+        UI8 notice;
+        const char* shown;
+    };
+    for (const Case& c : {Case{1, ""}, Case{2, "won 5 exp"}}) {
+        client->DestroyInterface(client->GetDialog(DLG_SIEGEWIN));
+        Send(MsgBuilder(GAMEMSG_RESPONSE_GET_EXP).I16(kOwnUnique).U8(c.notice).U8(0).I32(5).I32(0));
+        auto* siege = testsupport::DialogAs<CNSiegeWinDlg>(client.get(), DLG_SIEGEWIN);
+        ASSERT_NE(siege, nullptr) << int(c.notice);
+        EXPECT_STREQ(siege->GetTextBox()->GetText(), c.shown) << int(c.notice);
+    }
 }
 
 TEST_F(PresenceTest, LevelUpRefreshesTheQuestNoticeOnlyWithItsSwitch) {
