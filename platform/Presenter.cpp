@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/Display.h"
+
 namespace platform {
 
 Presenter::~Presenter() { Close(); }
@@ -38,6 +40,13 @@ bool Presenter::Open(int width, int height, bool fullScreen) {
 }
 
 void Presenter::Close() {
+    if (IsDisplayLost()) {  // nothing is asked of a server that is gone
+        m_texture = nullptr;
+        m_renderer = nullptr;
+        m_ownsRenderer = m_fullScreen = false;
+        m_width = m_height = 0;
+        return;
+    }
     if (m_texture) SDL_DestroyTexture(m_texture);
     m_texture = nullptr;
     if (m_renderer && m_ownsRenderer) SDL_DestroyRenderer(m_renderer);
@@ -49,7 +58,7 @@ void Presenter::Close() {
 }
 
 bool Presenter::Present(const PresentCopy* copies, int count) {
-    if (!m_texture) return false;
+    if (!m_texture || IsDisplayLost()) return false;
     if (SDL_GetWindowFlags(m_window) & SDL_WINDOW_MINIMIZED) return false;
     for (int i = 0; copies && i < count; ++i) {
         const PresentCopy& c = copies[i];
