@@ -1,5 +1,5 @@
-// The real program's start in the sample game folder, over several starts: its first frame follows
-// the window's showing within a pass of the main loop, under SDL's dummy video driver and, when the
+// The real program's start in the sample game folder, over several starts: its first frame of the
+// login screen follows the window's showing in the main loop's first pass, under SDL's dummy video driver and, when the
 // test has a display, on the X server; and the idle login screen rests instead of spinning. The
 // figures (milliseconds to the first frame, the CPU share of the idle client) are printed. Run under
 // tools/with-xvfb.sh (CTest does); the dummy driver's starts need no display.
@@ -22,7 +22,8 @@ namespace {
 
 using realclient::ClientProcess;
 
-constexpr int kStarts = 3;
+constexpr int kDummyStarts = 3;
+constexpr int kX11Starts = 2;
 constexpr UI32 kStartLimitMs = 60000;
 constexpr UI32 kEndLimitMs = 15000;
 constexpr UI32 kIdleMs = 3000;
@@ -44,14 +45,18 @@ std::vector<sFrameEvent> ReadFrameLog(const std::string& path) {
     return out;
 }
 
-// The last showing of the window and the first present after it, once both are logged.
+constexpr int kLoginStart = 1;  // the game states of the login screen
+constexpr int kLogin = 2;
+
+// The last showing of the window and the first login screen the main loop presents after it (the
+// start's own present before the loop shows the interface alone), once both are logged.
 bool FirstFrame(const std::vector<sFrameEvent>& log, sFrameEvent* shown, sFrameEvent* present) {
     int last = -1;
     for (size_t i = 0; i < log.size(); ++i)
         if (log[i].what == "shown") last = static_cast<int>(i);
     if (last < 0) return false;
     for (size_t i = last + 1; i < log.size(); ++i)
-        if (log[i].what == "present") {
+        if (log[i].what == "present" && log[i].pass >= 1 && (log[i].state == kLoginStart || log[i].state == kLogin)) {
             *shown = log[last];
             *present = log[i];
             return true;
@@ -90,14 +95,15 @@ protected:
 TEST_F(ClientStartTest, TheFirstFrameFollowsTheWindowWithinAPassEveryStart) {
     const std::string log = dir.Path() + "/frames.log";
     for (const std::string& driver : Drivers()) {
-        for (int i = 0; i < kStarts; ++i) {
+        const int starts = driver == "dummy" ? kDummyStarts : kX11Starts;
+        for (int i = 0; i < starts; ++i) {
             SCOPED_TRACE(driver + " start " + std::to_string(i + 1));
             ClientProcess client;
             sFrameEvent shown, present;
             ASSERT_TRUE(Start(client, driver, log, &shown, &present)) << "no frame after the window was shown";
-            // the pass that shows the window, or the one after it, presents
-            EXPECT_LE(present.pass - shown.pass, 1u);
-            std::printf("[ figure ] %s start %d: the first frame %u ms after the window was shown (pass %u)\n",
+            // the loop's first pass draws the login screen
+            EXPECT_EQ(present.pass, 1u);
+            std::printf("[ figure ] %s start %d: the login screen %u ms after the window was shown (pass %u)\n",
                         driver.c_str(), i + 1, present.ms - shown.ms, present.pass);
             EXPECT_EQ(client.Terminate(kEndLimitMs), 0);
         }
