@@ -24,41 +24,41 @@ fi
 build=build/run
 targets=(Vardun vardun_peer vardun_sample_folder)
 progress="Building the client (the first time takes a few minutes)..."
-# Ninja's progress as one line that updates itself; the compiler's output goes to a log that is
-# shown when the build fails.
+# Ninja's progress as one line that updates itself, said only when there is something to build; the
+# compiler's output goes to a log that is shown when the build fails.
 build_client() {
-  local log="$build/last-build.log" line tty=0
+  local log="$build/last-build.log" tty=0 said=0
   [ -t 1 ] && tty=1
-  printf '%s' "$progress"
-  if [ $tty -eq 0 ]; then printf '\n'; fi
   mkdir -p "$build"
   : >"$log"
   if [ ! -f "$build/build.ninja" ]; then
+    echo "$progress"
+    said=1
     cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVARDUN_TESTS=ON -DVARDUN_BENCH=OFF \
-      >>"$log" 2>&1 || { printf '\n'; cat "$log" >&2; return 1; }
+      >>"$log" 2>&1 || { cat "$log" >&2; return 1; }
   fi
-  if NINJA_STATUS='[%f/%t] ' cmake --build "$build" -j "${JOBS:-$(nproc)}" --target "${targets[@]}" 2>&1 |
+  if NINJA_STATUS='[%f/%t] ' cmake --build "$build" -j "${JOBS:-$(nproc)}" --target "${targets[@]}" 2>&1 | {
+    local line started=0
     while IFS= read -r line; do
       case $line in
-        '['[0-9]*/[0-9]*']'*) if [ $tty -eq 1 ]; then printf '\r\033[K%s %s' "$progress" "${line%%]*}]"; fi ;;
+        *"Re-checking globbed directories"* | *"no work to do"*) ;;
+        '['[0-9]*/[0-9]*']'*)
+          if [ $started -eq 0 ] && [ $tty -eq 0 ] && [ $said -eq 0 ]; then echo "$progress"; fi
+          started=1
+          if [ $tty -eq 1 ]; then printf '\r\033[K%s %s' "$progress" "${line%%]*}]"; fi
+          ;;
         *) printf '%s\n' "$line" >>"$log" ;;
       esac
-    done; then
-    if [ $tty -eq 1 ]; then printf '\r\033[K%s done.\n' "$progress"; fi
+    done
+    if [ $started -eq 1 ] && [ $tty -eq 1 ]; then printf '\n'; fi
+  }; then
     return 0
   fi
-  printf '\n'
   cat "$log" >&2
   echo "The build failed; its output is in $log." >&2
   return 1
 }
-# Nothing to build: the client starts at once.
-plan=""
-[ -f "$build/build.ninja" ] && plan=$(ninja -C "$build" -n "${targets[@]}" 2>/dev/null || true)
-case $plan in
-  *"no work to do"*) ;;
-  *) build_client ;;
-esac
+build_client
 client="$root/$build/programs/vardun/Vardun"
 
 if [ -n "$game" ]; then
