@@ -12,8 +12,6 @@
 #include "client/dialogtable/CommandFaces.h"
 #include "client/dialogtable/FriendFaces.h"
 #include "client/dialogtable/GatheringFaces.h"
-#include "client/dialogtable/GuildHouseFaces.h"
-#include "client/dialogtable/InfoPageFaces.h"
 #include "interface/CDialogController.h"
 #include "client/dialogtable/NoticeFaces.h"
 #include "client/dialogtable/PanelFaces.h"
@@ -220,35 +218,7 @@ bool cltClient::GetLetterText(const UI8* letter, UI32 letterSize, char* out, SI3
 }
 void cltClient::RefreshQuests() { NotBuilt("cltQuestManager::Refresh"); }
 void cltClient::RefreshMapDialogs() { NotBuilt("cltClient::RefreshMapDialogs"); }
-void cltClient::ShowRareItem(const cltItem& item, const char* name, const char* title, const char* text) {
-    if (auto* notice = OpenDialogFace<cltRareItemFace>(DLG_RAREITEM)) notice->ShowItem(&item.siUnique, name, title, text);
-}
-void cltClient::ShowRareItemByUnique(const char* title, const char* text, SI32 pictureKind, SI32 itemUnique,
-                                     const char* name) {
-    if (auto* notice = OpenDialogFace<cltRareItemFace>(DLG_RAREITEM))
-        notice->ShowMadeItem(title, text, static_cast<SI16>(pictureKind), itemUnique, name);
-}
-void cltClient::ShowRareNotice(const cltItem* item, const char* name, const char* title, const char* text,
-                               SI32 itemUnique, SI32 kindUnique, SI32 style) {
-    if (auto* notice = OpenDialogFace<cltRareItemFace>(DLG_RAREITEM))
-        notice->ShowNotice(item ? &item->siUnique : nullptr, name, title, text, itemUnique, kindUnique, style);
-}
-bool cltClient::ShowDismantleResult(SI32 target, const char* text, const UI8* list) {
-    if (target == 0) {
-        auto* wenny = GetDialogFace<cltDismantleFace>(DLG_WENNYMAN);
-        if (wenny) wenny->SetResult(text, list);
-        return wenny != nullptr;
-    }
-    NotBuilt("cltDismantleFace::SetResult");
-    return false;
-}
 void cltClient::SetRecommendCounters(const SI32 (&)[4]) { NotBuilt("cltCharClient::SetRecommendCounters"); }
-void cltClient::SetMakeItemInfo(const UI8* record, const SI32 (&values)[4]) {
-    if (!record) return;
-    cltItem item{};
-    std::memcpy(static_cast<void*>(&item), record, sizeof item);
-    if (auto* notice = OpenDialogFace<cltMakeItemFace>(DLG_MAKEITEM)) notice->SetMakeItem(&item, values[0], values[1], values[2], values[3]);
-}
 bool cltClient::GetQuestText(SI16, const UI8*, UI32, char*, SI32) {
     NotBuilt("cltQuestManager::GetQuestText");
     return false;
@@ -340,82 +310,7 @@ bool cltClient::GetVillagePosition(SI32 village, SI32& x, SI32& y) const {
     y = v->siPosY;
     return true;
 }
-void cltClient::SetGeneralMeetingLetter(const SI32*, SI32) { NotBuilt("cltGeneralMeetingLetterFace::SetVillages"); }
-bool cltClient::CloseGeneralMeetingLetter() {
-    NotBuilt("cltGeneralMeetingLetterFace::Close");
-    return false;
-}
-void cltClient::AddGeneralMeetingChat(const char*, const char*) { NotBuilt("cltGeneralMeetingFace::AddChatLine"); }
-void cltClient::OpenGeneralMeeting() { NotBuilt("cltGeneralMeetingFace::Open"); }
-void cltClient::SetDonationList(const sDonationEntry*, SI32) { NotBuilt("cltCityHallFace::SetDonations"); }
-void cltClient::SetVillageWarResult(SI32 winner, SI32 loser) {
-    if (auto* notice = OpenDialogFace<cltVillageWarInfoFace>(DLG_VILLAGEWARINFO)) notice->SetResult(winner, loser);
-}
-// The main book's village page, a child dialog of the book.
-static cltVillageInfoPageFace* VillagePageOf(const CDialogController* book) {
-    for (SI32 slot = 0; book && slot < kMaxChildDialogs; ++slot)
-        if (auto* page = dynamic_cast<cltVillageInfoPageFace*>(book->GetChild(slot))) return page;
-    return nullptr;
-}
-void cltClient::SetVillagePageText(const char* text) {
-    if (cltVillageInfoPageFace* page = VillagePageOf(GetDialog(DLG_INFOPARENT0))) page->SetInfoText(text);
-}
-void cltClient::CloseAutoHunting() {
-    if (auto* question = GetDialogFace<cltAutoHuntingFace>(DLG_AUTOHUNTING)) question->Close();
-}
-void cltClient::ShowMyGuild(const UI8* guildRecord) {
-    if (auto* window = OpenDialogFace<cltMyGuildFace>(DLG_MYGUILDBASE)) window->Refresh(guildRecord);
-}
-void cltClient::SetMinistryAnswer(UI16, const UI8*, UI32) { NotBuilt("cltMinistryFace::SetList"); }
-void cltClient::SetSiegeInfo(const UI8* record, UI32 size) {
-    if (cltVillageInfoPageFace* page = VillagePageOf(GetDialog(DLG_INFOPARENT0))) page->ShowDetailList(record, size);
-    if (GetDialog(DLG_VARDUNSIEGE)) NotBuilt("cltSiegeFace::SetSiegeInfo");
-}
-void cltClient::SetResidentsInfo(const UI8* record, UI32 size, SI32 count) {
-    if (auto* residents = GetDialogFace<cltResidentsFace>(DLG_RESIDENTS)) residents->SetResidentList(record, size, count);
-}
-void cltClient::SetAutoHuntingInfo(const char* text, SI32 b, SI32 a, SI16 c, UI16 d) {
-    // a is the time limit, b the question's id, c and d the values of the terms
-    if (auto* question = OpenDialogFace<cltAutoHuntingFace>(DLG_AUTOHUNTING)) question->SetQuestion(text, a, b, c, d);
-}
-void cltClient::CountAutoHunting(SI32 amount, SI32 value) {
-    if (auto* question = OpenDialogFace<cltAutoHuntingFace>(DLG_AUTOHUNTING)) question->SetResult(amount, value);
-}
-void cltClient::SetCityHallChiefInfo(const UI8*) { NotBuilt("cltCityHallFace::SetChiefInfo"); }
-void cltClient::RemoveResidentApplicant(const char*) { NotBuilt("cltBeResidentFace::RemoveApplicant"); }
-void cltClient::SetEventStructureProgress(const SI16*, UI16) { NotBuilt("cltChristmasEventFace::SetProgress"); }
-void cltClient::ShowEventStructureNotice(SI32 village, const char* title, const char* text, UI16 kind) {
-    if (auto* notice = OpenDialogFace<cltRareItemFace>(DLG_RAREITEM))
-        notice->ShowBuff(village, title, text, static_cast<SI16>(kind));
-}
-void cltClient::RefreshMyGuild(const UI8* guildRecord) {
-    if (auto* window = GetDialogFace<cltMyGuildFace>(DLG_MYGUILDBASE)) window->Refresh(guildRecord);
-}
-void cltClient::RefreshGuildApplicants() {
-    if (auto* applicants = GetDialogFace<cltBeGuildMemberFace>(DLG_BEGUILDMEMBER)) applicants->Refresh();
-}
-void cltClient::RefreshGuildHouse(const SI16* secondValues, SI32 count) {
-    if (auto* house = GetDialogFace<cltGuildStrFace>(DLG_GUILDSTR)) house->Refresh(secondValues, count);
-}
-void cltClient::SetGuildWarReserves(const UI8* entries, SI32 count) {
-    if (auto* house = GetDialogFace<cltGuildStrFace>(DLG_GUILDSTR)) house->SetWarReserves(entries, count);
-}
-void cltClient::SetGuildWarRecommends(const sGuildRow* rows, SI32 count) {
-    if (auto* recommend = GetDialogFace<cltGuildWarRecommandFace>(DLG_GUILDWARRECOMMAND)) recommend->SetList(rows, count);
-}
-void cltClient::SetGuildWarApplyInfo(const UI8* record) {
-    if (auto* apply = OpenDialogFace<cltGuildWarApplyFace>(DLG_GUILDWARAPPLY)) apply->SetInfo(record);
-}
-void cltClient::SetMinistryInfo(const sMinistryInfo&, const UI8*, UI32) { NotBuilt("cltMinistryFace::SetInfo"); }
-void cltClient::RefreshInfoBook() {
-    constexpr SI32 kInfoBook = 227;
-    auto* book = GetDialogFace<cltInfoParentFace>(kInfoBook);
-    if (!book) return;
-    if (!book->IsActive()) book->ShowPage();
-    book->ShowVillages();
-}
 void cltClient::AddPrompt(const char*, SI32, UI32) { NotBuilt("CPromptMgr::AddPrompt"); }
-void cltClient::SetExchangeStockValue(SI32) { NotBuilt("cltExchangeStockFace::SetValue"); }
 void cltClient::SetFishingState(UI8 state) {
     if (auto* fishing = GetDialogFace<cltFishingFace>(DLG_FISHING)) fishing->SetAutoFishing(state != 0);
 }
@@ -598,36 +493,8 @@ void cltClient::SetNamingLevel(SI32, SI32) { NotBuilt("cltPersonInfo::SetNamingL
 void cltClient::SetSelectedNaming(cltCharClient*, SI32, SI32) { NotBuilt("cltPersonInfo::SetSelectedNaming"); }
 void cltClient::ShowAuctionEvent(SI32) { NotBuilt("cltAuctionEventFace::ShowResult"); }
 void cltClient::ShowQuestNotice(SI32, const char*, const char*) { NotBuilt("cltQuestNoticeFace::Show"); }
-void cltClient::SetDungeonHallOfFame(const UI8*, UI16, const sBoardPage&) {
-    NotBuilt("cltInstantDungeonBoardFace::SetHallOfFameList");
-}
-void cltClient::SetDungeonRanking(const UI8*, UI16, const sBoardPage&) {
-    NotBuilt("cltInstantDungeonBoardFace::SetRankingList");
-}
-void cltClient::SetDungeonStatus(const UI8*) { NotBuilt("cltInstantDungeonStatusFace::SetStatus"); }
-void cltClient::SetDungeonRunInfo(const UI8*) { NotBuilt("cltInstantDungeonRunInfoFace::SetInfo"); }
-void cltClient::ShowGuildDungeonNotice(const UI8*, UI32, bool) { NotBuilt("cltRareItem2Face::ShowGuild"); }
-void cltClient::ShowBlackWarReward(SI32, SI32, SI64, bool, bool) { NotBuilt("cltBlackWarReformRewardFace::SetReward"); }
-void cltClient::EndBlackWarRun() { NotBuilt("cltBlackWarReformRunFace::SetEnded"); }
-void cltClient::ShowArtifact(SI32, const cltItem&) { NotBuilt("cltArtifactBaseFace::ShowArtifact"); }
-void cltClient::ShowBuffRoulette(UI8, SI32) { NotBuilt("cltBuffRouletteFace::SetResult"); }
 void cltClient::SetPersonCounterSlot(const UI8*) { NotBuilt("cltPersonInfo::SetTwoSlot"); }
-void cltClient::SetAmberBoxList(const UI8*) { NotBuilt("cltAmberBoxFace::SetList"); }
-void cltClient::SetAmberBoxSelect(const UI8*) { NotBuilt("cltAmberBoxFace::SetSelect"); }
-void cltClient::StartCharRoulette(UI16, const SI16*, UI16) { NotBuilt("cltCharRouletteFace::SetEntries"); }
-void cltClient::StartNewYearRoulette(SI16, const SI16*, SI16, UI16) { NotBuilt("cltNewYearRouletteFace::SetEntries"); }
-void cltClient::AskYesOrNo(const char*, SI32, const char*) { NotBuilt("cltYesOrNoFace::Ask"); }
-void cltClient::SetQuestionList(const UI8*, bool) { NotBuilt("cltHelperQuestionListFace::SetList"); }
-void cltClient::SetQuestionContents(const char*) { NotBuilt("cltHelperQuestionListFace::SetContents"); }
-void cltClient::OpenQuestionAnswer(const char*, const char*, SI32) { NotBuilt("cltHelperQuestionOrAnswerFace::SetQuestion"); }
-void cltClient::ShowAnswerComplete(SI32, const char*, const char*) { NotBuilt("cltHelperAnswerCompleteFace::SetAnswer"); }
-void cltClient::SetElixirNPCList(const SI32*, const SI32*, SI32) { NotBuilt("cltElixirNPCFace::SetInfo"); }
-void cltClient::ShowElixirStatus(const cltDate&, UI8, const SI16*) { NotBuilt("cltElixirStatusFace::SetElixir"); }
 void cltClient::SetCharRecord20(cltCharClient*, const SI32*, bool) { NotBuilt("cltCharClient::SetRecord20"); }
-void cltClient::SetSelectBoxList(SI16, const SI16*) { NotBuilt("cltNewSelectBoxFace::SetList"); }
-void cltClient::SetSelectBoxResult(SI16, SI16) { NotBuilt("cltNewSelectBoxFace::SetResult"); }
-void cltClient::SetNewMarketSellInfo(const UI8*) { NotBuilt("cltNewMarketUserSellFace::SetInfo"); }
-void cltClient::SetNewMarketList(SI16, const UI8*) { NotBuilt("cltNewMarketBuyFace::SetList"); }
 void cltClient::StartFeastEffect(SI32) { NotBuilt("CFeastEffectManager::Start"); }
 
 // ---- the quest guidance ----

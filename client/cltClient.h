@@ -454,22 +454,10 @@ public:
     // The text number of the command a summon of the kind learns at the level (the kind table's);
     // 0 when none.
     virtual SI32 GetLevelCommandText(SI32 kind, SI32 level);
-    // The rare-item window (46, created when missing): an item with its person, an item's picture by
-    // unique, or a notice of an item (or none) with an item unique, a kind unique and a style.
-    virtual void ShowRareItem(const cltItem& item, const char* name, const char* title, const char* text);
-    virtual void ShowRareItemByUnique(const char* title, const char* text, SI32 pictureKind, SI32 itemUnique,
-                                      const char* name);
-    virtual void ShowRareNotice(const cltItem* item, const char* name, const char* title, const char* text,
-                                SI32 itemUnique, SI32 kindUnique, SI32 style);
-    // A dismantling result for the old man (111, target 0) or the artifact window (305, target 1): its
-    // text (none for a list alone) and its 1,680-byte list; false when that dialog does not exist.
-    virtual bool ShowDismantleResult(SI32 target, const char* text, const UI8* list);
     // The item types the older foreign merchant (61) offers, by type code (empty = none).
     char szForeignMerchantTypeCodes[42][64] = {};
     // The player's character's four recommendation counters that the quest conditions read.
     virtual void SetRecommendCounters(const SI32 (&counters)[4]);
-    // The making dialog (48, created when missing) takes the item record (84 bytes) and four values.
-    virtual void SetMakeItemInfo(const UI8* record, const SI32 (&values)[4]);
     // The quest manager's texts: a quest's text of a kind and record, the clear text of the own
     // character's quest record (16 bytes), a reward's text, a quest's name by index; false or null
     // when there is none.
@@ -477,92 +465,15 @@ public:
     virtual bool GetQuestClearText(const UI8* record, char* out, SI32 size);
     virtual bool GetQuestRewardText(const cltQuestReward& reward, char* out, SI32 size);
     virtual const char* GetQuestName(SI32 index);
-    // The general-meeting letter (200, created when missing) lists the villages.
-    virtual void SetGeneralMeetingLetter(const SI32* villages, SI32 count);
-    // Closes the letter; false when it was not open.
-    virtual bool CloseGeneralMeetingLetter();
-    // A chat line in the general meeting (201), when it exists.
-    virtual void AddGeneralMeetingChat(const char* name, const char* text);
-    // The general meeting (201) opened when it is not.
-    virtual void OpenGeneralMeeting();
-    // The city hall's (163) donation page, when it exists: ten entries and the page count.
-    virtual void SetDonationList(const struct sDonationEntry* entries, SI32 pages);
-    // The village-war result window (41, created when missing) with the winner and the loser.
-    virtual void SetVillageWarResult(SI32 winner, SI32 loser);
-    // The info book's (227) village page text, when the book exists.
-    virtual void SetVillagePageText(const char* text);
     // The last structure record of the server's answer 5103; nothing shows it.
     UI8 uiStrRecord[248] = {};
     // The two event monsters' flags (161, 163): set while the monster is out.
     bool bEventMonster[2] = {};
-    // The auto-hunting dialog (100) closed, when it exists.
-    virtual void CloseAutoHunting();
-    // The my-guild window (created when missing) given the guild record.
-    virtual void ShowMyGuild(const UI8* guildRecord);
-    // A ministry's answer (information, list or policy) to its window, when the window exists.
-    virtual void SetMinistryAnswer(UI16 type, const UI8* body, UI32 size);
-    // The siege record to the info book's village page (227) and the siege window (249), each when it
-    // exists.
-    virtual void SetSiegeInfo(const UI8* record, UI32 size);
-    // The residents window (135), when it exists: the home village's residents record and its value.
-    virtual void SetResidentsInfo(const UI8* record, UI32 size, SI32 value);
-    // The auto-hunting window (100, created when missing): its text and values; an amount taken from
-    // its counter, which takes the value unless it reaches 0.
-    virtual void SetAutoHuntingInfo(const char* text, SI32 b, SI32 a, SI16 c, UI16 d);
-    virtual void CountAutoHunting(SI32 amount, SI32 value);
-    // The city-hall window's (163) chief page, when it exists: the 584-byte chief block.
-    virtual void SetCityHallChiefInfo(const UI8* block);
-    // The be-resident window (166), when open: the rows with the applicant's name removed.
-    virtual void RemoveResidentApplicant(const char* name);
-    // The event-structure window (292), when it exists: the materials given so far for a kind.
-    virtual void SetEventStructureProgress(const SI16* counts, UI16 kind);
-    // The rare-item window (46, created when missing): an event structure's notice.
-    virtual void ShowEventStructureNotice(SI32 village, const char* title, const char* text, UI16 kind);
-    // The guild windows, each when it exists: my guild (250) given the record; the applicants (258)
-    // listed again; the guild house (183) redrawn, keeping the list's second values when given.
-    virtual void RefreshMyGuild(const UI8* guildRecord);
-    virtual void RefreshGuildApplicants();
-    virtual void RefreshGuildHouse(const SI16* secondValues, SI32 count);
-    // One row of a guild window's list box: its columns and colour.
-    struct sGuildRow {
-        char szText[5][64];
-        SI32 siColour;
-    };
-    // The guild house's war page (183): the 48 reservations of 44 bytes, relisted.
-    virtual void SetGuildWarReserves(const UI8* entries, SI32 count);
-    // The guild war recommendation window (272).
-    virtual void SetGuildWarRecommends(const sGuildRow* rows, SI32 count);
-    // The guild war's apply window (271, created when missing) keeps the reservation record.
-    virtual void SetGuildWarApplyInfo(const UI8* record);
-    // A ministry's information as its window shows it: the window (factory index), its sound (none
-    // for the Hozo), the title formatted with the minister's character name and the heading after
-    // it, the minister, the greeting, the Byungzo's check box (0 to 2) and the game dates of the
-    // day counts (year, month, day; 403 one, 407 two).
-    struct sMinistryInfo {
-        SI16 siWindow = 0;
-        const char* pszSound = nullptr;
-        char szTitle[256] = {};
-        char szHeading[512] = {};
-        SI32 siMinisterId = 0;
-        char szMinister[21] = {};
-        char szCharName[21] = {};
-        char szGreeting[257] = {};
-        SI32 siCheckBox = 0;
-        SI32 siDateCount = 0;
-        SI32 siDate[2][3] = {};
-    };
-    // The ministry window, when it exists: with its pending-notice flag set it shows only the
-    // notice; else its sound once per opening, the information and its own fields of the body.
-    virtual void SetMinistryInfo(const sMinistryInfo& info, const UI8* body, UI32 size);
-    // The info book (227), when it exists: its page shown unless it is active, and refreshed.
-    virtual void RefreshInfoBook();
 
     // ---- The structures', markets', gathering windows' and summons' dialogs the handlers reach
     // (each only when its dialog exists, unless said) ----
     // The prompt ticker (CPromptMgr) adds a line of a kind in a colour.
     virtual void AddPrompt(const char* text, SI32 kind, UI32 colour);
-    // The stock exchange window (291) shows a value in its edit box.
-    virtual void SetExchangeStockValue(SI32 value);
     // The gathering windows: farming (45), fishing (57) and mining (130).
     virtual void SetFishingState(UI8 state);
     virtual void StartGathering(SI32 window, SI32 itemUnique, SI32 first, SI32 second, SI32 workValue);
@@ -695,66 +606,11 @@ public:
     virtual void ShowAuctionEvent(SI32 result);
     // The quest notice (created when missing) with a monster kind's portrait (0 none), a title and a text.
     virtual void ShowQuestNotice(SI32 monsterKind, const char* title, const char* text);
-    // ---- Block 8000's windows: the instant dungeon's board (298), status (299) and run (300), the second
-    // rare-item window (301), the black-war reward (303) and run (302), the artifact window (305), the
-    // buff roulette (335) ----
-    // The board's page line ("%d/%d") and its previous and next buttons' enabling.
-    struct sBoardPage {
-        char szText[24];
-        bool bPrevious;
-        bool bNext;
-    };
-    // When the board exists: ten 52-byte entries of the hall of fame or of the ranking.
-    virtual void SetDungeonHallOfFame(const UI8* entries, UI16 page, const sBoardPage& view);
-    virtual void SetDungeonRanking(const UI8* entries, UI16 page, const sBoardPage& view);
-    // The status window (created when missing) takes the six entries; the run window (created when
-    // missing, shown) the run record.
-    virtual void SetDungeonStatus(const UI8* entries);
-    virtual void SetDungeonRunInfo(const UI8* record);
-    // The second rare-item window (created when missing) with a guild's notice or score.
-    virtual void ShowGuildDungeonNotice(const UI8* body, UI32 size, bool score);
-    // The reward window (created when missing): a personal or a rank reward, and the run window's end.
-    virtual void ShowBlackWarReward(SI32 firstValue, SI32 countOrRank, SI64 money, bool flagNotOne, bool rank);
-    virtual void EndBlackWarRun();
-    // When the artifact window exists: its mixture (0), remove (1) or slot-create (2) page shows the artifact.
-    virtual void ShowArtifact(SI32 page, const cltItem& artifact);
-    // When the buff roulette exists: the player's result and value.
-    virtual void ShowBuffRoulette(UI8 result, SI32 value);
+    // ---- The records of blocks 8000 and 8100 not kept yet ----
     // The own person record's counter slot with the record's key (not in the record yet).
     virtual void SetPersonCounterSlot(const UI8* record);
-    // ---- The boxes, roulettes, question desk, elixirs and new market: CNAmberBoxDlg (362),
-    // CNCharRouletteDlg (363), CNYesOrNoDlg (369), CNHelperQuestionOrAnswerDlg (372),
-    // CNHelperQuestionListDlg (373), CNHelperAnswerCompleteDlg (374), CNNewYearEventRouletteDlg (378),
-    // CNElixirStatusDlg (379), CNElixirNPCDlg (381), CNNewSelectBoxDlg (383), CNNewMarketDlg (384),
-    // CNNewMarketUserBuySubDlg (385) ----
-    // The amber box built anew with its contents, and (created when missing) its three chosen items.
-    virtual void SetAmberBoxList(const UI8* body);
-    virtual void SetAmberBoxSelect(const UI8* body);
-    // When the roulette exists: the count as sent, the entries copied (at most the dialog's) and values.
-    virtual void StartCharRoulette(UI16 count, const SI16* entries, UI16 value);
-    virtual void StartNewYearRoulette(SI16 count, const SI16* entries, SI16 value, UI16 secondValue);
-    // The yes-or-no dialog (created when missing) asks its question for the name and village.
-    virtual void AskYesOrNo(const char* name, SI32 village, const char* text);
-    // The question list (created when missing) takes the lists; its delete button for the high levels.
-    virtual void SetQuestionList(const UI8* body, bool canDelete);
-    // When the list exists: a question's contents.
-    virtual void SetQuestionContents(const char* text);
-    // A question dialog in answer mode over the list (created unless it exists); the answer window.
-    virtual void OpenQuestionAnswer(const char* name, const char* title, SI32 questionId);
-    virtual void ShowAnswerComplete(SI32 questionId, const char* title, const char* contents);
-    // When the elixir NPC dialog exists: its items and values.
-    virtual void SetElixirNPCList(const SI32* uniques, const SI32* values, SI32 count);
-    // When the elixir status dialog exists: a character's elixir.
-    virtual void ShowElixirStatus(const cltDate& end, UI8 multiple, const SI16* values);
     // A character's five values (not kept yet), stamped with the client clock when asked.
     virtual void SetCharRecord20(cltCharClient* who, const SI32* values, bool stamp);
-    // When the select box exists: its choices, and the item won.
-    virtual void SetSelectBoxList(SI16 count, const SI16* uniques);
-    virtual void SetSelectBoxResult(SI16 unique, SI16 count);
-    // When the new market exists: the sell page's record; the buy page's fifty offers with the page
-    // count (the page line "%d / %d" shows its own page with it).
-    virtual void SetNewMarketSellInfo(const UI8* record);
-    virtual void SetNewMarketList(SI16 pageCount, const UI8* offers);
     // The feast effect of a kind starts over the game screen.
     virtual void StartFeastEffect(SI32 kind);
 

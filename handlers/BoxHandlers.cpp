@@ -8,6 +8,7 @@
 
 #include "NLib/Managers.h"
 #include "NLib/NTextMgr.h"
+#include "NLib/NotBuilt.h"
 #include "client/cltClient.h"
 #include "client/requests/DialogActionPump.h"
 #include "common/characters/cltCharClient.h"
@@ -49,8 +50,44 @@ void PutBoxItem(cltClient* client, SI16 slot, const cltItem& item) {
     if (person && slot >= 1 && slot < MAX_ITEM_PER_PERSON) person->clCharItem.clItem[slot] = item;
 }
 
-void OnAmberBoxList(cltClient* client, const UI8* msg) { client->SetAmberBoxList(MsgView(msg).Body()); }
-void OnAmberBoxSelect(cltClient* client, const UI8* msg) { client->SetAmberBoxSelect(MsgView(msg).Body()); }
+// ---- the dialogs not built yet: CNAmberBoxDlg (362), CNCharRouletteDlg (363), CNYesOrNoDlg (369), the
+// question desk (372 to 374), CNNewYearEventRouletteDlg (378), CNElixirStatusDlg (379), CNElixirNPCDlg
+// (381), CNNewSelectBoxDlg (383) and the new market's pages (384, 385) ----
+
+// The amber box built anew with its contents, and (created when missing) its three chosen items.
+void SetAmberBoxList(cltClient*, const UI8*) { NotBuilt("CNAmberBoxDlg::SetList"); }
+void SetAmberBoxSelect(cltClient*, const UI8*) { NotBuilt("CNAmberBoxDlg::SetSelect"); }
+// The count as sent, the entries copied (at most the dialog's) and the values.
+void StartCharRoulette(cltClient*, UI16, const SI16*, UI16) { NotBuilt("CNCharRouletteDlg::SetEntries"); }
+void StartNewYearRoulette(cltClient*, SI16, const SI16*, SI16, UI16) {
+    NotBuilt("CNNewYearEventRouletteDlg::SetEntries");
+}
+// The yes-or-no dialog (created when missing) asks its question for the name and village.
+void AskYesOrNo(cltClient*, const char*, SI32, const char*) { NotBuilt("CNYesOrNoDlg::Ask"); }
+// The question list (created when missing) takes the lists; its delete button for the high levels.
+void SetQuestionList(cltClient*, const UI8*, bool) { NotBuilt("CNHelperQuestionListDlg::SetList"); }
+void SetQuestionContents(cltClient*, const char*) { NotBuilt("CNHelperQuestionListDlg::SetContents"); }
+// The question dialog (created) in answer mode with the asker, the title and the id.
+void OpenQuestionAnswer(cltClient*, const char*, const char*, SI32) {
+    NotBuilt("CNHelperQuestionOrAnswerDlg::SetQuestion");
+}
+// The answer dialog (created) with the question id, its heading and the contents.
+void ShowAnswerComplete(cltClient*, SI32, const char*, const char*) {
+    NotBuilt("CNHelperAnswerCompleteDlg::SetAnswer");
+}
+// The elixir NPC's list: the uniques and values up to the first empty unique.
+void SetElixirNPCList(cltClient*, const SI32*, const SI32*, SI32) { NotBuilt("CNElixirNPCDlg::SetInfo"); }
+// The status window: the elixir's end, multiple and values.
+void ShowElixirStatus(cltClient*, const cltDate&, UI8, const SI16*) { NotBuilt("CNElixirStatusDlg::SetElixir"); }
+// The select box's choices and the item won.
+void SetSelectBoxList(cltClient*, SI16, const SI16*) { NotBuilt("CNNewSelectBoxDlg::SetList"); }
+void SetSelectBoxResult(cltClient*, SI16, SI16) { NotBuilt("CNNewSelectBoxDlg::SetResult"); }
+// The new market's sell page takes the 1,152-byte record; its buy page the page count and the offers.
+void SetNewMarketSellInfo(cltClient*, const UI8*) { NotBuilt("CNNewMarketUserSellDlg::SetInfo"); }
+void SetNewMarketList(cltClient*, SI16, const UI8*) { NotBuilt("CNNewMarketUserBuySubDlg::SetList"); }
+
+void OnAmberBoxList(cltClient* client, const UI8* msg) { SetAmberBoxList(client, MsgView(msg).Body()); }
+void OnAmberBoxSelect(cltClient* client, const UI8* msg) { SetAmberBoxSelect(client, MsgView(msg).Body()); }
 
 void OnAmberBoxGet(cltClient* client, const UI8* msg) {
     sMsgTwoItems m{};
@@ -71,7 +108,8 @@ void OnCharRoulette(cltClient* client, const UI8* msg) {
     if (m.uiKind == ROULETTE_STOP) who->clState.uiRoulette = 0;
     if (m.uiKind != ROULETTE_START) return;
     who->clState.uiRoulette = 1;
-    if (id == PLAYER_CHAR_ID && client->HasDialog(DLG_CHARROULETTE)) client->StartCharRoulette(m.uiCount, m.siEntry, m.uiValue);
+    if (id == PLAYER_CHAR_ID && client->HasDialog(DLG_CHARROULETTE))
+        StartCharRoulette(client, m.uiCount, m.siEntry, m.uiValue);
 }
 
 void OnNewYearRoulette(cltClient* client, const UI8* msg) {
@@ -84,7 +122,7 @@ void OnNewYearRoulette(cltClient* client, const UI8* msg) {
     if (m.uiKind != ROULETTE_START) return;
     who->clState.uiRoulette = 1;
     if (id == PLAYER_CHAR_ID && client->HasDialog(DLG_NEWYEAREVENTROULETTE))
-        client->StartNewYearRoulette(m.siCount, m.siEntry, m.siValue, m.uiSecondValue);
+        StartNewYearRoulette(client, m.siCount, m.siEntry, m.siValue, m.uiSecondValue);
 }
 
 void OnYesOrNo(cltClient* client, const UI8* msg) {
@@ -97,12 +135,12 @@ void OnYesOrNo(cltClient* client, const UI8* msg) {
     text.Copy(GetTxtFromMgr(8917));
     text.Replace("#name#", name);
     text.Replace("#villagename#", village ? village : "");
-    client->AskYesOrNo(name, m.siVillage, text.Get());
+    AskYesOrNo(client, name, m.siVillage, text.Get());
 }
 
 void OnQuestionList(cltClient* client, const UI8* msg) {
     cltCharClient* me = OwnChar(client);
-    client->SetQuestionList(MsgView(msg).Body(), me && me->GetLevel() > kQuestionDeleteLevel);
+    SetQuestionList(client, MsgView(msg).Body(), me && me->GetLevel() > kQuestionDeleteLevel);
 }
 
 void OnQuestionContents(cltClient* client, const UI8* msg) {
@@ -110,7 +148,7 @@ void OnQuestionContents(cltClient* client, const UI8* msg) {
     const MsgView body(msg);
     std::string text(body.Size() + 1, '\0');
     body.Text(0, body.Size(), text.data(), text.size());
-    client->SetQuestionContents(text.c_str());
+    SetQuestionContents(client, text.c_str());
 }
 
 void OnQuestion(cltClient* client, const UI8* msg) {
@@ -120,7 +158,7 @@ void OnQuestion(cltClient* client, const UI8* msg) {
     char title[49];
     MsgView(reinterpret_cast<const UI8*>(m.szName), 20).Text(0, 20, name, sizeof name);
     MsgView(reinterpret_cast<const UI8*>(m.szTitle), 48).Text(0, 48, title, sizeof title);
-    client->OpenQuestionAnswer(name, title, m.siId);
+    OpenQuestionAnswer(client, name, title, m.siId);
 }
 
 void OnAnswerComplete(cltClient* client, const UI8* msg) {
@@ -133,7 +171,7 @@ void OnAnswerComplete(cltClient* client, const UI8* msg) {
     Text512 heading;
     heading.Copy(GetTxtFromMgr(9624));
     heading.Replace("#name#", name);
-    client->ShowAnswerComplete(body.Get<SI32>(0), heading.Get(), contents.c_str());
+    ShowAnswerComplete(client, body.Get<SI32>(0), heading.Get(), contents.c_str());
 }
 
 void OnItemNotice(cltClient* client, const UI8* msg) {
@@ -155,7 +193,7 @@ void OnElixirNPC(cltClient* client, const UI8* msg) {
     if (!client->HasDialog(DLG_ELIXIRNPC) || !MsgView(msg).Read(0, &m)) return;
     SI32 n = 0;
     while (n < MAX_ELIXIR_NPC_ITEM && m.siItemUnique[n] > 0) ++n;
-    client->SetElixirNPCList(m.siItemUnique, m.siValue, n);
+    SetElixirNPCList(client, m.siItemUnique, m.siValue, n);
 }
 
 void OnElixirSet(cltClient* client, const UI8* msg) {
@@ -177,7 +215,7 @@ void OnElixirSet(cltClient* client, const UI8* msg) {
         ShowNotifyText(*client, 5614, text.Get());
     }
     if (client->HasDialog(DLG_ELIXIRSTATUS) && who == OwnChar(client))
-        client->ShowElixirStatus(end, m.uiMultiple, m.siValue);
+        ShowElixirStatus(client, end, m.uiMultiple, m.siValue);
 }
 
 void OnCharRecord20(cltClient* client, const UI8* msg) {
@@ -199,7 +237,7 @@ void OnSelectBoxList(cltClient* client, const UI8* msg) {
     sMsgNewSelectBoxList m{};
     if (!client->HasDialog(DLG_NEWSELECTBOX) || !MsgView(msg).Read(0, &m)) return;
     if (m.siCount < 1 || m.siCount > MAX_NEWSELECTBOX_ITEM) return;
-    client->SetSelectBoxList(m.siCount, m.siItemUnique);
+    SetSelectBoxList(client, m.siCount, m.siItemUnique);
 }
 
 void OnSelectBoxGet(cltClient* client, const UI8* msg) {
@@ -208,7 +246,7 @@ void OnSelectBoxGet(cltClient* client, const UI8* msg) {
     PutBoxItem(client, body.Get<SI16>(172), body.Get<cltItem>(88));
     const SI16 unique = body.Get<SI16>(kNewSelectBoxWonAt);
     const SI16 count = body.Get<SI16>(kNewSelectBoxWonAt + 2);
-    if (client->HasDialog(DLG_NEWSELECTBOX) && unique > 0 && count > 0) client->SetSelectBoxResult(unique, count);
+    if (client->HasDialog(DLG_NEWSELECTBOX) && unique > 0 && count > 0) SetSelectBoxResult(client, unique, count);
 }
 
 void OnGiftItemNotice(cltClient* client, const UI8*) {
@@ -219,13 +257,13 @@ void OnGiftItemNotice(cltClient* client, const UI8*) {
 }
 
 void OnNewMarketInfo(cltClient* client, const UI8* msg) {
-    if (client->HasDialog(DLG_NEWMARKET)) client->SetNewMarketSellInfo(MsgView(msg).Body());
+    if (client->HasDialog(DLG_NEWMARKET)) SetNewMarketSellInfo(client, MsgView(msg).Body());
 }
 
 void OnNewMarketList(cltClient* client, const UI8* msg) {
     const MsgView body(msg);
     if (body.Get<UI8>(0) != 0 || !client->HasDialog(DLG_NEWMARKETUSERBUYSUB)) return;
-    client->SetNewMarketList(body.Get<SI16>(2), body.Body() + kNewMarketOffersAt);
+    SetNewMarketList(client, body.Get<SI16>(2), body.Body() + kNewMarketOffersAt);
 }
 
 // Answers the client takes without doing anything; each type has its own, but 8204 and 8206 share one.

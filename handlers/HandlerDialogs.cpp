@@ -2,7 +2,9 @@
 
 #include "NLib/NotBuilt.h"
 #include "client/cltClient.h"
+#include "common/records/cltItem.h"
 #include "dialogs/entry/charstatus/CNCharStatusDlg.h"
+#include "dialogs/entry/notices/CNRareItemDlg.h"
 
 void RefreshHorsePage(cltClient* client) {
     if (auto* status = client->GetDialogAs<CNCharStatusDlg>(DLG_CHARSTATUS)) status->RefreshHorsePage();
@@ -13,3 +15,14 @@ void RefreshSummonPage(cltClient* client) {
 }
 
 void WeaponSkillResult(cltClient*, const SI32 (&)[6]) { NotBuilt("CNHongGilDongDlg::OnResult"); }
+
+void ShowRareNotice(cltClient* client, const cltItem* item, const char* name, const char* title, const char* text,
+                    SI32 horseType, SI32 kind, SI32 style) {
+    if (auto* notice = client->OpenDialogAs<CNRareItemDlg>(CNRareItemDlg::kIndex))
+        notice->ShowNotice(item ? &item->siUnique : nullptr, name, title, text, horseType, kind, style);
+}
+
+void ShowRareItem(cltClient* client, const cltItem& item, const char* name, const char* title, const char* text) {
+    if (auto* notice = client->OpenDialogAs<CNRareItemDlg>(CNRareItemDlg::kIndex))
+        notice->ShowItem(&item.siUnique, name, title, text);
+}

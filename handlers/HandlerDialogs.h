@@ -3,6 +3,7 @@
 #include "NLib/NDataTypes.h"
 
 class cltClient;
+class cltItem;
 
 // The character status window's (92) horse page marked changed and redrawn, when the window exists.
 void RefreshHorsePage(cltClient* client);
@@ -10,3 +11,10 @@ void RefreshHorsePage(cltClient* client);
 void RefreshSummonPage(cltClient* client);
 // The weapon-skill dialog's (133) result with its six values.
 void WeaponSkillResult(cltClient* client, const SI32 (&values)[6]);
+// The rare-item notice (46), built when missing: a notice with the item (null for none), the person's
+// name, a title and a text; the horse type and the kind give the picture when there is no item, the
+// style its help button.
+void ShowRareNotice(cltClient* client, const cltItem* item, const char* name, const char* title, const char* text,
+                    SI32 horseType, SI32 kind, SI32 style);
+// The rare-item notice (46), built when missing: an item found or given, with its picture.
+void ShowRareItem(cltClient* client, const cltItem& item, const char* name, const char* title, const char* text);

@@ -10,6 +10,7 @@
 #include "NLib/NDataTextFormat.h"
 #include "NLib/NPacket.h"
 #include "NLib/NTextMgr.h"
+#include "NLib/NotBuilt.h"
 #include "client/cltClient.h"
 #include "client/dialogtable/ActionPumpFaces.h"
 #include "client/dialogtable/MakingFaces.h"
@@ -25,7 +26,11 @@
 #include "common/records/cltKindInfoSet.h"
 #include "common/records/cltPersonInfo.h"
 #include "common/records/cltItem.h"
+#include "dialogs/entry/notices/CNMakeItemDlg.h"
+#include "dialogs/entry/notices/CNRareItemDlg.h"
+#include "dialogs/trade/merchants/CNWennyManDlg.h"
 #include "graphics/PromptTicker.h"
+#include "handlers/HandlerDialogs.h"
 
 namespace {
 
@@ -194,7 +199,7 @@ void MasterNotice(cltClient* client, const UI8* msg, bool second) {
     }
     PlayMaster(client);
     if (OwnLevel(client) >= kRareShowLevel)
-        client->ShowRareNotice(&n.clItem, n.szName, title.c_str(), text.c_str(), 0, 0, second ? 0 : 1);
+        ShowRareNotice(client, &n.clItem, n.szName, title.c_str(), text.c_str(), 0, 0, second ? 0 : 1);
 }
 void OnMasterNotice(cltClient* client, const UI8* msg) { MasterNotice(client, msg, false); }
 void OnMasterNotice2(cltClient* client, const UI8* msg) { MasterNotice(client, msg, true); }
@@ -235,7 +240,7 @@ void OnGiftNotice(cltClient* client, const UI8* msg) {
     AppendExplain(client, text, n.clItem, 512);
     PlayMaster(client);
     if (OwnLevel(client) >= kRareShowLevel)
-        client->ShowRareNotice(&n.clItem, n.szName, title.c_str(), text.c_str(), 0, 0, 0);
+        ShowRareNotice(client, &n.clItem, n.szName, title.c_str(), text.c_str(), 0, 0, 0);
 }
 
 // 139: somebody bred a horse of a kind.
@@ -256,7 +261,7 @@ void OnHorseNotice(cltClient* client, const UI8* msg) {
     if (value != 0 && FormatDataText(line, sizeof line, GetTxtFromMgr(877), {value})) Append(text, line);
     PlayMaster(client);
     if (OwnLevel(client) >= kRareShowLevel)
-        client->ShowRareNotice(nullptr, name, GetTxtFromMgr(875), text.c_str(), kind, 0, 0);
+        ShowRareNotice(client, nullptr, name, GetTxtFromMgr(875), text.c_str(), kind, 0, 0);
 }
 
 // 141: another player's summon took a new kind.
@@ -277,7 +282,7 @@ void OnSummonEvolveNotice(cltClient* client, const UI8* msg) {
     if (value != 0 && FormatDataText(line, sizeof line, GetTxtFromMgr(877), {value})) Append(text, line);
     PlayMaster(client);
     if (OwnLevel(client) >= kRareShowLevel)
-        client->ShowRareNotice(nullptr, name, GetTxtFromMgr(878), text.c_str(), 0, kind, 2);
+        ShowRareNotice(client, nullptr, name, GetTxtFromMgr(878), text.c_str(), 0, kind, 2);
 }
 
 // 137: a rare result by its notice kind; kinds 3 to 9 show at any level.
@@ -302,20 +307,20 @@ void OnRareNotice(cltClient* client, const UI8* msg) {
             AppendExplain(client, text, n.clItem, 1024);
             if (OwnLevel(client) < kRareShowLevel) return;
             PlayMaster(client);
-            client->ShowRareNotice(&n.clItem, n.szName, GetTxtFromMgr(kind == 1 ? 855 : 5959), text.c_str(), 0, 0, 3);
+            ShowRareNotice(client, &n.clItem, n.szName, GetTxtFromMgr(kind == 1 ? 855 : 5959), text.c_str(), 0, 0, 3);
             return;
         }
         case 3:
             FormatDataText(filled, sizeof filled, GetTxtFromMgr(7019), {n.szName, itemName});
             PlayMaster(client);
-            client->ShowRareItem(n.clItem, n.szName, GetTxtFromMgr(7018), filled);
+            ShowRareItem(client, n.clItem, n.szName, GetTxtFromMgr(7018), filled);
             return;
         case 4:
             replaced.Copy(GetTxtFromMgr(8793));
             replaced.Replace("#name#", n.szName);
             replaced.Replace("#madeitem#", itemName);
             PlayMaster(client);
-            client->ShowRareItem(n.clItem, n.szName, GetTxtFromMgr(8794), replaced.Get());
+            ShowRareItem(client, n.clItem, n.szName, GetTxtFromMgr(8794), replaced.Get());
             return;
         case 5:
         case 6:
@@ -323,8 +328,9 @@ void OnRareNotice(cltClient* client, const UI8* msg) {
             static constexpr SI32 kTitle[] = {8880, 7660, 9581}, kText[] = {8873, 7684, 9729}, kPicture[] = {3, 10, 3006};
             withNames(kText[kind - 5]);
             PlayMaster(client);
-            client->ShowRareItemByUnique(GetTxtFromMgr(kTitle[kind - 5]), filled, kPicture[kind - 5], n.clItem.siUnique,
-                                         n.szName);
+            if (auto* notice = client->OpenDialogAs<CNRareItemDlg>(DLG_RAREITEM))
+                notice->ShowMadeItem(GetTxtFromMgr(kTitle[kind - 5]), filled, static_cast<SI16>(kPicture[kind - 5]),
+                                     n.clItem.siUnique, n.szName);
             return;
         }
         case 8:
@@ -333,7 +339,7 @@ void OnRareNotice(cltClient* client, const UI8* msg) {
             replaced.Replace("#level#", std::to_string(n.siValue[1]).c_str());
             replaced.Replace("#itemname#", itemName);
             PlayMaster(client);
-            client->ShowRareItem(n.clItem, n.szName, GetTxtFromMgr(8934), replaced.Get());
+            ShowRareItem(client, n.clItem, n.szName, GetTxtFromMgr(8934), replaced.Get());
             return;
         case 9:
             replaced.Copy(GetTxtFromMgr(9843));
@@ -342,14 +348,14 @@ void OnRareNotice(cltClient* client, const UI8* msg) {
             replaced.Replace("#type#", cltItem::GetEnchantTypeName(n.clItem.uiEnchantType));
             replaced.Replace("#grade#", std::to_string(n.clItem.siEnchantLevel).c_str());
             PlayMaster(client);
-            client->ShowRareItem(n.clItem, n.szName, GetTxtFromMgr(5614), replaced.Get());
+            ShowRareItem(client, n.clItem, n.szName, GetTxtFromMgr(5614), replaced.Get());
             return;
         default: {
             std::string text;
             AppendExplain(client, text, n.clItem, 1024);
             if (OwnLevel(client) < kRareShowLevel) return;
             PlayMaster(client);
-            client->ShowRareNotice(&n.clItem, n.szName, "", text.c_str(), 0, 0, 3);
+            ShowRareNotice(client, &n.clItem, n.szName, "", text.c_str(), 0, 0, 3);
             return;
         }
     }
@@ -364,7 +370,7 @@ void OnRareItemNotice(cltClient* client, const UI8* msg) {
     body.Text(84, 20, first, sizeof first);
     body.Text(104, 20, second, sizeof second);
     FormatDataText(text, sizeof text, GetTxtFromMgr(6874), {first, second});
-    client->ShowRareNotice(&item, first, GetTxtFromMgr(10028), text, 0, 0, 0);
+    ShowRareNotice(client, &item, first, GetTxtFromMgr(10028), text, 0, 0, 0);
 }
 
 // 325: a mini-game invitation, refused at once when the player turned them off.
@@ -401,8 +407,11 @@ void OnMakeItemInfo(cltClient* client, const UI8* msg) {
     const MsgView body(msg);
     client->SendBody(MSG_MAKING_STATE_OFF, sMsgMakingFlag{0});
     constexpr UI32 at = sMakeItemInfoBody::kValuesOffset;
-    const SI32 values[4] = {body.Get<SI32>(at), body.Get<SI32>(at + 4), body.Get<SI32>(at + 8), body.Get<SI32>(at + 12)};
-    client->SetMakeItemInfo(body.Body(), values);
+    cltItem item;
+    body.Read(0, &item);
+    if (auto* made = client->OpenDialogAs<CNMakeItemDlg>(DLG_MAKEITEM))
+        made->SetMakeItem(&item, body.Get<SI32>(at), body.Get<SI32>(at + 4), body.Get<SI32>(at + 8),
+                          body.Get<SI32>(at + 12));
 }
 
 // 7314 and 7316: a dismantling result for the old man (target 0) or the artifact window (1).
@@ -421,17 +430,28 @@ SI32 DismantleHeading(SI16 kind) {
         default: return 5936;
     }
 }
+// The result (its text, or none for a list alone) and the list to the dialog of the target; false
+// when that dialog does not exist.
+bool ShowDismantleResult(cltClient* client, SI16 target, const char* text, const UI8* list) {
+    if (target == 0) {
+        auto* wenny = client->GetDialogAs<CNWennyManDlg>(DLG_WENNYMAN);
+        if (wenny) wenny->SetResult(text, list);
+        return wenny != nullptr;
+    }
+    NotBuilt("NArtifactRestoreDlg::SetRestoredItems");
+    return false;
+}
 void OnDismantleResult(cltClient* client, const UI8* msg) {
     const MsgView body(msg);
     if (body.Get<SI32>(0) < 1) return;
     const std::string text = DismantleResultText(body.Get<SI16>(1684), body.Get<SI16>(1686));
-    if (client->ShowDismantleResult(body.Get<SI16>(1688), text.c_str(), body.Body() + 4))
+    if (ShowDismantleResult(client, body.Get<SI16>(1688), text.c_str(), body.Body() + 4))
         client->PlaySoundEffect(client->GetUniqueFromHash("SOUND_EFFECT_WENNYOLDMAN_SUCCESS"), 0, 0);
 }
 void OnDismantleList(cltClient* client, const UI8* msg) {
     const MsgView body(msg);
     if (body.Get<SI32>(0) < 1) return;
-    client->ShowDismantleResult(body.Get<SI16>(1684), nullptr, body.Body() + 4);
+    ShowDismantleResult(client, body.Get<SI16>(1684), nullptr, body.Body() + 4);
 }
 
 constexpr sClientHandlerRow kRows[] = {

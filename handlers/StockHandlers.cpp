@@ -8,6 +8,7 @@
 #include "NLib/NDataTextFormat.h"
 #include "NLib/NString.h"
 #include "NLib/NTextMgr.h"
+#include "NLib/NotBuilt.h"
 #include "client/cltClient.h"
 #include "handlers/StructureHandlerParts.h"
 #include "client/requests/DialogActionPump.h"
@@ -99,6 +100,9 @@ void OnStockOrderList(cltClient* client, const UI8* msg) {
     stock->bOrdersChanged = true;
 }
 
+// The stock exchange window (291), not built yet, shows the amount left in its edit box.
+void SetStockAmount(cltClient*, SI32) { NotBuilt("CNExchangeStockDlg::SetStockAmount"); }
+
 void OnStockExchange(cltClient* client, const UI8* msg) {
     const MsgView body(msg);
     if (body.Get<UI8>(0) != 1) {
@@ -111,7 +115,7 @@ void OnStockExchange(cltClient* client, const UI8* msg) {
     char text[512];
     FillTextTemplate(text, sizeof text, GetTxtFromMgr(10290), "village", name ? name : "", "amount", amount);
     ShowNotifyText(*client, kExchangeTitle, text);
-    if (client->GetDialog(DLG_EXCHANGESTOCK)) client->SetExchangeStockValue(body.Get<SI32>(12));
+    if (client->GetDialog(DLG_EXCHANGESTOCK)) SetStockAmount(client, body.Get<SI32>(12));
 }
 
 // ---- market ----

@@ -8,6 +8,7 @@
 #include "NLib/Managers.h"
 #include "NLib/NClientSettings.h"
 #include "NLib/NTextMgr.h"
+#include "NLib/NotBuilt.h"
 #include "client/cltClient.h"
 #include "client/requests/DialogActionPump.h"
 #include "common/characters/cltCharClient.h"
@@ -19,6 +20,7 @@
 #include "common/records/FixedText.h"
 #include "common/records/cltKindInfoSet.h"
 #include "common/records/cltPersonInfo.h"
+#include "handlers/HandlerDialogs.h"
 
 namespace {
 
@@ -50,7 +52,7 @@ void OnTransformNotice(cltClient* client, const UI8* msg) {
     text.Copy(GetTxtFromMgr(7796));
     text.Replace("#charname#", name);
     text.Replace("#transform#", kindName ? kindName : "");
-    client->ShowRareNotice(&item, name, GetTxtFromMgr(5614), text.Get(), 0, 0, 0);
+    ShowRareNotice(client, &item, name, GetTxtFromMgr(5614), text.Get(), 0, 0, 0);
 }
 
 void OnTransformFail(cltClient* client, const UI8*) { ShowNotifyText(*client, 5614, GetTxtFromMgr(7778)); }
@@ -60,32 +62,59 @@ void OnPersonSlot(cltClient* client, const UI8* msg) {
     if (me && me->GetCharUnique() == client->siMyCharUnique) client->SetPersonCounterSlot(MsgView(msg).Body());
 }
 
-cltClient::sBoardPage BoardPage(UI16 page, UI16 pages) {
-    cltClient::sBoardPage view{};
-    std::snprintf(view.szText, sizeof view.szText, "%d/%d", page, pages);
-    view.bPrevious = page > 1;
-    view.bNext = page < pages;
-    return view;
+// ---- the dialogs of this block not built yet: CNInstantDungeonBoardDlg (298), CNInstantDungeonStatusDlg
+// (299), CNInstantDungeonRunInfoDlg (300), CNRareItem2Dlg (301), CNBlackWarReformRunDlg (302),
+// CNBlackWarReformRewardDlg (303), the artifact window's pages (306 to 308), CNBuffRouletteDlg (335) ----
+
+// When the board exists: ten 52-byte entries of the hall of fame or of the ranking.
+void SetHallOfFameList(cltClient*, const UI8*, UI16, const sBoardPage&) {
+    NotBuilt("CNInstantDungeonBoardDlg::SetHallOfFameList");
 }
+void SetRankingList(cltClient*, const UI8*, UI16, const sBoardPage&) {
+    NotBuilt("CNInstantDungeonBoardDlg::SetRankingList");
+}
+// The status window (created when missing) takes the six entries; the run window (created when
+// missing, shown) the run record.
+void SetStatusList(cltClient*, const UI8*) { NotBuilt("CNInstantDungeonStatusDlg::SetStatusList"); }
+void SetRunInfo(cltClient*, const UI8*) { NotBuilt("CNInstantDungeonRunInfoDlg::SetRunInfo"); }
+// The second rare-item window (created when missing) with a guild's notice or score.
+void ShowGuildDungeonNotice(cltClient*, const UI8*, UI32, bool score) {
+    if (score) NotBuilt("CNRareItem2Dlg::SetGuildScoreNotice");
+    else NotBuilt("CNRareItem2Dlg::SetGuildNotice");
+}
+// The reward window (created when missing): a personal or a rank reward; the run window's end.
+void ShowBlackWarReward(cltClient*, SI32, SI32, SI64, bool, bool rank) {
+    if (rank) NotBuilt("CNBlackWarReformRewardDlg::SetVillageResult");
+    else NotBuilt("CNBlackWarReformRewardDlg::SetCharResult");
+}
+void EndBlackWarRun(cltClient*) { NotBuilt("CNBlackWarReformRunDlg::SetEnded"); }
+// The artifact window's mixture (0), remove (1) or slot-create (2) page shows the artifact.
+void ShowArtifact(cltClient*, SI32 page, const cltItem&) {
+    if (page == 0) NotBuilt("NArtifactMixtureDlg::SetEquip");
+    else if (page == 1) NotBuilt("NArtifactRemoveDlg::SetEquip");
+    else NotBuilt("NArtifactSlotCreateDlg::SetResult");
+}
+// The player's result and value.
+void ShowBuffRoulette(cltClient*, UI8, SI32) { NotBuilt("CNBuffRouletteDlg::SetResult"); }
 
 void OnHallOfFame(cltClient* client, const UI8* msg) {
     const MsgView body(msg);
     const UI16 page = body.Get<UI16>(kInstantDungeonBoardPageAt);
-    client->SetDungeonHallOfFame(body.Body(), page, BoardPage(page, body.Get<UI16>(kInstantDungeonBoardPageAt + 2)));
+    SetHallOfFameList(client, body.Body(), page, BoardPage(page, body.Get<UI16>(kInstantDungeonBoardPageAt + 2)));
 }
 void OnRanking(cltClient* client, const UI8* msg) {
     const MsgView body(msg);
     const UI16 page = body.Get<UI16>(kInstantDungeonBoardPageAt);
-    client->SetDungeonRanking(body.Body(), page, BoardPage(page, body.Get<UI16>(kInstantDungeonBoardPageAt + 2)));
+    SetRankingList(client, body.Body(), page, BoardPage(page, body.Get<UI16>(kInstantDungeonBoardPageAt + 2)));
 }
 
-void OnDungeonStatus(cltClient* client, const UI8* msg) { client->SetDungeonStatus(MsgView(msg).Body()); }
+void OnDungeonStatus(cltClient* client, const UI8* msg) { SetStatusList(client, MsgView(msg).Body()); }
 
 // The run record; a finished run of kind 1 tells its score, and a finished run closes the window.
 void OnRunInfo(cltClient* client, const UI8* msg) {
     sMsgInstanceRunInfo m{};
     if (!MsgView(msg).Read(0, &m)) return;
-    client->SetDungeonRunInfo(MsgView(msg).Body());
+    SetRunInfo(client, MsgView(msg).Body());
     if (m.uiStatus != INSTANCE_STATUS_ENDED) return;
     if (m.siKind == 1) {
         Text512 text;
@@ -119,26 +148,26 @@ void OnMapFieldObjects(cltClient* client, const UI8* msg) {
 
 void OnGuildDungeonNotice(cltClient* client, const UI8* msg) {
     const MsgView body(msg);
-    client->ShowGuildDungeonNotice(body.Body(), body.Size(), false);
+    ShowGuildDungeonNotice(client, body.Body(), body.Size(), false);
 }
 void OnGuildDungeonScore(cltClient* client, const UI8* msg) {
     const MsgView body(msg);
-    client->ShowGuildDungeonNotice(body.Body(), body.Size(), true);
+    ShowGuildDungeonNotice(client, body.Body(), body.Size(), true);
 }
 
 void EndRun(cltClient* client) {
-    if (client->HasDialog(DLG_BLACKWARREFORMRUN)) client->EndBlackWarRun();
+    if (client->HasDialog(DLG_BLACKWARREFORMRUN)) EndBlackWarRun(client);
 }
 void OnBlackWarReward(cltClient* client, const UI8* msg) {
     sMsgBlackWarReward m{};
     if (!MsgView(msg).Read(0, &m)) return;
-    client->ShowBlackWarReward(m.siFirstValue, m.siCount, m.siMoney, m.uiFlag != 1, false);
+    ShowBlackWarReward(client, m.siFirstValue, m.siCount, m.siMoney, m.uiFlag != 1, false);
     EndRun(client);
 }
 void OnBlackWarRankReward(cltClient* client, const UI8* msg) {
     const MsgView body(msg);
-    client->ShowBlackWarReward(body.Get<SI32>(0), body.Get<SI8>(kBlackWarRankAt), body.Get<SI64>(kBlackWarRankMoneyAt),
-                               body.Get<UI8>(kBlackWarRankFlagAt) != 1, true);
+    ShowBlackWarReward(client, body.Get<SI32>(0), body.Get<SI8>(kBlackWarRankAt), body.Get<SI64>(kBlackWarRankMoneyAt),
+                       body.Get<UI8>(kBlackWarRankFlagAt) != 1, true);
     EndRun(client);
 }
 
@@ -150,7 +179,7 @@ void PutItem(cltPersonInfo& person, SI16 slot, const cltItem& item) {
 }
 
 void ShowArtifactPage(cltClient* client, SI32 page, const cltItem& artifact) {
-    if (client->HasDialog(DLG_ARTIFACTBASE)) client->ShowArtifact(page, artifact);
+    if (client->HasDialog(DLG_ARTIFACTBASE)) ShowArtifact(client, page, artifact);
 }
 
 void OnArtifactMixture(cltClient* client, const UI8* msg) {
@@ -212,7 +241,7 @@ void OnEventItemNotice(cltClient* client, const UI8* msg) {
     text.Replace("#username#", name);
     text.Replace("#itemname#", itemName ? itemName : "");
     client->PlaySoundEffect(client->GetUniqueFromHash("SOUND_EFFECT_MAKE_MASTER"), 0, 0);
-    client->ShowRareItem(item, name, GetTxtFromMgr(7981), text.Get());
+    ShowRareItem(client, item, name, GetTxtFromMgr(7981), text.Get());
 }
 
 void OnEventItemEnd(cltClient* client, const UI8*) {
@@ -232,7 +261,7 @@ void OnBuffRoulette(cltClient* client, const UI8* msg) {
     cltCharClient* who = chars->IsValidCharId(id) ? chars->GetCharClient(id) : nullptr;
     if (!who) return;
     who->clState.uiRoulette = m.uiResult;
-    if (id == PLAYER_CHAR_ID && client->HasDialog(DLG_BUFFROULETTE)) client->ShowBuffRoulette(m.uiResult, m.siValue);
+    if (id == PLAYER_CHAR_ID && client->HasDialog(DLG_BUFFROULETTE)) ShowBuffRoulette(client, m.uiResult, m.siValue);
 }
 
 constexpr sClientHandlerRow kRows[] = {
@@ -271,6 +300,14 @@ constexpr sClientHandlerRow kRows[] = {
 };
 
 }  // namespace
+
+sBoardPage BoardPage(UI16 page, UI16 pages) {
+    sBoardPage view{};
+    std::snprintf(view.szText, sizeof view.szText, "%d/%d", page, pages);
+    view.bPrevious = page > 1;
+    view.bNext = page < pages;
+    return view;
+}
 
 SI32 PickMapFieldObjects(const MsgView& body, SI32 mapIndex, sMsgMapFieldObject* out) {
     if (!out) return 0;

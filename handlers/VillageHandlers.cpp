@@ -10,6 +10,7 @@
 #include "NLib/NDataTextFormat.h"
 #include "NLib/NLog.h"
 #include "NLib/NTextMgr.h"
+#include "NLib/NotBuilt.h"
 #include "client/cltClient.h"
 #include "client/frame/ClientFrame.h"
 #include "client/requests/DialogActionPump.h"
@@ -36,9 +37,20 @@
 #include "common/items/cltItemManager.h"
 #include "common/records/cltItem.h"
 #include "common/protocol/Msg2900GuildInfoBodies.h"
+#include "dialogs/entry/infobook/CNInfoParentDlg.h"
+#include "dialogs/entry/infobook/CNVillageinfoDlg.h"
+#include "dialogs/entry/notices/CNRareItemDlg.h"
+#include "dialogs/entry/notices/CNVillageWarInfoDlg.h"
+#include "dialogs/menus/letters/CNAutoHuntingDlg.h"
+#include "dialogs/social/chat/CNResidentsDlg.h"
+#include "dialogs/social/guild/CNBeGuildMemberDlg.h"
 #include "dialogs/social/guild/CNGuildDungeonDlg.h"
 #include "dialogs/social/guild/CNGuildInfoDlg.h"
+#include "dialogs/social/guild/CNGuildStrDlg.h"
+#include "dialogs/social/guild/CNGuildWarApplyDlg.h"
+#include "dialogs/social/guild/CNMyGuildBaseDlg.h"
 #include "dialogs/social/guild/CNPlayMatchDlg.h"
+#include "handlers/HandlerDialogs.h"
 
 namespace {
 
@@ -67,6 +79,63 @@ void HeadLine(cltClient* client, const char* text, UI32 colour) {
 void NotifyFormatted(cltClient* client, SI32 title, SI32 textNumber, std::initializer_list<cltDataTextArg> args) {
     char text[512];
     if (FormatDataText(text, sizeof text, GetTxtFromMgr(textNumber), args)) ShowNotifyText(*client, title, text);
+}
+
+// ---- the dialogs these answers reach ----
+
+// The main book's (227) village page, a child dialog of the book; null when the book is not built.
+CNVillageinfoDlg* VillagePage(cltClient* client) {
+    const CDialogController* book = client->GetDialog(DLG_INFOPARENT0);
+    for (SI32 slot = 0; book && slot < kMaxChildDialogs; ++slot)
+        if (auto* page = dynamic_cast<CNVillageinfoDlg*>(book->GetChild(slot))) return page;
+    return nullptr;
+}
+
+// The auto-hunting question (100) deleted, when it exists.
+void CloseAutoHunting(cltClient* client) {
+    if (auto* question = client->GetDialogAs<CNAutoHuntingDlg>(DLG_AUTOHUNTING)) question->Close();
+}
+
+// Not built yet: the general-meeting letter (200) lists the villages (created when missing) and is
+// closed (false when it was not open); the general meeting (201) takes a chat line and is opened.
+void SetMeetingLetterVillages(cltClient*, const SI32*, SI32) { NotBuilt("CNGeneralMeetingLetterDlg::SetVillages"); }
+bool CloseMeetingLetter(cltClient*) {
+    NotBuilt("CNGeneralMeetingLetterDlg::Close");
+    return false;
+}
+void AddMeetingChatLine(cltClient*, const char*, const char*) { NotBuilt("CNCityhallGeneralMeeting2Dlg::AddChatLine"); }
+void OpenMeeting(cltClient*) { NotBuilt("CNCityhallGeneralMeeting2Dlg::Open"); }
+// Not built yet: the city hall's (163) donation tab takes ten donors and the page count, its chief
+// page the 584-byte chief block; the be-resident window (166) drops the applicant's rows; the event
+// structure window (292) shows the materials given for a kind.
+void SetDonorList(cltClient*, const sDonationEntry*, SI32) { NotBuilt("CNCityhallDonateDlg::SetDonorList"); }
+void SetChiefInfo(cltClient*, const UI8*) { NotBuilt("CNCityhallDlg::SetChiefInfo"); }
+void RemoveApplicant(cltClient*, const char*) { NotBuilt("CNBeResidentDlg::RemoveApplicant"); }
+void SetDonationState(cltClient*, const SI16*, UI16) { NotBuilt("CNChristnasEventDlg::SetDonationState"); }
+// Not built yet: a ministry's list or policy answer to its window, when the window exists.
+void SetMinistryAnswer(cltClient*, UI16 type, const UI8*, UI32) {
+    switch (type) {
+        case GAMEMSG_RESPONSE_HOZO_LIST1:
+        case GAMEMSG_RESPONSE_HOZO_LIST2: NotBuilt("CNHozoAppointmentDlg::SetList"); return;
+        case GAMEMSG_RESPONSE_HYUNGZO_LIST1: NotBuilt("CNHyungzoBaseDlg::SetList1"); return;
+        case GAMEMSG_RESPONSE_HYUNGZO_LIST2: NotBuilt("CNHyungzoBaseDlg::SetList2"); return;
+        case GAMEMSG_RESPONSE_VARDUN_POLICY: NotBuilt("CNVardunPolicyDlg::SetPolicy"); return;
+        default: return;
+    }
+}
+// Not built yet: the ministry's window, when it exists: with its pending-notice flag set it shows
+// only the notice; else its sound once per opening, the information and its own fields of the body.
+void SetMinistryInfo(cltClient*, const sMinistryInfo& info, const UI8*, UI32) {
+    switch (info.siWindow) {
+        case DLG_HOZOBASE: NotBuilt("CNHozoBaseDlg::SetInfo"); return;
+        case DLG_BYUNGZO: NotBuilt("CNByungzoDlg::SetInfo"); return;
+        case DLG_IZOBASE: NotBuilt("CNIzoBaseDlg::SetInfo"); return;
+        case DLG_GONGZO: NotBuilt("CNGongzoDlg::SetInfo"); return;
+        case DLG_VARDUN: NotBuilt("CNVardunDlg::SetInfo"); return;
+        case DLG_YEZOBASE: NotBuilt("CNYezoBaseDlg::SetInfo"); return;
+        case DLG_HYUNGZOBASE: NotBuilt("CNHyungzoBaseDlg::SetInfo"); return;
+        default: return;
+    }
 }
 
 // ---- villages and city hall ----
@@ -282,12 +351,12 @@ void OnGeneralMeetingLetter(cltClient* client, const UI8* msg) {
         villages[count++] = unique;
         NotifyFormatted(client, kNoticeTitle, 2951, {VillageName(client, unique)});
     }
-    client->SetGeneralMeetingLetter(villages, count);
+    SetMeetingLetterVillages(client, villages, count);
 }
 
 void OnGeneralMeetingLetterResult(cltClient* client, const UI8* msg) {
     const MsgView body(msg);
-    if (!client->CloseGeneralMeetingLetter()) return;
+    if (!CloseMeetingLetter(client)) return;
     NotifyFormatted(client, kNoticeTitle, body.Get<SI32>(4) == 1 ? 5840 : 5851, {VillageName(client, body.Get<SI32>(0))});
 }
 
@@ -297,10 +366,10 @@ void OnGeneralMeetingChat(cltClient* client, const UI8* msg) {
     char text[101];
     body.Text(0, 24, name, sizeof name);
     body.Text(24, 100, text, sizeof text);
-    client->AddGeneralMeetingChat(name, text);
+    AddMeetingChatLine(client, name, text);
 }
 
-void OnGeneralMeetingOpen(cltClient* client, const UI8*) { client->OpenGeneralMeeting(); }
+void OnGeneralMeetingOpen(cltClient* client, const UI8*) { OpenMeeting(client); }
 
 void OnGeneralMeetingVillage(cltClient* client, const UI8* msg) {
     NotifyFormatted(client, kNoticeTitle, 2951, {VillageName(client, MsgView(msg).Get<SI32>(0))});
@@ -322,7 +391,7 @@ void OnMapValueNotice(cltClient* client, const UI8* msg) {
 void OnDonationList(cltClient* client, const UI8* msg) {
     sMsgDonationList m{};
     if (!MsgView(msg).Copy(0, &m, kDonationListBody)) return;
-    client->SetDonationList(m.clEntry, m.siPages);
+    SetDonorList(client, m.clEntry, m.siPages);
 }
 
 
@@ -442,7 +511,7 @@ void OnVillageWarResult(cltClient* client, const UI8* msg) {
     const MsgView body(msg);
     const SI32 winner = body.Get<SI32>(0);
     const SI32 loser = body.Get<SI32>(4);
-    client->SetVillageWarResult(winner, loser);
+    if (auto* notice = client->OpenDialogAs<CNVillageWarInfoDlg>(DLG_VILLAGEWARINFO)) notice->SetResult(winner, loser);
     const SI32 own = OwnVillage(client);
     cltScreenObjects* screen = client->GetScreenObjects();
     if (!screen) return;
@@ -457,7 +526,7 @@ void OnVillageWarClear(cltClient* client, const UI8*) {
 void OnVillagePageText(cltClient* client, const UI8* msg) {
     char text[256];
     MsgView(msg).Text(0, sizeof text, text, sizeof text);
-    client->SetVillagePageText(text);
+    if (CNVillageinfoDlg* page = VillagePage(client)) page->SetInfoText(text);
 }
 
 // The city hall's page of the info book: its state, chief, meeting, stock and details.
@@ -519,7 +588,8 @@ void HuntDetail(cltClient* client, const UI8* record, char* out, size_t outSize)
 void OnVillageDetail(cltClient* client, const UI8* msg) {
     const MsgView body(msg);
     char text[2048];
-    if (MakeVillageDetailText(client, body.Body(), body.Size(), text, sizeof text)) client->SetVillagePageText(text);
+    if (!MakeVillageDetailText(client, body.Body(), body.Size(), text, sizeof text)) return;
+    if (CNVillageinfoDlg* page = VillagePage(client)) page->SetInfoText(text);
 }
 
 void OnStrChief(cltClient* client, const UI8* msg) {
@@ -568,7 +638,7 @@ void OnEventStructureDonate(cltClient* client, const UI8* msg) {
 
 
 void OnCityHallChiefInfo(cltClient* client, const UI8* msg) {
-    client->SetCityHallChiefInfo(MsgView(msg).Body() + kCityHallChiefBlock);
+    SetChiefInfo(client, MsgView(msg).Body() + kCityHallChiefBlock);
 }
 
 // The applicant's rows go by the name the city hall's list holds for the person.
@@ -582,7 +652,7 @@ void OnResidentApplyCancel(cltClient* client, const UI8* msg) {
         if (applicant.siPersonID != person) continue;
         char name[sizeof applicant.szName + 1] = {};
         std::memcpy(name, applicant.szName, sizeof applicant.szName);
-        client->RemoveResidentApplicant(name);
+        RemoveApplicant(client, name);
         return;
     }
 }
@@ -602,7 +672,7 @@ void OnEventStructureStatus(cltClient* client, const UI8* msg) {
     const MsgView body(msg);
     SI16 counts[kEventStructureMaterials] = {};
     body.Copy(kEventStructureCounts, counts, sizeof counts);
-    client->SetEventStructureProgress(counts, body.Get<UI16>(kEventStructureKind));
+    SetDonationState(client, counts, body.Get<UI16>(kEventStructureKind));
 }
 
 void OnEventStructureNotice(cltClient* client, const UI8* msg) {
@@ -622,7 +692,8 @@ void OnEventStructureNotice(cltClient* client, const UI8* msg) {
         made = FormatDataText(text, sizeof text, GetTxtFromMgr(8463), {village, kind});
     }
     if (!made || !text[0]) return;
-    client->ShowEventStructureNotice(m.siVillage, GetTxtFromMgr(7653), text, m.uiKind);
+    if (auto* notice = client->OpenDialogAs<CNRareItemDlg>(DLG_RAREITEM))
+        notice->ShowBuff(m.siVillage, GetTxtFromMgr(7653), text, static_cast<SI16>(m.uiKind));
 }
 
 
@@ -651,7 +722,10 @@ void OnVillageDisplay(cltClient* client, const UI8* msg) {
     const MsgView body(msg);
     for (SI32 unique = 1; unique < MAX_VILLAGE_NUMBER; ++unique)
         if (cltVillageInfo* village = Village(client, unique)) village->uiDisplayByte = body.Get<UI8>(static_cast<UI32>(unique));
-    client->RefreshInfoBook();
+    if (auto* book = client->GetDialogAs<CNInfoParentDlg>(DLG_INFOPARENT0)) {
+        if (!book->IsActive()) book->ShowPage();
+        book->ShowVillages();
+    }
 }
 
 void SetWarOpponents(cltClient* client, const MsgView& body, UI32 offset) {
@@ -804,17 +878,17 @@ void OnAutoHuntResult(cltClient* client, const UI8* msg) {
     if (m.uiKind == 0 && (m.siValue == 1 || m.siValue == 2)) {
         NotifyFormatted(client, 919, 918, {m.siValue, 3 - m.siValue});
     } else if (m.uiKind == 0 && m.siValue == 3) {
-        client->CloseAutoHunting();
+        CloseAutoHunting(client);
         NotifyFormatted(client, 921, 920, {m.siValue});
     } else if (m.uiKind == 0 && m.siValue == 0) {
-        client->CloseAutoHunting();
+        CloseAutoHunting(client);
         cltCharManager* chars = MainManager<cltCharManager>(client);
         cltCharClient* me = chars ? chars->GetCharClient(PLAYER_CHAR_ID) : nullptr;
         cltPersonInfo* person = me ? me->GetPersonInfo() : nullptr;
         const SI32 level = person ? person->clIP.clCommon.siLevel : 0;
         NotifyFormatted(client, 921, 922, {level * m.siFactor});
     } else if (m.uiKind == 1) {
-        client->CloseAutoHunting();
+        CloseAutoHunting(client);
         NotifyFormatted(client, 924, 923, {5});
     }
     (void)text;
@@ -825,13 +899,16 @@ void OnAutoHuntResult(cltClient* client, const UI8* msg) {
 
 void OnSiegeInfo(cltClient* client, const UI8* msg) {
     const MsgView body(msg);
-    client->SetSiegeInfo(body.Body(), body.Size());
+    if (CNVillageinfoDlg* page = VillagePage(client)) page->ShowDetailList(body.Body(), body.Size());
+    if (client->GetDialog(DLG_VARDUNSIEGE)) NotBuilt("CNVardunSiegeRankDlg::SetVillageRank");
 }
 
 void OnResidentsInfo(cltClient* client, const UI8* msg) {
     const MsgView body(msg);
     if (body.Get<SI32>(4) != OwnVillage(client)) return;
-    client->SetResidentsInfo(body.Body() + kResidentsInfoRecord, body.Size() - kResidentsInfoRecord, body.Get<SI32>(0));
+    if (auto* residents = client->GetDialogAs<CNResidentsDlg>(DLG_RESIDENTS))
+        residents->SetResidentList(body.Body() + kResidentsInfoRecord, body.Size() - kResidentsInfoRecord,
+                                   body.Get<SI32>(0));
 }
 
 void OnVillageNoticeSurface(cltClient* client, const UI8* msg) {
@@ -934,19 +1011,22 @@ void OnTreasureBoxPrize(cltClient* client, const UI8* msg) {
     FillTextTemplate(text, sizeof text, GetTxtFromMgr(7899), "user", user, "treasurebox", boxName ? boxName : "", "item",
                      prizeName ? prizeName : "");
     PlaySound(client, "SOUND_EFFECT_MAKE_MASTER");
-    client->ShowRareItem(prize, user, title, text);
+    ShowRareItem(client, prize, user, title, text);
 }
 
 void OnAutoHuntInfo(cltClient* client, const UI8* msg) {
     const MsgView body(msg);
     char text[256];
     body.Text(kAutoHuntInfoText, sizeof text, text, sizeof text);
-    client->SetAutoHuntingInfo(text, body.Get<SI32>(4), body.Get<SI32>(0), body.Get<SI16>(8), body.Get<UI16>(10));
+    // the time limit at 0, the question's id at 4, the values of the terms at 8 and 10
+    if (auto* question = client->OpenDialogAs<CNAutoHuntingDlg>(DLG_AUTOHUNTING))
+        question->SetQuestion(text, body.Get<SI32>(0), body.Get<SI32>(4), body.Get<SI16>(8), body.Get<UI16>(10));
 }
 
 void OnAutoHuntCount(cltClient* client, const UI8* msg) {
     const MsgView body(msg);
-    client->CountAutoHunting(body.Get<SI32>(0), body.Get<SI32>(4));
+    if (auto* question = client->OpenDialogAs<CNAutoHuntingDlg>(DLG_AUTOHUNTING))
+        question->SetResult(body.Get<SI32>(0), body.Get<SI32>(4));
 }
 
 
@@ -1019,8 +1099,11 @@ void OnMyGuild(cltClient* client, const UI8* msg) {
     auto* guilds = MainManager<cltGuildManager>(client);
     if (body.Get<SI32>(0) != 1 || !guilds) return;
     body.Copy(kGuildAnswerRecord, guilds->uiMyGuild, sizeof guilds->uiMyGuild);
-    if (body.Get<SI32>(kGuildAnswerRecord + kGuildConfirm) != 0) client->ShowMyGuild(guilds->uiMyGuild);
-    else NotifyIfOpen(client, 6523, 6533);
+    if (body.Get<SI32>(kGuildAnswerRecord + kGuildConfirm) == 0) {
+        NotifyIfOpen(client, 6523, 6533);
+        return;
+    }
+    if (auto* window = client->OpenDialogAs<CNMyGuildBaseDlg>(DLG_MYGUILDBASE)) window->Refresh(guilds->uiMyGuild);
 }
 
 void OnGuildSetting(cltClient* client, const UI8* msg) {
@@ -1112,14 +1195,17 @@ void OnGuildDungeonApplyList(cltClient* client, const UI8* msg) {
         apply->SetStatus(body.Body(), body.Size());
 }
 
+// The my-guild window, when it exists, shown again from the guild record.
+void RefreshMyGuildWindow(cltClient* client, const UI8* guildRecord) {
+    if (auto* window = client->GetDialogAs<CNMyGuildBaseDlg>(DLG_MYGUILDBASE)) window->Refresh(guildRecord);
+}
+
 // My guild takes the answer's record; the my-guild window, when it exists, is given it.
 void RefreshMyGuild(cltClient* client, const MsgView& body) {
     auto* guilds = MainManager<cltGuildManager>(client);
     if (!guilds || !body.Copy(kGuildAnswerRecord, guilds->uiMyGuild, sizeof guilds->uiMyGuild)) return;
-    client->RefreshMyGuild(guilds->uiMyGuild);
+    RefreshMyGuildWindow(client, guilds->uiMyGuild);
 }
-
-using sGuildRow = cltClient::sGuildRow;
 
 void RowText(sGuildRow& row, SI32 column, const char* text) {
     std::snprintf(row.szText[column], sizeof row.szText[column], "%s", text ? text : "");
@@ -1137,9 +1223,9 @@ void OnMyGuildChange(cltClient* client, const UI8* msg) {
     const MsgView body(msg);
     auto* guilds = MainManager<cltGuildManager>(client);
     if (!guilds || !body.Copy(kGuildAnswerRecord, guilds->uiMyGuild, sizeof guilds->uiMyGuild)) return;
-    client->RefreshGuildApplicants();
-    client->RefreshMyGuild(guilds->uiMyGuild);
-    client->RefreshGuildHouse(nullptr, 0);
+    if (auto* applicants = client->GetDialogAs<CNBeGuildMemberDlg>(DLG_BEGUILDMEMBER)) applicants->Refresh();
+    RefreshMyGuildWindow(client, guilds->uiMyGuild);
+    if (auto* house = client->GetDialogAs<CNGuildStrDlg>(DLG_GUILDSTR)) house->Refresh(nullptr, 0);
 }
 
 void OnGuildList(cltClient* client, const UI8* msg) {
@@ -1168,7 +1254,7 @@ void OnGuildList(cltClient* client, const UI8* msg) {
         put(kGuildFourthValue, body.Get<SI32>(column(kGuildListFourth, 4, i)));
         second[i] = body.Get<SI16>(column(kGuildListSecond, 2, i));
     }
-    client->RefreshGuildHouse(second, kGuildListCount);
+    if (auto* house = client->GetDialogAs<CNGuildStrDlg>(DLG_GUILDSTR)) house->Refresh(second, kGuildListCount);
 }
 
 void OnGuildApplyResult(cltClient* client, const UI8* msg) {
@@ -1227,7 +1313,8 @@ void OnGuildChangeMaster(cltClient* client, const UI8* msg) {
 }
 
 void OnGuildWarReserveList(cltClient* client, const UI8* msg) {
-    client->SetGuildWarReserves(MsgView(msg).Body(), kGuildWarReserves);
+    if (auto* house = client->GetDialogAs<CNGuildStrDlg>(DLG_GUILDSTR))
+        house->SetWarReserves(MsgView(msg).Body(), kGuildWarReserves);
 }
 
 void OnGuildDungeonApply(cltClient* client, const UI8* msg) {
@@ -1268,12 +1355,16 @@ void OnGuildVillageList(cltClient* client, const UI8* msg) {
         info->SetVillageList(body.Body(), body.Size());
 }
 
-void OnGuildWarApplyInfo(cltClient* client, const UI8* msg) { client->SetGuildWarApplyInfo(MsgView(msg).Body()); }
+void OnGuildWarApplyInfo(cltClient* client, const UI8* msg) {
+    if (auto* apply = client->OpenDialogAs<CNGuildWarApplyDlg>(DLG_GUILDWARAPPLY))
+        apply->SetApplication(MsgView(msg).Body());
+}
 
 void OnGuildWarRecommendList(cltClient* client, const UI8* msg) {
     const MsgView body(msg);
     const std::vector<sGuildRow> rows = MakeGuildRows(client, GAMEMSG_RESPONSE_GUILDWAR_RECOMMANDLIST, body.Body(), body.Size());
-    client->SetGuildWarRecommends(rows.data(), static_cast<SI32>(rows.size()));
+    if (auto* recommend = client->GetDialogAs<CNGuildWarRecommandDlg>(DLG_GUILDWARRECOMMAND))
+        recommend->SetList(rows.data(), static_cast<SI32>(rows.size()));
 }
 
 
@@ -1282,13 +1373,13 @@ void OnGuildWarRecommendList(cltClient* client, const UI8* msg) {
 // The list and policy answers go to the ministry windows, which are told only while they exist.
 void OnMinistryAnswer(cltClient* client, const UI8* msg) {
     const MsgView body(msg);
-    client->SetMinistryAnswer(GetPacketType(msg), body.Body(), body.Size());
+    SetMinistryAnswer(client, GetPacketType(msg), body.Body(), body.Size());
 }
 void OnMinistryInfo(cltClient* client, const UI8* msg) {
     const MsgView body(msg);
-    cltClient::sMinistryInfo info;
+    sMinistryInfo info;
     if (MakeMinistryInfo(GetPacketType(msg), body.Body(), body.Size(), info))
-        client->SetMinistryInfo(info, body.Body(), body.Size());
+        SetMinistryInfo(client, info, body.Body(), body.Size());
 }
 void OnMinistryListAnswer(cltClient* client, const UI8* msg) {
     if (MsgView(msg).Get<SI32>(0) == 1) OnMinistryAnswer(client, msg);
@@ -1518,7 +1609,7 @@ bool MakeVillageDetailText(cltClient* client, const UI8* bodyBytes, UI32 size, c
     return true;
 }
 
-bool MakeMinistryInfo(UI16 type, const UI8* bodyBytes, UI32 size, cltClient::sMinistryInfo& info) {
+bool MakeMinistryInfo(UI16 type, const UI8* bodyBytes, UI32 size, sMinistryInfo& info) {
     struct Ministry {
         UI16 type;
         SI16 window;
@@ -1526,20 +1617,20 @@ bool MakeMinistryInfo(UI16 type, const UI8* bodyBytes, UI32 size, cltClient::sMi
         SI32 title;
     };
     static constexpr Ministry kMinistries[] = {
-        {GAMEMSG_RESPONSE_GETBYUNGZOINFO, 73, "SOUND_EFFECT_BYUNGZO", 2109},
-        {GAMEMSG_RESPONSE_GETGONGZOINFO, 76, "SOUND_EFFECT_GONGZO", 2050},
-        {GAMEMSG_RESPONSE_GETHYUNGZOINFO, 83, "SOUND_EFFECT_HYUNGZO", 2047},
-        {GAMEMSG_RESPONSE_GETHOZOINFO, 64, nullptr, 2087},
-        {GAMEMSG_RESPONSE_GETIZOINFO, 74, "SOUND_EFFECT_IZO", 2067},
-        {GAMEMSG_RESPONSE_GETYEZOINFO, 78, "SOUND_EFFECT_YEZO", 2106},
-        {GAMEMSG_RESPONSE_GETVARDUNINFO, 77, "SOUND_EFFECT_MINISTER_VARDUN", 2112},
+        {GAMEMSG_RESPONSE_GETBYUNGZOINFO, DLG_BYUNGZO, "SOUND_EFFECT_BYUNGZO", 2109},
+        {GAMEMSG_RESPONSE_GETGONGZOINFO, DLG_GONGZO, "SOUND_EFFECT_GONGZO", 2050},
+        {GAMEMSG_RESPONSE_GETHYUNGZOINFO, DLG_HYUNGZOBASE, "SOUND_EFFECT_HYUNGZO", 2047},
+        {GAMEMSG_RESPONSE_GETHOZOINFO, DLG_HOZOBASE, nullptr, 2087},
+        {GAMEMSG_RESPONSE_GETIZOINFO, DLG_IZOBASE, "SOUND_EFFECT_IZO", 2067},
+        {GAMEMSG_RESPONSE_GETYEZOINFO, DLG_YEZOBASE, "SOUND_EFFECT_YEZO", 2106},
+        {GAMEMSG_RESPONSE_GETVARDUNINFO, DLG_VARDUN, "SOUND_EFFECT_MINISTER_VARDUN", 2112},
     };
     const Ministry* ministry = nullptr;
     for (const Ministry& m : kMinistries)
         if (m.type == type) ministry = &m;
     const MsgView body(bodyBytes, size);
     if (!ministry || !body.Has(0, kMinisterRecordSize)) return false;
-    info = cltClient::sMinistryInfo{};
+    info = sMinistryInfo{};
     info.siWindow = ministry->window;
     info.pszSound = ministry->sound;
     info.siMinisterId = body.Get<SI32>(0);
@@ -1569,7 +1660,7 @@ bool MakeMinistryInfo(UI16 type, const UI8* bodyBytes, UI32 size, cltClient::sMi
     return true;
 }
 
-std::vector<cltClient::sGuildRow> MakeGuildRows(cltClient*, UI16 type, const UI8* bodyBytes, UI32 size) {
+std::vector<sGuildRow> MakeGuildRows(cltClient*, UI16 type, const UI8* bodyBytes, UI32 size) {
     const MsgView body(bodyBytes, size);
     std::vector<sGuildRow> rows;
     auto at = [](UI32 offset, UI32 width, SI32 i) { return offset + width * static_cast<UI32>(i); };

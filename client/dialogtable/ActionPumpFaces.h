@@ -76,12 +76,10 @@ public:
     virtual void SetNPC(SI32 charUnique) = 0;
 };
 
-// CNWennyManDlg (111): a dismantling answer (the result line, or none, and the 20 stored items) and
-// the server's refusals (1950 also ends the receiving).
+// CNWennyManDlg (111): the server's refusals (1950 also ends the receiving).
 class cltDismantleFace {
 public:
     virtual ~cltDismantleFace() = default;
-    virtual void SetResult(const char* text, const UI8* storage) = 0;
     virtual void SetText(const char* text, bool endReceiving) = 0;
 };
 

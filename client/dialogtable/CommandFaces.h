@@ -42,8 +42,6 @@ public:
     virtual void Toggle() = 0;
     // A village chat line (118, mode 5), before the chat window's.
     virtual void AddChat(const char* name, const char* text) = 0;
-    // The answer 7207: the entries the body holds after its count and village, at most count.
-    virtual void SetResidentList(const UI8* entries, UI32 size, SI32 count) = 0;
 };
 
 // CNSoundOnOffDlg (32): the options dialog of the game screen.

@@ -48,18 +48,6 @@ public:
     virtual void AnswerGiveUp(SI32 answer) = 0;
 };
 
-// CNRareItemDlg (46): the rare-item notice's fills. The item is given by its unique's address (null
-// for none); a name keeps its first 19 characters as the whisper target.
-class cltRareItemFace {
-public:
-    virtual ~cltRareItemFace() = default;
-    virtual void ShowNotice(const SI16* itemUnique, const char* name, const char* title, const char* text,
-                            SI32 horseType, SI32 kind, SI32 helpKind) = 0;
-    virtual void ShowItem(const SI16* itemUnique, const char* name, const char* title, const char* text) = 0;
-    virtual void ShowMadeItem(const char* title, const char* text, SI16 titleKind, SI32 unique, const char* name) = 0;
-    virtual void ShowBuff(SI32 village, const char* title, const char* text, SI16 buffType) = 0;
-};
-
 // CNSiegeWinDlg (56): one siege outcome text; each call replaces the last.
 class cltSiegeWinFace {
 public:
@@ -76,13 +64,6 @@ public:
     virtual void Open(SI64 money, SI32 exp, const char* killer) = 0;
 };
 
-// CNVillageWarInfoDlg (41): the result of a village war, winner and loser village uniques.
-class cltVillageWarInfoFace {
-public:
-    virtual ~cltVillageWarInfoFace() = default;
-    virtual void SetResult(SI32 winner, SI32 loser) = 0;
-};
-
 // CNEventNoticeDlg (40): an event notice; the name buffer (length bytes) may be overwritten.
 class cltEventNoticeFace {
 public:
@@ -90,9 +71,3 @@ public:
     virtual void Show(char* name, SI32 length, const char* text) = 0;
 };
 
-// CNMakeItemDlg (48): the item the player has just made, with the values the server sent.
-class cltMakeItemFace {
-public:
-    virtual ~cltMakeItemFace() = default;
-    virtual void SetMakeItem(const cltItem* item, SI32 valueA, SI32 skill, SI32 skillValue, SI32 valueD) = 0;
-};

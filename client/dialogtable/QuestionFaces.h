@@ -1,6 +1,6 @@
 #pragma once
 // What the client core asks of the small dialogs the server opens on the player's screen: the
-// administrators' notice (52), the recommender question (53) and the auto-hunting question (100).
+// administrators' notice (52) and the recommender question (53).
 #include "NLib/NDataTypes.h"
 
 // CNNoticeAdminDlg (52).
@@ -17,17 +17,5 @@ public:
     virtual ~cltRecommendPersonFace() = default;
     // Shown when it is hidden.
     virtual void Open() = 0;
-    virtual void Close() = 0;
-};
-
-// CNAutoHuntingDlg (100).
-class cltAutoHuntingFace {
-public:
-    virtual ~cltAutoHuntingFace() = default;
-    // The question text, the time limit in seconds, the question's id and the two values of the terms.
-    virtual void SetQuestion(const char* text, SI32 limit, SI32 id, SI16 b, UI16 c) = 0;
-    // The part of the limit used up and the second value of the result line.
-    virtual void SetResult(SI32 used, SI32 second) = 0;
-    // The dialog is deleted.
     virtual void Close() = 0;
 };

@@ -104,25 +104,37 @@ const std::set<std::string> kNotYetOwned = {
     "CNNewMarketUserBuySubDlg::OnBought",     // trade dialogs: CNNewMarketUserBuySubDlg (385); was cltNewMarketBuyFace::OnBought
     "CNInfoParentDlg::RefreshPage",           // menus, panels and inventory: CNItemInfoDlg (23), CNInfoParentDlg (227); was cltInfoParentFace::RefreshPage
     "cltClient::RefreshMapDialogs",           // client core: the dialogs that depend on the map
-    "cltDismantleFace::SetResult",            // quest, skill, summon and artifact dialogs: CNArtifactBaseDlg (305)
+    "NArtifactRestoreDlg::SetRestoredItems",  // quest, skill, summon and artifact dialogs: CNArtifactBaseDlg (305), its restore page; was cltDismantleFace::SetResult
     "cltCharClient::SetRecommendCounters",    // missing field: the character's four recommendation counters
     "cltQuestManager::GetQuestText",          // game systems: quests (the quest texts)
     "cltQuestManager::GetQuestClearText",     // game systems: quests (the quest texts)
     "cltQuestManager::GetQuestName",          // game systems: quests (a quest's name by index)
     "CNStockDistributionDlg::Open",           // quest, skill, summon and artifact dialogs: CNStockDistributionDlg (155); was cltStockDistributionFace::Open
-    "cltGeneralMeetingLetterFace::SetVillages",  // government and city-hall dialogs: CNGeneralMeetingLetterDlg (200)
-    "cltGeneralMeetingLetterFace::Close",        // government and city-hall dialogs: CNGeneralMeetingLetterDlg (200)
-    "cltGeneralMeetingFace::AddChatLine",        // government and city-hall dialogs: CNCityhallGeneralMeeting2Dlg (201)
-    "cltGeneralMeetingFace::Open",               // government and city-hall dialogs: CNCityhallGeneralMeeting2Dlg (201)
-    "cltCityHallFace::SetDonations",             // government and city-hall dialogs: CNCityhallDlg (163)
-    "cltMinistryFace::SetInfo",                  // government and city-hall dialogs: the ministry windows (64, 73, 74, 76, 77, 78, 83, 218)
-    "cltSiegeFace::SetSiegeInfo",                // government and city-hall dialogs: CNVardunSiegeDlg (249)
-    "cltCityHallFace::SetChiefInfo",             // government and city-hall dialogs: CNCityhallDlg (163), its chief page
-    "cltBeResidentFace::RemoveApplicant",        // government and city-hall dialogs: CNBeResidentDlg (166)
-    "cltChristmasEventFace::SetProgress",        // item mall dialogs: CNChristnasEventDlg (292)
-    "cltMinistryFace::SetList",                  // government and city-hall dialogs: CNHozoAppointmentDlg, CNHyungzoBaseDlg (83), CNVardunPolicyDlg (218)
+    "CNGeneralMeetingLetterDlg::SetVillages",    // government and city-hall dialogs: CNGeneralMeetingLetterDlg (200); was cltGeneralMeetingLetterFace::SetVillages
+    "CNGeneralMeetingLetterDlg::Close",          // government and city-hall dialogs: CNGeneralMeetingLetterDlg (200); was cltGeneralMeetingLetterFace::Close
+    "CNCityhallGeneralMeeting2Dlg::AddChatLine", // government and city-hall dialogs: CNCityhallGeneralMeeting2Dlg (201); was cltGeneralMeetingFace::AddChatLine
+    "CNCityhallGeneralMeeting2Dlg::Open",        // government and city-hall dialogs: CNCityhallGeneralMeeting2Dlg (201); was cltGeneralMeetingFace::Open
+    "CNCityhallDonateDlg::SetDonorList",         // government and city-hall dialogs: CNCityhallDlg (163), its donation tab; was cltCityHallFace::SetDonations
+    // government and city-hall dialogs: the ministry windows (64, 73, 74, 76, 77, 78, 83); was cltMinistryFace::SetInfo
+    "CNHozoBaseDlg::SetInfo",
+    "CNByungzoDlg::SetInfo",
+    "CNIzoBaseDlg::SetInfo",
+    "CNGongzoDlg::SetInfo",
+    "CNVardunDlg::SetInfo",
+    "CNYezoBaseDlg::SetInfo",
+    "CNHyungzoBaseDlg::SetInfo",
+    "CNVardunSiegeRankDlg::SetVillageRank",      // government and city-hall dialogs: CNVardunSiegeDlg (249), its rank page; was cltSiegeFace::SetSiegeInfo
+    "CNCityhallDlg::SetChiefInfo",               // government and city-hall dialogs: CNCityhallDlg (163), its chief page; was cltCityHallFace::SetChiefInfo
+    "CNBeResidentDlg::RemoveApplicant",          // government and city-hall dialogs: CNBeResidentDlg (166); was cltBeResidentFace::RemoveApplicant
+    "CNChristnasEventDlg::SetDonationState",     // item mall dialogs: CNChristnasEventDlg (292); was cltChristmasEventFace::SetProgress
+    // government and city-hall dialogs: CNHozoAppointmentDlg, CNHyungzoBaseDlg (83), CNVardunPolicyDlg (218); was
+    // cltMinistryFace::SetList
+    "CNHozoAppointmentDlg::SetList",
+    "CNHyungzoBaseDlg::SetList1",
+    "CNHyungzoBaseDlg::SetList2",
+    "CNVardunPolicyDlg::SetPolicy",
     "CPromptMgr::AddPrompt",                     // client core: the prompt ticker
-    "cltExchangeStockFace::SetValue",            // item mall, gacha and event dialogs: CNExchangeStockDlg (291)
+    "CNExchangeStockDlg::SetStockAmount",        // item mall, gacha and event dialogs: CNExchangeStockDlg (291); was cltExchangeStockFace::SetValue
     "CNHouseUserInfoBaseDlg::SetInfo",           // village structure dialogs: CNHouseUserInfoBaseDlg (185); was cltHouseUserInfoFace::SetInfo
     "CNPartyHallDlg::Refresh",                   // village structure dialogs: CNPartyHallDlg (180); was cltPartyHallFace::Refresh
     "CNPartyHallInBaseDlg::SetGuestList",        // village structure dialogs: CNPartyHallInBaseDlg (310), its guest page; was cltPartyHallGuestFace::SetList
@@ -225,35 +237,40 @@ const std::set<std::string> kNotYetOwned = {
     // quest, skill, summon and artifact dialogs: CNInstantDungeonBoardDlg (298), CNInstantDungeonStatusDlg (299),
     // CNInstantDungeonRunInfoDlg (300), CNBlackWarReformRewardDlg (303), CNBlackWarReformRunDlg (302),
     // CNArtifactBaseDlg (305); item mall, gacha and event dialogs: CNRareItem2Dlg (301), CNBuffRouletteDlg (335)
-    "cltInstantDungeonBoardFace::SetHallOfFameList",
-    "cltInstantDungeonBoardFace::SetRankingList",
-    "cltInstantDungeonStatusFace::SetStatus",
-    "cltInstantDungeonRunInfoFace::SetInfo",
-    "cltRareItem2Face::ShowGuild",
-    "cltBlackWarReformRewardFace::SetReward",
-    "cltBlackWarReformRunFace::SetEnded",
-    "cltArtifactBaseFace::ShowArtifact",
-    "cltBuffRouletteFace::SetResult",
+    "CNInstantDungeonBoardDlg::SetHallOfFameList",    // was cltInstantDungeonBoardFace::SetHallOfFameList
+    "CNInstantDungeonBoardDlg::SetRankingList",       // was cltInstantDungeonBoardFace::SetRankingList
+    "CNInstantDungeonStatusDlg::SetStatusList",       // was cltInstantDungeonStatusFace::SetStatus
+    "CNInstantDungeonRunInfoDlg::SetRunInfo",         // was cltInstantDungeonRunInfoFace::SetInfo
+    "CNRareItem2Dlg::SetGuildNotice",                 // was cltRareItem2Face::ShowGuild
+    "CNRareItem2Dlg::SetGuildScoreNotice",            // was cltRareItem2Face::ShowGuild
+    "CNBlackWarReformRewardDlg::SetCharResult",       // was cltBlackWarReformRewardFace::SetReward
+    "CNBlackWarReformRewardDlg::SetVillageResult",    // was cltBlackWarReformRewardFace::SetReward
+    "CNBlackWarReformRunDlg::SetEnded",               // was cltBlackWarReformRunFace::SetEnded
+    // the artifact dialog's mixture, remove and slot-create pages (306 to 308)
+    "NArtifactMixtureDlg::SetEquip",                  // was cltArtifactBaseFace::ShowArtifact
+    "NArtifactRemoveDlg::SetEquip",                   // was cltArtifactBaseFace::ShowArtifact
+    "NArtifactSlotCreateDlg::SetResult",              // was cltArtifactBaseFace::ShowArtifact
+    "CNBuffRouletteDlg::SetResult",                   // was cltBuffRouletteFace::SetResult
     "cltPersonInfo::SetTwoSlot",             // missing field: the person's two 16-byte counter slots (sTwoSlots)
     // item mall, gacha and event dialogs: CNAmberBoxDlg (362), CNCharRouletteDlg (363), CNYesOrNoDlg (369),
     // CNNewYearEventRouletteDlg (378), CNNewSelectBoxDlg (383); quest, skill, summon and artifact dialogs: the
     // question desk (372, 373, 374), the elixir dialogs (379, 381); village structure dialogs: the new market (384, 385)
-    "cltAmberBoxFace::SetList",
-    "cltAmberBoxFace::SetSelect",
-    "cltCharRouletteFace::SetEntries",
-    "cltNewYearRouletteFace::SetEntries",
-    "cltYesOrNoFace::Ask",
-    "cltHelperQuestionListFace::SetList",
-    "cltHelperQuestionListFace::SetContents",
-    "cltHelperQuestionOrAnswerFace::SetQuestion",
-    "cltHelperAnswerCompleteFace::SetAnswer",
-    "cltElixirNPCFace::SetInfo",
-    "cltElixirStatusFace::SetElixir",
+    "CNAmberBoxDlg::SetList",                         // was cltAmberBoxFace::SetList
+    "CNAmberBoxDlg::SetSelect",                       // was cltAmberBoxFace::SetSelect
+    "CNCharRouletteDlg::SetEntries",                  // was cltCharRouletteFace::SetEntries
+    "CNNewYearEventRouletteDlg::SetEntries",          // was cltNewYearRouletteFace::SetEntries
+    "CNYesOrNoDlg::Ask",                              // was cltYesOrNoFace::Ask
+    "CNHelperQuestionListDlg::SetList",               // was cltHelperQuestionListFace::SetList
+    "CNHelperQuestionListDlg::SetContents",           // was cltHelperQuestionListFace::SetContents
+    "CNHelperQuestionOrAnswerDlg::SetQuestion",       // was cltHelperQuestionOrAnswerFace::SetQuestion
+    "CNHelperAnswerCompleteDlg::SetAnswer",           // was cltHelperAnswerCompleteFace::SetAnswer
+    "CNElixirNPCDlg::SetInfo",                        // was cltElixirNPCFace::SetInfo
+    "CNElixirStatusDlg::SetElixir",                   // was cltElixirStatusFace::SetElixir
     "cltCharClient::SetRecord20",            // missing field: a character's 20-byte record and its time stamp
-    "cltNewSelectBoxFace::SetList",
-    "cltNewSelectBoxFace::SetResult",
-    "cltNewMarketUserSellFace::SetInfo",
-    "cltNewMarketBuyFace::SetList",
+    "CNNewSelectBoxDlg::SetList",                     // was cltNewSelectBoxFace::SetList
+    "CNNewSelectBoxDlg::SetResult",                   // was cltNewSelectBoxFace::SetResult
+    "CNNewMarketUserSellDlg::SetInfo",                // was cltNewMarketUserSellFace::SetInfo
+    "CNNewMarketUserBuySubDlg::SetList",              // was cltNewMarketBuyFace::SetList
     // missing field: the person record's wealth rank and total, wealth assessment day, battle wins and
     // defeat score, best run, acu and guild rank kind, which the asset page shows
     "CNCharStatusAssetDlg::ReadAssetView",

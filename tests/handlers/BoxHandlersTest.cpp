@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "NLib/NotBuilt.h"
 #include "client/dialogtable/DialogIndex.h"
 #include "handlers/BoxHandlers.h"
 #include "common/protocol/Msg8100BoxBodies.h"
@@ -15,6 +16,11 @@ using testsupport::MsgBuilder;
 
 class BoxHandlersTest : public testsupport::SocialFixture {
 protected:
+    void SetUp() override {
+        SocialFixture::SetUp();
+        ClearNotBuiltReached();
+    }
+    static bool Reached(const char* name) { return NotBuiltReached().count(name) > 0; }
     void OpenDialog(SI16 index) {
         RegisterPanel(index);
         client->CreateInterface(index, false);
@@ -52,28 +58,32 @@ TEST_F(BoxHandlersTest, ARouletteOfAnotherSetsOnlyItsFlagAndTheOwnDialogTakesThi
     Dispatch(Roulette(55, ROULETTE_START, 5));
     EXPECT_EQ(other->clState.uiRoulette, 1);
     EXPECT_EQ(me->clState.uiRoulette, 0);
-    EXPECT_TRUE(social->calls.empty());
+    EXPECT_FALSE(Reached("CNCharRouletteDlg::SetEntries"));
     Dispatch(Roulette(static_cast<SI16>(OwnUnique()), ROULETTE_START, 40));
-    std::string expected = "charroulette 40 9";
-    for (SI32 i = 1; i <= 30; ++i) expected += " " + std::to_string(i);
-    EXPECT_EQ(social->calls, (std::vector<std::string>{expected}));
+    EXPECT_TRUE(Reached("CNCharRouletteDlg::SetEntries"));
     Dispatch(Roulette(55, ROULETTE_STOP, 0));
     EXPECT_EQ(other->clState.uiRoulette, 0);
     EXPECT_EQ(me->clState.uiRoulette, 1);
 }
 
 TEST_F(BoxHandlersTest, TheElixirFollowsItsMultipleAndTheStatusDialogShowsTheOwnEnd) {
+    Dispatch(Elixir(0, 600000, 3));
+    EXPECT_FALSE(Reached("CNElixirStatusDlg::SetElixir"));  // no status dialog
     OpenDialog(DLG_ELIXIRSTATUS);
     Dispatch(Elixir(0, 600000, 3));
     EXPECT_EQ(me->clState.uiElixir, 1);
     ASSERT_NE(me->pclElixir, nullptr);
     EXPECT_EQ(me->pclElixir->uiMultiple, 3);
+    EXPECT_EQ(me->pclElixir->uiEndDate, DateFromMinutes(600000).GetWord());
+    EXPECT_TRUE(Reached("CNElixirStatusDlg::SetElixir"));
+    ClearNotBuiltReached();
     auto* other = AddOther(2, 55);
     Dispatch(Elixir(55, 1000, 2));
     EXPECT_EQ(other->clState.uiElixir, 1);
+    EXPECT_FALSE(Reached("CNElixirStatusDlg::SetElixir"));  // another's elixir is not shown
     Dispatch(Elixir(OwnUnique(), 600000, 0));
     EXPECT_EQ(me->clState.uiElixir, 0);
-    EXPECT_EQ(social->calls, (std::vector<std::string>{"elixir 1-2-27 16:0 x3", "elixir 1-2-27 16:0 x0"}));
+    EXPECT_TRUE(Reached("CNElixirStatusDlg::SetElixir"));
     OpenDialog(DLG_ELIXIRUSE);
     Dispatch(Elixir(0, 10, 2));
     EXPECT_FALSE(client->HasDialog(DLG_ELIXIRUSE));
@@ -97,8 +107,11 @@ TEST_F(BoxHandlersTest, BoxItemsGoIntoSlotsOneToSeventyNineOnly) {
 
 TEST_F(BoxHandlersTest, TheSelectBoxTakesACountOfOneToTwelveAndTheWonItemOfTheLongerForm) {
     OpenDialog(DLG_NEWSELECTBOX);
-    for (SI16 count : {SI16(0), SI16(13), SI16(12)})
+    for (SI16 count : {SI16(0), SI16(13)})
         Dispatch(MsgBuilder(GAMEMSG_RESPONSE_NEWSELECTBOX_LIST).Zeros(2).I16(count).I16(77).Zeros(22));
+    EXPECT_FALSE(Reached("CNNewSelectBoxDlg::SetList"));
+    Dispatch(MsgBuilder(GAMEMSG_RESPONSE_NEWSELECTBOX_LIST).Zeros(2).I16(12).I16(77).Zeros(22));
+    EXPECT_TRUE(Reached("CNNewSelectBoxDlg::SetList"));
     cltItem item;
     item.siUnique = 6301;
     item.siItemNum = 1;
@@ -109,7 +122,7 @@ TEST_F(BoxHandlersTest, TheSelectBoxTakesACountOfOneToTwelveAndTheWonItemOfTheLo
     get.Raw(&item, sizeof item).I32(7).Raw(&item, sizeof item).I32(0).Raw(&won, sizeof won).Zeros(5);  // 265 bytes
     Dispatch(get);
     EXPECT_EQ(Person().clCharItem.clItem[7].siUnique, 6301);
-    EXPECT_EQ(social->calls, (std::vector<std::string>{"selectbox 12 77", "selectbox won 6302x4"}));
+    EXPECT_TRUE(Reached("CNNewSelectBoxDlg::SetResult"));
 }
 
 TEST_F(BoxHandlersTest, NoticesAndTheQuestion) {
@@ -120,7 +133,7 @@ TEST_F(BoxHandlersTest, NoticesAndTheQuestion) {
     Dispatch(MsgBuilder(GAMEMSG_RESPONSE_GIFTITEMNOTICE));
     EXPECT_EQ(Notices(), (std::vector<std::string>{"t5614/3 Gem", "t5614/t9116", "t9766/gift Gift"}));
     Dispatch(MsgBuilder(GAMEMSG_RESPONSE_YESORNO).Text("Mayor", 20).I32(0));
-    EXPECT_EQ(social->calls, (std::vector<std::string>{"yesorno Mayor 0:Mayor asks for "}));
+    EXPECT_TRUE(Reached("CNYesOrNoDlg::Ask"));
 }
 
 TEST_F(BoxHandlersTest, TheNewMarketListNeedsResultZeroAndTheBuyWindow) {
@@ -130,8 +143,9 @@ TEST_F(BoxHandlersTest, TheNewMarketListNeedsResultZeroAndTheBuyWindow) {
     Dispatch(list(0));
     OpenDialog(DLG_NEWMARKETUSERBUYSUB);
     Dispatch(list(5));
+    EXPECT_FALSE(Reached("CNNewMarketUserBuySubDlg::SetList"));
     Dispatch(list(0));
-    EXPECT_EQ(social->calls, (std::vector<std::string>{"market list 4"}));
+    EXPECT_TRUE(Reached("CNNewMarketUserBuySubDlg::SetList"));
 }
 
 }  // namespace

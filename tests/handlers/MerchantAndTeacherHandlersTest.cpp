@@ -8,7 +8,8 @@
 
 #include "NLib/NotBuilt.h"
 #include "client/dialogtable/DialogIndex.h"
-#include "client/dialogtable/NoticeFaces.h"
+#include "common/records/cltSkillManager.h"
+#include "dialogs/entry/notices/CNMakeItemDlg.h"
 #include "handlers/MakingHandlers.h"
 #include "handlers/TradeHandlers.h"
 #include "dialogs/entry/charstatus/CNChangeGreetingDlg.h"
@@ -33,6 +34,7 @@ using testsupport::MsgBuilder;
 
 constexpr SI32 kNamedItem = 5010;
 constexpr SI32 kUnnamedItem = 5099;
+constexpr SI16 kPicturedItem = 5000;  // picture 5
 
 class MerchantAndTeacherHandlersTest : public HandlerFixture {
 protected:
@@ -135,24 +137,27 @@ TEST_F(MerchantAndTeacherHandlersTest, AMakingIsAnnouncedOnThePromptStripOnlyFor
     EXPECT_EQ(g_PromptMgr.GetCount(), 1);
 }
 
-// The made-item notice's fills.
-struct MadeRecorder : testsupport::RecordingPanel, cltMakeItemFace {
-    MadeRecorder() : RecordingPanel(DLG_MAKEITEM) {}
-    void SetMakeItem(const cltItem*, SI32 a, SI32 skill, SI32 skillValue, SI32 d) override {
-        values = {a, skill, skillValue, d};
-    }
-    static inline std::vector<SI32> values;
-};
-
 TEST_F(MerchantAndTeacherHandlersTest, WhatTheMakingDialogMakesIsAcknowledgedFirst) {
-    MadeRecorder::values.clear();
-    DialogClasses().Set(DLG_MAKEITEM, {[]() -> CDialogBase* { return new MadeRecorder(); }, nullptr, nullptr});
-    Dispatch(MsgBuilder(323).Zeros(sizeof(cltItem)).I32(1).I32(2).I32(3).I32(4));
+    entrytest::WriteMakeItemLayout();
+    std::string texts = "Key\tKorea\tChina\tJapan\tEnglish\tTaiwan\n";
+    for (const auto& [key, t] : {std::pair<int, std::string>{1948, "%s x%d a=%d f=%g"}, {1949, "; %s %d"}})
+        texts += std::to_string(key) + "\t" + t + "\t" + t + "\t" + t + "\t" + t + "\t" + t + "\n";
+    testsupport::WriteTable("TextMgr\\TextMgr.txt", texts);
+    client->LoadTexts();
+    cltItem axe;
+    axe.InitUnique(kPicturedItem);
+    ASSERT_GT(items->AddItemInfo(5, 0, "Axe", 1, 1, nullptr, nullptr, nullptr, "", "", 1, 0, &axe, 0, 0, nullptr, false, 0),
+              0);
+    auto* skills = client->Install(MainManagerMember<cltSkillManager>(), new cltSkillManager());
+    skills->AddSkill(2, 1, 0, "SK", "Smith", 30, 0, 0, 0, 0);
+    Dispatch(MsgBuilder(323).I16(kPicturedItem).I16(2).Zeros(sizeof(cltItem) - 4).I32(1).I32(2).I32(3).I32(4000));
     ASSERT_EQ(client->sent.size(), 1u);
     EXPECT_EQ(client->sent[0], MsgBuilder(301).U8(0).Bytes());
     EXPECT_EQ(client->sent[0].size(), 6u);
-    ASSERT_NE(client->GetDialog(DLG_MAKEITEM), nullptr);
-    EXPECT_EQ(MadeRecorder::values, (std::vector<SI32>{1, 2, 3, 4}));
+    // the making dialog is built and shows the item with the four values
+    auto* made = client->GetDialogAs<CNMakeItemDlg>(DLG_MAKEITEM);
+    ASSERT_NE(made, nullptr);
+    EXPECT_STREQ(made->GetTextBox()->GetText(), "Axe x2 a=1 f=4; Smith 3");
 }
 
 TEST_F(MerchantAndTeacherHandlersTest, OnlyTeacherCandidatesWithAPersonAreAdded) {

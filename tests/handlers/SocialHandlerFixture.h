@@ -8,7 +8,6 @@
 
 #include "common/protocol/Msg5800Party.h"
 #include "common/protocol/Msg6200Friends.h"
-#include "common/records/DateMoney.h"
 #include "tests/handlers/HandlerFixture.h"
 
 namespace testsupport {
@@ -118,53 +117,6 @@ public:
         calls.push_back("questnotice " + std::to_string(kind) + " " + title + ":" + text);
     }
     bool condTexts = true;
-    void ShowRareItem(const cltItem& item, const char* name, const char* title, const char* text) override {
-        calls.push_back("rare " + std::to_string(item.siUnique) + " " + name + " " + title + ":" + text);
-    }
-    void ShowRareNotice(const cltItem* item, const char* name, const char* title, const char* text, SI32, SI32,
-                        SI32) override {
-        calls.push_back("rarenotice " + std::to_string(item ? item->siUnique : 0) + " " + name + " " + title + ":" + text);
-    }
-    void SetDungeonHallOfFame(const UI8*, UI16 page, const sBoardPage& view) override {
-        calls.push_back("hof " + std::to_string(page) + " " + view.szText + (view.bPrevious ? " <" : "") +
-                        (view.bNext ? " >" : ""));
-    }
-    void SetDungeonRanking(const UI8*, UI16 page, const sBoardPage& view) override {
-        calls.push_back("ranking " + std::to_string(page) + " " + view.szText + (view.bPrevious ? " <" : "") +
-                        (view.bNext ? " >" : ""));
-    }
-    void SetDungeonRunInfo(const UI8* record) override { calls.push_back("run " + std::to_string(record[12])); }
-    void ShowBlackWarReward(SI32 first, SI32 countOrRank, SI64 money, bool flagNotOne, bool rank) override {
-        calls.push_back(std::string(rank ? "rankreward " : "reward ") + std::to_string(first) + " " +
-                        std::to_string(countOrRank) + " " + std::to_string(money) + (flagNotOne ? " !1" : ""));
-    }
-    void ShowBuffRoulette(UI8 result, SI32 value) override {
-        calls.push_back("buffroulette " + std::to_string(result) + " " + std::to_string(value));
-    }
-    void StartCharRoulette(UI16 count, const SI16* entries, UI16 value) override {
-        std::string t = "charroulette " + std::to_string(count) + " " + std::to_string(value);
-        for (SI32 i = 0; i < 30; ++i) t += " " + std::to_string(entries[i]);
-        calls.push_back(t);
-    }
-    void StartNewYearRoulette(SI16 count, const SI16* entries, SI16 value, UI16 second) override {
-        calls.push_back("newyearroulette " + std::to_string(count) + " " + std::to_string(entries[49]) + " " +
-                        std::to_string(value) + " " + std::to_string(second));
-    }
-    void AskYesOrNo(const char* name, SI32 village, const char* text) override {
-        calls.push_back("yesorno " + std::string(name) + " " + std::to_string(village) + ":" + text);
-    }
-    void ShowElixirStatus(const cltDate& end, UI8 multiple, const SI16*) override {
-        calls.push_back("elixir " + std::to_string(end.uiYear) + "-" + std::to_string(end.uiMonth) + "-" +
-                        std::to_string(end.uiDay) + " " + std::to_string(end.uiHour) + ":" + std::to_string(end.uiMinute) +
-                        " x" + std::to_string(multiple));
-    }
-    void SetSelectBoxList(SI16 count, const SI16* uniques) override {
-        calls.push_back("selectbox " + std::to_string(count) + " " + std::to_string(uniques[0]));
-    }
-    void SetSelectBoxResult(SI16 unique, SI16 count) override {
-        calls.push_back("selectbox won " + std::to_string(unique) + "x" + std::to_string(count));
-    }
-    void SetNewMarketList(SI16 pages, const UI8*) override { calls.push_back("market list " + std::to_string(pages)); }
     cltFriendList friends;
     bool voteRunning = false;
 };

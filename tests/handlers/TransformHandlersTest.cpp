@@ -4,11 +4,14 @@
 #include <cstring>
 #include <initializer_list>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "NLib/NClientSettings.h"
+#include "NLib/NotBuilt.h"
 #include "client/dialogtable/DialogIndex.h"
+#include "dialogs/entry/notices/CNRareItemDlg.h"
 #include "handlers/TransformHandlers.h"
 #include "common/protocol/Msg8000DailyQuest.h"
 #include "tests/handlers/SocialHandlerFixture.h"
@@ -19,10 +22,15 @@ using testsupport::MsgBuilder;
 
 class TransformHandlersTest : public testsupport::SocialFixture {
 protected:
+    void SetUp() override {
+        SocialFixture::SetUp();
+        ClearNotBuiltReached();
+    }
     void OpenDialog(SI16 index) {
         RegisterPanel(index);
         client->CreateInterface(index, false);
     }
+    static bool Reached(const char* name) { return NotBuiltReached().count(name) > 0; }
 };
 
 // A 8058 body: the stated count, then the entries given (kind, map index, x).
@@ -64,14 +72,29 @@ TEST(MapFieldObjectPick, TheStatedEntriesOnTheMapThatNameAnObjectAndNoMoreThanTh
     }
 }
 
-TEST_F(TransformHandlersTest, TheBoardShowsItsPageLineAndEnablesItsButtons) {
+TEST(InstantDungeonBoardPage, ShowsItsPageLineAndEnablesItsButtons) {
+    struct Case {
+        UI16 page, pages;
+        const char* text;
+        bool previous, next;
+    } cases[] = {{1, 3, "1/3", false, true}, {2, 3, "2/3", true, true}, {3, 3, "3/3", true, false}};
+    for (const Case& c : cases) {
+        const sBoardPage view = BoardPage(c.page, c.pages);
+        EXPECT_STREQ(view.szText, c.text);
+        EXPECT_EQ(view.bPrevious, c.previous) << c.text;
+        EXPECT_EQ(view.bNext, c.next) << c.text;
+    }
+}
+
+TEST_F(TransformHandlersTest, TheBoardAnswersGoToTheirListsOfTheBoard) {
     auto board = [](UI16 type, UI16 page, UI16 pages) {
         return std::move(MsgBuilder(type).Zeros(kInstantDungeonBoardPageAt).U16(page).U16(pages));
     };
     Dispatch(board(GAMEMSG_RESPONSE_INSTANTDUNGEON_HOFLIST, 1, 3));
+    EXPECT_TRUE(Reached("CNInstantDungeonBoardDlg::SetHallOfFameList"));
+    EXPECT_FALSE(Reached("CNInstantDungeonBoardDlg::SetRankingList"));
     Dispatch(board(GAMEMSG_RESPONSE_INSTANTDUNGEON_RANKLIST, 2, 3));
-    Dispatch(board(GAMEMSG_RESPONSE_INSTANTDUNGEON_RANKLIST, 3, 3));
-    EXPECT_EQ(social->calls, (std::vector<std::string>{"hof 1 1/3 >", "ranking 2 2/3 < >", "ranking 3 3/3 <"}));
+    EXPECT_TRUE(Reached("CNInstantDungeonBoardDlg::SetRankingList"));
 }
 
 TEST_F(TransformHandlersTest, AFinishedRunShowsItsRecordThenClosesAndKindOneTellsTheScore) {
@@ -80,11 +103,13 @@ TEST_F(TransformHandlersTest, AFinishedRunShowsItsRecordThenClosesAndKindOneTell
         return std::move(MsgBuilder(GAMEMSG_RESPONSE_INSTANTDUNGEON_RUNINFO).I32(0).I32(420).I32(3).U8(state).U8(0).I16(kind));
     };
     Dispatch(run(2, 1));
+    EXPECT_TRUE(Reached("CNInstantDungeonRunInfoDlg::SetRunInfo"));  // each record reaches the window
     EXPECT_TRUE(client->HasDialog(DLG_INSTANTDUNGEONRUNINFO));
     Dispatch(run(3, 2));
     EXPECT_FALSE(client->HasDialog(DLG_INSTANTDUNGEONRUNINFO));
+    ClearNotBuiltReached();
     Dispatch(run(3, 1));
-    EXPECT_EQ(social->calls, (std::vector<std::string>{"run 2", "run 3", "run 3"}));
+    EXPECT_TRUE(Reached("CNInstantDungeonRunInfoDlg::SetRunInfo"));
     EXPECT_EQ(Notices(), (std::vector<std::string>{"t5614/score 420"}));
 }
 
@@ -95,10 +120,14 @@ TEST_F(TransformHandlersTest, TheEventItemNoticeNeedsAnItemAndTheNoticesWanted) 
     Dispatch(notice(-4));
     g_clClientSettings.bRefuseLuxuryNotice = true;
     Dispatch(notice(6100));
-    EXPECT_TRUE(social->calls.empty());
+    EXPECT_EQ(client->GetDialog(DLG_RAREITEM), nullptr);
     g_clClientSettings.bRefuseLuxuryNotice = false;
     Dispatch(notice(6100));
-    EXPECT_EQ(social->calls, (std::vector<std::string>{"rare 6100 Lucky t7981:Lucky got Gem"}));
+    auto* rare = client->GetDialogAs<CNRareItemDlg>(DLG_RAREITEM);
+    ASSERT_NE(rare, nullptr);
+    EXPECT_STREQ(rare->GetNoticeTitle(), "t7981");
+    EXPECT_STREQ(rare->GetText(), "Lucky got Gem");
+    EXPECT_STREQ(rare->GetPersonName(), "Lucky");
     EXPECT_EQ(client->sounds, (std::vector<SI32>{83}));
 }
 
@@ -116,6 +145,25 @@ TEST_F(TransformHandlersTest, ArtifactItemsGoIntoTheirSlotsAndNoneOutsideTheInve
     EXPECT_EQ(Person().clCharItem.clItem[5].siUnique, 6201);
     EXPECT_EQ(Person().clCharItem.clItem[9].siUnique, 6201);
     EXPECT_EQ(Person().clCharItem.clItem[0].siUnique, 0);
+    EXPECT_TRUE(NotBuiltReached().empty());  // no artifact window: no page is told
+}
+
+TEST_F(TransformHandlersTest, EachArtifactAnswerShowsTheArtifactOnItsPage) {
+    OpenDialog(DLG_ARTIFACTBASE);
+    struct Case {
+        UI16 type;
+        UI32 size;
+        const char* page;
+    } cases[] = {
+        {GAMEMSG_RESPONSE_ARTIFACT_MIXTURE, kArtifactMixtureBody, "NArtifactMixtureDlg::SetEquip"},
+        {GAMEMSG_RESPONSE_ARTIFACT_REMOVE, kArtifactRemoveBody, "NArtifactRemoveDlg::SetEquip"},
+        {GAMEMSG_RESPONSE_ARTIFACT_SLOTCREATE, kArtifactSlotCreateBody, "NArtifactSlotCreateDlg::SetResult"},
+    };
+    for (const Case& c : cases) {
+        ClearNotBuiltReached();
+        Dispatch(MsgBuilder(c.type).Zeros(c.size));
+        EXPECT_EQ(NotBuiltReached(), std::set<std::string>{c.page}) << c.type;
+    }
 }
 
 TEST_F(TransformHandlersTest, SmallRecordsOfTheOwnCharacter) {
@@ -129,16 +177,29 @@ TEST_F(TransformHandlersTest, SmallRecordsOfTheOwnCharacter) {
     AddOther(2, 55);
     OpenDialog(DLG_BUFFROULETTE);
     Dispatch(MsgBuilder(GAMEMSG_RESPONSE_BUFFROULETTE).U8(4).Zeros(3).I32(55).I32(6));
+    EXPECT_FALSE(Reached("CNBuffRouletteDlg::SetResult"));
     Dispatch(MsgBuilder(GAMEMSG_RESPONSE_BUFFROULETTE).U8(2).Zeros(3).I32(OwnUnique()).I32(6));
     EXPECT_EQ(static_cast<cltCharClient*>(cm->GetCharClient(2))->clState.uiRoulette, 4);
     EXPECT_EQ(me->clState.uiRoulette, 2);
-    EXPECT_EQ(social->calls, (std::vector<std::string>{"buffroulette 2 6"}));
+    EXPECT_TRUE(Reached("CNBuffRouletteDlg::SetResult"));  // the own character's only
 }
 
-TEST_F(TransformHandlersTest, BlackWarRewardsTellWhetherTheFlagIsOtherThanOne) {
+TEST_F(TransformHandlersTest, BlackWarRewardsGoToTheirResultAndEndAnOpenRun) {
     Dispatch(MsgBuilder(GAMEMSG_RESPONSE_BLACKWARREFORM_REWARD).I32(3).Zeros(4).I32(900).Zeros(4).U8(1).Zeros(3).I32(2));
+    EXPECT_EQ(NotBuiltReached(), std::set<std::string>{"CNBlackWarReformRewardDlg::SetCharResult"});
+    OpenDialog(DLG_BLACKWARREFORMRUN);
+    ClearNotBuiltReached();
     Dispatch(MsgBuilder(GAMEMSG_RESPONSE_BLACKWARREFORM_RANKREWARD).I32(3).I8(-1).Zeros(3).I64(5000000000LL).U8(0).Zeros(3));
-    EXPECT_EQ(social->calls, (std::vector<std::string>{"reward 3 2 900", "rankreward 3 -1 5000000000 !1"}));
+    EXPECT_EQ(NotBuiltReached(), (std::set<std::string>{"CNBlackWarReformRewardDlg::SetVillageResult",
+                                                        "CNBlackWarReformRunDlg::SetEnded"}));
+}
+
+TEST_F(TransformHandlersTest, AGuildDungeonNoticeOrScoreGoesToItsNotice) {
+    Dispatch(MsgBuilder(GAMEMSG_RESPONSE_GUILDDUNGEON_NOTICE).Zeros(kGuildDungeonNoticeBody));
+    EXPECT_EQ(NotBuiltReached(), std::set<std::string>{"CNRareItem2Dlg::SetGuildNotice"});
+    ClearNotBuiltReached();
+    Dispatch(MsgBuilder(GAMEMSG_RESPONSE_GUILDDUNGEON_SCORE).Zeros(sizeof(sMsgGuildDungeonScore)));
+    EXPECT_EQ(NotBuiltReached(), std::set<std::string>{"CNRareItem2Dlg::SetGuildScoreNotice"});
 }
 
 }  // namespace

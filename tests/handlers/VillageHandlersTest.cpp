@@ -3,6 +3,7 @@
 #include "tests/handlers/HandlerFixture.h"
 
 #include <cstring>
+#include <set>
 
 #include "client/dialogtable/DialogIndex.h"
 #include "common/logic/StandInManagers.h"
@@ -17,7 +18,7 @@
 #include "common/systems/cltStrInfo.h"
 #include "graphics/ScreenNotices.h"
 #include "client/frame/ClientFrame.h"
-#include "client/dialogtable/CommandFaces.h"
+#include "dialogs/social/chat/CNResidentsDlg.h"
 
 namespace testsupport {
 namespace {
@@ -629,16 +630,6 @@ TEST_F(Village, BlackWarStartClearsTheWarScoresAndRanksWithItsTitle) {
     EXPECT_STREQ(head->GetRankLine(0, 0), "Bo (6P)");
 }
 
-// The residents dialog's lists, by their counts.
-struct ListedResidents : RecordingPanel, cltResidentsFace {
-    ListedResidents() : RecordingPanel(DLG_RESIDENTS) {}
-    void AddNotice(const char*, const char*) override {}
-    void Toggle() override {}
-    void AddChat(const char*, const char*) override {}
-    void SetResidentList(const UI8*, UI32, SI32 count) override { counts.push_back(count); }
-    static inline std::vector<SI32> counts;
-};
-
 TEST_F(Village, HomeVillageMessagesAndEventNotices) {
     Person().clBI.siHomeVillage = 4;
     client->CreateScreenObjects(false);
@@ -648,13 +639,17 @@ TEST_F(Village, HomeVillageMessagesAndEventNotices) {
     // a text that runs to the body's end keeps what the body holds
     Dispatch(MsgBuilder(GAMEMSG_RESPONSE_VILLAGE_NOTICE).I32(4).U8('a').U8('b'));
     EXPECT_STREQ(client->GetScreenObjects()->clNoticeStrip.GetText(), "ab");
-    DialogClasses().Set(DLG_RESIDENTS, {[]() -> CDialogBase* { return new ListedResidents(); }, nullptr, nullptr});
+    // the residents window lists its home village's residents only
     client->CreateInterface(DLG_RESIDENTS, false);
-    ListedResidents::counts.clear();
-    Dispatch(MsgBuilder(GAMEMSG_RESPONSE_RESIDENTS_INFO).I32(1).I32(3).Zeros(16));
-    EXPECT_TRUE(ListedResidents::counts.empty());
-    Dispatch(MsgBuilder(GAMEMSG_RESPONSE_RESIDENTS_INFO).I32(1).I32(4).Zeros(16));
-    EXPECT_EQ(ListedResidents::counts, (std::vector<SI32>{1}));
+    auto* residents = client->GetDialogAs<CNResidentsDlg>(DLG_RESIDENTS);
+    ASSERT_NE(residents, nullptr);
+    auto listed = [](SI32 village) {
+        return MsgBuilder(GAMEMSG_RESPONSE_RESIDENTS_INFO).I32(1).I32(village).I32(77).Text("Dana", 20).Zeros(32);
+    };
+    Dispatch(listed(3));
+    EXPECT_EQ(residents->GetResidentCount(), 0u);
+    Dispatch(listed(4));
+    EXPECT_EQ(residents->GetResidentCount(), 1u);
 
     // no kind table here: the monster's name is empty
     AddItem(5010, "Ruby");
@@ -673,9 +668,9 @@ TEST_F(Village, ResidentCancelAndPostBoxAndEventStructureNotices) {
     std::memcpy(hall->uiApplicants[3], &applicant, sizeof applicant);
     ClearNotBuiltReached();
     Dispatch(MsgBuilder(GAMEMSG_RESPONSE_RESIDENTAPPLYCANCEL).I32(78));
-    EXPECT_EQ(NotBuiltReached().count("cltBeResidentFace::RemoveApplicant"), 0u);
+    EXPECT_EQ(NotBuiltReached().count("CNBeResidentDlg::RemoveApplicant"), 0u);
     Dispatch(MsgBuilder(GAMEMSG_RESPONSE_RESIDENTAPPLYCANCEL).I32(77));
-    EXPECT_EQ(NotBuiltReached().count("cltBeResidentFace::RemoveApplicant"), 1u);
+    EXPECT_EQ(NotBuiltReached().count("CNBeResidentDlg::RemoveApplicant"), 1u);
 
     auto* post = client->Install(MainManagerMember<cltPostOfficeManager>(),
                                  new cltPostOfficeManager(cm, PROGRAMMODE_CLIENT, 7, ""));
@@ -830,11 +825,11 @@ TEST_F(Village, MinistryInformationAsItsWindowShowsIt) {
             .I32(at328).Zeros(28);
         return m;
     };
-    auto make = [](const MsgBuilder& m, cltClient::sMinistryInfo& out) {
+    auto make = [](const MsgBuilder& m, sMinistryInfo& out) {
         const std::vector<UI8> bytes = m.Bytes();
         return MakeMinistryInfo(GetPacketType(bytes.data()), bytes.data() + 5, static_cast<UI32>(bytes.size() - 5), out);
     };
-    cltClient::sMinistryInfo got;
+    sMinistryInfo got;
     struct Mode {
         SI32 mode, box;
     };
@@ -858,7 +853,7 @@ TEST_F(Village, MinistryInformationAsItsWindowShowsIt) {
     EXPECT_FALSE(make(MsgBuilder(GAMEMSG_RESPONSE_HOZO_LIST1).I32(1).Zeros(296), got));
     ClearNotBuiltReached();
     Dispatch(info(GAMEMSG_RESPONSE_GETHOZOINFO, 0, 0, 0));
-    EXPECT_EQ(NotBuiltReached().count("cltMinistryFace::SetInfo"), 1u);
+    EXPECT_EQ(NotBuiltReached(), std::set<std::string>{"CNHozoBaseDlg::SetInfo"});
 }
 
 TEST_F(Village, TheGameDateGoesToTheDatePanel) {
@@ -875,7 +870,7 @@ TEST_F(Village, TheGameDateGoesToTheDatePanel) {
 }
 
 // Each row as "column|column|...#colour", empty trailing columns left out.
-std::vector<std::string> RowTexts(const std::vector<cltClient::sGuildRow>& rows) {
+std::vector<std::string> RowTexts(const std::vector<sGuildRow>& rows) {
     std::vector<std::string> out;
     for (const auto& row : rows) {
         std::string line;

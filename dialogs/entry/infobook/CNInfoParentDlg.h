@@ -8,13 +8,12 @@
 
 #include "NLib/NDataTypes.h"
 #include "client/dialogtable/DialogIndex.h"
-#include "client/dialogtable/InfoPageFaces.h"
 #include "interface/CDialogController.h"
 
 class CButton;
 class CNInfoPageDlg;
 
-class CNInfoParentDlg : public CDialogBase, public cltInfoParentFace {
+class CNInfoParentDlg : public CDialogBase {
 public:
     static constexpr SI16 kMainIndex = DLG_INFOPARENT0;
     static constexpr SI16 kSecondIndex = DLG_INFOPARENT1;
@@ -47,16 +46,16 @@ public:
 
     // Shows the book and makes it active; a created, visible current page runs its Action once (the
     // item page after its OpenPage), the residents page always.
-    void ShowPage() override;
+    void ShowPage();
     // The page of the tab becomes current: the tick counter restarts, its OpenPage, the others'
     // ClosePage, and the tabs' styles.
     void SelectPage(SI16 tab);
     // The first book hides the second one and then itself; the second only itself.
     void Hide();
     // The village tab.
-    void ShowVillages() override;
+    void ShowVillages();
     // Shown through ShowPage and not hidden since.
-    bool IsActive() const override { return m_bActive && IsShown(); }
+    bool IsActive() const { return m_bActive && IsShown(); }
     SI32 GetTick() const { return m_siTick; }
     // Opens the book at the tab with the page's entry of the name.
     void OpenPageByName(SI16 tab, const char* name);

@@ -243,7 +243,9 @@ void CNMonsterInfoDlg::OnEvent(SI32 event, SI32 controlId) {
     if (OnNameSearchEvent(event, controlId)) return;
     const bool mainBook = GetBook() && !IsInSecondBook();
     switch (controlId) {
-        case 0: DeleteDialog(); return;
+        // the book owns its pages for its whole life and deletes them with itself: a page's own
+        // close only closes it, so that the book never holds a deleted page
+        case 0: ClosePage(); return;
         case ID_MONSTERS: {
             if (event != EVENT_COMBOBOX_SELECTION_CHANGED || m_pMonsters->m_siSelected < 0) return;
             char name[128];

@@ -10,7 +10,6 @@
 
 #include "NLib/NDataTypes.h"
 #include "client/dialogtable/DialogIndex.h"
-#include "client/dialogtable/InfoPageFaces.h"
 #include "dialogs/entry/infobook/CNInfoPageDlg.h"
 
 // A ranking answer read: its kind and the values by village number (kind 25: both tables).
@@ -20,7 +19,7 @@ struct sVillageRanking {
     SI64 siSecond[100] = {};
 };
 
-class CNVillageinfoDlg : public CNInfoPageDlg, public cltVillageInfoPageFace {
+class CNVillageinfoDlg : public CNInfoPageDlg {
 public:
     static constexpr SI16 kIndex = DLG_VILLAGEINFO;
     static constexpr SI32 kMaxDetails = 23;
@@ -59,10 +58,12 @@ public:
     void Action() override;
     void OnEvent(SI32 event, SI32 controlId) override;
 
-    // cltVillageInfoPageFace
-    void SetInfoText(const char* text) override;
-    void ShowDetailList(const UI8* body, UI32 size) override;
-    void ShowCityHallList() override;
+    // The text of the page's information box.
+    void SetInfoText(const char* text);
+    // The ranking answer's body: the kind and one value per village number.
+    void ShowDetailList(const UI8* body, UI32 size);
+    // The villages' general-meeting states with the switch to change one.
+    void ShowCityHallList();
     // Every existing village, by number or by name.
     void ShowVillageList();
 

@@ -5,13 +5,13 @@
 
 #include "NLib/NDataTypes.h"
 #include "client/dialogtable/DialogIndex.h"
-#include "client/dialogtable/NoticeFaces.h"
 #include "interface/CDialogController.h"
 
 class CImageStatic;
+class cltItem;
 class CStaticText;
 
-class CNMakeItemDlg : public CDialogBase, public cltMakeItemFace {
+class CNMakeItemDlg : public CDialogBase {
 public:
     static constexpr SI16 kIndex = DLG_MAKEITEM;
     static constexpr SI16 kLifeSteps = 12;
@@ -21,8 +21,9 @@ public:
     ~CNMakeItemDlg() override;
 
     void Create() override;
-    // An item of unique 0 keeps the last picture; an item without picture or name changes nothing.
-    void SetMakeItem(const cltItem* item, SI32 valueA, SI32 skill, SI32 skillValue, SI32 valueD) override;
+    // The item just made, with the values the server sent. An item of unique 0 keeps the last picture;
+    // an item without picture or name changes nothing.
+    void SetMakeItem(const cltItem* item, SI32 valueA, SI32 skill, SI32 skillValue, SI32 valueD);
     void Action() override;
     void OnEvent(SI32 event, SI32 controlId, CControllerObj* control);
 

@@ -6,7 +6,6 @@
 
 #include "NLib/NDataTypes.h"
 #include "client/dialogtable/DialogIndex.h"
-#include "client/dialogtable/NoticeFaces.h"
 #include "interface/CDialogController.h"
 
 class CButton;
@@ -14,7 +13,7 @@ class CImageStatic;
 class COutLine;
 class CStaticText;
 
-class CNRareItemDlg : public CDialogBase, public cltRareItemFace {
+class CNRareItemDlg : public CDialogBase {
 public:
     static constexpr SI16 kIndex = DLG_RAREITEM;
     static constexpr SI32 kTextSize = 2048;
@@ -38,11 +37,13 @@ public:
     void Action() override;
     void OnEvent(SI32 event, SI32 controlId, CControllerObj* control);
 
+    // The fills. The item is given by its unique's address (null for none); a name keeps its first 19
+    // characters as the whisper target.
     void ShowNotice(const SI16* itemUnique, const char* name, const char* title, const char* text, SI32 horseType,
-                    SI32 kind, SI32 helpKind) override;
-    void ShowItem(const SI16* itemUnique, const char* name, const char* title, const char* text) override;
-    void ShowMadeItem(const char* title, const char* text, SI16 titleKind, SI32 unique, const char* name) override;
-    void ShowBuff(SI32 village, const char* title, const char* text, SI16 buffType) override;
+                    SI32 kind, SI32 helpKind);
+    void ShowItem(const SI16* itemUnique, const char* name, const char* title, const char* text);
+    void ShowMadeItem(const char* title, const char* text, SI16 titleKind, SI32 unique, const char* name);
+    void ShowBuff(SI32 village, const char* title, const char* text, SI16 buffType);
 
     // The young horse kind's name of a horse type.
     static const char* YoungHorseKind(SI32 horseType);

@@ -5,12 +5,11 @@
 
 #include "NLib/NDataTypes.h"
 #include "client/dialogtable/DialogIndex.h"
-#include "client/dialogtable/NoticeFaces.h"
 #include "interface/CDialogController.h"
 
 class CStaticText;
 
-class CNVillageWarInfoDlg : public CDialogBase, public cltVillageWarInfoFace {
+class CNVillageWarInfoDlg : public CDialogBase {
 public:
     static constexpr SI16 kIndex = DLG_VILLAGEWARINFO;
     enum : SI16 { ID_PICTURE = 1060, ID_TEXT = 1061 };
@@ -19,8 +18,8 @@ public:
     ~CNVillageWarInfoDlg() override;
 
     void Create() override;
-    // Both villages must lie in 1..88; otherwise nothing changes.
-    void SetResult(SI32 winner, SI32 loser) override;
+    // The winner and the loser village uniques; both must lie in 1..88, otherwise nothing changes.
+    void SetResult(SI32 winner, SI32 loser);
     void Action() override;
     void OnEvent(SI32 event, SI32 controlId, CControllerObj* control);
 

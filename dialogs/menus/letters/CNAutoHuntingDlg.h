@@ -4,14 +4,13 @@
 #include <memory>
 
 #include "client/dialogtable/DialogIndex.h"
-#include "client/dialogtable/QuestionFaces.h"
 #include "interface/CDialogController.h"
 
 class CButton;
 class CEditBox;
 class CStaticText;
 
-class CNAutoHuntingDlg : public CDialogBase, public cltAutoHuntingFace {
+class CNAutoHuntingDlg : public CDialogBase {
 public:
     static constexpr SI16 kIndex = DLG_AUTOHUNTING;
     enum : SI16 { ID_QUESTION = 1211, ID_TERMS = 1212, ID_RESULT = 1213, ID_NOTE = 1214, ID_ANSWER = 1215,
@@ -22,10 +21,12 @@ public:
     ~CNAutoHuntingDlg() override;
 
     void Create() override;
-    void SetQuestion(const char* text, SI32 limit, SI32 id, SI16 b, UI16 c) override;
-    // Nothing more once the whole limit is used.
-    void SetResult(SI32 used, SI32 second) override;
-    void Close() override { DeleteDialog(); }
+    // The question text, the time limit in seconds, the question's id and the two values of the terms.
+    void SetQuestion(const char* text, SI32 limit, SI32 id, SI16 b, UI16 c);
+    // The part of the limit used up and the second value of the result line; nothing more once the
+    // whole limit is used.
+    void SetResult(SI32 used, SI32 second);
+    void Close() { DeleteDialog(); }
 
     SI32 GetLimit() const { return m_siLimit; }
     SI32 GetQuestionId() const { return m_siQuestionId; }

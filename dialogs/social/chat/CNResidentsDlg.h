@@ -46,7 +46,8 @@ public:
     void Toggle() override;
     void AddChat(const char* name, const char* text) override;
     void AddNotice(const char* name, const char* text) override;
-    void SetResidentList(const UI8* entries, UI32 size, SI32 count) override;
+    // The answer 7207: the entries the body holds after its count and village, at most count.
+    void SetResidentList(const UI8* entries, UI32 size, SI32 count);
 
     size_t GetResidentCount() const { return m_Residents.size(); }
     CListBox* GetList() const { return m_pList.get(); }

@@ -174,7 +174,7 @@ void CNGuildWarRecommandDlg::Create() {
     guildhouse::SendOwn(GAMEMSG_REQUEST_GUILDWAR_RECOMMANDLIST, &body, sizeof body);
 }
 
-void CNGuildWarRecommandDlg::SetList(const cltClient::sGuildRow* rows, SI32 count) {
+void CNGuildWarRecommandDlg::SetList(const sGuildRow* rows, SI32 count) {
     if (!m_pList) return;
     m_pList->Clear();
     for (SI32 i = 0; rows && i < count; ++i) {

@@ -6,14 +6,19 @@
 
 #include "NLib/NDataTypes.h"
 #include "client/dialogtable/DialogIndex.h"
-#include "client/dialogtable/GuildHouseFaces.h"
 #include "interface/CDialogController.h"
 
 class CButton;
 class CEditBox;
 class CListBox;
 
-class CNBeGuildMemberDlg : public CDialogBase, public cltBeGuildMemberFace {
+// One row of a guild window's list box: its columns and colour.
+struct sGuildRow {
+    char szText[5][64];
+    SI32 siColour;
+};
+
+class CNBeGuildMemberDlg : public CDialogBase {
 public:
     static constexpr SI16 kIndex = DLG_BEGUILDMEMBER;
     enum : SI16 { ID_ADMIT = 642, ID_REFUSE = 643, ID_NAME = 644, ID_LIST = 645 };
@@ -24,8 +29,8 @@ public:
     // The first time builds and lists; a second time closes the dialog.
     void Create() override;
     void OnEvent(SI32 event, SI32 controlId);
-    // cltBeGuildMemberFace: the own-guild record's applicants.
-    void Refresh() override;
+    // The own-guild record's applicants listed again.
+    void Refresh();
     void RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 dataLength) override;
 
     CListBox* GetList() const { return m_pList.get(); }
@@ -46,7 +51,7 @@ private:
     std::unique_ptr<CListBox> m_pList;
 };
 
-class CNGuildWarRecommandDlg : public CDialogBase, public cltGuildWarRecommandFace {
+class CNGuildWarRecommandDlg : public CDialogBase {
 public:
     static constexpr SI16 kIndex = DLG_GUILDWARRECOMMAND;
     static constexpr SI16 kGuildHouse = 183;
@@ -57,8 +62,8 @@ public:
     // The first time builds the dialog and asks for the list; later calls change nothing.
     void Create() override;
     void OnEvent(SI32 event, SI32 controlId);
-    // cltGuildWarRecommandFace: the answer's guilds.
-    void SetList(const cltClient::sGuildRow* rows, SI32 count) override;
+    // The answer's guilds: name, master, level and members (the first four columns).
+    void SetList(const sGuildRow* rows, SI32 count);
     // The selected guild's name into the guild house's war page, then closes.
     void Input();
 

@@ -6,7 +6,6 @@
 // requests. Main thread only.
 #include "NLib/NDataTypes.h"
 #include "client/dialogtable/DialogIndex.h"
-#include "client/dialogtable/GuildHouseFaces.h"
 #include "dialogs/base/structure/CNStrBaseDlg.h"
 
 class CNGuildManageDlg;
@@ -15,7 +14,7 @@ class CNGuildStrListDlg;
 // How many of the first n bytes of the text differ from c.
 SI32 CountOtherChars(const char* text, char c, SI32 n);
 
-class CNGuildStrDlg : public CNStrBaseDlg, public cltGuildStrFace {
+class CNGuildStrDlg : public CNStrBaseDlg {
 public:
     static constexpr SI16 kIndex = DLG_GUILDSTR;
     static constexpr SI32 kPortraitFrame = 3;
@@ -41,10 +40,10 @@ public:
     // The guild list page and the application page shown again.
     void RefreshGuildList();
 
-    // cltGuildStrFace: the list page's member counts when given, then RefreshGuildList.
-    void Refresh(const SI16* secondValues, SI32 count) override;
-    // cltGuildStrFace: the war page's reservations, where guild wars are on.
-    void SetWarReserves(const UI8* entries, SI32 count) override;
+    // The list page's member counts when given (the list's second values), then RefreshGuildList.
+    void Refresh(const SI16* secondValues, SI32 count);
+    // The war page's reservations (records of 44 bytes), where guild wars are on.
+    void SetWarReserves(const UI8* entries, SI32 count);
 
     CNGuildStrListDlg* GetListPage() const;
     CNGuildManageDlg* GetManagePage() const;

@@ -6,14 +6,13 @@
 
 #include "NLib/NDataTypes.h"
 #include "client/dialogtable/DialogIndex.h"
-#include "client/dialogtable/GuildHouseFaces.h"
 #include "common/protocol/Msg2900GuildWarRequests.h"
 #include "interface/CDialogController.h"
 
 class CButton;
 class CStaticText;
 
-class CNGuildWarApplyDlg : public CDialogBase, public cltGuildWarApplyFace {
+class CNGuildWarApplyDlg : public CDialogBase {
 public:
     static constexpr SI16 kIndex = DLG_GUILDWARAPPLY;
     static constexpr SI32 kAnswerMs = 60000;
@@ -27,7 +26,6 @@ public:
     void OnEvent(SI32 event, SI32 controlId);
     // The application copied and explained; null copies nothing.
     void SetApplication(const UI8* record);
-    void SetInfo(const UI8* record) override { SetApplication(record); }
     void Accept() { Answer(1); }
     void Deny() { Answer(0); }
 

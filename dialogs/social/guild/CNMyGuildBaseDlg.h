@@ -8,7 +8,6 @@
 
 #include "NLib/NDataTypes.h"
 #include "client/dialogtable/DialogIndex.h"
-#include "client/dialogtable/GuildHouseFaces.h"
 #include "common/systems/cltGuildManager.h"
 #include "interface/CDialogController.h"
 
@@ -194,7 +193,7 @@ private:
     std::unique_ptr<CImageStatic> m_pBrowsedMark;
 };
 
-class CNMyGuildBaseDlg : public CDialogBase, public cltMyGuildFace {
+class CNMyGuildBaseDlg : public CDialogBase {
 public:
     static constexpr SI16 kIndex = DLG_MYGUILDBASE;
     enum : SI16 { ID_MEMBERPAGE = 589, ID_MASTERPAGE = 590, ID_APPLYMASTER = 591 };
@@ -217,8 +216,9 @@ public:
     void OnEvent(SI32 event, SI32 controlId);
     // From the master menu: 253 member management, 254 status, 257 name and mark.
     void ShowMasterPage(SI32 page);
-    // cltMyGuildFace: every page shown again; the status page keeps its working copy.
-    void Refresh(const UI8* guildRecord) override;
+    // Every page shown again from the guild record (level and points) and the own-guild record; the
+    // status page keeps its working copy.
+    void Refresh(const UI8* guildRecord);
     void RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 dataLength) override;
 
     CNMyGuildDlg* GetMemberPage() const { return m_pMember.get(); }

@@ -37,8 +37,9 @@ public:
     void SetGreeting(const char* text);
     void SetStorage(const cltItem* items);
 
+    // A dismantling answer: the result line, or none, and the 20 stored items.
+    void SetResult(const char* text, const UI8* storage);
     // cltDismantleFace.
-    void SetResult(const char* text, const UI8* storage) override;
     void SetText(const char* text, bool endReceiving) override;
 
     SI32 GetReceiveState() const { return m_siReceiveState; }

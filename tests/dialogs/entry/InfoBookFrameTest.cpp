@@ -9,12 +9,14 @@
 #include "NLib/CountrySwitches.h"
 #include "client/ClientHooks.h"
 #include "common/protocol/Msg0100NoticeAnswers.h"
+#include "common/protocol/Msg7200VillageWarBodies.h"
 #include "dialogs/entry/EntryFamily.h"
 #include "dialogs/entry/infobook/CNInfoPageDlg.h"
 #include "dialogs/entry/infobook/CNInfoParentDlg.h"
 #include "interface/CButton.h"
 #include "tests/client/ActionFixture.h"
 #include "tests/dialogs/entry/InfoBookLayouts.h"
+#include "tests/support/MsgBuilder.h"
 
 namespace {
 
@@ -108,14 +110,40 @@ TEST_F(InfoBookFrameTest, TheBookHandsAWarpAnswerOnlyToThePageOfItsNumber) {
 }
 
 TEST_F(InfoBookFrameTest, TheVillageAnswersOpenTheBookAtItsVillageTab) {
-    client->RefreshInfoBook();  // no book yet: nothing
+    auto villageDisplay = [this] {
+        const std::vector<UI8> bytes =
+            testsupport::MsgBuilder(GAMEMSG_RESPONSE_VILLAGE_DISPLAY).Zeros(kVillageTableCount).Bytes();
+        client->InBufferMessageOperation(bytes.data(), 1);
+    };
+    villageDisplay();  // no book yet: nothing
     EXPECT_EQ(client->GetDialog(CNInfoParentDlg::kMainIndex), nullptr);
     CNInfoParentDlg* book = Standing();
-    client->RefreshInfoBook();
+    villageDisplay();
     EXPECT_TRUE(book->IsActive());
     EXPECT_EQ(book->GetCurrentTab(), CNInfoParentDlg::TAB_VILLAGE);
-    client->RefreshInfoBook();  // an open book stays open
+    villageDisplay();  // an open book stays open
     EXPECT_TRUE(book->IsActive());
+}
+
+// The monster and village pages' close button: the book owns its pages, so the page only closes and
+// stays the book's, to open again from its tab; the book's end deletes it once.
+TEST_F(InfoBookFrameTest, APagesOwnCloseButtonClosesItAndTheBookKeepsIt) {
+    CNInfoParentDlg* book = Standing();
+    book->ShowPage();
+    for (SI16 tab : {CNInfoParentDlg::TAB_MONSTER, CNInfoParentDlg::TAB_VILLAGE}) {
+        SCOPED_TRACE(tab);
+        book->SelectPage(tab);
+        CNInfoPageDlg* page = book->GetPage(tab);
+        ASSERT_TRUE(page->IsShown());
+        page->m_pCallback(page, 0, 0, nullptr);
+        MainManager<CInterfaceMgr>(client.get())->ProcessDeletes();
+        EXPECT_EQ(book->GetPage(tab), page);
+        EXPECT_FALSE(page->IsShown());
+        book->SelectPage(CNInfoParentDlg::TAB_ITEM);
+        book->SelectPage(tab);
+        EXPECT_TRUE(page->IsShown());
+    }
+    client->DestroyInterface(book);
 }
 
 TEST_F(InfoBookFrameTest, TheFindSwitchChoosesTheFramesLayout) {

@@ -106,11 +106,11 @@ protected:
                   0);
     }
     CNRareItemDlg* RareItem() { return dynamic_cast<CNRareItemDlg*>(client->GetDialog(CNRareItemDlg::kIndex)); }
+    // The notice as its handlers reach it: built when missing.
+    CNRareItemDlg* Opened() { return client->OpenDialogAs<CNRareItemDlg>(CNRareItemDlg::kIndex); }
     cltPersonInfo* Me() { return MainManager<cltCharManager>(client.get())->GetChar(1)->GetPersonInfo(); }
     void Notice(const SI16* unique, const char* name, SI32 horse, SI32 kind, SI32 help) {
-        cltItem item{};
-        if (unique) item.siUnique = *unique;
-        client->ShowRareNotice(unique ? &item : nullptr, name, "Title", "Text", horse, kind, help);
+        Opened()->ShowNotice(unique, name, "Title", "Text", horse, kind, help);
     }
 
     testsupport::TempGameFolder dir;
@@ -172,10 +172,8 @@ TEST_F(NoticeDialogsTest, TheRareItemPictureFollowsWhatIsGiven) {
 
     // an item without a picture leaves the picture, the help button and the title as they were
     Notice(&kSword, "Ann", 0, 0, 2);
-    client->ShowRareNotice(nullptr, "Bob", "Other", "New", 0, 0, 0);
-    cltItem ghost{};
-    ghost.siUnique = kNoPicture;
-    client->ShowRareNotice(&ghost, "Cid", "Third", "Newer", 0, 0, 0);
+    Opened()->ShowNotice(nullptr, "Bob", "Other", "New", 0, 0, 0);
+    Opened()->ShowNotice(&kNoPicture, "Cid", "Third", "Newer", 0, 0, 0);
     CNRareItemDlg* d = RareItem();
     EXPECT_STREQ(d->GetTextBox()->GetText(), "Newer");
     EXPECT_STREQ(d->GetPicture()->m_szImageFile, "GImg/eventitem.spr");
@@ -205,7 +203,7 @@ TEST_F(NoticeDialogsTest, TheHelpButtonByHelpKind) {
 TEST_F(NoticeDialogsTest, InWatchModeTheNoticeChangesNothing) {
     Notice(&kSword, "Ann", 0, 0, 1);
     client->bWatchMode = true;
-    client->ShowRareNotice(nullptr, "Bob", "Other", "New", 0, 7, 2);
+    Opened()->ShowNotice(nullptr, "Bob", "Other", "New", 0, 7, 2);
     CNRareItemDlg* d = RareItem();
     EXPECT_STREQ(d->GetTextBox()->GetText(), "Text");
     EXPECT_STREQ(d->GetPersonName(), "Ann");
@@ -217,7 +215,8 @@ TEST_F(NoticeDialogsTest, ALaterNoticeReplacesTheContentButNotTheLifetime) {
     Notice(&kSword, "Ann", 0, 0, 0);
     for (SI32 i = 0; i < 150; ++i) RareItem()->Action();  // 30 seconds at 200 ms
     EXPECT_EQ(RareItem()->m_uiActionInterval, 200u);
-    client->ShowRareItem(cltItem{}, "Bob", "Second", "Later");
+    const SI16 none = 0;
+    Opened()->ShowItem(&none, "Bob", "Second", "Later");
     EXPECT_STREQ(RareItem()->GetTextBox()->GetText(), "Later");
     for (SI32 i = 0; i < 50; ++i) RareItem()->Action();
     mgr->ProcessDeletes();
@@ -234,14 +233,14 @@ TEST_F(NoticeDialogsTest, AMadeItemIsTitledByItsKindAndABuffByItsType) {
         const char* title;
     };
     for (const Case& c : {Case{3, "T8880"}, Case{10, "T7660"}, Case{3006, "T9581"}, Case{5, "T1623"}}) {
-        client->ShowRareItemByUnique("Given", "Made", c.titleKind, kSword, "Ann");
+        Opened()->ShowMadeItem("Given", "Made", c.titleKind, kSword, "Ann");
         CNRareItemDlg* d = RareItem();
         EXPECT_STREQ(d->m_szTitle, c.title) << c.titleKind;
         EXPECT_FALSE(d->GetWhisperButton()->IsShown());
         EXPECT_STREQ(d->GetPicture()->m_szImageFile, "GImg/ItemImg01.spr");
     }
     // an unknown unique makes no item: the title stays
-    client->ShowRareItemByUnique("Given", "Unknown", 3, 9999, "Ann");
+    Opened()->ShowMadeItem("Given", "Unknown", 3, 9999, "Ann");
     EXPECT_STREQ(RareItem()->m_szTitle, "T1623");
     platform::TakeRecordedErrors();
 
@@ -254,7 +253,7 @@ TEST_F(NoticeDialogsTest, AMadeItemIsTitledByItsKindAndABuffByItsType) {
     for (const Buff& b : {Buff{1, "Village", "GIMG\\CHRISTMASBUF.SPR", 1}, Buff{10, "Village", "GIMG\\CHRISTMASBUF.SPR", 1},
                           Buff{2, "T1623", "GIMG\\BufImage.SPR", 18}, Buff{11, "T1623", "GIMG\\BufImage.SPR", 31},
                           Buff{4, "T1623", "", 0}}) {
-        client->ShowEventStructureNotice(3, "Village", "Buff", b.type);
+        Opened()->ShowBuff(3, "Village", "Buff", static_cast<SI16>(b.type));
         CNRareItemDlg* d = RareItem();
         EXPECT_STREQ(d->m_szTitle, b.title) << b.type;
         EXPECT_STREQ(d->GetPicture()->m_szImageFile, b.file) << b.type;

@@ -17,7 +17,9 @@
 #include "common/map/cltVillageManager.h"
 #include "common/protocol/Msg0100NoticeAnswers.h"
 #include "common/protocol/Msg0100Person.h"
+#include "common/protocol/Msg5100StructureBodies.h"
 #include "common/protocol/Msg5100VillagePage.h"
+#include "common/protocol/Msg7200VillageWarBodies.h"
 #include "dialogs/entry/EntryFamily.h"
 #include "dialogs/entry/infobook/CNInfoParentDlg.h"
 #include "dialogs/entry/infobook/CNVillageinfoDlg.h"
@@ -28,6 +30,7 @@
 #include "interface/CMsgBoxDlg.h"
 #include "tests/client/ActionFixture.h"
 #include "tests/dialogs/entry/InfoPageLayouts.h"
+#include "tests/support/MsgBuilder.h"
 
 namespace {
 
@@ -113,6 +116,11 @@ protected:
         return out;
     }
     static void Select(CNVillageinfoDlg* page, SI16 row) { page->GetVillageList()->SetSelectIndex(row); }
+    // A game-server answer through the client's handlers.
+    void Answer(UI16 type, const void* body, size_t size) {
+        const std::vector<UI8> bytes = testsupport::MsgBuilder(type).Raw(body, size).Bytes();
+        client->InBufferMessageOperation(bytes.data(), 1);
+    }
     // The requests sent: type and body bytes.
     std::vector<std::pair<UI16, std::vector<UI8>>> Sent() const {
         std::vector<std::pair<UI16, std::vector<UI8>>> out;
@@ -172,7 +180,7 @@ TEST_F(VillageInfoPageTest, EachKindIsAskedOnceAndEachVillageOncePerChange) {
     EXPECT_STREQ(page->GetInfoEdit()->GetText(), "the money ranking");
 
     // the answer, then a chosen village: one question per change of village
-    client->SetSiegeInfo(Ranking<SI32>(2, {{3, 50}, {1, 70}}).data(), 8 + 400);
+    Answer(GAMEMSG_RESPONSE_SIEGE_INFO, Ranking<SI32>(2, {{3, 50}, {1, 70}}).data(), 8 + 400);
     ASSERT_EQ(page->GetVillageList()->GetRowCount(), 6);
     client->sent.clear();
     Select(page, 1);  // Ash
@@ -195,7 +203,7 @@ TEST_F(VillageInfoPageTest, EachKindIsAskedOnceAndEachVillageOncePerChange) {
     for (const auto& o : others) {
         Choose(page, o.kind);
         page->Action();
-        client->SetSiegeInfo(o.answer.data(), static_cast<UI32>(o.answer.size()));
+        Answer(GAMEMSG_RESPONSE_SIEGE_INFO, o.answer.data(), static_cast<UI32>(o.answer.size()));
         client->sent.clear();
         Select(page, 0);
         page->Action();
@@ -206,7 +214,8 @@ TEST_F(VillageInfoPageTest, EachKindIsAskedOnceAndEachVillageOncePerChange) {
     }
 
     // the answers of a chosen village fill the text
-    client->SetVillagePageText("Fir: a fine village");
+    const char fir[] = "Fir: a fine village";
+    Answer(GAMEMSG_RESPONSE_VILLAGEPAGETEXT, fir, sizeof fir);
     EXPECT_STREQ(page->GetInfoEdit()->GetText(), "Fir: a fine village");
 }
 
@@ -233,15 +242,15 @@ TEST_F(VillageInfoPageTest, RankingAnswersByKind) {
         {"an unknown kind empties the list", Bytes().Put(SI16{99}).v, {}},
     };
     for (const auto& c : cases) {
-        client->SetSiegeInfo(c.body.data(), static_cast<UI32>(c.body.size()));
+        Answer(GAMEMSG_RESPONSE_SIEGE_INFO, c.body.data(), static_cast<UI32>(c.body.size()));
         EXPECT_EQ(Rows(page->GetVillageList()), c.rows) << c.what;
     }
     // a body short of its 100 values changes nothing
-    client->SetSiegeInfo(Ranking<SI64>(7, {{1, 5}}).data(), 8 + 800);
+    Answer(GAMEMSG_RESPONSE_SIEGE_INFO, Ranking<SI64>(7, {{1, 5}}).data(), 8 + 800);
     const std::vector<UI8> cut = Ranking<SI64>(7, {{2, 5}});
-    client->SetSiegeInfo(cut.data(), 8 + 799);
+    Answer(GAMEMSG_RESPONSE_SIEGE_INFO, cut.data(), 8 + 799);
     EXPECT_EQ(Rows(page->GetVillageList()), (std::vector<std::string>{"1. Elm"}));
-    client->SetSiegeInfo(cut.data(), 1);
+    Answer(GAMEMSG_RESPONSE_SIEGE_INFO, cut.data(), 1);
     EXPECT_EQ(Rows(page->GetVillageList()), (std::vector<std::string>{"1. Elm"}));
 }
 

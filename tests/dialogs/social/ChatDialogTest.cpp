@@ -315,7 +315,6 @@ struct RecordingResidents : testsupport::RecordingPanel, cltResidentsFace {
     void AddNotice(const char* name, const char* text) override { notices.push_back(std::string(name) + "|" + text); }
     void Toggle() override {}
     void AddChat(const char*, const char*) override {}
-    void SetResidentList(const UI8*, UI32, SI32) override {}
     static inline std::vector<std::string> notices;
 };
 

@@ -110,7 +110,7 @@ TEST_F(GuildHousePagesTest, TheListAsksOnceAndShowsFiftyRowsWithTheMembersWhereT
     EXPECT_EQ(SentTypes(), (std::vector<UI16>{5100, 5129, 2912}));
     EXPECT_EQ(client->sent[2], testsupport::Message(2912, testsupport::Bytes().Put<SI32>(1).Put<SI32>(0)));
     SI16 counts[50] = {4, 6, 2, 1};
-    client->RefreshGuildHouse(counts, 50);
+    Open()->Refresh(counts, 50);
     CListBox* rows = Rows(page);
     ASSERT_EQ(rows->GetRowCount(), 50);
     std::vector<std::string> shown;
@@ -129,7 +129,7 @@ TEST_F(GuildHousePagesTest, TheSelectionEnablesJoinLeaveAndEnterForTheOwnRegiste
     SetGuild(0, 11, "Alpha", 5, 1, 1);
     SetGuild(1, 12, "Beta", 5, 2, 1);
     CNGuildStrListDlg* page = List();
-    client->RefreshGuildHouse(nullptr, 0);
+    Open()->Refresh(nullptr, 0);
     Select(page, 0);
     EXPECT_TRUE(Enabled(page, CNGuildStrListDlg::MAP_JOIN));
     EXPECT_TRUE(Enabled(page, CNGuildStrListDlg::MAP_LEAVE));
@@ -157,7 +157,7 @@ TEST_F(GuildHousePagesTest, TheSelectionEnablesJoinLeaveAndEnterForTheOwnRegiste
 TEST_F(GuildHousePagesTest, JoinAndLeaveAskOrRefuse) {
     SetGuild(0, 11, "Alpha", 5, 1, 1);
     CNGuildStrListDlg* page = List();
-    client->RefreshGuildHouse(nullptr, 0);
+    Open()->Refresh(nullptr, 0);
     Select(page, 0);
     Click(page, CNGuildStrListDlg::MAP_JOIN);
     EXPECT_EQ(Asked(), "3 t6524|join Alpha?");

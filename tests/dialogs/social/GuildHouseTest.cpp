@@ -9,6 +9,7 @@
 
 #include "NLib/Managers.h"
 #include "common/map/cltStrKindSet.h"
+#include "common/protocol/Msg2900GuildBodies.h"
 #include "common/systems/cltGuildManager.h"
 #include "dialogs/social/guild/CNGuildManageDlg.h"
 #include "dialogs/social/guild/CNGuildStrDlg.h"
@@ -164,7 +165,9 @@ TEST_F(GuildHouseTest, AGuildNameOfBlanksOrWithAFilteredWordIsRefused) {
 }
 
 TEST_F(GuildHouseTest, TheGuildMessagesRefreshTheListAndApplicationPagesOnlyWhileTheWindowExists) {
-    client->RefreshGuildHouse(nullptr, 0);
+    // the own guild's change refreshes the window only when it exists
+    const std::vector<UI8> changed = testsupport::Message(GAMEMSG_RESPONSE_GUILD_MYGUILDCHANGE, Bytes().Zero(kGuildAnswerExtra));
+    client->InBufferMessageOperation(changed.data(), 1);
     EXPECT_EQ(House(), nullptr);
     CNGuildStrDlg* house = Open();
     guilds->Record(0)->siUnique = 5;
@@ -172,14 +175,14 @@ TEST_F(GuildHouseTest, TheGuildMessagesRefreshTheListAndApplicationPagesOnlyWhil
     SI16 counts[50] = {};
     counts[0] = 12;
     counts[49] = 3;
-    client->RefreshGuildHouse(counts, 50);
+    house->Refresh(counts, 50);
     EXPECT_STREQ(Rows(house->GetListPage())->GetText(0, 0), "Alpha");
     EXPECT_STREQ(Rows(house->GetManagePage())->GetText(0, 1), "Alpha");
     EXPECT_EQ(house->GetListPage()->GetMemberCount(0), 12);
     EXPECT_EQ(house->GetListPage()->GetMemberCount(49), 3);
     // the own guild's change keeps the counts
     std::snprintf(guilds->Record(0)->szName, sizeof guilds->Record(0)->szName, "Beta");
-    client->RefreshGuildHouse(nullptr, 0);
+    house->Refresh(nullptr, 0);
     EXPECT_STREQ(Rows(house->GetListPage())->GetText(0, 0), "Beta");
     EXPECT_STREQ(Rows(house->GetManagePage())->GetText(0, 1), "Beta");
     EXPECT_EQ(house->GetListPage()->GetMemberCount(0), 12);

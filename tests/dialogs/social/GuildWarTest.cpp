@@ -8,6 +8,7 @@
 
 #include "NLib/Managers.h"
 #include "client/dialogtable/DialogIndex.h"
+#include "common/protocol/Msg2900GuildBodies.h"
 #include "common/protocol/Msg2900GuildWarRequests.h"
 #include "common/systems/cltGuildManager.h"
 #include "dialogs/social/guild/CNGuildStrDlg.h"
@@ -59,7 +60,7 @@ protected:
     void Answer(const Bytes& body) {
         std::vector<UI8> all = body.v;
         all.resize(48 * 44, 0);
-        client->SetGuildWarReserves(all.data(), 48);
+        if (auto* house = client->GetDialogAs<CNGuildStrDlg>(CNGuildStrDlg::kIndex)) house->SetWarReserves(all.data(), 48);
     }
     std::vector<std::string> Shown(CNGuildWarListDlg* page) {
         std::vector<std::string> out;
@@ -162,9 +163,10 @@ protected:
         char h[13] = {}, a[13] = {};
         std::memcpy(h, home, std::min<size_t>(std::strlen(home), 13));
         std::memcpy(a, "Mine", 4);
-        const std::vector<UI8> record =
-            Bytes().Put<SI32>(2).Put<SI32>(slot).Put<SI32>(31).Raw(h, 13).Zero(3).Put<SI32>(32).Raw(a, 13).Put<UI8>(1).Zero(2).v;
-        client->SetGuildWarApplyInfo(record.data());
+        // the answer builds the dialog when it is missing
+        const std::vector<UI8> answer = testsupport::Message(
+            GAMEMSG_RESPONSE_GUILDWAR_APPLYINFO, Bytes().Put<SI32>(2).Put<SI32>(slot).Put<SI32>(31).Raw(h, 13).Zero(3).Put<SI32>(32).Raw(a, 13).Put<UI8>(1).Zero(2));
+        client->InBufferMessageOperation(answer.data(), 1);
         return dynamic_cast<CNGuildWarApplyDlg*>(client->GetDialog(CNGuildWarApplyDlg::kIndex));
     }
     std::vector<UI8> AnswerBody(UI8 accept, SI32 slot, const char* home) {

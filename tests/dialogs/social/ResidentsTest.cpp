@@ -45,8 +45,8 @@ protected:
         return r;
     }
     void SetList(const std::vector<sResidentInfo>& entries, SI32 count) {
-        client->SetResidentsInfo(reinterpret_cast<const UI8*>(entries.data()),
-                                 static_cast<UI32>(entries.size() * sizeof(sResidentInfo)), count);
+        Residents()->SetResidentList(reinterpret_cast<const UI8*>(entries.data()),
+                                     static_cast<UI32>(entries.size() * sizeof(sResidentInfo)), count);
     }
     std::vector<std::string> Row(SI16 row) {
         std::vector<std::string> out;
