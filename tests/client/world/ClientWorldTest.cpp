@@ -106,19 +106,19 @@ protected:
         }
     }
     std::string FrameLog() const { return dir.Path() + "/frames.log"; }
-    // The frames presented in the game over the last ms of the frame log.
-    int GamePresents(UI32 ms) const {
+    // The frames presented in the game from the platform clock's from on, for ms (the client's log
+    // has the same clock); the last line of the log besides.
+    int GamePresents(UI32 from, UI32 ms, std::string* lastLine) const {
         std::ifstream in(FrameLog());
-        std::vector<std::pair<UI32, int>> presents;
-        std::string what;
-        UI32 at = 0, pass = 0;
-        int state = 0;
-        while (in >> what >> at >> pass >> state)
-            if (what == "present") presents.emplace_back(at, state);
-        if (presents.empty()) return 0;
-        const UI32 end = presents.back().first;
         int n = 0;
-        for (const auto& [time, inState] : presents) n += inState == 9 && end - time < ms;
+        for (std::string line; std::getline(in, line);) {
+            char what[16] = {};
+            unsigned at = 0, pass = 0;
+            int state = 0;
+            if (std::sscanf(line.c_str(), "%15s %u %u %d", what, &at, &pass, &state) != 4) continue;
+            *lastLine = line;
+            n += std::strcmp(what, "present") == 0 && state == 9 && at - from < ms;
+        }
         return n;
     }
     std::string Last() const { return peer.Lines().empty() ? "no peer output" : peer.Lines().back(); }
@@ -187,10 +187,13 @@ TEST_F(ClientWorldTest, LogsInEntersTheVillageAndWalksWhereClicked) {
     Shot("3-village");
     // playing, the frames come at most at the frame clock's 20 a second, and the loop's rests between
     // them do not starve them (a loaded machine with a checked build draws fewer)
-    const int frames = GamePresents(1000);
-    std::printf("[ figure ] %d frames presented in the game's last second\n", frames);
-    EXPECT_LE(frames, 22);
-    EXPECT_GE(frames, 3);
+    const UI32 from = platform::GetMilliseconds();
+    platform::SleepMs(2000);
+    std::string lastLine;
+    const int frames = GamePresents(from, 2000, &lastLine);
+    std::printf("[ figure ] %d frames presented in 2 s of the game\n", frames);
+    EXPECT_LE(frames, 44);
+    EXPECT_GE(frames, 6) << "the frame log ends with " << lastLine;
     EXPECT_TRUE(!LastGameBody(peer, 246).empty() || peer.HasLine("RECV game 246 ")) << "the person record was not asked for";
 
     // a click on the map a few tiles away: the order goes out, comes back from the server, and the
