@@ -152,13 +152,13 @@ void cltClient::DrawPanel(SI32 random1, SI32 random2) {
 }
 
 bool cltClient::IsWebItemMallInUse() const {
-    NotBuilt("cltWebItemMallFace::IsInUse");
+    NotBuilt("cltClient::IsWebItemMallInUse");
     return false;
 }
 
 void cltClient::SetItemMallFlag(bool flag) {
     (void)flag;
-    NotBuilt("cltItemMallFace::SetFlag");
+    NotBuilt("CNItemMallDlg::SetFlag");
 }
 
 bool cltClient::IsEntryDialogShown() const {
