@@ -51,7 +51,7 @@ bool IsOwnUnique(cltClient* client, SI32 unique) {
 }
 
 CNPersonalShopNewDlg* ShopDialog(cltClient* client) {
-    return dynamic_cast<CNPersonalShopNewDlg*>(client->GetDialog(CNPersonalShopNewDlg::kIndex));
+    return client->GetDialogAs<CNPersonalShopNewDlg>(CNPersonalShopNewDlg::kIndex);
 }
 
 void PlaySound(cltClient* client, const char* name) { client->PlaySoundEffect(client->GetUniqueFromHash(name), 0, 0); }
@@ -140,7 +140,7 @@ CNPersonalShopNewDlg* ShowShop(cltClient* client, SI16 unique, const sPersonShop
 }
 
 CNManufactureDlg* MakeShopDialog(cltClient* client) {
-    return dynamic_cast<CNManufactureDlg*>(client->GetDialog(CNManufactureDlg::kIndex));
+    return client->GetDialogAs<CNManufactureDlg>(CNManufactureDlg::kIndex);
 }
 
 // A make shop's record in its window (built when missing); an update of the shown shop also
@@ -319,7 +319,7 @@ void OnShopResult(cltClient* client, const UI8* msg) {
 // 7015: a shop search's result for the search dialog.
 void OnShopSearch(cltClient* client, const UI8* msg) {
     const MsgView body(msg);
-    auto* search = dynamic_cast<CNPersonalShopSearchDlg*>(client->GetDialog(CNPersonalShopSearchDlg::kIndex));
+    auto* search = client->GetDialogAs<CNPersonalShopSearchDlg>(CNPersonalShopSearchDlg::kIndex);
     if (!OwnChar(client) || !search) return;
     sShopSearchList list;
     if (shopsearch::ReadAnswer(body.Body(), body.Size(), &list)) search->SetResult(list);
