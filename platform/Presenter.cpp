@@ -19,7 +19,7 @@ bool Presenter::Open(int width, int height, bool fullScreen) {
     m_ownsRenderer = !m_renderer;
     if (!m_renderer) m_renderer = SDL_CreateRenderer(m_window, -1, 0);
     if (!m_renderer) m_renderer = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_SOFTWARE);
-    if (m_renderer && SDL_RenderSetLogicalSize(m_renderer, width, height) == 0)
+    if (m_renderer)
         m_texture = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_RGB565, SDL_TEXTUREACCESS_STREAMING, width, height);
     if (!m_texture) {
         Close();
@@ -34,6 +34,8 @@ bool Presenter::Open(int width, int height, bool fullScreen) {
     }
     m_width = width;
     m_height = height;
+    m_picture = {width, height};
+    SDL_SetWindowData(m_window, kPictureSizeData, &m_picture);
     return true;
 }
 
@@ -43,6 +45,8 @@ void Presenter::Close() {
     if (m_renderer && m_ownsRenderer) SDL_DestroyRenderer(m_renderer);
     m_renderer = nullptr;
     m_ownsRenderer = false;
+    if (m_window && SDL_GetWindowData(m_window, kPictureSizeData) == &m_picture)
+        SDL_SetWindowData(m_window, kPictureSizeData, nullptr);
     if (m_fullScreen && m_window) SDL_SetWindowFullscreen(m_window, 0);
     m_fullScreen = false;
     m_width = m_height = 0;
@@ -65,7 +69,11 @@ bool Presenter::Present(const PresentCopy* copies, int count) {
     }
     SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 255);
     SDL_RenderClear(m_renderer);
-    SDL_RenderCopy(m_renderer, m_texture, nullptr, nullptr);
+    int areaWidth = 0, areaHeight = 0;
+    if (SDL_GetRendererOutputSize(m_renderer, &areaWidth, &areaHeight) != 0) return false;
+    const PictureRect shown = FitPicture(areaWidth, areaHeight, m_width, m_height);
+    const SDL_Rect target{shown.x, shown.y, shown.width, shown.height};
+    SDL_RenderCopy(m_renderer, m_texture, nullptr, &target);
     SDL_RenderPresent(m_renderer);
     return true;
 }
