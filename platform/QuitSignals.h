@@ -1,12 +1,13 @@
 #pragma once
-// SIGINT and SIGTERM ask the program to quit: the handler only raises a flag that the main loop
-// takes once per pass.
+// SIGINT and SIGTERM ask the program to quit, SIGUSR1 for a picture of the screen: the handlers only
+// raise a flag that the main loop takes once per pass.
 namespace platform {
 
 void InstallQuitSignals();
-// Gives both signals back their default action.
+// Gives the signals back their default action.
 void RestoreQuitSignals();
 // True once for each request raised since the last call.
 bool TakeQuitSignal();
+bool TakePictureSignal();
 
 }  // namespace platform

@@ -1,6 +1,8 @@
 #include "client/frame/MainLoop.h"
 
 #include "client/frame/MainWindow.h"
+#include "client/frame/PresentedDump.h"
+#include "graphics/CGraphicsDevice.h"
 #include "client/cltClient.h"
 #include "platform/Clock.h"
 #include "platform/QuitSignals.h"
@@ -12,6 +14,11 @@ namespace {
 
 constexpr int kMessagesPerPass = 10;
 constexpr UI32 kQuitDelayMs = 2000;  // the frame time must pass the request by more than this
+
+void TakeStepPicture() {
+    const cltClient* client = ClientObject();
+    if (const CSurface16* back = g_GraphicsDevice.GetBackBuffer(); client && back) WriteStepPicture(*client, *back);
+}
 
 }  // namespace
 
@@ -53,6 +60,7 @@ std::optional<int> MainLoopPass(Window& window, const cltAcceleratorTable& accel
     }
 
     if (TakeQuitSignal()) QuitRequestTime.store(1);
+    if (TakePictureSignal()) TakeStepPicture();
     if (const UI32 request = QuitRequestTime.load()) {
         cltCommonLogic* main = pclClient;
         if (!main) {

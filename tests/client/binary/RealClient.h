@@ -55,6 +55,8 @@ public:
         }
         return m_pid > 0;
     }
+    // Sends the client a signal; false when it does not run.
+    bool Signal(int signal) const { return m_pid > 0 && kill(m_pid, signal) == 0; }
     bool Running() {
         if (m_pid <= 0) return false;
         int status = 0;
