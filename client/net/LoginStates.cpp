@@ -25,6 +25,8 @@ constexpr UI32 kFrontResetSleepMs = 200;
 // The panels of the game screen that entering the game shows: the status bar, the menu bar, 194,
 // the chat window, the premium status panel and the buff panel.
 constexpr SI32 kGamePanels[] = {13, 193, 194, 195, 277, 279};
+// The login status after a link lost on the way into the game: the game server closed the link.
+constexpr SI32 kLostLinkText = 5728;
 
 }  // namespace
 
@@ -42,6 +44,7 @@ void cltClient::Action() {
     // 2. the step of the game state
     cltEntryDialogs& dialogs = *m_pclEntryDialogs;
     const bool clientMode = siProgramMode == PROGRAMMODE_CLIENT;
+    if (clientMode && LostLinkBeforeGame()) ReturnToLogin();
     switch (GetGameState()) {
         case GAMESTATE_LOGIN_START:
             if (ResetLogin()) SetGameState(GAMESTATE_LOGIN);
@@ -204,6 +207,29 @@ SI32 cltClient::LoginStep() {
         }
     }
     return 0;
+}
+
+bool cltClient::LostLinkBeforeGame() const {
+    const SI32 state = GetGameState();
+    if (state < GAMESTATE_WORLD_LIST_OPEN || state > GAMESTATE_CHAR_SELECT) return false;
+    const UI32 net = clUserState;
+    // the front link's pass sets the net state back to none when it loses the link
+    if (net == USERSTATE_NONE) return true;
+    // from the game link's connection on, that link carries the road
+    return state >= GAMESTATE_GAME_LOGON && net >= USERSTATE_GAME_CONNECTED && !IsGameLinkUp();
+}
+
+void cltClient::ReturnToLogin() {
+    if (m_pclFrontSession) m_pclFrontSession->Disconnect();
+    if (m_pclGameSession) m_pclGameSession->Disconnect();
+    clUserState = USERSTATE_NONE;
+    m_pclEntryDialogs->CloseRoadDialogs();
+    // the player types the login again: nothing held submits on its own
+    WipeSavedLogin();
+    siLoginInProgress = 0;
+    ResetLogin();
+    ShowLoginStatus(kLostLinkText);
+    SetGameState(GAMESTATE_LOGIN);
 }
 
 void cltClient::EnterGame() {
