@@ -7,6 +7,7 @@
 #include "NLib/NClientSettings.h"
 #include "NLib/NPacket.h"
 #include "client/cltClient.h"
+#include "client/frame/PresentedDump.h"
 #include "client/input/GameInput.h"
 #include "client/input/MouseObject.h"
 #include "common/characters/cltCharClient.h"
@@ -334,6 +335,7 @@ void cltClient::DrawInterfaceAndPresent() {
     }
     const bool changed = !clFrame.bPresentedOnce || ox != clFrame.siLastOriginX || oy != clFrame.siLastOriginY;
     Present(back, changed);
+    TraceShownDialogs(*this);
     clFrame.bPresentedOnce = true;
     clFrame.siLastOriginX = ox;
     clFrame.siLastOriginY = oy;
