@@ -2,7 +2,7 @@
 // handler) against a plain array of function pointers called with the same bodies, on the same
 // mixed messages in the same run; and the sight walk of 450 characters against a loop clearing the
 // same 145 tiles per character; and a stream of chat lines through the chat handler into the chat
-// window's line store against a plain copy of the same texts (target 3 or less); and 300 pending
+// window (its line made, no view kept) against a plain copy of the same texts (target 3 or less); and 300 pending
 // characters pushed and placed against a plain copy of their records (target 4 or less). Counters: nanoseconds per message or character on both sides, the
 // ratio (targets: dispatch/plain 1.5 or less, walk/plain 3 or less) and heap allocations per message
 // (must be 0).
@@ -20,11 +20,13 @@
 #include <vector>
 
 #include "NLib/Managers.h"
+#include "NLib/NClientSettings.h"
 #include "NLib/NPacket.h"
 #include "bench/BenchSmoke.h"
 #include "bench/BenchTables.h"
 #include "bench/CountingAllocator.h"
 #include "client/cltClient.h"
+#include "client/dialogtable/DialogTable.h"
 #include "handlers/ChatHandlers.h"
 #include "handlers/LoginHandlers.h"
 #include "common/characters/cltCharManager.h"
@@ -37,6 +39,7 @@
 #include "common/map/cltMapClient.h"
 #include "common/protocol/Msg0100Person.h"
 #include "common/protocol/MsgView.h"
+#include "dialogs/social/chat/CNChatDlg.h"
 #include "platform/ErrorSink.h"
 
 namespace {
@@ -116,7 +119,7 @@ void BM_Dispatch(benchmark::State& state) {
 }
 BENCHMARK(BM_Dispatch)->Unit(benchmark::kMillisecond);
 
-// The chat window's lines as a fixed ring: what the 118 stream and the plain copy both fill.
+// A fixed ring of chat lines, what the plain copy fills.
 struct ChatLineStore {
     static constexpr int kLines = 256;
     struct Line {
@@ -136,21 +139,30 @@ struct ChatLineStore {
     }
 };
 
-class ChatBenchClient : public cltClient {
+// The chat window without its layout: no view is built, so each line is checked, coloured and made
+// by the window itself, then goes nowhere.
+class BenchChatDlg : public CNChatDlg {
 public:
-    void AddChatLine(const char* name, const char* text, bool, SI32 kind) override {
-        store.Add(name, std::strlen(name), text, kind);
-    }
-    ChatLineStore store;
+    void Create() override {}
 };
 
+void RegisterBenchChat(cltDialogClasses& classes) { classes.Set(DLG_CHAT, {&Construct<BenchChatDlg>, nullptr, nullptr}); }
+
 // A stream of chat lines of the guild kind (no speaker lookup, no balloon) through the dispatch and
-// the chat handler into the line store, against copying the same names and texts into the store.
+// the chat handler into the chat window, against copying the same names and texts into a line store.
 void BM_ChatLines(benchmark::State& state) {
-    static ChatBenchClient* client = [] {
+    static cltClient* client = [] {
         platform::SetErrorEcho(false);
-        return new ChatBenchClient();
+        DialogClasses().AddFamily(&RegisterBenchChat);
+        g_clClientSettings.bInterfaceSwitch = true;
+        auto* c = new cltClient();
+        c->CreateInterface(DLG_CHAT, false);
+        return c;
     }();
+    if (!client->GetDialogAs<CNChatDlg>(DLG_CHAT)) {
+        state.SkipWithError("the chat window was not built");
+        return;
+    }
     for (const sClientHandlerRow& row : ChatHandlerRows())
         if (row.uiType == GAMEMSG_RESPONSE_CHAT) client->pHandler[row.uiType] = &row;
     const int count = BenchCount(20000, 500);
@@ -193,7 +205,6 @@ void BM_ChatLines(benchmark::State& state) {
         plainNs += std::chrono::duration<double, std::nano>(t2 - t1).count();
     }
     benchmark::DoNotOptimize(plain.next);
-    benchmark::DoNotOptimize(client->store.next);
     const double n = double(state.iterations()) * count;
     state.counters["chat_ns"] = pathNs / n;
     state.counters["plain_ns"] = plainNs / n;

@@ -38,7 +38,9 @@ inline void Work(const UI8* msg) {
     std::memcpy(&b, msg + 12, 2);
     g_sink = g_sink + a + b;
 }
-UI64 g_rowCalls = 0;  // the handlers the dispatchers reached
+// The handlers each side reached, counted alike.
+UI64 g_rowCalls = 0;
+UI64 g_plainCalls = 0;
 void DBRow(cltServer*, const UI8* record) {
     ++g_rowCalls;
     Work(record);
@@ -47,8 +49,14 @@ void RequestRow(cltServer*, const UI8* msg, SI32) {
     ++g_rowCalls;
     Work(msg);
 }
-void PlainDB(const UI8* record) { Work(record); }
-void PlainRequest(const UI8* msg, SI32) { Work(msg); }
+void PlainDB(const UI8* record) {
+    ++g_plainCalls;
+    Work(record);
+}
+void PlainRequest(const UI8* msg, SI32) {
+    ++g_plainCalls;
+    Work(msg);
+}
 
 UI16 DBTypeOf(int i) { return static_cast<UI16>(3 + i * 142); }
 UI16 RequestTypeOf(int i) { return static_cast<UI16>(1 + i * 128); }
@@ -99,7 +107,7 @@ template <class Ours, class Plain>
 void Compare(benchmark::State& state, const Records& records, Ours ours, Plain plain) {
     double oursNs = 0, plainNs = 0;
     UI64 allocations = 0;
-    g_rowCalls = 0;
+    g_rowCalls = g_plainCalls = 0;
     using Clock = std::chrono::steady_clock;
     const UI8* base = records.bytes.data();
     bool oursFirst = true;
@@ -132,7 +140,8 @@ void Compare(benchmark::State& state, const Records& records, Ours ours, Plain p
     state.counters["plain/ours"] = oursNs > 0 ? plainNs / oursNs : 0;
     state.counters["allocs/record"] = double(allocations) / n;
     if (allocations) state.SkipWithError("heap allocation on the dispatch path");
-    if (g_rowCalls != state.iterations() * records.at.size()) state.SkipWithError("a record missed its handler");
+    const UI64 calls = state.iterations() * records.at.size();
+    if (g_rowCalls != calls || g_plainCalls != calls) state.SkipWithError("a record missed its handler");
 }
 
 void BM_DBDispatch(benchmark::State& state) {

@@ -10,20 +10,16 @@
 #include "NLib/NotBuilt.h"
 #include "client/cltClient.h"
 #include "client/dialogtable/CommandFaces.h"
-#include "client/dialogtable/FriendFaces.h"
 #include "client/dialogtable/GatheringFaces.h"
 #include "interface/CDialogController.h"
 #include "client/dialogtable/NoticeFaces.h"
 #include "client/dialogtable/PanelFaces.h"
-#include "client/dialogtable/PartyFaces.h"
-#include "client/dialogtable/PeopleFaces.h"
 #include "client/dialogtable/PresentFaces.h"
 #include "client/dialogtable/QuestionFaces.h"
 #include "client/dialogtable/ActionPumpFaces.h"
 #include "client/dialogtable/ShopFaces.h"
 #include "client/dialogtable/WorldMarketFaces.h"
 #include "NLib/CountrySwitches.h"
-#include "client/dialogtable/MiniGameFaces.h"
 #include "client/input/WorldInputFaces.h"
 #include "client/net/FrontProtocol.h"
 #include "client/requests/cltPrivateChatManager.h"
@@ -99,9 +95,6 @@ void cltClient::StepLeaveReturn(UI32 now) {
 }
 
 void cltClient::SendProgressReport(const char*) { NotBuilt("cltClient::SendProgressReport"); }
-void cltClient::AddLetter(const char* text) {
-    if (auto* letters = OpenDialogFace<cltShopLetterFace>(DLG_LETTER0)) letters->AddLetter(text, 0);
-}
 void cltClient::SetMailMark() { NotBuilt("cltClient::SetMailMark"); }
 void cltClient::AddShopLetter(const char* text, SI32 titleText) {
     if (auto* letters = OpenDialogFace<cltShopLetterFace>(DLG_LETTER1)) letters->AddLetter(text, titleText);
@@ -114,21 +107,9 @@ void cltClient::AddExperienceLetter(const char* text) {
     }
     if (auto* letters = GetDialogFace<cltShopLetterFace>(DLG_LETTER1)) letters->AddLetter(text, 0);
 }
-void cltClient::AddChatLine(const char* name, const char* text, bool special, SI32 kind) {
-    if (auto* chat = GetDialogFace<cltChatFace>(DLG_CHAT)) chat->AddChatLine(name, text, special, kind);
-}
-void cltClient::AddChatNotice(const char* name, const char* text) {
-    if (auto* chat = GetDialogFace<cltChatFace>(DLG_CHAT)) chat->AddNotice(name, text);
-}
-void cltClient::AddResidentsChatLine(const char* name, const char* text) {
-    if (auto* residents = GetDialogFace<cltResidentsFace>(DLG_RESIDENTS)) residents->AddChat(name, text);
-}
 bool cltClient::IsPartyMember(SI32 charUnique) const {
     auto* party = GetDialogFace<cltPartyFace>(DLG_PARTY);
     return party && party->IsMember(charUnique);
-}
-void cltClient::AddPartyChatLine(const char* name, const char* text) {
-    if (auto* party = GetDialogFace<cltPartyViewFace>(DLG_PARTY)) party->AddChatLine(name, text);
 }
 // A line of 118 (no second name) asks the server for the sender first; the answer 124 opens.
 void cltClient::ReceiveWhisper(bool gm, SI32 id, const char* name, const char* text, SI32 level, const char* second) {
@@ -136,9 +117,6 @@ void cltClient::ReceiveWhisper(bool gm, SI32 id, const char* name, const char* t
 }
 void cltClient::WhisperPartnerGone(SI32 id) {
     if (pclPrivateChatManager) pclPrivateChatManager->ShowAbsent(id);
-}
-void cltClient::OpenNoticeBox(SI32 kind) {
-    if (auto* box = OpenDialogFace<cltNoticeBoxFace>(DLG_NOTICEBOX)) box->Open(kind);
 }
 // The money's low and high words, the experience, a value not shown, the killer's name.
 void cltClient::SetDeathInfo(SI32 a, SI32 b, SI32 c, UI16, const char* text) {
@@ -149,7 +127,6 @@ void cltClient::StartMagicCoolTime(SI32) { NotBuilt("cltMagicCoolTimeFace::Start
 void cltClient::StartSummonCoolTime(SI32 ms) {
     if (auto* panel = GetDialogFace<cltSummonPanelFace>(DLG_PANNELSUMMON)) panel->SetCoolTime(ms);
 }
-void cltClient::SetIndunScoreMap(SI32) { NotBuilt("cltIndunScoreFace::SetMapIndex"); }
 void cltClient::SetSiegeWinText(const char* text) {
     if (auto* notice = OpenDialogFace<cltSiegeWinFace>(DLG_SIEGEWIN)) notice->SetText(text);
 }
@@ -161,53 +138,17 @@ void cltClient::SetCharListInfo(SI32 id, const char* name) {
         list->Fill(false);
     }
 }
-void cltClient::ApplySoundOptions() { NotBuilt("cltSoundOnOffFace::ApplyOptions"); }
 bool cltClient::GetSkillLevelUpText(SI32, SI32, char*, SI32) {
     NotBuilt("cltSkillManager::GetSkillLevelUpText");
     return false;
 }
-void cltClient::ResetPartyDialog() {
-    if (auto* party = GetDialogFace<cltPartyViewFace>(DLG_PARTY)) party->ClearMembers();
-}
-void cltClient::SetPresent(const sMsgPresent& p, const char* secondName) {
-    if (auto* window = OpenDialogFace<cltGetPresentFace>(DLG_GETPRESENT))
-        window->AddPresent(p.siValue, p.szName, p.szText, p.szText2, p.siValue1, p.siValue2, secondName);
-}
-void cltClient::SetPresentThanks(SI16 value, const char* name, const char* text) {
-    if (auto* window = OpenDialogFace<cltThanksPresentFace>(DLG_THANKSPRESENT0)) window->AddNote(value, name, text);
-}
-void cltClient::OpenRecommendDialog() {
-    if (auto* recommend = OpenDialogFace<cltRecommendPersonFace>(DLG_RECOMMENDPERSON)) recommend->Open();
-}
-void cltClient::CloseRecommendDialog() {
-    if (auto* recommend = GetDialogFace<cltRecommendPersonFace>(DLG_RECOMMENDPERSON)) recommend->Close();
-}
 void cltClient::SetMapObjectState(cltMapClient*, SI16, SI16, SI16, UI16) { NotBuilt("cltMapClient::SetObjectState"); }
-void cltClient::SetRouletteResult(const UI8* record, UI16, UI16) {
-    SI16 numbers[cltRouletteFace::kDrawnNumbers] = {};
-    std::memcpy(numbers, record, sizeof numbers);
-    if (auto* roulette = GetDialogFace<cltRouletteFace>(DLG_ROULETTEGAME)) roulette->SetResults(numbers);
-}
-void cltClient::SetEventNotice(const char* title, const char* body) {
-    char name[32] = {};
-    if (title) CopyStringN(name, title, sizeof name);
-    if (auto* notice = OpenDialogFace<cltEventNoticeFace>(DLG_EVENTNOTICE)) notice->Show(name, sizeof name, body ? body : "");
-}
 bool cltClient::AddWhisperPartnerLine(SI32 id, const char* text) {
     return pclPrivateChatManager && pclPrivateChatManager->ShowDeclined(id, nullptr, text);
-}
-void cltClient::AddAchievementLine(const char* name, SI32 level, SI32 skillLevel, SI32 skillUnique, UI16 group) {
-    if (auto* chat = GetDialogFace<cltChatFace>(DLG_CHAT)) chat->AddLevelNotice(name, level, skillLevel, skillUnique, group);
-}
-void cltClient::SetNoticeBoxValueAndName(SI32 value, const char* name) {
-    if (auto* box = OpenDialogFace<cltNoticeBoxFace>(DLG_NOTICEBOX)) box->SetRequester(value, name);
 }
 void cltClient::SetHeadChatEventLine(const char*) { NotBuilt("cltHeadChat::SetEventLine"); }
 void cltClient::SetNPCItemPrices(SI32, SI32, SI32) { NotBuilt("cltItemManager::SetNPCItemPrices"); }
 void cltClient::SetPersonPartner(SI32, SI32, const char*) { NotBuilt("cltPersonInfo::SetPartner"); }
-void cltClient::ShowPersonalInfo(const sPersonalInfoView& info) {
-    if (auto* dialog = OpenDialogFace<cltPersonalInfoFace>(DLG_PERSONALINFO)) dialog->SetInfo(info);
-}
 void cltClient::SetCharBalloon(cltCharClient* who, const char* text, bool fixed, SI32 kind) {
     if (who && text) who->clHeadChat.SetText(GetChatSurface(), text, fixed, kind, 0, nullptr);
 }
@@ -382,54 +323,6 @@ void cltClient::SetPersonSummonValues(cltPersonInfo* person, SI16 value, UI8 byt
     person->clSummonInfo.uiAutoHeal = byteValue;
 }
 
-void cltClient::SetPartyCreateInvite(SI32 personId, const char* name) {
-    if (auto* invite = GetDialogFace<cltPartyInviteFace>(DLG_PARTYINVITE)) invite->ShowInvite(personId, name);
-}
-void cltClient::SetPartyJoinInvite(const char* name, SI32 personId, SI32 partyIndex) {
-    if (auto* invite = GetDialogFace<cltPartyInviteFace>(DLG_PARTYINVITE))
-        invite->ShowJoinInvite(name, personId, partyIndex);
-}
-void cltClient::CreatePartyView(SI32 partyIndex, bool playerLeads, const sPartyMemberBlock& leader,
-                                const sPartyMemberBlock& second) {
-    if (auto* party = GetDialogFace<cltPartyViewFace>(DLG_PARTY))
-        party->PartyCreated(partyIndex, playerLeads, leader, second);
-}
-void cltClient::JoinPartyView(SI32 partyIndex, UI16 itemRule) {
-    if (auto* party = GetDialogFace<cltPartyViewFace>(DLG_PARTY))
-        party->PartyJoined(partyIndex, static_cast<SI16>(itemRule));
-}
-void cltClient::ClearPartyView() {
-    if (auto* party = GetDialogFace<cltPartyViewFace>(DLG_PARTY)) party->PartyDeleted();
-}
-void cltClient::AddPartyMember(bool leader, SI32 charUnique, const char* name, SI16 slot, SI32 level,
-                               const sPartyPos& pos) {
-    if (auto* party = GetDialogFace<cltPartyViewFace>(DLG_PARTY))
-        party->AddMember(leader, charUnique, name, slot, level, pos);
-}
-void cltClient::LeavePartyMember(SI32 charUnique, SI16 slot, bool expelled) {
-    auto* party = GetDialogFace<cltPartyViewFace>(DLG_PARTY);
-    if (!party) return;
-    if (expelled) party->MemberKicked(charUnique, slot);
-    else party->MemberLeft(charUnique, slot);
-}
-void cltClient::ChangePartyLeader(SI32 charUnique, SI16 slot) {
-    if (auto* party = GetDialogFace<cltPartyViewFace>(DLG_PARTY)) party->ChangeLeader(charUnique, slot);
-}
-void cltClient::SetPartyMemberExp(SI32 charUnique, SI16 slot, SI32 exp) {
-    if (auto* party = GetDialogFace<cltPartyViewFace>(DLG_PARTY)) party->SetMemberExp(charUnique, slot, exp);
-}
-void cltClient::SetPartyItemRule(UI16 itemRule) {
-    if (auto* party = GetDialogFace<cltPartyViewFace>(DLG_PARTY)) party->SetItemMode(static_cast<SI16>(itemRule));
-}
-void cltClient::NotifyPartyItem(SI32 charUnique, const cltItem& item) {
-    if (auto* party = GetDialogFace<cltPartyViewFace>(DLG_PARTY)) party->ShowItemGot(charUnique, item);
-}
-void cltClient::SetPartyMemberPos(SI32 charUnique, const sPartyPos& pos) {
-    if (auto* party = GetDialogFace<cltPartyViewFace>(DLG_PARTY)) party->SetMemberPos(charUnique, pos);
-}
-void cltClient::SetPartyMemberLevel(SI32 charUnique, SI32 level) {
-    if (auto* party = GetDialogFace<cltPartyViewFace>(DLG_PARTY)) party->SetMemberLevel(charUnique, level);
-}
 cltFriendList* cltClient::GetFriendRecord() {
     auto* chars = MainManager<cltCharManager>(this);
     cltCharClient* me = chars ? chars->GetCharClient(PLAYER_CHAR_ID) : nullptr;
@@ -444,33 +337,11 @@ cltFriendList* cltClient::GetFriendRecord() {
     }
     return m_pclFriendRecord.get();
 }
-void cltClient::AddFriendRequest(UI8 kind, SI32 charId, SI32 personId, const char* name) {
-    if (auto* accept = GetDialogFace<cltFriendAddAcceptFace>(DLG_FRIENDADDACCEPT))
-        accept->QueueRequest(kind, personId, charId, name);
-}
 void cltClient::ShowFriendLogin(const char* name) {
     if (cltScreenObjects* screen = GetScreenObjects()) screen->clFriendLogin.Show(name);
 }
-void cltClient::FillFriendList(const UI8* body, UI32 size) {
-    if (auto* list = GetDialogFace<cltNewFriendFace>(DLG_NEWFRIEND)) list->FillList(body, size);
-}
-void cltClient::SetFriendMemo(const char* text) {
-    if (auto* memo = OpenDialogFace<cltFriendMemoFace>(DLG_FRIENDMEMO)) memo->SetMemo(text);
-}
-void cltClient::SetVoteCandidates(const UI8* block, UI32 size) {
-    if (auto* ballot = OpenDialogFace<cltVoteKingFace>(DLG_VOTEKING)) ballot->SetCandidates(block, size);
-}
 void cltClient::SetCampaignSpeech(cltCharClient*, const char*, const char*) { NotBuilt("cltCharClient::SetStumpSpeech"); }
 void cltClient::ClearCampaignSpeech(cltCharClient*) { NotBuilt("cltCharClient::ClearStumpSpeech"); }
-void cltClient::StartVoteStatus(const char (*names)[20], SI32 count, SI32 total, SI32 value) {
-    if (auto* status = OpenDialogFace<cltVoteStatusFace>(DLG_VOTESTATUS)) status->Start(names, total, count, value);
-}
-bool cltClient::SetVoteCounts(const SI32* counts, SI32 count) {
-    auto* status = OpenDialogFace<cltVoteStatusFace>(DLG_VOTESTATUS);
-    if (!status) return false;
-    status->SetCounts(counts, count);
-    return true;
-}
 void cltClient::SetDailyQuestList(SI32, const UI8*, UI32) { NotBuilt("cltDailyQuestFace::SetList"); }
 void cltClient::ShowDailyQuestCurrent(SI32, bool) { NotBuilt("cltDailyQuestFace::ShowCurrentQuest"); }
 void cltClient::ShowDailyQuestResult(SI32, const char*) { NotBuilt("cltDailyQuestFace::ShowResult"); }
@@ -491,8 +362,6 @@ bool cltClient::GetQuestClearCondText(SI32 questType, const cltQuestClearConditi
 }
 void cltClient::SetNamingLevel(SI32, SI32) { NotBuilt("cltPersonInfo::SetNamingLevel"); }
 void cltClient::SetSelectedNaming(cltCharClient*, SI32, SI32) { NotBuilt("cltPersonInfo::SetSelectedNaming"); }
-void cltClient::ShowAuctionEvent(SI32) { NotBuilt("cltAuctionEventFace::ShowResult"); }
-void cltClient::ShowQuestNotice(SI32, const char*, const char*) { NotBuilt("cltQuestNoticeFace::Show"); }
 void cltClient::SetPersonCounterSlot(const UI8*) { NotBuilt("cltPersonInfo::SetTwoSlot"); }
 void cltClient::SetCharRecord20(cltCharClient*, const SI32*, bool) { NotBuilt("cltCharClient::SetRecord20"); }
 void cltClient::StartFeastEffect(SI32) { NotBuilt("CFeastEffectManager::Start"); }

@@ -60,13 +60,9 @@ class CClientToolbar;
 class CDelCharConfirmWindow;
 class cltPrivateChatManager;
 struct sMsgBox;
-struct sMsgPresent;
-struct sPersonalInfoView;
 class cltItem;
 struct cltQuestReward;
 struct sMsgRPListEntry;
-struct sPartyMemberBlock;
-struct sPartyPos;
 struct cltQuestClearCondition;
 struct cltQuestReward;
 struct cltDate;
@@ -369,8 +365,6 @@ public:
     // Where the handlers hand on to parts not built yet: each answers neutrally and reports itself.
     // The start-up progress report with its step code (the web report of the client core).
     virtual void SendProgressReport(const char* step);
-    // The letter dialog (97), built when missing, adds a letter's text under the default title.
-    virtual void AddLetter(const char* text);
     virtual void SetMailMark();
     // The personal shop's neighbour: the letter dialog (160) adds a trade letter titled by a text
     // number.
@@ -378,27 +372,17 @@ public:
     // The second letter dialog (160), built at (5, 20) when missing, adds a letter under the default
     // title.
     virtual void AddExperienceLetter(const char* text);
-    // The main chat window (195): a line of a kind (0 normal, 1 village, 2 guild, 3 party).
-    virtual void AddChatLine(const char* name, const char* text, bool special, SI32 kind);
-    // The main chat window's notice line with its sender's name.
-    virtual void AddChatNotice(const char* name, const char* text);
-    // The residents dialog (135) and the party dialog (30) with their chat lines.
-    virtual void AddResidentsChatLine(const char* name, const char* text);
+    // Whether the party dialog (30) holds the character.
     virtual bool IsPartyMember(SI32 charUnique) const;
-    virtual void AddPartyChatLine(const char* name, const char* text);
     // The whisper windows: a line from a partner, and a partner gone.
     virtual void ReceiveWhisper(bool reply, SI32 charUnique, const char* name, const char* text, SI32 level,
                                 const char* secondName);
     virtual void WhisperPartnerGone(SI32 charUnique);
-    // The notice box (192) opened with a kind.
-    virtual void OpenNoticeBox(SI32 kind);
     // The death dialog (38, created when missing) told how the own character died.
     virtual void SetDeathInfo(SI32 a, SI32 b, SI32 c, UI16 d, const char* text);
     // The magic cool-time dialog (375) and the summon panel (321) start a cool time, when open.
     virtual void StartMagicCoolTime(SI32 ms);
     virtual void StartSummonCoolTime(SI32 ms);
-    // The instant-dungeon score dialog (336, created when missing) told the current map.
-    virtual void SetIndunScoreMap(SI32 mapIndex);
     // The siege-win dialog (56, created when missing) given a text.
     virtual void SetSiegeWinText(const char* text);
     // CNNewNotifyDlg (287) shown with a title and a text.
@@ -409,38 +393,16 @@ public:
     virtual bool GetSkillLevelUpText(SI32 skill, SI32 expLevel, char* out, SI32 size);
     // The character list (219) told a person's name by its id (0: not on this client), then redrawn.
     virtual void SetCharListInfo(SI32 id, const char* name);
-    // The player's sound options applied at the first entry: music on or off and the four option
-    // requests (from the sound-option dialog, 32, when open at start-up, else the stored options).
-    virtual void ApplySoundOptions();
-    // The party dialog (30) emptied when the stay on a game server ends.
-    virtual void ResetPartyDialog();
-    // The present dialog (220) and the thanks dialog (221), each created when missing.
-    // A present (the second name read within the message's bytes) and a thank-you note reach their windows.
-    virtual void SetPresent(const sMsgPresent& present, const char* secondName);
-    virtual void SetPresentThanks(SI16 value, const char* name, const char* text);
-    // The recommendation dialog (53): opened once, closed once a recommendation was answered.
-    virtual void OpenRecommendDialog();
-    virtual void CloseRecommendDialog();
     // The field-object operation of the current map.
     virtual void SetMapObjectState(cltMapClient* map, SI16 a, SI16 b, SI16 c, UI16 d);
-    // The roulette dialog's (157) game page takes a spin's result.
-    virtual void SetRouletteResult(const UI8* record, UI16 a, UI16 b);
-    // The event notice dialog (40, created when missing) with a title and a body.
-    virtual void SetEventNotice(const char* title, const char* body);
     // An open whisper window of the partner takes a line; false when none does.
     virtual bool AddWhisperPartnerLine(SI32 charUnique, const char* text);
-    // The main chat window's guild (1) or village (2) tab adds a member's achievement.
-    virtual void AddAchievementLine(const char* name, SI32 level, SI32 skillLevel, SI32 skillUnique, UI16 group);
-    // The notice box (192, created when missing) keeps a value and a name.
-    virtual void SetNoticeBoxValueAndName(SI32 value, const char* name);
     // The head chat's event line, stamped with the client clock.
     virtual void SetHeadChatEventLine(const char* text);
     // The item manager's NPC price table of two prices per item (not modelled yet).
     virtual void SetNPCItemPrices(SI32 itemUnique, SI32 price, SI32 secondPrice);
     // The own person record's partner fields (not in the record yet).
     virtual void SetPersonPartner(SI32 first, SI32 second, const char* name);
-    // The personal information dialog (108, created when missing) takes a person's information.
-    virtual void ShowPersonalInfo(const sPersonalInfoView& info);
     // A character's chat balloon with the client's balloon font.
     virtual void SetCharBalloon(cltCharClient* who, const char* text, bool fixed, SI32 kind);
     // The character's summon information refreshed after a weapon slot change.
@@ -539,49 +501,15 @@ public:
     UI32 GetLanguageArea() const { return uiLanguageArea ? uiLanguageArea : uiServiceArea; }
     SI16 siAttendTotal = 0;         // the attendance notice's last counts (a negative one keeps them)
     SI16 siAttendNeeded = 0;
-    // ---- The party dialog (30) and the party invite dialog (31), standing dialogs ----
-    // The invitations: to form a party (no party index) and into a party.
-    virtual void SetPartyCreateInvite(SI32 personId, const char* name);
-    virtual void SetPartyJoinInvite(const char* name, SI32 personId, SI32 partyIndex);
-    // A party of two formed: the leader's and the second member's blocks; the player leads it.
-    virtual void CreatePartyView(SI32 partyIndex, bool playerLeads, const sPartyMemberBlock& leader,
-                                 const sPartyMemberBlock& second);
-    // The player joined a party with its item rule.
-    virtual void JoinPartyView(SI32 partyIndex, UI16 itemRule);
-    // The party broke up: the whole view cleared.
-    virtual void ClearPartyView();
-    // The member operations of a slot 0..5: only the slot that holds the char unique changes.
-    virtual void AddPartyMember(bool leader, SI32 charUnique, const char* name, SI16 slot, SI32 level,
-                                const sPartyPos& pos);
-    virtual void LeavePartyMember(SI32 charUnique, SI16 slot, bool expelled);
-    virtual void ChangePartyLeader(SI32 charUnique, SI16 slot);
-    virtual void SetPartyMemberExp(SI32 charUnique, SI16 slot, SI32 exp);
-    // The members named by char unique.
-    virtual void SetPartyItemRule(UI16 itemRule);
-    virtual void NotifyPartyItem(SI32 charUnique, const cltItem& item);
-    virtual void SetPartyMemberPos(SI32 charUnique, const sPartyPos& pos);
-    virtual void SetPartyMemberLevel(SI32 charUnique, SI32 level);
-    // ---- The friend, memo and election dialogs ----
+    // ---- The friend record and the election speeches ----
     // The player's friend record: the own character's, null while there is none; made empty for
     // each own character.
     virtual cltFriendList* GetFriendRecord();
-    // The add-accept dialog (36) queues a request unless the person is queued already.
-    virtual void AddFriendRequest(UI8 kind, SI32 charId, SI32 personId, const char* name);
     // The friend login notice over the game screen.
     virtual void ShowFriendLogin(const char* name);
-    // The friend dialog (267) rebuilds its rows from the own record and the list body (6210).
-    virtual void FillFriendList(const UI8* body, UI32 size);
-    // The memo dialog (266, created when missing) shows a memo.
-    virtual void SetFriendMemo(const char* text);
-    // The king vote dialog (54, created when missing) takes the candidate block.
-    virtual void SetVoteCandidates(const UI8* block, UI32 size);
     // A character's campaign speech balloon in style 6 under its title, and its end.
     virtual void SetCampaignSpeech(cltCharClient* who, const char* title, const char* text);
     virtual void ClearCampaignSpeech(cltCharClient* who);
-    // The vote status dialog (328, created when missing) starts its display; the counts advance it,
-    // false while no display runs.
-    virtual void StartVoteStatus(const char (*names)[20], SI32 count, SI32 total, SI32 value);
-    virtual bool SetVoteCounts(const SI32* counts, SI32 count);
     // ---- The daily quests of families 1 to 3: CNDailyQuestDlg (152), CNDailyQuest2Dlg (314),
     // CNDailyQuest3Dlg (326), the reward notice (153) and the head chat's progress line ----
     // The family's dialog, created when missing, takes the offered list; shows the current quest
@@ -594,18 +522,13 @@ public:
     virtual void ShowDailyQuestReward(SI32 family, const cltItem& item, SI32 exp, SI32 second, SI64 money);
     // The head chat's single progress line.
     virtual void SetHeadChatProgressLine(const char* text);
-    // ---- The quest events: the quest texts, the person's naming fields, the auction event (290) and
-    // the quest notice (349) ----
+    // ---- The quest events: the quest texts and the person's naming fields ----
     // A quest type's clear condition for the player as text; false when none.
     virtual bool GetQuestClearCondText(SI32 questType, const cltQuestClearCondition& cond, char* out, SI32 size);
     // The player's naming level of a type reached (its progress record cleared), and a character's
     // selected naming.
     virtual void SetNamingLevel(SI32 type, SI32 level);
     virtual void SetSelectedNaming(cltCharClient* who, SI32 type, SI32 level);
-    // The auction event dialog, created when missing, shows a result 0..5 (none for -1).
-    virtual void ShowAuctionEvent(SI32 result);
-    // The quest notice (created when missing) with a monster kind's portrait (0 none), a title and a text.
-    virtual void ShowQuestNotice(SI32 monsterKind, const char* title, const char* text);
     // ---- The records of blocks 8000 and 8100 not kept yet ----
     // The own person record's counter slot with the record's key (not in the record yet).
     virtual void SetPersonCounterSlot(const UI8* record);

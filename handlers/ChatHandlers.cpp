@@ -7,6 +7,7 @@
 #include "NLib/NDataTextFormat.h"
 #include "NLib/NClientSettings.h"
 #include "NLib/NLog.h"
+#include "NLib/NString.h"
 #include "NLib/NTextMgr.h"
 #include "client/cltClient.h"
 #include "client/dialogtable/NoticeFaces.h"
@@ -17,6 +18,12 @@
 #include "common/protocol/Msg0100Person.h"
 #include "common/protocol/MsgView.h"
 #include "common/records/cltKindInfoSet.h"
+#include "dialogs/entry/notices/CNEventNoticeDlg.h"
+#include "dialogs/menus/notices/CNNoticeBoxDlg.h"
+#include "dialogs/social/chat/CNChatDlg.h"
+#include "dialogs/social/chat/CNResidentsDlg.h"
+#include "dialogs/social/party/CNPartyDlg.h"
+#include "handlers/HandlerDialogs.h"
 #include "platform/UrlOpener.h"
 
 namespace {
@@ -40,6 +47,11 @@ void PlaySound(cltClient* client, const char* name) { client->PlaySoundEffect(cl
 cltCharClient* CharOfUnique(cltClient* client, SI32 unique) {
     auto* chars = MainManager<cltCharManager>(client);
     return chars ? chars->GetCharClient(chars->CharIdFromUnique(unique)) : nullptr;
+}
+
+// The main chat window (195) adds a line of its kind.
+void AddChatLine(cltClient* client, const char* name, const char* text, bool gm, SI32 kind) {
+    if (auto* chat = client->GetDialogAs<CNChatDlg>(DLG_CHAT)) chat->AddChat(name, text, gm, kind);
 }
 
 bool StartsWithEatText(const char* text) {
@@ -70,22 +82,22 @@ void OnChat(cltClient* client, const UI8* msg) {
             client->ReceiveWhisper(special != 0, unique, name, text, level, nullptr);
             return;
         case CHATKIND_VILLAGE:
-            client->AddResidentsChatLine(name, text);
-            client->AddChatLine(name, text, false, CHATLINE_VILLAGE);
+            if (auto* residents = client->GetDialogAs<CNResidentsDlg>(DLG_RESIDENTS)) residents->AddChat(name, text);
+            AddChatLine(client, name, text, false, CHATLINE_VILLAGE);
             return;
         case CHATKIND_GUILD:
-            client->AddChatLine(name, text, false, CHATLINE_GUILD);
+            AddChatLine(client, name, text, false, CHATLINE_GUILD);
             return;
         case CHATKIND_PARTY:
             if (client->HasDialog(DLG_PARTY) && client->IsPartyMember(client->siMyCharUnique)) {
-                client->AddPartyChatLine(name, text);
-                client->AddChatLine(name, text, false, CHATLINE_PARTY);
+                if (auto* party = client->GetDialogAs<CNPartyDlg>(DLG_PARTY)) party->AddChatLine(name, text);
+                AddChatLine(client, name, text, false, CHATLINE_PARTY);
             }
             return;
         default:
             break;
     }
-    if (!StartsWithEatText(text)) client->AddChatLine(name, text, special != 0, CHATLINE_NORMAL);
+    if (!StartsWithEatText(text)) AddChatLine(client, name, text, special != 0, CHATLINE_NORMAL);
     cltCharClient* speaker = CharOfUnique(client, unique);
     if (!speaker) return;
     if (kind == CHATKIND_BALLOON_PLAIN) {
@@ -150,7 +162,7 @@ void OnAdminNotice(cltClient* client, const UI8* msg) {
     if (!body.Read(0, &n)) return;
     if (n.siShutDown) {
         client->clUserState.exchange(cltClient::USERSTATE_FRONT_CONNECTING);
-        client->OpenNoticeBox(2);
+        OpenNoticeBox(client, 2);
         return;
     }
     char address[64];
@@ -192,7 +204,8 @@ void OnNamedLine(cltClient* client, const UI8* msg) {
     std::snprintf(line, sizeof line, "[%s]%s", name, text);
     client->PostChatLine(line);
     // the chat window takes it too when asked, once the status bar is up
-    if (body.Get<UI8>(8) != 0 && client->GetDialog(DLG_STATUSBAR)) client->AddChatNotice(name, text);
+    if (body.Get<UI8>(8) == 0 || !client->GetDialog(DLG_STATUSBAR)) return;
+    if (auto* chat = client->GetDialogAs<CNChatDlg>(DLG_CHAT)) chat->AddNotice(name, text);
 }
 
 void OnNotice1618(cltClient* client, const UI8* msg) {
@@ -233,7 +246,10 @@ void OnEventNotice(cltClient* client, const UI8* msg) {
     char title[33], text[1024];
     body.Text(0, 32, title, sizeof title);
     body.Text(32, sizeof text - 1, text, sizeof text);
-    client->SetEventNotice(title, text);
+    // the dialog may overwrite the name buffer it is given
+    char name[32] = {};
+    CopyStringN(name, title, sizeof name);
+    if (auto* notice = client->OpenDialogAs<CNEventNoticeDlg>(DLG_EVENTNOTICE)) notice->Show(name, sizeof name, text);
 }
 
 // A line over a speaker's head only, unless the player turned head chat off.
@@ -284,15 +300,16 @@ void OnNoticeBoxName(cltClient* client, const UI8* msg) {
     const MsgView body(msg);
     char name[21];
     body.Text(4, 20, name, sizeof name);
-    client->SetNoticeBoxValueAndName(body.Get<SI32>(0), name);
-    client->OpenNoticeBox(14);
+    if (auto* box = client->OpenDialogAs<CNNoticeBoxDlg>(DLG_NOTICEBOX)) box->SetRequester(body.Get<SI32>(0), name);
+    OpenNoticeBox(client, 14);
 }
 
 void OnMemberAchievement(cltClient* client, const UI8* msg) {
     const MsgView body(msg);
     char name[21];
     body.Text(0, 20, name, sizeof name);
-    client->AddAchievementLine(name, body.Get<SI32>(20), body.Get<SI32>(24), body.Get<SI32>(28), body.Get<UI16>(32));
+    if (auto* chat = client->GetDialogAs<CNChatDlg>(DLG_CHAT))
+        chat->AddLevelNotice(name, body.Get<SI32>(20), body.Get<SI32>(24), body.Get<SI32>(28), body.Get<UI16>(32));
 }
 
 constexpr sClientHandlerRow kRows[] = {

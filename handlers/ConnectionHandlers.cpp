@@ -29,6 +29,12 @@
 #include "common/records/FixedText.h"
 #include "common/records/cltKindInfo.h"
 #include "common/records/cltKindInfoSet.h"
+#include "dialogs/menus/games/CNRouletteGameDlg.h"
+#include "dialogs/menus/letters/CNLetterDlg.h"
+#include "dialogs/menus/letters/CNRecommendPersonDlg.h"
+#include "dialogs/menus/present/CNPresentDlgs.h"
+#include "dialogs/social/party/CNPartyDlg.h"
+#include "dialogs/social/people/CNPersonalInfoDlg.h"
 #include "graphics/CSoundDevice.h"
 #include "graphics/CSoundManager.h"
 #include "interface/CInterfaceMgr.h"
@@ -40,6 +46,11 @@ constexpr SI32 kLetterQuestKind = 21;  // the clear condition a letter of kind 6
 constexpr SI16 kQuestLetterKind = 6;
 constexpr SI32 kLetterTextSize = 1024;
 constexpr size_t kUserInfoTextSize = 51200;
+
+// The letter window (97), built when missing.
+void AddLetter(cltClient* client, const char* text) {
+    if (auto* letters = client->OpenDialogAs<CNLetterDlg>(DLG_LETTER0)) letters->AddLetter(text, 0);
+}
 
 // The second information window (151) with a title and a text.
 void ShowErrorPrint1(cltClient* client, SI32 titleText, const char* text) {
@@ -122,7 +133,7 @@ void OnGameServerLeave(cltClient* client, const UI8*) {
     if (auto* ui = MainManager<CInterfaceMgr>(client)) ui->CloseAll();
     if (auto* sound = MainManager<CSoundManager>(client))
         if (sound->GetDevice()) sound->GetDevice()->StopAll();
-    client->ResetPartyDialog();
+    if (auto* party = client->GetDialogAs<CNPartyDlg>(DLG_PARTY)) party->ClearMembers();
     // 5.
     client->StartLeaveReturn(client->CurrentClock);
 }
@@ -141,7 +152,7 @@ void OnLetter(cltClient* client, const UI8* msg) {
     if (client->GetLetterText(body.Body(), body.Size(), text, sizeof text)) {
         text[sizeof text - 1] = 0;
         client->PlaySoundEffect(client->GetUniqueFromHash("SOUND_EFFECT_LETTER"), 0, 0);
-        client->AddLetter(text);
+        AddLetter(client, text);
     }
     client->SetMailMark();
     if (body.Get<SI16>(0) != kQuestLetterKind) return;
@@ -165,7 +176,7 @@ void OnItemExpired(cltClient* client, const UI8* msg) {
     char text[256];
     const bool made = e.siDays < 0 ? FormatDataText(text, sizeof text, GetTxtFromMgr(5777), {name})
                                    : FormatDataText(text, sizeof text, GetTxtFromMgr(5776), {name, e.siDays + 1});
-    if (made) client->AddLetter(text);
+    if (made) AddLetter(client, text);
 }
 
 // A text field of a received record, ended at the field's end when it has no end of its own.
@@ -332,13 +343,17 @@ void OnMapObject(cltClient* client, const UI8* msg) {
 
 void OnRoulette(cltClient* client, const UI8* msg) {
     sMsgRoulette r{};
-    if (!MsgView(msg).Read(0, &r) || !client->GetDialog(DLG_ROULETTEGAME)) return;
-    client->SetRouletteResult(r.uiRecord, r.uiA, r.uiB);
+    auto* roulette = client->GetDialogAs<CNRouletteGameDlg>(DLG_ROULETTEGAME);
+    if (!roulette || !MsgView(msg).Read(0, &r)) return;
+    SI16 numbers[CRouletteBoard::kDrawn] = {};
+    static_assert(sizeof numbers == sizeof r.uiRecord);
+    std::memcpy(numbers, r.uiRecord, sizeof numbers);
+    roulette->SetResults(numbers);
 }
 
 void OnRecommendAsk(cltClient* client, const UI8*) {
     if (client->IsWhereServiceArea(ConstServiceArea_QZTChina)) return;
-    client->OpenRecommendDialog();
+    if (auto* recommend = client->OpenDialogAs<CNRecommendPersonDlg>(DLG_RECOMMENDPERSON)) recommend->Open();
 }
 
 void OnRecommended(cltClient* client, const UI8* msg) {
@@ -347,7 +362,7 @@ void OnRecommended(cltClient* client, const UI8* msg) {
     MsgView(msg).Text(0, 20, name, sizeof name);
     FormatDataText(text, sizeof text, GetTxtFromMgr(1327), {name});
     ShowNotifyText(*client, 1328, text);
-    client->CloseRecommendDialog();
+    if (auto* recommend = client->GetDialogAs<CNRecommendPersonDlg>(DLG_RECOMMENDPERSON)) recommend->Close();
 }
 
 void OnPresent(cltClient* client, const UI8* msg) {
@@ -361,8 +376,13 @@ void OnPresent(cltClient* client, const UI8* msg) {
     body.Text(226, sizeof p.szText2 - 1, p.szText2, sizeof p.szText2);
     char secondName[20] = {};  // its 20 bytes at 284, as far as the message holds them
     body.Text(284, sizeof secondName - 1, secondName, sizeof secondName);
-    if (p.siKind == PRESENT_KIND_GIFT) client->SetPresent(p, secondName);
-    else if (p.siKind == PRESENT_KIND_THANKS) client->SetPresentThanks(p.siValue, p.szName, p.szText);
+    if (p.siKind == PRESENT_KIND_GIFT) {
+        if (auto* window = client->OpenDialogAs<CNGetPresentDlg>(DLG_GETPRESENT))
+            window->AddPresent(p.siValue, p.szName, p.szText, p.szText2, p.siValue1, p.siValue2, secondName);
+    } else if (p.siKind == PRESENT_KIND_THANKS) {
+        if (auto* window = client->OpenDialogAs<CNThanksPresentDlg>(DLG_THANKSPRESENT0))
+            window->AddNote(p.siValue, p.szName, p.szText);
+    }
 }
 
 
@@ -390,7 +410,7 @@ void OnPersonalInfo(cltClient* client, const UI8* msg) {
     v.siValue252 = b.Get<SI32>(252);
     b.Text(256, 16, v.szText256, sizeof v.szText256);
     v.siValue272 = b.Get<SI32>(272);
-    client->ShowPersonalInfo(v);
+    if (auto* dialog = client->OpenDialogAs<CNPersonalInfoDlg>(DLG_PERSONALINFO)) dialog->SetInfo(v);
 }
 
 void OnIgnored(cltClient*, const UI8*) {}

@@ -21,6 +21,7 @@
 #include "common/records/cltEmoticonInfo.h"
 #include "common/records/cltPersonInfo.h"
 #include "dialogs/trade/merchants/CNCountryDlgs.h"
+#include "handlers/HandlerDialogs.h"
 
 namespace {
 
@@ -111,7 +112,7 @@ void OnForcedLogout(cltClient* client, const UI8*) {
 }
 
 void ForcedLogoutBox(cltClient* client, SI32 boxKind) {
-    client->OpenNoticeBox(boxKind);
+    OpenNoticeBox(client, boxKind);
     ForcedLogoutReset(client);
     client->clUserState.exchange(cltClient::USERSTATE_FRONT_CONNECTING);
     client->SetGameState(GAMESTATE_LOGIN_START);

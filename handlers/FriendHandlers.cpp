@@ -15,6 +15,9 @@
 #include "common/protocol/Msg6200Friends.h"
 #include "common/protocol/MsgView.h"
 #include "common/records/cltPersonInfo.h"
+#include "dialogs/social/friends/CNFriendSmallDlgs.h"
+#include "dialogs/social/friends/CNNewFriendDlg.h"
+#include "dialogs/social/people/CNVoteKingDlg.h"
 
 namespace {
 
@@ -58,7 +61,8 @@ void OnAddRequest(cltClient* client, const UI8* msg) {
     char name[kFriendNameSize + 1];
     body.Text(kFriendAddRequestNameAt, kFriendNameSize, name, sizeof name);
     if (!name[0] || m.siCharId <= 0 || m.siPersonId <= 0 || m.siPersonId == OwnPersonId(client)) return;
-    client->AddFriendRequest(m.uiKind, m.siCharId, m.siPersonId, name);
+    if (auto* accept = client->GetDialogAs<CNFriendAddAcceptDlg>(DLG_FRIENDADDACCEPT))
+        accept->QueueRequest(m.uiKind, m.siPersonId, m.siCharId, name);
 }
 
 // A slot outside the record's hundred is ignored.
@@ -112,15 +116,16 @@ void OnFriendLogout(cltClient* client, const UI8* msg) {
 // The friend dialog builds its rows from the own record and the body.
 void OnFriendList(cltClient* client, const UI8* msg) {
     const MsgView body(msg);
-    if (!client->HasDialog(DLG_NEWFRIEND) || !client->GetFriendRecord() || body.Size() < sizeof(sFriendListBody)) return;
-    client->FillFriendList(body.Body(), body.Size());
+    auto* list = client->GetDialogAs<CNNewFriendDlg>(DLG_NEWFRIEND);
+    if (!list || !client->GetFriendRecord() || body.Size() < sizeof(sFriendListBody)) return;
+    list->FillList(body.Body(), body.Size());
 }
 
 void OnFriendMemo(cltClient* client, const UI8* msg) {
     const MsgView body(msg);
     std::string text(body.Size() + 1, '\0');
     body.Text(0, body.Size(), text.data(), text.size());
-    client->SetFriendMemo(text.c_str());
+    if (auto* memo = client->OpenDialogAs<CNFriendMemoDlg>(DLG_FRIENDMEMO)) memo->SetMemo(text.c_str());
 }
 
 void OnFriendMemoSet(cltClient* client, const UI8* msg) {
@@ -152,7 +157,8 @@ void OnAllList(cltClient* client, const UI8* msg) {
 
 void OnVoteKingList(cltClient* client, const UI8* msg) {
     const MsgView body(msg);
-    client->SetVoteCandidates(body.Body() + kVoteKingCandidatesAt, body.Size() - kVoteKingCandidatesAt);
+    if (auto* ballot = client->OpenDialogAs<CNVoteKingDlg>(DLG_VOTEKING))
+        ballot->SetCandidates(body.Body() + kVoteKingCandidatesAt, body.Size() - kVoteKingCandidatesAt);
 }
 
 void OnVoteKingNotice(cltClient* client, const UI8* msg) {
@@ -211,7 +217,8 @@ void OnVoteStatusStart(cltClient* client, const UI8* msg) {
     sVoteStatusStartBody m{};
     if (!MsgView(msg).Read(0, &m)) return;
     if (m.uiCount < 1 || m.uiCount > MAX_VOTEKING_CANDIDATE || m.siTotal <= 0) return;
-    client->StartVoteStatus(m.szName, m.uiCount, m.siTotal, m.siValue);
+    if (auto* status = client->OpenDialogAs<CNVoteStatusDlg>(DLG_VOTESTATUS))
+        status->Start(m.szName, m.siTotal, m.uiCount, m.siValue);
 }
 
 void OnVoteStatusCount(cltClient* client, const UI8* msg) {
@@ -219,7 +226,10 @@ void OnVoteStatusCount(cltClient* client, const UI8* msg) {
     SI32 counts[MAX_VOTEKING_CANDIDATE] = {};
     const SI32 n = body.Count(MAX_VOTEKING_CANDIDATE, 0, sizeof(SI32), MAX_VOTEKING_CANDIDATE);
     body.Copy(0, counts, static_cast<UI32>(n) * sizeof(SI32));
-    if (client->SetVoteCounts(counts, n)) return;
+    if (auto* status = client->OpenDialogAs<CNVoteStatusDlg>(DLG_VOTESTATUS)) {
+        status->SetCounts(counts, n);
+        return;
+    }
     cltMsg out(GAMEMSG_REQUEST_VOTESTATUS, 0);
     client->SendMsg(out);
 }

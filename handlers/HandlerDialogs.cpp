@@ -5,6 +5,7 @@
 #include "common/records/cltItem.h"
 #include "dialogs/entry/charstatus/CNCharStatusDlg.h"
 #include "dialogs/entry/notices/CNRareItemDlg.h"
+#include "dialogs/menus/notices/CNNoticeBoxDlg.h"
 
 void RefreshHorsePage(cltClient* client) {
     if (auto* status = client->GetDialogAs<CNCharStatusDlg>(DLG_CHARSTATUS)) status->RefreshHorsePage();
@@ -25,4 +26,8 @@ void ShowRareNotice(cltClient* client, const cltItem* item, const char* name, co
 void ShowRareItem(cltClient* client, const cltItem& item, const char* name, const char* title, const char* text) {
     if (auto* notice = client->OpenDialogAs<CNRareItemDlg>(CNRareItemDlg::kIndex))
         notice->ShowItem(&item.siUnique, name, title, text);
+}
+
+void OpenNoticeBox(cltClient* client, SI32 kind) {
+    if (auto* box = client->OpenDialogAs<CNNoticeBoxDlg>(DLG_NOTICEBOX)) box->Open(kind);
 }

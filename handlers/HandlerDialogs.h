@@ -18,3 +18,5 @@ void ShowRareNotice(cltClient* client, const cltItem* item, const char* name, co
                     SI32 horseType, SI32 kind, SI32 style);
 // The rare-item notice (46), built when missing: an item found or given, with its picture.
 void ShowRareItem(cltClient* client, const cltItem& item, const char* name, const char* title, const char* text);
+// The notice box (192), built when missing, opens the kind.
+void OpenNoticeBox(cltClient* client, SI32 kind);

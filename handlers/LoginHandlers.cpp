@@ -7,6 +7,7 @@
 #include "NLib/Managers.h"
 #include "NLib/NPacket.h"
 #include "NLib/NTextMgr.h"
+#include "NLib/NotBuilt.h"
 #include "common/characters/CharOrders.h"
 #include "common/characters/cltCharClient.h"
 #include "common/characters/cltCharManager.h"
@@ -27,6 +28,12 @@
 #include "common/records/cltPersonInfo.h"
 
 namespace {
+
+// Not built yet: the player's sound options applied at the first entry (music on or off and the
+// four option requests, from the sound-option dialog, 32, when it is open, else the stored options),
+// and the instant-dungeon score window (336), built when missing, told the current map.
+void ApplySoundOptions() { NotBuilt("CNSoundOnOffDlg::ApplyOptions"); }
+void SetIndunScoreMap(SI32) { NotBuilt("CNIndunScoreDlg::SetMapIndex"); }
 
 void OnGameLogin(cltClient* client, const UI8* msg) { client->OnGameLogin(msg); }
 
@@ -116,7 +123,7 @@ void OnSetMyChar(cltClient* client, const UI8* msg) {
     }
     // 10. the first entry of the run, before the own data came in
     if (!client->bMyCharDataComplete) {
-        client->ApplySoundOptions();
+        ApplySoundOptions();
         client->PlaySoundEffect(client->GetUniqueFromHash("SOUND_EFFECT_WELCOME_TO_VARDUN"), 0, 0);
     }
     // 11, 12.
@@ -135,7 +142,7 @@ void OnSetMyChar(cltClient* client, const UI8* msg) {
     if (info.uiValue17a == 1)
         if (cltCharClient* own = cm->GetCharClient(PLAYER_CHAR_ID)) own->DeleteChild();
     // 17.
-    if (client->IsCountrySwitch(Switch_Show_MapName)) client->SetIndunScoreMap(mapIndex);
+    if (client->IsCountrySwitch(Switch_Show_MapName)) SetIndunScoreMap(mapIndex);
 }
 
 // Records of the characters in sight: whole ones for persons, heads for the rest.

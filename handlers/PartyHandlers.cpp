@@ -11,14 +11,18 @@
 #include "common/protocol/MsgView.h"
 #include "common/services/PartyQueries.h"
 #include "common/records/cltPersonInfo.h"
+#include "dialogs/social/party/CNPartyDlg.h"
+#include "dialogs/social/party/CNPartyInviteDlg.h"
 
 namespace {
-
 
 cltCharClient* OwnChar(cltClient* client) {
     auto* chars = MainManager<cltCharManager>(client);
     return chars ? chars->GetCharClient(PLAYER_CHAR_ID) : nullptr;
 }
+
+CNPartyDlg* PartyDialog(cltClient* client) { return client->GetDialogAs<CNPartyDlg>(DLG_PARTY); }
+CNPartyInviteDlg* InviteDialog(cltClient* client) { return client->GetDialogAs<CNPartyInviteDlg>(DLG_PARTYINVITE); }
 
 // The party keeps six slots; a slot the server names outside them changes nothing.
 bool IsPartySlot(SI16 slot) { return slot >= 0 && slot < MAX_PARTY_MEMBER; }
@@ -34,7 +38,7 @@ void OnInvite(cltClient* client, const UI8* msg) {
     if (client->IsWatchMode() || !MsgView(msg).Read(0, &m)) return;
     char name[21];
     NameOf(m.szName, name);
-    client->SetPartyCreateInvite(m.siPersonId, name);
+    if (auto* invite = InviteDialog(client)) invite->ShowInvite(m.siPersonId, name);
 }
 
 void OnCreate(cltClient* client, const UI8* msg) {
@@ -44,7 +48,7 @@ void OnCreate(cltClient* client, const UI8* msg) {
     const cltPersonInfo* person = me ? me->GetPersonInfo() : nullptr;
     const bool playerLeads = person && m.siLeaderPersonId == person->clBI.clPerson.siPersonID;
     if (me) me->siPartyIndex = static_cast<SI16>(m.siPartyIndex);
-    client->CreatePartyView(m.siPartyIndex, playerLeads, m.clLeader, m.clSecond);
+    if (auto* party = PartyDialog(client)) party->PartyCreated(m.siPartyIndex, playerLeads, m.clLeader, m.clSecond);
 }
 
 void OnJoinInvite(cltClient* client, const UI8* msg) {
@@ -52,7 +56,7 @@ void OnJoinInvite(cltClient* client, const UI8* msg) {
     if (client->IsWatchMode() || !MsgView(msg).Read(0, &m) || m.siPartyIndex < 1) return;
     char name[21];
     NameOf(m.szName, name);
-    client->SetPartyJoinInvite(name, m.siPersonId, m.siPartyIndex);
+    if (auto* invite = InviteDialog(client)) invite->ShowJoinInvite(name, m.siPersonId, m.siPartyIndex);
 }
 
 void OnInviteReject(cltClient* client, const UI8* msg) {
@@ -67,7 +71,7 @@ void OnJoin(cltClient* client, const UI8* msg) {
     sPartyJoinBody m{};
     if (client->IsWatchMode() || !client->HasDialog(DLG_PARTY) || !MsgView(msg).Read(0, &m)) return;
     if (cltCharClient* me = OwnChar(client)) me->siPartyIndex = static_cast<SI16>(m.siPartyIndex);
-    client->JoinPartyView(m.siPartyIndex, m.uiItemRule);
+    if (auto* party = PartyDialog(client)) party->PartyJoined(m.siPartyIndex, static_cast<SI16>(m.uiItemRule));
 }
 
 // Only the party the player is in breaks up.
@@ -78,7 +82,7 @@ void OnDelete(cltClient* client, const UI8* msg) {
     if (me->siPartyIndex == 0 || m.siPartyIndex != me->siPartyIndex) return;
     ShowNotifyText(*client, 1993, GetTxtFromMgr(1994));
     me->siPartyIndex = 0;
-    client->ClearPartyView();
+    if (auto* party = PartyDialog(client)) party->PartyDeleted();
 }
 
 void OnAddUser(cltClient* client, const UI8* msg) {
@@ -86,13 +90,17 @@ void OnAddUser(cltClient* client, const UI8* msg) {
     if (client->IsWatchMode() || !MsgView(msg).Read(0, &m) || !IsPartySlot(m.siSlot)) return;
     char name[21];
     NameOf(m.szName, name);
-    client->AddPartyMember(m.uiLeader != 0, m.siCharUnique, name, m.siSlot, m.siLevel, m.clPos);
+    if (auto* party = PartyDialog(client))
+        party->AddMember(m.uiLeader != 0, m.siCharUnique, name, m.siSlot, m.siLevel, m.clPos);
 }
 
 void OnLeave(cltClient* client, const UI8* msg, bool expelled) {
     sPartyMemberSlotBody m{};
     if (client->IsWatchMode() || !MsgView(msg).Read(0, &m) || !IsPartySlot(m.siSlot)) return;
-    client->LeavePartyMember(m.siCharUnique, m.siSlot, expelled);
+    auto* party = PartyDialog(client);
+    if (!party) return;
+    if (expelled) party->MemberKicked(m.siCharUnique, m.siSlot);
+    else party->MemberLeft(m.siCharUnique, m.siSlot);
 }
 void OnLeft(cltClient* client, const UI8* msg) { OnLeave(client, msg, false); }
 void OnExpelled(cltClient* client, const UI8* msg) { OnLeave(client, msg, true); }
@@ -100,36 +108,36 @@ void OnExpelled(cltClient* client, const UI8* msg) { OnLeave(client, msg, true);
 void OnChangeLeader(cltClient* client, const UI8* msg) {
     sPartyMemberSlotBody m{};
     if (client->IsWatchMode() || !MsgView(msg).Read(0, &m) || !IsPartySlot(m.siSlot)) return;
-    client->ChangePartyLeader(m.siCharUnique, m.siSlot);
+    if (auto* party = PartyDialog(client)) party->ChangeLeader(m.siCharUnique, m.siSlot);
 }
 
 void OnNotifyExp(cltClient* client, const UI8* msg) {
     sPartyExpBody m{};
     if (client->IsWatchMode() || !MsgView(msg).Read(0, &m) || !IsPartySlot(m.siSlot) || m.siExp <= 0) return;
-    client->SetPartyMemberExp(m.siCharUnique, m.siSlot, m.siExp);
+    if (auto* party = PartyDialog(client)) party->SetMemberExp(m.siCharUnique, m.siSlot, m.siExp);
 }
 
 void OnItemRule(cltClient* client, const UI8* msg) {
-    if (client->IsWatchMode() || !client->HasDialog(DLG_PARTY)) return;
-    client->SetPartyItemRule(MsgView(msg).Get<UI16>(0));
+    if (client->IsWatchMode()) return;
+    if (auto* party = PartyDialog(client)) party->SetItemMode(static_cast<SI16>(MsgView(msg).Get<UI16>(0)));
 }
 
 void OnItemGet(cltClient* client, const UI8* msg) {
     sPartyItemBody m{};
-    if (!client->HasDialog(DLG_PARTY) || !MsgView(msg).Read(0, &m)) return;
-    client->NotifyPartyItem(m.siCharId, m.clItem);
+    auto* party = PartyDialog(client);
+    if (party && MsgView(msg).Read(0, &m)) party->ShowItemGot(m.siCharId, m.clItem);
 }
 
 void OnNotifyPos(cltClient* client, const UI8* msg) {
     sPartyPosBody m{};
-    if (!client->HasDialog(DLG_PARTY) || !MsgView(msg).Read(0, &m)) return;
-    client->SetPartyMemberPos(m.siCharId, sPartyPos{m.siMapIndex, m.siX, m.siY, {}});
+    auto* party = PartyDialog(client);
+    if (party && MsgView(msg).Read(0, &m)) party->SetMemberPos(m.siCharId, sPartyPos{m.siMapIndex, m.siX, m.siY, {}});
 }
 
 void OnNotifyLevel(cltClient* client, const UI8* msg) {
     sPartyLevelBody m{};
-    if (!client->HasDialog(DLG_PARTY) || !MsgView(msg).Read(0, &m)) return;
-    client->SetPartyMemberLevel(m.siCharUnique, m.siLevel);
+    auto* party = PartyDialog(client);
+    if (party && MsgView(msg).Read(0, &m)) party->SetMemberLevel(m.siCharUnique, m.siLevel);
 }
 
 constexpr sClientHandlerRow kRows[] = {

@@ -6,6 +6,7 @@
 #include "NLib/Managers.h"
 #include "NLib/NDataTextFormat.h"
 #include "NLib/NTextMgr.h"
+#include "NLib/NotBuilt.h"
 #include "client/cltClient.h"
 #include "client/input/WorldInputFaces.h"
 #include "client/requests/DialogActionPump.h"
@@ -20,6 +21,7 @@
 #include "common/records/cltKindInfoSet.h"
 #include "common/records/cltPersonInfo.h"
 #include "common/systems/cltNamingQuestManager.h"
+#include "handlers/HandlerDialogs.h"
 
 namespace {
 
@@ -33,6 +35,11 @@ constexpr SI32 kConditionItem = 4;
 void HeadLine(cltClient* client, const char* text) {
     if (cltScreenMsg* head = MainManager<cltScreenMsg>(client)) head->SetMsg(text, nullptr, kEventYellow, 0);
 }
+
+// Not built yet: the auction event's result window (290), with the result 0 to 5 or -1, and the
+// quest notice (349) with the monster kind, its title and text.
+void ShowAuctionResult(SI32) { NotBuilt("CNAuctionEventDlg::ShowResult"); }
+void ShowQuestNotice(SI32, const char*, const char*) { NotBuilt("CNQuestNoticeDlg::Show"); }
 
 cltCharClient* CharOfUnique(cltClient* client, SI32 unique) {
     auto* chars = MainManager<cltCharManager>(client);
@@ -75,14 +82,14 @@ void OnAuctionEvent(cltClient* client, const UI8* msg) {
     sMsgAuctionEvent m{};
     if (!MsgView(msg).Read(0, &m)) return;
     switch (m.siKind) {
-        case 1: client->OpenNoticeBox(18); break;
-        case 2: client->ShowAuctionEvent(m.siValue >= 1 && m.siValue <= 6 ? m.siValue - 1 : -1); break;
+        case 1: OpenNoticeBox(client, 18); break;
+        case 2: ShowAuctionResult(m.siValue >= 1 && m.siValue <= 6 ? m.siValue - 1 : -1); break;
         case 4:
-            if (m.siValue == 1 || m.siValue == 2) client->OpenNoticeBox(20);
+            if (m.siValue == 1 || m.siValue == 2) OpenNoticeBox(client, 20);
             break;
-        case 5: client->OpenNoticeBox(23); break;
+        case 5: OpenNoticeBox(client, 23); break;
         case 6:
-            if (m.siValue >= 1 && m.siValue <= 3) client->OpenNoticeBox(24 + m.siValue);
+            if (m.siValue >= 1 && m.siValue <= 3) OpenNoticeBox(client, 24 + m.siValue);
             break;
         default: break;
     }
@@ -163,7 +170,7 @@ void OnMissionQuestStart(cltClient* client, const UI8* msg) {
         text.Replace("#itemname#", name ? name : "");
         text.Replace("#num#", count.c_str());
     }
-    client->OpenNoticeBox(kMissionBox);
+    OpenNoticeBox(client, kMissionBox);
     if (auto* box = client->OpenDialogFace<cltNoticeBoxFace>(DLG_NOTICEBOX)) box->SetText(text.Get());
 }
 
@@ -204,7 +211,7 @@ void OnQuestNotice(cltClient* client, const UI8* msg) {
     cltCharClient* me = chars ? chars->GetCharClient(PLAYER_CHAR_ID) : nullptr;
     if (!me || !MsgView(msg).Read(0, &m)) return;
     if (m.siNoticeKind == EVENT_QUESTNOTICE_HALLOWEEN) {
-        client->ShowQuestNotice(0, GetTxtFromMgr(8878), GetTxtFromMgr(8879));
+        ShowQuestNotice(0, GetTxtFromMgr(8878), GetTxtFromMgr(8879));
         return;
     }
     if (m.siNoticeKind != EVENT_QUESTNOTICE_MONSTER) return;
@@ -216,11 +223,11 @@ void OnQuestNotice(cltClient* client, const UI8* msg) {
         text.Replace("#map#", mapName ? mapName : "");
         text.Replace("#x#", std::to_string(m.siX).c_str());
         text.Replace("#y#", std::to_string(m.siY).c_str());
-        client->ShowQuestNotice(m.siKind, GetTxtFromMgr(8867), text.Get());
+        ShowQuestNotice(m.siKind, GetTxtFromMgr(8867), text.Get());
     } else {
         text.Copy(GetTxtFromMgr(8868));
         text.Replace("#map#", mapName ? mapName : "");
-        client->ShowQuestNotice(0, GetTxtFromMgr(8867), text.Get());
+        ShowQuestNotice(0, GetTxtFromMgr(8867), text.Get());
     }
 }
 

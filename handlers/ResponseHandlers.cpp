@@ -34,6 +34,7 @@
 #include "common/systems/cltQuestManager.h"
 #include "dialogs/entry/infobook/CNInfoParentDlg.h"
 #include "dialogs/trade/make/CNManufactureNPCDlg.h"
+#include "handlers/HandlerDialogs.h"
 #include "interface/CInterfaceMgr.h"
 #include "platform/Random.h"
 
@@ -236,7 +237,7 @@ RESPONSE(59) {
 }
 RESPONSE(1500) { MainWindowBox(Txt(225), Txt(226)); }
 RESPONSE(1530) {
-    if (NotifyTexts(client, 836, 6096)) client->OpenNoticeBox(3);
+    if (NotifyTexts(client, 836, 6096)) OpenNoticeBox(client, 3);
 }
 RESPONSE(1600) {
     const UI32 now = client->CurrentClock;
@@ -298,7 +299,7 @@ RESPONSE(2016) { VillageNamed(client, v, 5350, 5351, 5352); }
 RESPONSE(2030) {
     char text[512];
     if (!Format(text, 7066, {Para2(v)})) return;
-    client->OpenNoticeBox(13);
+    OpenNoticeBox(client, 13);
     if (auto* box = client->GetDialogFace<cltNoticeBoxFace>(DLG_NOTICEBOX)) box->SetText(text);
 }
 RESPONSE(2034) { NotifyTexts(client, 10076, Para1(v) != 0 ? 10079 : 10078); }

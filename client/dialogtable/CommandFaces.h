@@ -9,8 +9,7 @@
 class cltMapClient;
 
 // CNChatDlg (195): the chat window's queued actions (the action pump), its input line (the commands
-// and the window procedure's Enter key), the megaphone question (the chat input) and the chat lines
-// (the client core).
+// and the window procedure's Enter key) and the megaphone question (the chat input).
 class cltChatFace {
 public:
     virtual ~cltChatFace() = default;
@@ -23,12 +22,6 @@ public:
     virtual void FocusInput() = 0;
     // The megaphone line waits for the player's confirmation; the answer sends it.
     virtual void ConfirmMegaphone(SI32 mode, SI32 value, const char* text) = 0;
-    // A chat line of a kind (0 normal, 1 village, 2 guild, 3 party, other a coloured normal line).
-    virtual void AddChatLine(const char* name, const char* text, bool gm, SI32 kind) = 0;
-    // A notice line with its sender's name (message 112 with its chat-window flag).
-    virtual void AddNotice(const char* name, const char* text) = 0;
-    // A guild (kind 1) or village (2) member's level or skill level reached (message 7222).
-    virtual void AddLevelNotice(const char* name, SI32 level, SI32 skillLevel, SI32 skill, UI16 kind) = 0;
     // The current tab, which the options dialog keeps when its keep-chat-tab option is on.
     virtual UI16 GetTab() const = 0;
 };
@@ -40,8 +33,6 @@ public:
     virtual void AddNotice(const char* name, const char* text) = 0;
     // Open (asking for the list) or close; a player without a home village gets a notice.
     virtual void Toggle() = 0;
-    // A village chat line (118, mode 5), before the chat window's.
-    virtual void AddChat(const char* name, const char* text) = 0;
 };
 
 // CNSoundOnOffDlg (32): the options dialog of the game screen.

@@ -64,10 +64,3 @@ public:
     virtual void Open(SI64 money, SI32 exp, const char* killer) = 0;
 };
 
-// CNEventNoticeDlg (40): an event notice; the name buffer (length bytes) may be overwritten.
-class cltEventNoticeFace {
-public:
-    virtual ~cltEventNoticeFace() = default;
-    virtual void Show(char* name, SI32 length, const char* text) = 0;
-};
-

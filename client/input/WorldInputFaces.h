@@ -39,8 +39,6 @@ public:
     // Null is ignored.
     virtual void SetText(const char* text) = 0;
     virtual void SetAutoClose(SI32 seconds) = 0;
-    // The player who asked (kind 14): at most 20 bytes of the name.
-    virtual void SetRequester(SI32 id, const char* name) = 0;
     // The paid warp (kind 17).
     virtual void SetWarpFee(SI32 mapIndex, SI32 fee) = 0;
     // The server event's question (kind 28).

@@ -52,12 +52,13 @@ void SendGainRequest(UI16 type, SI32 personId, SI32 reason, SI32 amount) {
 
 }  // namespace
 
-cltCharManager::cltCharManager(SI32 programMode) : m_siProgramMode(programMode) {
+cltCharManager::cltCharManager(SI32 programMode)
+    : m_siProgramMode(programMode),
+      m_siFirstBound(programMode == PROGRAMMODE_SERVER ? 3000 : 3),
+      m_siSecondSize(programMode == PROGRAMMODE_SERVER ? 5500 : 50),
+      m_clIDManager(programMode == PROGRAMMODE_SERVER ? 20000 : 450, m_siFirstBound, m_siSecondSize) {
     const bool server = programMode == PROGRAMMODE_SERVER;
-    const SI32 count = server ? 20000 : 450;
-    m_siFirstBound = server ? 3000 : 3;
-    m_siSecondSize = server ? 5500 : 50;
-    m_pclIDManager = std::make_unique<cltIDManager>(count, m_siFirstBound, m_siSecondSize);
+    const SI32 count = m_clIDManager.GetMaxId();
     std::memset(m_uiForeign, 1, sizeof m_uiForeign);
     m_siSummonRefreshInterval = server ? 20000 : 500;
     const bool pk = pclClient && pclClient->uiPKSwitch == 1;
@@ -84,10 +85,6 @@ cltCharManager::~cltCharManager() {
 }
 
 // ---- lookups ----
-
-cltCharCommon* cltCharManager::GetChar(SI32 id) const {
-    return id >= 1 && id < MAX_ID_ENTRY ? m_pclChar[id] : nullptr;
-}
 
 cltCharClient* cltCharManager::GetCharClient(SI32 id) const {
     if (m_siProgramMode != PROGRAMMODE_CLIENT || !IsValidCharId(id)) return nullptr;
@@ -120,7 +117,7 @@ void cltCharManager::GetInstanceCounters(SI32, SI32& first, SI32& second) const 
 
 SI32 cltCharManager::CharIdFromKind(SI32 kind) const {
     if (m_siProgramMode == PROGRAMMODE_SERVER) return 0;
-    for (SI32 id = 0; id < m_pclIDManager->GetMaxId(); ++id)
+    for (SI32 id = 0; id < m_clIDManager.GetMaxId(); ++id)
         if (IsValidCharId(id) && m_pclChar[id]->GetKind() == kind) return id;
     return 0;
 }
@@ -176,7 +173,7 @@ SI32 cltCharManager::AddChar(cltCharCommon* character) {
     const SI32 unique = character->GetCharUnique();
     const bool person = unique >= 1 && unique < MAX_PERSON_NUMBER;
     const bool middle = unique >= MAX_PERSON_NUMBER && unique < MIDDLE_CHARUNIQUE_END;
-    if (m_pclIDManager->AddChar(character->GetId(), character->GetKind(), person, middle) == -1) {
+    if (m_clIDManager.AddChar(character->GetId(), character->GetKind(), person, middle) == -1) {
         ReportError("fd9737495", "4398754:%d %d", person ? 1 : 0, static_cast<int>(character->GetId()));
         return 0;
     }
@@ -194,7 +191,7 @@ SI32 cltCharManager::DeleteChar(SI32 id) {
         std::unique_ptr<cltPersonInfo> empty(new (std::nothrow) cltPersonInfo());
         if (empty) person->CopyFrom(empty.get());
     }
-    return m_pclIDManager->DelChar(id);
+    return m_clIDManager.DelChar(id);
 }
 
 SI32 cltCharManager::DeleteNonPersonsOnMap(SI32 mapIndex) {
@@ -217,7 +214,7 @@ SI32 cltCharManager::DeleteAllChars() {
         if (c) c->LeaveMapSector();
         if (!DeleteChar(id)) {
             // an active id without its object: free it so the walk ends
-            m_pclIDManager->DelChar(id);
+            m_clIDManager.DelChar(id);
         }
     }
     return 1;

@@ -5,7 +5,6 @@
 // deleting marks the id free and empties the object, which stays in its slot. It answers the layers
 // below the characters through cltCharacterServices.
 #include <functional>
-#include <memory>
 
 #include "NLib/NDataTypes.h"
 #include "common/characters/cltIDManager.h"
@@ -32,9 +31,14 @@ public:
     // ---- lookups (IsLiveCharId: the character table's) ----
     // The unique-to-id table's entry for 1..19,999, else 0.
     SI32 CharIdFromUnique(SI32 charUnique) const { return GetCharIdOfUnique(charUnique); }
-    SI32 GetActiveId(SI32 i) const { return m_pclIDManager->GetActiveId(i); }
+    SI32 GetActiveId(SI32 i) const { return m_clIDManager.GetActiveId(i); }
     // The object in the slot of an id 1..19,999 (used or not); null for an empty slot or another id.
-    cltCharCommon* GetChar(SI32 id) const;
+    cltCharCommon* GetChar(SI32 id) const { return id >= 1 && id < MAX_ID_ENTRY ? m_pclChar[id] : nullptr; }
+    // The object of a valid id (IsValidCharId), null otherwise: the request dispatcher's sender
+    // check, with no virtual call.
+    cltCharCommon* GetValidChar(SI32 id) const {
+        return id >= 1 && id < MAX_CHAR_NUMBER && cltCharManager::IsCharInUse(id) ? m_pclChar[id] : nullptr;
+    }
     // The object of a valid id in the client (program mode 2) or the server (mode 1); null otherwise.
     cltCharClient* GetCharClient(SI32 id) const;
     cltCharServer* GetCharServer(SI32 id) const;
@@ -44,7 +48,8 @@ public:
     SI32 CharIdFromKind(SI32 kind) const;
     // The person id of the first character with a session whose name is exactly the text.
     SI32 PersonIdFromName(const char* name) const;
-    cltIDManager* GetIDManager() const { return m_pclIDManager.get(); }
+    cltIDManager* GetIDManager() { return &m_clIDManager; }
+    const cltIDManager* GetIDManager() const { return &m_clIDManager; }
 
     // An owner's own object for a slot below the first bound (the client's two characters); the
     // table never deletes it. False for any other id or when the slot is taken.
@@ -131,7 +136,7 @@ public:
     SI32 GetFirstBound() const { return m_siFirstBound; }
 
 protected:
-    bool IsCharInUse(SI32 id) const override { return m_pclIDManager->IsUsed(id) && m_pclChar[id] != nullptr; }
+    bool IsCharInUse(SI32 id) const final { return m_clIDManager.IsUsed(id) && m_pclChar[id] != nullptr; }
     cltPersonInfo* PersonInfoOf(SI32 id) override;
     SI32 CharUniqueOf(SI32 id) const override;
     SI16 ActiveWeaponPosOf(SI32 id) const override;
@@ -150,11 +155,12 @@ private:
     SI32 Distance(const cltCharCommon* c, SI32 x, SI32 y) const;
 
     SI32 m_siProgramMode;
-    std::unique_ptr<cltIDManager> m_pclIDManager;
-    cltCharCommon* m_pclChar[MAX_ID_ENTRY] = {};
-    UI8 m_uiForeign[MAX_ID_ENTRY];
     SI32 m_siFirstBound;
     SI32 m_siSecondSize;
+    // held here rather than behind a pointer: every id check reads it
+    cltIDManager m_clIDManager;
+    cltCharCommon* m_pclChar[MAX_ID_ENTRY] = {};
+    UI8 m_uiForeign[MAX_ID_ENTRY];
     SI32 m_siWeaponTally[14] = {};
     SI32 m_siSummonRefreshInterval;
     SI32 m_siLifeStep;

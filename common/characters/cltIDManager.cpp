@@ -87,8 +87,6 @@ SI32 cltIDManager::FindFreeId(SI32 range) const {
     return 0;
 }
 
-bool cltIDManager::IsUsed(SI32 id) const { return id >= 1 && id < MAX_ID_ENTRY && m_clEntry[id].siKind != 0; }
-
 SI32 cltIDManager::GetActiveId(SI32 i) const {
     if (i < 0 || i >= m_siActiveCount) return 0;
     return m_siActive[i];

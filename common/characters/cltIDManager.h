@@ -31,7 +31,7 @@ public:
     // The lowest free id of range 1, range 2, or range 3 (any other value); 0 when it is full.
     SI32 FindFreeId(SI32 range) const;
     // Ids 1..19,999 whose entry holds a kind, whatever the id count.
-    bool IsUsed(SI32 id) const;
+    bool IsUsed(SI32 id) const { return id >= 1 && id < MAX_ID_ENTRY && m_clEntry[id].siKind != 0; }
     // The i-th id of the active list; 0 past its end.
     SI32 GetActiveId(SI32 i) const;
     SI32 GetMaxId() const { return m_siIdCount; }

@@ -62,32 +62,54 @@ cltServerHandlerFamilies<ServerDBRows>& ServerDBFamilies();
 extern const sServerRequestRow kDefaultRequestRow;
 extern const sServerDBRow kDefaultDBRow;
 
-// The two tables of one server: the rows by type and the request types' enable bytes.
+// A slot's bound that no message's body reaches.
+constexpr UI32 kServerSlotClosed = 0x10000;
+
+// What a dispatcher reads of a type, packed in one row so that a message touches one line of its
+// table. The common path makes one test of it: a body of uiDirect bytes or more goes straight to
+// the handler. uiDirect is the least body unless something else is due: for a disabled type, or
+// while the server posts a trace record of each message, the slot is closed and the dispatcher's
+// slow path does the rest from the other fields.
+struct sServerRequestSlot {
+    ServerRequestHandler pHandler;
+    UI32 uiDirect;
+    UI16 uiMinBody;
+    UI8 uiEnabled;
+};
+struct sServerDBSlot {
+    ServerDBHandler pHandler;
+    UI32 uiDirect;
+    UI16 uiMinBody;
+};
+static_assert(sizeof(sServerRequestSlot) == 16 && sizeof(sServerDBSlot) == 16);
+
+// The two tables of one server: the rows by type, and the dispatchers' packed slots made from them.
 class cltServerHandlerTables {
 public:
-    // The default row in every slot, every enable byte 1, then the registered families' rows; a row
+    // The default row in every slot, every type enabled, then the registered families' rows; a row
     // whose type lies outside its table is skipped.
     void InitGameMsgTable();
     void InitDBMsgTable();
+    // While set, every slot is closed: each message takes the slow path, which posts its trace.
+    void SetTraced(bool traced);
 
     // The row of a type within the table.
     const sServerRequestRow& Request(UI16 type) const { return m_request[type]; }
     const sServerDBRow& DB(UI16 type) const { return m_db[type]; }
-    bool IsEnabled(UI16 type) const { return m_enabled[type] != 0; }
+    bool IsEnabled(UI16 type) const { return m_requestSlot[type].uiEnabled != 0; }
     // The GM command's switch of a type; false for a type outside the table.
     bool SetEnabled(SI32 type, bool on);
-    // What the dispatchers read of a row, kept apart in dense arrays.
-    ServerRequestHandler RequestHandler(UI16 type) const { return m_requestHandler[type]; }
-    UI16 RequestMinBody(UI16 type) const { return m_requestMin[type]; }
-    ServerDBHandler DBHandler(UI16 type) const { return m_dbHandler[type]; }
-    UI16 DBMinBody(UI16 type) const { return m_dbMin[type]; }
+    // What the dispatchers read of a type within the table.
+    const sServerRequestSlot& RequestSlot(UI32 type) const { return m_requestSlot[type]; }
+    const sServerDBSlot& DBSlot(UI32 type) const { return m_dbSlot[type]; }
 
 private:
+    void OpenOrClose(sServerRequestSlot& slot) const;
+    void OpenOrClose(sServerDBSlot& slot) const;
+
+    sServerRequestSlot m_requestSlot[kServerRequestTypeCount];
+    sServerDBSlot m_dbSlot[kServerDBTypeCount];
     sServerRequestRow m_request[kServerRequestTypeCount];
     sServerDBRow m_db[kServerDBTypeCount];
-    ServerRequestHandler m_requestHandler[kServerRequestTypeCount];
-    ServerDBHandler m_dbHandler[kServerDBTypeCount];
-    UI16 m_requestMin[kServerRequestTypeCount];
-    UI16 m_dbMin[kServerDBTypeCount];
-    UI8 m_enabled[kServerRequestTypeCount];
+    bool m_traced = false;
 };

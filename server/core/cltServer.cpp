@@ -86,7 +86,6 @@ cltServer::cltServer(const cltServerSettings& settings) : m_settings(settings) {
 }
 
 void cltServer::Init() {
-    m_tables = std::make_unique<cltServerHandlerTables>();
     m_nameHash.Build(512, 3000, 21, NHashTextMixed);
     m_personHash.Build(512, 3000);
     platform::GetLocalTime(&sTime);
@@ -94,6 +93,7 @@ void cltServer::Init() {
         m_trace = std::make_unique<NMsgShareBuffer>();
         if (!m_trace->Create(1000, m_settings.szTraceRing.c_str())) m_trace.reset();
     }
+    m_tables.SetTraced(m_trace != nullptr);
     if (pclClient == this) SetService<cltServerCore>(this);
 }
 
@@ -269,39 +269,62 @@ void cltServer::ManagerActions() {
 
 SI32 cltServer::PersonIdOf(SI32 senderId) const {
     const cltCharManager* cm = MainManager<cltCharManager>(this);
-    const cltCharCommon* c = cm && cm->IsValidCharId(senderId) ? cm->GetChar(senderId) : nullptr;
+    const cltCharCommon* c = cm ? cm->GetValidChar(senderId) : nullptr;
     return c ? c->GetPersonID() : 0;
 }
 
+// The common path makes no call but the handler's; the error lines and the slow path are calls of
+// their own.
 SI32 cltServer::InBufferMessageOperation(const UI8* msg, SI32 senderId) {
-    cltCharManager* cm = Managers().pclCM;
-    if (!msg || !cm || !cm->IsValidCharId(senderId)) return 0;
+    if (!msg) return 0;
+    // the header first, so that its fetch overlaps the sender's checks
+    const UI32 type = GetPacketType(msg);
+    const UI32 size = GetPacketSize(msg);
+    const cltCharManager* cm = Managers().pclCM;
+    if (!cm) return 0;
     // the server's table holds server characters only: the pool's and its own
-    auto* c = static_cast<cltCharServer*>(cm->GetChar(senderId));
+    auto* c = static_cast<cltCharServer*>(cm->GetValidChar(senderId));
+    if (!c) return 0;
     const NSession* session = c->GetSession();
     if (!session || session->GetState() != SESSION_STATE_ESTABLISHED) return 0;
-    const UI16 type = GetPacketType(msg);
-    const UI16 size = GetPacketSize(msg);
-    if (type >= kServerRequestTypeCount) {
-        LogError("NotProperMsgFromClient1 Cmd:%d PersonID:%d", static_cast<int>(type), static_cast<int>(c->GetPersonID()));
-        return 0;
-    }
-    if (size > kMaxClientMsgSize || size < kPacketHeaderSize) {
-        LogError("NotProperMsgFromClient2 Cmd:%d Size:%d PersonID:%d", static_cast<int>(type), static_cast<int>(size),
-                 static_cast<int>(c->GetPersonID()));
-        return 0;
-    }
+    if (type >= kServerRequestTypeCount) [[unlikely]]
+        return RefuseRequest(RequestFault::Type, type, size, c);
+    // below the header the body's size wraps past the largest
+    const UI32 body = size - kPacketHeaderSize;
+    if (body > kMaxClientMsgSize - kPacketHeaderSize) [[unlikely]]
+        return RefuseRequest(RequestFault::Size, type, size, c);
     ++clServerStatistics.siClientMsgReceived;
     c->uiLastActivityClock = CurrentClock;
-    if (m_trace) m_trace->Post(kTraceClient, type, 0, 0);
-    if (!m_tables->IsEnabled(type)) return 1;
-    if (size - kPacketHeaderSize < m_tables->RequestMinBody(type)) {
-        LogError("ShortMsgFromClient Cmd:%d Size:%d PersonID:%d", static_cast<int>(type), static_cast<int>(size),
-                 static_cast<int>(c->GetPersonID()));
+    const sServerRequestSlot& slot = m_tables.RequestSlot(type);
+    if (body < slot.uiDirect) [[unlikely]]
+        return SlowRequest(msg, senderId, type, body, c);
+    slot.pHandler(this, msg, senderId);
+    return 1;
+}
+
+SI32 cltServer::SlowRequest(const UI8* msg, SI32 senderId, UI32 type, UI32 body, const cltCharCommon* sender) {
+    if (m_trace) m_trace->Post(kTraceClient, static_cast<SI32>(type), 0, 0);
+    const sServerRequestSlot& slot = m_tables.RequestSlot(type);
+    if (!slot.uiEnabled) return 1;
+    if (body < slot.uiMinBody) return RefuseRequest(RequestFault::Short, type, body + kPacketHeaderSize, sender);
+    slot.pHandler(this, msg, senderId);
+    return 1;
+}
+
+SI32 cltServer::RefuseRequest(RequestFault fault, UI32 type, UI32 size, const cltCharCommon* sender) {
+    const int person = sender->GetPersonID();
+    switch (fault) {
+    case RequestFault::Type:
+        LogError("NotProperMsgFromClient1 Cmd:%d PersonID:%d", static_cast<int>(type), person);
+        return 0;
+    case RequestFault::Size:
+        LogError("NotProperMsgFromClient2 Cmd:%d Size:%d PersonID:%d", static_cast<int>(type), static_cast<int>(size), person);
+        return 0;
+    case RequestFault::Short:
+        LogError("ShortMsgFromClient Cmd:%d Size:%d PersonID:%d", static_cast<int>(type), static_cast<int>(size), person);
         return 1;
     }
-    m_tables->RequestHandler(type)(this, msg, senderId);
-    return 1;
+    return 0;
 }
 
 void cltServer::DoMsgNotDefined(const UI8* msg, SI32 senderId) {
@@ -316,35 +339,31 @@ void cltServer::DoMsgNotDefined(const UI8* msg, SI32 senderId) {
 
 void cltServer::DoMsgDBNotDefined(const UI8*) {}
 
-void cltServer::DBMsgOperation(const UI8* record, size_t length) {
+void cltServer::SlowDBRecord(const UI8* record, UI32 type, UI32 body) {
+    if (m_trace) m_trace->Post(kTraceDB, static_cast<SI32>(type), 0, 0);
+    if (type >= kServerDBTypeCount) return;
+    const sServerDBSlot& slot = m_tables.DBSlot(type);
+    if (body < slot.uiMinBody) {
+        LogError("DBMsgOperation: Msg:%d Size:%d below %d", static_cast<int>(type), static_cast<int>(body + kPacketHeaderSize),
+                 static_cast<int>(slot.uiMinBody + kPacketHeaderSize));
+        return;
+    }
+    slot.pHandler(this, record);
+}
+
+void cltServer::DropDBRecord(const UI8* record, size_t length) {
     if (!record || length < 8) {
         LogError("DBMsgOperation: a record of %d bytes dropped", static_cast<int>(record ? length : 0));
         return;
     }
-    const UI16 size = GetPacketSize(record);
-    const UI16 type = GetPacketType(record);
-    if (size < 8 || length < size) {
-        LogError("DBMsgOperation: Msg:%d Size:%d in %d bytes dropped", static_cast<int>(type), static_cast<int>(size),
-                 static_cast<int>(length));
-        return;
-    }
-    uiLastDBMsgClock = CurrentClock;
-    ++clServerStatistics.siDBMsgReceived;
-    if (m_trace) m_trace->Post(kTraceDB, type, 0, 0);
-    if (type >= kServerDBTypeCount) return;
-    const UI16 least = m_tables->DBMinBody(type);
-    if (size - kPacketHeaderSize < least) {
-        LogError("DBMsgOperation: Msg:%d Size:%d below %d", static_cast<int>(type), static_cast<int>(size),
-                 static_cast<int>(least + kPacketHeaderSize));
-        return;
-    }
-    m_tables->DBHandler(type)(this, record);
+    LogError("DBMsgOperation: Msg:%d Size:%d in %d bytes dropped", static_cast<int>(GetPacketType(record)),
+             static_cast<int>(GetPacketSize(record)), static_cast<int>(length));
 }
 
 void cltServer::DBLink2MsgOperation(const UI8* record, size_t length) {
     if (!record || length < kPacketHeaderSize || GetPacketType(record) != kDBLink2NoticeType) return;
     const UI16 size = GetPacketSize(record);
-    const sServerDBRow& row = m_tables->DB(kDBLink2NoticeType);
+    const sServerDBRow& row = m_tables.DB(kDBLink2NoticeType);
     if (size < 8 || length < size || size - kPacketHeaderSize < row.uiMinBody) {
         LogError("DBLink2MsgOperation: Msg:%d Size:%d in %d bytes dropped", static_cast<int>(kDBLink2NoticeType),
                  static_cast<int>(size), static_cast<int>(length));
@@ -358,7 +377,7 @@ void cltServer::LogDBMsgOperation(const UI8* record, size_t length) {
     const UI16 type = GetPacketType(record);
     if (m_trace) m_trace->Post(kTraceLogDB, type, 0, 0);
     if (type == kLogDBEmptyType) {
-        m_tables->DB(kLogDBEmptyType).pHandler(this, record);
+        m_tables.DB(kLogDBEmptyType).pHandler(this, record);
         return;
     }
     LogError("LogDBErr:Msg:%d Size:%d", static_cast<int>(type), static_cast<int>(GetPacketSize(record)));

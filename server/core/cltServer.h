@@ -19,6 +19,7 @@
 #include "server/core/ServerLinks.h"
 #include "server/core/ServerSettings.h"
 
+class cltCharCommon;
 class cltGuildDungeonMgr;
 class cltGuildWarReserveManager;
 class cltServerFrame;
@@ -122,7 +123,7 @@ public:
     // Slot 18: one client message (decoded and restored) from the character of the sender id:
     // sender, type and size checked, counted, stamped, traced, then its handler when enabled. 1 when
     // it passed the checks, 0 when refused.
-    SI32 InBufferMessageOperation(const UI8* msg, SI32 senderId) override;
+    SI32 InBufferMessageOperation(const UI8* msg, SI32 senderId) final;
 
     // ---- the logic frame ----
     // The current clock once, the links' steps with the database pump, one message of each client
@@ -135,9 +136,9 @@ public:
     UI16 GetClientPort() const;
 
     // ---- both handler tables ----
-    void InitGameMsgTable() { m_tables->InitGameMsgTable(); }
-    void InitDBMsgTable() { m_tables->InitDBMsgTable(); }
-    cltServerHandlerTables& Tables() { return *m_tables; }
+    void InitGameMsgTable() { m_tables.InitGameMsgTable(); }
+    void InitDBMsgTable() { m_tables.InitDBMsgTable(); }
+    cltServerHandlerTables& Tables() { return m_tables; }
     // The default handlers: the request's line in Config\ErrorLog.log, and nothing.
     void DoMsgNotDefined(const UI8* msg, SI32 senderId);
     void DoMsgDBNotDefined(const UI8* record);
@@ -325,13 +326,24 @@ private:
     void ManagerActions();
     // Step 2's requests of the ministries, each ministry its own.
     void RequestMinistries();
+    // The slow paths of a request past its checks and counted, and of a database record: its trace
+    // record, then the type's range, enable byte and least body, then its handler.
+    [[gnu::noinline]] SI32 SlowRequest(const UI8* msg, SI32 senderId, UI32 type, UI32 body, const cltCharCommon* sender);
+    [[gnu::noinline]] void SlowDBRecord(const UI8* record, UI32 type, UI32 body);
+    // The error line of a request a check stopped, with the sender's person id; the dispatcher's
+    // answer (0 for a bad type or size, 1 for a short body).
+    enum class RequestFault { Type, Size, Short };
+    [[gnu::cold, gnu::noinline]] SI32 RefuseRequest(RequestFault fault, UI32 type, UI32 size, const cltCharCommon* sender);
+    // The error line of a database record too short for its size field or for a header.
+    [[gnu::cold, gnu::noinline]] void DropDBRecord(const UI8* record, size_t length);
     // The person id of the sender's character; 0 when the id holds none.
     SI32 PersonIdOf(SI32 senderId) const;
     // The error log line, when the log writer exists.
     void LogError(const char* format, ...) NLIB_PRINTF(2, 3);
 
     cltServerSettings m_settings;
-    std::unique_ptr<cltServerHandlerTables> m_tables;
+    // held here rather than behind a pointer: every message reads them
+    cltServerHandlerTables m_tables{};
     NServerRestoreBuffer m_restore;
     std::unique_ptr<cltServerLinks> m_links;
     std::unique_ptr<cltServerFrame> m_frame;
@@ -348,6 +360,30 @@ private:
     bool m_step1Sent = false;
     bool m_step2Sent = false;
 };
+
+// Inline: the database link's pump, in another file, calls it for every record. The common path
+// makes no call but the handler's; the error lines and the slow path are calls of their own.
+
+inline void cltServer::DBMsgOperation(const UI8* record, size_t length) {
+    if (!record || length < 8) [[unlikely]] {
+        DropDBRecord(record, length);
+        return;
+    }
+    const UI32 size = GetPacketSize(record);
+    const UI32 type = GetPacketType(record);
+    if (size < 8 || length < size) [[unlikely]] {
+        DropDBRecord(record, length);
+        return;
+    }
+    uiLastDBMsgClock = CurrentClock;
+    ++clServerStatistics.siDBMsgReceived;
+    const UI32 body = size - kPacketHeaderSize;
+    if (type >= kServerDBTypeCount || body < m_tables.DBSlot(type).uiDirect) [[unlikely]] {
+        SlowDBRecord(record, type, body);
+        return;
+    }
+    m_tables.DBSlot(type).pHandler(this, record);
+}
 
 // The server's main object, when pclClient is one.
 cltServer* ServerObject();

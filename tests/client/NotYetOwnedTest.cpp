@@ -86,11 +86,11 @@ const std::set<std::string> kNotYetOwned = {
     "cltClient::SendProgressReport",          // client core: the start-up progress report
     "cltClient::SetMailMark",                 // client core: the mail mark
     "cltMagicCoolTimeFace::Start",            // item mall, gacha and event dialogs: CNMagicCoolTimeDlg (375)
-    "cltIndunScoreFace::SetMapIndex",         // quest, skill, summon and artifact dialogs: CNIndunScoreDlg (336)
+    "CNIndunScoreDlg::SetMapIndex",           // quest, skill, summon and artifact dialogs: CNIndunScoreDlg (336); was cltIndunScoreFace::SetMapIndex
     "cltNewNotifyFace::Show",                 // item mall, gacha and event dialogs: CNNewNotifyDlg (287)
     "cltQuestNoticeFace::Refresh",            // quest, skill, summon and artifact dialogs: CNQuestNoticeDlg (349)
     "cltSkillManager::GetSkillLevelUpText",   // records: the skills' level-up texts
-    "cltSoundOnOffFace::ApplyOptions",        // entry, character and status dialogs: CNSoundOnOffDlg (32), the stored options
+    "CNSoundOnOffDlg::ApplyOptions",          // entry, character and status dialogs: CNSoundOnOffDlg (32), the stored options; was cltSoundOnOffFace::ApplyOptions
     "CNOpenBigItemBoxDlg::ShowPrize",         // item mall dialogs: CNOpenBigItemBoxDlg (329); was cltTreasureBoxFace::ShowPrize
     "CNTreasureBox2Dlg::ShowPrize",           // item mall dialogs: CNTreasureBox2Dlg (341); was cltTreasureBox2Face::ShowPrize
     "cltMapClient::SetObjectState",           // maps: the field-object operation of the current map
@@ -232,8 +232,8 @@ const std::set<std::string> kNotYetOwned = {
     "cltHeadChat::SetProgressMsg",           // characters: the head chat's single progress line
     "cltPersonInfo::SetNamingLevel",         // missing field: the person's naming levels and naming-quest progress
     "cltPersonInfo::SetSelectedNaming",      // missing field: the person's selected naming
-    "cltAuctionEventFace::ShowResult",       // item mall, gacha and event dialogs: CNAuctionEventDlg (290)
-    "cltQuestNoticeFace::Show",              // quest, skill, summon and artifact dialogs: CNQuestNoticeDlg (349)
+    "CNAuctionEventDlg::ShowResult",         // item mall, gacha and event dialogs: CNAuctionEventDlg (290); was cltAuctionEventFace::ShowResult
+    "CNQuestNoticeDlg::Show",                // quest, skill, summon and artifact dialogs: CNQuestNoticeDlg (349); was cltQuestNoticeFace::Show
     // quest, skill, summon and artifact dialogs: CNInstantDungeonBoardDlg (298), CNInstantDungeonStatusDlg (299),
     // CNInstantDungeonRunInfoDlg (300), CNBlackWarReformRewardDlg (303), CNBlackWarReformRunDlg (302),
     // CNArtifactBaseDlg (305); item mall, gacha and event dialogs: CNRareItem2Dlg (301), CNBuffRouletteDlg (335)

@@ -55,7 +55,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const UI8* body = data + 1;
     const UI32 length = static_cast<UI32>(size - 1);
     switch (data[0] % 5) {
-        case 0: client->SetVoteCandidates(body, length); break;
+        case 0:
+            if (auto* ballot = client->OpenDialogAs<CNVoteKingDlg>(CNVoteKingDlg::kIndex)) ballot->SetCandidates(body, length);
+            break;
         case 1: {
             char names[MAX_VOTEKING_CANDIDATE][20];
             Take(body, length, 0, names);
@@ -64,14 +66,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             Take(body, length, 400, count);
             Take(body, length, 404, total);
             Take(body, length, 408, scale);
-            if (auto* status = client->OpenDialogFace<cltVoteStatusFace>(CNVoteStatusDlg::kIndex))
+            if (auto* status = client->OpenDialogAs<CNVoteStatusDlg>(CNVoteStatusDlg::kIndex))
                 status->Start(names, total, count, scale);
             break;
         }
         case 2: {
             SI32 counts[MAX_VOTEKING_CANDIDATE];
             Take(body, length, 0, counts);
-            client->SetVoteCounts(counts, static_cast<SI32>(std::min<UI32>(length / 4, MAX_VOTEKING_CANDIDATE)));
+            if (auto* status = client->OpenDialogAs<CNVoteStatusDlg>(CNVoteStatusDlg::kIndex))
+                status->SetCounts(counts, static_cast<SI32>(std::min<UI32>(length / 4, MAX_VOTEKING_CANDIDATE)));
             break;
         }
         case 3: {
@@ -94,7 +97,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             Take(body, length, 276, v.siValue252);
             Take(body, length, 280, v.siValue272);
             client->uiServiceArea = length > 0 ? (1u << (body[0] % 8)) : 1u;
-            client->ShowPersonalInfo(v);
+            if (auto* info = client->OpenDialogAs<CNPersonalInfoDlg>(CNPersonalInfoDlg::kIndex)) info->SetInfo(v);
             break;
         }
         default: {

@@ -7,17 +7,44 @@
 #include "client/dialogtable/DialogIndex.h"
 #include "common/protocol/Msg0100Connection.h"
 #include "common/protocol/Msg0100Person.h"
+#include "dialogs/entry/notices/CNEventNoticeDlg.h"
+#include "dialogs/menus/notices/CNNoticeBoxDlg.h"
+#include "dialogs/social/chat/CNChatDlg.h"
+#include "dialogs/social/chat/CNResidentsDlg.h"
+#include "dialogs/social/party/CNPartyDlg.h"
+#include "interface/CEditBox.h"
+#include "tests/dialogs/entry/CharPagesLayouts.h"
+#include "interface/CChatEdit.h"
 #include "platform/UrlOpener.h"
 
 namespace testsupport {
 namespace {
 
+// The view's lines added since the last call, as "key name|text".
+std::vector<std::string> NewLines(const CChatEdit* view, size_t& seen) {
+    std::vector<std::string> out;
+    for (; view && seen < view->GetLineCount(); ++seen) {
+        const sChatEditData& l = view->GetLine(seen);
+        out.push_back(std::to_string(l.key) + " " + l.szName + "|" + l.szText);
+    }
+    return out;
+}
+
+// The chat lines reach the real chat window (195), residents dialog (135), party dialog (30), event
+// notice (40) and notice box (192).
 class Chat : public HandlerFixture {
 protected:
     void SetUp() override {
         HandlerFixture::SetUp();
         speaker = AddOther(2, 300);
+        DialogClasses().Set(DLG_CHAT, {&Construct<CNChatDlg>, nullptr, nullptr});
+        DialogClasses().Set(DLG_NOTICEBOX, {&Construct<CNNoticeBoxDlg>, nullptr, nullptr});
+        client->CreateInterface(DLG_CHAT, false);
+        chat = client->GetDialogAs<CNChatDlg>(DLG_CHAT);
+        ASSERT_NE(chat, nullptr);
     }
+    std::vector<std::string> ChatLines() { return NewLines(chat->GetView(), chatSeen); }
+    CNNoticeBoxDlg* Box() { return client->GetDialogAs<CNNoticeBoxDlg>(DLG_NOTICEBOX); }
     // A chat line as the server sends it: the record's used bytes.
     static MsgBuilder Line(SI16 kind, SI16 nameLength, const std::string& area, SI32 textNumber = 0, UI8 flag = 0) {
         MsgBuilder m(GAMEMSG_RESPONSE_CHAT);
@@ -26,46 +53,69 @@ protected:
         return m;
     }
     cltCharClient* speaker = nullptr;
+    CNChatDlg* chat = nullptr;
+    size_t chatSeen = 0;
 };
 
-TEST_F(Chat, EachKindGoesToItsWindows) {
+// With the texts the chat window and the residents dialog fill their lines from.
+class ChatTexts : public Chat {
+protected:
+    void SetUp() override {
+        Chat::SetUp();
+        std::string texts = "Key\tKorea\tChina\tJapan\tEnglish\tTaiwan\n";
+        for (const auto& [key, t] : {std::pair{5734, "<%s>"}, std::pair{7226, "%s %s reached %d"},
+                                     std::pair{5561, "guild"}, std::pair{1217, "village"}})
+            texts += std::to_string(key) + "\t" + t + "\t" + t + "\t" + t + "\t" + t + "\t" + t + "\n";
+        WriteTable("TextMgr\\TextMgr.txt", texts);
+        client->LoadTexts();
+    }
+};
+
+TEST_F(ChatTexts, EachKindGoesToItsWindows) {
+    client->CreateInterface(DLG_RESIDENTS, false);
+    const CChatEdit* residents = client->GetDialogAs<CNResidentsDlg>(DLG_RESIDENTS)->GetView();
+    size_t residentsSeen = 0;
     struct Case {
         SI16 kind;
-        std::vector<std::string> chat, calls, balloons;
+        std::vector<std::string> chat, residents, calls, balloons;
     };
     const Case cases[] = {
-        {2, {}, {"whisper 0 300 Bob:hello 33 -"}, {}},
-        {5, {"1:Bob:hello"}, {"residents Bob:hello"}, {}},
-        {13, {"2:Bob:hello"}, {}, {}},
-        {10, {}, {}, {}},  // no party dialog
-        {0, {"0:Bob:hello"}, {}, {"300 2:hello"}},
-        {1, {"0:Bob:hello"}, {}, {"300 0:hello"}},
+        {2, {}, {}, {"whisper 0 300 Bob:hello 33 -"}, {}},
+        {5, {"12505 Bob|hello"}, {"12505 <Bob>|hello"}, {}, {}},
+        {13, {"12540 Bob|hello"}, {}, {}, {}},
+        {10, {}, {}, {}, {}},  // no party dialog
+        {0, {"12500 Bob|hello"}, {}, {}, {"300 2:hello"}},
+        {1, {"12500 Bob|hello"}, {}, {}, {"300 0:hello"}},
     };
     for (const Case& c : cases) {
-        client->chat.clear();
         client->calls.clear();
         client->balloons.clear();
         Dispatch(Line(c.kind, 3, "Bobhello"));
-        EXPECT_EQ(client->chat, c.chat) << c.kind;
+        EXPECT_EQ(ChatLines(), c.chat) << c.kind;
+        EXPECT_EQ(NewLines(residents, residentsSeen), c.residents) << c.kind;
         EXPECT_EQ(client->calls, c.calls) << c.kind;
         EXPECT_EQ(client->balloons, c.balloons) << c.kind;
     }
 }
 
 TEST_F(Chat, PartyLinesNeedThePartyDialogAndMembership) {
-    RegisterPanel(30);
+    DialogClasses().Set(DLG_PARTY, {&Construct<CNPartyDlg>, nullptr, nullptr});
     client->CreateInterface(DLG_PARTY, false);
+    const CChatEdit* view = client->GetDialogAs<CNPartyDlg>(DLG_PARTY)->GetView();
     Dispatch(Line(10, 3, "Bobhi"));
-    EXPECT_TRUE(client->chat.empty());
+    EXPECT_TRUE(ChatLines().empty());
+    EXPECT_EQ(view->GetLineCount(), 0u);
     client->partyMember = true;
     Dispatch(Line(10, 3, "Bobhi"));
-    EXPECT_EQ(client->chat, std::vector<std::string>{"3:Bob:hi"});
-    EXPECT_EQ(client->calls, std::vector<std::string>{"party Bob:hi"});
+    EXPECT_EQ(ChatLines(), std::vector<std::string>{"12510 Bob|hi"});
+    ASSERT_EQ(view->GetLineCount(), 1u);
+    EXPECT_STREQ(view->GetLine(0).szName, "Bob");
+    EXPECT_STREQ(view->GetLine(0).szText, "hi");
 }
 
 TEST_F(Chat, TheEatingAnnouncementSkipsTheChatWindowButSetsTheBalloon) {
     Dispatch(Line(8, 3, "BobEatenNow: Apple"));
-    EXPECT_TRUE(client->chat.empty());
+    EXPECT_TRUE(ChatLines().empty());
     EXPECT_EQ(client->balloons, std::vector<std::string>{"300 2:EatenNow: Apple"});
 }
 
@@ -84,10 +134,10 @@ TEST_F(Chat, AnItemChatTakesTextNumbersFrom1To5999) {
 
 TEST_F(Chat, NameLengthsOutsideTheAreaAreDropped) {
     for (SI16 length : {20, -1, 300}) Dispatch(Line(0, length, "Bobhello"));
-    EXPECT_TRUE(client->chat.empty());
+    EXPECT_TRUE(ChatLines().empty());
     EXPECT_TRUE(client->balloons.empty());
     Dispatch(Line(0, 19, "NineteenCharsName12x"));
-    EXPECT_EQ(client->chat, std::vector<std::string>{"0:NineteenCharsName12:x"});
+    EXPECT_EQ(ChatLines(), std::vector<std::string>{"12500 NineteenCharsName12|x"});
 }
 
 TEST_F(Chat, WhisperResultsByValue) {
@@ -137,7 +187,8 @@ TEST_F(Chat, AShutDownNoticeSendsTheClientToTheFrontServerWithoutAnInformationWi
     m.Text("ops@example", 64).Put(platform::SYSTEMTIME{2030, 1, 0, 2, 3, 4, 5, 0}).I32(1);
     Dispatch(m);
     EXPECT_EQ(client->clUserState.load(), cltClient::USERSTATE_FRONT_CONNECTING);
-    EXPECT_EQ(client->calls, std::vector<std::string>{"box 2"});
+    ASSERT_NE(Box(), nullptr);
+    EXPECT_EQ(Box()->GetKind(), 2);
     EXPECT_EQ(client->GetDialog(DLG_ERRORPRINT1), nullptr);
     EXPECT_EQ(client->sounds, std::vector<SI32>{75});
 }
@@ -173,11 +224,11 @@ TEST_F(Chat, NamedLinesNeedANameLengthInsideTheArea) {
     // the chat window's flag: the line goes there too once the status bar exists
     const auto flagged = [] { return MsgBuilder(GAMEMSG_RESPONSE_NAMED_LINE).I32(0).I32(3).U8(1).Raw("Kimhi", 5).U8(0); };
     Dispatch(flagged());
-    EXPECT_TRUE(client->calls.empty());
+    EXPECT_TRUE(ChatLines().empty());
     client->CreateInterface(DLG_STATUSBAR, false);
     Dispatch(MsgBuilder(GAMEMSG_RESPONSE_NAMED_LINE).I32(0).I32(3).U8(0).Raw("Kimhi", 5).U8(0));
     Dispatch(flagged());
-    EXPECT_EQ(client->calls, std::vector<std::string>{"notice Kim:hi"});
+    EXPECT_EQ(ChatLines(), std::vector<std::string>{"12515 Kim|hi"});
 }
 
 TEST_F(Chat, TheInformationPrintShowsItsFourTextsUnlessWatching) {
@@ -194,13 +245,37 @@ TEST_F(Chat, TheInformationPrintShowsItsFourTextsUnlessWatching) {
 }
 
 TEST_F(Chat, NoticesAndLinesHandedOnWhole) {
-    std::string title(32, 'T');  // a full title field stays cut at 32
+    std::string title(32, 'T');  // a full title field, no end of its own
+    entrytest::WriteEventNoticeLayout();
     Dispatch(MsgBuilder(GAMEMSG_RESPONSE_EVENT_NOTICE).Raw(title.data(), title.size()).Text("body", 8));
+    auto* notice = client->GetDialogAs<CNEventNoticeDlg>(DLG_EVENTNOTICE);
+    ASSERT_NE(notice, nullptr);
+    ASSERT_NE(notice->GetTextBox(), nullptr);
+    EXPECT_STREQ(notice->GetTextBox()->GetText(), "body");
     Dispatch(MsgBuilder(GAMEMSG_RESPONSE_EVENT_LINE).I32(7).I32(-2));
+    EXPECT_EQ(client->calls, (std::vector<std::string>{"eventline event 7 -2"}));
     Dispatch(MsgBuilder(GAMEMSG_RESPONSE_NOTICEBOX_NAME).I32(44).Text("Carol", 20));
-    Dispatch(MsgBuilder(GAMEMSG_RESPONSE_MEMBER_ACHIEVEMENT).Text("Dan", 20).I32(21).I32(31).I32(5).U16(2));
-    EXPECT_EQ(client->calls, (std::vector<std::string>{"event " + title + ":body", "eventline event 7 -2",
-                                                       "noticebox 44 Carol", "box 14", "achievement Dan 21 31 5 2"}));
+    ASSERT_NE(Box(), nullptr);
+    EXPECT_EQ(Box()->GetKind(), 14);
+}
+
+// A member's achievement: the level (at 20) above 20 is a level line of the kind's tab (at 32: 1
+// guild, 2 village); at 20 or below it needs a skill level above 30 and a named skill.
+TEST_F(ChatTexts, AchievementsReachTheTabOfTheirKind) {
+    auto achievement = [](SI32 level, SI32 skillLevel, UI16 kind) {
+        return MsgBuilder(GAMEMSG_RESPONSE_MEMBER_ACHIEVEMENT).Text("Dan", 20).I32(level).I32(skillLevel).I32(5).U16(kind);
+    };
+    struct Case {
+        SI32 level, skillLevel;
+        UI16 kind;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {{21, 31, 2, {"12505 |village Dan reached 21"}}, {35, 0, 1, {"12540 |guild Dan reached 35"}},
+                          {20, 31, 2, {}}, {21, 31, 3, {}}};
+    for (const Case& c : cases) {
+        Dispatch(achievement(c.level, c.skillLevel, c.kind));
+        EXPECT_EQ(ChatLines(), c.lines) << c.level << " " << c.kind;
+    }
 }
 
 TEST_F(Chat, HeadChatSetsTheFixedBalloonUnlessTurnedOff) {

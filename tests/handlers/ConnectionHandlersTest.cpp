@@ -11,12 +11,41 @@
 #include "common/protocol/Msg5700Quest.h"
 #include "common/records/cltKindInfoSet.h"
 #include "client/ClientHooks.h"
+#include "dialogs/menus/games/CNRouletteGameDlg.h"
+#include "dialogs/menus/letters/CNLetterDlg.h"
+#include "dialogs/menus/letters/CNRecommendPersonDlg.h"
+#include "dialogs/menus/present/CNPresentDlgs.h"
+#include "dialogs/social/party/CNPartyDlg.h"
+#include "dialogs/social/people/CNPersonalInfoDlg.h"
+#include "interface/CEditBox.h"
+#include "interface/CStaticText.h"
+#include "tests/dialogs/menus/games/GameLayouts.h"
+#include "tests/dialogs/menus/gmhint/GMHintLayouts.h"
+#include "tests/dialogs/menus/letters/LettersLayouts.h"
+#include "tests/dialogs/social/PeopleLayouts.h"
 #include "interface/CInterfaceMgr.h"
 
 namespace testsupport {
 namespace {
 
 using Connection = HandlerFixture;
+
+// The letter window (97) with its layout: the letters it keeps and the one it shows.
+class ConnectionLetters : public HandlerFixture {
+protected:
+    void SetUp() override {
+        HandlerFixture::SetUp();
+        letterstest::WriteLetterLayout();
+    }
+    SI32 LetterCount() {
+        const auto* letters = client->GetDialogAs<CNLetterDlg>(DLG_LETTER0);
+        return letters ? letters->GetLetterCount() : 0;
+    }
+    std::string ShownLetter() {
+        const auto* letters = client->GetDialogAs<CNLetterDlg>(DLG_LETTER0);
+        return letters && letters->Text() ? letters->Text()->GetStoredText() : "";
+    }
+};
 
 MsgBuilder Settings(SI16 area) {
     MsgBuilder m(GAMEMSG_RESPONSE_SERVER_SETTINGS);
@@ -86,6 +115,9 @@ TEST_F(Connection, LeavingClearsTheWorldAndReturnsToLoginAfter2000MsByThePassClo
     RegisterPanel(89);
     client->CreateInterface(DLG_NEWQUEST, false);
     ASSERT_NE(client->GetDialog(DLG_NEWQUEST), nullptr);
+    DialogClasses().Set(DLG_PARTY, {&Construct<CNPartyDlg>, nullptr, nullptr});
+    client->CreateInterface(DLG_PARTY, false);
+    client->GetDialogAs<CNPartyDlg>(DLG_PARTY)->AddMember(false, 300, "Ann", 2, 10, sPartyPos{});
     client->bPersonDataReady = true;
     client->SetGameState(GAMESTATE_IN_GAME);
     client->CurrentClock = 10000;
@@ -97,7 +129,9 @@ TEST_F(Connection, LeavingClearsTheWorldAndReturnsToLoginAfter2000MsByThePassClo
     EXPECT_EQ(client->GetDialog(DLG_NEWQUEST), nullptr);
     EXPECT_FALSE(client->bPersonDataReady);
     EXPECT_EQ(client->uiLinkByte[0], 1);
-    EXPECT_EQ(std::count(client->calls.begin(), client->calls.end(), "party reset"), 1);
+    const CNPartyDlg* party = client->GetDialogAs<CNPartyDlg>(DLG_PARTY);
+    ASSERT_NE(party, nullptr);
+    EXPECT_FALSE(party->GetMember(2).uiUsed);
     EXPECT_EQ(client->GetGameState(), GAMESTATE_IN_GAME);  // not at once
     client->StepLeaveReturn(11999);
     EXPECT_EQ(client->GetGameState(), GAMESTATE_IN_GAME);
@@ -106,17 +140,20 @@ TEST_F(Connection, LeavingClearsTheWorldAndReturnsToLoginAfter2000MsByThePassClo
     EXPECT_FALSE(client->IsLeaveReturnPending());
 }
 
-TEST_F(Connection, ExpiredItemsTellTheLetterDialogByDaysLeft) {
+TEST_F(ConnectionLetters, ExpiredItemsTellTheLetterDialogByDaysLeft) {
     AddItem(5010, "Ring");
     struct Case {
         SI32 days;
-        std::vector<std::string> letters;
+        const char* letter;  // null: none
     };
-    const Case cases[] = {{3, {}}, {2, {"Ring ends in 3"}}, {0, {"Ring ends in 1"}}, {-1, {"Ring ended"}}};
+    const Case cases[] = {{3, nullptr}, {2, "Ring ends in 3"}, {0, "Ring ends in 1"}, {-1, "Ring ended"}};
     for (const Case& c : cases) {
-        client->letters.clear();
+        const SI32 before = LetterCount();
         Dispatch(MsgBuilder(GAMEMSG_RESPONSE_ITEM_EXPIRED).I32(5010).I32(c.days));
-        EXPECT_EQ(client->letters, c.letters) << c.days;
+        EXPECT_EQ(LetterCount(), before + (c.letter ? 1 : 0)) << c.days;
+        if (c.letter) {
+            EXPECT_EQ(ShownLetter(), c.letter) << c.days;
+        }
     }
 }
 
@@ -233,11 +270,12 @@ TEST_F(Connection, AQuestLetterOfTheGoingQuestsValueSendsTheProgressRequest) {
 
 // A letter that gives a text sounds and goes to the letter dialog; one without only sets the mail
 // mark; nothing at all in watch mode.
-TEST_F(Connection, ALetterWithATextSoundsAndGoesToTheLetterDialog) {
+TEST_F(ConnectionLetters, ALetterWithATextSoundsAndGoesToTheLetterDialog) {
     MainManager<cltNameValueTable>(client)->Add("SOUND_EFFECT_LETTER", 77);
     client->letterText = "You have a letter";
     Dispatch(MsgBuilder(GAMEMSG_RESPONSE_LETTER).I16(12).I16(8).I16(0).I16(0));
-    EXPECT_EQ(client->letters, std::vector<std::string>{"You have a letter"});
+    EXPECT_EQ(LetterCount(), 1);
+    EXPECT_EQ(ShownLetter(), "You have a letter");
     EXPECT_EQ(client->sounds, std::vector<SI32>{77});
     EXPECT_EQ(client->calls, (std::vector<std::string>{"letter kind 12", "mail"}));
 
@@ -245,7 +283,7 @@ TEST_F(Connection, ALetterWithATextSoundsAndGoesToTheLetterDialog) {
     client->calls.clear();
     client->sounds.clear();
     Dispatch(MsgBuilder(GAMEMSG_RESPONSE_LETTER).I16(13).I16(8).I16(0).I16(0));
-    EXPECT_EQ(client->letters.size(), 1u);
+    EXPECT_EQ(LetterCount(), 1);
     EXPECT_TRUE(client->sounds.empty());
     EXPECT_EQ(client->calls, (std::vector<std::string>{"letter kind 13", "mail"}));
 
@@ -254,7 +292,7 @@ TEST_F(Connection, ALetterWithATextSoundsAndGoesToTheLetterDialog) {
     client->bWatchMode = true;
     Dispatch(MsgBuilder(GAMEMSG_RESPONSE_LETTER).I16(12).I16(8).I16(0).I16(0));
     EXPECT_TRUE(client->calls.empty());
-    EXPECT_EQ(client->letters.size(), 1u);
+    EXPECT_EQ(LetterCount(), 1);
 }
 
 // A message box that records what it is asked to show.
@@ -338,46 +376,70 @@ TEST_F(Connection, AFieldObjectChangesOnlyOnTheCurrentMap) {
     EXPECT_EQ(client->calls, std::vector<std::string>{"object 1 2 3 65535"});
 }
 
+// The record's ten bytes are the five numbers drawn, for the roulette window only when it is open.
 TEST_F(Connection, TheRouletteResultNeedsItsDialog) {
-    auto spin = [] { return MsgBuilder(GAMEMSG_RESPONSE_ROULETTE).U8(9).Zeros(9).U16(4).U16(60000); };
+    auto spin = [] { return MsgBuilder(GAMEMSG_RESPONSE_ROULETTE).I16(9).I16(25).I16(1).I16(-2).I16(300).U16(4).U16(60000); };
     Dispatch(spin());
-    EXPECT_TRUE(client->calls.empty());
-    RegisterPanel(157);
+    EXPECT_EQ(client->GetDialog(DLG_ROULETTEGAME), nullptr);
+    gamestest::WriteRouletteLayout();
     client->CreateInterface(DLG_ROULETTEGAME, false);
+    auto* roulette = client->GetDialogAs<CNRouletteGameDlg>(DLG_ROULETTEGAME);
+    ASSERT_NE(roulette, nullptr);
+    ASSERT_NE(roulette->Game(), nullptr);
     Dispatch(spin());
-    EXPECT_EQ(client->calls, std::vector<std::string>{"roulette 9 4 60000"});
+    const SI16 drawn[] = {9, 25, 1, -2, 300};
+    for (SI32 i = 0; i < 5; ++i) EXPECT_EQ(roulette->Game()->Board().siDrawn[i], drawn[i]) << i;
 }
 
 TEST_F(Connection, RecommendationsOpenTheDialogOutsideQZTChinaAndNoticeTheRecommender) {
+    letterstest::WriteRecommendLayout();
     client->uiServiceArea = ConstServiceArea_QZTChina;
     Dispatch(MsgBuilder(GAMEMSG_RESPONSE_RECOMMEND_ASK));
-    EXPECT_TRUE(client->calls.empty());
+    EXPECT_EQ(client->GetDialog(DLG_RECOMMENDPERSON), nullptr);
     client->uiServiceArea = ConstServiceArea_Korea;
     Dispatch(MsgBuilder(GAMEMSG_RESPONSE_RECOMMEND_ASK));
-    EXPECT_EQ(client->calls, std::vector<std::string>{"recommend open"});
-    client->calls.clear();
+    const auto* recommend = client->GetDialogAs<CNRecommendPersonDlg>(DLG_RECOMMENDPERSON);
+    ASSERT_NE(recommend, nullptr);
+    EXPECT_TRUE(recommend->IsShown());
     const char name[20] = "Alice";
     Dispatch(MsgBuilder(GAMEMSG_RESPONSE_RECOMMENDED).Raw(name, sizeof name));
     EXPECT_EQ(Notices(), std::vector<std::string>{"t1328/recommended by Alice"});
-    EXPECT_EQ(client->calls, std::vector<std::string>{"recommend close"});
+    EXPECT_FALSE(recommend->IsShown());
 }
 
 TEST_F(Connection, PresentsAndThanksByKindWithTheMailMark) {
+    std::string texts = "Key\tKorea\tChina\tJapan\tEnglish\tTaiwan\n";
+    for (const auto& [key, t] : {std::pair{6098, "%s from %s: %s x%d"}, std::pair{6122, "%s thanks (%s)"}, std::pair{1287, "kind"}})
+        texts += std::to_string(key) + "\t" + t + "\t" + t + "\t" + t + "\t" + t + "\t" + t + "\n";
+    WriteTable("TextMgr\\TextMgr.txt", texts);
+    client->LoadTexts();
+    gmhinttest::WriteLayout(gmhinttest::GetPresentLayout());
+    gmhinttest::WriteLayout(gmhinttest::ThanksPresentLayout());
     auto present = [](SI16 kind) {
         sMsgPresent p{};
         p.siKind = kind;
         p.siValue = 12;
         std::memset(p.szName, 'N', sizeof p.szName);  // unterminated: cut at the field
         std::strcpy(p.szText, "thank you");
-        std::strcpy(p.szText2, "more");
+        std::strcpy(p.szText2, "Sword");
+        p.siValue1 = 2;
         return MsgBuilder(GAMEMSG_RESPONSE_PRESENT).Raw(&p, sizeof p);
     };
     const std::string name(19, 'N');
     Dispatch(present(54));
+    const auto* presents = client->GetDialogAs<CNGetPresentDlg>(DLG_GETPRESENT);
+    ASSERT_NE(presents, nullptr);
+    EXPECT_EQ(presents->GetCount(), 1);
+    EXPECT_EQ(std::string(presents->GetLine()->GetText()), "kind from " + name + ": Sword x2");
+    EXPECT_STREQ(presents->GetMessage()->GetText(), "thank you");
     Dispatch(present(55));
+    const auto* thanks = client->GetDialogAs<CNThanksPresentDlg>(DLG_THANKSPRESENT0);
+    ASSERT_NE(thanks, nullptr);
+    EXPECT_STREQ(thanks->GetNote()->GetText(), "thank you");
+    EXPECT_EQ(std::string(thanks->m_szTitle), name + " thanks (kind)");
     Dispatch(present(3));
-    EXPECT_EQ(client->calls, (std::vector<std::string>{"mail", "present 12 " + name + ":thank you:more", "mail",
-                                                       "thanks 12 " + name + ":thank you", "mail"}));
+    EXPECT_EQ(presents->GetCount(), 1);
+    EXPECT_EQ(client->calls, (std::vector<std::string>{"mail", "mail", "mail"}));
 }
 
 TEST_F(Connection, PersonalInformationInTheDialogsOrderWithTheGuildOrText1287) {
@@ -388,10 +450,28 @@ TEST_F(Connection, PersonalInformationInTheDialogsOrderWithTheGuildOrText1287) {
             .Text(std::string(16, 'x'), 16).I32(-9);
         return m;
     };
+    std::string texts = "Key\tKorea\tChina\tJapan\tEnglish\tTaiwan\n";
+    for (const auto& [key, t] : {std::pair{3397, "%s Lv%d"}, std::pair{3398, "%s #%d"}, std::pair{1287, "t1287"}})
+        texts += std::to_string(key) + "\t" + t + "\t" + t + "\t" + t + "\t" + t + "\t" + t + "\n";
+    WriteTable("TextMgr\\TextMgr.txt", texts);
+    client->LoadTexts();
+    peopletest::WritePersonalInfoLayout();
+    auto box = [this](SI16 id) {
+        const auto* dialog = client->GetDialogAs<CNPersonalInfoDlg>(DLG_PERSONALINFO);
+        const char* text = dialog ? dialog->GetBoxText(id) : nullptr;
+        return std::string(text ? text : "<none>");
+    };
     Dispatch(info(1, 30));
+    ASSERT_NE(client->GetDialogAs<CNPersonalInfoDlg>(DLG_PERSONALINFO), nullptr);
+    EXPECT_STREQ(client->GetDialogAs<CNPersonalInfoDlg>(DLG_PERSONALINFO)->GetShownName(), "Hero");
+    EXPECT_EQ(box(CNPersonalInfoDlg::ID_NAME), "Hero Lv3");      // the value at 72
+    EXPECT_EQ(box(CNPersonalInfoDlg::ID_TEACHER), "Lions #29");  // the guild and the level less one
+    EXPECT_EQ(box(CNPersonalInfoDlg::ID_FAMELEVEL), "4");
+    EXPECT_EQ(box(CNPersonalInfoDlg::ID_GREETING), "about");
+    EXPECT_EQ(box(CNPersonalInfoDlg::ID_VALUE3), "town");
+    EXPECT_EQ(box(CNPersonalInfoDlg::ID_GUILD), std::string(16, 'x'));
     Dispatch(info(0, 1));
-    const std::string tail = "|acct|about|town|" + std::string(16, 'x') + "|-9";
-    EXPECT_EQ(client->calls, (std::vector<std::string>{"info Hero|Lions|29|3|6" + tail, "info Hero|t1287|0|3|6" + tail}));
+    EXPECT_EQ(box(CNPersonalInfoDlg::ID_TEACHER), "t1287 #0");
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "common/combat/CharEffectObjects.h"
 #include "common/protocol/Msg7600CountryAnswers.h"
 #include "common/records/cltEmoticonInfo.h"
+#include "dialogs/menus/notices/CNNoticeBoxDlg.h"
 #include "tests/handlers/HandlerFixture.h"
 
 namespace {
@@ -108,6 +109,7 @@ TEST_F(CountryHandlersTest, AForcedLogoutReturnsToTheLoginDialogASecondLater) {
 }
 
 TEST_F(CountryHandlersTest, TheNoticeBoxLogoutsLeaveAtOnce) {
+    DialogClasses().Set(DLG_NOTICEBOX, {&Construct<CNNoticeBoxDlg>, nullptr, nullptr});
     for (const auto& [type, kind] : {std::pair{GAMEMSG_RESPONSE_FORCEDLOGOUT2, 16},
                                      std::pair{GAMEMSG_RESPONSE_FORCEDLOGOUT3, 16},
                                      std::pair{GAMEMSG_RESPONSE_FORCEDLOGOUT4, 22}}) {
@@ -118,8 +120,9 @@ TEST_F(CountryHandlersTest, TheNoticeBoxLogoutsLeaveAtOnce) {
         EXPECT_EQ(client->GetGameState(), GAMESTATE_LOGIN_START) << type;
         EXPECT_EQ(client->clUserState.load(), static_cast<UI32>(cltClient::USERSTATE_FRONT_CONNECTING)) << type;
         EXPECT_FALSE(client->bPersonDataReady) << type;
-        ASSERT_FALSE(client->calls.empty());
-        EXPECT_EQ(client->calls.back(), "box " + std::to_string(kind)) << type;
+        const auto* box = client->GetDialogAs<CNNoticeBoxDlg>(DLG_NOTICEBOX);
+        ASSERT_NE(box, nullptr) << type;
+        EXPECT_EQ(box->GetKind(), kind) << type;
     }
     EXPECT_FALSE(client->IsLeaveReturnPending());
 }

@@ -7,6 +7,12 @@
 #include "NLib/NPacket.h"
 #include "client/dialogtable/DialogIndex.h"
 #include "common/protocol/Msg6200Friends.h"
+#include "dialogs/social/friends/CNFriendSmallDlgs.h"
+#include "dialogs/social/friends/CNNewFriendDlg.h"
+#include "dialogs/social/people/CNVoteKingDlg.h"
+#include "interface/CEditBox.h"
+#include "interface/CListBox.h"
+#include "tests/dialogs/social/FriendsLayouts.h"
 #include "tests/handlers/SocialHandlerFixture.h"
 
 namespace {
@@ -105,21 +111,64 @@ TEST_F(FriendHandlersTest, LoginAndLogoutMarkTheFriendAndTheLoginSoundsUnlessWat
 }
 
 TEST_F(FriendHandlersTest, TheDetailListGoesToTheDialogWhole) {
-    MsgBuilder m(GAMEMSG_RESPONSE_FRIENDLIST);
+    client->DestroyInterface(client->GetDialog(DLG_NEWFRIEND));
+    friendstest::WriteLayout(friendstest::NewFriendLayout());
+    DialogClasses().Set(DLG_NEWFRIEND, {&Construct<CNNewFriendDlg>, nullptr, nullptr});
+    client->CreateInterface(DLG_NEWFRIEND, false);
+    auto* list = client->GetDialogAs<CNNewFriendDlg>(DLG_NEWFRIEND);
+    ASSERT_NE(list, nullptr);
+    Befriend(0, 70, "Pal", 0, true);
     std::vector<UI8> body(sizeof(sFriendListBody), 0);
-    Dispatch(m.Raw(body.data(), body.size()));
-    EXPECT_EQ(social->calls, (std::vector<std::string>{"friendlist 4400"}));
+    const SI32 level = 42;
+    std::memcpy(body.data() + 2900, &level, sizeof level);  // the first friend's level
+    Dispatch(MsgBuilder(GAMEMSG_RESPONSE_FRIENDLIST).Raw(body.data(), body.size() - 1));  // one byte short
+    EXPECT_EQ(list->GetList()->GetRowCount(), 0);
+    Dispatch(MsgBuilder(GAMEMSG_RESPONSE_FRIENDLIST).Raw(body.data(), body.size()));
+    ASSERT_EQ(list->GetList()->GetRowCount(), 1);
+    EXPECT_STREQ(list->GetList()->GetText(0, 0), "Pal");
+    EXPECT_STREQ(list->GetList()->GetText(0, 2), "42");
 }
 
 TEST_F(FriendHandlersTest, RequestsOfOthersAreQueuedButNotTheOwnOrIncomplete) {
     auto request = [](SI32 charId, SI32 personId, const char* name) {
         return std::move(MsgBuilder(GAMEMSG_RESPONSE_FRIENDADDREQUEST).U8(1).Zeros(3).I32(charId).I32(personId).Text(name, 21));
     };
+    client->CreateInterface(DLG_FRIENDADDACCEPT, false);
+    auto* accept = client->GetDialogAs<CNFriendAddAcceptDlg>(DLG_FRIENDADDACCEPT);
+    ASSERT_NE(accept, nullptr);
     Dispatch(request(5, 70, "Asker"));
     Dispatch(request(5, kOwnPersonId, "Me"));
     Dispatch(request(0, 70, "Asker"));
     Dispatch(request(5, 70, ""));
-    EXPECT_EQ(social->calls, (std::vector<std::string>{"request 1 5 70 Asker"}));
+    ASSERT_EQ(accept->GetQueuedCount(), 1);
+    accept->ShowNextRequest();
+    const sFriendAddRequest& shown = accept->GetCurrent();
+    EXPECT_EQ(shown.uiGroup, 1);
+    EXPECT_EQ(shown.siCharId, 5);
+    EXPECT_EQ(shown.siPersonId, 70);
+    EXPECT_STREQ(shown.szName, "Asker");
+}
+
+// The memo and the ballot are built with their answers: the memo's text and the candidate table
+// behind the ballot's head.
+TEST_F(FriendHandlersTest, TheMemoAndTheBallotOpenWithTheirAnswers) {
+    friendstest::WriteLayout(friendstest::MemoLayout());
+    Dispatch(MsgBuilder(GAMEMSG_RESPONSE_FRIENDMEMO).Text("old friend", 11));
+    auto* memo = client->GetDialogAs<CNFriendMemoDlg>(DLG_FRIENDMEMO);
+    ASSERT_NE(memo, nullptr);
+    EXPECT_STREQ(memo->GetMemoBox()->GetText(), "old friend");
+
+    sVoteKingCandidate candidate{};
+    candidate.siNumber = 3;
+    std::strcpy(candidate.szName, "Ann");
+    MsgBuilder list(GAMEMSG_RESPONSE_VOTEKINGLIST);
+    list.Zeros(kVoteKingCandidatesAt).Raw(&candidate, sizeof candidate).Zeros(kVoteKingListBody - kVoteKingCandidatesAt - sizeof candidate);
+    Dispatch(list);
+    auto* ballot = client->GetDialogAs<CNVoteKingDlg>(DLG_VOTEKING);
+    ASSERT_NE(ballot, nullptr);
+    EXPECT_EQ(ballot->GetCandidate(0).siNumber, 3);
+    EXPECT_STREQ(ballot->GetCandidate(0).szName, "Ann");
+    EXPECT_EQ(ballot->GetCandidate(1).siNumber, 0);
 }
 
 TEST_F(FriendHandlersTest, MemoAndElectionNotices) {
@@ -142,13 +191,23 @@ TEST_F(FriendHandlersTest, TheVoteCountStartsOnlyWithCandidatesAndATotalAndAsksW
     Dispatch(start(0, 10));
     Dispatch(start(21, 10));
     Dispatch(start(2, 0));
+    EXPECT_EQ(client->GetDialog(DLG_VOTESTATUS), nullptr);
     Dispatch(start(2, 10));
+    auto* status = client->GetDialogAs<CNVoteStatusDlg>(DLG_VOTESTATUS);
+    ASSERT_NE(status, nullptr);
+    EXPECT_EQ(status->GetState(), CNVoteStatusDlg::STATE_COUNTING);
+    Dispatch(MsgBuilder(GAMEMSG_RESPONSE_VOTESTATUS_COUNT).I32(6).I32(0));
+    status->Step();
+    EXPECT_EQ(status->GetShownCount(0), 1);
+    EXPECT_EQ(status->GetShownCount(1), 0);
+    EXPECT_EQ(status->GetCounted(), 1);  // of the total 10: still counting
+    EXPECT_EQ(status->GetState(), CNVoteStatusDlg::STATE_COUNTING);
+    EXPECT_TRUE(client->sent.empty());
+    // without a count window to take them, the counts ask for the start
+    client->DestroyInterface(status);
+    DialogClasses().Set(DLG_VOTESTATUS, {});
     Dispatch(MsgBuilder(GAMEMSG_RESPONSE_VOTESTATUS_COUNT).I32(6).I32(1));
-    EXPECT_EQ(social->calls, (std::vector<std::string>{"vote start Ann 2 10 4", "vote counts 2 6"}));
     EXPECT_EQ(SentTypes(), (std::vector<UI16>{GAMEMSG_REQUEST_VOTESTATUS}));
-    social->voteRunning = true;
-    Dispatch(MsgBuilder(GAMEMSG_RESPONSE_VOTESTATUS_COUNT).I32(6).I32(1));
-    EXPECT_EQ(client->sent.size(), 1u);
 }
 
 TEST_F(FriendHandlersTest, ASpeechGoesOverALivingCharacterOnly) {

@@ -42,61 +42,25 @@ namespace testsupport {
 class HandlerClient : public ActionClient {
 public:
     void SendProgressReport(const char* step) override { calls.push_back(std::string("report ") + step); }
-    void AddLetter(const char* text) override { letters.emplace_back(text); }
     void SetMailMark() override { calls.push_back("mail"); }
-    void AddChatLine(const char* name, const char* text, bool special, SI32 kind) override {
-        chat.push_back(std::to_string(kind) + (special ? "!" : "") + ":" + name + ":" + text);
-    }
-    void AddChatNotice(const char* name, const char* text) override {
-        calls.push_back(std::string("notice ") + name + ":" + text);
-    }
-    void AddResidentsChatLine(const char* name, const char* text) override {
-        calls.push_back(std::string("residents ") + name + ":" + text);
-    }
     bool IsPartyMember(SI32) const override { return partyMember; }
-    void AddPartyChatLine(const char* name, const char* text) override {
-        calls.push_back(std::string("party ") + name + ":" + text);
-    }
     void ReceiveWhisper(bool reply, SI32 unique, const char* name, const char* text, SI32 level,
                         const char* second) override {
         calls.push_back("whisper " + std::to_string(reply) + " " + std::to_string(unique) + " " + name + ":" + text +
                         " " + std::to_string(level) + " " + (second ? second : "-"));
     }
     void WhisperPartnerGone(SI32 unique) override { calls.push_back("gone " + std::to_string(unique)); }
-    void OpenNoticeBox(SI32 kind) override { calls.push_back("box " + std::to_string(kind)); }
     void SetCharBalloon(cltCharClient* who, const char* text, bool fixed, SI32 kind) override {
         balloons.push_back(std::to_string(who ? who->GetCharUnique() : 0) + " " + std::to_string(kind) +
                            (fixed ? "!" : "") + ":" + text);
     }
-    void ResetPartyDialog() override { calls.push_back("party reset"); }
-    void SetPresent(const sMsgPresent& p, const char*) override {
-        calls.push_back("present " + std::to_string(p.siValue) + " " + p.szName + ":" + p.szText + ":" + p.szText2);
-    }
-    void SetPresentThanks(SI16 value, const char* name, const char* text) override {
-        calls.push_back("thanks " + std::to_string(value) + " " + name + ":" + text);
-    }
-    void OpenRecommendDialog() override { calls.push_back("recommend open"); }
-    void CloseRecommendDialog() override { calls.push_back("recommend close"); }
     void SetMapObjectState(cltMapClient*, SI16 a, SI16 b, SI16 c, UI16 d) override {
         calls.push_back("object " + std::to_string(a) + " " + std::to_string(b) + " " + std::to_string(c) + " " +
                         std::to_string(d));
     }
-    void SetRouletteResult(const UI8* record, UI16 a, UI16 b) override {
-        calls.push_back("roulette " + std::to_string(record[0]) + " " + std::to_string(a) + " " + std::to_string(b));
-    }
-    void SetEventNotice(const char* title, const char* body) override {
-        calls.push_back(std::string("event ") + title + ":" + body);
-    }
     bool AddWhisperPartnerLine(SI32 unique, const char* text) override {
         calls.push_back("partner " + std::to_string(unique) + ":" + text);
         return whisperWindowOpen;
-    }
-    void AddAchievementLine(const char* name, SI32 level, SI32 skillLevel, SI32 skillUnique, UI16 group) override {
-        calls.push_back(std::string("achievement ") + name + " " + std::to_string(level) + " " +
-                        std::to_string(skillLevel) + " " + std::to_string(skillUnique) + " " + std::to_string(group));
-    }
-    void SetNoticeBoxValueAndName(SI32 value, const char* name) override {
-        calls.push_back("noticebox " + std::to_string(value) + " " + name);
     }
     void SetHeadChatEventLine(const char* text) override { calls.push_back(std::string("eventline ") + text); }
     void SetNPCItemPrices(SI32 unique, SI32 price, SI32 second) override {
@@ -104,11 +68,6 @@ public:
     }
     void SetPersonPartner(SI32 first, SI32 second, const char* name) override {
         calls.push_back("partner " + std::to_string(first) + " " + std::to_string(second) + " " + name);
-    }
-    void ShowPersonalInfo(const sPersonalInfoView& i) override {
-        calls.push_back(std::string("info ") + i.szName + "|" + i.szGuild + "|" + std::to_string(i.siLevel) + "|" +
-                        std::to_string(i.siValue72) + "|" + std::to_string(i.siValue80) + "|" + i.szText2 + "|" +
-                        i.szText96 + "|" + i.szText232 + "|" + i.szText256 + "|" + std::to_string(i.siValue272));
     }
     void UpdateSummonInfo(cltCharClient*) override { calls.push_back("summoninfo"); }
     bool GetLetterText(const UI8* letter, UI32 size, char* out, SI32 outSize) override {
@@ -123,7 +82,7 @@ public:
         calls.push_back("command " + std::to_string(kind) + " " + std::to_string(level));
         return levelCommandText;
     }
-    std::vector<std::string> calls, letters, chat, balloons;
+    std::vector<std::string> calls, balloons;
     std::string letterText;
     SI32 levelCommandText = 0;
     bool partyMember = false;

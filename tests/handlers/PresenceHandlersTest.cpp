@@ -458,8 +458,8 @@ TEST_F(PresenceTest, EnteringAMapKeepsTheOwnRecordAndThePlacementPutsItBack) {
     ClearNotBuiltReached();
     Send(MsgBuilder(GAMEMSG_RESPONSE_SETMYCHAR).Raw(&own, sizeof own));
     map = nullptr;
-    EXPECT_EQ(NotBuiltReached().count("cltIndunScoreFace::SetMapIndex"), 1u);
-    EXPECT_EQ(NotBuiltReached().count("cltSoundOnOffFace::ApplyOptions"), 0u);  // the own data came in
+    EXPECT_EQ(NotBuiltReached().count("CNIndunScoreDlg::SetMapIndex"), 1u);
+    EXPECT_EQ(NotBuiltReached().count("CNSoundOnOffDlg::ApplyOptions"), 0u);  // the own data came in
     ASSERT_TRUE(client->bSavedState);
     ASSERT_NE(client->pclSavedState, nullptr);
     const cltPersonInfo& saved = *client->pclSavedState;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "NLib/NotBuilt.h"
+
 #include <cstring>
 #include <string>
 #include <vector>
@@ -8,16 +10,21 @@
 #include "common/protocol/Msg7900EventQuest.h"
 #include "common/protocol/Msg8100EventTime.h"
 #include "common/records/cltKindInfoSet.h"
+#include "dialogs/menus/notices/CNNoticeBoxDlg.h"
+#include "interface/CEditBox.h"
 #include "tests/handlers/SocialHandlerFixture.h"
 
 namespace {
 
 using testsupport::MsgBuilder;
-using testsupport::RecordingNoticeBox;
-
+// The quest events against the real notice box (192).
 class QuestEventHandlersTest : public testsupport::SocialFixture {
 protected:
-    RecordingNoticeBox* Box() { return dynamic_cast<RecordingNoticeBox*>(client->GetDialog(DLG_NOTICEBOX)); }
+    void SetUp() override {
+        SocialFixture::SetUp();
+        DialogClasses().Set(DLG_NOTICEBOX, {&Construct<CNNoticeBoxDlg>, nullptr, nullptr});
+    }
+    CNNoticeBoxDlg* Box() { return client->GetDialogAs<CNNoticeBoxDlg>(DLG_NOTICEBOX); }
     static MsgBuilder Raccoon(SI32 kind, const char* first, const char* second, SI32 firstIndex, SI32 secondIndex) {
         sMsgRaccoonEvent m{};
         m.siNoticeKind = kind;
@@ -59,9 +66,20 @@ TEST_F(QuestEventHandlersTest, DonationResultsAndTheDonationQuest) {
 }
 
 TEST_F(QuestEventHandlersTest, AuctionEventKindsPickTheirBoxOrResult) {
-    const std::pair<SI32, SI32> events[] = {{6, 2}, {2, 3}, {1, 0}, {4, 1}, {4, 3}, {5, 0}, {6, 4}, {2, 7}, {3, 1}};
-    for (const auto& [kind, value] : events) Dispatch(MsgBuilder(GAMEMSG_RESPONSE_AUCTIONEVENT).I32(kind).I32(value));
-    EXPECT_EQ(social->calls, (std::vector<std::string>{"box 26", "auction 2", "box 18", "box 20", "box 23", "auction -1"}));
+    struct Case {
+        SI32 kind, value;
+        SI32 box;     // the kind the notice box opens; 0 none
+        bool result;  // the result window's
+    };
+    const Case cases[] = {{6, 2, 26, false}, {2, 3, 0, true},  {1, 0, 18, false}, {4, 1, 20, false}, {4, 3, 0, false},
+                          {5, 0, 23, false}, {6, 4, 0, false}, {2, 7, 0, true},   {3, 1, 0, false}};
+    for (const Case& c : cases) {
+        if (CDialogBase* box = client->GetDialog(DLG_NOTICEBOX)) client->DestroyInterface(box);
+        ClearNotBuiltReached();
+        Dispatch(MsgBuilder(GAMEMSG_RESPONSE_AUCTIONEVENT).I32(c.kind).I32(c.value));
+        EXPECT_EQ(Box() ? Box()->GetKind() : 0, c.box) << c.kind << " " << c.value;
+        EXPECT_EQ(NotBuiltReached().count("CNAuctionEventDlg::ShowResult"), c.result ? 1u : 0u) << c.kind << " " << c.value;
+    }
 }
 
 TEST_F(QuestEventHandlersTest, RaccoonLinesNameThePlacesWithTheirPairsAndSkipAnIndexOutsideTheTable) {
@@ -83,16 +101,16 @@ TEST_F(QuestEventHandlersTest, TheMissionQuestIsStoredAndOnlyTheOfferedOneOpensI
     Dispatch(Mission(2, 3, 2, 15));
     EXPECT_EQ(Person().clQuestInfo.clMissionQuestInfo.siUnique, 2);
     EXPECT_EQ(Person().clQuestInfo.siMissionValue, 44);
-    EXPECT_TRUE(social->calls.empty());
+    EXPECT_EQ(Box(), nullptr);
     Dispatch(Mission(1, 3, 2, 15));
-    EXPECT_EQ(social->calls, (std::vector<std::string>{"box 31"}));
     ASSERT_NE(Box(), nullptr);
-    EXPECT_EQ(Box()->strText, "hunt 15 " + std::string(kinds->GetName(2)));
+    EXPECT_EQ(Box()->GetKind(), 31);
+    EXPECT_STREQ(Box()->GetBody()->GetText(), ("hunt 15 " + std::string(kinds->GetName(2))).c_str());
     AddItem(6100, "Herb");
     Dispatch(Mission(1, 4, 6100, 3));
-    EXPECT_EQ(Box()->strText, "gather 3 Herb");
+    EXPECT_STREQ(Box()->GetBody()->GetText(), "gather 3 Herb");
     Dispatch(Mission(1, 9, 6100, 3));
-    EXPECT_EQ(Box()->strText, "");
+    EXPECT_STREQ(Box()->GetBody()->GetText(), "");
 }
 
 TEST_F(QuestEventHandlersTest, NamingLevelsKeepToTheFifteenTypes) {
@@ -104,20 +122,22 @@ TEST_F(QuestEventHandlersTest, NamingLevelsKeepToTheFifteenTypes) {
     EXPECT_TRUE(Notices().empty());  // no naming table
 }
 
-TEST_F(QuestEventHandlersTest, TheMonsterNoticeGivesTheTileOnlyToLevelsOneHundredToOneHundredTwo) {
-    auto* info = const_cast<sMapInfo*>(maps->GetMapInfo(kMapIndex));
-    ASSERT_NE(info, nullptr);
-    std::strcpy(info->szMapName, "Cave");
+// The monster's notice (kind 1) at any level and the Halloween notice (kind 2) reach the quest
+// notice, which is not built yet; another kind shows nothing.
+TEST_F(QuestEventHandlersTest, TheMonsterAndHalloweenNoticesReachTheQuestNotice) {
     auto notice = [](SI32 kind) {
         return std::move(MsgBuilder(GAMEMSG_RESPONSE_QUESTNOTICE).I32(9).I32(kMapIndex).I32(kind).I16(3).I16(4));
     };
-    Dispatch(notice(1));
-    Person().clIP.clCommon.siLevel = 101;
-    Dispatch(notice(1));
-    Dispatch(notice(2));
-    Dispatch(notice(3));
-    EXPECT_EQ(social->calls, (std::vector<std::string>{"questnotice 0 t8867:seen at Cave", "questnotice 9 t8867:seen at Cave 3,4",
-                                                        "questnotice 0 t8878:t8879"}));
+    struct Case {
+        SI32 level, kind;
+        bool shown;
+    };
+    for (const Case& c : {Case{50, 1, true}, Case{101, 1, true}, Case{101, 2, true}, Case{101, 3, false}}) {
+        Person().clIP.clCommon.siLevel = c.level;
+        ClearNotBuiltReached();
+        Dispatch(notice(c.kind));
+        EXPECT_EQ(NotBuiltReached().count("CNQuestNoticeDlg::Show"), c.shown ? 1u : 0u) << c.level << " " << c.kind;
+    }
 }
 
 TEST_F(QuestEventHandlersTest, OnlyAFlaggedEventNoticeIsShown) {

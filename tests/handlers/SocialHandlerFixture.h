@@ -14,71 +14,13 @@ namespace testsupport {
 
 class SocialClient : public HandlerClient {
 public:
-    void SetPartyCreateInvite(SI32 personId, const char* name) override {
-        calls.push_back("invite " + std::to_string(personId) + " " + name);
-    }
-    void SetPartyJoinInvite(const char* name, SI32 personId, SI32 partyIndex) override {
-        calls.push_back("joininvite " + std::string(name) + " " + std::to_string(personId) + " " +
-                        std::to_string(partyIndex));
-    }
-    void CreatePartyView(SI32 partyIndex, bool playerLeads, const sPartyMemberBlock& leader,
-                         const sPartyMemberBlock& second) override {
-        calls.push_back("create " + std::to_string(partyIndex) + (playerLeads ? " leads " : " member ") +
-                        std::to_string(leader.siCharUnique) + " " + std::to_string(second.siCharUnique));
-    }
-    void JoinPartyView(SI32 partyIndex, UI16 rule) override {
-        calls.push_back("join " + std::to_string(partyIndex) + " " + std::to_string(rule));
-    }
-    void ClearPartyView() override { calls.push_back("clear"); }
-    void AddPartyMember(bool leader, SI32 unique, const char* name, SI16 slot, SI32 level, const sPartyPos& pos) override {
-        calls.push_back("add " + std::to_string(slot) + (leader ? " leader " : " ") + std::to_string(unique) + " " +
-                        name + " " + std::to_string(level) + " " + std::to_string(pos.siMapIndex));
-    }
-    void LeavePartyMember(SI32 unique, SI16 slot, bool expelled) override {
-        calls.push_back(std::string(expelled ? "expel " : "leave ") + std::to_string(unique) + " " + std::to_string(slot));
-    }
-    void ChangePartyLeader(SI32 unique, SI16 slot) override {
-        calls.push_back("leader " + std::to_string(unique) + " " + std::to_string(slot));
-    }
-    void SetPartyMemberExp(SI32 unique, SI16 slot, SI32 exp) override {
-        calls.push_back("exp " + std::to_string(unique) + " " + std::to_string(slot) + " " + std::to_string(exp));
-    }
-    void SetPartyItemRule(UI16 rule) override { calls.push_back("rule " + std::to_string(rule)); }
-    void NotifyPartyItem(SI32 unique, const cltItem& item) override {
-        calls.push_back("item " + std::to_string(unique) + " " + std::to_string(item.siUnique));
-    }
-    void SetPartyMemberPos(SI32 unique, const sPartyPos& pos) override {
-        calls.push_back("pos " + std::to_string(unique) + " " + std::to_string(pos.siMapIndex) + " " +
-                        std::to_string(pos.siX) + " " + std::to_string(pos.siY));
-    }
-    void SetPartyMemberLevel(SI32 unique, SI32 level) override {
-        calls.push_back("level " + std::to_string(unique) + " " + std::to_string(level));
-    }
-
     cltFriendList* GetFriendRecord() override { return &friends; }
-    void AddFriendRequest(UI8 kind, SI32 charId, SI32 personId, const char* name) override {
-        calls.push_back("request " + std::to_string(kind) + " " + std::to_string(charId) + " " +
-                        std::to_string(personId) + " " + name);
-    }
     void ShowFriendLogin(const char* name) override { calls.push_back(std::string("login ") + name); }
-    void FillFriendList(const UI8*, UI32 size) override { calls.push_back("friendlist " + std::to_string(size)); }
-    void SetFriendMemo(const char* text) override { calls.push_back(std::string("memo ") + text); }
-    void SetVoteCandidates(const UI8* block, UI32 size) override {
-        calls.push_back("candidates " + std::to_string(size) + " " + std::to_string(block[0]));
-    }
     void SetCampaignSpeech(cltCharClient* who, const char* title, const char* text) override {
         calls.push_back("speech " + std::to_string(who->GetCharUnique()) + " " + title + ":" + text);
     }
     void ClearCampaignSpeech(cltCharClient* who) override {
         calls.push_back("speech end " + std::to_string(who->GetCharUnique()));
-    }
-    void StartVoteStatus(const char (*names)[20], SI32 count, SI32 total, SI32 value) override {
-        calls.push_back("vote start " + std::string(names[0]) + " " + std::to_string(count) + " " +
-                        std::to_string(total) + " " + std::to_string(value));
-    }
-    bool SetVoteCounts(const SI32* counts, SI32 count) override {
-        calls.push_back("vote counts " + std::to_string(count) + " " + std::to_string(counts[0]));
-        return voteRunning;
     }
     void SetDailyQuestList(SI32 family, const UI8*, UI32 size) override {
         calls.push_back("dq list " + std::to_string(family) + " " + std::to_string(size));
@@ -112,13 +54,8 @@ public:
         calls.push_back("naming of " + std::to_string(who->GetCharUnique()) + " " + std::to_string(type) + " " +
                         std::to_string(level));
     }
-    void ShowAuctionEvent(SI32 result) override { calls.push_back("auction " + std::to_string(result)); }
-    void ShowQuestNotice(SI32 kind, const char* title, const char* text) override {
-        calls.push_back("questnotice " + std::to_string(kind) + " " + title + ":" + text);
-    }
     bool condTexts = true;
     cltFriendList friends;
-    bool voteRunning = false;
 };
 
 // The handler fixture built around the recording client above, with its own texts: every number

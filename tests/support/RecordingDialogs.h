@@ -145,10 +145,6 @@ public:
     void Open(SI32 kind) override { clKinds.push_back(kind); }
     void SetText(const char* text) override { strText = text ? text : ""; }
     void SetAutoClose(SI32 seconds) override { siAutoClose = seconds; }
-    void SetRequester(SI32 id, const char* name) override {
-        siRequester = id;
-        strRequester = name ? name : "";
-    }
     void SetWarpFee(SI32 mapIndex, SI32 fee) override {
         siWarpMap = mapIndex;
         siWarpFee = fee;
@@ -159,9 +155,7 @@ public:
     SI32 siWarpFee = 0;
     std::vector<SI32> clKinds;
     std::string strText;
-    std::string strRequester;
     SI32 siAutoClose = 0;
-    SI32 siRequester = 0;
     SI32 siTarget = 0;
 };
 
@@ -312,16 +306,6 @@ public:
     void PrevTab() override { ++siSecondKeyCalls; }
     void FocusInput() override { ++siFocusCalls; }
     void ConfirmMegaphone(SI32, SI32, const char* text) override { clMegaphoneTexts.emplace_back(text ? text : ""); }
-    void AddChatLine(const char* name, const char* text, bool, SI32 kind) override {
-        clChatLines.push_back(std::to_string(kind) + " " + (name ? name : "") + ": " + (text ? text : ""));
-    }
-    void AddNotice(const char* name, const char* text) override {
-        clChatLines.push_back("notice " + std::string(name ? name : "") + ": " + (text ? text : ""));
-    }
-    void AddLevelNotice(const char* name, SI32 level, SI32 skillLevel, SI32 skill, UI16 kind) override {
-        clChatLines.push_back("level " + std::string(name ? name : "") + " " + std::to_string(level) + " " +
-                              std::to_string(skillLevel) + " " + std::to_string(skill) + " " + std::to_string(kind));
-    }
     UI16 GetTab() const override { return uiTab; }
     UI16 uiTab = 0;
     std::vector<std::string> clChatLines;

@@ -4,13 +4,12 @@
 
 #include "NLib/NDataTypes.h"
 #include "client/dialogtable/DialogIndex.h"
-#include "client/dialogtable/NoticeFaces.h"
 #include "interface/CDialogController.h"
 
 class CEditBox;
 class CStaticText;
 
-class CNEventNoticeDlg : public CDialogBase, public cltEventNoticeFace {
+class CNEventNoticeDlg : public CDialogBase {
 public:
     static constexpr SI16 kIndex = DLG_EVENTNOTICE;
     enum : SI16 { ID_PICTURE = 1058, ID_TEXT = 1059 };
@@ -20,8 +19,8 @@ public:
 
     void Create() override;
     // The picture is always the one named "woofer": a name received from the server never reaches
-    // the picture's path.
-    void Show(char* name, SI32 length, const char* text) override;
+    // the picture's path; the name buffer (length bytes) may be overwritten.
+    void Show(char* name, SI32 length, const char* text);
     using CDialogController::Show;
     void OnEvent(SI32 event, SI32 controlId, CControllerObj* control);
 

@@ -103,6 +103,6 @@ void CNRouletteGameDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8*, SI16) {
     DeleteDialog();
 }
 
-void CNRouletteGameDlg::SetResults(const SI16 (&numbers)[kDrawnNumbers]) {
+void CNRouletteGameDlg::SetResults(const SI16 (&numbers)[CRouletteBoard::kDrawn]) {
     if (m_pGame) m_pGame->SetResults(numbers);
 }

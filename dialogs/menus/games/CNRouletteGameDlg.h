@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "client/dialogtable/DialogIndex.h"
-#include "client/dialogtable/MiniGameFaces.h"
 #include "dialogs/menus/games/CRouletteGame.h"
 #include "dialogs/menus/games/GameWindowHost.h"
 #include "interface/CDialogController.h"
@@ -12,7 +11,7 @@ class CImageStatic;
 class CButton;
 class CEditBox;
 
-class CNRouletteGameDlg : public CDialogBase, public cltRouletteFace {
+class CNRouletteGameDlg : public CDialogBase {
 public:
     static constexpr SI16 kIndex = DLG_ROULETTEGAME;
     enum : SI16 { ID_BOARD = 4290, ID_SPIN = 4291, ID_RULES = 4292 };
@@ -25,7 +24,8 @@ public:
     void Action() override;
     void DrawBack(SI16 x, SI16 y) override;
     void RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 dataLength) override;
-    void SetResults(const SI16 (&numbers)[kDrawnNumbers]) override;
+    // The five numbers the server drew for the bet.
+    void SetResults(const SI16 (&numbers)[CRouletteBoard::kDrawn]);
 
     CRouletteGame* Game() const { return m_pGame.get(); }
     CImageStatic* Board() const { return m_pBoard.get(); }

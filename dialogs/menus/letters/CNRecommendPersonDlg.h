@@ -4,14 +4,13 @@
 #include <memory>
 
 #include "client/dialogtable/DialogIndex.h"
-#include "client/dialogtable/QuestionFaces.h"
 #include "interface/CDialogController.h"
 
 class CButton;
 class CEditBox;
 class CStaticText;
 
-class CNRecommendPersonDlg : public CDialogBase, public cltRecommendPersonFace {
+class CNRecommendPersonDlg : public CDialogBase {
 public:
     static constexpr SI16 kIndex = DLG_RECOMMENDPERSON;
     enum : SI16 { ID_NAME = 1196, ID_SEND = 1197, ID_NO_NAME = 1198, ID_IDLE = 1199, ID_TEXT1 = 1200, ID_TEXT2 = 1201,
@@ -23,8 +22,9 @@ public:
 
     // From its layout once, centred and hidden.
     void Create() override;
-    void Open() override;
-    void Close() override { Show(false); }
+    // Shown when it is hidden.
+    void Open();
+    void Close() { Show(false); }
 
     CEditBox* NameBox() const { return m_pName.get(); }
     void OnControl(SI32 event, SI32 controlId);

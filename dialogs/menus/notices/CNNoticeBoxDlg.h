@@ -35,7 +35,8 @@ public:
     void Open(SI32 kind) override;
     void SetText(const char* text) override;
     void SetAutoClose(SI32 seconds) override;
-    void SetRequester(SI32 id, const char* name) override;
+    // The player who asked (kind 14): at most 20 bytes of the name.
+    void SetRequester(SI32 id, const char* name);
     void SetWarpFee(SI32 mapIndex, SI32 fee) override;
     void SetReplyData(UI8 mode, SI32 a, SI32 b, SI32 c) override;
     void SetTargetId(SI32 id) override;

@@ -9,7 +9,6 @@
 
 #include "NLib/NDataTypes.h"
 #include "client/dialogtable/DialogIndex.h"
-#include "client/dialogtable/PresentFaces.h"
 #include "interface/CDialogController.h"
 
 class CButton;
@@ -17,7 +16,7 @@ class CEditBox;
 class CImageStatic;
 class CStaticText;
 
-class CNGetPresentDlg : public CDialogBase, public cltGetPresentFace {
+class CNGetPresentDlg : public CDialogBase {
 public:
     static constexpr SI16 kIndex = DLG_GETPRESENT;
     enum : SI16 {
@@ -46,8 +45,9 @@ public:
 
     void Create() override;
     void OnControl(SI32 event, SI32 controlId);
+    // A received present, shown as the current page.
     void AddPresent(SI32 kind, const char* sender, const char* message, const char* item, SI32 value, SI32 frame,
-                    const char* secondName) override;
+                    const char* secondName);
     void ShowPage();
 
     SI32 GetPage() const { return m_siPage; }
@@ -76,7 +76,7 @@ private:
     std::unique_ptr<CButton> m_pNext;
 };
 
-class CNThanksPresentDlg : public CDialogBase, public cltThanksPresentFace {
+class CNThanksPresentDlg : public CDialogBase {
 public:
     static constexpr SI16 kReadIndex = DLG_THANKSPRESENT0;
     static constexpr SI16 kWriteIndex = DLG_THANKSPRESENT1;
@@ -104,7 +104,8 @@ public:
     void Action() override;
     void OnControl(SI32 event, SI32 controlId);
     void OpenWrite(SI32 kind, const char* receiver, const char* secondName);
-    void AddNote(SI32 kind, const char* sender, const char* note) override;
+    // A received thank-you note, shown first.
+    void AddNote(SI32 kind, const char* sender, const char* note);
     void ShowNote();
 
     bool IsWriting() const { return m_bWrite; }

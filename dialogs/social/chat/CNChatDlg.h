@@ -56,7 +56,6 @@ public:
     void PrevTab() override;
     void FocusInput() override;
     void ConfirmMegaphone(SI32 mode, SI32 value, const char* text) override;
-    void AddChatLine(const char* name, const char* text, bool gm, SI32 kind) override { AddChat(name, text, gm, kind); }
 
     void SelectTab(SI32 tab);
     UI16 GetTab() const override { return m_uiTab; }
@@ -72,12 +71,15 @@ public:
     SI16 GetRepeatCount() const { return m_siRepeat; }
 
     // The lines from the server; names of 30 bytes or more, texts of 100 or more and missing ones
-    // add nothing.
+    // add nothing. A chat line of a kind (0 normal, 1 village, 2 guild, 3 party, other a coloured
+    // normal line).
     void AddChat(const char* name, const char* text, bool gm, SI32 kind);
-    void AddNotice(const char* name, const char* text) override;
+    // A notice line with its sender's name (message 112 with its chat-window flag).
+    void AddNotice(const char* name, const char* text);
     // A got or made item's line: its name, the count and the price shown with it (0: none).
     void AddMakeItemNotice(const char* itemName, SI16 count, SI64 price);
-    void AddLevelNotice(const char* name, SI32 level, SI32 skillLevel, SI32 skill, UI16 kind) override;
+    // A guild (kind 1) or village (2) member's level or skill level reached (message 7222).
+    void AddLevelNotice(const char* name, SI32 level, SI32 skillLevel, SI32 skill, UI16 kind);
     bool IsLineKindShown(UI16 lineKind) const;
     bool IsNoticeKindShown(UI16 kind) const;
 

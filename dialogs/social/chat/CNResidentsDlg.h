@@ -44,7 +44,8 @@ public:
 
     // ---- cltResidentsFace ----
     void Toggle() override;
-    void AddChat(const char* name, const char* text) override;
+    // A village chat line (118, mode 5), before the chat window's.
+    void AddChat(const char* name, const char* text);
     void AddNotice(const char* name, const char* text) override;
     // The answer 7207: the entries the body holds after its count and village, at most count.
     void SetResidentList(const UI8* entries, UI32 size, SI32 count);

@@ -7,14 +7,13 @@
 #include "NLib/NDataTypes.h"
 #include "NLib/NList.h"
 #include "client/dialogtable/DialogIndex.h"
-#include "client/dialogtable/FriendFaces.h"
 #include "common/protocol/Msg6200Friends.h"
 #include "interface/CDialogController.h"
 
 class CButton;
 class CEditBox;
 
-class CNFriendAddAcceptDlg : public CDialogBase, public cltFriendAddAcceptFace {
+class CNFriendAddAcceptDlg : public CDialogBase {
 public:
     static constexpr SI16 kIndex = DLG_FRIENDADDACCEPT;
     static constexpr SI32 kQueueSize = 100;
@@ -27,8 +26,8 @@ public:
     void Action() override;
     void OnEvent(SI32 event, SI32 controlId);
 
-    // ---- cltFriendAddAcceptFace ----
-    void QueueRequest(UI8 group, SI32 personId, SI32 charId, const char* name) override;
+    // Another player's friend request waits for its turn.
+    void QueueRequest(UI8 group, SI32 personId, SI32 charId, const char* name);
 
     void ShowNextRequest();
     void Close();
@@ -76,7 +75,7 @@ private:
     std::unique_ptr<CButton> m_pCancel;
 };
 
-class CNFriendMemoDlg : public CDialogBase, public cltFriendMemoFace {
+class CNFriendMemoDlg : public CDialogBase {
 public:
     static constexpr SI16 kIndex = DLG_FRIENDMEMO;
     enum : SI16 { ID_MEMO = 687, ID_SAVE = 688 };
@@ -88,8 +87,8 @@ public:
     void SetPersonID(SI32 personId) { m_siPersonId = personId; }
     void SetFriendName(const char* name);
 
-    // ---- cltFriendMemoFace ----
-    void SetMemo(const char* text) override;
+    // The memo the server holds about the friend.
+    void SetMemo(const char* text);
 
     SI32 GetPersonID() const { return m_siPersonId; }
     CEditBox* GetMemoBox() const { return m_pMemo.get(); }

@@ -47,7 +47,8 @@ public:
     // ---- cltNewFriendFace ----
     void Toggle() override;
     void Hide() override;
-    void FillList(const UI8* body, UI32 size) override;
+    // The answer 6210: the rows of the selected group from the own record and the body's values.
+    void FillList(const UI8* body, UI32 size);
 
     void RequestFriendList();
     void SelectGroup(SI32 group);

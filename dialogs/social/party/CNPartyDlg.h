@@ -12,6 +12,7 @@
 #include "client/dialogtable/CommandFaces.h"
 #include "client/dialogtable/DialogIndex.h"
 #include "client/dialogtable/PartyFaces.h"
+#include "common/records/cltItem.h"
 #include "interface/CDialogController.h"
 
 class CButton;
@@ -38,7 +39,6 @@ struct sPartyMember {
 
 class CNPartyDlg : public CDialogBase,
                    public cltPartyFace,
-                   public cltPartyViewFace,
                    public cltMinimisedPlaceFace,
                    public cltPartyMembersFace {
 public:
@@ -89,23 +89,23 @@ public:
 
     // ---- The server's changes ----
     void PartyCreated(SI32 partyIndex, bool playerLeads, const sPartyMemberBlock& leader,
-                      const sPartyMemberBlock& second) override;
-    void PartyJoined(SI32 partyIndex, SI16 itemMode) override;
+                      const sPartyMemberBlock& second);
+    void PartyJoined(SI32 partyIndex, SI16 itemMode);
     // The party broke up (the handler has told the player and cleared the own party index).
-    void PartyDeleted() override { Reset(); }
+    void PartyDeleted() { Reset(); }
     void AddMember(bool leader, SI32 charUnique, const char* name, SI16 slot, SI32 level,
-                   const sPartyPos& pos) override;
-    void MemberLeft(SI32 charUnique, SI16 slot) override;
-    void MemberKicked(SI32 charUnique, SI16 slot) override;
-    void ChangeLeader(SI32 charUnique, SI16 slot) override;
-    void SetMemberExp(SI32 charUnique, SI16 slot, SI32 exp) override;
-    void SetItemMode(SI16 mode) override;
-    void ShowItemGot(SI32 charUnique, const cltItem& item) override;
-    void SetMemberPos(SI32 charUnique, const sPartyPos& pos) override;
-    void SetMemberLevel(SI32 charUnique, SI32 level) override;
+                   const sPartyPos& pos);
+    void MemberLeft(SI32 charUnique, SI16 slot);
+    void MemberKicked(SI32 charUnique, SI16 slot);
+    void ChangeLeader(SI32 charUnique, SI16 slot);
+    void SetMemberExp(SI32 charUnique, SI16 slot, SI32 exp);
+    void SetItemMode(SI16 mode);
+    void ShowItemGot(SI32 charUnique, const cltItem& item);
+    void SetMemberPos(SI32 charUnique, const sPartyPos& pos);
+    void SetMemberLevel(SI32 charUnique, SI32 level);
 
     // ---- Chat ----
-    void AddChatLine(const char* name, const char* text) override;
+    void AddChatLine(const char* name, const char* text);
     void AddSystemLine(const char* text);
     // The typed line into a free node of the two; dropped when both wait.
     void QueueChat();
@@ -114,7 +114,7 @@ public:
     bool PopChat(char* text, size_t size) override;
 
     // ---- Internal operations ----
-    void ClearMembers() override;
+    void ClearMembers();
     void Reset();
     void RefreshList();
     void ShowMemberCount();

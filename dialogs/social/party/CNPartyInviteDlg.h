@@ -6,13 +6,12 @@
 
 #include "NLib/NDataTypes.h"
 #include "client/dialogtable/DialogIndex.h"
-#include "client/dialogtable/PartyFaces.h"
 #include "interface/CDialogController.h"
 
 class CButton;
 class CEditBox;
 
-class CNPartyInviteDlg : public CDialogBase, public cltPartyInviteFace {
+class CNPartyInviteDlg : public CDialogBase {
 public:
     static constexpr SI16 kIndex = DLG_PARTYINVITE;
     enum : SI16 { ID_TEXT = 228, ID_ACCEPT = 229, ID_REFUSE = 230 };
@@ -23,9 +22,9 @@ public:
     void Create() override;
     void OnEvent(SI32 event, SI32 controlId);
 
-    void ShowInvite(SI32 personId, const char* name) override;
+    void ShowInvite(SI32 personId, const char* name);
     // Nothing for a party index below 1.
-    void ShowJoinInvite(const char* name, SI32 personId, SI32 partyIndex) override;
+    void ShowJoinInvite(const char* name, SI32 personId, SI32 partyIndex);
 
     SI32 GetPartyIndex() const { return m_siPartyIndex; }
     SI32 GetPersonId() const { return m_siPersonId; }

@@ -6,15 +6,15 @@
 
 #include "NLib/NDataTypes.h"
 #include "client/dialogtable/DialogIndex.h"
-#include "client/dialogtable/PeopleFaces.h"
 #include "interface/CDialogController.h"
 
 class CButton;
 class CEditBox;
 class CImageStatic;
 class CStaticText;
+struct sPersonalInfoView;
 
-class CNPersonalInfoDlg : public CDialogBase, public cltPersonalInfoFace {
+class CNPersonalInfoDlg : public CDialogBase {
 public:
     static constexpr SI16 kIndex = DLG_PERSONALINFO;
     static constexpr size_t kNameSize = 20;
@@ -68,8 +68,8 @@ public:
     void Hide();
     bool IsOpen() const { return m_bOpen; }
 
-    // ---- cltPersonalInfoFace ----
-    void SetInfo(const sPersonalInfoView& view) override;
+    // Another player's profile.
+    void SetInfo(const sPersonalInfoView& view);
 
     const char* GetShownName() const { return m_szName; }
     // The control of an id above; null for another id or one not built.

@@ -8,7 +8,6 @@
 #include "NLib/NDataTypes.h"
 #include "NLib/NSprFile.h"
 #include "client/dialogtable/DialogIndex.h"
-#include "client/dialogtable/PeopleFaces.h"
 #include "common/characters/CharRecords.h"
 #include "common/protocol/Msg6200Friends.h"
 #include "interface/CDialogController.h"
@@ -17,7 +16,7 @@ class CButton;
 class CListBox;
 class CStaticText;
 
-class CNVoteKingDlg : public CDialogBase, public cltVoteKingFace {
+class CNVoteKingDlg : public CDialogBase {
 public:
     static constexpr SI16 kIndex = DLG_VOTEKING;
     enum : SI16 { ID_LIST = 1106, ID_VOTE = 1108, ID_PAGE = 1109 };
@@ -29,8 +28,8 @@ public:
     void OnEvent(SI32 event, SI32 controlId);
     void FillList();
 
-    // ---- cltVoteKingFace ----
-    void SetCandidates(const UI8* table, UI32 size) override;
+    // The answer 6221 from its candidate table (20 records of 284 bytes; a shorter block leaves zeros).
+    void SetCandidates(const UI8* table, UI32 size);
 
     const sVoteKingCandidate& GetCandidate(SI32 i) const { return m_Candidates[i]; }
     CListBox* GetList() const { return m_pList.get(); }
@@ -52,7 +51,7 @@ private:
     std::unique_ptr<CButton> m_pPage;
 };
 
-class CNVoteStatusDlg : public CDialogBase, public cltVoteStatusFace {
+class CNVoteStatusDlg : public CDialogBase {
 public:
     static constexpr SI16 kIndex = DLG_VOTESTATUS;
     static constexpr SI16 kHomeX = 83;
@@ -76,9 +75,10 @@ public:
     void DrawFront(SI16 x, SI16 y) override;
     void OnEvent(SI32 event, SI32 controlId);
 
-    // ---- cltVoteStatusFace ----
-    void Start(const char (*names)[20], SI32 total, SI32 count, SI32 scale) override;
-    void SetCounts(const SI32* counts, SI32 n) override;
+    // The answer 6231.
+    void Start(const char (*names)[20], SI32 total, SI32 count, SI32 scale);
+    // The answer 6232: n counts (the rest read 0); before any count started it asks for 6231.
+    void SetCounts(const SI32* counts, SI32 n);
 
     void SetMaximised(bool max);
     void ShowLine(SI32 k);

@@ -260,7 +260,6 @@ TEST_F(StatusBarDialogTest, TheItemsOpenTheirDialogs) {
         void Create() override {}
         void Toggle() override { ++toggles; }
         void Hide() override {}
-        void FillList(const UI8*, UI32) override {}
         SI32 toggles = 0;
     };
     statusmenu::RunItem(client.get(), CNStatusButtonMenuDlg::ID_FRIENDS);  // not built: nothing

@@ -314,7 +314,6 @@ struct RecordingResidents : testsupport::RecordingPanel, cltResidentsFace {
     RecordingResidents() : RecordingPanel(DLG_RESIDENTS) {}
     void AddNotice(const char* name, const char* text) override { notices.push_back(std::string(name) + "|" + text); }
     void Toggle() override {}
-    void AddChat(const char*, const char*) override {}
     static inline std::vector<std::string> notices;
 };
 
@@ -381,11 +380,11 @@ TEST_F(ChatDialogTest, EnterInGameFocusesTheInputAndTabThenWalksTheTabs) {
 
 TEST_F(ChatDialogTest, TheClientReachesTheWindowThroughItsFace) {
     CNChatDlg* chat = Chat();
-    client->AddChatLine("Ann", "hi", false, 3);
+    chat->AddChat("Ann", "hi", false, 3);
     EXPECT_EQ(Lines(), (std::vector<std::string>{"12510 Ann|hi 10 11"}));
-    client->AddAchievementLine("Ann", 21, 0, 0, 1);  // a member's level notice (7222)
+    chat->AddLevelNotice("Ann", 21, 0, 0, 1);  // a member's level notice (7222)
     EXPECT_EQ(Lines(), (std::vector<std::string>{"12510 Ann|hi 10 11", "12540 |t5561 Ann reached 21 10 12"}));
-    client->AddChatNotice("GM", "notice");  // a named line with its chat-window flag (112)
+    chat->AddNotice("GM", "notice");  // a named line with its chat-window flag (112)
     EXPECT_EQ(Lines().back(), "12515 GM|notice 10 10");
     auto* face = client->GetDialogFace<cltChatFace>(CNChatDlg::kIndex);
     ASSERT_EQ(face, chat);

@@ -41,7 +41,10 @@ protected:
         }
         return b;
     }
-    void Fill(const std::vector<UI8>& body) { client->FillFriendList(body.data(), static_cast<UI32>(body.size())); }
+    void Fill(const std::vector<UI8>& body) {
+        if (auto* list = client->GetDialogAs<CNNewFriendDlg>(CNNewFriendDlg::kIndex))
+            list->FillList(body.data(), static_cast<UI32>(body.size()));
+    }
 };
 
 TEST_F(FriendListTest, OpeningAlwaysAsksForTheListAndClosingDisarmsTheMove) {

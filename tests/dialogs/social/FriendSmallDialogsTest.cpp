@@ -14,7 +14,13 @@ namespace {
 
 class FriendSmallDialogsTest : public socialtest::FriendsFixture {
 protected:
-    void Request(SI32 personId, const char* name) { client->AddFriendRequest(1, personId + 1000, personId, name); }
+    void Request(SI32 personId, const char* name) {
+        if (auto* accept = client->GetDialogAs<CNFriendAddAcceptDlg>(CNFriendAddAcceptDlg::kIndex))
+            accept->QueueRequest(1, personId, personId + 1000, name);
+    }
+    void SetMemo(const char* text) {
+        if (auto* memo = client->OpenDialogAs<CNFriendMemoDlg>(CNFriendMemoDlg::kIndex)) memo->SetMemo(text);
+    }
     std::string Shown() { return Accept()->IsShowing() ? Accept()->GetCurrent().szName : ""; }
     void DeletePass() { MainManager<CInterfaceMgr>(client)->ProcessDeletes(); }
     void OpenGroupNames() { List()->OnEvent(0, CNNewFriendDlg::ID_GROUPNAMES); }
@@ -159,12 +165,12 @@ TEST_F(FriendSmallDialogsTest, TheMemoIsAskedForSentWithinItsLengthAndShownNoLon
     EXPECT_TRUE(client->sent.empty());
 
     // a body of 201 bytes without an end, and more behind it
-    client->SetFriendMemo(std::string(250, 'x').c_str());
+    SetMemo(std::string(250, 'x').c_str());
     EXPECT_EQ(std::string(Memo()->GetMemoBox()->GetText()), std::string(201, 'x'));
     Memo()->OnEvent(0, 0);
     DeletePass();
     EXPECT_EQ(Memo(), nullptr);
-    client->SetFriendMemo("again");
+    SetMemo("again");
     ASSERT_NE(Memo(), nullptr);
     EXPECT_STREQ(Memo()->GetMemoBox()->GetText(), "again");
 }

@@ -392,17 +392,18 @@ TEST_F(PartyDialogTest, TheFrameSpriteKeeps259Bytes) {
 
 TEST_F(PartyDialogTest, TheClientCoreReachesTheDialogThroughItsFaces) {
     EXPECT_FALSE(client->PartyDialogHasMember(200));
-    client->CreatePartyView(9, true, Block(kMe, 50, "Hero"), Block(200, 30, "Ann"));
+    MakeParty(true);
     EXPECT_TRUE(client->IsPartyMember(200));
     EXPECT_TRUE(client->PartyDialogHasMember(200));
     EXPECT_TRUE(client->PartyDialogIsMember(200));
     EXPECT_FALSE(client->PartyDialogHasMember(201));
-    client->AddPartyChatLine("Ann", "hi");
+    party->AddChatLine("Ann", "hi");
     EXPECT_EQ(ChatTexts().back(), "hi");
     EXPECT_STREQ(party->GetView()->GetLine(party->GetView()->GetLineCount() - 1).szName, "Ann");
-    client->ClearPartyView();
+    party->PartyDeleted();
     EXPECT_FALSE(party->IsInParty());
     EXPECT_FALSE(party->IsShown());
+    EXPECT_FALSE(client->PartyDialogIsMember(200));
 }
 
 class PartyInviteDialogTest : public PartyDialogTest {

@@ -187,12 +187,12 @@ TEST_F(ResidentsTest, DetailAndWhisperGoToTheSelectedResidentButNotToOneself) {
 TEST_F(ResidentsTest, VillageChatWhileHiddenAlsoShowsOverTheScreenAndTheChannelPicksTheRequest) {
     Residents();
     Chat();
-    client->AddResidentsChatLine("Ann", "hello all");
+    Residents()->AddChat("Ann", "hello all");
     EXPECT_EQ(ViewLines(Residents()->GetView()), (std::vector<std::string>{"<Ann>|hello all 1"}));
     EXPECT_STREQ(MainManager<cltScreenMsg>(client)->GetSlotText(SCREENSLOT_I), "[Ann]:hello all");
     Residents()->Toggle();
     MainManager<cltScreenMsg>(client)->SetTextI("");
-    client->AddResidentsChatLine("Bob", "again");
+    Residents()->AddChat("Bob", "again");
     EXPECT_STREQ(MainManager<cltScreenMsg>(client)->GetSlotText(SCREENSLOT_I), "");
     EXPECT_EQ(ViewLines(Residents()->GetView()).size(), 2u);
 

@@ -1,12 +1,17 @@
 // Both handler tables: a fixture family of each registered before the tables are filled, the
 // database-response dispatch with its range and record checks, and the client-request dispatch's
-// sender, type, size, stamp and count checks.
+// sender, type, size, stamp and count checks; both dispatches again on a server that posts a trace
+// record of each message.
 #include <gtest/gtest.h>
+
+#include <unistd.h>
 
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "NLib/NShareBuffer.h"
 #include "tests/server/core/ServerFixture.h"
 
 namespace {
@@ -59,6 +64,92 @@ protected:
         SetPacketType(record.data(), type);
         server->DBMsgOperation(record.data(), length == SIZE_MAX ? size : length);
     }
+    // The request cases in order; with a ring, each message past the checks also leaves its trace
+    // record there, and a refused one none.
+    void CheckRequests(NMsgShareBuffer* ring) {
+        servertest::OnlinePerson& sender = Online(7, 4242);
+        struct Case {
+            const char* what;
+            SI32 sender;
+            UI16 type;
+            UI16 size;
+            bool enabled;
+            SI32 result;
+            bool handled;
+            const char* line;  // the error log's new line, null for none
+        } cases[] = {
+            {"last type", 7, 8208, 5, true, 1, true, nullptr},
+            {"type past the table", 7, 8209, 5, true, 0, false, "NotProperMsgFromClient1 Cmd:8209 PersonID:4242"},
+            {"largest size", 7, 20, 11005, true, 1, true, nullptr},
+            {"size past the limit", 7, 20, 11006, true, 0, false, "NotProperMsgFromClient2 Cmd:20 Size:11006 PersonID:4242"},
+            {"both past: the type's line", 7, 8300, 11006, true, 0, false, "NotProperMsgFromClient1 Cmd:8300 PersonID:4242"},
+            {"unregistered type", 7, 3, 5, true, 1, false, "NotDefinedMsg:3, size:5 user:4242"},
+            {"a handler that does nothing", 7, 1200, 5, true, 1, false, nullptr},
+            {"body shorter than its row", 7, 21, 12, true, 1, false, "ShortMsgFromClient Cmd:21 Size:12 PersonID:4242"},
+            {"disabled type", 7, 20, 5, false, 1, false, nullptr},
+            {"no character at the id", 9, 20, 5, true, 0, false, nullptr},
+            {"id outside the table", 40000, 20, 5, true, 0, false, nullptr},
+        };
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.what);
+            g_calls.clear();
+            server->Tables().SetEnabled(c.type, c.enabled);
+            sender.character.uiLastActivityClock = 0;
+            server->CurrentClock = 5000;
+            const SI32 counted = server->clServerStatistics.siClientMsgReceived;
+            const size_t lines = LogLines().size();
+            const size_t traced = ring ? Records(*ring).size() : 0;
+            const std::vector<UI8> msg = ClientMsg(c.type, c.size);
+            EXPECT_EQ(server->InBufferMessageOperation(msg.data(), c.sender), c.result);
+            EXPECT_EQ(g_calls.size(), c.handled ? 1u : 0u);
+            if (c.handled) {
+                EXPECT_EQ(g_calls[0].sender, c.sender);
+            }
+            // a message past the checks is counted and stamps its sender, enabled or not
+            EXPECT_EQ(server->clServerStatistics.siClientMsgReceived, counted + (c.result == 1 ? 1 : 0));
+            EXPECT_EQ(sender.character.uiLastActivityClock, c.result == 1 ? 5000u : 0u);
+            if (ring) {
+                const std::vector<sMsgShareRecord> posted = Records(*ring);
+                ASSERT_EQ(posted.size(), traced + (c.result == 1 ? 1 : 0));
+                if (c.result == 1) {
+                    EXPECT_EQ(std::make_pair(posted.back().siKind, posted.back().siValue1), std::make_pair(110, SI32(c.type)));
+                }
+            }
+            const std::vector<std::string> after = LogLines();
+            if (c.line) {
+                ASSERT_EQ(after.size(), lines + 1);
+                EXPECT_EQ(after.back(), c.line);
+            } else {
+                EXPECT_EQ(after.size(), lines);
+            }
+            server->Tables().SetEnabled(c.type, true);
+        }
+        // a sender whose link is not established is refused silently
+        sender.session.SetState(SESSION_STATE_NONE);
+        const std::vector<UI8> msg = ClientMsg(20, 5);
+        EXPECT_EQ(server->InBufferMessageOperation(msg.data(), 7), 0);
+    }
+    static std::vector<sMsgShareRecord> Records(NMsgShareBuffer& ring) {
+        std::vector<sMsgShareRecord> records;
+        EXPECT_TRUE(ring.ReadRecords(records));
+        return records;
+    }
+};
+
+// A server that posts a trace record of each message to a ring of its own, which the test reads.
+class TracedServerTables : public ServerTables {
+protected:
+    void SetUp() override {
+        ServerTables::SetUp();
+        ASSERT_TRUE(ring.Create(1000, m_ringName.c_str()));
+    }
+    std::unique_ptr<servertest::RecordingServer> MakeServer() override {
+        cltServerSettings settings;
+        settings.szTraceRing = m_ringName;
+        return std::make_unique<servertest::RecordingServer>(settings);
+    }
+    const std::string m_ringName = "VardunServerTrace" + std::to_string(getpid());
+    NMsgShareBuffer ring;
 };
 
 }  // namespace
@@ -117,59 +208,7 @@ TEST_F(ServerTables, TheSecondDBLinkTakesOnlyItsNoticeAndTheLogLinkOnlyType2) {
     EXPECT_EQ(g_calls.size(), 1u);
 }
 
-TEST_F(ServerTables, TheRequestChecksInOrder) {
-    servertest::OnlinePerson& sender = Online(7, 4242);
-    struct Case {
-        const char* what;
-        SI32 sender;
-        UI16 type;
-        UI16 size;
-        bool enabled;
-        SI32 result;
-        bool handled;
-        const char* line;  // the error log's new line, null for none
-    } cases[] = {
-        {"last type", 7, 8208, 5, true, 1, true, nullptr},
-        {"type past the table", 7, 8209, 5, true, 0, false, "NotProperMsgFromClient1 Cmd:8209 PersonID:4242"},
-        {"largest size", 7, 20, 11005, true, 1, true, nullptr},
-        {"size past the limit", 7, 20, 11006, true, 0, false, "NotProperMsgFromClient2 Cmd:20 Size:11006 PersonID:4242"},
-        {"both past: the type's line", 7, 8300, 11006, true, 0, false, "NotProperMsgFromClient1 Cmd:8300 PersonID:4242"},
-        {"unregistered type", 7, 3, 5, true, 1, false, "NotDefinedMsg:3, size:5 user:4242"},
-        {"a handler that does nothing", 7, 1200, 5, true, 1, false, nullptr},
-        {"body shorter than its row", 7, 21, 12, true, 1, false, "ShortMsgFromClient Cmd:21 Size:12 PersonID:4242"},
-        {"disabled type", 7, 20, 5, false, 1, false, nullptr},
-        {"no character at the id", 9, 20, 5, true, 0, false, nullptr},
-        {"id outside the table", 40000, 20, 5, true, 0, false, nullptr},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        g_calls.clear();
-        server->Tables().SetEnabled(c.type, c.enabled);
-        sender.character.uiLastActivityClock = 0;
-        server->CurrentClock = 5000;
-        const SI32 counted = server->clServerStatistics.siClientMsgReceived;
-        const size_t lines = LogLines().size();
-        const std::vector<UI8> msg = ClientMsg(c.type, c.size);
-        EXPECT_EQ(server->InBufferMessageOperation(msg.data(), c.sender), c.result);
-        EXPECT_EQ(g_calls.size(), c.handled ? 1u : 0u);
-        if (c.handled) EXPECT_EQ(g_calls[0].sender, c.sender);
-        // a message past the checks is counted and stamps its sender, enabled or not
-        EXPECT_EQ(server->clServerStatistics.siClientMsgReceived, counted + (c.result == 1 ? 1 : 0));
-        EXPECT_EQ(sender.character.uiLastActivityClock, c.result == 1 ? 5000u : 0u);
-        const std::vector<std::string> after = LogLines();
-        if (c.line) {
-            ASSERT_EQ(after.size(), lines + 1);
-            EXPECT_EQ(after.back(), c.line);
-        } else {
-            EXPECT_EQ(after.size(), lines);
-        }
-        server->Tables().SetEnabled(c.type, true);
-    }
-    // a sender whose link is not established is refused silently
-    sender.session.SetState(SESSION_STATE_NONE);
-    const std::vector<UI8> msg = ClientMsg(20, 5);
-    EXPECT_EQ(server->InBufferMessageOperation(msg.data(), 7), 0);
-}
+TEST_F(ServerTables, TheRequestChecksInOrder) { CheckRequests(nullptr); }
 
 TEST_F(ServerTables, FamiliesFillTheirRowsInOrderAndOnlyOnce) {
     EXPECT_STREQ(server->Tables().Request(20).pszName, "GAMEMSG_REQUEST_FIXTURE");
@@ -181,6 +220,43 @@ TEST_F(ServerTables, FamiliesFillTheirRowsInOrderAndOnlyOnce) {
     EXPECT_EQ(ServerRequestFamilies().Get().size(), 2u);
     server->InitGameMsgTable();
     EXPECT_STREQ(server->Tables().Request(20).pszName, "GAMEMSG_REQUEST_LATER");
+    // the dispatcher follows the refilled rows: the later row's handler records nothing
+    Online(7, 4242);
+    const std::vector<UI8> msg = ClientMsg(20, 5);
+    EXPECT_EQ(server->InBufferMessageOperation(msg.data(), 7), 1);
+    EXPECT_TRUE(g_calls.empty());
     EXPECT_STREQ(server->Tables().Request(8208).pszName, "GAMEMSG_REQUEST_FIXTURE_LAST");
     EXPECT_FALSE(server->Tables().SetEnabled(8209, false));
+}
+
+TEST_F(TracedServerTables, EveryRequestPastTheChecksIsTracedAndMeetsTheSameChecks) { CheckRequests(&ring); }
+
+TEST_F(TracedServerTables, EveryWholeDBRecordIsTracedAndMeetsTheSameChecks) {
+    struct Case {
+        const char* what;
+        UI16 type;
+        UI16 size;
+        size_t length;
+        bool traced;
+        bool handled;
+    } cases[] = {
+        {"the last type", 9118, 8, 8, true, true},
+        {"outside the table", 9119, 8, 8, true, false},
+        {"shorter than its row", 700, 99, 99, true, false},
+        {"as long as its row", 700, 100, 100, true, true},
+        {"shorter than its size field", 9118, 40, 12, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        g_calls.clear();
+        const size_t before = Records(ring).size();
+        Db(c.type, c.size, c.length);
+        EXPECT_EQ(g_calls.size(), c.handled ? 1u : 0u);
+        const std::vector<sMsgShareRecord> posted = Records(ring);
+        ASSERT_EQ(posted.size(), before + (c.traced ? 1 : 0));
+        if (c.traced) {
+            EXPECT_EQ(std::make_pair(posted.back().siKind, posted.back().siValue1), std::make_pair(100, SI32(c.type)));
+        }
+    }
+    EXPECT_TRUE(HasLine("DBMsgOperation: Msg:700 Size:99 below 100"));
 }

@@ -131,9 +131,7 @@ TEST_F(GameWindowsTest, TheDrawnNumbersReachTheRouletteGame) {
     auto* dlg = Dlg<CNRouletteGameDlg>(CNRouletteGameDlg::kIndex);
     ASSERT_NE(dlg, nullptr);
     const SI16 numbers[5] = {4, 25, 1, 13, 8};
-    UI8 record[10];
-    std::memcpy(record, numbers, sizeof record);
-    client->SetRouletteResult(record, 0, 0);
+    dlg->SetResults(numbers);
     for (SI32 i = 0; i < 5; ++i) EXPECT_EQ(dlg->Game()->Board().siDrawn[i], numbers[i]);
 }
 

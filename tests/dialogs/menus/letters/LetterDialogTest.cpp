@@ -33,6 +33,10 @@ protected:
     CNLetterDlg* Letters(SI16 index = CNLetterDlg::kIndex) { return Dlg<CNLetterDlg>(index); }
     void Click(CNLetterDlg* letters, SI16 id) { letters->OnControl(0, id); }
     static std::string Shown(CNLetterDlg* letters) { return letters->Text()->GetStoredText(); }
+    // A letter from the server, as its handler hands it on: the first window built when missing.
+    void ServerLetter(const char* text) {
+        if (auto* letters = client->OpenDialogAs<CNLetterDlg>(CNLetterDlg::kIndex)) letters->AddLetter(text, 0);
+    }
 };
 
 TEST_F(LetterDialogTest, TwentyOneLettersKeepTheNewestTwentyPagedBothWays) {
@@ -79,7 +83,7 @@ TEST_F(LetterDialogTest, OneLetterDisablesBothButtonsAndATitleNumberTitlesItsLet
 }
 
 TEST_F(LetterDialogTest, TheClientBuildsTheFirstWithItsMinimiseButtonAndTheSecondAtItsPlace) {
-    client->AddLetter("from the server");
+    ServerLetter("from the server");
     CNLetterDlg* first = dynamic_cast<CNLetterDlg*>(client->GetDialog(CNLetterDlg::kIndex));
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->GetLetterCount(), 1);
@@ -99,7 +103,7 @@ TEST_F(LetterDialogTest, TheClientBuildsTheFirstWithItsMinimiseButtonAndTheSecon
 
     first->OnControl(0, 0);  // the close button: the window and its letters go
     EXPECT_TRUE(Gone(CNLetterDlg::kIndex));
-    client->AddLetter("again");
+    ServerLetter("again");
     EXPECT_EQ(Letters()->GetLetterCount(), 1);
 }
 
@@ -163,7 +167,7 @@ TEST_F(LetterDialogTest, ALetterArrivingWhileMinimisedRestoresTheWindow) {
     EXPECT_EQ(place, 1);
     // the party window minimised later reads the letter's place through the same face
     EXPECT_EQ(dynamic_cast<cltMinimisedPlaceFace*>(client->GetDialog(CNLetterDlg::kIndex))->GetMinimisedPlace(), 1);
-    client->AddLetter("second");
+    ServerLetter("second");
     EXPECT_FALSE(letters->IsMinimised());
     EXPECT_EQ(letters->GetMinimisedPlace(), 0);
     EXPECT_EQ(letters->m_siWidth, 320);

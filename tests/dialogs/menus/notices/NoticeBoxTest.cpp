@@ -282,9 +282,9 @@ TEST_F(NoticeBoxTest, AutoCloseCountsFromItsOwnCallAfterOpen) {
     EXPECT_TRUE(BoxOpen());
 }
 
-TEST_F(NoticeBoxTest, TheDeathNoticeAndTheRequesterReachTheBoxThroughTheClient) {
-    client->SetNoticeBoxValueAndName(9, "Rival");
-    client->OpenNoticeBox(14);
+TEST_F(NoticeBoxTest, TheDeathNoticeAndTheRequesterReachTheBox) {
+    Box()->SetRequester(9, "Rival");
+    Open(14);
     EXPECT_STREQ(Box()->GetBody()->GetText(), "Rival asks");
     client->OpenDeathNotice();
     EXPECT_EQ(Box()->GetKind(), 1);

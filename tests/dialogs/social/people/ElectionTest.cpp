@@ -38,7 +38,8 @@ protected:
     CNVoteStatusDlg* Status() { return dynamic_cast<CNVoteStatusDlg*>(client->GetDialog(CNVoteStatusDlg::kIndex)); }
     void Candidates(const std::vector<sCandidate>& candidates) {
         const std::vector<UI8> t = Table(candidates);
-        client->SetVoteCandidates(t.data(), static_cast<UI32>(t.size()));
+        if (auto* ballot = client->OpenDialogAs<CNVoteKingDlg>(CNVoteKingDlg::kIndex))
+            ballot->SetCandidates(t.data(), static_cast<UI32>(t.size()));
     }
     std::vector<std::string> Rows() {
         std::vector<std::string> out;
@@ -58,7 +59,14 @@ protected:
     void StartCount(std::vector<const char*> names, SI32 total, SI32 scale) {
         char table[MAX_VOTEKING_CANDIDATE][20] = {};
         for (size_t i = 0; i < names.size(); ++i) std::strncpy(table[i], names[i], 19);
-        client->StartVoteStatus(table, static_cast<SI32>(names.size()), total, scale);
+        if (auto* status = client->OpenDialogAs<CNVoteStatusDlg>(CNVoteStatusDlg::kIndex))
+            status->Start(table, total, static_cast<SI32>(names.size()), scale);
+    }
+    // The counts of 6232 as their handler hands them on: false when the count's window cannot be built.
+    bool Counts(const SI32* counts, SI32 n) {
+        auto* status = client->OpenDialogAs<CNVoteStatusDlg>(CNVoteStatusDlg::kIndex);
+        if (status) status->SetCounts(counts, n);
+        return status != nullptr;
     }
     // One pass of the 200 ms action timer.
     void Tick(UI32 ms = 200) {
@@ -136,7 +144,7 @@ TEST_F(ElectionTest, ABadStartIsIgnoredAndCountsBeforeAnyStartOnlyAskForIt) {
     EXPECT_FALSE(Status()->IsShown());
 
     const SI32 counts[MAX_VOTEKING_CANDIDATE] = {4, 4};
-    EXPECT_TRUE(client->SetVoteCounts(counts, 2));
+    EXPECT_TRUE(Counts(counts, 2));
     EXPECT_EQ(Sent(), (std::vector<std::string>{"6230/5"}));
     StartCount({"Ann", "Bea"}, 8, 10);
     Tick();
@@ -157,7 +165,7 @@ TEST_F(ElectionTest, TheCountFinishesAtTheTotalOrWhenNoCountCanGrowAndClosesTenS
         StartCount(names, c.total, 10);
         SI32 counts[MAX_VOTEKING_CANDIDATE] = {};
         for (size_t i = 0; i < c.counts.size(); ++i) counts[i] = c.counts[i];
-        client->SetVoteCounts(counts, static_cast<SI32>(c.counts.size()));
+        Counts(counts, static_cast<SI32>(c.counts.size()));
         for (int step = 0; step < 8; ++step) Tick();
         EXPECT_EQ(Status()->GetState(), CNVoteStatusDlg::STATE_COUNTING);
         EXPECT_EQ(Status()->GetShownCount(1), 8);
@@ -180,7 +188,7 @@ TEST_F(ElectionTest, TheCountFinishesAtTheTotalOrWhenNoCountCanGrowAndClosesTenS
 TEST_F(ElectionTest, TheCandidatesShareIsOfTheVotesCountedSoItCanPassAHundredWhileCounting) {
     StartCount({"Ann", "Bea"}, 10, 10);
     const SI32 counts[MAX_VOTEKING_CANDIDATE] = {9, 1};
-    client->SetVoteCounts(counts, 2);
+    Counts(counts, 2);
     Tick();
     ASSERT_EQ(Status()->GetCounted(), 2);
     Status()->ShowLine(0);
@@ -192,7 +200,7 @@ TEST_F(ElectionTest, TheCandidatesShareIsOfTheVotesCountedSoItCanPassAHundredWhi
 TEST_F(ElectionTest, MinimisedTheCountGoesOnWithoutFiguresWhichRunTwoHundredFiftyPixelsOverTheScale) {
     StartCount({"Ann", "Bea"}, 100, 20);
     const SI32 counts[MAX_VOTEKING_CANDIDATE] = {30, 40};
-    client->SetVoteCounts(counts, 2);
+    Counts(counts, 2);
     Status()->OnEvent(0, CNVoteStatusDlg::ID_MINIMUM);
     EXPECT_FALSE(Status()->IsMaximised());
     EXPECT_TRUE(Status()->GetDisplayText()->IsShown());

@@ -41,6 +41,10 @@ protected:
         g_clClientSettings.bLargeScreen = true;
     }
     CNPersonalInfoDlg* Info() { return dynamic_cast<CNPersonalInfoDlg*>(client->GetDialog(CNPersonalInfoDlg::kIndex)); }
+    // A person's information as its answer gives it: the dialog built when missing, then filled.
+    void ShowInfo(const sPersonalInfoView& view) {
+        if (auto* info = client->OpenDialogAs<CNPersonalInfoDlg>(CNPersonalInfoDlg::kIndex)) info->SetInfo(view);
+    }
     static sPersonalInfoView View() {
         sPersonalInfoView v{};
         std::strcpy(v.szName, "Ann");
@@ -68,7 +72,7 @@ protected:
 };
 
 TEST_F(PersonalInfoTest, TheProfileFillsItsBoxesAndShowsNoNegativeRankOrWealth) {
-    client->ShowPersonalInfo(View());
+    ShowInfo(View());
     ASSERT_NE(Info(), nullptr);
     EXPECT_TRUE(Info()->IsOpen());
     EXPECT_TRUE(Info()->IsShown());
@@ -88,7 +92,7 @@ TEST_F(PersonalInfoTest, TheProfileFillsItsBoxesAndShowsNoNegativeRankOrWealth) 
     poor.siValue84 = -3;
     poor.siValue88 = 5;
     poor.siValue92 = -1;  // the wealth's high half: the whole is negative
-    client->ShowPersonalInfo(poor);
+    ShowInfo(poor);
     EXPECT_EQ(Field(CNPersonalInfoDlg::ID_RANK), "0/0 gold");
     // in the Korean edition there is no country pair
     EXPECT_EQ(Field(CNPersonalInfoDlg::ID_COUNTRY), "<none>");
@@ -96,7 +100,7 @@ TEST_F(PersonalInfoTest, TheProfileFillsItsBoxesAndShowsNoNegativeRankOrWealth) 
 
 TEST_F(PersonalInfoTest, TheCountryAndItsFlagFollowTheEditionTheShowByteAndTheFlagsFrames) {
     client->uiServiceArea = ConstServiceArea_English;
-    client->ShowPersonalInfo(View());
+    ShowInfo(View());
     EXPECT_EQ(Field(CNPersonalInfoDlg::ID_COUNTRY), "Korea");
     ASSERT_NE(Flag(), nullptr);
     EXPECT_TRUE(Flag()->IsShown());
@@ -105,16 +109,16 @@ TEST_F(PersonalInfoTest, TheCountryAndItsFlagFollowTheEditionTheShowByteAndTheFl
 
     sPersonalInfoView hidden = View();
     hidden.siValue80 = 0;
-    client->ShowPersonalInfo(hidden);
+    ShowInfo(hidden);
     EXPECT_EQ(Field(CNPersonalInfoDlg::ID_COUNTRY), "");
     EXPECT_FALSE(Flag()->IsShown());
 
     sPersonalInfoView far = View();
     far.siValue76 = 500;  // the sprite holds 90 frames
-    client->ShowPersonalInfo(far);
+    ShowInfo(far);
     EXPECT_FALSE(Flag()->IsShown());
     far.siValue76 = -1;
-    client->ShowPersonalInfo(far);
+    ShowInfo(far);
     EXPECT_FALSE(Flag()->IsShown());
 
     auto* events = client->Install(MainManagerMember<cltEventTimeManager>(), new cltEventTimeManager());
@@ -124,21 +128,21 @@ TEST_F(PersonalInfoTest, TheCountryAndItsFlagFollowTheEditionTheShowByteAndTheFl
     now.wMonth = 4;
     now.wDay = 1;
     client->SetServerTime(now);
-    client->ShowPersonalInfo(far);
+    ShowInfo(far);
     EXPECT_TRUE(Flag()->IsShown());
     EXPECT_EQ(Flag()->m_siImageFrame, 76);
 
     Info()->OnEvent(0, 0);
     DeletePass();
     client->uiServiceArea = ConstServiceArea_Japan;
-    client->ShowPersonalInfo(View());
+    ShowInfo(View());
     EXPECT_EQ(Flag()->m_siImageFrame, 47);
     EXPECT_STREQ(Flag()->m_szImageFile, "GImg/JapanCity_flag.spr");
 }
 
 TEST_F(PersonalInfoTest, ThePlaceFollowsThePlacementAndASecondOpenCloses) {
     // the layout's entry is 520 wide
-    client->ShowPersonalInfo(View());
+    ShowInfo(View());
     EXPECT_EQ(Info()->m_siX, 880 - 520);  // without the options dialog
     EXPECT_EQ(Info()->m_siY, 100);
     client->CreateInterface(CNPersonalInfoDlg::kIndex, false);
@@ -146,18 +150,18 @@ TEST_F(PersonalInfoTest, ThePlaceFollowsThePlacementAndASecondOpenCloses) {
     EXPECT_EQ(Info(), nullptr);
 
     client->CreateInterface(DLG_SOUNDONOFF, false);
-    client->ShowPersonalInfo(View());
+    ShowInfo(View());
     EXPECT_EQ(Info()->m_siX, 1040 - 520);
     Info()->OnEvent(0, 0);
     DeletePass();
     g_clClientSettings.bLargeScreen = false;
-    client->ShowPersonalInfo(View());
+    ShowInfo(View());
     EXPECT_EQ(Info()->m_siX, 880 - 520);
 }
 
 TEST_F(PersonalInfoTest, TheReportNeedsLevelTwentyAndANameAndSendsTheTwentyByteName) {
     client->SetCountrySwitch(Switch_AutoHuntingReport, true);
-    client->ShowPersonalInfo(View());
+    ShowInfo(View());
     ASSERT_NE(Info()->GetControl(CNPersonalInfoDlg::ID_REPORT), nullptr);
 
     SetLevel(19);
@@ -186,7 +190,7 @@ TEST_F(PersonalInfoTest, TheReportNeedsLevelTwentyAndANameAndSendsTheTwentyByteN
 }
 
 TEST_F(PersonalInfoTest, WithoutTheSwitchThereIsNoReportButton) {
-    client->ShowPersonalInfo(View());
+    ShowInfo(View());
     EXPECT_EQ(Info()->GetControl(CNPersonalInfoDlg::ID_REPORT), nullptr);
 }
 
