@@ -44,7 +44,6 @@ void cltClient::Action() {
     // 2. the step of the game state
     cltEntryDialogs& dialogs = *m_pclEntryDialogs;
     const bool clientMode = siProgramMode == PROGRAMMODE_CLIENT;
-    if (clientMode && LostLinkBeforeGame()) ReturnToLogin();
     switch (GetGameState()) {
         case GAMESTATE_LOGIN_START:
             if (ResetLogin()) SetGameState(GAMESTATE_LOGIN);
@@ -210,13 +209,10 @@ SI32 cltClient::LoginStep() {
 }
 
 bool cltClient::LostLinkBeforeGame() const {
+    // the front link's pass answers its own loss; from the logon on, the game link carries the road
     const SI32 state = GetGameState();
-    if (state < GAMESTATE_WORLD_LIST_OPEN || state > GAMESTATE_CHAR_SELECT) return false;
-    const UI32 net = clUserState;
-    // the front link's pass sets the net state back to none when it loses the link
-    if (net == USERSTATE_NONE) return true;
-    // from the game link's connection on, that link carries the road
-    return state >= GAMESTATE_GAME_LOGON && net >= USERSTATE_GAME_CONNECTED && !IsGameLinkUp();
+    return state >= GAMESTATE_GAME_LOGON && state <= GAMESTATE_CHAR_SELECT &&
+           clUserState.load() >= USERSTATE_GAME_CONNECTED && !IsGameLinkUp();
 }
 
 void cltClient::ReturnToLogin() {

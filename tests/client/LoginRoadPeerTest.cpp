@@ -185,7 +185,7 @@ void ExpectBackAtTheLogin(cltClient& client, const testsupport::RecordingEntryDi
 }
 
 TEST_F(LoginRoad, AFrontLinkLostAtTheWorldListLeadsBackToTheLoginWithAMessage) {
-    const std::string script = kToTheWorldList + "drop front\nconnected front 2 within:8000\n" + kFrontKey +
+    const std::string script = kToTheWorldList + "wait 1000\ndrop front\nconnected front 2 within:8000\n" + kFrontKey +
                                "expect front 23 size:65 at:5:" + kPlayer + "\n";
     client->CreateInterface(CNSelectWorldListDlg::kIndex, true);
     ASSERT_TRUE(StartPeer(script));
@@ -199,7 +199,7 @@ TEST_F(LoginRoad, AFrontLinkLostAtTheWorldListLeadsBackToTheLoginWithAMessage) {
 }
 
 TEST_F(LoginRoad, AGameLinkLostAtTheCharacterSelectLeadsBackToTheLoginWithAMessage) {
-    const std::string script = kToTheWorldList + kToTheCharacterList + "drop game\n";
+    const std::string script = kToTheWorldList + kToTheCharacterList + "wait 1000\ndrop game\n";
     client->CreateInterface(CNSelectWorldListDlg::kIndex, true);
     auto* worlds = dynamic_cast<CNSelectWorldListDlg*>(client->GetDialog(CNSelectWorldListDlg::kIndex));
     ASSERT_NE(worlds, nullptr);

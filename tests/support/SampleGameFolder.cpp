@@ -414,6 +414,37 @@ void WriteInterfacePictures() {
     WriteGameFile(kButtonSpr, ButtonFrames(8, 24, true));
 }
 
+// A layout line in the sample's style: a control with its picture (sliced in that many pieces, or
+// none) and the kind's own fields.
+std::string StyledLine(const std::string& kind, const std::string& name, int x, int y, int w, int h, const char* image,
+                       int pieces, const std::string& tail) {
+    const std::string size = std::to_string(w) + "," + std::to_string(h);
+    return kind + ">" + kind + "," + name + "," + std::to_string(x) + "," + std::to_string(y) + "," + size + "," +
+           (image ? image : "") + "," + size + "," + (image ? "1," : "0,") + std::to_string(image ? pieces : 1) +
+           ",0,0,,0,0," + tail + "\n";
+}
+
+// The pupil's window, which the game server's person record opens for a player below level 20
+// without a teacher: its frame and controls where the window's class puts them.
+void WriteChildLayout() {
+    std::string text = std::string("dialog>dialog,dialog_Child,100,160,380,400,") + kFrameSpr +
+                       ",380,400,1,9,0,0,,0,Teacher,0,1,1,\n";
+    text += StyledLine("editbox", "editbox_NONAME1", 10, 25, 360, 70, kBoxSpr, 9, ",1,1,");
+    const struct {
+        const char* name;
+        int x, y;
+        const char* caption;
+    } buttons[] = {{"button_NONAME1", 10, 370, "Help,"},     {"button_NONAME2", 220, 100, "Whisper,"},
+                   {"button_NONAME4", 290, 100, "Page,"},    {"button_NONAME5", 220, 370, "Take,"},
+                   {"button_NONAME6", 290, 370, "Whisper,"}};
+    for (const auto& b : buttons) text += StyledLine("button", b.name, b.x, b.y, 66, 24, kButtonSpr, 3, b.caption);
+    const std::pair<const char*, int> labels[] = {
+        {"statictext_NONAME1", 100}, {"statictext_NONAME2", 120}, {"statictext_NONAME3", 145}, {"statictext_NONAME4", 345}};
+    for (const auto& [name, y] : labels) text += StyledLine("statictext", name, 10, y, 200, 18, nullptr, 1, ",");
+    text += StyledLine("listbox", "listbox_NONAME1", 10, 165, 360, 175, kBoxSpr, 9, "0,0,18,1,");
+    WriteGameFile("NInterface/Data/NTeacherDlg/DLG_Child.ddf", text);
+}
+
 // The character select's layout (both screen forms): the slot buttons over the three slot pictures,
 // each slot's deletion controls under its name, and the five buttons down the left side.
 void WriteSelectCharLayout() {
@@ -627,6 +658,7 @@ void WriteSampleGameFolder() {
         WriteGameFile(std::string("NInterface/Data/") + layout, ReadFixture(std::string("client/") + layout));
     WriteInterfacePictures();
     WriteSelectCharLayout();
+    WriteChildLayout();
     entrytest::WriteMakeCharLayout();
     entrytest::WriteDeleteCharLayout();
     entrytest::WriteSoundOnOffLayout();
