@@ -31,6 +31,18 @@ public:
     bool TryMonsterAction() override;
     void ActionHook() override;
     void ReportQuestCondition(SI32 kind) override;
+    // The 64-byte letter to the character's own client (message 116).
+    void SendLetterMsg(const void* letter) override;
+    // The server character's own work, not built yet: neutral answers.
+    void OrderFromTable(SI32 table, SI32 entry, SI32 value) override;
+    SI32 CanHoldItem(const cltItem* item) override;
+    void OnMapChange() override;
+    void DeadStep() override;
+    void AfterLevelUp(SI32 oldLevel, SI32 newLevel) override;
+    bool IsNearMoveRequest() override;
+    bool IsWithinInterval(SI32 value) override;
+    bool UsedMakeMtrl(SI32 value) override;
+    bool SetTimedRecord(SI32 a, SI32 b) override;
 
     // ---- the server character's own operations ----
     void SetupOnSetCharInfo();
@@ -195,7 +207,9 @@ public:
     UI32 uiPVPMarkWord = 0;
     SI16 siDuelGroup = 0;
     bool bDuelRewarded = false;
-    UI8 uiEventMark = 0;  // 2 a black-army monster, 4 and 5 server-event quest monsters
+    UI8 uiEventMark = 0;  // 2 a black-army monster, 3 a hunting-bonus monster, 4 and 5 server-event quest monsters
+    // The person's two hunting-bonus flags (raised experience percents while hunting).
+    bool bHuntBonusFlag1 = false, bHuntBonusFlag2 = false;
     SI64 siPointTotal = 0;
     SI32 siKillBonus = 0;
     SI32 siIdentityPoints = 0;  // an instance monster's points

@@ -1,8 +1,10 @@
 #include "common/systems/cltFeastManager.h"
 
 #include <algorithm>
+#include <cstdarg>
 #include <cstdio>
 
+#include "NLib/NotBuilt.h"
 #include "NLib/Managers.h"
 #include "NLib/NDataTextFormat.h"
 #include "NLib/NDate.h"
@@ -52,10 +54,12 @@ constexpr const char kLogRetry[] =
     "\xbd\xc3\xb0\xa3 : %d, \xbc\xb3\xc4\xa1\xbf\xa1 \xbd\xc7\xc6\xd0\xc7\xcf\xbf\xa9 "
     "\xc0\xe7\xbd\xc3\xb5\xb5\xc7\xcf\xb4\xc2 \xbb\xf5\xb7\xce\xbf\xee \xc0\xe5\xbd\xc4\xb9\xb0 : %d";
 
-template <class... A>
-void LogLine(const char* format, A... args) {
+NLIB_PRINTF(1, 2) void LogLine(const char* format, ...) {
     char line[256];
-    std::snprintf(line, sizeof line, format, args...);
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(line, sizeof line, format, args);
+    va_end(args);
     cltFeastWorld::Current().Log(cltFeastManager::kLogFile, line);
 }
 
@@ -152,13 +156,11 @@ SI32 cltFeastWorld::OrganLimit(SI32 charId) {
     const cltCharCommon* c = Char(charId);
     return c ? c->GetLevel() : 0;
 }
-// The server character's update of its client is not built yet.
-void cltFeastWorld::Refresh(SI32) {}
+void cltFeastWorld::Refresh(SI32) { NotBuilt("cltFeastWorld::Refresh"); }
 void cltFeastWorld::SendDB(const void* packet, size_t size) {
     if (pclClient) pclClient->SendDBMsg(0, packet, size);
 }
-// The server's notice queue is not built yet.
-void cltFeastWorld::QueueNotice(const char*, const char*, SI32) {}
+void cltFeastWorld::QueueNotice(const char*, const char*, SI32) { NotBuilt("cltFeastWorld::QueueNotice"); }
 void cltFeastWorld::Log(const char* file, const char* line) {
     if (cltLog* log = MainManager<cltLog>()) log->Write(file, "%s", line);
 }

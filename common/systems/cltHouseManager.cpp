@@ -4,10 +4,12 @@
 #include <cstring>
 
 #include "NLib/Managers.h"
+#include "NLib/NotBuilt.h"
 #include "NLib/NTextMgr.h"
 #include "NLib/Services.h"
 #include "NLib/cltCommonLogic.h"
 #include "common/protocol/DbMsg1500House.h"
+#include "common/protocol/Msg1500House.h"
 #include "common/records/cltHorseManager.h"
 #include "common/services/ServerCore.h"
 #include "common/systems/cltStrSteps.h"
@@ -16,9 +18,6 @@ namespace {
 
 constexpr SI32 kHouseKindConstant = 5;
 constexpr SI32 kExplainText = 1698;
-constexpr UI16 kRequestList = 1501;
-constexpr UI16 kRequestSecond = 1503;
-constexpr UI16 kRequestThird = 1505;
 constexpr SI32 kContractEndReason = 2;
 constexpr SI32 kMaxStack = 10000;
 
@@ -199,9 +198,9 @@ void cltHouseManager::ServerRtnValOperate() {
 void cltHouseManager::SetMainExplain(void*) { SetExplainText(GetTxtFromMgr(kExplainText)); }
 
 void cltHouseManager::SendRequest(UI16 type) { SendOwnRequest(pclCM, type, siOpenVillage); }
-void cltHouseManager::RequestList() { SendRequest(kRequestList); }
-void cltHouseManager::RequestSecond() { SendRequest(kRequestSecond); }
-void cltHouseManager::RequestThird() { SendRequest(kRequestThird); }
+void cltHouseManager::RequestList() { SendRequest(GAMEMSG_REQUEST_HOUSE_UNITLIST); }
+void cltHouseManager::RequestSecond() { SendRequest(GAMEMSG_REQUEST_HOUSE_CONTRACTLIST); }
+void cltHouseManager::RequestThird() { SendRequest(GAMEMSG_REQUEST_HOUSE_APPLYERLIST); }
 
 cltHouseUnit* cltHouseManager::GetHouseUnit(SI32 village) { return dynamic_cast<cltHouseUnit*>(GetUnit(village)); }
 
@@ -239,7 +238,10 @@ SI32 cltHouseManager::FindOnlineChar(const char* name) {
     return name && name[0] && MainService<cltServerCore>().FindNameHash(name, id) ? id : 0;
 }
 
-SI32 cltHouseManager::CheckHorse(SI32, cltHorse*) { return 0; }
+SI32 cltHouseManager::CheckHorse(SI32, cltHorse*) {
+    NotBuilt("cltHouseManager::CheckHorse");
+    return 0;
+}
 
 void cltHouseManager::ServerStep(const sDayChange* day, UI32 clock) {
     if (IntervalPassed(clock, uiFeedClock, kFeedInterval)) {
