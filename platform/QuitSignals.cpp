@@ -40,6 +40,8 @@ bool TakePictureSignal() {
     return true;
 }
 
+void RaiseQuitSignal() { g_quitRequested = 1; }
+
 bool TakeQuitSignal() {
     if (!g_quitRequested) return false;
     g_quitRequested = 0;

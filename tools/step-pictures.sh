@@ -20,5 +20,5 @@ build=build/run
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVARDUN_TESTS=ON -DVARDUN_BENCH=OFF >/dev/null
 cmake --build "$build" -j "${JOBS:-$(nproc)}" --target Vardun vardun_peer tests_client_world
 rm -f "$out"/step-*.png
-VARDUN_WORLD_SHOTS="$out" xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" "$root/$build/tests/tests_client_world"
+VARDUN_WORLD_SHOTS="$out" bash tools/with-xvfb.sh -s "-screen 0 1280x1024x24 -noreset" "$root/$build/tests/tests_client_world"
 ls "$out"/step-*.png
