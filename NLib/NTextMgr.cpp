@@ -1,6 +1,10 @@
 #include "NLib/NTextMgr.h"
+#include "NLib/NTextMisses.h"
 
 #include <cstring>
+#include <mutex>
+#include <set>
+#include <utility>
 
 #include "NLib/NLog.h"
 #include "NLib/NNCRFile.h"
@@ -31,7 +35,49 @@ const char* DecimalKey(SI64 value, char (&buf)[24]) {
     return p;
 }
 
+struct sMissList {
+    std::mutex lock;
+    std::set<std::pair<std::string, std::string>> seen;
+    std::vector<sTextMiss> order;
+};
+
+sMissList& Misses() {
+    static sMissList list;
+    return list;
+}
+
+void NoteMiss(const char* caption, const char* key) {
+    sMissList& list = Misses();
+    std::lock_guard<std::mutex> hold(list.lock);
+    if (list.seen.emplace(caption, key).second) list.order.push_back({caption, key});
+}
+
+// Notes the miss and reports it; the report's text is the key as given.
+void Miss(const char* caption, const char* key) {
+    NoteMiss(caption, key);
+    ReportError(caption, "%s", key);
+}
+
 }  // namespace
+
+std::vector<sTextMiss> GetTextMisses() {
+    sMissList& list = Misses();
+    std::lock_guard<std::mutex> hold(list.lock);
+    return list.order;
+}
+
+size_t GetTextMissCount() {
+    sMissList& list = Misses();
+    std::lock_guard<std::mutex> hold(list.lock);
+    return list.order.size();
+}
+
+void ClearTextMisses() {
+    sMissList& list = Misses();
+    std::lock_guard<std::mutex> hold(list.lock);
+    list.seen.clear();
+    list.order.clear();
+}
 
 void cltTextMgr::Init() {
     m_poolUsed = 0;
@@ -148,8 +194,12 @@ const char* GetTxtFromMgr(SI32 number, bool structure) {
     char buf[24];
     const char* key = DecimalKey(structure ? static_cast<SI64>(number) + 15000 : number, buf);
     if (const char* text = g_clTextMgr.GetText(key)) return text;
-    if (structure) ReportError("NoStructureMsg", "%d", number);
-    else ReportError("Text Manager NoTextMsg", "%s", key);
+    if (structure) {
+        char given[24];
+        Miss("NoStructureMsg", DecimalKey(number, given));
+    } else {
+        Miss("Text Manager NoTextMsg", key);
+    }
     return kMissingText;
 }
 
@@ -157,7 +207,7 @@ const char* GetHelpTxtFromMgr(SI32 number) {
     char buf[24];
     const char* key = DecimalKey(static_cast<SI64>(number) + 20000, buf);
     if (const char* text = g_clTextMgr.GetText(key)) return text;
-    ReportError("Help NoTextMsg", "%s", key);
+    Miss("Help NoTextMsg", key);
     return kMissingText;
 }
 
@@ -165,13 +215,13 @@ const char* GetItemTxtFromMgr(SI32 number) {
     char buf[24];
     const char* key = DecimalKey(number, buf);
     if (const char* text = g_clItemTextMgr.GetText(key)) return text;
-    ReportError("NoItemTextMsg", "%s", key);
+    Miss("NoItemTextMsg", key);
     return kMissingText;
 }
 
 const char* GetQuestTxtFromMgr(const char* key) {
     if (!key) return kMissingText;
     if (const char* text = g_clQuestTextMgr.GetText(key)) return text;
-    ReportError("Quest NoTextMsg", "%s", key);
+    Miss("Quest NoTextMsg", key);
     return kMissingText;
 }

@@ -733,6 +733,10 @@ public:
     void ToggleCharStatusDlg();
     // The saved account id and password are zeroed in place.
     void WipeSavedLogin();
+    // A link the road into the game needs was lost in game states 3 to 8.
+    bool LostLinkBeforeGame() const;
+    // Back to the login dialog with a message after such a loss.
+    void ReturnToLogin();
     // ==== end of the menu windows' part ====
 
     // ==== What the client core answers the game layers, the toolkit and the graphics

@@ -38,6 +38,28 @@ public:
     virtual bool Present(const PresentCopy* copies, int count) = 0;
 };
 
+// Where the picture shows in a window's drawing area: scaled to fit it whole with its shape kept,
+// centred. The presenter draws it there and the window turns pointer positions back into picture
+// pixels through the same rectangle, so a point is taken where it is drawn.
+struct PictureRect {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+    bool operator==(const PictureRect&) const = default;
+};
+PictureRect FitPicture(int areaWidth, int areaHeight, int pictureWidth, int pictureHeight);
+// The picture's pixel under a point of the area (outside the picture's rectangle it lies outside
+// the picture).
+void AreaPointToPicture(const PictureRect& shown, int pictureWidth, int pictureHeight, int& x, int& y);
+
+// The size of the picture a window shows, kept on the SDL window under this name by the presenter.
+struct PictureSize {
+    int width = 0;
+    int height = 0;
+};
+inline constexpr char kPictureSizeData[] = "vardun.picture";
+
 class NullPresentTarget : public PresentTarget {
 public:
     bool Open(int width, int height, bool fullScreen) override;

@@ -21,7 +21,7 @@ bool Presenter::Open(int width, int height, bool fullScreen) {
     m_ownsRenderer = !m_renderer;
     if (!m_renderer) m_renderer = SDL_CreateRenderer(m_window, -1, 0);
     if (!m_renderer) m_renderer = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_SOFTWARE);
-    if (m_renderer && SDL_RenderSetLogicalSize(m_renderer, width, height) == 0)
+    if (m_renderer)
         m_texture = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_RGB565, SDL_TEXTUREACCESS_STREAMING, width, height);
     if (!m_texture) {
         Close();
@@ -36,6 +36,8 @@ bool Presenter::Open(int width, int height, bool fullScreen) {
     }
     m_width = width;
     m_height = height;
+    m_picture = {width, height};
+    SDL_SetWindowData(m_window, kPictureSizeData, &m_picture);
     m_shown.assign(static_cast<size_t>(width) * height, 0);
     m_redraw = true;
     SDL_AddEventWatch(&Presenter::WatchWindow, this);
@@ -61,6 +63,9 @@ int Presenter::WatchWindow(void* self, SDL_Event* event) {
 void Presenter::Close() {
     if (m_width > 0) SDL_DelEventWatch(&Presenter::WatchWindow, this);
     m_shown.clear();
+    // the window outlives the presenter: it must not keep pointing at this picture size
+    if (m_window && SDL_GetWindowData(m_window, kPictureSizeData) == &m_picture)
+        SDL_SetWindowData(m_window, kPictureSizeData, nullptr);
     if (IsDisplayLost()) {  // nothing is asked of a server that is gone
         m_texture = nullptr;
         m_renderer = nullptr;
@@ -112,7 +117,11 @@ bool Presenter::Present(const PresentCopy* copies, int count) {
     m_redraw = false;
     SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 255);
     SDL_RenderClear(m_renderer);
-    SDL_RenderCopy(m_renderer, m_texture, nullptr, nullptr);
+    int areaWidth = 0, areaHeight = 0;
+    if (SDL_GetRendererOutputSize(m_renderer, &areaWidth, &areaHeight) != 0) return false;
+    const PictureRect shown = FitPicture(areaWidth, areaHeight, m_width, m_height);
+    const SDL_Rect target{shown.x, shown.y, shown.width, shown.height};
+    SDL_RenderCopy(m_renderer, m_texture, nullptr, &target);
     SDL_RenderPresent(m_renderer);
     return true;
 }

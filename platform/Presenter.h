@@ -1,8 +1,8 @@
 #pragma once
 // The SDL2 present target: one streaming texture in RGB565 that each frame's rectangles update
 // straight from the game's 16-bit back buffer (no conversion on the CPU), then drawn over the whole
-// window. Full screen is the desktop-sized full screen with the picture as the logical size, so the
-// desktop's mode never changes. The window belongs to the caller and must outlive the presenter.
+// window, scaled to fit it whole (FitPicture). Full screen is the desktop-sized full screen with the
+// picture scaled to it, so the desktop's mode never changes. The window belongs to the caller and must outlive the presenter.
 // A frame the same as the one on the screen is not drawn again (an idle screen then costs the
 // renderer nothing) unless the window was exposed, shown or resized since.
 #include <atomic>
@@ -43,6 +43,7 @@ private:
     bool m_ownsRenderer = false;
     int m_width = 0;
     int m_height = 0;
+    PictureSize m_picture;  // what the window's pointer positions are turned into
     bool m_fullScreen = false;
     std::vector<uint16_t> m_shown;  // the picture as last sent to the texture
     std::atomic<bool> m_redraw{true};

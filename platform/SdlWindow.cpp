@@ -6,12 +6,14 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdint>
 #include <deque>
 #include <string>
 #include <vector>
 
 #include "platform/CodePage.h"
 #include "platform/Display.h"
+#include "platform/PresentTarget.h"
 #include "platform/QuitSignals.h"
 #include "platform/SdlClipboard.h"
 
@@ -114,6 +116,23 @@ uintptr_t ButtonFlags(Uint32 buttons) {
     return flags;
 }
 
+// A point of the window's client area in the pixels of the picture it shows (PictureRect): the
+// pointer's events, the cursor and the wheel's point all go through here.
+void WindowToPicture(SDL_Window* window, int& x, int& y) {
+    const auto* picture = window ? static_cast<const PictureSize*>(SDL_GetWindowData(window, kPictureSizeData)) : nullptr;
+    if (!picture || picture->width <= 0 || picture->height <= 0) return;
+    int windowWidth = 0, windowHeight = 0;
+    SDL_GetWindowSize(window, &windowWidth, &windowHeight);
+    int areaWidth = windowWidth, areaHeight = windowHeight;
+    // a high-density display draws more pixels than the window has points
+    if (SDL_Renderer* renderer = SDL_GetRenderer(window)) SDL_GetRendererOutputSize(renderer, &areaWidth, &areaHeight);
+    if (windowWidth <= 0 || windowHeight <= 0 || areaWidth <= 0 || areaHeight <= 0) return;
+    x = static_cast<int>(int64_t{x} * areaWidth / windowWidth);
+    y = static_cast<int>(int64_t{y} * areaHeight / windowHeight);
+    AreaPointToPicture(FitPicture(areaWidth, areaHeight, picture->width, picture->height), picture->width,
+                       picture->height, x, y);
+}
+
 class SdlWindow final : public Window {
 public:
     explicit SdlWindow(SDL_Window* window) : m_window(window), m_id(SDL_GetWindowID(window)) {
@@ -185,6 +204,7 @@ public:
     bool GetCursorPos(int& x, int& y) const override {
         if (!m_window) return false;
         SDL_GetMouseState(&x, &y);
+        WindowToPicture(m_window, x, y);
         return true;
     }
     void SetMouseCapture(bool capture) override {
@@ -229,6 +249,11 @@ private:
         TextEventMsg m;
         m.msg = UiMsg{code, wParam, lParam};
         m_pending.push_back(std::move(m));
+    }
+    // A pointer message at a window point, given in picture pixels.
+    void AddPointer(uint32_t code, uintptr_t wParam, int x, int y) {
+        WindowToPicture(m_window, x, y);
+        Add(code, wParam, MakePointLParam(x, y));
     }
     void AddText(std::vector<TextEventMsg>& messages) {
         for (TextEventMsg& m : messages) m_pending.push_back(std::move(m));
@@ -290,7 +315,7 @@ private:
             }
             case SDL_MOUSEMOTION:
                 if (!Mine(e.motion.windowID)) return;
-                Add(WM_MOUSEMOVE, ButtonFlags(e.motion.state), MakePointLParam(e.motion.x, e.motion.y));
+                AddPointer(WM_MOUSEMOVE, ButtonFlags(e.motion.state), e.motion.x, e.motion.y);
                 return;
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP: {
@@ -316,7 +341,7 @@ private:
                 }
                 Uint32 buttons = SDL_GetMouseState(nullptr, nullptr);
                 buttons = down ? (buttons | mask) : (buttons & ~mask);
-                Add(code, ButtonFlags(buttons), MakePointLParam(e.button.x, e.button.y));
+                AddPointer(code, ButtonFlags(buttons), e.button.x, e.button.y);
                 return;
             }
             case SDL_MOUSEWHEEL: {
@@ -327,6 +352,7 @@ private:
                 notches = std::clamp(notches, -(INT16_MAX / WHEEL_DELTA), INT16_MAX / WHEEL_DELTA);
                 int x = 0, y = 0;
                 const Uint32 buttons = SDL_GetMouseState(&x, &y);
+                WindowToPicture(m_window, x, y);
                 const auto delta = static_cast<uint16_t>(static_cast<int16_t>(notches * WHEEL_DELTA));
                 Add(WM_MOUSEWHEEL, MakeWParam(static_cast<uint16_t>(ButtonFlags(buttons)), delta),
                     MakePointLParam(x, y));

@@ -86,7 +86,12 @@ void cltClient::DestroyInterface(CDialogController* dialog) {
 }
 
 void cltClient::CreateStartupDialogs() {
-    for (SI16 index : kStartupDialogs) CreateInterface(index, true);
+    for (SI16 index : kStartupDialogs) {
+        CreateInterface(index, true);
+        // a stand-in's panel opens when the player asks for it, not with the client
+        const sDialogClass* cls = DialogClasses().Get(index);
+        if (CDialogBase* dialog = GetDialog(index); dialog && cls && cls->standIn) dialog->Show(false);
+    }
 }
 
 void cltClient::UpdateVersionText() {

@@ -48,6 +48,8 @@ public:
     virtual void CreateCharSelect() = 0;
     // The enter flag: true when the player entered the game, and the flag is cleared.
     virtual bool TakeCharSelectEnter() = 0;
+    // Back to the login after a lost link: the world list hidden, the character select closed.
+    virtual void CloseRoadDialogs() {}
 
     // ---- notices ----
     // The notify box (16) with its title and text (CNNotifyMsgDlg::ShowText).

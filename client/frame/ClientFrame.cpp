@@ -335,6 +335,7 @@ void cltClient::DrawInterfaceAndPresent() {
     }
     const bool changed = !clFrame.bPresentedOnce || ox != clFrame.siLastOriginX || oy != clFrame.siLastOriginY;
     Present(back, changed);
+    TraceShownDialogs(*this);
     clFrame.bPresentedOnce = true;
     clFrame.siLastOriginX = ox;
     clFrame.siLastOriginY = oy;

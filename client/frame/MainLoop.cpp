@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "client/frame/MainWindow.h"
+#include "client/frame/PresentedDump.h"
+#include "graphics/CGraphicsDevice.h"
 #include "client/cltClient.h"
 #include "platform/Clock.h"
 #include "platform/QuitSignals.h"
@@ -16,6 +18,11 @@ namespace {
 constexpr int kMessagesPerPass = 10;
 constexpr UI32 kQuitDelayMs = 2000;  // the frame time must pass the request by more than this
 UI32 g_passes = 0;
+
+void TakeStepPicture() {
+    const cltClient* client = ClientObject();
+    if (const CSurface16* back = g_GraphicsDevice.GetBackBuffer(); client && back) WriteStepPicture(*client, *back);
+}
 
 }  // namespace
 
@@ -60,6 +67,7 @@ std::optional<int> MainLoopPass(Window& window, const cltAcceleratorTable& accel
     }
 
     if (TakeQuitSignal()) QuitRequestTime.store(1);
+    if (TakePictureSignal()) TakeStepPicture();
     if (const UI32 request = QuitRequestTime.load()) {
         cltCommonLogic* main = pclClient;
         if (!main) {

@@ -3,12 +3,19 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "client/cltClient.h"
+#include "client/dialogtable/DialogTable.h"
 #include "client/frame/MainLoop.h"
+#include "interface/CControllerObj.h"
+#include "interface/CDialogController.h"
+#include "interface/CInterfaceMgr.h"
+#include "NLib/Managers.h"
 #include "graphics/Surface16.h"
 #include "platform/Clock.h"
 #include "platform/Paths.h"
+#include "platform/PngWriter.h"
 
 namespace {
 
@@ -66,4 +73,66 @@ void DumpPresentedOnce(const cltClient& client, const CSurface16& backBuffer, SI
                          cltClient::kViewMarginY + client.siMapOriginY, width, height);
     if (ppm.empty() || !platform::WriteFileAtomic(path, ppm.data(), ppm.size()))
         std::fprintf(stderr, "The presented frame could not be written to %s.\n", path);
+}
+
+void WriteStepPicture(const cltClient& client, const CSurface16& backBuffer) {
+    static int written = 0;
+    const char* folder = std::getenv(kStepPicturesVariable);
+    if (!folder || !folder[0]) return;
+    sScreenRect view;
+    client.GetViewRect(&view);
+    const std::vector<UI8> ppm = MakePresentedPpm(backBuffer, cltClient::kViewMarginX + client.siMapOriginX,
+                                                  cltClient::kViewMarginY + client.siMapOriginY, view.right,
+                                                  view.bottom);
+    const std::string path = std::string(folder) + "/step-" + std::to_string(++written) + ".png";
+    // the PPM's pixels follow its three header lines
+    size_t at = 0;
+    for (int line = 0; line < 3 && at < ppm.size(); ++at)
+        if (ppm[at] == '\n') ++line;
+    if (ppm.empty() || !platform::WritePng(path, ppm.data() + at, view.right, view.bottom))
+        std::fprintf(stderr, "The step picture could not be written to %s.\n", path.c_str());
+}
+
+namespace {
+
+// A dialog of the slot that the interface manager draws.
+const CDialogBase* DrawnDialog(const cltClient& client, SI32 index) {
+    const CDialogBase* d = client.GetDialog(index);
+    const CInterfaceMgr* mgr = MainManager<CInterfaceMgr>(&client);
+    return d && mgr && d->m_bShow && d->m_siKind == DIALOG_KIND_TOP && mgr->IsDialog(d) ? d : nullptr;
+}
+
+}  // namespace
+
+void TraceShownDialogs(const cltClient& client) {
+    static const bool on = std::getenv("VARDUN_TRACE") != nullptr;
+    static std::vector<const CDialogBase*> last;
+    if (!on) return;
+    std::vector<const CDialogBase*> shown;
+    for (SI32 index = 0; index < MAX_DIALOG; ++index)
+        if (const CDialogBase* d = DrawnDialog(client, index)) shown.push_back(d);
+    if (shown == last) return;
+    last = shown;
+    sScreenRect view;
+    client.GetViewRect(&view);
+    // the window in dialog coordinates
+    const SI32 left = cltClient::kViewMarginX, top = cltClient::kViewMarginY;
+    const SI32 right = left + view.right, bottom = top + view.bottom;
+    for (SI32 index = 0; index < MAX_DIALOG; ++index) {
+        const CDialogBase* d = DrawnDialog(client, index);
+        if (!d) continue;
+        SI32 outside = 0, first = -1;
+        for (const CControllerObj* c = d->FirstController(); c; c = d->NextController(c)) {
+            if (!c->m_bShow) continue;
+            const SI32 x = d->m_siX + c->m_siX, y = d->m_siY + c->m_siY;
+            if (x < left || y < top || x + c->m_siWidth > right || y + c->m_siHeight > bottom) {
+                if (!outside++) first = c->m_siId;
+            }
+        }
+        const sDialogClass* cls = DialogClasses().Get(index);
+        const char* name = GetDialogRow(index).className;
+        std::fprintf(stderr, "[trace] dialog %d %s standin=%d outside=%d first=%d\n", static_cast<int>(index),
+                     name ? name : "-", cls && cls->standIn ? 1 : 0, static_cast<int>(outside), static_cast<int>(first));
+    }
+    std::fprintf(stderr, "[trace] dialogs end\n");
 }

@@ -25,3 +25,14 @@ void DumpPresentedOnce(const cltClient& client, const CSurface16& backBuffer, SI
 // The PPM bytes of width x height pixels from (x, y) of the surface; empty when the area does not lie
 // on it.
 std::vector<UI8> MakePresentedPpm(const CSurface16& surface, SI32 x, SI32 y, SI32 width, SI32 height);
+
+// The picture a developer asks for with SIGUSR1 while VARDUN_STEP_PICTURES names a folder: the
+// presented area of the last frame, written there as step-1.png, step-2.png and on, one a request.
+inline constexpr char kStepPicturesVariable[] = "VARDUN_STEP_PICTURES";
+void WriteStepPicture(const cltClient& client, const CSurface16& backBuffer);
+
+// The developer trace's account of the screen (VARDUN_TRACE): whenever the shown dialogs change, one
+// line a shown top-level dialog, "[trace] dialog INDEX CLASS standin=0|1 outside=N first=ID", N
+// counting its shown controls that do not lie whole inside the window, ID the first of them (or -1),
+// then "[trace] dialogs end".
+void TraceShownDialogs(const cltClient& client);

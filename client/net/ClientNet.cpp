@@ -121,6 +121,9 @@ bool cltClient::FrontLinkPass() {
         const UI32 state = clUserState;
         if (state >= USERSTATE_FRONT_CONNECTED && state <= USERSTATE_GAME_CONNECTING) {
             clUserState = USERSTATE_NONE;  // the link was lost
+            // past the login dialog the player is led back to it
+            const SI32 gameState = GetGameState();
+            if (gameState >= GAMESTATE_WORLD_LIST_OPEN && gameState <= GAMESTATE_CHAR_SELECT) ReturnToLogin();
         } else if (state == USERSTATE_FRONT_CONNECTING && CurrentClock - uiLastFrontConnectTry > kFrontRetryMs) {
             uiLastFrontConnectTry = CurrentClock;
             char host[kServerIPWordMax + 1];
@@ -158,6 +161,11 @@ bool cltClient::GameLinkPass() {
         KeepLocalAddress(game);
         clUserState = USERSTATE_GAME_CONNECTED;
         uiGameCoderReady = 0;
+    }
+    // before the game, a lost link leads back to the login dialog rather than to the notice
+    if (LostLinkBeforeGame()) {
+        ReturnToLogin();
+        return true;
     }
     if (game->GetState() == SESSION_STATE_NONE && clUserState >= USERSTATE_GAME_LOGON && !uiLostLinkNoticeShown &&
         siGameState != GAMESTATE_LOGIN) {

@@ -25,6 +25,8 @@ constexpr UI32 kFrontResetSleepMs = 200;
 // The panels of the game screen that entering the game shows: the status bar, the menu bar, 194,
 // the chat window, the premium status panel and the buff panel.
 constexpr SI32 kGamePanels[] = {13, 193, 194, 195, 277, 279};
+// The login status after a link lost on the way into the game: the game server closed the link.
+constexpr SI32 kLostLinkText = 5728;
 
 }  // namespace
 
@@ -204,6 +206,26 @@ SI32 cltClient::LoginStep() {
         }
     }
     return 0;
+}
+
+bool cltClient::LostLinkBeforeGame() const {
+    // the front link's pass answers its own loss; from the logon on, the game link carries the road
+    const SI32 state = GetGameState();
+    return state >= GAMESTATE_GAME_LOGON && state <= GAMESTATE_CHAR_SELECT &&
+           clUserState.load() >= USERSTATE_GAME_CONNECTED && !IsGameLinkUp();
+}
+
+void cltClient::ReturnToLogin() {
+    if (m_pclFrontSession) m_pclFrontSession->Disconnect();
+    if (m_pclGameSession) m_pclGameSession->Disconnect();
+    clUserState = USERSTATE_NONE;
+    m_pclEntryDialogs->CloseRoadDialogs();
+    // the player types the login again: nothing held submits on its own
+    WipeSavedLogin();
+    siLoginInProgress = 0;
+    ResetLogin();
+    ShowLoginStatus(kLostLinkText);
+    SetGameState(GAMESTATE_LOGIN);
 }
 
 void cltClient::EnterGame() {

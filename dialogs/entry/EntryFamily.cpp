@@ -147,6 +147,12 @@ bool cltEntryFamilyDialogs::TakeCharSelectEnter() {
     return dialog && dialog->TakeHandOff();
 }
 
+void cltEntryFamilyDialogs::CloseRoadDialogs() {
+    if (CNSelectWorldListDlg* worlds = WorldList()) worlds->Hide();
+    // built again, empty, when the next character list comes
+    m_client.DestroyInterface(CharSelect());
+}
+
 bool cltEntryFamilyDialogs::PanelExists(SI32 index) const { return m_client.GetDialog(index) != nullptr; }
 
 bool cltEntryFamilyDialogs::IsPanelShown(SI32 index) const {

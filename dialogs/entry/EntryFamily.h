@@ -43,6 +43,7 @@ public:
     bool CharSelectExists() const override;
     void CreateCharSelect() override;
     bool TakeCharSelectEnter() override;
+    void CloseRoadDialogs() override;
     void ShowNotifyText(const char* title, const char* text) override { m_pInner->ShowNotifyText(title, text); }
     void ShowAdminNotice(const char* text) override { m_pInner->ShowAdminNotice(text); }
     // the game screen's panels are whatever the start-up pass built at their rows

@@ -49,7 +49,9 @@ cltStandInDlg::cltStandInDlg(SI16 index, SI16 width, SI16 height)
     : m_siIndex(index), m_siStandInWidth(width), m_siStandInHeight(height) {}
 
 void cltStandInDlg::Create() {
+    // asked for again, a panel built hidden opens
     if (!m_bCreated) Build(m_siIndex);
+    else Show(true);
 }
 
 void cltStandInDlg::Build(SI16 id) {

@@ -7,6 +7,7 @@
 
 #include "NLib/NNCRFile.h"
 #include "NLib/NTextMgr.h"
+#include "NLib/NTextMisses.h"
 #include "platform/CodePage.h"
 #include "platform/ErrorSink.h"
 #include "tests/support/FixtureWriter.h"
@@ -96,6 +97,7 @@ TEST(TextMgrLookups, FindTheirKeysAndReportEveryMiss) {
     platform::SetErrorEcho(false);
     TestMainObject main(PROGRAMMODE_CLIENT, ConstServiceArea_English);
     platform::TakeRecordedErrors();
+    ClearTextMisses();
 
     EXPECT_STREQ(GetTxtFromMgr(5), "Five");  // quotes removed
     EXPECT_STREQ(GetTxtFromMgr(5, true), "Structure");  // key 15005
@@ -122,6 +124,16 @@ TEST(TextMgrLookups, FindTheirKeysAndReportEveryMiss) {
                            {"Quest NoTextMsg", "Q1"},
                            {"NoStructureMsg", "-2147483648"},
                        }));
+    // the miss list keeps each miss once, the found texts not at all
+    EXPECT_STREQ(GetTxtFromMgr(7), "NULL");
+    EXPECT_STREQ(GetTxtFromMgr(5), "Five");
+    const std::vector<sTextMiss> expected{{"NoStructureMsg", "6"},        {"Text Manager NoTextMsg", "7"},
+                                          {"Help NoTextMsg", "20013"},    {"NoItemTextMsg", "101"},
+                                          {"Quest NoTextMsg", "Q1"},      {"NoStructureMsg", "-2147483648"}};
+    EXPECT_EQ(GetTextMisses(), expected);
+    EXPECT_EQ(GetTextMissCount(), expected.size());
+    ClearTextMisses();
+    EXPECT_EQ(GetTextMissCount(), 0u);
 }
 
 // The file walk on hand-made UTF-16 bytes.

@@ -20,6 +20,7 @@
 #include "graphics/CSoundManager.h"
 #include "platform/ErrorSink.h"
 #include "platform/Paths.h"
+#include "platform/PresentTarget.h"
 #include "platform/TextCanvas.h"
 #include "tests/NLib/SprFixture.h"
 #include "tests/support/CodePageScope.h"
@@ -222,6 +223,15 @@ TEST_F(ClientMainObjectTest, TheGraphicsFollowTheResolutionKind) {
         EXPECT_EQ(client.GetViewRect(&view), 1);
         EXPECT_EQ(view.right, c.width - 160);
         EXPECT_EQ(view.bottom, c.height - 80);
+        if (!c.fullScreen) {
+            // the picture is the presented area and the window's client area is made that size, so
+            // the presented rectangle is the whole window
+            EXPECT_EQ(g_GraphicsDevice.GetWidth(), view.right) << c.kind;
+            EXPECT_EQ(g_GraphicsDevice.GetHeight(), view.bottom) << c.kind;
+            EXPECT_EQ(platform::FitPicture(view.right, view.bottom, g_GraphicsDevice.GetWidth(),
+                                           g_GraphicsDevice.GetHeight()),
+                      (platform::PictureRect{0, 0, view.right, view.bottom}));
+        }
         client.SetScreenClip();
         EXPECT_EQ(g_GraphicsDevice.GetClipArea().right, c.width - 1);
         EXPECT_EQ(g_GraphicsDevice.GetClipArea().bottom, c.height - 1);

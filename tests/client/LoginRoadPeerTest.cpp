@@ -16,6 +16,7 @@
 #include "dialogs/entry/CNSelectWorldListDlg.h"
 #include "interface/CControllerObj.h"
 #include "interface/CEditBox.h"
+#include "NLib/NTextMgr.h"
 #include "platform/Clock.h"
 #include "tests/client/ClientLinksFixture.h"
 #include "tests/dialogs/entry/EntryLayouts.h"
@@ -152,6 +153,65 @@ TEST_F(LoginRoad, FromTheLoginDialogToTheCharacterSelect) {
     EXPECT_STREQ(client->szSelectedWorldName, "World1");
     EXPECT_EQ(std::count(client->szPassword, client->szPassword + sizeof client->szPassword, 0),
               static_cast<long>(sizeof client->szPassword));
+}
+
+// The front server's part up to the world list, then the game server's up to the character list.
+const std::string kToTheWorldList = std::string(kFrontKey) + "expect front 23 size:65\n" + kLoginOk +
+                                    "expect front 2 size:5\nsend front 1001\nexpect front 3 size:5\n"
+                                    "send front 1002 worlds:2\n";
+const std::string kToTheCharacterList = "expect front 8 size:5\n"
+                                        "send game 1 d:4321 b:90 b:195 w:460\n"
+                                        "expect game 2 size:53\n"
+                                        "send game 3 z:24 b:0 z:2143\nsend game 3 z:24 b:1 z:2143\n"
+                                        "send game 3 z:24 b:2 z:2143\n";
+
+// A link lost on the way into the game: the world list hidden, the character select gone, the login
+// dialog shown with the message, nothing held that would submit on its own, and the player's next
+// submit reaches a front server again.
+void ExpectBackAtTheLogin(cltClient& client, const testsupport::RecordingEntryDialogs& dialogs) {
+    EXPECT_EQ(client.GetGameState(), GAMESTATE_LOGIN);
+    EXPECT_EQ(client.clUserState.load(), static_cast<UI32>(cltClient::USERSTATE_NONE));
+    auto* worlds = dynamic_cast<CNSelectWorldListDlg*>(client.GetDialog(CNSelectWorldListDlg::kIndex));
+    ASSERT_NE(worlds, nullptr);
+    EXPECT_FALSE(worlds->IsShown());
+    EXPECT_EQ(client.GetDialog(CNSelectCharDlg::kIndex), nullptr);
+    auto* login = dynamic_cast<CNLoginDlg*>(client.GetDialog(CNLoginDlg::kIndex));
+    ASSERT_NE(login, nullptr);
+    EXPECT_TRUE(login->IsShown());
+    const auto shown = dialogs.ShownStatus();
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown.back(), GetTxtFromMgr(5728));
+    EXPECT_FALSE(client.HoldsLoginCredentials());
+}
+
+TEST_F(LoginRoad, AFrontLinkLostAtTheWorldListLeadsBackToTheLoginWithAMessage) {
+    const std::string script = kToTheWorldList + "wait 1000\ndrop front\nconnected front 2 within:8000\n" + kFrontKey +
+                               "expect front 23 size:65 at:5:" + kPlayer + "\n";
+    client->CreateInterface(CNSelectWorldListDlg::kIndex, true);
+    ASSERT_TRUE(StartPeer(script));
+    ASSERT_TRUE(PumpUntil([&] { return client->GetGameState() == GAMESTATE_WORLD_LIST; }));
+    ASSERT_TRUE(PumpUntil([&] { return client->GetGameState() == GAMESTATE_LOGIN; }));
+    ExpectBackAtTheLogin(*client, Dialogs());
+
+    TypeAndEnter();
+    ASSERT_TRUE(PumpUntil([&] { return peer.HasLine("DONE") || peer.HasLine("FAIL"); }, 8000));
+    EXPECT_TRUE(peer.HasLine("DONE")) << peer.Lines().back();
+}
+
+TEST_F(LoginRoad, AGameLinkLostAtTheCharacterSelectLeadsBackToTheLoginWithAMessage) {
+    const std::string script = kToTheWorldList + kToTheCharacterList + "wait 1000\ndrop game\n";
+    client->CreateInterface(CNSelectWorldListDlg::kIndex, true);
+    auto* worlds = dynamic_cast<CNSelectWorldListDlg*>(client->GetDialog(CNSelectWorldListDlg::kIndex));
+    ASSERT_NE(worlds, nullptr);
+    ASSERT_TRUE(StartPeer(script));
+    ASSERT_TRUE(PumpUntil([&] { return client->GetGameState() == GAMESTATE_WORLD_LIST; }));
+    for (int step = 2; step <= 31; ++step) worlds->Action();
+    ASSERT_TRUE(PumpUntil([&] { return Types(Link::Front).size() == 4; }));
+    worlds->Notify(EVENT_BUTTON_DBCLICKED, 0, worlds->GetRowButton(0));
+    ASSERT_TRUE(PumpUntil([&] { return client->GetGameState() == GAMESTATE_CHAR_SELECT; }));
+    ASSERT_NE(client->GetDialog(CNSelectCharDlg::kIndex), nullptr);
+    ASSERT_TRUE(PumpUntil([&] { return client->GetGameState() == GAMESTATE_LOGIN; }));
+    ExpectBackAtTheLogin(*client, Dialogs());
 }
 
 TEST_F(LoginRoad, AFailedLoginSendsNoFurtherRequestUntilThePlayerSubmits) {

@@ -16,6 +16,7 @@
 #include "graphics/CGraphics.h"
 #include "graphics/CGraphicsDevice.h"
 #include "graphics/SurfaceText.h"
+#include "interface/CControllerObj.h"
 #include "interface/CDialogController.h"
 #include "interface/CInterfaceFactory.h"
 #include "interface/CInterfaceMgr.h"
@@ -132,8 +133,36 @@ protected:
             ASSERT_TRUE(scope.IsLocked());
             dialog->DrawDialog(0, 0);
         }
+        ClickEveryControl(*dialog);
         client->DestroyInterface(dialog);
         EXPECT_EQ(client->GetDialog(row.index), nullptr);
+    }
+
+    // The pointer on the centre of each shown control inside its dialog, as the window shows it (the
+    // dialog drawn at the view's origin, the window showing the back buffer from its margins): the
+    // interface finds that control there, or one created before it that it lies under.
+    void ClickEveryControl(CDialogBase& dialog) {
+        CInterfaceMgr* mgr = MainManager<CInterfaceMgr>(client.get());
+        if (!mgr || !mgr->IsDialog(&dialog)) return;
+        dialog.Show(true);
+        mgr->BringToFront(&dialog);
+        for (CControllerObj* c = dialog.FirstController(); c; c = dialog.NextController(c)) {
+            if (!c->m_bShow || c->m_siWidth <= 0 || c->m_siHeight <= 0) continue;
+            const SI32 cx = dialog.m_siX + c->m_siX + c->m_siWidth / 2, cy = dialog.m_siY + c->m_siY + c->m_siHeight / 2;
+            // the interface routes a click to the dialog whose rectangle holds it
+            if (!dialog.IsInsideDialog(cx, cy)) continue;
+            const SI32 x = cx - cltClient::kViewMarginX, y = cy - cltClient::kViewMarginY;
+            client->siMouseX = x;
+            client->siMouseY = y;
+            CDialogController* hitDialog = nullptr;
+            CControllerObj* hit = nullptr;
+            ASSERT_TRUE(mgr->DialogAtCursor(&hitDialog, &hit)) << c->m_siId;
+            EXPECT_EQ(hitDialog, &dialog) << c->m_siId;
+            bool under = hit == c;
+            for (CControllerObj* o = dialog.FirstController(); !under && o && o != c; o = dialog.NextController(o))
+                under = o == hit;
+            EXPECT_TRUE(under) << "control " << c->m_siId << " at " << x << "," << y;
+        }
     }
 
     testsupport::TempGameFolder dir;

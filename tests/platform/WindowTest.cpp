@@ -12,6 +12,7 @@
 #include "platform/InputMethod.h"
 #include "platform/NullWindow.h"
 #include "platform/QuitSignals.h"
+#include "platform/Presenter.h"
 #include "platform/SdlWindow.h"
 #include "platform/Window.h"
 #include "tests/support/CodePageScope.h"
@@ -325,6 +326,35 @@ TEST_F(SdlWindowTest, TheCursorIsSdlsMousePositionAndTheCaptureIsHarmlessWithout
     window->Destroy();
     EXPECT_FALSE(window->GetCursorPos(x, y));
     window->SetMouseCapture(true);
+}
+
+// The picture scaled into the 800 x 600 window: the cursor, a mouse move and a click give the
+// picture's pixel drawn under the pointer, twice as large, and letterboxed below and above.
+TEST_F(SdlWindowTest, PointerPointsAreThePicturesPixelsWhereThePresenterDrawsIt) {
+    struct sCase {
+        int pictureWidth, pictureHeight, windowX, windowY, x, y;
+    };
+    for (const sCase& c : {sCase{400, 300, 200, 100, 100, 50}, sCase{400, 200, 200, 300, 100, 100},
+                           sCase{400, 200, 10, 50, 5, -25}, sCase{800, 600, 123, 45, 123, 45}}) {
+        SCOPED_TRACE(::testing::Message() << c.pictureWidth << "x" << c.pictureHeight);
+        platform::Presenter presenter(window->Native());
+        ASSERT_TRUE(presenter.Open(c.pictureWidth, c.pictureHeight, false)) << SDL_GetError();
+        Drain();
+        SDL_WarpMouseInWindow(window->Native(), c.windowX, c.windowY);
+        int x = 0, y = 0;
+        ASSERT_TRUE(window->GetCursorPos(x, y));
+        EXPECT_EQ(x, c.x);
+        EXPECT_EQ(y, c.y);
+        const std::vector<UiMsg> moves = Take(WM_MOUSEMOVE);
+        ASSERT_EQ(moves.size(), 1u);
+        EXPECT_EQ(PointX(moves[0].lParam), c.x);
+        EXPECT_EQ(PointY(moves[0].lParam), c.y);
+        Button(SDL_BUTTON_LEFT, true, 1, c.windowX, c.windowY);
+        const std::vector<UiMsg> downs = Take(WM_LBUTTONDOWN);
+        ASSERT_FALSE(downs.empty());
+        EXPECT_EQ(PointX(downs[0].lParam), c.x);
+        EXPECT_EQ(PointY(downs[0].lParam), c.y);
+    }
 }
 
 TEST_F(SdlWindowTest, ADestroyedWindowStillGivesPostedMessages) {

@@ -94,6 +94,12 @@ public:
     }
     // Alone its enter flag is never set: the game is entered once the dialog is gone.
     bool TakeCharSelectEnter() override { return m_pInner && m_pInner->TakeCharSelectEnter(); }
+    void CloseRoadDialogs() override {
+        ++siRoadDialogsClosed;
+        if (m_pInner) return m_pInner->CloseRoadDialogs();
+        bWorldListShown = false;
+        bCharSelectExists = false;
+    }
 
     // ---- notices ----
     void ShowNotifyText(const char* title, const char* text) override {
@@ -167,6 +173,7 @@ public:
     SI32 siWorldListShows = 0;
     SI32 siBannerOpened = 0;
     SI32 siCharSelectCreated = 0;
+    SI32 siRoadDialogsClosed = 0;
     std::vector<sNotify> clNotify;
     std::vector<std::string> clAdminNotice;
 

@@ -1,9 +1,12 @@
 #include "tests/support/SampleGameFolder.h"
 
 #include <algorithm>
+#include <cctype>
+#include <cstdio>
 #include <cstdlib>
 #include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "NLib/NSprFile.h"
@@ -82,6 +85,8 @@ constexpr UI8 kClear = SPR_TRANSPARENT_RUN;
 enum Colour : UI8 {
     kGrass = 1, kGrassLight, kRoad, kStone, kWater, kLeaves, kTrunk, kSkin, kRed, kBlue, kGreen, kPurple,
     kFur, kWhite, kOutline, kRoof, kWall, kGateWood,
+    // the interface's
+    kPanel, kPanelEdge, kButton, kButtonHover, kButtonPressed, kButtonDisabled, kBox, kBoxEdge,
 };
 struct sRgb {
     UI8 r, g, b;
@@ -91,6 +96,8 @@ constexpr sRgb kColours[] = {
     {35, 100, 40},   {105, 70, 35},  {235, 195, 155}, {200, 40, 40},  {45, 80, 200},   {60, 160, 60},
     {140, 60, 170},  {120, 95, 70},  {245, 245, 245}, {25, 20, 20},   {170, 50, 40},   {225, 205, 160},
     {130, 90, 50},
+    {222, 214, 194}, {96, 84, 66},    {66, 98, 158},  {92, 128, 192},  {44, 66, 110},   {128, 128, 132},
+    {252, 250, 244}, {128, 116, 98},
 };
 
 // The game palette: 256 entries of red, green and blue, 0 to 63 each: the world's colours first,
@@ -324,13 +331,136 @@ void WriteCharSelectPictures() {
     }
 }
 
+// ---- the interface's pictures: one plain style, a parchment panel with a dark edge, white boxes and
+// blue buttons ----
+
+// Frames of w x h in one colour with a one-pixel edge on the sides given (left, top, right, bottom).
+void EdgedFrame(Picture& p, UI8 fill, UI8 edge, bool left, bool top, bool right, bool bottom) {
+    const int w = p.Width(), h = p.Height();
+    p.Box(0, 0, w, h, fill);
+    if (left) p.Box(0, 0, 1, h, edge);
+    if (top) p.Box(0, 0, w, 1, edge);
+    if (right) p.Box(w - 1, 0, w, h, edge);
+    if (bottom) p.Box(0, h - 1, w, h, edge);
+    p.AddFrame();
+}
+
+// The nine pieces of a sliced frame (row by row: corners, edges, middle).
+std::string NinePieces(int w, int h, UI8 fill, UI8 edge) {
+    Picture p(w, h);
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 3; ++c) EdgedFrame(p, fill, edge, c == 0, r == 0, c == 2, r == 2);
+    return p.Bytes();
+}
+
+constexpr UI8 kButtonStates[] = {kButton, kButtonHover, kButtonPressed, kButtonDisabled};
+
+// A button's four states (normal, under the pointer, pressed, disabled) whole, or with three
+// pieces a state (left, middle, right) for the sliced buttons.
+std::string ButtonFrames(int w, int h, bool sliced) {
+    Picture p(w, h);
+    for (UI8 fill : kButtonStates) {
+        if (!sliced) {
+            EdgedFrame(p, fill, kPanelEdge, true, true, true, true);
+            continue;
+        }
+        for (int c = 0; c < 3; ++c) EdgedFrame(p, fill, kPanelEdge, c == 0, true, c == 2, true);
+    }
+    return p.Bytes();
+}
+
+// The pictures the dialogs name in their code, each as large as its name says (NAME_WxH_...).
+constexpr const char* kNamedInterfacePictures[] = {
+    "NInterface/BUTTON/BUTTON_212X23_00_000.SPR",     "NInterface/BUTTON/BUTTON_212X33_00_000.SPR",
+    "NInterface/Button/BUTTON_111x20_00_000.SPR",     "NInterface/Button/BUTTON_18x18_00_000.SPR",
+    "NInterface/Button/BUTTON_20X20_00_000.SPR",      "NInterface/Button/BUTTON_48X18_CHATBARTAB.SPR",
+    "NInterface/Button/BUTTON_4X24_00_000.SPR",       "NInterface/Button/Button_106X20_00_000.SPR",
+    "NInterface/Button/Button_16x18_00_000.SPR",      "NInterface/Button/Button_19x18_00_001.SPR",
+    "NInterface/Button/Button_22x18_00_000.SPR",      "NInterface/Button/Button_34x33_00_000.SPR",
+    "ninterface/button/BUTTON_63X12_00_000.SPR",      "ninterface/image/IMAGE_82X21_00_000.SPR",
+    "NInterface/Common/Common_4X17_00_103.SPR",       "NInterface/Interface/INTERFACE_344X160_CHATEDIT.SPR",
+    "NInterface/Interface/INTERFACE_344X26_00_000.SPR", "NInterface/Interface/INTERFACE_344X510_CHATEDIT.SPR",
+    "NInterface/Interface/INTERFACE_344X90_CHATEDIT.SPR", "NInterface/Interface/INTERFACE_344x42_CHAT.SPR",
+    "NInterface/Interface/INTERFACE_4x4_00_000.SPR",  "NInterface/Interface/INTERFACE_616X26_00_000.SPR",
+    "NInterface/Interface/Interface_1024x50_Statusbar.SPR", "NInterface/Interface/Interface_114X153_00_000.SPR",
+    "NInterface/Interface/Interface_592x34_00_000.SPR", "NInterface/Interface/Interface_752x34_00_000.SPR",
+    "NInterface/Interface/Interface_960x50_Statusbar.SPR",
+};
+
+// The frame, box and button of the sample layouts.
+constexpr const char* kFrameSpr = "NInterface/Interface/INTERFACE_8X8_SAMPLEFRAME.SPR";
+constexpr const char* kBoxSpr = "NInterface/Interface/INTERFACE_4X4_SAMPLEBOX.SPR";
+constexpr const char* kButtonSpr = "NInterface/Button/BUTTON_8X24_SAMPLE.SPR";
+
+void WriteInterfacePictures() {
+    for (const char* name : kNamedInterfacePictures) {
+        const std::string path = name;
+        int w = 0, h = 0;
+        for (size_t at = path.find('_'); at != std::string::npos && !(w && h); at = path.find('_', at + 1))
+            if (std::sscanf(path.c_str() + at, "_%d%*[xX]%d", &w, &h) != 2) w = h = 0;
+        std::string upper = path;
+        for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        if (w <= 0 || h <= 0) continue;
+        if (upper.find("BUTTON") != std::string::npos) WriteGameFile(path, ButtonFrames(w, h, false));
+        else if (w == 4 && h == 4) WriteGameFile(path, NinePieces(w, h, kPanel, kPanelEdge));
+        else {
+            Picture p(w, h);
+            EdgedFrame(p, upper.find("IMAGE") != std::string::npos ? kBox : kPanel, kPanelEdge, true, true, true, true);
+            WriteGameFile(path, p.Bytes());
+        }
+    }
+    WriteGameFile(kFrameSpr, NinePieces(8, 8, kPanel, kPanelEdge));
+    WriteGameFile(kBoxSpr, NinePieces(4, 4, kBox, kBoxEdge));
+    WriteGameFile(kButtonSpr, ButtonFrames(8, 24, true));
+}
+
+// A layout line in the sample's style: a control with its picture (sliced in that many pieces, or
+// none) and the kind's own fields.
+std::string StyledLine(const std::string& kind, const std::string& name, int x, int y, int w, int h, const char* image,
+                       int pieces, const std::string& tail) {
+    const std::string size = std::to_string(w) + "," + std::to_string(h);
+    return kind + ">" + kind + "," + name + "," + std::to_string(x) + "," + std::to_string(y) + "," + size + "," +
+           (image ? image : "") + "," + size + "," + (image ? "1," : "0,") + std::to_string(image ? pieces : 1) +
+           ",0,0,,0,0," + tail + "\n";
+}
+
+// The pupil's window, which the game server's person record opens for a player below level 20
+// without a teacher: its frame and controls where the window's class puts them.
+void WriteChildLayout() {
+    std::string text = std::string("dialog>dialog,dialog_Child,100,160,380,400,") + kFrameSpr +
+                       ",380,400,1,9,0,0,,0,Teacher,0,1,1,\n";
+    text += StyledLine("editbox", "editbox_NONAME1", 10, 25, 360, 70, kBoxSpr, 9, ",1,1,");
+    const struct {
+        const char* name;
+        int x, y;
+        const char* caption;
+    } buttons[] = {{"button_NONAME1", 10, 370, "Help,"},     {"button_NONAME2", 220, 100, "Whisper,"},
+                   {"button_NONAME4", 290, 100, "Page,"},    {"button_NONAME5", 220, 370, "Take,"},
+                   {"button_NONAME6", 290, 370, "Whisper,"}};
+    for (const auto& b : buttons) text += StyledLine("button", b.name, b.x, b.y, 66, 24, kButtonSpr, 3, b.caption);
+    const std::pair<const char*, int> labels[] = {
+        {"statictext_NONAME1", 100}, {"statictext_NONAME2", 120}, {"statictext_NONAME3", 145}, {"statictext_NONAME4", 345}};
+    for (const auto& [name, y] : labels) text += StyledLine("statictext", name, 10, y, 200, 18, nullptr, 1, ",");
+    text += StyledLine("listbox", "listbox_NONAME1", 10, 165, 360, 175, kBoxSpr, 9, "0,0,18,1,");
+    WriteGameFile("NInterface/Data/NTeacherDlg/DLG_Child.ddf", text);
+}
+
 // The character select's layout (both screen forms): the slot buttons over the three slot pictures,
 // each slot's deletion controls under its name, and the five buttons down the left side.
 void WriteSelectCharLayout() {
-    std::string text = "dialog>dialog,dialog_NSelectChar,98,-8,800,600,,800,600,0,1,0,0,,0,Select,0,1,0,\n";
+    std::string text = std::string("dialog>dialog,dialog_NSelectChar,98,-8,800,650,") + kFrameSpr +
+                       ",800,650,1,9,0,0,,0,Select,0,1,0,\n";
+    // the captions of the five buttons down the left side
+    const std::pair<const char*, const char*> captions[] = {{"button_Select", "Select,"},
+                                                            {"button_Make", "Make,"},
+                                                            {"button_Delete", "Delete,"},
+                                                            {"button_CancelDelete", "Keep,"},
+                                                            {"button_Return", "Back,"}};
     int button = 0;
     for (const entrytest::sControlName& c : entrytest::SelectCharControls()) {
-        const std::string tail = c.kind == "editbox" ? ",0,1," : c.kind == "button" ? "B," : ",";
+        std::string tail = c.kind == "editbox" ? ",0,1," : c.kind == "button" ? "B," : ",";
+        for (const auto& [name, caption] : captions)
+            if (c.name == name) tail = caption;
         const char last = c.name.back();
         const int slot = last >= '1' && last <= '3' ? last - '1' : -1;
         int x = 0, y = 0, w = 100, h = 24;
@@ -341,7 +471,18 @@ void WriteSelectCharLayout() {
         } else {
             x = 12, y = 340 + button++ * 36, w = 150, h = 28;
         }
-        text += entrytest::ControlLine(c.kind, c.name, x, y, w, h, tail);
+        std::string line = entrytest::ControlLine(c.kind, c.name, x, y, w, h, tail);
+        // the five buttons and the boxes in the sample's style
+        const char* image = c.kind == "editbox" ? kBoxSpr : c.kind == "button" && slot < 0 ? kButtonSpr : nullptr;
+        if (image) {
+            const std::string size = std::to_string(w) + "," + std::to_string(h);
+            const std::string plain = "," + size + ",," + size + ",0,1,";
+            const size_t at = line.find(plain);
+            if (at != std::string::npos)
+                line.replace(at, plain.size(),
+                             "," + size + "," + image + "," + size + (c.kind == "button" ? ",1,3," : ",1,9,"));
+        }
+        text += line;
     }
     WriteGameFile("NInterface/Data/DLG_NSelectChar.ddf", text);
     WriteGameFile("NInterface/Data/DLG_NSelectChar_1024x600.ddf", text);
@@ -548,7 +689,9 @@ void WriteSampleGameFolder() {
     // the controls they make
     for (const char* layout : {"DLG_NLogin.ddf", "DLG_NSelectWorldList.ddf"})
         WriteGameFile(std::string("NInterface/Data/") + layout, ReadFixture(std::string("client/") + layout));
+    WriteInterfacePictures();
     WriteSelectCharLayout();
+    WriteChildLayout();
     entrytest::WriteMakeCharLayout();
     entrytest::WriteDeleteCharLayout();
     entrytest::WriteSoundOnOffLayout();

@@ -16,6 +16,7 @@
 namespace {
 
 constexpr const char* kMenuSprite = "NInterface\\Button\\BUTTON_114x23_00_000.SPR";
+constexpr SI16 kPromptX = 115;
 constexpr const char* kFullFrame = "NInterface/Interface/Interface_1024x50_Statusbar.SPR";
 constexpr const char* kWindowedFrame = "NInterface/Interface/Interface_960x50_Statusbar.SPR";
 constexpr UI32 kWhite = InterfaceRGB(255, 255, 255);
@@ -72,7 +73,10 @@ void CNStatusBarDlg::Create() {
     m_pText->Create(ID_TEXT, "", "", 0, false, 0, full ? 905 : 845, 7, 115, 18, 115, 18);
 
     m_pPrompt = std::make_unique<CButton>(this);
-    m_pPrompt->Create(ID_PROMPT, "", "", 0, false, 0, 115, 0, 909, kHeight, 909, kHeight);
+    // the prompt's area runs to the bar's right edge: 909 wide on the full-screen bar, narrower on the
+    // windowed one, whose window ends there
+    const SI16 promptWidth = static_cast<SI16>(width - kPromptX);
+    m_pPrompt->Create(ID_PROMPT, "", "", 0, false, 0, kPromptX, 0, promptWidth, kHeight, promptWidth, kHeight);
 
     SetTopMost(true);
     m_bActionTimer = true;

@@ -58,6 +58,8 @@ public:
         }
         return m_pid > 0;
     }
+    // Sends the client a signal; false when it does not run.
+    bool Signal(int signal) const { return m_pid > 0 && kill(m_pid, signal) == 0; }
     pid_t Pid() const { return m_pid; }
     // The exit code once the process has ended by itself within ms; -1 when it is still running or
     // did not exit normally.

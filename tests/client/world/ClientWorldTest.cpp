@@ -3,7 +3,10 @@
 // player's character stands on the village map at the peer's tile and walks tile by tile to where
 // the map is clicked, with the frames at the frame clock's rate. The client's developer trace
 // (VARDUN_TRACE) tells the character's tile. Run under tools/with-xvfb.sh (CTest does);
-// VARDUN_WORLD_SHOTS=DIR keeps a picture of the window at each stage.
+// VARDUN_WORLD_SHOTS=DIR has the client write a picture of its screen at each step of the README
+// there (step-1.png to step-5.png). At each step no stand-in panel may stand open and no control of
+// an open dialog may lie outside the window, and the road may ask for no text the sample folder
+// lacks.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "client/frame/PresentedDump.h"
 #include "platform/Clock.h"
 #include "tests/peer/PeerProcess.h"
 #include "tests/peer/PeerScript.h"
@@ -63,6 +67,25 @@ bool HasChatLine(const std::vector<std::string>& lines, const std::string& text)
     return false;
 }
 
+// The dialogs the trace gave for the last screen: its lines "[trace] dialog ...".
+std::vector<std::string> LastScreen(const std::vector<std::string>& lines) {
+    std::vector<std::string> screen, current;
+    for (const std::string& line : lines) {
+        if (line.rfind("[trace] dialog ", 0) == 0) current.push_back(line);
+        else if (line == "[trace] dialogs end") screen.swap(current), current.clear();
+    }
+    return screen;
+}
+
+// The texts the client asked for and did not find, as it reported them.
+std::vector<std::string> MissingTexts(const std::vector<std::string>& lines) {
+    std::vector<std::string> out;
+    for (const std::string& line : lines)
+        for (const char* caption : {"[Text Manager NoTextMsg]", "[Help NoTextMsg]", "[NoItemTextMsg]", "[NoStructureMsg]"})
+            if (line.rfind(caption, 0) == 0 && std::find(out.begin(), out.end(), line) == out.end()) out.push_back(line);
+    return out;
+}
+
 // The body of the last message of that type the client sent on the game link; empty when none.
 std::vector<UI8> LastGameBody(const peer::PeerProcess& p, UI16 type) {
     std::vector<UI8> out;
@@ -78,9 +101,17 @@ protected:
         const char* shots = std::getenv("VARDUN_WORLD_SHOTS");
         if (shots) shotFolder = shots;
     }
-    void Shot(const char* stage) {
-        if (shotFolder.empty() || !window) return;
-        realclient::SaveWindow(display, window, kViewWidth, kViewHeight, shotFolder + "/" + stage + ".ppm");
+    // A step of the README, once its last frames were drawn: no stand-in panel stands open and every
+    // control of an open dialog lies inside the window; with VARDUN_WORLD_SHOTS the client's picture.
+    void Step(const char* name) {
+        platform::SleepMs(1500);
+        for (const std::string& line : LastScreen(client.ErrorLines())) {
+            EXPECT_EQ(line.find("standin=1"), std::string::npos) << name << ": " << line;
+            EXPECT_NE(line.find("outside=0"), std::string::npos) << name << ": " << line;
+        }
+        if (shotFolder.empty()) return;
+        client.Signal(SIGUSR1);
+        platform::SleepMs(500);
     }
     // Pumps until done() holds, the peer fails or the client ends; false then and after the limit.
     bool Until(const std::function<bool()>& done, const std::function<void()>& act = nullptr,
@@ -135,32 +166,38 @@ TEST_F(ClientWorldTest, LogsInEntersTheVillageAndWalksWhereClicked) {
     const std::string script = testsupport::ReadFixture("client/SampleWorld.peer");
     // a free front port of the peer's, told to the client through its test-only setting
     ASSERT_TRUE(peer.Start(VARDUN_PEER_PATH, script, 0, 150));
+    const std::string pictures = std::string(kStepPicturesVariable) + "=" + shotFolder;
     ASSERT_TRUE(client.Start(VARDUN_CLIENT_PATH,
-                             {"VARDUN_TRACE=1", "VARDUN_FRAME_LOG=" + FrameLog(), realclient::FrontPortVariable(peer.FrontPort()), "ALSOFT_DRIVERS=null", "ASAN_OPTIONS=detect_leaks=0"}, true));
+                             {"VARDUN_TRACE=1", "VARDUN_FRAME_LOG=" + FrameLog(), realclient::FrontPortVariable(peer.FrontPort()),
+                              "ALSOFT_DRIVERS=null", "ASAN_OPTIONS=detect_leaks=0", pictures},
+                             true));
     display = XOpenDisplay(nullptr);
     ASSERT_NE(display, nullptr);
     // windows come and go while the tree is walked: an error about a vanished one is no failure
     XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
 
-    // the login dialog (its boxes at (100, 40) and (100, 70) of the dialog at (309, -8); the window
-    // shows the interface from (80, 40)) until the front server has the login, then the world
-    // list's first row until the client connects to the game server
+    // the login dialog (its 180 x 22 boxes at (120, 86) and (120, 116) of the dialog at (309, -8);
+    // the window shows the interface from (80, 40)) until the front server has the login, then the
+    // world list's second row until the client connects to the game server
     UI32 lastAct = 0;
     auto every = [&lastAct](UI32 ms) {
         if (platform::GetMilliseconds() - lastAct < ms) return false;
         lastAct = platform::GetMilliseconds();
         return true;
     };
+    ASSERT_TRUE(Until([&] { return window != 0; })) << "no window";
+    Step("the login");
     ASSERT_TRUE(Until([&] { return peer.HasLine("RECV front 23"); },
                       [&] {
                           if (!every(2000)) return;
-                          ClickAndType(display, window, 349, 2, Letters("player"));
+                          ClickAndType(display, window, 439, 49, Letters("player"));
                           std::vector<std::string> password = Letters("secret");
                           password.push_back("Return");
-                          ClickAndType(display, window, 349, 32, password);
+                          ClickAndType(display, window, 439, 79, password);
                       }))
         << Last();
-    Shot("1-worlds");
+    ASSERT_TRUE(Until([&] { return peer.HasLine("RECV front 3"); })) << Last();
+    Step("the world list");
     ASSERT_TRUE(Until([&] { return peer.HasLine("CONNECT game"); },
                       [&] {
                           if (every(500)) realclient::DoubleClick(display, window, 330, 141);
@@ -170,8 +207,7 @@ TEST_F(ClientWorldTest, LogsInEntersTheVillageAndWalksWhereClicked) {
     // the character select with the peer's slots; its select button (at (12, 340) of the dialog at
     // (98, -8), 150 x 28) enters the game with the first slot, chosen when the select opens
     ASSERT_TRUE(Until([&] { return peer.HasLine("STEP 16 OK"); })) << Last();
-    platform::SleepMs(1500);
-    Shot("2-select");
+    Step("the character select");
     ASSERT_TRUE(Until([&] { return peer.HasLine("STEP 17 OK"); },
                       [&] {
                           if (every(1500)) Click(display, window, 105, 306);
@@ -183,8 +219,7 @@ TEST_F(ClientWorldTest, LogsInEntersTheVillageAndWalksWhereClicked) {
         const std::vector<sTile> tiles = OwnTiles(client.ErrorLines());
         return peer.HasLine("DONE") && !tiles.empty() && tiles.back() == sTile{kStartX, kStartY, kMap};
     })) << Last();
-    platform::SleepMs(1500);
-    Shot("3-village");
+    Step("the village");
     // playing, the frames come at most at the frame clock's 20 a second (a loaded machine with a
     // checked build draws fewer; the optimised build's figure is the one to read)
     const UI32 from = platform::GetMilliseconds();
@@ -220,8 +255,6 @@ TEST_F(ClientWorldTest, LogsInEntersTheVillageAndWalksWhereClicked) {
         EXPECT_LE(std::abs(walk[i].x - from.x), 1) << "a jump of more than one tile";
         EXPECT_LE(std::abs(walk[i].y - from.y), 1) << "a jump of more than one tile";
     }
-    platform::SleepMs(800);
-    Shot("4-walked");
 
     // a typed chat line goes out as the player's chat and comes back as the server's chat line
     ASSERT_TRUE(Until([&] { return !LastGameBody(peer, 117).empty(); },
@@ -238,8 +271,9 @@ TEST_F(ClientWorldTest, LogsInEntersTheVillageAndWalksWhereClicked) {
     EXPECT_NE(std::search(said.begin(), said.end(), kHello, kHello + 11), said.end()) << "the typed text";
     ASSERT_TRUE(Until([&] { return peer.HasLine("REPLY game 118"); })) << Last();
     ASSERT_TRUE(Until([&] { return HasChatLine(client.ErrorLines(), "hello world"); })) << "the line did not come back";
-    platform::SleepMs(800);
-    Shot("5-chat");
+    Step("the chat");
+
+    EXPECT_EQ(MissingTexts(client.ErrorLines()), std::vector<std::string>{}) << "texts the sample folder lacks";
 
     XCloseDisplay(display);
     EXPECT_EQ(client.Terminate(kEndLimitMs), 0);

@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# Writes the README's step pictures: the real client walks the README's five steps in the sample game
+# folder against the test peer under a virtual X server, and at each step writes the presented part of
+# its back buffer as a PNG (docs/pictures/step-1.png to step-5.png).
+#   bash tools/step-pictures.sh [FOLDER]   the pictures into FOLDER instead
+# JOBS (default: the number of cores) caps the build jobs.
+set -euo pipefail
+out=""
+if [ $# -ge 1 ]; then
+  mkdir -p "$1"
+  out=$(cd "$1" && pwd)
+fi
+cd "$(dirname "$0")/.."
+root=$(pwd)
+out=${out:-$root/docs/pictures}
+mkdir -p "$out"
+
+bash tools/install-deps.sh
+build=build/run
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVARDUN_TESTS=ON -DVARDUN_BENCH=OFF >/dev/null
+cmake --build "$build" -j "${JOBS:-$(nproc)}" --target Vardun vardun_peer tests_client_world
+rm -f "$out"/step-*.png
+VARDUN_WORLD_SHOTS="$out" bash tools/with-xvfb.sh -s "-screen 0 1280x1024x24 -noreset" "$root/$build/tests/tests_client_world"
+ls "$out"/step-*.png
