@@ -23,6 +23,9 @@ bool ReadDigits(const char*& p, std::string& spec) {
 
 }  // namespace
 
+// Each piece goes to snprintf as a conversion this function has read and matched to its argument.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wformat-nonliteral"
 bool FormatDataText(char* out, size_t outSize, const char* format, std::initializer_list<cltDataTextArg> args) {
     if (!out || outSize == 0) return false;
     out[0] = 0;
@@ -112,3 +115,4 @@ bool FormatDataText(char* out, size_t outSize, const char* format, std::initiali
     out[cut] = 0;
     return true;
 }
+#pragma GCC diagnostic pop

@@ -9,6 +9,7 @@
 
 #include "NLib/Managers.h"
 #include "NLib/NClientUtil.h"
+#include "NLib/NDataTextFormat.h"
 #include "NLib/NLog.h"
 #include "NLib/NTextMgr.h"
 #include "client/cltClient.h"
@@ -295,10 +296,10 @@ void OnHit(cltClient* client, const UI8* msg) {
 }
 
 // 270: experience and fame of a person or a summon.
+// The text is a data file's: it goes through the checked formatter, and one that does not take one
+// number is left empty.
 void FormatNumber(char (&out)[256], SI32 text, SI32 value) {
-    const char* format = GetTxtFromMgr(text);
-    out[0] = 0;
-    if (format) std::snprintf(out, sizeof out, format, static_cast<int>(value));
+    FormatDataText(out, sizeof out, GetTxtFromMgr(text), {value});
 }
 
 void OnGetExp(cltClient* client, const UI8* msg) {

@@ -19,6 +19,7 @@
 #include "common/characters/cltCharManager.h"
 #include "common/items/cltItemManager.h"
 #include "common/protocol/Msg0300Making.h"
+#include "common/protocol/Msg0300MiniGame.h"
 #include "common/protocol/MsgView.h"
 #include "common/records/FixedText.h"
 #include "common/records/cltCharTable.h"
@@ -374,11 +375,10 @@ void OnRareItemNotice(cltClient* client, const UI8* msg) {
 }
 
 // 325: a mini-game invitation, refused at once when the player turned them off.
-constexpr UI16 kMiniGameRefuse = 326;
 void OnMiniGameInvite(cltClient* client, const UI8* msg) {
     if (MsgView(msg).Get<UI8>(0) != 1) return;
     if (g_clClientSettings.bRefuseMiniGame) {
-        client->SendBody(kMiniGameRefuse, SI32{0});
+        client->SendBody(GAMEMSG_REQUEST_MINIGAME_RESULT, SI32{0});
         return;
     }
     client->CreateInterface(DLG_MONSTERCORPORATION, false);

@@ -327,16 +327,16 @@ void OnVillageNotice(cltClient* client, const UI8* msg) {
                                            : "";
     struct Kind {
         SI32 title, line;
-        const char* join;
+        const char* join;  // between the prefix and the line
     };
     static constexpr Kind kKinds[] = {
-        {5172, 5173, "%s\r%s"}, {5177, 5176, "%s %s"}, {4004, 1549, "%s\r%s"}, {1546, 1549, "%s\r%s"}, {1471, 5181, "%s\r%s"},
+        {5172, 5173, "\r"}, {5177, 5176, " "}, {4004, 1549, "\r"}, {1546, 1549, "\r"}, {1471, 5181, "\r"},
     };
     const UI8 kind = body.Get<UI8>(5);
     if (kind < 1 || kind > 5) return;
     const Kind& k = kKinds[kind - 1];
     char joined[256];
-    std::snprintf(joined, sizeof joined, k.join, prefix, GetTxtFromMgr(k.line));
+    std::snprintf(joined, sizeof joined, "%s%s%s", prefix, k.join, GetTxtFromMgr(k.line));
     char text[512];
     if (FormatDataText(text, sizeof text, joined, {village->szName})) ShowNotifyText(*client, k.title, text);
 }

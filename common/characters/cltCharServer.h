@@ -195,7 +195,9 @@ public:
     UI32 uiPVPMarkWord = 0;
     SI16 siDuelGroup = 0;
     bool bDuelRewarded = false;
-    UI8 uiEventMark = 0;  // 2 a black-army monster, 4 and 5 server-event quest monsters
+    UI8 uiEventMark = 0;  // 2 a black-army monster, 3 a hunting-bonus monster, 4 and 5 server-event quest monsters
+    // The person's two hunting-bonus flags (raised experience percents while hunting).
+    bool bHuntBonusFlag1 = false, bHuntBonusFlag2 = false;
     SI64 siPointTotal = 0;
     SI32 siKillBonus = 0;
     SI32 siIdentityPoints = 0;  // an instance monster's points

@@ -19,6 +19,7 @@
 #include "common/combat/cltMagicKindInfo.h"
 #include "common/combat/cltMagicManager.h"
 #include "common/protocol/Msg0200Char.h"
+#include "common/protocol/Msg7100Summon.h"
 #include "common/records/KindConstants.h"
 #include "common/records/TupleRecords.h"
 #include "common/records/cltKindInfo.h"
@@ -51,7 +52,6 @@ constexpr SI32 ATTACKTYPE_FROZEN = 64;
 constexpr SI32 kMaxMagicKind = 114;
 constexpr SI32 kFirstMonsterId = 8500;
 constexpr SI32 kLastMonsterId = 19999;
-constexpr UI16 kMsgSummonUpdate = 7105;
 
 // The single-precision factor of the element terms, widened: v x R = 5,000 gives -49.
 const double kElementFactor = static_cast<double>(-0.01f);
@@ -545,7 +545,7 @@ bool cltBattleRules::CalcDamage(SI32 attackerId, SI32 targetId, const sAttackInf
         if (cltCharServer* owner = Server(target->GetParentCharId())) {
             // the summon's record refreshed and sent to its owner
             const SI16 unique = static_cast<SI16>(target->GetCharUnique());
-            cltMsg update(kMsgSummonUpdate, sizeof unique, &unique);
+            cltMsg update(GAMEMSG_RESPONSE_SUMMONUPDATE, sizeof unique, &unique);
             owner->SendClientMsg(update, 0);
         }
     }

@@ -37,6 +37,7 @@ constexpr SI32 kPartyLevelGap = 20;
 constexpr SI32 SKILL_SUMMON_SKILL = 22;  // SKILL_SUMMON
 constexpr SI32 kFirstEventMap = 361;
 constexpr SI32 kLastEventMap = 365;
+constexpr UI8 EVENTMARK_HUNT_BONUS = 3;
 // The single-precision factor of the summon shares, widened: 300 x 0.01 gives 2.
 const double kShareFactor = static_cast<double>(0.01f);
 
@@ -91,14 +92,31 @@ SI32 cltBattleRules::CalcHuntExp(SI32 attackerId, SI32 targetId, SI32 damage) {
     }
     for (const char* name : {"VardunDay_HuntExpBonus150_9", "VardunDay_HuntExpBonus150_15", "VardunDay_HuntExpBonus200_21"})
         if (m_world.IsEventTime(name)) B = m_world.EventPercent(name);
+    const cltCharServer* attackerServer = Server(attackerId);
+    const bool secondFlag = attackerServer && attackerServer->bHuntBonusFlag2;
+    if (attackerServer && attackerServer->bHuntBonusFlag1) {
+        if (secondFlag) B = std::max(B, 50);
+        B += 50;
+    }
+    if (const cltCharServer* t = Server(targetId); t && t->uiEventMark == EVENTMARK_HUNT_BONUS) B += 100;
     const bool person = IsPersonId(attackerId);
     if (!person) {
-        if (cltCharCommon* owner = Char(attacker->GetParentCharId()); owner && HasBuf(*owner, 13)) B = std::max(B, 50);
+        const SI32 ownerId = attacker->GetParentCharId();
+        const cltCharServer* ownerServer = Server(ownerId);
+        if (cltCharCommon* owner = Char(ownerId);
+            owner && ((ownerServer && ownerServer->bHuntBonusFlag2) || HasBuf(*owner, 13)))
+            B = std::max(B, 50);
     } else {
         static constexpr SI32 kBufs[] = {17, 7, 8, 9, 13, 27, 26, 33};
         static constexpr SI32 kBufPercent[] = {100, 100, 50, 100, 50, 100, 100, 200};
-        for (SI32 i = 0; i < 8; ++i)
-            if (HasBuf(*attacker, kBufs[i])) B += kBufPercent[i];
+        bool anyBuf = false;
+        for (SI32 i = 0; i < 8; ++i) {
+            if (HasBuf(*attacker, kBufs[i])) {
+                B += kBufPercent[i];
+                anyBuf = true;
+            }
+        }
+        if (!anyBuf && secondFlag) B = std::max(B, 50);
         if (m_main.IsCountrySwitch(Switch_Server_Event)) {
             bool clean = true;
             for (SI32 k : {9, 8, 7, 4, 13, 17, 27, 26}) clean = clean && !HasBuf(*attacker, k);

@@ -3,6 +3,7 @@
 #include "common/items/cltItemMaking.h"
 
 #include <algorithm>
+#include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 
@@ -30,16 +31,22 @@ bool IsChina() { return pclClient && pclClient->IsWhereServiceArea(ConstServiceA
 SI32 Rand() { return platform::GameRand(); }
 
 // An unknown unique: a box titled with the text, except in the server, which has no one to show it.
-void ReportUnknown(const char* format, SI32 unique) {
+NLIB_PRINTF(1, 2) void ReportUnknown(const char* format, ...) {
     char text[256];
-    std::snprintf(text, sizeof text, format, unique);
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(text, sizeof text, format, args);
+    va_end(args);
     if (!IsServerMode()) platform::ShowError(text, "Error");
 }
 
 // The trade-market operations report in every mode; the server logs, a box would stop it.
-void ReportUnknownTrade(const char* format, SI32 unique) {
+NLIB_PRINTF(1, 2) void ReportUnknownTrade(const char* format, ...) {
     char text[256];
-    std::snprintf(text, sizeof text, format, unique);
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(text, sizeof text, format, args);
+    va_end(args);
     if (IsServerMode())
         ReportError("Error", "%s", text);
     else

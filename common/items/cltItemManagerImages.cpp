@@ -97,8 +97,8 @@ constexpr const char* kItemSounds[22][4] = {
     {"SOUND_EFFECT_SELECT_HEAL", "SOUND_EFFECT_USE_UNFREEZEHEAL", nullptr, "SOUND_EFFECT_MAKE_MEDICAL"},
 };
 
-void InterfacePicturePath(SI32 number, char* path, SI32 size, SI32& frame, const char* format,
-                          const char* first) {
+// The picture files are "<stem><file number>.SPR"; a negative number names the first one.
+void InterfacePicturePath(SI32 number, char* path, SI32 size, SI32& frame, const char* stem, const char* first) {
     frame = number % 250;
     const SI32 file = number / 250;
     if (file < 0) {
@@ -106,7 +106,7 @@ void InterfacePicturePath(SI32 number, char* path, SI32 size, SI32& frame, const
         if (path && size > 0) platform::CopyText(path, static_cast<size_t>(size), first);
         return;
     }
-    if (path && size > 0) std::snprintf(path, static_cast<size_t>(size), format, file);
+    if (path && size > 0) std::snprintf(path, static_cast<size_t>(size), "%s%d.SPR", stem, static_cast<int>(file));
 }
 
 }  // namespace
@@ -215,11 +215,11 @@ bool cltItemManager::GetBigImage(SI32 bigImageNumber, std::string& path, SI32& f
 }
 
 void cltItemManager::GetImageC80Path(SI32 number, char* path, SI32 size, SI32& frame) const {
-    InterfacePicturePath(number, path, size, frame, "NInterface/Image/ImageC_80x80_00_00%d.SPR",
+    InterfacePicturePath(number, path, size, frame, "NInterface/Image/ImageC_80x80_00_00",
                          "NInterface/Image/ImageC_80x80_00_000.SPR");
 }
 
 void cltItemManager::GetImage90x20Path(SI32 number, char* path, SI32 size, SI32& frame) const {
-    InterfacePicturePath(number, path, size, frame, "NInterface/Image/Image_90x20_00_00%d.SPR",
+    InterfacePicturePath(number, path, size, frame, "NInterface/Image/Image_90x20_00_00",
                          "NInterface/Image/Image_90x20_00_000.SPR");
 }

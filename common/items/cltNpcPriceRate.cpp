@@ -10,11 +10,11 @@
 #include "NLib/NTextScan.h"
 #include "NLib/Services.h"
 #include "NLib/cltCommonLogic.h"
-#include "common/items/DBRequests.h"
 #include "common/items/ItemServices.h"
 #include "common/items/cltItemManager.h"
 #include "common/items/cltNPCItemList.h"
 #include "common/services/MarketQueries.h"
+#include "common/services/ServerCore.h"
 #include "platform/Paths.h"
 
 namespace {
@@ -152,6 +152,6 @@ void cltItemManager::UpdateNpcPrices(const platform::SYSTEMTIME& now) {
             MainManager<cltLog>()->Write(market > old ? "price1.txt" : "price2.txt", "%" PRId64 "\t%f\t%" PRId64, old,
                                      average, e->siPrice);
 
-        SendItemPrice(unique, e->siPrice, average, e->siWeight, info->szName);
+        MainService<cltServerCore>().StoreItemPrice(unique, e->siPrice, average, e->siWeight, info->szName);
     }
 }

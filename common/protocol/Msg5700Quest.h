@@ -7,6 +7,7 @@
 
 constexpr UI16 GAMEMSG_REQUEST_QUEST_CLEAR = 5700;     // sMsgQuestClear
 constexpr UI16 GAMEMSG_REQUEST_QUEST_PROGRESS = 5702;  // sMsgQuestProgress
+constexpr UI16 GAMEMSG_REQUEST_QUESTCANCEL = 5701;      // SI16 quest type, SI16 quest unique
 
 struct sMsgQuestClear {
     SI16 siQuestType;

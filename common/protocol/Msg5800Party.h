@@ -22,6 +22,15 @@ constexpr UI16 GAMEMSG_RESPONSE_PARTY_NOTIFYITEMGET = 5823;
 constexpr UI16 GAMEMSG_RESPONSE_PARTY_NOTIFYPOS = 5824;
 constexpr UI16 GAMEMSG_RESPONSE_PARTY_NOTIFYLEVELUP = 5825;
 
+constexpr UI16 GAMEMSG_REQUEST_PARTY_INVITEACCEPT = 5802;  // SI32 the inviter's person id
+constexpr UI16 GAMEMSG_REQUEST_PARTY_INVITEREFUSE = 5806;  // SI32 the inviter's person id
+constexpr UI16 GAMEMSG_REQUEST_PARTY_JOIN = 5808;          // SI32 party index, SI32 the inviter's person id
+constexpr UI16 GAMEMSG_REQUEST_PARTY_LEAVE = 5810;         // SI32 party index
+constexpr UI16 GAMEMSG_REQUEST_PARTY_FORCELEAVE = 5811;    // SI32 party index, SI32 the member's char unique
+constexpr UI16 GAMEMSG_REQUEST_PARTY_MEMBERLIST = 5812;    // SI32 party index
+constexpr UI16 GAMEMSG_REQUEST_PARTY_ITEMMODE = 5821;      // SI16 item mode
+constexpr UI16 GAMEMSG_REQUEST_WARPTOPARTYMEMBER = 6810;   // char[20] the member's name
+
 // 5813: the party broke up.
 struct sPartyDeleteBody {
     SI32 siPartyIndex;

@@ -108,6 +108,10 @@ constexpr UI16 GAMEMSG_RESPONSE_DAILYQUEST3_SELECT = 8086;
 constexpr UI16 GAMEMSG_RESPONSE_DAILYQUEST3_INFO = 8088;
 constexpr UI16 GAMEMSG_RESPONSE_DAILYQUEST3_SITUATION = 8089;
 constexpr UI16 GAMEMSG_RESPONSE_DAILYQUEST3_END = 8091;
+// Giving up the running quest of each kind: one byte, 0.
+constexpr UI16 GAMEMSG_REQUEST_DAILYQUEST_GIVEUP = 6241;
+constexpr UI16 GAMEMSG_REQUEST_DAILYQUEST2_GIVEUP = 8081;
+constexpr UI16 GAMEMSG_REQUEST_DAILYQUEST3_GIVEUP = 8090;
 
 // The lists' sizes (50, 30 and 100 entries) and the records' fields the handlers read.
 constexpr UI32 kDailyQuestListSize[3] = {50 * 48, 30 * 56, 100 * 40};

@@ -108,11 +108,10 @@ bool cltKindInfo::AddChatLine(const char* text) {
 bool cltKindInfo::AddMapChatLine(SI32 type, SI32 mapIndex, const char* text) {
     if (!text || (type != 1 && type != 2)) return false;
     const char* caption = type == 1 ? "vdffs" : "vdwsd";
-    const char* format = type == 1 ? "vdfwwsf:%s" : "vdsawsx:%s";
     if (!pclMapChat) {
         pclMapChat.reset(new (std::nothrow) cltKindMapChatList());
         if (!pclMapChat) {
-            ReportError(caption, format, text);
+            ReportError(caption, type == 1 ? "vdfwwsf:%s" : "vdsawsx:%s", text);
             return false;
         }
     }
@@ -124,7 +123,7 @@ bool cltKindInfo::AddMapChatLine(SI32 type, SI32 mapIndex, const char* text) {
     if (count >= MAX_KIND_CHAT_LINE) return false;
     std::unique_ptr<char[]> line = CopyLine(text);
     if (!line) {
-        ReportError(caption, format, text);
+        ReportError(caption, type == 1 ? "vdfwwsf:%s" : "vdsawsx:%s", text);
         return false;
     }
     lines[count++] = std::move(line);

@@ -66,6 +66,8 @@ public:
     virtual bool IsWorldMoneyDecayOn() = 0;
     // The server event's state (0 none).
     virtual SI32 GetServerEventState() = 0;
+    // An item's learned price, stored at the database manager.
+    virtual void StoreItemPrice(SI32 itemUnique, SI64 price, double average, SI32 weight, const char* name) = 0;
 
     // The neutral answers, while no server core implements this.
     static cltServerCore& Null();
@@ -95,4 +97,5 @@ public:
     void GetHuntUsage(SI32& entries, SI32& reference) override { entries = reference = 0; }
     bool IsWorldMoneyDecayOn() override { return false; }
     SI32 GetServerEventState() override { return 0; }
+    void StoreItemPrice(SI32, SI64, double, SI32, const char*) override {}
 };

@@ -1,5 +1,7 @@
 #include "common/systems/cltEventMonsters.h"
 
+#include <cstdarg>
+
 #include "NLib/Managers.h"
 #include "NLib/NLog.h"
 #include "NLib/NTextMgr.h"
@@ -23,9 +25,13 @@ cltEventMonsterWorld* g_world = nullptr;
 
 SI32 Hash(const char* name) { return pclClient ? pclClient->GetUniqueFromHash(name) : 0; }
 
-template <class... A>
-void Log(const char* file, const char* format, A... args) {
-    if (cltLog* log = MainManager<cltLog>()) log->Write(file, format, args...);
+NLIB_PRINTF(2, 3) void Log(const char* file, const char* format, ...) {
+    cltLog* log = MainManager<cltLog>();
+    if (!log) return;
+    va_list args;
+    va_start(args, format);
+    log->WriteV(file, format, args);
+    va_end(args);
 }
 
 SI32 Draw(SI32 n) { return platform::GameRand() % n; }
@@ -226,18 +232,15 @@ void cltKoinoboryFamilyManager::Action() {
     if (!world.GoldenWeekRuns() || hour == m_siHour) return;
     struct Colour {
         SI32 kind;
-        const char* current;
-        const char* gen;
-    } colours[3] = {
-        {GetYellowKind(), "Current Yellow Mon x : %d, y : %d", "Gen Yellow x : %d, y : %d"},
-        {GetRedKind(), "Current Red Mon x : %d, y : %d", "Gen Red x : %d, y : %d"},
-        {GetBlueKind(), "Current Blue Mon x : %d, y : %d", "Gen Blue x : %d, y : %d"},
-    };
+        const char* name;
+    } colours[3] = {{GetYellowKind(), "Yellow"}, {GetRedKind(), "Red"}, {GetBlueKind(), "Blue"}};
     bool alive[3] = {};
     for (SI32 i : {0, 2, 1}) {  // logged yellow, blue, red
         const auto living = world.Living(colours[i].kind);
         alive[i] = !living.empty();
-        for (const auto& c : living) Log(kLogFile, colours[i].current, static_cast<int>(c.siX), static_cast<int>(c.siY));
+        for (const auto& c : living)
+            Log(kLogFile, "Current %s Mon x : %d, y : %d", colours[i].name, static_cast<int>(c.siX),
+                static_cast<int>(c.siY));
     }
     SI32 taken[3] = {};
     SI32 drawn = 0;
@@ -247,7 +250,8 @@ void cltKoinoboryFamilyManager::Action() {
         if (p < 0) break;
         taken[drawn++] = p;
         world.Make(colours[i].kind, m_points[p], p);
-        Log(kLogFile, colours[i].gen, static_cast<int>(m_points[p].siX), static_cast<int>(m_points[p].siY));
+        Log(kLogFile, "Gen %s x : %d, y : %d", colours[i].name, static_cast<int>(m_points[p].siX),
+            static_cast<int>(m_points[p].siY));
     }
     m_siHour = static_cast<SI16>(hour);
 }

@@ -18,6 +18,7 @@
 #include "common/map/cltMapCommon.h"
 #include "common/map/cltMapManager.h"
 #include "common/map/cltVillageManager.h"
+#include "common/protocol/Msg0100Connection.h"
 #include "common/protocol/Msg8100EventTime.h"
 #include "platform/Clock.h"
 #include "platform/Random.h"
@@ -26,7 +27,6 @@ namespace {
 
 constexpr SI32 kNameCell = 64;
 constexpr UI16 kAny = 0xFFFF;  // -1 in a 16-bit time field
-constexpr UI16 kChatNoticeType = 112;
 constexpr SI32 kNoticeTextMax = 127;
 
 struct ExecName {
@@ -545,7 +545,7 @@ void cltEventTimeManager::SendChatNotice(const char* text) {
     std::memcpy(body + 4, &length, sizeof length);
     std::memcpy(body + 9, sender, nameLength);
     std::memcpy(body + 9 + nameLength, text, textLength);
-    cltMsg msg(kChatNoticeType, static_cast<UI32>(9 + nameLength + textLength + 1), body);
+    cltMsg msg(GAMEMSG_RESPONSE_NAMED_LINE, static_cast<UI32>(9 + nameLength + textLength + 1), body);
     SendToAll(msg);
 }
 

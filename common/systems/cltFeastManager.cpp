@@ -1,6 +1,7 @@
 #include "common/systems/cltFeastManager.h"
 
 #include <algorithm>
+#include <cstdarg>
 #include <cstdio>
 
 #include "NLib/Managers.h"
@@ -52,10 +53,12 @@ constexpr const char kLogRetry[] =
     "\xbd\xc3\xb0\xa3 : %d, \xbc\xb3\xc4\xa1\xbf\xa1 \xbd\xc7\xc6\xd0\xc7\xcf\xbf\xa9 "
     "\xc0\xe7\xbd\xc3\xb5\xb5\xc7\xcf\xb4\xc2 \xbb\xf5\xb7\xce\xbf\xee \xc0\xe5\xbd\xc4\xb9\xb0 : %d";
 
-template <class... A>
-void LogLine(const char* format, A... args) {
+NLIB_PRINTF(1, 2) void LogLine(const char* format, ...) {
     char line[256];
-    std::snprintf(line, sizeof line, format, args...);
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(line, sizeof line, format, args);
+    va_end(args);
     cltFeastWorld::Current().Log(cltFeastManager::kLogFile, line);
 }
 

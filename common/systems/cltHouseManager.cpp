@@ -8,6 +8,7 @@
 #include "NLib/Services.h"
 #include "NLib/cltCommonLogic.h"
 #include "common/protocol/DbMsg1500House.h"
+#include "common/protocol/Msg1500House.h"
 #include "common/records/cltHorseManager.h"
 #include "common/services/ServerCore.h"
 #include "common/systems/cltStrSteps.h"
@@ -16,9 +17,6 @@ namespace {
 
 constexpr SI32 kHouseKindConstant = 5;
 constexpr SI32 kExplainText = 1698;
-constexpr UI16 kRequestList = 1501;
-constexpr UI16 kRequestSecond = 1503;
-constexpr UI16 kRequestThird = 1505;
 constexpr SI32 kContractEndReason = 2;
 constexpr SI32 kMaxStack = 10000;
 
@@ -199,9 +197,9 @@ void cltHouseManager::ServerRtnValOperate() {
 void cltHouseManager::SetMainExplain(void*) { SetExplainText(GetTxtFromMgr(kExplainText)); }
 
 void cltHouseManager::SendRequest(UI16 type) { SendOwnRequest(pclCM, type, siOpenVillage); }
-void cltHouseManager::RequestList() { SendRequest(kRequestList); }
-void cltHouseManager::RequestSecond() { SendRequest(kRequestSecond); }
-void cltHouseManager::RequestThird() { SendRequest(kRequestThird); }
+void cltHouseManager::RequestList() { SendRequest(GAMEMSG_REQUEST_HOUSE_UNITLIST); }
+void cltHouseManager::RequestSecond() { SendRequest(GAMEMSG_REQUEST_HOUSE_CONTRACTLIST); }
+void cltHouseManager::RequestThird() { SendRequest(GAMEMSG_REQUEST_HOUSE_APPLYERLIST); }
 
 cltHouseUnit* cltHouseManager::GetHouseUnit(SI32 village) { return dynamic_cast<cltHouseUnit*>(GetUnit(village)); }
 

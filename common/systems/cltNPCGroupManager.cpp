@@ -1,5 +1,6 @@
 #include "common/systems/cltNPCGroupManager.h"
 
+#include <cstdarg>
 #include <cstdio>
 #include <cstring>
 
@@ -59,9 +60,11 @@ SI32 KindByName(cltNPCGroupWorld& world, const char* name) {
     return world.FindName(name, value) ? value : 0;
 }
 
-template <class... A>
-void Format(char* out, size_t size, const char* format, A... args) {
-    std::snprintf(out, size, format, args...);
+NLIB_PRINTF(3, 4) void Format(char* out, size_t size, const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(out, size, format, args);
+    va_end(args);
 }
 
 }  // namespace

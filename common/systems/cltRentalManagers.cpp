@@ -4,6 +4,8 @@
 #include "NLib/cltCommonLogic.h"
 #include "common/protocol/DbMsg2300Land.h"
 #include "common/protocol/DbMsg2600Mine.h"
+#include "common/protocol/Msg2500Land.h"
+#include "common/protocol/Msg2800Mine.h"
 #include "common/systems/cltStrSteps.h"
 #include "NLib/Services.h"
 #include "common/services/ServerCore.h"
@@ -12,8 +14,12 @@ namespace {
 
 constexpr SI32 kContractEndReason = 2;
 
-constexpr sRentalKind kLand = {1829, {2501, 2503, 2505}, DBMSG_REQUEST_LAND_PAYRENT, DBMSG_REQUEST_LAND_CONTRACTEND, true};
-constexpr sRentalKind kMine = {3250, {2801, 2803, 2805}, DBMSG_REQUEST_MINE_PAYRENT, DBMSG_REQUEST_MINE_CONTRACTEND, false};
+constexpr sRentalKind kLand = {1829,
+                               {GAMEMSG_REQUEST_LAND_UNITLIST, GAMEMSG_REQUEST_LAND_CONTRACTLIST, GAMEMSG_REQUEST_LAND_APPLYERLIST},
+                               DBMSG_REQUEST_LAND_PAYRENT, DBMSG_REQUEST_LAND_CONTRACTEND, true};
+constexpr sRentalKind kMine = {3250,
+                               {GAMEMSG_REQUEST_MINE_UNITLIST, GAMEMSG_REQUEST_MINE_CONTRACTLIST, GAMEMSG_REQUEST_MINE_APPLYERLIST},
+                               DBMSG_REQUEST_MINE_PAYRENT, DBMSG_REQUEST_MINE_CONTRACTEND, false};
 
 // The land's and the mine's requests have one form.
 static_assert(sizeof(sDBRequest_LandPayRent) == sizeof(sDBRequest_MinePayRent));

@@ -1,6 +1,7 @@
 #include "common/systems/cltVillageEvents.h"
 
 #include <algorithm>
+#include <cstdarg>
 #include <cstdio>
 #include <cstring>
 
@@ -28,10 +29,12 @@ cltVillageEventWorld* g_world = nullptr;
 
 SI32 Rand(SI32 n) { return n > 0 ? platform::GameRand() % n : 0; }
 
-template <class... A>
-void LogLine(const char* file, const char* format, A... args) {
+NLIB_PRINTF(2, 3) void LogLine(const char* file, const char* format, ...) {
     char line[512];
-    std::snprintf(line, sizeof line, format, args...);
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(line, sizeof line, format, args);
+    va_end(args);
     cltVillageEventWorld::Current().Log(file, line);
 }
 

@@ -13,6 +13,7 @@
 #include "NLib/cltCommonLogic.h"
 #include "common/characters/cltCharCommon.h"
 #include "common/characters/cltCharManager.h"
+#include "common/protocol/DbMsg5000Startup.h"
 #include "common/records/cltPersonInfo.h"
 #include "NLib/Services.h"
 #include "common/services/CharacterServices.h"
@@ -24,7 +25,6 @@ namespace {
 
 constexpr UI32 kCountInterval = 3000;
 constexpr UI32 kGuardianInterval = 60000;
-constexpr SI32 kDBRequestVillageInfo = 1100;
 constexpr SI32 kNoticeText = 1436;
 constexpr SI32 kCityHallIndex = 2;  // in the managers' order
 constexpr SI32 kGodTileX = 30, kGodTileY = 30;
@@ -155,7 +155,7 @@ void cltVillageSystem::VillageStep(cltVillageInfo& village) {
     if (frame % 100 == 0 && static_cast<SI32>((frame / 100) % 100) == village.siVillageUnique) {
         UI8 request[12] = {};
         const UI16 size = sizeof request;
-        const UI16 type = kDBRequestVillageInfo;
+        const UI16 type = DBMSG_REQUEST_INVESTLIST;
         std::memcpy(request, &size, 2);
         std::memcpy(request + 3, &type, 2);  // the header: size, check byte, type
         std::memcpy(request + 8, &village.siVillageUnique, 4);

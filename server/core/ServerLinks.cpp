@@ -10,8 +10,10 @@
 
 namespace {
 
-void LinkLog(const char* format, SI32 type, SI32 session) {
-    if (cltLog* log = MainManager<cltLog>()) log->Write("Config\\ErrorLog.log", format, static_cast<int>(type), static_cast<int>(session));
+void LogFullBuffer(SI32 type, SI32 session) {
+    if (cltLog* log = MainManager<cltLog>())
+        log->Write("Config\\ErrorLog.log", "!!!!!! ---- Write Buffer is Full ---- !!!!!! Msg:%d Session:%d",
+                   static_cast<int>(type), static_cast<int>(session));
 }
 
 }  // namespace
@@ -44,7 +46,7 @@ bool cltServerLink::Queue(SI32 i, const void* msg) {
     if (!ring) return false;
     if (s->GetState() != SESSION_STATE_ESTABLISHED) return false;
     if (!ring->Write(msg)) {
-        LinkLog("!!!!!! ---- Write Buffer is Full ---- !!!!!! Msg:%d Session:%d", GetPacketType(msg), m_first + i);
+        LogFullBuffer(GetPacketType(msg), m_first + i);
         return false;
     }
     return true;

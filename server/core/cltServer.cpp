@@ -20,6 +20,8 @@
 #include "common/logic/CharPlacement.h"
 #include "common/logic/CommonManagers.h"
 #include "common/map/cltMapManager.h"
+#include "common/protocol/DbMsg1400ItemPrice.h"
+#include "common/protocol/DbMsgOtherLinks.h"
 #include "common/protocol/Msg0000Welcome.h"
 #include "common/records/cltItem.h"
 #include "common/systems/cltBlackWarManager.h"
@@ -43,8 +45,6 @@ constexpr const char* kErrorLog = "Config\\ErrorLog.log";
 constexpr SI32 kTraceDB = 100;
 constexpr SI32 kTraceLogDB = 102;
 constexpr SI32 kTraceClient = 110;
-constexpr UI16 kLogDBEmptyType = 2;
-constexpr UI16 kDBLink2NoticeType = 5601;
 // The client pool's rings: a client sends at most 11,005 bytes at a time.
 constexpr UI32 kUserRingSize = 100000;
 // A client's first message from the server: its char unique, coder A's two key bytes, the server's
@@ -361,11 +361,11 @@ void cltServer::DropDBRecord(const UI8* record, size_t length) {
 }
 
 void cltServer::DBLink2MsgOperation(const UI8* record, size_t length) {
-    if (!record || length < kPacketHeaderSize || GetPacketType(record) != kDBLink2NoticeType) return;
+    if (!record || length < kPacketHeaderSize || GetPacketType(record) != DBMSG_RESPONSE_DBLINK2_NOTICE) return;
     const UI16 size = GetPacketSize(record);
-    const sServerDBRow& row = m_tables.DB(kDBLink2NoticeType);
+    const sServerDBRow& row = m_tables.DB(DBMSG_RESPONSE_DBLINK2_NOTICE);
     if (size < 8 || length < size || size - kPacketHeaderSize < row.uiMinBody) {
-        LogError("DBLink2MsgOperation: Msg:%d Size:%d in %d bytes dropped", static_cast<int>(kDBLink2NoticeType),
+        LogError("DBLink2MsgOperation: Msg:%d Size:%d in %d bytes dropped", static_cast<int>(DBMSG_RESPONSE_DBLINK2_NOTICE),
                  static_cast<int>(size), static_cast<int>(length));
         return;
     }
@@ -376,8 +376,8 @@ void cltServer::LogDBMsgOperation(const UI8* record, size_t length) {
     if (!record || length < kPacketHeaderSize) return;
     const UI16 type = GetPacketType(record);
     if (m_trace) m_trace->Post(kTraceLogDB, type, 0, 0);
-    if (type == kLogDBEmptyType) {
-        m_tables.DB(kLogDBEmptyType).pHandler(this, record);
+    if (type == DBMSG_RESPONSE_LOGDB_EMPTY) {
+        m_tables.DB(DBMSG_RESPONSE_LOGDB_EMPTY).pHandler(this, record);
         return;
     }
     LogError("LogDBErr:Msg:%d Size:%d", static_cast<int>(type), static_cast<int>(GetPacketSize(record)));
@@ -472,6 +472,13 @@ void cltServer::GetHuntUsage(SI32& entries, SI32& reference) {
 SI32 cltServer::GetServerEventState() {
     const cltServerEventManager* events = MainManager<cltServerEventManager>(this);
     return events ? events->GetEventState() : 0;
+}
+
+void cltServer::StoreItemPrice(SI32 itemUnique, SI64 price, double average, SI32 weight, const char* name) {
+    const UI64 bits = static_cast<UI64>(price);
+    const sDBRequest_SetItemPrice request(itemUnique, static_cast<UI32>(bits), static_cast<SI32>(bits >> 32), average,
+                                          weight, name);
+    SendDBMessage(0, &request);
 }
 
 // ---- the empty routines ----

@@ -213,6 +213,7 @@ public:
     void GetHuntUsage(SI32& entries, SI32& reference) override;
     bool IsWorldMoneyDecayOn() override { return bWorldMoneyDecay; }
     SI32 GetServerEventState() override;
+    void StoreItemPrice(SI32 itemUnique, SI64 price, double average, SI32 weight, const char* name) override;
 
     // ---- the links ----
     const cltServerSettings& Settings() const { return m_settings; }

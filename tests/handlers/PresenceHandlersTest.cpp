@@ -575,6 +575,29 @@ TEST_F(PresenceTest, ExperienceLinesAndTheFameNoticeFollowTheirBits) {
     EXPECT_EQ(Person().clIP.siFameExp, 4);
 }
 
+// The notices' texts come from the data files: each is filled through the checked formatter, so a
+// text asking for anything but one number (here two texts) shows empty instead of reading stray
+// arguments.
+TEST_F(PresenceTest, ExperienceNoticeTextsAreFilledOnlyWhenTheyTakeOneNumber) {
+    struct SiegeRecorder : testsupport::RecordingPanel, cltSiegeWinFace {
+        SiegeRecorder() : RecordingPanel(DLG_SIEGEWIN) {}
+        void SetText(const char* text) override { texts.push_back(text); }
+        std::vector<std::string> texts;
+    };
+    DialogClasses().Set(DLG_SIEGEWIN, {[]() -> CDialogBase* { return new SiegeRecorder(); }, nullptr, nullptr});
+    std::string table = "Key\tKorea\tChina\tJapan\tEnglish\tTaiwan\n";
+    for (const auto& [key, text] : {std::pair<int, const char*>{1314, "%s%s"}, {1315, "won %d exp"}})
+        table += std::to_string(key) + "\t" + text + "\t" + text + "\t" + text + "\t" + text + "\t" + text + "\n";
+    testsupport::WriteTable("TextMgr\\TextMgr.txt", table);
+    client->LoadTexts();
+    platform::TakeRecordedErrors();
+
+    Send(MsgBuilder(GAMEMSG_RESPONSE_GET_EXP).I16(kOwnUnique).U8(3).U8(0).I32(5).I32(0));
+    auto* siege = dynamic_cast<SiegeRecorder*>(client->GetDialog(DLG_SIEGEWIN));
+    ASSERT_NE(siege, nullptr);
+    EXPECT_EQ(siege->texts, (std::vector<std::string>{"", "won 5 exp"}));
+}
+
 TEST_F(PresenceTest, LevelUpRefreshesTheQuestNoticeOnlyWithItsSwitch) {
     ClearNotBuiltReached();
     Send(MsgBuilder(GAMEMSG_RESPONSE_LEVEL_UP).I16(kOwnUnique).I8(12));

@@ -1,8 +1,9 @@
 #pragma once
 // The server core's answers for tests: each question a test sets is answered by it, every other one
 // by the null object. It fills the server-core slot while it lives. Setting getItemRemainDays makes
-// it keep the items' calendar. Letters and the counters the game systems feed are recorded.
+// it keep the items' calendar. Letters, stored prices and the counters the game systems feed are recorded.
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "NLib/Services.h"
@@ -93,6 +94,17 @@ public:
     bool IsWorldMoneyDecayOn() override { return worldMoneyDecay; }
     SI32 serverEventState = 0;
     SI32 GetServerEventState() override { return serverEventState; }
+    struct StoredPrice {
+        SI32 itemUnique;
+        SI64 price;
+        double average;
+        SI32 weight;
+        std::string name;
+    };
+    std::vector<StoredPrice> storedPrices;
+    void StoreItemPrice(SI32 itemUnique, SI64 price, double average, SI32 weight, const char* name) override {
+        storedPrices.push_back({itemUnique, price, average, weight, name ? name : ""});
+    }
 };
 
 }  // namespace testsupport

@@ -93,3 +93,30 @@ TEST(TreeRules, RefusesLocalDialogConstantsNumberedIndexesAndCopiedAccessors) {
                          "dialogs/Notices.h:6: names dialog 16 in a constant of its own (kIndex): use DLG_NOTIFYMSG",
                      }));
 }
+
+TEST(TreeRules, TheTreeKeepsEveryMessageTypeInTheProtocol) {
+    const auto problems = treecheck::CheckMessageTypes(
+        Root(), {"platform", "NLib", "graphics", "common", "interface", "client", "dialogs", "handlers", "server",
+                 "programs", "bench"});
+    EXPECT_TRUE(problems.empty()) << testing::PrintToString(Lines(problems));
+}
+
+// The fixture plants each form outside common/protocol beside its allowed neighbours: the same forms
+// inside common/protocol, a colour key, a message-box number, a size, a count, a comment and uses.
+TEST(TreeRules, RefusesAMessageTypeDefinedOutsideTheProtocol) {
+    const auto lines = Lines(treecheck::CheckMessageTypes(testsupport::FixturePath("treecheck"), {"common"}));
+    EXPECT_EQ(lines, (std::vector<std::string>{
+                         "common/systems/Planted.cpp:4: defines the message type GAMEMSG_RESPONSE_PLANTED outside "
+                         "common/protocol",
+                         "common/systems/Planted.cpp:5: defines the message type kMsgAsk outside common/protocol",
+                         "common/systems/Planted.cpp:6: defines the message type DBMSG_RESPONSE_PLANTED outside "
+                         "common/protocol",
+                         "common/systems/Planted.cpp:7: defines the message type FRONTMSG_PLANTED outside "
+                         "common/protocol",
+                         "common/systems/Planted.cpp:8: defines the message type kChatNoticeType outside "
+                         "common/protocol",
+                         "common/systems/Planted.cpp:9: defines the message type kRequestList outside common/protocol",
+                         "common/systems/Planted.cpp:17: defines the message type kDBRequestLocal outside "
+                         "common/protocol",
+                     }));
+}

@@ -40,6 +40,34 @@ std::string StripComment(const std::string& line) {
     return line;
 }
 
+// The .cpp and .h files under the folders of the root (tests/fixtures excluded), in path order,
+// relative to the root.
+std::vector<std::string> SourceFiles(const fs::path& root, const std::vector<std::string>& folders) {
+    std::vector<std::string> files;
+    for (const std::string& folder : folders) {
+        const fs::path dir = root / folder;
+        if (!fs::is_directory(dir)) continue;
+        for (auto it = fs::recursive_directory_iterator(dir); it != fs::recursive_directory_iterator(); ++it) {
+            const std::string rel = fs::relative(it->path(), root).generic_string();
+            if (it->is_directory() && rel == "tests/fixtures") {
+                it.disable_recursion_pending();
+                continue;
+            }
+            const std::string ext = it->path().extension().string();
+            if (it->is_regular_file() && (ext == ".cpp" || ext == ".h")) files.push_back(rel);
+        }
+    }
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+bool SaysMessageType(const std::string& name) {
+    static const std::regex start("^k(?:Msg|DBMsg|Request|Response|DBRequest|DBResponse)(?:[A-Z0-9_]|$)");
+    if (std::regex_search(name, start)) return true;
+    const std::vector<std::string> w = Words(name);
+    return name.size() > 1 && name[0] == 'k' && !w.empty() && w.back() == "Type";
+}
+
 }  // namespace
 
 std::string Format(const Problem& p) { return p.file + ":" + std::to_string(p.line) + ": " + p.text; }
@@ -58,21 +86,7 @@ std::vector<Problem> Check(const std::string& sourceRoot, const std::vector<std:
     static const std::regex accessor(R"(^cltClient\*\s+ClientObject\(\)\s*\{)");
 
     const fs::path root(sourceRoot);
-    std::vector<std::string> files;
-    for (const std::string& folder : folders) {
-        const fs::path dir = root / folder;
-        if (!fs::is_directory(dir)) continue;
-        for (auto it = fs::recursive_directory_iterator(dir); it != fs::recursive_directory_iterator(); ++it) {
-            const std::string rel = fs::relative(it->path(), root).generic_string();
-            if (it->is_directory() && rel == "tests/fixtures") {
-                it.disable_recursion_pending();
-                continue;
-            }
-            const std::string ext = it->path().extension().string();
-            if (it->is_regular_file() && (ext == ".cpp" || ext == ".h")) files.push_back(rel);
-        }
-    }
-    std::sort(files.begin(), files.end());
+    const std::vector<std::string> files = SourceFiles(root, folders);
 
     std::vector<Problem> problems;
     for (const std::string& file : files) {
@@ -112,6 +126,48 @@ std::vector<Problem> Check(const std::string& sourceRoot, const std::vector<std:
             }
             if (castLine && std::regex_search(line, cast) && !(file == "client/cltClient.cpp" && std::regex_search(line, accessor)))
                 problems.push_back({file, n, "casts the main object to the client; use ClientObject()"});
+        }
+    }
+    return problems;
+}
+
+std::vector<Problem> CheckMessageTypes(const std::string& sourceRoot, const std::vector<std::string>& folders) {
+    static const std::regex prefixed(R"(\b((?:GAMEMSG|DBMSG|FRONTMSG)_\w+)\s*=\s*\d)");
+    static const std::regex macro(R"(^\s*#\s*define\s+((?:GAMEMSG|DBMSG|FRONTMSG)_\w+)\s+\(?\d)");
+    static const std::regex shortConstant(R"(\b(?:constexpr|const)\s+(?:static\s+)?UI16\s+([^;]*);)");
+    static const std::regex declarator(R"((?:^|,)\s*(\w+)\s*=\s*(\d+)\s*(?=,|$))");
+
+    const fs::path root(sourceRoot);
+    std::vector<Problem> problems;
+    for (const std::string& file : SourceFiles(root, folders)) {
+        if (file.rfind("common/protocol/", 0) == 0) continue;
+        std::ifstream in(root / file);
+        std::string raw;
+        int n = 0;
+        while (std::getline(in, raw)) {
+            ++n;
+            const bool prefixLine = raw.find("MSG_") != std::string::npos;
+            const bool shortLine = raw.find("UI16") != std::string::npos;
+            if (!prefixLine && !shortLine) continue;
+            const std::string line = StripComment(raw);
+            std::vector<std::string> names;
+            std::smatch m;
+            if (prefixLine) {
+                if (std::regex_search(line, m, macro)) names.push_back(m[1].str());
+                for (auto it = std::sregex_iterator(line.begin(), line.end(), prefixed); it != std::sregex_iterator(); ++it)
+                    names.push_back((*it)[1].str());
+            }
+            if (shortLine && std::regex_search(line, m, shortConstant)) {
+                const std::string decls = m[1].str();
+                for (auto it = std::sregex_iterator(decls.begin(), decls.end(), declarator);
+                     it != std::sregex_iterator(); ++it) {
+                    const std::string name = (*it)[1].str();
+                    if (SaysMessageType(name) && std::find(names.begin(), names.end(), name) == names.end())
+                        names.push_back(name);
+                }
+            }
+            for (const std::string& name : names)
+                problems.push_back({file, n, "defines the message type " + name + " outside common/protocol"});
         }
     }
     return problems;

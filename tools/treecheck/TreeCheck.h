@@ -26,6 +26,15 @@ struct Problem {
 std::vector<Problem> Check(const std::string& sourceRoot, const std::vector<std::string>& folders,
                            const std::map<int, std::string>& rows);
 
+// Checks the sources for message numbers kept outside common/protocol, the one home of the
+// message-type constants of every link:
+//   - a constant, enumerator or macro named with a link's prefix (GAMEMSG_, DBMSG_, FRONTMSG_)
+//     and given a number;
+//   - a UI16 constant given a number whose name begins kMsg, kDBMsg, kRequest, kResponse,
+//     kDBRequest or kDBResponse, or ends in Type.
+// Comments are not read; a message-box number (not UI16) or a colour key is none of these forms.
+std::vector<Problem> CheckMessageTypes(const std::string& sourceRoot, const std::vector<std::string>& folders);
+
 std::string Format(const Problem& p);
 
 }  // namespace treecheck

@@ -67,11 +67,12 @@ void CNCharStatusAbilityDetailDlg::FormatRates(char* out, size_t size, SI32 kind
     out[0] = '\0';
     if (kind < 0 || kind > 1) return;
     const SI16 rates[3] = {static_cast<SI16>(rateOne), static_cast<SI16>(rateTwo), static_cast<SI16>(rateThree)};
-    const char* formats[3] = {"\r %s %d.%d%%\r\r ", "%s %d.%d%%\r\r ", "%s %d.%d%%\r "};
+    const char* before[3] = {"\r ", "", ""};
+    const char* after[3] = {"\r\r ", "\r\r ", "\r "};
     size_t used = 0;
     for (SI32 i = 0; i < 3 && used < size; ++i) {
-        const int n = std::snprintf(out + used, size - used, formats[i], GetTxtFromMgr(kRateTexts[kind][i]),
-                                    rates[i] / 100, rates[i] % 100);
+        const int n = std::snprintf(out + used, size - used, "%s%s %d.%d%%%s", before[i],
+                                    GetTxtFromMgr(kRateTexts[kind][i]), rates[i] / 100, rates[i] % 100, after[i]);
         if (n < 0) break;
         used += static_cast<size_t>(n);
     }

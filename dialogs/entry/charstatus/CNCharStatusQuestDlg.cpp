@@ -12,6 +12,7 @@
 #include "common/characters/cltCharClient.h"
 #include "common/characters/cltCharManager.h"
 #include "common/items/cltItemManager.h"
+#include "common/protocol/Msg5700Quest.h"
 #include "common/protocol/Msg8000DailyQuest.h"
 #include "common/records/cltKindInfoSet.h"
 #include "common/records/cltPersonInfo.h"
@@ -39,10 +40,6 @@ constexpr SI32 kNamingType = 20;
 constexpr SI32 kSpecialKindbloom = 21;
 constexpr SI32 kMissionType = 41;
 constexpr SI32 kGoneState = 40;
-constexpr UI16 kMsgQuestCancel = 5701;
-constexpr UI16 kMsgDaily1GiveUp = 6241;
-constexpr UI16 kMsgDaily2GiveUp = 8081;
-constexpr UI16 kMsgDaily3GiveUp = 8090;
 
 cltPersonInfo* PersonOf(SI32 charId) {
     cltClient* c = ClientObject();
@@ -371,7 +368,7 @@ void CNCharStatusQuestDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 da
         UI8 body[4];
         std::memcpy(body, &c, 2);
         std::memcpy(body + 2, &unique, 2);
-        if (cltClient* c = ClientObject()) c->SendBytes(kMsgQuestCancel, body, sizeof body);
+        if (cltClient* c = ClientObject()) c->SendBytes(GAMEMSG_REQUEST_QUESTCANCEL, body, sizeof body);
         PlaySound("SOUND_EFFECT_FAILURE");
         CEditBox* box = c == kSpecialWord || c == kSpecialKindbloom ? m_pSpecialText.get() : m_pText.get();
         if (box) box->SetText("");
@@ -383,13 +380,13 @@ void CNCharStatusQuestDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 da
     if (!person) return;
     bool sent = false;
     if (c == kDaily1 && Field<SI16>(&person->clDailyQuest, 0) > 0) {
-        SendGiveUp(kMsgDaily1GiveUp);
+        SendGiveUp(GAMEMSG_REQUEST_DAILYQUEST_GIVEUP);
         sent = true;
     } else if (c == kDaily2 && Field<SI16>(&person->clDailyQuest2, 0) > 0) {
-        SendGiveUp(kMsgDaily2GiveUp);
+        SendGiveUp(GAMEMSG_REQUEST_DAILYQUEST2_GIVEUP);
         sent = true;
     } else if (c == kDaily3 && Field<SI32>(&person->clDailyQuest3, 0) > 0) {
-        SendGiveUp(kMsgDaily3GiveUp);
+        SendGiveUp(GAMEMSG_REQUEST_DAILYQUEST3_GIVEUP);
         sent = true;
     }
     if (sent) PlaySound("SOUND_EFFECT_DAILYQUEST_GIVEUP");

@@ -3,10 +3,9 @@
 // more break and score, the time gauge ends the game.
 #include <memory>
 
+#include "common/protocol/Msg0300MiniGame.h"
 #include "dialogs/menus/games/MiniGame.h"
 
-constexpr UI16 GAMEMSG_REQUEST_MINIGAME_SCORE = 327;
-constexpr UI16 GAMEMSG_REQUEST_MINIGAME_RESULT = 326;
 
 struct sBlockCell {
     SI32 x, y;          // drawn position inside the board

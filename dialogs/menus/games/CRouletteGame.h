@@ -4,10 +4,9 @@
 #include <cstddef>
 #include <memory>
 
+#include "common/protocol/Msg0300MiniGame.h"
 #include "dialogs/menus/games/MiniGame.h"
 
-constexpr UI16 GAMEMSG_REQUEST_ROULETTE_BET = 328;
-constexpr UI16 GAMEMSG_REQUEST_ROULETTE_LEAVE = 330;
 constexpr SI32 ROULETTE_TICKET_ITEM = 8200;
 
 #pragma pack(push, 1)

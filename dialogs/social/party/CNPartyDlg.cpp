@@ -13,6 +13,7 @@
 #include "common/characters/cltScreenMsg.h"
 #include "common/items/cltItemManager.h"
 #include "common/map/cltMapManager.h"
+#include "common/protocol/Msg5800Party.h"
 #include "common/records/cltPersonInfo.h"
 #include "dialogs/social/IconPlaces.h"
 #include "interface/CButton.h"
@@ -36,11 +37,6 @@ constexpr SI16 kHeight = 416;
 constexpr SI16 kIconSize = 34;
 constexpr SI16 kIconStep = 45;
 constexpr SI16 kIconY = 215;
-constexpr UI16 kMsgLeave = 5810;
-constexpr UI16 kMsgForceLeave = 5811;
-constexpr UI16 kMsgMemberList = 5812;
-constexpr UI16 kMsgItemMode = 5821;
-constexpr UI16 kMsgWarpToMember = 6810;
 constexpr UI32 kChatNodeSize = 200;
 constexpr size_t kChatBufferSize = 500;
 constexpr size_t kInputBufferSize = 100;
@@ -258,7 +254,7 @@ void CNPartyDlg::PartyJoined(SI32 partyIndex, SI16 itemMode) {
     m_siMemberCount = 0;
     AddSystemLine(GetTxtFromMgr(1992));
     const SI32 body = partyIndex;
-    if (cltClient* c = ClientObject()) c->SendBody(kMsgMemberList, body);
+    if (cltClient* c = ClientObject()) c->SendBody(GAMEMSG_REQUEST_PARTY_MEMBERLIST, body);
     SetOwnPartyIndex(partyIndex);
     SetItemMode(itemMode);
     RestoreAndShow();
@@ -531,7 +527,7 @@ void CNPartyDlg::OnEvent(SI32 event, SI32 controlId) {
         if (kRadioMode[i] == m_siItemMode || !m_bLeader) return;
         m_siItemMode = kRadioMode[i];
         const SI16 body = m_siItemMode;
-        if (cltClient* c = ClientObject()) c->SendBody(kMsgItemMode, body);
+        if (cltClient* c = ClientObject()) c->SendBody(GAMEMSG_REQUEST_PARTY_ITEMMODE, body);
         return;
     }
     switch (controlId) {
@@ -627,14 +623,14 @@ void CNPartyDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 dataLength) 
             if (dataLength < 8) return;
             SI32 body[2];
             std::memcpy(body, data, sizeof body);
-            if (cltClient* c = ClientObject()) c->SendBytes(kMsgForceLeave, body, sizeof body);
+            if (cltClient* c = ClientObject()) c->SendBytes(GAMEMSG_REQUEST_PARTY_FORCELEAVE, body, sizeof body);
             break;
         }
         case MSG_LEAVE: {
             if (dataLength < 4) return;
             SI32 body;
             std::memcpy(&body, data, sizeof body);
-            if (cltClient* c = ClientObject()) c->SendBody(kMsgLeave, body);
+            if (cltClient* c = ClientObject()) c->SendBody(GAMEMSG_REQUEST_PARTY_LEAVE, body);
             Reset();
             break;
         }
@@ -642,7 +638,7 @@ void CNPartyDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 dataLength) 
             char name[20] = {};
             std::memcpy(name, data, dataLength < 20 ? static_cast<size_t>(dataLength) : sizeof name);
             name[19] = 0;
-            if (cltClient* c = ClientObject()) c->SendBytes(kMsgWarpToMember, name, sizeof name);
+            if (cltClient* c = ClientObject()) c->SendBytes(GAMEMSG_REQUEST_WARPTOPARTYMEMBER, name, sizeof name);
             break;
         }
         default: break;

@@ -5,6 +5,7 @@
 #include "NLib/NDataTextFormat.h"
 #include "NLib/NTextMgr.h"
 #include "client/cltClient.h"
+#include "common/protocol/Msg5800Party.h"
 #include "interface/CButton.h"
 #include "interface/CEditBox.h"
 #include "interface/CInterfaceFactory.h"
@@ -13,9 +14,6 @@ namespace {
 
 constexpr const char* kLayout = "NInterface/Data/DLG_NParty_Invite.ddf";
 constexpr const char* kDialogEntry = "dialog_Party_Invite";
-constexpr UI16 kMsgInviteAccept = 5802;
-constexpr UI16 kMsgInviteRefuse = 5806;
-constexpr UI16 kMsgJoin = 5808;
 constexpr SI32 kInviteText = 2001;
 
 }  // namespace
@@ -88,15 +86,15 @@ void CNPartyInviteDlg::OnEvent(SI32 event, SI32 controlId) {
             if (event != 0) return;
             if (m_siPartyIndex >= 1 && m_siPersonId >= 1) {
                 const SI32 body[2] = {m_siPartyIndex, m_siPersonId};
-                if (cltClient* c = ClientObject()) c->SendBytes(kMsgJoin, body, sizeof body);
+                if (cltClient* c = ClientObject()) c->SendBytes(GAMEMSG_REQUEST_PARTY_JOIN, body, sizeof body);
             } else if (m_siPersonId >= 1) {
-                if (cltClient* c = ClientObject()) c->SendBody(kMsgInviteAccept, m_siPersonId);
+                if (cltClient* c = ClientObject()) c->SendBody(GAMEMSG_REQUEST_PARTY_INVITEACCEPT, m_siPersonId);
             }
             Show(false);
             break;
         case ID_REFUSE:
             if (event != 0) return;
-            if (cltClient* c = ClientObject()) c->SendBody(kMsgInviteRefuse, m_siPersonId);
+            if (cltClient* c = ClientObject()) c->SendBody(GAMEMSG_REQUEST_PARTY_INVITEREFUSE, m_siPersonId);
             Show(false);
             break;
         default: break;

@@ -109,10 +109,10 @@ void CNMakeItemDemoDlg::Trial() {
 }
 
 void CNMakeItemDemoDlg::ShowCounts() {
-    static constexpr const char* kFormats[4] = {"Total : %d", "Rare1 : %d", "Rare2 : %d", "Rare3 : %d"};
+    static constexpr const char* kLabels[4] = {"Total", "Rare1", "Rare2", "Rare3"};
     for (SI32 i = 0; i < 4; ++i) {
         char text[64];
-        std::snprintf(text, sizeof text, kFormats[i], static_cast<int>(m_siCount[i]));
+        std::snprintf(text, sizeof text, "%s : %d", kLabels[i], static_cast<int>(m_siCount[i]));
         if (auto* c = dynamic_cast<CStaticText*>(GetControl(static_cast<SI16>(ID_TOTAL + i))))
             c->SetText(text, TEXTFORMAT_KEEP);
     }

@@ -12,6 +12,7 @@
 #include "common/items/cltItemManager.h"
 #include "common/items/cltItemType.h"
 #include "common/protocol/Msg5300Merchant.h"
+#include "common/protocol/Msg5700Quest.h"
 #include "common/records/QuestGoing.h"
 #include "common/records/cltPersonInfo.h"
 #include "common/systems/cltQuestManager.h"
@@ -46,11 +47,6 @@ constexpr SI32 kOldImageFirst = 105;
 constexpr SI32 kOldImageLast = 107;
 
 // Requests.
-constexpr UI16 kMsgMerchantInfo = 5301;
-constexpr UI16 kMsgMerchantList = 5303;
-constexpr UI16 kMsgMerchantSellOld = 5305;
-constexpr UI16 kMsgMerchantQuote = 7229;
-constexpr UI16 kMsgQuestProgress = 5702;
 
 cltItemManager* Items() {
     cltClient* client = ClientObject();
@@ -228,7 +224,7 @@ void CNForeignMerchantNormal2Dlg::ChooseMerchant(SI16 number) {
     m_pWanted->Refresh();
     m_pItem->Show(false);
     m_siMerchant = number;
-    if (cltClient* c = ClientObject()) c->SendBody(kMsgMerchantInfo, number);
+    if (cltClient* c = ClientObject()) c->SendBody(GAMEMSG_REQUEST_FOREIGNMERCHANT_BUYINFO, number);
     // a merchant whose table entry has arrived shows it at once; otherwise Action shows it later
     RefreshWanted();
 }
@@ -304,7 +300,7 @@ void CNForeignMerchantNormal2Dlg::OnEvent(SI32 event, SI32 controlId) {
         const cltItem& item = m_clItems[m_siSelectedSlot];
         const sSaleRecord sale{m_siMerchant, static_cast<SI16>(m_siSelectedSlot), 1, static_cast<SI16>(item.siUnique),
                                m_siMerchantChar, static_cast<SI16>(item.GetRareGrade()), 0};
-        if (cltClient* c = ClientObject()) c->SendBody(kMsgMerchantQuote, sale);
+        if (cltClient* c = ClientObject()) c->SendBody(GAMEMSG_REQUEST_FOREIGNMERCHANT_PRICE, sale);
         m_pName->SetText("");
         EnableSell(false);
     }
@@ -330,7 +326,7 @@ void CNForeignMerchantNormal2Dlg::RetMsgBox(bool ok, SI16 msgNumber, UI8*, SI16)
         const sQuestProgress p{static_cast<SI16>(going.siQuestType), static_cast<SI16>(going.siQuestUnique),
                                static_cast<SI16>(kind), static_cast<SI16>(going.siPara1),
                                static_cast<SI16>(going.siPara2)};
-        if (cltClient* c = ClientObject()) c->SendBody(kMsgQuestProgress, p);
+        if (cltClient* c = ClientObject()) c->SendBody(GAMEMSG_REQUEST_QUEST_PROGRESS, p);
     }
     if (m_siMerchantChar < 1 || m_clWanted.siItemCount <= 0 || !Wants(item.siUnique)) return;
     if (m_clQueue.GetCount() >= kQueueCapacity) return;
@@ -414,7 +410,7 @@ void CNForeignMerchantNormalDlg::OnEvent(SI32 event, SI32 controlId) {
         const SI32 chosen = type > 0 ? type : byData;
         if (chosen < 1) return;
         m_siType = chosen;
-        if (cltClient* c = ClientObject()) c->SendBody(kMsgMerchantList, m_siType);
+        if (cltClient* c = ClientObject()) c->SendBody(GAMEMSG_REQUEST_FOREIGNMERCHANT_CASHITEMINFO, m_siType);
         if (const cltPersonInfo* person = Person())
             std::memcpy(&m_clItems[kFirstInventorySlot], &person->clCharItem.clItem[kFirstInventorySlot],
                         sizeof(cltItem) * (kLastSlot61 + 1 - kFirstInventorySlot));
@@ -437,7 +433,7 @@ void CNForeignMerchantNormalDlg::OnEvent(SI32 event, SI32 controlId) {
         }
         sOldSale sale{static_cast<SI16>(m_siSelectedSlot), 0, item};
         sale.clItem.siItemNum = 1;
-        if (cltClient* c = ClientObject()) c->SendBody(kMsgMerchantSellOld, sale);
+        if (cltClient* c = ClientObject()) c->SendBody(GAMEMSG_REQUEST_FOREIGNMERCHANT_SELLCASHITEM, sale);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "NLib/NTextMgr.h"
 #include "client/cltClient.h"
 #include "common/items/cltItemManager.h"
+#include "common/protocol/Msg7300Dismantle.h"
 #include "common/records/KindQueries.h"
 #include "common/records/cltPersonInfo.h"
 #include "dialogs/trade/npc/NPCDialogParts.h"
@@ -23,9 +24,6 @@ constexpr const char* kEntry = "dialog_NWennyMan";
 constexpr UI32 kActionInterval = 200;
 constexpr SI32 kGreetingText = 5938;
 constexpr SI32 kStorageFullText = 5942;
-constexpr UI16 kMsgAskStorage = 7315;
-constexpr UI16 kMsgDismantle = 7313;
-constexpr UI16 kMsgReceive = 7317;
 
 #pragma pack(push, 1)
 struct sItemRequest {
@@ -85,7 +83,7 @@ void CNWennyManDlg::Create() {
     }
     RefreshInventory();
     const SI16 zero = 0;
-    if (cltClient* c = ClientObject()) c->SendBody(kMsgAskStorage, zero);
+    if (cltClient* c = ClientObject()) c->SendBody(GAMEMSG_REQUEST_DISMANTLELIST, zero);
     m_siReceiveState = 0;
     m_uiActionInterval = kActionInterval;
     m_bActionTimer = true;
@@ -145,7 +143,7 @@ void CNWennyManDlg::Dismantle() {
         return;
     }
     const sItemRequest request{m_siSelectedSlot, m_clItems[m_siSelectedSlot], 0};
-    if (cltClient* c = ClientObject()) c->SendBody(kMsgDismantle, request);
+    if (cltClient* c = ClientObject()) c->SendBody(GAMEMSG_REQUEST_DISMANTLEITEM, request);
     m_pDismantle->Enable(false);
     m_siLastRequest = Now();
     m_bRequested = true;
@@ -175,7 +173,7 @@ void CNWennyManDlg::StepReceive() {
                 const cltItem& item = m_clStorage[place];
                 if (item.siUnique <= 0 || item.siItemNum <= 0) continue;
                 const sItemRequest request{place, item, 0};
-                if (cltClient* c = ClientObject()) c->SendBody(kMsgReceive, request);
+                if (cltClient* c = ClientObject()) c->SendBody(GAMEMSG_REQUEST_TAKEDISMANTLED, request);
                 m_siReceiveState = 3;
                 return;
             }

@@ -566,6 +566,19 @@ protected:
         m->GetPersonInfo()->clIP.clCommon.siLevel = 1;  // worth: the kind's 300
         return m;
     }
+    // Person 1 with its living summon 8600.
+    cltCharCommon* Summon() {
+        sCharIdentity identity{};
+        identity.uiIdentity = IDENTITY_SUMMON;
+        identity.siOwnerCharUnique = 1;
+        identity.siOwnerPersonID = 10;
+        Place(1, 1, KIND_HERO, 10, 10, nullptr, 8600, 10);
+        if (!cm->GetChar(8600)) AddOwnSlot(8600);
+        cltCharCommon* summon = Place(8600, 8600, KIND_DOG, 10, 10, &identity);
+        summon->clParam.siMaxLife = 100;
+        summon->SetLife(100);
+        return summon;
+    }
     static void Strength(cltCharCommon* c, SI32 power) {
         cltBasicAbility& b = c->GetPersonInfo()->clIP.clCommon.clBA;
         b.siStr = static_cast<SI16>(power * 2);
@@ -603,6 +616,68 @@ TEST_F(HuntExpTest, AShareWhileTheTargetLivesAndTheWorthOnTheKill) {
     Monster(8502, 0)->SetLife(0);
     Script({1});
     EXPECT_EQ(rules->CalcHuntExp(1, 8502, 1), 750);
+}
+
+// The bonus percents of every step on a kill worth 300: the base by service area, a running event
+// replacing it, the person's two flags, the target's mark 3, a summon's owner, the attacker's buffs.
+TEST_F(HuntExpTest, EveryBonusStepAddsIntoOneBonusAppliedOnce) {
+    constexpr const char* kEvent150 = "VardunDay_HuntExpBonus150_15";
+    constexpr const char* kEvent200 = "VardunDay_HuntExpBonus200_21";
+    struct Case {
+        const char* name;
+        UI32 area;  // 0: the hunting bonus off
+        SI32 overridePercent;
+        bool extraBonus;
+        std::vector<const char*> events;
+        bool flag1, flag2;  // the person's flags: the attacker's, or its owner's for a summon
+        UI8 targetMark;
+        SI32 buf;           // the person's buff kind, 0 none
+        bool summon;        // the summon of person 1 strikes
+        SI32 expected;
+    };
+    const Case cases[] = {
+        {"nothing", 0, 0, false, {}, false, false, 0, 0, false, 300},
+        {"Korea", ConstServiceArea_Korea, 0, false, {}, false, false, 0, 0, false, 360},
+        {"the override", ConstServiceArea_Korea, 40, false, {}, false, false, 0, 0, false, 420},
+        {"USA", ConstServiceArea_USA, 0, false, {}, false, false, 0, 0, false, 600},
+        {"USA extra", ConstServiceArea_USA, 0, true, {}, false, false, 0, 0, false, 390},
+        {"Taiwan", ConstServiceArea_Taiwan, 0, false, {}, false, false, 0, 0, false, 600},
+        {"an event replaces", ConstServiceArea_Korea, 0, false, {kEvent150}, false, false, 0, 0, false, 750},
+        {"the last event wins", 0, 0, false, {kEvent200, kEvent150}, false, false, 0, 0, false, 900},
+        {"first flag", 0, 0, false, {}, true, false, 0, 0, false, 450},
+        {"both flags", 0, 0, false, {}, true, true, 0, 0, false, 600},
+        {"both flags over 150", 0, 0, false, {kEvent150}, true, true, 0, 0, false, 900},
+        {"mark 3", 0, 0, false, {}, false, false, 3, 0, false, 600},
+        {"mark 2", 0, 0, false, {}, false, false, 2, 0, false, 300},
+        {"second flag, no listed buff", ConstServiceArea_Korea, 0, false, {}, false, true, 0, 4, false, 450},
+        {"second flag beside buff 7", ConstServiceArea_Korea, 0, false, {}, false, true, 0, 7, false, 660},
+        {"buff 33", 0, 0, false, {}, false, false, 0, 33, false, 900},
+        {"summon, owner's second flag", 0, 0, false, {}, false, true, 0, 0, true, 450},
+        {"summon, owner's buff 13", ConstServiceArea_Korea, 0, false, {}, false, false, 0, 13, true, 450},
+        {"summon over 150", 0, 0, false, {kEvent150}, false, true, 0, 0, true, 750},
+        {"summon, owner plain", ConstServiceArea_Korea, 0, false, {}, false, false, 0, 0, true, 360},
+        {"summon, owner's first flag", 0, 0, false, {}, true, false, 0, 0, true, 300},
+    };
+    ASSERT_EQ(Summon()->GetParentCharId(), 1);
+    cm->GetChar(1)->GetPersonInfo()->clIP.clCommon.siLevel = 10;
+    cm->GetChar(8500)->SetLife(0);
+    for (const Case& c : cases) {
+        world.bHuntBonus = c.area != 0;
+        main->uiServiceArea = c.area ? c.area : ConstServiceArea_Korea;
+        world.bHuntBonusOverride = c.overridePercent > 0;
+        world.siHuntBonusOverride = c.overridePercent;
+        world.bExtraBonus = c.extraBonus;
+        world.events.clear();
+        for (const char* e : c.events) world.events[e] = e == kEvent150 ? 150 : 200;
+        Server(1)->bHuntBonusFlag1 = c.flag1;
+        Server(1)->bHuntBonusFlag2 = c.flag2;
+        Server(8500)->uiEventMark = c.targetMark;
+        cltBufInfo& bufs = cm->GetChar(1)->GetPersonInfo()->clBI.clBufInfo;
+        bufs.Init();
+        if (c.buf) bufs.SetBuf(0, static_cast<SI16>(c.buf), 0, 0, 0);
+        Script({1});
+        EXPECT_EQ(rules->CalcHuntExp(c.summon ? 8600 : 1, 8500, 1), c.expected) << c.name;
+    }
 }
 
 TEST_F(HuntExpTest, TheStrengthRuleAndItsWearCode) {
@@ -719,16 +794,7 @@ TEST_F(HuntExpTest, APartyKillIsSharedByLevelAmongTheQualifyingMembers) {
 
 TEST_F(HuntExpTest, SummonSharesDrainMagicAndTheProgressMarkers) {
     // the single-precision 0.01: 10 gives 2, 3 gives 0
-    sCharIdentity identity{};
-    identity.uiIdentity = IDENTITY_SUMMON;
-    identity.siOwnerCharUnique = 1;
-    identity.siOwnerPersonID = 10;
-    Place(1, 1, KIND_HERO, 10, 10, nullptr, 8600, 10);
-    if (!cm->GetChar(8600)) AddOwnSlot(8600);
-    cltCharCommon* summon = Place(8600, 8600, KIND_DOG, 10, 10, &identity);
-    summon->clParam.siMaxLife = 100;
-    summon->SetLife(100);
-    ASSERT_EQ(summon->GetParentCharId(), 1);
+    ASSERT_EQ(Summon()->GetParentCharId(), 1);
     Script({1});  // the owner's other summon records' one in ten
     rules->GiveHuntExp(8600, 10);
     ExpectAllDrawn();

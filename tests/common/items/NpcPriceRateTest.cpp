@@ -6,13 +6,13 @@
 #include <vector>
 
 #include "NLib/cltManagerSet.h"
-#include "common/items/DBRequests.h"
 #include "common/items/ItemServices.h"
 #include "common/items/cltItemManagerServer.h"
 #include "common/items/cltNPCItemList.h"
 #include "platform/Clock.h"
 #include "tests/common/items/EconomyTestSupport.h"
 #include "tests/common/items/ItemTestSupport.h"
+#include "tests/support/FakeServerCore.h"
 #include "tests/support/FakeSystemQueries.h"
 #include "tests/support/GameFolder.h"
 #include "tests/support/TestMainObject.h"
@@ -51,15 +51,6 @@ protected:
         m.SetItemType(ITEMTYPE_NECK, 0x1001, 0x9, "NECK", "Neck");
         m.SetItemType(ITEMTYPE_HEAL, 0x10040000CLL, 0, "HEAL", "Heal");
         m.SetItemType(ITEMTYPE_CRYSTAL, 0x10000000000LL, 0, "ATIFACTCRYSTAL", "Crystal");
-        // the price requests as they reach the main object's database link: whole, on session 0
-        main.onSendDBMsg = [this](SI32 session, const void* packet, size_t size) {
-            EXPECT_EQ(session, 0);
-            EXPECT_EQ(size, sizeof(sItemPriceRequest));
-            sItemPriceRequest request(0, 0, 0, 0, 0, nullptr);
-            std::memcpy(&request, packet, sizeof request);
-            sent.push_back(request);
-            return true;
-        };
         marketQueries.getItemMarketPrice = [this](SI32 unique, SI64& price, SI32& count) {
             auto it = market.find(unique);
             if (it == market.end()) return false;
@@ -94,7 +85,9 @@ protected:
     TestMainObject main{PROGRAMMODE_SERVER};
     KindNames names;
     cltItemManagerServer m{PROGRAMMODE_SERVER};
-    std::vector<sItemPriceRequest> sent;
+    // the learned prices as the server core is asked to store them
+    testsupport::FakeServerCore serverCore;
+    std::vector<testsupport::FakeServerCore::StoredPrice>& sent = serverCore.storedPrices;
     std::map<SI32, Offer> market;
     testsupport::FakeMarketQueries marketQueries;
 };
@@ -250,13 +243,11 @@ TEST_F(NpcPriceTest, MarketDriftRunsHourlyOnTheClock) {
     EXPECT_EQ(Price(5055), 1004) << "the gate starts a new hour";
 
     ASSERT_EQ(sent.size(), 1u);
-    const UI16 type = sent[0].clHeader.uiType;  // a packed field: copied, never bound
-    EXPECT_EQ(type, DBMSG_REQUEST_SETITEMPRICE);
-    EXPECT_EQ(sent[0].siItemUnique, 5055);
-    EXPECT_EQ(sent[0].GetPrice(), 1004);
-    EXPECT_DOUBLE_EQ(sent[0].fAverage, 1000.0 * static_cast<double>(1.005f));
-    EXPECT_EQ(sent[0].siWeight, 10);
-    EXPECT_STREQ(sent[0].szItemName, "Golden apple");
+    EXPECT_EQ(sent[0].itemUnique, 5055);
+    EXPECT_EQ(sent[0].price, 1004);
+    EXPECT_DOUBLE_EQ(sent[0].average, 1000.0 * static_cast<double>(1.005f));
+    EXPECT_EQ(sent[0].weight, 10);
+    EXPECT_EQ(sent[0].name, "Golden apple");
 
     const std::string log = dir.Read("price1.txt");
     EXPECT_EQ(log.substr(0, 21), "1000\t1004.999995\t1004") << log;
@@ -305,7 +296,7 @@ TEST_F(NpcPriceTest, MarketDriftFactors) {
         EXPECT_EQ(Price(c.unique), c.after) << c.unique;
         if (c.sends) expectedSent.push_back(c.unique);
     }
-    for (const auto& r : sent) actualSent.push_back(r.siItemUnique);
+    for (const auto& r : sent) actualSent.push_back(r.itemUnique);
     EXPECT_EQ(actualSent, expectedSent);
 }
 

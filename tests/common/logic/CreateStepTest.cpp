@@ -320,9 +320,6 @@ TEST_F(CreateStepTest, TheDatabaseSendOfTheItemRulesIsTheMainObjectsSlot) {
     UI8 packet[9] = {9, 0, 0, 1, 0};
     EXPECT_TRUE(SendDBMessage(3, packet));
     EXPECT_EQ(main.calls.back(), "SendDBMsg 3 9");
-    // the learned price goes the same way as its 104-byte request on session 0
-    EXPECT_TRUE(SendItemPrice(5055, 0x123456789LL, 1234.5, 77, "Golden apple"));
-    EXPECT_EQ(main.calls.back(), "SendDBMsg 0 104");
 }
 
 namespace {

@@ -8,7 +8,7 @@
 
 #include "common/protocol/DbMsg0300Items.h"
 #include "common/protocol/DbMsg1100Money.h"
-#include "common/items/DBRequests.h"
+#include "common/protocol/DbMsg1400ItemPrice.h"
 #include "common/protocol/DbMsg8900Logs.h"
 #include "common/protocol/Msg0100Person.h"
 #include "common/protocol/Msg8000DailyQuest.h"
@@ -138,7 +138,7 @@ TEST(InstanceMessages, MessageBytes) {
 }
 
 TEST(DbMessages, PriceRequestMatchesItsBytes) {
-    const sItemPriceRequest request(5055, 0x23456789u, 1, 1234.5, 77, "Golden apple");
+    const sDBRequest_SetItemPrice request(5055, 0x23456789u, 1, 1234.5, 77, "Golden apple");
     std::vector<uint8_t> bytes(sizeof request);
     std::memcpy(bytes.data(), &request, sizeof request);
     EXPECT_EQ(bytes, economytest::ReadHexFixture("items/economy/itemprice1412.hex"));
@@ -146,9 +146,9 @@ TEST(DbMessages, PriceRequestMatchesItsBytes) {
 
     // A name of 64 characters or more fills the field without a terminator.
     const std::string longName(70, 'n');
-    const sItemPriceRequest full(1, 0, 0, 0, 0, longName.c_str());
+    const sDBRequest_SetItemPrice full(1, 0, 0, 0, 0, longName.c_str());
     EXPECT_EQ(std::string(full.szItemName, sizeof full.szItemName), longName.substr(0, 64));
     EXPECT_EQ(full.uiReserved100[0], 0);
-    const sItemPriceRequest negative(1, 0xFFFFFFFFu, -1, 0, 0, nullptr);
+    const sDBRequest_SetItemPrice negative(1, 0xFFFFFFFFu, -1, 0, 0, nullptr);
     EXPECT_EQ(negative.GetPrice(), -1);
 }

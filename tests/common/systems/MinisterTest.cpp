@@ -167,7 +167,7 @@ TEST_F(MinisterTest, TheWorksMinistryGivesTheMakingRateOfAClassWhileItLiesInZero
 TEST_F(MinisterTest, TheHozoKeepsItsShopLimitInZeroToFortyAndRaisesItsLimitsOnly) {
     cltHozo* hozo = ministers->GetHozo();
     EXPECT_EQ(hozo->GetShopLimit(), 40);  // at creation
-    for (const auto [given, kept] : {std::pair{55, 40}, {-3, 0}, {12, 12}}) {
+    for (const auto& [given, kept] : {std::pair{55, 40}, {-3, 0}, {12, 12}}) {
         sHozoInfo info{};
         info.siShopLimit = given;
         info.siResidentLimit = 120;

@@ -3,8 +3,11 @@
 // routines' answers.
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "NLib/NotBuilt.h"
 #include "NLib/Services.h"
+#include "common/protocol/DbMsg1400ItemPrice.h"
 #include "common/systems/cltServerEventManager.h"
 #include "common/records/cltItem.h"
 #include "platform/SystemTime.h"
@@ -121,6 +124,18 @@ TEST_F(ServerCoreServices, TheGameSystemsCountersAndTheEventStateAreTheServers) 
     auto* events = server->Install(MainManagerMember<cltServerEventManager>(), new cltServerEventManager());
     events->SetEventState(3);
     EXPECT_EQ(core.GetServerEventState(), 3);
+    // a learned price goes to the database manager as its 104-byte request on session 0
+    server->dbSent.clear();
+    core.StoreItemPrice(5055, 0x123456789LL, 1234.5, 77, "Golden apple");
+    ASSERT_EQ(server->dbSent.size(), 1u);
+    EXPECT_EQ(server->dbSent[0].session, 0);
+    ASSERT_EQ(server->dbSent[0].bytes.size(), sizeof(sDBRequest_SetItemPrice));
+    sDBRequest_SetItemPrice stored(0, 0, 0, 0, 0, nullptr);
+    std::memcpy(&stored, server->dbSent[0].bytes.data(), sizeof stored);
+    EXPECT_EQ(GetPacketType(server->dbSent[0].bytes.data()), DBMSG_REQUEST_SETITEMPRICE);
+    EXPECT_EQ(stored.siItemUnique, 5055);
+    EXPECT_EQ(stored.GetPrice(), 0x123456789LL);
+    EXPECT_STREQ(stored.szItemName, "Golden apple");
 }
 
 TEST_F(ServerCoreServices, TheEmptyRoutinesAnswerWhatTheirCallersExpect) {
