@@ -185,10 +185,10 @@ bool cltClient::GetQuestText(SI16 questKind, const UI8* record, UI32 recordSize,
 bool cltClient::GetQuestClearText(const UI8* record, char* out, SI32 size) {
     const cltQuestManager* quests = MainManager<cltQuestManager>(this);
     if (!quests || !record) return false;
-    SI32 unique = 0, questType = 0, index = 0;
+    SI32 unique = 0;
     std::memcpy(&unique, record, sizeof unique);
-    if (!quests->FindQuestIndex(unique, questType, index)) return false;
-    return QuestRecordText(this, questType, record, kQuestRecordSize, out, size);
+    const cltQuestInfo* info = quests->GetQuestInfo(unique);
+    return info && QuestRecordText(this, info->siQuestType, record, kQuestRecordSize, out, size);
 }
 bool cltClient::GetQuestRewardText(const cltQuestReward& reward, char* out, SI32 size) {
     if (!out || size < 1) return false;
