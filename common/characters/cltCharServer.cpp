@@ -4,12 +4,15 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "NLib/NSession.h"
 #include "NLib/NotBuilt.h"
 #include "NLib/cltCommonLogic.h"
 #include "common/characters/CharOrders.h"
 #include "common/characters/cltCharManager.h"
+#include "common/protocol/DbMsg5100Letters.h"
+#include "common/protocol/Msg0100Connection.h"
 #include "common/records/cltPersonInfo.h"
 
 SI32 cltCharServer::CreateNPC(SI32, SI32, SI32, SI32) {
@@ -85,6 +88,39 @@ void cltCharServer::GetDrawAnchor(sPixelPos* anchor) {
 }
 
 void cltCharServer::ActionHook() { ++siActionCount; }
+
+void cltCharServer::SendLetterMsg(const void* letter) {
+    if (!letter) return;
+    UI8 body[kLetterWireSize];
+    std::memcpy(body, letter, sizeof body);
+    cltMsg msg(GAMEMSG_RESPONSE_LETTER, sizeof body, body);
+    SendNetMsg(msg);
+}
+
+void cltCharServer::OrderFromTable(SI32, SI32, SI32) { NotBuilt("cltCharServer::OrderFromTable"); }
+SI32 cltCharServer::CanHoldItem(const cltItem*) {
+    NotBuilt("cltCharServer::CanHoldItem");
+    return 0;
+}
+void cltCharServer::OnMapChange() { NotBuilt("cltCharServer::OnMapChange"); }
+void cltCharServer::DeadStep() { NotBuilt("cltCharServer::DeadStep"); }
+void cltCharServer::AfterLevelUp(SI32, SI32) { NotBuilt("cltCharServer::AfterLevelUp"); }
+bool cltCharServer::IsNearMoveRequest() {
+    NotBuilt("cltCharServer::IsNearMoveRequest");
+    return false;
+}
+bool cltCharServer::IsWithinInterval(SI32) {
+    NotBuilt("cltCharServer::IsWithinInterval");
+    return false;
+}
+bool cltCharServer::UsedMakeMtrl(SI32) {
+    NotBuilt("cltCharServer::UsedMakeMtrl");
+    return false;
+}
+bool cltCharServer::SetTimedRecord(SI32, SI32) {
+    NotBuilt("cltCharServer::SetTimedRecord");
+    return false;
+}
 
 void cltCharServer::ReportQuestCondition(SI32 kind) { Record("ReportQuestCondition %d", static_cast<int>(kind)); }
 

@@ -31,6 +31,18 @@ public:
     bool TryMonsterAction() override;
     void ActionHook() override;
     void ReportQuestCondition(SI32 kind) override;
+    // The 64-byte letter to the character's own client (message 116).
+    void SendLetterMsg(const void* letter) override;
+    // The server character's own work, not built yet: neutral answers.
+    void OrderFromTable(SI32 table, SI32 entry, SI32 value) override;
+    SI32 CanHoldItem(const cltItem* item) override;
+    void OnMapChange() override;
+    void DeadStep() override;
+    void AfterLevelUp(SI32 oldLevel, SI32 newLevel) override;
+    bool IsNearMoveRequest() override;
+    bool IsWithinInterval(SI32 value) override;
+    bool UsedMakeMtrl(SI32 value) override;
+    bool SetTimedRecord(SI32 a, SI32 b) override;
 
     // ---- the server character's own operations ----
     void SetupOnSetCharInfo();

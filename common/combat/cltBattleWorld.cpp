@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "NLib/NotBuilt.h"
 #include "NLib/Managers.h"
 #include "NLib/Services.h"
 #include "NLib/cltCommonLogic.h"
@@ -14,6 +15,7 @@
 #include "common/records/cltPersonInfo.h"
 #include "common/records/cltSkillManager.h"
 #include "common/services/EventTimeQueries.h"
+#include "common/services/ServerCore.h"
 
 SI32 GetEnchantDamage(SI32 grade) {
     static constexpr SI32 kDamage[10] = {20, 30, 60, 100, 150, 200, 250, 320, 400, 500};
@@ -91,17 +93,19 @@ SI32 cltBattleWorld::EquipAbility(const cltCharCommon& c, SI32 code) {
     }
 }
 
-// No parameter holds a person's elemental resistance yet.
-SI32 cltBattleWorld::ElementResist(const cltCharCommon&, SI32) { return 0; }
+SI32 cltBattleWorld::ElementResist(const cltCharCommon&, SI32) {
+    NotBuilt("cltBattleWorld::ElementResist");
+    return 0;
+}
 
-// The equipment's chance totals have no item ability that names them yet.
 void cltBattleWorld::EquipChances(const cltCharCommon&, SI32* poison, SI32* ice, SI32* drain) {
+    NotBuilt("cltBattleWorld::EquipChances");
     *poison = *ice = *drain = 0;
 }
 
 bool cltBattleWorld::IsEventTime(const char* name) { return IsEventTimeAtLocalTime(name); }
 
-// The event records' percents are not kept by the event-time queries yet.
+// Without the event-time manager no event has a percent; the game's world reads the records.
 SI32 cltBattleWorld::EventPercent(const char*) { return 0; }
 
 bool cltBattleWorld::HasMotherMap(SI32 mapIndex) {
@@ -128,6 +132,7 @@ bool cltBattleWorld::IsNewlyEntered(SI32 room, SI32 personId, UI32 clock) const 
 
 void cltBattleWorld::SendServerResponse(SI32 code, SI32 value1, SI32 value2, SI32 charUnique) {
     clResponses.push_back({code, value1, value2, charUnique});
+    MainService<cltServerCore>().SendServerResponse(code, value1, value2, charUnique);
 }
 
 SI32 cltBattleWorld::StealLimit() { return std::clamp(MinisterStealLimit(), 3, 10); }

@@ -33,7 +33,7 @@ struct sKindBattleValues {
     SI32 siExp = 0;
 };
 
-// A server response issued by the rules (the server core's response operation writes nothing yet).
+// A server response issued by the rules, kept as it goes to the server core.
 struct sBattleResponse {
     SI32 siCode;
     SI32 siValue1;

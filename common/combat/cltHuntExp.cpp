@@ -20,6 +20,7 @@
 #include "common/records/cltKindInfo.h"
 #include "common/records/cltPersonInfo.h"
 #include "common/services/PartyQueries.h"
+#include "common/services/QuestQueries.h"
 #include "platform/Random.h"
 #include "common/services/ServerCore.h"
 
@@ -34,6 +35,9 @@ constexpr SI32 kResponseStealWarning = 18000;
 constexpr SI32 kResponseStealLoss = 18010;
 constexpr SI32 kPartyReach = 30;
 constexpr SI32 kPartyLevelGap = 20;
+constexpr SI32 kPartyHuntQuest = 100;   // the clear kind whose step a party member's hit runs
+constexpr SI32 kPartyKindQuest = 197;   // the party quest of a monster kind
+constexpr SI32 kPartyQuestBonus = 20;
 constexpr SI32 SKILL_SUMMON_SKILL = 22;  // SKILL_SUMMON
 constexpr SI32 kFirstEventMap = 361;
 constexpr SI32 kLastEventMap = 365;
@@ -221,9 +225,17 @@ SI32 cltBattleRules::GiveHitExp(SI32 attackerId, SI32 targetId, const sAttackInf
     if (village > 0 && village < BATTLE_MAX_VILLAGE) V = std::min(m_world.siCityHallValue[village] / 2, 50);
     cltPartyMemberEntry members[MAX_PARTY_MEMBER];
     const bool party = attacker->siPartyIndex > 0;
-    const bool partyExists = party && MainService<cltPartyQueries>().GetPartyMembers(attacker->siPartyIndex, members);
-    if (partyExists)
-        if (cltCharServer* s = Server(attackerId)) s->QuestClearStep(100);
+    cltPartyQueries& parties = MainService<cltPartyQueries>();
+    const bool partyExists = party && parties.GetPartyMembers(attacker->siPartyIndex, members);
+    if (partyExists) {
+        parties.AddExperience(attacker->siPartyIndex, attacker->GetPersonID(), static_cast<SI32>(E));
+        if (cltCharServer* s = Server(attackerId)) s->QuestClearStep(kPartyHuntQuest);
+        // hunting the kind of a party quest that two or more members run
+        cltQuestGoing going;
+        if (MainService<cltQuestQueries>().IsQuestGoing(attackerId, kPartyKindQuest, &going) &&
+            going.siPara1 == target->GetKind() && parties.CountMembersWithQuest(attacker->siPartyIndex, kPartyKindQuest) >= 2)
+            V += kPartyQuestBonus;
+    }
     if (V > 0) E = E + E * V / 100;
     Progress(4);
     if (Alive(targetId)) {

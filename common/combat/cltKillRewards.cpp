@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "NLib/NotBuilt.h"
 #include "NLib/CountrySwitches.h"
 #include "NLib/Managers.h"
 #include "NLib/NLog.h"
@@ -19,6 +20,7 @@
 #include "common/items/cltItemManager.h"
 #include "common/records/cltItem.h"
 #include "common/records/cltKindInfo.h"
+#include "common/records/cltKindInfoSet.h"
 #include "common/map/cltMapManager.h"
 #include "common/protocol/Msg7300EventMonsterNotice.h"
 #include "common/records/RandomPicks.h"
@@ -110,15 +112,33 @@ cltCharServer* cltKillRewards::Server(SI32 id) const {
     return cm && cm->IsValidCharId(id) ? cm->GetCharServer(id) : nullptr;
 }
 
-bool cltKillRewards::HasBuff(const cltCharCommon&, SI32) { return false; }
-bool cltKillRewards::IsServerEventRewardMap(SI32) { return false; }
-bool cltKillRewards::IsNoCaptureMap(SI32) { return false; }
-// Until the party manager keeps the rule, the killer takes the drop.
+bool cltKillRewards::HasBuff(const cltCharCommon& c, SI32 buff) {
+    const cltPersonInfo* person = c.GetPersonInfo();
+    return person && person->clBI.clBufInfo.IsHave(buff);
+}
+bool cltKillRewards::IsServerEventRewardMap(SI32) {
+    NotBuilt("cltKillRewards::IsServerEventRewardMap");
+    return false;
+}
+bool cltKillRewards::IsNoCaptureMap(SI32) {
+    NotBuilt("cltKillRewards::IsNoCaptureMap");
+    return false;
+}
+// Without the party manager (the main object's form asks it) the killer takes the drop.
 SI32 cltKillRewards::PartyItemRule(SI32) { return 2; }
-SI32 cltKillRewards::CaptureItem(SI32) { return 0; }
-const cltKindInfo* cltKillRewards::SummonKindInfo(SI32) { return nullptr; }
-bool cltKillRewards::HasFixedRateMark(const cltKindInfo&) { return false; }
-SI32 cltKillRewards::NextItemTaker(SI32) { return 0; }
+SI32 cltKillRewards::CaptureItem(SI32) {
+    NotBuilt("cltKillRewards::CaptureItem");
+    return 0;
+}
+const cltKindInfo* cltKillRewards::SummonKindInfo(SI32 kind) {
+    const cltKindInfoSet* kinds = MainManager<cltKindInfoSet>(&m_main);
+    return kinds ? kinds->GetSummonKindInfo(kind) : nullptr;
+}
+bool cltKillRewards::HasFixedRateMark(const cltKindInfo&) {
+    NotBuilt("cltKillRewards::HasFixedRateMark");
+    return false;
+}
+SI32 cltKillRewards::NextItemTaker(SI32, const SI32*, SI32) { return 0; }
 bool cltKillRewards::RollDrop(const cltCharCommon& target, cltItem* item) {
     cltItemManager* items = MainManager<cltItemManager>(&m_main);
     const cltKindInfo* kind = target.GetOwnKindInfo();
@@ -485,7 +505,7 @@ void cltKillRewards::PartyGetItem(SI32 killerId, SI32 targetId, const cltPartyMe
             if (inParty) {
                 switch (k->siPartyIndex > 0 ? PartyItemRule(k->siPartyIndex) : 0) {
                     case 1: {
-                        const SI32 next = NextItemTaker(k->siPartyIndex);
+                        const SI32 next = NextItemTaker(k->siPartyIndex, ids, n);
                         receiver = next < 1 ? killerId : next;
                         break;
                     }

@@ -65,10 +65,10 @@ public:
     virtual bool IsServerEventRewardMap(SI32 mapIndex);
     // Whether the map forbids captures.
     virtual bool IsNoCaptureMap(SI32 mapIndex);
-    // The party's item rule (1 by turns, 2 the killer, 3 a random member) and next item taker
-    // (below 1: none).
+    // The party's item rule (1 by turns, 2 the killer, 3 a random member; any other gives nothing)
+    // and, by turns, the id of the eligible member whose turn it is (below 1: none).
     virtual SI32 PartyItemRule(SI32 partyIndex);
-    virtual SI32 NextItemTaker(SI32 partyIndex);
+    virtual SI32 NextItemTaker(SI32 partyIndex, const SI32* ids, SI32 count);
     // The capture item of a monster kind: the last item info naming the kind; 0 for none. The item
     // infos carry no monster kind yet.
     virtual SI32 CaptureItem(SI32 kind);

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "NLib/NotBuilt.h"
 #include "NLib/CountrySwitches.h"
 #include "NLib/Managers.h"
 #include "NLib/NLog.h"
@@ -102,7 +103,10 @@ SI32 cltPVPEnd::MapTypeUnique(SI32 mapIndex) {
     const cltMapManager* maps = MainManager<cltMapManager>(&m_main);
     return maps ? maps->GetMapTypeUnique(mapIndex) : 0;
 }
-SI32 cltPVPEnd::MapValue(SI32) { return -1; }
+SI32 cltPVPEnd::MapValue(SI32) {
+    NotBuilt("cltPVPEnd::MapValue");
+    return -1;
+}
 SI32 cltPVPEnd::ParentMap(SI32 mapIndex) {
     const cltMapManager* maps = MainManager<cltMapManager>(&m_main);
     return maps ? maps->GetParentMap(mapIndex) : 0;
@@ -114,7 +118,7 @@ bool cltPVPEnd::MapExists(SI32 mapIndex) {
 bool cltPVPEnd::SendDB(const void* request, size_t size) { return m_main.SendDBMsg(0, request, size); }
 SI32 cltPVPEnd::MakeChars(SI32, SI32, SI32, SI32, SI32) { return 0; }
 void cltPVPEnd::CountMonsterAttackKill(SI32) {}
-void cltPVPEnd::RecordDuelReward(SI32, SI32) {}
+void cltPVPEnd::RecordDuelReward(SI32, SI32) { NotBuilt("cltPVPEnd::RecordDuelReward"); }
 void cltPVPEnd::CountServerEventQuestKill(UI8, SI32, SI32, SI32) {}
 void cltPVPEnd::CountVillageEventKill(SI32, SI32, SI32) {}
 void cltPVPEnd::RecordServerEventPoints(SI32, SI64) {}

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "NLib/NotBuilt.h"
 #include "platform/CodePage.h"
 
 cltItemManagerClient::cltItemManagerClient(void* /*mainWindow*/, SI32 /*programMode*/) {
@@ -11,6 +12,11 @@ cltItemManagerClient::cltItemManagerClient(void* /*mainWindow*/, SI32 /*programM
 }
 
 cltItemManagerClient::~cltItemManagerClient() = default;
+
+bool cltItemManagerClient::TakeWindowMessage(const void*) {
+    NotBuilt("cltItemManagerClient::TakeWindowMessage");
+    return false;
+}
 
 const char* cltItemManagerClient::GetImageName(SI32 imageIndex) {
     if (imageIndex < 0 || imageIndex >= MAX_ITEMIMAGE_NUMBER) return nullptr;

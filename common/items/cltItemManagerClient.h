@@ -20,6 +20,8 @@ public:
     cltItemManagerClient(void* mainWindow, SI32 programMode);
     ~cltItemManagerClient() override;
 
+    // A window message one of the item manager's modeless windows takes; none is built yet.
+    bool TakeWindowMessage(const void* message) override;
     SI32 GetBmpImageIndex(const char* path) override { return FindImageIndex(path); }
     const char* GetImageName(SI32 imageIndex) override;
     std::unique_ptr<cltItemBitmap> LoadImageBmp(SI32 imageIndex) override;

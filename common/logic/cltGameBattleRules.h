@@ -1,7 +1,7 @@
 #pragma once
 // The battle rules as the game's main object runs them: the world, the kill rewards and the war kills
-// answer what the managers above the rules hold (the ministers, the server event, the four-leaf
-// product list, the monster attack).
+// answer what the managers above the rules hold (the ministers, the server event, the event times,
+// the four-leaf product list, the parties, the NPC groups, the monster attack).
 #include <memory>
 
 #include "NLib/NDataTypes.h"
@@ -20,6 +20,8 @@ public:
     // This server's number (the server core's value) in the server event's ranking.
     bool IsFirstRankedServer() override;
     bool IsSecondRankedServer() override;
+    // The event record's percent (0 for an unknown event or without the event-time manager).
+    SI32 EventPercent(const char* name) override;
 
 private:
     cltCommonLogic& m_game;
@@ -29,6 +31,9 @@ class cltGameKillRewards : public cltKillRewards {
 public:
     cltGameKillRewards(cltCommonLogic& main, cltBattleWorld& world) : cltKillRewards(main, world), m_game(main) {}
     bool IsFourLeafItem(SI32 unique) override;
+    // The party manager's rule and turns; a missing party has no rule and nobody's turn.
+    SI32 PartyItemRule(SI32 partyIndex) override;
+    SI32 NextItemTaker(SI32 partyIndex, const SI32* ids, SI32 count) override;
 
 private:
     cltCommonLogic& m_game;
@@ -41,6 +46,8 @@ public:
     void CountServerEventQuestKill(UI8 mark, SI32 amount, SI32 deadId, SI32 scorerId) override;
     void CountVillageEventKill(SI32 village, SI32 slot, SI32 deadId) override;
     void RecordServerEventPoints(SI32 personId, SI64 points) override;
+    // The NPC groups top up a raccoon hideout.
+    void TopUpInstanceMonsters(SI32 mapIndex) override;
 
 private:
     cltCommonLogic& m_game;

@@ -1,7 +1,8 @@
 #pragma once
-// What the map and the characters ask of the party manager: a party's members, a member's move, a
-// member test, and the client's own party. The game layers ask the manager, never the party
-// dialog. Until the manager is built the null object answers: no party exists, nobody is a member.
+// What the map, the characters and the combat rules ask of the party manager: a party's members, a
+// member's move, a member test, the client's own party, a member's party experience and the members
+// running a quest. The game layers ask the manager, never the party dialog.
+// Until the manager is built the null object answers: no party exists, nobody is a member.
 #include "NLib/NDataTypes.h"
 
 constexpr SI32 MAX_PARTY_MEMBER = 6;
@@ -27,6 +28,11 @@ public:
     virtual bool IsMyPartyMember(SI32 charUnique) = 0;
     // One of the client's own party's member slots is marked present and holds the id.
     virtual bool IsMyPartyMemberPresent(SI32 id) = 0;
+    // The party's record of the experience its member's person earned; nothing for a missing party.
+    virtual void AddExperience(SI32 partyIndex, SI32 personId, SI32 amount) = 0;
+    // The used member entries whose characters exist and run a quest with a clear condition of the
+    // kind; 0 for a missing party.
+    virtual SI32 CountMembersWithQuest(SI32 partyIndex, SI32 clearKind) = 0;
 
     // The neutral answers, while no party manager implements this.
     static cltPartyQueries& Null();
@@ -39,4 +45,6 @@ public:
     bool IsPartyMember(SI32, SI32) override { return false; }
     bool IsMyPartyMember(SI32) override { return false; }
     bool IsMyPartyMemberPresent(SI32) override { return false; }
+    void AddExperience(SI32, SI32, SI32) override {}
+    SI32 CountMembersWithQuest(SI32, SI32) override { return 0; }
 };

@@ -1,10 +1,10 @@
 #pragma once
 // What the shared game layers ask of the game server's core: its calendar of the items' use periods,
 // the instance manager, the server's own value, the login hashes of the persons, the letters it
-// delivers and the counters it keeps for the game systems. The server's main object implements it
-// and sets the slot itself; the client and the tests without a server have the null object: no
-// calendar, no instance started or released, no wave entry, value 0, no name or person known, no
-// letter delivered and no counter kept.
+// delivers, the counters it keeps for the game systems, its answers to one client and its game log.
+// The server's main object implements it and sets the slot itself; the client and the tests without
+// a server have the null object: no calendar, no instance started or released, no wave entry, value
+// 0, no name or person known, no letter delivered, no counter kept, no answer and no log.
 #include <cstddef>
 
 #include "NLib/NDataTypes.h"
@@ -69,6 +69,12 @@ public:
     // An item's learned price, stored at the database manager.
     virtual void StoreItemPrice(SI32 itemUnique, SI64 price, double average, SI32 weight, const char* name) = 0;
 
+    // ---- answers and logs ----
+    // The server's answer of a code and two values to one client (its character id or unique), and
+    // a game-log event of a category and sub-category.
+    virtual void SendServerResponse(SI32 code, SI32 value1, SI32 value2, SI32 charId) = 0;
+    virtual void SendGameLog(SI32 category, SI32 subCategory) = 0;
+
     // The neutral answers, while no server core implements this.
     static cltServerCore& Null();
 };
@@ -98,4 +104,6 @@ public:
     bool IsWorldMoneyDecayOn() override { return false; }
     SI32 GetServerEventState() override { return 0; }
     void StoreItemPrice(SI32, SI64, double, SI32, const char*) override {}
+    void SendServerResponse(SI32, SI32, SI32, SI32) override {}
+    void SendGameLog(SI32, SI32) override {}
 };

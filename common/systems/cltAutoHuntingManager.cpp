@@ -7,6 +7,7 @@
 #include "NLib/NPacket.h"
 #include "NLib/NString.h"
 #include "NLib/NTextMgr.h"
+#include "NLib/Services.h"
 #include "NLib/cltCommonLogic.h"
 #include "common/characters/cltCharCommon.h"
 #include "common/characters/cltCharManager.h"
@@ -16,6 +17,7 @@
 #include "common/protocol/Msg7200VillageWarBodies.h"
 #include "common/records/DateMoney.h"
 #include "common/records/cltPersonInfo.h"
+#include "common/services/ServerCore.h"
 #include "common/systems/cltMinisterMgr.h"
 
 namespace {
@@ -74,7 +76,9 @@ void cltAutoHuntingWorld::SendToChar(SI32 charId, UI16 type, const void* body, s
 void cltAutoHuntingWorld::SendDB(const void* packet, size_t size) {
     if (pclClient) pclClient->SendDBMsg(0, packet, size);
 }
-void cltAutoHuntingWorld::ServerResponse(SI32, SI32) {}
+void cltAutoHuntingWorld::ServerResponse(SI32 charId, SI32 code) {
+    MainService<cltServerCore>().SendServerResponse(code, 0, 0, charId);
+}
 SI32 cltAutoHuntingWorld::DayCount() {
     cltDate date;
     date.MakeFromWord(pclClient ? pclClient->uiGameDate : 0);

@@ -3,6 +3,7 @@
 #include <map>
 #include <utility>
 
+#include "NLib/NotBuilt.h"
 #include "NLib/Managers.h"
 #include "NLib/NLog.h"
 #include "NLib/NPacket.h"
@@ -19,6 +20,8 @@
 #include "common/records/cltKindInfoSet.h"
 #include "common/records/cltPersonInfo.h"
 #include "common/services/ClientCore.h"
+#include "common/services/ServerCore.h"
+#include "common/services/ServerEventQueries.h"
 #include "common/systems/cltCityHallManager.h"
 #include "graphics/CGraphics.h"
 #include "NLib/NSprFile.h"
@@ -106,8 +109,10 @@ SI32 cltBlackWarWorld::PartyOf(SI32 id) {
     cltCharManager* chars = Chars();
     return chars ? chars->GetPartyUnique(id) : 0;
 }
-// The server characters hold neither busy flag yet.
-bool cltBlackWarWorld::IsBusy(SI32) { return false; }
+bool cltBlackWarWorld::IsBusy(SI32) {
+    NotBuilt("cltBlackWarWorld::IsBusy");
+    return false;
+}
 SI32 cltBlackWarWorld::WarMark(SI32 id) {
     auto it = Marks().warMark.find(id);
     return it == Marks().warMark.end() ? 0 : it->second;
@@ -213,22 +218,26 @@ void cltBlackWarWorld::SendDBMsg(const void* packet, size_t size) {
 void cltBlackWarWorld::SendDBLink(SI32 session, const void* packet, size_t size) {
     if (pclClient) pclClient->SendDBMsg(session, packet, size);
 }
-// The chat notice, the server's notice queue, its answers, game log and statistics belong to the
-// server core, which is not built yet.
-void cltBlackWarWorld::ChatNotice(SI32, const char*, const char*) {}
-void cltBlackWarWorld::QueueNotice(const char*, const char*, SI32) {}
-void cltBlackWarWorld::ServerResponse(SI32, SI32, SI32, SI32) {}
-void cltBlackWarWorld::GameLog(SI32, SI32) {}
+void cltBlackWarWorld::ChatNotice(SI32, const char*, const char*) { NotBuilt("cltBlackWarWorld::ChatNotice"); }
+void cltBlackWarWorld::QueueNotice(const char*, const char*, SI32) { NotBuilt("cltBlackWarWorld::QueueNotice"); }
+void cltBlackWarWorld::ServerResponse(SI32 id, SI32 code, SI32 value1, SI32 value2) {
+    MainService<cltServerCore>().SendServerResponse(code, value1, value2, id);
+}
+void cltBlackWarWorld::GameLog(SI32 category, SI32 subCategory) {
+    MainService<cltServerCore>().SendGameLog(category, subCategory);
+}
 void cltBlackWarWorld::WriteDated(const char* name, const char* line) {
     if (cltLog* log = MainManager<cltLog>()) log->WriteDated(name, "%s", line);
 }
 void cltBlackWarWorld::Write(const char* file, const char* line) {
     if (cltLog* log = MainManager<cltLog>()) log->Write(file, "%s", line);
 }
-void cltBlackWarWorld::CountWorldMoney(SI64) {}
-void cltBlackWarWorld::AddWarPayout(SI64) {}
-void cltBlackWarWorld::LowerWarFee(SI64) {}
-void cltBlackWarWorld::AdvanceServerEventQuest(SI32, SI32) {}
+void cltBlackWarWorld::CountWorldMoney(SI64) { NotBuilt("cltBlackWarWorld::CountWorldMoney"); }
+void cltBlackWarWorld::AddWarPayout(SI64) { NotBuilt("cltBlackWarWorld::AddWarPayout"); }
+void cltBlackWarWorld::LowerWarFee(SI64) { NotBuilt("cltBlackWarWorld::LowerWarFee"); }
+void cltBlackWarWorld::AdvanceServerEventQuest(SI32 conditionType, SI32 amount) {
+    MainService<cltServerEventQueries>().AddEventQuestProgress(conditionType, 0, amount);
+}
 
 bool cltBlackWarWorld::VillagePos(SI32 village, SI32& x, SI32& y) {
     cltVillageManager* villages = MainManager<cltVillageManager>();
@@ -288,8 +297,10 @@ bool cltBlackWarWorld::ExitGate(SI32 gate, SI32& mapIndex, SI32& x, SI32& y) {
     y = g->siY;
     return true;
 }
-// The ministries are not built yet.
-sDefenceMinisterInfo* cltBlackWarWorld::DefenceMinister() { return nullptr; }
+sDefenceMinisterInfo* cltBlackWarWorld::DefenceMinister() {
+    NotBuilt("cltBlackWarWorld::DefenceMinister");
+    return nullptr;
+}
 
 SI32 cltBlackWarWorld::FindKind(const char* code) {
     const cltKindInfoSet* kinds = MainManager<cltKindInfoSet>();
@@ -318,8 +329,10 @@ void cltBlackWarWorld::DrawPicture(SI32 frame, SI32 x, SI32 y) {
     const SI32 left = x + (MainService<cltClientCore>().GetScreenXSize() - spr->GetXSize()) / 2;
     g_Graphics.PutSpr(spr, left, y, frame, false);
 }
-// No owner keeps the client's screen flag yet.
-UI8 cltBlackWarWorld::ScreenFlag() { return 0; }
+UI8 cltBlackWarWorld::ScreenFlag() {
+    NotBuilt("cltBlackWarWorld::ScreenFlag");
+    return 0;
+}
 
 cltBlackWarWorld& cltBlackWarWorld::Current() {
     static cltBlackWarWorld defaults;

@@ -3,6 +3,7 @@
 #include <cstdarg>
 
 #include "NLib/Managers.h"
+#include "NLib/NotBuilt.h"
 #include "NLib/NLog.h"
 #include "NLib/NTextMgr.h"
 #include "NLib/Services.h"
@@ -117,9 +118,7 @@ SI32 cltEventMonsterWorld::CurrentHour() {
     return now.wHour;
 }
 
-void cltEventMonsterWorld::NoticeToAll(const char* text) {
-    (void)text;  // the server's notice to all is not built yet
-}
+void cltEventMonsterWorld::NoticeToAll(const char*) { NotBuilt("cltEventMonsterWorld::NoticeToAll"); }
 
 bool cltEventMonsterWorld::GoldenWeekRuns() { return IsEventTimeAtLocalTime("GoldenWeekEvent"); }
 

@@ -4,6 +4,7 @@
 #include <cstdarg>
 #include <cstdio>
 
+#include "NLib/NotBuilt.h"
 #include "NLib/Managers.h"
 #include "NLib/NDataTextFormat.h"
 #include "NLib/NDate.h"
@@ -155,13 +156,11 @@ SI32 cltFeastWorld::OrganLimit(SI32 charId) {
     const cltCharCommon* c = Char(charId);
     return c ? c->GetLevel() : 0;
 }
-// The server character's update of its client is not built yet.
-void cltFeastWorld::Refresh(SI32) {}
+void cltFeastWorld::Refresh(SI32) { NotBuilt("cltFeastWorld::Refresh"); }
 void cltFeastWorld::SendDB(const void* packet, size_t size) {
     if (pclClient) pclClient->SendDBMsg(0, packet, size);
 }
-// The server's notice queue is not built yet.
-void cltFeastWorld::QueueNotice(const char*, const char*, SI32) {}
+void cltFeastWorld::QueueNotice(const char*, const char*, SI32) { NotBuilt("cltFeastWorld::QueueNotice"); }
 void cltFeastWorld::Log(const char* file, const char* line) {
     if (cltLog* log = MainManager<cltLog>()) log->Write(file, "%s", line);
 }

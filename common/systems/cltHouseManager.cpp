@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "NLib/Managers.h"
+#include "NLib/NotBuilt.h"
 #include "NLib/NTextMgr.h"
 #include "NLib/Services.h"
 #include "NLib/cltCommonLogic.h"
@@ -237,7 +238,10 @@ SI32 cltHouseManager::FindOnlineChar(const char* name) {
     return name && name[0] && MainService<cltServerCore>().FindNameHash(name, id) ? id : 0;
 }
 
-SI32 cltHouseManager::CheckHorse(SI32, cltHorse*) { return 0; }
+SI32 cltHouseManager::CheckHorse(SI32, cltHorse*) {
+    NotBuilt("cltHouseManager::CheckHorse");
+    return 0;
+}
 
 void cltHouseManager::ServerStep(const sDayChange* day, UI32 clock) {
     if (IntervalPassed(clock, uiFeedClock, kFeedInterval)) {

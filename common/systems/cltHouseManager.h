@@ -163,8 +163,7 @@ protected:
     std::unique_ptr<cltStrUnit> NewUnit(SI32 village) override { return std::make_unique<cltHouseUnit>(village); }
     // The id of the online character of a name; 0 when the person is not online.
     virtual SI32 FindOnlineChar(const char* name);
-    // The character's check of a stabled horse: 1 when the horse changed and must be stored. The
-    // server characters do not check horses yet: never.
+    // The character's check of a stabled horse: 1 when the horse changed and must be stored.
     virtual SI32 CheckHorse(SI32 charId, cltHorse* horse);
 
 private:

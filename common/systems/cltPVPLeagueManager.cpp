@@ -6,6 +6,7 @@
 #include <iterator>
 #include <utility>
 
+#include "NLib/NotBuilt.h"
 #include "NLib/Managers.h"
 #include "NLib/NLog.h"
 #include "NLib/NPacket.h"
@@ -156,9 +157,8 @@ void cltPVPLeagueWorld::Warp(SI32 personId, SI32 mapIndex, SI32 x, SI32 y, bool 
 void cltPVPLeagueWorld::SendDB(SI32 session, const void* packet, size_t size) {
     if (pclClient) pclClient->SendDBMsg(session, packet, size);
 }
-// The chat notice and the server's notice queue are not built yet.
-void cltPVPLeagueWorld::ChatNoticeToAll(const char*, const char*) {}
-void cltPVPLeagueWorld::QueueNotice(const char*, const char*, SI32) {}
+void cltPVPLeagueWorld::ChatNoticeToAll(const char*, const char*) { NotBuilt("cltPVPLeagueWorld::ChatNoticeToAll"); }
+void cltPVPLeagueWorld::QueueNotice(const char*, const char*, SI32) { NotBuilt("cltPVPLeagueWorld::QueueNotice"); }
 void cltPVPLeagueWorld::Log(const char* file, const char* line) {
     if (cltLog* log = MainManager<cltLog>()) log->Write(file, "%s", line);
 }

@@ -347,7 +347,7 @@ void cltPartyManager::AddExperience(SI32 index, SI32 personId, SI32 amount) {
     if (cltParty* party = GetParty(index)) party->AddExperience(personId, amount);
 }
 
-SI32 cltPartyManager::CountMembersWithQuest(SI32 index, SI32 clearKind) const {
+SI32 cltPartyManager::CountMembersWithQuest(SI32 index, SI32 clearKind) {
     const cltParty* party = GetParty(index);
     if (!party) return 0;
     SI32 n = 0;

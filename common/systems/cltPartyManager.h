@@ -102,9 +102,6 @@ public:
     void DeleteParty(cltParty* party);
     SI32 GetPartyCount() const;
     SI32 GetTotalMemberCount() const;
-    void AddExperience(SI32 index, SI32 personId, SI32 amount);
-    // Used entries whose characters exist and run a quest with a clear condition of the kind.
-    SI32 CountMembersWithQuest(SI32 index, SI32 clearKind) const;
     // A character on an instance map goes back to town (a dead one only leaves its wait).
     void LeaveInstanceMap(SI32 charId);
     // -1 on failure, else PARTY_LEAVE_MEMBER, PARTY_LEAVE_BREAKUP or PARTY_LEAVE_NEWLEADER.
@@ -120,6 +117,8 @@ public:
     bool IsPartyMember(SI32 id, SI32 partyIndex) override { return IsMember(id, partyIndex); }
     bool IsMyPartyMember(SI32 charUnique) override;
     bool IsMyPartyMemberPresent(SI32 id) override;
+    void AddExperience(SI32 index, SI32 personId, SI32 amount) override;
+    SI32 CountMembersWithQuest(SI32 index, SI32 clearKind) override;
 
 private:
     cltParty* m_party[MAX_PARTY_NUMBER + 1] = {};

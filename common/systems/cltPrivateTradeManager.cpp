@@ -4,11 +4,13 @@
 
 #include "NLib/Managers.h"
 #include "NLib/NPacket.h"
+#include "NLib/Services.h"
 #include "NLib/cltCommonLogic.h"
 #include "common/characters/cltCharManager.h"
 #include "common/characters/cltCharServer.h"
 #include "common/protocol/Msg5400PrivateTrade.h"
 #include "common/records/cltPersonInfo.h"
+#include "common/services/ServerCore.h"
 
 namespace {
 
@@ -393,8 +395,9 @@ void cltPrivateTradeManager::CancelAcceptances(SI32 a, SI32 b, SI32 charIdA, SI3
         node->clInfo.GetSideOf(b).bAccepted = 0;
         ++node->siChangeCount;
     }
-    // the server's answer of the reason to each character is not built yet: nothing is sent
-    (void)reason;
+    // the reason goes to each character as the server's answer
+    MainService<cltServerCore>().SendServerResponse(reason, 0, 0, charIdA);
+    MainService<cltServerCore>().SendServerResponse(reason, 0, 0, charIdB);
 }
 
 bool cltPrivateTradeManager::CancelTrade(SI32 a, SI32 b, SI32 index, SI16 serial) {

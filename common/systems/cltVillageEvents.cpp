@@ -10,6 +10,7 @@
 #include "NLib/NLog.h"
 #include "NLib/NTextMgr.h"
 #include "NLib/NTimeUtil.h"
+#include "NLib/NotBuilt.h"
 #include "NLib/Services.h"
 #include "NLib/cltCommonLogic.h"
 #include "common/characters/cltCharCommon.h"
@@ -21,6 +22,7 @@
 #include "common/protocol/Msg7700VillageEvent.h"
 #include "common/records/cltPersonInfo.h"
 #include "common/services/CharacterServices.h"
+#include "common/services/ServerCore.h"
 #include "platform/Random.h"
 
 namespace {
@@ -75,8 +77,12 @@ SI32 cltVillageEventWorld::IdentityKind(SI32 id) {
     const cltCharCommon* c = chars && id > 0 ? chars->GetChar(id) : nullptr;
     return c ? c->GetIdentity().uiIdentity : 0;
 }
-void cltVillageEventWorld::SetAttackFlag(SI32, UI8) {}
-SI32 cltVillageEventWorld::CharUnique(SI32 id) { return id; }
+void cltVillageEventWorld::SetAttackFlag(SI32, UI8) { NotBuilt("cltVillageEventWorld::SetAttackFlag"); }
+SI32 cltVillageEventWorld::CharUnique(SI32 id) {
+    cltCharManager* chars = MainManager<cltCharManager>();
+    const cltCharCommon* c = chars && chars->IsValidCharId(id) ? chars->GetChar(id) : nullptr;
+    return c ? c->GetCharUnique() : 0;
+}
 void cltVillageEventWorld::Remove(SI32 id) { MainService<cltCharacterServices>().RemoveNPC(id); }
 void cltVillageEventWorld::Kill(SI32 id, const cltMsg& lifeMsg) {
     cltCharManager* chars = MainManager<cltCharManager>();
@@ -145,12 +151,10 @@ void cltVillageEventWorld::SendToMap(SI32 mapIndex, const cltMsg& msg) {
 void cltVillageEventWorld::SendDB(const void* request, size_t size) {
     if (pclClient) pclClient->SendDBMsg(4, request, size);
 }
-void cltVillageEventWorld::ServerResponse(SI32, SI32, SI32, SI32) {
-    // the server's answer to one client is an empty operation in this system
+void cltVillageEventWorld::ServerResponse(SI32 code, SI32 value1, SI32 value2, SI32 charUnique) {
+    MainService<cltServerCore>().SendServerResponse(code, value1, value2, charUnique);
 }
-void cltVillageEventWorld::CountHuntingEvent() {
-    // the server's statistics record is not built yet
-}
+void cltVillageEventWorld::CountHuntingEvent() { NotBuilt("cltVillageEventWorld::CountHuntingEvent"); }
 UI32 cltVillageEventWorld::Clock() { return pclClient ? pclClient->CurrentClock : 0; }
 UI32 cltVillageEventWorld::Frame() { return pclClient ? pclClient->uiFrame : 0; }
 void cltVillageEventWorld::ServerTime(platform::SYSTEMTIME* now) { platform::GetLocalTime(now); }

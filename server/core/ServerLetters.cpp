@@ -38,8 +38,7 @@ SI32 cltServer::SendLetterMsg(SI32 personId, const void* letter, size_t size) {
     if (cltCharServer* c = id ? cm->GetCharServer(id) : nullptr) {
         UI8 body[kLetterWireSize] = {};
         std::memcpy(body, letter, size);
-        cltMsg msg(GAMEMSG_RESPONSE_LETTER, sizeof body, body);
-        c->SendNetMsg(msg);
+        c->SendLetterMsg(body);
         return id;
     }
     sDBRequest_PushLetter request(personId);

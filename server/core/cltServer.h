@@ -214,6 +214,11 @@ public:
     bool IsWorldMoneyDecayOn() override { return bWorldMoneyDecay; }
     SI32 GetServerEventState() override;
     void StoreItemPrice(SI32 itemUnique, SI64 price, double average, SI32 weight, const char* name) override;
+    // Through the empty routines above.
+    void SendServerResponse(SI32 code, SI32 value1, SI32 value2, SI32 charId) override {
+        SendServerResponseStub(0, code, value1, value2, charId);
+    }
+    void SendGameLog(SI32 category, SI32 subCategory) override { SendGameLogStub(category, subCategory); }
 
     // ---- the links ----
     const cltServerSettings& Settings() const { return m_settings; }

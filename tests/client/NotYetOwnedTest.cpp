@@ -269,6 +269,41 @@ const std::set<std::string> kNotYetOwned = {
     // defeat score, best run, acu and guild rank kind, which the asset page shows
     "CNCharStatusAssetDlg::ReadAssetView",
     "CNCharStatusHorseDlg::OilHorseFuel",  // missing field: the person's two-slot value record (the oil horse's fuel)
+    "cltBlackWarWorld::IsBusy",               // server characters: the two flags that keep a fighter from a room's start
+    "cltBlackWarWorld::ChatNotice",           // server core: the chat notice (112) to one character
+    "cltBlackWarWorld::QueueNotice",          // server core: the notice queue (cltServer::QueueNotice)
+    "cltBlackWarWorld::CountWorldMoney",      // server core: the statistics' world money of reason 5
+    "cltBlackWarWorld::AddWarPayout",         // server core: the statistics' total of war payouts
+    "cltBlackWarWorld::LowerWarFee",          // server core: the statistics' war-fee total
+    "cltBlackWarWorld::DefenceMinister",      // game systems: the defence ministry's war record as the war rooms change it
+    "cltBlackWarWorld::ScreenFlag",           // client core: the client's screen flag
+    "cltFeastWorld::Refresh",                 // server characters: the update of a character's client
+    "cltFeastWorld::QueueNotice",             // server core: the notice queue (cltServer::QueueNotice)
+    "cltPVPLeagueWorld::ChatNoticeToAll",     // server core: the chat notice (112) to every character
+    "cltPVPLeagueWorld::QueueNotice",         // server core: the notice queue (cltServer::QueueNotice)
+    "cltVillageEventWorld::SetAttackFlag",    // server characters: a monster's attack flag
+    "cltVillageEventWorld::CountHuntingEvent",  // server core: the statistics' count of hunting events
+    "cltEventMonsterWorld::NoticeToAll",      // server core: the notice to every character
+    "cltKillRewards::IsServerEventRewardMap",  // game systems: server events (the reward maps)
+    "cltKillRewards::IsNoCaptureMap",         // missing field: the map's no-capture flag
+    "cltKillRewards::CaptureItem",            // missing field: the item information's monster kind
+    "cltKillRewards::HasFixedRateMark",       // missing field: the kind record's fixed-rate mark
+    "cltPVPEnd::MapValue",                    // world map: the map value of an instance map
+    "cltPVPEnd::RecordDuelReward",            // server core: the database manager's duel-reward request (type not known)
+    "cltBattleWorld::ElementResist",          // missing field: a person's elemental resistance
+    "cltBattleWorld::EquipChances",           // missing field: the equipment's poison, ice and drain chances
+    "cltHouseManager::CheckHorse",            // server characters: the check of a stabled horse
+    "cltItemManagerClient::TakeWindowMessage",  // items: the client item manager's modeless windows
+    // server characters: the server character's own operations
+    "cltCharServer::OrderFromTable",
+    "cltCharServer::CanHoldItem",
+    "cltCharServer::OnMapChange",
+    "cltCharServer::DeadStep",
+    "cltCharServer::AfterLevelUp",
+    "cltCharServer::IsNearMoveRequest",
+    "cltCharServer::IsWithinInterval",
+    "cltCharServer::UsedMakeMtrl",
+    "cltCharServer::SetTimedRecord",
 };
 // The client's own interfaces: the server's main object answers through their null objects.
 const std::set<std::string> kClientServices = {"cltClientCore", "CGraphicsHost"};

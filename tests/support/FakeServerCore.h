@@ -1,7 +1,8 @@
 #pragma once
 // The server core's answers for tests: each question a test sets is answered by it, every other one
 // by the null object. It fills the server-core slot while it lives. Setting getItemRemainDays makes
-// it keep the items' calendar. Letters, stored prices and the counters the game systems feed are recorded.
+// it keep the items' calendar. Letters, stored prices, the counters the game systems feed, the
+// answers and the game log are recorded.
 #include <functional>
 #include <string>
 #include <vector>
@@ -105,6 +106,16 @@ public:
     void StoreItemPrice(SI32 itemUnique, SI64 price, double average, SI32 weight, const char* name) override {
         storedPrices.push_back({itemUnique, price, average, weight, name ? name : ""});
     }
+    struct Response {
+        SI32 code, value1, value2, charId;
+        bool operator==(const Response&) const = default;
+    };
+    std::vector<Response> responses;
+    void SendServerResponse(SI32 code, SI32 value1, SI32 value2, SI32 charId) override {
+        responses.push_back({code, value1, value2, charId});
+    }
+    std::vector<std::pair<SI32, SI32>> gameLogs;
+    void SendGameLog(SI32 category, SI32 subCategory) override { gameLogs.emplace_back(category, subCategory); }
 };
 
 }  // namespace testsupport

@@ -16,6 +16,8 @@ public:
     std::function<bool(SI32, SI32)> isPartyMember;
     std::function<bool(SI32)> isMyPartyMember;
     std::function<bool(SI32)> isMyPartyMemberPresent;
+    std::function<void(SI32, SI32, SI32)> addExperience;
+    std::function<SI32(SI32, SI32)> countMembersWithQuest;
 
     bool GetPartyMembers(SI32 party, cltPartyMemberEntry (&members)[MAX_PARTY_MEMBER]) override {
         return getPartyMembers ? getPartyMembers(party, members) : Null().GetPartyMembers(party, members);
@@ -31,6 +33,12 @@ public:
     }
     bool IsMyPartyMemberPresent(SI32 id) override {
         return isMyPartyMemberPresent ? isMyPartyMemberPresent(id) : Null().IsMyPartyMemberPresent(id);
+    }
+    void AddExperience(SI32 party, SI32 personId, SI32 amount) override {
+        if (addExperience) addExperience(party, personId, amount);
+    }
+    SI32 CountMembersWithQuest(SI32 party, SI32 clearKind) override {
+        return countMembersWithQuest ? countMembersWithQuest(party, clearKind) : Null().CountMembersWithQuest(party, clearKind);
     }
 };
 

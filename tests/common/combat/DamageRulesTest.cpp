@@ -20,6 +20,7 @@
 #include "platform/Paths.h"
 #include "platform/SystemTime.h"
 #include "tests/common/characters/CharTestSupport.h"
+#include "tests/support/FakeQuestQueries.h"
 
 using namespace chartest;
 
@@ -546,7 +547,19 @@ public:
     bool IsPartyMember(SI32, SI32) override { return false; }
     bool IsMyPartyMember(SI32) override { return false; }
     bool IsMyPartyMemberPresent(SI32) override { return false; }
+    void AddExperience(SI32 party, SI32 personId, SI32 amount) override {
+        recorded.push_back({party, personId, amount});
+    }
+    SI32 CountMembersWithQuest(SI32 party, SI32 clearKind) override {
+        return party == 7 && clearKind == 197 ? withQuest : 0;
+    }
     cltPartyMemberEntry members[MAX_PARTY_MEMBER];
+    struct Recorded {
+        SI32 party, personId, amount;
+        bool operator==(const Recorded&) const = default;
+    };
+    std::vector<Recorded> recorded;
+    SI32 withQuest = 0;
 };
 
 class HuntExpTest : public DamageTest {
@@ -790,6 +803,44 @@ TEST_F(HuntExpTest, APartyKillIsSharedByLevelAmongTheQualifyingMembers) {
     Script({1, 1});
     EXPECT_EQ(rules->GiveHitExp(1, 8500, {2, 100, 0}), 0);
     EXPECT_TRUE(ExpCalls(1).empty());
+}
+
+TEST_F(HuntExpTest, APartyRecordsTheHitAndItsKindQuestRunByTwoMembersAddsTwentyPercent) {
+    SetService<cltPartyQueries>(&parties);
+    testsupport::FakeQuestQueries quests;
+    SI32 questKind = 0;
+    quests.isQuestGoing = [&](SI32 id, SI32 clearKind, cltQuestGoing* going) {
+        if (id != 1 || clearKind != 197 || questKind == 0) return false;
+        going->siPara1 = questKind;
+        return true;
+    };
+    for (SI32 id : {1, 2}) {
+        cltCharCommon* c = id == 1 ? cm->GetChar(1) : Char(id, KIND_HERO);
+        c->siPartyIndex = 7;
+        parties.members[id - 1] = {true, c->GetPersonID(), id};
+    }
+    // the living target's share of 10, with the bonus 12
+    const struct {
+        SI32 kind, withQuest, expected;
+    } cases[] = {{KIND_WOLF, 2, 12}, {KIND_WOLF, 1, 10}, {KIND_DOG, 2, 10}, {0, 2, 10}};
+    for (const auto& c : cases) {
+        questKind = c.kind;
+        parties.withQuest = c.withQuest;
+        parties.recorded.clear();
+        Server(1)->clCalls.clear();
+        Script({1});
+        EXPECT_EQ(rules->GiveHitExp(1, 8500, {2, 100, 0}), c.expected) << c.kind << " " << c.withQuest;
+        // the party keeps the share before the village and quest bonus
+        EXPECT_EQ(parties.recorded, (std::vector<FakeParties::Recorded>{{7, cm->GetChar(1)->GetPersonID(), 10}}));
+        EXPECT_NE(std::find(Server(1)->clCalls.begin(), Server(1)->clCalls.end(), "QuestClearStep 100"),
+                  Server(1)->clCalls.end());
+    }
+    // a party index whose party is gone records nothing
+    cm->GetChar(1)->siPartyIndex = 8;
+    parties.recorded.clear();
+    Script({1});
+    EXPECT_EQ(rules->GiveHitExp(1, 8500, {2, 100, 0}), 10);
+    EXPECT_TRUE(parties.recorded.empty());
 }
 
 TEST_F(HuntExpTest, SummonSharesDrainMagicAndTheProgressMarkers) {

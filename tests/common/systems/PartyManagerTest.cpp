@@ -9,6 +9,8 @@
 #include "NLib/NShareBuffer.h"
 #include "NLib/NTextMgr.h"
 #include "NLib/Services.h"
+#include "common/combat/cltBattleWorld.h"
+#include "common/logic/cltGameBattleRules.h"
 #include "common/map/cltMapManager.h"
 #include "common/protocol/Msg0100Person.h"
 #include "common/protocol/Msg5800Party.h"
@@ -296,6 +298,26 @@ TEST_F(PartyManagerTest, MembersRunningAQuestOfAClearKindAreCounted) {
     EXPECT_EQ(parties->CountMembersWithQuest(index, 197), 1);
     EXPECT_EQ(parties->CountMembersWithQuest(index, 5), 0);
     EXPECT_EQ(parties->CountMembersWithQuest(index + 1, 197), 0);
+}
+
+TEST_F(PartyManagerTest, TheGamesKillRewardsTakeThePartysRuleAndItsTurnsByCharacterId) {
+    Person(1);
+    Person(2);
+    Person(3);
+    const SI32 index = Party({1, 2, 3});
+    cltBattleWorld world;
+    cltGameKillRewards rewards(*main, world);
+    EXPECT_EQ(rewards.PartyItemRule(index), PARTY_ITEMRULE_INTURN);
+    parties->GetParty(index)->SetItemRule(3);
+    EXPECT_EQ(rewards.PartyItemRule(index), 3);
+    EXPECT_EQ(rewards.PartyItemRule(index + 1), 0);  // no party: no rule, nobody gets the drop
+    // by turns among the eligible members 12 and 13
+    const SI32 ids[] = {12, 13};
+    std::vector<SI32> picks;
+    for (SI32 i = 0; i < 3; ++i) picks.push_back(rewards.NextItemTaker(index, ids, 2));
+    EXPECT_EQ(picks, (std::vector<SI32>{12, 13, 12}));
+    EXPECT_EQ(rewards.NextItemTaker(index + 1, ids, 2), 0);
+    EXPECT_EQ(rewards.NextItemTaker(index, ids, 0), 0);
 }
 
 TEST_F(PartyManagerTest, TheTwoHundredAndFirstPartyFails) {

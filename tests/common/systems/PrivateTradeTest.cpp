@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <memory>
+#include <vector>
 
 #include "NLib/NPacket.h"
 #include "NLib/cltGlobalValueTable.h"
@@ -9,6 +10,7 @@
 #include "common/records/cltPersonInfo.h"
 #include "common/systems/cltPrivateTradeManager.h"
 #include "tests/common/characters/CharTestSupport.h"
+#include "tests/support/FakeServerCore.h"
 
 namespace {
 
@@ -161,7 +163,10 @@ TEST_F(PrivateTradeTest, AcceptancesTimeOutAfterSixtyFramesAndAreWithdrawnTogeth
     EXPECT_TRUE(trades->SetStock(B, A, index, serial, 5, 1));  // B holds nothing
     EXPECT_FALSE(trades->HasEnoughStock(A, B, index, serial, 11, 12));
     EXPECT_FALSE(trades->HasEnoughStock(A, B, index, 99, 11, 12));
+    testsupport::FakeServerCore core;
     trades->CancelAcceptances(A, B, 11, 12, index, serial, 7300);
+    // the reason goes to both characters as the server's answer
+    EXPECT_EQ(core.responses, (std::vector<testsupport::FakeServerCore::Response>{{7300, 0, 0, 11}, {7300, 0, 0, 12}}));
     EXPECT_FALSE(trades->IsAccepted(A, B, index, serial));
     EXPECT_FALSE(trades->IsAccepted(B, A, index, serial));
     EXPECT_TRUE(trades->IsSameChangeCount(A, B, index, serial, 1));

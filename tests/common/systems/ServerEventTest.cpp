@@ -45,17 +45,17 @@ sServerEventQuestRecord Quest(SI32 kind, SI32 param, SI32 need) {
 }  // namespace
 
 TEST_F(ServerEventTest, TheBuffTypeAndTheEventStateKeepOnlyTheirRanges) {
-    for (const auto [given, kept] : {std::pair{5, 5}, {6, 5}, {-1, 5}, {0, 0}}) {
+    for (const auto& [given, kept] : {std::pair{5, 5}, {6, 5}, {-1, 5}, {0, 0}}) {
         events->SetBufType(given);
         EXPECT_EQ(events->GetBufType(), kept) << given;
     }
     events->SetState(2);  // the client's name of the same value
     EXPECT_EQ(events->GetBufType(), 2);
-    for (const auto [given, kept] : {std::pair{1, 1}, {8, 8}, {9, 8}, {0, 8}}) {
+    for (const auto& [given, kept] : {std::pair{1, 1}, {8, 8}, {9, 8}, {0, 8}}) {
         events->SetEventState(given);
         EXPECT_EQ(events->GetEventState(), kept) << given;
     }
-    for (const auto [map, event] : {std::pair{360, false}, {361, true}, {365, true}, {366, false}})
+    for (const auto& [map, event] : {std::pair{360, false}, {361, true}, {365, true}, {366, false}})
         EXPECT_EQ(cltServerEventManager::IsEventMap(map), event) << map;
 }
 

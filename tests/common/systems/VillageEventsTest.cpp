@@ -75,6 +75,7 @@ public:
         return out;
     }
     bool IsValid(SI32 id) override { return id > 0; }
+    SI32 CharUnique(SI32 id) override { return id; }  // the test's characters: unique = id
     SI32 HomeVillage(SI32) override { return 3; }
     void GiveItem(SI32 id, SI32 unique, SI32 count, SI32 reason, SI32 usage) override {
         given.push_back({id, unique, count, reason, usage});

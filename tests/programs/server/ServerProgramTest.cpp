@@ -125,6 +125,9 @@ TEST_F(ServerProgram, BothStepsRunTheClientIsGreetedItsLogonReachesTheTableAndSi
     EXPECT_NE(server.WaitFor("STOP 15", 1000), "");
     EXPECT_EQ(outside.Process().Finish(), 0);
     // no log of the server holds the password
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder + "/Config"))
-        if (entry.is_regular_file()) EXPECT_EQ(ReadText(entry.path().string()).find("secret44"), std::string::npos) << entry.path();
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder + "/Config")) {
+        if (entry.is_regular_file()) {
+            EXPECT_EQ(ReadText(entry.path().string()).find("secret44"), std::string::npos) << entry.path();
+        }
+    }
 }
