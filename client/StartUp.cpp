@@ -11,6 +11,7 @@
 #include "client/frame/LoadingWindow.h"
 #include "client/frame/MainLoop.h"
 #include "client/frame/MainWindow.h"
+#include "client/frame/PresentedDump.h"
 #include "client/cltClient.h"
 #include "common/characters/LevelTables.h"
 #include "platform/CodePage.h"
@@ -78,6 +79,14 @@ const char* GetWindowClassName(UI32 serviceArea, SI32 programMode) {
         case ConstServiceArea_Europe: return "Solmarin";
         default: return "";
     }
+}
+
+UI16 FrontPortSetting(UI16 fallback) {
+    const char* text = std::getenv(kFrontPortVariable);
+    if (!text || !*text) return fallback;
+    char* end = nullptr;
+    const unsigned long port = std::strtoul(text, &end, 10);
+    return *end == 0 && port >= 1 && port <= 65535 ? static_cast<UI16>(port) : fallback;
 }
 
 int RunClientProgram(int, char**, const sStartupOptions& options) {
@@ -169,6 +178,7 @@ int RunClientProgram(int, char**, const sStartupOptions& options) {
     client->siRunMode = v.siRunMode;
     client->pclWindow = window.get();
     client->siScreenMode = v.siScreenMode;
+    client->uiFrontServerPort = FrontPortSetting(client->uiFrontServerPort);
     platform::CopyText(client->szClassName, sizeof client->szClassName, v.szClassName);
 
     client->Create();
@@ -177,7 +187,10 @@ int RunClientProgram(int, char**, const sStartupOptions& options) {
     client->PostCreate();
     // the client's own creation places and shows a windowed window once it can draw; until then
     // start-up shows it
-    if (!window->IsShown()) window->Show();
+    if (!window->IsShown()) {
+        window->Show();
+        LogWindowShown(*client);
+    }
 
     const cltAcceleratorTable accelerators = LoadClientAccelerators();
     platform::MakeDirectory("Config");

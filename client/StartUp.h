@@ -38,6 +38,12 @@ enum : int {
     STARTUP_EXIT_FAILURE = 1,
 };
 
+// A test-only setting: the front server's port instead of the usual one, so that checks running the
+// real program side by side each talk to their own peer. Ignored unless a port 1 to 65535.
+inline constexpr char kFrontPortVariable[] = "VARDUN_FRONT_PORT";
+// The port the variable names, or fallback.
+UI16 FrontPortSetting(UI16 fallback);
+
 // The window class name and title of an edition, in its code page; empty for no edition.
 const char* GetWindowClassName(UI32 serviceArea, SI32 programMode);
 

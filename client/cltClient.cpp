@@ -17,6 +17,7 @@
 #include "client/dialogtable/ClientToolbar.h"
 #include "client/dialogtable/DelCharConfirmWindow.h"
 #include "client/dialogtable/EntryDialogs.h"
+#include "client/frame/PresentedDump.h"
 #include "client/frame/LoadingWindow.h"
 #include "client/dialogtable/NoticeWindows.h"
 #include "client/dialogtable/OptionsWindow.h"
@@ -201,6 +202,7 @@ bool cltClient::Create() {
     // 19. the window in front, and the interface drawn once
     if (pclWindow) {
         pclWindow->Show();
+        LogWindowShown(*this);
         pclWindow->Focus();
     }
     PresentInterface();

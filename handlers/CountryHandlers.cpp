@@ -88,7 +88,7 @@ void OnUserListByCountry(cltClient* client, const UI8* msg) {
         list.siLevel[i] = body.Get<SI32>(offsetof(sMsgUserListByCountry, siLevel) + 4 * i);
         body.Text(offsetof(sMsgUserListByCountry, szText) + 32 * i, 32, list.szText[i], sizeof list.szText[i]);
     }
-    if (auto* users = dynamic_cast<CNUserListByCountryDlg*>(client->GetDialog(DLG_USERLISTBYCOUNTRY))) users->SetList(list);
+    if (auto* users = client->GetDialogAs<CNUserListByCountryDlg>(DLG_USERLISTBYCOUNTRY)) users->SetList(list);
 }
 
 // Both links go and the person's flags are reset as when the server is left; the net state then

@@ -43,7 +43,7 @@ void OnCharListEntry(cltClient* client, const UI8* msg) {
 // A new slot record also redraws the character select's slots, keeping the chosen one.
 void OnCharListNewEntry(cltClient* client, const UI8* msg) {
     OnCharListEntry(client, msg);
-    if (auto* select = dynamic_cast<CNSelectCharDlg*>(client->GetDialog(CNSelectCharDlg::kIndex)))
+    if (auto* select = client->GetDialogAs<CNSelectCharDlg>(CNSelectCharDlg::kIndex))
         select->Refresh(client->siSelectedCharSlot);
 }
 

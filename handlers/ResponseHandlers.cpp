@@ -167,7 +167,7 @@ void SpaceBoxState(SI32) { NotBuilt("CNSpaceBoxDlg::SetState"); }
 // The main information book, built when missing, at its village tab.
 void InfoParentRefresh(cltClient* client) {
     if (!client->GetDialog(CNInfoParentDlg::kMainIndex)) client->CreateInterface(CNInfoParentDlg::kMainIndex, true);
-    if (auto* book = dynamic_cast<CNInfoParentDlg*>(client->GetDialog(CNInfoParentDlg::kMainIndex))) book->ShowVillages();
+    if (auto* book = client->GetDialogAs<CNInfoParentDlg>(CNInfoParentDlg::kMainIndex)) book->ShowVillages();
 }
 void ServerEventBonus(SI32) { NotBuilt("CNServerEventBonusDlg::SetMode"); }
 void ServerEventBonusText(const char*) { NotBuilt("CNServerEventBonusDlg::SetText"); }
@@ -180,7 +180,7 @@ void HelperQuestion(bool reset) {
     else NotBuilt("CNYesOrNoDlg::Show");
 }
 void ManufactureText(cltClient* client, const char* text) {
-    if (auto* npc = dynamic_cast<CNManufactureNPCDlg*>(client->GetDialog(CNManufactureNPCDlg::kIndex)))
+    if (auto* npc = client->GetDialogAs<CNManufactureNPCDlg>(CNManufactureNPCDlg::kIndex))
         npc->SetExplain(text);
 }
 bool MapRecordValues(cltClient*, SI32, SI32&, SI32&) {

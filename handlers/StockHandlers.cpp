@@ -139,7 +139,7 @@ void OnItemPrice(cltClient* client, const UI8* msg) {
     const SI64 price = body.Get<SI64>(8);
     if (cltItemManager* items = MainManager<cltItemManager>(client)) items->SetItemPrice(body.Get<SI16>(0), price, 1, true);
     if (body.Get<SI32>(16) != CNManufactureNPCDlg::kIndex) return;
-    if (auto* npc = dynamic_cast<CNManufactureNPCDlg*>(client->GetDialog(CNManufactureNPCDlg::kIndex))) npc->SetFee(price);
+    if (auto* npc = client->GetDialogAs<CNManufactureNPCDlg>(CNManufactureNPCDlg::kIndex)) npc->SetFee(price);
 }
 
 void OnMarketSellInfo(cltClient* client, const UI8* msg) {

@@ -133,7 +133,7 @@ void OnTradeEnd(cltClient* client, const UI8* msg) {
 
 // 5201 and 5203: the shop's result, then a going shop quest reports its condition.
 void OnShopResult(cltClient* client, const UI8* msg) {
-    if (auto* shop = dynamic_cast<CNNPCTrade1Dlg*>(client->GetDialog(CNNPCTrade1Dlg::kIndex)))
+    if (auto* shop = client->GetDialogAs<CNNPCTrade1Dlg>(CNNPCTrade1Dlg::kIndex))
         shop->OnResult(MsgView(msg).Get<SI32>(0));
     cltQuestManager* quests = MainManager<cltQuestManager>(client);
     cltQuestGoing going;
@@ -147,11 +147,11 @@ void OnShopResult(cltClient* client, const UI8* msg) {
 void OnNPCGoods(cltClient* client, const UI8* msg) {
     if (!CNNPCTrade1Dlg::StoreGoods(BodyOf(msg), SizeOf(msg))) return;
     if (!client->GetDialog(CNNPCTrade1Dlg::kIndex)) client->CreateInterface(CNNPCTrade1Dlg::kIndex, false);
-    if (auto* shop = dynamic_cast<CNNPCTrade1Dlg*>(client->GetDialog(CNNPCTrade1Dlg::kIndex))) shop->RefreshGoods();
+    if (auto* shop = client->GetDialogAs<CNNPCTrade1Dlg>(CNNPCTrade1Dlg::kIndex)) shop->RefreshGoods();
 }
 
 void OnInvestmentList(cltClient* client, const UI8* msg) {
-    if (auto* dialog = dynamic_cast<CNInvestmentDlg*>(client->GetDialog(CNInvestmentDlg::kIndex)))
+    if (auto* dialog = client->GetDialogAs<CNInvestmentDlg>(CNInvestmentDlg::kIndex))
         dialog->SetList(BodyOf(msg), SizeOf(msg));
 }
 
@@ -438,7 +438,7 @@ void OnMasterList(cltClient* client, const UI8* msg) {
 // The NPC repair window, built when missing.
 CNNPCRepairDlg* NPCRepairWindow(cltClient* client) {
     if (!client->GetDialog(CNNPCRepairDlg::kIndex)) client->CreateInterface(CNNPCRepairDlg::kIndex, false);
-    return dynamic_cast<CNNPCRepairDlg*>(client->GetDialog(CNNPCRepairDlg::kIndex));
+    return client->GetDialogAs<CNNPCRepairDlg>(CNNPCRepairDlg::kIndex);
 }
 
 // 259: the money after a paid service, and what it was for.

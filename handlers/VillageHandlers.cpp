@@ -833,7 +833,7 @@ void OnPlayMatchResult(cltClient* client, const UI8* msg) {
     } else if (!FormatDataText(text, sizeof text, GetTxtFromMgr(5854), {body.Get<SI32>(4) + 1})) {
         return;
     }
-    if (auto* match = dynamic_cast<CNPlayMatchDlg*>(client->GetDialog(CNPlayMatchDlg::kIndex)))
+    if (auto* match = client->GetDialogAs<CNPlayMatchDlg>(CNPlayMatchDlg::kIndex))
         match->SetResultText(text);
     else if (auto* notify = client->GetDialogFace<cltNotifyMsgFace>(DLG_NOTIFYMSG))
         notify->ShowText(GetTxtFromMgr(title), text);
@@ -957,7 +957,7 @@ void OnBlackArmyState(cltClient* client, const UI8* msg) {
 
 void OnBlackArmyMVP(cltClient* client, const UI8* msg) {
     const MsgView body(msg);
-    auto* mvp = dynamic_cast<CNBlackArmyMVPDlg*>(client->GetDialog(CNBlackArmyMVPDlg::kIndex));
+    auto* mvp = client->GetDialogAs<CNBlackArmyMVPDlg>(CNBlackArmyMVPDlg::kIndex);
     if (!mvp) return;
     const sBlackArmyMVPAnswer ranking = ReadBody<sBlackArmyMVPAnswer>(body.Body(), body.Size());
     mvp->SetRanking(ranking.siPosition, ranking.siScore, ranking.szName);
@@ -1191,7 +1191,7 @@ void OnGuildWarScore(cltClient* client, const UI8* msg) {
 
 void OnGuildDungeonApplyList(cltClient* client, const UI8* msg) {
     const MsgView body(msg);
-    if (auto* apply = dynamic_cast<CNGuildDungeonApplyDlg*>(client->GetDialog(CNGuildDungeonApplyDlg::kIndex)))
+    if (auto* apply = client->GetDialogAs<CNGuildDungeonApplyDlg>(CNGuildDungeonApplyDlg::kIndex))
         apply->SetStatus(body.Body(), body.Size());
 }
 
@@ -1232,7 +1232,7 @@ void OnGuildList(cltClient* client, const UI8* msg) {
     const MsgView body(msg);
     auto column = [](UI32 offset, UI32 width, SI32 i) { return offset + width * static_cast<UI32>(i); };
     if (body.Get<SI32>(kGuildListTarget) == kGuildInfoDialog) {
-        if (auto* info = dynamic_cast<CNGuildInfoDlg*>(client->GetDialog(CNGuildInfoDlg::kIndex)))
+        if (auto* info = client->GetDialogAs<CNGuildInfoDlg>(CNGuildInfoDlg::kIndex))
             info->SetGuildList(body.Body(), body.Size());
         return;
     }
@@ -1320,7 +1320,7 @@ void OnGuildWarReserveList(cltClient* client, const UI8* msg) {
 void OnGuildDungeonApply(cltClient* client, const UI8* msg) {
     const MsgView body(msg);
     if (body.Get<UI8>(0) != 0) {
-        if (auto* apply = dynamic_cast<CNGuildDungeonApplyDlg*>(client->GetDialog(CNGuildDungeonApplyDlg::kIndex)))
+        if (auto* apply = client->GetDialogAs<CNGuildDungeonApplyDlg>(CNGuildDungeonApplyDlg::kIndex))
             apply->RequestStatus();
         if (auto* notify = client->GetDialogFace<cltNotifyMsgFace>(DLG_NOTIFYMSG)) {
             char text[256];
@@ -1339,19 +1339,19 @@ void OnGuildDungeonApply(cltClient* client, const UI8* msg) {
 void OnGuildDungeonList(cltClient* client, const UI8* msg) {
     const MsgView body(msg);
     const SI16 index = client->IsCountrySwitch(Switch_NewGuildHuntMapWar) ? 387 : CNGuildDungeonDlg::kIndex;
-    if (auto* dungeons = dynamic_cast<CNGuildDungeonDlg*>(client->GetDialog(index)))
+    if (auto* dungeons = client->GetDialogAs<CNGuildDungeonDlg>(index))
         dungeons->SetList(body.Body(), body.Size());
 }
 
 void OnGuildMemberList(cltClient* client, const UI8* msg) {
     const MsgView body(msg);
-    if (auto* members = dynamic_cast<CNGuildMemberDlg*>(client->GetDialog(CNGuildMemberDlg::kIndex)))
+    if (auto* members = client->GetDialogAs<CNGuildMemberDlg>(CNGuildMemberDlg::kIndex))
         members->SetMemberList(body.Body(), body.Size());
 }
 
 void OnGuildVillageList(cltClient* client, const UI8* msg) {
     const MsgView body(msg);
-    if (auto* info = dynamic_cast<CNGuildInfoDlg*>(client->GetDialog(CNGuildInfoDlg::kIndex)))
+    if (auto* info = client->GetDialogAs<CNGuildInfoDlg>(CNGuildInfoDlg::kIndex))
         info->SetVillageList(body.Body(), body.Size());
 }
 

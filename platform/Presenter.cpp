@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/Display.h"
+
 namespace platform {
 
 Presenter::~Presenter() { Close(); }
@@ -34,10 +36,38 @@ bool Presenter::Open(int width, int height, bool fullScreen) {
     }
     m_width = width;
     m_height = height;
+    m_shown.assign(static_cast<size_t>(width) * height, 0);
+    m_redraw = true;
+    SDL_AddEventWatch(&Presenter::WatchWindow, this);
     return true;
 }
 
+int Presenter::WatchWindow(void* self, SDL_Event* event) {
+    auto* p = static_cast<Presenter*>(self);
+    if (event->type != SDL_WINDOWEVENT || !p->m_window || event->window.windowID != SDL_GetWindowID(p->m_window))
+        return 0;
+    switch (event->window.event) {
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_RESIZED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_RESTORED: p->m_redraw = true; break;
+        default: break;
+    }
+    return 0;
+}
+
 void Presenter::Close() {
+    if (m_width > 0) SDL_DelEventWatch(&Presenter::WatchWindow, this);
+    m_shown.clear();
+    if (IsDisplayLost()) {  // nothing is asked of a server that is gone
+        m_texture = nullptr;
+        m_renderer = nullptr;
+        m_ownsRenderer = m_fullScreen = false;
+        m_width = m_height = 0;
+        return;
+    }
     if (m_texture) SDL_DestroyTexture(m_texture);
     m_texture = nullptr;
     if (m_renderer && m_ownsRenderer) SDL_DestroyRenderer(m_renderer);
@@ -49,8 +79,9 @@ void Presenter::Close() {
 }
 
 bool Presenter::Present(const PresentCopy* copies, int count) {
-    if (!m_texture) return false;
+    if (!m_texture || IsDisplayLost()) return false;
     if (SDL_GetWindowFlags(m_window) & SDL_WINDOW_MINIMIZED) return false;
+    bool changed = false;
     for (int i = 0; copies && i < count; ++i) {
         const PresentCopy& c = copies[i];
         if (!c.pixels || c.width <= 0 || c.height <= 0 || c.pitchBytes < c.width * 2 || c.pitchBytes % 2)
@@ -60,9 +91,25 @@ bool Presenter::Present(const PresentCopy* copies, int count) {
         const int right = std::min(c.x + c.width, m_width), bottom = std::min(c.y + c.height, m_height);
         if (left >= right || top >= bottom) continue;
         const uint16_t* first = c.pixels + static_cast<ptrdiff_t>(top - c.y) * (c.pitchBytes / 2) + (left - c.x);
-        const SDL_Rect rect{left, top, right - left, bottom - top};
-        SDL_UpdateTexture(m_texture, &rect, first, c.pitchBytes);
+        // only the rows that differ from the picture on the screen go to the texture
+        const size_t rowBytes = static_cast<size_t>(right - left) * 2;
+        int firstChanged = -1, lastChanged = -1;
+        for (int y = top; y < bottom; ++y) {
+            const uint16_t* from = first + static_cast<ptrdiff_t>(y - top) * (c.pitchBytes / 2);
+            uint16_t* shown = m_shown.data() + static_cast<size_t>(y) * m_width + left;
+            if (std::memcmp(shown, from, rowBytes) == 0) continue;
+            std::memcpy(shown, from, rowBytes);
+            if (firstChanged < 0) firstChanged = y;
+            lastChanged = y;
+        }
+        if (firstChanged < 0) continue;
+        const SDL_Rect rect{left, firstChanged, right - left, lastChanged - firstChanged + 1};
+        SDL_UpdateTexture(m_texture, &rect, first + static_cast<ptrdiff_t>(firstChanged - top) * (c.pitchBytes / 2),
+                          c.pitchBytes);
+        changed = true;
     }
+    if (!changed && !m_redraw.exchange(false)) return true;  // the screen shows this frame already
+    m_redraw = false;
     SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 255);
     SDL_RenderClear(m_renderer);
     SDL_RenderCopy(m_renderer, m_texture, nullptr, nullptr);

@@ -25,6 +25,8 @@ void SetAction(void (*handler)(int)) {
 void InstallQuitSignals() { SetAction(OnQuitSignal); }
 void RestoreQuitSignals() { SetAction(SIG_DFL); }
 
+void RaiseQuitSignal() { g_quitRequested = 1; }
+
 bool TakeQuitSignal() {
     if (!g_quitRequested) return false;
     g_quitRequested = 0;

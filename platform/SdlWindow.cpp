@@ -1,6 +1,8 @@
 #include "platform/SdlWindow.h"
 
 #include <SDL.h>
+#include <SDL_syswm.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <climits>
@@ -9,6 +11,8 @@
 #include <vector>
 
 #include "platform/CodePage.h"
+#include "platform/Display.h"
+#include "platform/QuitSignals.h"
 #include "platform/SdlClipboard.h"
 
 namespace platform {
@@ -71,6 +75,34 @@ bool StartVideo() {
     return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
 }
 
+// An X server that goes away (a virtual one ends with its session, often at the same moment as the
+// program's SIGTERM) asks the program to quit: Xlib's default would print its fatal line and exit
+// at once, before a clean end has written the settings. With its exit handler returning, Xlib marks
+// the display dead and every later call on it returns at once; the main loop then ends the program
+// as after SIGTERM. Xlib is SDL's, found at run time; an Xlib without the exit handler keeps its
+// default.
+int OnDisplayLost(void*) {
+    MarkDisplayLost();
+    RaiseQuitSignal();
+    return 0;
+}
+void StayAfterDisplayLost(void*, void*) {}
+
+void WatchDisplay(SDL_Window* window) {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return;
+    static void* const xlib = dlopen("libX11.so.6", RTLD_NOW | RTLD_NOLOAD);  // kept open for the handlers
+    if (!xlib) return;
+    using SetHandler = void* (*)(int (*)(void*));
+    using SetExitHandler = void (*)(void*, void (*)(void*, void*), void*);
+    auto setHandler = reinterpret_cast<SetHandler>(dlsym(xlib, "XSetIOErrorHandler"));
+    auto setExitHandler = reinterpret_cast<SetExitHandler>(dlsym(xlib, "XSetIOErrorExitHandler"));
+    if (!setHandler || !setExitHandler) return;
+    setHandler(&OnDisplayLost);
+    setExitHandler(info.info.x11.display, &StayAfterDisplayLost, nullptr);
+}
+
 uintptr_t ButtonFlags(Uint32 buttons) {
     uintptr_t flags = 0;
     if (buttons & SDL_BUTTON_LMASK) flags |= MK_LBUTTON;
@@ -90,6 +122,7 @@ public:
     }
     ~SdlWindow() override {
         if (IsClipboard(&m_clipboard)) SetClipboard(nullptr);
+        if (IsDisplayLost()) return;
         if (m_window) SDL_DestroyWindow(m_window);
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
     }
@@ -117,7 +150,7 @@ public:
     }
     void Destroy() override {
         if (!m_window) return;
-        SDL_DestroyWindow(m_window);
+        if (!IsDisplayLost()) SDL_DestroyWindow(m_window);
         m_window = nullptr;
         m_pending.clear();
     }
@@ -343,6 +376,7 @@ std::unique_ptr<Window> CreateSdlWindow(const WindowDesc& desc, std::string* err
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
+    WatchDisplay(window);
     return std::make_unique<SdlWindow>(window);
 }
 

@@ -69,6 +69,14 @@ bool Window::Peek(UiMsg& msg) {
     return false;
 }
 
+bool Window::WaitReady(uint32_t timeoutMs) {
+    UiMsg msg;
+    if (!Wait(msg, timeoutMs)) return false;
+    // nothing was posted while waiting, so the message goes back in its place
+    m_posted.push_front(msg);
+    return true;
+}
+
 bool Window::Wait(UiMsg& msg, uint32_t timeoutMs) {
     const uint32_t start = GetMilliseconds();
     for (;;) {

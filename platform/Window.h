@@ -57,6 +57,9 @@ public:
     bool Peek(UiMsg& msg);
     // As Peek, waiting up to timeoutMs for one.
     bool Wait(UiMsg& msg, uint32_t timeoutMs);
+    // Waits up to timeoutMs until a message is ready, leaving it for the next Peek; false when the
+    // time ran out first.
+    bool WaitReady(uint32_t timeoutMs);
     // Queues a message ahead of input (PostMessage).
     void Post(const UiMsg& msg) { m_posted.push_back(msg); }
     void PostQuit(int exitCode);  // WM_QUIT with the code as its word parameter

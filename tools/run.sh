@@ -22,8 +22,43 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   exit 2
 fi
 build=build/run
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVARDUN_TESTS=ON -DVARDUN_BENCH=OFF >/dev/null
-cmake --build "$build" -j "${JOBS:-$(nproc)}" --target Vardun vardun_peer vardun_sample_folder
+targets=(Vardun vardun_peer vardun_sample_folder)
+progress="Building the client (the first time takes a few minutes)..."
+# Ninja's progress as one line that updates itself, said only when there is something to build; the
+# compiler's output goes to a log that is shown when the build fails.
+build_client() {
+  local log="$build/last-build.log" tty=0 said=0
+  [ -t 1 ] && tty=1
+  mkdir -p "$build"
+  : >"$log"
+  if [ ! -f "$build/build.ninja" ]; then
+    echo "$progress"
+    said=1
+    cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVARDUN_TESTS=ON -DVARDUN_BENCH=OFF \
+      >>"$log" 2>&1 || { cat "$log" >&2; return 1; }
+  fi
+  if NINJA_STATUS='[%f/%t] ' cmake --build "$build" -j "${JOBS:-$(nproc)}" --target "${targets[@]}" 2>&1 | {
+    local line started=0
+    while IFS= read -r line; do
+      case $line in
+        *"Re-checking globbed directories"* | *"no work to do"*) ;;
+        '['[0-9]*/[0-9]*']'*)
+          if [ $started -eq 0 ] && [ $tty -eq 0 ] && [ $said -eq 0 ]; then echo "$progress"; fi
+          started=1
+          if [ $tty -eq 1 ]; then printf '\r\033[K%s %s' "$progress" "${line%%]*}]"; fi
+          ;;
+        *) printf '%s\n' "$line" >>"$log" ;;
+      esac
+    done
+    if [ $started -eq 1 ] && [ $tty -eq 1 ]; then printf '\n'; fi
+  }; then
+    return 0
+  fi
+  cat "$log" >&2
+  echo "The build failed; its output is in $log." >&2
+  return 1
+}
+build_client
 client="$root/$build/programs/vardun/Vardun"
 
 if [ -n "$game" ]; then

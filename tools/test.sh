@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# The project's test command. Installs what is missing, then, stopping at the first step that fails:
+# The project's test command. Installs what is missing, then runs every step, each to its end even
+# when an earlier one failed, and names the failed steps at the end (exit 1 when any failed):
 #   1. the unit tests, built with ASan/UBSan (build/test);
 #   2. the network and queue suites again under ThreadSanitizer, a small build of those alone
 #      (build/tsan), the server's links and listener among them: several flags there are read
@@ -18,49 +19,77 @@ for v in JOBS FUZZ_BUDGET; do
   case ${!v} in '' | *[!0-9]* | 0) echo "$v must be a positive whole number" >&2; exit 2 ;; esac
 done
 
-step_start=0
-step() { printf '\n==== %s\n' "$1"; step_start=$SECONDS; }
-step_done() { printf '==== %s: %d s\n' "$1" $((SECONDS - step_start)); }
+failed=()
+# Runs one step's function; its first failing command ends the step, not the script.
+step() {
+  local name=$1 start=$SECONDS code=0
+  shift
+  printf '\n==== %s\n' "$name"
+  # the subshell keeps -e inside the step, a failure ends the step alone (under || it would not)
+  set +e
+  ( set -e; "$@" )
+  code=$?
+  set -e
+  if [ "$code" -eq 0 ]; then
+    printf '==== %s: %d s\n' "$name" $((SECONDS - start))
+  else
+    printf '==== %s: FAILED (exit %d) after %d s\n' "$name" "$code" $((SECONDS - start))
+    failed+=("$name")
+  fi
+}
 
-step "unit tests (ASan/UBSan)"
-# The benchmarks are built and run in the Release step.
-cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVARDUN_SANITIZE=ON -DVARDUN_BENCH=OFF >/dev/null
-cmake --build build/test -j "$JOBS"
-ctest --test-dir build/test --output-on-failure -j "$JOBS"
-step_done "unit tests (ASan/UBSan)"
+unit_tests() {
+  # The benchmarks are built and run in the Release step.
+  cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVARDUN_SANITIZE=ON -DVARDUN_BENCH=OFF >/dev/null
+  cmake --build build/test -j "$JOBS"
+  ctest --test-dir build/test --output-on-failure -j "$JOBS"
+}
 
-step "network and queue suites (ThreadSanitizer)"
-cmake -S . -B build/tsan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVARDUN_TSAN=ON >/dev/null
-cmake --build build/tsan -j "$JOBS" --target tests_nlib_threads tests_net echo_server tests_server_net
-ctest --test-dir build/tsan --output-on-failure -j "$JOBS" --timeout 300
-step_done "network and queue suites (ThreadSanitizer)"
+tsan_suites() {
+  cmake -S . -B build/tsan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVARDUN_TSAN=ON >/dev/null
+  cmake --build build/tsan -j "$JOBS" --target tests_nlib_threads tests_net echo_server tests_server_net
+  ctest --test-dir build/tsan --output-on-failure -j "$JOBS" --timeout 300
+}
 
-step "fuzz targets"
-if command -v clang++ >/dev/null 2>&1; then
+fuzz_targets() {
+  if ! command -v clang++ >/dev/null 2>&1; then
+    echo "clang++ not found: fuzz targets skipped"
+    return 0
+  fi
   cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVARDUN_FUZZ=ON \
         -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ >/dev/null
   cmake --build build/fuzz -j "$JOBS"
+  local targets seconds parallel
   targets=$(ctest --test-dir build/fuzz -N -L fuzz | sed -n 's/^Total Tests: *//p')
-  if [ "${targets:-0}" -gt 0 ]; then
-    seconds=$((FUZZ_BUDGET / targets))
-    [ "$seconds" -lt 10 ] && seconds=10
-    parallel=$((JOBS < targets ? JOBS : targets))
-    echo "$targets fuzz targets, $seconds s each, $parallel at a time"
-    FUZZ_SECONDS=$seconds ctest --test-dir build/fuzz -L fuzz --output-on-failure -j "$parallel" \
-      --timeout $((seconds + 120))
-  else
+  if [ "${targets:-0}" -le 0 ]; then
     echo "no fuzz targets found" >&2
-    exit 1
+    return 1
   fi
-else
-  echo "clang++ not found: fuzz targets skipped"
-fi
-step_done "fuzz targets"
+  seconds=$((FUZZ_BUDGET / targets))
+  [ "$seconds" -lt 10 ] && seconds=10
+  parallel=$((JOBS < targets ? JOBS : targets))
+  echo "$targets fuzz targets, $seconds s each, $parallel at a time"
+  FUZZ_SECONDS=$seconds ctest --test-dir build/fuzz -L fuzz --output-on-failure -j "$parallel" \
+    --timeout $((seconds + 120))
+}
 
-step "Release: benchmark smoke runs and the full link round trip"
-cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DVARDUN_TESTS=ON -DVARDUN_BENCH=ON \
-      -DVARDUN_BENCH_SMOKE=ON >/dev/null
-cmake --build build/release -j "$JOBS" --target benchmarks tests_nlib
-ctest --test-dir build/release -L bench --output-on-failure
-build/release/tests/tests_nlib --gtest_filter='LinkRoundTrip.*' --gtest_brief=1
-step_done "Release: benchmark smoke runs and the full link round trip"
+release_runs() {
+  cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DVARDUN_TESTS=ON -DVARDUN_BENCH=ON \
+        -DVARDUN_BENCH_SMOKE=ON >/dev/null
+  cmake --build build/release -j "$JOBS" --target benchmarks tests_nlib
+  ctest --test-dir build/release -L bench --output-on-failure
+  build/release/tests/tests_nlib --gtest_filter='LinkRoundTrip.*' --gtest_brief=1
+}
+
+step "unit tests (ASan/UBSan)" unit_tests
+step "network and queue suites (ThreadSanitizer)" tsan_suites
+step "fuzz targets" fuzz_targets
+step "Release: benchmark smoke runs and the full link round trip" release_runs
+
+printf '\n'
+if [ ${#failed[@]} -gt 0 ]; then
+  echo "Failed steps:"
+  printf '  %s\n' "${failed[@]}"
+  exit 1
+fi
+echo "Every step passed."

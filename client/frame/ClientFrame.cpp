@@ -7,6 +7,7 @@
 #include "NLib/NClientSettings.h"
 #include "NLib/NPacket.h"
 #include "client/cltClient.h"
+#include "client/frame/PresentedDump.h"
 #include "client/input/GameInput.h"
 #include "client/input/MouseObject.h"
 #include "common/characters/cltCharClient.h"
@@ -348,6 +349,7 @@ void cltClient::Present(CSurface16* surface, bool originChanged) {
     g_Graphics.Flip(surface, width, height, 0, 0, 80 + GetMapOriginX(), 40 + GetMapOriginY(), false,
                     g_GraphicsDevice.GetWidth(), g_GraphicsDevice.GetHeight(), 0, nullptr,
                     fullScreen && IsCountrySwitch(Switch_ChangeFullScreen) ? 1 : 0);
+    LogFramePresented(*this);
 }
 
 void cltClient::StartPlayTimeNotice(SI32 positionKind) {

@@ -1,5 +1,8 @@
 #include "client/frame/MainLoop.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "client/frame/MainWindow.h"
 #include "client/cltClient.h"
 #include "platform/Clock.h"
@@ -12,6 +15,7 @@ namespace {
 
 constexpr int kMessagesPerPass = 10;
 constexpr UI32 kQuitDelayMs = 2000;  // the frame time must pass the request by more than this
+UI32 g_passes = 0;
 
 }  // namespace
 
@@ -38,7 +42,10 @@ bool cltAcceleratorTable::Translate(Window& window, const UiMsg& msg) const {
     return true;
 }
 
+UI32 MainLoopPassCount() { return g_passes; }
+
 std::optional<int> MainLoopPass(Window& window, const cltAcceleratorTable& accelerators) {
+    ++g_passes;
     for (int i = 0; i < kMessagesPerPass; ++i) {
         UiMsg msg;
         if (!window.Peek(msg)) continue;
@@ -71,8 +78,25 @@ std::optional<int> MainLoopPass(Window& window, const cltAcceleratorTable& accel
     return std::nullopt;
 }
 
+UI32 MainLoopRestMs(UI32 passStart, UI32 now) {
+    cltCommonLogic* main = pclClient;
+    if (!main) return 0;
+    const UI32 delay = main->siFrameDelay > 0 ? static_cast<UI32>(main->siFrameDelay) : 50;
+    auto* client = ClientObject();
+    if (client && client->GetGameState() == GAMESTATE_IN_GAME && client->GetCurrentMapClient()) {
+        const cltFrameState& f = client->clFrame;
+        if (f.bFrameDue || f.dNextFrameTime == 0) return 0;
+        const double ahead = f.dNextFrameTime - static_cast<double>(now);
+        return ahead > 0 ? std::min(static_cast<UI32>(std::ceil(ahead)), delay) : 0;
+    }
+    const UI32 spent = now - passStart;
+    return spent < delay ? delay - spent : 0;
+}
+
 int RunMainLoop(Window& window, const cltAcceleratorTable& accelerators) {
     for (;;) {
+        const UI32 passStart = GetMilliseconds();
         if (std::optional<int> code = MainLoopPass(window, accelerators)) return *code;
+        if (const UI32 rest = MainLoopRestMs(passStart, GetMilliseconds())) window.WaitReady(rest);
     }
 }

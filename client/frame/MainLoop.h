@@ -47,7 +47,14 @@ private:
 // The client's accelerator table (client/ClientCommands.cpp).
 cltAcceleratorTable LoadClientAccelerators();
 
+// The passes begun since the program started.
+UI32 MainLoopPassCount();
 // One pass; the exit code once the quit message has been taken.
 std::optional<int> MainLoopPass(platform::Window& window, const cltAcceleratorTable& accelerators);
-// Passes until the quit message; its code.
+// How long the loop may rest after a pass that began at passStart, now being now: in the game until
+// the frame clock's next frame (not at all while a drawn frame's logic is due), before the game
+// until one frame delay has passed since the pass began (the login screen is drawn once a pass);
+// 0 without a main object. Input, posted messages and timers end a rest early.
+UI32 MainLoopRestMs(UI32 passStart, UI32 now);
+// Passes until the quit message, resting between them; its code.
 int RunMainLoop(platform::Window& window, const cltAcceleratorTable& accelerators);

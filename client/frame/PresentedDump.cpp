@@ -5,8 +5,36 @@
 #include <string>
 
 #include "client/cltClient.h"
+#include "client/frame/MainLoop.h"
 #include "graphics/Surface16.h"
+#include "platform/Clock.h"
 #include "platform/Paths.h"
+
+namespace {
+
+bool g_windowShown = false;  // nothing is logged before
+
+void LogFrameEvent(const char* event, const cltClient& client) {
+    static FILE* const log = [] {
+        const char* path = std::getenv(kFrameLogVariable);
+        return path && path[0] ? std::fopen(path, "a") : nullptr;
+    }();
+    if (!log) return;
+    std::fprintf(log, "%s %u %u %d\n", event, platform::GetMilliseconds(), MainLoopPassCount(),
+                 static_cast<int>(client.GetGameState()));
+    std::fflush(log);
+}
+
+}  // namespace
+
+void LogWindowShown(const cltClient& client) {
+    g_windowShown = true;
+    LogFrameEvent("shown", client);
+}
+
+void LogFramePresented(const cltClient& client) {
+    if (g_windowShown) LogFrameEvent("present", client);
+}
 
 std::vector<UI8> MakePresentedPpm(const CSurface16& surface, SI32 x, SI32 y, SI32 width, SI32 height) {
     if (width <= 0 || height <= 0 || x < 0 || y < 0 || x + width > surface.GetWidth() ||

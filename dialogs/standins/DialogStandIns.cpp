@@ -21,6 +21,11 @@ constexpr SI16 kGridWidth = 220;
 constexpr SI16 kGridHeight = 120;
 constexpr SI16 kTitleHeight = 20;
 
+// A stand-in is opened by the player and closed by its close button (ESC clicks it too).
+void CloseOnItsButton(CDialogController* dialog, SI32, SI32 controlId, CControllerObj*) {
+    if (controlId == 0 && dialog) dialog->DeleteDialog();
+}
+
 }  // namespace
 
 void RegisterStandInDialogs(cltDialogClasses& table) {
@@ -51,8 +56,8 @@ void cltStandInDlg::Build(SI16 id) {
     const char* name = GetDialogRow(m_siIndex).className;
     const SI16 x = static_cast<SI16>(kStandInX + m_siIndex % kGridColumns * kGridWidth);
     const SI16 y = static_cast<SI16>(kStandInY + m_siIndex / kGridColumns % kGridRows * kGridHeight);
-    CreateDialog(id, DIALOG_KIND_TOP, nullptr, nullptr, name ? name : "", "", 0, true, 9, x, y, m_siStandInWidth,
-                 m_siStandInHeight, true, true, false, 0);
+    CreateDialog(id, DIALOG_KIND_TOP, nullptr, &CloseOnItsButton, name ? name : "", "", 0, true, 9, x, y,
+                 m_siStandInWidth, m_siStandInHeight, true, true, true, 0);
 }
 
 void cltStandInDlg::DrawBack(SI16 x, SI16 y) {

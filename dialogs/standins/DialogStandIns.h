@@ -20,7 +20,8 @@
 // The stand-ins family: registers every stand-in, each marked as one (sDialogClass::standIn).
 void RegisterStandInDialogs(cltDialogClasses& classes);
 
-// A panel of 200 x 100 with the class's name as its title, placed by its index, that builds once.
+// A panel of 200 x 100 with the class's name as its title, placed by its index, that builds once;
+// its close button (and ESC while it has the focus) closes it.
 class cltStandInDlg : public CDialogBase {
 public:
     explicit cltStandInDlg(SI16 index, SI16 width = 200, SI16 height = 100);

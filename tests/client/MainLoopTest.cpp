@@ -13,6 +13,8 @@
 #include "client/cltClient.h"
 #include "common/characters/cltCharClient.h"
 #include "common/characters/cltCharManager.h"
+#include "common/map/cltMapClient.h"
+#include "common/map/cltMapManager.h"
 #include "common/protocol/Msg7200Making.h"
 #include "common/records/cltPersonInfo.h"
 #include "graphics/CGraphics.h"
@@ -342,4 +344,41 @@ TEST_F(MainLoopTest, DestroyingTheWindowFreesTheMainObjectAndPostsTheQuitMessage
     EXPECT_EQ(m.code, static_cast<uint32_t>(WM_QUIT));
     DestroyMainWindow(window);  // a second time does nothing
     EXPECT_FALSE(window.Peek(m));
+}
+
+TEST_F(MainLoopTest, TheLoopRestsUntilTheNextFrameInGameAndOneFrameDelayAfterAPassBeforeIt) {
+    client->siFrameDelay = 50;
+    // before the game (and in it while there is no map) a pass is followed by one frame delay's rest
+    for (SI32 state : {GAMESTATE_LOGIN, GAMESTATE_CHAR_SELECT, GAMESTATE_IN_GAME}) {
+        client->SetGameState(state);
+        EXPECT_EQ(MainLoopRestMs(10000, 10010), 40u) << state;
+        EXPECT_EQ(MainLoopRestMs(10000, 10050), 0u) << state;
+        EXPECT_EQ(MainLoopRestMs(10000, 10300), 0u) << state;  // a long pass: no rest at all
+    }
+
+    auto* maps = client->Install(MainManagerMember<cltMapManager>(), new cltMapManager(4, 0, nullptr));
+    maps->SetMap(1, new cltMapClient(1, 1, 20, 20, 0, 0, nullptr, nullptr, nullptr));
+    maps->SetCurrentMap(1);
+    client->SetGameState(GAMESTATE_IN_GAME);
+    cltFrameState& f = client->clFrame;
+    struct Case {
+        double next;
+        bool due;
+        UI32 rest;
+    };
+    const Case cases[] = {
+        {0, false, 0},          // the clock has not started: its first call draws
+        {10030.5, false, 21},   // up to the next frame, rounded up
+        {10500, false, 50},     // never more than a frame delay
+        {10005, false, 0},      // late
+        {10030, true, 0},       // a drawn frame's logic runs at once
+    };
+    for (const Case& c : cases) {
+        f.dNextFrameTime = c.next;
+        f.bFrameDue = c.due;
+        EXPECT_EQ(MainLoopRestMs(10000, 10010), c.rest) << c.next << " " << c.due;
+    }
+
+    delete pclClient;
+    EXPECT_EQ(MainLoopRestMs(10000, 10010), 0u);  // the quit message is taken at once
 }

@@ -157,6 +157,31 @@ TEST_F(PresenterUnderX, TheWindowShowsTheVisibleAreaOfTheBackBuffer) {
     EXPECT_EQ(WaitForPicture(7, 3), "");
 }
 
+// A frame like the one on the screen is not drawn again, but a window that lost it gets it back.
+TEST_F(PresenterUnderX, TheSameFrameIsDrawnAgainOnceTheWindowLostItsPicture) {
+    presenter = std::make_unique<platform::Presenter>(window);
+    ASSERT_TRUE(presenter->Open(kWindowW, kWindowH, false)) << SDL_GetError();
+    ASSERT_TRUE(WaitUntilViewable());
+    ASSERT_TRUE(PresentFrom(0, 0));
+    ASSERT_EQ(WaitForPicture(0, 0), "");
+
+    // hidden and shown again, the window has lost its picture and is told to draw it again
+    SDL_HideWindow(window);
+    SDL_ShowWindow(window);
+    ASSERT_TRUE(WaitUntilViewable());
+    const uint32_t start = SDL_GetTicks();
+    std::string mismatch = "not presented";
+    while (!mismatch.empty() && SDL_GetTicks() - start < 2000) {
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) {
+        }
+        ASSERT_TRUE(PresentFrom(0, 0));
+        SDL_Delay(20);
+        mismatch = Mismatch(0, 0);
+    }
+    EXPECT_EQ(mismatch, "");
+}
+
 TEST_F(PresenterUnderX, OpensFullScreenAndClosesBackToAWindow) {
     presenter = std::make_unique<platform::Presenter>(window);
     ASSERT_TRUE(presenter->Open(kWindowW, kWindowH, true)) << SDL_GetError();

@@ -366,6 +366,19 @@ TEST(WindowQueue, PostedMessagesComeBeforeInputAndTimersLast) {
     ClearFakeClock();
 }
 
+TEST(WindowQueue, AMessageWaitedForStaysForTheNextPeekInItsOrder) {
+    NullWindow window;
+    EXPECT_FALSE(window.WaitReady(0));
+    window.QueueInput(UiMsg{WM_KEYDOWN, 'A', 0});
+    window.QueueInput(UiMsg{WM_KEYUP, 'A', 0});
+    EXPECT_TRUE(window.WaitReady(1000));
+    UiMsg m;
+    ASSERT_TRUE(window.Peek(m));
+    EXPECT_EQ(m.code, static_cast<uint32_t>(WM_KEYDOWN));
+    ASSERT_TRUE(window.Peek(m));
+    EXPECT_EQ(m.code, static_cast<uint32_t>(WM_KEYUP));
+}
+
 TEST(WindowQueue, ATimerGivesOneMessageHoweverLateAndCountsOnFromThen) {
     Timers t;
     t.Set(1, 2000, 0);

@@ -21,7 +21,11 @@
 #include "common/records/KindConstants.h"
 #include "common/records/cltCharAnimationManager.h"
 #include "common/records/cltKindInfoSet.h"
+#include "dialogs/menus/exit/CNExitConfirmDlg.h"
+#include "dialogs/menus/exit/CNExitDlg.h"
 #include "graphics/CGraphics.h"
+#include "interface/CButton.h"
+#include "interface/CImageStatic.h"
 #include "platform/ErrorSink.h"
 #include "tests/support/CodePageScope.h"
 #include "tests/support/GameFolder.h"
@@ -124,6 +128,32 @@ TEST_F(SampleFolderTest, EveryKindStandsAndWalksInTheEightDirections) {
                 }
         }
     }
+    EXPECT_EQ(Reports(), std::vector<std::string>{});
+}
+
+// Closing the window opens them: each must come from its layout, with its captions and its close
+// button, and the exit window's picture must be there.
+TEST_F(SampleFolderTest, TheExitWindowsBuildFromTheirLayoutsWithCloseButtons) {
+    ASSERT_TRUE(client->Create());
+    platform::TakeRecordedErrors();
+    CNExitConfirmDlg confirm;
+    confirm.Create();
+    ASSERT_NE(confirm.GetExitButton(), nullptr);
+    EXPECT_STREQ(confirm.GetExitButton()->GetText(), "Exit");
+    EXPECT_STREQ(confirm.GetCancelButton()->GetText(), "Cancel");
+    EXPECT_NE(confirm.GetCloseButton(), nullptr);
+
+    client->SetGameState(GAMESTATE_IN_GAME);  // in the game the exit window stays
+    CNExitDlg exit;
+    exit.Create();
+    ASSERT_NE(exit.GetButton(CNExitDlg::ID_EXIT), nullptr);
+    EXPECT_STREQ(exit.GetButton(CNExitDlg::ID_EXIT)->GetText(), "Exit");
+    EXPECT_NE(exit.GetCloseButton(), nullptr);
+    ASSERT_NE(exit.GetPicture(), nullptr);
+    CSprFile picture;
+    ASSERT_TRUE(picture.LoadFile(exit.GetPicture()->m_szImageFile, PIXELFORMAT_565));
+    EXPECT_EQ(picture.GetXSize(), 300);
+    EXPECT_EQ(picture.GetYSize(), 300);
     EXPECT_EQ(Reports(), std::vector<std::string>{});
 }
 

@@ -347,6 +347,39 @@ void WriteSelectCharLayout() {
     WriteGameFile("NInterface/Data/DLG_NSelectChar_1024x600.ddf", text);
 }
 
+// The exit window (the promotion picture over two rows of three buttons, the last one hidden) and
+// its confirmation, both with a close button; outside the game the first gives way to the second.
+void WriteExitLayouts() {
+    using entrytest::ControlLine;
+    std::string exit = "dialog>dialog,dialog_Exit,340,230,320,420,,320,420,0,1,0,0,,0,Leave the game,0,1,1,\n";
+    exit += ControlLine("imagestatic", "statictext_NONAME1", 10, 24, 300, 300, ",");
+    constexpr const char* kLabels[] = {"Item mall", "Login screen", "Characters", "Cancel", "Exit", "Home page"};
+    for (int i = 0; i < 6; ++i)
+        exit += ControlLine("button", "button_NONAME" + std::to_string(i + 1), 10 + i % 3 * 100, 336 + i / 3 * 40, 96,
+                            34, std::string(kLabels[i]) + ",");
+    WriteGameFile("NInterface/Data/NExitDlg/DLG_Exit.ddf", exit);
+
+    std::string confirm =
+        "dialog>dialog,dialog_ExitConfirm,450,360,240,110,,240,110,0,1,0,0,,0,Exit,0,1,1,\n";
+    confirm += ControlLine("button", "button_NONAME1", 20, 70, 90, 28, "Exit,");
+    confirm += ControlLine("button", "button_NONAME2", 130, 70, 90, 28, "Cancel,");
+    confirm += ControlLine("statictext", "statictext_NONAME1", 10, 30, 220, 32, "Quit the game?,");
+    WriteGameFile("NInterface/Data/NExitDlg/DLG_ExitConfirm.ddf", confirm);
+
+    // the promotion picture: the village's gate under a sky, on grass
+    Picture picture(300, 300);
+    picture.Box(0, 0, 300, 190, kBlue);
+    picture.Ellipse(240, 50, 24, 24, kWhite);
+    picture.Box(0, 190, 300, 300, kGrass);
+    picture.Box(40, 250, 260, 270, kRoad);
+    picture.Box(90, 110, 110, 250, kGateWood);
+    picture.Box(190, 110, 210, 250, kGateWood);
+    picture.Box(80, 95, 220, 115, kRoof);
+    picture.Outline();
+    picture.AddFrame();
+    WriteGameFile("NInterface/Image/Image_300x300_00_000.SPR", picture.Bytes());
+}
+
 // ---- the village map ----
 
 constexpr int kMapSize = 64;
@@ -519,6 +552,7 @@ void WriteSampleGameFolder() {
     entrytest::WriteMakeCharLayout();
     entrytest::WriteDeleteCharLayout();
     entrytest::WriteSoundOnOffLayout();
+    WriteExitLayouts();
     const std::string sprite = SmallSprite();
     for (const char* name : kBalloonSprites) WriteGameFile(name, sprite);
     // the world the character enters

@@ -1,7 +1,7 @@
 // The real program under a virtual X server: the client runs in the sample game folder against the
 // test peer, logs in by typing into its login dialog, enters the first world of its world list on a
 // double click, reaches the character select, shows its visible area in a window of that size, and
-// ends with 0 on SIGTERM. Run as xvfb-run -a -s "-screen 0 1280x1024x24" (CTest does).
+// ends with 0 on SIGTERM. Run under tools/with-xvfb.sh (CTest does).
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -81,16 +81,11 @@ TEST(ClientBinary, ReachesTheCharacterSelectShowsItsViewAndEndsOnSigterm) {
 
     peer::PeerProcess peer;
     // the sample run's script: the road of one login as far as the character select
-    // the front port is the machine's: another run of a real-program check may hold it a while
     const std::string script = testsupport::ReadFixture("client/SampleLogin.peer");
-    bool started = false;
-    for (UI32 start = platform::GetMilliseconds(); !started && platform::GetMilliseconds() - start < 60000;) {
-        started = peer.Start(VARDUN_PEER_PATH, script, 5700, 100);
-        if (!started) platform::SleepMs(500);
-    }
-    ASSERT_TRUE(started) << "port 5700 stayed taken";
+    // a free front port of the peer's, told to the client through its test-only setting
+    ASSERT_TRUE(peer.Start(VARDUN_PEER_PATH, script, 0, 100));
     ClientProcess client;
-    ASSERT_TRUE(client.Start(VARDUN_CLIENT_PATH, {"VARDUN_DUMP_PRESENTED=" + dump, "ALSOFT_DRIVERS=null",
+    ASSERT_TRUE(client.Start(VARDUN_CLIENT_PATH, {"VARDUN_DUMP_PRESENTED=" + dump, realclient::FrontPortVariable(peer.FrontPort()), "ALSOFT_DRIVERS=null",
                                                   "ASAN_OPTIONS=detect_leaks=0"}));
 
     // the login dialog (English edition, windowed: at (309, -8), its boxes at (100, 40) and (100, 70),

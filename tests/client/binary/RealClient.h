@@ -13,9 +13,12 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <iterator>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "client/StartUp.h"
 #include "platform/Clock.h"
 
 #include <X11/Xlib.h>
@@ -54,6 +57,33 @@ public:
             fcntl(m_err, F_SETFL, fcntl(m_err, F_GETFL) | O_NONBLOCK);
         }
         return m_pid > 0;
+    }
+    pid_t Pid() const { return m_pid; }
+    // The exit code once the process has ended by itself within ms; -1 when it is still running or
+    // did not exit normally.
+    int WaitExit(UI32 ms) {
+        const UI32 start = platform::GetMilliseconds();
+        while (Running()) {
+            if (platform::GetMilliseconds() - start >= ms) return -1;
+            platform::SleepMs(20);
+        }
+        return WIFEXITED(m_status) ? WEXITSTATUS(m_status) : -1;
+    }
+    // The CPU time the process has used so far, user and system, in milliseconds; -1 when unknown.
+    long long CpuMs() const {
+        std::ifstream in("/proc/" + std::to_string(m_pid) + "/stat");
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const size_t close = text.rfind(')');
+        if (close == std::string::npos) return -1;
+        std::istringstream fields(text.substr(close + 2));
+        std::string field;
+        long long utime = 0, stime = 0;
+        // after the name: state is field 3; utime and stime are fields 14 and 15
+        for (int i = 3; i <= 15 && fields >> field; ++i) {
+            if (i == 14) utime = std::atoll(field.c_str());
+            if (i == 15) stime = std::atoll(field.c_str());
+        }
+        return (utime + stime) * 1000 / sysconf(_SC_CLK_TCK);
     }
     bool Running() {
         if (m_pid <= 0) return false;
@@ -96,6 +126,9 @@ private:
     std::string m_partial;
     std::vector<std::string> m_lines;
 };
+
+// The client's test-only setting of its front port, as an environment entry.
+inline std::string FrontPortVariable(UI16 port) { return std::string(kFrontPortVariable) + "=" + std::to_string(port); }
 
 inline bool FileExists(const std::string& path) { return access(path.c_str(), R_OK) == 0; }
 
@@ -190,6 +223,33 @@ inline std::vector<std::string> Letters(const std::string& text) {
     std::vector<std::string> out;
     for (char c : text) out.emplace_back(c == ' ' ? std::string("space") : std::string(1, c));
     return out;
+}
+
+// The window manager's close request (WM_DELETE_WINDOW), as a click on the title bar's close box
+// sends it.
+inline bool SendCloseRequest(Display* display, Window window) {
+    XEvent e = {};
+    e.xclient.type = ClientMessage;
+    e.xclient.window = window;
+    e.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
+    e.xclient.format = 32;
+    e.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
+    e.xclient.data.l[1] = CurrentTime;
+    const bool sent = XSendEvent(display, window, False, NoEventMask, &e) != 0;
+    XFlush(display);
+    return sent;
+}
+
+// A sum over the pixels of a rectangle of the window, to tell whether what it shows there changed;
+// 0 when it cannot be read.
+inline unsigned long long RegionSum(Display* display, Window window, int x, int y, int width, int height) {
+    XImage* image = XGetImage(display, window, x, y, width, height, AllPlanes, ZPixmap);
+    if (!image) return 0;
+    unsigned long long sum = 1;
+    for (int row = 0; row < height; ++row)
+        for (int col = 0; col < width; ++col) sum = sum * 31 + XGetPixel(image, col, row);
+    XDestroyImage(image);
+    return sum;
 }
 
 inline int Channel(unsigned long pixel, unsigned long mask) {

@@ -1,15 +1,16 @@
 // The real program's road into the world, under a virtual X server against the test peer in the
 // sample game folder: typed into the login dialog, the first world and the first slot chosen, the
 // player's character stands on the village map at the peer's tile and walks tile by tile to where
-// the map is clicked. The client's developer trace (VARDUN_TRACE) tells the character's tile. Run as
-// xvfb-run -a -s "-screen 0 1280x1024x24" (CTest does); VARDUN_WORLD_SHOTS=DIR keeps a picture of
-// the window at each stage.
+// the map is clicked, with the frames at the frame clock's rate. The client's developer trace
+// (VARDUN_TRACE) tells the character's tile. Run under tools/with-xvfb.sh (CTest does);
+// VARDUN_WORLD_SHOTS=DIR keeps a picture of the window at each stage.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -104,6 +105,22 @@ protected:
             std::fclose(out);
         }
     }
+    std::string FrameLog() const { return dir.Path() + "/frames.log"; }
+    // The frames presented in the game from the platform clock's from on, for ms (the client's log
+    // has the same clock); the last line of the log besides.
+    int GamePresents(UI32 from, UI32 ms, std::string* lastLine) const {
+        std::ifstream in(FrameLog());
+        int n = 0;
+        for (std::string line; std::getline(in, line);) {
+            char what[16] = {};
+            unsigned at = 0, pass = 0;
+            int state = 0;
+            if (std::sscanf(line.c_str(), "%15s %u %u %d", what, &at, &pass, &state) != 4) continue;
+            *lastLine = line;
+            n += std::strcmp(what, "present") == 0 && state == 9 && at - from < ms;
+        }
+        return n;
+    }
     std::string Last() const { return peer.Lines().empty() ? "no peer output" : peer.Lines().back(); }
 
     testsupport::TempGameFolder dir;
@@ -115,16 +132,11 @@ protected:
 };
 
 TEST_F(ClientWorldTest, LogsInEntersTheVillageAndWalksWhereClicked) {
-    // the front port is the machine's: another run of a real-program check may hold it a while
     const std::string script = testsupport::ReadFixture("client/SampleWorld.peer");
-    bool started = false;
-    for (UI32 start = platform::GetMilliseconds(); !started && platform::GetMilliseconds() - start < 60000;) {
-        started = peer.Start(VARDUN_PEER_PATH, script, 5700, 150);
-        if (!started) platform::SleepMs(500);
-    }
-    ASSERT_TRUE(started) << "port 5700 stayed taken";
+    // a free front port of the peer's, told to the client through its test-only setting
+    ASSERT_TRUE(peer.Start(VARDUN_PEER_PATH, script, 0, 150));
     ASSERT_TRUE(client.Start(VARDUN_CLIENT_PATH,
-                             {"VARDUN_TRACE=1", "ALSOFT_DRIVERS=null", "ASAN_OPTIONS=detect_leaks=0"}, true));
+                             {"VARDUN_TRACE=1", "VARDUN_FRAME_LOG=" + FrameLog(), realclient::FrontPortVariable(peer.FrontPort()), "ALSOFT_DRIVERS=null", "ASAN_OPTIONS=detect_leaks=0"}, true));
     display = XOpenDisplay(nullptr);
     ASSERT_NE(display, nullptr);
     // windows come and go while the tree is walked: an error about a vanished one is no failure
@@ -173,6 +185,14 @@ TEST_F(ClientWorldTest, LogsInEntersTheVillageAndWalksWhereClicked) {
     })) << Last();
     platform::SleepMs(1500);
     Shot("3-village");
+    // playing, the frames come at most at the frame clock's 20 a second (a loaded machine with a
+    // checked build draws fewer; the optimised build's figure is the one to read)
+    const UI32 from = platform::GetMilliseconds();
+    platform::SleepMs(2000);
+    std::string lastLine;
+    const int frames = GamePresents(from, 2000, &lastLine);
+    std::printf("[ figure ] %d frames presented in 2 s of the game\n", frames);
+    EXPECT_LE(frames, 44) << "the frame log ends with " << lastLine;
     EXPECT_TRUE(!LastGameBody(peer, 246).empty() || peer.HasLine("RECV game 246 ")) << "the person record was not asked for";
 
     // a click on the map a few tiles away: the order goes out, comes back from the server, and the

@@ -16,7 +16,9 @@
 #include "common/systems/cltQuestManager.h"
 #include "dialogs/standins/DialogStandIns.h"
 #include "dialogs/standins/WorldDialogStandIns.h"
+#include "interface/CButton.h"
 #include "interface/CInterfaceMgr.h"
+#include "platform/UiMsg.h"
 #include "platform/ErrorSink.h"
 #include "tests/support/CodePageScope.h"
 #include "tests/support/GameFolder.h"
@@ -86,3 +88,22 @@ TEST_F(StandInDialogsTest, TheQuestDialogsKeepWhatTheQuestManagerGivesThem) {
 }
 
 }  // namespace
+
+TEST_F(StandInDialogsTest, AStandInThePlayerOpenedClosesByItsButtonAndByEscape) {
+    for (const bool escape : {false, true}) {
+        client->CreateInterface(DLG_NEWQUEST, false);
+        CDialogBase* dialog = client->GetDialog(DLG_NEWQUEST);
+        ASSERT_NE(dialog, nullptr);
+        ASSERT_NE(dialog->GetCloseButton(), nullptr);
+        if (escape) {
+            mgr->BringToFront(dialog);  // it has the focus
+            uintptr_t key = platform::VK_ESCAPE;
+            intptr_t none = 0;
+            EXPECT_TRUE(mgr->MsgProc(platform::WM_KEYDOWN, &key, &none));  // the game does not see it
+        } else {
+            dialog->Notify(EVENT_BUTTON_CLICKED, 1, dialog->GetCloseButton());
+        }
+        mgr->ProcessDeletes();
+        EXPECT_EQ(client->GetDialog(DLG_NEWQUEST), nullptr) << escape;
+    }
+}
