@@ -14,16 +14,11 @@
 #include "NLib/NotBuilt.h"
 #include "client/cltClient.h"
 #include "client/dialogtable/CommandFaces.h"
-#include "client/dialogtable/GatheringFaces.h"
 #include "interface/CDialogController.h"
 #include "client/dialogtable/NoticeFaces.h"
-#include "client/dialogtable/PanelFaces.h"
 #include "client/dialogtable/PresentFaces.h"
 #include "client/dialogtable/QuestionFaces.h"
 #include "client/dialogtable/ActionPumpFaces.h"
-#include "client/dialogtable/ShopFaces.h"
-#include "client/dialogtable/WorldMarketFaces.h"
-#include "NLib/CountrySwitches.h"
 #include "client/input/WorldInputFaces.h"
 #include "client/net/FrontProtocol.h"
 #include "client/requests/cltPrivateChatManager.h"
@@ -100,17 +95,6 @@ void cltClient::StepLeaveReturn(UI32 now) {
 
 void cltClient::SendProgressReport(const char*) { NotBuilt("cltClient::SendProgressReport"); }
 void cltClient::SetMailMark() { NotBuilt("cltClient::SetMailMark"); }
-void cltClient::AddShopLetter(const char* text, SI32 titleText) {
-    if (auto* letters = OpenDialogFace<cltShopLetterFace>(DLG_LETTER1)) letters->AddLetter(text, titleText);
-}
-void cltClient::AddExperienceLetter(const char* text) {
-    if (!GetDialog(DLG_LETTER1)) {
-        CreateInterface(DLG_LETTER1, false);
-        if (CDialogBase* letters = GetDialog(DLG_LETTER1))
-            letters->SetRect(5, 20, letters->m_siWidth, letters->m_siHeight);
-    }
-    if (auto* letters = GetDialogFace<cltShopLetterFace>(DLG_LETTER1)) letters->AddLetter(text, 0);
-}
 bool cltClient::IsPartyMember(SI32 charUnique) const {
     auto* party = GetDialogFace<cltPartyFace>(DLG_PARTY);
     return party && party->IsMember(charUnique);
@@ -121,26 +105,6 @@ void cltClient::ReceiveWhisper(bool gm, SI32 id, const char* name, const char* t
 }
 void cltClient::WhisperPartnerGone(SI32 id) {
     if (pclPrivateChatManager) pclPrivateChatManager->ShowAbsent(id);
-}
-// The money's low and high words, the experience, a value not shown, the killer's name.
-void cltClient::SetDeathInfo(SI32 a, SI32 b, SI32 c, UI16, const char* text) {
-    const SI64 money = static_cast<SI64>((static_cast<UI64>(static_cast<UI32>(b)) << 32) | static_cast<UI32>(a));
-    if (auto* death = OpenDialogFace<cltDeathFace>(DLG_DEATH)) death->Open(money, c, text ? text : "");
-}
-void cltClient::StartMagicCoolTime(SI32) { NotBuilt("cltMagicCoolTimeFace::Start"); }
-void cltClient::StartSummonCoolTime(SI32 ms) {
-    if (auto* panel = GetDialogFace<cltSummonPanelFace>(DLG_PANNELSUMMON)) panel->SetCoolTime(ms);
-}
-void cltClient::SetSiegeWinText(const char* text) {
-    if (auto* notice = OpenDialogFace<cltSiegeWinFace>(DLG_SIEGEWIN)) notice->SetText(text);
-}
-void cltClient::ShowNewNotify(const char*, const char*) { NotBuilt("cltNewNotifyFace::Show"); }
-void cltClient::RefreshQuestNotice() { NotBuilt("cltQuestNoticeFace::Refresh"); }
-void cltClient::SetCharListInfo(SI32 id, const char* name) {
-    if (auto* list = GetDialogFace<cltCharListFace>(DLG_CHARLIST)) {
-        list->SetName(id, name);
-        list->Fill(false);
-    }
 }
 bool cltClient::GetSkillLevelUpText(SI32, SI32, char*, SI32) {
     NotBuilt("cltSkillManager::GetSkillLevelUpText");
@@ -211,13 +175,13 @@ void cltClient::DrawPanel(SI32 random1, SI32 random2) {
 }
 
 bool cltClient::IsWebItemMallInUse() const {
-    NotBuilt("cltWebItemMallFace::IsInUse");
+    NotBuilt("cltClient::IsWebItemMallInUse");
     return false;
 }
 
 void cltClient::SetItemMallFlag(bool flag) {
     (void)flag;
-    NotBuilt("cltItemMallFace::SetFlag");
+    NotBuilt("CNItemMallDlg::SetFlag");
 }
 
 bool cltClient::IsEntryDialogShown() const {
@@ -274,66 +238,6 @@ bool cltClient::GetVillagePosition(SI32 village, SI32& x, SI32& y) const {
     y = v->siPosY;
     return true;
 }
-void cltClient::SetFishingState(UI8 state) {
-    if (auto* fishing = GetDialogFace<cltFishingFace>(DLG_FISHING)) fishing->SetAutoFishing(state != 0);
-}
-void cltClient::StartGathering(SI32 window, SI32 itemUnique, SI32 first, SI32 second, SI32 workValue) {
-    if (auto* work = GetDialogFace<cltGatheringWorkFace>(window)) work->StartWork(itemUnique, first, second, workValue);
-}
-void cltClient::StartFishing(SI32 value, const UI8* record, UI32 size) {
-    if (auto* fishing = GetDialogFace<cltFishingFace>(DLG_FISHING)) fishing->StartFishing(value, record, size);
-}
-void cltClient::AddGatheringResult(SI32 window, const char* name, SI32 count) {
-    if (auto* work = GetDialogFace<cltGatheringWorkFace>(window)) work->AddResult(name, count);
-}
-void cltClient::FishingFailed() {
-    if (auto* fishing = GetDialogFace<cltFishingFace>(DLG_FISHING)) fishing->ShowCatchLog();
-}
-void cltClient::StampGathering(SI32 window, SI32 stopAnswer) {
-    if (auto* work = GetDialogFace<cltGatheringWorkFace>(window)) work->Stamp(stopAnswer);
-}
-void cltClient::SetFarmingLease(const UI8*, UI32, const char* villageName, SI32 low, SI32 high, SI16 value) {
-    const SI64 fee = static_cast<SI64>((static_cast<UI64>(static_cast<UI32>(high)) << 32) | static_cast<UI32>(low));
-    if (auto* farming = GetDialogFace<cltFarmingFace>(DLG_FARMING))
-        farming->OfferLandRent(villageName, fee, value);
-}
-void cltClient::SetGatheringValue(SI32 window, SI32 value) {
-    if (auto* work = GetDialogFace<cltGatheringWorkFace>(window)) work->SetRemaining(value);
-}
-void cltClient::SetWorldMoneyBuyInfo(const SI32 (&values)[6]) {
-    // The answer's body as read: the offered amount and the unit price as two SI32 halves each.
-    SI64 amount = 0, price = 0;
-    std::memcpy(&amount, &values[0], sizeof amount);
-    std::memcpy(&price, &values[2], sizeof price);
-    if (auto* window = GetDialogFace<cltSetWorldMoneyBuyFace>(DLG_SETWORLDMONEYBUY)) window->SetInfo(amount, price, values[4], values[5]);
-}
-void cltClient::SetWorldMoneyWindowValues(SI32 low, SI32 high) {
-    const SI64 money = static_cast<SI64>((static_cast<UI64>(static_cast<UI32>(high)) << 32) | static_cast<UI32>(low));
-    const SI32 window = IsCountrySwitch(Switch_Trade_Renewal) ? 357 : 225;
-    if (auto* exchange = GetDialogFace<cltWorldMoneyWindowFace>(window)) exchange->SetValues(money);
-}
-void cltClient::RefreshTradeBuyPage(const SI32* values, SI32 count, UI8 flag) {
-    auto* market = GetDialogFace<cltTradeBuyPageFace>(DLG_TRADEBASE);
-    if (!market) return;
-    if (!values || count < 6) {
-        market->Refresh(nullptr);
-        return;
-    }
-    // The answer's values as read: R and X as two SI32 halves each, then T and K.
-    auto join = [](SI32 low, SI32 high) {
-        return static_cast<SI64>((static_cast<UI64>(static_cast<UI32>(high)) << 32) | static_cast<UI32>(low));
-    };
-    sTradeBuyFeeData fee;
-    fee.siReferencePrice = join(values[0], values[1]);
-    fee.siWorldMoneyRate = join(values[2], values[3]);
-    fee.uiFeeFlag = flag;
-    fee.siThreshold = values[4];
-    fee.siBase = values[5];
-    market->Refresh(&fee);
-}
-void cltClient::SetAcuTradeList(SI32, SI32, const UI8*, UI32) { NotBuilt("cltAcuTradeFace::SetList"); }
-void cltClient::RefreshAcuTrade() { NotBuilt("cltAcuTradeFace::Refresh"); }
-void cltClient::SetMofuMofuList(const UI8*, SI32) { NotBuilt("cltMofuMofuListFace::SetList"); }
 void cltClient::SetHeadChatNotice(const char*) { NotBuilt("cltHeadChat::SetNotice"); }
 void cltClient::SetCharNamePlate(cltCharClient*, const char*) { NotBuilt("cltCharClient::SetNamePlate"); }
 void cltClient::SetAcuTradeRecord(cltPersonInfo*, const char*, SI32, SI32) { NotBuilt("cltAcuTradeInfo::Set"); }
@@ -364,12 +268,6 @@ void cltClient::ShowFriendLogin(const char* name) {
 }
 void cltClient::SetCampaignSpeech(cltCharClient*, const char*, const char*) { NotBuilt("cltCharClient::SetStumpSpeech"); }
 void cltClient::ClearCampaignSpeech(cltCharClient*) { NotBuilt("cltCharClient::ClearStumpSpeech"); }
-void cltClient::SetDailyQuestList(SI32, const UI8*, UI32) { NotBuilt("cltDailyQuestFace::SetList"); }
-void cltClient::ShowDailyQuestCurrent(SI32, bool) { NotBuilt("cltDailyQuestFace::ShowCurrentQuest"); }
-void cltClient::ShowDailyQuestResult(SI32, const char*) { NotBuilt("cltDailyQuestFace::ShowResult"); }
-void cltClient::ShowDailyQuestReward(SI32, const cltItem&, SI32, SI32, SI64) {
-    NotBuilt("cltNotifyGetExpAndItemFace::ShowDailyQuestReward");
-}
 void cltClient::SetHeadChatProgressLine(const char*) { NotBuilt("cltHeadChat::SetProgressMsg"); }
 bool cltClient::GetQuestClearCondText(SI32 questType, const cltQuestClearCondition& cond, char* out, SI32 size) {
     cltQuestManager* quests = MainManager<cltQuestManager>(this);

@@ -368,33 +368,14 @@ public:
     // The start-up progress report with its step code (the web report of the client core).
     virtual void SendProgressReport(const char* step);
     virtual void SetMailMark();
-    // The personal shop's neighbour: the letter dialog (160) adds a trade letter titled by a text
-    // number.
-    virtual void AddShopLetter(const char* text, SI32 titleText);
-    // The second letter dialog (160), built at (5, 20) when missing, adds a letter under the default
-    // title.
-    virtual void AddExperienceLetter(const char* text);
     // Whether the party dialog (30) holds the character.
     virtual bool IsPartyMember(SI32 charUnique) const;
     // The whisper windows: a line from a partner, and a partner gone.
     virtual void ReceiveWhisper(bool reply, SI32 charUnique, const char* name, const char* text, SI32 level,
                                 const char* secondName);
     virtual void WhisperPartnerGone(SI32 charUnique);
-    // The death dialog (38, created when missing) told how the own character died.
-    virtual void SetDeathInfo(SI32 a, SI32 b, SI32 c, UI16 d, const char* text);
-    // The magic cool-time dialog (375) and the summon panel (321) start a cool time, when open.
-    virtual void StartMagicCoolTime(SI32 ms);
-    virtual void StartSummonCoolTime(SI32 ms);
-    // The siege-win dialog (56, created when missing) given a text.
-    virtual void SetSiegeWinText(const char* text);
-    // CNNewNotifyDlg (287) shown with a title and a text.
-    virtual void ShowNewNotify(const char* title, const char* text);
-    // The quest notice (349, created when missing) refreshed.
-    virtual void RefreshQuestNotice();
     // The skill's level-up text at an experience level; false when none.
     virtual bool GetSkillLevelUpText(SI32 skill, SI32 expLevel, char* out, SI32 size);
-    // The character list (219) told a person's name by its id (0: not on this client), then redrawn.
-    virtual void SetCharListInfo(SI32 id, const char* name);
     // The field-object operation of the current map.
     virtual void SetMapObjectState(cltMapClient* map, SI16 a, SI16 b, SI16 c, UI16 d);
     // An open whisper window of the partner takes a line; false when none does.
@@ -437,27 +418,6 @@ public:
 
     // ---- The structures', markets', gathering windows' and summons' dialogs the handlers reach
     // (each only when its dialog exists, unless said) ----
-    // The gathering windows: farming (45), fishing (57) and mining (130).
-    virtual void SetFishingState(UI8 state);
-    virtual void StartGathering(SI32 window, SI32 itemUnique, SI32 first, SI32 second, SI32 workValue);
-    virtual void StartFishing(SI32 value, const UI8* record, UI32 size);
-    virtual void AddGatheringResult(SI32 window, const char* name, SI32 count);
-    virtual void FishingFailed();
-    // Stamps the window's time of the last result; with a stop answer of 0 or 1, stops the window
-    // when its stop check gives that answer.
-    virtual void StampGathering(SI32 window, SI32 stopAnswer);
-    virtual void SetFarmingLease(const UI8* body, UI32 size, const char* villageName, SI32 low, SI32 high,
-                                 SI16 value);
-    virtual void SetGatheringValue(SI32 window, SI32 value);
-    // The world-money windows: the buy window (226, created when missing), the trade window (225 or
-    // 357 by country switch 144), the trade-server window's buy page (230) and the acu trade (357).
-    virtual void SetWorldMoneyBuyInfo(const SI32 (&values)[6]);
-    virtual void SetWorldMoneyWindowValues(SI32 first, SI32 second);
-    virtual void RefreshTradeBuyPage(const SI32* values, SI32 count, UI8 flag);
-    virtual void SetAcuTradeList(SI32 first, SI32 second, const UI8* list, UI32 size);
-    virtual void RefreshAcuTrade();
-    // The MofuMofu list (276): its 24 entries cleared, then the entries given.
-    virtual void SetMofuMofuList(const UI8* entries, SI32 count);
     // The head chat's timed notice line.
     virtual void SetHeadChatNotice(const char* text);
     // A summon character's name plate redrawn with its name.
@@ -511,17 +471,7 @@ public:
     // A character's campaign speech balloon in style 6 under its title, and its end.
     virtual void SetCampaignSpeech(cltCharClient* who, const char* title, const char* text);
     virtual void ClearCampaignSpeech(cltCharClient* who);
-    // ---- The daily quests of families 1 to 3: CNDailyQuestDlg (152), CNDailyQuest2Dlg (314),
-    // CNDailyQuest3Dlg (326), the reward notice (153) and the head chat's progress line ----
-    // The family's dialog, created when missing, takes the offered list; shows the current quest
-    // (and asks for a fresh list when the quest was just taken); shows a result when it is open.
-    virtual void SetDailyQuestList(SI32 family, const UI8* list, UI32 size);
-    virtual void ShowDailyQuestCurrent(SI32 family, bool requestList);
-    virtual void ShowDailyQuestResult(SI32 family, const char* text);
-    // The reward notice (created when missing): the item with the count shown, the experience gained,
-    // the second value and the money.
-    virtual void ShowDailyQuestReward(SI32 family, const cltItem& item, SI32 exp, SI32 second, SI64 money);
-    // The head chat's single progress line.
+    // ---- The daily quests: the head chat's single progress line ----
     virtual void SetHeadChatProgressLine(const char* text);
     // ---- The quest events: the quest texts and the person's naming fields ----
     // A quest type's clear condition for the player as text; false when none.

@@ -12,6 +12,7 @@
 #include "NLib/NDataTextFormat.h"
 #include "NLib/NLog.h"
 #include "NLib/NTextMgr.h"
+#include "NLib/NotBuilt.h"
 #include "client/cltClient.h"
 #include "client/dialogtable/NoticeFaces.h"
 #include "client/input/WorldInputFaces.h"
@@ -34,6 +35,11 @@
 #include "common/records/PSkillInfoOps.h"
 #include "common/records/FixedText.h"
 #include "common/records/cltPersonInfo.h"
+#include "dialogs/entry/notices/CNDeathDlg.h"
+#include "dialogs/entry/notices/CNSiegeWinDlg.h"
+#include "dialogs/menus/letters/CNLetterDlg.h"
+#include "dialogs/menus/panels/CNPannelSummonDlg.h"
+#include "dialogs/menus/world/CNCharListDlg.h"
 #include "graphics/DamageNumbers.h"
 
 namespace {
@@ -101,6 +107,26 @@ void PlaceAt(cltCharClient* c, SI32 x, SI32 y) {
 void SetForm(cltCharClient* c, UI8 form) {
     c->uiFormByte = form;
     c->StartEnchantEffect(form);
+}
+
+// ---- the cool-time, notify and quest notice dialogs, not built yet ----
+void MagicCoolTimeStart(SI32) { NotBuilt("CNMagicCoolTimeDlg::Start"); }
+void NewNotifyShow(const char*, const char*) { NotBuilt("CNNewNotifyDlg::Show"); }
+void QuestNoticeRefresh() { NotBuilt("CNQuestNoticeDlg::Refresh"); }
+
+// The siege-win notice (built when missing) given a text; each replaces the last.
+void SiegeWinText(cltClient* client, const char* text) {
+    if (auto* notice = client->OpenDialogAs<CNSiegeWinDlg>(DLG_SIEGEWIN)) notice->SetText(text);
+}
+
+// The second letter window, built at (5, 20) when missing, adds a letter under the default title.
+void ExperienceLetter(cltClient* client, const char* text) {
+    if (!client->GetDialog(DLG_LETTER1)) {
+        client->CreateInterface(DLG_LETTER1, false);
+        if (CDialogBase* letters = client->GetDialog(DLG_LETTER1))
+            letters->SetRect(5, 20, letters->m_siWidth, letters->m_siHeight);
+    }
+    if (auto* letters = client->GetDialogAs<CNLetterDlg>(DLG_LETTER1)) letters->AddLetter(text, 0);
 }
 
 // 200: position, life and mana.
@@ -259,13 +285,16 @@ void OnCharClaim(cltClient* client, const UI8* msg) {
     c->UpdateClaimMark();
 }
 
-// 242: how the own character died. The text runs to the body's end when it has no zero.
+// 242: how the own character died: the money lost (its low half at A, the high at B), the
+// experience, a value not shown and the killer's name. The text runs to the body's end when it has
+// no zero.
 void OnDeathInfo(cltClient* client, const UI8* msg) {
     using namespace msg242;
+    static_assert(kB == kA + 4);
     const MsgView b(msg);
     char text[256];
     b.Text(kText, b.Size() > kText ? b.Size() - kText : 0, text, sizeof text);
-    client->SetDeathInfo(b.Get<SI32>(kA), b.Get<SI32>(kB), b.Get<SI32>(kC), b.Get<UI16>(kD), text);
+    if (auto* death = client->OpenDialogAs<CNDeathDlg>(DLG_DEATH)) death->Open(b.Get<SI64>(kA), b.Get<SI32>(kC), text);
 }
 
 // 268: a hit. A miss or a dodge only shows its digits.
@@ -321,16 +350,16 @@ void OnGetExp(cltClient* client, const UI8* msg) {
             total = std::max<SI64>(0, total + exp);
             if (notice & 1u) {
                 FormatNumber(text, 1314, exp);
-                client->SetSiegeWinText(text);
+                SiegeWinText(client, text);
             }
             if (notice & 2u) {
                 FormatNumber(text, 1315, exp);
-                client->SetSiegeWinText(text);
+                SiegeWinText(client, text);
             }
             if (more & 2u) {
                 FormatNumber(text, 6515, exp);
                 client->PlaySoundEffect(client->GetUniqueFromHash("SOUND_EFFECT_LETTER"), 0, 0);
-                client->AddExperienceLetter(text);
+                ExperienceLetter(client, text);
             }
         } else if (!person) {
             const SI32 owner = c->GetParentCharId();
@@ -400,7 +429,10 @@ void OnCharListInfo(cltClient* client, const UI8* msg) {
     OnCharBasicInfo(client, msg);
     char name[msg244::kNameSize + 1];
     ReadBasicName(b, name);
-    client->SetCharListInfo(id, name);
+    if (auto* list = client->GetDialogAs<CNCharListDlg>(DLG_CHARLIST)) {
+        list->SetName(id, name);
+        list->Fill(false);
+    }
 }
 
 // 279: the own character's current magic.
@@ -483,10 +515,10 @@ void StartCoolTime(cltClient* client, const cltCharClient* c, SI32 id, SI32 magi
     const SI64 ms = static_cast<SI64>(record->siDelay) * 50;
     if (ms <= 0 || ms > INT32_MAX) return;
     if (client->GetDialog(DLG_MAGICCOOLTIME)) {
-        if (id == PLAYER_CHAR_ID && record->uiCategory == 1) client->StartMagicCoolTime(static_cast<SI32>(ms));
+        if (id == PLAYER_CHAR_ID && record->uiCategory == 1) MagicCoolTimeStart(static_cast<SI32>(ms));
     } else if (client->GetDialog(DLG_PANNELSUMMON) && magicKind > 1 && c && c->IsSummon() &&
                c->GetParentCharId() == PLAYER_CHAR_ID) {
-        client->StartSummonCoolTime(static_cast<SI32>(ms));
+        if (auto* panel = client->GetDialogAs<CNPannelSummonDlg>(DLG_PANNELSUMMON)) panel->SetCoolTime(static_cast<SI32>(ms));
     }
 }
 
@@ -552,11 +584,11 @@ void OnLevelUp(cltClient* client, const UI8* msg) {
     char guide[cltLevelUpText::kTextSize];
     if (client->IsCountrySwitch(Switch_LevelupUpText) && client->pclLevelUpText &&
         client->pclLevelUpText->GetText(level, guide, sizeof guide))
-        client->ShowNewNotify(GetTxtFromMgr(5614), guide);
+        NewNotifyShow(GetTxtFromMgr(5614), guide);
     const bool china = client->IsWhereServiceArea(ConstServiceArea_China);
     if (level == 10 || (!china && level == 30))
         if (auto* box = client->OpenDialogFace<cltNoticeBoxFace>(DLG_NOTICEBOX)) box->Open(kLevelUpBoxKind);
-    if (client->IsCountrySwitch(Switch_ShowQuestNotice)) client->RefreshQuestNotice();
+    if (client->IsCountrySwitch(Switch_ShowQuestNotice)) QuestNoticeRefresh();
 }
 
 // Small updates of one character.

@@ -6,6 +6,7 @@
 #include "NLib/Managers.h"
 #include "NLib/NDataTextFormat.h"
 #include "NLib/NTextMgr.h"
+#include "NLib/NotBuilt.h"
 #include "client/cltClient.h"
 #include "client/requests/DialogActionPump.h"
 #include "common/characters/cltCharClient.h"
@@ -34,6 +35,29 @@ constexpr sFamily kFamily[3] = {
 };
 constexpr SI32 kItemFamily = 2;           // the third family gathers items
 constexpr SI32 kAllGatheredText = 8453;  // its line once every item is gathered
+
+// ---- the families' dialogs (152, 314, 326) and the reward notice (153), not built yet ----
+// The family's dialog, created when missing, takes the offered list.
+void DialogSetList(SI32 f, const UI8*, UI32) {
+    if (f == 0) NotBuilt("CNDailyQuestDlg::SetList");
+    else if (f == 1) NotBuilt("CNDailyQuest2Dlg::SetList");
+    else NotBuilt("CNDailyQuest3Dlg::SetList");
+}
+// The current quest shown, with a fresh list asked for when the quest was just taken.
+void DialogShowCurrentQuest(SI32 f, bool) {
+    if (f == 0) NotBuilt("CNDailyQuestDlg::ShowCurrentQuest");
+    else if (f == 1) NotBuilt("CNDailyQuest2Dlg::ShowCurrentQuest");
+    else NotBuilt("CNDailyQuest3Dlg::ShowCurrentQuest");
+}
+// A result in the open dialog.
+void DialogShowResult(SI32 f, const char*) {
+    if (f == 0) NotBuilt("CNDailyQuestDlg::ShowResult");
+    else if (f == 1) NotBuilt("CNDailyQuest2Dlg::ShowResult");
+    else NotBuilt("CNDailyQuest3Dlg::ShowResult");
+}
+// The reward notice (created when missing): the item with the count shown, the experience gained,
+// the second value and the money.
+void ShowReward(const cltItem&, SI32, SI32, SI64) { NotBuilt("CNNotifyGetExpAndItemDlg::ShowDailyQuestReward"); }
 
 cltPersonInfo* OwnPerson(cltClient* client) {
     auto* chars = MainManager<cltCharManager>(client);
@@ -102,7 +126,7 @@ template <SI32 F>
 void OnList(cltClient* client, const UI8* msg) {
     cltPersonInfo* person = OwnPerson(client);
     if (!person || person->clBI.GetMapIndex() == 0) return;
-    client->SetDailyQuestList(F + 1, MsgView(msg).Body(), kDailyQuestListSize[F]);
+    DialogSetList(F, MsgView(msg).Body(), kDailyQuestListSize[F]);
 }
 
 template <SI32 F>
@@ -113,7 +137,7 @@ void OnSelect(cltClient* client, const UI8* msg) {
     person->clIP.siMoney = body.Get<SI64>(kDailyQuestRecordSize[F]);
     UI8* record = Record(*person, F);
     body.Copy(0, record, kDailyQuestRecordSize[F]);
-    client->ShowDailyQuestCurrent(F + 1, true);
+    DialogShowCurrentQuest(F, true);
     ShowProgress(client, record, F, kFamily[F].siTakenText);
 }
 
@@ -123,7 +147,7 @@ void OnInfo(cltClient* client, const UI8* msg) {
     if (!person) return;
     UI8* record = Record(*person, F);
     MsgView(msg).Copy(0, record, kDailyQuestRecordSize[F]);
-    client->ShowDailyQuestCurrent(F + 1, false);
+    DialogShowCurrentQuest(F, false);
     ShowProgress(client, record, F, kFamily[F].siTakenText);
 }
 
@@ -156,12 +180,12 @@ void OnEnd(cltClient* client, const UI8* msg) {
         person->clIP.clCommon.siExp = std::max<SI64>(0, m.siExp);
         cltItem shown = m.clItem;
         shown.siItemNum = m.siCount;
-        client->ShowDailyQuestReward(F + 1, shown, m.siExpGained, F == 1 ? m.siSecond2 : m.siSecond, m.siMoney);
+        ShowReward(shown, m.siExpGained, F == 1 ? m.siSecond2 : m.siSecond, m.siMoney);
         client->PlaySoundEffect(client->GetUniqueFromHash("SOUND_EFFECT_DAILYQUEST_SUCCESS"), 0, 0);
     }
     if (client->IsDialogShown(kFamily[F].siDialog)) {
         const SI32 text = success ? 3912 + platform::GameRand() % 4 : kFamily[F].siFailText;
-        client->ShowDailyQuestResult(F + 1, GetTxtFromMgr(text));
+        DialogShowResult(F, GetTxtFromMgr(text));
     } else if (!success) {
         ShowNotifyText(*client, kFamily[F].siFailTitle, GetTxtFromMgr(1257));
     }

@@ -10,6 +10,9 @@
 #include "common/items/cltItemManager.h"
 #include "common/protocol/Msg1800Gathering.h"
 #include "common/protocol/MsgView.h"
+#include "dialogs/trade/gathering/CNFarmingDlg.h"
+#include "dialogs/trade/gathering/CNFishingDlg.h"
+#include "dialogs/trade/gathering/CNGatheringWorkDlg.h"
 #include "interface/CInterfaceMgr.h"
 
 namespace {
@@ -42,13 +45,17 @@ void SetOwnSlot(cltClient* client, const MsgView& body, SI32 slot, UI32 itemAt) 
     if (cltItem* own = OwnItemSlot(client, slot)) body.Read(itemAt, own);
 }
 
+CNFishingDlg* Fishing(cltClient* client) { return client->GetDialogAs<CNFishingDlg>(DLG_FISHING); }
+// The farming or mining window.
+CNGatheringWorkDlg* Work(cltClient* client, SI32 window) { return client->GetDialogAs<CNGatheringWorkDlg>(window); }
+
 // ---- fishing ----
 
 void OnFishingReady(cltClient* client, const UI8* msg) {
     const MsgView body(msg);
     if (body.Get<UI8>(0) != 0) return;
     const UI8 state = body.Get<UI8>(1);
-    if (client->GetDialog(DLG_FISHING)) client->SetFishingState(state);
+    if (CNFishingDlg* fishing = Fishing(client)) fishing->SetAutoFishing(state != 0);
     Notify(client, 1231, state == 0 ? 1233 : 1232);
 }
 
@@ -62,9 +69,10 @@ void OnFishingStart(cltClient* client, const UI8* msg) {
     const MsgView body(msg);
     const SI32 value = body.Get<SI32>(0);
     if (value == 0) return;
-    if (!client->GetDialog(DLG_FISHING)) client->CreateInterface(DLG_FISHING, false);
-    client->StartFishing(value, body.Body() + 4, body.Size() - 4);
-    if (ResultLists(client)) client->StampGathering(DLG_FISHING, 0);
+    CNFishingDlg* fishing = client->OpenDialogAs<CNFishingDlg>(DLG_FISHING);
+    if (!fishing) return;
+    fishing->StartFishing(value, body.Body() + 4, body.Size() - 4);
+    if (ResultLists(client)) fishing->Stamp(0);
 }
 
 void OnFishingItems(cltClient* client, const UI8* msg) {
@@ -87,22 +95,22 @@ void OnFishingResult(cltClient* client, const UI8* msg) {
     if (!who) return;
     const char* name = ItemName(client, body.Get<SI16>(2));
     const bool lists = ResultLists(client) && IsPlayer(who);
-    const bool window = client->GetDialog(DLG_FISHING) != nullptr;
+    CNFishingDlg* window = Fishing(client);
     char text[512];
     if (result == 1) {
         if (!name) return;
         client->PlaySoundEffect(client->GetUniqueFromHash("SOUND_EFFECT_FISHING_SUCCESS"), who->GetX(), who->GetY());
         ItemText(text, sizeof text, 1264, "fish", name, body.Get<SI16>(4));
         Balloon(client, who, text);
-        if (lists && window) client->AddGatheringResult(DLG_FISHING, name, body.Get<SI16>(4));
+        if (lists && window) window->AddResult(name, body.Get<SI16>(4));
     } else if (result == -5) {
         if (name && FormatDataText(text, sizeof text, GetTxtFromMgr(458), {name})) Balloon(client, who, text);
         return;
     } else {
         if (name && FormatDataText(text, sizeof text, GetTxtFromMgr(1265), {name})) Balloon(client, who, text);
-        if (lists && window) client->FishingFailed();
+        if (lists && window) window->ShowCatchLog();
     }
-    if (window) client->StampGathering(DLG_FISHING, -1);
+    if (window) window->Stamp(-1);
 }
 
 // ---- farming and mining ----
@@ -124,9 +132,10 @@ void OnAgricultureResult(cltClient* client, const UI8* msg) {
     char text[512];
     ItemText(text, sizeof text, kind == 1 ? 1234 : 3207, "item", name, count);
     Balloon(client, who, text);
-    if (ResultLists(client) && IsPlayer(who) && client->GetDialog(window)) {
-        client->AddGatheringResult(window, name, count);
-        client->StampGathering(window, -1);
+    CNGatheringWorkDlg* work = ResultLists(client) && IsPlayer(who) ? Work(client, window) : nullptr;
+    if (work) {
+        work->AddResult(name, count);
+        work->Stamp(-1);
     }
 }
 
@@ -134,14 +143,15 @@ void OnAgricultureStart(cltClient* client, const UI8* msg) {
     const MsgView body(msg);
     const SI32 window = WindowOfWork(body.Get<SI16>(4));
     if (!window) return;
-    if (!client->GetDialog(window)) client->CreateInterface(static_cast<SI16>(window), false);
+    CNGatheringWorkDlg* work = client->OpenDialogAs<CNGatheringWorkDlg>(static_cast<SI16>(window));
+    if (!work) return;
     const SI32 item = body.Get<SI16>(0);
     const SI32 value16 = body.Get<SI16>(2);
     const SI32 value32 = body.Get<SI32>(8);
     const SI32 workValue = body.Get<SI32>(12);
-    if (window == DLG_FARMING) client->StartGathering(window, item, value32, value16, workValue);
-    else client->StartGathering(window, item, value16, value32, workValue);
-    if (ResultLists(client)) client->StampGathering(window, 1);
+    if (window == DLG_FARMING) work->StartWork(item, value32, value16, workValue);
+    else work->StartWork(item, value16, value32, workValue);
+    if (ResultLists(client)) work->Stamp(1);
 }
 
 void OnAgriculturePay(cltClient* client, const UI8* msg) {
@@ -159,17 +169,17 @@ void OnLeaseInfo(cltClient* client, const UI8* msg) {
     const SI32 low = body.Get<SI32>(8);
     const SI32 high = body.Get<SI32>(12);
     if (high < 0 || (low == 0 && high == 0)) return;
+    const SI64 fee = body.Get<SI64>(8);  // the whole 8-byte fee, its low half first
     const char* village = VillageName(client, body.Get<SI16>(0));
     if (!village) return;
     const SI32 kind = body.Get<SI16>(4);
     if (kind == kWorkFarming) {
-        if (client->GetDialog(DLG_FARMING))
-            client->SetFarmingLease(body.Body(), body.Size(), village, low, high, body.Get<SI16>(2));
+        if (auto* farming = client->GetDialogAs<CNFarmingDlg>(DLG_FARMING))
+            farming->OfferLandRent(village, fee, body.Get<SI16>(2));
     } else if (kind == kWorkMining) {
         CDialogBase* mining = client->GetDialog(DLG_MINING);
         if (!mining) return;
-        // the whole 8-byte fee, as the mining dialog compares and sends it
-        const SI64 fee = static_cast<SI64>((static_cast<UI64>(static_cast<UI32>(high)) << 32) | static_cast<UI32>(low));
+        // the whole fee, as the mining dialog compares and sends it
         char money[32];
         if (!FormatDataText(money, sizeof money, "%I64d", {fee})) money[0] = '\0';
         char text[512];
@@ -187,7 +197,8 @@ void OnAgricultureSetValue(cltClient* client, const UI8* msg) {
     const MsgView body(msg);
     const SI32 window = WindowOfWork(body.Get<SI16>(0));
     const SI32 value = body.Get<SI32>(4);
-    if (window && value > 0 && client->GetDialog(window)) client->SetGatheringValue(window, value);
+    CNGatheringWorkDlg* work = window && value > 0 ? Work(client, window) : nullptr;
+    if (work) work->SetRemaining(value);
 }
 
 // ---- making ----

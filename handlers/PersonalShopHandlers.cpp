@@ -17,6 +17,7 @@
 #include "common/items/cltItemManager.h"
 #include "common/protocol/Msg7000PersonalShop.h"
 #include "common/protocol/MsgView.h"
+#include "dialogs/menus/letters/CNLetterDlg.h"
 #include "dialogs/trade/make/CNManufactureDlg.h"
 #include "dialogs/trade/make/CNPersonalShopSearchDlg.h"
 #include "dialogs/trade/make/ShopSearchList.h"
@@ -50,10 +51,15 @@ bool IsOwnUnique(cltClient* client, SI32 unique) {
 }
 
 CNPersonalShopNewDlg* ShopDialog(cltClient* client) {
-    return dynamic_cast<CNPersonalShopNewDlg*>(client->GetDialog(CNPersonalShopNewDlg::kIndex));
+    return client->GetDialogAs<CNPersonalShopNewDlg>(CNPersonalShopNewDlg::kIndex);
 }
 
 void PlaySound(cltClient* client, const char* name) { client->PlaySoundEffect(client->GetUniqueFromHash(name), 0, 0); }
+
+// The second letter window (built when missing) adds a trade letter titled by a text number.
+void ShopLetter(cltClient* client, const char* text, SI32 titleText) {
+    if (auto* letters = client->OpenDialogAs<CNLetterDlg>(DLG_LETTER1)) letters->AddLetter(text, titleText);
+}
 
 // The banner off the character: its balloon, both flags, both texts and the shop kind.
 void ClearBanner(cltCharClient* who) {
@@ -134,7 +140,7 @@ CNPersonalShopNewDlg* ShowShop(cltClient* client, SI16 unique, const sPersonShop
 }
 
 CNManufactureDlg* MakeShopDialog(cltClient* client) {
-    return dynamic_cast<CNManufactureDlg*>(client->GetDialog(CNManufactureDlg::kIndex));
+    return client->GetDialogAs<CNManufactureDlg>(CNManufactureDlg::kIndex);
 }
 
 // A make shop's record in its window (built when missing); an update of the shown shop also
@@ -207,7 +213,7 @@ void OnShopUpdate(cltClient* client, const UI8* msg) {
     ReplaceAllTokens(text, "#itemnum#", IntToText(count));
     ReplaceAllTokens(text, "#money#", money64);
     PlaySound(client, kLetterSound);
-    client->AddShopLetter(text, bought ? 5764 : 5762);
+    ShopLetter(client, text, bought ? 5764 : 5762);
 }
 
 // ---- start and stop ----
@@ -247,7 +253,7 @@ void OnShopStopped(cltClient* client, const UI8* msg) {
             // the owner reads the side he traded on, a viewer the other
             const bool sellSide = (kind == 2) == owner;
             PlaySound(client, kLetterSound);
-            client->AddShopLetter(GetTxtFromMgr(sellSide ? 5766 : 5768), sellSide ? 5765 : 5767);
+            ShopLetter(client, GetTxtFromMgr(sellSide ? 5766 : 5768), sellSide ? 5765 : 5767);
         } else if (reason == 3 && (owner || viewer)) {
             ShowNotifyText(*client, 1351, GetTxtFromMgr(kind == 2 ? 1359 : 1360));
         }
@@ -313,7 +319,7 @@ void OnShopResult(cltClient* client, const UI8* msg) {
 // 7015: a shop search's result for the search dialog.
 void OnShopSearch(cltClient* client, const UI8* msg) {
     const MsgView body(msg);
-    auto* search = dynamic_cast<CNPersonalShopSearchDlg*>(client->GetDialog(CNPersonalShopSearchDlg::kIndex));
+    auto* search = client->GetDialogAs<CNPersonalShopSearchDlg>(CNPersonalShopSearchDlg::kIndex);
     if (!OwnChar(client) || !search) return;
     sShopSearchList list;
     if (shopsearch::ReadAnswer(body.Body(), body.Size(), &list)) search->SetResult(list);

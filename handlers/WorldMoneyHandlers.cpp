@@ -6,6 +6,7 @@
 #include "NLib/Managers.h"
 #include "NLib/NLog.h"
 #include "NLib/NPacket.h"
+#include "NLib/NotBuilt.h"
 #include "client/dialogtable/DialogIndex.h"
 #include "handlers/StructureHandlerParts.h"
 #include "client/input/GameInput.h"
@@ -13,6 +14,10 @@
 #include "common/protocol/Msg7400WorldMoney.h"
 #include "common/protocol/Msg7700VillageEvent.h"
 #include "common/protocol/MsgView.h"
+#include "dialogs/trade/worldmarket/CNAqTradeWindowDlg.h"
+#include "dialogs/trade/worldmarket/CNSetWorldMoneyBuyDlg.h"
+#include "dialogs/trade/worldmarket/CNTradeBaseDlg.h"
+#include "dialogs/trade/worldmarket/CNTradeBuyDlg.h"
 
 namespace {
 
@@ -44,16 +49,21 @@ void AskWorldMoneyList(cltClient* client) {
     client->SendMsg(ask);
 }
 
+// ---- the acu trade and MofuMofu dialogs, not built yet ----
+void AcuTradeSetValues(SI64) { NotBuilt("CNAcuTradeParentDlg::SetValues"); }
+void AcuTradeSetList(SI32, SI32, const UI8*, UI32) { NotBuilt("CNAcuTradeParentDlg::SetList"); }
+void AcuTradeRefresh() { NotBuilt("CNAcuTradeParentDlg::Refresh"); }
+void MofuMofuSetList(const UI8*, SI32) { NotBuilt("CNMofuMofuListDlg::SetList"); }
+
 // ---- world money ----
 
 void OnDistribution(cltClient* client, const UI8* msg) {
     const MsgView body(msg);
     cltCharClient* me = OwnChar(client);
     if (!me || me->GetLevel() < 20) return;
-    SI32 values[6];
-    for (UI32 i = 0; i < 6; ++i) values[i] = body.Get<SI32>(4 * i);
-    if (!client->GetDialog(DLG_SETWORLDMONEYBUY)) client->CreateInterface(DLG_SETWORLDMONEYBUY, false);
-    client->SetWorldMoneyBuyInfo(values);
+    // the offered amount and the unit price, each its low half first, then two values
+    if (auto* window = client->OpenDialogAs<CNSetWorldMoneyBuyDlg>(DLG_SETWORLDMONEYBUY))
+        window->Open(body.Get<SI64>(0), body.Get<SI64>(8), body.Get<SI32>(16), body.Get<SI32>(20));
 }
 
 void OnBuy(cltClient* client, const UI8* msg) {
@@ -68,8 +78,11 @@ void OnList(cltClient* client, const UI8* msg) {
     SI32 page = -1;
     if (!StoreWorldMoneyOfferPage(client->pclWorldMoneyOffers.get(), body.Body(), body.Size(), &page))
         LogDroppedPage(client, GAMEMSG_RESPONSE_WORLDMONEY_LIST, page);
-    if (body.Get<UI8>(kWorldMoneyListPage + 4) && client->GetDialog(WorldMoneyWindow(client)))
-        client->SetWorldMoneyWindowValues(body.Get<SI32>(1208), body.Get<SI32>(1212));
+    const SI32 window = WorldMoneyWindow(client);
+    if (!body.Get<UI8>(kWorldMoneyListPage + 4) || !client->GetDialog(window)) return;
+    const SI64 money = body.Get<SI64>(1208);
+    if (window == DLG_ACUTRADEPARENT) AcuTradeSetValues(money);
+    else if (auto* exchange = client->GetDialogAs<CNAqTradeWindowDlg>(window)) exchange->SetValues(money);
 }
 
 void OnSell(cltClient* client, const UI8* msg) {
@@ -171,7 +184,7 @@ void OnTradeServerBuy(cltClient* client, const UI8* msg) {
     SetBalance(client, body.Get<SI64>(kTradeServerBalance));
     const SI32 index = body.Get<SI32>(112);
     if (index >= 0 && index < cltClient::kTradeServerOrders) client->pclTradeServerOrderArray->Get(index)->Clear();
-    if (client->GetDialog(DLG_TRADEBASE)) client->RefreshTradeBuyPage(nullptr, 0, 0);
+    if (auto* market = client->GetDialogAs<CNTradeBaseDlg>(DLG_TRADEBASE)) market->Refresh(nullptr);
     cltItem item;
     body.Read(kTradeServerItem, &item);
     cltItemManager* items = MainManager<cltItemManager>(client);
@@ -185,11 +198,16 @@ void OnTradeServerList(cltClient* client, const UI8* msg) {
     SI32 page = -1;
     if (!client->pclTradeServerOrderArray->StorePage(body.Body(), body.Size(), &page))
         LogDroppedPage(client, GAMEMSG_RESPONSE_TRADESERVER_LIST, page);
-    if (body.Get<UI8>(kTradeServerListPage + 4) && client->GetDialog(DLG_TRADEBASE)) {
-        const SI32 values[6] = {body.Get<SI32>(6008), body.Get<SI32>(6012), body.Get<SI32>(6016),
-                                body.Get<SI32>(6020), body.Get<SI32>(6028), body.Get<SI32>(6032)};
-        client->RefreshTradeBuyPage(values, 6, body.Get<UI8>(6025));
-    }
+    auto* market = body.Get<UI8>(kTradeServerListPage + 4) ? client->GetDialogAs<CNTradeBaseDlg>(DLG_TRADEBASE) : nullptr;
+    if (!market) return;
+    // the reference price and the world-money rate, each its low half first, then the threshold and base
+    sTradeBuyFeeData fee;
+    fee.siReferencePrice = body.Get<SI64>(6008);
+    fee.siWorldMoneyRate = body.Get<SI64>(6016);
+    fee.uiFeeFlag = body.Get<UI8>(6025);
+    fee.siThreshold = body.Get<SI32>(6028);
+    fee.siBase = body.Get<SI32>(6032);
+    market->Refresh(&fee);
 }
 
 void OnOrderDone(cltClient* client, const UI8* msg) {
@@ -210,7 +228,7 @@ void OnMyOrder(cltClient* client, const UI8* msg) {
 void OnAcuList(cltClient* client, const UI8* msg) {
     const MsgView body(msg);
     if (client->GetDialog(DLG_ACUTRADEPARENT))
-        client->SetAcuTradeList(body.Get<SI32>(0), body.Get<SI32>(4), body.Body() + 8, body.Size() - 8);
+        AcuTradeSetList(body.Get<SI32>(0), body.Get<SI32>(4), body.Body() + 8, body.Size() - 8);
 }
 
 void OnAcuSell(cltClient* client, const UI8* msg) {
@@ -218,8 +236,8 @@ void OnAcuSell(cltClient* client, const UI8* msg) {
     if (!OwnChar(client)) return;
     SetBalance(client, body.Get<SI64>(0));
     if (client->GetDialog(DLG_ACUTRADEPARENT)) {
-        client->SetAcuTradeList(body.Get<SI32>(8), body.Get<SI32>(12), nullptr, 0);
-        client->RefreshAcuTrade();
+        AcuTradeSetList(body.Get<SI32>(8), body.Get<SI32>(12), nullptr, 0);
+        AcuTradeRefresh();
     }
 }
 
@@ -231,7 +249,7 @@ void OnAcuPassport(cltClient* client, const UI8* msg) {
     body.Text(0, 20, name, sizeof name);
     client->SetAcuTradeRecord(person, name, body.Get<SI32>(20), body.Get<SI32>(24));
     SetBalance(client, body.Get<SI64>(32));
-    if (client->GetDialog(DLG_ACUTRADEPARENT)) client->RefreshAcuTrade();
+    if (client->GetDialog(DLG_ACUTRADEPARENT)) AcuTradeRefresh();
 }
 
 void OnAcuWithdraw(cltClient* client, const UI8* msg) {
@@ -240,7 +258,7 @@ void OnAcuWithdraw(cltClient* client, const UI8* msg) {
     if (!person) return;
     client->SetAcuTradeFlags(person, body.Get<SI32>(0));
     SetBalance(client, body.Get<SI64>(8));
-    if (client->GetDialog(DLG_ACUTRADEPARENT)) client->RefreshAcuTrade();
+    if (client->GetDialog(DLG_ACUTRADEPARENT)) AcuTradeRefresh();
 }
 
 // ---- the MofuMofu event ----
@@ -253,7 +271,7 @@ void OnMofuList(cltClient* client, const UI8* msg) {
     const MsgView body(msg);
     if (!client->GetDialog(DLG_MOFUMOFULIST)) return;
     const SI32 count = body.Count(body.Get<SI16>(0), 2, kMofuMofuEntrySize, kMofuMofuEntries);
-    client->SetMofuMofuList(body.Body() + 2, count);
+    MofuMofuSetList(body.Body() + 2, count);
 }
 
 void OnMofuStart(cltClient* client, const UI8* msg) { client->GetGameInput().siEventVillage = MsgView(msg).Get<SI16>(0); }

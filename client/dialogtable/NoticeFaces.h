@@ -47,20 +47,3 @@ public:
     virtual ~cltDailyQuestAnswerFace() = default;
     virtual void AnswerGiveUp(SI32 answer) = 0;
 };
-
-// CNSiegeWinDlg (56): one siege outcome text; each call replaces the last.
-class cltSiegeWinFace {
-public:
-    virtual ~cltSiegeWinFace() = default;
-    virtual void SetText(const char* text) = 0;
-};
-
-// ---- the entry family's death dialog, notices and greeting ----
-// CNDeathDlg (38): what a death cost and who caused it; a later death refills it and restarts its
-// lifetime.
-class cltDeathFace {
-public:
-    virtual ~cltDeathFace() = default;
-    virtual void Open(SI64 money, SI32 exp, const char* killer) = 0;
-};
-

@@ -9,12 +9,11 @@ public:
     virtual void SetTexts(const char* date, const char* money) = 0;
 };
 
-// CNPannelSummonDlg (321): whether the player has a summon, and the summon's magic cool time.
+// CNPannelSummonDlg (321): whether the player has a summon.
 class cltSummonPanelFace {
 public:
     virtual ~cltSummonPanelFace() = default;
     virtual bool HasSummon() const = 0;
-    virtual void SetCoolTime(SI32 ms) = 0;
 };
 
 // CNBuffRouletteDlg (335): whether its roulette is turning; the buff icon panel pauses meanwhile.

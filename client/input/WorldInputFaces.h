@@ -18,8 +18,6 @@ public:
     virtual void Fill(bool askNames) = 0;
     // In use (shown): the picking adds nobody then.
     virtual bool IsBusy() const = 0;
-    // The server's answer with a listed character's name.
-    virtual void SetName(SI32 id, const char* name) = 0;
 };
 
 // CNCharMenuDlg (137): the person menu.

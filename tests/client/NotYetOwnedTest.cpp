@@ -85,10 +85,10 @@ const std::set<std::string> kNotYetOwned = {
     "cltCharClient::TellEvent",               // characters: client character events; was FrameServices.TellPlayerEvent
     "cltClient::SendProgressReport",          // client core: the start-up progress report
     "cltClient::SetMailMark",                 // client core: the mail mark
-    "cltMagicCoolTimeFace::Start",            // item mall, gacha and event dialogs: CNMagicCoolTimeDlg (375)
+    "CNMagicCoolTimeDlg::Start",              // item mall, gacha and event dialogs: CNMagicCoolTimeDlg (375); was cltMagicCoolTimeFace::Start
     "CNIndunScoreDlg::SetMapIndex",           // quest, skill, summon and artifact dialogs: CNIndunScoreDlg (336); was cltIndunScoreFace::SetMapIndex
-    "cltNewNotifyFace::Show",                 // item mall, gacha and event dialogs: CNNewNotifyDlg (287)
-    "cltQuestNoticeFace::Refresh",            // quest, skill, summon and artifact dialogs: CNQuestNoticeDlg (349)
+    "CNNewNotifyDlg::Show",                   // item mall, gacha and event dialogs: CNNewNotifyDlg (287); was cltNewNotifyFace::Show
+    "CNQuestNoticeDlg::Refresh",              // quest, skill, summon and artifact dialogs: CNQuestNoticeDlg (349); was cltQuestNoticeFace::Refresh
     "cltSkillManager::GetSkillLevelUpText",   // records: the skills' level-up texts
     "CNOpenBigItemBoxDlg::ShowPrize",         // item mall dialogs: CNOpenBigItemBoxDlg (329); was cltTreasureBoxFace::ShowPrize
     "CNTreasureBox2Dlg::ShowPrize",           // item mall dialogs: CNTreasureBox2Dlg (341); was cltTreasureBox2Face::ShowPrize
@@ -138,9 +138,12 @@ const std::set<std::string> kNotYetOwned = {
     "CNSaveItemListDlg::SetList",                // quest, skill, summon and artifact dialogs: CNSaveItemListDlg (158); was cltSaveItemListFace::SetList
     "CNMarketConditionsDlg::SetList",            // quest, skill, summon and artifact dialogs: CNMarketConditionsDlg (344); was cltMarketConditionsFace::SetList
     "CNSummonMarketDlg::ResetList",              // village structure dialogs: CNSummonMarketDlg (178), its list page; was cltSummonMarketListFace::Reset
-    "cltAcuTradeFace::SetList",                  // quest, skill, summon and artifact dialogs: CNAcuTradeParentDlg (357)
-    "cltAcuTradeFace::Refresh",                  // quest, skill, summon and artifact dialogs: CNAcuTradeParentDlg (357)
-    "cltMofuMofuListFace::SetList",              // item mall, gacha and event dialogs: CNMofuMofuListDlg (276)
+    "CNAcuTradeParentDlg::SetList",              // quest, skill, summon and artifact dialogs: CNAcuTradeParentDlg (357); was cltAcuTradeFace::SetList
+    "CNAcuTradeParentDlg::Refresh",              // quest, skill, summon and artifact dialogs: CNAcuTradeParentDlg (357); was cltAcuTradeFace::Refresh
+    // quest, skill, summon and artifact dialogs: CNAcuTradeParentDlg (357), the world money's value under
+    // country switch 144; was cltWorldMoneyWindowFace::SetValues (at row 357)
+    "CNAcuTradeParentDlg::SetValues",
+    "CNMofuMofuListDlg::SetList",                // item mall, gacha and event dialogs: CNMofuMofuListDlg (276); was cltMofuMofuListFace::SetList
     "cltHeadChat::SetNotice",                    // client core: the head chat's timed notice line
     "CNMySummonDlg::Refresh",                    // quest, skill, summon and artifact dialogs: CNMySummonDlg (350); was cltMySummonFace::Refresh
     "CNTradeMerchantHorse2Dlg::SetOffer",        // quest, skill, summon and artifact dialogs: CNTradeMerchantHorse2Dlg (90); was cltTradeMerchantHorse2Face::SetOffer
@@ -159,8 +162,8 @@ const std::set<std::string> kNotYetOwned = {
     "cltServerEventBonusFace::ShowMessage",      // item mall, gacha and event dialogs: CNServerEventBonusDlg (339)
     "cltServerEventIndunInfoFace::SetInfo",      // item mall, gacha and event dialogs: CNServerEventIndunInfoDlg (340)
     "cltPVPLeagueFace::SetLines",                // item mall, gacha and event dialogs: CNPVPLeagueDlg (376)
-    "cltWebItemMallFace::IsInUse",            // item mall dialogs: the web item mall; was ClientCommandServices.IsWebItemMallInUse
-    "cltItemMallFace::SetFlag",               // item mall dialogs: CNItemMallDlg (122); was FrameServices.SetItemMallFlag
+    "cltClient::IsWebItemMallInUse",          // item mall dialogs: the web item mall; was cltWebItemMallFace::IsInUse, ClientCommandServices.IsWebItemMallInUse
+    "CNItemMallDlg::SetFlag",                 // item mall dialogs: CNItemMallDlg (122); was cltItemMallFace::SetFlag, FrameServices.SetItemMallFlag
     "cltMouseObject::FollowPlayerOrigin",     // client core: mouse object (the Japanese view origin); was FrameServices.FollowPlayerOrigin
     "cltMapClient::HitStructureImage",        // world map: client map drawing (structure images); was WorldInputServices.HitStructureImage
     "cltMapClient::GetStructureName",         // world map: client map drawing (structure images); was WorldInputServices.GetStructureName
@@ -218,11 +221,18 @@ const std::set<std::string> kNotYetOwned = {
     "cltCharClient::SetStumpSpeech",
     "cltCharClient::ClearStumpSpeech",
     // quest, skill, summon and artifact dialogs: CNDailyQuestDlg (152), CNDailyQuest2Dlg (314), CNDailyQuest3Dlg (326),
-    // CNNotifyGetExpAndItemDlg (153)
-    "cltDailyQuestFace::SetList",
-    "cltDailyQuestFace::ShowCurrentQuest",
-    "cltDailyQuestFace::ShowResult",
-    "cltNotifyGetExpAndItemFace::ShowDailyQuestReward",
+    // CNNotifyGetExpAndItemDlg (153); were cltDailyQuestFace::SetList, cltDailyQuestFace::ShowCurrentQuest,
+    // cltDailyQuestFace::ShowResult and cltNotifyGetExpAndItemFace::ShowDailyQuestReward
+    "CNDailyQuestDlg::SetList",
+    "CNDailyQuest2Dlg::SetList",
+    "CNDailyQuest3Dlg::SetList",
+    "CNDailyQuestDlg::ShowCurrentQuest",
+    "CNDailyQuest2Dlg::ShowCurrentQuest",
+    "CNDailyQuest3Dlg::ShowCurrentQuest",
+    "CNDailyQuestDlg::ShowResult",
+    "CNDailyQuest2Dlg::ShowResult",
+    "CNDailyQuest3Dlg::ShowResult",
+    "CNNotifyGetExpAndItemDlg::ShowDailyQuestReward",
     "cltHeadChat::SetProgressMsg",           // characters: the head chat's single progress line
     "cltPersonInfo::SetNamingLevel",         // missing field: the person's naming levels and naming-quest progress
     "cltPersonInfo::SetSelectedNaming",      // missing field: the person's selected naming

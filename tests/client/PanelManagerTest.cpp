@@ -26,13 +26,11 @@ public:
         if (m) money = m;
     }
     bool HasSummon() const override { return hasSummon; }
-    void SetCoolTime(SI32 ms) override { coolTime = ms; }
 
     SI16 m_siId;
     SI32 creates = 0;
     std::string date, money;
     bool hasSummon = true;
-    SI32 coolTime = 0;
 };
 
 template <SI16 kId>
@@ -113,9 +111,6 @@ TEST_F(PanelManagerTest, SummonAndOrganPanelsFollowTheSummonsAndTheOption) {
     client->DrawPanel(0, 0);
     EXPECT_TRUE(Panel(321)->IsShown());
     EXPECT_FALSE(Panel(322)->IsShown());
-
-    client->StartSummonCoolTime(3000);
-    EXPECT_EQ(Panel(321)->coolTime, 3000);
 }
 
 TEST_F(PanelManagerTest, WatchModeHidesThePanelsUntilItEnds) {

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "NLib/NotBuilt.h"
 #include "client/dialogtable/DialogIndex.h"
 #include "common/protocol/Msg8000DailyQuest.h"
 #include "common/records/cltKindInfoSet.h"
@@ -20,6 +22,7 @@ protected:
     void SetUp() override {
         SocialFixture::SetUp();
         AddItem(kHerb, "Herb");
+        ClearNotBuiltReached();
     }
     void TearDown() override {
         platform::ClearGameRandScript();
@@ -89,7 +92,8 @@ TEST_F(DailyQuestHandlersTest, EachFamilysLineFollowsItsOwnTimer) {
     Dispatch(second.I16(2).I16(4).Zeros(32).I32(45).I16(0).Zeros(14).I64(777));
     EXPECT_EQ(social->progress, (std::vector<std::string>{"one " + wolf + " 1/9 5m", "two " + wolf + " 0/4 45s"}));
     EXPECT_EQ(Person().clIP.siMoney, 777);
-    EXPECT_EQ(social->calls, (std::vector<std::string>{"dq current 1", "dq current 2 ask"}));
+    EXPECT_EQ(NotBuiltReached(),
+              (std::set<std::string>{"CNDailyQuestDlg::ShowCurrentQuest", "CNDailyQuest2Dlg::ShowCurrentQuest"}));
 }
 
 TEST_F(DailyQuestHandlersTest, ASuccessPaysMoneyOrTheItemAndSetsTheExperienceNeverBelowZero) {
@@ -105,7 +109,7 @@ TEST_F(DailyQuestHandlersTest, ASuccessPaysMoneyOrTheItemAndSetsTheExperienceNev
     EXPECT_EQ(Person().clIP.siMoney, 1500);
     EXPECT_EQ(Person().clCharItem.clItem[4].siUnique, kHerb);
     EXPECT_EQ(Person().clIP.clCommon.siExp, 0);
-    EXPECT_EQ(social->calls, (std::vector<std::string>{"dq reward 1 6100x3 40 7 500", "dq reward 2 6100x3 40 9 0"}));
+    EXPECT_EQ(NotBuiltReached(), std::set<std::string>{"CNNotifyGetExpAndItemDlg::ShowDailyQuestReward"});
     EXPECT_EQ(client->sounds, (std::vector<SI32>{82, 82}));
     EXPECT_TRUE(Notices().empty());
 }
@@ -121,19 +125,22 @@ TEST_F(DailyQuestHandlersTest, AFailureShowsTheNoticeWithTheDialogClosedAndTheRe
     Dispatch(End(GAMEMSG_RESPONSE_DAILYQUEST3_END, false, 10, 4, Reward(), 0));
     EXPECT_EQ(Notices(), (std::vector<std::string>{"t1256/t1257", "t8058/t1257"}));
     EXPECT_EQ(Person().clIP.clCommon.siExp, 0);
+    EXPECT_TRUE(NotBuiltReached().empty());
     OpenQuestDialog();
     Dispatch(End(GAMEMSG_RESPONSE_DAILYQUEST_END, false, 10, 4, Reward(), 0));
+    EXPECT_EQ(NotBuiltReached(), std::set<std::string>{"CNDailyQuestDlg::ShowResult"});
     platform::ScriptGameRand({6});
     Dispatch(End(GAMEMSG_RESPONSE_DAILYQUEST_END, true, 10, 4, Reward(), 5));
     EXPECT_EQ(Notices().size(), 2u);
-    EXPECT_EQ(social->calls, (std::vector<std::string>{"dq result 1 t3916", "dq reward 1 6100x3 40 7 5", "dq result 1 t3914"}));
+    EXPECT_EQ(NotBuiltReached(),
+              (std::set<std::string>{"CNDailyQuestDlg::ShowResult", "CNNotifyGetExpAndItemDlg::ShowDailyQuestReward"}));
 }
 
 TEST_F(DailyQuestHandlersTest, ListsReachTheFamilysDialogExceptOnMapZero) {
     Dispatch(MsgBuilder(GAMEMSG_RESPONSE_DAILYQUEST2_LIST).Zeros(1680));
     me->GetPersonInfo()->clBI.SetMapIndex(0);
     Dispatch(MsgBuilder(GAMEMSG_RESPONSE_DAILYQUEST_LIST).Zeros(2400));
-    EXPECT_EQ(social->calls, (std::vector<std::string>{"dq list 2 1680"}));
+    EXPECT_EQ(NotBuiltReached(), std::set<std::string>{"CNDailyQuest2Dlg::SetList"});
 }
 
 }  // namespace

@@ -9,6 +9,12 @@
 #include "handlers/FarmingHandlers.h"
 #include "common/map/cltVillageManager.h"
 #include "common/protocol/Msg1800Gathering.h"
+#include "dialogs/trade/TradeFamily.h"
+#include "dialogs/trade/gathering/CNFarmingDlg.h"
+#include "dialogs/trade/gathering/CNFishingDlg.h"
+#include "dialogs/trade/gathering/CNMiningDlg.h"
+#include "interface/CEditBox.h"
+#include "tests/dialogs/trade/gathering/GatheringLayouts.h"
 
 namespace testsupport {
 namespace {
@@ -39,14 +45,22 @@ protected:
         text(458, "cannot %s");
         text(3259, "lease");
         text(3258, "#village1#/#village2# #money#");
+        text(8401, "%s %d;");  // the tally lines
+        text(8403, "%s %d;");
         WriteTable("TextMgr\\TextMgr.txt", texts);
         client->LoadTexts();
         MainManager<cltNameValueTable>(client)->Add("SOUND_EFFECT_FISHING_SUCCESS", 95);
+        // the gathering dialogs themselves over the recording ones
+        RegisterTradeDialogClasses(DialogClasses());
+        gatheringtest::WriteFarmingLayout();
+        gatheringtest::WriteMiningLayout();
+        gatheringtest::WriteFishingLayout();
         DialogClasses().Set(DLG_MSGBOX0, {[]() -> CDialogBase* { return new LeaseBox(); }, nullptr, nullptr});
         LeaseBox::texts.clear();
         AddItem(600, "Carp");
         other = AddOther(2, 40);
         client->SetCountrySwitch(Switch_FishFarmMineChange, true);
+        client->CurrentClock = 1000;
         client->CreateInterface(DLG_FISHING, false);
         // the dialog rules ask the client core
         SetService<cltClientCore>(client.get());
@@ -61,33 +75,42 @@ protected:
     static MsgBuilder Fished(SI16 result, SI32 charUnique) {
         return MsgBuilder(GAMEMSG_RESPONSE_FISHING_RESULT).I16(result).I16(600).I16(2).Zeros(2).I32(charUnique);
     }
-    // The calls the fishing window's double took.
-    std::vector<std::string> FishingCalls() const {
-        auto* fishing = dynamic_cast<RecordingGathering*>(client->GetDialog(DLG_FISHING));
-        return fishing ? fishing->clCalls : std::vector<std::string>{"no window"};
-    }
+    CNFishingDlg* Fishing() const { return DialogAs<CNFishingDlg>(client.get(), DLG_FISHING); }
     cltVillageManager* villages = nullptr;
     cltCharClient* other = nullptr;
 };
 
 TEST_F(Farming, AnotherPlayersCatchShowsOverThatCharacterAndNotInTheOwnWindow) {
+    ASSERT_NE(Fishing(), nullptr);
+    client->CurrentClock = 2000;
     Dispatch(Fished(1, 40));
     EXPECT_EQ(client->balloons, std::vector<std::string>{"40 0:caught Carp x2"});
     EXPECT_EQ(client->sounds, std::vector<SI32>{95});
-    EXPECT_EQ(FishingCalls(), std::vector<std::string>{"stamp(-1)"});
+    EXPECT_EQ(Fishing()->GetCycleStart(), 2000u);  // stamped all the same
+    EXPECT_EQ(Fishing()->GetTally().Used(), 0);
 
+    client->CurrentClock = 3000;
     Dispatch(Fished(1, 100));
-    EXPECT_EQ(FishingCalls(), (std::vector<std::string>{"stamp(-1)", "result(Carp,2)", "stamp(-1)"}));
+    EXPECT_EQ(Fishing()->GetTallyText(), "Carp 2;");
+    EXPECT_STREQ(Fishing()->GetTallyBox()->GetText(), "Carp 2;");
+    EXPECT_EQ(Fishing()->GetCycleStart(), 3000u);
 }
 
 TEST_F(Farming, FishingResultsByKind) {
+    ASSERT_NE(Fishing(), nullptr);
+    Fishing()->AddResult("Pike", 1);
+    Fishing()->GetTallyBox()->SetText("");
+    client->CurrentClock = 2000;
     Dispatch(Fished(-5, 40));  // no stamp after -5
     EXPECT_EQ(client->balloons, std::vector<std::string>{"40 0:cannot Carp"});
-    EXPECT_TRUE(FishingCalls().empty());
+    EXPECT_EQ(Fishing()->GetCycleStart(), 0u);
     client->balloons.clear();
     Dispatch(Fished(0, 100));
     EXPECT_EQ(client->balloons, std::vector<std::string>{"100 0:lost Carp"});
-    EXPECT_EQ(FishingCalls(), (std::vector<std::string>{"log()", "stamp(-1)"}));
+    // the kept tally shown again, and the time stamped
+    EXPECT_STREQ(Fishing()->GetTallyBox()->GetText(), "Pike 1;");
+    EXPECT_EQ(Fishing()->GetTallyText(), "Pike 1;");
+    EXPECT_EQ(Fishing()->GetCycleStart(), 2000u);
     // an unknown character ends it
     client->balloons.clear();
     Dispatch(Fished(1, 99));
@@ -125,16 +148,27 @@ TEST_F(Farming, WorkStartsOnlyForFarmingAndMiningAndStampsWithTheSwitch) {
     Dispatch(start(14));
     EXPECT_TRUE(NotBuiltReached().empty());
     EXPECT_EQ(client->GetDialog(DLG_FARMING), nullptr);
+    client->CurrentClock = 2000;
     Dispatch(start(13));
-    auto* farming = dynamic_cast<RecordingGathering*>(client->GetDialog(DLG_FARMING));
-    ASSERT_NE(farming, nullptr);
-    EXPECT_EQ(farming->clCalls, (std::vector<std::string>{"start(600,5,1,9)", "stamp(1)"}));
-
+    // farming takes (item, duration, count, remaining), mining (item, count, duration, remaining)
+    struct Case {
+        SI32 window, duration, count;
+        UI32 cycleStart;
+    };
+    const CNGatheringWorkDlg* farming = DialogAs<CNFarmingDlg>(client.get(), DLG_FARMING);
     client->SetCountrySwitch(Switch_FishFarmMineChange, false);
-    Dispatch(start(16));
-    auto* mining = dynamic_cast<RecordingGathering*>(client->GetDialog(DLG_MINING));
+    Dispatch(start(16));  // no stamp without the switch
+    const CNGatheringWorkDlg* mining = DialogAs<CNMiningDlg>(client.get(), DLG_MINING);
+    ASSERT_NE(farming, nullptr);
     ASSERT_NE(mining, nullptr);
-    EXPECT_EQ(mining->clCalls, std::vector<std::string>{"start(600,1,5,9)"});
+    for (const Case& c : {Case{DLG_FARMING, 5, 1, 2000}, Case{DLG_MINING, 5, 1, 0}}) {
+        const CNGatheringWorkDlg* work = c.window == DLG_FARMING ? farming : mining;
+        EXPECT_EQ(work->GetItem(), 600) << c.window;
+        EXPECT_EQ(work->GetDuration(), c.duration) << c.window;
+        EXPECT_EQ(work->GetCount(), c.count) << c.window;
+        EXPECT_EQ(work->GetRemaining(), 9) << c.window;
+        EXPECT_EQ(work->GetCycleStart(), c.cycleStart) << c.window;
+    }
 }
 
 TEST_F(Farming, ItemSlotsAboveZeroTakeTheirItems) {

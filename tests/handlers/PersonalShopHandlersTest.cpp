@@ -9,13 +9,15 @@
 
 #include "client/ClientHooks.h"
 #include "client/dialogtable/DialogIndex.h"
-#include "client/dialogtable/ShopFaces.h"
 #include "common/characters/CharRecords.h"
 #include "common/records/cltNameValueTable.h"
+#include "dialogs/menus/letters/CNLetterDlg.h"
 #include "dialogs/trade/personal/CNPersonalShopNewDlg.h"
 #include "interface/CEditBox.h"
 #include "interface/CListBox.h"
+#include "interface/CStaticText.h"
 #include "tests/handlers/HandlerFixture.h"
+#include "tests/dialogs/menus/letters/LettersLayouts.h"
 #include "tests/dialogs/trade/personal/PersonalShopLayouts.h"
 
 namespace {
@@ -23,18 +25,6 @@ namespace {
 using ShopDlg = CNPersonalShopNewDlg;
 using testsupport::HandlerFixture;
 using testsupport::MsgBuilder;
-
-// The letter dialog (160): the letters it was given, as "title: text".
-class ShopLetters : public testsupport::RecordingPanel, public cltShopLetterFace {
-public:
-    ShopLetters() : RecordingPanel(DLG_LETTER1) {}
-    void AddLetter(const char* text, SI32 titleText) override {
-        letters.push_back(std::to_string(titleText) + ": " + text);
-    }
-    std::vector<std::string> letters;
-};
-
-CDialogBase* MakeLetters() { return new ShopLetters(); }
 
 constexpr SI32 kLetterSound = 78;
 constexpr SI32 kFailureSound = 71;
@@ -51,7 +41,7 @@ protected:
         testsupport::WriteTable("TextMgr\\TextMgr.txt", texts);
         client->LoadTexts();
         MainManager<cltNameValueTable>(client)->Add("SOUND_EFFECT_LETTER", kLetterSound);
-        DialogClasses().Set(DLG_LETTER1, {&MakeLetters, nullptr, nullptr});
+        letterstest::WriteLetterLayout();
         InstallClientHooks(client.get());  // deleted dialogs leave the client's table
         pshoptest::WriteLayout(false);
         AddItem(3000, "Potion");
@@ -61,9 +51,17 @@ protected:
         client->sounds.clear();
     }
     ShopDlg* Shop() { return dynamic_cast<ShopDlg*>(client->GetDialog(ShopDlg::kIndex)); }
+    // The second letter window's letters, oldest first, as "title: text" (each title text reads
+    // "t<n>"); paged through to the newest.
     std::vector<std::string> Letters() {
-        auto* l = dynamic_cast<ShopLetters*>(client->GetDialog(DLG_LETTER1));
-        return l ? l->letters : std::vector<std::string>{};
+        auto* l = testsupport::DialogAs<CNLetterDlg>(client.get(), DLG_LETTER1);
+        std::vector<std::string> out;
+        for (SI32 i = 1; l && i < l->GetLetterCount(); ++i) l->OnControl(0, CNLetterDlg::ID_OLDER);
+        for (SI32 i = 0; l && i < l->GetLetterCount(); ++i) {
+            if (i > 0) l->OnControl(0, CNLetterDlg::ID_NEWER);
+            out.push_back(std::string(l->GetKeptTitle()) + ": " + l->Text()->GetStoredText());
+        }
+        return out;
     }
     // A shop record of a mode with one entry.
     static sPersonShopData Record(SI32 mode) {
@@ -209,11 +207,11 @@ TEST_F(PersonalShopHandlersTest, AnUpdateOfAShopTheDialogDoesNotShowSendsNoLette
     changed.siPrice[0] = 700;
     Dispatch(UpdateMsg(kOwnerUnique, changed, 3000, 3, 1234567, 0));
     EXPECT_EQ(owner->clShopData.siPrice[0], 700);
-    EXPECT_EQ(Letters(), std::vector<std::string>{"5762: sold Potion x3 for 1,234,567"});
+    EXPECT_EQ(Letters(), std::vector<std::string>{"t5762: sold Potion x3 for 1,234,567"});
     EXPECT_EQ(client->sounds, std::vector<SI32>{kLetterSound});
     // a closed shop closes the dialog
     Dispatch(UpdateMsg(kOwnerUnique, Record(0), 0, 1, 10, 1));
-    EXPECT_EQ(Letters().back(), "5764: bought NULL x1 for 10");
+    EXPECT_EQ(Letters().back(), "t5764: bought NULL x1 for 10");
     MainManager<CInterfaceMgr>(client)->ProcessDeletes();
     EXPECT_EQ(Shop(), nullptr);
 }
@@ -223,7 +221,7 @@ TEST_F(PersonalShopHandlersTest, ASoldOutBuyShopWritesEachSideItsLetter) {
     Banner(kMyUnique, 1, 1);
     Dispatch(ShopMsg(7003, kMyUnique, Record(1)));
     Dispatch(MsgBuilder(7009).I16(kMyUnique).Zeros(2).I32(kMyUnique).I16(2));
-    EXPECT_EQ(Letters(), std::vector<std::string>{"5767: t5768"});
+    EXPECT_EQ(Letters(), std::vector<std::string>{"t5767: t5768"});
     EXPECT_EQ(me->uiPersonalShop[0], 0);
     MainManager<CInterfaceMgr>(client)->ProcessDeletes();
     EXPECT_EQ(Shop(), nullptr);
@@ -232,7 +230,7 @@ TEST_F(PersonalShopHandlersTest, ASoldOutBuyShopWritesEachSideItsLetter) {
     Banner(kOwnerUnique, 1, 1);
     Dispatch(ShopMsg(7003, kOwnerUnique, Record(1)));
     Dispatch(MsgBuilder(7009).I16(kOwnerUnique).Zeros(2).I32(kOwnerUnique).I16(2));
-    EXPECT_EQ(Letters().back(), "5765: t5766");
+    EXPECT_EQ(Letters().back(), "t5765: t5766");
     EXPECT_EQ(owner->uiPersonalShop[0], 0);
     EXPECT_EQ(owner->uiPersonalShop[1], 0);
 }

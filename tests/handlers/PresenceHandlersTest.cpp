@@ -4,9 +4,11 @@
 
 #include <algorithm>
 #include <cstring>
+#include <initializer_list>
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "client/dialogtable/DialogIndex.h"
@@ -26,8 +28,17 @@
 #include "tests/client/ActionFixture.h"
 #include "graphics/DamageNumbers.h"
 #include "tests/support/MsgBuilder.h"
-#include "client/dialogtable/NoticeFaces.h"
-#include "client/dialogtable/ShopFaces.h"
+#include "dialogs/entry/notices/CNDeathDlg.h"
+#include "dialogs/entry/notices/CNSiegeWinDlg.h"
+#include "dialogs/menus/letters/CNLetterDlg.h"
+#include "dialogs/menus/panels/CNPannelSummonDlg.h"
+#include "dialogs/menus/world/CNCharListDlg.h"
+#include "interface/CListBox.h"
+#include "interface/CStaticText.h"
+#include "programs/vardun/ClientRoot.h"
+#include "tests/dialogs/entry/CharPagesLayouts.h"
+#include "tests/dialogs/menus/letters/LettersLayouts.h"
+#include "tests/dialogs/menus/panels/PanelsLayouts.h"
 #include "tests/support/RecordingDialogs.h"
 
 namespace {
@@ -40,6 +51,7 @@ enum : SI32 { KIND_HERO = 1, KIND_WOLF = 2 };
 class PresenceTest : public testsupport::ActionFixture {
 protected:
     void SetUp() override {
+        RegisterClientProgram();  // the dialogs' own classes under the fixture's recording ones
         ActionFixture::SetUp();
         testsupport::WriteTable("data/kindinfo_Unique.txt", "<data>\nnumber\tname\n1\tKIND_HERO\n2\tKIND_WOLF\n");
         testsupport::WriteTable("Data/KindInfo_Create.txt",
@@ -86,6 +98,30 @@ protected:
         Send(MakeChar({Record(KIND_WOLF, unique, false, x, y)}));
         client->RunHandlerTask();
         return CharOf(unique);
+    }
+    // Places the player's own summon, a wolf in entry 1 of the own summon record.
+    cltCharClient* PlaceOwnSummon(SI32 unique) {
+        me->SetChildSummonUnique(unique);
+        sCharMakeInfo record = Record(KIND_WOLF, unique, false);
+        record.clIdentity.uiIdentity = IDENTITY_SUMMON;
+        record.clIdentity.siOwnerCharUnique = static_cast<SI16>(me->GetCharUnique());
+        record.clIdentity.siOwnerPersonID = me->GetPersonID();
+        record.clIdentity.siSummonIndex = 1;
+        client->bSettingsReceived = true;
+        Send(MakeChar({record}));
+        client->RunHandlerTask();
+        return CharOf(unique);
+    }
+    // The text table of the keys and their texts, the same in every column.
+    void WriteTextRows(std::initializer_list<std::pair<int, const char*>> rows) {
+        std::string texts = "Key\tKorea\tChina\tJapan\tEnglish\tTaiwan\n";
+        for (const auto& [key, t] : rows) {
+            texts += std::to_string(key);
+            for (int column = 0; column < 5; ++column) texts.append("\t").append(t);
+            texts += "\n";
+        }
+        testsupport::WriteTable("TextMgr\\TextMgr.txt", texts);
+        client->LoadTexts();
     }
 };
 
@@ -389,52 +425,59 @@ TEST_F(PresenceTest, MagicOrderStartsTheCoolTimeOnlyForAKindWithARecord) {
     for (SI16 kind : {SI16(115), SI16(30000), SI16(-3)}) {
         ClearNotBuiltReached();
         Send(order(kind));
-        EXPECT_EQ(NotBuiltReached().count("cltMagicCoolTimeFace::Start"), 0u) << kind;
+        EXPECT_EQ(NotBuiltReached().count("CNMagicCoolTimeDlg::Start"), 0u) << kind;
     }
     ClearNotBuiltReached();
     Send(order(5));
-    EXPECT_EQ(NotBuiltReached().count("cltMagicCoolTimeFace::Start"), 1u);
+    EXPECT_EQ(NotBuiltReached().count("CNMagicCoolTimeDlg::Start"), 1u);
+}
+
+// Without the magic cool-time window, a magic of the player's summon starts the summon panel's cool
+// time; the player's own magic does not.
+TEST_F(PresenceTest, ASummonsMagicStartsTheSummonPanelsCoolTime) {
+    auto* magics = client->Install(MainManagerMember<cltMagicManager>(), new cltMagicManager(PROGRAMMODE_CLIENT));
+    cltMagicKindRecord r = {};
+    r.uiCategory = 1;
+    r.siDelay = 4;
+    ASSERT_TRUE(magics->SetMagicKind(5, r));
+    ASSERT_NE(PlaceOwnSummon(3001), nullptr);
+    panelstest::WriteSummonLayout();
+    client->CreateInterface(DLG_PANNELSUMMON, false);
+    auto* panel = testsupport::DialogAs<CNPannelSummonDlg>(client.get(), DLG_PANNELSUMMON);
+    ASSERT_NE(panel, nullptr);
+    auto order = [&](SI32 unique) {
+        MsgBuilder m(GAMEMSG_RESPONSE_ORDER);
+        m.U8(9).Zeros(9).I16(5).Zeros(8).I32(unique);
+        return m;
+    };
+    client->CurrentClock = 7000;
+    Send(order(kOwnUnique));
+    EXPECT_EQ(panel->GetCoolTimeLength(), 0);
+    Send(order(3001));
+    EXPECT_EQ(panel->GetCoolTimeLength(), 200);  // the delay in 50 ms steps
 }
 
 // The death text has no zero before the body's end: it is read up to the end, no further (the
-// sanitizer build sees any byte read past the message).
-namespace {
-struct DeathRecorder : testsupport::RecordingPanel, cltDeathFace {
-    DeathRecorder() : RecordingPanel(DLG_DEATH) {}
-    void Open(SI64 money, SI32 exp, const char* killer) override {
-        opened.push_back(std::to_string(money) + " " + std::to_string(exp) + " " + killer);
-    }
-    static inline std::vector<std::string> opened;
-};
-}  // namespace
-
+// sanitizer build sees any byte read past the message). The dialog keeps 127 bytes of the name.
 TEST_F(PresenceTest, DeathInfoTextWithoutAnEndStopsAtTheBodysEnd) {
-    DeathRecorder::opened.clear();
-    DialogClasses().Set(DLG_DEATH, {[]() -> CDialogBase* { return new DeathRecorder(); }, nullptr, nullptr});
+    WriteTextRows({{3357, "#money# #exp# #monster#"}});
+    entrytest::WriteDeathLayout();
     for (const std::string& text : {std::string("killer"), std::string(300, 'k'), std::string()}) {
         MsgBuilder m(GAMEMSG_RESPONSE_DEATH_INFO);
         m.I32(1).I32(2).I32(3).U16(4);
         if (!text.empty()) m.Raw(text.data(), static_cast<UI32>(text.size()));
         Send(m);
         // the money's low word first, then its high word
-        ASSERT_FALSE(DeathRecorder::opened.empty());
-        EXPECT_EQ(DeathRecorder::opened.back(), "8589934593 3 " + text.substr(0, 255)) << text.size();
+        auto* death = testsupport::DialogAs<CNDeathDlg>(client.get(), DLG_DEATH);
+        ASSERT_NE(death, nullptr);
+        ASSERT_NE(death->GetTextBox(), nullptr);
+        EXPECT_EQ(std::string(death->GetTextBox()->GetText()), "8589934593 3 " + text.substr(0, 127)) << text.size();
     }
-    EXPECT_EQ(DeathRecorder::opened.size(), 3u);
 }
 
 TEST_F(PresenceTest, ManaLifeAndClaimOfTheOwnSummonAndOtherCharacters) {
     // the wolf is the player's summon in entry 1 of the own summon record
-    me->SetChildSummonUnique(3001);
-    sCharMakeInfo record = Record(KIND_WOLF, 3001, false);
-    record.clIdentity.uiIdentity = IDENTITY_SUMMON;
-    record.clIdentity.siOwnerCharUnique = static_cast<SI16>(me->GetCharUnique());
-    record.clIdentity.siOwnerPersonID = me->GetPersonID();
-    record.clIdentity.siSummonIndex = 1;
-    client->bSettingsReceived = true;
-    Send(MakeChar({record}));
-    client->RunHandlerTask();
-    cltCharClient* wolf = CharOf(3001);
+    cltCharClient* wolf = PlaceOwnSummon(3001);
     ASSERT_NE(wolf, nullptr);
     ASSERT_EQ(wolf->GetParentCharId(), PLAYER_CHAR_ID);
     // mana of another character, the own character's recovery sound
@@ -539,36 +582,27 @@ TEST_F(PresenceTest, ExperienceLinesAndTheFameNoticeFollowTheirBits) {
         SI32 fame;
         const char* reached;
     };
-    struct SiegeRecorder : testsupport::RecordingPanel, cltSiegeWinFace {
-        SiegeRecorder() : RecordingPanel(DLG_SIEGEWIN) {}
-        void SetText(const char*) override {}
-    };
-    struct LetterRecorder : testsupport::RecordingPanel, cltShopLetterFace {
-        LetterRecorder() : RecordingPanel(DLG_LETTER1) {}
-        void AddLetter(const char* text, SI32 titleText) override {
-            letters.push_back(std::to_string(titleText) + ": " + text);
-        }
-        std::vector<std::string> letters;
-    };
-    DialogClasses().Set(DLG_SIEGEWIN, {[]() -> CDialogBase* { return new SiegeRecorder(); }, nullptr, nullptr});
-    DialogClasses().Set(DLG_LETTER1, {[]() -> CDialogBase* { return new LetterRecorder(); }, nullptr, nullptr});
-    for (const Case& c : {Case{1, 0, 0, "siege"}, Case{2, 0, 0, "siege"}, Case{0, 2, 0, "letter"},
+    WriteTextRows({{1314, "siege %d"}, {1315, "siege2 %d"}, {6515, "exp %d"}, {2313, "letters %d/%d"}});
+    entrytest::WriteSiegeWinLayout();
+    letterstest::WriteLetterLayout();
+    for (const Case& c : {Case{1, 0, 0, "siege 5"}, Case{2, 0, 0, "siege2 5"}, Case{0, 2, 0, "exp 5"},
                           Case{0, 0, 0, nullptr}}) {
         client->DestroyInterface(client->GetDialog(DLG_SIEGEWIN));
         client->DestroyInterface(client->GetDialog(DLG_LETTER1));
         Send(MsgBuilder(GAMEMSG_RESPONSE_GET_EXP).I16(kOwnUnique).U8(c.notice).U8(c.more).I32(5).I32(c.fame));
-        const bool siege = client->GetDialog(DLG_SIEGEWIN) != nullptr;
-        auto* letters = dynamic_cast<LetterRecorder*>(client->GetDialog(DLG_LETTER1));
+        auto* siege = testsupport::DialogAs<CNSiegeWinDlg>(client.get(), DLG_SIEGEWIN);
+        auto* letters = testsupport::DialogAs<CNLetterDlg>(client.get(), DLG_LETTER1);
         EXPECT_EQ((siege ? 1u : 0u) + (letters ? 1u : 0u), c.reached ? 1u : 0u) << int(c.notice) << " " << int(c.more);
-        if (c.reached) {
-            EXPECT_TRUE(std::string(c.reached) == "siege" ? siege : letters != nullptr);
+        if (siege) {
+            EXPECT_STREQ(siege->GetTextBox()->GetText(), c.reached);
         }
         if (letters) {
             // the second letter window, built at its own place, under the default title
             EXPECT_EQ(letters->m_siX, 5);
             EXPECT_EQ(letters->m_siY, 20);
-            ASSERT_EQ(letters->letters.size(), 1u);
-            EXPECT_EQ(letters->letters[0].substr(0, 3), "0: ");
+            ASSERT_EQ(letters->GetLetterCount(), 1);
+            EXPECT_STREQ(letters->GetKeptTitle(), "letters 1/1");
+            EXPECT_STREQ(letters->Text()->GetStoredText(), c.reached);
         }
     }
     Send(MsgBuilder(GAMEMSG_RESPONSE_GET_EXP).I16(kOwnUnique).U8(8).U8(0).I32(0).I32(4));
@@ -579,32 +613,29 @@ TEST_F(PresenceTest, ExperienceLinesAndTheFameNoticeFollowTheirBits) {
 // text asking for anything but one number (here two texts) shows empty instead of reading stray
 // arguments.
 TEST_F(PresenceTest, ExperienceNoticeTextsAreFilledOnlyWhenTheyTakeOneNumber) {
-    struct SiegeRecorder : testsupport::RecordingPanel, cltSiegeWinFace {
-        SiegeRecorder() : RecordingPanel(DLG_SIEGEWIN) {}
-        void SetText(const char* text) override { texts.push_back(text); }
-        std::vector<std::string> texts;
-    };
-    DialogClasses().Set(DLG_SIEGEWIN, {[]() -> CDialogBase* { return new SiegeRecorder(); }, nullptr, nullptr});
-    std::string table = "Key\tKorea\tChina\tJapan\tEnglish\tTaiwan\n";
-    for (const auto& [key, text] : {std::pair<int, const char*>{1314, "%s%s"}, {1315, "won %d exp"}})
-        table += std::to_string(key) + "\t" + text + "\t" + text + "\t" + text + "\t" + text + "\t" + text + "\n";
-    testsupport::WriteTable("TextMgr\\TextMgr.txt", table);
-    client->LoadTexts();
+    WriteTextRows({{1314, "%s%s"}, {1315, "won %d exp"}});
+    entrytest::WriteSiegeWinLayout();
     platform::TakeRecordedErrors();
-
-    Send(MsgBuilder(GAMEMSG_RESPONSE_GET_EXP).I16(kOwnUnique).U8(3).U8(0).I32(5).I32(0));
-    auto* siege = dynamic_cast<SiegeRecorder*>(client->GetDialog(DLG_SIEGEWIN));
-    ASSERT_NE(siege, nullptr);
-    EXPECT_EQ(siege->texts, (std::vector<std::string>{"", "won 5 exp"}));
+    struct Case {
+        UI8 notice;
+        const char* shown;
+    };
+    for (const Case& c : {Case{1, ""}, Case{2, "won 5 exp"}}) {
+        client->DestroyInterface(client->GetDialog(DLG_SIEGEWIN));
+        Send(MsgBuilder(GAMEMSG_RESPONSE_GET_EXP).I16(kOwnUnique).U8(c.notice).U8(0).I32(5).I32(0));
+        auto* siege = testsupport::DialogAs<CNSiegeWinDlg>(client.get(), DLG_SIEGEWIN);
+        ASSERT_NE(siege, nullptr) << int(c.notice);
+        EXPECT_STREQ(siege->GetTextBox()->GetText(), c.shown) << int(c.notice);
+    }
 }
 
 TEST_F(PresenceTest, LevelUpRefreshesTheQuestNoticeOnlyWithItsSwitch) {
     ClearNotBuiltReached();
     Send(MsgBuilder(GAMEMSG_RESPONSE_LEVEL_UP).I16(kOwnUnique).I8(12));
-    EXPECT_EQ(NotBuiltReached().count("cltQuestNoticeFace::Refresh"), 0u);
+    EXPECT_EQ(NotBuiltReached().count("CNQuestNoticeDlg::Refresh"), 0u);
     client->SetCountrySwitch(Switch_ShowQuestNotice, true);
     Send(MsgBuilder(GAMEMSG_RESPONSE_LEVEL_UP).I16(kOwnUnique).I8(13));
-    EXPECT_EQ(NotBuiltReached().count("cltQuestNoticeFace::Refresh"), 1u);
+    EXPECT_EQ(NotBuiltReached().count("CNQuestNoticeDlg::Refresh"), 1u);
 }
 
 TEST_F(PresenceTest, SkillExperienceIsStoredForSkillsOneTo119AndAGainIsShown) {
@@ -630,12 +661,19 @@ TEST_F(PresenceTest, BasicInfoNamesAPersonHereAndTheListHearsOfEveryone) {
     EXPECT_STREQ(Person().clBI.clPerson.GetName(), "ABCDEFGHIJKLMNOPQRS");  // the record keeps 19 and its end
     MsgBuilder listed(GAMEMSG_RESPONSE_CHARLIST_INFO);
     listed.I32(4321).Raw("Other", 5).Zeros(15);
+    // the list's own class over the recording one: the listed person is not here (id 0); the own
+    // character is, without a name
+    DialogClasses().Set(DLG_CHARLIST, {&Construct<CNCharListDlg>, nullptr, nullptr});
     client->CreateInterface(DLG_CHARLIST, false);
+    auto* list = testsupport::DialogAs<CNCharListDlg>(client.get(), DLG_CHARLIST);
+    ASSERT_NE(list, nullptr);
+    list->AddEntry(0, 6, 0, "");
+    list->AddEntry(PLAYER_CHAR_ID, 6, 0, "");
+    client->sent.clear();
     Send(listed);
     EXPECT_STREQ(Person().clBI.clPerson.GetName(), "ABCDEFGHIJKLMNOPQRS");
-    auto* list = dynamic_cast<testsupport::RecordingCharList*>(client->GetDialog(DLG_CHARLIST));
-    ASSERT_NE(list, nullptr);
-    EXPECT_EQ(list->clNames, std::vector<std::string>{"0 Other"});
-    EXPECT_EQ(list->siFillCalls, 1);
-    EXPECT_FALSE(list->bAskedNames);
+    EXPECT_STREQ(list->GetEntry(0).szName, "Other");
+    // refilled without asking for names: the nameless one gets its row
+    EXPECT_EQ(list->GetList()->GetRowCount(), 1);
+    EXPECT_TRUE(client->sent.empty());
 }

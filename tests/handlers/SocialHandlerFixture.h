@@ -22,20 +22,6 @@ public:
     void ClearCampaignSpeech(cltCharClient* who) override {
         calls.push_back("speech end " + std::to_string(who->GetCharUnique()));
     }
-    void SetDailyQuestList(SI32 family, const UI8*, UI32 size) override {
-        calls.push_back("dq list " + std::to_string(family) + " " + std::to_string(size));
-    }
-    void ShowDailyQuestCurrent(SI32 family, bool requestList) override {
-        calls.push_back("dq current " + std::to_string(family) + (requestList ? " ask" : ""));
-    }
-    void ShowDailyQuestResult(SI32 family, const char* text) override {
-        calls.push_back("dq result " + std::to_string(family) + " " + text);
-    }
-    void ShowDailyQuestReward(SI32 family, const cltItem& item, SI32 exp, SI32 second, SI64 money) override {
-        calls.push_back("dq reward " + std::to_string(family) + " " + std::to_string(item.siUnique) + "x" +
-                        std::to_string(item.siItemNum) + " " + std::to_string(exp) + " " + std::to_string(second) +
-                        " " + std::to_string(money));
-    }
     void SetHeadChatProgressLine(const char* text) override { progress.emplace_back(text); }
     std::vector<std::string> progress;
     bool GetQuestClearCondText(SI32 type, const cltQuestClearCondition& cond, char* out, SI32 size) override {

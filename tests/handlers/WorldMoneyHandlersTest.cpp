@@ -4,11 +4,13 @@
 
 #include "NLib/NotBuilt.h"
 #include "client/dialogtable/DialogIndex.h"
-#include "client/dialogtable/WorldMarketFaces.h"
 #include "handlers/WorldMoneyHandlers.h"
 #include "client/input/GameInput.h"
 #include "common/protocol/Msg7400WorldMoney.h"
 #include "common/protocol/Msg7700VillageEvent.h"
+#include "dialogs/trade/worldmarket/CNSetWorldMoneyBuyDlg.h"
+#include "interface/CEditBox.h"
+#include "tests/dialogs/trade/worldmarket/WorldMarketLayouts.h"
 
 namespace testsupport {
 namespace {
@@ -49,18 +51,12 @@ protected:
     }
 };
 
-// The purchase window's row: the offers it was given.
-class OfferRecorder : public RecordingPanel, public cltSetWorldMoneyBuyFace {
-public:
-    OfferRecorder() : RecordingPanel(DLG_SETWORLDMONEYBUY) {}
-    void SetInfo(SI64 amount, SI64 unitPrice, SI32 value1, SI32 value2) override {
-        offers.push_back({amount, unitPrice, value1, value2});
-    }
-    std::vector<std::vector<SI64>> offers;
-};
-
 TEST_F(WorldMoney, TheBuyWindowWaitsForLevelTwenty) {
-    DialogClasses().Set(DLG_SETWORLDMONEYBUY, {[]() -> CDialogBase* { return new OfferRecorder(); }, nullptr, nullptr});
+    const std::string offer = "%I64d each, %d and %d";
+    WriteTable("TextMgr\\TextMgr.txt", "Key\tKorea\tChina\tJapan\tEnglish\tTaiwan\n6150\t" + offer + "\t" + offer +
+                                        "\t" + offer + "\t" + offer + "\t" + offer + "\n");
+    client->LoadTexts();
+    worldmarkettest::WriteWorldMoneyBuyLayout();
     auto distribution = [] {
         return MsgBuilder(GAMEMSG_RESPONSE_WORLDMONEY_DISTRIBUTION).I64(5000000000LL).I64(30).I32(7).I32(-2);
     };
@@ -69,9 +65,11 @@ TEST_F(WorldMoney, TheBuyWindowWaitsForLevelTwenty) {
     EXPECT_EQ(client->GetDialog(DLG_SETWORLDMONEYBUY), nullptr);
     Person().clIP.clCommon.siLevel = 20;
     Dispatch(distribution());
-    auto* window = dynamic_cast<OfferRecorder*>(client->GetDialog(DLG_SETWORLDMONEYBUY));
+    auto* window = DialogAs<CNSetWorldMoneyBuyDlg>(client.get(), DLG_SETWORLDMONEYBUY);
     ASSERT_NE(window, nullptr);
-    EXPECT_EQ(window->offers, (std::vector<std::vector<SI64>>{{5000000000LL, 30, 7, -2}}));
+    EXPECT_TRUE(window->IsShownFlag());
+    EXPECT_STREQ(window->GetAmount()->GetText(), "5000000000");
+    EXPECT_STREQ(window->GetExplain()->GetText(), "30 each, 7 and -2");
 }
 
 TEST_F(WorldMoney, OrderPagesFillTheirFiftyWithinTheTable) {

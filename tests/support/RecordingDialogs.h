@@ -118,9 +118,7 @@ public:
         bAskedNames = askNames;
     }
     bool IsBusy() const override { return IsShown(); }
-    void SetName(SI32 id, const char* name) override { clNames.push_back(std::to_string(id) + " " + (name ? name : "")); }
     std::vector<sEntry> clEntries;
-    std::vector<std::string> clNames;  // "id name" of each SetName
     SI32 siFillCalls = 0;
     bool bAskedNames = false;
 };
@@ -160,32 +158,11 @@ public:
 };
 
 // The farming (45), fishing (57) and mining (130) dialogs: what a test sets, and the answers.
-// The gathering calls are kept one "call(arguments)" line each.
-class RecordingGathering : public RecordingPanel,
-                           public cltMiningFace,
-                           public cltGatheringWorkFace,
-                           public cltFarmingFace,
-                           public cltFishingFace {
+// The stops are kept one "stopped()" line each.
+class RecordingGathering : public RecordingPanel, public cltMiningFace, public cltGatheringWorkFace {
 public:
     explicit RecordingGathering(SI16 index) : RecordingPanel(index) {}
-    void StartWork(SI32 item, SI32 first, SI32 second, SI32 remaining) override {
-        clCalls.push_back("start(" + std::to_string(item) + "," + std::to_string(first) + "," +
-                          std::to_string(second) + "," + std::to_string(remaining) + ")");
-    }
-    void AddResult(const char* name, SI32 count) override {
-        clCalls.push_back(std::string("result(") + name + "," + std::to_string(count) + ")");
-    }
-    void Stamp(SI32 stopAnswer) override { clCalls.push_back("stamp(" + std::to_string(stopAnswer) + ")"); }
-    void SetRemaining(SI32 seconds) override { clCalls.push_back("remaining(" + std::to_string(seconds) + ")"); }
     void SetStopped() override { clCalls.push_back("stopped()"); }
-    void OfferLandRent(const char* village, SI64 fee, SI16 value) override {
-        clCalls.push_back(std::string("rent(") + village + "," + std::to_string(fee) + "," + std::to_string(value) + ")");
-    }
-    void SetAutoFishing(bool on) override { clCalls.push_back(std::string("auto(") + (on ? "1" : "0") + ")"); }
-    void StartFishing(SI32 bait, const UI8*, UI32 size) override {
-        clCalls.push_back("fish(" + std::to_string(bait) + "," + std::to_string(size) + ")");
-    }
-    void ShowCatchLog() override { clCalls.push_back("log()"); }
     std::vector<std::string> clCalls;
     SI32 GetWorkCount() const override { return siWorkCount; }
     bool IsStopConfirmed() const override { return uiStopConfirmed != 0; }

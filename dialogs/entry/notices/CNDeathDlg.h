@@ -5,13 +5,12 @@
 
 #include "NLib/NDataTypes.h"
 #include "client/dialogtable/DialogIndex.h"
-#include "client/dialogtable/NoticeFaces.h"
 #include "interface/CDialogController.h"
 
 class CImageStatic;
 class CStaticText;
 
-class CNDeathDlg : public CDialogBase, public cltDeathFace {
+class CNDeathDlg : public CDialogBase {
 public:
     static constexpr SI16 kIndex = DLG_DEATH;
     static constexpr SI16 kLifeTicks = 200;  // deleted on the tick after this many
@@ -21,7 +20,8 @@ public:
     ~CNDeathDlg() override;
 
     void Create() override;
-    void Open(SI64 money, SI32 exp, const char* killer) override;
+    // What a death cost and who caused it; a later death refills it and restarts its lifetime.
+    void Open(SI64 money, SI32 exp, const char* killer);
     void Action() override;
     void OnEvent(SI32 event, SI32 controlId, CControllerObj* control);
 

@@ -4,12 +4,11 @@
 
 #include "NLib/NDataTypes.h"
 #include "client/dialogtable/DialogIndex.h"
-#include "client/dialogtable/NoticeFaces.h"
 #include "interface/CDialogController.h"
 
 class CStaticText;
 
-class CNSiegeWinDlg : public CDialogBase, public cltSiegeWinFace {
+class CNSiegeWinDlg : public CDialogBase {
 public:
     static constexpr SI16 kIndex = DLG_SIEGEWIN;
     static constexpr SI16 ID_TEXT = 1193;
@@ -18,7 +17,8 @@ public:
     ~CNSiegeWinDlg() override;
 
     void Create() override;
-    void SetText(const char* text) override;
+    // Each text replaces the last.
+    void SetText(const char* text);
     void OnEvent(SI32 event, SI32 controlId, CControllerObj* control);
 
     CStaticText* GetTextBox() const { return m_pText.get(); }

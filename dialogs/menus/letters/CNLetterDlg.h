@@ -7,14 +7,13 @@
 #include "NLib/NDataTypes.h"
 #include "client/dialogtable/CommandFaces.h"
 #include "client/dialogtable/DialogIndex.h"
-#include "client/dialogtable/ShopFaces.h"
 #include "client/requests/RecordQueues.h"
 #include "interface/CDialogController.h"
 
 class CButton;
 class CStaticText;
 
-class CNLetterDlg : public CDialogBase, public cltShopLetterFace, public cltMinimisedPlaceFace {
+class CNLetterDlg : public CDialogBase, public cltMinimisedPlaceFace {
 public:
     static constexpr SI16 kIndex = DLG_LETTER0;
     static constexpr SI16 kSecondIndex = DLG_LETTER1;
@@ -33,7 +32,7 @@ public:
     void Create() override;
     // Restores a minimised window, stores the letter (the title text number 0 stands for the default
     // title) and shows it as the newest; an empty text stores nothing.
-    void AddLetter(const char* text, SI32 titleText) override;
+    void AddLetter(const char* text, SI32 titleText);
     // Nothing when the state does not change.
     void SetMinimised(bool on);
     void ShowMinimiseButton(bool show);

@@ -27,7 +27,8 @@ public:
     void DrawFront(SI16 x, SI16 y) override;
 
     bool HasSummon() const override { return m_bAnySummon; }
-    void SetCoolTime(SI32 ms) override;
+    // The summon's magic cool time starts.
+    void SetCoolTime(SI32 ms);
     void CheckSummons();
     void DrawCoolTime(SI16 x, SI16 y);
 

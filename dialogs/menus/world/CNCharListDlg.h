@@ -40,7 +40,8 @@ public:
     // name asks the server for it (297) and gets no row.
     void Fill(bool askNames) override;
     bool IsBusy() const override { return IsShown(); }
-    void SetName(SI32 id, const char* name) override;
+    // The server's answer with a listed character's name.
+    void SetName(SI32 id, const char* name);
     void OnEvent(SI32 event, SI32 controlId);
 
     SI32 GetEntryCount() const { return m_siCount; }

@@ -4,7 +4,6 @@
 #include <memory>
 
 #include "client/dialogtable/DialogIndex.h"
-#include "client/dialogtable/GatheringFaces.h"
 #include "client/input/WorldInputFaces.h"
 #include "dialogs/trade/gathering/CNGatheringWorkDlg.h"
 
@@ -15,7 +14,7 @@ class CImageStatic;
 class COutLine;
 class CStaticText;
 
-class CNFarmingDlg : public CNGatheringWorkDlg, public cltGatheringFace, public cltFarmingFace {
+class CNFarmingDlg : public CNGatheringWorkDlg, public cltGatheringFace {
 public:
     static constexpr SI16 kIndex = DLG_FARMING;
     enum : SI16 {
@@ -39,13 +38,13 @@ public:
     void RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 dataLength) override;
     void OnEvent(SI32 event, SI32 controlId);
 
-    // cltGatheringWorkFace: (item, duration ms, count, remaining seconds).
+    // (item, duration ms, count, remaining seconds).
     void StartWork(SI32 itemUnique, SI32 first, SI32 second, SI32 remaining) override;
     // cltGatheringFace: the in-game pass's stop check.
     SI32 GetWorkCount() const override { return m_siItem; }
     bool IsStopConfirmed() const override { return m_bStopped; }
-    // cltFarmingFace
-    void OfferLandRent(const char* villageName, SI64 fee, SI16 value) override;
+    // The server's land-rent offer.
+    void OfferLandRent(const char* villageName, SI64 fee, SI16 value);
 
     void SetFarmingInfo(SI32 item, SI32 duration, SI32 count);
     void RefreshStatus() override;

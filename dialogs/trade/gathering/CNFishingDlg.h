@@ -30,10 +30,7 @@ struct sCatchList {
     SI16 siRate[kMax] = {};
 };
 
-class CNFishingDlg : public CDialogBase,
-                     public cltGatheringWorkFace,
-                     public cltFishingFace,
-                     public cltGatheringFace {
+class CNFishingDlg : public CDialogBase, public cltGatheringWorkFace, public cltGatheringFace {
 public:
     static constexpr SI16 kIndex = DLG_FISHING;
     static constexpr SI32 kTallyEntries = 5;
@@ -62,18 +59,19 @@ public:
     void RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 dataLength) override;
     void OnEvent(SI32 event, SI32 controlId);
 
-    // cltGatheringWorkFace: fishing starts through StartFishing and keeps no remaining time.
-    void StartWork(SI32, SI32, SI32, SI32) override {}
-    void AddResult(const char* name, SI32 count) override { AddCatch(name, count); }
+    // One of the player's own catches, added to the tally.
+    void AddResult(const char* name, SI32 count) { AddCatch(name, count); }
     // The time of the last start or result; with a stop answer of 0 or 1, resets when the
     // auto-fishing flag gives that answer.
-    void Stamp(SI32 stopAnswer) override;
-    void SetRemaining(SI32) override {}
+    void Stamp(SI32 stopAnswer);
+    // cltGatheringWorkFace
     void SetStopped() override { m_bStopped = true; }
-    // cltFishingFace
-    void SetAutoFishing(bool on) override;
-    void StartFishing(SI32 bait, const UI8* entries, UI32 size) override;
-    void ShowCatchLog() override;
+    // Answer 1801: the box follows without asking the server again.
+    void SetAutoFishing(bool on);
+    // Answer 1808: the bait and the ten tool entries of 88 bytes (fewer when the body is short).
+    void StartFishing(SI32 bait, const UI8* entries, UI32 size);
+    // A failed catch shows the kept tally again.
+    void ShowCatchLog();
     // cltGatheringFace: the in-game pass's stop check.
     SI32 GetWorkCount() const override { return m_siBait; }
     bool IsStopConfirmed() const override { return m_bStopped; }

@@ -1,7 +1,7 @@
 #pragma once
 // The part the farming and mining dialogs share: the stopped flag, the item gathered with its count,
 // cycle duration and remaining time, the start of the current cycle, the tally of the results and the
-// progress sprite; the stop question's answer and the client's gathering calls.
+// progress sprite; the stop question's answer and the gathering answers the handlers give.
 #include <memory>
 #include <string>
 
@@ -22,9 +22,17 @@ public:
     // The stop question (message 1): yes stops the work; yes or no takes the question off.
     void RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 dataLength) override;
 
-    void AddResult(const char* name, SI32 count) override { AddHarvest(name, count); }
-    void Stamp(SI32 stopAnswer) override;
-    void SetRemaining(SI32 seconds) override;
+    // The gathering-start answer: item, the farming dialog's (duration ms, count) or the mining
+    // dialog's (count, duration ms), and the remaining seconds.
+    virtual void StartWork(SI32 itemUnique, SI32 first, SI32 second, SI32 remaining) = 0;
+    // One of the player's own results, added to the tally.
+    void AddResult(const char* name, SI32 count) { AddHarvest(name, count); }
+    // The time of the last start or result; with a stop answer of 0 or 1, clears the tally when the
+    // dialog's stop check (the stopped flag) gives it.
+    void Stamp(SI32 stopAnswer);
+    // The remaining-time answer (seconds above 0).
+    void SetRemaining(SI32 seconds);
+    // cltGatheringWorkFace
     void SetStopped() override { m_bStopped = true; }
 
     virtual void AddHarvest(const char* name, SI32 count);

@@ -36,7 +36,7 @@ public:
     void RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 dataLength) override;
     void OnEvent(SI32 event, SI32 controlId);
 
-    // cltGatheringWorkFace: (item, count, duration ms, remaining seconds).
+    // (item, count, duration ms, remaining seconds).
     void StartWork(SI32 itemUnique, SI32 first, SI32 second, SI32 remaining) override;
     // cltMiningFace
     SI32 GetWorkCount() const override { return m_siItem; }

@@ -8,7 +8,6 @@
 
 #include "NLib/NDataTypes.h"
 #include "client/dialogtable/DialogIndex.h"
-#include "client/dialogtable/WorldMarketFaces.h"
 #include "interface/CDialogController.h"
 
 class CButton;
@@ -17,7 +16,7 @@ class CListBox;
 class COutLine;
 class CStaticText;
 
-class CNAqTradeWindowDlg : public CDialogBase, public cltWorldMoneyWindowFace {
+class CNAqTradeWindowDlg : public CDialogBase {
 public:
     static constexpr SI16 kIndex = DLG_AQTRADEWINDOW;
     enum : SI16 {
@@ -48,7 +47,8 @@ public:
 
     void Create() override;
     void RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 dataLength) override;
-    void SetValues(SI64 money) override;
+    // The money value of the last page of answer 7404, and the list rebuilt.
+    void SetValues(SI64 money);
     // The list rebuilt from the client's offer table, the player's world money and own offer.
     void Refresh();
     void OnEvent(SI32 event, SI32 controlId);

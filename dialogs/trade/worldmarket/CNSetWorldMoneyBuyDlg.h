@@ -6,14 +6,13 @@
 
 #include "NLib/NDataTypes.h"
 #include "client/dialogtable/DialogIndex.h"
-#include "client/dialogtable/WorldMarketFaces.h"
 #include "interface/CDialogController.h"
 
 class CButton;
 class CEditBox;
 class CStaticText;
 
-class CNSetWorldMoneyBuyDlg : public CDialogBase, public cltSetWorldMoneyBuyFace {
+class CNSetWorldMoneyBuyDlg : public CDialogBase {
 public:
     static constexpr SI16 kIndex = DLG_SETWORLDMONEYBUY;
     enum : SI16 {
@@ -30,9 +29,6 @@ public:
     void Create() override;
     // The offer of answer 7400: its text and the amount offered, and the window shown.
     void Open(SI64 amount, SI64 unitPrice, SI32 value1, SI32 value2);
-    void SetInfo(SI64 amount, SI64 unitPrice, SI32 value1, SI32 value2) override {
-        Open(amount, unitPrice, value1, value2);
-    }
     void OnEvent(SI32 event, SI32 controlId);
 
     bool IsShownFlag() const { return m_bShown; }

@@ -6,7 +6,6 @@
 
 #include "NLib/NDataTypes.h"
 #include "client/dialogtable/DialogIndex.h"
-#include "client/dialogtable/WorldMarketFaces.h"
 #include "interface/CDialogController.h"
 
 class CButton;
@@ -15,8 +14,9 @@ class CImageStatic;
 class CNTradeBuyDlg;
 class CNTradeSellDlg;
 class COutLine;
+struct sTradeBuyFeeData;
 
-class CNTradeBaseDlg : public CDialogBase, public cltTradeBuyPageFace {
+class CNTradeBaseDlg : public CDialogBase {
 public:
     static constexpr SI16 kIndex = DLG_TRADEBASE;
     enum : SI16 {
@@ -36,7 +36,9 @@ public:
     void Create() override;
     void Action() override;
     void RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 dataLength) override;
-    void Refresh(const sTradeBuyFeeData* fee) override;
+    // The buy page's fee data of the last page of answer 7507 and its order list rebuilt from the
+    // client's order array (null fee data: only the list).
+    void Refresh(const sTradeBuyFeeData* fee);
     void OnEvent(SI32 event, SI32 controlId);
 
     CNTradeSellDlg* GetSellPage() const { return m_pSell.get(); }

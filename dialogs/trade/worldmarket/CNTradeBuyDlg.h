@@ -6,7 +6,6 @@
 
 #include "NLib/NDataTypes.h"
 #include "client/dialogtable/DialogIndex.h"
-#include "client/dialogtable/WorldMarketFaces.h"
 #include "interface/CDialogController.h"
 
 class CButton;
@@ -17,6 +16,15 @@ class CListBox;
 class COutLine;
 class CStaticText;
 struct cltTradeServerOrder;
+
+// The fee data of the last page of answer 7507.
+struct sTradeBuyFeeData {
+    SI64 siReferencePrice = 0;  // R, money
+    SI64 siWorldMoneyRate = 0;  // X, money for one unit of world money
+    UI8 uiFeeFlag = 0;          // 0: no fee
+    SI32 siThreshold = 0;       // T
+    SI32 siBase = 0;            // K
+};
 
 class CNTradeBuyDlg : public CDialogBase {
 public:

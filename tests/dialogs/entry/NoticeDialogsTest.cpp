@@ -289,8 +289,12 @@ TEST_F(NoticeDialogsTest, ATicketNotCarriedIsNamedAndOneCarriedIsConfirmedWithou
 }
 
 TEST_F(NoticeDialogsTest, TheSiegeNoticeKeepsTheLastTextAndComesBackWithOnlyTheNew) {
-    client->SetSiegeWinText("first");
-    client->SetSiegeWinText("second");
+    // as the experience answer gives it: built when missing
+    auto siege = [this](const char* text) {
+        if (auto* notice = client->OpenDialogAs<CNSiegeWinDlg>(CNSiegeWinDlg::kIndex)) notice->SetText(text);
+    };
+    siege("first");
+    siege("second");
     auto* d = dynamic_cast<CNSiegeWinDlg*>(client->GetDialog(CNSiegeWinDlg::kIndex));
     ASSERT_NE(d, nullptr);
     EXPECT_STREQ(d->GetTextBox()->GetText(), "second");
@@ -298,7 +302,7 @@ TEST_F(NoticeDialogsTest, TheSiegeNoticeKeepsTheLastTextAndComesBackWithOnlyTheN
     d->OnEvent(0, 0, nullptr);
     mgr->ProcessDeletes();
     ASSERT_EQ(client->GetDialog(CNSiegeWinDlg::kIndex), nullptr);
-    client->SetSiegeWinText("third");
+    siege("third");
     d = dynamic_cast<CNSiegeWinDlg*>(client->GetDialog(CNSiegeWinDlg::kIndex));
     ASSERT_NE(d, nullptr);
     EXPECT_STREQ(d->GetTextBox()->GetText(), "third");

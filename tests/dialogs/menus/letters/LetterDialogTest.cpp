@@ -82,7 +82,7 @@ TEST_F(LetterDialogTest, OneLetterDisablesBothButtonsAndATitleNumberTitlesItsLet
     EXPECT_EQ(Shown(letters), "sold");
 }
 
-TEST_F(LetterDialogTest, TheClientBuildsTheFirstWithItsMinimiseButtonAndTheSecondAtItsPlace) {
+TEST_F(LetterDialogTest, TheClientBuildsTheFirstWithItsMinimiseButtonAndTheSecondWithout) {
     ServerLetter("from the server");
     CNLetterDlg* first = dynamic_cast<CNLetterDlg*>(client->GetDialog(CNLetterDlg::kIndex));
     ASSERT_NE(first, nullptr);
@@ -91,13 +91,12 @@ TEST_F(LetterDialogTest, TheClientBuildsTheFirstWithItsMinimiseButtonAndTheSecon
     EXPECT_TRUE(first->MinimiseButton()->IsShown());
     EXPECT_FALSE(first->RestoreButton()->IsShown());
 
-    client->AddExperienceLetter("experience");
+    client->CreateInterface(CNLetterDlg::kSecondIndex, false);
     CNLetterDlg* second = dynamic_cast<CNLetterDlg*>(client->GetDialog(CNLetterDlg::kSecondIndex));
     ASSERT_NE(second, nullptr);
     EXPECT_FALSE(second->MinimiseButton()->IsShown());
-    EXPECT_EQ(second->m_siX, 5);
-    EXPECT_EQ(second->m_siY, 20);
-    client->AddShopLetter("trade", 5764);
+    second->AddLetter("experience", 0);
+    second->AddLetter("trade", 5764);
     EXPECT_EQ(second->GetLetterCount(), 2);
     EXPECT_EQ(first->GetLetterCount(), 1);
 

@@ -130,7 +130,7 @@ TEST_F(PanelsTest, CoolTimeSweepsItsFramesUntilItsLengthHasPassed) {
     EXPECT_EQ(CNPannelSummonDlg::CoolTimeFrame(10, 3001, 3000), -1);
     client->CurrentClock = 4000;
     CNPannelSummonDlg* summon = Summon();
-    client->StartSummonCoolTime(3000);
+    summon->SetCoolTime(3000);
     EXPECT_EQ(summon->GetCoolTimeLength(), 3000);
 }
 

@@ -68,7 +68,8 @@ TEST_F(CharListTest, AnUnknownNameIsAskedAndTheAnswerRebuildsTheListWithItsRow) 
     EXPECT_EQ(Rows(), (std::vector<std::string>{"Aldric", "Cora"}));
     EXPECT_EQ(client->sent, std::vector<std::vector<UI8>>{Message(297, Bytes().Put<SI32>(311))});
     client->sent.clear();
-    client->SetCharListInfo(11, "Brenna");  // what the handler of 298 calls
+    list->SetName(11, "Brenna");  // what the handler of 298 calls
+    list->Fill(false);
     EXPECT_EQ(Rows(), (std::vector<std::string>{"Aldric", "Brenna", "Cora"}));
     EXPECT_TRUE(client->sent.empty());
 }

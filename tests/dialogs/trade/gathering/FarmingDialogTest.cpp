@@ -85,14 +85,14 @@ TEST_F(FarmingTest, TheOldInterfaceSendsOnEveryClick) {
     EXPECT_EQ(me->GetCurrentOrder(), 13);
 }
 
-TEST_F(FarmingTest, TheClientsGatheringCallsReachTheDialog) {
+TEST_F(FarmingTest, TheGatheringAnswersFillTheDialog) {
     NewInterface(true);
     client->CurrentClock = 5000;
     client->CreateInterface(CNFarmingDlg::kIndex, false);
-    client->StartGathering(CNFarmingDlg::kIndex, 3600, 60000, 4, 125);
-    client->StampGathering(CNFarmingDlg::kIndex, 1);
     auto* d = dynamic_cast<CNFarmingDlg*>(client->GetDialog(CNFarmingDlg::kIndex));
     ASSERT_NE(d, nullptr);
+    d->StartWork(3600, 60000, 4, 125);
+    d->Stamp(1);
     EXPECT_EQ(d->GetItem(), 3600);
     EXPECT_EQ(d->GetCount(), 4);
     EXPECT_EQ(d->GetDuration(), 60000);
@@ -102,14 +102,14 @@ TEST_F(FarmingTest, TheClientsGatheringCallsReachTheDialog) {
     EXPECT_STREQ(d->GetStatus()->GetText(), "[Crop0]\r\nx4;");  // stopped: no time left shown
 
     client->CurrentClock = 7000;
-    client->AddGatheringResult(CNFarmingDlg::kIndex, "Crop0", 2);
-    client->StampGathering(CNFarmingDlg::kIndex, -1);
-    client->AddGatheringResult(CNFarmingDlg::kIndex, "Crop0", 3);
+    d->AddResult("Crop0", 2);
+    d->Stamp(-1);
+    d->AddResult("Crop0", 3);
     EXPECT_EQ(d->GetTally().Used(), 1);
     EXPECT_EQ(d->GetCycleStart(), 7000u);
     EXPECT_STREQ(d->GetTallyBox()->GetText(), "Crop0 5;");
 
-    client->SetGatheringValue(CNFarmingDlg::kIndex, 61);
+    d->SetRemaining(61);
     EXPECT_EQ(d->GetRemaining(), 61);
     d->SetRemaining(0);  // ignored
     EXPECT_EQ(d->GetRemaining(), 61);
@@ -120,7 +120,10 @@ TEST_F(FarmingTest, TheLandRentIsAskedWithTheWholeFeeAndPaidOnYes) {
     ASSERT_NE(d, nullptr);
     const SI64 fee = 5'000'000'000;
     Person().clIP.siMoney = fee;
-    client->SetFarmingLease(nullptr, 0, "Ash", static_cast<SI32>(fee & 0xFFFFFFFF), static_cast<SI32>(fee >> 32), -2);
+    // the lease answer: village, value, kind, the fee's low and high halves
+    Dispatch(GAMEMSG_RESPONSE_AGRICULTURE_LEASEINFO, Bytes().Put<SI16>(3).Put<SI16>(-2).Put<SI16>(13).Zero(2)
+                                                          .Put(static_cast<SI32>(fee & 0xFFFFFFFF))
+                                                          .Put(static_cast<SI32>(fee >> 32)));
     ASSERT_NE(Box(), nullptr);
     EXPECT_STREQ(Box()->GetRequest().szTitle, "t1259");
     EXPECT_STREQ(Box()->GetRequest().szText, "Ash/Ash 5000000000");

@@ -50,10 +50,10 @@ TEST_F(MiningTest, TheCycleIsCappedAndTheProgressFollowsTheClock) {
     NewInterface(true);
     client->CurrentClock = 1000;
     client->CreateInterface(CNMiningDlg::kIndex, false);
-    client->StartGathering(CNMiningDlg::kIndex, 5000, 2, 400000, 90);
-    client->StampGathering(CNMiningDlg::kIndex, 1);
     auto* d = dynamic_cast<CNMiningDlg*>(client->GetDialog(CNMiningDlg::kIndex));
     ASSERT_NE(d, nullptr);
+    d->StartWork(5000, 2, 400000, 90);
+    d->Stamp(1);
     EXPECT_EQ(d->GetDuration(), CNMiningDlg::kMaxDuration);
     EXPECT_EQ(d->GetCount(), 2);
     EXPECT_EQ(d->ProgressWidth(218), 0);
