@@ -1,15 +1,26 @@
 #include "NLib/NMD5.h"
 
-static_assert(MD5_DIGEST_SIZE == 16);
+#include <nettle/md5.h>
 
-void NMD5::Reset() { md5_init(&m_ctx); }
+#include <new>
+#include <type_traits>
+
+static_assert(MD5_DIGEST_SIZE == 16);
+static_assert(sizeof(md5_ctx) <= NMD5::kContextSize && alignof(md5_ctx) <= 8);
+static_assert(std::is_trivially_copyable_v<md5_ctx>);
+
+namespace {
+md5_ctx* Context(unsigned char* storage) { return std::launder(reinterpret_cast<md5_ctx*>(storage)); }
+}  // namespace
+
+void NMD5::Reset() { md5_init(new (m_ctx) md5_ctx); }
 
 void NMD5::Update(const void* data, size_t length) {
     if (!data || length == 0) return;
-    md5_update(&m_ctx, length, static_cast<const uint8_t*>(data));
+    md5_update(Context(m_ctx), length, static_cast<const uint8_t*>(data));
 }
 
-void NMD5::Final(UI8 digest[16]) { md5_digest(&m_ctx, MD5_DIGEST_SIZE, digest); }
+void NMD5::Final(UI8 digest[16]) { md5_digest(Context(m_ctx), MD5_DIGEST_SIZE, digest); }
 
 char* MakeMD5String(const void* data, char (&output)[MD5_STRING_SIZE], size_t length) {
     NMD5 md5;

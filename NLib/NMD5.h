@@ -1,7 +1,5 @@
 #pragma once
 // MD5 (RFC 1321), for the hexadecimal digests that web links and login texts carry.
-#include <nettle/md5.h>
-
 #include <cstddef>
 
 #include "NLib/NDataTypes.h"
@@ -13,8 +11,11 @@ public:
     void Update(const void* data, size_t length);
     void Final(UI8 digest[16]);  // the object must be reset before further use
 
+    // Room for the library's context, which only NMD5.cpp sees.
+    static constexpr size_t kContextSize = 128;
+
 private:
-    md5_ctx m_ctx;
+    alignas(8) unsigned char m_ctx[kContextSize];
 };
 
 constexpr size_t MD5_STRING_SIZE = 33;  // 32 hexadecimal characters and a NUL

@@ -1,6 +1,10 @@
-// What the window procedure, the frame and the input ask of the client's own parts: the graphics
-// device, the entry dialogs, the player's horse, the maps and villages, and the parts not built yet,
-// which answer neutrally and report themselves.
+// What the window procedure, the frame, the input and the handlers ask of the client's own parts: the
+// graphics device, the entry dialogs, the player's horse, the maps and villages, the letters,
+// whispers and quest texts, the gathering and market windows, and the parts not built yet, which
+// answer neutrally and report themselves.
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 
@@ -124,21 +128,40 @@ bool cltClient::GetLetterText(const UI8* letter, UI32 letterSize, char* out, SI3
 void cltClient::RefreshQuests() { NotBuilt("cltQuestManager::Refresh"); }
 void cltClient::RefreshMapDialogs() { NotBuilt("cltClient::RefreshMapDialogs"); }
 void cltClient::SetRecommendCounters(const SI32 (&)[4]) { NotBuilt("cltCharClient::SetRecommendCounters"); }
-bool cltClient::GetQuestText(SI16, const UI8*, UI32, char*, SI32) {
-    NotBuilt("cltQuestManager::GetQuestText");
-    return false;
+// The messages' quest record is the head of cltQuestCommonInfo: the unique and the clear condition.
+constexpr UI32 kQuestRecordSize = offsetof(cltQuestCommonInfo, clReward);
+static bool QuestRecordText(cltClient* client, SI32 questType, const UI8* record, UI32 recordSize, char* out,
+                            SI32 size) {
+    cltQuestManager* quests = MainManager<cltQuestManager>(client);
+    cltCharManager* chars = MainManager<cltCharManager>(client);
+    cltCharCommon* own = chars && chars->IsValidCharId(PLAYER_CHAR_ID) ? chars->GetChar(PLAYER_CHAR_ID) : nullptr;
+    if (!quests || !own || !record || recordSize < kQuestRecordSize || !out || size < 1) return false;
+    cltQuestCommonInfo common;
+    common.Clear();
+    std::memcpy(&common, record, kQuestRecordSize);
+    out[0] = 0;
+    return quests->MakeStatusText(own, questType, common, out, static_cast<SI16>(std::min<SI32>(size, INT16_MAX))) &&
+           out[0] != 0;
 }
-bool cltClient::GetQuestClearText(const UI8*, char*, SI32) {
-    NotBuilt("cltQuestManager::GetQuestClearText");
-    return false;
+bool cltClient::GetQuestText(SI16 questKind, const UI8* record, UI32 recordSize, char* out, SI32 size) {
+    return QuestRecordText(this, questKind, record, recordSize, out, size);
+}
+bool cltClient::GetQuestClearText(const UI8* record, char* out, SI32 size) {
+    const cltQuestManager* quests = MainManager<cltQuestManager>(this);
+    if (!quests || !record) return false;
+    SI32 unique = 0;
+    std::memcpy(&unique, record, sizeof unique);
+    const cltQuestInfo* info = quests->GetQuestInfo(unique);
+    return info && QuestRecordText(this, info->siQuestType, record, kQuestRecordSize, out, size);
 }
 bool cltClient::GetQuestRewardText(const cltQuestReward& reward, char* out, SI32 size) {
     if (!out || size < 1) return false;
     return ::GetQuestRewardText(reward, out, static_cast<SI16>(size));
 }
-const char* cltClient::GetQuestName(SI32) {
-    NotBuilt("cltQuestManager::GetQuestName");
-    return nullptr;
+const char* cltClient::GetQuestName(SI32 questUnique) {
+    const cltQuestManager* quests = MainManager<cltQuestManager>(this);
+    const cltQuestInfo* info = quests ? quests->GetQuestInfo(questUnique) : nullptr;
+    return info && info->szTitle[0] ? info->szTitle : nullptr;
 }
 SI32 cltClient::GetLevelCommandText(SI32 kind, SI32 level) {
     const cltKindInfoSet* kinds = MainManager<cltKindInfoSet>(this);
@@ -215,7 +238,6 @@ bool cltClient::GetVillagePosition(SI32 village, SI32& x, SI32& y) const {
     y = v->siPosY;
     return true;
 }
-void cltClient::AddPrompt(const char*, SI32, UI32) { NotBuilt("CPromptMgr::AddPrompt"); }
 void cltClient::SetHeadChatNotice(const char*) { NotBuilt("cltHeadChat::SetNotice"); }
 void cltClient::SetCharNamePlate(cltCharClient*, const char*) { NotBuilt("cltCharClient::SetNamePlate"); }
 void cltClient::SetAcuTradeRecord(cltPersonInfo*, const char*, SI32, SI32) { NotBuilt("cltAcuTradeInfo::Set"); }

@@ -285,11 +285,12 @@ public:
     // first when asked), and the desktop's own display mode given back.
     virtual void RestoreSurfaces(bool setDisplayModeAgain);
     virtual void RestoreDisplayMode();
-    // The player's character has no life left and its death notice waits (the handlers set it),
-    // and the notice box for it: not built yet, false and nothing.
+    // The death notice waits: the server asked whether to revive (the handlers set it, the close
+    // request reads it); and the notice box (DLG_NOTICEBOX) opened with the death notice.
     virtual bool IsDeathNoticePending() const;
     virtual void OpenDeathNotice();
-    // One task of the game-message handlers' queue: not built yet, nothing.
+    // One task of the game-message handlers: the buffered character records placed on the current
+    // map once the server's settings arrived.
     virtual void RunHandlerTask();
     // The server's time as message 177 last gave it; the local time until one came.
     virtual void GetServerTime(platform::SYSTEMTIME* now) const;
@@ -362,7 +363,8 @@ public:
     SI32 siServerNPCPriceRate[3] = {};
     UI32 uiInputStamp = 0;           // the game-ready message's stamp
     UI8 uiLinkByte[2] = {};          // the leave message sets them to 1 and 0
-    // Where the handlers hand on to parts not built yet: each answers neutrally and reports itself.
+    // Where the handlers hand on to the client's other parts; those not built yet answer neutrally
+    // and report themselves.
     // The start-up progress report with its step code (the web report of the client core).
     virtual void SendProgressReport(const char* step);
     virtual void SetMailMark();
@@ -401,13 +403,14 @@ public:
     char szForeignMerchantTypeCodes[42][64] = {};
     // The player's character's four recommendation counters that the quest conditions read.
     virtual void SetRecommendCounters(const SI32 (&counters)[4]);
-    // The quest manager's texts: a quest's text of a kind and record, the clear text of the own
-    // character's quest record (16 bytes), a reward's text, a quest's name by index; false or null
-    // when there is none.
+    // The quest manager's texts for the own character: the clear-condition text of a quest record
+    // (unique and clear condition, 16 bytes) read as the kind's quest type, the same with the type of
+    // the record's quest, a reward's text, a quest's title by its unique; false or null when there is
+    // none.
     virtual bool GetQuestText(SI16 questKind, const UI8* record, UI32 recordSize, char* out, SI32 size);
     virtual bool GetQuestClearText(const UI8* record, char* out, SI32 size);
     virtual bool GetQuestRewardText(const cltQuestReward& reward, char* out, SI32 size);
-    virtual const char* GetQuestName(SI32 index);
+    virtual const char* GetQuestName(SI32 questUnique);
     // The last structure record of the server's answer 5103; nothing shows it.
     UI8 uiStrRecord[248] = {};
     // The two event monsters' flags (161, 163): set while the monster is out.
@@ -415,8 +418,6 @@ public:
 
     // ---- The structures', markets', gathering windows' and summons' dialogs the handlers reach
     // (each only when its dialog exists, unless said) ----
-    // The prompt ticker (CPromptMgr) adds a line of a kind in a colour.
-    virtual void AddPrompt(const char* text, SI32 kind, UI32 colour);
     // The head chat's timed notice line.
     virtual void SetHeadChatNotice(const char* text);
     // A summon character's name plate redrawn with its name.
@@ -713,7 +714,7 @@ public:
     void OpenExitConfirmDlg();
     // The edition's version number.
     SI32 GetClientVersion() const;
-    // ==== end of the stand-ins ====
+    // ==== end of what the network and login parts ask ====
 
     // ==== What the menu bar, the exit windows, the button bar and the GM info window ask of the
     // client (ClientCalls.cpp) ====

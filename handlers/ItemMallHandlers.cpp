@@ -7,8 +7,10 @@
 
 #include "NLib/CountrySwitches.h"
 #include "NLib/Managers.h"
+#include "NLib/NBase64.h"
 #include "NLib/NDataTextFormat.h"
 #include "NLib/NString.h"
+#include "NLib/NUrlEncode.h"
 #include "NLib/NTextMgr.h"
 #include "NLib/NotBuilt.h"
 #include "NLib/ServiceArea.h"
@@ -347,39 +349,6 @@ constexpr sClientHandlerRow kRows[] = {
 sPortalLinks& PortalLinks() {
     static sPortalLinks links;
     return links;
-}
-
-SI32 EncodeBase64(const UI8* in, size_t size, char* out, size_t outSize) {
-    static constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-    const size_t needed = (size + 2) / 3 * 4;
-    if (!out || outSize < needed + 1 || (size && !in)) return -1;
-    size_t o = 0;
-    for (size_t i = 0; i < size; i += 3) {
-        const UI32 a = in[i], b = i + 1 < size ? in[i + 1] : 0, c = i + 2 < size ? in[i + 2] : 0;
-        const UI32 triple = (a << 16) | (b << 8) | c;
-        out[o++] = kAlphabet[(triple >> 18) & 63];
-        out[o++] = kAlphabet[(triple >> 12) & 63];
-        out[o++] = i + 1 < size ? kAlphabet[(triple >> 6) & 63] : '=';
-        out[o++] = i + 2 < size ? kAlphabet[triple & 63] : '=';
-    }
-    out[o] = 0;
-    return static_cast<SI32>(o);
-}
-
-std::string PercentEncode(const char* text) {
-    std::string out;
-    for (const char* p = text; p && *p; ++p) {
-        const unsigned char c = static_cast<unsigned char>(*p);
-        if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '_' ||
-            c == '.' || c == '~') {
-            out += static_cast<char>(c);
-        } else {
-            char hex[4];
-            std::snprintf(hex, sizeof hex, "%%%02X", c);
-            out += hex;
-        }
-    }
-    return out;
 }
 
 bool MakePortalAddress(const char* path, const char* token, char* out, size_t outSize) {

@@ -17,11 +17,6 @@ struct sPortalLinks {
 };
 sPortalLinks& PortalLinks();
 
-// Standard Base64 with "=" padding and no line breaks; the length written, or -1 (nothing written)
-// when the output cannot hold it and its terminator.
-SI32 EncodeBase64(const UI8* in, size_t size, char* out, size_t outSize);
-// Every byte but the unreserved ones (letters, digits, "-", "_", ".", "~") as %XX.
-std::string PercentEncode(const char* text);
 // The portal's login address with the path in Base64 and the token, both percent-encoded, as
 // "<login>p&q=token"; false when it does not fit.
 bool MakePortalAddress(const char* path, const char* token, char* out, size_t outSize);

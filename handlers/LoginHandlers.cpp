@@ -21,6 +21,7 @@
 #include "common/map/cltMapManager.h"
 #include "client/input/WorldInputFaces.h"
 #include "client/cltClient.h"
+#include "client/dialogtable/OptionsWindow.h"
 #include "common/protocol/Msg0000Welcome.h"
 #include "dialogs/entry/CNSelectCharDlg.h"
 #include "common/protocol/Msg0200Char.h"
@@ -29,10 +30,7 @@
 
 namespace {
 
-// Not built yet: the player's sound options applied at the first entry (music on or off and the
-// four option requests, from the sound-option dialog, 32, when it is open, else the stored options),
-// and the instant-dungeon score window (336), built when missing, told the current map.
-void ApplySoundOptions() { NotBuilt("CNSoundOnOffDlg::ApplyOptions"); }
+// Not built yet: the instant-dungeon score window (336), built when missing, told the current map.
 void SetIndunScoreMap(SI32) { NotBuilt("CNIndunScoreDlg::SetMapIndex"); }
 
 void OnGameLogin(cltClient* client, const UI8* msg) { client->OnGameLogin(msg); }
@@ -123,7 +121,7 @@ void OnSetMyChar(cltClient* client, const UI8* msg) {
     }
     // 10. the first entry of the run, before the own data came in
     if (!client->bMyCharDataComplete) {
-        ApplySoundOptions();
+        SendOptionsToServer();  // the options dialog's when it exists, else the stored ones
         client->PlaySoundEffect(client->GetUniqueFromHash("SOUND_EFFECT_WELCOME_TO_VARDUN"), 0, 0);
     }
     // 11, 12.

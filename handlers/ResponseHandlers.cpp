@@ -36,6 +36,7 @@
 #include "dialogs/trade/make/CNManufactureNPCDlg.h"
 #include "handlers/HandlerDialogs.h"
 #include "interface/CInterfaceMgr.h"
+#include "platform/ErrorSink.h"
 #include "platform/Random.h"
 
 namespace {
@@ -187,7 +188,8 @@ bool MapRecordValues(cltClient*, SI32, SI32&, SI32&) {
     return false;
 }
 void SetResponseByte(cltClient*, UI8) { NotBuilt("cltPersonInfo::SetResponseByte"); }
-void MainWindowBox(const char*, const char*) { NotBuilt("cltClient::MainWindowMessageBox"); }
+// The main window's own box: the error sink shows it in the window (and records it without one).
+void MainWindowBox(const char* caption, const char* text) { platform::ShowError(caption, text); }
 
 // ---- the telling entries ----
 #define RESPONSE(code) void Response##code([[maybe_unused]] cltClient* client, [[maybe_unused]] const Value& v)

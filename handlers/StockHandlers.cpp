@@ -23,6 +23,7 @@
 #include "common/records/cltCharTable.h"
 #include "common/records/cltPersonInfo.h"
 #include "dialogs/trade/make/CNManufactureNPCDlg.h"
+#include "graphics/PromptTicker.h"
 
 namespace {
 
@@ -83,7 +84,7 @@ void OnStockTradeNotice(cltClient* client, const UI8* msg) {
     const MsgView body(msg);
     char text[1024];
     if (MakeStockTradeNotice(client, body.Body(), body.Size(), text, sizeof text))
-        client->AddPrompt(text, 1, kPromptColour);
+        g_PromptMgr.AddPrompt(text, "", 1, kPromptColour);
 }
 
 void OnStockOrderList(cltClient* client, const UI8* msg) {

@@ -22,6 +22,12 @@ void sListBoxItem::SetText(SI16 column, const char* text) {
     platform::CopyText(szText[column], sizeof szText[column], text);
 }
 
+void sListBoxItem::SetTextAndValue(SI16 column, const char* text, SI32 value) {
+    if (column < 0 || column >= kListBoxColumns) return;
+    SetText(column, text);
+    siData[column] = value;
+}
+
 void sListBoxColumn::Set(SI16 width, const char* title) {
     siWidth = width;
     std::memset(szTitle, 0, sizeof szTitle);

@@ -32,6 +32,8 @@ struct sListBoxItem {
     // At most 127 bytes, never splitting a double-byte character; null clears the column. The
     // column must be 0 to 5.
     void SetText(SI16 column, const char* text);
+    // The column's text as SetText does and its value; a column outside 0 to 5 changes nothing.
+    void SetTextAndValue(SI16 column, const char* text, SI32 value);
 };
 static_assert(std::is_trivially_copyable_v<sListBoxItem>);
 static_assert(offsetof(sListBoxItem, siImageKind) == 768 && offsetof(sListBoxItem, siData) == 804);

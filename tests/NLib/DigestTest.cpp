@@ -3,6 +3,7 @@
 #include <cstring>
 #include <string>
 
+#include "NLib/NBase64.h"
 #include "NLib/NMD5.h"
 #include "NLib/NUrlEncode.h"
 
@@ -68,4 +69,48 @@ TEST(UrlEncode, FormEncodesEveryByteClass) {
         {"\xFF\x80.", "%FF%80%2E"},
     };
     for (const auto& c : cases) EXPECT_EQ(UrlEncode(c.in), c.out) << c.in;
+}
+
+TEST(PercentEncode, KeepsOnlyTheUnreservedBytes) {
+    const struct {
+        const char* in;
+        const char* out;
+    } cases[] = {
+        {"Az09-_.~", "Az09-_.~"},
+        {"a+b/c=d&e", "a%2Bb%2Fc%3Dd%26e"},
+        {"L34+Pw==", "L34%2BPw%3D%3D"},
+        {"a b@", "a%20b%40"},
+        {"\xB0\xA1\xFF", "%B0%A1%FF"},
+        {"", ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(PercentEncode(c.in), c.out) << c.in;
+    EXPECT_EQ(PercentEncode(nullptr), "");
+}
+
+TEST(Base64, EncodesTheRfc4648VectorsAndEveryByte) {
+    const struct {
+        std::string in;
+        const char* out;
+    } cases[] = {
+        {"", ""},           {"f", "Zg=="},          {"fo", "Zm8="},
+        {"foo", "Zm9v"},    {"foob", "Zm9vYg=="},   {"fooba", "Zm9vYmE="},
+        {"foobar", "Zm9vYmFy"},
+        {std::string("\0\xFF\xFE\x80", 4), "AP/+gA=="},
+        {"/playgame/slot/index.aspx", "L3BsYXlnYW1lL3Nsb3QvaW5kZXguYXNweA=="},
+    };
+    for (const auto& c : cases) {
+        char out[64];
+        std::memset(out, 'x', sizeof out);
+        EXPECT_EQ(EncodeBase64(reinterpret_cast<const UI8*>(c.in.data()), c.in.size(), out, sizeof out),
+                  static_cast<SI32>(std::strlen(c.out)));
+        EXPECT_STREQ(out, c.out);
+    }
+    // the output and its terminator must fit; nothing is written otherwise
+    char out[9];
+    std::memset(out, 'x', sizeof out);
+    EXPECT_EQ(EncodeBase64(reinterpret_cast<const UI8*>("foobar"), 6, out, 8), -1);
+    EXPECT_EQ(out[0], 'x');
+    EXPECT_EQ(EncodeBase64(reinterpret_cast<const UI8*>("fooba"), 5, out, 9), 8);
+    EXPECT_EQ(EncodeBase64(nullptr, 3, out, sizeof out), -1);
+    EXPECT_EQ(EncodeBase64(reinterpret_cast<const UI8*>("f"), 1, nullptr, 0), -1);
 }

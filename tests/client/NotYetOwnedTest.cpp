@@ -90,7 +90,6 @@ const std::set<std::string> kNotYetOwned = {
     "CNNewNotifyDlg::Show",                   // item mall, gacha and event dialogs: CNNewNotifyDlg (287); was cltNewNotifyFace::Show
     "CNQuestNoticeDlg::Refresh",              // quest, skill, summon and artifact dialogs: CNQuestNoticeDlg (349); was cltQuestNoticeFace::Refresh
     "cltSkillManager::GetSkillLevelUpText",   // records: the skills' level-up texts
-    "CNSoundOnOffDlg::ApplyOptions",          // entry, character and status dialogs: CNSoundOnOffDlg (32), the stored options; was cltSoundOnOffFace::ApplyOptions
     "CNOpenBigItemBoxDlg::ShowPrize",         // item mall dialogs: CNOpenBigItemBoxDlg (329); was cltTreasureBoxFace::ShowPrize
     "CNTreasureBox2Dlg::ShowPrize",           // item mall dialogs: CNTreasureBox2Dlg (341); was cltTreasureBox2Face::ShowPrize
     "cltMapClient::SetObjectState",           // maps: the field-object operation of the current map
@@ -106,9 +105,6 @@ const std::set<std::string> kNotYetOwned = {
     "cltClient::RefreshMapDialogs",           // client core: the dialogs that depend on the map
     "NArtifactRestoreDlg::SetRestoredItems",  // quest, skill, summon and artifact dialogs: CNArtifactBaseDlg (305), its restore page; was cltDismantleFace::SetResult
     "cltCharClient::SetRecommendCounters",    // missing field: the character's four recommendation counters
-    "cltQuestManager::GetQuestText",          // game systems: quests (the quest texts)
-    "cltQuestManager::GetQuestClearText",     // game systems: quests (the quest texts)
-    "cltQuestManager::GetQuestName",          // game systems: quests (a quest's name by index)
     "CNStockDistributionDlg::Open",           // quest, skill, summon and artifact dialogs: CNStockDistributionDlg (155); was cltStockDistributionFace::Open
     "CNGeneralMeetingLetterDlg::SetVillages",    // government and city-hall dialogs: CNGeneralMeetingLetterDlg (200); was cltGeneralMeetingLetterFace::SetVillages
     "CNGeneralMeetingLetterDlg::Close",          // government and city-hall dialogs: CNGeneralMeetingLetterDlg (200); was cltGeneralMeetingLetterFace::Close
@@ -133,7 +129,6 @@ const std::set<std::string> kNotYetOwned = {
     "CNHyungzoBaseDlg::SetList1",
     "CNHyungzoBaseDlg::SetList2",
     "CNVardunPolicyDlg::SetPolicy",
-    "CPromptMgr::AddPrompt",                     // client core: the prompt ticker
     "CNExchangeStockDlg::SetStockAmount",        // item mall, gacha and event dialogs: CNExchangeStockDlg (291); was cltExchangeStockFace::SetValue
     "CNHouseUserInfoBaseDlg::SetInfo",           // village structure dialogs: CNHouseUserInfoBaseDlg (185); was cltHouseUserInfoFace::SetInfo
     "CNPartyHallDlg::Refresh",                   // village structure dialogs: CNPartyHallDlg (180); was cltPartyHallFace::Refresh
@@ -200,7 +195,6 @@ const std::set<std::string> kNotYetOwned = {
     "CNYesOrNoDlg::Show",                     // item mall, gacha and event dialogs: CNYesOrNoDlg (369)
     "cltMapManager::GetInfoRecord",           // world map: the map manager's 172-byte records
     "cltPersonInfo::SetResponseByte",         // game records: the person record's one-byte value of 9011 and 9012
-    "cltClient::MainWindowMessageBox",        // client core: a message box of the main window
     "CNItemMallManager1Dlg::ShowPage",        // item mall, gacha and event dialogs: CNItemMallManager1Dlg (123)
     "CNMySummonDlg::Rebuild",                 // quest, skill, summon and artifact dialogs: CNMySummonDlg (350)
     "CNNewItemMallDlg::SetProductList",       // item mall, gacha and event dialogs: CNNewItemMallDlg (207)

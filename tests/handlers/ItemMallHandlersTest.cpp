@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "NLib/NBase64.h"
 #include "NLib/NotBuilt.h"
 #include "handlers/ItemMallHandlers.h"
 #include "common/protocol/Msg0000Welcome.h"

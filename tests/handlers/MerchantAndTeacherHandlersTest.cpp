@@ -9,6 +9,8 @@
 #include "NLib/NotBuilt.h"
 #include "client/dialogtable/DialogIndex.h"
 #include "common/records/cltSkillManager.h"
+#include "common/systems/cltQuestManager.h"
+#include "tests/support/RecordingDialogs.h"
 #include "dialogs/entry/notices/CNMakeItemDlg.h"
 #include "handlers/MakingHandlers.h"
 #include "handlers/TradeHandlers.h"
@@ -258,13 +260,45 @@ TEST_F(MerchantAndTeacherHandlersTest, ARewardSummaryJoinsTheLinesOfWhatWasGiven
     Dispatch(summary(0, 0, 0, 0));
     EXPECT_EQ(Notices(), (std::vector<std::string>{"t1339/c5\r\na10 b0\r\nt10198", "t1339/t10199", "t1339/"}));
 
-    // the quest texts are the quest manager's: without them nothing shows
+    // the quest texts are the quest manager's: without it nothing shows
     Dispatch(MsgBuilder(282).I16(1).Zeros(6).Zeros(16));
     Dispatch(MsgBuilder(283).Zeros(16).Zeros(sizeof(cltQuestReward)));
     EXPECT_EQ(client->GetDialog(DLG_ERRORPRINT1), nullptr);
     EXPECT_EQ(Notices().size(), 3u);
-    EXPECT_TRUE(Reached("cltQuestManager::GetQuestText"));
-    EXPECT_TRUE(Reached("cltQuestManager::GetQuestClearText"));
+}
+
+// The quest record of 282 and 283 (unique, clear condition) gives the own character's condition
+// text; 284 names the quest by its unique.
+TEST_F(MerchantAndTeacherHandlersTest, QuestTextsComeFromTheQuestManager) {
+    std::string texts = "Key\tKorea\tChina\tJapan\tEnglish\tTaiwan\n";
+    auto text = [&texts](int key, const std::string& t) {
+        texts += std::to_string(key) + "\t" + t + "\t" + t + "\t" + t + "\t" + t + "\t" + t + "\n";
+    };
+    for (int key : {1339, 1340, 1341}) text(key, "t" + std::to_string(key));
+    text(3065, "reach %d");
+    text(1433, "%s|%s");
+    text(1338, "quest %s");
+    testsupport::WriteTable("TextMgr\\TextMgr.txt", texts);
+    client->LoadTexts();
+    auto* quests = client->Install(MainManagerMember<cltQuestManager>(), new cltQuestManager(PROGRAMMODE_CLIENT, 0));
+    const cltQuestClearCondition reach{43, {}, 0, 5};
+    ASSERT_TRUE(quests->AddQuest(3, 7, nullptr, reach, cltQuestReward{}, "Owl", nullptr));
+
+    Dispatch(MsgBuilder(282).I16(3).Zeros(6).I32(7).I16(43).Zeros(2).I32(0).I32(5));
+    auto* window = dynamic_cast<testsupport::RecordingErrorPrint*>(client->GetDialog(DLG_ERRORPRINT1));
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->strTitle, "t1341");
+    EXPECT_EQ(window->strText, "reach 5");
+
+    Dispatch(MsgBuilder(283).I32(7).I16(43).Zeros(2).I32(0).I32(9).Zeros(sizeof(cltQuestReward)));
+    Dispatch(MsgBuilder(283).I32(8).I16(43).Zeros(2).I32(0).I32(9).Zeros(sizeof(cltQuestReward)));  // no such quest
+    Dispatch(MsgBuilder(284).Zeros(100).I32(7).U8(0));
+    Dispatch(MsgBuilder(284).Zeros(100).I32(8).U8(0));  // no name line
+    const std::vector<std::string> shown = Notices();
+    ASSERT_EQ(shown.size(), 3u);
+    EXPECT_EQ(shown[0].rfind("t1340/reach 9|", 0), 0u) << shown[0];
+    EXPECT_EQ(shown[1], "t1339/quest Owl");
+    EXPECT_EQ(shown[2], "t1339/");
 }
 
 }  // namespace

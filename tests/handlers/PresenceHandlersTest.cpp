@@ -16,6 +16,7 @@
 #include "handlers/LoginHandlers.h"
 #include "common/characters/cltCharClient.h"
 #include "common/protocol/Msg0000Welcome.h"
+#include "common/protocol/Msg0100Person.h"
 #include "common/protocol/Msg0200Char.h"
 #include "common/protocol/Msg0200CharState.h"
 #include "common/combat/cltMagicManager.h"
@@ -202,6 +203,36 @@ TEST_F(PresenceTest, EnteringAMapShowsTheKingOncePerRunAndAsksForTheMallEachTime
     EXPECT_EQ(std::count(sent.begin(), sent.end(), GAMEMSG_REQUEST_ITEMMALL_EXIST), 2);
     EXPECT_TRUE(client->bMapEntered);
     map = nullptr;  // the entry freed the fixture's map
+}
+
+// The first entry in game sends the stored refusals, one byte each; with the options dialog open
+// the dialog sends its own instead.
+TEST_F(PresenceTest, TheFirstEntrySendsTheFourOptionRequests) {
+    client->SetGameState(GAMESTATE_IN_GAME);
+    g_clClientSettings.bRefuseWhisper = true;
+    g_clClientSettings.bRefuseTrade = false;
+    g_clClientSettings.bRefuseParty = true;
+    g_clClientSettings.bRefuseFriend = false;
+    sCharMakeInfo own = Record(KIND_HERO, kOwnUnique, true);
+    Send(MsgBuilder(GAMEMSG_RESPONSE_SETMYCHAR).Raw(&own, sizeof own));
+    map = nullptr;
+    std::vector<std::pair<UI16, UI8>> options;
+    for (const auto& m : client->sent)
+        if (GetPacketType(m.data()) >= GAMEMSG_REQUEST_REFUSE_WHISPER && GetPacketType(m.data()) <= GAMEMSG_REQUEST_REFUSE_FRIEND) {
+            EXPECT_EQ(GetPacketSize(m.data()), 6);
+            options.emplace_back(GetPacketType(m.data()), m[5]);
+        }
+    EXPECT_EQ(options, (std::vector<std::pair<UI16, UI8>>{{GAMEMSG_REQUEST_REFUSE_WHISPER, 1},
+                                                          {GAMEMSG_REQUEST_REFUSE_TRADE, 0},
+                                                          {GAMEMSG_REQUEST_REFUSE_PARTY, 1},
+                                                          {GAMEMSG_REQUEST_REFUSE_FRIEND, 0}}));
+
+    client->sent.clear();
+    auto* dialog = dynamic_cast<testsupport::RecordingSoundOnOff*>(Dlg<CDialogController>(DLG_SOUNDONOFF));
+    ASSERT_NE(dialog, nullptr);
+    Send(MsgBuilder(GAMEMSG_RESPONSE_SETMYCHAR).Raw(&own, sizeof own));
+    EXPECT_EQ(dialog->siOptionsSent, 1);
+    for (UI16 type : SentTypes()) EXPECT_NE(type, GAMEMSG_REQUEST_REFUSE_WHISPER);
 }
 
 // 200: the message's tile against the character's, by its order.
@@ -502,7 +533,7 @@ TEST_F(PresenceTest, EnteringAMapKeepsTheOwnRecordAndThePlacementPutsItBack) {
     Send(MsgBuilder(GAMEMSG_RESPONSE_SETMYCHAR).Raw(&own, sizeof own));
     map = nullptr;
     EXPECT_EQ(NotBuiltReached().count("CNIndunScoreDlg::SetMapIndex"), 1u);
-    EXPECT_EQ(NotBuiltReached().count("CNSoundOnOffDlg::ApplyOptions"), 0u);  // the own data came in
+    for (UI16 type : SentTypes()) EXPECT_NE(type, GAMEMSG_REQUEST_REFUSE_WHISPER);  // the own data came in
     ASSERT_TRUE(client->bSavedState);
     ASSERT_NE(client->pclSavedState, nullptr);
     const cltPersonInfo& saved = *client->pclSavedState;

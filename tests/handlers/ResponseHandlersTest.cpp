@@ -196,6 +196,15 @@ TEST_F(ResponseHandlersTest, EntriesShowTheTextTheirParametersPick) {
     }
 }
 
+// 1500 asks the main window for a box of its own, not a notice.
+TEST_F(ResponseHandlersTest, TheHouseRentalAnswerShowsTheMainWindowsBox) {
+    Texts({{225, "House"}, {226, "Rent ended"}});
+    platform::TakeRecordedErrors();
+    Value(0, 1500);
+    EXPECT_EQ(Captions(), std::vector<std::string>{"House:Rent ended"});
+    EXPECT_TRUE(Notices().empty());
+}
+
 // A village's name only for a unique 1..99 the village manager holds; any other the plain text.
 TEST_F(ResponseHandlersTest, TheVillageNoticesNameOnlyAKnownVillage) {
     auto* villages =

@@ -6,6 +6,7 @@
 #include "common/logic/StandInManagers.h"
 #include "common/map/cltVillageManager.h"
 #include "common/protocol/Msg1300StockMarket.h"
+#include "graphics/PromptTicker.h"
 
 namespace testsupport {
 namespace {
@@ -128,9 +129,20 @@ TEST_F(Stock, TradeNoticeNamesTheVillageAndEachNonzeroAmount) {
     char text[64];
     EXPECT_FALSE(MakeStockTradeNotice(client.get(), bytes.data() + kPacketHeaderSize,
                                       static_cast<UI32>(bytes.size() - kPacketHeaderSize), text, sizeof text));
-    ClearNotBuiltReached();
+    g_PromptMgr.Clear();
     Dispatch(unnamed);
-    EXPECT_EQ(NotBuiltReached().count("CPromptMgr::AddPrompt"), 0u);
+    EXPECT_EQ(g_PromptMgr.GetCount(), 0);
+    // a named one runs once on the prompt strip in the notice colour
+    MsgBuilder named(GAMEMSG_RESPONSE_STOCKTRADE_NOTICE);
+    named.I16(3).Zeros(6).I64(500).I32(2).Zeros(4).I64(0).I32(4);
+    Dispatch(named);
+    ASSERT_EQ(g_PromptMgr.GetCount(), 1);
+    const CPromptItem& shown = g_PromptMgr.Items().front();
+    EXPECT_STREQ(shown.szText, "[Ash] buy 2 for 500");
+    EXPECT_STREQ(shown.szLink, "");
+    EXPECT_EQ(shown.siRepeat, 1);
+    EXPECT_EQ(shown.uiColor, 0xFAFAFAu);
+    g_PromptMgr.Clear();
 }
 
 TEST_F(Stock, SaleLineShowsTheSixtyFourBitTotalAndPlaysItsSound) {

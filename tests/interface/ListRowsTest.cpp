@@ -52,6 +52,21 @@ TEST(ListRowsTest, CellTextsAreCutAt127BytesWithoutSplittingACharacter) {
     EXPECT_EQ(column.siWidth, 7);
 }
 
+TEST(ListRowsTest, TextAndValueFillOneColumn) {
+    sListBoxItem r;
+    const std::string longText(200, 'c');
+    r.SetTextAndValue(2, longText.c_str(), -7);
+    EXPECT_EQ(std::string(r.szText[2]), std::string(127, 'c'));
+    EXPECT_EQ(r.siData[2], -7);
+    EXPECT_EQ(r.siData[0], 0);
+    r.SetTextAndValue(2, nullptr, 4);  // a null text clears the column, the value is still set
+    for (char b : r.szText[2]) EXPECT_EQ(b, 0);
+    EXPECT_EQ(r.siData[2], 4);
+    r.SetTextAndValue(6, "outside", 9);
+    r.SetTextAndValue(-1, "outside", 9);
+    for (int c = 0; c < kListBoxColumns; ++c) EXPECT_NE(r.siData[c], 9);
+}
+
 TEST(ListRowsTest, AListViewItemIsLaidOutByteForByte) {
     sListViewItem item;
     const std::string name(70, 'n');

@@ -214,7 +214,7 @@ void CNTradeBuyDlg::RefreshList() {
         const char* itemName = items->GetName(order.clitem.siUnique);
         if (!itemName) continue;
         char text[64];
-        row.SetText(0, itemName);
+        row.SetTextAndValue(0, itemName, order.siIndex);
         std::snprintf(text, sizeof text, "%d", static_cast<int>(order.clitem.siCount));
         row.SetText(1, text);
         std::snprintf(text, sizeof text, "%" PRId64, static_cast<int64_t>(order.clitem.siPrice));
@@ -229,7 +229,6 @@ void CNTradeBuyDlg::RefreshList() {
         row.SetText(4, server);
         CommaText(MulDiv(m_clFee.siWorldMoneyRate, order.clitem.siPrice, CountOf(order)), text, sizeof text);
         row.SetText(5, text);
-        row.siData[0] = order.siIndex;
         if (m_pOrderList->AddItem(&row) < 0) break;  // the list holds 512 rows
     }
     m_pOrderList->Refresh();

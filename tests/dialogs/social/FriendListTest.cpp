@@ -10,6 +10,9 @@
 #include "common/protocol/Msg0100Person.h"
 #include "common/protocol/Msg6000Community.h"
 #include "common/protocol/Msg6800FriendWarp.h"
+#include "client/requests/cltPrivateChatManager.h"
+#include "dialogs/social/chat/CNWhisperStoreDlgs.h"
+#include "interface/CCheckBox.h"
 #include "interface/CButton.h"
 #include "interface/CEditBox.h"
 #include "interface/CListBox.h"
@@ -233,6 +236,23 @@ TEST_F(FriendListTest, ARowSelectionFillsTheNameBox) {
     ASSERT_TRUE(List()->GetList()->SetSelectIndex(0));
     Click(CNNewFriendDlg::ID_LIST, 24);
     EXPECT_STREQ(List()->GetNameBox()->GetText(), "Pal");
+}
+
+// The auto-answer button builds the auto-answer dialog with the whisper store's text; a second click
+// keeps the open one.
+TEST_F(FriendListTest, TheAutoAnswerButtonOpensTheAutoAnswerDialog) {
+    ASSERT_NE(client->pclPrivateChatManager, nullptr);
+    client->pclPrivateChatManager->SetAutoAnswerText("out fishing");
+    client->pclPrivateChatManager->SetAutoAnswerOn(true);
+    Click(CNNewFriendDlg::ID_AUTOANSWER);
+    auto* answer = dynamic_cast<CNAutoAnswerDlg*>(client->GetDialog(CNAutoAnswerDlg::kIndex));
+    ASSERT_NE(answer, nullptr);
+    EXPECT_STREQ(answer->GetInput()->GetText(), "out fishing");
+    EXPECT_TRUE(answer->GetUseBox()->IsChecked());
+    answer->GetInput()->SetText("changed");
+    Click(CNNewFriendDlg::ID_AUTOANSWER);
+    EXPECT_EQ(client->GetDialog(CNAutoAnswerDlg::kIndex), answer);
+    EXPECT_STREQ(answer->GetInput()->GetText(), "changed");
 }
 
 TEST_F(FriendListTest, TheFriendCommandHidesTheListUntilTheServiceAreaIsKnown) {
