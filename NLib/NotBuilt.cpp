@@ -1,12 +1,14 @@
 #include "NLib/NotBuilt.h"
 
 #include <mutex>
+#include <string_view>
 
 namespace {
 
 struct sReached {
     std::mutex lock;
-    std::set<std::string> names;
+    // transparent, so that a name reached again is found without building a string: stubs sit on hot paths
+    std::set<std::string, std::less<>> names;
 };
 
 sReached& Reached() {
@@ -20,13 +22,14 @@ void NotBuilt(const char* name) {
     if (!name) return;
     sReached& r = Reached();
     std::lock_guard<std::mutex> guard(r.lock);
-    r.names.emplace(name);
+    const std::string_view key(name);
+    if (r.names.find(key) == r.names.end()) r.names.emplace(key);
 }
 
 std::set<std::string> NotBuiltReached() {
     sReached& r = Reached();
     std::lock_guard<std::mutex> guard(r.lock);
-    return r.names;
+    return {r.names.begin(), r.names.end()};
 }
 
 void ClearNotBuiltReached() {
