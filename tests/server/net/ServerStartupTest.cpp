@@ -103,6 +103,9 @@ TEST_F(ServerStartup, BothStepsWithTwoVillagesFollowTheGoldenRoad) {
             if (step != 2) return false;
         return true;
     }));
+    // the peer's record of what it received trails the answers it gave on the first link
+    const std::string golden = servertest::DbPeerFixture("startup_two_villages.txt");
+    Pass([&] { return Road() + "\n" == golden; });
 
     // step 1's village requests name the village; the structure information goes by rank type
     const auto strInfo = ReceivedOfType(DbLink(2), DBMSG_REQUEST_GETSTRINFO);
@@ -128,6 +131,5 @@ TEST_F(ServerStartup, BothStepsWithTwoVillagesFollowTheGoldenRoad) {
         EXPECT_EQ(index, static_cast<SI32>(i % 5));
         EXPECT_EQ(step, i < 5 ? 1 : 2);
     }
-    const std::string golden = servertest::DbPeerFixture("startup_two_villages.txt");
     EXPECT_EQ(Road() + "\n", golden) << Road();
 }
