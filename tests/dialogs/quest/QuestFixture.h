@@ -71,11 +71,7 @@ protected:
         WriteNewQuestLayout();
         WriteQuestLayout();
         WriteQuestViewerLayout();
-        g_clTextMgr.Init();
-        const std::string bytes = testsupport::TableBytes(
-            "3087\tNo\n3088\tLevel %d\n3089\tNeed #what# #level#\n6417\tT14\n6429\tT18\n6856\tT1\n"
-            "7075\tFirst %s: %s\n3008\tLv %d\n3009\t%s %d\n");
-        ASSERT_TRUE(g_clTextMgr.LoadFromMemory(bytes.data(), bytes.size(), 1));
+        LoadTexts();
         client = std::make_unique<QuestClient>();
         client->Install(MainManagerMember<CInterfaceMgr>(), new CInterfaceMgr());
         InstallClientHooks(client.get());
@@ -118,6 +114,13 @@ protected:
         g_clClientSettings = m_saved;
         g_clTextMgr.Init();
         platform::TakeRecordedErrors();
+    }
+    static void LoadTexts() {
+        g_clTextMgr.Init();
+        const std::string bytes = testsupport::TableBytes(
+            "3087\tNo\n3088\tLevel %d\n3089\tNeed #what# #level#\n6417\tT14\n6429\tT18\n6856\tT1\n"
+            "7075\tFirst %s: %s\n3008\tLv %d\n3009\t%s %d\n");
+        ASSERT_TRUE(g_clTextMgr.LoadFromMemory(bytes.data(), bytes.size(), 1));
     }
     // A quest of the type at index 0 of the type's list, with its prerequisites and clear condition.
     void AddQuest(SI32 type, SI32 unique, SI32 index, std::vector<SI32> prerequisites, SI16 condKind = 1,
