@@ -72,11 +72,11 @@ cltServerHandlerTables::cltServerHandlerTables() {
 }
 
 void cltServerHandlerTables::OpenOrClose(sServerRequestSlot& slot) const {
-    slot.uiDirect = slot.uiEnabled && !m_traced ? slot.uiMinBody : kServerSlotClosed;
+    slot.uiDirect = slot.pHandler && slot.uiEnabled && !m_traced ? slot.uiMinBody : kServerSlotClosed;
 }
 
 void cltServerHandlerTables::OpenOrClose(sServerDBSlot& slot) const {
-    slot.uiDirect = m_traced ? kServerSlotClosed : slot.uiMinBody;
+    slot.uiDirect = slot.pHandler && !m_traced ? slot.uiMinBody : kServerSlotClosed;
 }
 
 void cltServerHandlerTables::InitGameMsgTable() {
