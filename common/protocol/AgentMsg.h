@@ -39,19 +39,14 @@ static_assert(offsetof(sAgentRequest_WebLoginKey, siCharUnique) == 8 && offsetof
 
 // 4: the same with the page the sender asks for.
 struct sAgentRequest_WebLoginPage {
-    sPacketHeader clHeader;
-    UI8 uiReserved[3];
-    SI32 siCharUnique;
-    SI32 siPersonID;
-    char szAccountID[20];
-    char szKey[128];
-    char szPath[260];  // the last byte always 0
+    sAgentRequest_WebLoginKey clKey;  // its header says type 4 and 424 bytes
+    char szPath[260];                 // the last byte always 0
 
     sAgentRequest_WebLoginPage() {
         ZeroRecord(this);
-        clHeader.uiSize = sizeof *this;
-        clHeader.uiType = AGENTMSG_REQUEST_WEBLOGINPAGE;
+        clKey.clHeader.uiSize = sizeof *this;
+        clKey.clHeader.uiType = AGENTMSG_REQUEST_WEBLOGINPAGE;
     }
 };
 VARDUN_WIRE_RECORD(sAgentRequest_WebLoginPage, 424);
-static_assert(offsetof(sAgentRequest_WebLoginPage, szKey) == 36 && offsetof(sAgentRequest_WebLoginPage, szPath) == 164);
+static_assert(offsetof(sAgentRequest_WebLoginPage, szPath) == 164);

@@ -38,8 +38,7 @@ cltCharServer* ChannelSender(cltServer* server, SI32 senderId) {
 }
 
 // The account id and the key of a web-login request into the agent's record.
-template <class Record>
-void FillWebLogin(Record& record, const cltCharServer& sender, const UI8* msg) {
+void FillWebLogin(sAgentRequest_WebLoginKey& record, const cltCharServer& sender, const UI8* msg) {
     record.siCharUnique = sender.GetCharUnique();
     record.siPersonID = sender.GetPersonID();
     CopyBodyText(msg, 0, sizeof record.szAccountID, record.szAccountID, sizeof record.szAccountID);
@@ -92,7 +91,7 @@ void DoMsg_GAMEMSG_REQUEST_WEBLOGINPAGE(cltServer* server, const UI8* msg, SI32 
     cltCharServer* sender = ChannelSender(server, senderId);
     if (!sender) return;
     sAgentRequest_WebLoginPage record;
-    FillWebLogin(record, *sender, msg);
+    FillWebLogin(record.clKey, *sender, msg);
     CopyBodyText(msg, kWebLoginKeyBody, sizeof record.szPath, record.szPath, sizeof record.szPath);
     server->SendAgentMsg(&record);
 }
