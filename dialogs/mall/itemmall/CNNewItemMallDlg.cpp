@@ -44,7 +44,6 @@ constexpr SI32 kFirstWeekDays = 7;
 constexpr SI32 kFreeLevel = 30;
 constexpr SI32 kLastKindUnique = 29999;
 constexpr SI32 kNoticeKind = 24;
-constexpr SI32 kStorageDialog = 123;
 constexpr SI32 kPresentAreas =
     ConstServiceArea_Korea | ConstServiceArea_China | ConstServiceArea_Japan | ConstServiceArea_USA;
 // Preview slots of the worn kinds and the horse's mark.
@@ -347,8 +346,8 @@ void CNNewItemMallDlg::OnEvent(SI32 event, SI32 id) {
     else if (id >= ID_FRAME1 && id < ID_FRAME1 + 2 * kSlots) {
         m_siClickedSlot = static_cast<SI16>((id - ID_FRAME1) % kSlots);
         TryOn(m_siClickedSlot);
-    } else if (id == ID_GETITEM && c && !c->GetDialog(kStorageDialog)) {
-        c->CreateInterface(kStorageDialog, false);
+    } else if (id == ID_GETITEM && c && !c->GetDialog(DLG_ITEMMALLMANAGER1)) {
+        c->CreateInterface(DLG_ITEMMALLMANAGER1, false);
         const sItemMallNumberRequest page = {1};
         c->SendBody(GAMEMSG_REQUEST_ITEMMALLITEMLIST, page);
     }

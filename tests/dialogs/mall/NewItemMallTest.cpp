@@ -407,7 +407,7 @@ TEST_F(NewItemMallTest, TheStorageButtonOpensTheStorageOnce) {
     client->uiServiceArea = ConstServiceArea_China;
     Mall* d = Opened();
     EXPECT_TRUE(d->GetControl(Mall::ID_GETITEM)->IsShown());
-    DialogClasses().Set(123, {[]() -> CDialogBase* { return new testsupport::RecordingPanel(123); }, nullptr, nullptr});
+    DialogClasses().Set(DLG_ITEMMALLMANAGER1, {[]() -> CDialogBase* { return new testsupport::RecordingPanel(0); }, nullptr, nullptr});
     Click(d, Mall::ID_GETITEM);
     Click(d, Mall::ID_GETITEM);
     ASSERT_EQ(SentTypes(), std::vector<UI16>{GAMEMSG_REQUEST_ITEMMALLITEMLIST});
