@@ -36,6 +36,7 @@
 #include "dialogs/social/chat/SocialFamily.h"
 #include "dialogs/menus/MenusFamily.h"
 #include "dialogs/trade/TradeFamily.h"
+#include "dialogs/quest/QuestFamily.h"
 #include "dialogs/mall/MallFamily.h"
 
 std::unique_ptr<cltEntryDialogs> MakeProgramEntryDialogs(cltClient& client) {
@@ -50,6 +51,7 @@ void RegisterClientProgram() {
     DialogClasses().AddFamily(&RegisterSocialDialogClasses);
     DialogClasses().AddFamily(&RegisterMenusDialogClasses);
     DialogClasses().AddFamily(&RegisterTradeDialogClasses);
+    DialogClasses().AddFamily(&RegisterQuestDialogClasses);
     DialogClasses().AddFamily(&RegisterMallDialogClasses);
     SetEntryDialogsMaker(&MakeProgramEntryDialogs);
     // handler families, in the order their rows are filled
