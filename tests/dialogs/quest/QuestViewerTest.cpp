@@ -39,12 +39,17 @@ protected:
     void SetUp() override {
         QuestDialogFixture::SetUp();
         client->uiServiceArea = ConstServiceArea_English;
-        testsupport::WriteGameFile("Quest\\Battle1.txt", ListFile({{0, 100}}));
-        testsupport::WriteGameFile("Quest\\Battle1\\100E.txt", QuestFile());
+        // the viewer previews as quest type 14: a quest of that type, not cleared by the player; the
+        // manager reads the type lists in order up to the first missing one
+        for (const char* folder : {"Battle1", "MakeHeal1", "MakeSword1", "MakeBow1", "MakeHelmet1", "Beginner3",
+                                   "MakeSpear1", "MakeArmor1", "MakeAx1", "MakeGun1", "MakeRod1", "MakeBelt1",
+                                   "MakeShoes1"})
+            testsupport::WriteGameFile(std::string("Quest\\") + folder + ".txt", ListFile({}));
+        testsupport::WriteGameFile("Quest\\Beginner2.txt", ListFile({{0, 100}}));
+        testsupport::WriteGameFile("Quest\\Beginner2\\100E.txt", QuestFile());
         WriteTexts("Before");
         quests = client->Install(MainManagerMember<cltQuestManager>(),
                                  new cltQuestManager(PROGRAMMODE_CLIENT, ConstServiceArea_English));
-        client->uiServiceArea = 0;  // the fixture texts are read without an edition
         platform::TakeRecordedErrors();
         client->CreateInterface(Viewer::kIndex, false);
         viewer = client->GetDialogAs<Viewer>(Viewer::kIndex);
@@ -80,7 +85,8 @@ TEST_F(QuestViewerTest, TheSpeechAtStepFortyShowsTheReloadedTextInTheCompactLayo
     EXPECT_EQ(quests->siDialogMode, 0);
     EXPECT_EQ(npc->m_siFrameImage, 1);
     EXPECT_TRUE(npc->GetEdit(Npc::ID_SPEECH)->IsShown());
-    EXPECT_STREQ(npc->GetEdit(Npc::ID_SPEECH)->GetText(), quests->GetQuestText(100, 40));
+    EXPECT_STREQ(npc->GetEdit(Npc::ID_SPEECH)->GetText(), "Done now");
+    EXPECT_STREQ(npc->GetEdit(Npc::ID_REQUIREMENT)->GetText(), "Lv 9");
     for (SI16 id = Npc::ID_REQUIREMENT; id <= Npc::ID_TEXT; ++id) EXPECT_FALSE(npc->GetEdit(id)->IsShown()) << id;
 }
 
@@ -90,7 +96,8 @@ TEST_F(QuestViewerTest, AnUnknownUniqueLeavesTheBoxesAndClearEmptiesThem) {
     ASSERT_NE(npc, nullptr);
     const std::string requirement = npc->GetEdit(Npc::ID_REQUIREMENT)->GetText();
     ASSERT_FALSE(requirement.empty());
-    EXPECT_STREQ(npc->GetEdit(Npc::ID_TEXT)->GetText(), quests->GetQuestText(100, 10));
+    EXPECT_EQ(requirement, "Lv 9");
+    EXPECT_STREQ(npc->GetEdit(Npc::ID_TEXT)->GetText(), "Hello");
     npc->SetRewardText("kept");
     ShowWith(Viewer::ID_FULL_OFFERED, "555");
     EXPECT_EQ(npc->GetEdit(Npc::ID_REQUIREMENT)->GetText(), requirement);
