@@ -275,6 +275,8 @@ void CNNewQuestDlg::OpenForNPC(SI32 kind) {
     }
 }
 
+bool CNNewQuestDlg::IsQuestPictureLoaded() { return g_sprQuestPicture.IsLoaded(); }
+
 SI32 CNNewQuestDlg::GetPortraitFrame() const {
     if (!m_bExpanded || (m_siPortraitSet != 1 && m_siPortraitSet != 2) || m_siPortraitIndex < 0) return -1;
     return m_siButtonMode == MODE_FINISH ? m_siPortraitIndex + 1 : m_siPortraitIndex;
