@@ -105,7 +105,6 @@ public:
     CControllerObj* GetControl(SI16 id) const;
 
 private:
-    static void Callback(CDialogController* dialog, SI32 event, SI32 controlId, CControllerObj* control);
     void Accept();
     void Finish();
     void SendStep(SI16 step);
