@@ -25,6 +25,7 @@
 #include "common/records/cltPersonInfo.h"
 #include "graphics/CWebPageDlg.h"
 #include "platform/UrlOpener.h"
+#include "handlers/HandlerDialogs.h"
 
 namespace {
 
@@ -43,7 +44,7 @@ const char* Txt(SI32 number) {
 }
 void Notify(cltClient* client, const char* title, const char* text) {
     if (!title || !text) return;
-    if (auto* notify = client->OpenDialogFace<cltNotifyMsgFace>(DLG_NOTIFYMSG)) notify->ShowText(title, text);
+    ShowNotify(client, title, text);
 }
 void NotifyTexts(cltClient* client, SI32 title, SI32 text) { Notify(client, Txt(title), Txt(text)); }
 void KeepNoticeOnTop(cltClient* client) {
