@@ -145,6 +145,7 @@ void cltServer::InitUserPool(SI32 count, SI32 mode) {
     m_frame->Pool() = BuildSessionSet<cltCharServer>(count, kUserRingSize, kUserRingSize, false, true);
     m_userCount = m_frame->Pool().GetCount();
     m_greeted = std::make_unique<bool[]>(static_cast<size_t>(m_userCount) + 1);
+    m_greetedGeneration = std::make_unique<UI32[]>(static_cast<size_t>(m_userCount) + 1);
 }
 
 NSessionPool* cltServer::GetUserPool() { return m_frame ? &m_frame->Pool() : nullptr; }
@@ -196,6 +197,9 @@ void cltServer::SessionPass() {
             if (m_greeted[id]) ForgetSession(id);
             continue;
         }
+        // the frame thread's own update may have freed the slot and handed it to a new connection
+        // between two passes: that one is greeted afresh, never taken for the old person
+        if (m_greeted[id] && m_greetedGeneration[id] != s->GetPoolGeneration()) ForgetSession(id);
         if (!m_greeted[id]) {
             GreetSession(id);
             written = true;
@@ -224,6 +228,7 @@ void cltServer::SessionPass() {
 
 void cltServer::GreetSession(SI32 id) {
     m_greeted[id] = true;
+    if (NSession* s = GetUserPool()->GetSession(id - 1)) m_greetedGeneration[id] = s->GetPoolGeneration();
     auto* c = dynamic_cast<cltCharServer*>(GetUserPool()->GetUser(id - 1));
     if (!c) return;
     // the account waits as a character of kind 9 in its connection's slot until its person comes
@@ -360,16 +365,18 @@ void cltServer::DropDBRecord(const UI8* record, size_t length) {
              static_cast<int>(GetPacketSize(record)), static_cast<int>(length));
 }
 
+bool cltServer::DBRecordFits(const UI8* record, size_t length, const sServerDBRow& row, const char* link) {
+    const UI16 size = GetPacketSize(record);
+    if (size >= 8 && length >= size && size - kPacketHeaderSize >= row.uiMinBody) return true;
+    LogError("%s: Msg:%d Size:%d in %d bytes dropped", link, static_cast<int>(GetPacketType(record)), static_cast<int>(size),
+             static_cast<int>(length));
+    return false;
+}
+
 void cltServer::DBLink2MsgOperation(const UI8* record, size_t length) {
     if (!record || length < kPacketHeaderSize || GetPacketType(record) != DBMSG_RESPONSE_DBLINK2_NOTICE) return;
-    const UI16 size = GetPacketSize(record);
     const sServerDBRow& row = m_tables.DB(DBMSG_RESPONSE_DBLINK2_NOTICE);
-    if (size < 8 || length < size || size - kPacketHeaderSize < row.uiMinBody) {
-        LogError("DBLink2MsgOperation: Msg:%d Size:%d in %d bytes dropped", static_cast<int>(DBMSG_RESPONSE_DBLINK2_NOTICE),
-                 static_cast<int>(size), static_cast<int>(length));
-        return;
-    }
-    row.pHandler(this, record);
+    if (DBRecordFits(record, length, row, "DBLink2MsgOperation")) row.pHandler(this, record);
 }
 
 void cltServer::LogDBMsgOperation(const UI8* record, size_t length) {
@@ -377,7 +384,8 @@ void cltServer::LogDBMsgOperation(const UI8* record, size_t length) {
     const UI16 type = GetPacketType(record);
     if (m_trace) m_trace->Post(kTraceLogDB, type, 0, 0);
     if (type == DBMSG_RESPONSE_LOGDB_EMPTY) {
-        m_tables.DB(DBMSG_RESPONSE_LOGDB_EMPTY).pHandler(this, record);
+        const sServerDBRow& row = m_tables.DB(DBMSG_RESPONSE_LOGDB_EMPTY);
+        if (DBRecordFits(record, length, row, "LogDBMsgOperation")) row.pHandler(this, record);
         return;
     }
     LogError("LogDBErr:Msg:%d Size:%d", static_cast<int>(type), static_cast<int>(GetPacketSize(record)));
@@ -387,7 +395,7 @@ void cltServer::LogDBMsgOperation(const UI8* record, size_t length) {
 
 bool cltServer::SendDBMsg(SI32 sessionIndex, const void* packet, size_t size) {
     if (!packet) return false;
-    if (size >= kMaxDBMsgSize) {
+    if (size >= MAX_DBMSG_SIZE) {
         ReportError("bool cltServer::SendDBMsg(sPacketHeader *pPacket)", "Overflow:%d", static_cast<int>(size));
         return false;
     }
@@ -478,7 +486,7 @@ void cltServer::StoreItemPrice(SI32 itemUnique, SI64 price, double average, SI32
     const UI64 bits = static_cast<UI64>(price);
     const sDBRequest_SetItemPrice request(itemUnique, static_cast<UI32>(bits), static_cast<SI32>(bits >> 32), average,
                                           weight, name);
-    SendDBMessage(0, &request);
+    SendDBMsg(0, &request, sizeof request);
 }
 
 // ---- the empty routines ----

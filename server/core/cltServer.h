@@ -94,11 +94,8 @@ public:
     static constexpr SI32 kWarRankCount = 15;
     static constexpr SI32 kWeaponTypes = 14;
     static constexpr SI32 kMaxResidents = 3000;
-    // Letters of a person travel in at most this many bytes; an account's in 512.
-    static constexpr size_t kMaxLetterSize = 64;
+    // An account's letters travel in at most this many bytes (a person's in kLetterWireSize).
     static constexpr size_t kMaxAccountLetterSize = 512;
-    // A database request of this many bytes or more is refused.
-    static constexpr size_t kMaxDBMsgSize = 30001;
 
     // Program mode 1, no links (the tests' server); the links come with the settings' network.
     cltServer();
@@ -342,6 +339,9 @@ private:
     [[gnu::cold, gnu::noinline]] SI32 RefuseRequest(RequestFault fault, UI32 type, UI32 size, const cltCharCommon* sender);
     // The error line of a database record too short for its size field or for a header.
     [[gnu::cold, gnu::noinline]] void DropDBRecord(const UI8* record, size_t length);
+    // Whether a record of the second or the log link holds its size field and its row's least body;
+    // an error line naming the link when not.
+    bool DBRecordFits(const UI8* record, size_t length, const sServerDBRow& row, const char* link);
     // The person id of the sender's character; 0 when the id holds none.
     SI32 PersonIdOf(SI32 senderId) const;
     // The error log line, when the log writer exists.
@@ -360,6 +360,7 @@ private:
     std::unique_ptr<cltGuildDungeonMgr> m_guildDungeon;
     // Per client-pool character: greeted with message 1 while its session is in use.
     std::unique_ptr<bool[]> m_greeted;
+    std::unique_ptr<UI32[]> m_greetedGeneration;  // the connection each slot's greeting went to
     SI32 m_userCount = 0;
     // The database link's session 0 as the start-up check last saw it.
     bool m_dbWasConnected = false;

@@ -206,6 +206,16 @@ TEST_F(ServerTables, TheSecondDBLinkTakesOnlyItsNoticeAndTheLogLinkOnlyType2) {
     server->LogDBMsgOperation(record.data(), record.size());
     EXPECT_TRUE(HasLine("LogDBErr:Msg:4 Size:16"));
     EXPECT_EQ(g_calls.size(), 1u);
+
+    // both links drop a record shorter than its size field
+    SetPacketSize(record.data(), 40);
+    SetPacketType(record.data(), 2);
+    server->LogDBMsgOperation(record.data(), 12);
+    EXPECT_TRUE(HasLine("LogDBMsgOperation: Msg:2 Size:40 in 12 bytes dropped"));
+    SetPacketType(record.data(), 5601);
+    server->DBLink2MsgOperation(record.data(), 12);
+    EXPECT_TRUE(HasLine("DBLink2MsgOperation: Msg:5601 Size:40 in 12 bytes dropped"));
+    EXPECT_EQ(g_calls.size(), 1u);
 }
 
 TEST_F(ServerTables, TheRequestChecksInOrder) { CheckRequests(nullptr); }
