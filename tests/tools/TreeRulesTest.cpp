@@ -67,18 +67,16 @@ TEST(DialogIndex, NamesComeFromTheClassAndRepeatedClassesAreNumbered) {
     EXPECT_FALSE(dialogindex::ReadRowClasses("kDialogClassNames[MAX_DIALOG] = {\"CNADlg\", kOther};\n"));
 }
 
-// Three handler lookups still go through faces: the making answers' main inventory window, whose
-// tests stand a face double in for it, and the newcomer's NPC quest dialog, not built yet. No other
-// may join them.
+// Two handler lookups still go through a face: the making answers' main inventory window, whose
+// tests stand a face double in for it. No other may join them.
 TEST(TreeRules, TheTreeNamesEveryDialogIndexOnceAndCastsToTheClientOnce) {
     const auto rows = Rows();
     ASSERT_EQ(rows.size(), 315u);
     auto problems = treecheck::Check(Root(), {"client", "dialogs", "handlers", "programs", "tests", "bench"}, rows);
     const auto kept = std::remove_if(problems.begin(), problems.end(), [](const treecheck::Problem& p) {
-        return (p.file == "handlers/MakingHandlers.cpp" || p.file == "handlers/LoginHandlers.cpp") &&
-               p.text.rfind("reaches a dialog through a face", 0) == 0;
+        return p.file == "handlers/MakingHandlers.cpp" && p.text.rfind("reaches a dialog through a face", 0) == 0;
     });
-    EXPECT_EQ(problems.end() - kept, 3);
+    EXPECT_EQ(problems.end() - kept, 2);
     problems.erase(kept, problems.end());
     EXPECT_TRUE(problems.empty()) << testing::PrintToString(Lines(problems));
 }
