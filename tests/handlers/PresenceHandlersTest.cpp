@@ -42,6 +42,7 @@
 #include "tests/dialogs/entry/CharPagesLayouts.h"
 #include "tests/dialogs/menus/letters/LettersLayouts.h"
 #include "tests/dialogs/menus/panels/PanelsLayouts.h"
+#include "tests/handlers/HandlerDialogDoubles.h"
 #include "tests/support/RecordingDialogs.h"
 
 namespace {
@@ -56,6 +57,8 @@ protected:
     void SetUp() override {
         RegisterClientProgram();  // the dialogs' own classes under the fixture's recording ones
         ActionFixture::SetUp();
+        DialogClasses().Set(DLG_NOTICEBOX,
+                            {[]() -> CDialogBase* { return new testsupport::HandlerNoticeBox(); }, nullptr, nullptr});
         testsupport::WriteTable("data/kindinfo_Unique.txt",
                                 "<data>\nnumber\tname\n1\tKIND_HERO\n2\tKIND_WOLF\n3\tKIND_WAITINGMAN\n");
         testsupport::WriteTable("Data/KindInfo_Create.txt",
@@ -419,7 +422,7 @@ TEST_F(PresenceTest, LevelUpOpensTheNoticeBoxAtTenAndAtThirtyOutsideChina) {
         client->CloseDialog(DLG_NOTICEBOX);
         Send(MsgBuilder(GAMEMSG_RESPONSE_LEVEL_UP).I16(kOwnUnique).I8(c.level));
         EXPECT_EQ(Person().clIP.clCommon.siLevel, c.level);
-        auto* box = dynamic_cast<testsupport::RecordingNoticeBox*>(client->GetDialog(DLG_NOTICEBOX));
+        auto* box = dynamic_cast<testsupport::HandlerNoticeBox*>(client->GetDialog(DLG_NOTICEBOX));
         EXPECT_EQ(box ? box->clKinds : std::vector<SI32>{}, c.kinds) << c.area << " " << int(c.level);
     }
     // level 0 is ignored
@@ -434,7 +437,7 @@ TEST_F(PresenceTest, ReviveQuestionBoxKindFollowsTheDeathKindWithoutARevivalItem
     Person().clCharItem.clItem[20].siUnique = 600;
     Person().clCharItem.clItem[20].siItemNum = 1;
     Send(MsgBuilder(GAMEMSG_RESPONSE_REVIVE_ASK).Zeros(4).I16(2));
-    auto* box = dynamic_cast<testsupport::RecordingNoticeBox*>(client->GetDialog(DLG_NOTICEBOX));
+    auto* box = dynamic_cast<testsupport::HandlerNoticeBox*>(client->GetDialog(DLG_NOTICEBOX));
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->clKinds, (std::vector<SI32>{33, 1, 5}));
 }
