@@ -288,11 +288,11 @@ void cltPVPEnd::DuelEnd(cltCharServer& w, cltCharServer& l, cltCharServer& victi
     };
     sMsgPVPDuel won = result(PVPDUEL_WIN, w.GetCharUnique());
     cltMsg wonMsg(GAMEMSG_RESPONSE_PVP_DUEL, sizeof won, &won);
-    w.SendSectorMsg(wonMsg);
+    w.SendClientMsgToOthers(wonMsg);
     w.QuestClearStep(kDuelQuestClearKind);
     sMsgPVPDuel lost = result(PVPDUEL_LOSE, l.GetCharUnique());
     cltMsg lostMsg(GAMEMSG_RESPONSE_PVP_DUEL, sizeof lost, &lost);
-    l.SendSectorMsg(lostMsg);
+    l.SendClientMsgToOthers(lostMsg);
     if (cltLog* log = MainManager<cltLog>(&m_main)) {
         platform::SYSTEMTIME now{};
         platform::GetLocalTime(&now);

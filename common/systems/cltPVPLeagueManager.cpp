@@ -144,13 +144,13 @@ void cltPVPLeagueWorld::Warp(SI32 personId, SI32 mapIndex, SI32 x, SI32 y, bool 
     if (!c) return;
     sWarpInfo warp;
     warp.Set(1, mapIndex, 0, 0, x, y, -1, -1);
-    c->SetMoveRequest(warp, kWarpValue);
+    c->SetWarp(warp, kWarpValue);
     c->WarpToMap(0);
     cltCharManager* chars = Chars();
     if (!withSummon || !chars) return;
     const SI32 summon = c->GetSummonCharId();
     if (cltCharServer* s = chars->IsValidCharId(summon) ? chars->GetCharServer(summon) : nullptr) {
-        s->SetMoveRequest(warp, kWarpValue);
+        s->SetWarp(warp, kWarpValue);
         s->WarpToMap(0);
     }
 }

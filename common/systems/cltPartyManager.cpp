@@ -372,7 +372,7 @@ void cltPartyManager::LeaveInstanceMap(SI32 charId) {
     }
     sWarpInfo warp;
     warp.Set(1, kTownMap, 0, 0, kTownX, kTownY, 0, 0);
-    s->SetMoveRequest(warp, kTownWarpReason);
+    s->SetWarp(warp, kTownWarpReason);
     s->WarpToMap(0);
 }
 

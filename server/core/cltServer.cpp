@@ -294,7 +294,7 @@ SI32 cltServer::InBufferMessageOperation(const UI8* msg, SI32 senderId) {
     if (body > kMaxClientMsgSize - kPacketHeaderSize) [[unlikely]]
         return RefuseRequest(RequestFault::Size, type, size, c);
     ++clServerStatistics.siClientMsgReceived;
-    c->uiLastActivityClock = CurrentClock;
+    c->dwLastMsgClock = CurrentClock;
     const sServerRequestSlot& slot = m_tables.RequestSlot(type);
     if (body < slot.uiDirect) [[unlikely]]
         return SlowRequest(msg, senderId, type, body, c);

@@ -310,10 +310,10 @@ const std::set<std::string> kNotYetOwned = {
     "cltCharServer::OnMapChange",
     "cltCharServer::DeadStep",
     "cltCharServer::AfterLevelUp",
-    "cltCharServer::IsNearMoveRequest",
-    "cltCharServer::IsWithinInterval",
+    "cltCharServer::IsWarpReady",
+    "cltCharServer::IsThrottled",
     "cltCharServer::UsedMakeMtrl",
-    "cltCharServer::SetTimedRecord",
+    "cltCharServer::SetMakeOrder",
 };
 // The client's own interfaces: the server's main object answers through their null objects.
 const std::set<std::string> kClientServices = {"cltClientCore", "CGraphicsHost"};

@@ -13,6 +13,7 @@
 
 #include "NLib/Managers.h"
 #include "NLib/NPacket.h"
+#include "NLib/NSectorGrid.h"
 #include "common/records/TupleRecords.h"
 #include "common/characters/cltCharCommon.h"
 #include "common/characters/cltCharManager.h"
@@ -174,6 +175,123 @@ protected:
     SI32 mapType = 0;  // the test map's type, set before Start
     cltMapCommon* map = nullptr;
 };
+
+// What one server character sent to the characters around it. The character stands alone in a grid
+// of its own with one listener in its cell and one in the cell beside it, so that only its own sends
+// are seen: each message restored, and whether it reached the cells around (flag 1 and the sends to
+// the others) or only its own cell (flag 0). A move of the character into its map's grid ends the
+// watch.
+class SentAround {
+public:
+    struct Msg {
+        std::vector<UI8> bytes;
+        bool nearby;
+    };
+
+    // With inMap the character enters its map's own grid instead and the listeners stand there, so
+    // that it may move; they then hear every character around it.
+    explicit SentAround(cltCharCommon* who, bool inMap = false) : m_who(who) {
+        m_area.Create(1, 800, 600, 80, 40, 0, 0, 8);
+        NSectorGrid* grid = m_area.GetSection(0);
+        grid->Build(40, 40);
+        if (who && inMap) {
+            who->EnterCell();
+            m_inMap = true;
+            if (!who->pclSectorCell) return;
+            who->pclSectorCell->AddUser(&m_same);
+        } else {
+            if (who) {
+                who->LeaveCell();
+                grid->Move(15, 15, who, nullptr);
+            }
+            grid->Move(15, 15, &m_same, nullptr);
+        }
+        NSectorCell* own = m_same.pclSectorCell;
+        for (SI32 i = 0; i < own->siNeighbourCount; ++i) {
+            if (own->pclNeighbours[i] == own) {
+                m_nearFirst = m_nearIndex >= 0;
+                continue;
+            }
+            if (m_nearIndex < 0) {
+                m_nearIndex = i;
+                own->pclNeighbours[i]->AddUser(&m_near);
+            }
+        }
+    }
+    ~SentAround() {
+        if (m_who && m_who->pclSectorGrid == m_area.GetSection(0)) m_who->LeaveCell();
+        for (Listener* l : {&m_same, &m_near})
+            if (l->pclSectorCell) l->pclSectorCell->RemoveUser(l);
+    }
+    SentAround(const SentAround&) = delete;
+    SentAround& operator=(const SentAround&) = delete;
+
+    // Every message so far, in order.
+    std::vector<Msg> All() const {
+        std::vector<Msg> out;
+        for (size_t i = 0; i < m_events.size(); ++i) {
+            const Event& e = m_events[i];
+            if (e.nearby) continue;
+            bool nearby = false;
+            if (m_nearFirst) nearby = i > 0 && m_events[i - 1].nearby;
+            else nearby = i + 1 < m_events.size() && m_events[i + 1].nearby;
+            out.push_back({e.bytes, nearby});
+        }
+        return out;
+    }
+    std::vector<Msg> Take() {
+        std::vector<Msg> out = All();
+        m_events.clear();
+        return out;
+    }
+    void clear() { m_events.clear(); }
+    bool empty() const { return m_events.empty(); }
+    size_t size() const { return All().size(); }
+    Msg operator[](size_t i) const { return All().at(i); }
+    Msg back() const { return All().back(); }
+    std::vector<UI16> Types() const {
+        std::vector<UI16> out;
+        for (const Msg& m : All()) out.push_back(GetPacketType(m.bytes.data()));
+        return out;
+    }
+
+private:
+    struct Event {
+        std::vector<UI8> bytes;
+        bool nearby;
+    };
+    class Listener : public NSectorUser {
+    public:
+        Listener(SentAround* owner, bool nearby) : m_owner(owner), m_nearby(nearby) {}
+        bool HasSession() const override { return true; }
+        void SendSectorMsg(const void* msg) override {
+            NClientRestoreBuffer restored;
+            const UI8* plain = RestoreMsg(static_cast<const UI8*>(msg), restored);
+            if (!plain) plain = static_cast<const UI8*>(msg);
+            m_owner->m_events.push_back({std::vector<UI8>(plain, plain + GetPacketSize(plain)), m_nearby});
+        }
+
+    private:
+        SentAround* m_owner;
+        bool m_nearby;
+    };
+
+    cltCharCommon* m_who;
+    std::vector<Event> m_events;
+    // the grid goes first: its cells still list the listeners
+    Listener m_same{this, false};
+    Listener m_near{this, true};
+    NAreaGrid m_area;
+    SI32 m_nearIndex = -1;
+    bool m_nearFirst = false;
+    bool m_inMap = false;
+};
+
+// The warp pending on a server character: to the map and tile, for the reason.
+inline bool HasWarp(const cltCharServer* c, SI32 mapIndex, SI32 x, SI32 y, SI32 reason) {
+    const sWarpInfo& w = c->clPendingWarp;
+    return w.GetWarp() && w.GetMapIndex() == mapIndex && w.GetX() == x && w.GetY() == y && c->siWarpReason == reason;
+}
 
 inline std::vector<std::string> TakeReports() {
     std::vector<std::string> out;

@@ -134,7 +134,7 @@ protected:
     static std::vector<std::string> Moves(cltCharServer* c) {
         std::vector<std::string> out;
         for (const std::string& call : c->clCalls)
-            if (call.rfind("SetMoveRequest", 0) == 0) out.push_back(call);
+            if (call.rfind("SetWarp", 0) == 0) out.push_back(call);
         c->clCalls.clear();
         return out;
     }
@@ -179,8 +179,8 @@ TEST_F(GuildWarRoomTest, TheHalfHourStartsItsReservedWarsWarpingOnlineMembersToT
     reserve.Action();
     EXPECT_TRUE(reserve.GetUnit(2, 47)->bStarted);
     EXPECT_FALSE(reserve.GetUnit(1, 47)->bStarted);  // a free slot opens nothing
-    EXPECT_EQ(Moves(home), std::vector<std::string>{"SetMoveRequest 1 197 21 35 2200"});
-    EXPECT_EQ(Moves(away), std::vector<std::string>{"SetMoveRequest 1 197 25 15 2200"});
+    EXPECT_EQ(Moves(home), std::vector<std::string>{"SetWarp 1 197 21 35 2200"});
+    EXPECT_EQ(Moves(away), std::vector<std::string>{"SetWarp 1 197 25 15 2200"});
     const cltGuildWarRoom* room = guilds->GetWarRoom(2);
     EXPECT_STREQ(room->GetHomeName(), "Wolves");
     EXPECT_EQ(const_cast<cltGuildWarRoom*>(room)->Member(0, 0), 1001);
@@ -336,8 +336,8 @@ TEST_F(GuildWarRoomTest, ASideGoneFromTheWarMapsLosesAtOnceAndEveryoneIsSentHome
     main->CurrentClock += 1;
     room->Action();
     EXPECT_FALSE(room->IsEnded());
-    EXPECT_EQ(Moves(wolf), std::vector<std::string>{"SetMoveRequest 1 158 27 87 56"});
-    EXPECT_EQ(Moves(bear), std::vector<std::string>{"SetMoveRequest 1 158 27 87 56"});
+    EXPECT_EQ(Moves(wolf), std::vector<std::string>{"SetWarp 1 158 27 87 56"});
+    EXPECT_EQ(Moves(bear), std::vector<std::string>{"SetWarp 1 158 27 87 56"});
     room->Action();
     EXPECT_TRUE(Moves(wolf).empty());
 }
@@ -393,7 +393,7 @@ TEST_F(GuildWarRoomTest, ARespawnRestoresTheMemberAtItsSideAndResetsItsItemUses)
     platform::ScriptGameRand({3});
     // the character manager's call for a dead person on a war map
     guilds->ArenaRevive(197, 1001);
-    EXPECT_EQ(Moves(wolf), std::vector<std::string>{"SetMoveRequest 1 197 24 33 2200"});
+    EXPECT_EQ(Moves(wolf), std::vector<std::string>{"SetWarp 1 197 24 33 2200"});
     EXPECT_EQ(wolf->GetLife(), wolf->clParam.GetMaxLife());
     EXPECT_EQ(wolf->GetCurrentOrder(), 10);
     EXPECT_TRUE(room->CanUse(1001));

@@ -279,12 +279,12 @@ TEST_F(PartyManagerTest, ABreakUpSendsMembersOnAnInstanceMapToTown) {
     b->SetLife(0);
     b->siWaitState = 7;
     EXPECT_EQ(parties->LeaveParty(1001, index), PARTY_LEAVE_BREAKUP);
-    EXPECT_EQ(a->clMoveRequest.GetMapIndex(), 158);
-    EXPECT_EQ(a->clMoveRequest.GetX(), 27);
-    EXPECT_EQ(a->clMoveRequest.GetY(), 87);
-    EXPECT_EQ(a->siMoveRequestValue, 56);
+    EXPECT_EQ(a->clPendingWarp.GetMapIndex(), 158);
+    EXPECT_EQ(a->clPendingWarp.GetX(), 27);
+    EXPECT_EQ(a->clPendingWarp.GetY(), 87);
+    EXPECT_EQ(a->siWarpReason, 56);
     EXPECT_EQ(b->siWaitState, 0);
-    EXPECT_NE(b->clMoveRequest.GetMapIndex(), 158);
+    EXPECT_NE(b->clPendingWarp.GetMapIndex(), 158);
 }
 
 TEST_F(PartyManagerTest, MembersRunningAQuestOfAClearKindAreCounted) {

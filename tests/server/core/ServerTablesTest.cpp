@@ -94,7 +94,7 @@ protected:
             SCOPED_TRACE(c.what);
             g_calls.clear();
             server->Tables().SetEnabled(c.type, c.enabled);
-            sender.character.uiLastActivityClock = 0;
+            sender.character.dwLastMsgClock = 0;
             server->CurrentClock = 5000;
             const SI32 counted = server->clServerStatistics.siClientMsgReceived;
             const size_t lines = LogLines().size();
@@ -107,7 +107,7 @@ protected:
             }
             // a message past the checks is counted and stamps its sender, enabled or not
             EXPECT_EQ(server->clServerStatistics.siClientMsgReceived, counted + (c.result == 1 ? 1 : 0));
-            EXPECT_EQ(sender.character.uiLastActivityClock, c.result == 1 ? 5000u : 0u);
+            EXPECT_EQ(sender.character.dwLastMsgClock, c.result == 1 ? 5000u : 0u);
             if (ring) {
                 const std::vector<sMsgShareRecord> posted = Records(*ring);
                 ASSERT_EQ(posted.size(), traced + (c.result == 1 ? 1 : 0));
