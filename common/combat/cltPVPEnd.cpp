@@ -145,7 +145,7 @@ void cltPVPEnd::SendRecord(cltCharServer& to, UI8 kind, SI32 score, SI32 deaths,
     body.siPoints = static_cast<SI16>(points);
     body.siVillagePoints = villagePoints;
     cltMsg msg(GAMEMSG_RESPONSE_PVP_RECORD, sizeof body, &body);
-    to.SendClientMsg(msg, 0);
+    to.SendNetMsg(msg);
 }
 
 void cltPVPEnd::PVPEndOperation(SI32 killerId, SI32 victimId) {

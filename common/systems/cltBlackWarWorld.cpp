@@ -205,7 +205,7 @@ void cltBlackWarWorld::Warp(SI32 id, SI32 mapIndex, SI32 x, SI32 y, SI32 value) 
 void cltBlackWarWorld::SendToChar(SI32 id, UI16 type, const void* body, size_t size) {
     if (cltCharServer* s = Server(id)) {
         cltMsg msg(type, static_cast<UI32>(size), body);
-        s->SendClientMsg(msg, 0);
+        s->SendNetMsg(msg);
     }
 }
 void cltBlackWarWorld::SendToAll(UI16 type, const void* body, size_t size) {

@@ -71,7 +71,7 @@ void SendDB(T& request, UI16 type) {
 
 void Send(cltCharServer* c, UI16 type, const void* body, size_t size) {
     cltMsg msg(type, static_cast<UI32>(size), body);
-    c->SendClientMsg(msg, 0);
+    c->SendNetMsg(msg);
 }
 
 void SetEnemy(cltCharServer* c, SI32 guildUnique) {

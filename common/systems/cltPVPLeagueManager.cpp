@@ -132,7 +132,7 @@ void cltPVPLeagueWorld::IncQuestCondition(SI32 personId, SI32 kind) {
 void cltPVPLeagueWorld::SendToPerson(SI32 personId, UI16 type, const void* body, size_t size) {
     if (cltCharServer* c = ServerChar(personId)) {
         cltMsg msg(type, static_cast<UI32>(size), body);
-        c->SendClientMsg(msg, 0);
+        c->SendNetMsg(msg);
     }
 }
 void cltPVPLeagueWorld::SendToAll(UI16 type, const void* body, size_t size) {

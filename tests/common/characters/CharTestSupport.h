@@ -14,6 +14,7 @@
 #include "NLib/Managers.h"
 #include "NLib/NPacket.h"
 #include "NLib/NSectorGrid.h"
+#include "NLib/NSession.h"
 #include "common/records/TupleRecords.h"
 #include "common/characters/cltCharCommon.h"
 #include "common/characters/cltCharManager.h"
@@ -86,94 +87,6 @@ public:
     SI32 myCharUnique = 0;
     bool watchMode = false;
     SI32 screenXSize = 800;
-};
-
-class CharTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        platform::SetErrorEcho(false);
-        ResetCharUniqueTable();
-        testsupport::WriteTable("data/kindinfo_Unique.txt",
-                                "<data>\nnumber\tname\n1\tKIND_HERO\n2\tKIND_WOLF\n3\tKIND_HORSE\n4\tKIND_JOKER\n"
-                                "5\tKIND_BOMB\n6\tKIND_DOG\n");
-        testsupport::WriteTable("Data/KindInfo_Create.txt",
-                                "<data>\nkind\tcode\nKIND_HERO\tHERO\t0\t0\t1\nKIND_WOLF\tWOLF\t0\t0\t1\n"
-                                "KIND_HORSE\tHORSE\t0\t0\t1\nKIND_JOKER\tJOKER\t0\t0\t1\n"
-                                "KIND_BOMB\tBOMB\t0\t0\t1\nKIND_DOG\tDOG\t0\t0\t1\n");
-    }
-    void TearDown() override {
-        platform::ClearGameRandScript();
-        platform::TakeRecordedErrors();
-    }
-
-    // A main object of the mode with the kinds, the map manager with the test map, and a character
-    // table.
-    void Start(SI32 mode, bool summonSeparate = false) {
-        // one main object at a time: the old one goes first, with the objects placed in its table
-        cm = nullptr;
-        kinds = nullptr;
-        main.reset();
-        owned.clear();
-        ResetCharUniqueTable();
-        main = std::make_unique<RecordingMain>(mode, 0);
-        main->SetCountrySwitch(Switch_Summon_Separate, summonSeparate);
-        CreateNameValueTable(main.get());
-        kinds = CreateKindInfoSet(main.get());
-        ASSERT_NE(kinds, nullptr);
-        ASSERT_NE(kinds->GetKindInfo(KIND_DOG), nullptr);
-        kinds->GetKindInfo(KIND_HERO)->uiAtb = ATB_HERO | ATB_MOVE;
-        kinds->GetKindInfo(KIND_HORSE)->uiAtb = ATB_HORSE;
-        kinds->GetKindInfo(KIND_BOMB)->uiAtb = ATB_SELFBOMB;
-        kinds->GetKindInfo(KIND_WOLF)->siBlock = BLOCK_DEEPWATER | BLOCK_NORMAL;
-        cltMapManager* maps = main->Install(MainManagerMember<cltMapManager>(), new cltMapManager(mode, 0, nullptr));
-        cm = main->Install(MainManagerMember<cltCharManager>(), new cltCharManager(mode));
-        main->pclCharTable = cm;
-        dir.MakeDir("map/Test");
-        cltMapClient(kMapIndex, mapType, 40, 40, 0, 0, nullptr, nullptr, nullptr).SaveMap("map\\Test\\Test.Map");
-        map = maps->LoadMapFile(kMapIndex, mapType, "map\\Test\\Test.Map", cm, nullptr, nullptr);
-        ASSERT_NE(map, nullptr);
-        platform::TakeRecordedErrors();  // the kind and map tables this fixture leaves out
-    }
-
-    // Sets up the object in the id's slot as a character of the kind on the test map.
-    cltCharCommon* Place(SI32 id, SI32 charUnique, SI32 kind, SI32 x = 10, SI32 y = 10,
-                         const sCharIdentity* identity = nullptr, SI32 childSummon = 0, SI32 personId = 0,
-                         SI32 mapIndex = 5) {
-        cltCharCommon* c = cm->GetChar(id);
-        if (!c) {
-            ADD_FAILURE() << "no object at id " << id;
-            return nullptr;
-        }
-        auto person = std::make_unique<cltPersonInfo>();
-        person->clBI.SetKind(static_cast<UI16>(kind));
-        person->clBI.SetMapIndex(static_cast<SI16>(mapIndex));
-        person->clBI.SetX(static_cast<SI16>(x));
-        person->clBI.SetY(static_cast<SI16>(y));
-        person->clBI.clPerson.Set(personId, "Someone");
-        c->SetCharInfo(id, charUnique, childSummon, 0, 1, map, identity, person.get(), nullptr);
-        return c;
-    }
-
-    cltCharServer* Server(SI32 id) { return cm->GetCharServer(id); }
-
-    // A server object of the test's own in a slot below the first bound (the persons' slots).
-    cltCharServer* AddOwnSlot(SI32 id) {
-        auto c = std::make_unique<cltCharServer>();
-        cltCharServer* p = c.get();
-        EXPECT_TRUE(cm->SetForeignChar(id, p));
-        owned.push_back(std::move(c));
-        return p;
-    }
-
-    testsupport::TempGameFolder dir;
-    testsupport::FakeClientCore core;  // the client core's answers a test sets
-    std::vector<std::unique_ptr<cltCharCommon>> owned;
-    std::unique_ptr<RecordingMain> main;
-    cltKindInfoSet* kinds = nullptr;
-    cltCharManager* cm = nullptr;
-    static constexpr SI32 kMapIndex = 5;
-    SI32 mapType = 0;  // the test map's type, set before Start
-    cltMapCommon* map = nullptr;
 };
 
 // What one server character sent to the characters around it. The character stands alone in a grid
@@ -287,11 +200,174 @@ private:
     bool m_inMap = false;
 };
 
+// What a character's own client was sent: the character gets an established session whose send ring
+// the test reads, each message restored.
+class OwnClient {
+public:
+    explicit OwnClient(cltCharCommon* who) : m_who(who) {
+        m_session.CreateBuffers(1024, 400000, false, false);
+        m_session.SetState(SESSION_STATE_ESTABLISHED);
+        if (who) who->SetSession(&m_session);
+    }
+    ~OwnClient() {
+        if (m_who && m_who->GetSession() == &m_session) m_who->SetSession(nullptr);
+    }
+    OwnClient(const OwnClient&) = delete;
+    OwnClient& operator=(const OwnClient&) = delete;
+
+    const std::vector<std::vector<UI8>>& All() {
+        NSendBuffer* ring = m_session.GetSendBuffer();
+        const UI8* block = nullptr;
+        UI32 length = 0;
+        while (ring && ring->GetSendBlock(&block, &length)) {
+            m_pending.insert(m_pending.end(), block, block + length);
+            ring->Consume(length);
+        }
+        while (m_pending.size() >= kPacketHeaderSize && GetPacketSize(m_pending.data()) <= m_pending.size()) {
+            const UI16 size = GetPacketSize(m_pending.data());
+            if (size < kPacketHeaderSize) break;
+            NClientRestoreBuffer restored;
+            const UI8* plain = RestoreMsg(m_pending.data(), restored);
+            if (!plain) plain = m_pending.data();
+            m_got.emplace_back(plain, plain + GetPacketSize(plain));
+            m_pending.erase(m_pending.begin(), m_pending.begin() + size);
+        }
+        return m_got;
+    }
+    std::vector<UI16> Types() {
+        std::vector<UI16> out;
+        for (const auto& m : All()) out.push_back(GetPacketType(m.data()));
+        return out;
+    }
+    void clear() {
+        All();
+        m_got.clear();
+    }
+    NSession& Session() { return m_session; }
+
+private:
+    cltCharCommon* m_who;
+    NSession m_session;
+    std::vector<UI8> m_pending;
+    std::vector<std::vector<UI8>> m_got;
+};
+
 // The warp pending on a server character: to the map and tile, for the reason.
 inline bool HasWarp(const cltCharServer* c, SI32 mapIndex, SI32 x, SI32 y, SI32 reason) {
     const sWarpInfo& w = c->clPendingWarp;
     return w.GetWarp() && w.GetMapIndex() == mapIndex && w.GetX() == x && w.GetY() == y && c->siWarpReason == reason;
 }
+
+class CharTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        platform::SetErrorEcho(false);
+        ResetCharUniqueTable();
+        testsupport::WriteTable("data/kindinfo_Unique.txt",
+                                "<data>\nnumber\tname\n1\tKIND_HERO\n2\tKIND_WOLF\n3\tKIND_HORSE\n4\tKIND_JOKER\n"
+                                "5\tKIND_BOMB\n6\tKIND_DOG\n");
+        testsupport::WriteTable("Data/KindInfo_Create.txt",
+                                "<data>\nkind\tcode\nKIND_HERO\tHERO\t0\t0\t1\nKIND_WOLF\tWOLF\t0\t0\t1\n"
+                                "KIND_HORSE\tHORSE\t0\t0\t1\nKIND_JOKER\tJOKER\t0\t0\t1\n"
+                                "KIND_BOMB\tBOMB\t0\t0\t1\nKIND_DOG\tDOG\t0\t0\t1\n");
+    }
+    void TearDown() override {
+        platform::ClearGameRandScript();
+        platform::TakeRecordedErrors();
+    }
+
+    // A main object of the mode with the kinds, the map manager with the test map, and a character
+    // table.
+    void Start(SI32 mode, bool summonSeparate = false) {
+        // one main object at a time: the old one goes first, with the objects placed in its table
+        watched.clear();
+        clients.clear();
+        cm = nullptr;
+        kinds = nullptr;
+        main.reset();
+        owned.clear();
+        ResetCharUniqueTable();
+        main = std::make_unique<RecordingMain>(mode, 0);
+        main->SetCountrySwitch(Switch_Summon_Separate, summonSeparate);
+        CreateNameValueTable(main.get());
+        kinds = CreateKindInfoSet(main.get());
+        ASSERT_NE(kinds, nullptr);
+        ASSERT_NE(kinds->GetKindInfo(KIND_DOG), nullptr);
+        kinds->GetKindInfo(KIND_HERO)->uiAtb = ATB_HERO | ATB_MOVE;
+        kinds->GetKindInfo(KIND_HORSE)->uiAtb = ATB_HORSE;
+        kinds->GetKindInfo(KIND_BOMB)->uiAtb = ATB_SELFBOMB;
+        kinds->GetKindInfo(KIND_WOLF)->siBlock = BLOCK_DEEPWATER | BLOCK_NORMAL;
+        cltMapManager* maps = main->Install(MainManagerMember<cltMapManager>(), new cltMapManager(mode, 0, nullptr));
+        cm = main->Install(MainManagerMember<cltCharManager>(), new cltCharManager(mode));
+        main->pclCharTable = cm;
+        dir.MakeDir("map/Test");
+        cltMapClient(kMapIndex, mapType, 40, 40, 0, 0, nullptr, nullptr, nullptr).SaveMap("map\\Test\\Test.Map");
+        map = maps->LoadMapFile(kMapIndex, mapType, "map\\Test\\Test.Map", cm, nullptr, nullptr);
+        ASSERT_NE(map, nullptr);
+        platform::TakeRecordedErrors();  // the kind and map tables this fixture leaves out
+    }
+
+    // Sets up the object in the id's slot as a character of the kind on the test map.
+    cltCharCommon* Place(SI32 id, SI32 charUnique, SI32 kind, SI32 x = 10, SI32 y = 10,
+                         const sCharIdentity* identity = nullptr, SI32 childSummon = 0, SI32 personId = 0,
+                         SI32 mapIndex = 5) {
+        cltCharCommon* c = cm->GetChar(id);
+        if (!c) {
+            ADD_FAILURE() << "no object at id " << id;
+            return nullptr;
+        }
+        auto person = std::make_unique<cltPersonInfo>();
+        person->clBI.SetKind(static_cast<UI16>(kind));
+        person->clBI.SetMapIndex(static_cast<SI16>(mapIndex));
+        person->clBI.SetX(static_cast<SI16>(x));
+        person->clBI.SetY(static_cast<SI16>(y));
+        person->clBI.clPerson.Set(personId, "Someone");
+        c->SetCharInfo(id, charUnique, childSummon, 0, 1, map, identity, person.get(), nullptr);
+        return c;
+    }
+
+    cltCharServer* Server(SI32 id) { return cm->GetCharServer(id); }
+    // Starts a fresh watch of what the character of the id sends around.
+    SentAround& Watch(SI32 id) {
+        auto& w = watched[id];
+        w.reset();
+        w = std::make_unique<SentAround>(cm->GetChar(id));
+        return *w;
+    }
+    // The watch of the id, started when there is none.
+    SentAround& Around(SI32 id) {
+        auto it = watched.find(id);
+        return it != watched.end() && it->second ? *it->second : Watch(id);
+    }
+    // The own client of the id's character, connected when it has none.
+    OwnClient& Client(SI32 id) {
+        auto& c = clients[id];
+        if (!c) c = std::make_unique<OwnClient>(cm->GetChar(id));
+        return *c;
+    }
+
+    // A server object of the test's own in a slot below the first bound (the persons' slots).
+    cltCharServer* AddOwnSlot(SI32 id) {
+        auto c = std::make_unique<cltCharServer>();
+        cltCharServer* p = c.get();
+        EXPECT_TRUE(cm->SetForeignChar(id, p));
+        owned.push_back(std::move(c));
+        return p;
+    }
+
+    testsupport::TempGameFolder dir;
+    testsupport::FakeClientCore core;  // the client core's answers a test sets
+    std::vector<std::unique_ptr<cltCharCommon>> owned;
+    std::unique_ptr<RecordingMain> main;
+    cltKindInfoSet* kinds = nullptr;
+    cltCharManager* cm = nullptr;
+    static constexpr SI32 kMapIndex = 5;
+    SI32 mapType = 0;  // the test map's type, set before Start
+    cltMapCommon* map = nullptr;
+    // ends before the characters it watches
+    std::map<SI32, std::unique_ptr<SentAround>> watched;
+    std::map<SI32, std::unique_ptr<OwnClient>> clients;
+};
 
 inline std::vector<std::string> TakeReports() {
     std::vector<std::string> out;
