@@ -195,13 +195,15 @@ TEST_F(ServerCharTest, TheFirstActionWaitsUntilReadyThenEntersItsCellAndAsksForT
 
 TEST_F(ServerCharTest, TheSharedRateNameCopyAndExperienceCut) {
     cltCharServer* p = Person();
-    cltCharServer::GlobalRate().Reset();
-    main->CurrentClock = 50000;
-    for (SI32 i = 0; i < 10; ++i) EXPECT_TRUE(p->CheckGlobalRate()) << i;
-    main->CurrentClock = 50999;
-    EXPECT_FALSE(p->CheckGlobalRate()) << "the eleventh within the window";
-    main->CurrentClock = 51000;
-    EXPECT_TRUE(p->CheckGlobalRate());
+    for (UI32 start : {50000u, 0xFFFFFE00u}) {  // the second window wraps the clock
+        cltCharServer::GlobalRate().Reset();
+        main->CurrentClock = start;
+        for (SI32 i = 0; i < 10; ++i) EXPECT_TRUE(p->CheckGlobalRate()) << i;
+        main->CurrentClock = start + 999;
+        EXPECT_FALSE(p->CheckGlobalRate()) << "the eleventh within the window";
+        main->CurrentClock = start + 1000;
+        EXPECT_TRUE(p->CheckGlobalRate());
+    }
     cltCharServer::GlobalRate().Reset();
 
     char name[20];
