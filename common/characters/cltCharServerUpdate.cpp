@@ -17,8 +17,6 @@
 
 namespace {
 
-constexpr UI16 GAMEMSG_RESPONSE_HORSE_INFO = 226;
-
 
 // 215: the char unique (32 bits), 4 bytes, then the level-and-ability record.
 constexpr size_t kStatusAbilityAt = 8;

@@ -310,8 +310,6 @@ const std::set<std::string> kNotYetOwned = {
     "cltCharServer::OnMapChange",
     "cltCharServer::DeadStep",
     "cltCharServer::AfterLevelUp",
-    "cltCharServer::IsWarpReady",
-    "cltCharServer::IsThrottled",
     "cltCharServer::UsedMakeMtrl",
     "cltCharServer::SetMakeOrder",
 };

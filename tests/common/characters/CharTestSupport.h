@@ -109,7 +109,6 @@ public:
         grid->Build(40, 40);
         if (who && inMap) {
             who->EnterCell();
-            m_inMap = true;
             if (!who->pclSectorCell) return;
             who->pclSectorCell->AddUser(&m_same);
         } else {
@@ -197,7 +196,6 @@ private:
     NAreaGrid m_area;
     SI32 m_nearIndex = -1;
     bool m_nearFirst = false;
-    bool m_inMap = false;
 };
 
 // What a character's own client was sent: the character gets an established session whose send ring

@@ -77,7 +77,7 @@ TEST_F(MinisterTest, TheSevenPostsAskTheDatabaseForTheirInformationInOrder) {
 }
 
 TEST_F(MinisterTest, AGetAnswerIsKeptOnlyWhenItSucceedsAndHoldsTheWholeRecordThenShownToWhoAsks) {
-    cltCharServer* person = Person();
+    Person();
     cltIzo* izo = ministers->GetIzo();
     sIzoInfo info{};
     info.clHead.siPersonID = 31;
