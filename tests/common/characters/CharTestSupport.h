@@ -89,6 +89,19 @@ public:
     SI32 screenXSize = 800;
 };
 
+// A whole message of the type and total size: a body LZF packs well, or one of noise it cannot.
+inline std::vector<UI8> TestMessage(UI16 type, UI32 total, bool compressible) {
+    std::vector<UI8> m(total);
+    SetPacketSize(m.data(), static_cast<UI16>(total));
+    SetPacketType(m.data(), type);
+    UI32 seed = 12345;
+    for (UI32 i = kPacketHeaderSize; i < total; ++i) {
+        seed = seed * 1103515245u + 12345u;
+        m[i] = compressible ? static_cast<UI8>(i % 7) : static_cast<UI8>(seed >> 24);
+    }
+    return m;
+}
+
 // What one server character sent to the characters around it. The character stands alone in a grid
 // of its own with one listener in its cell and one in the cell beside it, so that only its own sends
 // are seen: each message restored, and whether it reached the cells around (flag 1 and the sends to

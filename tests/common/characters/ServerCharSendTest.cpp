@@ -13,18 +13,6 @@ using namespace chartest;
 
 namespace {
 
-std::vector<UI8> Message(UI16 type, UI32 total, bool compressible) {
-    std::vector<UI8> m(total);
-    SetPacketSize(m.data(), static_cast<UI16>(total));
-    SetPacketType(m.data(), type);
-    UI32 seed = 99;
-    for (UI32 i = kPacketHeaderSize; i < total; ++i) {
-        seed = seed * 1103515245u + 12345u;
-        m[i] = compressible ? static_cast<UI8>(i % 5) : static_cast<UI8>(seed >> 24);
-    }
-    return m;
-}
-
 // The sender (a person at 10,10) and three persons with clients: one in its cell, one in a cell
 // beside it, one further off.
 class ServerCharSendTest : public CharTest {
@@ -95,7 +83,7 @@ protected:
 }  // namespace
 
 TEST_F(ServerCharSendTest, EachSendReachesItsCells) {
-    const auto m = Message(400, 60, false);
+    const auto m = TestMessage(400, 60, false);
     using V = std::vector<bool>;
     struct Case {
         const char* name;
@@ -120,7 +108,7 @@ TEST_F(ServerCharSendTest, EachSendReachesItsCells) {
 }
 
 TEST_F(ServerCharSendTest, TheThresholdCompressesFromItsSizeUpAndTheCopyRestores) {
-    const auto fixture = Message(401, 300, true);
+    const auto fixture = TestMessage(401, 300, true);
     struct Case {
         UI16 threshold;
         UI32 size;
@@ -149,7 +137,7 @@ TEST_F(ServerCharSendTest, AMonstersOwnSendIsPlainWhileItsSendToOthersIsCompress
     Place(8500, 8500, KIND_WOLF, 10, 10);
     cltCharServer* wolf = Server(8500);
     wolf->EnterCell();
-    const auto m = Message(402, 300, true);
+    const auto m = TestMessage(402, 300, true);
     wolf->SendClientMsg(m.data(), 1);
     EXPECT_EQ(Raw(kSelf), m);
     wolf->SendClientMsgToOthers(m.data());
@@ -162,7 +150,7 @@ TEST_F(ServerCharSendTest, AMonstersOwnSendIsPlainWhileItsSendToOthersIsCompress
 TEST_F(ServerCharSendTest, AnIncompressibleMessageGoesPlainAndAFullRingLosesOnlyItsCopy) {
     main->uiSendCompressThreshold = 200;
     // compressed it would not fit the shared buffer
-    const auto noise = Message(403, 11004, false);
+    const auto noise = TestMessage(403, 11004, false);
     chars[kSelf]->SendClientMsg(noise.data(), 1);
     EXPECT_EQ(Raw(kSameCell), noise);
     Raw(kSelf);
@@ -170,7 +158,7 @@ TEST_F(ServerCharSendTest, AnIncompressibleMessageGoesPlainAndAFullRingLosesOnly
 
     // a ring with room for less than the message
     Client(chars[kSameCell]->GetId()).Session().CreateBuffers(1024, 100, false, false);
-    const auto m = Message(404, 150, false);
+    const auto m = TestMessage(404, 150, false);
     EXPECT_EQ(chars[kSelf]->SendClientMsg(m.data(), 1), 1);
     EXPECT_TRUE(Raw(kSameCell).empty());
     EXPECT_EQ(Raw(kSelf), m);
