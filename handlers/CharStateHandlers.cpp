@@ -102,7 +102,7 @@ void PlaceAt(cltCharClient* c, SI32 x, SI32 y) {
     c->CalcPixelPos();
     c->siMoveGoalX = x;
     c->siMoveGoalY = y;
-    c->ClearMoveRequest();
+    c->ClearWarp();
 }
 
 void SetForm(cltCharClient* c, UI8 form) {
