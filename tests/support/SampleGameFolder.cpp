@@ -403,6 +403,15 @@ constexpr const char* kNamedInterfacePictures[] = {
     "NInterface/Interface/Interface_1024x50_Statusbar.SPR", "NInterface/Interface/Interface_114X153_00_000.SPR",
     "NInterface/Interface/Interface_592x34_00_000.SPR", "NInterface/Interface/Interface_752x34_00_000.SPR",
     "NInterface/Interface/Interface_960x50_Statusbar.SPR",
+    // the inventory's, the character status pages', the friend list's and the minimap's
+    "NInterface/Button/BUTTON_Min_Max_24X38_00_000.SPR", "NInterface/Common/Common_10X7_00_000.Spr",
+    "NInterface/Image/Image_40x40_00_000.SPR",        "NInterface/Interface/INTERFACE_300X264_00_000.SPR",
+    "NInterface/common/Common_12x12_00_000.SPR",      "NInterface/interface/INTERFACE_182x151_00_000.SPR",
+    "NInterface/interface/INTERFACE_182x239_00_000.SPR", "NInterface/interface/INTERFACE_218x239_00_000.SPR",
+    "NInterface/interface/INTERFACE_218x280_00_000.SPR", "NInterface/interface/INTERFACE_84x240_00_000.SPR",
+    "ninterface/Image/IMAGE_46X43_00_000.SPR",        "ninterface/button/BUTTON_24X18_00_000.SPR",
+    "ninterface/image/IMAGE_20X22_00_000.SPR",        "ninterface/image/IMAGE_20X24_01_000.SPR",
+    "ninterface/interface/INTERFACE_20X20_00_109.SPR",
 };
 
 // The frames (with a title strip, and plain for the pages inside a window), box and button of the
@@ -534,9 +543,10 @@ std::string CaptionOf(const std::string& name) {
 }
 
 // A layout whose controls run in rows across the dialog in the order given, each kind at one size
-// (lists across the whole row), in the sample's style; the dialog at (x, y) is as high as its rows.
+// (lists across the whole row), in the sample's style; the dialog at (x, y) is as high as its rows,
+// or minHeight where it holds pages below them.
 void WriteFlowLayout(const std::string& gamePath, const std::string& entry, const std::string& title, int x, int y,
-                     int width, const std::vector<entrytest::sControlName>& controls) {
+                     int width, const std::vector<entrytest::sControlName>& controls, int minHeight = 0) {
     constexpr int kGap = 6, kMargin = 10;
     const int top = title.empty() ? kMargin : 26;
     std::string body;
@@ -570,7 +580,7 @@ void WriteFlowLayout(const std::string& gamePath, const std::string& entry, cons
         cx += w + kGap;
         rowHeight = std::max(rowHeight, h);
     }
-    const int height = cy + rowHeight + kMargin;
+    const int height = std::max(cy + rowHeight + kMargin, minHeight);
     const std::string size = std::to_string(width) + "," + std::to_string(height);
     WriteGameFile(gamePath, "dialog>dialog," + entry + "," + std::to_string(x) + "," + std::to_string(y) + "," + size +
                                 "," + (title.empty() ? kPlainFrameSpr : kFrameSpr) + "," + size + ",1,9,0,0,,0," + title +
@@ -582,10 +592,10 @@ void WriteFlowLayout(const std::string& gamePath, const std::string& entry, cons
 // from (80, 40), 800 x 600).
 void WriteMenuWindowLayouts() {
     using entrytest::sLayoutSpec;
-    auto flow = [](const sLayoutSpec& spec, const std::string& title, int x, int y, int width) {
-        WriteFlowLayout(spec.file, spec.dialog, title, x, y, width, spec.controls);
+    auto flow = [](const sLayoutSpec& spec, const std::string& title, int x, int y, int width, int minHeight = 0) {
+        WriteFlowLayout(spec.file, spec.dialog, title, x, y, width, spec.controls, minHeight);
     };
-    flow(entrytest::CharStatusParentLayout(), "Character", 120, 60, 420);
+    flow(entrytest::CharStatusParentLayout(), "Character", 120, 60, 420, 460);
     // the pages lie in the window under its tabs
     std::vector<entrytest::sControlName> person = entrytest::PersonCommonControls();
     flow({"NInterface/Data/NCharStatusDlg/DLG_NCharStatus_Child_NPerson_New.ddf", "dialog_person", person}, "", 10, 84,
