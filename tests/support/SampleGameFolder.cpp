@@ -374,16 +374,18 @@ std::string TitledFrame() {
 constexpr UI8 kButtonStates[] = {kButton, kButtonHover, kButtonPressed, kButtonDisabled};
 
 // A button's four states (normal, under the pointer, pressed, disabled) whole, or with three
-// pieces a state (left, middle, right) for the sliced buttons.
+// pieces a state (left, middle, right) for the sliced buttons. A whole button's sprite holds eight
+// buttons: the bars and menus give each of their buttons four frames of one sprite.
 std::string ButtonFrames(int w, int h, bool sliced) {
     Picture p(w, h);
-    for (UI8 fill : kButtonStates) {
-        if (!sliced) {
-            EdgedFrame(p, fill, kPanelEdge, true, true, true, true);
-            continue;
+    for (int button = 0; button < (sliced ? 1 : 8); ++button)
+        for (UI8 fill : kButtonStates) {
+            if (!sliced) {
+                EdgedFrame(p, fill, kPanelEdge, true, true, true, true);
+                continue;
+            }
+            for (int c = 0; c < 3; ++c) EdgedFrame(p, fill, kPanelEdge, c == 0, true, c == 2, true);
         }
-        for (int c = 0; c < 3; ++c) EdgedFrame(p, fill, kPanelEdge, c == 0, true, c == 2, true);
-    }
     return p.Bytes();
 }
 
@@ -412,6 +414,8 @@ constexpr const char* kNamedInterfacePictures[] = {
     "ninterface/Image/IMAGE_46X43_00_000.SPR",        "ninterface/button/BUTTON_24X18_00_000.SPR",
     "ninterface/image/IMAGE_20X22_00_000.SPR",        "ninterface/image/IMAGE_20X24_01_000.SPR",
     "ninterface/interface/INTERFACE_20X20_00_109.SPR",
+    // the status bar's menu button
+    "NInterface/Button/BUTTON_114x23_00_000.SPR",
 };
 
 // The frames (with a title strip, and plain for the pages inside a window), box and button of the
@@ -431,6 +435,13 @@ void WriteInterfacePictures() {
         for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
         if (w <= 0 || h <= 0) continue;
         if (upper.find("BUTTON") != std::string::npos) WriteGameFile(path, ButtonFrames(w, h, false));
+        else if (upper.find("STATUSBAR") != std::string::npos) {
+            // the status bar's three pieces, each as high as the 25-pixel bar: a taller piece would
+            // be drawn up over the menu bar above it
+            Picture p(w, h / 2);
+            for (int c = 0; c < 3; ++c) EdgedFrame(p, kPanel, kPanelEdge, c == 0, true, c == 2, true);
+            WriteGameFile(path, p.Bytes());
+        }
         else if (w == 4 && h == 4) WriteGameFile(path, NinePieces(w, h, kPanel, kPanelEdge));
         else {
             Picture p(w, h);
